@@ -1,0 +1,304 @@
+#include "engine/core/ParamManager.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string_view>
+#include <unordered_map>
+
+#include "engine/core/Executable.h"
+#include "engine/core/Parameter.h"
+#include "engine/core/ResetFunc.h"
+
+namespace {
+std::atomic<CParamManager::UsbSendFunc> g_usbSend{nullptr};
+
+template <typename T>
+void EraseAll(std::vector<T*>& list, T* item)
+{
+    list.erase(std::remove(list.begin(), list.end(), item), list.end());
+}
+}  // namespace
+
+CParamManager::CParamManager(CUsbArea* usbArea, CErrorLogger* logger) : m_pUsbArea(usbArea), m_pErrorLogger(logger)
+{
+    for (auto& owner : m_owner)
+        owner = std::thread::id();
+}
+
+CParamManager::~CParamManager()
+{
+    // Parameters that outlive their manager must not reach back into it.
+    for (CParameter* parameter : m_parameters)
+        parameter->m_pManager = nullptr;
+}
+
+void CParamManager::SetUsbSend(UsbSendFunc send)
+{
+    g_usbSend = send;
+}
+
+void CParamManager::Register(CParameter* parameter)
+{
+    RegistrationWait();
+    m_parameters.push_back(parameter);
+    RegistrationRelease();
+}
+
+void CParamManager::Unregister(CParameter* parameter)
+{
+    RegistrationWait();
+    EraseAll(m_parameters, parameter);
+    for (uint8_t g = 0; g < PARAM_GROUPS; ++g) {
+        if (parameter->m_bInChangedSet[g]) {
+            EraseAll(m_changed[g], parameter);
+            parameter->m_bInChangedSet[g] = false;
+        }
+    }
+    RegistrationRelease();
+}
+
+void CParamManager::Register(CResetFunc* resetFunc)
+{
+    RegistrationWait();
+    m_resetFuncs.push_back(resetFunc);
+    RegistrationRelease();
+}
+
+void CParamManager::Unregister(CResetFunc* resetFunc)
+{
+    RegistrationWait();
+    EraseAll(m_resetFuncs, resetFunc);
+    RegistrationRelease();
+}
+
+void CParamManager::RegisterResetExec(CExecutable* exe)
+{
+    RegistrationWait();
+    m_resetExecs.push_back(exe);
+    RegistrationRelease();
+}
+
+void CParamManager::UnregisterResetExec(CExecutable* exe)
+{
+    RegistrationWait();
+    EraseAll(m_resetExecs, exe);
+    RegistrationRelease();
+}
+
+void CParamManager::RegistrationWait()
+{
+    m_registrationLock.Wait();
+}
+
+void CParamManager::RegistrationRelease()
+{
+    m_registrationLock.Release();
+}
+
+void CParamManager::StartWrite(uint8_t group)
+{
+    m_transactionLock[group].Wait();
+    m_owner[group] = std::this_thread::get_id();
+}
+
+bool CParamManager::InTransaction(uint8_t group) const
+{
+    return m_owner[group].load() == std::this_thread::get_id();
+}
+
+void CParamManager::EndTransaction(uint8_t group)
+{
+    // Never release a lock that this thread does not hold.
+    if (!InTransaction(group))
+        return;
+    m_owner[group] = std::thread::id();
+    m_transactionLock[group].Release();
+}
+
+void CParamManager::RegisterChange(CParameter* parameter, uint8_t group)
+{
+    if (parameter->m_bInChangedSet[group])
+        return;
+    parameter->m_bInChangedSet[group] = true;
+    m_changed[group].push_back(parameter);
+}
+
+bool CParamManager::Test(uint8_t group, CErrorLogger* logger)
+{
+    for (CParameter* parameter : m_changed[group]) {
+        if (parameter->HasChanged(group) && !parameter->Vote(logger, group))
+            return false;
+    }
+    return true;
+}
+
+bool CParamManager::Vote(uint8_t group)
+{
+    return Test(group, m_pErrorLogger);
+}
+
+void CParamManager::Schedule(CExecutable* exe, bool mark, uint8_t group)
+{
+    if (!exe->m_bInScheduledSet[group]) {
+        exe->m_bInScheduledSet[group] = true;
+        m_scheduled[group].push_back(exe);
+    }
+    if (mark)
+        exe->ScheduleExec();
+}
+
+void CParamManager::RunPriorities(uint8_t group)
+{
+    const std::vector<CExecutable*>& scheduled = m_scheduled[group];
+    for (int priority = EXEC_PRIORITY_1; priority <= EXEC_PRIORITY_4; ++priority) {
+        for (CExecutable* exe : scheduled) {
+            if (static_cast<int>(exe->getPriority()) == priority)
+                exe->ExecuteDependencies();
+        }
+    }
+}
+
+void CParamManager::SendBatch()
+{
+    UsbSendFunc send = g_usbSend.load();
+    if (m_pUsbArea != nullptr && send != nullptr)
+        send(m_pUsbArea);
+}
+
+void CParamManager::ClearSets(uint8_t group)
+{
+    // An executable that did not run (level 0 during reconfiguration, a level
+    // outside 0 to 4) must not stay marked into the next transaction.
+    for (CExecutable* exe : m_scheduled[group]) {
+        exe->m_bInScheduledSet[group] = false;
+        exe->m_bScheduled = false;
+    }
+    m_scheduled[group].clear();
+    for (CParameter* parameter : m_changed[group])
+        parameter->m_bInChangedSet[group] = false;
+    m_changed[group].clear();
+}
+
+void CParamManager::Execute(uint8_t group)
+{
+    RegistrationWait();
+    for (CParameter* parameter : m_changed[group]) {
+        if (parameter->HasChanged(group)) {
+            for (CExecutable* exe : parameter->m_exeList)
+                Schedule(exe, true, group);
+        }
+        parameter->Commit(group);
+    }
+    if (group == 0) {
+        bool fullReconfig = false;
+        for (CExecutable* exe : m_scheduled[group]) {
+            if (exe->getPriority() == EXEC_PRIORITY_RECONFIG) {
+                exe->ExecuteDependencies();
+                fullReconfig = true;
+            }
+        }
+        if (fullReconfig) {
+            for (CExecutable* exe : m_scheduled[group]) {
+                exe->m_bInScheduledSet[group] = false;
+                exe->m_bScheduled = false;
+            }
+            m_scheduled[group].clear();
+            for (CParameter* parameter : m_parameters) {
+                for (CExecutable* exe : parameter->m_exeList) {
+                    if (!exe->getBlockInReconfig())
+                        Schedule(exe, true, group);
+                }
+            }
+        }
+        RunPriorities(group);
+        SendBatch();
+    }
+    ClearSets(group);
+    RegistrationRelease();
+    EndTransaction(group);
+}
+
+void CParamManager::Recover(uint8_t group)
+{
+    for (CParameter* parameter : m_changed[group]) {
+        parameter->Recover(group);
+        parameter->m_bInChangedSet[group] = false;
+    }
+    m_changed[group].clear();
+    EndTransaction(group);
+}
+
+void CParamManager::Reset(uint8_t group)
+{
+    // Serialise with other threads' transactions; inside the caller's own
+    // transaction the reset runs in it and leaves it open.
+    const bool ownTransaction = InTransaction(group);
+    if (!ownTransaction)
+        StartWrite(group);
+    RegistrationWait();
+    for (CExecutable* exe : m_resetExecs)
+        Schedule(exe, true, group);
+    for (CParameter* parameter : m_parameters) {
+        parameter->Reset(group);
+        for (CExecutable* exe : parameter->m_exeList)
+            Schedule(exe, static_cast<int>(exe->getPriority()) > 0, group);
+    }
+    for (CResetFunc* resetFunc : m_resetFuncs)
+        resetFunc->Reset(group);
+    for (CParameter* parameter : m_parameters)
+        parameter->Commit(group);
+    if (group == 0) {
+        RunPriorities(group);
+        SendBatch();
+    }
+    ClearSets(group);
+    RegistrationRelease();
+    if (!ownTransaction)
+        EndTransaction(group);
+}
+
+CParameter* CParamManager::Find(const char* name) const
+{
+    if (name == nullptr)
+        return nullptr;
+    for (CParameter* parameter : m_parameters) {
+        const char* own = parameter->getName();
+        if (own != nullptr && std::strcmp(own, name) == 0)
+            return parameter;
+    }
+    return nullptr;
+}
+
+bool CParamManager::Copy(CParamManager* source, uint8_t group)
+{
+    if (source == nullptr)
+        return true;
+    // First registered parameter per name, as Find would return it.
+    std::unordered_map<std::string_view, CParameter*> byName;
+    byName.reserve(m_parameters.size());
+    for (CParameter* parameter : m_parameters) {
+        if (parameter->getName() != nullptr)
+            byName.emplace(parameter->getName(), parameter);
+    }
+    // By index: the lists do not change while settings are copied.
+    const std::vector<CParameter*>& from = source->m_parameters;
+    for (size_t i = 0; i < from.size(); ++i) {
+        CParameter* sourceParameter = from[i];
+        const char* name = sourceParameter->getName();
+        if (name == nullptr)
+            continue;
+        auto found = byName.find(name);
+        if (found == byName.end()) {
+            std::printf("Cannot find %s\n", name);
+            continue;
+        }
+        found->second->Copy(sourceParameter, group);
+    }
+    return true;
+}
+
+void CParamManager::Info(CRemoteWriter* writer)
+{
+    for (CParameter* parameter : m_parameters)
+        parameter->Info(writer);
+}

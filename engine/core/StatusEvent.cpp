@@ -1,0 +1,175 @@
+#include "engine/core/StatusEvent.h"
+
+#include <algorithm>
+
+#include "engine/core/ParamManager.h"
+#include "engine/core/Parameter.h"
+
+namespace {
+
+const int kStatusBits = 32;
+
+// One write transaction of a fixed value; a refusal is rolled back and left
+// in the manager's error logger.
+template <typename TParameter, typename TValue>
+void WriteAsTransaction(TParameter* parameter, TValue value, uint8_t group)
+{
+    if (parameter == nullptr || parameter->getManager() == nullptr)
+        return;
+    CParamManager* manager = parameter->getManager();
+    manager->StartWrite(group);
+    parameter->Write(value, group);
+    if (manager->Vote(group))
+        manager->Execute(group);
+    else
+        manager->Recover(group);
+}
+
+} // namespace
+
+CStatusEventQueue::CStatusEventQueue() : m_status(0) {}
+
+CStatusEventQueue::~CStatusEventQueue()
+{
+    m_lock.Wait();
+    m_queue.clear();
+    m_lock.Release();
+}
+
+void CStatusEventQueue::processEvents()
+{
+    m_lock.Wait();
+    CStatusEvent* event = nullptr;
+    if (!m_queue.empty()) {
+        event = m_queue.front();
+        m_queue.pop_front();
+    }
+    m_lock.Release();
+    if (event == nullptr)
+        return;
+
+    event->Execute();
+    if (event->getUpdateStatus() && event->getStatusBit() < kStatusBits) {
+        const uint32_t mask = uint32_t(1) << event->getStatusBit();
+        if (event->getAction())
+            m_status.fetch_or(mask);
+        else
+            m_status.fetch_and(~mask);
+    }
+}
+
+void CStatusEventQueue::RemoveEvent(CStatusEvent* event)
+{
+    m_lock.Wait();
+    m_queue.erase(std::remove(m_queue.begin(), m_queue.end(), event), m_queue.end());
+    m_lock.Release();
+}
+
+CStatusEventQueueHead::CStatusEventQueueHead() : CThread(1), m_wake(0, 100) {}
+
+CStatusEventQueueHead::~CStatusEventQueueHead()
+{
+    Stop(true);
+}
+
+void CStatusEventQueueHead::Stop(bool wait)
+{
+    if (!IsRunning())
+        return;
+    // Clear the run flag first, then wake the waiting thread, so that the
+    // wake-up cannot be taken by a pass that still sees the flag set.
+    CThread::Stop(false);
+    m_wake.Release();
+    if (wait)
+        WaitForStop();
+}
+
+void CStatusEventQueueHead::Run(void*)
+{
+    while (ShouldRun()) {
+        m_wake.Wait();
+        if (!ShouldRun())
+            break;
+        processEvents();
+    }
+}
+
+void CStatusEventQueueHead::AddEvent(CStatusEvent* event)
+{
+    m_lock.Wait();
+    m_queue.push_back(event);
+    m_wake.Release();
+    m_lock.Release();
+}
+
+CStatusEvent::CStatusEvent(CStatusEventQueue* queue, uint8_t bit)
+    : m_pQueue(queue), m_nStatusBit(bit), m_bUpdateStatus(true)
+{
+}
+
+CStatusEvent::CStatusEvent(CStatusEventQueue* queue) : m_pQueue(queue), m_nStatusBit(0), m_bUpdateStatus(false) {}
+
+CStatusEvent::~CStatusEvent()
+{
+    if (m_pQueue != nullptr)
+        m_pQueue->RemoveEvent(this);
+}
+
+void CStatusEvent::FireEvent()
+{
+    if (m_pQueue != nullptr)
+        m_pQueue->AddEvent(this);
+}
+
+CBoolStatusEvent::CBoolStatusEvent(CStatusEventQueue* queue, uint8_t bit, CBoolParameter* parameter, bool value,
+                                   uint8_t group)
+    : CStatusEvent(queue, bit), m_pParameter(parameter), m_bValue(value), m_nGroup(group)
+{
+}
+
+void CBoolStatusEvent::Execute()
+{
+    WriteAsTransaction(m_pParameter, m_bValue, m_nGroup);
+}
+
+CEnumStatusEvent::CEnumStatusEvent(CStatusEventQueue* queue, CEnumParameter* parameter, int32_t value, uint8_t group)
+    : CStatusEvent(queue), m_pParameter(parameter), m_nValue(value), m_nGroup(group)
+{
+}
+
+void CEnumStatusEvent::Execute()
+{
+    WriteAsTransaction(m_pParameter, m_nValue, m_nGroup);
+}
+
+CSubStatusEvent::CSubStatusEvent(CStatusEventQueue* parent, uint8_t bit, CStatusEventQueueSub* sub)
+    : CStatusEvent(parent, bit), m_pSub(sub)
+{
+}
+
+void CSubStatusEvent::Execute()
+{
+    m_pSub->processEvents();
+}
+
+bool CSubStatusEvent::getAction()
+{
+    return m_pSub->getStatus() != 0;
+}
+
+CStatusEventQueueSub::CStatusEventQueueSub(CStatusEventQueue* parent, uint8_t parentBit)
+    : m_pParent(parent), m_nParentBit(parentBit), m_subEvent(parent, parentBit, this)
+{
+}
+
+CStatusEventQueueSub::~CStatusEventQueueSub() = default;
+
+void CStatusEventQueueSub::AddEvent(CStatusEvent* event)
+{
+    // Appended and announced under one hold of the lock, so the sub-queue's
+    // events and their announcements stay paired in order.
+    m_lock.Wait();
+    m_queue.push_back(event);
+    m_subEvent.FireEvent();
+    m_lock.Release();
+}

@@ -1,0 +1,145 @@
+// Status events: setting changes the engine makes on its own, moved onto the
+// instance's status-event thread, each run there as one complete write
+// transaction. Every queue keeps a 32-bit status word, one bit per kind of
+// event; a sub-queue is summarised by one bit of its parent's word.
+// Lock order: a sub-queue's lock before its parent's.
+// A queue outlives the events fired into it; a sub-queue goes before its parent.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <deque>
+
+#include "engine/core/Thread.h"
+
+class CStatusEvent;
+class CBoolParameter;
+class CEnumParameter;
+
+class CStatusEventQueue {
+public:
+    CStatusEventQueue();
+    // Empties the queue; the events belong to their creators.
+    virtual ~CStatusEventQueue();
+    CStatusEventQueue(const CStatusEventQueue&) = delete;
+    CStatusEventQueue& operator=(const CStatusEventQueue&) = delete;
+
+    virtual void AddEvent(CStatusEvent* event) = 0;
+    // Runs the oldest queued event (outside the lock), then sets or clears its
+    // status bit when the event updates one. Nothing when the queue is empty.
+    virtual void processEvents();
+
+    // Read without a lock by the remote status query.
+    uint32_t getStatus() const { return m_status.load(); }
+    void Reset() { m_status.store(0); }
+
+    // Drops every queued reference to the event (an event going away).
+    void RemoveEvent(CStatusEvent* event);
+
+protected:
+    std::deque<CStatusEvent*> m_queue;
+    COSMutex m_lock;
+
+private:
+    std::atomic<uint32_t> m_status;
+};
+
+// The instance's queue with its own thread: one wake-up per firing, one event
+// per wake-up.
+class CStatusEventQueueHead : public CThread, public CStatusEventQueue {
+public:
+    CStatusEventQueueHead();
+    ~CStatusEventQueueHead() override;
+
+    // Ends the thread after the event it is running; queued events stay queued.
+    void Stop(bool wait) override;
+    void Run(void* arg) override;
+    void AddEvent(CStatusEvent* event) override;
+
+private:
+    COSSemaphore m_wake;
+};
+
+class CStatusEventQueueSub;
+
+class CStatusEvent {
+public:
+    // With a bit: the queue sets or clears it after each run (getAction).
+    CStatusEvent(CStatusEventQueue* queue, uint8_t bit);
+    explicit CStatusEvent(CStatusEventQueue* queue);
+    // Withdraws any firing still queued.
+    virtual ~CStatusEvent();
+    CStatusEvent(const CStatusEvent&) = delete;
+    CStatusEvent& operator=(const CStatusEvent&) = delete;
+
+    virtual void Execute() = 0;
+    // The value of the status bit after the event ran.
+    virtual bool getAction() = 0;
+
+    // Queues the event; each firing runs once, even if fired again before it ran.
+    void FireEvent();
+
+    uint8_t getStatusBit() const { return m_nStatusBit; }
+    bool getUpdateStatus() const { return m_bUpdateStatus; }
+
+protected:
+    CStatusEventQueue* m_pQueue;
+    uint8_t m_nStatusBit;
+    bool m_bUpdateStatus;
+};
+
+// Writes a fixed value into a bool parameter; the status bit ends equal to it,
+// whether or not the vote passed.
+class CBoolStatusEvent : public CStatusEvent {
+public:
+    CBoolStatusEvent(CStatusEventQueue* queue, uint8_t bit, CBoolParameter* parameter, bool value, uint8_t group);
+
+    void Execute() override;
+    bool getAction() override { return m_bValue; }
+
+private:
+    CBoolParameter* m_pParameter;
+    bool m_bValue;
+    uint8_t m_nGroup;
+};
+
+// Writes a fixed value into an enum parameter; no status bit.
+class CEnumStatusEvent : public CStatusEvent {
+public:
+    CEnumStatusEvent(CStatusEventQueue* queue, CEnumParameter* parameter, int32_t value, uint8_t group);
+
+    void Execute() override;
+    bool getAction() override { return false; }
+
+private:
+    CEnumParameter* m_pParameter;
+    int32_t m_nValue;
+    uint8_t m_nGroup;
+};
+
+// Announces one event of a sub-queue in the parent queue and runs it there;
+// the parent's bit is on while the sub-queue's word is not 0.
+class CSubStatusEvent : public CStatusEvent {
+public:
+    CSubStatusEvent(CStatusEventQueue* parent, uint8_t bit, CStatusEventQueueSub* sub);
+
+    void Execute() override;
+    bool getAction() override;
+
+private:
+    CStatusEventQueueSub* m_pSub;
+};
+
+// A queue with its own status word that runs on its parent's thread.
+class CStatusEventQueueSub : public CStatusEventQueue {
+public:
+    CStatusEventQueueSub(CStatusEventQueue* parent, uint8_t parentBit);
+    ~CStatusEventQueueSub() override;
+
+    void AddEvent(CStatusEvent* event) override;
+
+private:
+    CStatusEventQueue* m_pParent;
+    uint8_t m_nParentBit;
+    CSubStatusEvent m_subEvent;
+};

@@ -1,0 +1,509 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <limits>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/core/ErrorLogger.h"
+#include "engine/core/ParamManager.h"
+#include "engine/core/Parameter.h"
+#include "engine/core/tests/support/RecordingExecutable.h"
+
+namespace {
+
+const uint8_t kArrayDefault[4] = {1, 0, 0, 2};
+const uint8_t kMultiDefault[6] = {1, 2, 3, 4, 5, 6};
+
+std::string ReadFile(const std::string& path)
+{
+    std::ifstream in(path);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+std::string DataPath(const char* name)
+{
+    std::string here = __FILE__;
+    return here.substr(0, here.find_last_of('/')) + "/data/" + name;
+}
+
+std::string Golden()
+{
+    return ReadFile(DataPath("config_every_kind.txt"));
+}
+
+// One instance's manager with every parameter kind.
+struct CEveryKind {
+    CErrorLogger logger;
+    CParamManager manager{nullptr, &logger};
+    CBoolParameter valid{&manager, "T:VALID", nullptr, true};
+    CBoolParameter off{&manager, "T:OFF", nullptr, false};
+    CBoolParameter b{&manager, "T:BOOL", &valid, false};
+    CInvisibleBoolParameter invisible{&manager, "T:INVIS", nullptr, true};
+    CEnumParameter e{&manager, 4, "T:ENUM", nullptr, nullptr, 1};
+    CUint8Parameter u8{&manager, "T:U8", nullptr, 10, 200, 0};
+    CUint16Parameter u16{&manager, "T:U16", nullptr, 1000, 65535, 0};
+    CUint32Parameter u32{&manager, "T:U32", nullptr, 0, 0xFFFFFFFFu, 0};
+    CUint64Parameter u64{&manager, "T:U64", nullptr, 0, UINT64_MAX, 0};
+    CFloatParameter f{&manager, "T:FLOAT", nullptr, 2.5f, 1e7f, -1e7f};
+    CFloatParameter big{&manager, "T:BIGFLOAT", nullptr, 0.0f, 1e7f, -1e7f};
+    CFloatParameter tiny{&manager, "T:TINY", nullptr, 1.0f, 1e7f, -1e7f};
+    CStringParameter s{&manager, "T:STRING", nullptr, "none"};
+    CStringParameter empty{&manager, "T:EMPTY", nullptr, ""};
+    CUint8ArrayParameter arr{&manager, "T:U8ARR", nullptr, 4, kArrayDefault};
+    CUint8MultiArrayParameter multi{&manager, "T:U8MULTI", nullptr, 2, 3, kMultiDefault};
+    CBoolArrayParameter barr{&manager, "T:BARR", nullptr, 3, false};
+    CBoolMultiArrayParameter bmulti{&manager, "T:BMULTI", nullptr, 2, 2, true};
+    CUint8Parameter dependent{&manager, "T:DEPENDENT", &off, 5, 255, 0};
+    CUint8Parameter hidden{&manager, "T:HIDDEN", &off, 5, 255, 0};
+    CBoolParameter unnamed{&manager, nullptr, nullptr, false};
+    CUint32LimitedParameter limited{&manager, "T:LIMITED", nullptr, 3, &u32, nullptr};
+
+    // Every value the enum's executable applied.
+    std::vector<int32_t> applied;
+    CRecordingExecutable enumExe{"enum", nullptr, {&e}};
+
+    CEveryKind()
+    {
+        enumExe.onExecute = [this] { applied.push_back(e.Read(0)); };
+    }
+
+    // The values of the golden text.
+    void SetEveryValue()
+    {
+        manager.StartWrite(0);
+        b.Write(true, 0);
+        e.Write(2, 0);
+        u8.Write(200, 0);
+        u16.Write(65535, 0);
+        u32.Write(4294967295u, 0);
+        u64.Write(UINT64_MAX, 0);
+        f.Write(0.1f, 0);
+        big.Write(1234567.0f, 0);
+        tiny.Write(1e-07f, 0);
+        s.Write("file_1.cfg", 0);
+        arr.Write(2, 7, 0);
+        multi.Write(1, 2, 9, 0);
+        barr.Write(1, true, 0);
+        bmulti.Write(1, 0, false, 0);
+        dependent.Write(6, 0);
+        unnamed.Write(true, 0);
+        limited.Write(4, 0);
+        ASSERT_TRUE(manager.Vote(0));
+        manager.Execute(0);
+    }
+
+    std::string Text()
+    {
+        std::ostringstream o;
+        EXPECT_TRUE(manager.Save(o, 0));
+        return o.str();
+    }
+
+    bool Load(const std::string& text, bool strict)
+    {
+        std::istringstream in(text);
+        return manager.Load(in, 0, strict);
+    }
+};
+
+const char kDefaultsText[] =
+    "OrsaConfig Start2\n"
+    "BoolParam T:VALID V U 1\n"
+    "BoolParam T:OFF V U 0\n"
+    "BoolParam T:BOOL V U 0\n"
+    "BoolParam T:INVIS I U 1\n"
+    "EnumParam T:ENUM V U 1\n"
+    "Uint8Param T:U8 V U 10\n"
+    "Uint16Param T:U16 V U 1000\n"
+    "Uint32Param T:U32 V U 0\n"
+    "Uint64Param T:U64 V U 0\n"
+    "FloatParam T:FLOAT V U 2.5\n"
+    "FloatParam T:BIGFLOAT V U 0\n"
+    "FloatParam T:TINY V U 1\n"
+    "StringParam T:STRING V U none\n"
+    "Uint8ArrayParam T:U8ARR V U 4,1,0,0,2\n"
+    "Uint8MultiArrayParam T:U8MULTI V U 2,3,1,2,3,4,5,6\n"
+    "BoolArrayParam T:BARR V U 3,0,0,0\n"
+    "BoolMultiArrayParam T:BMULTI V U 2,2,1,1,1,1\n"
+    "Uint32Param T:LIMITED V U 3\n"
+    "OrsaConfig End\n";
+
+void ExpectGoldenValues(CEveryKind& k)
+{
+    EXPECT_TRUE(k.b.Read(0));
+    EXPECT_TRUE(k.invisible.Read(0));
+    EXPECT_EQ(k.e.Read(0), 2);
+    EXPECT_EQ(k.u8.Read(0), 200);
+    EXPECT_EQ(k.u16.Read(0), 65535);
+    EXPECT_EQ(k.u32.Read(0), 4294967295u);
+    EXPECT_EQ(k.u64.Read(0), UINT64_MAX);
+    EXPECT_EQ(k.f.Read(0), 0.1f);
+    EXPECT_EQ(k.big.Read(0), 1234567.0f);
+    EXPECT_EQ(k.tiny.Read(0), 1e-07f);
+    EXPECT_STREQ(k.s.Read(0), "file_1.cfg");
+    EXPECT_EQ(k.arr.Read(2, 0), 7);
+    EXPECT_EQ(k.multi.Read(1, 2, 0), 9);
+    EXPECT_TRUE(k.barr.Read(1, 0));
+    EXPECT_FALSE(k.bmulti.Read(1, 0, 0));
+    EXPECT_EQ(k.dependent.Read(0), 6);
+    EXPECT_FALSE(k.unnamed.Read(0)); // never saved: back at its default
+    EXPECT_EQ(k.limited.Read(0), 4u);
+    EXPECT_FALSE(k.manager.InTransaction(0));
+}
+
+std::string Replace(std::string text, const std::string& from, const std::string& to)
+{
+    size_t at = text.find(from);
+    if (at != std::string::npos)
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+TEST(ConfigSave, EveryKindMatchesGolden)
+{
+    CEveryKind k;
+    k.SetEveryValue();
+    EXPECT_EQ(k.Text(), Golden());
+}
+
+TEST(ConfigSave, DefaultsWriteValidParametersOnly)
+{
+    CEveryKind k;
+    EXPECT_EQ(k.Text(), kDefaultsText);
+}
+
+TEST(ConfigSave, FileFormWritesUint64Unsigned)
+{
+    CEveryKind k;
+    k.SetEveryValue();
+    FILE* file = std::tmpfile();
+    ASSERT_NE(file, nullptr);
+    EXPECT_TRUE(k.manager.Save(file, 0));
+    std::rewind(file);
+    std::string text;
+    char buffer[512];
+    size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0)
+        text.append(buffer, n);
+    std::fclose(file);
+    EXPECT_EQ(text, Replace(Golden(), "Uint64Param T:U64 V C -1", "Uint64Param T:U64 V C 18446744073709551615"));
+
+    CEveryKind other;
+    EXPECT_TRUE(other.Load(text, true));
+    ExpectGoldenValues(other);
+}
+
+TEST(ConfigSave, TextThatCannotBeReadBackIsLeftOut)
+{
+    const std::string longest(99, 'w');
+    struct Case {
+        std::string value;
+        bool saved;
+    } cases[] = {
+        {"a b", false},
+        {"tab\there", false},
+        {std::string(100, 'w'), false},
+        {longest, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        CEveryKind k;
+        k.manager.StartWrite(0);
+        k.s.Write(c.value.c_str(), 0);
+        k.u8.Write(42, 0);
+        ASSERT_TRUE(k.manager.Vote(0));
+        k.manager.Execute(0);
+        const std::string text = k.Text();
+        EXPECT_EQ(text.find("T:STRING") != std::string::npos, c.saved);
+
+        // The rest of the text still loads.
+        CEveryKind other;
+        EXPECT_TRUE(other.Load(text, true));
+        EXPECT_EQ(other.u8.Read(0), 42);
+        EXPECT_STREQ(other.s.Read(0), c.saved ? c.value.c_str() : "none");
+    }
+}
+
+TEST(ConfigLoad, GoldenRestoresEveryValue)
+{
+    CEveryKind k;
+    EXPECT_TRUE(k.Load(Golden(), true));
+    ExpectGoldenValues(k);
+    EXPECT_EQ(k.Text(), Golden());
+}
+
+TEST(ConfigLoad, OldStartLineWithoutMarkers)
+{
+    std::istringstream golden(Golden());
+    std::ostringstream old;
+    std::string line;
+    while (std::getline(golden, line)) {
+        std::istringstream words(line);
+        std::vector<std::string> w;
+        std::string word;
+        while (words >> word)
+            w.push_back(word);
+        if (w[0] == "OrsaConfig")
+            old << "OrsaConfig " << (w[1] == "Start2" ? "Start" : w[1]) << "\n";
+        else
+            old << w[0] << ' ' << w[1] << ' ' << w[4] << "\n";
+    }
+    CEveryKind k;
+    EXPECT_TRUE(k.Load(old.str(), true));
+    ExpectGoldenValues(k);
+}
+
+TEST(ConfigLoad, FloatForms)
+{
+    struct Case {
+        const char* word;
+        float value;
+    } cases[] = {
+        {"2.5", 2.5f},
+        {"1e-07", 1e-07f},
+        {"1.00000001e-07", 1e-07f},
+        {"1.23457e+06", 1234570.0f}, // the short form loses digits
+        {"1234567", 1234567.0f},
+        {"0.1", 0.1f},
+        {"0.100000001", 0.1f},
+        {"-3", -3.0f},
+        {"nan", std::numeric_limits<float>::quiet_NaN()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.word);
+        CEveryKind k;
+        EXPECT_TRUE(k.Load(std::string("OrsaConfig Start2\nFloatParam T:FLOAT V C ") + c.word + "\nOrsaConfig End\n",
+                           true));
+        if (std::isnan(c.value))
+            EXPECT_TRUE(std::isnan(k.f.Read(0)));
+        else
+            EXPECT_EQ(k.f.Read(0), c.value);
+
+        // Saved again, it reads back to the same value.
+        CEveryKind other;
+        EXPECT_TRUE(other.Load(k.Text(), true));
+        if (std::isnan(c.value))
+            EXPECT_TRUE(std::isnan(other.f.Read(0)));
+        else
+            EXPECT_EQ(other.f.Read(0), c.value);
+    }
+}
+
+enum class eAfter { Unchanged, Defaults, Partial };
+
+struct FailureCase {
+    const char* name;
+    std::string text;
+    bool strict;
+    bool result;
+    eAfter after;
+    std::function<void(CEveryKind&)> check; // for Partial
+    size_t messages = 0;                      // refusals left in the error logger
+};
+
+const std::string kStart = "OrsaConfig Start2\nBoolParam T:BOOL V C 1\n";
+const std::string kEnd = "OrsaConfig End\n";
+
+std::vector<FailureCase> FailureCases()
+{
+    auto onlyBool = [](CEveryKind& k) {
+        EXPECT_TRUE(k.b.Read(0));
+        EXPECT_EQ(k.u8.Read(0), 10);
+        EXPECT_EQ(k.arr.Read(2, 0), 0);
+    };
+    return {
+        {"BadStartWord", "OrsaConfig Begin\n" + kEnd, true, false, eAfter::Unchanged, nullptr},
+        {"BadStartWordLoose", "OrsaConfig Begin\n" + kEnd, false, false, eAfter::Unchanged, nullptr},
+        {"BadFirstWord", "Orsa Start2\n" + kEnd, true, false, eAfter::Unchanged, nullptr},
+        {"EmptyText", "", false, false, eAfter::Unchanged, nullptr},
+        {"StartLineOnly", "OrsaConfig Start2\n", true, true, eAfter::Defaults, nullptr},
+        {"UnknownNameStrict", kStart + "BoolParam T:NOPE V C 1\nUint8Param T:U8 V C 7\n" + kEnd, true, false,
+         eAfter::Defaults, nullptr},
+        {"UnknownNameLoose", kStart + "BoolParam T:NOPE V C 1\nUint8Param T:U8 V C 7\n" + kEnd, false, true,
+         eAfter::Partial, onlyBool},
+        {"MissingEndStrict", kStart + "Uint8Param T:U8 V C 7\n", true, false, eAfter::Defaults, nullptr},
+        {"MissingEndLoose", kStart + "Uint8Param T:U8 V C 7\n", false, true, eAfter::Partial,
+         [](CEveryKind& k) {
+             EXPECT_TRUE(k.b.Read(0));
+             EXPECT_EQ(k.u8.Read(0), 7);
+         }},
+        {"WrongEndWord", kStart + "OrsaConfig Stop\n", true, false, eAfter::Defaults, nullptr},
+        {"ValueMissing", kStart + "Uint8Param T:U8 V C", true, false, eAfter::Defaults, nullptr},
+        {"HalfLine", kStart + "Uint8Param T:U8", true, false, eAfter::Defaults, nullptr},
+        {"ArrayTooShortStrict", kStart + "Uint8ArrayParam T:U8ARR V C 3,1,0,7\n" + kEnd, true, false,
+         eAfter::Defaults, nullptr},
+        {"ArrayTooShortLoose", kStart + "Uint8ArrayParam T:U8ARR V C 3,1,0,7\n" + kEnd, false, true,
+         eAfter::Partial, onlyBool},
+        {"ArrayTooLong", kStart + "Uint8ArrayParam T:U8ARR V C 5,1,0,7,2,9\n" + kEnd, true, false, eAfter::Defaults,
+         nullptr},
+        {"ArrayElementsMissing", kStart + "Uint8ArrayParam T:U8ARR V C 4,1,0,7\n" + kEnd, true, false,
+         eAfter::Defaults, nullptr},
+        {"ArrayElementsExtra", kStart + "Uint8ArrayParam T:U8ARR V C 4,1,0,7,2,9\n" + kEnd, true, false,
+         eAfter::Defaults, nullptr},
+        {"ArrayBadSeparator", kStart + "Uint8ArrayParam T:U8ARR V C 4,1,0,7;2\n" + kEnd, true, false,
+         eAfter::Defaults, nullptr},
+        {"MultiArrayWrongShape", kStart + "Uint8MultiArrayParam T:U8MULTI V C 3,2,1,2,3,4,5,9\n" + kEnd, true,
+         false, eAfter::Defaults, nullptr},
+        {"BoolMultiArrayWrongShape", kStart + "BoolMultiArrayParam T:BMULTI V C 1,4,1,1,0,1\n" + kEnd, true, false,
+         eAfter::Defaults, nullptr},
+        {"NameTooLong", kStart + "BoolParam " + std::string(100, 'N') + " V C 1\n" + kEnd, true, false,
+         eAfter::Defaults, nullptr},
+        {"StringTooLong", kStart + "StringParam T:STRING V C " + std::string(100, 's') + "\n" + kEnd, true, false,
+         eAfter::Defaults, nullptr},
+        {"StringLongest", kStart + "StringParam T:STRING V C " + std::string(99, 's') + "\n" + kEnd, true, true,
+         eAfter::Partial,
+         [](CEveryKind& k) {
+             EXPECT_TRUE(k.b.Read(0));
+             EXPECT_EQ(std::string(k.s.Read(0)), std::string(99, 's'));
+         }},
+        {"KeywordTooLong", kStart + std::string(100, 'K') + " T:BOOL V C 1\n" + kEnd, true, false, eAfter::Defaults,
+         nullptr},
+        {"EnumMinusOneStrict", kStart + "EnumParam T:ENUM V C -1\n" + kEnd, true, false, eAfter::Defaults, nullptr, 1},
+        // The refused change is recovered; the load still answers true.
+        {"EnumMinusOneLoose", kStart + "EnumParam T:ENUM V C -1\n" + kEnd, false, true, eAfter::Defaults, nullptr, 1},
+        {"EnumAtCount", kStart + "EnumParam T:ENUM V C 4\n" + kEnd, true, false, eAfter::Defaults, nullptr, 1},
+        {"OutOfRangeStrict", kStart + "Uint8Param T:U8 V C 201\n" + kEnd, true, false, eAfter::Defaults, nullptr, 1},
+        {"KeywordOfAnotherKind", kStart + "Uint8Param T:BOOL V C 1\n" + kEnd, true, false, eAfter::Defaults,
+         nullptr},
+        {"UnknownKeyword", kStart + "ByteParam T:U8 V C 1\n" + kEnd, true, false, eAfter::Defaults, nullptr},
+        {"BoolNotZeroOrOne", kStart + "BoolParam T:VALID V C 2\n" + kEnd, true, false, eAfter::Defaults, nullptr},
+        {"Uint32WrittenUnsigned", kStart + "Uint32Param T:U32 V C 4294967295\n" + kEnd, true, false,
+         eAfter::Defaults, nullptr},
+        {"NumberWithTail", kStart + "Uint8Param T:U8 V C 12abc\n" + kEnd, true, false, eAfter::Defaults, nullptr},
+        {"FloatGarbage", kStart + "FloatParam T:FLOAT V C abc\n" + kEnd, true, false, eAfter::Defaults, nullptr},
+        {"FloatOutOfRange", kStart + "FloatParam T:FLOAT V C 1e50\n" + kEnd, true, false, eAfter::Defaults,
+         nullptr},
+    };
+}
+
+void PrintTo(const FailureCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class ConfigLoadFailure : public ::testing::TestWithParam<FailureCase> {
+};
+
+TEST_P(ConfigLoadFailure, EndsAsExpected)
+{
+    const FailureCase& c = GetParam();
+    CEveryKind k;
+    k.SetEveryValue();
+    const size_t errorsBefore = k.logger.GetErrorCount();
+    k.applied.clear();
+
+    EXPECT_EQ(k.Load(c.text, c.strict), c.result);
+    EXPECT_FALSE(k.manager.InTransaction(0));
+    switch (c.after) {
+    case eAfter::Unchanged:
+        EXPECT_EQ(k.Text(), Golden());
+        EXPECT_TRUE(k.applied.empty());
+        break;
+    case eAfter::Defaults:
+        EXPECT_EQ(k.Text(), kDefaultsText);
+        break;
+    case eAfter::Partial:
+        c.check(k);
+        break;
+    }
+    // Nothing out of range ever reaches an executable.
+    for (int32_t v : k.applied) {
+        EXPECT_GE(v, 0);
+        EXPECT_LT(v, 4);
+    }
+    // A refusal by range or rule leaves its one message; format errors none.
+    EXPECT_EQ(k.logger.GetErrorCount(), errorsBefore + c.messages);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ConfigLoadFailure, ::testing::ValuesIn(FailureCases()),
+                         [](const ::testing::TestParamInfo<FailureCase>& i) { return std::string(i.param.name); });
+
+TEST(ConfigLoad, InsideTheCallersTransaction)
+{
+    CEveryKind k;
+    k.manager.StartWrite(0);
+    k.u8.Write(99, 0);
+    // Must not wait for its own caller; the load ends the transaction.
+    EXPECT_TRUE(k.Load(Golden(), true));
+    EXPECT_FALSE(k.manager.InTransaction(0));
+    ExpectGoldenValues(k);
+    k.manager.StartWrite(0);
+    k.manager.Recover(0);
+}
+
+// Saving and loading files in a private directory.
+class ConfigFile : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        char templ[] = "/tmp/config_text_test.XXXXXX";
+        ASSERT_NE(mkdtemp(templ), nullptr);
+        dir = templ;
+    }
+    void TearDown() override
+    {
+        for (const char* name : {"profile", "profile.tmp", "elsewhere", "sub"})
+            std::remove((dir + "/" + name).c_str());
+        ::rmdir(dir.c_str());
+    }
+    std::string Path(const char* name) const { return dir + "/" + name; }
+
+    std::string dir;
+};
+
+TEST_F(ConfigFile, SaveReplacesTheFileWhole)
+{
+    {
+        std::ofstream old(Path("profile"));
+        old << "an older and much longer text that must not survive in any part\n";
+    }
+    CEveryKind k;
+    k.SetEveryValue();
+    ASSERT_TRUE(k.manager.Save(Path("profile").c_str(), 0));
+    EXPECT_EQ(ReadFile(Path("profile")), Golden());
+    EXPECT_NE(::access(Path("profile.tmp").c_str(), F_OK), 0);
+
+    CEveryKind other;
+    EXPECT_TRUE(other.manager.Load(Path("profile").c_str(), 0, true));
+    ExpectGoldenValues(other);
+}
+
+TEST_F(ConfigFile, SaveFailuresAreReported)
+{
+    CEveryKind k;
+    EXPECT_FALSE(k.manager.Save(Path("sub/profile").c_str(), 0));
+    EXPECT_FALSE(k.manager.Save(static_cast<const char*>(nullptr), 0));
+
+    // A link planted in place of the temporary file is not followed.
+    {
+        std::ofstream target(Path("elsewhere"));
+        target << "keep\n";
+    }
+    ASSERT_EQ(::symlink(Path("elsewhere").c_str(), Path("profile.tmp").c_str()), 0);
+    EXPECT_FALSE(k.manager.Save(Path("profile").c_str(), 0));
+    EXPECT_EQ(ReadFile(Path("elsewhere")), "keep\n");
+    EXPECT_NE(::access(Path("profile").c_str(), F_OK), 0);
+}
+
+TEST_F(ConfigFile, LoadOfMissingFileChangesNothing)
+{
+    CEveryKind k;
+    k.SetEveryValue();
+    EXPECT_FALSE(k.manager.Load(Path("profile").c_str(), 0, false));
+    EXPECT_EQ(k.Text(), Golden());
+}
+
+} // namespace

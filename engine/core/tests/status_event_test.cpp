@@ -1,0 +1,351 @@
+#include "engine/core/StatusEvent.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/core/ErrorLogger.h"
+#include "engine/core/ParamManager.h"
+#include "engine/core/Parameter.h"
+#include "engine/core/tests/support/RecordingExecutable.h"
+
+namespace {
+
+// Polls until the condition holds; gives up after a generous bound so that a
+// fault fails the test instead of hanging it.
+bool eventually(const std::function<bool()>& condition)
+{
+    for (int i = 0; i < 10000; ++i) {
+        if (condition())
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return condition();
+}
+
+// Counts its runs; optionally blocks inside Execute until released.
+class CCountingEvent : public CStatusEvent {
+public:
+    CCountingEvent(CStatusEventQueue* queue, uint8_t bit, bool action) : CStatusEvent(queue, bit), m_bAction(action) {}
+    explicit CCountingEvent(CStatusEventQueue* queue) : CStatusEvent(queue), m_bAction(false) {}
+
+    void Execute() override
+    {
+        ++runs;
+        if (log)
+            log->push_back(name);
+        if (blocking) {
+            std::unique_lock<std::mutex> lock(m_mutex);
+            entered = true;
+            m_cv.wait(lock, [this] { return released; });
+        }
+    }
+    bool getAction() override { return m_bAction; }
+
+    void Release()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        released = true;
+        m_cv.notify_all();
+    }
+
+    std::atomic<int> runs{0};
+    std::atomic<bool> entered{false};
+    bool blocking = false;
+    std::vector<std::string>* log = nullptr;
+    std::string name;
+
+private:
+    bool m_bAction;
+    std::mutex m_mutex;
+    std::condition_variable m_cv;
+    bool released = false;
+};
+
+// A manager with a bool (refused while `refuse` is set) and an enum of four
+// values, each applied by an executable.
+class StatusEventTransaction : public ::testing::Test {
+protected:
+    CErrorLogger logger;
+    CParamManager manager{nullptr, &logger};
+    CBoolParameter run{&manager, "TEST:RUN", nullptr, false};
+    CEnumParameter mode{&manager, 4, "TEST:MODE", nullptr, nullptr, 1};
+    bool refuse = false;
+    CFunctionRule rule{"refused", {&run}, [this](uint8_t) { return !refuse; }};
+    std::vector<std::string> log;
+    CRecordingExecutable runExe{"run", &log, {&run}};
+    CRecordingExecutable modeExe{"mode", &log, {&mode}};
+    CStatusEventQueueHead head;
+};
+
+TEST_F(StatusEventTransaction, BoolEventWritesAndSetsItsBit)
+{
+    CBoolStatusEvent start(&head, 3, &run, true, 0);
+    CBoolStatusEvent stop(&head, 3, &run, false, 0);
+
+    start.FireEvent();
+    head.processEvents();
+    EXPECT_TRUE(run.Read(0));
+    EXPECT_EQ(head.getStatus(), 1u << 3);
+    EXPECT_EQ(runExe.runs, 1);
+    EXPECT_FALSE(manager.InTransaction(0));
+
+    stop.FireEvent();
+    head.processEvents();
+    EXPECT_FALSE(run.Read(0));
+    EXPECT_EQ(head.getStatus(), 0u);
+    EXPECT_EQ(runExe.runs, 2);
+    EXPECT_EQ(logger.GetErrorCount(), 0u);
+}
+
+TEST_F(StatusEventTransaction, RefusedBoolEventRecoversButSetsBit)
+{
+    refuse = true;
+    CBoolStatusEvent start(&head, 3, &run, true, 0);
+    start.FireEvent();
+    head.processEvents();
+    EXPECT_FALSE(run.Read(0));
+    EXPECT_FALSE(run.ReadNew(0));
+    EXPECT_EQ(runExe.runs, 0);
+    EXPECT_EQ(head.getStatus(), 1u << 3);
+    ASSERT_EQ(logger.GetErrorCount(), 1u);
+    char* message = logger.GetError();
+    EXPECT_STREQ(message, "refused");
+    free(message);
+    // The transaction was ended: another writer gets in.
+    EXPECT_FALSE(manager.InTransaction(0));
+    manager.StartWrite(0);
+    manager.Recover(0);
+}
+
+TEST_F(StatusEventTransaction, EnumEventWritesWithoutStatusBit)
+{
+    struct Case {
+        int32_t value;
+        int32_t expected;
+        size_t errors;
+    } cases[] = {
+        {3, 3, 0},
+        {-1, 3, 1}, // refused both ways
+        {4, 3, 1},
+        {0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        logger.Clear();
+        CEnumStatusEvent event(&head, &mode, c.value, 0);
+        EXPECT_FALSE(event.getUpdateStatus());
+        event.FireEvent();
+        head.processEvents();
+        EXPECT_EQ(mode.Read(0), c.expected);
+        EXPECT_EQ(mode.ReadNew(0), c.expected);
+        EXPECT_EQ(logger.GetErrorCount(), c.errors);
+        EXPECT_EQ(head.getStatus(), 0u);
+    }
+    EXPECT_EQ(modeExe.runs, 2);
+}
+
+TEST_F(StatusEventTransaction, EventsOnTheThreadWaitForAnOpenTransaction)
+{
+    CBoolStatusEvent start(&head, 0, &run, true, 0);
+    manager.StartWrite(0); // another writer holds the group
+    head.Start(nullptr);
+    start.FireEvent();
+    mode.Write(2, 0);
+    ASSERT_TRUE(manager.Vote(0));
+    manager.Execute(0);
+    ASSERT_TRUE(eventually([&] { return head.getStatus() == 1u; }));
+    EXPECT_TRUE(run.Read(0));
+    EXPECT_EQ(mode.Read(0), 2);
+    head.Stop(true);
+}
+
+TEST(StatusEventQueue, FiredTwiceRunsTwiceInOrder)
+{
+    CStatusEventQueueHead head;
+    std::vector<std::string> log;
+    CCountingEvent a(&head, 1, true);
+    CCountingEvent b(&head, 2, true);
+    a.log = b.log = &log;
+    a.name = "a";
+    b.name = "b";
+    a.FireEvent();
+    b.FireEvent();
+    a.FireEvent();
+    EXPECT_EQ(a.runs, 0); // nothing runs before the thread starts
+    head.Start(nullptr);
+    ASSERT_TRUE(eventually([&] { return a.runs == 2 && b.runs == 1; }));
+    head.Stop(true);
+    EXPECT_EQ(log, (std::vector<std::string>{"a", "b", "a"}));
+    EXPECT_EQ(head.getStatus(), (1u << 1) | (1u << 2));
+}
+
+TEST(StatusEventQueue, ManyFiringThreadsEachRunOnce)
+{
+    CStatusEventQueueHead head;
+    CCountingEvent e(&head);
+    head.Start(nullptr);
+    std::vector<std::thread> firers;
+    for (int t = 0; t < 4; ++t)
+        firers.emplace_back([&] {
+            for (int i = 0; i < 250; ++i)
+                e.FireEvent();
+        });
+    for (std::thread& t : firers)
+        t.join();
+    ASSERT_TRUE(eventually([&] { return e.runs == 1000; }));
+    head.Stop(true);
+    EXPECT_EQ(e.runs, 1000);
+}
+
+TEST(StatusEventQueue, StatusBitOutsideTheWordIsIgnored)
+{
+    CStatusEventQueueHead head;
+    CCountingEvent top(&head, 31, true);
+    CCountingEvent outside(&head, 32, true);
+    top.FireEvent();
+    outside.FireEvent();
+    head.processEvents();
+    head.processEvents();
+    EXPECT_EQ(outside.runs, 1);
+    EXPECT_EQ(head.getStatus(), 1u << 31);
+    head.processEvents(); // empty queue: nothing happens
+    EXPECT_EQ(top.runs, 1);
+}
+
+TEST(StatusEventQueue, StopIsPromptAndLeavesQueuedEvents)
+{
+    CStatusEventQueueHead head;
+    // Idle thread: Stop wakes it.
+    head.Start(nullptr);
+    head.Stop(true);
+    EXPECT_FALSE(head.IsRunning());
+
+    // Busy thread: the running event ends, the queued ones wait.
+    CCountingEvent busy(&head);
+    busy.blocking = true;
+    CCountingEvent later(&head);
+    head.Start(nullptr);
+    busy.FireEvent();
+    ASSERT_TRUE(eventually([&] { return busy.entered.load(); }));
+    later.FireEvent();
+    later.FireEvent();
+    head.Stop(false);
+    busy.Release();
+    head.WaitForStop();
+    EXPECT_FALSE(head.IsRunning());
+    EXPECT_EQ(busy.runs, 1);
+    EXPECT_EQ(later.runs, 0);
+
+    head.processEvents();
+    head.processEvents();
+    EXPECT_EQ(later.runs, 2);
+
+    // Restarted, it serves new firings again.
+    head.Start(nullptr);
+    later.FireEvent();
+    ASSERT_TRUE(eventually([&] { return later.runs == 3; }));
+    head.Stop(true);
+}
+
+TEST(StatusEventQueue, SubQueueBitFollowsSubQueueWord)
+{
+    CStatusEventQueueHead head;
+    CStatusEventQueueSub ptr(&head, 11);
+    CCountingEvent on2(&ptr, 2, true);
+    CCountingEvent on5(&ptr, 5, true);
+    CCountingEvent off2(&ptr, 2, false);
+    CCountingEvent off5(&ptr, 5, false);
+    CCountingEvent headBit(&head, 0, true);
+
+    struct Step {
+        CCountingEvent* event;
+        uint32_t sub;
+        uint32_t head;
+    } steps[] = {
+        {&on2, 1u << 2, 1u << 11},
+        {&headBit, 1u << 2, (1u << 11) | 1u},
+        {&on5, (1u << 2) | (1u << 5), (1u << 11) | 1u},
+        {&off2, 1u << 5, (1u << 11) | 1u},
+        {&off5, 0u, 1u},
+        {&off5, 0u, 1u},
+    };
+    for (const Step& s : steps)
+        s.event->FireEvent();
+    int i = 0;
+    for (const Step& s : steps) {
+        SCOPED_TRACE(i++);
+        head.processEvents();
+        EXPECT_EQ(ptr.getStatus(), s.sub);
+        EXPECT_EQ(head.getStatus(), s.head);
+    }
+    EXPECT_EQ(off5.runs, 2);
+}
+
+TEST(StatusEventQueue, ResetClearsOnlyItsOwnWord)
+{
+    CStatusEventQueueHead head;
+    CStatusEventQueueSub rtd(&head, 7);
+    CCountingEvent on(&rtd, 4, true);
+    CCountingEvent headBit(&head, 9, true);
+    on.FireEvent();
+    headBit.FireEvent();
+    head.processEvents();
+    head.processEvents();
+    ASSERT_EQ(head.getStatus(), (1u << 7) | (1u << 9));
+    head.Reset();
+    EXPECT_EQ(head.getStatus(), 0u);
+    EXPECT_EQ(rtd.getStatus(), 1u << 4);
+}
+
+TEST(StatusEventQueue, SubQueueEventsRunOnTheHeadThread)
+{
+    CStatusEventQueueHead head;
+    CStatusEventQueueSub isdn(&head, 13);
+    std::vector<std::string> log;
+    CCountingEvent sub(&isdn, 0, true);
+    CCountingEvent own(&head, 1, true);
+    sub.log = own.log = &log;
+    sub.name = "sub";
+    own.name = "own";
+    head.Start(nullptr);
+    sub.FireEvent();
+    own.FireEvent();
+    sub.FireEvent();
+    ASSERT_TRUE(eventually([&] { return sub.runs == 2 && own.runs == 1; }));
+    head.Stop(true);
+    EXPECT_EQ(log, (std::vector<std::string>{"sub", "own", "sub"}));
+    EXPECT_EQ(head.getStatus(), (1u << 13) | (1u << 1));
+}
+
+TEST(StatusEventQueue, DestroyedEventsLeaveTheQueue)
+{
+    CStatusEventQueueHead head;
+    auto sub = std::make_unique<CStatusEventQueueSub>(&head, 12);
+    auto gone = std::make_unique<CCountingEvent>(&head);
+    auto inSub = std::make_unique<CCountingEvent>(sub.get(), 1, true);
+    CCountingEvent kept(&head, 0, true);
+
+    gone->FireEvent();
+    inSub->FireEvent(); // announces itself in the head queue
+    kept.FireEvent();
+    gone.reset();
+    inSub.reset();
+    sub.reset(); // its announcement goes with it
+
+    head.processEvents();
+    EXPECT_EQ(kept.runs, 1);
+    EXPECT_EQ(head.getStatus(), 1u);
+    head.processEvents(); // nothing left
+}
+
+} // namespace

@@ -1,0 +1,15 @@
+// A remote writer that keeps every line it is given.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/remote/RemoteWriter.h"
+
+class CCapturingWriter : public CRemoteWriter {
+public:
+    void Write(const char* text) override;
+    void Write(const std::string& text) override;
+
+    std::vector<std::string> lines;
+};
