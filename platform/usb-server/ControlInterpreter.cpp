@@ -1,0 +1,325 @@
+#include "platform/usb-server/ControlInterpreter.h"
+
+#include "platform/usb-server/UsbServer.h"
+
+#include <cstdio>
+#include <sstream>
+#include <vector>
+
+namespace usbsim {
+
+namespace {
+
+constexpr uint32_t kMaxTicksAtOnce = 1000000;
+constexpr size_t kMaxPeek = 4096;
+
+const char* const kHelp[] = {
+    "status",
+    "poke ADDR BYTE...",
+    "peek ADDR [COUNT]",
+    "written ADDR [COUNT]",
+    "rw add ADDR [COUNT] | rw remove ADDR [COUNT] | rw default | rw none | rw list",
+    "eeprom set OFFSET BYTE... | eeprom get [OFFSET [COUNT]]",
+    "serial",
+    "tick | freeze | run | step [N] | skip [N]",
+    "script add|xor ADDR WIDTH VALUE | script seq|cycle ADDR WIDTH VALUE... | script list | script clear",
+    "drop",
+    "log [FROM] | log clear",
+};
+
+// Decimal, or hexadecimal with 0x. Nothing else, nothing above max.
+bool parseNumber(const std::string& text, uint32_t max, uint32_t* out)
+{
+    if (text.empty())
+        return false;
+    uint64_t v = 0;
+    size_t i = 0;
+    unsigned base = 10;
+    if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
+        base = 16;
+        i = 2;
+    }
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        unsigned d;
+        if (c >= '0' && c <= '9')
+            d = static_cast<unsigned>(c - '0');
+        else if (base == 16 && c >= 'a' && c <= 'f')
+            d = static_cast<unsigned>(c - 'a' + 10);
+        else if (base == 16 && c >= 'A' && c <= 'F')
+            d = static_cast<unsigned>(c - 'A' + 10);
+        else
+            return false;
+        v = v * base + d;
+        if (v > max)
+            return false;
+    }
+    *out = static_cast<uint32_t>(v);
+    return true;
+}
+
+std::string hexByte(uint32_t v)
+{
+    char b[8];
+    std::snprintf(b, sizeof b, "0x%02X", v & 0xFF);
+    return b;
+}
+
+std::string hex16(uint32_t v)
+{
+    char b[8];
+    std::snprintf(b, sizeof b, "0x%04X", v & 0xFFFF);
+    return b;
+}
+
+class CReply {
+public:
+    std::string Ok(const std::string& values = {})
+    {
+        return data_ + (values.empty() ? "ok\n" : "ok " + values + "\n");
+    }
+    std::string Fail(const std::string& why) { return data_ + "fail " + why + "\n"; }
+    void Line(const std::string& text) { data_ += text + "\n"; }
+
+private:
+    std::string data_;
+};
+
+std::string joinBytes(const std::vector<uint8_t>& bytes)
+{
+    std::string s;
+    for (size_t i = 0; i < bytes.size(); ++i)
+        s += (i ? " " : "") + hexByte(bytes[i]);
+    return s;
+}
+
+// Reads BYTE... from words[first..]; false with the offending word.
+bool parseBytes(const std::vector<std::string>& words, size_t first, std::vector<uint8_t>* bytes,
+                std::string* bad)
+{
+    for (size_t i = first; i < words.size(); ++i) {
+        uint32_t v;
+        if (!parseNumber(words[i], 0xFF, &v)) {
+            *bad = words[i];
+            return false;
+        }
+        bytes->push_back(static_cast<uint8_t>(v));
+    }
+    return true;
+}
+
+std::string ticks(const std::array<uint8_t, 2>& t)
+{
+    return hexByte(t[0]) + " " + hexByte(t[1]);
+}
+
+}  // namespace
+
+std::string CControlInterpreter::Execute(const std::string& line)
+{
+    std::vector<std::string> w;
+    {
+        std::istringstream in(line);
+        std::string word;
+        while (in >> word)
+            w.push_back(word);
+    }
+    CReply r;
+    if (w.empty())
+        return r.Fail("empty command");
+    CModuleModel& m = server_.Module();
+    const std::string& cmd = w[0];
+    const size_t argc = w.size() - 1;
+    uint32_t a = 0, n = 0;
+    std::string bad;
+
+    // ADDR [COUNT] at w[i], w[i+1], within the register space.
+    auto range = [&](size_t i, uint32_t maxCount, uint32_t* addr, uint32_t* count) -> bool {
+        if (w.size() <= i || !parseNumber(w[i], kRegisterSpace - 1, addr))
+            return false;
+        *count = 1;
+        if (w.size() > i + 1 && (!parseNumber(w[i + 1], maxCount, count) || *count == 0))
+            return false;
+        return *addr + *count <= kRegisterSpace && w.size() <= i + 2;
+    };
+
+    if (cmd == "help") {
+        for (const char* h : kHelp)
+            r.Line(h);
+        return r.Ok();
+    }
+    if (cmd == "status") {
+        const auto t = m.TickValues();
+        const int image = m.FpgaImage();
+        std::string s = "connected=" + std::string(server_.Connected() ? "1" : "0");
+        s += " frozen=" + std::string(server_.Frozen() ? "1" : "0");
+        s += " tick=" + hexByte(t[0]) + "," + hexByte(t[1]);
+        s += " fpga=" + (image < 0 ? std::string("none") : std::to_string(image));
+        s += " calibration=" + std::string(m.CalibrationHeld() ? "held" : "free");
+        s += " errors=" + std::to_string(server_.Log().Errors());
+        s += " serial=" + server_.SerialNumber();  // last: the text may hold spaces
+        return r.Ok(s);
+    }
+    if (cmd == "poke") {
+        std::vector<uint8_t> bytes;
+        if (argc < 2 || !parseNumber(w[1], kRegisterSpace - 1, &a))
+            return r.Fail("usage: poke ADDR BYTE...");
+        if (!parseBytes(w, 2, &bytes, &bad))
+            return r.Fail("not a byte: " + bad);
+        if (!m.SetRead(a, bytes))
+            return r.Fail("beyond the register space");
+        return r.Ok();
+    }
+    if (cmd == "peek" || cmd == "written") {
+        if (!range(1, kMaxPeek, &a, &n))
+            return r.Fail("usage: " + cmd + " ADDR [COUNT]");
+        std::vector<uint8_t> bytes;
+        if (cmd == "peek")
+            m.GetRead(a, n, &bytes);
+        else
+            m.GetWritten(a, n, &bytes);
+        return r.Ok(joinBytes(bytes));
+    }
+    if (cmd == "rw") {
+        const std::string sub = argc ? w[1] : "";
+        if ((sub == "add" || sub == "remove") && range(2, kRegisterSpace, &a, &n)) {
+            m.SetReadWrite(a, n, sub == "add");
+            return r.Ok();
+        }
+        if (sub == "default" && argc == 1) {
+            m.SetDefaultReadWrite();
+            return r.Ok();
+        }
+        if (sub == "none" && argc == 1) {
+            m.ClearReadWrite();
+            return r.Ok();
+        }
+        if (sub == "list" && argc == 1) {
+            const auto ranges = m.ReadWriteRanges();
+            for (const auto& p : ranges)
+                r.Line(p.first == p.second ? hex16(p.first) : hex16(p.first) + "-" + hex16(p.second));
+            return r.Ok(std::to_string(ranges.size()));
+        }
+        return r.Fail("usage: rw add ADDR [COUNT] | rw remove ADDR [COUNT] | rw default | rw none | rw list");
+    }
+    if (cmd == "eeprom") {
+        const std::string sub = argc ? w[1] : "";
+        if (sub == "set" && argc >= 3 && parseNumber(w[2], kEepromSize - 1, &a)) {
+            std::vector<uint8_t> bytes;
+            if (!parseBytes(w, 3, &bytes, &bad))
+                return r.Fail("not a byte: " + bad);
+            if (!m.SetEeprom(a, bytes))
+                return r.Fail("beyond the 128-byte image");
+            return r.Ok();
+        }
+        if (sub == "get" && argc <= 3) {
+            a = 0;
+            n = kEepromSize;
+            if (argc >= 2 && !parseNumber(w[2], kEepromSize - 1, &a))
+                return r.Fail("usage: eeprom get [OFFSET [COUNT]]");
+            n = kEepromSize - a;
+            if (argc == 3 && (!parseNumber(w[3], kEepromSize, &n) || n == 0))
+                return r.Fail("usage: eeprom get [OFFSET [COUNT]]");
+            if (a + n > kEepromSize)
+                return r.Fail("beyond the 128-byte image");
+            const auto image = m.Eeprom();
+            return r.Ok(joinBytes(std::vector<uint8_t>(image.begin() + a, image.begin() + a + n)));
+        }
+        return r.Fail("usage: eeprom set OFFSET BYTE... | eeprom get [OFFSET [COUNT]]");
+    }
+    if (cmd == "serial" && argc == 0) {
+        size_t count = 0;
+        for (int set = 0; set < static_cast<int>(kSerialBases.size()); ++set)
+            for (int reg = 0; reg < kSerialRegisters; ++reg) {
+                const CSerialRegister s = m.Serial(set, reg);
+                if (!s.loads)
+                    continue;
+                char text[96];
+                std::snprintf(text, sizeof text, "0x%04X register %d = 0x%08X loads %u", kSerialBases[set], reg,
+                              s.value, s.loads);
+                r.Line(text);
+                ++count;
+            }
+        return r.Ok(std::to_string(count));
+    }
+    if (cmd == "tick" && argc == 0)
+        return r.Ok(ticks(m.TickValues()));
+    if (cmd == "freeze" && argc == 0) {
+        server_.Freeze();
+        return r.Ok();
+    }
+    if (cmd == "run" && argc == 0) {
+        server_.Resume();
+        return r.Ok();
+    }
+    if (cmd == "step" || cmd == "skip") {
+        n = 1;
+        if (argc > 1 || (argc == 1 && (!parseNumber(w[1], kMaxTicksAtOnce, &n) || n == 0)))
+            return r.Fail("usage: " + cmd + " [N], N from 1 to 1000000");
+        if (cmd == "step")
+            server_.Step(n);
+        else
+            server_.Skip(n);
+        return r.Ok(ticks(m.TickValues()));
+    }
+    if (cmd == "script") {
+        const std::string sub = argc ? w[1] : "";
+        if (sub == "list" && argc == 1) {
+            const auto changes = m.TickChanges();
+            for (const CTickChange& c : changes)
+                r.Line(describeTickChange(c));
+            return r.Ok(std::to_string(changes.size()));
+        }
+        if (sub == "clear" && argc == 1) {
+            m.ClearTickChanges();
+            return r.Ok();
+        }
+        CTickChange c;
+        bool list;
+        if (sub == "add" || sub == "xor") {
+            c.kind = sub == "add" ? CTickChange::EKind::Add : CTickChange::EKind::Xor;
+            list = false;
+        } else if (sub == "seq" || sub == "cycle") {
+            c.kind = sub == "seq" ? CTickChange::EKind::Sequence : CTickChange::EKind::Cycle;
+            list = true;
+        } else {
+            return r.Fail("usage: script add|xor ADDR WIDTH VALUE | script seq|cycle ADDR WIDTH VALUE... | "
+                          "script list | script clear");
+        }
+        uint32_t width;
+        if (argc < 4 || (!list && argc != 4) || !parseNumber(w[2], kRegisterSpace - 1, &c.address) ||
+            !parseNumber(w[3], 4, &width))
+            return r.Fail("usage: script " + sub + " ADDR WIDTH VALUE" + (list ? "..." : ""));
+        c.width = static_cast<uint8_t>(width);
+        for (size_t i = 4; i < w.size(); ++i) {
+            uint32_t v;
+            if (!parseNumber(w[i], 0xFFFFFFFFu, &v))
+                return r.Fail("not a number: " + w[i]);
+            if (list)
+                c.values.push_back(v);
+            else
+                c.operand = v;
+        }
+        std::string why;
+        if (!m.AddTickChange(c, &why))
+            return r.Fail(why);
+        return r.Ok();
+    }
+    if (cmd == "drop" && argc == 0)
+        return r.Ok(server_.Drop() ? "1" : "0");
+    if (cmd == "log") {
+        if (argc == 1 && w[1] == "clear") {
+            server_.Log().Clear();
+            return r.Ok();
+        }
+        uint32_t from = 0;
+        if (argc > 1 || (argc == 1 && !parseNumber(w[1], 0xFFFFFFFFu, &from)))
+            return r.Fail("usage: log [FROM] | log clear");
+        for (const CLogEntry& e : server_.Log().Entries(from))
+            r.Line(std::to_string(e.seq) + " " + e.Text());
+        return r.Ok(std::to_string(server_.Log().NextSeq()));
+    }
+    return r.Fail("unknown command: " + line);
+}
+
+}  // namespace usbsim

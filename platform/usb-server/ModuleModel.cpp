@@ -1,0 +1,294 @@
+#include "platform/usb-server/ModuleModel.h"
+
+#include <algorithm>
+
+namespace usbsim {
+
+namespace {
+
+struct CRange {
+    uint16_t offset;
+    uint16_t length;
+};
+
+// Read-write registers of the transmit and receive maps, by area offset.
+constexpr CRange kTransmitReadWrite[] = {
+    {0x041, 1},   // ppPortAdcData
+    {0x071, 1},   // ppPortCodecData
+    {0xE00, 71},  // ppPortSfpData
+};
+constexpr CRange kReceiveReadWrite[] = {
+    {0x600, 64}, {0x640, 9},  // ppPortSdhHpJ1, ppPortSdhHpPoh
+    {0x800, 64}, {0x840, 9},  // ppPortSdhJ1Vc3, ppPortSdhPohVc3
+    {0x900, 64}, {0x940, 4},  // ppPortSdhLpJ2Vc12, ppPortSdhLpPohVc12
+    {0xA00, 64}, {0xA40, 4},  // ppPortSdhLpJ2Vc11, ppPortSdhLpPohVc11
+    {0xC31, 5},               // ppPortRx2MSaBits
+};
+// Bytes of those buffers that a write-only register also uses: a write
+// there is that register's, and must not show up in the buffer.
+constexpr uint16_t kReceiveWriteOnlyShared[] = {
+    0x600, 0x601,                // ppPortRxMapReg, ppPortSdhPlmExpected
+    0x801, 0x802,                // ppPortSdhPlmExpectedVc3, ppPortSdhTu11Chan
+    0x900,                       // ppPortSdhPlmExpectedVc12
+    0xA00,                       // ppPortSdhPlmExpectedVc11
+    0xC31, 0xC32, 0xC33, 0xC34,  // ppPortRx2MConfig, ppPortRx2MTsAddr, ppPortRx2MTS
+};
+
+constexpr uint16_t kTransmitBases[] = {0x0000, 0x8000};
+constexpr uint16_t kReceiveBases[] = {0x4000, 0xC000};
+
+bool inSpace(uint32_t address, size_t count)
+{
+    return address <= kRegisterSpace && count <= kRegisterSpace - address;
+}
+
+}  // namespace
+
+CModuleModel::CModuleModel()
+    : read_(kRegisterSpace, 0), written_(kRegisterSpace, 0), readWrite_(kRegisterSpace, false)
+{
+    eeprom_.fill(0xFF);  // an erased EEPROM
+    SetDefaultReadWrite();
+}
+
+uint8_t CModuleModel::Read(uint16_t address)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return read_[address];
+}
+
+bool CModuleModel::Write(uint16_t address, uint8_t value, CSerialLoad* load)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    written_[address] = value;
+    if (readWrite_[address])
+        read_[address] = value;
+    for (size_t set = 0; set < kSerialBases.size(); ++set) {
+        const uint16_t base = kSerialBases[set];
+        if (address != base + 4 || value == 0)
+            continue;
+        const uint8_t reg = static_cast<uint8_t>(value >> 5);
+        uint32_t word = 0;
+        for (int i = 0; i < 4; ++i)
+            word |= static_cast<uint32_t>(written_[base + i]) << (8 * i);
+        serial_[set][reg].value = word;
+        serial_[set][reg].loads++;
+        if (load) {
+            load->base = base;
+            load->reg = reg;
+            load->value = word;
+        }
+        return true;
+    }
+    return false;
+}
+
+uint8_t CModuleModel::ReadEeprom(uint8_t address)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return address < kEepromSize ? eeprom_[address] : 0;
+}
+
+bool CModuleModel::LockCalibration()
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    calibrationHeld_ = true;
+    return true;
+}
+
+void CModuleModel::UnlockCalibration()
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    calibrationHeld_ = false;
+}
+
+void CModuleModel::DownloadFpga(uint8_t image)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    fpgaImage_ = image;
+    fpgaDownloads_++;
+}
+
+void CModuleModel::ConnectionClosed()
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    calibrationHeld_ = false;
+}
+
+bool CModuleModel::SetRead(uint32_t address, const std::vector<uint8_t>& bytes)
+{
+    if (!inSpace(address, bytes.size()))
+        return false;
+    std::lock_guard<std::mutex> lock(mutex_);
+    std::copy(bytes.begin(), bytes.end(), read_.begin() + address);
+    return true;
+}
+
+bool CModuleModel::GetRead(uint32_t address, size_t count, std::vector<uint8_t>* bytes) const
+{
+    if (!inSpace(address, count))
+        return false;
+    std::lock_guard<std::mutex> lock(mutex_);
+    bytes->assign(read_.begin() + address, read_.begin() + address + count);
+    return true;
+}
+
+bool CModuleModel::GetWritten(uint32_t address, size_t count, std::vector<uint8_t>* bytes) const
+{
+    if (!inSpace(address, count))
+        return false;
+    std::lock_guard<std::mutex> lock(mutex_);
+    bytes->assign(written_.begin() + address, written_.begin() + address + count);
+    return true;
+}
+
+bool CModuleModel::SetReadWrite(uint32_t address, size_t count, bool readWrite)
+{
+    if (!inSpace(address, count))
+        return false;
+    std::lock_guard<std::mutex> lock(mutex_);
+    for (size_t i = 0; i < count; ++i)
+        readWrite_[address + i] = readWrite;
+    return true;
+}
+
+void CModuleModel::SetDefaultReadWrite()
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    std::fill(readWrite_.begin(), readWrite_.end(), false);
+    for (uint16_t base : kTransmitBases)
+        for (const CRange& r : kTransmitReadWrite)
+            for (uint16_t i = 0; i < r.length; ++i)
+                readWrite_[base + r.offset + i] = true;
+    for (uint16_t base : kReceiveBases) {
+        for (const CRange& r : kReceiveReadWrite)
+            for (uint16_t i = 0; i < r.length; ++i)
+                readWrite_[base + r.offset + i] = true;
+        for (uint16_t offset : kReceiveWriteOnlyShared)
+            readWrite_[base + offset] = false;
+    }
+}
+
+void CModuleModel::ClearReadWrite()
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    std::fill(readWrite_.begin(), readWrite_.end(), false);
+}
+
+bool CModuleModel::IsReadWrite(uint16_t address) const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return readWrite_[address];
+}
+
+std::vector<std::pair<uint16_t, uint16_t>> CModuleModel::ReadWriteRanges() const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    std::vector<std::pair<uint16_t, uint16_t>> ranges;
+    uint32_t a = 0;
+    while (a < kRegisterSpace) {
+        if (!readWrite_[a]) {
+            ++a;
+            continue;
+        }
+        uint32_t last = a;
+        while (last + 1 < kRegisterSpace && readWrite_[last + 1])
+            ++last;
+        ranges.emplace_back(static_cast<uint16_t>(a), static_cast<uint16_t>(last));
+        a = last + 1;
+    }
+    return ranges;
+}
+
+bool CModuleModel::SetEeprom(size_t offset, const std::vector<uint8_t>& bytes)
+{
+    if (offset > kEepromSize || bytes.size() > kEepromSize - offset)
+        return false;
+    std::lock_guard<std::mutex> lock(mutex_);
+    std::copy(bytes.begin(), bytes.end(), eeprom_.begin() + offset);
+    return true;
+}
+
+std::array<uint8_t, kEepromSize> CModuleModel::Eeprom() const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return eeprom_;
+}
+
+CSerialRegister CModuleModel::Serial(int set, int reg) const
+{
+    if (set < 0 || set >= static_cast<int>(kSerialBases.size()) || reg < 0 || reg >= kSerialRegisters)
+        return {};
+    std::lock_guard<std::mutex> lock(mutex_);
+    return serial_[set][reg];
+}
+
+bool CModuleModel::CalibrationHeld() const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return calibrationHeld_;
+}
+
+int CModuleModel::FpgaImage() const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return fpgaImage_;
+}
+
+uint32_t CModuleModel::FpgaDownloads() const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return fpgaDownloads_;
+}
+
+void CModuleModel::Tick(uint32_t count)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    for (uint32_t n = 0; n < count; ++n) {
+        for (size_t i = 0; i < changes_.size();) {
+            if (applyTickChange(changes_[i], read_.data()))
+                ++i;
+            else
+                changes_.erase(changes_.begin() + static_cast<std::ptrdiff_t>(i));
+        }
+        for (uint16_t a : kTickAddresses)
+            read_[a] = static_cast<uint8_t>(read_[a] + 1);
+    }
+}
+
+void CModuleModel::SkipTick(uint32_t count)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    for (uint16_t a : kTickAddresses)
+        read_[a] = static_cast<uint8_t>(read_[a] + count);
+}
+
+std::array<uint8_t, 2> CModuleModel::TickValues() const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return {read_[kTickAddresses[0]], read_[kTickAddresses[1]]};
+}
+
+bool CModuleModel::AddTickChange(const CTickChange& change, std::string* why)
+{
+    if (!validTickChange(change, why))
+        return false;
+    std::lock_guard<std::mutex> lock(mutex_);
+    changes_.push_back(change);
+    changes_.back().next = 0;
+    return true;
+}
+
+void CModuleModel::ClearTickChanges()
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    changes_.clear();
+}
+
+std::vector<CTickChange> CModuleModel::TickChanges() const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return changes_;
+}
+
+}  // namespace usbsim

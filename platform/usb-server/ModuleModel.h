@@ -1,0 +1,100 @@
+#pragma once
+// The test module behind the USB server: its 16-bit register space with a
+// read plane and a write plane (read-only and write-only registers share
+// addresses), the hardware tick, the serial load latches, the EEPROM image,
+// the calibration lock and the FPGA image. Thread-safe; one lock.
+
+#include "platform/usb-server/TickChange.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <mutex>
+#include <utility>
+#include <vector>
+
+namespace usbsim {
+
+constexpr uint32_t kRegisterSpace = 0x10000;
+constexpr size_t kEepromSize = 128;
+
+// Offset 0 of each transmit area ("DTX" at 0x0000, "DTX2" at 0x8000) holds
+// the 8-bit tick number.
+constexpr std::array<uint16_t, 2> kTickAddresses = {0x0000, 0x8000};
+
+// The serial areas ("SERIAL", "SERIAL2"): four value bytes and a strobe.
+constexpr std::array<uint16_t, 2> kSerialBases = {0x0030, 0x8030};
+constexpr int kSerialRegisters = 8;
+
+struct CSerialLoad {
+    uint16_t base = 0;
+    uint8_t reg = 0;
+    uint32_t value = 0;
+};
+
+struct CSerialRegister {
+    uint32_t value = 0;
+    uint32_t loads = 0;
+};
+
+class CModuleModel {
+public:
+    CModuleModel();
+
+    // --- What the USB server does on the wire.
+    uint8_t Read(uint16_t address);
+    // Lands in the write plane, and in the read plane for read-write
+    // addresses. A non-zero strobe byte written to a serial area latches the
+    // four value bytes into the register it names; true and *load then.
+    bool Write(uint16_t address, uint8_t value, CSerialLoad* load);
+    uint8_t ReadEeprom(uint8_t address);  // address below kEepromSize
+    bool LockCalibration();
+    void UnlockCalibration();
+    void DownloadFpga(uint8_t image);
+    void ConnectionClosed();  // a lost client holds no calibration lock
+
+    // --- What tests set and look at. Ranges beyond the space return false.
+    bool SetRead(uint32_t address, const std::vector<uint8_t>& bytes);
+    bool GetRead(uint32_t address, size_t count, std::vector<uint8_t>* bytes) const;
+    bool GetWritten(uint32_t address, size_t count, std::vector<uint8_t>* bytes) const;
+
+    bool SetReadWrite(uint32_t address, size_t count, bool readWrite);
+    void SetDefaultReadWrite();  // the read-write registers of the register maps
+    void ClearReadWrite();
+    bool IsReadWrite(uint16_t address) const;
+    std::vector<std::pair<uint16_t, uint16_t>> ReadWriteRanges() const;  // first, last
+
+    bool SetEeprom(size_t offset, const std::vector<uint8_t>& bytes);
+    std::array<uint8_t, kEepromSize> Eeprom() const;
+
+    CSerialRegister Serial(int set, int reg) const;  // set 0 "SERIAL", 1 "SERIAL2"
+
+    bool CalibrationHeld() const;
+    int FpgaImage() const;  // -1 before the first download
+    uint32_t FpgaDownloads() const;
+
+    // --- The tick. Tick() runs whole ticks: the scripted changes, then the
+    // tick number of each transmit area moves on by one. SkipTick() moves
+    // the tick numbers only, as if ticks had passed unseen.
+    void Tick(uint32_t count);
+    void SkipTick(uint32_t count);
+    std::array<uint8_t, 2> TickValues() const;
+
+    bool AddTickChange(const CTickChange& change, std::string* why);
+    void ClearTickChanges();
+    std::vector<CTickChange> TickChanges() const;
+
+private:
+    mutable std::mutex mutex_;
+    std::vector<uint8_t> read_;
+    std::vector<uint8_t> written_;
+    std::vector<bool> readWrite_;
+    std::array<uint8_t, kEepromSize> eeprom_{};
+    std::array<std::array<CSerialRegister, kSerialRegisters>, 2> serial_{};
+    std::vector<CTickChange> changes_;
+    bool calibrationHeld_ = false;
+    int fpgaImage_ = -1;
+    uint32_t fpgaDownloads_ = 0;
+};
+
+}  // namespace usbsim
