@@ -1,0 +1,12 @@
+/* The window kit: the header the user-interface code includes. */
+#ifndef KIT_KIT_H
+#define KIT_KIT_H
+
+#include "kit/types.h"
+#include "kit/messages.h"
+#include "kit/window.h"
+#include "kit/paint.h"
+#include "kit/timer.h"
+#include "kit/init.h"
+
+#endif

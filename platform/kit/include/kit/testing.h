@@ -1,0 +1,34 @@
+/* Test interface of the kit; not for product code. */
+#ifndef KIT_TESTING_H
+#define KIT_TESTING_H
+
+#include "kit/types.h"
+
+typedef struct _KIT_TRACE_ENTRY {
+    HWND hwnd;
+    int message;
+    WPARAM wParam;
+    LPARAM lParam;
+} KIT_TRACE_ENTRY;
+
+KIT_BEGIN_DECLS
+
+/* Manual clock: ticks advance only through kit_test_advance_ticks, starting
+ * from the tick at the switch. Switching back resumes the monotonic clock. */
+void kit_test_set_manual_clock(BOOL manual);
+void kit_test_advance_ticks(unsigned int ticks);
+
+/* Peeks, translates and dispatches until the calling thread's queue is empty
+ * (a quit message is consumed too); returns the number dispatched. */
+int kit_test_pump(void);
+
+/* Records every delivery to a window procedure, in order, from all threads.
+ * Starting clears the record. */
+void kit_test_trace_start(void);
+void kit_test_trace_stop(void);
+int kit_test_trace_count(void);
+BOOL kit_test_trace_get(int index, KIT_TRACE_ENTRY* entry);
+
+KIT_END_DECLS
+
+#endif

@@ -1,0 +1,20 @@
+// Default element colours and metrics that every new window record copies.
+#pragma once
+
+#include "kit/types.h"
+
+namespace kit {
+
+struct CWinRec;
+
+inline gal_pixel rgb565(unsigned r, unsigned g, unsigned b) {
+    return ((r >> 3) << 11) | ((g >> 2) << 5) | (b >> 3);
+}
+
+// The built-in defaults (the configuration overrides them once it is read).
+void resetElementDefaults();
+gal_pixel defaultElementColor(int item);
+int defaultElementMetric(int item);
+void copyElementDefaults(CWinRec* w);
+
+}  // namespace kit

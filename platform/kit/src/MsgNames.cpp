@@ -1,0 +1,79 @@
+// Names of message numbers for log lines.
+#include "kit/messages.h"
+
+#include <cstdio>
+
+namespace {
+
+struct Name {
+    int number;
+    const char* name;
+};
+
+const Name kNames[] = {
+    {MSG_LBUTTONDOWN, "MSG_LBUTTONDOWN"},
+    {MSG_LBUTTONUP, "MSG_LBUTTONUP"},
+    {MSG_LBUTTONDBLCLK, "MSG_LBUTTONDBLCLK"},
+    {MSG_MOUSEMOVE, "MSG_MOUSEMOVE"},
+    {MSG_RBUTTONDOWN, "MSG_RBUTTONDOWN"},
+    {MSG_RBUTTONUP, "MSG_RBUTTONUP"},
+    {MSG_RBUTTONDBLCLK, "MSG_RBUTTONDBLCLK"},
+    {MSG_NCLBUTTONDOWN, "MSG_NCLBUTTONDOWN"},
+    {MSG_NCLBUTTONUP, "MSG_NCLBUTTONUP"},
+    {MSG_NCLBUTTONDBLCLK, "MSG_NCLBUTTONDBLCLK"},
+    {MSG_NCMOUSEMOVE, "MSG_NCMOUSEMOVE"},
+    {MSG_NCRBUTTONDOWN, "MSG_NCRBUTTONDOWN"},
+    {MSG_NCRBUTTONUP, "MSG_NCRBUTTONUP"},
+    {MSG_KEYDOWN, "MSG_KEYDOWN"},
+    {MSG_CHAR, "MSG_CHAR"},
+    {MSG_KEYUP, "MSG_KEYUP"},
+    {MSG_CHANGESIZE, "MSG_CHANGESIZE"},
+    {MSG_SIZECHANGING, "MSG_SIZECHANGING"},
+    {MSG_SIZECHANGED, "MSG_SIZECHANGED"},
+    {MSG_CSIZECHANGED, "MSG_CSIZECHANGED"},
+    {MSG_SETFOCUS, "MSG_SETFOCUS"},
+    {MSG_KILLFOCUS, "MSG_KILLFOCUS"},
+    {MSG_CREATE, "MSG_CREATE"},
+    {MSG_NCCREATE, "MSG_NCCREATE"},
+    {MSG_DESTROY, "MSG_DESTROY"},
+    {MSG_CLOSE, "MSG_CLOSE"},
+    {MSG_SHOWWINDOW, "MSG_SHOWWINDOW"},
+    {MSG_ERASEBKGND, "MSG_ERASEBKGND"},
+    {MSG_PAINT, "MSG_PAINT"},
+    {MSG_NCPAINT, "MSG_NCPAINT"},
+    {MSG_NCACTIVATE, "MSG_NCACTIVATE"},
+    {MSG_ENDSESSION, "MSG_ENDSESSION"},
+    {MSG_ERASEDESKTOP, "MSG_ERASEDESKTOP"},
+    {MSG_COMMAND, "MSG_COMMAND"},
+    {MSG_GETDLGCODE, "MSG_GETDLGCODE"},
+    {MSG_INITDIALOG, "MSG_INITDIALOG"},
+    {MSG_ISDIALOG, "MSG_ISDIALOG"},
+    {MSG_FONTCHANGING, "MSG_FONTCHANGING"},
+    {MSG_FONTCHANGED, "MSG_FONTCHANGED"},
+    {MSG_GETTEXTLENGTH, "MSG_GETTEXTLENGTH"},
+    {MSG_GETTEXT, "MSG_GETTEXT"},
+    {MSG_SETTEXT, "MSG_SETTEXT"},
+    {MSG_TIMER, "MSG_TIMER"},
+    {MSG_QUIT, "MSG_QUIT"},
+    {MSG_SETFOCUSRECT, "MSG_SETFOCUSRECT"},
+    {MSG_GETFOCUSRECT, "MSG_GETFOCUSRECT"},
+    {MSG_ISFOCUSPARENT, "MSG_ISFOCUSPARENT"},
+    {MSG_GETLEFTINPUT, "MSG_GETLEFTINPUT"},
+    {MSG_GETUPINPUT, "MSG_GETUPINPUT"},
+    {MSG_GETRIGHTINPUT, "MSG_GETRIGHTINPUT"},
+    {MSG_GETDOWNINPUT, "MSG_GETDOWNINPUT"},
+};
+
+}  // namespace
+
+extern "C" const char* Message2Str(int message) {
+    for (const Name& n : kNames)
+        if (n.number == message) return n.name;
+    // The text lives until the calling thread's next call.
+    thread_local char buf[32];
+    if (message >= MSG_USER)
+        std::snprintf(buf, sizeof buf, "MSG_USER+%d", message - MSG_USER);
+    else
+        std::snprintf(buf, sizeof buf, "MSG_0x%04X", static_cast<unsigned>(message));
+    return buf;
+}
