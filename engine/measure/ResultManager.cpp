@@ -1,0 +1,161 @@
+#include "engine/measure/ResultManager.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+
+#include "engine/core/ParamManager.h"
+#include "engine/measure/Result.h"
+
+namespace {
+
+// Builds "DIRECTORY/FILE"; false when the directory is missing or the path
+// would not fit MAX_PATH_LENGTH characters.
+bool SetPath(const char* directory, const char* file, std::string& path)
+{
+    if (directory == nullptr || *directory == '\0')
+        return false;
+    path = std::string(directory) + "/" + file;
+    return path.size() <= CResultManager::MAX_PATH_LENGTH;
+}
+
+bool WriteAll(int fd, const std::string& text)
+{
+    const char* p = text.data();
+    size_t left = text.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, p, left);
+        if (n > 0) {
+            p += n;
+            left -= static_cast<size_t>(n);
+        } else if (n == -1 && errno == EINTR) {
+            continue;
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Written beside the file and renamed over it: a power loss leaves the old
+// text or the new one, never half of one.
+bool WriteFileAtomically(const std::string& path, const std::string& text)
+{
+    const std::string temporary = path + ".tmp";
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0666);
+    if (fd == -1)
+        return false;
+    bool ok = WriteAll(fd, text) && ::fsync(fd) == 0;
+    ok = (::close(fd) == 0) && ok;
+    if (ok)
+        ok = std::rename(temporary.c_str(), path.c_str()) == 0;
+    if (!ok)
+        ::unlink(temporary.c_str());
+    return ok;
+}
+
+} // namespace
+
+void CResultManager::Register(CResult* result)
+{
+    if (result == nullptr || result->getName() == nullptr)
+        return;
+    m_results.emplace(result->getName(), result);
+}
+
+void CResultManager::Unregister(CResult* result)
+{
+    if (result == nullptr || result->getName() == nullptr)
+        return;
+    // A second result of the same name was never entered; its removal must
+    // not take the first one's entry with it.
+    auto it = m_results.find(result->getName());
+    if (it != m_results.end() && it->second == result)
+        m_results.erase(it);
+}
+
+CResult* CResultManager::FindResult(const char* name) const
+{
+    if (name == nullptr)
+        return nullptr;
+    auto it = m_results.find(name);
+    return it == m_results.end() ? nullptr : it->second;
+}
+
+void CResultManager::InvalidateResults(uint8_t group)
+{
+    for (auto& entry : m_results)
+        entry.second->Invalidate(group);
+}
+
+void CResultManager::ClearHistory(uint8_t group)
+{
+    for (auto& entry : m_results)
+        entry.second->ClearHistory(group);
+}
+
+void CResultManager::Info(CRemoteWriter* writer) const
+{
+    for (const auto& entry : m_results)
+        if (entry.second->ShouldSave())
+            entry.second->Info(writer);
+}
+
+bool CResultManager::Save(std::ostream& stream, uint8_t group) const
+{
+    stream << "OrsaResult Start" << std::endl;
+    for (const auto& entry : m_results)
+        if (entry.second->ShouldSave())
+            entry.second->Save(stream, group);
+    stream << "OrsaResult End" << std::endl;
+    return !stream.fail();
+}
+
+bool CResultManager::Save(const char* directory, CParamManager* paramManager, uint8_t group)
+{
+    std::string setupPath;
+    std::string resultPath;
+    if (!SetPath(directory, "setup", setupPath) || !SetPath(directory, "result", resultPath))
+        return false;
+
+    if (paramManager == nullptr || !paramManager->Save(setupPath.c_str(), group)) {
+        std::printf("Setup save failed\n");
+        std::fflush(stdout);
+        return false;
+    }
+
+    std::ostringstream text;
+    if (!Save(text, group))
+        return false;
+    return WriteFileAtomically(resultPath, text.str());
+}
+
+bool CResultManager::Load(const char* directory, CParamManager* paramManager, uint8_t group, bool strict)
+{
+    std::string setupPath;
+    std::string resultPath;
+    if (!SetPath(directory, "setup", setupPath) || !SetPath(directory, "result", resultPath))
+        return false;
+
+    // The result text is checked before anything is loaded, so a bad one
+    // leaves the setup and the results as they were.
+    SPendingResults pending;
+    std::ifstream file(resultPath);
+    const bool haveResults = file.is_open();
+    if (haveResults && !Parse(file, group, pending))
+        return false;
+
+    const bool setupLoaded = paramManager != nullptr && paramManager->Load(setupPath.c_str(), group, strict);
+    if (!setupLoaded && strict)
+        return false;
+
+    InvalidateResults(group);
+    Apply(pending);
+    return setupLoaded && haveResults;
+}

@@ -1,0 +1,75 @@
+// Registry of one measurement instance's results by name, and the saved result
+// set: a directory holding "setup" (the parameter configuration text) and
+// "result" (the results text "OrsaResult Start" ... "OrsaResult End").
+// Registration happens during engine construction on one thread; afterwards
+// the map is fixed and the walks take no lock.
+#pragma once
+
+#include <cstdint>
+#include <cstring>
+#include <functional>
+#include <iosfwd>
+#include <map>
+#include <vector>
+
+class CResult;
+class CParamManager;
+class CRemoteWriter;
+
+class CResultManager final {
+public:
+    // Longest directory name of a saved set: the file paths ("%s/setup",
+    // "%s/result") must fit 99 characters.
+    static constexpr size_t MAX_PATH_LENGTH = 99;
+    // Longest word of a results text.
+    static constexpr size_t MAX_WORD_LENGTH = 99;
+
+    CResultManager() = default;
+    CResultManager(const CResultManager&) = delete;
+    CResultManager& operator=(const CResultManager&) = delete;
+
+    // A name already registered keeps its first result; the call changes nothing.
+    void Register(CResult* result);
+    // Removes the name's entry when it belongs to this result.
+    void Unregister(CResult* result);
+    // Exact, case-sensitive match; null when unknown.
+    CResult* FindResult(const char* name) const;
+
+    // Walks in ascending name order (strcmp).
+    void InvalidateResults(uint8_t group);
+    void ClearHistory(uint8_t group);
+    // Info of every result whose save flag is set.
+    void Info(CRemoteWriter* writer) const;
+
+    // The results text: every saveable, valid result's saved line between the
+    // frame lines. False only when the stream failed.
+    bool Save(std::ostream& stream, uint8_t group) const;
+    // Reads a results text. The whole text is parsed and checked first (names,
+    // types, counts, word lengths, values); a text that fails changes nothing
+    // and returns false. Otherwise every value is stored and true returned.
+    bool Load(std::istream& stream, uint8_t group);
+
+    // Saves a set into an existing directory. False when the name is too long,
+    // the setup save fails ("Setup save failed" on standard output; the result
+    // file is not touched) or the result file cannot be written. Each file is
+    // written as "NAME.tmp" and renamed over NAME.
+    bool Save(const char* directory, CParamManager* paramManager, uint8_t group);
+    // Loads a set. A too-long name or a result file whose text fails changes
+    // nothing and returns false. A failed setup load with strict set returns
+    // false and changes nothing else. Otherwise every result of the group is
+    // invalidated and the result file's values stored; the outcome is true only
+    // when the setup loaded and the result file was read.
+    bool Load(const char* directory, CParamManager* paramManager, uint8_t group, bool strict);
+
+private:
+    struct SNameLess {
+        bool operator()(const char* a, const char* b) const { return std::strcmp(a, b) < 0; }
+    };
+
+    // The checked values of a results text, stored by Apply.
+    using SPendingResults = std::vector<std::function<void()>>;
+    bool Parse(std::istream& stream, uint8_t group, SPendingResults& pending) const;
+    static void Apply(const SPendingResults& pending);
+
+    std::map<const char*, CResult*, SNameLess> m_results;
+};

@@ -1,0 +1,104 @@
+#include "engine/measure/SampleManager.h"
+
+#include <algorithm>
+
+#include "engine/hw/Port.h"
+#include "engine/hw/UsbArea.h"
+#include "engine/measure/Sample.h"
+
+CSampleManager* ppSampleManager[2] = {nullptr, nullptr};
+
+namespace {
+
+class CPassLock {
+public:
+    explicit CPassLock(COSMutex& mutex) : m_mutex(mutex) { m_mutex.Wait(); }
+    ~CPassLock() { m_mutex.Release(); }
+    CPassLock(const CPassLock&) = delete;
+    CPassLock& operator=(const CPassLock&) = delete;
+
+private:
+    COSMutex& m_mutex;
+};
+
+template <typename T>
+void removeAll(std::vector<T*>& list, T* entry)
+{
+    list.erase(std::remove(list.begin(), list.end(), entry), list.end());
+}
+
+}  // namespace
+
+CSampleManager::CSampleManager(CUsbArea* usbArea, CPort8* tickPort)
+    : m_pUsbArea(usbArea), m_pPortTick(tickPort), m_nCurrentTick(0)
+{
+}
+
+CSampleManager::~CSampleManager() = default;
+
+void CSampleManager::Register(CSample* sample)
+{
+    CPassLock lock(m_mutex);
+    m_samples.push_back(sample);
+}
+
+void CSampleManager::Unregister(CSample* sample)
+{
+    CPassLock lock(m_mutex);
+    removeAll(m_samples, sample);
+}
+
+void CSampleManager::RegisterPreSample(CPreSample* sample)
+{
+    CPassLock lock(m_mutex);
+    m_preSamples.push_back(sample);
+}
+
+void CSampleManager::UnregisterPreSample(CPreSample* sample)
+{
+    CPassLock lock(m_mutex);
+    removeAll(m_preSamples, sample);
+}
+
+void CSampleManager::Sample() { Pass(false); }
+void CSampleManager::Init() { Pass(true); }
+
+void CSampleManager::Pass(bool baseline)
+{
+    CPassLock lock(m_mutex);
+
+    // First batch: the pre-samples. ReadNow sends nothing when none queued a read.
+    m_pUsbArea->Lock();
+    for (CPreSample* pre : m_preSamples)
+        pre->PreRead();
+    m_pUsbArea->ReadNow();
+    for (CPreSample* pre : m_preSamples)
+        pre->Gather();
+    m_pUsbArea->UnLock();
+    for (CPreSample* pre : m_preSamples) {
+        if (baseline)
+            pre->Init(false);
+        else
+            pre->Sample();
+    }
+
+    // Second batch: every sample, then the tick number. Each Gather takes
+    // exactly the answers its own PreRead asked for, in the same order.
+    m_pUsbArea->Lock();
+    for (CSample* sample : m_samples)
+        sample->PreRead();
+    m_pPortTick->PreRead();
+    m_pUsbArea->ReadNow();
+    for (CSample* sample : m_samples)
+        sample->Gather();
+    m_nCurrentTick.store(m_pPortTick->Gather());
+    m_pUsbArea->UnLock();
+
+    // Outside the area lock: a sample may run transactions of its own here.
+    for (CSample* sample : m_samples) {
+        if (baseline)
+            sample->Init(false);
+        else
+            sample->Sample();
+    }
+}

@@ -1,0 +1,61 @@
+// The per-instance sample manager: reads every registered sample once per
+// tick in two batched read transactions of the USB link, the second also
+// reading the hardware tick number, whatever the number of samples.
+//
+// One mutex guards both lists and every pass, so registrations from the write
+// transaction wait for a running pass and the lists never change between a
+// batch's PreRead and Gather loops. Lock order: this mutex, then the USB area.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Thread.h"
+
+class CSample;
+class CPreSample;
+class CUsbArea;
+class CPort8;
+
+class CSampleManager {
+public:
+    // The area and the instance's tick port must outlive the manager.
+    CSampleManager(CUsbArea* usbArea, CPort8* tickPort);
+    virtual ~CSampleManager();
+
+    CSampleManager(const CSampleManager&) = delete;
+    CSampleManager& operator=(const CSampleManager&) = delete;
+
+    // Lists keep registration order; removal removes every equal entry.
+    void Register(CSample* sample);
+    void Unregister(CSample* sample);
+    void RegisterPreSample(CPreSample* sample);
+    void UnregisterPreSample(CPreSample* sample);
+
+    // The per-tick pass (tick thread, first step of every pass).
+    void Sample();
+    // The baseline pass at a test start: the same batches, then Init(false)
+    // instead of the processing steps.
+    void Init();
+
+    // The tick number read by the last Sample() or Init().
+    uint8_t getCurrentTick() const { return m_nCurrentTick.load(); }
+
+    // Held for a whole pass. A sample that replaces its buffers from another
+    // thread takes it so as never to overlap a pass.
+    COSMutex& getMutex() { return m_mutex; }
+
+private:
+    void Pass(bool baseline);
+
+    std::vector<CPreSample*> m_preSamples;
+    std::vector<CSample*> m_samples;
+    COSMutex m_mutex;
+    CUsbArea* m_pUsbArea;
+    CPort8* m_pPortTick;
+    std::atomic<uint8_t> m_nCurrentTick;
+};
+
+// Per-instance sample managers.
+extern CSampleManager* ppSampleManager[2];

@@ -1,0 +1,7 @@
+#include "engine/measure/SequenceManager.h"
+
+void CSequenceManager::Sequence()
+{
+    m_mutex.Wait();
+    m_mutex.Release();
+}

@@ -1,0 +1,83 @@
+#include "engine/measure/TickThread.h"
+
+#include <cstdio>
+#include <ctime>
+
+#include "engine/measure/AlarmManager.h"
+#include "engine/measure/EvaluationManager.h"
+#include "engine/measure/SampleManager.h"
+#include "engine/measure/SequenceManager.h"
+#include "engine/measure/TickSource.h"
+#include "engine/measure/TriggerManager.h"
+
+std::atomic<float> evalTime(0.0f);
+CTick* ppTimingManager[2] = {nullptr, nullptr};
+
+CTick::CTick(CTimer* timer, CSampleManager* sampleManager, CTriggerManager* triggerManager,
+             CSequenceManager* sequenceManager, CEvaluationManager* evaluationManager, CAlarmManager* alarmManager)
+    : CThread(30),
+      m_pSampleManager(sampleManager),
+      m_pTriggerManager(triggerManager),
+      m_pSequenceManager(sequenceManager),
+      m_pEvaluationManager(evaluationManager),
+      m_pAlarmManager(alarmManager),
+      m_semaphore(1),
+      m_pTimer(timer),
+      m_nLastTick(0),
+      m_bInTick(false)
+{
+}
+
+CTick::~CTick() { Stop(true); }
+
+void CTick::Interrupt(void* argument)
+{
+    CTick* tick = static_cast<CTick*>(argument);
+    if (tick == nullptr)
+        return;
+    if (tick->InTick())
+        std::printf("AlreadyTicking\n");
+    tick->m_semaphore.Release();
+}
+
+void CTick::Stop(bool wait)
+{
+    if (!IsRunning())
+        return;
+    // The run flag goes first, so the wake-up below ends the loop rather than
+    // starting another pass.
+    CThread::Stop(false);
+    m_semaphore.Release();
+    if (wait)
+        WaitForStop();
+}
+
+void CTick::Run(void*)
+{
+    if (m_pTimer != nullptr)
+        m_pTimer->RegisterCallback(&CTick::Interrupt, this);
+    while (ShouldRun()) {
+        Pass();
+        m_semaphore.Wait();
+    }
+    if (m_pTimer != nullptr)
+        m_pTimer->UnregisterCallback();
+}
+
+void CTick::Pass()
+{
+    m_bInTick.store(true);
+    const clock_t start = clock();
+
+    m_pSampleManager->Sample();
+    m_pAlarmManager->Evaluate();
+    // The tick number of this pass's own batch, not the one the source saw.
+    const uint8_t current = m_pSampleManager->getCurrentTick();
+    m_pEvaluationManager->Evaluate(current != static_cast<uint8_t>(m_nLastTick + 1));
+    m_nLastTick = current;
+    m_pTriggerManager->Trigger();
+    m_pSequenceManager->Sequence();
+
+    evalTime.store(static_cast<float>(clock() - start) / 1000000.0f);
+    m_bInTick.store(false);
+}

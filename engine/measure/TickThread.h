@@ -1,0 +1,58 @@
+// The tick thread: one pass of the measurement pipeline per hardware tick, in
+// this order: samples (two USB batches, with the tick number), alarms,
+// evaluations (told whether ticks were missed), triggers, sequences.
+//
+// The tick source's callback (Interrupt) only releases a counting semaphore
+// that starts at 1, so the thread runs two passes at start and then one per
+// callback; ticks that arrive during a long pass are not lost.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+
+#include "engine/core/Thread.h"
+
+class CTimer;
+class CSampleManager;
+class CTriggerManager;
+class CSequenceManager;
+class CEvaluationManager;
+class CAlarmManager;
+
+class CTick : public CThread {
+public:
+    CTick(CTimer* timer, CSampleManager* sampleManager, CTriggerManager* triggerManager,
+          CSequenceManager* sequenceManager, CEvaluationManager* evaluationManager, CAlarmManager* alarmManager);
+    ~CTick() override;
+
+    // Starts the tick source, runs the passes, stops the source at the end.
+    void Run(void* arg) override;
+    // Also wakes a thread that waits for a tick, so that a frozen tick or a
+    // dead link never holds up the stop.
+    void Stop(bool wait) override;
+
+    // The tick source's callback; argument is the CTick (nothing for null).
+    static void Interrupt(void* argument);
+    bool InTick() const { return m_bInTick.load(); }
+
+    // One pass in the pipeline's order. Run calls it once per wake-up; tests
+    // drive it without threads.
+    void Pass();
+
+private:
+    CSampleManager* m_pSampleManager;
+    CTriggerManager* m_pTriggerManager;
+    CSequenceManager* m_pSequenceManager;
+    CEvaluationManager* m_pEvaluationManager;
+    CAlarmManager* m_pAlarmManager;
+    COSSemaphore m_semaphore;
+    CTimer* m_pTimer;
+    uint8_t m_nLastTick;
+    std::atomic<bool> m_bInTick;  // read by the tick source's thread
+};
+
+// Processor time in seconds of the most recent pass of either instance.
+extern std::atomic<float> evalTime;
+
+// Per-instance tick threads.
+extern CTick* ppTimingManager[2];

@@ -1,0 +1,584 @@
+// The result manager: the results text, saved sets in a directory, the
+// collector and the results invalidation.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <cctype>
+#include <cfloat>
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/measure/tests/support/ResultTestSupport.h"
+#include "engine/core/ParamManager.h"
+#include "engine/core/Parameter.h"
+#include "engine/measure/AppResultManager.h"
+#include "engine/measure/EventLog.h"
+#include "engine/measure/Result.h"
+#include "engine/measure/ResultManager.h"
+#include "engine/measure/ResultsCollector.h"
+#include "engine/measure/ResultsExecutable.h"
+
+namespace {
+
+const std::string kLongName(CResultManager::MAX_WORD_LENGTH, 'N');
+
+// One instance's results of every kind, plus an unsaved one, and a parameter
+// manager for the setup of a set.
+struct CResultSet {
+    CResultManager manager;
+    CBoolResult b{&manager, "A:BOOL", true};
+    CHistoryBoolResult hist{&manager, "A:HIST"};
+    CUint8Result u8{&manager, "B:U8", true};
+    CInt8Result i8{&manager, "B:I8", true};
+    CInt32Result i32{&manager, "B:I32", true};
+    CUint16Result u16{&manager, "B:U16", true};
+    CUint32Result u32{&manager, "C:U32", true};
+    CUint64Result u64{&manager, "C:U64", true};
+    CFloatResult f{&manager, "D:F", true};
+    CFloatResult nan{&manager, "D:NAN", true};
+    CEnumResult e{&manager, "E:ENUM", nullptr, true};
+    CUint8ArrayResult a8{&manager, "F:A8", 3, true};
+    CUint32ArrayResult a32{&manager, "F:A32", 2, true};
+    CFloatArrayResult fa{&manager, "F:FA", 3, true};
+    CFloatListResult list{&manager, "G:LIST", 3, true};
+    CUint32Result unsaved{&manager, "Z:UNSAVED", false};
+    CUint32Result longName{&manager, kLongName.c_str(), true};
+
+    CParamManager params{nullptr, nullptr};
+    CUint32Parameter setting{&params, "S:SETTING", nullptr, 5, 1000, 0};
+
+    void Fill()
+    {
+        b.Write(true, 0);
+        hist.Write(true, 0);
+        u8.Write(255, 0);
+        i8.Write(-128, 0);
+        i32.Write(INT32_MIN, 0);
+        u16.Write(40000, 0);
+        u32.Write(4294967295u, 0);
+        u64.Write(0xFEDCBA9876543210ull, 0);
+        f.Write(1.00000012f, 0);
+        nan.Write(3.0f, 0);
+        nan.WriteNaN(0);
+        e.Write(3, 0);
+        a8.Write(0, 0, 0);
+        a8.Write(1, 128, 0);
+        a8.Write(2, 255, 0);
+        a32.Write(0, 0x80000000u, 0);
+        a32.Write(1, 7, 0);
+        fa.Write(0, FLT_MAX, 0);
+        fa.Write(1, -0.1f, 0);
+        fa.Write(2, 1e-30f, 0);
+        for (float v : {1.5f, 2.5f, 3.5f, FLT_MAX})
+            list.Write(v, 0);
+        unsaved.Write(9, 0);
+        longName.Write(11, 0);
+    }
+
+    void SetSetting(uint32_t value)
+    {
+        params.StartWrite(0);
+        setting.Write(value, 0);
+        ASSERT_TRUE(params.Vote(0));
+        params.Execute(0);
+    }
+
+    std::string Text()
+    {
+        std::ostringstream text;
+        EXPECT_TRUE(manager.Save(text, 0));
+        return text.str();
+    }
+
+    // The saved line or "invalid" of every registered result: a picture of the
+    // whole state that a failed load must leave alone.
+    std::string State()
+    {
+        std::string state;
+        for (CResult* r : {static_cast<CResult*>(&b), static_cast<CResult*>(&hist), static_cast<CResult*>(&u8),
+                           static_cast<CResult*>(&i8), static_cast<CResult*>(&i32), static_cast<CResult*>(&u16),
+                           static_cast<CResult*>(&u32), static_cast<CResult*>(&u64), static_cast<CResult*>(&f),
+                           static_cast<CResult*>(&nan), static_cast<CResult*>(&e), static_cast<CResult*>(&a8),
+                           static_cast<CResult*>(&a32), static_cast<CResult*>(&fa), static_cast<CResult*>(&list),
+                           static_cast<CResult*>(&unsaved), static_cast<CResult*>(&longName)})
+            state += r->IsValid(0) ? SavedOf(*r) : std::string(r->getName()) + " invalid\n";
+        return state;
+    }
+};
+
+// The saved lines of a filled set, in name order.
+std::string FilledText()
+{
+    return "OrsaResult Start\n"
+           "BoolResult A:BOOL 1\n"
+           "Int32Result B:I32 -2147483648\n"
+           "Int8Result B:I8 -128\n"
+           "Uint16Result B:U16 40000\n"
+           "Uint8Result B:U8 255\n"
+           "Uint32Result C:U32 4294967295\n"
+           "Uint64Result C:U64 18364758544493064720\n"
+           "FloatResult D:F 1.0000001\n"
+           "FloatResult D:NAN NaN\n"
+           "EnumResult E:ENUM 3\n"
+           "Uint32ArrayResult F:A32 2,-2147483648,7\n"
+           "Uint8ArrayResult F:A8 3,0,128,255\n"
+           "FloatArrayResult F:FA 3 , Max , -0.1 , 1e-30\n"
+           "FloatListResult G:LIST 3 , 2.5 , 3.5 , Max\n"
+           "Uint32Result " + kLongName + " 11\n"
+           "OrsaResult End\n";
+}
+
+TEST(ResultsText, SavesSaveableValidResultsInNameOrder)
+{
+    CResultSet set;
+    EXPECT_EQ(set.Text(), "OrsaResult Start\nOrsaResult End\n");
+    set.Fill();
+    EXPECT_EQ(set.Text(), FilledText());
+}
+
+TEST(ResultsText, RoundTripRestoresEveryValue)
+{
+    CResultSet set;
+    set.Fill();
+    const std::string before = set.State();
+    const std::string text = set.Text();
+
+    set.manager.InvalidateResults(0);
+    std::istringstream in(text);
+    EXPECT_TRUE(set.manager.Load(in, 0));
+
+    EXPECT_EQ(set.u32.Read(0), 4294967295u);
+    EXPECT_EQ(set.u64.Read(0), 0xFEDCBA9876543210ull);
+    EXPECT_EQ(set.f.Read(0), 1.00000012f);
+    EXPECT_EQ(set.a32.Read(0, 0), 0x80000000u);
+    EXPECT_EQ(set.fa.Read(0, 0), FLT_MAX);
+    EXPECT_EQ(set.fa.Read(1, 0), -0.1f);
+    EXPECT_EQ(set.list.getSize(0), 3u);
+    // "NaN" only sets the flag: the invalidated result stays invalid.
+    EXPECT_FALSE(set.nan.IsValid(0));
+    // Unsaved results are not in the text.
+    EXPECT_FALSE(set.hist.IsValid(0));
+    EXPECT_FALSE(set.unsaved.IsValid(0));
+
+    set.nan.Validate(0);
+    set.hist.Write(true, 0);
+    set.unsaved.Write(9, 0);
+    EXPECT_EQ(set.State(), before);
+}
+
+struct SGoodText {
+    const char* label;
+    std::string body;  // between "OrsaResult Start" and the end of the text
+    std::function<void(CResultSet&)> check;
+};
+
+// Test names show the label, not the bytes.
+void PrintTo(const SGoodText& value, std::ostream* os)
+{
+    *os << value.label;
+}
+
+class ResultsTextGood : public ::testing::TestWithParam<SGoodText> {};
+
+TEST_P(ResultsTextGood, Loads)
+{
+    CResultSet set;
+    std::istringstream in("OrsaResult Start\n" + GetParam().body);
+    EXPECT_TRUE(set.manager.Load(in, 0));
+    GetParam().check(set);
+}
+
+const SGoodText kGoodTexts[] = {
+    {"frame lines only", "OrsaResult End\n", [](CResultSet& s) { EXPECT_FALSE(s.u32.IsValid(0)); }},
+    {"no end line", "Uint32Result C:U32 12\n", [](CResultSet& s) { EXPECT_EQ(s.u32.Read(0), 12u); }},
+    {"words after the end line are not read", "OrsaResult End\nUint32Result NOPE 1\n",
+     [](CResultSet& s) { EXPECT_FALSE(s.u32.IsValid(0)); }},
+    {"Max word", "FloatResult D:F Max\n",
+     [](CResultSet& s) {
+         EXPECT_TRUE(s.f.IsValid(0));
+         EXPECT_EQ(s.f.Read(0), FLT_MAX);
+     }},
+    {"NaN word on an invalid float", "FloatResult D:F NaN\n",
+     [](CResultSet& s) {
+         EXPECT_FALSE(s.f.IsValid(0));
+         EXPECT_TRUE(s.f.IsNaN(0));
+     }},
+    {"Max and NaN words in a float array", "FloatArrayResult F:FA 3 , Max , NaN , 1\n",
+     [](CResultSet& s) {
+         EXPECT_EQ(s.fa.Read(0, 0), FLT_MAX);
+         EXPECT_TRUE(std::isnan(s.fa.Read(1, 0)));
+         EXPECT_EQ(s.fa.Read(2, 0), 1.0f);
+     }},
+    {"unsigned form of a word array element", "Uint32ArrayResult F:A32 2,4294967295,-1\n",
+     [](CResultSet& s) {
+         EXPECT_EQ(s.a32.Read(0, 0), 4294967295u);
+         EXPECT_EQ(s.a32.Read(1, 0), 4294967295u);
+     }},
+    {"a list shorter than its capacity", "FloatListResult G:LIST 1 , 4\n",
+     [](CResultSet& s) {
+         EXPECT_EQ(s.list.getSize(0), 1u);
+         EXPECT_EQ(s.list.Read(0, 0), 4.0f);
+     }},
+    {"a word of the longest length", "Uint32Result " + kLongName + " 3\n",
+     [](CResultSet& s) { EXPECT_EQ(s.longName.Read(0), 3u); }},
+    {"a history result by its bool tag", "BoolResult A:HIST 1\n",
+     [](CResultSet& s) { EXPECT_TRUE(s.hist.Read(0)); }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, ResultsTextGood, ::testing::ValuesIn(kGoodTexts),
+                         [](const ::testing::TestParamInfo<SGoodText>& info) {
+                             std::string name;
+                             for (const char* p = info.param.label; *p; ++p)
+                                 name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+                             return name;
+                         });
+
+struct SBadText {
+    const char* label;
+    std::string text;
+};
+
+// Test names show the label, not the bytes.
+void PrintTo(const SBadText& value, std::ostream* os)
+{
+    *os << value.label;
+}
+
+class ResultsTextBad : public ::testing::TestWithParam<SBadText> {};
+
+// A text that fails changes nothing: not even the lines before the fault.
+TEST_P(ResultsTextBad, FailsAndChangesNothing)
+{
+    CResultSet set;
+    set.Fill();
+    set.u8.Invalidate(0);
+    const std::string before = set.State();
+    std::istringstream in(GetParam().text);
+    EXPECT_FALSE(set.manager.Load(in, 0));
+    EXPECT_EQ(set.State(), before);
+}
+
+const std::string kStart = "OrsaResult Start\n";
+
+const SBadText kBadTexts[] = {
+    {"empty text", ""},
+    {"wrong header", "OrsaConfig Start2\nOrsaResult End\n"},
+    {"header without start", "OrsaResult\n"},
+    {"end line misspelt", kStart + "OrsaResult Stop\n"},
+    {"unknown name after a good line", kStart + "Uint8Result B:U8 7\nUint32Result NOPE 5\nOrsaResult End\n"},
+    {"name in another case", kStart + "Uint32Result c:u32 5\n"},
+    {"type word without name", kStart + "Uint32Result"},
+    {"truncated scalar value", kStart + "Uint8Result B:U8 7\nUint32Result C:U32"},
+    {"malformed number", kStart + "Uint32Result C:U32 12x\n"},
+    {"negative unsigned", kStart + "Uint32Result C:U32 -1\n"},
+    {"unsigned 32 overflow", kStart + "Uint32Result C:U32 4294967296\n"},
+    {"unsigned 64 overflow", kStart + "Uint64Result C:U64 18446744073709551616\n"},
+    {"byte above its width", kStart + "Uint8Result B:U8 256\n"},
+    {"signed byte below its width", kStart + "Int8Result B:I8 -129\n"},
+    {"bool other than 0 or 1", kStart + "BoolResult A:BOOL 2\n"},
+    {"type word of another kind", kStart + "BoolResult C:U32 1\n"},
+    {"unknown type word", kStart + "Int16Result C:U32 1\n"},
+    {"array count above the array size", kStart + "Uint8ArrayResult F:A8 4,1,2,3,4\n"},
+    {"array count below the array size", kStart + "Uint8ArrayResult F:A8 2,1,2\n"},
+    {"huge array count", kStart + "Uint32ArrayResult F:A32 4294967295,1\n"},
+    {"truncated array", kStart + "Uint8ArrayResult F:A8 3,1,2"},
+    {"array element above its width", kStart + "Uint8ArrayResult F:A8 3,1,2,256\n"},
+    {"array without separators", kStart + "Uint32ArrayResult F:A32 2 1 2\n"},
+    {"float array count above the size", kStart + "FloatArrayResult F:FA 4 , 1 , 2 , 3 , 4\n"},
+    {"float array truncated", kStart + "FloatArrayResult F:FA 3 , 1 , 2\n"},
+    {"list count above the capacity", kStart + "FloatListResult G:LIST 4 , 1 , 2 , 3 , 4\n"},
+    {"float word not a number", kStart + "FloatResult D:F abc\n"},
+    {"float beyond the float range", kStart + "FloatResult D:F 1e39\n"},
+    {"float array word not a number", kStart + "FloatArrayResult F:FA 3 , 1 , x , 3\n"},
+    {"name longer than a word", kStart + "Uint32Result " + kLongName + "N 3\n"},
+    {"type word longer than a word", kStart + std::string(100, 'T') + " C:U32 3\n"},
+    {"float word longer than a word", kStart + "FloatResult D:F 1." + std::string(98, '0') + "\n"},
+    {"number longer than a word", kStart + "Uint8ArrayResult F:A8 3,1,2," + std::string(100, '0') + "\n"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, ResultsTextBad, ::testing::ValuesIn(kBadTexts),
+                         [](const ::testing::TestParamInfo<SBadText>& info) {
+                             std::string name;
+                             for (const char* p = info.param.label; *p; ++p)
+                                 name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+                             return name;
+                         });
+
+// Saved sets in a temporary directory.
+class ResultSetFiles : public ::testing::Test {
+protected:
+    std::string Path(const char* file) const { return dir.path() + "/" + file; }
+
+    CResultTempDir dir;
+    CResultSet set;
+};
+
+TEST_F(ResultSetFiles, RoundTripRestoresSetupAndResults)
+{
+    set.Fill();
+    set.SetSetting(77);
+    const std::string before = set.State();
+    ASSERT_TRUE(set.manager.Save(dir.path().c_str(), &set.params, 0));
+    EXPECT_EQ(dir.List(), (std::vector<std::string>{"result", "setup"}));
+    EXPECT_EQ(ReadFileText(Path("result")), FilledText());
+
+    set.SetSetting(3);
+    set.manager.InvalidateResults(0);
+    set.u32.Write(1, 0);
+    set.unsaved.Write(5, 0);
+
+    EXPECT_TRUE(set.manager.Load(dir.path().c_str(), &set.params, 0, true));
+    EXPECT_EQ(set.setting.Read(0), 77u);
+    // Every result was invalidated first; the unsaved one stays so.
+    EXPECT_FALSE(set.unsaved.IsValid(0));
+    EXPECT_FALSE(set.hist.IsValid(0));
+    set.nan.Validate(0);
+    set.hist.Write(true, 0);
+    set.unsaved.Write(9, 0);
+    EXPECT_EQ(set.State(), before);
+}
+
+TEST_F(ResultSetFiles, SavingReplacesTheOldFiles)
+{
+    set.u32.Write(1, 0);
+    ASSERT_TRUE(set.manager.Save(dir.path().c_str(), &set.params, 0));
+    set.u32.Write(2, 0);
+    ASSERT_TRUE(set.manager.Save(dir.path().c_str(), &set.params, 0));
+    EXPECT_EQ(ReadFileText(Path("result")), "OrsaResult Start\nUint32Result C:U32 2\nOrsaResult End\n");
+    EXPECT_EQ(dir.List(), (std::vector<std::string>{"result", "setup"}));
+}
+
+TEST_F(ResultSetFiles, DirectoryNamesThatDoNotFitTheFilePathAreRefused)
+{
+    set.Fill();
+    // dir + "/result" may be 99 characters: a 92-character name fits, 93 does not.
+    const std::string base = dir.path() + "/";
+    const std::string fits = base + std::string(92 - base.size(), 'd');
+    const std::string tooLong = base + std::string(93 - base.size(), 'e');
+    ASSERT_EQ(::mkdir(fits.c_str(), 0700), 0);
+    ASSERT_EQ(::mkdir(tooLong.c_str(), 0700), 0);
+
+    EXPECT_TRUE(set.manager.Save(fits.c_str(), &set.params, 0));
+    EXPECT_FALSE(set.manager.Save(tooLong.c_str(), &set.params, 0));
+    EXPECT_TRUE(std::filesystem::is_empty(tooLong));
+
+    // A long name is refused before anything is loaded.
+    std::filesystem::copy(fits + "/setup", tooLong + "/setup");
+    std::filesystem::copy(fits + "/result", tooLong + "/result");
+    set.manager.InvalidateResults(0);
+    set.u32.Write(1, 0);
+    const std::string before = set.State();
+    EXPECT_FALSE(set.manager.Load(tooLong.c_str(), &set.params, 0, true));
+    EXPECT_EQ(set.State(), before);
+
+    EXPECT_FALSE(set.manager.Save(nullptr, &set.params, 0));
+    EXPECT_FALSE(set.manager.Save("", &set.params, 0));
+    EXPECT_FALSE(set.manager.Load(nullptr, &set.params, 0, false));
+}
+
+TEST_F(ResultSetFiles, FailedSetupSaveWritesNoResultFile)
+{
+    set.Fill();
+    const std::string missing = dir.path() + "/missing";
+    ::testing::internal::CaptureStdout();
+    EXPECT_FALSE(set.manager.Save(missing.c_str(), &set.params, 0));
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "Setup save failed\n");
+
+    ::testing::internal::CaptureStdout();
+    EXPECT_FALSE(set.manager.Save(dir.path().c_str(), nullptr, 0));
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "Setup save failed\n");
+    EXPECT_TRUE(dir.List().empty());
+}
+
+TEST_F(ResultSetFiles, ResultFileThatCannotBeWrittenFails)
+{
+    set.Fill();
+    // The temporary name is taken by a directory: the result cannot be written.
+    ASSERT_EQ(::mkdir(Path("result.tmp").c_str(), 0700), 0);
+    EXPECT_FALSE(set.manager.Save(dir.path().c_str(), &set.params, 0));
+    EXPECT_EQ(dir.List(), (std::vector<std::string>{"result.tmp", "setup"}));
+}
+
+TEST_F(ResultSetFiles, FailedSetupWithStrictChangesNothing)
+{
+    set.Fill();
+    ASSERT_TRUE(set.manager.Save(dir.path().c_str(), &set.params, 0));
+    WriteFileText(Path("setup"), "not a configuration\n");
+    set.u32.Write(5, 0);
+    const std::string before = set.State();
+    EXPECT_FALSE(set.manager.Load(dir.path().c_str(), &set.params, 0, true));
+    EXPECT_EQ(set.State(), before);
+}
+
+TEST_F(ResultSetFiles, FailedSetupWithoutStrictStillLoadsTheResults)
+{
+    set.Fill();
+    ASSERT_TRUE(set.manager.Save(dir.path().c_str(), &set.params, 0));
+    WriteFileText(Path("setup"), "not a configuration\n");
+    set.u32.Write(5, 0);
+    set.unsaved.Write(1, 0);
+    EXPECT_FALSE(set.manager.Load(dir.path().c_str(), &set.params, 0, false));
+    EXPECT_EQ(set.u32.Read(0), 4294967295u);
+    EXPECT_FALSE(set.unsaved.IsValid(0));
+}
+
+TEST_F(ResultSetFiles, MissingResultFileLeavesEveryResultInvalidAndFails)
+{
+    set.SetSetting(77);
+    ASSERT_TRUE(set.manager.Save(dir.path().c_str(), &set.params, 0));
+    std::filesystem::remove(Path("result"));
+    set.SetSetting(3);
+    set.Fill();
+    EXPECT_FALSE(set.manager.Load(dir.path().c_str(), &set.params, 0, true));
+    EXPECT_EQ(set.setting.Read(0), 77u);
+    EXPECT_FALSE(set.u32.IsValid(0));
+    EXPECT_FALSE(set.b.IsValid(0));
+}
+
+TEST_F(ResultSetFiles, FrameLinesOnlyLeaveEveryResultInvalid)
+{
+    ASSERT_TRUE(set.manager.Save(dir.path().c_str(), &set.params, 0));
+    set.Fill();
+    EXPECT_TRUE(set.manager.Load(dir.path().c_str(), &set.params, 0, true));
+    EXPECT_FALSE(set.u32.IsValid(0));
+    EXPECT_FALSE(set.list.IsValid(0));
+}
+
+TEST_F(ResultSetFiles, BadResultTextChangesNeitherSetupNorResults)
+{
+    set.SetSetting(77);
+    ASSERT_TRUE(set.manager.Save(dir.path().c_str(), &set.params, 0));
+    WriteFileText(Path("result"), "OrsaResult Start\nUint8ArrayResult F:A8 9,1,2,3,4,5,6,7,8,9\nOrsaResult End\n");
+    set.SetSetting(3);
+    set.Fill();
+    const std::string before = set.State();
+    EXPECT_FALSE(set.manager.Load(dir.path().c_str(), &set.params, 0, false));
+    EXPECT_EQ(set.setting.Read(0), 3u);
+    EXPECT_EQ(set.State(), before);
+}
+
+TEST(ResultManagerInfo, DescribesSaveableResultsInNameOrder)
+{
+    CResultManager manager;
+    CFloatListResult list(&manager, "b:LIST", 600, true);
+    CUint32Result invalid(&manager, "B:CNT", true);
+    CBoolResult unsaved(&manager, "A:UNSAVED", false);
+    CUint8ArrayResult bytes(&manager, "A:CAP", 16, true);
+    CResultLineWriter writer;
+    manager.Info(&writer);
+    EXPECT_EQ(writer.lines, (std::vector<std::string>{"Uint8ArrayResult A:CAP Size:16", "Uint32Result B:CNT",
+                                                       "FloatListResult b:LIST Size:600"}));
+}
+
+TEST(ResultManagerRegistry, DuplicateNamesSaveOnlyTheFirst)
+{
+    CResultManager manager;
+    CUint32Result first(&manager, "DUP", true);
+    CUint32Result second(&manager, "DUP", true);
+    first.Write(1, 0);
+    second.Write(2, 0);
+    EXPECT_EQ(manager.FindResult("DUP"), &first);
+    std::ostringstream text;
+    manager.Save(text, 0);
+    EXPECT_EQ(text.str(), "OrsaResult Start\nUint32Result DUP 1\nOrsaResult End\n");
+    EXPECT_EQ(manager.FindResult(nullptr), nullptr);
+}
+
+TEST(ResultsCollector, AddsRemovesAndClearsByName)
+{
+    CResultManager manager;
+    CUint32Result a(&manager, "A", true);
+    CUint32Result b(&manager, "B", true);
+    CResultsCollector collector(&manager);
+
+    EXPECT_TRUE(collector.AddResult("A"));
+    EXPECT_TRUE(collector.AddResult("B"));
+    EXPECT_TRUE(collector.AddResult("A"));
+    EXPECT_FALSE(collector.AddResult("C"));
+    EXPECT_EQ(collector.getResultsList(), (std::vector<CResult*>{&a, &b, &a}));
+
+    EXPECT_TRUE(collector.RemoveResult("A"));
+    EXPECT_EQ(collector.getResultsList(), (std::vector<CResult*>{&b}));
+    EXPECT_TRUE(collector.RemoveResult("A"));  // known, no longer listed
+    EXPECT_FALSE(collector.RemoveResult("C"));
+
+    EXPECT_TRUE(collector.ClearResults());
+    EXPECT_TRUE(collector.getResultsList().empty());
+}
+
+TEST(ResultsInvalidation, ExecutedParameterChangeInvalidatesAllResults)
+{
+    CResultManager manager;
+    CUint32Result count(&manager, "CNT", true);
+    CFloatListResult list(&manager, "LIST", 4, true);
+    CParamManager params(nullptr, nullptr);
+    CUint32Parameter rate(&params, "RX:RATE", nullptr, 0, 10, 0);
+    CUint32Parameter other(&params, "RX:OTHER", nullptr, 0, 10, 0);
+    CResultsExecutable exe(&manager);
+    EXPECT_STREQ(exe.getName(), "Unknown");
+
+    {
+        CResultsInvalidator invalidator(&exe, &rate);
+        count.Write(3, 0);
+        list.Write(1.0f, 0);
+
+        params.StartWrite(0);
+        other.Write(4, 0);
+        ASSERT_TRUE(params.Vote(0));
+        params.Execute(0);
+        EXPECT_TRUE(count.IsValid(0));
+
+        params.StartWrite(0);
+        rate.Write(4, 0);
+        ASSERT_TRUE(params.Vote(0));
+        params.Execute(0);
+        EXPECT_FALSE(count.IsValid(0));
+        EXPECT_EQ(list.getSize(0), 0u);
+    }
+
+    // Unregistered with the invalidator.
+    count.Write(3, 0);
+    params.StartWrite(0);
+    rate.Write(5, 0);
+    ASSERT_TRUE(params.Vote(0));
+    params.Execute(0);
+    EXPECT_TRUE(count.IsValid(0));
+}
+
+TEST(ResultManagersConstruction, OneInstanceFillsSlotZeroOnly)
+{
+    AppResultManagerCtor(1);
+    AppExecutableManagerCtor(1);
+    ASSERT_NE(ppResultManager[0], nullptr);
+    EXPECT_NE(ppResultCollector[0], nullptr);
+    EXPECT_NE(ppEventLog[0], nullptr);
+    EXPECT_NE(ppByteCapEventLog[0], ppEventLog[0]);
+    EXPECT_NE(ppOpticalPowerEventLog[0], nullptr);
+    EXPECT_NE(ppResultsExecutable[0], nullptr);
+    EXPECT_EQ(ppResultManager[1], nullptr);
+    EXPECT_EQ(ppEventLog[1], nullptr);
+    EXPECT_EQ(ppResultsExecutable[1], nullptr);
+
+    {
+        CUint32Result r(ppResultManager[0], "CNT", true);
+        r.Write(1, 0);
+        EXPECT_TRUE(ppResultCollector[0]->AddResult("CNT"));
+        ppResultsExecutable[0]->Execute();
+        EXPECT_FALSE(r.IsValid(0));
+    }
+
+    AppExecutableManagerDtor();
+    AppResultManagerDtor();
+    EXPECT_EQ(ppResultManager[0], nullptr);
+    EXPECT_EQ(ppOpticalPowerEventLog[0], nullptr);
+    EXPECT_EQ(ppResultsExecutable[0], nullptr);
+}
+
+} // namespace
