@@ -1,0 +1,299 @@
+#include "engine/remote/RemoteCommand.h"
+
+#include <climits>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <ctime>
+#include <memory>
+
+#include "engine/core/Parameter.h"
+#include "engine/remote/RemoteProcessor.h"
+
+namespace {
+
+bool Unmatched(const char* what)
+{
+    std::printf("Unmatched command %s\n", what);
+    return false;
+}
+
+} // namespace
+
+CRemoteCommand::CRemoteCommand(CRemoteProcessor* processor, int instance, int number)
+    : m_pProcessor(processor), m_nInstance(instance), m_nNumber(number)
+{
+    if (m_pProcessor)
+        m_pProcessor->RegisterCommand(m_nInstance, m_nNumber, this);
+}
+
+CRemoteCommand::~CRemoteCommand()
+{
+    if (m_pProcessor)
+        m_pProcessor->UnregisterCommand(m_nInstance, m_nNumber);
+}
+
+bool CRemoteCommand::Command() { return Unmatched(""); }
+bool CRemoteCommand::Command(bool) { return Unmatched("bool value"); }
+bool CRemoteCommand::Command(unsigned int) { return Unmatched("uint32 value"); }
+bool CRemoteCommand::Command(float) { return Unmatched("float value"); }
+
+bool CRemoteCommand::Command(std::string* value)
+{
+    delete value;
+    return Unmatched("std::string value");
+}
+
+bool CRemoteCommand::Command(unsigned int, unsigned int) { return Unmatched("uint32 uint32 value"); }
+
+bool CRemoteCommand::Command(unsigned int, unsigned int, unsigned int)
+{
+    return Unmatched("uint32 uint32 uint32 value");
+}
+
+bool CRemoteCommand::Command(unsigned int, unsigned int, unsigned int, unsigned int)
+{
+    return Unmatched("uint32 uint32 uint32 uint32 value");
+}
+
+bool CRemoteCommand::Command(unsigned int, unsigned int, unsigned int, unsigned int, unsigned int, unsigned int)
+{
+    return Unmatched("uint32 uint32 uint32 uint32 uint32 value");
+}
+
+bool CRemoteCommand::Command(unsigned int, unsigned int, bool) { return Unmatched("uint32 uint32 bool value"); }
+
+void CRemoteCommand::Writing()
+{
+    if (m_pProcessor)
+        m_pProcessor->Writing(m_nInstance);
+}
+
+bool CRemoteCommand::Fail()
+{
+    if (m_pProcessor)
+        m_pProcessor->FailLine();
+    return false;
+}
+
+bool RemoteUnquote(std::string* token, std::string& text)
+{
+    std::unique_ptr<std::string> owned(token);
+    text.clear();
+    if (!owned || owned->size() < 2)
+        return false;
+    text = owned->substr(1, owned->size() - 2);
+    return true;
+}
+
+CRemoteBoolCommand::CRemoteBoolCommand(CRemoteProcessor* processor, int instance, int number,
+                                       CBoolParameter* parameter)
+    : CRemoteCommand(processor, instance, number), m_pParameter(parameter)
+{
+}
+
+bool CRemoteBoolCommand::Command(bool value)
+{
+    Writing();
+    m_pParameter->Write(value, 0);
+    return true;
+}
+
+CRemoteBoolMultiArrayCommand::CRemoteBoolMultiArrayCommand(CRemoteProcessor* processor, int instance, int number,
+                                                           CBoolMultiArrayParameter* parameter)
+    : CRemoteCommand(processor, instance, number), m_pParameter(parameter)
+{
+}
+
+bool CRemoteBoolMultiArrayCommand::Command(unsigned int row, unsigned int column, bool value)
+{
+    if (row >= m_pParameter->getRows() || column >= m_pParameter->getColumns())
+        return Fail();
+    Writing();
+    m_pParameter->Write(row, column, value, 0);
+    return true;
+}
+
+CRemoteEnumCommand::CRemoteEnumCommand(CRemoteProcessor* processor, int instance, int number,
+                                       CEnumParameter* parameter)
+    : CRemoteCommand(processor, instance, number), m_pParameter(parameter)
+{
+}
+
+bool CRemoteEnumCommand::Command(unsigned int value)
+{
+    Writing();
+    // A value past the int range turns negative and is refused by the vote
+    // like any other value outside the enumeration.
+    m_pParameter->Write(static_cast<int32_t>(value), 0);
+    return true;
+}
+
+CRemoteUint8Command::CRemoteUint8Command(CRemoteProcessor* processor, int instance, int number,
+                                         CUint8Parameter* parameter)
+    : CRemoteCommand(processor, instance, number), m_pParameter(parameter)
+{
+}
+
+bool CRemoteUint8Command::Command(unsigned int value)
+{
+    Writing();
+    m_pParameter->Write(static_cast<uint8_t>(value & 0xFFu), 0);
+    return true;
+}
+
+CRemoteUint16Command::CRemoteUint16Command(CRemoteProcessor* processor, int instance, int number,
+                                           CUint16Parameter* parameter)
+    : CRemoteCommand(processor, instance, number), m_pParameter(parameter)
+{
+}
+
+bool CRemoteUint16Command::Command(unsigned int value)
+{
+    Writing();
+    m_pParameter->Write(static_cast<uint16_t>(value & 0xFFFFu), 0);
+    return true;
+}
+
+CRemoteUint32Command::CRemoteUint32Command(CRemoteProcessor* processor, int instance, int number,
+                                           CUint32Parameter* parameter)
+    : CRemoteCommand(processor, instance, number), m_pParameter(parameter)
+{
+}
+
+bool CRemoteUint32Command::Command(unsigned int value)
+{
+    Writing();
+    m_pParameter->Write(static_cast<uint32_t>(value), 0);
+    return true;
+}
+
+CRemoteFloatCommand::CRemoteFloatCommand(CRemoteProcessor* processor, int instance, int number,
+                                         CFloatParameter* parameter)
+    : CRemoteCommand(processor, instance, number), m_pParameter(parameter)
+{
+}
+
+bool CRemoteFloatCommand::Command(float value)
+{
+    // The float vote lets a NaN through; one from a remote line never gets in.
+    if (!std::isfinite(value))
+        return Fail();
+    Writing();
+    m_pParameter->Write(value, 0);
+    return true;
+}
+
+CRemoteTimeCommand::CRemoteTimeCommand(CRemoteProcessor* processor, int instance, int number,
+                                       CUint32Parameter* amount, CEnumParameter* unit)
+    : CRemoteCommand(processor, instance, number), m_pAmount(amount), m_pUnit(unit)
+{
+}
+
+bool CRemoteTimeCommand::Command(unsigned int amount, unsigned int unit)
+{
+    Writing();
+    m_pAmount->Write(static_cast<uint32_t>(amount), 0);
+    m_pUnit->Write(static_cast<int32_t>(unit), 0);
+    return true;
+}
+
+CRemoteDateTimeCommand::CRemoteDateTimeCommand(CRemoteProcessor* processor, int instance, int number,
+                                               CUint32Parameter* parameter)
+    : CRemoteCommand(processor, instance, number), m_pParameter(parameter)
+{
+}
+
+bool CRemoteDateTimeCommand::Command(unsigned int year, unsigned int month, unsigned int day, unsigned int hour,
+                                     unsigned int minute, unsigned int second)
+{
+    // Fields that do not fit the broken-down time cannot be converted.
+    if (year > static_cast<unsigned int>(INT_MAX) || month > static_cast<unsigned int>(INT_MAX) ||
+        day > static_cast<unsigned int>(INT_MAX) || hour > static_cast<unsigned int>(INT_MAX) ||
+        minute > static_cast<unsigned int>(INT_MAX) || second > static_cast<unsigned int>(INT_MAX))
+        return false;
+    std::tm local = {};
+    local.tm_year = static_cast<int>(year) - 1900;
+    local.tm_mon = static_cast<int>(month) - 1;
+    local.tm_mday = static_cast<int>(day);
+    local.tm_hour = static_cast<int>(hour);
+    local.tm_min = static_cast<int>(minute);
+    local.tm_sec = static_cast<int>(second);
+    local.tm_isdst = 0;
+    const std::time_t seconds = std::mktime(&local);
+    // The parameter holds unsigned 32-bit seconds: a time before 1970 or past
+    // its range would be stored as a different date.
+    if (seconds == static_cast<std::time_t>(-1) || seconds < 0 ||
+        static_cast<unsigned long long>(seconds) > UINT32_MAX)
+        return false;
+    Writing();
+    m_pParameter->Write(static_cast<uint32_t>(seconds), 0);
+    return true;
+}
+
+CRemoteUint8MultiArrayCommand::CRemoteUint8MultiArrayCommand(CRemoteProcessor* processor, int instance,
+                                                             int number, CUint8MultiArrayParameter* parameter)
+    : CRemoteCommand(processor, instance, number), m_pParameter(parameter)
+{
+}
+
+bool CRemoteUint8MultiArrayCommand::Command(unsigned int row, unsigned int column, unsigned int value)
+{
+    if (row >= m_pParameter->getRows() || column >= m_pParameter->getColumns())
+        return Fail();
+    Writing();
+    m_pParameter->Write(row, column, static_cast<uint8_t>(value & 0xFFu), 0);
+    return true;
+}
+
+CRemoteUint8ArrayCommand::CRemoteUint8ArrayCommand(CRemoteProcessor* processor, int instance, int number,
+                                                   CUint8ArrayParameter* parameter)
+    : CRemoteCommand(processor, instance, number), m_pParameter(parameter)
+{
+}
+
+bool CRemoteUint8ArrayCommand::Command(unsigned int index, unsigned int value)
+{
+    if (index >= m_pParameter->getLen())
+        return Fail();
+    Writing();
+    m_pParameter->Write(index, static_cast<uint8_t>(value & 0xFFu), 0);
+    return true;
+}
+
+CRemoteStringCommand::CRemoteStringCommand(CRemoteProcessor* processor, int instance, int number,
+                                           CStringParameter* parameter)
+    : CRemoteCommand(processor, instance, number), m_pParameter(parameter)
+{
+}
+
+bool CRemoteStringCommand::Command(std::string* value)
+{
+    std::string text;
+    if (!RemoteUnquote(value, text))
+        return Fail();
+    Writing();
+    m_pParameter->Write(text.c_str(), 0);
+    return true;
+}
+
+CRemoteUint8ArrayStringCommand::CRemoteUint8ArrayStringCommand(CRemoteProcessor* processor, int instance,
+                                                               int number, CUint8ArrayParameter* parameter)
+    : CRemoteCommand(processor, instance, number), m_pParameter(parameter)
+{
+}
+
+bool CRemoteUint8ArrayStringCommand::Command(std::string* value)
+{
+    std::string text;
+    if (!RemoteUnquote(value, text))
+        return Fail();
+    Writing();
+    const uint32_t length = m_pParameter->getLen();
+    uint32_t i = 0;
+    for (; i < length && i < text.size(); ++i)
+        m_pParameter->Write(i, static_cast<uint8_t>(text[i]), 0);
+    for (; i < length; ++i)
+        m_pParameter->Write(i, 0, 0);
+    return true;
+}

@@ -1,0 +1,210 @@
+// Remote command objects: each one changes one bound engine object of one
+// measurement instance and is reached by the language under (instance, number).
+#pragma once
+
+#include <string>
+
+class CRemoteProcessor;
+class CBoolParameter;
+class CBoolMultiArrayParameter;
+class CEnumParameter;
+class CUint8Parameter;
+class CUint16Parameter;
+class CUint32Parameter;
+class CFloatParameter;
+class CStringParameter;
+class CUint8ArrayParameter;
+class CUint8MultiArrayParameter;
+
+// Base of every command. Registers itself with the processor on construction
+// and leaves the table on destruction. An overload that a kind does not
+// implement prints its "Unmatched command" line and returns false.
+class CRemoteCommand {
+public:
+    CRemoteCommand(CRemoteProcessor* processor, int instance, int number);
+    virtual ~CRemoteCommand();
+    CRemoteCommand(const CRemoteCommand&) = delete;
+    CRemoteCommand& operator=(const CRemoteCommand&) = delete;
+
+    virtual bool Command();
+    virtual bool Command(bool value);
+    virtual bool Command(unsigned int value);
+    virtual bool Command(float value);
+    // Takes ownership of the scanned token (with its quotes) and frees it.
+    virtual bool Command(std::string* value);
+    virtual bool Command(unsigned int a, unsigned int b);
+    virtual bool Command(unsigned int a, unsigned int b, unsigned int c);
+    virtual bool Command(unsigned int a, unsigned int b, unsigned int c, unsigned int d);
+    virtual bool Command(unsigned int a, unsigned int b, unsigned int c, unsigned int d, unsigned int e,
+                         unsigned int f);
+    virtual bool Command(unsigned int a, unsigned int b, bool value);
+
+    CRemoteProcessor* getProcessor() const { return m_pProcessor; }
+    int getInstance() const { return m_nInstance; }
+    int getNumber() const { return m_nNumber; }
+
+protected:
+    // Opens (or joins) the line's write transaction on this instance.
+    void Writing();
+    // Marks the whole line failed (rolled back, answered "FAIL"); returns false
+    // so that a command can end with "return Fail();".
+    bool Fail();
+
+    CRemoteProcessor* m_pProcessor;
+    int m_nInstance;
+    int m_nNumber;
+};
+
+// The text between the two quotes of a scanned string token, taking ownership
+// of the token. False (and nothing in text) when the token is null or shorter
+// than its two quotes.
+bool RemoteUnquote(std::string* token, std::string& text);
+
+// Typed commands: each writes its bound parameter in bank 0 inside the line's
+// transaction and returns true; the parameter's range and rules are applied by
+// the vote at the end of the line. Positions outside an array's shape fail the
+// line and write nothing.
+
+class CRemoteBoolCommand : public CRemoteCommand {
+public:
+    CRemoteBoolCommand(CRemoteProcessor* processor, int instance, int number, CBoolParameter* parameter);
+    using CRemoteCommand::Command;
+    bool Command(bool value) override;
+
+private:
+    CBoolParameter* m_pParameter;
+};
+
+class CRemoteBoolMultiArrayCommand : public CRemoteCommand {
+public:
+    CRemoteBoolMultiArrayCommand(CRemoteProcessor* processor, int instance, int number,
+                                 CBoolMultiArrayParameter* parameter);
+    using CRemoteCommand::Command;
+    bool Command(unsigned int row, unsigned int column, bool value) override;
+
+private:
+    CBoolMultiArrayParameter* m_pParameter;
+};
+
+class CRemoteEnumCommand : public CRemoteCommand {
+public:
+    CRemoteEnumCommand(CRemoteProcessor* processor, int instance, int number, CEnumParameter* parameter);
+    using CRemoteCommand::Command;
+    bool Command(unsigned int value) override;
+
+private:
+    CEnumParameter* m_pParameter;
+};
+
+class CRemoteUint8Command : public CRemoteCommand {
+public:
+    CRemoteUint8Command(CRemoteProcessor* processor, int instance, int number, CUint8Parameter* parameter);
+    using CRemoteCommand::Command;
+    bool Command(unsigned int value) override;
+
+private:
+    CUint8Parameter* m_pParameter;
+};
+
+class CRemoteUint16Command : public CRemoteCommand {
+public:
+    CRemoteUint16Command(CRemoteProcessor* processor, int instance, int number, CUint16Parameter* parameter);
+    using CRemoteCommand::Command;
+    bool Command(unsigned int value) override;
+
+private:
+    CUint16Parameter* m_pParameter;
+};
+
+class CRemoteUint32Command : public CRemoteCommand {
+public:
+    CRemoteUint32Command(CRemoteProcessor* processor, int instance, int number, CUint32Parameter* parameter);
+    using CRemoteCommand::Command;
+    bool Command(unsigned int value) override;
+
+private:
+    CUint32Parameter* m_pParameter;
+};
+
+// A value that is not finite fails the line.
+class CRemoteFloatCommand : public CRemoteCommand {
+public:
+    CRemoteFloatCommand(CRemoteProcessor* processor, int instance, int number, CFloatParameter* parameter);
+    using CRemoteCommand::Command;
+    bool Command(float value) override;
+
+private:
+    CFloatParameter* m_pParameter;
+};
+
+// Amount and unit, written in the same transaction.
+class CRemoteTimeCommand : public CRemoteCommand {
+public:
+    CRemoteTimeCommand(CRemoteProcessor* processor, int instance, int number, CUint32Parameter* amount,
+                       CEnumParameter* unit);
+    using CRemoteCommand::Command;
+    bool Command(unsigned int amount, unsigned int unit) override;
+
+private:
+    CUint32Parameter* m_pAmount;
+    CEnumParameter* m_pUnit;
+};
+
+// Local date and time (daylight saving time not in effect) written as seconds
+// since 1 January 1970. A date that cannot be converted returns false and
+// writes nothing.
+class CRemoteDateTimeCommand : public CRemoteCommand {
+public:
+    CRemoteDateTimeCommand(CRemoteProcessor* processor, int instance, int number, CUint32Parameter* parameter);
+    using CRemoteCommand::Command;
+    bool Command(unsigned int year, unsigned int month, unsigned int day, unsigned int hour, unsigned int minute,
+                 unsigned int second) override;
+
+private:
+    CUint32Parameter* m_pParameter;
+};
+
+class CRemoteUint8MultiArrayCommand : public CRemoteCommand {
+public:
+    CRemoteUint8MultiArrayCommand(CRemoteProcessor* processor, int instance, int number,
+                                  CUint8MultiArrayParameter* parameter);
+    using CRemoteCommand::Command;
+    bool Command(unsigned int row, unsigned int column, unsigned int value) override;
+
+private:
+    CUint8MultiArrayParameter* m_pParameter;
+};
+
+class CRemoteUint8ArrayCommand : public CRemoteCommand {
+public:
+    CRemoteUint8ArrayCommand(CRemoteProcessor* processor, int instance, int number,
+                             CUint8ArrayParameter* parameter);
+    using CRemoteCommand::Command;
+    bool Command(unsigned int index, unsigned int value) override;
+
+private:
+    CUint8ArrayParameter* m_pParameter;
+};
+
+class CRemoteStringCommand : public CRemoteCommand {
+public:
+    CRemoteStringCommand(CRemoteProcessor* processor, int instance, int number, CStringParameter* parameter);
+    using CRemoteCommand::Command;
+    bool Command(std::string* value) override;
+
+private:
+    CStringParameter* m_pParameter;
+};
+
+// The text fills the byte array from element 0, cut at its length; the rest
+// of the array is written with 0.
+class CRemoteUint8ArrayStringCommand : public CRemoteCommand {
+public:
+    CRemoteUint8ArrayStringCommand(CRemoteProcessor* processor, int instance, int number,
+                                   CUint8ArrayParameter* parameter);
+    using CRemoteCommand::Command;
+    bool Command(std::string* value) override;
+
+private:
+    CUint8ArrayParameter* m_pParameter;
+};

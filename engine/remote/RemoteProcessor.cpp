@@ -1,0 +1,158 @@
+#include "engine/remote/RemoteProcessor.h"
+
+#include <cstring>
+
+#include "engine/core/ParamManager.h"
+#include "engine/core/StatusEvent.h"
+#include "engine/core/Thread.h"
+
+CRemoteProcessor::CRemoteProcessor(CParamManager** parameterManagers,
+                                   CStatusEventQueueHead** statusEventQueues,
+                                   CErrorLogger* errorLogger, COSSemaphore* quitSemaphore,
+                                   int commandSlots, int querySlots)
+    : m_pQuitSemaphore(quitSemaphore),
+      m_bQuit(false),
+      m_nCommandSlots(commandSlots > 0 ? commandSlots : 0),
+      m_nQuerySlots(querySlots > 0 ? querySlots : 0),
+      m_pErrorLogger(errorLogger),
+      m_pClient(nullptr),
+      m_ppParameterManager(parameterManagers),
+      m_ppStatusEventQueue(statusEventQueues),
+      m_bLineFailed(false) {
+    // Held from here on: whoever waits on the semaphore next blocks until Quit.
+    if (m_pQuitSemaphore) {
+        m_pQuitSemaphore->Wait();
+    }
+    for (int i = 0; i < INSTANCES; ++i) {
+        m_bWritten[i] = false;
+        m_ppCommands[i] = new CRemoteCommand*[m_nCommandSlots]();
+        m_ppQueries[i] = new CRemoteQuery*[m_nQuerySlots]();
+    }
+}
+
+CRemoteProcessor::~CRemoteProcessor() {
+    for (int i = 0; i < INSTANCES; ++i) {
+        delete[] m_ppCommands[i];
+        delete[] m_ppQueries[i];
+    }
+}
+
+bool CRemoteProcessor::processLine(const char* line, CRemoteWriter* /*writer*/) {
+    if (line && std::strcmp(line, ":quit;") == 0) {
+        Quit();
+        return true;
+    }
+    return false;
+}
+
+void CRemoteProcessor::RegisterCommand(int instance, int number, CRemoteCommand* command) {
+    if (ValidInstance(instance) && number >= 0 && number < m_nCommandSlots) {
+        m_ppCommands[instance][number] = command;
+    }
+}
+
+void CRemoteProcessor::UnregisterCommand(int instance, int number) {
+    RegisterCommand(instance, number, nullptr);
+}
+
+void CRemoteProcessor::RegisterQuery(int instance, int number, CRemoteQuery* query) {
+    if (ValidInstance(instance) && number >= 0 && number < m_nQuerySlots) {
+        m_ppQueries[instance][number] = query;
+    }
+}
+
+void CRemoteProcessor::UnregisterQuery(int instance, int number) {
+    RegisterQuery(instance, number, nullptr);
+}
+
+CRemoteCommand* CRemoteProcessor::GetCommand(int instance, int number) const {
+    if (!ValidInstance(instance) || number < 0 || number >= m_nCommandSlots) {
+        return nullptr;
+    }
+    return m_ppCommands[instance][number];
+}
+
+CRemoteQuery* CRemoteProcessor::GetQuery(int instance, int number) const {
+    if (!ValidInstance(instance) || number < 0 || number >= m_nQuerySlots) {
+        return nullptr;
+    }
+    return m_ppQueries[instance][number];
+}
+
+void CRemoteProcessor::RegisterClient(CRemoteProcessorClient* client) {
+    m_pClient = client;
+}
+
+void CRemoteProcessor::UnregisterClient(CRemoteProcessorClient* client) {
+    if (m_pClient == client) {
+        m_pClient = nullptr;
+    }
+}
+
+CParamManager* CRemoteProcessor::getParamManager(int instance) const {
+    if (!ValidInstance(instance) || !m_ppParameterManager) {
+        return nullptr;
+    }
+    return m_ppParameterManager[instance];
+}
+
+CStatusEventQueueHead* CRemoteProcessor::getStatusEventQueue(int instance) const {
+    if (!ValidInstance(instance) || !m_ppStatusEventQueue) {
+        return nullptr;
+    }
+    return m_ppStatusEventQueue[instance];
+}
+
+void CRemoteProcessor::Writing(int instance) {
+    CParamManager* manager = getParamManager(instance);
+    if (!manager) {
+        return;
+    }
+    if (!m_bWritten[instance]) {
+        manager->StartWrite(0);
+        m_bWritten[instance] = true;
+    }
+}
+
+void CRemoteProcessor::FailLine() {
+    m_bLineFailed = true;
+}
+
+bool CRemoteProcessor::ProcessEnd(bool ok) {
+    bool result = ok && !m_bLineFailed;
+    m_bLineFailed = false;
+    for (int i = 0; i < INSTANCES; ++i) {
+        if (!m_bWritten[i]) {
+            continue;
+        }
+        CParamManager* manager = m_ppParameterManager[i];
+        if (result && manager->Vote(0)) {
+            manager->Execute(0);
+            if (m_pClient) {
+                m_pClient->RemoteUpdate();
+            }
+        } else {
+            // A failed vote of instance 0 also rolls back instance 1 unvoted.
+            manager->Recover(0);
+            result = false;
+        }
+        m_bWritten[i] = false;
+    }
+    return result;
+}
+
+void CRemoteProcessor::Quit() {
+    if (m_pQuitSemaphore) {
+        m_pQuitSemaphore->Release();
+    }
+    m_bQuit.store(true);
+}
+
+void CRemoteProcessor::Reset(int instance) {
+    if (CParamManager* manager = getParamManager(instance)) {
+        manager->Reset(0);
+    }
+    if (CStatusEventQueueHead* queue = getStatusEventQueue(instance)) {
+        queue->Reset();
+    }
+}

@@ -1,0 +1,130 @@
+// Dispatcher of the remote-control interface: per-instance tables of command
+// and query objects, and the write transaction of one remote line.
+// Line operations run on the one remote-control thread; the tables are filled
+// before that thread starts and emptied after it stopped, so lookups take no lock.
+#pragma once
+
+#include <atomic>
+
+class CParamManager;
+class CStatusEventQueueHead;
+class CErrorLogger;
+class COSSemaphore;
+class CRemoteCommand;
+class CRemoteQuery;
+class CRemoteWriter;
+
+// Told, on the remote-control thread, that remote writes were executed.
+// Must not block.
+class CRemoteProcessorClient {
+public:
+    virtual ~CRemoteProcessorClient() = default;
+    virtual void RemoteUpdate() = 0;
+};
+
+class CRemoteProcessor {
+public:
+    static constexpr int INSTANCES = 2;
+
+    // Takes the quit semaphore once, so that the next waiter blocks until Quit.
+    // None of the pointers is owned; the managers and queues are per-instance
+    // arrays of INSTANCES entries (an entry may be null when the engine runs one
+    // instance).
+    CRemoteProcessor(CParamManager** parameterManagers, CStatusEventQueueHead** statusEventQueues,
+                     CErrorLogger* errorLogger, COSSemaphore* quitSemaphore, int commandSlots,
+                     int querySlots);
+    // Registered objects are not touched: they go before the processor.
+    virtual ~CRemoteProcessor();
+    CRemoteProcessor(const CRemoteProcessor&) = delete;
+    CRemoteProcessor& operator=(const CRemoteProcessor&) = delete;
+
+    // One received line; true when it succeeded. The base knows only ":quit;".
+    virtual bool processLine(const char* line, CRemoteWriter* writer);
+
+    // A slot outside the tables is ignored. An object already there is replaced.
+    void RegisterCommand(int instance, int number, CRemoteCommand* command);
+    void UnregisterCommand(int instance, int number);
+    void RegisterQuery(int instance, int number, CRemoteQuery* query);
+    void UnregisterQuery(int instance, int number);
+    // Null for an empty slot or one outside the tables.
+    CRemoteCommand* GetCommand(int instance, int number) const;
+    CRemoteQuery* GetQuery(int instance, int number) const;
+
+    void RegisterClient(CRemoteProcessorClient* client);
+    // Clears the client only when it is the registered one.
+    void UnregisterClient(CRemoteProcessorClient* client);
+
+    // Called by every command before it writes a parameter of the instance: the
+    // first call of a line opens the instance's write transaction (bank 0), later
+    // ones join it. The transaction lock is held until ProcessEnd.
+    void Writing(int instance);
+    // Called by a command or query whose arguments the object refuses (an index,
+    // row or column outside its shape): the line is abandoned and answers "FAIL".
+    void FailLine();
+    bool LineFailed() const { return m_bLineFailed; }
+    // Ends the line: votes and executes, or rolls back, each written instance,
+    // instance 0 first; tells the client once per executed instance. True when
+    // ok, no FailLine and every vote passed.
+    bool ProcessEnd(bool ok);
+
+    // Releases the quit semaphore once and sets the quit flag.
+    void Quit();
+    bool ShouldQuit() const { return m_bQuit.load(); }
+    // Every parameter of the instance back to its default, and its status word cleared.
+    void Reset(int instance);
+
+    CErrorLogger* getErrorLogger() const { return m_pErrorLogger; }
+    CParamManager* getParamManager(int instance) const;
+    CStatusEventQueueHead* getStatusEventQueue(int instance) const;
+    int getCommandSlots() const { return m_nCommandSlots; }
+    int getQuerySlots() const { return m_nQuerySlots; }
+
+private:
+    static bool ValidInstance(int instance) { return instance >= 0 && instance < INSTANCES; }
+
+    COSSemaphore* m_pQuitSemaphore;
+    std::atomic<bool> m_bQuit;
+    int m_nCommandSlots;
+    int m_nQuerySlots;
+    CRemoteCommand** m_ppCommands[INSTANCES];
+    CRemoteQuery** m_ppQueries[INSTANCES];
+    CErrorLogger* m_pErrorLogger;
+    CRemoteProcessorClient* m_pClient;
+    CParamManager** m_ppParameterManager;
+    CStatusEventQueueHead** m_ppStatusEventQueue;
+    bool m_bWritten[INSTANCES];
+    bool m_bLineFailed;
+};
+
+// The engine's processor of the remote-control language: scanner and LALR(1)
+// parser over each line, closed by ProcessEnd.
+class COrsaRemoteProcessor : public CRemoteProcessor {
+public:
+    COrsaRemoteProcessor(CErrorLogger* errorLogger, CParamManager** parameterManagers,
+                         CStatusEventQueueHead** statusEventQueues, COSSemaphore* quitSemaphore,
+                         int commandSlots, int querySlots);
+    ~COrsaRemoteProcessor() override;
+
+    bool processLine(const char* line, CRemoteWriter* writer) override;
+
+    // Writes the message to the writer as one reply; the position is not shown.
+    void error(const char* message, CRemoteWriter* writer);
+
+    // Scanner state of the current line, between scan_string and destroy.
+    void scan_string(const char* line);
+    void destroy();
+    void* scanner() const { return m_pScanner; }
+
+protected:
+    // Parses the scanned line against the language; 0 when the whole line was
+    // accepted and every action succeeded. A test build swaps in its own grammar.
+    virtual int onParse(CRemoteWriter* writer);
+
+private:
+    void* m_pScanner;  // the scanner's own state (yyscan_t)
+};
+
+// The measurement instance addressed by remote commands: 0 at start, set only by
+// the port prefix (::1 is 0, ::2 is 1), kept across lines. Used by the
+// remote-control thread only.
+extern int nCurrentPort;

@@ -1,0 +1,61 @@
+// Remote save and load of configurations and result sets, under names inside
+// the module directory. A name that is refused, a save or load that fails,
+// and a load after writes of the same line to the instance fail the line; the
+// reason goes to the engine's error logger.
+#pragma once
+
+#include <string>
+
+#include "engine/remote/RemoteCommand.h"
+
+class CParamManager;
+class CResultManager;
+
+// Writes the configuration text of bank 0 into the named file.
+class CRemotePersistenceConfigSave : public CRemoteCommand {
+public:
+    CRemotePersistenceConfigSave(CRemoteProcessor* processor, int instance, int number, CParamManager* manager);
+    using CRemoteCommand::Command;
+    bool Command(std::string* value) override;
+
+private:
+    CParamManager* m_pManager;
+};
+
+// Reads and applies the named configuration file, strictly, in the manager's
+// own transaction.
+class CRemotePersistenceConfigLoad : public CRemoteCommand {
+public:
+    CRemotePersistenceConfigLoad(CRemoteProcessor* processor, int instance, int number, CParamManager* manager);
+    using CRemoteCommand::Command;
+    bool Command(std::string* value) override;
+
+private:
+    CParamManager* m_pManager;
+};
+
+// Writes "setup" and "result" into the named existing directory.
+class CRemotePersistenceResultSave : public CRemoteCommand {
+public:
+    CRemotePersistenceResultSave(CRemoteProcessor* processor, int instance, int number, CResultManager* results,
+                                 CParamManager* manager);
+    using CRemoteCommand::Command;
+    bool Command(std::string* value) override;
+
+private:
+    CResultManager* m_pResults;
+    CParamManager* m_pManager;
+};
+
+// Loads "setup" strictly and then "result" from the named directory.
+class CRemotePersistenceResultLoad : public CRemoteCommand {
+public:
+    CRemotePersistenceResultLoad(CRemoteProcessor* processor, int instance, int number, CResultManager* results,
+                                 CParamManager* manager);
+    using CRemoteCommand::Command;
+    bool Command(std::string* value) override;
+
+private:
+    CResultManager* m_pResults;
+    CParamManager* m_pManager;
+};

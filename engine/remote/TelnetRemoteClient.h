@@ -1,0 +1,82 @@
+// The remote-control TCP line server: one client at a time, a greeting on
+// connect, lines ended by CR of at most 1023 bytes, every reply followed by
+// LF CR.
+#pragma once
+
+#include <cstdint>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "engine/core/Socket.h"
+#include "engine/core/Thread.h"
+#include "engine/remote/RemoteClient.h"
+
+class CTelnetRemoteClient;
+
+// Sends each reply and LF CR to the connected client; dropped without one.
+class CTelnetRemoteWriter : public CRemoteWriter {
+public:
+    explicit CTelnetRemoteWriter(CTelnetRemoteClient* client) : m_pClient(client) {}
+
+    void Write(const char* text) override;
+    void Write(const std::string& text) override;
+
+private:
+    CTelnetRemoteClient* m_pClient;
+};
+
+class CTelnetRemoteClient : public CRemoteClient {
+public:
+    static const uint16_t kDefaultPort = 27015;
+    // Settings read at construction: the local address to listen on (every
+    // local address when unset or empty) and the peers accepted (any when
+    // unset or empty): IPv4 addresses or address/prefix-length networks,
+    // separated by commas or blanks.
+    static const char* const kBindAddressEnv;
+    static const char* const kAllowedPeersEnv;
+    // Pause before listening or accepting again after a failure.
+    static const unsigned long kRetryPauseMs = 500;
+
+    explicit CTelnetRemoteClient(CRemoteProcessor* processor);
+    ~CTelnetRemoteClient() override;
+
+    // Clears the run flag, ends a pending accept and a pending read; with wait,
+    // returns once the thread has ended.
+    void Stop(bool wait) override;
+    // A non-null arg points to the uint16_t port to listen on.
+    void Run(void* arg) override;
+    bool getLine() override;
+    CRemoteWriter* getWriter() override { return m_pWriter; }
+    // Sends on the connection; false without one or when the send fails.
+    virtual bool Send(const char* data, int length);
+
+    bool ListenInit();
+    bool ClientInit();
+
+    // Settings; change them before the thread starts. A list with a malformed
+    // entry is refused (false) and then no peer is accepted.
+    void SetBindAddress(const char* address);
+    bool SetAllowedPeers(const char* list);
+    uint16_t getPort() const { return m_nPort; }
+
+private:
+    struct SNetwork {
+        uint32_t address;  // host order
+        uint32_t mask;
+    };
+
+    bool PeerAllowed(const CClientSocket& connection) const;
+    void DropConnection();
+    void DropListener();
+
+    CTelnetRemoteWriter* m_pWriter;
+    CClientSocket* m_pConnection;
+    CListenSocket* m_pListener;
+    COSMutex m_socketLock;        // serialises sends
+    std::mutex m_stateMutex;      // the two socket pointers against Stop; never held while blocking
+    uint16_t m_nPort;
+    std::string m_bindAddress;
+    std::vector<SNetwork> m_peers;
+    bool m_bPeersValid;
+};

@@ -1,0 +1,327 @@
+// The TCP line server over a real loopback connection: greeting, answers, line
+// cutting, backspaces, peers that go away, one client at a time, stopping,
+// listen retries and the peer and bind settings.
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/core/Thread.h"
+#include "engine/remote/RemoteProcessor.h"
+#include "engine/remote/TelnetRemoteClient.h"
+#include "engine/remote/tests/support/RcmdLoopback.h"
+
+namespace {
+
+const std::string kGreeting("Remote Control Enabled\n\r\0", 25);
+
+// Answers by the line's text (without the LF left from a CR LF pair and the CR):
+// "ok" succeeds, "reply TEXT" writes TEXT and succeeds, ":quit;" quits,
+// anything else fails. Keeps every line as received.
+class CScriptedProcessor : public CRemoteProcessor {
+public:
+    explicit CScriptedProcessor(COSSemaphore* quit) : CRemoteProcessor(nullptr, nullptr, nullptr, quit, 1, 1) {}
+
+    bool processLine(const char* line, CRemoteWriter* writer) override
+    {
+        std::string text(line);
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_lines.push_back(text);
+        }
+        if (!text.empty() && text.front() == '\n')
+            text.erase(0, 1);
+        if (!text.empty() && text.back() == '\r')
+            text.pop_back();
+        if (text == ":quit;") {
+            Quit();
+            return true;
+        }
+        if (text.rfind("reply ", 0) == 0) {
+            writer->Write(text.substr(6));
+            return true;
+        }
+        return text == "ok";
+    }
+
+    std::vector<std::string> Lines()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_lines;
+    }
+
+private:
+    std::mutex m_mutex;
+    std::vector<std::string> m_lines;
+};
+
+class LineServer : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        port = RcmdFreePort();
+        ASSERT_NE(port, 0);
+    }
+
+    void TearDown() override { server.reset(); }
+
+    // A server on the test's port, with its settings applied before it starts.
+    void Start(const char* peers = nullptr, const char* bind = nullptr)
+    {
+        server.reset(new CTelnetRemoteClient(&processor));
+        if (peers)
+            server->SetAllowedPeers(peers);
+        if (bind)
+            server->SetBindAddress(bind);
+        server->Start(&port);
+    }
+
+    // Connects and takes the greeting.
+    void Greeted(CRcmdLoopbackClient& client)
+    {
+        ASSERT_TRUE(client.Connect(port));
+        ASSERT_EQ(client.Read(kGreeting.size()), kGreeting);
+    }
+
+    COSSemaphore quit{1};
+    CScriptedProcessor processor{&quit};
+    uint16_t port = 0;
+    std::unique_ptr<CTelnetRemoteClient> server;
+};
+
+TEST_F(LineServer, GreetsThenAnswersEveryLineWithItsRepliesAndOkOrFail)
+{
+    Start();
+    CRcmdLoopbackClient client;
+    Greeted(client);
+    EXPECT_EQ(server->getPort(), port);
+    EXPECT_FALSE(client.HasData(100)) << "exactly 25 greeting bytes";
+
+    ASSERT_TRUE(client.Send("ok\r"));
+    EXPECT_EQ(client.Read(4), "OK\n\r");
+    ASSERT_TRUE(client.Send("nonsense\r"));
+    EXPECT_EQ(client.Read(6), "FAIL\n\r");
+    ASSERT_TRUE(client.Send("reply 12;\r"));
+    EXPECT_EQ(client.Read(9), "12;\n\rOK\n\r");
+
+    // The LF of a CR LF pair starts the next line.
+    ASSERT_TRUE(client.Send("ok\r\nok\r"));
+    EXPECT_EQ(client.Read(8), "OK\n\rOK\n\r");
+    const std::vector<std::string> lines = processor.Lines();
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(lines[3], "ok\r");
+    EXPECT_EQ(lines[4], "\nok\r");
+}
+
+TEST_F(LineServer, CutsLongLinesAt1023BytesAndAppliesBackspaces)
+{
+    Start();
+    CRcmdLoopbackClient client;
+    Greeted(client);
+
+    ASSERT_TRUE(client.Send(std::string(1500, 'x') + "\r"));
+    EXPECT_EQ(client.Read(12), "FAIL\n\rFAIL\n\r");
+    // Backspaces remove the byte before them, and nothing at the start of a line.
+    ASSERT_TRUE(client.Send("AB\bC\r"));
+    ASSERT_TRUE(client.Send("\b\bokk\b\r"));
+    EXPECT_EQ(client.Read(10), "FAIL\n\rOK\n\r");
+
+    const std::vector<std::string> lines = processor.Lines();
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0], std::string(1023, 'x'));
+    EXPECT_EQ(lines[1], std::string(477, 'x') + "\r");
+    EXPECT_EQ(lines[2], "AC\r");
+    EXPECT_EQ(lines[3], "ok\r");
+}
+
+TEST_F(LineServer, PeerThatGoesAwayIsDroppedAndTheNextOneServed)
+{
+    Start();
+    {
+        // Closes in the middle of a line: the half line is never processed.
+        CRcmdLoopbackClient client;
+        Greeted(client);
+        ASSERT_TRUE(client.Send("reply half"));
+    }
+    {
+        // Gone before its replies are sent: the server survives the failed send.
+        CRcmdLoopbackClient client;
+        Greeted(client);
+        ASSERT_TRUE(client.Send("reply " + std::string(200, 'y') + "\r"));
+    }
+    CRcmdLoopbackClient client;
+    Greeted(client);
+    ASSERT_TRUE(client.Send("ok\r"));
+    EXPECT_EQ(client.Read(4), "OK\n\r");
+    for (const std::string& line : processor.Lines())
+        EXPECT_EQ(line.find("half"), std::string::npos) << line;
+}
+
+TEST_F(LineServer, SecondClientWaitsUntilTheFirstLeaves)
+{
+    Start();
+    CRcmdLoopbackClient first;
+    Greeted(first);
+    CRcmdLoopbackClient second;
+    ASSERT_TRUE(second.Connect(port));
+
+    // The first is being served while the second waits in the backlog.
+    ASSERT_TRUE(first.Send("ok\r"));
+    EXPECT_EQ(first.Read(4), "OK\n\r");
+    EXPECT_FALSE(second.HasData(200)) << "no greeting while another client is served";
+
+    first.Close();
+    EXPECT_EQ(second.Read(kGreeting.size()), kGreeting);
+    ASSERT_TRUE(second.Send("ok\r"));
+    EXPECT_EQ(second.Read(4), "OK\n\r");
+}
+
+TEST_F(LineServer, QuitIsAnsweredAndEndsTheThreadWithTheConnectionOpen)
+{
+    Start();
+    CRcmdLoopbackClient client;
+    Greeted(client);
+    ASSERT_TRUE(client.Send(":quit;\r"));
+    EXPECT_EQ(client.Read(4), "OK\n\r");
+    server->WaitForStop();
+    EXPECT_FALSE(server->IsRunning());
+    EXPECT_TRUE(processor.ShouldQuit());
+    EXPECT_EQ(quit.getValue(), 1) << "the quit semaphore is released";
+    EXPECT_FALSE(client.HasData(100)) << "the connection stays until the server is deleted";
+    server.reset();
+    EXPECT_TRUE(client.WaitClosed());
+}
+
+TEST_F(LineServer, StopEndsAPendingAcceptOrRead)
+{
+    // Stopped right after the start, before or while it listens.
+    Start();
+    server->Stop(true);
+    EXPECT_FALSE(server->IsRunning());
+
+    // Stopped while waiting for a client.
+    Start();
+    CRcmdLoopbackClient probe;
+    Greeted(probe);
+    probe.Close();
+    server->Stop(true);
+    EXPECT_FALSE(server->IsRunning());
+
+    // Stopped while a connected client stays silent.
+    Start();
+    CRcmdLoopbackClient client;
+    Greeted(client);
+    server->Stop(true);
+    EXPECT_FALSE(server->IsRunning());
+    EXPECT_TRUE(client.WaitClosed());
+
+    // Restarted after a stop, on the same port.
+    server->Start(&port);
+    CRcmdLoopbackClient again;
+    Greeted(again);
+    ASSERT_TRUE(again.Send("ok\r"));
+    EXPECT_EQ(again.Read(4), "OK\n\r");
+}
+
+TEST_F(LineServer, ListenRetriesUntilThePortIsFree)
+{
+    const int blocker = ::socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_NE(blocker, -1);
+    sockaddr_in address;
+    std::memset(&address, 0, sizeof address);
+    address.sin_family = AF_INET;
+    address.sin_port = htons(port);
+    address.sin_addr.s_addr = htonl(INADDR_ANY);
+    ASSERT_EQ(::bind(blocker, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(::listen(blocker, 1), 0);
+
+    Start();
+    // Give the server a failed listen before the port comes free.
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ::close(blocker);
+
+    CRcmdLoopbackClient client;
+    Greeted(client);
+    ASSERT_TRUE(client.Send("ok\r"));
+    EXPECT_EQ(client.Read(4), "OK\n\r");
+}
+
+struct PeerCase {
+    const char* list;
+    bool understood;
+    bool served;  // a loopback client
+};
+
+class LineServerPeers : public LineServer, public ::testing::WithParamInterface<PeerCase> {};
+
+TEST_P(LineServerPeers, AcceptOnlyThePeersOfTheSetting)
+{
+    const PeerCase& c = GetParam();
+    {
+        CTelnetRemoteClient parse(&processor);
+        EXPECT_EQ(parse.SetAllowedPeers(c.list), c.understood) << c.list;
+    }
+    Start(c.list);
+    CRcmdLoopbackClient client;
+    ASSERT_TRUE(client.Connect(port));
+    if (c.served) {
+        EXPECT_EQ(client.Read(kGreeting.size()), kGreeting) << c.list;
+    } else {
+        EXPECT_TRUE(client.WaitClosed()) << c.list;
+        // The server goes on accepting: a refused peer does not end it.
+        CRcmdLoopbackClient next;
+        ASSERT_TRUE(next.Connect(port));
+        EXPECT_TRUE(next.WaitClosed()) << c.list;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, LineServerPeers,
+                         ::testing::Values(PeerCase{"", true, true}, PeerCase{"127.0.0.1", true, true},
+                                           PeerCase{"10.0.0.0/8, 127.0.0.0/8", true, true},
+                                           PeerCase{"0.0.0.0/0", true, true},
+                                           PeerCase{"10.0.0.0/8,192.168.1.7", true, false},
+                                           PeerCase{"127.0.0.2", true, false},
+                                           PeerCase{"127.0.0.1/33", false, false},
+                                           PeerCase{"300.1.1.1", false, false},
+                                           PeerCase{"127.0.0.1/", false, false}));
+
+TEST_F(LineServer, SettingsComeFromTheEnvironmentAndTheBindAddressIsUsed)
+{
+    ::setenv(CTelnetRemoteClient::kAllowedPeersEnv, "10.1.2.3", 1);
+    Start();
+    ::unsetenv(CTelnetRemoteClient::kAllowedPeersEnv);
+    CRcmdLoopbackClient refused;
+    ASSERT_TRUE(refused.Connect(port));
+    EXPECT_TRUE(refused.WaitClosed());
+    server.reset();
+
+    Start(nullptr, "127.0.0.1");
+    CRcmdLoopbackClient client;
+    Greeted(client);
+    ASSERT_TRUE(client.Send("ok\r"));
+    EXPECT_EQ(client.Read(4), "OK\n\r");
+}
+
+TEST(LineServerWriter, WritesWithoutAConnectionAreDropped)
+{
+    COSSemaphore quit(1);
+    CScriptedProcessor processor(&quit);
+    CTelnetRemoteClient server(&processor);
+    EXPECT_EQ(server.getPort(), 27015);
+    EXPECT_FALSE(server.Send("x", 1));
+    server.getWriter()->Write("dropped");
+    server.getWriter()->Write(std::string("dropped"));
+}
+
+} // namespace

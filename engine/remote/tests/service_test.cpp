@@ -1,0 +1,541 @@
+// The engine-wide service objects: saving and loading inside the module
+// directory, the results collector, the error and event logs, the status
+// words, the debug objects, and the table of numbers they are built under.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "base/kestacfg.h"
+#include "engine/core/ErrorLogger.h"
+#include "engine/core/Executable.h"
+#include "engine/core/ParamManager.h"
+#include "engine/core/Parameter.h"
+#include "engine/core/StatusEvent.h"
+#include "engine/core/Thread.h"
+#include "engine/measure/Event.h"
+#include "engine/measure/EventLog.h"
+#include "engine/measure/Result.h"
+#include "engine/measure/ResultManager.h"
+#include "engine/measure/ResultsCollector.h"
+#include "engine/measure/TickThread.h"
+#include "engine/remote/RemoteCommand.h"
+#include "engine/remote/RemoteProcessor.h"
+#include "engine/remote/RemoteQuery.h"
+#include "engine/remote/RemoteServiceCollector.h"
+#include "engine/remote/RemoteServiceDebug.h"
+#include "engine/remote/RemoteServiceLogs.h"
+#include "engine/remote/RemoteServicePath.h"
+#include "engine/remote/RemoteServicePersistence.h"
+#include "engine/remote/RemoteServiceStatus.h"
+#include "engine/remote/RemoteServiceTable.h"
+#include "engine/remote/tests/support/RcmdCaptureWriter.h"
+#include "engine/remote/tests/support/RcmdFakeArea.h"
+#include "engine/remote/tests/support/RcmdTempDir.h"
+
+namespace {
+
+std::string* Quoted(const std::string& name)
+{
+    return new std::string("\"" + name + "\"");
+}
+
+std::string FileText(const std::string& path)
+{
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+bool Exists(const std::string& path)
+{
+    struct stat st;
+    return ::lstat(path.c_str(), &st) == 0;
+}
+
+class Service : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_FALSE(module.path().empty());
+        ASSERT_FALSE(outside.path().empty());
+        SetRemoteModuleDirectory(module.path().c_str());
+    }
+    void TearDown() override { SetRemoteModuleDirectory(nullptr); }
+
+    // Ends the line as the language does for an accepted line.
+    bool EndLine() { return processor.ProcessEnd(true); }
+
+    void Set(uint8_t level, uint32_t count)
+    {
+        manager.StartWrite(0);
+        this->level.Write(level, 0);
+        this->count.Write(count, 0);
+        manager.Execute(0);
+    }
+
+    CRcmdTempDir module;
+    CRcmdTempDir outside;
+    CErrorLogger logger;
+    CParamManager manager{nullptr, &logger};
+    CParamManager* managers[2] = {&manager, nullptr};
+    COSSemaphore quit{1};
+    CRemoteProcessor processor{managers, nullptr, &logger, &quit, 513, 501};
+    CRcmdCaptureWriter writer;
+    CUint8Parameter level{&manager, "LEVEL", nullptr, 1, 100, 0};
+    CUint32Parameter count{&manager, "COUNT", nullptr, 5, 1000, 0};
+};
+
+TEST_F(Service, ConfigurationRoundTripsInsideTheModuleDirectory)
+{
+    CRemotePersistenceConfigSave save(&processor, 0, 1, &manager);
+    CRemotePersistenceConfigLoad load(&processor, 0, 0, &manager);
+    ASSERT_EQ(::mkdir((module / "profiles").c_str(), 0700), 0);
+
+    for (const char* name : {"setup1", "profiles/setup2"}) {
+        Set(42, 777);
+        EXPECT_TRUE(save.Command(Quoted(name))) << name;
+        EXPECT_TRUE(EndLine()) << name;
+        EXPECT_EQ(FileText(module / name).rfind("OrsaConfig Start2", 0), 0u) << name;
+
+        Set(3, 4);
+        EXPECT_TRUE(load.Command(Quoted(name))) << name;
+        EXPECT_TRUE(EndLine()) << name;
+        EXPECT_EQ(level.Read(0), 42) << name;
+        EXPECT_EQ(count.Read(0), 777u) << name;
+    }
+    EXPECT_EQ(logger.GetErrorCount(), 0u);
+}
+
+TEST_F(Service, NamesOutsideTheModuleDirectoryAreRefusedAndNothingIsWritten)
+{
+    CRemotePersistenceConfigSave save(&processor, 0, 1, &manager);
+    CRemotePersistenceConfigLoad load(&processor, 0, 0, &manager);
+    CResultManager results;
+    CRemotePersistenceResultSave saveSet(&processor, 0, 14, &results, &manager);
+    CRemotePersistenceResultLoad loadSet(&processor, 0, 13, &results, &manager);
+
+    // A configuration outside, reachable through links planted inside.
+    Set(9, 9);
+    ASSERT_TRUE(manager.Save((outside / "victim").c_str(), 0));
+    ASSERT_EQ(::mkdir((outside / "set").c_str(), 0700), 0);
+    ASSERT_EQ(::symlink(outside.path().c_str(), (module / "out").c_str()), 0);
+    ASSERT_EQ(::symlink((outside / "victim").c_str(), (module / "victimlink").c_str()), 0);
+    ASSERT_EQ(::symlink((outside / "set").c_str(), (module / "setlink").c_str()), 0);
+    const std::string victim = FileText(outside / "victim");
+    Set(1, 5);
+
+    const std::string absolute = outside / "abs";
+    for (const std::string& name : {std::string(""), std::string("/etc/passwd"), std::string("../escape"),
+                                    std::string("a/../../escape"), std::string(".."), std::string("out/new"),
+                                    std::string("out/victim"), std::string("missing/new"), absolute}) {
+        logger.Clear();
+        EXPECT_FALSE(save.Command(Quoted(name))) << name;
+        EXPECT_FALSE(EndLine()) << "a refused name fails the line: " << name;
+        EXPECT_EQ(logger.GetErrorCount(), 1u) << "with a message: " << name;
+        EXPECT_FALSE(load.Command(Quoted(name))) << name;
+        EXPECT_FALSE(EndLine()) << name;
+    }
+    // A link to a file outside is not loaded through.
+    EXPECT_FALSE(load.Command(Quoted("victimlink")));
+    EXPECT_FALSE(EndLine());
+    EXPECT_EQ(level.Read(0), 1);
+
+    // Result sets: the directory must lie below the module directory.
+    for (const std::string& name : {std::string("setlink"), std::string("out/set"), std::string("."),
+                                    std::string("../") + "x", outside.path()}) {
+        EXPECT_FALSE(saveSet.Command(Quoted(name))) << name;
+        EXPECT_FALSE(EndLine()) << name;
+        EXPECT_FALSE(loadSet.Command(Quoted(name))) << name;
+        EXPECT_FALSE(EndLine()) << name;
+    }
+    EXPECT_FALSE(Exists(outside / "set/setup"));
+    EXPECT_FALSE(Exists(outside / "escape"));
+    EXPECT_FALSE(Exists(outside / "new"));
+    EXPECT_EQ(FileText(outside / "victim"), victim);
+
+    // A token shorter than its two quotes is refused too.
+    EXPECT_FALSE(save.Command(new std::string("\"")));
+    EXPECT_FALSE(EndLine());
+}
+
+TEST_F(Service, FailedLoadsAnswerFailAndChangeNothing)
+{
+    CRemotePersistenceConfigLoad load(&processor, 0, 0, &manager);
+    CRemoteUint8Command setLevel(&processor, 0, 40, &level);
+    Set(7, 8);
+    // Values the vote refuses (level above 100) and a text that is not a configuration.
+    {
+        CParamManager other(nullptr, nullptr);
+        CUint8Parameter otherLevel(&other, "LEVEL", nullptr, 200, 255, 0);
+        CUint32Parameter otherCount(&other, "COUNT", nullptr, 9, 1000, 0);
+        ASSERT_TRUE(other.Save((module / "refused").c_str(), 0));
+    }
+    std::ofstream(module / "garbage") << "not a configuration\n";
+
+    // A file that cannot be read, or is no configuration text, changes nothing.
+    for (const char* name : {"absent", "garbage"}) {
+        EXPECT_FALSE(load.Command(Quoted(name))) << name;
+        EXPECT_FALSE(EndLine()) << name;
+        EXPECT_EQ(level.Read(0), 7) << name;
+        EXPECT_EQ(count.Read(0), 8u) << name;
+        EXPECT_FALSE(manager.InTransaction(0)) << name;
+    }
+    // A refused vote rolls the load back to the defaults it started from.
+    logger.Clear();
+    EXPECT_FALSE(load.Command(Quoted("refused")));
+    EXPECT_FALSE(EndLine());
+    EXPECT_EQ(level.Read(0), 1);
+    EXPECT_EQ(count.Read(0), 5u);
+    EXPECT_FALSE(manager.InTransaction(0));
+    EXPECT_GE(logger.GetErrorCount(), 2u) << "the vote's refusal and the load's failure";
+
+    // After a write of the same line to the instance the load is refused, and
+    // the line's write is rolled back with it.
+    Set(7, 8);
+    ASSERT_TRUE(manager.Save((module / "good").c_str(), 0));
+    Set(1, 2);
+    logger.Clear();
+    EXPECT_TRUE(setLevel.Command(50u));
+    EXPECT_FALSE(load.Command(Quoted("good")));
+    EXPECT_FALSE(EndLine());
+    EXPECT_EQ(level.Read(0), 1);
+    EXPECT_EQ(count.Read(0), 2u);
+    EXPECT_EQ(logger.GetErrorCount(), 1u);
+    EXPECT_FALSE(manager.InTransaction(0));
+
+    // Alone in its line the same load applies at once.
+    EXPECT_TRUE(load.Command(Quoted("good")));
+    EXPECT_EQ(level.Read(0), 7);
+    EXPECT_TRUE(EndLine());
+}
+
+TEST_F(Service, ResultSetsRoundTripAndTooLongNamesAreRefused)
+{
+    CResultManager results;
+    CUint32Result errors(&results, "2M:CRC:COUNT", true);
+    CRemotePersistenceResultSave save(&processor, 0, 14, &results, &manager);
+    CRemotePersistenceResultLoad load(&processor, 0, 13, &results, &manager);
+    ASSERT_EQ(::mkdir((module / "set1").c_str(), 0700), 0);
+
+    Set(33, 44);
+    errors.Write(1234, 0);
+    EXPECT_TRUE(save.Command(Quoted("set1")));
+    EXPECT_TRUE(EndLine());
+    EXPECT_TRUE(Exists(module / "set1/setup"));
+    EXPECT_TRUE(Exists(module / "set1/result"));
+
+    Set(1, 2);
+    errors.Write(1, 0);
+    EXPECT_TRUE(load.Command(Quoted("set1")));
+    EXPECT_TRUE(EndLine());
+    EXPECT_EQ(level.Read(0), 33);
+    EXPECT_EQ(errors.Read(0), 1234u);
+
+    // A missing directory fails; so does one whose path does not fit the
+    // result manager's buffers ("%s/result" in 99 characters).
+    EXPECT_FALSE(save.Command(Quoted("absent")));
+    EXPECT_FALSE(EndLine());
+    const size_t room = CResultManager::MAX_PATH_LENGTH - 7 - module.path().size() - 1;
+    const std::string fits(room, 'f');
+    const std::string tooLong(room + 1, 'l');
+    ASSERT_EQ(::mkdir((module / fits).c_str(), 0700), 0);
+    ASSERT_EQ(::mkdir((module / tooLong).c_str(), 0700), 0);
+    EXPECT_TRUE(save.Command(Quoted(fits)));
+    EXPECT_TRUE(EndLine());
+    logger.Clear();
+    EXPECT_FALSE(save.Command(Quoted(tooLong)));
+    EXPECT_FALSE(EndLine());
+    EXPECT_EQ(logger.GetErrorCount(), 1u);
+    EXPECT_FALSE(Exists(module / tooLong + "/setup"));
+}
+
+TEST_F(Service, CollectorAnswersTheChosenResultsInOneReply)
+{
+    CResultManager results;
+    CFloatResult rate(&results, "2M:CRC:RATE", false);
+    CBoolResult los(&results, "2M:LOS", false);
+    CUint32Result counter(&results, "2M:CRC:COUNT", false);
+    CResultsCollector collector(&results);
+    CRemoteResultCollectorAdd add(&processor, 0, 15, &collector);
+    CRemoteResultCollectorRemove remove(&processor, 0, 16, &collector);
+    CRemoteResultCollectorClear clear(&processor, 0, 17, &collector);
+    CRemoteResultCollectorQuery query(&processor, 0, 12, &collector);
+    CRemoteResultCollectorList list(&processor, 0, 13, &collector);
+
+    auto ask = [&](CRemoteQuery& q) {
+        writer.replies.clear();
+        q.Query(&writer);
+        return writer.Single();
+    };
+    EXPECT_EQ(ask(query), ";");
+    EXPECT_TRUE(add.Command(Quoted("2m:los")));
+    EXPECT_TRUE(add.Command(Quoted("2M:CRC:COUNT")));
+    EXPECT_TRUE(add.Command(Quoted("2m:Crc:Rate")));
+    EXPECT_FALSE(add.Command(Quoted("2M:NOTHING")));
+    EXPECT_EQ(ask(query), "2M:LOS,NaN,2M:CRC:COUNT,NaN,2M:CRC:RATE,NaN;");
+    los.Write(true, 0);
+    counter.Write(5, 0);
+    EXPECT_EQ(ask(query), "2M:LOS,TRUE,2M:CRC:COUNT,5,2M:CRC:RATE,NaN;");
+    EXPECT_EQ(ask(list), "2M:LOS,2M:CRC:COUNT,2M:CRC:RATE;");
+
+    EXPECT_TRUE(add.Command(Quoted("2M:LOS")));
+    EXPECT_EQ(ask(list), "2M:LOS,2M:CRC:COUNT,2M:CRC:RATE,2M:LOS;");
+    EXPECT_TRUE(remove.Command(Quoted("2m:los")));
+    EXPECT_EQ(ask(list), "2M:CRC:COUNT,2M:CRC:RATE;");
+    EXPECT_FALSE(remove.Command(Quoted("2M:NOTHING")));
+    EXPECT_TRUE(clear.Command());
+    EXPECT_EQ(ask(list), ";");
+    EXPECT_TRUE(EndLine());
+
+    // A token shorter than its quotes fails the line.
+    EXPECT_FALSE(add.Command(new std::string("x")));
+    EXPECT_FALSE(EndLine());
+}
+
+TEST_F(Service, ErrorAndEventLogsGiveTheOldestFirst)
+{
+    CRemoteErrorLog errorLog(&processor, 0, 10, &logger);
+    CRemoteErrorLogCount errorCount(&processor, 0, 11, &logger);
+    CRemoteUint8Command setLevel(&processor, 0, 40, &level);
+    auto ask = [&](CRemoteQuery& q) {
+        writer.replies.clear();
+        q.Query(&writer);
+        return writer.Single();
+    };
+
+    // Three refused lines.
+    std::string messages[3];
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_TRUE(setLevel.Command(static_cast<unsigned int>(101 + i)));
+        EXPECT_FALSE(EndLine());
+    }
+    EXPECT_EQ(ask(errorCount), "3;");
+    for (std::string& message : messages) {
+        message = ask(errorLog);
+        EXPECT_GT(message.size(), 1u);
+        EXPECT_EQ(message.back(), ';');
+    }
+    EXPECT_NE(messages[0].find("101"), std::string::npos) << messages[0];
+    EXPECT_NE(messages[2].find("103"), std::string::npos) << messages[2];
+    EXPECT_EQ(ask(errorLog), ";");
+    EXPECT_EQ(ask(errorCount), "0;");
+
+    CEventLog events;
+    CRemoteEventQuery eventQuery(&processor, 0, 14, &events);
+    CRemoteEventCount eventCount(&processor, 0, 15, &events);
+    EXPECT_EQ(ask(eventQuery), ";");
+    ASSERT_TRUE(events.Add(new CEventStartStop(7, 15, true)));
+    ASSERT_TRUE(events.Add(new CUint32Event(8, 25, 99)));
+    EXPECT_EQ(ask(eventCount), "2;");
+    std::ostringstream first;
+    CEventStartStop(7, 15, true).Read(first);
+    std::ostringstream second;
+    CUint32Event(8, 25, 99).Read(second);
+    EXPECT_EQ(ask(eventQuery), first.str() + ";");
+    EXPECT_EQ(ask(eventQuery), second.str() + ";");
+    EXPECT_EQ(ask(eventQuery), ";");
+    EXPECT_EQ(ask(eventCount), "0;");
+}
+
+TEST_F(Service, StatusCommandsFireTheirEventsAndTheWordIsHexadecimal)
+{
+    CStatusEventQueueHead queue;
+    CBoolParameter running(&manager, nullptr, nullptr, false);
+    CBoolParameter pulse(&manager, nullptr, nullptr, false);
+    CBoolStatusEvent start(&queue, 0, &running, true, 0);
+    CBoolStatusEvent pulseStart(&queue, 4, &pulse, true, 0);
+    CBoolStatusEvent stop(&queue, 0, &running, false, 0);
+    CRemoteStatusCommand startCommand(&processor, 0, 2, &start);
+    CRemoteStatusCommand pulseCommand(&processor, 0, 9, &pulseStart);
+    CRemoteStatusCommand stopCommand(&processor, 0, 3, &stop);
+    CRemoteStatusQuery status(&processor, 0, 3, &queue);
+    queue.Start(nullptr);
+
+    auto waitFor = [&](uint32_t word) {
+        for (int i = 0; i < 1000 && queue.getStatus() != word; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        return queue.getStatus();
+    };
+    EXPECT_TRUE(startCommand.Command());
+    EXPECT_TRUE(pulseCommand.Command());
+    EXPECT_FALSE(manager.InTransaction(0)) << "firing is not a parameter write of the line";
+    ASSERT_EQ(waitFor(0x11u), 0x11u);
+    EXPECT_TRUE(running.Read(0));
+    status.Query(&writer);
+    EXPECT_EQ(writer.Single(), "11;");
+
+    EXPECT_TRUE(stopCommand.Command());
+    ASSERT_EQ(waitFor(0x10u), 0x10u);
+    writer.replies.clear();
+    status.Query(&writer);
+    EXPECT_EQ(writer.Single(), "10;");
+    queue.Stop(true);
+}
+
+TEST_F(Service, DebugObjectsReachRegistersAndTheTraces)
+{
+    CRcmdFakeArea area;
+    CRemoteDebugCommand write(&processor, 0, 25, &area);
+    CRemoteDebugIgnoreCommand ignore(&processor, 0, 29, &area);
+    CRemoteDebugQuery read(&processor, 0, 22, &area);
+    auto ask = [&](unsigned int width, unsigned int address) {
+        writer.replies.clear();
+        read.Query(&writer, width, address);
+        return writer.Single();
+    };
+
+    struct Case {
+        unsigned int width;
+        bool accepted;
+        const char* reply;  // read back with the same width
+    };
+    const Case cases[] = {{8, true, "0x34;"}, {16, true, "0x1234;"}, {32, true, "0x1234;"}, {12, false, "0x0;"}};
+    for (const Case& c : cases) {
+        area.bytes.clear();
+        EXPECT_EQ(write.Command(c.width, 0x40u, 0x1234u), c.accepted) << c.width;
+        EXPECT_EQ(ask(c.width, 0x40), c.reply) << c.width;
+    }
+    area.bytes.clear();
+    EXPECT_TRUE(write.Command(32u, 0x40u, 0xDEADBEEFu));
+    EXPECT_EQ(ask(8, 0x40), "0xef;");
+    EXPECT_EQ(ask(16, 0x40), "0xbeef;");
+    EXPECT_EQ(ask(32, 0x40), "0xdeadbeef;");
+    EXPECT_FALSE(manager.InTransaction(0)) << "register writes are no parameter writes";
+
+    EXPECT_TRUE(write.Command(0x102u));
+    EXPECT_EQ(area.getDebug(), 2);
+    EXPECT_TRUE(ignore.Command(0x77u));
+    EXPECT_TRUE(area.IgnoreDebug(0x77));
+    EXPECT_FALSE(area.IgnoreDebug(0x78));
+
+    CRemoteDebugStart debugStart(&processor, 0, 30);
+    CRemoteDebugAmp debugAmp(&processor, 0, 31);
+    const bool wasDebug = g_bDebug;
+    EXPECT_TRUE(debugStart.Command());
+    EXPECT_TRUE(g_bDebug);
+    g_bDebug = wasDebug;
+    EXPECT_TRUE(debugAmp.Command(true));
+    EXPECT_TRUE(g_bDebugAmp);
+    EXPECT_TRUE(debugAmp.Command(false));
+    EXPECT_FALSE(g_bDebugAmp);
+
+    CRemoteDebugTimeQuery time(&processor, 0, 30);
+    const float previous = evalTime;
+    evalTime = 0.25f;
+    writer.replies.clear();
+    time.Query(&writer);
+    EXPECT_EQ(writer.Single(), "Eval Time 0.250000\n;");
+    evalTime = previous;
+
+    CResultManager results;
+    CUint32Result saved(&results, "X:SAVED", true);
+    CUint32Result unsaved(&results, "X:UNSAVED", false);
+    CRemoteDebugInfo info(&processor, 0, 31, &manager, &results);
+    writer.replies.clear();
+    info.Query(&writer);
+    ASSERT_EQ(writer.replies.size(), 4u) << "two parameters, the separator, one saved result";
+    EXPECT_EQ(writer.replies[2], "Results");
+    EXPECT_TRUE(EndLine());
+}
+
+TEST_F(Service, TableBuildsEveryObjectUnderItsNumber)
+{
+    CResultManager results;
+    CResultsCollector collector(&results);
+    CEventLog events;
+    CStatusEventQueueHead queue;
+    CBoolParameter running(&manager, nullptr, nullptr, false);
+    CBoolStatusEvent start(&queue, 0, &running, true, 0);
+    CBoolStatusEvent stop(&queue, 0, &running, false, 0);
+    CEnumParameter mode(&manager, 3, "TRIG:MODE", nullptr, nullptr, 0);
+    CUint32Parameter runNumber(&manager, "TRIG:STOP:TIME", nullptr, 10, 60, 1);
+    CEnumParameter runUnit(&manager, 4, "TRIG:STOP:UNIT", nullptr, nullptr, 0);
+    CUint32Parameter runTime(&manager, nullptr, nullptr, 10, 0xFFFFFFFFu, 0);
+    CUint32Parameter startTime(&manager, "TRIG:START:TIME", nullptr, 0, 0xFFFFFFFFu, 0);
+    CRcmdFakeArea serial, tx, rx, serial1, tx1, rx1;
+
+    SRemoteServiceBindings b = {};
+    b.parameterManager = &manager;
+    b.resultManager = &results;
+    b.resultCollector = &collector;
+    b.eventLog = &events;
+    b.statusTrigStart = &start;
+    b.statusTrigStop = &stop;
+    b.statusEventQueue = &queue;
+    b.triggerMode = &mode;
+    b.runTimeNumber = &runNumber;
+    b.runTimeUnit = &runUnit;
+    b.runTime = &runTime;
+    b.startTime = &startTime;
+    b.usbAreaSerial = &serial;
+    b.usbAreaTx = &tx;
+    b.usbAreaRx = &rx;
+    SRemoteServiceBindings jitter = {};
+    jitter.usbAreaSerial = &serial1;
+    jitter.usbAreaTx = &tx1;
+    jitter.usbAreaRx = &rx1;
+
+    RemoteServiceCtor(&processor, &logger, 1, &b, &jitter);
+    for (int n : {0, 1, 2, 3, 13, 14, 15, 16, 17, 18, 19, 20, 22, 24, 25, 26, 28, 29, 30, 31})
+        EXPECT_NE(processor.GetCommand(0, n), nullptr) << "command " << n;
+    // No bound events for APS, round-trip delay, pulse or jitter: those numbers stay empty.
+    for (int n : {4, 5, 6, 7, 8, 9, 10, 11, 12, 21, 23, 27, 32})
+        EXPECT_EQ(processor.GetCommand(0, n), nullptr) << "command " << n;
+    for (int n : {0, 1, 3, 5, 10, 11, 12, 13, 14, 15, 16, 19, 21, 22, 30, 31})
+        EXPECT_NE(processor.GetQuery(0, n), nullptr) << "query " << n;
+    EXPECT_EQ(processor.GetQuery(0, 7), nullptr);
+    EXPECT_EQ(processor.GetQuery(1, 10), nullptr) << "the error log is instance 0's";
+    EXPECT_EQ(ppRemoteCConfigSave[0], processor.GetCommand(0, 1));
+    EXPECT_EQ(ppRemoteQResultCollectorClear[0], processor.GetCommand(0, 17));
+
+    // The jitter test mode: instance 1 has the nine register debug objects and nothing else.
+    int commands = 0;
+    int queries = 0;
+    for (int n = 0; n < 513; ++n)
+        commands += processor.GetCommand(1, n) != nullptr;
+    for (int n = 0; n < 501; ++n)
+        queries += processor.GetQuery(1, n) != nullptr;
+    EXPECT_EQ(commands + queries, 9);
+    ASSERT_NE(processor.GetCommand(1, 25), nullptr);
+    EXPECT_TRUE(processor.GetCommand(1, 25)->Command(8u, 3u, 0x5Au));
+    EXPECT_EQ(rx1.Read8(3), 0x5A);
+    EXPECT_EQ(rx.Read8(3), 0);
+
+    // Bound as built: the version, the trigger mode, and a configuration saved by number.
+    processor.GetQuery(0, 0)->Query(&writer);
+    processor.GetQuery(0, 16)->Query(&writer);
+    ASSERT_EQ(writer.replies.size(), 2u);
+    EXPECT_EQ(writer.replies[0], "X86 Debug;");
+    EXPECT_EQ(writer.replies[1], "CONT;");
+    EXPECT_TRUE(processor.GetCommand(0, 1)->Command(Quoted("bynumber")));
+    EXPECT_TRUE(EndLine());
+    EXPECT_TRUE(Exists(module / "bynumber"));
+
+    RemoteServiceDtor();
+    for (int n = 0; n < 513; ++n) {
+        EXPECT_EQ(processor.GetCommand(0, n), nullptr);
+        EXPECT_EQ(processor.GetCommand(1, n), nullptr);
+    }
+    for (int n = 0; n < 501; ++n) {
+        EXPECT_EQ(processor.GetQuery(0, n), nullptr);
+        EXPECT_EQ(processor.GetQuery(1, n), nullptr);
+    }
+    EXPECT_EQ(ppRemoteCConfigSave[0], nullptr);
+}
+
+TEST(ServicePath, DefaultModuleDirectoryIsUnderTheRootPrefix)
+{
+    SetRemoteModuleDirectory(nullptr);
+    EXPECT_EQ(GetRemoteModuleDirectory(), std::string(kesta_fakeroot) + "/home/2g5");
+}
+
+} // namespace
