@@ -5,6 +5,7 @@
 #include "platform/kit/src/Rect.h"
 
 #include "kit/ext_api.h"
+#include "kit/font.h"
 #include "kit/messages.h"
 #include "kit/paint.h"
 
@@ -15,8 +16,8 @@ namespace kit {
 
 namespace {
 
-// The font a main window starts with; set once the drawing code has fonts.
-PLOGFONT systemFont() { return nullptr; }
+// The font a main window starts with.
+PLOGFONT systemFont() { return GetSystemFont(SYSLOGFONT_DEFAULT); }
 
 // Puts a new record into the handle table; 0 when the table is full or the kit
 // is not running.

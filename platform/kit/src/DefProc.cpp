@@ -1,4 +1,5 @@
 // The default window procedures and the desktop's procedure.
+#include "platform/kit/src/DrawDefaults.h"
 #include "platform/kit/src/Internal.h"
 
 #include "kit/ext_api.h"
@@ -73,20 +74,23 @@ int defaultProc(HWND hWnd, int message, WPARAM wParam, LPARAM lParam) {
     case MSG_FONTCHANGED:
         invalidate(w, nullptr, true);
         return 0;
+    case MSG_ERASEBKGND:
+        return drawDefaultErase(w, static_cast<HDC>(wParam),
+                                reinterpret_cast<const RECT*>(lParam), false);
+    case MSG_NCPAINT:
+        return drawDefaultNcPaint(w);
     default:
-        // MSG_ERASEBKGND and MSG_NCPAINT draw with the drawing code; everything
-        // else, the binding messages included, answers 0.
+        // Everything else, the binding messages included, answers 0.
         return 0;
     }
 }
 
 }  // namespace
 
-int DesktopWinProc(HWND, int message, WPARAM, LPARAM) {
+int DesktopWinProc(HWND, int message, WPARAM, LPARAM lParam) {
     switch (message) {
     case MSG_ERASEDESKTOP:
-        // The fill (none while the extension holds the screen) comes with the
-        // drawing code.
+        drawDesktopErase(reinterpret_cast<const RECT*>(lParam));
         return 0;
     case MSG_ENDSESSION: {
         CKitState& k = state();

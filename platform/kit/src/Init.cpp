@@ -5,6 +5,7 @@
 #include "platform/kit/src/Internal.h"
 
 #include "kit/ext_api.h"
+#include "kit/gdi.h"
 #include "kit/init.h"
 #include "kit/messages.h"
 
@@ -78,8 +79,14 @@ extern "C" int InitGUI(int argc, const char* argv[]) {
     __mg_def_proc[2] = PreDefControlProc;
     // Configuration, graphics, fonts and input start here as they are added.
     resetElementDefaults();
+    if (!InitGDI()) {
+        std::fprintf(stderr, "GDI: Can not initialize fonts!\n");
+        kitx_term_end(-1);
+        return -1;
+    }
     if (!initControlClass()) {
         std::fprintf(stderr, "DESKTOP: Init Control Class failure!\n");
+        TerminateGDI();
         kitx_unregister_classes();
         clearClasses();
         kitx_term_end(-1);
@@ -108,5 +115,6 @@ extern "C" void TerminateGUI(int rcByGUI) {
     dropAllWindows();
     kitx_unregister_classes();
     clearClasses();
+    TerminateGDI();
     kitx_term_end(rcByGUI);
 }

@@ -1,5 +1,5 @@
-// Device contexts handed out by BeginPaint. The drawing code adds surfaces,
-// attributes and the other kinds of context to this record.
+// The contexts BeginPaint hands out: client contexts limited to the region
+// being painted (see DcTable.h).
 #pragma once
 
 #include "kit/types.h"
@@ -7,15 +7,7 @@
 
 namespace kit {
 
-enum CDcKind { DC_KIND_PAINT = 1 };
-
-struct CDcRec {
-    int kind = DC_KIND_PAINT;
-    HWND hwnd = 0;
-    CRegion clip;  // client coordinates of hwnd
-};
-
-// 0 when no handle is left.
+// `clip` in hwnd's client coordinates; 0 when no handle is left.
 HDC openPaintDc(HWND hwnd, const CRegion& clip);
 // False unless hdc is a paint context of hwnd.
 bool closePaintDc(HWND hwnd, HDC hdc);

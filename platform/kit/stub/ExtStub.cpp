@@ -21,5 +21,7 @@ WNDPROC kitx_delivery_proc(void) { return nullptr; }
 int kitx_focus_msg(HWND, int, WPARAM, LPARAM) { return 0; }
 BOOL kitx_register_classes(void) { return TRUE; }
 void kitx_unregister_classes(void) {}
+// The stock "png" row cannot write.
+int kitx_save_png(MG_RWops*, const MYBITMAP*) { return -1; }
 
 }  // extern "C"

@@ -4,6 +4,7 @@
 #ifndef KIT_EXT_API_H
 #define KIT_EXT_API_H
 
+#include "kit/bitmap.h"
 #include "kit/types.h"
 #include "kit/window.h"
 
@@ -49,7 +50,18 @@ int kitx_focus_msg(HWND hWnd, int message, WPARAM wParam, LPARAM lParam);
 BOOL kitx_register_classes(void);
 void kitx_unregister_classes(void);
 
+/* SaveMyBitmapToFile for the "png" row of the image-type table: writes the
+ * bitmap to `area`, 0 on success. */
+int kitx_save_png(MG_RWops* area, const MYBITMAP* bmp);
+
 /* ---- Kit calls for the extension. ---- */
+
+/* PNG encoder (libpng): 8-bit RGB rows converted per the bitmap's depth (15, 16,
+ * 24, 32); `level` 0-9, or -1 for the library's default. 0, or -1 when the depth
+ * is not supported or a write failed. */
+int kit_WritePng(MG_RWops* area, const MYBITMAP* bmp, int level);
+/* The kit's pixel-to-RGB conversion for a bitmap depth; FALSE for other depths. */
+BOOL kit_Pixel2RGBDepth(int depth, uint32_t pixel, BYTE* r, BYTE* g, BYTE* b);
 
 /* CreateMainWindow / CreateWindowEx with the object pointer stored before
  * kitx_on_attach. */

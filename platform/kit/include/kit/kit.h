@@ -6,6 +6,10 @@
 #include "kit/messages.h"
 #include "kit/window.h"
 #include "kit/paint.h"
+#include "kit/gdi.h"
+#include "kit/bitmap.h"
+#include "kit/font.h"
+#include "kit/text.h"
 #include "kit/timer.h"
 #include "kit/init.h"
 

@@ -95,7 +95,7 @@ void kitx_term_end(int code) { termEndCode() = code; }
 
 const KITX_SETTINGS* kitx_settings(void) {
     static KITX_SETTINGS s;
-    s = KITX_SETTINGS{0, 1, 0, ext().nocleanInitscr, nullptr, nullptr};
+    s = KITX_SETTINGS{0, 1, 0, ext().nocleanInitscr, nullptr, ext().opts};
     return &s;
 }
 
@@ -133,5 +133,11 @@ BOOL kitx_register_classes(void) {
 }
 
 void kitx_unregister_classes(void) { UnregisterWindowClass(kTestClass); }
+
+// As the extension's PNG writer: the kit's encoder at the level of options word 9.
+int kitx_save_png(MG_RWops* area, const MYBITMAP* bmp) {
+    const KITX_SETTINGS* s = kitx_settings();
+    return kit_WritePng(area, bmp, s && s->opts ? s->opts[9] : -1);
+}
 
 }  // extern "C"

@@ -32,6 +32,7 @@ struct ExtSwitches {
     int initBeginResult = 0;
     bool registerResult = true;
     int nocleanInitscr = 1;
+    int32_t* opts = nullptr;  // the options block the settings hand out
 };
 
 struct FocusCall {

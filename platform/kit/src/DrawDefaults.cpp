@@ -1,0 +1,84 @@
+#include "platform/kit/src/DrawDefaults.h"
+
+#include "platform/kit/src/Dc.h"
+#include "platform/kit/src/Internal.h"
+#include "platform/kit/src/Rect.h"
+
+#include "kit/bitmap.h"
+#include "kit/ext_api.h"
+#include "kit/gdi.h"
+
+namespace kit {
+
+namespace {
+
+constexpr gal_pixel kDesktopColor = 0x0000;  // black
+
+}  // namespace
+
+int drawDefaultErase(CWinRec* w, HDC hdc, const RECT* rc, bool useSkin) {
+    bool own = false;
+    if (!dcGet(hdc)) {
+        hdc = GetClientDC(w->handle);
+        own = true;
+    }
+    CDcRec* dc = dcGet(hdc);
+    if (!dc) return 0;
+    RECT area = clientArea(w);
+    RECT part = rc ? rectIntersect(*rc, area) : area;
+    if (!rectEmpty(part)) {
+        CDcClipLimit limit(*dc, part);
+        const BITMAP* skin = useSkin ? w->skin : nullptr;
+        if (!skin || !FillBoxWithBitmap(hdc, 0, 0, rectWidth(area), rectHeight(area), skin))
+            dcFillRect(*dc, part, w->bkColor);
+    }
+    if (own) ReleaseDC(hdc);
+    return 0;
+}
+
+int drawDefaultNcPaint(CWinRec* w) {
+    int frame = 0;
+    if (w->style & WS_THICKFRAME)
+        frame = w->metrics[MWM_THICKFRAME];
+    else if (w->style & WS_THINFRAME)
+        frame = w->metrics[MWM_THINFRAME];
+    else if (w->style & WS_BORDER)
+        frame = w->metrics[MWM_BORDER];
+    if (frame <= 0) return 0;
+    HDC hdc = GetDC(w->handle);
+    CDcRec* dc = dcGet(hdc);
+    if (!dc) return 0;
+    gal_pixel c = w->elementColors[(w->style & WS_DISABLED) ? WEC_FRAME_DISABLED : WEC_FRAME_NORMAL];
+    int wd = dc->width, ht = dc->height;
+    frame = std::min(frame, std::max(wd, ht));
+    dcFillRect(*dc, RECT{0, 0, wd, frame}, c);
+    dcFillRect(*dc, RECT{0, ht - frame, wd, ht}, c);
+    dcFillRect(*dc, RECT{0, frame, frame, ht - frame}, c);
+    dcFillRect(*dc, RECT{wd - frame, frame, wd, ht - frame}, c);
+    ReleaseDC(hdc);
+    return 0;
+}
+
+void drawDesktopErase(const RECT* rc) {
+    const KITX_SETTINGS* s = kitx_settings();
+    if (s && s->holdgui) return;
+    CDcRec dc;
+    dc.kind = DC_KIND_SCREEN;
+    dc.surface = screenSurface();
+    dc.width = dc.surface->width;
+    dc.height = dc.surface->height;
+    RECT screen{0, 0, dc.width, dc.height};
+    CRegion bare;
+    bare.add(rc ? rectIntersect(*rc, screen) : screen);
+    {
+        CKitState& k = state();
+        std::lock_guard<std::mutex> lk(k.mu);
+        for (CWinRec* m : k.zorder)
+            if ((m->style & WS_VISIBLE) && !m->dead) bare.subtract(m->rcWindow);
+    }
+    dc.base = bare.rects();
+    dcResetClip(dc);
+    dcFillRect(dc, screen, kDesktopColor);
+}
+
+}  // namespace kit

@@ -1,0 +1,23 @@
+// What the default procedures draw: background erase, the non-client frame
+// band and the desktop.
+#pragma once
+
+#include "kit/types.h"
+
+namespace kit {
+
+struct CWinRec;
+
+// MSG_ERASEBKGND: `hdc` (or a client context taken and released here) filled
+// in the window's background colour over `rc` (client coordinates; null = the
+// client area). With `useSkin` and a skin in the record, the skin is stretched
+// over the client area instead, limited to `rc`. Returns 0.
+int drawDefaultErase(CWinRec* w, HDC hdc, const RECT* rc, bool useSkin);
+// MSG_NCPAINT: the frame band of the window's border style in element colour
+// WEC_FRAME_NORMAL (WEC_FRAME_DISABLED when disabled). Returns 0.
+int drawDefaultNcPaint(CWinRec* w);
+// MSG_ERASEDESKTOP: what no main window covers of `rc` (screen coordinates;
+// null = the screen) in the desktop colour, unless the extension holds the screen.
+void drawDesktopErase(const RECT* rc);
+
+}  // namespace kit

@@ -1,0 +1,389 @@
+// Device contexts: kinds, areas, attributes, colours, clipping and what the
+// default procedures draw.
+#include "platform/kit/src/DrawDefaults.h"
+#include "platform/kit/src/Internal.h"
+#include "platform/kit/tests/support/DrawHelpers.h"
+#include "platform/kit/tests/support/KitFixture.h"
+
+#include <gmock/gmock.h>
+
+#include <thread>
+
+using namespace kittest;
+
+bool operator==(const RECT& a, const RECT& b) {
+    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
+void PrintTo(const RECT& r, std::ostream* os) {
+    *os << "(" << r.left << ", " << r.top << ", " << r.right << ", " << r.bottom << ")";
+}
+
+namespace {
+
+RECT bounds(HDC hdc) {
+    RECT r{-1, -1, -1, -1};
+    GetBoundsRect(hdc, &r);
+    return r;
+}
+
+// ---- Memory contexts, attributes and colours: no GUI needed ----
+
+TEST(KitDcMemory, OnlyThe565FormatIsMade) {
+    struct Case {
+        int w, h, depth;
+        DWORD flags, r, g, b, a;
+    };
+    const Case refused[] = {
+        {0, 10, 16, 0, 0xF800, 0x7E0, 0x1F, 0},     {10, -1, 16, 0, 0xF800, 0x7E0, 0x1F, 0},
+        {10, 10, 8, 0, 0xF800, 0x7E0, 0x1F, 0},     {10, 10, 32, 0, 0xFF0000, 0xFF00, 0xFF, 0},
+        {10, 10, 16, 0, 0x7C00, 0x3E0, 0x1F, 0},    {10, 10, 16, 0, 0xF800, 0x7E0, 0x1F, 0x1},
+        {10, 10, 16, 1, 0xF800, 0x7E0, 0x1F, 0},    {1 << 20, 1 << 20, 16, 0, 0xF800, 0x7E0, 0x1F, 0},
+    };
+    for (const Case& c : refused)
+        EXPECT_EQ(HDC(0), CreateMemDC(c.w, c.h, c.depth, c.flags, c.r, c.g, c.b, c.a))
+            << c.w << "x" << c.h << " depth " << c.depth;
+
+    HDC m = CreateMemDC(30, 20, 16, 0, 0xF800, 0x7E0, 0x1F, 0);
+    ASSERT_NE(HDC(0), m);
+    EXPECT_EQ(29, GetGDCapability(m, GDCAP_MAXX));
+    EXPECT_EQ(19, GetGDCapability(m, GDCAP_MAXY));
+    EXPECT_EQ(16, GetGDCapability(m, GDCAP_DEPTH));
+    EXPECT_EQ(2, GetGDCapability(m, GDCAP_BPP));
+    EXPECT_EQ(-1, GetGDCapability(m, 99));
+    EXPECT_EQ(RECT({0, 0, 30, 20}), bounds(m)) << "the surface";
+    HDC c = CreateCompatibleDCEx(m, 5, 6);
+    EXPECT_EQ(4, GetGDCapability(c, GDCAP_MAXX));
+    EXPECT_EQ(HDC(0), CreateCompatibleDCEx(0x7FFF0001, 5, 6));
+    ReleaseDC(m);  // not a window context: stays
+    EXPECT_EQ(29, GetGDCapability(m, GDCAP_MAXX));
+    DeleteMemDC(m);
+    DeleteMemDC(c);
+    EXPECT_EQ(-1, GetGDCapability(m, GDCAP_MAXX)) << "a deleted context's handle is stale";
+    DeleteMemDC(m);  // twice: nothing
+}
+
+TEST(KitDcMemory, WorksOnAnyThreadWithoutAGui) {
+    gal_pixel seen = 1;
+    std::thread worker([&] {
+        MemDc dc(8, 8);
+        SetBrushColor(dc, kRed);
+        FillBox(dc, 2, 2, 2, 2);
+        seen = GetPixel(dc, 3, 3);
+    });
+    worker.join();
+    EXPECT_EQ(kRed, seen);
+}
+
+TEST(KitDcMemory, NewContextsStartWithTheDefaultAttributes) {
+    MemDc dc(4, 4);
+    struct Attr {
+        int attr;
+        DWORD value;
+    };
+    const Attr defaults[] = {
+        {DC_ATTR_BK_COLOR, 0xFFFF},      {DC_ATTR_BK_MODE, BM_OPAQUE},
+        {DC_ATTR_PEN_COLOR, 0x0000},     {DC_ATTR_BRUSH_COLOR, 0xFFFF},
+        {DC_ATTR_TEXT_COLOR, 0x0000},    {DC_ATTR_TAB_STOP, 0},
+        {DC_ATTR_PEN_TYPE, PT_SOLID},    {DC_ATTR_PEN_CAP_STYLE, PT_CAP_BUTT},
+        {DC_ATTR_PEN_JOIN_STYLE, PT_JOIN_MITER}, {DC_ATTR_PEN_WIDTH, 1},
+        {DC_ATTR_BRUSH_TYPE, BT_SOLID},
+    };
+    for (const Attr& a : defaults) EXPECT_EQ(a.value, GetDCAttr(dc, a.attr)) << a.attr;
+}
+
+TEST(KitDcMemory, SettersReturnTheOldValueAndRefuseBadValues) {
+    MemDc dc(4, 4);
+    EXPECT_EQ(0xFFFFu, SetBkColor(dc, kRed));
+    EXPECT_EQ(kRed, SetBkColor(dc, kBlue));
+    EXPECT_EQ(BM_OPAQUE, SetBkMode(dc, BM_TRANSPARENT));
+    EXPECT_EQ(0u, SetTextColor(dc, kRed));
+    EXPECT_EQ(0u, SetPenColor(dc, kBlue));
+    EXPECT_EQ(kBlue, GetPenColor(dc));
+    EXPECT_EQ(0xFFFFu, SetBrushColor(dc, kBlack));
+    EXPECT_EQ(kBlack, GetBrushColor(dc));
+    EXPECT_EQ(PT_SOLID, SetPenType(dc, PT_ON_OFF_DASH));
+    EXPECT_EQ(1, SetPenWidth(dc, 4));
+    EXPECT_EQ(0u, SetDCAttr(dc, DC_ATTR_TAB_STOP, 40));
+    EXPECT_EQ(40u, GetDCAttr(dc, DC_ATTR_TAB_STOP));
+
+    struct Bad {
+        int attr;
+        DWORD value;
+    };
+    const Bad refused[] = {
+        {DC_ATTR_BK_MODE, 2},           {DC_ATTR_BK_MODE, DWORD(-1)},
+        {DC_ATTR_PEN_TYPE, 3},          {DC_ATTR_PEN_TYPE, DWORD(-1)},
+        {DC_ATTR_PEN_CAP_STYLE, 3},     {DC_ATTR_PEN_JOIN_STYLE, 7},
+        {DC_ATTR_PEN_WIDTH, 0},         {DC_ATTR_PEN_WIDTH, DWORD(-3)},
+        {DC_ATTR_BRUSH_TYPE, 4},        {DC_ATTR_TAB_STOP, DWORD(-8)},
+    };
+    for (const Bad& b : refused) {
+        DWORD before = GetDCAttr(dc, b.attr);
+        EXPECT_EQ(before, SetDCAttr(dc, b.attr, b.value));
+        EXPECT_EQ(before, GetDCAttr(dc, b.attr)) << "attr " << b.attr << " kept";
+    }
+    EXPECT_EQ(0u, SetDCAttr(dc, 7, 5)) << "reserved";
+    EXPECT_EQ(0u, GetDCAttr(0x7FFF0001, DC_ATTR_PEN_COLOR));
+}
+
+TEST(KitDcMemory, ColourConversion) {
+    struct ToPixel {
+        BYTE r, g, b;
+        gal_pixel p;
+    };
+    const ToPixel to[] = {{255, 255, 255, 0xFFFF}, {0, 0, 0, 0}, {0, 0, 128, 0x0010},
+                          {128, 128, 128, 0x8410}, {192, 192, 192, 0xC618}, {255, 0, 255, 0xF81F},
+                          {7, 3, 7, 0}};
+    for (const ToPixel& c : to) {
+        EXPECT_EQ(c.p, RGB2Pixel(HDC_SCREEN, c.r, c.g, c.b));
+        EXPECT_EQ(c.p, RGBA2Pixel(0, c.r, c.g, c.b, 17));
+    }
+    struct FromPixel {
+        gal_pixel p;
+        BYTE r, g, b;
+    };
+    const FromPixel from[] = {{0x0000, 7, 3, 7},     {0xFFFF, 255, 255, 255}, {0x001F, 7, 3, 255},
+                              {0x0199, 7, 51, 207}, {25328, 103, 95, 135}};
+    for (const FromPixel& c : from) {
+        BYTE r = 0, g = 0, b = 0, a = 0;
+        Pixel2RGBA(HDC_SCREEN, c.p, &r, &g, &b, &a);
+        EXPECT_EQ(c.r, r) << c.p;
+        EXPECT_EQ(c.g, g) << c.p;
+        EXPECT_EQ(c.b, b) << c.p;
+        EXPECT_EQ(255, a);
+    }
+    EXPECT_EQ(33808u, PIXEL_darkgray) << "the scheme's caption background";
+    EXPECT_EQ(0x8010u, PIXEL_darkmagenta) << "the skin colour";
+    EXPECT_EQ(PIXEL_black, PIXEL_transparent);
+    EXPECT_EQ(0xFFFFu, PIXEL_lightwhite);
+}
+
+TEST(KitDcMemory, ClipCalls) {
+    MemDc dc(20, 20);
+    RECT a{5, 5, 10, 10};
+    SelectClipRect(dc, &a);
+    EXPECT_EQ(a, bounds(dc));
+    RECT b{12, 12, 30, 30};
+    IncludeClipRect(dc, &b);
+    EXPECT_EQ(RECT({5, 5, 20, 20}), bounds(dc)) << "within the area";
+    SetBrushColor(dc, kRed);
+    FillBox(dc, 0, 0, 20, 20);
+    EXPECT_EQ(25 + 64, countPixels(dc, kRed));
+
+    RECT c{0, 0, 7, 7};
+    ClipRectIntersect(dc, &c);
+    EXPECT_EQ(RECT({5, 5, 7, 7}), bounds(dc));
+    SelectClipRect(dc, nullptr);
+    EXPECT_EQ(RECT({0, 0, 20, 20}), bounds(dc));
+    RECT away{30, 30, 40, 40};
+    SelectClipRect(dc, &away);
+    EXPECT_EQ(RECT({0, 0, 0, 0}), bounds(dc));
+    dc.clear(kWhite);  // clear() selects the whole area again
+    SelectClipRect(dc, &away);
+    SetPixel(dc, 1, 1, kRed);
+    FillBox(dc, 0, 0, 20, 20);
+    EXPECT_EQ(0, countPixels(dc, kRed)) << "an empty clip draws nothing";
+}
+
+// ---- Window contexts ----
+
+class KitDc : public KitFixture {
+protected:
+    void SetUp() override {
+        KitFixture::SetUp();
+        SetBrushColor(HDC_SCREEN, kWhite);
+        FillBox(HDC_SCREEN, 0, 0, 800, 460);
+    }
+    gal_pixel screen(int x, int y) { return GetPixel(HDC_SCREEN, x, y); }
+    void fill(HDC hdc, gal_pixel p) {
+        SetBrushColor(hdc, p);
+        FillBox(hdc, -10, -10, 1000, 1000);
+    }
+    Script sm, sa, sb, s2;
+};
+
+TEST_F(KitDc, ScreenContext) {
+    EXPECT_EQ(799, GetGDCapability(HDC_SCREEN, GDCAP_MAXX));
+    EXPECT_EQ(459, GetGDCapability(HDC_SCREEN, GDCAP_MAXY));
+    SetPixel(HDC_SCREEN, 799, 459, kRed);
+    EXPECT_EQ(kRed, screen(799, 459));
+    DeleteMemDC(HDC_SCREEN);
+    ReleaseDC(HDC_SCREEN);
+    EXPECT_EQ(kRed, screen(799, 459)) << "the screen context is never released";
+    EXPECT_EQ(HDC(0), GetDC(HWND_DESKTOP));
+    EXPECT_EQ(HDC(0), GetClientDC(HWND_DESKTOP));
+    EXPECT_EQ(HDC(0), GetDC(HWND_INVALID));
+    EXPECT_EQ(HDC(0), BeginPaint(HWND_DESKTOP));
+}
+
+TEST_F(KitDc, WindowAndClientContextsHaveTheirOriginsAndSizes) {
+    HWND m = makeMain(&sm, WS_VISIBLE, RECT{100, 50, 500, 350});
+    HWND a = makeCtrl(m, &sa, 1, WS_VISIBLE | WS_BORDER, RECT{10, 20, 110, 70});
+    kit_test_pump();
+    HDC w = GetDC(a), c = GetClientDC(a);
+    ASSERT_NE(HDC(0), w);
+    ASSERT_NE(HDC(0), c);
+    EXPECT_EQ(99, GetGDCapability(w, GDCAP_MAXX));
+    EXPECT_EQ(49, GetGDCapability(w, GDCAP_MAXY));
+    EXPECT_EQ(95, GetGDCapability(c, GDCAP_MAXX)) << "border 2 on each side";
+    SetPixel(w, 0, 0, kRed);
+    SetPixel(c, 0, 0, kBlue);
+    EXPECT_EQ(kRed, screen(110, 70));
+    EXPECT_EQ(kBlue, screen(112, 72));
+    ReleaseDC(w);
+    ReleaseDC(c);
+    EXPECT_EQ(-1, GetGDCapability(c, GDCAP_MAXX)) << "released";
+}
+
+TEST_F(KitDc, ParentContextsSpareOpaqueChildrenAndHigherMainWindows) {
+    HWND m = makeMain(&sm, WS_VISIBLE, RECT{0, 0, 400, 300});
+    makeCtrl(m, &sa, 1, WS_VISIBLE, RECT{10, 10, 110, 60});
+    HWND t = makeCtrl(m, &sb, 2, WS_VISIBLE, RECT{200, 10, 300, 60});
+    IncludeWindowExStyle(t, WS_EX_TRANSPARENT);
+    makeMain(&s2, WS_VISIBLE, RECT{300, 200, 500, 400});
+    kit_test_pump();
+    fill(HDC_SCREEN, kWhite);
+    HDC c = GetClientDC(m);
+    fill(c, kRed);
+    ReleaseDC(c);
+    EXPECT_EQ(kRed, screen(5, 5));
+    EXPECT_EQ(kWhite, screen(50, 30)) << "opaque child";
+    EXPECT_EQ(kRed, screen(250, 30)) << "transparent child";
+    EXPECT_EQ(kWhite, screen(350, 250)) << "main window above";
+    EXPECT_EQ(kWhite, screen(450, 100)) << "outside the window";
+
+    // A control is clipped to its parent's client area.
+    HWND wide = makeCtrl(m, &sa, 3, WS_VISIBLE, RECT{350, 100, 600, 150});
+    c = GetClientDC(wide);
+    EXPECT_EQ(249, GetGDCapability(c, GDCAP_MAXX)) << "the area is the control's";
+    fill(c, kBlue);
+    ReleaseDC(c);
+    EXPECT_EQ(kBlue, screen(390, 120));
+    EXPECT_EQ(kWhite, screen(410, 120));
+
+    // A hidden window draws nothing.
+    fill(HDC_SCREEN, kWhite);
+    ShowWindow(m, SW_HIDE);
+    c = GetClientDC(m);
+    fill(c, kRed);
+    ReleaseDC(c);
+    EXPECT_EQ(0, countPixels(HDC_SCREEN, kRed));
+}
+
+TEST_F(KitDc, PrivateClientContextKeepsItsAttributesAndDiesWithTheWindow) {
+    HWND m = makeMain(&sm, WS_VISIBLE);
+    IncludeWindowExStyle(m, WS_EX_USEPRIVATECDC);
+    HDC a = GetClientDC(m);
+    ASSERT_NE(HDC(0), a);
+    SetTextColor(a, kRed);
+    ReleaseDC(a);
+    HDC b = GetClientDC(m);
+    EXPECT_EQ(a, b);
+    EXPECT_EQ(kRed, GetDCAttr(b, DC_ATTR_TEXT_COLOR));
+    HDC p = BeginPaint(m);
+    EXPECT_EQ(a, p);
+    EXPECT_TRUE(EndPaint(m, p));
+    EXPECT_EQ(kRed, GetDCAttr(a, DC_ATTR_TEXT_COLOR)) << "still there after EndPaint";
+    HDC other = GetDC(m);
+    EXPECT_NE(a, other) << "window contexts are not private";
+    ReleaseDC(other);
+    DestroyMainWindow(m);
+    EXPECT_EQ(-1, GetGDCapability(a, GDCAP_MAXX));
+}
+
+TEST_F(KitDc, PaintContextCoversOnlyTheRegionBeingPainted) {
+    HWND m = makeMain(&sm, WS_VISIBLE);
+    kit_test_pump();
+    RECT seen{};
+    sm.answers[MSG_PAINT] = 0;
+    sm.before = [&](HWND h, int msg, WPARAM, LPARAM) {
+        if (msg != MSG_PAINT) return;
+        HDC hdc = BeginPaint(h);
+        seen = bounds(hdc);
+        fill(hdc, kBlue);
+        EndPaint(h, hdc);
+    };
+    fill(HDC_SCREEN, kWhite);
+    RECT rc{20, 150, 60, 180};
+    InvalidateRect(m, &rc, FALSE);
+    kit_test_pump();
+    EXPECT_EQ(rc, seen);
+    EXPECT_EQ(40 * 30, countPixels(HDC_SCREEN, kBlue));
+    EXPECT_EQ(kBlue, screen(20, 150));
+    EXPECT_EQ(kWhite, screen(60, 150));
+
+    // Outside a paint: the whole client area.
+    HDC hdc = BeginPaint(m);
+    EXPECT_EQ(RECT({0, 0, 400, 300}), bounds(hdc));
+    EXPECT_FALSE(EndPaint(HWND_DESKTOP, hdc)) << "not this window's";
+    EXPECT_TRUE(EndPaint(m, hdc));
+}
+
+TEST_F(KitDc, DefaultEraseAndFrameUseTheWindowsColours) {
+    HWND m = makeMain(&sm, WS_VISIBLE);
+    SetWindowBkColor(m, kRed);
+    HWND a = makeCtrl(m, &sa, 1, WS_VISIBLE | WS_BORDER, RECT{10, 10, 110, 60});
+    kit_test_pump();
+    fill(HDC_SCREEN, kWhite);
+    RECT rc{200, 100, 220, 110};
+    InvalidateRect(m, &rc, TRUE);
+    kit_test_pump();
+    EXPECT_EQ(20 * 10, countPixels(HDC_SCREEN, kRed));
+    EXPECT_EQ(kRed, screen(200, 100));
+
+    UpdateWindow(a, FALSE);
+    const gal_pixel frame = GetWindowElementColorEx(a, WEC_FRAME_NORMAL);
+    EXPECT_EQ(0x8410u, frame);
+    EXPECT_EQ(frame, screen(10, 10));
+    EXPECT_EQ(frame, screen(11, 30)) << "two pixels wide";
+    EXPECT_EQ(frame, screen(109, 59));
+    EXPECT_NE(frame, screen(12, 12)) << "the client area";
+}
+
+TEST_F(KitDc, SkinErasesTheClientAreaWhenAsked) {
+    HWND m = makeMain(&sm, WS_VISIBLE);
+    HWND a = makeCtrl(m, &sa, 1, WS_VISIBLE, RECT{10, 10, 30, 20});
+    kit_test_pump();
+    uint16_t pixels[2] = {static_cast<uint16_t>(kRed), static_cast<uint16_t>(kBlue)};
+    BITMAP skin{};
+    skin.bmBitsPerPixel = 16;
+    skin.bmBytesPerPixel = 2;
+    skin.bmWidth = 2;
+    skin.bmHeight = 1;
+    skin.bmPitch = 4;
+    skin.bmBits = reinterpret_cast<uint8_t*>(pixels);
+    kit_SetSkinField(a, &skin);
+    fill(HDC_SCREEN, kWhite);
+    RECT part{0, 0, 15, 10};
+    kit::drawDefaultErase(kit::own(a), 0, &part, true);
+    EXPECT_EQ(kRed, screen(10, 10));
+    EXPECT_EQ(kBlue, screen(24, 19)) << "stretched over the client area";
+    EXPECT_EQ(kWhite, screen(25, 10)) << "limited to the erase rectangle";
+    kit::drawDefaultErase(kit::own(a), 0, nullptr, false);
+    EXPECT_EQ(GetWindowBkColor(a), screen(24, 19)) << "without the skin: the background";
+    kit_SetSkinField(a, nullptr);
+}
+
+TEST_F(KitDc, DesktopEraseSparesTheMainWindows) {
+    makeMain(&sm, WS_VISIBLE, RECT{100, 100, 200, 200});
+    kit_test_pump();
+    fill(HDC_SCREEN, kWhite);
+    SendMessage(HWND_DESKTOP, MSG_ERASEDESKTOP, 0, 0);
+    EXPECT_EQ(kBlack, screen(50, 50));
+    EXPECT_EQ(kWhite, screen(150, 150));
+    EXPECT_EQ(800 * 460 - 100 * 100, countPixels(HDC_SCREEN, kBlack));
+}
+
+TEST_F(KitDc, WindowContextsGoAtTerminateButMemoryContextsStay) {
+    HWND m = makeMain(&sm, WS_VISIBLE);
+    HDC w = GetClientDC(m);
+    HDC mem = CreateMemDC(4, 4, 16, 0, 0xF800, 0x7E0, 0x1F, 0);
+    TerminateGUI(0);
+    EXPECT_EQ(-1, GetGDCapability(w, GDCAP_MAXX));
+    EXPECT_EQ(3, GetGDCapability(mem, GDCAP_MAXX));
+    DeleteMemDC(mem);
+    ASSERT_EQ(0, InitGUI(0, nullptr));  // for the fixture's TearDown
+}
+
+}  // namespace
