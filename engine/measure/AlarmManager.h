@@ -1,10 +1,16 @@
 // The per-instance alarm pass, run by the tick thread once per tick after the
-// samples were read and before the evaluations. Alarm results and alarm
-// evaluators join it with their classes; the mutex guards their lists and
-// the whole pass.
+// samples were read and before the evaluations: clear every registered alarm
+// result, run every registered alarm evaluator, then suppress every alarm
+// result. The mutex guards both lists and the whole pass, so registrations
+// from the write transaction wait for a running pass.
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Thread.h"
+
+class CAlarmEval;
+class CAlarmResult;
 
 class CAlarmManager {
 public:
@@ -14,9 +20,25 @@ public:
     CAlarmManager(const CAlarmManager&) = delete;
     CAlarmManager& operator=(const CAlarmManager&) = delete;
 
-    // Clears, evaluates and suppresses the registered alarms, under the mutex.
+    // Lists keep registration order; removal removes every equal entry.
+    void Register(CAlarmEval* eval);
+    void Unregister(CAlarmEval* eval);
+    void Register(CAlarmResult* alarm);
+    void Unregister(CAlarmResult* alarm);
+
+    // The per-tick pass: clear, evaluate, suppress, under the mutex.
     void Evaluate();
 
 private:
+    std::vector<CAlarmEval*> m_evals;
+    std::vector<CAlarmResult*> m_alarms;
     COSMutex m_mutex;
 };
+
+// Per-instance alarm managers.
+extern CAlarmManager* ppAlarmManager[2];
+
+// One manager per instance below count (at most two).
+void AppAlarmManagerCtor(int count);
+// Deletes the managers of both slots, skipping empty ones.
+void AppAlarmManagerDtor();

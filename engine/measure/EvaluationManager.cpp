@@ -1,8 +1,46 @@
 #include "engine/measure/EvaluationManager.h"
 
+#include <algorithm>
+
+#include "engine/measure/Evaluation.h"
+
+CEvaluationManager* ppEvaluationManager[2] = {nullptr, nullptr};
+
+CEvaluationManager::CEvaluationManager() : m_bRapidUpdate(false), m_bNotSync(false) {}
+
+void CEvaluationManager::Register(CEvaluation* evaluation)
+{
+    m_mutex.Wait();
+    m_evaluations.push_back(evaluation);
+    m_mutex.Release();
+}
+
+void CEvaluationManager::Unregister(CEvaluation* evaluation)
+{
+    m_mutex.Wait();
+    m_evaluations.erase(std::remove(m_evaluations.begin(), m_evaluations.end(), evaluation), m_evaluations.end());
+    m_mutex.Release();
+}
+
 void CEvaluationManager::Evaluate(bool notSync)
 {
     m_bNotSync.store(notSync);
     m_mutex.Wait();
+    for (CEvaluation* evaluation : m_evaluations)
+        evaluation->Evaluate();
     m_mutex.Release();
+}
+
+void AppEvaluationManagerCtor(int count)
+{
+    for (int i = 0; i < count && i < 2; ++i)
+        ppEvaluationManager[i] = new CEvaluationManager();
+}
+
+void AppEvaluationManagerDtor()
+{
+    for (CEvaluationManager*& manager : ppEvaluationManager) {
+        delete manager;
+        manager = nullptr;
+    }
 }

@@ -1,9 +1,12 @@
-// The per-instance sequence step, the last step of every tick pass.
-// Sequences join it with their classes; the mutex guards their list and the
-// whole step.
+// The per-instance sequence step, the last step of every tick pass. The mutex
+// guards the list and the whole step.
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Thread.h"
+
+class CSequence;
 
 class CSequenceManager {
 public:
@@ -13,9 +16,21 @@ public:
     CSequenceManager(const CSequenceManager&) = delete;
     CSequenceManager& operator=(const CSequenceManager&) = delete;
 
+    // Append, or remove every occurrence, under the mutex. A sequence
+    // registered twice steps twice per pass.
+    void Register(CSequence* sequence);
+    void Unregister(CSequence* sequence);
+
     // Steps every registered sequence in registration order, under the mutex.
     void Sequence();
 
 private:
+    std::vector<CSequence*> m_sequences;
     COSMutex m_mutex;
 };
+
+extern CSequenceManager* ppSequenceManager[2];
+
+// One manager per instance below count; the teardown deletes both filled slots.
+void AppSequenceManagerCtor(int count);
+void AppSequenceManagerDtor();

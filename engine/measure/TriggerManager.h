@@ -1,11 +1,14 @@
 // The per-instance trigger step, run by the tick thread after the evaluations:
 // the triggers start and stop their tests and count the test time there.
-// Triggers join it with their classes; the mutex guards their list and the
-// whole step. Lock order in the step: this mutex, a trigger's, the sample
-// manager's, the USB area.
+// The mutex guards the list and the whole step. Lock order in the step: this
+// mutex, a trigger's, the sample manager's, the USB area.
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Thread.h"
+
+class CTrigger;
 
 class CTriggerManager {
 public:
@@ -15,9 +18,14 @@ public:
     CTriggerManager(const CTriggerManager&) = delete;
     CTriggerManager& operator=(const CTriggerManager&) = delete;
 
+    // Append, or remove every occurrence, under the mutex.
+    void Register(CTrigger* trigger);
+    void Unregister(CTrigger* trigger);
+
     // Steps every registered trigger in registration order, under the mutex.
     void Trigger();
 
 private:
+    std::vector<CTrigger*> m_triggers;
     COSMutex m_mutex;
 };

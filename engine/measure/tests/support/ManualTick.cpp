@@ -14,7 +14,11 @@ usbsim::CUsbServerOptions frozenOptions()
 }  // namespace
 
 CManualTick::CManualTick()
-    : m_pServer(new usbsim::CUsbServer(frozenOptions())), m_bStarted(m_pServer->Start()), m_nPasses(0)
+    : m_pServer(new usbsim::CUsbServer(frozenOptions())),
+      m_bStarted(m_pServer->Start()),
+      m_pTriggersUsed(&m_triggers),
+      m_pSequencesUsed(&m_sequences),
+      m_nPasses(0)
 {
     // Without a server the client stays unconnected and every read yields 0.
     m_pUsb.reset(new CUsbArea("", m_bStarted ? m_pServer->Port() : 0));
@@ -22,7 +26,7 @@ CManualTick::CManualTick()
     m_pRx.reset(new CPelkeDirectArea(m_pUsb.get(), kRxBase, kAreaSize, "DRX", "RRRRRR"));
     m_pTickPort.reset(new CROPort8(m_pTx.get(), 0));
     m_pSamples.reset(new CSampleManager(m_pUsb.get(), m_pTickPort.get()));
-    m_pTick.reset(new CTick(nullptr, m_pSamples.get(), &m_triggers, &m_sequences, &m_evaluations, &m_alarms));
+    m_pTick.reset(new CTick(nullptr, m_pSamples.get(), m_pTriggersUsed, m_pSequencesUsed, &m_evaluations, &m_alarms));
 }
 
 CManualTick::~CManualTick()
@@ -34,6 +38,13 @@ CManualTick::~CManualTick()
     m_pTx.reset();
     m_pUsb.reset();
     m_pServer->Stop();
+}
+
+void CManualTick::UseManagers(CTriggerManager* triggers, CSequenceManager* sequences)
+{
+    m_pTriggersUsed = triggers != nullptr ? triggers : &m_triggers;
+    m_pSequencesUsed = sequences != nullptr ? sequences : &m_sequences;
+    m_pTick.reset(new CTick(nullptr, m_pSamples.get(), m_pTriggersUsed, m_pSequencesUsed, &m_evaluations, &m_alarms));
 }
 
 bool CManualTick::IsReady() const

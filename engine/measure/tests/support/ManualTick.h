@@ -33,6 +33,10 @@ public:
     CManualTick();
     ~CManualTick();
 
+    // Steps these managers in place of its own from the next pass (built by
+    // the test-timing builder, say); null keeps its own. Call before the first pass.
+    void UseManagers(CTriggerManager* triggers, CSequenceManager* sequences);
+
     CManualTick(const CManualTick&) = delete;
     CManualTick& operator=(const CManualTick&) = delete;
 
@@ -59,8 +63,8 @@ public:
     CSampleManager& Samples() { return *m_pSamples; }
     CAlarmManager& Alarms() { return m_alarms; }
     CEvaluationManager& Evaluations() { return m_evaluations; }
-    CTriggerManager& Triggers() { return m_triggers; }
-    CSequenceManager& Sequences() { return m_sequences; }
+    CTriggerManager& Triggers() { return *m_pTriggersUsed; }
+    CSequenceManager& Sequences() { return *m_pSequencesUsed; }
     CTick& Tick() { return *m_pTick; }
 
 private:
@@ -75,6 +79,8 @@ private:
     CEvaluationManager m_evaluations;
     CTriggerManager m_triggers;
     CSequenceManager m_sequences;
+    CTriggerManager* m_pTriggersUsed;
+    CSequenceManager* m_pSequencesUsed;
     std::unique_ptr<CTick> m_pTick;
     uint32_t m_nPasses;
 };

@@ -1,0 +1,132 @@
+#include "engine/measure/ComplexTrigger.h"
+
+#include <chrono>
+#include <ctime>
+#include <thread>
+
+#include "engine/core/Parameter.h"
+#include "engine/core/StatusEvent.h"
+#include "engine/measure/ResultManager.h"
+
+CComplexTrigger::CComplexTrigger(CTriggerManager* manager, CResultManager* results, CSampleManager* samples,
+                                 CBoolStatusEvent* startEvent, CBoolStatusEvent* stopEvent, CBoolParameter* run,
+                                 CEnumParameter* mode, CUint32Parameter* runTime, CUint32Parameter* startTime,
+                                 CEventLog* eventLog)
+    : CTrigger(manager),
+      m_eState(TRIGGER_STOPPED),
+      m_eRequested(TRIGGER_STOPPED),
+      m_pResultManager(results),
+      m_pSampleManager(samples),
+      m_pRun(run),
+      m_pMode(mode),
+      m_pRunTime(runTime),
+      m_pStartTime(startTime),
+      m_pEventLog(eventLog),
+      m_nStopTime(0),
+      m_nStartTime(0),
+      m_startStopEvent(eventLog, 0),
+      m_pStartStatusEvent(startEvent),
+      m_pStopStatusEvent(stopEvent)
+{
+    setName("CComplexTrigger");
+    if (m_pRun != nullptr)
+        m_pRun->Register(this);
+}
+
+CComplexTrigger::~CComplexTrigger()
+{
+    if (m_pRun != nullptr)
+        m_pRun->Unregister(this);
+}
+
+bool CComplexTrigger::Execute()
+{
+    for (;;) {
+        if (qo_TakenOver())
+            return true;
+        m_stateLock.Wait();
+        const eTriggerState state = m_eState.load();
+        if (state == m_eRequested.load()) {
+            const bool run = m_pRun != nullptr && m_pRun->Read(0);
+            if (state == TRIGGER_STOPPED && run) {
+                const int32_t mode = m_pMode != nullptr ? m_pMode->Read(0) : TRIGGER_MODE_CONT;
+                const uint32_t runTime = m_pRunTime != nullptr ? m_pRunTime->Read(0) : 0;
+                if (mode == TRIGGER_MODE_TIMED) {
+                    m_nStopTime.store(runTime);
+                    m_eRequested.store(TRIGGER_TIMED);
+                } else if (mode == TRIGGER_MODE_AUTO) {
+                    m_nStartTime.store(m_pStartTime != nullptr ? m_pStartTime->Read(0) : 0);
+                    m_nStopTime.store(runTime);
+                    m_eRequested.store(TRIGGER_WAITING);
+                } else {
+                    m_eRequested.store(TRIGGER_RUNNING);
+                }
+            } else if (state != TRIGGER_STOPPED && !run) {
+                m_eRequested.store(TRIGGER_STOPPED);
+            }
+            m_stateLock.Release();
+            return true;
+        }
+        m_stateLock.Release();
+        // The tick thread has not taken the previous request yet.
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+}
+
+void CComplexTrigger::Trigger()
+{
+    m_mutex.Wait();
+    qo_Step();
+    m_mutex.Release();
+}
+
+void CComplexTrigger::qo_Step()
+{
+    const eTriggerState requested = m_eRequested.load();
+    if (requested != m_eState.load()) {
+        if (requested == TRIGGER_WAITING) {
+            if (m_pResultManager != nullptr)
+                m_pResultManager->InvalidateResults(0);
+        } else if (requested == TRIGGER_STOPPED) {
+            qo_EndTest(&m_startStopEvent);
+        } else {
+            qo_BeginTest(&m_startStopEvent, m_pSampleManager);
+        }
+        m_eState.store(requested);
+        qo_UpdateStatus(requested);
+    }
+
+    if (m_eState.load() == TRIGGER_WAITING &&
+        static_cast<int64_t>(std::time(nullptr)) >= static_cast<int64_t>(m_nStartTime.load())) {
+        // A stop recorded since the check above wins over the start.
+        m_stateLock.Wait();
+        const bool start = m_eRequested.load() == TRIGGER_WAITING;
+        if (start)
+            m_eRequested.store(TRIGGER_TIMED);
+        m_stateLock.Release();
+        if (start) {
+            qo_BeginTest(&m_startStopEvent, m_pSampleManager);
+            m_eState.store(TRIGGER_TIMED);
+            qo_UpdateStatus(TRIGGER_TIMED);
+        }
+    }
+
+    const eTriggerState state = m_eState.load();
+    if (state == TRIGGER_TIMED || state == TRIGGER_RUNNING)
+        qo_Tick();
+    // Fired on every pass until the stop has been taken.
+    if (state == TRIGGER_TIMED && m_nElapsed.load() / 10 >= m_nStopTime.load() && m_pStopStatusEvent != nullptr)
+        m_pStopStatusEvent->FireEvent();
+}
+
+uint32_t CComplexTrigger::getRemainingTime() const
+{
+    switch (m_eState.load()) {
+    case TRIGGER_WAITING:
+        return m_nStopTime.load();
+    case TRIGGER_TIMED:
+        return RemainingSeconds(m_nStopTime.load(), m_nElapsed.load());
+    default:
+        return 0;
+    }
+}

@@ -1,0 +1,69 @@
+#include "engine/measure/ComplexTrigger.h"
+
+#include <chrono>
+#include <thread>
+
+#include "engine/core/Parameter.h"
+
+COnceTrigger::COnceTrigger(CTriggerManager* manager, CResultManager* results, CSampleManager* samples,
+                           CBoolParameter* run, CEventLog* eventLog)
+    : CTrigger(manager),
+      m_eState(TRIGGER_STOPPED),
+      m_eRequested(TRIGGER_STOPPED),
+      m_pResultManager(results),
+      m_pSampleManager(samples),
+      m_pRun(run),
+      m_pStartStopEvent(eventLog != nullptr ? new CEventStartStop(eventLog, 0) : nullptr)
+{
+    setName("COnceTrigger");
+    if (m_pRun != nullptr)
+        m_pRun->Register(this);
+}
+
+COnceTrigger::~COnceTrigger()
+{
+    if (m_pRun != nullptr)
+        m_pRun->Unregister(this);
+}
+
+bool COnceTrigger::Execute()
+{
+    for (;;) {
+        if (qo_TakenOver())
+            return true;
+        m_stateLock.Wait();
+        const eTriggerState state = m_eState.load();
+        if (state == m_eRequested.load()) {
+            const bool run = m_pRun != nullptr && m_pRun->Read(0);
+            if (state == TRIGGER_STOPPED && run)
+                m_eRequested.store(TRIGGER_RUNNING);
+            else if (state != TRIGGER_STOPPED && !run)
+                m_eRequested.store(TRIGGER_STOPPED);
+            m_stateLock.Release();
+            return true;
+        }
+        m_stateLock.Release();
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+}
+
+void COnceTrigger::Trigger()
+{
+    m_mutex.Wait();
+    qo_Step();
+    m_mutex.Release();
+}
+
+void COnceTrigger::qo_Step()
+{
+    const eTriggerState requested = m_eRequested.load();
+    if (requested != m_eState.load()) {
+        if (requested == TRIGGER_STOPPED)
+            qo_EndTest(m_pStartStopEvent.get());
+        else
+            qo_BeginTest(m_pStartStopEvent.get(), m_pSampleManager);
+        m_eState.store(requested);
+    }
+    if (m_eState.load() == TRIGGER_RUNNING)
+        qo_Tick();
+}

@@ -1,0 +1,112 @@
+#include "engine/measure/ComplexTrigger.h"
+
+CComplexSequenceTrigger::CComplexSequenceTrigger(CTriggerManager* manager, CResultManager* results,
+                                                 CSampleManager* samples, CBoolStatusEvent* startEvent,
+                                                 CBoolStatusEvent* stopEvent, CBoolParameter* run,
+                                                 CEnumParameter* mode, CUint32Parameter* runTime,
+                                                 CUint32Parameter* startTime, CEventLog* eventLog)
+    : CComplexTrigger(manager, results, samples, startEvent, stopEvent, run, mode, runTime, startTime, eventLog)
+{
+    setName("CComplexSequenceTrigger");
+}
+
+void CComplexSequenceTrigger::Trigger()
+{
+    m_mutex.Wait();
+    if (!IsSequenceEnabled())
+        qo_Step();
+    else if (m_bStepStarted.load())
+        qo_Tick();
+    m_mutex.Release();
+}
+
+void CComplexSequenceTrigger::EnableSequence()
+{
+    m_mutex.Wait();
+    if (!IsSequenceEnabled() && m_eState.load() != TRIGGER_STOPPED)
+        qo_EndTest(&m_startStopEvent);
+    CSequenceClient::EnableSequence();
+    m_mutex.Release();
+}
+
+void CComplexSequenceTrigger::DisableSequence()
+{
+    if (!IsSequenceEnabled())
+        return;
+    SequenceStop();
+    CSequenceClient::DisableSequence();
+}
+
+void CComplexSequenceTrigger::SequenceStart()
+{
+    m_mutex.Wait();
+    if (IsSequenceEnabled() && !m_bStepStarted.load()) {
+        qo_BeginTest(&m_startStopEvent, m_pSampleManager);
+        m_bStepStarted.store(true);
+    }
+    m_mutex.Release();
+}
+
+void CComplexSequenceTrigger::SequenceStop()
+{
+    m_mutex.Wait();
+    if (IsSequenceEnabled() && m_bStepStarted.load()) {
+        qo_EndTest(nullptr);
+        m_bStepStarted.store(false);
+    }
+    m_mutex.Release();
+}
+
+COnceSequenceTrigger::COnceSequenceTrigger(CTriggerManager* manager, CResultManager* results,
+                                           CSampleManager* samples, CBoolParameter* run, CEventLog* eventLog)
+    : COnceTrigger(manager, results, samples, run, eventLog)
+{
+    setName("COnceSequenceTrigger");
+}
+
+void COnceSequenceTrigger::Trigger()
+{
+    m_mutex.Wait();
+    if (!IsSequenceEnabled())
+        qo_Step();
+    else if (m_bStepStarted.load())
+        qo_Tick();
+    m_mutex.Release();
+}
+
+void COnceSequenceTrigger::EnableSequence()
+{
+    m_mutex.Wait();
+    if (!IsSequenceEnabled() && m_eState.load() != TRIGGER_STOPPED)
+        qo_EndTest(m_pStartStopEvent.get());
+    CSequenceClient::EnableSequence();
+    m_mutex.Release();
+}
+
+void COnceSequenceTrigger::DisableSequence()
+{
+    if (!IsSequenceEnabled())
+        return;
+    SequenceStop();
+    CSequenceClient::DisableSequence();
+}
+
+void COnceSequenceTrigger::SequenceStart()
+{
+    m_mutex.Wait();
+    if (IsSequenceEnabled() && !m_bStepStarted.load()) {
+        qo_BeginTest(m_pStartStopEvent.get(), m_pSampleManager);
+        m_bStepStarted.store(true);
+    }
+    m_mutex.Release();
+}
+
+void COnceSequenceTrigger::SequenceStop()
+{
+    m_mutex.Wait();
+    if (IsSequenceEnabled() && m_bStepStarted.load()) {
+        qo_EndTest(nullptr);
+        m_bStepStarted.store(false);
+    }
+    m_mutex.Release();
+}

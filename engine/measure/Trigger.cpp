@@ -1,0 +1,132 @@
+#include "engine/measure/Trigger.h"
+
+#include <algorithm>
+
+#include "engine/measure/Event.h"
+#include "engine/measure/SampleManager.h"
+#include "engine/measure/TriggerManager.h"
+
+namespace {
+
+template <typename T>
+void RemoveAll(std::vector<T*>& list, T* item)
+{
+    list.erase(std::remove(list.begin(), list.end(), item), list.end());
+}
+
+}  // namespace
+
+CTrigger::CTrigger(CTriggerManager* manager) : m_pTriggerManager(manager), m_nElapsed(0), m_bSecondBoundary(false)
+{
+    if (m_pTriggerManager != nullptr)
+        m_pTriggerManager->Register(this);
+}
+
+CTrigger::~CTrigger()
+{
+    if (m_pTriggerManager != nullptr)
+        m_pTriggerManager->Unregister(this);
+}
+
+void CTrigger::Register(CTriggerClient* client)
+{
+    m_mutex.Wait();
+    m_clients.push_back(client);
+    m_mutex.Release();
+}
+
+void CTrigger::Unregister(CTriggerClient* client)
+{
+    m_mutex.Wait();
+    RemoveAll(m_clients, client);
+    m_mutex.Release();
+}
+
+void CTrigger::Register(CTriggerStatusClient* client)
+{
+    m_mutex.Wait();
+    m_statusClients.push_back(client);
+    m_mutex.Release();
+}
+
+void CTrigger::Unregister(CTriggerStatusClient* client)
+{
+    m_mutex.Wait();
+    RemoveAll(m_statusClients, client);
+    m_mutex.Release();
+}
+
+void CTrigger::qo_BeginTest(CEventStartStop* event, CSampleManager* samples)
+{
+    m_nElapsed.store(0);
+    m_bSecondBoundary.store(false);
+    if (event != nullptr)
+        event->Write(0, true);
+    for (CTriggerClient* client : m_clients)
+        client->Start();
+    if (samples != nullptr)
+        samples->Init();
+}
+
+void CTrigger::qo_EndTest(CEventStartStop* event)
+{
+    for (CTriggerClient* client : m_clients)
+        client->Stop();
+    if (event != nullptr)
+        event->Write(m_nElapsed.load(), false);
+}
+
+void CTrigger::qo_Tick()
+{
+    const uint32_t elapsed = m_nElapsed.load() + 1;
+    m_nElapsed.store(elapsed);
+    m_bSecondBoundary.store(elapsed % 10 == 0);
+}
+
+void CTrigger::qo_UpdateStatus(eTriggerState state)
+{
+    for (CTriggerStatusClient* client : m_statusClients)
+        client->Update(state);
+}
+
+CTriggerClient::CTriggerClient(CTrigger* trigger) : m_pTrigger(trigger) {}
+
+CTriggerClient::~CTriggerClient()
+{
+    if (m_pTrigger != nullptr)
+        m_pTrigger->Unregister(this);
+}
+
+void CTriggerClient::EnableTrigger()
+{
+    if (m_pTrigger != nullptr)
+        m_pTrigger->Register(this);
+}
+
+void CTriggerClient::DisableTrigger()
+{
+    if (m_pTrigger != nullptr)
+        m_pTrigger->Unregister(this);
+}
+
+uint32_t CTriggerClient::getElapsedTime() const
+{
+    return m_pTrigger != nullptr ? m_pTrigger->getElapsedTime() : 0;
+}
+
+bool CTriggerClient::isSecondBoundary() const
+{
+    return m_pTrigger != nullptr && m_pTrigger->isSecondBoundary();
+}
+
+CTriggerStatusClient::CTriggerStatusClient(CTrigger* trigger) : m_pTrigger(trigger)
+{
+    if (m_pTrigger != nullptr)
+        m_pTrigger->Register(this);
+}
+
+CTriggerStatusClient::~CTriggerStatusClient()
+{
+    if (m_pTrigger != nullptr)
+        m_pTrigger->Unregister(this);
+}

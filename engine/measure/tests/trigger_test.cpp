@@ -1,0 +1,443 @@
+// Triggers and the test timing, built by the test-timing builder, with the
+// manual tick and a real status-event thread.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <climits>
+#include <ctime>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/core/Parameter.h"
+#include "engine/measure/AppTriggerManager.h"
+#include "engine/measure/Evaluation.h"
+#include "engine/measure/tests/support/EvalTestSupport.h"
+#include "engine/measure/tests/support/TimingFixture.h"
+
+namespace {
+
+using measuretest::Commit;
+using measuretest::CPassCountEval;
+using measuretest::CRecordingClient;
+using measuretest::CRecordingStatusClient;
+using measuretest::Eventually;
+using Strings = std::vector<std::string>;
+using States = std::vector<eTriggerState>;
+
+class TriggerTest : public measuretest::TimingFixture {
+protected:
+    void SetUp() override
+    {
+        TimingFixture::SetUp();
+        m_pClient.reset(new CRecordingClient(ppTrigger1[0]));
+        m_pClient->EnableTrigger();
+        m_pStatus.reset(new CRecordingStatusClient(ppTrigger1[0]));
+        m_pEval.reset(new CPassCountEval(&m_tick.Evaluations(), ppTrigger1[0], &m_results, "EVAL:CNT", nullptr,
+                                         CEnabling()));
+    }
+    void TearDown() override
+    {
+        m_pEval.reset();
+        m_pStatus.reset();
+        m_pClient.reset();
+        TimingFixture::TearDown();
+    }
+
+    CComplexSequenceTrigger& Trigger() { return *ppTrigger1[0]; }
+    bool Running() { return ppParamMeasure[0]->Read(0); }
+    bool WaitStopped() { return Eventually([this] { return !Running(); }); }
+
+    std::unique_ptr<CRecordingClient> m_pClient;
+    std::unique_ptr<CRecordingStatusClient> m_pStatus;
+    std::unique_ptr<CPassCountEval> m_pEval;
+};
+
+TEST_F(TriggerTest, BuilderWiresKeysAndValidityAutos)
+{
+    EXPECT_EQ(m_params.Find("TRIG:MODE"), ppTriggerMode[0]);
+    EXPECT_EQ(m_params.Find("TRIG:STOP:TIME"), ppRunTimeNumber[0]);
+    EXPECT_EQ(m_params.Find("TRIG:STOP:UNIT"), ppRunTimeUnit[0]);
+    EXPECT_EQ(m_params.Find("TRIG:START:TIME"), ppStartTime[0]);
+    EXPECT_EQ(m_params.Find("RX:PDH:WAN:TRIG:MODE"), ppWanderMeasTriggerMode[0]);
+    EXPECT_EQ(m_params.Find("RX:PDH:WAN:TRIG:STOP:TIME"), ppWanderMeasRunTimeNumber[0]);
+    EXPECT_EQ(m_params.Find("RX:PDH:WAN:TRIG:STOP:UNIT"), ppWanderMeasRunTimeUnit[0]);
+    EXPECT_EQ(ppTriggerManager[1], nullptr);
+    EXPECT_EQ(ppTrigger1[1], nullptr);
+    EXPECT_STREQ(Trigger().getName(), "CComplexSequenceTrigger");
+    EXPECT_STREQ(ppPulseTrigger1[0]->getName(), "COnceTrigger");
+    EXPECT_STREQ(ppJitterMeasTrigger1[0]->getName(), "COnceSequenceTrigger");
+
+    struct SCase {
+        int32_t mode;
+        bool runTimeValid;
+        bool startTimeValid;
+    };
+    const SCase cases[] = {{TRIGGER_MODE_TIMED, true, false}, {TRIGGER_MODE_AUTO, true, true},
+                           {TRIGGER_MODE_CONT, false, false}};
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.mode);
+        ASSERT_TRUE(Commit(ppTriggerMode[0], c.mode));
+        EXPECT_EQ(ppParamRunTimeValid[0]->Read(0), c.runTimeValid);
+        EXPECT_EQ(ppParamStartTimeValid[0]->Read(0), c.startTimeValid);
+        EXPECT_EQ(ppRunTime[0]->IsValid(0), c.runTimeValid);
+        EXPECT_EQ(ppStartTime[0]->IsValid(0), c.startTimeValid);
+    }
+    ASSERT_TRUE(Commit(ppWanderMeasTriggerMode[0], int32_t(TRIGGER_MODE_TIMED)));
+    EXPECT_TRUE(ppWanderMeasParamRunTimeValid[0]->Read(0));
+    EXPECT_FALSE(Commit(ppWanderMeasTriggerMode[0], int32_t(TRIGGER_MODE_AUTO))) << "the wander test has no AUTO";
+}
+
+// A continuous test started by its start status event on the status-event thread.
+TEST_F(TriggerTest, ContinuousTimeline)
+{
+    ppStatusTrigStart[0]->FireEvent();
+    ASSERT_TRUE(Eventually([this] { return Running(); }));
+    EXPECT_TRUE(m_pClient->Calls().empty()) << "only recorded until the next pass";
+
+    for (uint32_t pass = 1; pass <= 25; ++pass) {
+        m_tick.Pass();
+        ASSERT_EQ(Trigger().getState(), TRIGGER_RUNNING);
+        EXPECT_EQ(Trigger().getElapsedTime(), pass);
+        EXPECT_EQ(Trigger().isSecondBoundary(), pass % 10 == 0) << pass;
+        EXPECT_EQ(m_pEval->isSecondBoundary(), pass % 10 == 0);
+        EXPECT_EQ(Trigger().getRemainingTime(), 0u);
+    }
+    EXPECT_EQ(m_pClient->Calls(), Strings({"start@0"}));
+    EXPECT_EQ(m_pEval->Evaluated(), 24u);
+
+    ppStatusTrigStop[0]->FireEvent();
+    ASSERT_TRUE(WaitStopped());
+    m_tick.Pass();
+    EXPECT_EQ(Trigger().getState(), TRIGGER_STOPPED);
+    EXPECT_EQ(m_pClient->Calls(), Strings({"start@0", "stop@25"}));
+    EXPECT_EQ(m_pStatus->States(), States({TRIGGER_RUNNING, TRIGGER_STOPPED}));
+    EXPECT_EQ(Drain(m_eventLog), Strings({"start@0", "stop@25"}));
+    EXPECT_EQ(m_pEval->Evaluated(), 25u);
+}
+
+// A timed test of N seconds fires its stop status event on the pass where the
+// elapsed ticks reach 10 N and stops its clients on the pass after the event ran.
+TEST_F(TriggerTest, TimedTimelineTable)
+{
+    struct SCase {
+        uint32_t runTime;
+        uint32_t stopPass;
+    };
+    const SCase cases[] = {{10, 100}, {1, 10}, {0, 1}};
+    ASSERT_TRUE(Commit(ppTriggerMode[0], int32_t(TRIGGER_MODE_TIMED)));
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.runTime);
+        m_pClient->Clear();
+        ASSERT_TRUE(Commit(ppRunTime[0], c.runTime));
+        const uint32_t evaluatedBefore = m_pEval->Evaluated();
+        ASSERT_TRUE(Commit(ppParamMeasure[0], true));
+        for (uint32_t pass = 1; pass < c.stopPass; ++pass) {
+            m_tick.Pass();
+            ASSERT_EQ(Trigger().getState(), TRIGGER_TIMED);
+            ASSERT_TRUE(Running()) << "stopped early, at pass " << pass;
+            EXPECT_EQ(Trigger().getRemainingTime(), c.runTime - pass / 10);
+        }
+        m_tick.Pass();
+        EXPECT_EQ(Trigger().getElapsedTime(), c.stopPass);
+        ASSERT_TRUE(WaitStopped()) << "the stop status event did not fire";
+        EXPECT_EQ(Trigger().getState(), TRIGGER_TIMED) << "clients stop on the next pass";
+        m_tick.Pass();
+        EXPECT_EQ(Trigger().getState(), TRIGGER_STOPPED);
+        EXPECT_EQ(m_pClient->Calls(), Strings({"start@0", "stop@" + std::to_string(c.stopPass)}));
+        EXPECT_EQ(Drain(m_eventLog), Strings({"start@0", "stop@" + std::to_string(c.stopPass)}));
+        EXPECT_EQ(m_pEval->Evaluated() - evaluatedBefore, c.stopPass) << "evaluated on 10 N passes";
+    }
+    EXPECT_EQ(m_pStatus->States(), States({TRIGGER_TIMED, TRIGGER_STOPPED, TRIGGER_TIMED, TRIGGER_STOPPED,
+                                           TRIGGER_TIMED, TRIGGER_STOPPED}));
+}
+
+TEST_F(TriggerTest, AutomaticStartWaitsForTheStartTime)
+{
+    CUint32Result other(&m_results, "OTHER:CNT", false);
+    other.Write(7, 0);
+    ASSERT_TRUE(Commit(ppTriggerMode[0], int32_t(TRIGGER_MODE_AUTO)));
+    ASSERT_TRUE(Commit(ppRunTime[0], uint32_t(1)));
+    ASSERT_TRUE(Commit(ppStartTime[0], static_cast<uint32_t>(std::time(nullptr) + 2)));
+    ASSERT_TRUE(Commit(ppParamMeasure[0], true));
+
+    m_tick.Pass();
+    EXPECT_EQ(Trigger().getState(), TRIGGER_WAITING);
+    EXPECT_FALSE(other.IsValid(0)) << "results are invalidated at once";
+    EXPECT_EQ(m_pStatus->States(), States({TRIGGER_WAITING}));
+    EXPECT_EQ(Trigger().getRemainingTime(), 1u);
+    uint32_t waitingPasses = 1;
+    ASSERT_TRUE(Eventually([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        m_tick.Pass();
+        if (Trigger().getState() == TRIGGER_WAITING) {
+            ++waitingPasses;
+            EXPECT_TRUE(m_pClient->Calls().empty());
+            EXPECT_EQ(Trigger().getElapsedTime(), 0u);
+        }
+        return Trigger().getState() != TRIGGER_WAITING;
+    }));
+    EXPECT_GT(waitingPasses, 1u);
+    EXPECT_EQ(m_pStatus->States(), States({TRIGGER_WAITING, TRIGGER_TIMED}));
+    EXPECT_EQ(m_pClient->Calls(), Strings({"start@0"}));
+    EXPECT_EQ(Trigger().getElapsedTime(), 1u);
+
+    m_tick.Passes(9);  // elapsed 10: the run time of 1 s is over
+    ASSERT_TRUE(WaitStopped());
+    m_tick.Pass();
+    EXPECT_EQ(m_pClient->Calls(), Strings({"start@0", "stop@10"}));
+    EXPECT_EQ(m_pStatus->States(), States({TRIGGER_WAITING, TRIGGER_TIMED, TRIGGER_STOPPED}));
+}
+
+TEST_F(TriggerTest, StartTimeInThePastStartsOnTheFirstPass)
+{
+    ASSERT_TRUE(Commit(ppTriggerMode[0], int32_t(TRIGGER_MODE_AUTO)));
+    ASSERT_TRUE(Commit(ppStartTime[0], uint32_t(1)));
+    ASSERT_TRUE(Commit(ppParamMeasure[0], true));
+    m_tick.Pass();
+    EXPECT_EQ(Trigger().getState(), TRIGGER_TIMED);
+    EXPECT_EQ(m_pStatus->States(), States({TRIGGER_WAITING, TRIGGER_TIMED}));
+    EXPECT_EQ(Trigger().getElapsedTime(), 1u);
+}
+
+TEST_F(TriggerTest, StopWhileWaitingStopsClientsAndWritesStopEvent)
+{
+    ASSERT_TRUE(Commit(ppTriggerMode[0], int32_t(TRIGGER_MODE_AUTO)));
+    ASSERT_TRUE(Commit(ppStartTime[0], uint32_t(UINT32_MAX)));
+    ASSERT_TRUE(Commit(ppParamMeasure[0], true));
+    m_tick.Passes(3);
+    ASSERT_EQ(Trigger().getState(), TRIGGER_WAITING);
+    ASSERT_TRUE(Commit(ppParamMeasure[0], false));
+    m_tick.Pass();
+    EXPECT_EQ(Trigger().getState(), TRIGGER_STOPPED);
+    EXPECT_EQ(m_pClient->Calls(), Strings({"stop@0"}));
+    EXPECT_EQ(Drain(m_eventLog), Strings({"stop@0"}));
+    EXPECT_EQ(m_pStatus->States(), States({TRIGGER_WAITING, TRIGGER_STOPPED}));
+    EXPECT_EQ(m_pEval->Evaluated(), 0u);
+}
+
+TEST_F(TriggerTest, ModeAndRunTimeChangesWaitForTheNextStart)
+{
+    ASSERT_TRUE(Commit(ppParamMeasure[0], true));  // CONT
+    m_tick.Pass();
+    ASSERT_TRUE(Commit(ppTriggerMode[0], int32_t(TRIGGER_MODE_TIMED)));
+    ASSERT_TRUE(Commit(ppRunTime[0], uint32_t(0)));
+    m_tick.Passes(30);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));  // room for a wrong stop event to run
+    m_tick.Pass();
+    EXPECT_EQ(Trigger().getState(), TRIGGER_RUNNING);
+    EXPECT_TRUE(Running());
+    ASSERT_TRUE(Commit(ppParamMeasure[0], false));
+    m_tick.Pass();
+
+    // Now timed with 1 s; lengthening the run time during the test changes nothing.
+    ASSERT_TRUE(Commit(ppRunTime[0], uint32_t(1)));
+    ASSERT_TRUE(Commit(ppParamMeasure[0], true));
+    m_tick.Pass();
+    ASSERT_EQ(Trigger().getState(), TRIGGER_TIMED);
+    ASSERT_TRUE(Commit(ppRunTime[0], uint32_t(60)));
+    ASSERT_TRUE(Commit(ppTriggerMode[0], int32_t(TRIGGER_MODE_CONT)));
+    m_tick.Passes(9);
+    ASSERT_TRUE(WaitStopped());
+    m_tick.Pass();
+    EXPECT_EQ(Trigger().getState(), TRIGGER_STOPPED);
+    EXPECT_EQ(m_pClient->Calls().back(), "stop@10");
+}
+
+TEST_F(TriggerTest, SecondRequestWaitsUntilThePassTookTheFirst)
+{
+    ASSERT_TRUE(Commit(ppParamMeasure[0], true));
+    std::atomic<bool> done(false);
+    std::thread second([&] {
+        Commit(ppParamMeasure[0], false);
+        done.store(true);
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(250));  // more than two of its 100 ms waits
+    EXPECT_FALSE(done.load()) << "a request was replaced before the tick took it";
+    m_tick.Pass();
+    EXPECT_TRUE(Eventually([&] { return done.load(); }));
+    second.join();
+    EXPECT_EQ(Trigger().getRequestedState(), TRIGGER_STOPPED);
+    m_tick.Pass();
+    EXPECT_EQ(m_pClient->Calls(), Strings({"start@0", "stop@1"}));
+}
+
+TEST_F(TriggerTest, ClientEnabledDuringTestStartsAtTheNextStart)
+{
+    CRecordingClient late(ppTrigger1[0]);
+    ASSERT_TRUE(Commit(ppParamMeasure[0], true));
+    m_tick.Pass();
+    late.EnableTrigger();
+    m_tick.Passes(2);
+    EXPECT_TRUE(late.Calls().empty());
+    ASSERT_TRUE(Commit(ppParamMeasure[0], false));
+    m_tick.Pass();
+    ASSERT_TRUE(Commit(ppParamMeasure[0], true));
+    m_tick.Pass();
+    EXPECT_EQ(late.Calls(), Strings({"stop@3", "start@0"}));
+    late.DisableTrigger();
+}
+
+// Decision: the remaining time of a timed test stops at 0 and never wraps,
+// also on the passes between the stop event and the stop itself.
+TEST_F(TriggerTest, RemainingTimeStopsAtZero)
+{
+    struct SCase {
+        uint32_t runTime;
+        uint32_t elapsedTicks;
+        uint32_t remaining;
+    };
+    const SCase cases[] = {{10, 0, 10}, {10, 9, 10}, {10, 10, 9}, {10, 100, 0},
+                           {10, 250, 0}, {0, 0, 0},   {UINT32_MAX, 0, UINT32_MAX}, {1, UINT32_MAX, 0}};
+    for (const SCase& c : cases)
+        EXPECT_EQ(RemainingSeconds(c.runTime, c.elapsedTicks), c.remaining) << c.runTime << " " << c.elapsedTicks;
+
+    ASSERT_TRUE(Commit(ppTriggerMode[0], int32_t(TRIGGER_MODE_TIMED)));
+    ASSERT_TRUE(Commit(ppRunTime[0], uint32_t(1)));
+    ASSERT_TRUE(Commit(ppParamMeasure[0], true));
+    // Hold the instance's transaction so that the stop event cannot run yet.
+    m_params.StartWrite(0);
+    for (uint32_t pass = 1; pass <= 35; ++pass) {
+        m_tick.Pass();
+        ASSERT_EQ(Trigger().getState(), TRIGGER_TIMED);
+        EXPECT_EQ(Trigger().getRemainingTime(), pass < 10 ? 1u : 0u) << pass;
+    }
+    m_params.Recover(0);
+    ASSERT_TRUE(WaitStopped());
+    m_tick.Pass();
+    EXPECT_EQ(Trigger().getState(), TRIGGER_STOPPED);
+    EXPECT_EQ(m_pClient->Calls(), Strings({"start@0", "stop@35"}));
+}
+
+TEST_F(TriggerTest, SingleTestRuleTable)
+{
+    struct SWrite {
+        CBoolParameter* parameter;
+        bool value;
+    };
+    struct SCase {
+        const char* name;
+        std::vector<SWrite> preset;  // committed first, one by one
+        std::vector<SWrite> writes;  // then in one transaction
+        bool accepted;
+    };
+    CBoolParameter* main = ppParamMeasure[0];
+    CBoolParameter* pulse = ppPulseParamMeasure[0];
+    CBoolParameter* aps = ppApsParamMeasure[0];
+    CBoolParameter* rtd = ppRtdParamMeasure[0];
+    const SCase cases[] = {
+        {"main alone", {}, {{main, true}}, true},
+        {"main and pulse together", {}, {{main, true}, {pulse, true}}, false},
+        {"main while pulse runs", {{pulse, true}}, {{main, true}}, false},
+        {"aps while main runs", {{main, true}}, {{aps, true}}, false},
+        {"all three", {}, {{main, true}, {pulse, true}, {aps, true}}, false},
+        {"switch from pulse to aps in one go", {{pulse, true}}, {{pulse, false}, {aps, true}}, true},
+        {"round-trip delay beside main", {{main, true}}, {{rtd, true}}, true},
+    };
+    CBoolParameter* all[] = {main, pulse, aps, rtd};
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (CBoolParameter* p : all)
+            ASSERT_TRUE(Commit(p, false));
+        m_tick.Pass();
+        for (const SWrite& w : c.preset)
+            ASSERT_TRUE(Commit(w.parameter, w.value));
+        m_tick.Pass();
+        Errors();
+
+        bool before[4];
+        for (int i = 0; i < 4; ++i)
+            before[i] = all[i]->Read(0);
+        m_params.StartWrite(0);
+        for (const SWrite& w : c.writes)
+            w.parameter->Write(w.value, 0);
+        const bool accepted = m_params.Vote(0);
+        if (accepted)
+            m_params.Execute(0);
+        else
+            m_params.Recover(0);
+        EXPECT_EQ(accepted, c.accepted);
+        m_tick.Pass();  // takes any start request before the next reset
+        if (!c.accepted) {
+            EXPECT_EQ(Errors(), Strings({"Only 1 test can run at a time"}));
+            for (int i = 0; i < 4; ++i)
+                EXPECT_EQ(all[i]->Read(0), before[i]) << "nothing changed";
+        } else {
+            EXPECT_TRUE(Errors().empty());
+        }
+    }
+    for (CBoolParameter* p : all)
+        ASSERT_TRUE(Commit(p, false));
+    m_tick.Pass();
+}
+
+// Every further test: its run parameter is set and cleared by its own status
+// events on its own queue and status bit, and starts and stops only its trigger.
+TEST_F(TriggerTest, OnceTestWiringTable)
+{
+    struct SCase {
+        const char* name;
+        CBoolParameter* run;
+        CBoolStatusEvent* start;
+        CBoolStatusEvent* stop;
+        COnceTrigger* trigger;
+        CStatusEventQueue* queue;
+        uint8_t bit;
+        CEventLog* log;
+    };
+    const SCase cases[] = {
+        {"pulse", ppPulseParamMeasure[0], ppPulseStatusTrigStart[0], ppPulseStatusTrigStop[0], ppPulseTrigger1[0],
+         &m_queue, 4, nullptr},
+        {"aps", ppApsParamMeasure[0], ppApsStatusTrigStart[0], ppApsStatusTrigStop[0], ppApsTrigger1[0], &m_queue, 5,
+         nullptr},
+        {"rtd", ppRtdParamMeasure[0], ppRtdStatusTrigStart[0], ppRtdStatusTrigStop[0], ppRtdTrigger1[0], &m_rtdQueue,
+         0, nullptr},
+        {"rtd cal", ppRtdCalParamMeasure[0], ppRtdCalStatusTrigStart[0], ppRtdCalStatusTrigStop[0],
+         ppRtdCalTrigger1[0], &m_rtdQueue, 1, nullptr},
+        {"supp scan", ppParamIsdnSuppScanMeasure[0], ppSuppScanStatusTrigStart[0], ppSuppScanStatusTrigStop[0],
+         ppSuppScanTrigger1[0], &m_isdnQueue, 0, nullptr},
+        {"multi call", ppParamIsdnMultiCallMeasure[0], ppMultiCallStatusTrigStart[0], ppMultiCallStatusTrigStop[0],
+         ppMultiCallTrigger1[0], &m_isdnQueue, 1, nullptr},
+        {"list call", ppParamIsdnListCallMeasure[0], ppListCallStatusTrigStart[0], ppListCallStatusTrigStop[0],
+         ppListCallTrigger1[0], &m_isdnQueue, 2, nullptr},
+        {"byte capture", ppByteCapParamMeasure[0], ppByteCapStatusTrigStart[0], ppByteCapStatusTrigStop[0],
+         ppByteCapTrigger1[0], &m_queue, 6, &m_byteCapEventLog},
+        {"jitter", ppJitterMeasParamMeasure[0], ppJitterMeasStatusTrigStart[0], ppJitterMeasStatusTrigStop[0],
+         ppJitterMeasTrigger1[0], &m_queue, 8, nullptr},
+        {"wander", ppWanderMeasParamMeasure[0], ppWanderMeasStatusTrigStart[0], ppWanderMeasStatusTrigStop[0],
+         ppWanderMeasTrigger1[0], &m_queue, 9, nullptr},
+        {"ds1 emulation", ppWexaEmulationParamMeasure[0], ppWexaEmulationStatusTrigStart[0],
+         ppWexaEmulationStatusTrigStop[0], ppWexaEmulationTrigger1[0], &m_ds1EmulQueue, 0, nullptr},
+        {"atm", ppParamAtmMeasure[0], ppAtmMeasureTrigStart[0], ppAtmMeasureTrigStop[0], ppAtmMeasureTrigger1[0],
+         &m_queue, 0, nullptr},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        CRecordingClient client(c.trigger);
+        client.EnableTrigger();
+        const uint32_t mask = uint32_t(1) << c.bit;
+
+        c.start->FireEvent();
+        ASSERT_TRUE(Eventually([&] { return c.run->Read(0) && (c.queue->getStatus() & mask) != 0; }));
+        m_tick.Passes(3);
+        EXPECT_EQ(c.trigger->getState(), TRIGGER_RUNNING);
+        EXPECT_EQ(c.trigger->getElapsedTime(), 3u);
+        EXPECT_EQ(Trigger().getState(), TRIGGER_STOPPED) << "the main test stays stopped";
+
+        c.stop->FireEvent();
+        ASSERT_TRUE(Eventually([&] { return !c.run->Read(0) && (c.queue->getStatus() & mask) == 0; }));
+        m_tick.Pass();
+        EXPECT_EQ(c.trigger->getState(), TRIGGER_STOPPED);
+        EXPECT_EQ(client.Calls(), Strings({"start@0", "stop@3"}));
+        if (c.log != nullptr) {
+            EXPECT_EQ(Drain(*c.log), Strings({"start@0", "stop@3"}));
+        }
+        EXPECT_TRUE(Drain(m_eventLog).empty());
+        EXPECT_TRUE(Drain(m_byteCapEventLog).empty());
+        client.DisableTrigger();
+    }
+}
+
+}  // namespace
