@@ -25,6 +25,10 @@ const char* const kHelp[] = {
     "script add|xor ADDR WIDTH VALUE | script seq|cycle ADDR WIDTH VALUE... | script list | script clear",
     "drop",
     "log [FROM] | log clear",
+    "pulse SET UNIT | pulse SET UNIT points INDEX VALUE...",
+    "wander SET | wander SET push B0..B8 | wander SET slot INDEX [B0..B8] | wander SET address N",
+    "audio SET | audio SET points INDEX VALUE... | audio SET complete 0|1",
+    "voice SET | voice SET push BYTE...",
 };
 
 // Decimal, or hexadecimal with 0x. Nothing else, nothing above max.
@@ -105,6 +109,22 @@ bool parseBytes(const std::vector<std::string>& words, size_t first, std::vector
         }
         bytes->push_back(static_cast<uint8_t>(v));
     }
+    return true;
+}
+
+// A 16-bit sample: -32768 to -1, or 0 to 0xFFFF as its two's complement.
+bool parseSample(const std::string& text, int16_t* out)
+{
+    uint32_t v;
+    if (!text.empty() && text[0] == '-') {
+        if (!parseNumber(text.substr(1), 32768, &v))
+            return false;
+        *out = static_cast<int16_t>(-static_cast<int32_t>(v));
+        return true;
+    }
+    if (!parseNumber(text, 0xFFFF, &v))
+        return false;
+    *out = static_cast<int16_t>(static_cast<uint16_t>(v));
     return true;
 }
 
@@ -305,6 +325,8 @@ std::string CControlInterpreter::Execute(const std::string& line)
             return r.Fail(why);
         return r.Ok();
     }
+    if (cmd == "pulse" || cmd == "wander" || cmd == "audio" || cmd == "voice")
+        return Capture(w);
     if (cmd == "drop" && argc == 0)
         return r.Ok(server_.Drop() ? "1" : "0");
     if (cmd == "log") {
@@ -320,6 +342,131 @@ std::string CControlInterpreter::Execute(const std::string& line)
         return r.Ok(std::to_string(server_.Log().NextSeq()));
     }
     return r.Fail("unknown command: " + line);
+}
+
+// The capture hardware. Every form names the area set first (0 or 1); a
+// failed form changes nothing.
+std::string CControlInterpreter::Capture(const std::vector<std::string>& w)
+{
+    CReply r;
+    const std::string& cmd = w[0];
+    const size_t argc = w.size() - 1;
+    uint32_t set = 0;
+    if (argc < 1 || !parseNumber(w[1], kCaptureSets - 1, &set))
+        return r.Fail("usage: " + cmd + " SET ..., SET 0 or 1");
+    const int s = static_cast<int>(set);
+    const std::string sub = argc >= 2 ? w[2] : "";
+    uint32_t n = 0;
+    std::string bad;
+
+    if (cmd == "pulse") {
+        uint32_t unit = 0, index = 0;
+        if (argc < 2 || !parseNumber(w[2], kPulseUnits - 1, &unit))
+            return r.Fail("usage: pulse SET UNIT | pulse SET UNIT points INDEX VALUE..., UNIT 0 or 1");
+        const int u = static_cast<int>(unit);
+        if (argc == 2) {
+            CPulseState state;
+            server_.Module().WithCaptures([&](CCaptures& c) { return c.Pulse(s, u, &state); });
+            return r.Ok(std::to_string(state.starts) + " " + std::to_string(state.short_));
+        }
+        if (argc < 5 || w[3] != "points" || !parseNumber(w[4], kPulsePoints - 1, &index))
+            return r.Fail("usage: pulse SET UNIT points INDEX VALUE...");
+        std::vector<uint16_t> points;
+        for (size_t i = 5; i < w.size(); ++i) {
+            if (!parseNumber(w[i], 0xFFFF, &n))
+                return r.Fail("not a 16-bit value: " + w[i]);
+            points.push_back(static_cast<uint16_t>(n));
+        }
+        if (!server_.Module().WithCaptures([&](CCaptures& c) { return c.SetPulsePoints(s, u, index, points); }))
+            return r.Fail("beyond the " + std::to_string(kPulsePoints) + " points");
+        return r.Ok();
+    }
+
+    if (cmd == "wander") {
+        auto record = [&](size_t first, CWanderRecord* out) -> bool {
+            std::vector<uint8_t> bytes;
+            if (w.size() != first + kWanderRecordBytes || !parseBytes(w, first, &bytes, &bad))
+                return false;
+            std::copy(bytes.begin(), bytes.end(), out->begin());
+            return true;
+        };
+        CWanderRecord rec{};
+        if (argc == 1) {
+            CWanderState state;
+            server_.Module().WithCaptures([&](CCaptures& c) { return c.Wander(s, &state); });
+            return r.Ok(std::to_string(state.writeAddress) + " " + std::to_string(state.resets));
+        }
+        if (sub == "push") {
+            if (!record(3, &rec))
+                return r.Fail("usage: wander SET push B0..B8, nine bytes");
+            CWanderState state;
+            server_.Module().WithCaptures([&](CCaptures& c) { return c.PushWander(s, rec) && c.Wander(s, &state); });
+            return r.Ok(std::to_string(state.writeAddress));
+        }
+        if (sub == "slot") {
+            uint32_t slot = 0;
+            if (argc < 3 || !parseNumber(w[3], kWanderSlots - 1, &slot))
+                return r.Fail("usage: wander SET slot INDEX [B0..B8], INDEX below " + std::to_string(kWanderSlots));
+            if (argc == 3) {
+                server_.Module().WithCaptures([&](CCaptures& c) { return c.WanderSlot(s, slot, &rec); });
+                return r.Ok(joinBytes(std::vector<uint8_t>(rec.begin(), rec.end())));
+            }
+            if (!record(4, &rec))
+                return r.Fail("usage: wander SET slot INDEX B0..B8, nine bytes");
+            server_.Module().WithCaptures([&](CCaptures& c) { return c.SetWanderSlot(s, slot, rec); });
+            return r.Ok();
+        }
+        if (sub == "address" && argc == 3 && parseNumber(w[3], 0xFFFF, &n)) {
+            server_.Module().WithCaptures([&](CCaptures& c) { return c.SetWanderAddress(s, n); });
+            return r.Ok();
+        }
+        return r.Fail("usage: wander SET | wander SET push B0..B8 | wander SET slot INDEX [B0..B8] | "
+                      "wander SET address N");
+    }
+
+    if (cmd == "audio") {
+        if (argc == 1) {
+            CAudioState state;
+            server_.Module().WithCaptures([&](CCaptures& c) { return c.Audio(s, &state); });
+            return r.Ok(std::string(state.complete ? "1" : "0") + " " + std::to_string(state.readIndex) + " " +
+                        std::to_string(state.writeResets));
+        }
+        if (sub == "complete" && argc == 3 && parseNumber(w[3], 1, &n)) {
+            server_.Module().WithCaptures([&](CCaptures& c) { return c.SetAudioComplete(s, n != 0); });
+            return r.Ok();
+        }
+        uint32_t index = 0;
+        if (sub == "points" && argc >= 4 && parseNumber(w[3], kAudioPoints - 1, &index)) {
+            std::vector<int16_t> points;
+            for (size_t i = 4; i < w.size(); ++i) {
+                int16_t v;
+                if (!parseSample(w[i], &v))
+                    return r.Fail("not a 16-bit sample: " + w[i]);
+                points.push_back(v);
+            }
+            if (!server_.Module().WithCaptures([&](CCaptures& c) { return c.SetAudioPoints(s, index, points); }))
+                return r.Fail("beyond the " + std::to_string(kAudioPoints) + " points");
+            return r.Ok();
+        }
+        return r.Fail("usage: audio SET | audio SET points INDEX VALUE... | audio SET complete 0|1");
+    }
+
+    // voice
+    if (argc == 1) {
+        CVoiceState state;
+        server_.Module().WithCaptures([&](CCaptures& c) { return c.Voice(s, &state); });
+        return r.Ok(std::to_string(state.writeAddress) + " " + std::to_string(state.readAddress) + " " +
+                    (state.autoIncrement ? "1" : "0") + " " + (state.resetHeld ? "1" : "0"));
+    }
+    if (sub == "push") {
+        std::vector<uint8_t> bytes;
+        if (!parseBytes(w, 3, &bytes, &bad))
+            return r.Fail("not a byte: " + bad);
+        uint32_t taken = 0;
+        server_.Module().WithCaptures([&](CCaptures& c) { return c.PushVoice(s, bytes, &taken); });
+        return r.Ok(std::to_string(taken));
+    }
+    return r.Fail("usage: voice SET | voice SET push BYTE...");
 }
 
 }  // namespace usbsim

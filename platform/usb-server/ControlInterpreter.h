@@ -4,6 +4,7 @@
 // "fail <reason>". README.md lists the commands.
 
 #include <string>
+#include <vector>
 
 namespace usbsim {
 
@@ -16,6 +17,8 @@ public:
     std::string Execute(const std::string& line);
 
 private:
+    std::string Capture(const std::vector<std::string>& words);
+
     CUsbServer& server_;
 };
 

@@ -54,7 +54,16 @@ CModuleModel::CModuleModel()
 uint8_t CModuleModel::Read(uint16_t address)
 {
     std::lock_guard<std::mutex> lock(mutex_);
+    uint8_t value;
+    if (captures_.Read(address, &value))
+        return value;
     return read_[address];
+}
+
+void CModuleModel::BatchBoundary()
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    captures_.Boundary();
 }
 
 bool CModuleModel::Write(uint16_t address, uint8_t value, CSerialLoad* load)
@@ -63,6 +72,7 @@ bool CModuleModel::Write(uint16_t address, uint8_t value, CSerialLoad* load)
     written_[address] = value;
     if (readWrite_[address])
         read_[address] = value;
+    captures_.Written(address, value, written_.data());
     for (size_t set = 0; set < kSerialBases.size(); ++set) {
         const uint16_t base = kSerialBases[set];
         if (address != base + 4 || value == 0)

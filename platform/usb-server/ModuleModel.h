@@ -2,8 +2,10 @@
 // The test module behind the USB server: its 16-bit register space with a
 // read plane and a write plane (read-only and write-only registers share
 // addresses), the hardware tick, the serial load latches, the EEPROM image,
-// the calibration lock and the FPGA image. Thread-safe; one lock.
+// the calibration lock, the FPGA image and the capture hardware (Captures.h).
+// Thread-safe; one lock.
 
+#include "platform/usb-server/Captures.h"
 #include "platform/usb-server/TickChange.h"
 
 #include <array>
@@ -42,11 +44,14 @@ public:
     CModuleModel();
 
     // --- What the USB server does on the wire.
+    // An active capture answers its own registers; the read plane the rest.
     uint8_t Read(uint16_t address);
     // Lands in the write plane, and in the read plane for read-write
     // addresses. A non-zero strobe byte written to a serial area latches the
     // four value bytes into the register it names; true and *load then.
     bool Write(uint16_t address, uint8_t value, CSerialLoad* load);
+    // An end of batch or a delay opcode.
+    void BatchBoundary();
     uint8_t ReadEeprom(uint8_t address);  // address below kEepromSize
     bool LockCalibration();
     void UnlockCalibration();
@@ -68,6 +73,14 @@ public:
     std::array<uint8_t, kEepromSize> Eeprom() const;
 
     CSerialRegister Serial(int set, int reg) const;  // set 0 "SERIAL", 1 "SERIAL2"
+
+    // Runs f on the capture hardware under the model's lock.
+    template <typename F>
+    auto WithCaptures(F&& f)
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return f(captures_);
+    }
 
     bool CalibrationHeld() const;
     int FpgaImage() const;  // -1 before the first download
@@ -92,6 +105,7 @@ private:
     std::array<uint8_t, kEepromSize> eeprom_{};
     std::array<std::array<CSerialRegister, kSerialRegisters>, 2> serial_{};
     std::vector<CTickChange> changes_;
+    CCaptures captures_;
     bool calibrationHeld_ = false;
     int fpgaImage_ = -1;
     uint32_t fpgaDownloads_ = 0;

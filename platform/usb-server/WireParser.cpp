@@ -171,11 +171,14 @@ void CWireParser::Execute(std::vector<uint8_t>& replies)
         const ELogOp op = opcode == wire::kDelay        ? ELogOp::Delay
                           : opcode == wire::kGlobalLock ? ELogOp::GlobalLock
                                                         : ELogOp::GlobalUnlock;
+        if (op == ELogOp::Delay)
+            module_.BatchBoundary();
         log_.Add(Entry(op, true));
         return;
     }
     case wire::kEndOfBatch:
         Batch();
+        module_.BatchBoundary();
         log_.Add(Entry(ELogOp::EndOfBatch, true));
         batch_ = 0;
         batchOps_ = 0;

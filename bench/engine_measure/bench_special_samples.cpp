@@ -1,0 +1,187 @@
+// Cost of a tick pass that reads the whole wander ring (4608 byte reads and
+// the write address, split at the USB area's 5000-byte buffer) and a pulse
+// capture of 2048 points, with the audio capture streaming 512 points, against
+// the USB server stand-in (in-process, clock frozen). Each iteration first
+// runs, untimed, the pass that sends the pulse capture's start, then times
+// the pass that reads the capture.
+//
+// The pass's processor time is that of the tick thread (the stand-in's own
+// threads are not counted). "allocs_per_pass" counts the allocations made on
+// the tick thread during the timed passes: none but the audio buffer's
+// hand-over ("handovers_per_pass") may appear.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "engine/hw/BitPorts.h"
+#include "engine/hw/DirectArea.h"
+#include "engine/hw/Driver.h"
+#include "engine/hw/RegisterPorts.h"
+#include "engine/hw/UsbArea.h"
+#include "engine/measure/AlarmManager.h"
+#include "engine/measure/AudioSample.h"
+#include "engine/measure/EvaluationManager.h"
+#include "engine/measure/PulseSample.h"
+#include "engine/measure/SampleManager.h"
+#include "engine/measure/SequenceManager.h"
+#include "engine/measure/TickThread.h"
+#include "engine/measure/TriggerManager.h"
+#include "engine/measure/WanderSample.h"
+#include "platform/usb-server/UsbServer.h"
+
+namespace {
+
+// Allocations of the calling thread while counting is on. The program's
+// operator new (the base library's) allocates with malloc, so counting the
+// C allocator's entry points counts every allocation.
+thread_local bool t_bCounting = false;
+thread_local uint64_t t_nAllocations = 0;
+
+}  // namespace
+
+extern "C" {
+void* __libc_malloc(size_t size);
+void* __libc_calloc(size_t count, size_t size);
+void* __libc_realloc(void* p, size_t size);
+
+void* malloc(size_t size)
+{
+    if (t_bCounting)
+        ++t_nAllocations;
+    return __libc_malloc(size);
+}
+
+void* calloc(size_t count, size_t size)
+{
+    if (t_bCounting)
+        ++t_nAllocations;
+    return __libc_calloc(count, size);
+}
+
+void* realloc(void* p, size_t size)
+{
+    if (t_bCounting)
+        ++t_nAllocations;
+    return __libc_realloc(p, size);
+}
+}
+
+namespace {
+
+const uint32_t kTxBase = 0x0000;
+const uint32_t kRxBase = 0x4000;
+const uint32_t kAreaSize = 0x4000;
+const uint32_t kPulsePoints = 2048;
+const uint32_t kAudioPoints = 8192;
+const int kWanderPerPass = 10;  // records the module adds per tick
+
+void BM_TickPassWanderRingAndPulse(benchmark::State& state)
+{
+    usbsim::CUsbServerOptions options;
+    options.frozen = true;
+    options.logLimit = 1024;  // the stand-in's log is not what is measured
+    usbsim::CUsbServer server(options);
+    if (!server.Start()) {
+        state.SkipWithError("stand-in did not start");
+        return;
+    }
+    CUsbArea usb("", server.Port());
+    CPelkeDirectArea tx(&usb, kTxBase, kAreaSize, "DTX", "TTTTTT");
+    CPelkeDirectArea rx(&usb, kRxBase, kAreaSize, "DRX", "RRRRRR");
+    CROPort8 tickPort(&tx, 0);
+    CSampleManager samples(&usb, &tickPort);
+    CAlarmManager alarms;
+    CEvaluationManager evaluations;
+    CTriggerManager triggers;
+    CSequenceManager sequences;
+    CTick tick(nullptr, &samples, &triggers, &sequences, &evaluations, &alarms);
+
+    // Wander ring.
+    CROPort16 wanderAddress(&rx, 0xD77);
+    std::unique_ptr<CROPort8> wanderValues[9];
+    CPort8* wanderPorts[9];
+    for (uint32_t k = 0; k < 9; ++k) {
+        wanderValues[k].reset(new CROPort8(&rx, 0xD6E + k));
+        wanderPorts[k] = wanderValues[k].get();
+    }
+    CWOPort8 wanderResetRegister(&rx, 0xD68, 0);
+    CBitPort8 wanderResetBit(&wanderResetRegister, 0, 1);
+    CUint8ResetDriver wanderReset(&wanderResetBit, 0);
+    CWanderSample wander(&samples, &wanderAddress, wanderPorts, &wanderReset);
+
+    // Pulse capture.
+    CWOPort16 pulseAddress(&rx, 0x042, 0);
+    CROPort16 pulseData(&rx, 0x040);
+    CWOPort8 pulseStart(&rx, 0x040, 0);
+    CPulseSample pulse(&samples, &usb, &pulseAddress, &pulseData, &pulseStart, kPulsePoints);
+
+    // Audio capture, complete on the module.
+    CROPort16 audioData(&tx, 0x072);
+    CROPort8 audioComplete(&tx, 0x074);
+    CWOPort8 audioControl(&tx, 0x078, 0);
+    CBitPort8 audioResetWrite(&audioControl, 0, 1);
+    CBitPort8 audioResetRead(&audioControl, 1, 1);
+    CAudioSample audio(&samples, &audioData, &audioComplete, &audioResetWrite, &audioResetRead, kAudioPoints);
+
+    server.Control("pulse 0 1 points 0 1 2 3 4 5 6 7 8 9");
+    server.Control("wander 0");
+    server.Control("audio 0 points 0 -1 1 -2 2");
+    wander.Register();
+    pulse.Register();
+    audio.Register();
+    samples.Init();
+    tick.Pass();  // the wander ring's first pass after the start reads nothing
+
+    const std::string push = "wander 0 push 1 2 3 4 5 6 7 8 9";
+    uint64_t allocations = 0;
+    uint64_t handovers = 0;
+    uint64_t records = 0;
+    uint64_t incomplete = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        // A new pulse capture is started (a pass of its own), and the module
+        // writes new wander records.
+        pulse.Init(false);
+        tick.Pass();
+        for (int i = 0; i < kWanderPerPass; ++i)
+            server.Control(push);
+        // After a hand-over the next capture completes at once.
+        server.Control("audio 0 complete 1");
+        state.ResumeTiming();
+
+        t_bCounting = true;
+        tick.Pass();
+        if (audio.SampleComplete()) {
+            std::unique_ptr<complex[]> buffer = audio.Read();
+            benchmark::DoNotOptimize(buffer.get());
+            ++handovers;
+        }
+        t_bCounting = false;
+        allocations += t_nAllocations;
+        t_nAllocations = 0;
+
+        if (!pulse.SampleComplete())
+            ++incomplete;
+        uint8_t taken[CWanderSample::kSlots][CWanderSample::kRecordBytes];
+        records += wander.Read(taken, CWanderSample::kSlots);
+    }
+    if (incomplete != 0)
+        state.SkipWithError("a pulse capture was not read in the pass after its start");
+
+    const double passes = static_cast<double>(state.iterations());
+    state.counters["allocs_per_pass"] = static_cast<double>(allocations) / passes;
+    state.counters["handovers_per_pass"] = static_cast<double>(handovers) / passes;
+    state.counters["wander_records_per_pass"] = static_cast<double>(records) / passes;
+
+    wander.Unregister();
+    pulse.Unregister();
+    audio.Unregister();
+    server.Stop();
+}
+
+BENCHMARK(BM_TickPassWanderRingAndPulse)->Unit(benchmark::kMillisecond);
+
+}  // namespace

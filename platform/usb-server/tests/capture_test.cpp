@@ -1,0 +1,191 @@
+// The capture hardware: pulse captures, the wander ring, the audio capture
+// and the received voice ring, set up through the control interface and
+// read over the wire as the engine's samples and drivers do.
+
+#include "platform/usb-server/tests/support/RawClient.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using usbsim::test::Bytes;
+using usbsim::test::CServerFixture;
+
+// A read of the tick register: its reply shows that everything sent before
+// it was carried out.
+const Bytes kSync = {0x91, 0x00, 0x00};
+
+Bytes operator+(Bytes a, const Bytes& b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+class UsbCapture : public ::testing::Test, public CServerFixture {
+protected:
+    // Every exchange here is well formed.
+    void TearDown() override { EXPECT_EQ(server->Log().Errors(), 0u); }
+
+    // The status line of a control command, without its newline.
+    std::string Status(const std::string& line)
+    {
+        std::string answer = server->Control(line);
+        answer.pop_back();
+        const size_t cut = answer.rfind('\n');
+        return cut == std::string::npos ? answer : answer.substr(cut + 1);
+    }
+
+    // Sends the bytes with a trailing sync read; the replies without the sync's.
+    Bytes Run(const Bytes& bytes, size_t replies)
+    {
+        Bytes answer = Exchange(bytes + kSync + Bytes{0x87}, replies + 1);
+        if (!answer.empty())
+            answer.pop_back();
+        return answer;
+    }
+};
+
+TEST_F(UsbCapture, PulsePointsAreReadByTheirIndex)
+{
+    ASSERT_EQ(Status("pulse 0 1 points 0 0x1234 0xABCD 7"), "ok");
+    ASSERT_EQ(Status("pulse 0 1 points 2047 0xBEEF"), "ok");
+    // Per point as the sample sends it: the index (low byte first), then the
+    // data word (high byte first).
+    auto point = [](uint16_t index) {
+        return Bytes{0x93, 0x40, 0x42, static_cast<uint8_t>(index), 0x92, 0x43, static_cast<uint8_t>(index >> 8),
+                     0x90, 0x41, 0x90, 0x40};
+    };
+    EXPECT_EQ(Run(point(1) + point(0) + point(2047) + point(2) + point(2048), 10),
+              (Bytes{0xAB, 0xCD, 0x12, 0x34, 0xBE, 0xEF, 0x00, 0x07, 0x00, 0x00}));
+    // The other unit and the other set stay plain registers until set up.
+    server->Module().SetRead(0x4030, {0x5A});
+    server->Module().SetRead(0xC040, {0x5B});
+    EXPECT_EQ(Run({0x91, 0x40, 0x30, 0x91, 0xC0, 0x40}, 2), (Bytes{0x5A, 0x5B}));
+}
+
+TEST_F(UsbCapture, StartPulseCountsOnlyWhenTheOneWasHeld)
+{
+    struct Case {
+        const char* what;
+        Bytes bytes;
+        std::string expected;  // starts, too-short pulses
+    };
+    const Bytes one = {0x93, 0x40, 0x40, 0x01};
+    const Bytes zero = {0x93, 0x40, 0x40, 0x00};
+    const std::vector<Case> cases = {
+        {"same batch", one + zero + Bytes{0x87}, "ok 0 1"},
+        {"delay between", one + Bytes{0x99} + zero + Bytes{0x87}, "ok 1 1"},
+        {"two batches", one + Bytes{0x87} + zero + Bytes{0x87}, "ok 2 1"},
+        {"global lock is no pause", one + Bytes{0x9A} + zero + Bytes{0x87}, "ok 2 2"},
+        {"a 1 left standing", one + Bytes{0x87}, "ok 2 2"},
+        {"a repeated 1 keeps the pulse", one + Bytes{0x87} + zero + Bytes{0x87}, "ok 3 2"},
+    };
+    for (const Case& c : cases) {
+        Run(c.bytes, 0);
+        EXPECT_EQ(Status("pulse 0 1"), c.expected) << c.what;
+    }
+    EXPECT_EQ(Status("pulse 0 0"), "ok 0 0");
+}
+
+TEST_F(UsbCapture, WanderRingIsReadSlotBySlotFromItsWriteAddress)
+{
+    ASSERT_EQ(Status("wander 0 address 510"), "ok");
+    ASSERT_EQ(Status("wander 0 push 1 2 3 4 5 6 7 8 9"), "ok 511");
+    ASSERT_EQ(Status("wander 0 push 11 12 13 14 15 16 17 18 19"), "ok 0");
+    ASSERT_EQ(Status("wander 0 push 21 22 23 24 25 26 27 28 29"), "ok 1");
+    EXPECT_EQ(Status("wander 0 slot 511"), "ok 0x0B 0x0C 0x0D 0x0E 0x0F 0x10 0x11 0x12 0x13");
+    EXPECT_EQ(Status("wander 0"), "ok 1 0");
+
+    // The write address (high byte first), then records: reading the address
+    // rewinds to slot 0, the ninth byte moves on to the next slot.
+    Bytes record = {0x90, 0x6E};
+    for (uint8_t k = 1; k < 9; ++k)
+        record = record + Bytes{0x90, static_cast<uint8_t>(0x6E + k)};
+    const Bytes address = {0x91, 0x4D, 0x78, 0x90, 0x77};
+    Bytes reply = Run(address + record + record + Bytes{0x90, 0x70} + address + Bytes{0x90, 0x6E}, 2 + 18 + 1 + 2 + 1);
+    ASSERT_EQ(reply.size(), 24u);
+    EXPECT_EQ(Bytes(reply.begin(), reply.begin() + 2), (Bytes{0x00, 0x01}));
+    EXPECT_EQ(Bytes(reply.begin() + 2, reply.begin() + 11), (Bytes{21, 22, 23, 24, 25, 26, 27, 28, 29}));
+    EXPECT_EQ(Bytes(reply.begin() + 11, reply.begin() + 20), (Bytes(9, 0)));
+    EXPECT_EQ(reply[20], 0);   // slot 2, byte 2
+    EXPECT_EQ(reply[23], 21);  // slot 0 again after the address
+
+    // The reset bit restarts the ring at slot 0, once per rising edge.
+    Run({0x93, 0x4D, 0x68, 0x01, 0x92, 0x68, 0x01, 0x92, 0x68, 0x00}, 0);
+    EXPECT_EQ(Status("wander 0"), "ok 0 1");
+}
+
+TEST_F(UsbCapture, AudioCaptureStreamsItsPointsAndKeepsItsCompleteFlag)
+{
+    ASSERT_EQ(Status("audio 0 points 0 0x0102 -1 -32768 32767"), "ok");
+    ASSERT_EQ(Status("audio 0 complete 1"), "ok");
+    const Bytes data = {0x90, 0x73, 0x90, 0x72};  // high byte first; the low byte moves on
+    const Bytes readReset = {0x93, 0x00, 0x78, 0x02, 0x99, 0x92, 0x78, 0x00};
+    EXPECT_EQ(Run(readReset + Bytes{0x90, 0x74} + data + data + data, 7),
+              (Bytes{0x01, 0x01, 0x02, 0xFF, 0xFF, 0x80, 0x00}));
+    EXPECT_EQ(Status("audio 0"), "ok 1 3 0");
+    EXPECT_EQ(Run({0x91, 0x00, 0x73, 0x90, 0x72}, 2), (Bytes{0x7F, 0xFF}));
+    // Rewinding the read side keeps the capture; a write reset starts a new one.
+    EXPECT_EQ(Run(readReset + data, 2), (Bytes{0x01, 0x02}));
+    Run({0x93, 0x00, 0x78, 0x01, 0x99, 0x92, 0x78, 0x00}, 0);
+    EXPECT_EQ(Status("audio 0"), "ok 0 1 1");
+    EXPECT_EQ(Run({0x91, 0x00, 0x74}, 1), (Bytes{0x00}));
+}
+
+TEST_F(UsbCapture, VoiceRingTakesBytesOnlyOnceItsWriteAddressRuns)
+{
+    // Auto-increment on and the write address held in reset: the line's
+    // bytes are lost.
+    Run({0x93, 0x4C, 0x12, 0x03}, 0);
+    EXPECT_EQ(Status("voice 0"), "ok 0 0 1 1");
+    EXPECT_EQ(Status("voice 0 push 9 9 9"), "ok 0");
+    Run({0x93, 0x4C, 0x12, 0x01}, 0);
+    EXPECT_EQ(Status("voice 0 push 0x10 0x11 0x12 0x13"), "ok 4");
+    // The write address (high byte first), then data from read address 1.
+    Run({0x93, 0x4C, 0x10, 0x01, 0x92, 0x11, 0x00}, 0);
+    EXPECT_EQ(Run({0x91, 0x4C, 0x11, 0x90, 0x10, 0x90, 0x12, 0x90, 0x12}, 4), (Bytes{0x00, 0x04, 0x11, 0x12}));
+    EXPECT_EQ(Status("voice 0"), "ok 4 3 1 0");
+    // Without auto-increment the read address stays.
+    Run({0x93, 0x4C, 0x12, 0x00}, 0);
+    EXPECT_EQ(Run({0x91, 0x4C, 0x12, 0x90, 0x12}, 2), (Bytes{0x13, 0x13}));
+}
+
+TEST_F(UsbCapture, BadSettingsFailAndChangeNothing)
+{
+    ASSERT_EQ(Status("pulse 0 0 points 2046 5 6"), "ok");
+    ASSERT_EQ(Status("wander 1 slot 3 1 2 3 4 5 6 7 8 9"), "ok");
+    ASSERT_EQ(Status("audio 1 points 8190 -2 -3"), "ok");
+    const std::vector<std::string> bad = {
+        "pulse",
+        "pulse 2 0",
+        "pulse 0 2",
+        "pulse 0 0 points 2046 1 2 3",
+        "pulse 0 0 points 2046 1 0x10000",
+        "pulse 0 0 dots 0 1",
+        "wander 1 push 1 2 3 4 5 6 7 8",
+        "wander 1 push 1 2 3 4 5 6 7 8 9 10",
+        "wander 1 slot 512",
+        "wander 1 slot 3 1 2 3 4 5 6 7 8 0x100",
+        "wander 1 address 0x10000",
+        "audio 1 points 8190 1 2 3",
+        "audio 1 points 8190 -32769",
+        "audio 1 complete 2",
+        "voice 0 push 1 0x100",
+        "voice -1",
+        "voice 0 pull",
+    };
+    for (const std::string& line : bad)
+        EXPECT_EQ(Status(line).rfind("fail ", 0), 0u) << line;
+    // Set up unit 0: index 2046 and 2047 still hold 5 and 6.
+    EXPECT_EQ(Run({0x93, 0x40, 0x32, 0xFE, 0x92, 0x33, 0x07, 0x90, 0x30, 0x93, 0x40, 0x32, 0xFF, 0x90, 0x30}, 2),
+              (Bytes{5, 6}));
+    EXPECT_EQ(Status("wander 1 slot 3"), "ok 0x01 0x02 0x03 0x04 0x05 0x06 0x07 0x08 0x09");
+    EXPECT_EQ(Status("wander 1"), "ok 0 0");
+    EXPECT_EQ(Status("voice 0"), "ok 0 0 0 0");
+    EXPECT_EQ(Status("help").rfind("ok", 0), 0u);
+}
+
+}  // namespace
