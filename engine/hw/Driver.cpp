@@ -35,6 +35,12 @@ uint8_t CUint8Driver::ReadBack()
     return m_pPort->Read();
 }
 
+void CUint8Driver::SendNow()
+{
+    if (m_pPort)
+        m_pPort->SendNow();
+}
+
 CUint16Driver::CUint16Driver(CPort16* port) : m_pPort(port) {}
 
 CUint16Driver::~CUint16Driver() = default;

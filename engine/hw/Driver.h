@@ -37,6 +37,8 @@ public:
     virtual void Set(uint8_t value);
     // The register's value (a write-only port answers from its shadow).
     virtual uint8_t ReadBack();
+    // Ends the batch: for writes made outside a parameter transaction.
+    virtual void SendNow();
 
 protected:
     CPort8* m_pPort;

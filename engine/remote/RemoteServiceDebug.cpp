@@ -10,8 +10,6 @@
 #include "engine/measure/TickThread.h"
 #include "engine/remote/RemoteWriter.h"
 
-std::atomic<bool> g_bDebugAmp{false};
-
 CRemoteDebugCommand::CRemoteDebugCommand(CRemoteProcessor* processor, int instance, int number, CMemoryArea* area)
     : CRemoteCommand(processor, instance, number), m_pArea(area)
 {

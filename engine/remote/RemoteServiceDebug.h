@@ -3,18 +3,13 @@
 // descriptions of the instance's parameters and results.
 #pragma once
 
-#include <atomic>
-
+#include "engine/measure/DebugFlags.h"
 #include "engine/remote/RemoteCommand.h"
 #include "engine/remote/RemoteQuery.h"
 
 class CMemoryArea;
 class CParamManager;
 class CResultManager;
-
-// While true, the two-level amplifier evaluation holds its drivers in fixed
-// states. False at start; set only by CRemoteDebugAmp.
-extern std::atomic<bool> g_bDebugAmp;
 
 // Command(width, address, value): a direct register write of 8, 16 or 32 bits
 // (false for another width). Command(mode): the area's write trace mode.

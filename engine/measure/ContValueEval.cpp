@@ -1,0 +1,163 @@
+#include "engine/measure/ContValueEval.h"
+
+#include "engine/measure/Result.h"
+#include "engine/measure/Sample.h"
+
+// ---- CContValueEval
+
+CContValueEval::CContValueEval(CEvaluationManager* manager, CAlarmResult* const* inhibitList, CSample* sample)
+    : CContEvaluation(manager), m_ppInhibitList(inhibitList), m_pSample(sample)
+{
+}
+
+void CContValueEval::qo_AttachEnum(CEnumParameter* value, const int32_t* list)
+{
+    if (value != nullptr)
+        qo_Attach(CEnabling(value, list));
+}
+
+bool CContValueEval::Execute()
+{
+    return qo_FollowEnabling();
+}
+
+void CContValueEval::Enable()
+{
+    m_pSample->Register();
+    CEvaluation::Enable();
+}
+
+void CContValueEval::Disable()
+{
+    CEvaluation::Disable();
+    m_pSample->Unregister();
+}
+
+bool CContValueEval::qo_Admit(CResult* result)
+{
+    if (!IsInhibited(m_ppInhibitList))
+        return true;
+    result->Invalidate(0);
+    result->WriteSuppressed(true, 0);
+    return false;
+}
+
+// ---- CContUint8ValueEval
+
+CContUint8ValueEval::CContUint8ValueEval(CEvaluationManager* manager, CAlarmResult* const* inhibitList,
+                                         CAbstractUint8Sample* sample, CUint8Result* result, CBoolParameter* enable)
+    : CContValueEval(manager, inhibitList, sample), m_pValue(sample), m_pResult(result)
+{
+    setName("CContUint8ValueEval");
+    qo_Attach(CEnabling(enable));
+}
+
+CContUint8ValueEval::CContUint8ValueEval(CEvaluationManager* manager, CAlarmResult* const* inhibitList,
+                                         CAbstractUint8Sample* sample, CUint8Result* result, CEnumParameter* value,
+                                         const int32_t* list)
+    : CContValueEval(manager, inhibitList, sample), m_pValue(sample), m_pResult(result)
+{
+    setName("CContUint8ValueEval");
+    qo_AttachEnum(value, list);
+}
+
+CContUint8ValueEval::~CContUint8ValueEval()
+{
+    qo_Detach();
+}
+
+void CContUint8ValueEval::Evaluate()
+{
+    if (!qo_Admit(m_pResult))
+        return;
+    m_pResult->Write(m_pValue->Read(), 0);
+    m_pResult->WriteSuppressed(false, 0);
+}
+
+void CContUint8ValueEval::InvalidateResults()
+{
+    m_pResult->Invalidate(0);
+}
+
+// ---- CContUint16ValueEval
+
+CContUint16ValueEval::CContUint16ValueEval(CEvaluationManager* manager, CAlarmResult* const* inhibitList,
+                                           CUint8Sample* sample, CUint16Result* result, CBoolParameter* enable)
+    : CContValueEval(manager, inhibitList, sample), m_pSample16(nullptr), m_pSample8(sample), m_pResult(result)
+{
+    setName("CContUint16ValueEval");
+    qo_Attach(CEnabling(enable));
+}
+
+CContUint16ValueEval::CContUint16ValueEval(CEvaluationManager* manager, CAlarmResult* const* inhibitList,
+                                           CUint16Sample* sample, CUint16Result* result, CBoolParameter* enable)
+    : CContValueEval(manager, inhibitList, sample), m_pSample16(sample), m_pSample8(nullptr), m_pResult(result)
+{
+    setName("CContUint16ValueEval");
+    qo_Attach(CEnabling(enable));
+}
+
+CContUint16ValueEval::CContUint16ValueEval(CEvaluationManager* manager, CAlarmResult* const* inhibitList,
+                                           CUint8Sample* sample, CUint16Result* result, CEnumParameter* value,
+                                           const int32_t* list)
+    : CContValueEval(manager, inhibitList, sample), m_pSample16(nullptr), m_pSample8(sample), m_pResult(result)
+{
+    setName("CContUint16ValueEval");
+    qo_AttachEnum(value, list);
+}
+
+CContUint16ValueEval::CContUint16ValueEval(CEvaluationManager* manager, CAlarmResult* const* inhibitList,
+                                           CUint16Sample* sample, CUint16Result* result, CEnumParameter* value,
+                                           const int32_t* list)
+    : CContValueEval(manager, inhibitList, sample), m_pSample16(sample), m_pSample8(nullptr), m_pResult(result)
+{
+    setName("CContUint16ValueEval");
+    qo_AttachEnum(value, list);
+}
+
+CContUint16ValueEval::~CContUint16ValueEval()
+{
+    qo_Detach();
+}
+
+void CContUint16ValueEval::Evaluate()
+{
+    if (!qo_Admit(m_pResult))
+        return;
+    const uint16_t value = m_pSample16 != nullptr ? m_pSample16->Read() : m_pSample8->Read();
+    m_pResult->Write(value, 0);
+    m_pResult->WriteSuppressed(false, 0);
+}
+
+void CContUint16ValueEval::InvalidateResults()
+{
+    m_pResult->Invalidate(0);
+}
+
+// ---- CContEnumValueEval
+
+CContEnumValueEval::CContEnumValueEval(CEvaluationManager* manager, CAlarmResult* const* inhibitList,
+                                       CUint8Sample* sample, CEnumResult* result, CBoolParameter* enable)
+    : CContValueEval(manager, inhibitList, sample), m_pValue(sample), m_pResult(result)
+{
+    setName("CContEnumValueEval");
+    qo_Attach(CEnabling(enable));
+}
+
+CContEnumValueEval::~CContEnumValueEval()
+{
+    qo_Detach();
+}
+
+void CContEnumValueEval::Evaluate()
+{
+    if (!qo_Admit(m_pResult))
+        return;
+    m_pResult->Write(m_pValue->Read(), 0);
+    m_pResult->WriteSuppressed(false, 0);
+}
+
+void CContEnumValueEval::InvalidateResults()
+{
+    m_pResult->Invalidate(0);
+}

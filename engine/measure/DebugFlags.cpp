@@ -1,0 +1,3 @@
+#include "engine/measure/DebugFlags.h"
+
+std::atomic<bool> g_bDebugAmp{false};
