@@ -1,4 +1,5 @@
 #include "platform/kit/src/Classes.h"
+#include "platform/kit/src/Ctrl.h"  // stock classes
 
 #include "kit/ext_api.h"
 
@@ -54,7 +55,9 @@ void clearClasses() {
 
 bool initControlClass() {
     clearClasses();
-    // The stock classes ("static", "trackbar") join here with the drawing code.
+    // ---- stock classes: "static", then "trackbar" ----
+    if (!registerStockClasses()) return false;
+    // ---- end stock classes ----
     return kitx_register_classes() != FALSE;
 }
 

@@ -1,5 +1,7 @@
 // The default window procedures and the desktop's procedure.
+#include "platform/kit/src/Dialog.h"
 #include "platform/kit/src/DrawDefaults.h"
+#include "platform/kit/src/InputRoute.h"
 #include "platform/kit/src/Internal.h"
 
 #include "kit/ext_api.h"
@@ -36,8 +38,8 @@ int defaultProc(HWND hWnd, int message, WPARAM wParam, LPARAM lParam) {
     CWinRec* w = ownReal(hWnd);
     if (!w) return 0;
     if (message >= MSG_FIRSTMOUSEMSG && message <= MSG_LASTMOUSEMSG) {
-        // Handed on to the child under the pointer by the input routing.
-        return 0;
+        // Handed on to the pressed child or the child under the pointer.
+        return routeToChild(w, message, wParam, lParam);
     }
     if (message >= MSG_FIRSTKEYMSG && message <= MSG_LASTKEYMSG) {
         CWinRec* c = w->activeChild;
@@ -114,8 +116,10 @@ int PreDefMainWinProc(HWND hWnd, int message, WPARAM wParam, LPARAM lParam) {
 }
 
 int PreDefDialogProc(HWND hWnd, int message, WPARAM wParam, LPARAM lParam) {
-    // MSG_CLOSE and IDOK/IDCANCEL end the dialog once kit dialogs exist.
     if (message == MSG_ISDIALOG) return 1;
+    // MSG_CLOSE and IDOK/IDCANCEL from a child end a kit dialog.
+    int result = 0;
+    if (dialogDefault(hWnd, message, wParam, lParam, &result)) return result;
     return defaultProc(hWnd, message, wParam, lParam);
 }
 

@@ -8,13 +8,23 @@
 #include "kit/ext_api.h"
 #include "kit/gdi.h"
 
+#include <atomic>
+
 namespace kit {
 
 namespace {
 
 constexpr gal_pixel kDesktopColor = 0x0000;  // black
 
+// ---- configuration (start-up) ----
+std::atomic<gal_pixel> g_desktopColor{kDesktopColor};
+// ---- end configuration ----
+
 }  // namespace
+
+// ---- configuration (start-up) ----
+void setDesktopColor(gal_pixel pixel) { g_desktopColor.store(pixel); }
+// ---- end configuration ----
 
 int drawDefaultErase(CWinRec* w, HDC hdc, const RECT* rc, bool useSkin) {
     bool own = false;
@@ -78,7 +88,7 @@ void drawDesktopErase(const RECT* rc) {
     }
     dc.base = bare.rects();
     dcResetClip(dc);
-    dcFillRect(dc, screen, kDesktopColor);
+    dcFillRect(dc, screen, g_desktopColor.load());
 }
 
 }  // namespace kit

@@ -19,5 +19,8 @@ int drawDefaultNcPaint(CWinRec* w);
 // MSG_ERASEDESKTOP: what no main window covers of `rc` (screen coordinates;
 // null = the screen) in the desktop colour, unless the extension holds the screen.
 void drawDesktopErase(const RECT* rc);
+// ---- configuration (start-up): [desktop] bkcolor; black until set ----
+void setDesktopColor(gal_pixel pixel);
+// ---- end configuration ----
 
 }  // namespace kit

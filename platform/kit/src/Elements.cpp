@@ -78,6 +78,22 @@ int defaultElementMetric(int item) {
     return d.metrics[item];
 }
 
+// ---- configuration (start-up) ----
+void setDefaultElementColor(int item, gal_pixel pixel) {
+    if (item < 0 || item >= WE_COLOR_ITEMS) return;
+    Defaults& d = defaults();
+    std::lock_guard<std::mutex> lk(d.mu);
+    d.colors[item] = pixel;
+}
+
+void setDefaultElementMetric(int item, int value) {
+    if (item < 0 || item >= MWM_ITEMS) return;
+    Defaults& d = defaults();
+    std::lock_guard<std::mutex> lk(d.mu);
+    d.metrics[item] = value;
+}
+// ---- end configuration ----
+
 void copyElementDefaults(CWinRec* w) {
     Defaults& d = defaults();
     std::lock_guard<std::mutex> lk(d.mu);

@@ -16,5 +16,9 @@ void resetElementDefaults();
 gal_pixel defaultElementColor(int item);
 int defaultElementMetric(int item);
 void copyElementDefaults(CWinRec* w);
+// ---- configuration (start-up): overrides of the built-in defaults ----
+void setDefaultElementColor(int item, gal_pixel pixel);
+void setDefaultElementMetric(int item, int value);
+// ---- end configuration ----
 
 }  // namespace kit

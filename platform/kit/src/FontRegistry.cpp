@@ -3,6 +3,8 @@
 // Lock order: the registry lock, then the strike registry, then ftMutex.
 #include "platform/kit/src/FontRegistry.h"
 
+#include "platform/kit/src/Config.h"  // configuration: [systemfont]
+
 #include "platform/kit/src/GlyphCache.h"
 
 #include "platform/kit/src/FontName.h"
@@ -184,8 +186,11 @@ bool fontsStart(const CFontSettings& settings) {
 }
 
 bool fontsStart() {
-    // The configuration reader is not part of the kit yet: built-in defaults.
-    return fontsStart(CFontSettings{});
+    // ---- configuration: [systemfont] over the built-in settings ----
+    CFontSettings settings;
+    configFontSettings(settings);
+    return fontsStart(settings);
+    // ---- end configuration ----
 }
 
 void fontsStop() {

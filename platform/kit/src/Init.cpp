@@ -1,7 +1,10 @@
-// InitGUI and TerminateGUI: the parts that exist so far.
+// InitGUI and TerminateGUI.
 #include "platform/kit/src/Classes.h"
 #include "platform/kit/src/Clock.h"
+#include "platform/kit/src/Config.h"
 #include "platform/kit/src/Elements.h"
+#include "platform/kit/src/Engine.h"
+#include "platform/kit/src/Input.h"
 #include "platform/kit/src/Internal.h"
 
 #include "kit/ext_api.h"
@@ -18,10 +21,8 @@ int DesktopWinProc(HWND, int message, WPARAM, LPARAM);
 
 namespace {
 
-// Until the graphics engine reports its mode.
-constexpr RECT kScreen{0, 0, 800, 460};
-
 void makeDesktop() {
+    const RECT kScreen = g_rcScr;  // the graphics engine's mode
     auto* d = new CWinRec;
     d->kind = KIT_KIND_DESKTOP;
     d->owner = std::this_thread::get_id();
@@ -77,18 +78,43 @@ extern "C" int InitGUI(int argc, const char* argv[]) {
     __mg_def_proc[0] = PreDefMainWinProc;
     __mg_def_proc[1] = PreDefDialogProc;
     __mg_def_proc[2] = PreDefControlProc;
-    // Configuration, graphics, fonts and input start here as they are added.
-    resetElementDefaults();
+    // Each failure undoes what was started, the extension's part last.
+    if (!configLoad()) {
+        kitx_term_end(-1);
+        return -1;
+    }
+    if (InitGAL() != 0) {
+        std::fprintf(stderr, "GDI: Can not initialize graphics engine!\n");
+        configRelease();
+        kitx_term_end(-1);
+        return -1;
+    }
     if (!InitGDI()) {
         std::fprintf(stderr, "GDI: Can not initialize fonts!\n");
+        TerminateGAL();
+        configRelease();
+        kitx_term_end(-1);
+        return -1;
+    }
+    applyConfigDefaults();
+    inputReset();
+    if (!initIAL()) {
+        std::fprintf(stderr, "IAL: Can not initialize input engine!\n");
+        TerminateGDI();
+        TerminateGAL();
+        configRelease();
         kitx_term_end(-1);
         return -1;
     }
     if (!initControlClass()) {
         std::fprintf(stderr, "DESKTOP: Init Control Class failure!\n");
-        TerminateGDI();
+        terminateIAL();
+        inputReset();
         kitx_unregister_classes();
         clearClasses();
+        TerminateGDI();
+        TerminateGAL();
+        configRelease();
         kitx_term_end(-1);
         return -1;
     }
@@ -115,6 +141,10 @@ extern "C" void TerminateGUI(int rcByGUI) {
     dropAllWindows();
     kitx_unregister_classes();
     clearClasses();
+    terminateIAL();
+    inputReset();
     TerminateGDI();
+    TerminateGAL();
+    configRelease();
     kitx_term_end(rcByGUI);
 }

@@ -1,5 +1,7 @@
 // Sending, posting and taking messages.
 #include "platform/kit/src/Clock.h"
+#include "platform/kit/src/Engine.h"  // screen engine: galFlush
+#include "platform/kit/src/Input.h"  // input routing: inputDrain
 #include "platform/kit/src/Internal.h"
 
 #include "kit/messages.h"
@@ -161,7 +163,9 @@ extern "C" BOOL PeekMessageEx(PMSG pMsg, HWND hWnd, int iMsgFilterMin, int iMsgF
             std::lock_guard<std::mutex> lk(q->mu);
             seen = q->signals;
         }
-        // Raw input from the input engine is read and routed here once it exists.
+        // ---- input routing: raw input from the input engine is routed here ----
+        inputDrain();
+        // ---- end input routing ----
         while (auto item = q->popSent()) serveSent(*item);
         if (takeFromList(*q, q->notify, first, last, remove, *pMsg)) return TRUE;
         if (takeFromList(*q, q->posted, first, last, remove, *pMsg)) return TRUE;
@@ -195,6 +199,11 @@ extern "C" int DispatchMessage(const MSG* pMsg) {
     if (!pMsg || pMsg->message == MSG_QUIT) return -1;
     CWinRec* w = own(pMsg->hwnd);
     if (!w) return -1;
+    // ---- screen engine: what the message drew is published when it returns ----
+    struct CFlushAfter {
+        ~CFlushAfter() { galFlush(); }
+    } flushAfter;
+    // ---- end screen engine ----
     if (pMsg->message == MSG_PAINT && isPaintSnapshot(w, pMsg->lParam)) {
         CRecRef ref(w);
         int r = deliver(w, MSG_PAINT, pMsg->wParam, pMsg->lParam);

@@ -1,4 +1,5 @@
 // Showing and hiding, enabling, the z-order of main windows and activation.
+#include "platform/kit/src/InputRoute.h"  // input routing: capture
 #include "platform/kit/src/Internal.h"
 
 #include "kit/messages.h"
@@ -166,12 +167,14 @@ extern "C" BOOL EnableWindow(HWND hWnd, BOOL fEnable) {
     CWinRec* w = ownReal(hWnd);
     if (!w) return FALSE;
     BOOL was = (w->style & WS_DISABLED) ? FALSE : TRUE;
-    // No repaint here: the caller repaints. A capture held by a disabled window
-    // is released here once capture exists.
+    // No repaint here: the caller repaints.
     if (fEnable)
         w->style &= ~WS_DISABLED;
     else
         w->style |= WS_DISABLED;
+    // ---- input routing: a disabled window loses the capture ----
+    if (!fEnable) releaseCaptureOf(hWnd);
+    // ---- end input routing ----
     return was;
 }
 

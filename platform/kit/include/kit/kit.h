@@ -12,5 +12,10 @@
 #include "kit/text.h"
 #include "kit/timer.h"
 #include "kit/init.h"
+/* ---- input, dialogs and stock controls ---- */
+#include "kit/input.h"
+#include "kit/dialog.h"
+#include "kit/controls.h"
+/* ---- end input, dialogs and stock controls ---- */
 
 #endif

@@ -29,6 +29,21 @@ void kit_test_trace_stop(void);
 int kit_test_trace_count(void);
 BOOL kit_test_trace_get(int index, KIT_TRACE_ENTRY* entry);
 
+/* ---- input injection (routing) ---- */
+/* Queue raw events as if from the input engine (any thread); routed by the
+ * desktop's thread in its next PeekMessageEx. Mouse: screen coordinates and
+ * the full button set (bit 0 left, bit 1 right, bit 2 middle); key: Linux key
+ * code 1..255. Dropped while the kit is not running. */
+void kit_test_inject_mouse(int x, int y, unsigned int buttons);
+void kit_test_inject_key(int code, BOOL pressed);
+/* ---- end input injection ---- */
+
+/* ---- screen (start-up and engines) ---- */
+/* Writes the screen surface as an 8-bit RGB PNG ("PATH.tmp", then renamed to
+ * PATH); FALSE, with no file left, when it cannot. */
+BOOL kit_test_save_screen_png(const char* path);
+/* ---- end screen ---- */
+
 KIT_END_DECLS
 
 #endif

@@ -95,7 +95,7 @@ void kitx_term_end(int code) { termEndCode() = code; }
 
 const KITX_SETTINGS* kitx_settings(void) {
     static KITX_SETTINGS s;
-    s = KITX_SETTINGS{0, 1, 0, ext().nocleanInitscr, nullptr, ext().opts};
+    s = KITX_SETTINGS{ext().appindex, ext().withgui, 0, ext().nocleanInitscr, ext().runroot, ext().opts};
     return &s;
 }
 

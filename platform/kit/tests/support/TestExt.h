@@ -33,6 +33,11 @@ struct ExtSwitches {
     bool registerResult = true;
     int nocleanInitscr = 1;
     int32_t* opts = nullptr;  // the options block the settings hand out
+    // ---- start-up and engines: settings the engine choice reads ----
+    int appindex = 0;
+    int withgui = 1;
+    const char* runroot = nullptr;
+    // ---- end start-up and engines ----
 };
 
 struct FocusCall {

@@ -1,0 +1,7 @@
+#include "platform/kit/src/Ctrl.h"
+
+namespace kit {
+
+bool registerStockClasses() { return registerStaticClass() && registerTrackbarClass(); }
+
+}  // namespace kit
