@@ -2,11 +2,15 @@
 
 #include <cstdint>
 
+#include "engine/core/AppEventManager.h"
+#include "engine/core/AppParamManager.h"
 #include "engine/core/Autos.h"
 #include "engine/core/EnumConverter.h"
 #include "engine/core/Parameter.h"
 #include "engine/core/Rule.h"
 #include "engine/core/StatusEvent.h"
+#include "engine/measure/AppResultManager.h"
+#include "engine/measure/SampleManager.h"
 
 CTriggerManager* ppTriggerManager[2] = {};
 
@@ -279,6 +283,23 @@ void AppTriggerManagerCtor(int count, const STestTimingLinks* links)
         return;
     for (int i = 0; i < count && i < 2; ++i)
         BuildInstance(i, links[i]);
+}
+
+void AppTriggerManagerCtor(int count)
+{
+    STestTimingLinks links[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        links[i].pParamManager = ppParameterManager[i];
+        links[i].pStatusEventQueue = ppStatusEventQueue[i];
+        links[i].pRtdStatusEventQueue = ppRtdStatusEventQueue[i];
+        links[i].pIsdnStatusEventQueue = ppIsdnStatusEventQueue[i];
+        links[i].pDs1EmulStatusEventQueue = ppDs1EmulStatusEventQueue[i];
+        links[i].pResultManager = ppResultManager[i];
+        links[i].pSampleManager = ppSampleManager[i];
+        links[i].pEventLog = ppEventLog[i];
+        links[i].pByteCapEventLog = ppByteCapEventLog[i];
+    }
+    AppTriggerManagerCtor(count, links);
 }
 
 void AppTriggerManagerDtor()

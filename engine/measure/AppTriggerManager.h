@@ -114,6 +114,11 @@ extern COnceTrigger* ppAtmMeasureTrigger1[2];
 // Builds every object above for each instance below count (links[i] for
 // instance i), in the order listed.
 void AppTriggerManagerCtor(int count, const STestTimingLinks* links);
+// The same on the engine's own per-instance objects, which must exist:
+// ppParameterManager, ppStatusEventQueue and its round-trip-delay, ISDN and
+// DS1-emulation sub-queues, ppResultManager, ppSampleManager, ppEventLog and
+// ppByteCapEventLog.
+void AppTriggerManagerCtor(int count);
 // Deletes what the constructor made, for both slots, skipping empty ones;
 // the trigger manager last.
 void AppTriggerManagerDtor();

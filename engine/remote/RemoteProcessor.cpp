@@ -142,10 +142,14 @@ bool CRemoteProcessor::ProcessEnd(bool ok) {
 }
 
 void CRemoteProcessor::Quit() {
+    // Released once however many quit commands come: a second release would
+    // let a later waiter through without a quit.
+    if (m_bQuit.exchange(true)) {
+        return;
+    }
     if (m_pQuitSemaphore) {
         m_pQuitSemaphore->Release();
     }
-    m_bQuit.store(true);
 }
 
 void CRemoteProcessor::Reset(int instance) {

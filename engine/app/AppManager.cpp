@@ -1,0 +1,70 @@
+#include "engine/app/AppManager.h"
+
+#include "engine/core/AppEventManager.h"
+#include "engine/core/AppParamManager.h"
+#include "engine/core/StatusEvent.h"
+#include "engine/hw/PortManager.h"
+#include "engine/hw/RegisterMap.h"
+#include "engine/hw/UsbArea.h"
+#include "engine/measure/AlarmManager.h"
+#include "engine/measure/AppResultManager.h"
+#include "engine/measure/AppSampleManager.h"
+#include "engine/measure/AppTimingManager.h"
+#include "engine/measure/AppTriggerManager.h"
+#include "engine/measure/EvaluationManager.h"
+#include "engine/measure/ResultsExecutable.h"
+#include "engine/measure/SequenceManager.h"
+#include "engine/measure/TickThread.h"
+#include "engine/remote/AppRemoteManager.h"
+#include "engine/remote/TelnetRemoteClient.h"
+
+void AppManagerCtor(int instances)
+{
+    AppManagerCtor(instances, getUsbServerPort());
+}
+
+void AppManagerCtor(int instances, unsigned short usbServerPort)
+{
+    AppEventManagerCtor(instances);
+    AppPortManagerCtor(instances, usbServerPort);
+    AppAlarmManagerCtor(instances);
+    AppParamManagerCtor(instances, pUsbArea);
+    AppSampleManagerCtor(instances);
+    AppEvaluationManagerCtor(instances);
+    AppResultManagerCtor(instances);
+    AppTriggerManagerCtor(instances);
+    AppSequenceManagerCtor(instances);
+    AppTimingManagerCtor(instances);
+    AppRemoteManagerCtor(instances);
+    AppExecutableManagerCtor(instances);
+}
+
+void AppManagerDtor()
+{
+    // A thread left running would reach objects already deleted: remote lines
+    // write parameters and fire events, a tick pass steps every manager, a
+    // status event writes a parameter.
+    if (pRemoteClient != nullptr)
+        pRemoteClient->Stop(true);
+    for (int i = 0; i < 2; ++i) {
+        if (ppTimingManager[i] != nullptr)
+            ppTimingManager[i]->Stop(true);
+    }
+    for (int i = 0; i < 2; ++i) {
+        if (ppStatusEventQueue[i] != nullptr)
+            ppStatusEventQueue[i]->Stop(true);
+    }
+
+    AppExecutableManagerDtor();
+    AppRemoteManagerDtor();
+    AppTimingManagerDtor();
+    AppSequenceManagerDtor();
+    AppTriggerManagerDtor();
+    AppResultManagerDtor();
+    AppEvaluationManagerDtor();
+    AppSampleManagerDtor();
+    AppParamManagerDtor();
+    AppAlarmManagerDtor();
+    AppPortManagerDtor();
+    AppEventManagerDtor();
+}

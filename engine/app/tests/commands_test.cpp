@@ -1,0 +1,589 @@
+// The engine-wide branch of the remote-control language on the engine that
+// AppManagerCtor builds: every row of the command table makes its call (object
+// number, overload, constants first), the rows without an engine-wide object
+// fail, and the engine-wide objects answer and act on the engine itself.
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <ctime>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/app/tests/support/AppEngine.h"
+#include "engine/core/AppEventManager.h"
+#include "engine/core/AppParamManager.h"
+#include "engine/core/ErrorLogger.h"
+#include "engine/core/Executable.h"
+#include "engine/core/Parameter.h"
+#include "engine/core/StatusEvent.h"
+#include "engine/core/Thread.h"
+#include "engine/measure/AppTriggerManager.h"
+#include "engine/measure/DebugFlags.h"
+#include "engine/remote/AppRemoteManager.h"
+#include "engine/remote/RemoteCommand.h"
+#include "engine/remote/RemoteProcessor.h"
+#include "engine/remote/RemoteQuery.h"
+
+using apptest::CAppEngine;
+using apptest::SLine;
+
+namespace {
+
+using CCallLog = std::vector<std::string>;
+
+std::string Prefix(int instance)
+{
+    return instance == 0 ? "" : std::to_string(instance) + ":";
+}
+
+std::string U(unsigned int value)
+{
+    return "u" + std::to_string(value);
+}
+
+std::string B(bool value)
+{
+    return value ? "b1" : "b0";
+}
+
+// Notes every call as "C<number>(<arguments>)", "u" for unsigned, "b" for
+// bool, "f" for float, "s" for a string with its quotes; instance 1 calls
+// start with "1:".
+class CRecordingCommand : public CRemoteCommand {
+public:
+    CRecordingCommand(int instance, int number, CCallLog* log)
+        : CRemoteCommand(pRemoteProcessor, instance, number), m_pLog(log)
+    {
+    }
+    bool Command() override { return Note(""); }
+    bool Command(bool v) override { return Note(B(v)); }
+    bool Command(unsigned int v) override { return Note(U(v)); }
+    bool Command(float v) override { return Note("f" + std::to_string(v)); }
+    bool Command(std::string* v) override
+    {
+        const std::string text = v ? *v : "";
+        delete v;
+        return Note("s" + text);
+    }
+    bool Command(unsigned int a, unsigned int b) override { return Note(U(a) + "," + U(b)); }
+    bool Command(unsigned int a, unsigned int b, unsigned int c) override
+    {
+        return Note(U(a) + "," + U(b) + "," + U(c));
+    }
+    bool Command(unsigned int a, unsigned int b, unsigned int c, unsigned int d) override
+    {
+        return Note(U(a) + "," + U(b) + "," + U(c) + "," + U(d));
+    }
+    bool Command(unsigned int a, unsigned int b, unsigned int c, unsigned int d, unsigned int e,
+                 unsigned int f) override
+    {
+        return Note(U(a) + "," + U(b) + "," + U(c) + "," + U(d) + "," + U(e) + "," + U(f));
+    }
+    bool Command(unsigned int a, unsigned int b, bool v) override { return Note(U(a) + "," + U(b) + "," + B(v)); }
+
+private:
+    bool Note(const std::string& args)
+    {
+        m_pLog->push_back(Prefix(getInstance()) + "C" + std::to_string(getNumber()) + "(" + args + ")");
+        return true;
+    }
+    CCallLog* m_pLog;
+};
+
+// The same for queries, "Q<number>(<indexes>)"; writes no reply.
+class CRecordingQuery : public CRemoteQuery {
+public:
+    CRecordingQuery(int instance, int number, CCallLog* log)
+        : CRemoteQuery(pRemoteProcessor, instance, number), m_pLog(log)
+    {
+    }
+    void Query(CRemoteWriter*) override { Note(""); }
+    void Query(CRemoteWriter*, unsigned int i) override { Note(std::to_string(i)); }
+    void Query(CRemoteWriter*, unsigned int r, unsigned int c) override
+    {
+        Note(std::to_string(r) + "," + std::to_string(c));
+    }
+
+private:
+    void Note(const std::string& args)
+    {
+        m_pLog->push_back(Prefix(getInstance()) + "Q" + std::to_string(getNumber()) + "(" + args + ")");
+    }
+    CCallLog* m_pLog;
+};
+
+// Recorders in the slots that the calls name, for as long as it lives; the
+// objects that were there come back afterwards.
+class CRecorders {
+public:
+    CRecorders(int instance, const std::vector<std::string>& calls, CCallLog* log) : m_nInstance(instance)
+    {
+        for (const std::string& call : calls) {
+            const int number = std::stoi(call.substr(1, call.find('(') - 1));
+            if (call[0] == 'C' && m_commands.count(number) == 0) {
+                CRemoteCommand* original = pRemoteProcessor->GetCommand(instance, number);
+                m_commands[number] = {std::make_unique<CRecordingCommand>(instance, number, log), original};
+            } else if (call[0] == 'Q' && m_queries.count(number) == 0) {
+                CRemoteQuery* original = pRemoteProcessor->GetQuery(instance, number);
+                m_queries[number] = {std::make_unique<CRecordingQuery>(instance, number, log), original};
+            }
+        }
+    }
+    ~CRecorders()
+    {
+        for (auto& entry : m_commands) {
+            entry.second.first.reset();
+            pRemoteProcessor->RegisterCommand(m_nInstance, entry.first, entry.second.second);
+        }
+        for (auto& entry : m_queries) {
+            entry.second.first.reset();
+            pRemoteProcessor->RegisterQuery(m_nInstance, entry.first, entry.second.second);
+        }
+    }
+
+private:
+    int m_nInstance;
+    std::map<int, std::pair<std::unique_ptr<CRecordingCommand>, CRemoteCommand*>> m_commands;
+    std::map<int, std::pair<std::unique_ptr<CRecordingQuery>, CRemoteQuery*>> m_queries;
+};
+
+// Who registers the object a row calls: the engine-wide bindings, a
+// measurement block (not built here), or nobody in this system.
+enum class EOwner { Engine, Block, None };
+
+struct SRow {
+    const char* line;
+    std::vector<std::string> calls;
+    EOwner owner;
+};
+
+// Every row of the engine-wide command table, with sample values.
+const std::vector<SRow>& Rows()
+{
+    static const std::vector<SRow> rows = {
+        {":VER?;", {"Q0()"}, EOwner::Engine},
+        {":SERIAL?;", {"Q1()"}, EOwner::Engine},
+        {":START;", {"C2()"}, EOwner::Engine},
+        {":STOP;", {"C3()"}, EOwner::Engine},
+        {":MODE:WEXA?;", {"Q2()"}, EOwner::Block},
+        {":MODE:WEXA TRUE;", {"C4(b1)"}, EOwner::Block},
+        {":SONET 1;", {"C35(b1)"}, EOwner::Block},
+        {":SONET?;", {"Q24()"}, EOwner::Block},
+        {":AUDIBLE:ALARM?;", {"Q37()"}, EOwner::Block},
+        {":AUDIBLE:ALARM FALSE;", {"C59(b0)"}, EOwner::Block},
+        {":JUMP:START?;", {"Q36()"}, EOwner::Block},
+        {":JUMP:START TRUE;", {"C58(b1)"}, EOwner::Block},
+        {":AUTOSAVE?;", {"Q38()"}, EOwner::Block},
+        {":AUTOSAVE 0;", {"C60(b0)"}, EOwner::Block},
+        {":MEAS:CLK?;", {"Q87()"}, EOwner::Block},
+        {":MEAS:CLK EXT;", {"C107(u2)"}, EOwner::Block},
+        {":MEAS:CLK TX:CLK;", {"C107(u1)"}, EOwner::Block},
+        {":WEXA:MODE SONET;", {"C108(u3)"}, EOwner::None},
+        {":WEXA:MODE?;", {"Q88()"}, EOwner::None},
+        {":COPY:RX;", {"C61()"}, EOwner::Block},
+        {":COPY:TX;", {"C62()"}, EOwner::Block},
+        {":STS1:COMP?;", {"Q178()"}, EOwner::Block},
+        {":STS1:COMP TRUE;", {"C193(b1)"}, EOwner::Block},
+        {":STATUS?;", {"Q3()"}, EOwner::Engine},
+        {":STATUS:DS1:LOOP?;", {"Q4()"}, EOwner::Block},
+        {":STATUS:DS1:EMUL?;", {"Q5()"}, EOwner::Engine},
+        {":STATUS:DS3:LOOP?;", {"Q6()"}, EOwner::Block},
+        {":STATUS:2M:LOOP?;", {"Q9()"}, EOwner::Block},
+        {":STATUS:PTR?;", {"Q7()"}, EOwner::Engine},
+        {":SEQ:MTJ:START;", {"C46()"}, EOwner::Block},
+        {":SEQ:MTJ:STOP;", {"C47()"}, EOwner::Block},
+        {":SEQ:JTF:START;", {"C48()"}, EOwner::Block},
+        {":SEQ:JTF:STOP;", {"C49()"}, EOwner::Block},
+        {":VF TRUE;", {"C54(b1)"}, EOwner::Block},
+        {":VF?;", {"Q32()"}, EOwner::Block},
+        {":JIT FALSE;", {"C55(b0)"}, EOwner::Block},
+        {":JIT?;", {"Q33()"}, EOwner::Block},
+        {":WAN 1;", {"C56(b1)"}, EOwner::Block},
+        {":WAN?;", {"Q34()"}, EOwner::Block},
+        {":CONFIG:LOAD \"setup.cfg\";", {"C0(s\"setup.cfg\")"}, EOwner::Engine},
+        {":CONFIG:SAVE \"setup.cfg\";", {"C1(s\"setup.cfg\")"}, EOwner::Engine},
+        {":DEBUG:UINT8 16,255;", {"C21(u8,u16,u255)"}, EOwner::None},
+        {":DEBUG:UINT8 16?;", {"Q18(8,16)"}, EOwner::None},
+        {":DEBUG:UINT8:DTX 0x41,0x5a;", {"C24(u8,u65,u90)"}, EOwner::Engine},
+        {":DEBUG:UINT8:DTX 0x41?;", {"Q21(8,65)"}, EOwner::Engine},
+        {":DEBUG:UINT8:DRX 7,1;", {"C25(u8,u7,u1)"}, EOwner::Engine},
+        {":DEBUG:UINT8:DRX 7?;", {"Q22(8,7)"}, EOwner::Engine},
+        {":DEBUG:UINT16:DTX 5,4660;", {"C24(u16,u5,u4660)"}, EOwner::Engine},
+        {":DEBUG:UINT16:DTX 5?;", {"Q21(16,5)"}, EOwner::Engine},
+        {":DEBUG:UINT16:DRX 6,2;", {"C25(u16,u6,u2)"}, EOwner::Engine},
+        {":DEBUG:UINT16:DRX 6?;", {"Q22(16,6)"}, EOwner::Engine},
+        {":DEBUG:UINT16 3,4;", {"C21(u16,u3,u4)"}, EOwner::None},
+        {":DEBUG:UINT16 3?;", {"Q18(16,3)"}, EOwner::None},
+        {":DEBUG:UINT32:DTX 8,0xdeadbeef;", {"C24(u32,u8,u3735928559)"}, EOwner::Engine},
+        {":DEBUG:UINT32:DTX 8?;", {"Q21(32,8)"}, EOwner::Engine},
+        {":DEBUG:UINT32:DRX 9,0b101;", {"C25(u32,u9,u5)"}, EOwner::Engine},
+        {":DEBUG:UINT32:DRX 9?;", {"Q22(32,9)"}, EOwner::Engine},
+        {":DEBUG:UINT32 1,2;", {"C21(u32,u1,u2)"}, EOwner::None},
+        {":DEBUG:UINT32 1?;", {"Q18(32,1)"}, EOwner::None},
+        {":DEBUG:UINT32:SERIAL 4,100;", {"C22(u32,u4,u100)"}, EOwner::Engine},
+        {":DEBUG:UINT32:SERIAL 4?;", {"Q19(32,4)"}, EOwner::Engine},
+        {":DEBUG:TIM?;", {"Q30()"}, EOwner::Engine},
+        {":DEBUG:DTX 1;", {"C24(u1)"}, EOwner::Engine},
+        {":DEBUG:DRX 2;", {"C25(u2)"}, EOwner::Engine},
+        {":DEBUG:SERIAL 0;", {"C22(u0)"}, EOwner::Engine},
+        {":DEBUG:DTX:IGNORE 0x41;", {"C28(u65)"}, EOwner::Engine},
+        {":DEBUG:DRX:IGNORE 3;", {"C29(u3)"}, EOwner::Engine},
+        {":DEBUG:SERIAL:IGNORE 4;", {"C26(u4)"}, EOwner::Engine},
+        {":DEBUG:START;", {"C30()"}, EOwner::Engine},
+        {":DEBUG:AMP TRUE;", {"C31(b1)"}, EOwner::Engine},
+        {":DEBUG:APS LINE:AIS,20;", {"C506(u0,u20)"}, EOwner::Block},
+        {":DEBUG:APS B3,5;", {"C506(u10,u5)"}, EOwner::Block},
+        {":DEBUG:RTD:CAL?;", {"Q23()"}, EOwner::Block},
+        {":DEBUG:RTD:CAL VAL;", {"C32(u2)"}, EOwner::Block},
+        {":DEBUG:INFO?;", {"Q31()"}, EOwner::Engine},
+        {":DEBUG:TEMP TRUE;", {"C45(b1)"}, EOwner::Block},
+        {":DEBUG:TEMP?;", {"Q29()"}, EOwner::Block},
+        {":ERROR:LOG?;", {"Q10()"}, EOwner::Engine},
+        {":ERROR:LOG:COUNT?;", {"Q11()"}, EOwner::Engine},
+        {":TRIG?;", {"Q16()"}, EOwner::Engine},
+        {":TRIG CONT;", {"C18(u0)"}, EOwner::Engine},
+        {":TRIG TIMED,10,MIN;", {"C18(u1)", "C19(u10,u1)"}, EOwner::Engine},
+        {":TRIG AUTO,2024/1/31/23:59:0,1,HR;", {"C18(u2)", "C20(u2024,u1,u31,u23,u59,u0)", "C19(u1,u2)"},
+         EOwner::Engine},
+    };
+    return rows;
+}
+
+std::vector<std::string> AllCalls()
+{
+    std::vector<std::string> calls;
+    for (const SRow& row : Rows())
+        calls.insert(calls.end(), row.calls.begin(), row.calls.end());
+    return calls;
+}
+
+bool IsRegistered(const std::string& call)
+{
+    const int number = std::stoi(call.substr(1, call.find('(') - 1));
+    return call[0] == 'C' ? pRemoteProcessor->GetCommand(0, number) != nullptr
+                          : pRemoteProcessor->GetQuery(0, number) != nullptr;
+}
+
+// Sets (or clears) bit 0 of the queue it is fired into.
+class CTestEvent : public CStatusEvent {
+public:
+    CTestEvent(CStatusEventQueue* queue, bool action) : CStatusEvent(queue, 0), m_bAction(action) {}
+    void Execute() override {}
+    bool getAction() override { return m_bAction; }
+
+private:
+    bool m_bAction;
+};
+
+uint32_t LocalSeconds(int year, int month, int day, int hour, int minute, int second)
+{
+    std::tm local = {};
+    local.tm_year = year - 1900;
+    local.tm_mon = month - 1;
+    local.tm_mday = day;
+    local.tm_hour = hour;
+    local.tm_min = minute;
+    local.tm_sec = second;
+    local.tm_isdst = 0;
+    return static_cast<uint32_t>(std::mktime(&local));
+}
+
+std::string ReadFile(const std::string& path)
+{
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+bool Exists(const std::string& path)
+{
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0;
+}
+
+class EngineWideCommands : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(m_engine.IsReady()); }
+
+    SLine Line(const std::string& line) { return m_engine.Line(line); }
+    // A line that succeeds and writes exactly these replies.
+    void ExpectReplies(const std::string& line, const std::vector<std::string>& replies)
+    {
+        const SLine result = Line(line);
+        EXPECT_TRUE(result.ok) << line;
+        EXPECT_EQ(result.replies, replies) << line;
+    }
+    // A line that fails without a reply text.
+    void ExpectSilentFail(const std::string& line)
+    {
+        const SLine result = Line(line);
+        EXPECT_FALSE(result.ok) << line;
+        EXPECT_TRUE(result.replies.empty()) << line << ": " << result.replies.front();
+    }
+    uint8_t Written(uint16_t address)
+    {
+        std::vector<uint8_t> bytes;
+        EXPECT_TRUE(m_engine.Server().Module().GetWritten(address, 1, &bytes));
+        return bytes.empty() ? 0 : bytes[0];
+    }
+
+    CAppEngine m_engine{1, 0};
+};
+
+}  // namespace
+
+TEST_F(EngineWideCommands, EveryRowMakesItsCall)
+{
+    CCallLog log;
+    CRecorders recorders(0, AllCalls(), &log);
+    for (const SRow& row : Rows()) {
+        log.clear();
+        const SLine result = Line(row.line);
+        EXPECT_TRUE(result.ok) << row.line;
+        EXPECT_EQ(log, row.calls) << row.line;
+    }
+}
+
+TEST_F(EngineWideCommands, PrefixSelectsTheInstanceExceptForTheErrorLog)
+{
+    CCallLog log;
+    const std::vector<std::string> calls = {"C18()", "C19()", "Q10()", "Q11()", "Q0()"};
+    CRecorders first(0, calls, &log);
+    // Instance 1 is empty in this engine; recorders stand in for its objects.
+    CRecorders second(1, calls, &log);
+    EXPECT_TRUE(Line("::2:TRIG TIMED,10,MIN;:VER?;").ok);
+    EXPECT_TRUE(Line("::2:ERROR:LOG?;:ERROR:LOG:COUNT?;").ok);
+    EXPECT_TRUE(Line("::1:VER?;").ok);
+    const CCallLog expected = {"1:C18(u1)", "1:C19(u10,u1)", "1:Q0()", "Q10()", "Q11()", "Q0()"};
+    EXPECT_EQ(log, expected);
+}
+
+TEST_F(EngineWideCommands, RowsWithoutAnEngineWideObjectFailWithoutAReply)
+{
+    for (const SRow& row : Rows()) {
+        for (const std::string& call : row.calls) {
+            EXPECT_EQ(IsRegistered(call), row.owner == EOwner::Engine) << row.line << " " << call;
+        }
+        if (row.owner != EOwner::Engine)
+            ExpectSilentFail(row.line);
+    }
+    // Value errors fail the same way and call nothing.
+    CCallLog log;
+    CRecorders recorders(0, AllCalls(), &log);
+    ExpectSilentFail(":SONET 2;");
+    ExpectSilentFail(":DEBUG:AMP 7;");
+    EXPECT_TRUE(log.empty());
+}
+
+TEST_F(EngineWideCommands, VersionAndSerialNumber)
+{
+    ExpectReplies(":VER?;:SERIAL?;", {"X86 Debug;", "Simulation;"});
+    // The second port exists in no single mode.
+    ExpectSilentFail("::2:VER?;");
+}
+
+TEST_F(EngineWideCommands, ErrorLogHandsOutRefusalsOldestFirst)
+{
+    ExpectReplies(":ERROR:LOG?;", {";"});
+    ExpectReplies(":ERROR:LOG:COUNT?;", {"0;"});
+
+    // The run time accepts 1 to 60: the line is refused and rolled back whole.
+    const SLine refused = Line(":TRIG TIMED,100,SEC;");
+    EXPECT_FALSE(refused.ok);
+    EXPECT_TRUE(refused.replies.empty()) << "refusals are not replies";
+    EXPECT_EQ(ppTriggerMode[0]->Read(0), 0);
+    EXPECT_EQ(ppRunTimeNumber[0]->Read(0), 10u);
+
+    ExpectReplies(":ERROR:LOG:COUNT?;", {"1;"});
+    // The port prefix of instance 1 still reads the one error logger.
+    ExpectReplies("::2:ERROR:LOG?;", {"Number TRIG:STOP:TIME out of range 1<100<60;"});
+    ExpectReplies("::2:ERROR:LOG:COUNT?;", {"0;"});
+    ExpectReplies(":ERROR:LOG?;", {";"});
+}
+
+TEST_F(EngineWideCommands, TriggerModeWithRunTimeAndStartTime)
+{
+    ExpectReplies(":TRIG TIMED,10,MIN;", {});
+    EXPECT_EQ(ppTriggerMode[0]->Read(0), 1);
+    EXPECT_EQ(ppRunTimeNumber[0]->Read(0), 10u);
+    EXPECT_EQ(ppRunTimeUnit[0]->Read(0), 1);
+    EXPECT_EQ(ppStartTime[0]->Read(0), 0u);
+    // The run time in seconds behind the answer is derived by the receiver block.
+    const SLine timed = Line(":TRIG?;");
+    ASSERT_EQ(timed.replies.size(), 1u);
+    EXPECT_EQ(timed.replies[0].rfind("TIMED,", 0), 0u) << timed.replies[0];
+
+    ExpectReplies(":TRIG AUTO,2024/1/31/23:59:0,1,HR;", {});
+    EXPECT_EQ(ppTriggerMode[0]->Read(0), 2);
+    EXPECT_EQ(ppStartTime[0]->Read(0), LocalSeconds(2024, 1, 31, 23, 59, 0));
+    EXPECT_EQ(ppRunTimeNumber[0]->Read(0), 1u);
+    EXPECT_EQ(ppRunTimeUnit[0]->Read(0), 2);
+    const SLine autoMode = Line(":TRIG?;");
+    ASSERT_EQ(autoMode.replies.size(), 1u);
+    EXPECT_EQ(autoMode.replies[0].rfind("AUTO,2024/1/31/23:59:0,", 0), 0u) << autoMode.replies[0];
+
+    // Continuous leaves run time and start time alone. The writes of a line
+    // take effect at its end, so the query goes on a line of its own.
+    ExpectReplies(":TRIG CONT;", {});
+    ExpectReplies(":TRIG?;", {"CONT;"});
+    EXPECT_EQ(ppTriggerMode[0]->Read(0), 0);
+    EXPECT_EQ(ppRunTimeNumber[0]->Read(0), 1u);
+    EXPECT_EQ(ppRunTimeUnit[0]->Read(0), 2);
+    EXPECT_EQ(ppStartTime[0]->Read(0), LocalSeconds(2024, 1, 31, 23, 59, 0));
+}
+
+TEST_F(EngineWideCommands, StartDateThatCannotBeConvertedFailsTheWholeLine)
+{
+    const SLine result = Line(":TRIG AUTO,1950/1/1/0:0:0,5,MIN;");
+    EXPECT_FALSE(result.ok);
+    EXPECT_TRUE(result.replies.empty());
+    EXPECT_EQ(ppTriggerMode[0]->Read(0), 0) << "the mode written before it is rolled back";
+    EXPECT_EQ(ppRunTimeNumber[0]->Read(0), 10u);
+    EXPECT_EQ(ppStartTime[0]->Read(0), 0u);
+}
+
+TEST_F(EngineWideCommands, StatusWordsOfTheQueues)
+{
+    ExpectReplies(":STATUS?;:STATUS:DS1:EMUL?;:STATUS:PTR?;", {"0;", "0;", "0;"});
+    CTestEvent pointer(ppPtrStatusEventQueue[0], true);
+    pointer.FireEvent();
+    ppStatusEventQueue[0]->processEvents();
+    // The pointer sub-queue's own word, and its bit 11 in the instance's word.
+    ExpectReplies(":STATUS?;:STATUS:PTR?;", {"800;", "1;"});
+    CTestEvent emulation(ppDs1EmulStatusEventQueue[0], true);
+    emulation.FireEvent();
+    ppStatusEventQueue[0]->processEvents();
+    ExpectReplies(":STATUS:DS1:EMUL?;", {"1800;"});
+
+    // :RESET clears the instance's word along with its settings.
+    ExpectReplies(":TRIG TIMED,20,MIN;", {});
+    ExpectReplies(":RESET;", {});
+    EXPECT_EQ(ppTriggerMode[0]->Read(0), 0);
+    EXPECT_EQ(ppRunTimeNumber[0]->Read(0), 10u);
+    ExpectReplies(":STATUS?;", {"0;"});
+}
+
+TEST_F(EngineWideCommands, RegisterAccessReachesTheModule)
+{
+    ExpectReplies(":DEBUG:UINT8:DTX 0x41,0x5a;:DEBUG:UINT8:DTX 0x41?;", {"0x5a;"});
+    EXPECT_EQ(Written(0x0041), 0x5a);
+    ExpectReplies(":DEBUG:UINT32:DTX 0xe00,0x12345678;:DEBUG:UINT32:DTX 0xe00?;", {"0x12345678;"});
+    ExpectReplies(":DEBUG:UINT16:DRX 0x602,0xbeef;:DEBUG:UINT16:DRX 0x602?;", {"0xbeef;"});
+    EXPECT_EQ(Written(0x4602), 0xef);
+    EXPECT_EQ(Written(0x4603), 0xbe);
+    // No second port in the single mode.
+    ExpectSilentFail("::2:DEBUG:UINT8:DTX 0x41,0x33;");
+    ExpectSilentFail("::2:DEBUG:UINT8:DTX 0x41?;");
+    EXPECT_NE(Written(0x8041), 0x33);
+}
+
+TEST_F(EngineWideCommands, ConfigurationSaveAndLoadInsideTheModuleDirectory)
+{
+    ExpectReplies(":TRIG TIMED,20,MIN;", {});
+    ExpectReplies(":CONFIG:SAVE \"trig.cfg\";", {});
+    const std::string path = m_engine.ModuleDirectory() + "/trig.cfg";
+    const std::string text = ReadFile(path);
+    EXPECT_NE(text.find("OrsaConfig Start2"), std::string::npos) << text;
+    EXPECT_NE(text.find("TRIG:MODE"), std::string::npos) << text;
+
+    ExpectReplies(":TRIG CONT;", {});
+    ExpectReplies(":CONFIG:LOAD \"trig.cfg\";", {});
+    EXPECT_EQ(ppTriggerMode[0]->Read(0), 1);
+    EXPECT_EQ(ppRunTimeNumber[0]->Read(0), 20u);
+
+    // A name leading out of the module directory is refused and saves nothing.
+    ExpectSilentFail(":CONFIG:SAVE \"../escape.cfg\";");
+    const std::string parent = m_engine.ModuleDirectory().substr(0, m_engine.ModuleDirectory().rfind('/'));
+    EXPECT_FALSE(Exists(parent + "/escape.cfg"));
+    ExpectSilentFail(":CONFIG:LOAD \"missing.cfg\";");
+    EXPECT_EQ(ppTriggerMode[0]->Read(0), 1);
+    ExpectReplies(":ERROR:LOG:COUNT?;", {"2;"});
+}
+
+TEST_F(EngineWideCommands, DebugDescriptionsAndFlags)
+{
+    const SLine info = Line(":DEBUG:INFO?;");
+    EXPECT_TRUE(info.ok);
+    bool results = false;
+    bool trigMode = false;
+    for (const std::string& reply : info.replies) {
+        results = results || reply == "Results";
+        trigMode = trigMode || reply.find("TRIG:MODE") != std::string::npos;
+    }
+    EXPECT_TRUE(results);
+    EXPECT_TRUE(trigMode);
+
+    const SLine time = Line(":DEBUG:TIM?;");
+    ASSERT_EQ(time.replies.size(), 1u);
+    EXPECT_EQ(time.replies[0].rfind("Eval Time ", 0), 0u) << time.replies[0];
+    EXPECT_EQ(time.replies[0].substr(time.replies[0].size() - 2), "\n;");
+
+    ExpectReplies(":DEBUG:AMP TRUE;", {});
+    EXPECT_TRUE(g_bDebugAmp.load());
+    ExpectReplies(":DEBUG:AMP FALSE;", {});
+    EXPECT_FALSE(g_bDebugAmp.load());
+
+    ExpectReplies(":DEBUG:START;", {});
+    EXPECT_TRUE(g_bDebug.load());
+    g_bDebug.store(false);
+}
+
+TEST_F(EngineWideCommands, QuitReleasesTheQuitSemaphoreOnce)
+{
+    EXPECT_EQ(pQuitSemaphore->getValue(), 0);
+    EXPECT_FALSE(pRemoteProcessor->ShouldQuit());
+    ExpectReplies(":QUIT;:QUIT;", {});
+    EXPECT_TRUE(pRemoteProcessor->ShouldQuit());
+    EXPECT_EQ(pQuitSemaphore->getValue(), 1);
+    ExpectReplies(":QUIT;", {});
+    EXPECT_EQ(pQuitSemaphore->getValue(), 1);
+}
+
+TEST(EngineWideCommandsJitterMode, SecondPortPrefixReachesTheSecondTransmitArea)
+{
+    CAppEngine engine(1, 3);
+    ASSERT_TRUE(engine.IsReady());
+    const SLine second = engine.Line("::2:DEBUG:UINT8:DTX 0x41,0x33;::2:DEBUG:UINT8:DTX 0x41?;");
+    EXPECT_TRUE(second.ok);
+    EXPECT_EQ(second.replies, std::vector<std::string>{"0x33;"});
+    const SLine first = engine.Line("::1:DEBUG:UINT8:DTX 0x41?;");
+    EXPECT_EQ(first.replies, std::vector<std::string>{"0x0;"});
+    std::vector<uint8_t> bytes;
+    ASSERT_TRUE(engine.Server().Module().GetWritten(0x8041, 1, &bytes));
+    EXPECT_EQ(bytes, std::vector<uint8_t>{0x33});
+    // Only the register objects exist for the second port.
+    EXPECT_FALSE(engine.Line("::2:VER?;").ok);
+}
+
+TEST(EngineWideCommandsDualMode, EachPortHasItsOwnObjectsAndBothShareTheErrorLog)
+{
+    CAppEngine engine(2, 2);
+    ASSERT_TRUE(engine.IsReady());
+    SLine line = engine.Line("::2:VER?;:SERIAL?;");
+    EXPECT_TRUE(line.ok);
+    EXPECT_EQ(line.replies, (std::vector<std::string>{"X86 Debug;", "Simulation;"}));
+
+    EXPECT_TRUE(engine.Line("::2:TRIG TIMED,5,HR;").ok);
+    EXPECT_EQ(ppTriggerMode[1]->Read(0), 1);
+    EXPECT_EQ(ppRunTimeNumber[1]->Read(0), 5u);
+    EXPECT_EQ(ppRunTimeUnit[1]->Read(0), 2);
+    EXPECT_EQ(ppTriggerMode[0]->Read(0), 0);
+
+    CTestEvent running(ppStatusEventQueue[1], true);
+    running.FireEvent();
+    ppStatusEventQueue[1]->processEvents();
+    line = engine.Line("::2:STATUS?;::1:STATUS?;");
+    EXPECT_EQ(line.replies, (std::vector<std::string>{"1;", "0;"}));
+
+    EXPECT_FALSE(engine.Line("::2:TRIG TIMED,99,SEC;").ok);
+    EXPECT_EQ(ppRunTimeNumber[1]->Read(0), 5u);
+    line = engine.Line("::1:ERROR:LOG?;");
+    EXPECT_EQ(line.replies, std::vector<std::string>{"Number TRIG:STOP:TIME out of range 1<99<60;"});
+}

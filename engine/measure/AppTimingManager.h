@@ -1,0 +1,11 @@
+// Builds the per-instance tick sources (ppTimer, TickSource.h) and tick
+// threads (ppTimingManager, TickThread.h). Nothing is started here.
+#pragma once
+
+// For each instance below count (at most 2) that has a sample manager: a
+// CSleepTimer3 over pUsbArea and the instance's ppPortTick, then the CTick
+// over that source and the instance's sample, trigger, sequence, evaluation
+// and alarm managers, which must exist.
+void AppTimingManagerCtor(int count);
+// For both slots where present: the tick thread (stopped first), then its source.
+void AppTimingManagerDtor();
