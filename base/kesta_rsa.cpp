@@ -1,6 +1,7 @@
 #include "base/kesta_rsa.h"
 
 #include "base/kestacfg.h"
+#include "base/qoio.h"
 #include "base/qolog.h"
 
 #include <openssl/bio.h>
@@ -42,20 +43,6 @@ ssize_t readFull(int fd, unsigned char* buf, size_t size)
         got += static_cast<size_t>(n);
     }
     return static_cast<ssize_t>(got);
-}
-
-bool writeAll(int fd, const unsigned char* p, size_t size)
-{
-    while (size > 0) {
-        const ssize_t n = ::write(fd, p, size);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        p += n;
-        size -= static_cast<size_t>(n);
-    }
-    return true;
 }
 
 // Never prompts for a pass phrase: the key file must be plain PEM.
@@ -188,7 +175,7 @@ struct Job
         size_t outLen = keySize;
         if (EVP_PKEY_encrypt(ctx, outBuf, &outLen, piece, size) <= 0 || outLen != keySize)
             return 32;
-        return writeAll(out, outBuf, outLen) ? 0 : 33;
+        return qo_write_all(out, outBuf, outLen) ? 0 : 33;
     }
 };
 
@@ -234,7 +221,7 @@ int decryptFile(const char* source, const char* destination)
         if (plainSoFar < kPrefixSize)
             skip = std::min(outLen, kPrefixSize - plainSoFar);
         plainSoFar += outLen;
-        if (outLen > skip && !writeAll(job.out, job.outBuf + skip, outLen - skip))
+        if (outLen > skip && !qo_write_all(job.out, job.outBuf + skip, outLen - skip))
             return 33;
     }
     const int fd = job.out;
@@ -259,7 +246,7 @@ int encryptFile(const char* source, const void* prefix, const char* destination)
     if (const int step = job.prepare(false))
         return step;
 
-    if (!writeAll(job.out, reinterpret_cast<const unsigned char*>(kHeader), kHeaderSize))
+    if (!qo_write_all(job.out, reinterpret_cast<const unsigned char*>(kHeader), kHeaderSize))
         return 33;
 
     unsigned char zeros[kPrefixSize] = {};

@@ -1,5 +1,6 @@
 #include "base/qofs.h"
 
+#include "base/qoio.h"
 #include "base/qolog.h"
 
 #include <cerrno>
@@ -28,21 +29,6 @@ void clearPath(const char* path)
     struct stat st;
     if (::lstat(path, &st) == 0)
         qo_rmdir(path, 1);
-}
-
-bool writeAll(int fd, const void* data, size_t size)
-{
-    const char* p = static_cast<const char*>(data);
-    while (size > 0) {
-        const ssize_t n = ::write(fd, p, size);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        p += n;
-        size -= static_cast<size_t>(n);
-    }
-    return true;
 }
 
 ssize_t readSome(int fd, void* buf, size_t size)
@@ -240,7 +226,7 @@ int qo_install_file(const char* source, const char* destination, mode_t mode)
                 }
                 if (n == 0)
                     break;
-                if (!writeAll(out, block, static_cast<size_t>(n))) {
+                if (!qo_write_all(out, block, static_cast<size_t>(n))) {
                     ret = 21;
                     break;
                 }
@@ -275,7 +261,7 @@ int qo_newmark_file(const char* path, mode_t mode, const char* text)
     int ret = 0;
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || ::ftruncate(fd, 0) != 0)
         ret = 11;
-    else if (text && !writeAll(fd, text, std::strlen(text)))
+    else if (text && !qo_write_all(fd, text, std::strlen(text)))
         ret = 21;
     else if (::fsync(fd) != 0)
         ret = 22;
