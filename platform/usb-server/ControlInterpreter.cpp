@@ -23,6 +23,7 @@ const char* const kHelp[] = {
     "serial",
     "tick | freeze | run | step [N] | skip [N]",
     "script add|xor ADDR WIDTH VALUE | script seq|cycle ADDR WIDTH VALUE... | script list | script clear",
+    "calibration grant | calibration refuse",
     "drop",
     "log [FROM] | log clear",
     "pulse SET UNIT | pulse SET UNIT points INDEX VALUE...",
@@ -327,6 +328,13 @@ std::string CControlInterpreter::Execute(const std::string& line)
     }
     if (cmd == "pulse" || cmd == "wander" || cmd == "audio" || cmd == "voice")
         return Capture(w);
+    if (cmd == "calibration") {
+        if (argc == 1 && (w[1] == "grant" || w[1] == "refuse")) {
+            m.SetCalibrationRefused(w[1] == "refuse");
+            return r.Ok();
+        }
+        return r.Fail("usage: calibration grant | calibration refuse");
+    }
     if (cmd == "drop" && argc == 0)
         return r.Ok(server_.Drop() ? "1" : "0");
     if (cmd == "log") {

@@ -102,6 +102,8 @@ uint8_t CModuleModel::ReadEeprom(uint8_t address)
 bool CModuleModel::LockCalibration()
 {
     std::lock_guard<std::mutex> lock(mutex_);
+    if (calibrationRefused_)
+        return false;
     calibrationHeld_ = true;
     return true;
 }
@@ -231,6 +233,18 @@ CSerialRegister CModuleModel::Serial(int set, int reg) const
         return {};
     std::lock_guard<std::mutex> lock(mutex_);
     return serial_[set][reg];
+}
+
+void CModuleModel::SetCalibrationRefused(bool refused)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    calibrationRefused_ = refused;
+}
+
+bool CModuleModel::CalibrationRefused() const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return calibrationRefused_;
 }
 
 bool CModuleModel::CalibrationHeld() const

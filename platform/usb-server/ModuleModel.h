@@ -83,6 +83,9 @@ public:
     }
 
     bool CalibrationHeld() const;
+    // While refused, every lock request is answered 0 (a module held elsewhere).
+    void SetCalibrationRefused(bool refused);
+    bool CalibrationRefused() const;
     int FpgaImage() const;  // -1 before the first download
     uint32_t FpgaDownloads() const;
 
@@ -107,6 +110,7 @@ private:
     std::vector<CTickChange> changes_;
     CCaptures captures_;
     bool calibrationHeld_ = false;
+    bool calibrationRefused_ = false;
     int fpgaImage_ = -1;
     uint32_t fpgaDownloads_ = 0;
 };

@@ -1,0 +1,37 @@
+#include "apps/feldan/FeldanSettings.h"
+
+#include <cerrno>
+#include <cstdlib>
+
+namespace {
+
+const char* const kProgramEnv = "OSTRUM_USB_SERVER";
+const char* const kPortEnv = "OSTRUM_USB_SERVER_PORT";
+const char* const kModuleDirEnv = "OSTRUM_MODULE_DIR";
+
+const char* value(const char* name)
+{
+    const char* v = std::getenv(name);
+    return v != nullptr && *v != '\0' ? v : nullptr;
+}
+
+}  // namespace
+
+bool FeldanReadSettings(SFeldanSettings& settings, std::string& why)
+{
+    if (const char* program = value(kProgramEnv))
+        settings.usbServerProgram = program;
+    if (const char* port = value(kPortEnv)) {
+        errno = 0;
+        char* end = nullptr;
+        const long v = std::strtol(port, &end, 10);
+        if (errno != 0 || *end != '\0' || v < 1 || v > 65535) {
+            why = std::string(kPortEnv) + " \"" + port + "\" is no TCP port (1 to 65535)";
+            return false;
+        }
+        settings.usbServerPort = static_cast<unsigned short>(v);
+    }
+    if (const char* dir = value(kModuleDirEnv))
+        settings.moduleDirectory = dir;
+    return true;
+}

@@ -1,0 +1,19 @@
+// Settings of the engine server program, from its environment. Unset, each
+// keeps the instrument's value.
+#pragma once
+
+#include <string>
+
+struct SFeldanSettings {
+    // OSTRUM_USB_SERVER: the USB server program.
+    std::string usbServerProgram = "/usr/local/2g5/bin/ostrum-usb-server";
+    // OSTRUM_USB_SERVER_PORT: the USB server's TCP port; 0 is the port of the
+    // resource location. When set, the program is also given "--port" and it.
+    unsigned short usbServerPort = 0;
+    // OSTRUM_MODULE_DIR: the module directory (calibration files, saved
+    // configurations and results); empty is the platform's "/home/2g5".
+    std::string moduleDirectory;
+};
+
+// Reads the settings; false with the reason when one is malformed.
+bool FeldanReadSettings(SFeldanSettings& settings, std::string& why);

@@ -1,0 +1,204 @@
+// The DAC calibration files of a feldan run: made once per port, reused,
+// remade on --recal or when bad, and the runs where none can be kept.
+
+#include "apps/feldan/tests/support/FeldanProcess.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <fstream>
+#include <sys/stat.h>
+#include <sys/wait.h>
+
+namespace {
+
+using feldantest::CFeldan;
+using feldantest::CLineClient;
+using feldantest::CountContaining;
+using feldantest::CTempDir;
+using feldantest::Seconds;
+
+class FeldanCalibration : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_FALSE(temp.Path().empty()); }
+
+    std::string CalDir() const { return temp.Path() + "/dac.conf"; }
+    void MakeCalDir() { ASSERT_EQ(mkdir(CalDir().c_str(), 0755), 0); }
+
+    // One whole run: bring-up, then SIGTERM; returns the stand-in's log of it.
+    std::vector<std::string> Run(const std::vector<std::string>& args, std::string* out = nullptr)
+    {
+        CFeldan feldan(temp.Path());
+        EXPECT_TRUE(feldan.Start(args));
+        EXPECT_TRUE(feldan.WaitForOutput("Setup Complete\n")) << feldan.Output() << feldan.Error();
+        feldan.Signal(SIGTERM);
+        const int status = feldan.WaitExit();
+        EXPECT_TRUE(status != -1 && WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+        if (out != nullptr)
+            *out = feldan.Output();
+        return feldan.Log(0);
+    }
+
+    static ino_t Inode(const std::string& path)
+    {
+        struct stat st;
+        return stat(path.c_str(), &st) == 0 && st.st_size == 512 ? st.st_ino : 0;
+    }
+    static size_t ComparatorReads(const std::vector<std::string>& log)
+    {
+        return CountContaining(log, "read 0x0060 ->");
+    }
+
+    CTempDir temp;
+};
+
+TEST_F(FeldanCalibration, MadeOnceReusedAndRemadeWithRecal)
+{
+    MakeCalDir();
+    const std::string file = CalDir() + "/SN7_port1";
+
+    const auto first = Run({"--serial", "SN7"});
+    const ino_t made = Inode(file);
+    ASSERT_NE(made, 0u) << "a 512-byte file";
+    EXPECT_EQ(ComparatorReads(first), 256u);  // the stand-in's comparator clears at code 0
+
+    const auto second = Run({"--serial", "SN7"});
+    EXPECT_EQ(Inode(file), made) << "reused, not rewritten";
+    EXPECT_EQ(ComparatorReads(second), 0u);
+    EXPECT_EQ(CountContaining(second, "write 0x0062 <-"), 257u);  // applied address by address
+
+    const auto third = Run({"--serial", "SN7", "--recal"});
+    const ino_t remade = Inode(file);
+    EXPECT_NE(remade, 0u);
+    EXPECT_NE(remade, made) << "rewritten";
+    EXPECT_EQ(ComparatorReads(third), 256u);
+    for (const auto* log : {&first, &second, &third}) {
+        EXPECT_EQ(CountContaining(*log, "calibration lock -> 1"), 1u);
+        EXPECT_EQ(CountContaining(*log, "calibration unlock"), 1u);
+    }
+}
+
+struct SPortCase {
+    const char* name;
+    std::vector<std::string> args;
+    std::vector<std::string> files;
+    std::vector<std::string> logTexts;  // the mode's own set-up, seen on the wire
+};
+
+void PrintTo(const SPortCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class FeldanCalibrationPorts : public FeldanCalibration, public ::testing::WithParamInterface<SPortCase> {};
+
+TEST_P(FeldanCalibrationPorts, OneFilePerPortOfTheTestMode)
+{
+    MakeCalDir();
+    std::vector<std::string> args = GetParam().args;
+    args.insert(args.end(), {"--serial", "S"});
+    const auto log = Run(args);
+    for (const std::string& f : GetParam().files)
+        EXPECT_NE(Inode(CalDir() + "/" + f), 0u) << f;
+    for (const char* f : {"S_port1", "S_port2"}) {
+        bool expected = false;
+        for (const std::string& e : GetParam().files)
+            expected = expected || e == f;
+        if (!expected) {
+            EXPECT_EQ(Inode(CalDir() + "/" + f), 0u) << f;
+        }
+    }
+    EXPECT_EQ(CountContaining(log, "calibration lock -> 1"), GetParam().files.size());  // each port under its own lock
+    for (const std::string& text : GetParam().logTexts)
+        EXPECT_EQ(CountContaining(log, text), 1u) << text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, FeldanCalibrationPorts,
+    ::testing::Values(
+        SPortCase{"SinglePort1", {}, {"S_port1"}, {"fpga download 1", "serial 0x0030 register 1 <- 0x00404C02"}},
+        SPortCase{"SinglePort2",
+                  {"--testmode", "single-2g5", "--resloc", "LxAx2"},
+                  {"S_port2"},
+                  {"serial 0x8030 register 1 <- 0x00404C02"}},
+        SPortCase{"Dual",
+                  {"--testmode", "dual-2g5"},
+                  {"S_port1", "S_port2"},
+                  {"serial 0x0030 register 4 <- 0x000016A0", "serial 0x8030 register 4 <- 0x000016A0"}},
+        // The jitter hardware behind the second port's PLL, and the external clock level.
+        SPortCase{"Jitter",
+                  {"--testmode", "jitter-2g5"},
+                  {"S_port1"},
+                  {"fpga download 2", "serial 0x8030 register 1 <- 0x0040BF0E", "write 0x0009 <- 0xE0"}}),
+    [](const ::testing::TestParamInfo<SPortCase>& i) { return std::string(i.param.name); });
+
+TEST_F(FeldanCalibration, ShortFileIsNeverAppliedButMadeAnew)
+{
+    MakeCalDir();
+    const std::string file = CalDir() + "/SN7_port1";
+    {
+        std::ofstream(file, std::ios::binary) << std::string(100, '\x01');
+    }
+    std::string out;
+    const auto log = Run({"--serial", "SN7"}, &out);
+    EXPECT_NE(out.find("Could not read CalDac " + file + "\n"), std::string::npos) << out;
+    EXPECT_EQ(ComparatorReads(log), 256u);
+    EXPECT_NE(Inode(file), 0u) << "now a whole calibration";
+}
+
+TEST_F(FeldanCalibration, NoDirectoryCalibratesAndSaysSo)
+{
+    std::string out;
+    const auto log = Run({"--serial", "SN7"}, &out);
+    EXPECT_NE(out.find("Could not write CalDac " + CalDir() + "/SN7_port1\n"), std::string::npos) << out;
+    EXPECT_EQ(ComparatorReads(log), 256u);
+    struct stat st;
+    EXPECT_NE(stat(CalDir().c_str(), &st), 0) << "feldan does not make the directory";
+}
+
+TEST_F(FeldanCalibration, NoUsbServerProgramStillEndsClean)
+{
+    MakeCalDir();
+    CFeldan feldan(temp.Path());
+    const std::string missing = temp.Path() + "/no-such-server";
+    feldan.SetEnv("OSTRUM_USB_SERVER", missing);
+    ASSERT_TRUE(feldan.Start({"--serial", "SN7"}));
+    ASSERT_TRUE(feldan.WaitForOutput("Setup Complete\n")) << feldan.Output() << feldan.Error();
+    EXPECT_NE(feldan.Error().find("cannot start \"" + missing + "\""), std::string::npos) << feldan.Error();
+    const std::string out = feldan.Output();
+    EXPECT_NE(out.find("Socket Connect complete 0"), std::string::npos);
+    EXPECT_NE(out.find("Could not measure CalDac"), std::string::npos) << out;
+    EXPECT_EQ(Inode(CalDir() + "/SN7_port1"), 0u) << "no calibration made without the module";
+    ASSERT_TRUE(feldan.ConnectRemote());  // remote control works without the module
+    feldan.Signal(SIGTERM);
+    const int status = feldan.WaitExit();
+    EXPECT_TRUE(status != -1 && WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+}
+
+TEST_F(FeldanCalibration, LockNeverGrantedGoesOnWithoutIt)
+{
+    MakeCalDir();
+    CFeldan feldan(temp.Path());
+    ASSERT_TRUE(feldan.Start({"--serial", "SN7"}));
+    // Holding the stand-in's one client connection keeps the engine's link
+    // waiting until the lock is refused.
+    CLineClient hold;
+    ASSERT_TRUE(hold.Connect(feldan.UsbPort()));
+    const std::string first = feldan.Control("log 0");
+    if (first.find("fpga download") != std::string::npos)
+        GTEST_SKIP() << "the engine reached the stand-in first";
+    ASSERT_EQ(feldan.Control("calibration refuse"), "ok\n");
+    hold.Close();
+
+    ASSERT_TRUE(feldan.WaitForOutput("Setup Complete\n", Seconds(100))) << feldan.Output();
+    EXPECT_NE(feldan.Output().find("Calibration lock of port 1 not granted, going on without it\n"), std::string::npos);
+    const auto log = feldan.Log(0);
+    EXPECT_EQ(CountContaining(log, "calibration lock -> 0"), 400u);
+    EXPECT_EQ(CountContaining(log, "calibration unlock"), 1u);
+    EXPECT_NE(Inode(CalDir() + "/SN7_port1"), 0u);
+    feldan.Signal(SIGTERM);
+    const int status = feldan.WaitExit();
+    EXPECT_TRUE(status != -1 && WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+}
+
+}  // namespace

@@ -1,0 +1,149 @@
+// feldan as a process against the USB server stand-in: the bring-up, the
+// remote port, and each way of ending it.
+
+#include "apps/feldan/tests/support/FeldanProcess.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/stat.h>
+#include <sys/wait.h>
+
+namespace {
+
+using feldantest::CFeldan;
+using feldantest::CLineClient;
+using feldantest::CountContaining;
+using feldantest::CTempDir;
+using feldantest::Seconds;
+
+const std::vector<std::string> kBringUp = {"Setup Start",         "Reset Parameters", "Start Event queue",
+                                           "Start Remote client", "Setup DAC",        "Start clock",
+                                           "Setup Complete"};
+
+class FeldanRun : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_FALSE(temp.Path().empty());
+        ASSERT_EQ(mkdir((temp.Path() + "/dac.conf").c_str(), 0755), 0);
+        feldan.reset(new CFeldan(temp.Path()));
+    }
+
+    void StartAndWaitForBringUp(const std::vector<std::string>& args = {"--serial", "SN1"})
+    {
+        ASSERT_TRUE(feldan->Start(args));
+        ASSERT_TRUE(feldan->WaitForOutput("Setup Complete\n")) << feldan->Output() << feldan->Error();
+    }
+
+    void ExpectEndedWithZero()
+    {
+        const int status = feldan->WaitExit();
+        ASSERT_NE(status, -1) << "still running\n" << feldan->Output();
+        ASSERT_TRUE(WIFEXITED(status)) << status;
+        EXPECT_EQ(WEXITSTATUS(status), 0) << feldan->Error();
+    }
+
+    // The outputs left safe, sent before the engine's link closed.
+    void ExpectSafeStateSince(uint64_t mark)
+    {
+        const std::vector<std::string> log = feldan->Log(mark);
+        ASSERT_FALSE(log.empty());
+        EXPECT_NE(log.back().find("disconnect"), std::string::npos) << log.back();
+        // LEDs green and yellow on; front ends, transmit DAC and optics off; the balanced LEDs dark.
+        EXPECT_GE(CountContaining(log, "write 0x0003 <- 0x0F"), 1u);
+        EXPECT_GE(CountContaining(log, "write 0x0001 <- 0x1E"), 1u);
+        EXPECT_GE(CountContaining(log, "write 0x0002 <- 0x0B"), 1u);
+        EXPECT_GE(CountContaining(log, "serial 0x0030 register 4 <-"), 1u);
+        EXPECT_GE(CountContaining(log, "end of batch"), 1u);
+    }
+
+    CTempDir temp;
+    std::unique_ptr<CFeldan> feldan;
+};
+
+TEST_F(FeldanRun, BringsUpInOrderServesItsPortAndQuitsRemotely)
+{
+    StartAndWaitForBringUp();
+    EXPECT_EQ(feldan->ProgressLines(), kBringUp);
+    EXPECT_NE(feldan->Output().find("ostrum-usb-server: listening on 127.0.0.1:" + std::to_string(feldan->UsbPort())),
+              std::string::npos);
+    EXPECT_NE(feldan->Control("status").find("serial=SN1"), std::string::npos);  // started with --serial
+    // The first serial loads are the raw start words of the PLL, the DDS and the 5 V chain.
+    std::vector<std::string> loads;
+    for (const std::string& e : feldan->Log(0))
+        if (e.find(": serial ") != std::string::npos && loads.size() < 8)
+            loads.push_back(e.substr(e.find("serial ")));
+    EXPECT_EQ(loads, (std::vector<std::string>{
+                         "serial 0x0030 register 1 <- 0x00200061", "serial 0x0030 register 1 <- 0x00027920",
+                         "serial 0x0030 register 1 <- 0x00404C02", "serial 0x0030 register 2 <- 0x00002138",
+                         "serial 0x0030 register 2 <- 0x00002038", "serial 0x0030 register 2 <- 0x00004000",
+                         "serial 0x0030 register 2 <- 0x00004800", "serial 0x0030 register 4 <- 0x000016A0"}));
+
+    ASSERT_TRUE(feldan->ConnectRemote());
+    EXPECT_EQ(feldan->Greeting(), "Remote Control Enabled");
+    EXPECT_EQ(feldan->Remote(":TRIG TIMED,10,SEC;"), (std::vector<std::string>{"OK"}));
+    EXPECT_EQ(feldan->Remote(":TRIG?;"), (std::vector<std::string>{"TIMED,0/0:0:10;", "OK"}));
+    EXPECT_EQ(feldan->Remote(":START;"), (std::vector<std::string>{"OK"}));
+    EXPECT_EQ(feldan->Remote(":STOP;"), (std::vector<std::string>{"OK"}));
+
+    const uint64_t mark = feldan->LogMark();
+    feldan->Remote(":quit;");
+    ExpectEndedWithZero();
+    ExpectSafeStateSince(mark);
+    CLineClient late;
+    EXPECT_FALSE(late.Connect(feldan->RemotePort(), Seconds(0)));  // the listener went with it
+}
+
+TEST_F(FeldanRun, QuitWhileATestStartIsPendingStillEnds)
+{
+    StartAndWaitForBringUp();
+    ASSERT_TRUE(feldan->ConnectRemote());
+    // The start and stop wait in the status-event thread for a tick pass to take them.
+    feldan->Remote(":START;:STOP;:START;:quit;");
+    ExpectEndedWithZero();
+}
+
+TEST_F(FeldanRun, SigtermAndASecondSigintEndItSafely)
+{
+    StartAndWaitForBringUp();
+    const uint64_t mark = feldan->LogMark();
+    feldan->Signal(SIGTERM);
+    ASSERT_TRUE(feldan->WaitForOutput("WARN: quit signal(num=15) got, mark quit flag."));
+    feldan->Signal(SIGINT);  // during the quit: no effect
+    ExpectEndedWithZero();
+    ExpectSafeStateSince(mark);
+}
+
+TEST_F(FeldanRun, SigtermDuringBringUpWaitsForItThenEndsSafely)
+{
+    ASSERT_TRUE(feldan->Start({"--serial", "SN1"}));
+    // The DAC step takes well over a second: 100 ms and 5 ms per address of settling.
+    ASSERT_TRUE(feldan->WaitForOutput("Setup DAC\n")) << feldan->Output();
+    const uint64_t mark = feldan->LogMark();
+    feldan->Signal(SIGTERM);
+    ExpectEndedWithZero();
+    const std::string out = feldan->Output();
+    EXPECT_NE(out.find("WARN: quit signal(num=15) got, mark quit flag."), std::string::npos);
+    EXPECT_NE(out.find("Setup Stopped\n"), std::string::npos) << out;
+    EXPECT_EQ(out.find("Setup Complete"), std::string::npos);
+    EXPECT_EQ(out.find("Start clock"), std::string::npos);
+    // An unfinished search is no calibration: nothing was stored.
+    EXPECT_NE(out.find("Could not measure CalDac " + temp.Path() + "/dac.conf/SN1_port1"), std::string::npos);
+    struct stat st;
+    EXPECT_NE(stat((temp.Path() + "/dac.conf/SN1_port1").c_str(), &st), 0);
+    ExpectSafeStateSince(mark);
+    EXPECT_GE(CountContaining(feldan->Log(mark), "calibration unlock"), 1u);
+}
+
+TEST_F(FeldanRun, SigtermRightAfterTheStartIsKept)
+{
+    ASSERT_TRUE(feldan->Start({"--serial", "SN1"}));
+    // Right after the USB server is up feldan is still waiting for it or building the engine.
+    ASSERT_TRUE(feldan->WaitForOutput("ostrum-usb-server: listening"));
+    feldan->Signal(SIGTERM);
+    ExpectEndedWithZero();
+    EXPECT_EQ(feldan->Output().find("Setup Complete"), std::string::npos) << feldan->Output();
+}
+
+}  // namespace

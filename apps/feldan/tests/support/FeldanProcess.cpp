@@ -1,0 +1,467 @@
+#include "apps/feldan/tests/support/FeldanProcess.h"
+
+#include "base/qoproc.h"
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ftw.h>
+#include <random>
+
+extern char** environ;
+
+namespace feldantest {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+const char* const kProgress[] = {"Setup Start",       "Reset Parameters", "Start Event queue", "Start Remote client",
+                                 "Setup DAC",         "Start clock",      "Setup Complete",    "Setup Stopped"};
+
+bool Bindable(uint16_t port)
+{
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return false;
+    const int on = 1;
+    ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_port = htons(port);
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    const bool ok = ::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
+    ::close(fd);
+    return ok;
+}
+
+// Below the kernel's ephemeral range, so outgoing connections do not take them.
+uint16_t FreePort(uint16_t low, uint16_t high, int alsoFreeAt)
+{
+    static std::mt19937 random{std::random_device{}()};
+    std::uniform_int_distribution<int> pick(low, high - 1);
+    for (int attempt = 0; attempt < 1000; ++attempt) {
+        const uint16_t p = static_cast<uint16_t>(pick(random));
+        if (Bindable(p) && (alsoFreeAt == 0 || Bindable(static_cast<uint16_t>(p + alsoFreeAt))))
+            return p;
+    }
+    return 0;
+}
+
+int RemoveEntry(const char* path, const struct stat*, int, struct FTW*)
+{
+    return ::remove(path);
+}
+
+// Orphans of the group (the USB server outlives feldan) come back to this
+// process, which reaps them.
+void BecomeSubreaper()
+{
+    static const bool done = ::prctl(PR_SET_CHILD_SUBREAPER, 1) == 0;
+    (void)done;
+}
+
+std::string Trim(std::string s)
+{
+    while (!s.empty() && (s.front() == '\0' || s.front() == '\n' || s.front() == '\r' || s.front() == ' '))
+        s.erase(s.begin());
+    while (!s.empty() && (s.back() == '\n' || s.back() == '\r'))
+        s.pop_back();
+    return s;
+}
+
+}  // namespace
+
+size_t CountContaining(const std::vector<std::string>& lines, const std::string& text)
+{
+    size_t n = 0;
+    for (const std::string& l : lines)
+        if (l.find(text) != std::string::npos)
+            ++n;
+    return n;
+}
+
+CTempDir::CTempDir()
+{
+    char pattern[] = "/tmp/feldan_test.XXXXXX";
+    if (::mkdtemp(pattern) != nullptr)
+        m_path = pattern;
+}
+
+CTempDir::~CTempDir()
+{
+    if (!m_path.empty())
+        ::nftw(m_path.c_str(), RemoveEntry, 16, FTW_DEPTH | FTW_PHYS);
+}
+
+CLineClient::~CLineClient()
+{
+    Close();
+}
+
+bool CLineClient::Connect(uint16_t port, Seconds patience)
+{
+    Close();
+    const auto deadline = Clock::now() + patience;
+    for (;;) {
+        m_fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_port = htons(port);
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        if (m_fd >= 0 && ::connect(m_fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0)
+            return true;
+        Close();
+        if (Clock::now() >= deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+}
+
+void CLineClient::Close()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+    m_fd = -1;
+    m_pending.clear();
+}
+
+bool CLineClient::Send(const std::string& text)
+{
+    size_t done = 0;
+    while (m_fd >= 0 && done < text.size()) {
+        const ssize_t n = ::send(m_fd, text.data() + done, text.size() - done, MSG_NOSIGNAL);
+        if (n <= 0)
+            return false;
+        done += static_cast<size_t>(n);
+    }
+    return m_fd >= 0;
+}
+
+std::string CLineClient::ReceiveUntil(const std::string& end, Seconds patience)
+{
+    const auto deadline = Clock::now() + patience;
+    while (m_fd >= 0) {
+        const size_t at = m_pending.find(end);
+        if (at != std::string::npos) {
+            std::string out = m_pending.substr(0, at + end.size());
+            m_pending.erase(0, at + end.size());
+            return out;
+        }
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        if (left <= 0)
+            return {};
+        pollfd p{m_fd, POLLIN, 0};
+        if (::poll(&p, 1, static_cast<int>(left)) <= 0)
+            return {};
+        char buffer[4096];
+        const ssize_t n = ::recv(m_fd, buffer, sizeof buffer, 0);
+        if (n <= 0)
+            return {};
+        m_pending.append(buffer, static_cast<size_t>(n));
+    }
+    return {};
+}
+
+bool CLineClient::WaitClosed(Seconds patience)
+{
+    const auto deadline = Clock::now() + patience;
+    while (m_fd >= 0) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        if (left <= 0)
+            return false;
+        pollfd p{m_fd, POLLIN, 0};
+        if (::poll(&p, 1, static_cast<int>(left)) <= 0)
+            return false;
+        char buffer[4096];
+        const ssize_t n = ::recv(m_fd, buffer, sizeof buffer, 0);
+        if (n <= 0)
+            return true;
+    }
+    return true;
+}
+
+CFeldan::CFeldan(const std::string& moduleDirectory)
+    : m_moduleDirectory(moduleDirectory),
+      m_usbPort(FreePort(10000, 19000, 1000)),
+      m_remotePort(FreePort(27100, 32700, 0))
+{
+    BecomeSubreaper();
+}
+
+CFeldan::~CFeldan()
+{
+    KillGroup();
+    if (m_reader.joinable())
+        m_reader.join();
+    if (m_outFd >= 0)
+        ::close(m_outFd);
+    if (m_errFd >= 0)
+        ::close(m_errFd);
+}
+
+bool CFeldan::Start(const std::vector<std::string>& args, bool withAppIndex)
+{
+    if (m_pid > 0 || m_usbPort == 0 || m_remotePort == 0)
+        return false;
+    std::vector<std::string> words = {FELDAN_PROGRAM};
+    words.insert(words.end(), args.begin(), args.end());
+    if (withAppIndex) {
+        words.push_back("--appindex");
+        words.push_back(std::to_string(m_remotePort - 27015));
+    }
+
+    std::map<std::string, std::string> env;
+    for (char** e = environ; *e != nullptr; ++e) {
+        const char* eq = std::strchr(*e, '=');
+        if (eq != nullptr)
+            env[std::string(*e, static_cast<size_t>(eq - *e))] = eq + 1;
+    }
+    env["OSTRUM_USB_SERVER"] = OSTRUM_USB_SERVER_PROGRAM;
+    env["OSTRUM_USB_SERVER_PORT"] = std::to_string(m_usbPort);
+    env["OSTRUM_MODULE_DIR"] = m_moduleDirectory;
+    env["OSTRUM_REMOTE_BIND"] = "127.0.0.1";
+    for (const auto& e : m_env)
+        env[e.first] = e.second;
+    std::vector<std::string> envWords;
+    for (const auto& e : env)
+        envWords.push_back(e.first + "=" + e.second);
+
+    std::vector<char*> argv;
+    for (std::string& w : words)
+        argv.push_back(&w[0]);
+    argv.push_back(nullptr);
+    std::vector<char*> envp;
+    for (std::string& w : envWords)
+        envp.push_back(&w[0]);
+    envp.push_back(nullptr);
+
+    int out[2];
+    int err[2];
+    if (::pipe2(out, O_CLOEXEC) != 0)
+        return false;
+    if (::pipe2(err, O_CLOEXEC) != 0) {
+        ::close(out[0]);
+        ::close(out[1]);
+        return false;
+    }
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::setpgid(0, 0);
+        const int null = ::open("/dev/null", O_RDONLY);
+        ::dup2(null, 0);
+        ::dup2(out[1], 1);
+        ::dup2(err[1], 2);
+        qo_proc_clean(1, 0);
+        ::execve(argv[0], argv.data(), envp.data());
+        ::_exit(127);
+    }
+    ::close(out[1]);
+    ::close(err[1]);
+    if (pid < 0) {
+        ::close(out[0]);
+        ::close(err[0]);
+        return false;
+    }
+    ::setpgid(pid, pid);
+    m_pid = pid;
+    m_outFd = out[0];
+    m_errFd = err[0];
+    m_reader = std::thread([this] { Collect(); });
+    return true;
+}
+
+void CFeldan::Collect()
+{
+    pollfd fds[2] = {{m_outFd, POLLIN, 0}, {m_errFd, POLLIN, 0}};
+    while (fds[0].fd >= 0 || fds[1].fd >= 0) {
+        if (::poll(fds, 2, -1) < 0) {
+            if (errno == EINTR)
+                continue;
+            break;
+        }
+        for (int i = 0; i < 2; ++i) {
+            if (fds[i].fd < 0 || fds[i].revents == 0)
+                continue;
+            char buffer[4096];
+            const ssize_t n = ::read(fds[i].fd, buffer, sizeof buffer);
+            if (n <= 0) {
+                fds[i].fd = -1;
+                continue;
+            }
+            std::lock_guard<std::mutex> lock(m_mutex);
+            (i == 0 ? m_out : m_err).append(buffer, static_cast<size_t>(n));
+            m_changed.notify_all();
+        }
+    }
+}
+
+bool CFeldan::WaitFor(const std::string& (CFeldan::*stream)() const, const std::string& text, Seconds patience)
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    return m_changed.wait_for(lock, patience, [&] { return (this->*stream)().find(text) != std::string::npos; });
+}
+
+bool CFeldan::WaitForOutput(const std::string& text, Seconds patience)
+{
+    return WaitFor(&CFeldan::OutText, text, patience);
+}
+
+bool CFeldan::WaitForError(const std::string& text, Seconds patience)
+{
+    return WaitFor(&CFeldan::ErrText, text, patience);
+}
+
+std::string CFeldan::Output()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_out;
+}
+
+std::string CFeldan::Error()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_err;
+}
+
+std::vector<std::string> CFeldan::ProgressLines()
+{
+    std::vector<std::string> lines;
+    const std::string out = Output();
+    size_t start = 0;
+    while (start < out.size()) {
+        size_t end = out.find('\n', start);
+        if (end == std::string::npos)
+            end = out.size();
+        const std::string line = out.substr(start, end - start);
+        for (const char* p : kProgress)
+            if (line == p)
+                lines.push_back(line);
+        start = end + 1;
+    }
+    return lines;
+}
+
+void CFeldan::Signal(int sig)
+{
+    if (m_pid > 0 && m_status == -1)
+        ::kill(m_pid, sig);
+}
+
+int CFeldan::WaitExit(Seconds patience)
+{
+    const auto deadline = Clock::now() + patience;
+    while (m_pid > 0 && m_status == -1) {
+        int status = 0;
+        const pid_t r = ::waitpid(m_pid, &status, WNOHANG);
+        if (r == m_pid) {
+            m_status = status;
+            break;
+        }
+        if (r < 0 || Clock::now() >= deadline)
+            break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return m_status;
+}
+
+void CFeldan::KillGroup()
+{
+    if (m_pid <= 0)
+        return;
+    int status = 0;
+    if (m_status == -1) {
+        // The leader is not reaped: the group id is still ours.
+        ::kill(-m_pid, SIGKILL);
+        if (::waitpid(m_pid, &status, 0) == m_pid)
+            m_status = status;
+    } else if (::waitpid(-m_pid, &status, WNOHANG) == 0) {
+        // feldan is gone; its USB server, orphaned to this process, still runs.
+        ::kill(-m_pid, SIGKILL);
+    }
+    while (::waitpid(-m_pid, &status, 0) > 0 || errno == EINTR) {
+    }
+    m_pid = -1;
+}
+
+bool CFeldan::ConnectRemote()
+{
+    if (!m_remote.Connect(m_remotePort))
+        return false;
+    m_greeting = Trim(m_remote.ReceiveUntil("\n\r"));
+    return !m_greeting.empty();
+}
+
+std::vector<std::string> CFeldan::Remote(const std::string& line)
+{
+    std::vector<std::string> replies;
+    if (!m_remote.Send(line + "\r"))
+        return replies;
+    for (;;) {
+        const std::string raw = m_remote.ReceiveUntil("\n\r");
+        if (raw.empty())
+            return replies;
+        replies.push_back(Trim(raw));
+        if (replies.back() == "OK" || replies.back() == "FAIL")
+            return replies;
+    }
+}
+
+std::string CFeldan::Control(const std::string& line)
+{
+    CLineClient control;
+    if (!control.Connect(ControlPort()) || !control.Send(line + "\n"))
+        return {};
+    std::string all;
+    for (;;) {
+        const std::string l = control.ReceiveUntil("\n");
+        if (l.empty())
+            return all;
+        all += l;
+        if (l.rfind("ok", 0) == 0 || l.rfind("fail", 0) == 0)
+            return all;
+    }
+}
+
+std::vector<std::string> CFeldan::Log(uint64_t from, uint64_t* next)
+{
+    std::vector<std::string> entries;
+    const std::string all = Control("log " + std::to_string(from));
+    size_t start = 0;
+    while (start < all.size()) {
+        size_t end = all.find('\n', start);
+        if (end == std::string::npos)
+            end = all.size();
+        const std::string line = all.substr(start, end - start);
+        start = end + 1;
+        if (line.rfind("ok ", 0) == 0) {
+            if (next != nullptr)
+                *next = std::strtoull(line.c_str() + 3, nullptr, 10);
+            continue;
+        }
+        const size_t space = line.find(' ');
+        if (space != std::string::npos)
+            entries.push_back(line.substr(space + 1));
+    }
+    return entries;
+}
+
+uint64_t CFeldan::LogMark()
+{
+    uint64_t next = 0;
+    Log(UINT32_MAX, &next);
+    return next;
+}
+
+}  // namespace feldantest

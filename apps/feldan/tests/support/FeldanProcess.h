@@ -1,0 +1,129 @@
+// feldan run as a process for the tests: started in a process group of its
+// own with the stand-in's path and free loopback ports in its environment;
+// its output is collected; the remote port and the stand-in's control port
+// are reached over TCP. Whatever is left of the group (feldan does not stop
+// its USB server) is killed and reaped when the object goes.
+#pragma once
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace feldantest {
+
+using Seconds = std::chrono::seconds;
+
+// A directory from mkdtemp, removed with its content at the end.
+class CTempDir {
+public:
+    CTempDir();
+    ~CTempDir();
+    CTempDir(const CTempDir&) = delete;
+    CTempDir& operator=(const CTempDir&) = delete;
+    const std::string& Path() const { return m_path; }
+
+private:
+    std::string m_path;
+};
+
+// One TCP connection to a loopback port, line by line.
+class CLineClient {
+public:
+    CLineClient() = default;
+    ~CLineClient();
+    CLineClient(const CLineClient&) = delete;
+    CLineClient& operator=(const CLineClient&) = delete;
+
+    // Tries until the deadline (the server may still be starting).
+    bool Connect(uint16_t port, Seconds patience = Seconds(10));
+    void Close();
+    bool Send(const std::string& text);
+    // Bytes up to and including the first occurrence of end; empty on
+    // failure or at the deadline.
+    std::string ReceiveUntil(const std::string& end, Seconds patience = Seconds(20));
+    // True when the peer closes before the deadline.
+    bool WaitClosed(Seconds patience = Seconds(20));
+
+private:
+    int m_fd = -1;
+    std::string m_pending;
+};
+
+class CFeldan {
+public:
+    // moduleDirectory: the module directory feldan is given.
+    explicit CFeldan(const std::string& moduleDirectory);
+    ~CFeldan();
+    CFeldan(const CFeldan&) = delete;
+    CFeldan& operator=(const CFeldan&) = delete;
+
+    // Environment entries added to or replacing the defaults before Start.
+    void SetEnv(const std::string& name, const std::string& value) { m_env[name] = value; }
+    // Starts feldan with args and "--appindex" for the free remote port.
+    bool Start(const std::vector<std::string>& args, bool withAppIndex = true);
+
+    bool WaitForOutput(const std::string& text, Seconds patience = Seconds(30));
+    bool WaitForError(const std::string& text, Seconds patience = Seconds(30));
+    std::string Output();
+    std::string Error();
+    // The known progress lines of the bring-up, in the order they came.
+    std::vector<std::string> ProgressLines();
+
+    void Signal(int sig);
+    // Exit status once feldan has ended (raw waitpid status), -1 at the deadline.
+    int WaitExit(Seconds patience = Seconds(30));
+    bool Exited() const { return m_status != -1; }
+
+    // The remote-control session: greeting first, then one reply per line.
+    bool ConnectRemote();
+    std::string Greeting() const { return m_greeting; }
+    // Sends the line ended by CR; the reply texts up to and including "OK" or "FAIL".
+    std::vector<std::string> Remote(const std::string& line);
+
+    // A command on the stand-in's control port; its whole answer.
+    std::string Control(const std::string& line);
+    // Log entries of the stand-in from sequence number from, without the numbers;
+    // next gets the number after the last one.
+    std::vector<std::string> Log(uint64_t from, uint64_t* next = nullptr);
+    uint64_t LogMark();
+
+    uint16_t UsbPort() const { return m_usbPort; }
+    uint16_t ControlPort() const { return static_cast<uint16_t>(m_usbPort + 1000); }
+    uint16_t RemotePort() const { return m_remotePort; }
+    const std::string& ModuleDirectory() const { return m_moduleDirectory; }
+
+private:
+    void Collect();
+    bool WaitFor(const std::string& (CFeldan::*stream)() const, const std::string& text, Seconds patience);
+    const std::string& OutText() const { return m_out; }
+    const std::string& ErrText() const { return m_err; }
+    void KillGroup();
+
+    std::string m_moduleDirectory;
+    std::map<std::string, std::string> m_env;
+    uint16_t m_usbPort;
+    uint16_t m_remotePort;
+    pid_t m_pid = -1;
+    int m_status = -1;
+    int m_outFd = -1;
+    int m_errFd = -1;
+    std::thread m_reader;
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::string m_out;
+    std::string m_err;
+    CLineClient m_remote;
+    std::string m_greeting;
+};
+
+// Entries of a log that contain text.
+size_t CountContaining(const std::vector<std::string>& lines, const std::string& text);
+
+}  // namespace feldantest

@@ -1,0 +1,52 @@
+// The measurement engine of the test module as one object: its constructor
+// builds the managers and every measurement block for one or two instances,
+// its thread brings the module hardware up once, and its destructor stops the
+// engine threads and leaves the module's outputs in a safe state.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/Thread.h"
+#include "module-ui/engine/DacCalibration.h"
+
+class CBrennEngine : public CThread {
+public:
+    // instances: 1, or 2 in the dual test mode. The USB server is reached on
+    // the port of the resource location, or on usbServerPort. Nothing starts.
+    explicit CBrennEngine(int instances);
+    CBrennEngine(int instances, unsigned short usbServerPort);
+    // Ends a bring-up still running first, so that nothing it writes comes
+    // after the safe state.
+    ~CBrennEngine() override;
+
+    // Runs InitModule once.
+    void Run(void* arg) override;
+    // The hardware bring-up, with its progress lines on standard output. A
+    // stop request ends it after the step under way. Returns 0.
+    virtual int InitModule();
+
+    void SetupSpartan(int instance);
+    void SetupJitter();
+    // Measures instance's 256 DAC codes into its table and leaves them applied;
+    // false when the measurement did not complete (see BrennCalDac).
+    bool CalDac(int instance);
+    // Applies instance's table to its DAC.
+    void ReCalDac(int instance);
+
+    int getInstances() const { return m_nInstances; }
+    const uint16_t* getDacTable(int instance) const { return m_dacTable[instance]; }
+
+private:
+    // The measurement blocks in the system's block order (BrennBlocks.cpp).
+    void BuildBlocks(int instances);
+    // One port's calibration step: lock, load or measure, file, unlock.
+    void SetupDac(int instance);
+    // Up to 400 attempts 100 ms apart; gives up early on a stop request or a dead link.
+    bool LockCalibration();
+    bool Stopping() const { return !ShouldRun(); }
+    void SafeState(int instance);
+
+    int m_nInstances;
+    uint16_t m_nRemotePort;  // the line server reads it when its thread starts
+    uint16_t m_dacTable[2][kDacAddresses];
+};
