@@ -262,9 +262,10 @@ private:
 // NR ("not reset") counts: a free-running counter of mask + 1 values turned
 // into the events since the previous tick (or the baseline). The mask is one
 // less than a power of two.
-class CUint8NRCountSample : public CCountSample {
+template <typename TPort, typename TRaw>
+class CNRCountSample : public CCountSample {
 public:
-    CUint8NRCountSample(CSampleManager* manager, CPort8* port, uint32_t mask);
+    CNRCountSample(CSampleManager* manager, TPort* port, uint32_t mask);
     void Init(bool readNow) override;
     void PreRead() override;
     void Gather() override;
@@ -272,45 +273,26 @@ public:
     uint32_t Read() override { return m_nDelta; }
 
 protected:
-    CPort8* m_pPort;
+    TPort* m_pPort;
     uint32_t m_nMask;
     uint32_t m_nDelta;
     uint32_t m_nLast;
-    uint8_t m_nRaw;
+    TRaw m_nRaw;
 };
 
-class CUint16NRCountSample : public CCountSample {
+class CUint8NRCountSample : public CNRCountSample<CPort8, uint8_t> {
 public:
-    CUint16NRCountSample(CSampleManager* manager, CPort16* port, uint32_t mask);
-    void Init(bool readNow) override;
-    void PreRead() override;
-    void Gather() override;
-    void Sample() override;
-    uint32_t Read() override { return m_nDelta; }
-
-protected:
-    CPort16* m_pPort;
-    uint32_t m_nMask;
-    uint32_t m_nDelta;
-    uint32_t m_nLast;
-    uint16_t m_nRaw;
+    using CNRCountSample::CNRCountSample;
 };
 
-class CUint32NRCountSample : public CCountSample {
+class CUint16NRCountSample : public CNRCountSample<CPort16, uint16_t> {
 public:
-    CUint32NRCountSample(CSampleManager* manager, CPort32* port, uint32_t mask);
-    void Init(bool readNow) override;
-    void PreRead() override;
-    void Gather() override;
-    void Sample() override;
-    uint32_t Read() override { return m_nDelta; }
+    using CNRCountSample::CNRCountSample;
+};
 
-protected:
-    CPort32* m_pPort;
-    uint32_t m_nMask;
-    uint32_t m_nDelta;
-    uint32_t m_nLast;
-    uint32_t m_nRaw;
+class CUint32NRCountSample : public CNRCountSample<CPort32, uint32_t> {
+public:
+    using CNRCountSample::CNRCountSample;
 };
 
 // ---- Bench variants: print what they read on standard output.

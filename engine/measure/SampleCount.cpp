@@ -40,71 +40,43 @@ void CUint32CountSample::PreRead() { m_pPort->PreRead(); }
 void CUint32CountSample::Gather() { m_nCount = m_pPort->Gather(); }
 void CUint32CountSample::Sample() {}
 
-CUint8NRCountSample::CUint8NRCountSample(CSampleManager* manager, CPort8* port, uint32_t mask)
+template <typename TPort, typename TRaw>
+CNRCountSample<TPort, TRaw>::CNRCountSample(CSampleManager* manager, TPort* port, uint32_t mask)
     : CCountSample(manager), m_pPort(port), m_nMask(mask), m_nDelta(0), m_nLast(0), m_nRaw(0)
 {
 }
 
-void CUint8NRCountSample::Init(bool readNow)
+template <typename TPort, typename TRaw>
+void CNRCountSample<TPort, TRaw>::Init(bool readNow)
 {
     if (readNow)
         m_nRaw = m_pPort->Read();
     m_nLast = m_nRaw & m_nMask;
 }
 
-void CUint8NRCountSample::PreRead() { m_pPort->PreRead(); }
-void CUint8NRCountSample::Gather() { m_nRaw = m_pPort->Gather(); }
+template <typename TPort, typename TRaw>
+void CNRCountSample<TPort, TRaw>::PreRead()
+{
+    m_pPort->PreRead();
+}
 
-void CUint8NRCountSample::Sample()
+template <typename TPort, typename TRaw>
+void CNRCountSample<TPort, TRaw>::Gather()
+{
+    m_nRaw = m_pPort->Gather();
+}
+
+template <typename TPort, typename TRaw>
+void CNRCountSample<TPort, TRaw>::Sample()
 {
     const uint32_t value = m_nRaw & m_nMask;
     m_nDelta = nrDelta(m_nLast, value, m_nMask);
     m_nLast = value;
 }
 
-CUint16NRCountSample::CUint16NRCountSample(CSampleManager* manager, CPort16* port, uint32_t mask)
-    : CCountSample(manager), m_pPort(port), m_nMask(mask), m_nDelta(0), m_nLast(0), m_nRaw(0)
-{
-}
-
-void CUint16NRCountSample::Init(bool readNow)
-{
-    if (readNow)
-        m_nRaw = m_pPort->Read();
-    m_nLast = m_nRaw & m_nMask;
-}
-
-void CUint16NRCountSample::PreRead() { m_pPort->PreRead(); }
-void CUint16NRCountSample::Gather() { m_nRaw = m_pPort->Gather(); }
-
-void CUint16NRCountSample::Sample()
-{
-    const uint32_t value = m_nRaw & m_nMask;
-    m_nDelta = nrDelta(m_nLast, value, m_nMask);
-    m_nLast = value;
-}
-
-CUint32NRCountSample::CUint32NRCountSample(CSampleManager* manager, CPort32* port, uint32_t mask)
-    : CCountSample(manager), m_pPort(port), m_nMask(mask), m_nDelta(0), m_nLast(0), m_nRaw(0)
-{
-}
-
-void CUint32NRCountSample::Init(bool readNow)
-{
-    if (readNow)
-        m_nRaw = m_pPort->Read();
-    m_nLast = m_nRaw & m_nMask;
-}
-
-void CUint32NRCountSample::PreRead() { m_pPort->PreRead(); }
-void CUint32NRCountSample::Gather() { m_nRaw = m_pPort->Gather(); }
-
-void CUint32NRCountSample::Sample()
-{
-    const uint32_t value = m_nRaw & m_nMask;
-    m_nDelta = nrDelta(m_nLast, value, m_nMask);
-    m_nLast = value;
-}
+template class CNRCountSample<CPort8, uint8_t>;
+template class CNRCountSample<CPort16, uint16_t>;
+template class CNRCountSample<CPort32, uint32_t>;
 
 // ---- Bench variants
 

@@ -113,17 +113,24 @@ BOOL SetWindowCaption(HWND hWnd, const char* spCaption) {
                                                                                         : FALSE;
 }
 
+// Stores value in one field of the caller's own window; the old value, or
+// T() for a refused handle.
+extern "C++" template <typename T>
+T exchangeField(HWND hWnd, T CWinRec::*field, T value) {
+    CWinRec* w = ownReal(hWnd);
+    if (!w) return T();
+    T old = w->*field;
+    w->*field = value;
+    return old;
+}
+
 DWORD_PTR GetWindowAdditionalData(HWND hWnd) {
     CWinRec* w = ownReal(hWnd);
     return w ? w->addData : 0;
 }
 
 DWORD_PTR SetWindowAdditionalData(HWND hWnd, DWORD_PTR newData) {
-    CWinRec* w = ownReal(hWnd);
-    if (!w) return 0;
-    DWORD_PTR old = w->addData;
-    w->addData = newData;
-    return old;
+    return exchangeField(hWnd, &CWinRec::addData, newData);
 }
 
 DWORD_PTR GetWindowAdditionalData2(HWND hWnd) {
@@ -132,11 +139,7 @@ DWORD_PTR GetWindowAdditionalData2(HWND hWnd) {
 }
 
 DWORD_PTR SetWindowAdditionalData2(HWND hWnd, DWORD_PTR newData) {
-    CWinRec* w = ownReal(hWnd);
-    if (!w) return 0;
-    DWORD_PTR old = w->addData2;
-    w->addData2 = newData;
-    return old;
+    return exchangeField(hWnd, &CWinRec::addData2, newData);
 }
 
 gal_pixel GetWindowBkColor(HWND hWnd) {
@@ -145,11 +148,7 @@ gal_pixel GetWindowBkColor(HWND hWnd) {
 }
 
 gal_pixel SetWindowBkColor(HWND hWnd, gal_pixel newColor) {
-    CWinRec* w = ownReal(hWnd);
-    if (!w) return 0;
-    gal_pixel old = w->bkColor;
-    w->bkColor = newColor;
-    return old;
+    return exchangeField(hWnd, &CWinRec::bkColor, newColor);
 }
 
 gal_pixel GetWindowElementColor(int item) { return defaultElementColor(item); }
