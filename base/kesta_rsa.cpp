@@ -67,8 +67,8 @@ EVP_PKEY* loadKey(int* step)
     if (fd < 0)
         return nullptr;
     struct stat st;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || (st.st_mode & (S_IRWXG | S_IRWXO)) != 0
-        || st.st_size <= 0 || st.st_size > static_cast<off_t>(kMaxKeyFileSize)) {
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || (st.st_mode & (S_IRWXG | S_IRWXO)) != 0 || st.st_size <= 0 ||
+        st.st_size > static_cast<off_t>(kMaxKeyFileSize)) {
         ::close(fd);
         return nullptr;
     }
@@ -112,8 +112,7 @@ int openDestination(const char* path, mode_t mode)
 }
 
 // Holds what one call opened and frees it on every way out.
-struct Job
-{
+struct Job {
     int in = -1;
     int out = -1;
     EVP_PKEY* key = nullptr;
@@ -157,8 +156,8 @@ struct Job
         ctx = EVP_PKEY_CTX_new(key, nullptr);
         if (!ctx)
             return 26;
-        if ((decrypt ? EVP_PKEY_decrypt_init(ctx) : EVP_PKEY_encrypt_init(ctx)) <= 0
-            || EVP_PKEY_CTX_set_rsa_padding(ctx, RSA_PKCS1_PADDING) <= 0)
+        if ((decrypt ? EVP_PKEY_decrypt_init(ctx) : EVP_PKEY_encrypt_init(ctx)) <= 0 ||
+            EVP_PKEY_CTX_set_rsa_padding(ctx, RSA_PKCS1_PADDING) <= 0)
             return 26;
         if (decrypt) {
             // A bad block must fail, not turn into random plaintext; older
@@ -272,7 +271,7 @@ int encryptFile(const char* source, const void* prefix, const char* destination)
     return 0;
 }
 
-} // namespace
+}  // namespace
 
 // The step code is logged on failure; the key never is.
 int kesta_rsa_decryptfile(const char* source, const char* destination)

@@ -26,7 +26,7 @@ void setUnder(char (&out)[256], const char* suffix)
         out[0] = '\0';
 }
 
-} // namespace
+}  // namespace
 
 void kestacfg_open(int use_syslog, const char* ident)
 {

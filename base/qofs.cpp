@@ -41,7 +41,7 @@ ssize_t readSome(int fd, void* buf, size_t size)
     }
 }
 
-} // namespace
+}  // namespace
 
 int qo_mkdir_parent(const char* path, mode_t mode)
 {

@@ -17,5 +17,5 @@ int qo_install_file(const char* source, const char* destination, mode_t mode);
 int qo_newmark_file(const char* path, mode_t mode, const char* text);
 // Reads up to *read_length bytes (count read stored back), then writes
 // write_length bytes, each part only when its buffer is given.
-int qo_sysctl_readwrite(const char* path, void* read_buffer, uint32_t* read_length,
-                        const void* write_buffer, uint32_t write_length);
+int qo_sysctl_readwrite(const char* path, void* read_buffer, uint32_t* read_length, const void* write_buffer,
+                        uint32_t write_length);

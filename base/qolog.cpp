@@ -29,7 +29,7 @@ int32_t clampLevel(int32_t level)
     return level;
 }
 
-} // namespace
+}  // namespace
 
 size_t quorlog_format_line(char* out, size_t size, int32_t level, uint32_t stamp, const char* message)
 {

@@ -5,12 +5,12 @@
 #include <cstdint>
 
 // Level numbers: 0 "err", 1 "wrn", 2 "inf", 3..7 "dbg0".."dbg4".
-extern int32_t __quor_log_level;        // lines above it are dropped; -1 silences all
-extern const char* __quor_log_file;     // location of the line being written
+extern int32_t __quor_log_level;     // lines above it are dropped; -1 silences all
+extern const char* __quor_log_file;  // location of the line being written
 extern const char* __quor_log_func;
 extern int32_t __quor_log_line;
-extern int32_t __quor_use_syslog;       // non-zero: lines go to syslog
-extern int32_t quorlog_with_clock;      // non-zero: lines carry the clock stamp
+extern int32_t __quor_use_syslog;   // non-zero: lines go to syslog
+extern int32_t quorlog_with_clock;  // non-zero: lines carry the clock stamp
 extern const char* const __quor_log_prefix[8];
 
 // Writes one line from the location globals and the formatted text.
@@ -45,14 +45,14 @@ constexpr const char* qo_src_basename(const char* path)
 
 // quorlog(level, format, ...): writes the line when 0 <= level <= the global
 // level. Areas pass their own *_DBGLEVEL variable as the level.
-#define quorlog(level, ...)                                                   \
-    do {                                                                      \
-        const int32_t qo_log_lvl_ = (level);                                  \
-        if (qo_log_lvl_ >= 0 && qo_log_lvl_ <= __quor_log_level) {            \
+#define quorlog(level, ...)                                                       \
+    do {                                                                          \
+        const int32_t qo_log_lvl_ = (level);                                      \
+        if (qo_log_lvl_ >= 0 && qo_log_lvl_ <= __quor_log_level) {                \
             static constexpr const char* qo_log_src_ = qo_src_basename(__FILE__); \
-            __quor_log_file = qo_log_src_;                                    \
-            __quor_log_func = __func__;                                       \
-            __quor_log_line = __LINE__;                                       \
-            __quorlog_internal(qo_log_lvl_, __VA_ARGS__);                     \
-        }                                                                     \
+            __quor_log_file = qo_log_src_;                                        \
+            __quor_log_func = __func__;                                           \
+            __quor_log_line = __LINE__;                                           \
+            __quorlog_internal(qo_log_lvl_, __VA_ARGS__);                         \
+        }                                                                         \
     } while (0)

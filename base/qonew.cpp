@@ -24,7 +24,7 @@ void* allocate(std::size_t size) noexcept
     return n ? std::malloc(n) : nullptr;
 }
 
-} // namespace
+}  // namespace
 
 void* operator new(std::size_t size)
 {

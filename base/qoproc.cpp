@@ -109,7 +109,7 @@ int execWith(const char* path, std::vector<char*>& argv)
     return 0;
 }
 
-} // namespace
+}  // namespace
 
 int32_t qo_get_clock(qo_timeval* record)
 {
@@ -189,8 +189,8 @@ int qo_get_pidarr(const char* name, int32_t* pids, int max)
             continue;
         if (e->d_type != DT_DIR) {
             struct stat st;
-            if (e->d_type != DT_UNKNOWN || ::fstatat(::dirfd(proc), e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0
-                || !S_ISDIR(st.st_mode))
+            if (e->d_type != DT_UNKNOWN || ::fstatat(::dirfd(proc), e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 ||
+                !S_ISDIR(st.st_mode))
                 continue;
         }
         const long pid = std::strtol(e->d_name, nullptr, 10);

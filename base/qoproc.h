@@ -5,8 +5,7 @@
 #include <cstdint>
 
 // Clock record with the layout of the instrument's timeval.
-struct qo_timeval
-{
+struct qo_timeval {
     int32_t tv_sec;
     int32_t tv_usec;
 };

@@ -23,7 +23,7 @@ using qotest::TempDir;
 using qotest::writeFile;
 
 constexpr size_t kHeaderSize = 13;
-constexpr size_t kBlock = 128; // 1024-bit key
+constexpr size_t kBlock = 128;  // 1024-bit key
 
 // Writes a fresh 1024-bit RSA key as PEM into path with mode 0600.
 void makeKey(const std::string& path)
@@ -47,8 +47,7 @@ std::string document(size_t size)
 }
 
 // Keys are made per case in a temporary folder; the key setting points at one.
-class RsaTest : public ::testing::Test
-{
+class RsaTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -100,7 +99,7 @@ TEST_F(RsaTest, RoundTripOfDocuments)
         EXPECT_EQ(readFile(out), content) << size;
         struct stat st;
         ASSERT_EQ(::stat(out.c_str(), &st), 0);
-        EXPECT_EQ(st.st_mode & 077, 0u); // plain text stays private
+        EXPECT_EQ(st.st_mode & 077, 0u);  // plain text stays private
     }
 }
 
@@ -130,8 +129,7 @@ TEST_F(RsaTest, BadFilesFailWithTheirStep)
     std::string flipped = good;
     flipped[kHeaderSize + 4 * kBlock + 5] ^= 0x5A;
 
-    struct Case
-    {
+    struct Case {
         const char* what;
         std::string content;
         const char* step;
@@ -166,8 +164,7 @@ TEST_F(RsaTest, KeyFileMustBePrivateAndValid)
     const std::string open = p("open.pem");
     writeFile(open, readFile(key_), 0644);
     writeFile(p("garbage.pem"), "-----BEGIN PRIVATE KEY-----\nnot a key\n-----END PRIVATE KEY-----\n", 0600);
-    struct Case
-    {
+    struct Case {
         std::string key;
         const char* step;
     };
@@ -180,7 +177,7 @@ TEST_F(RsaTest, KeyFileMustBePrivateAndValid)
         const std::string log = cap.take();
         const std::string line = std::string("done!(ret=") + c.step + ")\n";
         EXPECT_NE(log.find(line), std::string::npos) << log;
-        EXPECT_EQ(log.find("PRIVATE"), std::string::npos); // nothing of the key is logged
+        EXPECT_EQ(log.find("PRIVATE"), std::string::npos);  // nothing of the key is logged
         EXPECT_EQ(log.find("MII"), std::string::npos);
     }
 }
@@ -190,8 +187,7 @@ TEST_F(RsaTest, BadArgumentsAndPathsFail)
     const std::string enc = encrypted("doc", "text");
     writeFile(p("target"), "keep");
     ::symlink(p("target").c_str(), p("link").c_str());
-    struct Case
-    {
+    struct Case {
         const char* source;
         std::string destination;
         const char* step;
@@ -203,7 +199,7 @@ TEST_F(RsaTest, BadArgumentsAndPathsFail)
         {enc.c_str(), "", "2"},
         {missingSource.c_str(), p("out"), "11"},
         {enc.c_str(), p("no/such/dir/out"), "12"},
-        {enc.c_str(), p("link"), "12"}, // a planted link is not followed
+        {enc.c_str(), p("link"), "12"},  // a planted link is not followed
         {enc.c_str(), dir_.path(), "12"},
     };
     for (const Case& c : cases) {
@@ -219,4 +215,4 @@ TEST_F(RsaTest, BadArgumentsAndPathsFail)
     EXPECT_EQ(readFile(p("target")), "keep");
 }
 
-} // namespace
+}  // namespace

@@ -33,8 +33,7 @@ TEST(KestacfgTest, SyslogOpensAndCloses)
 
 // The daemon's state files sit at fixed paths; the case puts back whatever
 // was there (files, and the folders it had to make).
-class UsbdState : public ::testing::Test
-{
+class UsbdState : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -79,8 +78,7 @@ private:
 
 TEST_F(UsbdState, AnswersFollowTheStateFiles)
 {
-    const struct
-    {
+    const struct {
         bool plugged, mounted;
     } cases[] = {{false, false}, {true, false}, {true, true}, {false, true}, {false, false}};
     for (const auto& c : cases) {
@@ -92,4 +90,4 @@ TEST_F(UsbdState, AnswersFollowTheStateFiles)
     }
 }
 
-} // namespace
+}  // namespace

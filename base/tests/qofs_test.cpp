@@ -23,8 +23,7 @@ using qotest::TempDir;
 using qotest::writeFile;
 
 // A temporary tree, a known umask and progress lines switched on.
-class FsTest : public ::testing::Test
-{
+class FsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -63,8 +62,9 @@ protected:
                 end = log.size();
             const std::string line = log.substr(at, end - at);
             const size_t close = line.find(") ");
-            out += (close == std::string::npos ? line : line.substr(0, line.find('(')) + ": " + line.substr(close + 2))
-                   + "\n";
+            out +=
+                (close == std::string::npos ? line : line.substr(0, line.find('(')) + ": " + line.substr(close + 2)) +
+                "\n";
             at = end + 1;
         }
         return out;
@@ -82,8 +82,8 @@ TEST_F(FsTest, MkdirMakesTheMissingChain)
     const std::string c = p("a/b/c");
     StderrCapture cap;
     ASSERT_EQ(qo_mkdir(c.c_str(), 0750), 0);
-    EXPECT_EQ(texts(cap.take()), "inf: directory " + p("a") + " have been made\n" + "inf: directory " + p("a/b")
-                                     + " have been made\n" + "inf: directory " + c + " have been made\n");
+    EXPECT_EQ(texts(cap.take()), "inf: directory " + p("a") + " have been made\n" + "inf: directory " + p("a/b") +
+                                     " have been made\n" + "inf: directory " + c + " have been made\n");
     for (const char* d : {"a", "a/b", "a/b/c"}) {
         EXPECT_EQ(typeOf(p(d)), S_IFDIR) << d;
         EXPECT_EQ(modeOf(p(d)), 0750u) << d;
@@ -101,8 +101,7 @@ TEST_F(FsTest, MkdirMakesTheMissingChain)
 }
 
 // Whatever stands at the path before a maker runs.
-struct Standing
-{
+struct Standing {
     const char* what;
     std::function<void(const std::string&, const TempDir&)> make;
 };
@@ -128,16 +127,17 @@ std::vector<Standing> standings()
 
 TEST_F(FsTest, MakersReplaceWhateverStandsThere)
 {
-    struct Maker
-    {
+    struct Maker {
         const char* name;
         std::function<int(const std::string&)> make;
         mode_t type;
         const char* line;
     };
     const Maker makers[] = {
-        {"mkdir", [](const std::string& at) { return qo_mkdir(at.c_str(), 0755); }, S_IFDIR, "directory %s have been made"},
-        {"mkfifo", [](const std::string& at) { return qo_mkfifo(at.c_str(), 0600); }, S_IFIFO, "fifo device %s have been made"},
+        {"mkdir", [](const std::string& at) { return qo_mkdir(at.c_str(), 0755); }, S_IFDIR,
+         "directory %s have been made"},
+        {"mkfifo", [](const std::string& at) { return qo_mkfifo(at.c_str(), 0600); }, S_IFIFO,
+         "fifo device %s have been made"},
     };
     int n = 0;
     for (const Maker& m : makers) {
@@ -215,15 +215,13 @@ TEST_F(FsTest, MakersFailWithTheirStepCode)
     EXPECT_EQ(texts(proc.take()), "err: build directory(/proc/self/qocfg_test) failed!(ret=21)\n");
     StderrCapture deep;
     EXPECT_EQ(qo_mkfifo("/proc/self/qocfg/fifo", 0600), -1);
-    EXPECT_EQ(texts(deep.take()),
-              "err: build parent directory of path(/proc/self/qocfg/fifo) failed!(ret=21)\n"
-              "err: build fifo device(/proc/self/qocfg/fifo) failed!(ret=11)\n");
+    EXPECT_EQ(texts(deep.take()), "err: build parent directory of path(/proc/self/qocfg/fifo) failed!(ret=21)\n"
+                                  "err: build fifo device(/proc/self/qocfg/fifo) failed!(ret=11)\n");
     StderrCapture deeper;
     EXPECT_EQ(qo_mkdir("/proc/self/qocfg/a/b", 0755), -1);
-    EXPECT_EQ(texts(deeper.take()),
-              "err: build parent directory of path(/proc/self/qocfg/a) failed!(ret=21)\n"
-              "err: build parent directory of path(/proc/self/qocfg/a/b) failed!(ret=11)\n"
-              "err: build directory(/proc/self/qocfg/a/b) failed!(ret=11)\n");
+    EXPECT_EQ(texts(deeper.take()), "err: build parent directory of path(/proc/self/qocfg/a) failed!(ret=21)\n"
+                                    "err: build parent directory of path(/proc/self/qocfg/a/b) failed!(ret=11)\n"
+                                    "err: build directory(/proc/self/qocfg/a/b) failed!(ret=11)\n");
 }
 
 TEST_F(FsTest, RmdirRemovesTreesAndOnlyLinksToOutside)
@@ -254,8 +252,7 @@ TEST_F(FsTest, RmdirFailuresKeepWhatWasThere)
     const std::string rel = "qocfg_relative_" + std::to_string(::getpid());
     ::mkdir(rel.c_str(), 0755);
 
-    struct Case
-    {
+    struct Case {
         const char* path;
         int force;
         std::string log;
@@ -270,8 +267,8 @@ TEST_F(FsTest, RmdirFailuresKeepWhatWasThere)
         {"/proc/self/status", 1, "err: remove storage path(full_name=/proc/self/status) failed(ret=13)\n"},
         // A dangling link inside stops the walk.
         {d.c_str(), 1,
-         "err: remove storage path(full_name=" + p("d/sub") + ") failed(ret=51)\n"
-             + "err: remove storage path(full_name=" + p("d") + ") failed(ret=71)\n"},
+         "err: remove storage path(full_name=" + p("d/sub") + ") failed(ret=51)\n" +
+             "err: remove storage path(full_name=" + p("d") + ") failed(ret=71)\n"},
     };
     for (const Case& c : cases) {
         StderrCapture cap;
@@ -298,8 +295,7 @@ TEST_F(FsTest, InstallCopiesIntoMissingFolders)
     ::mkdir(p("busy").c_str(), 0755);
     writeFile(p("busy/inner"), "x");
 
-    struct Case
-    {
+    struct Case {
         const char* source;
         const char* destination;
         std::string content;
@@ -307,8 +303,8 @@ TEST_F(FsTest, InstallCopiesIntoMissingFolders)
     const Case cases[] = {
         {"src", "new/dir/dst", content},
         {"empty", "empty_copy", ""},
-        {"src", "busy", content}, // a folder in the way goes with its content
-        {"src", "src", content},  // over itself: nothing is lost
+        {"src", "busy", content},  // a folder in the way goes with its content
+        {"src", "src", content},   // over itself: nothing is lost
     };
     for (const Case& c : cases) {
         const std::string src = p(c.source), dst = p(c.destination);
@@ -327,23 +323,22 @@ TEST_F(FsTest, InstallFailuresAreReported)
 {
     writeFile(p("dst"), "old");
     ::mkdir(p("folder").c_str(), 0755);
-    struct Case
-    {
+    struct Case {
         std::string source, destination;
         int step;
     };
     const Case cases[] = {
         {"", p("dst"), 1},
         {p("src"), "", 2},
-        {p("missing"), p("dst"), 12},     // nothing removed
-        {p("folder"), p("dst"), 12},      // not a file
-        {"/proc/self/mem", p("dst2"), 22}, // read error
+        {p("missing"), p("dst"), 12},       // nothing removed
+        {p("folder"), p("dst"), 12},        // not a file
+        {"/proc/self/mem", p("dst2"), 22},  // read error
     };
     for (const Case& c : cases) {
         StderrCapture cap;
         EXPECT_EQ(qo_install_file(c.source.c_str(), c.destination.c_str(), 0644), -1) << c.source;
-        EXPECT_EQ(texts(cap.take()), "err: file \"" + c.source + "\" --> \"" + c.destination
-                                         + "\" install failed!(ret=" + std::to_string(c.step) + ")\n");
+        EXPECT_EQ(texts(cap.take()), "err: file \"" + c.source + "\" --> \"" + c.destination +
+                                         "\" install failed!(ret=" + std::to_string(c.step) + ")\n");
     }
     EXPECT_EQ(readFile(p("dst")), "old");
 }
@@ -386,7 +381,7 @@ TEST_F(FsTest, NewmarkFileRefusesPlantedLinksAndFifos)
     ::symlink(p("target").c_str(), p("link").c_str());
     ::mkfifo(p("fifo").c_str(), 0600);
     EXPECT_EQ(qo_newmark_file(p("link").c_str(), 0644, "x"), -1);
-    EXPECT_EQ(qo_newmark_file(p("fifo").c_str(), 0644, "x"), -1); // does not block either
+    EXPECT_EQ(qo_newmark_file(p("fifo").c_str(), 0644, "x"), -1);  // does not block either
     EXPECT_EQ(qo_newmark_file(nullptr, 0644, "x"), -1);
     EXPECT_EQ(qo_newmark_file("", 0644, "x"), -1);
     EXPECT_EQ(qo_newmark_file(p("no/such/dir/mark").c_str(), 0644, "x"), -1);
@@ -406,7 +401,7 @@ TEST_F(FsTest, SysctlReadsThenWrites)
     len = 3;
     ASSERT_EQ(qo_sysctl_readwrite(f.c_str(), buf, &len, "9", 1), 0);
     EXPECT_EQ(std::string(buf, len), "123");
-    EXPECT_EQ(readFile(f), "92345\n"); // written in place, like a control file
+    EXPECT_EQ(readFile(f), "92345\n");  // written in place, like a control file
 
     // Write only: the read length is not touched.
     writeFile(p("w"), "");
@@ -429,7 +424,7 @@ TEST_F(FsTest, SysctlFailuresStopBeforeWriting)
     EXPECT_EQ(qo_sysctl_readwrite(nullptr, buf, &len, nullptr, 0), -1);
     EXPECT_EQ(qo_sysctl_readwrite(p("missing").c_str(), buf, &len, nullptr, 0), -1);
     EXPECT_EQ(qo_sysctl_readwrite(p("missing").c_str(), nullptr, nullptr, "x", 1), -1);
-    EXPECT_FALSE(exists(p("missing"))); // never created
+    EXPECT_FALSE(exists(p("missing")));  // never created
 }
 
-} // namespace
+}  // namespace

@@ -16,8 +16,7 @@ namespace {
 using qotest::StderrCapture;
 
 // Saves and restores the log's globals around each case.
-class LogTest : public ::testing::Test
-{
+class LogTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -57,8 +56,7 @@ private:
 
 TEST_F(LogTest, LineFormat)
 {
-    struct Case
-    {
+    struct Case {
         int32_t level;
         int32_t withClock;
         uint32_t stamp;
@@ -68,7 +66,7 @@ TEST_F(LogTest, LineFormat)
     const Case cases[] = {
         {0, 0, 0, 42, "err(main:0042 func) text\n"},
         {2, 1, 0x1A2B3, 42, "inf(main:0042 func)01a2b3 text\n"},
-        {2, 1, 0xFF123456, 42, "inf(main:0042 func)123456 text\n"}, // low 24 bits only
+        {2, 1, 0xFF123456, 42, "inf(main:0042 func)123456 text\n"},  // low 24 bits only
         {3, 0, 0, 12345, "dbg0(main:12345 func) text\n"},
         {9, 0, 0, 42, "dbg4(main:0042 func) text\n"},
         {-3, 0, 0, 42, "err(main:0042 func) text\n"},
@@ -122,14 +120,13 @@ TEST_F(LogTest, MacroRecordsLocationAndFiltersByLevel)
 
 TEST_F(LogTest, AreaLevelFromEnvironment)
 {
-    struct Case
-    {
-        const char* env; // null: unset
+    struct Case {
+        const char* env;  // null: unset
         const char* global;
         bool logs;
     };
     const Case cases[] = {
-        {"dbg2", "dbg2", true}, {"dbg2", "dbg4", true}, {"dbg2", "dbg1", false},
+        {"dbg2", "dbg2", true},   {"dbg2", "dbg4", true},     {"dbg2", "dbg1", false},
         {nullptr, "dbg4", false}, {"verbose", "dbg4", false},
     };
     for (const Case& c : cases) {
@@ -192,8 +189,7 @@ TEST_F(LogTest, SyslogModeTakesLinesOffStandardError)
 
 TEST(AllocationTest, SizesRoundUpToEven)
 {
-    const struct
-    {
+    const struct {
         size_t in, out;
     } cases[] = {{0, 2}, {1, 2}, {7, 8}, {8, 8}, {4097, 4098}, {SIZE_MAX - 1, SIZE_MAX - 1}, {SIZE_MAX, 0}};
     for (const auto& c : cases)
@@ -230,4 +226,4 @@ TEST(AllocationTest, ExhaustionThrowsBadAlloc)
 #endif
 }
 
-} // namespace
+}  // namespace

@@ -40,8 +40,7 @@ bool contains(const std::string& text, const std::string& part)
 }
 
 // Children started by a case are killed and reaped when it ends.
-class ProcTest : public ::testing::Test
-{
+class ProcTest : public ::testing::Test {
 protected:
     void SetUp() override { savedLevel_ = __quor_log_level; }
     void TearDown() override
@@ -129,7 +128,7 @@ TEST(ReadWaitTest, ReadableTimedOutAndBadDescriptors)
 {
     int p[2];
     ASSERT_EQ(::pipe(p), 0);
-    EXPECT_EQ(qo_read_wait(p[0], nullptr), 0); // immediate poll, nothing there
+    EXPECT_EQ(qo_read_wait(p[0], nullptr), 0);  // immediate poll, nothing there
     const qo_timeval shortWait = {0, 20000};
     EXPECT_EQ(qo_read_wait(p[0], &shortWait), 0);
     ASSERT_EQ(::write(p[1], "x", 1), 1);
@@ -140,7 +139,7 @@ TEST(ReadWaitTest, ReadableTimedOutAndBadDescriptors)
     if (high == 1500) {
         EXPECT_EQ(qo_read_wait(high, nullptr), 1);
         ::close(high);
-        EXPECT_EQ(qo_read_wait(high, nullptr), -1); // closed
+        EXPECT_EQ(qo_read_wait(high, nullptr), -1);  // closed
     }
     EXPECT_EQ(qo_read_wait(-1, nullptr), -1);
     ::close(p[0]);
@@ -180,7 +179,7 @@ TEST_F(ProcTest, FindsProcessesByBaseName)
 
     int32_t two[3] = {0, 0, -7};
     EXPECT_EQ(qo_get_pidarr(name.c_str(), two, 2), 2);
-    EXPECT_EQ(two[2], -7); // nothing stored past max
+    EXPECT_EQ(two[2], -7);  // nothing stored past max
     EXPECT_EQ(qo_get_pidarr(name.c_str(), nullptr, 8), 3);
 
     // Only the base name counts: another folder finds the same programs.
@@ -226,7 +225,7 @@ TEST_F(ProcTest, BaseNameAndArgumentsOfAProcess)
         args.push_back(*a);
     EXPECT_EQ(args, (std::vector<std::string>{"renamed", "30", "1"}));
 
-    ASSERT_EQ(qo_pid2argv(pid, argv, 2), 0); // room for one argument and the end
+    ASSERT_EQ(qo_pid2argv(pid, argv, 2), 0);  // room for one argument and the end
     EXPECT_STREQ(argv[0], "renamed");
     EXPECT_EQ(argv[1], nullptr);
 
@@ -245,7 +244,7 @@ TEST_F(ProcTest, ArgumentsOfAnEndedChildAreEmpty)
 {
     const pid_t pid = forkChild([] { return 0; });
     siginfo_t info;
-    ASSERT_EQ(::waitid(P_PID, pid, &info, WEXITED | WNOWAIT), 0); // ended, not reaped
+    ASSERT_EQ(::waitid(P_PID, pid, &info, WEXITED | WNOWAIT), 0);  // ended, not reaped
     char* argv[4];
     EXPECT_EQ(qo_pid2argv(pid, argv, 4), -2);
     EXPECT_EQ(argv[0], nullptr);
@@ -283,7 +282,7 @@ TEST_F(ProcTest, KillwaitReapsAnEndedChildWithoutSignals)
     EXPECT_EQ(qo_proc_killwait(2, &pid, 1, 2000000), 0);
     EXPECT_EQ(texts(cap.take()), killwaitLines(child, {"process(pid=%d) already exited!", "done!"}));
     EXPECT_EQ(pid, 0);
-    EXPECT_EQ(::waitpid(child, nullptr, WNOHANG), -1); // reaped
+    EXPECT_EQ(::waitpid(child, nullptr, WNOHANG), -1);  // reaped
     forget(child);
 }
 
@@ -326,10 +325,11 @@ TEST_F(ProcTest, KillwaitWithoutSignalsLeavesAChildThatStays)
     EXPECT_EQ(qo_proc_killwait(2, &pid, 0, 100000), -1);
     const std::string log = texts(cap.take());
     EXPECT_EQ(pid, child);
-    EXPECT_TRUE(std::regex_match(log, std::regex("(wait process\\(pid=[0-9]+\\) by usleep\\([0-9]+\\) \\.\\.\\.\n)+done!\n")))
+    EXPECT_TRUE(
+        std::regex_match(log, std::regex("(wait process\\(pid=[0-9]+\\) by usleep\\([0-9]+\\) \\.\\.\\.\n)+done!\n")))
         << log;
     EXPECT_FALSE(contains(log, "kill"));
-    EXPECT_EQ(::waitpid(child, nullptr, WNOHANG), 0); // still running
+    EXPECT_EQ(::waitpid(child, nullptr, WNOHANG), 0);  // still running
 }
 
 TEST_F(ProcTest, KillwaitEndsAChildThatIgnoresSigterm)
@@ -338,7 +338,8 @@ TEST_F(ProcTest, KillwaitEndsAChildThatIgnoresSigterm)
     const std::string name = uniqueName("qo_sleep");
     const std::string path = sleepCopy(name);
     // The ignored SIGTERM and the core limit pass to the child through exec.
-    struct sigaction ignore{}, old{};
+    struct sigaction ignore {
+    }, old{};
     ignore.sa_handler = SIG_IGN;
     ::sigaction(SIGTERM, &ignore, &old);
     const pid_t child = ::fork();
@@ -395,8 +396,7 @@ TEST_F(ProcTest, InvokeRefusesMissingPrograms)
     const std::string missing = dir_ / "missing";
     const std::string plain = dir_ / "plain";
     writeFile(plain, "data", 0644);
-    struct Case
-    {
+    struct Case {
         const char* path;
         std::string line;
     };
@@ -404,7 +404,7 @@ TEST_F(ProcTest, InvokeRefusesMissingPrograms)
         {nullptr, "running app not specified!\n"},
         {"", "running app not specified!\n"},
         {missing.c_str(), "running app(" + missing + ") doesn't exist!\n"},
-        {plain.c_str(), "running app(" + plain + ") doesn't exist!\n"}, // no execute bit, even for root
+        {plain.c_str(), "running app(" + plain + ") doesn't exist!\n"},  // no execute bit, even for root
     };
     for (const Case& c : cases) {
         StderrCapture cap;
@@ -425,8 +425,7 @@ TEST_F(ProcTest, InvokeRefusesACommandLineItWouldCut)
     EXPECT_TRUE(contains(cap.take(), "args of app(" + script + ") too long!"));
 }
 
-struct InvokeCase
-{
+struct InvokeCase {
     bool vector;
     const char* text;
     std::vector<const char*> words;
@@ -465,9 +464,8 @@ TEST_F(ProcTest, InvokeRunsTheProgramWithItsArguments)
         EXPECT_EQ(readFile(out), c.output) << n;
 
         // The text form logs its fixed arguments; the vector form only the program.
-        const std::string expected = "run app(" + script + ") in proc=" + std::to_string(pid)
-                                     + (c.vector ? std::string() : " with args(" + std::string(c.text) + ")")
-                                     + " ...\n";
+        const std::string expected = "run app(" + script + ") in proc=" + std::to_string(pid) +
+                                     (c.vector ? std::string() : " with args(" + std::string(c.text) + ")") + " ...\n";
         EXPECT_EQ(texts(readFile(log)), expected);
     }
 }
@@ -521,8 +519,7 @@ TEST_F(ProcTest, CleanClosesInheritedDescriptorsButTheKeptOnes)
         ::open("/dev/zero", O_RDONLY);
         ::dup2(9, 40);
         ::close(9);
-        struct
-        {
+        struct {
             uint64_t open;
             int stdioNull;
             int ret;
@@ -533,8 +530,7 @@ TEST_F(ProcTest, CleanClosesInheritedDescriptorsButTheKeptOnes)
         return ::write(50, &r, sizeof r) == sizeof r ? 0 : 1;
     });
     ::close(report[1]);
-    struct
-    {
+    struct {
         uint64_t open;
         int stdioNull;
         int ret;
@@ -567,4 +563,4 @@ TEST_F(ProcTest, CleanCanKeepStandardDescriptors)
     EXPECT_EQ(readFile(marker), "kept");
 }
 
-} // namespace
+}  // namespace

@@ -50,14 +50,10 @@ uint16_t FreeLoopbackPort()
 // loopback port.
 struct SServedEngine {
     SServedEngine()
-        : manager(nullptr, &logger),
-          converter(kSdhRates, 4),
-          rate(&manager, 4, "TX:SDH:RATE", nullptr, &converter, 0),
+        : manager(nullptr, &logger), converter(kSdhRates, 4), rate(&manager, 4, "TX:SDH:RATE", nullptr, &converter, 0),
           processor(&logger, managers, nullptr, nullptr, 513, 501),
-          command(&processor, 0, TestBranch::kTxSdhRate, &rate),
-          query(&processor, 0, TestBranch::kTxSdhRate, &rate),
-          server(&processor),
-          port(FreeLoopbackPort())
+          command(&processor, 0, TestBranch::kTxSdhRate, &rate), query(&processor, 0, TestBranch::kTxSdhRate, &rate),
+          server(&processor), port(FreeLoopbackPort())
     {
         nCurrentPort = 0;
         server.Start(&port);
@@ -154,4 +150,4 @@ void BM_SetAndQueryLineOverTcp(benchmark::State& state)
 }
 BENCHMARK(BM_SetAndQueryLineOverTcp)->UseRealTime();
 
-} // namespace
+}  // namespace

@@ -27,12 +27,10 @@ const char* const kRateNames[] = {"STM1", "STM4", "STM16", "STM0"};
 // One instance with the SDH rate bound to a command and a query.
 struct SEngine {
     SEngine()
-        : manager(nullptr, &logger),
-          converter(kRateNames, 4),
-          rate(&manager, 4, "TX:SDH:RATE", nullptr, &converter, 0),
+        : manager(nullptr, &logger), converter(kRateNames, 4), rate(&manager, 4, "TX:SDH:RATE", nullptr, &converter, 0),
           processor(&logger, managers, nullptr, nullptr, 513, 501),
-          command(&processor, 0, TestBranch::kTxSdhRate, &rate),
-          query(&processor, 0, TestBranch::kTxSdhRate, &rate) {
+          command(&processor, 0, TestBranch::kTxSdhRate, &rate), query(&processor, 0, TestBranch::kTxSdhRate, &rate)
+    {
         nCurrentPort = 0;
     }
 
@@ -49,7 +47,8 @@ struct SEngine {
 
 // A typical line: set a value and read it back; the value changes every line,
 // so every line votes and executes a transaction.
-void BM_SetAndQueryLine(benchmark::State& state) {
+void BM_SetAndQueryLine(benchmark::State& state)
+{
     SEngine engine;
     const char* const lines[] = {":TX:SDH:RATE STM16;:TX:SDH:RATE?;", ":TX:SDH:RATE STM4;:TX:SDH:RATE?;"};
     size_t n = 0;
@@ -62,7 +61,8 @@ void BM_SetAndQueryLine(benchmark::State& state) {
 BENCHMARK(BM_SetAndQueryLine);
 
 // Queries only: no transaction.
-void BM_QueryLine(benchmark::State& state) {
+void BM_QueryLine(benchmark::State& state)
+{
     SEngine engine;
     for (auto _ : state) {
         bool ok = engine.processor.processLine(":TX:SDH:RATE?;", &engine.writer);

@@ -5,10 +5,14 @@
 
 namespace {
 
-HDC memDc(int w, int h) { return CreateMemDC(w, h, 16, 0, 0xF800, 0x7E0, 0x1F, 0); }
+HDC memDc(int w, int h)
+{
+    return CreateMemDC(w, h, 16, 0, 0xF800, 0x7E0, 0x1F, 0);
+}
 
 // FillBox over a whole 800 x 480 memory context.
-void BM_FillBox800x480(benchmark::State& state) {
+void BM_FillBox800x480(benchmark::State& state)
+{
     HDC dc = memDc(800, 480);
     gal_pixel c = 0;
     for (auto _ : state) {
@@ -22,7 +26,8 @@ void BM_FillBox800x480(benchmark::State& state) {
 BENCHMARK(BM_FillBox800x480);
 
 // A page drawn off screen copied onto the whole screen.
-void BM_BitBltFullScreen(benchmark::State& state) {
+void BM_BitBltFullScreen(benchmark::State& state)
+{
     int w = GetGDCapability(HDC_SCREEN, GDCAP_MAXX) + 1;
     int h = GetGDCapability(HDC_SCREEN, GDCAP_MAXY) + 1;
     HDC page = memDc(w, h);
@@ -39,7 +44,8 @@ void BM_BitBltFullScreen(benchmark::State& state) {
 BENCHMARK(BM_BitBltFullScreen);
 
 // The same between two 800 x 480 memory contexts.
-void BM_BitBltMemory800x480(benchmark::State& state) {
+void BM_BitBltMemory800x480(benchmark::State& state)
+{
     HDC src = memDc(800, 480), dst = memDc(800, 480);
     for (auto _ : state) {
         BitBlt(src, 0, 0, 0, 0, dst, 0, 0, ROP_SET);

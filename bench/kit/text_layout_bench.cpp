@@ -8,13 +8,15 @@
 
 namespace {
 
-std::string pageText() {
-    const std::string para =
-        "Measurement results of port 1: 2048 kbit/s, HDB3, framed, CRC-4 on. Errored seconds 0, "
-        "severely errored seconds 0, unavailable seconds 0. Pr\xC3\xBC" "fung l\xC3\xA4uft seit 00:12:41; "
-        "Bitfehlerrate 1.0E-9.\tAlarm: none.\n";
+std::string pageText()
+{
+    const std::string para = "Measurement results of port 1: 2048 kbit/s, HDB3, framed, CRC-4 on. Errored seconds 0, "
+                             "severely errored seconds 0, unavailable seconds 0. Pr\xC3\xBC"
+                             "fung l\xC3\xA4uft seit 00:12:41; "
+                             "Bitfehlerrate 1.0E-9.\tAlarm: none.\n";
     std::string text;
-    while (text.size() < 3000) text += para;
+    while (text.size() < 3000)
+        text += para;
     return text;
 }
 
@@ -26,7 +28,8 @@ struct Page {
 
 const UINT kFormat = DT_WORDBREAK | DT_EXPANDTABS;
 
-void BM_LayoutPage(benchmark::State& st) {
+void BM_LayoutPage(benchmark::State& st)
+{
     Page p;
     PLOGFONT f = CreateLogFontByName("qpf-quor-rrncnn-5-17-UTF-8");
     SelectFont(p.dc, f);
@@ -40,7 +43,8 @@ void BM_LayoutPage(benchmark::State& st) {
 }
 BENCHMARK(BM_LayoutPage);
 
-void BM_DrawPage(benchmark::State& st) {
+void BM_DrawPage(benchmark::State& st)
+{
     Page p;
     SetBkMode(p.dc, BM_TRANSPARENT);
     for (auto _ : st) {
@@ -52,7 +56,8 @@ void BM_DrawPage(benchmark::State& st) {
 BENCHMARK(BM_DrawPage);
 
 // A fresh strike each time: every glyph is rendered by FreeType once.
-void BM_LayoutPageColdCache(benchmark::State& st) {
+void BM_LayoutPageColdCache(benchmark::State& st)
+{
     Page p;
     for (auto _ : st) {
         PLOGFONT f = CreateLogFontByName("qpf-bench-rrncnn-6-18-UTF-8");
@@ -65,7 +70,8 @@ void BM_LayoutPageColdCache(benchmark::State& st) {
 }
 BENCHMARK(BM_LayoutPageColdCache);
 
-void BM_TextExtentLine(benchmark::State& st) {
+void BM_TextExtentLine(benchmark::State& st)
+{
     Page p;
     const std::string line = p.text.substr(0, 100);
     for (auto _ : st) {

@@ -133,8 +133,8 @@ protected:
 
 class CAlarmMultiArrayModifier : public CMultiArrayModifier {
 public:
-    CAlarmMultiArrayModifier(CUint8MultiArrayWithAlarmsExecutable* owner, uint32_t row, uint32_t column,
-                             uint8_t mask, uint8_t bits);
+    CAlarmMultiArrayModifier(CUint8MultiArrayWithAlarmsExecutable* owner, uint32_t row, uint32_t column, uint8_t mask,
+                             uint8_t bits);
 
     uint8_t Modify(uint32_t row, uint32_t column, uint8_t value) override;
 
@@ -147,8 +147,7 @@ protected:
 
 class CAlarmMultiArrayInverter : public CMultiArrayModifier {
 public:
-    CAlarmMultiArrayInverter(CUint8MultiArrayWithAlarmsExecutable* owner, uint32_t row, uint32_t column,
-                             uint8_t mask);
+    CAlarmMultiArrayInverter(CUint8MultiArrayWithAlarmsExecutable* owner, uint32_t row, uint32_t column, uint8_t mask);
 
     uint8_t Modify(uint32_t row, uint32_t column, uint8_t value) override;
 

@@ -6,7 +6,10 @@
 #include "engine/core/Parameter.h"
 
 namespace {
-CBoolParameter* BoolOut(CParameter* out) { return static_cast<CBoolParameter*>(out); }
+CBoolParameter* BoolOut(CParameter* out)
+{
+    return static_cast<CBoolParameter*>(out);
+}
 }  // namespace
 
 CEnumListAuto::CEnumListAuto(CEnumParameter* e, const int32_t* list, CBoolParameter* out)
@@ -15,7 +18,10 @@ CEnumListAuto::CEnumListAuto(CEnumParameter* e, const int32_t* list, CBoolParame
     m_pEnum->Register(this);
 }
 
-CEnumListAuto::~CEnumListAuto() { m_pEnum->Unregister(this); }
+CEnumListAuto::~CEnumListAuto()
+{
+    m_pEnum->Unregister(this);
+}
 
 void CEnumListAuto::Calculate(uint8_t group)
 {
@@ -65,8 +71,8 @@ void CBoolAnd2EnumListAuto::Calculate(uint8_t group)
     BoolOut(m_pOutput)->WriteCalc(value, group);
 }
 
-CTwoEnumListAuto::CTwoEnumListAuto(CEnumParameter* e1, const int32_t* list1, CEnumParameter* e2,
-                                   const int32_t* list2, CBoolParameter* out)
+CTwoEnumListAuto::CTwoEnumListAuto(CEnumParameter* e1, const int32_t* list1, CEnumParameter* e2, const int32_t* list2,
+                                   CBoolParameter* out)
     : CAuto(out), m_pEnum1(e1), m_pList1(list1), m_pEnum2(e2), m_pList2(list2)
 {
     m_pEnum1->Register(this);
@@ -81,8 +87,8 @@ CTwoEnumListAuto::~CTwoEnumListAuto()
 
 void CTwoEnumListAuto::Calculate(uint8_t group)
 {
-    const bool value = EnumListContains(m_pList1, m_pEnum1->ReadNew(group)) &&
-                       EnumListContains(m_pList2, m_pEnum2->ReadNew(group));
+    const bool value =
+        EnumListContains(m_pList1, m_pEnum1->ReadNew(group)) && EnumListContains(m_pList2, m_pEnum2->ReadNew(group));
     BoolOut(m_pOutput)->WriteCalc(value, group);
 }
 
@@ -109,17 +115,35 @@ void CBoolAndTwoEnumListAuto::Calculate(uint8_t group)
     BoolOut(m_pOutput)->WriteCalc(value, group);
 }
 
-CEqualAuto::CEqualAuto(CBoolParameter* in, CBoolParameter* out) : CAuto(out), m_pIn(in) { m_pIn->Register(this); }
+CEqualAuto::CEqualAuto(CBoolParameter* in, CBoolParameter* out) : CAuto(out), m_pIn(in)
+{
+    m_pIn->Register(this);
+}
 
-CEqualAuto::~CEqualAuto() { m_pIn->Unregister(this); }
+CEqualAuto::~CEqualAuto()
+{
+    m_pIn->Unregister(this);
+}
 
-void CEqualAuto::Calculate(uint8_t group) { BoolOut(m_pOutput)->WriteCalc(m_pIn->ReadNew(group), group); }
+void CEqualAuto::Calculate(uint8_t group)
+{
+    BoolOut(m_pOutput)->WriteCalc(m_pIn->ReadNew(group), group);
+}
 
-CNotAuto::CNotAuto(CBoolParameter* in, CBoolParameter* out) : CAuto(out), m_pIn(in) { m_pIn->Register(this); }
+CNotAuto::CNotAuto(CBoolParameter* in, CBoolParameter* out) : CAuto(out), m_pIn(in)
+{
+    m_pIn->Register(this);
+}
 
-CNotAuto::~CNotAuto() { m_pIn->Unregister(this); }
+CNotAuto::~CNotAuto()
+{
+    m_pIn->Unregister(this);
+}
 
-void CNotAuto::Calculate(uint8_t group) { BoolOut(m_pOutput)->WriteCalc(!m_pIn->ReadNew(group), group); }
+void CNotAuto::Calculate(uint8_t group)
+{
+    BoolOut(m_pOutput)->WriteCalc(!m_pIn->ReadNew(group), group);
+}
 
 COrAuto::COrAuto(CBoolParameter* a, CBoolParameter* b, CBoolParameter* out) : CAuto(out), m_pA(a), m_pB(b)
 {
@@ -216,13 +240,13 @@ CAnd3Auto::~CAnd3Auto()
 
 void CAnd3Auto::Calculate(uint8_t group)
 {
-    const bool value = m_pA->ReadNew(group) == m_bValueA && m_pB->ReadNew(group) == m_bValueB &&
-                       m_pX->ReadNew(group) == m_bValueX;
+    const bool value =
+        m_pA->ReadNew(group) == m_bValueA && m_pB->ReadNew(group) == m_bValueB && m_pX->ReadNew(group) == m_bValueX;
     BoolOut(m_pOutput)->WriteCalc(value, group);
 }
 
-CAnd4Auto::CAnd4Auto(CBoolParameter* a, CBoolParameter* b, CBoolParameter* x, CBoolParameter* y,
-                     CBoolParameter* out, bool valueA, bool valueB, bool valueX, bool valueY)
+CAnd4Auto::CAnd4Auto(CBoolParameter* a, CBoolParameter* b, CBoolParameter* x, CBoolParameter* y, CBoolParameter* out,
+                     bool valueA, bool valueB, bool valueX, bool valueY)
     : CAuto(out), m_pA(a), m_pB(b), m_pX(x), m_pY(y), m_bValueA(valueA), m_bValueB(valueB), m_bValueX(valueX),
       m_bValueY(valueY)
 {
@@ -275,9 +299,7 @@ void COrGroupAuto::Remove(CBoolParameter* member)
     member->Unregister(this);
 }
 
-CEnumGroupAuto::CEnumGroupAuto(CEnumParameter* out, int32_t defaultValue) : CAuto(out), m_nDefault(defaultValue)
-{
-}
+CEnumGroupAuto::CEnumGroupAuto(CEnumParameter* out, int32_t defaultValue) : CAuto(out), m_nDefault(defaultValue) {}
 
 CEnumGroupAuto::~CEnumGroupAuto()
 {
@@ -331,6 +353,12 @@ CResetOnChangeAuto::CResetOnChangeAuto(CParameter* watched, CBoolParameter* out)
     m_pWatched->Register(this);
 }
 
-CResetOnChangeAuto::~CResetOnChangeAuto() { m_pWatched->Unregister(this); }
+CResetOnChangeAuto::~CResetOnChangeAuto()
+{
+    m_pWatched->Unregister(this);
+}
 
-void CResetOnChangeAuto::Calculate(uint8_t group) { BoolOut(m_pOutput)->WriteCalc(false, group); }
+void CResetOnChangeAuto::Calculate(uint8_t group)
+{
+    BoolOut(m_pOutput)->WriteCalc(false, group);
+}

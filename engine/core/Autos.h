@@ -30,8 +30,7 @@ private:
 // out = (b == value) and e in list.
 class CBoolAndEnumListAuto : public CAuto {
 public:
-    CBoolAndEnumListAuto(CBoolParameter* b, CEnumParameter* e, const int32_t* list, CBoolParameter* out,
-                         bool value);
+    CBoolAndEnumListAuto(CBoolParameter* b, CEnumParameter* e, const int32_t* list, CBoolParameter* out, bool value);
     ~CBoolAndEnumListAuto() override;
     void Calculate(uint8_t group) override;
 
@@ -164,8 +163,8 @@ private:
 
 class CAnd3Auto : public CAuto {
 public:
-    CAnd3Auto(CBoolParameter* a, CBoolParameter* b, CBoolParameter* x, CBoolParameter* out, bool valueA,
-              bool valueB, bool valueX);
+    CAnd3Auto(CBoolParameter* a, CBoolParameter* b, CBoolParameter* x, CBoolParameter* out, bool valueA, bool valueB,
+              bool valueX);
     ~CAnd3Auto() override;
     void Calculate(uint8_t group) override;
 

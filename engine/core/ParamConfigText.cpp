@@ -147,49 +147,88 @@ void Put(FILE* file, const std::string& line)
         std::fputs(line.c_str(), file);
 }
 
-} // namespace
+}  // namespace
 
-void CBoolParameter::Save(std::ostream& stream, uint8_t group) const { Put(stream, BoolLine(*this, false, group)); }
-void CBoolParameter::Save(FILE* file, uint8_t group) const { Put(file, BoolLine(*this, false, group)); }
+void CBoolParameter::Save(std::ostream& stream, uint8_t group) const
+{
+    Put(stream, BoolLine(*this, false, group));
+}
+void CBoolParameter::Save(FILE* file, uint8_t group) const
+{
+    Put(file, BoolLine(*this, false, group));
+}
 
 void CInvisibleBoolParameter::Save(std::ostream& stream, uint8_t group) const
 {
     Put(stream, BoolLine(*this, true, group));
 }
-void CInvisibleBoolParameter::Save(FILE* file, uint8_t group) const { Put(file, BoolLine(*this, true, group)); }
+void CInvisibleBoolParameter::Save(FILE* file, uint8_t group) const
+{
+    Put(file, BoolLine(*this, true, group));
+}
 
 void CEnumParameter::Save(std::ostream& stream, uint8_t group) const
 {
     Put(stream, Int32Line(*this, "EnumParam", group));
 }
-void CEnumParameter::Save(FILE* file, uint8_t group) const { Put(file, Int32Line(*this, "EnumParam", group)); }
+void CEnumParameter::Save(FILE* file, uint8_t group) const
+{
+    Put(file, Int32Line(*this, "EnumParam", group));
+}
 
 void CUint8Parameter::Save(std::ostream& stream, uint8_t group) const
 {
     Put(stream, Int32Line(*this, "Uint8Param", group));
 }
-void CUint8Parameter::Save(FILE* file, uint8_t group) const { Put(file, Int32Line(*this, "Uint8Param", group)); }
+void CUint8Parameter::Save(FILE* file, uint8_t group) const
+{
+    Put(file, Int32Line(*this, "Uint8Param", group));
+}
 
 void CUint16Parameter::Save(std::ostream& stream, uint8_t group) const
 {
     Put(stream, Int32Line(*this, "Uint16Param", group));
 }
-void CUint16Parameter::Save(FILE* file, uint8_t group) const { Put(file, Int32Line(*this, "Uint16Param", group)); }
+void CUint16Parameter::Save(FILE* file, uint8_t group) const
+{
+    Put(file, Int32Line(*this, "Uint16Param", group));
+}
 
 void CUint32Parameter::Save(std::ostream& stream, uint8_t group) const
 {
     Put(stream, Int32Line(*this, "Uint32Param", group));
 }
-void CUint32Parameter::Save(FILE* file, uint8_t group) const { Put(file, Int32Line(*this, "Uint32Param", group)); }
+void CUint32Parameter::Save(FILE* file, uint8_t group) const
+{
+    Put(file, Int32Line(*this, "Uint32Param", group));
+}
 
-void CUint64Parameter::Save(std::ostream& stream, uint8_t group) const { Put(stream, Uint64Line(*this, false, group)); }
-void CUint64Parameter::Save(FILE* file, uint8_t group) const { Put(file, Uint64Line(*this, true, group)); }
+void CUint64Parameter::Save(std::ostream& stream, uint8_t group) const
+{
+    Put(stream, Uint64Line(*this, false, group));
+}
+void CUint64Parameter::Save(FILE* file, uint8_t group) const
+{
+    Put(file, Uint64Line(*this, true, group));
+}
 
-void CFloatParameter::Save(std::ostream& stream, uint8_t group) const { Put(stream, FloatLine(*this, group)); }
-void CFloatParameter::Save(FILE* file, uint8_t group) const { Put(file, FloatLine(*this, group)); }
+void CFloatParameter::Save(std::ostream& stream, uint8_t group) const
+{
+    Put(stream, FloatLine(*this, group));
+}
+void CFloatParameter::Save(FILE* file, uint8_t group) const
+{
+    Put(file, FloatLine(*this, group));
+}
 
-void CStringParameter::Save(std::ostream& stream, uint8_t group) const { Put(stream, StringLine(*this, group)); }
-void CStringParameter::Save(FILE* file, uint8_t group) const { Put(file, StringLine(*this, group)); }
+void CStringParameter::Save(std::ostream& stream, uint8_t group) const
+{
+    Put(stream, StringLine(*this, group));
+}
+void CStringParameter::Save(FILE* file, uint8_t group) const
+{
+    Put(file, StringLine(*this, group));
+}
 
 void CUint8ArrayParameter::Save(std::ostream& stream, uint8_t group) const
 {
@@ -204,7 +243,10 @@ void CBoolArrayParameter::Save(std::ostream& stream, uint8_t group) const
 {
     Put(stream, ArrayLine(*this, "BoolArrayParam", group));
 }
-void CBoolArrayParameter::Save(FILE* file, uint8_t group) const { Put(file, ArrayLine(*this, "BoolArrayParam", group)); }
+void CBoolArrayParameter::Save(FILE* file, uint8_t group) const
+{
+    Put(file, ArrayLine(*this, "BoolArrayParam", group));
+}
 
 void CUint8MultiArrayParameter::Save(std::ostream& stream, uint8_t group) const
 {

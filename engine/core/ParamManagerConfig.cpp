@@ -222,7 +222,7 @@ bool WriteAll(int fd, const std::string& text)
     return true;
 }
 
-} // namespace
+}  // namespace
 
 bool CParamManager::Save(std::ostream& stream, uint8_t group)
 {

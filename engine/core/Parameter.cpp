@@ -93,9 +93,27 @@ void Remove(CParamManager* manager, std::vector<T*>& list, T* item)
 }
 }  // namespace
 
-void CParameter::Register(CExecutable* exe) { Append(m_pManager, m_exeList, exe); }
-void CParameter::Register(CRule* rule) { Append(m_pManager, m_ruleList, rule); }
-void CParameter::Register(CAuto* autoCalc) { Append(m_pManager, m_autoList, autoCalc); }
-void CParameter::Unregister(CExecutable* exe) { Remove(m_pManager, m_exeList, exe); }
-void CParameter::Unregister(CRule* rule) { Remove(m_pManager, m_ruleList, rule); }
-void CParameter::Unregister(CAuto* autoCalc) { Remove(m_pManager, m_autoList, autoCalc); }
+void CParameter::Register(CExecutable* exe)
+{
+    Append(m_pManager, m_exeList, exe);
+}
+void CParameter::Register(CRule* rule)
+{
+    Append(m_pManager, m_ruleList, rule);
+}
+void CParameter::Register(CAuto* autoCalc)
+{
+    Append(m_pManager, m_autoList, autoCalc);
+}
+void CParameter::Unregister(CExecutable* exe)
+{
+    Remove(m_pManager, m_exeList, exe);
+}
+void CParameter::Unregister(CRule* rule)
+{
+    Remove(m_pManager, m_ruleList, rule);
+}
+void CParameter::Unregister(CAuto* autoCalc)
+{
+    Remove(m_pManager, m_autoList, autoCalc);
+}

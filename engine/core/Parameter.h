@@ -175,8 +175,8 @@ private:
 // Numeric kinds: refused by the vote when new < getMin or new > getMax.
 class CUint8Parameter : public CScalarParameter<uint8_t> {
 public:
-    CUint8Parameter(CParamManager* manager, const char* name, CBoolParameter* valid, uint8_t def,
-                    uint8_t max, uint8_t min);
+    CUint8Parameter(CParamManager* manager, const char* name, CBoolParameter* valid, uint8_t def, uint8_t max,
+                    uint8_t min);
 
     virtual uint8_t getMin(uint8_t group) const;
     virtual uint8_t getMax(uint8_t group) const;
@@ -193,8 +193,8 @@ protected:
 
 class CUint16Parameter : public CScalarParameter<uint16_t> {
 public:
-    CUint16Parameter(CParamManager* manager, const char* name, CBoolParameter* valid, uint16_t def,
-                     uint16_t max, uint16_t min);
+    CUint16Parameter(CParamManager* manager, const char* name, CBoolParameter* valid, uint16_t def, uint16_t max,
+                     uint16_t min);
 
     virtual uint16_t getMin(uint8_t group) const;
     virtual uint16_t getMax(uint8_t group) const;
@@ -211,8 +211,8 @@ protected:
 
 class CUint32Parameter : public CScalarParameter<uint32_t> {
 public:
-    CUint32Parameter(CParamManager* manager, const char* name, CBoolParameter* valid, uint32_t def,
-                     uint32_t max, uint32_t min);
+    CUint32Parameter(CParamManager* manager, const char* name, CBoolParameter* valid, uint32_t def, uint32_t max,
+                     uint32_t min);
 
     virtual uint32_t getMin(uint8_t group) const;
     virtual uint32_t getMax(uint8_t group) const;
@@ -229,8 +229,8 @@ protected:
 
 class CUint64Parameter : public CScalarParameter<uint64_t> {
 public:
-    CUint64Parameter(CParamManager* manager, const char* name, CBoolParameter* valid, uint64_t def,
-                     uint64_t max, uint64_t min);
+    CUint64Parameter(CParamManager* manager, const char* name, CBoolParameter* valid, uint64_t def, uint64_t max,
+                     uint64_t min);
 
     virtual uint64_t getMin(uint8_t group) const;
     virtual uint64_t getMax(uint8_t group) const;
@@ -248,8 +248,7 @@ protected:
 // A NaN passes the range test (and always counts as changed).
 class CFloatParameter : public CScalarParameter<float> {
 public:
-    CFloatParameter(CParamManager* manager, const char* name, CBoolParameter* valid, float def,
-                    float max, float min);
+    CFloatParameter(CParamManager* manager, const char* name, CBoolParameter* valid, float def, float max, float min);
 
     virtual float getMin(uint8_t group) const;
     virtual float getMax(uint8_t group) const;
@@ -311,8 +310,8 @@ public:
 
 protected:
     // def may be null: every element is then fill.
-    CGridParameter(CParamManager* manager, const char* name, CBoolParameter* valid, uint32_t rows,
-                   uint32_t columns, const T* def, T fill, bool alwaysRegister);
+    CGridParameter(CParamManager* manager, const char* name, CBoolParameter* valid, uint32_t rows, uint32_t columns,
+                   const T* def, T fill, bool alwaysRegister);
 
     T ReadAt(uint32_t i, uint8_t group) const { return i < m_current[group].size() ? T(m_current[group][i]) : T(); }
     T ReadNewAt(uint32_t i, uint8_t group) const { return i < m_new[group].size() ? T(m_new[group][i]) : T(); }
@@ -361,8 +360,14 @@ public:
     uint8_t Read(uint32_t row, uint32_t column, uint8_t group) const { return ReadAt(Pos(row, column), group); }
     uint8_t ReadNew(uint32_t row, uint32_t column, uint8_t group) const { return ReadNewAt(Pos(row, column), group); }
     uint8_t getDefault(uint32_t row, uint32_t column) const { return DefaultAt(Pos(row, column)); }
-    void Write(uint32_t row, uint32_t column, uint8_t value, uint8_t group) { WriteAt(Pos(row, column), value, true, group); }
-    void WriteCalc(uint32_t row, uint32_t column, uint8_t value, uint8_t group) { WriteAt(Pos(row, column), value, false, group); }
+    void Write(uint32_t row, uint32_t column, uint8_t value, uint8_t group)
+    {
+        WriteAt(Pos(row, column), value, true, group);
+    }
+    void WriteCalc(uint32_t row, uint32_t column, uint8_t value, uint8_t group)
+    {
+        WriteAt(Pos(row, column), value, false, group);
+    }
     uint32_t getRows() const { return m_nRows; }
     uint32_t getColumns() const { return m_nColumns; }
 
@@ -371,7 +376,10 @@ public:
     void Info(CRemoteWriter* writer) const override;
 
 private:
-    uint32_t Pos(uint32_t row, uint32_t column) const { return row < m_nRows && column < m_nColumns ? row * m_nColumns + column : UINT32_MAX; }
+    uint32_t Pos(uint32_t row, uint32_t column) const
+    {
+        return row < m_nRows && column < m_nColumns ? row * m_nColumns + column : UINT32_MAX;
+    }
 };
 
 class CBoolArrayParameter : public CGridParameter<bool> {
@@ -404,8 +412,14 @@ public:
     bool Read(uint32_t row, uint32_t column, uint8_t group) const { return ReadAt(Pos(row, column), group); }
     bool ReadNew(uint32_t row, uint32_t column, uint8_t group) const { return ReadNewAt(Pos(row, column), group); }
     bool getDefault(uint32_t row, uint32_t column) const { return DefaultAt(Pos(row, column)); }
-    void Write(uint32_t row, uint32_t column, bool value, uint8_t group) { WriteAt(Pos(row, column), value, true, group); }
-    void WriteCalc(uint32_t row, uint32_t column, bool value, uint8_t group) { WriteAt(Pos(row, column), value, false, group); }
+    void Write(uint32_t row, uint32_t column, bool value, uint8_t group)
+    {
+        WriteAt(Pos(row, column), value, true, group);
+    }
+    void WriteCalc(uint32_t row, uint32_t column, bool value, uint8_t group)
+    {
+        WriteAt(Pos(row, column), value, false, group);
+    }
     uint32_t getRows() const { return m_nRows; }
     uint32_t getColumns() const { return m_nColumns; }
 
@@ -414,7 +428,10 @@ public:
     void Info(CRemoteWriter* writer) const override;
 
 private:
-    uint32_t Pos(uint32_t row, uint32_t column) const { return row < m_nRows && column < m_nColumns ? row * m_nColumns + column : UINT32_MAX; }
+    uint32_t Pos(uint32_t row, uint32_t column) const
+    {
+        return row < m_nRows && column < m_nColumns ? row * m_nColumns + column : UINT32_MAX;
+    }
 };
 
 // Limited kinds: a limit given as a parameter is that parameter's pending value,

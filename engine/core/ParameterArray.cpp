@@ -86,7 +86,8 @@ void DescribeArray(CRemoteWriter* writer, const char* keyword, const P& p)
     if (p.getName() == nullptr || writer == nullptr)
         return;
     std::ostringstream text;
-    text << keyword << p.getName() << " Rows:" << p.getLen() << "\n\r" << "Default:";
+    text << keyword << p.getName() << " Rows:" << p.getLen() << "\n\r"
+         << "Default:";
     for (uint32_t i = 0; i < p.getLen(); ++i)
         text << +p.getDefault(i) << ",";
     writer->Write(text.str());
@@ -99,7 +100,8 @@ void DescribeMultiArray(CRemoteWriter* writer, const char* keyword, const P& p)
         return;
     std::ostringstream text;
     text << keyword << p.getName() << " Rows:" << p.getRows() << " Cols:" << p.getColumns() << "\n\r"
-         << "Default:" << "\n";
+         << "Default:"
+         << "\n";
     for (uint32_t r = 0; r < p.getRows(); ++r) {
         for (uint32_t c = 0; c < p.getColumns(); ++c)
             text << +p.getDefault(r, c) << ",";
@@ -115,7 +117,10 @@ CUint8ArrayParameter::CUint8ArrayParameter(CParamManager* manager, const char* n
 {
 }
 
-void CUint8ArrayParameter::Info(CRemoteWriter* writer) const { DescribeArray(writer, "Uint8ArrayParam ", *this); }
+void CUint8ArrayParameter::Info(CRemoteWriter* writer) const
+{
+    DescribeArray(writer, "Uint8ArrayParam ", *this);
+}
 
 CUint8MultiArrayParameter::CUint8MultiArrayParameter(CParamManager* manager, const char* name, CBoolParameter* valid,
                                                      uint32_t rows, uint32_t columns, const uint8_t* def)
@@ -128,19 +133,22 @@ void CUint8MultiArrayParameter::Info(CRemoteWriter* writer) const
     DescribeMultiArray(writer, "Uint8MultiArrayParam ", *this);
 }
 
-CBoolArrayParameter::CBoolArrayParameter(CParamManager* manager, const char* name, CBoolParameter* valid,
-                                         uint32_t len, const bool* def)
+CBoolArrayParameter::CBoolArrayParameter(CParamManager* manager, const char* name, CBoolParameter* valid, uint32_t len,
+                                         const bool* def)
     : CGridParameter<bool>(manager, name, valid, len, 1, def, false, true)
 {
 }
 
-CBoolArrayParameter::CBoolArrayParameter(CParamManager* manager, const char* name, CBoolParameter* valid,
-                                         uint32_t len, bool def)
+CBoolArrayParameter::CBoolArrayParameter(CParamManager* manager, const char* name, CBoolParameter* valid, uint32_t len,
+                                         bool def)
     : CGridParameter<bool>(manager, name, valid, len, 1, nullptr, def, true)
 {
 }
 
-void CBoolArrayParameter::Info(CRemoteWriter* writer) const { DescribeArray(writer, "BoolArrayParam ", *this); }
+void CBoolArrayParameter::Info(CRemoteWriter* writer) const
+{
+    DescribeArray(writer, "BoolArrayParam ", *this);
+}
 
 CBoolMultiArrayParameter::CBoolMultiArrayParameter(CParamManager* manager, const char* name, CBoolParameter* valid,
                                                    uint32_t rows, uint32_t columns, const bool* def)

@@ -24,14 +24,23 @@ std::string Decimal(T value)
 }
 }  // namespace
 
-#define NUMBER_PARAMETER(CLASS, TYPE, KEYWORD)                                                             \
+#define NUMBER_PARAMETER(CLASS, TYPE, KEYWORD)                                                                  \
     CLASS::CLASS(CParamManager* manager, const char* name, CBoolParameter* valid, TYPE def, TYPE max, TYPE min) \
-        : CScalarParameter<TYPE>(manager, name, valid, def), m_nMax(max), m_nMin(min)                       \
-    {                                                                                                      \
-    }                                                                                                      \
-    TYPE CLASS::getMin(uint8_t) const { return m_nMin; }                                                   \
-    TYPE CLASS::getMax(uint8_t) const { return m_nMax; }                                                   \
-    void CLASS::Info(CRemoteWriter* writer) const { Describe(writer, KEYWORD, m_pName, Decimal(m_default)); }
+        : CScalarParameter<TYPE>(manager, name, valid, def), m_nMax(max), m_nMin(min)                           \
+    {                                                                                                           \
+    }                                                                                                           \
+    TYPE CLASS::getMin(uint8_t) const                                                                           \
+    {                                                                                                           \
+        return m_nMin;                                                                                          \
+    }                                                                                                           \
+    TYPE CLASS::getMax(uint8_t) const                                                                           \
+    {                                                                                                           \
+        return m_nMax;                                                                                          \
+    }                                                                                                           \
+    void CLASS::Info(CRemoteWriter* writer) const                                                               \
+    {                                                                                                           \
+        Describe(writer, KEYWORD, m_pName, Decimal(m_default));                                                 \
+    }
 
 NUMBER_PARAMETER(CUint8Parameter, uint8_t, "Uint8Param ")
 NUMBER_PARAMETER(CUint16Parameter, uint16_t, "Uint16Param ")
@@ -51,19 +60,19 @@ void ReportNumber(CErrorLogger* logger, const char* name, unsigned long min, uns
 }
 }  // namespace
 
-#define NUMBER_VOTE(CLASS)                                                       \
-    bool CLASS::Vote(CErrorLogger* logger, uint8_t group)                        \
-    {                                                                            \
-        if (!HasChanged(group))                                                  \
-            return true;                                                         \
-        const auto value = m_new[group];                                         \
-        const auto min = getMin(group);                                          \
-        const auto max = getMax(group);                                          \
-        if (value < min || value > max) {                                        \
-            ReportNumber(logger, NameOrUnknown(), min, value, max);              \
-            return false;                                                        \
-        }                                                                        \
-        return VoteRules(logger, group);                                         \
+#define NUMBER_VOTE(CLASS)                                          \
+    bool CLASS::Vote(CErrorLogger* logger, uint8_t group)           \
+    {                                                               \
+        if (!HasChanged(group))                                     \
+            return true;                                            \
+        const auto value = m_new[group];                            \
+        const auto min = getMin(group);                             \
+        const auto max = getMax(group);                             \
+        if (value < min || value > max) {                           \
+            ReportNumber(logger, NameOrUnknown(), min, value, max); \
+            return false;                                           \
+        }                                                           \
+        return VoteRules(logger, group);                            \
     }
 
 NUMBER_VOTE(CUint8Parameter)
@@ -90,14 +99,20 @@ bool CUint64Parameter::Vote(CErrorLogger* logger, uint8_t group)
     return VoteRules(logger, group);
 }
 
-CFloatParameter::CFloatParameter(CParamManager* manager, const char* name, CBoolParameter* valid, float def,
-                                 float max, float min)
+CFloatParameter::CFloatParameter(CParamManager* manager, const char* name, CBoolParameter* valid, float def, float max,
+                                 float min)
     : CScalarParameter<float>(manager, name, valid, def), m_fMax(max), m_fMin(min)
 {
 }
 
-float CFloatParameter::getMin(uint8_t) const { return m_fMin; }
-float CFloatParameter::getMax(uint8_t) const { return m_fMax; }
+float CFloatParameter::getMin(uint8_t) const
+{
+    return m_fMin;
+}
+float CFloatParameter::getMax(uint8_t) const
+{
+    return m_fMax;
+}
 
 bool CFloatParameter::Vote(CErrorLogger* logger, uint8_t group)
 {

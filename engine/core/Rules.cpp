@@ -9,7 +9,10 @@ CChangedRule::CChangedRule(const char* message, CBoolParameter* qualifier, CPara
     m_pWatched->Register(this);
 }
 
-CChangedRule::~CChangedRule() { m_pWatched->Unregister(this); }
+CChangedRule::~CChangedRule()
+{
+    m_pWatched->Unregister(this);
+}
 
 bool CChangedRule::Vote(uint8_t group)
 {
@@ -22,7 +25,10 @@ CFloatLimitRule::CFloatLimitRule(const char* message, CFloatParameter* param, fl
     m_pParam->Register(this);
 }
 
-CFloatLimitRule::~CFloatLimitRule() { m_pParam->Unregister(this); }
+CFloatLimitRule::~CFloatLimitRule()
+{
+    m_pParam->Unregister(this);
+}
 
 bool CFloatLimitRule::Vote(uint8_t group)
 {
@@ -37,9 +43,15 @@ CUint8LimitRule::CUint8LimitRule(const char* message, CUint8Parameter* param, ui
     m_pParam->Register(this);
 }
 
-CUint8LimitRule::~CUint8LimitRule() { m_pParam->Unregister(this); }
+CUint8LimitRule::~CUint8LimitRule()
+{
+    m_pParam->Unregister(this);
+}
 
-bool CUint8LimitRule::Vote(uint8_t group) { return m_pParam->ReadNew(group) <= m_nLimit; }
+bool CUint8LimitRule::Vote(uint8_t group)
+{
+    return m_pParam->ReadNew(group) <= m_nLimit;
+}
 
 CBoolAndRule::CBoolAndRule(const char* message, CBoolParameter* a, CBoolParameter* b, bool valueA, bool valueB)
     : CRule(message), m_pA(a), m_pB(b), m_bValueA(valueA), m_bValueB(valueB)
@@ -72,7 +84,10 @@ CBoolAndB1Rule::~CBoolAndB1Rule()
     m_pA->Unregister(this);
 }
 
-bool CBoolAndB1Rule::Vote(uint8_t group) { return !(m_pA->ReadNew(group) && !m_pB->ReadNew(group)); }
+bool CBoolAndB1Rule::Vote(uint8_t group)
+{
+    return !(m_pA->ReadNew(group) && !m_pB->ReadNew(group));
+}
 
 CBoolAnd3Rule::CBoolAnd3Rule(const char* message, CBoolParameter* b1, CBoolParameter* b2, CBoolParameter* b3,
                              bool value1, bool value2, bool value3)
@@ -122,14 +137,20 @@ CInvalidEnumRule::CInvalidEnumRule(const char* message, CEnumParameter* e, const
     m_pEnum->Register(this);
 }
 
-CInvalidEnumRule::~CInvalidEnumRule() { m_pEnum->Unregister(this); }
+CInvalidEnumRule::~CInvalidEnumRule()
+{
+    m_pEnum->Unregister(this);
+}
 
 bool CInvalidEnumRule::EnumInList(uint8_t group) const
 {
     return EnumListContains(m_pList, m_pEnum->ReadNew(group));
 }
 
-bool CInvalidEnumRule::Vote(uint8_t group) { return !EnumInList(group); }
+bool CInvalidEnumRule::Vote(uint8_t group)
+{
+    return !EnumInList(group);
+}
 
 CInvalidBoolRule::CInvalidBoolRule(const char* message, CBoolParameter* b, bool value)
     : CRule(message), m_pBool(b), m_bValue(value)
@@ -137,18 +158,27 @@ CInvalidBoolRule::CInvalidBoolRule(const char* message, CBoolParameter* b, bool 
     m_pBool->Register(this);
 }
 
-CInvalidBoolRule::~CInvalidBoolRule() { m_pBool->Unregister(this); }
+CInvalidBoolRule::~CInvalidBoolRule()
+{
+    m_pBool->Unregister(this);
+}
 
-bool CInvalidBoolRule::Vote(uint8_t group) { return m_pBool->ReadNew(group) != m_bValue; }
+bool CInvalidBoolRule::Vote(uint8_t group)
+{
+    return m_pBool->ReadNew(group) != m_bValue;
+}
 
-CAndInvalidEnumRule::CAndInvalidEnumRule(const char* message, CEnumParameter* e, const int32_t* list,
-                                         CBoolParameter* b, bool value)
+CAndInvalidEnumRule::CAndInvalidEnumRule(const char* message, CEnumParameter* e, const int32_t* list, CBoolParameter* b,
+                                         bool value)
     : CInvalidEnumRule(message, e, list), m_pBool(b), m_bValue(value)
 {
     m_pBool->Register(this);
 }
 
-CAndInvalidEnumRule::~CAndInvalidEnumRule() { m_pBool->Unregister(this); }
+CAndInvalidEnumRule::~CAndInvalidEnumRule()
+{
+    m_pBool->Unregister(this);
+}
 
 bool CAndInvalidEnumRule::Vote(uint8_t group)
 {
@@ -156,14 +186,17 @@ bool CAndInvalidEnumRule::Vote(uint8_t group)
 }
 
 CQualifiedAndInvalidEnumRule::CQualifiedAndInvalidEnumRule(const char* message, CBoolParameter* qualifier,
-                                                           CEnumParameter* e, const int32_t* list,
-                                                           CBoolParameter* b, bool value)
+                                                           CEnumParameter* e, const int32_t* list, CBoolParameter* b,
+                                                           bool value)
     : CAndInvalidEnumRule(message, e, list, b, value), m_pQualifier(qualifier)
 {
     m_pQualifier->Register(this);
 }
 
-CQualifiedAndInvalidEnumRule::~CQualifiedAndInvalidEnumRule() { m_pQualifier->Unregister(this); }
+CQualifiedAndInvalidEnumRule::~CQualifiedAndInvalidEnumRule()
+{
+    m_pQualifier->Unregister(this);
+}
 
 bool CQualifiedAndInvalidEnumRule::Vote(uint8_t group)
 {
@@ -191,15 +224,17 @@ bool CAnd2InvalidEnumRule::Vote(uint8_t group)
 }
 
 CQualifiedAnd2InvalidEnumRule::CQualifiedAnd2InvalidEnumRule(const char* message, CBoolParameter* qualifier,
-                                                             CEnumParameter* e, const int32_t* list,
-                                                             CBoolParameter* b1, CBoolParameter* b2, bool value1,
-                                                             bool value2)
+                                                             CEnumParameter* e, const int32_t* list, CBoolParameter* b1,
+                                                             CBoolParameter* b2, bool value1, bool value2)
     : CAnd2InvalidEnumRule(message, e, list, b1, b2, value1, value2), m_pQualifier(qualifier)
 {
     m_pQualifier->Register(this);
 }
 
-CQualifiedAnd2InvalidEnumRule::~CQualifiedAnd2InvalidEnumRule() { m_pQualifier->Unregister(this); }
+CQualifiedAnd2InvalidEnumRule::~CQualifiedAnd2InvalidEnumRule()
+{
+    m_pQualifier->Unregister(this);
+}
 
 bool CQualifiedAnd2InvalidEnumRule::Vote(uint8_t group)
 {
@@ -213,7 +248,10 @@ CTwoInvalidEnumRule::CTwoInvalidEnumRule(const char* message, CEnumParameter* e1
     m_pEnum2->Register(this);
 }
 
-CTwoInvalidEnumRule::~CTwoInvalidEnumRule() { m_pEnum2->Unregister(this); }
+CTwoInvalidEnumRule::~CTwoInvalidEnumRule()
+{
+    m_pEnum2->Unregister(this);
+}
 
 bool CTwoInvalidEnumRule::Vote(uint8_t group)
 {

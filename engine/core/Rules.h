@@ -137,8 +137,7 @@ private:
 // The enumeration list is refused unless b equals the value.
 class CAndInvalidEnumRule : public CInvalidEnumRule {
 public:
-    CAndInvalidEnumRule(const char* message, CEnumParameter* e, const int32_t* list, CBoolParameter* b,
-                        bool value);
+    CAndInvalidEnumRule(const char* message, CEnumParameter* e, const int32_t* list, CBoolParameter* b, bool value);
     ~CAndInvalidEnumRule() override;
     bool Vote(uint8_t group) override;
 
@@ -150,8 +149,8 @@ private:
 // CAndInvalidEnumRule that applies only while the qualifier is newly true.
 class CQualifiedAndInvalidEnumRule : public CAndInvalidEnumRule {
 public:
-    CQualifiedAndInvalidEnumRule(const char* message, CBoolParameter* qualifier, CEnumParameter* e,
-                                 const int32_t* list, CBoolParameter* b, bool value);
+    CQualifiedAndInvalidEnumRule(const char* message, CBoolParameter* qualifier, CEnumParameter* e, const int32_t* list,
+                                 CBoolParameter* b, bool value);
     ~CQualifiedAndInvalidEnumRule() override;
     bool Vote(uint8_t group) override;
 

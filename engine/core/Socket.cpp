@@ -22,7 +22,7 @@ void closeDescriptor(int& fd)
     }
 }
 
-} // namespace
+}  // namespace
 
 CListenSocket::CListenSocket(unsigned short port, const char* bindAddress)
     : m_socket(-1), m_port(port), m_bindAddress(bindAddress ? bindAddress : "")
@@ -75,8 +75,7 @@ bool CClientSocket::Accept(CListenSocket* listener)
         return false;
     for (;;) {
         socklen_t len = sizeof m_peer;
-        int fd = ::accept4(listener->getSocket(), reinterpret_cast<sockaddr*>(&m_peer), &len,
-                           SOCK_CLOEXEC);
+        int fd = ::accept4(listener->getSocket(), reinterpret_cast<sockaddr*>(&m_peer), &len, SOCK_CLOEXEC);
         if (fd != -1) {
             m_socket = fd;
             return true;

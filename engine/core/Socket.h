@@ -7,8 +7,7 @@
 
 #include <string>
 
-class CListenSocket
-{
+class CListenSocket {
 public:
     // bindAddress: dotted IPv4 address to listen on; none or "" means every
     // local address.
@@ -28,8 +27,7 @@ private:
     std::string m_bindAddress;
 };
 
-class CClientSocket
-{
+class CClientSocket {
 public:
     CClientSocket();
 
@@ -49,4 +47,3 @@ private:
     int m_socket;
     sockaddr_in m_peer;
 };
-

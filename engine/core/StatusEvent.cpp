@@ -25,7 +25,7 @@ void WriteAsTransaction(TParameter* parameter, TValue value, uint8_t group)
         manager->Recover(group);
 }
 
-} // namespace
+}  // namespace
 
 CStatusEventQueue::CStatusEventQueue() : m_status(0) {}
 

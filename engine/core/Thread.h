@@ -69,8 +69,8 @@ private:
     int m_nPriority;
 
     std::atomic<bool> m_bRunning;  // true from Start until Run has returned
-    bool m_bJoinable;               // a thread was created and not yet joined
-    std::mutex m_joinMutex;         // guards m_hThread/m_bJoinable between Start, Stop and the destructor
+    bool m_bJoinable;              // a thread was created and not yet joined
+    std::mutex m_joinMutex;        // guards m_hThread/m_bJoinable between Start, Stop and the destructor
     std::mutex m_wakeMutex;
     std::condition_variable m_wake;  // signalled on Stop and when the thread ends
 };

@@ -24,8 +24,8 @@ bool CBoolExecutable::Execute()
     return true;
 }
 
-CQualBoolExecutable::CQualBoolExecutable(CBoolParameter* q, CBoolParameter* p, CUint8Driver* driver,
-                                         uint8_t valueTrue, uint8_t valueFalse)
+CQualBoolExecutable::CQualBoolExecutable(CBoolParameter* q, CBoolParameter* p, CUint8Driver* driver, uint8_t valueTrue,
+                                         uint8_t valueFalse)
     : CBoolExecutable(p, driver, valueTrue, valueFalse), m_pQualifier(q)
 {
     setName("CQualBoolExecutable");
@@ -44,8 +44,7 @@ bool CQualBoolExecutable::Execute()
     return CBoolExecutable::Execute();
 }
 
-CBool16Executable::CBool16Executable(CBoolParameter* p, CUint16Driver* driver, uint16_t valueTrue,
-                                     uint16_t valueFalse)
+CBool16Executable::CBool16Executable(CBoolParameter* p, CUint16Driver* driver, uint16_t valueTrue, uint16_t valueFalse)
     : m_pParameter(p), m_pDriver(driver), m_nTrue(valueTrue), m_nFalse(valueFalse)
 {
     setName("CBool16Executable");
@@ -136,8 +135,8 @@ bool CUint8ArrayExecutable::Execute()
     return true;
 }
 
-CUint8MultiArrayExecutable::CUint8MultiArrayExecutable(CUint8MultiArrayParameter* p,
-                                                       CAbstractUint8ArrayDriver* driver, CBoolParameter* enable)
+CUint8MultiArrayExecutable::CUint8MultiArrayExecutable(CUint8MultiArrayParameter* p, CAbstractUint8ArrayDriver* driver,
+                                                       CBoolParameter* enable)
     : m_pParameter(p), m_pDriver(driver), m_pEnable(enable)
 {
     setName("CUint8MultiArrayExecutable");

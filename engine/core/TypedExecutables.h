@@ -112,8 +112,7 @@ protected:
 class CUint8MultiArrayExecutable : public CExecutable {
 public:
     // enable may be null.
-    CUint8MultiArrayExecutable(CUint8MultiArrayParameter* p, CAbstractUint8ArrayDriver* driver,
-                               CBoolParameter* enable);
+    CUint8MultiArrayExecutable(CUint8MultiArrayParameter* p, CAbstractUint8ArrayDriver* driver, CBoolParameter* enable);
     ~CUint8MultiArrayExecutable() override;
 
     bool Execute() override;

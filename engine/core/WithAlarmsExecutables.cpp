@@ -63,8 +63,7 @@ bool CBoolWithAlarmsExecutable::Execute()
     return true;
 }
 
-CUint8WithAlarmsExecutable::CUint8WithAlarmsExecutable(CUint8Parameter* p, CUint8Driver* driver,
-                                                       CBoolParameter* enable)
+CUint8WithAlarmsExecutable::CUint8WithAlarmsExecutable(CUint8Parameter* p, CUint8Driver* driver, CBoolParameter* enable)
     : CUint8Executable(p, driver), m_pEnable(enable)
 {
     setName("CUint8WithAlarmsExecutable");

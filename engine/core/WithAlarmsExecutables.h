@@ -71,8 +71,7 @@ protected:
 class CUint8ArrayWithAlarmsExecutable : public CUint8ArrayExecutable {
 public:
     // enable may be null; while it is false nothing is written.
-    CUint8ArrayWithAlarmsExecutable(CUint8ArrayParameter* p, CAbstractUint8ArrayDriver* driver,
-                                    CBoolParameter* enable);
+    CUint8ArrayWithAlarmsExecutable(CUint8ArrayParameter* p, CAbstractUint8ArrayDriver* driver, CBoolParameter* enable);
     ~CUint8ArrayWithAlarmsExecutable() override;
 
     bool Execute() override;

@@ -23,17 +23,39 @@ uint64_t shiftUp(uint64_t value, uint8_t bits)
 }  // namespace
 
 CBitPort8::CBitPort8(CPort8* parent, uint8_t firstBit, uint8_t width)
-    : m_pParent(parent), m_nFirstBit(firstBit), m_nMask(static_cast<uint8_t>(width > 7 ? 0xFF : fieldMask(firstBit, width, 8)))
+    : m_pParent(parent), m_nFirstBit(firstBit),
+      m_nMask(static_cast<uint8_t>(width > 7 ? 0xFF : fieldMask(firstBit, width, 8)))
 {
 }
 
-void CBitPort8::SendNow() { m_pParent->SendNow(); }
-void CBitPort8::SendDelay() { m_pParent->SendDelay(); }
-void CBitPort8::GlobalLock() { m_pParent->GlobalLock(); }
-void CBitPort8::GlobalUnlock() { m_pParent->GlobalUnlock(); }
-uint8_t CBitPort8::Read() { return static_cast<uint8_t>(shiftDown(m_pParent->Read() & m_nMask, m_nFirstBit)); }
-void CBitPort8::PreRead() { m_pParent->PreRead(); }
-uint8_t CBitPort8::Gather() { return static_cast<uint8_t>(shiftDown(m_pParent->Gather() & m_nMask, m_nFirstBit)); }
+void CBitPort8::SendNow()
+{
+    m_pParent->SendNow();
+}
+void CBitPort8::SendDelay()
+{
+    m_pParent->SendDelay();
+}
+void CBitPort8::GlobalLock()
+{
+    m_pParent->GlobalLock();
+}
+void CBitPort8::GlobalUnlock()
+{
+    m_pParent->GlobalUnlock();
+}
+uint8_t CBitPort8::Read()
+{
+    return static_cast<uint8_t>(shiftDown(m_pParent->Read() & m_nMask, m_nFirstBit));
+}
+void CBitPort8::PreRead()
+{
+    m_pParent->PreRead();
+}
+uint8_t CBitPort8::Gather()
+{
+    return static_cast<uint8_t>(shiftDown(m_pParent->Gather() & m_nMask, m_nFirstBit));
+}
 
 void CBitPort8::Write(uint8_t value)
 {
@@ -47,13 +69,34 @@ CBitPort8_16::CBitPort8_16(CPort16* parent, uint8_t firstBit, uint8_t width)
 {
 }
 
-void CBitPort8_16::SendNow() { m_pParent->SendNow(); }
-void CBitPort8_16::SendDelay() { m_pParent->SendDelay(); }
-void CBitPort8_16::GlobalLock() { m_pParent->GlobalLock(); }
-void CBitPort8_16::GlobalUnlock() { m_pParent->GlobalUnlock(); }
-uint8_t CBitPort8_16::Read() { return static_cast<uint8_t>(shiftDown(m_pParent->Read() & m_nMask, m_nFirstBit)); }
-void CBitPort8_16::PreRead() { m_pParent->PreRead(); }
-uint8_t CBitPort8_16::Gather() { return static_cast<uint8_t>(shiftDown(m_pParent->Gather() & m_nMask, m_nFirstBit)); }
+void CBitPort8_16::SendNow()
+{
+    m_pParent->SendNow();
+}
+void CBitPort8_16::SendDelay()
+{
+    m_pParent->SendDelay();
+}
+void CBitPort8_16::GlobalLock()
+{
+    m_pParent->GlobalLock();
+}
+void CBitPort8_16::GlobalUnlock()
+{
+    m_pParent->GlobalUnlock();
+}
+uint8_t CBitPort8_16::Read()
+{
+    return static_cast<uint8_t>(shiftDown(m_pParent->Read() & m_nMask, m_nFirstBit));
+}
+void CBitPort8_16::PreRead()
+{
+    m_pParent->PreRead();
+}
+uint8_t CBitPort8_16::Gather()
+{
+    return static_cast<uint8_t>(shiftDown(m_pParent->Gather() & m_nMask, m_nFirstBit));
+}
 
 void CBitPort8_16::Write(uint8_t value)
 {
@@ -67,13 +110,34 @@ CBitPort16::CBitPort16(CPort16* parent, uint8_t firstBit, uint8_t width)
 {
 }
 
-void CBitPort16::SendNow() { m_pParent->SendNow(); }
-void CBitPort16::SendDelay() { m_pParent->SendDelay(); }
-void CBitPort16::GlobalLock() { m_pParent->GlobalLock(); }
-void CBitPort16::GlobalUnlock() { m_pParent->GlobalUnlock(); }
-uint16_t CBitPort16::Read() { return static_cast<uint16_t>(shiftDown(m_pParent->Read() & m_nMask, m_nFirstBit)); }
-void CBitPort16::PreRead() { m_pParent->PreRead(); }
-uint16_t CBitPort16::Gather() { return static_cast<uint16_t>(shiftDown(m_pParent->Gather() & m_nMask, m_nFirstBit)); }
+void CBitPort16::SendNow()
+{
+    m_pParent->SendNow();
+}
+void CBitPort16::SendDelay()
+{
+    m_pParent->SendDelay();
+}
+void CBitPort16::GlobalLock()
+{
+    m_pParent->GlobalLock();
+}
+void CBitPort16::GlobalUnlock()
+{
+    m_pParent->GlobalUnlock();
+}
+uint16_t CBitPort16::Read()
+{
+    return static_cast<uint16_t>(shiftDown(m_pParent->Read() & m_nMask, m_nFirstBit));
+}
+void CBitPort16::PreRead()
+{
+    m_pParent->PreRead();
+}
+uint16_t CBitPort16::Gather()
+{
+    return static_cast<uint16_t>(shiftDown(m_pParent->Gather() & m_nMask, m_nFirstBit));
+}
 
 void CBitPort16::Write(uint16_t value)
 {
@@ -87,13 +151,34 @@ CBitPort8_32::CBitPort8_32(CPort32* parent, uint8_t firstBit, uint8_t width)
 {
 }
 
-void CBitPort8_32::SendNow() { m_pParent->SendNow(); }
-void CBitPort8_32::SendDelay() { m_pParent->SendDelay(); }
-void CBitPort8_32::GlobalLock() { m_pParent->GlobalLock(); }
-void CBitPort8_32::GlobalUnlock() { m_pParent->GlobalUnlock(); }
-uint8_t CBitPort8_32::Read() { return static_cast<uint8_t>(shiftDown(m_pParent->Read() & m_nMask, m_nFirstBit)); }
-void CBitPort8_32::PreRead() { m_pParent->PreRead(); }
-uint8_t CBitPort8_32::Gather() { return static_cast<uint8_t>(shiftDown(m_pParent->Gather() & m_nMask, m_nFirstBit)); }
+void CBitPort8_32::SendNow()
+{
+    m_pParent->SendNow();
+}
+void CBitPort8_32::SendDelay()
+{
+    m_pParent->SendDelay();
+}
+void CBitPort8_32::GlobalLock()
+{
+    m_pParent->GlobalLock();
+}
+void CBitPort8_32::GlobalUnlock()
+{
+    m_pParent->GlobalUnlock();
+}
+uint8_t CBitPort8_32::Read()
+{
+    return static_cast<uint8_t>(shiftDown(m_pParent->Read() & m_nMask, m_nFirstBit));
+}
+void CBitPort8_32::PreRead()
+{
+    m_pParent->PreRead();
+}
+uint8_t CBitPort8_32::Gather()
+{
+    return static_cast<uint8_t>(shiftDown(m_pParent->Gather() & m_nMask, m_nFirstBit));
+}
 
 void CBitPort8_32::Write(uint8_t value)
 {

@@ -4,16 +4,27 @@
 
 #include "engine/hw/UsbArea.h"
 
-CPelkeDirectArea::CPelkeDirectArea(CUsbArea* usb, uint32_t base, uint32_t size, const char* name,
-                                   const char* tag)
+CPelkeDirectArea::CPelkeDirectArea(CUsbArea* usb, uint32_t base, uint32_t size, const char* name, const char* tag)
     : CMemoryArea(size, name, tag), m_pUsb(usb), m_nBase(base)
 {
 }
 
-void CPelkeDirectArea::SendNow() { m_pUsb->SendNow(); }
-void CPelkeDirectArea::SendDelay() { m_pUsb->SendDelay(); }
-void CPelkeDirectArea::GlobalLock() { m_pUsb->GlobalLock(); }
-void CPelkeDirectArea::GlobalUnlock() { m_pUsb->GlobalUnlock(); }
+void CPelkeDirectArea::SendNow()
+{
+    m_pUsb->SendNow();
+}
+void CPelkeDirectArea::SendDelay()
+{
+    m_pUsb->SendDelay();
+}
+void CPelkeDirectArea::GlobalLock()
+{
+    m_pUsb->GlobalLock();
+}
+void CPelkeDirectArea::GlobalUnlock()
+{
+    m_pUsb->GlobalUnlock();
+}
 
 // Multi-byte reads ask for the highest byte first and take the replies in the
 // same order; the value is little-endian.
@@ -47,9 +58,18 @@ void CPelkeDirectArea::WriteBytes(uint32_t offset, uint64_t value, int count)
         m_pUsb->Write(m_nBase + offset + static_cast<uint32_t>(i), static_cast<uint8_t>(value >> (8 * i)));
 }
 
-uint8_t CPelkeDirectArea::Read8(uint32_t offset) { return static_cast<uint8_t>(ReadBytes(offset, 1)); }
-void CPelkeDirectArea::PreRead8(uint32_t offset) { PreReadBytes(offset, 1); }
-uint8_t CPelkeDirectArea::Gather8(uint32_t offset) { return static_cast<uint8_t>(GatherBytes(offset, 1)); }
+uint8_t CPelkeDirectArea::Read8(uint32_t offset)
+{
+    return static_cast<uint8_t>(ReadBytes(offset, 1));
+}
+void CPelkeDirectArea::PreRead8(uint32_t offset)
+{
+    PreReadBytes(offset, 1);
+}
+uint8_t CPelkeDirectArea::Gather8(uint32_t offset)
+{
+    return static_cast<uint8_t>(GatherBytes(offset, 1));
+}
 
 void CPelkeDirectArea::Write8(uint32_t offset, uint8_t value)
 {
@@ -62,9 +82,18 @@ void CPelkeDirectArea::Write8(uint32_t offset, uint8_t value)
     WriteBytes(offset, value, 1);
 }
 
-uint16_t CPelkeDirectArea::Read16(uint32_t offset) { return static_cast<uint16_t>(ReadBytes(offset, 2)); }
-void CPelkeDirectArea::PreRead16(uint32_t offset) { PreReadBytes(offset, 2); }
-uint16_t CPelkeDirectArea::Gather16(uint32_t offset) { return static_cast<uint16_t>(GatherBytes(offset, 2)); }
+uint16_t CPelkeDirectArea::Read16(uint32_t offset)
+{
+    return static_cast<uint16_t>(ReadBytes(offset, 2));
+}
+void CPelkeDirectArea::PreRead16(uint32_t offset)
+{
+    PreReadBytes(offset, 2);
+}
+uint16_t CPelkeDirectArea::Gather16(uint32_t offset)
+{
+    return static_cast<uint16_t>(GatherBytes(offset, 2));
+}
 
 void CPelkeDirectArea::Write16(uint32_t offset, uint16_t value)
 {
@@ -77,9 +106,18 @@ void CPelkeDirectArea::Write16(uint32_t offset, uint16_t value)
     WriteBytes(offset, value, 2);
 }
 
-uint32_t CPelkeDirectArea::Read32(uint32_t offset) { return static_cast<uint32_t>(ReadBytes(offset, 4)); }
-void CPelkeDirectArea::PreRead32(uint32_t offset) { PreReadBytes(offset, 4); }
-uint32_t CPelkeDirectArea::Gather32(uint32_t offset) { return static_cast<uint32_t>(GatherBytes(offset, 4)); }
+uint32_t CPelkeDirectArea::Read32(uint32_t offset)
+{
+    return static_cast<uint32_t>(ReadBytes(offset, 4));
+}
+void CPelkeDirectArea::PreRead32(uint32_t offset)
+{
+    PreReadBytes(offset, 4);
+}
+uint32_t CPelkeDirectArea::Gather32(uint32_t offset)
+{
+    return static_cast<uint32_t>(GatherBytes(offset, 4));
+}
 
 void CPelkeDirectArea::Write32(uint32_t offset, uint32_t value)
 {
@@ -93,9 +131,18 @@ void CPelkeDirectArea::Write32(uint32_t offset, uint32_t value)
     WriteBytes(offset, value, 4);
 }
 
-uint64_t CPelkeDirectArea::Read64(uint32_t offset) { return ReadBytes(offset, 8); }
-void CPelkeDirectArea::PreRead64(uint32_t offset) { PreReadBytes(offset, 8); }
-uint64_t CPelkeDirectArea::Gather64(uint32_t offset) { return GatherBytes(offset, 8); }
+uint64_t CPelkeDirectArea::Read64(uint32_t offset)
+{
+    return ReadBytes(offset, 8);
+}
+void CPelkeDirectArea::PreRead64(uint32_t offset)
+{
+    PreReadBytes(offset, 8);
+}
+uint64_t CPelkeDirectArea::Gather64(uint32_t offset)
+{
+    return GatherBytes(offset, 8);
+}
 
 void CPelkeDirectArea::Write64(uint32_t offset, uint64_t value)
 {

@@ -22,14 +22,38 @@ void CDummyArea::Put(uint64_t offset, uint64_t value, int count)
     }
 }
 
-uint8_t CDummyArea::Read8(uint32_t offset) { return static_cast<uint8_t>(Get(offset, 1)); }
-void CDummyArea::Write8(uint32_t offset, uint8_t value) { Put(offset, value, 1); }
-uint16_t CDummyArea::Read16(uint32_t offset) { return static_cast<uint16_t>(Get(offset, 2)); }
-void CDummyArea::Write16(uint32_t offset, uint16_t value) { Put(offset, value, 2); }
-uint32_t CDummyArea::Read32(uint32_t offset) { return static_cast<uint32_t>(Get(offset, 4)); }
-void CDummyArea::Write32(uint32_t offset, uint32_t value) { Put(offset, value, 4); }
-uint64_t CDummyArea::Read64(uint32_t offset) { return Get(offset, 8); }
-void CDummyArea::Write64(uint32_t offset, uint64_t value) { Put(offset, value, 8); }
+uint8_t CDummyArea::Read8(uint32_t offset)
+{
+    return static_cast<uint8_t>(Get(offset, 1));
+}
+void CDummyArea::Write8(uint32_t offset, uint8_t value)
+{
+    Put(offset, value, 1);
+}
+uint16_t CDummyArea::Read16(uint32_t offset)
+{
+    return static_cast<uint16_t>(Get(offset, 2));
+}
+void CDummyArea::Write16(uint32_t offset, uint16_t value)
+{
+    Put(offset, value, 2);
+}
+uint32_t CDummyArea::Read32(uint32_t offset)
+{
+    return static_cast<uint32_t>(Get(offset, 4));
+}
+void CDummyArea::Write32(uint32_t offset, uint32_t value)
+{
+    Put(offset, value, 4);
+}
+uint64_t CDummyArea::Read64(uint32_t offset)
+{
+    return Get(offset, 8);
+}
+void CDummyArea::Write64(uint32_t offset, uint64_t value)
+{
+    Put(offset, value, 8);
+}
 
 uint8_t* CDummyArea::Read8Array(uint32_t offset, uint8_t* buffer, uint8_t count)
 {

@@ -54,13 +54,12 @@ void SerialPortsDtor();
 #define MAP_ARRAY(Name, Offset, Length) extern CPort8Array* ppPort##Name[2];
 #define MAP_FIELD(Name, Parent, Kind, FirstBit, Width, Sub) extern MapPort<EMapKind::Kind>* ppPort##Name[2];
 #define MAP_REGN(Name, Kind, Count, Offset, Step, Reset) extern MapPort<EMapKind::Kind>* ppPort##Name[2][Count];
-#define MAP_FIELDN(Name, Parent, Kind, Count, FirstBit, Width) \
-    extern MapPort<EMapKind::Kind>* ppPort##Name[2][Count];
+#define MAP_FIELDN(Name, Parent, Kind, Count, FirstBit, Width) extern MapPort<EMapKind::Kind>* ppPort##Name[2][Count];
 #define MAP_FIELDS(Name, Kind, Count) extern MapPort<EMapKind::Kind>* ppPort##Name[2][Count];
 #define MAP_FIELDAT(Name, J, Parent, Kind, FirstBit, Width)
-#include "engine/hw/TxRegisterMap.def"
 #include "engine/hw/RxRegisterMap.def"
 #include "engine/hw/SerialRegisterMap.def"
+#include "engine/hw/TxRegisterMap.def"
 #undef MAP_REG
 #undef MAP_ARRAY
 #undef MAP_FIELD

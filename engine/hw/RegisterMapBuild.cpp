@@ -10,30 +10,14 @@ void BuildPort(const CMapRow& row, CMemoryArea* area, int slot, int j)
 {
     const uint32_t offset = row.offset + static_cast<uint32_t>(row.step) * static_cast<uint32_t>(j);
     switch (row.kind) {
-    case EMapKind::RO8:
-        row.port.p8[slot][j] = new CROPort8(area, offset);
-        break;
-    case EMapKind::RO16:
-        row.port.p16[slot][j] = new CROPort16(area, offset);
-        break;
-    case EMapKind::RO32:
-        row.port.p32[slot][j] = new CROPort32(area, offset);
-        break;
-    case EMapKind::WO8:
-        row.port.p8[slot][j] = new CWOPort8(area, offset, static_cast<uint8_t>(row.reset));
-        break;
-    case EMapKind::WO16:
-        row.port.p16[slot][j] = new CWOPort16(area, offset, static_cast<uint16_t>(row.reset));
-        break;
-    case EMapKind::WO32:
-        row.port.p32[slot][j] = new CWOPort32(area, offset, row.reset);
-        break;
-    case EMapKind::RW8:
-        row.port.p8[slot][j] = new CRWPort8(area, offset);
-        break;
-    case EMapKind::RW8Array:
-        row.port.pa[slot][j] = new CRWPort8Array(area, offset, row.length);
-        break;
+    case EMapKind::RO8: row.port.p8[slot][j] = new CROPort8(area, offset); break;
+    case EMapKind::RO16: row.port.p16[slot][j] = new CROPort16(area, offset); break;
+    case EMapKind::RO32: row.port.p32[slot][j] = new CROPort32(area, offset); break;
+    case EMapKind::WO8: row.port.p8[slot][j] = new CWOPort8(area, offset, static_cast<uint8_t>(row.reset)); break;
+    case EMapKind::WO16: row.port.p16[slot][j] = new CWOPort16(area, offset, static_cast<uint16_t>(row.reset)); break;
+    case EMapKind::WO32: row.port.p32[slot][j] = new CWOPort32(area, offset, row.reset); break;
+    case EMapKind::RW8: row.port.p8[slot][j] = new CRWPort8(area, offset); break;
+    case EMapKind::RW8Array: row.port.pa[slot][j] = new CRWPort8Array(area, offset, row.length); break;
     case EMapKind::BIT8:
         if (row.parent.p8[slot][j] != nullptr)
             row.port.p8[slot][j] = new CBitPort8(row.parent.p8[slot][j], row.firstBit, row.width);

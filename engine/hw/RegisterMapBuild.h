@@ -35,9 +35,9 @@ struct CMapRow {
     uint32_t length;   // byte arrays
     uint8_t firstBit;  // bit fields
     uint8_t width;
-    uint8_t count;     // elements of a 2-D row, else 1
-    uint8_t step;      // offset from element j to j + 1
-    bool jitter;       // also built at slot 1 in the jitter mode
+    uint8_t count;  // elements of a 2-D row, else 1
+    uint8_t step;   // offset from element j to j + 1
+    bool jitter;    // also built at slot 1 in the jitter mode
 };
 
 constexpr CMapRow MapRegisterRow(EMapKind kind, CSlotRef port, uint32_t offset, uint32_t reset, bool jitter,

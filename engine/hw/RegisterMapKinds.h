@@ -26,18 +26,54 @@ enum class EMapKind : uint8_t {
 
 template <EMapKind K>
 struct CMapPortType;
-template <> struct CMapPortType<EMapKind::RO8> { using type = CPort8; };
-template <> struct CMapPortType<EMapKind::RO16> { using type = CPort16; };
-template <> struct CMapPortType<EMapKind::RO32> { using type = CPort32; };
-template <> struct CMapPortType<EMapKind::WO8> { using type = CPort8; };
-template <> struct CMapPortType<EMapKind::WO16> { using type = CPort16; };
-template <> struct CMapPortType<EMapKind::WO32> { using type = CPort32; };
-template <> struct CMapPortType<EMapKind::RW8> { using type = CPort8; };
-template <> struct CMapPortType<EMapKind::RW8Array> { using type = CPort8Array; };
-template <> struct CMapPortType<EMapKind::BIT8> { using type = CPort8; };
-template <> struct CMapPortType<EMapKind::BIT8_16> { using type = CPort8; };
-template <> struct CMapPortType<EMapKind::BIT16> { using type = CPort16; };
-template <> struct CMapPortType<EMapKind::BIT8_32> { using type = CPort8; };
+template <>
+struct CMapPortType<EMapKind::RO8> {
+    using type = CPort8;
+};
+template <>
+struct CMapPortType<EMapKind::RO16> {
+    using type = CPort16;
+};
+template <>
+struct CMapPortType<EMapKind::RO32> {
+    using type = CPort32;
+};
+template <>
+struct CMapPortType<EMapKind::WO8> {
+    using type = CPort8;
+};
+template <>
+struct CMapPortType<EMapKind::WO16> {
+    using type = CPort16;
+};
+template <>
+struct CMapPortType<EMapKind::WO32> {
+    using type = CPort32;
+};
+template <>
+struct CMapPortType<EMapKind::RW8> {
+    using type = CPort8;
+};
+template <>
+struct CMapPortType<EMapKind::RW8Array> {
+    using type = CPort8Array;
+};
+template <>
+struct CMapPortType<EMapKind::BIT8> {
+    using type = CPort8;
+};
+template <>
+struct CMapPortType<EMapKind::BIT8_16> {
+    using type = CPort8;
+};
+template <>
+struct CMapPortType<EMapKind::BIT16> {
+    using type = CPort16;
+};
+template <>
+struct CMapPortType<EMapKind::BIT8_32> {
+    using type = CPort8;
+};
 
 template <EMapKind K>
 using MapPort = typename CMapPortType<K>::type;

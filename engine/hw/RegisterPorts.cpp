@@ -14,64 +14,220 @@ void readOnlyWrite(uint32_t offset)
 
 }  // namespace
 
-void CRWPort8::SendNow() { m_pArea->SendNow(); }
-void CRWPort8::SendDelay() { m_pArea->SendDelay(); }
-void CRWPort8::GlobalLock() { m_pArea->GlobalLock(); }
-void CRWPort8::GlobalUnlock() { m_pArea->GlobalUnlock(); }
-uint8_t CRWPort8::Read() { return m_pArea->Read8(m_nOffset); }
-void CRWPort8::PreRead() { m_pArea->PreRead8(m_nOffset); }
-uint8_t CRWPort8::Gather() { return m_pArea->Gather8(m_nOffset); }
-void CRWPort8::Write(uint8_t value) { m_pArea->Write8(m_nOffset, value); }
+void CRWPort8::SendNow()
+{
+    m_pArea->SendNow();
+}
+void CRWPort8::SendDelay()
+{
+    m_pArea->SendDelay();
+}
+void CRWPort8::GlobalLock()
+{
+    m_pArea->GlobalLock();
+}
+void CRWPort8::GlobalUnlock()
+{
+    m_pArea->GlobalUnlock();
+}
+uint8_t CRWPort8::Read()
+{
+    return m_pArea->Read8(m_nOffset);
+}
+void CRWPort8::PreRead()
+{
+    m_pArea->PreRead8(m_nOffset);
+}
+uint8_t CRWPort8::Gather()
+{
+    return m_pArea->Gather8(m_nOffset);
+}
+void CRWPort8::Write(uint8_t value)
+{
+    m_pArea->Write8(m_nOffset, value);
+}
 
-void CRWPort16::SendNow() { m_pArea->SendNow(); }
-void CRWPort16::SendDelay() { m_pArea->SendDelay(); }
-void CRWPort16::GlobalLock() { m_pArea->GlobalLock(); }
-void CRWPort16::GlobalUnlock() { m_pArea->GlobalUnlock(); }
-uint16_t CRWPort16::Read() { return m_pArea->Read16(m_nOffset); }
-void CRWPort16::PreRead() { m_pArea->PreRead16(m_nOffset); }
-uint16_t CRWPort16::Gather() { return m_pArea->Gather16(m_nOffset); }
-void CRWPort16::Write(uint16_t value) { m_pArea->Write16(m_nOffset, value); }
+void CRWPort16::SendNow()
+{
+    m_pArea->SendNow();
+}
+void CRWPort16::SendDelay()
+{
+    m_pArea->SendDelay();
+}
+void CRWPort16::GlobalLock()
+{
+    m_pArea->GlobalLock();
+}
+void CRWPort16::GlobalUnlock()
+{
+    m_pArea->GlobalUnlock();
+}
+uint16_t CRWPort16::Read()
+{
+    return m_pArea->Read16(m_nOffset);
+}
+void CRWPort16::PreRead()
+{
+    m_pArea->PreRead16(m_nOffset);
+}
+uint16_t CRWPort16::Gather()
+{
+    return m_pArea->Gather16(m_nOffset);
+}
+void CRWPort16::Write(uint16_t value)
+{
+    m_pArea->Write16(m_nOffset, value);
+}
 
-void CRWPort32::SendNow() { m_pArea->SendNow(); }
-void CRWPort32::SendDelay() { m_pArea->SendDelay(); }
-void CRWPort32::GlobalLock() { m_pArea->GlobalLock(); }
-void CRWPort32::GlobalUnlock() { m_pArea->GlobalUnlock(); }
-uint32_t CRWPort32::Read() { return m_pArea->Read32(m_nOffset); }
-void CRWPort32::PreRead() { m_pArea->PreRead32(m_nOffset); }
-uint32_t CRWPort32::Gather() { return m_pArea->Gather32(m_nOffset); }
-void CRWPort32::Write(uint32_t value) { m_pArea->Write32(m_nOffset, value); }
+void CRWPort32::SendNow()
+{
+    m_pArea->SendNow();
+}
+void CRWPort32::SendDelay()
+{
+    m_pArea->SendDelay();
+}
+void CRWPort32::GlobalLock()
+{
+    m_pArea->GlobalLock();
+}
+void CRWPort32::GlobalUnlock()
+{
+    m_pArea->GlobalUnlock();
+}
+uint32_t CRWPort32::Read()
+{
+    return m_pArea->Read32(m_nOffset);
+}
+void CRWPort32::PreRead()
+{
+    m_pArea->PreRead32(m_nOffset);
+}
+uint32_t CRWPort32::Gather()
+{
+    return m_pArea->Gather32(m_nOffset);
+}
+void CRWPort32::Write(uint32_t value)
+{
+    m_pArea->Write32(m_nOffset, value);
+}
 
-void CROPort8::SendNow() { m_pArea->SendNow(); }
-void CROPort8::SendDelay() { m_pArea->SendDelay(); }
-void CROPort8::GlobalLock() { m_pArea->GlobalLock(); }
-void CROPort8::GlobalUnlock() { m_pArea->GlobalUnlock(); }
-uint8_t CROPort8::Read() { return m_pArea->Read8(m_nOffset); }
-void CROPort8::PreRead() { m_pArea->PreRead8(m_nOffset); }
-uint8_t CROPort8::Gather() { return m_pArea->Gather8(m_nOffset); }
-void CROPort8::Write(uint8_t) { readOnlyWrite(m_nOffset); }
+void CROPort8::SendNow()
+{
+    m_pArea->SendNow();
+}
+void CROPort8::SendDelay()
+{
+    m_pArea->SendDelay();
+}
+void CROPort8::GlobalLock()
+{
+    m_pArea->GlobalLock();
+}
+void CROPort8::GlobalUnlock()
+{
+    m_pArea->GlobalUnlock();
+}
+uint8_t CROPort8::Read()
+{
+    return m_pArea->Read8(m_nOffset);
+}
+void CROPort8::PreRead()
+{
+    m_pArea->PreRead8(m_nOffset);
+}
+uint8_t CROPort8::Gather()
+{
+    return m_pArea->Gather8(m_nOffset);
+}
+void CROPort8::Write(uint8_t)
+{
+    readOnlyWrite(m_nOffset);
+}
 
-void CROPort16::SendNow() { m_pArea->SendNow(); }
-void CROPort16::SendDelay() { m_pArea->SendDelay(); }
-void CROPort16::GlobalLock() { m_pArea->GlobalLock(); }
-void CROPort16::GlobalUnlock() { m_pArea->GlobalUnlock(); }
-uint16_t CROPort16::Read() { return m_pArea->Read16(m_nOffset); }
-void CROPort16::PreRead() { m_pArea->PreRead16(m_nOffset); }
-uint16_t CROPort16::Gather() { return m_pArea->Gather16(m_nOffset); }
-void CROPort16::Write(uint16_t) { readOnlyWrite(m_nOffset); }
+void CROPort16::SendNow()
+{
+    m_pArea->SendNow();
+}
+void CROPort16::SendDelay()
+{
+    m_pArea->SendDelay();
+}
+void CROPort16::GlobalLock()
+{
+    m_pArea->GlobalLock();
+}
+void CROPort16::GlobalUnlock()
+{
+    m_pArea->GlobalUnlock();
+}
+uint16_t CROPort16::Read()
+{
+    return m_pArea->Read16(m_nOffset);
+}
+void CROPort16::PreRead()
+{
+    m_pArea->PreRead16(m_nOffset);
+}
+uint16_t CROPort16::Gather()
+{
+    return m_pArea->Gather16(m_nOffset);
+}
+void CROPort16::Write(uint16_t)
+{
+    readOnlyWrite(m_nOffset);
+}
 
-void CROPort32::SendNow() { m_pArea->SendNow(); }
-void CROPort32::SendDelay() { m_pArea->SendDelay(); }
-void CROPort32::GlobalLock() { m_pArea->GlobalLock(); }
-void CROPort32::GlobalUnlock() { m_pArea->GlobalUnlock(); }
-uint32_t CROPort32::Read() { return m_pArea->Read32(m_nOffset); }
-void CROPort32::PreRead() { m_pArea->PreRead32(m_nOffset); }
-uint32_t CROPort32::Gather() { return m_pArea->Gather32(m_nOffset); }
-void CROPort32::Write(uint32_t) { readOnlyWrite(m_nOffset); }
+void CROPort32::SendNow()
+{
+    m_pArea->SendNow();
+}
+void CROPort32::SendDelay()
+{
+    m_pArea->SendDelay();
+}
+void CROPort32::GlobalLock()
+{
+    m_pArea->GlobalLock();
+}
+void CROPort32::GlobalUnlock()
+{
+    m_pArea->GlobalUnlock();
+}
+uint32_t CROPort32::Read()
+{
+    return m_pArea->Read32(m_nOffset);
+}
+void CROPort32::PreRead()
+{
+    m_pArea->PreRead32(m_nOffset);
+}
+uint32_t CROPort32::Gather()
+{
+    return m_pArea->Gather32(m_nOffset);
+}
+void CROPort32::Write(uint32_t)
+{
+    readOnlyWrite(m_nOffset);
+}
 
-void CROPort16_8::SendNow() { m_pArea->SendNow(); }
-void CROPort16_8::SendDelay() { m_pArea->SendDelay(); }
-void CROPort16_8::GlobalLock() { m_pArea->GlobalLock(); }
-void CROPort16_8::GlobalUnlock() { m_pArea->GlobalUnlock(); }
+void CROPort16_8::SendNow()
+{
+    m_pArea->SendNow();
+}
+void CROPort16_8::SendDelay()
+{
+    m_pArea->SendDelay();
+}
+void CROPort16_8::GlobalLock()
+{
+    m_pArea->GlobalLock();
+}
+void CROPort16_8::GlobalUnlock()
+{
+    m_pArea->GlobalUnlock();
+}
 // Two transactions of one byte each, the high byte first.
 uint16_t CROPort16_8::Read()
 {
@@ -93,20 +249,41 @@ uint16_t CROPort16_8::Gather()
     return static_cast<uint16_t>((high << 8) | low);
 }
 
-void CROPort16_8::Write(uint16_t) { readOnlyWrite(m_nOffset); }
+void CROPort16_8::Write(uint16_t)
+{
+    readOnlyWrite(m_nOffset);
+}
 
 CWOPort8::CWOPort8(CMemoryArea* area, uint32_t offset, uint8_t reset)
     : CPortResettable(area), m_pArea(area), m_nOffset(offset), m_nShadow(reset), m_nReset(reset)
 {
 }
 
-void CWOPort8::SendNow() { m_pArea->SendNow(); }
-void CWOPort8::SendDelay() { m_pArea->SendDelay(); }
-void CWOPort8::GlobalLock() { m_pArea->GlobalLock(); }
-void CWOPort8::GlobalUnlock() { m_pArea->GlobalUnlock(); }
-uint8_t CWOPort8::Read() { return m_nShadow.load(); }
+void CWOPort8::SendNow()
+{
+    m_pArea->SendNow();
+}
+void CWOPort8::SendDelay()
+{
+    m_pArea->SendDelay();
+}
+void CWOPort8::GlobalLock()
+{
+    m_pArea->GlobalLock();
+}
+void CWOPort8::GlobalUnlock()
+{
+    m_pArea->GlobalUnlock();
+}
+uint8_t CWOPort8::Read()
+{
+    return m_nShadow.load();
+}
 void CWOPort8::PreRead() {}
-uint8_t CWOPort8::Gather() { return m_nShadow.load(); }
+uint8_t CWOPort8::Gather()
+{
+    return m_nShadow.load();
+}
 
 // Shadow and queued write change together, so the shadow always matches the
 // last value sent.
@@ -128,13 +305,31 @@ CWOPort16::CWOPort16(CMemoryArea* area, uint32_t offset, uint16_t reset)
 {
 }
 
-void CWOPort16::SendNow() { m_pArea->SendNow(); }
-void CWOPort16::SendDelay() { m_pArea->SendDelay(); }
-void CWOPort16::GlobalLock() { m_pArea->GlobalLock(); }
-void CWOPort16::GlobalUnlock() { m_pArea->GlobalUnlock(); }
-uint16_t CWOPort16::Read() { return m_nShadow.load(); }
+void CWOPort16::SendNow()
+{
+    m_pArea->SendNow();
+}
+void CWOPort16::SendDelay()
+{
+    m_pArea->SendDelay();
+}
+void CWOPort16::GlobalLock()
+{
+    m_pArea->GlobalLock();
+}
+void CWOPort16::GlobalUnlock()
+{
+    m_pArea->GlobalUnlock();
+}
+uint16_t CWOPort16::Read()
+{
+    return m_nShadow.load();
+}
 void CWOPort16::PreRead() {}
-uint16_t CWOPort16::Gather() { return m_nShadow.load(); }
+uint16_t CWOPort16::Gather()
+{
+    return m_nShadow.load();
+}
 
 // Shadow and queued write change together, so the shadow always matches the
 // last value sent.
@@ -156,13 +351,31 @@ CWOPort32::CWOPort32(CMemoryArea* area, uint32_t offset, uint32_t reset)
 {
 }
 
-void CWOPort32::SendNow() { m_pArea->SendNow(); }
-void CWOPort32::SendDelay() { m_pArea->SendDelay(); }
-void CWOPort32::GlobalLock() { m_pArea->GlobalLock(); }
-void CWOPort32::GlobalUnlock() { m_pArea->GlobalUnlock(); }
-uint32_t CWOPort32::Read() { return m_nShadow.load(); }
+void CWOPort32::SendNow()
+{
+    m_pArea->SendNow();
+}
+void CWOPort32::SendDelay()
+{
+    m_pArea->SendDelay();
+}
+void CWOPort32::GlobalLock()
+{
+    m_pArea->GlobalLock();
+}
+void CWOPort32::GlobalUnlock()
+{
+    m_pArea->GlobalUnlock();
+}
+uint32_t CWOPort32::Read()
+{
+    return m_nShadow.load();
+}
 void CWOPort32::PreRead() {}
-uint32_t CWOPort32::Gather() { return m_nShadow.load(); }
+uint32_t CWOPort32::Gather()
+{
+    return m_nShadow.load();
+}
 
 // Shadow and queued write change together, so the shadow always matches the
 // last value sent.
@@ -179,13 +392,34 @@ void CWOPort32::Reset()
     m_nShadow.store(m_nReset);
 }
 
-void CRWPort8Array::SendNow() { m_pArea->SendNow(); }
-void CRWPort8Array::SendDelay() { m_pArea->SendDelay(); }
-void CRWPort8Array::GlobalLock() { m_pArea->GlobalLock(); }
-void CRWPort8Array::GlobalUnlock() { m_pArea->GlobalUnlock(); }
-uint8_t CRWPort8Array::Read(uint32_t index) { return m_pArea->Read8(m_nOffset + index); }
-void CRWPort8Array::PreRead(uint32_t index) { m_pArea->PreRead8(m_nOffset + index); }
-uint8_t CRWPort8Array::Gather(uint32_t index) { return m_pArea->Gather8(m_nOffset + index); }
+void CRWPort8Array::SendNow()
+{
+    m_pArea->SendNow();
+}
+void CRWPort8Array::SendDelay()
+{
+    m_pArea->SendDelay();
+}
+void CRWPort8Array::GlobalLock()
+{
+    m_pArea->GlobalLock();
+}
+void CRWPort8Array::GlobalUnlock()
+{
+    m_pArea->GlobalUnlock();
+}
+uint8_t CRWPort8Array::Read(uint32_t index)
+{
+    return m_pArea->Read8(m_nOffset + index);
+}
+void CRWPort8Array::PreRead(uint32_t index)
+{
+    m_pArea->PreRead8(m_nOffset + index);
+}
+uint8_t CRWPort8Array::Gather(uint32_t index)
+{
+    return m_pArea->Gather8(m_nOffset + index);
+}
 
 void CRWPort8Array::Read(uint8_t* buffer, uint32_t count, uint32_t start)
 {
@@ -205,7 +439,10 @@ void CRWPort8Array::Gather(uint8_t* buffer, uint32_t count, uint32_t start)
         buffer[k] = m_pArea->Gather8(m_nOffset + start + k);
 }
 
-void CRWPort8Array::Write(uint32_t index, uint8_t value) { m_pArea->Write8(m_nOffset + index, value); }
+void CRWPort8Array::Write(uint32_t index, uint8_t value)
+{
+    m_pArea->Write8(m_nOffset + index, value);
+}
 
 void CRWPort8Array::Write(const uint8_t* buffer, uint32_t count, uint32_t start)
 {

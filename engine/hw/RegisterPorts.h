@@ -194,7 +194,9 @@ private:
 class CRWPort8Array : public CPort8Array {
 public:
     CRWPort8Array(CMemoryArea* area, uint32_t offset, uint32_t count)
-        : CPort8Array(count), m_pArea(area), m_nOffset(offset) {}
+        : CPort8Array(count), m_pArea(area), m_nOffset(offset)
+    {
+    }
     void SendNow() override;
     void SendDelay() override;
     void GlobalLock() override;

@@ -6,16 +6,27 @@
 
 std::mutex CPelkeSerialArea::areaMutex;
 
-CPelkeSerialArea::CPelkeSerialArea(CUsbArea* usb, uint32_t base, uint32_t size, const char* name,
-                                   const char* tag)
+CPelkeSerialArea::CPelkeSerialArea(CUsbArea* usb, uint32_t base, uint32_t size, const char* name, const char* tag)
     : CMemoryArea(size, name, tag), m_pUsb(usb), m_nBase(base)
 {
 }
 
-void CPelkeSerialArea::SendNow() { m_pUsb->SendNow(); }
-void CPelkeSerialArea::SendDelay() { m_pUsb->SendDelay(); }
-void CPelkeSerialArea::GlobalLock() { m_pUsb->GlobalLock(); }
-void CPelkeSerialArea::GlobalUnlock() { m_pUsb->GlobalUnlock(); }
+void CPelkeSerialArea::SendNow()
+{
+    m_pUsb->SendNow();
+}
+void CPelkeSerialArea::SendDelay()
+{
+    m_pUsb->SendDelay();
+}
+void CPelkeSerialArea::GlobalLock()
+{
+    m_pUsb->GlobalLock();
+}
+void CPelkeSerialArea::GlobalUnlock()
+{
+    m_pUsb->GlobalUnlock();
+}
 
 void CPelkeSerialArea::Write32(uint32_t reg, uint32_t value)
 {

@@ -62,18 +62,8 @@ unsigned short getUsbServerPort()
 CUsbArea::CUsbArea(const char* serialNumber) : CUsbArea(serialNumber, getUsbServerPort()) {}
 
 CUsbArea::CUsbArea(const char* /*serialNumber*/, unsigned short port)
-    : m_bLocked(false),
-      m_nOutstanding(0),
-      m_nCurrentPage(kNoPage),
-      m_bConnected(false),
-      m_bOpened(false),
-      m_nFill(0),
-      m_nBufferedReads(0),
-      m_nRequested(0),
-      m_nReceived(0),
-      m_nConsumed(0),
-      m_nNextReply(0),
-      m_nReceivePos(0),
+    : m_bLocked(false), m_nOutstanding(0), m_nCurrentPage(kNoPage), m_bConnected(false), m_bOpened(false), m_nFill(0),
+      m_nBufferedReads(0), m_nRequested(0), m_nReceived(0), m_nConsumed(0), m_nNextReply(0), m_nReceivePos(0),
       m_nReceiveLen(0)
 {
     CParamManager::SetUsbSend(&sendBatch);
@@ -283,11 +273,26 @@ void CUsbArea::SendNow()
         EndBatchLocked();
 }
 
-void CUsbArea::SendDelay() { AppendOpcode(kOpDelay, false); }
-void CUsbArea::GlobalLock() { AppendOpcode(kOpGlobalLock, false); }
-void CUsbArea::GlobalUnlock() { AppendOpcode(kOpGlobalUnlock, false); }
-void CUsbArea::GlobalLockAlways() { AppendOpcode(kOpGlobalLock, true); }
-void CUsbArea::GlobalUnlockAlways() { AppendOpcode(kOpGlobalUnlock, true); }
+void CUsbArea::SendDelay()
+{
+    AppendOpcode(kOpDelay, false);
+}
+void CUsbArea::GlobalLock()
+{
+    AppendOpcode(kOpGlobalLock, false);
+}
+void CUsbArea::GlobalUnlock()
+{
+    AppendOpcode(kOpGlobalUnlock, false);
+}
+void CUsbArea::GlobalLockAlways()
+{
+    AppendOpcode(kOpGlobalLock, true);
+}
+void CUsbArea::GlobalUnlockAlways()
+{
+    AppendOpcode(kOpGlobalUnlock, true);
+}
 
 // ---- Direct commands
 

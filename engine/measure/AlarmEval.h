@@ -191,8 +191,8 @@ private:
 // always) and the qualifying parameter (when given) are both true.
 class CRangeAlarmEval : public CAlarmEval {
 public:
-    CRangeAlarmEval(CAlarmManager* manager, CAlarmResult* alarm, CCountSample* sample, uint32_t high,
-                    uint32_t low, uint32_t length, CBoolParameter* flag, CBoolParameter* qualifier);
+    CRangeAlarmEval(CAlarmManager* manager, CAlarmResult* alarm, CCountSample* sample, uint32_t high, uint32_t low,
+                    uint32_t length, CBoolParameter* flag, CBoolParameter* qualifier);
     ~CRangeAlarmEval() override;
 
     bool Execute() override;

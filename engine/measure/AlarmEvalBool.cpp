@@ -9,16 +9,15 @@
 // pass evaluates a sample that is not yet read again; it leaves the pass
 // before it lets the samples go.
 
-CBoolAlarmEval::CBoolAlarmEval(CAlarmManager* manager, CAlarmResult* alarm, CBoolSample* sample,
-                               CBoolParameter* flag)
+CBoolAlarmEval::CBoolAlarmEval(CAlarmManager* manager, CAlarmResult* alarm, CBoolSample* sample, CBoolParameter* flag)
     : CAlarmEval(manager, alarm), m_pSample(sample), m_pFlag(flag), m_pValue(nullptr), m_pList(nullptr)
 {
     setName("CBoolAlarmEval");
     qo_AttachBool(flag);
 }
 
-CBoolAlarmEval::CBoolAlarmEval(CAlarmManager* manager, CAlarmResult* alarm, CBoolSample* sample,
-                               CEnumParameter* value, const int32_t* list)
+CBoolAlarmEval::CBoolAlarmEval(CAlarmManager* manager, CAlarmResult* alarm, CBoolSample* sample, CEnumParameter* value,
+                               const int32_t* list)
     : CAlarmEval(manager, alarm), m_pSample(sample), m_pFlag(nullptr), m_pValue(value), m_pList(list)
 {
     setName("CBoolAlarmEval");
@@ -58,43 +57,28 @@ void CBoolAlarmEval::Disable()
     m_pSample->Unregister();
 }
 
-CLevelAlarmEval::CLevelAlarmEval(CAlarmManager* manager, CAlarmResult* alarm, CUint16Sample* sample,
-                                 uint16_t threshold, CBoolParameter* flag)
-    : CAlarmEval(manager, alarm),
-      m_pSample16(sample),
-      m_pSample8(nullptr),
-      m_pFlag(flag),
-      m_pValue(nullptr),
-      m_pList(nullptr),
-      m_nThreshold(threshold)
+CLevelAlarmEval::CLevelAlarmEval(CAlarmManager* manager, CAlarmResult* alarm, CUint16Sample* sample, uint16_t threshold,
+                                 CBoolParameter* flag)
+    : CAlarmEval(manager, alarm), m_pSample16(sample), m_pSample8(nullptr), m_pFlag(flag), m_pValue(nullptr),
+      m_pList(nullptr), m_nThreshold(threshold)
 {
     setName("CLevelAlarmEval");
     qo_AttachBool(flag);
 }
 
-CLevelAlarmEval::CLevelAlarmEval(CAlarmManager* manager, CAlarmResult* alarm, CUint8Sample* sample,
-                                 uint16_t threshold, CBoolParameter* flag)
-    : CAlarmEval(manager, alarm),
-      m_pSample16(nullptr),
-      m_pSample8(sample),
-      m_pFlag(flag),
-      m_pValue(nullptr),
-      m_pList(nullptr),
-      m_nThreshold(threshold)
+CLevelAlarmEval::CLevelAlarmEval(CAlarmManager* manager, CAlarmResult* alarm, CUint8Sample* sample, uint16_t threshold,
+                                 CBoolParameter* flag)
+    : CAlarmEval(manager, alarm), m_pSample16(nullptr), m_pSample8(sample), m_pFlag(flag), m_pValue(nullptr),
+      m_pList(nullptr), m_nThreshold(threshold)
 {
     setName("CLevelAlarmEval");
     qo_AttachBool(flag);
 }
 
-CLevelAlarmEval::CLevelAlarmEval(CAlarmManager* manager, CAlarmResult* alarm, CUint16Sample* sample,
-                                 uint16_t threshold, CEnumParameter* value, const int32_t* list)
-    : CAlarmEval(manager, alarm),
-      m_pSample16(sample),
-      m_pSample8(nullptr),
-      m_pFlag(nullptr),
-      m_pValue(value),
-      m_pList(list),
-      m_nThreshold(threshold)
+CLevelAlarmEval::CLevelAlarmEval(CAlarmManager* manager, CAlarmResult* alarm, CUint16Sample* sample, uint16_t threshold,
+                                 CEnumParameter* value, const int32_t* list)
+    : CAlarmEval(manager, alarm), m_pSample16(sample), m_pSample8(nullptr), m_pFlag(nullptr), m_pValue(value),
+      m_pList(list), m_nThreshold(threshold)
 {
     setName("CLevelAlarmEval");
     qo_AttachEnum(value);
@@ -143,11 +127,7 @@ void CLevelAlarmEval::Disable()
 CLevelAlarmAmp2Eval::CLevelAlarmAmp2Eval(CAlarmManager* manager, CAlarmResult* alarm, CUint16Sample* sample,
                                          uint16_t threshold, CUint8Driver* first, CUint8Driver* second,
                                          CBoolParameter* flag)
-    : CAlarmEval(manager, alarm),
-      m_pSample(sample),
-      m_pFlag(flag),
-      m_nThreshold(threshold),
-      m_pFirst(first),
+    : CAlarmEval(manager, alarm), m_pSample(sample), m_pFlag(flag), m_nThreshold(threshold), m_pFirst(first),
       m_pSecond(second)
 {
     setName("CLevelAlarmAmp2Eval");

@@ -89,12 +89,7 @@ void CLTAlarmEval::Disable()
 
 CRangeAlarmEval::CRangeAlarmEval(CAlarmManager* manager, CAlarmResult* alarm, CCountSample* sample, uint32_t high,
                                  uint32_t low, uint32_t length, CBoolParameter* flag, CBoolParameter* qualifier)
-    : CAlarmEval(manager, alarm),
-      m_pSample(sample),
-      m_pFlag(flag),
-      m_pQualifier(qualifier),
-      m_nLow(low),
-      m_nHigh(high),
+    : CAlarmEval(manager, alarm), m_pSample(sample), m_pFlag(flag), m_pQualifier(qualifier), m_nLow(low), m_nHigh(high),
       m_window(length)
 {
     setName("CRangeAlarmEval");

@@ -3,11 +3,7 @@
 #include "engine/measure/AlarmManager.h"
 
 CAlarmResult::CAlarmResult(CAlarmManager* manager, CAlarmResult* const* superiors)
-    : m_pManager(manager),
-      m_nRegistered(0),
-      m_bSuppressed(false),
-      m_bSuppressionDone(false),
-      m_bState(false),
+    : m_pManager(manager), m_nRegistered(0), m_bSuppressed(false), m_bSuppressionDone(false), m_bState(false),
       m_ppSuperiors(superiors)
 {
 }

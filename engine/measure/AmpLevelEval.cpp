@@ -40,28 +40,19 @@ void PrintSwitch(bool on)
 // ---- One amplifier, 8-bit detector
 
 CAmpLevelEval::CAmpLevelEval(CEvaluationManager* manager, CAlarmResult* const* inhibitList, CFloatResult* level,
-                             CUint8Sample* sample, float scale, float offset, CUint8Driver* amplifier,
-                             uint8_t switchOn, uint8_t switchOff, CBoolParameter* enable)
-    : CAmpLevelEval(manager, inhibitList, level, sample, scale, offset, amplifier, switchOn, switchOff,
-                    SDeferAttach())
+                             CUint8Sample* sample, float scale, float offset, CUint8Driver* amplifier, uint8_t switchOn,
+                             uint8_t switchOff, CBoolParameter* enable)
+    : CAmpLevelEval(manager, inhibitList, level, sample, scale, offset, amplifier, switchOn, switchOff, SDeferAttach())
 {
     setName("CAmpLevelEval");
     qo_Attach(CEnabling(enable));
 }
 
 CAmpLevelEval::CAmpLevelEval(CEvaluationManager* manager, CAlarmResult* const* inhibitList, CFloatResult* level,
-                             CUint8Sample* sample, float scale, float offset, CUint8Driver* amplifier,
-                             uint8_t switchOn, uint8_t switchOff, SDeferAttach)
-    : CContEvaluation(manager),
-      m_pLevel(level),
-      m_ppInhibitList(inhibitList),
-      m_pSample(sample),
-      m_fScale(scale),
-      m_fOffset(offset),
-      m_pAmplifier(amplifier),
-      m_nSwitchOn(switchOn),
-      m_nSwitchOff(switchOff),
-      m_bAmplifierOn(false)
+                             CUint8Sample* sample, float scale, float offset, CUint8Driver* amplifier, uint8_t switchOn,
+                             uint8_t switchOff, SDeferAttach)
+    : CContEvaluation(manager), m_pLevel(level), m_ppInhibitList(inhibitList), m_pSample(sample), m_fScale(scale),
+      m_fOffset(offset), m_pAmplifier(amplifier), m_nSwitchOn(switchOn), m_nSwitchOff(switchOff), m_bAmplifierOn(false)
 {
 }
 
@@ -116,14 +107,11 @@ void CAmpLevelEval::InvalidateResults()
 }
 
 CAmpLevelDbEval::CAmpLevelDbEval(CEvaluationManager* manager, CAlarmResult* const* inhibitList, CFloatResult* level,
-                                 CFloatResult* db, CFloatResult* dbm, CUint8Sample* sample, float scale,
-                                 float offset, float reference, CUint8Driver* amplifier, uint8_t switchOn,
-                                 uint8_t switchOff, CBoolParameter* enable)
-    : CAmpLevelEval(manager, inhibitList, level, sample, scale, offset, amplifier, switchOn, switchOff,
-                    SDeferAttach()),
-      m_pDb(db),
-      m_pDbm(dbm),
-      m_fReference(reference)
+                                 CFloatResult* db, CFloatResult* dbm, CUint8Sample* sample, float scale, float offset,
+                                 float reference, CUint8Driver* amplifier, uint8_t switchOn, uint8_t switchOff,
+                                 CBoolParameter* enable)
+    : CAmpLevelEval(manager, inhibitList, level, sample, scale, offset, amplifier, switchOn, switchOff, SDeferAttach()),
+      m_pDb(db), m_pDbm(dbm), m_fReference(reference)
 {
     setName("CAmpLevelDbEval");
     qo_Attach(CEnabling(enable));
@@ -160,16 +148,8 @@ void CAmpLevelDbEval::InvalidateResults()
 CHiAmpLevelEval::CHiAmpLevelEval(CEvaluationManager* manager, CFloatResult* level, CUint16Sample* sample, float scale,
                                  float offset, CUint8Driver* first, CUint8Driver* second, uint8_t switchOn,
                                  uint8_t switchOff, CBoolParameter* enable)
-    : CContEvaluation(manager),
-      m_pLevel(level),
-      m_pSample(sample),
-      m_fScale(scale),
-      m_fOffset(offset),
-      m_pFirst(first),
-      m_pSecond(second),
-      m_nSwitchOn(switchOn),
-      m_nSwitchOff(switchOff),
-      m_bAmplifierOn(false)
+    : CContEvaluation(manager), m_pLevel(level), m_pSample(sample), m_fScale(scale), m_fOffset(offset), m_pFirst(first),
+      m_pSecond(second), m_nSwitchOn(switchOn), m_nSwitchOff(switchOff), m_bAmplifierOn(false)
 {
     setName("CHiAmpLevelEval");
     qo_Attach(CEnabling(enable));

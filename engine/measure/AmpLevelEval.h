@@ -74,8 +74,8 @@ private:
 class CHiAmpLevelEval final : public CContEvaluation {
 public:
     // The 16-bit detector value is compared with the 8-bit thresholds.
-    CHiAmpLevelEval(CEvaluationManager* manager, CFloatResult* level, CUint16Sample* sample, float scale,
-                    float offset, CUint8Driver* first, CUint8Driver* second, uint8_t switchOn, uint8_t switchOff,
+    CHiAmpLevelEval(CEvaluationManager* manager, CFloatResult* level, CUint16Sample* sample, float scale, float offset,
+                    CUint8Driver* first, CUint8Driver* second, uint8_t switchOn, uint8_t switchOff,
                     CBoolParameter* enable);
     ~CHiAmpLevelEval() override;
 

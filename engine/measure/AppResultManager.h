@@ -7,9 +7,9 @@ class CEventLog;
 
 extern CResultManager* ppResultManager[2];
 extern CResultsCollector* ppResultCollector[2];
-extern CEventLog* ppEventLog[2];               // the measurement's events
-extern CEventLog* ppByteCapEventLog[2];        // byte-capture events
-extern CEventLog* ppOpticalPowerEventLog[2];   // optical power events
+extern CEventLog* ppEventLog[2];              // the measurement's events
+extern CEventLog* ppByteCapEventLog[2];       // byte-capture events
+extern CEventLog* ppOpticalPowerEventLog[2];  // optical power events
 
 // For each instance below count (at most 2), in this order: the result manager,
 // its collector, the event log, the byte-capture log, the optical-power log.

@@ -101,7 +101,8 @@ const char kSingleTestMessage[] = "Only 1 test can run at a time";
 // Refuses a transaction that would leave more than one of the tests set.
 class CSingleTestRule : public CRule {
 public:
-    CSingleTestRule(CBoolParameter* a, CBoolParameter* b, CBoolParameter* c) : CRule(kSingleTestMessage), m_tests{a, b, c}
+    CSingleTestRule(CBoolParameter* a, CBoolParameter* b, CBoolParameter* c)
+        : CRule(kSingleTestMessage), m_tests{a, b, c}
     {
         for (CBoolParameter* test : m_tests)
             test->Register(this);
@@ -175,7 +176,8 @@ void BuildInstance(int i, const STestTimingLinks& l)
     ppTriggerMode[i] = new CEnumParameter(params, 3, "TRIG:MODE", nullptr, Converter(kModeConverter), 0);
     ppRunTime[i] = new CUint32Parameter(params, nullptr, ppParamRunTimeValid[i], 10, UINT32_MAX, 0);
     ppRunTimeNumber[i] = new CUint32Parameter(params, "TRIG:STOP:TIME", ppParamRunTimeValid[i], 10, 60, 1);
-    ppRunTimeUnit[i] = new CEnumParameter(params, 4, "TRIG:STOP:UNIT", ppParamRunTimeValid[i], Converter(kUnitConverter), 0);
+    ppRunTimeUnit[i] =
+        new CEnumParameter(params, 4, "TRIG:STOP:UNIT", ppParamRunTimeValid[i], Converter(kUnitConverter), 0);
     ppStartTime[i] = new CUint32Parameter(params, "TRIG:START:TIME", ppParamStartTimeValid[i], 0, UINT32_MAX, 0);
 
     MakeRunEvents(params, main, 0, ppParamMeasure, ppStatusTrigStart, ppStatusTrigStop, i, false);
@@ -187,8 +189,8 @@ void BuildInstance(int i, const STestTimingLinks& l)
 
     ppPulseTrigger1[i] = MakeOnce(l, main, 4, ppPulseParamMeasure, ppPulseStatusTrigStart, ppPulseStatusTrigStop, i);
     ppApsTrigger1[i] = MakeOnce(l, main, 5, ppApsParamMeasure, ppApsStatusTrigStart, ppApsStatusTrigStop, i);
-    ppRtdTrigger1[i] = MakeOnce(l, l.pRtdStatusEventQueue, 0, ppRtdParamMeasure, ppRtdStatusTrigStart,
-                                ppRtdStatusTrigStop, i);
+    ppRtdTrigger1[i] =
+        MakeOnce(l, l.pRtdStatusEventQueue, 0, ppRtdParamMeasure, ppRtdStatusTrigStart, ppRtdStatusTrigStop, i);
     ppRtdCalTrigger1[i] = MakeOnce(l, l.pRtdStatusEventQueue, 1, ppRtdCalParamMeasure, ppRtdCalStatusTrigStart,
                                    ppRtdCalStatusTrigStop, i);
     ppSuppScanTrigger1[i] = MakeOnce(l, l.pIsdnStatusEventQueue, 0, ppParamIsdnSuppScanMeasure,
@@ -200,34 +202,33 @@ void BuildInstance(int i, const STestTimingLinks& l)
     ppByteCapTrigger1[i] = MakeOnce(l, main, 6, ppByteCapParamMeasure, ppByteCapStatusTrigStart,
                                     ppByteCapStatusTrigStop, i, l.pByteCapEventLog);
 
-    MakeRunEvents(params, main, 8, ppJitterMeasParamMeasure, ppJitterMeasStatusTrigStart,
-                  ppJitterMeasStatusTrigStop, i);
+    MakeRunEvents(params, main, 8, ppJitterMeasParamMeasure, ppJitterMeasStatusTrigStart, ppJitterMeasStatusTrigStop,
+                  i);
     ppJitterMeasTrigger1[i] = new COnceSequenceTrigger(ppTriggerManager[i], l.pResultManager, l.pSampleManager,
                                                        ppJitterMeasParamMeasure[i], nullptr);
 
     ppWanderMeasParamRunTimeValid[i] = new CBoolParameter(params, nullptr, nullptr, false);
     ppWanderMeasParamMeasure[i] = new CBoolParameter(params, nullptr, nullptr, false);
-    ppWanderMeasTriggerMode[i] = new CEnumParameter(params, 2, "RX:PDH:WAN:TRIG:MODE", nullptr,
-                                                    Converter(kWanderModeConverter), 0);
+    ppWanderMeasTriggerMode[i] =
+        new CEnumParameter(params, 2, "RX:PDH:WAN:TRIG:MODE", nullptr, Converter(kWanderModeConverter), 0);
     ppWanderMeasRunTime[i] = new CUint32Parameter(params, nullptr, ppWanderMeasParamRunTimeValid[i], 10, UINT32_MAX, 0);
-    ppWanderMeasRunTimeNumber[i] = new CUint32Parameter(params, "RX:PDH:WAN:TRIG:STOP:TIME",
-                                                        ppWanderMeasParamRunTimeValid[i], 10, 60, 1);
+    ppWanderMeasRunTimeNumber[i] =
+        new CUint32Parameter(params, "RX:PDH:WAN:TRIG:STOP:TIME", ppWanderMeasParamRunTimeValid[i], 10, 60, 1);
     ppWanderMeasRunTimeUnit[i] = new CEnumParameter(params, 4, "RX:PDH:WAN:TRIG:STOP:UNIT",
                                                     ppWanderMeasParamRunTimeValid[i], Converter(kUnitConverter), 0);
-    MakeRunEvents(params, main, 9, ppWanderMeasParamMeasure, ppWanderMeasStatusTrigStart,
-                  ppWanderMeasStatusTrigStop, i, false);
-    ppWanderMeasTrigger1[i] = new COnceTrigger(ppTriggerManager[i], l.pResultManager, l.pSampleManager,
-                                               ppWanderMeasParamMeasure[i], nullptr);
-    ppAutoWanderMeasRunTimeValid[i] = new CEnumListAuto(ppWanderMeasTriggerMode[i], kWanderRunTimeModes,
-                                                        ppWanderMeasParamRunTimeValid[i]);
+    MakeRunEvents(params, main, 9, ppWanderMeasParamMeasure, ppWanderMeasStatusTrigStart, ppWanderMeasStatusTrigStop, i,
+                  false);
+    ppWanderMeasTrigger1[i] =
+        new COnceTrigger(ppTriggerManager[i], l.pResultManager, l.pSampleManager, ppWanderMeasParamMeasure[i], nullptr);
+    ppAutoWanderMeasRunTimeValid[i] =
+        new CEnumListAuto(ppWanderMeasTriggerMode[i], kWanderRunTimeModes, ppWanderMeasParamRunTimeValid[i]);
 
     ppWexaEmulationTrigger1[i] = MakeOnce(l, l.pDs1EmulStatusEventQueue, 0, ppWexaEmulationParamMeasure,
                                           ppWexaEmulationStatusTrigStart, ppWexaEmulationStatusTrigStop, i);
 
     ppSingleTestRule[i] = new CSingleTestRule(ppParamMeasure[i], ppPulseParamMeasure[i], ppApsParamMeasure[i]);
 
-    ppAtmMeasureTrigger1[i] = MakeOnce(l, main, 0, ppParamAtmMeasure, ppAtmMeasureTrigStart,
-                                       ppAtmMeasureTrigStop, i);
+    ppAtmMeasureTrigger1[i] = MakeOnce(l, main, 0, ppParamAtmMeasure, ppAtmMeasureTrigStart, ppAtmMeasureTrigStop, i);
 }
 
 void DestroyInstance(int i)
@@ -243,21 +244,19 @@ void DestroyInstance(int i)
                ppWexaEmulationParamMeasure, i);
 
     Delete(&ppAutoWanderMeasRunTimeValid[i]);
-    DeleteOnce(ppWanderMeasTrigger1, ppWanderMeasStatusTrigStart, ppWanderMeasStatusTrigStop,
-               ppWanderMeasParamMeasure, i);
+    DeleteOnce(ppWanderMeasTrigger1, ppWanderMeasStatusTrigStart, ppWanderMeasStatusTrigStop, ppWanderMeasParamMeasure,
+               i);
     Delete(&ppWanderMeasRunTime[i]);
     Delete(&ppWanderMeasTriggerMode[i]);
     Delete(&ppWanderMeasParamRunTimeValid[i]);
 
-    DeleteOnce(ppJitterMeasTrigger1, ppJitterMeasStatusTrigStart, ppJitterMeasStatusTrigStop,
-               ppJitterMeasParamMeasure, i);
+    DeleteOnce(ppJitterMeasTrigger1, ppJitterMeasStatusTrigStart, ppJitterMeasStatusTrigStop, ppJitterMeasParamMeasure,
+               i);
     DeleteOnce(ppByteCapTrigger1, ppByteCapStatusTrigStart, ppByteCapStatusTrigStop, ppByteCapParamMeasure, i);
-    DeleteOnce(ppListCallTrigger1, ppListCallStatusTrigStart, ppListCallStatusTrigStop,
-               ppParamIsdnListCallMeasure, i);
-    DeleteOnce(ppMultiCallTrigger1, ppMultiCallStatusTrigStart, ppMultiCallStatusTrigStop,
-               ppParamIsdnMultiCallMeasure, i);
-    DeleteOnce(ppSuppScanTrigger1, ppSuppScanStatusTrigStart, ppSuppScanStatusTrigStop,
-               ppParamIsdnSuppScanMeasure, i);
+    DeleteOnce(ppListCallTrigger1, ppListCallStatusTrigStart, ppListCallStatusTrigStop, ppParamIsdnListCallMeasure, i);
+    DeleteOnce(ppMultiCallTrigger1, ppMultiCallStatusTrigStart, ppMultiCallStatusTrigStop, ppParamIsdnMultiCallMeasure,
+               i);
+    DeleteOnce(ppSuppScanTrigger1, ppSuppScanStatusTrigStart, ppSuppScanStatusTrigStop, ppParamIsdnSuppScanMeasure, i);
     DeleteOnce(ppRtdCalTrigger1, ppRtdCalStatusTrigStart, ppRtdCalStatusTrigStop, ppRtdCalParamMeasure, i);
     DeleteOnce(ppRtdTrigger1, ppRtdStatusTrigStart, ppRtdStatusTrigStop, ppRtdParamMeasure, i);
     DeleteOnce(ppApsTrigger1, ppApsStatusTrigStart, ppApsStatusTrigStop, ppApsParamMeasure, i);

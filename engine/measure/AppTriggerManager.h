@@ -41,11 +41,11 @@ extern CTriggerManager* ppTriggerManager[2];
 extern CBoolParameter* ppParamRunTimeValid[2];
 extern CBoolParameter* ppParamStartTimeValid[2];
 extern CBoolParameter* ppParamMeasure[2];
-extern CEnumParameter* ppTriggerMode[2];       // "TRIG:MODE": "CONT", "TIMED", "AUTO"
-extern CUint32Parameter* ppRunTime[2];         // seconds, derived from number and unit
-extern CUint32Parameter* ppRunTimeNumber[2];   // "TRIG:STOP:TIME"
-extern CEnumParameter* ppRunTimeUnit[2];       // "TRIG:STOP:UNIT": "SEC", "MIN", "HR", "DAY"
-extern CUint32Parameter* ppStartTime[2];       // "TRIG:START:TIME", seconds since 1970-01-01 UTC
+extern CEnumParameter* ppTriggerMode[2];      // "TRIG:MODE": "CONT", "TIMED", "AUTO"
+extern CUint32Parameter* ppRunTime[2];        // seconds, derived from number and unit
+extern CUint32Parameter* ppRunTimeNumber[2];  // "TRIG:STOP:TIME"
+extern CEnumParameter* ppRunTimeUnit[2];      // "TRIG:STOP:UNIT": "SEC", "MIN", "HR", "DAY"
+extern CUint32Parameter* ppStartTime[2];      // "TRIG:START:TIME", seconds since 1970-01-01 UTC
 extern CBoolStatusEvent* ppStatusTrigStart[2];
 extern CBoolStatusEvent* ppStatusTrigStop[2];
 extern CComplexSequenceTrigger* ppTrigger1[2];
@@ -91,10 +91,10 @@ extern CBoolStatusEvent* ppJitterMeasStatusTrigStop[2];
 extern COnceSequenceTrigger* ppJitterMeasTrigger1[2];
 extern CBoolParameter* ppWanderMeasParamRunTimeValid[2];
 extern CBoolParameter* ppWanderMeasParamMeasure[2];
-extern CEnumParameter* ppWanderMeasTriggerMode[2];       // "RX:PDH:WAN:TRIG:MODE": "CONT", "TIMED"
+extern CEnumParameter* ppWanderMeasTriggerMode[2];  // "RX:PDH:WAN:TRIG:MODE": "CONT", "TIMED"
 extern CUint32Parameter* ppWanderMeasRunTime[2];
-extern CUint32Parameter* ppWanderMeasRunTimeNumber[2];   // "RX:PDH:WAN:TRIG:STOP:TIME"
-extern CEnumParameter* ppWanderMeasRunTimeUnit[2];       // "RX:PDH:WAN:TRIG:STOP:UNIT"
+extern CUint32Parameter* ppWanderMeasRunTimeNumber[2];  // "RX:PDH:WAN:TRIG:STOP:TIME"
+extern CEnumParameter* ppWanderMeasRunTimeUnit[2];      // "RX:PDH:WAN:TRIG:STOP:UNIT"
 extern CBoolStatusEvent* ppWanderMeasStatusTrigStart[2];
 extern CBoolStatusEvent* ppWanderMeasStatusTrigStop[2];
 extern COnceTrigger* ppWanderMeasTrigger1[2];

@@ -9,11 +9,7 @@
 CContUint8ArrayEval::CContUint8ArrayEval(CEvaluationManager* manager, CAlarmResult* const* inhibitList,
                                          CUint8ArrayResult* result, CAbstractUint8ArraySample* sample,
                                          uint32_t byteCount, CBoolParameter* enable)
-    : CContEvaluation(manager),
-      m_ppInhibitList(inhibitList),
-      m_pEnable(enable),
-      m_pResult(result),
-      m_pSample(sample),
+    : CContEvaluation(manager), m_ppInhibitList(inhibitList), m_pEnable(enable), m_pResult(result), m_pSample(sample),
       m_nByteCount(byteCount)
 {
     setName("CContUint8ArrayEval");
@@ -69,10 +65,9 @@ void CContUint8ArrayEval::InvalidateResults()
 
 CContUint8ChanArrayEval::CContUint8ChanArrayEval(CEvaluationManager* manager, CAlarmResult* const* inhibitList,
                                                  CUint8ArrayResult* result, CAbstractUint8ArraySample* sample,
-                                                 uint32_t byteCount, CBoolParameter* enable,
-                                                 CUint8Parameter* channel, uint8_t channelNumber)
-    : CContUint8ArrayEval(manager, inhibitList, result, sample, byteCount, enable),
-      m_pChannel(channel),
+                                                 uint32_t byteCount, CBoolParameter* enable, CUint8Parameter* channel,
+                                                 uint8_t channelNumber)
+    : CContUint8ArrayEval(manager, inhibitList, result, sample, byteCount, enable), m_pChannel(channel),
       m_nChannel(channelNumber)
 {
     setName("CContUint8ChanArrayEval");
@@ -102,12 +97,8 @@ void CContChannelDataArrayEval::Evaluate()
 
 CMeasUint8ArrayEval::CMeasUint8ArrayEval(CEvaluationManager* manager, CTrigger* trigger,
                                          CAlarmResult* const* inhibitList, CUint8ArrayResult* result,
-                                         CAbstractUint8ArraySample* sample, uint32_t byteCount,
-                                         CBoolParameter* enable)
-    : CMeasEvaluation(manager, trigger),
-      m_ppInhibitList(inhibitList),
-      m_pResult(result),
-      m_pSample(sample),
+                                         CAbstractUint8ArraySample* sample, uint32_t byteCount, CBoolParameter* enable)
+    : CMeasEvaluation(manager, trigger), m_ppInhibitList(inhibitList), m_pResult(result), m_pSample(sample),
       m_nByteCount(byteCount)
 {
     setName("CMeasUint8ArrayEval");

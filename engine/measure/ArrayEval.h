@@ -61,9 +61,8 @@ private:
 // Writes 1 for every byte that is not 0, and 0 for the others.
 class CContChannelDataArrayEval : public CContUint8ArrayEval {
 public:
-    CContChannelDataArrayEval(CEvaluationManager* manager, CAlarmResult* const* inhibitList,
-                              CUint8ArrayResult* result, CAbstractUint8ArraySample* sample, uint32_t byteCount,
-                              CBoolParameter* enable)
+    CContChannelDataArrayEval(CEvaluationManager* manager, CAlarmResult* const* inhibitList, CUint8ArrayResult* result,
+                              CAbstractUint8ArraySample* sample, uint32_t byteCount, CBoolParameter* enable)
         : CContUint8ArrayEval(manager, inhibitList, result, sample, byteCount, enable)
     {
         setName("CContChannelDataArrayEval");

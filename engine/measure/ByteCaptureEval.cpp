@@ -12,10 +12,7 @@ const uint32_t kValueStep = 19;
 
 CByteCapEval::CByteCapEval(CEvaluationManager* manager, CTrigger* trigger, CAlarmResult* const* inhibitList,
                            CUint32Event* valueEvent, CBoolStatusEvent* doneEvent, CBoolParameter* enable)
-    : CMeasEvaluation(manager, trigger),
-      m_ppInhibitList(inhibitList),
-      m_pValueEvent(valueEvent),
-      m_nPasses(0),
+    : CMeasEvaluation(manager, trigger), m_ppInhibitList(inhibitList), m_pValueEvent(valueEvent), m_nPasses(0),
       m_pDoneEvent(doneEvent)
 {
     setName("CByteCapEval");

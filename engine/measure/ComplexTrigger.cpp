@@ -12,21 +12,10 @@ CComplexTrigger::CComplexTrigger(CTriggerManager* manager, CResultManager* resul
                                  CBoolStatusEvent* startEvent, CBoolStatusEvent* stopEvent, CBoolParameter* run,
                                  CEnumParameter* mode, CUint32Parameter* runTime, CUint32Parameter* startTime,
                                  CEventLog* eventLog)
-    : CTrigger(manager),
-      m_eState(TRIGGER_STOPPED),
-      m_eRequested(TRIGGER_STOPPED),
-      m_pResultManager(results),
-      m_pSampleManager(samples),
-      m_pRun(run),
-      m_pMode(mode),
-      m_pRunTime(runTime),
-      m_pStartTime(startTime),
-      m_pEventLog(eventLog),
-      m_nStopTime(0),
-      m_nStartTime(0),
-      m_startStopEvent(eventLog, 0),
-      m_pStartStatusEvent(startEvent),
-      m_pStopStatusEvent(stopEvent)
+    : CTrigger(manager), m_eState(TRIGGER_STOPPED), m_eRequested(TRIGGER_STOPPED), m_pResultManager(results),
+      m_pSampleManager(samples), m_pRun(run), m_pMode(mode), m_pRunTime(runTime), m_pStartTime(startTime),
+      m_pEventLog(eventLog), m_nStopTime(0), m_nStartTime(0), m_startStopEvent(eventLog, 0),
+      m_pStartStatusEvent(startEvent), m_pStopStatusEvent(stopEvent)
 {
     setName("CComplexTrigger");
     if (m_pRun != nullptr)
@@ -122,11 +111,8 @@ void CComplexTrigger::qo_Step()
 uint32_t CComplexTrigger::getRemainingTime() const
 {
     switch (m_eState.load()) {
-    case TRIGGER_WAITING:
-        return m_nStopTime.load();
-    case TRIGGER_TIMED:
-        return RemainingSeconds(m_nStopTime.load(), m_nElapsed.load());
-    default:
-        return 0;
+    case TRIGGER_WAITING: return m_nStopTime.load();
+    case TRIGGER_TIMED: return RemainingSeconds(m_nStopTime.load(), m_nElapsed.load());
+    default: return 0;
     }
 }

@@ -33,8 +33,7 @@ public:
     // Registers as an executable of the run parameter. The event log may be null.
     CComplexTrigger(CTriggerManager* manager, CResultManager* results, CSampleManager* samples,
                     CBoolStatusEvent* startEvent, CBoolStatusEvent* stopEvent, CBoolParameter* run,
-                    CEnumParameter* mode, CUint32Parameter* runTime, CUint32Parameter* startTime,
-                    CEventLog* eventLog);
+                    CEnumParameter* mode, CUint32Parameter* runTime, CUint32Parameter* startTime, CEventLog* eventLog);
     ~CComplexTrigger() override;
 
     // The run parameter changed (write transaction): waits, 100 ms at a time,

@@ -5,11 +5,7 @@
 
 CContErrorEval::CContErrorEval(CEvaluationManager* manager, CAlarmResult* const* inhibitList, CCountSample* sample,
                                CBoolResult* current, CBoolParameter* enable)
-    : CContEvaluation(manager),
-      m_ppInhibitList(inhibitList),
-      m_pSample(sample),
-      m_pCurrent(current),
-      m_nAccumulator(0),
+    : CContEvaluation(manager), m_ppInhibitList(inhibitList), m_pSample(sample), m_pCurrent(current), m_nAccumulator(0),
       m_nPasses(0)
 {
     setName("CContErrorEval");
@@ -18,11 +14,7 @@ CContErrorEval::CContErrorEval(CEvaluationManager* manager, CAlarmResult* const*
 
 CContErrorEval::CContErrorEval(CEvaluationManager* manager, CAlarmResult* const* inhibitList, CCountSample* sample,
                                CBoolResult* current, CEnumParameter* value, const int32_t* list)
-    : CContEvaluation(manager),
-      m_ppInhibitList(inhibitList),
-      m_pSample(sample),
-      m_pCurrent(current),
-      m_nAccumulator(0),
+    : CContEvaluation(manager), m_ppInhibitList(inhibitList), m_pSample(sample), m_pCurrent(current), m_nAccumulator(0),
       m_nPasses(0)
 {
     setName("CContErrorEval");

@@ -9,18 +9,11 @@
 
 template <typename TResult, typename TCount>
 CCountEvalBase<TResult, TCount>::CCountEvalBase(CEvaluationManager* manager, CTrigger* trigger,
-                                                CAlarmResult* const* inhibitList, CBoolResult* history,
-                                                TResult* count, CUint32Event* event, CCountSample* sample,
-                                                CBoolParameter* enable, CUint32Result* seconds)
-    : CMeasEvaluation(manager, trigger),
-      m_ppInhibitList(inhibitList),
-      m_pSample(sample),
-      m_pHistory(history),
-      m_pCount(count),
-      m_pSeconds(seconds),
-      m_pEvent(event),
-      m_nCountedTicks(0),
-      m_nAccumulator(0)
+                                                CAlarmResult* const* inhibitList, CBoolResult* history, TResult* count,
+                                                CUint32Event* event, CCountSample* sample, CBoolParameter* enable,
+                                                CUint32Result* seconds)
+    : CMeasEvaluation(manager, trigger), m_ppInhibitList(inhibitList), m_pSample(sample), m_pHistory(history),
+      m_pCount(count), m_pSeconds(seconds), m_pEvent(event), m_nCountedTicks(0), m_nAccumulator(0)
 {
     qo_Attach(CEnabling(enable));
 }
@@ -56,8 +49,7 @@ void CCountEvalBase<TResult, TCount>::Evaluate()
             const TCount added = m_nAccumulator;
             const TCount count = m_pCount->Read(0);
             const TCount limit = static_cast<TCount>(~added);
-            m_pCount->Write(count < limit ? static_cast<TCount>(count + added) : std::numeric_limits<TCount>::max(),
-                            0);
+            m_pCount->Write(count < limit ? static_cast<TCount>(count + added) : std::numeric_limits<TCount>::max(), 0);
             if (m_pEvent != nullptr)
                 m_pEvent->Write(getElapsedTime(), m_nAccumulator);
             m_nAccumulator = 0;

@@ -64,14 +64,14 @@ extern template class CCountEvalBase<CUint64Result, uint64_t>;
 
 class CCountEval : public CCountEvalBase<CUint32Result, uint32_t> {
 public:
-    CCountEval(CEvaluationManager* manager, CTrigger* trigger, CAlarmResult* const* inhibitList,
-               CBoolResult* history, CUint32Result* count, CUint32Event* event, CCountSample* sample,
-               CBoolParameter* enable, CUint32Result* seconds);
+    CCountEval(CEvaluationManager* manager, CTrigger* trigger, CAlarmResult* const* inhibitList, CBoolResult* history,
+               CUint32Result* count, CUint32Event* event, CCountSample* sample, CBoolParameter* enable,
+               CUint32Result* seconds);
 };
 
 class CCount64Eval : public CCountEvalBase<CUint64Result, uint64_t> {
 public:
-    CCount64Eval(CEvaluationManager* manager, CTrigger* trigger, CAlarmResult* const* inhibitList,
-                 CBoolResult* history, CUint64Result* count, CUint32Event* event, CCountSample* sample,
-                 CBoolParameter* enable, CUint32Result* seconds);
+    CCount64Eval(CEvaluationManager* manager, CTrigger* trigger, CAlarmResult* const* inhibitList, CBoolResult* history,
+                 CUint64Result* count, CUint32Event* event, CCountSample* sample, CBoolParameter* enable,
+                 CUint32Result* seconds);
 };

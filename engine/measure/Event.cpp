@@ -41,7 +41,7 @@ const char* StartText(bool start)
     return start ? " START" : " STOP";
 }
 
-} // namespace
+}  // namespace
 
 CEvent::CEvent(CEventLog* log, eEventType type, int32_t id)
     : m_nTime(0), m_pEventLog(log), m_eType(type), m_nEventId(id)
@@ -134,9 +134,7 @@ CEvent* CEvent::Load(std::istream& stream)
 
 // Start and stop.
 
-CEventStartStop::CEventStartStop(CEventLog* log, int32_t id) : CEvent(log, EVENT_START_STOP, id), m_bStart(false)
-{
-}
+CEventStartStop::CEventStartStop(CEventLog* log, int32_t id) : CEvent(log, EVENT_START_STOP, id), m_bStart(false) {}
 
 CEventStartStop::CEventStartStop(int32_t id, uint32_t time, bool start)
     : CEvent(EVENT_START_STOP, id, time), m_bStart(start)
@@ -158,8 +156,7 @@ void CEventStartStop::onWritePayload(std::ostream& stream) const
 
 CUint32Event::CUint32Event(CEventLog* log, int32_t id) : CEvent(log, EVENT_UINT32, id), m_nValue(0) {}
 
-CUint32Event::CUint32Event(int32_t id, uint32_t time, uint32_t value)
-    : CEvent(EVENT_UINT32, id, time), m_nValue(value)
+CUint32Event::CUint32Event(int32_t id, uint32_t time, uint32_t value) : CEvent(EVENT_UINT32, id, time), m_nValue(value)
 {
 }
 
@@ -184,8 +181,7 @@ CEventAlarm::CEventAlarm(int32_t id, uint32_t time, uint32_t duration)
 }
 
 CEventAlarm::CEventAlarm(const CEventStartStop* start, const CEventStartStop* stop)
-    : CEvent(EVENT_ALARM, start->getEventId(), start->getTime()),
-      m_nDuration(stop->getTime() - start->getTime())
+    : CEvent(EVENT_ALARM, start->getEventId(), start->getTime()), m_nDuration(stop->getTime() - start->getTime())
 {
 }
 
@@ -196,8 +192,7 @@ void CEventAlarm::onWritePayload(std::ostream& stream) const
 
 // Value with extra.
 
-CValueEventExt::CValueEventExt(CEventLog* log, int32_t id)
-    : CEvent(log, EVENT_VALUE_EXT, id), m_nValue(0), m_nExtra(0)
+CValueEventExt::CValueEventExt(CEventLog* log, int32_t id) : CEvent(log, EVENT_VALUE_EXT, id), m_nValue(0), m_nExtra(0)
 {
 }
 
@@ -251,18 +246,14 @@ CEventAlarmExt::CEventAlarmExt(CEventLog* log, int32_t id)
 
 CEventAlarmExt::CEventAlarmExt(int32_t id, uint32_t time, uint32_t duration, uint32_t startFrame,
                                uint32_t durationFrame)
-    : CEvent(EVENT_ALARM_EXT, id, time),
-      m_nDuration(duration),
-      m_nDurationFrame(durationFrame),
+    : CEvent(EVENT_ALARM_EXT, id, time), m_nDuration(duration), m_nDurationFrame(durationFrame),
       m_nStartFrame(startFrame)
 {
 }
 
 CEventAlarmExt::CEventAlarmExt(const CEventStartStopExt* start, const CEventStartStopExt* stop)
-    : CEvent(EVENT_ALARM_EXT, start->getEventId(), start->getTime()),
-      m_nDuration(stop->getTime() - start->getTime()),
-      m_nDurationFrame(stop->getFrame() - start->getFrame()),
-      m_nStartFrame(start->getFrame())
+    : CEvent(EVENT_ALARM_EXT, start->getEventId(), start->getTime()), m_nDuration(stop->getTime() - start->getTime()),
+      m_nDurationFrame(stop->getFrame() - start->getFrame()), m_nStartFrame(start->getFrame())
 {
     if (stop->getFrame() < start->getFrame()) {
         m_nDuration -= 1;
@@ -279,10 +270,7 @@ void CEventAlarmExt::onWritePayload(std::ostream& stream) const
 
 CInt32Event::CInt32Event(CEventLog* log, int32_t id) : CEvent(log, EVENT_INT32, id), m_nValue(0) {}
 
-CInt32Event::CInt32Event(int32_t id, uint32_t time, int32_t value)
-    : CEvent(EVENT_INT32, id, time), m_nValue(value)
-{
-}
+CInt32Event::CInt32Event(int32_t id, uint32_t time, int32_t value) : CEvent(EVENT_INT32, id, time), m_nValue(value) {}
 
 void CInt32Event::Write(uint32_t time, int32_t value)
 {

@@ -154,8 +154,7 @@ private:
 class CEventAlarmExt : public CEvent {
 public:
     CEventAlarmExt(CEventLog* log, int32_t id);
-    CEventAlarmExt(int32_t id, uint32_t time, uint32_t duration, uint32_t startFrame,
-                   uint32_t durationFrame);
+    CEventAlarmExt(int32_t id, uint32_t time, uint32_t duration, uint32_t startFrame, uint32_t durationFrame);
     // As CEventAlarm's pair, also keeping the start's frame and the frames
     // between the two (a stop frame below the start's borrows one tick).
     CEventAlarmExt(const CEventStartStopExt* start, const CEventStartStopExt* stop);

@@ -6,13 +6,8 @@
 
 CMeasAlarmExtEval::CMeasAlarmExtEval(CEvaluationManager* manager, CTrigger* trigger, CAlarmResult* alarm,
                                      CUint32Result* seconds, CEventStartStopExt* event, CBoolParameter* enable)
-    : CMeasEvaluation(manager, trigger),
-      m_pAlarm(alarm),
-      m_pSeconds(seconds),
-      m_pEvent(event),
-      m_nTickInSecond(0),
-      m_bSeenThisSecond(false),
-      m_bEventOpen(false)
+    : CMeasEvaluation(manager, trigger), m_pAlarm(alarm), m_pSeconds(seconds), m_pEvent(event), m_nTickInSecond(0),
+      m_bSeenThisSecond(false), m_bEventOpen(false)
 {
     setName("CMeasAlarmExtEval");
     qo_Attach(CEnabling(enable));

@@ -44,5 +44,5 @@ private:
     CEventStartStopExt* m_pEvent;
     uint8_t m_nTickInSecond;  // 0 to 9, its own count of passes
     bool m_bSeenThisSecond;
-    bool m_bEventOpen;        // a start event was written and its stop not yet
+    bool m_bEventOpen;  // a start event was written and its stop not yet
 };

@@ -65,13 +65,8 @@ template <typename TWidth>
 CContFrequencyEvalOf<TWidth>::CContFrequencyEvalOf(CEvaluationManager* manager, CAlarmResult* const* inhibitList,
                                                    FrequencyResult* frequency, CFloatResult* offset,
                                                    CCountSample* sample, Count nominalCount, Count nominalFrequency)
-    : CContEvaluation(manager),
-      m_ppInhibitList(inhibitList),
-      m_pSample(sample),
-      m_pFrequency(frequency),
-      m_pOffset(offset),
-      m_nNominalCount(nominalCount),
-      m_nNominalFrequency(nominalFrequency)
+    : CContEvaluation(manager), m_ppInhibitList(inhibitList), m_pSample(sample), m_pFrequency(frequency),
+      m_pOffset(offset), m_nNominalCount(nominalCount), m_nNominalFrequency(nominalFrequency)
 {
 }
 
@@ -129,14 +124,8 @@ CMeasFrequencyEvalOf<TWidth>::CMeasFrequencyEvalOf(CEvaluationManager* manager, 
                                                    CAlarmResult* const* inhibitList, CFloatResult* minimum,
                                                    CFloatResult* maximum, CCountSample* sample, Count nominalCount,
                                                    Count nominalFrequency)
-    : CMeasEvaluation(manager, trigger),
-      m_ppInhibitList(inhibitList),
-      m_pSample(sample),
-      m_bSkipNext(true),
-      m_pMinimum(minimum),
-      m_pMaximum(maximum),
-      m_nNominalCount(nominalCount),
-      m_nNominalFrequency(nominalFrequency)
+    : CMeasEvaluation(manager, trigger), m_ppInhibitList(inhibitList), m_pSample(sample), m_bSkipNext(true),
+      m_pMinimum(minimum), m_pMaximum(maximum), m_nNominalCount(nominalCount), m_nNominalFrequency(nominalFrequency)
 {
 }
 
@@ -225,10 +214,9 @@ CCont64FrequencyEval::~CCont64FrequencyEval()
     qo_Detach();
 }
 
-CMeasFrequencyEval::CMeasFrequencyEval(CEvaluationManager* manager, CTrigger* trigger,
-                                       CAlarmResult* const* inhibitList, CFloatResult* minimum, CFloatResult* maximum,
-                                       CCountSample* sample, uint32_t nominalCount, uint32_t nominalFrequency,
-                                       CBoolParameter* enable)
+CMeasFrequencyEval::CMeasFrequencyEval(CEvaluationManager* manager, CTrigger* trigger, CAlarmResult* const* inhibitList,
+                                       CFloatResult* minimum, CFloatResult* maximum, CCountSample* sample,
+                                       uint32_t nominalCount, uint32_t nominalFrequency, CBoolParameter* enable)
     : CMeasFrequencyEvalOf<SFrequency32>(manager, trigger, inhibitList, minimum, maximum, sample, nominalCount,
                                          nominalFrequency)
 {

@@ -131,7 +131,7 @@ private:
     CFloatResult* m_pMinimum;
     CFloatResult* m_pMaximum;
     Count m_nNominalCount;
-    Count m_nNominalFrequency;  // kept with the nominal count; not used here
+    Count m_nNominalFrequency;         // kept with the nominal count; not used here
     CFrequencyWindow<Count> m_window;  // tick thread only
 };
 

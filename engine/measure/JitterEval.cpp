@@ -11,26 +11,11 @@ CJitterMeasEval::CJitterMeasEval(CEvaluationManager* manager, CTrigger* trigger,
                                  CUint32Sample* positivePeak, CUint32Sample* negativePeak, float countsPerUi,
                                  float offset, float limit, CEnumParameter* filter, int32_t filterValue,
                                  CBoolStatusEvent* stopEvent, CBoolParameter* enable)
-    : CMeasEvaluation(manager, trigger),
-      m_ppInhibitList(inhibitList),
-      m_pPositivePeak(positivePeak),
-      m_pNegativePeak(negativePeak),
-      m_fCountsPerUi(countsPerUi),
-      m_fOffset(offset),
-      m_fLimit(limit),
-      m_pFilter(filter),
-      m_nFilterValue(filterValue),
-      m_pStopEvent(stopEvent),
-      m_pEnable(enable),
-      m_pList(list),
-      m_pCurrent(current),
-      m_pCurrentPass(currentPass),
-      m_pMaximum(maximum),
-      m_pMaximumPass(maximumPass),
-      m_pValid(valid),
-      m_bAlarmLatch(false),
-      m_fPositive(0.0f),
-      m_fNegative(0.0f)
+    : CMeasEvaluation(manager, trigger), m_ppInhibitList(inhibitList), m_pPositivePeak(positivePeak),
+      m_pNegativePeak(negativePeak), m_fCountsPerUi(countsPerUi), m_fOffset(offset), m_fLimit(limit), m_pFilter(filter),
+      m_nFilterValue(filterValue), m_pStopEvent(stopEvent), m_pEnable(enable), m_pList(list), m_pCurrent(current),
+      m_pCurrentPass(currentPass), m_pMaximum(maximum), m_pMaximumPass(maximumPass), m_pValid(valid),
+      m_bAlarmLatch(false), m_fPositive(0.0f), m_fNegative(0.0f)
 {
     setName("CJitterMeasEval");
     if (m_pFilter != nullptr)

@@ -31,9 +31,8 @@ public:
     CJitterMeasEval(CEvaluationManager* manager, CTrigger* trigger, CAlarmResult* const* inhibitList,
                     CFloatListResult* list, CFloatResult* current, CBoolResult* currentPass, CFloatResult* maximum,
                     CBoolResult* maximumPass, CBoolResult* valid, CUint32Sample* positivePeak,
-                    CUint32Sample* negativePeak, float countsPerUi, float offset, float limit,
-                    CEnumParameter* filter, int32_t filterValue, CBoolStatusEvent* stopEvent,
-                    CBoolParameter* enable);
+                    CUint32Sample* negativePeak, float countsPerUi, float offset, float limit, CEnumParameter* filter,
+                    int32_t filterValue, CBoolStatusEvent* stopEvent, CBoolParameter* enable);
     ~CJitterMeasEval() override;
 
     // A trigger client while enabled and, with a filter parameter, while it

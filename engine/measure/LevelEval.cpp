@@ -48,20 +48,9 @@ CAmp2LevelEval::CAmp2LevelEval(CEvaluationManager* manager, CFloatResult* level,
                                float offset, CUint8Driver* stage1, uint16_t stage1On, uint16_t stage1Off,
                                CUint8Driver* stage2, uint16_t stage2On, uint16_t stage2Off, float stage1Gain,
                                float stage2Gain, SDeferAttach)
-    : CContEvaluation(manager),
-      m_pLevel(level),
-      m_pSample(sample),
-      m_fScale(scale),
-      m_fOffset(offset),
-      m_pStage1(stage1),
-      m_nStage1On(stage1On),
-      m_nStage1Off(stage1Off),
-      m_pStage2(stage2),
-      m_nStage2On(stage2On),
-      m_nStage2Off(stage2Off),
-      m_fStage1Gain(stage1Gain),
-      m_fStage2Gain(stage2Gain),
-      m_nHoldOff(0)
+    : CContEvaluation(manager), m_pLevel(level), m_pSample(sample), m_fScale(scale), m_fOffset(offset),
+      m_pStage1(stage1), m_nStage1On(stage1On), m_nStage1Off(stage1Off), m_pStage2(stage2), m_nStage2On(stage2On),
+      m_nStage2Off(stage2Off), m_fStage1Gain(stage1Gain), m_fStage2Gain(stage2Gain), m_nHoldOff(0)
 {
 }
 
@@ -160,15 +149,13 @@ void CAmp2LevelEval::InvalidateResults()
 }
 
 CAmp2LevelDbEval::CAmp2LevelDbEval(CEvaluationManager* manager, CFloatResult* level, CFloatResult* db,
-                                   CFloatResult* dbm, CUint16Sample* sample, float scale, float offset,
-                                   float reference, CUint8Driver* stage1, uint16_t stage1On, uint16_t stage1Off,
-                                   CUint8Driver* stage2, uint16_t stage2On, uint16_t stage2Off,
-                                   CBoolParameter* enable, float stage1Gain, float stage2Gain)
+                                   CFloatResult* dbm, CUint16Sample* sample, float scale, float offset, float reference,
+                                   CUint8Driver* stage1, uint16_t stage1On, uint16_t stage1Off, CUint8Driver* stage2,
+                                   uint16_t stage2On, uint16_t stage2Off, CBoolParameter* enable, float stage1Gain,
+                                   float stage2Gain)
     : CAmp2LevelEval(manager, level, sample, scale, offset, stage1, stage1On, stage1Off, stage2, stage2On, stage2Off,
                      stage1Gain, stage2Gain, SDeferAttach()),
-      m_pDb(db),
-      m_pDbm(dbm),
-      m_fReference(reference)
+      m_pDb(db), m_pDbm(dbm), m_fReference(reference)
 {
     setName("CAmp2LevelDbEval");
     qo_Attach(CEnabling(enable));

@@ -32,9 +32,8 @@ public:
 
     // The enable parameter may be null: the evaluation is then on at once.
     CAmp2LevelEval(CEvaluationManager* manager, CFloatResult* level, CUint16Sample* sample, float scale, float offset,
-                   CUint8Driver* stage1, uint16_t stage1On, uint16_t stage1Off, CUint8Driver* stage2,
-                   uint16_t stage2On, uint16_t stage2Off, CBoolParameter* enable, float stage1Gain,
-                   float stage2Gain);
+                   CUint8Driver* stage1, uint16_t stage1On, uint16_t stage1Off, CUint8Driver* stage2, uint16_t stage2On,
+                   uint16_t stage2Off, CBoolParameter* enable, float stage1Gain, float stage2Gain);
     ~CAmp2LevelEval() override;
 
     bool Execute() override;
@@ -50,8 +49,8 @@ protected:
     // its own members are set.
     struct SDeferAttach {};
     CAmp2LevelEval(CEvaluationManager* manager, CFloatResult* level, CUint16Sample* sample, float scale, float offset,
-                   CUint8Driver* stage1, uint16_t stage1On, uint16_t stage1Off, CUint8Driver* stage2,
-                   uint16_t stage2On, uint16_t stage2Off, float stage1Gain, float stage2Gain, SDeferAttach);
+                   CUint8Driver* stage1, uint16_t stage1On, uint16_t stage1Off, CUint8Driver* stage2, uint16_t stage2On,
+                   uint16_t stage2Off, float stage1Gain, float stage2Gain, SDeferAttach);
 
     CFloatResult* m_pLevel;
 
@@ -78,8 +77,8 @@ class CAmp2LevelDbEval final : public CAmp2LevelEval {
 public:
     CAmp2LevelDbEval(CEvaluationManager* manager, CFloatResult* level, CFloatResult* db, CFloatResult* dbm,
                      CUint16Sample* sample, float scale, float offset, float reference, CUint8Driver* stage1,
-                     uint16_t stage1On, uint16_t stage1Off, CUint8Driver* stage2, uint16_t stage2On,
-                     uint16_t stage2Off, CBoolParameter* enable, float stage1Gain, float stage2Gain);
+                     uint16_t stage1On, uint16_t stage1Off, CUint8Driver* stage2, uint16_t stage2On, uint16_t stage2Off,
+                     CBoolParameter* enable, float stage1Gain, float stage2Gain);
     ~CAmp2LevelDbEval() override;
 
     void Evaluate() override;

@@ -9,14 +9,8 @@
 CMeasAlarmEval::CMeasAlarmEval(CEvaluationManager* manager, CTrigger* trigger, CAlarmResult* alarm,
                                CBoolResult* history, CUint32Result* seconds, CEventStartStop* event,
                                CBoolParameter* enable)
-    : CMeasEvaluation(manager, trigger),
-      m_pAlarm(alarm),
-      m_pHistory(history),
-      m_pSeconds(seconds),
-      m_pEvent(event),
-      m_nTickInSecond(0),
-      m_bSeenThisSecond(false),
-      m_bEpisodeOpen(false)
+    : CMeasEvaluation(manager, trigger), m_pAlarm(alarm), m_pHistory(history), m_pSeconds(seconds), m_pEvent(event),
+      m_nTickInSecond(0), m_bSeenThisSecond(false), m_bEpisodeOpen(false)
 {
     setName("CMeasAlarmEval");
     qo_Attach(CEnabling(enable));

@@ -41,5 +41,5 @@ private:
     CEventStartStop* m_pEvent;
     uint8_t m_nTickInSecond;  // 0 to 9; its own, returns to 0 on each tenth pass
     bool m_bSeenThisSecond;
-    bool m_bEpisodeOpen;      // a start event was written and its stop not yet
+    bool m_bEpisodeOpen;  // a start event was written and its stop not yet
 };

@@ -7,12 +7,8 @@
 
 COnceTrigger::COnceTrigger(CTriggerManager* manager, CResultManager* results, CSampleManager* samples,
                            CBoolParameter* run, CEventLog* eventLog)
-    : CTrigger(manager),
-      m_eState(TRIGGER_STOPPED),
-      m_eRequested(TRIGGER_STOPPED),
-      m_pResultManager(results),
-      m_pSampleManager(samples),
-      m_pRun(run),
+    : CTrigger(manager), m_eState(TRIGGER_STOPPED), m_eRequested(TRIGGER_STOPPED), m_pResultManager(results),
+      m_pSampleManager(samples), m_pRun(run),
       m_pStartStopEvent(eventLog != nullptr ? new CEventStartStop(eventLog, 0) : nullptr)
 {
     setName("COnceTrigger");

@@ -6,11 +6,7 @@
 
 CLevelEval::CLevelEval(CEvaluationManager* manager, CFloatResult* level, CUint16Sample* sample, float scale,
                        float offset, CBoolParameter* enable)
-    : CContEvaluation(manager),
-      m_pLevel(level),
-      m_pSample16(sample),
-      m_pSample8(nullptr),
-      m_fScale(scale),
+    : CContEvaluation(manager), m_pLevel(level), m_pSample16(sample), m_pSample8(nullptr), m_fScale(scale),
       m_fOffset(offset)
 {
     setName("CLevelEval");
@@ -19,11 +15,7 @@ CLevelEval::CLevelEval(CEvaluationManager* manager, CFloatResult* level, CUint16
 
 CLevelEval::CLevelEval(CEvaluationManager* manager, CFloatResult* level, CUint8Sample* sample, float scale,
                        float offset, CBoolParameter* enable)
-    : CContEvaluation(manager),
-      m_pLevel(level),
-      m_pSample16(nullptr),
-      m_pSample8(sample),
-      m_fScale(scale),
+    : CContEvaluation(manager), m_pLevel(level), m_pSample16(nullptr), m_pSample8(sample), m_fScale(scale),
       m_fOffset(offset)
 {
     setName("CLevelEval");

@@ -42,50 +42,17 @@ CMeasUint8PulseEval::CMeasUint8PulseEval(
     CPulseSample* pulse, float amplitude, float pointsPerNs, float samplesPerUi, const SPulseMaskPoint* upperMask,
     int32_t upperCount, const SPulseMaskPoint* lowerMask, int32_t lowerCount, int32_t points,
     CBoolStatusEvent* stopEvent, CBoolParameter* run, int32_t margin, CBoolParameter* isolatedMarks)
-    : CMeasEvaluation(manager, trigger),
-      m_ppInhibitList(inhibitList),
-      m_pRun(run),
-      m_pIsolatedMarks(isolatedMarks),
-      m_bIsolatedMarks(true),
-      m_pPosTrace(posTrace),
-      m_pPosWidth(posWidth),
-      m_pPosRise(posRise),
-      m_pPosFall(posFall),
-      m_pPosOvershoot(posOvershoot),
-      m_pPosUndershoot(posUndershoot),
-      m_pNegTrace(negTrace),
-      m_pNegWidth(negWidth),
-      m_pNegRise(negRise),
-      m_pNegFall(negFall),
-      m_pNegOvershoot(negOvershoot),
-      m_pNegUndershoot(negUndershoot),
-      m_pVerdict(verdict),
-      m_pPulse(pulse),
-      m_fMidLevel(0.0f),
-      m_fAmplitude(amplitude),
-      m_fSamplesPerUi(samplesPerUi),
-      m_fPointsPerNs(pointsPerNs),
-      m_pUpperMask(upperMask),
-      m_nUpperCount(upperCount),
-      m_pLowerMask(lowerMask),
-      m_nLowerCount(lowerCount),
-      m_nPoints(points),
-      m_nCursor(0),
-      m_fPosOvershoot(0.0f),
-      m_fPosUndershoot(0.0f),
+    : CMeasEvaluation(manager, trigger), m_ppInhibitList(inhibitList), m_pRun(run), m_pIsolatedMarks(isolatedMarks),
+      m_bIsolatedMarks(true), m_pPosTrace(posTrace), m_pPosWidth(posWidth), m_pPosRise(posRise), m_pPosFall(posFall),
+      m_pPosOvershoot(posOvershoot), m_pPosUndershoot(posUndershoot), m_pNegTrace(negTrace), m_pNegWidth(negWidth),
+      m_pNegRise(negRise), m_pNegFall(negFall), m_pNegOvershoot(negOvershoot), m_pNegUndershoot(negUndershoot),
+      m_pVerdict(verdict), m_pPulse(pulse), m_fMidLevel(0.0f), m_fAmplitude(amplitude), m_fSamplesPerUi(samplesPerUi),
+      m_fPointsPerNs(pointsPerNs), m_pUpperMask(upperMask), m_nUpperCount(upperCount), m_pLowerMask(lowerMask),
+      m_nLowerCount(lowerCount), m_nPoints(points), m_nCursor(0), m_fPosOvershoot(0.0f), m_fPosUndershoot(0.0f),
       m_nPosWidthStart(0), m_nPosWidthEnd(0), m_nPosRiseStart(0), m_nPosRiseEnd(0), m_nPosFallStart(0),
-      m_nPosFallEnd(0),
-      m_fNegOvershoot(0.0f),
-      m_fNegUndershoot(0.0f),
-      m_nNegWidthStart(0), m_nNegWidthEnd(0), m_nNegRiseStart(0), m_nNegRiseEnd(0), m_nNegFallStart(0),
-      m_nNegFallEnd(0),
-      m_nBoundaryPhase(0),
-      m_nCentrePhase(0),
-      m_bPass(true),
-      m_nCaptures(0),
-      m_nSmoothWidth(2),
-      m_nMargin(margin),
-      m_pStopEvent(stopEvent),
+      m_nPosFallEnd(0), m_fNegOvershoot(0.0f), m_fNegUndershoot(0.0f), m_nNegWidthStart(0), m_nNegWidthEnd(0),
+      m_nNegRiseStart(0), m_nNegRiseEnd(0), m_nNegFallStart(0), m_nNegFallEnd(0), m_nBoundaryPhase(0),
+      m_nCentrePhase(0), m_bPass(true), m_nCaptures(0), m_nSmoothWidth(2), m_nMargin(margin), m_pStopEvent(stopEvent),
       m_nState(STATE_DONE)
 {
     setName("CMeasUint8PulseEval");
@@ -328,8 +295,7 @@ void CMeasUint8PulseEval::Collate()
         // The unit interval, with its boundaries half an interval from the
         // pulse centre, and the sample's position in it.
         const int32_t u = static_cast<int32_t>(static_cast<float>(m_nCursor) / m_fSamplesPerUi + frac);
-        const int32_t b =
-            (m_nPoints + DataPosition(static_cast<int32_t>(m_nCursor)) - m_nBoundaryPhase) % m_nPoints;
+        const int32_t b = (m_nPoints + DataPosition(static_cast<int32_t>(m_nCursor)) - m_nBoundaryPhase) % m_nPoints;
         const float v = static_cast<float>(m_pPulse->Read(m_nCursor));
 
         if (u > 0 && (!m_bIsolatedMarks || (qo_Mark(u - 1) == 0 && qo_Mark(u + 1) == 0)))

@@ -145,7 +145,7 @@ protected:
     int32_t m_nUpperCount;
     const SPulseMaskPoint* m_pLowerMask;
     int32_t m_nLowerCount;
-    int32_t m_nPoints;  // P
+    int32_t m_nPoints;   // P
     uint32_t m_nCursor;  // sample index in Collate, trace index in Eval
     float m_fPosOvershoot;
     float m_fPosUndershoot;

@@ -10,8 +10,8 @@ const unsigned long kStartPulseMs = 1;
 
 }  // namespace
 
-CPulseSample::CPulseSample(CSampleManager* manager, CUsbArea* usbArea, CPort16* address, CPort16* data,
-                           CPort8* start, uint32_t size)
+CPulseSample::CPulseSample(CSampleManager* manager, CUsbArea* usbArea, CPort16* address, CPort16* data, CPort8* start,
+                           uint32_t size)
     : CSample(manager), m_pBuffer(new uint16_t[size]()), m_nSize(size), m_pAddress(address), m_pData(data),
       m_pStart(start), m_nPointsRead(0), m_bStarted(false), m_pUsbArea(usbArea)
 {

@@ -23,10 +23,8 @@ float bitsPerTickOf(float bitRate)
 CRateEval::CRateEval(CEvaluationManager* manager, CTrigger* trigger, CAlarmResult* const* inhibitList,
                      CBoolResult* history, CUint64Result* count, CUint32Event* event, CFloatResult* rate,
                      CCountSample* sample, float bitsPerTick, CBoolParameter* enable)
-    : CCount64Eval(manager, trigger, inhibitList, history, count, event, sample, enable, nullptr),
-      m_pRate(rate),
-      m_pBitRate(nullptr),
-      m_fBitsPerTick(bitsPerTick)
+    : CCount64Eval(manager, trigger, inhibitList, history, count, event, sample, enable, nullptr), m_pRate(rate),
+      m_pBitRate(nullptr), m_fBitsPerTick(bitsPerTick)
 {
     setName("CRateEval");
 }
@@ -34,10 +32,8 @@ CRateEval::CRateEval(CEvaluationManager* manager, CTrigger* trigger, CAlarmResul
 CRateEval::CRateEval(CEvaluationManager* manager, CTrigger* trigger, CAlarmResult* const* inhibitList,
                      CBoolResult* history, CUint64Result* count, CUint32Event* event, CFloatResult* rate,
                      CCountSample* sample, CFloatParameter* bitRate, CBoolParameter* enable)
-    : CCount64Eval(manager, trigger, inhibitList, history, count, event, sample, enable, nullptr),
-      m_pRate(rate),
-      m_pBitRate(bitRate),
-      m_fBitsPerTick(0.0f)
+    : CCount64Eval(manager, trigger, inhibitList, history, count, event, sample, enable, nullptr), m_pRate(rate),
+      m_pBitRate(bitRate), m_fBitsPerTick(0.0f)
 {
     setName("CRateEval");
 }
@@ -46,8 +42,7 @@ void CRateEval::Evaluate()
 {
     CCount64Eval::Evaluate();
     if (isSecondBoundary() && getCountedTicks() != 0)
-        m_pRate->Write(errorRatio(static_cast<float>(getCountResult()->Read(0)), getCountedTicks(), m_fBitsPerTick),
-                       0);
+        m_pRate->Write(errorRatio(static_cast<float>(getCountResult()->Read(0)), getCountedTicks(), m_fBitsPerTick), 0);
 }
 
 void CRateEval::InvalidateResults()
@@ -67,10 +62,8 @@ void CRateEval::onStart()
 CRateEval64::CRateEval64(CEvaluationManager* manager, CTrigger* trigger, CAlarmResult* const* inhibitList,
                          CBoolResult* history, CUint32Result* count, CUint32Event* event, CFloatResult* rate,
                          CCountSample* sample, float bitsPerTick, CBoolParameter* enable)
-    : CCountEval(manager, trigger, inhibitList, history, count, event, sample, enable, nullptr),
-      m_pRate(rate),
-      m_pBitRate(nullptr),
-      m_fBitsPerTick(bitsPerTick)
+    : CCountEval(manager, trigger, inhibitList, history, count, event, sample, enable, nullptr), m_pRate(rate),
+      m_pBitRate(nullptr), m_fBitsPerTick(bitsPerTick)
 {
     setName("CRateEval64");
 }
@@ -78,10 +71,8 @@ CRateEval64::CRateEval64(CEvaluationManager* manager, CTrigger* trigger, CAlarmR
 CRateEval64::CRateEval64(CEvaluationManager* manager, CTrigger* trigger, CAlarmResult* const* inhibitList,
                          CBoolResult* history, CUint32Result* count, CUint32Event* event, CFloatResult* rate,
                          CCountSample* sample, CUint64Parameter* bitRate, CBoolParameter* enable)
-    : CCountEval(manager, trigger, inhibitList, history, count, event, sample, enable, nullptr),
-      m_pRate(rate),
-      m_pBitRate(bitRate),
-      m_fBitsPerTick(0.0f)
+    : CCountEval(manager, trigger, inhibitList, history, count, event, sample, enable, nullptr), m_pRate(rate),
+      m_pBitRate(bitRate), m_fBitsPerTick(0.0f)
 {
     setName("CRateEval64");
 }
@@ -90,8 +81,7 @@ void CRateEval64::Evaluate()
 {
     CCountEval::Evaluate();
     if (isSecondBoundary() && getCountedTicks() != 0)
-        m_pRate->Write(errorRatio(static_cast<float>(getCountResult()->Read(0)), getCountedTicks(), m_fBitsPerTick),
-                       0);
+        m_pRate->Write(errorRatio(static_cast<float>(getCountResult()->Read(0)), getCountedTicks(), m_fBitsPerTick), 0);
 }
 
 void CRateEval64::InvalidateResults()

@@ -40,12 +40,12 @@ private:
 
 class CRateEval64 : public CCountEval {
 public:
-    CRateEval64(CEvaluationManager* manager, CTrigger* trigger, CAlarmResult* const* inhibitList,
-                CBoolResult* history, CUint32Result* count, CUint32Event* event, CFloatResult* rate,
-                CCountSample* sample, float bitsPerTick, CBoolParameter* enable);
-    CRateEval64(CEvaluationManager* manager, CTrigger* trigger, CAlarmResult* const* inhibitList,
-                CBoolResult* history, CUint32Result* count, CUint32Event* event, CFloatResult* rate,
-                CCountSample* sample, CUint64Parameter* bitRate, CBoolParameter* enable);
+    CRateEval64(CEvaluationManager* manager, CTrigger* trigger, CAlarmResult* const* inhibitList, CBoolResult* history,
+                CUint32Result* count, CUint32Event* event, CFloatResult* rate, CCountSample* sample, float bitsPerTick,
+                CBoolParameter* enable);
+    CRateEval64(CEvaluationManager* manager, CTrigger* trigger, CAlarmResult* const* inhibitList, CBoolResult* history,
+                CUint32Result* count, CUint32Event* event, CFloatResult* rate, CCountSample* sample,
+                CUint64Parameter* bitRate, CBoolParameter* enable);
 
     void Evaluate() override;
     void InvalidateResults() override;

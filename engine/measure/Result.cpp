@@ -21,7 +21,7 @@ void InfoLine(CRemoteWriter* writer, const char* tag, const CResult& result)
         writer->Write(std::string(tag) + " " + NameText(result));
 }
 
-} // namespace
+}  // namespace
 
 CResult::CResult(CResultManager* manager, const char* name, bool save)
     : m_bSave(save), m_pName(name), m_pManager(manager)
@@ -49,8 +49,7 @@ void CResult::ClearHistory(uint8_t) {}
 
 // Bool.
 
-CBoolResult::CBoolResult(CResultManager* manager, const char* name, bool save)
-    : CResult(manager, name, save)
+CBoolResult::CBoolResult(CResultManager* manager, const char* name, bool save) : CResult(manager, name, save)
 {
     for (uint8_t g = 0; g < PARAM_GROUPS; ++g)
         m_bValue[g].store(false);
@@ -81,10 +80,7 @@ void CBoolResult::Info(CRemoteWriter* writer) const
     InfoLine(writer, "BoolResult", *this);
 }
 
-CHistoryBoolResult::CHistoryBoolResult(CResultManager* manager, const char* name)
-    : CBoolResult(manager, name, false)
-{
-}
+CHistoryBoolResult::CHistoryBoolResult(CResultManager* manager, const char* name) : CBoolResult(manager, name, false) {}
 
 void CHistoryBoolResult::ClearHistory(uint8_t group)
 {
@@ -93,8 +89,7 @@ void CHistoryBoolResult::ClearHistory(uint8_t group)
 
 // Float.
 
-CFloatResult::CFloatResult(CResultManager* manager, const char* name, bool save)
-    : CResult(manager, name, save)
+CFloatResult::CFloatResult(CResultManager* manager, const char* name, bool save) : CResult(manager, name, save)
 {
     for (uint8_t g = 0; g < PARAM_GROUPS; ++g) {
         m_fValue[g].store(0.0f);
@@ -132,8 +127,7 @@ void CFloatResult::Info(CRemoteWriter* writer) const
 
 // Enumeration.
 
-CEnumResult::CEnumResult(CResultManager* manager, const char* name, const CEnumConverter* converter,
-                         bool save)
+CEnumResult::CEnumResult(CResultManager* manager, const char* name, const CEnumConverter* converter, bool save)
     : CResult(manager, name, save), m_pConverter(converter)
 {
     for (uint8_t g = 0; g < PARAM_GROUPS; ++g)

@@ -12,15 +12,12 @@ const char* NameText(const CResult& result)
     return result.getName() ? result.getName() : "";
 }
 
-} // namespace
+}  // namespace
 
 template <typename T>
-CArrayResult<T>::CArrayResult(CResultManager* manager, const char* name, uint32_t count, bool save,
-                              const char* tag)
-    : CResult(manager, name, save),
-      m_nCount(count),
-      m_pArray(new std::atomic<T>[static_cast<size_t>(count) * PARAM_GROUPS]()),
-      m_pTag(tag)
+CArrayResult<T>::CArrayResult(CResultManager* manager, const char* name, uint32_t count, bool save, const char* tag)
+    : CResult(manager, name, save), m_nCount(count),
+      m_pArray(new std::atomic<T>[static_cast<size_t>(count) * PARAM_GROUPS]()), m_pTag(tag)
 {
 }
 

@@ -17,7 +17,7 @@ auto AsNumber(T value)
         return value;
 }
 
-} // namespace
+}  // namespace
 
 template <typename T>
 CIntegerResult<T>::CIntegerResult(CResultManager* manager, const char* name, bool save, const char* tag)
@@ -47,8 +47,7 @@ template <typename T>
 void CIntegerResult<T>::Save(std::ostream& stream, uint8_t group) const
 {
     if (IsValid(group))
-        stream << m_pTag << ' ' << (getName() ? getName() : "") << ' ' << AsNumber(Read(group))
-               << std::endl;
+        stream << m_pTag << ' ' << (getName() ? getName() : "") << ' ' << AsNumber(Read(group)) << std::endl;
 }
 
 template <typename T>

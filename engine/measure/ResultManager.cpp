@@ -60,7 +60,7 @@ bool WriteFileAtomically(const std::string& path, const std::string& text)
     return ok;
 }
 
-} // namespace
+}  // namespace
 
 void CResultManager::Register(CResult* result)
 {

@@ -57,10 +57,7 @@ public:
     }
 
     // One separator: the next non-blank character, which must be ','.
-    bool Separator()
-    {
-        return SkipBlanks() && m_stream.get() == ',';
-    }
+    bool Separator() { return SkipBlanks() && m_stream.get() == ','; }
 
     // True when the next character ends a word (a blank or the end).
     bool AtWordEnd()
@@ -193,15 +190,14 @@ bool ReadScalar(CWordReader& reader, CResult* result, uint8_t group, int64_t low
     return true;
 }
 
-} // namespace
+}  // namespace
 
 bool CResultManager::Parse(std::istream& stream, uint8_t group, SPendingResults& pending) const
 {
     CWordReader reader(stream);
     std::string type;
     std::string name;
-    if (reader.Word(type) != READ_OK || type != "OrsaResult" || reader.Word(name) != READ_OK ||
-        name != "Start")
+    if (reader.Word(type) != READ_OK || type != "OrsaResult" || reader.Word(name) != READ_OK || name != "Start")
         return false;
 
     for (;;) {
@@ -273,8 +269,7 @@ bool CResultManager::Parse(std::istream& stream, uint8_t group, SPendingResults&
             std::vector<uint32_t> values;
             // Written as signed numbers; the unsigned form of the same bits is taken too.
             ok = typed != nullptr && ReadCount(reader, typed->getSize(group), count) &&
-                 count == typed->getSize(group) &&
-                 ReadIntegers(reader, count, INT32_MIN, UINT32_MAX, values);
+                 count == typed->getSize(group) && ReadIntegers(reader, count, INT32_MIN, UINT32_MAX, values);
             if (ok)
                 pending.push_back([typed, values, group] {
                     for (uint32_t i = 0; i < values.size(); ++i)
@@ -296,8 +291,8 @@ bool CResultManager::Parse(std::istream& stream, uint8_t group, SPendingResults&
             uint32_t count = 0;
             std::vector<float> values;
             // A list holds at most its capacity.
-            ok = typed != nullptr && ReadCount(reader, typed->getCapacity(), count) &&
-                 ReadFloats(reader, count, values);
+            ok =
+                typed != nullptr && ReadCount(reader, typed->getCapacity(), count) && ReadFloats(reader, count, values);
             if (ok)
                 pending.push_back([typed, values, group] {
                     for (float value : values)

@@ -77,9 +77,18 @@ CBoolUint8Sample::CBoolUint8Sample(CSampleManager* manager, CPort8* port, uint8_
 {
 }
 
-void CBoolUint8Sample::PreRead() { m_pPort->PreRead(); }
-void CBoolUint8Sample::Gather() { m_nRaw = m_pPort->Gather(); }
-void CBoolUint8Sample::Sample() { m_bValue = (m_nRaw & m_nMask) == m_nExpected; }
+void CBoolUint8Sample::PreRead()
+{
+    m_pPort->PreRead();
+}
+void CBoolUint8Sample::Gather()
+{
+    m_nRaw = m_pPort->Gather();
+}
+void CBoolUint8Sample::Sample()
+{
+    m_bValue = (m_nRaw & m_nMask) == m_nExpected;
+}
 
 // ---- CBoolDiffSample
 
@@ -105,13 +114,18 @@ void CBoolDiffSample::Sample()
 // ---- CBoolArrayCompareSample
 
 CBoolArrayCompareSample::CBoolArrayCompareSample(CSampleManager* manager, CPort8Array* port)
-    : CBoolSample(manager), m_pPort(port), m_expected(), m_nLength(1), m_nLastRotation(-1),
-      m_pBuffer(new uint8_t[1]())
+    : CBoolSample(manager), m_pPort(port), m_expected(), m_nLength(1), m_nLastRotation(-1), m_pBuffer(new uint8_t[1]())
 {
 }
 
-void CBoolArrayCompareSample::PreRead() { m_pPort->PreRead(m_nLength, 0); }
-void CBoolArrayCompareSample::Gather() { m_pPort->Gather(m_pBuffer.get(), m_nLength, 0); }
+void CBoolArrayCompareSample::PreRead()
+{
+    m_pPort->PreRead(m_nLength, 0);
+}
+void CBoolArrayCompareSample::Gather()
+{
+    m_pPort->Gather(m_pBuffer.get(), m_nLength, 0);
+}
 
 void CBoolArrayCompareSample::Sample()
 {

@@ -300,20 +300,26 @@ public:
 class CBoolUint8SampleTest : public CBoolUint8Sample {
 public:
     CBoolUint8SampleTest(CSampleManager* manager, CPort8* port, uint8_t mask, uint8_t expected)
-        : CBoolUint8Sample(manager, port, mask, expected) {}
+        : CBoolUint8Sample(manager, port, mask, expected)
+    {
+    }
     void Sample() override;
 };
 
 class CUint16NRCountSampleTest : public CUint16NRCountSample {
 public:
     CUint16NRCountSampleTest(CSampleManager* manager, CPort16* port, uint16_t mask)
-        : CUint16NRCountSample(manager, port, mask) {}
+        : CUint16NRCountSample(manager, port, mask)
+    {
+    }
     void Sample() override;
 };
 
 class CUint32NRCountSampleTest : public CUint32NRCountSample {
 public:
     CUint32NRCountSampleTest(CSampleManager* manager, CPort32* port, uint32_t mask)
-        : CUint32NRCountSample(manager, port, mask) {}
+        : CUint32NRCountSample(manager, port, mask)
+    {
+    }
     void Sample() override;
 };

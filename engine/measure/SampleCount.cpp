@@ -20,24 +20,42 @@ CUint8CountSample::CUint8CountSample(CSampleManager* manager, CPort8* port)
     : CCountSample(manager), m_pPort(port), m_nCount(0)
 {
 }
-void CUint8CountSample::PreRead() { m_pPort->PreRead(); }
-void CUint8CountSample::Gather() { m_nCount = m_pPort->Gather() & 0xFFu; }
+void CUint8CountSample::PreRead()
+{
+    m_pPort->PreRead();
+}
+void CUint8CountSample::Gather()
+{
+    m_nCount = m_pPort->Gather() & 0xFFu;
+}
 void CUint8CountSample::Sample() {}
 
 CUint16CountSample::CUint16CountSample(CSampleManager* manager, CPort16* port)
     : CCountSample(manager), m_pPort(port), m_nCount(0)
 {
 }
-void CUint16CountSample::PreRead() { m_pPort->PreRead(); }
-void CUint16CountSample::Gather() { m_nCount = m_pPort->Gather() & 0xFFFFu; }
+void CUint16CountSample::PreRead()
+{
+    m_pPort->PreRead();
+}
+void CUint16CountSample::Gather()
+{
+    m_nCount = m_pPort->Gather() & 0xFFFFu;
+}
 void CUint16CountSample::Sample() {}
 
 CUint32CountSample::CUint32CountSample(CSampleManager* manager, CPort32* port)
     : CCountSample(manager), m_pPort(port), m_nCount(0)
 {
 }
-void CUint32CountSample::PreRead() { m_pPort->PreRead(); }
-void CUint32CountSample::Gather() { m_nCount = m_pPort->Gather(); }
+void CUint32CountSample::PreRead()
+{
+    m_pPort->PreRead();
+}
+void CUint32CountSample::Gather()
+{
+    m_nCount = m_pPort->Gather();
+}
 void CUint32CountSample::Sample() {}
 
 template <typename TPort, typename TRaw>

@@ -60,8 +60,14 @@ void CSampleManager::UnregisterPreSample(CPreSample* sample)
     removeAll(m_preSamples, sample);
 }
 
-void CSampleManager::Sample() { Pass(false); }
-void CSampleManager::Init() { Pass(true); }
+void CSampleManager::Sample()
+{
+    Pass(false);
+}
+void CSampleManager::Init()
+{
+    Pass(true);
+}
 
 void CSampleManager::Pass(bool baseline)
 {

@@ -6,21 +6,39 @@
 #include "engine/measure/Sample.h"
 
 CUint8Sample::CUint8Sample(CSampleManager* manager, CPort8* port) : CAbstractUint8Sample(manager), m_pPort(port) {}
-void CUint8Sample::PreRead() { m_pPort->PreRead(); }
-void CUint8Sample::Gather() { m_nValue = m_pPort->Gather(); }
+void CUint8Sample::PreRead()
+{
+    m_pPort->PreRead();
+}
+void CUint8Sample::Gather()
+{
+    m_nValue = m_pPort->Gather();
+}
 void CUint8Sample::Sample() {}
 
 CUint16Sample::CUint16Sample(CSampleManager* manager, CPort16* port) : CSample(manager), m_pPort(port), m_nValue(0) {}
-void CUint16Sample::PreRead() { m_pPort->PreRead(); }
-void CUint16Sample::Gather() { m_nValue = m_pPort->Gather(); }
+void CUint16Sample::PreRead()
+{
+    m_pPort->PreRead();
+}
+void CUint16Sample::Gather()
+{
+    m_nValue = m_pPort->Gather();
+}
 void CUint16Sample::Sample() {}
 
 CUint32Sample::CUint32Sample(CSampleManager* manager, CPort32* port, uint32_t mask)
     : CSample(manager), m_pPort(port), m_nMask(mask), m_nValue(0)
 {
 }
-void CUint32Sample::PreRead() { m_pPort->PreRead(); }
-void CUint32Sample::Gather() { m_nValue = m_pPort->Gather() & m_nMask; }
+void CUint32Sample::PreRead()
+{
+    m_pPort->PreRead();
+}
+void CUint32Sample::Gather()
+{
+    m_nValue = m_pPort->Gather() & m_nMask;
+}
 void CUint32Sample::Sample() {}
 
 CAbstractUint8ArraySample::CAbstractUint8ArraySample(CSampleManager* manager, uint32_t size)
@@ -46,6 +64,12 @@ CUint8ArraySample::CUint8ArraySample(CSampleManager* manager, CPort8Array* port,
     : CAbstractUint8ArraySample(manager, size), m_pPort(port)
 {
 }
-void CUint8ArraySample::PreRead() { m_pPort->PreRead(m_nSize, 0); }
-void CUint8ArraySample::Gather() { m_pPort->Gather(m_pBuffer.get(), m_nSize, 0); }
+void CUint8ArraySample::PreRead()
+{
+    m_pPort->PreRead(m_nSize, 0);
+}
+void CUint8ArraySample::Gather()
+{
+    m_pPort->Gather(m_pBuffer.get(), m_nSize, 0);
+}
 void CUint8ArraySample::Sample() {}

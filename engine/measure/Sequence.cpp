@@ -17,11 +17,7 @@ CSequence::~CSequence()
 
 COnceSequence::COnceSequence(CSequenceManager* manager, CBoolStatusEvent* stopEvent, CBoolParameter* run,
                              CBoolParameter* enable)
-    : CSequence(manager),
-      m_pStopEvent(stopEvent),
-      m_pRun(run),
-      m_pEnable(enable),
-      m_bRunning(false),
+    : CSequence(manager), m_pStopEvent(stopEvent), m_pRun(run), m_pEnable(enable), m_bRunning(false),
       m_bRequested(false)
 {
     setName("COnceSequence");
@@ -78,8 +74,8 @@ void COnceSequence::SequenceStop()
     m_bRunning.store(false);
 }
 
-COnceClientSequence::COnceClientSequence(CSequenceManager* manager, CBoolStatusEvent* stopEvent,
-                                         CBoolParameter* run, CSequenceClient* client, CBoolParameter* enable)
+COnceClientSequence::COnceClientSequence(CSequenceManager* manager, CBoolStatusEvent* stopEvent, CBoolParameter* run,
+                                         CSequenceClient* client, CBoolParameter* enable)
     : COnceSequence(manager, stopEvent, run, enable), m_pClient(client)
 {
     setName("COnceClientSequence");

@@ -61,8 +61,7 @@ class COnceSequence : public CSequence {
 public:
     // stopEvent writes false into the run parameter; the procedure fires it
     // when it has finished. The enable parameter may be null.
-    COnceSequence(CSequenceManager* manager, CBoolStatusEvent* stopEvent, CBoolParameter* run,
-                  CBoolParameter* enable);
+    COnceSequence(CSequenceManager* manager, CBoolStatusEvent* stopEvent, CBoolParameter* run, CBoolParameter* enable);
     ~COnceSequence() override;
 
     // Write transaction: records whether the sequence should run.

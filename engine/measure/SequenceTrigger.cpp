@@ -2,9 +2,9 @@
 
 CComplexSequenceTrigger::CComplexSequenceTrigger(CTriggerManager* manager, CResultManager* results,
                                                  CSampleManager* samples, CBoolStatusEvent* startEvent,
-                                                 CBoolStatusEvent* stopEvent, CBoolParameter* run,
-                                                 CEnumParameter* mode, CUint32Parameter* runTime,
-                                                 CUint32Parameter* startTime, CEventLog* eventLog)
+                                                 CBoolStatusEvent* stopEvent, CBoolParameter* run, CEnumParameter* mode,
+                                                 CUint32Parameter* runTime, CUint32Parameter* startTime,
+                                                 CEventLog* eventLog)
     : CComplexTrigger(manager, results, samples, startEvent, stopEvent, run, mode, runTime, startTime, eventLog)
 {
     setName("CComplexSequenceTrigger");
@@ -57,8 +57,8 @@ void CComplexSequenceTrigger::SequenceStop()
     m_mutex.Release();
 }
 
-COnceSequenceTrigger::COnceSequenceTrigger(CTriggerManager* manager, CResultManager* results,
-                                           CSampleManager* samples, CBoolParameter* run, CEventLog* eventLog)
+COnceSequenceTrigger::COnceSequenceTrigger(CTriggerManager* manager, CResultManager* results, CSampleManager* samples,
+                                           CBoolParameter* run, CEventLog* eventLog)
     : COnceTrigger(manager, results, samples, run, eventLog)
 {
     setName("COnceSequenceTrigger");

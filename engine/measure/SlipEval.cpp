@@ -46,12 +46,8 @@ void BookSecond(CFloatResult* slip, float accumulator, float* positiveCarry, flo
 CContSlipAlarmEval::CContSlipAlarmEval(CEvaluationManager* manager, CAlarmResult* lossOfSignal,
                                        CAlarmResult* extSyncLoss, CEnumResult* state, CBoolParameter* tickExt,
                                        CBoolParameter* enable)
-    : CContEvaluation(manager),
-      m_bTickExt(false),
-      m_pLossOfSignal(lossOfSignal),
-      m_pExtSyncLoss(extSyncLoss),
-      m_pState(state),
-      m_pTickExt(tickExt)
+    : CContEvaluation(manager), m_bTickExt(false), m_pLossOfSignal(lossOfSignal), m_pExtSyncLoss(extSyncLoss),
+      m_pState(state), m_pTickExt(tickExt)
 {
     setName("CContSlipAlarmEval");
     if (m_pTickExt != nullptr)
@@ -93,20 +89,11 @@ void CContSlipAlarmEval::InvalidateResults()
 // ---- Slip against the reference
 
 CMeasSlipEval::CMeasSlipEval(CEvaluationManager* manager, CTrigger* trigger, CAlarmResult* lossOfSignal,
-                             CAlarmResult* extSyncLoss, CFloatResult* slip, CCountSample* sample,
-                             uint32_t nominalCount, CBoolParameter* tickExt, CBoolParameter* enable)
-    : CMeasEvaluation(manager, trigger),
-      m_pLossOfSignal(lossOfSignal),
-      m_pExtSyncLoss(extSyncLoss),
-      m_pSample(sample),
-      m_pTickExt(tickExt),
-      m_bTickExt(false),
-      m_fPositiveCarry(0.0f),
-      m_fNegativeCarry(0.0f),
-      m_pSlip(slip),
-      m_nNominalCount(nominalCount),
-      m_fAccumulator(0.0f),
-      m_bInvalidSecond(false)
+                             CAlarmResult* extSyncLoss, CFloatResult* slip, CCountSample* sample, uint32_t nominalCount,
+                             CBoolParameter* tickExt, CBoolParameter* enable)
+    : CMeasEvaluation(manager, trigger), m_pLossOfSignal(lossOfSignal), m_pExtSyncLoss(extSyncLoss), m_pSample(sample),
+      m_pTickExt(tickExt), m_bTickExt(false), m_fPositiveCarry(0.0f), m_fNegativeCarry(0.0f), m_pSlip(slip),
+      m_nNominalCount(nominalCount), m_fAccumulator(0.0f), m_bInvalidSecond(false)
 {
     setName("CMeasSlipEval");
     qo_Attach(CEnabling(enable));
@@ -175,15 +162,8 @@ void CMeasSlipEval::onStart()
 CMeasSlipRx2Eval::CMeasSlipRx2Eval(CEvaluationManager* manager, CTrigger* trigger, CAlarmResult* const* inhibitList,
                                    CFloatResult* slip, CCountSample* first, CCountSample* second,
                                    CBoolParameter* enable)
-    : CMeasEvaluation(manager, trigger),
-      m_ppInhibitList(inhibitList),
-      m_pFirst(first),
-      m_pSecond(second),
-      m_fPositiveCarry(0.0f),
-      m_fNegativeCarry(0.0f),
-      m_pSlip(slip),
-      m_fAccumulator(0.0f),
-      m_bInvalidSecond(false)
+    : CMeasEvaluation(manager, trigger), m_ppInhibitList(inhibitList), m_pFirst(first), m_pSecond(second),
+      m_fPositiveCarry(0.0f), m_fNegativeCarry(0.0f), m_pSlip(slip), m_fAccumulator(0.0f), m_bInvalidSecond(false)
 {
     setName("CMeasSlipRx2Eval");
     qo_Attach(CEnabling(enable));

@@ -51,9 +51,9 @@ class CMeasSlipEval : public CMeasEvaluation {
 public:
     // The enable parameter may be null: the evaluation then joins its
     // trigger for good. The tick-ext setting is taken at each start.
-    CMeasSlipEval(CEvaluationManager* manager, CTrigger* trigger, CAlarmResult* lossOfSignal,
-                  CAlarmResult* extSyncLoss, CFloatResult* slip, CCountSample* sample, uint32_t nominalCount,
-                  CBoolParameter* tickExt, CBoolParameter* enable);
+    CMeasSlipEval(CEvaluationManager* manager, CTrigger* trigger, CAlarmResult* lossOfSignal, CAlarmResult* extSyncLoss,
+                  CFloatResult* slip, CCountSample* sample, uint32_t nominalCount, CBoolParameter* tickExt,
+                  CBoolParameter* enable);
     ~CMeasSlipEval() override;
 
     bool Execute() override;

@@ -52,8 +52,8 @@ private:
 class CRemainingEval : public CMeasEvaluation {
 public:
     // runTime in seconds; the enable parameter may be null.
-    CRemainingEval(CEvaluationManager* manager, CTrigger* trigger, CUint32Parameter* runTime,
-                   CUint32Result* remaining, CBoolParameter* enable);
+    CRemainingEval(CEvaluationManager* manager, CTrigger* trigger, CUint32Parameter* runTime, CUint32Result* remaining,
+                   CBoolParameter* enable);
     ~CRemainingEval() override;
 
     bool Execute() override;

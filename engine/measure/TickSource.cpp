@@ -42,9 +42,18 @@ void CTimer::Callback()
 
 // ---- CSleepTimer
 
-CSleepTimer::~CSleepTimer() { Stop(true); }
-void CSleepTimer::StartTimer() { Start(nullptr); }
-void CSleepTimer::StopTimer() { Stop(true); }
+CSleepTimer::~CSleepTimer()
+{
+    Stop(true);
+}
+void CSleepTimer::StartTimer()
+{
+    Start(nullptr);
+}
+void CSleepTimer::StopTimer()
+{
+    Stop(true);
+}
 
 void CSleepTimer::Run(void*)
 {
@@ -56,7 +65,10 @@ void CSleepTimer::Run(void*)
 
 // ---- CSleepTimer2
 
-CSleepTimer2::~CSleepTimer2() { Stop(true); }
+CSleepTimer2::~CSleepTimer2()
+{
+    Stop(true);
+}
 
 void CSleepTimer2::StartTimer()
 {
@@ -64,7 +76,10 @@ void CSleepTimer2::StartTimer()
     Start(nullptr);
 }
 
-void CSleepTimer2::StopTimer() { Stop(true); }
+void CSleepTimer2::StopTimer()
+{
+    Stop(true);
+}
 
 void CSleepTimer2::Run(void*)
 {
@@ -80,7 +95,10 @@ void CSleepTimer2::Run(void*)
 
 // ---- CSleepTimer3
 
-CSleepTimer3::~CSleepTimer3() { Stop(true); }
+CSleepTimer3::~CSleepTimer3()
+{
+    Stop(true);
+}
 
 void CSleepTimer3::StartTimer()
 {
@@ -88,7 +106,10 @@ void CSleepTimer3::StartTimer()
     Start(nullptr);
 }
 
-void CSleepTimer3::StopTimer() { Stop(true); }
+void CSleepTimer3::StopTimer()
+{
+    Stop(true);
+}
 
 void CSleepTimer3::Run(void*)
 {
@@ -110,7 +131,10 @@ void CSleepTimer3::Run(void*)
 
 // ---- CDebugSleepTimer3
 
-CDebugSleepTimer3::~CDebugSleepTimer3() { Stop(true); }
+CDebugSleepTimer3::~CDebugSleepTimer3()
+{
+    Stop(true);
+}
 
 void CDebugSleepTimer3::StartTimer()
 {
@@ -119,7 +143,10 @@ void CDebugSleepTimer3::StartTimer()
     Start(nullptr);
 }
 
-void CDebugSleepTimer3::StopTimer() { Stop(true); }
+void CDebugSleepTimer3::StopTimer()
+{
+    Stop(true);
+}
 
 void CDebugSleepTimer3::Run(void*)
 {
@@ -138,8 +165,8 @@ void CDebugSleepTimer3::Run(void*)
         } else if (value2 != m_nLast2) {
             value1 = m_pPort1->Read();
             if (value1 != static_cast<uint8_t>(m_nLast1 + 1))
-                std::printf("%d NonSync2 %d %d %d %d\n", loops, value2, m_nLast2,
-                            static_cast<uint8_t>(m_nLast1 + 1), value1);
+                std::printf("%d NonSync2 %d %d %d %d\n", loops, value2, m_nLast2, static_cast<uint8_t>(m_nLast1 + 1),
+                            value1);
             m_nLast1 = value1;
             m_nLast2 = value2;
         }

@@ -70,7 +70,9 @@ private:
 class CSleepTimer3 : public CTimer, public CThread {
 public:
     CSleepTimer3(CUsbArea* usbArea, CPort8* tickPort)
-        : CThread(20), m_pUsbArea(usbArea), m_pPortTick(tickPort), m_nLastTick(0) {}
+        : CThread(20), m_pUsbArea(usbArea), m_pPortTick(tickPort), m_nLastTick(0)
+    {
+    }
     ~CSleepTimer3() override;
     void StartTimer() override;
     void StopTimer() override;
@@ -88,7 +90,9 @@ private:
 class CDebugSleepTimer3 : public CThread {
 public:
     CDebugSleepTimer3(CPort8* port1, CPort8* port2)
-        : CThread(40), m_pPort1(port1), m_pPort2(port2), m_nLast1(0), m_nLast2(0) {}
+        : CThread(40), m_pPort1(port1), m_pPort2(port2), m_nLast1(0), m_nLast2(0)
+    {
+    }
     ~CDebugSleepTimer3() override;
     void Run(void* arg) override;
     virtual void StartTimer();

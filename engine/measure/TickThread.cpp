@@ -15,20 +15,16 @@ CTick* ppTimingManager[2] = {nullptr, nullptr};
 
 CTick::CTick(CTimer* timer, CSampleManager* sampleManager, CTriggerManager* triggerManager,
              CSequenceManager* sequenceManager, CEvaluationManager* evaluationManager, CAlarmManager* alarmManager)
-    : CThread(30),
-      m_pSampleManager(sampleManager),
-      m_pTriggerManager(triggerManager),
-      m_pSequenceManager(sequenceManager),
-      m_pEvaluationManager(evaluationManager),
-      m_pAlarmManager(alarmManager),
-      m_semaphore(1),
-      m_pTimer(timer),
-      m_nLastTick(0),
-      m_bInTick(false)
+    : CThread(30), m_pSampleManager(sampleManager), m_pTriggerManager(triggerManager),
+      m_pSequenceManager(sequenceManager), m_pEvaluationManager(evaluationManager), m_pAlarmManager(alarmManager),
+      m_semaphore(1), m_pTimer(timer), m_nLastTick(0), m_bInTick(false)
 {
 }
 
-CTick::~CTick() { Stop(true); }
+CTick::~CTick()
+{
+    Stop(true);
+}
 
 void CTick::Interrupt(void* argument)
 {

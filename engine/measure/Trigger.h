@@ -69,7 +69,7 @@ protected:
     std::vector<CTriggerStatusClient*> m_statusClients;
     CTriggerManager* m_pTriggerManager;
     COSMutex m_mutex;
-    std::atomic<uint32_t> m_nElapsed;      // tick thread writes, anyone reads
+    std::atomic<uint32_t> m_nElapsed;  // tick thread writes, anyone reads
     std::atomic<bool> m_bSecondBoundary;
 };
 

@@ -9,14 +9,8 @@ CVoltageEval::CVoltageEval(CEvaluationManager* manager, CTrigger* trigger, CAlar
                            CFloatResult* first, CFloatResult* second, CFloatResult* third, CFloatResult* fourth,
                            CUint32Sample* firstSample, CUint32Sample* secondSample, CUint32Sample* thirdSample,
                            CBoolParameter* enable)
-    : CMeasEvaluation(manager, trigger),
-      m_ppInhibitList(inhibitList),
-      m_pFirst(first),
-      m_pSecond(second),
-      m_pThird(third),
-      m_pFourth(fourth),
-      m_pFirstSample(firstSample),
-      m_pSecondSample(secondSample),
+    : CMeasEvaluation(manager, trigger), m_ppInhibitList(inhibitList), m_pFirst(first), m_pSecond(second),
+      m_pThird(third), m_pFourth(fourth), m_pFirstSample(firstSample), m_pSecondSample(secondSample),
       m_pThirdSample(thirdSample)
 {
     setName("CVoltageEval");

@@ -10,10 +10,9 @@ class CUint32Sample;
 class CVoltageEval final : public CMeasEvaluation {
 public:
     // The inhibit list and the enable parameter may be null.
-    CVoltageEval(CEvaluationManager* manager, CTrigger* trigger, CAlarmResult* const* inhibitList,
-                 CFloatResult* first, CFloatResult* second, CFloatResult* third, CFloatResult* fourth,
-                 CUint32Sample* firstSample, CUint32Sample* secondSample, CUint32Sample* thirdSample,
-                 CBoolParameter* enable);
+    CVoltageEval(CEvaluationManager* manager, CTrigger* trigger, CAlarmResult* const* inhibitList, CFloatResult* first,
+                 CFloatResult* second, CFloatResult* third, CFloatResult* fourth, CUint32Sample* firstSample,
+                 CUint32Sample* secondSample, CUint32Sample* thirdSample, CBoolParameter* enable);
     ~CVoltageEval() override;
 
     bool Execute() override;

@@ -19,29 +19,11 @@ CWanderMeasEval::CWanderMeasEval(CEvaluationManager* manager, CTrigger* trigger,
                                  CFloatResult* maximum, CFloatResult* minimum, CFloatResult* mtie,
                                  CUint32Result* elapsed, CWanderSample* sample, CBoolStatusEvent* stopEvent,
                                  float scale, CBoolParameter* enable)
-    : CMeasEvaluation(manager, trigger),
-      m_ppInhibitList(inhibitList),
-      m_ppExternalInhibitList(externalInhibitList),
-      m_pTriggerMode(triggerMode),
-      m_pRunTime(runTime),
-      m_pSample(sample),
-      m_fSecondMaximum(0.0f),
-      m_fSecondMinimum(0.0f),
-      m_bFirstOfSecond(true),
-      m_bFirstPass(true),
-      m_nCountedTicks(0),
-      m_bTimed(false),
-      m_nRunTicks(0),
-      m_pList(list),
-      m_pCurrent(current),
-      m_pMaximum(maximum),
-      m_pMinimum(minimum),
-      m_pMtie(mtie),
-      m_pElapsed(elapsed),
-      m_pStopEvent(stopEvent),
-      m_fScale(scale),
-      m_bInvalidSecond(false),
-      m_bNotInSync(false),
+    : CMeasEvaluation(manager, trigger), m_ppInhibitList(inhibitList), m_ppExternalInhibitList(externalInhibitList),
+      m_pTriggerMode(triggerMode), m_pRunTime(runTime), m_pSample(sample), m_fSecondMaximum(0.0f),
+      m_fSecondMinimum(0.0f), m_bFirstOfSecond(true), m_bFirstPass(true), m_nCountedTicks(0), m_bTimed(false),
+      m_nRunTicks(0), m_pList(list), m_pCurrent(current), m_pMaximum(maximum), m_pMinimum(minimum), m_pMtie(mtie),
+      m_pElapsed(elapsed), m_pStopEvent(stopEvent), m_fScale(scale), m_bInvalidSecond(false), m_bNotInSync(false),
       m_records()
 {
     setName("CWanderMeasEval");
@@ -176,5 +158,5 @@ void CWanderMeasEval::onStart()
     // Held at the largest count rather than wrapping for a huge run time.
     const uint64_t runTicks = m_pRunTime != nullptr ? static_cast<uint64_t>(m_pRunTime->Read(0)) * 10u : 0u;
     m_nRunTicks = runTicks > std::numeric_limits<uint32_t>::max() ? std::numeric_limits<uint32_t>::max()
-                                                                   : static_cast<uint32_t>(runTicks);
+                                                                  : static_cast<uint32_t>(runTicks);
 }

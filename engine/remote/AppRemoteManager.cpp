@@ -67,8 +67,8 @@ SRemoteServiceBindings InstanceBindings(int i)
 void AppRemoteManagerCtor(int count)
 {
     pQuitSemaphore = new COSSemaphore(1);
-    pRemoteProcessor = new COrsaRemoteProcessor(pErrorLogger, ppParameterManager, ppStatusEventQueue,
-                                                pQuitSemaphore, kCommandSlots, kQuerySlots);
+    pRemoteProcessor = new COrsaRemoteProcessor(pErrorLogger, ppParameterManager, ppStatusEventQueue, pQuitSemaphore,
+                                                kCommandSlots, kQuerySlots);
     SRemoteServiceBindings bindings[2] = {};
     for (int i = 0; i < count && i < 2; ++i)
         bindings[i] = InstanceBindings(i);

@@ -5,17 +5,20 @@
 int nCurrentPort = 0;
 
 COrsaRemoteProcessor::COrsaRemoteProcessor(CErrorLogger* errorLogger, CParamManager** parameterManagers,
-                                           CStatusEventQueueHead** statusEventQueues,
-                                           COSSemaphore* quitSemaphore, int commandSlots, int querySlots)
-    : CRemoteProcessor(parameterManagers, statusEventQueues, errorLogger, quitSemaphore, commandSlots,
-                       querySlots),
-      m_pScanner(nullptr) {}
+                                           CStatusEventQueueHead** statusEventQueues, COSSemaphore* quitSemaphore,
+                                           int commandSlots, int querySlots)
+    : CRemoteProcessor(parameterManagers, statusEventQueues, errorLogger, quitSemaphore, commandSlots, querySlots),
+      m_pScanner(nullptr)
+{
+}
 
-COrsaRemoteProcessor::~COrsaRemoteProcessor() {
+COrsaRemoteProcessor::~COrsaRemoteProcessor()
+{
     destroy();
 }
 
-bool COrsaRemoteProcessor::processLine(const char* line, CRemoteWriter* writer) {
+bool COrsaRemoteProcessor::processLine(const char* line, CRemoteWriter* writer)
+{
     scan_string(line);
     const int parsed = onParse(writer);
     const bool result = ProcessEnd(parsed == 0);
@@ -23,12 +26,14 @@ bool COrsaRemoteProcessor::processLine(const char* line, CRemoteWriter* writer) 
     return result;
 }
 
-int COrsaRemoteProcessor::onParse(CRemoteWriter* writer) {
+int COrsaRemoteProcessor::onParse(CRemoteWriter* writer)
+{
     Engine::COrsaRemoteParser parser(*this, writer);
     return parser.parse();
 }
 
-void COrsaRemoteProcessor::error(const char* message, CRemoteWriter* writer) {
+void COrsaRemoteProcessor::error(const char* message, CRemoteWriter* writer)
+{
     if (writer) {
         writer->Write(message);
     }

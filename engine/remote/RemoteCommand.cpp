@@ -18,7 +18,7 @@ bool Unmatched(const char* what)
     return false;
 }
 
-} // namespace
+}  // namespace
 
 CRemoteCommand::CRemoteCommand(CRemoteProcessor* processor, int instance, int number)
     : m_pProcessor(processor), m_nInstance(instance), m_nNumber(number)
@@ -33,10 +33,22 @@ CRemoteCommand::~CRemoteCommand()
         m_pProcessor->UnregisterCommand(m_nInstance, m_nNumber);
 }
 
-bool CRemoteCommand::Command() { return Unmatched(""); }
-bool CRemoteCommand::Command(bool) { return Unmatched("bool value"); }
-bool CRemoteCommand::Command(unsigned int) { return Unmatched("uint32 value"); }
-bool CRemoteCommand::Command(float) { return Unmatched("float value"); }
+bool CRemoteCommand::Command()
+{
+    return Unmatched("");
+}
+bool CRemoteCommand::Command(bool)
+{
+    return Unmatched("bool value");
+}
+bool CRemoteCommand::Command(unsigned int)
+{
+    return Unmatched("uint32 value");
+}
+bool CRemoteCommand::Command(float)
+{
+    return Unmatched("float value");
+}
 
 bool CRemoteCommand::Command(std::string* value)
 {
@@ -44,7 +56,10 @@ bool CRemoteCommand::Command(std::string* value)
     return Unmatched("std::string value");
 }
 
-bool CRemoteCommand::Command(unsigned int, unsigned int) { return Unmatched("uint32 uint32 value"); }
+bool CRemoteCommand::Command(unsigned int, unsigned int)
+{
+    return Unmatched("uint32 uint32 value");
+}
 
 bool CRemoteCommand::Command(unsigned int, unsigned int, unsigned int)
 {
@@ -61,7 +76,10 @@ bool CRemoteCommand::Command(unsigned int, unsigned int, unsigned int, unsigned 
     return Unmatched("uint32 uint32 uint32 uint32 uint32 value");
 }
 
-bool CRemoteCommand::Command(unsigned int, unsigned int, bool) { return Unmatched("uint32 uint32 bool value"); }
+bool CRemoteCommand::Command(unsigned int, unsigned int, bool)
+{
+    return Unmatched("uint32 uint32 bool value");
+}
 
 void CRemoteCommand::Writing()
 {
@@ -86,8 +104,7 @@ bool RemoteUnquote(std::string* token, std::string& text)
     return true;
 }
 
-CRemoteBoolCommand::CRemoteBoolCommand(CRemoteProcessor* processor, int instance, int number,
-                                       CBoolParameter* parameter)
+CRemoteBoolCommand::CRemoteBoolCommand(CRemoteProcessor* processor, int instance, int number, CBoolParameter* parameter)
     : CRemoteCommand(processor, instance, number), m_pParameter(parameter)
 {
 }
@@ -114,8 +131,7 @@ bool CRemoteBoolMultiArrayCommand::Command(unsigned int row, unsigned int column
     return true;
 }
 
-CRemoteEnumCommand::CRemoteEnumCommand(CRemoteProcessor* processor, int instance, int number,
-                                       CEnumParameter* parameter)
+CRemoteEnumCommand::CRemoteEnumCommand(CRemoteProcessor* processor, int instance, int number, CEnumParameter* parameter)
     : CRemoteCommand(processor, instance, number), m_pParameter(parameter)
 {
 }
@@ -184,8 +200,8 @@ bool CRemoteFloatCommand::Command(float value)
     return true;
 }
 
-CRemoteTimeCommand::CRemoteTimeCommand(CRemoteProcessor* processor, int instance, int number,
-                                       CUint32Parameter* amount, CEnumParameter* unit)
+CRemoteTimeCommand::CRemoteTimeCommand(CRemoteProcessor* processor, int instance, int number, CUint32Parameter* amount,
+                                       CEnumParameter* unit)
     : CRemoteCommand(processor, instance, number), m_pAmount(amount), m_pUnit(unit)
 {
 }
@@ -223,16 +239,15 @@ bool CRemoteDateTimeCommand::Command(unsigned int year, unsigned int month, unsi
     const std::time_t seconds = std::mktime(&local);
     // The parameter holds unsigned 32-bit seconds: a time before 1970 or past
     // its range would be stored as a different date.
-    if (seconds == static_cast<std::time_t>(-1) || seconds < 0 ||
-        static_cast<unsigned long long>(seconds) > UINT32_MAX)
+    if (seconds == static_cast<std::time_t>(-1) || seconds < 0 || static_cast<unsigned long long>(seconds) > UINT32_MAX)
         return false;
     Writing();
     m_pParameter->Write(static_cast<uint32_t>(seconds), 0);
     return true;
 }
 
-CRemoteUint8MultiArrayCommand::CRemoteUint8MultiArrayCommand(CRemoteProcessor* processor, int instance,
-                                                             int number, CUint8MultiArrayParameter* parameter)
+CRemoteUint8MultiArrayCommand::CRemoteUint8MultiArrayCommand(CRemoteProcessor* processor, int instance, int number,
+                                                             CUint8MultiArrayParameter* parameter)
     : CRemoteCommand(processor, instance, number), m_pParameter(parameter)
 {
 }
@@ -277,8 +292,8 @@ bool CRemoteStringCommand::Command(std::string* value)
     return true;
 }
 
-CRemoteUint8ArrayStringCommand::CRemoteUint8ArrayStringCommand(CRemoteProcessor* processor, int instance,
-                                                               int number, CUint8ArrayParameter* parameter)
+CRemoteUint8ArrayStringCommand::CRemoteUint8ArrayStringCommand(CRemoteProcessor* processor, int instance, int number,
+                                                               CUint8ArrayParameter* parameter)
     : CRemoteCommand(processor, instance, number), m_pParameter(parameter)
 {
 }

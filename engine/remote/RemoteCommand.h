@@ -177,8 +177,7 @@ private:
 
 class CRemoteUint8ArrayCommand : public CRemoteCommand {
 public:
-    CRemoteUint8ArrayCommand(CRemoteProcessor* processor, int instance, int number,
-                             CUint8ArrayParameter* parameter);
+    CRemoteUint8ArrayCommand(CRemoteProcessor* processor, int instance, int number, CUint8ArrayParameter* parameter);
     using CRemoteCommand::Command;
     bool Command(unsigned int index, unsigned int value) override;
 

@@ -6,19 +6,13 @@
 #include "engine/core/StatusEvent.h"
 #include "engine/core/Thread.h"
 
-CRemoteProcessor::CRemoteProcessor(CParamManager** parameterManagers,
-                                   CStatusEventQueueHead** statusEventQueues,
-                                   CErrorLogger* errorLogger, COSSemaphore* quitSemaphore,
-                                   int commandSlots, int querySlots)
-    : m_pQuitSemaphore(quitSemaphore),
-      m_bQuit(false),
-      m_nCommandSlots(commandSlots > 0 ? commandSlots : 0),
-      m_nQuerySlots(querySlots > 0 ? querySlots : 0),
-      m_pErrorLogger(errorLogger),
-      m_pClient(nullptr),
-      m_ppParameterManager(parameterManagers),
-      m_ppStatusEventQueue(statusEventQueues),
-      m_bLineFailed(false) {
+CRemoteProcessor::CRemoteProcessor(CParamManager** parameterManagers, CStatusEventQueueHead** statusEventQueues,
+                                   CErrorLogger* errorLogger, COSSemaphore* quitSemaphore, int commandSlots,
+                                   int querySlots)
+    : m_pQuitSemaphore(quitSemaphore), m_bQuit(false), m_nCommandSlots(commandSlots > 0 ? commandSlots : 0),
+      m_nQuerySlots(querySlots > 0 ? querySlots : 0), m_pErrorLogger(errorLogger), m_pClient(nullptr),
+      m_ppParameterManager(parameterManagers), m_ppStatusEventQueue(statusEventQueues), m_bLineFailed(false)
+{
     // Held from here on: whoever waits on the semaphore next blocks until Quit.
     if (m_pQuitSemaphore) {
         m_pQuitSemaphore->Wait();
@@ -30,14 +24,16 @@ CRemoteProcessor::CRemoteProcessor(CParamManager** parameterManagers,
     }
 }
 
-CRemoteProcessor::~CRemoteProcessor() {
+CRemoteProcessor::~CRemoteProcessor()
+{
     for (int i = 0; i < INSTANCES; ++i) {
         delete[] m_ppCommands[i];
         delete[] m_ppQueries[i];
     }
 }
 
-bool CRemoteProcessor::processLine(const char* line, CRemoteWriter* /*writer*/) {
+bool CRemoteProcessor::processLine(const char* line, CRemoteWriter* /*writer*/)
+{
     if (line && std::strcmp(line, ":quit;") == 0) {
         Quit();
         return true;
@@ -45,65 +41,76 @@ bool CRemoteProcessor::processLine(const char* line, CRemoteWriter* /*writer*/) 
     return false;
 }
 
-void CRemoteProcessor::RegisterCommand(int instance, int number, CRemoteCommand* command) {
+void CRemoteProcessor::RegisterCommand(int instance, int number, CRemoteCommand* command)
+{
     if (ValidInstance(instance) && number >= 0 && number < m_nCommandSlots) {
         m_ppCommands[instance][number] = command;
     }
 }
 
-void CRemoteProcessor::UnregisterCommand(int instance, int number) {
+void CRemoteProcessor::UnregisterCommand(int instance, int number)
+{
     RegisterCommand(instance, number, nullptr);
 }
 
-void CRemoteProcessor::RegisterQuery(int instance, int number, CRemoteQuery* query) {
+void CRemoteProcessor::RegisterQuery(int instance, int number, CRemoteQuery* query)
+{
     if (ValidInstance(instance) && number >= 0 && number < m_nQuerySlots) {
         m_ppQueries[instance][number] = query;
     }
 }
 
-void CRemoteProcessor::UnregisterQuery(int instance, int number) {
+void CRemoteProcessor::UnregisterQuery(int instance, int number)
+{
     RegisterQuery(instance, number, nullptr);
 }
 
-CRemoteCommand* CRemoteProcessor::GetCommand(int instance, int number) const {
+CRemoteCommand* CRemoteProcessor::GetCommand(int instance, int number) const
+{
     if (!ValidInstance(instance) || number < 0 || number >= m_nCommandSlots) {
         return nullptr;
     }
     return m_ppCommands[instance][number];
 }
 
-CRemoteQuery* CRemoteProcessor::GetQuery(int instance, int number) const {
+CRemoteQuery* CRemoteProcessor::GetQuery(int instance, int number) const
+{
     if (!ValidInstance(instance) || number < 0 || number >= m_nQuerySlots) {
         return nullptr;
     }
     return m_ppQueries[instance][number];
 }
 
-void CRemoteProcessor::RegisterClient(CRemoteProcessorClient* client) {
+void CRemoteProcessor::RegisterClient(CRemoteProcessorClient* client)
+{
     m_pClient = client;
 }
 
-void CRemoteProcessor::UnregisterClient(CRemoteProcessorClient* client) {
+void CRemoteProcessor::UnregisterClient(CRemoteProcessorClient* client)
+{
     if (m_pClient == client) {
         m_pClient = nullptr;
     }
 }
 
-CParamManager* CRemoteProcessor::getParamManager(int instance) const {
+CParamManager* CRemoteProcessor::getParamManager(int instance) const
+{
     if (!ValidInstance(instance) || !m_ppParameterManager) {
         return nullptr;
     }
     return m_ppParameterManager[instance];
 }
 
-CStatusEventQueueHead* CRemoteProcessor::getStatusEventQueue(int instance) const {
+CStatusEventQueueHead* CRemoteProcessor::getStatusEventQueue(int instance) const
+{
     if (!ValidInstance(instance) || !m_ppStatusEventQueue) {
         return nullptr;
     }
     return m_ppStatusEventQueue[instance];
 }
 
-void CRemoteProcessor::Writing(int instance) {
+void CRemoteProcessor::Writing(int instance)
+{
     CParamManager* manager = getParamManager(instance);
     if (!manager) {
         return;
@@ -114,11 +121,13 @@ void CRemoteProcessor::Writing(int instance) {
     }
 }
 
-void CRemoteProcessor::FailLine() {
+void CRemoteProcessor::FailLine()
+{
     m_bLineFailed = true;
 }
 
-bool CRemoteProcessor::ProcessEnd(bool ok) {
+bool CRemoteProcessor::ProcessEnd(bool ok)
+{
     bool result = ok && !m_bLineFailed;
     m_bLineFailed = false;
     for (int i = 0; i < INSTANCES; ++i) {
@@ -141,7 +150,8 @@ bool CRemoteProcessor::ProcessEnd(bool ok) {
     return result;
 }
 
-void CRemoteProcessor::Quit() {
+void CRemoteProcessor::Quit()
+{
     // Released once however many quit commands come: a second release would
     // let a later waiter through without a quit.
     if (m_bQuit.exchange(true)) {
@@ -152,7 +162,8 @@ void CRemoteProcessor::Quit() {
     }
 }
 
-void CRemoteProcessor::Reset(int instance) {
+void CRemoteProcessor::Reset(int instance)
+{
     if (CParamManager* manager = getParamManager(instance)) {
         manager->Reset(0);
     }

@@ -31,8 +31,7 @@ public:
     // arrays of INSTANCES entries (an entry may be null when the engine runs one
     // instance).
     CRemoteProcessor(CParamManager** parameterManagers, CStatusEventQueueHead** statusEventQueues,
-                     CErrorLogger* errorLogger, COSSemaphore* quitSemaphore, int commandSlots,
-                     int querySlots);
+                     CErrorLogger* errorLogger, COSSemaphore* quitSemaphore, int commandSlots, int querySlots);
     // Registered objects are not touched: they go before the processor.
     virtual ~CRemoteProcessor();
     CRemoteProcessor(const CRemoteProcessor&) = delete;
@@ -101,8 +100,8 @@ private:
 class COrsaRemoteProcessor : public CRemoteProcessor {
 public:
     COrsaRemoteProcessor(CErrorLogger* errorLogger, CParamManager** parameterManagers,
-                         CStatusEventQueueHead** statusEventQueues, COSSemaphore* quitSemaphore,
-                         int commandSlots, int querySlots);
+                         CStatusEventQueueHead** statusEventQueues, COSSemaphore* quitSemaphore, int commandSlots,
+                         int querySlots);
     ~COrsaRemoteProcessor() override;
 
     bool processLine(const char* line, CRemoteWriter* writer) override;

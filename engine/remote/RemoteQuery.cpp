@@ -69,8 +69,7 @@ void CRemoteSerialNumberQuery::Query(CRemoteWriter* writer)
     writer->Write(std::string("Simulation;"));
 }
 
-CRemoteBoolQuery::CRemoteBoolQuery(CRemoteProcessor* processor, int instance, int number,
-                                   CBoolParameter* parameter)
+CRemoteBoolQuery::CRemoteBoolQuery(CRemoteProcessor* processor, int instance, int number, CBoolParameter* parameter)
     : CRemoteQuery(processor, instance, number), m_pParameter(parameter)
 {
 }
@@ -95,8 +94,7 @@ void CRemoteBoolMultiArrayQuery::Query(CRemoteWriter* writer, unsigned int row, 
     writer->Write(std::string(m_pParameter->Read(row, column, 0) ? "TRUE;" : "FALSE;"));
 }
 
-CRemoteEnumQuery::CRemoteEnumQuery(CRemoteProcessor* processor, int instance, int number,
-                                   CEnumParameter* parameter)
+CRemoteEnumQuery::CRemoteEnumQuery(CRemoteProcessor* processor, int instance, int number, CEnumParameter* parameter)
     : CRemoteQuery(processor, instance, number), m_pParameter(parameter)
 {
 }
@@ -152,8 +150,8 @@ void CRemoteUint16Query::Query(CRemoteWriter* writer)
     writer->Write(RemoteNumber(m_pParameter->Read(0), m_bHex) + ";");
 }
 
-CRemoteUint8Query::CRemoteUint8Query(CRemoteProcessor* processor, int instance, int number,
-                                     CUint8Parameter* parameter, bool hex)
+CRemoteUint8Query::CRemoteUint8Query(CRemoteProcessor* processor, int instance, int number, CUint8Parameter* parameter,
+                                     bool hex)
     : CRemoteQuery(processor, instance, number), m_pParameter(parameter), m_bHex(hex)
 {
 }
@@ -235,7 +233,7 @@ bool WriteResultElement(CRemoteWriter* writer, const CUint8ArrayResult* result, 
     return true;
 }
 
-} // namespace
+}  // namespace
 
 void CRemoteResultUint8ArrayQuery::Query(CRemoteWriter* writer, unsigned int index)
 {
@@ -263,8 +261,7 @@ void CRemoteResultUint8ArrayVectorQuery::Query(CRemoteWriter* writer, unsigned i
         Fail();
 }
 
-CRemoteFloatQuery::CRemoteFloatQuery(CRemoteProcessor* processor, int instance, int number,
-                                     CFloatParameter* parameter)
+CRemoteFloatQuery::CRemoteFloatQuery(CRemoteProcessor* processor, int instance, int number, CFloatParameter* parameter)
     : CRemoteQuery(processor, instance, number), m_pParameter(parameter)
 {
 }
@@ -277,8 +274,7 @@ void CRemoteFloatQuery::Query(CRemoteWriter* writer)
     writer->Write(reply.str());
 }
 
-CRemoteTimeQuery::CRemoteTimeQuery(CRemoteProcessor* processor, int instance, int number,
-                                   CUint32Parameter* parameter)
+CRemoteTimeQuery::CRemoteTimeQuery(CRemoteProcessor* processor, int instance, int number, CUint32Parameter* parameter)
     : CRemoteQuery(processor, instance, number), m_pParameter(parameter)
 {
 }
@@ -288,9 +284,8 @@ void CRemoteTimeQuery::Query(CRemoteWriter* writer)
     writer->Write(RemoteDuration(m_pParameter->Read(0), true) + ";");
 }
 
-CRemoteTrigModeQuery::CRemoteTrigModeQuery(CRemoteProcessor* processor, int instance, int number,
-                                           CEnumParameter* mode, CUint32Parameter* runTime,
-                                           CUint32Parameter* startTime)
+CRemoteTrigModeQuery::CRemoteTrigModeQuery(CRemoteProcessor* processor, int instance, int number, CEnumParameter* mode,
+                                           CUint32Parameter* runTime, CUint32Parameter* startTime)
     : CRemoteQuery(processor, instance, number), m_pMode(mode), m_pRunTime(runTime), m_pStartTime(startTime)
 {
 }
@@ -299,22 +294,18 @@ void CRemoteTrigModeQuery::Query(CRemoteWriter* writer)
 {
     const std::string timed = "TIMED," + RemoteDuration(m_pRunTime->Read(0), false);
     switch (m_pMode->Read(0)) {
-    case 1:
-        writer->Write(timed + ";");
-        break;
+    case 1: writer->Write(timed + ";"); break;
     case 2: {
         const std::time_t start = static_cast<std::time_t>(m_pStartTime->Read(0));
         std::tm local = {};
         char date[96] = "";
         if (localtime_r(&start, &local) != nullptr)
-            std::snprintf(date, sizeof date, "%d/%d/%d/%d:%d:%d", local.tm_year + 1900, local.tm_mon + 1,
-                          local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
+            std::snprintf(date, sizeof date, "%d/%d/%d/%d:%d:%d", local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
+                          local.tm_hour, local.tm_min, local.tm_sec);
         writer->Write(std::string("AUTO,") + date + "," + timed + ";");
         break;
     }
-    default:
-        writer->Write(std::string("CONT;"));
-        break;
+    default: writer->Write(std::string("CONT;")); break;
     }
 }
 

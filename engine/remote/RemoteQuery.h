@@ -119,8 +119,7 @@ private:
 
 class CRemoteUint32Query : public CRemoteQuery {
 public:
-    CRemoteUint32Query(CRemoteProcessor* processor, int instance, int number, CUint32Parameter* parameter,
-                       bool hex);
+    CRemoteUint32Query(CRemoteProcessor* processor, int instance, int number, CUint32Parameter* parameter, bool hex);
     using CRemoteQuery::Query;
     void Query(CRemoteWriter* writer) override;
 
@@ -131,8 +130,7 @@ private:
 
 class CRemoteUint16Query : public CRemoteQuery {
 public:
-    CRemoteUint16Query(CRemoteProcessor* processor, int instance, int number, CUint16Parameter* parameter,
-                       bool hex);
+    CRemoteUint16Query(CRemoteProcessor* processor, int instance, int number, CUint16Parameter* parameter, bool hex);
     using CRemoteQuery::Query;
     void Query(CRemoteWriter* writer) override;
 
@@ -143,8 +141,7 @@ private:
 
 class CRemoteUint8Query : public CRemoteQuery {
 public:
-    CRemoteUint8Query(CRemoteProcessor* processor, int instance, int number, CUint8Parameter* parameter,
-                      bool hex);
+    CRemoteUint8Query(CRemoteProcessor* processor, int instance, int number, CUint8Parameter* parameter, bool hex);
     using CRemoteQuery::Query;
     void Query(CRemoteWriter* writer) override;
 
@@ -156,8 +153,8 @@ private:
 // The numbers of the set bits from bit 0 upwards, separated by ",".
 class CRemoteUint32BitfieldQuery : public CRemoteQuery {
 public:
-    CRemoteUint32BitfieldQuery(CRemoteProcessor* processor, int instance, int number,
-                               CUint32Parameter* parameter, bool hex);
+    CRemoteUint32BitfieldQuery(CRemoteProcessor* processor, int instance, int number, CUint32Parameter* parameter,
+                               bool hex);
     using CRemoteQuery::Query;
     void Query(CRemoteWriter* writer) override;
 
@@ -168,8 +165,8 @@ private:
 
 class CRemoteUint8ArrayQuery : public CRemoteQuery {
 public:
-    CRemoteUint8ArrayQuery(CRemoteProcessor* processor, int instance, int number,
-                           CUint8ArrayParameter* parameter, bool hex);
+    CRemoteUint8ArrayQuery(CRemoteProcessor* processor, int instance, int number, CUint8ArrayParameter* parameter,
+                           bool hex);
     using CRemoteQuery::Query;
     void Query(CRemoteWriter* writer, unsigned int index) override;
 
@@ -193,8 +190,8 @@ private:
 // "NaN;" while the result is suppressed or not valid.
 class CRemoteResultUint8ArrayQuery : public CRemoteQuery {
 public:
-    CRemoteResultUint8ArrayQuery(CRemoteProcessor* processor, int instance, int number,
-                                 CUint8ArrayResult* result, bool hex);
+    CRemoteResultUint8ArrayQuery(CRemoteProcessor* processor, int instance, int number, CUint8ArrayResult* result,
+                                 bool hex);
     using CRemoteQuery::Query;
     void Query(CRemoteWriter* writer, unsigned int index) override;
 

@@ -10,5 +10,4 @@ class CRemoteWriter;
 // Code of the next token of the current line (0, "end of line", at its end);
 // stores the value of number, float and string tokens. An invalid character is
 // reported to the writer through the processor and skipped.
-int Enginelex(CRemoteValue* value, CRemoteLocation* location, COrsaRemoteProcessor& processor,
-              CRemoteWriter* writer);
+int Enginelex(CRemoteValue* value, CRemoteLocation* location, COrsaRemoteProcessor& processor, CRemoteWriter* writer);

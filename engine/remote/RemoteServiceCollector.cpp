@@ -19,7 +19,7 @@ bool UpperName(std::string* value, std::string& name)
     return true;
 }
 
-} // namespace
+}  // namespace
 
 CRemoteResultCollectorAdd::CRemoteResultCollectorAdd(CRemoteProcessor* processor, int instance, int number,
                                                      CResultsCollector* collector)

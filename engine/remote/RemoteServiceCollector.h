@@ -23,8 +23,7 @@ private:
 // Removes every occurrence of the quoted name; false for an unknown name.
 class CRemoteResultCollectorRemove : public CRemoteCommand {
 public:
-    CRemoteResultCollectorRemove(CRemoteProcessor* processor, int instance, int number,
-                                 CResultsCollector* collector);
+    CRemoteResultCollectorRemove(CRemoteProcessor* processor, int instance, int number, CResultsCollector* collector);
     using CRemoteCommand::Command;
     bool Command(std::string* value) override;
 
@@ -34,8 +33,7 @@ private:
 
 class CRemoteResultCollectorClear : public CRemoteCommand {
 public:
-    CRemoteResultCollectorClear(CRemoteProcessor* processor, int instance, int number,
-                                CResultsCollector* collector);
+    CRemoteResultCollectorClear(CRemoteProcessor* processor, int instance, int number, CResultsCollector* collector);
     using CRemoteCommand::Command;
     bool Command() override;
 
@@ -46,8 +44,7 @@ private:
 // name "," value for each collected result, separated by ",", then ";".
 class CRemoteResultCollectorQuery : public CRemoteQuery {
 public:
-    CRemoteResultCollectorQuery(CRemoteProcessor* processor, int instance, int number,
-                                CResultsCollector* collector);
+    CRemoteResultCollectorQuery(CRemoteProcessor* processor, int instance, int number, CResultsCollector* collector);
     using CRemoteQuery::Query;
     void Query(CRemoteWriter* writer) override;
 
@@ -58,8 +55,7 @@ private:
 // The collected names separated by ",", then ";".
 class CRemoteResultCollectorList : public CRemoteQuery {
 public:
-    CRemoteResultCollectorList(CRemoteProcessor* processor, int instance, int number,
-                               CResultsCollector* collector);
+    CRemoteResultCollectorList(CRemoteProcessor* processor, int instance, int number, CResultsCollector* collector);
     using CRemoteQuery::Query;
     void Query(CRemoteWriter* writer) override;
 

@@ -24,17 +24,10 @@ bool CRemoteDebugCommand::Command(unsigned int mode)
 bool CRemoteDebugCommand::Command(unsigned int width, unsigned int address, unsigned int value)
 {
     switch (width) {
-    case 8:
-        m_pArea->Write8(address, static_cast<uint8_t>(value & 0xFFu));
-        return true;
-    case 16:
-        m_pArea->Write16(address, static_cast<uint16_t>(value & 0xFFFFu));
-        return true;
-    case 32:
-        m_pArea->Write32(address, static_cast<uint32_t>(value));
-        return true;
-    default:
-        return false;
+    case 8: m_pArea->Write8(address, static_cast<uint8_t>(value & 0xFFu)); return true;
+    case 16: m_pArea->Write16(address, static_cast<uint16_t>(value & 0xFFFFu)); return true;
+    case 32: m_pArea->Write32(address, static_cast<uint32_t>(value)); return true;
+    default: return false;
     }
 }
 
@@ -59,17 +52,10 @@ void CRemoteDebugQuery::Query(CRemoteWriter* writer, unsigned int width, unsigne
 {
     uint32_t value = 0;
     switch (width) {
-    case 8:
-        value = m_pArea->Read8(address);
-        break;
-    case 16:
-        value = m_pArea->Read16(address);
-        break;
-    case 32:
-        value = m_pArea->Read32(address);
-        break;
-    default:
-        break;
+    case 8: value = m_pArea->Read8(address); break;
+    case 16: value = m_pArea->Read16(address); break;
+    case 32: value = m_pArea->Read32(address); break;
+    default: break;
     }
     writer->Write("0x" + RemoteNumber(value, true) + ";");
 }

@@ -26,8 +26,7 @@ void CRemoteErrorLog::Query(CRemoteWriter* writer)
     writer->Write(reply);
 }
 
-CRemoteErrorLogCount::CRemoteErrorLogCount(CRemoteProcessor* processor, int instance, int number,
-                                           CErrorLogger* logger)
+CRemoteErrorLogCount::CRemoteErrorLogCount(CRemoteProcessor* processor, int instance, int number, CErrorLogger* logger)
     : CRemoteQuery(processor, instance, number), m_pLogger(logger)
 {
 }

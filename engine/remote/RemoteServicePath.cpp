@@ -54,7 +54,7 @@ bool HasParentComponent(const std::string& name)
     return false;
 }
 
-} // namespace
+}  // namespace
 
 void SetRemoteModuleDirectory(const char* directory)
 {

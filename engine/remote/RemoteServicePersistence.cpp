@@ -23,8 +23,7 @@ void Report(CParamManager* manager, const std::string& message)
 
 // The quoted name resolved inside the module directory; reports and returns
 // false when it is refused.
-bool ResolveArgument(std::string* value, bool directory, const char* what, CParamManager* manager,
-                     std::string& path)
+bool ResolveArgument(std::string* value, bool directory, const char* what, CParamManager* manager, std::string& path)
 {
     std::string name;
     if (!RemoteUnquote(value, name)) {
@@ -51,7 +50,7 @@ bool LoadAllowed(CParamManager* manager, const char* what)
     return true;
 }
 
-} // namespace
+}  // namespace
 
 CRemotePersistenceConfigSave::CRemotePersistenceConfigSave(CRemoteProcessor* processor, int instance, int number,
                                                            CParamManager* manager)
@@ -80,8 +79,7 @@ CRemotePersistenceConfigLoad::CRemotePersistenceConfigLoad(CRemoteProcessor* pro
 bool CRemotePersistenceConfigLoad::Command(std::string* value)
 {
     std::string path;
-    if (!ResolveArgument(value, false, "Config load", m_pManager, path) ||
-        !LoadAllowed(m_pManager, "Config load"))
+    if (!ResolveArgument(value, false, "Config load", m_pManager, path) || !LoadAllowed(m_pManager, "Config load"))
         return Fail();
     if (!m_pManager->Load(path.c_str(), 0, true)) {
         Report(m_pManager, "Config load failed");
@@ -117,8 +115,7 @@ CRemotePersistenceResultLoad::CRemotePersistenceResultLoad(CRemoteProcessor* pro
 bool CRemotePersistenceResultLoad::Command(std::string* value)
 {
     std::string path;
-    if (!ResolveArgument(value, true, "Result load", m_pManager, path) ||
-        !LoadAllowed(m_pManager, "Result load"))
+    if (!ResolveArgument(value, true, "Result load", m_pManager, path) || !LoadAllowed(m_pManager, "Result load"))
         return Fail();
     if (!m_pResults->Load(path.c_str(), m_pManager, 0, true)) {
         Report(m_pManager, "Result load failed");

@@ -3,8 +3,7 @@
 #include "engine/core/StatusEvent.h"
 #include "engine/remote/RemoteWriter.h"
 
-CRemoteStatusCommand::CRemoteStatusCommand(CRemoteProcessor* processor, int instance, int number,
-                                           CStatusEvent* event)
+CRemoteStatusCommand::CRemoteStatusCommand(CRemoteProcessor* processor, int instance, int number, CStatusEvent* event)
     : CRemoteCommand(processor, instance, number), m_pEvent(event)
 {
 }
@@ -15,8 +14,7 @@ bool CRemoteStatusCommand::Command()
     return true;
 }
 
-CRemoteStatusQuery::CRemoteStatusQuery(CRemoteProcessor* processor, int instance, int number,
-                                       CStatusEventQueue* queue)
+CRemoteStatusQuery::CRemoteStatusQuery(CRemoteProcessor* processor, int instance, int number, CStatusEventQueue* queue)
     : CRemoteQuery(processor, instance, number), m_pQueue(queue)
 {
 }

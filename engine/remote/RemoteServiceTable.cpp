@@ -60,24 +60,52 @@ namespace {
 
 // Every per-instance array of the table, for the teardown.
 CRemoteCommand** const kCommandArrays[] = {
-    ppRemoteCConfigLoad,          ppRemoteCConfigSave,          ppRemoteCStart,
-    ppRemoteCStop,                ppRemoteCApsStart,            ppRemoteCApsStop,
-    ppRemoteCRtdStart,            ppRemoteCRtdStop,             ppRemoteCPulseStart,
-    ppRemoteCPulseStop,           ppRemoteCJitterMeasStart,     ppRemoteCJitterMeasStop,
-    ppRemoteCResultLoad,          ppRemoteCResultSave,          ppRemoteCResultCollectorAdd,
-    ppRemoteCResultCollectorRemove, ppRemoteQResultCollectorClear, ppRemoteCTimed,
-    ppRemoteCRunTime,             ppRemoteCStartTime,           ppRemoteCDebugSerial,
-    ppRemoteCDebugDirectTx,       ppRemoteCDebugDirectRx,       ppRemoteCDebugSerialIgnore,
-    ppRemoteCDebugDirectTxIgnore, ppRemoteCDebugDirectRxIgnore, ppRemoteCDebugStart,
+    ppRemoteCConfigLoad,
+    ppRemoteCConfigSave,
+    ppRemoteCStart,
+    ppRemoteCStop,
+    ppRemoteCApsStart,
+    ppRemoteCApsStop,
+    ppRemoteCRtdStart,
+    ppRemoteCRtdStop,
+    ppRemoteCPulseStart,
+    ppRemoteCPulseStop,
+    ppRemoteCJitterMeasStart,
+    ppRemoteCJitterMeasStop,
+    ppRemoteCResultLoad,
+    ppRemoteCResultSave,
+    ppRemoteCResultCollectorAdd,
+    ppRemoteCResultCollectorRemove,
+    ppRemoteQResultCollectorClear,
+    ppRemoteCTimed,
+    ppRemoteCRunTime,
+    ppRemoteCStartTime,
+    ppRemoteCDebugSerial,
+    ppRemoteCDebugDirectTx,
+    ppRemoteCDebugDirectRx,
+    ppRemoteCDebugSerialIgnore,
+    ppRemoteCDebugDirectTxIgnore,
+    ppRemoteCDebugDirectRxIgnore,
+    ppRemoteCDebugStart,
     ppRemoteCDebugAmp,
 };
 
 CRemoteQuery** const kQueryArrays[] = {
-    ppRemoteQVer,           ppRemoteQSerialNumber,         ppRemoteQStatus,
-    ppRemoteQDs1EmulStatus, ppRemoteQPtrStatus,            ppRemoteQIsdnStatus,
-    ppRemoteQResultCollectorQuery, ppRemoteQResultCollectorList, ppRemoteQEvent,
-    ppRemoteQEventCount,    ppRemoteQTimed,                ppRemoteQDebugSerial,
-    ppRemoteQDebugDirectTx, ppRemoteQDebugDirectRx,        ppRemoteQDebugTime,
+    ppRemoteQVer,
+    ppRemoteQSerialNumber,
+    ppRemoteQStatus,
+    ppRemoteQDs1EmulStatus,
+    ppRemoteQPtrStatus,
+    ppRemoteQIsdnStatus,
+    ppRemoteQResultCollectorQuery,
+    ppRemoteQResultCollectorList,
+    ppRemoteQEvent,
+    ppRemoteQEventCount,
+    ppRemoteQTimed,
+    ppRemoteQDebugSerial,
+    ppRemoteQDebugDirectTx,
+    ppRemoteQDebugDirectRx,
+    ppRemoteQDebugTime,
     ppRemoteQDebugInfo,
 };
 
@@ -176,7 +204,7 @@ void BuildInstance(CRemoteProcessor* p, int i, const SRemoteServiceBindings& b)
         ppRemoteQDebugInfo[i] = new CRemoteDebugInfo(p, i, 31, pm, b.resultManager);
 }
 
-} // namespace
+}  // namespace
 
 void RemoteServiceCtor(CRemoteProcessor* processor, CErrorLogger* errorLogger, int instances,
                        const SRemoteServiceBindings* bindings, const SRemoteServiceBindings* jitterAreas)

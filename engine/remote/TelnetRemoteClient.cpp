@@ -15,7 +15,7 @@ const int kGreetingLength = sizeof kGreeting;
 
 const char kLineEnd[] = "\n\r";
 
-} // namespace
+}  // namespace
 
 const char* const CTelnetRemoteClient::kBindAddressEnv = "OSTRUM_REMOTE_BIND";
 const char* const CTelnetRemoteClient::kAllowedPeersEnv = "OSTRUM_REMOTE_PEERS";
@@ -35,8 +35,8 @@ void CTelnetRemoteWriter::Write(const std::string& text)
 }
 
 CTelnetRemoteClient::CTelnetRemoteClient(CRemoteProcessor* processor)
-    : CRemoteClient(processor), m_pWriter(nullptr), m_pConnection(nullptr), m_pListener(nullptr),
-      m_nPort(kDefaultPort), m_bPeersValid(true)
+    : CRemoteClient(processor), m_pWriter(nullptr), m_pConnection(nullptr), m_pListener(nullptr), m_nPort(kDefaultPort),
+      m_bPeersValid(true)
 {
     m_pWriter = new CTelnetRemoteWriter(this);
     if (const char* bind = std::getenv(kBindAddressEnv))
@@ -164,8 +164,7 @@ bool CTelnetRemoteClient::PeerAllowed(const CClientSocket& connection) const
 
 bool CTelnetRemoteClient::ListenInit()
 {
-    CListenSocket* listener =
-        new CListenSocket(m_nPort, m_bindAddress.empty() ? nullptr : m_bindAddress.c_str());
+    CListenSocket* listener = new CListenSocket(m_nPort, m_bindAddress.empty() ? nullptr : m_bindAddress.c_str());
     bool ok = listener->Initialise();
     if (ok) {
         // A restarted server gets its port back while old connections linger.

@@ -73,8 +73,8 @@ private:
     CTelnetRemoteWriter* m_pWriter;
     CClientSocket* m_pConnection;
     CListenSocket* m_pListener;
-    COSMutex m_socketLock;        // serialises sends
-    std::mutex m_stateMutex;      // the two socket pointers against Stop; never held while blocking
+    COSMutex m_socketLock;    // serialises sends
+    std::mutex m_stateMutex;  // the two socket pointers against Stop; never held while blocking
     uint16_t m_nPort;
     std::string m_bindAddress;
     std::vector<SNetwork> m_peers;

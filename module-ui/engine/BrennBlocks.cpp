@@ -10,6 +10,4 @@
 //   E4Rx E4Tx E3Rx E3Tx E2Rx E2Tx E1Rx E1Tx Ds3Rx Ds3Tx Ds2Rx Ds2Tx Ds1Rx Ds1Tx
 //   BertRx BertTx PerfRx G821Rx G826Rx G828Rx G829Rx M2100Rx M2101Rx
 //   ApsRx TcmRx InjTx RtdRx Sequence Coupler
-void CBrennEngine::BuildBlocks(int /*instances*/)
-{
-}
+void CBrennEngine::BuildBlocks(int /*instances*/) {}

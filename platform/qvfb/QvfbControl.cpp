@@ -121,7 +121,10 @@ int ParseControlLine(const std::string& line, SControl* out, std::string* error)
     return -1;
 }
 
-void CLineBuffer::Feed(const char* data, size_t size) { pending_.append(data, size); }
+void CLineBuffer::Feed(const char* data, size_t size)
+{
+    pending_.append(data, size);
+}
 
 CLineBuffer::EResult CLineBuffer::Next(std::string* line)
 {

@@ -15,8 +15,8 @@ enum class EControl {
     kTap,      // down then up at mouse.x, mouse.y
     kKeyDown,  // key records for code
     kKeyUp,
-    kKey,      // down then up
-    kDump,     // PNG of the screen to path
+    kKey,   // down then up
+    kDump,  // PNG of the screen to path
     kQuit,
 };
 

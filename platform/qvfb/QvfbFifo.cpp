@@ -8,7 +8,10 @@
 
 namespace qvfb {
 
-CQvfbFifo::~CQvfbFifo() { Close(); }
+CQvfbFifo::~CQvfbFifo()
+{
+    Close();
+}
 
 int CQvfbFifo::Open(const std::string& path, std::string* error)
 {

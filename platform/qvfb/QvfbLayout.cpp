@@ -16,11 +16,23 @@ std::string Name(const char* stem, int display, int app)
 
 }  // namespace
 
-std::string MousePipePath(int display, int app) { return Name("mouse", display, app); }
-std::string KeyboardPipePath(int display, int app) { return Name("keyboard", display, app); }
-std::string ControlPath(int display, int app) { return Name("ctl", display, app); }
+std::string MousePipePath(int display, int app)
+{
+    return Name("mouse", display, app);
+}
+std::string KeyboardPipePath(int display, int app)
+{
+    return Name("keyboard", display, app);
+}
+std::string ControlPath(int display, int app)
+{
+    return Name("ctl", display, app);
+}
 
-key_t SegmentKey(int display, int app) { return ftok(MousePipePath(display, app).c_str(), kKeyProject); }
+key_t SegmentKey(int display, int app)
+{
+    return ftok(MousePipePath(display, app).c_str(), kKeyProject);
+}
 
 size_t SegmentSize(uint32_t width, uint32_t height)
 {
@@ -114,6 +126,9 @@ void EncodeKey(const SKeyRecord& r, uint8_t out[kKeyRecordSize])
     StoreU32(out + 4, r.state);
 }
 
-SKeyRecord DecodeKey(const uint8_t in[kKeyRecordSize]) { return SKeyRecord{LoadU32(in), LoadU32(in + 4)}; }
+SKeyRecord DecodeKey(const uint8_t in[kKeyRecordSize])
+{
+    return SKeyRecord{LoadU32(in), LoadU32(in + 4)};
+}
 
 }  // namespace qvfb

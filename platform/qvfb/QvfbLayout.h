@@ -72,8 +72,14 @@ size_t SegmentSize(uint32_t width, uint32_t height);
 
 uint32_t LoadU32(const uint8_t* p);
 void StoreU32(uint8_t* p, uint32_t v);
-inline int32_t LoadI32(const uint8_t* p) { return static_cast<int32_t>(LoadU32(p)); }
-inline void StoreI32(uint8_t* p, int32_t v) { StoreU32(p, static_cast<uint32_t>(v)); }
+inline int32_t LoadI32(const uint8_t* p)
+{
+    return static_cast<int32_t>(LoadU32(p));
+}
+inline void StoreI32(uint8_t* p, int32_t v)
+{
+    StoreU32(p, static_cast<uint32_t>(v));
+}
 
 // Writes every field; the magic goes last, after a release fence, so a
 // reader that sees the magic sees the rest.
@@ -85,7 +91,10 @@ SQvfbHeader ReadHeader(const uint8_t* base);
 void PublishUpdate(uint8_t* base, int32_t left, int32_t top, int32_t right, int32_t bottom);
 
 // ---- Pixels: little-endian RGB 5-6-5 ----
-inline uint16_t LoadPixel(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
+inline uint16_t LoadPixel(const uint8_t* p)
+{
+    return static_cast<uint16_t>(p[0] | (p[1] << 8));
+}
 inline void StorePixel(uint8_t* p, uint16_t v)
 {
     p[0] = static_cast<uint8_t>(v);

@@ -9,9 +9,8 @@
 
 namespace qvfb {
 
-const char kUsage[] =
-    "usage: qvfb -app A [-no-deco] -left L -top T -width W -height H -depth 16\n"
-    "            [-display N] [-ctl PATH] [-dump-on-exit PNG]\n";
+const char kUsage[] = "usage: qvfb -app A [-no-deco] -left L -top T -width W -height H -depth 16\n"
+                      "            [-display N] [-ctl PATH] [-dump-on-exit PNG]\n";
 
 namespace {
 
@@ -40,9 +39,9 @@ int ParseOptions(int argc, const char* const argv[], SQvfbOptions* out, std::str
         long lo, hi;
     };
     const SIntOption ints[] = {
-        {"-app", &o.app, 0, INT_MAX},          {"-display", &o.display, 0, INT_MAX},
-        {"-left", &o.left, INT_MIN, INT_MAX},  {"-top", &o.top, INT_MIN, INT_MAX},
-        {"-width", &o.width, 1, kMaxSide},     {"-height", &o.height, 1, kMaxSide},
+        {"-app", &o.app, 0, INT_MAX},           {"-display", &o.display, 0, INT_MAX},
+        {"-left", &o.left, INT_MIN, INT_MAX},   {"-top", &o.top, INT_MIN, INT_MAX},
+        {"-width", &o.width, 1, kMaxSide},      {"-height", &o.height, 1, kMaxSide},
         {"-depth", &o.depth, INT_MIN, INT_MAX},
     };
     for (int i = 1; i < argc; ++i) {

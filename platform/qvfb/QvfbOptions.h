@@ -6,15 +6,15 @@
 namespace qvfb {
 
 struct SQvfbOptions {
-    int app = 0;          // -app
-    int display = 0;      // -display, the n in the names
-    int left = 0;         // -left, -top: where the screen sits (window position)
+    int app = 0;      // -app
+    int display = 0;  // -display, the n in the names
+    int left = 0;     // -left, -top: where the screen sits (window position)
     int top = 0;
-    int width = 800;      // -width, -height
+    int width = 800;  // -width, -height
     int height = 460;
-    int depth = 16;       // -depth, only 16
-    bool noDeco = false;  // -no-deco, accepted and ignored
-    std::string ctl;      // -ctl, default ControlPath(display, app)
+    int depth = 16;          // -depth, only 16
+    bool noDeco = false;     // -no-deco, accepted and ignored
+    std::string ctl;         // -ctl, default ControlPath(display, app)
     std::string dumpOnExit;  // -dump-on-exit, PNG written at stop
 };
 

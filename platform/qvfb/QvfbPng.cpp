@@ -45,8 +45,8 @@ void SilentWarning(png_structp, png_const_charp) {}
 
 }  // namespace
 
-int WriteScreenPng(const std::string& path, const uint8_t* pixels, uint32_t width, uint32_t height,
-                   uint32_t linestep, std::string* error)
+int WriteScreenPng(const std::string& path, const uint8_t* pixels, uint32_t width, uint32_t height, uint32_t linestep,
+                   std::string* error)
 {
     if (path.empty()) {
         *error = "no file name";

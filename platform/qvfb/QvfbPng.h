@@ -8,7 +8,7 @@
 namespace qvfb {
 
 // pixels: height rows of linestep bytes. 0, or -1 with *error (no file left).
-int WriteScreenPng(const std::string& path, const uint8_t* pixels, uint32_t width, uint32_t height,
-                   uint32_t linestep, std::string* error);
+int WriteScreenPng(const std::string& path, const uint8_t* pixels, uint32_t width, uint32_t height, uint32_t linestep,
+                   std::string* error);
 
 }  // namespace qvfb

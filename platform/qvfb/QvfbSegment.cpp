@@ -7,7 +7,10 @@
 
 namespace qvfb {
 
-CQvfbSegment::~CQvfbSegment() { Detach(); }
+CQvfbSegment::~CQvfbSegment()
+{
+    Detach();
+}
 
 int CQvfbSegment::Create(key_t key, const SQvfbHeader& header, std::string* error)
 {

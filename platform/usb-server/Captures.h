@@ -86,8 +86,8 @@ private:
         bool active = false;
         std::vector<uint16_t> points;
         uint16_t index = 0;  // the address register
-        bool high = false;  // a 1 is on the start register
-        bool held = false;  // ... and a batch boundary passed since
+        bool high = false;   // a 1 is on the start register
+        bool held = false;   // ... and a batch boundary passed since
         CPulseState state;
     };
     struct CWander {

@@ -79,10 +79,7 @@ std::string hex16(uint32_t v)
 
 class CReply {
 public:
-    std::string Ok(const std::string& values = {})
-    {
-        return data_ + (values.empty() ? "ok\n" : "ok " + values + "\n");
-    }
+    std::string Ok(const std::string& values = {}) { return data_ + (values.empty() ? "ok\n" : "ok " + values + "\n"); }
     std::string Fail(const std::string& why) { return data_ + "fail " + why + "\n"; }
     void Line(const std::string& text) { data_ += text + "\n"; }
 
@@ -99,8 +96,7 @@ std::string joinBytes(const std::vector<uint8_t>& bytes)
 }
 
 // Reads BYTE... from words[first..]; false with the offending word.
-bool parseBytes(const std::vector<std::string>& words, size_t first, std::vector<uint8_t>* bytes,
-                std::string* bad)
+bool parseBytes(const std::vector<std::string>& words, size_t first, std::vector<uint8_t>* bytes, std::string* bad)
 {
     for (size_t i = first; i < words.size(); ++i) {
         uint32_t v;

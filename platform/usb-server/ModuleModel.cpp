@@ -44,8 +44,7 @@ bool inSpace(uint32_t address, size_t count)
 
 }  // namespace
 
-CModuleModel::CModuleModel()
-    : read_(kRegisterSpace, 0), written_(kRegisterSpace, 0), readWrite_(kRegisterSpace, false)
+CModuleModel::CModuleModel() : read_(kRegisterSpace, 0), written_(kRegisterSpace, 0), readWrite_(kRegisterSpace, false)
 {
     eeprom_.fill(0xFF);  // an erased EEPROM
     SetDefaultReadWrite();

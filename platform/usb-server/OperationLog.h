@@ -32,12 +32,12 @@ enum class ELogOp : uint8_t {
 };
 
 struct CLogEntry {
-    uint64_t seq = 0;     // assigned by the log, from 1
+    uint64_t seq = 0;  // assigned by the log, from 1
     ELogOp op = ELogOp::Error;
-    uint32_t batch = 0;   // batch number from 1; 0 outside a batch
-    uint16_t address = 0; // register, EEPROM address or serial area base
-    uint32_t value = 0;   // byte read or written, reply, image, serial word
-    uint8_t reg = 0;      // serial register number
+    uint32_t batch = 0;    // batch number from 1; 0 outside a batch
+    uint16_t address = 0;  // register, EEPROM address or serial area base
+    uint32_t value = 0;    // byte read or written, reply, image, serial word
+    uint8_t reg = 0;       // serial register number
     uint8_t wire[4] = {};
     uint8_t wireLength = 0;
     std::string message;  // errors; the reason of a disconnect
@@ -52,8 +52,8 @@ public:
     void Add(CLogEntry entry);
     std::vector<CLogEntry> Entries(uint64_t from = 0) const;  // seq >= from
     uint64_t NextSeq() const;
-    uint64_t Dropped() const;   // entries pushed out by the limit
-    uint64_t Errors() const;    // error entries since the last Clear
+    uint64_t Dropped() const;  // entries pushed out by the limit
+    uint64_t Errors() const;   // error entries since the last Clear
     void Clear();
 
     // Waits until an entry with seq >= from matches; tests use it for what

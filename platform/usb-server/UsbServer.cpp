@@ -30,8 +30,8 @@ void closeFd(int& fd)
 }  // namespace
 
 CUsbServer::CUsbServer(CUsbServerOptions options)
-    : options_(std::move(options)), log_(options_.logLimit),
-      interpreter_(std::make_unique<CControlInterpreter>(*this)), frozen_(options_.frozen)
+    : options_(std::move(options)), log_(options_.logLimit), interpreter_(std::make_unique<CControlInterpreter>(*this)),
+      frozen_(options_.frozen)
 {
 }
 

@@ -19,12 +19,12 @@
 namespace usbsim {
 
 struct CUsbServerOptions {
-    uint16_t port = 0;          // 0: a free port, see Port()
-    bool control = false;       // also listen for control lines
-    uint16_t controlPort = 0;   // 0: a free port, see ControlPort()
-    bool frozen = false;        // start with the tick clock stopped
-    size_t logLimit = 262144;   // operation log entries kept
-    std::string serial;         // module serial number, only shown
+    uint16_t port = 0;         // 0: a free port, see Port()
+    bool control = false;      // also listen for control lines
+    uint16_t controlPort = 0;  // 0: a free port, see ControlPort()
+    bool frozen = false;       // start with the tick clock stopped
+    size_t logLimit = 262144;  // operation log entries kept
+    std::string serial;        // module serial number, only shown
 };
 
 constexpr std::chrono::milliseconds kTickPeriod{100};

@@ -43,10 +43,7 @@ std::string format(const char* fmt, ...)
 
 }  // namespace
 
-CWireParser::CWireParser(CModuleModel& module, COperationLog& log)
-    : module_(module), log_(log), page_(kNoPage)
-{
-}
+CWireParser::CWireParser(CModuleModel& module, COperationLog& log) : module_(module), log_(log), page_(kNoPage) {}
 
 void CWireParser::Reset()
 {
@@ -95,8 +92,8 @@ bool CWireParser::Feed(const uint8_t* data, size_t count, std::vector<uint8_t>& 
             if (need_ == 0) {
                 op_[0] = byte;
                 have_ = 1;
-                LogError(format("unknown opcode 0x%02X at byte %llu of the connection; connection closed", unsigned{byte},
-                                static_cast<unsigned long long>(offset_)),
+                LogError(format("unknown opcode 0x%02X at byte %llu of the connection; connection closed",
+                                unsigned{byte}, static_cast<unsigned long long>(offset_)),
                          true);
                 have_ = 0;
                 broken_ = true;
@@ -224,8 +221,7 @@ void CWireParser::Execute(std::vector<uint8_t>& replies)
         log_.Add(std::move(e));
         return;
     }
-    default:
-        return;
+    default: return;
     }
 }
 

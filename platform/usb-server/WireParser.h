@@ -51,14 +51,14 @@ private:
 
     CModuleModel& module_;
     COperationLog& log_;
-    uint32_t page_;          // kNoPage or the page byte of the last paged operation
+    uint32_t page_;  // kNoPage or the page byte of the last paged operation
     uint8_t op_[4] = {};
-    uint8_t have_ = 0;       // bytes of the operation received so far
-    uint8_t need_ = 0;       // its full length
-    uint64_t offset_ = 0;    // bytes consumed on this connection
-    uint64_t opOffset_ = 0;  // where the operation started
-    uint32_t batch_ = 0;     // batch in progress, 0 before its first operation
-    uint32_t lastBatch_ = 0; // numbering runs on across connections
+    uint8_t have_ = 0;        // bytes of the operation received so far
+    uint8_t need_ = 0;        // its full length
+    uint64_t offset_ = 0;     // bytes consumed on this connection
+    uint64_t opOffset_ = 0;   // where the operation started
+    uint32_t batch_ = 0;      // batch in progress, 0 before its first operation
+    uint32_t lastBatch_ = 0;  // numbering runs on across connections
     uint32_t batchOps_ = 0;
     bool broken_ = false;
 };

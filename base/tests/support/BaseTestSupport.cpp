@@ -87,4 +87,4 @@ void writeFile(const std::string& path, const std::string& content, mode_t mode)
     ::close(fd);
 }
 
-} // namespace qotest
+}  // namespace qotest

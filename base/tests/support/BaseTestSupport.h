@@ -8,8 +8,7 @@
 namespace qotest {
 
 // Sends descriptor 2 to an unnamed temporary file until take().
-class StderrCapture
-{
+class StderrCapture {
 public:
     StderrCapture();
     ~StderrCapture();
@@ -25,8 +24,7 @@ private:
 };
 
 // A mkdtemp folder under /tmp, removed with its content on destruction.
-class TempDir
-{
+class TempDir {
 public:
     TempDir();
     ~TempDir();
@@ -43,4 +41,4 @@ private:
 std::string readFile(const std::string& path);
 void writeFile(const std::string& path, const std::string& content, mode_t mode = 0644);
 
-} // namespace qotest
+}  // namespace qotest

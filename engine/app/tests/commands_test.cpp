@@ -249,7 +249,8 @@ const std::vector<SRow>& Rows()
         {":TRIG?;", {"Q16()"}, EOwner::Engine},
         {":TRIG CONT;", {"C18(u0)"}, EOwner::Engine},
         {":TRIG TIMED,10,MIN;", {"C18(u1)", "C19(u10,u1)"}, EOwner::Engine},
-        {":TRIG AUTO,2024/1/31/23:59:0,1,HR;", {"C18(u2)", "C20(u2024,u1,u31,u23,u59,u0)", "C19(u1,u2)"},
+        {":TRIG AUTO,2024/1/31/23:59:0,1,HR;",
+         {"C18(u2)", "C20(u2024,u1,u31,u23,u59,u0)", "C19(u1,u2)"},
          EOwner::Engine},
     };
     return rows;

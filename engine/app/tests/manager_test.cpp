@@ -42,23 +42,48 @@ struct SFamily {
     std::array<const void*, 2> (*slots)();
 };
 
-#define FAMILY(pp) \
-    SFamily { #pp, [] { return std::array<const void*, 2>{{pp[0], pp[1]}}; } }
+#define FAMILY(pp)                                                     \
+    SFamily                                                            \
+    {                                                                  \
+#pp, [] { return std::array<const void*, 2>{{pp[0], pp[1]}}; } \
+    }
 
 const std::vector<SFamily>& Families()
 {
     static const std::vector<SFamily> families = {
-        FAMILY(ppStatusEventQueue),     FAMILY(ppPtrStatusEventQueue), FAMILY(ppDs1EmulStatusEventQueue),
-        FAMILY(ppIsdnStatusEventQueue), FAMILY(ppRtdStatusEventQueue), FAMILY(ppUsbAreaTx),
-        FAMILY(ppUsbAreaRx),            FAMILY(ppUsbAreaSerial),       FAMILY(ppPortTick),
-        FAMILY(ppAlarmManager),         FAMILY(ppParameterManager),    FAMILY(ppSampleManager),
-        FAMILY(ppEvaluationManager),    FAMILY(ppResultManager),       FAMILY(ppResultCollector),
-        FAMILY(ppEventLog),             FAMILY(ppByteCapEventLog),     FAMILY(ppOpticalPowerEventLog),
-        FAMILY(ppTriggerManager),       FAMILY(ppTriggerMode),         FAMILY(ppTrigger1),
-        FAMILY(ppStatusTrigStart),      FAMILY(ppAtmMeasureTrigger1),  FAMILY(ppSingleTestRule),
-        FAMILY(ppSequenceManager),      FAMILY(ppTimer),               FAMILY(ppTimingManager),
-        FAMILY(ppRemoteCStart),         FAMILY(ppRemoteCTimed),        FAMILY(ppRemoteCDebugDirectTx),
-        FAMILY(ppRemoteQVer),           FAMILY(ppRemoteQStatus),       FAMILY(ppRemoteQDebugInfo),
+        FAMILY(ppStatusEventQueue),
+        FAMILY(ppPtrStatusEventQueue),
+        FAMILY(ppDs1EmulStatusEventQueue),
+        FAMILY(ppIsdnStatusEventQueue),
+        FAMILY(ppRtdStatusEventQueue),
+        FAMILY(ppUsbAreaTx),
+        FAMILY(ppUsbAreaRx),
+        FAMILY(ppUsbAreaSerial),
+        FAMILY(ppPortTick),
+        FAMILY(ppAlarmManager),
+        FAMILY(ppParameterManager),
+        FAMILY(ppSampleManager),
+        FAMILY(ppEvaluationManager),
+        FAMILY(ppResultManager),
+        FAMILY(ppResultCollector),
+        FAMILY(ppEventLog),
+        FAMILY(ppByteCapEventLog),
+        FAMILY(ppOpticalPowerEventLog),
+        FAMILY(ppTriggerManager),
+        FAMILY(ppTriggerMode),
+        FAMILY(ppTrigger1),
+        FAMILY(ppStatusTrigStart),
+        FAMILY(ppAtmMeasureTrigger1),
+        FAMILY(ppSingleTestRule),
+        FAMILY(ppSequenceManager),
+        FAMILY(ppTimer),
+        FAMILY(ppTimingManager),
+        FAMILY(ppRemoteCStart),
+        FAMILY(ppRemoteCTimed),
+        FAMILY(ppRemoteCDebugDirectTx),
+        FAMILY(ppRemoteQVer),
+        FAMILY(ppRemoteQStatus),
+        FAMILY(ppRemoteQDebugInfo),
         FAMILY(ppResultsExecutable),
     };
     return families;
@@ -68,9 +93,12 @@ const std::vector<SFamily>& Families()
 
 std::vector<std::pair<const char*, const void*>> Singles()
 {
-    return {{"pErrorLogger", pErrorLogger},         {"pUsbArea", pUsbArea},
-            {"pQuitSemaphore", pQuitSemaphore},     {"pRemoteProcessor", pRemoteProcessor},
-            {"pRemoteClient", pRemoteClient},       {"pRemoteQErrorLog", pRemoteQErrorLog},
+    return {{"pErrorLogger", pErrorLogger},
+            {"pUsbArea", pUsbArea},
+            {"pQuitSemaphore", pQuitSemaphore},
+            {"pRemoteProcessor", pRemoteProcessor},
+            {"pRemoteClient", pRemoteClient},
+            {"pRemoteQErrorLog", pRemoteQErrorLog},
             {"pRemoteQErrorLogCount", pRemoteQErrorLogCount}};
 }
 

@@ -17,8 +17,8 @@ public:
     // writeAddress: the ring's write address (read); readAddress: the ring's
     // read address (written); autoIncrement and resetWriteAddress: the
     // control bits; data: the byte at the read address (each read moves on).
-    CIsdnRxVoiceDriver(CPort16* writeAddress, CPort16* readAddress, CPort8* autoIncrement,
-                       CPort8* resetWriteAddress, CPort8* data);
+    CIsdnRxVoiceDriver(CPort16* writeAddress, CPort16* readAddress, CPort8* autoIncrement, CPort8* resetWriteAddress,
+                       CPort8* data);
     virtual ~CIsdnRxVoiceDriver();
 
     CIsdnRxVoiceDriver(const CIsdnRxVoiceDriver&) = delete;

@@ -159,7 +159,8 @@ TEST_F(AlarmModifiers, ModifiersApplyInRegistrationOrder)
         {"no modifiers write the value", {}, 0x0C},
         {"inactive modifiers write the value", {{false, 0xF0, 0xA0, false}, {true, 0xFF, 0, false}}, 0x0C},
         {"a later forcing overrides the bits under its mask",
-         {{false, 0xF0, 0xA0, true}, {false, 0x30, 0x10, true}}, 0x9C},
+         {{false, 0xF0, 0xA0, true}, {false, 0x30, 0x10, true}},
+         0x9C},
         {"the same forcings the other way round", {{false, 0x30, 0x10, true}, {false, 0xF0, 0xA0, true}}, 0xAC},
         {"two inverters on the same bits cancel", {{true, 0x0F, 0, true}, {true, 0x0F, 0, true}}, 0x0C},
         {"one of two inverters active", {{true, 0x0F, 0, true}, {true, 0x0F, 0, false}}, 0x03},
@@ -197,12 +198,9 @@ struct SIndicatorCase {
 TEST_F(AlarmModifiers, BoolWithAlarmsWritesOffWhileAnyIndicatorIsOn)
 {
     const std::vector<SIndicatorCase> cases = {
-        {"on, no indicator on", true, false, false, "0x01"},
-        {"on, first indicator on", true, true, false, "0x00"},
-        {"on, second indicator on", true, false, true, "0x00"},
-        {"on, both on", true, true, true, "0x00"},
-        {"off, no indicator on", false, false, false, "0x00"},
-        {"off, an indicator on", false, true, false, "0x00"},
+        {"on, no indicator on", true, false, false, "0x01"},    {"on, first indicator on", true, true, false, "0x00"},
+        {"on, second indicator on", true, false, true, "0x00"}, {"on, both on", true, true, true, "0x00"},
+        {"off, no indicator on", false, false, false, "0x00"},  {"off, an indicator on", false, true, false, "0x00"},
     };
     for (const SIndicatorCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -240,7 +238,10 @@ TEST_F(AlarmModifiers, IndicatorOnOffRestoresTheOutputAndUnregistersOnDestructio
 
 TEST_F(AlarmModifiers, StoppingAnInjectionWritesTheConfiguredValuesAgain)
 {
-    Transact([&] { array.Write(4, 0x3C, 0); array.Write(2, 0x10, 0); });
+    Transact([&] {
+        array.Write(4, 0x3C, 0);
+        array.Write(2, 0x10, 0);
+    });
     CAlarmArrayModifier force(&arrayExe, 4, 0xF0, 0xA0);
     CAlarmArrayInverter invert(&arrayExe, 2, 0x01);
     arrayDriver.sets.clear();
@@ -270,7 +271,11 @@ TEST_F(AlarmModifiers, DisabledExecutablesWriteNothingEvenWhileModified)
     CAlarmMultiArrayModifier multiForce(&multiExe, 1, 0, 0xFF, 0x66);
     arrayForce.SetActive(true);
     multiForce.SetActive(true);
-    Transact([&] { enable.Write(false, 0); array.Write(0, 7, 0); multi.Write(0, 0, 8, 0); });
+    Transact([&] {
+        enable.Write(false, 0);
+        array.Write(0, 7, 0);
+        multi.Write(0, 0, 8, 0);
+    });
     arrayExe.Execute();
     multiExe.Execute();
     EXPECT_TRUE(arrayDriver.sets.empty());
@@ -317,8 +322,7 @@ TEST_F(AlarmModifiers, WithoutModifiersTheyWriteWhatTheirBaseWrites)
     EXPECT_EQ(uint8Driver.sets, plainUint8Driver.sets);
     EXPECT_EQ(arrayDriver.sets, plainArrayDriver.sets);
     EXPECT_EQ(multiDriver.sets, plainMultiDriver.sets);
-    EXPECT_EQ(multiDriver.sets,
-              (Sets{"[0]=0x30", "[1]=0x31", "[2]=0x32", "[3]=0x33", "[4]=0x34", "[5]=0x35"}));
+    EXPECT_EQ(multiDriver.sets, (Sets{"[0]=0x30", "[1]=0x31", "[2]=0x32", "[3]=0x33", "[4]=0x34", "[5]=0x35"}));
 }
 
 TEST_F(AlarmModifiers, DestroyedModifiersNoLongerApply)

@@ -58,7 +58,10 @@ struct AutoCase {
     bool expected;  // OUT's value after the writes
 };
 
-void PrintTo(const AutoCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const AutoCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 #define AUTO(expr) [](Bench& t) -> std::unique_ptr<CAuto> { return std::unique_ptr<CAuto>(expr); }
 #define STEP(body) [](Bench& t) { body; }
@@ -88,8 +91,8 @@ const AutoCase kAutoCases[] = {
     {"BoolAndEnumList_boolDiffers", AUTO(new CBoolAndEnumListAuto(&t.a, &t.e1, kList3, &t.out, true)),
      STEP(t.a.Write(true, 0); t.e1.Write(3, 0)), STEP(t.a.Write(false, 0)), false},
 
-    {"BoolAnd2EnumList_all", AUTO(new CBoolAnd2EnumListAuto(&t.a, &t.b, &t.e1, kList3, &t.out, true, false)),
-     kNoSetup, STEP(t.a.Write(true, 0); t.e1.Write(3, 0)), true},
+    {"BoolAnd2EnumList_all", AUTO(new CBoolAnd2EnumListAuto(&t.a, &t.b, &t.e1, kList3, &t.out, true, false)), kNoSetup,
+     STEP(t.a.Write(true, 0); t.e1.Write(3, 0)), true},
     {"BoolAnd2EnumList_secondBoolDiffers",
      AUTO(new CBoolAnd2EnumListAuto(&t.a, &t.b, &t.e1, kList3, &t.out, true, false)),
      STEP(t.a.Write(true, 0); t.e1.Write(3, 0)), STEP(t.b.Write(true, 0)), false},
@@ -99,8 +102,8 @@ const AutoCase kAutoCases[] = {
     {"TwoEnumList_secondLeaves", AUTO(new CTwoEnumListAuto(&t.e1, kList3, &t.e2, kList5, &t.out)),
      STEP(t.e1.Write(3, 0); t.e2.Write(5, 0)), STEP(t.e2.Write(4, 0)), false},
 
-    {"BoolAndTwoEnumList_all", AUTO(new CBoolAndTwoEnumListAuto(&t.a, &t.e1, kList3, &t.e2, kList5, &t.out)),
-     kNoSetup, STEP(t.e1.Write(3, 0); t.e2.Write(5, 0); t.a.Write(true, 0)), true},
+    {"BoolAndTwoEnumList_all", AUTO(new CBoolAndTwoEnumListAuto(&t.a, &t.e1, kList3, &t.e2, kList5, &t.out)), kNoSetup,
+     STEP(t.e1.Write(3, 0); t.e2.Write(5, 0); t.a.Write(true, 0)), true},
     {"BoolAndTwoEnumList_boolFalse", AUTO(new CBoolAndTwoEnumListAuto(&t.a, &t.e1, kList3, &t.e2, kList5, &t.out)),
      STEP(t.a.Write(true, 0); t.e1.Write(3, 0); t.e2.Write(5, 0)), STEP(t.a.Write(false, 0)), false},
 
@@ -115,8 +118,8 @@ const AutoCase kAutoCases[] = {
     {"Or_none", AUTO(new COrAuto(&t.a, &t.b, &t.out)), STEP(t.a.Write(true, 0)), STEP(t.a.Write(false, 0)), false},
 
     {"Or3_third", AUTO(new COr3Auto(&t.a, &t.b, &t.c, &t.out)), kNoSetup, STEP(t.c.Write(true, 0)), true},
-    {"Or3_none", AUTO(new COr3Auto(&t.a, &t.b, &t.c, &t.out)), STEP(t.c.Write(true, 0)),
-     STEP(t.c.Write(false, 0)), false},
+    {"Or3_none", AUTO(new COr3Auto(&t.a, &t.b, &t.c, &t.out)), STEP(t.c.Write(true, 0)), STEP(t.c.Write(false, 0)),
+     false},
 
     {"OrList_last", MakeOrList, kNoSetup, STEP(t.c.Write(true, 0)), true},
     {"OrList_none", MakeOrList, STEP(t.b.Write(true, 0)), STEP(t.b.Write(false, 0)), false},
@@ -361,7 +364,10 @@ TEST(OrGroupAuto, FollowsMembersFromTheirNextRecalculation)
     group.Remove(&t.a);
     t.Commit([&] { t.a.Write(false, 0); });
     EXPECT_TRUE(t.out.Read(0));
-    t.Commit([&] { t.b.Write(true, 0); t.b.Write(false, 0); });
+    t.Commit([&] {
+        t.b.Write(true, 0);
+        t.b.Write(false, 0);
+    });
     EXPECT_FALSE(t.out.Read(0));
 }
 
@@ -371,7 +377,10 @@ TEST(EnumGroupAuto, FirstSelectedPairWinsElseDefault)
     CEnumGroupAuto group(&t.eout, 3);
     group.Add(&t.a, &t.e1);
     group.Add(&t.b, &t.e2);
-    t.Commit([&] { t.e1.Write(5, 0); t.e2.Write(6, 0); });
+    t.Commit([&] {
+        t.e1.Write(5, 0);
+        t.e2.Write(6, 0);
+    });
     EXPECT_EQ(t.eout.Read(0), 3);  // no pair selected
 
     t.Commit([&] { t.b.Write(true, 0); });
@@ -380,7 +389,10 @@ TEST(EnumGroupAuto, FirstSelectedPairWinsElseDefault)
     EXPECT_EQ(t.eout.Read(0), 5);  // both selected: first added
     t.Commit([&] { t.e1.Write(7, 0); });
     EXPECT_EQ(t.eout.Read(0), 7);
-    t.Commit([&] { t.a.Write(false, 0); t.b.Write(false, 0); });
+    t.Commit([&] {
+        t.a.Write(false, 0);
+        t.b.Write(false, 0);
+    });
     EXPECT_EQ(t.eout.Read(0), 3);
 }
 
@@ -393,7 +405,10 @@ TEST(EnumGroupAuto, RemovingAPairKeepsParametersOtherPairsHold)
     group.Add(&t.a, &t.e1);
 
     group.Remove(&t.a, &t.e1);  // every equal pair
-    t.Commit([&] { t.a.Write(true, 0); t.e1.Write(4, 0); });
+    t.Commit([&] {
+        t.a.Write(true, 0);
+        t.e1.Write(4, 0);
+    });
     EXPECT_EQ(t.eout.Read(0), 3);  // A selects nothing any more
 
     t.Commit([&] { t.b.Write(true, 0); });

@@ -119,27 +119,26 @@ struct CEveryKind {
     }
 };
 
-const char kDefaultsText[] =
-    "OrsaConfig Start2\n"
-    "BoolParam T:VALID V U 1\n"
-    "BoolParam T:OFF V U 0\n"
-    "BoolParam T:BOOL V U 0\n"
-    "BoolParam T:INVIS I U 1\n"
-    "EnumParam T:ENUM V U 1\n"
-    "Uint8Param T:U8 V U 10\n"
-    "Uint16Param T:U16 V U 1000\n"
-    "Uint32Param T:U32 V U 0\n"
-    "Uint64Param T:U64 V U 0\n"
-    "FloatParam T:FLOAT V U 2.5\n"
-    "FloatParam T:BIGFLOAT V U 0\n"
-    "FloatParam T:TINY V U 1\n"
-    "StringParam T:STRING V U none\n"
-    "Uint8ArrayParam T:U8ARR V U 4,1,0,0,2\n"
-    "Uint8MultiArrayParam T:U8MULTI V U 2,3,1,2,3,4,5,6\n"
-    "BoolArrayParam T:BARR V U 3,0,0,0\n"
-    "BoolMultiArrayParam T:BMULTI V U 2,2,1,1,1,1\n"
-    "Uint32Param T:LIMITED V U 3\n"
-    "OrsaConfig End\n";
+const char kDefaultsText[] = "OrsaConfig Start2\n"
+                             "BoolParam T:VALID V U 1\n"
+                             "BoolParam T:OFF V U 0\n"
+                             "BoolParam T:BOOL V U 0\n"
+                             "BoolParam T:INVIS I U 1\n"
+                             "EnumParam T:ENUM V U 1\n"
+                             "Uint8Param T:U8 V U 10\n"
+                             "Uint16Param T:U16 V U 1000\n"
+                             "Uint32Param T:U32 V U 0\n"
+                             "Uint64Param T:U64 V U 0\n"
+                             "FloatParam T:FLOAT V U 2.5\n"
+                             "FloatParam T:BIGFLOAT V U 0\n"
+                             "FloatParam T:TINY V U 1\n"
+                             "StringParam T:STRING V U none\n"
+                             "Uint8ArrayParam T:U8ARR V U 4,1,0,0,2\n"
+                             "Uint8MultiArrayParam T:U8MULTI V U 2,3,1,2,3,4,5,6\n"
+                             "BoolArrayParam T:BARR V U 3,0,0,0\n"
+                             "BoolMultiArrayParam T:BMULTI V U 2,2,1,1,1,1\n"
+                             "Uint32Param T:LIMITED V U 3\n"
+                             "OrsaConfig End\n";
 
 void ExpectGoldenValues(CEveryKind& k)
 {
@@ -159,7 +158,7 @@ void ExpectGoldenValues(CEveryKind& k)
     EXPECT_TRUE(k.barr.Read(1, 0));
     EXPECT_FALSE(k.bmulti.Read(1, 0, 0));
     EXPECT_EQ(k.dependent.Read(0), 6);
-    EXPECT_FALSE(k.unnamed.Read(0)); // never saved: back at its default
+    EXPECT_FALSE(k.unnamed.Read(0));  // never saved: back at its default
     EXPECT_EQ(k.limited.Read(0), 4u);
     EXPECT_FALSE(k.manager.InTransaction(0));
 }
@@ -275,7 +274,7 @@ TEST(ConfigLoad, FloatForms)
         {"2.5", 2.5f},
         {"1e-07", 1e-07f},
         {"1.00000001e-07", 1e-07f},
-        {"1.23457e+06", 1234570.0f}, // the short form loses digits
+        {"1.23457e+06", 1234570.0f},  // the short form loses digits
         {"1234567", 1234567.0f},
         {"0.1", 0.1f},
         {"0.100000001", 0.1f},
@@ -285,8 +284,8 @@ TEST(ConfigLoad, FloatForms)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.word);
         CEveryKind k;
-        EXPECT_TRUE(k.Load(std::string("OrsaConfig Start2\nFloatParam T:FLOAT V C ") + c.word + "\nOrsaConfig End\n",
-                           true));
+        EXPECT_TRUE(
+            k.Load(std::string("OrsaConfig Start2\nFloatParam T:FLOAT V C ") + c.word + "\nOrsaConfig End\n", true));
         if (std::isnan(c.value))
             EXPECT_TRUE(std::isnan(k.f.Read(0)));
         else
@@ -310,8 +309,8 @@ struct FailureCase {
     bool strict;
     bool result;
     eAfter after;
-    std::function<void(CEveryKind&)> check; // for Partial
-    size_t messages = 0;                      // refusals left in the error logger
+    std::function<void(CEveryKind&)> check;  // for Partial
+    size_t messages = 0;                     // refusals left in the error logger
 };
 
 const std::string kStart = "OrsaConfig Start2\nBoolParam T:BOOL V C 1\n";
@@ -343,20 +342,20 @@ std::vector<FailureCase> FailureCases()
         {"WrongEndWord", kStart + "OrsaConfig Stop\n", true, false, eAfter::Defaults, nullptr},
         {"ValueMissing", kStart + "Uint8Param T:U8 V C", true, false, eAfter::Defaults, nullptr},
         {"HalfLine", kStart + "Uint8Param T:U8", true, false, eAfter::Defaults, nullptr},
-        {"ArrayTooShortStrict", kStart + "Uint8ArrayParam T:U8ARR V C 3,1,0,7\n" + kEnd, true, false,
-         eAfter::Defaults, nullptr},
-        {"ArrayTooShortLoose", kStart + "Uint8ArrayParam T:U8ARR V C 3,1,0,7\n" + kEnd, false, true,
-         eAfter::Partial, onlyBool},
+        {"ArrayTooShortStrict", kStart + "Uint8ArrayParam T:U8ARR V C 3,1,0,7\n" + kEnd, true, false, eAfter::Defaults,
+         nullptr},
+        {"ArrayTooShortLoose", kStart + "Uint8ArrayParam T:U8ARR V C 3,1,0,7\n" + kEnd, false, true, eAfter::Partial,
+         onlyBool},
         {"ArrayTooLong", kStart + "Uint8ArrayParam T:U8ARR V C 5,1,0,7,2,9\n" + kEnd, true, false, eAfter::Defaults,
          nullptr},
-        {"ArrayElementsMissing", kStart + "Uint8ArrayParam T:U8ARR V C 4,1,0,7\n" + kEnd, true, false,
-         eAfter::Defaults, nullptr},
+        {"ArrayElementsMissing", kStart + "Uint8ArrayParam T:U8ARR V C 4,1,0,7\n" + kEnd, true, false, eAfter::Defaults,
+         nullptr},
         {"ArrayElementsExtra", kStart + "Uint8ArrayParam T:U8ARR V C 4,1,0,7,2,9\n" + kEnd, true, false,
          eAfter::Defaults, nullptr},
-        {"ArrayBadSeparator", kStart + "Uint8ArrayParam T:U8ARR V C 4,1,0,7;2\n" + kEnd, true, false,
+        {"ArrayBadSeparator", kStart + "Uint8ArrayParam T:U8ARR V C 4,1,0,7;2\n" + kEnd, true, false, eAfter::Defaults,
+         nullptr},
+        {"MultiArrayWrongShape", kStart + "Uint8MultiArrayParam T:U8MULTI V C 3,2,1,2,3,4,5,9\n" + kEnd, true, false,
          eAfter::Defaults, nullptr},
-        {"MultiArrayWrongShape", kStart + "Uint8MultiArrayParam T:U8MULTI V C 3,2,1,2,3,4,5,9\n" + kEnd, true,
-         false, eAfter::Defaults, nullptr},
         {"BoolMultiArrayWrongShape", kStart + "BoolMultiArrayParam T:BMULTI V C 1,4,1,1,0,1\n" + kEnd, true, false,
          eAfter::Defaults, nullptr},
         {"NameTooLong", kStart + "BoolParam " + std::string(100, 'N') + " V C 1\n" + kEnd, true, false,
@@ -376,16 +375,14 @@ std::vector<FailureCase> FailureCases()
         {"EnumMinusOneLoose", kStart + "EnumParam T:ENUM V C -1\n" + kEnd, false, true, eAfter::Defaults, nullptr, 1},
         {"EnumAtCount", kStart + "EnumParam T:ENUM V C 4\n" + kEnd, true, false, eAfter::Defaults, nullptr, 1},
         {"OutOfRangeStrict", kStart + "Uint8Param T:U8 V C 201\n" + kEnd, true, false, eAfter::Defaults, nullptr, 1},
-        {"KeywordOfAnotherKind", kStart + "Uint8Param T:BOOL V C 1\n" + kEnd, true, false, eAfter::Defaults,
-         nullptr},
+        {"KeywordOfAnotherKind", kStart + "Uint8Param T:BOOL V C 1\n" + kEnd, true, false, eAfter::Defaults, nullptr},
         {"UnknownKeyword", kStart + "ByteParam T:U8 V C 1\n" + kEnd, true, false, eAfter::Defaults, nullptr},
         {"BoolNotZeroOrOne", kStart + "BoolParam T:VALID V C 2\n" + kEnd, true, false, eAfter::Defaults, nullptr},
-        {"Uint32WrittenUnsigned", kStart + "Uint32Param T:U32 V C 4294967295\n" + kEnd, true, false,
-         eAfter::Defaults, nullptr},
+        {"Uint32WrittenUnsigned", kStart + "Uint32Param T:U32 V C 4294967295\n" + kEnd, true, false, eAfter::Defaults,
+         nullptr},
         {"NumberWithTail", kStart + "Uint8Param T:U8 V C 12abc\n" + kEnd, true, false, eAfter::Defaults, nullptr},
         {"FloatGarbage", kStart + "FloatParam T:FLOAT V C abc\n" + kEnd, true, false, eAfter::Defaults, nullptr},
-        {"FloatOutOfRange", kStart + "FloatParam T:FLOAT V C 1e50\n" + kEnd, true, false, eAfter::Defaults,
-         nullptr},
+        {"FloatOutOfRange", kStart + "FloatParam T:FLOAT V C 1e50\n" + kEnd, true, false, eAfter::Defaults, nullptr},
     };
 }
 
@@ -394,8 +391,7 @@ void PrintTo(const FailureCase& c, std::ostream* os)
     *os << c.name;
 }
 
-class ConfigLoadFailure : public ::testing::TestWithParam<FailureCase> {
-};
+class ConfigLoadFailure : public ::testing::TestWithParam<FailureCase> {};
 
 TEST_P(ConfigLoadFailure, EndsAsExpected)
 {
@@ -412,12 +408,8 @@ TEST_P(ConfigLoadFailure, EndsAsExpected)
         EXPECT_EQ(k.Text(), Golden());
         EXPECT_TRUE(k.applied.empty());
         break;
-    case eAfter::Defaults:
-        EXPECT_EQ(k.Text(), kDefaultsText);
-        break;
-    case eAfter::Partial:
-        c.check(k);
-        break;
+    case eAfter::Defaults: EXPECT_EQ(k.Text(), kDefaultsText); break;
+    case eAfter::Partial: c.check(k); break;
     }
     // Nothing out of range ever reaches an executable.
     for (int32_t v : k.applied) {
@@ -506,4 +498,4 @@ TEST_F(ConfigFile, LoadOfMissingFileChangesNothing)
     EXPECT_EQ(k.Text(), Golden());
 }
 
-} // namespace
+}  // namespace

@@ -137,7 +137,10 @@ const TransactionCase kTransactions[] = {
          EXPECT_TRUE(k.boolean.IsDirectWrite(0));
          EXPECT_FALSE(k.boolean.HasChanged(0));
      },
-     true, nullptr, {}, nullptr},
+     true,
+     nullptr,
+     {},
+     nullptr},
     {"WrittenAndWrittenBack",
      [](CAllKinds& k) {
          k.u8.Write(7, 0);
@@ -149,7 +152,10 @@ const TransactionCase kTransactions[] = {
          k.real.Write(2.5f, 0);
          k.real.Write(1.5f, 0);
      },
-     true, nullptr, {}, nullptr},
+     true,
+     nullptr,
+     {},
+     nullptr},
     {"EveryKindChanged",
      [](CAllKinds& k) {
          k.boolean.Write(true, 0);
@@ -160,7 +166,9 @@ const TransactionCase kTransactions[] = {
          k.grid.Write(0, 1, 7, 0);
          k.boolGrid.Write(1, 0, true, 0);
      },
-     true, nullptr, {"BOOL", "COLOUR", "U16", "U64", "TEXT", "GRID", "BGRID"},
+     true,
+     nullptr,
+     {"BOOL", "COLOUR", "U16", "U64", "TEXT", "GRID", "BGRID"},
      [](CAllKinds& k) {
          EXPECT_TRUE(k.boolean.Read(0));
          EXPECT_EQ(k.colour.Read(0), 3);
@@ -179,7 +187,9 @@ const TransactionCase kTransactions[] = {
          k.u32max.Write(1000, 0);
          k.u32limited.Write(900, 0);
      },
-     true, nullptr, {"LIMMAX", "LIMITED", "FMAX", "FLIMITED", "U32MAX", "U32LIM"},
+     true,
+     nullptr,
+     {"LIMMAX", "LIMITED", "FMAX", "FLIMITED", "U32MAX", "U32LIM"},
      [](CAllKinds& k) {
          EXPECT_EQ(k.limited.Read(0), 20);
          EXPECT_EQ(k.flimited.Read(0), 40.0f);
@@ -187,48 +197,88 @@ const TransactionCase kTransactions[] = {
      }},
     {"LimitLoweredBelowAnUnwrittenValue",
      [](CAllKinds& k) { k.maxParam.Write(3, 0); },  // LIMITED stays 5 and is not voted again
-     true, nullptr, {"LIMMAX"}, nullptr},
-    {"ValueAboveItsLimitParameter", [](CAllKinds& k) { k.limited.Write(11, 0); }, false,
-     "Number LIMITED out of range 1<11<10", {},
+     true,
+     nullptr,
+     {"LIMMAX"},
+     nullptr},
+    {"ValueAboveItsLimitParameter",
+     [](CAllKinds& k) { k.limited.Write(11, 0); },
+     false,
+     "Number LIMITED out of range 1<11<10",
+     {},
      [](CAllKinds& k) { EXPECT_EQ(k.limited.ReadNew(0), 5); }},
-    {"ValueBelowItsFixedMinimum", [](CAllKinds& k) { k.limited.Write(0, 0); }, false,
-     "Number LIMITED out of range 1<0<10", {}, nullptr},
+    {"ValueBelowItsFixedMinimum",
+     [](CAllKinds& k) { k.limited.Write(0, 0); },
+     false,
+     "Number LIMITED out of range 1<0<10",
+     {},
+     nullptr},
     {"LimitLoweredWithTheValue",
      [](CAllKinds& k) {
          k.fmax.Write(2.0f, 0);
          k.flimited.Write(3.0f, 0);
      },
-     false, "Number FLIMITED out of range -340282346638528859811704183484516925440.000000<3.000000<2.000000", {},
+     false,
+     "Number FLIMITED out of range -340282346638528859811704183484516925440.000000<3.000000<2.000000",
+     {},
      [](CAllKinds& k) { EXPECT_EQ(k.fmax.ReadNew(0), 5.0f); }},
     {"NaNPassesTheRangeAndCountsAsChanged",
      [](CAllKinds& k) {
          k.real.Write(std::numeric_limits<float>::quiet_NaN(), 0);
          EXPECT_TRUE(k.real.HasChanged(0));
      },
-     true, nullptr, {"FLOAT"}, [](CAllKinds& k) { EXPECT_TRUE(std::isnan(k.real.Read(0))); }},
-    {"FloatOutOfRange", [](CAllKinds& k) { k.real.Write(10.5f, 0); }, false,
-     "Number FLOAT out of range -10.000000<10.500000<10.000000", {}, nullptr},
-    {"EnumAtMinusOne", [](CAllKinds& k) { k.colour.Write(-1, 0); }, false, "Enum COLOUR out of range 4294967295<4",
-     {}, [](CAllKinds& k) { EXPECT_EQ(k.colour.ReadNew(0), 1); }},
-    {"EnumAtTheCount", [](CAllKinds& k) { k.colour.Write(4, 0); }, false, "Enum COLOUR out of range 4<4", {},
+     true,
+     nullptr,
+     {"FLOAT"},
+     [](CAllKinds& k) { EXPECT_TRUE(std::isnan(k.real.Read(0))); }},
+    {"FloatOutOfRange",
+     [](CAllKinds& k) { k.real.Write(10.5f, 0); },
+     false,
+     "Number FLOAT out of range -10.000000<10.500000<10.000000",
+     {},
      nullptr},
+    {"EnumAtMinusOne",
+     [](CAllKinds& k) { k.colour.Write(-1, 0); },
+     false,
+     "Enum COLOUR out of range 4294967295<4",
+     {},
+     [](CAllKinds& k) { EXPECT_EQ(k.colour.ReadNew(0), 1); }},
+    {"EnumAtTheCount", [](CAllKinds& k) { k.colour.Write(4, 0); }, false, "Enum COLOUR out of range 4<4", {}, nullptr},
     {"EnumAtTheLastValue", [](CAllKinds& k) { k.colour.Write(3, 0); }, true, nullptr, {"COLOUR"}, nullptr},
-    {"Uint8OutOfRange", [](CAllKinds& k) { k.u8.Write(11, 0); }, false, "Number U8 out of range 2<11<10", {},
+    {"Uint8OutOfRange", [](CAllKinds& k) { k.u8.Write(11, 0); }, false, "Number U8 out of range 2<11<10", {}, nullptr},
+    {"Uint16OutOfRange",
+     [](CAllKinds& k) { k.u16.Write(99, 0); },
+     false,
+     "Number U16 out of range 100<99<1000",
+     {},
      nullptr},
-    {"Uint16OutOfRange", [](CAllKinds& k) { k.u16.Write(99, 0); }, false, "Number U16 out of range 100<99<1000", {},
+    {"Uint32OutOfRange",
+     [](CAllKinds& k) { k.u32.Write(4294967295u, 0); },
+     false,
+     "Number U32 out of range 10<4294967295<100000",
+     {},
      nullptr},
-    {"Uint32OutOfRange", [](CAllKinds& k) { k.u32.Write(4294967295u, 0); }, false,
-     "Number U32 out of range 10<4294967295<100000", {}, nullptr},
-    {"Uint64OutOfRange", [](CAllKinds& k) { k.u64.Write(5000000001ULL, 0); }, false,
-     "Number U64 out of range 1<5000000001<5000000000", {}, nullptr},
-    {"UnnamedOutOfRange", [](CAllKinds& k) { k.unnamed.Write(9, 0); }, false, "Number Unknown out of range 1<9<3", {},
+    {"Uint64OutOfRange",
+     [](CAllKinds& k) { k.u64.Write(5000000001ULL, 0); },
+     false,
+     "Number U64 out of range 1<5000000001<5000000000",
+     {},
+     nullptr},
+    {"UnnamedOutOfRange",
+     [](CAllKinds& k) { k.unnamed.Write(9, 0); },
+     false,
+     "Number Unknown out of range 1<9<3",
+     {},
      nullptr},
     {"OutOfRangeWrittenBackIsNotVoted",
      [](CAllKinds& k) {
          k.u8.Write(200, 0);
          k.u8.Write(5, 0);
      },
-     true, nullptr, {}, nullptr},
+     true,
+     nullptr,
+     {},
+     nullptr},
     {"ElementsOutsideTheShapeAreIgnored",
      [](CAllKinds& k) {
          k.array.Write(3, 9, 0);
@@ -238,7 +288,10 @@ const TransactionCase kTransactions[] = {
          EXPECT_EQ(k.array.ReadNew(3, 0), 0);
          EXPECT_EQ(k.grid.ReadNew(0, 2, 0), 0);
      },
-     true, nullptr, {}, [](CAllKinds& k) {
+     true,
+     nullptr,
+     {},
+     [](CAllKinds& k) {
          EXPECT_EQ(k.grid.Read(1, 0, 0), 3);
          EXPECT_EQ(k.array.Read(2, 0), 3);
      }},
@@ -437,7 +490,8 @@ TEST(Parameter, EnumInfoWithoutConverterHasNoValueLines)
 TEST(Parameter, UnregisteredCollaboratorsAreNoLongerAsked)
 {
     CAllKinds k;
-    auto rule = std::make_unique<CFunctionRule>("refused", std::vector<CParameter*>{&k.u8}, [](uint8_t) { return false; });
+    auto rule =
+        std::make_unique<CFunctionRule>("refused", std::vector<CParameter*>{&k.u8}, [](uint8_t) { return false; });
     k.manager.StartWrite(0);
     k.u8.Write(6, 0);
     EXPECT_FALSE(k.manager.Test(0, nullptr));

@@ -61,10 +61,17 @@ struct RuleCase {
     bool allowed;
 };
 
-void PrintTo(const RuleCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const RuleCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 // Short helpers for the table.
-#define RULE(expr) [](Bench& t, const char* m) -> std::unique_ptr<CRule> { (void)t; return std::unique_ptr<CRule>(expr); }
+#define RULE(expr)                                          \
+    [](Bench& t, const char* m) -> std::unique_ptr<CRule> { \
+        (void)t;                                            \
+        return std::unique_ptr<CRule>(expr);                \
+    }
 #define STEP(body) [](Bench& t) { body; }
 const Step kNoSetup;
 
@@ -72,16 +79,15 @@ const RuleCase kRuleCases[] = {
     // Changed: registered on the watched parameter only, judged on new values.
     {"Changed_refusesWatchedWhileRunning", RULE(new CChangedRule(m, &t.q, &t.u1)), kNoSetup,
      STEP(t.q.Write(true, 0); t.u1.Write(5, 0)), false},
-    {"Changed_refusesWatchedWhileAlreadyRunning", RULE(new CChangedRule(m, &t.q, &t.u1)),
-     STEP(t.q.Write(true, 0)), STEP(t.u1.Write(5, 0)), false},
-    {"Changed_allowsWatchedWhenNotRunning", RULE(new CChangedRule(m, &t.q, &t.u1)), kNoSetup,
-     STEP(t.u1.Write(5, 0)), true},
-    {"Changed_allowsQualifierAlone", RULE(new CChangedRule(m, &t.q, &t.u1)), kNoSetup,
-     STEP(t.q.Write(true, 0)), true},
-    {"Changed_allowsStopAndChangeTogether", RULE(new CChangedRule(m, &t.q, &t.u1)),
-     STEP(t.q.Write(true, 0)), STEP(t.q.Write(false, 0); t.u1.Write(5, 0)), true},
-    {"Changed_allowsWritingTheCurrentValue", RULE(new CChangedRule(m, &t.q, &t.u1)),
-     STEP(t.q.Write(true, 0)), STEP(t.u1.Write(0, 0)), true},
+    {"Changed_refusesWatchedWhileAlreadyRunning", RULE(new CChangedRule(m, &t.q, &t.u1)), STEP(t.q.Write(true, 0)),
+     STEP(t.u1.Write(5, 0)), false},
+    {"Changed_allowsWatchedWhenNotRunning", RULE(new CChangedRule(m, &t.q, &t.u1)), kNoSetup, STEP(t.u1.Write(5, 0)),
+     true},
+    {"Changed_allowsQualifierAlone", RULE(new CChangedRule(m, &t.q, &t.u1)), kNoSetup, STEP(t.q.Write(true, 0)), true},
+    {"Changed_allowsStopAndChangeTogether", RULE(new CChangedRule(m, &t.q, &t.u1)), STEP(t.q.Write(true, 0)),
+     STEP(t.q.Write(false, 0); t.u1.Write(5, 0)), true},
+    {"Changed_allowsWritingTheCurrentValue", RULE(new CChangedRule(m, &t.q, &t.u1)), STEP(t.q.Write(true, 0)),
+     STEP(t.u1.Write(0, 0)), true},
 
     // Float limits: both bounds allowed; NaN lies within no bounds.
     {"FloatLimit_allowsLowerBound", RULE(new CFloatLimitRule(m, &t.f, 0.0f, 100.0f)), kNoSetup,
@@ -96,8 +102,7 @@ const RuleCase kRuleCases[] = {
      STEP(t.f.Write(std::numeric_limits<float>::quiet_NaN(), 0)), false},
 
     {"Uint8Limit_allowsLimit", RULE(new CUint8LimitRule(m, &t.u1, 10)), kNoSetup, STEP(t.u1.Write(10, 0)), true},
-    {"Uint8Limit_refusesAboveLimit", RULE(new CUint8LimitRule(m, &t.u1, 10)), kNoSetup, STEP(t.u1.Write(11, 0)),
-     false},
+    {"Uint8Limit_refusesAboveLimit", RULE(new CUint8LimitRule(m, &t.u1, 10)), kNoSetup, STEP(t.u1.Write(11, 0)), false},
 
     {"BoolAnd_refusesBothValues", RULE(new CBoolAndRule(m, &t.a, &t.b, true, false)), kNoSetup,
      STEP(t.a.Write(true, 0)), false},
@@ -106,8 +111,7 @@ const RuleCase kRuleCases[] = {
     {"BoolAnd_votesOnSecondInput", RULE(new CBoolAndRule(m, &t.a, &t.b, true, true)), STEP(t.a.Write(true, 0)),
      STEP(t.b.Write(true, 0)), false},
 
-    {"BoolAndB1_refusesAWithoutB", RULE(new CBoolAndB1Rule(m, &t.a, &t.b)), kNoSetup, STEP(t.a.Write(true, 0)),
-     false},
+    {"BoolAndB1_refusesAWithoutB", RULE(new CBoolAndB1Rule(m, &t.a, &t.b)), kNoSetup, STEP(t.a.Write(true, 0)), false},
     {"BoolAndB1_allowsAWithB", RULE(new CBoolAndB1Rule(m, &t.a, &t.b)), kNoSetup,
      STEP(t.a.Write(true, 0); t.b.Write(true, 0)), true},
     {"BoolAndB1_refusesDroppingB", RULE(new CBoolAndB1Rule(m, &t.a, &t.b)),
@@ -124,27 +128,26 @@ const RuleCase kRuleCases[] = {
      STEP(t.a.Write(true, 0); t.b.Write(true, 0)), false},
     {"BoolAnd3B1_allowsPairWithThird", RULE(new CBoolAnd3B1Rule(m, &t.a, &t.b, &t.c)), kNoSetup,
      STEP(t.a.Write(true, 0); t.b.Write(true, 0); t.c.Write(true, 0)), true},
-    {"BoolAnd3B1_allowsOneOfPair", RULE(new CBoolAnd3B1Rule(m, &t.a, &t.b, &t.c)), kNoSetup,
-     STEP(t.a.Write(true, 0)), true},
+    {"BoolAnd3B1_allowsOneOfPair", RULE(new CBoolAnd3B1Rule(m, &t.a, &t.b, &t.c)), kNoSetup, STEP(t.a.Write(true, 0)),
+     true},
 
-    {"InvalidEnum_refusesFirstMember", RULE(new CInvalidEnumRule(m, &t.e1, kList35)), kNoSetup,
-     STEP(t.e1.Write(3, 0)), false},
-    {"InvalidEnum_refusesLastMember", RULE(new CInvalidEnumRule(m, &t.e1, kList35)), kNoSetup,
-     STEP(t.e1.Write(5, 0)), false},
-    {"InvalidEnum_allowsNonMember", RULE(new CInvalidEnumRule(m, &t.e1, kList35)), kNoSetup,
-     STEP(t.e1.Write(4, 0)), true},
+    {"InvalidEnum_refusesFirstMember", RULE(new CInvalidEnumRule(m, &t.e1, kList35)), kNoSetup, STEP(t.e1.Write(3, 0)),
+     false},
+    {"InvalidEnum_refusesLastMember", RULE(new CInvalidEnumRule(m, &t.e1, kList35)), kNoSetup, STEP(t.e1.Write(5, 0)),
+     false},
+    {"InvalidEnum_allowsNonMember", RULE(new CInvalidEnumRule(m, &t.e1, kList35)), kNoSetup, STEP(t.e1.Write(4, 0)),
+     true},
     {"InvalidEnum_emptyListNeverRefuses", RULE(new CInvalidEnumRule(m, &t.e1, kListEmpty)), kNoSetup,
      STEP(t.e1.Write(3, 0)), true},
 
-    {"InvalidBool_refusesValue", RULE(new CInvalidBoolRule(m, &t.a, true)), kNoSetup, STEP(t.a.Write(true, 0)),
-     false},
+    {"InvalidBool_refusesValue", RULE(new CInvalidBoolRule(m, &t.a, true)), kNoSetup, STEP(t.a.Write(true, 0)), false},
     {"InvalidBool_allowsOtherValue", RULE(new CInvalidBoolRule(m, &t.a, false)), kNoSetup, STEP(t.a.Write(true, 0)),
      true},
 
     {"AndInvalidEnum_refusesListWithoutBool", RULE(new CAndInvalidEnumRule(m, &t.e1, kList3, &t.a, true)), kNoSetup,
      STEP(t.e1.Write(3, 0)), false},
-    {"AndInvalidEnum_silentWhileBoolEqualsValue", RULE(new CAndInvalidEnumRule(m, &t.e1, kList3, &t.a, true)),
-     kNoSetup, STEP(t.e1.Write(3, 0); t.a.Write(true, 0)), true},
+    {"AndInvalidEnum_silentWhileBoolEqualsValue", RULE(new CAndInvalidEnumRule(m, &t.e1, kList3, &t.a, true)), kNoSetup,
+     STEP(t.e1.Write(3, 0); t.a.Write(true, 0)), true},
     {"AndInvalidEnum_votesOnBool", RULE(new CAndInvalidEnumRule(m, &t.e1, kList3, &t.a, true)),
      STEP(t.e1.Write(3, 0); t.a.Write(true, 0)), STEP(t.a.Write(false, 0)), false},
 
@@ -152,15 +155,14 @@ const RuleCase kRuleCases[] = {
      RULE(new CQualifiedAndInvalidEnumRule(m, &t.q, &t.e1, kList3, &t.a, true)), kNoSetup,
      STEP(t.q.Write(true, 0); t.e1.Write(3, 0)), false},
     {"QualifiedAndInvalidEnum_allowsUnqualified",
-     RULE(new CQualifiedAndInvalidEnumRule(m, &t.q, &t.e1, kList3, &t.a, true)), kNoSetup,
-     STEP(t.e1.Write(3, 0)), true},
+     RULE(new CQualifiedAndInvalidEnumRule(m, &t.q, &t.e1, kList3, &t.a, true)), kNoSetup, STEP(t.e1.Write(3, 0)),
+     true},
     {"QualifiedAndInvalidEnum_votesOnQualifier",
      RULE(new CQualifiedAndInvalidEnumRule(m, &t.q, &t.e1, kList3, &t.a, true)), STEP(t.e1.Write(3, 0)),
      STEP(t.q.Write(true, 0)), false},
 
-    {"And2InvalidEnum_refusesListWithOneBool",
-     RULE(new CAnd2InvalidEnumRule(m, &t.e1, kList3, &t.a, &t.b, true, true)), kNoSetup,
-     STEP(t.e1.Write(3, 0); t.a.Write(true, 0)), false},
+    {"And2InvalidEnum_refusesListWithOneBool", RULE(new CAnd2InvalidEnumRule(m, &t.e1, kList3, &t.a, &t.b, true, true)),
+     kNoSetup, STEP(t.e1.Write(3, 0); t.a.Write(true, 0)), false},
     {"And2InvalidEnum_allowsBothBools", RULE(new CAnd2InvalidEnumRule(m, &t.e1, kList3, &t.a, &t.b, true, true)),
      kNoSetup, STEP(t.e1.Write(3, 0); t.a.Write(true, 0); t.b.Write(true, 0)), true},
     {"And2InvalidEnum_votesOnSecondBool", RULE(new CAnd2InvalidEnumRule(m, &t.e1, kList3, &t.a, &t.b, true, true)),
@@ -173,8 +175,8 @@ const RuleCase kRuleCases[] = {
      RULE(new CQualifiedAnd2InvalidEnumRule(m, &t.q, &t.e1, kList3, &t.a, &t.b, true, true)), kNoSetup,
      STEP(t.e1.Write(3, 0)), true},
     {"QualifiedAnd2InvalidEnum_votesOnQualifier",
-     RULE(new CQualifiedAnd2InvalidEnumRule(m, &t.q, &t.e1, kList3, &t.a, &t.b, true, true)),
-     STEP(t.e1.Write(3, 0)), STEP(t.q.Write(true, 0)), false},
+     RULE(new CQualifiedAnd2InvalidEnumRule(m, &t.q, &t.e1, kList3, &t.a, &t.b, true, true)), STEP(t.e1.Write(3, 0)),
+     STEP(t.q.Write(true, 0)), false},
 
     {"TwoInvalidEnum_refusesBothInLists", RULE(new CTwoInvalidEnumRule(m, &t.e1, kList3, &t.e2, kList5)), kNoSetup,
      STEP(t.e1.Write(3, 0); t.e2.Write(5, 0)), false},

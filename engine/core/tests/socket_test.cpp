@@ -29,8 +29,7 @@ unsigned short boundPort(int fd)
 
 // A listener on a free loopback port with one connection: `client` dialled
 // in, `server` is the accepted end.
-class LoopbackPair : public ::testing::Test
-{
+class LoopbackPair : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -57,10 +56,10 @@ protected:
 
 struct LineCase {
     const char* name;
-    std::vector<std::string> chunks; // separate sends, paced apart
+    std::vector<std::string> chunks;  // separate sends, paced apart
     bool closeAfter;
     int size;
-    std::vector<std::pair<int, std::string>> expected; // result and line per call
+    std::vector<std::pair<int, std::string>> expected;  // result and line per call
 };
 
 void PrintTo(const LineCase& c, std::ostream* os)
@@ -68,16 +67,14 @@ void PrintTo(const LineCase& c, std::ostream* os)
     *os << c.name;
 }
 
-class LineReader : public LoopbackPair, public ::testing::WithParamInterface<LineCase>
-{
-};
+class LineReader : public LoopbackPair, public ::testing::WithParamInterface<LineCase> {};
 
 TEST_P(LineReader, ReadsLines)
 {
     const LineCase& c = GetParam();
     std::thread writer([&] {
         for (size_t i = 0; i < c.chunks.size(); ++i) {
-            if (i > 0) // let the reader block between pieces
+            if (i > 0)  // let the reader block between pieces
                 std::this_thread::sleep_for(std::chrono::milliseconds(5));
             EXPECT_TRUE(client.Send(c.chunks[i].data(), static_cast<int>(c.chunks[i].size())));
         }
@@ -104,7 +101,10 @@ const LineCase kLineCases[] = {
     {"LineFeedStartsNextLine", {std::string("ab\r\ncd\r")}, false, 64, {{3, "ab\r"}, {4, "\ncd\r"}}},
     {"PeerClosesMidLine", {std::string("ab")}, true, 64, {{0, ""}}},
     {"PeerClosesAfterLine", {std::string("ok\r")}, true, 64, {{3, "ok\r"}, {0, ""}}},
-    {"PartialSends", {std::string("a"), std::string("b\b"), std::string("c"), std::string("\r")}, false, 64,
+    {"PartialSends",
+     {std::string("a"), std::string("b\b"), std::string("c"), std::string("\r")},
+     false,
+     64,
      {{3, "ac\r"}}},
     {"SmallestBuffer", {std::string("xy")}, false, 2, {{1, "x"}, {1, "y"}}},
 };
@@ -139,11 +139,11 @@ void onUsr1(int) {}
 // byte must still arrive, in order.
 TEST_F(LoopbackPair, SendDeliversEverythingThroughInterruptions)
 {
-    struct sigaction sa{};
-    struct sigaction old{};
+    struct sigaction sa {};
+    struct sigaction old {};
     sa.sa_handler = onUsr1;
     sigemptyset(&sa.sa_mask);
-    sa.sa_flags = 0; // no SA_RESTART: interrupted calls return early
+    sa.sa_flags = 0;  // no SA_RESTART: interrupted calls return early
     ASSERT_EQ(sigaction(SIGUSR1, &sa, &old), 0);
 
     std::string payload(8 * 1024 * 1024, '\0');
@@ -155,7 +155,7 @@ TEST_F(LoopbackPair, SendDeliversEverythingThroughInterruptions)
     std::thread sender([&] {
         sent = client.Send(payload.data(), static_cast<int>(payload.size()));
         done = true;
-        client.Shutdown(); // ends the reader's loop even after a short send
+        client.Shutdown();  // ends the reader's loop even after a short send
     });
     pthread_t handle = sender.native_handle();
 
@@ -274,11 +274,8 @@ TEST(ListenSocket, BindAddressSetting)
         bool binds;
         const char* boundTo;
     } cases[] = {
-        {nullptr, true, "0.0.0.0"},
-        {"", true, "0.0.0.0"},
-        {"127.0.0.1", true, "127.0.0.1"},
-        {"127.0.0", false, nullptr},
-        {"localhost", false, nullptr},
+        {nullptr, true, "0.0.0.0"},  {"", true, "0.0.0.0"},         {"127.0.0.1", true, "127.0.0.1"},
+        {"127.0.0", false, nullptr}, {"localhost", false, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.address ? c.address : "(none)");
@@ -298,4 +295,4 @@ TEST(ListenSocket, BindAddressSetting)
     }
 }
 
-} // namespace
+}  // namespace

@@ -135,7 +135,7 @@ TEST_F(StatusEventTransaction, EnumEventWritesWithoutStatusBit)
         size_t errors;
     } cases[] = {
         {3, 3, 0},
-        {-1, 3, 1}, // refused both ways
+        {-1, 3, 1},  // refused both ways
         {4, 3, 1},
         {0, 0, 0},
     };
@@ -157,7 +157,7 @@ TEST_F(StatusEventTransaction, EnumEventWritesWithoutStatusBit)
 TEST_F(StatusEventTransaction, EventsOnTheThreadWaitForAnOpenTransaction)
 {
     CBoolStatusEvent start(&head, 0, &run, true, 0);
-    manager.StartWrite(0); // another writer holds the group
+    manager.StartWrite(0);  // another writer holds the group
     head.Start(nullptr);
     start.FireEvent();
     mode.Write(2, 0);
@@ -181,7 +181,7 @@ TEST(StatusEventQueue, FiredTwiceRunsTwiceInOrder)
     a.FireEvent();
     b.FireEvent();
     a.FireEvent();
-    EXPECT_EQ(a.runs, 0); // nothing runs before the thread starts
+    EXPECT_EQ(a.runs, 0);  // nothing runs before the thread starts
     head.Start(nullptr);
     ASSERT_TRUE(eventually([&] { return a.runs == 2 && b.runs == 1; }));
     head.Stop(true);
@@ -218,7 +218,7 @@ TEST(StatusEventQueue, StatusBitOutsideTheWordIsIgnored)
     head.processEvents();
     EXPECT_EQ(outside.runs, 1);
     EXPECT_EQ(head.getStatus(), 1u << 31);
-    head.processEvents(); // empty queue: nothing happens
+    head.processEvents();  // empty queue: nothing happens
     EXPECT_EQ(top.runs, 1);
 }
 
@@ -336,16 +336,16 @@ TEST(StatusEventQueue, DestroyedEventsLeaveTheQueue)
     CCountingEvent kept(&head, 0, true);
 
     gone->FireEvent();
-    inSub->FireEvent(); // announces itself in the head queue
+    inSub->FireEvent();  // announces itself in the head queue
     kept.FireEvent();
     gone.reset();
     inSub.reset();
-    sub.reset(); // its announcement goes with it
+    sub.reset();  // its announcement goes with it
 
     head.processEvents();
     EXPECT_EQ(kept.runs, 1);
     EXPECT_EQ(head.getStatus(), 1u);
-    head.processEvents(); // nothing left
+    head.processEvents();  // nothing left
 }
 
-} // namespace
+}  // namespace

@@ -65,8 +65,8 @@ struct CTypedWorld {
     CRecordingUint8Driver dUint8{"uint8", &shared};
     CRecordingArrayDriver dArray{"array", &shared};
     CRecordingArrayDriver dMulti{"multi", &shared};
-    std::vector<recording::CRecorder*> recorders{&dBool, &dQualBool, &dBool16, &dEnum,
-                                                 &dQualEnum, &dUint8, &dArray, &dMulti};
+    std::vector<recording::CRecorder*> recorders{&dBool,     &dQualBool, &dBool16, &dEnum,
+                                                 &dQualEnum, &dUint8,    &dArray,  &dMulti};
 
     CBoolParameter pBool{&manager, "Bool", nullptr, false};
     CBoolParameter pQual{&manager, "Qual", nullptr, false};
@@ -108,10 +108,10 @@ TEST(TypedExecutables, ResetAppliesEveryDefaultThroughItsExecutable)
     EXPECT_EQ(w.resetSets, expected);
 
     const std::vector<std::pair<CExecutable*, std::string>> names = {
-        {&w.eBool, "CBoolExecutable"},       {&w.eQualBool, "CQualBoolExecutable"},
-        {&w.eBool16, "CBool16Executable"},   {&w.eEnum, "CEnumExecutable"},
+        {&w.eBool, "CBoolExecutable"},         {&w.eQualBool, "CQualBoolExecutable"},
+        {&w.eBool16, "CBool16Executable"},     {&w.eEnum, "CEnumExecutable"},
         {&w.eQualEnum, "CQualEnumExecutable"}, {&w.eUint8, "CUint8Executable"},
-        {&w.eArray, "CUint8ArrayExecutable"}, {&w.eMulti, "CUint8MultiArrayExecutable"},
+        {&w.eArray, "CUint8ArrayExecutable"},  {&w.eMulti, "CUint8MultiArrayExecutable"},
     };
     for (const auto& n : names)
         EXPECT_EQ(n.first->getName(), n.second);
@@ -128,44 +128,83 @@ TEST(TypedExecutables, TransactionWritesTheCommittedValues)
 {
     const std::vector<STransactionCase> cases = {
         {"bool true writes the value for true",
-         [](CTypedWorld& w) { w.pBool.Write(true, 0); }, true, {{"bool", {"0x03"}}}},
+         [](CTypedWorld& w) { w.pBool.Write(true, 0); },
+         true,
+         {{"bool", {"0x03"}}}},
         {"bool written back to its current value schedules nothing",
-         [](CTypedWorld& w) { w.pBool.Write(true, 0); w.pBool.Write(false, 0); }, true, {}},
+         [](CTypedWorld& w) {
+             w.pBool.Write(true, 0);
+             w.pBool.Write(false, 0);
+         },
+         true,
+         {}},
         {"qualified bool writes nothing while the qualifier is false",
-         [](CTypedWorld& w) { w.pQualBool.Write(false, 0); }, true, {}},
+         [](CTypedWorld& w) { w.pQualBool.Write(false, 0); },
+         true,
+         {}},
         {"switching the qualifier on alone re-applies the value",
-         [](CTypedWorld& w) { w.pQual.Write(true, 0); }, true, {{"qualbool", {"0x80"}}}},
+         [](CTypedWorld& w) { w.pQual.Write(true, 0); },
+         true,
+         {{"qualbool", {"0x80"}}}},
         {"qualifier and value changed together run the executable once",
-         [](CTypedWorld& w) { w.pQual.Write(true, 0); w.pQualBool.Write(false, 0); }, true,
+         [](CTypedWorld& w) {
+             w.pQual.Write(true, 0);
+             w.pQualBool.Write(false, 0);
+         },
+         true,
          {{"qualbool", {"0x01"}}}},
         {"bool16 true writes the 16-bit value for true",
-         [](CTypedWorld& w) { w.pBool16.Write(true, 0); }, true, {{"bool16", {"0x1234"}}}},
+         [](CTypedWorld& w) { w.pBool16.Write(true, 0); },
+         true,
+         {{"bool16", {"0x1234"}}}},
         {"enum writes the low 8 bits of its value",
-         [](CTypedWorld& w) { w.pEnum.Write(258, 0); }, true, {{"enum", {"0x02"}}}},
+         [](CTypedWorld& w) { w.pEnum.Write(258, 0); },
+         true,
+         {{"enum", {"0x02"}}}},
         {"qualified enum writes nothing while the qualifier is false",
-         [](CTypedWorld& w) { w.pQualEnum.Write(3, 0); }, true, {}},
+         [](CTypedWorld& w) { w.pQualEnum.Write(3, 0); },
+         true,
+         {}},
         {"qualifier and enum changed together run the executable once",
-         [](CTypedWorld& w) { w.pQualEnum.Write(3, 0); w.pQualE.Write(true, 0); }, true,
+         [](CTypedWorld& w) {
+             w.pQualEnum.Write(3, 0);
+             w.pQualE.Write(true, 0);
+         },
+         true,
          {{"qualenum", {"0x03"}}}},
-        {"uint8 writes its value",
-         [](CTypedWorld& w) { w.pUint8.Write(200, 0); }, true, {{"uint8", {"0xC8"}}}},
+        {"uint8 writes its value", [](CTypedWorld& w) { w.pUint8.Write(200, 0); }, true, {{"uint8", {"0xC8"}}}},
         {"array writes every element in ascending order",
-         [](CTypedWorld& w) { w.pArray.Write(1, 9, 0); }, true,
+         [](CTypedWorld& w) { w.pArray.Write(1, 9, 0); },
+         true,
          {{"array", {"[0]=0x01", "[1]=0x09", "[2]=0x03"}}}},
-        {"multi-array writes nothing while disabled",
-         [](CTypedWorld& w) { w.pMulti.Write(1, 2, 0x7F, 0); }, true, {}},
+        {"multi-array writes nothing while disabled", [](CTypedWorld& w) { w.pMulti.Write(1, 2, 0x7F, 0); }, true, {}},
         {"enabling the multi-array alone writes row by row",
-         [](CTypedWorld& w) { w.pMultiEnable.Write(true, 0); }, true, {{"multi", kMultiAll}}},
+         [](CTypedWorld& w) { w.pMultiEnable.Write(true, 0); },
+         true,
+         {{"multi", kMultiAll}}},
         {"multi-array element and enable changed together run once",
-         [](CTypedWorld& w) { w.pMulti.Write(1, 2, 0x7F, 0); w.pMultiEnable.Write(true, 0); }, true,
+         [](CTypedWorld& w) {
+             w.pMulti.Write(1, 2, 0x7F, 0);
+             w.pMultiEnable.Write(true, 0);
+         },
+         true,
          {{"multi", {"[0]=0x10", "[1]=0x11", "[2]=0x12", "[3]=0x13", "[4]=0x14", "[5]=0x7F"}}}},
         {"several executables in one transaction each run once",
-         [](CTypedWorld& w) { w.pBool.Write(true, 0); w.pUint8.Write(7, 0); w.pEnum.Write(3, 0); }, true,
+         [](CTypedWorld& w) {
+             w.pBool.Write(true, 0);
+             w.pUint8.Write(7, 0);
+             w.pEnum.Write(3, 0);
+         },
+         true,
          {{"bool", {"0x03"}}, {"uint8", {"0x07"}}, {"enum", {"0x03"}}}},
         {"a refused transaction reaches no driver",
-         [](CTypedWorld& w) { w.pBool.Write(true, 0); w.pUint8.Write(250, 0); }, false, {}},
-        {"an enum below zero is refused",
-         [](CTypedWorld& w) { w.pEnum.Write(-1, 0); }, false, {}},
+         [](CTypedWorld& w) {
+             w.pBool.Write(true, 0);
+             w.pUint8.Write(250, 0);
+         },
+         false,
+         {}},
+        {"an enum below zero is refused", [](CTypedWorld& w) { w.pEnum.Write(-1, 0); }, false, {}},
     };
     for (const STransactionCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -108,25 +108,53 @@ struct SDriverCase {
 TEST_F(Drivers, EachDriverQueuesTheRegisterValues)
 {
     const std::vector<SDriverCase> cases = {
-        {"bool driver true", [](CPelkeDirectArea* a) { CRWPort8 p(a, 0x10); CBoolDriver(&p, 0x80, 0).Set(true); },
+        {"bool driver true",
+         [](CPelkeDirectArea* a) {
+             CRWPort8 p(a, 0x10);
+             CBoolDriver(&p, 0x80, 0).Set(true);
+         },
          {Op(0x10, 0x80)}},
-        {"bool driver false", [](CPelkeDirectArea* a) { CRWPort8 p(a, 0x10); CBoolDriver(&p, 0x80, 0x02).Set(false); },
+        {"bool driver false",
+         [](CPelkeDirectArea* a) {
+             CRWPort8 p(a, 0x10);
+             CBoolDriver(&p, 0x80, 0x02).Set(false);
+         },
          {Op(0x10, 0x02)}},
         {"uint8 driver bool true writes 1",
-         [](CPelkeDirectArea* a) { CRWPort8 p(a, 0x11); CUint8Driver(&p).Set(true); }, {Op(0x11, 0x01)}},
+         [](CPelkeDirectArea* a) {
+             CRWPort8 p(a, 0x11);
+             CUint8Driver(&p).Set(true);
+         },
+         {Op(0x11, 0x01)}},
         {"uint8 driver bool false writes 0",
-         [](CPelkeDirectArea* a) { CRWPort8 p(a, 0x11); CUint8Driver(&p).Set(false); }, {Op(0x11, 0x00)}},
+         [](CPelkeDirectArea* a) {
+             CRWPort8 p(a, 0x11);
+             CUint8Driver(&p).Set(false);
+         },
+         {Op(0x11, 0x00)}},
         {"uint8 driver byte",
-         [](CPelkeDirectArea* a) { CRWPort8 p(a, 0x11); CUint8Driver(&p).Set(static_cast<uint8_t>(0x5A)); },
+         [](CPelkeDirectArea* a) {
+             CRWPort8 p(a, 0x11);
+             CUint8Driver(&p).Set(static_cast<uint8_t>(0x5A));
+         },
          {Op(0x11, 0x5A)}},
         {"uint16 driver, low byte first",
-         [](CPelkeDirectArea* a) { CRWPort16 p(a, 0x20); CUint16Driver(&p).Set(static_cast<uint16_t>(0x1234)); },
+         [](CPelkeDirectArea* a) {
+             CRWPort16 p(a, 0x20);
+             CUint16Driver(&p).Set(static_cast<uint16_t>(0x1234));
+         },
          {Op(0x20, 0x34), Op(0x21, 0x12)}},
         {"uint32 driver",
-         [](CPelkeDirectArea* a) { CRWPort32 p(a, 0x24); CUint32Driver(&p).Set(0x11223344u); },
+         [](CPelkeDirectArea* a) {
+             CRWPort32 p(a, 0x24);
+             CUint32Driver(&p).Set(0x11223344u);
+         },
          {Op(0x24, 0x44), Op(0x25, 0x33), Op(0x26, 0x22), Op(0x27, 0x11)}},
         {"array driver one element",
-         [](CPelkeDirectArea* a) { CRWPort8Array p(a, 0x30, 8); CUint8ArrayDriver(&p).Set(2u, 0x77); },
+         [](CPelkeDirectArea* a) {
+             CRWPort8Array p(a, 0x30, 8);
+             CUint8ArrayDriver(&p).Set(2u, 0x77);
+         },
          {Op(0x32, 0x77)}},
         {"array driver buffer from a start index",
          [](CPelkeDirectArea* a) {
@@ -152,7 +180,10 @@ TEST_F(Drivers, EachDriverQueuesTheRegisterValues)
          },
          {Op(0x42, 0x00), Op(0x43, 0x01), Op(0x42, 0x02), Op(0x43, 0x00)}},
         {"write-only port: queued like any other",
-         [](CPelkeDirectArea* a) { CWOPort8 p(a, 0x50, 39); CUint8Driver(&p).Set(static_cast<uint8_t>(7)); },
+         [](CPelkeDirectArea* a) {
+             CWOPort8 p(a, 0x50, 39);
+             CUint8Driver(&p).Set(static_cast<uint8_t>(7));
+         },
          {Op(0x50, 0x07)}},
     };
     for (const SDriverCase& c : cases) {

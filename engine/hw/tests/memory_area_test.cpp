@@ -89,10 +89,9 @@ TEST_F(AreaTest, WritesAreLittleEndianAscendingAndNotFlushed)
     EXPECT_TRUE(Ops().empty());
     usb->SendNow();
     Barrier();
-    EXPECT_EQ(Hex(Wire()),
-              "93 00 10 01 92 12 AA 92 13 BB "
-              "92 20 44 92 21 33 92 22 22 92 23 11 "
-              "93 01 30 01 92 31 02 92 32 03 92 33 04 92 34 05 92 35 06 92 36 07 92 37 08 87");
+    EXPECT_EQ(Hex(Wire()), "93 00 10 01 92 12 AA 92 13 BB "
+                           "92 20 44 92 21 33 92 22 22 92 23 11 "
+                           "93 01 30 01 92 31 02 92 32 03 92 33 04 92 34 05 92 35 06 92 36 07 92 37 08 87");
 }
 
 TEST_F(AreaTest, HalvesRunInsideTheCallersTransaction)
@@ -251,8 +250,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         DebugCase{0, false, EWrite::D8, 0x10, 5, ""},
         DebugCase{1, false, EWrite::D8, 0x10, 5, ":DEBUG:UINT8:DTX 0x10,0x5;\n"},
-        DebugCase{2, false, EWrite::D8, 0x10, 0xAB, "TTTTTT\no10 AB\n"},
-        DebugCase{3, false, EWrite::D8, 0x10, 5, ""},
+        DebugCase{2, false, EWrite::D8, 0x10, 0xAB, "TTTTTT\no10 AB\n"}, DebugCase{3, false, EWrite::D8, 0x10, 5, ""},
         DebugCase{1, false, EWrite::D16, 0x10, 0x1234, ":DEBUG:UINT16:DTX 0x10,0x1234;\n"},
         DebugCase{2, false, EWrite::D16, 0x10, 0x1234, "TTTTTT\no10 34\no11 12\n"},
         DebugCase{1, false, EWrite::D32, 0x20, 0x11223344, ":DEBUG:UINT32:DTX 0x20,0x11223344;\n"},
@@ -260,8 +258,7 @@ INSTANTIATE_TEST_SUITE_P(
         DebugCase{3, false, EWrite::D32, 0x20, 0x11223344, ""},
         DebugCase{1, false, EWrite::D64, 0x20, 0x1122334455667788ull, ":DEBUG:UINT64:DTX 0x20,0x55667788;\n"},
         DebugCase{2, false, EWrite::D64, 0x20, 0x1122334455667788ull, ":DEBUG:UINT64:DTX 0x20,0x55667788;\n"},
-        DebugCase{1, true, EWrite::D8, 0x20, 5, ""},
-        DebugCase{2, true, EWrite::D32, 0x20, 5, ""},
+        DebugCase{1, true, EWrite::D8, 0x20, 5, ""}, DebugCase{2, true, EWrite::D32, 0x20, 5, ""},
         DebugCase{1, true, EWrite::D8, 0x21, 5, ":DEBUG:UINT8:DTX 0x21,0x5;\n"},
         DebugCase{1, true, EWrite::D64, 0x20, 5, ":DEBUG:UINT64:DTX 0x20,0x5;\n"},
         DebugCase{1, false, EWrite::Serial, 2, 0x11223344, ":DEBUG:UINT32:SERIAL 0x2,0x11223344;\n"},

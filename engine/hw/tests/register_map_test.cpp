@@ -4,13 +4,13 @@
 #include <algorithm>
 #include <cstring>
 #include <initializer_list>
-#include <utility>
 #include <map>
 #include <memory>
 #include <ostream>
 #include <set>
 #include <string>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -41,16 +41,16 @@ using PortAt = CPort* (*)(int slot, int j);
 struct CEntry {
     std::string name;
     EMapKind kind;
-    int count;         // ports per slot (0: the array's elements are separate entries)
+    int count;  // ports per slot (0: the array's elements are separate entries)
     PortAt at;
-    PortAt parentAt;   // bit fields
+    PortAt parentAt;  // bit fields
     const char* parent;
     uint32_t offset;
     uint32_t step;
-    uint32_t length;   // byte arrays
+    uint32_t length;  // byte arrays
     uint8_t firstBit;
     uint8_t width;
-    bool declares;     // names an array (false for the separate elements)
+    bool declares;  // names an array (false for the separate elements)
 };
 
 #define AT1(Name) [](int i, int) -> CPort* { return ppPort##Name[i]; }
@@ -108,13 +108,10 @@ int WidthOf(EMapKind k)
 {
     switch (k) {
     case EMapKind::RO16:
-    case EMapKind::WO16:
-        return 2;
+    case EMapKind::WO16: return 2;
     case EMapKind::RO32:
-    case EMapKind::WO32:
-        return 4;
-    default:
-        return 1;
+    case EMapKind::WO32: return 4;
+    default: return 1;
     }
 }
 
@@ -424,9 +421,7 @@ TEST_P(MapPerMode, TeardownClearsEverythingAndCanBeRepeated)
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, MapPerMode, ::testing::Values(0, 1, 2, 3),
-                         [](const ::testing::TestParamInfo<int>& info) {
-                             return "Mode" + std::to_string(info.param);
-                         });
+                         [](const ::testing::TestParamInfo<int>& info) { return "Mode" + std::to_string(info.param); });
 
 TEST(RegisterMapNames, EachMapDeclaresItsArrays)
 {
@@ -482,56 +477,102 @@ struct CSample {
 
 // The first and last register of every page, and a few in between.
 const CSample kSamples[] = {
-    {&kTx, "PllClockSetup", 0, EMapKind::WO8, 0x000},        {&kTx, "Tick", 0, EMapKind::RO8, 0x000},
-    {&kTx, "VcxoCount", 0, EMapKind::RO32, 0x002},           {&kTx, "AdcData", 0, EMapKind::RW8, 0x041},
-    {&kTx, "GxbRxFreq", 0, EMapKind::RO32, 0x054},           {&kTx, "DacData", 0, EMapKind::WO16, 0x063},
-    {&kTx, "AudioData", 0, EMapKind::RO16, 0x072},           {&kTx, "JitGxbStatusReg", 0, EMapKind::RO8, 0x080},
-    {&kTx, "TxModeReg", 0, EMapKind::WO8, 0x100},            {&kTx, "TxInjBurstLen", 0, EMapKind::WO16, 0x11A},
-    {&kTx, "SpInjNVal", 0, EMapKind::WO32, 0x140},           {&kTx, "TxOtu1OpuRes2", 0, EMapKind::WO8, 0x154},
-    {&kTx, "TxStm1FramerReg", 0, EMapKind::WO8, 0x200},      {&kTx, "TxStm1MultiMask", 0, EMapKind::WO32, 0x209},
-    {&kTx, "TxStm4FramingReg", 0, EMapKind::WO8, 0x300},     {&kTx, "TxStm4MultiMask", 0, EMapKind::WO32, 0x30A},
-    {&kTx, "TxStm16FramingReg", 0, EMapKind::WO8, 0x400},    {&kTx, "TxStm16MultiMask", 0, EMapKind::WO32, 0x40C},
-    {&kTx, "TxAu4AlarmInj", 0, EMapKind::WO8, 0x500},        {&kTx, "TxAuData", 0, EMapKind::WO32, 0x600},
-    {&kTx, "TxTu11PC", 0, EMapKind::RO16, 0x620},            {&kTx, "TxTu11Write", 0, EMapKind::WO8, 0x626},
-    {&kTx, "TxVc4N1Byte", 0, EMapKind::WO8, 0x700},          {&kTx, "TxVc4MultiMask", 0, EMapKind::WO8, 0x70E},
-    {&kTx, "TxTu3Data", 0, EMapKind::WO32, 0x800},           {&kTx, "TxTu3Write", 0, EMapKind::WO8, 0x806},
-    {&kTx, "TxVc3N1Byte", 0, EMapKind::WO8, 0x900},          {&kTx, "TxVc3C2Byte", 0, EMapKind::WO8, 0x906},
-    {&kTx, "TxVc3PdhFifoReset", 0, EMapKind::WO8, 0x90E},    {&kTx, "TxVc12N2Byte", 0, EMapKind::WO8, 0xA00},
-    {&kTx, "TxVc12PdhFifoReset", 0, EMapKind::WO8, 0xA0C},   {&kTx, "TxVc11N2Byte", 0, EMapKind::WO8, 0xB00},
-    {&kTx, "TxVc11PdhFifoReset", 0, EMapKind::WO8, 0xB0C},   {&kTx, "TxBytePatternReg", 0, EMapKind::WO8, 0xC00},
-    {&kTx, "TxByteDwordLength", 0, EMapKind::WO16, 0xC04},   {&kTx, "TxPatternTap1", 0, EMapKind::WO8, 0xD00},
-    {&kTx, "TxIsdnVoiceData", 0, EMapKind::WO8, 0xD32},      {&kTx, "Tx2MV54Status", 0, EMapKind::RO8, 0xD68},
-    {&kTx, "Tx45MLoopCode2", 0, EMapKind::WO16, 0xDB5},      {&kTx, "Tx140MConfig", 0, EMapKind::WO8, 0xDC0},
-    {&kTx, "SfpData", 0, EMapKind::RW8Array, 0xE00},         {&kTx, "SfpHighPower", 0, EMapKind::RO8, 0xE02},
-    {&kTx, "TxOtu1Reg1", 0, EMapKind::WO8, 0xF00},           {&kTx, "TxOtu1TcmReg", 0, EMapKind::WO8, 0xF0A},
-    {&kTx, "TxOtu1TcmReg", 5, EMapKind::WO8, 0xF0F},         {&kTx, "TxOtu1MfasMask", 0, EMapKind::WO8, 0xF17},
+    {&kTx, "PllClockSetup", 0, EMapKind::WO8, 0x000},
+    {&kTx, "Tick", 0, EMapKind::RO8, 0x000},
+    {&kTx, "VcxoCount", 0, EMapKind::RO32, 0x002},
+    {&kTx, "AdcData", 0, EMapKind::RW8, 0x041},
+    {&kTx, "GxbRxFreq", 0, EMapKind::RO32, 0x054},
+    {&kTx, "DacData", 0, EMapKind::WO16, 0x063},
+    {&kTx, "AudioData", 0, EMapKind::RO16, 0x072},
+    {&kTx, "JitGxbStatusReg", 0, EMapKind::RO8, 0x080},
+    {&kTx, "TxModeReg", 0, EMapKind::WO8, 0x100},
+    {&kTx, "TxInjBurstLen", 0, EMapKind::WO16, 0x11A},
+    {&kTx, "SpInjNVal", 0, EMapKind::WO32, 0x140},
+    {&kTx, "TxOtu1OpuRes2", 0, EMapKind::WO8, 0x154},
+    {&kTx, "TxStm1FramerReg", 0, EMapKind::WO8, 0x200},
+    {&kTx, "TxStm1MultiMask", 0, EMapKind::WO32, 0x209},
+    {&kTx, "TxStm4FramingReg", 0, EMapKind::WO8, 0x300},
+    {&kTx, "TxStm4MultiMask", 0, EMapKind::WO32, 0x30A},
+    {&kTx, "TxStm16FramingReg", 0, EMapKind::WO8, 0x400},
+    {&kTx, "TxStm16MultiMask", 0, EMapKind::WO32, 0x40C},
+    {&kTx, "TxAu4AlarmInj", 0, EMapKind::WO8, 0x500},
+    {&kTx, "TxAuData", 0, EMapKind::WO32, 0x600},
+    {&kTx, "TxTu11PC", 0, EMapKind::RO16, 0x620},
+    {&kTx, "TxTu11Write", 0, EMapKind::WO8, 0x626},
+    {&kTx, "TxVc4N1Byte", 0, EMapKind::WO8, 0x700},
+    {&kTx, "TxVc4MultiMask", 0, EMapKind::WO8, 0x70E},
+    {&kTx, "TxTu3Data", 0, EMapKind::WO32, 0x800},
+    {&kTx, "TxTu3Write", 0, EMapKind::WO8, 0x806},
+    {&kTx, "TxVc3N1Byte", 0, EMapKind::WO8, 0x900},
+    {&kTx, "TxVc3C2Byte", 0, EMapKind::WO8, 0x906},
+    {&kTx, "TxVc3PdhFifoReset", 0, EMapKind::WO8, 0x90E},
+    {&kTx, "TxVc12N2Byte", 0, EMapKind::WO8, 0xA00},
+    {&kTx, "TxVc12PdhFifoReset", 0, EMapKind::WO8, 0xA0C},
+    {&kTx, "TxVc11N2Byte", 0, EMapKind::WO8, 0xB00},
+    {&kTx, "TxVc11PdhFifoReset", 0, EMapKind::WO8, 0xB0C},
+    {&kTx, "TxBytePatternReg", 0, EMapKind::WO8, 0xC00},
+    {&kTx, "TxByteDwordLength", 0, EMapKind::WO16, 0xC04},
+    {&kTx, "TxPatternTap1", 0, EMapKind::WO8, 0xD00},
+    {&kTx, "TxIsdnVoiceData", 0, EMapKind::WO8, 0xD32},
+    {&kTx, "Tx2MV54Status", 0, EMapKind::RO8, 0xD68},
+    {&kTx, "Tx45MLoopCode2", 0, EMapKind::WO16, 0xDB5},
+    {&kTx, "Tx140MConfig", 0, EMapKind::WO8, 0xDC0},
+    {&kTx, "SfpData", 0, EMapKind::RW8Array, 0xE00},
+    {&kTx, "SfpHighPower", 0, EMapKind::RO8, 0xE02},
+    {&kTx, "TxOtu1Reg1", 0, EMapKind::WO8, 0xF00},
+    {&kTx, "TxOtu1TcmReg", 0, EMapKind::WO8, 0xF0A},
+    {&kTx, "TxOtu1TcmReg", 5, EMapKind::WO8, 0xF0F},
+    {&kTx, "TxOtu1MfasMask", 0, EMapKind::WO8, 0xF17},
     {&kTx, "TxJitAmp", 0, EMapKind::WO32, 0xF24},
 
-    {&kRx, "RxSdhModeReg", 0, EMapKind::WO8, 0x000},         {&kRx, "Stm0Freq", 0, EMapKind::RO32, 0x000},
-    {&kRx, "RxPdhSampleClockRate", 0, EMapKind::WO32, 0x014}, {&kRx, "1ppsDivider", 0, EMapKind::WO16, 0x076},
-    {&kRx, "ApsSensorReg", 0, EMapKind::WO8, 0x100},         {&kRx, "RtdTime", 0, EMapKind::RO32, 0x160},
-    {&kRx, "RxOtu1OpuNjo", 0, EMapKind::RO8, 0x188},         {&kRx, "RxStm16FramingReg", 0, EMapKind::WO8, 0x200},
-    {&kRx, "SdhMsReiBlkErrStm16", 0, EMapKind::RO16, 0x216}, {&kRx, "RxStm4FramingReg", 0, EMapKind::WO8, 0x300},
-    {&kRx, "SdhMsReiBlkErrStm4", 0, EMapKind::RO16, 0x311},  {&kRx, "RxStm1Scrambler", 0, EMapKind::WO8, 0x400},
-    {&kRx, "SdhMsReiBlkErrStm1", 0, EMapKind::RO16, 0x411},  {&kRx, "RxAu3Chan", 0, EMapKind::WO8, 0x500},
-    {&kRx, "SdhAuNdf", 0, EMapKind::RO16, 0x50E},            {&kRx, "RxMapReg", 0, EMapKind::WO8, 0x600},
-    {&kRx, "SdhHpPoh", 0, EMapKind::RW8Array, 0x640},        {&kRx, "SdhHpReiBlkErr", 0, EMapKind::RO16, 0x65A},
-    {&kRx, "RxTu3AlarmsReg", 0, EMapKind::RO8, 0x700},       {&kRx, "SdhTuNdfTu3", 0, EMapKind::RO16, 0x70C},
-    {&kRx, "SdhJ1Vc3", 0, EMapKind::RW8Array, 0x800},        {&kRx, "SdhReiBlkErrVc3", 0, EMapKind::RO16, 0x862},
-    {&kRx, "SdhPlmExpectedVc12", 0, EMapKind::WO8, 0x900},   {&kRx, "SdhTuPtrTu12", 0, EMapKind::RO8, 0x94E},
-    {&kRx, "SdhLpBipBlkErrVc12", 0, EMapKind::RO16, 0x954},  {&kRx, "SdhPlmExpectedVc11", 0, EMapKind::WO8, 0xA00},
-    {&kRx, "SdhTuPtrTu11", 0, EMapKind::RO8, 0xA4E},         {&kRx, "SdhLpBipBlkErrVc11", 0, EMapKind::RO16, 0xA54},
-    {&kRx, "RxBytePatternReg", 0, EMapKind::WO8, 0xB00},     {&kRx, "RxByteDwordLength", 0, EMapKind::WO16, 0xB04},
-    {&kRx, "RxIsdnSampleData", 0, EMapKind::RO16, 0xC00},    {&kRx, "Rx2MSaBits", 0, EMapKind::RW8Array, 0xC31},
-    {&kRx, "SpRtdComplete", 0, EMapKind::RO8, 0xC84},        {&kRx, "RxPatternTap1", 0, EMapKind::WO8, 0xD00},
-    {&kRx, "45MFreq", 0, EMapKind::RO32, 0xD4D},             {&kRx, "V4WanValue", 0, EMapKind::RO8, 0xD6E},
-    {&kRx, "V4WanValue", 8, EMapKind::RO8, 0xD76},           {&kRx, "Jit2PeakNeg", 0, EMapKind::RO32, 0xD89},
-    {&kRx, "RxOtu1Reg1", 0, EMapKind::WO8, 0xE00},           {&kRx, "RxOtu1TcmReg", 5, EMapKind::RO8, 0xE10},
-    {&kRx, "RxOtu1TcmBip8Err", 0, EMapKind::RO32, 0xE23},    {&kRx, "RxOtu1TcmBeiErr", 5, EMapKind::RO32, 0xE44},
+    {&kRx, "RxSdhModeReg", 0, EMapKind::WO8, 0x000},
+    {&kRx, "Stm0Freq", 0, EMapKind::RO32, 0x000},
+    {&kRx, "RxPdhSampleClockRate", 0, EMapKind::WO32, 0x014},
+    {&kRx, "1ppsDivider", 0, EMapKind::WO16, 0x076},
+    {&kRx, "ApsSensorReg", 0, EMapKind::WO8, 0x100},
+    {&kRx, "RtdTime", 0, EMapKind::RO32, 0x160},
+    {&kRx, "RxOtu1OpuNjo", 0, EMapKind::RO8, 0x188},
+    {&kRx, "RxStm16FramingReg", 0, EMapKind::WO8, 0x200},
+    {&kRx, "SdhMsReiBlkErrStm16", 0, EMapKind::RO16, 0x216},
+    {&kRx, "RxStm4FramingReg", 0, EMapKind::WO8, 0x300},
+    {&kRx, "SdhMsReiBlkErrStm4", 0, EMapKind::RO16, 0x311},
+    {&kRx, "RxStm1Scrambler", 0, EMapKind::WO8, 0x400},
+    {&kRx, "SdhMsReiBlkErrStm1", 0, EMapKind::RO16, 0x411},
+    {&kRx, "RxAu3Chan", 0, EMapKind::WO8, 0x500},
+    {&kRx, "SdhAuNdf", 0, EMapKind::RO16, 0x50E},
+    {&kRx, "RxMapReg", 0, EMapKind::WO8, 0x600},
+    {&kRx, "SdhHpPoh", 0, EMapKind::RW8Array, 0x640},
+    {&kRx, "SdhHpReiBlkErr", 0, EMapKind::RO16, 0x65A},
+    {&kRx, "RxTu3AlarmsReg", 0, EMapKind::RO8, 0x700},
+    {&kRx, "SdhTuNdfTu3", 0, EMapKind::RO16, 0x70C},
+    {&kRx, "SdhJ1Vc3", 0, EMapKind::RW8Array, 0x800},
+    {&kRx, "SdhReiBlkErrVc3", 0, EMapKind::RO16, 0x862},
+    {&kRx, "SdhPlmExpectedVc12", 0, EMapKind::WO8, 0x900},
+    {&kRx, "SdhTuPtrTu12", 0, EMapKind::RO8, 0x94E},
+    {&kRx, "SdhLpBipBlkErrVc12", 0, EMapKind::RO16, 0x954},
+    {&kRx, "SdhPlmExpectedVc11", 0, EMapKind::WO8, 0xA00},
+    {&kRx, "SdhTuPtrTu11", 0, EMapKind::RO8, 0xA4E},
+    {&kRx, "SdhLpBipBlkErrVc11", 0, EMapKind::RO16, 0xA54},
+    {&kRx, "RxBytePatternReg", 0, EMapKind::WO8, 0xB00},
+    {&kRx, "RxByteDwordLength", 0, EMapKind::WO16, 0xB04},
+    {&kRx, "RxIsdnSampleData", 0, EMapKind::RO16, 0xC00},
+    {&kRx, "Rx2MSaBits", 0, EMapKind::RW8Array, 0xC31},
+    {&kRx, "SpRtdComplete", 0, EMapKind::RO8, 0xC84},
+    {&kRx, "RxPatternTap1", 0, EMapKind::WO8, 0xD00},
+    {&kRx, "45MFreq", 0, EMapKind::RO32, 0xD4D},
+    {&kRx, "V4WanValue", 0, EMapKind::RO8, 0xD6E},
+    {&kRx, "V4WanValue", 8, EMapKind::RO8, 0xD76},
+    {&kRx, "Jit2PeakNeg", 0, EMapKind::RO32, 0xD89},
+    {&kRx, "RxOtu1Reg1", 0, EMapKind::WO8, 0xE00},
+    {&kRx, "RxOtu1TcmReg", 5, EMapKind::RO8, 0xE10},
+    {&kRx, "RxOtu1TcmBip8Err", 0, EMapKind::RO32, 0xE23},
+    {&kRx, "RxOtu1TcmBeiErr", 5, EMapKind::RO32, 0xE44},
     {&kRx, "RxOtu1UncorrErr", 0, EMapKind::RO32, 0xE4A},
 
-    {&kSerial, "Pll", 0, EMapKind::WO32, 1},                 {&kSerial, "DDS", 0, EMapKind::WO32, 2},
-    {&kSerial, "VcxoPll", 0, EMapKind::WO32, 3},             {&kSerial, "5vChain", 0, EMapKind::WO32, 4},
+    {&kSerial, "Pll", 0, EMapKind::WO32, 1},
+    {&kSerial, "DDS", 0, EMapKind::WO32, 2},
+    {&kSerial, "VcxoPll", 0, EMapKind::WO32, 3},
+    {&kSerial, "5vChain", 0, EMapKind::WO32, 4},
 };
 
 TEST(RegisterMapLayout, SampleOffsetsAndKinds)
@@ -604,8 +645,8 @@ TEST(RegisterMapLayout, OnlyTheDocumentedRegistersOverlap)
     AddChain(&rxReads, {"SdhB2ErrStm16", "SdhMsReiErrStm16", "SdhB1BlkErrStm16"});
     AddChain(&rxReads, {"V4JitPeakPos", "V4JitPeakNeg", "V4Jit2PeakPos", "V4Jit2PeakNeg"});
     AddChain(&rxReads, {"JitPeakPos", "JitPeakNeg", "Jit2PeakPos", "Jit2PeakNeg"});
-    std::vector<std::string> otu = {"RxOtu1FasErr",    "RxOtu1MfasErr",   "RxOtu1SmBip8Err",
-                                    "RxOtu1SmBeiErr",  "RxOtu1PmBip8Err", "RxOtu1PmBeiErr"};
+    std::vector<std::string> otu = {"RxOtu1FasErr",   "RxOtu1MfasErr",   "RxOtu1SmBip8Err",
+                                    "RxOtu1SmBeiErr", "RxOtu1PmBip8Err", "RxOtu1PmBeiErr"};
     for (int j = 0; j < 6; ++j) {
         otu.push_back("RxOtu1TcmBip8Err[" + std::to_string(j) + "]");
         otu.push_back("RxOtu1TcmBeiErr[" + std::to_string(j) + "]");
@@ -853,8 +894,7 @@ INSTANTIATE_TEST_SUITE_P(Slots, MapOnStandIn,
                          ::testing::Values(CSlotCase{0, 0}, CSlotCase{1, 0}, CSlotCase{2, 0}, CSlotCase{2, 1},
                                            CSlotCase{3, 0}, CSlotCase{3, 1}),
                          [](const ::testing::TestParamInfo<CSlotCase>& info) {
-                             return "Mode" + std::to_string(info.param.mode) + "Slot" +
-                                    std::to_string(info.param.slot);
+                             return "Mode" + std::to_string(info.param.mode) + "Slot" + std::to_string(info.param.slot);
                          });
 
 // ---------------------------------------------------------------------------
@@ -964,8 +1004,7 @@ TEST_P(MapSpots, SerialChain)
     EXPECT_EQ(chain.loads, 2u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, MapSpots,
-                         ::testing::Values(CSlotCase{0, 0}, CSlotCase{1, 0}, CSlotCase{2, 0}),
+INSTANTIATE_TEST_SUITE_P(Modes, MapSpots, ::testing::Values(CSlotCase{0, 0}, CSlotCase{1, 0}, CSlotCase{2, 0}),
                          [](const ::testing::TestParamInfo<CSlotCase>& info) {
                              return "Mode" + std::to_string(info.param.mode);
                          });

@@ -44,11 +44,9 @@ TEST_P(ResourceLocationPort, ChoosesServerPort)
 
 INSTANTIATE_TEST_SUITE_P(Table, ResourceLocationPort,
                          ::testing::Values(PortCase{"", 9040}, PortCase{"L1A11", 9041}, PortCase{"R1A12", 9042},
-                                           PortCase{"L1B11", 9043}, PortCase{"r1b11", 9044},
-                                           PortCase{"l1c12", 9045}, PortCase{"R1c11", 9046},
-                                           PortCase{"L1A1", 9040}, PortCase{"L1A111", 9040},
-                                           PortCase{"X1A11", 9040}, PortCase{"L1D11", 9040},
-                                           PortCase{"LA111", 9040}));
+                                           PortCase{"L1B11", 9043}, PortCase{"r1b11", 9044}, PortCase{"l1c12", 9045},
+                                           PortCase{"R1c11", 9046}, PortCase{"L1A1", 9040}, PortCase{"L1A111", 9040},
+                                           PortCase{"X1A11", 9040}, PortCase{"L1D11", 9040}, PortCase{"LA111", 9040}));
 
 class UsbAreaWire : public hwtest::StandInTest {};
 
@@ -177,7 +175,7 @@ TEST_F(UsbAreaWire, OverflowSendsTheBufferWithoutEndingTheBatch)
 
 TEST_F(UsbAreaWire, FullBufferEndsWithALoneEndOfBatch)
 {
-    fill(*usb, 1664);  // 4 + 3 * 1664 + 1 = 4997
+    fill(*usb, 1664);     // 4 + 3 * 1664 + 1 = 4997
     usb->Write(0x01, 1);  // 5000 exactly
     Barrier();
     EXPECT_EQ(Wire().size(), 0u);
@@ -250,11 +248,10 @@ TEST_F(UsbAreaWire, MisuseIsReportedAndGoesOn)
         EXPECT_EQ(usb->Gather(0x60), 0x42);
         usb->UnLock();
     });
-    EXPECT_EQ(out,
-              "PreRead - Error wasn't locked 60\n"
-              "PreRead - Error wasn't locked"
-              "Gather - Error wasn't locked 60\n"
-              "Error wasn't locked");
+    EXPECT_EQ(out, "PreRead - Error wasn't locked 60\n"
+                   "PreRead - Error wasn't locked"
+                   "Gather - Error wasn't locked 60\n"
+                   "Error wasn't locked");
     // The stray UnLock released nothing: a transaction still works.
     usb->Lock();
     usb->PreRead(0x60);

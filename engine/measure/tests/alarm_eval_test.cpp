@@ -26,7 +26,7 @@ using measuretest::CManualTick;
 using measuretest::kRxBase;
 
 // Receive-area offsets of the registers the samples read.
-const uint32_t kCount = 0x10;   // 32-bit count
+const uint32_t kCount = 0x10;  // 32-bit count
 const uint32_t kLevel16 = 0x20;
 const uint32_t kLevel8 = 0x24;
 const uint32_t kFlag = 0x28;
@@ -208,13 +208,11 @@ const CWindowCase kWindows[] = {
     {"ten counts of 92 add up to 920 > 914", GT, 914, 0, 10, std::vector<uint32_t>(10, 92), "---------A"},
     {"ten counts of 91 add up to 910", GT, 914, 0, 10, std::vector<uint32_t>(10, 91), "----------"},
     {"the sum must exceed the threshold", GT, 914, 0, 10, {914, 0, 1}, "--A"},
-    {"the oldest count leaves after ten ticks", GT, 914, 0, 10,
-     {915, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, "AAAAAAAAAA-"},
+    {"the oldest count leaves after ten ticks", GT, 914, 0, 10, {915, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, "AAAAAAAAAA-"},
     {"a sum beyond 32 bits still raises it", GT, 914, 0, 10, {kHalf, kHalf, kHalf}, "AAA"},
     {"reports until the counts add up after enabling", LT, 100, 0, 10, {30, 30, 30, 30}, "AAA-"},
     {"the threshold itself is no alarm", LT, 100, 0, 10, {100}, "-"},
-    {"counts that stop coming raise it again", LT, 100, 0, 10,
-     {50, 50, 0, 0, 0, 0, 0, 0, 0, 0, 0}, "A---------A"},
+    {"counts that stop coming raise it again", LT, 100, 0, 10, {50, 50, 0, 0, 0, 0, 0, 0, 0, 0, 0}, "A---------A"},
     {"2.048 MHz reference in range", RANGE, 204820, 204780, 1, {204800, 204780, 204820}, "---"},
     {"one below the low limit", RANGE, 204820, 204780, 1, {204779, 204800}, "A-"},
     {"one above the high limit", RANGE, 204820, 204780, 1, {204821, 204800}, "A-"},
@@ -227,12 +225,8 @@ TEST_F(AlarmEvalTest, WindowKinds)
         SCOPED_TRACE(c.what);
         std::unique_ptr<CAlarmEval> eval;
         switch (c.kind) {
-        case GT:
-            eval.reset(new CGTAlarmEval(&rig.Alarms(), &alarm, &count, c.a, nullptr));
-            break;
-        case LT:
-            eval.reset(new CLTAlarmEval(&rig.Alarms(), &alarm, &count, c.a, nullptr));
-            break;
+        case GT: eval.reset(new CGTAlarmEval(&rig.Alarms(), &alarm, &count, c.a, nullptr)); break;
+        case LT: eval.reset(new CLTAlarmEval(&rig.Alarms(), &alarm, &count, c.a, nullptr)); break;
         case RANGE:
             eval.reset(new CRangeAlarmEval(&rig.Alarms(), &alarm, &count, c.a, c.b, c.length, nullptr, nullptr));
             break;
@@ -302,13 +296,22 @@ TEST_F(AlarmEvalTest, LevelKinds)
     } cases[] = {
         {"16-bit level, STM-1e threshold",
          [&] { return new CLevelAlarmEval(&rig.Alarms(), &alarm, &level16, 130, nullptr); },
-         kLevel16, 2, {129, 130, 0, 0xFFFF}, "A-A-"},
+         kLevel16,
+         2,
+         {129, 130, 0, 0xFFFF},
+         "A-A-"},
         {"8-bit level, STM-0 threshold",
          [&] { return new CLevelAlarmEval(&rig.Alarms(), &alarm, &level8, 153, nullptr); },
-         kLevel8, 1, {152, 153, 255, 0}, "A--A"},
+         kLevel8,
+         1,
+         {152, 153, 255, 0},
+         "A--A"},
         {"flag sample, bit 0 set",
          [&] { return new CBoolAlarmEval(&rig.Alarms(), &alarm, &flagSample, nullptr); },
-         kFlag, 1, {1, 0, 0xFF, 0xFE}, "A-A-"},
+         kFlag,
+         1,
+         {1, 0, 0xFF, 0xFE},
+         "A-A-"},
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -331,7 +334,7 @@ TEST_F(AlarmEvalTest, AmplifierQualifiedLevel)
         uint8_t first, second;
         bool alarm;
     } cases[] = {
-        {100, 1, 1, true}, {100, 2, 1, true}, {100, 0, 1, false}, {100, 1, 0, false},
+        {100, 1, 1, true},  {100, 2, 1, true},  {100, 0, 1, false},   {100, 1, 0, false},
         {100, 1, 2, false}, {130, 1, 1, false}, {129, 0xFF, 1, true},
     };
     for (const auto& c : cases) {
@@ -400,7 +403,7 @@ TEST_F(AlarmEvalTest, NamesForTheDebugTrace)
     CLevelAlarmAmp2Eval amp(&rig.Alarms(), &alarm, &level16, 1, &first, &second, &flag);
     CRangeAlarmEval range(&rig.Alarms(), &alarm, &count, 2, 1, 1, &flag, nullptr);
     const std::pair<const CExecutable*, const char*> names[] = {
-        {&b, "CBoolAlarmEval"},   {&gt, "CGTAlarmEval"},           {&lt, "CLTAlarmEval"},
+        {&b, "CBoolAlarmEval"},      {&gt, "CGTAlarmEval"},         {&lt, "CLTAlarmEval"},
         {&level, "CLevelAlarmEval"}, {&amp, "CLevelAlarmAmp2Eval"}, {&range, "CRangeAlarmEval"},
     };
     for (const auto& n : names)

@@ -27,7 +27,7 @@ using measuretest::CManualTick;
 using measuretest::Commit;
 using measuretest::kRxBase;
 
-const uint32_t kInhibit = 0x18;  // bit 0: the inhibiting alarm
+const uint32_t kInhibit = 0x18;    // bit 0: the inhibiting alarm
 const uint32_t kCapture1 = 0x100;  // channel 1's capture
 const uint32_t kCapture2 = 0x200;  // channel 2's
 const uint32_t kBytes = 9;

@@ -40,7 +40,10 @@ const uint32_t kFlags = 0x28;
 const uint8_t LOS = 0x01;
 const uint8_t AIS = 0x02;
 
-std::vector<uint8_t> Repeat(uint8_t flags, size_t passes) { return std::vector<uint8_t>(passes, flags); }
+std::vector<uint8_t> Repeat(uint8_t flags, size_t passes)
+{
+    return std::vector<uint8_t>(passes, flags);
+}
 
 std::vector<uint8_t> operator+(std::vector<uint8_t> a, const std::vector<uint8_t>& b)
 {
@@ -119,9 +122,9 @@ protected:
         Strings out;
         while (CEvent* event = log.getNextEvent()) {
             const CUint32Event* value = dynamic_cast<const CUint32Event*>(event);
-            out.push_back(value == nullptr ? std::string("other")
-                                           : std::to_string(value->getValue()) + "@" +
-                                                 std::to_string(event->getTime()));
+            out.push_back(value == nullptr
+                              ? std::string("other")
+                              : std::to_string(value->getValue()) + "@" + std::to_string(event->getTime()));
             delete event;
         }
         return out;
@@ -204,8 +207,8 @@ protected:
         while (CEvent* event = log.getNextEvent()) {
             const CEventStartStopExt* e = dynamic_cast<const CEventStartStopExt*>(event);
             out.push_back(e == nullptr ? std::string("other")
-                                       : (e->getStart() ? "start@" : "stop@") + std::to_string(event->getTime()) +
-                                             "/" + std::to_string(e->getFrame()));
+                                       : (e->getStart() ? "start@" : "stop@") + std::to_string(event->getTime()) + "/" +
+                                             std::to_string(e->getFrame()));
             delete event;
         }
         return out;
@@ -226,14 +229,25 @@ TEST_F(ExtAlarm, EventsAndAlarmSecondsTable)
         Strings events;
     };
     const SCase cases[] = {
-        {"passes 3 to 5", true, Repeat(0, 2) + Repeat(AIS, 3) + Repeat(0, 5), 0, {{9, 0}, {10, 1}},
+        {"passes 3 to 5",
+         true,
+         Repeat(0, 2) + Repeat(AIS, 3) + Repeat(0, 5),
+         0,
+         {{9, 0}, {10, 1}},
          {"start@3/55", "stop@6/33"}},
-        {"suppressed while active, then free again", true,
-         Repeat(AIS, 14) + Repeat(AIS | LOS, 16) + Repeat(AIS, 5) + Repeat(0, 5), 0,
-         {{10, 1}, {20, 2}, {30, 2}, {40, 3}}, {"start@1/55", "stop@15/22", "start@31/55", "stop@36/33"}},
+        {"suppressed while active, then free again",
+         true,
+         Repeat(AIS, 14) + Repeat(AIS | LOS, 16) + Repeat(AIS, 5) + Repeat(0, 5),
+         0,
+         {{10, 1}, {20, 2}, {30, 2}, {40, 3}},
+         {"start@1/55", "stop@15/22", "start@31/55", "stop@36/33"}},
         {"suppressed from the start", true, Repeat(AIS | LOS, 10), 0, {{10, 0}}, {}},
         {"alarm not enabled", false, Repeat(AIS, 20), 0, {{10, 0}, {20, 0}}, {}},
-        {"seconds saturate", true, Repeat(AIS, 20), 4294967294u, {{10, 4294967295u}, {20, 4294967295u}},
+        {"seconds saturate",
+         true,
+         Repeat(AIS, 20),
+         4294967294u,
+         {{10, 4294967295u}, {20, 4294967295u}},
          {"start@1/55"}},
     };
     for (const SCase& c : cases) {

@@ -27,7 +27,7 @@ using measuretest::Commit;
 using measuretest::kRxBase;
 
 // Receive-area offsets of the registers the samples read.
-const uint32_t kCount = 0x10;  // 32-bit count of the tick
+const uint32_t kCount = 0x10;    // 32-bit count of the tick
 const uint32_t kInhibit = 0x18;  // bit 0: the inhibiting alarm
 const uint32_t kValue16 = 0x20;
 const uint32_t kValue8 = 0x24;
@@ -124,12 +124,18 @@ TEST_F(ContEvalTest, ErrorFlagPeriodsTable)
          {0, 0, 1},
          "",
          "",
-         "fffffffff" "t" "ttttttttt" "f"},
+         "fffffffff"
+         "t"
+         "ttttttttt"
+         "f"},
         {"rapid update follows the last 3 passes",
          {0, 7, 0, 0, 0, 0, 0, 1},
          "",
          "RRRRRRRRRRRR",
-         "fft" "ttf" "fft" "ttf"},
+         "fft"
+         "ttf"
+         "fft"
+         "ttf"},
         // Rapid from pass 5: pass 2's error is still in the sum when the
         // first 3-pass period ends at pass 6. Normal again from pass 12:
         // pass 13's error shows at 20, the next multiple of 10.
@@ -137,29 +143,41 @@ TEST_F(ContEvalTest, ErrorFlagPeriodsTable)
          {0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1},
          "",
          "....RRRRRRR.........",
-         "fffff" "t" "ttf" "ff" "ffffffff" "t"},
+         "fffff"
+         "t"
+         "ttf"
+         "ff"
+         "ffffffff"
+         "t"},
         {"back to normal within a rapid period ends at the next multiple of 10",
          {0, 0, 0, 0, 0, 0, 0, 0, 5},
          "",
          "RRRRRRR",
-         "fffffffff" "t"},
+         "fffffffff"
+         "t"},
         // Errors on inhibited passes are not added; the flag is suppressed
         // on each of them and only then.
         {"fully inhibited period ends false",
          {9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9},
          "IIIIIIIIII.",
          "",
-         "FFFFFFFFFF" "f"},
+         "FFFFFFFFFF"
+         "f"},
         {"errors of the non-inhibited passes still count",
          {9, 9, 9, 9, 9, 0, 1, 0, 0, 0, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9},
          "IIIII.....IIIIIIIIII",
          "",
-         "FFFFF" "ffff" "t" "TTTTTTTTT" "F"},
+         "FFFFF"
+         "ffff"
+         "t"
+         "TTTTTTTTT"
+         "F"},
         {"sum of one period saturates instead of wrapping to no error",
          {0x80000000u, 0x80000000u},
          "",
          "",
-         "fffffffff" "t"},
+         "fffffffff"
+         "t"},
     };
     for (const SPeriodCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -55,7 +55,10 @@ Counts Burst(uint32_t events)
     return counts;
 }
 
-Counts Each(uint32_t events, size_t passes = 10) { return Counts(passes, events); }
+Counts Each(uint32_t events, size_t passes = 10)
+{
+    return Counts(passes, events);
+}
 
 std::string Hex(float value)
 {
@@ -191,20 +194,22 @@ TEST_F(CountRateEvalTest, CountsSaturateAtAllOnes)
         std::vector<uint64_t> expected;  // after each second
     };
     const SCase cases[] = {
-        {"32-bit through the counter", false, 0, {Burst(4294967290u), Each(1), Each(1)},
+        {"32-bit through the counter",
+         false,
+         0,
+         {Burst(4294967290u), Each(1), Each(1)},
          {4294967290u, kAllOnes32, kAllOnes32}},
         {"32-bit at 4294967290", false, 4294967290u, {Each(1), Each(1)}, {kAllOnes32, kAllOnes32}},
         {"32-bit one short", false, 4294967284u, {Each(1), Each(1)}, {4294967294u, kAllOnes32}},
         {"64-bit near its top", true, kAllOnes64 - 5, {Each(1), Each(1)}, {kAllOnes64, kAllOnes64}},
-        {"64-bit passes the 32-bit top", true, 4294967290u, {Each(1), Burst(4294967295u)},
-         {4294967300u, 8589934595u}},
+        {"64-bit passes the 32-bit top", true, 4294967290u, {Each(1), Burst(4294967295u)}, {4294967300u, 8589934595u}},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.name);
         std::unique_ptr<CMeasEvaluation> eval;
         if (c.wide)
-            eval.reset(new CCount64Eval(&m_tick.Evaluations(), &m_trigger, m_inhibit, &m_history, &m_count64,
-                                        &m_event, &m_sample, nullptr, &m_seconds));
+            eval.reset(new CCount64Eval(&m_tick.Evaluations(), &m_trigger, m_inhibit, &m_history, &m_count64, &m_event,
+                                        &m_sample, nullptr, &m_seconds));
         else
             eval.reset(new CCountEval(&m_tick.Evaluations(), &m_trigger, m_inhibit, &m_history, &m_count, &m_event,
                                       &m_sample, nullptr, &m_seconds));
@@ -231,8 +236,8 @@ TEST_F(CountRateEvalTest, CountsSaturateAtAllOnes)
 
 TEST_F(CountRateEvalTest, InhibitedPassesAddNothingAndFlagTheCount)
 {
-    CCountEval count(&m_tick.Evaluations(), &m_trigger, m_inhibit, &m_history, &m_count, &m_event, &m_sample,
-                     nullptr, &m_seconds);
+    CCountEval count(&m_tick.Evaluations(), &m_trigger, m_inhibit, &m_history, &m_count, &m_event, &m_sample, nullptr,
+                     &m_seconds);
     CRateEval rate(&m_tick.Evaluations(), &m_trigger, m_inhibit, nullptr, &m_count64, nullptr, &m_rate, &m_sample,
                    204800.0f, nullptr);
     const float perTenTicks = 0x1.47ae14p-18f;  // (10 / 10) / 204800, each step in single precision
@@ -272,8 +277,8 @@ TEST_F(CountRateEvalTest, InhibitedPassesAddNothingAndFlagTheCount)
 
 TEST_F(CountRateEvalTest, RateStaysInvalidWhileNoPassWasCounted)
 {
-    CRateEval rate(&m_tick.Evaluations(), &m_trigger, m_inhibit, &m_history, &m_count64, &m_event, &m_rate,
-                   &m_sample, 204800.0f, nullptr);
+    CRateEval rate(&m_tick.Evaluations(), &m_trigger, m_inhibit, &m_history, &m_count64, &m_event, &m_rate, &m_sample,
+                   204800.0f, nullptr);
     Start();
     RunInhibited(Each(4));
     EXPECT_FALSE(m_rate.IsValid(0));
@@ -298,9 +303,9 @@ TEST_F(CountRateEvalTest, RatioTable)
     struct SCase {
         const char* name;
         EKind kind;
-        float bitsPerTick;    // the constant forms
-        uint64_t bitRate;     // the 64-bit parameter form, bits per second
-        uint64_t preset;      // count result preset after the start (0: none)
+        float bitsPerTick;  // the constant forms
+        uint64_t bitRate;   // the 64-bit parameter form, bits per second
+        uint64_t preset;    // count result preset after the start (0: none)
         std::vector<SSecond> seconds;
         std::vector<float> expected;  // rate after each second
     };
@@ -308,25 +313,59 @@ TEST_F(CountRateEvalTest, RatioTable)
     const std::vector<bool> firstThree = {false, false, false, true, true, true, true, true, true, true};
     const SCase cases[] = {
         // 1/10 = 0x1.99999ap-4; / 204800 = 0x1.0624dep-21. Then 1/20.
-        {"2.048 Mbit/s, one error", RATE_CONSTANT, 204800.0f, 0, 0, {{Burst(1), {}}, {Each(0), {}}},
+        {"2.048 Mbit/s, one error",
+         RATE_CONSTANT,
+         204800.0f,
+         0,
+         0,
+         {{Burst(1), {}}, {Each(0), {}}},
          {0x1.0624dep-21f, 0x1.0624dep-22f}},
         // 3/10 = 0x1.333334p-2; / 15552000 = 0x1.4b66dep-26 (double once: 0x1.4b66dcp-26).
-        {"155.52 Mbit/s, three errors", RATE_CONSTANT, 15552000.0f, 0, 0, {{Burst(3), {}}, {Each(0), {}}},
+        {"155.52 Mbit/s, three errors",
+         RATE_CONSTANT,
+         15552000.0f,
+         0,
+         0,
+         {{Burst(3), {}}, {Each(0), {}}},
          {0x1.4b66dep-26f, 0x1.4b66dep-27f}},
         // 1000000/10 = 100000 exactly; / 248832000 = 0x1.a5663p-12.
-        {"2488.32 Mbit/s, a million errors", RATE_CONSTANT, 248832000.0f, 0, 0, {{Burst(1000000), {}}},
+        {"2488.32 Mbit/s, a million errors",
+         RATE_CONSTANT,
+         248832000.0f,
+         0,
+         0,
+         {{Burst(1000000), {}}},
          {0x1.a5663p-12f}},
         // 7 errors over 5 counted passes: 1.4 = 0x1.666666p+0; / 204800 = 0x1.cac082p-18 (double once differs).
-        {"half the second inhibited", RATE_CONSTANT, 204800.0f, 0, 0,
-         {{{1, 1, 1, 2, 2, 9, 9, 9, 9, 9}, firstHalf}}, {0x1.cac082p-18f}},
+        {"half the second inhibited",
+         RATE_CONSTANT,
+         204800.0f,
+         0,
+         0,
+         {{{1, 1, 1, 2, 2, 9, 9, 9, 9, 9}, firstHalf}},
+         {0x1.cac082p-18f}},
         // 5/3 = 0x1.aaaaaap+0; / 204800 = 0x1.11111p-17 (double once: 0x1.111112p-17).
-        {"three counted passes", RATE_CONSTANT, 204800.0f, 0, 0, {{{2, 2, 1, 7, 7, 7, 7, 7, 7, 7}, firstThree}},
+        {"three counted passes",
+         RATE_CONSTANT,
+         204800.0f,
+         0,
+         0,
+         {{{2, 2, 1, 7, 7, 7, 7, 7, 7, 7}, firstThree}},
          {0x1.11111p-17f}},
         // 2^40 + 196609 becomes 2^40 + 262144 as a float; / 10 / 204800 = 0x1.0624e2p+19.
-        {"64-bit count beyond float precision", RATE_CONSTANT, 204800.0f, 0, 1099511824385ull, {{Each(0), {}}},
+        {"64-bit count beyond float precision",
+         RATE_CONSTANT,
+         204800.0f,
+         0,
+         1099511824385ull,
+         {{Each(0), {}}},
          {0x1.0624e2p+19f}},
         // 155520000 bit/s: 15552000 bits per tick; 2 errors over 7 counted passes.
-        {"64-bit bit rate", RATE64_PARAMETER, 0.0f, 155520000u, 0,
+        {"64-bit bit rate",
+         RATE64_PARAMETER,
+         0.0f,
+         155520000u,
+         0,
          {{{1, 0, 0, 1, 0, 0, 0, 5, 5, 5}, {false, false, false, false, false, false, false, true, true, true}}},
          {0x1.3b9eecp-26f}},
         // 4294967295 becomes 2^32 as a float; / 10 / 248832000 = 0x1.b9de7cp+0.
@@ -342,12 +381,12 @@ TEST_F(CountRateEvalTest, RatioTable)
                                      &m_rate, &m_sample, c.bitsPerTick, nullptr));
             break;
         case RATE64_CONSTANT:
-            eval.reset(new CRateEval64(&m_tick.Evaluations(), &m_trigger, m_inhibit, &m_history, &m_count,
-                                       &m_event, &m_rate, &m_sample, c.bitsPerTick, nullptr));
+            eval.reset(new CRateEval64(&m_tick.Evaluations(), &m_trigger, m_inhibit, &m_history, &m_count, &m_event,
+                                       &m_rate, &m_sample, c.bitsPerTick, nullptr));
             break;
         case RATE64_PARAMETER:
-            eval.reset(new CRateEval64(&m_tick.Evaluations(), &m_trigger, m_inhibit, &m_history, &m_count,
-                                       &m_event, &m_rate, &m_sample, &bitRate, nullptr));
+            eval.reset(new CRateEval64(&m_tick.Evaluations(), &m_trigger, m_inhibit, &m_history, &m_count, &m_event,
+                                       &m_rate, &m_sample, &bitRate, nullptr));
             break;
         }
         Start();
@@ -361,8 +400,8 @@ TEST_F(CountRateEvalTest, RatioTable)
             Run(c.seconds[s].counts, c.seconds[s].inhibited);
             ASSERT_TRUE(m_rate.IsValid(0)) << "second " << s + 1;
             EXPECT_FALSE(m_rate.IsNaN(0));
-            EXPECT_EQ(m_rate.Read(0), c.expected[s]) << "second " << s + 1 << ": " << Hex(m_rate.Read(0))
-                                                     << " expected " << Hex(c.expected[s]);
+            EXPECT_EQ(m_rate.Read(0), c.expected[s])
+                << "second " << s + 1 << ": " << Hex(m_rate.Read(0)) << " expected " << Hex(c.expected[s]);
         }
         Stop();
         Drain();
@@ -372,8 +411,8 @@ TEST_F(CountRateEvalTest, RatioTable)
 TEST_F(CountRateEvalTest, BitRateParameterIsReadAtTheStart)
 {
     CFloatParameter bitRate(&m_params, "RX:RATE", nullptr, 2048000.0f, 1.0e10f, 0.0f);
-    CRateEval eval(&m_tick.Evaluations(), &m_trigger, m_inhibit, &m_history, &m_count64, &m_event, &m_rate,
-                   &m_sample, &bitRate, nullptr);
+    CRateEval eval(&m_tick.Evaluations(), &m_trigger, m_inhibit, &m_history, &m_count64, &m_event, &m_rate, &m_sample,
+                   &bitRate, nullptr);
     Start();
     EXPECT_FALSE(m_rate.IsValid(0));
     EXPECT_TRUE(m_rate.IsNaN(0));
@@ -400,8 +439,8 @@ TEST_F(CountRateEvalTest, BitRateParameterIsReadAtTheStart)
 TEST_F(CountRateEvalTest, EnableParameterSwitchesBetweenTests)
 {
     CBoolParameter enable(&m_params, "BIT:EN", nullptr, false);
-    CCountEval eval(&m_tick.Evaluations(), &m_trigger, m_inhibit, &m_history, &m_count, &m_event, &m_sample,
-                    &enable, &m_seconds);
+    CCountEval eval(&m_tick.Evaluations(), &m_trigger, m_inhibit, &m_history, &m_count, &m_event, &m_sample, &enable,
+                    &m_seconds);
     Start();
     Run(Burst(4));
     EXPECT_FALSE(m_count.IsValid(0)) << "off: not started";

@@ -77,9 +77,9 @@ TEST_F(EvaluationTest, ManagerRunsListedEvaluationsAndUnregisterRemovesEveryEntr
 
 struct SSyncCase {
     const char* name;
-    uint32_t leadIn;                 // in-sync passes before the checked ones
-    std::vector<uint32_t> steps;     // hardware ticks per checked pass
-    std::vector<bool> notSync;       // expected flag of each checked pass
+    uint32_t leadIn;              // in-sync passes before the checked ones
+    std::vector<uint32_t> steps;  // hardware ticks per checked pass
+    std::vector<bool> notSync;    // expected flag of each checked pass
 };
 
 TEST_F(EvaluationTest, NotInSyncTable)
@@ -326,8 +326,8 @@ TEST_F(EvaluationTest, StopWhileWaitingLeavesSharedSampleRegistered)
     CEnumParameter mode(&m_params, 3, "TRIG:MODE", nullptr, &converter, TRIGGER_MODE_AUTO);
     CUint32Parameter runTime(&m_params, nullptr, nullptr, 10, UINT32_MAX, 0);
     CUint32Parameter startTime(&m_params, nullptr, nullptr, UINT32_MAX, UINT32_MAX, 0);  // far ahead
-    CComplexTrigger trigger(&m_tick.Triggers(), &m_results, &m_tick.Samples(), nullptr, nullptr, &run, &mode,
-                            &runTime, &startTime, nullptr);
+    CComplexTrigger trigger(&m_tick.Triggers(), &m_results, &m_tick.Samples(), nullptr, nullptr, &run, &mode, &runTime,
+                            &startTime, nullptr);
     CCountingSample sample(&m_tick.Samples());
     CPassCountEval eval(&m_tick.Evaluations(), &trigger, &m_results, "EVAL:CNT", &sample, CEnabling());
     sample.Register();  // the continuous user

@@ -47,8 +47,7 @@ void PrintTo(const SRecord& value, std::ostream* os)
 const SRecord kRecords[] = {
     {"start", [] { return new CEventStartStop(0, 123, true); }, EVENT_START_STOP, "0 0 123 START", "12.300 START"},
     {"stop", [] { return new CEventStartStop(105, 7, false); }, EVENT_START_STOP, "0 105 7 STOP", "0.700 STOP"},
-    {"unsigned value", [] { return new CUint32Event(100, 10, 4294967295u); }, EVENT_UINT32, "1 100 10 -1",
-     "1.000 -1"},
+    {"unsigned value", [] { return new CUint32Event(100, 10, 4294967295u); }, EVENT_UINT32, "1 100 10 -1", "1.000 -1"},
     {"alarm", [] { return new CEventAlarm(102, 50, 30); }, EVENT_ALARM, "2 102 50 30", "5.000 30"},
     {"value with extra", [] { return new CValueEventExt(103, 1, 2147483648u, 9); }, EVENT_VALUE_EXT,
      "3 103 1 -2147483648 9", "0.100 -2147483648 9"},
@@ -117,8 +116,8 @@ TEST(EventRecordFields, StoredLogReadsUntilTheEndLine)
 
 TEST(EventRecordFields, UnreadableLinesGiveNull)
 {
-    for (const char* line : {"OrsaLog End", "7 0 1 5", "-1 0 1 5", "99999999999 0 1", "", "0 0", "0 0 12",
-                             "1 0 12", "3 0 12 5", "5 0 12 1 2", "1 0 12 x", "1 0 99999999999 1"}) {
+    for (const char* line : {"OrsaLog End", "7 0 1 5", "-1 0 1 5", "99999999999 0 1", "", "0 0", "0 0 12", "1 0 12",
+                             "3 0 12 5", "5 0 12 1 2", "1 0 12 x", "1 0 99999999999 1"}) {
         std::istringstream in(line);
         std::unique_ptr<CEvent> event(CEvent::Load(in));
         EXPECT_EQ(event, nullptr) << line;
@@ -172,8 +171,8 @@ TEST(EventTemplates, WritesAddStampedRecordsAndLeaveTheTemplateAlone)
         lines.push_back(SavedOf(*event));
         delete event;
     }
-    EXPECT_EQ(lines, (std::vector<std::string>{"0 0 123 START\n", "4 105 5 STOP 12\n", "3 103 6 1 2\n",
-                                                "2 102 7 0\n"}));
+    EXPECT_EQ(lines,
+              (std::vector<std::string>{"0 0 123 START\n", "4 105 5 STOP 12\n", "3 103 6 1 2\n", "2 102 7 0\n"}));
     EXPECT_EQ(log.getNextEvent(), nullptr);
 }
 
@@ -252,4 +251,4 @@ TEST(EventLogBound, ConcurrentWriterAndDrainerKeepOrder)
     EXPECT_EQ(log.getNumberEvents(), 0u);
 }
 
-} // namespace
+}  // namespace

@@ -43,8 +43,8 @@ protected:
     {
         const uint32_t address = measuretest::kRxBase + kCountOffset;
         ASSERT_TRUE(m_tick.Server().Module().SetRead(
-            address, {static_cast<uint8_t>(count), static_cast<uint8_t>(count >> 8),
-                      static_cast<uint8_t>(count >> 16), static_cast<uint8_t>(count >> 24)}));
+            address, {static_cast<uint8_t>(count), static_cast<uint8_t>(count >> 8), static_cast<uint8_t>(count >> 16),
+                      static_cast<uint8_t>(count >> 24)}));
         ASSERT_TRUE(m_tick.Server().Module().SetRead(measuretest::kRxBase + kLosOffset,
                                                      {static_cast<uint8_t>(inhibited ? 1 : 0)}));
         m_tick.Pass(ticks);
@@ -100,28 +100,26 @@ TEST_F(FrequencyEvalTest, ContinuousValuesAfterTenPassesTable)
         {"44.736M, offset from the exact integers", false, 44736000, 44736000, 4473600, 4473601, true, 44736000,
          0.022353362292051315f},
         {"1.544M", false, 1544000, 1544000, 154399, 154402, true, 1543993, -4.5336785316467285f},
-        {"32-bit total held at its largest value", false, k2M, k2M, 0xFFFFFFFFu, 0xFFFFFFFFu, false, 0,
-         2096151936.0f},
+        {"32-bit total held at its largest value", false, k2M, k2M, 0xFFFFFFFFu, 0xFFFFFFFFu, false, 0, 2096151936.0f},
         {"nominal count 0", false, 0, k2M, k2MTick, k2MTick, false, 0, inf},
         {"2488.32M, 16 counts are one step", true, 155520000, 2488320000u, 15552001, 15552007, true, 2488320256u,
          0.10288065671920776f},
-        {"2488.32M, 8 counts round to nominal", true, 155520000, 2488320000u, 15552000, 15552008, true,
-         2488320000u, 0.0f},
-        {"2488.32M, 9 counts round up a step", true, 155520000, 2488320000u, 15552000, 15552009, true,
-         2488320256u, 0.10288065671920776f},
-        {"2488.32M slow", true, 155520000, 2488320000u, 15552000, 15551984, true, 2488319744u,
-         -0.10288065671920776f},
+        {"2488.32M, 8 counts round to nominal", true, 155520000, 2488320000u, 15552000, 15552008, true, 2488320000u,
+         0.0f},
+        {"2488.32M, 9 counts round up a step", true, 155520000, 2488320000u, 15552000, 15552009, true, 2488320256u,
+         0.10288065671920776f},
+        {"2488.32M slow", true, 155520000, 2488320000u, 15552000, 15551984, true, 2488319744u, -0.10288065671920776f},
         {"155.52M through a divider of 8", true, 19440000, 155520000, 1944000, 1944001, true, 155520000, 0.0f},
         {"OTN", true, 166628571, 2666057142u, 16662867, 16662868, true, 2666058752u, 0.5761316418647766f},
-        {"64-bit total beyond 32 bits", true, 155520000, 2488320000u, 0xFFFFFFFFu, 0xFFFFFFFFu, true,
-         687194767360u, 275168160.0f},
+        {"64-bit total beyond 32 bits", true, 155520000, 2488320000u, 0xFFFFFFFFu, 0xFFFFFFFFu, true, 687194767360u,
+         275168160.0f},
     };
     for (const SContCase& c : cases) {
         SCOPED_TRACE(c.name);
         std::unique_ptr<CContEvaluation> eval;
         if (c.wide)
-            eval.reset(new CCont64FrequencyEval(&m_tick.Evaluations(), m_inhibit, &m_frequency64, &m_offset,
-                                                &m_count, c.nominalCount, c.nominalFrequency, nullptr));
+            eval.reset(new CCont64FrequencyEval(&m_tick.Evaluations(), m_inhibit, &m_frequency64, &m_offset, &m_count,
+                                                c.nominalCount, c.nominalFrequency, nullptr));
         else
             eval.reset(new CContFrequencyEval(&m_tick.Evaluations(), m_inhibit, &m_frequency, &m_offset, &m_count,
                                               static_cast<uint32_t>(c.nominalCount),
@@ -242,8 +240,8 @@ TEST_F(MeasFrequencyEvalTest, FirstUsableWindowOfATestIsDiscardedThenSetsBothTab
         SCOPED_TRACE(c.name);
         std::unique_ptr<CMeasEvaluation> eval;
         if (c.wide)
-            eval.reset(new CMeas64FrequencyEval(&m_tick.Evaluations(), &m_trigger, m_inhibit, &m_minimum,
-                                                &m_maximum, &m_count, c.nominalCount, 2488320000u, nullptr));
+            eval.reset(new CMeas64FrequencyEval(&m_tick.Evaluations(), &m_trigger, m_inhibit, &m_minimum, &m_maximum,
+                                                &m_count, c.nominalCount, 2488320000u, nullptr));
         else
             eval.reset(new CMeasFrequencyEval(&m_tick.Evaluations(), &m_trigger, m_inhibit, &m_minimum, &m_maximum,
                                               &m_count, c.nominalCount, c.nominalCount, nullptr));
@@ -334,7 +332,7 @@ TEST_F(MeasFrequencyEvalTest, NewTestDiscardsTheWindowLeftFromTheLastOne)
     StartTest();
     Passes(11, 204810);
     ASSERT_EQ(m_maximum.Read(0), 48.828125f);
-    StopTest();  // the stop pass still evaluates one nominal count
+    StopTest();          // the stop pass still evaluates one nominal count
     Passes(5, k2MTick);  // not evaluated: the window keeps nine fast counts
 
     ASSERT_TRUE(Commit(&m_run, true));

@@ -117,10 +117,10 @@ protected:
                                           CEnumParameter* filter = nullptr, int32_t filterValue = 0)
     {
         EXPECT_TRUE(Commit(&m_enable, false));
-        std::unique_ptr<CJitterMeasEval> eval(new CJitterMeasEval(
-            &m_tick.Evaluations(), &m_trigger, m_inhibit, &m_list, &m_current, &m_currentPass, &m_maximum,
-            &m_maximumPass, &m_valid, &m_positive, &m_negative, countsPerUi, offset, limit, filter, filterValue,
-            &m_stop, &m_enable));
+        std::unique_ptr<CJitterMeasEval> eval(
+            new CJitterMeasEval(&m_tick.Evaluations(), &m_trigger, m_inhibit, &m_list, &m_current, &m_currentPass,
+                                &m_maximum, &m_maximumPass, &m_valid, &m_positive, &m_negative, countsPerUi, offset,
+                                limit, filter, filterValue, &m_stop, &m_enable));
         EXPECT_TRUE(Commit(&m_enable, true));
         return eval;
     }
@@ -129,10 +129,10 @@ protected:
     void Pass(uint32_t positive, uint32_t negative, uint8_t flags = 0)
     {
         ASSERT_TRUE(m_tick.Server().Module().SetRead(
-            kRxBase + kPositive, {static_cast<uint8_t>(positive), static_cast<uint8_t>(positive >> 8),
-                                  static_cast<uint8_t>(positive >> 16), static_cast<uint8_t>(positive >> 24),
-                                  static_cast<uint8_t>(negative), static_cast<uint8_t>(negative >> 8),
-                                  static_cast<uint8_t>(negative >> 16), static_cast<uint8_t>(negative >> 24)}));
+            kRxBase + kPositive,
+            {static_cast<uint8_t>(positive), static_cast<uint8_t>(positive >> 8), static_cast<uint8_t>(positive >> 16),
+             static_cast<uint8_t>(positive >> 24), static_cast<uint8_t>(negative), static_cast<uint8_t>(negative >> 8),
+             static_cast<uint8_t>(negative >> 16), static_cast<uint8_t>(negative >> 24)}));
         SetFlags(flags);
         m_tick.Pass();
     }
@@ -406,8 +406,8 @@ protected:
         }
         m_sample.reset(new CWanderSample(&m_tick.Samples(), &m_writeAddress, ports, &m_reset));
         m_eval.reset(new CWanderMeasEval(&m_tick.Evaluations(), &m_trigger, m_inhibit, m_externalInhibit, &m_mode,
-                                         &m_runTime, &m_list, &m_current, &m_maximum, &m_minimum, &m_mtie,
-                                         &m_elapsed, m_sample.get(), &m_stop, kScale, &m_enable));
+                                         &m_runTime, &m_list, &m_current, &m_maximum, &m_minimum, &m_mtie, &m_elapsed,
+                                         m_sample.get(), &m_stop, kScale, &m_enable));
     }
 
     void SetUp() override
@@ -552,8 +552,8 @@ TEST_F(WanderEvalTest, InvalidSecondsTable)
 {
     struct SCase {
         const char* name;
-        std::vector<uint8_t> flags;     // one a pass from the first pass of the second
-        std::vector<uint32_t> ticks;    // ticks of each pass (1 in sync), the same length
+        std::vector<uint8_t> flags;   // one a pass from the first pass of the second
+        std::vector<uint32_t> ticks;  // ticks of each pass (1 in sync), the same length
         bool invalid;
     };
     const SCase cases[] = {

@@ -80,10 +80,7 @@ protected:
         m_stage2.Set(stage2);
         m_stage1.ReadBack();
     }
-    std::string Stages()
-    {
-        return std::to_string(m_stage1.ReadBack()) + "," + std::to_string(m_stage2.ReadBack());
-    }
+    std::string Stages() { return std::to_string(m_stage1.ReadBack()) + "," + std::to_string(m_stage2.ReadBack()); }
     static std::string StagesText(uint8_t stage1, uint8_t stage2)
     {
         return std::to_string(stage1) + "," + std::to_string(stage2);
@@ -111,8 +108,8 @@ protected:
 TEST_F(LevelEvalTest, HoldOffSequence)
 {
     SetStages(kOff1, kOff2);
-    CAmp2LevelEval eval(&m_tick.Evaluations(), &m_level, &m_detector, kScale, 0.0f, &m_stage1, 120, 900, &m_stage2,
-                        120, 900, nullptr, kGain1, kGain2);
+    CAmp2LevelEval eval(&m_tick.Evaluations(), &m_level, &m_detector, kScale, 0.0f, &m_stage1, 120, 900, &m_stage2, 120,
+                        900, nullptr, kGain1, kGain2);
     struct SRun {
         uint32_t passes;
         uint16_t value;
@@ -171,8 +168,8 @@ TEST_F(LevelEvalTest, ThresholdsAreStrictTable)
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.name);
         SetStages(c.stage1, c.stage2);
-        CAmp2LevelEval eval(&m_tick.Evaluations(), &m_level, &m_detector, kScale, 0.0f, &m_stage1, 120, 2304,
-                            &m_stage2, 75, 900, nullptr, kGain1, kGain2);
+        CAmp2LevelEval eval(&m_tick.Evaluations(), &m_level, &m_detector, kScale, 0.0f, &m_stage1, 120, 2304, &m_stage2,
+                            75, 900, nullptr, kGain1, kGain2);
         Pass(c.value);
         EXPECT_EQ(Stages(), StagesText(c.stage1After, c.stage2After));
         EXPECT_EQ(m_level.Read(0), c.level);
@@ -182,8 +179,8 @@ TEST_F(LevelEvalTest, ThresholdsAreStrictTable)
 TEST_F(LevelEvalTest, StageOneComesBackDuringHoldOffWithoutStartingOne)
 {
     SetStages(kOff1, kOff2);
-    CAmp2LevelEval eval(&m_tick.Evaluations(), &m_level, &m_detector, kScale, 0.0f, &m_stage1, 120, 900, &m_stage2,
-                        120, 900, nullptr, kGain1, kGain2);
+    CAmp2LevelEval eval(&m_tick.Evaluations(), &m_level, &m_detector, kScale, 0.0f, &m_stage1, 120, 900, &m_stage2, 120,
+                        900, nullptr, kGain1, kGain2);
     Pass(100);  // stage 1 in: nine passes of hold-off follow
     ASSERT_EQ(Stages(), StagesText(kOn1, kOff2));
 
@@ -217,8 +214,8 @@ TEST_F(LevelEvalTest, DebugFlagTakesTheStagesOutTable)
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.name);
         SetStages(c.stage1, c.stage2);
-        CAmp2LevelEval eval(&m_tick.Evaluations(), &m_level, &m_detector, kScale, 0.0f, &m_stage1, 120, 900,
-                            &m_stage2, 120, 900, nullptr, kGain1, kGain2);
+        CAmp2LevelEval eval(&m_tick.Evaluations(), &m_level, &m_detector, kScale, 0.0f, &m_stage1, 120, 900, &m_stage2,
+                            120, 900, nullptr, kGain1, kGain2);
         g_bDebugAmp = true;
         Pass(100);  // would bring a stage in without the flag
         EXPECT_EQ(Stages(), StagesText(c.stage1After, c.stage2After));
@@ -235,8 +232,8 @@ TEST_F(LevelEvalTest, DisablingTakesTheStagesOutAndKeepsTheHoldOff)
 {
     CBoolParameter enable(&m_params, "2M:LEV:EN", nullptr, false);
     SetStages(kOff1, kOff2);
-    CAmp2LevelEval eval(&m_tick.Evaluations(), &m_level, &m_detector, kScale, 0.0f, &m_stage1, 120, 900, &m_stage2,
-                        120, 900, &enable, kGain1, kGain2);
+    CAmp2LevelEval eval(&m_tick.Evaluations(), &m_level, &m_detector, kScale, 0.0f, &m_stage1, 120, 900, &m_stage2, 120,
+                        900, &enable, kGain1, kGain2);
     Pass(100);
     EXPECT_EQ(Stages(), StagesText(kOff1, kOff2)) << "not enabled yet";
     EXPECT_FALSE(m_level.IsValid(0));
@@ -327,8 +324,8 @@ protected:
 TEST_F(AmpLevelEvalTest, OneAmplifierWithInhibitListAndDecibels)
 {
     m_amp.Set(false);
-    CAmpLevelDbEval eval(&m_tick.Evaluations(), m_inhibit, &m_level, &m_db, &m_dbm, &m_detector8, kScale, 0.0f,
-                         0.3125f, &m_amp, 50, 200, nullptr);
+    CAmpLevelDbEval eval(&m_tick.Evaluations(), m_inhibit, &m_level, &m_db, &m_dbm, &m_detector8, kScale, 0.0f, 0.3125f,
+                         &m_amp, 50, 200, nullptr);
     struct SStep {
         uint8_t value;
         bool inhibited;
@@ -368,8 +365,7 @@ TEST_F(AmpLevelEvalTest, DisablingSwitchesTheAmplifierOff)
 {
     CBoolParameter enable(&m_params, "LEV:EN", nullptr, false);
     m_amp.Set(false);
-    CAmpLevelEval eval(&m_tick.Evaluations(), nullptr, &m_level, &m_detector8, kScale, 0.0f, &m_amp, 50, 200,
-                       &enable);
+    CAmpLevelEval eval(&m_tick.Evaluations(), nullptr, &m_level, &m_detector8, kScale, 0.0f, &m_amp, 50, 200, &enable);
     ASSERT_TRUE(Commit(&enable, true));
     ::testing::internal::CaptureStdout();
     Pass8(40);
@@ -451,13 +447,13 @@ TEST_F(AmpLevelEvalTest, PlainLevelFromEitherDetectorTable)
 
 TEST_F(AmpLevelEvalTest, VoltagesDuringATest)
 {
-    CROPort32 ports[3] = {{&m_tick.Rx(), kVoltageOffset}, {&m_tick.Rx(), kVoltageOffset + 4},
-                          {&m_tick.Rx(), kVoltageOffset + 8}};
+    CROPort32 ports[3] = {
+        {&m_tick.Rx(), kVoltageOffset}, {&m_tick.Rx(), kVoltageOffset + 4}, {&m_tick.Rx(), kVoltageOffset + 8}};
     CUint32Sample first(&m_tick.Samples(), &ports[0], 0xFFFFFFFFu);
     CUint32Sample second(&m_tick.Samples(), &ports[1], 0xFFFFFFFFu);
     CUint32Sample third(&m_tick.Samples(), &ports[2], 0xFFFFFFFFu);
-    CFloatResult results[4] = {{&m_results, "V:1", false}, {&m_results, "V:2", false}, {&m_results, "V:3", false},
-                               {&m_results, "V:4", false}};
+    CFloatResult results[4] = {
+        {&m_results, "V:1", false}, {&m_results, "V:2", false}, {&m_results, "V:3", false}, {&m_results, "V:4", false}};
     CBoolParameter run(&m_params, nullptr, nullptr, false);
     COnceTrigger trigger(&m_tick.Triggers(), &m_results, &m_tick.Samples(), &run, nullptr);
     CVoltageEval eval(&m_tick.Evaluations(), &trigger, m_inhibit, &results[0], &results[1], &results[2], &results[3],

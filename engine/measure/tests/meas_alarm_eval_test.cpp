@@ -44,7 +44,10 @@ const uint32_t kFlags = 0x28;
 const uint8_t LOS = 0x01;
 const uint8_t AIS = 0x02;
 
-std::vector<uint8_t> Repeat(uint8_t flags, size_t passes) { return std::vector<uint8_t>(passes, flags); }
+std::vector<uint8_t> Repeat(uint8_t flags, size_t passes)
+{
+    return std::vector<uint8_t>(passes, flags);
+}
 
 std::vector<uint8_t> operator+(std::vector<uint8_t> a, const std::vector<uint8_t>& b)
 {
@@ -88,9 +91,9 @@ protected:
         Strings out;
         while (CEvent* event = m_log.getNextEvent()) {
             const CEventStartStop* startStop = dynamic_cast<const CEventStartStop*>(event);
-            out.push_back(startStop == nullptr ? std::string("other")
-                                               : (startStop->getStart() ? "start@" : "stop@") +
-                                                     std::to_string(event->getTime()));
+            out.push_back(startStop == nullptr
+                              ? std::string("other")
+                              : (startStop->getStart() ? "start@" : "stop@") + std::to_string(event->getTime()));
             delete event;
         }
         return out;
@@ -133,19 +136,42 @@ TEST_F(MeasAlarmEvalTest, EpisodesAndAlarmSecondsTable)
         bool history;
     };
     const SCase cases[] = {
-        {"one pass", true, 0, Repeat(0, 2) + Repeat(AIS, 1) + Repeat(0, 7), 0, {{9, 0}, {10, 1}},
-         {"start@3", "stop@4"}, true},
-        {"three whole seconds", true, 0, Repeat(AIS, 30) + Repeat(0, 5), 0, {{10, 1}, {20, 2}, {30, 3}, {35, 3}},
-         {"start@1", "stop@31"}, true},
-        {"suppressed while active", true, 0, Repeat(AIS, 14) + Repeat(AIS | LOS, 16) + Repeat(AIS, 5), 0,
-         {{10, 1}, {20, 2}, {30, 2}}, {"start@1", "stop@15", "start@31"}, true},
+        {"one pass",
+         true,
+         0,
+         Repeat(0, 2) + Repeat(AIS, 1) + Repeat(0, 7),
+         0,
+         {{9, 0}, {10, 1}},
+         {"start@3", "stop@4"},
+         true},
+        {"three whole seconds",
+         true,
+         0,
+         Repeat(AIS, 30) + Repeat(0, 5),
+         0,
+         {{10, 1}, {20, 2}, {30, 3}, {35, 3}},
+         {"start@1", "stop@31"},
+         true},
+        {"suppressed while active",
+         true,
+         0,
+         Repeat(AIS, 14) + Repeat(AIS | LOS, 16) + Repeat(AIS, 5),
+         0,
+         {{10, 1}, {20, 2}, {30, 2}},
+         {"start@1", "stop@15", "start@31"},
+         true},
         {"suppressed from the start", true, 0, Repeat(AIS | LOS, 10), 0, {{10, 0}}, {}, false},
-        {"active before the start", true, AIS, Repeat(AIS, 5) + Repeat(0, 5), 0, {{10, 1}}, {"start@1", "stop@6"},
+        {"active before the start",
+         true,
+         AIS,
+         Repeat(AIS, 5) + Repeat(0, 5),
+         0,
+         {{10, 1}},
+         {"start@1", "stop@6"},
          true},
         {"alarm switched off", false, AIS, Repeat(AIS, 20), 0, {{10, 0}, {20, 0}}, {}, false},
         // The alarm keeps its last state once its evaluator is off; it must not count on.
-        {"switched off while active", true, 0, Repeat(AIS, 30), 12, {{10, 1}, {20, 2}, {30, 2}}, {"start@1"},
-         true},
+        {"switched off while active", true, 0, Repeat(AIS, 30), 12, {{10, 1}, {20, 2}, {30, 2}}, {"start@1"}, true},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.name);

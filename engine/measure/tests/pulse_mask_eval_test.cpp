@@ -34,17 +34,16 @@ using measuretest::kRxBase;
 
 // 2 Mbit/s, unbalanced line.
 const float kA = 214.5f;
-const float kG = 0.73770493f;   // 360 / 488
-const float kS = 11.612904f;    // 360 / 31
+const float kG = 0.73770493f;  // 360 / 488
+const float kS = 11.612904f;   // 360 / 31
 const int32_t kP = 360;
 const int32_t kM = 10;
 const uint32_t kN = 2048;
 const double kUiNs = 488.0;
 
-const SPulseMaskPoint kUpper[] = {{0, 0.1f},    {110, 0.5f}, {110, 1.2f}, {244, 1.1f},
+const SPulseMaskPoint kUpper[] = {{0, 0.1f},   {110, 0.5f}, {110, 1.2f}, {244, 1.1f},
                                   {378, 1.2f}, {378, 0.5f}, {488, 0.1f}};
-const SPulseMaskPoint kLower[] = {{0, -0.1f},  {160, -0.1f}, {160, 0.8f},
-                                  {328, 0.8f}, {328, -0.1f}, {488, -0.1f}};
+const SPulseMaskPoint kLower[] = {{0, -0.1f}, {160, -0.1f}, {160, 0.8f}, {328, 0.8f}, {328, -0.1f}, {488, -0.1f}};
 const int32_t kUpperCount = sizeof(kUpper) / sizeof(kUpper[0]);
 const int32_t kLowerCount = sizeof(kLower) / sizeof(kLower[0]);
 
@@ -113,20 +112,17 @@ class PulseMaskBase : public ::testing::Test {
 protected:
     struct SSide {
         SSide(CResultManager* results, const std::string& prefix, uint32_t traceSize)
-            : names{prefix + ":TRACE", prefix + ":WIDTH", prefix + ":RISE", prefix + ":FALL", prefix + ":OVER",
-                    prefix + ":UNDER"},
-              trace(results, names[0].c_str(), traceSize, false),
-              width(results, names[1].c_str(), false),
-              rise(results, names[2].c_str(), false),
-              fall(results, names[3].c_str(), false),
-              overshoot(results, names[4].c_str(), false),
-              undershoot(results, names[5].c_str(), false)
+            : names{prefix + ":TRACE", prefix + ":WIDTH", prefix + ":RISE",
+                    prefix + ":FALL",  prefix + ":OVER",  prefix + ":UNDER"},
+              trace(results, names[0].c_str(), traceSize, false), width(results, names[1].c_str(), false),
+              rise(results, names[2].c_str(), false), fall(results, names[3].c_str(), false),
+              overshoot(results, names[4].c_str(), false), undershoot(results, names[5].c_str(), false)
         {
         }
         bool AnyValid() const
         {
-            return trace.IsValid(0) || width.IsValid(0) || rise.IsValid(0) || fall.IsValid(0) ||
-                   overshoot.IsValid(0) || undershoot.IsValid(0);
+            return trace.IsValid(0) || width.IsValid(0) || rise.IsValid(0) || fall.IsValid(0) || overshoot.IsValid(0) ||
+                   undershoot.IsValid(0);
         }
         std::string names[6];
         CFloatArrayResult trace;
@@ -144,11 +140,11 @@ protected:
         neg.reset();
         pos.reset(new SSide(&results, "POS", static_cast<uint32_t>(points)));
         neg.reset(new SSide(&results, "NEG", static_cast<uint32_t>(points)));
-        return std::unique_ptr<CPulseProbe>(new CPulseProbe(
-            &tick.Evaluations(), &trigger, inhibit, &pos->trace, &pos->width, &pos->rise, &pos->fall,
-            &pos->overshoot, &pos->undershoot, &neg->trace, &neg->width, &neg->rise, &neg->fall, &neg->overshoot,
-            &neg->undershoot, &verdict, &pulse, kA, g, kS, upper, upperCount, lower, lowerCount, points, &stop,
-            nullptr, margin, isolated));
+        return std::unique_ptr<CPulseProbe>(
+            new CPulseProbe(&tick.Evaluations(), &trigger, inhibit, &pos->trace, &pos->width, &pos->rise, &pos->fall,
+                            &pos->overshoot, &pos->undershoot, &neg->trace, &neg->width, &neg->rise, &neg->fall,
+                            &neg->overshoot, &neg->undershoot, &verdict, &pulse, kA, g, kS, upper, upperCount, lower,
+                            lowerCount, points, &stop, nullptr, margin, isolated));
     }
 
     CManualTick tick;
@@ -366,8 +362,8 @@ TEST_F(PulseMaskSteps, FitTriesOffsetsAroundTheCentre)
     const SPulseMaskPoint lower[] = {{0, -1.0f}, {5, -1.0f}, {5, 0.5f}, {5.5f, 0.5f}, {5.5f, -1.0f}, {20, -1.0f}};
     struct SCase {
         const char* name;
-        int32_t peak;       // the one element of the shape at 1.0
-        int32_t traceIndex; // where the trace shows it
+        int32_t peak;        // the one element of the shape at 1.0
+        int32_t traceIndex;  // where the trace shows it
     };
     const SCase cases[] = {
         {"at the centre offset", 7, 5},

@@ -15,7 +15,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/measure/tests/support/ResultTestSupport.h"
 #include "engine/core/ParamManager.h"
 #include "engine/core/Parameter.h"
 #include "engine/measure/AppResultManager.h"
@@ -24,6 +23,7 @@
 #include "engine/measure/ResultManager.h"
 #include "engine/measure/ResultsCollector.h"
 #include "engine/measure/ResultsExecutable.h"
+#include "engine/measure/tests/support/ResultTestSupport.h"
 
 namespace {
 
@@ -131,7 +131,9 @@ std::string FilledText()
            "Uint8ArrayResult F:A8 3,0,128,255\n"
            "FloatArrayResult F:FA 3 , Max , -0.1 , 1e-30\n"
            "FloatListResult G:LIST 3 , 2.5 , 3.5 , Max\n"
-           "Uint32Result " + kLongName + " 11\n"
+           "Uint32Result " +
+           kLongName +
+           " 11\n"
            "OrsaResult End\n";
 }
 
@@ -228,8 +230,7 @@ const SGoodText kGoodTexts[] = {
      }},
     {"a word of the longest length", "Uint32Result " + kLongName + " 3\n",
      [](CResultSet& s) { EXPECT_EQ(s.longName.Read(0), 3u); }},
-    {"a history result by its bool tag", "BoolResult A:HIST 1\n",
-     [](CResultSet& s) { EXPECT_TRUE(s.hist.Read(0)); }},
+    {"a history result by its bool tag", "BoolResult A:HIST 1\n", [](CResultSet& s) { EXPECT_TRUE(s.hist.Read(0)); }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, ResultsTextGood, ::testing::ValuesIn(kGoodTexts),
@@ -474,7 +475,7 @@ TEST(ResultManagerInfo, DescribesSaveableResultsInNameOrder)
     CResultLineWriter writer;
     manager.Info(&writer);
     EXPECT_EQ(writer.lines, (std::vector<std::string>{"Uint8ArrayResult A:CAP Size:16", "Uint32Result B:CNT",
-                                                       "FloatListResult b:LIST Size:600"}));
+                                                      "FloatListResult b:LIST Size:600"}));
 }
 
 TEST(ResultManagerRegistry, DuplicateNamesSaveOnlyTheFirst)
@@ -581,4 +582,4 @@ TEST(ResultManagersConstruction, OneInstanceFillsSlotZeroOnly)
     EXPECT_EQ(ppResultsExecutable[0], nullptr);
 }
 
-} // namespace
+}  // namespace

@@ -10,10 +10,10 @@
 #include <ostream>
 #include <string>
 
-#include "engine/measure/tests/support/ResultTestSupport.h"
 #include "engine/core/EnumConverter.h"
 #include "engine/measure/Result.h"
 #include "engine/measure/ResultManager.h"
+#include "engine/measure/tests/support/ResultTestSupport.h"
 
 namespace {
 
@@ -74,22 +74,21 @@ const SGolden kGolden[] = {
      "TRUE", "BoolResult LOS:HIST 1", "BoolResult LOS:HIST"},
     {"uint8", [](CResultManager* m) { return Scalar<CUint8Result>(m, "U8", uint8_t{200}); }, "200",
      "Uint8Result U8 200", "Uint8Result U8"},
-    {"int8", [](CResultManager* m) { return Scalar<CInt8Result>(m, "I8", int8_t{-5}); }, "-5",
-     "Int8Result I8 -5", "Int8Result I8"},
+    {"int8", [](CResultManager* m) { return Scalar<CInt8Result>(m, "I8", int8_t{-5}); }, "-5", "Int8Result I8 -5",
+     "Int8Result I8"},
     {"int32", [](CResultManager* m) { return Scalar<CInt32Result>(m, "I32", int32_t{-123456}); }, "-123456",
      "Int32Result I32 -123456", "Int32Result I32"},
     {"uint16", [](CResultManager* m) { return Scalar<CUint16Result>(m, "U16", uint16_t{65535}); }, "65535",
      "Uint16Result U16 65535", "Uint16Result U16"},
-    {"uint32", [](CResultManager* m) { return Scalar<CUint32Result>(m, "2M:CRC:CNT", 4294967295u); },
-     "4294967295", "Uint32Result 2M:CRC:CNT 4294967295", "Uint32Result 2M:CRC:CNT"},
-    {"uint64",
-     [](CResultManager* m) { return Scalar<CUint64Result>(m, "BIT:CNT", uint64_t{18446744073709551615u}); },
+    {"uint32", [](CResultManager* m) { return Scalar<CUint32Result>(m, "2M:CRC:CNT", 4294967295u); }, "4294967295",
+     "Uint32Result 2M:CRC:CNT 4294967295", "Uint32Result 2M:CRC:CNT"},
+    {"uint64", [](CResultManager* m) { return Scalar<CUint64Result>(m, "BIT:CNT", uint64_t{18446744073709551615u}); },
      "18446744073709551615", "Uint64Result BIT:CNT 18446744073709551615", "Uint64Result BIT:CNT"},
     {"float", [](CResultManager* m) { return Scalar<CFloatResult>(m, "2M:CRC:RATE", 2.5f); }, "2.5",
      "FloatResult 2M:CRC:RATE 2.5", "FloatResult 2M:CRC:RATE"},
     // The saved line keeps every bit; the display keeps the stream's precision.
-    {"float needing nine digits", [](CResultManager* m) { return Scalar<CFloatResult>(m, "F", 1.00000012f); },
-     "1", "FloatResult F 1.0000001", "FloatResult F"},
+    {"float needing nine digits", [](CResultManager* m) { return Scalar<CFloatResult>(m, "F", 1.00000012f); }, "1",
+     "FloatResult F 1.0000001", "FloatResult F"},
     {"float not a number",
      [](CResultManager* m) {
          auto r = std::make_unique<CFloatResult>(m, "F", true);
@@ -119,24 +118,38 @@ const SGolden kGolden[] = {
          return std::unique_ptr<CResult>(std::move(r));
      },
      "-3", "EnumResult MODE -3", "EnumResult MODE"},
-    {"byte array", [](CResultManager* m) { return Array<CUint8ArrayResult, uint8_t>(m, "CAP", {1, 200, 3}); },
+    {"byte array",
+     [](CResultManager* m) {
+         return Array<CUint8ArrayResult, uint8_t>(m, "CAP", {1, 200, 3});
+     },
      "1,200,3", "Uint8ArrayResult CAP 3,1,200,3", "Uint8ArrayResult CAP Size:3"},
     {"word array",
      [](CResultManager* m) {
          return Array<CUint32ArrayResult, uint32_t>(m, "W", {1, 0x80000000u, 4294967295u});
      },
      "1,-2147483648,-1", "Uint32ArrayResult W 3,1,-2147483648,-1", "Uint32ArrayResult W Size:3"},
-    {"float array", [](CResultManager* m) { return Array<CFloatArrayResult, float>(m, "PM", {1.5f, 2.5f, 3.5f}); },
+    {"float array",
+     [](CResultManager* m) {
+         return Array<CFloatArrayResult, float>(m, "PM", {1.5f, 2.5f, 3.5f});
+     },
      "1.5 ,2.5 , 3.5", "FloatArrayResult PM 3 , 1.5 , 2.5 , 3.5", "FloatArrayResult PM Size:3"},
     {"float array with Max",
-     [](CResultManager* m) { return Array<CFloatArrayResult, float>(m, "PM", {FLT_MAX, 2.5f, FLT_MAX}); },
+     [](CResultManager* m) {
+         return Array<CFloatArrayResult, float>(m, "PM", {FLT_MAX, 2.5f, FLT_MAX});
+     },
      " Max ,2.5 , Max", "FloatArrayResult PM 3 , Max , 2.5 , Max", "FloatArrayResult PM Size:3"},
-    {"float array of one", [](CResultManager* m) { return Array<CFloatArrayResult, float>(m, "PM", {0.25f}); },
-     " 0.25", "FloatArrayResult PM 1 , 0.25", "FloatArrayResult PM Size:1"},
-    {"float list over capacity", [](CResultManager* m) { return List(m, 3, {1, 2, 3, 4, 5}); }, "3 , 3 , 4 , 5",
-     "FloatListResult JIT:MEAS:LIST 3 , 3 , 4 , 5", "FloatListResult JIT:MEAS:LIST Size:3"},
-    {"float list with Max", [](CResultManager* m) { return List(m, 600, {1, FLT_MAX}); }, "2 , 1 , Max",
-     "FloatListResult JIT:MEAS:LIST 2 , 1 , Max", "FloatListResult JIT:MEAS:LIST Size:600"},
+    {"float array of one", [](CResultManager* m) { return Array<CFloatArrayResult, float>(m, "PM", {0.25f}); }, " 0.25",
+     "FloatArrayResult PM 1 , 0.25", "FloatArrayResult PM Size:1"},
+    {"float list over capacity",
+     [](CResultManager* m) {
+         return List(m, 3, {1, 2, 3, 4, 5});
+     },
+     "3 , 3 , 4 , 5", "FloatListResult JIT:MEAS:LIST 3 , 3 , 4 , 5", "FloatListResult JIT:MEAS:LIST Size:3"},
+    {"float list with Max",
+     [](CResultManager* m) {
+         return List(m, 600, {1, FLT_MAX});
+     },
+     "2 , 1 , Max", "FloatListResult JIT:MEAS:LIST 2 , 1 , Max", "FloatListResult JIT:MEAS:LIST Size:600"},
     {"float list valid but cleared",
      [](CResultManager* m) {
          auto r = std::make_unique<CFloatListResult>(m, "L", 4, true);
@@ -338,4 +351,4 @@ TEST(ResultRegistration, DuplicateNameKeepsTheFirstEvenWhenTheSecondIsDeleted)
     EXPECT_EQ(manager.FindResult("DUP"), &first);
 }
 
-} // namespace
+}  // namespace

@@ -89,7 +89,10 @@ protected:
     }
 
     // Sets read-plane bytes at an offset of the receive area.
-    void poke(uint32_t offset, const Bytes& bytes) { ASSERT_TRUE(rig.Server().Module().SetRead(kRxBase + offset, bytes)); }
+    void poke(uint32_t offset, const Bytes& bytes)
+    {
+        ASSERT_TRUE(rig.Server().Module().SetRead(kRxBase + offset, bytes));
+    }
 
     void mark() { from = rig.Server().Log().NextSeq(); }
 
@@ -139,7 +142,10 @@ struct SBatchCase {
     size_t batches;
 };
 
-void PrintTo(const SBatchCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const SBatchCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class SampleManagerBatches : public SampleManagerTest, public ::testing::WithParamInterface<SBatchCase> {};
 
@@ -342,7 +348,10 @@ struct SNrCase {
     uint32_t delta;
 };
 
-void PrintTo(const SNrCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const SNrCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class SampleManagerNrCounts : public SampleManagerTest, public ::testing::WithParamInterface<SNrCase> {};
 
@@ -370,8 +379,7 @@ INSTANTIATE_TEST_SUITE_P(
     Counters, SampleManagerNrCounts,
     ::testing::Values(SNrCase{"Wrap18Bit", 4, 0x3FFFF, 0x3FFF0, 0x10, 0x20},
                       SNrCase{"RegisteredAt500CountsOnlyLaterEvents", 2, 0xFFFF, 500, 510, 10},
-                      SNrCase{"Wrap8Bit", 1, 0xFF, 250, 4, 10},
-                      SNrCase{"Wrap16Bit", 2, 0xFFFF, 0xFFFE, 1, 3},
+                      SNrCase{"Wrap8Bit", 1, 0xFF, 250, 4, 10}, SNrCase{"Wrap16Bit", 2, 0xFFFF, 0xFFFE, 1, 3},
                       SNrCase{"Wrap32BitFullMask", 4, 0xFFFFFFFF, 0xFFFFFFF0, 0x10, 0x20},
                       SNrCase{"BitsAboveTheMaskIgnored", 4, 0x3FFFFF, 0xFF000005, 0xAB000010, 0x0B},
                       SNrCase{"Unchanged", 4, 0xFFFFFF, 1234, 1234, 0}),

@@ -192,8 +192,7 @@ TEST_F(SlipEvalTest, SlipPerSecondTable)
         {"steady +1", false, {{1, 0, 0}, {1, 0, 0}, {1, 0, 0}, {1, 0, 0}}, {0.0f, 1.0f, 2.0f, 3.0f}},
         {"a slow clock adds as much", false, {{-3, 0, 0}, {-3, 0, 0}}, {2.0f, 5.0f}},
         {"a sign change starts a new run", false, {{3, 0, 0}, {-2, 0, 0}}, {2.0f, 3.0f}},
-        {"a second without difference keeps the carries", false, {{2, 0, 0}, {0, 0, 0}, {2, 0, 0}},
-         {1.0f, 1.0f, 3.0f}},
+        {"a second without difference keeps the carries", false, {{2, 0, 0}, {0, 0, 0}, {2, 0, 0}}, {1.0f, 1.0f, 3.0f}},
         {"loss of signal discards the second", false, {{3, 0, 0}, {4, 0, LOS}, {2, 0, 0}}, {2.0f, 2.0f, 3.0f}},
         {"so does a suppressed loss of signal", false, {{3, 0, 0}, {4, 0, SUP}, {2, 0, 0}}, {2.0f, 2.0f, 3.0f}},
         {"a lost reference counts only with tick-ext", false, {{3, 0, EXT}, {3, 0, EXT}}, {2.0f, 5.0f}},
@@ -207,8 +206,8 @@ TEST_F(SlipEvalTest, SlipPerSecondTable)
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(Commit(&m_tickExt, c.tickExt));
-        CMeasSlipEval eval(&m_tick.Evaluations(), &m_trigger, &m_los, &m_ext, &m_slip, &m_count, k2MTick,
-                           &m_tickExt, nullptr);
+        CMeasSlipEval eval(&m_tick.Evaluations(), &m_trigger, &m_los, &m_ext, &m_slip, &m_count, k2MTick, &m_tickExt,
+                           nullptr);
         m_slip.Write(7.0f, 0);
         StartTest();
         ASSERT_TRUE(m_slip.IsValid(0));

@@ -297,13 +297,12 @@ TEST_P(WanderCases, KeepsTheNewRecordsInTheOrderWritten)
     EXPECT_EQ(wander->Read(few, 3), std::min<uint32_t>(3, static_cast<uint32_t>(c.slots.size())));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    , WanderCases,
-    ::testing::Values(WanderCase{"wrapped", 500, 4, Join(Range(500, 512), Range(0, 4))},
-                      WanderCase{"forward", 10, 40, Range(10, 40)},
-                      WanderCase{"unchanged", 10, 10, {}},
-                      WanderCase{"all but one", 300, 299, Join(Range(300, 512), Range(0, 299))},
-                      WanderCase{"up to the end", 0, 511, Range(0, 511)}));
+INSTANTIATE_TEST_SUITE_P(, WanderCases,
+                         ::testing::Values(WanderCase{"wrapped", 500, 4, Join(Range(500, 512), Range(0, 4))},
+                                           WanderCase{"forward", 10, 40, Range(10, 40)},
+                                           WanderCase{"unchanged", 10, 10, {}},
+                                           WanderCase{"all but one", 300, 299, Join(Range(300, 512), Range(0, 299))},
+                                           WanderCase{"up to the end", 0, 511, Range(0, 511)}));
 
 TEST_F(WanderRing, AddressBeyondTheRingKeepsNoRecordAndLosesNone)
 {

@@ -7,8 +7,8 @@
 #include <condition_variable>
 #include <cstdio>
 #include <memory>
-#include <ostream>
 #include <mutex>
+#include <ostream>
 #include <regex>
 #include <string>
 #include <thread>
@@ -153,7 +153,10 @@ struct SSourceCase {
     const char* nonSync;  // expected diagnostic, "" for none
 };
 
-void PrintTo(const SSourceCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const SSourceCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class TickSources : public TickTest, public ::testing::WithParamInterface<SSourceCase> {};
 
@@ -191,14 +194,13 @@ TEST_P(TickSources, OneCallbackPerChangeOfTheTickNumber)
         EXPECT_EQ(out, c.nonSync);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Polls, TickSources,
-    ::testing::Values(SSourceCase{"WrapIsInSequence", true, 253, {1, 1, 1, 1}, 4, ""},
-                      SSourceCase{"JumpFrom10To13", true, 10, {3, 1}, 2, "NonSync 13 10\n"},
-                      SSourceCase{"SameNumberGivesNoCallback", true, 20, {0, 1, 0}, 1, ""},
-                      SSourceCase{"DirectPollerWrap", false, 254, {1, 1, 0}, 2, ""},
-                      SSourceCase{"DirectPollerJumpIsSilent", false, 10, {3}, 1, ""}),
-    [](const ::testing::TestParamInfo<SSourceCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Polls, TickSources,
+                         ::testing::Values(SSourceCase{"WrapIsInSequence", true, 253, {1, 1, 1, 1}, 4, ""},
+                                           SSourceCase{"JumpFrom10To13", true, 10, {3, 1}, 2, "NonSync 13 10\n"},
+                                           SSourceCase{"SameNumberGivesNoCallback", true, 20, {0, 1, 0}, 1, ""},
+                                           SSourceCase{"DirectPollerWrap", false, 254, {1, 1, 0}, 2, ""},
+                                           SSourceCase{"DirectPollerJumpIsSilent", false, 10, {3}, 1, ""}),
+                         [](const ::testing::TestParamInfo<SSourceCase>& info) { return info.param.name; });
 
 TEST_F(TickTest, FreeRunningSourceCallsBackUntilStopped)
 {
@@ -278,7 +280,10 @@ struct SStartCase {
     bool firstNotSync;
 };
 
-void PrintTo(const SStartCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const SStartCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class TickThreadStart : public TickThreadTest, public ::testing::WithParamInterface<SStartCase> {};
 
@@ -357,7 +362,10 @@ struct SStopCase {
     bool clockRunning;
 };
 
-void PrintTo(const SStopCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const SStopCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class TickThreadStop : public TickThreadTest, public ::testing::WithParamInterface<SStopCase> {};
 
@@ -385,7 +393,10 @@ struct SDeadCase {
     bool stopServer;  // else the connection is dropped
 };
 
-void PrintTo(const SDeadCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const SDeadCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class TickThreadDeadServer : public TickThreadTest, public ::testing::WithParamInterface<SDeadCase> {};
 

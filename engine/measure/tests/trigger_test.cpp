@@ -35,8 +35,8 @@ protected:
         m_pClient.reset(new CRecordingClient(ppTrigger1[0]));
         m_pClient->EnableTrigger();
         m_pStatus.reset(new CRecordingStatusClient(ppTrigger1[0]));
-        m_pEval.reset(new CPassCountEval(&m_tick.Evaluations(), ppTrigger1[0], &m_results, "EVAL:CNT", nullptr,
-                                         CEnabling()));
+        m_pEval.reset(
+            new CPassCountEval(&m_tick.Evaluations(), ppTrigger1[0], &m_results, "EVAL:CNT", nullptr, CEnabling()));
     }
     void TearDown() override
     {
@@ -48,7 +48,10 @@ protected:
 
     CComplexSequenceTrigger& Trigger() { return *ppTrigger1[0]; }
     bool Running() { return ppParamMeasure[0]->Read(0); }
-    bool WaitStopped() { return Eventually([this] { return !Running(); }); }
+    bool WaitStopped()
+    {
+        return Eventually([this] { return !Running(); });
+    }
 
     std::unique_ptr<CRecordingClient> m_pClient;
     std::unique_ptr<CRecordingStatusClient> m_pStatus;
@@ -75,8 +78,8 @@ TEST_F(TriggerTest, BuilderWiresKeysAndValidityAutos)
         bool runTimeValid;
         bool startTimeValid;
     };
-    const SCase cases[] = {{TRIGGER_MODE_TIMED, true, false}, {TRIGGER_MODE_AUTO, true, true},
-                           {TRIGGER_MODE_CONT, false, false}};
+    const SCase cases[] = {
+        {TRIGGER_MODE_TIMED, true, false}, {TRIGGER_MODE_AUTO, true, true}, {TRIGGER_MODE_CONT, false, false}};
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.mode);
         ASSERT_TRUE(Commit(ppTriggerMode[0], c.mode));
@@ -150,8 +153,8 @@ TEST_F(TriggerTest, TimedTimelineTable)
         EXPECT_EQ(Drain(m_eventLog), Strings({"start@0", "stop@" + std::to_string(c.stopPass)}));
         EXPECT_EQ(m_pEval->Evaluated() - evaluatedBefore, c.stopPass) << "evaluated on 10 N passes";
     }
-    EXPECT_EQ(m_pStatus->States(), States({TRIGGER_TIMED, TRIGGER_STOPPED, TRIGGER_TIMED, TRIGGER_STOPPED,
-                                           TRIGGER_TIMED, TRIGGER_STOPPED}));
+    EXPECT_EQ(m_pStatus->States(),
+              States({TRIGGER_TIMED, TRIGGER_STOPPED, TRIGGER_TIMED, TRIGGER_STOPPED, TRIGGER_TIMED, TRIGGER_STOPPED}));
 }
 
 TEST_F(TriggerTest, AutomaticStartWaitsForTheStartTime)
@@ -289,8 +292,9 @@ TEST_F(TriggerTest, RemainingTimeStopsAtZero)
         uint32_t elapsedTicks;
         uint32_t remaining;
     };
-    const SCase cases[] = {{10, 0, 10}, {10, 9, 10}, {10, 10, 9}, {10, 100, 0},
-                           {10, 250, 0}, {0, 0, 0},   {UINT32_MAX, 0, UINT32_MAX}, {1, UINT32_MAX, 0}};
+    const SCase cases[] = {
+        {10, 0, 10},       {10, 9, 10}, {10, 10, 9}, {10, 100, 0}, {10, 250, 0}, {0, 0, 0}, {UINT32_MAX, 0, UINT32_MAX},
+        {1, UINT32_MAX, 0}};
     for (const SCase& c : cases)
         EXPECT_EQ(RemainingSeconds(c.runTime, c.elapsedTicks), c.remaining) << c.runTime << " " << c.elapsedTicks;
 
@@ -392,10 +396,10 @@ TEST_F(TriggerTest, OnceTestWiringTable)
          &m_queue, 4, nullptr},
         {"aps", ppApsParamMeasure[0], ppApsStatusTrigStart[0], ppApsStatusTrigStop[0], ppApsTrigger1[0], &m_queue, 5,
          nullptr},
-        {"rtd", ppRtdParamMeasure[0], ppRtdStatusTrigStart[0], ppRtdStatusTrigStop[0], ppRtdTrigger1[0], &m_rtdQueue,
-         0, nullptr},
-        {"rtd cal", ppRtdCalParamMeasure[0], ppRtdCalStatusTrigStart[0], ppRtdCalStatusTrigStop[0],
-         ppRtdCalTrigger1[0], &m_rtdQueue, 1, nullptr},
+        {"rtd", ppRtdParamMeasure[0], ppRtdStatusTrigStart[0], ppRtdStatusTrigStop[0], ppRtdTrigger1[0], &m_rtdQueue, 0,
+         nullptr},
+        {"rtd cal", ppRtdCalParamMeasure[0], ppRtdCalStatusTrigStart[0], ppRtdCalStatusTrigStop[0], ppRtdCalTrigger1[0],
+         &m_rtdQueue, 1, nullptr},
         {"supp scan", ppParamIsdnSuppScanMeasure[0], ppSuppScanStatusTrigStart[0], ppSuppScanStatusTrigStop[0],
          ppSuppScanTrigger1[0], &m_isdnQueue, 0, nullptr},
         {"multi call", ppParamIsdnMultiCallMeasure[0], ppMultiCallStatusTrigStart[0], ppMultiCallStatusTrigStop[0],

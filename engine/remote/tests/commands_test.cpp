@@ -261,7 +261,8 @@ TEST_F(RemoteObjects, ByteArrayTextIsPaddedCutAndReadBackBelow128)
     text.Write(0, 0x89, 0);
     text.Write(1, 0x7F, 0);
     manager0.Execute(0);
-    EXPECT_EQ(Ask([&] { get.Query(&writer); }), "\"\x7f" "23456789abcdef\";");
+    EXPECT_EQ(Ask([&] { get.Query(&writer); }), "\"\x7f"
+                                                "23456789abcdef\";");
 }
 
 TEST_F(RemoteObjects, DateTimeNormalisesAndRefusesWhatCannotBeStored)
@@ -475,4 +476,4 @@ TEST_F(RemoteObjects, ResultArrayQueriesAnswerNaNUntilValidAndUnsuppressed)
     EXPECT_FALSE(processor.ProcessEnd(true));
 }
 
-} // namespace
+}  // namespace

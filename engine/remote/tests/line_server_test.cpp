@@ -291,10 +291,8 @@ INSTANTIATE_TEST_SUITE_P(Lists, LineServerPeers,
                                            PeerCase{"10.0.0.0/8, 127.0.0.0/8", true, true},
                                            PeerCase{"0.0.0.0/0", true, true},
                                            PeerCase{"10.0.0.0/8,192.168.1.7", true, false},
-                                           PeerCase{"127.0.0.2", true, false},
-                                           PeerCase{"127.0.0.1/33", false, false},
-                                           PeerCase{"300.1.1.1", false, false},
-                                           PeerCase{"127.0.0.1/", false, false}));
+                                           PeerCase{"127.0.0.2", true, false}, PeerCase{"127.0.0.1/33", false, false},
+                                           PeerCase{"300.1.1.1", false, false}, PeerCase{"127.0.0.1/", false, false}));
 
 TEST_F(LineServer, SettingsComeFromTheEnvironmentAndTheBindAddressIsUsed)
 {
@@ -324,4 +322,4 @@ TEST(LineServerWriter, WritesWithoutAConnectionAreDropped)
     server.getWriter()->Write(std::string("dropped"));
 }
 
-} // namespace
+}  // namespace

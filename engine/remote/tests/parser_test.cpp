@@ -18,7 +18,8 @@ namespace {
 using Lines = std::vector<std::string>;
 
 // Test names carry the case's text; control and non-ASCII bytes as \xNN.
-std::string Printable(const char* text) {
+std::string Printable(const char* text)
+{
     std::string out;
     for (const char* p = text; *p; ++p) {
         const unsigned char c = static_cast<unsigned char>(*p);
@@ -38,7 +39,8 @@ std::string Printable(const char* text) {
 // both instances, except the rows the engine leaves without an object.
 class ParserTest : public ::testing::Test {
 protected:
-    ParserTest() : m_processor(nullptr, nullptr, nullptr, nullptr, 513, 501) {
+    ParserTest() : m_processor(nullptr, nullptr, nullptr, nullptr, 513, 501)
+    {
         nCurrentPort = 0;
         for (int instance = 0; instance < 2; ++instance) {
             for (int number = 0; number < 513; ++number) {
@@ -55,16 +57,19 @@ protected:
     ~ParserTest() override { nCurrentPort = 0; }
 
     // Runs one line; the replies and the calls it made are kept for checking.
-    bool Line(const char* line) {
+    bool Line(const char* line)
+    {
         m_writer.lines.clear();
         m_log.clear();
         return m_processor.processLine(line, &m_writer);
     }
 
-    CRecordingCommand* Command(int instance, int number) {
+    CRecordingCommand* Command(int instance, int number)
+    {
         return static_cast<CRecordingCommand*>(m_processor.GetCommand(instance, number));
     }
-    CRecordingQuery* Query(int instance, int number) {
+    CRecordingQuery* Query(int instance, int number)
+    {
         return static_cast<CRecordingQuery*>(m_processor.GetQuery(instance, number));
     }
 
@@ -84,13 +89,15 @@ struct SLineCase {
     Lines calls;    // the objects called, in order
 };
 
-void PrintTo(const SLineCase& c, std::ostream* os) {
+void PrintTo(const SLineCase& c, std::ostream* os)
+{
     *os << Printable(c.line);
 }
 
 class ParserLines : public ParserTest, public ::testing::WithParamInterface<SLineCase> {};
 
-TEST_P(ParserLines, RepliesAndCalls) {
+TEST_P(ParserLines, RepliesAndCalls)
+{
     const SLineCase& c = GetParam();
     EXPECT_EQ(Line(c.line), c.ok) << c.line;
     EXPECT_EQ(m_writer.lines, c.replies) << c.line;
@@ -117,7 +124,8 @@ const SLineCase kLineCases[] = {
     // Only one prefix stands before a command.
     {"::1::2:START;", false, {"syntax error, unexpected ':'"}, {}},
     // Later commands are not looked at; earlier ones stay done.
-    {":START;:XYZ;:STOP;", false,
+    {":START;:XYZ;:STOP;",
+     false,
      {"invalid character", "invalid character", "invalid character", "syntax error, unexpected ';'"},
      {"C2@0()"}},
     // Invalid characters alone do not fail a line.
@@ -144,7 +152,9 @@ INSTANTIATE_TEST_SUITE_P(Table, ParserLines, ::testing::ValuesIn(kLineCases));
 
 const SLineCase kCallCases[] = {
     {":tx:sdh:rate stm16;", true, {}, {"C100@0(2u)"}},
-    {":SONET TRUE;:SONET FALSE;:SONET 1;:SONET 0;", true, {},
+    {":SONET TRUE;:SONET FALSE;:SONET 1;:SONET 0;",
+     true,
+     {},
      {"C35@0(true)", "C35@0(false)", "C35@0(true)", "C35@0(false)"}},
     {":TX:JIT:FREQ 1.5;:TX:JIT:FREQ -2.25;", true, {}, {"C106@0(1.5f)", "C106@0(-2.25f)"}},
     {":CONFIG:SAVE \"a;b\";:CONFIG:LOAD \"\";", true, {}, {"C1@0(\"a;b\")", "C0@0(\"\")"}},
@@ -164,8 +174,7 @@ const SLineCase kCallCases[] = {
     // Rows with several calls make them in order.
     {":TRIG CONT;", true, {}, {"C18@0(0u)"}},
     {":TRIG TIMED,10,MIN;", true, {}, {"C18@0(1u)", "C19@0(10u,1u)"}},
-    {":TRIG AUTO,2024/1/31/23:59:0,1,HR;", true, {},
-     {"C18@0(2u)", "C20@0(2024u,1u,31u,23u,59u,0u)", "C19@0(1u,2u)"}},
+    {":TRIG AUTO,2024/1/31/23:59:0,1,HR;", true, {}, {"C18@0(2u)", "C20@0(2024u,1u,31u,23u,59u,0u)", "C19@0(1u,2u)"}},
     // Replies come in the order of the queries.
     {":SONET?;:TRIG?;:VER?;", true, {"Q24@0();", "Q16@0();", "Q0@0();"}, {"Q24@0()", "Q16@0()", "Q0@0()"}},
     // A number that would wrap round onto a small code stays out of range.
@@ -174,7 +183,8 @@ const SLineCase kCallCases[] = {
 
 class ParserCalls : public ParserTest, public ::testing::WithParamInterface<SLineCase> {};
 
-TEST_P(ParserCalls, ArgumentsInOrder) {
+TEST_P(ParserCalls, ArgumentsInOrder)
+{
     const SLineCase& c = GetParam();
     EXPECT_EQ(Line(c.line), c.ok) << c.line;
     EXPECT_EQ(m_writer.lines, c.replies) << c.line;
@@ -183,7 +193,8 @@ TEST_P(ParserCalls, ArgumentsInOrder) {
 
 INSTANTIATE_TEST_SUITE_P(Table, ParserCalls, ::testing::ValuesIn(kCallCases));
 
-TEST_F(ParserTest, CommandResultIsIgnored) {
+TEST_F(ParserTest, CommandResultIsIgnored)
+{
     m_commands.clear();
     m_queries.clear();
     CRecordingCommand refusing(&m_processor, 0, TestBranch::kCommandSonet, &m_log, false);
@@ -192,7 +203,8 @@ TEST_F(ParserTest, CommandResultIsIgnored) {
     EXPECT_EQ(m_log, (Lines{"C35@0(true)", "C2@0()"}));
 }
 
-TEST_F(ParserTest, UnmatchedFormChangesNothingAndTheLineGoesOn) {
+TEST_F(ParserTest, UnmatchedFormChangesNothingAndTheLineGoesOn)
+{
     m_commands.clear();
     CRemoteCommand base(&m_processor, 0, TestBranch::kCommandSonet);
     CRecordingCommand start(&m_processor, 0, TestBranch::kCommandStart, &m_log);
@@ -202,7 +214,8 @@ TEST_F(ParserTest, UnmatchedFormChangesNothingAndTheLineGoesOn) {
     EXPECT_EQ(m_log, (Lines{"C2@0()"}));
 }
 
-TEST_F(ParserTest, ResultAddThatFailsAbandonsTheLine) {
+TEST_F(ParserTest, ResultAddThatFailsAbandonsTheLine)
+{
     m_commands.clear();
     CRecordingCommand add(&m_processor, 0, TestBranch::kCommandResultAdd, &m_log, false);
     CRecordingCommand start(&m_processor, 0, TestBranch::kCommandStart, &m_log);
@@ -213,7 +226,8 @@ TEST_F(ParserTest, ResultAddThatFailsAbandonsTheLine) {
     EXPECT_TRUE(m_writer.lines.empty());
 }
 
-TEST_F(ParserTest, ObjectThatFailsTheLineStopsIt) {
+TEST_F(ParserTest, ObjectThatFailsTheLineStopsIt)
+{
     Query(0, TestBranch::kFtflUser)->FailLine(true);
     EXPECT_FALSE(Line(":VER?;:TX:OTU:FTFL:BACK:USER 99?;:START;"));
     EXPECT_EQ(m_writer.lines, (Lines{"Q0@0();"}));
@@ -228,7 +242,8 @@ TEST_F(ParserTest, ObjectThatFailsTheLineStopsIt) {
 
 // ---- Port prefix -----------------------------------------------------------
 
-TEST_F(ParserTest, PortPrefixHoldsAcrossCommandsAndLines) {
+TEST_F(ParserTest, PortPrefixHoldsAcrossCommandsAndLines)
+{
     EXPECT_TRUE(Line("::2:RX:SDH:RATE?;"));
     EXPECT_EQ(m_log, (Lines{"Q101@1()"}));
     EXPECT_TRUE(Line(":RX:SDH:RATE?;"));
@@ -241,12 +256,14 @@ TEST_F(ParserTest, PortPrefixHoldsAcrossCommandsAndLines) {
     EXPECT_EQ(nCurrentPort, 0);
 }
 
-TEST_F(ParserTest, ErrorLogRowsAlwaysAddressInstanceZero) {
+TEST_F(ParserTest, ErrorLogRowsAlwaysAddressInstanceZero)
+{
     EXPECT_TRUE(Line("::2:ERROR:LOG?;:ERROR:LOG:COUNT?;:VER?;"));
     EXPECT_EQ(m_log, (Lines{"Q10@0()", "Q11@0()", "Q0@1()"}));
 }
 
-TEST_F(ParserTest, RowWithoutObjectOnTheSelectedInstanceFails) {
+TEST_F(ParserTest, RowWithoutObjectOnTheSelectedInstanceFails)
+{
     m_processor.UnregisterQuery(1, TestBranch::kQueryVersion);
     EXPECT_TRUE(Line(":VER?;"));
     EXPECT_FALSE(Line("::2:VER?;"));
@@ -257,13 +274,14 @@ TEST_F(ParserTest, RowWithoutObjectOnTheSelectedInstanceFails) {
 
 struct SFormCase {
     const char* form;
-    const char* row;   // the keyword after :JUMP: that selects the form's row
+    const char* row;  // the keyword after :JUMP: that selects the form's row
     const char* text;
-    int index;         // the form's row, command kFormBase + index
+    int index;  // the form's row, command kFormBase + index
     uint32_t code;
 };
 
-void PrintTo(const SFormCase& c, std::ostream* os) {
+void PrintTo(const SFormCase& c, std::ostream* os)
+{
     *os << c.form << " " << c.text;
 }
 
@@ -761,12 +779,13 @@ const SFormCase kFormCases[] = {
 
 class ParserForms : public ParserTest, public ::testing::WithParamInterface<SFormCase> {};
 
-TEST_P(ParserForms, PassesItsCode) {
+TEST_P(ParserForms, PassesItsCode)
+{
     const SFormCase& c = GetParam();
     const std::string line = std::string(":JUMP:") + c.row + " " + c.text + ";";
     EXPECT_TRUE(Line(line.c_str())) << c.form << " " << c.text;
-    EXPECT_EQ(m_log, (Lines{"C" + std::to_string(TestBranch::kFormBase + c.index) + "@0(" +
-                            std::to_string(c.code) + "u)"}))
+    EXPECT_EQ(m_log,
+              (Lines{"C" + std::to_string(TestBranch::kFormBase + c.index) + "@0(" + std::to_string(c.code) + "u)"}))
         << c.form << " " << c.text;
     EXPECT_TRUE(m_writer.lines.empty()) << c.form << " " << c.text;
 }
@@ -777,7 +796,8 @@ INSTANTIATE_TEST_SUITE_P(Table, ParserForms, ::testing::ValuesIn(kFormCases));
 
 // The engine's own grammar: the frame and the processor's commands, with no
 // command table yet.
-TEST(EngineLanguage, FrameAndProcessorCommands) {
+TEST(EngineLanguage, FrameAndProcessorCommands)
+{
     COrsaRemoteProcessor processor(nullptr, nullptr, nullptr, nullptr, 513, 501);
     CCollectingWriter writer;
     EXPECT_TRUE(processor.processLine("", &writer));
@@ -794,7 +814,8 @@ TEST(EngineLanguage, FrameAndProcessorCommands) {
     EXPECT_TRUE(processor.ShouldQuit());
 }
 
-TEST_F(ParserTest, QuitCallsTheProcessor) {
+TEST_F(ParserTest, QuitCallsTheProcessor)
+{
     EXPECT_FALSE(m_processor.ShouldQuit());
     EXPECT_TRUE(Line(":quit;"));
     EXPECT_TRUE(m_processor.ShouldQuit());

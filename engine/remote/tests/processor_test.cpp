@@ -28,7 +28,8 @@ public:
 
 class CCountingExecutable : public CExecutable {
 public:
-    bool Execute() override {
+    bool Execute() override
+    {
         ++runs;
         return true;
     }
@@ -39,7 +40,9 @@ public:
 class CTransactionProbe : public CRemoteQuery {
 public:
     CTransactionProbe(CRemoteProcessor* processor, int instance, int number, CParamManager* manager)
-        : CRemoteQuery(processor, instance, number), m_pManager(manager) {}
+        : CRemoteQuery(processor, instance, number), m_pManager(manager)
+    {
+    }
     using CRemoteQuery::Query;
     void Query(CRemoteWriter* writer) override { writer->Write(m_pManager->InTransaction(0) ? "open;" : "closed;"); }
 
@@ -51,11 +54,11 @@ private:
 // first two, so that STM16 (code 2) is refused by the vote.
 struct SInstance {
     SInstance(CRemoteProcessor* processor, int instance, CErrorLogger* logger)
-        : manager(nullptr, logger),
-          txRate(&manager, 4, "TX:SDH:RATE", nullptr, nullptr, 0),
+        : manager(nullptr, logger), txRate(&manager, 4, "TX:SDH:RATE", nullptr, nullptr, 0),
           rxRate(&manager, 2, "RX:SDH:RATE", nullptr, nullptr, 0),
           txCommand(processor, instance, TestBranch::kTxSdhRate, &txRate),
-          rxCommand(processor, instance, TestBranch::kRxSdhRate, &rxRate) {
+          rxCommand(processor, instance, TestBranch::kRxSdhRate, &rxRate)
+    {
         txRate.Register(&txExecutable);
     }
     ~SInstance() { txRate.Unregister(&txExecutable); }
@@ -71,21 +74,21 @@ struct SInstance {
 class ProcessorTest : public ::testing::Test {
 protected:
     ProcessorTest()
-        : m_quit(1),
-          m_processor(&m_logger, m_managers, m_queues, &m_quit, 513, 501),
-          m_a(&m_processor, 0, &m_logger),
-          m_b(&m_processor, 1, &m_logger),
-          m_probeA(&m_processor, 0, TestBranch::kTxSdhRate, &m_a.manager),
-          m_probeB(&m_processor, 1, TestBranch::kTxSdhRate, &m_b.manager) {
+        : m_quit(1), m_processor(&m_logger, m_managers, m_queues, &m_quit, 513, 501), m_a(&m_processor, 0, &m_logger),
+          m_b(&m_processor, 1, &m_logger), m_probeA(&m_processor, 0, TestBranch::kTxSdhRate, &m_a.manager),
+          m_probeB(&m_processor, 1, TestBranch::kTxSdhRate, &m_b.manager)
+    {
         nCurrentPort = 0;
         m_processor.RegisterClient(&m_client);
     }
-    ~ProcessorTest() override {
+    ~ProcessorTest() override
+    {
         m_processor.UnregisterClient(&m_client);
         nCurrentPort = 0;
     }
 
-    bool Line(const char* line) {
+    bool Line(const char* line)
+    {
         m_writer.lines.clear();
         return m_processor.processLine(line, &m_writer);
     }
@@ -106,13 +109,15 @@ protected:
     CCountingClient m_client;
     CCollectingWriter m_writer;
 
-    void SetUp() override {
+    void SetUp() override
+    {
         m_managers[0] = &m_a.manager;
         m_managers[1] = &m_b.manager;
     }
 };
 
-TEST_F(ProcessorTest, SecondWriteRefusedRollsBackTheFirst) {
+TEST_F(ProcessorTest, SecondWriteRefusedRollsBackTheFirst)
+{
     EXPECT_FALSE(Line(":TX:SDH:RATE STM4;:RX:SDH:RATE STM16;"));
     EXPECT_EQ(m_a.txRate.Read(0), 0);
     EXPECT_EQ(m_a.rxRate.Read(0), 0);
@@ -130,13 +135,15 @@ TEST_F(ProcessorTest, SecondWriteRefusedRollsBackTheFirst) {
     EXPECT_EQ(m_client.updates, 1);
 }
 
-TEST_F(ProcessorTest, LastOfTwoWritesToOneParameterIsVoted) {
+TEST_F(ProcessorTest, LastOfTwoWritesToOneParameterIsVoted)
+{
     EXPECT_TRUE(Line(":RX:SDH:RATE STM16;:RX:SDH:RATE STM4;"));
     EXPECT_EQ(m_a.rxRate.Read(0), 1);
     EXPECT_EQ(m_client.updates, 1);
 }
 
-TEST_F(ProcessorTest, InstancesAreSeparateTransactions) {
+TEST_F(ProcessorTest, InstancesAreSeparateTransactions)
+{
     // Instance 0 passes and stays in force although instance 1 is refused.
     EXPECT_FALSE(Line("::1:TX:SDH:RATE STM4;::2:TX:SDH:RATE STM16;:RX:SDH:RATE STM16;"));
     EXPECT_EQ(m_a.txRate.Read(0), 1);
@@ -152,7 +159,8 @@ TEST_F(ProcessorTest, InstancesAreSeparateTransactions) {
     EXPECT_EQ(m_client.updates, 3);
 }
 
-TEST_F(ProcessorTest, RefusalOnInstanceZeroRollsBackInstanceOneUnvoted) {
+TEST_F(ProcessorTest, RefusalOnInstanceZeroRollsBackInstanceOneUnvoted)
+{
     EXPECT_FALSE(Line("::2:TX:SDH:RATE STM4;:RX:SDH:RATE STM16;::1:RX:SDH:RATE STM16;"));
     EXPECT_EQ(m_b.txRate.Read(0), 0);
     // Only instance 0 was voted.
@@ -161,7 +169,8 @@ TEST_F(ProcessorTest, RefusalOnInstanceZeroRollsBackInstanceOneUnvoted) {
     EXPECT_FALSE(m_b.manager.InTransaction(0));
 }
 
-TEST_F(ProcessorTest, SyntaxErrorAfterWritesLeavesThemUnchanged) {
+TEST_F(ProcessorTest, SyntaxErrorAfterWritesLeavesThemUnchanged)
+{
     EXPECT_FALSE(Line(":TX:SDH:RATE STM4;::2:TX:SDH:RATE STM4;:XYZ;"));
     EXPECT_EQ(m_a.txRate.Read(0), 0);
     EXPECT_EQ(m_b.txRate.Read(0), 0);
@@ -171,7 +180,8 @@ TEST_F(ProcessorTest, SyntaxErrorAfterWritesLeavesThemUnchanged) {
     EXPECT_FALSE(m_b.manager.InTransaction(0));
 }
 
-TEST_F(ProcessorTest, TransactionStaysOpenUntilTheLineEnds) {
+TEST_F(ProcessorTest, TransactionStaysOpenUntilTheLineEnds)
+{
     // Queries alone open nothing.
     EXPECT_TRUE(Line(":TX:SDH:RATE?;"));
     EXPECT_EQ(m_writer.lines, std::vector<std::string>{"closed;"});
@@ -182,7 +192,8 @@ TEST_F(ProcessorTest, TransactionStaysOpenUntilTheLineEnds) {
     EXPECT_FALSE(m_a.manager.InTransaction(0));
 }
 
-TEST_F(ProcessorTest, ObjectFailingTheLineRollsItBack) {
+TEST_F(ProcessorTest, ObjectFailingTheLineRollsItBack)
+{
     m_processor.UnregisterQuery(0, TestBranch::kFtflUser);
     std::vector<std::string> log;
     CRecordingQuery failing(&m_processor, 0, TestBranch::kFtflUser, &log);
@@ -193,7 +204,8 @@ TEST_F(ProcessorTest, ObjectFailingTheLineRollsItBack) {
     EXPECT_EQ(m_client.updates, 0);
 }
 
-TEST_F(ProcessorTest, ProcessEndFalseRollsBackBothWithoutVote) {
+TEST_F(ProcessorTest, ProcessEndFalseRollsBackBothWithoutVote)
+{
     m_processor.Writing(0);
     m_a.rxRate.Write(2, 0);
     m_processor.Writing(1);
@@ -209,7 +221,8 @@ TEST_F(ProcessorTest, ProcessEndFalseRollsBackBothWithoutVote) {
     EXPECT_FALSE(m_a.manager.InTransaction(0));
 }
 
-TEST_F(ProcessorTest, ResetReturnsTheSelectedInstanceToItsStart) {
+TEST_F(ProcessorTest, ResetReturnsTheSelectedInstanceToItsStart)
+{
     CBoolParameter running(&m_b.manager, nullptr, nullptr, false);
     CBoolStatusEvent start(&m_queueB, 0, &running, true, 0);
     start.FireEvent();
@@ -224,7 +237,8 @@ TEST_F(ProcessorTest, ResetReturnsTheSelectedInstanceToItsStart) {
     EXPECT_EQ(m_a.txRate.Read(0), 1);
 }
 
-TEST_F(ProcessorTest, QuitReleasesTheSemaphoreTakenAtConstruction) {
+TEST_F(ProcessorTest, QuitReleasesTheSemaphoreTakenAtConstruction)
+{
     EXPECT_EQ(m_quit.getValue(), 0);
     EXPECT_FALSE(m_processor.ShouldQuit());
     EXPECT_TRUE(Line(":QUIT;"));
@@ -232,7 +246,8 @@ TEST_F(ProcessorTest, QuitReleasesTheSemaphoreTakenAtConstruction) {
     EXPECT_EQ(m_quit.getValue(), 1);
 }
 
-TEST(RemoteProcessor, BaseKnowsOnlyQuit) {
+TEST(RemoteProcessor, BaseKnowsOnlyQuit)
+{
     COSSemaphore quit(1);
     CRemoteProcessor processor(nullptr, nullptr, nullptr, &quit, 513, 501);
     CCollectingWriter writer;
@@ -245,7 +260,8 @@ TEST(RemoteProcessor, BaseKnowsOnlyQuit) {
     EXPECT_TRUE(writer.lines.empty());
 }
 
-TEST(RemoteProcessor, TablesPerInstanceAndNumberSpace) {
+TEST(RemoteProcessor, TablesPerInstanceAndNumberSpace)
+{
     CRemoteProcessor processor(nullptr, nullptr, nullptr, nullptr, 513, 501);
     std::vector<std::string> log;
     CRecordingCommand command(&processor, 0, 3, &log);
@@ -272,7 +288,8 @@ TEST(RemoteProcessor, TablesPerInstanceAndNumberSpace) {
     EXPECT_EQ(processor.GetCommand(0, 3), nullptr);
 }
 
-TEST(RemoteProcessor, UnregisterClientLeavesAnotherInPlace) {
+TEST(RemoteProcessor, UnregisterClientLeavesAnotherInPlace)
+{
     CCountingClient registered;
     CCountingClient other;
     CParamManager manager(nullptr, nullptr);

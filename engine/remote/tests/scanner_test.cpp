@@ -29,10 +29,10 @@ private:
     std::vector<std::string>* m_pEvents;
 };
 
-std::string Describe(int code, const CRemoteValue& value) {
+std::string Describe(int code, const CRemoteValue& value)
+{
     switch (code) {
-    case Token::NUMBER:
-        return "number " + std::to_string(value.number);
+    case Token::NUMBER: return "number " + std::to_string(value.number);
     case Token::FLOAT: {
         char text[32];
         std::snprintf(text, sizeof text, "float %g", static_cast<double>(value.real));
@@ -43,8 +43,7 @@ std::string Describe(int code, const CRemoteValue& value) {
         delete value.text;
         return text;
     }
-    default:
-        break;
+    default: break;
     }
     if (code < 256) {
         return std::string("'") + static_cast<char>(code) + "'";
@@ -55,7 +54,8 @@ std::string Describe(int code, const CRemoteValue& value) {
 
 // Every token of the text up to the end of the line, and the reports between
 // them, joined by "|".
-std::string Scan(const char* text) {
+std::string Scan(const char* text)
+{
     COrsaRemoteProcessor processor(nullptr, nullptr, nullptr, nullptr, 513, 501);
     std::vector<std::string> events;
     CEventWriter writer(&events);
@@ -83,7 +83,8 @@ struct SScanCase {
 };
 
 // Test names carry the case's text; control and non-ASCII bytes as \xNN.
-std::string Printable(const char* text) {
+std::string Printable(const char* text)
+{
     std::string out;
     for (const char* p = text; *p; ++p) {
         const unsigned char c = static_cast<unsigned char>(*p);
@@ -98,13 +99,15 @@ std::string Printable(const char* text) {
     return out;
 }
 
-void PrintTo(const SScanCase& c, std::ostream* os) {
+void PrintTo(const SScanCase& c, std::ostream* os)
+{
     *os << Printable(c.text);
 }
 
 class ScannerCases : public ::testing::TestWithParam<SScanCase> {};
 
-TEST_P(ScannerCases, Tokens) {
+TEST_P(ScannerCases, Tokens)
+{
     const SScanCase& c = GetParam();
     EXPECT_EQ(Scan(c.text), c.tokens) << "text: " << c.text;
 }
@@ -163,7 +166,8 @@ const SScanCase kCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Table, ScannerCases, ::testing::ValuesIn(kCases));
 
-TEST(Scanner, KeepsItsOwnCopyOfTheLine) {
+TEST(Scanner, KeepsItsOwnCopyOfTheLine)
+{
     COrsaRemoteProcessor processor(nullptr, nullptr, nullptr, nullptr, 513, 501);
     std::vector<std::string> events;
     CEventWriter writer(&events);
@@ -179,7 +183,8 @@ TEST(Scanner, KeepsItsOwnCopyOfTheLine) {
     EXPECT_TRUE(events.empty());
 }
 
-TEST(Scanner, WithoutALineGivesTheEnd) {
+TEST(Scanner, WithoutALineGivesTheEnd)
+{
     COrsaRemoteProcessor processor(nullptr, nullptr, nullptr, nullptr, 513, 501);
     CRemoteValue value{};
     CRemoteLocation location;

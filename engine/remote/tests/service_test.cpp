@@ -134,9 +134,9 @@ TEST_F(Service, NamesOutsideTheModuleDirectoryAreRefusedAndNothingIsWritten)
     Set(1, 5);
 
     const std::string absolute = outside / "abs";
-    for (const std::string& name : {std::string(""), std::string("/etc/passwd"), std::string("../escape"),
-                                    std::string("a/../../escape"), std::string(".."), std::string("out/new"),
-                                    std::string("out/victim"), std::string("missing/new"), absolute}) {
+    for (const std::string& name :
+         {std::string(""), std::string("/etc/passwd"), std::string("../escape"), std::string("a/../../escape"),
+          std::string(".."), std::string("out/new"), std::string("out/victim"), std::string("missing/new"), absolute}) {
         logger.Clear();
         EXPECT_FALSE(save.Command(Quoted(name))) << name;
         EXPECT_FALSE(EndLine()) << "a refused name fails the line: " << name;
@@ -150,8 +150,8 @@ TEST_F(Service, NamesOutsideTheModuleDirectoryAreRefusedAndNothingIsWritten)
     EXPECT_EQ(level.Read(0), 1);
 
     // Result sets: the directory must lie below the module directory.
-    for (const std::string& name : {std::string("setlink"), std::string("out/set"), std::string("."),
-                                    std::string("../") + "x", outside.path()}) {
+    for (const std::string& name :
+         {std::string("setlink"), std::string("out/set"), std::string("."), std::string("../") + "x", outside.path()}) {
         EXPECT_FALSE(saveSet.Command(Quoted(name))) << name;
         EXPECT_FALSE(EndLine()) << name;
         EXPECT_FALSE(loadSet.Command(Quoted(name))) << name;
@@ -538,4 +538,4 @@ TEST(ServicePath, DefaultModuleDirectoryIsUnderTheRootPrefix)
     EXPECT_EQ(GetRemoteModuleDirectory(), std::string(kesta_fakeroot) + "/home/2g5");
 }
 
-} // namespace
+}  // namespace

@@ -23,8 +23,8 @@ using usbsim::ELogOp;
 constexpr uint16_t kComparator = 0x0060;  // DacReadReg, bit 0
 constexpr uint16_t kCalReg = 0x0060;      // CalEn is bit 3 of the write side
 constexpr uint16_t kDacAddr = 0x0062;
-constexpr uint16_t kDacData = 0x0063;     // 16 bits, low byte first
-constexpr uint16_t kDacEnable = 0x0065;   // Dac1We is bit 0
+constexpr uint16_t kDacData = 0x0063;    // 16 bits, low byte first
+constexpr uint16_t kDacEnable = 0x0065;  // Dac1We is bit 0
 
 class DacSearch : public ::testing::Test {
 protected:
@@ -142,7 +142,8 @@ TEST_F(DacSearch, WriteBackGoesAddressByAddress)
         const size_t i = 1 + 3 * static_cast<size_t>(a);
         EXPECT_EQ(seen[i], std::make_pair(kDacAddr, static_cast<uint32_t>(a)));
         EXPECT_EQ(seen[i + 1], std::make_pair(kDacData, static_cast<uint32_t>(table[a] & 0xFF)));
-        EXPECT_EQ(seen[i + 2], std::make_pair(static_cast<uint16_t>(kDacData + 1), static_cast<uint32_t>(table[a] >> 8)));
+        EXPECT_EQ(seen[i + 2],
+                  std::make_pair(static_cast<uint16_t>(kDacData + 1), static_cast<uint32_t>(table[a] >> 8)));
     }
     EXPECT_TRUE(Ops(ELogOp::Read, kComparator).empty());
     EXPECT_EQ(Written(kCalReg) & 0x08, 0);

@@ -9,24 +9,32 @@
 
 namespace kit {
 
-const char* fileExtension(const char* path) {
-    if (!path) return "";
+const char* fileExtension(const char* path)
+{
+    if (!path)
+        return "";
     const char* slash = std::strrchr(path, '/');
     const char* base = slash ? slash + 1 : path;
     const char* dot = std::strrchr(base, '.');
     return dot && dot != base ? dot + 1 : "";
 }
 
-bool extensionIs(const char* ext, const char* want) { return strcasecmp(ext, want) == 0; }
+bool extensionIs(const char* ext, const char* want)
+{
+    return strcasecmp(ext, want) == 0;
+}
 
 }  // namespace kit
 
 using namespace kit;
 
-extern "C" int LoadBitmapFromFile(HDC, PBITMAP pBitmap, const char* spFileName) {
-    if (!pBitmap) return ERR_BMP_LOAD;
+extern "C" int LoadBitmapFromFile(HDC, PBITMAP pBitmap, const char* spFileName)
+{
+    if (!pBitmap)
+        return ERR_BMP_LOAD;
     std::memset(pBitmap, 0, sizeof *pBitmap);
-    if (!spFileName) return ERR_BMP_CANT_READ;
+    if (!spFileName)
+        return ERR_BMP_CANT_READ;
     const char* ext = fileExtension(spFileName);
     int (*decode)(FILE*, CDecoded&) = nullptr;
     if (extensionIs(ext, "png"))
@@ -37,11 +45,13 @@ extern "C" int LoadBitmapFromFile(HDC, PBITMAP pBitmap, const char* spFileName) 
         return ERR_BMP_UNKNOWN_TYPE;
 
     FILE* fp = std::fopen(spFileName, "rbe");
-    if (!fp) return ERR_BMP_CANT_READ;
+    if (!fp)
+        return ERR_BMP_CANT_READ;
     CDecoded img;
     int rc = decode(fp, img);
     std::fclose(fp);
-    if (rc != ERR_BMP_OK) return rc;
+    if (rc != ERR_BMP_OK)
+        return rc;
     pBitmap->bmType = BMP_TYPE_NORMAL;
     pBitmap->bmBitsPerPixel = 16;
     pBitmap->bmBytesPerPixel = 2;
@@ -52,8 +62,10 @@ extern "C" int LoadBitmapFromFile(HDC, PBITMAP pBitmap, const char* spFileName) 
     return ERR_BMP_OK;
 }
 
-extern "C" void UnloadBitmap(PBITMAP pBitmap) {
-    if (!pBitmap) return;
+extern "C" void UnloadBitmap(PBITMAP pBitmap)
+{
+    if (!pBitmap)
+        return;
     std::free(pBitmap->bmBits);
     std::memset(pBitmap, 0, sizeof *pBitmap);
 }

@@ -5,11 +5,10 @@
 
 namespace kit {
 
-bool rgbFromPixel(int depth, uint32_t p, uint8_t& r, uint8_t& g, uint8_t& b) {
+bool rgbFromPixel(int depth, uint32_t p, uint8_t& r, uint8_t& g, uint8_t& b)
+{
     switch (depth) {
-    case 16:
-        rgbFrom565(p, r, g, b);
-        return true;
+    case 16: rgbFrom565(p, r, g, b); return true;
     case 15:
         r = static_cast<uint8_t>((((p >> 10) & 0x1F) << 3) | 0x07);
         g = static_cast<uint8_t>((((p >> 5) & 0x1F) << 3) | 0x07);
@@ -21,8 +20,7 @@ bool rgbFromPixel(int depth, uint32_t p, uint8_t& r, uint8_t& g, uint8_t& b) {
         g = static_cast<uint8_t>((p >> 8) & 0xFF);
         b = static_cast<uint8_t>(p & 0xFF);
         return true;
-    default:
-        return false;
+    default: return false;
     }
 }
 
@@ -51,19 +49,31 @@ extern "C" const gal_pixel SysPixelIndex[SYSPIXEL_ITEMS] = {
     0x0000,  // black
 };
 
-extern "C" gal_pixel RGBA2Pixel(HDC, BYTE r, BYTE g, BYTE b, BYTE) { return rgbTo565(r, g, b); }
-
-extern "C" gal_pixel RGB2Pixel(HDC, BYTE r, BYTE g, BYTE b) { return rgbTo565(r, g, b); }
-
-extern "C" void Pixel2RGBA(HDC, gal_pixel pixel, BYTE* r, BYTE* g, BYTE* b, BYTE* a) {
-    uint8_t rr, gg, bb;
-    rgbFrom565(pixel, rr, gg, bb);
-    if (r) *r = rr;
-    if (g) *g = gg;
-    if (b) *b = bb;
-    if (a) *a = 255;
+extern "C" gal_pixel RGBA2Pixel(HDC, BYTE r, BYTE g, BYTE b, BYTE)
+{
+    return rgbTo565(r, g, b);
 }
 
-extern "C" void Pixel2RGB(HDC hdc, gal_pixel pixel, BYTE* r, BYTE* g, BYTE* b) {
+extern "C" gal_pixel RGB2Pixel(HDC, BYTE r, BYTE g, BYTE b)
+{
+    return rgbTo565(r, g, b);
+}
+
+extern "C" void Pixel2RGBA(HDC, gal_pixel pixel, BYTE* r, BYTE* g, BYTE* b, BYTE* a)
+{
+    uint8_t rr, gg, bb;
+    rgbFrom565(pixel, rr, gg, bb);
+    if (r)
+        *r = rr;
+    if (g)
+        *g = gg;
+    if (b)
+        *b = bb;
+    if (a)
+        *a = 255;
+}
+
+extern "C" void Pixel2RGB(HDC hdc, gal_pixel pixel, BYTE* r, BYTE* g, BYTE* b)
+{
     Pixel2RGBA(hdc, pixel, r, g, b, nullptr);
 }

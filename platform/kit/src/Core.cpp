@@ -5,79 +5,100 @@
 
 namespace kit {
 
-CKitState& state() {
+CKitState& state()
+{
     // Never destroyed: threads may still post while the process ends.
     static CKitState* s = new CKitState;
     return *s;
 }
 
-CRecRef::~CRecRef() {
-    if (m_w && --m_w->refs == 0 && !m_w->inTable) delete m_w;
+CRecRef::~CRecRef()
+{
+    if (m_w && --m_w->refs == 0 && !m_w->inTable)
+        delete m_w;
 }
 
-CWinRec* findLive(HWND h) {
+CWinRec* findLive(HWND h)
+{
     CKitState& k = state();
     std::lock_guard<std::mutex> lk(k.mu);
     return k.windows.get(h);
 }
 
-CWinRec* own(HWND h) {
+CWinRec* own(HWND h)
+{
     CWinRec* w = findLive(h);
     // Only the owner thread releases a record, so the pointer stays good for the
     // rest of the caller's step.
-    if (!w || w->owner != std::this_thread::get_id()) return nullptr;
+    if (!w || w->owner != std::this_thread::get_id())
+        return nullptr;
     return w;
 }
 
-CWinRec* ownReal(HWND h) {
+CWinRec* ownReal(HWND h)
+{
     CWinRec* w = own(h);
     return isReal(w) ? w : nullptr;
 }
 
-CWinRec* ownMain(HWND h) {
+CWinRec* ownMain(HWND h)
+{
     CWinRec* w = own(h);
     return w && w->kind == KIT_KIND_MAIN ? w : nullptr;
 }
 
-CWinRec* ownControl(HWND h) {
+CWinRec* ownControl(HWND h)
+{
     CWinRec* w = own(h);
     return w && w->kind == KIT_KIND_CONTROL ? w : nullptr;
 }
 
-void releaseRecord(CWinRec* w) {
+void releaseRecord(CWinRec* w)
+{
     {
         CKitState& k = state();
         std::lock_guard<std::mutex> lk(k.mu);
         k.windows.remove(w->handle);
-        if (k.active == w->handle) k.active = 0;
+        if (k.active == w->handle)
+            k.active = 0;
     }
     w->dead = true;
     w->inTable = false;
-    if (w->refs == 0) delete w;
+    if (w->refs == 0)
+        delete w;
 }
 
-WNDPROC deliveryProc(int kind, WNDPROC ownProc) {
+WNDPROC deliveryProc(int kind, WNDPROC ownProc)
+{
     if (kind == KIT_KIND_MAIN || kind == KIT_KIND_CONTROL) {
-        if (WNDPROC hook = kitx_delivery_proc()) return hook;
+        if (WNDPROC hook = kitx_delivery_proc())
+            return hook;
     }
     return ownProc;
 }
 
-int deliver(CWinRec* w, int message, WPARAM wParam, LPARAM lParam) {
-    if (!w || w->dead) return -1;
+int deliver(CWinRec* w, int message, WPARAM wParam, LPARAM lParam)
+{
+    if (!w || w->dead)
+        return -1;
     CRecRef ref(w);
     WNDPROC proc = deliveryProc(w->kind, w->proc);
-    if (!proc) return -1;
+    if (!proc)
+        return -1;
     traceDelivery(w->handle, message, wParam, lParam);
-    if (message == MSG_PAINT) ++w->paintDepth;
+    if (message == MSG_PAINT)
+        ++w->paintDepth;
     int r = proc(w->handle, message, wParam, lParam);
-    if (message == MSG_PAINT) --w->paintDepth;
+    if (message == MSG_PAINT)
+        --w->paintDepth;
     return r;
 }
 
-bool effectivelyVisible(const CWinRec* w) {
+bool effectivelyVisible(const CWinRec* w)
+{
     for (const CWinRec* p = w; p && p->kind != KIT_KIND_DESKTOP; p = p->parent)
-        if (!(p->style & WS_VISIBLE)) return false;
+        if (!(p->style & WS_VISIBLE))
+            return false;
     return w != nullptr;
 }
 

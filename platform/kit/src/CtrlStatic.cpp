@@ -18,14 +18,20 @@ namespace kit {
 namespace {
 
 // The image lives in the second additional data (not owned).
-const BITMAP* imageOf(const CWinRec* w) { return reinterpret_cast<const BITMAP*>(w->addData2); }
+const BITMAP* imageOf(const CWinRec* w)
+{
+    return reinterpret_cast<const BITMAP*>(w->addData2);
+}
 
-void paint(CWinRec* w) {
+void paint(CWinRec* w)
+{
     HDC hdc = BeginPaint(w->handle);
-    if (!hdc) return;
+    if (!hdc)
+        return;
     RECT rc = clientArea(w);
     if (w->style & SS_BITMAP) {
-        if (const BITMAP* img = imageOf(w)) FillBoxWithBitmap(hdc, 0, 0, 0, 0, img);
+        if (const BITMAP* img = imageOf(w))
+            FillBoxWithBitmap(hdc, 0, 0, 0, 0, img);
     } else if (w->hasCaption) {
         UINT format = DT_SINGLELINE | DT_VCENTER;
         if (w->style & SS_CENTER)
@@ -33,47 +39,46 @@ void paint(CWinRec* w) {
         else if (w->style & SS_RIGHT)
             format |= DT_RIGHT;
         SetBkMode(hdc, BM_TRANSPARENT);
-        SetTextColor(hdc, w->elementColors[(w->style & WS_DISABLED) ? FGC_CONTROL_DISABLED
-                                                                      : FGC_CONTROL_NORMAL]);
+        SetTextColor(hdc, w->elementColors[(w->style & WS_DISABLED) ? FGC_CONTROL_DISABLED : FGC_CONTROL_NORMAL]);
         DrawText(hdc, w->caption.c_str(), -1, &rc, format);
     }
     EndPaint(w->handle, hdc);
 }
 
-int staticProc(HWND hWnd, int message, WPARAM wParam, LPARAM lParam) {
+int staticProc(HWND hWnd, int message, WPARAM wParam, LPARAM lParam)
+{
     CWinRec* w = ownControl(hWnd);
-    if (!w) return 0;
+    if (!w)
+        return 0;
     switch (message) {
     case STM_SETIMAGE:
         w->addData2 = static_cast<DWORD_PTR>(wParam);
         invalidate(w, nullptr, true);
         return 0;
     case STM_GETIMAGE:
-        if (auto* out = reinterpret_cast<const BITMAP**>(wParam)) *out = imageOf(w);
+        if (auto* out = reinterpret_cast<const BITMAP**>(wParam))
+            *out = imageOf(w);
         return 0;
     case MSG_ERASEBKGND:
         // A skin covers the control; otherwise a transparent one leaves the
         // parent's drawing alone.
-        if (!w->skin && (w->exStyle & WS_EX_TRANSPARENT)) return 0;
-        return drawDefaultErase(w, static_cast<HDC>(wParam),
-                                reinterpret_cast<const RECT*>(lParam), true);
-    case MSG_PAINT:
-        paint(w);
-        return 0;
+        if (!w->skin && (w->exStyle & WS_EX_TRANSPARENT))
+            return 0;
+        return drawDefaultErase(w, static_cast<HDC>(wParam), reinterpret_cast<const RECT*>(lParam), true);
+    case MSG_PAINT: paint(w); return 0;
     case MSG_LBUTTONDOWN:
         if (w->style & SS_NOTIFY)
-            PostMessage(handleOf(w->parent), MSG_COMMAND, MAKELONG(w->id, STN_CLICKED),
-                        static_cast<LPARAM>(hWnd));
+            PostMessage(handleOf(w->parent), MSG_COMMAND, MAKELONG(w->id, STN_CLICKED), static_cast<LPARAM>(hWnd));
         break;
-    default:
-        break;
+    default: break;
     }
     return DefaultControlProc(hWnd, message, wParam, lParam);
 }
 
 }  // namespace
 
-bool registerStaticClass() {
+bool registerStaticClass()
+{
     WNDCLASS c{};
     c.spClassName = "static";
     c.iBkColor = defaultElementColor(BKC_CONTROL_DEF);

@@ -2,6 +2,9 @@
 
 namespace kit {
 
-bool registerStockClasses() { return registerStaticClass() && registerTrackbarClass(); }
+bool registerStockClasses()
+{
+    return registerStaticClass() && registerTrackbarClass();
+}
 
 }  // namespace kit

@@ -24,9 +24,9 @@ struct CSurface {
     uint16_t* pixels = nullptr;
     std::vector<uint16_t> store;  // memory surfaces own their pixels
 
-    uint16_t* row(int y) {
-        return reinterpret_cast<uint16_t*>(reinterpret_cast<uint8_t*>(pixels) +
-                                           static_cast<ptrdiff_t>(y) * pitch);
+    uint16_t* row(int y)
+    {
+        return reinterpret_cast<uint16_t*>(reinterpret_cast<uint8_t*>(pixels) + static_cast<ptrdiff_t>(y) * pitch);
     }
 };
 
@@ -89,12 +89,10 @@ void dcFillSpan(CDcRec& dc, int x0, int x1, int y, gal_pixel pixel);
 void dcFillRect(CDcRec& dc, const RECT& rc, gal_pixel pixel);
 // A 1-bit mask (most significant bit first, rows `pitch` bytes apart) with its
 // top-left at (x, y): set bits are drawn in `pixel`.
-void dcDrawMonoMask(CDcRec& dc, int x, int y, int w, int h, const uint8_t* bits, int pitch,
-                    gal_pixel pixel);
+void dcDrawMonoMask(CDcRec& dc, int x, int y, int w, int h, const uint8_t* bits, int pitch, gal_pixel pixel);
 // An 8-bit coverage mask: each surface pixel becomes a blend of itself and
 // `pixel` by coverage / 255.
-void dcBlendMask(CDcRec& dc, int x, int y, int w, int h, const uint8_t* alpha, int pitch,
-                 gal_pixel pixel);
+void dcBlendMask(CDcRec& dc, int x, int y, int w, int h, const uint8_t* alpha, int pitch, gal_pixel pixel);
 
 // Narrows the clip to a rectangle (DC coordinates) for the life of the object,
 // e.g. text drawn inside its layout rectangle.

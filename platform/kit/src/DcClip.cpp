@@ -12,29 +12,35 @@ namespace kit {
 namespace {
 
 // A DC rectangle moved onto the surface, limited to what int coordinates hold.
-RECT toSurface(const CDcRec& dc, const RECT& r) {
+RECT toSurface(const CDcRec& dc, const RECT& r)
+{
     auto clampAdd = [](int v, int org) {
         long long s = static_cast<long long>(v) + org;
-        if (s < INT_MIN / 2) return INT_MIN / 2;
-        if (s > INT_MAX / 2) return INT_MAX / 2;
+        if (s < INT_MIN / 2)
+            return INT_MIN / 2;
+        if (s > INT_MAX / 2)
+            return INT_MAX / 2;
         return static_cast<int>(s);
     };
     return RECT{clampAdd(r.left, dc.orgX), clampAdd(r.top, dc.orgY), clampAdd(r.right, dc.orgX),
                 clampAdd(r.bottom, dc.orgY)};
 }
 
-std::vector<RECT> intersectAll(const std::vector<RECT>& rects, const RECT& r) {
+std::vector<RECT> intersectAll(const std::vector<RECT>& rects, const RECT& r)
+{
     std::vector<RECT> out;
     for (const RECT& a : rects) {
         RECT in = rectIntersect(a, r);
-        if (!rectEmpty(in)) out.push_back(in);
+        if (!rectEmpty(in))
+            out.push_back(in);
     }
     return out;
 }
 
 }  // namespace
 
-void dcUpdateClipBound(CDcRec& dc) {
+void dcUpdateClipBound(CDcRec& dc)
+{
     RECT b{0, 0, 0, 0};
     bool first = true;
     for (const RECT& r : dc.clip) {
@@ -51,18 +57,20 @@ void dcUpdateClipBound(CDcRec& dc) {
     dc.clipBound = b;
 }
 
-void dcResetClip(CDcRec& dc) {
+void dcResetClip(CDcRec& dc)
+{
     dc.clip = dc.base;
     dcUpdateClipBound(dc);
 }
 
-CDcClipLimit::CDcClipLimit(CDcRec& dc, const RECT& rc)
-    : m_dc(dc), m_saved(dc.clip), m_savedBound(dc.clipBound) {
+CDcClipLimit::CDcClipLimit(CDcRec& dc, const RECT& rc) : m_dc(dc), m_saved(dc.clip), m_savedBound(dc.clipBound)
+{
     m_dc.clip = intersectAll(m_dc.clip, toSurface(m_dc, rc));
     dcUpdateClipBound(m_dc);
 }
 
-CDcClipLimit::~CDcClipLimit() {
+CDcClipLimit::~CDcClipLimit()
+{
     m_dc.clip.swap(m_saved);
     m_dc.clipBound = m_savedBound;
 }
@@ -71,32 +79,42 @@ CDcClipLimit::~CDcClipLimit() {
 
 using namespace kit;
 
-extern "C" void SelectClipRect(HDC hdc, const RECT* prc) {
+extern "C" void SelectClipRect(HDC hdc, const RECT* prc)
+{
     CDcRec* dc = dcGet(hdc);
-    if (!dc) return;
+    if (!dc)
+        return;
     dc->clip = prc ? intersectAll(dc->base, toSurface(*dc, *prc)) : dc->base;
     dcUpdateClipBound(*dc);
 }
 
-extern "C" void IncludeClipRect(HDC hdc, const RECT* prc) {
+extern "C" void IncludeClipRect(HDC hdc, const RECT* prc)
+{
     CDcRec* dc = dcGet(hdc);
-    if (!dc || !prc) return;
+    if (!dc || !prc)
+        return;
     CRegion rgn;
-    for (const RECT& r : dc->clip) rgn.add(r);
-    for (const RECT& r : intersectAll(dc->base, toSurface(*dc, *prc))) rgn.add(r);
+    for (const RECT& r : dc->clip)
+        rgn.add(r);
+    for (const RECT& r : intersectAll(dc->base, toSurface(*dc, *prc)))
+        rgn.add(r);
     dc->clip = rgn.rects();
     dcUpdateClipBound(*dc);
 }
 
-extern "C" void ClipRectIntersect(HDC hdc, const RECT* prc) {
+extern "C" void ClipRectIntersect(HDC hdc, const RECT* prc)
+{
     CDcRec* dc = dcGet(hdc);
-    if (!dc || !prc) return;
+    if (!dc || !prc)
+        return;
     dc->clip = intersectAll(dc->clip, toSurface(*dc, *prc));
     dcUpdateClipBound(*dc);
 }
 
-extern "C" void GetBoundsRect(HDC hdc, RECT* pRect) {
-    if (!pRect) return;
+extern "C" void GetBoundsRect(HDC hdc, RECT* pRect)
+{
+    if (!pRect)
+        return;
     CDcRec* dc = dcGet(hdc);
     if (!dc || dc->clip.empty()) {
         *pRect = RECT{0, 0, 0, 0};

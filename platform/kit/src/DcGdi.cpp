@@ -4,9 +4,13 @@
 
 #include "kit/gdi.h"
 
-extern "C" BOOL InitGDI(void) { return kit::fontsStart() ? TRUE : FALSE; }
+extern "C" BOOL InitGDI(void)
+{
+    return kit::fontsStart() ? TRUE : FALSE;
+}
 
-extern "C" void TerminateGDI(void) {
+extern "C" void TerminateGDI(void)
+{
     kit::releaseStockBitmaps();
     kit::fontsStop();
 }

@@ -25,13 +25,15 @@ struct DcTable {
     CDcRec* screenDc = nullptr;
 };
 
-DcTable& table() {
+DcTable& table()
+{
     // Never destroyed: worker threads may still draw while the process ends.
     static DcTable* t = new DcTable;
     return *t;
 }
 
-std::shared_ptr<CSurface> makeMemorySurface(int w, int h) {
+std::shared_ptr<CSurface> makeMemorySurface(int w, int h)
+{
     auto s = std::make_shared<CSurface>();
     s->width = w;
     s->height = h;
@@ -42,25 +44,29 @@ std::shared_ptr<CSurface> makeMemorySurface(int w, int h) {
 }
 
 // t.mu held.
-std::shared_ptr<CSurface> screenLocked(DcTable& t) {
-    if (!t.screen) t.screen = makeMemorySurface(kScreenWidth, kScreenHeight);
+std::shared_ptr<CSurface> screenLocked(DcTable& t)
+{
+    if (!t.screen)
+        t.screen = makeMemorySurface(kScreenWidth, kScreenHeight);
     return t.screen;
 }
 
-void setWholeArea(CDcRec& dc, int x, int y, int w, int h) {
+void setWholeArea(CDcRec& dc, int x, int y, int w, int h)
+{
     dc.orgX = x;
     dc.orgY = y;
     dc.width = w;
     dc.height = h;
-    RECT r = rectIntersect(RECT{x, y, x + w, y + h},
-                           RECT{0, 0, dc.surface->width, dc.surface->height});
+    RECT r = rectIntersect(RECT{x, y, x + w, y + h}, RECT{0, 0, dc.surface->width, dc.surface->height});
     dc.base.clear();
-    if (!rectEmpty(r)) dc.base.push_back(r);
+    if (!rectEmpty(r))
+        dc.base.push_back(r);
     dcResetClip(dc);
 }
 
 // t.mu held.
-CDcRec* screenDcLocked(DcTable& t) {
+CDcRec* screenDcLocked(DcTable& t)
+{
     if (!t.screenDc) {
         auto* dc = new CDcRec;
         dc->kind = DC_KIND_SCREEN;
@@ -74,7 +80,8 @@ CDcRec* screenDcLocked(DcTable& t) {
 }
 
 // Offset of w's client origin on the screen.
-void clientOrigin(const CWinRec* w, int& dx, int& dy) {
+void clientOrigin(const CWinRec* w, int& dx, int& dy)
+{
     dx = dy = 0;
     for (const CWinRec* p = w; p && p->kind != KIT_KIND_DESKTOP; p = p->parent) {
         dx += p->rcClient.left;
@@ -82,24 +89,29 @@ void clientOrigin(const CWinRec* w, int& dx, int& dy) {
     }
 }
 
-RECT screenClientRect(const CWinRec* w) {
+RECT screenClientRect(const CWinRec* w)
+{
     int dx, dy;
     clientOrigin(w, dx, dy);
     return RECT{dx, dy, dx + rectWidth(w->rcClient), dy + rectHeight(w->rcClient)};
 }
 
-RECT screenWindowRect(const CWinRec* w) {
+RECT screenWindowRect(const CWinRec* w)
+{
     int dx = 0, dy = 0;
-    if (w->parent) clientOrigin(w->parent, dx, dy);
+    if (w->parent)
+        clientOrigin(w->parent, dx, dy);
     return rectOffset(w->rcWindow, dx, dy);
 }
 
 // What of `area` (screen coordinates) w may draw on: inside every ancestor's
 // client area, outside the main windows above, outside the visible
 // non-transparent children.
-CRegion visiblePart(const CWinRec* w, const RECT& area, const CSurface& screen) {
+CRegion visiblePart(const CWinRec* w, const RECT& area, const CSurface& screen)
+{
     CRegion rgn;
-    if (!effectivelyVisible(w)) return rgn;
+    if (!effectivelyVisible(w))
+        return rgn;
     RECT r = rectIntersect(area, RECT{0, 0, screen.width, screen.height});
     const CWinRec* main = w;
     for (const CWinRec* p = w->parent; p && p->kind != KIT_KIND_DESKTOP; p = p->parent) {
@@ -112,8 +124,10 @@ CRegion visiblePart(const CWinRec* w, const RECT& area, const CSurface& screen) 
         std::lock_guard<std::mutex> lk(k.mu);
         bool above = false;
         for (CWinRec* m : k.zorder) {
-            if (above && (m->style & WS_VISIBLE) && !m->dead) rgn.subtract(m->rcWindow);
-            if (m == main) above = true;
+            if (above && (m->style & WS_VISIBLE) && !m->dead)
+                rgn.subtract(m->rcWindow);
+            if (m == main)
+                above = true;
         }
     }
     for (const CWinRec* c : w->children)
@@ -123,7 +137,8 @@ CRegion visiblePart(const CWinRec* w, const RECT& area, const CSurface& screen) 
 }
 
 // Geometry of a window context, from the window as it is now.
-void placeWindowDc(CDcRec& dc, CWinRec* w, const CRegion* paintRgn) {
+void placeWindowDc(CDcRec& dc, CWinRec* w, const CRegion* paintRgn)
+{
     RECT area = dc.kind == DC_KIND_WINDOW ? screenWindowRect(w) : screenClientRect(w);
     dc.orgX = area.left;
     dc.orgY = area.top;
@@ -132,10 +147,12 @@ void placeWindowDc(CDcRec& dc, CWinRec* w, const CRegion* paintRgn) {
     CRegion rgn = visiblePart(w, area, *dc.surface);
     if (paintRgn) {
         CRegion limit;
-        for (const RECT& r : paintRgn->rects()) limit.add(rectOffset(r, area.left, area.top));
+        for (const RECT& r : paintRgn->rects())
+            limit.add(rectOffset(r, area.left, area.top));
         CRegion inside;
         for (const RECT& a : rgn.rects())
-            for (const RECT& b : limit.rects()) inside.add(rectIntersect(a, b));
+            for (const RECT& b : limit.rects())
+                inside.add(rectIntersect(a, b));
         rgn = inside;
     }
     dc.base = rgn.rects();
@@ -144,13 +161,15 @@ void placeWindowDc(CDcRec& dc, CWinRec* w, const CRegion* paintRgn) {
 
 }  // namespace
 
-std::shared_ptr<CSurface> screenSurface() {
+std::shared_ptr<CSurface> screenSurface()
+{
     DcTable& t = table();
     std::lock_guard<std::mutex> lk(t.mu);
     return screenLocked(t);
 }
 
-void setScreenSurface(std::shared_ptr<CSurface> surface) {
+void setScreenSurface(std::shared_ptr<CSurface> surface)
+{
     DcTable& t = table();
     std::lock_guard<std::mutex> lk(t.mu);
     t.screen = surface ? surface : makeMemorySurface(kScreenWidth, kScreenHeight);
@@ -160,32 +179,39 @@ void setScreenSurface(std::shared_ptr<CSurface> surface) {
     }
 }
 
-CDcRec* dcGet(HDC hdc) {
+CDcRec* dcGet(HDC hdc)
+{
     DcTable& t = table();
     std::lock_guard<std::mutex> lk(t.mu);
-    if (hdc == HDC_SCREEN) return screenDcLocked(t);
+    if (hdc == HDC_SCREEN)
+        return screenDcLocked(t);
     return t.dcs.get(hdc);
 }
 
-HDC dcAdd(CDcRec* rec) {
+HDC dcAdd(CDcRec* rec)
+{
     DcTable& t = table();
     std::lock_guard<std::mutex> lk(t.mu);
     return t.dcs.add(rec);
 }
 
-void dcRemove(HDC hdc) {
-    if (hdc == HDC_SCREEN) return;
+void dcRemove(HDC hdc)
+{
+    if (hdc == HDC_SCREEN)
+        return;
     DcTable& t = table();
     CDcRec* rec = nullptr;
     {
         std::lock_guard<std::mutex> lk(t.mu);
         rec = t.dcs.get(hdc);
-        if (rec) t.dcs.remove(hdc);
+        if (rec)
+            t.dcs.remove(hdc);
     }
     delete rec;
 }
 
-HDC dcOpenWindow(CWinRec* w, int kind, const CRegion* paintRgn) {
+HDC dcOpenWindow(CWinRec* w, int kind, const CRegion* paintRgn)
+{
     bool wantPrivate = kind != DC_KIND_WINDOW && (w->exStyle & WS_EX_USEPRIVATECDC);
     DcTable& t = table();
     if (wantPrivate) {
@@ -199,7 +225,8 @@ HDC dcOpenWindow(CWinRec* w, int kind, const CRegion* paintRgn) {
                     rec = r;
                 }
             });
-            if (rec) rec->surface = screenLocked(t);
+            if (rec)
+                rec->surface = screenLocked(t);
         }
         // Only the window's thread reaches its private context, so it is placed
         // without the table lock (the window geometry takes the kit's lock).
@@ -210,7 +237,8 @@ HDC dcOpenWindow(CWinRec* w, int kind, const CRegion* paintRgn) {
         }
     }
     CDcRec* rec = new (std::nothrow) CDcRec;
-    if (!rec) return 0;
+    if (!rec)
+        return 0;
     rec->kind = kind;
     rec->hwnd = w->handle;
     rec->privateDc = wantPrivate;
@@ -219,19 +247,24 @@ HDC dcOpenWindow(CWinRec* w, int kind, const CRegion* paintRgn) {
     rec->font = w->font;
     placeWindowDc(*rec, w, paintRgn);
     HDC h = dcAdd(rec);
-    if (!h) delete rec;
+    if (!h)
+        delete rec;
     return h;
 }
 
-bool dcCloseWindow(HDC hdc, HWND hwnd) {
+bool dcCloseWindow(HDC hdc, HWND hwnd)
+{
     DcTable& t = table();
     CDcRec* gone = nullptr;
     {
         std::lock_guard<std::mutex> lk(t.mu);
         CDcRec* rec = t.dcs.get(hdc);
-        if (!rec || hdc == HDC_SCREEN || rec->kind == DC_KIND_MEMORY) return false;
-        if (hwnd && rec->hwnd != hwnd) return false;
-        if (rec->privateDc) return true;  // stays with its window
+        if (!rec || hdc == HDC_SCREEN || rec->kind == DC_KIND_MEMORY)
+            return false;
+        if (hwnd && rec->hwnd != hwnd)
+            return false;
+        if (rec->privateDc)
+            return true;  // stays with its window
         t.dcs.remove(hdc);
         gone = rec;
     }
@@ -239,7 +272,8 @@ bool dcCloseWindow(HDC hdc, HWND hwnd) {
     return true;
 }
 
-void closeWindowDcs(HWND hwnd) {
+void closeWindowDcs(HWND hwnd)
+{
     DcTable& t = table();
     std::vector<CDcRec*> gone;
     {
@@ -254,10 +288,12 @@ void closeWindowDcs(HWND hwnd) {
             t.dcs.remove(h);
         }
     }
-    for (CDcRec* rec : gone) delete rec;
+    for (CDcRec* rec : gone)
+        delete rec;
 }
 
-void closeAllDcs() {
+void closeAllDcs()
+{
     // Memory contexts belong to their makers (workers draw off screen without a
     // GUI); only the contexts of windows go, and the screen's attributes reset.
     DcTable& t = table();
@@ -266,7 +302,8 @@ void closeAllDcs() {
         std::lock_guard<std::mutex> lk(t.mu);
         std::vector<HDC> windowDcs;
         t.dcs.forEach([&](uintptr_t h, CDcRec* rec) {
-            if (h != HDC_SCREEN && rec->kind != DC_KIND_MEMORY) windowDcs.push_back(h);
+            if (h != HDC_SCREEN && rec->kind != DC_KIND_MEMORY)
+                windowDcs.push_back(h);
         });
         for (HDC h : windowDcs) {
             gone.push_back(t.dcs.get(h));
@@ -277,36 +314,47 @@ void closeAllDcs() {
             dcResetClip(*t.screenDc);
         }
     }
-    for (CDcRec* rec : gone) delete rec;
+    for (CDcRec* rec : gone)
+        delete rec;
 }
 
 }  // namespace kit
 
 using namespace kit;
 
-extern "C" HDC GetDC(HWND hWnd) {
+extern "C" HDC GetDC(HWND hWnd)
+{
     CWinRec* w = ownReal(hWnd);
-    if (!w || w->dead) return 0;
+    if (!w || w->dead)
+        return 0;
     return dcOpenWindow(w, DC_KIND_WINDOW, nullptr);
 }
 
-extern "C" HDC GetClientDC(HWND hWnd) {
+extern "C" HDC GetClientDC(HWND hWnd)
+{
     CWinRec* w = ownReal(hWnd);
-    if (!w || w->dead) return 0;
+    if (!w || w->dead)
+        return 0;
     return dcOpenWindow(w, DC_KIND_CLIENT, nullptr);
 }
 
-extern "C" void ReleaseDC(HDC hdc) { dcCloseWindow(hdc, 0); }
+extern "C" void ReleaseDC(HDC hdc)
+{
+    dcCloseWindow(hdc, 0);
+}
 
-extern "C" HDC CreateMemDC(int width, int height, int depth, DWORD flags, DWORD Rmask,
-                           DWORD Gmask, DWORD Bmask, DWORD Amask) {
-    if (width < 1 || height < 1 || depth != 16 || flags != 0 || Rmask != 0xF800 ||
-        Gmask != 0x7E0 || Bmask != 0x1F || Amask != 0)
+extern "C" HDC CreateMemDC(int width, int height, int depth, DWORD flags, DWORD Rmask, DWORD Gmask, DWORD Bmask,
+                           DWORD Amask)
+{
+    if (width < 1 || height < 1 || depth != 16 || flags != 0 || Rmask != 0xF800 || Gmask != 0x7E0 || Bmask != 0x1F ||
+        Amask != 0)
         return 0;
     // Beyond this the pixel count no longer fits the surface's int arithmetic.
-    if (static_cast<int64_t>(width) * height > (int64_t(1) << 28)) return 0;
+    if (static_cast<int64_t>(width) * height > (int64_t(1) << 28))
+        return 0;
     CDcRec* rec = new (std::nothrow) CDcRec;
-    if (!rec) return 0;
+    if (!rec)
+        return 0;
     try {
         rec->surface = makeMemorySurface(width, height);
     } catch (const std::bad_alloc&) {
@@ -317,39 +365,38 @@ extern "C" HDC CreateMemDC(int width, int height, int depth, DWORD flags, DWORD 
     dcResetAttributes(*rec);
     setWholeArea(*rec, 0, 0, width, height);
     HDC h = dcAdd(rec);
-    if (!h) delete rec;
+    if (!h)
+        delete rec;
     return h;
 }
 
-extern "C" HDC CreateCompatibleDCEx(HDC hdc, int width, int height) {
-    if (!dcGet(hdc)) return 0;
+extern "C" HDC CreateCompatibleDCEx(HDC hdc, int width, int height)
+{
+    if (!dcGet(hdc))
+        return 0;
     return CreateMemDC(width, height, 16, 0, 0xF800, 0x7E0, 0x1F, 0);
 }
 
-extern "C" void DeleteMemDC(HDC hdc) {
+extern "C" void DeleteMemDC(HDC hdc)
+{
     CDcRec* rec = dcGet(hdc);
-    if (rec && rec->kind == DC_KIND_MEMORY) dcRemove(hdc);
+    if (rec && rec->kind == DC_KIND_MEMORY)
+        dcRemove(hdc);
 }
 
-extern "C" int GetGDCapability(HDC hdc, int iItem) {
+extern "C" int GetGDCapability(HDC hdc, int iItem)
+{
     CDcRec* dc = dcGet(hdc);
-    if (!dc) return -1;
-    switch (iItem) {
-    case GDCAP_COLORNUM:
-        return 65536;
-    case GDCAP_HPIXEL:
-        return dc->surface->width;
-    case GDCAP_VPIXEL:
-        return dc->surface->height;
-    case GDCAP_MAXX:
-        return dc->width - 1;
-    case GDCAP_MAXY:
-        return dc->height - 1;
-    case GDCAP_DEPTH:
-        return 16;
-    case GDCAP_BPP:
-        return 2;
-    default:
+    if (!dc)
         return -1;
+    switch (iItem) {
+    case GDCAP_COLORNUM: return 65536;
+    case GDCAP_HPIXEL: return dc->surface->width;
+    case GDCAP_VPIXEL: return dc->surface->height;
+    case GDCAP_MAXX: return dc->width - 1;
+    case GDCAP_MAXY: return dc->height - 1;
+    case GDCAP_DEPTH: return 16;
+    case GDCAP_BPP: return 2;
+    default: return -1;
     }
 }

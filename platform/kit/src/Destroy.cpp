@@ -10,12 +10,14 @@ namespace kit {
 
 namespace {
 
-void freeze(CWinRec* w) {
+void freeze(CWinRec* w)
+{
     std::lock_guard<std::mutex> lk(w->rgnMu);
     w->frozen = true;
 }
 
-void dropRegion(CWinRec* w) {
+void dropRegion(CWinRec* w)
+{
     std::lock_guard<std::mutex> lk(w->rgnMu);
     w->invalid.clear();
     w->paintSnapshot.clear();
@@ -25,17 +27,19 @@ void dropRegion(CWinRec* w) {
 
 // Children one at a time from the head of the list, which handlers may change.
 // A child already being destroyed further up the stack is left to that call.
-void destroyChildren(CWinRec* w) {
+void destroyChildren(CWinRec* w)
+{
     for (;;) {
-        auto it = std::find_if(w->children.begin(), w->children.end(),
-                               [](const CWinRec* c) { return !c->destroying; });
-        if (it == w->children.end()) return;
+        auto it = std::find_if(w->children.begin(), w->children.end(), [](const CWinRec* c) { return !c->destroying; });
+        if (it == w->children.end())
+            return;
         destroyControl(*it, true);
     }
 }
 
 // Asks MSG_DESTROY; false when refused and the refusal counts.
-bool acceptDestroy(CWinRec* w, bool forced) {
+bool acceptDestroy(CWinRec* w, bool forced)
+{
     w->destroying = true;
     int answer = deliver(w, MSG_DESTROY, 0, 0);
     if (answer != 0 && !forced && !w->dead) {
@@ -47,20 +51,27 @@ bool acceptDestroy(CWinRec* w, bool forced) {
 
 }  // namespace
 
-bool destroyControl(CWinRec* c, bool forced) {
-    if (c->destroying || c->dead) return false;
-    if (c->creating && !forced) return false;
+bool destroyControl(CWinRec* c, bool forced)
+{
+    if (c->destroying || c->dead)
+        return false;
+    if (c->creating && !forced)
+        return false;
     CRecRef ref(c);
     CWinRec* parent = c->parent;
     CRecRef parentRef(parent);
-    if (!acceptDestroy(c, forced)) return false;
+    if (!acceptDestroy(c, forced))
+        return false;
     freeze(c);
     kitx_on_destroying(c->handle);
     destroyChildren(c);
     c->queue->forget(c->handle);  // timers and queued messages
-    if (parent->activeChild == c) parent->activeChild = nullptr;
-    if (parent->underPointerChild == c) parent->underPointerChild = nullptr;
-    if (parent->primitiveChild == c) parent->primitiveChild = nullptr;
+    if (parent->activeChild == c)
+        parent->activeChild = nullptr;
+    if (parent->underPointerChild == c)
+        parent->underPointerChild = nullptr;
+    if (parent->primitiveChild == c)
+        parent->primitiveChild = nullptr;
     // The caret and the mouse capture are released here once they exist.
     auto& sib = parent->children;
     sib.erase(std::remove(sib.begin(), sib.end(), c), sib.end());
@@ -77,11 +88,15 @@ bool destroyControl(CWinRec* c, bool forced) {
     return true;
 }
 
-bool destroyMain(CWinRec* m, bool forced) {
-    if (m->destroying || m->dead) return false;
-    if (m->creating && !forced) return false;
+bool destroyMain(CWinRec* m, bool forced)
+{
+    if (m->destroying || m->dead)
+        return false;
+    if (m->creating && !forced)
+        return false;
     CRecRef ref(m);
-    if (!acceptDestroy(m, forced)) return false;
+    if (!acceptDestroy(m, forced))
+        return false;
     freeze(m);
     kitx_on_destroying(m->handle);
     destroyChildren(m);
@@ -97,7 +112,8 @@ bool destroyMain(CWinRec* m, bool forced) {
                     break;
                 }
         }
-        if (!hosted) break;
+        if (!hosted)
+            break;
         destroyMain(hosted, true);
     }
     m->queue->forget(m->handle);
@@ -109,10 +125,13 @@ bool destroyMain(CWinRec* m, bool forced) {
         std::lock_guard<std::mutex> lk(k.mu);
         k.zorder.erase(std::remove(k.zorder.begin(), k.zorder.end(), m), k.zorder.end());
         wasActive = k.active == m->handle;
-        if (wasActive) k.active = 0;
+        if (wasActive)
+            k.active = 0;
     }
-    if (wasVisible) uncoverScreen(m->rcWindow, below, m);
-    if (wasActive) activateTopmost(m, false);
+    if (wasVisible)
+        uncoverScreen(m->rcWindow, below, m);
+    if (wasActive)
+        activateTopmost(m, false);
     kitx_on_detach(m->handle);
     m->queue->forget(m->handle);
     closeWindowDcs(m->handle);
@@ -125,12 +144,14 @@ bool destroyMain(CWinRec* m, bool forced) {
 
 using namespace kit;
 
-extern "C" BOOL DestroyMainWindow(HWND hWnd) {
+extern "C" BOOL DestroyMainWindow(HWND hWnd)
+{
     CWinRec* m = ownMain(hWnd);
     return m && destroyMain(m, false) ? TRUE : FALSE;
 }
 
-extern "C" BOOL DestroyWindow(HWND hWnd) {
+extern "C" BOOL DestroyWindow(HWND hWnd)
+{
     CWinRec* c = ownControl(hWnd);
     return c && destroyControl(c, false) ? TRUE : FALSE;
 }

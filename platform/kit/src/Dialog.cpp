@@ -29,35 +29,41 @@ struct CDialogTable {
     std::map<HWND, std::shared_ptr<CDialogRun>> runs;
 };
 
-CDialogTable& dialogs() {
+CDialogTable& dialogs()
+{
     static CDialogTable* t = new CDialogTable;
     return *t;
 }
 
-std::shared_ptr<CDialogRun> findRun(HWND h) {
+std::shared_ptr<CDialogRun> findRun(HWND h)
+{
     CDialogTable& t = dialogs();
     std::lock_guard<std::mutex> lk(t.mu);
     auto it = t.runs.find(h);
     return it == t.runs.end() ? nullptr : it->second;
 }
 
-bool hasEnded(const CDialogRun& run) {
+bool hasEnded(const CDialogRun& run)
+{
     std::lock_guard<std::mutex> lk(dialogs().mu);
     return run.ended;
 }
 
-int resultOf(const CDialogRun& run) {
+int resultOf(const CDialogRun& run)
+{
     std::lock_guard<std::mutex> lk(dialogs().mu);
     return run.ended ? run.result : IDCANCEL;
 }
 
 // Blocks until the queue may have work: anything that bumps its signals
 // (posted, sent, EndDialog, input) or a due timer.
-void waitIdle(CMsgQueue& q, uint64_t seen) {
+void waitIdle(CMsgQueue& q, uint64_t seen)
+{
     std::unique_lock<std::mutex> lk(q.mu);
     while (q.signals == seen && !q.dead) {
         uint64_t due = nextTimerTick(q);
-        if (due <= clock::now()) return;
+        if (due <= clock::now())
+            return;
         if (due == UINT64_MAX || clock::isManual())
             q.cv.wait(lk);
         else
@@ -66,9 +72,11 @@ void waitIdle(CMsgQueue& q, uint64_t seen) {
 }
 
 // The nested loop; a MSG_QUIT ends it and is left for the outer loop.
-void runLoop(HWND hDlg, const CDialogRun& run, CMsgQueue& q) {
+void runLoop(HWND hDlg, const CDialogRun& run, CMsgQueue& q)
+{
     for (;;) {
-        if (hasEnded(run) || !IsWindow(hDlg)) return;
+        if (hasEnded(run) || !IsWindow(hDlg))
+            return;
         uint64_t seen;
         {
             std::lock_guard<std::mutex> lk(q.mu);
@@ -85,45 +93,58 @@ void runLoop(HWND hDlg, const CDialogRun& run, CMsgQueue& q) {
             continue;
         }
         waitIdle(q, seen);
-        if (q.dead) return;
+        if (q.dead)
+            return;
     }
 }
 
 // The main window a dialog is hosted by: null for the desktop.
-bool ownerMainOf(HWND hOwner, CWinRec** out) {
+bool ownerMainOf(HWND hOwner, CWinRec** out)
+{
     *out = nullptr;
-    if (hOwner == 0 || hOwner == HWND_DESKTOP) return true;
+    if (hOwner == 0 || hOwner == HWND_DESKTOP)
+        return true;
     CWinRec* o = ownReal(hOwner);
-    if (!o || o->dead || o->destroying) return false;
-    while (o->kind == KIT_KIND_CONTROL) o = o->parent;
+    if (!o || o->dead || o->destroying)
+        return false;
+    while (o->kind == KIT_KIND_CONTROL)
+        o = o->parent;
     *out = o;
     return true;
 }
 
-void endRun(HWND h) {
+void endRun(HWND h)
+{
     CDialogTable& t = dialogs();
     std::lock_guard<std::mutex> lk(t.mu);
     t.runs.erase(h);
 }
 
-void destroyDialog(HWND h) {
-    if (CWinRec* d = ownMain(h)) destroyMain(d, true);
+void destroyDialog(HWND h)
+{
+    if (CWinRec* d = ownMain(h))
+        destroyMain(d, true);
 }
 
 }  // namespace
 
-bool dialogDefault(HWND hDlg, int message, WPARAM wParam, LPARAM lParam, int* result) {
+bool dialogDefault(HWND hDlg, int message, WPARAM wParam, LPARAM lParam, int* result)
+{
     if (message == MSG_CLOSE) {
-        if (!EndDialog(hDlg, IDCANCEL)) return false;
+        if (!EndDialog(hDlg, IDCANCEL))
+            return false;
         *result = 0;
         return true;
     }
     if (message == MSG_COMMAND) {
         int id = LOWORD(wParam);
-        if (id != IDOK && id != IDCANCEL) return false;
+        if (id != IDOK && id != IDCANCEL)
+            return false;
         CWinRec* sender = ownControl(static_cast<HWND>(lParam));
-        if (!sender || handleOf(sender->parent) != hDlg) return false;
-        if (!EndDialog(hDlg, id)) return false;
+        if (!sender || handleOf(sender->parent) != hDlg)
+            return false;
+        if (!EndDialog(hDlg, id))
+            return false;
         *result = 0;
         return true;
     }
@@ -134,9 +155,11 @@ bool dialogDefault(HWND hDlg, int message, WPARAM wParam, LPARAM lParam, int* re
 
 using namespace kit;
 
-extern "C" BOOL EndDialog(HWND hDlg, int endCode) {
+extern "C" BOOL EndDialog(HWND hDlg, int endCode)
+{
     std::shared_ptr<CDialogRun> run = findRun(hDlg);
-    if (!run) return FALSE;
+    if (!run)
+        return FALSE;
     {
         std::lock_guard<std::mutex> lk(dialogs().mu);
         if (!run->ended) {
@@ -149,12 +172,13 @@ extern "C" BOOL EndDialog(HWND hDlg, int endCode) {
     return TRUE;
 }
 
-extern "C" int DialogBoxIndirectParam(PDLGTEMPLATE tmpl, HWND hOwner, WNDPROC DlgProc,
-                                      LPARAM lParam) {
+extern "C" int DialogBoxIndirectParam(PDLGTEMPLATE tmpl, HWND hOwner, WNDPROC DlgProc, LPARAM lParam)
+{
     if (!tmpl || !DlgProc || tmpl->controlnr < 0 || (tmpl->controlnr > 0 && !tmpl->controls))
         return -1;
     CWinRec* ownerMain = nullptr;
-    if (!ownerMainOf(hOwner, &ownerMain)) return -1;
+    if (!ownerMainOf(hOwner, &ownerMain))
+        return -1;
     HWND owner = handleOf(ownerMain);
 
     MAINWINCREATE info{};
@@ -172,9 +196,11 @@ extern "C" int DialogBoxIndirectParam(PDLGTEMPLATE tmpl, HWND hOwner, WNDPROC Dl
     info.iBkColor = defaultElementColor(BKC_CONTROL_DEF);
     info.dwAddData = tmpl->dwAddData;
     HWND h = CreateMainWindow(&info);
-    if (h == HWND_INVALID) return -1;
+    if (h == HWND_INVALID)
+        return -1;
     CWinRec* d = ownMain(h);
-    if (!d) return -1;
+    if (!d)
+        return -1;
     d->isDialog = true;
     auto run = std::make_shared<CDialogRun>();
     run->queue = d->queue;
@@ -187,14 +213,15 @@ extern "C" int DialogBoxIndirectParam(PDLGTEMPLATE tmpl, HWND hOwner, WNDPROC Dl
     HWND firstTab = 0;
     for (int i = 0; i < tmpl->controlnr; ++i) {
         const CTRLDATA& c = tmpl->controls[i];
-        HWND hc = CreateWindowEx(c.class_name, c.caption, c.dwStyle, c.dwExStyle, c.id, c.x, c.y,
-                                 c.w, c.h, h, c.dwAddData);
+        HWND hc =
+            CreateWindowEx(c.class_name, c.caption, c.dwStyle, c.dwExStyle, c.id, c.x, c.y, c.w, c.h, h, c.dwAddData);
         if (hc == HWND_INVALID) {
             endRun(h);
             destroyDialog(h);
             return -1;
         }
-        if (!firstTab && (c.dwStyle & WS_TABSTOP)) firstTab = hc;
+        if (!firstTab && (c.dwStyle & WS_TABSTOP))
+            firstTab = hc;
     }
 
     if (CWinRec* w = ownMain(h)) {
@@ -207,8 +234,7 @@ extern "C" int DialogBoxIndirectParam(PDLGTEMPLATE tmpl, HWND hOwner, WNDPROC Dl
             applyWindowRect(w, w->rcWindow);
             RECT after = clientArea(w);
             if (!w->dead && after.right == before.right && after.bottom == before.bottom)
-                deliver(w, MSG_CSIZECHANGED, static_cast<WPARAM>(after.right),
-                        static_cast<LPARAM>(after.bottom));
+                deliver(w, MSG_CSIZECHANGED, static_cast<WPARAM>(after.right), static_cast<LPARAM>(after.bottom));
         }
     }
 
@@ -223,7 +249,8 @@ extern "C" int DialogBoxIndirectParam(PDLGTEMPLATE tmpl, HWND hOwner, WNDPROC Dl
         runLoop(h, *run, *run->queue);
     }
 
-    if (ownerDisabled && ownerWasEnabled && IsWindow(owner)) EnableWindow(owner, TRUE);
+    if (ownerDisabled && ownerWasEnabled && IsWindow(owner))
+        EnableWindow(owner, TRUE);
     int result = resultOf(*run);
     endRun(h);
     destroyDialog(h);

@@ -23,17 +23,22 @@ std::atomic<gal_pixel> g_desktopColor{kDesktopColor};
 }  // namespace
 
 // ---- configuration (start-up) ----
-void setDesktopColor(gal_pixel pixel) { g_desktopColor.store(pixel); }
+void setDesktopColor(gal_pixel pixel)
+{
+    g_desktopColor.store(pixel);
+}
 // ---- end configuration ----
 
-int drawDefaultErase(CWinRec* w, HDC hdc, const RECT* rc, bool useSkin) {
+int drawDefaultErase(CWinRec* w, HDC hdc, const RECT* rc, bool useSkin)
+{
     bool own = false;
     if (!dcGet(hdc)) {
         hdc = GetClientDC(w->handle);
         own = true;
     }
     CDcRec* dc = dcGet(hdc);
-    if (!dc) return 0;
+    if (!dc)
+        return 0;
     RECT area = clientArea(w);
     RECT part = rc ? rectIntersect(*rc, area) : area;
     if (!rectEmpty(part)) {
@@ -42,11 +47,13 @@ int drawDefaultErase(CWinRec* w, HDC hdc, const RECT* rc, bool useSkin) {
         if (!skin || !FillBoxWithBitmap(hdc, 0, 0, rectWidth(area), rectHeight(area), skin))
             dcFillRect(*dc, part, w->bkColor);
     }
-    if (own) ReleaseDC(hdc);
+    if (own)
+        ReleaseDC(hdc);
     return 0;
 }
 
-int drawDefaultNcPaint(CWinRec* w) {
+int drawDefaultNcPaint(CWinRec* w)
+{
     int frame = 0;
     if (w->style & WS_THICKFRAME)
         frame = w->metrics[MWM_THICKFRAME];
@@ -54,10 +61,12 @@ int drawDefaultNcPaint(CWinRec* w) {
         frame = w->metrics[MWM_THINFRAME];
     else if (w->style & WS_BORDER)
         frame = w->metrics[MWM_BORDER];
-    if (frame <= 0) return 0;
+    if (frame <= 0)
+        return 0;
     HDC hdc = GetDC(w->handle);
     CDcRec* dc = dcGet(hdc);
-    if (!dc) return 0;
+    if (!dc)
+        return 0;
     gal_pixel c = w->elementColors[(w->style & WS_DISABLED) ? WEC_FRAME_DISABLED : WEC_FRAME_NORMAL];
     int wd = dc->width, ht = dc->height;
     frame = std::min(frame, std::max(wd, ht));
@@ -69,9 +78,11 @@ int drawDefaultNcPaint(CWinRec* w) {
     return 0;
 }
 
-void drawDesktopErase(const RECT* rc) {
+void drawDesktopErase(const RECT* rc)
+{
     const KITX_SETTINGS* s = kitx_settings();
-    if (s && s->holdgui) return;
+    if (s && s->holdgui)
+        return;
     CDcRec dc;
     dc.kind = DC_KIND_SCREEN;
     dc.surface = screenSurface();
@@ -84,7 +95,8 @@ void drawDesktopErase(const RECT* rc) {
         CKitState& k = state();
         std::lock_guard<std::mutex> lk(k.mu);
         for (CWinRec* m : k.zorder)
-            if ((m->style & WS_VISIBLE) && !m->dead) bare.subtract(m->rcWindow);
+            if ((m->style & WS_VISIBLE) && !m->dead)
+                bare.subtract(m->rcWindow);
     }
     dc.base = bare.rects();
     dcResetClip(dc);

@@ -8,27 +8,33 @@
 
 namespace kit {
 
-CPenStroke::CPenStroke(CDcRec& dc)
-    : m_dc(dc), m_lo((dc.penWidth - 1) / 2), m_hi(dc.penWidth / 2) {
-    if (dc.penType == PT_SOLID) return;
+CPenStroke::CPenStroke(CDcRec& dc) : m_dc(dc), m_lo((dc.penWidth - 1) / 2), m_hi(dc.penWidth / 2)
+{
+    if (dc.penType == PT_SOLID)
+        return;
     static const uint8_t kDefault[] = {4, 4};
     std::vector<uint8_t> runs = dc.dashes;
-    if (runs.empty()) runs.assign(kDefault, kDefault + 2);
+    if (runs.empty())
+        runs.assign(kDefault, kDefault + 2);
     for (size_t i = 0; i < runs.size(); ++i)
         m_on.insert(m_on.end(), runs[i], static_cast<uint8_t>(i % 2 == 0));
 }
 
-bool CPenStroke::dashOn(long long step) const {
-    if (m_on.empty()) return true;
+bool CPenStroke::dashOn(long long step) const
+{
+    if (m_on.empty())
+        return true;
     long long n = static_cast<long long>(m_on.size());
     long long pos = ((step + m_dc.dashOffset) % n + n) % n;
     return m_on[static_cast<size_t>(pos)] != 0;
 }
 
-void CPenStroke::plot(int x, int y, long long step, Shape shape) {
+void CPenStroke::plot(int x, int y, long long step, Shape shape)
+{
     gal_pixel pixel = m_dc.penColor;
     if (!dashOn(step)) {
-        if (m_dc.penType != PT_DOUBLE_DASH) return;
+        if (m_dc.penType != PT_DOUBLE_DASH)
+            return;
         pixel = m_dc.bkColor;
     }
     if (m_lo == 0 && m_hi == 0) {
@@ -36,22 +42,17 @@ void CPenStroke::plot(int x, int y, long long step, Shape shape) {
         return;
     }
     switch (shape) {
-    case ACROSS_X_MAJOR:
-        dcFillRect(m_dc, RECT{x, y - m_lo, x + 1, y + m_hi + 1}, pixel);
-        break;
-    case ACROSS_Y_MAJOR:
-        dcFillSpan(m_dc, x - m_lo, x + m_hi + 1, y, pixel);
-        break;
-    case SQUARE:
-        dcFillRect(m_dc, RECT{x - m_lo, y - m_lo, x + m_hi + 1, y + m_hi + 1}, pixel);
-        break;
+    case ACROSS_X_MAJOR: dcFillRect(m_dc, RECT{x, y - m_lo, x + 1, y + m_hi + 1}, pixel); break;
+    case ACROSS_Y_MAJOR: dcFillSpan(m_dc, x - m_lo, x + m_hi + 1, y, pixel); break;
+    case SQUARE: dcFillRect(m_dc, RECT{x - m_lo, y - m_lo, x + m_hi + 1, y + m_hi + 1}, pixel); break;
     }
 }
 
 namespace {
 
 // n / d rounded half up, d > 0.
-long long roundDiv(long long n, long long d) {
+long long roundDiv(long long n, long long d)
+{
     long long q = 2 * n + d;
     long long dd = 2 * d;
     return q >= 0 ? q / dd : -((-q + dd - 1) / dd);
@@ -66,18 +67,24 @@ constexpr long long kFar = 1 << 24;
 // Cuts a line with far-away end points down to `box` (Liang-Barsky), so the
 // exact integer walk below never multiplies beyond 64 bits. `skipped` is the
 // number of major-axis steps cut from the start. False when nothing is left.
-bool cutFarLine(int& x0, int& y0, int& x1, int& y1, const RECT& box, long long& skipped) {
+bool cutFarLine(int& x0, int& y0, int& x1, int& y1, const RECT& box, long long& skipped)
+{
     double ax = x0, ay = y0, dx = double(x1) - x0, dy = double(y1) - y0;
     double t0 = 0, t1 = 1;
     auto edge = [&](double p, double q) {
-        if (p == 0) return q >= 0;
+        if (p == 0)
+            return q >= 0;
         double t = q / p;
         if (p < 0) {
-            if (t > t1) return false;
-            if (t > t0) t0 = t;
+            if (t > t1)
+                return false;
+            if (t > t0)
+                t0 = t;
         } else {
-            if (t < t0) return false;
-            if (t < t1) t1 = t;
+            if (t < t0)
+                return false;
+            if (t < t1)
+                t1 = t;
         }
         return true;
     };
@@ -93,20 +100,26 @@ bool cutFarLine(int& x0, int& y0, int& x1, int& y1, const RECT& box, long long& 
     return true;
 }
 
-bool far(int v) { return v > kFar || v < -kFar; }
+bool far(int v)
+{
+    return v > kFar || v < -kFar;
+}
 
 }  // namespace
 
-long long CPenStroke::line(int x0, int y0, int x1, int y1, long long firstStep) {
+long long CPenStroke::line(int x0, int y0, int x1, int y1, long long firstStep)
+{
     if (far(x0) || far(y0) || far(x1) || far(y1)) {
-        long long total = std::max(std::llabs(static_cast<long long>(x1) - x0),
-                                   std::llabs(static_cast<long long>(y1) - y0));
-        if (m_dc.clip.empty()) return firstStep + total + 1;
+        long long total =
+            std::max(std::llabs(static_cast<long long>(x1) - x0), std::llabs(static_cast<long long>(y1) - y0));
+        if (m_dc.clip.empty())
+            return firstStep + total + 1;
         int pad = m_lo + m_hi + 2;
         RECT cb = rectOffset(m_dc.clipBound, -m_dc.orgX, -m_dc.orgY);
         RECT box{cb.left - pad, cb.top - pad, cb.right + pad, cb.bottom + pad};
         long long skipped = 0;
-        if (cutFarLine(x0, y0, x1, y1, box, skipped)) line(x0, y0, x1, y1, firstStep + skipped);
+        if (cutFarLine(x0, y0, x1, y1, box, skipped))
+            line(x0, y0, x1, y1, firstStep + skipped);
         return firstStep + total + 1;
     }
     long long dx = static_cast<long long>(x1) - x0, dy = static_cast<long long>(y1) - y0;
@@ -123,7 +136,8 @@ long long CPenStroke::line(int x0, int y0, int x1, int y1, long long firstStep) 
     RECT cb = rectOffset(m_dc.clipBound, -m_dc.orgX, -m_dc.orgY);
     int pad = m_hi + m_lo + 1;
     long long lo = 0, hi = steps;
-    if (m_dc.clip.empty()) return firstStep + steps + 1;
+    if (m_dc.clip.empty())
+        return firstStep + steps + 1;
     long long start = xMajor ? x0 : y0;
     long long dir = (xMajor ? dx : dy) > 0 ? 1 : -1;
     long long minC = (xMajor ? cb.left : cb.top) - pad;
@@ -144,8 +158,7 @@ long long CPenStroke::line(int x0, int y0, int x1, int y1, long long firstStep) 
             py = y0 + dir * k;
             px = x0 + roundDiv(k * dx, ady);
         }
-        plot(static_cast<int>(px), static_cast<int>(py), firstStep + k,
-             xMajor ? ACROSS_X_MAJOR : ACROSS_Y_MAJOR);
+        plot(static_cast<int>(px), static_cast<int>(py), firstStep + k, xMajor ? ACROSS_X_MAJOR : ACROSS_Y_MAJOR);
     }
     return firstStep + steps + 1;
 }

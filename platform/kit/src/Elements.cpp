@@ -14,13 +14,16 @@ struct Defaults {
     int metrics[MWM_ITEMS] = {};
 };
 
-Defaults& defaults() {
+Defaults& defaults()
+{
     static Defaults* d = new Defaults;
     return *d;
 }
 
-void fillBuiltIn(Defaults& d) {
-    for (gal_pixel& c : d.colors) c = 0;
+void fillBuiltIn(Defaults& d)
+{
+    for (gal_pixel& c : d.colors)
+        c = 0;
     d.colors[BKC_CAPTION_NORMAL] = rgb565(135, 131, 135);
     d.colors[FGC_CAPTION_NORMAL] = rgb565(255, 255, 255);
     d.colors[BKC_CAPTION_ACTIVED] = rgb565(255, 255, 255);
@@ -58,47 +61,59 @@ const BuiltInOnce g_builtIn;
 
 }  // namespace
 
-void resetElementDefaults() {
+void resetElementDefaults()
+{
     Defaults& d = defaults();
     std::lock_guard<std::mutex> lk(d.mu);
     fillBuiltIn(d);
 }
 
-gal_pixel defaultElementColor(int item) {
-    if (item < 0 || item >= WE_COLOR_ITEMS) return 0;
+gal_pixel defaultElementColor(int item)
+{
+    if (item < 0 || item >= WE_COLOR_ITEMS)
+        return 0;
     Defaults& d = defaults();
     std::lock_guard<std::mutex> lk(d.mu);
     return d.colors[item];
 }
 
-int defaultElementMetric(int item) {
-    if (item < 0 || item >= MWM_ITEMS) return 0;
+int defaultElementMetric(int item)
+{
+    if (item < 0 || item >= MWM_ITEMS)
+        return 0;
     Defaults& d = defaults();
     std::lock_guard<std::mutex> lk(d.mu);
     return d.metrics[item];
 }
 
 // ---- configuration (start-up) ----
-void setDefaultElementColor(int item, gal_pixel pixel) {
-    if (item < 0 || item >= WE_COLOR_ITEMS) return;
+void setDefaultElementColor(int item, gal_pixel pixel)
+{
+    if (item < 0 || item >= WE_COLOR_ITEMS)
+        return;
     Defaults& d = defaults();
     std::lock_guard<std::mutex> lk(d.mu);
     d.colors[item] = pixel;
 }
 
-void setDefaultElementMetric(int item, int value) {
-    if (item < 0 || item >= MWM_ITEMS) return;
+void setDefaultElementMetric(int item, int value)
+{
+    if (item < 0 || item >= MWM_ITEMS)
+        return;
     Defaults& d = defaults();
     std::lock_guard<std::mutex> lk(d.mu);
     d.metrics[item] = value;
 }
 // ---- end configuration ----
 
-void copyElementDefaults(CWinRec* w) {
+void copyElementDefaults(CWinRec* w)
+{
     Defaults& d = defaults();
     std::lock_guard<std::mutex> lk(d.mu);
-    for (int i = 0; i < WE_COLOR_ITEMS; ++i) w->elementColors[i] = d.colors[i];
-    for (int i = 0; i < MWM_ITEMS; ++i) w->metrics[i] = d.metrics[i];
+    for (int i = 0; i < WE_COLOR_ITEMS; ++i)
+        w->elementColors[i] = d.colors[i];
+    for (int i = 0; i < MWM_ITEMS; ++i)
+        w->metrics[i] = d.metrics[i];
 }
 
 }  // namespace kit

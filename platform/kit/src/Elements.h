@@ -7,7 +7,8 @@ namespace kit {
 
 struct CWinRec;
 
-inline gal_pixel rgb565(unsigned r, unsigned g, unsigned b) {
+inline gal_pixel rgb565(unsigned r, unsigned g, unsigned b)
+{
     return ((r >> 3) << 11) | ((g >> 2) << 5) | (b >> 3);
 }
 

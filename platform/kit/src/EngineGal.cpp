@@ -28,49 +28,65 @@ struct Gal {
     std::shared_ptr<CQvfbScreen> qvfb;  // set while the "qvfb" engine runs
 };
 
-Gal& gal() {
+Gal& gal()
+{
     static Gal* g = new Gal;
     return *g;
 }
 
-const KITX_SETTINGS* settings() { return kitx_settings(); }
+const KITX_SETTINGS* settings()
+{
+    return kitx_settings();
+}
 
 // GAL_SetVideoMode: the new screen starts black unless the extension keeps it.
-void setVideoMode(CSurface& s) {
+void setVideoMode(CSurface& s)
+{
     const KITX_SETTINGS* st = settings();
-    if (st && st->noclean_initscr) return;
-    for (int y = 0; y < s.height; ++y) std::memset(s.row(y), 0, static_cast<size_t>(s.width) * 2);
+    if (st && st->noclean_initscr)
+        return;
+    for (int y = 0; y < s.height; ++y)
+        std::memset(s.row(y), 0, static_cast<size_t>(s.width) * 2);
 }
 
 }  // namespace
 
-std::string chooseEngine(const char* variable, const char* key) {
+std::string chooseEngine(const char* variable, const char* key)
+{
     const KITX_SETTINGS* st = settings();
-    if (st && !st->withgui) return "dummy";
-    if (const char* env = std::getenv(variable); env && *env) return env;
+    if (st && !st->withgui)
+        return "dummy";
+    if (const char* env = std::getenv(variable); env && *env)
+        return env;
     std::string v;
-    if (configGet("system", key, v) == ETC_RESULT_OK) return v;
+    if (configGet("system", key, v) == ETC_RESULT_OK)
+        return v;
     return std::string();
 }
 
-bool qvfbDisplay(int& display) {
+bool qvfbDisplay(int& display)
+{
     int d = 0;
-    if (!configInt("qvfb", "display", d) || d < 0) return false;
+    if (!configInt("qvfb", "display", d) || d < 0)
+        return false;
     display = d;
     return true;
 }
 
-void galFlush() {
+void galFlush()
+{
     std::shared_ptr<CQvfbScreen> q;
     {
         Gal& g = gal();
         std::lock_guard<std::mutex> lk(g.mu);
         q = g.qvfb;
     }
-    if (q) q->flush();
+    if (q)
+        q->flush();
 }
 
-bool galRunning() {
+bool galRunning()
+{
     Gal& g = gal();
     std::lock_guard<std::mutex> lk(g.mu);
     return g.running;
@@ -80,10 +96,12 @@ bool galRunning() {
 
 using namespace kit;
 
-extern "C" int InitGAL(void) {
+extern "C" int InitGAL(void)
+{
     Gal& g = gal();
     std::lock_guard<std::mutex> lk(g.mu);
-    if (g.running) return 0;
+    if (g.running)
+        return 0;
     std::string engine = chooseEngine("gal_engine", "gal_engine");
 
     // Read whatever the engine: a bad mode is reported even when it is not used.
@@ -116,7 +134,8 @@ extern "C" int InitGAL(void) {
     } else {
         std::fprintf(stderr, "GAL: no graphics engine \"%s\"\n", engine.c_str());
     }
-    if (!screen) return -1;
+    if (!screen)
+        return -1;
     setVideoMode(*screen);
     setScreenSurface(screen);
     g_rcScr = RECT{0, 0, screen->width, screen->height};
@@ -125,23 +144,32 @@ extern "C" int InitGAL(void) {
     return 0;
 }
 
-extern "C" void TerminateGAL(void) {
+extern "C" void TerminateGAL(void)
+{
     std::shared_ptr<CQvfbScreen> q;
     {
         Gal& g = gal();
         std::lock_guard<std::mutex> lk(g.mu);
-        if (!g.running) return;
+        if (!g.running)
+            return;
         g.running = false;
         q.swap(g.qvfb);
     }
-    if (q) q->flush();
+    if (q)
+        q->flush();
     // Back to the memory screen; the segment is detached when the last
     // reference to its surface goes.
     setScreenSurface(nullptr);
 }
 
-extern "C" BOOL InitClipRgnInfo(void) { return TRUE; }
+extern "C" BOOL InitClipRgnInfo(void)
+{
+    return TRUE;
+}
 
-extern "C" BOOL InitMiniGUIExt(void) { return TRUE; }
+extern "C" BOOL InitMiniGUIExt(void)
+{
+    return TRUE;
+}
 
 extern "C" void MiniGUIExtCleanUp(void) {}

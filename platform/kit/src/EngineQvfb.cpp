@@ -15,33 +15,47 @@ namespace kit {
 
 namespace {
 
-int segmentId(int display, int app) {
+int segmentId(int display, int app)
+{
     key_t key = qvfb::SegmentKey(display, app);
-    if (key == static_cast<key_t>(-1)) return -1;
+    if (key == static_cast<key_t>(-1))
+        return -1;
     return shmget(key, 0, 0);
 }
 
 }  // namespace
 
-bool qvfbAvailable(int display, int app) { return segmentId(display, app) != -1; }
+bool qvfbAvailable(int display, int app)
+{
+    return segmentId(display, app) != -1;
+}
 
-CQvfbScreen::~CQvfbScreen() { detach(); }
+CQvfbScreen::~CQvfbScreen()
+{
+    detach();
+}
 
-void CQvfbScreen::detach() {
-    if (m_base) shmdt(m_base);
+void CQvfbScreen::detach()
+{
+    if (m_base)
+        shmdt(m_base);
     m_base = nullptr;
     m_surface = CSurface();
     m_shadow.clear();
 }
 
-bool CQvfbScreen::attach(int display, int app, int waitMs) {
+bool CQvfbScreen::attach(int display, int app, int waitMs)
+{
     detach();
     int id = segmentId(display, app);
-    if (id == -1) return false;
+    if (id == -1)
+        return false;
     struct shmid_ds ds;
-    if (shmctl(id, IPC_STAT, &ds) != 0 || ds.shm_segsz < qvfb::kHeaderSize) return false;
+    if (shmctl(id, IPC_STAT, &ds) != 0 || ds.shm_segsz < qvfb::kHeaderSize)
+        return false;
     void* p = shmat(id, nullptr, 0);
-    if (p == reinterpret_cast<void*>(-1)) return false;
+    if (p == reinterpret_cast<void*>(-1))
+        return false;
     m_base = static_cast<uint8_t*>(p);
 
     // The program writes the magic last; a reader that sees it sees the rest.
@@ -52,10 +66,9 @@ bool CQvfbScreen::attach(int display, int app, int waitMs) {
         h = qvfb::ReadHeader(m_base);
     }
     uint64_t size = ds.shm_segsz;
-    bool ok = h.magic == qvfb::kMagic && h.version == qvfb::kVersion && h.depth == qvfb::kDepth &&
-              h.width >= 1 && h.height >= 1 && h.width <= 16384 && h.height <= 16384 &&
-              h.linestep >= h.width * 2 && h.linestep % 2 == 0 && h.dataOffset >= qvfb::kHeaderSize &&
-              h.dataOffset % 2 == 0 &&
+    bool ok = h.magic == qvfb::kMagic && h.version == qvfb::kVersion && h.depth == qvfb::kDepth && h.width >= 1 &&
+              h.height >= 1 && h.width <= 16384 && h.height <= 16384 && h.linestep >= h.width * 2 &&
+              h.linestep % 2 == 0 && h.dataOffset >= qvfb::kHeaderSize && h.dataOffset % 2 == 0 &&
               uint64_t{h.dataOffset} + uint64_t{h.linestep} * h.height <= size;
     if (!ok) {
         detach();
@@ -71,31 +84,41 @@ bool CQvfbScreen::attach(int display, int app, int waitMs) {
     return true;
 }
 
-std::shared_ptr<CSurface> CQvfbScreen::surfaceOf(const std::shared_ptr<CQvfbScreen>& screen) {
-    if (!screen || !screen->m_base) return nullptr;
+std::shared_ptr<CSurface> CQvfbScreen::surfaceOf(const std::shared_ptr<CQvfbScreen>& screen)
+{
+    if (!screen || !screen->m_base)
+        return nullptr;
     return std::shared_ptr<CSurface>(screen, &screen->m_surface);
 }
 
-void CQvfbScreen::flush() {
+void CQvfbScreen::flush()
+{
     std::lock_guard<std::mutex> lk(m_mu);
-    if (!m_base) return;
+    if (!m_base)
+        return;
     const int w = m_surface.width;
     int left = w, top = -1, right = 0, bottom = 0;
     for (int y = 0; y < m_surface.height; ++y) {
         uint16_t* row = m_surface.row(y);
         uint16_t* old = &m_shadow[static_cast<size_t>(y) * w];
-        if (std::memcmp(row, old, static_cast<size_t>(w) * 2) == 0) continue;
+        if (std::memcmp(row, old, static_cast<size_t>(w) * 2) == 0)
+            continue;
         int a = 0, b = w;
-        while (a < w && row[a] == old[a]) ++a;
-        while (b > a && row[b - 1] == old[b - 1]) --b;
-        if (a == b) continue;  // changed back while we looked
+        while (a < w && row[a] == old[a])
+            ++a;
+        while (b > a && row[b - 1] == old[b - 1])
+            --b;
+        if (a == b)
+            continue;  // changed back while we looked
         left = std::min(left, a);
         right = std::max(right, b);
-        if (top < 0) top = y;
+        if (top < 0)
+            top = y;
         bottom = y + 1;
         std::memcpy(old + a, row + a, static_cast<size_t>(b - a) * 2);
     }
-    if (top >= 0) qvfb::PublishUpdate(m_base, left, top, right, bottom);
+    if (top >= 0)
+        qvfb::PublishUpdate(m_base, left, top, right, bottom);
 }
 
 }  // namespace kit

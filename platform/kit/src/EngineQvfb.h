@@ -42,7 +42,7 @@ private:
 
     uint8_t* m_base = nullptr;
     CSurface m_surface;
-    std::mutex m_mu;              // guards m_shadow
+    std::mutex m_mu;                 // guards m_shadow
     std::vector<uint16_t> m_shadow;  // the screen as last published
 };
 

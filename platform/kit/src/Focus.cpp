@@ -7,14 +7,17 @@
 
 using namespace kit;
 
-extern "C" HWND GetFocusChild(HWND hWnd) {
+extern "C" HWND GetFocusChild(HWND hWnd)
+{
     CWinRec* w = ownReal(hWnd);
     return w ? handleOf(w->activeChild) : 0;
 }
 
-extern "C" HWND SetFocusChild(HWND hWnd) {
+extern "C" HWND SetFocusChild(HWND hWnd)
+{
     CWinRec* c = ownControl(hWnd);
-    if (!c || c->dead) return 0;
+    if (!c || c->dead)
+        return 0;
     HWND oldOfParent = handleOf(c->parent->activeChild);
     // Links change from the deepest upwards, so a container already has its
     // focus child when it gets MSG_SETFOCUS.
@@ -27,26 +30,33 @@ extern "C" HWND SetFocusChild(HWND hWnd) {
             CWinRec* old = parent->activeChild;
             CRecRef oldRef(old);
             parent->activeChild = cur;
-            if (old) deliver(old, MSG_KILLFOCUS, 0, 0);
+            if (old)
+                deliver(old, MSG_KILLFOCUS, 0, 0);
             deliver(cur, MSG_SETFOCUS, 0, 0);
         }
-        if (parent->dead) break;
+        if (parent->dead)
+            break;
         cur = parent;
     }
     return oldOfParent;
 }
 
-extern "C" HWND SetNullFocus(HWND hWnd) {
+extern "C" HWND SetNullFocus(HWND hWnd)
+{
     CWinRec* w = ownReal(hWnd);
-    if (!w) return 0;
+    if (!w)
+        return 0;
     CWinRec* old = w->activeChild;
-    if (!old) return 0;
+    if (!old)
+        return 0;
     HWND h = old->handle;
     w->activeChild = nullptr;
     deliver(old, MSG_KILLFOCUS, 0, 0);
     return h;
 }
 
-extern "C" void kit_ClearActiveChildSilent(HWND hParent) {
-    if (CWinRec* w = ownReal(hParent)) w->activeChild = nullptr;
+extern "C" void kit_ClearActiveChildSilent(HWND hParent)
+{
+    if (CWinRec* w = ownReal(hParent))
+        w->activeChild = nullptr;
 }

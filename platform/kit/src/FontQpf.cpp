@@ -1,9 +1,9 @@
 // Font files: our font stubs, which name the TrueType face a font is rendered
 // with. UTF-8 text, one key=value a line, '#' comments; keys "face" (absolute,
 // or relative to the stub's folder; required) and "bold" (0 or 1).
-#include "platform/kit/src/GlyphCache.h"
 #include "platform/kit/src/FontName.h"
 #include "platform/kit/src/FontRegistry.h"
+#include "platform/kit/src/GlyphCache.h"
 
 #include <cstdio>
 #include <fstream>
@@ -17,10 +17,12 @@ const CHARSETOPS kUtf8Ops = {"UTF-8", 4};
 const CHARSETOPS kLatin1Ops = {"ISO8859-1", 1};
 constexpr std::streamsize kMaxStubBytes = 64 * 1024;
 
-std::string trim(const std::string& s) {
+std::string trim(const std::string& s)
+{
     const char* ws = " \t\r\n";
     const size_t b = s.find_first_not_of(ws);
-    if (b == std::string::npos) return "";
+    if (b == std::string::npos)
+        return "";
     return s.substr(b, s.find_last_not_of(ws) - b + 1);
 }
 
@@ -30,7 +32,8 @@ struct CStub {
 };
 
 // False (with the reason in `why`) for a missing, oversized or malformed stub.
-bool readStub(const std::string& file, CStub& out, std::string& why) {
+bool readStub(const std::string& file, CStub& out, std::string& why)
+{
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         why = "cannot be read";
@@ -49,7 +52,8 @@ bool readStub(const std::string& file, CStub& out, std::string& why) {
     while (std::getline(lines, line)) {
         ++no;
         line = trim(line);
-        if (line.empty() || line[0] == '#') continue;
+        if (line.empty() || line[0] == '#')
+            continue;
         const size_t eq = line.find('=');
         if (eq == std::string::npos) {
             why = "line " + std::to_string(no) + " is not key=value";
@@ -72,15 +76,15 @@ bool readStub(const std::string& file, CStub& out, std::string& why) {
     }
     if (out.face[0] != '/') {
         const size_t slash = file.rfind('/');
-        out.face = (slash == std::string::npos ? std::string(".") : file.substr(0, slash)) + "/" +
-                   out.face;
+        out.face = (slash == std::string::npos ? std::string(".") : file.substr(0, slash)) + "/" + out.face;
     }
     return true;
 }
 
 }  // namespace
 
-bool charsetOf(const CHARSETOPS* ops, CCharset& out) {
+bool charsetOf(const CHARSETOPS* ops, CCharset& out)
+{
     if (ops == &kUtf8Ops) {
         out = CCharset::Utf8;
         return true;
@@ -98,15 +102,21 @@ using namespace kit;
 
 extern "C" const FONTOPS qpf_font_ops = {"qpf"};
 
-extern "C" const CHARSETOPS* GetCharsetOps(const char* charset_name) {
-    if (!charset_name) return nullptr;
-    if (sameText(charset_name, "UTF-8")) return &kUtf8Ops;
-    if (sameText(charset_name, "ISO8859-1")) return &kLatin1Ops;
+extern "C" const CHARSETOPS* GetCharsetOps(const char* charset_name)
+{
+    if (!charset_name)
+        return nullptr;
+    if (sameText(charset_name, "UTF-8"))
+        return &kUtf8Ops;
+    if (sameText(charset_name, "ISO8859-1"))
+        return &kLatin1Ops;
     return nullptr;
 }
 
-extern "C" BOOL LoadQPFont(const char* file, QPF_INFO* info) {
-    if (!file || !*file || !info) return FALSE;
+extern "C" BOOL LoadQPFont(const char* file, QPF_INFO* info)
+{
+    if (!file || !*file || !info)
+        return FALSE;
     UnloadQPFont(info);
     info->font_name[LEN_DEVFONT_NAME] = 0;
     CFontName n;
@@ -122,8 +132,7 @@ extern "C" BOOL LoadQPFont(const char* file, QPF_INFO* info) {
     }
     auto face = CFace::open(stub.face);
     if (!face) {
-        std::fprintf(stderr, "KIT: font stub %s: face %s cannot be opened\n", file,
-                     stub.face.c_str());
+        std::fprintf(stderr, "KIT: font stub %s: face %s cannot be opened\n", file, stub.face.c_str());
         return FALSE;
     }
     info->height = n.height;
@@ -134,8 +143,10 @@ extern "C" BOOL LoadQPFont(const char* file, QPF_INFO* info) {
     return TRUE;
 }
 
-extern "C" void UnloadQPFont(QPF_INFO* info) {
-    if (!info || !info->face) return;
+extern "C" void UnloadQPFont(QPF_INFO* info)
+{
+    if (!info || !info->face)
+        return;
     delete static_cast<CFaceRef*>(info->face);
     info->face = nullptr;
 }

@@ -45,19 +45,22 @@ struct CFontRegistry {
     std::shared_ptr<CFace> boldFace;  // system face in bold, may be null
     std::vector<CDevEntry> entries;   // in the order added
     std::map<const LOGFONT*, CLogFontRec*> fonts;
-    CLogFontRec* system = nullptr;    // never freed: contexts may hold it
+    CLogFontRec* system = nullptr;  // never freed: contexts may hold it
 };
 
-CFontRegistry& reg() {
+CFontRegistry& reg()
+{
     static CFontRegistry* r = new CFontRegistry;
     return *r;
 }
 
-void copyField(char* dst, size_t size, const std::string& src) {
+void copyField(char* dst, size_t size, const std::string& src)
+{
     std::snprintf(dst, size, "%s", src.c_str());
 }
 
-void fillLogFont(CLogFontRec& rec, const CFontName& n, const char* charsetName, bool bold) {
+void fillLogFont(CLogFontRec& rec, const CFontName& n, const char* charsetName, bool bold)
+{
     LOGFONT& lf = rec.lf;
     copyField(lf.type, sizeof lf.type, n.type);
     copyField(lf.family, sizeof lf.family, n.family);
@@ -70,37 +73,44 @@ void fillLogFont(CLogFontRec& rec, const CFontName& n, const char* charsetName, 
     lf.kit_font = &rec;
 }
 
-std::shared_ptr<CFace> openOr(const std::string& path, const std::string& fallback) {
-    if (auto f = CFace::open(path)) return f;
-    if (path != fallback) return CFace::open(fallback);
+std::shared_ptr<CFace> openOr(const std::string& path, const std::string& fallback)
+{
+    if (auto f = CFace::open(path))
+        return f;
+    if (path != fallback)
+        return CFace::open(fallback);
     return nullptr;
 }
 
-const char* charsetName(CCharset cs) { return cs == CCharset::Latin1 ? "ISO8859-1" : "UTF-8"; }
+const char* charsetName(CCharset cs)
+{
+    return cs == CCharset::Latin1 ? "ISO8859-1" : "UTF-8";
+}
 
-bool startLocked(CFontRegistry& r, const CFontSettings& s) {
+bool startLocked(CFontRegistry& r, const CFontSettings& s)
+{
     const CFontSettings defaults;
-    r.entries.erase(std::remove_if(r.entries.begin(), r.entries.end(),
-                                   [](const CDevEntry& e) { return e.owner == nullptr; }),
-                    r.entries.end());
+    r.entries.erase(
+        std::remove_if(r.entries.begin(), r.entries.end(), [](const CDevEntry& e) { return e.owner == nullptr; }),
+        r.entries.end());
     r.started = false;
     r.settings = s;
     if (r.settings.height < 1 || r.settings.height > kMaxFontHeight)
         r.settings.height = defaults.height;
     auto face = openOr(s.face, defaults.face);
-    if (!face) return false;
+    if (!face)
+        return false;
     r.systemFace = face;
     r.boldFace = openOr(s.boldFace, defaults.boldFace);
     auto fixedFace = openOr(s.fixedFace, defaults.fixedFace);
 
     CDevEntry sys;
     const int h = r.settings.height;
-    parseFontName(("ttf-sans-rrncnn-" + std::to_string(h / 3) + "-" + std::to_string(h) + "-UTF-8")
-                      .c_str(),
-                  sys.name);
+    parseFontName(("ttf-sans-rrncnn-" + std::to_string(h / 3) + "-" + std::to_string(h) + "-UTF-8").c_str(), sys.name);
     sys.face = face;
     auto strike = CStrike::get(face, CStrikeParams{h, 0, false, r.settings.antialias});
-    if (!strike) return false;
+    if (!strike)
+        return false;
     if (!r.system) {
         r.system = new CLogFontRec;
         r.fonts[&r.system->lf] = r.system;
@@ -122,11 +132,14 @@ bool startLocked(CFontRegistry& r, const CFontSettings& s) {
     return true;
 }
 
-void ensureStarted(CFontRegistry& r) {
-    if (!r.started) startLocked(r, CFontSettings{});
+void ensureStarted(CFontRegistry& r)
+{
+    if (!r.started)
+        startLocked(r, CFontSettings{});
 }
 
-bool charsetByName(const std::string& name, CCharset& out) {
+bool charsetByName(const std::string& name, CCharset& out)
+{
     if (sameText(name, "UTF-8")) {
         out = CCharset::Utf8;
         return true;
@@ -140,31 +153,41 @@ bool charsetByName(const std::string& name, CCharset& out) {
 
 // The device font a name selects: same type, family, charset and height;
 // else same type and family (scaled); else null.
-const CDevEntry* matchLocked(const CFontRegistry& r, const CFontName& n) {
+const CDevEntry* matchLocked(const CFontRegistry& r, const CFontName& n)
+{
     const CDevEntry* scaled = nullptr;
     for (auto it = r.entries.rbegin(); it != r.entries.rend(); ++it) {
-        if (!sameText(it->name.type, n.type) || !sameText(it->name.family, n.family)) continue;
-        if (sameText(it->name.charset, n.charset) && it->name.height == n.height) return &*it;
-        if (!scaled) scaled = &*it;
+        if (!sameText(it->name.type, n.type) || !sameText(it->name.family, n.family))
+            continue;
+        if (sameText(it->name.charset, n.charset) && it->name.height == n.height)
+            return &*it;
+        if (!scaled)
+            scaled = &*it;
     }
     return scaled;
 }
 
-BOOL addDevFont(DEVFONT* dev, bool multibyte) {
-    if (!dev || dev->font_ops != &qpf_font_ops || !dev->data) return FALSE;
+BOOL addDevFont(DEVFONT* dev, bool multibyte)
+{
+    if (!dev || dev->font_ops != &qpf_font_ops || !dev->data)
+        return FALSE;
     CCharset cs;
-    if (!charsetOf(dev->charset_ops, cs)) return FALSE;
-    if ((dev->charset_ops->bytes_maxlen_char > 1) != multibyte) return FALSE;
+    if (!charsetOf(dev->charset_ops, cs))
+        return FALSE;
+    if ((dev->charset_ops->bytes_maxlen_char > 1) != multibyte)
+        return FALSE;
     auto* info = static_cast<QPF_INFO*>(dev->data);
     auto* faceRef = static_cast<CFaceRef*>(info->face);
-    if (!faceRef || !*faceRef) return FALSE;
+    if (!faceRef || !*faceRef)
+        return FALSE;
     char name[LEN_DEVFONT_NAME + 1];
     const size_t n = strnlen(dev->name, LEN_DEVFONT_NAME);
     std::memcpy(name, dev->name, n);
     name[n] = 0;
     CDevEntry e;
     e.owner = dev;
-    if (!parseFontName(name, e.name)) return FALSE;
+    if (!parseFontName(name, e.name))
+        return FALSE;
     e.bold = info->bold != 0 || e.name.bold();
     e.face = *faceRef;
     e.charset = cs;
@@ -172,20 +195,23 @@ BOOL addDevFont(DEVFONT* dev, bool multibyte) {
     std::lock_guard<std::mutex> lk(r.mu);
     ensureStarted(r);
     for (const CDevEntry& x : r.entries)
-        if (x.owner == dev) return FALSE;
+        if (x.owner == dev)
+            return FALSE;
     r.entries.push_back(std::move(e));
     return TRUE;
 }
 
 }  // namespace
 
-bool fontsStart(const CFontSettings& settings) {
+bool fontsStart(const CFontSettings& settings)
+{
     CFontRegistry& r = reg();
     std::lock_guard<std::mutex> lk(r.mu);
     return startLocked(r, settings);
 }
 
-bool fontsStart() {
+bool fontsStart()
+{
     // ---- configuration: [systemfont] over the built-in settings ----
     CFontSettings settings;
     configFontSettings(settings);
@@ -193,7 +219,8 @@ bool fontsStart() {
     // ---- end configuration ----
 }
 
-void fontsStop() {
+void fontsStop()
+{
     std::vector<CDevEntry> gone;  // faces are released after the lock
     CFontRegistry& r = reg();
     {
@@ -203,13 +230,16 @@ void fontsStop() {
     }
 }
 
-CFontUse fontUse(const LOGFONT* font) {
+CFontUse fontUse(const LOGFONT* font)
+{
     CFontUse u;
-    if (!font) return u;
+    if (!font)
+        return u;
     CFontRegistry& r = reg();
     std::lock_guard<std::mutex> lk(r.mu);
     auto it = r.fonts.find(font);
-    if (it == r.fonts.end()) return u;
+    if (it == r.fonts.end())
+        return u;
     u.strike = it->second->strike;
     u.charset = it->second->charset;
     return u;
@@ -219,28 +249,34 @@ CFontUse fontUse(const LOGFONT* font) {
 
 using namespace kit;
 
-extern "C" PLOGFONT CreateLogFontByName(const char* font_name) {
+extern "C" PLOGFONT CreateLogFontByName(const char* font_name)
+{
     CFontName n;
-    if (!parseFontName(font_name, n) || n.height < 1 || n.height > kMaxFontHeight) return nullptr;
+    if (!parseFontName(font_name, n) || n.height < 1 || n.height > kMaxFontHeight)
+        return nullptr;
     CCharset cs;
-    if (!charsetByName(n.charset, cs)) return nullptr;
+    if (!charsetByName(n.charset, cs))
+        return nullptr;
     CFontRegistry& r = reg();
     std::lock_guard<std::mutex> lk(r.mu);
     ensureStarted(r);
-    if (!r.started) return nullptr;
+    if (!r.started)
+        return nullptr;
     bool bold = n.bold();
     std::shared_ptr<CFace> face;
     int cell = 0;
     if (const CDevEntry* e = matchLocked(r, n)) {
         face = e->face;
         bold = bold || e->bold;
-        if (e->cell > 0) cell = n.width > 0 ? n.width : e->cell;
+        if (e->cell > 0)
+            cell = n.width > 0 ? n.width : e->cell;
     } else {
         face = bold && r.boldFace ? r.boldFace : r.systemFace;
     }
     const bool embolden = bold && !face->isBold();
     auto strike = CStrike::get(face, CStrikeParams{n.height, cell, embolden, r.settings.antialias});
-    if (!strike) return nullptr;
+    if (!strike)
+        return nullptr;
     auto* rec = new CLogFontRec;
     rec->strike = std::move(strike);
     rec->charset = cs;
@@ -249,32 +285,39 @@ extern "C" PLOGFONT CreateLogFontByName(const char* font_name) {
     return &rec->lf;
 }
 
-extern "C" void DestroyLogFont(PLOGFONT log_font) {
+extern "C" void DestroyLogFont(PLOGFONT log_font)
+{
     CLogFontRec* rec = nullptr;
     {
         CFontRegistry& r = reg();
         std::lock_guard<std::mutex> lk(r.mu);
         auto it = r.fonts.find(log_font);
-        if (it == r.fonts.end() || it->second == r.system) return;
+        if (it == r.fonts.end() || it->second == r.system)
+            return;
         rec = it->second;
         r.fonts.erase(it);
     }
     delete rec;
 }
 
-extern "C" PLOGFONT GetSystemFont(int font_id) {
-    if (font_id != SYSLOGFONT_DEFAULT) return nullptr;
+extern "C" PLOGFONT GetSystemFont(int font_id)
+{
+    if (font_id != SYSLOGFONT_DEFAULT)
+        return nullptr;
     CFontRegistry& r = reg();
     std::lock_guard<std::mutex> lk(r.mu);
     ensureStarted(r);
     return r.started ? &r.system->lf : nullptr;
 }
 
-extern "C" void GetFontMetrics(PLOGFONT log_font, FONTMETRICS* m) {
-    if (!m) return;
+extern "C" void GetFontMetrics(PLOGFONT log_font, FONTMETRICS* m)
+{
+    if (!m)
+        return;
     *m = FONTMETRICS{};
     CFontUse u = fontUse(log_font);
-    if (!u) return;
+    if (!u)
+        return;
     m->height = u.strike->height();
     m->ascent = u.strike->ascent();
     m->descent = u.strike->descent();
@@ -282,10 +325,17 @@ extern "C" void GetFontMetrics(PLOGFONT log_font, FONTMETRICS* m) {
     m->ave_width = u.strike->aveWidth();
 }
 
-extern "C" BOOL AddSBDevFont(DEVFONT* dev_font) { return addDevFont(dev_font, false); }
-extern "C" BOOL AddMBDevFont(DEVFONT* dev_font) { return addDevFont(dev_font, true); }
+extern "C" BOOL AddSBDevFont(DEVFONT* dev_font)
+{
+    return addDevFont(dev_font, false);
+}
+extern "C" BOOL AddMBDevFont(DEVFONT* dev_font)
+{
+    return addDevFont(dev_font, true);
+}
 
-extern "C" void DelDevFont(DEVFONT* dev_font) {
+extern "C" void DelDevFont(DEVFONT* dev_font)
+{
     std::vector<CDevEntry> gone;  // faces are released after the lock
     CFontRegistry& r = reg();
     std::lock_guard<std::mutex> lk(r.mu);

@@ -20,33 +20,38 @@ struct CStrikeRegistry {
     std::map<std::pair<const CFace*, CStrikeParams>, std::weak_ptr<CStrike>> strikes;
 };
 
-CStrikeRegistry& registry() {
+CStrikeRegistry& registry()
+{
     static CStrikeRegistry* r = new CStrikeRegistry;
     return *r;
 }
 
 // Design units scaled to pixels, rounded to nearest.
-int scaleRound(long units, int px, int upem) {
-    if (units <= 0 || upem <= 0) return 0;
+int scaleRound(long units, int px, int upem)
+{
+    if (units <= 0 || upem <= 0)
+        return 0;
     return static_cast<int>((units * px * 2 + upem) / (2L * upem));
 }
 
 }  // namespace
 
-bool CStrikeParams::operator<(const CStrikeParams& o) const {
-    return std::tie(height, cell, embolden, antialias) <
-           std::tie(o.height, o.cell, o.embolden, o.antialias);
+bool CStrikeParams::operator<(const CStrikeParams& o) const
+{
+    return std::tie(height, cell, embolden, antialias) < std::tie(o.height, o.cell, o.embolden, o.antialias);
 }
 
-std::shared_ptr<CStrike> CStrike::get(const std::shared_ptr<CFace>& face,
-                                      const CStrikeParams& params) {
-    if (!face || params.height < 1) return nullptr;
+std::shared_ptr<CStrike> CStrike::get(const std::shared_ptr<CFace>& face, const CStrikeParams& params)
+{
+    if (!face || params.height < 1)
+        return nullptr;
     CStrikeRegistry& r = registry();
     std::lock_guard<std::mutex> lk(r.mu);
     auto key = std::make_pair(face.get(), params);
     auto it = r.strikes.find(key);
     if (it != r.strikes.end()) {
-        if (auto alive = it->second.lock()) return alive;
+        if (auto alive = it->second.lock())
+            return alive;
     }
     std::shared_ptr<CStrike> s(new CStrike(face, params));
     bool ok;
@@ -54,17 +59,21 @@ std::shared_ptr<CStrike> CStrike::get(const std::shared_ptr<CFace>& face,
         std::lock_guard<std::mutex> ft(ftMutex());
         ok = s->setUp();
     }
-    if (!ok) return nullptr;  // released outside ftMutex
+    if (!ok)
+        return nullptr;  // released outside ftMutex
     r.strikes[key] = s;
     return s;
 }
 
-CStrike::~CStrike() {
+CStrike::~CStrike()
+{
     std::lock_guard<std::mutex> ft(ftMutex());
-    if (m_size) FT_Done_Size(m_size);
+    if (m_size)
+        FT_Done_Size(m_size);
 }
 
-bool CStrike::setUp() {
+bool CStrike::setUp()
+{
     FT_Face f = m_face->ft();
     const int h = m_params.height;
     const int upem = f->units_per_EM;
@@ -73,7 +82,8 @@ bool CStrike::setUp() {
     // The largest pixel size whose rounded ascender and descender fit the line.
     int px = h;
     for (; px > 1; --px)
-        if (scaleRound(asc, px, upem) + scaleRound(desc, px, upem) <= h) break;
+        if (scaleRound(asc, px, upem) + scaleRound(desc, px, upem) <= h)
+            break;
     m_pixelSize = px;
     m_ascent = std::min(h, scaleRound(asc, px, upem));
 
@@ -81,7 +91,8 @@ bool CStrike::setUp() {
         m_size = nullptr;
         return false;
     }
-    if (FT_Activate_Size(m_size) != 0 || FT_Set_Pixel_Sizes(f, 0, px) != 0) return false;
+    if (FT_Activate_Size(m_size) != 0 || FT_Set_Pixel_Sizes(f, 0, px) != 0)
+        return false;
 
     if (m_params.cell > 0) {
         m_aveWidth = m_maxWidth = m_params.cell;
@@ -97,7 +108,8 @@ bool CStrike::setUp() {
 }
 
 // Glyphs are built with one byte a pixel (pitch = width) and packed at the end.
-void CStrike::missingGlyph(CGlyph& g) const {
+void CStrike::missingGlyph(CGlyph& g) const
+{
     // An empty rectangle of the average width, standing on the baseline.
     g = CGlyph{};
     g.advance = m_aveWidth;
@@ -113,7 +125,8 @@ void CStrike::missingGlyph(CGlyph& g) const {
                 g.bits[static_cast<size_t>(y) * g.width + x] = 255;
 }
 
-void CStrike::render(uint32_t cp, CGlyph& g) {
+void CStrike::render(uint32_t cp, CGlyph& g)
+{
     std::lock_guard<std::mutex> ft(ftMutex());
     FT_Face f = m_face->ft();
     const FT_UInt index = FT_Get_Char_Index(f, cp);
@@ -123,7 +136,8 @@ void CStrike::render(uint32_t cp, CGlyph& g) {
         return;
     }
     FT_GlyphSlot slot = f->glyph;
-    if (m_params.embolden) FT_GlyphSlot_Embolden(slot);
+    if (m_params.embolden)
+        FT_GlyphSlot_Embolden(slot);
     if (slot->format != FT_GLYPH_FORMAT_BITMAP &&
         FT_Render_Glyph(slot, m_params.antialias ? FT_RENDER_MODE_NORMAL : FT_RENDER_MODE_MONO) != 0) {
         missingGlyph(g);
@@ -150,7 +164,8 @@ void CStrike::render(uint32_t cp, CGlyph& g) {
     }
 }
 
-void CStrike::fitCell(CGlyph& g) const {
+void CStrike::fitCell(CGlyph& g) const
+{
     // Centre the glyph in its cell and cut what sticks out.
     const int cell = m_params.cell;
     const int shift = (cell - g.advance) / 2;
@@ -166,14 +181,15 @@ void CStrike::fitCell(CGlyph& g) const {
     c.bits.resize(static_cast<size_t>(c.width) * c.rows);
     for (int y = 0; y < c.rows; ++y)
         for (int x = 0; x < c.width; ++x)
-            c.bits[static_cast<size_t>(y) * c.width + x] =
-                g.bits[static_cast<size_t>(y) * g.pitch + from + x];
+            c.bits[static_cast<size_t>(y) * c.width + x] = g.bits[static_cast<size_t>(y) * g.pitch + from + x];
     g = std::move(c);
 }
 
-void CStrike::pack(CGlyph& g) const {
+void CStrike::pack(CGlyph& g) const
+{
     g.mono = !m_params.antialias;
-    if (!g.mono) return;
+    if (!g.mono)
+        return;
     const int pitch = (g.width + 7) / 8;
     std::vector<uint8_t> bits(static_cast<size_t>(pitch) * g.rows, 0);
     for (int y = 0; y < g.rows; ++y)
@@ -184,18 +200,23 @@ void CStrike::pack(CGlyph& g) const {
     g.bits = std::move(bits);
 }
 
-const CGlyph& CStrike::glyphLocked(uint32_t cp) {
+const CGlyph& CStrike::glyphLocked(uint32_t cp)
+{
     auto it = m_glyphs.find(cp);
-    if (it != m_glyphs.end()) return it->second;
+    if (it != m_glyphs.end())
+        return it->second;
     CGlyph& g = m_glyphs[cp];
     render(cp, g);
-    if (m_params.cell > 0) fitCell(g);
+    if (m_params.cell > 0)
+        fitCell(g);
     pack(g);
-    if (cp < kFast) m_fastAdvance[cp] = static_cast<int16_t>(std::clamp(g.advance, 0, 0x7FFF));
+    if (cp < kFast)
+        m_fastAdvance[cp] = static_cast<int16_t>(std::clamp(g.advance, 0, 0x7FFF));
     return g;
 }
 
-void CStrike::advances(const uint32_t* cps, size_t n, int* out) {
+void CStrike::advances(const uint32_t* cps, size_t n, int* out)
+{
     std::lock_guard<std::mutex> lk(m_mu);
     for (size_t i = 0; i < n; ++i) {
         const uint32_t cp = cps[i];
@@ -206,15 +227,18 @@ void CStrike::advances(const uint32_t* cps, size_t n, int* out) {
     }
 }
 
-int CStrike::advance(uint32_t cp) {
+int CStrike::advance(uint32_t cp)
+{
     int a = 0;
     advances(&cp, 1, &a);
     return a;
 }
 
-void CStrike::glyphs(const uint32_t* cps, size_t n, const CGlyph** out) {
+void CStrike::glyphs(const uint32_t* cps, size_t n, const CGlyph** out)
+{
     std::lock_guard<std::mutex> lk(m_mu);
-    for (size_t i = 0; i < n; ++i) out[i] = &glyphLocked(cps[i]);
+    for (size_t i = 0; i < n; ++i)
+        out[i] = &glyphLocked(cps[i]);
 }
 
 }  // namespace kit

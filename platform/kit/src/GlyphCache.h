@@ -38,8 +38,7 @@ struct CStrikeParams {
 class CStrike {
 public:
     // Null when the height cannot be rendered.
-    static std::shared_ptr<CStrike> get(const std::shared_ptr<CFace>& face,
-                                        const CStrikeParams& params);
+    static std::shared_ptr<CStrike> get(const std::shared_ptr<CFace>& face, const CStrikeParams& params);
     CStrike(const CStrike&) = delete;
     CStrike& operator=(const CStrike&) = delete;
     ~CStrike();
@@ -60,8 +59,7 @@ public:
     void glyphs(const uint32_t* cps, size_t n, const CGlyph** out);
 
 private:
-    CStrike(std::shared_ptr<CFace> face, const CStrikeParams& params)
-        : m_face(std::move(face)), m_params(params) {}
+    CStrike(std::shared_ptr<CFace> face, const CStrikeParams& params) : m_face(std::move(face)), m_params(params) {}
     bool setUp();  // caller holds ftMutex
     const CGlyph& glyphLocked(uint32_t cp);
     void render(uint32_t cp, CGlyph& g);

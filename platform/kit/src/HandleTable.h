@@ -20,7 +20,8 @@ public:
     explicit CHandleTable(uint32_t reserved) : m_reserved(reserved), m_slots(reserved) {}
 
     // 0 when the table is full.
-    uintptr_t add(T* p) {
+    uintptr_t add(T* p)
+    {
         uint32_t index;
         if (!m_free.empty()) {
             index = m_free.front();
@@ -36,37 +37,47 @@ public:
     }
 
     // Puts p into a reserved slot; its handle keeps the slot's counter.
-    uintptr_t putReserved(uint32_t index, T* p) {
+    uintptr_t putReserved(uint32_t index, T* p)
+    {
         m_slots[index].p = p;
         return encode(index, m_slots[index].counter);
     }
 
-    T* get(uintptr_t h) const {
-        if (h == 0 || h >= (uintptr_t(1) << 31)) return nullptr;
+    T* get(uintptr_t h) const
+    {
+        if (h == 0 || h >= (uintptr_t(1) << 31))
+            return nullptr;
         uint32_t index = static_cast<uint32_t>(h & 0xFFFF);
         uint32_t counter = static_cast<uint32_t>(h >> 16);
-        if (index >= m_slots.size()) return nullptr;
+        if (index >= m_slots.size())
+            return nullptr;
         const Slot& s = m_slots[index];
-        if (s.p == nullptr || s.counter != counter) return nullptr;
+        if (s.p == nullptr || s.counter != counter)
+            return nullptr;
         return s.p;
     }
 
     // Frees the slot of a live handle; reserved slots keep their counter.
-    void remove(uintptr_t h) {
-        if (get(h) == nullptr) return;
+    void remove(uintptr_t h)
+    {
+        if (get(h) == nullptr)
+            return;
         uint32_t index = static_cast<uint32_t>(h & 0xFFFF);
         Slot& s = m_slots[index];
         s.p = nullptr;
-        if (index < m_reserved) return;
+        if (index < m_reserved)
+            return;
         s.counter = s.counter >= kMaxCounter ? 1 : s.counter + 1;
         // Oldest freed slot first, so a counter comes round again as late as possible.
         m_free.push_back(index);
     }
 
     template <class F>
-    void forEach(F f) const {
+    void forEach(F f) const
+    {
         for (uint32_t i = 0; i < m_slots.size(); ++i)
-            if (m_slots[i].p) f(encode(i, m_slots[i].counter), m_slots[i].p);
+            if (m_slots[i].p)
+                f(encode(i, m_slots[i].counter), m_slots[i].p);
     }
 
 private:
@@ -75,9 +86,7 @@ private:
         uint32_t counter = 1;
     };
 
-    static uintptr_t encode(uint32_t index, uint32_t counter) {
-        return (uintptr_t(counter) << 16) | index;
-    }
+    static uintptr_t encode(uint32_t index, uint32_t counter) { return (uintptr_t(counter) << 16) | index; }
 
     uint32_t m_reserved;
     std::vector<Slot> m_slots;

@@ -21,7 +21,8 @@ int DesktopWinProc(HWND, int message, WPARAM, LPARAM);
 
 namespace {
 
-void makeDesktop() {
+void makeDesktop()
+{
     const RECT kScreen = g_rcScr;  // the graphics engine's mode
     auto* d = new CWinRec;
     d->kind = KIT_KIND_DESKTOP;
@@ -40,13 +41,15 @@ void makeDesktop() {
 }
 
 // Releases every record without a message.
-void dropAllWindows() {
+void dropAllWindows()
+{
     std::vector<CWinRec*> all;
     {
         CKitState& k = state();
         std::lock_guard<std::mutex> lk(k.mu);
         k.windows.forEach([&](uintptr_t, CWinRec* w) { all.push_back(w); });
-        for (CWinRec* w : all) k.windows.remove(w->handle);
+        for (CWinRec* w : all)
+            k.windows.remove(w->handle);
         k.zorder.clear();
         k.active = 0;
         k.desktop = nullptr;
@@ -55,7 +58,8 @@ void dropAllWindows() {
         w->dead = true;
         w->inTable = false;
         // A procedure still on some stack frees its record when it returns.
-        if (w->refs == 0) delete w;
+        if (w->refs == 0)
+            delete w;
     }
     closeAllDcs();
     forEachQueue([](CMsgQueue& q) { q.clear(false); });
@@ -67,13 +71,16 @@ void dropAllWindows() {
 
 using namespace kit;
 
-extern "C" int InitGUI(int argc, const char* argv[]) {
+extern "C" int InitGUI(int argc, const char* argv[])
+{
     {
         CKitState& k = state();
         std::lock_guard<std::mutex> lk(k.mu);
-        if (k.running) return -1;
+        if (k.running)
+            return -1;
     }
-    if (kitx_init_begin(argc, argv) != 0) return -1;
+    if (kitx_init_begin(argc, argv) != 0)
+        return -1;
     std::setlocale(LC_ALL, "C");
     __mg_def_proc[0] = PreDefMainWinProc;
     __mg_def_proc[1] = PreDefDialogProc;
@@ -127,15 +134,18 @@ extern "C" int InitGUI(int argc, const char* argv[]) {
     }
     makeDesktop();
     const KITX_SETTINGS* s = kitx_settings();
-    if (!s || !s->noclean_initscr) PostMessage(HWND_DESKTOP, MSG_ERASEDESKTOP, 0, 0);
+    if (!s || !s->noclean_initscr)
+        PostMessage(HWND_DESKTOP, MSG_ERASEDESKTOP, 0, 0);
     return 0;
 }
 
-extern "C" void TerminateGUI(int rcByGUI) {
+extern "C" void TerminateGUI(int rcByGUI)
+{
     {
         CKitState& k = state();
         std::lock_guard<std::mutex> lk(k.mu);
-        if (!k.running) return;
+        if (!k.running)
+            return;
         k.running = false;
     }
     dropAllWindows();

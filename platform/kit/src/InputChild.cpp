@@ -22,12 +22,14 @@ struct CPrimitiveMarks {
     std::unordered_set<HWND> nonClient;
 };
 
-CPrimitiveMarks& marks() {
+CPrimitiveMarks& marks()
+{
     static CPrimitiveMarks* m = new CPrimitiveMarks;
     return *m;
 }
 
-void setMark(HWND h, bool nc) {
+void setMark(HWND h, bool nc)
+{
     CPrimitiveMarks& m = marks();
     std::lock_guard<std::mutex> lk(m.mu);
     if (nc)
@@ -36,42 +38,55 @@ void setMark(HWND h, bool nc) {
         m.nonClient.erase(h);
 }
 
-bool hasMark(HWND h) {
+bool hasMark(HWND h)
+{
     CPrimitiveMarks& m = marks();
     std::lock_guard<std::mutex> lk(m.mu);
     return m.nonClient.count(h) != 0;
 }
 
-bool isClientMouse(int message) {
+bool isClientMouse(int message)
+{
     return message >= MSG_LBUTTONDOWN && message <= MSG_RBUTTONDBLCLK;
 }
 
-bool isPress(int message) {
-    return message == MSG_LBUTTONDOWN || message == MSG_RBUTTONDOWN ||
-           message == MSG_LBUTTONDBLCLK || message == MSG_RBUTTONDBLCLK;
+bool isPress(int message)
+{
+    return message == MSG_LBUTTONDOWN || message == MSG_RBUTTONDOWN || message == MSG_LBUTTONDBLCLK ||
+           message == MSG_RBUTTONDBLCLK;
 }
 
-bool isRelease(int message) { return message == MSG_LBUTTONUP || message == MSG_RBUTTONUP; }
+bool isRelease(int message)
+{
+    return message == MSG_LBUTTONUP || message == MSG_RBUTTONUP;
+}
 
 // The last child in child order that is visible, enabled and holds the point
 // (w's client coordinates): the one painted on top. A disabled child hides
 // its whole subtree.
-CWinRec* childAt(const CWinRec* w, int x, int y) {
+CWinRec* childAt(const CWinRec* w, int x, int y)
+{
     CWinRec* hit = nullptr;
     for (CWinRec* c : w->children) {
-        if (c->dead || c->destroying) continue;
-        if (!(c->style & WS_VISIBLE) || (c->style & WS_DISABLED)) continue;
-        if (pointIn(c->rcWindow, x, y)) hit = c;
+        if (c->dead || c->destroying)
+            continue;
+        if (!(c->style & WS_VISIBLE) || (c->style & WS_DISABLED))
+            continue;
+        if (pointIn(c->rcWindow, x, y))
+            hit = c;
     }
     return hit;
 }
 
 }  // namespace
 
-int routeToChild(CWinRec* w, int message, WPARAM wParam, LPARAM lParam) {
-    if (!isClientMouse(message)) return 0;
+int routeToChild(CWinRec* w, int message, WPARAM wParam, LPARAM lParam)
+{
+    if (!isClientMouse(message))
+        return 0;
     // SetCapture: the holder gets everything itself.
-    if (liveCapture()) return 0;
+    if (liveCapture())
+        return 0;
     CRecRef ref(w);
     int x = LOSWORD(lParam), y = HISWORD(lParam);
     CWinRec* hit = childAt(w, x, y);
@@ -82,7 +97,8 @@ int routeToChild(CWinRec* w, int message, WPARAM wParam, LPARAM lParam) {
         nc = hasMark(w->handle);
     } else {
         target = hit;
-        if (!target) return 0;
+        if (!target)
+            return 0;
         nc = !pointIn(target->rcClient, x, y);
         if (isPress(message)) {
             w->primitiveChild = target;
@@ -92,21 +108,21 @@ int routeToChild(CWinRec* w, int message, WPARAM wParam, LPARAM lParam) {
     CRecRef targetRef(target);
     if (nc) {
         // The child's frame: the point stays in this window's client coordinates.
-        if (int ncMsg = ncMouseMessage(message)) deliver(target, ncMsg, wParam, lParam);
+        if (int ncMsg = ncMouseMessage(message))
+            deliver(target, ncMsg, wParam, lParam);
     } else {
-        deliver(target, message, wParam,
-                MAKELONG(x - target->rcClient.left, y - target->rcClient.top));
+        deliver(target, message, wParam, MAKELONG(x - target->rcClient.left, y - target->rcClient.top));
     }
     // The press ends with the release of its last button.
-    if (isRelease(message) && !(wParam & (KS_LEFTBUTTON | KS_RIGHTBUTTON)) && !w->dead &&
-        w->primitiveChild == target) {
+    if (isRelease(message) && !(wParam & (KS_LEFTBUTTON | KS_RIGHTBUTTON)) && !w->dead && w->primitiveChild == target) {
         w->primitiveChild = nullptr;
         setMark(w->handle, false);
     }
     return 0;
 }
 
-void clearPrimitiveMarks() {
+void clearPrimitiveMarks()
+{
     CPrimitiveMarks& m = marks();
     std::lock_guard<std::mutex> lk(m.mu);
     m.nonClient.clear();

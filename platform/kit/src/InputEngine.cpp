@@ -18,24 +18,29 @@ struct Ial {
     bool running = false;
 };
 
-Ial& ial() {
+Ial& ial()
+{
     static Ial* i = new Ial;
     return *i;
 }
 
 }  // namespace
 
-bool initIAL() {
+bool initIAL()
+{
     Ial& i = ial();
     std::lock_guard<std::mutex> lk(i.mu);
-    if (i.running) return true;
+    if (i.running)
+        return true;
     std::string engine = chooseEngine("ial_engine", "ial_engine");
     if (engine == "qvfb") {
         int display = 0;
-        if (!qvfbDisplay(display)) return false;
+        if (!qvfbDisplay(display))
+            return false;
         const KITX_SETTINGS* st = kitx_settings();
         auto in = std::make_unique<CQvfbInput>();
-        if (!in->start(display, st ? st->appindex : 0)) return false;
+        if (!in->start(display, st ? st->appindex : 0))
+            return false;
         i.qvfb = std::move(in);
     } else if (engine != "dummy") {
         std::fprintf(stderr, "IAL: no input engine \"%s\"\n", engine.c_str());
@@ -45,7 +50,8 @@ bool initIAL() {
     return true;
 }
 
-void terminateIAL() {
+void terminateIAL()
+{
     std::unique_ptr<CQvfbInput> q;
     {
         Ial& i = ial();
@@ -53,7 +59,8 @@ void terminateIAL() {
         i.running = false;
         q.swap(i.qvfb);
     }
-    if (q) q->stop();
+    if (q)
+        q->stop();
 }
 
 }  // namespace kit

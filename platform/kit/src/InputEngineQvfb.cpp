@@ -16,9 +16,11 @@ namespace {
 
 // The pipes sit in /tmp, where anyone may plant a name: only a FIFO is taken,
 // and no link is followed.
-int openPipe(const std::string& path) {
+int openPipe(const std::string& path)
+{
     int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0) return -1;
+    if (fd < 0)
+        return -1;
     struct stat st;
     if (::fstat(fd, &st) != 0 || !S_ISFIFO(st.st_mode)) {
         ::close(fd);
@@ -27,31 +29,42 @@ int openPipe(const std::string& path) {
     return fd;
 }
 
-void closeFd(int& fd) {
-    if (fd >= 0) ::close(fd);
+void closeFd(int& fd)
+{
+    if (fd >= 0)
+        ::close(fd);
     fd = -1;
 }
 
 }  // namespace
 
-bool qvfbMouseRecord(const uint8_t* record) {
+bool qvfbMouseRecord(const uint8_t* record)
+{
     qvfb::SMouseRecord r = qvfb::DecodeMouse(record);
-    if (r.buttons & ~qvfb::kButtonMask) return false;
+    if (r.buttons & ~qvfb::kButtonMask)
+        return false;
     inputRawMouse(r.x, r.y, r.buttons);
     return true;
 }
 
-bool qvfbKeyRecord(const uint8_t* record) {
+bool qvfbKeyRecord(const uint8_t* record)
+{
     qvfb::SKeyRecord r = qvfb::DecodeKey(record);
-    if (r.code < qvfb::kKeyCodeMin || r.code > qvfb::kKeyCodeMax) return false;
-    if (r.state != qvfb::kKeyPressed && r.state != qvfb::kKeyReleased) return false;
+    if (r.code < qvfb::kKeyCodeMin || r.code > qvfb::kKeyCodeMax)
+        return false;
+    if (r.state != qvfb::kKeyPressed && r.state != qvfb::kKeyReleased)
+        return false;
     inputRawKey(static_cast<int>(r.code), r.state == qvfb::kKeyPressed);
     return true;
 }
 
-CQvfbInput::~CQvfbInput() { stop(); }
+CQvfbInput::~CQvfbInput()
+{
+    stop();
+}
 
-bool CQvfbInput::start(int display, int app) {
+bool CQvfbInput::start(int display, int app)
+{
     stop();
     m_mouseFd = openPipe(qvfb::MousePipePath(display, app));
     if (m_mouseFd < 0) {
@@ -74,7 +87,8 @@ bool CQvfbInput::start(int display, int app) {
     return true;
 }
 
-void CQvfbInput::stop() {
+void CQvfbInput::stop()
+{
     if (m_reader.joinable()) {
         char c = 1;
         while (::write(m_wake[1], &c, 1) < 0 && errno == EINTR) {
@@ -87,7 +101,8 @@ void CQvfbInput::stop() {
     closeFd(m_mouseFd);
 }
 
-void CQvfbInput::run() {
+void CQvfbInput::run()
+{
     CRecordReader mouse(qvfb::kMouseRecordSize);
     CRecordReader keys(qvfb::kKeyRecordSize);
     pollfd fds[3] = {{m_wake[0], POLLIN, 0}, {m_mouseFd, POLLIN, 0}, {m_keyFd, POLLIN, 0}};
@@ -95,12 +110,15 @@ void CQvfbInput::run() {
     for (;;) {
         int n = ::poll(fds, 3, -1);
         if (n < 0) {
-            if (errno == EINTR) continue;
+            if (errno == EINTR)
+                continue;
             return;
         }
-        if (fds[0].revents) return;
+        if (fds[0].revents)
+            return;
         for (int i = 1; i < 3; ++i) {
-            if (fds[i].fd < 0 || !fds[i].revents) continue;
+            if (fds[i].fd < 0 || !fds[i].revents)
+                continue;
             ssize_t got = ::read(fds[i].fd, buf, sizeof buf);
             if (got > 0) {
                 if (i == 1)

@@ -18,10 +18,12 @@ public:
     explicit CRecordReader(size_t recordSize) : m_size(recordSize) {}
     // Adds bytes; calls onRecord(record) for each record completed.
     template <typename F>
-    void feed(const uint8_t* data, size_t n, F&& onRecord) {
+    void feed(const uint8_t* data, size_t n, F&& onRecord)
+    {
         while (n > 0) {
             size_t take = std::min(n, m_size - m_have);
-            for (size_t i = 0; i < take; ++i) m_buf[m_have + i] = data[i];
+            for (size_t i = 0; i < take; ++i)
+                m_buf[m_have + i] = data[i];
             m_have += take;
             data += take;
             n -= take;

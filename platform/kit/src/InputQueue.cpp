@@ -15,7 +15,7 @@ struct CRawEvent {
     bool key = false;
     int x = 0, y = 0;  // mouse
     uint32_t buttons = 0;
-    int code = 0;      // key
+    int code = 0;  // key
     bool pressed = false;
 };
 
@@ -27,34 +27,41 @@ struct CRawQueue {
     std::deque<CRawEvent> events;
 };
 
-CRawQueue& rawQueue() {
+CRawQueue& rawQueue()
+{
     // Never destroyed: engine threads may still queue while the process ends.
     static CRawQueue* q = new CRawQueue;
     return *q;
 }
 
 // The desktop's queue while the kit runs.
-std::shared_ptr<CMsgQueue> desktopQueue() {
+std::shared_ptr<CMsgQueue> desktopQueue()
+{
     CKitState& k = state();
     std::lock_guard<std::mutex> lk(k.mu);
-    if (!k.running || !k.desktop) return nullptr;
+    if (!k.running || !k.desktop)
+        return nullptr;
     return k.desktop->queue;
 }
 
-void push(const CRawEvent& e) {
+void push(const CRawEvent& e)
+{
     std::shared_ptr<CMsgQueue> q = desktopQueue();
-    if (!q) return;
+    if (!q)
+        return;
     {
         CRawQueue& r = rawQueue();
         std::lock_guard<std::mutex> lk(r.mu);
-        if (r.events.size() >= kMaxRaw) return;
+        if (r.events.size() >= kMaxRaw)
+            return;
         r.events.push_back(e);
     }
     // Wakes a GetMessage that waits (a modal loop) as well.
     q->wake();
 }
 
-bool onDesktopThread() {
+bool onDesktopThread()
+{
     CKitState& k = state();
     std::lock_guard<std::mutex> lk(k.mu);
     return k.running && k.desktop && k.desktop->owner == std::this_thread::get_id();
@@ -62,7 +69,8 @@ bool onDesktopThread() {
 
 }  // namespace
 
-void inputRawMouse(int x, int y, uint32_t buttons) {
+void inputRawMouse(int x, int y, uint32_t buttons)
+{
     CRawEvent e;
     e.x = x;
     e.y = y;
@@ -70,8 +78,10 @@ void inputRawMouse(int x, int y, uint32_t buttons) {
     push(e);
 }
 
-void inputRawKey(int code, bool pressed) {
-    if (code < 1 || code > 255) return;
+void inputRawKey(int code, bool pressed)
+{
+    if (code < 1 || code > 255)
+        return;
     CRawEvent e;
     e.key = true;
     e.code = code;
@@ -79,7 +89,8 @@ void inputRawKey(int code, bool pressed) {
     push(e);
 }
 
-void inputReset() {
+void inputReset()
+{
     {
         CRawQueue& r = rawQueue();
         std::lock_guard<std::mutex> lk(r.mu);
@@ -88,13 +99,16 @@ void inputReset() {
     resetRouting();
 }
 
-void inputDrain() {
+void inputDrain()
+{
     CRawQueue& r = rawQueue();
     {
         std::lock_guard<std::mutex> lk(r.mu);
-        if (r.events.empty()) return;
+        if (r.events.empty())
+            return;
     }
-    if (!onDesktopThread()) return;
+    if (!onDesktopThread())
+        return;
     std::deque<CRawEvent> events;
     {
         std::lock_guard<std::mutex> lk(r.mu);

@@ -12,12 +12,14 @@ namespace kit {
 
 struct CWinRec;
 
-inline bool pointIn(const RECT& r, int x, int y) {
+inline bool pointIn(const RECT& r, int x, int y)
+{
     return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
 }
 
 // The non-client form of a client mouse message; 0 when there is none.
-inline int ncMouseMessage(int message) {
+inline int ncMouseMessage(int message)
+{
     switch (message) {
     case MSG_LBUTTONDOWN: return MSG_NCLBUTTONDOWN;
     case MSG_LBUTTONUP: return MSG_NCLBUTTONUP;

@@ -3,10 +3,12 @@
 
 #include "kit/testing.h"
 
-extern "C" void kit_test_inject_mouse(int x, int y, unsigned int buttons) {
+extern "C" void kit_test_inject_mouse(int x, int y, unsigned int buttons)
+{
     kit::inputRawMouse(x, y, buttons);
 }
 
-extern "C" void kit_test_inject_key(int code, BOOL pressed) {
+extern "C" void kit_test_inject_key(int code, BOOL pressed)
+{
     kit::inputRawKey(code, pressed != FALSE);
 }

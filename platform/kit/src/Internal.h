@@ -24,8 +24,7 @@ void markNcInvalid(CWinRec* w);
 bool invalidate(CWinRec* w, const RECT* clientRect, bool erase);
 // A main window left `screenArea`: the visible main windows in `below` and the
 // desktop repaint what they show there.
-void uncoverScreen(const RECT& screenArea, const std::vector<CWinRec*>& below,
-                   const CWinRec* leaving);
+void uncoverScreen(const RECT& screenArea, const std::vector<CWinRec*>& below, const CWinRec* leaving);
 bool inFilter(int message, int first, int last);
 bool paintStep(int first, int last, bool remove, MSG& out);
 // Validates what a queued MSG_PAINT handed out.

@@ -9,8 +9,8 @@
 #include <csetjmp>
 #include <cstdlib>
 
-#include <jpeglib.h>
 #include <jerror.h>
+#include <jpeglib.h>
 
 namespace kit {
 
@@ -22,24 +22,28 @@ struct ErrorMgr {
     bool ranDry;
 };
 
-void onError(j_common_ptr cinfo) {
+void onError(j_common_ptr cinfo)
+{
     auto* err = reinterpret_cast<ErrorMgr*>(cinfo->err);
     std::longjmp(err->jump, 1);
 }
 
 // Warnings are not ours to print; a source that ends early is noted, since
 // libjpeg pads the rest of the image instead of failing.
-void onEmit(j_common_ptr cinfo, int level) {
+void onEmit(j_common_ptr cinfo, int level)
+{
     auto* err = reinterpret_cast<ErrorMgr*>(cinfo->err);
     if (level < 0) {
         ++err->pub.num_warnings;
-        if (err->pub.msg_code == JWRN_JPEG_EOF) err->ranDry = true;
+        if (err->pub.msg_code == JWRN_JPEG_EOF)
+            err->ranDry = true;
     }
 }
 
 }  // namespace
 
-int jpegDecode(FILE* fp, CDecoded& out) {
+int jpegDecode(FILE* fp, CDecoded& out)
+{
     unsigned char sig[3];
     if (std::fread(sig, 1, 3, fp) != 3 || sig[0] != 0xFF || sig[1] != 0xD8 || sig[2] != 0xFF)
         return ERR_BMP_IMAGE_TYPE;
@@ -65,8 +69,7 @@ int jpegDecode(FILE* fp, CDecoded& out) {
     jpeg_stdio_src(&cinfo, fp);
     jpeg_read_header(&cinfo, TRUE);
     if (cinfo.image_width == 0 || cinfo.image_height == 0 || cinfo.image_width > kMaxImageSide ||
-        cinfo.image_height > kMaxImageSide ||
-        uint64_t(cinfo.image_width) * cinfo.image_height > kMaxImagePixels) {
+        cinfo.image_height > kMaxImageSide || uint64_t(cinfo.image_width) * cinfo.image_height > kMaxImagePixels) {
         jpeg_destroy_decompress(&cinfo);
         return ERR_BMP_MEM;
     }
@@ -89,9 +92,11 @@ int jpegDecode(FILE* fp, CDecoded& out) {
     while (cinfo.output_scanline < h) {
         uint32_t y = cinfo.output_scanline;
         JSAMPROW rows[1] = {row};
-        if (jpeg_read_scanlines(&cinfo, rows, 1) != 1) break;
+        if (jpeg_read_scanlines(&cinfo, rows, 1) != 1)
+            break;
         auto* dst = reinterpret_cast<uint16_t*>(bits + size_t(y) * w * 2);
-        for (uint32_t x = 0; x < w; ++x) dst[x] = rgbTo565(row[x * 3], row[x * 3 + 1], row[x * 3 + 2]);
+        for (uint32_t x = 0; x < w; ++x)
+            dst[x] = rgbTo565(row[x * 3], row[x * 3 + 1], row[x * 3 + 2]);
     }
     if (cinfo.output_scanline < h || err.ranDry) {
         std::free(bits);

@@ -31,7 +31,8 @@ struct CButton {
     const char* text;
 };
 
-const std::vector<CButton>* buttonsOf(DWORD type) {
+const std::vector<CButton>* buttonsOf(DWORD type)
+{
     static const std::vector<CButton> kTypes[] = {
         {{IDOK, "OK"}},
         {{IDOK, "OK"}, {IDCANCEL, "Cancel"}},
@@ -47,16 +48,18 @@ struct CBoxData {
     const std::vector<CButton>* buttons;
 };
 
-bool isButton(const CBoxData& d, int id) {
+bool isButton(const CBoxData& d, int id)
+{
     for (const CButton& b : *d.buttons)
-        if (b.id == id) return true;
+        if (b.id == id)
+            return true;
     return false;
 }
 
-int boxProc(HWND hWnd, int message, WPARAM wParam, LPARAM lParam) {
+int boxProc(HWND hWnd, int message, WPARAM wParam, LPARAM lParam)
+{
     const auto* d = reinterpret_cast<const CBoxData*>(GetWindowAdditionalData(hWnd));
-    if (d && message == MSG_COMMAND && HIWORD(wParam) == STN_CLICKED &&
-        isButton(*d, LOWORD(wParam))) {
+    if (d && message == MSG_COMMAND && HIWORD(wParam) == STN_CLICKED && isButton(*d, LOWORD(wParam))) {
         EndDialog(hWnd, LOWORD(wParam));
         return 0;
     }
@@ -76,26 +79,31 @@ int boxProc(HWND hWnd, int message, WPARAM wParam, LPARAM lParam) {
     return DefaultDialogProc(hWnd, message, wParam, lParam);
 }
 
-std::vector<std::string> linesOf(const char* text) {
+std::vector<std::string> linesOf(const char* text)
+{
     std::vector<std::string> lines;
     std::string s = text ? text : "";
     size_t start = 0;
     for (;;) {
         size_t nl = s.find('\n', start);
         lines.push_back(s.substr(start, nl == std::string::npos ? std::string::npos : nl - start));
-        if (nl == std::string::npos) break;
+        if (nl == std::string::npos)
+            break;
         start = nl + 1;
     }
     return lines;
 }
 
 // The area the box is centred over: the parent's main window, else the screen.
-RECT centreArea(HWND hParent) {
+RECT centreArea(HWND hParent)
+{
     RECT area{0, 0, 800, 460};
     GetWindowRect(HWND_DESKTOP, &area);
     CWinRec* p = ownReal(hParent);
-    while (p && p->kind == KIT_KIND_CONTROL) p = p->parent;
-    if (p) area = p->rcWindow;
+    while (p && p->kind == KIT_KIND_CONTROL)
+        p = p->parent;
+    if (p)
+        area = p->rcWindow;
     return area;
 }
 
@@ -105,10 +113,11 @@ RECT centreArea(HWND hParent) {
 
 using namespace kit;
 
-extern "C" int MessageBox(HWND hParentWnd, const char* pszText, const char* pszCaption,
-                          DWORD dwStyle) {
+extern "C" int MessageBox(HWND hParentWnd, const char* pszText, const char* pszCaption, DWORD dwStyle)
+{
     const std::vector<CButton>* buttons = buttonsOf(dwStyle & MB_TYPEMASK);
-    if (!buttons) return -1;
+    if (!buttons)
+        return -1;
     std::vector<std::string> lines = linesOf(pszText);
     int lineH = std::max(1, GetFontHeight(HDC_SCREEN));
     int textW = 0;
@@ -131,13 +140,11 @@ extern "C" int MessageBox(HWND hParentWnd, const char* pszText, const char* pszC
 
     std::vector<CTRLDATA> ctrls;
     for (size_t i = 0; i < lines.size(); ++i)
-        ctrls.push_back(CTRLDATA{"static", WS_VISIBLE | SS_LEFT, kMargin,
-                                 kMargin + static_cast<int>(i) * lineH, clientW - 2 * kMargin, lineH,
-                                 kTextId, lines[i].c_str(), 0, 0});
+        ctrls.push_back(CTRLDATA{"static", WS_VISIBLE | SS_LEFT, kMargin, kMargin + static_cast<int>(i) * lineH,
+                                 clientW - 2 * kMargin, lineH, kTextId, lines[i].c_str(), 0, 0});
     int bx = (clientW - rowW) / 2, by = kMargin + textH + kGap;
     for (const CButton& b : *buttons) {
-        ctrls.push_back(CTRLDATA{"static",
-                                 WS_VISIBLE | WS_BORDER | WS_TABSTOP | SS_CENTER | SS_NOTIFY, bx, by,
+        ctrls.push_back(CTRLDATA{"static", WS_VISIBLE | WS_BORDER | WS_TABSTOP | SS_CENTER | SS_NOTIFY, bx, by,
                                  kButtonW, kButtonH, b.id, b.text, 0, 0});
         bx += kButtonW + kGap;
     }

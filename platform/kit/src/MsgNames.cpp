@@ -66,9 +66,11 @@ const Name kNames[] = {
 
 }  // namespace
 
-extern "C" const char* Message2Str(int message) {
+extern "C" const char* Message2Str(int message)
+{
     for (const Name& n : kNames)
-        if (n.number == message) return n.name;
+        if (n.number == message)
+            return n.name;
     // The text lives until the calling thread's next call.
     thread_local char buf[32];
     if (message >= MSG_USER)

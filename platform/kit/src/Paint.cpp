@@ -10,40 +10,52 @@
 
 namespace kit {
 
-bool addInvalid(CWinRec* w, const RECT& clientRect, bool erase) {
+bool addInvalid(CWinRec* w, const RECT& clientRect, bool erase)
+{
     RECT r = rectIntersect(clientRect, clientArea(w));
     std::lock_guard<std::mutex> lk(w->rgnMu);
-    if (w->frozen || rectEmpty(r)) return false;
+    if (w->frozen || rectEmpty(r))
+        return false;
     w->invalid.add(r);
-    if (erase) w->erase = true;
+    if (erase)
+        w->erase = true;
     return true;
 }
 
-void markNcInvalid(CWinRec* w) {
+void markNcInvalid(CWinRec* w)
+{
     std::lock_guard<std::mutex> lk(w->rgnMu);
-    if (!w->frozen) w->ncInvalid = true;
+    if (!w->frozen)
+        w->ncInvalid = true;
 }
 
 namespace {
 
 // Hands the area (w's client coordinates) on to the visible children under it.
-void cascade(CWinRec* w, const RECT& area, bool erase) {
+void cascade(CWinRec* w, const RECT& area, bool erase)
+{
     for (CWinRec* c : w->children) {
-        if (!(c->style & WS_VISIBLE) || c->dead) continue;
+        if (!(c->style & WS_VISIBLE) || c->dead)
+            continue;
         RECT inter = rectIntersect(area, c->rcWindow);
-        if (rectEmpty(inter)) continue;
-        if (!rectContains(c->rcClient, inter)) markNcInvalid(c);
+        if (rectEmpty(inter))
+            continue;
+        if (!rectContains(c->rcClient, inter))
+            markNcInvalid(c);
         RECT ci = rectIntersect(inter, c->rcClient);
-        if (rectEmpty(ci)) continue;
+        if (rectEmpty(ci))
+            continue;
         ci = rectOffset(ci, -c->rcClient.left, -c->rcClient.top);
         addInvalid(c, ci, erase);
         cascade(c, ci, erase);
     }
 }
 
-void addDesktopArea(CWinRec* desk, const RECT& screenArea) {
+void addDesktopArea(CWinRec* desk, const RECT& screenArea)
+{
     RECT r = rectIntersect(screenArea, desk->rcWindow);
-    if (rectEmpty(r)) return;
+    if (rectEmpty(r))
+        return;
     {
         std::lock_guard<std::mutex> lk(desk->rgnMu);
         desk->invalid.add(r);
@@ -51,13 +63,15 @@ void addDesktopArea(CWinRec* desk, const RECT& screenArea) {
     desk->queue->wake();
 }
 
-bool findPaint(CWinRec* w, int first, int last, bool remove, MSG& out) {
+bool findPaint(CWinRec* w, int first, int last, bool remove, MSG& out)
+{
     bool nc = inFilter(MSG_NCPAINT, first, last);
     bool paint = inFilter(MSG_PAINT, first, last);
     {
         std::lock_guard<std::mutex> lk(w->rgnMu);
         if (nc && w->ncInvalid) {
-            if (remove) w->ncInvalid = false;
+            if (remove)
+                w->ncInvalid = false;
             out = MSG{w->handle, MSG_NCPAINT, 0, 0, static_cast<unsigned>(clock::now())};
             return true;
         }
@@ -80,16 +94,20 @@ bool findPaint(CWinRec* w, int first, int last, bool remove, MSG& out) {
 
 }  // namespace
 
-bool invalidate(CWinRec* w, const RECT* clientRect, bool erase) {
+bool invalidate(CWinRec* w, const RECT* clientRect, bool erase)
+{
     if (w->kind == KIT_KIND_DESKTOP) {
         addDesktopArea(w, clientRect ? *clientRect : w->rcWindow);
         return true;
     }
     // A hidden window has nothing to repaint; showing it invalidates it whole.
-    if (!effectivelyVisible(w)) return true;
+    if (!effectivelyVisible(w))
+        return true;
     RECT area = clientArea(w);
-    if (clientRect) area = rectIntersect(*clientRect, area);
-    if (rectEmpty(area)) return true;
+    if (clientRect)
+        area = rectIntersect(*clientRect, area);
+    if (rectEmpty(area))
+        return true;
     if (w->kind == KIT_KIND_CONTROL && (w->exStyle & WS_EX_TRANSPARENT)) {
         // The parent's drawing shows through, so the parent repaints first and
         // its cascade comes back to this control.
@@ -101,17 +119,22 @@ bool invalidate(CWinRec* w, const RECT* clientRect, bool erase) {
     return true;
 }
 
-void uncoverScreen(const RECT& screenArea, const std::vector<CWinRec*>& below,
-                   const CWinRec* leaving) {
-    if (rectEmpty(screenArea)) return;
+void uncoverScreen(const RECT& screenArea, const std::vector<CWinRec*>& below, const CWinRec* leaving)
+{
+    if (rectEmpty(screenArea))
+        return;
     std::thread::id me = std::this_thread::get_id();
     for (CWinRec* b : below) {
-        if (b == leaving || b->dead || b->owner != me || !effectivelyVisible(b)) continue;
+        if (b == leaving || b->dead || b->owner != me || !effectivelyVisible(b))
+            continue;
         RECT inter = rectIntersect(screenArea, b->rcWindow);
-        if (rectEmpty(inter)) continue;
-        if (!rectContains(b->rcClient, inter)) markNcInvalid(b);
+        if (rectEmpty(inter))
+            continue;
+        if (!rectContains(b->rcClient, inter))
+            markNcInvalid(b);
         RECT ci = rectIntersect(inter, b->rcClient);
-        if (rectEmpty(ci)) continue;
+        if (rectEmpty(ci))
+            continue;
         ci = rectOffset(ci, -b->rcClient.left, -b->rcClient.top);
         invalidate(b, &ci, true);
     }
@@ -124,53 +147,66 @@ void uncoverScreen(const RECT& screenArea, const std::vector<CWinRec*>& below,
         std::lock_guard<std::mutex> lk(k.mu);
         desk = k.desktop;
         for (CWinRec* m : k.zorder)
-            if (m != leaving && m->owner == me && (m->style & WS_VISIBLE)) bare.subtract(m->rcWindow);
+            if (m != leaving && m->owner == me && (m->style & WS_VISIBLE))
+                bare.subtract(m->rcWindow);
     }
-    if (!desk) return;
-    for (const RECT& r : bare.rects()) addDesktopArea(desk, r);
+    if (!desk)
+        return;
+    for (const RECT& r : bare.rects())
+        addDesktopArea(desk, r);
 }
 
-bool inFilter(int message, int first, int last) {
-    if (first == 0 && last == 0) return true;
+bool inFilter(int message, int first, int last)
+{
+    if (first == 0 && last == 0)
+        return true;
     return message >= first && message <= last;
 }
 
-bool paintStep(int first, int last, bool remove, MSG& out) {
+bool paintStep(int first, int last, bool remove, MSG& out)
+{
     std::thread::id me = std::this_thread::get_id();
     CWinRec* desk = nullptr;
     std::vector<CWinRec*> mains;
     {
         CKitState& k = state();
         std::lock_guard<std::mutex> lk(k.mu);
-        if (!k.running) return false;
-        if (k.desktop && k.desktop->owner == me) desk = k.desktop;
+        if (!k.running)
+            return false;
+        if (k.desktop && k.desktop->owner == me)
+            desk = k.desktop;
         for (CWinRec* m : k.zorder)
-            if (m->owner == me) mains.push_back(m);
+            if (m->owner == me)
+                mains.push_back(m);
     }
     if (desk && inFilter(MSG_ERASEDESKTOP, first, last)) {
         std::lock_guard<std::mutex> lk(desk->rgnMu);
         if (!desk->invalid.empty()) {
             desk->snapshotRgn.rcBound = desk->invalid.bound();
-            if (remove) desk->invalid.clear();
-            out = MSG{desk->handle, MSG_ERASEDESKTOP, 0,
-                      reinterpret_cast<LPARAM>(&desk->snapshotRgn.rcBound),
+            if (remove)
+                desk->invalid.clear();
+            out = MSG{desk->handle, MSG_ERASEDESKTOP, 0, reinterpret_cast<LPARAM>(&desk->snapshotRgn.rcBound),
                       static_cast<unsigned>(clock::now())};
             return true;
         }
     }
     for (CWinRec* m : mains)
-        if (!m->dead && effectivelyVisible(m) && findPaint(m, first, last, remove, out)) return true;
+        if (!m->dead && effectivelyVisible(m) && findPaint(m, first, last, remove, out))
+            return true;
     return false;
 }
 
-bool isPaintSnapshot(const CWinRec* w, LPARAM lParam) {
+bool isPaintSnapshot(const CWinRec* w, LPARAM lParam)
+{
     return lParam == reinterpret_cast<LPARAM>(&w->snapshotRgn);
 }
 
-void validatePaintSnapshot(CWinRec* w) {
+void validatePaintSnapshot(CWinRec* w)
+{
     std::lock_guard<std::mutex> lk(w->rgnMu);
     w->invalid.subtract(w->paintSnapshot);
-    if (w->invalid.empty()) w->erase = false;
+    if (w->invalid.empty())
+        w->erase = false;
     w->paintSnapshot.clear();
 }
 
@@ -178,33 +214,43 @@ void validatePaintSnapshot(CWinRec* w) {
 
 using namespace kit;
 
-extern "C" BOOL InvalidateRect(HWND hWnd, const RECT* prc, BOOL bEraseBkgnd) {
+extern "C" BOOL InvalidateRect(HWND hWnd, const RECT* prc, BOOL bEraseBkgnd)
+{
     CWinRec* w = own(hWnd);
-    if (!w) return FALSE;
+    if (!w)
+        return FALSE;
     return invalidate(w, prc, bEraseBkgnd != FALSE) ? TRUE : FALSE;
 }
 
-extern "C" BOOL kit_AddInvalidRect(HWND hWnd, const RECT* prc, BOOL bErase) {
+extern "C" BOOL kit_AddInvalidRect(HWND hWnd, const RECT* prc, BOOL bErase)
+{
     CWinRec* w = ownReal(hWnd);
-    if (!w) return FALSE;
+    if (!w)
+        return FALSE;
     return addInvalid(w, prc ? *prc : clientArea(w), bErase != FALSE) ? TRUE : FALSE;
 }
 
-extern "C" BOOL UpdateWindow(HWND hWnd, BOOL bErase) {
+extern "C" BOOL UpdateWindow(HWND hWnd, BOOL bErase)
+{
     CWinRec* w = ownReal(hWnd);
-    if (!w) return FALSE;
-    if (!effectivelyVisible(w)) return TRUE;
+    if (!w)
+        return FALSE;
+    if (!effectivelyVisible(w))
+        return TRUE;
     CRecRef ref(w);
     deliver(w, MSG_NCPAINT, 0, 0);
-    if (w->dead) return TRUE;
+    if (w->dead)
+        return TRUE;
     invalidate(w, nullptr, bErase != FALSE);
     deliver(w, MSG_PAINT, 0, 0);
     return TRUE;
 }
 
-extern "C" HDC BeginPaint(HWND hWnd) {
+extern "C" HDC BeginPaint(HWND hWnd)
+{
     CWinRec* w = ownReal(hWnd);
-    if (!w || w->dead) return 0;
+    if (!w || w->dead)
+        return 0;
     CRecRef ref(w);
     CRegion clip;
     bool erase = false;
@@ -226,7 +272,8 @@ extern "C" HDC BeginPaint(HWND hWnd) {
     return hdc;
 }
 
-extern "C" BOOL EndPaint(HWND hWnd, HDC hdc) {
+extern "C" BOOL EndPaint(HWND hWnd, HDC hdc)
+{
     // The context goes even when its window has gone meanwhile.
     return closePaintDc(hWnd, hdc) ? TRUE : FALSE;
 }

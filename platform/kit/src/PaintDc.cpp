@@ -5,15 +5,19 @@
 
 namespace kit {
 
-HDC openPaintDc(HWND hwnd, const CRegion& clip) {
+HDC openPaintDc(HWND hwnd, const CRegion& clip)
+{
     CWinRec* w = ownReal(hwnd);
-    if (!w) return 0;
+    if (!w)
+        return 0;
     return dcOpenWindow(w, DC_KIND_PAINT, &clip);
 }
 
-bool closePaintDc(HWND hwnd, HDC hdc) {
+bool closePaintDc(HWND hwnd, HDC hdc)
+{
     CDcRec* rec = dcGet(hdc);
-    if (!rec || rec->kind != DC_KIND_PAINT || rec->hwnd != hwnd) return false;
+    if (!rec || rec->kind != DC_KIND_PAINT || rec->hwnd != hwnd)
+        return false;
     return dcCloseWindow(hdc, hwnd);
 }
 

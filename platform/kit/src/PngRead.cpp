@@ -11,7 +11,8 @@
 
 namespace kit {
 
-int pngDecode(FILE* fp, CDecoded& out) {
+int pngDecode(FILE* fp, CDecoded& out)
+{
     unsigned char sig[8];
     if (std::fread(sig, 1, sizeof sig, fp) != sizeof sig || png_sig_cmp(sig, 0, sizeof sig) != 0)
         return ERR_BMP_IMAGE_TYPE;
@@ -24,8 +25,7 @@ int pngDecode(FILE* fp, CDecoded& out) {
         png_image_free(&image);
         return ERR_BMP_LOAD;
     }
-    if (image.width == 0 || image.height == 0 || image.width > kMaxImageSide ||
-        image.height > kMaxImageSide ||
+    if (image.width == 0 || image.height == 0 || image.width > kMaxImageSide || image.height > kMaxImageSide ||
         uint64_t(image.width) * image.height > kMaxImagePixels) {
         png_image_free(&image);
         return ERR_BMP_MEM;
@@ -49,7 +49,8 @@ int pngDecode(FILE* fp, CDecoded& out) {
     }
     auto* dst = reinterpret_cast<uint16_t*>(bits);
     size_t n = size_t(image.width) * image.height;
-    for (size_t i = 0; i < n; ++i) dst[i] = rgbTo565(rgba[i * 4], rgba[i * 4 + 1], rgba[i * 4 + 2]);
+    for (size_t i = 0; i < n; ++i)
+        dst[i] = rgbTo565(rgba[i * 4], rgba[i * 4 + 1], rgba[i * 4 + 2]);
     std::free(rgba);
     out.w = image.width;
     out.h = image.height;

@@ -7,22 +7,29 @@ namespace kit {
 namespace {
 
 // Appends the parts of a that lie outside cut.
-void appendDifference(const RECT& a, const RECT& cut, std::vector<RECT>& out) {
+void appendDifference(const RECT& a, const RECT& cut, std::vector<RECT>& out)
+{
     RECT in = rectIntersect(a, cut);
     if (rectEmpty(in)) {
         out.push_back(a);
         return;
     }
-    if (a.top < in.top) out.push_back(RECT{a.left, a.top, a.right, in.top});
-    if (in.bottom < a.bottom) out.push_back(RECT{a.left, in.bottom, a.right, a.bottom});
-    if (a.left < in.left) out.push_back(RECT{a.left, in.top, in.left, in.bottom});
-    if (in.right < a.right) out.push_back(RECT{in.right, in.top, a.right, in.bottom});
+    if (a.top < in.top)
+        out.push_back(RECT{a.left, a.top, a.right, in.top});
+    if (in.bottom < a.bottom)
+        out.push_back(RECT{a.left, in.bottom, a.right, a.bottom});
+    if (a.left < in.left)
+        out.push_back(RECT{a.left, in.top, in.left, in.bottom});
+    if (in.right < a.right)
+        out.push_back(RECT{in.right, in.top, a.right, in.bottom});
 }
 
 }  // namespace
 
-RECT CRegion::bound() const {
-    if (m_rects.empty()) return RECT{0, 0, 0, 0};
+RECT CRegion::bound() const
+{
+    if (m_rects.empty())
+        return RECT{0, 0, 0, 0};
     RECT b = m_rects.front();
     for (const RECT& r : m_rects) {
         b.left = std::min(b.left, r.left);
@@ -33,29 +40,38 @@ RECT CRegion::bound() const {
     return b;
 }
 
-void CRegion::add(const RECT& r) {
-    if (rectEmpty(r)) return;
+void CRegion::add(const RECT& r)
+{
+    if (rectEmpty(r))
+        return;
     subtract(r);
     m_rects.push_back(r);
 }
 
-void CRegion::subtract(const RECT& r) {
-    if (rectEmpty(r) || m_rects.empty()) return;
+void CRegion::subtract(const RECT& r)
+{
+    if (rectEmpty(r) || m_rects.empty())
+        return;
     std::vector<RECT> out;
     out.reserve(m_rects.size() + 4);
-    for (const RECT& a : m_rects) appendDifference(a, r, out);
+    for (const RECT& a : m_rects)
+        appendDifference(a, r, out);
     m_rects.swap(out);
 }
 
-void CRegion::subtract(const CRegion& other) {
-    for (const RECT& r : other.m_rects) subtract(r);
+void CRegion::subtract(const CRegion& other)
+{
+    for (const RECT& r : other.m_rects)
+        subtract(r);
 }
 
-void CRegion::intersect(const RECT& r) {
+void CRegion::intersect(const RECT& r)
+{
     std::vector<RECT> out;
     for (const RECT& a : m_rects) {
         RECT in = rectIntersect(a, r);
-        if (!rectEmpty(in)) out.push_back(in);
+        if (!rectEmpty(in))
+            out.push_back(in);
     }
     m_rects.swap(out);
 }

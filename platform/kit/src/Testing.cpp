@@ -20,16 +20,19 @@ struct TraceLog {
     std::vector<KIT_TRACE_ENTRY> entries;
 };
 
-TraceLog& traceLog() {
+TraceLog& traceLog()
+{
     static TraceLog* t = new TraceLog;
     return *t;
 }
 
 }  // namespace
 
-void traceDelivery(HWND hwnd, int message, WPARAM wParam, LPARAM lParam) {
+void traceDelivery(HWND hwnd, int message, WPARAM wParam, LPARAM lParam)
+{
     TraceLog& t = traceLog();
-    if (!t.on.load()) return;
+    if (!t.on.load())
+        return;
     std::lock_guard<std::mutex> lk(t.mu);
     t.entries.push_back(KIT_TRACE_ENTRY{hwnd, message, wParam, lParam});
 }
@@ -40,17 +43,20 @@ using namespace kit;
 
 extern "C" {
 
-void kit_test_set_manual_clock(BOOL manual) {
+void kit_test_set_manual_clock(BOOL manual)
+{
     clock::setManual(manual != FALSE);
     wakeAllQueues();
 }
 
-void kit_test_advance_ticks(unsigned int ticks) {
+void kit_test_advance_ticks(unsigned int ticks)
+{
     clock::advance(ticks);
     wakeAllQueues();
 }
 
-int kit_test_pump(void) {
+int kit_test_pump(void)
+{
     int n = 0;
     MSG msg;
     while (PeekMessageEx(&msg, 0, 0, 0, FALSE, PM_REMOVE)) {
@@ -61,25 +67,32 @@ int kit_test_pump(void) {
     return n;
 }
 
-void kit_test_trace_start(void) {
+void kit_test_trace_start(void)
+{
     TraceLog& t = traceLog();
     std::lock_guard<std::mutex> lk(t.mu);
     t.entries.clear();
     t.on.store(true);
 }
 
-void kit_test_trace_stop(void) { traceLog().on.store(false); }
+void kit_test_trace_stop(void)
+{
+    traceLog().on.store(false);
+}
 
-int kit_test_trace_count(void) {
+int kit_test_trace_count(void)
+{
     TraceLog& t = traceLog();
     std::lock_guard<std::mutex> lk(t.mu);
     return static_cast<int>(t.entries.size());
 }
 
-BOOL kit_test_trace_get(int index, KIT_TRACE_ENTRY* entry) {
+BOOL kit_test_trace_get(int index, KIT_TRACE_ENTRY* entry)
+{
     TraceLog& t = traceLog();
     std::lock_guard<std::mutex> lk(t.mu);
-    if (!entry || index < 0 || static_cast<size_t>(index) >= t.entries.size()) return FALSE;
+    if (!entry || index < 0 || static_cast<size_t>(index) >= t.entries.size())
+        return FALSE;
     *entry = t.entries[static_cast<size_t>(index)];
     return TRUE;
 }

@@ -10,7 +10,6 @@ namespace kit {
 CFontUse dcFontUse(const CDcRec& dc);
 // The line's box in the background colour when opaque, then its glyphs in the
 // text colour, clipped by the context.
-void drawTextLine(CDcRec& dc, const CFontUse& font, const CTextLayout& layout,
-                  const CTextLine& line);
+void drawTextLine(CDcRec& dc, const CFontUse& font, const CTextLayout& layout, const CTextLine& line);
 
 }  // namespace kit

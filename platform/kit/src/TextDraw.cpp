@@ -5,30 +5,36 @@
 
 using namespace kit;
 
-extern "C" int TextOutLen(HDC hdc, int x, int y, const char* text, int len) {
+extern "C" int TextOutLen(HDC hdc, int x, int y, const char* text, int len)
+{
     CDcRec* dc = dcGet(hdc);
-    if (!dc) return 0;
+    if (!dc)
+        return 0;
     CFontUse font = dcFontUse(*dc);
-    if (!font) return 0;
+    if (!font)
+        return 0;
     CTextLayout L;
     layoutLine(font, text, textBytes(text, len), x, y, tabWidthFor(*font.strike, dc->tabStop), L);
     drawTextLine(*dc, font, L, L.lines[0]);
     return L.lines[0].width;
 }
 
-extern "C" int TextOut(HDC hdc, int x, int y, const char* text) {
+extern "C" int TextOut(HDC hdc, int x, int y, const char* text)
+{
     return TextOutLen(hdc, x, y, text, -1);
 }
 
 extern "C" int DrawTextEx2(HDC hdc, const char* text, int len, RECT* rc, int indent, UINT format,
-                           DTFIRSTLINE* first_line) {
+                           DTFIRSTLINE* first_line)
+{
     CDcRec* dc = dcGet(hdc);
-    if (!dc || !rc) return 0;
+    if (!dc || !rc)
+        return 0;
     CFontUse font = dcFontUse(*dc);
-    if (!font) return 0;
+    if (!font)
+        return 0;
     CTextLayout L;
-    layoutText(font, text, textBytes(text, len), *rc, indent, format,
-               tabWidthFor(*font.strike, dc->tabStop), L);
+    layoutText(font, text, textBytes(text, len), *rc, indent, format, tabWidthFor(*font.strike, dc->tabStop), L);
     const int height = static_cast<int>(L.lines.size()) * L.lineHeight;
     if (first_line) {
         const CTextLine& f = L.lines[0];
@@ -38,16 +44,20 @@ extern "C" int DrawTextEx2(HDC hdc, const char* text, int len, RECT* rc, int ind
         *rc = L.bounds;
         return height;
     }
-    if (L.empty) return 0;
+    if (L.empty)
+        return 0;
     if (format & DT_NOCLIP) {
-        for (const CTextLine& line : L.lines) drawTextLine(*dc, font, L, line);
+        for (const CTextLine& line : L.lines)
+            drawTextLine(*dc, font, L, line);
     } else {
         CDcClipLimit limit(*dc, *rc);
-        for (const CTextLine& line : L.lines) drawTextLine(*dc, font, L, line);
+        for (const CTextLine& line : L.lines)
+            drawTextLine(*dc, font, L, line);
     }
     return height;
 }
 
-extern "C" int DrawText(HDC hdc, const char* text, int len, RECT* rc, UINT format) {
+extern "C" int DrawText(HDC hdc, const char* text, int len, RECT* rc, UINT format)
+{
     return DrawTextEx2(hdc, text, len, rc, 0, format, nullptr);
 }

@@ -22,24 +22,26 @@ namespace kit {
 
 namespace {
 
-bool isBlank(const CLayoutChar& c) { return c.kind == CCharKind::Blank || c.kind == CCharKind::Tab; }
+bool isBlank(const CLayoutChar& c)
+{
+    return c.kind == CCharKind::Blank || c.kind == CCharKind::Tab;
+}
 
 struct CWidths {
     int tab;  // > 0: expanded tabs
-    int width(const CLayoutChar& c, int x) const {
+    int width(const CLayoutChar& c, int x) const
+    {
         switch (c.kind) {
         case CCharKind::Break:
-        case CCharKind::Hidden:
-            return 0;
-        case CCharKind::Tab:
-            return tab > 0 ? (x / tab + 1) * tab - x : c.advance;
-        default:
-            return c.advance;
+        case CCharKind::Hidden: return 0;
+        case CCharKind::Tab: return tab > 0 ? (x / tab + 1) * tab - x : c.advance;
+        default: return c.advance;
         }
     }
 };
 
-void buildChars(const CFontUse& font, const char* text, int bytes, bool single, CTextLayout& out) {
+void buildChars(const CFontUse& font, const char* text, int bytes, bool single, CTextLayout& out)
+{
     out.chars.clear();
     out.lines.clear();
     out.bytes = bytes;
@@ -63,26 +65,18 @@ void buildChars(const CFontUse& font, const char* text, int bytes, bool single, 
         c.advance = adv[i];
         c.x = 0;
         switch (c.cp) {
-        case ' ':
-            c.kind = CCharKind::Blank;
-            break;
-        case '\t':
-            c.kind = CCharKind::Tab;
-            break;
-        case '\n':
-            c.kind = single ? CCharKind::Hidden : CCharKind::Break;
-            break;
-        case '\r':
-            c.kind = CCharKind::Hidden;
-            break;
-        default:
-            c.kind = CCharKind::Glyph;
+        case ' ': c.kind = CCharKind::Blank; break;
+        case '\t': c.kind = CCharKind::Tab; break;
+        case '\n': c.kind = single ? CCharKind::Hidden : CCharKind::Break; break;
+        case '\r': c.kind = CCharKind::Hidden; break;
+        default: c.kind = CCharKind::Glyph;
         }
     }
 }
 
 // Sets the characters' x and returns the line's width.
-int placeChars(CTextLayout& L, const CTextLine& line, const CWidths& w) {
+int placeChars(CTextLayout& L, const CTextLine& line, const CWidths& w)
+{
     int x = 0;
     for (int i = line.first; i < line.end; ++i) {
         L.chars[i].x = x;
@@ -94,27 +88,34 @@ int placeChars(CTextLayout& L, const CTextLine& line, const CWidths& w) {
 class CWrapper {
 public:
     CWrapper(CTextLayout& L, const CWidths& w, int width, int indent, bool words, bool chars)
-        : m_L(L), m_w(w), m_width(width), m_indent(indent), m_words(words), m_chars(chars) {}
+        : m_L(L), m_w(w), m_width(width), m_indent(indent), m_words(words), m_chars(chars)
+    {
+    }
 
-    void paragraph(int p, int e, int after) {
+    void paragraph(int p, int e, int after)
+    {
         if (p == e) {
             emit(p, e, after);
             return;
         }
         int start = p;
-        while (start < e) start = oneLine(start, e, after);
+        while (start < e)
+            start = oneLine(start, e, after);
     }
 
 private:
     void emit(int first, int end, int next) { m_L.lines.push_back(CTextLine{first, end, next, 0, 0, 0}); }
 
-    int trimmed(int from, int end) const {
-        while (end > from && isBlank(m_L.chars[end - 1])) --end;
+    int trimmed(int from, int end) const
+    {
+        while (end > from && isBlank(m_L.chars[end - 1]))
+            --end;
         return end;
     }
 
     // Lays out one line from `start`; returns where the next one starts.
-    int oneLine(int start, int e, int after) {
+    int oneLine(int start, int e, int after)
+    {
         const int avail = m_width - (m_L.lines.empty() ? m_indent : 0);
         int x = 0, candEnd = -1, candNext = -1;
         for (int i = start; i < e;) {
@@ -155,7 +156,8 @@ private:
     bool m_words, m_chars;
 };
 
-void placeLines(CTextLayout& L, const RECT& rc, int indent, unsigned format, const CWidths& w) {
+void placeLines(CTextLayout& L, const RECT& rc, int indent, unsigned format, const CWidths& w)
+{
     const int h = L.lineHeight;
     const int blockH = static_cast<int>(L.lines.size()) * h;
     const int H = rc.bottom - rc.top;
@@ -185,26 +187,32 @@ void placeLines(CTextLayout& L, const RECT& rc, int indent, unsigned format, con
             any = true;
         }
     }
-    if (!any && !L.lines.empty()) b.left = b.right = L.lines[0].x;
+    if (!any && !L.lines.empty())
+        b.left = b.right = L.lines[0].x;
     L.bounds = b;
 }
 
 }  // namespace
 
-int CTextLayout::lineBytes(size_t i) const {
-    if (i >= lines.size()) return 0;
+int CTextLayout::lineBytes(size_t i) const
+{
+    if (i >= lines.size())
+        return 0;
     const int from = lines[i].first < static_cast<int>(chars.size()) ? chars[lines[i].first].pos : bytes;
     const int to = lines[i].next < static_cast<int>(chars.size()) ? chars[lines[i].next].pos : bytes;
     return to - from;
 }
 
-int tabWidthFor(CStrike& strike, int tabStop) {
-    if (tabStop > 0) return tabStop;
+int tabWidthFor(CStrike& strike, int tabStop)
+{
+    if (tabStop > 0)
+        return tabStop;
     return std::max(1, 8 * strike.advance(' '));
 }
 
-void layoutText(const CFontUse& font, const char* text, int bytes, const RECT& rc, int indent,
-                unsigned format, int tabWidth, CTextLayout& out) {
+void layoutText(const CFontUse& font, const char* text, int bytes, const RECT& rc, int indent, unsigned format,
+                int tabWidth, CTextLayout& out)
+{
     const bool single = (format & DT_SINGLELINE) != 0;
     buildChars(font, text, bytes, single, out);
     const CWidths w{(format & DT_EXPANDTABS) ? tabWidth : 0};
@@ -225,7 +233,8 @@ void layoutText(const CFontUse& font, const char* text, int bytes, const RECT& r
                          (format & DT_CHARBREAK) != 0);
         for (int p = 0; p < n;) {
             int e = p;
-            while (e < n && out.chars[e].kind != CCharKind::Break) ++e;
+            while (e < n && out.chars[e].kind != CCharKind::Break)
+                ++e;
             const int after = e < n ? e + 1 : n;
             if (wrap)
                 wrapper.paragraph(p, e, after);
@@ -237,8 +246,8 @@ void layoutText(const CFontUse& font, const char* text, int bytes, const RECT& r
     placeLines(out, rc, indent, format, w);
 }
 
-void layoutLine(const CFontUse& font, const char* text, int bytes, int x, int y, int tabWidth,
-                CTextLayout& out) {
+void layoutLine(const CFontUse& font, const char* text, int bytes, int x, int y, int tabWidth, CTextLayout& out)
+{
     buildChars(font, text, bytes, true, out);
     const int n = static_cast<int>(out.chars.size());
     out.empty = n == 0;
@@ -247,15 +256,20 @@ void layoutLine(const CFontUse& font, const char* text, int bytes, int x, int y,
     out.bounds = RECT{x, y, x + out.lines[0].width, y + out.lineHeight};
 }
 
-CFit fitLine(const CTextLayout& L, int maxExtent, int* posChars, int* dxChars) {
+CFit fitLine(const CTextLayout& L, int maxExtent, int* posChars, int* dxChars)
+{
     CFit f;
-    if (L.lines.empty()) return f;
+    if (L.lines.empty())
+        return f;
     const CTextLine& line = L.lines[0];
     for (int i = line.first; i < line.end; ++i) {
         const int right = i + 1 < line.end ? L.chars[i + 1].x : line.width;
-        if (right > maxExtent) break;
-        if (posChars) posChars[f.chars] = L.chars[i].pos;
-        if (dxChars) dxChars[f.chars] = L.chars[i].x;
+        if (right > maxExtent)
+            break;
+        if (posChars)
+            posChars[f.chars] = L.chars[i].pos;
+        if (dxChars)
+            dxChars[f.chars] = L.chars[i].x;
         ++f.chars;
         f.width = right;
     }

@@ -46,12 +46,11 @@ struct CTextLayout {
 int tabWidthFor(CStrike& strike, int tabStop);
 
 // DrawTextEx2's layout of text[0..bytes) in rc.
-void layoutText(const CFontUse& font, const char* text, int bytes, const RECT& rc, int indent,
-                unsigned format, int tabWidth, CTextLayout& out);
+void layoutText(const CFontUse& font, const char* text, int bytes, const RECT& rc, int indent, unsigned format,
+                int tabWidth, CTextLayout& out);
 
 // One line starting at (x, y), tabs expanded, line breaks not drawn.
-void layoutLine(const CFontUse& font, const char* text, int bytes, int x, int y, int tabWidth,
-                CTextLayout& out);
+void layoutLine(const CFontUse& font, const char* text, int bytes, int x, int y, int tabWidth, CTextLayout& out);
 
 // Whole characters of one line whose cumulative width is at most maxExtent.
 struct CFit {

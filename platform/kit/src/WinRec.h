@@ -34,8 +34,8 @@ struct CWinRec {
     WNDPROC proc = nullptr;
     bool isDialog = false;
 
-    CWinRec* parent = nullptr;   // control: its parent; main window: the desktop
-    CWinRec* hosting = nullptr;  // main window: hosting main window or the desktop
+    CWinRec* parent = nullptr;       // control: its parent; main window: the desktop
+    CWinRec* hosting = nullptr;      // main window: hosting main window or the desktop
     std::vector<CWinRec*> children;  // creation order
     CWinRec* activeChild = nullptr;
     CWinRec* underPointerChild = nullptr;
@@ -72,8 +72,10 @@ struct CWinRec {
 // Holds a record alive across calls that may destroy it (owner thread only).
 class CRecRef {
 public:
-    explicit CRecRef(CWinRec* w) : m_w(w) {
-        if (m_w) ++m_w->refs;
+    explicit CRecRef(CWinRec* w) : m_w(w)
+    {
+        if (m_w)
+            ++m_w->refs;
     }
     ~CRecRef();
     CRecRef(const CRecRef&) = delete;
@@ -105,10 +107,14 @@ CWinRec* ownReal(HWND h);
 CWinRec* ownMain(HWND h);
 CWinRec* ownControl(HWND h);
 
-inline bool isReal(const CWinRec* w) {
+inline bool isReal(const CWinRec* w)
+{
     return w && (w->kind == KIT_KIND_MAIN || w->kind == KIT_KIND_CONTROL);
 }
-inline HWND handleOf(const CWinRec* w) { return w ? w->handle : 0; }
+inline HWND handleOf(const CWinRec* w)
+{
+    return w ? w->handle : 0;
+}
 
 // Drops the record from the handle table; memory goes with the last reference.
 void releaseRecord(CWinRec* w);

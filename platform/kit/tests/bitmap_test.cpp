@@ -25,31 +25,39 @@ namespace {
 
 const std::string kRes = KIT_TEST_RES_DIR;
 
-std::string readFile(const std::string& path) {
+std::string readFile(const std::string& path)
+{
     std::ifstream f(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
 }
 
-void writeFile(const std::string& path, const std::string& data) {
+void writeFile(const std::string& path, const std::string& data)
+{
     std::ofstream f(path, std::ios::binary);
     f << data;
 }
 
 // RGB samples of a PNG file as libpng reads it; empty when it does not read.
-std::vector<uint8_t> pngRgb(const std::string& path, uint32_t* w = nullptr, uint32_t* h = nullptr) {
+std::vector<uint8_t> pngRgb(const std::string& path, uint32_t* w = nullptr, uint32_t* h = nullptr)
+{
     png_image img;
     std::memset(&img, 0, sizeof img);
     img.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&img, path.c_str())) return {};
+    if (!png_image_begin_read_from_file(&img, path.c_str()))
+        return {};
     img.format = PNG_FORMAT_RGB;
     std::vector<uint8_t> rgb(PNG_IMAGE_SIZE(img));
-    if (!png_image_finish_read(&img, nullptr, rgb.data(), 0, nullptr)) return {};
-    if (w) *w = img.width;
-    if (h) *h = img.height;
+    if (!png_image_finish_read(&img, nullptr, rgb.data(), 0, nullptr))
+        return {};
+    if (w)
+        *w = img.width;
+    if (h)
+        *h = img.height;
     return rgb;
 }
 
-void writeJpeg(const std::string& path, int w, int h, uint8_t r, uint8_t g, uint8_t b) {
+void writeJpeg(const std::string& path, int w, int h, uint8_t r, uint8_t g, uint8_t b)
+{
     FILE* fp = std::fopen(path.c_str(), "wb");
     ASSERT_NE(nullptr, fp);
     jpeg_compress_struct c;
@@ -79,7 +87,8 @@ void writeJpeg(const std::string& path, int w, int h, uint8_t r, uint8_t g, uint
     std::fclose(fp);
 }
 
-BITMAP borrowed(uint16_t* pixels, uint32_t w, uint32_t h) {
+BITMAP borrowed(uint16_t* pixels, uint32_t w, uint32_t h)
+{
     BITMAP b{};
     b.bmBitsPerPixel = 16;
     b.bmBytesPerPixel = 2;
@@ -91,7 +100,8 @@ BITMAP borrowed(uint16_t* pixels, uint32_t w, uint32_t h) {
 }
 
 // A little of everything, in colours that use every bit field.
-void drawScene(HDC dc, int w, int h) {
+void drawScene(HDC dc, int w, int h)
+{
     SetBrushColor(dc, 0x0199);
     FillBox(dc, 0, 0, w, h);
     SetBrushColor(dc, PIXEL_yellow);
@@ -112,7 +122,8 @@ protected:
     TempDir dir;
 };
 
-TEST_F(KitBitmap, PngRoundTripOfADrawnSurface) {
+TEST_F(KitBitmap, PngRoundTripOfADrawnSurface)
+{
     MemDc dc(40, 30);
     drawScene(dc, 40, 30);
     BITMAP shot{};
@@ -132,23 +143,28 @@ TEST_F(KitBitmap, PngRoundTripOfADrawnSurface) {
     MemDc again(40, 30);
     ASSERT_TRUE(FillBoxWithBitmap(again, 0, 0, 0, 0, &back));
     for (int y = 0; y < 30; ++y)
-        for (int x = 0; x < 40; ++x) ASSERT_EQ(GetPixel(dc, x, y), GetPixel(again, x, y));
+        for (int x = 0; x < 40; ++x)
+            ASSERT_EQ(GetPixel(dc, x, y), GetPixel(again, x, y));
     UnloadBitmap(&shot);
     UnloadBitmap(&back);
     EXPECT_EQ(nullptr, back.bmBits);
     EXPECT_EQ(0u, back.bmWidth);
 }
 
-TEST_F(KitBitmap, WriterConvertsEachDepthAndHonoursTheLevel) {
+TEST_F(KitBitmap, WriterConvertsEachDepthAndHonoursTheLevel)
+{
     struct Case {
         uint8_t depth;
         std::vector<uint8_t> bytes;  // one pixel, little-endian
         uint8_t r, g, b;
     };
     const Case cases[] = {
-        {16, {0xFF, 0xFF}, 255, 255, 255}, {16, {0x00, 0x00}, 7, 3, 7},
-        {16, {0x99, 0x01}, 7, 51, 207},    {15, {0xFF, 0x7F}, 255, 255, 255},
-        {24, {0x56, 0x34, 0x12}, 0x12, 0x34, 0x56}, {32, {0x03, 0x02, 0x01, 0xFF}, 1, 2, 3},
+        {16, {0xFF, 0xFF}, 255, 255, 255},
+        {16, {0x00, 0x00}, 7, 3, 7},
+        {16, {0x99, 0x01}, 7, 51, 207},
+        {15, {0xFF, 0x7F}, 255, 255, 255},
+        {24, {0x56, 0x34, 0x12}, 0x12, 0x34, 0x56},
+        {32, {0x03, 0x02, 0x01, 0xFF}, 1, 2, 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(int(c.depth));
@@ -180,7 +196,8 @@ TEST_F(KitBitmap, WriterConvertsEachDepthAndHonoursTheLevel) {
     UnloadBitmap(&shot);
 }
 
-TEST_F(KitBitmap, BadFilesAreRefusedCleanly) {
+TEST_F(KitBitmap, BadFilesAreRefusedCleanly)
+{
     // A valid PNG to cut and to rename.
     uint16_t px[4] = {0xF800, 0x07E0, 0x001F, 0xFFFF};
     BITMAP src = borrowed(px, 2, 2);
@@ -190,7 +207,8 @@ TEST_F(KitBitmap, BadFilesAreRefusedCleanly) {
     std::string jpg = readFile(dir.file("good.jpg"));
 
     std::string corruptData = png;
-    for (size_t i = 41; i < corruptData.size() - 12; ++i) corruptData[i] = '\x5A';
+    for (size_t i = 41; i < corruptData.size() - 12; ++i)
+        corruptData[i] = '\x5A';
     struct Case {
         const char* name;
         std::string contents;
@@ -212,7 +230,8 @@ TEST_F(KitBitmap, BadFilesAreRefusedCleanly) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        if (c.create) writeFile(dir.file(c.name), c.contents);
+        if (c.create)
+            writeFile(dir.file(c.name), c.contents);
         uint8_t junk = 0;
         BITMAP b;
         b.bmBits = &junk;
@@ -227,7 +246,8 @@ TEST_F(KitBitmap, BadFilesAreRefusedCleanly) {
     EXPECT_NE(ERR_BMP_OK, LoadBitmapFromFile(0, nullptr, dir.file("good.png").c_str()));
 }
 
-TEST_F(KitBitmap, JpegLoadsAndExtensionsIgnoreCase) {
+TEST_F(KitBitmap, JpegLoadsAndExtensionsIgnoreCase)
+{
     writeJpeg(dir.file("Photo.JPG"), 16, 8, 200, 40, 96);
     BITMAP b{};
     ASSERT_EQ(ERR_BMP_OK, LoadBitmapFromFile(0, &b, dir.file("Photo.JPG").c_str()));
@@ -245,7 +265,8 @@ TEST_F(KitBitmap, JpegLoadsAndExtensionsIgnoreCase) {
     UnloadBitmap(&b);
 }
 
-TEST_F(KitBitmap, FailedSavesLeaveNothingBehind) {
+TEST_F(KitBitmap, FailedSavesLeaveNothingBehind)
+{
     uint16_t px[1] = {0x1234};
     BITMAP bmp = borrowed(px, 1, 1);
     EXPECT_EQ(ERR_BMP_NOT_SUPPORTED, SaveBitmapToFile(0, &bmp, dir.file("a.jpg").c_str()));
@@ -270,7 +291,8 @@ TEST_F(KitBitmap, FailedSavesLeaveNothingBehind) {
     EXPECT_THAT(pngRgb(dir.file("kept.png")), ElementsAre(255, 255, 255)) << "replaced";
 }
 
-TEST_F(KitBitmap, PlantedLinkAtTheTemporaryNameIsNotFollowed) {
+TEST_F(KitBitmap, PlantedLinkAtTheTemporaryNameIsNotFollowed)
+{
     std::string victim = dir.file("victim");
     writeFile(victim, "keep me");
     ASSERT_EQ(0, symlink(victim.c_str(), dir.file("shot.png.tmp").c_str()));
@@ -282,7 +304,8 @@ TEST_F(KitBitmap, PlantedLinkAtTheTemporaryNameIsNotFollowed) {
     EXPECT_THAT(dir.list(), UnorderedElementsAre("victim", "shot.png"));
 }
 
-TEST_F(KitBitmap, PartBlitScalesAndSkipsTheColourKey) {
+TEST_F(KitBitmap, PartBlitScalesAndSkipsTheColourKey)
+{
     const uint16_t A = 0x1111, B = 0x2222, K = 0xF81F, C = 0x3333;
     uint16_t px[4] = {A, B, K, C};
     BITMAP bmp = borrowed(px, 4, 1);
@@ -293,13 +316,13 @@ TEST_F(KitBitmap, PartBlitScalesAndSkipsTheColourKey) {
     ASSERT_TRUE(FillBoxWithBitmapPart(dc, 1, 0, 5, 3, 8, 2, &bmp, 2, 0));
     auto row = [&](int y) {
         std::vector<gal_pixel> r;
-        for (int x = 0; x < 6; ++x) r.push_back(GetPixel(dc, x, y));
+        for (int x = 0; x < 6; ++x)
+            r.push_back(GetPixel(dc, x, y));
         return r;
     };
     EXPECT_THAT(row(0), ElementsAre(kWhite, B, B, kWhite, kWhite, C));
     EXPECT_THAT(row(1), ElementsAre(kWhite, B, B, kWhite, kWhite, C));
-    EXPECT_THAT(row(2), ElementsAre(kWhite, kWhite, kWhite, kWhite, kWhite, kWhite))
-        << "below the scaled image";
+    EXPECT_THAT(row(2), ElementsAre(kWhite, kWhite, kWhite, kWhite, kWhite, kWhite)) << "below the scaled image";
 
     // Natural size with an offset, as the state images are drawn.
     dc.clear(kWhite);
@@ -323,7 +346,8 @@ TEST_F(KitBitmap, PartBlitScalesAndSkipsTheColourKey) {
     EXPECT_FALSE(FillBoxWithBitmapPart(dc, 0, 0, -1, 1, 0, 0, &bmp, 0, 0));
 }
 
-TEST_F(KitBitmap, CaptureMustStayInsideTheContext) {
+TEST_F(KitBitmap, CaptureMustStayInsideTheContext)
+{
     MemDc dc(10, 8);
     BITMAP b{};
     EXPECT_FALSE(GetBitmapFromDC(dc, 5, 0, 6, 8, &b));
@@ -337,7 +361,8 @@ TEST_F(KitBitmap, CaptureMustStayInsideTheContext) {
     UnloadBitmap(&b);
 }
 
-TEST_F(KitBitmap, LoadsOnSeveralThreadsAtOnce) {
+TEST_F(KitBitmap, LoadsOnSeveralThreadsAtOnce)
+{
     uint16_t px[6] = {1, 2, 3, 4, 5, 6};
     BITMAP src = borrowed(px, 3, 2);
     ASSERT_EQ(0, SaveBitmapToFile(0, &src, dir.file("t.png").c_str()));
@@ -353,33 +378,37 @@ TEST_F(KitBitmap, LoadsOnSeveralThreadsAtOnce) {
                 UnloadBitmap(&b);
             }
         });
-    for (auto& t : threads) t.join();
+    for (auto& t : threads)
+        t.join();
     EXPECT_THAT(ok, ElementsAre(20, 20, 20, 20));
 }
 
 // ---- Stock bitmaps and the generated images ----
 
-bool generatedLookup(const char* section, const char* key, std::string& value) {
-    if (std::strcmp(section, "bitmapinfo") != 0) return false;
+bool generatedLookup(const char* section, const char* key, std::string& value)
+{
+    if (std::strcmp(section, "bitmapinfo") != 0)
+        return false;
     if (std::strcmp(key, "bitmappath") == 0) {
         value = kRes + "/kit";
         return true;
     }
-    if (std::strcmp(key, "not_configured") == 0) return false;
+    if (std::strcmp(key, "not_configured") == 0)
+        return false;
     value = std::string(key) + ".png";
     return true;
 }
 
-TEST_F(KitBitmap, StockBitmapsComeFromTheConfigurationOnce) {
+TEST_F(KitBitmap, StockBitmapsComeFromTheConfigurationOnce)
+{
     kit::setStockBitmapLookup(generatedLookup);
     struct Case {
         const char* name;
         uint32_t w, h;
     };
     const Case cases[] = {
-        {"checkbox_states", 80, 40},   {"radiobox_states", 80, 40},
-        {"menuentry_top", 560, 48},    {"hspinbox_26x20", 104, 40},
-        {"hspinbox_32x25", 128, 50},   {"hspinbox_39x30", 156, 60},
+        {"checkbox_states", 80, 40},    {"radiobox_states", 80, 40},    {"menuentry_top", 560, 48},
+        {"hspinbox_26x20", 104, 40},    {"hspinbox_32x25", 128, 50},    {"hspinbox_39x30", 156, 60},
         {"skinbutton_240x80", 240, 80}, {"skinbutton_280x80", 280, 80},
     };
     for (const Case& c : cases) {
@@ -401,7 +430,8 @@ TEST_F(KitBitmap, StockBitmapsComeFromTheConfigurationOnce) {
     kit::setStockBitmapLookup(nullptr);
 }
 
-TEST_F(KitBitmap, GeneratedImagesHaveTheirGeometryAndDistinctCells) {
+TEST_F(KitBitmap, GeneratedImagesHaveTheirGeometryAndDistinctCells)
+{
     struct Case {
         const char* file;
         uint32_t w, h;
@@ -436,13 +466,15 @@ TEST_F(KitBitmap, GeneratedImagesHaveTheirGeometryAndDistinctCells) {
 }
 
 // A drawn context saved into the build tree, for a person to look at.
-TEST_F(KitBitmap, WritesASampleImageOfTheDrawing) {
+TEST_F(KitBitmap, WritesASampleImageOfTheDrawing)
+{
     MemDc dc(320, 200);
     SetBrushColor(dc, PIXEL_lightgray);
     FillBox(dc, 0, 0, 320, 200);
     Draw3DThickFrameEx(dc, 0, 4, 4, 315, 195, DF_3DBOX_PRESSED | DF_3DBOX_FILL, PIXEL_lightwhite);
     SetPenColor(dc, PIXEL_darkblue);
-    for (int i = 0; i < 8; ++i) LineEx(dc, 10, 10 + i * 6, 110, 60 - i * 6);
+    for (int i = 0; i < 8; ++i)
+        LineEx(dc, 10, 10 + i * 6, 110, 60 - i * 6);
     SetPenType(dc, PT_ON_OFF_DASH);
     unsigned char dash[] = {4, 2};
     SetPenDashes(dc, 0, dash, 2);

@@ -22,11 +22,15 @@ struct ParseCase {
     int result;
     const char* value;
 };
-void PrintTo(const ParseCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ParseCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class ConfigParse : public ::testing::TestWithParam<ParseCase> {};
 
-TEST_P(ConfigParse, FindsValues) {
+TEST_P(ConfigParse, FindsValues)
+{
     const ParseCase& c = GetParam();
     CConfig cfg;
     std::string error;
@@ -40,18 +44,17 @@ TEST_P(ConfigParse, FindsValues) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ConfigParse,
-    ::testing::Values(
-        ParseCase{"Plain", "[system]\ngal_engine=qvfb\n", "system", "gal_engine", 0, "qvfb"},
-        ParseCase{"BlanksTrimmed", "  [ system ]  \n\t gal_engine \t=  qvfb dummy \t\n", "system",
-                  "gal_engine", 0, "qvfb dummy"},
-        ParseCase{"CrLf", "[a]\r\nk=v\r\n", "a", "k", 0, "v"},
-        ParseCase{"LaterDuplicateWins", "[a]\nk=1\n[b]\nx=2\n[a]\nk=3\n", "a", "k", 0, "3"},
-        ParseCase{"ValueKeepsEquals", "[a]\nk=x=y\n", "a", "k", 0, "x=y"},
-        ParseCase{"EmptyValue", "[a]\nk=\n", "a", "k", 0, ""},
-        ParseCase{"CommentIgnored", "# [a]\n[b]\n#k=1\nj=2\n", "b", "k", kit::ETC_RESULT_NOKEY, ""},
-        ParseCase{"NoNewlineAtEnd", "[a]\nk=v", "a", "k", 0, "v"},
-        ParseCase{"SectionMissing", "[a]\nk=v\n", "b", "k", kit::ETC_RESULT_NOSECTION, ""},
-        ParseCase{"NamesAsWritten", "[a]\nKey=v\n", "a", "key", kit::ETC_RESULT_NOKEY, ""}),
+    ::testing::Values(ParseCase{"Plain", "[system]\ngal_engine=qvfb\n", "system", "gal_engine", 0, "qvfb"},
+                      ParseCase{"BlanksTrimmed", "  [ system ]  \n\t gal_engine \t=  qvfb dummy \t\n", "system",
+                                "gal_engine", 0, "qvfb dummy"},
+                      ParseCase{"CrLf", "[a]\r\nk=v\r\n", "a", "k", 0, "v"},
+                      ParseCase{"LaterDuplicateWins", "[a]\nk=1\n[b]\nx=2\n[a]\nk=3\n", "a", "k", 0, "3"},
+                      ParseCase{"ValueKeepsEquals", "[a]\nk=x=y\n", "a", "k", 0, "x=y"},
+                      ParseCase{"EmptyValue", "[a]\nk=\n", "a", "k", 0, ""},
+                      ParseCase{"CommentIgnored", "# [a]\n[b]\n#k=1\nj=2\n", "b", "k", kit::ETC_RESULT_NOKEY, ""},
+                      ParseCase{"NoNewlineAtEnd", "[a]\nk=v", "a", "k", 0, "v"},
+                      ParseCase{"SectionMissing", "[a]\nk=v\n", "b", "k", kit::ETC_RESULT_NOSECTION, ""},
+                      ParseCase{"NamesAsWritten", "[a]\nKey=v\n", "a", "key", kit::ETC_RESULT_NOKEY, ""}),
     [](const ::testing::TestParamInfo<ParseCase>& i) { return std::string(i.param.name); });
 
 struct BadCase {
@@ -59,12 +62,16 @@ struct BadCase {
     std::string text;
     const char* where;
 };
-void PrintTo(const BadCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const BadCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class ConfigBad : public ::testing::TestWithParam<BadCase> {};
 
 // A text that is not well formed fails with its line and keeps what was there.
-TEST_P(ConfigBad, RefusedAndNothingLost) {
+TEST_P(ConfigBad, RefusedAndNothingLost)
+{
     const BadCase& c = GetParam();
     CConfig cfg;
     ASSERT_TRUE(cfg.parse("[keep]\nk=old\n", nullptr));
@@ -76,18 +83,18 @@ TEST_P(ConfigBad, RefusedAndNothingLost) {
     EXPECT_EQ("old", v);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ConfigBad,
-    ::testing::Values(BadCase{"KeyOutsideSection", "k=v\n", "line 1"},
-                      BadCase{"NotKeyValue", "[a]\nk=v\njunk\n", "line 3"},
-                      BadCase{"EmptyKey", "[a]\n=v\n", "line 2"},
-                      BadCase{"EmptySection", "[ ]\n", "line 1"},
-                      BadCase{"UnclosedSection", "[a\n", "line 1"},
-                      BadCase{"LineTooLong", "[a]\nk=" + std::string(1022, 'x') + "\n", "line 2"},
-                      BadCase{"NulByte", std::string("[a]\nk=v\0w\n", 10), "line 2"}),
-    [](const ::testing::TestParamInfo<BadCase>& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, ConfigBad,
+                         ::testing::Values(BadCase{"KeyOutsideSection", "k=v\n", "line 1"},
+                                           BadCase{"NotKeyValue", "[a]\nk=v\njunk\n", "line 3"},
+                                           BadCase{"EmptyKey", "[a]\n=v\n", "line 2"},
+                                           BadCase{"EmptySection", "[ ]\n", "line 1"},
+                                           BadCase{"UnclosedSection", "[a\n", "line 1"},
+                                           BadCase{"LineTooLong", "[a]\nk=" + std::string(1022, 'x') + "\n", "line 2"},
+                                           BadCase{"NulByte", std::string("[a]\nk=v\0w\n", 10), "line 2"}),
+                         [](const ::testing::TestParamInfo<BadCase>& i) { return std::string(i.param.name); });
 
-TEST(ConfigFormat, LineOf1023BytesIsTaken) {
+TEST(ConfigFormat, LineOf1023BytesIsTaken)
+{
     CConfig cfg;
     std::string value(1021, 'x');  // "k=" + 1021 = 1023 bytes
     ASSERT_TRUE(cfg.parse("[a]\nk=" + value + "\n", nullptr));
@@ -96,16 +103,26 @@ TEST(ConfigFormat, LineOf1023BytesIsTaken) {
     EXPECT_EQ(value, v);
 }
 
-TEST(ConfigFormat, Numbers) {
+TEST(ConfigFormat, Numbers)
+{
     struct {
         const char* text;
         bool ok;
         int value;
-    } cases[] = {{"0", true, 0},          {"42", true, 42},       {"-7", true, -7},
-                 {"0x1F", true, 31},      {"0XfF", true, 255},    {"2147483647", true, INT_MAX},
-                 {"-2147483648", true, INT_MIN}, {"2147483648", false, 0}, {"", false, 0},
-                 {"12a", false, 0},       {"0x", false, 0},       {" 1", false, 0},
-                 {"1.5", false, 0},       {"--1", false, 0}};
+    } cases[] = {{"0", true, 0},
+                 {"42", true, 42},
+                 {"-7", true, -7},
+                 {"0x1F", true, 31},
+                 {"0XfF", true, 255},
+                 {"2147483647", true, INT_MAX},
+                 {"-2147483648", true, INT_MIN},
+                 {"2147483648", false, 0},
+                 {"", false, 0},
+                 {"12a", false, 0},
+                 {"0x", false, 0},
+                 {" 1", false, 0},
+                 {"1.5", false, 0},
+                 {"--1", false, 0}};
     for (const auto& c : cases) {
         int v = 12345;
         EXPECT_EQ(c.ok, kit::parseConfigInt(c.text, v)) << c.text;
@@ -126,7 +143,8 @@ TEST(ConfigFormat, Numbers) {
 
 class ConfigLookup : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         char buf[4096];
         ASSERT_NE(nullptr, getcwd(buf, sizeof buf));
         m_cwd = buf;
@@ -137,14 +155,16 @@ protected:
         ASSERT_EQ(0, chdir(m_work.path().c_str()));
         setenv("HOME", m_homeDir.path().c_str(), 1);
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         EXPECT_EQ(0, chdir(m_cwd.c_str()));
         if (m_hadHome)
             setenv("HOME", m_home.c_str(), 1);
         else
             unsetenv("HOME");
     }
-    static bool systemFilesPresent() {
+    static bool systemFilesPresent()
+    {
         return access("/usr/local/etc/MiniGUI.cfg", F_OK) == 0 || access("/etc/MiniGUI.cfg", F_OK) == 0;
     }
 
@@ -155,34 +175,40 @@ protected:
     bool m_hadHome = false;
 };
 
-TEST_F(ConfigLookup, RunRootFirstWhenItNamesTheGraphicsEngine) {
+TEST_F(ConfigLookup, RunRootFirstWhenItNamesTheGraphicsEngine)
+{
     m_root.writeConfig("[system]\ngal_engine=dummy\n");
     ASSERT_TRUE(writeText(m_work.file("MiniGUI.cfg"), "[system]\ngal_engine=dummy\n"));
     EXPECT_EQ(m_root.configPath(), kit::lookForEtcFile(m_root.path().c_str()));
 }
 
-TEST_F(ConfigLookup, RunRootWithoutGraphicsEngineIsPassedOver) {
+TEST_F(ConfigLookup, RunRootWithoutGraphicsEngineIsPassedOver)
+{
     m_root.writeConfig("[system]\nial_engine=dummy\n[qvfb]\ngal_engine=dummy\n");
     ASSERT_TRUE(writeText(m_work.file("MiniGUI.cfg"), "[a]\n"));
     EXPECT_EQ("MiniGUI.cfg", kit::lookForEtcFile(m_root.path().c_str()));
 }
 
-TEST_F(ConfigLookup, RelativeRunRootIsNotTried) {
+TEST_F(ConfigLookup, RelativeRunRootIsNotTried)
+{
     m_root.writeConfig("[system]\ngal_engine=dummy\n");
     ASSERT_TRUE(writeText(m_work.file("MiniGUI.cfg"), "[a]\n"));
     std::string relative = m_root.path().substr(1);
     EXPECT_EQ("MiniGUI.cfg", kit::lookForEtcFile(relative.c_str()));
 }
 
-TEST_F(ConfigLookup, HomeFileAfterTheWorkingDirectory) {
+TEST_F(ConfigLookup, HomeFileAfterTheWorkingDirectory)
+{
     ASSERT_TRUE(writeText(m_homeDir.file(".MiniGUI.cfg"), "[a]\n"));
     EXPECT_EQ(m_homeDir.file(".MiniGUI.cfg"), kit::lookForEtcFile(nullptr));
     ASSERT_TRUE(writeText(m_work.file("MiniGUI.cfg"), "[a]\n"));
     EXPECT_EQ("MiniGUI.cfg", kit::lookForEtcFile(nullptr));
 }
 
-TEST_F(ConfigLookup, NoFileMeansBuiltInDefaultsWithAWarning) {
-    if (systemFilesPresent()) GTEST_SKIP() << "a system-wide MiniGUI.cfg exists on this machine";
+TEST_F(ConfigLookup, NoFileMeansBuiltInDefaultsWithAWarning)
+{
+    if (systemFilesPresent())
+        GTEST_SKIP() << "a system-wide MiniGUI.cfg exists on this machine";
     EXPECT_EQ("", kit::lookForEtcFile(m_root.path().c_str()));
     resetExt();
     ext().runroot = m_root.path().c_str();
@@ -204,18 +230,21 @@ TEST_F(ConfigLookup, NoFileMeansBuiltInDefaultsWithAWarning) {
 
 class ConfigRead : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         resetExt();
         m_root.use();
         m_root.writeConfig(engineConfig("dummy", "dummy", 0) +
                            "[numbers]\ndec=42\nhex=0x10\nneg=-3\nbad=4x\nbig=99999999999\n"
-                           "[bitmapinfo]\nbitmappath=" + std::string(300, 'p') + "\n");
+                           "[bitmapinfo]\nbitmappath=" +
+                           std::string(300, 'p') + "\n");
     }
     void TearDown() override { TerminateMisc(); }
     CRunRoot m_root;
 };
 
-TEST_F(ConfigRead, CodesAndValues) {
+TEST_F(ConfigRead, CodesAndValues)
+{
     char buf[16];
     EXPECT_EQ(ETC_NOTLOADED, GetMgEtcValue("system", "gal_engine", buf, sizeof buf));
     ASSERT_TRUE(InitMisc());
@@ -240,7 +269,8 @@ TEST_F(ConfigRead, CodesAndValues) {
     EXPECT_EQ(ETC_KEYNOTFOUND, GetMgEtcIntValue("numbers", "none", &v));
 }
 
-TEST_F(ConfigRead, LongValueIsCutToTheBuffer) {
+TEST_F(ConfigRead, LongValueIsCutToTheBuffer)
+{
     ASSERT_TRUE(InitMisc());
     char buf[257];
     std::memset(buf, 'z', sizeof buf);
@@ -251,7 +281,8 @@ TEST_F(ConfigRead, LongValueIsCutToTheBuffer) {
     EXPECT_EQ('\0', one[0]);
 }
 
-TEST_F(ConfigRead, ReleasedDataAnswersNotLoaded) {
+TEST_F(ConfigRead, ReleasedDataAnswersNotLoaded)
+{
     ASSERT_TRUE(InitMisc());
     TerminateMgEtc();
     char buf[16];
@@ -264,7 +295,8 @@ TEST_F(ConfigRead, ReleasedDataAnswersNotLoaded) {
 
 class ConfigAtStart : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         resetExt();
         m_root.use();
     }
@@ -273,7 +305,8 @@ protected:
     CRunRoot m_root;
 };
 
-TEST_F(ConfigAtStart, ElementDefaultsDesktopAndFont) {
+TEST_F(ConfigAtStart, ElementDefaultsDesktopAndFont)
+{
     m_root.writeConfig(engineConfig("dummy", "dummy", 0, "200x100-16bpp") +
                        "[windowelementcolors]\nwec_frame_normal=0xFF0000\nbkc_control_def=0x0000FF\n"
                        "[windowelementmetrics]\nborder=7\ncaptiony=22\n"
@@ -301,7 +334,8 @@ TEST_F(ConfigAtStart, ElementDefaultsDesktopAndFont) {
     EXPECT_EQ(24, sys->size);
 }
 
-TEST_F(ConfigAtStart, NextStartForgetsTheOldValues) {
+TEST_F(ConfigAtStart, NextStartForgetsTheOldValues)
+{
     m_root.writeConfig(engineConfig("dummy", "dummy", 0) +
                        "[windowelementmetrics]\nborder=9\n[desktop]\nbkcolor=0xFFFFFF\n");
     ASSERT_EQ(0, InitGUI(0, nullptr));
@@ -317,7 +351,8 @@ TEST_F(ConfigAtStart, NextStartForgetsTheOldValues) {
     DestroyMainWindow(m);
 }
 
-TEST_F(ConfigAtStart, StockBitmapsFromTheConfiguredFolder) {
+TEST_F(ConfigAtStart, StockBitmapsFromTheConfiguredFolder)
+{
     // A 3 x 2 PNG written by the kit itself names the image.
     HDC mem = CreateMemDC(3, 2, 16, 0, 0xF800, 0x7E0, 0x1F, 0);
     SetBrushColor(mem, 0xF800);
@@ -329,8 +364,8 @@ TEST_F(ConfigAtStart, StockBitmapsFromTheConfiguredFolder) {
     ASSERT_EQ(ERR_BMP_OK, SaveBitmapToFile(HDC_SCREEN, &shot, m_root.file("img/red.png").c_str()));
     UnloadBitmap(&shot);
 
-    m_root.writeConfig(engineConfig("dummy", "dummy", 0) + "[bitmapinfo]\nbitmappath=" +
-                       m_root.file("img") + "\ncheckbox_states=red.png\n");
+    m_root.writeConfig(engineConfig("dummy", "dummy", 0) + "[bitmapinfo]\nbitmappath=" + m_root.file("img") +
+                       "\ncheckbox_states=red.png\n");
     ASSERT_EQ(0, InitGUI(0, nullptr));
     const BITMAP* b = GetStockBitmap("checkbox_states", -1, -1);
     ASSERT_NE(nullptr, b);
@@ -339,7 +374,8 @@ TEST_F(ConfigAtStart, StockBitmapsFromTheConfiguredFolder) {
     EXPECT_EQ(nullptr, GetStockBitmap("radiobox_states", -1, -1));  // not configured
 }
 
-TEST_F(ConfigAtStart, BadFileFailsTheStart) {
+TEST_F(ConfigAtStart, BadFileFailsTheStart)
+{
     m_root.writeConfig(engineConfig("dummy", "dummy", 0) + "oops\n");
     ::testing::internal::CaptureStderr();
     EXPECT_NE(0, InitGUI(0, nullptr));

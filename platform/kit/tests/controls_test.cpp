@@ -16,50 +16,62 @@ namespace {
 constexpr gal_pixel kRed = 0xF800;
 constexpr gal_pixel kBlue = 0x001F;
 
-void tap(int x, int y) {
+void tap(int x, int y)
+{
     kit_test_inject_mouse(x, y, 1);
     kit_test_inject_mouse(x, y, 0);
     kit_test_pump();
 }
 
-gal_pixel screen(int x, int y) { return GetPixel(HDC_SCREEN, x, y); }
+gal_pixel screen(int x, int y)
+{
+    return GetPixel(HDC_SCREEN, x, y);
+}
 
 // Columns and rows of the screen area where pixels have colour `ink`.
 struct Ink {
     int left = -1, right = -1, top = -1, bottom = -1;  // inclusive; -1: none
 };
-Ink inkIn(RECT area, gal_pixel ink) {
+Ink inkIn(RECT area, gal_pixel ink)
+{
     Ink r;
     for (int y = area.top; y < area.bottom; ++y)
         for (int x = area.left; x < area.right; ++x) {
-            if (screen(x, y) != ink) continue;
-            if (r.left < 0 || x < r.left) r.left = x;
-            if (x > r.right) r.right = x;
-            if (r.top < 0) r.top = y;
+            if (screen(x, y) != ink)
+                continue;
+            if (r.left < 0 || x < r.left)
+                r.left = x;
+            if (x > r.right)
+                r.right = x;
+            if (r.top < 0)
+                r.top = y;
             r.bottom = y;
         }
     return r;
 }
 
-std::vector<KIT_TRACE_ENTRY> commandsTo(HWND h) {
+std::vector<KIT_TRACE_ENTRY> commandsTo(HWND h)
+{
     std::vector<KIT_TRACE_ENTRY> out;
     for (const KIT_TRACE_ENTRY& e : tracedEntries())
-        if (e.hwnd == h && e.message == MSG_COMMAND) out.push_back(e);
+        if (e.hwnd == h && e.message == MSG_COMMAND)
+            out.push_back(e);
     return out;
 }
 
 // A main window over the whole screen, without frame: client = screen.
 class KitControls : public KitFixture {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         KitFixture::SetUp();
         m = makeMain(&sm, WS_VISIBLE, RECT{0, 0, 800, 460});
         kit_test_pump();
     }
-    HWND ctrl(const char* cls, DWORD style, RECT rc, int id, const char* caption = "",
-              DWORD ex = 0) {
-        HWND h = CreateWindowEx(cls, caption, WS_VISIBLE | style, ex, id, rc.left, rc.top,
-                                rc.right - rc.left, rc.bottom - rc.top, m, 0);
+    HWND ctrl(const char* cls, DWORD style, RECT rc, int id, const char* caption = "", DWORD ex = 0)
+    {
+        HWND h = CreateWindowEx(cls, caption, WS_VISIBLE | style, ex, id, rc.left, rc.top, rc.right - rc.left,
+                                rc.bottom - rc.top, m, 0);
         EXPECT_NE(HWND_INVALID, h);
         kit_test_pump();
         return h;
@@ -68,7 +80,8 @@ protected:
     HWND m = 0;
 };
 
-TEST_F(KitControls, StockClassesAreRegisteredUnderTheirNames) {
+TEST_F(KitControls, StockClassesAreRegisteredUnderTheirNames)
+{
     for (const char* name : {"static", "Static", "TRACKBAR"}) {
         WNDCLASS c{};
         c.spClassName = name;
@@ -79,7 +92,8 @@ TEST_F(KitControls, StockClassesAreRegisteredUnderTheirNames) {
 
 // ---- "static" ----
 
-TEST_F(KitControls, StaticDrawsItsCaptionAlignedAndVerticallyCentred) {
+TEST_F(KitControls, StaticDrawsItsCaptionAlignedAndVerticallyCentred)
+{
     struct Case {
         DWORD style;
         const char* what;
@@ -107,14 +121,16 @@ TEST_F(KitControls, StaticDrawsItsCaptionAlignedAndVerticallyCentred) {
     }
 }
 
-TEST_F(KitControls, DisabledStaticUsesTheDisabledTextColour) {
+TEST_F(KitControls, DisabledStaticUsesTheDisabledTextColour)
+{
     const RECT box{10, 10, 210, 50};
     HWND s = ctrl("static", WS_DISABLED, box, 1, "WWW");
     EXPECT_EQ(-1, inkIn(box, GetWindowElementColorEx(s, FGC_CONTROL_NORMAL)).left);
     EXPECT_GE(inkIn(box, GetWindowElementColorEx(s, FGC_CONTROL_DISABLED)).left, 0);
 }
 
-TEST_F(KitControls, StaticEraseHonoursSkinAndTransparency) {
+TEST_F(KitControls, StaticEraseHonoursSkinAndTransparency)
+{
     SetWindowBkColor(m, kRed);
     InvalidateRect(m, nullptr, TRUE);
     kit_test_pump();
@@ -140,7 +156,8 @@ TEST_F(KitControls, StaticEraseHonoursSkinAndTransparency) {
     (void)clear;
 }
 
-TEST_F(KitControls, StaticImageReplacesTheTextWithSsBitmap) {
+TEST_F(KitControls, StaticImageReplacesTheTextWithSsBitmap)
+{
     uint16_t px[6] = {kBlue, kRed, kBlue, kRed, kBlue, kRed};  // 3 x 2
     BITMAP img{};
     img.bmBitsPerPixel = 16;
@@ -162,11 +179,11 @@ TEST_F(KitControls, StaticImageReplacesTheTextWithSsBitmap) {
     EXPECT_EQ(kRed, screen(11, 10));
     EXPECT_EQ(kRed, screen(10, 11));
     EXPECT_EQ(GetWindowElementColor(BKC_CONTROL_DEF), screen(13, 10));
-    EXPECT_EQ(-1, inkIn(RECT{10, 10, 60, 40}, GetWindowElementColorEx(s, FGC_CONTROL_NORMAL)).left)
-        << "no text";
+    EXPECT_EQ(-1, inkIn(RECT{10, 10, 60, 40}, GetWindowElementColorEx(s, FGC_CONTROL_NORMAL)).left) << "no text";
 }
 
-TEST_F(KitControls, TapOnANotifyingStaticTellsItsParent) {
+TEST_F(KitControls, TapOnANotifyingStaticTellsItsParent)
+{
     HWND quiet = ctrl("static", 0, RECT{10, 10, 60, 40}, 7);
     HWND loud = ctrl("static", SS_NOTIFY, RECT{70, 10, 120, 40}, 8);
     kit_test_trace_start();
@@ -182,9 +199,13 @@ TEST_F(KitControls, TapOnANotifyingStaticTellsItsParent) {
 
 // ---- "trackbar" ----
 
-int get(HWND t, int msg) { return SendMessage(t, msg, 0, 0); }
+int get(HWND t, int msg)
+{
+    return SendMessage(t, msg, 0, 0);
+}
 
-TEST_F(KitControls, TrackbarRangeAndPositionMessages) {
+TEST_F(KitControls, TrackbarRangeAndPositionMessages)
+{
     HWND t = ctrl("trackbar", 0, RECT{10, 10, 120, 30}, 5);
     auto word = [](int v) { return static_cast<WPARAM>(static_cast<intptr_t>(v)); };
     struct Step {
@@ -192,12 +213,10 @@ TEST_F(KitControls, TrackbarRangeAndPositionMessages) {
         int result, min, max, pos;
     };
     const Step steps[] = {
-        {TBM_SETPOS, 40, 0, 0, 0, 100, 40},
-        {TBM_SETRANGE, 50, 10, 0, 10, 50, 40},     // bounds in either order
-        {TBM_SETRANGE, 60, 80, 0, 60, 80, 60},     // position clamped into the range
-        {TBM_SETRANGE, 70, 70, -1, 60, 80, 60},    // equal bounds refused, nothing changed
-        {TBM_SETPOS, 1000, 0, 0, 60, 80, 80},
-        {TBM_SETPOS, -5, 0, 0, 60, 80, 60},
+        {TBM_SETPOS, 40, 0, 0, 0, 100, 40},         {TBM_SETRANGE, 50, 10, 0, 10, 50, 40},  // bounds in either order
+        {TBM_SETRANGE, 60, 80, 0, 60, 80, 60},   // position clamped into the range
+        {TBM_SETRANGE, 70, 70, -1, 60, 80, 60},  // equal bounds refused, nothing changed
+        {TBM_SETPOS, 1000, 0, 0, 60, 80, 80},       {TBM_SETPOS, -5, 0, 0, 60, 80, 60},
         {TBM_SETRANGE, -10, -20, 0, -20, -10, -10},
     };
     EXPECT_EQ(0, get(t, TBM_GETMIN));
@@ -216,7 +235,8 @@ TEST_F(KitControls, TrackbarRangeAndPositionMessages) {
 
 // Horizontal bar 110 pixels wide: the thumb (10 pixels) travels 100, so with
 // the range 0..100 a tap at client x gives position x - 5.
-TEST_F(KitControls, TrackbarFollowsTapsAndDragsAndTellsItselfAndItsParent) {
+TEST_F(KitControls, TrackbarFollowsTapsAndDragsAndTellsItselfAndItsParent)
+{
     HWND t = ctrl("trackbar", 0, RECT{10, 10, 120, 30}, 5);
     kit_test_trace_start();
     tap(10 + 55, 20);
@@ -242,12 +262,14 @@ TEST_F(KitControls, TrackbarFollowsTapsAndDragsAndTellsItselfAndItsParent) {
     kit_test_inject_mouse(10 + 30, 20, 0);  // released: no longer dragging
     kit_test_pump();
     std::vector<int> positions;
-    for (const KIT_TRACE_ENTRY& e : commandsTo(t)) positions.push_back(HIWORD(e.wParam));
+    for (const KIT_TRACE_ENTRY& e : commandsTo(t))
+        positions.push_back(HIWORD(e.wParam));
     EXPECT_THAT(positions, ElementsAre(0, 25, 100));
     EXPECT_EQ(100, get(t, TBM_GETPOS));
 }
 
-TEST_F(KitControls, VerticalTrackbarHasItsMinimumAtTheBottom) {
+TEST_F(KitControls, VerticalTrackbarHasItsMinimumAtTheBottom)
+{
     HWND t = ctrl("trackbar", TBS_VERTICAL, RECT{10, 10, 30, 120}, 6);
     SendMessage(t, TBM_SETRANGE, 1, 63);
     struct Case {
@@ -263,7 +285,8 @@ TEST_F(KitControls, VerticalTrackbarHasItsMinimumAtTheBottom) {
     }
 }
 
-TEST_F(KitControls, TrackbarWithABoundObjectLeavesForwardingToIt) {
+TEST_F(KitControls, TrackbarWithABoundObjectLeavesForwardingToIt)
+{
     Script obj;
     HWND t = kit_CreateWindowObjEx("trackbar", "", WS_VISIBLE, 0, 5, 10, 10, 110, 20, m, 0, &obj);
     kit_test_pump();
@@ -273,7 +296,8 @@ TEST_F(KitControls, TrackbarWithABoundObjectLeavesForwardingToIt) {
     EXPECT_THAT(commandsTo(m), IsEmpty());
 }
 
-TEST_F(KitControls, TrackbarIgnoresKeys) {
+TEST_F(KitControls, TrackbarIgnoresKeys)
+{
     HWND t = ctrl("trackbar", 0, RECT{10, 10, 120, 30}, 5);
     SendMessage(t, TBM_SETPOS, 50, 0);
     SetFocusChild(t);
@@ -285,7 +309,8 @@ TEST_F(KitControls, TrackbarIgnoresKeys) {
     EXPECT_EQ(50, get(t, TBM_GETPOS));
 }
 
-TEST_F(KitControls, TrackbarPaintsChannelAndThumbAtThePosition) {
+TEST_F(KitControls, TrackbarPaintsChannelAndThumbAtThePosition)
+{
     HWND t = ctrl("trackbar", 0, RECT{10, 10, 120, 30}, 5);
     struct Case {
         int pos, thumbLeft;  // client x of the thumb's first column
@@ -299,8 +324,7 @@ TEST_F(KitControls, TrackbarPaintsChannelAndThumbAtThePosition) {
         EXPECT_EQ(PIXEL_black, screen(x0 + 9, 29));
         EXPECT_EQ(PIXEL_lightgray, screen(x0 + 5, 15));
         int beside = c.thumbLeft + 10 < 110 ? x0 + 10 : x0 - 1;
-        EXPECT_EQ(GetWindowElementColor(BKC_CONTROL_DEF), screen(beside, 10))
-            << "the thumb is 10 pixels long";
+        EXPECT_EQ(GetWindowElementColor(BKC_CONTROL_DEF), screen(beside, 10)) << "the thumb is 10 pixels long";
         int channelX = c.pos < 50 ? 10 + 80 : 10 + 20;
         EXPECT_EQ(PIXEL_darkgray, screen(channelX, 20));
     }

@@ -11,17 +11,20 @@
 
 using namespace kittest;
 
-bool operator==(const RECT& a, const RECT& b) {
+bool operator==(const RECT& a, const RECT& b)
+{
     return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
 }
 
-void PrintTo(const RECT& r, std::ostream* os) {
+void PrintTo(const RECT& r, std::ostream* os)
+{
     *os << "(" << r.left << ", " << r.top << ", " << r.right << ", " << r.bottom << ")";
 }
 
 namespace {
 
-RECT bounds(HDC hdc) {
+RECT bounds(HDC hdc)
+{
     RECT r{-1, -1, -1, -1};
     GetBoundsRect(hdc, &r);
     return r;
@@ -29,16 +32,17 @@ RECT bounds(HDC hdc) {
 
 // ---- Memory contexts, attributes and colours: no GUI needed ----
 
-TEST(KitDcMemory, OnlyThe565FormatIsMade) {
+TEST(KitDcMemory, OnlyThe565FormatIsMade)
+{
     struct Case {
         int w, h, depth;
         DWORD flags, r, g, b, a;
     };
     const Case refused[] = {
-        {0, 10, 16, 0, 0xF800, 0x7E0, 0x1F, 0},     {10, -1, 16, 0, 0xF800, 0x7E0, 0x1F, 0},
-        {10, 10, 8, 0, 0xF800, 0x7E0, 0x1F, 0},     {10, 10, 32, 0, 0xFF0000, 0xFF00, 0xFF, 0},
-        {10, 10, 16, 0, 0x7C00, 0x3E0, 0x1F, 0},    {10, 10, 16, 0, 0xF800, 0x7E0, 0x1F, 0x1},
-        {10, 10, 16, 1, 0xF800, 0x7E0, 0x1F, 0},    {1 << 20, 1 << 20, 16, 0, 0xF800, 0x7E0, 0x1F, 0},
+        {0, 10, 16, 0, 0xF800, 0x7E0, 0x1F, 0},  {10, -1, 16, 0, 0xF800, 0x7E0, 0x1F, 0},
+        {10, 10, 8, 0, 0xF800, 0x7E0, 0x1F, 0},  {10, 10, 32, 0, 0xFF0000, 0xFF00, 0xFF, 0},
+        {10, 10, 16, 0, 0x7C00, 0x3E0, 0x1F, 0}, {10, 10, 16, 0, 0xF800, 0x7E0, 0x1F, 0x1},
+        {10, 10, 16, 1, 0xF800, 0x7E0, 0x1F, 0}, {1 << 20, 1 << 20, 16, 0, 0xF800, 0x7E0, 0x1F, 0},
     };
     for (const Case& c : refused)
         EXPECT_EQ(HDC(0), CreateMemDC(c.w, c.h, c.depth, c.flags, c.r, c.g, c.b, c.a))
@@ -63,7 +67,8 @@ TEST(KitDcMemory, OnlyThe565FormatIsMade) {
     DeleteMemDC(m);  // twice: nothing
 }
 
-TEST(KitDcMemory, WorksOnAnyThreadWithoutAGui) {
+TEST(KitDcMemory, WorksOnAnyThreadWithoutAGui)
+{
     gal_pixel seen = 1;
     std::thread worker([&] {
         MemDc dc(8, 8);
@@ -75,24 +80,25 @@ TEST(KitDcMemory, WorksOnAnyThreadWithoutAGui) {
     EXPECT_EQ(kRed, seen);
 }
 
-TEST(KitDcMemory, NewContextsStartWithTheDefaultAttributes) {
+TEST(KitDcMemory, NewContextsStartWithTheDefaultAttributes)
+{
     MemDc dc(4, 4);
     struct Attr {
         int attr;
         DWORD value;
     };
     const Attr defaults[] = {
-        {DC_ATTR_BK_COLOR, 0xFFFF},      {DC_ATTR_BK_MODE, BM_OPAQUE},
-        {DC_ATTR_PEN_COLOR, 0x0000},     {DC_ATTR_BRUSH_COLOR, 0xFFFF},
-        {DC_ATTR_TEXT_COLOR, 0x0000},    {DC_ATTR_TAB_STOP, 0},
-        {DC_ATTR_PEN_TYPE, PT_SOLID},    {DC_ATTR_PEN_CAP_STYLE, PT_CAP_BUTT},
-        {DC_ATTR_PEN_JOIN_STYLE, PT_JOIN_MITER}, {DC_ATTR_PEN_WIDTH, 1},
-        {DC_ATTR_BRUSH_TYPE, BT_SOLID},
+        {DC_ATTR_BK_COLOR, 0xFFFF},    {DC_ATTR_BK_MODE, BM_OPAQUE},         {DC_ATTR_PEN_COLOR, 0x0000},
+        {DC_ATTR_BRUSH_COLOR, 0xFFFF}, {DC_ATTR_TEXT_COLOR, 0x0000},         {DC_ATTR_TAB_STOP, 0},
+        {DC_ATTR_PEN_TYPE, PT_SOLID},  {DC_ATTR_PEN_CAP_STYLE, PT_CAP_BUTT}, {DC_ATTR_PEN_JOIN_STYLE, PT_JOIN_MITER},
+        {DC_ATTR_PEN_WIDTH, 1},        {DC_ATTR_BRUSH_TYPE, BT_SOLID},
     };
-    for (const Attr& a : defaults) EXPECT_EQ(a.value, GetDCAttr(dc, a.attr)) << a.attr;
+    for (const Attr& a : defaults)
+        EXPECT_EQ(a.value, GetDCAttr(dc, a.attr)) << a.attr;
 }
 
-TEST(KitDcMemory, SettersReturnTheOldValueAndRefuseBadValues) {
+TEST(KitDcMemory, SettersReturnTheOldValueAndRefuseBadValues)
+{
     MemDc dc(4, 4);
     EXPECT_EQ(0xFFFFu, SetBkColor(dc, kRed));
     EXPECT_EQ(kRed, SetBkColor(dc, kBlue));
@@ -112,11 +118,10 @@ TEST(KitDcMemory, SettersReturnTheOldValueAndRefuseBadValues) {
         DWORD value;
     };
     const Bad refused[] = {
-        {DC_ATTR_BK_MODE, 2},           {DC_ATTR_BK_MODE, DWORD(-1)},
-        {DC_ATTR_PEN_TYPE, 3},          {DC_ATTR_PEN_TYPE, DWORD(-1)},
-        {DC_ATTR_PEN_CAP_STYLE, 3},     {DC_ATTR_PEN_JOIN_STYLE, 7},
-        {DC_ATTR_PEN_WIDTH, 0},         {DC_ATTR_PEN_WIDTH, DWORD(-3)},
-        {DC_ATTR_BRUSH_TYPE, 4},        {DC_ATTR_TAB_STOP, DWORD(-8)},
+        {DC_ATTR_BK_MODE, 2},          {DC_ATTR_BK_MODE, DWORD(-1)},   {DC_ATTR_PEN_TYPE, 3},
+        {DC_ATTR_PEN_TYPE, DWORD(-1)}, {DC_ATTR_PEN_CAP_STYLE, 3},     {DC_ATTR_PEN_JOIN_STYLE, 7},
+        {DC_ATTR_PEN_WIDTH, 0},        {DC_ATTR_PEN_WIDTH, DWORD(-3)}, {DC_ATTR_BRUSH_TYPE, 4},
+        {DC_ATTR_TAB_STOP, DWORD(-8)},
     };
     for (const Bad& b : refused) {
         DWORD before = GetDCAttr(dc, b.attr);
@@ -127,14 +132,14 @@ TEST(KitDcMemory, SettersReturnTheOldValueAndRefuseBadValues) {
     EXPECT_EQ(0u, GetDCAttr(0x7FFF0001, DC_ATTR_PEN_COLOR));
 }
 
-TEST(KitDcMemory, ColourConversion) {
+TEST(KitDcMemory, ColourConversion)
+{
     struct ToPixel {
         BYTE r, g, b;
         gal_pixel p;
     };
-    const ToPixel to[] = {{255, 255, 255, 0xFFFF}, {0, 0, 0, 0}, {0, 0, 128, 0x0010},
-                          {128, 128, 128, 0x8410}, {192, 192, 192, 0xC618}, {255, 0, 255, 0xF81F},
-                          {7, 3, 7, 0}};
+    const ToPixel to[] = {{255, 255, 255, 0xFFFF}, {0, 0, 0, 0},          {0, 0, 128, 0x0010}, {128, 128, 128, 0x8410},
+                          {192, 192, 192, 0xC618}, {255, 0, 255, 0xF81F}, {7, 3, 7, 0}};
     for (const ToPixel& c : to) {
         EXPECT_EQ(c.p, RGB2Pixel(HDC_SCREEN, c.r, c.g, c.b));
         EXPECT_EQ(c.p, RGBA2Pixel(0, c.r, c.g, c.b, 17));
@@ -143,8 +148,8 @@ TEST(KitDcMemory, ColourConversion) {
         gal_pixel p;
         BYTE r, g, b;
     };
-    const FromPixel from[] = {{0x0000, 7, 3, 7},     {0xFFFF, 255, 255, 255}, {0x001F, 7, 3, 255},
-                              {0x0199, 7, 51, 207}, {25328, 103, 95, 135}};
+    const FromPixel from[] = {
+        {0x0000, 7, 3, 7}, {0xFFFF, 255, 255, 255}, {0x001F, 7, 3, 255}, {0x0199, 7, 51, 207}, {25328, 103, 95, 135}};
     for (const FromPixel& c : from) {
         BYTE r = 0, g = 0, b = 0, a = 0;
         Pixel2RGBA(HDC_SCREEN, c.p, &r, &g, &b, &a);
@@ -159,7 +164,8 @@ TEST(KitDcMemory, ColourConversion) {
     EXPECT_EQ(0xFFFFu, PIXEL_lightwhite);
 }
 
-TEST(KitDcMemory, ClipCalls) {
+TEST(KitDcMemory, ClipCalls)
+{
     MemDc dc(20, 20);
     RECT a{5, 5, 10, 10};
     SelectClipRect(dc, &a);
@@ -190,20 +196,23 @@ TEST(KitDcMemory, ClipCalls) {
 
 class KitDc : public KitFixture {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         KitFixture::SetUp();
         SetBrushColor(HDC_SCREEN, kWhite);
         FillBox(HDC_SCREEN, 0, 0, 800, 460);
     }
     gal_pixel screen(int x, int y) { return GetPixel(HDC_SCREEN, x, y); }
-    void fill(HDC hdc, gal_pixel p) {
+    void fill(HDC hdc, gal_pixel p)
+    {
         SetBrushColor(hdc, p);
         FillBox(hdc, -10, -10, 1000, 1000);
     }
     Script sm, sa, sb, s2;
 };
 
-TEST_F(KitDc, ScreenContext) {
+TEST_F(KitDc, ScreenContext)
+{
     EXPECT_EQ(799, GetGDCapability(HDC_SCREEN, GDCAP_MAXX));
     EXPECT_EQ(459, GetGDCapability(HDC_SCREEN, GDCAP_MAXY));
     SetPixel(HDC_SCREEN, 799, 459, kRed);
@@ -217,7 +226,8 @@ TEST_F(KitDc, ScreenContext) {
     EXPECT_EQ(HDC(0), BeginPaint(HWND_DESKTOP));
 }
 
-TEST_F(KitDc, WindowAndClientContextsHaveTheirOriginsAndSizes) {
+TEST_F(KitDc, WindowAndClientContextsHaveTheirOriginsAndSizes)
+{
     HWND m = makeMain(&sm, WS_VISIBLE, RECT{100, 50, 500, 350});
     HWND a = makeCtrl(m, &sa, 1, WS_VISIBLE | WS_BORDER, RECT{10, 20, 110, 70});
     kit_test_pump();
@@ -236,7 +246,8 @@ TEST_F(KitDc, WindowAndClientContextsHaveTheirOriginsAndSizes) {
     EXPECT_EQ(-1, GetGDCapability(c, GDCAP_MAXX)) << "released";
 }
 
-TEST_F(KitDc, ParentContextsSpareOpaqueChildrenAndHigherMainWindows) {
+TEST_F(KitDc, ParentContextsSpareOpaqueChildrenAndHigherMainWindows)
+{
     HWND m = makeMain(&sm, WS_VISIBLE, RECT{0, 0, 400, 300});
     makeCtrl(m, &sa, 1, WS_VISIBLE, RECT{10, 10, 110, 60});
     HWND t = makeCtrl(m, &sb, 2, WS_VISIBLE, RECT{200, 10, 300, 60});
@@ -271,7 +282,8 @@ TEST_F(KitDc, ParentContextsSpareOpaqueChildrenAndHigherMainWindows) {
     EXPECT_EQ(0, countPixels(HDC_SCREEN, kRed));
 }
 
-TEST_F(KitDc, PrivateClientContextKeepsItsAttributesAndDiesWithTheWindow) {
+TEST_F(KitDc, PrivateClientContextKeepsItsAttributesAndDiesWithTheWindow)
+{
     HWND m = makeMain(&sm, WS_VISIBLE);
     IncludeWindowExStyle(m, WS_EX_USEPRIVATECDC);
     HDC a = GetClientDC(m);
@@ -292,13 +304,15 @@ TEST_F(KitDc, PrivateClientContextKeepsItsAttributesAndDiesWithTheWindow) {
     EXPECT_EQ(-1, GetGDCapability(a, GDCAP_MAXX));
 }
 
-TEST_F(KitDc, PaintContextCoversOnlyTheRegionBeingPainted) {
+TEST_F(KitDc, PaintContextCoversOnlyTheRegionBeingPainted)
+{
     HWND m = makeMain(&sm, WS_VISIBLE);
     kit_test_pump();
     RECT seen{};
     sm.answers[MSG_PAINT] = 0;
     sm.before = [&](HWND h, int msg, WPARAM, LPARAM) {
-        if (msg != MSG_PAINT) return;
+        if (msg != MSG_PAINT)
+            return;
         HDC hdc = BeginPaint(h);
         seen = bounds(hdc);
         fill(hdc, kBlue);
@@ -320,7 +334,8 @@ TEST_F(KitDc, PaintContextCoversOnlyTheRegionBeingPainted) {
     EXPECT_TRUE(EndPaint(m, hdc));
 }
 
-TEST_F(KitDc, DefaultEraseAndFrameUseTheWindowsColours) {
+TEST_F(KitDc, DefaultEraseAndFrameUseTheWindowsColours)
+{
     HWND m = makeMain(&sm, WS_VISIBLE);
     SetWindowBkColor(m, kRed);
     HWND a = makeCtrl(m, &sa, 1, WS_VISIBLE | WS_BORDER, RECT{10, 10, 110, 60});
@@ -341,7 +356,8 @@ TEST_F(KitDc, DefaultEraseAndFrameUseTheWindowsColours) {
     EXPECT_NE(frame, screen(12, 12)) << "the client area";
 }
 
-TEST_F(KitDc, SkinErasesTheClientAreaWhenAsked) {
+TEST_F(KitDc, SkinErasesTheClientAreaWhenAsked)
+{
     HWND m = makeMain(&sm, WS_VISIBLE);
     HWND a = makeCtrl(m, &sa, 1, WS_VISIBLE, RECT{10, 10, 30, 20});
     kit_test_pump();
@@ -365,7 +381,8 @@ TEST_F(KitDc, SkinErasesTheClientAreaWhenAsked) {
     kit_SetSkinField(a, nullptr);
 }
 
-TEST_F(KitDc, DesktopEraseSparesTheMainWindows) {
+TEST_F(KitDc, DesktopEraseSparesTheMainWindows)
+{
     makeMain(&sm, WS_VISIBLE, RECT{100, 100, 200, 200});
     kit_test_pump();
     fill(HDC_SCREEN, kWhite);
@@ -375,7 +392,8 @@ TEST_F(KitDc, DesktopEraseSparesTheMainWindows) {
     EXPECT_EQ(800 * 460 - 100 * 100, countPixels(HDC_SCREEN, kBlack));
 }
 
-TEST_F(KitDc, WindowContextsGoAtTerminateButMemoryContextsStay) {
+TEST_F(KitDc, WindowContextsGoAtTerminateButMemoryContextsStay)
+{
     HWND m = makeMain(&sm, WS_VISIBLE);
     HDC w = GetClientDC(m);
     HDC mem = CreateMemDC(4, 4, 16, 0, 0xF800, 0x7E0, 0x1F, 0);

@@ -11,24 +11,29 @@ using ::testing::ElementsAre;
 
 namespace {
 
-constexpr int kEnd = MSG_USER + 300;     // the dialog ends with wParam
+constexpr int kEnd = MSG_USER + 300;  // the dialog ends with wParam
 constexpr int kDestroyOwner = MSG_USER + 301;
 
 // Runs before the default dialog procedure for every dialog message.
-std::function<void(HWND, int, WPARAM, LPARAM)>& dlgBefore() {
+std::function<void(HWND, int, WPARAM, LPARAM)>& dlgBefore()
+{
     static std::function<void(HWND, int, WPARAM, LPARAM)> f;
     return f;
 }
 
-int dlgProc(HWND h, int msg, WPARAM w, LPARAM l) {
-    if (dlgBefore()) dlgBefore()(h, msg, w, l);
-    if (msg == kEnd) EndDialog(h, static_cast<int>(w));
+int dlgProc(HWND h, int msg, WPARAM w, LPARAM l)
+{
+    if (dlgBefore())
+        dlgBefore()(h, msg, w, l);
+    if (msg == kEnd)
+        EndDialog(h, static_cast<int>(w));
     return DefaultDialogProc(h, msg, w, l);
 }
 
 class KitDialog : public KitFixture {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         KitFixture::SetUp();
         dlgBefore() = nullptr;
         owner = makeMain(&so, WS_VISIBLE, RECT{0, 0, 800, 460});
@@ -44,7 +49,8 @@ protected:
         tmpl.controlnr = 2;
         tmpl.controls = ctrls;
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         dlgBefore() = nullptr;
         KitFixture::TearDown();
     }
@@ -54,7 +60,8 @@ protected:
     DLGTEMPLATE tmpl{};
 };
 
-TEST_F(KitDialog, RunsModallyOverItsDisabledOwnerAndReturnsTheResult) {
+TEST_F(KitDialog, RunsModallyOverItsDisabledOwnerAndReturnsTheResult)
+{
     HWND dlg = 0;
     LPARAM initL = 0;
     bool hiddenAtInit = false, ownerDisabledInLoop = false, activeInLoop = false;
@@ -83,15 +90,16 @@ TEST_F(KitDialog, RunsModallyOverItsDisabledOwnerAndReturnsTheResult) {
     EXPECT_TRUE(IsWindowEnabled(owner));
     EXPECT_EQ(owner, GetActiveWindow());
     std::vector<Ev> order;
-    for (const Ev& e : traced({MSG_CREATE, MSG_INITDIALOG, MSG_CSIZECHANGED, MSG_SHOWWINDOW, kEnd,
-                               MSG_DESTROY}))
-        if (e.hwnd == dlg) order.push_back(e);
-    EXPECT_THAT(order, ElementsAre(Ev{dlg, MSG_CSIZECHANGED}, Ev{dlg, MSG_CREATE},
-                                   Ev{dlg, MSG_INITDIALOG}, Ev{dlg, MSG_CSIZECHANGED},
-                                   Ev{dlg, MSG_SHOWWINDOW}, Ev{dlg, kEnd}, Ev{dlg, MSG_DESTROY}));
+    for (const Ev& e : traced({MSG_CREATE, MSG_INITDIALOG, MSG_CSIZECHANGED, MSG_SHOWWINDOW, kEnd, MSG_DESTROY}))
+        if (e.hwnd == dlg)
+            order.push_back(e);
+    EXPECT_THAT(order,
+                ElementsAre(Ev{dlg, MSG_CSIZECHANGED}, Ev{dlg, MSG_CREATE}, Ev{dlg, MSG_INITDIALOG},
+                            Ev{dlg, MSG_CSIZECHANGED}, Ev{dlg, MSG_SHOWWINDOW}, Ev{dlg, kEnd}, Ev{dlg, MSG_DESTROY}));
 }
 
-TEST_F(KitDialog, InitDialogNamesTheFirstTabStopControl) {
+TEST_F(KitDialog, InitDialogNamesTheFirstTabStopControl)
+{
     struct Case {
         DWORD firstStyle, secondStyle;
         int expectedId;  // 0: none
@@ -116,7 +124,8 @@ TEST_F(KitDialog, InitDialogNamesTheFirstTabStopControl) {
 
 // The drop-down list's pattern: a new caption height and a child with an empty
 // rectangle made in MSG_INITDIALOG, sized on the following MSG_CSIZECHANGED.
-TEST_F(KitDialog, ClientAreaIsComputedAgainAfterInitDialog) {
+TEST_F(KitDialog, ClientAreaIsComputedAgainAfterInitDialog)
+{
     struct Case {
         int captionHeight;  // set in MSG_INITDIALOG; 0: unchanged
         RECT client;
@@ -137,7 +146,8 @@ TEST_F(KitDialog, ClientAreaIsComputedAgainAfterInitDialog) {
         RECT listRect{-1, -1, -1, -1};
         dlgBefore() = [&](HWND h, int msg, WPARAM, LPARAM) {
             if (msg == MSG_INITDIALOG) {
-                if (t.captionHeight) SetWindowElementMetricsEx(h, MWM_CAPTIONY, t.captionHeight);
+                if (t.captionHeight)
+                    SetWindowElementMetricsEx(h, MWM_CAPTIONY, t.captionHeight);
                 list = makeCtrl(h, &sl, 101, WS_VISIBLE, RECT{0, 0, 0, 0});
                 PostMessage(h, MSG_CLOSE, 0, 0);
             }
@@ -146,7 +156,8 @@ TEST_F(KitDialog, ClientAreaIsComputedAgainAfterInitDialog) {
                 GetClientRect(h, &rc);
                 MoveWindow(list, rc.left, rc.top, rc.right, rc.bottom, TRUE);
             }
-            if (msg == MSG_CLOSE) GetWindowRect(list, &listRect);
+            if (msg == MSG_CLOSE)
+                GetWindowRect(list, &listRect);
         };
         EXPECT_EQ(IDCANCEL, DialogBoxIndirectParam(&drop, HWND_DESKTOP, dlgProc, 0));
         EXPECT_EQ(t.client.right, listRect.right);
@@ -154,7 +165,8 @@ TEST_F(KitDialog, ClientAreaIsComputedAgainAfterInitDialog) {
     }
 }
 
-TEST_F(KitDialog, DefaultDialogProcEndsOnCloseAndOnOkOrCancelFromAChild) {
+TEST_F(KitDialog, DefaultDialogProcEndsOnCloseAndOnOkOrCancelFromAChild)
+{
     struct Case {
         const char* what;
         int message;
@@ -172,9 +184,9 @@ TEST_F(KitDialog, DefaultDialogProcEndsOnCloseAndOnOkOrCancelFromAChild) {
     for (const Case& t : cases) {
         SCOPED_TRACE(t.what);
         dlgBefore() = [&](HWND h, int msg, WPARAM, LPARAM) {
-            if (msg != MSG_INITDIALOG) return;
-            LPARAM sender = t.fromChild ? static_cast<LPARAM>(GetDlgItem(h, 101))
-                                        : static_cast<LPARAM>(HWND_INVALID);
+            if (msg != MSG_INITDIALOG)
+                return;
+            LPARAM sender = t.fromChild ? static_cast<LPARAM>(GetDlgItem(h, 101)) : static_cast<LPARAM>(HWND_INVALID);
             PostMessage(h, t.message, t.wParam, sender);
             PostMessage(h, kEnd, 99, 0);
         };
@@ -182,7 +194,8 @@ TEST_F(KitDialog, DefaultDialogProcEndsOnCloseAndOnOkOrCancelFromAChild) {
     }
 }
 
-TEST_F(KitDialog, FirstResultCountsAndEndingInInitDialogNeverShowsIt) {
+TEST_F(KitDialog, FirstResultCountsAndEndingInInitDialogNeverShowsIt)
+{
     HWND dlg = 0;
     dlgBefore() = [&](HWND h, int msg, WPARAM, LPARAM) {
         if (msg == MSG_INITDIALOG) {
@@ -193,16 +206,19 @@ TEST_F(KitDialog, FirstResultCountsAndEndingInInitDialogNeverShowsIt) {
     };
     kit_test_trace_start();
     EXPECT_EQ(7, DialogBoxIndirectParam(&tmpl, owner, dlgProc, 0));
-    for (const Ev& e : traced({MSG_SHOWWINDOW, MSG_NCACTIVATE})) EXPECT_NE(dlg, e.hwnd);
+    for (const Ev& e : traced({MSG_SHOWWINDOW, MSG_NCACTIVATE}))
+        EXPECT_NE(dlg, e.hwnd);
     EXPECT_TRUE(IsWindowEnabled(owner));
     EXPECT_FALSE(EndDialog(dlg, 9)) << "a finished dialog";
 }
 
-TEST_F(KitDialog, TapsReachTheDialogsControlsAndNotTheDisabledOwner) {
+TEST_F(KitDialog, TapsReachTheDialogsControlsAndNotTheDisabledOwner)
+{
     HWND tapped = 0;
     int ownerPresses = 0;
     so.before = [&](HWND, int msg, WPARAM, LPARAM) {
-        if (msg == MSG_LBUTTONDOWN || msg == MSG_NCLBUTTONDOWN) ++ownerPresses;
+        if (msg == MSG_LBUTTONDOWN || msg == MSG_NCLBUTTONDOWN)
+            ++ownerPresses;
     };
     dlgBefore() = [&](HWND h, int msg, WPARAM w, LPARAM l) {
         if (msg == MSG_INITDIALOG) {
@@ -216,8 +232,10 @@ TEST_F(KitDialog, TapsReachTheDialogsControlsAndNotTheDisabledOwner) {
             kit_test_inject_key(SCANCODE_ESCAPE, TRUE);
         }
         // The dialog sees the tap first and hands it on to its control.
-        if (msg == MSG_LBUTTONDOWN) tapped = h;
-        if (msg == MSG_KEYDOWN && w == SCANCODE_ESCAPE && l == 0) EndDialog(h, 3);
+        if (msg == MSG_LBUTTONDOWN)
+            tapped = h;
+        if (msg == MSG_KEYDOWN && w == SCANCODE_ESCAPE && l == 0)
+            EndDialog(h, 3);
     };
     kit_test_trace_start();
     EXPECT_EQ(3, DialogBoxIndirectParam(&tmpl, owner, dlgProc, 0));
@@ -227,29 +245,32 @@ TEST_F(KitDialog, TapsReachTheDialogsControlsAndNotTheDisabledOwner) {
     EXPECT_NE(HWND(0), tapped);
     bool childGotIt = false;
     for (const KIT_TRACE_ENTRY& e : tracedEntries())
-        if (e.message == MSG_LBUTTONUP && LOSWORD(e.lParam) == 5 && HISWORD(e.lParam) == 5 &&
-            e.hwnd != tapped)
+        if (e.message == MSG_LBUTTONUP && LOSWORD(e.lParam) == 5 && HISWORD(e.lParam) == 5 && e.hwnd != tapped)
             childGotIt = true;
     EXPECT_TRUE(childGotIt);
 }
 
-TEST_F(KitDialog, DestroyingTheOwnerEndsTheDialogWithCancel) {
+TEST_F(KitDialog, DestroyingTheOwnerEndsTheDialogWithCancel)
+{
     HWND dlg = 0;
     dlgBefore() = [&](HWND h, int msg, WPARAM, LPARAM) {
         if (msg == MSG_INITDIALOG) {
             dlg = h;
             PostMessage(h, kDestroyOwner, 0, 0);
         }
-        if (msg == kDestroyOwner) DestroyMainWindow(owner);
+        if (msg == kDestroyOwner)
+            DestroyMainWindow(owner);
     };
     EXPECT_EQ(IDCANCEL, DialogBoxIndirectParam(&tmpl, owner, dlgProc, 0));
     EXPECT_FALSE(IsWindow(owner));
     EXPECT_FALSE(IsWindow(dlg));
 }
 
-TEST_F(KitDialog, QuitEndsTheLoopAndIsLeftForTheOuterLoop) {
+TEST_F(KitDialog, QuitEndsTheLoopAndIsLeftForTheOuterLoop)
+{
     dlgBefore() = [&](HWND h, int msg, WPARAM, LPARAM) {
-        if (msg == MSG_INITDIALOG) PostQuitMessage(h);
+        if (msg == MSG_INITDIALOG)
+            PostQuitMessage(h);
     };
     EXPECT_EQ(IDCANCEL, DialogBoxIndirectParam(&tmpl, owner, dlgProc, 0));
     MSG msg;
@@ -258,13 +279,16 @@ TEST_F(KitDialog, QuitEndsTheLoopAndIsLeftForTheOuterLoop) {
     EXPECT_TRUE(IsWindowEnabled(owner));
 }
 
-TEST_F(KitDialog, NestedDialogsEachReturnTheirOwnResult) {
+TEST_F(KitDialog, NestedDialogsEachReturnTheirOwnResult)
+{
     int inner = 0;
     DLGTEMPLATE innerTmpl = tmpl;
     innerTmpl.controlnr = 0;
     dlgBefore() = [&](HWND h, int msg, WPARAM w, LPARAM l) {
-        if (msg == MSG_INITDIALOG && l == 1) PostMessage(h, kDestroyOwner, 0, 0);
-        if (msg == MSG_INITDIALOG && l == 2) PostMessage(h, kEnd, 5, 0);
+        if (msg == MSG_INITDIALOG && l == 1)
+            PostMessage(h, kDestroyOwner, 0, 0);
+        if (msg == MSG_INITDIALOG && l == 2)
+            PostMessage(h, kEnd, 5, 0);
         if (msg == kDestroyOwner) {
             // Opens the inner dialog over this one.
             inner = DialogBoxIndirectParam(&innerTmpl, h, dlgProc, 2);
@@ -277,7 +301,8 @@ TEST_F(KitDialog, NestedDialogsEachReturnTheirOwnResult) {
     EXPECT_EQ(5, inner);
 }
 
-TEST_F(KitDialog, UnusableArgumentsFailWithoutLeavingAWindow) {
+TEST_F(KitDialog, UnusableArgumentsFailWithoutLeavingAWindow)
+{
     CTRLDATA bad[1] = {{"no such class", WS_VISIBLE, 0, 0, 10, 10, 1, "", 0, 0}};
     DLGTEMPLATE unknown = tmpl;
     unknown.controlnr = 1;
@@ -288,7 +313,8 @@ TEST_F(KitDialog, UnusableArgumentsFailWithoutLeavingAWindow) {
     missing.controls = nullptr;
     int inits = 0;
     dlgBefore() = [&](HWND, int msg, WPARAM, LPARAM) {
-        if (msg == MSG_INITDIALOG) ++inits;
+        if (msg == MSG_INITDIALOG)
+            ++inits;
     };
     kit_test_trace_start();
     EXPECT_EQ(-1, DialogBoxIndirectParam(nullptr, owner, dlgProc, 0));
@@ -314,7 +340,8 @@ TEST_F(KitDialog, UnusableArgumentsFailWithoutLeavingAWindow) {
 
 class KitMessageBox : public KitDialog {};
 
-TEST_F(KitMessageBox, KeysChooseTheButtonsOfEachType) {
+TEST_F(KitMessageBox, KeysChooseTheButtonsOfEachType)
+{
     struct Case {
         DWORD type;
         std::vector<int> keys;
@@ -343,23 +370,27 @@ TEST_F(KitMessageBox, KeysChooseTheButtonsOfEachType) {
     EXPECT_EQ(-1, MessageBox(owner, "x", "y", 6)) << "unknown type";
 }
 
-TEST_F(KitMessageBox, TapOnAButtonReturnsItsIdAndTheBoxIsCentredOverItsParent) {
+TEST_F(KitMessageBox, TapOnAButtonReturnsItsIdAndTheBoxIsCentredOverItsParent)
+{
     RECT box{0, 0, 0, 0};
     std::vector<int> buttons;
     // The box's own procedure is not ours: watch it through the delivery hook.
     static std::function<void(HWND, int)> watch;
     watch = [&](HWND h, int msg) {
-        if (msg != MSG_INITDIALOG) return;
+        if (msg != MSG_INITDIALOG)
+            return;
         GetWindowRect(h, &box);
         for (int id = IDOK; id <= IDNO; ++id)
-            if (GetDlgItem(h, id)) buttons.push_back(id);
+            if (GetDlgItem(h, id))
+                buttons.push_back(id);
         int x = 3, y = 3;
         ClientToScreen(GetDlgItem(h, IDNO), &x, &y);
         kit_test_inject_mouse(x, y, 1);
         kit_test_inject_mouse(x, y, 0);
     };
     ext().deliveryProc = [](HWND h, int msg, WPARAM w, LPARAM l) -> int {
-        if (watch) watch(h, msg);
+        if (watch)
+            watch(h, msg);
         return GetMGWndProc(h)(h, msg, w, l);
     };
     EXPECT_EQ(IDNO, MessageBox(owner, "Delete?", "Question", MB_YESNOCANCEL));

@@ -15,16 +15,19 @@ namespace {
 
 using Pixels = std::set<std::pair<int, int>>;
 
-Pixels inked(HDC hdc, gal_pixel ink = kBlack) {
+Pixels inked(HDC hdc, gal_pixel ink = kBlack)
+{
     Pixels out;
     int w = GetGDCapability(hdc, GDCAP_MAXX) + 1, h = GetGDCapability(hdc, GDCAP_MAXY) + 1;
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
-            if (GetPixel(hdc, x, y) == ink) out.insert({x, y});
+            if (GetPixel(hdc, x, y) == ink)
+                out.insert({x, y});
     return out;
 }
 
-TEST(KitDraw, LinesDrawBothEndPointsAndMoveThePen) {
+TEST(KitDraw, LinesDrawBothEndPointsAndMoveThePen)
+{
     MemDc dc(7, 4);
     LineEx(dc, 0, 0, 5, 2);
     EXPECT_THAT(picture(dc, 0, 0, 7, 4), ElementsAre("##.....", "..##...", "....##.", "......."));
@@ -41,21 +44,21 @@ TEST(KitDraw, LinesDrawBothEndPointsAndMoveThePen) {
     EXPECT_THAT(picture(dc, 0, 0, 7, 4), ElementsAre("##.....", "..##...", "....##.", "......."));
 }
 
-TEST(KitDraw, RectangleIsInclusiveAndFillBoxIsExact) {
+TEST(KitDraw, RectangleIsInclusiveAndFillBoxIsExact)
+{
     MemDc dc(6, 5);
     Rectangle(dc, 4, 3, 1, 1);  // corners in any order
-    EXPECT_THAT(picture(dc, 0, 0, 6, 5),
-                ElementsAre("......", ".####.", ".#..#.", ".####.", "......"));
+    EXPECT_THAT(picture(dc, 0, 0, 6, 5), ElementsAre("......", ".####.", ".#..#.", ".####.", "......"));
     dc.clear(kWhite);
     SetBrushColor(dc, kBlack);
     FillBox(dc, 1, 1, 3, 2);
     FillBox(dc, 5, 0, 0, 5);  // nothing
     FillBox(dc, 5, 0, 1, -1);
-    EXPECT_THAT(picture(dc, 0, 0, 6, 5),
-                ElementsAre("......", ".###..", ".###..", "......", "......"));
+    EXPECT_THAT(picture(dc, 0, 0, 6, 5), ElementsAre("......", ".###..", ".###..", "......", "......"));
 }
 
-TEST(KitDraw, PenTypesDashesAndWidth) {
+TEST(KitDraw, PenTypesDashesAndWidth)
+{
     struct Case {
         int type;
         std::vector<unsigned char> dashes;
@@ -86,59 +89,58 @@ TEST(KitDraw, PenTypesDashesAndWidth) {
     EXPECT_EQ(1, SetPenWidth(dc, 3));
     LineEx(dc, 1, 2, 5, 2);
     LineEx(dc, 0, 0, 0, 0);
-    EXPECT_THAT(picture(dc, 0, 0, 7, 5),
-                ElementsAre("##.....", "######.", ".#####.", ".#####.", "......."));
+    EXPECT_THAT(picture(dc, 0, 0, 7, 5), ElementsAre("##.....", "######.", ".#####.", ".#####.", "......."));
 }
 
-TEST(KitDraw, WideRectangleHasSquareCorners) {
+TEST(KitDraw, WideRectangleHasSquareCorners)
+{
     MemDc dc(8, 8);
     SetPenWidth(dc, 2);
     Rectangle(dc, 2, 2, 5, 5);
-    EXPECT_THAT(picture(dc, 0, 0, 8, 8),
-                ElementsAre("........", "........", "..#####.", "..#####.", "..##.##.",
-                            "..#####.", "..#####.", "........"));
+    EXPECT_THAT(picture(dc, 0, 0, 8, 8), ElementsAre("........", "........", "..#####.", "..#####.", "..##.##.",
+                                                     "..#####.", "..#####.", "........"));
 }
 
-TEST(KitDraw, DottedLinesTakeEveryOtherPixel) {
+TEST(KitDraw, DottedLinesTakeEveryOtherPixel)
+{
     MemDc dc(7, 7);
     DrawHVDotLine(dc, 0, 0, 7, TRUE);
     DrawHVDotLine(dc, 6, 2, 5, FALSE);
-    EXPECT_THAT(picture(dc, 0, 0, 7, 7), ElementsAre("#.#.#.#", ".......", "......#", ".......",
-                                                     "......#", ".......", "......#"));
+    EXPECT_THAT(picture(dc, 0, 0, 7, 7),
+                ElementsAre("#.#.#.#", ".......", "......#", ".......", "......#", ".......", "......#"));
 }
 
-TEST(KitDraw, CircleOutlineAndFill) {
+TEST(KitDraw, CircleOutlineAndFill)
+{
     MemDc dc(7, 7);
     Circle(dc, 3, 3, 2);
-    EXPECT_THAT(picture(dc, 0, 0, 7, 7), ElementsAre(".......", "..###..", ".#...#.", ".#...#.",
-                                                     ".#...#.", "..###..", "......."));
+    EXPECT_THAT(picture(dc, 0, 0, 7, 7),
+                ElementsAre(".......", "..###..", ".#...#.", ".#...#.", ".#...#.", "..###..", "......."));
     dc.clear(kWhite);
     SetBrushColor(dc, kBlack);
     FillCircle(dc, 3, 3, 2);
-    EXPECT_THAT(picture(dc, 0, 0, 7, 7), ElementsAre(".......", "..###..", ".#####.", ".#####.",
-                                                     ".#####.", "..###..", "......."));
+    EXPECT_THAT(picture(dc, 0, 0, 7, 7),
+                ElementsAre(".......", "..###..", ".#####.", ".#####.", ".#####.", "..###..", "......."));
     dc.clear(kWhite);
     Ellipse(dc, 3, 3, 3, 1);
-    EXPECT_THAT(picture(dc, 0, 0, 7, 7), ElementsAre(".......", ".......", ".#####.", "#.....#",
-                                                     ".#####.", ".......", "......."));
+    EXPECT_THAT(picture(dc, 0, 0, 7, 7),
+                ElementsAre(".......", ".......", ".#####.", "#.....#", ".#####.", ".......", "......."));
 }
 
 // Quadrant q (0 top-right, 1 top-left, 2 bottom-left, 3 bottom-right) of an
 // offset from the centre, axes belonging to both neighbours.
-bool inQuadrant(int q, int dx, int dy) {
+bool inQuadrant(int q, int dx, int dy)
+{
     switch (q) {
-    case 0:
-        return dx >= 0 && dy <= 0;
-    case 1:
-        return dx <= 0 && dy <= 0;
-    case 2:
-        return dx <= 0 && dy >= 0;
-    default:
-        return dx >= 0 && dy >= 0;
+    case 0: return dx >= 0 && dy <= 0;
+    case 1: return dx <= 0 && dy <= 0;
+    case 2: return dx <= 0 && dy >= 0;
+    default: return dx >= 0 && dy >= 0;
     }
 }
 
-TEST(KitDraw, ArcsCoverExactlyTheirQuadrant) {
+TEST(KitDraw, ArcsCoverExactlyTheirQuadrant)
+{
     const int c = 15, r = 10;
     MemDc full(31, 31);
     Circle(full, c, c, r);
@@ -154,9 +156,11 @@ TEST(KitDraw, ArcsCoverExactlyTheirQuadrant) {
         SCOPED_TRACE(q);
         Pixels wantArc, wantPie;
         for (auto p : circle)
-            if (inQuadrant(q, p.first - c, p.second - c)) wantArc.insert(p);
+            if (inQuadrant(q, p.first - c, p.second - c))
+                wantArc.insert(p);
         for (auto p : disc)
-            if (inQuadrant(q, p.first - c, p.second - c)) wantPie.insert(p);
+            if (inQuadrant(q, p.first - c, p.second - c))
+                wantPie.insert(p);
 
         MemDc arc(31, 31);
         CircleArc(arc, c, c, r, q * 5760, 5760);
@@ -177,26 +181,27 @@ TEST(KitDraw, ArcsCoverExactlyTheirQuadrant) {
     EXPECT_EQ(disc, inked(whole));
 }
 
-TEST(KitDraw, PolygonFillsItsOutlineToo) {
+TEST(KitDraw, PolygonFillsItsOutlineToo)
+{
     MemDc dc(7, 5);
     SetBrushColor(dc, kBlack);
     POINT tri[] = {{0, 0}, {6, 0}, {3, 3}};
     EXPECT_TRUE(FillPolygon(dc, tri, 3));
-    EXPECT_THAT(picture(dc, 0, 0, 7, 5),
-                ElementsAre("#######", ".#####.", "..###..", "...#...", "......."));
+    EXPECT_THAT(picture(dc, 0, 0, 7, 5), ElementsAre("#######", ".#####.", "..###..", "...#...", "......."));
     EXPECT_FALSE(FillPolygon(dc, tri, 2));
     EXPECT_FALSE(FillPolygon(dc, nullptr, 3));
 }
 
-TEST(KitDraw, FloodFillStaysInsideFourConnectedArea) {
+TEST(KitDraw, FloodFillStaysInsideFourConnectedArea)
+{
     MemDc dc(8, 6);
     Rectangle(dc, 0, 0, 4, 4);
     SetPixel(dc, 6, 1, kBlack);
     SetPixel(dc, 5, 0, kBlack);  // diagonal neighbours only: no path out
     SetBrushColor(dc, kRed);
     EXPECT_TRUE(FloodFill(dc, 2, 2));
-    EXPECT_THAT(picture(dc, 0, 0, 8, 6, kRed), ElementsAre("........", ".###....", ".###....",
-                                                           ".###....", "........", "........"));
+    EXPECT_THAT(picture(dc, 0, 0, 8, 6, kRed),
+                ElementsAre("........", ".###....", ".###....", ".###....", "........", "........"));
     // Filling the outside reaches round everything but the enclosed box.
     SetBrushColor(dc, kBlue);
     EXPECT_TRUE(FloodFill(dc, 7, 5));
@@ -204,7 +209,8 @@ TEST(KitDraw, FloodFillStaysInsideFourConnectedArea) {
     EXPECT_FALSE(FloodFill(dc, 20, 20)) << "outside the context";
 }
 
-TEST(KitDraw, ThreeDFrameColours) {
+TEST(KitDraw, ThreeDFrameColours)
+{
     MemDc dc(6, 6);
     Draw3DThickFrameEx(dc, 0, 0, 0, 5, 5, DF_3DBOX_PRESSED | DF_3DBOX_FILL, kRed);
     struct Px {
@@ -212,12 +218,12 @@ TEST(KitDraw, ThreeDFrameColours) {
         gal_pixel want;
     };
     const Px sunken[] = {
-        {0, 0, PIXEL_darkgray}, {4, 0, PIXEL_darkgray}, {0, 4, PIXEL_darkgray},
-        {5, 0, PIXEL_lightwhite}, {0, 5, PIXEL_lightwhite}, {5, 5, PIXEL_lightwhite},
-        {1, 1, PIXEL_black}, {3, 1, PIXEL_black}, {4, 1, PIXEL_lightgray},
-        {4, 4, PIXEL_lightgray}, {2, 2, kRed}, {3, 3, kRed},
+        {0, 0, PIXEL_darkgray},   {4, 0, PIXEL_darkgray},   {0, 4, PIXEL_darkgray}, {5, 0, PIXEL_lightwhite},
+        {0, 5, PIXEL_lightwhite}, {5, 5, PIXEL_lightwhite}, {1, 1, PIXEL_black},    {3, 1, PIXEL_black},
+        {4, 1, PIXEL_lightgray},  {4, 4, PIXEL_lightgray},  {2, 2, kRed},           {3, 3, kRed},
     };
-    for (const Px& p : sunken) EXPECT_EQ(p.want, GetPixel(dc, p.x, p.y)) << p.x << "," << p.y;
+    for (const Px& p : sunken)
+        EXPECT_EQ(p.want, GetPixel(dc, p.x, p.y)) << p.x << "," << p.y;
     Draw3DThickFrameEx(dc, 0, 0, 0, 5, 5, DF_3DBOX_NORMAL, 0);
     EXPECT_EQ(PIXEL_lightwhite, GetPixel(dc, 0, 0));
     EXPECT_EQ(PIXEL_darkgray, GetPixel(dc, 5, 5));
@@ -227,7 +233,8 @@ TEST(KitDraw, ThreeDFrameColours) {
 }
 
 // Each primitive reaching past one edge of the clip: only the inside changes.
-TEST(KitDraw, ClippingAtEveryEdge) {
+TEST(KitDraw, ClippingAtEveryEdge)
+{
     const RECT clip{2, 3, 8, 9};  // inside a 10 x 12 context
     struct Edge {
         const char* name;
@@ -246,8 +253,8 @@ TEST(KitDraw, ClippingAtEveryEdge) {
         BOOL inside = TRUE;
         bool any = false;
         for (auto p : inked(dc)) {
-            inside = inside && p.first >= clip.left && p.first < clip.right &&
-                     p.second >= clip.top && p.second < clip.bottom;
+            inside = inside && p.first >= clip.left && p.first < clip.right && p.second >= clip.top &&
+                     p.second < clip.bottom;
             any = true;
         }
         EXPECT_TRUE(any);
@@ -276,7 +283,8 @@ TEST(KitDraw, ClippingAtEveryEdge) {
     EXPECT_EQ(0u, GetPixel(dc, 10, 0));
 }
 
-TEST(KitDraw, BitBltCopiesWithRopAndClipsBothSides) {
+TEST(KitDraw, BitBltCopiesWithRopAndClipsBothSides)
+{
     MemDc src(4, 3), dst(6, 5);
     SetPixel(src, 0, 0, kRed);
     SetPixel(src, 3, 2, kBlue);
@@ -303,14 +311,17 @@ TEST(KitDraw, BitBltCopiesWithRopAndClipsBothSides) {
 
     // Overlapping copy inside one context.
     MemDc one(6, 1);
-    for (int x = 0; x < 6; ++x) SetPixel(one, x, 0, static_cast<gal_pixel>(x + 1));
+    for (int x = 0; x < 6; ++x)
+        SetPixel(one, x, 0, static_cast<gal_pixel>(x + 1));
     BitBlt(one, 0, 0, 4, 1, one, 2, 0, ROP_SET);
     std::vector<gal_pixel> row;
-    for (int x = 0; x < 6; ++x) row.push_back(GetPixel(one, x, 0));
+    for (int x = 0; x < 6; ++x)
+        row.push_back(GetPixel(one, x, 0));
     EXPECT_THAT(row, ElementsAreArray({1u, 2u, 1u, 2u, 3u, 4u}));
 }
 
-TEST(KitDraw, InvalidContextsAreIgnored) {
+TEST(KitDraw, InvalidContextsAreIgnored)
+{
     const HDC bad = 0x7FFF1234;
     SetPixel(bad, 0, 0, 0);
     LineEx(bad, 0, 0, 5, 5);

@@ -31,15 +31,22 @@ using qvfb::test::SChildConfig;
 #define REQUIRE_QVFB() GTEST_SKIP() << "the frame-buffer program is not part of this build"
 #endif
 
-int testDisplay() { return static_cast<int>(getpid()); }
+int testDisplay()
+{
+    return static_cast<int>(getpid());
+}
 
-std::string stderrOf(const std::function<void()>& f) {
+std::string stderrOf(const std::function<void()>& f)
+{
     ::testing::internal::CaptureStderr();
     f();
     return ::testing::internal::GetCapturedStderr();
 }
 
-bool has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+bool has(const std::string& text, const std::string& part)
+{
+    return text.find(part) != std::string::npos;
+}
 
 constexpr const char* kAttachFailed = "QVFB NEWGAL Engine: Unable to attach to virtual FrameBuffer server.";
 constexpr const char* kGalFailed = "GDI: Can not initialize graphics engine!\n";
@@ -49,13 +56,15 @@ constexpr const char* kNoKeyPipe = "QVFB IAL engine: can not open keyboard pipe.
 
 class EngineTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         resetExt();
         m_root.use();
     }
     void TearDown() override { TerminateGUI(0); }
     void config(const std::string& text) { m_root.writeConfig(text); }
-    int startExpectFail(std::string* err) {
+    int startExpectFail(std::string* err)
+    {
         int rc = 0;
         *err = stderrOf([&] { rc = InitGUI(0, nullptr); });
         return rc;
@@ -67,17 +76,16 @@ protected:
 
 // ---- Video mode ----
 
-TEST(VideoMode, Parsing) {
+TEST(VideoMode, Parsing)
+{
     struct {
         const char* text;
         bool ok;
         int w, h;
-    } cases[] = {{"800x460-16bpp", true, 800, 460}, {"1x1-16bpp", true, 1, 1},
-                 {"16384x2-16bpp", true, 16384, 2}, {"16385x2-16bpp", false, 0, 0},
-                 {"0x460-16bpp", false, 0, 0},      {"800x460-8bpp", false, 0, 0},
-                 {"800x460-32bpp", false, 0, 0},    {"800x460", false, 0, 0},
-                 {"800X460-16bpp", false, 0, 0},    {"800x460-16bppx", false, 0, 0},
-                 {"-800x460-16bpp", false, 0, 0},   {"", false, 0, 0}};
+    } cases[] = {{"800x460-16bpp", true, 800, 460}, {"1x1-16bpp", true, 1, 1},       {"16384x2-16bpp", true, 16384, 2},
+                 {"16385x2-16bpp", false, 0, 0},    {"0x460-16bpp", false, 0, 0},    {"800x460-8bpp", false, 0, 0},
+                 {"800x460-32bpp", false, 0, 0},    {"800x460", false, 0, 0},        {"800X460-16bpp", false, 0, 0},
+                 {"800x460-16bppx", false, 0, 0},   {"-800x460-16bpp", false, 0, 0}, {"", false, 0, 0}};
     for (const auto& c : cases) {
         kit::CVideoMode m;
         EXPECT_EQ(c.ok, kit::parseVideoMode(c.text, m)) << c.text;
@@ -90,7 +98,8 @@ TEST(VideoMode, Parsing) {
 
 // ---- Dummy engines and the choice ----
 
-TEST_F(EngineTest, DummyScreenHasTheConfiguredMode) {
+TEST_F(EngineTest, DummyScreenHasTheConfiguredMode)
+{
     config(engineConfig("dummy", "dummy", 0, "320x200-16bpp"));
     ASSERT_EQ(0, InitGUI(0, nullptr));
     EXPECT_EQ(0, g_rcScr.left);
@@ -105,7 +114,8 @@ TEST_F(EngineTest, DummyScreenHasTheConfiguredMode) {
     EXPECT_EQ(200, d.bottom);
 }
 
-TEST_F(EngineTest, WithoutScreenDummyIsForced) {
+TEST_F(EngineTest, WithoutScreenDummyIsForced)
+{
     // Neither the configuration nor the environment can bring up a frame buffer.
     config(engineConfig("qvfb", "qvfb", testDisplay(), "100x50-16bpp"));
     setenv("gal_engine", "qvfb", 1);
@@ -116,7 +126,8 @@ TEST_F(EngineTest, WithoutScreenDummyIsForced) {
     EXPECT_EQ(50, g_rcScr.bottom);
 }
 
-TEST_F(EngineTest, EnvironmentOverridesTheConfiguration) {
+TEST_F(EngineTest, EnvironmentOverridesTheConfiguration)
+{
     config(engineConfig("nosuch", "nosuch", 0));
     setenv("gal_engine", "dummy", 1);
     setenv("ial_engine", "dummy", 1);
@@ -128,32 +139,46 @@ struct FailCase {
     std::string config;
     std::vector<std::string> messages;
 };
-void PrintTo(const FailCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const FailCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class EngineFailure : public EngineTest, public ::testing::WithParamInterface<FailCase> {};
 
-TEST_P(EngineFailure, StartFailsWithTheMessages) {
+TEST_P(EngineFailure, StartFailsWithTheMessages)
+{
     config(GetParam().config);
     std::string err;
     EXPECT_NE(0, startExpectFail(&err));
-    for (const std::string& m : GetParam().messages) EXPECT_TRUE(has(err, m)) << "missing: " << m << "\n" << err;
+    for (const std::string& m : GetParam().messages)
+        EXPECT_TRUE(has(err, m)) << "missing: " << m << "\n" << err;
     EXPECT_EQ(-1, termEndCode());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, EngineFailure,
     ::testing::Values(
-        FailCase{"UnknownGraphicsEngine", engineConfig("fbcon", "dummy", 0), {"GAL: no graphics engine \"fbcon\"", kGalFailed}},
-        FailCase{"UnknownInputEngine", engineConfig("dummy", "console", 0), {"IAL: no input engine \"console\"", kIalFailed}},
-        FailCase{"EightBitMode", engineConfig("dummy", "dummy", 0, "800x460-8bpp"), {"GAL: bad video mode \"800x460-8bpp\"", kGalFailed}},
-        FailCase{"NoFrameBuffer", engineConfig("qvfb", "dummy", static_cast<int>(getpid())), {kAttachFailed, kGalFailed}},
+        FailCase{"UnknownGraphicsEngine",
+                 engineConfig("fbcon", "dummy", 0),
+                 {"GAL: no graphics engine \"fbcon\"", kGalFailed}},
+        FailCase{"UnknownInputEngine",
+                 engineConfig("dummy", "console", 0),
+                 {"IAL: no input engine \"console\"", kIalFailed}},
+        FailCase{"EightBitMode",
+                 engineConfig("dummy", "dummy", 0, "800x460-8bpp"),
+                 {"GAL: bad video mode \"800x460-8bpp\"", kGalFailed}},
+        FailCase{
+            "NoFrameBuffer", engineConfig("qvfb", "dummy", static_cast<int>(getpid())), {kAttachFailed, kGalFailed}},
         FailCase{"NoMousePipe", engineConfig("dummy", "qvfb", static_cast<int>(getpid())), {kNoMousePipe, kIalFailed}},
         FailCase{"NoDisplaySetting", "[system]\ngal_engine=dummy\nial_engine=qvfb\n", {kIalFailed}},
-        FailCase{"BadDisplaySetting", "[system]\ngal_engine=dummy\nial_engine=qvfb\n[qvfb]\ndisplay=-1\n", {kIalFailed}}),
+        FailCase{
+            "BadDisplaySetting", "[system]\ngal_engine=dummy\nial_engine=qvfb\n[qvfb]\ndisplay=-1\n", {kIalFailed}}),
     [](const ::testing::TestParamInfo<FailCase>& i) { return std::string(i.param.name); });
 
 // A regular file planted at a pipe's name is not read as a pipe.
-TEST_F(EngineTest, PlantedFileIsNotAPipe) {
+TEST_F(EngineTest, PlantedFileIsNotAPipe)
+{
     const int display = testDisplay();
     const std::string mouse = qvfb::MousePipePath(display, 9);
     ASSERT_TRUE(writeText(mouse, "not a pipe"));
@@ -174,7 +199,8 @@ TEST_F(EngineTest, PlantedFileIsNotAPipe) {
 // key with the given header; both removed at the end.
 class CFakeFrameBuffer {
 public:
-    CFakeFrameBuffer(int display, int app, const qvfb::SQvfbHeader& h, size_t size, bool withMagic) {
+    CFakeFrameBuffer(int display, int app, const qvfb::SQvfbHeader& h, size_t size, bool withMagic)
+    {
         m_anchor = qvfb::MousePipePath(display, app);
         unlink(m_anchor.c_str());
         EXPECT_EQ(0, mkfifo(m_anchor.c_str(), 0600));
@@ -182,19 +208,26 @@ public:
         EXPECT_NE(key_t(-1), key);
         m_id = shmget(key, size, IPC_CREAT | IPC_EXCL | 0600);
         EXPECT_GE(m_id, 0);
-        if (m_id < 0) return;
+        if (m_id < 0)
+            return;
         void* p = shmat(m_id, nullptr, 0);
-        if (p == reinterpret_cast<void*>(-1)) return;
+        if (p == reinterpret_cast<void*>(-1))
+            return;
         m_base = static_cast<uint8_t*>(p);
         qvfb::WriteHeader(m_base, h);
-        if (!withMagic) qvfb::StoreU32(m_base + qvfb::kOffMagic, 0);
+        if (!withMagic)
+            qvfb::StoreU32(m_base + qvfb::kOffMagic, 0);
     }
-    ~CFakeFrameBuffer() {
-        if (m_base) shmdt(m_base);
-        if (m_id >= 0) shmctl(m_id, IPC_RMID, nullptr);
+    ~CFakeFrameBuffer()
+    {
+        if (m_base)
+            shmdt(m_base);
+        if (m_id >= 0)
+            shmctl(m_id, IPC_RMID, nullptr);
         unlink(m_anchor.c_str());
     }
-    int attachments() const {
+    int attachments() const
+    {
         struct shmid_ds ds;
         return shmctl(m_id, IPC_STAT, &ds) == 0 ? static_cast<int>(ds.shm_nattch) : -1;
     }
@@ -205,7 +238,8 @@ private:
     uint8_t* m_base = nullptr;
 };
 
-qvfb::SQvfbHeader header(uint32_t w, uint32_t h) {
+qvfb::SQvfbHeader header(uint32_t w, uint32_t h)
+{
     qvfb::SQvfbHeader hd;
     hd.width = w;
     hd.height = h;
@@ -213,7 +247,8 @@ qvfb::SQvfbHeader header(uint32_t w, uint32_t h) {
     return hd;
 }
 
-TEST(QvfbScreen, HeadersRefused) {
+TEST(QvfbScreen, HeadersRefused)
+{
     struct {
         const char* name;
         qvfb::SQvfbHeader h;
@@ -221,10 +256,34 @@ TEST(QvfbScreen, HeadersRefused) {
         bool magic;
     } cases[] = {
         {"good", header(16, 8), qvfb::SegmentSize(16, 8), true},
-        {"version", [] { auto h = header(16, 8); h.version = 2; return h; }(), qvfb::SegmentSize(16, 8), true},
-        {"depth", [] { auto h = header(16, 8); h.depth = 8; return h; }(), qvfb::SegmentSize(16, 8), true},
-        {"linestep", [] { auto h = header(16, 8); h.linestep = 30; return h; }(), qvfb::SegmentSize(16, 8), true},
-        {"odd offset", [] { auto h = header(16, 8); h.dataOffset = 65; return h; }(), qvfb::SegmentSize(16, 8) + 2, true},
+        {"version",
+         [] {
+             auto h = header(16, 8);
+             h.version = 2;
+             return h;
+         }(),
+         qvfb::SegmentSize(16, 8), true},
+        {"depth",
+         [] {
+             auto h = header(16, 8);
+             h.depth = 8;
+             return h;
+         }(),
+         qvfb::SegmentSize(16, 8), true},
+        {"linestep",
+         [] {
+             auto h = header(16, 8);
+             h.linestep = 30;
+             return h;
+         }(),
+         qvfb::SegmentSize(16, 8), true},
+        {"odd offset",
+         [] {
+             auto h = header(16, 8);
+             h.dataOffset = 65;
+             return h;
+         }(),
+         qvfb::SegmentSize(16, 8) + 2, true},
         {"pixels past the end", header(16, 8), qvfb::SegmentSize(16, 8) - 2, true},
         {"zero width", header(0, 8), qvfb::SegmentSize(16, 8), true},
         {"no magic", header(16, 8), qvfb::SegmentSize(16, 8), false},
@@ -250,11 +309,13 @@ TEST(QvfbScreen, HeadersRefused) {
 
 // ---- Input records ----
 
-TEST(QvfbRecords, SplitAcrossReadsAndWhole) {
+TEST(QvfbRecords, SplitAcrossReadsAndWhole)
+{
     std::vector<std::vector<uint8_t>> got;
     kit::CRecordReader r(qvfb::kMouseRecordSize);
     uint8_t bytes[3 * qvfb::kMouseRecordSize];
-    for (int i = 0; i < 3; ++i) qvfb::EncodeMouse(qvfb::SMouseRecord{i, -i, 1u}, bytes + i * qvfb::kMouseRecordSize);
+    for (int i = 0; i < 3; ++i)
+        qvfb::EncodeMouse(qvfb::SMouseRecord{i, -i, 1u}, bytes + i * qvfb::kMouseRecordSize);
     auto keep = [&](const uint8_t* rec) { got.emplace_back(rec, rec + qvfb::kMouseRecordSize); };
     // 5 + 1 + 30 bytes: the first record only completes in the third piece.
     r.feed(bytes, 5, keep);
@@ -269,7 +330,8 @@ TEST(QvfbRecords, SplitAcrossReadsAndWhole) {
     }
 }
 
-TEST(QvfbRecords, UnknownBitsAndCodesAreIgnored) {
+TEST(QvfbRecords, UnknownBitsAndCodesAreIgnored)
+{
     uint8_t m[qvfb::kMouseRecordSize];
     qvfb::EncodeMouse(qvfb::SMouseRecord{1, 2, 0x7}, m);
     EXPECT_TRUE(kit::qvfbMouseRecord(m));
@@ -293,7 +355,8 @@ TEST(QvfbRecords, UnknownBitsAndCodesAreIgnored) {
 class QvfbEngine : public EngineTest {
 protected:
     // Starts the program for `app` (size w x h) and configures both engines for it.
-    std::unique_ptr<CQvfbChild> startChild(int app, int w, int h) {
+    std::unique_ptr<CQvfbChild> startChild(int app, int w, int h)
+    {
         SChildConfig c;
         c.app = app;
         c.width = w;
@@ -302,36 +365,43 @@ protected:
         EXPECT_TRUE(child->WaitUp()) << child->Log();
         return child;
     }
-    void useChild(const CQvfbChild& child, const std::string& extra = "") {
+    void useChild(const CQvfbChild& child, const std::string& extra = "")
+    {
         config(engineConfig("qvfb", "qvfb", child.Config().display) + extra);
         ext().appindex = child.Config().app;
     }
-    static int attachments(const CQvfbChild& child) {
+    static int attachments(const CQvfbChild& child)
+    {
         struct shmid_ds ds;
         return shmctl(child.SegmentId(), IPC_STAT, &ds) == 0 ? static_cast<int>(ds.shm_nattch) : -1;
     }
-    static uint16_t pixel(const CQvfbChild& child, int x, int y) {
+    static uint16_t pixel(const CQvfbChild& child, int x, int y)
+    {
         qvfb::SQvfbHeader h = qvfb::ReadHeader(child.Segment());
         return qvfb::LoadPixel(child.Segment() + h.dataOffset + static_cast<size_t>(y) * h.linestep + x * 2);
     }
-    static HWND mainWindow(RECT rc, gal_pixel bk, Script* s) {
+    static HWND mainWindow(RECT rc, gal_pixel bk, Script* s)
+    {
         HWND m = makeMain(s, WS_VISIBLE, rc);
         SetWindowBkColor(m, bk);
         InvalidateRect(m, nullptr, TRUE);
         return m;
     }
     // Pumps until the trace holds `message` for `hwnd`.
-    static bool pumpUntil(HWND hwnd, int message) {
+    static bool pumpUntil(HWND hwnd, int message)
+    {
         return waitUntil([&] {
             kit_test_pump();
             for (const Ev& e : traced({message}))
-                if (e.hwnd == hwnd) return true;
+                if (e.hwnd == hwnd)
+                    return true;
             return false;
         });
     }
 };
 
-TEST_F(QvfbEngine, ScreenIsTheFrameBuffer) {
+TEST_F(QvfbEngine, ScreenIsTheFrameBuffer)
+{
     auto child = startChild(1, 64, 48);
     useChild(*child);
     int before = attachments(*child);
@@ -369,7 +439,8 @@ TEST_F(QvfbEngine, ScreenIsTheFrameBuffer) {
 }
 
 // The dump of the program and the kit's own screenshot show the same picture.
-TEST_F(QvfbEngine, ScreenshotsShowWhatWasDrawn) {
+TEST_F(QvfbEngine, ScreenshotsShowWhatWasDrawn)
+{
     auto child = startChild(1, 40, 30);
     useChild(*child);
     ASSERT_EQ(0, InitGUI(0, nullptr));
@@ -408,12 +479,14 @@ TEST_F(QvfbEngine, ScreenshotsShowWhatWasDrawn) {
     DestroyMainWindow(m);
 }
 
-TEST_F(QvfbEngine, ScreenIsClearedUnlessKept) {
+TEST_F(QvfbEngine, ScreenIsClearedUnlessKept)
+{
     auto child = startChild(1, 16, 8);
     useChild(*child);
     qvfb::SQvfbHeader h = qvfb::ReadHeader(child->Segment());
     auto fill = [&] {
-        for (uint32_t i = 0; i < 16 * 8; ++i) qvfb::StorePixel(child->Segment() + h.dataOffset + i * 2, 0xFFFF);
+        for (uint32_t i = 0; i < 16 * 8; ++i)
+            qvfb::StorePixel(child->Segment() + h.dataOffset + i * 2, 0xFFFF);
     };
     fill();
     ext().nocleanInitscr = 1;
@@ -427,7 +500,8 @@ TEST_F(QvfbEngine, ScreenIsClearedUnlessKept) {
     EXPECT_EQ(0x0000, pixel(*child, 3, 3));
 }
 
-TEST_F(QvfbEngine, MissingKeyboardPipeFailsAndUndoesTheScreen) {
+TEST_F(QvfbEngine, MissingKeyboardPipeFailsAndUndoesTheScreen)
+{
     auto child = startChild(1, 16, 8);
     useChild(*child);
     ASSERT_EQ(0, unlink(child->KeyboardPath().c_str()));
@@ -441,7 +515,8 @@ TEST_F(QvfbEngine, MissingKeyboardPipeFailsAndUndoesTheScreen) {
     EXPECT_EQ(-1, termEndCode());
 }
 
-TEST_F(QvfbEngine, TapAndKeyFromThePipesReachTheWindow) {
+TEST_F(QvfbEngine, TapAndKeyFromThePipesReachTheWindow)
+{
     auto child = startChild(1, 64, 48);
     useChild(*child);
     ASSERT_EQ(0, InitGUI(0, nullptr));
@@ -464,14 +539,16 @@ TEST_F(QvfbEngine, TapAndKeyFromThePipesReachTheWindow) {
     EXPECT_TRUE(pumpUntil(m, MSG_KEYUP));
     bool sawKey = false;
     for (const KIT_TRACE_ENTRY& e : tracedEntries())
-        if (e.hwnd == m && e.message == MSG_KEYDOWN) sawKey = sawKey || e.wParam == 30;
+        if (e.hwnd == m && e.message == MSG_KEYDOWN)
+            sawKey = sawKey || e.wParam == 30;
     EXPECT_TRUE(sawKey);
     kit_test_trace_stop();
     DestroyMainWindow(m);
 }
 
 // Input wakes a thread that waits in GetMessage (the modal loop does).
-TEST_F(QvfbEngine, InputWakesAWaitingGetMessage) {
+TEST_F(QvfbEngine, InputWakesAWaitingGetMessage)
+{
     auto child = startChild(1, 64, 48);
     useChild(*child);
     ASSERT_EQ(0, InitGUI(0, nullptr));
@@ -479,7 +556,8 @@ TEST_F(QvfbEngine, InputWakesAWaitingGetMessage) {
     constexpr int kGaveUp = MSG_USER + 98;
     Script s;
     s.before = [&](HWND h, int msg, WPARAM, LPARAM) {
-        if (msg == MSG_LBUTTONDOWN) PostMessage(h, kPressed, 0, 0);
+        if (msg == MSG_LBUTTONDOWN)
+            PostMessage(h, kPressed, 0, 0);
     };
     HWND m = mainWindow(RECT{0, 0, 64, 48}, 0x0000, &s);
     ASSERT_NE(HWND_INVALID, m);
@@ -507,7 +585,8 @@ TEST_F(QvfbEngine, InputWakesAWaitingGetMessage) {
 
 // Two programs with application indexes 1 and 2 never use each other's
 // frame buffer or pipes.
-TEST_F(QvfbEngine, ApplicationIndexesDoNotShareNames) {
+TEST_F(QvfbEngine, ApplicationIndexesDoNotShareNames)
+{
     auto one = startChild(1, 64, 48);
     auto two = startChild(2, 80, 40);
     EXPECT_NE(one->MousePath(), two->MousePath());

@@ -12,7 +12,8 @@ const std::vector<int> kFocusMsgs = {MSG_SETFOCUS, MSG_KILLFOCUS};
 // Main window M with two containers: P holding c1 and c2, Q holding d.
 class KitFocus : public KitFixture {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         KitFixture::SetUp();
         m = makeMain(&sm);
         p = makeCtrl(m, &sp, 1, WS_VISIBLE, RECT{0, 0, 200, 100});
@@ -26,10 +27,12 @@ protected:
     HWND m = 0, p = 0, c1 = 0, c2 = 0, q = 0, d = 0;
 };
 
-TEST_F(KitFocus, ChainIsSetFromTheDeepestLinkUpwards) {
+TEST_F(KitFocus, ChainIsSetFromTheDeepestLinkUpwards)
+{
     HWND focusOfPAtItsSetFocus = 0;
     sp.before = [&](HWND h, int msg, WPARAM, LPARAM) {
-        if (msg == MSG_SETFOCUS) focusOfPAtItsSetFocus = GetFocusChild(h);
+        if (msg == MSG_SETFOCUS)
+            focusOfPAtItsSetFocus = GetFocusChild(h);
     };
     kit_test_trace_start();
     EXPECT_EQ(HWND(0), SetFocusChild(c1));
@@ -41,13 +44,12 @@ TEST_F(KitFocus, ChainIsSetFromTheDeepestLinkUpwards) {
     // Only the link that changes sends anything.
     kit_test_trace_start();
     EXPECT_EQ(c1, SetFocusChild(c2));
-    EXPECT_THAT(traced(kFocusMsgs),
-                ::testing::ElementsAre(Ev{c1, MSG_KILLFOCUS}, Ev{c2, MSG_SETFOCUS}));
+    EXPECT_THAT(traced(kFocusMsgs), ::testing::ElementsAre(Ev{c1, MSG_KILLFOCUS}, Ev{c2, MSG_SETFOCUS}));
 
     kit_test_trace_start();
     EXPECT_EQ(HWND(0), SetFocusChild(d));
-    EXPECT_THAT(traced(kFocusMsgs), ::testing::ElementsAre(Ev{d, MSG_SETFOCUS}, Ev{p, MSG_KILLFOCUS},
-                                                           Ev{q, MSG_SETFOCUS}));
+    EXPECT_THAT(traced(kFocusMsgs),
+                ::testing::ElementsAre(Ev{d, MSG_SETFOCUS}, Ev{p, MSG_KILLFOCUS}, Ev{q, MSG_SETFOCUS}));
     EXPECT_EQ(q, GetFocusChild(m));
     EXPECT_EQ(c2, GetFocusChild(p)) << "the left branch keeps its own link";
 
@@ -56,7 +58,8 @@ TEST_F(KitFocus, ChainIsSetFromTheDeepestLinkUpwards) {
     EXPECT_EQ(0, kit_test_trace_count());
 }
 
-TEST_F(KitFocus, NullFocusClearsOneLevel) {
+TEST_F(KitFocus, NullFocusClearsOneLevel)
+{
     SetFocusChild(d);
     kit_test_trace_start();
     EXPECT_EQ(q, SetNullFocus(m));
@@ -66,7 +69,8 @@ TEST_F(KitFocus, NullFocusClearsOneLevel) {
     EXPECT_EQ(HWND(0), SetNullFocus(m));
 }
 
-TEST_F(KitFocus, HidingTheFocusControlTakesItsFocusAway) {
+TEST_F(KitFocus, HidingTheFocusControlTakesItsFocusAway)
+{
     SetFocusChild(c1);
     kit_test_trace_start();
     ASSERT_TRUE(ShowWindow(c1, SW_HIDE));
@@ -76,7 +80,8 @@ TEST_F(KitFocus, HidingTheFocusControlTakesItsFocusAway) {
     EXPECT_EQ(p, GetFocusChild(m));
 }
 
-TEST_F(KitFocus, SilentClearAndDestructionSendNoKillFocus) {
+TEST_F(KitFocus, SilentClearAndDestructionSendNoKillFocus)
+{
     SetFocusChild(c1);
     kit_test_trace_start();
     kit_ClearActiveChildSilent(p);
@@ -88,7 +93,8 @@ TEST_F(KitFocus, SilentClearAndDestructionSendNoKillFocus) {
     EXPECT_EQ(HWND(0), GetFocusChild(p));
 }
 
-TEST_F(KitFocus, KeysFollowTheChainOfVisibleEnabledChildren) {
+TEST_F(KitFocus, KeysFollowTheChainOfVisibleEnabledChildren)
+{
     SetFocusChild(d);
     kit_test_trace_start();
     SendMessage(m, MSG_KEYDOWN, 28, 0);
@@ -107,15 +113,16 @@ TEST_F(KitFocus, KeysFollowTheChainOfVisibleEnabledChildren) {
     EXPECT_THAT(traced({MSG_KEYDOWN}), ::testing::ElementsAre(Ev{m, MSG_KEYDOWN}, Ev{q, MSG_KEYDOWN}));
 }
 
-TEST_F(KitFocus, ActivationMovesBetweenMainWindows) {
+TEST_F(KitFocus, ActivationMovesBetweenMainWindows)
+{
     Script s2m;
     EXPECT_EQ(m, GetActiveWindow());
     kit_test_trace_start();
     HWND m2 = makeMain(&s2m, WS_VISIBLE, RECT{50, 50, 150, 150}, "second");
     EXPECT_EQ(m2, GetActiveWindow());
     EXPECT_THAT(traced({MSG_NCACTIVATE, MSG_SETFOCUS, MSG_KILLFOCUS}),
-                ::testing::ElementsAre(Ev{m, MSG_NCACTIVATE}, Ev{m, MSG_KILLFOCUS},
-                                       Ev{m2, MSG_NCACTIVATE}, Ev{m2, MSG_SETFOCUS}));
+                ::testing::ElementsAre(Ev{m, MSG_NCACTIVATE}, Ev{m, MSG_KILLFOCUS}, Ev{m2, MSG_NCACTIVATE},
+                                       Ev{m2, MSG_SETFOCUS}));
     auto entries = tracedEntries();
     auto first = std::find_if(entries.begin(), entries.end(),
                               [](const KIT_TRACE_ENTRY& e) { return e.message == MSG_NCACTIVATE; });

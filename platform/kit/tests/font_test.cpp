@@ -20,14 +20,16 @@ namespace {
 const char kSans[] = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 const char kMono[] = "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf";
 
-int extent(HDC dc, const char* text, int len = -1) {
+int extent(HDC dc, const char* text, int len = -1)
+{
     SIZE s{-1, -1};
     GetTextExtent(dc, text, len, &s);
     return s.cx;
 }
 
 // Advance width of a text in a font, measured on a scratch DC.
-int widthIn(PLOGFONT f, const char* text) {
+int widthIn(PLOGFONT f, const char* text)
+{
     TextCanvas c(8, 8);
     SelectFont(c.dc(), f);
     return extent(c.dc(), text);
@@ -41,7 +43,8 @@ struct NameCase {
     int height;
 };
 
-TEST(KitFontName, WidthAndHeightFields) {
+TEST(KitFontName, WidthAndHeightFields)
+{
     const NameCase cases[] = {
         {"qpf-quor-rrncnn-4-12-UTF-8", 4, 12},
         {"qpf-quor-rrncnn-9-29-UTF-8", 9, 29},
@@ -60,7 +63,8 @@ TEST(KitFontName, WidthAndHeightFields) {
     }
 }
 
-TEST(KitFontName, UnusableNamesGiveNoFont) {
+TEST(KitFontName, UnusableNamesGiveNoFont)
+{
     for (const char* name : {"", "garbage", "qpf-quor-rrncnn-4-0-UTF-8", "qpf-quor-rrncnn-4--UTF-8",
                              "qpf-quor-rrncnn-4-12-GB2312", "qpf-quor-rrncnn-4-12-", "qpf-quor-rrncnn-4-99999-UTF-8"}) {
         SCOPED_TRACE(name);
@@ -75,7 +79,8 @@ class KitFontHeight : public ::testing::TestWithParam<int> {};
 
 // Every UI height: size and metrics add up, and tall and deep glyphs stay
 // inside the line box (the baseline is top + ascent, no extra leading).
-TEST_P(KitFontHeight, GlyphsStayInTheLineBox) {
+TEST_P(KitFontHeight, GlyphsStayInTheLineBox)
+{
     const int h = GetParam();
     const std::string name = "qpf-quor-rrncnn-" + std::to_string(h / 3) + "-" + std::to_string(h) + "-UTF-8";
     PLOGFONT f = CreateLogFontByName(name.c_str());
@@ -104,7 +109,8 @@ TEST_P(KitFontHeight, GlyphsStayInTheLineBox) {
 
 INSTANTIATE_TEST_SUITE_P(UiHeights, KitFontHeight, ::testing::Values(12, 15, 17, 24, 29, 16));
 
-TEST(KitFont, SystemFontIsStableAndNotDestroyed) {
+TEST(KitFont, SystemFontIsStableAndNotDestroyed)
+{
     PLOGFONT sys = GetSystemFont(SYSLOGFONT_DEFAULT);
     ASSERT_NE(nullptr, sys);
     EXPECT_EQ(15, sys->size);
@@ -117,7 +123,8 @@ TEST(KitFont, SystemFontIsStableAndNotDestroyed) {
     EXPECT_GT(widthIn(sys, "abc"), 0);
 }
 
-TEST(KitFont, BoldStyleIsWider) {
+TEST(KitFont, BoldStyleIsWider)
+{
     PLOGFONT reg = CreateLogFontByName("qpf-quor-rrncnn-5-15-UTF-8");
     PLOGFONT bold = CreateLogFontByName("qpf-quor-brncnn-5-15-UTF-8");
     ASSERT_NE(nullptr, reg);
@@ -130,7 +137,8 @@ TEST(KitFont, BoldStyleIsWider) {
 }
 
 // The fixed 8 x 16 font: every byte one ISO 8859-1 character in an 8-pixel cell.
-TEST(KitFont, FixedFontHasEightPixelCells) {
+TEST(KitFont, FixedFontHasEightPixelCells)
+{
     PLOGFONT f = CreateLogFontByName("rbf-fixed-rrncnn-8-16-ISO8859-1");
     ASSERT_NE(nullptr, f);
     EXPECT_EQ(16, f->size);
@@ -150,7 +158,8 @@ TEST(KitFont, FixedFontHasEightPixelCells) {
     DestroyLogFont(f);
 }
 
-TEST(KitFont, MissingGlyphIsABoxOfTheAverageWidth) {
+TEST(KitFont, MissingGlyphIsABoxOfTheAverageWidth)
+{
     PLOGFONT f = CreateLogFontByName("qpf-quor-rrncnn-8-24-UTF-8");
     ASSERT_NE(nullptr, f);
     FONTMETRICS m{};
@@ -170,7 +179,8 @@ TEST(KitFont, MissingGlyphIsABoxOfTheAverageWidth) {
     DestroyLogFont(f);
 }
 
-TEST(KitFont, SelectFontRefusesWhatIsNoFont) {
+TEST(KitFont, SelectFontRefusesWhatIsNoFont)
+{
     TextCanvas c(10, 10);
     PLOGFONT f = CreateLogFontByName("qpf-quor-rrncnn-8-24-UTF-8");
     ASSERT_NE(nullptr, f);
@@ -186,7 +196,8 @@ TEST(KitFont, SelectFontRefusesWhatIsNoFont) {
     DestroyLogFont(f);
 }
 
-TEST(KitFont, ContextWhoseFontIsGoneUsesTheSystemFont) {
+TEST(KitFont, ContextWhoseFontIsGoneUsesTheSystemFont)
+{
     TextCanvas c(10, 10);
     PLOGFONT f = CreateLogFontByName("qpf-quor-rrncnn-8-24-UTF-8");
     SelectFont(c.dc(), f);
@@ -194,7 +205,8 @@ TEST(KitFont, ContextWhoseFontIsGoneUsesTheSystemFont) {
     EXPECT_EQ(15, GetFontHeight(c.dc()));
 }
 
-TEST(KitFont, FontsWorkFromSeveralThreads) {
+TEST(KitFont, FontsWorkFromSeveralThreads)
+{
     PLOGFONT shared = CreateLogFontByName("qpf-quor-rrncnn-5-17-UTF-8");
     ASSERT_NE(nullptr, shared);
     const int expected = widthIn(shared, "The quick brown fox, 0123456789 \xC3\xA4\xC3\xB6\xC3\xBC");
@@ -209,8 +221,10 @@ TEST(KitFont, FontsWorkFromSeveralThreads) {
             }
             got[t] = widthIn(shared, "The quick brown fox, 0123456789 \xC3\xA4\xC3\xB6\xC3\xBC");
         });
-    for (auto& t : ts) t.join();
-    for (int w : got) EXPECT_EQ(expected, w);
+    for (auto& t : ts)
+        t.join();
+    for (int w : got)
+        EXPECT_EQ(expected, w);
     DestroyLogFont(shared);
 }
 
@@ -221,7 +235,8 @@ protected:
     void TearDown() override { ASSERT_TRUE(kit::fontsStart(kit::CFontSettings{})); }
 };
 
-TEST_F(KitFontSettings, SystemFontFollowsTheSettings) {
+TEST_F(KitFontSettings, SystemFontFollowsTheSettings)
+{
     PLOGFONT sys = GetSystemFont(SYSLOGFONT_DEFAULT);
     kit::CFontSettings s;
     s.face = "/nonexistent/face.ttf";
@@ -235,7 +250,8 @@ TEST_F(KitFontSettings, SystemFontFollowsTheSettings) {
     EXPECT_EQ(0, c.count(PIXEL_lightwhite) + c.count(PIXEL_black) - 100 * 20) << "monochrome by default";
 }
 
-TEST_F(KitFontSettings, AntialiasBlendsCoverage) {
+TEST_F(KitFontSettings, AntialiasBlendsCoverage)
+{
     kit::CFontSettings s;
     s.antialias = true;
     ASSERT_TRUE(kit::fontsStart(s));
@@ -246,7 +262,8 @@ TEST_F(KitFontSettings, AntialiasBlendsCoverage) {
     EXPECT_GT(100 * 20 - black - white, 0) << "partly covered pixels are blended";
 }
 
-TEST_F(KitFontSettings, RegistryIsEmptyAfterStopAndStartsAgain) {
+TEST_F(KitFontSettings, RegistryIsEmptyAfterStopAndStartsAgain)
+{
     kit::fontsStop();
     PLOGFONT f = CreateLogFontByName("rbf-fixed-rrncnn-8-16-ISO8859-1");
     ASSERT_NE(nullptr, f) << "fonts start again on first use";
@@ -256,7 +273,8 @@ TEST_F(KitFontSettings, RegistryIsEmptyAfterStopAndStartsAgain) {
 
 // ---- Charsets ----
 
-TEST(KitCharset, OnlyUtf8AndLatin1) {
+TEST(KitCharset, OnlyUtf8AndLatin1)
+{
     const CHARSETOPS* u = GetCharsetOps("UTF-8");
     ASSERT_NE(nullptr, u);
     EXPECT_EQ(4, u->bytes_maxlen_char);
@@ -271,28 +289,34 @@ TEST(KitCharset, OnlyUtf8AndLatin1) {
 
 class KitFontStub : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         char tmpl[] = "/tmp/kit_font_test.XXXXXX";
         ASSERT_NE(nullptr, mkdtemp(tmpl));
         dir = tmpl;
     }
-    void TearDown() override {
-        for (const std::string& f : files) std::remove(f.c_str());
+    void TearDown() override
+    {
+        for (const std::string& f : files)
+            std::remove(f.c_str());
         rmdir(dir.c_str());
     }
-    std::string write(const std::string& name, const std::string& text) {
+    std::string write(const std::string& name, const std::string& text)
+    {
         const std::string path = dir + "/" + name;
         std::ofstream(path, std::ios::binary) << text;
         files.push_back(path);
         return path;
     }
-    std::string link(const std::string& name, const char* target) {
+    std::string link(const std::string& name, const char* target)
+    {
         const std::string path = dir + "/" + name;
         EXPECT_EQ(0, symlink(target, path.c_str()));
         files.push_back(path);
         return path;
     }
-    static QPF_INFO* newInfo(const char* name) {
+    static QPF_INFO* newInfo(const char* name)
+    {
         auto* info = static_cast<QPF_INFO*>(std::calloc(1, sizeof(QPF_INFO)));
         std::snprintf(info->font_name, sizeof info->font_name, "%s", name);
         return info;
@@ -301,9 +325,9 @@ protected:
     std::vector<std::string> files;
 };
 
-TEST_F(KitFontStub, LoadsAbsoluteAndRelativeFaces) {
-    const std::string abs = write("en_quor_120_50.qpf",
-                                  std::string("# stub\n\n face = ") + kSans + "  \nbold=0\n");
+TEST_F(KitFontStub, LoadsAbsoluteAndRelativeFaces)
+{
+    const std::string abs = write("en_quor_120_50.qpf", std::string("# stub\n\n face = ") + kSans + "  \nbold=0\n");
     link("mono.ttf", kMono);
     const std::string rel = write("de_quor_170_50.qpf", "face=mono.ttf\nbold=1\n");
     QPF_INFO* a = newInfo("qpf-quor-rrncnn-4-12-UTF-8");
@@ -331,14 +355,15 @@ struct BadStub {
 
 // The stubs the build generates load for both languages at the five heights,
 // the way the platform frame names them.
-TEST(KitGeneratedStubs, EveryLanguageAndHeightLoads) {
+TEST(KitGeneratedStubs, EveryLanguageAndHeightLoads)
+{
 #ifndef KIT_TEST_RES_DIR
     GTEST_SKIP() << "KIT_TEST_RES_DIR is not defined for this test program";
 #else
     for (const char* lang : {"en", "de"})
         for (int h : {12, 15, 17, 24, 29}) {
-            const std::string file = std::string(KIT_TEST_RES_DIR) + "/res/fonts/" + lang + "_quor_" +
-                                     std::to_string(h) + "0_50.qpf";
+            const std::string file =
+                std::string(KIT_TEST_RES_DIR) + "/res/fonts/" + lang + "_quor_" + std::to_string(h) + "0_50.qpf";
             const std::string name = "qpf-quor-rrncnn-" + std::to_string(h / 3) + "-" + std::to_string(h) + "-UTF-8";
             SCOPED_TRACE(file);
             QPF_INFO info{};
@@ -350,7 +375,8 @@ TEST(KitGeneratedStubs, EveryLanguageAndHeightLoads) {
 #endif
 }
 
-TEST_F(KitFontStub, BadStubsAreRefusedCleanly) {
+TEST_F(KitFontStub, BadStubsAreRefusedCleanly)
+{
     write("corrupt.ttf", std::string(4096, '\x5A'));
     const BadStub cases[] = {
         {"missing file", nullptr},
@@ -364,8 +390,7 @@ TEST_F(KitFontStub, BadStubsAreRefusedCleanly) {
     int i = 0;
     for (const BadStub& c : cases) {
         SCOPED_TRACE(c.what);
-        const std::string path = c.text ? write("bad" + std::to_string(i++) + ".qpf", c.text)
-                                        : dir + "/absent.qpf";
+        const std::string path = c.text ? write("bad" + std::to_string(i++) + ".qpf", c.text) : dir + "/absent.qpf";
         QPF_INFO* info = newInfo("qpf-quor-rrncnn-4-12-UTF-8");
         EXPECT_FALSE(LoadQPFont(path.c_str(), info));
         EXPECT_EQ(nullptr, info->face);
@@ -380,7 +405,8 @@ TEST_F(KitFontStub, BadStubsAreRefusedCleanly) {
 
 // A device font replaces the system face for its names; removing it stops new
 // matches while fonts made from it keep working after every record is freed.
-TEST_F(KitFontStub, DeviceFontsAreMatchedAndOutliveTheirRecords) {
+TEST_F(KitFontStub, DeviceFontsAreMatchedAndOutliveTheirRecords)
+{
     const std::string stub = write("en_quor_120_50.qpf", std::string("face=") + kMono + "\n");
     const char* name = "qpf-quor-rrncnn-4-12-UTF-8";
     QPF_INFO* info = newInfo(name);
@@ -419,10 +445,12 @@ TEST_F(KitFontStub, DeviceFontsAreMatchedAndOutliveTheirRecords) {
     SelectFont(c.dc(), exact);
     TextOut(c.dc(), 0, 0, "still drawn");
     EXPECT_GT(c.count(PIXEL_black), 0);
-    for (PLOGFONT f : {exact, scaled, other, after}) DestroyLogFont(f);
+    for (PLOGFONT f : {exact, scaled, other, after})
+        DestroyLogFont(f);
 }
 
-TEST_F(KitFontStub, ForeignDeviceFontsAreRefused) {
+TEST_F(KitFontStub, ForeignDeviceFontsAreRefused)
+{
     const std::string stub = write("s.qpf", std::string("face=") + kSans + "\n");
     QPF_INFO* info = newInfo("qpf-quor-rrncnn-4-12-UTF-8");
     ASSERT_TRUE(LoadQPFont(stub.c_str(), info));

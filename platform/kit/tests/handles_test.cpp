@@ -19,10 +19,14 @@ struct Call {
     bool anyThread;  // also refused for a live window of another thread?
 };
 
-MSG msgFor(HWND h) { return MSG{h, MSG_USER, 0, 0, 0}; }
+MSG msgFor(HWND h)
+{
+    return MSG{h, MSG_USER, 0, 0, 0};
+}
 
 // Each entry makes the call and tells whether the result is the refusal.
-std::vector<Call> calls() {
+std::vector<Call> calls()
+{
     static Script s;
     return {
         {"IsWindow", [](HWND h) { return !IsWindow(h); }, false},
@@ -53,20 +57,49 @@ std::vector<Call> calls() {
         {"GetWindowElementMetricsEx", [](HWND h) { return GetWindowElementMetricsEx(h, 2) == 0; }, true},
         {"SetWindowElementMetricsEx", [](HWND h) { return SetWindowElementMetricsEx(h, 2, 1) == 0; }, true},
         {"GetWindowFont", [](HWND h) { return GetWindowFont(h) == nullptr; }, true},
-        {"SetWindowFont",
-         [](HWND h) { return SetWindowFont(h, reinterpret_cast<PLOGFONT>(uintptr_t(8))) == nullptr; },
+        {"SetWindowFont", [](HWND h) { return SetWindowFont(h, reinterpret_cast<PLOGFONT>(uintptr_t(8))) == nullptr; },
          true},
         {"IsWindowVisible", [](HWND h) { return !IsWindowVisible(h); }, true},
         {"ShowWindow", [](HWND h) { return !ShowWindow(h, SW_SHOW); }, true},
         {"IsWindowEnabled", [](HWND h) { return !IsWindowEnabled(h); }, true},
         {"EnableWindow", [](HWND h) { return !EnableWindow(h, TRUE); }, true},
-        {"GetClientRect", [](HWND h) { RECT r; return !GetClientRect(h, &r); }, true},
-        {"GetWindowRect", [](HWND h) { RECT r; return !GetWindowRect(h, &r); }, true},
+        {"GetClientRect",
+         [](HWND h) {
+             RECT r;
+             return !GetClientRect(h, &r);
+         },
+         true},
+        {"GetWindowRect",
+         [](HWND h) {
+             RECT r;
+             return !GetWindowRect(h, &r);
+         },
+         true},
         {"MoveWindow", [](HWND h) { return !MoveWindow(h, 0, 0, 5, 5, TRUE); }, true},
-        {"ClientToScreen", [](HWND h) { int x = 0, y = 0; return !ClientToScreen(h, &x, &y); }, true},
-        {"ScreenToClient", [](HWND h) { int x = 0, y = 0; return !ScreenToClient(h, &x, &y); }, true},
-        {"WindowToScreen", [](HWND h) { int x = 0, y = 0; return !WindowToScreen(h, &x, &y); }, true},
-        {"ScreenToWindow", [](HWND h) { int x = 0, y = 0; return !ScreenToWindow(h, &x, &y); }, true},
+        {"ClientToScreen",
+         [](HWND h) {
+             int x = 0, y = 0;
+             return !ClientToScreen(h, &x, &y);
+         },
+         true},
+        {"ScreenToClient",
+         [](HWND h) {
+             int x = 0, y = 0;
+             return !ScreenToClient(h, &x, &y);
+         },
+         true},
+        {"WindowToScreen",
+         [](HWND h) {
+             int x = 0, y = 0;
+             return !WindowToScreen(h, &x, &y);
+         },
+         true},
+        {"ScreenToWindow",
+         [](HWND h) {
+             int x = 0, y = 0;
+             return !ScreenToWindow(h, &x, &y);
+         },
+         true},
         {"GetFocusChild", [](HWND h) { return GetFocusChild(h) == 0; }, true},
         {"SetFocusChild", [](HWND h) { return SetFocusChild(h) == 0; }, true},
         {"SetNullFocus", [](HWND h) { return SetNullFocus(h) == 0; }, true},
@@ -82,8 +115,17 @@ std::vector<Call> calls() {
         {"IsTimerInstalled", [](HWND h) { return !IsTimerInstalled(h, 1); }, true},
         {"SendAsyncMessage", [](HWND h) { return SendAsyncMessage(h, MSG_USER, 0, 0) == -1; }, true},
         {"PeekMessageEx",
-         [](HWND h) { MSG m; return !PeekMessageEx(&m, h, 0, 0, FALSE, PM_NOREMOVE); }, true},
-        {"DispatchMessage", [](HWND h) { MSG m = msgFor(h); return DispatchMessage(&m) == -1; }, true},
+         [](HWND h) {
+             MSG m;
+             return !PeekMessageEx(&m, h, 0, 0, FALSE, PM_NOREMOVE);
+         },
+         true},
+        {"DispatchMessage",
+         [](HWND h) {
+             MSG m = msgFor(h);
+             return DispatchMessage(&m) == -1;
+         },
+         true},
         {"DestroyWindow", [](HWND h) { return !DestroyWindow(h); }, true},
         {"DestroyMainWindow", [](HWND h) { return !DestroyMainWindow(h); }, true},
         {"kit_GetObjField", [](HWND h) { return kit_GetObjField(h) == nullptr; }, true},
@@ -92,24 +134,37 @@ std::vector<Call> calls() {
         {"kit_SetSkinField", [](HWND h) { return kit_SetSkinField(h, nullptr) == nullptr; }, true},
         {"kit_GetNoInvChildField", [](HWND h) { return kit_GetNoInvChildField(h) == 0; }, true},
         {"kit_SetNoInvChildField", [](HWND h) { return kit_SetNoInvChildField(h, 1) == 0; }, true},
-        {"kit_ClearActiveChildSilent", [](HWND h) { kit_ClearActiveChildSilent(h); return true; }, true},
-        {"kit_SetWindowFontNoMsg", [](HWND h) { kit_SetWindowFontNoMsg(h, nullptr); return true; }, true},
-        {"CreateWindowEx",
+        {"kit_ClearActiveChildSilent",
          [](HWND h) {
-             return CreateWindowEx(kTestClass, "", 0, 0, 1, 0, 0, 5, 5, h, 0) == HWND_INVALID;
+             kit_ClearActiveChildSilent(h);
+             return true;
          },
          true},
+        {"kit_SetWindowFontNoMsg",
+         [](HWND h) {
+             kit_SetWindowFontNoMsg(h, nullptr);
+             return true;
+         },
+         true},
+        {"CreateWindowEx",
+         [](HWND h) { return CreateWindowEx(kTestClass, "", 0, 0, 1, 0, 0, 5, 5, h, 0) == HWND_INVALID; }, true},
         {"SendMessage", [](HWND h) { return SendMessage(h, MSG_USER, 0, 0) == -1; }, false},
         {"SendNotifyMessage", [](HWND h) { return SendNotifyMessage(h, MSG_USER, 0, 0) == -1; }, false},
         {"PostMessage", [](HWND h) { return PostMessage(h, MSG_USER, 0, 0) == -1; }, false},
         {"PostQuitMessage", [](HWND h) { return PostQuitMessage(h) == -1; }, false},
         {"GetWndProc", [](HWND h) { return GetWndProc(h) == nullptr; }, false},
         {"GetMGWndProc", [](HWND h) { return GetMGWndProc(h) == nullptr; }, false},
-        {"MainWindowThreadCleanup", [](HWND h) { MainWindowThreadCleanup(h); return true; }, false},
+        {"MainWindowThreadCleanup",
+         [](HWND h) {
+             MainWindowThreadCleanup(h);
+             return true;
+         },
+         false},
     };
 }
 
-TEST_F(KitHandles, EveryCallRefusesBadHandles) {
+TEST_F(KitHandles, EveryCallRefusesBadHandles)
+{
     Script sm, sa, sb;
     HWND goneMain = makeMain(&sm, 0);
     HWND m = makeMain(&sm, 0);
@@ -121,11 +176,12 @@ TEST_F(KitHandles, EveryCallRefusesBadHandles) {
         HWND h;
     };
     // 0 names the calling thread's queue for PeekMessageEx, so it is not bad there.
-    for (Bad bad : {Bad{"HWND_INVALID", HWND_INVALID}, Bad{"stale control", gone},
-                    Bad{"stale main window", goneMain}, Bad{"never issued", HWND(0x7FFF1234)},
-                    Bad{"above 31 bits", HWND(0x100010001ull)}, Bad{"zero", HWND(0)}}) {
+    for (Bad bad :
+         {Bad{"HWND_INVALID", HWND_INVALID}, Bad{"stale control", gone}, Bad{"stale main window", goneMain},
+          Bad{"never issued", HWND(0x7FFF1234)}, Bad{"above 31 bits", HWND(0x100010001ull)}, Bad{"zero", HWND(0)}}) {
         for (const Call& c : calls()) {
-            if (bad.h == 0 && std::string(c.name) == "PeekMessageEx") continue;
+            if (bad.h == 0 && std::string(c.name) == "PeekMessageEx")
+                continue;
             EXPECT_TRUE(c.refused(bad.h)) << c.name << " with " << bad.name;
         }
     }
@@ -134,7 +190,8 @@ TEST_F(KitHandles, EveryCallRefusesBadHandles) {
     EXPECT_EQ(0, kit_test_pump());
 }
 
-TEST_F(KitHandles, OnlyTheOwnerThreadChangesAWindow) {
+TEST_F(KitHandles, OnlyTheOwnerThreadChangesAWindow)
+{
     Script sm, sa;
     HWND m = makeMain(&sm, 0);
     HWND a = makeCtrl(m, &sa, 1);
@@ -142,7 +199,8 @@ TEST_F(KitHandles, OnlyTheOwnerThreadChangesAWindow) {
     std::thread worker([&] {
         for (HWND h : {m, a})
             for (const Call& c : calls())
-                if (c.anyThread && !c.refused(h)) notRefused.push_back(c.name);
+                if (c.anyThread && !c.refused(h))
+                    notRefused.push_back(c.name);
         // Messages are what other threads may use.
         EXPECT_EQ(0, PostMessage(a, MSG_USER, 0, 0));
         EXPECT_TRUE(IsControl(a));
@@ -154,7 +212,8 @@ TEST_F(KitHandles, OnlyTheOwnerThreadChangesAWindow) {
     EXPECT_EQ(1, kit_test_pump());
 }
 
-TEST_F(KitHandles, DesktopIsNotANormalWindow) {
+TEST_F(KitHandles, DesktopIsNotANormalWindow)
+{
     EXPECT_TRUE(IsWindow(HWND_DESKTOP));
     EXPECT_FALSE(IsMainWindow(HWND_DESKTOP));
     EXPECT_FALSE(IsControl(HWND_DESKTOP));
@@ -170,7 +229,8 @@ TEST_F(KitHandles, DesktopIsNotANormalWindow) {
     EXPECT_GT(r.right, 0);
 }
 
-TEST_F(KitHandles, ReusedSlotNeverAnswersToTheOldHandle) {
+TEST_F(KitHandles, ReusedSlotNeverAnswersToTheOldHandle)
+{
     Script sm, sa, sb;
     HWND m = makeMain(&sm, 0);
     HWND old = makeCtrl(m, &sa, 1);
@@ -182,7 +242,8 @@ TEST_F(KitHandles, ReusedSlotNeverAnswersToTheOldHandle) {
     for (int i = 0; i < 100 && !reused; ++i) {
         HWND h = makeCtrl(m, &sb, 2);
         made.push_back(h);
-        if ((h & 0xFFFF) == (old & 0xFFFF)) reused = h;
+        if ((h & 0xFFFF) == (old & 0xFFFF))
+            reused = h;
     }
     ASSERT_NE(HWND(0), reused);
     EXPECT_NE(old, reused);
@@ -197,7 +258,8 @@ TEST_F(KitHandles, ReusedSlotNeverAnswersToTheOldHandle) {
     }
 }
 
-TEST_F(KitHandles, NullPointersAreRefused) {
+TEST_F(KitHandles, NullPointersAreRefused)
+{
     Script sm;
     HWND m = makeMain(&sm, 0);
     EXPECT_FALSE(GetClientRect(m, nullptr));

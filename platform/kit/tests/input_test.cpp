@@ -15,24 +15,33 @@ using ::testing::IsEmpty;
 
 namespace {
 
-bool isMouse(int m) { return m >= MSG_FIRSTMOUSEMSG && m <= MSG_LASTMOUSEMSG; }
-bool isKey(int m) { return m >= MSG_FIRSTKEYMSG && m <= MSG_LASTKEYMSG; }
+bool isMouse(int m)
+{
+    return m >= MSG_FIRSTMOUSEMSG && m <= MSG_LASTMOUSEMSG;
+}
+bool isKey(int m)
+{
+    return m >= MSG_FIRSTKEYMSG && m <= MSG_LASTKEYMSG;
+}
 
 // One traced mouse delivery with its point.
 struct MouseEv {
     HWND hwnd;
     int message;
     int x, y;
-    bool operator==(const MouseEv& o) const {
+    bool operator==(const MouseEv& o) const
+    {
         return std::tie(hwnd, message, x, y) == std::tie(o.hwnd, o.message, o.x, o.y);
     }
 };
-void PrintTo(const MouseEv& e, std::ostream* os) {
-    *os << "{0x" << std::hex << e.hwnd << std::dec << ", " << Message2Str(e.message) << ", " << e.x
-        << ", " << e.y << "}";
+void PrintTo(const MouseEv& e, std::ostream* os)
+{
+    *os << "{0x" << std::hex << e.hwnd << std::dec << ", " << Message2Str(e.message) << ", " << e.x << ", " << e.y
+        << "}";
 }
 
-std::vector<MouseEv> mouseTrace(int only = 0) {
+std::vector<MouseEv> mouseTrace(int only = 0)
+{
     std::vector<MouseEv> out;
     for (const KIT_TRACE_ENTRY& e : tracedEntries())
         if (isMouse(e.message) && (only == 0 || e.message == only))
@@ -40,26 +49,32 @@ std::vector<MouseEv> mouseTrace(int only = 0) {
     return out;
 }
 
-std::vector<KIT_TRACE_ENTRY> keyTrace() {
+std::vector<KIT_TRACE_ENTRY> keyTrace()
+{
     std::vector<KIT_TRACE_ENTRY> out;
     for (const KIT_TRACE_ENTRY& e : tracedEntries())
-        if (isKey(e.message)) out.push_back(e);
+        if (isKey(e.message))
+            out.push_back(e);
     return out;
 }
 
 // wParam of the first traced delivery of the message to h.
-WPARAM flagsOf(HWND h, int message) {
+WPARAM flagsOf(HWND h, int message)
+{
     for (const KIT_TRACE_ENTRY& t : tracedEntries())
-        if (t.hwnd == h && t.message == message) return t.wParam;
+        if (t.hwnd == h && t.message == message)
+            return t.wParam;
     return ~WPARAM(0);
 }
 
-void mouse(int x, int y, unsigned buttons) {
+void mouse(int x, int y, unsigned buttons)
+{
     kit_test_inject_mouse(x, y, buttons);
     kit_test_pump();
 }
 
-void key(int code, bool down) {
+void key(int code, bool down)
+{
     kit_test_inject_key(code, down ? TRUE : FALSE);
     kit_test_pump();
 }
@@ -68,7 +83,8 @@ void key(int code, bool down) {
 // (102, 82) on the screen) holding container P (frame 2) with child C.
 class KitInput : public KitFixture {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         KitFixture::SetUp();
         m = makeMain(&sm, WS_VISIBLE | WS_CAPTION | WS_BORDER, RECT{100, 50, 500, 350});
         p = makeCtrl(m, &sp, 1, WS_VISIBLE | WS_BORDER, RECT{10, 10, 210, 110});
@@ -82,19 +98,16 @@ protected:
     HWND m = 0, p = 0, c = 0;
 };
 
-TEST_F(KitInput, TapReachesTheDeepestChildThroughEveryLevel) {
+TEST_F(KitInput, TapReachesTheDeepestChildThroughEveryLevel)
+{
     kit_test_trace_start();
     mouse(cx(5), cy(7), 1);
     mouse(cx(5), cy(7), 0);
     // The main window sees it first, each level in its own client coordinates.
-    EXPECT_THAT(mouseTrace(), ElementsAre(MouseEv{m, MSG_MOUSEMOVE, 37, 39},
-                                          MouseEv{p, MSG_MOUSEMOVE, 25, 27},
-                                          MouseEv{c, MSG_MOUSEMOVE, 5, 7},
-                                          MouseEv{m, MSG_LBUTTONDOWN, 37, 39},
-                                          MouseEv{p, MSG_LBUTTONDOWN, 25, 27},
-                                          MouseEv{c, MSG_LBUTTONDOWN, 5, 7},
-                                          MouseEv{m, MSG_LBUTTONUP, 37, 39},
-                                          MouseEv{p, MSG_LBUTTONUP, 25, 27},
+    EXPECT_THAT(mouseTrace(), ElementsAre(MouseEv{m, MSG_MOUSEMOVE, 37, 39}, MouseEv{p, MSG_MOUSEMOVE, 25, 27},
+                                          MouseEv{c, MSG_MOUSEMOVE, 5, 7}, MouseEv{m, MSG_LBUTTONDOWN, 37, 39},
+                                          MouseEv{p, MSG_LBUTTONDOWN, 25, 27}, MouseEv{c, MSG_LBUTTONDOWN, 5, 7},
+                                          MouseEv{m, MSG_LBUTTONUP, 37, 39}, MouseEv{p, MSG_LBUTTONUP, 25, 27},
                                           MouseEv{c, MSG_LBUTTONUP, 5, 7}));
     EXPECT_EQ(0u, flagsOf(c, MSG_MOUSEMOVE));
     EXPECT_EQ(KS_LEFTBUTTON, flagsOf(c, MSG_LBUTTONDOWN)) << "buttons held after the event";
@@ -104,34 +117,34 @@ TEST_F(KitInput, TapReachesTheDeepestChildThroughEveryLevel) {
     EXPECT_EQ(m, GetActiveWindow());
 }
 
-TEST_F(KitInput, ContainerThatKeepsThePressStopsIt) {
+TEST_F(KitInput, ContainerThatKeepsThePressStopsIt)
+{
     sp.answers[MSG_LBUTTONDOWN] = 0;  // handled without the default procedure
     kit_test_trace_start();
     mouse(cx(5), cy(5), 1);
-    EXPECT_THAT(mouseTrace(MSG_LBUTTONDOWN), ElementsAre(MouseEv{m, MSG_LBUTTONDOWN, 37, 37},
-                                                         MouseEv{p, MSG_LBUTTONDOWN, 25, 25}));
+    EXPECT_THAT(mouseTrace(MSG_LBUTTONDOWN),
+                ElementsAre(MouseEv{m, MSG_LBUTTONDOWN, 37, 37}, MouseEv{p, MSG_LBUTTONDOWN, 25, 25}));
     mouse(cx(5), cy(5), 0);
 }
 
-TEST_F(KitInput, RightButtonIsRoutedLikeTheLeftAndMiddleOnlyShowsInTheFlags) {
+TEST_F(KitInput, RightButtonIsRoutedLikeTheLeftAndMiddleOnlyShowsInTheFlags)
+{
     mouse(cx(1), cy(1), 0);
     kit_test_trace_start();
     mouse(cx(1), cy(1), 4);  // middle: no message
     EXPECT_THAT(mouseTrace(), IsEmpty());
     mouse(cx(1), cy(1), 6);
     mouse(cx(1), cy(1), 4);
-    EXPECT_THAT(mouseTrace(), ElementsAre(MouseEv{m, MSG_RBUTTONDOWN, 33, 33},
-                                          MouseEv{p, MSG_RBUTTONDOWN, 21, 21},
-                                          MouseEv{c, MSG_RBUTTONDOWN, 1, 1},
-                                          MouseEv{m, MSG_RBUTTONUP, 33, 33},
-                                          MouseEv{p, MSG_RBUTTONUP, 21, 21},
-                                          MouseEv{c, MSG_RBUTTONUP, 1, 1}));
+    EXPECT_THAT(mouseTrace(), ElementsAre(MouseEv{m, MSG_RBUTTONDOWN, 33, 33}, MouseEv{p, MSG_RBUTTONDOWN, 21, 21},
+                                          MouseEv{c, MSG_RBUTTONDOWN, 1, 1}, MouseEv{m, MSG_RBUTTONUP, 33, 33},
+                                          MouseEv{p, MSG_RBUTTONUP, 21, 21}, MouseEv{c, MSG_RBUTTONUP, 1, 1}));
     EXPECT_EQ(KS_MIDDLEBUTTON | KS_RIGHTBUTTON, flagsOf(c, MSG_RBUTTONDOWN));
     EXPECT_EQ(KS_MIDDLEBUTTON, flagsOf(c, MSG_RBUTTONUP));
     mouse(cx(1), cy(1), 0);
 }
 
-TEST_F(KitInput, MoveComesOnlyWhenThePositionChanges) {
+TEST_F(KitInput, MoveComesOnlyWhenThePositionChanges)
+{
     mouse(cx(2), cy(2), 0);
     kit_test_trace_start();
     mouse(cx(2), cy(2), 0);
@@ -145,7 +158,8 @@ TEST_F(KitInput, MoveComesOnlyWhenThePositionChanges) {
 // Children of M laid out to show each hit-testing rule (M's client coordinates).
 class KitHitTest : public KitFixture {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         KitFixture::SetUp();
         m = makeMain(&sm, WS_VISIBLE | WS_CAPTION | WS_BORDER, RECT{100, 50, 500, 350});
         a = makeCtrl(m, &s[0], 1, WS_VISIBLE, RECT{0, 0, 100, 100});
@@ -163,7 +177,8 @@ public:
     HWND m = 0, a = 0, b = 0, hidden = 0, under = 0, disabled = 0, disabledKid = 0, framed = 0;
 };
 
-TEST_F(KitHitTest, PressReachesTheLastVisibleEnabledChildUnderThePoint) {
+TEST_F(KitHitTest, PressReachesTheLastVisibleEnabledChildUnderThePoint)
+{
     struct Case {
         const char* what;
         int x, y;  // M's client coordinates
@@ -176,8 +191,7 @@ TEST_F(KitHitTest, PressReachesTheLastVisibleEnabledChildUnderThePoint) {
         {"overlap: the later sibling", 75, 75, &KitHitTest::b, MSG_LBUTTONDOWN, 25, 25},
         {"hidden child: the window keeps it", 230, 30, &KitHitTest::m, MSG_LBUTTONDOWN, 230, 30},
         {"disabled child and its subtree skipped", 215, 115, &KitHitTest::under, MSG_LBUTTONDOWN, 25, 25},
-        {"child's frame: non-client, parent's coordinates", 321, 30, &KitHitTest::framed,
-         MSG_NCLBUTTONDOWN, 321, 30},
+        {"child's frame: non-client, parent's coordinates", 321, 30, &KitHitTest::framed, MSG_NCLBUTTONDOWN, 321, 30},
         {"inside the frame: client", 340, 30, &KitHitTest::framed, MSG_LBUTTONDOWN, 18, 28},
         {"no child", 380, 200, &KitHitTest::m, MSG_LBUTTONDOWN, 380, 200},
     };
@@ -187,7 +201,8 @@ TEST_F(KitHitTest, PressReachesTheLastVisibleEnabledChildUnderThePoint) {
         mouse(102 + t.x, 82 + t.y, 1);
         std::vector<MouseEv> presses;
         for (const MouseEv& e : mouseTrace())
-            if (e.message == MSG_LBUTTONDOWN || e.message == MSG_NCLBUTTONDOWN) presses.push_back(e);
+            if (e.message == MSG_LBUTTONDOWN || e.message == MSG_NCLBUTTONDOWN)
+                presses.push_back(e);
         ASSERT_FALSE(presses.empty());
         EXPECT_EQ((MouseEv{m, MSG_LBUTTONDOWN, t.x, t.y}), presses.front());
         EXPECT_EQ((MouseEv{this->*t.receiver, t.message, t.rx, t.ry}), presses.back());
@@ -197,71 +212,67 @@ TEST_F(KitHitTest, PressReachesTheLastVisibleEnabledChildUnderThePoint) {
     }
 }
 
-TEST_F(KitInput, PressHoldsItsChildUntilTheReleaseWhereverThePointerGoes) {
+TEST_F(KitInput, PressHoldsItsChildUntilTheReleaseWhereverThePointerGoes)
+{
     mouse(cx(5), cy(5), 1);
     kit_test_trace_start();
     mouse(10, 10, 1);    // outside every window
     mouse(700, 400, 0);  // released far away
     // Coordinates relative to the pressed control, negative or beyond its size.
-    EXPECT_THAT(mouseTrace(), ElementsAre(MouseEv{m, MSG_MOUSEMOVE, -92, -72},
-                                          MouseEv{p, MSG_MOUSEMOVE, -104, -84},
-                                          MouseEv{c, MSG_MOUSEMOVE, -124, -104},
-                                          MouseEv{m, MSG_MOUSEMOVE, 598, 318},
-                                          MouseEv{p, MSG_MOUSEMOVE, 586, 306},
-                                          MouseEv{c, MSG_MOUSEMOVE, 566, 286},
-                                          MouseEv{m, MSG_LBUTTONUP, 598, 318},
-                                          MouseEv{p, MSG_LBUTTONUP, 586, 306},
+    EXPECT_THAT(mouseTrace(), ElementsAre(MouseEv{m, MSG_MOUSEMOVE, -92, -72}, MouseEv{p, MSG_MOUSEMOVE, -104, -84},
+                                          MouseEv{c, MSG_MOUSEMOVE, -124, -104}, MouseEv{m, MSG_MOUSEMOVE, 598, 318},
+                                          MouseEv{p, MSG_MOUSEMOVE, 586, 306}, MouseEv{c, MSG_MOUSEMOVE, 566, 286},
+                                          MouseEv{m, MSG_LBUTTONUP, 598, 318}, MouseEv{p, MSG_LBUTTONUP, 586, 306},
                                           MouseEv{c, MSG_LBUTTONUP, 566, 286}));
     // Released: the next move over P's empty area stays with P.
     kit_test_trace_start();
     mouse(cx(100), cy(5), 0);
-    EXPECT_THAT(mouseTrace(), ElementsAre(MouseEv{m, MSG_MOUSEMOVE, 132, 37},
-                                          MouseEv{p, MSG_MOUSEMOVE, 120, 25}));
+    EXPECT_THAT(mouseTrace(), ElementsAre(MouseEv{m, MSG_MOUSEMOVE, 132, 37}, MouseEv{p, MSG_MOUSEMOVE, 120, 25}));
 }
 
-TEST_F(KitInput, PressOnAChildsFrameKeepsTheNonClientFamily) {
+TEST_F(KitInput, PressOnAChildsFrameKeepsTheNonClientFamily)
+{
     // P's frame, as M hands it on: M's client coordinates.
     kit_test_trace_start();
     mouse(102 + 11, 82 + 50, 1);
     mouse(cx(5), cy(5), 1);  // over C, inside P's client area
     mouse(cx(5), cy(5), 0);
-    EXPECT_THAT(mouseTrace(), ElementsAre(MouseEv{m, MSG_MOUSEMOVE, 11, 50},
-                                          MouseEv{p, MSG_NCMOUSEMOVE, 11, 50},
-                                          MouseEv{m, MSG_LBUTTONDOWN, 11, 50},
-                                          MouseEv{p, MSG_NCLBUTTONDOWN, 11, 50},
-                                          MouseEv{m, MSG_MOUSEMOVE, 37, 37},
-                                          MouseEv{p, MSG_NCMOUSEMOVE, 37, 37},
-                                          MouseEv{m, MSG_LBUTTONUP, 37, 37},
-                                          MouseEv{p, MSG_NCLBUTTONUP, 37, 37}));
+    EXPECT_THAT(mouseTrace(), ElementsAre(MouseEv{m, MSG_MOUSEMOVE, 11, 50}, MouseEv{p, MSG_NCMOUSEMOVE, 11, 50},
+                                          MouseEv{m, MSG_LBUTTONDOWN, 11, 50}, MouseEv{p, MSG_NCLBUTTONDOWN, 11, 50},
+                                          MouseEv{m, MSG_MOUSEMOVE, 37, 37}, MouseEv{p, MSG_NCMOUSEMOVE, 37, 37},
+                                          MouseEv{m, MSG_LBUTTONUP, 37, 37}, MouseEv{p, MSG_NCLBUTTONUP, 37, 37}));
 }
 
-TEST_F(KitInput, MainWindowFrameAndCaptionGiveNonClientMessagesInScreenCoordinates) {
+TEST_F(KitInput, MainWindowFrameAndCaptionGiveNonClientMessagesInScreenCoordinates)
+{
     kit_test_trace_start();
     mouse(150, 60, 1);   // caption
     mouse(150, 200, 1);  // into the client area while held
     mouse(150, 200, 0);
-    EXPECT_THAT(mouseTrace(), ElementsAre(MouseEv{m, MSG_NCMOUSEMOVE, 150, 60},
-                                          MouseEv{m, MSG_NCLBUTTONDOWN, 150, 60},
-                                          MouseEv{m, MSG_NCMOUSEMOVE, 150, 200},
-                                          MouseEv{m, MSG_NCLBUTTONUP, 150, 200}));
+    EXPECT_THAT(mouseTrace(),
+                ElementsAre(MouseEv{m, MSG_NCMOUSEMOVE, 150, 60}, MouseEv{m, MSG_NCLBUTTONDOWN, 150, 60},
+                            MouseEv{m, MSG_NCMOUSEMOVE, 150, 200}, MouseEv{m, MSG_NCLBUTTONUP, 150, 200}));
 }
 
-TEST_F(KitInput, ControlDestroyedByItsPressLeavesTheRestOfThePressToItsParent) {
+TEST_F(KitInput, ControlDestroyedByItsPressLeavesTheRestOfThePressToItsParent)
+{
     sc.before = [](HWND h, int msg, WPARAM, LPARAM) {
-        if (msg == MSG_LBUTTONDOWN) DestroyWindow(h);
+        if (msg == MSG_LBUTTONDOWN)
+            DestroyWindow(h);
     };
     mouse(cx(5), cy(5), 1);
     EXPECT_FALSE(IsWindow(c));
     kit_test_trace_start();
     mouse(cx(6), cy(5), 0);
-    EXPECT_THAT(mouseTrace(MSG_LBUTTONUP), ElementsAre(MouseEv{m, MSG_LBUTTONUP, 38, 37},
-                                                       MouseEv{p, MSG_LBUTTONUP, 26, 25}));
+    EXPECT_THAT(mouseTrace(MSG_LBUTTONUP),
+                ElementsAre(MouseEv{m, MSG_LBUTTONUP, 38, 37}, MouseEv{p, MSG_LBUTTONUP, 26, 25}));
 }
 
 // Two main windows; M2 overlaps M1 and is on top.
 class KitDesktop : public KitFixture {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         KitFixture::SetUp();
         m1 = makeMain(&s1, WS_VISIBLE, RECT{0, 0, 300, 200});
         m2 = makeMain(&s2, WS_VISIBLE, RECT{200, 100, 500, 400});
@@ -273,13 +284,13 @@ public:
     HWND m1 = 0, m2 = 0;
 };
 
-TEST_F(KitDesktop, TopmostMainWindowUnderThePointerTakesThePressWithoutActivation) {
+TEST_F(KitDesktop, TopmostMainWindowUnderThePointerTakesThePressWithoutActivation)
+{
     SetActiveWindow(m1);
     kit_test_trace_start();
     mouse(250, 150, 1);
     mouse(250, 150, 0);
-    EXPECT_THAT(mouseTrace(), ElementsAre(MouseEv{m2, MSG_MOUSEMOVE, 50, 50},
-                                          MouseEv{m2, MSG_LBUTTONDOWN, 50, 50},
+    EXPECT_THAT(mouseTrace(), ElementsAre(MouseEv{m2, MSG_MOUSEMOVE, 50, 50}, MouseEv{m2, MSG_LBUTTONDOWN, 50, 50},
                                           MouseEv{m2, MSG_LBUTTONUP, 50, 50}));
     EXPECT_EQ(m1, GetActiveWindow());
     // Nor was M2 raised again or M1 lowered: hiding M2 gives the point to M1.
@@ -295,20 +306,20 @@ TEST_F(KitDesktop, TopmostMainWindowUnderThePointerTakesThePressWithoutActivatio
     EXPECT_THAT(mouseTrace(), IsEmpty());
 }
 
-TEST_F(KitDesktop, ReleaseOverAnotherMainWindowGoesToThePressedOne) {
+TEST_F(KitDesktop, ReleaseOverAnotherMainWindowGoesToThePressedOne)
+{
     kit_test_trace_start();
     mouse(50, 50, 1);
     mouse(400, 300, 1);
     mouse(400, 300, 0);
     mouse(401, 300, 0);
-    EXPECT_THAT(mouseTrace(), ElementsAre(MouseEv{m1, MSG_MOUSEMOVE, 50, 50},
-                                          MouseEv{m1, MSG_LBUTTONDOWN, 50, 50},
-                                          MouseEv{m1, MSG_MOUSEMOVE, 400, 300},
-                                          MouseEv{m1, MSG_LBUTTONUP, 400, 300},
+    EXPECT_THAT(mouseTrace(), ElementsAre(MouseEv{m1, MSG_MOUSEMOVE, 50, 50}, MouseEv{m1, MSG_LBUTTONDOWN, 50, 50},
+                                          MouseEv{m1, MSG_MOUSEMOVE, 400, 300}, MouseEv{m1, MSG_LBUTTONUP, 400, 300},
                                           MouseEv{m2, MSG_MOUSEMOVE, 201, 200}));
 }
 
-TEST_F(KitDesktop, SecondPressFollowsTheFirstUnlessOptionsWord6IsSet) {
+TEST_F(KitDesktop, SecondPressFollowsTheFirstUnlessOptionsWord6IsSet)
+{
     struct Case {
         int32_t word6;
         HWND KitDesktop::*receiver;
@@ -328,13 +339,14 @@ TEST_F(KitDesktop, SecondPressFollowsTheFirstUnlessOptionsWord6IsSet) {
         // The releases stay with the first press.
         kit_test_trace_start();
         mouse(400, 300, 0);
-        EXPECT_THAT(mouseTrace(), ElementsAre(MouseEv{m1, MSG_LBUTTONUP, 400, 300},
-                                              MouseEv{m1, MSG_RBUTTONUP, 400, 300}));
+        EXPECT_THAT(mouseTrace(),
+                    ElementsAre(MouseEv{m1, MSG_LBUTTONUP, 400, 300}, MouseEv{m1, MSG_RBUTTONUP, 400, 300}));
         ext().opts = nullptr;
     }
 }
 
-TEST_F(KitDesktop, OptionsWord2SwitchesTheMouseOffButNotTheKeys) {
+TEST_F(KitDesktop, OptionsWord2SwitchesTheMouseOffButNotTheKeys)
+{
     int32_t opts[256] = {};
     opts[2] = 1;
     ext().opts = opts;
@@ -352,7 +364,8 @@ TEST_F(KitDesktop, OptionsWord2SwitchesTheMouseOffButNotTheKeys) {
     key(SCANCODE_A, false);
 }
 
-TEST_F(KitDesktop, DisabledMainWindowTakesNoMouseInput) {
+TEST_F(KitDesktop, DisabledMainWindowTakesNoMouseInput)
+{
     EnableWindow(m1, FALSE);
     kit_test_trace_start();
     mouse(50, 50, 1);
@@ -360,7 +373,8 @@ TEST_F(KitDesktop, DisabledMainWindowTakesNoMouseInput) {
     EXPECT_THAT(mouseTrace(), IsEmpty());
 }
 
-TEST_F(KitDesktop, KeysGoToTheActiveMainWindowOnly) {
+TEST_F(KitDesktop, KeysGoToTheActiveMainWindowOnly)
+{
     SetActiveWindow(m1);
     kit_test_trace_start();
     key(SCANCODE_HOME, true);
@@ -382,7 +396,8 @@ TEST_F(KitDesktop, KeysGoToTheActiveMainWindowOnly) {
     key(SCANCODE_HOME, false);
 }
 
-TEST_F(KitInput, KeyTravelsDownTheFocusChainToTheFocusedControl) {
+TEST_F(KitInput, KeyTravelsDownTheFocusChainToTheFocusedControl)
+{
     SetFocusChild(c);
     kit_test_trace_start();
     key(SCANCODE_Q, true);
@@ -393,18 +408,20 @@ TEST_F(KitInput, KeyTravelsDownTheFocusChainToTheFocusedControl) {
         EXPECT_EQ(WPARAM(SCANCODE_Q), e.wParam);
         EXPECT_EQ(LPARAM(0), e.lParam);
     }
-    EXPECT_THAT(got, ElementsAre(Ev{m, MSG_KEYDOWN}, Ev{p, MSG_KEYDOWN}, Ev{c, MSG_KEYDOWN},
-                                 Ev{m, MSG_KEYUP}, Ev{p, MSG_KEYUP}, Ev{c, MSG_KEYUP}));
+    EXPECT_THAT(got, ElementsAre(Ev{m, MSG_KEYDOWN}, Ev{p, MSG_KEYDOWN}, Ev{c, MSG_KEYDOWN}, Ev{m, MSG_KEYUP},
+                                 Ev{p, MSG_KEYUP}, Ev{c, MSG_KEYUP}));
     // A disabled focus control ends the chain above it.
     EnableWindow(c, FALSE);
     kit_test_trace_start();
     key(SCANCODE_Q, true);
     key(SCANCODE_Q, false);
-    for (const KIT_TRACE_ENTRY& e : keyTrace()) EXPECT_NE(c, e.hwnd);
+    for (const KIT_TRACE_ENTRY& e : keyTrace())
+        EXPECT_NE(c, e.hwnd);
     EXPECT_EQ(4u, keyTrace().size());
 }
 
-TEST_F(KitInput, KeyFlagsCarryTheModifiersHeldButNoLockStates) {
+TEST_F(KitInput, KeyFlagsCarryTheModifiersHeldButNoLockStates)
+{
     struct Case {
         std::vector<int> held;
         LPARAM flags;
@@ -419,13 +436,15 @@ TEST_F(KitInput, KeyFlagsCarryTheModifiersHeldButNoLockStates) {
     };
     for (const Case& t : cases) {
         SCOPED_TRACE(t.flags);
-        for (int k : t.held) key(k, true);
+        for (int k : t.held)
+            key(k, true);
         kit_test_trace_start();
         key(SCANCODE_CURSORBLOCKDOWN, true);
         ASSERT_EQ(1u, keyTrace().size());
         EXPECT_EQ(t.flags, keyTrace()[0].lParam);
         key(SCANCODE_CURSORBLOCKDOWN, false);
-        for (int k : t.held) key(k, false);
+        for (int k : t.held)
+            key(k, false);
     }
     kit_test_trace_start();
     key(SCANCODE_CURSORBLOCKDOWN, true);
@@ -433,25 +452,26 @@ TEST_F(KitInput, KeyFlagsCarryTheModifiersHeldButNoLockStates) {
     key(SCANCODE_CURSORBLOCKDOWN, false);
 }
 
-TEST_F(KitInput, KeyCodesOutsideTheEnginesRangeAreDropped) {
+TEST_F(KitInput, KeyCodesOutsideTheEnginesRangeAreDropped)
+{
     kit_test_trace_start();
-    for (int code : {0, -1, 256, 100000}) key(code, true);
+    for (int code : {0, -1, 256, 100000})
+        key(code, true);
     EXPECT_THAT(keyTrace(), IsEmpty());
     key(255, true);
     key(255, false);
     EXPECT_EQ(2u, keyTrace().size());
 }
 
-TEST_F(KitInput, CaptureSendsEverythingToItsHolderWithoutRouting) {
+TEST_F(KitInput, CaptureSendsEverythingToItsHolderWithoutRouting)
+{
     EXPECT_EQ(HWND(0), SetCapture(p));
     EXPECT_EQ(p, GetCapture());
     kit_test_trace_start();
     mouse(cx(5), cy(5), 1);  // over C
     mouse(700, 400, 0);      // outside M
-    EXPECT_THAT(mouseTrace(), ElementsAre(MouseEv{p, MSG_MOUSEMOVE, 25, 25},
-                                          MouseEv{p, MSG_LBUTTONDOWN, 25, 25},
-                                          MouseEv{p, MSG_MOUSEMOVE, 586, 306},
-                                          MouseEv{p, MSG_LBUTTONUP, 586, 306}));
+    EXPECT_THAT(mouseTrace(), ElementsAre(MouseEv{p, MSG_MOUSEMOVE, 25, 25}, MouseEv{p, MSG_LBUTTONDOWN, 25, 25},
+                                          MouseEv{p, MSG_MOUSEMOVE, 586, 306}, MouseEv{p, MSG_LBUTTONUP, 586, 306}));
     EXPECT_EQ(p, SetCapture(c));
     ReleaseCapture();
     EXPECT_EQ(HWND(0), GetCapture());
@@ -460,7 +480,8 @@ TEST_F(KitInput, CaptureSendsEverythingToItsHolderWithoutRouting) {
     EXPECT_EQ((MouseEv{c, MSG_MOUSEMOVE, 5, 5}), mouseTrace().back());
 }
 
-TEST_F(KitInput, CaptureEndsWhenItsHolderIsDisabledOrDestroyed) {
+TEST_F(KitInput, CaptureEndsWhenItsHolderIsDisabledOrDestroyed)
+{
     SetCapture(c);
     EnableWindow(c, FALSE);
     EnableWindow(c, TRUE);
@@ -477,10 +498,9 @@ TEST_F(KitInput, CaptureEndsWhenItsHolderIsDisabledOrDestroyed) {
     EXPECT_EQ(HWND(0), GetCapture());
 }
 
-TEST_F(KitInput, InputFromAnotherThreadWakesAWaitingLoop) {
-    std::thread injector([] {
-        kit_test_inject_key(SCANCODE_ESCAPE, TRUE);
-    });
+TEST_F(KitInput, InputFromAnotherThreadWakesAWaitingLoop)
+{
+    std::thread injector([] { kit_test_inject_key(SCANCODE_ESCAPE, TRUE); });
     MSG msg;
     ASSERT_TRUE(GetMessage(&msg, 0));
     injector.join();
@@ -494,26 +514,27 @@ TEST_F(KitInput, InputFromAnotherThreadWakesAWaitingLoop) {
 // stock controls, a tap and a key injected as the input engine would.
 class KitHeadless : public KitFixture {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         setenv("gal_engine", "dummy", 1);
         setenv("ial_engine", "dummy", 1);
         KitFixture::SetUp();
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         KitFixture::TearDown();
         unsetenv("gal_engine");
         unsetenv("ial_engine");
     }
 };
 
-TEST_F(KitHeadless, TapReachesTheRightControlAndKeyTheFocusedOne) {
+TEST_F(KitHeadless, TapReachesTheRightControlAndKeyTheFocusedOne)
+{
     Script sm;
     HWND page = makeMain(&sm, WS_VISIBLE | WS_CAPTION | WS_BORDER, RECT{0, 0, 800, 460});
     HWND group = makeCtrl(page, nullptr, 10, WS_VISIBLE, RECT{100, 100, 500, 300});
-    HWND left = CreateWindowEx("static", "left", WS_VISIBLE | SS_NOTIFY, 0, 21, 10, 10, 100, 30,
-                               group, 0);
-    HWND right = CreateWindowEx("static", "right", WS_VISIBLE | SS_NOTIFY, 0, 22, 120, 10, 100, 30,
-                                group, 0);
+    HWND left = CreateWindowEx("static", "left", WS_VISIBLE | SS_NOTIFY, 0, 21, 10, 10, 100, 30, group, 0);
+    HWND right = CreateWindowEx("static", "right", WS_VISIBLE | SS_NOTIFY, 0, 22, 120, 10, 100, 30, group, 0);
     ASSERT_NE(HWND_INVALID, left);
     ASSERT_NE(HWND_INVALID, right);
     kit_test_pump();
@@ -524,7 +545,8 @@ TEST_F(KitHeadless, TapReachesTheRightControlAndKeyTheFocusedOne) {
     mouse(x, y, 0);
     std::vector<KIT_TRACE_ENTRY> commands;
     for (const KIT_TRACE_ENTRY& e : tracedEntries())
-        if (e.message == MSG_COMMAND) commands.push_back(e);
+        if (e.message == MSG_COMMAND)
+            commands.push_back(e);
     ASSERT_EQ(1u, commands.size());
     EXPECT_EQ(group, commands[0].hwnd);
     EXPECT_EQ(MAKELONG(22, STN_CLICKED), commands[0].wParam);

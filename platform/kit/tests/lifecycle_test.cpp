@@ -14,7 +14,8 @@ class KitLifecycle : public KitFixture {};
 
 const std::vector<int> kBindingAndDestroy = {MSG_DESTROY, kDestroying, kDetach};
 
-TEST_F(KitLifecycle, MainWindowWithTwoControlsIsCreatedInTheFixedOrder) {
+TEST_F(KitLifecycle, MainWindowWithTwoControlsIsCreatedInTheFixedOrder)
+{
     Script sm, sa, sb;
     kit_test_trace_start();
     HWND m = makeMain(&sm, WS_VISIBLE);
@@ -25,17 +26,15 @@ TEST_F(KitLifecycle, MainWindowWithTwoControlsIsCreatedInTheFixedOrder) {
     ASSERT_NE(HWND_INVALID, b);
 
     std::vector<Ev> expected = {
-        {m, kAttach},         {m, MSG_NCCREATE},     {m, MSG_SIZECHANGING}, {m, MSG_CHANGESIZE},
-        {m, MSG_SIZECHANGED}, {m, MSG_CSIZECHANGED}, {m, MSG_CREATE},       {m, kCreated1},
-        {m, kCreated2},       {m, kCreated3},        {m, kCreatedEnd},      {m, MSG_NCACTIVATE},
-        {m, MSG_SETFOCUS},    {m, MSG_SHOWWINDOW},
+        {m, kAttach},          {m, MSG_NCCREATE},   {m, MSG_SIZECHANGING}, {m, MSG_CHANGESIZE}, {m, MSG_SIZECHANGED},
+        {m, MSG_CSIZECHANGED}, {m, MSG_CREATE},     {m, kCreated1},        {m, kCreated2},      {m, kCreated3},
+        {m, kCreatedEnd},      {m, MSG_NCACTIVATE}, {m, MSG_SETFOCUS},     {m, MSG_SHOWWINDOW},
     };
     for (HWND c : {a, b}) {
         std::vector<Ev> ctl = {
-            {c, kAttach},         {c, MSG_NCCREATE},     {c, MSG_CREATE},  {c, MSG_SIZECHANGING},
-            {c, MSG_CHANGESIZE},  {c, MSG_SIZECHANGED},  {c, MSG_CSIZECHANGED},
-            {c, MSG_NCPAINT},     {c, kCreated1},        {c, kCreated2},   {c, kCreated3},
-            {c, kCreatedEnd},
+            {c, kAttach},        {c, MSG_NCCREATE},    {c, MSG_CREATE},       {c, MSG_SIZECHANGING},
+            {c, MSG_CHANGESIZE}, {c, MSG_SIZECHANGED}, {c, MSG_CSIZECHANGED}, {c, MSG_NCPAINT},
+            {c, kCreated1},      {c, kCreated2},       {c, kCreated3},        {c, kCreatedEnd},
         };
         expected.insert(expected.end(), ctl.begin(), ctl.end());
     }
@@ -44,9 +43,8 @@ TEST_F(KitLifecycle, MainWindowWithTwoControlsIsCreatedInTheFixedOrder) {
     // 2059 carries the new handle; MSG_CREATE of a control carries its parent.
     auto entries = tracedEntries();
     EXPECT_EQ(static_cast<WPARAM>(m), entries[0].wParam);
-    auto created = std::find_if(entries.begin(), entries.end(), [&](const KIT_TRACE_ENTRY& e) {
-        return e.hwnd == a && e.message == MSG_CREATE;
-    });
+    auto created = std::find_if(entries.begin(), entries.end(),
+                                [&](const KIT_TRACE_ENTRY& e) { return e.hwnd == a && e.message == MSG_CREATE; });
     ASSERT_NE(entries.end(), created);
     EXPECT_EQ(static_cast<WPARAM>(m), created->wParam);
     EXPECT_EQ(a, GetNextChild(m, 0));
@@ -54,7 +52,8 @@ TEST_F(KitLifecycle, MainWindowWithTwoControlsIsCreatedInTheFixedOrder) {
     EXPECT_EQ(m, GetActiveWindow());
 }
 
-TEST_F(KitLifecycle, ControlUnderHiddenMainWindowIsNotPaintedAtCreation) {
+TEST_F(KitLifecycle, ControlUnderHiddenMainWindowIsNotPaintedAtCreation)
+{
     Script sm, sa;
     HWND m = makeMain(&sm, 0);
     kit_test_trace_start();
@@ -64,7 +63,8 @@ TEST_F(KitLifecycle, ControlUnderHiddenMainWindowIsNotPaintedAtCreation) {
     EXPECT_EQ(0, kit_test_pump());
 }
 
-TEST_F(KitLifecycle, MainWindowWithTwoControlsIsDestroyedInTheFixedOrder) {
+TEST_F(KitLifecycle, MainWindowWithTwoControlsIsDestroyedInTheFixedOrder)
+{
     Script sm, sa, sb;
     HWND m = makeMain(&sm);
     HWND a = makeCtrl(m, &sa, 1);
@@ -72,30 +72,38 @@ TEST_F(KitLifecycle, MainWindowWithTwoControlsIsDestroyedInTheFixedOrder) {
     // During 2089 the children are still there; during 2060 the record still answers.
     HWND firstChildAt2089 = 0, parentAt2060 = 0;
     sm.before = [&](HWND h, int msg, WPARAM, LPARAM) {
-        if (msg == kDestroying) firstChildAt2089 = GetNextChild(h, 0);
+        if (msg == kDestroying)
+            firstChildAt2089 = GetNextChild(h, 0);
     };
     sa.before = [&](HWND h, int msg, WPARAM, LPARAM) {
-        if (msg == kDetach) parentAt2060 = GetParent(h);
+        if (msg == kDetach)
+            parentAt2060 = GetParent(h);
     };
     kit_test_trace_start();
     ASSERT_TRUE(DestroyMainWindow(m));
 
-    EXPECT_THAT(traced(kBindingAndDestroy),
-                ::testing::ElementsAreArray(std::vector<Ev>{
-                    {m, MSG_DESTROY}, {m, kDestroying}, {a, MSG_DESTROY}, {a, kDestroying},
-                    {a, kDetach}, {b, MSG_DESTROY}, {b, kDestroying}, {b, kDetach}, {m, kDetach}}));
+    EXPECT_THAT(traced(kBindingAndDestroy), ::testing::ElementsAreArray(std::vector<Ev>{{m, MSG_DESTROY},
+                                                                                        {m, kDestroying},
+                                                                                        {a, MSG_DESTROY},
+                                                                                        {a, kDestroying},
+                                                                                        {a, kDetach},
+                                                                                        {b, MSG_DESTROY},
+                                                                                        {b, kDestroying},
+                                                                                        {b, kDetach},
+                                                                                        {m, kDetach}}));
     auto entries = tracedEntries();
-    auto at2089 = std::find_if(entries.begin(), entries.end(), [&](const KIT_TRACE_ENTRY& e) {
-        return e.message == kDestroying;
-    });
+    auto at2089 = std::find_if(entries.begin(), entries.end(),
+                               [&](const KIT_TRACE_ENTRY& e) { return e.message == kDestroying; });
     EXPECT_EQ(LPARAM(1), at2089->lParam);
     EXPECT_EQ(a, firstChildAt2089);
     EXPECT_EQ(m, parentAt2060);
-    for (HWND h : {m, a, b}) EXPECT_FALSE(IsWindow(h));
+    for (HWND h : {m, a, b})
+        EXPECT_FALSE(IsWindow(h));
     EXPECT_EQ(HWND(0), GetActiveWindow());
 }
 
-TEST_F(KitLifecycle, RefusedDestroyKeepsTheWindowAndSendsNoBindingMessage) {
+TEST_F(KitLifecycle, RefusedDestroyKeepsTheWindowAndSendsNoBindingMessage)
+{
     struct Case {
         const char* name;
         bool refuseMain;
@@ -120,35 +128,36 @@ TEST_F(KitLifecycle, RefusedDestroyKeepsTheWindowAndSendsNoBindingMessage) {
     }
 }
 
-TEST_F(KitLifecycle, ControlCannotRefuseWhenItsMainWindowGoes) {
+TEST_F(KitLifecycle, ControlCannotRefuseWhenItsMainWindowGoes)
+{
     Script sm, sa;
     HWND m = makeMain(&sm);
     HWND a = makeCtrl(m, &sa, 1);
     sa.answers[MSG_DESTROY] = 1;
     kit_test_trace_start();
     EXPECT_TRUE(DestroyMainWindow(m));
-    EXPECT_THAT(traced({kDestroying, kDetach}),
-                ::testing::ElementsAreArray(std::vector<Ev>{
-                    {m, kDestroying}, {a, kDestroying}, {a, kDetach}, {m, kDetach}}));
+    EXPECT_THAT(traced({kDestroying, kDetach}), ::testing::ElementsAreArray(std::vector<Ev>{
+                                                    {m, kDestroying}, {a, kDestroying}, {a, kDetach}, {m, kDetach}}));
     EXPECT_FALSE(IsWindow(a));
 }
 
-TEST_F(KitLifecycle, FailedCreationReturnsInvalidAndSendsNothingMore) {
+TEST_F(KitLifecycle, FailedCreationReturnsInvalidAndSendsNothingMore)
+{
     struct Case {
         const char* name;
         bool control;
         int failing;
     };
     for (Case c : {Case{"main NCCREATE", false, MSG_NCCREATE}, Case{"main CREATE", false, MSG_CREATE},
-                   Case{"control NCCREATE", true, MSG_NCCREATE},
-                   Case{"control CREATE", true, MSG_CREATE}}) {
+                   Case{"control NCCREATE", true, MSG_NCCREATE}, Case{"control CREATE", true, MSG_CREATE}}) {
         SCOPED_TRACE(c.name);
         Script sm, sx;
         HWND m = makeMain(&sm);
         sx.answers[c.failing] = -1;
         HWND attached = 0;
         sx.before = [&](HWND h, int msg, WPARAM, LPARAM) {
-            if (msg == kAttach) attached = h;
+            if (msg == kAttach)
+                attached = h;
         };
         kit_test_trace_start();
         HWND h = c.control ? makeCtrl(m, &sx, 5) : makeMain(&sx);
@@ -166,32 +175,36 @@ TEST_F(KitLifecycle, FailedCreationReturnsInvalidAndSendsNothingMore) {
     }
 }
 
-TEST_F(KitLifecycle, ChildrenDeletedDuringDestroyingMessageAreNotDestroyedTwice) {
+TEST_F(KitLifecycle, ChildrenDeletedDuringDestroyingMessageAreNotDestroyedTwice)
+{
     Script sm, sa, sb;
     HWND m = makeMain(&sm);
     HWND a = makeCtrl(m, &sa, 1);
     HWND b = makeCtrl(m, &sb, 2);
     // As the framework does: its 2089 handler deletes the child objects.
     sm.before = [&](HWND h, int msg, WPARAM, LPARAM) {
-        if (msg != kDestroying) return;
-        for (HWND c = GetNextChild(h, 0); c; c = GetNextChild(h, 0)) ASSERT_TRUE(DestroyWindow(c));
+        if (msg != kDestroying)
+            return;
+        for (HWND c = GetNextChild(h, 0); c; c = GetNextChild(h, 0))
+            ASSERT_TRUE(DestroyWindow(c));
     };
     kit_test_trace_start();
     ASSERT_TRUE(DestroyMainWindow(m));
     EXPECT_THAT(traced({kDestroying, kDetach}),
-                ::testing::ElementsAreArray(std::vector<Ev>{{m, kDestroying}, {a, kDestroying},
-                                                            {a, kDetach}, {b, kDestroying},
-                                                            {b, kDetach}, {m, kDetach}}));
+                ::testing::ElementsAreArray(std::vector<Ev>{
+                    {m, kDestroying}, {a, kDestroying}, {a, kDetach}, {b, kDestroying}, {b, kDetach}, {m, kDetach}}));
 }
 
-TEST_F(KitLifecycle, ControlDestroyedFromItsOwnHandlerStaysUsableUntilItReturns) {
+TEST_F(KitLifecycle, ControlDestroyedFromItsOwnHandlerStaysUsableUntilItReturns)
+{
     Script sm, sa;
     HWND m = makeMain(&sm);
     HWND a = makeCtrl(m, &sa, 1);
     BOOL destroyed = FALSE;
     DWORD_PTR dataAfter = 1;
     sa.before = [&](HWND h, int msg, WPARAM, LPARAM) {
-        if (msg != MSG_COMMAND) return;
+        if (msg != MSG_COMMAND)
+            return;
         destroyed = DestroyWindow(h);
         dataAfter = GetWindowAdditionalData(h);
     };
@@ -202,7 +215,8 @@ TEST_F(KitLifecycle, ControlDestroyedFromItsOwnHandlerStaysUsableUntilItReturns)
     EXPECT_EQ(-1, SendMessage(a, MSG_COMMAND, 0, 0));
 }
 
-TEST_F(KitLifecycle, DestroyedControlInvalidatesItsParentOnlyWithTheSwitchOn) {
+TEST_F(KitLifecycle, DestroyedControlInvalidatesItsParentOnlyWithTheSwitchOn)
+{
     for (int switchValue : {0, 1}) {
         SCOPED_TRACE(switchValue);
         Script sm, sa;
@@ -222,7 +236,8 @@ TEST_F(KitLifecycle, DestroyedControlInvalidatesItsParentOnlyWithTheSwitchOn) {
     }
 }
 
-TEST_F(KitLifecycle, RecordKeepsItsFieldsFromTheFirstMessageOn) {
+TEST_F(KitLifecycle, RecordKeepsItsFieldsFromTheFirstMessageOn)
+{
     Script sm, sa;
     char caption[] = "Label";
     PLOGFONT fakeFont = reinterpret_cast<PLOGFONT>(uintptr_t(0x1000));
@@ -236,8 +251,8 @@ TEST_F(KitLifecycle, RecordKeepsItsFieldsFromTheFirstMessageOn) {
     };
     HWND m = makeMain(&sm);
     kit_SetWindowFontNoMsg(m, fakeFont);
-    HWND a = kit_CreateWindowObjEx("testctrl", caption, WS_VISIBLE | 0x12, WS_EX_TRANSPARENT, 77,
-                                   0, 0, 10, 10, m, 0xABCD, &sa);
+    HWND a = kit_CreateWindowObjEx("testctrl", caption, WS_VISIBLE | 0x12, WS_EX_TRANSPARENT, 77, 0, 0, 10, 10, m,
+                                   0xABCD, &sa);
     ASSERT_NE(HWND_INVALID, a);
     caption[0] = 'X';
     EXPECT_STREQ("Label", GetWindowCaption(a));
@@ -268,7 +283,8 @@ TEST_F(KitLifecycle, RecordKeepsItsFieldsFromTheFirstMessageOn) {
     EXPECT_EQ(&sm, kit_GetObjField(a));
 }
 
-TEST_F(KitLifecycle, ControlClassesAreCheckedAndNamedWithoutCase) {
+TEST_F(KitLifecycle, ControlClassesAreCheckedAndNamedWithoutCase)
+{
     WNDCLASS c{};
     c.WinProc = scriptedProc;
     struct Case {
@@ -279,8 +295,7 @@ TEST_F(KitLifecycle, ControlClassesAreCheckedAndNamedWithoutCase) {
     std::string tooLong(MAX_CLASSNAME_LEN + 1, 'y');
     for (Case k : {Case{"", ERR_INV_CLASSNAME}, Case{nullptr, ERR_INV_CLASSNAME},
                    Case{tooLong.c_str(), ERR_INV_CLASSNAME}, Case{longest.c_str(), ERR_OK},
-                   Case{"TESTCTRL", ERR_CLASS_EXISTS}, Case{"Other", ERR_OK},
-                   Case{"oTHER", ERR_CLASS_EXISTS}}) {
+                   Case{"TESTCTRL", ERR_CLASS_EXISTS}, Case{"Other", ERR_OK}, Case{"oTHER", ERR_CLASS_EXISTS}}) {
         c.spClassName = k.name;
         EXPECT_EQ(k.expected, AddNewControlClass(&c)) << (k.name ? k.name : "(null)");
     }
@@ -300,7 +315,8 @@ TEST_F(KitLifecycle, ControlClassesAreCheckedAndNamedWithoutCase) {
     EXPECT_EQ(HWND_INVALID, CreateWindowEx(kTestClass, "", 0, 0, 1, 0, 0, 5, 5, HWND_DESKTOP, 0));
 }
 
-TEST_F(KitLifecycle, HostedMainWindowGoesWithItsHost) {
+TEST_F(KitLifecycle, HostedMainWindowGoesWithItsHost)
+{
     Script sh, sg;
     HWND host = makeMain(&sh);
     MAINWINCREATE info{};
@@ -315,7 +331,8 @@ TEST_F(KitLifecycle, HostedMainWindowGoesWithItsHost) {
     EXPECT_FALSE(IsWindow(guest));
 }
 
-TEST(KitStart, InitAndTerminateCallTheHooksAndReleaseEverything) {
+TEST(KitStart, InitAndTerminateCallTheHooksAndReleaseEverything)
+{
     resetExt();
     ext().nocleanInitscr = 0;
     ASSERT_EQ(0, InitGUI(0, nullptr));
@@ -350,7 +367,8 @@ TEST(KitStart, InitAndTerminateCallTheHooksAndReleaseEverything) {
     TerminateGUI(0);
 }
 
-TEST(KitStart, FailedStartUndoesItself) {
+TEST(KitStart, FailedStartUndoesItself)
+{
     resetExt();
     ext().initBeginResult = 3;
     EXPECT_NE(0, InitGUI(0, nullptr));

@@ -19,7 +19,8 @@ constexpr int kPing = MSG_USER + 100;
 
 // Pumps the calling thread's queue until done() holds.
 template <class F>
-void pumpUntil(F done) {
+void pumpUntil(F done)
+{
     MSG msg;
     while (!done()) {
         if (PeekMessageEx(&msg, 0, 0, 0, FALSE, PM_REMOVE)) {
@@ -31,17 +32,20 @@ void pumpUntil(F done) {
     }
 }
 
-TEST_F(KitMessages, SendFromWorkerThreadsRunsOnTheOwnerAndReturnsItsResult) {
+TEST_F(KitMessages, SendFromWorkerThreadsRunsOnTheOwnerAndReturnsItsResult)
+{
     Script sm;
     std::thread::id owner = std::this_thread::get_id();
     std::atomic<int> onOtherThread{0};
     sm.before = [&](HWND, int msg, WPARAM, LPARAM) {
-        if (msg == kPing && std::this_thread::get_id() != owner) ++onOtherThread;
+        if (msg == kPing && std::this_thread::get_id() != owner)
+            ++onOtherThread;
     };
     HWND m = makeMain(&sm);
     // The answer is computed from the arguments by the window procedure.
     ext().deliveryProc = [](HWND h, int msg, WPARAM w, LPARAM l) -> int {
-        if (msg == kPing) return static_cast<int>(w * 2 + l);
+        if (msg == kPing)
+            return static_cast<int>(w * 2 + l);
         return GetMGWndProc(h)(h, msg, w, l);
     };
     constexpr int kWorkers = 4, kSends = 50;
@@ -50,22 +54,27 @@ TEST_F(KitMessages, SendFromWorkerThreadsRunsOnTheOwnerAndReturnsItsResult) {
     std::vector<std::thread> workers;
     for (int t = 0; t < kWorkers; ++t) {
         workers.emplace_back([&, t] {
-            for (int i = 0; i < kSends; ++i) results[t].push_back(SendMessage(m, kPing, t * 1000 + i, 1));
+            for (int i = 0; i < kSends; ++i)
+                results[t].push_back(SendMessage(m, kPing, t * 1000 + i, 1));
             ++finished;
         });
     }
     pumpUntil([&] { return finished.load() == kWorkers; });
-    for (auto& w : workers) w.join();
+    for (auto& w : workers)
+        w.join();
     for (int t = 0; t < kWorkers; ++t)
-        for (int i = 0; i < kSends; ++i) EXPECT_EQ((t * 1000 + i) * 2 + 1, results[t][i]);
+        for (int i = 0; i < kSends; ++i)
+            EXPECT_EQ((t * 1000 + i) * 2 + 1, results[t][i]);
     EXPECT_EQ(0, onOtherThread.load());
 }
 
-TEST_F(KitMessages, PostFromWorkerThreadsArrivesCompleteAndInOrderPerThread) {
+TEST_F(KitMessages, PostFromWorkerThreadsArrivesCompleteAndInOrderPerThread)
+{
     Script sm;
     std::vector<WPARAM> got;
     sm.before = [&](HWND, int msg, WPARAM w, LPARAM) {
-        if (msg == kPing) got.push_back(w);
+        if (msg == kPing)
+            got.push_back(w);
     };
     HWND m = makeMain(&sm);
     constexpr int kWorkers = 4, kPosts = 2000;
@@ -77,7 +86,8 @@ TEST_F(KitMessages, PostFromWorkerThreadsArrivesCompleteAndInOrderPerThread) {
                 if (PostMessage(m, kPing, static_cast<WPARAM>(t) << 16 | static_cast<WPARAM>(i), 0) != 0)
                     ++failures;
         });
-    for (auto& w : workers) w.join();
+    for (auto& w : workers)
+        w.join();
     EXPECT_EQ(0, failures.load());
     kit_test_pump();
     ASSERT_EQ(size_t(kWorkers * kPosts), got.size());
@@ -89,7 +99,8 @@ TEST_F(KitMessages, PostFromWorkerThreadsArrivesCompleteAndInOrderPerThread) {
     }
 }
 
-TEST_F(KitMessages, TwoThreadsSendingToEachOtherDoNotDeadlock) {
+TEST_F(KitMessages, TwoThreadsSendingToEachOtherDoNotDeadlock)
+{
     Script sm;
     HWND m = makeMain(&sm);
     std::atomic<HWND> workerWin{0};
@@ -98,7 +109,8 @@ TEST_F(KitMessages, TwoThreadsSendingToEachOtherDoNotDeadlock) {
         Script sw;
         // The worker's window asks the main thread's window before it answers.
         sw.before = [&](HWND, int msg, WPARAM w, LPARAM) {
-            if (msg == kPing) SendMessage(m, kPing + 1, w, 0);
+            if (msg == kPing)
+                SendMessage(m, kPing + 1, w, 0);
         };
         sw.answers[kPing] = 7;
         HWND h = makeMain(&sw, 0);
@@ -106,10 +118,12 @@ TEST_F(KitMessages, TwoThreadsSendingToEachOtherDoNotDeadlock) {
         pumpUntil([&] { return stop.load(); });
         DestroyMainWindow(h);
     });
-    while (!workerWin.load()) std::this_thread::yield();
+    while (!workerWin.load())
+        std::this_thread::yield();
     int asked = 0;
     sm.before = [&](HWND, int msg, WPARAM, LPARAM) {
-        if (msg == kPing + 1) ++asked;
+        if (msg == kPing + 1)
+            ++asked;
     };
     EXPECT_EQ(7, SendMessage(workerWin.load(), kPing, 5, 0));
     EXPECT_EQ(1, asked);
@@ -117,7 +131,8 @@ TEST_F(KitMessages, TwoThreadsSendingToEachOtherDoNotDeadlock) {
     worker.join();
 }
 
-TEST_F(KitMessages, SenderToAWindowThatGoesGetsMinusOne) {
+TEST_F(KitMessages, SenderToAWindowThatGoesGetsMinusOne)
+{
     Script sm, sa;
     HWND m = makeMain(&sm);
     HWND a = makeCtrl(m, &sa, 1);
@@ -131,7 +146,8 @@ TEST_F(KitMessages, SenderToAWindowThatGoesGetsMinusOne) {
     EXPECT_EQ(-1, result.load());
 }
 
-TEST_F(KitMessages, WaitingSenderIsReleasedWhenTheKitEnds) {
+TEST_F(KitMessages, WaitingSenderIsReleasedWhenTheKitEnds)
+{
     Script sm;
     HWND m = makeMain(&sm);
     std::atomic<int> result{0};
@@ -143,7 +159,8 @@ TEST_F(KitMessages, WaitingSenderIsReleasedWhenTheKitEnds) {
     ASSERT_EQ(0, InitGUI(0, nullptr));
 }
 
-TEST_F(KitMessages, QueueServesNotifyThenPostedThenQuitThenPaintThenTimers) {
+TEST_F(KitMessages, QueueServesNotifyThenPostedThenQuitThenPaintThenTimers)
+{
     Script sm;
     HWND m = makeMain(&sm, 0);
     ASSERT_TRUE(SetTimer(m, 3, 1));
@@ -159,11 +176,12 @@ TEST_F(KitMessages, QueueServesNotifyThenPostedThenQuitThenPaintThenTimers) {
         DispatchMessage(&msg);
     }
     using P = std::pair<int, WPARAM>;
-    EXPECT_THAT(order, ::testing::ElementsAre(P{kPing, 2}, P{kPing, 1}, P{MSG_QUIT, 0},
-                                              P{MSG_NCPAINT, 0}, P{MSG_PAINT, 0}, P{MSG_TIMER, 3}));
+    EXPECT_THAT(order, ::testing::ElementsAre(P{kPing, 2}, P{kPing, 1}, P{MSG_QUIT, 0}, P{MSG_NCPAINT, 0},
+                                              P{MSG_PAINT, 0}, P{MSG_TIMER, 3}));
 }
 
-TEST_F(KitMessages, PeekHonoursTheFilterAndLeavesMessagesWithoutRemove) {
+TEST_F(KitMessages, PeekHonoursTheFilterAndLeavesMessagesWithoutRemove)
+{
     Script sm;
     HWND m = makeMain(&sm, 0);
     PostMessage(m, kPing, 1, 0);
@@ -182,7 +200,8 @@ TEST_F(KitMessages, PeekHonoursTheFilterAndLeavesMessagesWithoutRemove) {
     EXPECT_EQ(0, msg.message) << "an empty queue clears the record";
 }
 
-TEST_F(KitMessages, MessagesForAWindowThatWentAreDropped) {
+TEST_F(KitMessages, MessagesForAWindowThatWentAreDropped)
+{
     Script sm, sa, sb;
     HWND m = makeMain(&sm, 0);
     HWND a = makeCtrl(m, &sa, 1);
@@ -199,12 +218,14 @@ TEST_F(KitMessages, MessagesForAWindowThatWentAreDropped) {
     EXPECT_EQ(-1, DispatchMessage(&stale));
 }
 
-TEST_F(KitMessages, PostedListHasALimit) {
+TEST_F(KitMessages, PostedListHasALimit)
+{
     Script sm;
     int got = 0;
     sm.before = [&](HWND, int msg, WPARAM, LPARAM) { got += msg == kPing; };
     HWND m = makeMain(&sm, 0);
-    for (int i = 0; i < KIT_MAX_POSTED; ++i) ASSERT_EQ(0, PostMessage(m, kPing, 0, 0));
+    for (int i = 0; i < KIT_MAX_POSTED; ++i)
+        ASSERT_EQ(0, PostMessage(m, kPing, 0, 0));
     EXPECT_EQ(-2, PostMessage(m, kPing, 0, 0));
     EXPECT_EQ(0, SendNotifyMessage(m, kPing, 0, 0)) << "the notify list is apart";
     kit_test_pump();
@@ -212,7 +233,8 @@ TEST_F(KitMessages, PostedListHasALimit) {
     EXPECT_EQ(0, PostMessage(m, kPing, 0, 0));
 }
 
-TEST_F(KitMessages, GetMessageWaitsForAWorkerAndEndsAtQuit) {
+TEST_F(KitMessages, GetMessageWaitsForAWorkerAndEndsAtQuit)
+{
     Script sm;
     HWND m = makeMain(&sm, 0);
     std::thread worker([&] {
@@ -232,7 +254,8 @@ TEST_F(KitMessages, GetMessageWaitsForAWorkerAndEndsAtQuit) {
     EXPECT_FALSE(PeekMessageEx(&msg, m, 0, 0, FALSE, PM_REMOVE)) << "the quit flag was taken";
 }
 
-TEST_F(KitMessages, EveryMessageOfARealWindowPassesTheDeliveryHook) {
+TEST_F(KitMessages, EveryMessageOfARealWindowPassesTheDeliveryHook)
+{
     static std::vector<Ev>* seen;
     std::vector<Ev> log;
     seen = &log;
@@ -256,7 +279,8 @@ TEST_F(KitMessages, EveryMessageOfARealWindowPassesTheDeliveryHook) {
     std::vector<Ev> all = traced();
     std::vector<Ev> real;
     for (const Ev& e : all)
-        if (e.hwnd != HWND_DESKTOP) real.push_back(e);
+        if (e.hwnd != HWND_DESKTOP)
+            real.push_back(e);
     std::vector<Ev> hooked(log.end() - static_cast<long>(real.size()), log.end());
     EXPECT_EQ(real, hooked);
     EXPECT_THAT(hooked, ::testing::Contains(Ev{a, kPing}));
@@ -267,7 +291,8 @@ TEST_F(KitMessages, EveryMessageOfARealWindowPassesTheDeliveryHook) {
     ext().deliveryProc = nullptr;
 }
 
-TEST_F(KitMessages, DefaultProceduresAnswerTheTextMessages) {
+TEST_F(KitMessages, DefaultProceduresAnswerTheTextMessages)
+{
     Script sm;
     HWND m = makeMain(&sm, 0, RECT{0, 0, 100, 100}, "abc");
     struct Case {
@@ -276,24 +301,22 @@ TEST_F(KitMessages, DefaultProceduresAnswerTheTextMessages) {
         int copied;
         const char* text;
     };
-    for (Case c : {Case{"abc", 10, 3, "abc"}, Case{"abc", 3, 2, "ab"}, Case{"abc", 1, 0, ""},
-                   Case{"abc", 0, 0, "#"}, Case{"abc", -5, 0, "#"},
-                   Case{"a\xC3\xA9z", 3, 1, "a"}, Case{"a\xC3\xA9z", 4, 3, "a\xC3\xA9"},
+    for (Case c : {Case{"abc", 10, 3, "abc"}, Case{"abc", 3, 2, "ab"}, Case{"abc", 1, 0, ""}, Case{"abc", 0, 0, "#"},
+                   Case{"abc", -5, 0, "#"}, Case{"a\xC3\xA9z", 3, 1, "a"}, Case{"a\xC3\xA9z", 4, 3, "a\xC3\xA9"},
                    Case{nullptr, 10, 0, ""}}) {
         SCOPED_TRACE(c.size);
         ASSERT_TRUE(SetWindowCaption(m, c.caption));
-        EXPECT_EQ(c.caption ? static_cast<int>(std::strlen(c.caption)) : 0,
-                  SendMessage(m, MSG_GETTEXTLENGTH, 0, 0));
+        EXPECT_EQ(c.caption ? static_cast<int>(std::strlen(c.caption)) : 0, SendMessage(m, MSG_GETTEXTLENGTH, 0, 0));
         char buf[16] = "#";
-        EXPECT_EQ(c.copied, SendMessage(m, MSG_GETTEXT, static_cast<WPARAM>(c.size),
-                                        reinterpret_cast<LPARAM>(buf)));
+        EXPECT_EQ(c.copied, SendMessage(m, MSG_GETTEXT, static_cast<WPARAM>(c.size), reinterpret_cast<LPARAM>(buf)));
         EXPECT_STREQ(c.text, buf);
     }
     EXPECT_EQ(nullptr, GetWindowCaption(m));
     EXPECT_EQ(0, SendMessage(m, MSG_GETTEXT, 10, 0)) << "null buffer";
 }
 
-TEST_F(KitMessages, FontChangeCanBeRefused) {
+TEST_F(KitMessages, FontChangeCanBeRefused)
+{
     Script sm;
     HWND m = makeMain(&sm, 0);
     PLOGFONT f1 = reinterpret_cast<PLOGFONT>(uintptr_t(0x100));
@@ -312,7 +335,8 @@ TEST_F(KitMessages, FontChangeCanBeRefused) {
     EXPECT_EQ(LPARAM(f2), tracedEntries()[0].lParam);
 }
 
-TEST_F(KitMessages, FocusRangeGoesToTheExtension) {
+TEST_F(KitMessages, FocusRangeGoesToTheExtension)
+{
     Script sm, sa;
     HWND m = makeMain(&sm, 0);
     HWND a = makeCtrl(m, &sa, 1);
@@ -326,7 +350,8 @@ TEST_F(KitMessages, FocusRangeGoesToTheExtension) {
     EXPECT_EQ(415, focusCalls()[1].message);
 }
 
-TEST_F(KitMessages, NotifyParentGoesThroughTheNotifyList) {
+TEST_F(KitMessages, NotifyParentGoesThroughTheNotifyList)
+{
     Script sm, sa;
     HWND m = makeMain(&sm, 0);
     HWND a = makeCtrl(m, &sa, 12);
@@ -343,19 +368,20 @@ TEST_F(KitMessages, NotifyParentGoesThroughTheNotifyList) {
     EXPECT_EQ(LPARAM(a), entries[0].lParam);
 }
 
-TEST(KitMessageNames, NamesEveryNumber) {
+TEST(KitMessageNames, NamesEveryNumber)
+{
     struct Case {
         int number;
         const char* name;
     };
     for (Case c : {Case{MSG_PAINT, "MSG_PAINT"}, Case{MSG_COMMAND, "MSG_COMMAND"},
-                   Case{MSG_SETFOCUSRECT, "MSG_SETFOCUSRECT"}, Case{MSG_QUIT, "MSG_QUIT"},
-                   Case{MSG_USER, "MSG_USER+0"}, Case{2059, "MSG_USER+11"},
-                   Case{0xEFE0, "MSG_USER+59360"}, Case{0x77, "MSG_0x0077"}})
+                   Case{MSG_SETFOCUSRECT, "MSG_SETFOCUSRECT"}, Case{MSG_QUIT, "MSG_QUIT"}, Case{MSG_USER, "MSG_USER+0"},
+                   Case{2059, "MSG_USER+11"}, Case{0xEFE0, "MSG_USER+59360"}, Case{0x77, "MSG_0x0077"}})
         EXPECT_STREQ(c.name, Message2Str(c.number));
 }
 
-TEST(KitWords, MacrosSplitAndBuildWords) {
+TEST(KitWords, MacrosSplitAndBuildWords)
+{
     EXPECT_EQ(0x1234, LOWORD(MAKELONG(0x1234, 0xABCD)));
     EXPECT_EQ(0xABCD, HIWORD(MAKELONG(0x1234, 0xABCD)));
     EXPECT_EQ(-2, LOSWORD(MAKELONG(-2, 5)));

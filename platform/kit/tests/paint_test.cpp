@@ -9,7 +9,8 @@ namespace {
 
 const std::vector<int> kPaintMsgs = {MSG_NCPAINT, MSG_PAINT, MSG_ERASEBKGND, MSG_ERASEDESKTOP};
 
-bool same(const RECT& a, const RECT& b) {
+bool same(const RECT& a, const RECT& b)
+{
     return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
 }
 
@@ -17,11 +18,13 @@ bool same(const RECT& a, const RECT& b) {
 // B (10, 70)-(110, 120), all shown and painted once.
 class KitPaint : public KitFixture {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         KitFixture::SetUp();
         for (Script* s : {&sm, &sa, &sb})
             s->before = [this](HWND h, int msg, WPARAM, LPARAM l) {
-                if (msg == MSG_PAINT && l) bounds[h] = reinterpret_cast<const CLIPRGN*>(l)->rcBound;
+                if (msg == MSG_PAINT && l)
+                    bounds[h] = reinterpret_cast<const CLIPRGN*>(l)->rcBound;
             };
         m = makeMain(&sm, WS_VISIBLE);
         a = makeCtrl(m, &sa, 1, WS_VISIBLE, RECT{10, 10, 110, 60});
@@ -29,7 +32,8 @@ protected:
         kit_test_pump();
         bounds.clear();
     }
-    std::vector<Ev> pumpTraced() {
+    std::vector<Ev> pumpTraced()
+    {
         kit_test_trace_start();
         kit_test_pump();
         kit_test_trace_stop();
@@ -40,14 +44,16 @@ protected:
     std::map<HWND, RECT> bounds;
 };
 
-TEST_F(KitPaint, QueuedPaintIsValidatedEvenWithoutBeginPaint) {
+TEST_F(KitPaint, QueuedPaintIsValidatedEvenWithoutBeginPaint)
+{
     sm.answers[MSG_PAINT] = 0;
     ASSERT_TRUE(InvalidateRect(m, nullptr, TRUE));
     EXPECT_THAT(pumpTraced(), ::testing::Contains(Ev{m, MSG_PAINT}));
     EXPECT_EQ(0, kit_test_pump()) << "no paint loop";
 }
 
-TEST_F(KitPaint, BeginPaintErasesOnlyWhenAsked) {
+TEST_F(KitPaint, BeginPaintErasesOnlyWhenAsked)
+{
     RECT rc{20, 150, 60, 180};
     ASSERT_TRUE(InvalidateRect(m, &rc, FALSE));
     EXPECT_THAT(pumpTraced(), ::testing::ElementsAre(Ev{m, MSG_PAINT}));
@@ -62,18 +68,21 @@ TEST_F(KitPaint, BeginPaintErasesOnlyWhenAsked) {
     // The rectangle is the kit's; read it while it is handed out.
     RECT seen{};
     sm.before = [&](HWND, int msg, WPARAM, LPARAM l) {
-        if (msg == MSG_ERASEBKGND) seen = *reinterpret_cast<const RECT*>(l);
+        if (msg == MSG_ERASEBKGND)
+            seen = *reinterpret_cast<const RECT*>(l);
     };
     InvalidateRect(m, &rc, TRUE);
     kit_test_pump();
     EXPECT_TRUE(same(rc, seen));
 }
 
-TEST_F(KitPaint, InvalidationDuringAPaintWaitsForTheNextOne) {
+TEST_F(KitPaint, InvalidationDuringAPaintWaitsForTheNextOne)
+{
     int paints = 0;
     sm.answers[MSG_PAINT] = 0;  // paints itself, as a window that draws does
     sm.before = [&](HWND h, int msg, WPARAM, LPARAM) {
-        if (msg != MSG_PAINT) return;
+        if (msg != MSG_PAINT)
+            return;
         if (++paints == 1) {
             HDC hdc = BeginPaint(h);
             RECT again{0, 200, 10, 210};
@@ -87,7 +96,8 @@ TEST_F(KitPaint, InvalidationDuringAPaintWaitsForTheNextOne) {
     EXPECT_EQ(2, paints);
 }
 
-TEST_F(KitPaint, InvalidationReachesTheVisibleChildrenUnderTheArea) {
+TEST_F(KitPaint, InvalidationReachesTheVisibleChildrenUnderTheArea)
+{
     RECT rc{0, 0, 50, 50};
     ASSERT_TRUE(InvalidateRect(m, &rc, FALSE));
     EXPECT_THAT(pumpTraced(), ::testing::ElementsAre(Ev{m, MSG_PAINT}, Ev{a, MSG_PAINT}));
@@ -102,7 +112,8 @@ TEST_F(KitPaint, InvalidationReachesTheVisibleChildrenUnderTheArea) {
     EXPECT_EQ(0, kit_test_pump());
 }
 
-TEST_F(KitPaint, FramePartMarksOnlyTheNonClientArea) {
+TEST_F(KitPaint, FramePartMarksOnlyTheNonClientArea)
+{
     Script sc;
     HWND c = makeCtrl(m, &sc, 3, WS_VISIBLE | WS_BORDER, RECT{200, 10, 300, 60});
     kit_test_pump();
@@ -111,25 +122,28 @@ TEST_F(KitPaint, FramePartMarksOnlyTheNonClientArea) {
     EXPECT_THAT(pumpTraced(), ::testing::ElementsAre(Ev{m, MSG_PAINT}, Ev{c, MSG_NCPAINT}));
 }
 
-TEST_F(KitPaint, TransparentControlRepaintsThroughItsParent) {
+TEST_F(KitPaint, TransparentControlRepaintsThroughItsParent)
+{
     IncludeWindowExStyle(a, WS_EX_TRANSPARENT);
     ASSERT_TRUE(InvalidateRect(a, nullptr, FALSE));
-    EXPECT_THAT(pumpTraced(), ::testing::ElementsAre(Ev{m, MSG_PAINT}, Ev{m, MSG_ERASEBKGND},
-                                                     Ev{a, MSG_PAINT}, Ev{a, MSG_ERASEBKGND}));
+    EXPECT_THAT(pumpTraced(), ::testing::ElementsAre(Ev{m, MSG_PAINT}, Ev{m, MSG_ERASEBKGND}, Ev{a, MSG_PAINT},
+                                                     Ev{a, MSG_ERASEBKGND}));
     EXPECT_TRUE(same(RECT{10, 10, 110, 60}, bounds[m]));
 }
 
-TEST_F(KitPaint, UpdateWindowPaintsAtOnceAndLeavesChildrenToTheQueue) {
+TEST_F(KitPaint, UpdateWindowPaintsAtOnceAndLeavesChildrenToTheQueue)
+{
     kit_test_trace_start();
     ASSERT_TRUE(UpdateWindow(m, TRUE));
     kit_test_trace_stop();
-    EXPECT_THAT(traced(kPaintMsgs), ::testing::ElementsAre(Ev{m, MSG_NCPAINT}, Ev{m, MSG_PAINT},
-                                                           Ev{m, MSG_ERASEBKGND}));
-    EXPECT_THAT(pumpTraced(), ::testing::ElementsAre(Ev{a, MSG_PAINT}, Ev{a, MSG_ERASEBKGND},
-                                                     Ev{b, MSG_PAINT}, Ev{b, MSG_ERASEBKGND}));
+    EXPECT_THAT(traced(kPaintMsgs),
+                ::testing::ElementsAre(Ev{m, MSG_NCPAINT}, Ev{m, MSG_PAINT}, Ev{m, MSG_ERASEBKGND}));
+    EXPECT_THAT(pumpTraced(), ::testing::ElementsAre(Ev{a, MSG_PAINT}, Ev{a, MSG_ERASEBKGND}, Ev{b, MSG_PAINT},
+                                                     Ev{b, MSG_ERASEBKGND}));
 }
 
-TEST_F(KitPaint, BeginPaintOutsideAPaintLeavesTheRegion) {
+TEST_F(KitPaint, BeginPaintOutsideAPaintLeavesTheRegion)
+{
     InvalidateRect(m, nullptr, TRUE);
     kit_test_trace_start();
     HDC hdc = BeginPaint(m);
@@ -141,18 +155,21 @@ TEST_F(KitPaint, BeginPaintOutsideAPaintLeavesTheRegion) {
     EXPECT_EQ(m, msg.hwnd);
 }
 
-TEST_F(KitPaint, ExtensionAddsWithoutCascadeAndNothingOnceDestroying) {
+TEST_F(KitPaint, ExtensionAddsWithoutCascadeAndNothingOnceDestroying)
+{
     ASSERT_TRUE(kit_AddInvalidRect(m, nullptr, FALSE));
     EXPECT_THAT(pumpTraced(), ::testing::ElementsAre(Ev{m, MSG_PAINT}));
     BOOL addedWhileDestroying = TRUE;
     sa.before = [&](HWND h, int msg, WPARAM, LPARAM) {
-        if (msg == kDestroying) addedWhileDestroying = kit_AddInvalidRect(h, nullptr, TRUE);
+        if (msg == kDestroying)
+            addedWhileDestroying = kit_AddInvalidRect(h, nullptr, TRUE);
     };
     ASSERT_TRUE(DestroyWindow(a));
     EXPECT_FALSE(addedWhileDestroying);
 }
 
-TEST_F(KitPaint, HiddenMainWindowUncoversTheOneBelowAndTheDesktop) {
+TEST_F(KitPaint, HiddenMainWindowUncoversTheOneBelowAndTheDesktop)
+{
     Script s2;
     s2.before = sm.before;
     HWND top = makeMain(&s2, WS_VISIBLE, RECT{50, 150, 150, 250}, "top");
@@ -174,7 +191,8 @@ TEST_F(KitPaint, HiddenMainWindowUncoversTheOneBelowAndTheDesktop) {
     EXPECT_EQ(0, DispatchMessage(&msg));
 }
 
-TEST_F(KitPaint, NewCaptionAndFontRepaint) {
+TEST_F(KitPaint, NewCaptionAndFontRepaint)
+{
     ASSERT_TRUE(SetWindowCaption(a, "new"));
     EXPECT_STREQ("new", GetWindowCaption(a));
     EXPECT_THAT(pumpTraced(), ::testing::Contains(Ev{a, MSG_PAINT}));

@@ -17,13 +17,15 @@ namespace {
 
 class Startup : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         resetExt();
         m_root.use();
         m_root.writeConfig(engineConfig("dummy", "dummy", 0, "320x200-16bpp"));
     }
     void TearDown() override { TerminateGUI(0); }
-    bool configLoaded() {
+    bool configLoaded()
+    {
         char buf[8];
         return GetMgEtcValue("system", "gal_engine", buf, sizeof buf) != ETC_NOTLOADED;
     }
@@ -32,7 +34,8 @@ protected:
     CRunRoot m_root;
 };
 
-TEST_F(Startup, HooksAroundTheKitsOwnStartAndEnd) {
+TEST_F(Startup, HooksAroundTheKitsOwnStartAndEnd)
+{
     ASSERT_EQ(0, InitGUI(0, nullptr));
     EXPECT_EQ(1, initBeginCalls());
     EXPECT_TRUE(configLoaded());
@@ -47,7 +50,8 @@ TEST_F(Startup, HooksAroundTheKitsOwnStartAndEnd) {
     EXPECT_EQ(5, termEndCode());
 }
 
-TEST_F(Startup, RefusedByTheInitHookStartsNothing) {
+TEST_F(Startup, RefusedByTheInitHookStartsNothing)
+{
     ext().initBeginResult = 3;
     EXPECT_NE(0, InitGUI(0, nullptr));
     EXPECT_FALSE(configLoaded());
@@ -56,7 +60,8 @@ TEST_F(Startup, RefusedByTheInitHookStartsNothing) {
     EXPECT_EQ(0, InitGUI(0, nullptr));
 }
 
-TEST_F(Startup, SecondStartIsRefusedAndHarmless) {
+TEST_F(Startup, SecondStartIsRefusedAndHarmless)
+{
     ASSERT_EQ(0, InitGUI(0, nullptr));
     Script s;
     HWND m = makeMain(&s);
@@ -74,15 +79,20 @@ struct StepFailure {
     bool classesFail;
     const char* message;
 };
-void PrintTo(const StepFailure& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const StepFailure& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class StartupFailure : public Startup, public ::testing::WithParamInterface<StepFailure> {};
 
 // Whatever step fails, what was started is undone, the extension's part too,
 // and the next start works.
-TEST_P(StartupFailure, UndoesWhatWasStarted) {
+TEST_P(StartupFailure, UndoesWhatWasStarted)
+{
     const StepFailure& f = GetParam();
-    if (!f.config.empty()) m_root.writeConfig(f.config);
+    if (!f.config.empty())
+        m_root.writeConfig(f.config);
     ext().registerResult = !f.classesFail;
     ::testing::internal::CaptureStderr();
     EXPECT_NE(0, InitGUI(0, nullptr));
@@ -98,17 +108,20 @@ TEST_P(StartupFailure, UndoesWhatWasStarted) {
     EXPECT_EQ(800, g_rcScr.right);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Steps, StartupFailure,
-    ::testing::Values(
-        StepFailure{"Configuration", "[system]\ngal_engine=dummy\n[bad\n", false, "KIT: configuration file"},
-        StepFailure{"Graphics", engineConfig("nosuch", "dummy", 0), false, "GDI: Can not initialize graphics engine!\n"},
-        StepFailure{"Input", engineConfig("dummy", "nosuch", 0), false, "IAL: Can not initialize input engine!\n"},
-        StepFailure{"ControlClasses", "", true, "DESKTOP: Init Control Class failure!\n"}),
-    [](const ::testing::TestParamInfo<StepFailure>& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Steps, StartupFailure,
+                         ::testing::Values(StepFailure{"Configuration", "[system]\ngal_engine=dummy\n[bad\n", false,
+                                                       "KIT: configuration file"},
+                                           StepFailure{"Graphics", engineConfig("nosuch", "dummy", 0), false,
+                                                       "GDI: Can not initialize graphics engine!\n"},
+                                           StepFailure{"Input", engineConfig("dummy", "nosuch", 0), false,
+                                                       "IAL: Can not initialize input engine!\n"},
+                                           StepFailure{"ControlClasses", "", true,
+                                                       "DESKTOP: Init Control Class failure!\n"}),
+                         [](const ::testing::TestParamInfo<StepFailure>& i) { return std::string(i.param.name); });
 
 // A program without a screen starts only the pieces it draws with.
-TEST_F(Startup, PartialStartWithoutAScreen) {
+TEST_F(Startup, PartialStartWithoutAScreen)
+{
     m_root.writeConfig(engineConfig("qvfb", "qvfb", static_cast<int>(getpid()), "120x90-16bpp"));
     ext().withgui = 0;
     ASSERT_TRUE(InitMisc());
@@ -127,7 +140,8 @@ TEST_F(Startup, PartialStartWithoutAScreen) {
     EXPECT_EQ(0x07E0u, GetPixel(mem, 19, 9));
     PLOGFONT f = CreateLogFontByName("ttf-sans-rrncnn-5-15-UTF-8");
     EXPECT_NE(nullptr, f);
-    if (f) DestroyLogFont(f);
+    if (f)
+        DestroyLogFont(f);
     DeleteMemDC(mem);
 
     TerminateGDI();
@@ -140,7 +154,8 @@ TEST_F(Startup, PartialStartWithoutAScreen) {
 
 // As a GUI program of the system starts: the frame buffer first, then the kit,
 // then its main window over the whole screen; then the same way down.
-TEST_F(Startup, EmptyMainWindowComesUpUnderTheFrameBuffer) {
+TEST_F(Startup, EmptyMainWindowComesUpUnderTheFrameBuffer)
+{
     qvfb::test::SChildConfig c;
     c.app = 1;
     c.width = 80;
@@ -171,7 +186,8 @@ TEST_F(Startup, EmptyMainWindowComesUpUnderTheFrameBuffer) {
     ASSERT_NE(HWND_INVALID, m);
     // The program's loop: take and dispatch until nothing is left.
     MSG msg;
-    while (PeekMessageEx(&msg, 0, 0, 0, FALSE, PM_REMOVE)) DispatchMessage(&msg);
+    while (PeekMessageEx(&msg, 0, 0, 0, FALSE, PM_REMOVE))
+        DispatchMessage(&msg);
 
     const std::string png = child.TempFile("screen.png");
     ASSERT_TRUE(child.Control("dump " + png));
@@ -190,7 +206,8 @@ TEST_F(Startup, EmptyMainWindowComesUpUnderTheFrameBuffer) {
 
     DestroyMainWindow(m);
     PostMessage(HWND_DESKTOP, MSG_ENDSESSION, 0, 0);
-    while (PeekMessageEx(&msg, 0, 0, 0, FALSE, PM_REMOVE)) DispatchMessage(&msg);
+    while (PeekMessageEx(&msg, 0, 0, 0, FALSE, PM_REMOVE))
+        DispatchMessage(&msg);
     TerminateGUI(0);
     EXPECT_EQ(0, termEndCode());
     EXPECT_EQ(before, attachments());

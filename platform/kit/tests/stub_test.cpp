@@ -7,9 +7,13 @@
 
 namespace {
 
-int plainProc(HWND h, int msg, WPARAM w, LPARAM l) { return DefaultMainWinProc(h, msg, w, l); }
+int plainProc(HWND h, int msg, WPARAM w, LPARAM l)
+{
+    return DefaultMainWinProc(h, msg, w, l);
+}
 
-TEST(KitStub, StockHooksLeaveTheKitsOwnBehaviour) {
+TEST(KitStub, StockHooksLeaveTheKitsOwnBehaviour)
+{
     ASSERT_EQ(0, InitGUI(0, nullptr));
     MAINWINCREATE info{};
     info.dwStyle = WS_VISIBLE;

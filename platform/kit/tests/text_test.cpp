@@ -14,49 +14,57 @@ namespace {
 
 class KitText : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         ASSERT_NE(0u, canvas.dc());
         h = GetFontHeight(dc());
         ASSERT_EQ(15, h);
     }
     HDC dc() const { return canvas.dc(); }
-    int w(const char* text, int len = -1) {
+    int w(const char* text, int len = -1)
+    {
         SIZE s{-1, -1};
         GetTextExtent(dc(), text, len, &s);
         EXPECT_EQ(h, s.cy);
         return s.cx;
     }
     // The lines DrawTextEx2 makes, read back one first-line record at a time.
-    std::vector<std::string> lines(const std::string& text, int width, UINT format) {
+    std::vector<std::string> lines(const std::string& text, int width, UINT format)
+    {
         std::vector<std::string> out;
         size_t at = 0;
         while (at < text.size() && out.size() < 50) {
             RECT rc{0, 0, width, 400};
             DTFIRSTLINE first{};
-            DrawTextEx2(dc(), text.c_str() + at, static_cast<int>(text.size() - at), &rc, 0,
-                        format | DT_CALCRECT, &first);
-            if (first.nr_bytes <= 0) break;
+            DrawTextEx2(dc(), text.c_str() + at, static_cast<int>(text.size() - at), &rc, 0, format | DT_CALCRECT,
+                        &first);
+            if (first.nr_bytes <= 0)
+                break;
             out.push_back(text.substr(at, static_cast<size_t>(first.nr_bytes)));
             at += static_cast<size_t>(first.nr_bytes);
         }
         return out;
     }
-    RECT calc(const char* text, RECT rc, UINT format, int* result = nullptr) {
+    RECT calc(const char* text, RECT rc, UINT format, int* result = nullptr)
+    {
         const int r = DrawText(dc(), text, -1, &rc, format | DT_CALCRECT);
-        if (result) *result = r;
+        if (result)
+            *result = r;
         return rc;
     }
     TextCanvas canvas{320, 240};
     int h = 0;
 };
 
-bool same(const RECT& a, const RECT& b) {
+bool same(const RECT& a, const RECT& b)
+{
     return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
 }
 
 // ---- Measuring ----
 
-TEST_F(KitText, ExtentIsTheSumOfAdvancesWithinLen) {
+TEST_F(KitText, ExtentIsTheSumOfAdvancesWithinLen)
+{
     EXPECT_EQ(0, w(""));
     EXPECT_EQ(0, w(nullptr));
     EXPECT_GT(w("a"), 0);
@@ -73,7 +81,8 @@ struct Utf8Case {
     int replacements;
 };
 
-TEST_F(KitText, InvalidUtf8CountsAsReplacementCharacters) {
+TEST_F(KitText, InvalidUtf8CountsAsReplacementCharacters)
+{
     const int fffd = w("\xEF\xBF\xBD");
     ASSERT_GT(fffd, 0);
     const Utf8Case cases[] = {
@@ -98,7 +107,8 @@ TEST_F(KitText, InvalidUtf8CountsAsReplacementCharacters) {
         EXPECT_EQ(c.chars, fit);
         if (c.replacements == c.chars) {
             EXPECT_EQ(c.chars * fffd, s.cx);
-            for (int i = 0; i < fit; ++i) EXPECT_EQ(i, pos[i]) << "one byte each";
+            for (int i = 0; i < fit; ++i)
+                EXPECT_EQ(i, pos[i]) << "one byte each";
         }
     }
     // A cut sequence at the end of len is never read past.
@@ -107,7 +117,8 @@ TEST_F(KitText, InvalidUtf8CountsAsReplacementCharacters) {
     EXPECT_EQ(w("a") + w("\xE2\x82\xAC"), w(buf, 4));
 }
 
-TEST_F(KitText, FitCountsWholeCharacters) {
+TEST_F(KitText, FitCountsWholeCharacters)
+{
     const char* text = "H\xC3\xA4llo world";  // "Hällo world"
     const int five = w("H\xC3\xA4llo");
     int fit = -1, pos[16] = {}, dx[16] = {};
@@ -117,7 +128,8 @@ TEST_F(KitText, FitCountsWholeCharacters) {
     EXPECT_EQ(five, s.cx);
     EXPECT_EQ(h, s.cy);
     const int wantPos[] = {0, 1, 3, 4, 5};
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(wantPos[i], pos[i]) << i;
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(wantPos[i], pos[i]) << i;
     EXPECT_EQ(0, dx[0]);
     EXPECT_EQ(w("H\xC3\xA4"), dx[2]);
 
@@ -133,7 +145,8 @@ TEST_F(KitText, FitCountsWholeCharacters) {
     EXPECT_EQ(0, fit);
 }
 
-TEST_F(KitText, TabsAdvanceToTheTabStop) {
+TEST_F(KitText, TabsAdvanceToTheTabStop)
+{
     const int space = w(" ");
     EXPECT_EQ(8 * space, w("\t")) << "tab stop 0: eight spaces";
     EXPECT_EQ(8 * space + w("b"), w("a\tb"));
@@ -160,14 +173,17 @@ struct BreakCase {
     std::vector<std::string> lines;
 };
 
-TEST_F(KitText, WordAndCharacterBreaking) {
+TEST_F(KitText, WordAndCharacterBreaking)
+{
     const BreakCase cases[] = {
         {"word break", "aaa bbb ccc", "aaa bbb", DT_WORDBREAK, {"aaa bbb ", "ccc"}},
         {"blank run at the break", "aaa   bb cc", "aaa bb", DT_WORDBREAK, {"aaa   ", "bb cc"}},
         {"long word overflows", "abcdefghij xy", "abcd", DT_WORDBREAK, {"abcdefghij ", "xy"}},
-        {"long word, char break too", "aaaaaaaaaa", "aaaa", DT_WORDBREAK | DT_CHARBREAK,
-         {"aaaa", "aaaa", "aa"}},
-        {"word break before char break", "aa aaaaaaaaaa", "aaaa", DT_WORDBREAK | DT_CHARBREAK,
+        {"long word, char break too", "aaaaaaaaaa", "aaaa", DT_WORDBREAK | DT_CHARBREAK, {"aaaa", "aaaa", "aa"}},
+        {"word break before char break",
+         "aa aaaaaaaaaa",
+         "aaaa",
+         DT_WORDBREAK | DT_CHARBREAK,
          {"aa ", "aaaa", "aaaa", "aa"}},
         {"char break alone", "aaa bbb", "aaa b", DT_CHARBREAK, {"aaa b", "bb"}},
         {"newline breaks", "ab\ncd", "abcdefgh", DT_WORDBREAK, {"ab\n", "cd"}},
@@ -181,7 +197,8 @@ TEST_F(KitText, WordAndCharacterBreaking) {
     }
 }
 
-TEST_F(KitText, WrappedLinesFitAndCount) {
+TEST_F(KitText, WrappedLinesFitAndCount)
+{
     const char* text = "The quick brown fox jumps over the lazy dog";
     const int width = w("The quick brown");
     int result = 0;
@@ -200,7 +217,8 @@ TEST_F(KitText, WrappedLinesFitAndCount) {
     EXPECT_LE(r.right, 20);
 }
 
-TEST_F(KitText, LineBreaksAreNotDrawnInSingleLine) {
+TEST_F(KitText, LineBreaksAreNotDrawnInSingleLine)
+{
     RECT big{0, 0, 300, 100};
     int result = 0;
     EXPECT_EQ(w("ab"), calc("a\r\nb", big, DT_SINGLELINE, &result).right);
@@ -212,7 +230,8 @@ TEST_F(KitText, LineBreaksAreNotDrawnInSingleLine) {
     EXPECT_EQ(h, result);
 }
 
-TEST_F(KitText, IndentNarrowsTheFirstLine) {
+TEST_F(KitText, IndentNarrowsTheFirstLine)
+{
     const char* text = "aaa aaa aaa";
     RECT rc{5, 0, 5 + w("aaa aaa"), 200};
     DTFIRSTLINE first{};
@@ -226,7 +245,8 @@ TEST_F(KitText, IndentNarrowsTheFirstLine) {
 
 // ---- Alignment and the measured rectangle ----
 
-TEST_F(KitText, SingleLineAlignmentAndCalcRect) {
+TEST_F(KitText, SingleLineAlignmentAndCalcRect)
+{
     const RECT rc{10, 20, 210, 60};
     const int tw = w("Hello");
     struct {
@@ -256,7 +276,8 @@ TEST_F(KitText, SingleLineAlignmentAndCalcRect) {
     }
 }
 
-TEST_F(KitText, CentredLineWiderThanTheRectangleOverflowsBothSides) {
+TEST_F(KitText, CentredLineWiderThanTheRectangleOverflowsBothSides)
+{
     const RECT rc{100, 0, 110, 40};
     const int tw = w("A much wider line");
     const RECT got = calc("A much wider line", rc, DT_SINGLELINE | DT_CENTER);
@@ -266,7 +287,8 @@ TEST_F(KitText, CentredLineWiderThanTheRectangleOverflowsBothSides) {
     EXPECT_EQ(tw, got.right - got.left);
 }
 
-TEST_F(KitText, VerticalCentreAppliesToBlocksThatFit) {
+TEST_F(KitText, VerticalCentreAppliesToBlocksThatFit)
+{
     const char* text = "one\ntwo\nthree";
     RECT r = calc(text, RECT{0, 0, 200, 100}, DT_VCENTER);
     EXPECT_EQ((100 - 3 * h) / 2, r.top);
@@ -280,7 +302,8 @@ TEST_F(KitText, VerticalCentreAppliesToBlocksThatFit) {
     EXPECT_EQ(10, r.top);
 }
 
-TEST_F(KitText, EmptyTextAndEmptyRectangle) {
+TEST_F(KitText, EmptyTextAndEmptyRectangle)
+{
     canvas.clear();
     SetBkMode(dc(), BM_OPAQUE);
     SetBkColor(dc(), PIXEL_red);
@@ -310,7 +333,8 @@ TEST_F(KitText, EmptyTextAndEmptyRectangle) {
 
 // ---- Output ----
 
-TEST_F(KitText, OpaqueTextFillsExactlyItsBox) {
+TEST_F(KitText, OpaqueTextFillsExactlyItsBox)
+{
     SetBkMode(dc(), BM_OPAQUE);
     SetBkColor(dc(), PIXEL_yellow);
     const int adv = TextOut(dc(), 30, 40, "Box\ttext");
@@ -334,7 +358,8 @@ TEST_F(KitText, OpaqueTextFillsExactlyItsBox) {
     EXPECT_GT(canvas.count(PIXEL_blue), 0);
 }
 
-TEST_F(KitText, DrawTextClipsToItsRectangleUnlessNoClip) {
+TEST_F(KitText, DrawTextClipsToItsRectangleUnlessNoClip)
+{
     const char* text = "A line much wider than its small rectangle";
     RECT rc{20, 20, 80, 20 + h};
     DrawText(dc(), text, -1, &rc, DT_SINGLELINE);
@@ -352,15 +377,18 @@ TEST_F(KitText, DrawTextClipsToItsRectangleUnlessNoClip) {
     SelectClipRect(dc(), nullptr);
 }
 
-TEST_F(KitText, LinesAreDrawnOneFontHeightApart) {
+TEST_F(KitText, LinesAreDrawnOneFontHeightApart)
+{
     RECT rc{0, 0, 320, 240};
     EXPECT_EQ(3 * h, DrawText(dc(), "X\nX\nX", -1, &rc, 0));
     // Three separate ink bands, the same shape, h pixels apart.
     std::vector<int> rowsWithInk;
     for (int y = 0; y < 240; ++y) {
         bool ink = false;
-        for (int x = 0; x < 20 && !ink; ++x) ink = GetPixel(dc(), x, y) != PIXEL_lightwhite;
-        if (ink) rowsWithInk.push_back(y);
+        for (int x = 0; x < 20 && !ink; ++x)
+            ink = GetPixel(dc(), x, y) != PIXEL_lightwhite;
+        if (ink)
+            rowsWithInk.push_back(y);
     }
     ASSERT_FALSE(rowsWithInk.empty());
     ASSERT_EQ(0u, rowsWithInk.size() % 3);
@@ -374,7 +402,8 @@ TEST_F(KitText, LinesAreDrawnOneFontHeightApart) {
 // ---- A picture for people ----
 
 // Next to the test program in the build tree, wherever the test is run from.
-std::string samplePath() {
+std::string samplePath()
+{
     char exe[4096];
     const ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
     std::string dir = ".";
@@ -389,7 +418,8 @@ std::string samplePath() {
 // Draws a sample sheet of every font and layout rule into a memory DC and
 // saves it as "kit_text_sample.png" beside the test program, where a person
 // can look at it; the file is read back to check it.
-TEST(KitTextPicture, WritesASampleSheetAsPng) {
+TEST(KitTextPicture, WritesASampleSheetAsPng)
+{
     TextCanvas c(640, 480);
     const HDC dc = c.dc();
     const int heights[] = {29, 24, 17, 15, 12};
@@ -414,7 +444,8 @@ TEST(KitTextPicture, WritesASampleSheetAsPng) {
     for (size_t i = 0; i < fonts.size(); ++i) {
         SelectFont(dc, fonts[i]);
         const std::string line = std::to_string(heights[i]) +
-                                 " px: Pr\xC3\xBC" "fung \xC3\x84\xC3\x96\xC3\x9C \xC3\x9F \xE2\x82\xAC 0123456789 gjpqy";
+                                 " px: Pr\xC3\xBC"
+                                 "fung \xC3\x84\xC3\x96\xC3\x9C \xC3\x9F \xE2\x82\xAC 0123456789 gjpqy";
         TextOut(dc, 8, y, line.c_str());
         y += heights[i] + 2;
     }
@@ -433,7 +464,9 @@ TEST(KitTextPicture, WritesASampleSheetAsPng) {
     TextOut(dc, 8, y, "Opaque:\tTab\tstops\t96 px");
     SetBkMode(dc, BM_TRANSPARENT);
     SetDCAttr(dc, DC_ATTR_TAB_STOP, 0);
-    TextOut(dc, 420, y, "bad: a\xFF" "b  none: \xEE\x80\x80");
+    TextOut(dc, 420, y,
+            "bad: a\xFF"
+            "b  none: \xEE\x80\x80");
     y += 22;
 
     // Wrapping: word break centred, character break, right-aligned at the bottom.
@@ -442,12 +475,11 @@ TEST(KitTextPicture, WritesASampleSheetAsPng) {
         UINT format;
         const char* text;
     } boxes[] = {
-        {{8, y, 208, y + 120}, DT_WORDBREAK | DT_CENTER | DT_VCENTER,
+        {{8, y, 208, y + 120},
+         DT_WORDBREAK | DT_CENTER | DT_VCENTER,
          "Word break, centred both ways: the quick brown fox jumps over the lazy dog."},
-        {{220, y, 420, y + 120}, DT_CHARBREAK,
-         "Character break: Bitfehlerratenmessung\nnew line after a newline"},
-        {{432, y, 632, y + 120}, DT_WORDBREAK | DT_RIGHT | DT_BOTTOM,
-         "Right and bottom aligned, wrapped at blanks."},
+        {{220, y, 420, y + 120}, DT_CHARBREAK, "Character break: Bitfehlerratenmessung\nnew line after a newline"},
+        {{432, y, 632, y + 120}, DT_WORDBREAK | DT_RIGHT | DT_BOTTOM, "Right and bottom aligned, wrapped at blanks."},
     };
     SetPenColor(dc, PIXEL_darkgray);
     for (Box& b : boxes) {
@@ -485,12 +517,12 @@ TEST(KitTextPicture, WritesASampleSheetAsPng) {
     ASSERT_EQ(bmp.bmHeight, back.bmHeight);
     int differ = 0;
     for (uint32_t row = 0; row < bmp.bmHeight; ++row)
-        differ += std::memcmp(bmp.bmBits + row * bmp.bmPitch, back.bmBits + row * back.bmPitch,
-                              bmp.bmWidth * 2) != 0;
+        differ += std::memcmp(bmp.bmBits + row * bmp.bmPitch, back.bmBits + row * back.bmPitch, bmp.bmWidth * 2) != 0;
     EXPECT_EQ(0, differ) << "the PNG holds the drawn pixels";
     UnloadBitmap(&back);
     UnloadBitmap(&bmp);
-    for (PLOGFONT f : fonts) DestroyLogFont(f);
+    for (PLOGFONT f : fonts)
+        DestroyLogFont(f);
     DestroyLogFont(fixed);
     DestroyLogFont(bold);
 }

@@ -19,7 +19,8 @@ struct Fired {
 class KitTimers : public KitFixture {
 protected:
     // Advances the clock one tick at a time, pumping after each.
-    std::vector<Fired> run(unsigned ticks) {
+    std::vector<Fired> run(unsigned ticks)
+    {
         std::vector<Fired> out;
         for (unsigned i = 0; i < ticks; ++i) {
             kit_test_advance_ticks(1);
@@ -27,16 +28,19 @@ protected:
         }
         return out;
     }
-    void collect(std::vector<Fired>& out) {
+    void collect(std::vector<Fired>& out)
+    {
         MSG msg;
         while (PeekMessageEx(&msg, 0, 0, 0, FALSE, PM_REMOVE)) {
-            if (msg.message == MSG_TIMER) out.push_back(Fired{msg.hwnd, msg.wParam, msg.lParam});
+            if (msg.message == MSG_TIMER)
+                out.push_back(Fired{msg.hwnd, msg.wParam, msg.lParam});
             DispatchMessage(&msg);
         }
     }
 };
 
-TEST_F(KitTimers, TimerFiresAtItsRate) {
+TEST_F(KitTimers, TimerFiresAtItsRate)
+{
     Script sm;
     HWND m = makeMain(&sm, 0);
     unsigned start = GetTickCount();
@@ -44,12 +48,14 @@ TEST_F(KitTimers, TimerFiresAtItsRate) {
     EXPECT_TRUE(IsTimerInstalled(m, 7));
     std::vector<Fired> fired = run(20);
     std::vector<Fired> expected;
-    for (unsigned k = 1; k <= 4; ++k) expected.push_back(Fired{m, 7, LPARAM(start + 5 * k)});
+    for (unsigned k = 1; k <= 4; ++k)
+        expected.push_back(Fired{m, 7, LPARAM(start + 5 * k)});
     EXPECT_EQ(expected, fired);
     EXPECT_EQ(start + 20, GetTickCount());
 }
 
-TEST_F(KitTimers, MissedExpiriesComeAsOneMessage) {
+TEST_F(KitTimers, MissedExpiriesComeAsOneMessage)
+{
     Script sm;
     HWND m = makeMain(&sm, 0);
     unsigned start = GetTickCount();
@@ -63,18 +69,19 @@ TEST_F(KitTimers, MissedExpiriesComeAsOneMessage) {
     EXPECT_EQ((std::vector<Fired>{Fired{m, 1, LPARAM(start + 25)}}), run(1));
 }
 
-TEST_F(KitTimers, SettingAgainRestartsWithTheNewSpeed) {
+TEST_F(KitTimers, SettingAgainRestartsWithTheNewSpeed)
+{
     Script sm;
     HWND m = makeMain(&sm, 0);
     unsigned start = GetTickCount();
     ASSERT_TRUE(SetTimer(m, 1, 10));
     EXPECT_TRUE(run(5).empty());
     ASSERT_TRUE(SetTimer(m, 1, 3));
-    EXPECT_EQ((std::vector<Fired>{Fired{m, 1, LPARAM(start + 8)}, Fired{m, 1, LPARAM(start + 11)}}),
-              run(6));
+    EXPECT_EQ((std::vector<Fired>{Fired{m, 1, LPARAM(start + 8)}, Fired{m, 1, LPARAM(start + 11)}}), run(6));
 }
 
-TEST_F(KitTimers, KillAndQueriesAndRefusedSpeeds) {
+TEST_F(KitTimers, KillAndQueriesAndRefusedSpeeds)
+{
     Script sm;
     HWND m = makeMain(&sm, 0);
     EXPECT_FALSE(SetTimer(m, 1, 0));
@@ -92,7 +99,8 @@ TEST_F(KitTimers, KillAndQueriesAndRefusedSpeeds) {
     EXPECT_EQ(WPARAM(2), fired[0].id);
 }
 
-TEST_F(KitTimers, TimersDieWithTheirWindow) {
+TEST_F(KitTimers, TimersDieWithTheirWindow)
+{
     Script sm, sa, sb;
     HWND m = makeMain(&sm, 0);
     HWND a = makeCtrl(m, &sa, 1);
@@ -105,17 +113,19 @@ TEST_F(KitTimers, TimersDieWithTheirWindow) {
     EXPECT_FALSE(IsTimerInstalled(a, 1033));
     std::vector<Fired> fired;
     collect(fired);
-    EXPECT_THAT(fired, ::testing::UnorderedElementsAre(::testing::Field(&Fired::hwnd, b),
-                                                       ::testing::Field(&Fired::hwnd, m)));
+    EXPECT_THAT(fired,
+                ::testing::UnorderedElementsAre(::testing::Field(&Fired::hwnd, b), ::testing::Field(&Fired::hwnd, m)));
     ASSERT_TRUE(DestroyMainWindow(m));
     EXPECT_TRUE(run(10).empty()) << "the main window's and its control's timers went too";
 }
 
-TEST_F(KitTimers, HandlerMayKillAndSetTimers) {
+TEST_F(KitTimers, HandlerMayKillAndSetTimers)
+{
     Script sm;
     HWND m = makeMain(&sm, 0);
     sm.before = [](HWND h, int msg, WPARAM id, LPARAM) {
-        if (msg != MSG_TIMER || id != 1) return;
+        if (msg != MSG_TIMER || id != 1)
+            return;
         KillTimer(h, 1);
         SetTimer(h, 2, 4);
     };
@@ -127,12 +137,14 @@ TEST_F(KitTimers, HandlerMayKillAndSetTimers) {
     EXPECT_FALSE(IsTimerInstalled(m, 1));
 }
 
-TEST_F(KitTimers, WaitingThreadWakesWhenTheClockMoves) {
+TEST_F(KitTimers, WaitingThreadWakesWhenTheClockMoves)
+{
     Script sm;
     HWND m = makeMain(&sm, 0);
     ASSERT_TRUE(SetTimer(m, 4, 3));
     std::thread ticker([] {
-        for (int i = 0; i < 3; ++i) kit_test_advance_ticks(1);
+        for (int i = 0; i < 3; ++i)
+            kit_test_advance_ticks(1);
     });
     MSG msg;
     ASSERT_TRUE(GetMessage(&msg, m));

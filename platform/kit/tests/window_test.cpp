@@ -6,11 +6,13 @@
 using namespace kittest;
 
 // In the namespace of RECT, where gtest looks for them.
-bool operator==(const RECT& a, const RECT& b) {
+bool operator==(const RECT& a, const RECT& b)
+{
     return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
 }
 
-void PrintTo(const RECT& r, std::ostream* os) {
+void PrintTo(const RECT& r, std::ostream* os)
+{
     *os << "(" << r.left << ", " << r.top << ", " << r.right << ", " << r.bottom << ")";
 }
 
@@ -18,19 +20,22 @@ namespace {
 
 class KitWindow : public KitFixture {};
 
-RECT windowRect(HWND h) {
+RECT windowRect(HWND h)
+{
     RECT r{};
     GetWindowRect(h, &r);
     return r;
 }
 
-RECT clientRect(HWND h) {
+RECT clientRect(HWND h)
+{
     RECT r{};
     GetClientRect(h, &r);
     return r;
 }
 
-TEST_F(KitWindow, ClientAreaFollowsTheFrameStylesAndTheWindowsMetrics) {
+TEST_F(KitWindow, ClientAreaFollowsTheFrameStylesAndTheWindowsMetrics)
+{
     Script sm, sc;
     HWND m = makeMain(&sm, 0, RECT{0, 0, 300, 300});
     struct Case {
@@ -38,10 +43,9 @@ TEST_F(KitWindow, ClientAreaFollowsTheFrameStylesAndTheWindowsMetrics) {
         RECT client;
     };
     // Window (10, 10)-(110, 110); metrics border 2, thick 4, thin 1, caption 30.
-    for (Case c : {Case{0, RECT{0, 0, 100, 100}}, Case{WS_BORDER, RECT{0, 0, 96, 96}},
-                   Case{WS_THINFRAME, RECT{0, 0, 98, 98}},
-                   Case{WS_THICKFRAME | WS_BORDER, RECT{0, 0, 92, 92}},
-                   Case{WS_CAPTION | WS_BORDER, RECT{0, 0, 96, 66}}}) {
+    for (Case c :
+         {Case{0, RECT{0, 0, 100, 100}}, Case{WS_BORDER, RECT{0, 0, 96, 96}}, Case{WS_THINFRAME, RECT{0, 0, 98, 98}},
+          Case{WS_THICKFRAME | WS_BORDER, RECT{0, 0, 92, 92}}, Case{WS_CAPTION | WS_BORDER, RECT{0, 0, 96, 66}}}) {
         SCOPED_TRACE(c.style);
         HWND h = makeCtrl(m, &sc, 1, c.style, RECT{10, 10, 110, 110});
         EXPECT_EQ(c.client, clientRect(h));
@@ -59,12 +63,14 @@ TEST_F(KitWindow, ClientAreaFollowsTheFrameStylesAndTheWindowsMetrics) {
     EXPECT_EQ((RECT{0, 0, 0, 0}), clientRect(h));
 }
 
-TEST_F(KitWindow, SizeMessagesMaySetTheRectangles) {
+TEST_F(KitWindow, SizeMessagesMaySetTheRectangles)
+{
     Script sm, sc;
     HWND m = makeMain(&sm, 0, RECT{0, 0, 300, 300});
     // Asked for a 100-wide window, the control takes 120; it lays its client out itself.
     sc.before = [](HWND, int msg, WPARAM, LPARAM l) {
-        if (msg == MSG_SIZECHANGING) reinterpret_cast<RECT*>(l)->right += 20;
+        if (msg == MSG_SIZECHANGING)
+            reinterpret_cast<RECT*>(l)->right += 20;
     };
     sc.answers[MSG_SIZECHANGED] = 1;
     Script inner = sc;
@@ -91,21 +97,20 @@ TEST_F(KitWindow, SizeMessagesMaySetTheRectangles) {
     EXPECT_EQ(11, y);
 }
 
-TEST_F(KitWindow, MoveSendsTheClientSizeMessageOnlyWhenTheSizeChanges) {
+TEST_F(KitWindow, MoveSendsTheClientSizeMessageOnlyWhenTheSizeChanges)
+{
     Script sm, sc;
     HWND m = makeMain(&sm, 0, RECT{0, 0, 300, 300});
     HWND h = makeCtrl(m, &sc, 1, 0, RECT{10, 10, 110, 60});
-    const std::vector<int> sizeMsgs = {MSG_SIZECHANGING, MSG_CHANGESIZE, MSG_SIZECHANGED,
-                                       MSG_CSIZECHANGED};
+    const std::vector<int> sizeMsgs = {MSG_SIZECHANGING, MSG_CHANGESIZE, MSG_SIZECHANGED, MSG_CSIZECHANGED};
     kit_test_trace_start();
     ASSERT_TRUE(MoveWindow(h, 20, 20, 100, 50, FALSE));
-    EXPECT_THAT(traced(sizeMsgs), ::testing::ElementsAre(Ev{h, MSG_SIZECHANGING}, Ev{h, MSG_CHANGESIZE},
-                                                         Ev{h, MSG_SIZECHANGED}));
+    EXPECT_THAT(traced(sizeMsgs),
+                ::testing::ElementsAre(Ev{h, MSG_SIZECHANGING}, Ev{h, MSG_CHANGESIZE}, Ev{h, MSG_SIZECHANGED}));
     kit_test_trace_start();
     ASSERT_TRUE(MoveWindow(h, 20, 20, 90, 50, FALSE));
-    EXPECT_THAT(traced(sizeMsgs),
-                ::testing::ElementsAre(Ev{h, MSG_SIZECHANGING}, Ev{h, MSG_CHANGESIZE},
-                                       Ev{h, MSG_SIZECHANGED}, Ev{h, MSG_CSIZECHANGED}));
+    EXPECT_THAT(traced(sizeMsgs), ::testing::ElementsAre(Ev{h, MSG_SIZECHANGING}, Ev{h, MSG_CHANGESIZE},
+                                                         Ev{h, MSG_SIZECHANGED}, Ev{h, MSG_CSIZECHANGED}));
     EXPECT_EQ((RECT{20, 20, 110, 70}), windowRect(h));
     // A null rectangle in MSG_CHANGESIZE recomputes the client area in place.
     IncludeWindowStyle(h, WS_BORDER);
@@ -114,7 +119,8 @@ TEST_F(KitWindow, MoveSendsTheClientSizeMessageOnlyWhenTheSizeChanges) {
     EXPECT_EQ((RECT{20, 20, 110, 70}), windowRect(h));
 }
 
-TEST_F(KitWindow, CoordinatesConvertThroughEveryAncestor) {
+TEST_F(KitWindow, CoordinatesConvertThroughEveryAncestor)
+{
     Script sm, sc, sd;
     HWND m = makeMain(&sm, WS_BORDER | WS_CAPTION, RECT{100, 50, 400, 350});
     HWND c = makeCtrl(m, &sc, 1, WS_BORDER, RECT{10, 20, 110, 120});
@@ -147,7 +153,8 @@ TEST_F(KitWindow, CoordinatesConvertThroughEveryAncestor) {
     EXPECT_EQ(126, x);
 }
 
-TEST_F(KitWindow, TreeIsInCreationOrder) {
+TEST_F(KitWindow, TreeIsInCreationOrder)
+{
     Script s;
     HWND m = makeMain(&s, 0);
     HWND a = makeCtrl(m, &s, 4);
@@ -164,7 +171,8 @@ TEST_F(KitWindow, TreeIsInCreationOrder) {
     EXPECT_EQ(a, GetParent(inner));
 }
 
-TEST_F(KitWindow, VisibilityEnablingAndStyles) {
+TEST_F(KitWindow, VisibilityEnablingAndStyles)
+{
     Script s;
     HWND m = makeMain(&s, 0);
     HWND a = makeCtrl(m, &s, 1, WS_VISIBLE);
@@ -190,7 +198,8 @@ TEST_F(KitWindow, VisibilityEnablingAndStyles) {
     EXPECT_EQ(DWORD(WS_EX_TRANSPARENT), GetWindowExStyle(a));
 }
 
-TEST_F(KitWindow, LookIsPerWindowAndStartsFromTheDefaults) {
+TEST_F(KitWindow, LookIsPerWindowAndStartsFromTheDefaults)
+{
     Script s;
     HWND m = makeMain(&s, 0);
     HWND a = makeCtrl(m, &s, 1);

@@ -150,31 +150,20 @@ void CQvfbServer::Handle(const std::string& line)
         return;
     }
     switch (c.kind) {
-    case EControl::kNone:
-        break;
-    case EControl::kMouse:
-        SendMouse(c.mouse);
-        break;
+    case EControl::kNone: break;
+    case EControl::kMouse: SendMouse(c.mouse); break;
     case EControl::kTap:
         SendMouse(SMouseRecord{c.mouse.x, c.mouse.y, kButtonLeft});
         SendMouse(SMouseRecord{c.mouse.x, c.mouse.y, 0});
         break;
-    case EControl::kKeyDown:
-        SendKey(SKeyRecord{c.code, kKeyPressed});
-        break;
-    case EControl::kKeyUp:
-        SendKey(SKeyRecord{c.code, kKeyReleased});
-        break;
+    case EControl::kKeyDown: SendKey(SKeyRecord{c.code, kKeyPressed}); break;
+    case EControl::kKeyUp: SendKey(SKeyRecord{c.code, kKeyReleased}); break;
     case EControl::kKey:
         SendKey(SKeyRecord{c.code, kKeyPressed});
         SendKey(SKeyRecord{c.code, kKeyReleased});
         break;
-    case EControl::kDump:
-        Dump(c.path);
-        break;
-    case EControl::kQuit:
-        quit_ = true;
-        break;
+    case EControl::kDump: Dump(c.path); break;
+    case EControl::kQuit: quit_ = true; break;
     }
 }
 

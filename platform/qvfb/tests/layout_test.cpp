@@ -122,7 +122,7 @@ TEST(Pixels, ExpansionSetsTheLowBits)
         uint16_t pixel;
         uint8_t r, g, b;
     } const cases[] = {
-        {0x0000, 7, 3, 7},     {0xFFFF, 255, 255, 255}, {0x001F, 7, 3, 255},  {0x0199, 7, 51, 207},
+        {0x0000, 7, 3, 7},     {0xFFFF, 255, 255, 255}, {0x001F, 7, 3, 255}, {0x0199, 7, 51, 207},
         {25328, 103, 95, 135}, {0xF800, 255, 3, 7},     {0x07E0, 7, 255, 7}, {0x8410, 135, 131, 135},
     };
     for (const auto& c : cases) {

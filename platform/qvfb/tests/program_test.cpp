@@ -51,7 +51,10 @@ bool WaitFile(const std::string& path)
 
 // A pattern with every pixel different from its neighbours, drawn as the
 // kit would: pixels, then the update rectangle and the counter.
-uint16_t Pattern(int x, int y) { return static_cast<uint16_t>((x * 0x0841 + y * 0x1003) ^ (x * y)); }
+uint16_t Pattern(int x, int y)
+{
+    return static_cast<uint16_t>((x * 0x0841 + y * 0x1003) ^ (x * y));
+}
 
 void DrawPattern(uint8_t* segment, int w, int h)
 {

@@ -68,8 +68,8 @@ public:
             ::close(fds[0]);
             ::dup2(devnull, STDOUT_FILENO);
             ::dup2(devnull, STDERR_FILENO);
-            ::execl(program.c_str(), "Xvfb", "-displayfd", fdText.c_str(), "-screen", "0", "320x240x24",
-                    "-nolisten", "tcp", static_cast<char*>(nullptr));
+            ::execl(program.c_str(), "Xvfb", "-displayfd", fdText.c_str(), "-screen", "0", "320x240x24", "-nolisten",
+                    "tcp", static_cast<char*>(nullptr));
             _exit(127);
         }
         ::close(fds[1]);
@@ -108,7 +108,6 @@ constexpr int kW = 64, kH = 40;
 
 class Window : public ::testing::Test {
 protected:
-
     void SetUp() override
     {
         if (!CXvfb::Installed())
@@ -247,10 +246,19 @@ protected:
     std::unique_ptr<CQvfbChild> child_;
 };
 
-uint16_t Black(int, int) { return 0; }
-uint16_t Gradient(int x, int y) { return static_cast<uint16_t>(x * 0x0841 + y * 0x1003); }
+uint16_t Black(int, int)
+{
+    return 0;
+}
+uint16_t Gradient(int x, int y)
+{
+    return static_cast<uint16_t>(x * 0x0841 + y * 0x1003);
+}
 // After a second batch that changed only the square (10, 10)-(20, 20).
-uint16_t Patched(int x, int y) { return (x >= 10 && x < 20 && y >= 10 && y < 20) ? 0xF81F : Gradient(x, y); }
+uint16_t Patched(int x, int y)
+{
+    return (x >= 10 && x < 20 && y >= 10 && y < 20) ? 0xF81F : Gradient(x, y);
+}
 
 void Fill(uint8_t* seg, int left, int top, int right, int bottom, uint16_t (*pixel)(int, int))
 {
@@ -305,7 +313,7 @@ TEST_F(Window, ClicksAndKeysBecomePipeRecords)
 
     Key(KeyPress, 38);  // X key code of A: Linux 30
     Key(KeyRelease, 38);
-    Key(KeyPress, 8);  // Linux 0: not a key
+    Key(KeyPress, 8);    // Linux 0: not a key
     Key(KeyPress, 111);  // Linux 103, cursor up
     ExpectKey(30, kKeyPressed);
     ExpectKey(30, kKeyReleased);

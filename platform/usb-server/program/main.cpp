@@ -48,12 +48,9 @@ int main(int argc, char** argv)
     long port = -1;
     long controlPort = -1;
     const option options[] = {
-        {"serial", required_argument, nullptr, 's'},
-        {"resloc", required_argument, nullptr, 'r'},
-        {"port", required_argument, nullptr, 'p'},
-        {"control-port", required_argument, nullptr, 'c'},
-        {"help", no_argument, nullptr, 'h'},
-        {nullptr, 0, nullptr, 0},
+        {"serial", required_argument, nullptr, 's'}, {"resloc", required_argument, nullptr, 'r'},
+        {"port", required_argument, nullptr, 'p'},   {"control-port", required_argument, nullptr, 'c'},
+        {"help", no_argument, nullptr, 'h'},         {nullptr, 0, nullptr, 0},
     };
     int c;
     while ((c = getopt_long(argc, argv, "", options, nullptr)) != -1) {

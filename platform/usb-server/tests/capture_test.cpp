@@ -55,8 +55,8 @@ TEST_F(UsbCapture, PulsePointsAreReadByTheirIndex)
     // Per point as the sample sends it: the index (low byte first), then the
     // data word (high byte first).
     auto point = [](uint16_t index) {
-        return Bytes{0x93, 0x40, 0x42, static_cast<uint8_t>(index), 0x92, 0x43, static_cast<uint8_t>(index >> 8),
-                     0x90, 0x41, 0x90, 0x40};
+        return Bytes{0x93, 0x40, 0x42, static_cast<uint8_t>(index), 0x92, 0x43, static_cast<uint8_t>(index >> 8), 0x90,
+                     0x41, 0x90, 0x40};
     };
     EXPECT_EQ(Run(point(1) + point(0) + point(2047) + point(2) + point(2048), 10),
               (Bytes{0xAB, 0xCD, 0x12, 0x34, 0xBE, 0xEF, 0x00, 0x07, 0x00, 0x00}));

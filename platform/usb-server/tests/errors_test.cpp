@@ -39,9 +39,9 @@ protected:
 struct CBadStream {
     const char* name;
     Bytes bytes;
-    size_t replies;      // bytes answered before the server gives up or the stream ends
-    bool serverCloses;   // the server ends the connection by itself
-    const char* error;   // the start of the logged error
+    size_t replies;     // bytes answered before the server gives up or the stream ends
+    bool serverCloses;  // the server ends the connection by itself
+    const char* error;  // the start of the logged error
 };
 
 void PrintTo(const CBadStream& c, std::ostream* os)
@@ -74,13 +74,21 @@ TEST_P(UsbWireBadStream, LogsAClearErrorAndServesTheNextClient)
 
 INSTANTIATE_TEST_SUITE_P(
     Streams, UsbWireBadStream,
-    ::testing::Values(
-        CBadStream{"UnknownOpcode", {0x93, 0x00, 0x77, 0x66, 0x91, 0x00, 0x12, 0x12, 0x90, 0x12, 0x87}, 1, true,
-                   "unknown opcode 0x12 at byte 7 of the connection"},
-        CBadStream{"CutInsideAWrite", {0x93, 0x00, 0x77, 0x66, 0x87, 0x93, 0x01}, 0, false,
-                   "connection closed inside operation 0x93 after 2 of 4 bytes"},
-        CBadStream{"CutInsideABatch", {0x93, 0x00, 0x77, 0x66, 0x91, 0x00, 0x12}, 1, false,
-                   "connection closed inside batch 1: 2 operations without end of batch"}),
+    ::testing::Values(CBadStream{"UnknownOpcode",
+                                 {0x93, 0x00, 0x77, 0x66, 0x91, 0x00, 0x12, 0x12, 0x90, 0x12, 0x87},
+                                 1,
+                                 true,
+                                 "unknown opcode 0x12 at byte 7 of the connection"},
+                      CBadStream{"CutInsideAWrite",
+                                 {0x93, 0x00, 0x77, 0x66, 0x87, 0x93, 0x01},
+                                 0,
+                                 false,
+                                 "connection closed inside operation 0x93 after 2 of 4 bytes"},
+                      CBadStream{"CutInsideABatch",
+                                 {0x93, 0x00, 0x77, 0x66, 0x91, 0x00, 0x12},
+                                 1,
+                                 false,
+                                 "connection closed inside batch 1: 2 operations without end of batch"}),
     [](const ::testing::TestParamInfo<CBadStream>& info) { return std::string(info.param.name); });
 
 TEST_F(UsbWireErrors, DropClosesTheConnectionAtOnce)

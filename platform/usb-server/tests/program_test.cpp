@@ -87,8 +87,8 @@ TEST(UsbProgram, ServesOnTheGivenPortsAndStopsOnTerm)
     CProgram program({"--serial", "SN-1234", "--resloc", "LxAxx", "--port", "0", "--control-port", "0"});
     const std::string ready = program.Line();
     unsigned port = 0, controlPort = 0;
-    ASSERT_EQ(std::sscanf(ready.c_str(), "ostrum-usb-server: listening on 127.0.0.1:%u, control on 127.0.0.1:%u",
-                          &port, &controlPort),
+    ASSERT_EQ(std::sscanf(ready.c_str(), "ostrum-usb-server: listening on 127.0.0.1:%u, control on 127.0.0.1:%u", &port,
+                          &controlPort),
               2)
         << ready;
 
@@ -106,7 +106,8 @@ TEST(UsbProgram, ServesOnTheGivenPortsAndStopsOnTerm)
     ASSERT_TRUE(client.Connect(static_cast<uint16_t>(port)));
     ASSERT_TRUE(client.Send({0x9F, 0x01, 0x91, 0x00, 0x00, 0x87}));
     EXPECT_EQ(client.Receive(2), (Bytes{0x01, 0x42}));
-    EXPECT_EQ(command("status"), "ok connected=1 frozen=1 tick=0x42,0x01 fpga=1 calibration=free errors=0 serial=SN-1234");
+    EXPECT_EQ(command("status"),
+              "ok connected=1 frozen=1 tick=0x42,0x01 fpga=1 calibration=free errors=0 serial=SN-1234");
 
     EXPECT_EQ(program.Stop(SIGTERM), 0);
     EXPECT_EQ(program.Line(), "ostrum-usb-server: stopped (Terminated)");
@@ -115,7 +116,7 @@ TEST(UsbProgram, ServesOnTheGivenPortsAndStopsOnTerm)
 TEST(UsbProgram, RefusesBadOptions)
 {
     const std::vector<std::vector<std::string>> bad = {
-        {"--port", "65536"}, {"--port", "-1"}, {"--port", "90x"}, {"--control-port", ""},
+        {"--port", "65536"}, {"--port", "-1"}, {"--port", "90x"},   {"--control-port", ""},
         {"--bogus"},         {"stray"},        {"--port", "65000"},
     };
     for (const auto& args : bad) {

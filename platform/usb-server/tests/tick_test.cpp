@@ -103,12 +103,9 @@ TEST_F(UsbTick, BadScriptsAreRefused)
         uint32_t operand;
         std::vector<uint32_t> values;
     } const bad[] = {
-        {CTickChange::EKind::Add, 0x10, 3, 1, {}},
-        {CTickChange::EKind::Add, 0xFFFF, 2, 1, {}},
-        {CTickChange::EKind::Add, 0x10000, 1, 1, {}},
-        {CTickChange::EKind::Xor, 0x10, 1, 0x100, {}},
-        {CTickChange::EKind::Sequence, 0x10, 1, 0, {}},
-        {CTickChange::EKind::Cycle, 0x10, 2, 0, {1, 0x10000}},
+        {CTickChange::EKind::Add, 0x10, 3, 1, {}},      {CTickChange::EKind::Add, 0xFFFF, 2, 1, {}},
+        {CTickChange::EKind::Add, 0x10000, 1, 1, {}},   {CTickChange::EKind::Xor, 0x10, 1, 0x100, {}},
+        {CTickChange::EKind::Sequence, 0x10, 1, 0, {}}, {CTickChange::EKind::Cycle, 0x10, 2, 0, {1, 0x10000}},
     };
     for (const CBad& b : bad) {
         CTickChange c;

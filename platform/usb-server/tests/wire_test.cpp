@@ -172,32 +172,30 @@ TEST_P(UsbWireEcho, WritesReachTheReadPlaneOnlyForReadWriteRegisters)
     const CEchoCase& c = GetParam();
     server->Module().SetRead(c.address, {0xC3});
     const uint8_t page = static_cast<uint8_t>(c.address >> 8), low = static_cast<uint8_t>(c.address);
-    EXPECT_EQ(Exchange({0x93, page, low, 0x3C, 0x90, low, 0x87}, 1), Bytes{static_cast<uint8_t>(c.echoed ? 0x3C : 0xC3)})
+    EXPECT_EQ(Exchange({0x93, page, low, 0x3C, 0x90, low, 0x87}, 1),
+              Bytes{static_cast<uint8_t>(c.echoed ? 0x3C : 0xC3)})
         << c.what;
 }
 
-INSTANTIATE_TEST_SUITE_P(DefaultMap, UsbWireEcho,
-                         ::testing::Values(CEchoCase{0x0041, true, "ppPortAdcData"},
-                                           CEchoCase{0x8041, true, "ppPortAdcData, second port"},
-                                           CEchoCase{0x0071, true, "ppPortCodecData"},
-                                           CEchoCase{0x0E00, true, "ppPortSfpData first byte"},
-                                           CEchoCase{0x0E46, true, "ppPortSfpData last byte"},
-                                           CEchoCase{0x0E47, false, "after ppPortSfpData"},
-                                           CEchoCase{0x4602, true, "ppPortSdhHpJ1"},
-                                           CEchoCase{0x4600, false, "ppPortRxMapReg over ppPortSdhHpJ1"},
-                                           CEchoCase{0xC900, false, "ppPortSdhPlmExpectedVc12, second port"},
-                                           CEchoCase{0x4C35, true, "ppPortRx2MSaBits last byte"},
-                                           CEchoCase{0x4C32, false, "ppPortRx2MTsAddr over ppPortRx2MSaBits"},
-                                           CEchoCase{0x0040, false, "ppPortAdcAddr"},
-                                           CEchoCase{0x0030, false, "serial area"}));
+INSTANTIATE_TEST_SUITE_P(
+    DefaultMap, UsbWireEcho,
+    ::testing::Values(CEchoCase{0x0041, true, "ppPortAdcData"}, CEchoCase{0x8041, true, "ppPortAdcData, second port"},
+                      CEchoCase{0x0071, true, "ppPortCodecData"}, CEchoCase{0x0E00, true, "ppPortSfpData first byte"},
+                      CEchoCase{0x0E46, true, "ppPortSfpData last byte"},
+                      CEchoCase{0x0E47, false, "after ppPortSfpData"}, CEchoCase{0x4602, true, "ppPortSdhHpJ1"},
+                      CEchoCase{0x4600, false, "ppPortRxMapReg over ppPortSdhHpJ1"},
+                      CEchoCase{0xC900, false, "ppPortSdhPlmExpectedVc12, second port"},
+                      CEchoCase{0x4C35, true, "ppPortRx2MSaBits last byte"},
+                      CEchoCase{0x4C32, false, "ppPortRx2MTsAddr over ppPortRx2MSaBits"},
+                      CEchoCase{0x0040, false, "ppPortAdcAddr"}, CEchoCase{0x0030, false, "serial area"}));
 
 TEST_F(UsbWire, ReadWriteSetIsConfigurable)
 {
     Module().SetReadWrite(0x1234, 2, true);
     Module().SetReadWrite(0x0041, 1, false);
     Module().SetRead(0x0041, {0x01});
-    EXPECT_EQ(Exchange({0x93, 0x12, 0x34, 0x77, 0x92, 0x35, 0x78, 0x90, 0x34, 0x90, 0x35, 0x93, 0x00, 0x41, 0x09,
-                        0x90, 0x41, 0x87},
+    EXPECT_EQ(Exchange({0x93, 0x12, 0x34, 0x77, 0x92, 0x35, 0x78, 0x90, 0x34, 0x90, 0x35, 0x93, 0x00, 0x41, 0x09, 0x90,
+                        0x41, 0x87},
                        3),
               (Bytes{0x77, 0x78, 0x01}));
     Module().ClearReadWrite();
@@ -210,11 +208,11 @@ TEST_F(UsbWire, ReadWriteSetIsConfigurable)
 TEST_F(UsbWire, SerialLoadsAreLatchedOnTheStrobe)
 {
     // Register 2 of "SERIAL" (base 0x30), value 0x11223344, from an empty batch.
-    const Bytes load = {0x93, 0x00, 0x30, 0x44, 0x92, 0x31, 0x33, 0x92, 0x32, 0x22, 0x92, 0x33,
-                        0x11, 0x92, 0x34, 0x40, 0x99, 0x92, 0x34, 0x00, 0x9B};
+    const Bytes load = {0x93, 0x00, 0x30, 0x44, 0x92, 0x31, 0x33, 0x92, 0x32, 0x22, 0x92,
+                        0x33, 0x11, 0x92, 0x34, 0x40, 0x99, 0x92, 0x34, 0x00, 0x9B};
     // Register 4 of "SERIAL2" (base 0x8030), bracketed by a global lock.
-    const Bytes load2 = {0x9A, 0x93, 0x80, 0x30, 0x0D, 0x92, 0x31, 0x0C, 0x92, 0x32, 0x0B, 0x92, 0x33,
-                         0x0A, 0x92, 0x34, 0x80, 0x99, 0x92, 0x34, 0x00, 0x9B};
+    const Bytes load2 = {0x9A, 0x93, 0x80, 0x30, 0x0D, 0x92, 0x31, 0x0C, 0x92, 0x32, 0x0B,
+                         0x92, 0x33, 0x0A, 0x92, 0x34, 0x80, 0x99, 0x92, 0x34, 0x00, 0x9B};
     Bytes stream = load;
     stream.insert(stream.end(), load2.begin(), load2.end());
     stream.insert(stream.end(), {0x93, 0x00, 0x41, 0x00, 0x90, 0x41, 0x87});  // a read as a barrier
@@ -297,8 +295,8 @@ TEST_F(UsbWire, DirectCommandsInsideABatchLeaveItsPageAlone)
 // same operations, replies and log.
 TEST(UsbWireParser, ReceiveBoundariesDoNotMatter)
 {
-    const Bytes stream = {0x91, 0x00, 0x12, 0x90, 0x34, 0x93, 0x01, 0x78, 0x56, 0x92, 0x79, 0x57, 0x9A, 0x99,
-                          0x9B, 0x9C, 0x03, 0x9D, 0x9E, 0x9F, 0x01, 0x90, 0x78, 0x87, 0x87};
+    const Bytes stream = {0x91, 0x00, 0x12, 0x90, 0x34, 0x93, 0x01, 0x78, 0x56, 0x92, 0x79, 0x57, 0x9A,
+                          0x99, 0x9B, 0x9C, 0x03, 0x9D, 0x9E, 0x9F, 0x01, 0x90, 0x78, 0x87, 0x87};
     auto run = [&](size_t chunk, Bytes* replies) {
         usbsim::CModuleModel module;
         usbsim::COperationLog log;

@@ -27,8 +27,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-const char* const kProgress[] = {"Setup Start",       "Reset Parameters", "Start Event queue", "Start Remote client",
-                                 "Setup DAC",         "Start clock",      "Setup Complete",    "Setup Stopped"};
+const char* const kProgress[] = {"Setup Start", "Reset Parameters", "Start Event queue", "Start Remote client",
+                                 "Setup DAC",   "Start clock",      "Setup Complete",    "Setup Stopped"};
 
 bool Bindable(uint16_t port)
 {
@@ -193,8 +193,7 @@ bool CLineClient::WaitClosed(Seconds patience)
 }
 
 CFeldan::CFeldan(const std::string& moduleDirectory)
-    : m_moduleDirectory(moduleDirectory),
-      m_usbPort(FreePort(10000, 19000, 1000)),
+    : m_moduleDirectory(moduleDirectory), m_usbPort(FreePort(10000, 19000, 1000)),
       m_remotePort(FreePort(27100, 32700, 0))
 {
     BecomeSubreaper();

@@ -27,8 +27,7 @@ usbsim::CUsbServerOptions Options(bool frozen)
 }  // namespace
 
 CAppEngine::CAppEngine(int instances, int testMode, bool frozen)
-    : m_pServer(new usbsim::CUsbServer(Options(frozen))), m_bStarted(m_pServer->Start()),
-      m_nSavedTestMode(g_nTestMode)
+    : m_pServer(new usbsim::CUsbServer(Options(frozen))), m_bStarted(m_pServer->Start()), m_nSavedTestMode(g_nTestMode)
 {
     g_nTestMode = testMode;
     nCurrentPort = 0;

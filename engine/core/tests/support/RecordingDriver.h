@@ -66,5 +66,8 @@ public:
     {
     }
     using CAbstractUint8ArrayDriver::Set;
-    void Set(uint32_t index, uint8_t value) override { Add("[" + std::to_string(index) + "]=" + recording::Hex(value, 2)); }
+    void Set(uint32_t index, uint8_t value) override
+    {
+        Add("[" + std::to_string(index) + "]=" + recording::Hex(value, 2));
+    }
 };

@@ -14,11 +14,8 @@ usbsim::CUsbServerOptions frozenOptions()
 }  // namespace
 
 CManualTick::CManualTick()
-    : m_pServer(new usbsim::CUsbServer(frozenOptions())),
-      m_bStarted(m_pServer->Start()),
-      m_pTriggersUsed(&m_triggers),
-      m_pSequencesUsed(&m_sequences),
-      m_nPasses(0)
+    : m_pServer(new usbsim::CUsbServer(frozenOptions())), m_bStarted(m_pServer->Start()), m_pTriggersUsed(&m_triggers),
+      m_pSequencesUsed(&m_sequences), m_nPasses(0)
 {
     // Without a server the client stays unconnected and every read yields 0.
     m_pUsb.reset(new CUsbArea("", m_bStarted ? m_pServer->Port() : 0));

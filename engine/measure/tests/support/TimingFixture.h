@@ -50,9 +50,9 @@ protected:
         std::vector<std::string> out;
         while (CEvent* event = log.getNextEvent()) {
             const CEventStartStop* startStop = dynamic_cast<const CEventStartStop*>(event);
-            out.push_back(startStop == nullptr ? std::string("other")
-                                               : (startStop->getStart() ? "start@" : "stop@") +
-                                                     std::to_string(event->getTime()));
+            out.push_back(startStop == nullptr
+                              ? std::string("other")
+                              : (startStop->getStart() ? "start@" : "stop@") + std::to_string(event->getTime()));
             delete event;
         }
         return out;

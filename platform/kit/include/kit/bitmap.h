@@ -10,13 +10,13 @@
 
 /* Load and save results. */
 #define ERR_BMP_OK 0
-#define ERR_BMP_IMAGE_TYPE (-1)    /* the contents are not of the file's type */
-#define ERR_BMP_UNKNOWN_TYPE (-2)  /* no decoder for the extension */
+#define ERR_BMP_IMAGE_TYPE (-1)   /* the contents are not of the file's type */
+#define ERR_BMP_UNKNOWN_TYPE (-2) /* no decoder for the extension */
 #define ERR_BMP_CANT_READ (-3)
 #define ERR_BMP_CANT_SAVE (-4)
 #define ERR_BMP_NOT_SUPPORTED (-5) /* no encoder for the extension */
 #define ERR_BMP_MEM (-6)
-#define ERR_BMP_LOAD (-7)          /* corrupt or truncated data */
+#define ERR_BMP_LOAD (-7) /* corrupt or truncated data */
 
 /* Pixels in the screen format: 2 bytes per pixel, RGB 5-6-5, little-endian,
  * rows bmPitch bytes apart. A copy of the record borrows the pixels. */
@@ -62,8 +62,7 @@ void UnloadBitmap(PBITMAP pBitmap);
 BOOL FillBoxWithBitmap(HDC hdc, int x, int y, int w, int h, const BITMAP* pBitmap);
 /* The bitmap scaled to bw x bh (0 = natural), then its part from (xo, yo) into
  * the box. BMP_TYPE_COLORKEY bitmaps skip pixels equal to bmColorKey. */
-BOOL FillBoxWithBitmapPart(HDC hdc, int x, int y, int w, int h, int bw, int bh,
-                           const BITMAP* pBitmap, int xo, int yo);
+BOOL FillBoxWithBitmapPart(HDC hdc, int x, int y, int w, int h, int bw, int bh, const BITMAP* pBitmap, int xo, int yo);
 
 /* Copies the rectangle (DC coordinates) into newly allocated pixels; FALSE
  * when it leaves the DC's area. Free with UnloadBitmap. */

@@ -58,8 +58,7 @@ KIT_BEGIN_DECLS
  * IDCANCEL when the dialog went without one (its host was destroyed, or
  * MSG_QUIT); -1 when the template, the procedure or the owner is not usable or
  * a control cannot be created (nothing is left behind). Owner thread only. */
-int DialogBoxIndirectParam(PDLGTEMPLATE pDlgTemplate, HWND hOwner, WNDPROC DlgProc,
-                           LPARAM lParam);
+int DialogBoxIndirectParam(PDLGTEMPLATE pDlgTemplate, HWND hOwner, WNDPROC DlgProc, LPARAM lParam);
 /* Records the result and ends the dialog's loop; the first result counts.
  * FALSE when hDlg is not a running kit dialog. */
 BOOL EndDialog(HWND hDlg, int endCode);

@@ -66,9 +66,8 @@ BOOL kit_Pixel2RGBDepth(int depth, uint32_t pixel, BYTE* r, BYTE* g, BYTE* b);
 /* CreateMainWindow / CreateWindowEx with the object pointer stored before
  * kitx_on_attach. */
 HWND kit_CreateMainWindowObj(PMAINWINCREATE pCreateInfo, void* obj);
-HWND kit_CreateWindowObjEx(const char* spClassName, const char* spCaption, DWORD dwStyle,
-                           DWORD dwExStyle, int id, int x, int y, int w, int h,
-                           HWND hParentWnd, DWORD_PTR dwAddData, void* obj);
+HWND kit_CreateWindowObjEx(const char* spClassName, const char* spCaption, DWORD dwStyle, DWORD dwExStyle, int id,
+                           int x, int y, int w, int h, HWND hParentWnd, DWORD_PTR dwAddData, void* obj);
 
 /* Per-window extension fields; setters return the previous value, getters and
  * setters give 0 for anything but a main window or control. */

@@ -111,8 +111,7 @@ void ReleaseDC(HDC hdc);
 
 /* Only 16 bpp, masks 0xF800/0x7E0/0x1F, no alpha, flags 0; anything else and a
  * width or height below 1 give 0. Works without a screen, from any thread. */
-HDC CreateMemDC(int width, int height, int depth, DWORD flags, DWORD Rmask, DWORD Gmask,
-                DWORD Bmask, DWORD Amask);
+HDC CreateMemDC(int width, int height, int depth, DWORD flags, DWORD Rmask, DWORD Gmask, DWORD Bmask, DWORD Amask);
 /* A memory DC of the format of hdc (always 5-6-5). */
 HDC CreateCompatibleDCEx(HDC hdc, int width, int height);
 void DeleteMemDC(HDC hdc);
@@ -178,8 +177,7 @@ BOOL FloodFill(HDC hdc, int x, int y);
 /* Every other pixel in the pen colour, starting with (x, y). */
 void DrawHVDotLine(HDC hdc, int x, int y, int w_h, BOOL H_V);
 /* Two-pixel frame through (l, t)-(r, b) inclusive. */
-void Draw3DThickFrameEx(HDC hdc, HWND hwnd, int l, int t, int r, int b, DWORD flags,
-                        gal_pixel fillc);
+void Draw3DThickFrameEx(HDC hdc, HWND hwnd, int l, int t, int r, int b, DWORD flags, gal_pixel fillc);
 /* sw or sh below 1: to the source's edge. */
 void BitBlt(HDC hsdc, int sx, int sy, int sw, int sh, HDC hddc, int dx, int dy, DWORD dwRop);
 

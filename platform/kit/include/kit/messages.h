@@ -96,8 +96,7 @@ int PostMessage(HWND hWnd, int message, WPARAM wParam, LPARAM lParam);
 int PostQuitMessage(HWND hWnd);
 
 /* Takes from the calling thread's queue (hWnd 0, or a window of this thread). */
-BOOL PeekMessageEx(PMSG pMsg, HWND hWnd, int iMsgFilterMin, int iMsgFilterMax,
-                   BOOL bWait, UINT uRemoveMsg);
+BOOL PeekMessageEx(PMSG pMsg, HWND hWnd, int iMsgFilterMin, int iMsgFilterMax, BOOL bWait, UINT uRemoveMsg);
 /* Waits; FALSE for MSG_QUIT. */
 BOOL GetMessage(PMSG pMsg, HWND hWnd);
 BOOL TranslateMessage(const MSG* pMsg);

@@ -44,13 +44,12 @@ int GetTextExtent(HDC hdc, const char* text, int len, SIZE* size);
  * pos_chars[i] / dx_chars[i] = byte offset / x of character i (for the fitting
  * ones; either may be null), size = extent of the fitting part. Returns the
  * number of bytes that fit. */
-int GetTextExtentPoint(HDC hdc, const char* text, int len, int max_extent, int* fit_chars,
-                       int* pos_chars, int* dx_chars, SIZE* size);
+int GetTextExtentPoint(HDC hdc, const char* text, int len, int max_extent, int* fit_chars, int* pos_chars,
+                       int* dx_chars, SIZE* size);
 
 /* Lays out and (unless DT_CALCRECT) draws the text in rc; returns the height
  * of the laid-out lines. */
-int DrawTextEx2(HDC hdc, const char* text, int len, RECT* rc, int indent, UINT format,
-                DTFIRSTLINE* first_line);
+int DrawTextEx2(HDC hdc, const char* text, int len, RECT* rc, int indent, UINT format, DTFIRSTLINE* first_line);
 int DrawText(HDC hdc, const char* text, int len, RECT* rc, UINT format);
 
 KIT_END_DECLS

@@ -46,12 +46,11 @@ typedef uint32_t gal_pixel;
 /* The desktop keeps slot 0 with reuse counter 1 for the life of the process. */
 #define HWND_DESKTOP ((HWND)0x00010000)
 
-#define LOWORD(l) ((WORD)((uint32_t)(l) & 0xFFFFu))
+#define LOWORD(l) ((WORD)((uint32_t)(l)&0xFFFFu))
 #define HIWORD(l) ((WORD)(((uint32_t)(l) >> 16) & 0xFFFFu))
 #define LOSWORD(l) ((int)(int16_t)LOWORD(l))
 #define HISWORD(l) ((int)(int16_t)HIWORD(l))
-#define MAKELONG(lo, hi) \
-    ((uintptr_t)(uint32_t)((((uint32_t)(hi)) << 16) | ((uint32_t)(lo) & 0xFFFFu)))
+#define MAKELONG(lo, hi) ((uintptr_t)(uint32_t)((((uint32_t)(hi)) << 16) | ((uint32_t)(lo)&0xFFFFu)))
 
 /* Right and bottom are exclusive. */
 typedef struct _RECT {

@@ -76,9 +76,8 @@ BOOL UnregisterWindowClass(const char* szClassName);
 
 /* HWND_INVALID on failure. */
 HWND CreateMainWindow(PMAINWINCREATE pCreateInfo);
-HWND CreateWindowEx(const char* spClassName, const char* spCaption, DWORD dwStyle,
-                    DWORD dwExStyle, int id, int x, int y, int w, int h, HWND hParentWnd,
-                    DWORD_PTR dwAddData);
+HWND CreateWindowEx(const char* spClassName, const char* spCaption, DWORD dwStyle, DWORD dwExStyle, int id, int x,
+                    int y, int w, int h, HWND hParentWnd, DWORD_PTR dwAddData);
 BOOL DestroyMainWindow(HWND hWnd);
 BOOL DestroyWindow(HWND hWnd);
 void MainWindowThreadCleanup(HWND hMainWnd);

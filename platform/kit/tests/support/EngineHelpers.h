@@ -20,11 +20,13 @@
 
 namespace kittest {
 
-inline void removeTree(const std::string& path) {
+inline void removeTree(const std::string& path)
+{
     if (DIR* d = opendir(path.c_str())) {
         while (dirent* e = readdir(d)) {
             std::string n = e->d_name;
-            if (n == "." || n == "..") continue;
+            if (n == "." || n == "..")
+                continue;
             std::string child = path + "/" + n;
             struct stat st;
             if (lstat(child.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
@@ -37,9 +39,11 @@ inline void removeTree(const std::string& path) {
     rmdir(path.c_str());
 }
 
-inline bool writeText(const std::string& path, const std::string& text) {
+inline bool writeText(const std::string& path, const std::string& text)
+{
     FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) return false;
+    if (!f)
+        return false;
     bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
     return std::fclose(f) == 0 && ok;
 }
@@ -48,17 +52,21 @@ inline bool writeText(const std::string& path, const std::string& text) {
 // extension's run root: its usr/local/etc/MiniGUI.cfg is found first.
 class CRunRoot {
 public:
-    CRunRoot() {
+    CRunRoot()
+    {
         char tmpl[] = "/tmp/kit-root-XXXXXX";
-        if (char* p = mkdtemp(tmpl)) m_path = p;
+        if (char* p = mkdtemp(tmpl))
+            m_path = p;
         EXPECT_FALSE(m_path.empty());
         mkdir((m_path + "/usr").c_str(), 0700);
         mkdir((m_path + "/usr/local").c_str(), 0700);
         mkdir((m_path + "/usr/local/etc").c_str(), 0700);
     }
-    ~CRunRoot() {
+    ~CRunRoot()
+    {
         ext().runroot = nullptr;
-        if (!m_path.empty()) removeTree(m_path);
+        if (!m_path.empty())
+            removeTree(m_path);
     }
     CRunRoot(const CRunRoot&) = delete;
     CRunRoot& operator=(const CRunRoot&) = delete;
@@ -77,7 +85,8 @@ private:
 // The engine variables are unset for the test and restored afterwards.
 class CEngineEnv {
 public:
-    CEngineEnv() {
+    CEngineEnv()
+    {
         for (int i = 0; i < 2; ++i) {
             if (const char* v = std::getenv(kNames[i])) {
                 m_had[i] = true;
@@ -86,7 +95,8 @@ public:
             unsetenv(kNames[i]);
         }
     }
-    ~CEngineEnv() {
+    ~CEngineEnv()
+    {
         for (int i = 0; i < 2; ++i) {
             if (m_had[i])
                 setenv(kNames[i], m_old[i].c_str(), 1);
@@ -105,16 +115,19 @@ private:
 
 // Configuration text for the given engines and mode.
 inline std::string engineConfig(const std::string& gal, const std::string& ial, int display,
-                                const std::string& mode = "800x460-16bpp") {
+                                const std::string& mode = "800x460-16bpp")
+{
     return "[system]\ngal_engine=" + gal + "\nial_engine=" + ial + "\ndefaultmode=" + mode +
            "\n[qvfb]\ndisplay=" + std::to_string(display) + "\n";
 }
 
 // Polls until `done` holds; false after 10 s.
-inline bool waitUntil(const std::function<bool()>& done) {
+inline bool waitUntil(const std::function<bool()>& done)
+{
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     return true;

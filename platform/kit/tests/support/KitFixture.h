@@ -9,13 +9,15 @@ namespace kittest {
 
 class KitFixture : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         resetExt();
         ASSERT_EQ(0, InitGUI(0, nullptr));
         kit_test_set_manual_clock(TRUE);
         kit_test_pump();
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         kit_test_trace_stop();
         TerminateGUI(0);
         kit_test_set_manual_clock(FALSE);

@@ -13,13 +13,13 @@
 namespace kittest {
 
 // The binding messages the extension sends at the hook points.
-constexpr int kAttach = MSG_USER + 11;     // 2059
-constexpr int kCreated1 = MSG_USER + 21;   // 2069
-constexpr int kCreated2 = MSG_USER + 22;   // 2070
-constexpr int kCreated3 = MSG_USER + 23;   // 2071
-constexpr int kCreatedEnd = MSG_USER + 31; // 2079
-constexpr int kDestroying = MSG_USER + 41; // 2089
-constexpr int kDetach = MSG_USER + 12;     // 2060
+constexpr int kAttach = MSG_USER + 11;      // 2059
+constexpr int kCreated1 = MSG_USER + 21;    // 2069
+constexpr int kCreated2 = MSG_USER + 22;    // 2070
+constexpr int kCreated3 = MSG_USER + 23;    // 2071
+constexpr int kCreatedEnd = MSG_USER + 31;  // 2079
+constexpr int kDestroying = MSG_USER + 41;  // 2089
+constexpr int kDetach = MSG_USER + 12;      // 2060
 
 // The control class the extension registers; its procedure is scriptedProc.
 constexpr const char* kTestClass = "TestCtrl";
@@ -71,9 +71,8 @@ void PrintTo(const Ev& e, std::ostream* os);
 std::vector<Ev> traced(const std::vector<int>& only = {});
 std::vector<KIT_TRACE_ENTRY> tracedEntries();
 
-HWND makeMain(Script* s, DWORD style = WS_VISIBLE, RECT rc = RECT{0, 0, 400, 300},
-              const char* caption = "main");
-HWND makeCtrl(HWND parent, Script* s, int id, DWORD style = WS_VISIBLE,
-              RECT rc = RECT{10, 10, 110, 60}, const char* caption = "ctrl");
+HWND makeMain(Script* s, DWORD style = WS_VISIBLE, RECT rc = RECT{0, 0, 400, 300}, const char* caption = "main");
+HWND makeCtrl(HWND parent, Script* s, int id, DWORD style = WS_VISIBLE, RECT rc = RECT{10, 10, 110, 60},
+              const char* caption = "ctrl");
 
 }  // namespace kittest

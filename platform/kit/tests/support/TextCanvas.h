@@ -12,12 +12,15 @@ namespace kittest {
 
 class TextCanvas {
 public:
-    TextCanvas(int w, int h) : m_w(w), m_h(h) {
+    TextCanvas(int w, int h) : m_w(w), m_h(h)
+    {
         m_dc = CreateMemDC(w, h, 16, 0, 0xF800, 0x7E0, 0x1F, 0);
         clear();
     }
-    ~TextCanvas() {
-        if (m_dc) DeleteMemDC(m_dc);
+    ~TextCanvas()
+    {
+        if (m_dc)
+            DeleteMemDC(m_dc);
     }
     TextCanvas(const TextCanvas&) = delete;
     TextCanvas& operator=(const TextCanvas&) = delete;
@@ -26,7 +29,8 @@ public:
     int width() const { return m_w; }
     int height() const { return m_h; }
 
-    void clear() {
+    void clear()
+    {
         SetBrushColor(m_dc, PIXEL_lightwhite);
         FillBox(m_dc, 0, 0, m_w, m_h);
         SetTextColor(m_dc, PIXEL_black);
@@ -34,15 +38,18 @@ public:
         SetBkMode(m_dc, BM_TRANSPARENT);
     }
 
-    std::vector<gal_pixel> snapshot() const {
+    std::vector<gal_pixel> snapshot() const
+    {
         std::vector<gal_pixel> px(static_cast<size_t>(m_w) * m_h);
         for (int y = 0; y < m_h; ++y)
-            for (int x = 0; x < m_w; ++x) px[static_cast<size_t>(y) * m_w + x] = GetPixel(m_dc, x, y);
+            for (int x = 0; x < m_w; ++x)
+                px[static_cast<size_t>(y) * m_w + x] = GetPixel(m_dc, x, y);
         return px;
     }
 
     // Bounding box of the pixels that are not `background` ({0,0,0,0} when none).
-    RECT inkBounds(gal_pixel background) const {
+    RECT inkBounds(gal_pixel background) const
+    {
         RECT b{m_w, m_h, 0, 0};
         for (int y = 0; y < m_h; ++y)
             for (int x = 0; x < m_w; ++x)
@@ -52,14 +59,17 @@ public:
                     b.right = std::max(b.right, x + 1);
                     b.bottom = std::max(b.bottom, y + 1);
                 }
-        if (b.right == 0) return RECT{0, 0, 0, 0};
+        if (b.right == 0)
+            return RECT{0, 0, 0, 0};
         return b;
     }
 
-    int count(gal_pixel pixel) const {
+    int count(gal_pixel pixel) const
+    {
         int n = 0;
         for (int y = 0; y < m_h; ++y)
-            for (int x = 0; x < m_w; ++x) n += GetPixel(m_dc, x, y) == pixel;
+            for (int x = 0; x < m_w; ++x)
+                n += GetPixel(m_dc, x, y) == pixel;
         return n;
     }
 
@@ -68,14 +78,16 @@ private:
     HDC m_dc = 0;
 };
 
-inline bool rectInside(const RECT& inner, const RECT& outer) {
+inline bool rectInside(const RECT& inner, const RECT& outer)
+{
     return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
            inner.bottom <= outer.bottom;
 }
 
-inline std::string rectText(const RECT& r) {
-    return "(" + std::to_string(r.left) + ", " + std::to_string(r.top) + ", " +
-           std::to_string(r.right) + ", " + std::to_string(r.bottom) + ")";
+inline std::string rectText(const RECT& r)
+{
+    return "(" + std::to_string(r.left) + ", " + std::to_string(r.top) + ", " + std::to_string(r.right) + ", " +
+           std::to_string(r.bottom) + ")";
 }
 
 }  // namespace kittest

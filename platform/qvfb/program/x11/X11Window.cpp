@@ -32,14 +32,10 @@ int OnIoError(Display*)
 uint32_t ButtonBit(unsigned button)
 {
     switch (button) {
-    case Button1:
-        return kButtonLeft;
-    case Button2:
-        return kButtonMiddle;
-    case Button3:
-        return kButtonRight;
-    default:
-        return 0;  // wheel and extra buttons
+    case Button1: return kButtonLeft;
+    case Button2: return kButtonMiddle;
+    case Button3: return kButtonRight;
+    default: return 0;  // wheel and extra buttons
     }
 }
 
@@ -100,8 +96,8 @@ public:
         lookup_.resize(65536);
         for (uint32_t p = 0; p < 65536; ++p) {
             const SRgb c = PixelToRgb(static_cast<uint16_t>(p));
-            lookup_[p] = Channel(c.r, visual->red_mask) | Channel(c.g, visual->green_mask) |
-                         Channel(c.b, visual->blue_mask);
+            lookup_[p] =
+                Channel(c.r, visual->red_mask) | Channel(c.g, visual->green_mask) | Channel(c.b, visual->blue_mask);
         }
 
         win_ = XCreateSimpleWindow(dpy_, RootWindow(dpy_, screen), o.left, o.top, width_, height_, 0,
@@ -168,20 +164,17 @@ public:
             case KeyRelease: {
                 const int code = static_cast<int>(e.xkey.keycode) - kXKeycodeOffset;
                 if (code >= static_cast<int>(kKeyCodeMin) && code <= static_cast<int>(kKeyCodeMax) && callbacks_.key)
-                    callbacks_.key(SKeyRecord{static_cast<uint32_t>(code),
-                                              e.type == KeyPress ? kKeyPressed : kKeyReleased});
+                    callbacks_.key(
+                        SKeyRecord{static_cast<uint32_t>(code), e.type == KeyPress ? kKeyPressed : kKeyReleased});
                 break;
             }
-            case Expose:
-                Put(e.xexpose.x, e.xexpose.y, e.xexpose.width, e.xexpose.height);
-                break;
+            case Expose: Put(e.xexpose.x, e.xexpose.y, e.xexpose.width, e.xexpose.height); break;
             case ClientMessage:
                 if (e.xclient.message_type == wmProtocols_ && e.xclient.format == 32 &&
                     static_cast<Atom>(e.xclient.data.l[0]) == wmDelete_)
                     return false;
                 break;
-            default:
-                break;
+            default: break;
             }
         }
         XFlush(dpy_);

@@ -131,19 +131,26 @@ CTempDir::~CTempDir()
         RemoveTree(path_);
 }
 
-int UniqueDisplay() { return static_cast<int>(::getpid()); }
+int UniqueDisplay()
+{
+    return static_cast<int>(::getpid());
+}
 
 CQvfbChild::CQvfbChild(SChildConfig config) : config_(std::move(config))
 {
-    std::vector<std::string> args = {"-app",    std::to_string(config_.app),    "-left",   std::to_string(config_.left),
-                                     "-top",    std::to_string(config_.top),    "-width",  std::to_string(config_.width),
-                                     "-height", std::to_string(config_.height), "-depth",  "16",
-                                     "-display", std::to_string(config_.display)};
+    std::vector<std::string> args = {
+        "-app",     std::to_string(config_.app),    "-left",  std::to_string(config_.left),
+        "-top",     std::to_string(config_.top),    "-width", std::to_string(config_.width),
+        "-height",  std::to_string(config_.height), "-depth", "16",
+        "-display", std::to_string(config_.display)};
     args.insert(args.end(), config_.extra.begin(), config_.extra.end());
     pid_ = Spawn(args, config_.xDisplay, dir_.File("qvfb.log"));
 }
 
-CQvfbChild::~CQvfbChild() { Cleanup(); }
+CQvfbChild::~CQvfbChild()
+{
+    Cleanup();
+}
 
 bool CQvfbChild::WaitUp()
 {
@@ -160,7 +167,10 @@ bool CQvfbChild::WaitUp()
     return LoadU32(segment_ + kOffMagic) == kMagic;
 }
 
-std::string CQvfbChild::Log() const { return ReadFile(dir_.File("qvfb.log")); }
+std::string CQvfbChild::Log() const
+{
+    return ReadFile(dir_.File("qvfb.log"));
+}
 
 bool CQvfbChild::WaitLog(const std::string& text) const
 {
@@ -239,8 +249,14 @@ bool CQvfbChild::Empty(int* fd, const std::string& path)
     return *fd >= 0 && ::read(*fd, &b, 1) < 0 && errno == EAGAIN;
 }
 
-bool CQvfbChild::MouseEmpty() { return Empty(&mouseFd_, MousePath()); }
-bool CQvfbChild::KeyEmpty() { return Empty(&keyFd_, KeyboardPath()); }
+bool CQvfbChild::MouseEmpty()
+{
+    return Empty(&mouseFd_, MousePath());
+}
+bool CQvfbChild::KeyEmpty()
+{
+    return Empty(&keyFd_, KeyboardPath());
+}
 
 int CQvfbChild::Signal(int sig)
 {

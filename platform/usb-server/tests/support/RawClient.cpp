@@ -111,8 +111,7 @@ CUsbServerOptions CServerFixture::Frozen()
     return o;
 }
 
-CServerFixture::CServerFixture(CUsbServerOptions options)
-    : server(std::make_unique<CUsbServer>(std::move(options)))
+CServerFixture::CServerFixture(CUsbServerOptions options) : server(std::make_unique<CUsbServer>(std::move(options)))
 {
     std::string error;
     if (!server->Start(&error))
