@@ -1,5 +1,6 @@
 // The engine-wide remote service objects of every instance, under their fixed
-// command and query numbers, and the per-instance arrays that hold them.
+// command and query numbers (grammar/EngineWideNumbers.h), and the
+// per-instance arrays that hold them.
 #pragma once
 
 class CRemoteProcessor;
@@ -54,50 +55,12 @@ void RemoteServiceCtor(CRemoteProcessor* processor, CErrorLogger* errorLogger, i
 // Deletes every object built, instances 0 and 1, skipping empty entries.
 void RemoteServiceDtor();
 
-extern CRemoteCommand* ppRemoteCConfigLoad[2];
-extern CRemoteCommand* ppRemoteCConfigSave[2];
-extern CRemoteCommand* ppRemoteCStart[2];
-extern CRemoteCommand* ppRemoteCStop[2];
-extern CRemoteCommand* ppRemoteCApsStart[2];
-extern CRemoteCommand* ppRemoteCApsStop[2];
-extern CRemoteCommand* ppRemoteCRtdStart[2];
-extern CRemoteCommand* ppRemoteCRtdStop[2];
-extern CRemoteCommand* ppRemoteCPulseStart[2];
-extern CRemoteCommand* ppRemoteCPulseStop[2];
-extern CRemoteCommand* ppRemoteCJitterMeasStart[2];
-extern CRemoteCommand* ppRemoteCJitterMeasStop[2];
-extern CRemoteCommand* ppRemoteCResultLoad[2];
-extern CRemoteCommand* ppRemoteCResultSave[2];
-extern CRemoteCommand* ppRemoteCResultCollectorAdd[2];
-extern CRemoteCommand* ppRemoteCResultCollectorRemove[2];
-extern CRemoteCommand* ppRemoteQResultCollectorClear[2];
-extern CRemoteCommand* ppRemoteCTimed[2];
-extern CRemoteCommand* ppRemoteCRunTime[2];
-extern CRemoteCommand* ppRemoteCStartTime[2];
-extern CRemoteCommand* ppRemoteCDebugSerial[2];
-extern CRemoteCommand* ppRemoteCDebugDirectTx[2];
-extern CRemoteCommand* ppRemoteCDebugDirectRx[2];
-extern CRemoteCommand* ppRemoteCDebugSerialIgnore[2];
-extern CRemoteCommand* ppRemoteCDebugDirectTxIgnore[2];
-extern CRemoteCommand* ppRemoteCDebugDirectRxIgnore[2];
-extern CRemoteCommand* ppRemoteCDebugStart[2];
-extern CRemoteCommand* ppRemoteCDebugAmp[2];
-
-extern CRemoteQuery* ppRemoteQVer[2];
-extern CRemoteQuery* ppRemoteQSerialNumber[2];
-extern CRemoteQuery* ppRemoteQStatus[2];
-extern CRemoteQuery* ppRemoteQDs1EmulStatus[2];
-extern CRemoteQuery* ppRemoteQPtrStatus[2];
-extern CRemoteQuery* ppRemoteQIsdnStatus[2];
+// The per-instance arrays of the rows of RemoteServiceTable.def, and the
+// error-log queries of instance 0.
+#define REMOTE_SERVICE_C(array, ...) extern CRemoteCommand* array[2];
+#define REMOTE_SERVICE_Q(array, ...) extern CRemoteQuery* array[2];
+#include "engine/remote/RemoteServiceTable.def"
+#undef REMOTE_SERVICE_C
+#undef REMOTE_SERVICE_Q
 extern CRemoteQuery* pRemoteQErrorLog;
 extern CRemoteQuery* pRemoteQErrorLogCount;
-extern CRemoteQuery* ppRemoteQResultCollectorQuery[2];
-extern CRemoteQuery* ppRemoteQResultCollectorList[2];
-extern CRemoteQuery* ppRemoteQEvent[2];
-extern CRemoteQuery* ppRemoteQEventCount[2];
-extern CRemoteQuery* ppRemoteQTimed[2];
-extern CRemoteQuery* ppRemoteQDebugSerial[2];
-extern CRemoteQuery* ppRemoteQDebugDirectTx[2];
-extern CRemoteQuery* ppRemoteQDebugDirectRx[2];
-extern CRemoteQuery* ppRemoteQDebugTime[2];
-extern CRemoteQuery* ppRemoteQDebugInfo[2];

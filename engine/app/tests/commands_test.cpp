@@ -29,6 +29,7 @@
 #include "engine/remote/RemoteCommand.h"
 #include "engine/remote/RemoteProcessor.h"
 #include "engine/remote/RemoteQuery.h"
+#include "engine/remote/grammar/EngineWideNumbers.h"
 
 using apptest::CAppEngine;
 using apptest::SLine;
@@ -50,6 +51,17 @@ std::string U(unsigned int value)
 std::string B(bool value)
 {
     return value ? "b1" : "b0";
+}
+
+// A call as the recorders note it, by the name of its number.
+std::string C(eEngineWideCommand number, const std::string& args = "")
+{
+    return "C" + std::to_string(number) + "(" + args + ")";
+}
+
+std::string Q(eEngineWideQuery number, const std::string& args = "")
+{
+    return "Q" + std::to_string(number) + "(" + args + ")";
 }
 
 // Notes every call as "C<number>(<arguments>)", "u" for unsigned, "b" for
@@ -167,90 +179,90 @@ struct SRow {
 const std::vector<SRow>& Rows()
 {
     static const std::vector<SRow> rows = {
-        {":VER?;", {"Q0()"}, EOwner::Engine},
-        {":SERIAL?;", {"Q1()"}, EOwner::Engine},
-        {":START;", {"C2()"}, EOwner::Engine},
-        {":STOP;", {"C3()"}, EOwner::Engine},
-        {":MODE:WEXA?;", {"Q2()"}, EOwner::Block},
-        {":MODE:WEXA TRUE;", {"C4(b1)"}, EOwner::Block},
-        {":SONET 1;", {"C35(b1)"}, EOwner::Block},
-        {":SONET?;", {"Q24()"}, EOwner::Block},
-        {":AUDIBLE:ALARM?;", {"Q37()"}, EOwner::Block},
-        {":AUDIBLE:ALARM FALSE;", {"C59(b0)"}, EOwner::Block},
-        {":JUMP:START?;", {"Q36()"}, EOwner::Block},
-        {":JUMP:START TRUE;", {"C58(b1)"}, EOwner::Block},
-        {":AUTOSAVE?;", {"Q38()"}, EOwner::Block},
-        {":AUTOSAVE 0;", {"C60(b0)"}, EOwner::Block},
-        {":MEAS:CLK?;", {"Q87()"}, EOwner::Block},
-        {":MEAS:CLK EXT;", {"C107(u2)"}, EOwner::Block},
-        {":MEAS:CLK TX:CLK;", {"C107(u1)"}, EOwner::Block},
-        {":WEXA:MODE SONET;", {"C108(u3)"}, EOwner::None},
-        {":WEXA:MODE?;", {"Q88()"}, EOwner::None},
-        {":COPY:RX;", {"C61()"}, EOwner::Block},
-        {":COPY:TX;", {"C62()"}, EOwner::Block},
-        {":STS1:COMP?;", {"Q178()"}, EOwner::Block},
-        {":STS1:COMP TRUE;", {"C193(b1)"}, EOwner::Block},
-        {":STATUS?;", {"Q3()"}, EOwner::Engine},
-        {":STATUS:DS1:LOOP?;", {"Q4()"}, EOwner::Block},
-        {":STATUS:DS1:EMUL?;", {"Q5()"}, EOwner::Engine},
-        {":STATUS:DS3:LOOP?;", {"Q6()"}, EOwner::Block},
-        {":STATUS:2M:LOOP?;", {"Q9()"}, EOwner::Block},
-        {":STATUS:PTR?;", {"Q7()"}, EOwner::Engine},
-        {":SEQ:MTJ:START;", {"C46()"}, EOwner::Block},
-        {":SEQ:MTJ:STOP;", {"C47()"}, EOwner::Block},
-        {":SEQ:JTF:START;", {"C48()"}, EOwner::Block},
-        {":SEQ:JTF:STOP;", {"C49()"}, EOwner::Block},
-        {":VF TRUE;", {"C54(b1)"}, EOwner::Block},
-        {":VF?;", {"Q32()"}, EOwner::Block},
-        {":JIT FALSE;", {"C55(b0)"}, EOwner::Block},
-        {":JIT?;", {"Q33()"}, EOwner::Block},
-        {":WAN 1;", {"C56(b1)"}, EOwner::Block},
-        {":WAN?;", {"Q34()"}, EOwner::Block},
-        {":CONFIG:LOAD \"setup.cfg\";", {"C0(s\"setup.cfg\")"}, EOwner::Engine},
-        {":CONFIG:SAVE \"setup.cfg\";", {"C1(s\"setup.cfg\")"}, EOwner::Engine},
-        {":DEBUG:UINT8 16,255;", {"C21(u8,u16,u255)"}, EOwner::None},
-        {":DEBUG:UINT8 16?;", {"Q18(8,16)"}, EOwner::None},
-        {":DEBUG:UINT8:DTX 0x41,0x5a;", {"C24(u8,u65,u90)"}, EOwner::Engine},
-        {":DEBUG:UINT8:DTX 0x41?;", {"Q21(8,65)"}, EOwner::Engine},
-        {":DEBUG:UINT8:DRX 7,1;", {"C25(u8,u7,u1)"}, EOwner::Engine},
-        {":DEBUG:UINT8:DRX 7?;", {"Q22(8,7)"}, EOwner::Engine},
-        {":DEBUG:UINT16:DTX 5,4660;", {"C24(u16,u5,u4660)"}, EOwner::Engine},
-        {":DEBUG:UINT16:DTX 5?;", {"Q21(16,5)"}, EOwner::Engine},
-        {":DEBUG:UINT16:DRX 6,2;", {"C25(u16,u6,u2)"}, EOwner::Engine},
-        {":DEBUG:UINT16:DRX 6?;", {"Q22(16,6)"}, EOwner::Engine},
-        {":DEBUG:UINT16 3,4;", {"C21(u16,u3,u4)"}, EOwner::None},
-        {":DEBUG:UINT16 3?;", {"Q18(16,3)"}, EOwner::None},
-        {":DEBUG:UINT32:DTX 8,0xdeadbeef;", {"C24(u32,u8,u3735928559)"}, EOwner::Engine},
-        {":DEBUG:UINT32:DTX 8?;", {"Q21(32,8)"}, EOwner::Engine},
-        {":DEBUG:UINT32:DRX 9,0b101;", {"C25(u32,u9,u5)"}, EOwner::Engine},
-        {":DEBUG:UINT32:DRX 9?;", {"Q22(32,9)"}, EOwner::Engine},
-        {":DEBUG:UINT32 1,2;", {"C21(u32,u1,u2)"}, EOwner::None},
-        {":DEBUG:UINT32 1?;", {"Q18(32,1)"}, EOwner::None},
-        {":DEBUG:UINT32:SERIAL 4,100;", {"C22(u32,u4,u100)"}, EOwner::Engine},
-        {":DEBUG:UINT32:SERIAL 4?;", {"Q19(32,4)"}, EOwner::Engine},
-        {":DEBUG:TIM?;", {"Q30()"}, EOwner::Engine},
-        {":DEBUG:DTX 1;", {"C24(u1)"}, EOwner::Engine},
-        {":DEBUG:DRX 2;", {"C25(u2)"}, EOwner::Engine},
-        {":DEBUG:SERIAL 0;", {"C22(u0)"}, EOwner::Engine},
-        {":DEBUG:DTX:IGNORE 0x41;", {"C28(u65)"}, EOwner::Engine},
-        {":DEBUG:DRX:IGNORE 3;", {"C29(u3)"}, EOwner::Engine},
-        {":DEBUG:SERIAL:IGNORE 4;", {"C26(u4)"}, EOwner::Engine},
-        {":DEBUG:START;", {"C30()"}, EOwner::Engine},
-        {":DEBUG:AMP TRUE;", {"C31(b1)"}, EOwner::Engine},
-        {":DEBUG:APS LINE:AIS,20;", {"C506(u0,u20)"}, EOwner::Block},
-        {":DEBUG:APS B3,5;", {"C506(u10,u5)"}, EOwner::Block},
-        {":DEBUG:RTD:CAL?;", {"Q23()"}, EOwner::Block},
-        {":DEBUG:RTD:CAL VAL;", {"C32(u2)"}, EOwner::Block},
-        {":DEBUG:INFO?;", {"Q31()"}, EOwner::Engine},
-        {":DEBUG:TEMP TRUE;", {"C45(b1)"}, EOwner::Block},
-        {":DEBUG:TEMP?;", {"Q29()"}, EOwner::Block},
-        {":ERROR:LOG?;", {"Q10()"}, EOwner::Engine},
-        {":ERROR:LOG:COUNT?;", {"Q11()"}, EOwner::Engine},
-        {":TRIG?;", {"Q16()"}, EOwner::Engine},
-        {":TRIG CONT;", {"C18(u0)"}, EOwner::Engine},
-        {":TRIG TIMED,10,MIN;", {"C18(u1)", "C19(u10,u1)"}, EOwner::Engine},
+        {":VER?;", {Q(kRemoteQVer)}, EOwner::Engine},
+        {":SERIAL?;", {Q(kRemoteQSerialNumber)}, EOwner::Engine},
+        {":START;", {C(kRemoteCStart)}, EOwner::Engine},
+        {":STOP;", {C(kRemoteCStop)}, EOwner::Engine},
+        {":MODE:WEXA?;", {Q(kRemoteQWexaOperatingMode)}, EOwner::Block},
+        {":MODE:WEXA TRUE;", {C(kRemoteCWexaOperatingMode, "b1")}, EOwner::Block},
+        {":SONET 1;", {C(kRemoteCSonetMode, "b1")}, EOwner::Block},
+        {":SONET?;", {Q(kRemoteQSonetMode)}, EOwner::Block},
+        {":AUDIBLE:ALARM?;", {Q(kRemoteQAudibleAlarm)}, EOwner::Block},
+        {":AUDIBLE:ALARM FALSE;", {C(kRemoteCAudibleAlarm, "b0")}, EOwner::Block},
+        {":JUMP:START?;", {Q(kRemoteQJumpOnStart)}, EOwner::Block},
+        {":JUMP:START TRUE;", {C(kRemoteCJumpOnStart, "b1")}, EOwner::Block},
+        {":AUTOSAVE?;", {Q(kRemoteQAutoSave)}, EOwner::Block},
+        {":AUTOSAVE 0;", {C(kRemoteCAutoSave, "b0")}, EOwner::Block},
+        {":MEAS:CLK?;", {Q(kRemoteQSensMeasClk)}, EOwner::Block},
+        {":MEAS:CLK EXT;", {C(kRemoteCSensMeasClk, "u2")}, EOwner::Block},
+        {":MEAS:CLK TX:CLK;", {C(kRemoteCSensMeasClk, "u1")}, EOwner::Block},
+        {":WEXA:MODE SONET;", {C(kRemoteCWexaMode, "u3")}, EOwner::None},
+        {":WEXA:MODE?;", {Q(kRemoteQWexaMode)}, EOwner::None},
+        {":COPY:RX;", {C(kRemoteCCopyRxToTx)}, EOwner::Block},
+        {":COPY:TX;", {C(kRemoteCCopyTxToRx)}, EOwner::Block},
+        {":STS1:COMP?;", {Q(kRemoteQSensSts1CompatibilityMode)}, EOwner::Block},
+        {":STS1:COMP TRUE;", {C(kRemoteCSensSts1CompatibilityMode, "b1")}, EOwner::Block},
+        {":STATUS?;", {Q(kRemoteQStatus)}, EOwner::Engine},
+        {":STATUS:DS1:LOOP?;", {Q(kRemoteQStatusDs1Loop)}, EOwner::Block},
+        {":STATUS:DS1:EMUL?;", {Q(kRemoteQDs1EmulStatus)}, EOwner::Engine},
+        {":STATUS:DS3:LOOP?;", {Q(kRemoteQStatusDs3Loop)}, EOwner::Block},
+        {":STATUS:2M:LOOP?;", {Q(kRemoteQStatusE1Loop)}, EOwner::Block},
+        {":STATUS:PTR?;", {Q(kRemoteQPtrStatus)}, EOwner::Engine},
+        {":SEQ:MTJ:START;", {C(kRemoteCSeqMtjStart)}, EOwner::Block},
+        {":SEQ:MTJ:STOP;", {C(kRemoteCSeqMtjStop)}, EOwner::Block},
+        {":SEQ:JTF:START;", {C(kRemoteCSeqJtfStart)}, EOwner::Block},
+        {":SEQ:JTF:STOP;", {C(kRemoteCSeqJtfStop)}, EOwner::Block},
+        {":VF TRUE;", {C(kRemoteCVf, "b1")}, EOwner::Block},
+        {":VF?;", {Q(kRemoteQVf)}, EOwner::Block},
+        {":JIT FALSE;", {C(kRemoteCJitter, "b0")}, EOwner::Block},
+        {":JIT?;", {Q(kRemoteQJitter)}, EOwner::Block},
+        {":WAN 1;", {C(kRemoteCWander, "b1")}, EOwner::Block},
+        {":WAN?;", {Q(kRemoteQWander)}, EOwner::Block},
+        {":CONFIG:LOAD \"setup.cfg\";", {C(kRemoteCConfigLoad, "s\"setup.cfg\"")}, EOwner::Engine},
+        {":CONFIG:SAVE \"setup.cfg\";", {C(kRemoteCConfigSave, "s\"setup.cfg\"")}, EOwner::Engine},
+        {":DEBUG:UINT8 16,255;", {C(kRemoteCDebugUint, "u8,u16,u255")}, EOwner::None},
+        {":DEBUG:UINT8 16?;", {Q(kRemoteQDebugUint, "8,16")}, EOwner::None},
+        {":DEBUG:UINT8:DTX 0x41,0x5a;", {C(kRemoteCDebugDirectTx, "u8,u65,u90")}, EOwner::Engine},
+        {":DEBUG:UINT8:DTX 0x41?;", {Q(kRemoteQDebugDirectTx, "8,65")}, EOwner::Engine},
+        {":DEBUG:UINT8:DRX 7,1;", {C(kRemoteCDebugDirectRx, "u8,u7,u1")}, EOwner::Engine},
+        {":DEBUG:UINT8:DRX 7?;", {Q(kRemoteQDebugDirectRx, "8,7")}, EOwner::Engine},
+        {":DEBUG:UINT16:DTX 5,4660;", {C(kRemoteCDebugDirectTx, "u16,u5,u4660")}, EOwner::Engine},
+        {":DEBUG:UINT16:DTX 5?;", {Q(kRemoteQDebugDirectTx, "16,5")}, EOwner::Engine},
+        {":DEBUG:UINT16:DRX 6,2;", {C(kRemoteCDebugDirectRx, "u16,u6,u2")}, EOwner::Engine},
+        {":DEBUG:UINT16:DRX 6?;", {Q(kRemoteQDebugDirectRx, "16,6")}, EOwner::Engine},
+        {":DEBUG:UINT16 3,4;", {C(kRemoteCDebugUint, "u16,u3,u4")}, EOwner::None},
+        {":DEBUG:UINT16 3?;", {Q(kRemoteQDebugUint, "16,3")}, EOwner::None},
+        {":DEBUG:UINT32:DTX 8,0xdeadbeef;", {C(kRemoteCDebugDirectTx, "u32,u8,u3735928559")}, EOwner::Engine},
+        {":DEBUG:UINT32:DTX 8?;", {Q(kRemoteQDebugDirectTx, "32,8")}, EOwner::Engine},
+        {":DEBUG:UINT32:DRX 9,0b101;", {C(kRemoteCDebugDirectRx, "u32,u9,u5")}, EOwner::Engine},
+        {":DEBUG:UINT32:DRX 9?;", {Q(kRemoteQDebugDirectRx, "32,9")}, EOwner::Engine},
+        {":DEBUG:UINT32 1,2;", {C(kRemoteCDebugUint, "u32,u1,u2")}, EOwner::None},
+        {":DEBUG:UINT32 1?;", {Q(kRemoteQDebugUint, "32,1")}, EOwner::None},
+        {":DEBUG:UINT32:SERIAL 4,100;", {C(kRemoteCDebugSerial, "u32,u4,u100")}, EOwner::Engine},
+        {":DEBUG:UINT32:SERIAL 4?;", {Q(kRemoteQDebugSerial, "32,4")}, EOwner::Engine},
+        {":DEBUG:TIM?;", {Q(kRemoteQDebugTime)}, EOwner::Engine},
+        {":DEBUG:DTX 1;", {C(kRemoteCDebugDirectTx, "u1")}, EOwner::Engine},
+        {":DEBUG:DRX 2;", {C(kRemoteCDebugDirectRx, "u2")}, EOwner::Engine},
+        {":DEBUG:SERIAL 0;", {C(kRemoteCDebugSerial, "u0")}, EOwner::Engine},
+        {":DEBUG:DTX:IGNORE 0x41;", {C(kRemoteCDebugDirectTxIgnore, "u65")}, EOwner::Engine},
+        {":DEBUG:DRX:IGNORE 3;", {C(kRemoteCDebugDirectRxIgnore, "u3")}, EOwner::Engine},
+        {":DEBUG:SERIAL:IGNORE 4;", {C(kRemoteCDebugSerialIgnore, "u4")}, EOwner::Engine},
+        {":DEBUG:START;", {C(kRemoteCDebugStart)}, EOwner::Engine},
+        {":DEBUG:AMP TRUE;", {C(kRemoteCDebugAmp, "b1")}, EOwner::Engine},
+        {":DEBUG:APS LINE:AIS,20;", {C(kRemoteCApsDebug, "u0,u20")}, EOwner::Block},
+        {":DEBUG:APS B3,5;", {C(kRemoteCApsDebug, "u10,u5")}, EOwner::Block},
+        {":DEBUG:RTD:CAL?;", {Q(kRemoteQDebugRtdCal)}, EOwner::Block},
+        {":DEBUG:RTD:CAL VAL;", {C(kRemoteCDebugRtdCal, "u2")}, EOwner::Block},
+        {":DEBUG:INFO?;", {Q(kRemoteQDebugInfo)}, EOwner::Engine},
+        {":DEBUG:TEMP TRUE;", {C(kRemoteCDebugTemp, "b1")}, EOwner::Block},
+        {":DEBUG:TEMP?;", {Q(kRemoteQDebugTemp)}, EOwner::Block},
+        {":ERROR:LOG?;", {Q(kRemoteQErrorLog)}, EOwner::Engine},
+        {":ERROR:LOG:COUNT?;", {Q(kRemoteQErrorLogCount)}, EOwner::Engine},
+        {":TRIG?;", {Q(kRemoteQTimed)}, EOwner::Engine},
+        {":TRIG CONT;", {C(kRemoteCTimed, "u0")}, EOwner::Engine},
+        {":TRIG TIMED,10,MIN;", {C(kRemoteCTimed, "u1"), C(kRemoteCRunTime, "u10,u1")}, EOwner::Engine},
         {":TRIG AUTO,2024/1/31/23:59:0,1,HR;",
-         {"C18(u2)", "C20(u2024,u1,u31,u23,u59,u0)", "C19(u1,u2)"},
+         {C(kRemoteCTimed, "u2"), C(kRemoteCStartTime, "u2024,u1,u31,u23,u59,u0"), C(kRemoteCRunTime, "u1,u2")},
          EOwner::Engine},
     };
     return rows;
@@ -355,14 +367,17 @@ TEST_F(EngineWideCommands, EveryRowMakesItsCall)
 TEST_F(EngineWideCommands, PrefixSelectsTheInstanceExceptForTheErrorLog)
 {
     CCallLog log;
-    const std::vector<std::string> calls = {"C18()", "C19()", "Q10()", "Q11()", "Q0()"};
+    const std::vector<std::string> calls = {C(kRemoteCTimed), C(kRemoteCRunTime), Q(kRemoteQErrorLog),
+                                            Q(kRemoteQErrorLogCount), Q(kRemoteQVer)};
     CRecorders first(0, calls, &log);
     // Instance 1 is empty in this engine; recorders stand in for its objects.
     CRecorders second(1, calls, &log);
     EXPECT_TRUE(Line("::2:TRIG TIMED,10,MIN;:VER?;").ok);
     EXPECT_TRUE(Line("::2:ERROR:LOG?;:ERROR:LOG:COUNT?;").ok);
     EXPECT_TRUE(Line("::1:VER?;").ok);
-    const CCallLog expected = {"1:C18(u1)", "1:C19(u10,u1)", "1:Q0()", "Q10()", "Q11()", "Q0()"};
+    const CCallLog expected = {"1:" + C(kRemoteCTimed, "u1"), "1:" + C(kRemoteCRunTime, "u10,u1"),
+                               "1:" + Q(kRemoteQVer),         Q(kRemoteQErrorLog),
+                               Q(kRemoteQErrorLogCount),      Q(kRemoteQVer)};
     EXPECT_EQ(log, expected);
 }
 

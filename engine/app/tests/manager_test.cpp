@@ -29,6 +29,7 @@
 #include "engine/remote/RemoteProcessor.h"
 #include "engine/remote/RemoteServiceTable.h"
 #include "engine/remote/TelnetRemoteClient.h"
+#include "engine/remote/grammar/EngineWideNumbers.h"
 #include "engine/remote/tests/support/RcmdLoopback.h"
 
 using apptest::CAppEngine;
@@ -138,11 +139,11 @@ TEST(AppManager, OneInstanceFillsSlotZeroAndLeavesSlotOneEmpty)
 
     // The error-log queries exist once, under instance 0; instance 1 has no
     // object at all, the register debug objects included.
-    EXPECT_EQ(pRemoteProcessor->GetQuery(0, 10), pRemoteQErrorLog);
-    EXPECT_EQ(pRemoteProcessor->GetQuery(0, 11), pRemoteQErrorLogCount);
-    for (int number : {0, 1, 2, 3, 18, 22, 24, 25, 26, 28, 29, 30, 31})
+    EXPECT_EQ(pRemoteProcessor->GetQuery(0, kRemoteQErrorLog), pRemoteQErrorLog);
+    EXPECT_EQ(pRemoteProcessor->GetQuery(0, kRemoteQErrorLogCount), pRemoteQErrorLogCount);
+    for (int number = 0; number < 513; ++number)
         EXPECT_EQ(pRemoteProcessor->GetCommand(1, number), nullptr) << "command " << number;
-    for (int number : {0, 1, 3, 10, 11, 16, 19, 21, 22, 30, 31})
+    for (int number = 0; number < 501; ++number)
         EXPECT_EQ(pRemoteProcessor->GetQuery(1, number), nullptr) << "query " << number;
 }
 
@@ -160,11 +161,11 @@ TEST(AppManager, DualModeFillsBothSlotsWithOneLoggerAndOneUsbArea)
         EXPECT_EQ(ppParameterManager[i]->getErrorLogger(), pErrorLogger) << i;
         EXPECT_EQ(ppParameterManager[i]->getUsbArea(), pUsbArea) << i;
         // Each instance's remote objects are its own.
-        EXPECT_EQ(pRemoteProcessor->GetQuery(i, 0), ppRemoteQVer[i]) << i;
-        EXPECT_EQ(pRemoteProcessor->GetCommand(i, 2), ppRemoteCStart[i]) << i;
+        EXPECT_EQ(pRemoteProcessor->GetQuery(i, kRemoteQVer), ppRemoteQVer[i]) << i;
+        EXPECT_EQ(pRemoteProcessor->GetCommand(i, kRemoteCStart), ppRemoteCStart[i]) << i;
     }
     // Only instance 0 has the error-log queries.
-    EXPECT_EQ(pRemoteProcessor->GetQuery(1, 10), nullptr);
+    EXPECT_EQ(pRemoteProcessor->GetQuery(1, kRemoteQErrorLog), nullptr);
 }
 
 TEST(AppManager, EachSubQueueReportsToItsOwnInstancesHead)
@@ -204,14 +205,17 @@ TEST(AppManager, JitterModeBuildsOnlyTheSecondPortsRegisterDebugObjects)
     ASSERT_NE(ppUsbAreaTx[1], nullptr);
     EXPECT_EQ(ppParameterManager[1], nullptr);
     EXPECT_EQ(ppStatusEventQueue[1], nullptr);
-    for (int number : {22, 24, 25, 26, 28, 29})
+    for (int number : {kRemoteCDebugSerial, kRemoteCDebugDirectTx, kRemoteCDebugDirectRx, kRemoteCDebugSerialIgnore,
+                       kRemoteCDebugDirectTxIgnore, kRemoteCDebugDirectRxIgnore})
         EXPECT_NE(pRemoteProcessor->GetCommand(1, number), nullptr) << "command " << number;
-    for (int number : {19, 21, 22})
+    for (int number : {kRemoteQDebugSerial, kRemoteQDebugDirectTx, kRemoteQDebugDirectRx})
         EXPECT_NE(pRemoteProcessor->GetQuery(1, number), nullptr) << "query " << number;
     EXPECT_NE(ppRemoteCDebugDirectTx[1], ppRemoteCDebugDirectTx[0]);
-    for (int number : {0, 1, 2, 3, 18, 30, 31})
+    for (int number : {kRemoteCConfigLoad, kRemoteCConfigSave, kRemoteCStart, kRemoteCStop, kRemoteCTimed,
+                       kRemoteCDebugStart, kRemoteCDebugAmp})
         EXPECT_EQ(pRemoteProcessor->GetCommand(1, number), nullptr) << "command " << number;
-    for (int number : {0, 1, 3, 16, 30, 31})
+    for (int number :
+         {kRemoteQVer, kRemoteQSerialNumber, kRemoteQStatus, kRemoteQTimed, kRemoteQDebugTime, kRemoteQDebugInfo})
         EXPECT_EQ(pRemoteProcessor->GetQuery(1, number), nullptr) << "query " << number;
 }
 

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <fstream>
 #include <functional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -36,6 +37,7 @@
 #include "engine/remote/RemoteServicePersistence.h"
 #include "engine/remote/RemoteServiceStatus.h"
 #include "engine/remote/RemoteServiceTable.h"
+#include "engine/remote/grammar/EngineWideNumbers.h"
 #include "engine/remote/tests/support/RcmdCaptureWriter.h"
 #include "engine/remote/tests/support/RcmdFakeArea.h"
 #include "engine/remote/tests/support/RcmdTempDir.h"
@@ -96,8 +98,8 @@ protected:
 
 TEST_F(Service, ConfigurationRoundTripsInsideTheModuleDirectory)
 {
-    CRemotePersistenceConfigSave save(&processor, 0, 1, &manager);
-    CRemotePersistenceConfigLoad load(&processor, 0, 0, &manager);
+    CRemotePersistenceConfigSave save(&processor, 0, kRemoteCConfigSave, &manager);
+    CRemotePersistenceConfigLoad load(&processor, 0, kRemoteCConfigLoad, &manager);
     ASSERT_EQ(::mkdir((module / "profiles").c_str(), 0700), 0);
 
     for (const char* name : {"setup1", "profiles/setup2"}) {
@@ -117,11 +119,11 @@ TEST_F(Service, ConfigurationRoundTripsInsideTheModuleDirectory)
 
 TEST_F(Service, NamesOutsideTheModuleDirectoryAreRefusedAndNothingIsWritten)
 {
-    CRemotePersistenceConfigSave save(&processor, 0, 1, &manager);
-    CRemotePersistenceConfigLoad load(&processor, 0, 0, &manager);
+    CRemotePersistenceConfigSave save(&processor, 0, kRemoteCConfigSave, &manager);
+    CRemotePersistenceConfigLoad load(&processor, 0, kRemoteCConfigLoad, &manager);
     CResultManager results;
-    CRemotePersistenceResultSave saveSet(&processor, 0, 14, &results, &manager);
-    CRemotePersistenceResultLoad loadSet(&processor, 0, 13, &results, &manager);
+    CRemotePersistenceResultSave saveSet(&processor, 0, kRemoteCResultSave, &results, &manager);
+    CRemotePersistenceResultLoad loadSet(&processor, 0, kRemoteCResultLoad, &results, &manager);
 
     // A configuration outside, reachable through links planted inside.
     Set(9, 9);
@@ -169,7 +171,7 @@ TEST_F(Service, NamesOutsideTheModuleDirectoryAreRefusedAndNothingIsWritten)
 
 TEST_F(Service, FailedLoadsAnswerFailAndChangeNothing)
 {
-    CRemotePersistenceConfigLoad load(&processor, 0, 0, &manager);
+    CRemotePersistenceConfigLoad load(&processor, 0, kRemoteCConfigLoad, &manager);
     CRemoteUint8Command setLevel(&processor, 0, 40, &level);
     Set(7, 8);
     // Values the vote refuses (level above 100) and a text that is not a configuration.
@@ -222,8 +224,8 @@ TEST_F(Service, ResultSetsRoundTripAndTooLongNamesAreRefused)
 {
     CResultManager results;
     CUint32Result errors(&results, "2M:CRC:COUNT", true);
-    CRemotePersistenceResultSave save(&processor, 0, 14, &results, &manager);
-    CRemotePersistenceResultLoad load(&processor, 0, 13, &results, &manager);
+    CRemotePersistenceResultSave save(&processor, 0, kRemoteCResultSave, &results, &manager);
+    CRemotePersistenceResultLoad load(&processor, 0, kRemoteCResultLoad, &results, &manager);
     ASSERT_EQ(::mkdir((module / "set1").c_str(), 0700), 0);
 
     Set(33, 44);
@@ -265,11 +267,11 @@ TEST_F(Service, CollectorAnswersTheChosenResultsInOneReply)
     CBoolResult los(&results, "2M:LOS", false);
     CUint32Result counter(&results, "2M:CRC:COUNT", false);
     CResultsCollector collector(&results);
-    CRemoteResultCollectorAdd add(&processor, 0, 15, &collector);
-    CRemoteResultCollectorRemove remove(&processor, 0, 16, &collector);
-    CRemoteResultCollectorClear clear(&processor, 0, 17, &collector);
-    CRemoteResultCollectorQuery query(&processor, 0, 12, &collector);
-    CRemoteResultCollectorList list(&processor, 0, 13, &collector);
+    CRemoteResultCollectorAdd add(&processor, 0, kRemoteCResultCollectorAdd, &collector);
+    CRemoteResultCollectorRemove remove(&processor, 0, kRemoteCResultCollectorRemove, &collector);
+    CRemoteResultCollectorClear clear(&processor, 0, kRemoteCResultCollectorClear, &collector);
+    CRemoteResultCollectorQuery query(&processor, 0, kRemoteQResultCollectorQuery, &collector);
+    CRemoteResultCollectorList list(&processor, 0, kRemoteQResultCollectorList, &collector);
 
     auto ask = [&](CRemoteQuery& q) {
         writer.replies.clear();
@@ -303,8 +305,8 @@ TEST_F(Service, CollectorAnswersTheChosenResultsInOneReply)
 
 TEST_F(Service, ErrorAndEventLogsGiveTheOldestFirst)
 {
-    CRemoteErrorLog errorLog(&processor, 0, 10, &logger);
-    CRemoteErrorLogCount errorCount(&processor, 0, 11, &logger);
+    CRemoteErrorLog errorLog(&processor, 0, kRemoteQErrorLog, &logger);
+    CRemoteErrorLogCount errorCount(&processor, 0, kRemoteQErrorLogCount, &logger);
     CRemoteUint8Command setLevel(&processor, 0, 40, &level);
     auto ask = [&](CRemoteQuery& q) {
         writer.replies.clear();
@@ -330,8 +332,8 @@ TEST_F(Service, ErrorAndEventLogsGiveTheOldestFirst)
     EXPECT_EQ(ask(errorCount), "0;");
 
     CEventLog events;
-    CRemoteEventQuery eventQuery(&processor, 0, 14, &events);
-    CRemoteEventCount eventCount(&processor, 0, 15, &events);
+    CRemoteEventQuery eventQuery(&processor, 0, kRemoteQEvent, &events);
+    CRemoteEventCount eventCount(&processor, 0, kRemoteQEventCount, &events);
     EXPECT_EQ(ask(eventQuery), ";");
     ASSERT_TRUE(events.Add(new CEventStartStop(7, 15, true)));
     ASSERT_TRUE(events.Add(new CUint32Event(8, 25, 99)));
@@ -354,10 +356,10 @@ TEST_F(Service, StatusCommandsFireTheirEventsAndTheWordIsHexadecimal)
     CBoolStatusEvent start(&queue, 0, &running, true, 0);
     CBoolStatusEvent pulseStart(&queue, 4, &pulse, true, 0);
     CBoolStatusEvent stop(&queue, 0, &running, false, 0);
-    CRemoteStatusCommand startCommand(&processor, 0, 2, &start);
-    CRemoteStatusCommand pulseCommand(&processor, 0, 9, &pulseStart);
-    CRemoteStatusCommand stopCommand(&processor, 0, 3, &stop);
-    CRemoteStatusQuery status(&processor, 0, 3, &queue);
+    CRemoteStatusCommand startCommand(&processor, 0, kRemoteCStart, &start);
+    CRemoteStatusCommand pulseCommand(&processor, 0, kRemoteCPulseStart, &pulseStart);
+    CRemoteStatusCommand stopCommand(&processor, 0, kRemoteCStop, &stop);
+    CRemoteStatusQuery status(&processor, 0, kRemoteQStatus, &queue);
     queue.Start(nullptr);
 
     auto waitFor = [&](uint32_t word) {
@@ -384,9 +386,9 @@ TEST_F(Service, StatusCommandsFireTheirEventsAndTheWordIsHexadecimal)
 TEST_F(Service, DebugObjectsReachRegistersAndTheTraces)
 {
     CRcmdFakeArea area;
-    CRemoteDebugCommand write(&processor, 0, 25, &area);
-    CRemoteDebugIgnoreCommand ignore(&processor, 0, 29, &area);
-    CRemoteDebugQuery read(&processor, 0, 22, &area);
+    CRemoteDebugCommand write(&processor, 0, kRemoteCDebugDirectRx, &area);
+    CRemoteDebugIgnoreCommand ignore(&processor, 0, kRemoteCDebugDirectRxIgnore, &area);
+    CRemoteDebugQuery read(&processor, 0, kRemoteQDebugDirectRx, &area);
     auto ask = [&](unsigned int width, unsigned int address) {
         writer.replies.clear();
         read.Query(&writer, width, address);
@@ -417,8 +419,8 @@ TEST_F(Service, DebugObjectsReachRegistersAndTheTraces)
     EXPECT_TRUE(area.IgnoreDebug(0x77));
     EXPECT_FALSE(area.IgnoreDebug(0x78));
 
-    CRemoteDebugStart debugStart(&processor, 0, 30);
-    CRemoteDebugAmp debugAmp(&processor, 0, 31);
+    CRemoteDebugStart debugStart(&processor, 0, kRemoteCDebugStart);
+    CRemoteDebugAmp debugAmp(&processor, 0, kRemoteCDebugAmp);
     const bool wasDebug = g_bDebug;
     EXPECT_TRUE(debugStart.Command());
     EXPECT_TRUE(g_bDebug);
@@ -428,7 +430,7 @@ TEST_F(Service, DebugObjectsReachRegistersAndTheTraces)
     EXPECT_TRUE(debugAmp.Command(false));
     EXPECT_FALSE(g_bDebugAmp);
 
-    CRemoteDebugTimeQuery time(&processor, 0, 30);
+    CRemoteDebugTimeQuery time(&processor, 0, kRemoteQDebugTime);
     const float previous = evalTime;
     evalTime = 0.25f;
     writer.replies.clear();
@@ -439,7 +441,7 @@ TEST_F(Service, DebugObjectsReachRegistersAndTheTraces)
     CResultManager results;
     CUint32Result saved(&results, "X:SAVED", true);
     CUint32Result unsaved(&results, "X:UNSAVED", false);
-    CRemoteDebugInfo info(&processor, 0, 31, &manager, &results);
+    CRemoteDebugInfo info(&processor, 0, kRemoteQDebugInfo, &manager, &results);
     writer.replies.clear();
     info.Query(&writer);
     ASSERT_EQ(writer.replies.size(), 4u) << "two parameters, the separator, one saved result";
@@ -485,38 +487,74 @@ TEST_F(Service, TableBuildsEveryObjectUnderItsNumber)
     jitter.usbAreaRx = &rx1;
 
     RemoteServiceCtor(&processor, &logger, 1, &b, &jitter);
-    for (int n : {0, 1, 2, 3, 13, 14, 15, 16, 17, 18, 19, 20, 22, 24, 25, 26, 28, 29, 30, 31})
-        EXPECT_NE(processor.GetCommand(0, n), nullptr) << "command " << n;
-    // No bound events for APS, round-trip delay, pulse or jitter: those numbers stay empty.
-    for (int n : {4, 5, 6, 7, 8, 9, 10, 11, 12, 21, 23, 27, 32})
-        EXPECT_EQ(processor.GetCommand(0, n), nullptr) << "command " << n;
-    for (int n : {0, 1, 3, 5, 10, 11, 12, 13, 14, 15, 16, 19, 21, 22, 30, 31})
-        EXPECT_NE(processor.GetQuery(0, n), nullptr) << "query " << n;
-    EXPECT_EQ(processor.GetQuery(0, 7), nullptr);
-    EXPECT_EQ(processor.GetQuery(1, 10), nullptr) << "the error log is instance 0's";
-    EXPECT_EQ(ppRemoteCConfigSave[0], processor.GetCommand(0, 1));
-    EXPECT_EQ(ppRemoteQResultCollectorClear[0], processor.GetCommand(0, 17));
+    // Every number of the table whose bound objects exist here, and nothing
+    // else: no events for APS, round-trip delay, pulse or jitter, no pointer
+    // or ISDN queue.
+    const std::set<int> commands = {kRemoteCConfigLoad,
+                                    kRemoteCConfigSave,
+                                    kRemoteCStart,
+                                    kRemoteCStop,
+                                    kRemoteCResultLoad,
+                                    kRemoteCResultSave,
+                                    kRemoteCResultCollectorAdd,
+                                    kRemoteCResultCollectorRemove,
+                                    kRemoteCResultCollectorClear,
+                                    kRemoteCTimed,
+                                    kRemoteCRunTime,
+                                    kRemoteCStartTime,
+                                    kRemoteCDebugSerial,
+                                    kRemoteCDebugDirectTx,
+                                    kRemoteCDebugDirectRx,
+                                    kRemoteCDebugSerialIgnore,
+                                    kRemoteCDebugDirectTxIgnore,
+                                    kRemoteCDebugDirectRxIgnore,
+                                    kRemoteCDebugStart,
+                                    kRemoteCDebugAmp};
+    const std::set<int> queries = {kRemoteQVer,
+                                   kRemoteQSerialNumber,
+                                   kRemoteQStatus,
+                                   kRemoteQDs1EmulStatus,
+                                   kRemoteQErrorLog,
+                                   kRemoteQErrorLogCount,
+                                   kRemoteQResultCollectorQuery,
+                                   kRemoteQResultCollectorList,
+                                   kRemoteQEvent,
+                                   kRemoteQEventCount,
+                                   kRemoteQTimed,
+                                   kRemoteQDebugSerial,
+                                   kRemoteQDebugDirectTx,
+                                   kRemoteQDebugDirectRx,
+                                   kRemoteQDebugTime,
+                                   kRemoteQDebugInfo};
+    for (int n = 0; n < 513; ++n)
+        EXPECT_EQ(processor.GetCommand(0, n) != nullptr, commands.count(n) == 1) << "command " << n;
+    for (int n = 0; n < 501; ++n)
+        EXPECT_EQ(processor.GetQuery(0, n) != nullptr, queries.count(n) == 1) << "query " << n;
+    EXPECT_EQ(processor.GetQuery(1, kRemoteQErrorLog), nullptr) << "the error log is instance 0's";
+    EXPECT_EQ(pRemoteQErrorLog, processor.GetQuery(0, kRemoteQErrorLog));
+    EXPECT_EQ(ppRemoteCConfigSave[0], processor.GetCommand(0, kRemoteCConfigSave));
+    EXPECT_EQ(ppRemoteQResultCollectorClear[0], processor.GetCommand(0, kRemoteCResultCollectorClear));
+    EXPECT_EQ(ppRemoteQDebugInfo[0], processor.GetQuery(0, kRemoteQDebugInfo));
 
     // The jitter test mode: instance 1 has the nine register debug objects and nothing else.
-    int commands = 0;
-    int queries = 0;
+    int built = 0;
     for (int n = 0; n < 513; ++n)
-        commands += processor.GetCommand(1, n) != nullptr;
+        built += processor.GetCommand(1, n) != nullptr;
     for (int n = 0; n < 501; ++n)
-        queries += processor.GetQuery(1, n) != nullptr;
-    EXPECT_EQ(commands + queries, 9);
-    ASSERT_NE(processor.GetCommand(1, 25), nullptr);
-    EXPECT_TRUE(processor.GetCommand(1, 25)->Command(8u, 3u, 0x5Au));
+        built += processor.GetQuery(1, n) != nullptr;
+    EXPECT_EQ(built, 9);
+    ASSERT_NE(processor.GetCommand(1, kRemoteCDebugDirectRx), nullptr);
+    EXPECT_TRUE(processor.GetCommand(1, kRemoteCDebugDirectRx)->Command(8u, 3u, 0x5Au));
     EXPECT_EQ(rx1.Read8(3), 0x5A);
     EXPECT_EQ(rx.Read8(3), 0);
 
     // Bound as built: the version, the trigger mode, and a configuration saved by number.
-    processor.GetQuery(0, 0)->Query(&writer);
-    processor.GetQuery(0, 16)->Query(&writer);
+    processor.GetQuery(0, kRemoteQVer)->Query(&writer);
+    processor.GetQuery(0, kRemoteQTimed)->Query(&writer);
     ASSERT_EQ(writer.replies.size(), 2u);
     EXPECT_EQ(writer.replies[0], "X86 Debug;");
     EXPECT_EQ(writer.replies[1], "CONT;");
-    EXPECT_TRUE(processor.GetCommand(0, 1)->Command(Quoted("bynumber")));
+    EXPECT_TRUE(processor.GetCommand(0, kRemoteCConfigSave)->Command(Quoted("bynumber")));
     EXPECT_TRUE(EndLine());
     EXPECT_TRUE(Exists(module / "bynumber"));
 
