@@ -63,6 +63,61 @@ bool Exists(const std::string& path)
     return ::lstat(path.c_str(), &st) == 0;
 }
 
+// The numbers of the service table, each built when its bound objects exist.
+std::set<int> TableCommands()
+{
+    return {kRemoteCConfigLoad,
+            kRemoteCConfigSave,
+            kRemoteCStart,
+            kRemoteCStop,
+            kRemoteCApsStart,
+            kRemoteCApsStop,
+            kRemoteCRtdStart,
+            kRemoteCRtdStop,
+            kRemoteCPulseStart,
+            kRemoteCPulseStop,
+            kRemoteCJitterMeasStart,
+            kRemoteCJitterMeasStop,
+            kRemoteCResultLoad,
+            kRemoteCResultSave,
+            kRemoteCResultCollectorAdd,
+            kRemoteCResultCollectorRemove,
+            kRemoteCResultCollectorClear,
+            kRemoteCTimed,
+            kRemoteCRunTime,
+            kRemoteCStartTime,
+            kRemoteCDebugSerial,
+            kRemoteCDebugDirectTx,
+            kRemoteCDebugDirectRx,
+            kRemoteCDebugSerialIgnore,
+            kRemoteCDebugDirectTxIgnore,
+            kRemoteCDebugDirectRxIgnore,
+            kRemoteCDebugStart,
+            kRemoteCDebugAmp};
+}
+
+std::set<int> TableQueries()
+{
+    return {kRemoteQVer,
+            kRemoteQSerialNumber,
+            kRemoteQStatus,
+            kRemoteQDs1EmulStatus,
+            kRemoteQPtrStatus,
+            kRemoteQIsdnStatus,
+            kRemoteQErrorLog,
+            kRemoteQErrorLogCount,
+            kRemoteQResultCollectorQuery,
+            kRemoteQResultCollectorList,
+            kRemoteQEvent,
+            kRemoteQEventCount,
+            kRemoteQTimed,
+            kRemoteQDebugSerial,
+            kRemoteQDebugDirectTx,
+            kRemoteQDebugDirectRx,
+            kRemoteQDebugTime,
+            kRemoteQDebugInfo};
+}
+
 class Service : public ::testing::Test {
 protected:
     void SetUp() override
@@ -75,6 +130,15 @@ protected:
 
     // Ends the line as the language does for an accepted line.
     bool EndLine() { return processor.ProcessEnd(true); }
+
+    // The instance has objects under exactly these numbers.
+    void ExpectBuilt(int instance, const std::set<int>& commands, const std::set<int>& queries)
+    {
+        for (int n = 0; n < 513; ++n)
+            EXPECT_EQ(processor.GetCommand(instance, n) != nullptr, commands.count(n) == 1) << "command " << n;
+        for (int n = 0; n < 501; ++n)
+            EXPECT_EQ(processor.GetQuery(instance, n) != nullptr, queries.count(n) == 1) << "query " << n;
+    }
 
     void Set(uint8_t level, uint32_t count)
     {
@@ -490,46 +554,14 @@ TEST_F(Service, TableBuildsEveryObjectUnderItsNumber)
     // Every number of the table whose bound objects exist here, and nothing
     // else: no events for APS, round-trip delay, pulse or jitter, no pointer
     // or ISDN queue.
-    const std::set<int> commands = {kRemoteCConfigLoad,
-                                    kRemoteCConfigSave,
-                                    kRemoteCStart,
-                                    kRemoteCStop,
-                                    kRemoteCResultLoad,
-                                    kRemoteCResultSave,
-                                    kRemoteCResultCollectorAdd,
-                                    kRemoteCResultCollectorRemove,
-                                    kRemoteCResultCollectorClear,
-                                    kRemoteCTimed,
-                                    kRemoteCRunTime,
-                                    kRemoteCStartTime,
-                                    kRemoteCDebugSerial,
-                                    kRemoteCDebugDirectTx,
-                                    kRemoteCDebugDirectRx,
-                                    kRemoteCDebugSerialIgnore,
-                                    kRemoteCDebugDirectTxIgnore,
-                                    kRemoteCDebugDirectRxIgnore,
-                                    kRemoteCDebugStart,
-                                    kRemoteCDebugAmp};
-    const std::set<int> queries = {kRemoteQVer,
-                                   kRemoteQSerialNumber,
-                                   kRemoteQStatus,
-                                   kRemoteQDs1EmulStatus,
-                                   kRemoteQErrorLog,
-                                   kRemoteQErrorLogCount,
-                                   kRemoteQResultCollectorQuery,
-                                   kRemoteQResultCollectorList,
-                                   kRemoteQEvent,
-                                   kRemoteQEventCount,
-                                   kRemoteQTimed,
-                                   kRemoteQDebugSerial,
-                                   kRemoteQDebugDirectTx,
-                                   kRemoteQDebugDirectRx,
-                                   kRemoteQDebugTime,
-                                   kRemoteQDebugInfo};
-    for (int n = 0; n < 513; ++n)
-        EXPECT_EQ(processor.GetCommand(0, n) != nullptr, commands.count(n) == 1) << "command " << n;
-    for (int n = 0; n < 501; ++n)
-        EXPECT_EQ(processor.GetQuery(0, n) != nullptr, queries.count(n) == 1) << "query " << n;
+    std::set<int> commands = TableCommands();
+    for (int n : {kRemoteCApsStart, kRemoteCApsStop, kRemoteCRtdStart, kRemoteCRtdStop, kRemoteCPulseStart,
+                  kRemoteCPulseStop, kRemoteCJitterMeasStart, kRemoteCJitterMeasStop})
+        commands.erase(n);
+    std::set<int> queries = TableQueries();
+    queries.erase(kRemoteQPtrStatus);
+    queries.erase(kRemoteQIsdnStatus);
+    ExpectBuilt(0, commands, queries);
     EXPECT_EQ(processor.GetQuery(1, kRemoteQErrorLog), nullptr) << "the error log is instance 0's";
     EXPECT_EQ(pRemoteQErrorLog, processor.GetQuery(0, kRemoteQErrorLog));
     EXPECT_EQ(ppRemoteCConfigSave[0], processor.GetCommand(0, kRemoteCConfigSave));
@@ -537,12 +569,10 @@ TEST_F(Service, TableBuildsEveryObjectUnderItsNumber)
     EXPECT_EQ(ppRemoteQDebugInfo[0], processor.GetQuery(0, kRemoteQDebugInfo));
 
     // The jitter test mode: instance 1 has the nine register debug objects and nothing else.
-    int built = 0;
-    for (int n = 0; n < 513; ++n)
-        built += processor.GetCommand(1, n) != nullptr;
-    for (int n = 0; n < 501; ++n)
-        built += processor.GetQuery(1, n) != nullptr;
-    EXPECT_EQ(built, 9);
+    ExpectBuilt(1,
+                {kRemoteCDebugSerial, kRemoteCDebugDirectTx, kRemoteCDebugDirectRx, kRemoteCDebugSerialIgnore,
+                 kRemoteCDebugDirectTxIgnore, kRemoteCDebugDirectRxIgnore},
+                {kRemoteQDebugSerial, kRemoteQDebugDirectTx, kRemoteQDebugDirectRx});
     ASSERT_NE(processor.GetCommand(1, kRemoteCDebugDirectRx), nullptr);
     EXPECT_TRUE(processor.GetCommand(1, kRemoteCDebugDirectRx)->Command(8u, 3u, 0x5Au));
     EXPECT_EQ(rx1.Read8(3), 0x5A);
@@ -559,15 +589,41 @@ TEST_F(Service, TableBuildsEveryObjectUnderItsNumber)
     EXPECT_TRUE(Exists(module / "bynumber"));
 
     RemoteServiceDtor();
-    for (int n = 0; n < 513; ++n) {
-        EXPECT_EQ(processor.GetCommand(0, n), nullptr);
-        EXPECT_EQ(processor.GetCommand(1, n), nullptr);
-    }
-    for (int n = 0; n < 501; ++n) {
-        EXPECT_EQ(processor.GetQuery(0, n), nullptr);
-        EXPECT_EQ(processor.GetQuery(1, n), nullptr);
-    }
+    ExpectBuilt(0, {}, {});
+    ExpectBuilt(1, {}, {});
     EXPECT_EQ(ppRemoteCConfigSave[0], nullptr);
+}
+
+TEST_F(Service, TableWithEveryBindingFillsEveryNumberOfBothInstances)
+{
+    CResultManager results;
+    CResultsCollector collector(&results);
+    CEventLog events;
+    CStatusEventQueueHead queue;
+    CBoolParameter running(&manager, nullptr, nullptr, false);
+    CBoolStatusEvent event(&queue, 0, &running, true, 0);
+    CEnumParameter mode(&manager, 3, "TRIG:MODE", nullptr, nullptr, 0);
+    CUint32Parameter number(&manager, "TRIG:STOP:TIME", nullptr, 10, 60, 1);
+    CEnumParameter unit(&manager, 4, "TRIG:STOP:UNIT", nullptr, nullptr, 0);
+    CRcmdFakeArea area;
+    // Every field bound, in field order; fields of one type share one object.
+    SRemoteServiceBindings b = {&manager, &results, &collector, &events, &event, &event, &event, &event, &event,
+                                &event,   &event,   &event,     &event,  &event, &queue, &queue, &queue, &mode,
+                                &number,  &unit,    &number,    &number, &area,  &area,  &area};
+    const SRemoteServiceBindings both[2] = {b, b};
+
+    // With two instances the jitter mode's areas are not used a second time.
+    RemoteServiceCtor(&processor, &logger, 2, both, &b);
+    ExpectBuilt(0, TableCommands(), TableQueries());
+    std::set<int> queries = TableQueries();
+    queries.erase(kRemoteQErrorLog);
+    queries.erase(kRemoteQErrorLogCount);
+    ExpectBuilt(1, TableCommands(), queries);
+    EXPECT_EQ(ppRemoteCJitterMeasStop[1], processor.GetCommand(1, kRemoteCJitterMeasStop));
+    EXPECT_EQ(ppRemoteQIsdnStatus[1], processor.GetQuery(1, kRemoteQIsdnStatus));
+    RemoteServiceDtor();
+    ExpectBuilt(0, {}, {});
+    ExpectBuilt(1, {}, {});
 }
 
 TEST(ServicePath, DefaultModuleDirectoryIsUnderTheRootPrefix)
