@@ -7,20 +7,14 @@
 
 #include "engine/blocks/generic/GenRxAutos.h"
 #include "engine/blocks/generic/GenRxContains.h"
+#include "engine/blocks/generic/tests/support/GenRxTestSupport.h"
 #include "engine/core/ParamManager.h"
 #include "engine/core/Parameter.h"
 #include "engine/hw/ModuleGlobals.h"
 
-namespace {
+using namespace genrxtest::values;
 
-enum { PDH = 0, SDH = 1, OTN = 2 };
-enum { EL = 0, OPT = 1 };
-enum { STM1 = 0, STM4 = 1, STM16 = 2, STM0 = 3 };
-enum { AU3 = 0, AU4 = 1 };
-enum { TU11_VC11 = 0, TU12_VC11 = 1, VC12 = 2, VC3 = 3, VC4 = 4, VC4_4C = 5, VC4_16C = 6 };
-enum { HI_2M = 0, HI_34M = 1, HI_140M = 2, HI_1M5 = 3, HI_45M = 4, HI_8M = 5 };
-enum { LO_56K = 0, LO_64K = 1, LO_2M = 2, LO_34M = 3, LO_140M = 4, LO_1M5 = 5, LO_45M = 6, LO_8M = 7 };
-enum { PRBS = 0, SYNC = 1, ASYNC = 2 };
+namespace {
 
 // A signal description of its own and one transaction at a time on it.
 class AutoBench : public ::testing::Test {
