@@ -8,6 +8,7 @@ namespace {
 const char* const kProgramEnv = "OSTRUM_USB_SERVER";
 const char* const kPortEnv = "OSTRUM_USB_SERVER_PORT";
 const char* const kModuleDirEnv = "OSTRUM_MODULE_DIR";
+const char* const kSonetOnlyEnv = "OSTRUM_SONET_ONLY";
 
 const char* value(const char* name)
 {
@@ -33,5 +34,13 @@ bool FeldanReadSettings(SFeldanSettings& settings, std::string& why)
     }
     if (const char* dir = value(kModuleDirEnv))
         settings.moduleDirectory = dir;
+    if (const char* sonetOnly = value(kSonetOnlyEnv)) {
+        const std::string v = sonetOnly;
+        if (v != "0" && v != "1") {
+            why = std::string(kSonetOnlyEnv) + " \"" + v + "\" is neither 0 nor 1";
+            return false;
+        }
+        settings.sonetOnly = v == "1";
+    }
     return true;
 }

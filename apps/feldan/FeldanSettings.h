@@ -13,6 +13,9 @@ struct SFeldanSettings {
     // OSTRUM_MODULE_DIR: the module directory (calibration files, saved
     // configurations and results); empty is the platform's "/home/2g5".
     std::string moduleDirectory;
+    // OSTRUM_SONET_ONLY: "1" when the module board is SONET-only (every
+    // parameter reset then puts the receiver in SONET mode at DS1), "0" not.
+    bool sonetOnly = false;
 };
 
 // Reads the settings; false with the reason when one is malformed.

@@ -5,6 +5,7 @@
 
 #include "apps/feldan/FeldanSettings.h"
 #include "apps/feldan/ServerWait.h"
+#include "engine/core/PlatformConfig.h"
 #include "engine/core/Thread.h"
 #include "engine/hw/ModuleGlobals.h"
 #include "engine/hw/UsbArea.h"
@@ -126,6 +127,7 @@ int main(int argc, char** argv)
     }
     if (!settings.moduleDirectory.empty())
         SetRemoteModuleDirectory(settings.moduleDirectory.c_str());
+    g_PlatformConfig.m_hasSonetOnly = settings.sonetOnly;
     const unsigned short usbPort = settings.usbServerPort != 0 ? settings.usbServerPort : getUsbServerPort();
 
     const int instances = BrennInstanceCount();

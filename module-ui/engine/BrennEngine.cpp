@@ -78,6 +78,8 @@ CBrennEngine::~CBrennEngine()
     for (int k = 0; k < m_nInstances; ++k)
         SafeState(k);
     sendNow();
+    // No thread reaches a block any more.
+    TearDownBlocks();
 }
 
 void CBrennEngine::SafeState(int k)

@@ -16,7 +16,7 @@ public:
     explicit CBrennEngine(int instances);
     CBrennEngine(int instances, unsigned short usbServerPort);
     // Ends a bring-up still running first, so that nothing it writes comes
-    // after the safe state.
+    // after the safe state; then tears the blocks down. The managers stay.
     ~CBrennEngine() override;
 
     // Runs InitModule once.
@@ -37,8 +37,10 @@ public:
     const uint16_t* getDacTable(int instance) const { return m_dacTable[instance]; }
 
 private:
-    // The measurement blocks in the system's block order (BrennBlocks.cpp).
+    // The measurement blocks in the system's block order, and their teardown
+    // in the reverse order (BrennBlocks.cpp).
     void BuildBlocks(int instances);
+    void TearDownBlocks();
     // One port's calibration step: lock, load or measure, file, unlock.
     void SetupDac(int instance);
     // Up to 400 attempts 100 ms apart; gives up early on a stop request or a dead link.

@@ -80,7 +80,12 @@ INSTANTIATE_TEST_SUITE_P(
                                    {},
                                    "OSTRUM_USB_SERVER_PORT",
                                    "70000",
-                                   "feldan: OSTRUM_USB_SERVER_PORT \"70000\" is no TCP port (1 to 65535)"}),
+                                   "feldan: OSTRUM_USB_SERVER_PORT \"70000\" is no TCP port (1 to 65535)"},
+                      SRefusedCase{"SonetOnlySetting",
+                                   {},
+                                   "OSTRUM_SONET_ONLY",
+                                   "yes",
+                                   "feldan: OSTRUM_SONET_ONLY \"yes\" is neither 0 nor 1"}),
     [](const ::testing::TestParamInfo<SRefusedCase>& i) { return std::string(i.param.name); });
 
 TEST(FeldanOptions, AppIndexBeyondThePortsIsRefused)

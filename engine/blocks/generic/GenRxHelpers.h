@@ -1,0 +1,26 @@
+// Small helpers of the block's builders: registration of an auto or rule on
+// the parameters it watches (in argument order) and its undoing, and the
+// deletion of a per-instance pair of slots.
+#pragma once
+
+template <typename TClient, typename... TParameters>
+void RegisterOn(TClient* client, TParameters*... parameters)
+{
+    (parameters->Register(client), ...);
+}
+
+template <typename TClient, typename... TParameters>
+void UnregisterFrom(TClient* client, TParameters*... parameters)
+{
+    (parameters->Unregister(client), ...);
+}
+
+// Deletes what both slots hold and leaves them null.
+template <typename T>
+void DeleteSlots(T* (&slots)[2])
+{
+    for (T*& slot : slots) {
+        delete slot;
+        slot = nullptr;
+    }
+}

@@ -1,0 +1,100 @@
+#pragma once
+// The generic receiver built as the engine builds it, on what it needs of the
+// engine below it: the error logger and parameter managers, and the test
+// timing of the trigger manager (measurement flags and run times). Writes go
+// through the instance's write transaction like a remote line's.
+
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+class CBoolParameter;
+class CEnumParameter;
+class CParameter;
+
+namespace genrxtest {
+
+// Value numbers as the receive settings name them.
+namespace values {
+enum { PDH = 0, SDH = 1, OTN = 2 };
+enum { EL = 0, OPT = 1 };
+enum { STM1 = 0, STM4 = 1, STM16 = 2, STM0 = 3 };
+enum { AU3 = 0, AU4 = 1 };
+enum { TU11_VC11 = 0, TU12_VC11 = 1, VC12 = 2, VC3 = 3, VC4 = 4, VC4_4C = 5, VC4_16C = 6 };
+enum { HI_2M = 0, HI_34M = 1, HI_140M = 2, HI_1M5 = 3, HI_45M = 4, HI_8M = 5 };
+enum { LO_56K = 0, LO_64K = 1, LO_2M = 2, LO_34M = 3, LO_140M = 4, LO_1M5 = 5, LO_45M = 6, LO_8M = 7 };
+enum { PRBS = 0, SYNC = 1, ASYNC = 2 };
+}  // namespace values
+
+// One direct write of a transaction, to slot 0 of a per-instance array.
+struct SWrite {
+    SWrite(CEnumParameter** slots, int32_t value) : enumSlots(slots), boolSlots(nullptr), value(value) {}
+    SWrite(CBoolParameter** slots, bool value) : enumSlots(nullptr), boolSlots(slots), value(value ? 1 : 0) {}
+    CEnumParameter** enumSlots;
+    CBoolParameter** boolSlots;
+    int32_t value;
+};
+
+// A value expected of slot 0 of a per-instance array, by name for the trace.
+struct SExpect {
+    SExpect(const char* name, CEnumParameter** slots, int32_t value)
+        : name(name), enumSlots(slots), boolSlots(nullptr), value(value)
+    {
+    }
+    SExpect(const char* name, CBoolParameter** slots, bool value)
+        : name(name), enumSlots(nullptr), boolSlots(slots), value(value ? 1 : 0)
+    {
+    }
+    const char* name;
+    CEnumParameter** enumSlots;
+    CBoolParameter** boolSlots;
+    int32_t value;
+};
+#define GENRX_EXPECT(Array, Value) ::genrxtest::SExpect(#Array, Array, Value)
+
+// Every value and direct-write mark of one manager's parameters.
+struct SSnapshot {
+    std::vector<int64_t> current;
+    std::vector<int64_t> pending;
+    std::vector<bool> direct;
+    bool operator==(const SSnapshot& other) const
+    {
+        return current == other.current && pending == other.pending && direct == other.direct;
+    }
+};
+
+class CGenRxEngine {
+public:
+    // testMode: g_nTestMode while the block is built and used.
+    explicit CGenRxEngine(int instances = 1, int testMode = 0);
+    ~CGenRxEngine();
+    CGenRxEngine(const CGenRxEngine&) = delete;
+    CGenRxEngine& operator=(const CGenRxEngine&) = delete;
+
+    // One transaction on instance 0: the writes in order, the vote, then
+    // execute or recover. Whether the vote accepted.
+    bool Transaction(std::initializer_list<SWrite> writes);
+    bool Transaction(const std::vector<SWrite>& writes);
+    // Transactions in turn, each followed by the tick pass's trigger step (a
+    // test start or stop waits for it); false at the first refusal.
+    bool Steps(const std::vector<std::vector<SWrite>>& steps);
+    // The messages the refusals left, oldest first; the logger is emptied.
+    std::vector<std::string> Messages();
+    // The oldest message, for a failure's trace; "(none)" when none waits.
+    std::string Refusal();
+    SSnapshot Snapshot(int instance = 0) const;
+    // The configuration text of instance 0.
+    std::string Saved() const;
+    // The lines of Saved() that the trigger manager's parameters do not make.
+    std::vector<std::string> BlockLines() const;
+
+private:
+    int m_nSavedTestMode;
+    std::vector<std::string> m_engineLines;
+};
+
+// Checks each expectation on slot 0, with its name in the trace.
+void ExpectValues(const std::vector<SExpect>& expected);
+
+}  // namespace genrxtest

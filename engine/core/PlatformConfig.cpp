@@ -1,0 +1,3 @@
+#include "engine/core/PlatformConfig.h"
+
+SPlatformConfig g_PlatformConfig;
