@@ -5,15 +5,6 @@
 
 #include <cstdio>
 
-namespace {
-
-int lvl(int offset)
-{
-    return quorAreaLine(CWnd::CWNDOBJ_DBGLEVEL, offset);
-}
-
-}  // namespace
-
 CControlWnd::CControlWnd(const char* name, int count, const _QUOR_CTRLDATA* table) : CWnd(name)
 {
     initControls(1, count, table);
@@ -21,7 +12,7 @@ CControlWnd::CControlWnd(const char* name, int count, const _QUOR_CTRLDATA* tabl
 
 CControlWnd::~CControlWnd()
 {
-    quorlog(lvl(-1), "destructing control(ptr=%p, class=%s) ...", static_cast<void*>(this), m_szClassName);
+    quorlog(CWnd::logLine(-1), "destructing control(ptr=%p, class=%s) ...", static_cast<void*>(this), m_szClassName);
     if (m_hWnd != HWND_INVALID)
         destroyWindow(0);
     // A window that refused to go must not reach a freed object.
@@ -38,13 +29,13 @@ void CControlWnd::setClassName(const char* name)
 
 int CControlWnd::createWindow(int x, int y, int w, int h, int id, CWnd* parent, DWORD style, DWORD exStyle)
 {
-    quorlog(lvl(0), "start(x=%d,y=%d,w=%d,h=%d) ...", x, y, w, h);
+    quorlog(CWnd::logLine(0), "start(x=%d,y=%d,w=%d,h=%d) ...", x, y, w, h);
     if (m_hWnd != HWND_INVALID)
         destroyWindow(0);
     // Without a parent object the kit is given the desktop, which takes no control.
     HWND parentWnd = parent ? parent->getHwnd() : __mg_hwnd_desktop;
     if (!m_szClassName[0]) {
-        quorlog(lvl(0), "done! (ret=%d)", 1);
+        quorlog(CWnd::logLine(0), "done! (ret=%d)", 1);
         return 0;
     }
     style = fixCreateStyle(style);
@@ -54,12 +45,12 @@ int CControlWnd::createWindow(int x, int y, int w, int h, int id, CWnd* parent, 
     if (made == HWND_INVALID)
         m_hWnd = HWND_INVALID;
     if (m_hWnd == HWND_INVALID) {
-        quorlog(lvl(0), "done! (ret=%d)", 11);
+        quorlog(CWnd::logLine(0), "done! (ret=%d)", 11);
         return 0;
     }
     if (parent && parent->isReadOnly())
         setReadOnly(1, 1);
-    quorlog(lvl(0), "done! (ret=%d)", 0);
+    quorlog(CWnd::logLine(0), "done! (ret=%d)", 0);
     return 1;
 }
 

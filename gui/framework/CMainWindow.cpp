@@ -5,11 +5,6 @@
 
 namespace {
 
-int lvl(int offset)
-{
-    return quorAreaLine(CWnd::CWNDOBJ_DBGLEVEL, offset);
-}
-
 // The focus-movement query of an arrow key, 0 for other keys.
 int arrowQuery(int scancode)
 {
@@ -88,7 +83,7 @@ int CMainWindow::onKeyDown(int scancode, unsigned int keyFlags)
     bool locked = false;
     for (CWnd* w = getFocusChild(); w; w = w->getFocusChild()) {
         if (w->isKeyLocked(scancode)) {
-            quorlog(lvl(1), "input is locked by window %p", static_cast<void*>(w));
+            quorlog(CWnd::logLine(1), "input is locked by window %p", static_cast<void*>(w));
             locked = true;
             break;
         }

@@ -30,11 +30,6 @@ namespace {
 CWndLink g_listCWnd = {&g_listCWnd, &g_listCWnd, nullptr};
 std::mutex g_listCWnd_lock;
 
-int lvl(int offset)
-{
-    return quorAreaLine(CWnd::CWNDOBJ_DBGLEVEL, offset);
-}
-
 bool inRange(int message, int first, int last)
 {
     return message >= first && message <= last;
@@ -47,7 +42,7 @@ bool inRange(int message, int first, int last)
 CWnd::CWnd(const char* name) : m_szName(g_szEmptyCaption)
 {
     CWNDOBJ_DBGLEVEL = quorAreaLevel("CWNDOBJ_DBGLEVEL");
-    quorlog(lvl(0), "start ...");
+    quorlog(CWnd::logLine(0), "start ...");
     m_link.owner = this;
     {
         std::lock_guard<std::mutex> lk(g_listCWnd_lock);
@@ -61,13 +56,13 @@ CWnd::CWnd(const char* name) : m_szName(g_szEmptyCaption)
             m_szName = copy;
     }
     ++g_iWndNumber;
-    quorlog(lvl(-1), "construct new window(ptr=%p, num=%d)", static_cast<void*>(this), g_iWndNumber);
-    quorlog(lvl(0), "done! (ret=%d, wnd=%p)", 0, static_cast<void*>(this));
+    quorlog(CWnd::logLine(-1), "construct new window(ptr=%p, num=%d)", static_cast<void*>(this), g_iWndNumber);
+    quorlog(CWnd::logLine(0), "done! (ret=%d, wnd=%p)", 0, static_cast<void*>(this));
 }
 
 CWnd::~CWnd()
 {
-    quorlog(lvl(-1), "destruct window(ptr=%p, num=%d)", static_cast<void*>(this), g_iWndNumber);
+    quorlog(CWnd::logLine(-1), "destruct window(ptr=%p, num=%d)", static_cast<void*>(this), g_iWndNumber);
     --g_iWndNumber;
     initControls(0, 0, nullptr);
     {
@@ -77,7 +72,7 @@ CWnd::~CWnd()
     }
     if (m_szName != g_szEmptyCaption)
         std::free(const_cast<char*>(m_szName));
-    quorlog(lvl(0), "done! (ret=%d)", 0);
+    quorlog(CWnd::logLine(0), "done! (ret=%d)", 0);
 }
 
 int CWnd::isValidCWnd(const void* p)
@@ -139,11 +134,11 @@ CDialog* CWnd::getPopupDialog(int id)
     return frame && frame != this ? frame->getPopupDialog(id) : nullptr;
 }
 
-#define QUOR_KIND_QUERY(name)      \
-    int CWnd::name()               \
-    {                              \
-        quorlog(lvl(3), "called"); \
-        return 0;                  \
+#define QUOR_KIND_QUERY(name)                \
+    int CWnd::name()                         \
+    {                                        \
+        quorlog(CWnd::logLine(3), "called"); \
+        return 0;                            \
     }
 QUOR_KIND_QUERY(isMainWindow)
 QUOR_KIND_QUERY(isMainFrame)
@@ -377,7 +372,7 @@ int CWnd::onAttachCplusplus(HWND hWnd)
 
 int CWnd::onDetachCplusplus()
 {
-    quorlog(lvl(0), "window=%p", static_cast<void*>(this));
+    quorlog(CWnd::logLine(0), "window=%p", static_cast<void*>(this));
     m_hWnd = HWND_INVALID;
     return 0;
 }
@@ -391,10 +386,10 @@ int CWnd::onCreatePrepare()
 
 int CWnd::onCreateChild()
 {
-    quorlog(lvl(0), "start(numControl=%d) ...", m_numControl);
+    quorlog(CWnd::logLine(0), "start(numControl=%d) ...", m_numControl);
     ownProc(MSG_CPLUSPLUS_CREATECHILD, 0, 0, 0);
     createChildWindows(m_numControl, m_pControls);
-    quorlog(lvl(0), "done!");
+    quorlog(CWnd::logLine(0), "done!");
     return 0;
 }
 
@@ -461,25 +456,25 @@ int CWnd::onSpecialData2(int, void*)
 
 int CWnd::onLeftButtonDown(unsigned int keyFlags, int x, int y)
 {
-    quorlog(lvl(2), "start(keyFlags=%.8x, x=%d, y=%d) ...", keyFlags, x, y);
+    quorlog(CWnd::logLine(2), "start(keyFlags=%.8x, x=%d, y=%d) ...", keyFlags, x, y);
     return ownProc(MSG_LBUTTONDOWN, keyFlags, MAKELONG(x, y), -1);
 }
 
 int CWnd::onLeftButtonUp(unsigned int keyFlags, int x, int y)
 {
-    quorlog(lvl(2), "start(keyFlags=%.8x, x=%d, y=%d) ...", keyFlags, x, y);
+    quorlog(CWnd::logLine(2), "start(keyFlags=%.8x, x=%d, y=%d) ...", keyFlags, x, y);
     return ownProc(MSG_LBUTTONUP, keyFlags, MAKELONG(x, y), -1);
 }
 
 int CWnd::onKeyDown(int scancode, unsigned int keyFlags)
 {
-    quorlog(lvl(2), "start(scancode=%d, key_flags=%.8x) ...", scancode, keyFlags);
+    quorlog(CWnd::logLine(2), "start(scancode=%d, key_flags=%.8x) ...", scancode, keyFlags);
     return ownProc(MSG_KEYDOWN, static_cast<WPARAM>(scancode), keyFlags, -1);
 }
 
 int CWnd::onKeyUp(int scancode, unsigned int keyFlags)
 {
-    quorlog(lvl(2), "start(scancode=%d, key_flags=%.8x) ...", scancode, keyFlags);
+    quorlog(CWnd::logLine(2), "start(scancode=%d, key_flags=%.8x) ...", scancode, keyFlags);
     return ownProc(MSG_KEYUP, static_cast<WPARAM>(scancode), keyFlags, -1);
 }
 
@@ -520,14 +515,15 @@ int CWnd::onPaint(CDC* dc)
 
 int CWnd::onCommand(unsigned int id, unsigned int code, CWnd* sender)
 {
-    quorlog(lvl(2), "start(id=%d, code=%.8x, pWnd=%p) ...", static_cast<int>(id), code, static_cast<void*>(sender));
+    quorlog(CWnd::logLine(2), "start(id=%d, code=%.8x, pWnd=%p) ...", static_cast<int>(id), code,
+            static_cast<void*>(sender));
     HWND from = sender ? sender->m_hWnd : HWND_INVALID;
     return ownProc(MSG_COMMAND, MAKELONG(id, code), static_cast<LPARAM>(from), -1);
 }
 
 int CWnd::onTimer(int timerId)
 {
-    quorlog(lvl(2), "start(timer_id=%d) ...", timerId);
+    quorlog(CWnd::logLine(2), "start(timer_id=%d) ...", timerId);
     return ownProc(MSG_TIMER, static_cast<WPARAM>(timerId), 0, -1);
 }
 
@@ -548,7 +544,7 @@ int CWnd::onClose()
 
 int CWnd::onMiscMsg(int message, WPARAM wParam, LPARAM lParam)
 {
-    quorlog(lvl(2), "start(msg=%.8x, wParam=%.8x, lParam=%.8x) ...", static_cast<unsigned>(message),
+    quorlog(CWnd::logLine(2), "start(msg=%.8x, wParam=%.8x, lParam=%.8x) ...", static_cast<unsigned>(message),
             static_cast<unsigned>(wParam), static_cast<unsigned>(lParam));
     return ownProc(message, wParam, lParam, -1);
 }
@@ -583,7 +579,7 @@ int CWnd::winProc(HWND hWnd, int message, WPARAM wParam, LPARAM lParam)
     CWnd* obj = fromHwnd(hWnd);
     int result = 0;
     bool byDefault = false;
-    quorlog(lvl(3), "start(wnd=%p, msg=%.8x) ...", static_cast<void*>(obj), static_cast<unsigned>(message));
+    quorlog(CWnd::logLine(3), "start(wnd=%p, msg=%.8x) ...", static_cast<void*>(obj), static_cast<unsigned>(message));
     if (g_hUIInputHook && inRange(message, MSG_FIRSTMOUSEMSG, MSG_LASTKEYMSG) &&
         g_hUIInputHook(hWnd, message, wParam, lParam) != 0) {
         result = 0;
@@ -603,7 +599,7 @@ int CWnd::winProc(HWND hWnd, int message, WPARAM wParam, LPARAM lParam)
         result = own ? own(hWnd, message, wParam, lParam) : 0;
     }
     CMainFrame::vnc_hook_winmsg(hWnd, message, wParam, lParam);
-    quorlog(lvl(3), "done!(ret=%d, proc_ret=%d)", byDefault ? 1 : 0, result);
+    quorlog(CWnd::logLine(3), "done!(ret=%d, proc_ret=%d)", byDefault ? 1 : 0, result);
     return result;
 }
 
@@ -708,7 +704,7 @@ void CWnd::setWindowFont(PLOGFONT font)
 int CWnd::initControls(int copy, int count, const _QUOR_CTRLDATA* table)
 {
     if (m_bCopyCtrl && m_pControls) {
-        quorlog(lvl(1), "free control data ...");
+        quorlog(CWnd::logLine(1), "free control data ...");
         auto* own = const_cast<_QUOR_CTRLDATA*>(m_pControls);
         for (int i = 0; i < m_numControl; ++i)
             freeQuorCtrlData(&own[i]);
@@ -726,7 +722,7 @@ int CWnd::initControls(int copy, int count, const _QUOR_CTRLDATA* table)
         m_pControls = table;
         return 1;
     }
-    quorlog(lvl(1), "alloc control data(num=%d) ...", count);
+    quorlog(CWnd::logLine(1), "alloc control data(num=%d) ...", count);
     auto* own = static_cast<_QUOR_CTRLDATA*>(std::calloc(static_cast<size_t>(count), sizeof(_QUOR_CTRLDATA)));
     if (!own)
         return 0;
@@ -789,12 +785,12 @@ int CWnd::onDeleteChild(int deleteAll)
 
 int CWnd::onRecreateChild(int deleteAll)
 {
-    quorlog(lvl(0), "start ...");
+    quorlog(CWnd::logLine(0), "start ...");
     // Through the window procedure, so that the derived handlers run.
     SendMessage(m_hWnd, MSG_CPLUSPLUS_DELETECHILD, 0, deleteAll ? 1 : 0);
     for (int message :
          {MSG_CPLUSPLUS_PREPARE, MSG_CPLUSPLUS_CREATECHILD, MSG_CPLUSPLUS_CREATESPECS, MSG_CPLUSPLUS_INITCHILD})
         SendMessage(m_hWnd, message, 0, 0);
-    quorlog(lvl(0), "done!(ret=%d)", 0);
+    quorlog(CWnd::logLine(0), "done!(ret=%d)", 0);
     return 0;
 }

@@ -135,6 +135,8 @@ public:
     const char* getName() const { return m_szName; }
 
     static int CWNDOBJ_DBGLEVEL;
+    // The level of a window-object log line `offset` above the area's; -1 while silent.
+    static int logLine(int offset) { return CWNDOBJ_DBGLEVEL < 0 ? -1 : CWNDOBJ_DBGLEVEL + offset; }
     // Number of live window objects.
     static int g_iWndNumber;
 

@@ -97,54 +97,60 @@ void freeExtra(ExtraRule rule, void* extra)
     std::free(extra);
 }
 
+// Each item copied by `copyOne`; null when the array cannot be made.
+template <typename T, typename F>
+T* copyEach(const void* src, int32_t n, F copyOne)
+{
+    auto* from = static_cast<const T*>(src);
+    T* to = allocRecords<T>(n);
+    for (int32_t i = 0; to && i < n; ++i)
+        to[i] = copyOne(from[i]);
+    return to;
+}
+
+// Every item record has one text of its own.
+template <typename T>
+void freeEach(void* items, int32_t n)
+{
+    auto* each = static_cast<T*>(items);
+    for (int32_t i = 0; i < n; ++i)
+        release(each[i].text);
+    std::free(items);
+}
+
 // The items of a class; the count of the copy is the number made.
 void* copyItems(ItemRule rule, const void* src, int32_t n, int32_t* copied)
 {
-    *copied = 0;
     void* out = nullptr;
     switch (rule) {
-    case ITEMS_NONE: return nullptr;
-    case ITEMS_TAB: {
-        auto* from = static_cast<const _QUORCTRL_TABCONTROLITEM*>(src);
-        auto* to = allocRecords<_QUORCTRL_TABCONTROLITEM>(n);
-        for (int32_t i = 0; to && i < n; ++i)
-            to[i] = _QUORCTRL_TABCONTROLITEM{from[i].id, dup(from[i].text), from[i].data};
-        out = to;
+    case ITEMS_NONE: break;
+    case ITEMS_TAB:
+        out = copyEach<_QUORCTRL_TABCONTROLITEM>(src, n, [](const _QUORCTRL_TABCONTROLITEM& i) {
+            return _QUORCTRL_TABCONTROLITEM{i.id, dup(i.text), i.data};
+        });
+        break;
+    case ITEMS_COMBOBOX:
+        out = copyEach<_QUORCTRL_COMBOBOXITEM>(src, n, [](const _QUORCTRL_COMBOBOXITEM& i) {
+            return _QUORCTRL_COMBOBOXITEM{i.id, dup(i.text)};
+        });
+        break;
+    case ITEMS_EDIT:
+        out = copyEach<_QUORCTRL_EDITITEM>(src, n,
+                                           [](const _QUORCTRL_EDITITEM& i) { return _QUORCTRL_EDITITEM{dup(i.text)}; });
         break;
     }
-    case ITEMS_COMBOBOX: {
-        auto* from = static_cast<const _QUORCTRL_COMBOBOXITEM*>(src);
-        auto* to = allocRecords<_QUORCTRL_COMBOBOXITEM>(n);
-        for (int32_t i = 0; to && i < n; ++i)
-            to[i] = _QUORCTRL_COMBOBOXITEM{from[i].id, dup(from[i].text)};
-        out = to;
-        break;
-    }
-    case ITEMS_EDIT: {
-        auto* from = static_cast<const _QUORCTRL_EDITITEM*>(src);
-        auto* to = allocRecords<_QUORCTRL_EDITITEM>(n);
-        for (int32_t i = 0; to && i < n; ++i)
-            to[i].text = dup(from[i].text);
-        out = to;
-        break;
-    }
-    }
-    if (out)
-        *copied = n;
+    *copied = out ? n : 0;
     return out;
 }
 
 void freeItems(ItemRule rule, void* items, int32_t n)
 {
-    for (int32_t i = 0; i < n; ++i) {
-        switch (rule) {
-        case ITEMS_NONE: break;
-        case ITEMS_TAB: release(static_cast<_QUORCTRL_TABCONTROLITEM*>(items)[i].text); break;
-        case ITEMS_COMBOBOX: release(static_cast<_QUORCTRL_COMBOBOXITEM*>(items)[i].text); break;
-        case ITEMS_EDIT: release(static_cast<_QUORCTRL_EDITITEM*>(items)[i].text); break;
-        }
+    switch (rule) {
+    case ITEMS_NONE: std::free(items); break;
+    case ITEMS_TAB: freeEach<_QUORCTRL_TABCONTROLITEM>(items, n); break;
+    case ITEMS_COMBOBOX: freeEach<_QUORCTRL_COMBOBOXITEM>(items, n); break;
+    case ITEMS_EDIT: freeEach<_QUORCTRL_EDITITEM>(items, n); break;
     }
-    std::free(items);
 }
 
 }  // namespace

@@ -9,15 +9,10 @@
 #include <sys/stat.h>
 
 using namespace fwtest;
+using guitest::exists;
 using qvfb::test::CTempDir;
 
 namespace {
-
-bool exists(const std::string& path)
-{
-    struct stat st;
-    return stat(path.c_str(), &st) == 0;
-}
 
 class DrawingContextTest : public FrameworkTest {};
 

@@ -18,12 +18,6 @@ using qvfb::test::CTempDir;
 
 namespace {
 
-bool exists(const std::string& path)
-{
-    struct stat st;
-    return lstat(path.c_str(), &st) == 0;
-}
-
 // A 16-bit bitmap whose pixels come from `pixel(x, y)`.
 struct C16Bitmap {
     C16Bitmap(uint32_t w, uint32_t h, uint16_t (*pixel)(uint32_t, uint32_t)) : bits(w * h * 2)

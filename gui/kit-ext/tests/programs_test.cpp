@@ -19,12 +19,6 @@ using qvfb::test::CTempDir;
 
 namespace {
 
-bool exists(const std::string& path)
-{
-    struct stat st;
-    return lstat(path.c_str(), &st) == 0;
-}
-
 std::string markerPath(const std::string& top, int app, int pid)
 {
     return top + "/var/lib/qomg/app" + std::to_string(app) + "/proc-" + std::to_string(pid);

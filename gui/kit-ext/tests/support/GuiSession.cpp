@@ -12,6 +12,33 @@
 
 namespace guitest {
 
+bool exists(const std::string& path)
+{
+    struct stat st;
+    return lstat(path.c_str(), &st) == 0;
+}
+
+namespace {
+
+// InitGUI with the manual clock and the start's messages handled.
+bool startKit()
+{
+    if (InitGUI(0, nullptr) != 0)
+        return false;
+    kit_test_set_manual_clock(TRUE);
+    kit_test_pump();
+    return true;
+}
+
+void stopKit()
+{
+    kit_test_trace_stop();
+    TerminateGUI(0);
+    kit_test_set_manual_clock(FALSE);
+}
+
+}  // namespace
+
 bool pumpUntil(const std::function<bool()>& done)
 {
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
@@ -30,20 +57,13 @@ CKitSession::CKitSession(int appindex)
     quorspec_mg_appindex = appindex;
     quorspec_mg_withgui = 0;
     quorspec_mg_runroot[0] = '\0';
-    m_ok = InitGUI(0, nullptr) == 0;
-    if (m_ok) {
-        kit_test_set_manual_clock(TRUE);
-        kit_test_pump();
-    }
+    m_ok = startKit();
 }
 
 CKitSession::~CKitSession()
 {
-    if (m_ok) {
-        kit_test_trace_stop();
-        TerminateGUI(0);
-        kit_test_set_manual_clock(FALSE);
-    }
+    if (m_ok)
+        stopKit();
 }
 
 void PrintTo(const SRgb& c, std::ostream* os)
@@ -123,19 +143,13 @@ CScreenSession::CScreenSession(int app, int width, int height)
     std::snprintf(quorspec_mg_runroot, sizeof quorspec_mg_runroot, "%s", m_root->path().c_str());
     quorspec_mg_appindex = app;
     quorspec_mg_withgui = 1;
-    m_ok = InitGUI(0, nullptr) == 0;
-    if (m_ok) {
-        kit_test_set_manual_clock(TRUE);
-        kit_test_pump();
-    }
+    m_ok = startKit();
 }
 
 CScreenSession::~CScreenSession()
 {
-    if (m_ok) {
-        TerminateGUI(0);
-        kit_test_set_manual_clock(FALSE);
-    }
+    if (m_ok)
+        stopKit();
     quorspec_mg_runroot[0] = '\0';
     quorspec_mg_withgui = 0;
 }
@@ -151,8 +165,7 @@ bool CScreenSession::dump(CShot* shot)
     std::string path = m_child->TempFile("shot" + std::to_string(++m_dumps) + ".png");
     if (!control("dump " + path))
         return false;
-    struct stat st;
-    if (!pumpUntil([&] { return stat(path.c_str(), &st) == 0; }))
+    if (!pumpUntil([&] { return exists(path); }))
         return false;
     return readPng(path, shot);
 }

@@ -15,6 +15,9 @@
 
 namespace guitest {
 
+// Something is at the path (a link is not followed).
+bool exists(const std::string& path);
+
 // Dispatches the calling thread's queue until `done` holds; false after 10 s.
 bool pumpUntil(const std::function<bool()>& done);
 
