@@ -86,11 +86,18 @@ int deliver(CWinRec* w, int message, WPARAM wParam, LPARAM lParam)
     if (!proc)
         return -1;
     traceDelivery(w->handle, message, wParam, lParam);
-    if (message == MSG_PAINT)
-        ++w->paintDepth;
+    if (message != MSG_PAINT)
+        return proc(w->handle, message, wParam, lParam);
+    // Each MSG_PAINT takes its own region, also one sent inside another.
+    CRegion outerRegion = std::move(w->paintRegion);
+    bool outerTaken = w->paintTaken;
+    w->paintRegion.clear();
+    w->paintTaken = false;
+    ++w->paintDepth;
     int r = proc(w->handle, message, wParam, lParam);
-    if (message == MSG_PAINT)
-        --w->paintDepth;
+    --w->paintDepth;
+    w->paintRegion = std::move(outerRegion);
+    w->paintTaken = outerTaken;
     return r;
 }
 

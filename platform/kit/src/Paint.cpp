@@ -254,13 +254,17 @@ extern "C" HDC BeginPaint(HWND hWnd)
     CRecRef ref(w);
     CRegion clip;
     bool erase = false;
-    if (w->paintDepth > 0) {
+    if (w->paintDepth > 0 && w->paintTaken) {
+        clip = w->paintRegion;  // nested in this paint's first BeginPaint
+    } else if (w->paintDepth > 0) {
         // Validated before the erase, so what the erase handler invalidates stays.
         std::lock_guard<std::mutex> lk(w->rgnMu);
         clip = w->invalid;
         erase = w->erase;
         w->invalid.clear();
         w->erase = false;
+        w->paintRegion = clip;
+        w->paintTaken = true;
     } else {
         clip.add(clientArea(w));
     }

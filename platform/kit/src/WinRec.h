@@ -59,6 +59,11 @@ struct CWinRec {
     CRegion paintSnapshot;
     std::vector<RECT> snapshotRects;
     CLIPRGN snapshotRgn{};
+    // What the first BeginPaint of the MSG_PAINT being handled took; a
+    // BeginPaint nested in it (a window object's kit procedure painting into
+    // the object's paint) draws over the same region (owner thread only).
+    CRegion paintRegion;
+    bool paintTaken = false;
 
     // Lifetime: the record stays while a procedure of the window is on the stack.
     int refs = 0;

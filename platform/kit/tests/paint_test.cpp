@@ -96,6 +96,54 @@ TEST_F(KitPaint, InvalidationDuringAPaintWaitsForTheNextOne)
     EXPECT_EQ(2, paints);
 }
 
+TEST_F(KitPaint, ABeginPaintNestedInAPaintDrawsOverTheSameRegion)
+{
+    // A window object begins painting, then hands the message to the window's
+    // own procedure, which begins painting again inside it. A paint sent
+    // inside that one takes a region of its own.
+    std::vector<std::vector<RECT>> seen;  // per paint: the bounds of each BeginPaint
+    int erases = 0, depth = 0;
+    sm.answers[MSG_PAINT] = 0;
+    sm.before = [&](HWND h, int msg, WPARAM, LPARAM) {
+        if (msg == MSG_ERASEBKGND)
+            ++erases;
+        if (msg != MSG_PAINT)
+            return;
+        size_t mine = seen.size();
+        seen.emplace_back();
+        ++depth;
+        auto begin = [&] {
+            HDC hdc = BeginPaint(h);
+            RECT rc{};
+            GetBoundsRect(hdc, &rc);
+            seen[mine].push_back(rc);
+            return hdc;
+        };
+        HDC first = begin();
+        HDC second = begin();
+        if (depth == 1) {
+            RECT more{100, 100, 120, 130};
+            InvalidateRect(h, &more, FALSE);
+            SendMessage(h, MSG_PAINT, 0, 0);
+            EndPaint(h, begin());
+        }
+        EndPaint(h, second);
+        EndPaint(h, first);
+        --depth;
+    };
+    RECT rc{20, 150, 60, 170};
+    InvalidateRect(m, &rc, TRUE);
+    kit_test_pump();
+    ASSERT_EQ(2u, seen.size());
+    ASSERT_EQ(3u, seen[0].size());
+    for (const RECT& r : seen[0])
+        EXPECT_TRUE(same(rc, r));
+    ASSERT_EQ(2u, seen[1].size());
+    for (const RECT& r : seen[1])
+        EXPECT_TRUE(same(RECT{100, 100, 120, 130}, r));
+    EXPECT_EQ(1, erases);
+}
+
 TEST_F(KitPaint, InvalidationReachesTheVisibleChildrenUnderTheArea)
 {
     RECT rc{0, 0, 50, 50};

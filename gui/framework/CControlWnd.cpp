@@ -1,0 +1,62 @@
+#include "gui/framework/CControlWnd.h"
+
+#include "gui/framework/FrameworkLog.h"
+#include "gui/kit-ext/Binding.h"
+
+#include <cstdio>
+
+CControlWnd::CControlWnd(const char* name, int count, const _QUOR_CTRLDATA* table) : CWnd(name)
+{
+    initControls(1, count, table);
+}
+
+CControlWnd::~CControlWnd()
+{
+    quorlog(CWnd::logLine(-1), "destructing control(ptr=%p, class=%s) ...", static_cast<void*>(this), m_szClassName);
+    if (m_hWnd != HWND_INVALID)
+        destroyWindow(0);
+    // A window that refused to go must not reach a freed object.
+    if (m_hWnd != HWND_INVALID) {
+        SetWindowCplusplusPtr(m_hWnd, nullptr);
+        m_hWnd = HWND_INVALID;
+    }
+}
+
+void CControlWnd::setClassName(const char* name)
+{
+    std::snprintf(m_szClassName, sizeof m_szClassName, "%s", name ? name : "");
+}
+
+int CControlWnd::createWindow(int x, int y, int w, int h, int id, CWnd* parent, DWORD style, DWORD exStyle)
+{
+    quorlog(CWnd::logLine(0), "start(x=%d,y=%d,w=%d,h=%d) ...", x, y, w, h);
+    if (m_hWnd != HWND_INVALID)
+        destroyWindow(0);
+    // Without a parent object the kit is given the desktop, which takes no control.
+    HWND parentWnd = parent ? parent->getHwnd() : __mg_hwnd_desktop;
+    if (!m_szClassName[0]) {
+        quorlog(CWnd::logLine(0), "done! (ret=%d)", 1);
+        return 0;
+    }
+    style = fixCreateStyle(style);
+    HWND made =
+        CreateWindowCplusplusEx(m_szClassName, getName(), style, exStyle, id, x, y, w, h, parentWnd, m_dwAddData, this);
+    // The kit binds the object at 2059; a failure after it tells nothing more.
+    if (made == HWND_INVALID)
+        m_hWnd = HWND_INVALID;
+    if (m_hWnd == HWND_INVALID) {
+        quorlog(CWnd::logLine(0), "done! (ret=%d)", 11);
+        return 0;
+    }
+    if (parent && parent->isReadOnly())
+        setReadOnly(1, 1);
+    quorlog(CWnd::logLine(0), "done! (ret=%d)", 0);
+    return 1;
+}
+
+int CControlWnd::destroyWindow(int)
+{
+    if (m_hWnd != HWND_INVALID)
+        DestroyWindow(m_hWnd);
+    return 1;
+}

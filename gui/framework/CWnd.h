@@ -1,0 +1,167 @@
+// CWnd: the window object bound one to one to a kit window. Its state lives in
+// its members, its behaviour in the virtual operations (in slot order below);
+// the kit window holds the object pointer, the object holds the handle.
+#pragma once
+
+#include "gui/framework/UIFramework.h"
+
+#include "kit/kit.h"
+
+class CDC;
+class CDialog;
+class CWnd;
+
+// Membership in the list of live window objects.
+struct CWndLink {
+    CWndLink* next;
+    CWndLink* prev;
+    CWnd* owner;
+};
+
+class CWnd {
+public:
+    explicit CWnd(const char* name);
+    virtual ~CWnd();
+    CWnd(const CWnd&) = delete;
+    CWnd& operator=(const CWnd&) = delete;
+
+    // ---- virtual operations, in slot order ----
+    virtual int createWindow(int x, int y, int w, int h, int id, CWnd* parent, DWORD style, DWORD exStyle);
+    virtual int destroyWindow(int flag);
+    virtual DWORD fixCreateStyle(DWORD style);
+    virtual int getID();
+    virtual int getClientRect(RECT* rc);
+    virtual int isKeyLocked(int scancode);
+    virtual int isNeedRecreate(CWnd* child);
+    virtual CDialog* getPopupDialog(int id);
+    virtual int isMainWindow();
+    virtual int isMainFrame();
+    virtual int isUIManager();
+    virtual int isDialog();
+    virtual int isControl();
+    virtual int isCheckBox();
+    virtual int isRadioBox();
+    virtual int isButtonBase();
+    virtual int isPushButton();
+    virtual int isSkinButton();
+    virtual int isComboBox();
+    virtual int isEdit();
+    virtual int isHorizSpinBox();
+    virtual int isMenuEntry();
+    virtual int isProgressBar();
+    virtual int isProgressClock();
+    virtual int isStatic();
+    virtual int isTextView();
+    virtual int isTabControl();
+    virtual int isMainPage();
+    virtual int isTrackBar();
+    virtual int isStorageBox();
+    virtual int isReadOnly();
+    virtual void getWndFonts(PLOGFONT* font);
+    virtual void getCapFgColors(gal_pixel* normal, gal_pixel* active, gal_pixel* disabled);
+    virtual void getCapBkColors(gal_pixel* normal, gal_pixel* active, gal_pixel* disabled);
+    virtual void getWndFgColors(gal_pixel* normal, gal_pixel* active, gal_pixel* disabled);
+    virtual void getWndBkColors(gal_pixel* normal, gal_pixel* active, gal_pixel* disabled);
+    virtual int setCaption(const char* text);
+    virtual int getCaption(char* buf, int size);
+    virtual int getCaptionSize();
+    virtual int setTitle(const char* text);
+    virtual int getTitle(char* buf, int size);
+    virtual int setReadOnly(int readOnly, int children);
+    virtual void updateWindow(int erase);
+    virtual int showWindow(int cmd, int sync);
+    virtual int enableWindow(int enable);
+    virtual int moveWindow(int x, int y, int w, int h, int repaint);
+    virtual int markWindowVisible(int visible);
+    virtual int onTestReport(int type, int port, void* data, int size);
+    virtual int onAttachPrepare();
+    virtual int onAttachCplusplus(HWND hWnd);
+    virtual int onDetachCplusplus();
+    virtual int onCreatePrepare();
+    virtual int onCreateChild();
+    virtual int onCreateSpecs();
+    virtual int onInitChild();
+    virtual int onDeleteChild(int deleteAll);
+    virtual int onRecreateChild(int deleteAll);
+    virtual int onMaintain(int code);
+    virtual int onPopupOpening(unsigned int id);
+    virtual int onPopupOpened(int id, CWnd* popup);
+    virtual int onPopupClosing(int id, int result, CWnd* popup);
+    virtual int onPopupClosed(int id, int result);
+    virtual int onWndSpecExec();
+    virtual int onDBUSMessage(void* first, void* second);
+    virtual int onSpecialData1(int code, void* data);
+    virtual int onSpecialData2(int code, void* data);
+    virtual int onLeftButtonDown(unsigned int keyFlags, int x, int y);
+    virtual int onLeftButtonUp(unsigned int keyFlags, int x, int y);
+    virtual int onKeyDown(int scancode, unsigned int keyFlags);
+    virtual int onKeyUp(int scancode, unsigned int keyFlags);
+    virtual int onSetFocusRect(RECT* rc);
+    virtual int onGetFocusRect(RECT* rc);
+    virtual int onGetMoveLeftRect(const RECT* current, RECT* result);
+    virtual int onGetMoveUpRect(const RECT* current, RECT* result);
+    virtual int onGetMoveRightRect(const RECT* current, RECT* result);
+    virtual int onGetMoveDownRect(const RECT* current, RECT* result);
+    virtual int onPaint(CDC* dc);
+    virtual int onCommand(unsigned int id, unsigned int code, CWnd* sender);
+    virtual int onTimer(int timerId);
+    virtual void onSetFocus();
+    virtual void onKillFocus();
+    virtual int onClose();
+    virtual int onMiscMsg(int message, WPARAM wParam, LPARAM lParam);
+    virtual int canHandleMiscMsg(int message);
+
+    // ---- the framework's window procedure ----
+    static int winProc(HWND hWnd, int message, WPARAM wParam, LPARAM lParam);
+
+    // ---- services ----
+    HWND getHwnd() const { return m_hWnd; }
+    CWnd* getParent();
+    // The next child control with an object after `current` (the first for null).
+    CWnd* getNextChild(CWnd* current);
+    CWnd* getFocusChild();
+    void setWindowFont(PLOGFONT font);
+    // The object bound to a handle, null when none.
+    static CWnd* fromHwnd(HWND hWnd);
+    // 1 when the pointer is a live window object (any thread).
+    static int isValidCWnd(const void* p);
+
+    // ---- control table and children ----
+    // 1/0; with `copy` the object takes its own deep copy of the table.
+    int initControls(int copy, int count, const _QUOR_CTRLDATA* table);
+    int createChildWindows(int count, const _QUOR_CTRLDATA* table);
+    int getControlCount() const { return m_numControl; }
+    const _QUOR_CTRLDATA* getControls() const { return m_pControls; }
+    const char* getName() const { return m_szName; }
+
+    static int CWNDOBJ_DBGLEVEL;
+    // The level of a window-object log line `offset` above the area's; -1 while silent.
+    static int logLine(int offset) { return CWNDOBJ_DBGLEVEL < 0 ? -1 : CWNDOBJ_DBGLEVEL + offset; }
+    // Number of live window objects.
+    static int g_iWndNumber;
+
+protected:
+    // Calls the window's own kit procedure; `none` without window or procedure.
+    int ownProc(int message, WPARAM wParam, LPARAM lParam, int none);
+
+    HWND m_hWnd = HWND_INVALID;
+
+private:
+    int mapMessage(int message, WPARAM wParam, LPARAM lParam, bool* byDefault);
+
+    CWndLink m_link;
+    const char* m_szName;
+    int m_bCopyCtrl = 0;
+    int m_numControl = 0;
+    const _QUOR_CTRLDATA* m_pControls = nullptr;
+};
+
+// The shared empty name of objects constructed without one.
+extern const char g_szEmptyCaption[];
+// Mouse and key messages go through it first; non-zero drops the message.
+extern WNDPROC g_hUIInputHook;
+
+// The hidden-interface handlers of the dispatch.
+int HideAppPaintMsgHandler(HWND hWnd, int message, WPARAM wParam, LPARAM lParam);
+int HideAppMouseMsgHandler(HWND hWnd, int message, WPARAM wParam, LPARAM lParam);
+int HideAppKeyMsgHandler(HWND hWnd, int message, WPARAM wParam, LPARAM lParam);

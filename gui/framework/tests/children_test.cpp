@@ -1,0 +1,126 @@
+// Child controls: the walk that creates children from a table, deletes them
+// with their parent's window, and rebuilds them on request.
+#include "gui/framework/tests/support/FrameworkTest.h"
+
+#include "gui/framework/CWnd.h"
+
+#include <gtest/gtest.h>
+
+using namespace fwtest;
+
+namespace {
+
+class ChildrenTest : public FrameworkTest {};
+
+std::vector<CWnd*> childrenOf(CWnd* parent)
+{
+    std::vector<CWnd*> out;
+    for (CWnd* c = parent->getNextChild(nullptr); c; c = parent->getNextChild(c))
+        out.push_back(c);
+    return out;
+}
+
+TEST_F(ChildrenTest, OnceTheParentsWindowIsGoneNoChildObjectIsLeft)
+{
+    const int before = CWnd::g_iWndNumber;
+    CTestMain main("main");
+    std::vector<HWND> made;
+    main.makeChildren = [&](CWnd* self) {
+        for (int i = 0; i < 3; ++i) {
+            CTestCtrl* c = addChild(self, "child", i + 1, RECT{0, 20 * i, 50, 20 * i + 15});
+            made.push_back(c->getHwnd());
+            made.push_back(addChild(c, "grandchild", 1, RECT{0, 0, 5, 5})->getHwnd());
+        }
+    };
+    ASSERT_EQ(1, main.createWindow(0, 0, 200, 100, 1, nullptr, WS_VISIBLE, 0));
+    EXPECT_EQ(before + 7, CWnd::g_iWndNumber);
+    EXPECT_EQ(3u, childrenOf(&main).size());
+    main.destroyWindow(0);
+    EXPECT_EQ(before + 1, CWnd::g_iWndNumber);
+    for (HWND h : made)
+        EXPECT_FALSE(IsWindow(h));
+}
+
+TEST_F(ChildrenTest, ARebuildKeepsAStorageBoxAndMakesTheOthersAgain)
+{
+    CTestMain main("main");
+    CTestCtrl* storage = nullptr;
+    main.makeChildren = [&](CWnd* self) {
+        // The storage box survives rebuilds; it is made once.
+        if (!storage) {
+            storage = addChild(self, "storage", 1, RECT{0, 0, 50, 20});
+            storage->storage = 1;
+        }
+        addChild(self, "b", 2, RECT{0, 30, 50, 50});
+        addChild(self, "c", 3, RECT{0, 60, 50, 80});
+    };
+    ASSERT_EQ(1, main.createWindow(0, 0, 200, 100, 1, nullptr, WS_VISIBLE, 0));
+    std::vector<CWnd*> first = childrenOf(&main);
+    ASSERT_EQ(3u, first.size());
+    const HWND storageWnd = storage->getHwnd();
+    const HWND oldB = first[1]->getHwnd(), oldC = first[2]->getHwnd();
+    const int objects = CWnd::g_iWndNumber;
+
+    ASSERT_EQ(0, PostMessage(main.getHwnd(), MSG_RECREATECHILD, 0, 0));  // what recreateChild(0) posts
+    kit_test_pump();
+    std::vector<CWnd*> rebuilt = childrenOf(&main);
+    ASSERT_EQ(3u, rebuilt.size());
+    EXPECT_EQ(storage, rebuilt[0]);
+    EXPECT_EQ(storageWnd, storage->getHwnd());
+    EXPECT_FALSE(IsWindow(oldB));
+    EXPECT_FALSE(IsWindow(oldC));
+    EXPECT_STREQ("b", rebuilt[1]->getName());
+    EXPECT_STREQ("c", rebuilt[2]->getName());
+    EXPECT_EQ(objects, CWnd::g_iWndNumber);
+
+    // Deleting all takes the storage box too.
+    storage = nullptr;
+    SendMessage(main.getHwnd(), MSG_RECREATECHILD, 0, 1);
+    EXPECT_FALSE(IsWindow(storageWnd));
+    EXPECT_EQ(3u, childrenOf(&main).size());
+    EXPECT_EQ(objects, CWnd::g_iWndNumber);
+}
+
+// A control class whose procedure records the 2089 the object hands on.
+std::vector<LPARAM> g_handedOn;
+
+TEST_F(ChildrenTest, DeletingNothingStillHandsTheMessageToTheKitProcedure)
+{
+    WNDCLASS cls{};
+    cls.spClassName = "deleterec";
+    cls.WinProc = [](HWND h, int m, WPARAM w, LPARAM l) -> int {
+        if (m == MSG_CPLUSPLUS_DELETECHILD)
+            g_handedOn.push_back(l);
+        return DefaultControlProc(h, m, w, l);
+    };
+    ASSERT_EQ(ERR_OK, AddNewControlClass(&cls));
+    std::unique_ptr<CTestMain> main(new CTestMain("main"));
+    ASSERT_EQ(1, main->createWindow(0, 0, 200, 100, 1, nullptr, WS_VISIBLE, 0));
+    auto* box = new CTestCtrl("box", "deleterec");
+    ASSERT_EQ(1, box->createWindow(0, 0, 100, 50, 1, main.get(), WS_VISIBLE, 0));
+    CTestCtrl* kept = addChild(box, "kept", 1, RECT{0, 0, 10, 10});
+    kept->storage = 1;
+    g_handedOn.clear();
+    SendMessage(box->getHwnd(), MSG_CPLUSPLUS_DELETECHILD, 0, 0);
+    EXPECT_EQ(kept, box->getNextChild(nullptr));
+    EXPECT_EQ(std::vector<LPARAM>{0}, g_handedOn);
+    EXPECT_EQ(1, box->isNeedRecreate(nullptr));  // not a live object
+    EXPECT_EQ(0, box->isNeedRecreate(kept));
+}
+
+TEST_F(ChildrenTest, RecordsThatMakeNoChildAreSkipped)
+{
+    const _QUOR_CTRLDATA table[] = {
+        {"quortabcontrol", WS_VISIBLE, 0, 0, 50, 20, 1, "tabs", nullptr, nullptr, 0, nullptr},
+        {"nosuchclass", WS_VISIBLE, 0, 30, 50, 20, 2, "x", nullptr, nullptr, 0, nullptr},
+    };
+    CTestMain main("main", 2, table);
+    ASSERT_EQ(2, main.getControlCount());
+    ASSERT_EQ(1, main.createWindow(0, 0, 200, 100, 1, nullptr, WS_VISIBLE, 0));
+    EXPECT_TRUE(childrenOf(&main).empty());
+    EXPECT_EQ(0u, GetNextChild(main.getHwnd(), 0));
+    EXPECT_EQ(0, main.createChildWindows(2, nullptr));
+    EXPECT_TRUE(childrenOf(&main).empty());
+}
+
+}  // namespace

@@ -1,0 +1,173 @@
+#include "gui/kit-ext/tests/support/GuiSession.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+
+namespace guitest {
+
+bool exists(const std::string& path)
+{
+    struct stat st;
+    return lstat(path.c_str(), &st) == 0;
+}
+
+namespace {
+
+// InitGUI with the manual clock and the start's messages handled.
+bool startKit()
+{
+    if (InitGUI(0, nullptr) != 0)
+        return false;
+    kit_test_set_manual_clock(TRUE);
+    kit_test_pump();
+    return true;
+}
+
+void stopKit()
+{
+    kit_test_trace_stop();
+    TerminateGUI(0);
+    kit_test_set_manual_clock(FALSE);
+}
+
+}  // namespace
+
+bool pumpUntil(const std::function<bool()>& done)
+{
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    for (;;) {
+        kit_test_pump();
+        if (done())
+            return true;
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
+CKitSession::CKitSession(int appindex)
+{
+    quorspec_mg_appindex = appindex;
+    quorspec_mg_withgui = 0;
+    quorspec_mg_runroot[0] = '\0';
+    m_ok = startKit();
+}
+
+CKitSession::~CKitSession()
+{
+    if (m_ok)
+        stopKit();
+}
+
+void PrintTo(const SRgb& c, std::ostream* os)
+{
+    *os << "(" << int(c.r) << ", " << int(c.g) << ", " << int(c.b) << ")";
+}
+
+SRgb rgbOf(uint16_t p)
+{
+    return SRgb{static_cast<uint8_t>(((p >> 11) & 0x1F) << 3 | 7), static_cast<uint8_t>(((p >> 5) & 0x3F) << 2 | 3),
+                static_cast<uint8_t>((p & 0x1F) << 3 | 7)};
+}
+
+SRgb CShot::at(int x, int y) const
+{
+    size_t i = (static_cast<size_t>(y) * width + static_cast<size_t>(x)) * 3;
+    return SRgb{rgb[i], rgb[i + 1], rgb[i + 2]};
+}
+
+int CShot::countOther(const RECT& rc, SRgb colour) const
+{
+    int n = 0;
+    for (int y = rc.top; y < rc.bottom; ++y)
+        for (int x = rc.left; x < rc.right; ++x)
+            n += at(x, y) == colour ? 0 : 1;
+    return n;
+}
+
+bool readPng(const std::string& path, CShot* shot)
+{
+    int type = 0, depth = 0;
+    return qvfb::test::ReadPng(path, &shot->width, &shot->height, &type, &depth, &shot->rgb) && type == 2 && depth == 8;
+}
+
+namespace {
+
+// The build's configuration (in the working directory) with other engines.
+std::string configText(const std::string& engine, int display)
+{
+    std::ifstream in("MiniGUI.cfg");
+    std::ostringstream out;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.rfind("gal_engine=", 0) == 0)
+            line = "gal_engine=" + engine;
+        else if (line.rfind("ial_engine=", 0) == 0)
+            line = "ial_engine=" + engine;
+        else if (line.rfind("display=", 0) == 0)
+            line = "display=" + std::to_string(display);
+        out << line << "\n";
+    }
+    return out.str();
+}
+
+}  // namespace
+
+CRunRoot::CRunRoot(const std::string& engine, int display)
+{
+    std::string dir = m_dir.Path();
+    for (const char* sub : {"/usr", "/usr/local", "/usr/local/etc"}) {
+        dir = m_dir.Path() + sub;
+        mkdir(dir.c_str(), 0700);
+    }
+    std::ofstream(dir + "/MiniGUI.cfg") << configText(engine, display);
+}
+
+CScreenSession::CScreenSession(int app, int width, int height)
+{
+    qvfb::test::SChildConfig c;
+    c.app = app;
+    c.width = width;
+    c.height = height;
+    m_child = std::make_unique<qvfb::test::CQvfbChild>(c);
+    if (!m_child->WaitUp())
+        return;
+    m_root = std::make_unique<CRunRoot>("qvfb", c.display);
+    std::snprintf(quorspec_mg_runroot, sizeof quorspec_mg_runroot, "%s", m_root->path().c_str());
+    quorspec_mg_appindex = app;
+    quorspec_mg_withgui = 1;
+    m_ok = startKit();
+}
+
+CScreenSession::~CScreenSession()
+{
+    if (m_ok)
+        stopKit();
+    quorspec_mg_runroot[0] = '\0';
+    quorspec_mg_withgui = 0;
+}
+
+bool CScreenSession::control(const std::string& line)
+{
+    return m_child->Control(line);
+}
+
+bool CScreenSession::dump(CShot* shot)
+{
+    kit_test_pump();
+    std::string path = m_child->TempFile("shot" + std::to_string(++m_dumps) + ".png");
+    if (!control("dump " + path))
+        return false;
+    if (!pumpUntil([&] { return exists(path); }))
+        return false;
+    return readPng(path, shot);
+}
+
+}  // namespace guitest

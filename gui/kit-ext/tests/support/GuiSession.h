@@ -1,0 +1,93 @@
+// Running kits for the GUI tests: on the dummy engines of the build's
+// configuration, or on a frame-buffer program of the test's own, with
+// screenshots through its dump line and taps through its control FIFO.
+#pragma once
+
+#include "gui/kit-ext/KitExt.h"
+#include "kit/testing.h"
+#include "platform/qvfb/tests/support/QvfbChild.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace guitest {
+
+// Something is at the path (a link is not followed).
+bool exists(const std::string& path);
+
+// Dispatches the calling thread's queue until `done` holds; false after 10 s.
+bool pumpUntil(const std::function<bool()>& done);
+
+// The kit on the dummy engines with this application index and the manual
+// clock; stopped (TerminateGUI) by the destructor.
+class CKitSession {
+public:
+    explicit CKitSession(int appindex = 0);
+    ~CKitSession();
+    CKitSession(const CKitSession&) = delete;
+    CKitSession& operator=(const CKitSession&) = delete;
+    bool ok() const { return m_ok; }
+
+private:
+    bool m_ok = false;
+};
+
+struct SRgb {
+    uint8_t r, g, b;
+    bool operator==(const SRgb& o) const { return r == o.r && g == o.g && b == o.b; }
+};
+void PrintTo(const SRgb& c, std::ostream* os);
+
+// The kit's pixel-to-RGB conversion of a 5-6-5 pixel.
+SRgb rgbOf(uint16_t pixel);
+
+struct CShot {
+    uint32_t width = 0, height = 0;
+    std::vector<uint8_t> rgb;
+    SRgb at(int x, int y) const;
+    // Pixels of the rectangle that differ from the colour.
+    int countOther(const RECT& rc, SRgb colour) const;
+};
+
+// Reads an 8-bit RGB PNG; false when it is not one.
+bool readPng(const std::string& path, CShot* shot);
+
+// A run root whose kit configuration is the build's one with the given
+// engines and frame-buffer display.
+class CRunRoot {
+public:
+    CRunRoot(const std::string& engine, int display);
+    const std::string& path() const { return m_dir.Path(); }
+    std::string file(const std::string& name) const { return m_dir.File(name); }
+
+private:
+    qvfb::test::CTempDir m_dir;
+};
+
+// A frame-buffer program for application index `app` and the kit started on
+// it (gal and ial "qvfb", with the screen), with the manual clock.
+class CScreenSession {
+public:
+    CScreenSession(int app, int width, int height);
+    ~CScreenSession();
+    CScreenSession(const CScreenSession&) = delete;
+    CScreenSession& operator=(const CScreenSession&) = delete;
+
+    bool ok() const { return m_ok; }
+    qvfb::test::CQvfbChild& child() { return *m_child; }
+    // A control line to the program; taps come back as input to the kit.
+    bool control(const std::string& line);
+    // The program's screenshot, taken after the queue is empty.
+    bool dump(CShot* shot);
+
+private:
+    std::unique_ptr<qvfb::test::CQvfbChild> m_child;
+    std::unique_ptr<CRunRoot> m_root;
+    bool m_ok = false;
+    int m_dumps = 0;
+};
+
+}  // namespace guitest

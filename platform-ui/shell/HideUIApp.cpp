@@ -1,0 +1,3 @@
+#include "platform-ui/shell/HideUIApp.h"
+
+int g_bHideUIApp = 0;
