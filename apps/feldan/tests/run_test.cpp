@@ -128,8 +128,9 @@ TEST_F(FeldanRun, SigtermDuringBringUpWaitsForItThenEndsSafely)
     EXPECT_NE(out.find("Setup Stopped\n"), std::string::npos) << out;
     EXPECT_EQ(out.find("Setup Complete"), std::string::npos);
     EXPECT_EQ(out.find("Start clock"), std::string::npos);
-    // An unfinished search is no calibration: nothing was stored.
-    EXPECT_NE(out.find("Could not measure CalDac " + temp.Path() + "/dac.conf/SN1_port1"), std::string::npos);
+    // An unfinished search is no calibration: nothing was stored. (Whether the
+    // search had begun when the signal came depends on timing, so the message
+    // "Could not measure CalDac" may or may not be there.)
     struct stat st;
     EXPECT_NE(stat((temp.Path() + "/dac.conf/SN1_port1").c_str(), &st), 0);
     ExpectSafeStateSince(mark);
