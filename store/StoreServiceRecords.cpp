@@ -1,0 +1,45 @@
+#include "store/StoreServiceRecords.h"
+
+#include "store/StoreWire.h"
+
+#include <cstring>
+
+void qostore_request_pack(const stIPC_store_request& r, unsigned char out[QOSTORE_REQUEST_SIZE])
+{
+    qostore_put32(out + 0, r.port_id);
+    qostore_put32(out + 4, r.store_type);
+    qostore_put32(out + 8, r.request_code);
+    std::memcpy(out + 12, r.store_name, sizeof r.store_name);
+}
+
+void qostore_request_unpack(const unsigned char in[QOSTORE_REQUEST_SIZE], stIPC_store_request& r)
+{
+    r.port_id = qostore_get32(in + 0);
+    r.store_type = qostore_get32(in + 4);
+    r.request_code = qostore_get32(in + 8);
+    qostore_get_name(in + 12, r.store_name, sizeof r.store_name);
+}
+
+size_t qostore_argument_size(int32_t code)
+{
+    switch (code) {
+#define STORE_REQUEST(Code, Name, ArgumentBytes, StatusBytes) \
+    case Code:                                                \
+        return ArgumentBytes;
+#include "store/StoreRequests.def"
+#undef STORE_REQUEST
+    }
+    return 0;
+}
+
+size_t qostore_status_size(int32_t code)
+{
+    switch (code) {
+#define STORE_REQUEST(Code, Name, ArgumentBytes, StatusBytes) \
+    case Code:                                                \
+        return StatusBytes;
+#include "store/StoreRequests.def"
+#undef STORE_REQUEST
+    }
+    return 0;
+}
