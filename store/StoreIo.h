@@ -25,7 +25,8 @@ int qostore_io_fsync(int fd);
 int qostore_io_rename(const char* from, const char* to);
 int qostore_io_mkdir(const char* path, mode_t mode);
 
-// The nth seam call from now (1 = the next one) fails with error; 0 disarms.
+// The nth seam call from now (1 = the next one) fails with error; 0 or a
+// negative nth disarms (and restarts the count).
 void qostore_io_fail_at(int nth, int error);
 int qostore_io_calls();
 

@@ -105,6 +105,7 @@ protected:
     // Runs op with the log captured; step is what func logged last.
     static Outcome run(const std::string& func, const std::function<int()>& op);
 
+public:
     // The folder of the test type and the path of a stored name in it.
     std::string folder(int type = kType) const;
     std::string stored(const std::string& name, int type = kType) const;
