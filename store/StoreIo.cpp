@@ -82,11 +82,11 @@ int qostore_io_mkdir(const char* path, mode_t mode)
     return ::mkdir(path, mode);
 }
 
-bool qostore_io_write_all(int fd, const void* data, size_t size)
+bool qostore_io_all(ssize_t (*io)(int, const void*, size_t), int fd, const void* data, size_t size)
 {
     const char* p = static_cast<const char*>(data);
     while (size > 0) {
-        const ssize_t n = qostore_io_write(fd, p, size);
+        const ssize_t n = io(fd, p, size);
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
@@ -95,6 +95,11 @@ bool qostore_io_write_all(int fd, const void* data, size_t size)
         size -= static_cast<size_t>(n);
     }
     return true;
+}
+
+bool qostore_io_write_all(int fd, const void* data, size_t size)
+{
+    return qostore_io_all(qostore_io_write, fd, data, size);
 }
 
 FILE* qostore_open_read(const char* path)

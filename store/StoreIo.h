@@ -30,7 +30,10 @@ int qostore_io_mkdir(const char* path, mode_t mode);
 void qostore_io_fail_at(int nth, int error);
 int qostore_io_calls();
 
-// Writes all bytes through the seam, retrying on EINTR; false on failure.
+// Hands all bytes to io (a write-like call) until done, retrying on EINTR;
+// false on an error or a zero count.
+bool qostore_io_all(ssize_t (*io)(int, const void*, size_t), int fd, const void* data, size_t size);
+// Writes all bytes through the seam.
 bool qostore_io_write_all(int fd, const void* data, size_t size);
 
 // Opens an existing regular file for reading without following a link

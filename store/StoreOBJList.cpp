@@ -259,20 +259,27 @@ int CStoreOBJ_base::unlockStore(const char* name)
     return setSticky(name, false);
 }
 
+int CStoreOBJ_base::openStoredName(const char* name, struct stat* st, int* fd)
+{
+    char path[kPathSize];
+    if (!qostore_name_ok(name) || getAbsSavePath(name, path) != 0) {
+        storelog(g_iStoreObjDbgLevel, 0, "error: storage object save path compose failed!");
+        return 11;
+    }
+    if ((*fd = openStored(path, st)) < 0) {
+        storelog(g_iStoreObjDbgLevel, 0, "error: storage object path/file stat failed!");
+        return 12;
+    }
+    return 0;
+}
+
 int CStoreOBJ_base::setSticky(const char* name, bool locked)
 {
     storelog(g_iStoreObjDbgLevel, 1, "start(name=%s) ...", name ? name : "");
-    char path[kPathSize];
     struct stat st;
     int fd = -1;
-    int step = 0;
-    if (!qostore_name_ok(name) || getAbsSavePath(name, path) != 0) {
-        storelog(g_iStoreObjDbgLevel, 0, "error: storage object save path compose failed!");
-        step = 11;
-    } else if ((fd = openStored(path, &st)) < 0) {
-        storelog(g_iStoreObjDbgLevel, 0, "error: storage object path/file stat failed!");
-        step = 12;
-    } else if (((st.st_mode & S_ISVTX) != 0) != locked) {
+    int step = openStoredName(name, &st, &fd);
+    if (step == 0 && ((st.st_mode & S_ISVTX) != 0) != locked) {
         const mode_t mode = locked ? (st.st_mode | S_ISVTX) : (st.st_mode & ~S_ISVTX);
         if (::fchmod(fd, mode & 07777) != 0)
             step = 21;
@@ -288,17 +295,10 @@ int CStoreOBJ_base::setSticky(const char* name, bool locked)
 int CStoreOBJ_base::chtimeStore(const char* name, long time)
 {
     storelog(g_iStoreObjDbgLevel, 1, "start(name=%s) ...", name ? name : "");
-    char path[kPathSize];
     struct stat st;
     int fd = -1;
-    int step = 0;
-    if (!qostore_name_ok(name) || getAbsSavePath(name, path) != 0) {
-        storelog(g_iStoreObjDbgLevel, 0, "error: storage object save path compose failed!");
-        step = 11;
-    } else if ((fd = openStored(path, &st)) < 0) {
-        storelog(g_iStoreObjDbgLevel, 0, "error: storage object path/file stat failed!");
-        step = 12;
-    } else if (time != 0) {
+    int step = openStoredName(name, &st, &fd);
+    if (step == 0 && time != 0) {
         // The access time stays; so does everything when time is 0.
         struct timespec times[2];
         times[0].tv_sec = 0;

@@ -22,6 +22,7 @@
 #include "store/StoreListUnit.h"
 
 #include <mxml.h>
+#include <sys/stat.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -182,6 +183,9 @@ private:
     int doSerialize(const char* path);
     int doDeserialize(const char* path);
     int doList();
+    // The stored path of name opened itself (never through a link) to
+    // change its mode or times: 0, 11 (name or path) or 12 (not there).
+    int openStoredName(const char* name, struct stat* st, int* fd);
     int setSticky(const char* name, bool locked);
     int clientSimple(int socket, int32_t code, const char* name, const unsigned char* argument, bool argumentOk);
     int clientLoad(int socket, const char* name);

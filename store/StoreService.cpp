@@ -166,25 +166,18 @@ int CStoreManager_base::execReqLoad(int level, int socket, const stIPC_store_req
 int CStoreManager_base::execReqSave(int level, int socket, const stIPC_store_request& request)
 {
     const int32_t code = eStoreReqSave;
-    return serve(
-        *this, level, socket, request, code, true, lengthOk, [&](CStoreOBJ_base& obj, const unsigned char* argument) {
-            const int32_t length = qostore_get32(argument + 4);
-            CStoreTransferFile transfer;
-            const int fd =
-                transfer.make() ? qostore_io_create(transfer.path(), O_WRONLY | O_TRUNC | O_NOFOLLOW, 0600) : -1;
-            if (fd < 0)
-                return 41;
-            const int64_t got = qostore_recv_to_file(socket, fd, length);
-            if (::close(fd) != 0 || got < 0)
-                return 41;
-            if (got != length)
-                return 42;
-            if (obj.deserialize(transfer.path(), request.store_name) != 0)
-                return 51;
-            if (obj.saveStore(request.store_name) != 0)
-                return 52;
-            return sendStatus(socket, code, 1, 0) ? 0 : 35;
-        });
+    return serve(*this, level, socket, request, code, true, lengthOk,
+                 [&](CStoreOBJ_base& obj, const unsigned char* argument) {
+                     const int32_t length = qostore_get32(argument + 4);
+                     CStoreTransferFile transfer;
+                     if (const int step = transfer.receive(socket, length))
+                         return step;
+                     if (obj.deserialize(transfer.path(), request.store_name) != 0)
+                         return 51;
+                     if (obj.saveStore(request.store_name) != 0)
+                         return 52;
+                     return sendStatus(socket, code, 1, 0) ? 0 : 35;
+                 });
 }
 
 int CStoreManager_base::execReqList(int level, int socket, const stIPC_store_request& request)

@@ -93,14 +93,8 @@ int CStoreOBJ_base::clientLoad(int socket, const char* name)
     if (length < 0)
         return 32;
     CStoreTransferFile transfer;
-    const int fd = transfer.make() ? qostore_io_create(transfer.path(), O_WRONLY | O_TRUNC | O_NOFOLLOW, 0600) : -1;
-    if (fd < 0)
-        return 41;
-    const int64_t got = qostore_recv_to_file(socket, fd, length);
-    if (::close(fd) != 0 || got < 0)
-        return 41;
-    if (got != length)
-        return 42;
+    if (const int step = transfer.receive(socket, length))
+        return step;
     return deserialize(transfer.path(), name) == 0 ? 0 : 51;
 }
 

@@ -20,26 +20,38 @@ void qostore_request_unpack(const unsigned char in[QOSTORE_REQUEST_SIZE], stIPC_
     qostore_get_name(in + 12, r.store_name, sizeof r.store_name);
 }
 
-size_t qostore_argument_size(int32_t code)
-{
-    switch (code) {
-#define STORE_REQUEST(Code, Name, ArgumentBytes, StatusBytes) \
-    case Code:                                                \
-        return ArgumentBytes;
+namespace {
+
+struct RequestSizes {
+    int32_t code;
+    size_t argument;
+    size_t status;
+};
+
+constexpr RequestSizes kRequests[] = {
+#define STORE_REQUEST(Code, Name, ArgumentBytes, StatusBytes) {Code, ArgumentBytes, StatusBytes},
 #include "store/StoreRequests.def"
 #undef STORE_REQUEST
-    }
-    return 0;
+};
+
+const RequestSizes* sizesOf(int32_t code)
+{
+    for (const RequestSizes& r : kRequests)
+        if (r.code == code)
+            return &r;
+    return nullptr;
+}
+
+}  // namespace
+
+size_t qostore_argument_size(int32_t code)
+{
+    const RequestSizes* r = sizesOf(code);
+    return r ? r->argument : 0;
 }
 
 size_t qostore_status_size(int32_t code)
 {
-    switch (code) {
-#define STORE_REQUEST(Code, Name, ArgumentBytes, StatusBytes) \
-    case Code:                                                \
-        return StatusBytes;
-#include "store/StoreRequests.def"
-#undef STORE_REQUEST
-    }
-    return 0;
+    const RequestSizes* r = sizesOf(code);
+    return r ? r->status : 0;
 }

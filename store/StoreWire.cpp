@@ -6,22 +6,43 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <fcntl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
-bool qostore_send_all(int socket, const void* data, size_t size)
+namespace {
+
+// A peer gone away is an error of the call, not a signal for the process.
+ssize_t sendQuietly(int socket, const void* data, size_t size)
 {
-    const char* p = static_cast<const char*>(data);
-    while (size > 0) {
-        const ssize_t n = ::send(socket, p, size, MSG_NOSIGNAL);
+    return ::send(socket, data, size, MSG_NOSIGNAL);
+}
+
+// Receives up to length bytes in pieces into fd through the write seam; the
+// count received, -1 when a write failed.
+int64_t recvToFile(int socket, int fd, int64_t length)
+{
+    char piece[QOSTORE_PIECE_SIZE];
+    int64_t got = 0;
+    while (got < length) {
+        const size_t want = static_cast<size_t>(std::min<int64_t>(length - got, sizeof piece));
+        const ssize_t n = ::recv(socket, piece, want, 0);
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
-            return false;
-        p += n;
-        size -= static_cast<size_t>(n);
+            break;
+        if (!qostore_io_write_all(fd, piece, static_cast<size_t>(n)))
+            return -1;
+        got += n;
     }
-    return true;
+    return got;
+}
+
+}  // namespace
+
+bool qostore_send_all(int socket, const void* data, size_t size)
+{
+    return qostore_io_all(sendQuietly, socket, data, size);
 }
 
 size_t qostore_recv_full(int socket, void* data, size_t size)
@@ -54,22 +75,15 @@ bool CStoreTransferFile::make()
     return false;
 }
 
-int64_t qostore_recv_to_file(int socket, int fd, int64_t length)
+int CStoreTransferFile::receive(int socket, int64_t length)
 {
-    char piece[QOSTORE_PIECE_SIZE];
-    int64_t got = 0;
-    while (got < length) {
-        const size_t want = static_cast<size_t>(std::min<int64_t>(length - got, sizeof piece));
-        const ssize_t n = ::recv(socket, piece, want, 0);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        if (!qostore_io_write_all(fd, piece, static_cast<size_t>(n)))
-            return -1;
-        got += n;
-    }
-    return got;
+    const int fd = make() ? qostore_io_create(m_path, O_WRONLY | O_TRUNC | O_NOFOLLOW, 0600) : -1;
+    if (fd < 0)
+        return 41;
+    const int64_t got = recvToFile(socket, fd, length);
+    if (::close(fd) != 0 || got < 0)
+        return 41;
+    return got == length ? 0 : 42;
 }
 
 int64_t qostore_send_file(int socket, int fd)

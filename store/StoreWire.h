@@ -42,14 +42,14 @@ public:
     CStoreTransferFile& operator=(const CStoreTransferFile&) = delete;
 
     bool make();
+    // Makes the file and writes the next length bytes of the socket into
+    // it: 0, 41 when it cannot be made or written, 42 when the data stops short.
+    int receive(int socket, int64_t length);
     const char* path() const { return m_path; }
 
 private:
     char m_path[32] = {};
 };
 
-// Receives up to length bytes in pieces and writes them to fd through the
-// store's write seam; the count received, or -1 when a write failed.
-int64_t qostore_recv_to_file(int socket, int fd, int64_t length);
 // Sends the rest of fd in pieces; the count sent.
 int64_t qostore_send_file(int socket, int fd);

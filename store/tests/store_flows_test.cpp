@@ -20,16 +20,9 @@ using namespace storetest;
 using qotest::readFile;
 using qotest::writeFile;
 
-bool exists(const std::string& path)
-{
-    struct stat st;
-    return ::lstat(path.c_str(), &st) == 0;
-}
-
 mode_t modeOf(const std::string& path)
 {
-    struct stat st;
-    return ::lstat(path.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0;
+    return statOf(path).st_mode & 07777;
 }
 
 class FlowsTest : public StoreFixture {

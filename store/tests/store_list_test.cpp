@@ -18,19 +18,6 @@ using namespace storetest;
 using qotest::readFile;
 using qotest::writeFile;
 
-struct stat statOf(const std::string& path)
-{
-    struct stat st = {};
-    ::lstat(path.c_str(), &st);
-    return st;
-}
-
-bool exists(const std::string& path)
-{
-    struct stat st;
-    return ::lstat(path.c_str(), &st) == 0;
-}
-
 // The listed units by name.
 std::map<std::string, qostore_list_unit> listed(CTestStore& s)
 {

@@ -51,19 +51,6 @@ std::string nameField(const std::string& name)
     return field;
 }
 
-struct stat statOf(const std::string& path)
-{
-    struct stat st = {};
-    ::lstat(path.c_str(), &st);
-    return st;
-}
-
-bool exists(const std::string& path)
-{
-    struct stat st;
-    return ::lstat(path.c_str(), &st) == 0;
-}
-
 class ServiceTest : public StoreFixture {
 protected:
     void SetUp() override

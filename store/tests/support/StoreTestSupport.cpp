@@ -191,6 +191,19 @@ CStoreOBJ_base* CTestStoreManager::allocStoreOBJ(int portId, int typeId)
     return new CTestStore(m_kind, portId, typeId, m_withDefault);
 }
 
+struct stat statOf(const std::string& path)
+{
+    struct stat st = {};
+    ::lstat(path.c_str(), &st);
+    return st;
+}
+
+bool exists(const std::string& path)
+{
+    struct stat st;
+    return ::lstat(path.c_str(), &st) == 0;
+}
+
 void useFreshRsaKey(const std::string& path)
 {
     EVP_PKEY* key = EVP_RSA_gen(1024);

@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace storetest {
@@ -80,6 +81,10 @@ public:
     bool m_withDefault;
     int m_made = 0;
 };
+
+// lstat of a path (zeros when missing) and whether anything is there.
+struct stat statOf(const std::string& path);
+bool exists(const std::string& path);
 
 // Writes a fresh 1024-bit RSA key (PEM, mode 0600) and points the
 // key setting at it.
