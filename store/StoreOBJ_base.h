@@ -127,13 +127,18 @@ public:
     int dumpStore(FILE* out, const char* extra);
 
     // The name list (StoreOBJList.cpp).
+    // Rebuilds the list from the type folder: the default first, then the
+    // stored names that fit the kind, unsorted. Steps 21 and 22 prefix and
+    // save path, 23 a folder path too long; a missing folder lists nothing.
     int listStore();
     int getListSize() const;
     int getListUnit(int index, qostore_list_unit* out) const;
     int posListUnit(const char* name, int isDefault);
     int onAddListUnit(const char* name, int isDefault, int lock, int encrypt, long date, int size);
     void onDeleteLISTMembers();
-    // Name operations; none changes the list.
+    // Name operations; none changes the list. Steps: 11 the (old) name or its
+    // path, 12 the new name (rename) or the stored file not there (lock,
+    // time), 21 the removal, renaming, mode or time change failed.
     int deleteStore(const char* name);
     int renameStore(const char* oldName, const char* newName);
     int lockStore(const char* name);
@@ -142,12 +147,13 @@ public:
     int chtimeStore(const char* name, long time);
 
     // Store service, client side (StoreServiceClient.cpp): one request on a
-    // connection the caller opened and closes. Steps: 1 refused name, 15 the
-    // request not sent, 31 short echo, 32 short or bad status, 35 the server
-    // answered failure, 21/22 and 39 the serialised content not made or not
-    // sent (save), 41/42 the received content not written or cut short,
-    // 51 the received content not loaded (load); save's echo, status and
-    // failure answer are 51, 52 and 55.
+    // connection the caller opened and closes. Steps: 1 a name the request
+    // cannot carry whole, 15 request or argument not sent, 31 echo short,
+    // 32 status short (or a negative length or count), 35 the server said
+    // no; load: 41 and 42 the content not written or cut short, 51 not
+    // loadable; save: 21 and 22 not serialised, 31 and 39 not sent, 51 and
+    // 52 echo and status short, 55 the server said no; list: 42 fewer units
+    // than counted.
     int loadFromServer(int socket, const char* name);
     int saveToServer(int socket, const char* name);
     int listFromServer(int socket);
@@ -176,8 +182,6 @@ private:
     // A new document with its declaration and the root data element
     // carrying port, type and version; the step when it cannot be made.
     int newStoreDocument(mxml_node_t** doc, mxml_node_t** data);
-    // The data element's content through the load hook (steps 102, 1001).
-    int loadFromDocument(mxml_node_t* doc, const char* name);
     int doLoad(const char* name, int* encrypted);
     int doSave(const char* name);
     int doSerialize(const char* path);
