@@ -395,7 +395,8 @@ int CStoreOBJ_base::doLoad(const char* name, int* encrypted)
         storelog(g_iStoreObjDbgLevel, 0, "error: storage object save path compose failed!");
         return 21;
     }
-    switch (storeKind()) {
+    const EStoreKind kind = storeKind();
+    switch (kind) {
     case EStoreKind::Mxml: {
         MxmlDocPtr doc(loadMxmlContent(path, encrypted));
         if (!doc)
@@ -419,7 +420,7 @@ int CStoreOBJ_base::doLoad(const char* name, int* encrypted)
     }
     case EStoreKind::FileSpec:
     case EStoreKind::PathSpec: {
-        const bool fileSpec = storeKind() == EStoreKind::FileSpec;
+        const bool fileSpec = kind == EStoreKind::FileSpec;
         onLoadBegin(name);
         const int r = onLoadImpl(static_cast<const char*>(path), name);
         onLoadEnd(name);
@@ -456,7 +457,8 @@ int CStoreOBJ_base::doSave(const char* name)
         storelog(g_iStoreObjDbgLevel, 0, "error: storage object save path compose failed!");
         return 21;
     }
-    switch (storeKind()) {
+    const EStoreKind kind = storeKind();
+    switch (kind) {
     case EStoreKind::Mxml: {
         if (buildSavePath(path, 1) != 0)
             return 101;
@@ -489,7 +491,7 @@ int CStoreOBJ_base::doSave(const char* name)
     case EStoreKind::FileSpec:
     case EStoreKind::PathSpec: {
         // The hooks write through the path themselves: never through a link.
-        const bool fileSpec = storeKind() == EStoreKind::FileSpec;
+        const bool fileSpec = kind == EStoreKind::FileSpec;
         if (isLink(path) || buildSavePath(path, fileSpec ? 1 : 0) != 0)
             return fileSpec ? 301 : 401;
         onSaveBegin(name);
