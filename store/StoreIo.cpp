@@ -1,0 +1,211 @@
+#include "store/StoreIo.h"
+
+#include <atomic>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <stdio_ext.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+std::atomic<int> s_calls{0};
+std::atomic<int> s_failAt{0};
+std::atomic<int> s_failError{0};
+
+// Counts one seam call; true when it is the one that must fail.
+bool seamFails()
+{
+    const int n = ++s_calls;
+    const int at = s_failAt.load();
+    if (at <= 0 || n != at)
+        return false;
+    errno = s_failError.load();
+    return true;
+}
+
+// The stream's bytes reach the file through the seam's write.
+ssize_t cookieWrite(void* cookie, const char* data, size_t size)
+{
+    const int fd = *static_cast<const int*>(cookie);
+    return qostore_io_write_all(fd, data, size) ? static_cast<ssize_t>(size) : 0;
+}
+
+}  // namespace
+
+void qostore_io_fail_at(int nth, int error)
+{
+    s_failError = error;
+    s_failAt = nth;
+    s_calls = 0;
+}
+
+int qostore_io_calls()
+{
+    return s_calls.load();
+}
+
+int qostore_io_create(const char* path, int flags, mode_t mode)
+{
+    if (seamFails())
+        return -1;
+    return ::open(path, flags | O_CREAT | O_CLOEXEC, mode);
+}
+
+ssize_t qostore_io_write(int fd, const void* data, size_t size)
+{
+    if (seamFails())
+        return -1;
+    return ::write(fd, data, size);
+}
+
+int qostore_io_fsync(int fd)
+{
+    if (seamFails())
+        return -1;
+    return ::fsync(fd);
+}
+
+int qostore_io_rename(const char* from, const char* to)
+{
+    if (seamFails())
+        return -1;
+    return ::rename(from, to);
+}
+
+int qostore_io_mkdir(const char* path, mode_t mode)
+{
+    if (seamFails())
+        return -1;
+    return ::mkdir(path, mode);
+}
+
+bool qostore_io_all(ssize_t (*io)(int, const void*, size_t), int fd, const void* data, size_t size)
+{
+    const char* p = static_cast<const char*>(data);
+    while (size > 0) {
+        const ssize_t n = io(fd, p, size);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        p += n;
+        size -= static_cast<size_t>(n);
+    }
+    return true;
+}
+
+bool qostore_io_write_all(int fd, const void* data, size_t size)
+{
+    return qostore_io_all(qostore_io_write, fd, data, size);
+}
+
+FILE* qostore_open_read(const char* path)
+{
+    const int fd = ::open(path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return nullptr;
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || ::fcntl(fd, F_SETFL, 0) != 0) {
+        ::close(fd);
+        errno = EINVAL;
+        return nullptr;
+    }
+    FILE* f = ::fdopen(fd, "rb");
+    if (!f)
+        ::close(fd);
+    return f;
+}
+
+CStoreFileWriter::~CStoreFileWriter()
+{
+    discard();
+}
+
+int CStoreFileWriter::openReplace(const char* path)
+{
+    return open(path, true);
+}
+
+int CStoreFileWriter::openInPlace(const char* path)
+{
+    return open(path, false);
+}
+
+int CStoreFileWriter::open(const char* path, bool replace)
+{
+    discard();
+    if (!path || !*path)
+        return -1;
+    const int n = std::snprintf(m_path, sizeof m_path, "%s", path);
+    const int t = std::snprintf(m_tmpPath, sizeof m_tmpPath, "%s.tmp", path);
+    if (n < 0 || static_cast<size_t>(n) >= sizeof m_path || t < 0 || static_cast<size_t>(t) >= sizeof m_tmpPath) {
+        m_path[0] = m_tmpPath[0] = '\0';
+        return -1;
+    }
+    m_replace = replace;
+    if (replace) {
+        // A NAME.tmp left by an interrupted save is ours to replace.
+        ::unlink(m_tmpPath);
+        m_fd = qostore_io_create(m_tmpPath, O_WRONLY | O_EXCL | O_NOFOLLOW, 0666);
+        struct stat old;
+        if (m_fd >= 0 && ::lstat(m_path, &old) == 0 && S_ISREG(old.st_mode))
+            ::fchmod(m_fd, old.st_mode & 07777);
+    } else {
+        m_tmpPath[0] = '\0';
+        m_fd = qostore_io_create(m_path, O_WRONLY | O_TRUNC | O_NOFOLLOW, 0666);
+    }
+    if (m_fd < 0) {
+        m_tmpPath[0] = '\0';
+        return -1;
+    }
+    static const cookie_io_functions_t kFunctions = {nullptr, cookieWrite, nullptr, nullptr};
+    m_stream = ::fopencookie(&m_fd, "wb", kFunctions);
+    if (!m_stream) {
+        discard();
+        return -1;
+    }
+    return 0;
+}
+
+int CStoreFileWriter::commit()
+{
+    if (!m_stream)
+        return -1;
+    const bool written = std::fflush(m_stream) == 0 && !std::ferror(m_stream);
+    std::fclose(m_stream);
+    m_stream = nullptr;
+    bool ok = written && qostore_io_fsync(m_fd) == 0;
+    ok = ::close(m_fd) == 0 && ok;
+    m_fd = -1;
+    if (ok && m_replace)
+        ok = qostore_io_rename(m_tmpPath, m_path) == 0;
+    if (!ok) {
+        discard();
+        return -1;
+    }
+    m_tmpPath[0] = '\0';
+    return 0;
+}
+
+void CStoreFileWriter::discard()
+{
+    if (m_stream) {
+        // An abandoned file's buffered bytes are dropped, not written.
+        __fpurge(m_stream);
+        std::fclose(m_stream);
+        m_stream = nullptr;
+    }
+    if (m_fd >= 0) {
+        ::close(m_fd);
+        m_fd = -1;
+    }
+    if (m_tmpPath[0]) {
+        const int saved = errno;
+        ::unlink(m_tmpPath);
+        errno = saved;
+        m_tmpPath[0] = '\0';
+    }
+}

@@ -1,0 +1,74 @@
+// File access of the store.
+//
+// Fault seam: every file write of the store goes through the five calls
+// below (create, write, fsync, rename, mkdir), so that a test can make one
+// of them fail the way a full or broken disk does. Code that writes stored
+// files uses these calls, never the system calls directly.
+//
+//     qostore_io_fail_at(3, ENOSPC);  // the third seam call from now fails
+//     ...                             // run the operation under test
+//     qostore_io_fail_at(0, 0);       // disarm
+//
+// qostore_io_calls() counts the seam calls since the last
+// qostore_io_fail_at(), so a test can count an operation's calls once and
+// then fail each of them in turn. A failed call does nothing and returns -1
+// with errno set to the given error. The counter is process-wide and atomic.
+#pragma once
+
+#include <cstddef>
+#include <cstdio>
+#include <sys/types.h>
+
+int qostore_io_create(const char* path, int flags, mode_t mode);
+ssize_t qostore_io_write(int fd, const void* data, size_t size);
+int qostore_io_fsync(int fd);
+int qostore_io_rename(const char* from, const char* to);
+int qostore_io_mkdir(const char* path, mode_t mode);
+
+// The nth seam call from now (1 = the next one) fails with error; 0 or a
+// negative nth disarms (and restarts the count).
+void qostore_io_fail_at(int nth, int error);
+int qostore_io_calls();
+
+// Hands all bytes to io (a write-like call) until done, retrying on EINTR;
+// false on an error or a zero count.
+bool qostore_io_all(ssize_t (*io)(int, const void*, size_t), int fd, const void* data, size_t size);
+// Writes all bytes through the seam.
+bool qostore_io_write_all(int fd, const void* data, size_t size);
+
+// Opens an existing regular file for reading without following a link
+// (and without blocking on a FIFO); null with errno set otherwise.
+FILE* qostore_open_read(const char* path);
+
+// A file written through the seam. Two ways:
+// - openReplace(path): the content goes to "path.tmp" beside path and
+//   commit() puts it in place with fflush, fsync and rename, so a failure at
+//   any step leaves the old file as it was. The new file keeps the old one's
+//   mode (a locked name stays locked).
+// - openInPlace(path): path itself is created or truncated (never through a
+//   link); commit() flushes, syncs and closes it. For transfer files, which
+//   their caller removes.
+// A replacing writer destroyed before a successful commit removes path.tmp.
+class CStoreFileWriter {
+public:
+    CStoreFileWriter() = default;
+    ~CStoreFileWriter();
+    CStoreFileWriter(const CStoreFileWriter&) = delete;
+    CStoreFileWriter& operator=(const CStoreFileWriter&) = delete;
+
+    int openReplace(const char* path);
+    int openInPlace(const char* path);
+    // The stream to write the content into; null until opened.
+    FILE* stream() const { return m_stream; }
+    int commit();
+
+private:
+    int open(const char* path, bool replace);
+    void discard();
+
+    FILE* m_stream = nullptr;
+    int m_fd = -1;
+    bool m_replace = false;
+    char m_path[256] = {};
+    char m_tmpPath[256] = {};
+};
