@@ -5,13 +5,12 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "engine/core/BatchSender.h"
 #include "engine/core/Executable.h"
 #include "engine/core/Parameter.h"
 #include "engine/core/ResetFunc.h"
 
 namespace {
-std::atomic<CParamManager::UsbSendFunc> g_usbSend{nullptr};
-
 template <typename T>
 void EraseAll(std::vector<T*>& list, T* item)
 {
@@ -30,11 +29,6 @@ CParamManager::~CParamManager()
     // Parameters that outlive their manager must not reach back into it.
     for (CParameter* parameter : m_parameters)
         parameter->m_pManager = nullptr;
-}
-
-void CParamManager::SetUsbSend(UsbSendFunc send)
-{
-    g_usbSend = send;
 }
 
 void CParamManager::Register(CParameter* parameter)
@@ -160,9 +154,8 @@ void CParamManager::RunPriorities(uint8_t group)
 
 void CParamManager::SendBatch()
 {
-    UsbSendFunc send = g_usbSend.load();
-    if (m_pUsbArea != nullptr && send != nullptr)
-        send(m_pUsbArea);
+    if (m_pBatchSender != nullptr)
+        m_pBatchSender->SendNow();
 }
 
 void CParamManager::ClearSets(uint8_t group)

@@ -5,7 +5,7 @@
 
 #include "engine/core/ErrorLogger.h"
 #include "engine/core/Parameter.h"
-#include "engine/remote/RemoteWriter.h"
+#include "engine/core/RemoteWriter.h"
 
 namespace {
 void Describe(CRemoteWriter* writer, const char* keyword, const char* name, const std::string& def)

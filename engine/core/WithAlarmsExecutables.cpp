@@ -4,7 +4,6 @@
 
 #include "engine/core/AlarmModifiers.h"
 #include "engine/core/Parameter.h"
-#include "engine/hw/Driver.h"
 
 namespace {
 template <typename T>
@@ -42,7 +41,7 @@ bool CExecWithAlarmsExecutable::AnyIndicatorOn()
     return on;
 }
 
-CBoolWithAlarmsExecutable::CBoolWithAlarmsExecutable(CBoolParameter* p, CUint8Driver* driver, uint8_t valueOn,
+CBoolWithAlarmsExecutable::CBoolWithAlarmsExecutable(CBoolParameter* p, CAbstractUint8Driver* driver, uint8_t valueOn,
                                                      uint8_t valueOff)
     : m_pParameter(p), m_pDriver(driver), m_nOn(valueOn), m_nOff(valueOff)
 {
@@ -63,7 +62,8 @@ bool CBoolWithAlarmsExecutable::Execute()
     return true;
 }
 
-CUint8WithAlarmsExecutable::CUint8WithAlarmsExecutable(CUint8Parameter* p, CUint8Driver* driver, CBoolParameter* enable)
+CUint8WithAlarmsExecutable::CUint8WithAlarmsExecutable(CUint8Parameter* p, CAbstractUint8Driver* driver,
+                                                       CBoolParameter* enable)
     : CUint8Executable(p, driver), m_pEnable(enable)
 {
     setName("CUint8WithAlarmsExecutable");

@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <cstring>
 
-#include "engine/core/ParamManager.h"
 #include "engine/hw/ModuleGlobals.h"
 
 namespace {
@@ -27,12 +26,6 @@ const uint8_t kOpFpgaDownload = 0x9F;
 
 const uint32_t kEepromSize = 128;
 const unsigned short kDefaultPort = 9040;
-
-// How the parameter manager ends its transactions' batches.
-void sendBatch(CUsbArea* usb)
-{
-    usb->SendNow();
-}
 
 class CLockGuard {
 public:
@@ -66,7 +59,6 @@ CUsbArea::CUsbArea(const char* /*serialNumber*/, unsigned short port)
       m_nBufferedReads(0), m_nRequested(0), m_nReceived(0), m_nConsumed(0), m_nNextReply(0), m_nReceivePos(0),
       m_nReceiveLen(0)
 {
-    CParamManager::SetUsbSend(&sendBatch);
     Connect(port);
 }
 

@@ -1,9 +1,9 @@
 #include <ostream>
 #include <string>
 
+#include "engine/core/RemoteWriter.h"
 #include "engine/measure/Result.h"
 #include "engine/measure/ResultFloatText.h"
-#include "engine/remote/RemoteWriter.h"
 
 CFloatListResult::CFloatListResult(CResultManager* manager, const char* name, uint32_t capacity, bool save)
     : CResult(manager, name, save), m_nCapacity(capacity ? capacity : 1)

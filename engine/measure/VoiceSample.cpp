@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cstring>
 
-#include "engine/blocks/generic/IsdnAudioDriver.h"
-#include "engine/blocks/generic/IsdnRxVoiceDriver.h"
 #include "engine/hw/Driver.h"
 
 namespace {
@@ -24,7 +22,7 @@ private:
 
 }  // namespace
 
-CVfSample::CVfSample(CSampleManager* manager, CIsdnRxVoiceDriver* rxVoice, CIsdnAudioDriver* audio,
+CVfSample::CVfSample(CSampleManager* manager, CAbstractRxVoiceDriver* rxVoice, CAbstractAudioDriver* audio,
                      CUint8Driver* selector, bool aLaw)
     : CThread(kVoicePriority), CSample(manager), m_pRxVoice(rxVoice), m_pAudio(audio), m_pSelector(selector),
       m_bALaw(aLaw), m_buffers(), m_nFill(), m_nReadIndex(0), m_nWriteIndex(1)
