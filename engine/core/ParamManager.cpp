@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <mutex>
 #include <string_view>
 #include <unordered_map>
 
@@ -33,14 +34,13 @@ CParamManager::~CParamManager()
 
 void CParamManager::Register(CParameter* parameter)
 {
-    RegistrationWait();
+    COSMutexGuard registration(m_registrationLock);
     m_parameters.push_back(parameter);
-    RegistrationRelease();
 }
 
 void CParamManager::Unregister(CParameter* parameter)
 {
-    RegistrationWait();
+    COSMutexGuard registration(m_registrationLock);
     EraseAll(m_parameters, parameter);
     for (uint8_t g = 0; g < PARAM_GROUPS; ++g) {
         if (parameter->m_bInChangedSet[g]) {
@@ -48,40 +48,40 @@ void CParamManager::Unregister(CParameter* parameter)
             parameter->m_bInChangedSet[g] = false;
         }
     }
-    RegistrationRelease();
 }
 
 void CParamManager::Register(CResetFunc* resetFunc)
 {
-    RegistrationWait();
+    COSMutexGuard registration(m_registrationLock);
     m_resetFuncs.push_back(resetFunc);
-    RegistrationRelease();
 }
 
 void CParamManager::Unregister(CResetFunc* resetFunc)
 {
-    RegistrationWait();
+    COSMutexGuard registration(m_registrationLock);
     EraseAll(m_resetFuncs, resetFunc);
-    RegistrationRelease();
 }
 
 void CParamManager::RegisterResetExec(CExecutable* exe)
 {
-    RegistrationWait();
+    COSMutexGuard registration(m_registrationLock);
     m_resetExecs.push_back(exe);
-    RegistrationRelease();
 }
 
 void CParamManager::UnregisterResetExec(CExecutable* exe)
 {
-    RegistrationWait();
+    COSMutexGuard registration(m_registrationLock);
     EraseAll(m_resetExecs, exe);
-    RegistrationRelease();
 }
 
 void CParamManager::RegistrationWait()
 {
     m_registrationLock.Wait();
+}
+
+std::unique_lock<COSMutex> CParamManager::RegistrationLock()
+{
+    return std::unique_lock<COSMutex>(m_registrationLock);
 }
 
 void CParamManager::RegistrationRelease()
@@ -174,7 +174,7 @@ void CParamManager::ClearSets(uint8_t group)
 
 void CParamManager::Execute(uint8_t group)
 {
-    RegistrationWait();
+    std::unique_lock<COSMutex> registration(m_registrationLock);
     for (CParameter* parameter : m_changed[group]) {
         if (parameter->HasChanged(group)) {
             for (CExecutable* exe : parameter->m_exeList)
@@ -207,7 +207,7 @@ void CParamManager::Execute(uint8_t group)
         SendBatch();
     }
     ClearSets(group);
-    RegistrationRelease();
+    registration.unlock();
     EndTransaction(group);
 }
 
@@ -228,7 +228,7 @@ void CParamManager::Reset(uint8_t group)
     const bool ownTransaction = InTransaction(group);
     if (!ownTransaction)
         StartWrite(group);
-    RegistrationWait();
+    std::unique_lock<COSMutex> registration(m_registrationLock);
     for (CExecutable* exe : m_resetExecs)
         Schedule(exe, true, group);
     for (CParameter* parameter : m_parameters) {
@@ -245,7 +245,7 @@ void CParamManager::Reset(uint8_t group)
         SendBatch();
     }
     ClearSets(group);
-    RegistrationRelease();
+    registration.unlock();
     if (!ownTransaction)
         EndTransaction(group);
 }

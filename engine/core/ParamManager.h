@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <iosfwd>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -47,6 +48,8 @@ public:
     void UnregisterResetExec(CExecutable* exe);
     void RegistrationWait();
     void RegistrationRelease();
+    // The same pair as a guard: holds the registration lock for the caller's scope.
+    std::unique_lock<COSMutex> RegistrationLock();
 
     // Transaction.
     // Blocks while another thread's transaction on the group is open. Not

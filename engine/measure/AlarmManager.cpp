@@ -9,17 +9,6 @@ CAlarmManager* ppAlarmManager[2] = {nullptr, nullptr};
 
 namespace {
 
-class CLock {
-public:
-    explicit CLock(COSMutex& mutex) : m_mutex(mutex) { m_mutex.Wait(); }
-    ~CLock() { m_mutex.Release(); }
-    CLock(const CLock&) = delete;
-    CLock& operator=(const CLock&) = delete;
-
-private:
-    COSMutex& m_mutex;
-};
-
 template <typename T>
 void removeAll(std::vector<T*>& list, T* item)
 {
@@ -30,31 +19,31 @@ void removeAll(std::vector<T*>& list, T* item)
 
 void CAlarmManager::Register(CAlarmEval* eval)
 {
-    CLock lock(m_mutex);
+    COSMutexGuard lock(m_mutex);
     m_evals.push_back(eval);
 }
 
 void CAlarmManager::Unregister(CAlarmEval* eval)
 {
-    CLock lock(m_mutex);
+    COSMutexGuard lock(m_mutex);
     removeAll(m_evals, eval);
 }
 
 void CAlarmManager::Register(CAlarmResult* alarm)
 {
-    CLock lock(m_mutex);
+    COSMutexGuard lock(m_mutex);
     m_alarms.push_back(alarm);
 }
 
 void CAlarmManager::Unregister(CAlarmResult* alarm)
 {
-    CLock lock(m_mutex);
+    COSMutexGuard lock(m_mutex);
     removeAll(m_alarms, alarm);
 }
 
 void CAlarmManager::Evaluate()
 {
-    CLock lock(m_mutex);
+    COSMutexGuard lock(m_mutex);
     for (CAlarmResult* alarm : m_alarms)
         alarm->Clear();
     for (CAlarmEval* eval : m_evals)

@@ -10,25 +10,22 @@ CEvaluationManager::CEvaluationManager() : m_bRapidUpdate(false), m_bNotSync(fal
 
 void CEvaluationManager::Register(CEvaluation* evaluation)
 {
-    m_mutex.Wait();
+    COSMutexGuard guard(m_mutex);
     m_evaluations.push_back(evaluation);
-    m_mutex.Release();
 }
 
 void CEvaluationManager::Unregister(CEvaluation* evaluation)
 {
-    m_mutex.Wait();
+    COSMutexGuard guard(m_mutex);
     m_evaluations.erase(std::remove(m_evaluations.begin(), m_evaluations.end(), evaluation), m_evaluations.end());
-    m_mutex.Release();
 }
 
 void CEvaluationManager::Evaluate(bool notSync)
 {
     m_bNotSync.store(notSync);
-    m_mutex.Wait();
+    COSMutexGuard guard(m_mutex);
     for (CEvaluation* evaluation : m_evaluations)
         evaluation->Evaluate();
-    m_mutex.Release();
 }
 
 void AppEvaluationManagerCtor(int count)

@@ -10,17 +10,6 @@ CSampleManager* ppSampleManager[2] = {nullptr, nullptr};
 
 namespace {
 
-class CPassLock {
-public:
-    explicit CPassLock(COSMutex& mutex) : m_mutex(mutex) { m_mutex.Wait(); }
-    ~CPassLock() { m_mutex.Release(); }
-    CPassLock(const CPassLock&) = delete;
-    CPassLock& operator=(const CPassLock&) = delete;
-
-private:
-    COSMutex& m_mutex;
-};
-
 template <typename T>
 void removeAll(std::vector<T*>& list, T* entry)
 {
@@ -38,25 +27,25 @@ CSampleManager::~CSampleManager() = default;
 
 void CSampleManager::Register(CSample* sample)
 {
-    CPassLock lock(m_mutex);
+    COSMutexGuard lock(m_mutex);
     m_samples.push_back(sample);
 }
 
 void CSampleManager::Unregister(CSample* sample)
 {
-    CPassLock lock(m_mutex);
+    COSMutexGuard lock(m_mutex);
     removeAll(m_samples, sample);
 }
 
 void CSampleManager::RegisterPreSample(CPreSample* sample)
 {
-    CPassLock lock(m_mutex);
+    COSMutexGuard lock(m_mutex);
     m_preSamples.push_back(sample);
 }
 
 void CSampleManager::UnregisterPreSample(CPreSample* sample)
 {
-    CPassLock lock(m_mutex);
+    COSMutexGuard lock(m_mutex);
     removeAll(m_preSamples, sample);
 }
 
@@ -71,7 +60,7 @@ void CSampleManager::Init()
 
 void CSampleManager::Pass(bool baseline)
 {
-    CPassLock lock(m_mutex);
+    COSMutexGuard lock(m_mutex);
 
     // First batch: the pre-samples. ReadNow sends nothing when none queued a read.
     m_pUsbArea->Lock();

@@ -30,30 +30,26 @@ CTrigger::~CTrigger()
 
 void CTrigger::Register(CTriggerClient* client)
 {
-    m_mutex.Wait();
+    COSMutexGuard guard(m_mutex);
     m_clients.push_back(client);
-    m_mutex.Release();
 }
 
 void CTrigger::Unregister(CTriggerClient* client)
 {
-    m_mutex.Wait();
+    COSMutexGuard guard(m_mutex);
     RemoveAll(m_clients, client);
-    m_mutex.Release();
 }
 
 void CTrigger::Register(CTriggerStatusClient* client)
 {
-    m_mutex.Wait();
+    COSMutexGuard guard(m_mutex);
     m_statusClients.push_back(client);
-    m_mutex.Release();
 }
 
 void CTrigger::Unregister(CTriggerStatusClient* client)
 {
-    m_mutex.Wait();
+    COSMutexGuard guard(m_mutex);
     RemoveAll(m_statusClients, client);
-    m_mutex.Release();
 }
 
 void CTrigger::qo_BeginTest(CEventStartStop* event, CSampleManager* samples)
