@@ -1,7 +1,8 @@
 // Registry of one measurement instance's parameters and owner of its voted
 // write transaction:
 //   StartWrite(g); Write/Copy...; Vote(g) (or Test(g, logger)); Execute(g) or Recover(g).
-// Exactly one of Execute and Recover ends every transaction.
+// Exactly one of Execute and Recover ends every transaction; writers hold it
+// with CWriteTransaction, which recovers unless it was executed.
 // Lock order: a group's transaction lock before the registration lock.
 #pragma once
 

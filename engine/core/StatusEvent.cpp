@@ -4,6 +4,7 @@
 
 #include "engine/core/ParamManager.h"
 #include "engine/core/Parameter.h"
+#include "engine/core/WriteTransaction.h"
 
 namespace {
 
@@ -16,13 +17,9 @@ void WriteAsTransaction(TParameter* parameter, TValue value, uint8_t group)
 {
     if (parameter == nullptr || parameter->getManager() == nullptr)
         return;
-    CParamManager* manager = parameter->getManager();
-    manager->StartWrite(group);
+    CWriteTransaction transaction(parameter->getManager(), group);
     parameter->Write(value, group);
-    if (manager->Vote(group))
-        manager->Execute(group);
-    else
-        manager->Recover(group);
+    transaction.Commit();
 }
 
 }  // namespace
