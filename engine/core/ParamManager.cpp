@@ -1,23 +1,15 @@
 #include "engine/core/ParamManager.h"
 
-#include <algorithm>
 #include <cstring>
 #include <mutex>
 #include <string_view>
 #include <unordered_map>
 
 #include "engine/core/BatchSender.h"
+#include "engine/core/EraseAll.h"
 #include "engine/core/Executable.h"
 #include "engine/core/Parameter.h"
 #include "engine/core/ResetFunc.h"
-
-namespace {
-template <typename T>
-void EraseAll(std::vector<T*>& list, T* item)
-{
-    list.erase(std::remove(list.begin(), list.end(), item), list.end());
-}
-}  // namespace
 
 CParamManager::CParamManager(CUsbArea* usbArea, CErrorLogger* logger) : m_pUsbArea(usbArea), m_pErrorLogger(logger)
 {

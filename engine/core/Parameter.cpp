@@ -1,8 +1,7 @@
 #include "engine/core/Parameter.h"
 
-#include <algorithm>
-
 #include "engine/core/Auto.h"
+#include "engine/core/EraseAll.h"
 #include "engine/core/ErrorLogger.h"
 #include "engine/core/ParamManager.h"
 #include "engine/core/Rule.h"
@@ -89,7 +88,7 @@ template <typename T>
 void Remove(CParamManager* manager, std::vector<T*>& list, T* item)
 {
     const std::unique_lock<COSMutex> registration = Registration(manager);
-    list.erase(std::remove(list.begin(), list.end(), item), list.end());
+    EraseAll(list, item);
 }
 }  // namespace
 

@@ -1,7 +1,6 @@
 #include "engine/core/StatusEvent.h"
 
-#include <algorithm>
-
+#include "engine/core/EraseAll.h"
 #include "engine/core/ParamManager.h"
 #include "engine/core/Parameter.h"
 #include "engine/core/WriteTransaction.h"
@@ -58,7 +57,7 @@ void CStatusEventQueue::processEvents()
 void CStatusEventQueue::RemoveEvent(CStatusEvent* event)
 {
     COSMutexGuard guard(m_lock);
-    m_queue.erase(std::remove(m_queue.begin(), m_queue.end(), event), m_queue.end());
+    EraseAll(m_queue, event);
 }
 
 CStatusEventQueueHead::CStatusEventQueueHead() : CThread(1), m_wake(0, 100) {}

@@ -1,17 +1,8 @@
 #include "engine/core/WithAlarmsExecutables.h"
 
-#include <algorithm>
-
 #include "engine/core/AlarmModifiers.h"
+#include "engine/core/EraseAll.h"
 #include "engine/core/Parameter.h"
-
-namespace {
-template <typename T>
-void EraseAll(std::vector<T*>& list, T* item)
-{
-    list.erase(std::remove(list.begin(), list.end(), item), list.end());
-}
-}  // namespace
 
 CExecWithAlarmsExecutable::CExecWithAlarmsExecutable()
 {

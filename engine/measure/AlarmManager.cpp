@@ -1,21 +1,10 @@
 #include "engine/measure/AlarmManager.h"
 
-#include <algorithm>
-
+#include "engine/core/EraseAll.h"
 #include "engine/measure/AlarmEval.h"
 #include "engine/measure/AlarmResult.h"
 
 CAlarmManager* ppAlarmManager[2] = {nullptr, nullptr};
-
-namespace {
-
-template <typename T>
-void removeAll(std::vector<T*>& list, T* item)
-{
-    list.erase(std::remove(list.begin(), list.end(), item), list.end());
-}
-
-}  // namespace
 
 void CAlarmManager::Register(CAlarmEval* eval)
 {
@@ -26,7 +15,7 @@ void CAlarmManager::Register(CAlarmEval* eval)
 void CAlarmManager::Unregister(CAlarmEval* eval)
 {
     COSMutexGuard lock(m_mutex);
-    removeAll(m_evals, eval);
+    EraseAll(m_evals, eval);
 }
 
 void CAlarmManager::Register(CAlarmResult* alarm)
@@ -38,7 +27,7 @@ void CAlarmManager::Register(CAlarmResult* alarm)
 void CAlarmManager::Unregister(CAlarmResult* alarm)
 {
     COSMutexGuard lock(m_mutex);
-    removeAll(m_alarms, alarm);
+    EraseAll(m_alarms, alarm);
 }
 
 void CAlarmManager::Evaluate()

@@ -1,7 +1,6 @@
 #include "engine/measure/EvaluationManager.h"
 
-#include <algorithm>
-
+#include "engine/core/EraseAll.h"
 #include "engine/measure/Evaluation.h"
 
 CEvaluationManager* ppEvaluationManager[2] = {nullptr, nullptr};
@@ -17,7 +16,7 @@ void CEvaluationManager::Register(CEvaluation* evaluation)
 void CEvaluationManager::Unregister(CEvaluation* evaluation)
 {
     COSMutexGuard guard(m_mutex);
-    m_evaluations.erase(std::remove(m_evaluations.begin(), m_evaluations.end(), evaluation), m_evaluations.end());
+    EraseAll(m_evaluations, evaluation);
 }
 
 void CEvaluationManager::Evaluate(bool notSync)

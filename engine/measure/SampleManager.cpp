@@ -1,22 +1,11 @@
 #include "engine/measure/SampleManager.h"
 
-#include <algorithm>
-
+#include "engine/core/EraseAll.h"
 #include "engine/hw/Port.h"
 #include "engine/hw/UsbArea.h"
 #include "engine/measure/Sample.h"
 
 CSampleManager* ppSampleManager[2] = {nullptr, nullptr};
-
-namespace {
-
-template <typename T>
-void removeAll(std::vector<T*>& list, T* entry)
-{
-    list.erase(std::remove(list.begin(), list.end(), entry), list.end());
-}
-
-}  // namespace
 
 CSampleManager::CSampleManager(CUsbArea* usbArea, CPort8* tickPort)
     : m_pUsbArea(usbArea), m_pPortTick(tickPort), m_nCurrentTick(0)
@@ -34,7 +23,7 @@ void CSampleManager::Register(CSample* sample)
 void CSampleManager::Unregister(CSample* sample)
 {
     COSMutexGuard lock(m_mutex);
-    removeAll(m_samples, sample);
+    EraseAll(m_samples, sample);
 }
 
 void CSampleManager::RegisterPreSample(CPreSample* sample)
@@ -46,7 +35,7 @@ void CSampleManager::RegisterPreSample(CPreSample* sample)
 void CSampleManager::UnregisterPreSample(CPreSample* sample)
 {
     COSMutexGuard lock(m_mutex);
-    removeAll(m_preSamples, sample);
+    EraseAll(m_preSamples, sample);
 }
 
 void CSampleManager::Sample()

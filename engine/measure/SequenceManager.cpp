@@ -1,7 +1,6 @@
 #include "engine/measure/SequenceManager.h"
 
-#include <algorithm>
-
+#include "engine/core/EraseAll.h"
 #include "engine/measure/Sequence.h"
 
 CSequenceManager* ppSequenceManager[2] = {nullptr, nullptr};
@@ -15,7 +14,7 @@ void CSequenceManager::Register(CSequence* sequence)
 void CSequenceManager::Unregister(CSequence* sequence)
 {
     COSMutexGuard guard(m_mutex);
-    m_sequences.erase(std::remove(m_sequences.begin(), m_sequences.end(), sequence), m_sequences.end());
+    EraseAll(m_sequences, sequence);
 }
 
 void CSequenceManager::Sequence()

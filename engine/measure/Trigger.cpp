@@ -1,20 +1,9 @@
 #include "engine/measure/Trigger.h"
 
-#include <algorithm>
-
+#include "engine/core/EraseAll.h"
 #include "engine/measure/Event.h"
 #include "engine/measure/SampleManager.h"
 #include "engine/measure/TriggerManager.h"
-
-namespace {
-
-template <typename T>
-void RemoveAll(std::vector<T*>& list, T* item)
-{
-    list.erase(std::remove(list.begin(), list.end(), item), list.end());
-}
-
-}  // namespace
 
 CTrigger::CTrigger(CTriggerManager* manager) : m_pTriggerManager(manager), m_nElapsed(0), m_bSecondBoundary(false)
 {
@@ -37,7 +26,7 @@ void CTrigger::Register(CTriggerClient* client)
 void CTrigger::Unregister(CTriggerClient* client)
 {
     COSMutexGuard guard(m_mutex);
-    RemoveAll(m_clients, client);
+    EraseAll(m_clients, client);
 }
 
 void CTrigger::Register(CTriggerStatusClient* client)
@@ -49,7 +38,7 @@ void CTrigger::Register(CTriggerStatusClient* client)
 void CTrigger::Unregister(CTriggerStatusClient* client)
 {
     COSMutexGuard guard(m_mutex);
-    RemoveAll(m_statusClients, client);
+    EraseAll(m_statusClients, client);
 }
 
 void CTrigger::qo_BeginTest(CEventStartStop* event, CSampleManager* samples)

@@ -1,7 +1,6 @@
 #include "engine/measure/TriggerManager.h"
 
-#include <algorithm>
-
+#include "engine/core/EraseAll.h"
 #include "engine/measure/Trigger.h"
 
 void CTriggerManager::Register(CTrigger* trigger)
@@ -13,7 +12,7 @@ void CTriggerManager::Register(CTrigger* trigger)
 void CTriggerManager::Unregister(CTrigger* trigger)
 {
     COSMutexGuard guard(m_mutex);
-    m_triggers.erase(std::remove(m_triggers.begin(), m_triggers.end(), trigger), m_triggers.end());
+    EraseAll(m_triggers, trigger);
 }
 
 void CTriggerManager::Trigger()
