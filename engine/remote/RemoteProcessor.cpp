@@ -114,8 +114,8 @@ void CRemoteProcessor::Writing(int instance)
     if (!manager) {
         return;
     }
-    if (!m_pTransaction[instance]) {
-        m_pTransaction[instance] = std::make_unique<CWriteTransaction>(manager, 0);
+    if (!m_transaction[instance]) {
+        m_transaction[instance].emplace(manager, 0);
     }
 }
 
@@ -129,7 +129,7 @@ bool CRemoteProcessor::ProcessEnd(bool ok)
     bool result = ok && !m_bLineFailed;
     m_bLineFailed = false;
     for (int i = 0; i < INSTANCES; ++i) {
-        std::unique_ptr<CWriteTransaction> transaction = std::move(m_pTransaction[i]);
+        std::optional<CWriteTransaction>& transaction = m_transaction[i];
         if (!transaction) {
             continue;
         }
@@ -143,6 +143,7 @@ bool CRemoteProcessor::ProcessEnd(bool ok)
             transaction->Recover();
             result = false;
         }
+        transaction.reset();
     }
     return result;
 }

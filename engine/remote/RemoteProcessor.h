@@ -5,7 +5,7 @@
 #pragma once
 
 #include <atomic>
-#include <memory>
+#include <optional>
 
 #include "engine/core/WriteTransaction.h"
 
@@ -94,7 +94,7 @@ private:
     CRemoteProcessorClient* m_pClient;
     CParamManager** m_ppParameterManager;
     CStatusEventQueueHead** m_ppStatusEventQueue;
-    std::unique_ptr<CWriteTransaction> m_pTransaction[INSTANCES];  // open while the line writes the instance
+    std::optional<CWriteTransaction> m_transaction[INSTANCES];  // open while the line writes the instance
     bool m_bLineFailed;
 };
 
