@@ -28,7 +28,8 @@ void AppManagerCtor(int instances, unsigned short usbServerPort)
     AppEventManagerCtor(instances);
     AppPortManagerCtor(instances, usbServerPort);
     AppAlarmManagerCtor(instances);
-    AppParamManagerCtor(instances, pUsbArea);
+    // The USB area is also where the transactions end their batches.
+    AppParamManagerCtor(instances, pUsbArea, pUsbArea);
     AppSampleManagerCtor(instances);
     AppEvaluationManagerCtor(instances);
     AppResultManagerCtor(instances);

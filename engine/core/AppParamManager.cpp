@@ -6,11 +6,13 @@
 CErrorLogger* pErrorLogger = nullptr;
 CParamManager* ppParameterManager[2] = {};
 
-void AppParamManagerCtor(int count, CUsbArea* usbArea)
+void AppParamManagerCtor(int count, CUsbArea* usbArea, CBatchSender* batchSender)
 {
     pErrorLogger = new CErrorLogger();
-    for (int i = 0; i < count && i < 2; ++i)
+    for (int i = 0; i < count && i < 2; ++i) {
         ppParameterManager[i] = new CParamManager(usbArea, pErrorLogger);
+        ppParameterManager[i]->SetBatchSender(batchSender);
+    }
 }
 
 void AppParamManagerDtor()

@@ -1,8 +1,7 @@
 #include "engine/core/Autos.h"
 
-#include <algorithm>
-
 #include "engine/core/EnumList.h"
+#include "engine/core/EraseAll.h"
 #include "engine/core/Parameter.h"
 
 namespace {
@@ -295,7 +294,7 @@ void COrGroupAuto::Add(CBoolParameter* member)
 
 void COrGroupAuto::Remove(CBoolParameter* member)
 {
-    m_members.erase(std::remove(m_members.begin(), m_members.end(), member), m_members.end());
+    EraseAll(m_members, member);
     member->Unregister(this);
 }
 
@@ -339,7 +338,7 @@ bool CEnumGroupAuto::Uses(const CParameter* param) const
 void CEnumGroupAuto::Remove(CBoolParameter* select, CEnumParameter* value)
 {
     const auto pair = std::make_pair(select, value);
-    m_pairs.erase(std::remove(m_pairs.begin(), m_pairs.end(), pair), m_pairs.end());
+    EraseAll(m_pairs, pair);
     // Unregistering drops every registration of this auto on the parameter, so a
     // parameter that another pair still holds stays registered.
     if (!Uses(select))

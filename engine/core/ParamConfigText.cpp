@@ -11,6 +11,7 @@
 #include <ostream>
 #include <sstream>
 #include <string>
+#include <type_traits>
 
 #include "engine/core/Parameter.h"
 
@@ -61,36 +62,34 @@ std::string BoolLine(const CBoolParameter& p, bool invisible, uint8_t group)
     return Finish(line);
 }
 
-// Enum and the 8-, 16- and 32-bit numbers: a signed 32-bit decimal.
-template <typename TParameter>
-std::string Int32Line(const TParameter& p, const char* keyword, uint8_t group)
+std::string EnumLine(const CEnumParameter& p, uint8_t group)
 {
     std::ostringstream line;
-    if (!BeginLine(line, keyword, p, p.Read(group) == p.getDefault(), false, group))
+    if (!BeginLine(line, "EnumParam", p, p.Read(group) == p.getDefault(), false, group))
         return std::string();
-    line << static_cast<int32_t>(p.Read(group));
+    line << p.Read(group);
     return Finish(line);
 }
 
-std::string Uint64Line(const CUint64Parameter& p, bool fileForm, uint8_t group)
+// The 8-, 16- and 32-bit numbers as a signed 32-bit decimal (as the enum);
+// the 64-bit one signed in the stream form, unsigned in the FILE form; a
+// float with nine significant digits, which read back to the same value.
+template <typename T>
+std::string NumberLine(const CNumberParameter<T>& p, bool fileForm, uint8_t group)
 {
     std::ostringstream line;
-    if (!BeginLine(line, "Uint64Param", p, p.Read(group) == p.getDefault(), false, group))
+    if (!BeginLine(line, p.getKeyword(), p, p.Read(group) == p.getDefault(), false, group))
         return std::string();
-    if (fileForm)
-        line << p.Read(group);
-    else
-        line << static_cast<int64_t>(p.Read(group));
-    return Finish(line);
-}
-
-std::string FloatLine(const CFloatParameter& p, uint8_t group)
-{
-    std::ostringstream line;
-    if (!BeginLine(line, "FloatParam", p, p.Read(group) == p.getDefault(), false, group))
-        return std::string();
-    // Nine significant digits read back to the same single-precision value.
-    line << std::setprecision(9) << p.Read(group);
+    const T value = p.Read(group);
+    if constexpr (std::is_same_v<T, float>)
+        line << std::setprecision(9) << value;
+    else if constexpr (std::is_same_v<T, uint64_t>) {
+        if (fileForm)
+            line << value;
+        else
+            line << static_cast<int64_t>(value);
+    } else
+        line << static_cast<int32_t>(value);
     return Finish(line);
 }
 
@@ -169,57 +168,34 @@ void CInvisibleBoolParameter::Save(FILE* file, uint8_t group) const
 
 void CEnumParameter::Save(std::ostream& stream, uint8_t group) const
 {
-    Put(stream, Int32Line(*this, "EnumParam", group));
+    Put(stream, EnumLine(*this, group));
 }
 void CEnumParameter::Save(FILE* file, uint8_t group) const
 {
-    Put(file, Int32Line(*this, "EnumParam", group));
+    Put(file, EnumLine(*this, group));
 }
 
-void CUint8Parameter::Save(std::ostream& stream, uint8_t group) const
+template <typename T>
+void CNumberParameter<T>::Save(std::ostream& stream, uint8_t group) const
 {
-    Put(stream, Int32Line(*this, "Uint8Param", group));
+    Put(stream, NumberLine(*this, false, group));
 }
-void CUint8Parameter::Save(FILE* file, uint8_t group) const
+template <typename T>
+void CNumberParameter<T>::Save(FILE* file, uint8_t group) const
 {
-    Put(file, Int32Line(*this, "Uint8Param", group));
-}
-
-void CUint16Parameter::Save(std::ostream& stream, uint8_t group) const
-{
-    Put(stream, Int32Line(*this, "Uint16Param", group));
-}
-void CUint16Parameter::Save(FILE* file, uint8_t group) const
-{
-    Put(file, Int32Line(*this, "Uint16Param", group));
+    Put(file, NumberLine(*this, true, group));
 }
 
-void CUint32Parameter::Save(std::ostream& stream, uint8_t group) const
-{
-    Put(stream, Int32Line(*this, "Uint32Param", group));
-}
-void CUint32Parameter::Save(FILE* file, uint8_t group) const
-{
-    Put(file, Int32Line(*this, "Uint32Param", group));
-}
-
-void CUint64Parameter::Save(std::ostream& stream, uint8_t group) const
-{
-    Put(stream, Uint64Line(*this, false, group));
-}
-void CUint64Parameter::Save(FILE* file, uint8_t group) const
-{
-    Put(file, Uint64Line(*this, true, group));
-}
-
-void CFloatParameter::Save(std::ostream& stream, uint8_t group) const
-{
-    Put(stream, FloatLine(*this, group));
-}
-void CFloatParameter::Save(FILE* file, uint8_t group) const
-{
-    Put(file, FloatLine(*this, group));
-}
+// The rest of the numeric template is instantiated with its vote (ParameterNumber.cpp).
+#define NUMBER_SAVE(T)                                                     \
+    template void CNumberParameter<T>::Save(std::ostream&, uint8_t) const; \
+    template void CNumberParameter<T>::Save(FILE*, uint8_t) const;
+NUMBER_SAVE(uint8_t)
+NUMBER_SAVE(uint16_t)
+NUMBER_SAVE(uint32_t)
+NUMBER_SAVE(uint64_t)
+NUMBER_SAVE(float)
+#undef NUMBER_SAVE
 
 void CStringParameter::Save(std::ostream& stream, uint8_t group) const
 {

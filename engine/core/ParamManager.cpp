@@ -1,23 +1,15 @@
 #include "engine/core/ParamManager.h"
 
-#include <algorithm>
 #include <cstring>
+#include <mutex>
 #include <string_view>
 #include <unordered_map>
 
+#include "engine/core/BatchSender.h"
+#include "engine/core/EraseAll.h"
 #include "engine/core/Executable.h"
 #include "engine/core/Parameter.h"
 #include "engine/core/ResetFunc.h"
-
-namespace {
-std::atomic<CParamManager::UsbSendFunc> g_usbSend{nullptr};
-
-template <typename T>
-void EraseAll(std::vector<T*>& list, T* item)
-{
-    list.erase(std::remove(list.begin(), list.end(), item), list.end());
-}
-}  // namespace
 
 CParamManager::CParamManager(CUsbArea* usbArea, CErrorLogger* logger) : m_pUsbArea(usbArea), m_pErrorLogger(logger)
 {
@@ -32,21 +24,15 @@ CParamManager::~CParamManager()
         parameter->m_pManager = nullptr;
 }
 
-void CParamManager::SetUsbSend(UsbSendFunc send)
-{
-    g_usbSend = send;
-}
-
 void CParamManager::Register(CParameter* parameter)
 {
-    RegistrationWait();
+    COSMutexGuard registration(m_registrationLock);
     m_parameters.push_back(parameter);
-    RegistrationRelease();
 }
 
 void CParamManager::Unregister(CParameter* parameter)
 {
-    RegistrationWait();
+    COSMutexGuard registration(m_registrationLock);
     EraseAll(m_parameters, parameter);
     for (uint8_t g = 0; g < PARAM_GROUPS; ++g) {
         if (parameter->m_bInChangedSet[g]) {
@@ -54,40 +40,40 @@ void CParamManager::Unregister(CParameter* parameter)
             parameter->m_bInChangedSet[g] = false;
         }
     }
-    RegistrationRelease();
 }
 
 void CParamManager::Register(CResetFunc* resetFunc)
 {
-    RegistrationWait();
+    COSMutexGuard registration(m_registrationLock);
     m_resetFuncs.push_back(resetFunc);
-    RegistrationRelease();
 }
 
 void CParamManager::Unregister(CResetFunc* resetFunc)
 {
-    RegistrationWait();
+    COSMutexGuard registration(m_registrationLock);
     EraseAll(m_resetFuncs, resetFunc);
-    RegistrationRelease();
 }
 
 void CParamManager::RegisterResetExec(CExecutable* exe)
 {
-    RegistrationWait();
+    COSMutexGuard registration(m_registrationLock);
     m_resetExecs.push_back(exe);
-    RegistrationRelease();
 }
 
 void CParamManager::UnregisterResetExec(CExecutable* exe)
 {
-    RegistrationWait();
+    COSMutexGuard registration(m_registrationLock);
     EraseAll(m_resetExecs, exe);
-    RegistrationRelease();
 }
 
 void CParamManager::RegistrationWait()
 {
     m_registrationLock.Wait();
+}
+
+std::unique_lock<COSMutex> CParamManager::RegistrationLock()
+{
+    return std::unique_lock<COSMutex>(m_registrationLock);
 }
 
 void CParamManager::RegistrationRelease()
@@ -160,9 +146,8 @@ void CParamManager::RunPriorities(uint8_t group)
 
 void CParamManager::SendBatch()
 {
-    UsbSendFunc send = g_usbSend.load();
-    if (m_pUsbArea != nullptr && send != nullptr)
-        send(m_pUsbArea);
+    if (m_pBatchSender != nullptr)
+        m_pBatchSender->SendNow();
 }
 
 void CParamManager::ClearSets(uint8_t group)
@@ -181,7 +166,7 @@ void CParamManager::ClearSets(uint8_t group)
 
 void CParamManager::Execute(uint8_t group)
 {
-    RegistrationWait();
+    std::unique_lock<COSMutex> registration(m_registrationLock);
     for (CParameter* parameter : m_changed[group]) {
         if (parameter->HasChanged(group)) {
             for (CExecutable* exe : parameter->m_exeList)
@@ -214,7 +199,7 @@ void CParamManager::Execute(uint8_t group)
         SendBatch();
     }
     ClearSets(group);
-    RegistrationRelease();
+    registration.unlock();
     EndTransaction(group);
 }
 
@@ -235,7 +220,7 @@ void CParamManager::Reset(uint8_t group)
     const bool ownTransaction = InTransaction(group);
     if (!ownTransaction)
         StartWrite(group);
-    RegistrationWait();
+    std::unique_lock<COSMutex> registration(m_registrationLock);
     for (CExecutable* exe : m_resetExecs)
         Schedule(exe, true, group);
     for (CParameter* parameter : m_parameters) {
@@ -252,7 +237,7 @@ void CParamManager::Reset(uint8_t group)
         SendBatch();
     }
     ClearSets(group);
-    RegistrationRelease();
+    registration.unlock();
     if (!ownTransaction)
         EndTransaction(group);
 }

@@ -1,7 +1,8 @@
 // Registry of one measurement instance's parameters and owner of its voted
 // write transaction:
 //   StartWrite(g); Write/Copy...; Vote(g) (or Test(g, logger)); Execute(g) or Recover(g).
-// Exactly one of Execute and Recover ends every transaction.
+// Exactly one of Execute and Recover ends every transaction; writers hold it
+// with CWriteTransaction, which recovers unless it was executed.
 // Lock order: a group's transaction lock before the registration lock.
 #pragma once
 
@@ -9,12 +10,14 @@
 #include <cstdint>
 #include <cstdio>
 #include <iosfwd>
+#include <mutex>
 #include <thread>
 #include <vector>
 
 #include "engine/core/ParamGroup.h"
 #include "engine/core/Thread.h"
 
+class CBatchSender;
 class CParameter;
 class CExecutable;
 class CResetFunc;
@@ -24,18 +27,18 @@ class CUsbArea;
 
 class CParamManager final {
 public:
-    // Both may be null: a manager without a USB area sends nothing, one without
-    // a logger reports nothing from Vote.
+    // Both may be null: a manager without a USB area has no hardware, one
+    // without a logger reports nothing from Vote.
     CParamManager(CUsbArea* usbArea, CErrorLogger* logger);
     ~CParamManager();
     CParamManager(const CParamManager&) = delete;
     CParamManager& operator=(const CParamManager&) = delete;
 
-    // How the batched register writes of a USB area are sent after Execute and
-    // Reset (CUsbArea::SendNow). The hardware layer installs it so that the
-    // engine core has no link dependency on that layer; until then nothing is sent.
-    using UsbSendFunc = void (*)(CUsbArea* usbArea);
-    static void SetUsbSend(UsbSendFunc send);
+    // Where Execute and Reset send the register writes their executables
+    // queued (the USB area's batch). Set once by whoever assembles the engine,
+    // before the first transaction; until then (and for a manager without
+    // hardware) nothing is sent.
+    void SetBatchSender(CBatchSender* sender) { m_pBatchSender = sender; }
 
     // Registration (under the registration lock).
     void Register(CParameter* parameter);
@@ -46,6 +49,8 @@ public:
     void UnregisterResetExec(CExecutable* exe);
     void RegistrationWait();
     void RegistrationRelease();
+    // The same pair as a guard: holds the registration lock for the caller's scope.
+    std::unique_lock<COSMutex> RegistrationLock();
 
     // Transaction.
     // Blocks while another thread's transaction on the group is open. Not
@@ -101,6 +106,7 @@ private:
     void EndTransaction(uint8_t group);
 
     CUsbArea* m_pUsbArea;
+    CBatchSender* m_pBatchSender = nullptr;
     std::vector<CParameter*> m_changed[PARAM_GROUPS];
     std::vector<CExecutable*> m_scheduled[PARAM_GROUPS];
     std::vector<CParameter*> m_parameters;

@@ -18,6 +18,7 @@
 #include "base/qolog.h"
 #include "engine/core/ParamManager.h"
 #include "engine/core/Parameter.h"
+#include "engine/core/WriteTransaction.h"
 
 namespace {
 
@@ -291,6 +292,7 @@ bool CParamManager::Load(std::istream& stream, uint8_t group, bool strict)
     // (starting another would deadlock); the load ends it as usual.
     if (!InTransaction(group))
         StartWrite(group);
+    CWriteTransaction transaction(this, group, std::adopt_lock);
     Reset(group);
 
     bool good = true;
@@ -328,20 +330,11 @@ bool CParamManager::Load(std::istream& stream, uint8_t group, bool strict)
         }
     }
 
-    if (strict) {
-        if (good)
-            good = Vote(group);
-        if (good)
-            Execute(group);
-        else
-            Recover(group);
-        return good;
-    }
+    // Strict: a bad text is not voted; the transaction recovers as it ends.
+    if (strict)
+        return good && transaction.Commit();
     // Not strict: what was read is kept, but a refused change never reaches
     // the hardware.
-    if (Vote(group))
-        Execute(group);
-    else
-        Recover(group);
+    transaction.Commit();
     return true;
 }

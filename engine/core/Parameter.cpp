@@ -1,8 +1,7 @@
 #include "engine/core/Parameter.h"
 
-#include <algorithm>
-
 #include "engine/core/Auto.h"
+#include "engine/core/EraseAll.h"
 #include "engine/core/ErrorLogger.h"
 #include "engine/core/ParamManager.h"
 #include "engine/core/Rule.h"
@@ -72,24 +71,24 @@ bool CParameter::IsValid(uint8_t group) const
 }
 
 namespace {
+// Under the manager's registration lock; a parameter that outlived its manager has none.
+std::unique_lock<COSMutex> Registration(CParamManager* manager)
+{
+    return manager != nullptr ? manager->RegistrationLock() : std::unique_lock<COSMutex>();
+}
+
 template <typename T>
 void Append(CParamManager* manager, std::vector<T*>& list, T* item)
 {
-    if (manager != nullptr)
-        manager->RegistrationWait();
+    const std::unique_lock<COSMutex> registration = Registration(manager);
     list.push_back(item);
-    if (manager != nullptr)
-        manager->RegistrationRelease();
 }
 
 template <typename T>
 void Remove(CParamManager* manager, std::vector<T*>& list, T* item)
 {
-    if (manager != nullptr)
-        manager->RegistrationWait();
-    list.erase(std::remove(list.begin(), list.end(), item), list.end());
-    if (manager != nullptr)
-        manager->RegistrationRelease();
+    const std::unique_lock<COSMutex> registration = Registration(manager);
+    EraseAll(list, item);
 }
 }  // namespace
 

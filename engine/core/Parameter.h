@@ -172,95 +172,81 @@ private:
     CEnumConverter* m_pConverter;
 };
 
-// Numeric kinds: refused by the vote when new < getMin or new > getMax.
-class CUint8Parameter : public CScalarParameter<uint8_t> {
+// The numeric kinds: refused by the vote when new < getMin or new > getMax
+// (written as two "outside" tests, so that a float NaN passes). One template;
+// the named kinds below only give their value type and configuration keyword.
+template <typename T>
+class CNumberParameter : public CScalarParameter<T> {
+public:
+    virtual T getMin(uint8_t group) const;
+    virtual T getMax(uint8_t group) const;
+    const char* getKeyword() const { return m_pKeyword; }
+
+    bool Vote(CErrorLogger* logger, uint8_t group) override;
+    void Save(std::ostream& stream, uint8_t group) const override;
+    void Save(FILE* file, uint8_t group) const override;
+    void Info(CRemoteWriter* writer) const override;
+
+protected:
+    // keyword: the kind's word in the configuration text and the description.
+    CNumberParameter(CParamManager* manager, const char* name, CBoolParameter* valid, T def, T max, T min,
+                     const char* keyword);
+
+    T m_max;
+    T m_min;
+
+private:
+    const char* m_pKeyword;
+};
+
+extern template class CNumberParameter<uint8_t>;
+extern template class CNumberParameter<uint16_t>;
+extern template class CNumberParameter<uint32_t>;
+extern template class CNumberParameter<uint64_t>;
+extern template class CNumberParameter<float>;
+
+class CUint8Parameter : public CNumberParameter<uint8_t> {
 public:
     CUint8Parameter(CParamManager* manager, const char* name, CBoolParameter* valid, uint8_t def, uint8_t max,
-                    uint8_t min);
-
-    virtual uint8_t getMin(uint8_t group) const;
-    virtual uint8_t getMax(uint8_t group) const;
-
-    bool Vote(CErrorLogger* logger, uint8_t group) override;
-    void Save(std::ostream& stream, uint8_t group) const override;
-    void Save(FILE* file, uint8_t group) const override;
-    void Info(CRemoteWriter* writer) const override;
-
-protected:
-    uint8_t m_nMax;
-    uint8_t m_nMin;
+                    uint8_t min)
+        : CNumberParameter(manager, name, valid, def, max, min, "Uint8Param")
+    {
+    }
 };
 
-class CUint16Parameter : public CScalarParameter<uint16_t> {
+class CUint16Parameter : public CNumberParameter<uint16_t> {
 public:
     CUint16Parameter(CParamManager* manager, const char* name, CBoolParameter* valid, uint16_t def, uint16_t max,
-                     uint16_t min);
-
-    virtual uint16_t getMin(uint8_t group) const;
-    virtual uint16_t getMax(uint8_t group) const;
-
-    bool Vote(CErrorLogger* logger, uint8_t group) override;
-    void Save(std::ostream& stream, uint8_t group) const override;
-    void Save(FILE* file, uint8_t group) const override;
-    void Info(CRemoteWriter* writer) const override;
-
-protected:
-    uint16_t m_nMax;
-    uint16_t m_nMin;
+                     uint16_t min)
+        : CNumberParameter(manager, name, valid, def, max, min, "Uint16Param")
+    {
+    }
 };
 
-class CUint32Parameter : public CScalarParameter<uint32_t> {
+class CUint32Parameter : public CNumberParameter<uint32_t> {
 public:
     CUint32Parameter(CParamManager* manager, const char* name, CBoolParameter* valid, uint32_t def, uint32_t max,
-                     uint32_t min);
-
-    virtual uint32_t getMin(uint8_t group) const;
-    virtual uint32_t getMax(uint8_t group) const;
-
-    bool Vote(CErrorLogger* logger, uint8_t group) override;
-    void Save(std::ostream& stream, uint8_t group) const override;
-    void Save(FILE* file, uint8_t group) const override;
-    void Info(CRemoteWriter* writer) const override;
-
-protected:
-    uint32_t m_nMax;
-    uint32_t m_nMin;
+                     uint32_t min)
+        : CNumberParameter(manager, name, valid, def, max, min, "Uint32Param")
+    {
+    }
 };
 
-class CUint64Parameter : public CScalarParameter<uint64_t> {
+class CUint64Parameter : public CNumberParameter<uint64_t> {
 public:
     CUint64Parameter(CParamManager* manager, const char* name, CBoolParameter* valid, uint64_t def, uint64_t max,
-                     uint64_t min);
-
-    virtual uint64_t getMin(uint8_t group) const;
-    virtual uint64_t getMax(uint8_t group) const;
-
-    bool Vote(CErrorLogger* logger, uint8_t group) override;
-    void Save(std::ostream& stream, uint8_t group) const override;
-    void Save(FILE* file, uint8_t group) const override;
-    void Info(CRemoteWriter* writer) const override;
-
-protected:
-    uint64_t m_nMax;
-    uint64_t m_nMin;
+                     uint64_t min)
+        : CNumberParameter(manager, name, valid, def, max, min, "Uint64Param")
+    {
+    }
 };
 
-// A NaN passes the range test (and always counts as changed).
-class CFloatParameter : public CScalarParameter<float> {
+class CFloatParameter : public CNumberParameter<float> {
 public:
-    CFloatParameter(CParamManager* manager, const char* name, CBoolParameter* valid, float def, float max, float min);
-
-    virtual float getMin(uint8_t group) const;
-    virtual float getMax(uint8_t group) const;
-
-    bool Vote(CErrorLogger* logger, uint8_t group) override;
-    void Save(std::ostream& stream, uint8_t group) const override;
-    void Save(FILE* file, uint8_t group) const override;
-    void Info(CRemoteWriter* writer) const override;
-
-protected:
-    float m_fMax;
-    float m_fMin;
+    CFloatParameter(CParamManager* manager, const char* name, CBoolParameter* valid, float def, float max, float min)
+        : CNumberParameter(manager, name, valid, def, max, min, "FloatParam")
+    {
+    }
 };
 
 // Text value. The default is held by reference; current and new are private copies.

@@ -3,7 +3,7 @@
 #include <sstream>
 
 #include "engine/core/Parameter.h"
-#include "engine/remote/RemoteWriter.h"
+#include "engine/core/RemoteWriter.h"
 
 template <typename T>
 CGridParameter<T>::CGridParameter(CParamManager* manager, const char* name, CBoolParameter* valid, uint32_t rows,

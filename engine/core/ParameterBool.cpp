@@ -1,7 +1,7 @@
 #include <sstream>
 
 #include "engine/core/Parameter.h"
-#include "engine/remote/RemoteWriter.h"
+#include "engine/core/RemoteWriter.h"
 
 CBoolParameter::CBoolParameter(CParamManager* manager, const char* name, CBoolParameter* valid, bool def)
     : CScalarParameter<bool>(manager, name, valid, def)

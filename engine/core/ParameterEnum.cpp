@@ -3,7 +3,7 @@
 
 #include "engine/core/EnumConverter.h"
 #include "engine/core/Parameter.h"
-#include "engine/remote/RemoteWriter.h"
+#include "engine/core/RemoteWriter.h"
 
 CEnumParameter::CEnumParameter(CParamManager* manager, int32_t count, const char* name, CBoolParameter* valid,
                                CEnumConverter* converter, int32_t def)

@@ -11,12 +11,12 @@ CFloatLimitedParameter::CFloatLimitedParameter(CParamManager* manager, const cha
 
 float CFloatLimitedParameter::getMin(uint8_t group) const
 {
-    return m_pMin != nullptr ? m_pMin->ReadNew(group) : m_fMin;
+    return m_pMin != nullptr ? m_pMin->ReadNew(group) : m_min;
 }
 
 float CFloatLimitedParameter::getMax(uint8_t group) const
 {
-    return m_pMax != nullptr ? m_pMax->ReadNew(group) : m_fMax;
+    return m_pMax != nullptr ? m_pMax->ReadNew(group) : m_max;
 }
 
 CUint8LimitedParameter::CUint8LimitedParameter(CParamManager* manager, const char* name, CBoolParameter* valid,
@@ -33,12 +33,12 @@ CUint8LimitedParameter::CUint8LimitedParameter(CParamManager* manager, const cha
 
 uint8_t CUint8LimitedParameter::getMin(uint8_t group) const
 {
-    return m_pMin != nullptr ? m_pMin->ReadNew(group) : m_nMin;
+    return m_pMin != nullptr ? m_pMin->ReadNew(group) : m_min;
 }
 
 uint8_t CUint8LimitedParameter::getMax(uint8_t group) const
 {
-    return m_pMax != nullptr ? m_pMax->ReadNew(group) : m_nMax;
+    return m_pMax != nullptr ? m_pMax->ReadNew(group) : m_max;
 }
 
 CUint32LimitedParameter::CUint32LimitedParameter(CParamManager* manager, const char* name, CBoolParameter* valid,
@@ -49,10 +49,10 @@ CUint32LimitedParameter::CUint32LimitedParameter(CParamManager* manager, const c
 
 uint32_t CUint32LimitedParameter::getMin(uint8_t group) const
 {
-    return m_pMin != nullptr ? m_pMin->ReadNew(group) : m_nMin;
+    return m_pMin != nullptr ? m_pMin->ReadNew(group) : m_min;
 }
 
 uint32_t CUint32LimitedParameter::getMax(uint8_t group) const
 {
-    return m_pMax != nullptr ? m_pMax->ReadNew(group) : m_nMax;
+    return m_pMax != nullptr ? m_pMax->ReadNew(group) : m_max;
 }

@@ -1,140 +1,84 @@
-// The numeric kinds: range vote and description.
-#include <cinttypes>
+// The numeric kinds: limits, range vote and description. Their configuration
+// lines are written beside the other kinds' (ParamConfigText.cpp).
 #include <cstdio>
 #include <sstream>
+#include <string>
+#include <type_traits>
 
 #include "engine/core/ErrorLogger.h"
 #include "engine/core/Parameter.h"
-#include "engine/remote/RemoteWriter.h"
+#include "engine/core/RemoteWriter.h"
 
 namespace {
-void Describe(CRemoteWriter* writer, const char* keyword, const char* name, const std::string& def)
+
+// "Number NAME out of range MIN<VALUE<MAX": the integers as unsigned decimals
+// (the 64-bit kind in full), a float with six decimals.
+template <typename T>
+std::string RangeText(const char* name, T min, T value, T max)
 {
-    if (name == nullptr || writer == nullptr)
-        return;
-    writer->Write(std::string(keyword) + name + " Default:" + def);
+    char text[256];
+    if constexpr (std::is_same_v<T, float>)
+        std::snprintf(text, sizeof text, "Number %s out of range %f<%f<%f", name, static_cast<double>(min),
+                      static_cast<double>(value), static_cast<double>(max));
+    else if constexpr (std::is_same_v<T, uint64_t>)
+        std::snprintf(text, sizeof text, "Number %s out of range %llu<%llu<%llu", name,
+                      static_cast<unsigned long long>(min), static_cast<unsigned long long>(value),
+                      static_cast<unsigned long long>(max));
+    else
+        std::snprintf(text, sizeof text, "Number %s out of range %lu<%lu<%lu", name, static_cast<unsigned long>(min),
+                      static_cast<unsigned long>(value), static_cast<unsigned long>(max));
+    return text;
+}
+
+}  // namespace
+
+template <typename T>
+CNumberParameter<T>::CNumberParameter(CParamManager* manager, const char* name, CBoolParameter* valid, T def, T max,
+                                      T min, const char* keyword)
+    : CScalarParameter<T>(manager, name, valid, def), m_max(max), m_min(min), m_pKeyword(keyword)
+{
 }
 
 template <typename T>
-std::string Decimal(T value)
+T CNumberParameter<T>::getMin(uint8_t) const
 {
-    std::ostringstream text;
-    text << +value;
-    return text.str();
+    return m_min;
 }
-}  // namespace
 
-#define NUMBER_PARAMETER(CLASS, TYPE, KEYWORD)                                                                  \
-    CLASS::CLASS(CParamManager* manager, const char* name, CBoolParameter* valid, TYPE def, TYPE max, TYPE min) \
-        : CScalarParameter<TYPE>(manager, name, valid, def), m_nMax(max), m_nMin(min)                           \
-    {                                                                                                           \
-    }                                                                                                           \
-    TYPE CLASS::getMin(uint8_t) const                                                                           \
-    {                                                                                                           \
-        return m_nMin;                                                                                          \
-    }                                                                                                           \
-    TYPE CLASS::getMax(uint8_t) const                                                                           \
-    {                                                                                                           \
-        return m_nMax;                                                                                          \
-    }                                                                                                           \
-    void CLASS::Info(CRemoteWriter* writer) const                                                               \
-    {                                                                                                           \
-        Describe(writer, KEYWORD, m_pName, Decimal(m_default));                                                 \
-    }
-
-NUMBER_PARAMETER(CUint8Parameter, uint8_t, "Uint8Param ")
-NUMBER_PARAMETER(CUint16Parameter, uint16_t, "Uint16Param ")
-NUMBER_PARAMETER(CUint32Parameter, uint32_t, "Uint32Param ")
-NUMBER_PARAMETER(CUint64Parameter, uint64_t, "Uint64Param ")
-
-#undef NUMBER_PARAMETER
-
-namespace {
-void ReportNumber(CErrorLogger* logger, const char* name, unsigned long min, unsigned long value, unsigned long max)
+template <typename T>
+T CNumberParameter<T>::getMax(uint8_t) const
 {
-    if (logger == nullptr)
+    return m_max;
+}
+
+template <typename T>
+bool CNumberParameter<T>::Vote(CErrorLogger* logger, uint8_t group)
+{
+    if (!this->HasChanged(group))
+        return true;
+    const T value = this->m_new[group];
+    const T min = getMin(group);
+    const T max = getMax(group);
+    if (value < min || value > max) {
+        this->ReportRange(logger, RangeText(this->NameOrUnknown(), min, value, max).c_str());
+        return false;
+    }
+    return this->VoteRules(logger, group);
+}
+
+template <typename T>
+void CNumberParameter<T>::Info(CRemoteWriter* writer) const
+{
+    if (this->m_pName == nullptr || writer == nullptr)
         return;
-    char text[256];
-    std::snprintf(text, sizeof text, "Number %s out of range %lu<%lu<%lu", name, min, value, max);
-    logger->AddError(text);
-}
-}  // namespace
-
-#define NUMBER_VOTE(CLASS)                                          \
-    bool CLASS::Vote(CErrorLogger* logger, uint8_t group)           \
-    {                                                               \
-        if (!HasChanged(group))                                     \
-            return true;                                            \
-        const auto value = m_new[group];                            \
-        const auto min = getMin(group);                             \
-        const auto max = getMax(group);                             \
-        if (value < min || value > max) {                           \
-            ReportNumber(logger, NameOrUnknown(), min, value, max); \
-            return false;                                           \
-        }                                                           \
-        return VoteRules(logger, group);                            \
-    }
-
-NUMBER_VOTE(CUint8Parameter)
-NUMBER_VOTE(CUint16Parameter)
-NUMBER_VOTE(CUint32Parameter)
-
-#undef NUMBER_VOTE
-
-bool CUint64Parameter::Vote(CErrorLogger* logger, uint8_t group)
-{
-    if (!HasChanged(group))
-        return true;
-    const uint64_t value = m_new[group];
-    const uint64_t min = getMin(group);
-    const uint64_t max = getMax(group);
-    if (value < min || value > max) {
-        char text[256];
-        std::snprintf(text, sizeof text, "Number %s out of range %llu<%llu<%llu", NameOrUnknown(),
-                      static_cast<unsigned long long>(min), static_cast<unsigned long long>(value),
-                      static_cast<unsigned long long>(max));
-        ReportRange(logger, text);
-        return false;
-    }
-    return VoteRules(logger, group);
-}
-
-CFloatParameter::CFloatParameter(CParamManager* manager, const char* name, CBoolParameter* valid, float def, float max,
-                                 float min)
-    : CScalarParameter<float>(manager, name, valid, def), m_fMax(max), m_fMin(min)
-{
-}
-
-float CFloatParameter::getMin(uint8_t) const
-{
-    return m_fMin;
-}
-float CFloatParameter::getMax(uint8_t) const
-{
-    return m_fMax;
-}
-
-bool CFloatParameter::Vote(CErrorLogger* logger, uint8_t group)
-{
-    if (!HasChanged(group))
-        return true;
-    const float value = m_new[group];
-    const float min = getMin(group);
-    const float max = getMax(group);
-    // Written as two "outside" tests so that a NaN passes.
-    if (value < min || value > max) {
-        char text[256];
-        std::snprintf(text, sizeof text, "Number %s out of range %f<%f<%f", NameOrUnknown(), static_cast<double>(min),
-                      static_cast<double>(value), static_cast<double>(max));
-        ReportRange(logger, text);
-        return false;
-    }
-    return VoteRules(logger, group);
-}
-
-void CFloatParameter::Info(CRemoteWriter* writer) const
-{
+    // "KEYWORD NAME Default:VALUE", the value in the stream's default form.
     std::ostringstream text;
-    text << m_default;
-    Describe(writer, "FloatParam ", m_pName, text.str());
+    text << m_pKeyword << ' ' << this->m_pName << " Default:" << +this->m_default;
+    writer->Write(text.str());
 }
+
+template class CNumberParameter<uint8_t>;
+template class CNumberParameter<uint16_t>;
+template class CNumberParameter<uint32_t>;
+template class CNumberParameter<uint64_t>;
+template class CNumberParameter<float>;

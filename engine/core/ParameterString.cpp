@@ -1,5 +1,5 @@
 #include "engine/core/Parameter.h"
-#include "engine/remote/RemoteWriter.h"
+#include "engine/core/RemoteWriter.h"
 
 CStringParameter::CStringParameter(CParamManager* manager, const char* name, CBoolParameter* valid, const char* def)
     : CParameter(manager, name, valid), m_pDefault(def)

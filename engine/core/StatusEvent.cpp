@@ -1,9 +1,9 @@
 #include "engine/core/StatusEvent.h"
 
-#include <algorithm>
-
+#include "engine/core/EraseAll.h"
 #include "engine/core/ParamManager.h"
 #include "engine/core/Parameter.h"
+#include "engine/core/WriteTransaction.h"
 
 namespace {
 
@@ -16,13 +16,9 @@ void WriteAsTransaction(TParameter* parameter, TValue value, uint8_t group)
 {
     if (parameter == nullptr || parameter->getManager() == nullptr)
         return;
-    CParamManager* manager = parameter->getManager();
-    manager->StartWrite(group);
+    CWriteTransaction transaction(parameter->getManager(), group);
     parameter->Write(value, group);
-    if (manager->Vote(group))
-        manager->Execute(group);
-    else
-        manager->Recover(group);
+    transaction.Commit();
 }
 
 }  // namespace
@@ -31,20 +27,20 @@ CStatusEventQueue::CStatusEventQueue() : m_status(0) {}
 
 CStatusEventQueue::~CStatusEventQueue()
 {
-    m_lock.Wait();
+    COSMutexGuard guard(m_lock);
     m_queue.clear();
-    m_lock.Release();
 }
 
 void CStatusEventQueue::processEvents()
 {
-    m_lock.Wait();
     CStatusEvent* event = nullptr;
-    if (!m_queue.empty()) {
-        event = m_queue.front();
-        m_queue.pop_front();
+    {
+        COSMutexGuard guard(m_lock);
+        if (!m_queue.empty()) {
+            event = m_queue.front();
+            m_queue.pop_front();
+        }
     }
-    m_lock.Release();
     if (event == nullptr)
         return;
 
@@ -60,9 +56,8 @@ void CStatusEventQueue::processEvents()
 
 void CStatusEventQueue::RemoveEvent(CStatusEvent* event)
 {
-    m_lock.Wait();
-    m_queue.erase(std::remove(m_queue.begin(), m_queue.end(), event), m_queue.end());
-    m_lock.Release();
+    COSMutexGuard guard(m_lock);
+    EraseAll(m_queue, event);
 }
 
 CStatusEventQueueHead::CStatusEventQueueHead() : CThread(1), m_wake(0, 100) {}
@@ -96,10 +91,9 @@ void CStatusEventQueueHead::Run(void*)
 
 void CStatusEventQueueHead::AddEvent(CStatusEvent* event)
 {
-    m_lock.Wait();
+    COSMutexGuard guard(m_lock);
     m_queue.push_back(event);
     m_wake.Release();
-    m_lock.Release();
 }
 
 CStatusEvent::CStatusEvent(CStatusEventQueue* queue, uint8_t bit)
@@ -168,8 +162,7 @@ void CStatusEventQueueSub::AddEvent(CStatusEvent* event)
 {
     // Appended and announced under one hold of the lock, so the sub-queue's
     // events and their announcements stay paired in order.
-    m_lock.Wait();
+    COSMutexGuard guard(m_lock);
     m_queue.push_back(event);
     m_subEvent.FireEvent();
-    m_lock.Release();
 }

@@ -173,6 +173,11 @@ void COSMutex::Release()
     pthread_mutex_unlock(&m_mutex);
 }
 
+bool COSMutex::try_lock()
+{
+    return pthread_mutex_trylock(&m_mutex) == 0;
+}
+
 COSSemaphore::COSSemaphore(int initial)
 {
     sem_init(&m_sem, 0, initial < 0 ? 0 : static_cast<unsigned>(initial));

@@ -75,7 +75,10 @@ private:
     std::condition_variable m_wake;  // signalled on Stop and when the thread ends
 };
 
-// Process-local mutex with default attributes (not recursive).
+// Process-local mutex with default attributes (not recursive). Hold it with
+// COSMutexGuard (or any standard lock: lock and unlock are Wait and Release,
+// try_lock takes it only when free), so that no return or exception leaves
+// it taken.
 class COSMutex {
 public:
     COSMutex();
@@ -86,9 +89,16 @@ public:
     void Wait();
     void Release();
 
+    void lock() { Wait(); }
+    void unlock() { Release(); }
+    bool try_lock();
+
 private:
     pthread_mutex_t m_mutex;
 };
+
+// Takes the mutex for the rest of the scope: COSMutexGuard guard(m_mutex);
+using COSMutexGuard = std::lock_guard<COSMutex>;
 
 // Unnamed, process-private counting semaphore.
 class COSSemaphore {

@@ -1,12 +1,11 @@
 #include "engine/core/TypedExecutables.h"
 
 #include "engine/core/Parameter.h"
-#include "engine/hw/Driver.h"
 
 // Drivers are reached through their virtual operations only, so the core
 // library needs nothing of the hardware layer at link time.
 
-CBoolExecutable::CBoolExecutable(CBoolParameter* p, CUint8Driver* driver, uint8_t valueTrue, uint8_t valueFalse)
+CBoolExecutable::CBoolExecutable(CBoolParameter* p, CAbstractUint8Driver* driver, uint8_t valueTrue, uint8_t valueFalse)
     : m_pParameter(p), m_pDriver(driver), m_nTrue(valueTrue), m_nFalse(valueFalse)
 {
     setName("CBoolExecutable");
@@ -24,8 +23,8 @@ bool CBoolExecutable::Execute()
     return true;
 }
 
-CQualBoolExecutable::CQualBoolExecutable(CBoolParameter* q, CBoolParameter* p, CUint8Driver* driver, uint8_t valueTrue,
-                                         uint8_t valueFalse)
+CQualBoolExecutable::CQualBoolExecutable(CBoolParameter* q, CBoolParameter* p, CAbstractUint8Driver* driver,
+                                         uint8_t valueTrue, uint8_t valueFalse)
     : CBoolExecutable(p, driver, valueTrue, valueFalse), m_pQualifier(q)
 {
     setName("CQualBoolExecutable");
@@ -44,7 +43,8 @@ bool CQualBoolExecutable::Execute()
     return CBoolExecutable::Execute();
 }
 
-CBool16Executable::CBool16Executable(CBoolParameter* p, CUint16Driver* driver, uint16_t valueTrue, uint16_t valueFalse)
+CBool16Executable::CBool16Executable(CBoolParameter* p, CAbstractUint16Driver* driver, uint16_t valueTrue,
+                                     uint16_t valueFalse)
     : m_pParameter(p), m_pDriver(driver), m_nTrue(valueTrue), m_nFalse(valueFalse)
 {
     setName("CBool16Executable");
@@ -62,7 +62,7 @@ bool CBool16Executable::Execute()
     return true;
 }
 
-CEnumExecutable::CEnumExecutable(CEnumParameter* e, CUint8Driver* driver) : m_pParameter(e), m_pDriver(driver)
+CEnumExecutable::CEnumExecutable(CEnumParameter* e, CAbstractUint8Driver* driver) : m_pParameter(e), m_pDriver(driver)
 {
     setName("CEnumExecutable");
     m_pParameter->Register(this);
@@ -79,7 +79,7 @@ bool CEnumExecutable::Execute()
     return true;
 }
 
-CQualEnumExecutable::CQualEnumExecutable(CBoolParameter* q, CEnumParameter* e, CUint8Driver* driver)
+CQualEnumExecutable::CQualEnumExecutable(CBoolParameter* q, CEnumParameter* e, CAbstractUint8Driver* driver)
     : CEnumExecutable(e, driver), m_pQualifier(q)
 {
     setName("CQualEnumExecutable");
@@ -98,7 +98,8 @@ bool CQualEnumExecutable::Execute()
     return CEnumExecutable::Execute();
 }
 
-CUint8Executable::CUint8Executable(CUint8Parameter* p, CUint8Driver* driver) : m_pParameter(p), m_pDriver(driver)
+CUint8Executable::CUint8Executable(CUint8Parameter* p, CAbstractUint8Driver* driver)
+    : m_pParameter(p), m_pDriver(driver)
 {
     setName("CUint8Executable");
     m_pParameter->Register(this);

@@ -1,10 +1,13 @@
 // Executables that write one parameter through one driver. Each registers on
 // its parameters in the order given, names itself after its class and reads
-// the committed values of group 0. Drivers are not owned.
+// the committed values of group 0. Drivers are not owned: the hardware
+// layer's CUint8Driver, CUint16Driver and array drivers, or any other
+// implementation of the core's driver interfaces.
 #pragma once
 
 #include <cstdint>
 
+#include "engine/core/DriverInterfaces.h"
 #include "engine/core/Executable.h"
 
 class CBoolParameter;
@@ -12,20 +15,17 @@ class CEnumParameter;
 class CUint8Parameter;
 class CUint8ArrayParameter;
 class CUint8MultiArrayParameter;
-class CUint8Driver;
-class CUint16Driver;
-class CAbstractUint8ArrayDriver;
 
 class CBoolExecutable : public CExecutable {
 public:
-    CBoolExecutable(CBoolParameter* p, CUint8Driver* driver, uint8_t valueTrue, uint8_t valueFalse);
+    CBoolExecutable(CBoolParameter* p, CAbstractUint8Driver* driver, uint8_t valueTrue, uint8_t valueFalse);
     ~CBoolExecutable() override;
 
     bool Execute() override;
 
 protected:
     CBoolParameter* m_pParameter;
-    CUint8Driver* m_pDriver;
+    CAbstractUint8Driver* m_pDriver;
     uint8_t m_nTrue;
     uint8_t m_nFalse;
 };
@@ -34,7 +34,7 @@ protected:
 // so switching it on re-applies the value.
 class CQualBoolExecutable : public CBoolExecutable {
 public:
-    CQualBoolExecutable(CBoolParameter* q, CBoolParameter* p, CUint8Driver* driver, uint8_t valueTrue,
+    CQualBoolExecutable(CBoolParameter* q, CBoolParameter* p, CAbstractUint8Driver* driver, uint8_t valueTrue,
                         uint8_t valueFalse);
     ~CQualBoolExecutable() override;
 
@@ -46,14 +46,14 @@ protected:
 
 class CBool16Executable : public CExecutable {
 public:
-    CBool16Executable(CBoolParameter* p, CUint16Driver* driver, uint16_t valueTrue, uint16_t valueFalse);
+    CBool16Executable(CBoolParameter* p, CAbstractUint16Driver* driver, uint16_t valueTrue, uint16_t valueFalse);
     ~CBool16Executable() override;
 
     bool Execute() override;
 
 protected:
     CBoolParameter* m_pParameter;
-    CUint16Driver* m_pDriver;
+    CAbstractUint16Driver* m_pDriver;
     uint16_t m_nTrue;
     uint16_t m_nFalse;
 };
@@ -61,19 +61,19 @@ protected:
 // Writes the low 8 bits of the enumeration value.
 class CEnumExecutable : public CExecutable {
 public:
-    CEnumExecutable(CEnumParameter* e, CUint8Driver* driver);
+    CEnumExecutable(CEnumParameter* e, CAbstractUint8Driver* driver);
     ~CEnumExecutable() override;
 
     bool Execute() override;
 
 protected:
     CEnumParameter* m_pParameter;
-    CUint8Driver* m_pDriver;
+    CAbstractUint8Driver* m_pDriver;
 };
 
 class CQualEnumExecutable : public CEnumExecutable {
 public:
-    CQualEnumExecutable(CBoolParameter* q, CEnumParameter* e, CUint8Driver* driver);
+    CQualEnumExecutable(CBoolParameter* q, CEnumParameter* e, CAbstractUint8Driver* driver);
     ~CQualEnumExecutable() override;
 
     bool Execute() override;
@@ -84,14 +84,14 @@ protected:
 
 class CUint8Executable : public CExecutable {
 public:
-    CUint8Executable(CUint8Parameter* p, CUint8Driver* driver);
+    CUint8Executable(CUint8Parameter* p, CAbstractUint8Driver* driver);
     ~CUint8Executable() override;
 
     bool Execute() override;
 
 protected:
     CUint8Parameter* m_pParameter;
-    CUint8Driver* m_pDriver;
+    CAbstractUint8Driver* m_pDriver;
 };
 
 // Writes every element, index 0 first.

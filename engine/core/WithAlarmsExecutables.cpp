@@ -1,18 +1,8 @@
 #include "engine/core/WithAlarmsExecutables.h"
 
-#include <algorithm>
-
 #include "engine/core/AlarmModifiers.h"
+#include "engine/core/EraseAll.h"
 #include "engine/core/Parameter.h"
-#include "engine/hw/Driver.h"
-
-namespace {
-template <typename T>
-void EraseAll(std::vector<T*>& list, T* item)
-{
-    list.erase(std::remove(list.begin(), list.end(), item), list.end());
-}
-}  // namespace
 
 CExecWithAlarmsExecutable::CExecWithAlarmsExecutable()
 {
@@ -42,7 +32,7 @@ bool CExecWithAlarmsExecutable::AnyIndicatorOn()
     return on;
 }
 
-CBoolWithAlarmsExecutable::CBoolWithAlarmsExecutable(CBoolParameter* p, CUint8Driver* driver, uint8_t valueOn,
+CBoolWithAlarmsExecutable::CBoolWithAlarmsExecutable(CBoolParameter* p, CAbstractUint8Driver* driver, uint8_t valueOn,
                                                      uint8_t valueOff)
     : m_pParameter(p), m_pDriver(driver), m_nOn(valueOn), m_nOff(valueOff)
 {
@@ -63,7 +53,8 @@ bool CBoolWithAlarmsExecutable::Execute()
     return true;
 }
 
-CUint8WithAlarmsExecutable::CUint8WithAlarmsExecutable(CUint8Parameter* p, CUint8Driver* driver, CBoolParameter* enable)
+CUint8WithAlarmsExecutable::CUint8WithAlarmsExecutable(CUint8Parameter* p, CAbstractUint8Driver* driver,
+                                                       CBoolParameter* enable)
     : CUint8Executable(p, driver), m_pEnable(enable)
 {
     setName("CUint8WithAlarmsExecutable");

@@ -40,14 +40,14 @@ protected:
 // Writes the value for on while p is true and no indicator is on, else the value for off.
 class CBoolWithAlarmsExecutable : public CExecWithAlarmsExecutable {
 public:
-    CBoolWithAlarmsExecutable(CBoolParameter* p, CUint8Driver* driver, uint8_t valueOn, uint8_t valueOff);
+    CBoolWithAlarmsExecutable(CBoolParameter* p, CAbstractUint8Driver* driver, uint8_t valueOn, uint8_t valueOff);
     ~CBoolWithAlarmsExecutable() override;
 
     bool Execute() override;
 
 protected:
     CBoolParameter* m_pParameter;
-    CUint8Driver* m_pDriver;
+    CAbstractUint8Driver* m_pDriver;
     uint8_t m_nOn;
     uint8_t m_nOff;
 };
@@ -55,7 +55,7 @@ protected:
 class CUint8WithAlarmsExecutable : public CUint8Executable {
 public:
     // enable may be null; while it is false nothing is written.
-    CUint8WithAlarmsExecutable(CUint8Parameter* p, CUint8Driver* driver, CBoolParameter* enable);
+    CUint8WithAlarmsExecutable(CUint8Parameter* p, CAbstractUint8Driver* driver, CBoolParameter* enable);
     ~CUint8WithAlarmsExecutable() override;
 
     bool Execute() override;

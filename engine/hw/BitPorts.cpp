@@ -23,27 +23,11 @@ uint64_t shiftUp(uint64_t value, uint8_t bits)
 }  // namespace
 
 CBitPort8::CBitPort8(CPort8* parent, uint8_t firstBit, uint8_t width)
-    : m_pParent(parent), m_nFirstBit(firstBit),
+    : CFieldPort(parent), m_nFirstBit(firstBit),
       m_nMask(static_cast<uint8_t>(width > 7 ? 0xFF : fieldMask(firstBit, width, 8)))
 {
 }
 
-void CBitPort8::SendNow()
-{
-    m_pParent->SendNow();
-}
-void CBitPort8::SendDelay()
-{
-    m_pParent->SendDelay();
-}
-void CBitPort8::GlobalLock()
-{
-    m_pParent->GlobalLock();
-}
-void CBitPort8::GlobalUnlock()
-{
-    m_pParent->GlobalUnlock();
-}
 uint8_t CBitPort8::Read()
 {
     return static_cast<uint8_t>(shiftDown(m_pParent->Read() & m_nMask, m_nFirstBit));
@@ -65,26 +49,10 @@ void CBitPort8::Write(uint8_t value)
 }
 
 CBitPort8_16::CBitPort8_16(CPort16* parent, uint8_t firstBit, uint8_t width)
-    : m_pParent(parent), m_nFirstBit(firstBit), m_nMask(static_cast<uint16_t>(fieldMask(firstBit, width, 16)))
+    : CFieldPort(parent), m_nFirstBit(firstBit), m_nMask(static_cast<uint16_t>(fieldMask(firstBit, width, 16)))
 {
 }
 
-void CBitPort8_16::SendNow()
-{
-    m_pParent->SendNow();
-}
-void CBitPort8_16::SendDelay()
-{
-    m_pParent->SendDelay();
-}
-void CBitPort8_16::GlobalLock()
-{
-    m_pParent->GlobalLock();
-}
-void CBitPort8_16::GlobalUnlock()
-{
-    m_pParent->GlobalUnlock();
-}
 uint8_t CBitPort8_16::Read()
 {
     return static_cast<uint8_t>(shiftDown(m_pParent->Read() & m_nMask, m_nFirstBit));
@@ -106,26 +74,10 @@ void CBitPort8_16::Write(uint8_t value)
 }
 
 CBitPort16::CBitPort16(CPort16* parent, uint8_t firstBit, uint8_t width)
-    : m_pParent(parent), m_nFirstBit(firstBit), m_nMask(static_cast<uint16_t>(fieldMask(firstBit, width, 16)))
+    : CFieldPort(parent), m_nFirstBit(firstBit), m_nMask(static_cast<uint16_t>(fieldMask(firstBit, width, 16)))
 {
 }
 
-void CBitPort16::SendNow()
-{
-    m_pParent->SendNow();
-}
-void CBitPort16::SendDelay()
-{
-    m_pParent->SendDelay();
-}
-void CBitPort16::GlobalLock()
-{
-    m_pParent->GlobalLock();
-}
-void CBitPort16::GlobalUnlock()
-{
-    m_pParent->GlobalUnlock();
-}
 uint16_t CBitPort16::Read()
 {
     return static_cast<uint16_t>(shiftDown(m_pParent->Read() & m_nMask, m_nFirstBit));
@@ -147,26 +99,10 @@ void CBitPort16::Write(uint16_t value)
 }
 
 CBitPort8_32::CBitPort8_32(CPort32* parent, uint8_t firstBit, uint8_t width)
-    : m_pParent(parent), m_nFirstBit(firstBit), m_nMask(static_cast<uint32_t>(fieldMask(firstBit, width, 32)))
+    : CFieldPort(parent), m_nFirstBit(firstBit), m_nMask(static_cast<uint32_t>(fieldMask(firstBit, width, 32)))
 {
 }
 
-void CBitPort8_32::SendNow()
-{
-    m_pParent->SendNow();
-}
-void CBitPort8_32::SendDelay()
-{
-    m_pParent->SendDelay();
-}
-void CBitPort8_32::GlobalLock()
-{
-    m_pParent->GlobalLock();
-}
-void CBitPort8_32::GlobalUnlock()
-{
-    m_pParent->GlobalUnlock();
-}
 uint8_t CBitPort8_32::Read()
 {
     return static_cast<uint8_t>(shiftDown(m_pParent->Read() & m_nMask, m_nFirstBit));

@@ -72,14 +72,6 @@ void CUint8ResetDriver::Reset()
     m_pPort->Write(static_cast<uint8_t>(0));
 }
 
-CAbstractUint8ArrayDriver::~CAbstractUint8ArrayDriver() = default;
-
-void CAbstractUint8ArrayDriver::Set(const uint8_t* buffer, uint32_t count, uint32_t start)
-{
-    for (uint32_t k = 0; k < count; ++k)
-        Set(start + k, buffer[k]);
-}
-
 CUint8ArrayDriver::CUint8ArrayDriver(CPort8Array* port) : m_pPort(port) {}
 
 CUint8ArrayDriver::~CUint8ArrayDriver() = default;

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "engine/core/DriverInterfaces.h"
+
 class CPort8;
 class CPort16;
 class CPort32;
@@ -25,16 +27,14 @@ protected:
     uint8_t m_nFalse;
 };
 
-class CUint8Driver {
+class CUint8Driver : public CAbstractUint8Driver {
 public:
     explicit CUint8Driver(CPort8* port);
-    virtual ~CUint8Driver();
-    CUint8Driver(const CUint8Driver&) = delete;
-    CUint8Driver& operator=(const CUint8Driver&) = delete;
+    ~CUint8Driver() override;
 
     // Writes 1 or 0.
-    virtual void Set(bool value);
-    virtual void Set(uint8_t value);
+    void Set(bool value) override;
+    void Set(uint8_t value) override;
     // The register's value (a write-only port answers from its shadow).
     virtual uint8_t ReadBack();
     // Ends the batch: for writes made outside a parameter transaction.
@@ -44,14 +44,12 @@ protected:
     CPort8* m_pPort;
 };
 
-class CUint16Driver {
+class CUint16Driver : public CAbstractUint16Driver {
 public:
     explicit CUint16Driver(CPort16* port);
-    virtual ~CUint16Driver();
-    CUint16Driver(const CUint16Driver&) = delete;
-    CUint16Driver& operator=(const CUint16Driver&) = delete;
+    ~CUint16Driver() override;
 
-    virtual void Set(uint16_t value);
+    void Set(uint16_t value) override;
 
 protected:
     CPort16* m_pPort;
@@ -84,18 +82,6 @@ public:
 protected:
     CPort8* m_pPort;
     int32_t m_nPulseMs;
-};
-
-class CAbstractUint8ArrayDriver {
-public:
-    CAbstractUint8ArrayDriver() = default;
-    virtual ~CAbstractUint8ArrayDriver();
-    CAbstractUint8ArrayDriver(const CAbstractUint8ArrayDriver&) = delete;
-    CAbstractUint8ArrayDriver& operator=(const CAbstractUint8ArrayDriver&) = delete;
-
-    virtual void Set(uint32_t index, uint8_t value) = 0;
-    // Set(start + k, buffer[k]) for k from 0 to count - 1.
-    virtual void Set(const uint8_t* buffer, uint32_t count, uint32_t start);
 };
 
 class CUint8ArrayDriver : public CAbstractUint8ArrayDriver {

@@ -14,22 +14,32 @@ void readOnlyWrite(uint32_t offset)
 
 }  // namespace
 
-void CRWPort8::SendNow()
+template <typename TPort>
+void CAreaPort<TPort>::SendNow()
 {
     m_pArea->SendNow();
 }
-void CRWPort8::SendDelay()
+template <typename TPort>
+void CAreaPort<TPort>::SendDelay()
 {
     m_pArea->SendDelay();
 }
-void CRWPort8::GlobalLock()
+template <typename TPort>
+void CAreaPort<TPort>::GlobalLock()
 {
     m_pArea->GlobalLock();
 }
-void CRWPort8::GlobalUnlock()
+template <typename TPort>
+void CAreaPort<TPort>::GlobalUnlock()
 {
     m_pArea->GlobalUnlock();
 }
+
+template class CAreaPort<CPort8>;
+template class CAreaPort<CPort16>;
+template class CAreaPort<CPort32>;
+template class CAreaPort<CPort8Array>;
+
 uint8_t CRWPort8::Read()
 {
     return m_pArea->Read8(m_nOffset);
@@ -47,22 +57,6 @@ void CRWPort8::Write(uint8_t value)
     m_pArea->Write8(m_nOffset, value);
 }
 
-void CRWPort16::SendNow()
-{
-    m_pArea->SendNow();
-}
-void CRWPort16::SendDelay()
-{
-    m_pArea->SendDelay();
-}
-void CRWPort16::GlobalLock()
-{
-    m_pArea->GlobalLock();
-}
-void CRWPort16::GlobalUnlock()
-{
-    m_pArea->GlobalUnlock();
-}
 uint16_t CRWPort16::Read()
 {
     return m_pArea->Read16(m_nOffset);
@@ -80,22 +74,6 @@ void CRWPort16::Write(uint16_t value)
     m_pArea->Write16(m_nOffset, value);
 }
 
-void CRWPort32::SendNow()
-{
-    m_pArea->SendNow();
-}
-void CRWPort32::SendDelay()
-{
-    m_pArea->SendDelay();
-}
-void CRWPort32::GlobalLock()
-{
-    m_pArea->GlobalLock();
-}
-void CRWPort32::GlobalUnlock()
-{
-    m_pArea->GlobalUnlock();
-}
 uint32_t CRWPort32::Read()
 {
     return m_pArea->Read32(m_nOffset);
@@ -113,22 +91,6 @@ void CRWPort32::Write(uint32_t value)
     m_pArea->Write32(m_nOffset, value);
 }
 
-void CROPort8::SendNow()
-{
-    m_pArea->SendNow();
-}
-void CROPort8::SendDelay()
-{
-    m_pArea->SendDelay();
-}
-void CROPort8::GlobalLock()
-{
-    m_pArea->GlobalLock();
-}
-void CROPort8::GlobalUnlock()
-{
-    m_pArea->GlobalUnlock();
-}
 uint8_t CROPort8::Read()
 {
     return m_pArea->Read8(m_nOffset);
@@ -146,22 +108,6 @@ void CROPort8::Write(uint8_t)
     readOnlyWrite(m_nOffset);
 }
 
-void CROPort16::SendNow()
-{
-    m_pArea->SendNow();
-}
-void CROPort16::SendDelay()
-{
-    m_pArea->SendDelay();
-}
-void CROPort16::GlobalLock()
-{
-    m_pArea->GlobalLock();
-}
-void CROPort16::GlobalUnlock()
-{
-    m_pArea->GlobalUnlock();
-}
 uint16_t CROPort16::Read()
 {
     return m_pArea->Read16(m_nOffset);
@@ -179,22 +125,6 @@ void CROPort16::Write(uint16_t)
     readOnlyWrite(m_nOffset);
 }
 
-void CROPort32::SendNow()
-{
-    m_pArea->SendNow();
-}
-void CROPort32::SendDelay()
-{
-    m_pArea->SendDelay();
-}
-void CROPort32::GlobalLock()
-{
-    m_pArea->GlobalLock();
-}
-void CROPort32::GlobalUnlock()
-{
-    m_pArea->GlobalUnlock();
-}
 uint32_t CROPort32::Read()
 {
     return m_pArea->Read32(m_nOffset);
@@ -212,22 +142,6 @@ void CROPort32::Write(uint32_t)
     readOnlyWrite(m_nOffset);
 }
 
-void CROPort16_8::SendNow()
-{
-    m_pArea->SendNow();
-}
-void CROPort16_8::SendDelay()
-{
-    m_pArea->SendDelay();
-}
-void CROPort16_8::GlobalLock()
-{
-    m_pArea->GlobalLock();
-}
-void CROPort16_8::GlobalUnlock()
-{
-    m_pArea->GlobalUnlock();
-}
 // Two transactions of one byte each, the high byte first.
 uint16_t CROPort16_8::Read()
 {
@@ -255,26 +169,10 @@ void CROPort16_8::Write(uint16_t)
 }
 
 CWOPort8::CWOPort8(CMemoryArea* area, uint32_t offset, uint8_t reset)
-    : CPortResettable(area), m_pArea(area), m_nOffset(offset), m_nShadow(reset), m_nReset(reset)
+    : CAreaPort(area, offset), CPortResettable(area), m_nShadow(reset), m_nReset(reset)
 {
 }
 
-void CWOPort8::SendNow()
-{
-    m_pArea->SendNow();
-}
-void CWOPort8::SendDelay()
-{
-    m_pArea->SendDelay();
-}
-void CWOPort8::GlobalLock()
-{
-    m_pArea->GlobalLock();
-}
-void CWOPort8::GlobalUnlock()
-{
-    m_pArea->GlobalUnlock();
-}
 uint8_t CWOPort8::Read()
 {
     return m_nShadow.load();
@@ -301,26 +199,10 @@ void CWOPort8::Reset()
 }
 
 CWOPort16::CWOPort16(CMemoryArea* area, uint32_t offset, uint16_t reset)
-    : CPortResettable(area), m_pArea(area), m_nOffset(offset), m_nShadow(reset), m_nReset(reset)
+    : CAreaPort(area, offset), CPortResettable(area), m_nShadow(reset), m_nReset(reset)
 {
 }
 
-void CWOPort16::SendNow()
-{
-    m_pArea->SendNow();
-}
-void CWOPort16::SendDelay()
-{
-    m_pArea->SendDelay();
-}
-void CWOPort16::GlobalLock()
-{
-    m_pArea->GlobalLock();
-}
-void CWOPort16::GlobalUnlock()
-{
-    m_pArea->GlobalUnlock();
-}
 uint16_t CWOPort16::Read()
 {
     return m_nShadow.load();
@@ -347,26 +229,10 @@ void CWOPort16::Reset()
 }
 
 CWOPort32::CWOPort32(CMemoryArea* area, uint32_t offset, uint32_t reset)
-    : CPortResettable(area), m_pArea(area), m_nOffset(offset), m_nShadow(reset), m_nReset(reset)
+    : CAreaPort(area, offset), CPortResettable(area), m_nShadow(reset), m_nReset(reset)
 {
 }
 
-void CWOPort32::SendNow()
-{
-    m_pArea->SendNow();
-}
-void CWOPort32::SendDelay()
-{
-    m_pArea->SendDelay();
-}
-void CWOPort32::GlobalLock()
-{
-    m_pArea->GlobalLock();
-}
-void CWOPort32::GlobalUnlock()
-{
-    m_pArea->GlobalUnlock();
-}
 uint32_t CWOPort32::Read()
 {
     return m_nShadow.load();
@@ -392,22 +258,6 @@ void CWOPort32::Reset()
     m_nShadow.store(m_nReset);
 }
 
-void CRWPort8Array::SendNow()
-{
-    m_pArea->SendNow();
-}
-void CRWPort8Array::SendDelay()
-{
-    m_pArea->SendDelay();
-}
-void CRWPort8Array::GlobalLock()
-{
-    m_pArea->GlobalLock();
-}
-void CRWPort8Array::GlobalUnlock()
-{
-    m_pArea->GlobalUnlock();
-}
 uint8_t CRWPort8Array::Read(uint32_t index)
 {
     return m_pArea->Read8(m_nOffset + index);

@@ -8,136 +8,104 @@
 
 class CMemoryArea;
 
-class CRWPort8 : public CPort8 {
+// A register of an area at an offset, on one of the port bases (CPort8 ...
+// CPort8Array); the batch operations (SendNow, SendDelay, GlobalLock,
+// GlobalUnlock) go to the area.
+template <typename TPort>
+class CAreaPort : public TPort {
 public:
-    CRWPort8(CMemoryArea* area, uint32_t offset) : m_pArea(area), m_nOffset(offset) {}
     void SendNow() override;
     void SendDelay() override;
     void GlobalLock() override;
     void GlobalUnlock() override;
+
+protected:
+    // portArgs go to the port base (the element count of an array).
+    template <typename... TArgs>
+    CAreaPort(CMemoryArea* area, uint32_t offset, TArgs... portArgs)
+        : TPort(portArgs...), m_pArea(area), m_nOffset(offset)
+    {
+    }
+
+    CMemoryArea* m_pArea;
+    uint32_t m_nOffset;
+};
+
+extern template class CAreaPort<CPort8>;
+extern template class CAreaPort<CPort16>;
+extern template class CAreaPort<CPort32>;
+extern template class CAreaPort<CPort8Array>;
+
+class CRWPort8 : public CAreaPort<CPort8> {
+public:
+    CRWPort8(CMemoryArea* area, uint32_t offset) : CAreaPort(area, offset) {}
     uint8_t Read() override;
     void PreRead() override;
     uint8_t Gather() override;
     void Write(uint8_t value) override;
-
-private:
-    CMemoryArea* m_pArea;
-    uint32_t m_nOffset;
 };
 
-class CRWPort16 : public CPort16 {
+class CRWPort16 : public CAreaPort<CPort16> {
 public:
-    CRWPort16(CMemoryArea* area, uint32_t offset) : m_pArea(area), m_nOffset(offset) {}
-    void SendNow() override;
-    void SendDelay() override;
-    void GlobalLock() override;
-    void GlobalUnlock() override;
+    CRWPort16(CMemoryArea* area, uint32_t offset) : CAreaPort(area, offset) {}
     uint16_t Read() override;
     void PreRead() override;
     uint16_t Gather() override;
     void Write(uint16_t value) override;
-
-private:
-    CMemoryArea* m_pArea;
-    uint32_t m_nOffset;
 };
 
-class CRWPort32 : public CPort32 {
+class CRWPort32 : public CAreaPort<CPort32> {
 public:
-    CRWPort32(CMemoryArea* area, uint32_t offset) : m_pArea(area), m_nOffset(offset) {}
-    void SendNow() override;
-    void SendDelay() override;
-    void GlobalLock() override;
-    void GlobalUnlock() override;
+    CRWPort32(CMemoryArea* area, uint32_t offset) : CAreaPort(area, offset) {}
     uint32_t Read() override;
     void PreRead() override;
     uint32_t Gather() override;
     void Write(uint32_t value) override;
-
-private:
-    CMemoryArea* m_pArea;
-    uint32_t m_nOffset;
 };
 
 // Read-only ports: a write prints "Write made to Read Only Address" and writes nothing.
-class CROPort8 : public CPort8 {
+class CROPort8 : public CAreaPort<CPort8> {
 public:
-    CROPort8(CMemoryArea* area, uint32_t offset) : m_pArea(area), m_nOffset(offset) {}
-    void SendNow() override;
-    void SendDelay() override;
-    void GlobalLock() override;
-    void GlobalUnlock() override;
+    CROPort8(CMemoryArea* area, uint32_t offset) : CAreaPort(area, offset) {}
     uint8_t Read() override;
     void PreRead() override;
     uint8_t Gather() override;
     void Write(uint8_t value) override;
-
-private:
-    CMemoryArea* m_pArea;
-    uint32_t m_nOffset;
 };
 
-class CROPort16 : public CPort16 {
+class CROPort16 : public CAreaPort<CPort16> {
 public:
-    CROPort16(CMemoryArea* area, uint32_t offset) : m_pArea(area), m_nOffset(offset) {}
-    void SendNow() override;
-    void SendDelay() override;
-    void GlobalLock() override;
-    void GlobalUnlock() override;
+    CROPort16(CMemoryArea* area, uint32_t offset) : CAreaPort(area, offset) {}
     uint16_t Read() override;
     void PreRead() override;
     uint16_t Gather() override;
     void Write(uint16_t value) override;
-
-private:
-    CMemoryArea* m_pArea;
-    uint32_t m_nOffset;
 };
 
-class CROPort32 : public CPort32 {
+class CROPort32 : public CAreaPort<CPort32> {
 public:
-    CROPort32(CMemoryArea* area, uint32_t offset) : m_pArea(area), m_nOffset(offset) {}
-    void SendNow() override;
-    void SendDelay() override;
-    void GlobalLock() override;
-    void GlobalUnlock() override;
+    CROPort32(CMemoryArea* area, uint32_t offset) : CAreaPort(area, offset) {}
     uint32_t Read() override;
     void PreRead() override;
     uint32_t Gather() override;
     void Write(uint32_t value) override;
-
-private:
-    CMemoryArea* m_pArea;
-    uint32_t m_nOffset;
 };
 
 // A 16-bit read-only register read as two separate byte reads, high byte first.
-class CROPort16_8 : public CPort16 {
+class CROPort16_8 : public CAreaPort<CPort16> {
 public:
-    CROPort16_8(CMemoryArea* area, uint32_t offset) : m_pArea(area), m_nOffset(offset) {}
-    void SendNow() override;
-    void SendDelay() override;
-    void GlobalLock() override;
-    void GlobalUnlock() override;
+    CROPort16_8(CMemoryArea* area, uint32_t offset) : CAreaPort(area, offset) {}
     uint16_t Read() override;
     void PreRead() override;
     uint16_t Gather() override;
     void Write(uint16_t value) override;
-
-private:
-    CMemoryArea* m_pArea;
-    uint32_t m_nOffset;
 };
 
 // Write-only ports answer reads from a shadow of the last value written (the
 // reset value until the first write); Reset restores it without a hardware write.
-class CWOPort8 : public CPort8, public CPortResettable {
+class CWOPort8 : public CAreaPort<CPort8>, public CPortResettable {
 public:
     CWOPort8(CMemoryArea* area, uint32_t offset, uint8_t reset);
-    void SendNow() override;
-    void SendDelay() override;
-    void GlobalLock() override;
-    void GlobalUnlock() override;
     uint8_t Read() override;
     void PreRead() override;
     uint8_t Gather() override;
@@ -145,19 +113,13 @@ public:
     void Reset() override;
 
 private:
-    CMemoryArea* m_pArea;
-    uint32_t m_nOffset;
     std::atomic<uint8_t> m_nShadow;
     uint8_t m_nReset;
 };
 
-class CWOPort16 : public CPort16, public CPortResettable {
+class CWOPort16 : public CAreaPort<CPort16>, public CPortResettable {
 public:
     CWOPort16(CMemoryArea* area, uint32_t offset, uint16_t reset);
-    void SendNow() override;
-    void SendDelay() override;
-    void GlobalLock() override;
-    void GlobalUnlock() override;
     uint16_t Read() override;
     void PreRead() override;
     uint16_t Gather() override;
@@ -165,19 +127,13 @@ public:
     void Reset() override;
 
 private:
-    CMemoryArea* m_pArea;
-    uint32_t m_nOffset;
     std::atomic<uint16_t> m_nShadow;
     uint16_t m_nReset;
 };
 
-class CWOPort32 : public CPort32, public CPortResettable {
+class CWOPort32 : public CAreaPort<CPort32>, public CPortResettable {
 public:
     CWOPort32(CMemoryArea* area, uint32_t offset, uint32_t reset);
-    void SendNow() override;
-    void SendDelay() override;
-    void GlobalLock() override;
-    void GlobalUnlock() override;
     uint32_t Read() override;
     void PreRead() override;
     uint32_t Gather() override;
@@ -185,22 +141,13 @@ public:
     void Reset() override;
 
 private:
-    CMemoryArea* m_pArea;
-    uint32_t m_nOffset;
     std::atomic<uint32_t> m_nShadow;
     uint32_t m_nReset;
 };
 
-class CRWPort8Array : public CPort8Array {
+class CRWPort8Array : public CAreaPort<CPort8Array> {
 public:
-    CRWPort8Array(CMemoryArea* area, uint32_t offset, uint32_t count)
-        : CPort8Array(count), m_pArea(area), m_nOffset(offset)
-    {
-    }
-    void SendNow() override;
-    void SendDelay() override;
-    void GlobalLock() override;
-    void GlobalUnlock() override;
+    CRWPort8Array(CMemoryArea* area, uint32_t offset, uint32_t count) : CAreaPort(area, offset, count) {}
     uint8_t Read(uint32_t index) override;
     void PreRead(uint32_t index) override;
     uint8_t Gather(uint32_t index) override;
@@ -209,8 +156,4 @@ public:
     void Gather(uint8_t* buffer, uint32_t count, uint32_t start) override;
     void Write(uint32_t index, uint8_t value) override;
     void Write(const uint8_t* buffer, uint32_t count, uint32_t start) override;
-
-private:
-    CMemoryArea* m_pArea;
-    uint32_t m_nOffset;
 };

@@ -4,8 +4,8 @@
 #include <cctype>
 #include <cstdio>
 #include <cstring>
+#include <mutex>
 
-#include "engine/core/ParamManager.h"
 #include "engine/hw/ModuleGlobals.h"
 
 namespace {
@@ -28,23 +28,6 @@ const uint8_t kOpFpgaDownload = 0x9F;
 const uint32_t kEepromSize = 128;
 const unsigned short kDefaultPort = 9040;
 
-// How the parameter manager ends its transactions' batches.
-void sendBatch(CUsbArea* usb)
-{
-    usb->SendNow();
-}
-
-class CLockGuard {
-public:
-    explicit CLockGuard(COSMutex& mutex) : m_mutex(mutex) { m_mutex.Wait(); }
-    ~CLockGuard() { m_mutex.Release(); }
-    CLockGuard(const CLockGuard&) = delete;
-    CLockGuard& operator=(const CLockGuard&) = delete;
-
-private:
-    COSMutex& m_mutex;
-};
-
 }  // namespace
 
 unsigned short getUsbServerPort()
@@ -66,7 +49,6 @@ CUsbArea::CUsbArea(const char* /*serialNumber*/, unsigned short port)
       m_nBufferedReads(0), m_nRequested(0), m_nReceived(0), m_nConsumed(0), m_nNextReply(0), m_nReceivePos(0),
       m_nReceiveLen(0)
 {
-    CParamManager::SetUsbSend(&sendBatch);
     Connect(port);
 }
 
@@ -108,7 +90,7 @@ void CUsbArea::Lock()
     m_bLocked = true;
     m_nOutstanding = 0;
     // This transaction's replies follow those of every request made so far.
-    CLockGuard buffer(m_bufferLock);
+    COSMutexGuard buffer(m_bufferLock);
     m_nNextReply = m_nRequested.load() + m_nBufferedReads;
 }
 
@@ -125,7 +107,7 @@ void CUsbArea::ReadNow()
     if (!m_bLocked)
         std::printf("PreRead - Error wasn't locked");
     if (m_nOutstanding > 0) {
-        CLockGuard buffer(m_bufferLock);
+        COSMutexGuard buffer(m_bufferLock);
         EndBatchLocked();
     }
 }
@@ -197,7 +179,7 @@ void CUsbArea::Queue(uint32_t address, uint8_t value, bool read)
     const uint8_t low = static_cast<uint8_t>(address);
     uint8_t message[4];
     uint32_t length = 0;
-    CLockGuard buffer(m_bufferLock);
+    COSMutexGuard buffer(m_bufferLock);
     if (page == m_nCurrentPage) {
         message[length++] = read ? kOpRead : kOpWrite;
     } else {
@@ -240,7 +222,7 @@ void CUsbArea::EndBatchLocked()
 
 void CUsbArea::AppendOpcode(uint8_t opcode, bool evenWhenEmpty)
 {
-    CLockGuard buffer(m_bufferLock);
+    COSMutexGuard buffer(m_bufferLock);
     if (m_nFill == 0 && !evenWhenEmpty)
         return;
     MakeRoomLocked(1);
@@ -268,7 +250,7 @@ void CUsbArea::Write(uint32_t address, uint8_t value)
 
 void CUsbArea::SendNow()
 {
-    CLockGuard buffer(m_bufferLock);
+    COSMutexGuard buffer(m_bufferLock);
     if (m_nFill != 0)
         EndBatchLocked();
 }
@@ -301,22 +283,19 @@ void CUsbArea::GlobalUnlockAlways()
 // with holdBuffer the buffer lock is kept until the reply is in.
 uint8_t CUsbArea::DirectReplyLocked(const uint8_t* bytes, uint32_t count, bool holdBuffer)
 {
-    m_bufferLock.Wait();
+    std::unique_lock<COSMutex> buffer(m_bufferLock);
     const uint64_t index = m_nRequested.load();
     SendAllLocked(bytes, count);
     m_nRequested.fetch_add(1);
     if (!holdBuffer)
-        m_bufferLock.Release();
-    const uint8_t reply = ReplyAt(index);
-    if (holdBuffer)
-        m_bufferLock.Release();
-    return reply;
+        buffer.unlock();
+    return ReplyAt(index);
 }
 
 void CUsbArea::DownloadFpga(uint8_t image)
 {
     const uint8_t command[2] = {kOpFpgaDownload, image};
-    CLockGuard access(m_accessLock);
+    COSMutexGuard access(m_accessLock);
     DirectReplyLocked(command, sizeof command, true);
 }
 
@@ -325,21 +304,21 @@ uint8_t CUsbArea::ReadEeprom(uint32_t address)
     if (address >= kEepromSize)
         return 0;
     const uint8_t command[2] = {kOpEepromRead, static_cast<uint8_t>(address)};
-    CLockGuard access(m_accessLock);
+    COSMutexGuard access(m_accessLock);
     return DirectReplyLocked(command, sizeof command, false);
 }
 
 bool CUsbArea::LockCalibration()
 {
     const uint8_t command = kOpCalibrationLock;
-    CLockGuard access(m_accessLock);
+    COSMutexGuard access(m_accessLock);
     return DirectReplyLocked(&command, 1, false) != 0;
 }
 
 void CUsbArea::UnlockCalibration()
 {
     const uint8_t command = kOpCalibrationUnlock;
-    CLockGuard buffer(m_bufferLock);
+    COSMutexGuard buffer(m_bufferLock);
     SendAllLocked(&command, 1);
 }
 
@@ -348,7 +327,7 @@ void CUsbArea::UnlockCalibration()
 int CUsbArea::SendData(int count, const uint8_t* bytes)
 {
     if (count > 0) {
-        CLockGuard buffer(m_bufferLock);
+        COSMutexGuard buffer(m_bufferLock);
         SendAllLocked(bytes, static_cast<uint32_t>(count));
     }
     return count;

@@ -4,7 +4,9 @@
 //
 // Read transaction: Lock, PreRead per byte register, ReadNow, Gather per read in
 // the same order, UnLock. Writes need no transaction; they leave with the next
-// end of batch of any thread (SendNow, ReadNow).
+// end of batch of any thread (SendNow, ReadNow). A parameter transaction ends
+// its batch through the CBatchSender link the engine's assembler gives its
+// manager.
 //
 // Lock order: access lock before buffer lock.
 //
@@ -15,13 +17,14 @@
 #include <atomic>
 #include <cstdint>
 
+#include "engine/core/BatchSender.h"
 #include "engine/core/Socket.h"
 #include "engine/core/Thread.h"
 
 // TCP port of the USB server, chosen from the resource location (g_szSDH_resloc).
 unsigned short getUsbServerPort();
 
-class CUsbArea {
+class CUsbArea : public CBatchSender {
 public:
     static const uint32_t kBufferSize = 5000;
 
@@ -29,7 +32,7 @@ public:
     explicit CUsbArea(const char* serialNumber);
     // The same on an explicit port (tests run the server on a free port).
     CUsbArea(const char* serialNumber, unsigned short port);
-    virtual ~CUsbArea();
+    ~CUsbArea() override;
 
     CUsbArea(const CUsbArea&) = delete;
     CUsbArea& operator=(const CUsbArea&) = delete;
@@ -43,7 +46,7 @@ public:
 
     // Batched operations; bits of the address above 15 are dropped.
     void Write(uint32_t address, uint8_t value);
-    void SendNow();
+    void SendNow() override;
     // These three append nothing to an empty batch.
     void SendDelay();
     void GlobalLock();

@@ -1,60 +1,38 @@
 #include "engine/measure/AlarmManager.h"
 
-#include <algorithm>
-
+#include "engine/core/EraseAll.h"
 #include "engine/measure/AlarmEval.h"
 #include "engine/measure/AlarmResult.h"
 
 CAlarmManager* ppAlarmManager[2] = {nullptr, nullptr};
 
-namespace {
-
-class CLock {
-public:
-    explicit CLock(COSMutex& mutex) : m_mutex(mutex) { m_mutex.Wait(); }
-    ~CLock() { m_mutex.Release(); }
-    CLock(const CLock&) = delete;
-    CLock& operator=(const CLock&) = delete;
-
-private:
-    COSMutex& m_mutex;
-};
-
-template <typename T>
-void removeAll(std::vector<T*>& list, T* item)
-{
-    list.erase(std::remove(list.begin(), list.end(), item), list.end());
-}
-
-}  // namespace
-
 void CAlarmManager::Register(CAlarmEval* eval)
 {
-    CLock lock(m_mutex);
+    COSMutexGuard lock(m_mutex);
     m_evals.push_back(eval);
 }
 
 void CAlarmManager::Unregister(CAlarmEval* eval)
 {
-    CLock lock(m_mutex);
-    removeAll(m_evals, eval);
+    COSMutexGuard lock(m_mutex);
+    EraseAll(m_evals, eval);
 }
 
 void CAlarmManager::Register(CAlarmResult* alarm)
 {
-    CLock lock(m_mutex);
+    COSMutexGuard lock(m_mutex);
     m_alarms.push_back(alarm);
 }
 
 void CAlarmManager::Unregister(CAlarmResult* alarm)
 {
-    CLock lock(m_mutex);
-    removeAll(m_alarms, alarm);
+    COSMutexGuard lock(m_mutex);
+    EraseAll(m_alarms, alarm);
 }
 
 void CAlarmManager::Evaluate()
 {
-    CLock lock(m_mutex);
+    COSMutexGuard lock(m_mutex);
     for (CAlarmResult* alarm : m_alarms)
         alarm->Clear();
     for (CAlarmEval* eval : m_evals)

@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "engine/blocks/generic/Complex.h"
+#include "engine/measure/Complex.h"
 #include "engine/measure/Sample.h"
 
 class CAudioSample : public CSample {

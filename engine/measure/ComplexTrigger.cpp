@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <ctime>
+#include <mutex>
 #include <thread>
 
 #include "engine/core/Parameter.h"
@@ -33,7 +34,7 @@ bool CComplexTrigger::Execute()
     for (;;) {
         if (qo_TakenOver())
             return true;
-        m_stateLock.Wait();
+        std::unique_lock<COSMutex> stateLock(m_stateLock);
         const eTriggerState state = m_eState.load();
         if (state == m_eRequested.load()) {
             const bool run = m_pRun != nullptr && m_pRun->Read(0);
@@ -53,10 +54,9 @@ bool CComplexTrigger::Execute()
             } else if (state != TRIGGER_STOPPED && !run) {
                 m_eRequested.store(TRIGGER_STOPPED);
             }
-            m_stateLock.Release();
             return true;
         }
-        m_stateLock.Release();
+        stateLock.unlock();
         // The tick thread has not taken the previous request yet.
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
@@ -64,9 +64,8 @@ bool CComplexTrigger::Execute()
 
 void CComplexTrigger::Trigger()
 {
-    m_mutex.Wait();
+    COSMutexGuard guard(m_mutex);
     qo_Step();
-    m_mutex.Release();
 }
 
 void CComplexTrigger::qo_Step()
@@ -88,11 +87,13 @@ void CComplexTrigger::qo_Step()
     if (m_eState.load() == TRIGGER_WAITING &&
         static_cast<int64_t>(std::time(nullptr)) >= static_cast<int64_t>(m_nStartTime.load())) {
         // A stop recorded since the check above wins over the start.
-        m_stateLock.Wait();
-        const bool start = m_eRequested.load() == TRIGGER_WAITING;
-        if (start)
-            m_eRequested.store(TRIGGER_TIMED);
-        m_stateLock.Release();
+        bool start;
+        {
+            COSMutexGuard guard(m_stateLock);
+            start = m_eRequested.load() == TRIGGER_WAITING;
+            if (start)
+                m_eRequested.store(TRIGGER_TIMED);
+        }
         if (start) {
             qo_BeginTest(&m_startStopEvent, m_pSampleManager);
             m_eState.store(TRIGGER_TIMED);

@@ -1,7 +1,6 @@
 #include "engine/measure/EvaluationManager.h"
 
-#include <algorithm>
-
+#include "engine/core/EraseAll.h"
 #include "engine/measure/Evaluation.h"
 
 CEvaluationManager* ppEvaluationManager[2] = {nullptr, nullptr};
@@ -10,25 +9,22 @@ CEvaluationManager::CEvaluationManager() : m_bRapidUpdate(false), m_bNotSync(fal
 
 void CEvaluationManager::Register(CEvaluation* evaluation)
 {
-    m_mutex.Wait();
+    COSMutexGuard guard(m_mutex);
     m_evaluations.push_back(evaluation);
-    m_mutex.Release();
 }
 
 void CEvaluationManager::Unregister(CEvaluation* evaluation)
 {
-    m_mutex.Wait();
-    m_evaluations.erase(std::remove(m_evaluations.begin(), m_evaluations.end(), evaluation), m_evaluations.end());
-    m_mutex.Release();
+    COSMutexGuard guard(m_mutex);
+    EraseAll(m_evaluations, evaluation);
 }
 
 void CEvaluationManager::Evaluate(bool notSync)
 {
     m_bNotSync.store(notSync);
-    m_mutex.Wait();
+    COSMutexGuard guard(m_mutex);
     for (CEvaluation* evaluation : m_evaluations)
         evaluation->Evaluate();
-    m_mutex.Release();
 }
 
 void AppEvaluationManagerCtor(int count)

@@ -1,6 +1,7 @@
 #include "engine/measure/ComplexTrigger.h"
 
 #include <chrono>
+#include <mutex>
 #include <thread>
 
 #include "engine/core/Parameter.h"
@@ -27,7 +28,7 @@ bool COnceTrigger::Execute()
     for (;;) {
         if (qo_TakenOver())
             return true;
-        m_stateLock.Wait();
+        std::unique_lock<COSMutex> stateLock(m_stateLock);
         const eTriggerState state = m_eState.load();
         if (state == m_eRequested.load()) {
             const bool run = m_pRun != nullptr && m_pRun->Read(0);
@@ -35,19 +36,17 @@ bool COnceTrigger::Execute()
                 m_eRequested.store(TRIGGER_RUNNING);
             else if (state != TRIGGER_STOPPED && !run)
                 m_eRequested.store(TRIGGER_STOPPED);
-            m_stateLock.Release();
             return true;
         }
-        m_stateLock.Release();
+        stateLock.unlock();
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
 }
 
 void COnceTrigger::Trigger()
 {
-    m_mutex.Wait();
+    COSMutexGuard guard(m_mutex);
     qo_Step();
-    m_mutex.Release();
 }
 
 void COnceTrigger::qo_Step()

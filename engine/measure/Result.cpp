@@ -4,9 +4,9 @@
 #include <string>
 
 #include "engine/core/EnumConverter.h"
+#include "engine/core/RemoteWriter.h"
 #include "engine/measure/ResultFloatText.h"
 #include "engine/measure/ResultManager.h"
-#include "engine/remote/RemoteWriter.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include <ostream>
 #include <string>
 
+#include "engine/core/RemoteWriter.h"
 #include "engine/measure/Result.h"
 #include "engine/measure/ResultFloatText.h"
-#include "engine/remote/RemoteWriter.h"
 
 namespace {
 

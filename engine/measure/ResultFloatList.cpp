@@ -1,9 +1,9 @@
 #include <ostream>
 #include <string>
 
+#include "engine/core/RemoteWriter.h"
 #include "engine/measure/Result.h"
 #include "engine/measure/ResultFloatText.h"
-#include "engine/remote/RemoteWriter.h"
 
 CFloatListResult::CFloatListResult(CResultManager* manager, const char* name, uint32_t capacity, bool save)
     : CResult(manager, name, save), m_nCapacity(capacity ? capacity : 1)
@@ -17,39 +17,35 @@ CFloatListResult::~CFloatListResult() = default;
 void CFloatListResult::Write(float value, uint8_t group)
 {
     Validate(group);
-    m_mutex.Wait();
+    COSMutexGuard guard(m_mutex);
     if (m_list[group].size() >= m_nCapacity)
         m_list[group].pop_front();
     m_list[group].push_back(value);
     ++m_nWritten[group];
-    m_mutex.Release();
 }
 
 float CFloatListResult::Read(uint32_t index, uint8_t group) const
 {
     float value = 0.0f;
-    m_mutex.Wait();
+    COSMutexGuard guard(m_mutex);
     const uint32_t held = static_cast<uint32_t>(m_list[group].size());
     const uint32_t first = m_nWritten[group] - held;
     if (index >= first && index - first < held)
         value = m_list[group][index - first];
-    m_mutex.Release();
     return value;
 }
 
 void CFloatListResult::Clear(uint8_t group)
 {
-    m_mutex.Wait();
+    COSMutexGuard guard(m_mutex);
     m_list[group].clear();
     m_nWritten[group] = 0;
-    m_mutex.Release();
 }
 
 uint32_t CFloatListResult::getSize(uint8_t group) const
 {
-    m_mutex.Wait();
+    COSMutexGuard guard(m_mutex);
     const uint32_t written = m_nWritten[group];
-    m_mutex.Release();
     return written;
 }
 
@@ -61,9 +57,8 @@ void CFloatListResult::Invalidate(uint8_t group)
 
 std::deque<float> CFloatListResult::Snapshot(uint8_t group) const
 {
-    m_mutex.Wait();
+    COSMutexGuard guard(m_mutex);
     std::deque<float> copy = m_list[group];
-    m_mutex.Release();
     return copy;
 }
 

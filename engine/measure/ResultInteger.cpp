@@ -2,8 +2,8 @@
 #include <string>
 #include <type_traits>
 
+#include "engine/core/RemoteWriter.h"
 #include "engine/measure/Result.h"
-#include "engine/remote/RemoteWriter.h"
 
 namespace {
 

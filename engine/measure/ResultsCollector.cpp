@@ -1,7 +1,6 @@
 #include "engine/measure/ResultsCollector.h"
 
-#include <algorithm>
-
+#include "engine/core/EraseAll.h"
 #include "engine/measure/ResultManager.h"
 
 CResultsCollector::CResultsCollector(CResultManager* manager) : m_pManager(manager) {}
@@ -25,7 +24,7 @@ bool CResultsCollector::RemoveResult(const char* name)
     CResult* result = m_pManager ? m_pManager->FindResult(name) : nullptr;
     if (result == nullptr)
         return false;
-    m_results.erase(std::remove(m_results.begin(), m_results.end(), result), m_results.end());
+    EraseAll(m_results, result);
     return true;
 }
 

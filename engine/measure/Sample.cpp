@@ -150,14 +150,12 @@ bool CBoolArrayCompareSample::SetExpected(const uint8_t* pattern, uint8_t length
 {
     if (pattern == nullptr || length == 0 || length > kMaxLength)
         return false;
-    COSMutex& pass = m_pManager->getMutex();
-    pass.Wait();
+    COSMutexGuard pass(m_pManager->getMutex());
     if (length != m_nLength)
         m_pBuffer.reset(new uint8_t[length]());
     std::memcpy(m_expected, pattern, length);
     std::memcpy(m_expected + length, pattern, length);
     m_nLength = length;
     m_nLastRotation = -1;
-    pass.Release();
     return true;
 }

@@ -1,33 +1,11 @@
 #include "engine/measure/SampleManager.h"
 
-#include <algorithm>
-
+#include "engine/core/EraseAll.h"
 #include "engine/hw/Port.h"
 #include "engine/hw/UsbArea.h"
 #include "engine/measure/Sample.h"
 
 CSampleManager* ppSampleManager[2] = {nullptr, nullptr};
-
-namespace {
-
-class CPassLock {
-public:
-    explicit CPassLock(COSMutex& mutex) : m_mutex(mutex) { m_mutex.Wait(); }
-    ~CPassLock() { m_mutex.Release(); }
-    CPassLock(const CPassLock&) = delete;
-    CPassLock& operator=(const CPassLock&) = delete;
-
-private:
-    COSMutex& m_mutex;
-};
-
-template <typename T>
-void removeAll(std::vector<T*>& list, T* entry)
-{
-    list.erase(std::remove(list.begin(), list.end(), entry), list.end());
-}
-
-}  // namespace
 
 CSampleManager::CSampleManager(CUsbArea* usbArea, CPort8* tickPort)
     : m_pUsbArea(usbArea), m_pPortTick(tickPort), m_nCurrentTick(0)
@@ -38,26 +16,26 @@ CSampleManager::~CSampleManager() = default;
 
 void CSampleManager::Register(CSample* sample)
 {
-    CPassLock lock(m_mutex);
+    COSMutexGuard lock(m_mutex);
     m_samples.push_back(sample);
 }
 
 void CSampleManager::Unregister(CSample* sample)
 {
-    CPassLock lock(m_mutex);
-    removeAll(m_samples, sample);
+    COSMutexGuard lock(m_mutex);
+    EraseAll(m_samples, sample);
 }
 
 void CSampleManager::RegisterPreSample(CPreSample* sample)
 {
-    CPassLock lock(m_mutex);
+    COSMutexGuard lock(m_mutex);
     m_preSamples.push_back(sample);
 }
 
 void CSampleManager::UnregisterPreSample(CPreSample* sample)
 {
-    CPassLock lock(m_mutex);
-    removeAll(m_preSamples, sample);
+    COSMutexGuard lock(m_mutex);
+    EraseAll(m_preSamples, sample);
 }
 
 void CSampleManager::Sample()
@@ -71,7 +49,7 @@ void CSampleManager::Init()
 
 void CSampleManager::Pass(bool baseline)
 {
-    CPassLock lock(m_mutex);
+    COSMutexGuard lock(m_mutex);
 
     // First batch: the pre-samples. ReadNow sends nothing when none queued a read.
     m_pUsbArea->Lock();

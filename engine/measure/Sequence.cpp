@@ -51,7 +51,7 @@ bool COnceSequence::Execute()
 
 void COnceSequence::Sequence()
 {
-    m_mutex.Wait();
+    COSMutexGuard guard(m_mutex);
     const bool requested = m_bRequested.load();
     if (m_bRunning.load() != requested) {
         if (requested)
@@ -61,7 +61,6 @@ void COnceSequence::Sequence()
     }
     if (requested && m_bRunning.load())
         SequenceUpdate();
-    m_mutex.Release();
 }
 
 void COnceSequence::SequenceStart()

@@ -1,31 +1,27 @@
 #include "engine/measure/SequenceManager.h"
 
-#include <algorithm>
-
+#include "engine/core/EraseAll.h"
 #include "engine/measure/Sequence.h"
 
 CSequenceManager* ppSequenceManager[2] = {nullptr, nullptr};
 
 void CSequenceManager::Register(CSequence* sequence)
 {
-    m_mutex.Wait();
+    COSMutexGuard guard(m_mutex);
     m_sequences.push_back(sequence);
-    m_mutex.Release();
 }
 
 void CSequenceManager::Unregister(CSequence* sequence)
 {
-    m_mutex.Wait();
-    m_sequences.erase(std::remove(m_sequences.begin(), m_sequences.end(), sequence), m_sequences.end());
-    m_mutex.Release();
+    COSMutexGuard guard(m_mutex);
+    EraseAll(m_sequences, sequence);
 }
 
 void CSequenceManager::Sequence()
 {
-    m_mutex.Wait();
+    COSMutexGuard guard(m_mutex);
     for (CSequence* sequence : m_sequences)
         sequence->Sequence();
-    m_mutex.Release();
 }
 
 void AppSequenceManagerCtor(int count)

@@ -12,21 +12,19 @@ CComplexSequenceTrigger::CComplexSequenceTrigger(CTriggerManager* manager, CResu
 
 void CComplexSequenceTrigger::Trigger()
 {
-    m_mutex.Wait();
+    COSMutexGuard guard(m_mutex);
     if (!IsSequenceEnabled())
         qo_Step();
     else if (m_bStepStarted.load())
         qo_Tick();
-    m_mutex.Release();
 }
 
 void CComplexSequenceTrigger::EnableSequence()
 {
-    m_mutex.Wait();
+    COSMutexGuard guard(m_mutex);
     if (!IsSequenceEnabled() && m_eState.load() != TRIGGER_STOPPED)
         qo_EndTest(&m_startStopEvent);
     CSequenceClient::EnableSequence();
-    m_mutex.Release();
 }
 
 void CComplexSequenceTrigger::DisableSequence()
@@ -39,22 +37,20 @@ void CComplexSequenceTrigger::DisableSequence()
 
 void CComplexSequenceTrigger::SequenceStart()
 {
-    m_mutex.Wait();
+    COSMutexGuard guard(m_mutex);
     if (IsSequenceEnabled() && !m_bStepStarted.load()) {
         qo_BeginTest(&m_startStopEvent, m_pSampleManager);
         m_bStepStarted.store(true);
     }
-    m_mutex.Release();
 }
 
 void CComplexSequenceTrigger::SequenceStop()
 {
-    m_mutex.Wait();
+    COSMutexGuard guard(m_mutex);
     if (IsSequenceEnabled() && m_bStepStarted.load()) {
         qo_EndTest(nullptr);
         m_bStepStarted.store(false);
     }
-    m_mutex.Release();
 }
 
 COnceSequenceTrigger::COnceSequenceTrigger(CTriggerManager* manager, CResultManager* results, CSampleManager* samples,
@@ -66,21 +62,19 @@ COnceSequenceTrigger::COnceSequenceTrigger(CTriggerManager* manager, CResultMana
 
 void COnceSequenceTrigger::Trigger()
 {
-    m_mutex.Wait();
+    COSMutexGuard guard(m_mutex);
     if (!IsSequenceEnabled())
         qo_Step();
     else if (m_bStepStarted.load())
         qo_Tick();
-    m_mutex.Release();
 }
 
 void COnceSequenceTrigger::EnableSequence()
 {
-    m_mutex.Wait();
+    COSMutexGuard guard(m_mutex);
     if (!IsSequenceEnabled() && m_eState.load() != TRIGGER_STOPPED)
         qo_EndTest(m_pStartStopEvent.get());
     CSequenceClient::EnableSequence();
-    m_mutex.Release();
 }
 
 void COnceSequenceTrigger::DisableSequence()
@@ -93,20 +87,18 @@ void COnceSequenceTrigger::DisableSequence()
 
 void COnceSequenceTrigger::SequenceStart()
 {
-    m_mutex.Wait();
+    COSMutexGuard guard(m_mutex);
     if (IsSequenceEnabled() && !m_bStepStarted.load()) {
         qo_BeginTest(m_pStartStopEvent.get(), m_pSampleManager);
         m_bStepStarted.store(true);
     }
-    m_mutex.Release();
 }
 
 void COnceSequenceTrigger::SequenceStop()
 {
-    m_mutex.Wait();
+    COSMutexGuard guard(m_mutex);
     if (IsSequenceEnabled() && m_bStepStarted.load()) {
         qo_EndTest(nullptr);
         m_bStepStarted.store(false);
     }
-    m_mutex.Release();
 }

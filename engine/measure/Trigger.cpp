@@ -1,20 +1,9 @@
 #include "engine/measure/Trigger.h"
 
-#include <algorithm>
-
+#include "engine/core/EraseAll.h"
 #include "engine/measure/Event.h"
 #include "engine/measure/SampleManager.h"
 #include "engine/measure/TriggerManager.h"
-
-namespace {
-
-template <typename T>
-void RemoveAll(std::vector<T*>& list, T* item)
-{
-    list.erase(std::remove(list.begin(), list.end(), item), list.end());
-}
-
-}  // namespace
 
 CTrigger::CTrigger(CTriggerManager* manager) : m_pTriggerManager(manager), m_nElapsed(0), m_bSecondBoundary(false)
 {
@@ -30,30 +19,26 @@ CTrigger::~CTrigger()
 
 void CTrigger::Register(CTriggerClient* client)
 {
-    m_mutex.Wait();
+    COSMutexGuard guard(m_mutex);
     m_clients.push_back(client);
-    m_mutex.Release();
 }
 
 void CTrigger::Unregister(CTriggerClient* client)
 {
-    m_mutex.Wait();
-    RemoveAll(m_clients, client);
-    m_mutex.Release();
+    COSMutexGuard guard(m_mutex);
+    EraseAll(m_clients, client);
 }
 
 void CTrigger::Register(CTriggerStatusClient* client)
 {
-    m_mutex.Wait();
+    COSMutexGuard guard(m_mutex);
     m_statusClients.push_back(client);
-    m_mutex.Release();
 }
 
 void CTrigger::Unregister(CTriggerStatusClient* client)
 {
-    m_mutex.Wait();
-    RemoveAll(m_statusClients, client);
-    m_mutex.Release();
+    COSMutexGuard guard(m_mutex);
+    EraseAll(m_statusClients, client);
 }
 
 void CTrigger::qo_BeginTest(CEventStartStop* event, CSampleManager* samples)

@@ -3,28 +3,15 @@
 #include <algorithm>
 #include <cstring>
 
-#include "engine/blocks/generic/IsdnAudioDriver.h"
-#include "engine/blocks/generic/IsdnRxVoiceDriver.h"
 #include "engine/hw/Driver.h"
 
 namespace {
 
 const int kVoicePriority = 40;
 
-class CGuard {
-public:
-    explicit CGuard(COSMutex& mutex) : m_mutex(mutex) { m_mutex.Wait(); }
-    ~CGuard() { m_mutex.Release(); }
-    CGuard(const CGuard&) = delete;
-    CGuard& operator=(const CGuard&) = delete;
-
-private:
-    COSMutex& m_mutex;
-};
-
 }  // namespace
 
-CVfSample::CVfSample(CSampleManager* manager, CIsdnRxVoiceDriver* rxVoice, CIsdnAudioDriver* audio,
+CVfSample::CVfSample(CSampleManager* manager, CAbstractRxVoiceDriver* rxVoice, CAbstractAudioDriver* audio,
                      CUint8Driver* selector, bool aLaw)
     : CThread(kVoicePriority), CSample(manager), m_pRxVoice(rxVoice), m_pAudio(audio), m_pSelector(selector),
       m_bALaw(aLaw), m_buffers(), m_nFill(), m_nReadIndex(0), m_nWriteIndex(1)
@@ -57,7 +44,7 @@ void CVfSample::Run(void*)
         // Refused when the device is full or missing; readers keep the block.
         m_pAudio->Write(block, length);
 
-        CGuard guard(m_mutex);
+        COSMutexGuard guard(m_mutex);
         uint32_t& fill = m_nFill[m_nWriteIndex];
         const uint32_t kept = std::min(length, kBufferSize - fill);
         std::memcpy(m_buffers[m_nWriteIndex] + fill, block, kept);
@@ -69,7 +56,7 @@ void CVfSample::Run(void*)
 void CVfSample::Init()
 {
     {
-        CGuard guard(m_mutex);
+        COSMutexGuard guard(m_mutex);
         m_nFill[0] = 0;
         m_nFill[1] = 0;
     }
@@ -85,7 +72,7 @@ void CVfSample::Exit()
 
 void CVfSample::Sample()
 {
-    CGuard guard(m_mutex);
+    COSMutexGuard guard(m_mutex);
     m_nReadIndex = m_nWriteIndex;
     m_nWriteIndex = static_cast<uint8_t>(1 - m_nWriteIndex);
     m_nFill[m_nWriteIndex] = 0;
@@ -93,7 +80,7 @@ void CVfSample::Sample()
 
 uint32_t CVfSample::Read(uint8_t* destination, uint32_t maximum)
 {
-    CGuard guard(m_mutex);
+    COSMutexGuard guard(m_mutex);
     const uint32_t count = std::min(m_nFill[m_nReadIndex], maximum);
     std::memcpy(destination, m_buffers[m_nReadIndex], count);
     return count;

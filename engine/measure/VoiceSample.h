@@ -10,18 +10,18 @@
 
 #include "engine/core/Thread.h"
 #include "engine/measure/Sample.h"
+#include "engine/measure/VoiceDrivers.h"
 
-class CIsdnRxVoiceDriver;
-class CIsdnAudioDriver;
 class CUint8Driver;
 
 class CVfSample : public CThread, public CSample {
 public:
     static constexpr uint32_t kBufferSize = 1024;
 
-    // aLaw: the sound device plays A-law, else mu-law.
-    CVfSample(CSampleManager* manager, CIsdnRxVoiceDriver* rxVoice, CIsdnAudioDriver* audio, CUint8Driver* selector,
-              bool aLaw);
+    // rxVoice and audio: the generic block's voice drivers (not owned). aLaw:
+    // the sound device plays A-law, else mu-law.
+    CVfSample(CSampleManager* manager, CAbstractRxVoiceDriver* rxVoice, CAbstractAudioDriver* audio,
+              CUint8Driver* selector, bool aLaw);
     ~CVfSample() override;
 
     void Run(void* arg) override;
@@ -37,8 +37,8 @@ public:
     uint32_t Read(uint8_t* destination, uint32_t maximum);
 
 private:
-    CIsdnRxVoiceDriver* m_pRxVoice;
-    CIsdnAudioDriver* m_pAudio;
+    CAbstractRxVoiceDriver* m_pRxVoice;
+    CAbstractAudioDriver* m_pAudio;
     CUint8Driver* m_pSelector;
     bool m_bALaw;
     uint8_t m_buffers[2][kBufferSize];

@@ -104,22 +104,11 @@ bool RemoteUnquote(std::string* token, std::string& text)
     return true;
 }
 
-CRemoteBoolCommand::CRemoteBoolCommand(CRemoteProcessor* processor, int instance, int number, CBoolParameter* parameter)
-    : CRemoteCommand(processor, instance, number), m_pParameter(parameter)
-{
-}
-
 bool CRemoteBoolCommand::Command(bool value)
 {
     Writing();
     m_pParameter->Write(value, 0);
     return true;
-}
-
-CRemoteBoolMultiArrayCommand::CRemoteBoolMultiArrayCommand(CRemoteProcessor* processor, int instance, int number,
-                                                           CBoolMultiArrayParameter* parameter)
-    : CRemoteCommand(processor, instance, number), m_pParameter(parameter)
-{
 }
 
 bool CRemoteBoolMultiArrayCommand::Command(unsigned int row, unsigned int column, bool value)
@@ -131,11 +120,6 @@ bool CRemoteBoolMultiArrayCommand::Command(unsigned int row, unsigned int column
     return true;
 }
 
-CRemoteEnumCommand::CRemoteEnumCommand(CRemoteProcessor* processor, int instance, int number, CEnumParameter* parameter)
-    : CRemoteCommand(processor, instance, number), m_pParameter(parameter)
-{
-}
-
 bool CRemoteEnumCommand::Command(unsigned int value)
 {
     Writing();
@@ -145,23 +129,11 @@ bool CRemoteEnumCommand::Command(unsigned int value)
     return true;
 }
 
-CRemoteUint8Command::CRemoteUint8Command(CRemoteProcessor* processor, int instance, int number,
-                                         CUint8Parameter* parameter)
-    : CRemoteCommand(processor, instance, number), m_pParameter(parameter)
-{
-}
-
 bool CRemoteUint8Command::Command(unsigned int value)
 {
     Writing();
     m_pParameter->Write(static_cast<uint8_t>(value & 0xFFu), 0);
     return true;
-}
-
-CRemoteUint16Command::CRemoteUint16Command(CRemoteProcessor* processor, int instance, int number,
-                                           CUint16Parameter* parameter)
-    : CRemoteCommand(processor, instance, number), m_pParameter(parameter)
-{
 }
 
 bool CRemoteUint16Command::Command(unsigned int value)
@@ -171,23 +143,11 @@ bool CRemoteUint16Command::Command(unsigned int value)
     return true;
 }
 
-CRemoteUint32Command::CRemoteUint32Command(CRemoteProcessor* processor, int instance, int number,
-                                           CUint32Parameter* parameter)
-    : CRemoteCommand(processor, instance, number), m_pParameter(parameter)
-{
-}
-
 bool CRemoteUint32Command::Command(unsigned int value)
 {
     Writing();
     m_pParameter->Write(static_cast<uint32_t>(value), 0);
     return true;
-}
-
-CRemoteFloatCommand::CRemoteFloatCommand(CRemoteProcessor* processor, int instance, int number,
-                                         CFloatParameter* parameter)
-    : CRemoteCommand(processor, instance, number), m_pParameter(parameter)
-{
 }
 
 bool CRemoteFloatCommand::Command(float value)
@@ -212,12 +172,6 @@ bool CRemoteTimeCommand::Command(unsigned int amount, unsigned int unit)
     m_pAmount->Write(static_cast<uint32_t>(amount), 0);
     m_pUnit->Write(static_cast<int32_t>(unit), 0);
     return true;
-}
-
-CRemoteDateTimeCommand::CRemoteDateTimeCommand(CRemoteProcessor* processor, int instance, int number,
-                                               CUint32Parameter* parameter)
-    : CRemoteCommand(processor, instance, number), m_pParameter(parameter)
-{
 }
 
 bool CRemoteDateTimeCommand::Command(unsigned int year, unsigned int month, unsigned int day, unsigned int hour,
@@ -246,12 +200,6 @@ bool CRemoteDateTimeCommand::Command(unsigned int year, unsigned int month, unsi
     return true;
 }
 
-CRemoteUint8MultiArrayCommand::CRemoteUint8MultiArrayCommand(CRemoteProcessor* processor, int instance, int number,
-                                                             CUint8MultiArrayParameter* parameter)
-    : CRemoteCommand(processor, instance, number), m_pParameter(parameter)
-{
-}
-
 bool CRemoteUint8MultiArrayCommand::Command(unsigned int row, unsigned int column, unsigned int value)
 {
     if (row >= m_pParameter->getRows() || column >= m_pParameter->getColumns())
@@ -259,12 +207,6 @@ bool CRemoteUint8MultiArrayCommand::Command(unsigned int row, unsigned int colum
     Writing();
     m_pParameter->Write(row, column, static_cast<uint8_t>(value & 0xFFu), 0);
     return true;
-}
-
-CRemoteUint8ArrayCommand::CRemoteUint8ArrayCommand(CRemoteProcessor* processor, int instance, int number,
-                                                   CUint8ArrayParameter* parameter)
-    : CRemoteCommand(processor, instance, number), m_pParameter(parameter)
-{
 }
 
 bool CRemoteUint8ArrayCommand::Command(unsigned int index, unsigned int value)
@@ -276,12 +218,6 @@ bool CRemoteUint8ArrayCommand::Command(unsigned int index, unsigned int value)
     return true;
 }
 
-CRemoteStringCommand::CRemoteStringCommand(CRemoteProcessor* processor, int instance, int number,
-                                           CStringParameter* parameter)
-    : CRemoteCommand(processor, instance, number), m_pParameter(parameter)
-{
-}
-
 bool CRemoteStringCommand::Command(std::string* value)
 {
     std::string text;
@@ -290,12 +226,6 @@ bool CRemoteStringCommand::Command(std::string* value)
     Writing();
     m_pParameter->Write(text.c_str(), 0);
     return true;
-}
-
-CRemoteUint8ArrayStringCommand::CRemoteUint8ArrayStringCommand(CRemoteProcessor* processor, int instance, int number,
-                                                               CUint8ArrayParameter* parameter)
-    : CRemoteCommand(processor, instance, number), m_pParameter(parameter)
-{
 }
 
 bool CRemoteUint8ArrayStringCommand::Command(std::string* value)

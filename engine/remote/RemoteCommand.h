@@ -65,76 +65,67 @@ bool RemoteUnquote(std::string* token, std::string& text);
 // the vote at the end of the line. Positions outside an array's shape fail the
 // line and write nothing.
 
-class CRemoteBoolCommand : public CRemoteCommand {
+// A command bound to one engine object (not owned).
+template <typename TParameter>
+class CRemoteParameterCommand : public CRemoteCommand {
 public:
-    CRemoteBoolCommand(CRemoteProcessor* processor, int instance, int number, CBoolParameter* parameter);
+    CRemoteParameterCommand(CRemoteProcessor* processor, int instance, int number, TParameter* parameter)
+        : CRemoteCommand(processor, instance, number), m_pParameter(parameter)
+    {
+    }
+
+protected:
+    TParameter* m_pParameter;
+};
+
+class CRemoteBoolCommand : public CRemoteParameterCommand<CBoolParameter> {
+public:
     using CRemoteCommand::Command;
+    using CRemoteParameterCommand::CRemoteParameterCommand;
     bool Command(bool value) override;
-
-private:
-    CBoolParameter* m_pParameter;
 };
 
-class CRemoteBoolMultiArrayCommand : public CRemoteCommand {
+class CRemoteBoolMultiArrayCommand : public CRemoteParameterCommand<CBoolMultiArrayParameter> {
 public:
-    CRemoteBoolMultiArrayCommand(CRemoteProcessor* processor, int instance, int number,
-                                 CBoolMultiArrayParameter* parameter);
     using CRemoteCommand::Command;
+    using CRemoteParameterCommand::CRemoteParameterCommand;
     bool Command(unsigned int row, unsigned int column, bool value) override;
-
-private:
-    CBoolMultiArrayParameter* m_pParameter;
 };
 
-class CRemoteEnumCommand : public CRemoteCommand {
+class CRemoteEnumCommand : public CRemoteParameterCommand<CEnumParameter> {
 public:
-    CRemoteEnumCommand(CRemoteProcessor* processor, int instance, int number, CEnumParameter* parameter);
     using CRemoteCommand::Command;
+    using CRemoteParameterCommand::CRemoteParameterCommand;
     bool Command(unsigned int value) override;
-
-private:
-    CEnumParameter* m_pParameter;
 };
 
-class CRemoteUint8Command : public CRemoteCommand {
+class CRemoteUint8Command : public CRemoteParameterCommand<CUint8Parameter> {
 public:
-    CRemoteUint8Command(CRemoteProcessor* processor, int instance, int number, CUint8Parameter* parameter);
     using CRemoteCommand::Command;
+    using CRemoteParameterCommand::CRemoteParameterCommand;
     bool Command(unsigned int value) override;
-
-private:
-    CUint8Parameter* m_pParameter;
 };
 
-class CRemoteUint16Command : public CRemoteCommand {
+class CRemoteUint16Command : public CRemoteParameterCommand<CUint16Parameter> {
 public:
-    CRemoteUint16Command(CRemoteProcessor* processor, int instance, int number, CUint16Parameter* parameter);
     using CRemoteCommand::Command;
+    using CRemoteParameterCommand::CRemoteParameterCommand;
     bool Command(unsigned int value) override;
-
-private:
-    CUint16Parameter* m_pParameter;
 };
 
-class CRemoteUint32Command : public CRemoteCommand {
+class CRemoteUint32Command : public CRemoteParameterCommand<CUint32Parameter> {
 public:
-    CRemoteUint32Command(CRemoteProcessor* processor, int instance, int number, CUint32Parameter* parameter);
     using CRemoteCommand::Command;
+    using CRemoteParameterCommand::CRemoteParameterCommand;
     bool Command(unsigned int value) override;
-
-private:
-    CUint32Parameter* m_pParameter;
 };
 
 // A value that is not finite fails the line.
-class CRemoteFloatCommand : public CRemoteCommand {
+class CRemoteFloatCommand : public CRemoteParameterCommand<CFloatParameter> {
 public:
-    CRemoteFloatCommand(CRemoteProcessor* processor, int instance, int number, CFloatParameter* parameter);
     using CRemoteCommand::Command;
+    using CRemoteParameterCommand::CRemoteParameterCommand;
     bool Command(float value) override;
-
-private:
-    CFloatParameter* m_pParameter;
 };
 
 // Amount and unit, written in the same transaction.
@@ -153,57 +144,40 @@ private:
 // Local date and time (daylight saving time not in effect) written as seconds
 // since 1 January 1970. A date that cannot be converted returns false and
 // writes nothing.
-class CRemoteDateTimeCommand : public CRemoteCommand {
+class CRemoteDateTimeCommand : public CRemoteParameterCommand<CUint32Parameter> {
 public:
-    CRemoteDateTimeCommand(CRemoteProcessor* processor, int instance, int number, CUint32Parameter* parameter);
     using CRemoteCommand::Command;
+    using CRemoteParameterCommand::CRemoteParameterCommand;
     bool Command(unsigned int year, unsigned int month, unsigned int day, unsigned int hour, unsigned int minute,
                  unsigned int second) override;
-
-private:
-    CUint32Parameter* m_pParameter;
 };
 
-class CRemoteUint8MultiArrayCommand : public CRemoteCommand {
+class CRemoteUint8MultiArrayCommand : public CRemoteParameterCommand<CUint8MultiArrayParameter> {
 public:
-    CRemoteUint8MultiArrayCommand(CRemoteProcessor* processor, int instance, int number,
-                                  CUint8MultiArrayParameter* parameter);
     using CRemoteCommand::Command;
+    using CRemoteParameterCommand::CRemoteParameterCommand;
     bool Command(unsigned int row, unsigned int column, unsigned int value) override;
-
-private:
-    CUint8MultiArrayParameter* m_pParameter;
 };
 
-class CRemoteUint8ArrayCommand : public CRemoteCommand {
+class CRemoteUint8ArrayCommand : public CRemoteParameterCommand<CUint8ArrayParameter> {
 public:
-    CRemoteUint8ArrayCommand(CRemoteProcessor* processor, int instance, int number, CUint8ArrayParameter* parameter);
     using CRemoteCommand::Command;
+    using CRemoteParameterCommand::CRemoteParameterCommand;
     bool Command(unsigned int index, unsigned int value) override;
-
-private:
-    CUint8ArrayParameter* m_pParameter;
 };
 
-class CRemoteStringCommand : public CRemoteCommand {
+class CRemoteStringCommand : public CRemoteParameterCommand<CStringParameter> {
 public:
-    CRemoteStringCommand(CRemoteProcessor* processor, int instance, int number, CStringParameter* parameter);
     using CRemoteCommand::Command;
+    using CRemoteParameterCommand::CRemoteParameterCommand;
     bool Command(std::string* value) override;
-
-private:
-    CStringParameter* m_pParameter;
 };
 
 // The text fills the byte array from element 0, cut at its length; the rest
 // of the array is written with 0.
-class CRemoteUint8ArrayStringCommand : public CRemoteCommand {
+class CRemoteUint8ArrayStringCommand : public CRemoteParameterCommand<CUint8ArrayParameter> {
 public:
-    CRemoteUint8ArrayStringCommand(CRemoteProcessor* processor, int instance, int number,
-                                   CUint8ArrayParameter* parameter);
     using CRemoteCommand::Command;
+    using CRemoteParameterCommand::CRemoteParameterCommand;
     bool Command(std::string* value) override;
-
-private:
-    CUint8ArrayParameter* m_pParameter;
 };

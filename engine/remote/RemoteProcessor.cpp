@@ -18,7 +18,6 @@ CRemoteProcessor::CRemoteProcessor(CParamManager** parameterManagers, CStatusEve
         m_pQuitSemaphore->Wait();
     }
     for (int i = 0; i < INSTANCES; ++i) {
-        m_bWritten[i] = false;
         m_ppCommands[i] = new CRemoteCommand*[m_nCommandSlots]();
         m_ppQueries[i] = new CRemoteQuery*[m_nQuerySlots]();
     }
@@ -115,9 +114,8 @@ void CRemoteProcessor::Writing(int instance)
     if (!manager) {
         return;
     }
-    if (!m_bWritten[instance]) {
-        manager->StartWrite(0);
-        m_bWritten[instance] = true;
+    if (!m_transaction[instance]) {
+        m_transaction[instance].emplace(manager, 0);
     }
 }
 
@@ -131,21 +129,21 @@ bool CRemoteProcessor::ProcessEnd(bool ok)
     bool result = ok && !m_bLineFailed;
     m_bLineFailed = false;
     for (int i = 0; i < INSTANCES; ++i) {
-        if (!m_bWritten[i]) {
+        std::optional<CWriteTransaction>& transaction = m_transaction[i];
+        if (!transaction) {
             continue;
         }
-        CParamManager* manager = m_ppParameterManager[i];
-        if (result && manager->Vote(0)) {
-            manager->Execute(0);
+        if (result && transaction->Vote()) {
+            transaction->Execute();
             if (m_pClient) {
                 m_pClient->RemoteUpdate();
             }
         } else {
             // A failed vote of instance 0 also rolls back instance 1 unvoted.
-            manager->Recover(0);
+            transaction->Recover();
             result = false;
         }
-        m_bWritten[i] = false;
+        transaction.reset();
     }
     return result;
 }

@@ -5,6 +5,9 @@
 #pragma once
 
 #include <atomic>
+#include <optional>
+
+#include "engine/core/WriteTransaction.h"
 
 class CParamManager;
 class CStatusEventQueueHead;
@@ -91,7 +94,7 @@ private:
     CRemoteProcessorClient* m_pClient;
     CParamManager** m_ppParameterManager;
     CStatusEventQueueHead** m_ppStatusEventQueue;
-    bool m_bWritten[INSTANCES];
+    std::optional<CWriteTransaction> m_transaction[INSTANCES];  // open while the line writes the instance
     bool m_bLineFailed;
 };
 

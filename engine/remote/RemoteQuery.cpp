@@ -69,20 +69,9 @@ void CRemoteSerialNumberQuery::Query(CRemoteWriter* writer)
     writer->Write(std::string("Simulation;"));
 }
 
-CRemoteBoolQuery::CRemoteBoolQuery(CRemoteProcessor* processor, int instance, int number, CBoolParameter* parameter)
-    : CRemoteQuery(processor, instance, number), m_pParameter(parameter)
-{
-}
-
 void CRemoteBoolQuery::Query(CRemoteWriter* writer)
 {
     writer->Write(std::string(m_pParameter->Read(0) ? "TRUE;" : "FALSE;"));
-}
-
-CRemoteBoolMultiArrayQuery::CRemoteBoolMultiArrayQuery(CRemoteProcessor* processor, int instance, int number,
-                                                       CBoolMultiArrayParameter* parameter)
-    : CRemoteQuery(processor, instance, number), m_pParameter(parameter)
-{
 }
 
 void CRemoteBoolMultiArrayQuery::Query(CRemoteWriter* writer, unsigned int row, unsigned int column)
@@ -92,11 +81,6 @@ void CRemoteBoolMultiArrayQuery::Query(CRemoteWriter* writer, unsigned int row, 
         return;
     }
     writer->Write(std::string(m_pParameter->Read(row, column, 0) ? "TRUE;" : "FALSE;"));
-}
-
-CRemoteEnumQuery::CRemoteEnumQuery(CRemoteProcessor* processor, int instance, int number, CEnumParameter* parameter)
-    : CRemoteQuery(processor, instance, number), m_pParameter(parameter)
-{
 }
 
 void CRemoteEnumQuery::Query(CRemoteWriter* writer)
@@ -128,21 +112,9 @@ void CRemoteAltEnumQuery::Query(CRemoteWriter* writer)
         CRemoteEnumQuery::Query(writer);
 }
 
-CRemoteUint32Query::CRemoteUint32Query(CRemoteProcessor* processor, int instance, int number,
-                                       CUint32Parameter* parameter, bool hex)
-    : CRemoteQuery(processor, instance, number), m_pParameter(parameter), m_bHex(hex)
-{
-}
-
 void CRemoteUint32Query::Query(CRemoteWriter* writer)
 {
     writer->Write(RemoteNumber(m_pParameter->Read(0), m_bHex) + ";");
-}
-
-CRemoteUint16Query::CRemoteUint16Query(CRemoteProcessor* processor, int instance, int number,
-                                       CUint16Parameter* parameter, bool hex)
-    : CRemoteQuery(processor, instance, number), m_pParameter(parameter), m_bHex(hex)
-{
 }
 
 void CRemoteUint16Query::Query(CRemoteWriter* writer)
@@ -150,21 +122,9 @@ void CRemoteUint16Query::Query(CRemoteWriter* writer)
     writer->Write(RemoteNumber(m_pParameter->Read(0), m_bHex) + ";");
 }
 
-CRemoteUint8Query::CRemoteUint8Query(CRemoteProcessor* processor, int instance, int number, CUint8Parameter* parameter,
-                                     bool hex)
-    : CRemoteQuery(processor, instance, number), m_pParameter(parameter), m_bHex(hex)
-{
-}
-
 void CRemoteUint8Query::Query(CRemoteWriter* writer)
 {
     writer->Write(RemoteNumber(m_pParameter->Read(0), m_bHex) + ";");
-}
-
-CRemoteUint32BitfieldQuery::CRemoteUint32BitfieldQuery(CRemoteProcessor* processor, int instance, int number,
-                                                       CUint32Parameter* parameter, bool hex)
-    : CRemoteQuery(processor, instance, number), m_pParameter(parameter), m_bHex(hex)
-{
 }
 
 void CRemoteUint32BitfieldQuery::Query(CRemoteWriter* writer)
@@ -182,12 +142,6 @@ void CRemoteUint32BitfieldQuery::Query(CRemoteWriter* writer)
     writer->Write(reply);
 }
 
-CRemoteUint8ArrayQuery::CRemoteUint8ArrayQuery(CRemoteProcessor* processor, int instance, int number,
-                                               CUint8ArrayParameter* parameter, bool hex)
-    : CRemoteQuery(processor, instance, number), m_pParameter(parameter), m_bHex(hex)
-{
-}
-
 void CRemoteUint8ArrayQuery::Query(CRemoteWriter* writer, unsigned int index)
 {
     if (index >= m_pParameter->getLen()) {
@@ -195,12 +149,6 @@ void CRemoteUint8ArrayQuery::Query(CRemoteWriter* writer, unsigned int index)
         return;
     }
     writer->Write(RemoteNumber(m_pParameter->Read(index, 0), m_bHex) + ";");
-}
-
-CRemoteUint8MultiArrayQuery::CRemoteUint8MultiArrayQuery(CRemoteProcessor* processor, int instance, int number,
-                                                         CUint8MultiArrayParameter* parameter, bool hex)
-    : CRemoteQuery(processor, instance, number), m_pParameter(parameter), m_bHex(hex)
-{
 }
 
 void CRemoteUint8MultiArrayQuery::Query(CRemoteWriter* writer, unsigned int row, unsigned int column)
@@ -261,22 +209,12 @@ void CRemoteResultUint8ArrayVectorQuery::Query(CRemoteWriter* writer, unsigned i
         Fail();
 }
 
-CRemoteFloatQuery::CRemoteFloatQuery(CRemoteProcessor* processor, int instance, int number, CFloatParameter* parameter)
-    : CRemoteQuery(processor, instance, number), m_pParameter(parameter)
-{
-}
-
 void CRemoteFloatQuery::Query(CRemoteWriter* writer)
 {
     // The stream's default: general notation, six significant digits.
     std::ostringstream reply;
     reply << m_pParameter->Read(0) << ';';
     writer->Write(reply.str());
-}
-
-CRemoteTimeQuery::CRemoteTimeQuery(CRemoteProcessor* processor, int instance, int number, CUint32Parameter* parameter)
-    : CRemoteQuery(processor, instance, number), m_pParameter(parameter)
-{
 }
 
 void CRemoteTimeQuery::Query(CRemoteWriter* writer)
@@ -309,21 +247,9 @@ void CRemoteTrigModeQuery::Query(CRemoteWriter* writer)
     }
 }
 
-CRemoteStringQuery::CRemoteStringQuery(CRemoteProcessor* processor, int instance, int number,
-                                       CStringParameter* parameter)
-    : CRemoteQuery(processor, instance, number), m_pParameter(parameter)
-{
-}
-
 void CRemoteStringQuery::Query(CRemoteWriter* writer)
 {
     writer->Write(std::string("\"") + m_pParameter->Read(0) + "\";");
-}
-
-CRemoteUint8ArrayStringQuery::CRemoteUint8ArrayStringQuery(CRemoteProcessor* processor, int instance, int number,
-                                                           CUint8ArrayParameter* parameter)
-    : CRemoteQuery(processor, instance, number), m_pParameter(parameter)
-{
 }
 
 void CRemoteUint8ArrayStringQuery::Query(CRemoteWriter* writer)

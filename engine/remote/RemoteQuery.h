@@ -54,6 +54,32 @@ std::string RemoteNumber(uint32_t value, bool hex);
 // padDays the day count is right-aligned in two characters.
 std::string RemoteDuration(uint32_t seconds, bool padDays);
 
+// A query of one engine object (not owned).
+template <typename TParameter>
+class CRemoteParameterQuery : public CRemoteQuery {
+public:
+    CRemoteParameterQuery(CRemoteProcessor* processor, int instance, int number, TParameter* parameter)
+        : CRemoteQuery(processor, instance, number), m_pParameter(parameter)
+    {
+    }
+
+protected:
+    TParameter* m_pParameter;
+};
+
+// The same, answering in decimal or, with hex, in hexadecimal (RemoteNumber).
+template <typename TParameter>
+class CRemoteNumberQuery : public CRemoteParameterQuery<TParameter> {
+public:
+    CRemoteNumberQuery(CRemoteProcessor* processor, int instance, int number, TParameter* parameter, bool hex)
+        : CRemoteParameterQuery<TParameter>(processor, instance, number, parameter), m_bHex(hex)
+    {
+    }
+
+protected:
+    bool m_bHex;
+};
+
 class CRemoteVersionQuery : public CRemoteQuery {
 public:
     CRemoteVersionQuery(CRemoteProcessor* processor, int instance, int number);
@@ -68,39 +94,30 @@ public:
     void Query(CRemoteWriter* writer) override;
 };
 
-class CRemoteBoolQuery : public CRemoteQuery {
+class CRemoteBoolQuery : public CRemoteParameterQuery<CBoolParameter> {
 public:
-    CRemoteBoolQuery(CRemoteProcessor* processor, int instance, int number, CBoolParameter* parameter);
+    using CRemoteParameterQuery::CRemoteParameterQuery;
     using CRemoteQuery::Query;
     void Query(CRemoteWriter* writer) override;
-
-private:
-    CBoolParameter* m_pParameter;
 };
 
-class CRemoteBoolMultiArrayQuery : public CRemoteQuery {
+class CRemoteBoolMultiArrayQuery : public CRemoteParameterQuery<CBoolMultiArrayParameter> {
 public:
-    CRemoteBoolMultiArrayQuery(CRemoteProcessor* processor, int instance, int number,
-                               CBoolMultiArrayParameter* parameter);
+    using CRemoteParameterQuery::CRemoteParameterQuery;
     using CRemoteQuery::Query;
     void Query(CRemoteWriter* writer, unsigned int row, unsigned int column) override;
-
-private:
-    CBoolMultiArrayParameter* m_pParameter;
 };
 
 // The name of the current value, or its number when it has none.
-class CRemoteEnumQuery : public CRemoteQuery {
+class CRemoteEnumQuery : public CRemoteParameterQuery<CEnumParameter> {
 public:
-    CRemoteEnumQuery(CRemoteProcessor* processor, int instance, int number, CEnumParameter* parameter);
+    using CRemoteParameterQuery::CRemoteParameterQuery;
     using CRemoteQuery::Query;
     void Query(CRemoteWriter* writer) override;
 
 protected:
     // Writes the value's name from converter (or its number), then ";".
     void WriteValue(CRemoteWriter* writer, const CEnumConverter* converter);
-
-    CEnumParameter* m_pParameter;
 };
 
 // Names the value with the alternative converter while the condition is null
@@ -117,74 +134,47 @@ private:
     CBoolParameter* m_pCondition;
 };
 
-class CRemoteUint32Query : public CRemoteQuery {
+class CRemoteUint32Query : public CRemoteNumberQuery<CUint32Parameter> {
 public:
-    CRemoteUint32Query(CRemoteProcessor* processor, int instance, int number, CUint32Parameter* parameter, bool hex);
+    using CRemoteNumberQuery::CRemoteNumberQuery;
     using CRemoteQuery::Query;
     void Query(CRemoteWriter* writer) override;
-
-private:
-    CUint32Parameter* m_pParameter;
-    bool m_bHex;
 };
 
-class CRemoteUint16Query : public CRemoteQuery {
+class CRemoteUint16Query : public CRemoteNumberQuery<CUint16Parameter> {
 public:
-    CRemoteUint16Query(CRemoteProcessor* processor, int instance, int number, CUint16Parameter* parameter, bool hex);
+    using CRemoteNumberQuery::CRemoteNumberQuery;
     using CRemoteQuery::Query;
     void Query(CRemoteWriter* writer) override;
-
-private:
-    CUint16Parameter* m_pParameter;
-    bool m_bHex;
 };
 
-class CRemoteUint8Query : public CRemoteQuery {
+class CRemoteUint8Query : public CRemoteNumberQuery<CUint8Parameter> {
 public:
-    CRemoteUint8Query(CRemoteProcessor* processor, int instance, int number, CUint8Parameter* parameter, bool hex);
+    using CRemoteNumberQuery::CRemoteNumberQuery;
     using CRemoteQuery::Query;
     void Query(CRemoteWriter* writer) override;
-
-private:
-    CUint8Parameter* m_pParameter;
-    bool m_bHex;
 };
 
 // The numbers of the set bits from bit 0 upwards, separated by ",".
-class CRemoteUint32BitfieldQuery : public CRemoteQuery {
+class CRemoteUint32BitfieldQuery : public CRemoteNumberQuery<CUint32Parameter> {
 public:
-    CRemoteUint32BitfieldQuery(CRemoteProcessor* processor, int instance, int number, CUint32Parameter* parameter,
-                               bool hex);
+    using CRemoteNumberQuery::CRemoteNumberQuery;
     using CRemoteQuery::Query;
     void Query(CRemoteWriter* writer) override;
-
-private:
-    CUint32Parameter* m_pParameter;
-    bool m_bHex;
 };
 
-class CRemoteUint8ArrayQuery : public CRemoteQuery {
+class CRemoteUint8ArrayQuery : public CRemoteNumberQuery<CUint8ArrayParameter> {
 public:
-    CRemoteUint8ArrayQuery(CRemoteProcessor* processor, int instance, int number, CUint8ArrayParameter* parameter,
-                           bool hex);
+    using CRemoteNumberQuery::CRemoteNumberQuery;
     using CRemoteQuery::Query;
     void Query(CRemoteWriter* writer, unsigned int index) override;
-
-private:
-    CUint8ArrayParameter* m_pParameter;
-    bool m_bHex;
 };
 
-class CRemoteUint8MultiArrayQuery : public CRemoteQuery {
+class CRemoteUint8MultiArrayQuery : public CRemoteNumberQuery<CUint8MultiArrayParameter> {
 public:
-    CRemoteUint8MultiArrayQuery(CRemoteProcessor* processor, int instance, int number,
-                                CUint8MultiArrayParameter* parameter, bool hex);
+    using CRemoteNumberQuery::CRemoteNumberQuery;
     using CRemoteQuery::Query;
     void Query(CRemoteWriter* writer, unsigned int row, unsigned int column) override;
-
-private:
-    CUint8MultiArrayParameter* m_pParameter;
-    bool m_bHex;
 };
 
 // "NaN;" while the result is suppressed or not valid.
@@ -216,25 +206,19 @@ private:
 };
 
 // General notation with six significant digits.
-class CRemoteFloatQuery : public CRemoteQuery {
+class CRemoteFloatQuery : public CRemoteParameterQuery<CFloatParameter> {
 public:
-    CRemoteFloatQuery(CRemoteProcessor* processor, int instance, int number, CFloatParameter* parameter);
+    using CRemoteParameterQuery::CRemoteParameterQuery;
     using CRemoteQuery::Query;
     void Query(CRemoteWriter* writer) override;
-
-private:
-    CFloatParameter* m_pParameter;
 };
 
 // A duration in seconds as days "/" hours ":" minutes ":" seconds.
-class CRemoteTimeQuery : public CRemoteQuery {
+class CRemoteTimeQuery : public CRemoteParameterQuery<CUint32Parameter> {
 public:
-    CRemoteTimeQuery(CRemoteProcessor* processor, int instance, int number, CUint32Parameter* parameter);
+    using CRemoteParameterQuery::CRemoteParameterQuery;
     using CRemoteQuery::Query;
     void Query(CRemoteWriter* writer) override;
-
-private:
-    CUint32Parameter* m_pParameter;
 };
 
 // "CONT;", "TIMED,<run time>;" or "AUTO,<start time>,TIMED,<run time>;".
@@ -251,24 +235,17 @@ private:
     CUint32Parameter* m_pStartTime;
 };
 
-class CRemoteStringQuery : public CRemoteQuery {
+class CRemoteStringQuery : public CRemoteParameterQuery<CStringParameter> {
 public:
-    CRemoteStringQuery(CRemoteProcessor* processor, int instance, int number, CStringParameter* parameter);
+    using CRemoteParameterQuery::CRemoteParameterQuery;
     using CRemoteQuery::Query;
     void Query(CRemoteWriter* writer) override;
-
-private:
-    CStringParameter* m_pParameter;
 };
 
 // The elements below 128 as characters (0 included) between double quotes.
-class CRemoteUint8ArrayStringQuery : public CRemoteQuery {
+class CRemoteUint8ArrayStringQuery : public CRemoteParameterQuery<CUint8ArrayParameter> {
 public:
-    CRemoteUint8ArrayStringQuery(CRemoteProcessor* processor, int instance, int number,
-                                 CUint8ArrayParameter* parameter);
+    using CRemoteParameterQuery::CRemoteParameterQuery;
     using CRemoteQuery::Query;
     void Query(CRemoteWriter* writer) override;
-
-private:
-    CUint8ArrayParameter* m_pParameter;
 };

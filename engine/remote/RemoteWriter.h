@@ -1,16 +1,10 @@
-// Line writer handed to the engine's description and query operations; each
-// Write hands one reply line to the remote client.
+// The remote clients' line writers; the interface itself lives in the core.
 #pragma once
 
 #include <cstdio>
 #include <string>
 
-class CRemoteWriter {
-public:
-    virtual ~CRemoteWriter() = default;
-    virtual void Write(const char* text) = 0;
-    virtual void Write(const std::string& text) = 0;
-};
+#include "engine/core/RemoteWriter.h"
 
 // Prints each line and a line feed to standard output.
 class CConsoleRemoteWriter : public CRemoteWriter {

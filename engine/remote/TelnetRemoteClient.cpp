@@ -81,7 +81,7 @@ void CTelnetRemoteClient::Run(void* arg)
 
 bool CTelnetRemoteClient::Send(const char* data, int length)
 {
-    m_socketLock.Wait();
+    COSMutexGuard socket(m_socketLock);
     bool sent = false;
     CClientSocket* connection = nullptr;
     {
@@ -92,7 +92,6 @@ bool CTelnetRemoteClient::Send(const char* data, int length)
     // under the socket lock, so the object stays while it is used here.
     if (connection)
         sent = connection->Send(data, length);
-    m_socketLock.Release();
     return sent;
 }
 
@@ -210,7 +209,7 @@ bool CTelnetRemoteClient::ClientInit()
         delete connection;
         return false;
     }
-    m_socketLock.Wait();
+    std::unique_lock<COSMutex> socket(m_socketLock);
     {
         std::lock_guard<std::mutex> lock(m_stateMutex);
         if (ShouldRun()) {
@@ -218,7 +217,7 @@ bool CTelnetRemoteClient::ClientInit()
             connection = nullptr;
         }
     }
-    m_socketLock.Release();
+    socket.unlock();
     if (connection) {
         // Stopped while accepting: the new client is not served.
         connection->CloseSocket();
@@ -247,14 +246,14 @@ bool CTelnetRemoteClient::getLine()
 
 void CTelnetRemoteClient::DropConnection()
 {
-    m_socketLock.Wait();
+    std::unique_lock<COSMutex> socket(m_socketLock);
     CClientSocket* connection = nullptr;
     {
         std::lock_guard<std::mutex> lock(m_stateMutex);
         connection = m_pConnection;
         m_pConnection = nullptr;
     }
-    m_socketLock.Release();
+    socket.unlock();
     if (connection) {
         connection->CloseSocket();
         delete connection;

@@ -4,17 +4,6 @@
 
 namespace {
 
-class CGuard {
-public:
-    explicit CGuard(COSMutex& mutex) : m_mutex(mutex) { m_mutex.Wait(); }
-    ~CGuard() { m_mutex.Release(); }
-    CGuard(const CGuard&) = delete;
-    CGuard& operator=(const CGuard&) = delete;
-
-private:
-    COSMutex& m_mutex;
-};
-
 const unsigned long kDrainPollMs = 10;
 const int kMinFreeFragments = 3;
 
@@ -40,7 +29,7 @@ CIsdnAudioDriver::~CIsdnAudioDriver()
 
 void CIsdnAudioDriver::Initialise(bool input, bool aLaw)
 {
-    CGuard guard(m_mutex);
+    COSMutexGuard guard(m_mutex);
     if (!m_pDevice->IsOpen() && !m_pDevice->Open(m_path.c_str())) {
         // No sound device: the voice channel cannot be heard, the rest runs on.
         std::printf("open of %s failed\n", m_path.c_str());
@@ -63,7 +52,7 @@ void CIsdnAudioDriver::Initialise(bool input, bool aLaw)
 
 bool CIsdnAudioDriver::Write(const uint8_t* buffer, uint32_t length)
 {
-    CGuard guard(m_mutex);
+    COSMutexGuard guard(m_mutex);
     if (m_nWriters == 0)
         return false;
     if (m_pDevice->FreeOutputFragments() < kMinFreeFragments) {
@@ -75,7 +64,7 @@ bool CIsdnAudioDriver::Write(const uint8_t* buffer, uint32_t length)
 
 void CIsdnAudioDriver::Shutdown(bool input)
 {
-    CGuard guard(m_mutex);
+    COSMutexGuard guard(m_mutex);
     uint32_t& users = input ? m_nReaders : m_nWriters;
     if (users > 0)
         users--;

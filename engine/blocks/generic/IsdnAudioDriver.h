@@ -12,8 +12,9 @@
 
 #include "engine/blocks/generic/AudioDevice.h"
 #include "engine/core/Thread.h"
+#include "engine/measure/VoiceDrivers.h"
 
-class CIsdnAudioDriver {
+class CIsdnAudioDriver : public CAbstractAudioDriver {
 public:
     static const char* const kDefaultPath;  // "/dev/audio"
 
@@ -21,20 +22,17 @@ public:
     explicit CIsdnAudioDriver(const std::string& path = kDefaultPath);
     // The given device at path.
     CIsdnAudioDriver(std::unique_ptr<CAudioDevice> device, const std::string& path);
-    virtual ~CIsdnAudioDriver();
-
-    CIsdnAudioDriver(const CIsdnAudioDriver&) = delete;
-    CIsdnAudioDriver& operator=(const CIsdnAudioDriver&) = delete;
+    ~CIsdnAudioDriver() override;
 
     // Opens and sets up the device and counts one more user of the direction
     // (input: a reader, else a writer). A new writer waits until the device
     // has played out what it still holds.
-    void Initialise(bool input, bool aLaw);
+    void Initialise(bool input, bool aLaw) override;
     // True when all bytes were written. False without a writer, and when the
     // device has no more than two free output fragments ("overrun").
-    bool Write(const uint8_t* buffer, uint32_t length);
+    bool Write(const uint8_t* buffer, uint32_t length) override;
     // One user of the direction less; the last user of both closes the device.
-    void Shutdown(bool input);
+    void Shutdown(bool input) override;
 
 private:
     COSMutex m_mutex;

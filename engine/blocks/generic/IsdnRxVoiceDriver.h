@@ -7,10 +7,12 @@
 
 #include <cstdint>
 
+#include "engine/measure/VoiceDrivers.h"
+
 class CPort8;
 class CPort16;
 
-class CIsdnRxVoiceDriver {
+class CIsdnRxVoiceDriver : public CAbstractRxVoiceDriver {
 public:
     static constexpr uint32_t kRingSize = 2048;
 
@@ -19,17 +21,14 @@ public:
     // control bits; data: the byte at the read address (each read moves on).
     CIsdnRxVoiceDriver(CPort16* writeAddress, CPort16* readAddress, CPort8* autoIncrement, CPort8* resetWriteAddress,
                        CPort8* data);
-    virtual ~CIsdnRxVoiceDriver();
-
-    CIsdnRxVoiceDriver(const CIsdnRxVoiceDriver&) = delete;
-    CIsdnRxVoiceDriver& operator=(const CIsdnRxVoiceDriver&) = delete;
+    ~CIsdnRxVoiceDriver() override;
 
     // Holds the ring's write address at 0, reads from 0 with auto-increment;
     // the read position is 0. The first Read then lets the ring run.
-    void Initialise();
+    void Initialise() override;
     // Copies up to maximum new bytes; waits up to about one second for some
     // and returns 0 ("CIsdnRxVoiceDriver timeout") when none came.
-    uint32_t Read(uint8_t* buffer, uint32_t maximum);
+    uint32_t Read(uint8_t* buffer, uint32_t maximum) override;
 
 private:
     uint32_t ReadWriteAddress(uint32_t* first, uint32_t* second);

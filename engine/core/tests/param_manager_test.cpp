@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/BatchSender.h"
 #include "engine/core/ErrorLogger.h"
 #include "engine/core/Executable.h"
 #include "engine/core/ParamManager.h"
@@ -181,14 +182,18 @@ TEST_F(ParamManagerTest, PriorityZeroRunsAFullReconfiguration)
     EXPECT_EQ(log, std::vector<std::string>{"OTHER"});
 }
 
+// Counts the batches a manager ends.
+class CCountingSender : public CBatchSender {
+public:
+    void SendNow() override { ++sent; }
+    int sent = 0;
+};
+
 TEST_F(ParamManagerTest, UnchangedTransactionRunsNothingButSendsAndCommits)
 {
-    static std::vector<CUsbArea*> sent;
-    sent.clear();
-    CParamManager::SetUsbSend([](CUsbArea* area) { sent.push_back(area); });
-    int area = 0;
-    CUsbArea* fakeArea = reinterpret_cast<CUsbArea*>(&area);
-    CParamManager withUsb(fakeArea, &logger);
+    CCountingSender sender;
+    CParamManager withUsb(nullptr, &logger);
+    withUsb.SetBatchSender(&sender);
     CUint8Parameter p(&withUsb, "P", nullptr, 4, 10, 0);
     CRecordingExecutable exe("EXE", &log, {&p});
     withUsb.StartWrite(0);
@@ -197,13 +202,18 @@ TEST_F(ParamManagerTest, UnchangedTransactionRunsNothingButSendsAndCommits)
     withUsb.Execute(0);
     EXPECT_TRUE(log.empty());
     EXPECT_FALSE(p.IsDirectWrite(0));
-    EXPECT_EQ(sent, std::vector<CUsbArea*>{fakeArea});
+    EXPECT_EQ(sender.sent, 1);
     withUsb.Reset(0);
-    EXPECT_EQ(sent.size(), 2u);
-    manager.StartWrite(0);  // no area: nothing sent
+    EXPECT_EQ(sender.sent, 2);
+    // A refused transaction sends nothing.
+    withUsb.StartWrite(0);
+    p.Write(11, 0);
+    EXPECT_FALSE(withUsb.Vote(0));
+    withUsb.Recover(0);
+    EXPECT_EQ(sender.sent, 2);
+    manager.StartWrite(0);  // not linked: nothing sent
     manager.Execute(0);
-    EXPECT_EQ(sent.size(), 2u);
-    CParamManager::SetUsbSend(nullptr);
+    EXPECT_EQ(sender.sent, 2);
 }
 
 class CWriteOnReset : public CResetFunc {

@@ -3,6 +3,8 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <functional>
+#include <mutex>
 #include <stdexcept>
 #include <string>
 
@@ -237,6 +239,53 @@ TEST(Mutex, ExcludesConcurrentUpdates)
     a.WaitForStop();
     b.WaitForStop();
     EXPECT_EQ(counter, 40000);
+}
+
+// The guard gives the mutex back on every way out of its scope; try_lock
+// tells a free mutex from a held one without blocking.
+TEST(MutexGuard, ReleasesOnEveryPathOut)
+{
+    COSMutex mutex;
+    struct SPath {
+        const char* name;
+        std::function<void(COSMutex&)> leave;
+    };
+    const SPath paths[] = {
+        {"end of scope", [](COSMutex& m) { COSMutexGuard guard(m); }},
+        {"early return",
+         [](COSMutex& m) {
+             auto body = [&m](bool early) {
+                 COSMutexGuard guard(m);
+                 if (early)
+                     return;
+                 ADD_FAILURE() << "not reached";
+             };
+             body(true);
+         }},
+        {"exception",
+         [](COSMutex& m) {
+             try {
+                 COSMutexGuard guard(m);
+                 throw std::runtime_error("refused");
+             } catch (const std::runtime_error&) {
+             }
+         }},
+        {"early unlock of a unique_lock",
+         [](COSMutex& m) {
+             std::unique_lock<COSMutex> lock(m);
+             lock.unlock();
+             EXPECT_TRUE(m.try_lock());
+             m.unlock();
+         }},
+    };
+    for (const SPath& path : paths) {
+        SCOPED_TRACE(path.name);
+        path.leave(mutex);
+        ASSERT_TRUE(mutex.try_lock());
+        // Held now: a second try fails rather than blocking.
+        EXPECT_FALSE(mutex.try_lock());
+        mutex.unlock();
+    }
 }
 
 TEST(GlobalMutex, OpensCountsAndUnlinks)

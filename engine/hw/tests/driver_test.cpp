@@ -313,6 +313,7 @@ TEST_F(Drivers, ReadBackSeesThePendingWrites)
 TEST_F(Drivers, TransactionWritesReachTheServerAsOneBatch)
 {
     CParamManager manager(usb.get(), nullptr);
+    manager.SetBatchSender(usb.get());
     CBoolParameter enable(&manager, "Enable", nullptr, false);
     CUint8Parameter level(&manager, "Level", nullptr, 0, 100, 0);
     CUint8ArrayParameter bytes(&manager, "Bytes", nullptr, 3, nullptr);

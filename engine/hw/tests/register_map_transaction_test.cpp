@@ -92,6 +92,7 @@ protected:
         Captured([&] { AppPortManagerCtor(1, server->Port()); });
         ASSERT_TRUE(pUsbArea->IsConnected());
         world.reset(new CWorld);
+        world->manager.SetBatchSender(pUsbArea);
         world->manager.Reset(0);
         Barrier();
         mark = server->Log().NextSeq();

@@ -263,6 +263,7 @@ TEST_F(UsbAreaWire, MisuseIsReportedAndGoesOn)
 TEST_F(UsbAreaWire, ParameterTransactionSendsTheBatch)
 {
     CParamManager manager(usb.get(), nullptr);
+    manager.SetBatchSender(usb.get());
     usb->Write(0x70, 3);
     manager.StartWrite(0);
     manager.Execute(0);

@@ -54,16 +54,13 @@ class CHeldQueue : public CStatusEventQueue {
 public:
     void AddEvent(CStatusEvent* event) override
     {
-        m_lock.Wait();
+        COSMutexGuard guard(m_lock);
         m_queue.push_back(event);
-        m_lock.Release();
     }
     size_t Pending()
     {
-        m_lock.Wait();
-        const size_t n = m_queue.size();
-        m_lock.Release();
-        return n;
+        COSMutexGuard guard(m_lock);
+        return m_queue.size();
     }
     void RunAll()
     {

@@ -55,18 +55,19 @@ class CHeldQueue : public CStatusEventQueue {
 public:
     void AddEvent(CStatusEvent* event) override
     {
-        m_lock.Wait();
+        COSMutexGuard guard(m_lock);
         m_queue.push_back(event);
         ++m_nFired;
-        m_lock.Release();
     }
     uint32_t Fired() const { return m_nFired; }
     void RunAll()
     {
         for (;;) {
-            m_lock.Wait();
-            const bool empty = m_queue.empty();
-            m_lock.Release();
+            bool empty;
+            {
+                COSMutexGuard guard(m_lock);
+                empty = m_queue.empty();
+            }
             if (empty)
                 return;
             processEvents();

@@ -7,6 +7,7 @@
 #include <netinet/in.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
@@ -277,6 +278,7 @@ bool CFeldan::Start(const std::vector<std::string>& args, bool withAppIndex)
     m_pid = pid;
     m_outFd = out[0];
     m_errFd = err[0];
+    m_bDrained = false;
     m_reader = std::thread([this] { Collect(); });
     return true;
 }
@@ -294,16 +296,21 @@ void CFeldan::Collect()
             if (fds[i].fd < 0 || fds[i].revents == 0)
                 continue;
             char buffer[4096];
+            // Read under the lock, so that an empty pipe seen under it means
+            // everything read so far is in the text (WaitExit).
+            std::lock_guard<std::mutex> lock(m_mutex);
             const ssize_t n = ::read(fds[i].fd, buffer, sizeof buffer);
             if (n <= 0) {
                 fds[i].fd = -1;
                 continue;
             }
-            std::lock_guard<std::mutex> lock(m_mutex);
             (i == 0 ? m_out : m_err).append(buffer, static_cast<size_t>(n));
             m_changed.notify_all();
         }
     }
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_bDrained = true;
+    m_changed.notify_all();
 }
 
 bool CFeldan::WaitFor(const std::string& (CFeldan::*stream)() const, const std::string& text, Seconds patience)
@@ -366,6 +373,9 @@ int CFeldan::WaitExit(Seconds patience)
         const pid_t r = ::waitpid(m_pid, &status, WNOHANG);
         if (r == m_pid) {
             m_status = status;
+            // What it wrote just before ending may still be in the pipes (a USB
+            // server it left behind keeps them open, so no end of file comes).
+            DrainPipes(Clock::now() + std::chrono::seconds(2));
             break;
         }
         if (r < 0 || Clock::now() >= deadline)
@@ -373,6 +383,23 @@ int CFeldan::WaitExit(Seconds patience)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     return m_status;
+}
+
+void CFeldan::DrainPipes(std::chrono::steady_clock::time_point deadline)
+{
+    for (;;) {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            int outPending = 0;
+            int errPending = 0;
+            if (m_bDrained || ((::ioctl(m_outFd, FIONREAD, &outPending) != 0 || outPending == 0) &&
+                               (::ioctl(m_errFd, FIONREAD, &errPending) != 0 || errPending == 0)))
+                return;
+        }
+        if (Clock::now() >= deadline)
+            return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
 }
 
 void CFeldan::KillGroup()

@@ -105,6 +105,8 @@ private:
     const std::string& OutText() const { return m_out; }
     const std::string& ErrText() const { return m_err; }
     void KillGroup();
+    // Waits until the reader has taken everything in both pipes (or the deadline).
+    void DrainPipes(std::chrono::steady_clock::time_point deadline);
 
     std::string m_moduleDirectory;
     std::map<std::string, std::string> m_env;
@@ -119,6 +121,7 @@ private:
     std::condition_variable m_changed;
     std::string m_out;
     std::string m_err;
+    bool m_bDrained = false;  // both pipes reached their end
     CLineClient m_remote;
     std::string m_greeting;
 };

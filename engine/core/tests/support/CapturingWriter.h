@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/remote/RemoteWriter.h"
+#include "engine/core/RemoteWriter.h"
 
 class CCapturingWriter : public CRemoteWriter {
 public:

@@ -1,14 +1,14 @@
 // Drivers that record every Set instead of reaching a port, as text such as
 // "0x03" (scalar) or "[4]=0xAC" (array index). A shared log, when given, also
 // gets each entry prefixed with the driver's name, to check the order across
-// drivers. Only test programs that link the hardware layer include this.
+// drivers.
 #pragma once
 
 #include <cstdio>
 #include <string>
 #include <vector>
 
-#include "engine/hw/Driver.h"
+#include "engine/core/DriverInterfaces.h"
 
 namespace recording {
 inline std::string Hex(unsigned value, int digits)
@@ -32,28 +32,20 @@ struct CRecorder {
 };
 }  // namespace recording
 
-class CRecordingUint8Driver : public CUint8Driver, public recording::CRecorder {
+class CRecordingUint8Driver : public CAbstractUint8Driver, public recording::CRecorder {
 public:
     explicit CRecordingUint8Driver(const char* name, std::vector<std::string>* shared = nullptr)
-        : CUint8Driver(nullptr), CRecorder(name, shared)
+        : CRecorder(name, shared)
     {
     }
     void Set(bool value) override { Add(value ? "true" : "false"); }
-    void Set(uint8_t value) override
-    {
-        m_nLast = value;
-        Add(recording::Hex(value, 2));
-    }
-    uint8_t ReadBack() override { return m_nLast; }
-
-private:
-    uint8_t m_nLast = 0;
+    void Set(uint8_t value) override { Add(recording::Hex(value, 2)); }
 };
 
-class CRecordingUint16Driver : public CUint16Driver, public recording::CRecorder {
+class CRecordingUint16Driver : public CAbstractUint16Driver, public recording::CRecorder {
 public:
     explicit CRecordingUint16Driver(const char* name, std::vector<std::string>* shared = nullptr)
-        : CUint16Driver(nullptr), CRecorder(name, shared)
+        : CRecorder(name, shared)
     {
     }
     void Set(uint16_t value) override { Add(recording::Hex(value, 4)); }

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/remote/RemoteWriter.h"
+#include "engine/core/RemoteWriter.h"
 
 class CResult;
 

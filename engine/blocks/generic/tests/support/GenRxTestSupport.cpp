@@ -42,7 +42,7 @@ bool Capture(CParameter* p, SSnapshot& s)
 CGenRxEngine::CGenRxEngine(int instances, int testMode) : m_nSavedTestMode(g_nTestMode)
 {
     g_nTestMode = testMode;
-    AppParamManagerCtor(instances, nullptr);
+    AppParamManagerCtor(instances, nullptr, nullptr);
     STestTimingLinks links[2] = {};
     for (int i = 0; i < 2; ++i)
         links[i].pParamManager = ppParameterManager[i];

@@ -1,6 +1,6 @@
 // The complex number the audio captures are made of.
 
-#include "engine/blocks/generic/Complex.h"
+#include "engine/measure/Complex.h"
 
 #include <gtest/gtest.h>
 
