@@ -1,8 +1,6 @@
 #include "engine/measure/ComplexTrigger.h"
 
-#include <chrono>
 #include <ctime>
-#include <thread>
 
 #include "engine/core/Parameter.h"
 #include "engine/core/StatusEvent.h"
@@ -58,7 +56,8 @@ bool CComplexTrigger::Execute()
         }
         m_stateLock.Release();
         // The tick thread has not taken the previous request yet.
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        if (!qo_AwaitPass())
+            return false;
     }
 }
 

@@ -1,8 +1,5 @@
 #include "engine/measure/ComplexTrigger.h"
 
-#include <chrono>
-#include <thread>
-
 #include "engine/core/Parameter.h"
 
 COnceTrigger::COnceTrigger(CTriggerManager* manager, CResultManager* results, CSampleManager* samples,
@@ -39,7 +36,8 @@ bool COnceTrigger::Execute()
             return true;
         }
         m_stateLock.Release();
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        if (!qo_AwaitPass())
+            return false;
     }
 }
 

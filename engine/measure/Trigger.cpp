@@ -8,6 +8,8 @@
 
 namespace {
 
+const unsigned long kRequestWaitMs = 100;
+
 template <typename T>
 void RemoveAll(std::vector<T*>& list, T* item)
 {
@@ -81,6 +83,17 @@ void CTrigger::qo_Tick()
     const uint32_t elapsed = m_nElapsed.load() + 1;
     m_nElapsed.store(elapsed);
     m_bSecondBoundary.store(elapsed % 10 == 0);
+}
+
+bool CTrigger::qo_AwaitPass()
+{
+    const auto stopping = [this] {
+        return CThread::StopRequested() || (m_pTriggerManager != nullptr && m_pTriggerManager->IsTickStopping());
+    };
+    if (stopping())
+        return false;
+    CThread::Sleep(kRequestWaitMs);
+    return !stopping();
 }
 
 void CTrigger::qo_UpdateStatus(eTriggerState state)
