@@ -5,6 +5,7 @@
 #pragma once
 
 #include <atomic>
+#include <string>
 
 class CParamManager;
 class CStatusEventQueueHead;
@@ -60,7 +61,14 @@ public:
     // Called by a command or query whose arguments the object refuses (an index,
     // row or column outside its shape): the line is abandoned and answers "FAIL".
     void FailLine();
+    // The same for a refusal with a message of its own (a file name outside
+    // the module directory): the message is the line's next reply. It is not
+    // a rule's refusal, so the error logger keeps nothing of it.
+    void FailLine(const std::string& message);
     bool LineFailed() const { return m_bLineFailed; }
+    // The writer of the line being processed; processLine sets it for the
+    // line's duration, null between lines.
+    void SetLineWriter(CRemoteWriter* writer) { m_pLineWriter = writer; }
     // Ends the line: votes and executes, or rolls back, each written instance,
     // instance 0 first; tells the client once per executed instance. True when
     // ok, no FailLine and every vote passed.
@@ -93,6 +101,7 @@ private:
     CStatusEventQueueHead** m_ppStatusEventQueue;
     bool m_bWritten[INSTANCES];
     bool m_bLineFailed;
+    CRemoteWriter* m_pLineWriter;
 };
 
 // The engine's processor of the remote-control language: scanner and LALR(1)
