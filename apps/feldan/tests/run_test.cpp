@@ -139,6 +139,19 @@ TEST_F(FeldanRun, DeadModuleLinkNeverHoldsTheQuit)
         EXPECT_NE(out.find(write), std::string::npos) << write << "\n" << out;
 }
 
+TEST_F(FeldanRun, QuitIsAnsweredBeforeTheConnectionCloses)
+{
+    // Short sessions, each ended by the line: its "OK" comes before the close.
+    for (int session = 0; session < 5; ++session) {
+        SCOPED_TRACE(session);
+        feldan.reset(new CFeldan(temp.Path()));
+        StartAndWaitForBringUp();
+        ASSERT_TRUE(feldan->ConnectRemote());
+        EXPECT_EQ(feldan->Remote(":VER?;:quit;"), (std::vector<std::string>{"X86 Debug;", "OK"}));
+        ExpectEndedWithZero();
+    }
+}
+
 TEST_F(FeldanRun, SigtermAndASecondSigintEndItSafely)
 {
     StartAndWaitForBringUp();
