@@ -6,26 +6,22 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <atomic>
 #include <chrono>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
-#include <future>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "engine/app/AppManager.h"
 #include "engine/app/tests/support/AppEngine.h"
 #include "engine/core/AppEventManager.h"
 #include "engine/core/AppParamManager.h"
-#include "engine/core/Executable.h"
 #include "engine/core/ParamManager.h"
 #include "engine/core/Parameter.h"
 #include "engine/core/StatusEvent.h"
 #include "engine/core/Thread.h"
+#include "engine/core/tests/support/EnteredExecutable.h"
+#include "engine/core/tests/support/ExpectEnds.h"
 #include "engine/hw/RegisterMap.h"
 #include "engine/measure/AlarmManager.h"
 #include "engine/measure/AppResultManager.h"
@@ -274,31 +270,6 @@ TEST(AppManager, TearsDownWhileEveryEngineThreadRuns)
     // threads still running and a client connected.
 }
 
-namespace {
-
-// Notes each transaction of the run parameter; runs before the trigger.
-class CEnteredExecutable : public CExecutable {
-public:
-    explicit CEnteredExecutable(CBoolParameter* parameter) : m_pParameter(parameter)
-    {
-        setPriority(EXEC_PRIORITY_1);
-        m_pParameter->Register(this);
-    }
-    ~CEnteredExecutable() override { m_pParameter->Unregister(this); }
-    bool Execute() override
-    {
-        m_nEntered.fetch_add(1);
-        return true;
-    }
-    int Entered() const { return m_nEntered.load(); }
-
-private:
-    CBoolParameter* m_pParameter;
-    std::atomic<int> m_nEntered{0};
-};
-
-}  // namespace
-
 TEST(AppManager, TearsDownWhileATestStartWaitsForAPassThatNeverComes)
 {
     // The tick thread never started (a dead link looks the same: no pass
@@ -308,27 +279,18 @@ TEST(AppManager, TearsDownWhileATestStartWaitsForAPassThatNeverComes)
         SCOPED_TRACE(tickStopped ? "tick stopped" : "tick never started");
         auto engine = std::make_unique<CAppEngine>(1, 0, /*frozen=*/false);
         ASSERT_TRUE(engine->IsReady());
-        auto entered = std::make_unique<CEnteredExecutable>(ppParamMeasure[0]);
+        auto entered = std::make_unique<coretest::CEnteredExecutable>(ppParamMeasure[0]);
         ppStatusEventQueue[0]->Start(nullptr);
         if (tickStopped)
             ppTimingManager[0]->Stop(true);
         EXPECT_TRUE(engine->Line(":START;:STOP;").ok);
         ASSERT_TRUE(Eventually([&] { return entered->Entered() == 2; }));
 
-        // A hang cannot be undone: the test program then ends at once.
-        auto ended = std::make_shared<std::promise<void>>();
-        std::future<void> done = ended->get_future();
-        std::thread([&engine, &entered, ended] {
+        coretest::ExpectEndsWithin(std::chrono::seconds(10), "the teardown", [&engine, &entered] {
             AppManagerStopThreads();
             entered.reset();
             engine.reset();
-            ended->set_value();
-        }).detach();
-        if (done.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
-            ADD_FAILURE() << "the teardown hangs";
-            std::fprintf(stderr, "the teardown hangs: the test program ends here\n");
-            std::_Exit(1);
-        }
+        });
         EXPECT_EQ(ppStatusEventQueue[0], nullptr);
         EXPECT_EQ(ppTrigger1[0], nullptr);
     }

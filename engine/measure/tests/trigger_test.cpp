@@ -5,18 +5,15 @@
 #include <atomic>
 #include <chrono>
 #include <climits>
-#include <cstdio>
-#include <cstdlib>
 #include <ctime>
 #include <functional>
-#include <future>
-#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include "engine/core/Executable.h"
 #include "engine/core/Parameter.h"
+#include "engine/core/tests/support/EnteredExecutable.h"
+#include "engine/core/tests/support/ExpectEnds.h"
 #include "engine/measure/AppTriggerManager.h"
 #include "engine/measure/Evaluation.h"
 #include "engine/measure/TickThread.h"
@@ -273,53 +270,15 @@ TEST_F(TriggerTest, SecondRequestWaitsUntilThePassTookTheFirst)
     EXPECT_EQ(m_pClient->Calls(), Strings({"start@0", "stop@1"}));
 }
 
-// Runs what on a thread of its own; whether it ended within the limit. A hang
-// cannot be undone, so the test program ends at once after reporting it.
-void ExpectEndsWithin(std::chrono::seconds limit, const char* what, std::function<void()> work)
-{
-    auto ended = std::make_shared<std::promise<void>>();
-    std::future<void> done = ended->get_future();
-    std::thread([work, ended] {
-        work();
-        ended->set_value();
-    }).detach();
-    if (done.wait_for(limit) != std::future_status::ready) {
-        ADD_FAILURE() << what << " did not end";
-        std::fprintf(stderr, "%s hangs: the test program ends here\n", what);
-        std::_Exit(1);
-    }
-}
-
-// Notes that a transaction of its parameter runs its executables; runs
-// before the trigger, which has the default priority.
-class CEnteredExecutable : public CExecutable {
-public:
-    explicit CEnteredExecutable(CBoolParameter* parameter) : m_pParameter(parameter)
-    {
-        setPriority(EXEC_PRIORITY_1);
-        m_pParameter->Register(this);
-    }
-    ~CEnteredExecutable() override { m_pParameter->Unregister(this); }
-    bool Execute() override
-    {
-        m_nEntered.fetch_add(1);
-        return true;
-    }
-    int Entered() const { return m_nEntered.load(); }
-
-private:
-    CBoolParameter* m_pParameter;
-    std::atomic<int> m_nEntered{0};
-};
-
 TEST_F(TriggerTest, PendingRequestGivesUpWhenItsThreadStops)
 {
-    CEnteredExecutable entered(ppParamMeasure[0]);
+    coretest::CEnteredExecutable entered(ppParamMeasure[0]);
     // No pass runs: the start stays pending, and the stop after it waits.
     ppStatusTrigStart[0]->FireEvent();
     ppStatusTrigStop[0]->FireEvent();
     ASSERT_TRUE(Eventually([&] { return entered.Entered() == 2; }));
-    ExpectEndsWithin(std::chrono::seconds(5), "stopping the status-event thread", [this] { m_queue.Stop(true); });
+    coretest::ExpectEndsWithin(std::chrono::seconds(5), "stopping the status-event thread",
+                               [this] { m_queue.Stop(true); });
     EXPECT_FALSE(m_queue.IsRunning());
     // The stop was given up, not recorded over the start no pass took.
     EXPECT_EQ(Trigger().getRequestedState(), TRIGGER_RUNNING);
@@ -333,8 +292,8 @@ TEST_F(TriggerTest, PendingRequestGivesUpWhenTheTickStops)
                &m_tick.Alarms());
     tick.Stop(true);
     ASSERT_TRUE(Commit(ppParamMeasure[0], true));
-    ExpectEndsWithin(std::chrono::seconds(5), "a stop request with the tick stopped",
-                     [] { Commit(ppParamMeasure[0], false); });
+    coretest::ExpectEndsWithin(std::chrono::seconds(5), "a stop request with the tick stopped",
+                               [] { Commit(ppParamMeasure[0], false); });
     EXPECT_EQ(Trigger().getRequestedState(), TRIGGER_RUNNING);
 
     // A tick thread that runs again takes requests again.
