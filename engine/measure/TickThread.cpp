@@ -23,7 +23,9 @@ CTick::CTick(CTimer* timer, CSampleManager* sampleManager, CTriggerManager* trig
 
 CTick::~CTick()
 {
-    Stop(true);
+    // Only the thread: the trigger manager may have gone first.
+    EndPasses();
+    WaitForStop();
 }
 
 void CTick::Interrupt(void* argument)
@@ -38,17 +40,22 @@ void CTick::Interrupt(void* argument)
 
 void CTick::Stop(bool wait)
 {
-    if (IsRunning()) {
-        // The run flag goes first, so the wake-up below ends the loop rather
-        // than starting another pass.
-        CThread::Stop(false);
-        m_semaphore.Release();
-    }
+    EndPasses();
     // After the run flag, so that Run cannot clear it for a stop it missed.
     if (m_pTriggerManager != nullptr)
         m_pTriggerManager->SetTickStopping(true);
     if (wait)
         WaitForStop();
+}
+
+void CTick::EndPasses()
+{
+    if (!IsRunning())
+        return;
+    // The run flag goes first, so the wake-up below ends the loop rather than
+    // starting another pass.
+    CThread::Stop(false);
+    m_semaphore.Release();
 }
 
 void CTick::Run(void*)

@@ -41,6 +41,9 @@ public:
     void Pass();
 
 private:
+    // Clears the run flag and wakes a thread waiting for a tick.
+    void EndPasses();
+
     CSampleManager* m_pSampleManager;
     CTriggerManager* m_pTriggerManager;
     CSequenceManager* m_pSequenceManager;

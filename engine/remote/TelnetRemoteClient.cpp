@@ -21,6 +21,9 @@ const size_t kLineEndLength = sizeof kLineEnd - 1;
 // How long, once stopping, a send waits for a peer that does not read.
 const int kStoppingSendMs = 1000;
 
+// A longer answer (a description of every parameter) is sent as it grows.
+const size_t kAnswerLimit = 65536;
+
 }  // namespace
 
 const char* const CTelnetRemoteClient::kBindAddressEnv = "OSTRUM_REMOTE_BIND";

@@ -45,9 +45,6 @@ public:
     explicit CTelnetRemoteClient(CRemoteProcessor* processor);
     ~CTelnetRemoteClient() override;
 
-    // Greater answers are sent at once rather than gathered further.
-    static const size_t kAnswerLimit = 65536;
-
     // Clears the run flag and ends a pending accept, read or send; a line
     // being processed is answered first. With wait, returns once the thread
     // has ended.
