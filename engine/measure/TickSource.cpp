@@ -114,23 +114,18 @@ void CSleepTimer3::StopTimer()
 void CSleepTimer3::Run(void*)
 {
     while (ShouldRun()) {
-        Poll();
+        m_pUsbArea->Lock();
+        m_pPortTick->PreRead();
+        m_pUsbArea->ReadNow();
+        const uint8_t tick = m_pPortTick->Gather();
+        m_pUsbArea->UnLock();
+        if (tick != m_nLastTick) {
+            if (tick != static_cast<uint8_t>(m_nLastTick + 1))
+                std::printf("NonSync %d %d\n", tick, m_nLastTick);
+            m_nLastTick = tick;
+            Callback();
+        }
         Sleep(kPollMs);
-    }
-}
-
-void CSleepTimer3::Poll()
-{
-    m_pUsbArea->Lock();
-    m_pPortTick->PreRead();
-    m_pUsbArea->ReadNow();
-    const uint8_t tick = m_pPortTick->Gather();
-    m_pUsbArea->UnLock();
-    if (tick != m_nLastTick) {
-        if (tick != static_cast<uint8_t>(m_nLastTick + 1))
-            std::printf("NonSync %d %d\n", tick, m_nLastTick);
-        m_nLastTick = tick;
-        Callback();
     }
 }
 

@@ -77,9 +77,6 @@ public:
     void StartTimer() override;
     void StopTimer() override;
     void Run(void* arg) override;
-    // One poll: reads the tick port and calls back on a change. Run calls it
-    // every 10 ms; benchmarks drive it without the thread.
-    void Poll();
 
 private:
     CUsbArea* m_pUsbArea;
