@@ -224,6 +224,83 @@ TEST_F(FsTest, MakersFailWithTheirStepCode)
                                     "err: build directory(/proc/self/qocfg/a/b) failed!(ret=11)\n");
 }
 
+// A name of n characters that makes the path under the test directory
+// exactly length characters long (one component, within the file system's
+// 255-byte name limit for the lengths used here).
+std::string nameFor(const std::string& directory, size_t length)
+{
+    return std::string(length - directory.size() - 1, 'n');
+}
+
+TEST_F(FsTest, PathsOf255CharactersWorkAnd256Fail)
+{
+    const std::string fits = p(nameFor(dir_.path(), 255));
+    const std::string tooLong = p(nameFor(dir_.path(), 256));
+    ASSERT_EQ(fits.size(), 255u);
+    ASSERT_EQ(tooLong.size(), 256u);
+
+    EXPECT_EQ(qo_mkdir(fits.c_str(), 0755), 0);
+    EXPECT_EQ(typeOf(fits), S_IFDIR);
+    StderrCapture cap;
+    EXPECT_EQ(qo_mkdir(tooLong.c_str(), 0755), -1);
+    EXPECT_EQ(qo_mkfifo(tooLong.c_str(), 0600), -1);
+    EXPECT_EQ(qo_mksymlink("/etc/hostname", tooLong.c_str()), -1);
+    EXPECT_EQ(qo_mkdir_parent((tooLong + "/x").c_str(), 0755), -1);
+    // One failure line each (the log call cuts lines this long short).
+    const std::string log = texts(cap.take());
+    size_t failures = 0;
+    for (size_t at = log.find("err: build "); at != std::string::npos; at = log.find("err: build ", at + 1))
+        ++failures;
+    EXPECT_EQ(failures, 4u) << log;
+    EXPECT_FALSE(exists(tooLong));
+
+    // The removal builds each child's path in the same room: a child whose
+    // path has 255 characters goes, one of 256 stops the walk.
+    ASSERT_EQ(::mkdir(p("tree").c_str(), 0755), 0);
+    const std::string child = p("tree/" + nameFor(p("tree"), 255));
+    writeFile(child, "x");
+    EXPECT_EQ(qo_rmdir(p("tree").c_str(), 1), 0);
+    EXPECT_FALSE(exists(p("tree")));
+    ASSERT_EQ(::mkdir(p("tree").c_str(), 0755), 0);
+    writeFile(p("tree/" + nameFor(p("tree"), 256)), "x");
+    StderrCapture removal;
+    EXPECT_EQ(qo_rmdir(p("tree").c_str(), 1), -1);
+    EXPECT_EQ(texts(removal.take()), "err: remove storage path(full_name=" + p("tree") + ") failed(ret=51)\n");
+    EXPECT_TRUE(exists(p("tree")));
+}
+
+TEST_F(FsTest, PlainFileWhereAParentFolderMustBeIsReplaced)
+{
+    struct Maker {
+        const char* name;
+        std::function<int(const std::string&)> make;
+        mode_t type;
+    };
+    writeFile(p("source"), "content");
+    const std::string source = p("source");
+    const Maker makers[] = {
+        {"mkdir", [](const std::string& at) { return qo_mkdir(at.c_str(), 0755); }, S_IFDIR},
+        {"mkfifo", [](const std::string& at) { return qo_mkfifo(at.c_str(), 0600); }, S_IFIFO},
+        {"mksymlink", [](const std::string& at) { return qo_mksymlink("/etc/hostname", at.c_str()); }, S_IFLNK},
+        {"install", [&](const std::string& at) { return qo_install_file(source.c_str(), at.c_str(), 0644); }, S_IFREG},
+    };
+    int n = 0;
+    for (const Maker& m : makers) {
+        SCOPED_TRACE(m.name);
+        // The file stands where the grandparent folder of the target must be.
+        const std::string top = p("case" + std::to_string(++n));
+        writeFile(top, "in the way");
+        const std::string at = top + "/middle/target";
+        StderrCapture cap;
+        EXPECT_EQ(m.make(at), 0);
+        cap.take();
+        EXPECT_EQ(typeOf(top), S_IFDIR);
+        EXPECT_EQ(typeOf(top + "/middle"), S_IFDIR);
+        EXPECT_EQ(typeOf(at), m.type);
+    }
+    EXPECT_EQ(readFile(p("case4/middle/target")), "content");
+}
+
 TEST_F(FsTest, RmdirRemovesTreesAndOnlyLinksToOutside)
 {
     ::mkdir(p("keep").c_str(), 0755);

@@ -40,21 +40,26 @@ void AppManagerCtor(int instances, unsigned short usbServerPort)
     AppExecutableManagerCtor(instances);
 }
 
+void AppManagerStopThreads()
+{
+    if (pRemoteClient != nullptr)
+        pRemoteClient->Stop(true);
+    for (CStatusEventQueueHead* queue : ppStatusEventQueue) {
+        if (queue != nullptr)
+            queue->Stop(true);
+    }
+    for (CTick* tick : ppTimingManager) {
+        if (tick != nullptr)
+            tick->Stop(true);
+    }
+}
+
 void AppManagerDtor()
 {
     // A thread left running would reach objects already deleted: remote lines
     // write parameters and fire events, a tick pass steps every manager, a
     // status event writes a parameter.
-    if (pRemoteClient != nullptr)
-        pRemoteClient->Stop(true);
-    for (int i = 0; i < 2; ++i) {
-        if (ppTimingManager[i] != nullptr)
-            ppTimingManager[i]->Stop(true);
-    }
-    for (int i = 0; i < 2; ++i) {
-        if (ppStatusEventQueue[i] != nullptr)
-            ppStatusEventQueue[i]->Stop(true);
-    }
+    AppManagerStopThreads();
 
     AppExecutableManagerDtor();
     AppRemoteManagerDtor();

@@ -11,6 +11,13 @@
 void AppManagerCtor(int instances);
 // The same with the USB server on an explicit port (tests run the stand-in).
 void AppManagerCtor(int instances, unsigned short usbServerPort);
-// Stops the engine threads that may still run (line server, tick threads,
-// status-event threads), then tears the managers down in the reverse order.
+// Stops the engine threads that may still run, in the one order every
+// teardown uses: the line server first (no new line starts), then each
+// instance's status-event thread, then its tick thread. A test start or stop
+// still pending in a status event gives up once its thread is stopping, so
+// neither a stopped tick nor a dead module link can hold the teardown.
+// Nothing is deleted; stopping twice does nothing more.
+void AppManagerStopThreads();
+// Stops the engine threads (AppManagerStopThreads), then tears the managers
+// down in the reverse order of their construction.
 void AppManagerDtor();

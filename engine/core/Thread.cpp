@@ -125,6 +125,12 @@ void CThread::Sleep(unsigned long ms)
     self->m_wake.wait_for(lock, duration, [self] { return !self->m_bRun.load(); });
 }
 
+bool CThread::StopRequested()
+{
+    const CThread* self = t_pCurrent;
+    return self != nullptr && !self->m_bRun.load();
+}
+
 int CThread::setPriority(int priority)
 {
     int previous = getPriority();

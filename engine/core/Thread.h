@@ -44,6 +44,9 @@ public:
     // Suspends the caller for ms milliseconds. On an engine thread the sleep ends
     // early when the thread is asked to stop.
     static void Sleep(unsigned long ms);
+    // True on an engine thread that has been asked to stop; false on any other
+    // thread. Lets a wait deep inside a thread's work give up at a stop.
+    static bool StopRequested();
 
     const pthread_t* GetThread() const { return &m_hThread; }
 

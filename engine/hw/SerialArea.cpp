@@ -44,8 +44,8 @@ void CPelkeSerialArea::Write32(uint32_t reg, uint32_t value)
     m_pUsb->GlobalLockAlways();
     for (uint32_t i = 0; i < 4; ++i)
         m_pUsb->Write(m_nBase + i, static_cast<uint8_t>(value >> (8 * i)));
-    m_pUsb->Write(m_nBase + 4, strobe);
-    m_pUsb->SendDelay();
+    // The strobe must be held across the delay: queued as one step.
+    m_pUsb->WriteThenDelay(m_nBase + 4, strobe);
     m_pUsb->Write(m_nBase + 4, 0);
     m_pUsb->GlobalUnlockAlways();
 }

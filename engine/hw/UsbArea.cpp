@@ -175,11 +175,16 @@ uint8_t CUsbArea::ReplyAt(uint64_t index)
 
 void CUsbArea::Queue(uint32_t address, uint8_t value, bool read)
 {
+    COSMutexGuard buffer(m_bufferLock);
+    QueueLocked(address, value, read);
+}
+
+void CUsbArea::QueueLocked(uint32_t address, uint8_t value, bool read)
+{
     const uint32_t page = address & 0xFF00u;
     const uint8_t low = static_cast<uint8_t>(address);
     uint8_t message[4];
     uint32_t length = 0;
-    COSMutexGuard buffer(m_bufferLock);
     if (page == m_nCurrentPage) {
         message[length++] = read ? kOpRead : kOpWrite;
     } else {
@@ -223,6 +228,11 @@ void CUsbArea::EndBatchLocked()
 void CUsbArea::AppendOpcode(uint8_t opcode, bool evenWhenEmpty)
 {
     COSMutexGuard buffer(m_bufferLock);
+    AppendOpcodeLocked(opcode, evenWhenEmpty);
+}
+
+void CUsbArea::AppendOpcodeLocked(uint8_t opcode, bool evenWhenEmpty)
+{
     if (m_nFill == 0 && !evenWhenEmpty)
         return;
     MakeRoomLocked(1);
@@ -246,6 +256,13 @@ bool CUsbArea::SendAllLocked(const uint8_t* bytes, uint32_t count)
 void CUsbArea::Write(uint32_t address, uint8_t value)
 {
     Queue(address, value, false);
+}
+
+void CUsbArea::WriteThenDelay(uint32_t address, uint8_t value)
+{
+    COSMutexGuard buffer(m_bufferLock);
+    QueueLocked(address, value, false);
+    AppendOpcodeLocked(kOpDelay, false);
 }
 
 void CUsbArea::SendNow()

@@ -46,6 +46,9 @@ public:
 
     // Batched operations; bits of the address above 15 are dropped.
     void Write(uint32_t address, uint8_t value);
+    // The write and a delay opcode right behind it, queued together: an end
+    // of batch of another thread cannot come between them and lose the delay.
+    void WriteThenDelay(uint32_t address, uint8_t value);
     void SendNow() override;
     // These three append nothing to an empty batch.
     void SendDelay();
@@ -72,7 +75,9 @@ public:
 private:
     void Connect(unsigned short port);
     void Queue(uint32_t address, uint8_t value, bool read);
+    void QueueLocked(uint32_t address, uint8_t value, bool read);
     void AppendOpcode(uint8_t opcode, bool evenWhenEmpty);
+    void AppendOpcodeLocked(uint8_t opcode, bool evenWhenEmpty);
     void EndBatchLocked();
     void MakeRoomLocked(uint32_t length);
     void SendBufferLocked();

@@ -1,9 +1,7 @@
 #include "engine/measure/ComplexTrigger.h"
 
-#include <chrono>
 #include <ctime>
 #include <mutex>
-#include <thread>
 
 #include "engine/core/Parameter.h"
 #include "engine/core/StatusEvent.h"
@@ -58,7 +56,8 @@ bool CComplexTrigger::Execute()
         }
         stateLock.unlock();
         // The tick thread has not taken the previous request yet.
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        if (!qo_AwaitPass())
+            return false;
     }
 }
 

@@ -38,7 +38,8 @@ public:
 
     // The run parameter changed (write transaction): waits, 100 ms at a time,
     // until the tick thread took the previous request, then records a start
-    // (reading mode, run time and start time) or a stop.
+    // (reading mode, run time and start time) or a stop. Gives up (false, the
+    // change not recorded) when its own thread or the tick is stopping.
     bool Execute() override;
     void Trigger() override;
 

@@ -1,8 +1,6 @@
 #include "engine/measure/ComplexTrigger.h"
 
-#include <chrono>
 #include <mutex>
-#include <thread>
 
 #include "engine/core/Parameter.h"
 
@@ -39,7 +37,8 @@ bool COnceTrigger::Execute()
             return true;
         }
         stateLock.unlock();
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        if (!qo_AwaitPass())
+            return false;
     }
 }
 

@@ -68,8 +68,9 @@ void CUint8ArrayResult::Read(std::ostream& stream, uint8_t group) const
         stream << "NaN";
         return;
     }
+    // Signed in the display form (200 shows as -56); the saved line is unsigned.
     for (uint32_t i = 0; i < getSize(group); ++i)
-        stream << (i ? "," : "") << static_cast<int>(Read(i, group));
+        stream << (i ? "," : "") << static_cast<int>(static_cast<int8_t>(Read(i, group)));
 }
 
 void CUint8ArrayResult::Save(std::ostream& stream, uint8_t group) const

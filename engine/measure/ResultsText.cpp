@@ -170,6 +170,20 @@ bool ReadFloats(CWordReader& reader, uint32_t count, std::vector<float>& values)
     return true;
 }
 
+// The type words this version writes; a later version's other kinds load as
+// lines without a value.
+bool KnownType(const std::string& type)
+{
+    static const char* const kTypes[] = {"BoolResult",     "Uint8Result",      "Int8Result",        "Int32Result",
+                                         "Uint16Result",   "Uint32Result",     "Uint64Result",      "FloatResult",
+                                         "EnumResult",     "Uint8ArrayResult", "Uint32ArrayResult", "FloatArrayResult",
+                                         "FloatListResult"};
+    for (const char* known : kTypes)
+        if (type == known)
+            return true;
+    return false;
+}
+
 template <typename R>
 R* As(CResult* result)
 {
@@ -212,6 +226,8 @@ bool CResultManager::Parse(std::istream& stream, uint8_t group, SPendingResults&
         CResult* result = FindResult(name.c_str());
         if (result == nullptr)
             return false;
+        if (!KnownType(type))
+            continue;  // no value is read
 
         bool ok = false;
         std::string word;
@@ -299,7 +315,7 @@ bool CResultManager::Parse(std::istream& stream, uint8_t group, SPendingResults&
                         typed->Write(value, group);
                 });
         }
-        // An unknown type word, or one that is not the named result's own, fails.
+        // A type word that is not the named result's own fails.
         if (!ok)
             return false;
     }

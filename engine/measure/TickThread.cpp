@@ -23,7 +23,9 @@ CTick::CTick(CTimer* timer, CSampleManager* sampleManager, CTriggerManager* trig
 
 CTick::~CTick()
 {
-    Stop(true);
+    // Only the thread: the trigger manager may have gone first.
+    EndPasses();
+    WaitForStop();
 }
 
 void CTick::Interrupt(void* argument)
@@ -38,18 +40,31 @@ void CTick::Interrupt(void* argument)
 
 void CTick::Stop(bool wait)
 {
+    EndPasses();
+    // After the run flag, so that Run cannot clear it for a stop it missed.
+    if (m_pTriggerManager != nullptr)
+        m_pTriggerManager->SetTickStopping(true);
+    if (wait)
+        WaitForStop();
+}
+
+void CTick::EndPasses()
+{
     if (!IsRunning())
         return;
     // The run flag goes first, so the wake-up below ends the loop rather than
     // starting another pass.
     CThread::Stop(false);
     m_semaphore.Release();
-    if (wait)
-        WaitForStop();
 }
 
 void CTick::Run(void*)
 {
+    if (m_pTriggerManager != nullptr) {
+        m_pTriggerManager->SetTickStopping(false);
+        if (!ShouldRun())
+            m_pTriggerManager->SetTickStopping(true);  // stopped before it got here
+    }
     if (m_pTimer != nullptr)
         m_pTimer->RegisterCallback(&CTick::Interrupt, this);
     while (ShouldRun()) {

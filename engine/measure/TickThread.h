@@ -28,7 +28,8 @@ public:
     // Starts the tick source, runs the passes, stops the source at the end.
     void Run(void* arg) override;
     // Also wakes a thread that waits for a tick, so that a frozen tick or a
-    // dead link never holds up the stop.
+    // dead link never holds up the stop, and tells the trigger manager that
+    // no pass will come (also when the thread never ran).
     void Stop(bool wait) override;
 
     // The tick source's callback; argument is the CTick (nothing for null).
@@ -40,6 +41,9 @@ public:
     void Pass();
 
 private:
+    // Clears the run flag and wakes a thread waiting for a tick.
+    void EndPasses();
+
     CSampleManager* m_pSampleManager;
     CTriggerManager* m_pTriggerManager;
     CSequenceManager* m_pSequenceManager;

@@ -5,6 +5,12 @@
 #include "engine/measure/SampleManager.h"
 #include "engine/measure/TriggerManager.h"
 
+namespace {
+
+const unsigned long kRequestWaitMs = 100;
+
+}  // namespace
+
 CTrigger::CTrigger(CTriggerManager* manager) : m_pTriggerManager(manager), m_nElapsed(0), m_bSecondBoundary(false)
 {
     if (m_pTriggerManager != nullptr)
@@ -66,6 +72,17 @@ void CTrigger::qo_Tick()
     const uint32_t elapsed = m_nElapsed.load() + 1;
     m_nElapsed.store(elapsed);
     m_bSecondBoundary.store(elapsed % 10 == 0);
+}
+
+bool CTrigger::qo_AwaitPass()
+{
+    const auto stopping = [this] {
+        return CThread::StopRequested() || (m_pTriggerManager != nullptr && m_pTriggerManager->IsTickStopping());
+    };
+    if (stopping())
+        return false;
+    CThread::Sleep(kRequestWaitMs);
+    return !stopping();
 }
 
 void CTrigger::qo_UpdateStatus(eTriggerState state)

@@ -64,6 +64,10 @@ protected:
     // Elapsed + 1 and the second boundary; every running pass.
     void qo_Tick();
     void qo_UpdateStatus(eTriggerState state);
+    // One wait of a request for the tick thread to take the previous one:
+    // 100 ms, or false at once when the calling thread or the tick is
+    // stopping, since then no pass may come to take it.
+    bool qo_AwaitPass();
 
     std::vector<CTriggerClient*> m_clients;
     std::vector<CTriggerStatusClient*> m_statusClients;

@@ -4,6 +4,7 @@
 // mutex, a trigger's, the sample manager's, the USB area.
 #pragma once
 
+#include <atomic>
 #include <vector>
 
 #include "engine/core/Thread.h"
@@ -25,7 +26,13 @@ public:
     // Steps every registered trigger in registration order, under the mutex.
     void Trigger();
 
+    // Set by the tick thread's stop, cleared when it runs again: meanwhile no
+    // pass takes a pending start or stop request, and nothing waits for one.
+    void SetTickStopping(bool stopping) { m_bTickStopping.store(stopping); }
+    bool IsTickStopping() const { return m_bTickStopping.load(); }
+
 private:
     std::vector<CTrigger*> m_triggers;
     COSMutex m_mutex;
+    std::atomic<bool> m_bTickStopping{false};
 };

@@ -19,10 +19,12 @@ COrsaRemoteProcessor::~COrsaRemoteProcessor()
 
 bool COrsaRemoteProcessor::processLine(const char* line, CRemoteWriter* writer)
 {
+    SetLineWriter(writer);
     scan_string(line);
     const int parsed = onParse(writer);
     const bool result = ProcessEnd(parsed == 0);
     destroy();
+    SetLineWriter(nullptr);
     return result;
 }
 

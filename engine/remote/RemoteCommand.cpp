@@ -94,6 +94,13 @@ bool CRemoteCommand::Fail()
     return false;
 }
 
+bool CRemoteCommand::Fail(const std::string& message)
+{
+    if (m_pProcessor)
+        m_pProcessor->FailLine(message);
+    return false;
+}
+
 bool RemoteUnquote(std::string* token, std::string& text)
 {
     std::unique_ptr<std::string> owned(token);

@@ -49,6 +49,8 @@ protected:
     // Marks the whole line failed (rolled back, answered "FAIL"); returns false
     // so that a command can end with "return Fail();".
     bool Fail();
+    // The same with the message written as a reply of the line.
+    bool Fail(const std::string& message);
 
     CRemoteProcessor* m_pProcessor;
     int m_nInstance;

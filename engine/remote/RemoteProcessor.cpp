@@ -5,13 +5,15 @@
 #include "engine/core/ParamManager.h"
 #include "engine/core/StatusEvent.h"
 #include "engine/core/Thread.h"
+#include "engine/remote/RemoteWriter.h"
 
 CRemoteProcessor::CRemoteProcessor(CParamManager** parameterManagers, CStatusEventQueueHead** statusEventQueues,
                                    CErrorLogger* errorLogger, COSSemaphore* quitSemaphore, int commandSlots,
                                    int querySlots)
     : m_pQuitSemaphore(quitSemaphore), m_bQuit(false), m_nCommandSlots(commandSlots > 0 ? commandSlots : 0),
       m_nQuerySlots(querySlots > 0 ? querySlots : 0), m_pErrorLogger(errorLogger), m_pClient(nullptr),
-      m_ppParameterManager(parameterManagers), m_ppStatusEventQueue(statusEventQueues), m_bLineFailed(false)
+      m_ppParameterManager(parameterManagers), m_ppStatusEventQueue(statusEventQueues), m_bLineFailed(false),
+      m_pLineWriter(nullptr)
 {
     // Held from here on: whoever waits on the semaphore next blocks until Quit.
     if (m_pQuitSemaphore) {
@@ -122,6 +124,14 @@ void CRemoteProcessor::Writing(int instance)
 void CRemoteProcessor::FailLine()
 {
     m_bLineFailed = true;
+}
+
+void CRemoteProcessor::FailLine(const std::string& message)
+{
+    if (m_pLineWriter) {
+        m_pLineWriter->Write(message);
+    }
+    FailLine();
 }
 
 bool CRemoteProcessor::ProcessEnd(bool ok)

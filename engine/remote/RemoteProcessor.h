@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <optional>
+#include <string>
 
 #include "engine/core/WriteTransaction.h"
 
@@ -63,7 +64,14 @@ public:
     // Called by a command or query whose arguments the object refuses (an index,
     // row or column outside its shape): the line is abandoned and answers "FAIL".
     void FailLine();
+    // The same for a refusal with a message of its own (a file name outside
+    // the module directory): the message is the line's next reply. It is not
+    // a rule's refusal, so the error logger keeps nothing of it.
+    void FailLine(const std::string& message);
     bool LineFailed() const { return m_bLineFailed; }
+    // The writer of the line being processed; processLine sets it for the
+    // line's duration, null between lines.
+    void SetLineWriter(CRemoteWriter* writer) { m_pLineWriter = writer; }
     // Ends the line: votes and executes, or rolls back, each written instance,
     // instance 0 first; tells the client once per executed instance. True when
     // ok, no FailLine and every vote passed.
@@ -96,6 +104,7 @@ private:
     CStatusEventQueueHead** m_ppStatusEventQueue;
     std::optional<CWriteTransaction> m_transaction[INSTANCES];  // open while the line writes the instance
     bool m_bLineFailed;
+    CRemoteWriter* m_pLineWriter;
 };
 
 // The engine's processor of the remote-control language: scanner and LALR(1)

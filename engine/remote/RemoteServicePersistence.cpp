@@ -4,7 +4,6 @@
 
 #include <cstring>
 
-#include "engine/core/ErrorLogger.h"
 #include "engine/core/ParamManager.h"
 #include "engine/measure/ResultManager.h"
 #include "engine/remote/RemoteProcessor.h"
@@ -15,25 +14,19 @@ namespace {
 // Longest directory of a result set: "%s/result" fits the result manager's paths.
 const size_t kResultDirectoryLength = CResultManager::MAX_PATH_LENGTH - std::strlen("/result");
 
-void Report(CParamManager* manager, const std::string& message)
-{
-    if (manager && manager->getErrorLogger())
-        manager->getErrorLogger()->AddError(message.c_str());
-}
-
-// The quoted name resolved inside the module directory; reports and returns
-// false when it is refused.
-bool ResolveArgument(std::string* value, bool directory, const char* what, CParamManager* manager, std::string& path)
+// The quoted name resolved inside the module directory; false with the
+// message in why when it is refused.
+bool ResolveArgument(std::string* value, bool directory, const char* what, std::string& path, std::string& why)
 {
     std::string name;
     if (!RemoteUnquote(value, name)) {
-        Report(manager, std::string(what) + ": no name given");
+        why = std::string(what) + ": no name given";
         return false;
     }
-    std::string why;
+    std::string reason;
     const size_t limit = directory ? kResultDirectoryLength : static_cast<size_t>(PATH_MAX - 8);
-    if (!RemoteResolveName(name, directory, limit, path, why)) {
-        Report(manager, std::string(what) + " \"" + name + "\" refused: " + why);
+    if (!RemoteResolveName(name, directory, limit, path, reason)) {
+        why = std::string(what) + " \"" + name + "\" refused: " + reason;
         return false;
     }
     return true;
@@ -41,10 +34,10 @@ bool ResolveArgument(std::string* value, bool directory, const char* what, CPara
 
 // A load runs its own transaction; inside one this line already holds on the
 // instance it would end the line's transaction and lose its writes.
-bool LoadAllowed(CParamManager* manager, const char* what)
+bool LoadAllowed(CParamManager* manager, const char* what, std::string& why)
 {
     if (manager->InTransaction(0)) {
-        Report(manager, std::string(what) + " refused: settings of this port were already changed in the line");
+        why = std::string(what) + " refused: settings of this port were already changed in the line";
         return false;
     }
     return true;
@@ -61,12 +54,11 @@ CRemotePersistenceConfigSave::CRemotePersistenceConfigSave(CRemoteProcessor* pro
 bool CRemotePersistenceConfigSave::Command(std::string* value)
 {
     std::string path;
-    if (!ResolveArgument(value, false, "Config save", m_pManager, path))
-        return Fail();
-    if (!m_pManager->Save(path.c_str(), 0)) {
-        Report(m_pManager, "Config save failed");
-        return Fail();
-    }
+    std::string why;
+    if (!ResolveArgument(value, false, "Config save", path, why))
+        return Fail(why);
+    if (!m_pManager->Save(path.c_str(), 0))
+        return Fail("Config save failed");
     return true;
 }
 
@@ -79,12 +71,11 @@ CRemotePersistenceConfigLoad::CRemotePersistenceConfigLoad(CRemoteProcessor* pro
 bool CRemotePersistenceConfigLoad::Command(std::string* value)
 {
     std::string path;
-    if (!ResolveArgument(value, false, "Config load", m_pManager, path) || !LoadAllowed(m_pManager, "Config load"))
-        return Fail();
-    if (!m_pManager->Load(path.c_str(), 0, true)) {
-        Report(m_pManager, "Config load failed");
-        return Fail();
-    }
+    std::string why;
+    if (!ResolveArgument(value, false, "Config load", path, why) || !LoadAllowed(m_pManager, "Config load", why))
+        return Fail(why);
+    if (!m_pManager->Load(path.c_str(), 0, true))
+        return Fail("Config load failed");
     return true;
 }
 
@@ -97,12 +88,11 @@ CRemotePersistenceResultSave::CRemotePersistenceResultSave(CRemoteProcessor* pro
 bool CRemotePersistenceResultSave::Command(std::string* value)
 {
     std::string path;
-    if (!ResolveArgument(value, true, "Result save", m_pManager, path))
-        return Fail();
-    if (!m_pResults->Save(path.c_str(), m_pManager, 0)) {
-        Report(m_pManager, "Result save failed");
-        return Fail();
-    }
+    std::string why;
+    if (!ResolveArgument(value, true, "Result save", path, why))
+        return Fail(why);
+    if (!m_pResults->Save(path.c_str(), m_pManager, 0))
+        return Fail("Result save failed");
     return true;
 }
 
@@ -115,11 +105,10 @@ CRemotePersistenceResultLoad::CRemotePersistenceResultLoad(CRemoteProcessor* pro
 bool CRemotePersistenceResultLoad::Command(std::string* value)
 {
     std::string path;
-    if (!ResolveArgument(value, true, "Result load", m_pManager, path) || !LoadAllowed(m_pManager, "Result load"))
-        return Fail();
-    if (!m_pResults->Load(path.c_str(), m_pManager, 0, true)) {
-        Report(m_pManager, "Result load failed");
-        return Fail();
-    }
+    std::string why;
+    if (!ResolveArgument(value, true, "Result load", path, why) || !LoadAllowed(m_pManager, "Result load", why))
+        return Fail(why);
+    if (!m_pResults->Load(path.c_str(), m_pManager, 0, true))
+        return Fail("Result load failed");
     return true;
 }

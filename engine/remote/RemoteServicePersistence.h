@@ -1,7 +1,8 @@
 // Remote save and load of configurations and result sets, under names inside
 // the module directory. A name that is refused, a save or load that fails,
-// and a load after writes of the same line to the instance fail the line; the
-// reason goes to the engine's error logger.
+// and a load after writes of the same line to the instance fail the line with
+// the reason as a reply of the line. The engine's error logger keeps only the
+// refusals of the rules (those of a load's vote among them).
 #pragma once
 
 #include <string>

@@ -1,6 +1,8 @@
 #include "engine/remote/TelnetRemoteClient.h"
 
 #include <arpa/inet.h>
+#include <errno.h>
+#include <poll.h>
 #include <sys/socket.h>
 
 #include <cstdio>
@@ -14,6 +16,13 @@ const char kGreeting[] = "Remote Control Enabled\n\r";
 const int kGreetingLength = sizeof kGreeting;
 
 const char kLineEnd[] = "\n\r";
+const size_t kLineEndLength = sizeof kLineEnd - 1;
+
+// How long, once stopping, a send waits for a peer that does not read.
+const int kStoppingSendMs = 1000;
+
+// A longer answer (a description of every parameter) is sent as it grows.
+const size_t kAnswerLimit = 65536;
 
 }  // namespace
 
@@ -22,21 +31,18 @@ const char* const CTelnetRemoteClient::kAllowedPeersEnv = "OSTRUM_REMOTE_PEERS";
 
 void CTelnetRemoteWriter::Write(const char* text)
 {
-    Write(std::string(text ? text : ""));
+    const char* reply = text ? text : "";
+    m_pClient->AddReply(reply, std::strlen(reply));
 }
 
 void CTelnetRemoteWriter::Write(const std::string& text)
 {
-    // Reply and line end leave in one send: no small segment waits on the
-    // peer's acknowledgement of the first.
-    std::string reply = text;
-    reply += kLineEnd;
-    m_pClient->Send(reply.data(), static_cast<int>(reply.size()));
+    m_pClient->AddReply(text.data(), text.size());
 }
 
 CTelnetRemoteClient::CTelnetRemoteClient(CRemoteProcessor* processor)
-    : CRemoteClient(processor), m_pWriter(nullptr), m_pConnection(nullptr), m_pListener(nullptr), m_nPort(kDefaultPort),
-      m_bPeersValid(true)
+    : CRemoteClient(processor), m_pWriter(nullptr), m_pConnection(nullptr), m_pListener(nullptr), m_eIo(IO_BUSY),
+      m_nPort(kDefaultPort), m_bPeersValid(true)
 {
     m_pWriter = new CTelnetRemoteWriter(this);
     if (const char* bind = std::getenv(kBindAddressEnv))
@@ -61,11 +67,13 @@ void CTelnetRemoteClient::Stop(bool wait)
     CThread::Stop(false);
     {
         // Shut down, not closed: the thread closes its own sockets, so no
-        // descriptor is closed under a blocked call.
+        // descriptor is closed under a blocked call. A line being processed
+        // keeps its connection: its answer (":quit;" included) goes out
+        // before the loop sees the stop.
         std::lock_guard<std::mutex> lock(m_stateMutex);
         if (m_pListener && m_pListener->getSocket() != -1)
             ::shutdown(m_pListener->getSocket(), SHUT_RDWR);
-        if (m_pConnection)
+        if (m_pConnection && m_eIo != IO_BUSY)
             m_pConnection->Shutdown();
     }
     if (wait)
@@ -77,12 +85,35 @@ void CTelnetRemoteClient::Run(void* arg)
     if (arg)
         m_nPort = *static_cast<const uint16_t*>(arg);
     CRemoteClient::Run(arg);
+    SendAnswers();
+}
+
+void CTelnetRemoteClient::AddReply(const char* text, size_t length)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_stateMutex);
+        if (!m_pConnection)
+            return;
+    }
+    m_answer.append(text, length);
+    m_answer.append(kLineEnd, kLineEndLength);
+    if (m_answer.size() > kAnswerLimit)
+        SendAnswers();
+}
+
+void CTelnetRemoteClient::SendAnswers()
+{
+    if (m_answer.empty())
+        return;
+    Send(m_answer.data(), static_cast<int>(m_answer.size()));
+    m_answer.clear();
 }
 
 bool CTelnetRemoteClient::Send(const char* data, int length)
 {
+    if (length < 0 || (length > 0 && !data))
+        return false;
     COSMutexGuard socket(m_socketLock);
-    bool sent = false;
     CClientSocket* connection = nullptr;
     {
         std::lock_guard<std::mutex> lock(m_stateMutex);
@@ -90,9 +121,59 @@ bool CTelnetRemoteClient::Send(const char* data, int length)
     }
     // Only this client's own thread replaces the connection, and it does so
     // under the socket lock, so the object stays while it is used here.
-    if (connection)
-        sent = connection->Send(data, length);
+    bool sent = connection != nullptr;
+    const int fd = connection ? connection->getSocket() : -1;
+    size_t left = static_cast<size_t>(length);
+    while (sent && left > 0) {
+        // MSG_NOSIGNAL: a peer that went away is an error result, not SIGPIPE.
+        const ssize_t n = ::send(fd, data, left, MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (n > 0) {
+            data += n;
+            left -= static_cast<size_t>(n);
+            continue;
+        }
+        if (n == -1 && errno == EINTR)
+            continue;
+        if (n != -1 || (errno != EAGAIN && errno != EWOULDBLOCK)) {
+            sent = false;
+            break;
+        }
+        // The peer does not read: only this wait may be cut short by Stop,
+        // and once stopping it is given up after a while.
+        bool stopping = false;
+        {
+            std::lock_guard<std::mutex> lock(m_stateMutex);
+            stopping = !ShouldRun();
+            if (!stopping)
+                m_eIo = IO_SENDING;
+        }
+        pollfd room{fd, POLLOUT, 0};
+        const int ready = ::poll(&room, 1, stopping ? kStoppingSendMs : -1);
+        {
+            std::lock_guard<std::mutex> lock(m_stateMutex);
+            m_eIo = IO_BUSY;
+        }
+        if (ready == 0 || (ready < 0 && errno != EINTR)) {
+            // Given up: the rest of the answers would only wait as long again.
+            connection->Shutdown();
+            sent = false;
+        }
+    }
     return sent;
+}
+
+int CTelnetRemoteClient::Receive(char* buffer, int length)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_stateMutex);
+        if (!ShouldRun())
+            return -1;
+        m_eIo = IO_RECEIVING;
+    }
+    const int n = m_pConnection->Receive(buffer, length);
+    std::lock_guard<std::mutex> lock(m_stateMutex);
+    m_eIo = IO_BUSY;
+    return n;
 }
 
 void CTelnetRemoteClient::SetBindAddress(const char* address)
@@ -229,6 +310,9 @@ bool CTelnetRemoteClient::ClientInit()
 
 bool CTelnetRemoteClient::getLine()
 {
+    // The answers so far leave before the thread waits for more input.
+    if (!m_reader.HasLine())
+        SendAnswers();
     if (!m_pListener && !ListenInit()) {
         CThread::Sleep(kRetryPauseMs);
         return false;
@@ -238,7 +322,9 @@ bool CTelnetRemoteClient::getLine()
             CThread::Sleep(kRetryPauseMs);
         return false;
     }
-    if (m_pConnection->getLine(m_pLine, kLineSize) > 0)
+    const int stored =
+        m_reader.getLine(m_pLine, kLineSize, [this](char* buffer, int length) { return Receive(buffer, length); });
+    if (stored > 0)
         return true;
     DropConnection();
     return false;
@@ -254,7 +340,14 @@ void CTelnetRemoteClient::DropConnection()
         m_pConnection = nullptr;
     }
     socket.unlock();
+    m_reader.Clear();
+    m_answer.clear();
     if (connection) {
+        // Bytes left unread would make the close reset the connection, and a
+        // reset can destroy answers the peer has not read yet.
+        char discard[256];
+        while (::recv(connection->getSocket(), discard, sizeof discard, MSG_DONTWAIT) > 0) {
+        }
         connection->CloseSocket();
         delete connection;
     }

@@ -1,6 +1,8 @@
 // The remote-control TCP line server: one client at a time, a greeting on
 // connect, lines ended by CR of at most 1023 bytes, every reply followed by
-// LF CR.
+// LF CR. The replies of a line and its "OK" or "FAIL" leave together in one
+// send once the line is answered; the answers of lines already waiting in the
+// receive buffer may join them, and nothing waits past the next receive.
 #pragma once
 
 #include <cstdint>
@@ -11,10 +13,12 @@
 #include "engine/core/Socket.h"
 #include "engine/core/Thread.h"
 #include "engine/remote/RemoteClient.h"
+#include "engine/remote/RemoteLineReader.h"
 
 class CTelnetRemoteClient;
 
-// Sends each reply and LF CR to the connected client; dropped without one.
+// Hands each reply and LF CR to its client's answer of the line; dropped
+// without a connection.
 class CTelnetRemoteWriter : public CRemoteWriter {
 public:
     explicit CTelnetRemoteWriter(CTelnetRemoteClient* client) : m_pClient(client) {}
@@ -41,15 +45,19 @@ public:
     explicit CTelnetRemoteClient(CRemoteProcessor* processor);
     ~CTelnetRemoteClient() override;
 
-    // Clears the run flag, ends a pending accept and a pending read; with wait,
-    // returns once the thread has ended.
+    // Clears the run flag and ends a pending accept, read or send; a line
+    // being processed is answered first. With wait, returns once the thread
+    // has ended.
     void Stop(bool wait) override;
-    // A non-null arg points to the uint16_t port to listen on.
+    // A non-null arg points to the uint16_t port to listen on. The answers
+    // still gathered when the loop ends (":quit;") are sent before it returns.
     void Run(void* arg) override;
     bool getLine() override;
     CRemoteWriter* getWriter() override { return m_pWriter; }
     // Sends on the connection; false without one or when the send fails.
     virtual bool Send(const char* data, int length);
+    // Appends one reply and its LF CR to the answer being gathered.
+    void AddReply(const char* text, size_t length);
 
     bool ListenInit();
     bool ClientInit();
@@ -66,7 +74,16 @@ private:
         uint32_t mask;
     };
 
+    // What the thread is blocked in, for Stop: only a receive or a send is
+    // cut short; a line being processed is answered first.
+    enum eIo { IO_BUSY, IO_RECEIVING, IO_SENDING };
+
     bool PeerAllowed(const CClientSocket& connection) const;
+    // One receive on the connection; fails at once when stopping.
+    int Receive(char* buffer, int length);
+    // Sends the gathered answers. While stopping, a peer that does not read
+    // holds the send for a short while only.
+    void SendAnswers();
     void DropConnection();
     void DropListener();
 
@@ -74,7 +91,10 @@ private:
     CClientSocket* m_pConnection;
     CListenSocket* m_pListener;
     COSMutex m_socketLock;    // serialises sends
-    std::mutex m_stateMutex;  // the two socket pointers against Stop; never held while blocking
+    std::mutex m_stateMutex;  // the two socket pointers and m_eIo against Stop; never held while blocking
+    eIo m_eIo;
+    CRemoteLineReader m_reader;
+    std::string m_answer;  // replies gathered since the last send (this client's thread)
     uint16_t m_nPort;
     std::string m_bindAddress;
     std::vector<SNetwork> m_peers;

@@ -61,20 +61,9 @@ CBrennEngine::~CBrennEngine()
 {
     // The bring-up uses this object and writes registers: it ends first.
     CThread::Stop(true);
-    // No remote line is served any more. Awaited: a line still being served
-    // would write after the safe state, and the process ends right after this.
-    if (pRemoteClient != nullptr)
-        pRemoteClient->Stop(true);
-    // The status-event threads go before the tick threads: a pending test start
-    // or stop waits in its event until a tick pass has taken it.
-    for (int k = 0; k < m_nInstances; ++k) {
-        if (ppStatusEventQueue[k] != nullptr)
-            ppStatusEventQueue[k]->Stop(true);
-    }
-    for (int k = 0; k < m_nInstances; ++k) {
-        if (ppTimingManager[k] != nullptr)
-            ppTimingManager[k]->Stop(true);
-    }
+    // Awaited: a line or a pass still running would write after the safe
+    // state, and the process ends right after this.
+    AppManagerStopThreads();
     for (int k = 0; k < m_nInstances; ++k)
         SafeState(k);
     sendNow();

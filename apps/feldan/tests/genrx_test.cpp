@@ -96,9 +96,10 @@ TEST_F(FeldanGenRx, SetsTheReceiveHierarchyAndRateAndRefusesAnImpossibleOne)
 
     // An OTN line on STM-1 is refused with the rule's message.
     WriteConfig("otn.cfg", {"EnumParam RX:LINE V C 2", "EnumParam RX:SDH:RATE V U 0"});
-    EXPECT_EQ(feldan->Remote(":CONFIG:LOAD \"otn.cfg\";"), (std::vector<std::string>{"FAIL"}));
+    // The failed load answers its reason; the log keeps only the rule's.
+    EXPECT_EQ(feldan->Remote(":CONFIG:LOAD \"otn.cfg\";"), (std::vector<std::string>{"Config load failed", "FAIL"}));
     EXPECT_EQ(feldan->Remote(":ERROR:LOG?;"), (std::vector<std::string>{"Invalid AU/VC Rate combination;", "OK"}));
-    EXPECT_EQ(feldan->Remote(":ERROR:LOG?;"), (std::vector<std::string>{"Config load failed;", "OK"}));
+    EXPECT_EQ(feldan->Remote(":ERROR:LOG?;"), (std::vector<std::string>{";", "OK"}));
     EXPECT_FALSE(Has(Saved(), "EnumParam RX:LINE V C 2"));
 
     // Alone, the OTN line takes STM-16 with it.

@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <thread>
 
 namespace {
 
@@ -102,6 +104,52 @@ TEST_F(FeldanRun, QuitWhileATestStartIsPendingStillEnds)
     // The start and stop wait in the status-event thread for a tick pass to take them.
     feldan->Remote(":START;:STOP;:START;:quit;");
     ExpectEndedWithZero();
+}
+
+TEST_F(FeldanRun, DeadModuleLinkNeverHoldsTheQuit)
+{
+    StartAndWaitForBringUp();
+    ASSERT_TRUE(feldan->ConnectRemote());
+    // Every register write of the transmit area is printed from here on, so the
+    // safe state shows although no module takes it any more.
+    ASSERT_EQ(feldan->Remote(":DEBUG:DTX 1;"), (std::vector<std::string>{"OK"}));
+    ASSERT_TRUE(feldan->SignalUsbServer(SIGKILL));
+    // Once the engine has seen the link go, every read yields 0 (the hardware
+    // tick is 0 only one time in 256, and not three times running).
+    const std::vector<std::string> zero = {"0x0;", "OK"};
+    int zeros = 0;
+    for (int reads = 0; zeros < 3 && reads < 200; ++reads)
+        zeros = feldan->Remote(":DEBUG:UINT8:DTX 0x0?;") == zero ? zeros + 1 : 0;
+    ASSERT_EQ(zeros, 3) << "the dead link was not noticed";
+    // The tick source's next poll reads the last change of the tick (to 0);
+    // after that pass no pass takes a request any more.
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_EQ(feldan->Remote(":TRIG CONT;"), (std::vector<std::string>{"OK"}));
+    EXPECT_EQ(feldan->Remote(":START;"), (std::vector<std::string>{"OK"}));
+    EXPECT_EQ(feldan->Remote(":STOP;"), (std::vector<std::string>{"OK"}));
+    const size_t mark = feldan->Output().size();
+    EXPECT_EQ(feldan->Remote(":quit;"), (std::vector<std::string>{"OK"}));
+    const int status = feldan->WaitExit(Seconds(5));
+    ASSERT_NE(status, -1) << "still running\n" << feldan->Output().substr(mark);
+    ASSERT_TRUE(WIFEXITED(status)) << status;
+    EXPECT_EQ(WEXITSTATUS(status), 0) << feldan->Error();
+    // The outputs' safe state was written: interface, LED and optics registers.
+    const std::string out = feldan->Output().substr(mark);
+    for (const char* write : {":DEBUG:UINT8:DTX 0x1,0x1E;", ":DEBUG:UINT8:DTX 0x3,0xF;", ":DEBUG:UINT8:DTX 0x2,0xB;"})
+        EXPECT_NE(out.find(write), std::string::npos) << write << "\n" << out;
+}
+
+TEST_F(FeldanRun, QuitIsAnsweredBeforeTheConnectionCloses)
+{
+    // Short sessions, each ended by the line: its "OK" comes before the close.
+    for (int session = 0; session < 5; ++session) {
+        SCOPED_TRACE(session);
+        feldan.reset(new CFeldan(temp.Path()));
+        StartAndWaitForBringUp();
+        ASSERT_TRUE(feldan->ConnectRemote());
+        EXPECT_EQ(feldan->Remote(":VER?;:quit;"), (std::vector<std::string>{"X86 Debug;", "OK"}));
+        ExpectEndedWithZero();
+    }
 }
 
 TEST_F(FeldanRun, SigtermAndASecondSigintEndItSafely)

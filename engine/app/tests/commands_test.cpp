@@ -514,13 +514,19 @@ TEST_F(EngineWideCommands, ConfigurationSaveAndLoadInsideTheModuleDirectory)
     EXPECT_EQ(ppTriggerMode[0]->Read(0), 1);
     EXPECT_EQ(ppRunTimeNumber[0]->Read(0), 20u);
 
-    // A name leading out of the module directory is refused and saves nothing.
-    ExpectSilentFail(":CONFIG:SAVE \"../escape.cfg\";");
+    // A name leading out of the module directory is refused and saves nothing;
+    // the refusal is the line's reply, not an entry of the rules' error log.
+    const SLine escape = Line(":CONFIG:SAVE \"../escape.cfg\";");
+    EXPECT_FALSE(escape.ok);
+    ASSERT_EQ(escape.replies.size(), 1u);
+    EXPECT_EQ(escape.replies[0].rfind("Config save \"../escape.cfg\" refused: ", 0), 0u) << escape.replies[0];
     const std::string parent = m_engine.ModuleDirectory().substr(0, m_engine.ModuleDirectory().rfind('/'));
     EXPECT_FALSE(Exists(parent + "/escape.cfg"));
-    ExpectSilentFail(":CONFIG:LOAD \"missing.cfg\";");
+    const SLine missing = Line(":CONFIG:LOAD \"missing.cfg\";");
+    EXPECT_FALSE(missing.ok);
+    EXPECT_EQ(missing.replies, std::vector<std::string>{"Config load failed"});
     EXPECT_EQ(ppTriggerMode[0]->Read(0), 1);
-    ExpectReplies(":ERROR:LOG:COUNT?;", {"2;"});
+    ExpectReplies(":ERROR:LOG:COUNT?;", {"0;"});
 }
 
 TEST_F(EngineWideCommands, DebugDescriptionsAndFlags)

@@ -1,20 +1,27 @@
 // AppManagerCtor and AppManagerDtor over the USB server stand-in: which slots
 // each mode fills, what the instances share, and a teardown that leaves
-// nothing behind, also with every engine thread running.
+// nothing behind, also with every engine thread running or with a test start
+// that no tick pass will ever take.
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <chrono>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/app/AppManager.h"
 #include "engine/app/tests/support/AppEngine.h"
 #include "engine/core/AppEventManager.h"
 #include "engine/core/AppParamManager.h"
 #include "engine/core/ParamManager.h"
+#include "engine/core/Parameter.h"
 #include "engine/core/StatusEvent.h"
 #include "engine/core/Thread.h"
+#include "engine/core/tests/support/EnteredExecutable.h"
+#include "engine/core/tests/support/ExpectEnds.h"
 #include "engine/hw/RegisterMap.h"
 #include "engine/measure/AlarmManager.h"
 #include "engine/measure/AppResultManager.h"
@@ -265,4 +272,30 @@ TEST(AppManager, TearsDownWhileEveryEngineThreadRuns)
     }
     // The engine goes with the line server, the tick threads and the status
     // threads still running and a client connected.
+}
+
+TEST(AppManager, TearsDownWhileATestStartWaitsForAPassThatNeverComes)
+{
+    // The tick thread never started (a dead link looks the same: no pass
+    // comes), or it was stopped: nothing takes the start, and the stop after
+    // it waits in the status-event thread until its thread or the tick stops.
+    for (const bool tickStopped : {false, true}) {
+        SCOPED_TRACE(tickStopped ? "tick stopped" : "tick never started");
+        auto engine = std::make_unique<CAppEngine>(1, 0, /*frozen=*/false);
+        ASSERT_TRUE(engine->IsReady());
+        auto entered = std::make_unique<coretest::CEnteredExecutable>(ppParamMeasure[0]);
+        ppStatusEventQueue[0]->Start(nullptr);
+        if (tickStopped)
+            ppTimingManager[0]->Stop(true);
+        EXPECT_TRUE(engine->Line(":START;:STOP;").ok);
+        ASSERT_TRUE(Eventually([&] { return entered->Entered() == 2; }));
+
+        coretest::ExpectEndsWithin(std::chrono::seconds(10), "the teardown", [&engine, &entered] {
+            AppManagerStopThreads();
+            entered.reset();
+            engine.reset();
+        });
+        EXPECT_EQ(ppStatusEventQueue[0], nullptr);
+        EXPECT_EQ(ppTrigger1[0], nullptr);
+    }
 }

@@ -205,6 +205,28 @@ TEST(ConfigSave, FileFormWritesUint64Unsigned)
     ExpectGoldenValues(other);
 }
 
+TEST(ConfigSave, FileFormFailsWhenTheTextDoesNotReachTheFile)
+{
+    CEveryKind k;
+    k.SetEveryValue();
+    // A full device takes the short text into the stream's buffer; only the
+    // flush finds no room.
+    FILE* full = std::fopen("/dev/full", "w");
+    ASSERT_NE(full, nullptr);
+    EXPECT_FALSE(k.manager.Save(full, 0));
+    std::fclose(full);
+    // A stream that cannot be written fails at the first write.
+    FILE* readOnly = std::fopen("/dev/null", "r");
+    ASSERT_NE(readOnly, nullptr);
+    EXPECT_FALSE(k.manager.Save(readOnly, 0));
+    std::fclose(readOnly);
+    // The same text to a file that takes it succeeds.
+    FILE* file = std::tmpfile();
+    ASSERT_NE(file, nullptr);
+    EXPECT_TRUE(k.manager.Save(file, 0));
+    std::fclose(file);
+}
+
 TEST(ConfigSave, TextThatCannotBeReadBackIsLeftOut)
 {
     const std::string longest(99, 'w');

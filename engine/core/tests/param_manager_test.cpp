@@ -14,6 +14,7 @@
 #include "engine/core/ResetFunc.h"
 #include "engine/core/Thread.h"
 #include "engine/core/tests/support/RecordingExecutable.h"
+#include "engine/core/tests/support/TransactionFree.h"
 
 namespace {
 
@@ -82,6 +83,34 @@ TEST_F(ParamManagerTest, SeveralRefusalsInOneVoteLeaveOneMessage)
     EXPECT_EQ(log.size(), 4u);
     EXPECT_EQ(log[1], "Number C out of range 0<101<100");
     EXPECT_EQ(log[3], "Number C out of range 0<103<100");
+}
+
+TEST_F(ParamManagerTest, EveryEndOfATransactionReleasesItsLock)
+{
+    struct SEnd {
+        const char* what;
+        bool refused;  // the written value fails the vote
+        bool execute;  // ended with Execute, else with Recover
+    };
+    const SEnd ends[] = {
+        {"a refused vote and Recover", true, false},
+        {"a passed vote and Execute", false, true},
+        {"Recover without a vote", false, false},
+    };
+    for (const SEnd& end : ends) {
+        SCOPED_TRACE(end.what);
+        manager.StartWrite(0);
+        a.Write(end.refused ? 200 : 20, 0);
+        if (end.refused || end.execute) {
+            EXPECT_EQ(manager.Vote(0), !end.refused);
+        }
+        if (end.execute)
+            manager.Execute(0);
+        else
+            manager.Recover(0);
+        EXPECT_FALSE(manager.InTransaction(0));
+        coretest::ExpectTransactionFree(manager, end.what);
+    }
 }
 
 TEST_F(ParamManagerTest, TestWithoutLoggerReportsNothingAndChangesNothing)

@@ -17,6 +17,7 @@
 #include "engine/core/ParamManager.h"
 #include "engine/core/Parameter.h"
 #include "engine/core/tests/support/RecordingExecutable.h"
+#include "engine/core/tests/support/TransactionFree.h"
 
 namespace {
 
@@ -123,8 +124,7 @@ TEST_F(StatusEventTransaction, RefusedBoolEventRecoversButSetsBit)
     free(message);
     // The transaction was ended: another writer gets in.
     EXPECT_FALSE(manager.InTransaction(0));
-    manager.StartWrite(0);
-    manager.Recover(0);
+    coretest::ExpectTransactionFree(manager, "a status event's refused vote");
 }
 
 TEST_F(StatusEventTransaction, EnumEventWritesWithoutStatusBit)

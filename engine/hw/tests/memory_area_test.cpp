@@ -139,6 +139,40 @@ TEST_F(AreaTest, SerialLoadIsBracketedEvenFromAnEmptyBatch)
     EXPECT_EQ(server->Module().Serial(0, 7).value, 0xA5u);
 }
 
+TEST_F(AreaTest, SerialStrobeKeepsItsDelayWhileAnotherThreadFlushes)
+{
+    // Another thread ends batches all the time; an end of batch between the
+    // strobe and its delay would empty the batch, and the delay would be lost.
+    // (The gap was a few instructions wide: this run shows the rule holds
+    // under load rather than finding that gap reliably.)
+    const int loads = 3000;
+    std::atomic<bool> loading{true};
+    std::thread flusher([&] {
+        while (loading.load())
+            usb->SendNow();
+    });
+    for (int i = 0; i < loads; ++i)
+        serial->Write32(static_cast<uint32_t>(i % 4 + 1), static_cast<uint32_t>(i));
+    loading.store(false);
+    flusher.join();
+    usb->SendNow();
+    Barrier();
+    int strobes = 0;
+    int withoutDelay = 0;
+    const std::vector<usbsim::CLogEntry> log = server->Log().Entries(mark);
+    for (size_t i = 0; i < log.size(); ++i) {
+        if (log[i].op != ELogOp::Write || log[i].address != 0x34 || log[i].value == 0)
+            continue;
+        ++strobes;
+        size_t next = i + 1;
+        while (next < log.size() && log[next].op == ELogOp::SerialLoad)
+            ++next;
+        withoutDelay += next == log.size() || log[next].op != ELogOp::Delay;
+    }
+    EXPECT_EQ(strobes, loads);
+    EXPECT_EQ(withoutDelay, 0);
+}
+
 TEST_F(AreaTest, SerialAreaReadsZeroAndSendsNothing)
 {
     SetRead(0x30, {1, 2, 3, 4, 5});

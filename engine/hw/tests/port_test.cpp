@@ -171,38 +171,90 @@ INSTANTIATE_TEST_SUITE_P(Table, BitFieldMask,
 
 TEST_F(PortTest, FieldOfWriteOnlyRegisterWorksOnTheShadow)
 {
-    CWOPort8 reg(area.get(), 0x50, 0x27);
+    // The bit just above each field is clear, so a value that spilled into
+    // it would show.
+    CWOPort8 reg(area.get(), 0x50, 0x07);
     CBitPort8 field(&reg, 3, 2);
     EXPECT_EQ(field.Read(), 0);
     field.Write(3);
-    EXPECT_EQ(reg.Read(), 0x3F);
+    EXPECT_EQ(reg.Read(), 0x1F);
     field.Write(0x06);  // bits above the width are dropped
-    EXPECT_EQ(reg.Read(), 0x37);
+    EXPECT_EQ(reg.Read(), 0x17);
     EXPECT_EQ(field.Read(), 2);
     CBitPort8 whole(&reg, 2, 8);  // covers the byte: (value << 2) & 0xFF
-    EXPECT_EQ(whole.Read(), 0x37 >> 2);
+    EXPECT_EQ(whole.Read(), 0x17 >> 2);
     CBitPort8 top(&reg, 6, 3);  // mask 0xC0
     top.Write(7);
-    EXPECT_EQ(reg.Read(), 0xF7);
+    EXPECT_EQ(reg.Read(), 0xD7);
     field.SendNow();  // forwarded to the parent: ends the batch
     Barrier();
-    EXPECT_EQ(Hex(Wire()), "93 40 50 3F 92 50 37 92 50 F7 87");
+    EXPECT_EQ(Hex(Wire()), "93 40 50 1F 92 50 17 92 50 D7 87");
 
     CWOPort32 wide(area.get(), 0x60, 0x11223344);
     CBitPort8_32 high(&wide, 24, 8);
     EXPECT_EQ(high.Read(), 0x11);
     high.Write(0xAB);
     EXPECT_EQ(wide.Read(), 0xAB223344u);
-    CWOPort16 half(area.get(), 0x70, 0xF00F);
+    CWOPort16 half(area.get(), 0x70, 0x000F);
     CBitPort16 mid(&half, 4, 8);
     CBitPort8_16 upper(&half, 8, 8);
     mid.Write(0x1FF);  // the ninth bit is dropped
-    EXPECT_EQ(half.Read(), 0xFFFFu);
-    EXPECT_EQ(upper.Read(), 0xFF);
+    EXPECT_EQ(half.Read(), 0x0FFFu);
+    EXPECT_EQ(upper.Read(), 0x0F);
     upper.Write(0x12);
     EXPECT_EQ(half.Read(), 0x12FFu);
     EXPECT_EQ(mid.Read(), 0x2F);
 }
+
+// Every field kind on a register that reads 0, written with a value one bit
+// wider than the field: only the field's own bits may change.
+struct SSpillCase {
+    int kind;  // 8: CBitPort8, 816: CBitPort8_16, 16: CBitPort16, 832: CBitPort8_32
+    uint8_t first;
+    uint8_t width;
+};
+
+class BitFieldSpill : public PortTest, public ::testing::WithParamInterface<SSpillCase> {};
+
+TEST_P(BitFieldSpill, ValueWiderThanTheFieldStaysInIt)
+{
+    const SSpillCase& c = GetParam();
+    const uint32_t value = (1u << (c.width + 1)) - 1;  // the field's bits and the one above
+    const uint32_t expected = ((1u << c.width) - 1) << c.first;
+    uint32_t got = 0;
+    switch (c.kind) {
+    case 8: {
+        CWOPort8 reg(area.get(), 0xC0, 0);
+        CBitPort8(&reg, c.first, c.width).Write(static_cast<uint8_t>(value));
+        got = reg.Read();
+        break;
+    }
+    case 816: {
+        CWOPort16 reg(area.get(), 0xC0, 0);
+        CBitPort8_16(&reg, c.first, c.width).Write(static_cast<uint8_t>(value));
+        got = reg.Read();
+        break;
+    }
+    case 16: {
+        CWOPort16 reg(area.get(), 0xC0, 0);
+        CBitPort16(&reg, c.first, c.width).Write(static_cast<uint16_t>(value));
+        got = reg.Read();
+        break;
+    }
+    default: {
+        CWOPort32 reg(area.get(), 0xC0, 0);
+        CBitPort8_32(&reg, c.first, c.width).Write(static_cast<uint8_t>(value));
+        got = reg.Read();
+        break;
+    }
+    }
+    EXPECT_EQ(got, expected) << "kind " << c.kind << " first " << int{c.first} << " width " << int{c.width};
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, BitFieldSpill,
+                         ::testing::Values(SSpillCase{8, 0, 1}, SSpillCase{8, 3, 2}, SSpillCase{8, 1, 6},
+                                           SSpillCase{816, 4, 4}, SSpillCase{816, 0, 7}, SSpillCase{16, 4, 8},
+                                           SSpillCase{16, 0, 15}, SSpillCase{832, 8, 4}, SSpillCase{832, 20, 7}));
 
 TEST_F(PortTest, FieldOfReadWriteRegisterReadsTheModuleFirst)
 {

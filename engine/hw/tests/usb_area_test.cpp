@@ -59,13 +59,15 @@ TEST_F(UsbAreaWire, PageByteOnlyWhenThePageChanges)
     usb->PreRead(0x34);
     usb->Write(0x178, 0x56);
     usb->Write(0x12345, 0x07);  // bits above 15 dropped: page 0x23, low 0x45
+    usb->Write(0x2346, 0x08);   // the same page, so no page byte
     usb->ReadNow();
     EXPECT_EQ(usb->Gather(0x12), 0xA1);
     EXPECT_EQ(usb->Gather(0x34), 0xB2);
     usb->UnLock();
     Barrier();
-    EXPECT_EQ(Hex(Wire()), "91 00 12 90 34 93 01 78 56 93 23 45 07 87");
+    EXPECT_EQ(Hex(Wire()), "91 00 12 90 34 93 01 78 56 93 23 45 07 92 46 08 87");
     EXPECT_EQ(Written(0x2345), 0x07);
+    EXPECT_EQ(Written(0x2346), 0x08);
 }
 
 TEST_F(UsbAreaWire, EveryBatchStartsWithItsPageByte)

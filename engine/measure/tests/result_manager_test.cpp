@@ -231,6 +231,26 @@ const SGoodText kGoodTexts[] = {
     {"a word of the longest length", "Uint32Result " + kLongName + " 3\n",
      [](CResultSet& s) { EXPECT_EQ(s.longName.Read(0), 3u); }},
     {"a history result by its bool tag", "BoolResult A:HIST 1\n", [](CResultSet& s) { EXPECT_TRUE(s.hist.Read(0)); }},
+    // A later version's kind of line: no value is read, the load goes on.
+    {"unknown type word reads no value", "Int16Result C:U32\nUint8Result B:U8 7\nOrsaResult End\n",
+     [](CResultSet& s) {
+         EXPECT_FALSE(s.u32.IsValid(0));
+         EXPECT_EQ(s.u8.Read(0), 7);
+     }},
+    // Byte elements may be written signed: -56 is the byte 200.
+    {"signed byte elements", "Uint8ArrayResult F:A8 3,-56,-1,-128\n",
+     [](CResultSet& s) {
+         EXPECT_TRUE(s.a8.IsValid(0));
+         EXPECT_EQ(s.a8.Read(0, 0), 200);
+         EXPECT_EQ(s.a8.Read(1, 0), 255);
+         EXPECT_EQ(s.a8.Read(2, 0), 128);
+     }},
+    {"signed and unsigned byte elements mixed", "Uint8ArrayResult F:A8 3,255,-1,0\n",
+     [](CResultSet& s) {
+         EXPECT_EQ(s.a8.Read(0, 0), 255);
+         EXPECT_EQ(s.a8.Read(1, 0), 255);
+         EXPECT_EQ(s.a8.Read(2, 0), 0);
+     }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, ResultsTextGood, ::testing::ValuesIn(kGoodTexts),
@@ -285,7 +305,10 @@ const SBadText kBadTexts[] = {
     {"signed byte below its width", kStart + "Int8Result B:I8 -129\n"},
     {"bool other than 0 or 1", kStart + "BoolResult A:BOOL 2\n"},
     {"type word of another kind", kStart + "BoolResult C:U32 1\n"},
-    {"unknown type word", kStart + "Int16Result C:U32 1\n"},
+    // Its value is read as the next line's type word, which has no name.
+    {"unknown type word with a value", kStart + "Int16Result C:U32 1\n"},
+    {"unknown type word of an unknown name", kStart + "Int16Result NOPE\nOrsaResult End\n"},
+    {"byte element below the signed byte", kStart + "Uint8ArrayResult F:A8 3,1,2,-129\n"},
     {"array count above the array size", kStart + "Uint8ArrayResult F:A8 4,1,2,3,4\n"},
     {"array count below the array size", kStart + "Uint8ArrayResult F:A8 2,1,2\n"},
     {"huge array count", kStart + "Uint32ArrayResult F:A32 4294967295,1\n"},

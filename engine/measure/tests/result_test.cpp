@@ -118,11 +118,12 @@ const SGolden kGolden[] = {
          return std::unique_ptr<CResult>(std::move(r));
      },
      "-3", "EnumResult MODE -3", "EnumResult MODE"},
+    // Displayed as signed bytes, saved unsigned.
     {"byte array",
      [](CResultManager* m) {
-         return Array<CUint8ArrayResult, uint8_t>(m, "CAP", {1, 200, 3});
+         return Array<CUint8ArrayResult, uint8_t>(m, "CAP", {1, 200, 3, 127, 128, 255});
      },
-     "1,200,3", "Uint8ArrayResult CAP 3,1,200,3", "Uint8ArrayResult CAP Size:3"},
+     "1,-56,3,127,-128,-1", "Uint8ArrayResult CAP 6,1,200,3,127,128,255", "Uint8ArrayResult CAP Size:6"},
     {"word array",
      [](CResultManager* m) {
          return Array<CUint32ArrayResult, uint32_t>(m, "W", {1, 0x80000000u, 4294967295u});

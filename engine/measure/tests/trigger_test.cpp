@@ -12,8 +12,11 @@
 #include <vector>
 
 #include "engine/core/Parameter.h"
+#include "engine/core/tests/support/EnteredExecutable.h"
+#include "engine/core/tests/support/ExpectEnds.h"
 #include "engine/measure/AppTriggerManager.h"
 #include "engine/measure/Evaluation.h"
+#include "engine/measure/TickThread.h"
 #include "engine/measure/tests/support/EvalTestSupport.h"
 #include "engine/measure/tests/support/TimingFixture.h"
 
@@ -265,6 +268,46 @@ TEST_F(TriggerTest, SecondRequestWaitsUntilThePassTookTheFirst)
     EXPECT_EQ(Trigger().getRequestedState(), TRIGGER_STOPPED);
     m_tick.Pass();
     EXPECT_EQ(m_pClient->Calls(), Strings({"start@0", "stop@1"}));
+}
+
+TEST_F(TriggerTest, PendingRequestGivesUpWhenItsThreadStops)
+{
+    coretest::CEnteredExecutable entered(ppParamMeasure[0]);
+    // No pass runs: the start stays pending, and the stop after it waits.
+    ppStatusTrigStart[0]->FireEvent();
+    ppStatusTrigStop[0]->FireEvent();
+    ASSERT_TRUE(Eventually([&] { return entered.Entered() == 2; }));
+    coretest::ExpectEndsWithin(std::chrono::seconds(5), "stopping the status-event thread",
+                               [this] { m_queue.Stop(true); });
+    EXPECT_FALSE(m_queue.IsRunning());
+    // The stop was given up, not recorded over the start no pass took.
+    EXPECT_EQ(Trigger().getRequestedState(), TRIGGER_RUNNING);
+    EXPECT_EQ(Trigger().getState(), TRIGGER_STOPPED);
+}
+
+TEST_F(TriggerTest, PendingRequestGivesUpWhenTheTickStops)
+{
+    // A tick thread of these triggers that is stopped (it never ran).
+    CTick tick(nullptr, &m_tick.Samples(), ppTriggerManager[0], &m_tick.Sequences(), &m_tick.Evaluations(),
+               &m_tick.Alarms());
+    tick.Stop(true);
+    ASSERT_TRUE(Commit(ppParamMeasure[0], true));
+    coretest::ExpectEndsWithin(std::chrono::seconds(5), "a stop request with the tick stopped",
+                               [] { Commit(ppParamMeasure[0], false); });
+    EXPECT_EQ(Trigger().getRequestedState(), TRIGGER_RUNNING);
+
+    // A tick thread that runs again takes requests again.
+    ppTriggerManager[0]->SetTickStopping(false);
+    std::atomic<bool> done(false);
+    std::thread again([&] {
+        Commit(ppParamMeasure[0], true);
+        Commit(ppParamMeasure[0], false);
+        done.store(true);
+    });
+    m_tick.Pass();
+    EXPECT_TRUE(Eventually([&] { return done.load(); }));
+    again.join();
+    EXPECT_EQ(Trigger().getRequestedState(), TRIGGER_STOPPED);
 }
 
 TEST_F(TriggerTest, ClientEnabledDuringTestStartsAtTheNextStart)

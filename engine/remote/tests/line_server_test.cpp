@@ -1,6 +1,7 @@
 // The TCP line server over a real loopback connection: greeting, answers, line
 // cutting, backspaces, peers that go away, one client at a time, stopping,
-// listen retries and the peer and bind settings.
+// listen retries and the peer and bind settings; the answer of a line in one
+// send, and no answer lost to a stop.
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
@@ -9,10 +10,13 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <condition_variable>
 #include <cstdlib>
 #include <cstring>
+#include <future>
 #include <memory>
 #include <mutex>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -27,11 +31,27 @@ namespace {
 const std::string kGreeting("Remote Control Enabled\n\r\0", 25);
 
 // Answers by the line's text (without the LF left from a CR LF pair and the CR):
-// "ok" succeeds, "reply TEXT" writes TEXT and succeeds, ":quit;" quits,
-// anything else fails. Keeps every line as received.
+// "ok" succeeds, "reply TEXT" writes TEXT and succeeds, "replies A B ..."
+// writes each word and succeeds, "failing A B ..." writes each word and
+// fails, "flood N" writes N replies of 1000 bytes, "hold" waits until
+// Release() and then replies "held;", ":quit;" quits, anything else fails.
+// Keeps every line as received.
 class CScriptedProcessor : public CRemoteProcessor {
 public:
     explicit CScriptedProcessor(COSSemaphore* quit) : CRemoteProcessor(nullptr, nullptr, nullptr, quit, 1, 1) {}
+
+    // The "hold" line: wait until it is being processed, then let it go on.
+    void WaitUntilHeld()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_changed.wait(lock, [this] { return m_bHeld; });
+    }
+    void Release()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_bReleased = true;
+        m_changed.notify_all();
+    }
 
     bool processLine(const char* line, CRemoteWriter* writer) override
     {
@@ -52,6 +72,26 @@ public:
             writer->Write(text.substr(6));
             return true;
         }
+        if (text.rfind("replies ", 0) == 0 || text.rfind("failing ", 0) == 0) {
+            std::istringstream words(text.substr(8));
+            for (std::string word; words >> word;)
+                writer->Write(word);
+            return text[0] == 'r';
+        }
+        if (text.rfind("flood ", 0) == 0) {
+            const std::string reply(1000, 'f');
+            for (int i = std::stoi(text.substr(6)); i > 0; --i)
+                writer->Write(reply);
+            return true;
+        }
+        if (text == "hold") {
+            std::unique_lock<std::mutex> lock(m_mutex);
+            m_bHeld = true;
+            m_changed.notify_all();
+            m_changed.wait(lock, [this] { return m_bReleased; });
+            writer->Write("held;");
+            return true;
+        }
         return text == "ok";
     }
 
@@ -63,7 +103,36 @@ public:
 
 private:
     std::mutex m_mutex;
+    std::condition_variable m_changed;
+    bool m_bHeld = false;
+    bool m_bReleased = false;
     std::vector<std::string> m_lines;
+};
+
+// Notes every send of the server (the greeting leaves before the connection
+// is served and is not one of them).
+class CCountingServer : public CTelnetRemoteClient {
+public:
+    using CTelnetRemoteClient::CTelnetRemoteClient;
+
+    bool Send(const char* data, int length) override
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_sends.emplace_back(data, static_cast<size_t>(length));
+        }
+        return CTelnetRemoteClient::Send(data, length);
+    }
+
+    std::vector<std::string> Sends()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_sends;
+    }
+
+private:
+    std::mutex m_mutex;
+    std::vector<std::string> m_sends;
 };
 
 class LineServer : public ::testing::Test {
@@ -79,7 +148,7 @@ protected:
     // A server on the test's port, with its settings applied before it starts.
     void Start(const char* peers = nullptr, const char* bind = nullptr)
     {
-        server.reset(new CTelnetRemoteClient(&processor));
+        server.reset(new CCountingServer(&processor));
         if (peers)
             server->SetAllowedPeers(peers);
         if (bind)
@@ -97,7 +166,7 @@ protected:
     COSSemaphore quit{1};
     CScriptedProcessor processor{&quit};
     uint16_t port = 0;
-    std::unique_ptr<CTelnetRemoteClient> server;
+    std::unique_ptr<CCountingServer> server;
 };
 
 TEST_F(LineServer, GreetsThenAnswersEveryLineWithItsRepliesAndOkOrFail)
@@ -122,6 +191,44 @@ TEST_F(LineServer, GreetsThenAnswersEveryLineWithItsRepliesAndOkOrFail)
     ASSERT_EQ(lines.size(), 5u);
     EXPECT_EQ(lines[3], "ok\r");
     EXPECT_EQ(lines[4], "\nok\r");
+}
+
+TEST_F(LineServer, TheAnswerOfALineLeavesInOneSendAndInOrder)
+{
+    Start();
+    CRcmdLoopbackClient client;
+    Greeted(client);
+
+    // Replies and the closing word together, whether the line succeeds or fails.
+    const std::string good = "1;\n\r2;\n\r3;\n\rOK\n\r";
+    ASSERT_TRUE(client.Send("replies 1; 2; 3;\r"));
+    EXPECT_EQ(client.Read(good.size()), good);
+    const std::string bad = "no\n\rFAIL\n\r";
+    ASSERT_TRUE(client.Send("failing no\r"));
+    EXPECT_EQ(client.Read(bad.size()), bad);
+    EXPECT_EQ(server->Sends(), (std::vector<std::string>{good, bad}));
+
+    // Lines that arrive together: every answer whole, in order, at most one
+    // send per line and no send that splits an answer.
+    std::string lines;
+    std::string expected;
+    for (int i = 0; i < 20; ++i) {
+        lines += "replies a" + std::to_string(i) + " b" + std::to_string(i) + "\r";
+        expected += "a" + std::to_string(i) + "\n\rb" + std::to_string(i) + "\n\rOK\n\r";
+    }
+    ASSERT_TRUE(client.Send(lines));
+    EXPECT_EQ(client.Read(expected.size()), expected);
+    std::vector<std::string> sends = server->Sends();
+    sends.erase(sends.begin(), sends.begin() + 2);
+    EXPECT_GE(sends.size(), 1u);
+    EXPECT_LE(sends.size(), 20u);
+    std::string joined;
+    for (const std::string& send : sends) {
+        EXPECT_EQ(send.substr(send.size() - 4), "OK\n\r") << send;
+        joined += send;
+    }
+    EXPECT_EQ(joined, expected);
+    EXPECT_FALSE(client.HasData(50)) << "nothing else was sent";
 }
 
 TEST_F(LineServer, CutsLongLinesAt1023BytesAndAppliesBackspaces)
@@ -201,6 +308,60 @@ TEST_F(LineServer, QuitIsAnsweredAndEndsTheThreadWithTheConnectionOpen)
     EXPECT_FALSE(client.HasData(100)) << "the connection stays until the server is deleted";
     server.reset();
     EXPECT_TRUE(client.WaitClosed());
+}
+
+TEST_F(LineServer, QuitIsAnsweredAlthoughTheStopFollowsAtOnce)
+{
+    // The engine server program stops the line server as soon as the quit
+    // semaphore is released, while the line is still being answered.
+    for (int run = 0; run < 20; ++run) {
+        SCOPED_TRACE(run);
+        COSSemaphore quitting(1);
+        CScriptedProcessor quitter(&quitting);
+        const uint16_t at = RcmdFreePort();
+        CTelnetRemoteClient served(&quitter);
+        served.Start(const_cast<uint16_t*>(&at));
+        std::thread stopper([&] {
+            quitting.Wait();
+            served.Stop(true);
+        });
+        CRcmdLoopbackClient client;
+        ASSERT_TRUE(client.Connect(at));
+        ASSERT_EQ(client.Read(kGreeting.size()), kGreeting);
+        ASSERT_TRUE(client.Send(":quit;\r\n"));
+        EXPECT_EQ(client.Read(4), "OK\n\r");
+        stopper.join();
+        EXPECT_FALSE(served.IsRunning());
+    }
+}
+
+TEST_F(LineServer, StopDuringALineLetsItBeAnsweredFirst)
+{
+    Start();
+    CRcmdLoopbackClient client;
+    Greeted(client);
+    ASSERT_TRUE(client.Send("hold\r"));
+    processor.WaitUntilHeld();
+    server->Stop(false);
+    processor.Release();
+    EXPECT_EQ(client.Read(11), "held;\n\rOK\n\r");
+    server->WaitForStop();
+    EXPECT_FALSE(server->IsRunning());
+}
+
+TEST_F(LineServer, StopEndsASendToAPeerThatDoesNotRead)
+{
+    Start();
+    CRcmdLoopbackClient client;
+    Greeted(client);
+    // Far more than the socket buffers hold: the server waits for room.
+    ASSERT_TRUE(client.Send("flood 50000\r"));
+    std::future<void> stopped = std::async(std::launch::async, [this] { server->Stop(true); });
+    const bool inTime = stopped.wait_for(std::chrono::seconds(20)) == std::future_status::ready;
+    EXPECT_TRUE(inTime) << "the stop waits for a peer that never reads";
+    client.Close();  // lets a stop that hangs end, so the test can go on
+    stopped.wait();
+    EXPECT_FALSE(server->IsRunning());
 }
 
 TEST_F(LineServer, StopEndsAPendingAcceptOrRead)

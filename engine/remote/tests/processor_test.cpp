@@ -12,6 +12,7 @@
 #include "engine/core/Parameter.h"
 #include "engine/core/StatusEvent.h"
 #include "engine/core/Thread.h"
+#include "engine/core/tests/support/TransactionFree.h"
 #include "engine/remote/RemoteCommand.h"
 #include "engine/remote/RemoteProcessor.h"
 #include "engine/remote/RemoteQuery.h"
@@ -127,6 +128,7 @@ TEST_F(ProcessorTest, SecondWriteRefusedRollsBackTheFirst)
     EXPECT_EQ(m_logger.GetErrorCount(), 1u);
     EXPECT_TRUE(m_writer.lines.empty());
     EXPECT_FALSE(m_a.manager.InTransaction(0));
+    coretest::ExpectTransactionFree(m_a.manager, "a line whose vote was refused");
 
     // The same writes without the refused one go through together.
     EXPECT_TRUE(Line(":TX:SDH:RATE STM4;:RX:SDH:RATE STM1;"));

@@ -125,6 +125,7 @@ protected:
         ASSERT_FALSE(module.path().empty());
         ASSERT_FALSE(outside.path().empty());
         SetRemoteModuleDirectory(module.path().c_str());
+        processor.SetLineWriter(&writer);
     }
     void TearDown() override { SetRemoteModuleDirectory(nullptr); }
 
@@ -138,6 +139,14 @@ protected:
             EXPECT_EQ(processor.GetCommand(instance, n) != nullptr, commands.count(n) == 1) << "command " << n;
         for (int n = 0; n < 501; ++n)
             EXPECT_EQ(processor.GetQuery(instance, n) != nullptr, queries.count(n) == 1) << "query " << n;
+    }
+
+    // The replies since the last call.
+    std::vector<std::string> Replies()
+    {
+        std::vector<std::string> replies;
+        replies.swap(writer.replies);
+        return replies;
     }
 
     void Set(uint8_t level, uint32_t count)
@@ -200,16 +209,22 @@ TEST_F(Service, NamesOutsideTheModuleDirectoryAreRefusedAndNothingIsWritten)
     Set(1, 5);
 
     const std::string absolute = outside / "abs";
+    // A refused name fails the line with its message as the line's reply; the
+    // error log keeps the rules' refusals only.
     for (const std::string& name :
          {std::string(""), std::string("/etc/passwd"), std::string("../escape"), std::string("a/../../escape"),
           std::string(".."), std::string("out/new"), std::string("out/victim"), std::string("missing/new"), absolute}) {
-        logger.Clear();
-        EXPECT_FALSE(save.Command(Quoted(name))) << name;
-        EXPECT_FALSE(EndLine()) << "a refused name fails the line: " << name;
-        EXPECT_EQ(logger.GetErrorCount(), 1u) << "with a message: " << name;
-        EXPECT_FALSE(load.Command(Quoted(name))) << name;
-        EXPECT_FALSE(EndLine()) << name;
+        for (auto* command : {static_cast<CRemoteCommand*>(&save), static_cast<CRemoteCommand*>(&load)}) {
+            Replies();
+            EXPECT_FALSE(command->Command(Quoted(name))) << name;
+            EXPECT_FALSE(EndLine()) << name;
+            const std::vector<std::string> replies = Replies();
+            ASSERT_EQ(replies.size(), 1u) << name;
+            const std::string what = command == &save ? "Config save" : "Config load";
+            EXPECT_EQ(replies[0].rfind(what + " \"" + name + "\" refused: ", 0), 0u) << replies[0];
+        }
     }
+    EXPECT_EQ(logger.GetErrorCount(), 0u);
     // A link to a file outside is not loaded through.
     EXPECT_FALSE(load.Command(Quoted("victimlink")));
     EXPECT_FALSE(EndLine());
@@ -229,8 +244,11 @@ TEST_F(Service, NamesOutsideTheModuleDirectoryAreRefusedAndNothingIsWritten)
     EXPECT_EQ(FileText(outside / "victim"), victim);
 
     // A token shorter than its two quotes is refused too.
+    Replies();
     EXPECT_FALSE(save.Command(new std::string("\"")));
     EXPECT_FALSE(EndLine());
+    EXPECT_EQ(Replies(), std::vector<std::string>{"Config save: no name given"});
+    EXPECT_EQ(logger.GetErrorCount(), 0u);
 }
 
 TEST_F(Service, FailedLoadsAnswerFailAndChangeNothing)
@@ -255,14 +273,17 @@ TEST_F(Service, FailedLoadsAnswerFailAndChangeNothing)
         EXPECT_EQ(count.Read(0), 8u) << name;
         EXPECT_FALSE(manager.InTransaction(0)) << name;
     }
-    // A refused vote rolls the load back to the defaults it started from.
+    // A refused vote rolls the load back to the defaults it started from; the
+    // vote's refusal is in the error log, the load's failure is the reply.
     logger.Clear();
+    Replies();
     EXPECT_FALSE(load.Command(Quoted("refused")));
     EXPECT_FALSE(EndLine());
     EXPECT_EQ(level.Read(0), 1);
     EXPECT_EQ(count.Read(0), 5u);
     EXPECT_FALSE(manager.InTransaction(0));
-    EXPECT_GE(logger.GetErrorCount(), 2u) << "the vote's refusal and the load's failure";
+    EXPECT_EQ(logger.GetErrorCount(), 1u) << "the vote's refusal";
+    EXPECT_EQ(Replies(), std::vector<std::string>{"Config load failed"});
 
     // After a write of the same line to the instance the load is refused, and
     // the line's write is rolled back with it.
@@ -270,12 +291,15 @@ TEST_F(Service, FailedLoadsAnswerFailAndChangeNothing)
     ASSERT_TRUE(manager.Save((module / "good").c_str(), 0));
     Set(1, 2);
     logger.Clear();
+    Replies();
     EXPECT_TRUE(setLevel.Command(50u));
     EXPECT_FALSE(load.Command(Quoted("good")));
     EXPECT_FALSE(EndLine());
     EXPECT_EQ(level.Read(0), 1);
     EXPECT_EQ(count.Read(0), 2u);
-    EXPECT_EQ(logger.GetErrorCount(), 1u);
+    EXPECT_EQ(Replies(),
+              std::vector<std::string>{"Config load refused: settings of this port were already changed in the line"});
+    EXPECT_EQ(logger.GetErrorCount(), 0u);
     EXPECT_FALSE(manager.InTransaction(0));
 
     // Alone in its line the same load applies at once.
@@ -318,9 +342,13 @@ TEST_F(Service, ResultSetsRoundTripAndTooLongNamesAreRefused)
     EXPECT_TRUE(save.Command(Quoted(fits)));
     EXPECT_TRUE(EndLine());
     logger.Clear();
+    Replies();
     EXPECT_FALSE(save.Command(Quoted(tooLong)));
     EXPECT_FALSE(EndLine());
-    EXPECT_EQ(logger.GetErrorCount(), 1u);
+    const std::vector<std::string> replies = Replies();
+    ASSERT_EQ(replies.size(), 1u);
+    EXPECT_EQ(replies[0].rfind("Result save \"" + tooLong + "\" refused: ", 0), 0u) << replies[0];
+    EXPECT_EQ(logger.GetErrorCount(), 0u);
     EXPECT_FALSE(Exists(module / tooLong + "/setup"));
 }
 

@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <ftw.h>
 #include <random>
 
@@ -363,6 +364,16 @@ void CFeldan::Signal(int sig)
 {
     if (m_pid > 0 && m_status == -1)
         ::kill(m_pid, sig);
+}
+
+bool CFeldan::SignalUsbServer(int sig)
+{
+    if (m_pid <= 0 || m_status != -1)
+        return false;
+    const std::string children = "/proc/" + std::to_string(m_pid) + "/task/" + std::to_string(m_pid) + "/children";
+    std::ifstream in(children);
+    pid_t child = 0;
+    return (in >> child) && child > 0 && ::kill(child, sig) == 0;
 }
 
 int CFeldan::WaitExit(Seconds patience)

@@ -77,6 +77,8 @@ public:
     std::vector<std::string> ProgressLines();
 
     void Signal(int sig);
+    // Sends sig to the USB server feldan started (its child); false when there is none.
+    bool SignalUsbServer(int sig);
     // Exit status once feldan has ended (raw waitpid status), -1 at the deadline.
     int WaitExit(Seconds patience = Seconds(30));
     bool Exited() const { return m_status != -1; }
