@@ -5,8 +5,10 @@
 // with no reply; unknown keywords and wrong values give the parser's texts.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/remote/RemoteProcessor.h"
@@ -74,6 +76,20 @@ TEST_F(ReceiverBranch, EveryRowCallsItsObjectOnTheSelectedInstance)
             // The recording queries answer with their call; commands write nothing.
             EXPECT_EQ(m_writer.lines, row.kind == ERcmdRowKind::QUERY ? Lines{sample.call + ";"} : Lines{}) << line;
         }
+    }
+}
+
+TEST(ReceiverNumbers, OneNamePerNumberAndOneNumberPerName)
+{
+    std::map<std::pair<bool, int>, std::string> names;
+    std::map<std::string, int> numbers;
+    for (const SRcmdRow& row : RcmdReceiverRows()) {
+        SCOPED_TRACE(row.text);
+        const bool query = row.kind == ERcmdRowKind::QUERY;
+        const std::string name = row.name;
+        EXPECT_EQ(name.rfind(query ? "kRemoteQ" : "kRemoteC", 0), 0u) << name;
+        EXPECT_EQ(names.emplace(std::make_pair(query, row.number), name).first->second, name);
+        EXPECT_EQ(numbers.emplace(name, row.number).first->second, row.number);
     }
 }
 

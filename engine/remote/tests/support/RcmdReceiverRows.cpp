@@ -126,7 +126,8 @@ std::string Noted(const SFormSample& sample)
 const std::vector<SRcmdRow>& RcmdReceiverRows()
 {
     static const std::vector<SRcmdRow> rows = {
-#define REMOTE_ROW(text, kind, number, call, owner) {text, ERcmdRowKind::kind, number, call, ERcmdRowOwner::owner},
+#define REMOTE_ROW(text, kind, number, call, owner) \
+    {text, ERcmdRowKind::kind, number, #number, call, ERcmdRowOwner::owner},
 #include "engine/remote/grammar/Receiver.def"
 #undef REMOTE_ROW
     };

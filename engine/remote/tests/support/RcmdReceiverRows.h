@@ -14,6 +14,7 @@ struct SRcmdRow {
     const char* text;
     ERcmdRowKind kind;
     int number;
+    const char* name;  // the number's name
     const char* call;
     ERcmdRowOwner owner;
 };
