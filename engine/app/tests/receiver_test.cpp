@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/app/tests/support/AppEngine.h"
+#include "engine/app/tests/support/AppLineTest.h"
 #include "engine/core/AppEventManager.h"
 #include "engine/core/Parameter.h"
 #include "engine/core/StatusEvent.h"
@@ -24,12 +24,7 @@
 #include "engine/remote/RemoteProcessor.h"
 #include "engine/remote/tests/support/RcmdReceiverRows.h"
 
-using apptest::CAppEngine;
-using apptest::SLine;
-
 namespace {
-
-using Lines = std::vector<std::string>;
 
 bool IsRegistered(const SRcmdRow& row, int instance)
 {
@@ -37,23 +32,8 @@ bool IsRegistered(const SRcmdRow& row, int instance)
                                            : pRemoteProcessor->GetCommand(instance, row.number) != nullptr;
 }
 
-class ReceiverRows : public ::testing::Test {
+class ReceiverRows : public apptest::CAppLineTest {
 protected:
-    void SetUp() override { ASSERT_TRUE(m_engine.IsReady()); }
-
-    SLine Line(const std::string& line) { return m_engine.Line(line); }
-    void ExpectReplies(const std::string& line, const Lines& replies)
-    {
-        const SLine result = Line(line);
-        EXPECT_TRUE(result.ok) << line;
-        EXPECT_EQ(result.replies, replies) << line;
-    }
-    void ExpectSilentFail(const std::string& line)
-    {
-        const SLine result = Line(line);
-        EXPECT_FALSE(result.ok) << line;
-        EXPECT_EQ(result.replies, Lines{}) << line;
-    }
     // Runs the status events that the line's commands fired, then one tick,
     // in which the measurement's trigger takes the new state.
     void RunEvents()
@@ -61,8 +41,6 @@ protected:
         ppStatusEventQueue[0]->processEvents();
         m_engine.Pass();
     }
-
-    CAppEngine m_engine{1, 0};
 };
 
 }  // namespace
