@@ -20,6 +20,16 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
+std::string C(int number, int instance, const std::string& arguments = "")
+{
+    return RcmdCall('C', number, instance, arguments);
+}
+
+std::string Q(int number, int instance)
+{
+    return RcmdCall('Q', number, instance);
+}
+
 // The rows of the receiver's command table.
 constexpr size_t kTableRows = 383;
 
@@ -96,9 +106,9 @@ TEST(ReceiverNumbers, OneNamePerNumberAndOneNumberPerName)
 TEST_F(ReceiverBranch, PortPrefixHoldsForTheFollowingCommandsAndLines)
 {
     EXPECT_TRUE(Line("::2:RX:SDH:RATE STM16;:RX:SONET:RATE?;"));
-    EXPECT_EQ(m_log, (Lines{"C99@1(2u)", "Q77@1()"}));
+    EXPECT_EQ(m_log, (Lines{C(kRemoteCSensSdhRate, 1, "2u"), Q(kRemoteQSensSonetRate, 1)}));
     EXPECT_TRUE(Line(":RX:SDH:RATE?;::1:RX:SDH:RATE?;"));
-    EXPECT_EQ(m_log, (Lines{"Q76@1()", "Q76@0()"}));
+    EXPECT_EQ(m_log, (Lines{Q(kRemoteQSensSdhRate, 1), Q(kRemoteQSensSdhRate, 0)}));
     EXPECT_FALSE(Line("::3:RX:SDH:RATE?;"));
     EXPECT_TRUE(m_log.empty());
     EXPECT_TRUE(m_writer.lines.empty());
@@ -112,11 +122,11 @@ TEST_F(ReceiverBranch, OnlyTheResultAddFailsTheLineWhenItsObjectRefuses)
     testing::internal::CaptureStdout();
     EXPECT_FALSE(Line(":RX:RESULT:ADD \"2M:NOTHING\";:RX:RESULT:LIST?;"));
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "Error\n");
-    EXPECT_EQ(m_log, (Lines{"C15@0(\"2M:NOTHING\")"}));
+    EXPECT_EQ(m_log, (Lines{C(kRemoteCResultCollectorAdd, 0, "\"2M:NOTHING\"")}));
     EXPECT_TRUE(m_writer.lines.empty());
 
     EXPECT_TRUE(Line(":RX:RESULT:REMOVE \"2M:NOTHING\";:RX:RESULT:LIST?;"));
-    EXPECT_EQ(m_log, (Lines{"C16@0(\"2M:NOTHING\")", "Q13@0()"}));
+    EXPECT_EQ(m_log, (Lines{C(kRemoteCResultCollectorRemove, 0, "\"2M:NOTHING\""), Q(kRemoteQResultCollectorList, 0)}));
 }
 
 TEST_F(ReceiverBranch, UnknownKeywordsAndWrongValuesGiveTheParsersTexts)
@@ -138,12 +148,18 @@ TEST_F(ReceiverBranch, UnknownKeywordsAndWrongValuesGiveTheParsersTexts)
         // STM8 is no keyword: three invalid letters, then the number 8.
         {":RX:SDH:STM8:CHAN 1;", {invalid, invalid, invalid, "syntax error, unexpected number"}, {}},
         // The command before the error acts; the line still fails.
-        {":RX:SDH:RATE STM16;:RX:XYZ;", {invalid, invalid, invalid, "syntax error, unexpected ';'"}, {"C99@0(2u)"}},
+        {":RX:SDH:RATE STM16;:RX:XYZ;",
+         {invalid, invalid, invalid, "syntax error, unexpected ';'"},
+         {C(kRemoteCSensSdhRate, 0, "2u")}},
         // A bool is TRUE, FALSE, 0 or 1.
         {":RX:SDH:BULK 2;", {}, {}},
         // The path label queries take no "?": the query answers, then the "?" is an error.
-        {":RX:SDH:HP:LABEL?;", {"Q222@0();", "syntax error, unexpected '?', expecting ';'"}, {"Q222@0()"}},
-        {":RX:SDH:RATE?", {"Q76@0();", "syntax error, unexpected end of line, expecting ';'"}, {"Q76@0()"}},
+        {":RX:SDH:HP:LABEL?;",
+         {Q(kRemoteQSensSdhHpLabel, 0) + ";", "syntax error, unexpected '?', expecting ';'"},
+         {Q(kRemoteQSensSdhHpLabel, 0)}},
+        {":RX:SDH:RATE?",
+         {Q(kRemoteQSensSdhRate, 0) + ";", "syntax error, unexpected end of line, expecting ';'"},
+         {Q(kRemoteQSensSdhRate, 0)}},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.line);

@@ -134,6 +134,11 @@ const std::vector<SRcmdRow>& RcmdReceiverRows()
     return rows;
 }
 
+std::string RcmdCall(char kind, int number, int instance, const std::string& arguments)
+{
+    return kind + std::to_string(number) + "@" + std::to_string(instance) + "(" + arguments + ")";
+}
+
 bool RcmdSampleRow(const SRcmdRow& row, int instance, SRcmdSampleLine* sample, std::string* why)
 {
     std::vector<EArg> kinds;
@@ -167,7 +172,6 @@ bool RcmdSampleRow(const SRcmdRow& row, int instance, SRcmdSampleLine* sample, s
         return false;
     }
     sample->line = line + text.substr(at);
-    sample->call = std::string(row.kind == ERcmdRowKind::QUERY ? "Q" : "C") + std::to_string(row.number) + "@" +
-                   std::to_string(instance) + "(" + arguments + ")";
+    sample->call = RcmdCall(row.kind == ERcmdRowKind::QUERY ? 'Q' : 'C', row.number, instance, arguments);
     return true;
 }

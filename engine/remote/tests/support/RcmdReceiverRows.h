@@ -22,6 +22,10 @@ struct SRcmdRow {
 // Every row, in the order of the table.
 const std::vector<SRcmdRow>& RcmdReceiverRows();
 
+// A call as the recording objects note it: kind 'C' or 'Q', then the number,
+// the instance and the arguments.
+std::string RcmdCall(char kind, int number, int instance, const std::string& arguments = "");
+
 struct SRcmdSampleLine {
     std::string line;  // the command text with the samples, without ";"
     std::string call;  // the call it makes on the instance
