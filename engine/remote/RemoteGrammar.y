@@ -1,9 +1,9 @@
 // The remote-control language: line frame, port prefix and the processor's
 // own commands. The build joins this file with RemoteValues.y (the value
-// forms) and every branch file grammar/*.y, in name order: the declarations of
-// all files (the text before each file's "%%" line) come first, then all
-// rules. A branch adds the commands of one top-level keyword as alternatives
-// of `body`, for instance
+// forms) and every branch (grammar/*.y, and the rules the build makes of the
+// rows of grammar/*.def): the declarations of all files (the text before each
+// file's "%%" line) come first, then all rules. A branch adds the commands of
+// one top-level keyword as alternatives of `body`, for instance
 //     body: ':' K_TX ':' K_SDH ':' K_RATE sdhRate { REMOTE_COMMAND(n, $7); } ;
 // Actions address the instance in nCurrentPort through REMOTE_QUERY and
 // REMOTE_COMMAND (REMOTE_QUERY_AT for the rows bound to one instance); a call
@@ -45,6 +45,9 @@ class CRemoteWriter;
 #define REMOTE_COMMAND_AT(instance, ...) \
     do { if (!RemoteCallCommand(processor, instance, __VA_ARGS__)) YYABORT; } while (0)
 #define REMOTE_COMMAND(...) REMOTE_COMMAND_AT(nCurrentPort, __VA_ARGS__)
+// A command whose own result counts: a refusal fails the line.
+#define REMOTE_CHECKED_COMMAND(number, text) \
+    do { if (!RemoteCallCheckedCommand(processor, nCurrentPort, number, text)) YYABORT; } while (0)
 
 // A test build of the grammar names its own namespace.
 #ifndef REMOTE_GRAMMAR_NAMESPACE

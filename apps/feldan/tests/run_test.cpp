@@ -1,5 +1,6 @@
 // feldan as a process against the USB server stand-in: the bring-up, the
-// remote port, and each way of ending it.
+// remote port with the result files of the module directory, and each way of
+// ending it.
 
 #include "apps/feldan/tests/support/FeldanProcess.h"
 
@@ -7,6 +8,8 @@
 
 #include <chrono>
 #include <csignal>
+#include <fstream>
+#include <sstream>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
@@ -18,6 +21,15 @@ using feldantest::CLineClient;
 using feldantest::CountContaining;
 using feldantest::CTempDir;
 using feldantest::Seconds;
+using Replies = std::vector<std::string>;
+
+std::string ReadFile(const std::string& path)
+{
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
 
 const std::vector<std::string> kBringUp = {"Setup Start",         "Reset Parameters", "Start Event queue",
                                            "Start Remote client", "Setup DAC",        "Start clock",
@@ -95,6 +107,45 @@ TEST_F(FeldanRun, BringsUpInOrderServesItsPortAndQuitsRemotely)
     ExpectSafeStateSince(mark);
     CLineClient late;
     EXPECT_FALSE(late.Connect(feldan->RemotePort(), Seconds(0)));  // the listener went with it
+}
+
+TEST_F(FeldanRun, ResultSetSavedIntoAFolderOfTheModuleDirectoryLoadsBack)
+{
+    StartAndWaitForBringUp();
+    ASSERT_EQ(mkdir((temp.Path() + "/run1").c_str(), 0755), 0);
+    ASSERT_TRUE(feldan->ConnectRemote());
+
+    EXPECT_EQ(feldan->Remote(":TRIG TIMED,20,MIN;"), Replies{"OK"});
+    EXPECT_EQ(feldan->Remote(":RX:RESULT:SAVE \"run1\";"), Replies{"OK"});
+    const std::string setup = ReadFile(temp.Path() + "/run1/setup");
+    EXPECT_EQ(setup.rfind("OrsaConfig Start2\n", 0), 0u) << setup;
+    EXPECT_NE(setup.find("TRIG:STOP:TIME"), std::string::npos) << setup;
+    EXPECT_EQ(ReadFile(temp.Path() + "/run1/result").rfind("OrsaResult Start\n", 0), 0u);
+
+    EXPECT_EQ(feldan->Remote(":TRIG CONT;"), Replies{"OK"});
+    EXPECT_EQ(feldan->Remote(":TRIG?;"), (Replies{"CONT;", "OK"}));
+    EXPECT_EQ(feldan->Remote(":RX:RESULT:LOAD \"run1\";"), Replies{"OK"});
+    const Replies loaded = feldan->Remote(":TRIG?;");
+    ASSERT_EQ(loaded.size(), 2u);
+    EXPECT_EQ(loaded[0].rfind("TIMED,", 0), 0u) << loaded[0];
+
+    // No result of that name yet; the collection and the event log are empty.
+    EXPECT_EQ(feldan->Remote(":RX:RESULT:ADD \"2M:CRC:RATE\";"), Replies{"FAIL"});
+    EXPECT_EQ(feldan->Remote(":RX:RESULT?;:RX:RESULT:LIST?;:RX:RESULT:EVENT:COUNT?;:RX:RESULT:EVENT?;"),
+              (Replies{";", ";", "0;", ";", "OK"}));
+    // Outside the module directory nothing is written, and the reply says why.
+    const Replies why = feldan->Remote(":RX:RESULT:SAVE \"../run1\";");
+    ASSERT_EQ(why.size(), 2u);
+    EXPECT_NE(why[0].find("Result save \"../run1\" refused"), std::string::npos) << why[0];
+    EXPECT_EQ(why[1], "FAIL");
+    struct stat st;
+    EXPECT_NE(stat((temp.Path() + "/../run1/setup").c_str(), &st), 0);
+    EXPECT_EQ(feldan->Remote(":ERROR:LOG:COUNT?;"), (Replies{"0;", "OK"}));
+    // A row whose object this system does not have fails without a reply.
+    EXPECT_EQ(feldan->Remote(":RX:OTN:MUX TRUE;"), Replies{"FAIL"});
+
+    feldan->Remote(":quit;");
+    ExpectEndedWithZero();
 }
 
 TEST_F(FeldanRun, QuitWhileATestStartIsPendingStillEnds)

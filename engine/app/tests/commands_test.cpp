@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/app/tests/support/AppEngine.h"
+#include "engine/app/tests/support/AppLineTest.h"
 #include "engine/core/AppEventManager.h"
 #include "engine/core/AppParamManager.h"
 #include "engine/core/ErrorLogger.h"
@@ -321,33 +322,14 @@ bool Exists(const std::string& path)
     return ::stat(path.c_str(), &st) == 0;
 }
 
-class EngineWideCommands : public ::testing::Test {
+class EngineWideCommands : public apptest::CAppLineTest {
 protected:
-    void SetUp() override { ASSERT_TRUE(m_engine.IsReady()); }
-
-    SLine Line(const std::string& line) { return m_engine.Line(line); }
-    // A line that succeeds and writes exactly these replies.
-    void ExpectReplies(const std::string& line, const std::vector<std::string>& replies)
-    {
-        const SLine result = Line(line);
-        EXPECT_TRUE(result.ok) << line;
-        EXPECT_EQ(result.replies, replies) << line;
-    }
-    // A line that fails without a reply text.
-    void ExpectSilentFail(const std::string& line)
-    {
-        const SLine result = Line(line);
-        EXPECT_FALSE(result.ok) << line;
-        EXPECT_TRUE(result.replies.empty()) << line << ": " << result.replies.front();
-    }
     uint8_t Written(uint16_t address)
     {
         std::vector<uint8_t> bytes;
         EXPECT_TRUE(m_engine.Server().Module().GetWritten(address, 1, &bytes));
         return bytes.empty() ? 0 : bytes[0];
     }
-
-    CAppEngine m_engine{1, 0};
 };
 
 }  // namespace

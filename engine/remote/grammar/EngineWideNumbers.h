@@ -12,10 +12,13 @@
 //   the space even where the array's name says otherwise
 //   (ppRemoteQResultCollectorClear holds command kRemoteCResultCollectorClear).
 // - An object with no array name takes its stem from the key of the parameter
-//   it binds, the key's words capitalised ("RX:PERF:TYPE" -> kRemoteQRxPerfType);
-//   a number with neither (no object takes it) from its keyword path, leaving
-//   out the words in which the rows that share it differ (:DEBUG:UINT8,
-//   :DEBUG:UINT16, :DEBUG:UINT32 -> kRemoteCDebugUint).
+//   it binds, the key's words capitalised and words that begin with a digit
+//   kept as they are ("RX:APS:SENSOR" -> kRemoteQRxApsSensor, "RX:PDH:45M:CHAN"
+//   -> kRemoteQRxPdh45MChan); a number with neither (no object takes it) from
+//   its keyword path, leaving out the words in which the rows that share it
+//   differ (:DEBUG:UINT8, :DEBUG:UINT16, :DEBUG:UINT32 -> kRemoteCDebugUint),
+//   or from the SDH path where a SONET path shares it (:RX:SDH:STM64:SOH and
+//   :RX:SONET:STS192:TOH -> kRemoteQRxSdhStm64Soh).
 // - Rows numbered base + n (tandem connections 1 to 6) name the base, with the
 //   suffix Base.
 // - Each number is named once, in number order, with its path and who

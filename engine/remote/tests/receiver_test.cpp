@@ -1,0 +1,182 @@
+// The receiver branch over the engine's own grammar. Every row of the table,
+// its command text with a sample in each value form, calls the object under
+// the row's number on the instance the port prefix selects, with the row's
+// overload and the values in text order; without an object the line fails
+// with no reply; unknown keywords and wrong values give the parser's texts.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/remote/RemoteProcessor.h"
+#include "engine/remote/grammar/ReceiverNumbers.h"
+#include "engine/remote/tests/lang/TestRemoteProcessor.h"
+#include "engine/remote/tests/support/RcmdReceiverRows.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+std::string C(int number, int instance, const std::string& arguments = "")
+{
+    return RcmdCall('C', number, instance, arguments);
+}
+
+std::string Q(int number, int instance)
+{
+    return RcmdCall('Q', number, instance);
+}
+
+// The rows of the receiver's command table.
+constexpr size_t kTableRows = 383;
+
+// The engine's processor without parameter managers (the recording objects
+// write nothing), with a recording object under every number of both
+// instances when recording.
+class ReceiverBranch : public ::testing::Test {
+protected:
+    explicit ReceiverBranch(bool recording = true) : m_processor(nullptr, nullptr, nullptr, nullptr, 513, 501)
+    {
+        nCurrentPort = 0;
+        for (int instance = 0; recording && instance < 2; ++instance) {
+            for (int number = 0; number < 513; ++number)
+                m_commands.push_back(std::make_unique<CRecordingCommand>(&m_processor, instance, number, &m_log));
+            for (int number = 0; number < 501; ++number)
+                m_queries.push_back(std::make_unique<CRecordingQuery>(&m_processor, instance, number, &m_log));
+        }
+    }
+    ~ReceiverBranch() override { nCurrentPort = 0; }
+
+    bool Line(const std::string& line)
+    {
+        m_writer.lines.clear();
+        m_log.clear();
+        return m_processor.processLine(line.c_str(), &m_writer);
+    }
+
+    COrsaRemoteProcessor m_processor;
+    CCollectingWriter m_writer;
+    Lines m_log;
+    std::vector<std::unique_ptr<CRecordingCommand>> m_commands;
+    std::vector<std::unique_ptr<CRecordingQuery>> m_queries;
+};
+
+class ReceiverBranchWithoutObjects : public ReceiverBranch {
+protected:
+    ReceiverBranchWithoutObjects() : ReceiverBranch(false) {}
+};
+
+}  // namespace
+
+TEST_F(ReceiverBranch, EveryRowCallsItsObjectOnTheSelectedInstance)
+{
+    EXPECT_EQ(RcmdReceiverRows().size(), kTableRows);
+    for (const SRcmdRow& row : RcmdReceiverRows()) {
+        SCOPED_TRACE(row.text);
+        for (int instance : {0, 1}) {
+            SRcmdSampleLine sample;
+            std::string why;
+            ASSERT_TRUE(RcmdSampleRow(row, instance, &sample, &why)) << why;
+            const std::string line = "::" + std::to_string(instance + 1) + sample.line + ";";
+            EXPECT_TRUE(Line(line)) << line;
+            EXPECT_EQ(m_log, Lines{sample.call}) << line;
+            // The recording queries answer with their call; commands write nothing.
+            EXPECT_EQ(m_writer.lines, row.kind == ERcmdRowKind::QUERY ? Lines{sample.call + ";"} : Lines{}) << line;
+        }
+    }
+}
+
+TEST(ReceiverNumbers, OneNamePerNumberAndOneNumberPerName)
+{
+    std::map<std::pair<bool, int>, std::string> names;
+    std::map<std::string, int> numbers;
+    for (const SRcmdRow& row : RcmdReceiverRows()) {
+        SCOPED_TRACE(row.text);
+        const bool query = row.kind == ERcmdRowKind::QUERY;
+        const std::string name = row.name;
+        EXPECT_EQ(name.rfind(query ? "kRemoteQ" : "kRemoteC", 0), 0u) << name;
+        EXPECT_EQ(names.emplace(std::make_pair(query, row.number), name).first->second, name);
+        EXPECT_EQ(numbers.emplace(name, row.number).first->second, row.number);
+    }
+}
+
+TEST_F(ReceiverBranch, PortPrefixHoldsForTheFollowingCommandsAndLines)
+{
+    EXPECT_TRUE(Line("::2:RX:SDH:RATE STM16;:RX:SONET:RATE?;"));
+    EXPECT_EQ(m_log, (Lines{C(kRemoteCSensSdhRate, 1, "2u"), Q(kRemoteQSensSonetRate, 1)}));
+    EXPECT_TRUE(Line(":RX:SDH:RATE?;::1:RX:SDH:RATE?;"));
+    EXPECT_EQ(m_log, (Lines{Q(kRemoteQSensSdhRate, 1), Q(kRemoteQSensSdhRate, 0)}));
+    EXPECT_FALSE(Line("::3:RX:SDH:RATE?;"));
+    EXPECT_TRUE(m_log.empty());
+    EXPECT_TRUE(m_writer.lines.empty());
+}
+
+TEST_F(ReceiverBranch, OnlyTheResultAddFailsTheLineWhenItsObjectRefuses)
+{
+    CRecordingCommand refusingAdd(&m_processor, 0, kRemoteCResultCollectorAdd, &m_log, false);
+    CRecordingCommand refusingRemove(&m_processor, 0, kRemoteCResultCollectorRemove, &m_log, false);
+
+    testing::internal::CaptureStdout();
+    EXPECT_FALSE(Line(":RX:RESULT:ADD \"2M:NOTHING\";:RX:RESULT:LIST?;"));
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Error\n");
+    EXPECT_EQ(m_log, (Lines{C(kRemoteCResultCollectorAdd, 0, "\"2M:NOTHING\"")}));
+    EXPECT_TRUE(m_writer.lines.empty());
+
+    EXPECT_TRUE(Line(":RX:RESULT:REMOVE \"2M:NOTHING\";:RX:RESULT:LIST?;"));
+    EXPECT_EQ(m_log, (Lines{C(kRemoteCResultCollectorRemove, 0, "\"2M:NOTHING\""), Q(kRemoteQResultCollectorList, 0)}));
+}
+
+TEST_F(ReceiverBranch, UnknownKeywordsAndWrongValuesGiveTheParsersTexts)
+{
+    struct SCase {
+        const char* line;
+        Lines replies;
+        Lines calls;
+    };
+    const std::string invalid = "invalid character";
+    const SCase cases[] = {
+        {":RX:TX;", {"syntax error, unexpected TX"}, {}},
+        // No value: the state accepts "?" and the four rates.
+        {":RX:SDH:RATE;", {"syntax error, unexpected ';'"}, {}},
+        {":RX:SDH:RATE STS3;", {"syntax error, unexpected STS3"}, {}},
+        {":RX:PORT:TYPE SDH;", {"syntax error, unexpected SDH, expecting EL or OPT or '?'"}, {}},
+        {":RX:PDH:2M:64K:TS;", {"syntax error, unexpected ';', expecting number or '?'"}, {}},
+        {":RX:RESULT:ADD 5;", {"syntax error, unexpected number, expecting string"}, {}},
+        // STM8 is no keyword: three invalid letters, then the number 8.
+        {":RX:SDH:STM8:CHAN 1;", {invalid, invalid, invalid, "syntax error, unexpected number"}, {}},
+        // The command before the error acts; the line still fails.
+        {":RX:SDH:RATE STM16;:RX:XYZ;",
+         {invalid, invalid, invalid, "syntax error, unexpected ';'"},
+         {C(kRemoteCSensSdhRate, 0, "2u")}},
+        // A bool is TRUE, FALSE, 0 or 1.
+        {":RX:SDH:BULK 2;", {}, {}},
+        // The path label queries take no "?": the query answers, then the "?" is an error.
+        {":RX:SDH:HP:LABEL?;",
+         {Q(kRemoteQSensSdhHpLabel, 0) + ";", "syntax error, unexpected '?', expecting ';'"},
+         {Q(kRemoteQSensSdhHpLabel, 0)}},
+        {":RX:SDH:RATE?",
+         {Q(kRemoteQSensSdhRate, 0) + ";", "syntax error, unexpected end of line, expecting ';'"},
+         {Q(kRemoteQSensSdhRate, 0)}},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.line);
+        EXPECT_FALSE(Line(c.line));
+        EXPECT_EQ(m_writer.lines, c.replies);
+        EXPECT_EQ(m_log, c.calls);
+    }
+}
+
+TEST_F(ReceiverBranchWithoutObjects, EveryRowFailsWithoutAReply)
+{
+    for (const SRcmdRow& row : RcmdReceiverRows()) {
+        SCOPED_TRACE(row.text);
+        SRcmdSampleLine sample;
+        std::string why;
+        ASSERT_TRUE(RcmdSampleRow(row, 0, &sample, &why)) << why;
+        EXPECT_FALSE(Line(sample.line + ";"));
+        EXPECT_TRUE(m_writer.lines.empty());
+    }
+}
