@@ -370,6 +370,15 @@ std::vector<FailureCase> FailureCases()
          }},
         {"KeywordTooLong", kStart + std::string(100, 'K') + " T:BOOL V C 1\n" + kEnd, true, false, eAfter::Defaults,
          nullptr},
+        // A word holding a zero byte is no word of the text.
+        {"NameWithZeroByte", kStart + "Uint8Param " + std::string("T:U8\0x", 6) + " V C 7\n" + kEnd, true, false,
+         eAfter::Defaults, nullptr},
+        {"StringWithZeroByteLoose", kStart + "StringParam T:STRING V C " + std::string("\0\0\0", 3) + " none\n" + kEnd,
+         false, true, eAfter::Partial,
+         [](CEveryKind& k) {
+             EXPECT_TRUE(k.b.Read(0));
+             EXPECT_STREQ(k.s.Read(0), "none");
+         }},
         {"EnumMinusOneStrict", kStart + "EnumParam T:ENUM V C -1\n" + kEnd, true, false, eAfter::Defaults, nullptr, 1},
         // The refused change is recovered; the load still answers true.
         {"EnumMinusOneLoose", kStart + "EnumParam T:ENUM V C -1\n" + kEnd, false, true, eAfter::Defaults, nullptr, 1},
