@@ -275,6 +275,7 @@ const SBadText kBadTexts[] = {
     {"end line misspelt", kStart + "OrsaResult Stop\n"},
     {"unknown name after a good line", kStart + "Uint8Result B:U8 7\nUint32Result NOPE 5\nOrsaResult End\n"},
     {"name in another case", kStart + "Uint32Result c:u32 5\n"},
+    {"name with a zero byte", kStart + "Uint32Result " + std::string("C:U32\0x", 7) + " 5\n"},
     {"type word without name", kStart + "Uint32Result"},
     {"truncated scalar value", kStart + "Uint8Result B:U8 7\nUint32Result C:U32"},
     {"malformed number", kStart + "Uint32Result C:U32 12x\n"},
