@@ -12,83 +12,43 @@
 #include <sstream>
 #include <string>
 
-#include "engine/core/ErrorLogger.h"
 #include "engine/core/Executable.h"
 #include "engine/core/ParamManager.h"
-#include "engine/core/Parameter.h"
+#include "engine/core/tests/support/EveryKindParameters.h"
 #include "fuzz/FuzzSupport.h"
 
 namespace {
-
-const uint8_t kArrayDefault[4] = {1, 0, 0, 2};
-const uint8_t kMultiDefault[6] = {1, 2, 3, 4, 5, 6};
-constexpr int32_t kEnumCount = 4;
-
-struct CEveryKind;
 
 // Runs on every committed change of the enum and the 8-bit number: what it
 // sees has passed the vote.
 class CRangeCheck : public CExecutable {
 public:
-    explicit CRangeCheck(CEveryKind& k);
-    ~CRangeCheck() override;
-    bool Execute() override;
+    explicit CRangeCheck(CEveryKindParameters& k) : m_k(k)
+    {
+        m_k.e.Register(this);
+        m_k.u8.Register(this);
+    }
+    ~CRangeCheck() override
+    {
+        m_k.e.Unregister(this);
+        m_k.u8.Unregister(this);
+    }
+    bool Execute() override
+    {
+        FUZZ_CHECK(m_k.e.Read(0) >= 0 && m_k.e.Read(0) < CEveryKindParameters::kEnumCount);
+        FUZZ_CHECK(m_k.u8.Read(0) <= 200);
+        return true;
+    }
 
 private:
-    CEveryKind& m_k;
+    CEveryKindParameters& m_k;
 };
 
-struct CEveryKind {
-    CErrorLogger logger;
-    CParamManager manager{nullptr, &logger};
-    CBoolParameter valid{&manager, "T:VALID", nullptr, true};
-    CBoolParameter off{&manager, "T:OFF", nullptr, false};
-    CBoolParameter b{&manager, "T:BOOL", &valid, false};
-    CInvisibleBoolParameter invisible{&manager, "T:INVIS", nullptr, true};
-    CEnumParameter e{&manager, kEnumCount, "T:ENUM", nullptr, nullptr, 1};
-    CUint8Parameter u8{&manager, "T:U8", nullptr, 10, 200, 0};
-    CUint16Parameter u16{&manager, "T:U16", nullptr, 1000, 65535, 0};
-    CUint32Parameter u32{&manager, "T:U32", nullptr, 0, 0xFFFFFFFFu, 0};
-    CUint64Parameter u64{&manager, "T:U64", nullptr, 0, UINT64_MAX, 0};
-    CFloatParameter f{&manager, "T:FLOAT", nullptr, 2.5f, 1e7f, -1e7f};
-    CFloatParameter big{&manager, "T:BIGFLOAT", nullptr, 0.0f, 1e7f, -1e7f};
-    CFloatParameter tiny{&manager, "T:TINY", nullptr, 1.0f, 1e7f, -1e7f};
-    CStringParameter s{&manager, "T:STRING", nullptr, "none"};
-    CStringParameter empty{&manager, "T:EMPTY", nullptr, ""};
-    CUint8ArrayParameter arr{&manager, "T:U8ARR", nullptr, 4, kArrayDefault};
-    CUint8MultiArrayParameter multi{&manager, "T:U8MULTI", nullptr, 2, 3, kMultiDefault};
-    CBoolArrayParameter barr{&manager, "T:BARR", nullptr, 3, false};
-    CBoolMultiArrayParameter bmulti{&manager, "T:BMULTI", nullptr, 2, 2, true};
-    CUint8Parameter dependent{&manager, "T:DEPENDENT", &off, 5, 255, 0};
-    CUint8Parameter hidden{&manager, "T:HIDDEN", &off, 5, 255, 0};
-    CBoolParameter unnamed{&manager, nullptr, nullptr, false};
-    CUint32LimitedParameter limited{&manager, "T:LIMITED", nullptr, 3, &u32, nullptr};
+struct CEveryKind : CEveryKindParameters {
     CRangeCheck check{*this};
 
     // Values away from the defaults, as a user's settings would be.
-    void SetOwnValues()
-    {
-        manager.StartWrite(0);
-        b.Write(true, 0);
-        e.Write(2, 0);
-        u8.Write(200, 0);
-        u16.Write(65535, 0);
-        u32.Write(4294967295u, 0);
-        u64.Write(UINT64_MAX, 0);
-        f.Write(0.1f, 0);
-        big.Write(1234567.0f, 0);
-        tiny.Write(1e-07f, 0);
-        s.Write("file_1.cfg", 0);
-        arr.Write(2, 7, 0);
-        multi.Write(1, 2, 9, 0);
-        barr.Write(1, true, 0);
-        bmulti.Write(1, 0, false, 0);
-        dependent.Write(6, 0);
-        unnamed.Write(true, 0);
-        limited.Write(4, 0);
-        FUZZ_CHECK(manager.Vote(0));
-        manager.Execute(0);
-    }
+    void SetOwnValues() { FUZZ_CHECK(WriteEveryValue()); }
 
     std::string Text()
     {
@@ -120,25 +80,6 @@ struct CEveryKind {
         return ok;
     }
 };
-
-CRangeCheck::CRangeCheck(CEveryKind& k) : m_k(k)
-{
-    m_k.e.Register(this);
-    m_k.u8.Register(this);
-}
-
-CRangeCheck::~CRangeCheck()
-{
-    m_k.e.Unregister(this);
-    m_k.u8.Unregister(this);
-}
-
-bool CRangeCheck::Execute()
-{
-    FUZZ_CHECK(m_k.e.Read(0) >= 0 && m_k.e.Read(0) < kEnumCount);
-    FUZZ_CHECK(m_k.u8.Read(0) <= 200);
-    return true;
-}
 
 // What a load kept reads back, strictly, to the same values from either form.
 void CheckReadsBack(CEveryKind& loaded)

@@ -9,7 +9,8 @@
 // after the input both instances stop and reset.
 // Invariants: no line leaves a write transaction open; a line that answers
 // "FAIL" leaves each instance's configuration text byte for byte as it was,
-// unless it loads or resets (their effects stay done by design).
+// unless it loads or resets (their effects stay done by design); a reset
+// brings back the configuration text the engine was built with.
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
@@ -45,6 +46,7 @@ constexpr int kPassesPerLine = 4;
 constexpr int kPassesAtEnd = 16;
 
 usbsim::CUsbServer* g_server = nullptr;
+std::string g_builtText[kInstances];  // each instance's configuration text as built
 
 class CReplies : public CRemoteWriter {
 public:
@@ -137,6 +139,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     nCurrentPort = 0;
     SetRemoteModuleDirectory(fuzz::ScratchDir().c_str());
     AppManagerCtor(kInstances, g_server->Port());
+    for (int i = 0; i < kInstances; ++i)
+        g_builtText[i] = ConfigText(i);
     std::atexit(TearDown);
     return 0;
 }
@@ -162,8 +166,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Process("::1:STOP;");
     Process("::2:STOP;");
     RunEngine(kPassesAtEnd);
-    for (int i = 0; i < kInstances; ++i)
+    for (int i = 0; i < kInstances; ++i) {
         pRemoteProcessor->Reset(i);
+        FUZZ_CHECK(ConfigText(i) == g_builtText[i]);
+    }
     nCurrentPort = 0;
     g_bDebug = false;
     g_bDebugAmp = false;
