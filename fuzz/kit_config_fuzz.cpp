@@ -2,9 +2,9 @@
 // (as the kit reads the file it found) and lenient (as the run-root test
 // reads it).
 // Invariants: a refused file names its line and keeps what the configuration
-// held; the lenient reading never refuses a readable file; where the strict
-// reading takes a file, the lenient one finds the same values; an integer
-// value taken in decimal means what it says.
+// held; the lenient reading takes every file of at most 1 MiB; where the
+// strict reading takes a file, the lenient one finds the same values; an
+// integer value taken in decimal means what it says.
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
@@ -16,6 +16,8 @@
 #include "platform/kit/src/Config.h"
 
 namespace {
+
+constexpr size_t kFileMax = size_t(1) << 20;  // the reader's limit
 
 std::string Trim(const std::string& s)
 {
@@ -75,14 +77,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             const long line = std::strtol(error.c_str() + 5, nullptr, 10);
             FUZZ_CHECK(line >= 1 && size_t(line) <= size_t(std::count(text.begin(), text.end(), '\n')) + 1);
         } else {
-            FUZZ_CHECK(size > (size_t(1) << 20));  // the only other refusal of a readable file
+            FUZZ_CHECK(size > kFileMax);  // the only other refusal of a readable file
         }
         std::string value;
         FUZZ_CHECK(strict.get("keep", "k", value) == kit::ETC_RESULT_OK && value == "old");
     }
 
     kit::CConfig lenient;
-    FUZZ_CHECK(kit::readConfigFile(path, lenient, &error, true));
+    FUZZ_CHECK(kit::readConfigFile(path, lenient, &error, true) == (size <= kFileMax));
 
     std::set<std::string> sections, keys;
     Names(text, sections, keys);
