@@ -31,7 +31,9 @@ bool ReadWord(std::istream& in, std::string& word)
     in >> std::setw(static_cast<int>(kMaxWord) + 1) >> word;
     if (!in)
         return false;
-    if (word.size() > kMaxWord) {
+    // A zero byte would cut the word short where it is taken as a C string (a
+    // name found by its first part, a text value that cannot be saved again).
+    if (word.size() > kMaxWord || word.find('\0') != std::string::npos) {
         in.setstate(std::ios::failbit);
         return false;
     }

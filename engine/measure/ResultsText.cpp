@@ -19,7 +19,8 @@ class CWordReader {
 public:
     explicit CWordReader(std::istream& stream) : m_stream(stream) {}
 
-    // A run of non-blank characters; at most MAX_WORD_LENGTH of them.
+    // A run of non-blank characters; at most MAX_WORD_LENGTH of them. A zero
+    // byte is no part of a word: a name would be found by its first part.
     eRead Word(std::string& word)
     {
         word.clear();
@@ -29,7 +30,7 @@ public:
             const int c = m_stream.peek();
             if (c == std::char_traits<char>::eof() || std::isspace(c))
                 break;
-            if (word.size() == CResultManager::MAX_WORD_LENGTH)
+            if (word.size() == CResultManager::MAX_WORD_LENGTH || c == '\0')
                 return READ_BAD;
             word.push_back(static_cast<char>(m_stream.get()));
         }

@@ -23,64 +23,18 @@
 #include "engine/measure/ResultManager.h"
 #include "engine/measure/ResultsCollector.h"
 #include "engine/measure/ResultsExecutable.h"
+#include "engine/measure/tests/support/EveryKindResults.h"
 #include "engine/measure/tests/support/ResultTestSupport.h"
 
 namespace {
 
-const std::string kLongName(CResultManager::MAX_WORD_LENGTH, 'N');
+const std::string& kLongName = CEveryKindResults::kLongName;
 
 // One instance's results of every kind, plus an unsaved one, and a parameter
 // manager for the setup of a set.
-struct CResultSet {
-    CResultManager manager;
-    CBoolResult b{&manager, "A:BOOL", true};
-    CHistoryBoolResult hist{&manager, "A:HIST"};
-    CUint8Result u8{&manager, "B:U8", true};
-    CInt8Result i8{&manager, "B:I8", true};
-    CInt32Result i32{&manager, "B:I32", true};
-    CUint16Result u16{&manager, "B:U16", true};
-    CUint32Result u32{&manager, "C:U32", true};
-    CUint64Result u64{&manager, "C:U64", true};
-    CFloatResult f{&manager, "D:F", true};
-    CFloatResult nan{&manager, "D:NAN", true};
-    CEnumResult e{&manager, "E:ENUM", nullptr, true};
-    CUint8ArrayResult a8{&manager, "F:A8", 3, true};
-    CUint32ArrayResult a32{&manager, "F:A32", 2, true};
-    CFloatArrayResult fa{&manager, "F:FA", 3, true};
-    CFloatListResult list{&manager, "G:LIST", 3, true};
-    CUint32Result unsaved{&manager, "Z:UNSAVED", false};
-    CUint32Result longName{&manager, kLongName.c_str(), true};
-
+struct CResultSet : CEveryKindResults {
     CParamManager params{nullptr, nullptr};
     CUint32Parameter setting{&params, "S:SETTING", nullptr, 5, 1000, 0};
-
-    void Fill()
-    {
-        b.Write(true, 0);
-        hist.Write(true, 0);
-        u8.Write(255, 0);
-        i8.Write(-128, 0);
-        i32.Write(INT32_MIN, 0);
-        u16.Write(40000, 0);
-        u32.Write(4294967295u, 0);
-        u64.Write(0xFEDCBA9876543210ull, 0);
-        f.Write(1.00000012f, 0);
-        nan.Write(3.0f, 0);
-        nan.WriteNaN(0);
-        e.Write(3, 0);
-        a8.Write(0, 0, 0);
-        a8.Write(1, 128, 0);
-        a8.Write(2, 255, 0);
-        a32.Write(0, 0x80000000u, 0);
-        a32.Write(1, 7, 0);
-        fa.Write(0, FLT_MAX, 0);
-        fa.Write(1, -0.1f, 0);
-        fa.Write(2, 1e-30f, 0);
-        for (float v : {1.5f, 2.5f, 3.5f, FLT_MAX})
-            list.Write(v, 0);
-        unsaved.Write(9, 0);
-        longName.Write(11, 0);
-    }
 
     void SetSetting(uint32_t value)
     {
@@ -95,21 +49,6 @@ struct CResultSet {
         std::ostringstream text;
         EXPECT_TRUE(manager.Save(text, 0));
         return text.str();
-    }
-
-    // The saved line or "invalid" of every registered result: a picture of the
-    // whole state that a failed load must leave alone.
-    std::string State()
-    {
-        std::string state;
-        for (CResult* r : {static_cast<CResult*>(&b), static_cast<CResult*>(&hist), static_cast<CResult*>(&u8),
-                           static_cast<CResult*>(&i8), static_cast<CResult*>(&i32), static_cast<CResult*>(&u16),
-                           static_cast<CResult*>(&u32), static_cast<CResult*>(&u64), static_cast<CResult*>(&f),
-                           static_cast<CResult*>(&nan), static_cast<CResult*>(&e), static_cast<CResult*>(&a8),
-                           static_cast<CResult*>(&a32), static_cast<CResult*>(&fa), static_cast<CResult*>(&list),
-                           static_cast<CResult*>(&unsaved), static_cast<CResult*>(&longName)})
-            state += r->IsValid(0) ? SavedOf(*r) : std::string(r->getName()) + " invalid\n";
-        return state;
     }
 };
 
@@ -295,6 +234,7 @@ const SBadText kBadTexts[] = {
     {"end line misspelt", kStart + "OrsaResult Stop\n"},
     {"unknown name after a good line", kStart + "Uint8Result B:U8 7\nUint32Result NOPE 5\nOrsaResult End\n"},
     {"name in another case", kStart + "Uint32Result c:u32 5\n"},
+    {"name with a zero byte", kStart + "Uint32Result " + std::string("C:U32\0x", 7) + " 5\n"},
     {"type word without name", kStart + "Uint32Result"},
     {"truncated scalar value", kStart + "Uint8Result B:U8 7\nUint32Result C:U32"},
     {"malformed number", kStart + "Uint32Result C:U32 12x\n"},

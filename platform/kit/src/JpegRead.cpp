@@ -19,7 +19,7 @@ namespace {
 struct ErrorMgr {
     jpeg_error_mgr pub;
     std::jmp_buf jump;
-    bool ranDry;
+    bool pixelsRead;
 };
 
 void onError(j_common_ptr cinfo)
@@ -28,15 +28,18 @@ void onError(j_common_ptr cinfo)
     std::longjmp(err->jump, 1);
 }
 
-// Warnings are not ours to print; a source that ends early is noted, since
-// libjpeg pads the rest of the image instead of failing.
+// Warnings are not ours to print. Image data that ends before the last
+// pixel (the file, or the scan at a marker) fails the load at once: libjpeg
+// would pad the rest of the image, and a few bytes whose header claims the
+// largest size would keep it busy for seconds on a picture of padding.
 void onEmit(j_common_ptr cinfo, int level)
 {
     auto* err = reinterpret_cast<ErrorMgr*>(cinfo->err);
     if (level < 0) {
         ++err->pub.num_warnings;
-        if (err->pub.msg_code == JWRN_JPEG_EOF)
-            err->ranDry = true;
+        const int code = err->pub.msg_code;
+        if ((code == JWRN_JPEG_EOF || code == JWRN_HIT_MARKER) && !err->pixelsRead)
+            std::longjmp(err->jump, 1);
     }
 }
 
@@ -58,7 +61,7 @@ int jpegDecode(FILE* fp, CDecoded& out)
     cinfo.err = jpeg_std_error(&err.pub);
     err.pub.error_exit = onError;
     err.pub.emit_message = onEmit;
-    err.ranDry = false;
+    err.pixelsRead = false;
     if (setjmp(err.jump)) {
         jpeg_destroy_decompress(&cinfo);
         std::free(bits);
@@ -98,12 +101,14 @@ int jpegDecode(FILE* fp, CDecoded& out)
         for (uint32_t x = 0; x < w; ++x)
             dst[x] = rgbTo565(row[x * 3], row[x * 3 + 1], row[x * 3 + 2]);
     }
-    if (cinfo.output_scanline < h || err.ranDry) {
+    if (cinfo.output_scanline < h) {
         std::free(bits);
         std::free(row);
         jpeg_destroy_decompress(&cinfo);
         return ERR_BMP_LOAD;
     }
+    // Only a missing end marker can follow the last pixel.
+    err.pixelsRead = true;
     jpeg_finish_decompress(&cinfo);
     jpeg_destroy_decompress(&cinfo);
     std::free(row);

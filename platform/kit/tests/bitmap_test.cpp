@@ -209,6 +209,12 @@ TEST_F(KitBitmap, BadFilesAreRefusedCleanly)
     std::string corruptData = png;
     for (size_t i = 41; i < corruptData.size() - 12; ++i)
         corruptData[i] = '\x5A';
+    // The same picture under a header that claims 8192 x 8192 pixels: its
+    // data ends long before the last pixel.
+    std::string claimsMore = jpg;
+    const size_t sof = claimsMore.find("\xFF\xC0");
+    ASSERT_NE(std::string::npos, sof);
+    claimsMore.replace(sof + 5, 4, std::string("\x20\x00\x20\x00", 4));
     struct Case {
         const char* name;
         std::string contents;
@@ -227,6 +233,8 @@ TEST_F(KitBitmap, BadFilesAreRefusedCleanly)
         {"garbled.png", corruptData, true, ERR_BMP_LOAD},
         {"cut.jpg", jpg.substr(0, jpg.size() / 2), true, ERR_BMP_LOAD},
         {"header-only.jpeg", jpg.substr(0, 20), true, ERR_BMP_LOAD},
+        {"claims-more.jpg", claimsMore, true, ERR_BMP_LOAD},
+        {"claims-more-cut.jpg", claimsMore.substr(0, claimsMore.size() / 2), true, ERR_BMP_LOAD},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
