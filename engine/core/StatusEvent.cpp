@@ -152,7 +152,7 @@ bool CSubStatusEvent::getAction()
 }
 
 CStatusEventQueueSub::CStatusEventQueueSub(CStatusEventQueue* parent, uint8_t parentBit)
-    : m_pParent(parent), m_nParentBit(parentBit), m_subEvent(parent, parentBit, this)
+    : m_subEvent(parent, parentBit, this)
 {
 }
 

@@ -139,7 +139,5 @@ public:
     void AddEvent(CStatusEvent* event) override;
 
 private:
-    CStatusEventQueue* m_pParent;
-    uint8_t m_nParentBit;
-    CSubStatusEvent m_subEvent;
+    CSubStatusEvent m_subEvent;  // holds the parent and its bit
 };
