@@ -33,6 +33,8 @@ void save(const SWord (&words)[N], int value, const char* fallback, char* out)
     std::strcpy(out, text);
 }
 
+const SWord kOnOff[] = {{"off", 0}, {"on", 1}};
+const SWord kYesNo[] = {{"no", 0}, {"yes", 1}};
 const SWord kFlowControl[] = {{"off", 1}, {"tx", 2}, {"rx", 3}, {"both", 4}};
 const SWord kMacType[] = {{"manual", 2}};
 
@@ -41,28 +43,28 @@ const SWord kMacType[] = {{"manual", 2}};
 int kestamxml_load_onoffsel(const char* text, int* out)
 {
     if (out)
-        *out = text && std::strcmp(text, "on") == 0;
+        *out = load(kOnOff, text, 0);
     return 0;
 }
 
 int kestamxml_save_onoffsel(int value, char* out)
 {
     if (out)
-        std::strcpy(out, value ? "on" : "off");
+        save(kOnOff, value != 0, "off", out);
     return 0;
 }
 
 int kestamxml_load_yesnosel(const char* text, int* out)
 {
     if (out)
-        *out = text && std::strcmp(text, "yes") == 0;
+        *out = load(kYesNo, text, 0);
     return 0;
 }
 
 int kestamxml_save_yesnosel(int value, char* out)
 {
     if (out)
-        std::strcpy(out, value ? "yes" : "no");
+        save(kYesNo, value != 0, "no", out);
     return 0;
 }
 

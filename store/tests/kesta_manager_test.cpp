@@ -216,12 +216,9 @@ TEST_F(KestaManagerTest, TheFirstFeatureHookThatAnswersMakesTheObject)
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.port) + "/" + std::to_string(c.type));
         CStoreOBJ_base* obj = nullptr;
-        const int32_t saved = __quor_log_level;
-        __quor_log_level = 2;
-        qotest::StderrCapture capture;
-        obj = manager.allocStoreOBJ(c.port, c.type);
-        const std::string log = capture.take();
-        __quor_log_level = saved;
+        const std::string log = storetest::runLogged(
+                                    "", [&] { return (obj = manager.allocStoreOBJ(c.port, c.type)) ? 0 : -1; }, 2)
+                                    .log;
         std::unique_ptr<CStoreOBJ_base> owned(obj);
         ASSERT_EQ(c.made, obj != nullptr);
         if (!c.made) {
@@ -375,12 +372,6 @@ std::map<std::string, std::string> fixtureModules()
     return modules;
 }
 
-struct SSwitch {
-    int ret;
-    int step;
-    std::string log;
-};
-
 class LanguageSwitchTest : public KestaManagerTest {
 protected:
     void SetUp() override
@@ -408,15 +399,9 @@ protected:
                                    std::filesystem::copy_options::overwrite_existing);
     }
 
-    SSwitch switchTo(char* lang)
+    storetest::Outcome switchTo(char* lang)
     {
-        const int32_t saved = __quor_log_level;
-        __quor_log_level = 7;
-        qotest::StderrCapture capture;
-        const int ret = m_manager.switchStrTable(3, lang);
-        std::string log = capture.take();
-        __quor_log_level = saved;
-        return {ret, storetest::stepIn(log, "switchStrTable"), log};
+        return storetest::runLogged("switchStrTable", [&] { return m_manager.switchStrTable(3, lang); });
     }
 
     bool unchanged() const
@@ -449,7 +434,7 @@ TEST_F(LanguageSwitchTest, ALanguageReachesEveryPointerGlobalAndTheFontHeights)
     install("de", "de");
     install("en", "en");
     char lang[32] = "de";
-    const SSwitch s = switchTo(lang);
+    const storetest::Outcome s = switchTo(lang);
     ASSERT_EQ(0, s.ret) << s.log;
     EXPECT_STREQ("de", m_manager.getLangAbbr());
     EXPECT_NE(std::string::npos,
@@ -469,7 +454,7 @@ TEST_F(LanguageSwitchTest, ALanguageReachesEveryPointerGlobalAndTheFontHeights)
 
     // Back to English through its module, with no code given.
     char empty[32] = "";
-    const SSwitch back = switchTo(empty);
+    const storetest::Outcome back = switchTo(empty);
     ASSERT_EQ(0, back.ret) << back.log;
     EXPECT_STREQ("en", empty);
     EXPECT_STREQ("en", m_manager.getLangAbbr());
@@ -504,7 +489,7 @@ TEST_F(LanguageSwitchTest, ARefusedModuleOrCodeLeavesEveryTextAsItWas)
             install(c.module, "xx");
         char lang[32];
         std::snprintf(lang, sizeof lang, "%s", c.lang);
-        const SSwitch s = switchTo(lang);
+        const storetest::Outcome s = switchTo(lang);
         EXPECT_EQ(-1, s.ret);
         EXPECT_EQ(c.step, s.step) << s.log;
         EXPECT_TRUE(unchanged());
@@ -515,7 +500,7 @@ TEST_F(LanguageSwitchTest, ARefusedModuleOrCodeLeavesEveryTextAsItWas)
 
 TEST_F(LanguageSwitchTest, NoCodeAsksForTheEnglishModule)
 {
-    const SSwitch s = switchTo(nullptr);
+    const storetest::Outcome s = switchTo(nullptr);
     EXPECT_EQ(-1, s.ret);
     EXPECT_EQ(21, s.step);
     EXPECT_NE(std::string::npos, s.log.find("kesta_strtable_en_table.so")) << s.log;

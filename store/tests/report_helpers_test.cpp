@@ -137,15 +137,11 @@ int timeStep(const std::function<int()>& call, int* ret)
 {
     ::setenv("STOREOBJ_DBGLEVEL", "wrn", 1);
     qostore_read_dbglevels();
-    const int32_t saved = __quor_log_level;
-    __quor_log_level = 7;
-    qotest::StderrCapture capture;
-    *ret = call();
-    const std::string log = capture.take();
-    __quor_log_level = saved;
+    const storetest::Outcome run = storetest::runLogged("", call);
     ::unsetenv("STOREOBJ_DBGLEVEL");
     qostore_read_dbglevels();
-    return storetest::stepIn(log, "kestamxml_load_time") + storetest::stepIn(log, "kestamxml_save_time");
+    *ret = run.ret;
+    return storetest::stepIn(run.log, "kestamxml_load_time") + storetest::stepIn(run.log, "kestamxml_save_time");
 }
 
 TEST(MxmlFields, TimesRoundTripInLocalTimeAllYear)

@@ -6,6 +6,7 @@
 #include "base/tests/support/BaseTestSupport.h"
 #include "store/BrennUnitOptions.h"
 #include "store/KestaUnitOptions.h"
+#include "store/tests/support/StoreTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -262,13 +263,11 @@ TEST_F(UnitOptionsTest, WithoutAnEpromDefinitionTheUnitIsAPlainKesta)
         ::unlink(cache().c_str());
         if (c.hex)
             put(KESTA_OPTHEX_FILE, c.hex);
-        const int32_t saved = __quor_log_level;
-        __quor_log_level = 0;
-        qotest::StderrCapture capture;
         CKestaUnitOptions unit;
-        EXPECT_EQ(0, unit.selfInit());
-        const std::string log = capture.take();
-        __quor_log_level = saved;
+        const storetest::Outcome run = storetest::runLogged(
+            "", [&] { return unit.selfInit(); }, 0);
+        EXPECT_EQ(0, run.ret);
+        const std::string& log = run.log;
         EXPECT_EQ(c.logged,
                   log.find("Fatal Error: read EPROM definition failed from opthex file!") != std::string::npos)
             << log;

@@ -127,22 +127,13 @@ TEST_F(ReportDrawingTest, NothingIsStartedWhenTheFrameRunsTheKit)
     EXPECT_EQ(nullptr, CKestaStoreManager::g_pMiniGUIFont);
 }
 
-struct SSave {
-    int ret;
-    int step;
-};
-
-SSave save(CGraphicDC& dc, const char* path, int x, int y, int w, int h)
+storetest::Outcome save(CGraphicDC& dc, const char* path, int x, int y, int w, int h)
 {
     CGraphicDC::CDCOBJ_DBGLEVEL = 1;
-    const int32_t saved = __quor_log_level;
-    __quor_log_level = 7;
-    qotest::StderrCapture capture;
-    const int ret = dc.saveAsImage(path, x, y, w, h);
-    const std::string log = capture.take();
-    __quor_log_level = saved;
+    const storetest::Outcome run =
+        storetest::runLogged("saveAsImage", [&] { return dc.saveAsImage(path, x, y, w, h); });
     CGraphicDC::CDCOBJ_DBGLEVEL = -1;
-    return {ret, storetest::stepIn(log, "saveAsImage")};
+    return run;
 }
 
 TEST_F(ReportDrawingTest, SaveStepsAndTheOptionsWordItBorrows)
@@ -189,7 +180,7 @@ TEST_F(ReportDrawingTest, SaveStepsAndTheOptionsWordItBorrows)
         for (const Case& c : cases) {
             SCOPED_TRACE(c.what);
             std::filesystem::remove(good);
-            const SSave s = save(*dc, c.path, c.x, c.y, c.w, c.h);
+            const storetest::Outcome s = save(*dc, c.path, c.x, c.y, c.w, c.h);
             EXPECT_EQ(c.step, s.step);
             EXPECT_EQ(c.step == 0 ? 1 : 0, s.ret);
             EXPECT_EQ(b.word5, words[QUORSPEC_OPT_FSYNC]);
@@ -225,7 +216,7 @@ TEST_F(ReportDrawingTest, AReleasedContextDoesNothing)
     dc->getBoundsRect(&bounds);
     EXPECT_EQ(1, bounds.left);
     const std::string path = m_root / "released.png";
-    const SSave s = save(*dc, path.c_str(), 0, 0, 0, 0);
+    const storetest::Outcome s = save(*dc, path.c_str(), 0, 0, 0, 0);
     EXPECT_EQ(0, s.ret);
     EXPECT_EQ(1, s.step);
     EXPECT_FALSE(std::filesystem::exists(path));
