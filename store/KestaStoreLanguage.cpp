@@ -11,9 +11,12 @@
 #include <cstring>
 #include <dlfcn.h>
 
-bool kesta_langcode_ok(const char* code)
+namespace {
+
+// A code the switch takes: 2 or 3 lower-case letters.
+bool codeOk(const char* code)
 {
-    const size_t n = code ? std::strlen(code) : 0;
+    const size_t n = std::strlen(code);
     if (n < 2 || n > 3)
         return false;
     for (size_t i = 0; i < n; ++i)
@@ -21,8 +24,6 @@ bool kesta_langcode_ok(const char* code)
             return false;
     return true;
 }
-
-namespace {
 
 // Copies the module's texts and heights when it has the program's layout;
 // the step that refused it otherwise.
@@ -66,7 +67,7 @@ int CKestaStoreManager::switchStrTable(int level, char* lang)
     const char* code = lang && *lang ? lang : "en";
     int step = 0;
     // The code becomes part of a path: only letters, so that it names one file.
-    if (!kesta_langcode_ok(code))
+    if (!codeOk(code))
         step = 1;
     char path[PATH_MAX];
     if (step == 0) {

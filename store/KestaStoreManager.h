@@ -104,6 +104,3 @@ private:
     int32_t m_iSearchTypeCount = 0;
     stSearchType* m_pSearchTypes = nullptr;
 };
-
-// True for a language code the switch takes: 2 or 3 lower-case letters.
-bool kesta_langcode_ok(const char* code);

@@ -6,7 +6,6 @@
 #include "store/StoreNames.h"
 
 #include <cctype>
-#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -127,6 +126,15 @@ void readRootfsVersion(FILE* f, uint8_t* block)
     std::free(line);
 }
 
+// A missing platform file contributes nothing.
+void readPlatformFile(const char* path, void (*reader)(FILE*, uint8_t*), uint8_t* block)
+{
+    if (FILE* f = std::fopen(path, "rb")) {
+        reader(f, block);
+        std::fclose(f);
+    }
+}
+
 void writeCache(int level, const std::string& path, const uint8_t* block)
 {
     CStoreFileWriter file;
@@ -201,19 +209,10 @@ int CKestaUnitOptions::selfInit(const void* eprom)
 
     char path[256];
     getOptPath_BuildInfo(path);
-    if (FILE* f = std::fopen(path, "rb")) {
-        readBuildInfo(f, block);
-        std::fclose(f);
-    }
+    readPlatformFile(path, readBuildInfo, block);
     getOptPath_VendorInfo(path);
-    if (FILE* f = std::fopen(path, "rb")) {
-        readVendorInfo(f, block);
-        std::fclose(f);
-    }
-    if (FILE* f = std::fopen(underRoot(KESTA_ETC_VERSION_FILE).c_str(), "rb")) {
-        readRootfsVersion(f, block);
-        std::fclose(f);
-    }
+    readPlatformFile(path, readVendorInfo, block);
+    readPlatformFile(underRoot(KESTA_ETC_VERSION_FILE).c_str(), readRootfsVersion, block);
     if (access(underRoot(KESTA_REVE_MARK_FILE).c_str(), F_OK) == 0)
         std::memcpy(block + KESTA_ABOUT_REVE_MARK, "TolvaREVE", 10);
     writeCache(level, cache, block);

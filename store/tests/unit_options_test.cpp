@@ -413,7 +413,7 @@ TEST_F(HexFileTest, TheReaderSkipsBlanksAndStopsAtTheFirstBadPair)
         qotest::writeFile(file("hex"), c.text);
         uint8_t out[8] = {0x55, 0x55, 0x55, 0x55, 0x55, 0x55, 0x55, 0x55};
         ASSERT_EQ(static_cast<int>(c.bytes.size()), _lumo_hexfile2bytes(file("hex").c_str(), out, c.max));
-        EXPECT_EQ(0, std::memcmp(c.bytes.data(), out, c.bytes.size()));
+        EXPECT_EQ(c.bytes, std::vector<uint8_t>(out, out + c.bytes.size()));
         EXPECT_EQ(0x55, out[c.bytes.size()]);
     }
 }
