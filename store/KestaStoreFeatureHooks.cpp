@@ -1,9 +1,9 @@
 // Stock store hooks of the features that bring none of their own yet: they
-// register nothing and make no object. A feature that comes takes its row out
-// of this expansion and defines its three hooks with its records.
+// register nothing and make no object. A feature that comes deletes its line
+// below and defines its three hooks with its records.
 #include "store/KestaStoreManager.h"
 
-#define KESTA_STORE_FEATURE(Name)                                      \
+#define KESTA_STOCK_STORE_HOOKS(Name)                                  \
     int CKestaStoreManager::initStoreStrMAP_##Name()                   \
     {                                                                  \
         return 0;                                                      \
@@ -16,5 +16,10 @@
     {                                                                  \
         return nullptr;                                                \
     }
-#include "store/KestaStoreFeatures.def"
-#undef KESTA_STORE_FEATURE
+
+KESTA_STOCK_STORE_HOOKS(ext1)
+KESTA_STOCK_STORE_HOOKS(voip)
+KESTA_STOCK_STORE_HOOKS(iptv)
+KESTA_STOCK_STORE_HOOKS(wifi)
+KESTA_STOCK_STORE_HOOKS(bluetooth)
+KESTA_STOCK_STORE_HOOKS(netpcap)
