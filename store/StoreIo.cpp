@@ -124,17 +124,17 @@ CStoreFileWriter::~CStoreFileWriter()
     discard();
 }
 
-int CStoreFileWriter::openReplace(const char* path)
+int CStoreFileWriter::openReplace(const char* path, mode_t mode)
 {
-    return open(path, true);
+    return open(path, true, mode);
 }
 
 int CStoreFileWriter::openInPlace(const char* path)
 {
-    return open(path, false);
+    return open(path, false, 0666);
 }
 
-int CStoreFileWriter::open(const char* path, bool replace)
+int CStoreFileWriter::open(const char* path, bool replace, mode_t mode)
 {
     discard();
     if (!path || !*path)
@@ -149,7 +149,7 @@ int CStoreFileWriter::open(const char* path, bool replace)
     if (replace) {
         // A NAME.tmp left by an interrupted save is ours to replace.
         ::unlink(m_tmpPath);
-        m_fd = qostore_io_create(m_tmpPath, O_WRONLY | O_EXCL | O_NOFOLLOW, 0666);
+        m_fd = qostore_io_create(m_tmpPath, O_WRONLY | O_EXCL | O_NOFOLLOW, mode);
         struct stat old;
         if (m_fd >= 0 && ::lstat(m_path, &old) == 0 && S_ISREG(old.st_mode))
             ::fchmod(m_fd, old.st_mode & 07777);

@@ -44,7 +44,7 @@ FILE* qostore_open_read(const char* path);
 // - openReplace(path): the content goes to "path.tmp" beside path and
 //   commit() puts it in place with fflush, fsync and rename, so a failure at
 //   any step leaves the old file as it was. The new file keeps the old one's
-//   mode (a locked name stays locked).
+//   mode (a locked name stays locked); a new one gets mode (less the umask).
 // - openInPlace(path): path itself is created or truncated (never through a
 //   link); commit() flushes, syncs and closes it. For transfer files, which
 //   their caller removes.
@@ -56,14 +56,14 @@ public:
     CStoreFileWriter(const CStoreFileWriter&) = delete;
     CStoreFileWriter& operator=(const CStoreFileWriter&) = delete;
 
-    int openReplace(const char* path);
+    int openReplace(const char* path, mode_t mode = 0666);
     int openInPlace(const char* path);
     // The stream to write the content into; null until opened.
     FILE* stream() const { return m_stream; }
     int commit();
 
 private:
-    int open(const char* path, bool replace);
+    int open(const char* path, bool replace, mode_t mode);
     void discard();
 
     FILE* m_stream = nullptr;

@@ -19,3 +19,15 @@ bool qostore_fits(const char* text, unsigned size)
 {
     return text && size > 0 && ::strnlen(text, size) < size;
 }
+
+bool qostore_copy(char* out, unsigned size, const char* text)
+{
+    if (!out || size == 0)
+        return false;
+    if (!text || !qostore_fits(text, size)) {
+        out[0] = '\0';
+        return false;
+    }
+    std::strcpy(out, text);
+    return true;
+}

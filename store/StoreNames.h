@@ -9,3 +9,7 @@ bool qostore_name_ok(const char* name);
 // True when a text of at most size - 1 bytes, so that it fits a
 // zero-terminated field of size bytes.
 bool qostore_fits(const char* text, unsigned size);
+
+// Copies text into a zero-terminated field of size bytes when it fits;
+// otherwise empties the field (a cut path or name would be another one).
+bool qostore_copy(char* out, unsigned size, const char* text);

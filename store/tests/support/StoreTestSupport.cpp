@@ -260,16 +260,21 @@ void StoreFixture::TearDown()
         ::unsetenv(v);
 }
 
-Outcome StoreFixture::run(const std::string& func, const std::function<int()>& op)
+Outcome runLogged(const std::string& func, const std::function<int()>& op, int level)
 {
     const int32_t saved = __quor_log_level;
     qotest::StderrCapture capture;
-    __quor_log_level = 7;
+    __quor_log_level = level;
     const int ret = op();
     __quor_log_level = saved;
     std::string log = capture.take();
     const int step = stepIn(log, func);
     return {ret, step, log};
+}
+
+Outcome StoreFixture::run(const std::string& func, const std::function<int()>& op)
+{
+    return runLogged(func, op);
 }
 
 std::string StoreFixture::folder(int type) const

@@ -100,6 +100,10 @@ struct Outcome {
 // The last "done!(ret=N)" or "done(ret=N)!" logged by function func, 0 when none.
 int stepIn(const std::string& log, const std::string& func);
 
+// Runs op with the global log level at level and standard error captured;
+// step is what func logged last.
+Outcome runLogged(const std::string& func, const std::function<int()>& op, int level = 7);
+
 // A temporary store root in STORAGE_PATHPREF, the port and type keys
 // registered, and every store area logging at "wrn".
 class StoreFixture : public ::testing::Test {

@@ -1,0 +1,36 @@
+// Readers and writers of the attribute kinds that recur in stored records.
+// Each returns 0; a null output makes the call do nothing. Comparisons are
+// case-sensitive. Written texts fit 8 bytes, MAC addresses 18.
+#pragma once
+
+#include <mxml.h>
+
+#include <cstdint>
+#include <ctime>
+
+// "on" 1, anything else (null included) 0; non-zero "on", zero "off".
+int kestamxml_load_onoffsel(const char* text, int* out);
+int kestamxml_save_onoffsel(int value, char* out);
+// "yes" 1, anything else 0; non-zero "yes", zero "no".
+int kestamxml_load_yesnosel(const char* text, int* out);
+int kestamxml_save_yesnosel(int value, char* out);
+// Ethernet flow control: "off" 1, "tx" 2, "rx" 3, "both" 4, anything else 0;
+// written back the same way, any other value "unknown".
+int kestamxml_load_ethflwctrl(const char* text, int* out);
+int kestamxml_save_ethflwctrl(int value, char* out);
+// MAC address choice: "manual" 2, anything else 1; 2 "manual", else "default".
+int kestamxml_load_mactype(const char* text, int* out);
+int kestamxml_save_mactype(int value, char* out);
+// Six bytes from "XX:XX:XX:XX:XX:XX" (zeros unless all six are read); written
+// in upper-case hexadecimal (out emptied first, written when both are given).
+int kestamxml_load_macaddr(const char* text, uint8_t* mac);
+int kestamxml_save_macaddr(const uint8_t* mac, char* out);
+
+// Time attributes "Y-MM-DD:hh-mm-ss" in local time. Saving: 0, or -1 with
+// step 1 without element, 2 without attribute name, 3 without time. Loading
+// sets *out to 0 first: 0, or -1 with step 1 without element, 2 without
+// attribute name, 11 when the attribute is absent, 12 when it does not hold
+// six numbers. The C library decides summer time, so a time reads back as
+// it was written all year.
+int kestamxml_save_time(mxml_node_t* element, const char* attr, const time_t* t);
+int kestamxml_load_time(mxml_node_t* element, const char* attr, time_t* out);
