@@ -188,26 +188,38 @@ std::vector<std::string> readDialogInfo(const std::string& top, int appindex)
 
 // ---- fixture ----
 
+CTestFrame* openFrame(const std::string& infoTop)
+{
+    useFramework();
+    CDialog::s_szInfoTop = infoTop.c_str();
+    FakeClock::install(1000LL * 1000000);
+    auto* frame = new CTestFrame;
+    frame->init(nullptr);
+    EXPECT_EQ(1, frame->createWindow(0, 0, g_rcScr.right, g_rcScr.bottom, 30001, nullptr, WS_VISIBLE, 0));
+    kit_test_pump();
+    calls().clear();
+    frame->events.clear();
+    return frame;
+}
+
+void closeFrame(CTestFrame* frame)
+{
+    delete frame;
+    FakeClock::uninstall();
+    CDialog::s_szInfoTop = QOSPEC_MG_MARKER_TOP;
+    leaveFramework();
+}
+
 void FrameTest::SetUp()
 {
     FrameworkTest::SetUp();
-    CDialog::s_szInfoTop = m_dir.Path().c_str();
-    FakeClock::install(1000LL * 1000000);
-    m_frame = new CTestFrame;
-    m_frame->init(nullptr);
-    ASSERT_EQ(1, m_frame->createWindow(0, 0, g_rcScr.right, g_rcScr.bottom, 30001, nullptr, WS_VISIBLE, 0));
-    pump();
-    calls().clear();
-    m_frame->events.clear();
+    m_frame = openFrame(m_dir.Path());
 }
 
 void FrameTest::TearDown()
 {
-    delete m_frame;
+    closeFrame(m_frame);
     m_frame = nullptr;
-    FakeClock::uninstall();
-    CDialog::s_szInfoTop = QOSPEC_MG_MARKER_TOP;
-    FrameworkTest::TearDown();
 }
 
 int FrameTest::step()

@@ -97,6 +97,12 @@ public:
 // The lines of the dialog-information file, or empty when there is none.
 std::vector<std::string> readDialogInfo(const std::string& top, int appindex);
 
+// A windowed test frame over the kit's screen, with the framework installed,
+// the injected clock and the dialog-information file under `infoTop`; and
+// its removal.
+CTestFrame* openFrame(const std::string& infoTop);
+void closeFrame(CTestFrame* frame);
+
 // The kit, the framework and a windowed test frame over the kit's screen.
 class FrameTest : public FrameworkTest {
 protected:
