@@ -1,9 +1,14 @@
-#include "gui/demo/DemoWindow.h"
+#include "gui/demo/DemoFrame.h"
 
+#include "gui/demo/DemoControls.h"
+#include "gui/demo/DemoDialog.h"
 #include "gui/framework/CBitMap.h"
 #include "gui/framework/CDC.h"
+#include "platform-ui/shell/UIScheme.h"
 
 #include <cstdio>
+#include <poll.h>
+#include <unistd.h>
 
 namespace {
 
@@ -12,62 +17,46 @@ gal_pixel rgb(int r, int g, int b)
     return CDC::RGB2Pixel(r, g, b, 255);
 }
 
+// The non-modal dialogs: every size class, frame style and caption colour,
+// each at a corner of the dialog area.
+const struct {
+    const char* title;
+    const char* text;
+    DWORD flags;
+} kDialogs[] = {
+    {"large, plain border", "size class 0x10, plain border, green caption, top left", 0x10 | 0x0000 | 0x100 | 0x50000},
+    {"medium, thin frame", "size class 0x20, thin frame (no border drawn), red caption, top right",
+     0x20 | 0x2000 | 0x200 | 0x60000},
+    {"small, thick frame", "size class 0x30, thick frame, yellow caption, bottom left",
+     0x30 | 0x3000 | 0x300 | 0x90000},
+    {"small, no frame", "size class 0x30, no frame, green caption, bottom right", 0x30 | 0x1000 | 0xA0000},
+};
+
 }  // namespace
 
-CDemoLabel::CDemoLabel(const char* caption, gal_pixel background) : CControlWnd(caption), m_background(background)
+CDemoFrame::CDemoFrame(int appindex, const std::string& rootPrefix, const std::string& shot, bool once, int wakeFd)
+    : CMainFrame("ostrum window kit demo"), m_appindex(appindex), m_rootPrefix(rootPrefix), m_shot(shot), m_once(once),
+      m_wakeFd(wakeFd)
 {
-    setClassName("static");
 }
 
-void CDemoLabel::getWndBkColors(gal_pixel* normal, gal_pixel* active, gal_pixel* disabled)
-{
-    CControlWnd::getWndBkColors(normal, active, disabled);
-    *normal = m_background;
-}
-
-int CDemoLabel::onLeftButtonDown(unsigned int keyFlags, int x, int y)
-{
-    char text[48];
-    std::snprintf(text, sizeof text, "tapped %d at %d,%d", ++m_taps, x, y);
-    setCaption(text);
-    return CControlWnd::onLeftButtonDown(keyFlags, x, y);
-}
-
-CDemoGauge::CDemoGauge() : CControlWnd("gauge")
-{
-    setClassName("static");
-}
-
-int CDemoGauge::onPaint(CDC* dc)
-{
-    RECT rc;
-    getClientRect(&rc);
-    dc->setBrushColor(rgb(32, 32, 48));
-    dc->fillBox(0, 0, rc.right, rc.bottom);
-    const int cx = rc.right / 2, cy = rc.bottom / 2, r = (rc.bottom < rc.right ? rc.bottom : rc.right) / 2 - 6;
-    dc->setBrushColor(rgb(0, 200, 120));
-    dc->fillArc(cx - r, cy - r, 2 * r, 2 * r, 0, 64 * 270);
-    dc->setPenColor(rgb(255, 255, 0));
-    dc->setPenWidth(2);
-    dc->circle(cx, cy, r);
-    dc->setPenWidth(1);
-    dc->circle(cx, cy, r / 2);
-    return 0;
-}
-
-CDemoWindow::CDemoWindow(int appindex) : CMainWindow("ostrum window kit demo"), m_appindex(appindex)
-{
-    m_button = *CBitMap::LoadBitMap("RCTB_BUTTONGREEN_3states.png", this, -1, -1);
-}
-
-CDemoWindow::~CDemoWindow()
+CDemoFrame::~CDemoFrame()
 {
     CBitMap::UnloadAllBitMaps(this);
 }
 
-int CDemoWindow::onCreateChild()
+int CDemoFrame::init(const char*)
 {
-    CMainWindow::onCreateChild();
+    // What the platform frame does before its window: the scheme.
+    kestaUISchemeDefaults(&g_stUIScheme, g_rcScr);
+    std::snprintf(g_stUIScheme.rootPrefix, sizeof g_stUIScheme.rootPrefix, "%s", m_rootPrefix.c_str());
+    m_button = *CBitMap::LoadBitMap("RCTB_BUTTONGREEN_3states.png", this, -1, -1);
+    return 0;
+}
+
+int CDemoFrame::onCreateChild()
+{
+    CMainFrame::onCreateChild();
     const struct {
         const char* caption;
         gal_pixel background;
@@ -83,7 +72,55 @@ int CDemoWindow::onCreateChild()
     return 0;
 }
 
-int CDemoWindow::onPaint(CDC* dc)
+int CDemoFrame::onApp_ShowApp()
+{
+    // The dialogs open from the main loop, the modal one inside its handler.
+    PostMessage(m_hWnd, MSG_WNDSPECEXEC, 0, 0);
+    return 0;
+}
+
+int CDemoFrame::onWndSpecExec()
+{
+    for (const auto& d : kDialogs) {
+        auto* dialog = new CDemoDialog(d.title, d.text);
+        if (!dialog->show(0, d.flags, 0, 0))
+            delete dialog;
+    }
+    auto* modal = new CDemoDialog("modal: Esc closes the top dialog",
+                                  "A modal dialog over the others. Each Escape closes the dialog on top.");
+    modal->modal(0, 0x30 | 0x3000 | 0x200, 0, 0);
+    return 0;
+}
+
+int CDemoFrame::onReceiveIPC(int wait)
+{
+    if (getModalDialog() && ++m_modalSteps == 5)
+        saveShot();
+    // The platform frame waits for its reports here; the demo for its end.
+    pollfd p{m_wakeFd, POLLIN, 0};
+    if (poll(&p, 1, wait / 1000) > 0)
+        exitExec(0);
+    return 0;
+}
+
+void CDemoFrame::saveShot()
+{
+    if (m_shotTaken)
+        return;
+    m_shotTaken = true;
+    // The whole screen, dialogs included.
+    if (CDC(nullptr, HDC_SCREEN).saveAsImage(m_shot.c_str(), 0, 0, 0, 0)) {
+        std::printf("ui_demo: application %d, screenshot %s\n", m_appindex, m_shot.c_str());
+    } else {
+        std::fprintf(stderr, "ui_demo: the screenshot %s was not written\n", m_shot.c_str());
+        m_result = 1;
+    }
+    std::fflush(stdout);
+    if (m_once)
+        exitExec(0);
+}
+
+int CDemoFrame::onPaint(CDC* dc)
 {
     RECT rc;
     getClientRect(&rc);

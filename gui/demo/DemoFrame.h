@@ -1,38 +1,40 @@
-// The demo's main window: children over the kit's static control, drawing
-// through the framework's drawing context, and a resource image.
+// The demo's frame: the program's frame window over the screen with its
+// drawing and controls, four non-modal dialogs (each size class, frame style
+// and caption colour) and a modal one over them. Its IPC step waits on a
+// descriptor that the signal handler writes to.
 #pragma once
 
-#include "gui/framework/CControlWnd.h"
-#include "gui/framework/CMainWindow.h"
+#include "gui/framework/CMainFrame.h"
 
-// A tappable label over the kit's "static" class with a background of its own.
-class CDemoLabel : public CControlWnd {
+#include <string>
+
+class CDemoFrame : public CMainFrame {
 public:
-    CDemoLabel(const char* caption, gal_pixel background);
-    void getWndBkColors(gal_pixel* normal, gal_pixel* active, gal_pixel* disabled) override;
-    // Each tap counts and shows the count in the caption.
-    int onLeftButtonDown(unsigned int keyFlags, int x, int y) override;
+    // `wakeFd`: readable once the program is to end. `shot`: where the screen
+    // is saved once the modal dialog is up; `once`: end after that.
+    CDemoFrame(int appindex, const std::string& rootPrefix, const std::string& shot, bool once, int wakeFd);
+    ~CDemoFrame() override;
 
-private:
-    gal_pixel m_background;
-    int m_taps = 0;
-};
-
-// A child that draws itself: a pie and rings.
-class CDemoGauge : public CControlWnd {
-public:
-    CDemoGauge();
-    int onPaint(CDC* dc) override;
-};
-
-class CDemoWindow : public CMainWindow {
-public:
-    explicit CDemoWindow(int appindex);
-    ~CDemoWindow() override;
+    int init(const char* arg) override;
     int onCreateChild() override;
+    int onApp_ShowApp() override;
+    int onWndSpecExec() override;
+    int onReceiveIPC(int wait) override;
     int onPaint(CDC* dc) override;
 
+    // 0 when the screenshot was written (or not asked for yet), 1 on failure.
+    int result() const { return m_result; }
+
 private:
+    void saveShot();
+
     int m_appindex;
-    BITMAP* m_button = nullptr;  // the window's own image
+    std::string m_rootPrefix;
+    std::string m_shot;
+    bool m_once;
+    int m_wakeFd;
+    BITMAP* m_button = nullptr;
+    int m_modalSteps = 0;
+    bool m_shotTaken = false;
+    int m_result = 0;
 };
