@@ -145,18 +145,14 @@ int CMainFrame::onAddDialogToStack(HWND hDialog)
 {
     CDialog* dialog = dialogOf(hDialog);
     CPopwndStack* stack = getPageStack(0);
-    if (!dialog || !stack)
-        return -1;
-    return stack->addDialog(dialog);
+    return dialog && stack ? stack->addDialog(dialog) : -1;
 }
 
 int CMainFrame::onDelDialogFromStack(HWND hDialog)
 {
     CDialog* dialog = dialogOf(hDialog);
     CPopwndStack* stack = getPageStack(0);
-    if (!dialog || !stack)
-        return -1;
-    return stack->delDialog(dialog);
+    return dialog && stack ? stack->delDialog(dialog) : -1;
 }
 
 // ---- pages ----

@@ -180,6 +180,7 @@ public:
     int sendTestCommand(int command, int port, void* data, int size, CWnd* sender);
     int fwdTestReport(CWnd* target, int type, int port, void* data, int size);
     int recreateChild(int deleteAll);
+
     // The object bound to a handle, null when none.
     static CWnd* fromHwnd(HWND hWnd);
     // 1 when the pointer is a live window object (any thread).

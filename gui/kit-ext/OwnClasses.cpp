@@ -6,11 +6,14 @@
 
 #include "kit/ext_api.h"
 
-namespace {
-
+// Each control's registration function (defined with its control, extern "C").
+extern "C" {
 #define QUOR_OWN_CLASS(name, fn) BOOL fn(void);
 #include "gui/kit-ext/OwnClasses.def"
 #undef QUOR_OWN_CLASS
+}
+
+namespace {
 
 const QuorOwnClass kOwnClasses[] = {
 #define QUOR_OWN_CLASS(name, fn) {name, fn},

@@ -68,13 +68,7 @@ TEST(OwnClassRegistration, ClassesJoinInTableOrderAfterTheStockOnes)
         CKitSession kit;
         ASSERT_TRUE(kit.ok());
         EXPECT_EQ((std::vector<std::string>{"a", "b"}), g_order);
-        HWND main = HWND_INVALID;
-        MAINWINCREATE info{};
-        info.hHosting = HWND_DESKTOP;
-        info.MainWindowProc = DefaultMainWinProc;
-        info.rx = 100;
-        info.by = 100;
-        main = CreateMainWindow(&info);
+        HWND main = makeMainWindow(100, 100, 0);
         EXPECT_NE(HWND_INVALID, CreateWindowEx("QOClassB", "", 0, 0, 1, 0, 0, 10, 10, main, 0));
         DestroyMainWindow(main);
     }

@@ -62,14 +62,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_kit.ok());
-        MAINWINCREATE info{};
-        info.dwStyle = WS_VISIBLE;
-        info.spCaption = "dialog";
-        info.hHosting = HWND_DESKTOP;
-        info.MainWindowProc = DefaultMainWinProc;
-        info.rx = 400;
-        info.by = 300;
-        m_main = CreateMainWindow(&info);
+        m_main = makeMainWindow(400, 300);
         ASSERT_NE(HWND_INVALID, m_main);
     }
     void TearDown() override { DestroyMainWindow(m_main); }

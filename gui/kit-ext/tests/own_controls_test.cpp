@@ -31,14 +31,7 @@ protected:
     {
         ASSERT_TRUE(m_kit.ok());
         ASSERT_TRUE(quorctrl_register(kClass, 0x1234, ownProc));
-        MAINWINCREATE info{};
-        info.dwStyle = WS_VISIBLE;
-        info.spCaption = "main";
-        info.hHosting = HWND_DESKTOP;
-        info.MainWindowProc = DefaultMainWinProc;
-        info.rx = 400;
-        info.by = 300;
-        m_main = CreateMainWindow(&info);
+        m_main = makeMainWindow(400, 300);
         ASSERT_NE(HWND_INVALID, m_main);
         kit_test_pump();
     }
@@ -63,6 +56,14 @@ protected:
         block();
         kit_test_trace_stop();
         return traced(kPaint);
+    }
+    // What the main window repaints through its queue.
+    std::vector<Ev> queuedMainPaints()
+    {
+        kit_test_trace_start();
+        kit_test_pump();
+        kit_test_trace_stop();
+        return traced(kPaint, m_main);
     }
 
     CKitSession m_kit;
@@ -229,10 +230,7 @@ TEST_F(OwnControls, ATransparentControlRepaintsThroughItsParent)
     // Under a main window the parent repaints in the next step.
     HWND onMain = add(m_main, 3, RECT{250, 20, 300, 50}, WS_VISIBLE, WS_EX_TRANSPARENT);
     EXPECT_TRUE(paintsOf([&] { EXPECT_EQ(1, InvalidateQOCtrlRectSync(onMain, nullptr, 0)); }).empty());
-    kit_test_trace_start();
-    kit_test_pump();
-    kit_test_trace_stop();
-    EXPECT_EQ((std::vector<Ev>{{m_main, MSG_PAINT}, {m_main, MSG_ERASEBKGND}}), traced(kPaint, m_main));
+    EXPECT_EQ((std::vector<Ev>{{m_main, MSG_PAINT}, {m_main, MSG_ERASEBKGND}}), queuedMainPaints());
 }
 
 TEST_F(OwnControls, SyncShowAndHide)
@@ -260,10 +258,7 @@ TEST_F(OwnControls, SyncShowAndHide)
     HWND top = add(m_main, 3, RECT{250, 20, 300, 50});
     kit_test_pump();
     ShowQOCtrlSync(top, 0);
-    kit_test_trace_start();
-    kit_test_pump();
-    kit_test_trace_stop();
-    EXPECT_EQ((std::vector<Ev>{{m_main, MSG_PAINT}, {m_main, MSG_ERASEBKGND}}), traced(kPaint, m_main));
+    EXPECT_EQ((std::vector<Ev>{{m_main, MSG_PAINT}, {m_main, MSG_ERASEBKGND}}), queuedMainPaints());
 }
 
 TEST_F(OwnControls, UpdateSyncRecomputesTheSizeWhenErasing)

@@ -26,17 +26,8 @@ protected:
     {
         ASSERT_TRUE(m_screen.ok());
         ASSERT_TRUE(quorctrl_register(kClass, kOwn, ownProc));
-        MAINWINCREATE info{};
-        info.dwStyle = WS_VISIBLE;
-        info.spCaption = "main";
-        info.hHosting = HWND_DESKTOP;
-        info.MainWindowProc = DefaultMainWinProc;
-        info.iBkColor = kParent;
-        info.rx = 200;
-        info.by = 120;
-        m_main = CreateMainWindow(&info);
+        m_main = makeMainWindow(200, 120, WS_VISIBLE, kParent);
         ASSERT_NE(HWND_INVALID, m_main);
-        SetWindowBkColor(m_main, kParent);
     }
     void TearDown() override
     {

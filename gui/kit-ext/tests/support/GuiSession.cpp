@@ -68,6 +68,19 @@ std::vector<Ev> traced(const std::vector<int>& only, HWND of)
     return out;
 }
 
+HWND makeMainWindow(int w, int h, DWORD style, gal_pixel background)
+{
+    MAINWINCREATE info{};
+    info.dwStyle = style;
+    info.spCaption = "main";
+    info.hHosting = HWND_DESKTOP;
+    info.MainWindowProc = DefaultMainWinProc;
+    info.iBkColor = background;
+    info.rx = w;
+    info.by = h;
+    return CreateMainWindow(&info);
+}
+
 bool pumpUntil(const std::function<bool()>& done)
 {
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);

@@ -34,6 +34,10 @@ void PrintTo(const Ev& e, std::ostream* os);
 // when `of` is not 0.
 std::vector<Ev> traced(const std::vector<int>& only, HWND of = 0);
 
+// A main window of the kit's default procedure at (0, 0), w x h, with that
+// background; HWND_INVALID when it cannot be made.
+HWND makeMainWindow(int w, int h, DWORD style = WS_VISIBLE, gal_pixel background = 0);
+
 // Dispatches the calling thread's queue until `done` holds; false after 10 s.
 bool pumpUntil(const std::function<bool()>& done);
 
