@@ -233,6 +233,19 @@ TEST_F(Dialogs, AModalLoopStopsWhenTheFrameShutsDown)
     EXPECT_FALSE(CWnd::isValidCWnd(d));
 }
 
+TEST_F(Dialogs, AModalLoopEndsWhenTheFrameWindowGoes)
+{
+    auto* d = new CTestDialog(&m_owner);
+    int steps = 0;
+    m_frame->ipc = [&](int) {
+        if (++steps == 2)
+            m_frame->destroyWindow(0);
+    };
+    EXPECT_EQ(0, d->modal(72, 0x20, 0, 0)) << "no step could end it any more";
+    EXPECT_EQ(2, steps);
+    EXPECT_FALSE(CWnd::isValidCWnd(d));
+}
+
 TEST_F(Dialogs, LooksAndColours)
 {
     auto* d = new CTestDialog(&m_owner);
