@@ -1,48 +1,32 @@
-// The window-kit demo: a main window object with child objects, drawn through
-// the drawing context on the frame buffer of its application index; writes a
-// screenshot of its window, then runs until SIGINT or SIGTERM.
+// The window-kit demo: the program's frame on the frame buffer of its
+// application index, started and ended as the user-interface program does,
+// with dialogs over it. It writes a screenshot of the screen once the modal
+// dialog is up, then runs until SIGINT or SIGTERM (or ends, with --once).
 //
 //   ui_demo [--appindex N] [--runroot DIR] [--root PREFIX] [--shot PNG] [--once]
-#include "gui/demo/DemoWindow.h"
+#include "gui/demo/DemoFrame.h"
 #include "gui/framework/CBitMap.h"
-#include "gui/framework/CDC.h"
-#include "gui/framework/CWnd.h"
 #include "gui/kit-ext/KitExt.h"
-#include "platform-ui/shell/UIScheme.h"
 
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <ctime>
+#include <fcntl.h>
 #include <string>
+#include <unistd.h>
 
 namespace {
 
-volatile std::sig_atomic_t g_stop = 0;
+int g_wake[2] = {-1, -1};
 
 void onSignal(int)
 {
-    g_stop = 1;
-}
-
-// Dispatches what is queued; true when something was.
-bool dispatchQueued()
-{
-    bool any = false;
-    MSG msg;
-    while (PeekMessageEx(&msg, 0, 0, 0, FALSE, PM_REMOVE)) {
-        TranslateMessage(&msg);
-        DispatchMessage(&msg);
-        any = true;
+    // Only the write: the main loop's IPC wait sees it and ends the program.
+    if (g_wake[1] >= 0) {
+        char c = 1;
+        ssize_t n = write(g_wake[1], &c, 1);
+        (void)n;
     }
-    return any;
-}
-
-void sleepTick()
-{
-    timespec t{0, 10 * 1000 * 1000};
-    nanosleep(&t, nullptr);
 }
 
 int usage()
@@ -76,43 +60,36 @@ int main(int argc, char* argv[])
     }
     if (shot.empty())
         shot = "ui-demo-" + std::to_string(appindex) + ".png";
+    if (pipe2(g_wake, O_CLOEXEC | O_NONBLOCK) != 0) {
+        std::perror("ui_demo: pipe");
+        return 1;
+    }
     std::signal(SIGINT, onSignal);
     std::signal(SIGTERM, onSignal);
 
     quorspec_mg_appindex = appindex;
     quorspec_mg_withgui = 1;
     const char* args[] = {argv[0], nullptr};
+    CMainFrame::uiBegin(1, args);
     if (InitGUI(1, args) != 0) {
         std::fprintf(stderr, "ui_demo: the window kit did not start\n");
+        CMainFrame::uiEnd();
         return 1;
     }
-    kestaUISchemeDefaults(&g_stUIScheme, g_rcScr);
-    std::snprintf(g_stUIScheme.rootPrefix, sizeof g_stUIScheme.rootPrefix, "%s", root.c_str());
-    quorspec_cpluspluswnd_proc_ptr = CWnd::winProc;
-
     int rc = 0;
-    auto* window = new CDemoWindow(appindex);
-    if (!window->createWindow(0, 0, g_rcScr.right, g_rcScr.bottom, 30001, nullptr, WS_VISIBLE, 0)) {
-        std::fprintf(stderr, "ui_demo: the main window was not created\n");
+    auto* frame = new CDemoFrame(appindex, root, shot, once, g_wake[0]);
+    frame->init(nullptr);
+    if (!frame->createWindow(0, 0, g_rcScr.right, g_rcScr.bottom, 30001, nullptr, WS_VISIBLE, 0)) {
+        std::fprintf(stderr, "ui_demo: the frame window was not created\n");
         rc = 1;
     } else {
-        while (dispatchQueued()) {
-        }
-        // The window's own drawing context, over its whole client area.
-        if (CDC(window, 0).saveAsImage(shot.c_str(), 0, 0, 0, 0)) {
-            std::printf("ui_demo: application %d, screenshot %s\n", appindex, shot.c_str());
-        } else {
-            std::fprintf(stderr, "ui_demo: the screenshot %s was not written\n", shot.c_str());
-            rc = 1;
-        }
-        std::fflush(stdout);
-        while (!once && !g_stop) {
-            if (!dispatchQueued())
-                sleepTick();
-        }
+        frame->exec(10000);
+        rc = frame->result();
     }
-    delete window;
+    frame->destroyWindow(0);
+    delete frame;
     CBitMap::UnloadAllBitMaps(nullptr);
     TerminateGUI(rc);
+    CMainFrame::uiEnd();
     return rc;
 }

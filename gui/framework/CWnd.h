@@ -114,13 +114,73 @@ public:
     // ---- the framework's window procedure ----
     static int winProc(HWND hWnd, int message, WPARAM wParam, LPARAM lParam);
 
-    // ---- services ----
+    // ---- window services (GUI thread, unless said) ----
+    // Handle, styles and tree; 1/0 results, 0 or null without window.
     HWND getHwnd() const { return m_hWnd; }
+    DWORD getWindowStyle();
+    DWORD getWindowExStyle();
+    int includeWindowStyle(DWORD bits);
+    int excludeWindowStyle(DWORD bits);
+    int includeWindowExStyle(DWORD bits);
+    int excludeWindowExStyle(DWORD bits);
     CWnd* getParent();
+    // The nearest ancestor object that is a main page.
+    CWnd* getParentPage();
+    // The first child in the kit's order whose object's getID is id.
+    CWnd* getChild(int id);
     // The next child control with an object after `current` (the first for null).
     CWnd* getNextChild(CWnd* current);
     CWnd* getFocusChild();
+    int setFocusChild(CWnd* child);
+    static CWnd* getActiveWindow();
+    static int setActiveWindow(CWnd* wnd);
+
+    // Geometry, visibility and painting.
+    int getWindowRect(RECT* rc);
+    // With `effective`: visible up the parent chain; else the own style bit.
+    int isWindowVisible(int effective);
+    // `sync`: repaint at once (controls); else through the queue. Returns 1.
+    int invalidateRect(const RECT* rc, int erase, int sync);
+
+    // Captions: a new zero-filled copy the caller frees, or null.
+    char* dupCaption();
+
+    // Colours and font of the window itself.
+    gal_pixel getWindowFgColor();
+    void setWindowFgColor(gal_pixel color, int alsoActive, int alsoDisabled);
+    gal_pixel getWindowBkColor();
+    void setWindowBkColor(gal_pixel color, int alsoActive, int alsoDisabled);
+    PLOGFONT getWindowFont();
     void setWindowFont(PLOGFONT font);
+
+    // Kit timers, periods in 10 ms ticks; the handle goes to the kit as it is.
+    int setTimer(int id, int period);
+    int killTimer(int id);
+    int isTimerInstalled(int id);
+
+    // Any thread: they only read the target's handle. 0/-1, or the result.
+    static int postWndMessage(CWnd* target, int message, WPARAM wParam, LPARAM lParam);
+    static int sendWndMessage(CWnd* target, int message, WPARAM wParam, LPARAM lParam);
+
+    // Popups; ids and results travel as unsigned 16-bit values. The
+    // notifications go only to a live owner; 0/-1.
+    static CDialog* getModalDialog();
+    int closePopupDialog(int id, int result);
+    int notifyPopupOpening(CWnd* owner, int id);
+    int notifyPopupOpened(CWnd* owner, int id);
+    int notifyPopupClosing(CWnd* owner, int id, int result);
+    int notifyPopupClosed(CWnd* owner, int id, int result);
+
+    // Requests to the frame and tests.
+    int gotoPage(int pageId, const void* params, int size, int keepPages, int forceClose, int closeCount);
+    // A name of 256 bytes or more is refused (-1, nothing posted); pending
+    // saves share the one name buffer.
+    int saveResult(int saveType, const char* name);
+    int saveAsImage(const char* file, int x, int y, int w, int h);
+    int sendTestCommand(int command, int port, void* data, int size, CWnd* sender);
+    int fwdTestReport(CWnd* target, int type, int port, void* data, int size);
+    int recreateChild(int deleteAll);
+
     // The object bound to a handle, null when none.
     static CWnd* fromHwnd(HWND hWnd);
     // 1 when the pointer is a live window object (any thread).

@@ -14,6 +14,10 @@ enum : int {
 #undef QUOR_FRAME_MSG
 };
 
+// The menu entry's selection message (VMEM_SELCHANGED), which the frame
+// takes as its menu-entry message; wParam holds the entry's id.
+enum : int { MSG_FRAME_MENUENTRY = 0xF201 };
+
 // lParam of MSG_TESTREPORT; the sender keeps it alive during the send.
 struct UIREPORT_MSG_LPARAM {
     int type;

@@ -11,7 +11,7 @@ extern "C" {
 
 WNDPROC quorspec_cpluspluswnd_proc_ptr = nullptr;
 int (*quorspec_minigui_inithook)(int argc, const char* argv[]) = nullptr;
-void (*quorspec_minigui_termhook)(int code) = nullptr;
+int (*quorspec_minigui_termhook)(int code) = nullptr;
 int gal_appindex_active = -1;
 
 HWND CreateMainWindowCplusplus(PMAINWINCREATE pCreateInfo, void* object)

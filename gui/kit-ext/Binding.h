@@ -18,7 +18,7 @@ KIT_BEGIN_DECLS
 // Hook pointers, null until the frame installs them before its first window.
 extern WNDPROC quorspec_cpluspluswnd_proc_ptr;
 extern int (*quorspec_minigui_inithook)(int argc, const char* argv[]);
-extern void (*quorspec_minigui_termhook)(int code);
+extern int (*quorspec_minigui_termhook)(int code);
 
 // Active application index the hook procedure saw last; -1 at start.
 extern int gal_appindex_active;

@@ -60,6 +60,7 @@ void kitx_term_end(int code)
 {
     if (quorspec_minigui_termhook)
         quorspec_minigui_termhook(code);
+    UnloadQuorQPFonts();
     _qospec_mg_del_thisproc(quorspec_mg_appindex);
     int32_t* opts = quorspec_mg_opts;
     quorspec_mg_opts = nullptr;

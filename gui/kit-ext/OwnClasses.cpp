@@ -1,21 +1,52 @@
-// The own control classes the kit registers after its stock ones, and the
-// focus-movement messages 400-415 of the default procedures. The classes and
-// the arrow-key focus movement join here one by one; until then the kit's
-// stock classes are all there is and every focus message answers 0.
+// The own control classes the kit registers after its stock ones, in the
+// order of OwnClasses.def.
+#include "gui/kit-ext/OwnClasses.h"
+
+#include "gui/kit-ext/OwnControls.h"
+
 #include "kit/ext_api.h"
+
+// Each control's registration function (defined with its control, extern "C").
+extern "C" {
+#define QUOR_OWN_CLASS(name, fn) BOOL fn(void);
+#include "gui/kit-ext/OwnClasses.def"
+#undef QUOR_OWN_CLASS
+}
+
+namespace {
+
+const QuorOwnClass kOwnClasses[] = {
+#define QUOR_OWN_CLASS(name, fn) {name, fn},
+#include "gui/kit-ext/OwnClasses.def"
+#undef QUOR_OWN_CLASS
+    {nullptr, nullptr},  // keeps the table valid while no class has joined
+};
+constexpr int kOwnClassCount = static_cast<int>(sizeof kOwnClasses / sizeof kOwnClasses[0]) - 1;
+
+}  // namespace
 
 extern "C" {
 
-BOOL kitx_register_classes(void)
+BOOL quorctrl_register(const char* className, gal_pixel bkColor, WNDPROC proc)
 {
-    return TRUE;
+    WNDCLASS c{};
+    c.spClassName = className;
+    c.dwStyle = 0;
+    c.dwExStyle = 0;
+    c.hCursor = 0;
+    c.iBkColor = bkColor;
+    c.WinProc = proc;
+    return AddNewControlClass(&c) == ERR_OK ? TRUE : FALSE;
 }
 
-void kitx_unregister_classes(void) {}
-
-int kitx_focus_msg(HWND, int, WPARAM, LPARAM)
+BOOL kitx_register_classes(void)
 {
-    return 0;
+    return quorRegisterOwnClasses(kOwnClasses, kOwnClassCount);
+}
+
+void kitx_unregister_classes(void)
+{
+    quorUnregisterOwnClasses(kOwnClasses, kOwnClassCount);
 }
 
 }  // extern "C"

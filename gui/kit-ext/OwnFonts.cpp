@@ -1,26 +1,52 @@
-// The program's font set and the own controls' font slots (the slots are
-// cleared at every start of the kit).
+// The program's own font set and the own controls' font slots (cleared at
+// every start of the kit).
 #include "gui/kit-ext/OwnFonts.h"
 
 #include "kit/font.h"
 
 #include <cstdio>
-#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <new>
+#include <vector>
 
 namespace {
 
-// The loaded set: one QPF record and one device font per font.
-int s_count = 0;
-QPF_INFO* s_qpf = nullptr;
-DEVFONT* s_dev = nullptr;
+// One loaded set: a QPF record and a device-font record per font. The
+// device fonts point at the QPF records, so neither array moves once filled.
+struct CQpfSet {
+    int count = 0;
+    std::unique_ptr<QPF_INFO[]> qpf;
+    std::unique_ptr<DEVFONT[]> dev;
+    int loaded = 0;  // QPF records loaded, in order
+    int added = 0;   // device fonts added to the kit, in order
+};
 
-// Fills device font i from names[i] and files[i]; false after writing why.
-bool loadOne(int i, const char* name, const char* file)
+std::unique_ptr<CQpfSet> g_current;
+// Earlier sets: out of the kit, still in memory.
+std::vector<std::unique_ptr<CQpfSet>> g_retired;
+
+void removeFromKit(CQpfSet& set)
+{
+    for (int i = 0; i < set.added; ++i)
+        DelDevFont(&set.dev[i]);
+    set.added = 0;
+}
+
+void release(CQpfSet& set)
+{
+    removeFromKit(set);
+    for (int i = 0; i < set.loaded; ++i)
+        UnloadQPFont(&set.qpf[i]);
+    set.loaded = 0;
+}
+
+bool loadOne(CQpfSet& set, int i, const char* name, const char* file)
 {
     if (!name || !*name)
         return false;
-    QPF_INFO& qpf = s_qpf[i];
-    std::snprintf(qpf.font_name, sizeof qpf.font_name, "%s", name);
+    QPF_INFO& q = set.qpf[i];
+    std::snprintf(q.font_name, sizeof q.font_name, "%s", name);
     const CHARSETOPS* charset = GetCharsetOps("UTF-8");
     if (!charset) {
         std::fprintf(stderr, "GDI: Not supported charset: %s.\n", "UTF-8");
@@ -34,13 +60,14 @@ bool loadOne(int i, const char* name, const char* file)
         std::fprintf(stderr, "GDI: Invalid font name (width): %s.\n", name);
         return false;
     }
-    if (!file || !*file || !LoadQPFont(file, &qpf))
+    if (!file || !*file || !LoadQPFont(file, &q))
         return false;
-    DEVFONT& dev = s_dev[i];
-    std::snprintf(dev.name, sizeof dev.name, "%s", name);
-    dev.font_ops = &qpf_font_ops;
-    dev.charset_ops = charset;
-    dev.data = &qpf;
+    set.loaded = i + 1;
+    DEVFONT& d = set.dev[i];
+    std::snprintf(d.name, sizeof d.name, "%s", name);
+    d.font_ops = &qpf_font_ops;
+    d.charset_ops = charset;
+    d.data = &q;
     return true;
 }
 
@@ -51,46 +78,49 @@ extern "C" {
 PLOGFONT quorspec_fonts[QUORSPEC_FONTS_MAX] = {};
 int quorspec_fonts_number = 0;
 
-BOOL LoadQuorQPFonts(int count, const char* const* names, const char* const* files)
+int LoadQuorQPFonts(int count, const char* const* names, const char* const* files)
 {
-    UnloadQuorQPFonts();
+    if (g_current) {
+        removeFromKit(*g_current);
+        g_retired.push_back(std::move(g_current));
+    }
     if (count < 1)
-        return FALSE;
-    s_qpf = static_cast<QPF_INFO*>(std::calloc(static_cast<size_t>(count), sizeof(QPF_INFO)));
-    s_dev = static_cast<DEVFONT*>(std::calloc(static_cast<size_t>(count), sizeof(DEVFONT)));
-    bool ok = s_qpf && s_dev && names && files;
-    // The set is counted as it loads, so that a failure unloads what is there.
+        return 0;
+    auto set = std::unique_ptr<CQpfSet>(new (std::nothrow) CQpfSet);
+    bool ok = set != nullptr;
+    if (ok) {
+        set->count = count;
+        set->qpf.reset(new (std::nothrow) QPF_INFO[count]());
+        set->dev.reset(new (std::nothrow) DEVFONT[count]());
+        ok = set->qpf && set->dev && names && files;
+    }
+    for (int i = 0; ok && i < count; ++i)
+        ok = loadOne(*set, i, names[i], files[i]);
+    // Only a complete set joins the kit.
     for (int i = 0; ok && i < count; ++i) {
-        ok = loadOne(i, names[i], files[i]);
+        DEVFONT& d = set->dev[i];
+        ok = d.charset_ops->bytes_maxlen_char > 1 ? AddMBDevFont(&d) : AddSBDevFont(&d);
         if (ok)
-            s_count = i + 1;
+            set->added = i + 1;
     }
     if (!ok) {
-        std::fputs("GDI: Error in loading QPF fonts!\n", stderr);
-        UnloadQuorQPFonts();
-        return FALSE;
+        std::fprintf(stderr, "GDI: Error in loading QPF fonts!\n");
+        if (set)
+            release(*set);
+        return 0;
     }
-    // Only a set that loaded whole reaches the kit.
-    for (int i = 0; i < count; ++i) {
-        if (s_dev[i].charset_ops->bytes_maxlen_char > 1)
-            AddMBDevFont(&s_dev[i]);
-        else
-            AddSBDevFont(&s_dev[i]);
-    }
-    return TRUE;
+    g_current = std::move(set);
+    return 1;
 }
 
 void UnloadQuorQPFonts(void)
 {
-    for (int i = 0; i < s_count; ++i) {
-        DelDevFont(&s_dev[i]);
-        UnloadQPFont(&s_qpf[i]);
-    }
-    std::free(s_qpf);
-    std::free(s_dev);
-    s_qpf = nullptr;
-    s_dev = nullptr;
-    s_count = 0;
+    if (g_current)
+        release(*g_current);
+    g_current.reset();
+    for (auto& set : g_retired)
+        release(*set);
+    g_retired.clear();
 }
 
 }  // extern "C"

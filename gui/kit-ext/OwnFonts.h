@@ -1,5 +1,5 @@
-// The program's own QPF font set and the font slots of the own controls; the
-// platform frame loads the set and publishes its fonts in the slots.
+// The program's own font set, and the font slots of the own controls that the
+// platform frame publishes its fonts in.
 #pragma once
 
 #include "kit/types.h"
@@ -11,13 +11,12 @@ KIT_BEGIN_DECLS
 extern PLOGFONT quorspec_fonts[QUORSPEC_FONTS_MAX];
 extern int quorspec_fonts_number;
 
-// Loads count fonts, font i named names[i] (a device-font name the kit reads
-// height and width from) from the file files[i], and adds them to the kit as
-// device fonts, after unloading the set loaded before. 1; 0 for a count below
-// 1 or when one font fails, which leaves no font of the set loaded and writes
-// "GDI: Error in loading QPF fonts!" on standard error.
-BOOL LoadQuorQPFonts(int count, const char* const* names, const char* const* files);
-// Removes the set's device fonts from the kit and unloads their files.
+// Loads `count` font files (font i named by names[i], read from files[i]) and
+// adds them to the kit as device fonts; 1, or 0 with no font of the set left
+// in the kit. The set loaded before leaves the kit first but stays in memory
+// until UnloadQuorQPFonts or TerminateGUI, so fonts made from it keep drawing.
+int LoadQuorQPFonts(int count, const char* const* names, const char* const* files);
+// Removes every loaded set from the kit and frees it.
 void UnloadQuorQPFonts(void);
 
 KIT_END_DECLS

@@ -27,30 +27,6 @@ int recordingProc(HWND hWnd, int message, WPARAM wParam, LPARAM lParam)
     return GetMGWndProc(hWnd)(hWnd, message, wParam, lParam);
 }
 
-struct Ev {
-    HWND hwnd;
-    int message;
-    bool operator==(const Ev& o) const { return hwnd == o.hwnd && message == o.message; }
-};
-void PrintTo(const Ev& e, std::ostream* os)
-{
-    *os << "{" << e.hwnd << ", " << Message2Str(e.message) << "}";
-}
-
-std::vector<Ev> traced(const std::vector<int>& only, HWND of = 0)
-{
-    std::vector<Ev> out;
-    KIT_TRACE_ENTRY e;
-    for (int i = 0; kit_test_trace_get(i, &e); ++i) {
-        bool keep = false;
-        for (int m : only)
-            keep = keep || m == e.message;
-        if (keep && (of == 0 || e.hwnd == of))
-            out.push_back(Ev{e.hwnd, e.message});
-    }
-    return out;
-}
-
 const std::vector<int> kBinding = {MSG_CPLUSPLUS_ATTACH,      MSG_CPLUSPLUS_PREPARE,   MSG_CPLUSPLUS_CREATECHILD,
                                    MSG_CPLUSPLUS_CREATESPECS, MSG_CPLUSPLUS_INITCHILD, MSG_CPLUSPLUS_DELETECHILD,
                                    MSG_CPLUSPLUS_DETACH};

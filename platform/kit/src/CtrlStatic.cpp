@@ -60,10 +60,7 @@ int staticProc(HWND hWnd, int message, WPARAM wParam, LPARAM lParam)
             *out = imageOf(w);
         return 0;
     case MSG_ERASEBKGND:
-        // A skin covers the control; otherwise a transparent one leaves the
-        // parent's drawing alone.
-        if (!w->skin && (w->exStyle & WS_EX_TRANSPARENT))
-            return 0;
+        // A skin covers the control, transparent or not.
         return drawDefaultErase(w, static_cast<HDC>(wParam), reinterpret_cast<const RECT*>(lParam), true);
     case MSG_PAINT: paint(w); return 0;
     case MSG_LBUTTONDOWN:

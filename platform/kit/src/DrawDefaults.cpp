@@ -6,7 +6,10 @@
 
 #include "kit/bitmap.h"
 #include "kit/ext_api.h"
+#include "kit/font.h"
 #include "kit/gdi.h"
+#include "kit/text.h"
+#include "kit/window.h"
 
 #include <atomic>
 
@@ -31,6 +34,10 @@ void setDesktopColor(gal_pixel pixel)
 
 int drawDefaultErase(CWinRec* w, HDC hdc, const RECT* rc, bool useSkin)
 {
+    const BITMAP* skin = useSkin ? w->skin : nullptr;
+    // A transparent control shows its parent's drawing; only a skin covers it.
+    if (!skin && w->kind == KIT_KIND_CONTROL && (w->exStyle & WS_EX_TRANSPARENT))
+        return 0;
     bool own = false;
     if (!dcGet(hdc)) {
         hdc = GetClientDC(w->handle);
@@ -43,7 +50,6 @@ int drawDefaultErase(CWinRec* w, HDC hdc, const RECT* rc, bool useSkin)
     RECT part = rc ? rectIntersect(*rc, area) : area;
     if (!rectEmpty(part)) {
         CDcClipLimit limit(*dc, part);
-        const BITMAP* skin = useSkin ? w->skin : nullptr;
         if (!skin || !FillBoxWithBitmap(hdc, 0, 0, rectWidth(area), rectHeight(area), skin))
             dcFillRect(*dc, part, w->bkColor);
     }
@@ -51,6 +57,39 @@ int drawDefaultErase(CWinRec* w, HDC hdc, const RECT* rc, bool useSkin)
         ReleaseDC(hdc);
     return 0;
 }
+
+namespace {
+
+bool isActiveMain(const CWinRec* w)
+{
+    CKitState& k = state();
+    std::lock_guard<std::mutex> lk(k.mu);
+    return k.active == w->handle;
+}
+
+// The caption bar inside the frame band: its background, then the caption
+// centred in the window font, in the colour pair of the window's state.
+void drawCaptionBar(CWinRec* w, HDC hdc, int frame, int wd)
+{
+    int pair = BKC_CAPTION_NORMAL;
+    if (w->style & WS_DISABLED)
+        pair = BKC_CAPTION_DISABLED;
+    else if (isActiveMain(w))
+        pair = BKC_CAPTION_ACTIVED;
+    RECT bar{frame, frame, wd - frame, frame + w->metrics[MWM_CAPTIONY]};
+    if (rectEmpty(bar))
+        return;
+    SetBrushColor(hdc, w->elementColors[pair]);
+    FillBox(hdc, bar.left, bar.top, rectWidth(bar), rectHeight(bar));
+    if (!w->hasCaption || w->caption.empty())
+        return;
+    SetBkMode(hdc, BM_TRANSPARENT);
+    SetTextColor(hdc, w->elementColors[pair + 1]);
+    SelectFont(hdc, w->font);
+    DrawText(hdc, w->caption.c_str(), -1, &bar, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+}
+
+}  // namespace
 
 int drawDefaultNcPaint(CWinRec* w)
 {
@@ -61,19 +100,24 @@ int drawDefaultNcPaint(CWinRec* w)
         frame = w->metrics[MWM_THINFRAME];
     else if (w->style & WS_BORDER)
         frame = w->metrics[MWM_BORDER];
-    if (frame <= 0)
+    const bool caption = w->kind == KIT_KIND_MAIN && (w->style & WS_CAPTION);
+    if (frame <= 0 && !caption)
         return 0;
     HDC hdc = GetDC(w->handle);
     CDcRec* dc = dcGet(hdc);
     if (!dc)
         return 0;
-    gal_pixel c = w->elementColors[(w->style & WS_DISABLED) ? WEC_FRAME_DISABLED : WEC_FRAME_NORMAL];
     int wd = dc->width, ht = dc->height;
-    frame = std::min(frame, std::max(wd, ht));
-    dcFillRect(*dc, RECT{0, 0, wd, frame}, c);
-    dcFillRect(*dc, RECT{0, ht - frame, wd, ht}, c);
-    dcFillRect(*dc, RECT{0, frame, frame, ht - frame}, c);
-    dcFillRect(*dc, RECT{wd - frame, frame, wd, ht - frame}, c);
+    frame = std::max(0, std::min(frame, std::max(wd, ht)));
+    if (frame > 0) {
+        gal_pixel c = w->elementColors[(w->style & WS_DISABLED) ? WEC_FRAME_DISABLED : WEC_FRAME_NORMAL];
+        dcFillRect(*dc, RECT{0, 0, wd, frame}, c);
+        dcFillRect(*dc, RECT{0, ht - frame, wd, ht}, c);
+        dcFillRect(*dc, RECT{0, frame, frame, ht - frame}, c);
+        dcFillRect(*dc, RECT{wd - frame, frame, wd, ht - frame}, c);
+    }
+    if (caption)
+        drawCaptionBar(w, hdc, frame, wd);
     ReleaseDC(hdc);
     return 0;
 }

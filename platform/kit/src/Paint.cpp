@@ -167,7 +167,9 @@ bool paintStep(int first, int last, bool remove, MSG& out)
 {
     std::thread::id me = std::this_thread::get_id();
     CWinRec* desk = nullptr;
-    std::vector<CWinRec*> mains;
+    // Kept from call to call, so an idle main loop's peek allocates nothing.
+    thread_local std::vector<CWinRec*> mains;
+    mains.clear();
     {
         CKitState& k = state();
         std::lock_guard<std::mutex> lk(k.mu);

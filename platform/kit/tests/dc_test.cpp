@@ -356,6 +356,25 @@ TEST_F(KitDc, DefaultEraseAndFrameUseTheWindowsColours)
     EXPECT_NE(frame, screen(12, 12)) << "the client area";
 }
 
+TEST_F(KitDc, TransparentControlsEraseNothingSoTheParentShowsThrough)
+{
+    HWND m = makeMain(&sm, WS_VISIBLE);
+    SetWindowBkColor(m, kBlue);
+    HWND a = makeCtrl(m, &sa, 1, WS_VISIBLE, RECT{10, 10, 110, 60});
+    SetWindowBkColor(a, kRed);
+    IncludeWindowExStyle(a, WS_EX_TRANSPARENT);
+    kit_test_pump();
+    EXPECT_EQ(kBlue, screen(50, 30)) << "the parent's colour";
+    EXPECT_EQ(0, countPixels(HDC_SCREEN, kRed));
+    fill(HDC_SCREEN, kWhite);
+    EXPECT_EQ(0, SendMessage(a, MSG_ERASEBKGND, 0, 0));
+    EXPECT_EQ(kWhite, screen(50, 30));
+    // The same control opaque erases in its own colour.
+    ExcludeWindowExStyle(a, WS_EX_TRANSPARENT);
+    EXPECT_EQ(0, SendMessage(a, MSG_ERASEBKGND, 0, 0));
+    EXPECT_EQ(100 * 50, countPixels(HDC_SCREEN, kRed));
+}
+
 TEST_F(KitDc, SkinErasesTheClientAreaWhenAsked)
 {
     HWND m = makeMain(&sm, WS_VISIBLE);

@@ -10,6 +10,16 @@
 #include <thread>
 #include <unistd.h>
 
+bool operator==(const RECT& a, const RECT& b)
+{
+    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
+void PrintTo(const RECT& r, std::ostream* os)
+{
+    *os << "(" << r.left << ", " << r.top << ", " << r.right << ", " << r.bottom << ")";
+}
+
 namespace guitest {
 
 bool exists(const std::string& path)
@@ -38,6 +48,38 @@ void stopKit()
 }
 
 }  // namespace
+
+void PrintTo(const Ev& e, std::ostream* os)
+{
+    *os << "{" << e.hwnd << ", " << Message2Str(e.message) << "}";
+}
+
+std::vector<Ev> traced(const std::vector<int>& only, HWND of)
+{
+    std::vector<Ev> out;
+    KIT_TRACE_ENTRY e;
+    for (int i = 0; kit_test_trace_get(i, &e); ++i) {
+        bool keep = only.empty();
+        for (int m : only)
+            keep = keep || m == e.message;
+        if (keep && (of == 0 || e.hwnd == of))
+            out.push_back(Ev{e.hwnd, e.message});
+    }
+    return out;
+}
+
+HWND makeMainWindow(int w, int h, DWORD style, gal_pixel background)
+{
+    MAINWINCREATE info{};
+    info.dwStyle = style;
+    info.spCaption = "main";
+    info.hHosting = HWND_DESKTOP;
+    info.MainWindowProc = DefaultMainWinProc;
+    info.iBkColor = background;
+    info.rx = w;
+    info.by = h;
+    return CreateMainWindow(&info);
+}
 
 bool pumpUntil(const std::function<bool()>& done)
 {

@@ -10,13 +10,33 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
+
+// Rectangles compared and printed by the GUI tests.
+bool operator==(const RECT& a, const RECT& b);
+void PrintTo(const RECT& r, std::ostream* os);
 
 namespace guitest {
 
 // Something is at the path (a link is not followed).
 bool exists(const std::string& path);
+
+// A traced delivery: window and message.
+struct Ev {
+    HWND hwnd;
+    int message;
+    bool operator==(const Ev& o) const { return hwnd == o.hwnd && message == o.message; }
+};
+void PrintTo(const Ev& e, std::ostream* os);
+// The traced deliveries of the listed messages (all when empty), of one window
+// when `of` is not 0.
+std::vector<Ev> traced(const std::vector<int>& only, HWND of = 0);
+
+// A main window of the kit's default procedure at (0, 0), w x h, with that
+// background; HWND_INVALID when it cannot be made.
+HWND makeMainWindow(int w, int h, DWORD style = WS_VISIBLE, gal_pixel background = 0);
 
 // Dispatches the calling thread's queue until `done` holds; false after 10 s.
 bool pumpUntil(const std::function<bool()>& done);

@@ -1,0 +1,159 @@
+#include "gui/demo/DemoFrame.h"
+
+#include "gui/demo/DemoControls.h"
+#include "gui/demo/DemoDialog.h"
+#include "gui/framework/CBitMap.h"
+#include "gui/framework/CDC.h"
+#include "platform-ui/shell/UIScheme.h"
+
+#include <cstdio>
+#include <poll.h>
+#include <unistd.h>
+
+namespace {
+
+gal_pixel rgb(int r, int g, int b)
+{
+    return CDC::RGB2Pixel(r, g, b, 255);
+}
+
+// The non-modal dialogs: every size class, frame style and caption colour,
+// each at a corner of the dialog area.
+const struct {
+    const char* title;
+    const char* text;
+    DWORD flags;
+} kDialogs[] = {
+    {"large, plain border", "size class 0x10, plain border, green caption, top left", 0x10 | 0x0000 | 0x100 | 0x50000},
+    {"medium, thin frame", "size class 0x20, thin frame (no border drawn), red caption, top right",
+     0x20 | 0x2000 | 0x200 | 0x60000},
+    {"small, thick frame", "size class 0x30, thick frame, yellow caption, bottom left",
+     0x30 | 0x3000 | 0x300 | 0x90000},
+    {"small, no frame", "size class 0x30, no frame, green caption, bottom right", 0x30 | 0x1000 | 0xA0000},
+};
+
+}  // namespace
+
+CDemoFrame::CDemoFrame(int appindex, const std::string& rootPrefix, const std::string& shot, bool once, int wakeFd)
+    : CMainFrame("ostrum window kit demo"), m_appindex(appindex), m_rootPrefix(rootPrefix), m_shot(shot), m_once(once),
+      m_wakeFd(wakeFd)
+{
+}
+
+CDemoFrame::~CDemoFrame()
+{
+    CBitMap::UnloadAllBitMaps(this);
+}
+
+int CDemoFrame::init(const char*)
+{
+    // What the platform frame does before its window: the scheme.
+    kestaUISchemeDefaults(&g_stUIScheme, g_rcScr);
+    std::snprintf(g_stUIScheme.rootPrefix, sizeof g_stUIScheme.rootPrefix, "%s", m_rootPrefix.c_str());
+    m_button = *CBitMap::LoadBitMap("RCTB_BUTTONGREEN_3states.png", this, -1, -1);
+    return 0;
+}
+
+int CDemoFrame::onCreateChild()
+{
+    CMainFrame::onCreateChild();
+    const struct {
+        const char* caption;
+        gal_pixel background;
+    } labels[] = {{"tap me", rgb(200, 40, 40)}, {"or me", rgb(40, 90, 200)}, {"or me too", rgb(200, 140, 0)}};
+    for (int i = 0; i < 3; ++i) {
+        auto* label = new CDemoLabel(labels[i].caption, labels[i].background);
+        if (!label->createWindow(30, 260 + 50 * i, 200, 40, 100 + i, this, WS_VISIBLE, 0))
+            delete label;
+    }
+    auto* gauge = new CDemoGauge;
+    if (!gauge->createWindow(620, 240, 170, 170, 200, this, WS_VISIBLE, 0))
+        delete gauge;
+    return 0;
+}
+
+int CDemoFrame::onApp_ShowApp()
+{
+    // The dialogs open from the main loop, the modal one inside its handler.
+    PostMessage(m_hWnd, MSG_WNDSPECEXEC, 0, 0);
+    return 0;
+}
+
+int CDemoFrame::onWndSpecExec()
+{
+    for (const auto& d : kDialogs) {
+        auto* dialog = new CDemoDialog(d.title, d.text);
+        if (!dialog->show(0, d.flags, 0, 0))
+            delete dialog;
+    }
+    auto* modal = new CDemoDialog("modal: Esc closes the top dialog",
+                                  "A modal dialog over the others. Each Escape closes the dialog on top.");
+    modal->modal(0, 0x30 | 0x3000 | 0x200, 0, 0);
+    return 0;
+}
+
+int CDemoFrame::onReceiveIPC(int wait)
+{
+    if (getModalDialog() && ++m_modalSteps == 5)
+        saveShot();
+    // The platform frame waits for its reports here; the demo for its end.
+    pollfd p{m_wakeFd, POLLIN, 0};
+    if (poll(&p, 1, wait / 1000) > 0)
+        exitExec(0);
+    return 0;
+}
+
+void CDemoFrame::saveShot()
+{
+    if (m_shotTaken)
+        return;
+    m_shotTaken = true;
+    // The whole screen, dialogs included.
+    if (CDC(nullptr, HDC_SCREEN).saveAsImage(m_shot.c_str(), 0, 0, 0, 0)) {
+        std::printf("ui_demo: application %d, screenshot %s\n", m_appindex, m_shot.c_str());
+    } else {
+        std::fprintf(stderr, "ui_demo: the screenshot %s was not written\n", m_shot.c_str());
+        m_result = 1;
+    }
+    std::fflush(stdout);
+    if (m_once)
+        exitExec(0);
+}
+
+int CDemoFrame::onPaint(CDC* dc)
+{
+    RECT rc;
+    getClientRect(&rc);
+    // Title band and text.
+    dc->setBrushColor(rgb(0, 0, 128));
+    dc->fillBox(0, 0, rc.right, 44);
+    dc->setBkMode(BM_TRANSPARENT);
+    dc->setTextColor(rgb(255, 255, 255));
+    char title[80];
+    std::snprintf(title, sizeof title, "ostrum window kit demo: application %d", m_appindex);
+    RECT band{0, 0, rc.right, 44};
+    dc->drawText(title, -1, &band, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    // Lines and boxes.
+    dc->setPenColor(rgb(255, 255, 255));
+    for (int i = 0; i < 8; ++i)
+        dc->lineEx(40 + 20 * i, 70, 200 + 40 * i, 220);
+    dc->setBrushColor(rgb(0, 160, 0));
+    dc->fillBox(560, 70, 90, 60);
+    dc->setPenColor(rgb(255, 0, 0));
+    dc->rectangle(555, 65, 654, 134);
+    dc->setPenType(PT_ON_OFF_DASH);
+    dc->rectangle(670, 65, 769, 134);
+    dc->setPenType(PT_SOLID);
+    // The resource image whole, then its three cells one by one.
+    dc->setTextColor(rgb(255, 255, 0));
+    dc->textOut(250, 250, "RCTB_BUTTONGREEN_3states.png", 0);
+    if (m_button) {
+        const int w = static_cast<int>(m_button->bmWidth), h = static_cast<int>(m_button->bmHeight);
+        dc->fillBoxWithBitmap(m_button, 250, 275, w, h);
+        for (int i = 0; i < 3; ++i)
+            dc->fillBoxWithBitmapPart(250 + (w / 3 + 4) * i, 275 + h + 10, w / 3, h, 0, 0, m_button, w / 3 * i, 0);
+    } else {
+        dc->textOut(250, 275, "(image not found)", 0);
+    }
+    return 0;
+}

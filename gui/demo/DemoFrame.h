@@ -1,0 +1,40 @@
+// The demo's frame: the program's frame window over the screen with its
+// drawing and controls, four non-modal dialogs (each size class, frame style
+// and caption colour) and a modal one over them. Its IPC step waits on a
+// descriptor that the signal handler writes to.
+#pragma once
+
+#include "gui/framework/CMainFrame.h"
+
+#include <string>
+
+class CDemoFrame : public CMainFrame {
+public:
+    // `wakeFd`: readable once the program is to end. `shot`: where the screen
+    // is saved once the modal dialog is up; `once`: end after that.
+    CDemoFrame(int appindex, const std::string& rootPrefix, const std::string& shot, bool once, int wakeFd);
+    ~CDemoFrame() override;
+
+    int init(const char* arg) override;
+    int onCreateChild() override;
+    int onApp_ShowApp() override;
+    int onWndSpecExec() override;
+    int onReceiveIPC(int wait) override;
+    int onPaint(CDC* dc) override;
+
+    // 0 when the screenshot was written (or not asked for yet), 1 on failure.
+    int result() const { return m_result; }
+
+private:
+    void saveShot();
+
+    int m_appindex;
+    std::string m_rootPrefix;
+    std::string m_shot;
+    bool m_once;
+    int m_wakeFd;
+    BITMAP* m_button = nullptr;
+    int m_modalSteps = 0;
+    bool m_shotTaken = false;
+    int m_result = 0;
+};
