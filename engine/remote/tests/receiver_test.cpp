@@ -17,18 +17,6 @@
 
 namespace {
 
-using Lines = std::vector<std::string>;
-
-std::string C(int number, int instance, const std::string& arguments = "")
-{
-    return RcmdCall('C', number, instance, arguments);
-}
-
-std::string Q(int number, int instance)
-{
-    return RcmdCall('Q', number, instance);
-}
-
 // The rows of the receiver's command table.
 constexpr size_t kTableRows = 383;
 

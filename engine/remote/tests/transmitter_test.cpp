@@ -18,18 +18,6 @@
 
 namespace {
 
-using Lines = std::vector<std::string>;
-
-std::string C(int number, int instance, const std::string& arguments = "")
-{
-    return RcmdCall('C', number, instance, arguments);
-}
-
-std::string Q(int number, int instance)
-{
-    return RcmdCall('Q', number, instance);
-}
-
 // The rows of the two command tables, and how many of them begin with :TX:PDH
 // and so also exist as :TX:DSN.
 constexpr size_t kTableRows = 364 + 275;
@@ -170,7 +158,7 @@ TEST_F(TransmitterBranch, TheTablesEdgeCasesMakeTheirCalls)
          {C(kRemoteCSourPdh1M5VfABType, 0, "2u"), C(kRemoteCSourPdh1M5VfAB, 0, "5u")}},
         // Row and column first, the value last.
         {":TX:SDH:STM16:SOH 2,143,255;:TX:SDH:STM16:SOH 2,143?;",
-         {C(kRemoteCSourSdhStm16Soh, 0, "2u,143u,255u"), RcmdCall('Q', kRemoteQSourSdhStm16Soh, 0, "2u,143u")}},
+         {C(kRemoteCSourSdhStm16Soh, 0, "2u,143u,255u"), Q(kRemoteQSourSdhStm16Soh, 0, "2u,143u")}},
         {":TX:SDH:STM1:SOH:THRU 0,8,1;", {C(kRemoteCSourSdhStm1SohThru, 0, "0u,8u,true")}},
         {":TX:ALARM:OTN:TCM:3:TYPE?;:TX:ERROR:OTN:TCM:6:TYPE OTU:TCM:BIP;",
          {Q(kRemoteQSourAlarmOtnTcmTypeBase + 3, 0), C(kRemoteCSourErrorOtnTcmTypeBase + 6, 0, "0u")}},

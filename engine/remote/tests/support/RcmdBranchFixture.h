@@ -30,6 +30,16 @@ protected:
     }
     ~CRcmdBranchFixture() override { nCurrentPort = 0; }
 
+    // A command's or a query's call as the recording objects note it.
+    static std::string C(int number, int instance, const std::string& arguments = "")
+    {
+        return RcmdCall('C', number, instance, arguments);
+    }
+    static std::string Q(int number, int instance, const std::string& arguments = "")
+    {
+        return RcmdCall('Q', number, instance, arguments);
+    }
+
     bool Line(const std::string& line)
     {
         m_writer.lines.clear();
