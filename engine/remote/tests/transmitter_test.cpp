@@ -18,10 +18,11 @@
 
 namespace {
 
-// The rows of the two command tables, and how many of them begin with :TX:PDH
-// and so also exist as :TX:DSN.
-constexpr size_t kTableRows = 364 + 275;
-constexpr size_t kPdhRows = 187;
+// The rows of the two command tables and the 34M clock port with its own
+// keywords, and how many of them begin with :TX:PDH and so also exist as
+// :TX:DSN.
+constexpr size_t kTableRows = 364 + 275 + 1;
+constexpr size_t kPdhRows = 188;
 
 class TransmitterBranch : public CRcmdBranchFixture {
 protected:
@@ -145,6 +146,9 @@ TEST_F(TransmitterBranch, TheTablesEdgeCasesMakeTheirCalls)
         // A mode past the largest number stays there instead of wrapping onto a small code.
         {":TX:ERROR:MODE OTN:TCM:4294967294;", {C(kRemoteCSourErrorMode, 0, "4294967295u")}},
         {":TX:PRBS:PATT QRSS;", {C(kRemoteCSourPrbsPatt, 0, "12u")}},
+        {":TX:PDH:34M:CLK:PORT BAL;:TX:DSN:34M:CLK:PORT UNBAL;:TX:PDH:34M:CLK:PORT EXT;",
+         {C(kRemoteCSourPdh34MClkExtPort, 0, "1u"), C(kRemoteCSourPdh34MClkExtPort, 0, "0u"),
+          C(kRemoteCSourPdh34MClkExtPort, 0, "1u")}},
         {":TX:ERROR START;:TX:ERROR STOP;:TX:ALARM START;:TX:ALARM STOP;",
          {C(kRemoteCSourError, 0, "true"), C(kRemoteCSourError, 0, "false"), C(kRemoteCSourAlarm, 0, "true"),
           C(kRemoteCSourAlarm, 0, "false")}},
