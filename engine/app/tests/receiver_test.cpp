@@ -22,7 +22,7 @@
 #include "engine/measure/Result.h"
 #include "engine/remote/AppRemoteManager.h"
 #include "engine/remote/RemoteProcessor.h"
-#include "engine/remote/tests/support/RcmdReceiverRows.h"
+#include "engine/remote/tests/support/RcmdBranchRows.h"
 
 namespace {
 

@@ -6,67 +6,28 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/remote/RemoteProcessor.h"
 #include "engine/remote/grammar/ReceiverNumbers.h"
-#include "engine/remote/tests/lang/TestRemoteProcessor.h"
-#include "engine/remote/tests/support/RcmdReceiverRows.h"
+#include "engine/remote/tests/support/RcmdBranchFixture.h"
+#include "engine/remote/tests/support/RcmdBranchRows.h"
 
 namespace {
-
-using Lines = std::vector<std::string>;
-
-std::string C(int number, int instance, const std::string& arguments = "")
-{
-    return RcmdCall('C', number, instance, arguments);
-}
-
-std::string Q(int number, int instance)
-{
-    return RcmdCall('Q', number, instance);
-}
 
 // The rows of the receiver's command table.
 constexpr size_t kTableRows = 383;
 
-// The engine's processor without parameter managers (the recording objects
-// write nothing), with a recording object under every number of both
-// instances when recording.
-class ReceiverBranch : public ::testing::Test {
+class ReceiverBranch : public CRcmdBranchFixture {
 protected:
-    explicit ReceiverBranch(bool recording = true) : m_processor(nullptr, nullptr, nullptr, nullptr, 513, 501)
-    {
-        nCurrentPort = 0;
-        for (int instance = 0; recording && instance < 2; ++instance) {
-            for (int number = 0; number < 513; ++number)
-                m_commands.push_back(std::make_unique<CRecordingCommand>(&m_processor, instance, number, &m_log));
-            for (int number = 0; number < 501; ++number)
-                m_queries.push_back(std::make_unique<CRecordingQuery>(&m_processor, instance, number, &m_log));
-        }
-    }
-    ~ReceiverBranch() override { nCurrentPort = 0; }
-
-    bool Line(const std::string& line)
-    {
-        m_writer.lines.clear();
-        m_log.clear();
-        return m_processor.processLine(line.c_str(), &m_writer);
-    }
-
-    COrsaRemoteProcessor m_processor;
-    CCollectingWriter m_writer;
-    Lines m_log;
-    std::vector<std::unique_ptr<CRecordingCommand>> m_commands;
-    std::vector<std::unique_ptr<CRecordingQuery>> m_queries;
+    ReceiverBranch() : CRcmdBranchFixture(true) {}
 };
 
-class ReceiverBranchWithoutObjects : public ReceiverBranch {
+class ReceiverBranchWithoutObjects : public CRcmdBranchFixture {
 protected:
-    ReceiverBranchWithoutObjects() : ReceiverBranch(false) {}
+    ReceiverBranchWithoutObjects() : CRcmdBranchFixture(false) {}
 };
 
 }  // namespace
@@ -74,19 +35,7 @@ protected:
 TEST_F(ReceiverBranch, EveryRowCallsItsObjectOnTheSelectedInstance)
 {
     EXPECT_EQ(RcmdReceiverRows().size(), kTableRows);
-    for (const SRcmdRow& row : RcmdReceiverRows()) {
-        SCOPED_TRACE(row.text);
-        for (int instance : {0, 1}) {
-            SRcmdSampleLine sample;
-            std::string why;
-            ASSERT_TRUE(RcmdSampleRow(row, instance, &sample, &why)) << why;
-            const std::string line = "::" + std::to_string(instance + 1) + sample.line + ";";
-            EXPECT_TRUE(Line(line)) << line;
-            EXPECT_EQ(m_log, Lines{sample.call}) << line;
-            // The recording queries answer with their call; commands write nothing.
-            EXPECT_EQ(m_writer.lines, row.kind == ERcmdRowKind::QUERY ? Lines{sample.call + ";"} : Lines{}) << line;
-        }
-    }
+    ExpectEveryRowCallsItsObject(RcmdReceiverRows());
 }
 
 TEST(ReceiverNumbers, OneNamePerNumberAndOneNumberPerName)
@@ -171,12 +120,5 @@ TEST_F(ReceiverBranch, UnknownKeywordsAndWrongValuesGiveTheParsersTexts)
 
 TEST_F(ReceiverBranchWithoutObjects, EveryRowFailsWithoutAReply)
 {
-    for (const SRcmdRow& row : RcmdReceiverRows()) {
-        SCOPED_TRACE(row.text);
-        SRcmdSampleLine sample;
-        std::string why;
-        ASSERT_TRUE(RcmdSampleRow(row, 0, &sample, &why)) << why;
-        EXPECT_FALSE(Line(sample.line + ";"));
-        EXPECT_TRUE(m_writer.lines.empty());
-    }
+    ExpectEveryRowFailsWithoutAReply(RcmdReceiverRows());
 }
