@@ -83,6 +83,46 @@ std::vector<std::string> KestaFixture::namesIn(const std::string& folder)
     return names;
 }
 
+namespace {
+
+mxml_node_t* loadXml(const std::string& path)
+{
+    FILE* f = std::fopen(path.c_str(), "r");
+    if (!f)
+        return nullptr;
+    mxml_node_t* doc = mxmlLoadFile(nullptr, f, MXML_NO_CALLBACK);
+    std::fclose(f);
+    return doc;
+}
+
+}  // namespace
+
+std::vector<std::string> childElements(const std::string& path)
+{
+    std::vector<std::string> names;
+    mxml_node_t* doc = loadXml(path);
+    mxml_node_t* data = doc ? mxmlFindElement(doc, doc, "data", nullptr, nullptr, MXML_DESCEND) : nullptr;
+    for (mxml_node_t* n = data ? mxmlGetFirstChild(data) : nullptr; n; n = mxmlGetNextSibling(n))
+        if (mxmlGetType(n) == MXML_ELEMENT)
+            names.push_back(mxmlGetElement(n));
+    mxmlDelete(doc);
+    return names;
+}
+
+std::vector<std::string> attributes(const std::string& path, const char* element)
+{
+    std::vector<std::string> attrs;
+    mxml_node_t* doc = loadXml(path);
+    mxml_node_t* e = doc ? mxmlFindElement(doc, doc, element, nullptr, nullptr, MXML_DESCEND) : nullptr;
+    for (int i = 0; e && i < mxmlElementGetAttrCount(e); ++i) {
+        const char* name = nullptr;
+        const char* value = mxmlElementGetAttrByIndex(e, i, &name);
+        attrs.push_back(std::string(name ? name : "") + "=" + (value ? value : ""));
+    }
+    mxmlDelete(doc);
+    return attrs;
+}
+
 std::vector<std::string> listed(const CStoreOBJ_base& obj)
 {
     std::vector<std::string> names;

@@ -49,6 +49,12 @@ public:
     std::unique_ptr<CKestaStoreManager> m_manager;
 };
 
+// The element names of the children of data in an XML file, in order.
+std::vector<std::string> childElements(const std::string& path);
+// "name=value" of each attribute of the first element of that name in an
+// XML file, in order.
+std::vector<std::string> attributes(const std::string& path, const char* element);
+
 // The names of a built list, in order.
 std::vector<std::string> listed(const CStoreOBJ_base& obj);
 
