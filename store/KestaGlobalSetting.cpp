@@ -50,13 +50,6 @@ int onOff(mxml_node_t* e, const char* attr)
     return value;
 }
 
-void setOnOff(mxml_node_t* e, const char* attr, int value)
-{
-    char text[8];
-    kestamxml_save_onoffsel(value, text);
-    mxmlElementSetAttr(e, attr, text);
-}
-
 // 1 when the attribute reads word, else 0.
 int isWord(mxml_node_t* e, const char* attr, const char* word)
 {
@@ -122,7 +115,7 @@ int mxml_save_kestaglobal_lumospec(mxml_node_t* element, const stKesta_global_lu
     if (!element || !part)
         return -1;
     mxmlElementSetAttrf(element, "initdef_appindex", "%d", part->initdef_appindex);
-    setOnOff(element, "manport_bootconnect", part->manport_bootconnect);
+    kestamxml_set_onoff(element, "manport_bootconnect", part->manport_bootconnect);
     for (int slot = 0; slot < KESTA_CLOCK_SLOTS; ++slot) {
         char attr[32];
         clockAttr(attr, slot);
@@ -166,23 +159,19 @@ int mxml_load_kestaglobal(mxml_node_t* node, stKesta_global_setting* record)
 
 int mxml_save_kestaglobal(mxml_node_t* data, const stKesta_global_setting* record)
 {
-    if (!data || !record)
-        return -1;
-    mxmlElementSetAttr(data, "type", kTypeKey);
-    mxmlElementSetAttr(data, "version", "1.0");
-    mxml_node_t* e = mxmlNewElement(data, kTypeKey);
+    mxml_node_t* e = record ? kestamxml_new_record(data, kTypeKey, kTypeKey) : nullptr;
     if (!e)
         return -1;
     const stKesta_global_setting& r = *record;
     mxmlElementSetAttr(e, "unittype", r.unittype == 1 ? "english" : "metric");
-    setOnOff(e, "audible_alarm", r.audible_alarm);
-    setOnOff(e, "show_password", r.show_password);
+    kestamxml_set_onoff(e, "audible_alarm", r.audible_alarm);
+    kestamxml_set_onoff(e, "show_password", r.show_password);
     mxmlElementSetAttr(e, "fname_prefix", QOSTORE_FIELD(r.fname_prefix).c_str());
     mxmlElementSetAttr(e, "profdel_type", r.profdel_type == 1 ? "prompt" : "force");
     mxmlElementSetAttr(e, "profsave_type", r.profsave_type == 1 ? "prompt" : "force");
     mxmlElementSetAttr(e, "rsltsave_type", r.rsltsave_type == 1 ? "prompt" : "manual");
-    setOnOff(e, "advanced_save", r.advanced_save);
-    setOnOff(e, "save_screen_enable", r.save_screen_enable);
+    kestamxml_set_onoff(e, "advanced_save", r.advanced_save);
+    kestamxml_set_onoff(e, "save_screen_enable", r.save_screen_enable);
     if (const char* compress = wordText(kCompressions, r.save_screen_compress))
         mxmlElementSetAttr(e, "save_screen_compress", compress);
     mxmlElementSetAttrf(e, "save_screen_maxnum", "%d", r.save_screen_maxnum);
@@ -191,9 +180,9 @@ int mxml_save_kestaglobal(mxml_node_t* data, const stKesta_global_setting* recor
         return -1;
     const stKesta_screen_setting& s = r.screen_setting;
     // The two switches as on/off, which is how they are read back.
-    setOnOff(screen, "bl_off_battery_on", s.bl_off_battery_on);
+    kestamxml_set_onoff(screen, "bl_off_battery_on", s.bl_off_battery_on);
     mxmlElementSetAttrf(screen, "bl_off_battery_time", "%d", s.bl_off_battery_time);
-    setOnOff(screen, "bl_off_AC_on", s.bl_off_AC_on);
+    kestamxml_set_onoff(screen, "bl_off_AC_on", s.bl_off_AC_on);
     mxmlElementSetAttrf(screen, "bl_off_AC_time", "%d", s.bl_off_AC_time);
     mxmlElementSetAttrf(screen, "br_level_battery", "%d", s.br_level_battery);
     mxmlElementSetAttrf(screen, "br_level_AC", "%d", s.br_level_AC);

@@ -196,3 +196,19 @@ mxml_node_t* kestamxml_find(mxml_node_t* node, const char* name)
 {
     return node ? mxmlFindElement(node, node, name, nullptr, nullptr, MXML_DESCEND) : nullptr;
 }
+
+mxml_node_t* kestamxml_new_record(mxml_node_t* data, const char* typeKey, const char* element)
+{
+    if (!data)
+        return nullptr;
+    mxmlElementSetAttr(data, "type", typeKey);
+    mxmlElementSetAttr(data, "version", "1.0");
+    return element ? mxmlNewElement(data, element) : data;
+}
+
+void kestamxml_set_onoff(mxml_node_t* element, const char* attr, int value)
+{
+    char text[8];
+    kestamxml_save_onoffsel(value, text);
+    mxmlElementSetAttr(element, attr, text);
+}

@@ -45,3 +45,9 @@ int kestamxml_load_int(mxml_node_t* element, const char* attr, int fallback);
 // The first element of the name anywhere below node (node itself
 // excluded); null for a null node.
 mxml_node_t* kestamxml_find(mxml_node_t* node, const char* name);
+// Marks data as a document of the record of typeKey, version "1.0", and
+// adds the record's element to it (null when it cannot be made); data
+// itself when element is null. Null for a null data.
+mxml_node_t* kestamxml_new_record(mxml_node_t* data, const char* typeKey, const char* element);
+// Sets the attribute to "on" or "off".
+void kestamxml_set_onoff(mxml_node_t* element, const char* attr, int value);

@@ -80,11 +80,7 @@ int mxml_load_kesta_profsetting(mxml_node_t* node, stKesta_profs_setting* record
 
 int mxml_save_kesta_profsetting(mxml_node_t* data, const stKesta_profs_setting* record)
 {
-    if (!data || !record)
-        return -1;
-    mxmlElementSetAttr(data, "type", kTypeKey);
-    mxmlElementSetAttr(data, "version", "1.0");
-    mxml_node_t* e = mxmlNewElement(data, kTypeKey);
+    mxml_node_t* e = record ? kestamxml_new_record(data, kTypeKey, kTypeKey) : nullptr;
     if (!e)
         return -1;
     int ret = 0;

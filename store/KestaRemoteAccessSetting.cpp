@@ -46,17 +46,10 @@ int mxml_load_remoteaccess_setting(mxml_node_t* node, stKesta_remoteaccess_setti
 
 int mxml_save_remoteaccess_setting(mxml_node_t* data, const stKesta_remoteaccess_setting* record)
 {
-    if (!data || !record)
-        return -1;
-    mxmlElementSetAttr(data, "type", kTypeKey);
-    mxmlElementSetAttr(data, "version", "1.0");
-    mxml_node_t* e = mxmlNewElement(data, kTypeKey);
+    mxml_node_t* e = record ? kestamxml_new_record(data, kTypeKey, kTypeKey) : nullptr;
     if (!e)
         return -1;
-    char text[8];
-#define KESTA_RA_FLAG(Field)                      \
-    kestamxml_save_onoffsel(record->Field, text); \
-    mxmlElementSetAttr(e, #Field, text);
+#define KESTA_RA_FLAG(Field) kestamxml_set_onoff(e, #Field, record->Field);
 #define KESTA_RA_PASSWD(Field, User) mxmlElementSetAttr(e, #Field, QOSTORE_FIELD(record->Field).c_str());
 #include "store/KestaRemoteAccess.def"
 #undef KESTA_RA_FLAG

@@ -1,5 +1,6 @@
 #include "store/KestaSettingStores.h"
 
+#include "store/KestaMxml.h"
 #include "store/KestaSettingXml.h"
 #include "store/KestaUnitOptions.h"
 #include "store/StoreDebug.h"
@@ -21,11 +22,7 @@ int loadAdvSave(mxml_node_t* data, stKesta_Result_ADVInfo* record)
 
 int saveAdvSave(mxml_node_t* data, const stKesta_Result_ADVInfo* record)
 {
-    if (!data)
-        return -1;
-    mxmlElementSetAttr(data, "type", "advsave-setting");
-    mxmlElementSetAttr(data, "version", "1.0");
-    return mxml_save_kestaadvsavesetting(data, record);
+    return mxml_save_kestaadvsavesetting(kestamxml_new_record(data, "advsave-setting", nullptr), record);
 }
 
 }  // namespace
@@ -206,7 +203,9 @@ int CKestaProfile_RemoteAccessSetting::getStoreFileMode()
 
 int CKestaProfile_RemoteAccessSetting::onRegOBJMembers()
 {
-    stKesta_remoteaccess_setting& r = m_record;
+    if (!m_pRecord)
+        return 0;
+    stKesta_remoteaccess_setting& r = *m_pRecord;
     r.with_vncserver = r.with_vncserver ? 1 : 0;
     r.with_webserver = r.with_webserver ? 1 : 0;
     r.with_vncsupuser = 1;

@@ -388,6 +388,16 @@ TEST_F(KestaResultTest, TheSignatureIsTakenOnlyFromItsOwnFolder)
         EXPECT_NE(std::string::npos, report.find("</table><br> <font size=\"3\"> Signature </font> </br>\n<br> <img "
                                                  "src=\"office_files/" +
                                                  images[0] + "\" /> </br>\n"));
+
+        // The file-manager copy carries its own, beside it.
+        ASSERT_EQ(0, r.saveStore("office"));
+        const std::vector<std::string> copied = namesIn(mirror() + "/office_files");
+        ASSERT_EQ(1u, copied.size());
+        EXPECT_EQ("the signature", readFile(mirror() + "/office_files/" + copied[0]));
+        EXPECT_NE(std::string::npos,
+                  readFile(mirror() + "/office.html").find("<img src=\"office_files/" + copied[0] + "\" />"));
+        ASSERT_EQ(0, r.deleteStore("office"));
+        EXPECT_TRUE(namesIn(mirror()).empty());
     }
 }
 
