@@ -2,6 +2,7 @@
 
 #include "base/kestacfg.h"
 #include "base/qofs.h"
+#include "store/StoreIo.h"
 #include "store/StoreNames.h"
 
 #include <cerrno>
@@ -10,6 +11,21 @@
 #include <fcntl.h>
 #include <string>
 #include <unistd.h>
+
+std::string kestahtml_escape(const char* text)
+{
+    std::string out;
+    for (const char* p = text ? text : ""; *p; ++p) {
+        switch (*p) {
+        case '&': out += "&amp;"; break;
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        case '"': out += "&quot;"; break;
+        default: out += *p; break;
+        }
+    }
+    return out;
+}
 
 void compose_html_anchorid(char* id, const char* part)
 {
@@ -34,10 +50,14 @@ char* kestahtml_ctime(time_t t, char* out)
 
 namespace {
 
-// The absolute path of the report's file; empty for a standard stream, a
-// pipe, a socket or a path that does not fit.
+// The absolute path of the report's file (the one a store writer will put in
+// place); empty for a standard stream, a pipe, a socket or a path that does
+// not fit.
 std::string reportPath(FILE* report)
 {
+    char path[256];
+    if (CStoreFileWriter::pathOf(report, path, sizeof path))
+        return path[0] == '/' ? path : "";
     const int fd = report ? fileno(report) : -1;
     if (fd <= 2)
         return "";

@@ -4,11 +4,17 @@
 
 #include <cstdio>
 #include <ctime>
+#include <string>
 
 // Room for the paths and links of kestahtml_get_tmpfile_path.
 #define KESTAHTML_PATH_SIZE 640
 // Room for an anchor id.
 #define KESTAHTML_ANCHOR_SIZE 64
+
+// text with "&", "<", ">" and '"' written as entities, as every text a
+// report writes must be (the reports are served to web browsers); "" for
+// null. Other bytes stay as they are.
+std::string kestahtml_escape(const char* text);
 
 // Appends a section word to an anchor id (KESTAHTML_ANCHOR_SIZE bytes):
 // nothing for a null pointer or an empty part, part itself for an empty id,

@@ -1,8 +1,11 @@
 #include "store/KestaMxml.h"
 
 #include "store/StoreDebug.h"
+#include "store/StoreNames.h"
 
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -165,4 +168,47 @@ int kestamxml_load_time(mxml_node_t* element, const char* attr, time_t* out)
     }
     storelog(level, 1, "done!(ret=%d)", step);
     return step ? -1 : 0;
+}
+
+int kestamxml_load_text(mxml_node_t* element, const char* attr, char* out, unsigned size)
+{
+    const char* text = element && attr ? mxmlElementGetAttr(element, attr) : nullptr;
+    if (!text || !out)
+        return 0;
+    qostore_copy_cut(out, size, text);
+    return 1;
+}
+
+int kestamxml_load_int(mxml_node_t* element, const char* attr, int fallback)
+{
+    const char* text = element && attr ? mxmlElementGetAttr(element, attr) : nullptr;
+    if (!text)
+        return fallback;
+    const long long value = std::strtoll(text, nullptr, 10);
+    if (value < INT32_MIN)
+        return INT32_MIN;
+    if (value > INT32_MAX)
+        return INT32_MAX;
+    return static_cast<int>(value);
+}
+
+mxml_node_t* kestamxml_find(mxml_node_t* node, const char* name)
+{
+    return node ? mxmlFindElement(node, node, name, nullptr, nullptr, MXML_DESCEND) : nullptr;
+}
+
+mxml_node_t* kestamxml_new_record(mxml_node_t* data, const char* typeKey, const char* element)
+{
+    if (!data)
+        return nullptr;
+    mxmlElementSetAttr(data, "type", typeKey);
+    mxmlElementSetAttr(data, "version", "1.0");
+    return element ? mxmlNewElement(data, element) : data;
+}
+
+void kestamxml_set_onoff(mxml_node_t* element, const char* attr, int value)
+{
+    char text[8];
+    kestamxml_save_onoffsel(value, text);
+    mxmlElementSetAttr(element, attr, text);
 }

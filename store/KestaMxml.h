@@ -34,3 +34,20 @@ int kestamxml_save_macaddr(const uint8_t* mac, char* out);
 // it was written all year.
 int kestamxml_save_time(mxml_node_t* element, const char* attr, const time_t* t);
 int kestamxml_load_time(mxml_node_t* element, const char* attr, time_t* out);
+
+// The attribute copied into a zero-terminated field of size bytes, cut to
+// it when longer: 1, or 0 leaving the field as it was when the attribute is
+// absent (or element null).
+int kestamxml_load_text(mxml_node_t* element, const char* attr, char* out, unsigned size);
+// The attribute as a decimal number read the way atoi does (0 for text
+// that is none), clamped to the int32 range; fallback when it is absent.
+int kestamxml_load_int(mxml_node_t* element, const char* attr, int fallback);
+// The first element of the name anywhere below node (node itself
+// excluded); null for a null node.
+mxml_node_t* kestamxml_find(mxml_node_t* node, const char* name);
+// Marks data as a document of the record of typeKey, version "1.0", and
+// adds the record's element to it (null when it cannot be made); data
+// itself when element is null. Null for a null data.
+mxml_node_t* kestamxml_new_record(mxml_node_t* data, const char* typeKey, const char* element);
+// Sets the attribute to "on" or "off".
+void kestamxml_set_onoff(mxml_node_t* element, const char* attr, int value);

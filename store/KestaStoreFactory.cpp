@@ -1,4 +1,7 @@
 // The platform's store classes by (port, type): the rows of KestaStoreFactory.def.
+#include "store/KestaSampleStores.h"
+#include "store/KestaScreenCapture.h"
+#include "store/KestaSettingStores.h"
 #include "store/StoreOBJ_base.h"
 
 CStoreOBJ_base* kesta_alloc_platform_storeobj(int port, int type)

@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 int32_t CKestaUnitOptions::KESTAOPT_DBGLEVEL = -1;
+CKestaUnitOptions* g_pKestaUnitOptions = nullptr;
 
 namespace {
 

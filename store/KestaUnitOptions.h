@@ -91,6 +91,10 @@ private:
     uint8_t m_about[KESTA_ABOUT_SIZE] = {};
 };
 
+// The unit identity of the program, set by whoever made it (the root
+// client); null until then.
+extern CKestaUnitOptions* g_pKestaUnitOptions;
+
 // The hex form of the EPROM definition: two upper-case hexadecimal digits a
 // byte, 16 bytes a line in four groups of four with a double space in the
 // middle. The reader skips white space and stops at the first pair that is not

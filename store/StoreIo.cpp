@@ -5,15 +5,18 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <mutex>
 #include <stdio_ext.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
 std::atomic<int> s_calls{0};
 std::atomic<int> s_failAt{0};
 std::atomic<int> s_failError{0};
+std::atomic<int> s_fsyncs{0};
 
 // Counts one seam call; true when it is the one that must fail.
 bool seamFails()
@@ -31,6 +34,31 @@ ssize_t cookieWrite(void* cookie, const char* data, size_t size)
 {
     const int fd = *static_cast<const int*>(cookie);
     return qostore_io_write_all(fd, data, size) ? static_cast<ssize_t>(size) : 0;
+}
+
+// The open writers' streams with their final paths.
+struct SOpenStream {
+    FILE* stream;
+    const char* path;
+};
+std::mutex s_streamsLock;
+std::vector<SOpenStream> s_streams;
+
+void registerStream(FILE* stream, const char* path)
+{
+    std::lock_guard<std::mutex> hold(s_streamsLock);
+    s_streams.push_back({stream, path});
+}
+
+void unregisterStream(FILE* stream)
+{
+    std::lock_guard<std::mutex> hold(s_streamsLock);
+    for (size_t i = 0; i < s_streams.size(); ++i)
+        if (s_streams[i].stream == stream) {
+            s_streams[i] = s_streams.back();
+            s_streams.pop_back();
+            return;
+        }
 }
 
 }  // namespace
@@ -61,8 +89,14 @@ ssize_t qostore_io_write(int fd, const void* data, size_t size)
     return ::write(fd, data, size);
 }
 
+int qostore_io_fsyncs()
+{
+    return s_fsyncs.load();
+}
+
 int qostore_io_fsync(int fd)
 {
+    ++s_fsyncs;
     if (seamFails())
         return -1;
     return ::fsync(fd);
@@ -152,7 +186,7 @@ int CStoreFileWriter::open(const char* path, bool replace, mode_t mode)
         m_fd = qostore_io_create(m_tmpPath, O_WRONLY | O_EXCL | O_NOFOLLOW, mode);
         struct stat old;
         if (m_fd >= 0 && ::lstat(m_path, &old) == 0 && S_ISREG(old.st_mode))
-            ::fchmod(m_fd, old.st_mode & 07777);
+            ::fchmod(m_fd, old.st_mode & (mode | S_ISVTX) & 07777);
     } else {
         m_tmpPath[0] = '\0';
         m_fd = qostore_io_create(m_path, O_WRONLY | O_TRUNC | O_NOFOLLOW, 0666);
@@ -167,7 +201,19 @@ int CStoreFileWriter::open(const char* path, bool replace, mode_t mode)
         discard();
         return -1;
     }
+    registerStream(m_stream, m_path);
     return 0;
+}
+
+bool CStoreFileWriter::pathOf(FILE* stream, char* out, size_t size)
+{
+    std::lock_guard<std::mutex> hold(s_streamsLock);
+    for (const SOpenStream& s : s_streams)
+        if (stream && s.stream == stream) {
+            const int n = std::snprintf(out, size, "%s", s.path);
+            return n >= 0 && static_cast<size_t>(n) < size;
+        }
+    return false;
 }
 
 int CStoreFileWriter::commit()
@@ -175,6 +221,7 @@ int CStoreFileWriter::commit()
     if (!m_stream)
         return -1;
     const bool written = std::fflush(m_stream) == 0 && !std::ferror(m_stream);
+    unregisterStream(m_stream);
     std::fclose(m_stream);
     m_stream = nullptr;
     bool ok = written && qostore_io_fsync(m_fd) == 0;
@@ -194,6 +241,7 @@ void CStoreFileWriter::discard()
 {
     if (m_stream) {
         // An abandoned file's buffered bytes are dropped, not written.
+        unregisterStream(m_stream);
         __fpurge(m_stream);
         std::fclose(m_stream);
         m_stream = nullptr;

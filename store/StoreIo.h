@@ -29,6 +29,8 @@ int qostore_io_mkdir(const char* path, mode_t mode);
 // negative nth disarms (and restarts the count).
 void qostore_io_fail_at(int nth, int error);
 int qostore_io_calls();
+// The fsync calls of the seam since the process started.
+int qostore_io_fsyncs();
 
 // Hands all bytes to io (a write-like call) until done, retrying on EINTR;
 // false on an error or a zero count.
@@ -49,6 +51,8 @@ FILE* qostore_open_read(const char* path);
 //   link); commit() flushes, syncs and closes it. For transfer files, which
 //   their caller removes.
 // A replacing writer destroyed before a successful commit removes path.tmp.
+// A file's mode never grants more than the mode given (a kept sticky lock
+// bit aside), so a private file stays private over an older file's mode.
 class CStoreFileWriter {
 public:
     CStoreFileWriter() = default;
@@ -61,6 +65,11 @@ public:
     // The stream to write the content into; null until opened.
     FILE* stream() const { return m_stream; }
     int commit();
+
+    // The path a writer's open stream will have once committed (so that a
+    // report written into it can place its images beside it); false for
+    // any other stream.
+    static bool pathOf(FILE* stream, char* out, size_t size);
 
 private:
     int open(const char* path, bool replace, mode_t mode);

@@ -125,7 +125,7 @@ int CStoreOBJ_base::saveMxmlContent(mxml_node_t* doc, FILE* file)
     return mxmlSaveFile(doc, file, MXML_NO_CALLBACK) == 0 ? 0 : -1;
 }
 
-int CStoreOBJ_base::saveMxmlContent(mxml_node_t* doc, const char* path)
+int CStoreOBJ_base::saveMxmlContent(mxml_node_t* doc, const char* path, mode_t mode)
 {
     int step = 0;
     CStoreFileWriter out;
@@ -133,7 +133,7 @@ int CStoreOBJ_base::saveMxmlContent(mxml_node_t* doc, const char* path)
         step = 1;
     else if (!path || !*path)
         step = 2;
-    else if (out.openReplace(path) != 0)
+    else if (out.openReplace(path, mode) != 0)
         step = 21;
     else if (saveMxmlContent(doc, out.stream()) != 0 || out.commit() != 0)
         step = 22;

@@ -31,3 +31,26 @@ bool qostore_copy(char* out, unsigned size, const char* text)
     std::strcpy(out, text);
     return true;
 }
+
+bool qostore_copy_cut(char* out, unsigned size, const char* text)
+{
+    if (!out || size == 0)
+        return false;
+    const unsigned char* in = reinterpret_cast<const unsigned char*>(text ? text : "");
+    size_t n = ::strnlen(reinterpret_cast<const char*>(in), size);
+    const bool cut = n >= size;
+    if (cut) {
+        // The first byte left out must not continue a character kept.
+        n = size - 1;
+        while (n > 0 && (in[n] & 0xC0) == 0x80)
+            --n;
+    }
+    std::memcpy(out, in, n);
+    out[n] = '\0';
+    return !cut;
+}
+
+std::string qostore_field(const char* field, size_t size)
+{
+    return field ? std::string(field, ::strnlen(field, size)) : std::string();
+}

@@ -172,6 +172,16 @@ int CStoreOBJ_base::onAddListUnit(const char* name, int isDefault, int lock, int
     return 0;
 }
 
+void CStoreOBJ_base::sortListUnits(int (*compar)(const void*, const void*))
+{
+    if (!m_iListValid || m_iListCount < 1 || !compar)
+        return;
+    std::qsort(m_pListUnits, static_cast<size_t>(m_iListCount), sizeof *m_pListUnits, compar);
+    m_listIndex.clear();
+    for (int32_t i = 0; i < m_iListCount; ++i)
+        m_listIndex.emplace(m_pListUnits[i].name, i);
+}
+
 void CStoreOBJ_base::onDeleteLISTMembers()
 {
     std::free(m_pListUnits);

@@ -153,6 +153,7 @@ int CStoreOBJ_base::isFileStore() { return 0; }
 int CStoreOBJ_base::isFileSpecStore() { return 0; }
 int CStoreOBJ_base::isPathSpecStore() { return 0; }
 const char* CStoreOBJ_base::getStoreSaveVersion() { return "1.0"; }
+int CStoreOBJ_base::getStoreFileMode() { return 0666; }
 void* CStoreOBJ_base::getStoreBuffPtr() { return nullptr; }
 int CStoreOBJ_base::testHelp() { return 0; }
 int CStoreOBJ_base::addDataReport(int, int, const void*, int) { return 0; }
@@ -473,13 +474,13 @@ int CStoreOBJ_base::doSave(const char* name)
         onSaveEnd(name);
         if (r)
             return 1001;
-        return saveMxmlContent(doc.get(), path) == 0 ? 0 : 105;
+        return saveMxmlContent(doc.get(), path, static_cast<mode_t>(getStoreFileMode())) == 0 ? 0 : 105;
     }
     case EStoreKind::File: {
         if (buildSavePath(path, 1) != 0)
             return 201;
         CStoreFileWriter out;
-        if (out.openReplace(path) != 0)
+        if (out.openReplace(path, static_cast<mode_t>(getStoreFileMode())) != 0)
             return 202;
         onSaveBegin(name);
         const int r = onSaveImpl(out.stream(), name);

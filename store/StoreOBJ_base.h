@@ -49,6 +49,9 @@ public:
     virtual int isFileSpecStore();
     virtual int isPathSpecStore();
     virtual const char* getStoreSaveVersion();
+    // The mode a stored file is made with (less the umask), and the most it
+    // keeps of an older file's mode: 0666.
+    virtual int getStoreFileMode();
     virtual void* getStoreBuffPtr();
     virtual int getStoreMorePtr(void** first, int* firstSize, void** second, int* secondSize);
     virtual int testHelp();
@@ -136,6 +139,9 @@ public:
     int posListUnit(const char* name, int isDefault);
     int onAddListUnit(const char* name, int isDefault, int lock, int encrypt, long date, int size);
     void onDeleteLISTMembers();
+    // Puts the listed units in the order of compar (a qsort comparison of
+    // two qostore_list_unit); nothing when the list is not valid or empty.
+    void sortListUnits(int (*compar)(const void*, const void*));
     // Name operations; none changes the list. Steps: 11 the (old) name or its
     // path, 12 the new name (rename) or the stored file not there (lock,
     // time), 21 the removal, renaming, mode or time change failed.
@@ -171,7 +177,7 @@ public:
     static mxml_node_t* loadMxmlContent(const char* path, int* encrypted);
     static int saveMxmlContent(mxml_node_t* doc, FILE* file);
     // Replaces the file at path by the document, whole or not at all.
-    static int saveMxmlContent(mxml_node_t* doc, const char* path);
+    static int saveMxmlContent(mxml_node_t* doc, const char* path, mode_t mode = 0666);
     // 1 when the absolute path is a file beginning with "<encrypted/>\n".
     static int isRsaEncrypedFile(const char* path);
     static int rsaDecryptFile(const char* source, const char* target);

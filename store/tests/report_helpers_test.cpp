@@ -21,30 +21,7 @@
 
 namespace {
 
-// Runs the test body in a time zone, and puts the old one back.
-class CTimeZone {
-public:
-    explicit CTimeZone(const char* tz)
-    {
-        const char* old = std::getenv("TZ");
-        m_had = old != nullptr;
-        m_old = old ? old : "";
-        ::setenv("TZ", tz, 1);
-        tzset();
-    }
-    ~CTimeZone()
-    {
-        if (m_had)
-            ::setenv("TZ", m_old.c_str(), 1);
-        else
-            ::unsetenv("TZ");
-        tzset();
-    }
-
-private:
-    bool m_had;
-    std::string m_old;
-};
+using storetest::CTimeZone;
 
 TEST(MxmlFields, FlagsAndChoicesReadAndWriteTheirWords)
 {

@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <fstream>
 #include <sstream>
 #include <sys/stat.h>
@@ -215,6 +216,24 @@ void useFreshRsaKey(const std::string& path)
     std::fclose(f);
     EVP_PKEY_free(key);
     ::setenv(KESTA_RSA_KEYFILE_ENV, path.c_str(), 1);
+}
+
+CTimeZone::CTimeZone(const char* tz)
+{
+    const char* old = std::getenv("TZ");
+    m_had = old != nullptr;
+    m_old = old ? old : "";
+    ::setenv("TZ", tz, 1);
+    tzset();
+}
+
+CTimeZone::~CTimeZone()
+{
+    if (m_had)
+        ::setenv("TZ", m_old.c_str(), 1);
+    else
+        ::unsetenv("TZ");
+    tzset();
 }
 
 int stepIn(const std::string& log, const std::string& func)

@@ -90,6 +90,19 @@ bool exists(const std::string& path);
 // key setting at it.
 void useFreshRsaKey(const std::string& path);
 
+// Runs the test body in a time zone, and puts the old one back.
+class CTimeZone {
+public:
+    explicit CTimeZone(const char* tz);
+    ~CTimeZone();
+    CTimeZone(const CTimeZone&) = delete;
+    CTimeZone& operator=(const CTimeZone&) = delete;
+
+private:
+    bool m_had;
+    std::string m_old;
+};
+
 // Result of an operation with the step its log line gave (0 when none).
 struct Outcome {
     int ret;
