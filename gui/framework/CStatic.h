@@ -5,6 +5,7 @@
 #pragma once
 
 #include "gui/framework/CControlWnd.h"
+#include "gui/kit-ext/CtrlStatic.h"
 
 class CStatic : public CControlWnd {
 public:
