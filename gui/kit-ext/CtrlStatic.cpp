@@ -35,13 +35,8 @@ void paint(HWND hWnd, WPARAM wParam, const VSTATIC1DATA& d)
     HDC dc = paintDc.dc();
     if (!dc)
         return;
+    paintBackground(hWnd, dc, d.image);
     const RECT client = clientOf(hWnd);
-    if (d.image) {
-        FillBoxWithBitmap(dc, 0, 0, client.right, client.bottom, d.image);
-    } else if (!(GetWindowExStyle(hWnd) & WS_EX_TRANSPARENT)) {
-        SetBrushColor(dc, GetVCtrlBkColor(hWnd, 0));
-        FillBox(dc, 0, 0, client.right, client.bottom);
-    }
     const char* caption = GetWindowCaption(hWnd);
     if (!caption || !*caption)
         return;
@@ -78,6 +73,8 @@ extern "C" {
 int VStatic1ControlProc(HWND hWnd, int message, WPARAM wParam, LPARAM lParam)
 {
     VSTATIC1DATA* d = recordOf<VSTATIC1DATA>(hWnd);
+    if (imageMessage(message, wParam, d ? &d->image : nullptr))
+        return 0;
     switch (message) {
     case MSG_CREATE:
         d = makeRecord<VSTATIC1DATA>(hWnd);
@@ -104,14 +101,6 @@ int VStatic1ControlProc(HWND hWnd, int message, WPARAM wParam, LPARAM lParam)
     case MSG_SETFOCUS:
     case MSG_KILLFOCUS: UpdateWindow(hWnd, TRUE); break;
     case MSG_COMMAND: PostMessage(GetParent(hWnd), MSG_COMMAND, wParam, static_cast<LPARAM>(hWnd)); break;
-    case STM_SETIMAGE:
-        if (d)
-            d->image = reinterpret_cast<BITMAP*>(wParam);
-        return 0;
-    case STM_GETIMAGE:
-        if (d && wParam)
-            *reinterpret_cast<BITMAP**>(wParam) = d->image;
-        return 0;
     default: break;
     }
     return DefaultControlProc(hWnd, message, wParam, lParam);

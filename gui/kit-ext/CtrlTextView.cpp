@@ -154,13 +154,7 @@ void paint(HWND hWnd, WPARAM wParam, VTEXTVIEWDATA& d)
     if (!dc)
         return;
     layout(hWnd, dc, d);
-    const RECT client = clientOf(hWnd);
-    if (d.image) {
-        FillBoxWithBitmap(dc, 0, 0, client.right, client.bottom, d.image);
-    } else if (!(GetWindowExStyle(hWnd) & WS_EX_TRANSPARENT)) {
-        SetBrushColor(dc, GetVCtrlBkColor(hWnd, 0));
-        FillBox(dc, 0, 0, client.right, client.bottom);
-    }
+    paintBackground(hWnd, dc, d.image);
     if (d.current >= static_cast<int>(d.pages.size()))
         return;
     SetBkMode(dc, BM_TRANSPARENT);
@@ -203,6 +197,8 @@ extern "C" {
 int VTextViewControlProc(HWND hWnd, int message, WPARAM wParam, LPARAM lParam)
 {
     VTEXTVIEWDATA* d = dataOf(hWnd);
+    if (imageMessage(message, wParam, d ? &d->image : nullptr))
+        return 0;
     switch (message) {
     case MSG_CREATE:
         if (!create(hWnd))
@@ -226,14 +222,6 @@ int VTextViewControlProc(HWND hWnd, int message, WPARAM wParam, LPARAM lParam)
             InvalidateRect(hWnd, nullptr, TRUE);
         }
         break;
-    case STM_SETIMAGE:
-        if (d)
-            d->image = reinterpret_cast<BITMAP*>(wParam);
-        return 0;
-    case STM_GETIMAGE:
-        if (d && wParam)
-            *reinterpret_cast<BITMAP**>(wParam) = d->image;
-        return 0;
     default: break;
     }
     return DefaultControlProc(hWnd, message, wParam, lParam);

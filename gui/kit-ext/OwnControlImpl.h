@@ -4,6 +4,7 @@
 #pragma once
 
 #include "gui/kit-ext/KitOptions.h"
+#include "gui/kit-ext/OwnControls.h"
 
 #include "kit/kit.h"
 
@@ -99,6 +100,36 @@ inline RECT clientOf(HWND hWnd)
     RECT rc{0, 0, 0, 0};
     GetClientRect(hWnd, &rc);
     return rc;
+}
+
+// The background of a label or text view: its image stretched over the
+// client area, else (unless transparent) its state's background colour.
+inline void paintBackground(HWND hWnd, HDC dc, const BITMAP* image)
+{
+    const RECT client = clientOf(hWnd);
+    if (image) {
+        FillBoxWithBitmap(dc, 0, 0, client.right, client.bottom, image);
+    } else if (!(GetWindowExStyle(hWnd) & WS_EX_TRANSPARENT)) {
+        SetBrushColor(dc, GetVCtrlBkColor(hWnd, 0));
+        FillBox(dc, 0, 0, client.right, client.bottom);
+    }
+}
+
+// The image messages of a label or text view (the stock static's numbers);
+// false for other messages.
+inline bool imageMessage(int message, WPARAM wParam, BITMAP** image)
+{
+    if (message == STM_SETIMAGE) {
+        if (image)
+            *image = reinterpret_cast<BITMAP*>(wParam);
+        return true;
+    }
+    if (message == STM_GETIMAGE) {
+        if (image && wParam)
+            *reinterpret_cast<BITMAP**>(wParam) = *image;
+        return true;
+    }
+    return false;
 }
 
 // The notification of a tap: MSG_COMMAND (id, code) posted to the control

@@ -69,17 +69,26 @@ std::vector<Ev> traced(const std::vector<int>& only, HWND of)
     return out;
 }
 
-HWND makeMainWindow(int w, int h, DWORD style, gal_pixel background)
+namespace {
+
+HWND mainWindow(int w, int h, DWORD style, gal_pixel background, WNDPROC proc)
 {
     MAINWINCREATE info{};
     info.dwStyle = style;
     info.spCaption = "main";
     info.hHosting = HWND_DESKTOP;
-    info.MainWindowProc = DefaultMainWinProc;
+    info.MainWindowProc = proc;
     info.iBkColor = background;
     info.rx = w;
     info.by = h;
     return CreateMainWindow(&info);
+}
+
+}  // namespace
+
+HWND makeMainWindow(int w, int h, DWORD style, gal_pixel background)
+{
+    return mainWindow(w, h, style, background, DefaultMainWinProc);
 }
 
 bool pumpUntil(const std::function<bool()>& done)
@@ -224,15 +233,7 @@ int commandProc(HWND hWnd, int message, WPARAM wParam, LPARAM lParam)
 HWND makeCommandWindow(int w, int h, gal_pixel background, std::vector<SCommand>* sink)
 {
     g_commandSink = sink;
-    MAINWINCREATE info{};
-    info.dwStyle = WS_VISIBLE;
-    info.spCaption = "commands";
-    info.hHosting = HWND_DESKTOP;
-    info.MainWindowProc = commandProc;
-    info.iBkColor = background;
-    info.rx = w;
-    info.by = h;
-    return CreateMainWindow(&info);
+    return mainWindow(w, h, WS_VISIBLE, background, commandProc);
 }
 
 namespace {
