@@ -1,22 +1,14 @@
 // One step of the frame's main loop with an empty queue: the message peek,
 // the real-time check, the IPC step (here without a wait) and the second's
 // check. The counter shows the heap allocations a step makes.
+#include "MallocCount.h"
 #include "gui/framework/CMainFrame.h"
 #include "gui/kit-ext/KitExt.h"
 #include "platform-ui/shell/UIScheme.h"
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-
-// The benchmark links with --wrap=malloc, so the heap calls of the program's
-// own code pass here.
-extern "C" void* __real_malloc(size_t size);
-
 namespace {
-
-std::atomic<long> g_mallocs{0};
 
 // A frame whose IPC step returns at once, so the step itself is measured.
 class CBenchFrame : public CMainFrame {
@@ -28,16 +20,6 @@ public:
         return 0;
     }
 };
-
-}  // namespace
-
-extern "C" void* __wrap_malloc(size_t size)
-{
-    g_mallocs.fetch_add(1, std::memory_order_relaxed);
-    return __real_malloc(size);
-}
-
-namespace {
 
 void BM_ExecStepEmptyQueue(benchmark::State& state)
 {
@@ -56,14 +38,14 @@ void BM_ExecStepEmptyQueue(benchmark::State& state)
             int quit = 0;
             for (int i = 0; i < 100; ++i)  // the start's messages and paints
                 frame.execStep(&quit);
-            long before = g_mallocs.load();
+            long before = benchMallocCount();
             long steps = 0;
             for (auto _ : state) {
                 frame.execStep(&quit);
                 ++steps;
             }
             state.counters["allocs_per_step"] =
-                steps ? static_cast<double>(g_mallocs.load() - before) / static_cast<double>(steps) : 0.0;
+                steps ? static_cast<double>(benchMallocCount() - before) / static_cast<double>(steps) : 0.0;
             frame.destroyWindow(0);
         }
     }

@@ -2,8 +2,10 @@
 
 #include "gui/demo/DemoControls.h"
 #include "gui/demo/DemoDialog.h"
+#include "gui/demo/DemoPage.h"
 #include "gui/framework/CBitMap.h"
 #include "gui/framework/CDC.h"
+#include "gui/framework/CVLEDControl.h"
 #include "platform-ui/shell/UIScheme.h"
 
 #include <cstdio>
@@ -34,9 +36,10 @@ const struct {
 
 }  // namespace
 
-CDemoFrame::CDemoFrame(int appindex, const std::string& rootPrefix, const std::string& shot, bool once, int wakeFd)
+CDemoFrame::CDemoFrame(int appindex, const std::string& rootPrefix, const std::string& shot, bool once, bool dialogs,
+                       int wakeFd)
     : CMainFrame("ostrum window kit demo"), m_appindex(appindex), m_rootPrefix(rootPrefix), m_shot(shot), m_once(once),
-      m_wakeFd(wakeFd)
+      m_dialogs(dialogs), m_wakeFd(wakeFd)
 {
 }
 
@@ -50,6 +53,8 @@ int CDemoFrame::init(const char*)
     // What the platform frame does before its window: the scheme.
     kestaUISchemeDefaults(&g_stUIScheme, g_rcScr);
     std::snprintf(g_stUIScheme.rootPrefix, sizeof g_stUIScheme.rootPrefix, "%s", m_rootPrefix.c_str());
+    std::snprintf(CVLEDControl::UILIBVLED_DEFICON, sizeof CVLEDControl::UILIBVLED_DEFICON, "%s",
+                  "MISC_LEDL_4states.png");
     m_button = *CBitMap::LoadBitMap("RCTB_BUTTONGREEN_3states.png", this, -1, -1);
     return 0;
 }
@@ -75,7 +80,24 @@ int CDemoFrame::onCreateChild()
 int CDemoFrame::onApp_ShowApp()
 {
     // The dialogs open from the main loop, the modal one inside its handler.
-    PostMessage(m_hWnd, MSG_WNDSPECEXEC, 0, 0);
+    if (m_dialogs)
+        PostMessage(m_hWnd, MSG_WNDSPECEXEC, 0, 0);
+    else
+        gotoPage(CDemoPage::PAGE_ID, nullptr, 0, 0, 0, 0);
+    return 0;
+}
+
+CMainPage* CDemoFrame::allocMainPage(int pageId, void*)
+{
+    return pageId == CDemoPage::PAGE_ID ? new CDemoPage : nullptr;
+}
+
+int CDemoFrame::onRunningTimer()
+{
+    CMainFrame::onRunningTimer();
+    // The page after 15 ticks: its LEDs between their flashes, its bars stepped.
+    if (!m_dialogs && ++m_ticks == 16 && getMainPage(CDemoPage::PAGE_ID))
+        saveShot();
     return 0;
 }
 
@@ -94,7 +116,7 @@ int CDemoFrame::onWndSpecExec()
 
 int CDemoFrame::onReceiveIPC(int wait)
 {
-    if (getModalDialog() && ++m_modalSteps == 5)
+    if (m_dialogs && getModalDialog() && ++m_modalSteps == 5)
         saveShot();
     // The platform frame waits for its reports here; the demo for its end.
     pollfd p{m_wakeFd, POLLIN, 0};

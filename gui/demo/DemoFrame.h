@@ -1,7 +1,8 @@
 // The demo's frame: the program's frame window over the screen with its
-// drawing and controls, four non-modal dialogs (each size class, frame style
-// and caption colour) and a modal one over them. Its IPC step waits on a
-// descriptor that the signal handler writes to.
+// drawing and controls, the page of the own controls over it, and four
+// non-modal dialogs (each size class, frame style and caption colour) with a
+// modal one over them, which the page's Dialogs button opens. Its IPC step
+// waits on a descriptor that the signal handler writes to.
 #pragma once
 
 #include "gui/framework/CMainFrame.h"
@@ -11,8 +12,10 @@
 class CDemoFrame : public CMainFrame {
 public:
     // `wakeFd`: readable once the program is to end. `shot`: where the screen
-    // is saved once the modal dialog is up; `once`: end after that.
-    CDemoFrame(int appindex, const std::string& rootPrefix, const std::string& shot, bool once, int wakeFd);
+    // is saved once the page has run for 1.5 s (with `dialogs`: no page, the
+    // dialogs at once, saved once the modal one is up); `once`: end after that.
+    CDemoFrame(int appindex, const std::string& rootPrefix, const std::string& shot, bool once, bool dialogs,
+               int wakeFd);
     ~CDemoFrame() override;
 
     int init(const char* arg) override;
@@ -21,6 +24,8 @@ public:
     int onWndSpecExec() override;
     int onReceiveIPC(int wait) override;
     int onPaint(CDC* dc) override;
+    CMainPage* allocMainPage(int pageId, void* params) override;
+    int onRunningTimer() override;
 
     // 0 when the screenshot was written (or not asked for yet), 1 on failure.
     int result() const { return m_result; }
@@ -32,7 +37,9 @@ private:
     std::string m_rootPrefix;
     std::string m_shot;
     bool m_once;
+    bool m_dialogs;
     int m_wakeFd;
+    int m_ticks = 0;
     BITMAP* m_button = nullptr;
     int m_modalSteps = 0;
     bool m_shotTaken = false;

@@ -1,9 +1,12 @@
 #include "gui/framework/CControlWnd.h"
 
+#include "gui/framework/CBitMap.h"
 #include "gui/framework/FrameworkLog.h"
 #include "gui/kit-ext/Binding.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 CControlWnd::CControlWnd(const char* name, int count, const _QUOR_CTRLDATA* table) : CWnd(name)
 {
@@ -59,4 +62,60 @@ int CControlWnd::destroyWindow(int)
     if (m_hWnd != HWND_INVALID)
         DestroyWindow(m_hWnd);
     return 1;
+}
+
+BITMAP* CControlWnd::loadImage(const char* name)
+{
+    if (!name || !*name)
+        return nullptr;
+    CBitMap* image = CBitMap::LoadBitMap(name, this, -1, -1);
+    BITMAP* bmp = *image;
+    // A failed load keeps no entry behind for this object.
+    if (!bmp)
+        CBitMap::UnloadBitMap(image);
+    return bmp;
+}
+
+int CControlWnd::replaceCaption(const char* text)
+{
+    if (!text || m_hWnd == HWND_INVALID)
+        return -1;
+    char* current = dupCaption();
+    if (!current)
+        return -1;
+    const bool same = std::strcmp(current, text) == 0;
+    std::free(current);
+    if (same)
+        return 0;
+    return SetWindowCaption(m_hWnd, text) ? 1 : -1;
+}
+
+int CControlWnd::updateCaption(const char* text, bool queued)
+{
+    const int changed = replaceCaption(text);
+    if (changed == 1 && queued)
+        invalidateRect(nullptr, 1, 0);
+    else if (changed == 1)
+        updateWindow((getWindowExStyle() & WS_EX_TRANSPARENT) ? 0 : 1);
+    return changed < 0 ? -1 : 0;
+}
+
+int CControlWnd::sendCommandToParent(unsigned int id, unsigned int code, CWnd* sender)
+{
+    CWnd* parent = getParent();
+    if (!parent)
+        return -1;
+    HWND from = sender ? sender->getHwnd() : HWND_INVALID;
+    return sendWndMessage(parent, MSG_COMMAND, MAKELONG(id, code), static_cast<LPARAM>(from));
+}
+
+int CControlWnd::queryInt(int message, int* value, bool pointerInWParam)
+{
+    int v = 0;
+    const uintptr_t at = reinterpret_cast<uintptr_t>(&v);
+    if (sendWndMessage(this, message, pointerInWParam ? at : 0, pointerInWParam ? 0 : at) != 0)
+        return -1;
+    if (value)
+        *value = v;
+    return 0;
 }

@@ -6,6 +6,7 @@
 #include "gui/framework/FrameworkLog.h"
 #include "gui/kit-ext/KitOptions.h"
 #include "platform-ui/shell/UIScheme.h"
+#include "store/strtable/QuorStrTable.h"
 
 #include <cstring>
 
@@ -18,17 +19,18 @@ int CMainFrame::INPUTHOOK_DBGLEVEL = -1;
 int CMainFrame::s_iRunningTimer = 0;
 int32_t (*CMainFrame::s_readClock)(qo_timeval*) = qo_get_clock;
 
-// The English texts until the program's string table is reached by its names.
-const char* CMainFrame::m_strSubwndHSpinText = "Page %d of %d";
-const char* CMainFrame::m_strCancel = "Cancel";
-const char* CMainFrame::m_strWarning = "Warning";
-const char* CMainFrame::m_strBtnOK = "OK";
-const char* CMainFrame::m_strBtnCancel = "Cancel";
-const char* CMainFrame::m_strBtnYES = "Yes";
-const char* CMainFrame::m_strBtnNO = "No";
-const char* CMainFrame::m_strBtnRetry = "Retry";
-const char* CMainFrame::m_strBtnAbort = "Abort";
-const char* CMainFrame::m_strBtnIgnore = "Ignore";
+// Texts of the string table, which follow its language switch. Its pointers
+// are constants, so they are set before these copies are made.
+const char* CMainFrame::m_strSubwndHSpinText = g_strKestaPageInfoText;
+const char* CMainFrame::m_strCancel = g_strCancel;
+const char* CMainFrame::m_strWarning = g_strWarning;
+const char* CMainFrame::m_strBtnOK = g_strBtnOK;
+const char* CMainFrame::m_strBtnCancel = g_strBtnCancel;
+const char* CMainFrame::m_strBtnYES = g_strBtnYES;
+const char* CMainFrame::m_strBtnNO = g_strBtnNO;
+const char* CMainFrame::m_strBtnRetry = g_strBtnRetry;
+const char* CMainFrame::m_strBtnAbort = g_strBtnAbort;
+const char* CMainFrame::m_strBtnIgnore = g_strBtnIgnore;
 
 namespace {
 

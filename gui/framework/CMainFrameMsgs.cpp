@@ -2,6 +2,7 @@
 // answers, and the synchronous test command.
 #include "gui/framework/CMainFrame.h"
 
+#include "gui/framework/CVLEDControl.h"
 #include "gui/framework/FrameworkLog.h"
 #include "platform-ui/shell/UIScheme.h"
 
@@ -156,6 +157,7 @@ int CMainFrame::onApp_ShowApp()
 
 int CMainFrame::onRunningTimer()
 {
+    CVLEDControl::onRealTimer(nullptr, s_iRunningTimer);
     // The LED flash phase runs on across frames.
     ++s_iRunningTimer;
     return 0;

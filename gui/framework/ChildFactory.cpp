@@ -1,8 +1,29 @@
 #include "gui/framework/ChildFactory.h"
 
-#include "gui/framework/CWnd.h"
+#include "gui/framework/CCheckBox.h"
+#include "gui/framework/CHorizSpinBox.h"
+#include "gui/framework/CProgressBar.h"
+#include "gui/framework/CPushButton.h"
+#include "gui/framework/CRadioBox.h"
+#include "gui/framework/CSkinButton.h"
+#include "gui/framework/CStatic.h"
 
 #include <cstring>
+
+namespace {
+
+// The extra data of the records that have one, null without.
+const _QUORCTRL_BUTTONDATA* buttonData(const _QUOR_CTRLDATA& rec)
+{
+    return static_cast<const _QUORCTRL_BUTTONDATA*>(rec.pExtraData);
+}
+
+const _QUORCTRL_SPINBOXDATA* spinData(const _QUOR_CTRLDATA& rec)
+{
+    return static_cast<const _QUORCTRL_SPINBOXDATA*>(rec.pExtraData);
+}
+
+}  // namespace
 
 CWnd* allocChildControl(const _QUOR_CTRLDATA& rec)
 {

@@ -2,6 +2,12 @@
 #pragma once
 
 #include "gui/kit-ext/Binding.h"
+#include "gui/kit-ext/CtrlButtons.h"
+#include "gui/kit-ext/CtrlProgressBar.h"
+#include "gui/kit-ext/CtrlSkinButton.h"
+#include "gui/kit-ext/CtrlSpinBox.h"
+#include "gui/kit-ext/CtrlStatic.h"
+#include "gui/kit-ext/CtrlTextView.h"
 #include "gui/kit-ext/FocusMove.h"
 #include "gui/kit-ext/GuiPrograms.h"
 #include "gui/kit-ext/KitOptions.h"

@@ -19,9 +19,8 @@ const QuorOwnClass kOwnClasses[] = {
 #define QUOR_OWN_CLASS(name, fn) {name, fn},
 #include "gui/kit-ext/OwnClasses.def"
 #undef QUOR_OWN_CLASS
-    {nullptr, nullptr},  // keeps the table valid while no class has joined
 };
-constexpr int kOwnClassCount = static_cast<int>(sizeof kOwnClasses / sizeof kOwnClasses[0]) - 1;
+constexpr int kOwnClassCount = static_cast<int>(sizeof kOwnClasses / sizeof kOwnClasses[0]);
 
 }  // namespace
 

@@ -57,5 +57,9 @@ int quorctrl_ncpaint(HWND hWnd, HDC hdc);
 // else the background of GetVCtrlBkColor; a transparent control keeps its
 // parent's drawing. A given rectangle (client coordinates) limits the erase.
 int quorctrl_erasebkgnd(HWND hWnd, HDC hdc, const RECT* rc);
+// 1 when `format` is a text for `count` integers: only %d conversions (with
+// flags and a width up to 255, no precision or size) and %%, exactly `count` of them.
+// Own controls check the formats they are given before printing with them.
+int quorctrl_isintformat(const char* format, int count);
 
 KIT_END_DECLS

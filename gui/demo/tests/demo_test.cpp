@@ -1,5 +1,6 @@
 // The demo end to end: the program on a frame buffer of its own shows the
-// frame with its dialogs, writes the screenshot and ends by itself (--once).
+// page of the own controls (or the frame with its dialogs), writes the
+// screenshot and ends by itself (--once).
 #include "gui/kit-ext/tests/support/GuiSession.h"
 
 #include <gtest/gtest.h>
@@ -36,34 +37,100 @@ int waitFor(pid_t pid)
     return ended && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-TEST(Demo, ShowsItsDialogsOverTheFrameAndWritesTheScreenshot)
-{
-    qvfb::test::SChildConfig c;
-    c.app = 9;
-    c.width = 800;
-    c.height = 460;
-    qvfb::test::CQvfbChild qvfb(c);
-    ASSERT_TRUE(qvfb.WaitUp());
-    CRunRoot run("qvfb", c.display);
-    // Images come from <root>/usr/local/share/res/bitmaps.
-    const std::string root = run.file("root");
-    for (const char* d : {"", "/usr", "/usr/local", "/usr/local/share"})
-        mkdir((root + d).c_str(), 0700);
-    ASSERT_EQ(0, symlink(GUI_TEST_RES_DIR "/res", (root + "/usr/local/share/res").c_str()));
-    const std::string shot = run.file("demo.png");
-    std::vector<std::string> args = {UI_DEMO_PROGRAM, "--appindex", "9",      "--runroot", run.path(),
-                                     "--root",        root,         "--shot", shot,        "--once"};
-    std::vector<char*> argv;
-    for (auto& a : args)
-        argv.push_back(&a[0]);
-    argv.push_back(nullptr);
-    pid_t pid = -1;
-    ASSERT_EQ(0, posix_spawn(&pid, UI_DEMO_PROGRAM, nullptr, nullptr, argv.data(), environ));
-    EXPECT_EQ(0, waitFor(pid));
+// The demo on a frame buffer of its own, ended by itself: its screenshot.
+class Demo : public ::testing::Test {
+protected:
+    void run(const std::vector<std::string>& extra, CShot* shot)
+    {
+        qvfb::test::SChildConfig c;
+        c.app = 9;
+        c.width = 800;
+        c.height = 460;
+        qvfb::test::CQvfbChild qvfb(c);
+        ASSERT_TRUE(qvfb.WaitUp());
+        CRunRoot run("qvfb", c.display);
+        // Images come from <root>/usr/local/share/res/bitmaps.
+        const std::string root = run.file("root");
+        for (const char* d : {"", "/usr", "/usr/local", "/usr/local/share"})
+            mkdir((root + d).c_str(), 0700);
+        ASSERT_EQ(0, symlink(GUI_TEST_RES_DIR "/res", (root + "/usr/local/share/res").c_str()));
+        const std::string path = run.file("demo.png");
+        std::vector<std::string> args = {UI_DEMO_PROGRAM, "--appindex", "9",      "--runroot", run.path(),
+                                         "--root",        root,         "--shot", path,        "--once"};
+        args.insert(args.end(), extra.begin(), extra.end());
+        std::vector<char*> argv;
+        for (auto& a : args)
+            argv.push_back(&a[0]);
+        argv.push_back(nullptr);
+        pid_t pid = -1;
+        ASSERT_EQ(0, posix_spawn(&pid, UI_DEMO_PROGRAM, nullptr, nullptr, argv.data(), environ));
+        EXPECT_EQ(0, waitFor(pid));
+        ASSERT_TRUE(readPng(path, shot));
+        ASSERT_EQ(800u, shot->width);
+    }
+};
 
+// A generated image, as the screen shows it.
+struct CImage {
+    explicit CImage(const std::string& file) { EXPECT_TRUE(readPng(GUI_TEST_RES_DIR "/" + file, &png)) << file; }
+    SRgb at(int x, int y) const
+    {
+        const SRgb c = png.at(x, y);
+        return rgbOf(static_cast<uint16_t>((c.r >> 3) << 11 | (c.g >> 2) << 5 | (c.b >> 3)));
+    }
+    // Pixels of the screen's w x h box at (x, y) unlike the image's at (xo, yo).
+    int diff(const CShot& s, int x, int y, int xo, int yo, int w, int h) const
+    {
+        int n = 0;
+        for (int j = 0; j < h; ++j)
+            for (int i = 0; i < w; ++i)
+                n += s.at(x + i, y + j) == at(xo + i, yo + j) ? 0 : 1;
+        return n;
+    }
+    CShot png;
+};
+
+TEST_F(Demo, ShowsThePageOfTheOwnControls)
+{
     CShot s;
-    ASSERT_TRUE(readPng(shot, &s));
-    ASSERT_EQ(800u, s.width);
+    run({}, &s);
+    // The page fills the frame below its 60 px top, in a 1 px thin frame; its
+    // controls in page coordinates from (x0, y0).
+    const int x0 = 1, y0 = 61;
+    // LEDs in states 0 to 5, 24 px apart by 56, between their flashes.
+    CImage leds("res/bitmaps/MISC_LEDL_4states.png");
+    const int icon[6] = {0, 0, 1, 2, 1, 0};
+    for (int state = 0; state < 6; ++state) {
+        SCOPED_TRACE(state);
+        EXPECT_EQ(0, leds.diff(s, x0 + 10 + 56 * state + 2, y0 + 140 + 2, 20 * icon[state], 0, 20, 20));
+    }
+    // Labels: blue on light white, in each corner of their box.
+    const RECT leftTop{x0 + 10, y0 + 10, x0 + 120, y0 + 46}, rightBottom{x0 + 238, y0 + 90, x0 + 348, y0 + 126};
+    const RECT a = inkBox(s, leftTop, rgbOf(PIXEL_blue)), b = inkBox(s, rightBottom, rgbOf(PIXEL_blue));
+    EXPECT_LT(a.left, leftTop.left + 4);
+    EXPECT_LT(a.top, leftTop.top + 6);
+    EXPECT_GT(b.right, rightBottom.right - 4);
+    EXPECT_GT(b.bottom, rightBottom.bottom - 6);
+    EXPECT_EQ(rgbOf(PIXEL_lightwhite), s.at(x0 + 60, y0 + 40));
+    // The boxes (marks 5 px inside): the check box unchecked, the first
+    // radio box checked.
+    CImage checks("kit/checkbox_states.png"), radios("kit/radiobox_states.png");
+    EXPECT_EQ(0, checks.diff(s, x0 + 645, y0 + 115, 0, 0, 20, 20));
+    EXPECT_EQ(0, radios.diff(s, x0 + 645, y0 + 150, 0, 20, 20, 20));
+    EXPECT_EQ(0, radios.diff(s, x0 + 645, y0 + 185, 0, 0, 20, 20));
+    // The face strip of the image button, left of its caption.
+    CImage face("res/bitmaps/RCTB_BUTTONGREEN_3states.png");
+    EXPECT_EQ(0, face.diff(s, x0 + 640, y0 + 60, 0, 0, 20, 40));
+    // The skin button's red tab, the blue blocks of the stepped bar.
+    EXPECT_EQ(rgbOf(0xF800), s.at(x0 + 10 + 40, y0 + 200 + 4));
+    const int blue = 260 - s.countOther(RECT{x0 + 360, y0 + 302, x0 + 620, y0 + 303}, rgbOf(PIXEL_blue));
+    EXPECT_GT(blue, 10);
+}
+
+TEST_F(Demo, ShowsItsDialogsOverTheFrame)
+{
+    CShot s;
+    run({"--dialogs"}, &s);
     // The modal dialog in the middle of the dialog area: thick frame (4), red
     // caption, 320 x 160 client: (236, 161) to (564, 359).
     EXPECT_EQ(0, s.countOther(RECT{236, 161, 564, 165}, rgbOf(PIXEL_darkgray))) << "its frame";

@@ -2,6 +2,9 @@
 // with their parent's window, and rebuilds them on request.
 #include "gui/framework/tests/support/FrameworkTest.h"
 
+#include "gui/framework/CHorizSpinBox.h"
+#include "gui/framework/CPushButton.h"
+#include "gui/framework/CStatic.h"
 #include "gui/framework/CWnd.h"
 
 #include <gtest/gtest.h>
@@ -121,6 +124,56 @@ TEST_F(ChildrenTest, RecordsThatMakeNoChildAreSkipped)
     EXPECT_EQ(0u, GetNextChild(main.getHwnd(), 0));
     EXPECT_EQ(0, main.createChildWindows(2, nullptr));
     EXPECT_TRUE(childrenOf(&main).empty());
+}
+
+class ChildRows : public ScreenTest {};
+
+TEST_F(ChildRows, EachControlClassMakesItsWrapper)
+{
+    _QUORCTRL_BUTTONDATA pushImage{"RCTB_BUTTONGREEN_3states.png", 0};
+    _QUORCTRL_BUTTONDATA skinTab{nullptr, 0x07E0};
+    _QUORCTRL_SPINBOXDATA three{3};
+    char labelImage[] = "MISC_LEDL_4states.png";
+    const _QUOR_CTRLDATA table[] = {
+        {"quorstatic", WS_VISIBLE, 0, 0, 80, 20, 1, "label", nullptr, labelImage, 0, nullptr},
+        {"pushbutton", WS_VISIBLE, 0, 30, 120, 40, 2, "push", nullptr, &pushImage, 0, nullptr},
+        {"vcheckbox", WS_VISIBLE, 0, 80, 120, 30, 3, "check", nullptr, nullptr, 0, nullptr},
+        {"vradiobox", WS_VISIBLE, 0, 120, 120, 30, 4, "radio", nullptr, nullptr, 0, nullptr},
+        {"skinbutton", WS_VISIBLE, 130, 0, 250, 80, 5, "", nullptr, &skinTab, 0, nullptr},
+        {"skinbutton", WS_VISIBLE, 130, 90, 250, 80, 6, "", nullptr, nullptr, 0, nullptr},
+        {"hspinbox", WS_VISIBLE, 0, 160, 200, 30, 7, "Page %d of %d", nullptr, &three, 0, nullptr},
+        {"hspinbox", WS_VISIBLE, 0, 200, 200, 30, 8, "Page %d of %d", nullptr, nullptr, 0, nullptr},
+        {"progressbar", WS_VISIBLE, 210, 200, 180, 30, 9, "", nullptr, nullptr, 0, nullptr},
+    };
+    const int n = static_cast<int>(sizeof table / sizeof table[0]);
+    CTestMain page("page", n, table);
+    ASSERT_EQ(1, page.createWindow(0, 0, 400, 240, 1, nullptr, WS_VISIBLE, 0));
+    std::vector<CWnd*> made = childrenOf(&page);
+    ASSERT_EQ(static_cast<size_t>(n), made.size());
+    const char* const kitClasses[] = {"quorstatic1", "vbasebutton", "vcheckbox", "vradiobox",   "vskinbutton",
+                                      "vskinbutton", "vhspinbox",   "vhspinbox", "vprogressbar"};
+    for (int i = 0; i < n; ++i) {
+        SCOPED_TRACE(table[i].szClassName);
+        EXPECT_STREQ(kitClasses[i], static_cast<CControlWnd*>(made[static_cast<size_t>(i)])->getClassName());
+        EXPECT_EQ(table[i].id, made[static_cast<size_t>(i)]->getID());
+    }
+    EXPECT_EQ(1, made[0]->isStatic());
+    EXPECT_STREQ("MISC_LEDL_4states.png", static_cast<CStatic*>(made[0])->getImageName());
+    EXPECT_EQ(1, made[1]->isPushButton());
+    EXPECT_STREQ("RCTB_BUTTONGREEN_3states.png", static_cast<CPushButton*>(made[1])->getIconName());
+    EXPECT_EQ(1, made[2]->isCheckBox());
+    EXPECT_EQ(1, made[3]->isRadioBox());
+    EXPECT_EQ(1, made[4]->isSkinButton());
+    EXPECT_EQ(1, made[8]->isProgressBar());
+    int size = 0;
+    EXPECT_EQ(0, static_cast<CHorizSpinBox*>(made[6])->getSize(&size));
+    EXPECT_EQ(3, size);
+    EXPECT_EQ(0, static_cast<CHorizSpinBox*>(made[7])->getSize(&size));
+    EXPECT_EQ(1, size) << "one position without extra data";
+    // The skin buttons' tabs: the record's colour, else 31.
+    guitest::CShot s = shot();
+    EXPECT_EQ(guitest::rgbOf(0x07E0), s.at(130 + 40, 4));
+    EXPECT_EQ(guitest::rgbOf(31), s.at(130 + 40, 94));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The frame's main loop on an injected clock, its messages and hooks, and the
 // synchronous test command.
 #include "gui/framework/tests/support/FrameTest.h"
+#include "store/strtable/QuorStrTable.h"
 
 #include <gtest/gtest.h>
 
@@ -245,6 +246,37 @@ TEST(FrameStart, UiBeginInstallsTheHooksAndTheProcedure)
     quorspec_minigui_inithook = nullptr;
     quorspec_minigui_termhook = nullptr;
     quorspec_cpluspluswnd_proc_ptr = nullptr;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FrameTexts, AreTheStringTablesSoTheyFollowItsLanguage)
+{
+    const struct {
+        const char* frame;
+        const char* table;
+        const char* english;
+    } rows[] = {
+        {CMainFrame::m_strSubwndHSpinText, g_strKestaPageInfoText, "Page %d of %d"},
+        {CMainFrame::m_strCancel, g_strCancel, "Cancel"},
+        {CMainFrame::m_strWarning, g_strWarning, "Warning"},
+        {CMainFrame::m_strBtnOK, g_strBtnOK, "OK"},
+        {CMainFrame::m_strBtnCancel, g_strBtnCancel, "Cancel"},
+        {CMainFrame::m_strBtnYES, g_strBtnYES, "Yes"},
+        {CMainFrame::m_strBtnNO, g_strBtnNO, "No"},
+        {CMainFrame::m_strBtnRetry, g_strBtnRetry, "Retry"},
+        {CMainFrame::m_strBtnAbort, g_strBtnAbort, "Abort"},
+        {CMainFrame::m_strBtnIgnore, g_strBtnIgnore, "Ignore"},
+    };
+    const char* block = reinterpret_cast<const char*>(&g_QuorStrTable);
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.english);
+        EXPECT_EQ(r.table, r.frame);
+        EXPECT_STREQ(r.english, r.frame);
+        EXPECT_TRUE(r.frame >= block && r.frame < block + sizeof g_QuorStrTable) << "inside the switched block";
+    }
 }
 
 }  // namespace

@@ -139,6 +139,46 @@ int CTestMain::onSetFocusRect(RECT* rc)
     return 1;
 }
 
+int CCommandMain::onCommand(unsigned int id, unsigned int code, CWnd* sender)
+{
+    commands.push_back(SCommand{id, code, sender});
+    return 0;
+}
+
+int CCommandMain::canHandleMiscMsg(int message)
+{
+    return message >= 0xF000 ? 1 : CTestMain::canHandleMiscMsg(message);
+}
+
+int CCommandMain::onMiscMsg(int message, WPARAM wParam, LPARAM lParam)
+{
+    if (message < 0xF000)
+        return CTestMain::onMiscMsg(message, wParam, lParam);
+    misc.push_back({message, lParam});
+    return 0;
+}
+
+void ScreenTest::SetUp()
+{
+    ASSERT_TRUE(m_screen.ok());
+    useFramework();
+    m_main = new CCommandMain;
+    ASSERT_EQ(1, m_main->createWindow(0, 0, 400, 240, 1, nullptr, WS_VISIBLE, 0));
+}
+
+void ScreenTest::TearDown()
+{
+    delete m_main;
+    leaveFramework();
+}
+
+guitest::CShot ScreenTest::shot()
+{
+    guitest::CShot s;
+    EXPECT_TRUE(m_screen.dump(&s));
+    return s;
+}
+
 CTestCtrl* addChild(CWnd* parent, const char* name, int id, RECT rc, DWORD style)
 {
     auto* c = new CTestCtrl(name);

@@ -79,6 +79,38 @@ public:
     int focusRectFound = 1, moveFound = 1;
 };
 
+// A main window that records the commands and the misc messages it gets.
+class CCommandMain : public CTestMain {
+public:
+    struct SCommand {
+        unsigned int id, code;
+        CWnd* sender;
+        bool operator==(const SCommand& o) const { return id == o.id && code == o.code && sender == o.sender; }
+    };
+    explicit CCommandMain(const char* name = "main") : CTestMain(name) {}
+    int onCommand(unsigned int id, unsigned int code, CWnd* sender) override;
+    int canHandleMiscMsg(int message) override;
+    int onMiscMsg(int message, WPARAM wParam, LPARAM lParam) override;
+
+    std::vector<SCommand> commands;
+    std::vector<std::pair<int, LPARAM>> misc;  // messages from 0xF000 up
+};
+
+// The framework over the frame-buffer program's screen, with a visible
+// recording main window over all of it.
+class ScreenTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    guitest::CShot shot();
+    // Sends an input line and dispatches until `message` was delivered for it.
+    bool input(const std::string& line, int message) { return m_screen.input(line, message); }
+    bool tap(int x, int y) { return input("tap " + std::to_string(x) + " " + std::to_string(y), MSG_LBUTTONUP); }
+
+    guitest::CScreenSession m_screen{2, 400, 240};
+    CCommandMain* m_main = nullptr;
+};
+
 // A new visible child of `parent` (created, or null).
 CTestCtrl* addChild(CWnd* parent, const char* name, int id, RECT rc, DWORD style = WS_VISIBLE);
 

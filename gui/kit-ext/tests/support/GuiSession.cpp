@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -68,17 +69,26 @@ std::vector<Ev> traced(const std::vector<int>& only, HWND of)
     return out;
 }
 
-HWND makeMainWindow(int w, int h, DWORD style, gal_pixel background)
+namespace {
+
+HWND mainWindow(int w, int h, DWORD style, gal_pixel background, WNDPROC proc)
 {
     MAINWINCREATE info{};
     info.dwStyle = style;
     info.spCaption = "main";
     info.hHosting = HWND_DESKTOP;
-    info.MainWindowProc = DefaultMainWinProc;
+    info.MainWindowProc = proc;
     info.iBkColor = background;
     info.rx = w;
     info.by = h;
     return CreateMainWindow(&info);
+}
+
+}  // namespace
+
+HWND makeMainWindow(int w, int h, DWORD style, gal_pixel background)
+{
+    return mainWindow(w, h, style, background, DefaultMainWinProc);
 }
 
 bool pumpUntil(const std::function<bool()>& done)
@@ -138,6 +148,92 @@ bool readPng(const std::string& path, CShot* shot)
 {
     int type = 0, depth = 0;
     return qvfb::test::ReadPng(path, &shot->width, &shot->height, &type, &depth, &shot->rgb) && type == 2 && depth == 8;
+}
+
+int countDiff(const CShot& shot, const RECT& rc, HDC expected)
+{
+    int n = 0;
+    for (int y = rc.top; y < rc.bottom; ++y)
+        for (int x = rc.left; x < rc.right; ++x)
+            n += shot.at(x, y) == rgbOf(static_cast<uint16_t>(GetPixel(expected, x - rc.left, y - rc.top))) ? 0 : 1;
+    return n;
+}
+
+int countDiff(const CShot& shot, int x, int y, const BITMAP& bmp, int xo, int yo, int w, int h)
+{
+    int n = 0;
+    for (int j = 0; j < h; ++j)
+        for (int i = 0; i < w; ++i) {
+            const uint8_t* p = bmp.bmBits + static_cast<size_t>(yo + j) * bmp.bmPitch + static_cast<size_t>(xo + i) * 2;
+            const uint16_t pixel = static_cast<uint16_t>(p[0] | p[1] << 8);
+            n += shot.at(x + i, y + j) == rgbOf(pixel) ? 0 : 1;
+        }
+    return n;
+}
+
+RECT inkBox(const CShot& shot, const RECT& rc, SRgb colour)
+{
+    RECT box{0, 0, 0, 0};
+    bool any = false;
+    for (int y = rc.top; y < rc.bottom; ++y)
+        for (int x = rc.left; x < rc.right; ++x) {
+            if (!(shot.at(x, y) == colour))
+                continue;
+            if (!any)
+                box = RECT{x, y, x + 1, y + 1};
+            box.left = std::min<int>(box.left, x);
+            box.top = std::min<int>(box.top, y);
+            box.right = std::max<int>(box.right, x + 1);
+            box.bottom = std::max<int>(box.bottom, y + 1);
+            any = true;
+        }
+    return box;
+}
+
+HDC makeMemDc(int w, int h, gal_pixel fill)
+{
+    HDC dc = CreateMemDC(w, h, 16, 0, 0xF800, 0x07E0, 0x001F, 0);
+    SetBrushColor(dc, fill);
+    FillBox(dc, 0, 0, w, h);
+    return dc;
+}
+
+int countDiffText(const CShot& shot, const RECT& rc, const char* text, PLOGFONT font, gal_pixel fg, gal_pixel bg,
+                  UINT format)
+{
+    HDC dc = makeMemDc(rc.right - rc.left, rc.bottom - rc.top, bg);
+    SelectFont(dc, font);
+    SetTextColor(dc, fg);
+    SetBkMode(dc, BM_TRANSPARENT);
+    RECT box{0, 0, rc.right - rc.left, rc.bottom - rc.top};
+    DrawText(dc, text, -1, &box, format);
+    const int n = countDiff(shot, rc, dc);
+    DeleteMemDC(dc);
+    return n;
+}
+
+void PrintTo(const SCommand& c, std::ostream* os)
+{
+    *os << "{id " << c.id << ", code 0x" << std::hex << c.code << std::dec << ", from " << c.from << "}";
+}
+
+namespace {
+
+std::vector<SCommand>* g_commandSink = nullptr;
+
+int commandProc(HWND hWnd, int message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == MSG_COMMAND && g_commandSink)
+        g_commandSink->push_back(SCommand{LOWORD(wParam), HIWORD(wParam), static_cast<HWND>(lParam)});
+    return DefaultMainWinProc(hWnd, message, wParam, lParam);
+}
+
+}  // namespace
+
+HWND makeCommandWindow(int w, int h, gal_pixel background, std::vector<SCommand>* sink)
+{
+    g_commandSink = sink;
+    return mainWindow(w, h, WS_VISIBLE, background, commandProc);
 }
 
 namespace {
@@ -210,6 +306,21 @@ bool CScreenSession::dump(CShot* shot)
     if (!pumpUntil([&] { return exists(path); }))
         return false;
     return readPng(path, shot);
+}
+
+bool CScreenSession::input(const std::string& line, int message)
+{
+    kit_test_pump();
+    kit_test_trace_start();
+    if (!control(line))
+        return false;
+    return pumpUntil([message] {
+        KIT_TRACE_ENTRY e;
+        for (int i = 0; kit_test_trace_get(i, &e); ++i)
+            if (e.message == message)
+                return true;
+        return false;
+    });
 }
 
 }  // namespace guitest

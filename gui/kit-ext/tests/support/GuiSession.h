@@ -75,6 +75,34 @@ struct CShot {
 // Reads an 8-bit RGB PNG; false when it is not one.
 bool readPng(const std::string& path, CShot* shot);
 
+// Pixels of the shot's rectangle that differ from the memory context's
+// pixels at the same offsets (the context holds what should be there).
+int countDiff(const CShot& shot, const RECT& rc, HDC expected);
+// Pixels of the shot's w x h box at (x, y) that differ from the bitmap's
+// box at (xo, yo).
+int countDiff(const CShot& shot, int x, int y, const BITMAP& bmp, int xo, int yo, int w, int h);
+// The bounding box (shot coordinates) of the rectangle's pixels in the
+// colour; empty (all 0) when there is none.
+RECT inkBox(const CShot& shot, const RECT& rc, SRgb colour);
+// A w x h memory context filled with the pixel; DeleteMemDC when done.
+HDC makeMemDc(int w, int h, gal_pixel fill);
+// Pixels of the shot's rectangle that differ from the text drawn there in
+// that font, colour and format over the background colour.
+int countDiffText(const CShot& shot, const RECT& rc, const char* text, PLOGFONT font, gal_pixel fg, gal_pixel bg,
+                  UINT format);
+
+// A MSG_COMMAND a window received.
+struct SCommand {
+    int id;
+    int code;
+    HWND from;
+    bool operator==(const SCommand& o) const { return id == o.id && code == o.code && from == o.from; }
+};
+void PrintTo(const SCommand& c, std::ostream* os);
+// A main window (as makeMainWindow) that adds every MSG_COMMAND it receives
+// to `sink`; one such window at a time.
+HWND makeCommandWindow(int w, int h, gal_pixel background, std::vector<SCommand>* sink);
+
 // A run root whose kit configuration is the build's one with the given
 // engines and frame-buffer display.
 class CRunRoot {
@@ -102,6 +130,10 @@ public:
     bool control(const std::string& line);
     // The program's screenshot, taken after the queue is empty.
     bool dump(CShot* shot);
+    // Sends an input line ("tap X Y", "key 28", ...) and dispatches until
+    // the kit has delivered `message` to a window for it. Starts the trace,
+    // so what the input caused can be read from it afterwards.
+    bool input(const std::string& line, int message);
 
 private:
     std::unique_ptr<qvfb::test::CQvfbChild> m_child;
