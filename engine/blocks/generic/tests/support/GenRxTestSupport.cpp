@@ -6,12 +6,29 @@
 #include <sstream>
 
 #include "engine/blocks/generic/GenRx.h"
+#include "engine/core/AppEventManager.h"
 #include "engine/core/AppParamManager.h"
 #include "engine/core/ErrorLogger.h"
 #include "engine/core/ParamManager.h"
 #include "engine/core/Parameter.h"
+#include "engine/core/StatusEvent.h"
+#include "engine/core/WriteTransaction.h"
 #include "engine/hw/ModuleGlobals.h"
+#include "engine/hw/PortManager.h"
+#include "engine/hw/RegisterMap.h"
+#include "engine/hw/UsbArea.h"
+#include "engine/measure/AlarmManager.h"
+#include "engine/measure/AppResultManager.h"
+#include "engine/measure/AppSampleManager.h"
+#include "engine/measure/AppTimingManager.h"
 #include "engine/measure/AppTriggerManager.h"
+#include "engine/measure/EvaluationManager.h"
+#include "engine/measure/ResultsExecutable.h"
+#include "engine/measure/SequenceManager.h"
+#include "engine/measure/TickThread.h"
+#include "engine/remote/AppRemoteManager.h"
+#include "engine/remote/RemoteProcessor.h"
+#include "engine/remote/RemoteServicePath.h"
 
 namespace genrxtest {
 
@@ -39,14 +56,37 @@ bool Capture(CParameter* p, SSnapshot& s)
 
 }  // namespace
 
-CGenRxEngine::CGenRxEngine(int instances, int testMode) : m_nSavedTestMode(g_nTestMode)
+namespace {
+
+usbsim::CUsbServerOptions Frozen()
+{
+    usbsim::CUsbServerOptions options;
+    options.frozen = true;
+    return options;
+}
+
+}  // namespace
+
+CGenRxEngine::CGenRxEngine(int instances, int testMode, bool withModule)
+    : m_pServer(withModule ? new usbsim::CUsbServer(Frozen()) : nullptr),
+      m_bStarted(m_pServer != nullptr && m_pServer->Start()), m_nSavedTestMode(g_nTestMode)
 {
     g_nTestMode = testMode;
-    AppParamManagerCtor(instances, nullptr, nullptr);
-    STestTimingLinks links[2] = {};
-    for (int i = 0; i < 2; ++i)
-        links[i].pParamManager = ppParameterManager[i];
-    AppTriggerManagerCtor(instances, links);
+    nCurrentPort = 0;
+    SetRemoteModuleDirectory(m_directory.path().c_str());
+    // The engine's managers in the engine's order; port 0 reaches no server.
+    AppEventManagerCtor(instances);
+    AppPortManagerCtor(instances, m_bStarted ? m_pServer->Port() : 0);
+    AppAlarmManagerCtor(instances);
+    AppParamManagerCtor(instances, pUsbArea, pUsbArea);
+    AppSampleManagerCtor(instances);
+    AppEvaluationManagerCtor(instances);
+    AppResultManagerCtor(instances);
+    AppTriggerManagerCtor(instances);
+    AppSequenceManagerCtor(instances);
+    AppTimingManagerCtor(instances);
+    AppRemoteManagerCtor(instances);
+    AppExecutableManagerCtor(instances);
     m_engineLines = Lines(Saved());
     GenRxCtor(instances);
 }
@@ -54,9 +94,46 @@ CGenRxEngine::CGenRxEngine(int instances, int testMode) : m_nSavedTestMode(g_nTe
 CGenRxEngine::~CGenRxEngine()
 {
     GenRxDtor();
+    AppExecutableManagerDtor();
+    AppRemoteManagerDtor();
+    AppTimingManagerDtor();
+    AppSequenceManagerDtor();
     AppTriggerManagerDtor();
+    AppResultManagerDtor();
+    AppEvaluationManagerDtor();
+    AppSampleManagerDtor();
     AppParamManagerDtor();
+    AppAlarmManagerDtor();
+    AppPortManagerDtor();
+    AppEventManagerDtor();
+    if (m_pServer)
+        m_pServer->Stop();
+    SetRemoteModuleDirectory(nullptr);
+    nCurrentPort = 0;
     g_nTestMode = m_nSavedTestMode;
+}
+
+bool CGenRxEngine::IsReady() const
+{
+    return m_bStarted && !m_directory.path().empty() && pUsbArea != nullptr && pUsbArea->IsConnected();
+}
+
+void CGenRxEngine::Pass(int count)
+{
+    for (int k = 0; k < count; ++k) {
+        if (m_pServer)
+            m_pServer->Step(1);
+        for (CTick* tick : ppTimingManager) {
+            if (tick != nullptr)
+                tick->Pass();
+        }
+    }
+}
+
+void CGenRxEngine::RunEvents()
+{
+    ppStatusEventQueue[0]->processEvents();
+    Pass();
 }
 
 bool CGenRxEngine::Transaction(std::initializer_list<SWrite> writes)
@@ -66,20 +143,14 @@ bool CGenRxEngine::Transaction(std::initializer_list<SWrite> writes)
 
 bool CGenRxEngine::Transaction(const std::vector<SWrite>& writes)
 {
-    CParamManager* manager = ppParameterManager[0];
-    manager->StartWrite(0);
+    CWriteTransaction transaction(ppParameterManager[0], 0);
     for (const SWrite& w : writes) {
         if (w.enumSlots != nullptr)
             w.enumSlots[0]->Write(w.value, 0);
         else
             w.boolSlots[0]->Write(w.value != 0, 0);
     }
-    const bool accepted = manager->Vote(0);
-    if (accepted)
-        manager->Execute(0);
-    else
-        manager->Recover(0);
-    return accepted;
+    return transaction.Commit();
 }
 
 bool CGenRxEngine::Steps(const std::vector<std::vector<SWrite>>& steps)
@@ -87,7 +158,7 @@ bool CGenRxEngine::Steps(const std::vector<std::vector<SWrite>>& steps)
     for (const std::vector<SWrite>& step : steps) {
         if (!Transaction(step))
             return false;
-        ppTriggerManager[0]->Trigger();
+        Pass();
     }
     return true;
 }

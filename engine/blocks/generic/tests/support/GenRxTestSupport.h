@@ -1,13 +1,19 @@
 #pragma once
-// The generic receiver built as the engine builds it, on what it needs of the
-// engine below it: the error logger and parameter managers, and the test
-// timing of the trigger manager (measurement flags and run times). Writes go
-// through the instance's write transaction like a remote line's.
+// The generic receiver built as the engine builds it, on the engine's
+// managers (built in the engine's order, over the register map), with or
+// without a USB server stand-in: without one the link stays down, writes go
+// nowhere and every read yields 0. Writes go through the instance's write
+// transaction like a remote line's; passes run by hand on the test's thread
+// (no engine thread runs).
 
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "engine/remote/tests/support/RcmdTempDir.h"
+#include "platform/usb-server/UsbServer.h"
 
 class CBoolParameter;
 class CEnumParameter;
@@ -66,8 +72,10 @@ struct SSnapshot {
 
 class CGenRxEngine {
 public:
-    // testMode: g_nTestMode while the block is built and used.
-    explicit CGenRxEngine(int instances = 1, int testMode = 0);
+    // testMode: g_nTestMode while the block is built and used. withModule: a
+    // stand-in with its clock frozen, on a free loopback port. The module
+    // directory is a private temporary one.
+    explicit CGenRxEngine(int instances = 1, int testMode = 0, bool withModule = false);
     ~CGenRxEngine();
     CGenRxEngine(const CGenRxEngine&) = delete;
     CGenRxEngine& operator=(const CGenRxEngine&) = delete;
@@ -89,8 +97,21 @@ public:
     // The lines of Saved() that the trigger manager's parameters do not make.
     std::vector<std::string> BlockLines() const;
 
+    // With a module: the stand-in runs and the link is up.
+    bool IsReady() const;
+    usbsim::CUsbServer& Server() { return *m_pServer; }
+    const std::string& ModuleDirectory() const { return m_directory.path(); }
+    // One stand-in tick, then one tick pass of every built instance.
+    void Pass(int count = 1);
+    // Runs the status events queued on instance 0, then one pass (a test
+    // start or stop waits for it).
+    void RunEvents();
+
 private:
+    std::unique_ptr<usbsim::CUsbServer> m_pServer;
+    bool m_bStarted;
     int m_nSavedTestMode;
+    CRcmdTempDir m_directory;
     std::vector<std::string> m_engineLines;
 };
 
