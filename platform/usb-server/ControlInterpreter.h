@@ -18,6 +18,7 @@ public:
 
 private:
     std::string Capture(const std::vector<std::string>& words);
+    std::string Registers(const std::vector<std::string>& words);
 
     CUsbServer& server_;
 };
