@@ -35,6 +35,7 @@ void CJitterRxGxbDriver::Pulse()
 void CJitterRxGxbDriver::Reset()
 {
     Pulse();
-    for (int repeat = 0; repeat < kMaxRepeats && m_pReady->Read() != 0; ++repeat)
+    // Ready is read after every pulse, the last one's included.
+    for (int repeat = 0; m_pReady->Read() != 0 && repeat < kMaxRepeats; ++repeat)
         Pulse();
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <sstream>
 
@@ -13,9 +15,11 @@
 #include "engine/core/Parameter.h"
 #include "engine/core/StatusEvent.h"
 #include "engine/core/WriteTransaction.h"
+#include "engine/hw/DirectArea.h"
 #include "engine/hw/ModuleGlobals.h"
 #include "engine/hw/PortManager.h"
 #include "engine/hw/RegisterMap.h"
+#include "engine/hw/RegisterPorts.h"
 #include "engine/hw/UsbArea.h"
 #include "engine/measure/AlarmManager.h"
 #include "engine/measure/AppResultManager.h"
@@ -128,6 +132,64 @@ void CGenRxEngine::Pass(int count)
                 tick->Pass();
         }
     }
+}
+
+uint64_t CGenRxEngine::Mark()
+{
+    return m_pServer->Log().NextSeq();
+}
+
+namespace {
+
+// A register no map uses: its read ends the traffic of a trace.
+constexpr uint32_t kSyncOffset = 0x3FFF;
+
+std::string Text(const usbsim::CLogEntry& e)
+{
+    char text[48];
+    switch (e.op) {
+    case usbsim::ELogOp::Write: std::snprintf(text, sizeof text, "W %04X %02X", e.address, e.value); break;
+    case usbsim::ELogOp::Read: std::snprintf(text, sizeof text, "R %04X", e.address); break;
+    case usbsim::ELogOp::EndOfBatch: return "end";
+    case usbsim::ELogOp::GlobalLock: return "lock";
+    case usbsim::ELogOp::GlobalUnlock: return "unlock";
+    case usbsim::ELogOp::Delay: return "delay";
+    case usbsim::ELogOp::SerialLoad:
+        std::snprintf(text, sizeof text, "serial %04X %u %08X", e.address, e.reg, e.value);
+        break;
+    default: return e.Text();
+    }
+    return text;
+}
+
+}  // namespace
+
+std::vector<std::string> CGenRxEngine::Traffic(uint64_t from)
+{
+    // The read's answer comes once everything queued before it was carried out.
+    CROPort8 sync(ppUsbAreaTx[0], kSyncOffset);
+    sync.Read();
+    const uint16_t syncAddress = static_cast<uint16_t>(ppUsbAreaTx[0]->getBase() + kSyncOffset);
+    std::vector<std::string> traffic;
+    for (const usbsim::CLogEntry& e : m_pServer->Log().Entries(from)) {
+        if (e.op == usbsim::ELogOp::Read && e.address == syncAddress)
+            break;
+        traffic.push_back(Text(e));
+    }
+    return traffic;
+}
+
+std::vector<std::string> CGenRxEngine::Writes(uint64_t from, std::initializer_list<uint16_t> addresses)
+{
+    std::vector<std::string> writes;
+    for (const std::string& t : Traffic(from)) {
+        if (t[0] != 'W')
+            continue;
+        const uint16_t address = static_cast<uint16_t>(std::stoul(t.substr(2, 4), nullptr, 16));
+        if (std::find(addresses.begin(), addresses.end(), address) != addresses.end())
+            writes.push_back(t);
+    }
+    return writes;
 }
 
 void CGenRxEngine::RunEvents()

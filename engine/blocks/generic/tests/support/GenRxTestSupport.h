@@ -107,6 +107,15 @@ public:
     // start or stop waits for it).
     void RunEvents();
 
+    // The stand-in's log position now.
+    uint64_t Mark();
+    // The register traffic from the mark up to now, everything queued sent
+    // first: "W 0010 B0" (address, byte written), "R 0040" (read), "end"
+    // (of batch), "lock", "unlock", "delay", "serial 0030 1 00000001".
+    std::vector<std::string> Traffic(uint64_t from);
+    // Only the writes of Traffic, at these addresses.
+    std::vector<std::string> Writes(uint64_t from, std::initializer_list<uint16_t> addresses);
+
 private:
     std::unique_ptr<usbsim::CUsbServer> m_pServer;
     bool m_bStarted;
