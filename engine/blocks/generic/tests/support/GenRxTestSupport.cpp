@@ -93,6 +93,11 @@ CGenRxEngine::CGenRxEngine(int instances, int testMode, bool withModule)
     AppExecutableManagerCtor(instances);
     m_engineLines = Lines(Saved());
     GenRxCtor(instances);
+    // As the bring-up does: every executable writes its setting once.
+    if (m_pServer) {
+        for (int i = 0; i < instances && i < 2; ++i)
+            ppParameterManager[i]->Reset(0);
+    }
 }
 
 CGenRxEngine::~CGenRxEngine()
@@ -136,6 +141,7 @@ void CGenRxEngine::Pass(int count)
 
 uint64_t CGenRxEngine::Mark()
 {
+    Traffic(m_pServer->Log().NextSeq());
     return m_pServer->Log().NextSeq();
 }
 
@@ -207,10 +213,12 @@ bool CGenRxEngine::Transaction(const std::vector<SWrite>& writes)
 {
     CWriteTransaction transaction(ppParameterManager[0], 0);
     for (const SWrite& w : writes) {
-        if (w.enumSlots != nullptr)
-            w.enumSlots[0]->Write(w.value, 0);
+        CEnumParameter* e = w.enumSlots != nullptr ? w.enumSlots[0] : w.enumParameter;
+        CBoolParameter* b = w.boolSlots != nullptr ? w.boolSlots[0] : w.boolParameter;
+        if (e != nullptr)
+            e->Write(w.value, 0);
         else
-            w.boolSlots[0]->Write(w.value != 0, 0);
+            b->Write(w.value != 0, 0);
     }
     return transaction.Commit();
 }

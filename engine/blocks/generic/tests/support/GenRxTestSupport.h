@@ -33,12 +33,18 @@ enum { LO_56K = 0, LO_64K = 1, LO_2M = 2, LO_34M = 3, LO_140M = 4, LO_1M5 = 5, L
 enum { PRBS = 0, SYNC = 1, ASYNC = 2 };
 }  // namespace values
 
-// One direct write of a transaction, to slot 0 of a per-instance array.
+// One direct write of a transaction: to slot 0 of a per-instance array
+// (looked up when the transaction runs: tables of writes are made before the
+// block is), or to a parameter the test made.
 struct SWrite {
-    SWrite(CEnumParameter** slots, int32_t value) : enumSlots(slots), boolSlots(nullptr), value(value) {}
-    SWrite(CBoolParameter** slots, bool value) : enumSlots(nullptr), boolSlots(slots), value(value ? 1 : 0) {}
-    CEnumParameter** enumSlots;
-    CBoolParameter** boolSlots;
+    SWrite(CEnumParameter** slots, int32_t value) : enumSlots(slots), value(value) {}
+    SWrite(CBoolParameter** slots, bool value) : boolSlots(slots), value(value ? 1 : 0) {}
+    SWrite(CEnumParameter* parameter, int32_t value) : enumParameter(parameter), value(value) {}
+    SWrite(CBoolParameter* parameter, bool value) : boolParameter(parameter), value(value ? 1 : 0) {}
+    CEnumParameter** enumSlots = nullptr;
+    CBoolParameter** boolSlots = nullptr;
+    CEnumParameter* enumParameter = nullptr;
+    CBoolParameter* boolParameter = nullptr;
     int32_t value;
 };
 
@@ -73,8 +79,10 @@ struct SSnapshot {
 class CGenRxEngine {
 public:
     // testMode: g_nTestMode while the block is built and used. withModule: a
-    // stand-in with its clock frozen, on a free loopback port. The module
-    // directory is a private temporary one.
+    // stand-in with its clock frozen, on a free loopback port, and every
+    // instance's parameters reset as the bring-up resets them (so every
+    // executable has written its setting). The module directory is a
+    // private temporary one.
     explicit CGenRxEngine(int instances = 1, int testMode = 0, bool withModule = false);
     ~CGenRxEngine();
     CGenRxEngine(const CGenRxEngine&) = delete;
@@ -107,7 +115,7 @@ public:
     // start or stop waits for it).
     void RunEvents();
 
-    // The stand-in's log position now.
+    // The stand-in's log position once everything sent so far is in the log.
     uint64_t Mark();
     // The register traffic from the mark up to now, everything queued sent
     // first: "W 0010 B0" (address, byte written), "R 0040" (read), "end"
