@@ -352,6 +352,8 @@ bool CCaptures::SetAudioReadyTicks(int set, uint32_t ticks)
     if (!validSet(set))
         return false;
     audio_[set].readyTicks = ticks;
+    if (ticks == 0)
+        audio_[set].ticksLeft = 0;
     audio_[set].active = true;
     return true;
 }

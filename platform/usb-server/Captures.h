@@ -90,7 +90,7 @@ public:
     bool SetAudioComplete(int set, bool complete);
     bool Audio(int set, CAudioState* state);
     // A capture started by a write reset completes that many ticks later;
-    // 0: only SetAudioComplete completes it.
+    // 0: only SetAudioComplete completes it (also the capture under way).
     bool SetAudioReadyTicks(int set, uint32_t ticks);
     bool AudioReadyTicks(int set, uint32_t* ticks);
 

@@ -185,8 +185,9 @@ TEST_F(UsbCapture, AudioCaptureCompletesItsReadyTicksAfterAWriteReset)
     EXPECT_EQ(Status("audio 0"), "ok 0 0 2");
     server->Step(16);
     EXPECT_EQ(Status("audio 0"), "ok 1 0 2");
-    ASSERT_EQ(Status("audio 0 ready 0"), "ok");
     Run(writeReset, 0);
+    server->Step(3);
+    ASSERT_EQ(Status("audio 0 ready 0"), "ok");
     server->Step(100);
     EXPECT_EQ(Status("audio 0"), "ok 0 0 3");
 }
