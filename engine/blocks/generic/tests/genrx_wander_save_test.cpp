@@ -8,16 +8,20 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/blocks/generic/GenRxConverters.h"
 #include "engine/blocks/generic/GenRxMeasure.h"
+#include "engine/blocks/generic/GenRxParams.h"
 #include "engine/blocks/generic/WanderSaveEval.h"
 #include "engine/blocks/generic/tests/support/GenRxTestSupport.h"
 #include "engine/core/AppParamManager.h"
@@ -28,6 +32,9 @@
 #include "engine/measure/AlarmManager.h"
 #include "engine/measure/AppTriggerManager.h"
 #include "engine/measure/EvaluationManager.h"
+#include "engine/remote/AppRemoteManager.h"
+#include "engine/remote/RemoteProcessor.h"
+#include "engine/remote/tests/support/RcmdCaptureWriter.h"
 
 namespace {
 
@@ -87,6 +94,43 @@ size_t Count(const std::string& text, const std::string& what)
     return n;
 }
 
+Bytes File(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+bool Exists(const std::string& path)
+{
+    struct stat st;
+    return ::lstat(path.c_str(), &st) == 0;
+}
+
+// The TIE counts of the records after the header (the low 64 of their 72 bits).
+std::vector<int64_t> Counts(const Bytes& file)
+{
+    std::vector<int64_t> counts;
+    for (size_t at = CWanderSaveEval::kHeaderBytes; at + 9 <= file.size(); at += 9) {
+        uint64_t v = 0;
+        for (int b = 7; b >= 0; --b)
+            v = (v << 8) | file[at + b];
+        counts.push_back(static_cast<int64_t>(v));
+    }
+    return counts;
+}
+
+// Polls until the condition holds, at most 20 s: for the engine's own threads.
+bool Eventually(const std::function<bool()>& condition)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() >= deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return true;
+}
+
 class GenRxWanderSave : public ::testing::Test {
 protected:
     void SetUp() override
@@ -130,31 +174,6 @@ protected:
         CWriteTransaction transaction(ppParameterManager[0], 0);
         fileName.Write(name, 0);
         ASSERT_TRUE(transaction.Commit());
-    }
-
-    static Bytes File(const std::string& path)
-    {
-        std::ifstream in(path, std::ios::binary);
-        return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
-
-    static bool Exists(const std::string& path)
-    {
-        struct stat st;
-        return ::lstat(path.c_str(), &st) == 0;
-    }
-
-    // The TIE counts of the records after the header (the feed's low 32 bits).
-    static std::vector<int64_t> Counts(const Bytes& file)
-    {
-        std::vector<int64_t> counts;
-        for (size_t at = CWanderSaveEval::kHeaderBytes; at + 9 <= file.size(); at += 9) {
-            int64_t v = 0;
-            for (int b = 7; b >= 0; --b)
-                v = (v << 8) | file[at + b];
-            counts.push_back(v);
-        }
-        return counts;
     }
 
     CGenRxEngine engine{1, 0, true};
@@ -214,13 +233,14 @@ TEST_F(GenRxWanderSave, EachRateKeepsEveryNthFifoEntryAcrossTicks)
         ASSERT_GE(file.size(), 12u);
         EXPECT_EQ(file[4], c.perSecond);
         const std::vector<int64_t> counts = Counts(file);
-        // The first tick after the start is not recorded; then from its first
-        // entry every step-th one, counted on across ticks: the passes, and
-        // the stop's, of 30 entries each.
+        // From the first entry after the start's restart of the FIFO, every
+        // step-th one, counted on across ticks: the sample's first pass after
+        // the restart (the tick that is not recorded) holds none, so every
+        // pass's 30 entries count, the stop's pass included.
         ASSERT_FALSE(counts.empty());
         for (size_t k = 1; k < counts.size(); ++k)
             ASSERT_EQ(counts[k] - counts[k - 1], c.step) << "record " << k;
-        const int64_t recorded = passes * 30;
+        const int64_t recorded = (passes + 1) * 30;
         EXPECT_EQ(static_cast<int64_t>(counts.size()), (recorded + c.step - 1) / c.step);
     }
 }
@@ -434,6 +454,47 @@ TEST_F(GenRxWanderSave, SavingSwitchedOffDuringARecordingEndsItAsAStopDoes)
     });
     EXPECT_EQ(ppResultWanderState[0]->Read(0), WANDER_RECORDING);
     EXPECT_LT(File(Directory() + "/mtie").size(), size);
+}
+
+// The running engine, as the wander page and a remote client drive it: the
+// recording's enable follows the wander switch of a remote line (the way the
+// receive blocks derive it), the measurement starts and stops by its status
+// events, and the module feeds its FIFO for a few seconds.
+TEST(GenRxWanderRecording, RemoteLineAndStatusEventsRecordAFewSecondsOnTheRunningEngine)
+{
+    CGenRxEngine engine(1, 0, true);
+    ASSERT_TRUE(engine.IsReady());
+    CStringParameter fileName(ppParameterManager[0], nullptr, nullptr, "Mtie1");
+    CEnumParameter rate(ppParameterManager[0], 4, nullptr, nullptr, &ecWanderRate, RATE_30PER);
+    CAlarmResult* signal[] = {ppAlarmResultLos[0], nullptr};
+    CAlarmResult* reference[] = {ppAlarmResultWanderExtClockSyncLoss[0], nullptr};
+    CWanderSaveEval save(ppEvaluationManager[0], ppWanderMeasTrigger1[0], signal, reference, ppSampleV4Wander[0],
+                         &fileName, &rate, ppResultWanderState[0], ppWanderMeasStatusTrigStop[0], kE1Scale, "E1 WANDER",
+                         ppParamWander[0]);
+    ASSERT_EQ(engine.Server().Control("wander 0 feed 30 -100000 1"), "ok\n");
+    engine.StartThreads();
+
+    CRcmdCaptureWriter writer;
+    ASSERT_TRUE(pRemoteProcessor->processLine(":WAN TRUE;", &writer));
+    ASSERT_TRUE(save.IsEnabled());
+    const std::string path = engine.ModuleDirectory() + "/mtie-results/Mtie1/mtie";
+    ppWanderMeasStatusTrigStart[0]->FireEvent();
+    // Three seconds of the measurement.
+    ASSERT_TRUE(Eventually([&] { return ppWanderMeasTrigger1[0]->getElapsedTime() >= 30; }));
+    ppWanderMeasStatusTrigStop[0]->FireEvent();
+    ASSERT_TRUE(Eventually([&] { return !ppWanderMeasParamMeasure[0]->Read(0); }));
+    // Closed at the stop: the size no longer moves.
+    ASSERT_TRUE(Eventually([&] { return !save.IsStarted(); }));
+    const Bytes file = File(path);
+    ASSERT_GE(file.size(), 12u + 9 * 90);
+    EXPECT_EQ((file.size() - 12) % 9, 0u);
+    EXPECT_EQ(file[4], 30);
+    EXPECT_EQ(Bytes(file.begin() + 8, file.begin() + 12), (Bytes{0x8E, 0x03, 0x59, 0x3E}));
+    const std::vector<int64_t> counts = Counts(file);
+    for (size_t k = 1; k < counts.size(); ++k)
+        ASSERT_EQ(counts[k] - counts[k - 1], 10) << "record " << k;
+    EXPECT_LT(counts.front(), 0) << "the sign reaches the file";
+    EXPECT_EQ(ppResultWanderState[0]->Read(0), WANDER_RECORDING);
 }
 
 }  // namespace

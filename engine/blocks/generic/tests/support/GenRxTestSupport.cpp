@@ -102,6 +102,14 @@ CGenRxEngine::CGenRxEngine(int instances, int testMode, bool withModule)
 
 CGenRxEngine::~CGenRxEngine()
 {
+    if (m_bThreads) {
+        for (int i = 0; i < 2; ++i) {
+            if (ppStatusEventQueue[i] != nullptr)
+                ppStatusEventQueue[i]->Stop(true);
+            if (ppTimingManager[i] != nullptr)
+                ppTimingManager[i]->Stop(true);
+        }
+    }
     GenRxDtor();
     AppExecutableManagerDtor();
     AppRemoteManagerDtor();
@@ -130,8 +138,12 @@ bool CGenRxEngine::IsReady() const
 void CGenRxEngine::Pass(int count)
 {
     for (int k = 0; k < count; ++k) {
-        if (m_pServer)
+        // The module's tick comes after it has carried out what was sent
+        // before, as the hardware's would.
+        if (m_pServer) {
+            Mark();
             m_pServer->Step(1);
+        }
         for (CTick* tick : ppTimingManager) {
             if (tick != nullptr)
                 tick->Pass();
@@ -176,11 +188,16 @@ std::vector<std::string> CGenRxEngine::Traffic(uint64_t from)
     CROPort8 sync(ppUsbAreaTx[0], kSyncOffset);
     sync.Read();
     const uint16_t syncAddress = static_cast<uint16_t>(ppUsbAreaTx[0]->getBase() + kSyncOffset);
+    // Up to this read; the reads of earlier passes' syncs are left out.
+    const std::vector<usbsim::CLogEntry> entries = m_pServer->Log().Entries(from);
+    size_t end = entries.size();
+    while (end > 0 && !(entries[end - 1].op == usbsim::ELogOp::Read && entries[end - 1].address == syncAddress))
+        --end;
     std::vector<std::string> traffic;
-    for (const usbsim::CLogEntry& e : m_pServer->Log().Entries(from)) {
-        if (e.op == usbsim::ELogOp::Read && e.address == syncAddress)
-            break;
-        traffic.push_back(Text(e));
+    for (size_t k = 0; k + 1 < end; ++k) {  // the last one is this trace's own
+        const usbsim::CLogEntry& e = entries[k];
+        if (!(e.op == usbsim::ELogOp::Read && e.address == syncAddress))
+            traffic.push_back(Text(e));
     }
     return traffic;
 }
@@ -196,6 +213,18 @@ std::vector<std::string> CGenRxEngine::Writes(uint64_t from, std::initializer_li
             writes.push_back(t);
     }
     return writes;
+}
+
+void CGenRxEngine::StartThreads()
+{
+    m_pServer->Resume();
+    for (int i = 0; i < 2; ++i) {
+        if (ppStatusEventQueue[i] != nullptr)
+            ppStatusEventQueue[i]->Start(nullptr);
+        if (ppTimingManager[i] != nullptr)
+            ppTimingManager[i]->Start(nullptr);
+    }
+    m_bThreads = true;
 }
 
 void CGenRxEngine::RunEvents()

@@ -111,6 +111,10 @@ public:
     const std::string& ModuleDirectory() const { return m_directory.path(); }
     // One stand-in tick, then one tick pass of every built instance.
     void Pass(int count = 1);
+    // From now on the engine runs by itself, as after its bring-up: the
+    // stand-in's clock runs, and each instance's status-event and tick
+    // threads (stopped again by the destructor).
+    void StartThreads();
     // Runs the status events queued on instance 0, then one pass (a test
     // start or stop waits for it).
     void RunEvents();
@@ -127,6 +131,7 @@ public:
 private:
     std::unique_ptr<usbsim::CUsbServer> m_pServer;
     bool m_bStarted;
+    bool m_bThreads = false;
     int m_nSavedTestMode;
     CRcmdTempDir m_directory;
     std::vector<std::string> m_engineLines;
