@@ -368,10 +368,9 @@ std::string CControlInterpreter::Execute(const std::string& line)
             return r.Fail(why);
         return r.Ok();
     }
-    if (cmd == "pulse" || cmd == "wander" || cmd == "audio" || cmd == "voice")
-        return Capture(w);
-    if (cmd == "vcxo" || cmd == "jitter" || cmd == "eqlevel")
-        return Registers(w);
+    if (cmd == "pulse" || cmd == "wander" || cmd == "audio" || cmd == "voice" || cmd == "vcxo" || cmd == "jitter" ||
+        cmd == "eqlevel")
+        return PerSet(w);
     if (cmd == "calibration") {
         if (argc == 1 && (w[1] == "grant" || w[1] == "refuse")) {
             m.SetCalibrationRefused(w[1] == "refuse");
@@ -396,17 +395,25 @@ std::string CControlInterpreter::Execute(const std::string& line)
     return r.Fail("unknown command: " + line);
 }
 
-// The capture hardware. Every form names the area set first (0 or 1); a
-// failed form changes nothing.
-std::string CControlInterpreter::Capture(const std::vector<std::string>& w)
+// The commands on one area set's hardware: every form names the set first
+// (0 or 1); a failed form changes nothing.
+std::string CControlInterpreter::PerSet(const std::vector<std::string>& w)
+{
+    CReply r;
+    uint32_t set = 0;
+    if (w.size() < 2 || !parseNumber(w[1], kCaptureSets - 1, &set))
+        return r.Fail("usage: " + w[0] + " SET ..., SET 0 or 1");
+    if (w[0] == "vcxo" || w[0] == "jitter" || w[0] == "eqlevel")
+        return Registers(w, static_cast<int>(set));
+    return Capture(w, static_cast<int>(set));
+}
+
+// The capture hardware.
+std::string CControlInterpreter::Capture(const std::vector<std::string>& w, int s)
 {
     CReply r;
     const std::string& cmd = w[0];
     const size_t argc = w.size() - 1;
-    uint32_t set = 0;
-    if (argc < 1 || !parseNumber(w[1], kCaptureSets - 1, &set))
-        return r.Fail("usage: " + cmd + " SET ..., SET 0 or 1");
-    const int s = static_cast<int>(set);
     const std::string sub = argc >= 2 ? w[2] : "";
     uint32_t n = 0;
     std::string bad;
@@ -559,18 +566,13 @@ std::string CControlInterpreter::Capture(const std::vector<std::string>& w)
     return r.Fail("usage: voice SET | voice SET push BYTE...");
 }
 
-// Registers the block reads each tick, by name. Every form names the area
-// set first (0 or 1); a failed form changes nothing.
-std::string CControlInterpreter::Registers(const std::vector<std::string>& w)
+// Registers the receiver reads every tick, by name.
+std::string CControlInterpreter::Registers(const std::vector<std::string>& w, int s)
 {
     CReply r;
     CModuleModel& m = server_.Module();
     const std::string& cmd = w[0];
     const size_t argc = w.size() - 1;
-    uint32_t set = 0;
-    if (argc < 1 || !parseNumber(w[1], kCaptureSets - 1, &set))
-        return r.Fail("usage: " + cmd + " SET ..., SET 0 or 1");
-    const int s = static_cast<int>(set);
     uint32_t n = 0;
 
     if (cmd == "vcxo") {

@@ -12,38 +12,37 @@ struct SRegisterValue {
 const SRegisterValue kAdcSettings[] = {{0, 0x80}, {2, 0x0B}, {3, 0x01}, {4, 0x00}};
 const SRegisterValue kCodecSettings[] = {{4, 0x02}, {4, 0x86}, {1, 0x00}, {6, 0xD4}, {5, 0x3E}, {5, 0x51}, {5, 0xBB}};
 
-// The first half of a handshake: the lock, then address, data and start.
-void Begin(CPort8* address, CPort8* data, CPort8* start, uint8_t reg, uint8_t value)
-{
-    address->GlobalLock();
-    address->Write(reg);
-    data->Write(value);
-    start->Write(static_cast<uint8_t>(1));
-}
-
-void End(CPort8* address, CPort8* start)
-{
-    start->Write(static_cast<uint8_t>(0));
-    address->GlobalUnlock();
-}
-
 }  // namespace
 
-CAdcDriver::CAdcDriver(CPort8* address, CPort8* data, CPort8* start, CPort8* inProgress)
-    : m_pAddress(address), m_pData(data), m_pStart(start), m_pInProgress(inProgress)
+CHandshakeDriver::CHandshakeDriver(CPort8* address, CPort8* data, CPort8* start, CPort8* status)
+    : m_pAddress(address), m_pData(data), m_pStart(start), m_pStatus(status)
 {
+}
+
+void CHandshakeDriver::Begin(uint8_t reg, uint8_t value)
+{
+    m_pAddress->GlobalLock();
+    m_pAddress->Write(reg);
+    m_pData->Write(value);
+    m_pStart->Write(static_cast<uint8_t>(1));
+}
+
+void CHandshakeDriver::End()
+{
+    m_pStart->Write(static_cast<uint8_t>(0));
+    m_pAddress->GlobalUnlock();
 }
 
 void CAdcDriver::Write(uint8_t reg, uint8_t value)
 {
-    Begin(m_pAddress, m_pData, m_pStart, reg, value);
+    Begin(reg, value);
     // Each read sends what is queued ahead of it, so the first one carries
     // the start bit to the chip.
     for (int poll = 0; poll < kMaxPolls; ++poll) {
-        if (m_pInProgress->Read() == 0)
+        if (m_pStatus->Read() == 0)
             break;
     }
-    End(m_pAddress, m_pStart);
+    End();
 }
 
 void CAdcDriver::Configure()
@@ -52,17 +51,12 @@ void CAdcDriver::Configure()
         Write(s.reg, s.value);
 }
 
-CCodecDriver::CCodecDriver(CPort8* address, CPort8* data, CPort8* start, CPort8* complete)
-    : m_pAddress(address), m_pData(data), m_pStart(start), m_pComplete(complete)
-{
-}
-
 void CCodecDriver::Write(uint8_t reg, uint8_t value)
 {
-    Begin(m_pAddress, m_pData, m_pStart, reg, value);
-    m_pComplete->Read();
+    Begin(reg, value);
+    m_pStatus->Read();
     m_pStart->FlushBeforeWait(kWriteMs);
-    End(m_pAddress, m_pStart);
+    End();
 }
 
 void CCodecDriver::Configure()

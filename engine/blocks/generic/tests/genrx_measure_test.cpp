@@ -23,6 +23,7 @@
 namespace {
 
 using genrxtest::CGenRxEngine;
+using genrxtest::CSwitchedAlarm;
 
 std::string Control(CGenRxEngine& engine, const std::string& line)
 {
@@ -128,23 +129,16 @@ TEST(GenRxRangeAlarms, EighteenBitCounterIsCountedAcrossItsWrap)
     EXPECT_EQ(ppSampleVcxoCount[0]->Read(), 0x25D00u - 0x25990u);
 }
 
-// An alarm of another block, active on every pass.
-class CAlwaysOn : public CAlarmEval {
-public:
-    CAlwaysOn(CAlarmManager* manager, CAlarmResult* alarm) : CAlarmEval(manager, alarm) { Enable(); }
-    ~CAlwaysOn() override { Disable(); }
-    bool Execute() override { return true; }
-    void Evaluate() override { m_pAlarmResult->Write(true); }
-};
-
 TEST(GenRxRangeAlarms, NothingSuppressesTheReceiversAlarms)
 {
     CGenRxEngine engine(1, 0, true);
     ASSERT_TRUE(engine.IsReady());
-    CAlwaysOn los(ppAlarmManager[0], ppAlarmResultLos[0]);
+    // Another block's loss of signal, and its loss of frame under it.
+    CSwitchedAlarm los(ppAlarmManager[0], ppAlarmResultLos[0]);
     CAlarmResult* above[] = {ppAlarmResultLos[0], nullptr};
     CAlarmResult framing(ppAlarmManager[0], above);
-    CAlwaysOn lof(ppAlarmManager[0], &framing);
+    CSwitchedAlarm lof(ppAlarmManager[0], &framing);
+    los.on = lof.on = true;
     CountPerTick(engine, 0, 1);
     ASSERT_TRUE(engine.Transaction({{ppParamTxClkSrcExt2m, true}, {ppParamTxClkSrcExtPortNonSma, true}}));
     engine.Pass();
@@ -180,8 +174,9 @@ TEST(GenRxWanderReference, OnlyModesWithASecondPortMeasureIt)
         engine.Pass(2);
         // Without a second port the results have no value.
         EXPECT_EQ(ppResultWanderExtClockSyncLossCur[0]->IsValid(0), c.reference);
-        if (c.reference)
+        if (c.reference) {
             EXPECT_TRUE(ppResultWanderExtClockSyncLossCur[0]->Read(0)) << "the second port's counter stands";
+        }
     }
 }
 

@@ -22,6 +22,7 @@
 namespace {
 
 using genrxtest::CGenRxEngine;
+using genrxtest::CSwitchedAlarm;
 
 std::vector<complex> Random(unsigned int n, unsigned int seed)
 {
@@ -108,16 +109,6 @@ TEST(GenRxFft, SizesThatAreNoPowerOfTwoAndNullBuffersAreRefused)
     for (const complex& c : out)
         ASSERT_EQ(c.re, 7.0);
 }
-
-// An alarm of the channel's framing, and one above it.
-class CSwitchedAlarm : public CAlarmEval {
-public:
-    CSwitchedAlarm(CAlarmManager* manager, CAlarmResult* alarm) : CAlarmEval(manager, alarm) { Enable(); }
-    ~CSwitchedAlarm() override { Disable(); }
-    bool Execute() override { return true; }
-    void Evaluate() override { m_pAlarmResult->Write(on); }
-    bool on = false;
-};
 
 class GenRxVf : public ::testing::Test {
 protected:

@@ -39,6 +39,7 @@
 namespace {
 
 using genrxtest::CGenRxEngine;
+using genrxtest::CSwitchedAlarm;
 using Bytes = std::vector<uint8_t>;
 
 // 2024-01-01 00:00:00 UTC.
@@ -65,15 +66,6 @@ protected:
             return CWanderSaveEval::WriteRecordFile(data, size / 2);
         return CWanderSaveEval::WriteRecordFile(data, size);
     }
-};
-
-class CSwitchedAlarm : public CAlarmEval {
-public:
-    CSwitchedAlarm(CAlarmManager* manager, CAlarmResult* alarm) : CAlarmEval(manager, alarm) { Enable(); }
-    ~CSwitchedAlarm() override { Disable(); }
-    bool Execute() override { return true; }
-    void Evaluate() override { m_pAlarmResult->Write(on); }
-    bool on = false;
 };
 
 template <typename F>

@@ -22,6 +22,7 @@
 #include "engine/hw/RegisterPorts.h"
 #include "engine/hw/UsbArea.h"
 #include "engine/measure/AlarmManager.h"
+#include "engine/measure/AlarmResult.h"
 #include "engine/measure/AppResultManager.h"
 #include "engine/measure/AppSampleManager.h"
 #include "engine/measure/AppTimingManager.h"
@@ -307,6 +308,21 @@ std::vector<std::string> CGenRxEngine::BlockLines() const
             lines.push_back(line);
     }
     return lines;
+}
+
+CSwitchedAlarm::CSwitchedAlarm(CAlarmManager* manager, CAlarmResult* alarm) : CAlarmEval(manager, alarm)
+{
+    Enable();
+}
+
+CSwitchedAlarm::~CSwitchedAlarm()
+{
+    Disable();
+}
+
+void CSwitchedAlarm::Evaluate()
+{
+    m_pAlarmResult->Write(on);
 }
 
 void ExpectValues(const std::vector<SExpect>& expected)

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/measure/AlarmEval.h"
 #include "engine/remote/tests/support/RcmdTempDir.h"
 #include "platform/usb-server/UsbServer.h"
 
@@ -135,6 +136,18 @@ private:
     int m_nSavedTestMode;
     CRcmdTempDir m_directory;
     std::vector<std::string> m_engineLines;
+};
+
+// An alarm of another block (a loss of frame, say): active on the passes
+// while on is set. Enabled for its whole life.
+class CSwitchedAlarm : public CAlarmEval {
+public:
+    CSwitchedAlarm(CAlarmManager* manager, CAlarmResult* alarm);
+    ~CSwitchedAlarm() override;
+    bool Execute() override { return true; }
+    void Evaluate() override;
+
+    bool on = false;
 };
 
 // Checks each expectation on slot 0, with its name in the trace.
