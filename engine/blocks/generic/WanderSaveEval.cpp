@@ -85,9 +85,8 @@ CWanderSaveEval::CWanderSaveEval(CEvaluationManager* manager, CTrigger* trigger,
 
 CWanderSaveEval::~CWanderSaveEval()
 {
+    // A recording under way ends as at a stop: what it wrote is kept.
     qo_Detach();
-    // A recording cut short by the teardown keeps what it wrote.
-    CloseRecordFile();
 }
 
 bool CWanderSaveEval::Execute()

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -418,6 +420,40 @@ TEST_F(GenRxWanderSave, FirstShortRecordWriteEndsTheRecordingOnce)
     EXPECT_EQ(printed.find("Flush etc"), std::string::npos) << "the file was closed at the failure";
     // The header and the five whole records, then half of the sixth.
     EXPECT_EQ(File(Directory() + "/mtie").size(), 12u + 5 * 9 + 4);
+}
+
+// The descriptor this process holds open on path; -1 when none.
+int OpenDescriptor(const std::string& path)
+{
+    for (int fd = 0; fd < 1024; ++fd) {
+        char link[64], target[4096];
+        std::snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
+        const ssize_t n = ::readlink(link, target, sizeof target - 1);
+        if (n > 0 && std::string(target, static_cast<size_t>(n)) == path)
+            return fd;
+    }
+    return -1;
+}
+
+TEST_F(GenRxWanderSave, RecordsLostAtTheStopAreAFileError)
+{
+    Arm();
+    Printed([&] {
+        Start();
+        engine.Pass(5);
+    });
+    // The disk fills up under the open file: its buffered records cannot go out.
+    char real[4096];
+    ASSERT_NE(::realpath((Directory() + "/mtie").c_str(), real), nullptr);
+    const int fd = OpenDescriptor(real);
+    ASSERT_GE(fd, 0);
+    const int full = ::open("/dev/full", O_WRONLY);
+    ASSERT_GE(full, 0);
+    ASSERT_EQ(::dup2(full, fd), fd);
+    ::close(full);
+    const std::string printed = Printed([&] { Stop(); });
+    EXPECT_EQ(Count(printed, "Flush etc\n"), 1u) << printed;
+    EXPECT_EQ(ppResultWanderState[0]->Read(0), WANDER_FILE_ERROR) << "never reported as recorded";
 }
 
 TEST_F(GenRxWanderSave, SavingSwitchedOffDuringARecordingEndsItAsAStopDoes)
