@@ -3,6 +3,7 @@
 #include "engine/blocks/generic/GenRxDrivers.h"
 #include "engine/blocks/generic/GenRxHelpers.h"
 #include "engine/blocks/generic/GenRxMeasure.h"
+#include "engine/blocks/generic/VfEval.h"
 #include "engine/hw/RegisterMap.h"
 #include "engine/measure/SampleManager.h"
 
@@ -11,8 +12,8 @@ namespace {
 // The VCXO counters count 18 bits; the jitter peaks are 24 bits wide.
 constexpr uint32_t kCounterMask = 0x3FFFF;
 constexpr uint32_t kPeakMask = 0xFFFFFF;
-// One VF capture: 8192 codec values, about a second.
-constexpr uint32_t kAudioPoints = 8192;
+// One VF capture: the 8192 codec values (about a second) the analysis transforms.
+constexpr uint32_t kAudioPoints = CVfEval::kPoints;
 
 }  // namespace
 
