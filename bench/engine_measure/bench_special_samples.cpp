@@ -16,6 +16,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/engine_measure/AllocationCount.h"
 #include "engine/hw/BitPorts.h"
 #include "engine/hw/DirectArea.h"
 #include "engine/hw/Driver.h"
@@ -31,43 +32,6 @@
 #include "engine/measure/TriggerManager.h"
 #include "engine/measure/WanderSample.h"
 #include "platform/usb-server/UsbServer.h"
-
-namespace {
-
-// Allocations of the calling thread while counting is on. The program's
-// operator new (the base library's) allocates with malloc, so counting the
-// C allocator's entry points counts every allocation.
-thread_local bool t_bCounting = false;
-thread_local uint64_t t_nAllocations = 0;
-
-}  // namespace
-
-extern "C" {
-void* __libc_malloc(size_t size);
-void* __libc_calloc(size_t count, size_t size);
-void* __libc_realloc(void* p, size_t size);
-
-void* malloc(size_t size)
-{
-    if (t_bCounting)
-        ++t_nAllocations;
-    return __libc_malloc(size);
-}
-
-void* calloc(size_t count, size_t size)
-{
-    if (t_bCounting)
-        ++t_nAllocations;
-    return __libc_calloc(count, size);
-}
-
-void* realloc(void* p, size_t size)
-{
-    if (t_bCounting)
-        ++t_nAllocations;
-    return __libc_realloc(p, size);
-}
-}
 
 namespace {
 
@@ -152,16 +116,15 @@ void BM_TickPassWanderRingAndPulse(benchmark::State& state)
         server.Control("audio 0 complete 1");
         state.ResumeTiming();
 
-        t_bCounting = true;
+        CountAllocations(true);
         tick.Pass();
         if (audio.SampleComplete()) {
             std::unique_ptr<complex[]> buffer = audio.Read();
             benchmark::DoNotOptimize(buffer.get());
             ++handovers;
         }
-        t_bCounting = false;
-        allocations += t_nAllocations;
-        t_nAllocations = 0;
+        CountAllocations(false);
+        allocations += TakeAllocationCount();
 
         if (!pulse.SampleComplete())
             ++incomplete;

@@ -12,9 +12,13 @@
 
 namespace {
 
-bool Unmatched(const char* what)
+// A value form the object does not take: the line fails (answered "FAIL",
+// its writes rolled back) rather than passing with nothing done.
+bool Unmatched(CRemoteProcessor* processor, const char* what)
 {
     std::printf("Unmatched command %s\n", what);
+    if (processor)
+        processor->FailLine();
     return false;
 }
 
@@ -35,50 +39,50 @@ CRemoteCommand::~CRemoteCommand()
 
 bool CRemoteCommand::Command()
 {
-    return Unmatched("");
+    return Unmatched(m_pProcessor, "");
 }
 bool CRemoteCommand::Command(bool)
 {
-    return Unmatched("bool value");
+    return Unmatched(m_pProcessor, "bool value");
 }
 bool CRemoteCommand::Command(unsigned int)
 {
-    return Unmatched("uint32 value");
+    return Unmatched(m_pProcessor, "uint32 value");
 }
 bool CRemoteCommand::Command(float)
 {
-    return Unmatched("float value");
+    return Unmatched(m_pProcessor, "float value");
 }
 
 bool CRemoteCommand::Command(std::string* value)
 {
     delete value;
-    return Unmatched("std::string value");
+    return Unmatched(m_pProcessor, "std::string value");
 }
 
 bool CRemoteCommand::Command(unsigned int, unsigned int)
 {
-    return Unmatched("uint32 uint32 value");
+    return Unmatched(m_pProcessor, "uint32 uint32 value");
 }
 
 bool CRemoteCommand::Command(unsigned int, unsigned int, unsigned int)
 {
-    return Unmatched("uint32 uint32 uint32 value");
+    return Unmatched(m_pProcessor, "uint32 uint32 uint32 value");
 }
 
 bool CRemoteCommand::Command(unsigned int, unsigned int, unsigned int, unsigned int)
 {
-    return Unmatched("uint32 uint32 uint32 uint32 value");
+    return Unmatched(m_pProcessor, "uint32 uint32 uint32 uint32 value");
 }
 
 bool CRemoteCommand::Command(unsigned int, unsigned int, unsigned int, unsigned int, unsigned int, unsigned int)
 {
-    return Unmatched("uint32 uint32 uint32 uint32 uint32 value");
+    return Unmatched(m_pProcessor, "uint32 uint32 uint32 uint32 uint32 value");
 }
 
 bool CRemoteCommand::Command(unsigned int, unsigned int, bool)
 {
-    return Unmatched("uint32 uint32 bool value");
+    return Unmatched(m_pProcessor, "uint32 uint32 bool value");
 }
 
 void CRemoteCommand::Writing()

@@ -18,7 +18,8 @@ class CUint8MultiArrayParameter;
 
 // Base of every command. Registers itself with the processor on construction
 // and leaves the table on destruction. An overload that a kind does not
-// implement prints its "Unmatched command" line and returns false.
+// implement prints its "Unmatched command" line, fails the line and returns
+// false.
 class CRemoteCommand {
 public:
     CRemoteCommand(CRemoteProcessor* processor, int instance, int number);

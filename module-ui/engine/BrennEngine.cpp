@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "engine/app/AppManager.h"
+#include "engine/blocks/generic/GenRxDrivers.h"
 #include "engine/core/AppEventManager.h"
 #include "engine/core/AppParamManager.h"
 #include "engine/core/ParamManager.h"
@@ -37,6 +38,13 @@ void write32(CPort32* const* ports, int instance, uint32_t value)
 {
     if (ports[instance] != nullptr)
         ports[instance]->Write(value);
+}
+
+// The measurement ADC of a port (slot 1 in the jitter mode: the second port's).
+void configureAdc(int slot)
+{
+    if (ppDriverAdc[slot] != nullptr)
+        ppDriverAdc[slot]->Configure();
 }
 
 // Writes made outside a parameter transaction leave with an end of batch.
@@ -153,7 +161,7 @@ void CBrennEngine::SetupSpartan(int k)
     write32(ppPortDDS, k, 0x4000);
     write32(ppPortDDS, k, 0x4800);
     write32(ppPort5vChain, k, 0x16A0);
-    // The measurement ADC is configured here once its driver exists.
+    configureAdc(k);
     write8(ppPortLedGreen, k, 0);
 }
 
@@ -164,6 +172,7 @@ void CBrennEngine::SetupJitter()
     write32(ppPortPll, 1, 0x27920);
     write32(ppPortPll, 1, 0x40BF0E);
     write8(ppPortRxPdh2AmpEn, 0, 0);
+    configureAdc(1);
     write8(ppPortJitGxbPowerDown, 0, 0);
     write8(ppPortJitGxbCalPowerDown, 0, 0);
     write8(ppPortJitGxbPllPowerDown, 0, 0);

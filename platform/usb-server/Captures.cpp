@@ -144,6 +144,7 @@ void CCaptures::Written(uint16_t address, uint8_t value, const uint8_t* writePla
         if (rising & 0x01) {
             a.state.complete = false;  // a new capture begins
             a.state.writeResets++;
+            a.ticksLeft = a.readyTicks;
         }
         if (rising & 0x02)
             a.state.readIndex = 0;
@@ -208,6 +209,26 @@ void CCaptures::Boundary()
                 p.held = true;
 }
 
+void CCaptures::Tick()
+{
+    for (CWander& wd : wander_) {
+        for (uint32_t k = 0; k < wd.feed.perTick; ++k) {
+            // Sign-extended to the record's 72 bits.
+            const uint64_t count = static_cast<uint64_t>(wd.feed.next);
+            CWanderRecord record;
+            for (uint32_t b = 0; b < 8; ++b)
+                record[b] = static_cast<uint8_t>(count >> (8 * b));
+            record[8] = wd.feed.next < 0 ? 0xFF : 0x00;
+            Push(wd, record);
+            wd.feed.next += wd.feed.step;
+        }
+    }
+    for (CAudio& a : audio_) {
+        if (a.ticksLeft != 0 && --a.ticksLeft == 0)
+            a.state.complete = true;
+    }
+}
+
 bool CCaptures::SetPulsePoints(int set, int unit, uint32_t index, const std::vector<uint16_t>& points)
 {
     if (!validSet(set) || unit < 0 || unit >= kPulseUnits || index > kPulsePoints ||
@@ -229,15 +250,19 @@ bool CCaptures::Pulse(int set, int unit, CPulseState* state)
     return true;
 }
 
+void CCaptures::Push(CWander& wander, const CWanderRecord& record)
+{
+    const uint32_t slot = wander.state.writeAddress % kWanderSlots;
+    wander.slots[slot] = record;
+    wander.state.writeAddress = static_cast<uint16_t>((slot + 1) % kWanderSlots);
+    wander.active = true;
+}
+
 bool CCaptures::PushWander(int set, const CWanderRecord& record)
 {
     if (!validSet(set))
         return false;
-    CWander& wd = wander_[set];
-    const uint32_t slot = wd.state.writeAddress % kWanderSlots;
-    wd.slots[slot] = record;
-    wd.state.writeAddress = static_cast<uint16_t>((slot + 1) % kWanderSlots);
-    wd.active = true;
+    Push(wander_[set], record);
     return true;
 }
 
@@ -277,6 +302,24 @@ bool CCaptures::Wander(int set, CWanderState* state)
     return true;
 }
 
+bool CCaptures::SetWanderFeed(int set, const CWanderFeed& feed)
+{
+    if (!validSet(set) || feed.perTick > kWanderSlots)
+        return false;
+    wander_[set].feed = feed;
+    wander_[set].active = true;
+    return true;
+}
+
+bool CCaptures::WanderFeed(int set, CWanderFeed* feed)
+{
+    if (!validSet(set))
+        return false;
+    wander_[set].active = true;
+    *feed = wander_[set].feed;
+    return true;
+}
+
 bool CCaptures::SetAudioPoints(int set, uint32_t index, const std::vector<int16_t>& points)
 {
     if (!validSet(set) || index > kAudioPoints || points.size() > kAudioPoints - index)
@@ -301,6 +344,26 @@ bool CCaptures::Audio(int set, CAudioState* state)
         return false;
     audio_[set].active = true;
     *state = audio_[set].state;
+    return true;
+}
+
+bool CCaptures::SetAudioReadyTicks(int set, uint32_t ticks)
+{
+    if (!validSet(set))
+        return false;
+    audio_[set].readyTicks = ticks;
+    if (ticks == 0)
+        audio_[set].ticksLeft = 0;
+    audio_[set].active = true;
+    return true;
+}
+
+bool CCaptures::AudioReadyTicks(int set, uint32_t* ticks)
+{
+    if (!validSet(set))
+        return false;
+    audio_[set].active = true;
+    *ticks = audio_[set].readyTicks;
     return true;
 }
 

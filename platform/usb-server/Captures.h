@@ -35,6 +35,14 @@ struct CWanderState {
     uint32_t resets = 0;
 };
 
+// Records the module writes into the wander ring on every tick: perTick of
+// them, the first holding the count next, each following one step more.
+struct CWanderFeed {
+    uint32_t perTick = 0;
+    int64_t next = 0;
+    int32_t step = 0;
+};
+
 struct CAudioState {
     bool complete = false;
     uint32_t readIndex = 0;
@@ -59,6 +67,9 @@ public:
     // An end of batch or a delay opcode: a start pulse written so far has
     // been held long enough for the hardware to see it.
     void Boundary();
+    // One hardware tick: the wander feeds write their records, a capture
+    // under way moves on towards complete.
+    void Tick();
 
     // --- The test side. Sets are 0 or 1; out-of-range arguments return false
     // and change nothing. Each call makes its capture active.
@@ -71,10 +82,17 @@ public:
     bool WanderSlot(int set, uint32_t slot, CWanderRecord* record);
     bool SetWanderAddress(int set, uint32_t address);
     bool Wander(int set, CWanderState* state);
+    // A record holds the count as 72-bit two's complement, low byte first.
+    bool SetWanderFeed(int set, const CWanderFeed& feed);
+    bool WanderFeed(int set, CWanderFeed* feed);
 
     bool SetAudioPoints(int set, uint32_t index, const std::vector<int16_t>& points);
     bool SetAudioComplete(int set, bool complete);
     bool Audio(int set, CAudioState* state);
+    // A capture started by a write reset completes that many ticks later;
+    // 0: only SetAudioComplete completes it (also the capture under way).
+    bool SetAudioReadyTicks(int set, uint32_t ticks);
+    bool AudioReadyTicks(int set, uint32_t* ticks);
 
     // Bytes the line delivers into the ring at its write address; none while
     // the write address is held in reset. *taken: how many went in.
@@ -96,12 +114,15 @@ private:
         uint32_t readSlot = 0;
         bool resetHigh = false;
         CWanderState state;
+        CWanderFeed feed;
     };
     struct CAudio {
         bool active = false;
         std::vector<int16_t> points;
         uint8_t lastControl = 0;
         CAudioState state;
+        uint32_t readyTicks = 0;  // ticks from a write reset to complete; 0: never by itself
+        uint32_t ticksLeft = 0;   // of the capture under way
     };
     struct CVoice {
         bool active = false;
@@ -113,6 +134,8 @@ private:
     std::array<CWander, kCaptureSets> wander_;
     std::array<CAudio, kCaptureSets> audio_;
     std::array<CVoice, kCaptureSets> voice_;
+
+    void Push(CWander& wander, const CWanderRecord& record);
 };
 
 }  // namespace usbsim

@@ -1,6 +1,9 @@
 #include "platform/usb-server/ControlInterpreter.h"
 
+#include "platform/usb-server/ModuleRegisters.h"
 #include "platform/usb-server/UsbServer.h"
+
+#include <cmath>
 
 #include <cstdio>
 #include <sstream>
@@ -27,10 +30,18 @@ const char* const kHelp[] = {
     "drop",
     "log [FROM] | log clear",
     "pulse SET UNIT | pulse SET UNIT points INDEX VALUE...",
-    "wander SET | wander SET push B0..B8 | wander SET slot INDEX [B0..B8] | wander SET address N",
-    "audio SET | audio SET points INDEX VALUE... | audio SET complete 0|1",
+    "wander SET | wander SET push B0..B8 | wander SET slot INDEX [B0..B8] | wander SET address N | "
+    "wander SET feed [PERTICK [FIRST [STEP]]]",
+    "audio SET | audio SET points INDEX VALUE... | audio SET complete 0|1 | audio SET ready [TICKS] | "
+    "audio SET tone FREQUENCY AMPLITUDE",
     "voice SET | voice SET push BYTE...",
+    "vcxo SET [RATE]",
+    "jitter SET pdh|sdh [POS NEG POS2 NEG2]",
+    "eqlevel SET [LEVEL]",
 };
+
+// The codec's sampling rate.
+constexpr double kAudioRate = 8000.0;
 
 // Decimal, or hexadecimal with 0x. Nothing else, nothing above max.
 bool parseNumber(const std::string& text, uint32_t max, uint32_t* out)
@@ -123,6 +134,41 @@ bool parseSample(const std::string& text, int16_t* out)
         return false;
     *out = static_cast<int16_t>(static_cast<uint16_t>(v));
     return true;
+}
+
+// A signed 32-bit number: -2147483648 to 2147483647 (decimal or 0x).
+bool parseSigned(const std::string& text, int32_t* out)
+{
+    uint32_t v;
+    if (!text.empty() && text[0] == '-') {
+        if (!parseNumber(text.substr(1), 0x80000000u, &v))
+            return false;
+        *out = static_cast<int32_t>(-static_cast<int64_t>(v));
+        return true;
+    }
+    if (!parseNumber(text, 0x7FFFFFFF, &v))
+        return false;
+    *out = static_cast<int32_t>(v);
+    return true;
+}
+
+// A little-endian value of width bytes in the read plane.
+uint32_t readValue(CModuleModel& m, uint16_t address, size_t width)
+{
+    std::vector<uint8_t> bytes;
+    m.GetRead(address, width, &bytes);
+    uint32_t v = 0;
+    for (size_t i = 0; i < bytes.size(); ++i)
+        v |= static_cast<uint32_t>(bytes[i]) << (8 * i);
+    return v;
+}
+
+void writeValue(CModuleModel& m, uint16_t address, size_t width, uint32_t value)
+{
+    std::vector<uint8_t> bytes(width);
+    for (size_t i = 0; i < width; ++i)
+        bytes[i] = static_cast<uint8_t>(value >> (8 * i));
+    m.SetRead(address, bytes);
 }
 
 std::string ticks(const std::array<uint8_t, 2>& t)
@@ -322,8 +368,9 @@ std::string CControlInterpreter::Execute(const std::string& line)
             return r.Fail(why);
         return r.Ok();
     }
-    if (cmd == "pulse" || cmd == "wander" || cmd == "audio" || cmd == "voice")
-        return Capture(w);
+    if (cmd == "pulse" || cmd == "wander" || cmd == "audio" || cmd == "voice" || cmd == "vcxo" || cmd == "jitter" ||
+        cmd == "eqlevel")
+        return PerSet(w);
     if (cmd == "calibration") {
         if (argc == 1 && (w[1] == "grant" || w[1] == "refuse")) {
             m.SetCalibrationRefused(w[1] == "refuse");
@@ -348,17 +395,25 @@ std::string CControlInterpreter::Execute(const std::string& line)
     return r.Fail("unknown command: " + line);
 }
 
-// The capture hardware. Every form names the area set first (0 or 1); a
-// failed form changes nothing.
-std::string CControlInterpreter::Capture(const std::vector<std::string>& w)
+// The commands on one area set's hardware: every form names the set first
+// (0 or 1); a failed form changes nothing.
+std::string CControlInterpreter::PerSet(const std::vector<std::string>& w)
+{
+    CReply r;
+    uint32_t set = 0;
+    if (w.size() < 2 || !parseNumber(w[1], kCaptureSets - 1, &set))
+        return r.Fail("usage: " + w[0] + " SET ..., SET 0 or 1");
+    if (w[0] == "vcxo" || w[0] == "jitter" || w[0] == "eqlevel")
+        return Registers(w, static_cast<int>(set));
+    return Capture(w, static_cast<int>(set));
+}
+
+// The capture hardware.
+std::string CControlInterpreter::Capture(const std::vector<std::string>& w, int s)
 {
     CReply r;
     const std::string& cmd = w[0];
     const size_t argc = w.size() - 1;
-    uint32_t set = 0;
-    if (argc < 1 || !parseNumber(w[1], kCaptureSets - 1, &set))
-        return r.Fail("usage: " + cmd + " SET ..., SET 0 or 1");
-    const int s = static_cast<int>(set);
     const std::string sub = argc >= 2 ? w[2] : "";
     uint32_t n = 0;
     std::string bad;
@@ -424,8 +479,26 @@ std::string CControlInterpreter::Capture(const std::vector<std::string>& w)
             server_.Module().WithCaptures([&](CCaptures& c) { return c.SetWanderAddress(s, n); });
             return r.Ok();
         }
+        if (sub == "feed" && argc == 2) {
+            CWanderFeed feed;
+            server_.Module().WithCaptures([&](CCaptures& c) { return c.WanderFeed(s, &feed); });
+            return r.Ok(std::to_string(feed.perTick) + " " + std::to_string(feed.next) + " " +
+                        std::to_string(feed.step));
+        }
+        if (sub == "feed" && argc <= 5) {
+            CWanderFeed feed;
+            int32_t first = 0;
+            feed.step = 1;
+            if (!parseNumber(w[3], kWanderSlots, &feed.perTick) || (argc >= 4 && !parseSigned(w[4], &first)) ||
+                (argc == 5 && !parseSigned(w[5], &feed.step)))
+                return r.Fail("usage: wander SET feed PERTICK [FIRST [STEP]], PERTICK up to " +
+                              std::to_string(kWanderSlots));
+            feed.next = first;
+            server_.Module().WithCaptures([&](CCaptures& c) { return c.SetWanderFeed(s, feed); });
+            return r.Ok();
+        }
         return r.Fail("usage: wander SET | wander SET push B0..B8 | wander SET slot INDEX [B0..B8] | "
-                      "wander SET address N");
+                      "wander SET address N | wander SET feed [PERTICK [FIRST [STEP]]]");
     }
 
     if (cmd == "audio") {
@@ -437,6 +510,24 @@ std::string CControlInterpreter::Capture(const std::vector<std::string>& w)
         }
         if (sub == "complete" && argc == 3 && parseNumber(w[3], 1, &n)) {
             server_.Module().WithCaptures([&](CCaptures& c) { return c.SetAudioComplete(s, n != 0); });
+            return r.Ok();
+        }
+        if (sub == "ready" && argc == 2) {
+            server_.Module().WithCaptures([&](CCaptures& c) { return c.AudioReadyTicks(s, &n); });
+            return r.Ok(std::to_string(n));
+        }
+        if (sub == "ready" && argc == 3 && parseNumber(w[3], kMaxTicksAtOnce, &n)) {
+            server_.Module().WithCaptures([&](CCaptures& c) { return c.SetAudioReadyTicks(s, n); });
+            return r.Ok();
+        }
+        uint32_t frequency = 0, amplitude = 0;
+        if (sub == "tone" && argc == 4 && parseNumber(w[3], 4000, &frequency) && parseNumber(w[4], 32767, &amplitude)) {
+            // A sine on the channel: the codec's values of a whole capture.
+            std::vector<int16_t> points(kAudioPoints);
+            for (uint32_t k = 0; k < kAudioPoints; ++k)
+                points[k] =
+                    static_cast<int16_t>(std::lround(amplitude * std::sin(2.0 * M_PI * frequency * k / kAudioRate)));
+            server_.Module().WithCaptures([&](CCaptures& c) { return c.SetAudioPoints(s, 0, points); });
             return r.Ok();
         }
         uint32_t index = 0;
@@ -452,7 +543,9 @@ std::string CControlInterpreter::Capture(const std::vector<std::string>& w)
                 return r.Fail("beyond the " + std::to_string(kAudioPoints) + " points");
             return r.Ok();
         }
-        return r.Fail("usage: audio SET | audio SET points INDEX VALUE... | audio SET complete 0|1");
+        return r.Fail("usage: audio SET | audio SET points INDEX VALUE... | audio SET complete 0|1 | "
+                      "audio SET ready [TICKS] | audio SET tone FREQUENCY AMPLITUDE, FREQUENCY up to 4000 Hz, "
+                      "AMPLITUDE up to 32767");
     }
 
     // voice
@@ -471,6 +564,56 @@ std::string CControlInterpreter::Capture(const std::vector<std::string>& w)
         return r.Ok(std::to_string(taken));
     }
     return r.Fail("usage: voice SET | voice SET push BYTE...");
+}
+
+// Registers the receiver reads every tick, by name.
+std::string CControlInterpreter::Registers(const std::vector<std::string>& w, int s)
+{
+    CReply r;
+    CModuleModel& m = server_.Module();
+    const std::string& cmd = w[0];
+    const size_t argc = w.size() - 1;
+    uint32_t n = 0;
+
+    if (cmd == "vcxo") {
+        if (argc == 1)
+            return r.Ok(std::to_string(readValue(m, transmitAddress(s, kVcxoCount), 4)) + " " +
+                        std::to_string(m.VcxoRate(s)));
+        if (argc == 2 && parseNumber(w[2], 0xFFFFFFFFu, &n)) {
+            m.SetVcxoRate(s, n);
+            return r.Ok();
+        }
+        return r.Fail("usage: vcxo SET [RATE]");
+    }
+    if (cmd == "eqlevel") {
+        if (argc == 1)
+            return r.Ok(std::to_string(readValue(m, receiveAddress(s, kEqLevel), 2)));
+        if (argc == 2 && parseNumber(w[2], 0xFFFF, &n)) {
+            writeValue(m, receiveAddress(s, kEqLevel), 2, n);
+            return r.Ok();
+        }
+        return r.Fail("usage: eqlevel SET [LEVEL], LEVEL up to 0xFFFF");
+    }
+
+    // jitter
+    const std::string usage = "usage: jitter SET pdh|sdh [POS NEG POS2 NEG2], each up to 0xFFFFFF";
+    if (argc < 2 || (w[2] != "pdh" && w[2] != "sdh") || (argc != 2 && argc != 2 + kJitterPeaks))
+        return r.Fail(usage);
+    const uint16_t base = receiveAddress(s, w[2] == "pdh" ? kPdhJitterPeaks : kSdhJitterPeaks);
+    if (argc == 2) {
+        std::string values;
+        for (int k = 0; k < kJitterPeaks; ++k)
+            values += (k ? " " : "") + std::to_string(readValue(m, base + k * kJitterPeakStride, kJitterPeakStride));
+        return r.Ok(values);
+    }
+    uint32_t peaks[kJitterPeaks];
+    for (int k = 0; k < kJitterPeaks; ++k) {
+        if (!parseNumber(w[3 + k], 0xFFFFFF, &peaks[k]))
+            return r.Fail(usage);
+    }
+    for (int k = 0; k < kJitterPeaks; ++k)
+        writeValue(m, base + k * kJitterPeakStride, kJitterPeakStride, peaks[k]);
+    return r.Ok();
 }
 
 }  // namespace usbsim

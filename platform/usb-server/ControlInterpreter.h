@@ -17,7 +17,10 @@ public:
     std::string Execute(const std::string& line);
 
 private:
-    std::string Capture(const std::vector<std::string>& words);
+    // words[1] is the area set; the other two take it checked.
+    std::string PerSet(const std::vector<std::string>& words);
+    std::string Capture(const std::vector<std::string>& words, int set);
+    std::string Registers(const std::vector<std::string>& words, int set);
 
     CUsbServer& server_;
 };

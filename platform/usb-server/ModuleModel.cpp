@@ -1,5 +1,7 @@
 #include "platform/usb-server/ModuleModel.h"
 
+#include "platform/usb-server/ModuleRegisters.h"
+
 #include <algorithm>
 
 namespace usbsim {
@@ -268,6 +270,18 @@ void CModuleModel::Tick(uint32_t count)
 {
     std::lock_guard<std::mutex> lock(mutex_);
     for (uint32_t n = 0; n < count; ++n) {
+        for (int set = 0; set < 2; ++set) {
+            if (vcxoRate_[set] == 0)
+                continue;
+            const uint16_t at = transmitAddress(set, kVcxoCount);
+            uint32_t value = 0;
+            for (int b = 0; b < 4; ++b)
+                value |= static_cast<uint32_t>(read_[at + b]) << (8 * b);
+            value += vcxoRate_[set];
+            for (int b = 0; b < 4; ++b)
+                read_[at + b] = static_cast<uint8_t>(value >> (8 * b));
+        }
+        captures_.Tick();
         for (size_t i = 0; i < changes_.size();) {
             if (applyTickChange(changes_[i], read_.data()))
                 ++i;
@@ -277,6 +291,21 @@ void CModuleModel::Tick(uint32_t count)
         for (uint16_t a : kTickAddresses)
             read_[a] = static_cast<uint8_t>(read_[a] + 1);
     }
+}
+
+bool CModuleModel::SetVcxoRate(int set, uint32_t rate)
+{
+    if (set < 0 || set > 1)
+        return false;
+    std::lock_guard<std::mutex> lock(mutex_);
+    vcxoRate_[set] = rate;
+    return true;
+}
+
+uint32_t CModuleModel::VcxoRate(int set) const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return set >= 0 && set <= 1 ? vcxoRate_[set] : 0;
 }
 
 void CModuleModel::SkipTick(uint32_t count)

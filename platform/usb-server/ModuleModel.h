@@ -89,9 +89,15 @@ public:
     int FpgaImage() const;  // -1 before the first download
     uint32_t FpgaDownloads() const;
 
-    // --- The tick. Tick() runs whole ticks: the scripted changes, then the
-    // tick number of each transmit area moves on by one. SkipTick() moves
-    // the tick numbers only, as if ticks had passed unseen.
+    // The VCXO counter of a set (ModuleRegisters.h) counts on by rate every
+    // tick, wrapping at 32 bits; 0 holds it.
+    bool SetVcxoRate(int set, uint32_t rate);
+    uint32_t VcxoRate(int set) const;
+
+    // --- The tick. Tick() runs whole ticks: the counters and the capture
+    // hardware move on, the scripted changes apply, then the tick number of
+    // each transmit area moves on by one. SkipTick() moves the tick numbers
+    // only, as if ticks had passed unseen.
     void Tick(uint32_t count);
     void SkipTick(uint32_t count);
     std::array<uint8_t, 2> TickValues() const;
@@ -109,6 +115,7 @@ private:
     std::array<std::array<CSerialRegister, kSerialRegisters>, 2> serial_{};
     std::vector<CTickChange> changes_;
     CCaptures captures_;
+    std::array<uint32_t, 2> vcxoRate_{};
     bool calibrationHeld_ = false;
     bool calibrationRefused_ = false;
     int fpgaImage_ = -1;

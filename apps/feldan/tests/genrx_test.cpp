@@ -1,20 +1,39 @@
 // feldan's generic receiver over its remote port: the received signal's
-// structure set through a configuration file, read back through a saved one,
-// a refused combination, a SONET-only board, and the run time it derives.
+// structure set and read back by remote lines and in the saved
+// configuration, a refused combination, a SONET-only board, the run time it
+// derives, and a session of a timed test with the receiver's results and the
+// registers its settings reach.
 
 #include "apps/feldan/tests/support/FeldanProcess.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <ctime>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <thread>
 #include <vector>
 
 namespace {
+
+// Polls until the condition holds, at most 20 s.
+bool Eventually(const std::function<bool()>& condition)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() >= deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return true;
+}
 
 using feldantest::CFeldan;
 using feldantest::CTempDir;
@@ -77,38 +96,37 @@ TEST_F(FeldanGenRx, SetsTheReceiveHierarchyAndRateAndRefusesAnImpossibleOne)
 {
     Start();
     // A fresh engine receives an unbalanced 2 Mbit/s PDH line.
+    EXPECT_EQ(feldan->Remote(":RX:LINE?;:RX:RATE:HI?;:RX:PDH:BAL?;"),
+              (std::vector<std::string>{"PDH;", "2M;", "FALSE;", "OK"}));
     std::vector<std::string> lines = Saved();
     EXPECT_TRUE(Has(lines, "EnumParam RX:LINE V U 0"));
-    EXPECT_TRUE(Has(lines, "EnumParam RX:RATE:HI V U 0"));
     EXPECT_TRUE(Has(lines, "BoolParam RX:PDH:BAL V U 0"));
 
     // SDH at STM-4: the port becomes optical and the VC-12 container's
     // settings apply; the 2 Mbit/s line's balanced setting no longer does.
-    WriteConfig("stm4.cfg", {"EnumParam RX:LINE V C 1", "EnumParam RX:SDH:RATE V C 1"});
-    EXPECT_EQ(feldan->Remote(":CONFIG:LOAD \"stm4.cfg\";"), (std::vector<std::string>{"OK"}));
+    EXPECT_EQ(feldan->Remote(":RX:LINE SDH;:RX:SDH:RATE STM4;"), (std::vector<std::string>{"OK"}));
+    EXPECT_EQ(feldan->Remote(":RX:LINE?;:RX:SDH:RATE?;:RX:PORT:TYPE?;:RX:SDH:VC:TYPE?;:RX:SDH:AU:TYPE?;"),
+              (std::vector<std::string>{"SDH;", "STM4;", "OPT;", "VC12;", "AU4;", "OK"}));
     lines = Saved();
-    EXPECT_TRUE(Has(lines, "EnumParam RX:LINE V C 1"));
     EXPECT_TRUE(Has(lines, "EnumParam RX:SDH:RATE V C 1"));
-    EXPECT_TRUE(Has(lines, "EnumParam RX:PORT:TYPE V C 1"));
     EXPECT_TRUE(Has(lines, "EnumParam RX:SDH:VC:TYPE V U 2"));
-    EXPECT_TRUE(Has(lines, "EnumParam RX:SDH:AU:TYPE V U 1"));
     EXPECT_FALSE(Has(lines, "BoolParam RX:PDH:BAL V U 0"));
 
-    // An OTN line on STM-1 is refused with the rule's message.
-    WriteConfig("otn.cfg", {"EnumParam RX:LINE V C 2", "EnumParam RX:SDH:RATE V U 0"});
-    // The failed load answers its reason; the log keeps only the rule's.
-    EXPECT_EQ(feldan->Remote(":CONFIG:LOAD \"otn.cfg\";"), (std::vector<std::string>{"Config load failed", "FAIL"}));
+    // An OTN line on STM-1 is refused with the rule's message; nothing changes.
+    EXPECT_EQ(feldan->Remote(":RX:LINE OTN;:RX:SDH:RATE STM1;"), (std::vector<std::string>{"FAIL"}));
     EXPECT_EQ(feldan->Remote(":ERROR:LOG?;"), (std::vector<std::string>{"Invalid AU/VC Rate combination;", "OK"}));
     EXPECT_EQ(feldan->Remote(":ERROR:LOG?;"), (std::vector<std::string>{";", "OK"}));
-    EXPECT_FALSE(Has(Saved(), "EnumParam RX:LINE V C 2"));
+    EXPECT_EQ(feldan->Remote(":RX:LINE?;:RX:SDH:RATE?;"), (std::vector<std::string>{"SDH;", "STM4;", "OK"}));
 
     // Alone, the OTN line takes STM-16 with it.
-    WriteConfig("otu1.cfg", {"EnumParam RX:LINE V C 2"});
-    EXPECT_EQ(feldan->Remote(":CONFIG:LOAD \"otu1.cfg\";"), (std::vector<std::string>{"OK"}));
-    lines = Saved();
-    EXPECT_TRUE(Has(lines, "EnumParam RX:LINE V C 2"));
-    EXPECT_TRUE(Has(lines, "EnumParam RX:OTN:RATE V U 0"));
-    EXPECT_TRUE(Has(lines, "EnumParam RX:PORT:TYPE V C 1"));
+    EXPECT_EQ(feldan->Remote(":RX:LINE OTN;"), (std::vector<std::string>{"OK"}));
+    EXPECT_EQ(feldan->Remote(":RX:LINE?;:RX:OTN:RATE?;:RX:SDH:RATE?;:RX:PORT:TYPE?;"),
+              (std::vector<std::string>{"OTN;", "OTU1;", "STM16;", "OPT;", "OK"}));
+
+    // A configuration file still loads the same settings.
+    WriteConfig("stm4.cfg", {"EnumParam RX:LINE V C 1", "EnumParam RX:SDH:RATE V C 1"});
+    EXPECT_EQ(feldan->Remote(":CONFIG:LOAD \"stm4.cfg\";"), (std::vector<std::string>{"OK"}));
+    EXPECT_EQ(feldan->Remote(":RX:LINE?;:RX:SDH:RATE?;"), (std::vector<std::string>{"SDH;", "STM4;", "OK"}));
 }
 
 TEST_F(FeldanGenRx, TimedTestRunTimeIsCountedInTheUnitGiven)
@@ -122,11 +140,63 @@ TEST_F(FeldanGenRx, SonetOnlyBoardStartsInSonetModeAtDs1)
 {
     feldan->SetEnv("OSTRUM_SONET_ONLY", "1");
     Start();
+    EXPECT_EQ(feldan->Remote(":SONET?;:RX:LINE?;:RX:RATE:HI?;:RX:RATE:LO?;"),
+              (std::vector<std::string>{"TRUE;", "DSN;", "1M5;", "1M5;", "OK"}));
     const std::vector<std::string> lines = Saved();
     EXPECT_TRUE(Has(lines, "BoolParam SONET I C 1"));
-    EXPECT_TRUE(Has(lines, "EnumParam RX:RATE:HI V C 3"));
-    EXPECT_TRUE(Has(lines, "EnumParam RX:RATE:LO V C 5"));
     EXPECT_TRUE(Has(lines, "BoolParam RX:PDH:BAL I C 1"));
+}
+
+// The session of the README: the receiver configured by text, a timed test
+// started, its times and the wander reference's result read back, and the
+// module's registers showing what the settings wrote.
+TEST_F(FeldanGenRx, TimedTestSessionReadsTheReceiversResults)
+{
+    ASSERT_TRUE(feldan->Start({"--serial", "SN1", "--testmode", "dual-2g5"}));
+    ASSERT_TRUE(feldan->WaitForOutput("Setup Complete\n")) << feldan->Output() << feldan->Error();
+    ASSERT_TRUE(feldan->ConnectRemote());
+
+    // Wander measured on a 2 Mbit/s line: the jitter front end's wander mode
+    // (receive 0xD69) is 6.
+    EXPECT_EQ(feldan->Remote(":RX:RATE:HI 2M;:WAN TRUE;"), (std::vector<std::string>{"OK"}));
+    EXPECT_EQ(feldan->Remote(":WAN?;:VF?;"), (std::vector<std::string>{"TRUE;", "FALSE;", "OK"}));
+    EXPECT_TRUE(Eventually([&] { return feldan->Control("written 0x4D69") == "ok 0x06\n"; }));
+    // VF and wander exclude each other.
+    EXPECT_EQ(feldan->Remote(":VF TRUE;"), (std::vector<std::string>{"FAIL"}));
+    EXPECT_EQ(feldan->Remote(":ERROR:LOG?;"), (std::vector<std::string>{"Wander invalid with Vf;", "OK"}));
+    // The operating mode takes a number only: the boolean form is refused.
+    EXPECT_EQ(feldan->Remote(":MODE:WEXA TRUE;"), (std::vector<std::string>{"FAIL"}));
+    EXPECT_EQ(feldan->Remote(":MODE:WEXA?;"), (std::vector<std::string>{"0;", "OK"}));
+
+    EXPECT_EQ(feldan->Remote(":RX:RESULT:ADD \"WAN:EXT:LOS:CUR\";:RX:RESULT:ADD \"LOS:CNT\";"
+                             ":RX:RESULT:ADD \"ETIM:CNT\";:RX:RESULT:ADD \"RTIM:CNT\";:RX:RESULT:ADD \"STIM:CNT\";"),
+              (std::vector<std::string>{"OK"}));
+    // The wander reference is watched (the second port's counter) from the
+    // next tick on, and is no alarm; no test has run.
+    std::vector<std::string> reply;
+    ASSERT_TRUE(Eventually([&] {
+        reply = feldan->Remote(":RX:RESULT?;");
+        return reply.size() == 2 && reply[0].rfind("WAN:EXT:LOS:CUR,FALSE,", 0) == 0;
+    })) << reply[0];
+    EXPECT_EQ(reply[0], "WAN:EXT:LOS:CUR,FALSE,LOS:CNT,NaN,ETIM:CNT,NaN,RTIM:CNT,NaN,STIM:CNT,NaN;");
+
+    // A test of two seconds on the module's tick, which stops by itself.
+    const long startedAt = static_cast<long>(std::time(nullptr));
+    EXPECT_EQ(feldan->Remote(":TRIG TIMED,2,SEC;:START;"), (std::vector<std::string>{"OK"}));
+    ASSERT_TRUE(Eventually([&] { return feldan->Remote(":STATUS?;") == std::vector<std::string>{"1;", "OK"}; }));
+    ASSERT_TRUE(Eventually([&] { return feldan->Remote(":STATUS?;") == std::vector<std::string>{"0;", "OK"}; }));
+    reply = feldan->Remote(":RX:RESULT?;");
+    ASSERT_EQ(reply.size(), 2u);
+    unsigned long los = 99, elapsed = 99, remaining = 99, start = 0;
+    ASSERT_EQ(std::sscanf(reply[0].c_str(), "WAN:EXT:LOS:CUR,FALSE,LOS:CNT,%lu,ETIM:CNT,%lu,RTIM:CNT,%lu,STIM:CNT,%lu;",
+                          &los, &elapsed, &remaining, &start),
+              4)
+        << reply[0];
+    EXPECT_EQ(los, 0u) << "no second with a loss of signal";
+    EXPECT_GE(elapsed, 1u);
+    EXPECT_EQ(elapsed + remaining, 2u);
+    EXPECT_GE(static_cast<long>(start), startedAt - 1);
+    EXPECT_LE(static_cast<long>(start), static_cast<long>(std::time(nullptr)) + 1);
 }
 
 }  // namespace

@@ -64,7 +64,7 @@ TEST_F(RemoteObjects, RegisterUnderInstanceAndNumberAndLeaveOnDestruction)
     EXPECT_EQ(processor.GetQuery(1, 42), nullptr);
 }
 
-TEST_F(RemoteObjects, UnmatchedOverloadsPrintTheirLineAndOpenNoTransaction)
+TEST_F(RemoteObjects, UnmatchedOverloadsPrintTheirLineFailItAndOpenNoTransaction)
 {
     CBoolParameter flag(&manager0, "FLAG", nullptr, false);
     CRemoteBoolCommand command(&processor, 0, 1, &flag);
@@ -91,6 +91,8 @@ TEST_F(RemoteObjects, UnmatchedOverloadsPrintTheirLineAndOpenNoTransaction)
         EXPECT_EQ(testing::internal::GetCapturedStdout(), c.printed);
         EXPECT_FALSE(result) << c.printed;
         EXPECT_FALSE(manager0.InTransaction(0)) << c.printed;
+        EXPECT_TRUE(processor.LineFailed()) << c.printed;
+        EXPECT_FALSE(processor.ProcessEnd(true)) << c.printed;
     }
     // The base query overloads write nothing.
     CRemoteQuery query(&processor, 0, 3);

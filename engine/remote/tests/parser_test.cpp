@@ -203,15 +203,17 @@ TEST_F(ParserTest, CommandResultIsIgnored)
     EXPECT_EQ(m_log, (Lines{"C35@0(true)", "C2@0()"}));
 }
 
-TEST_F(ParserTest, UnmatchedFormChangesNothingAndTheLineGoesOn)
+TEST_F(ParserTest, UnmatchedFormFailsTheLineAndChangesNothing)
 {
     m_commands.clear();
     CRemoteCommand base(&m_processor, 0, TestBranch::kCommandSonet);
     CRecordingCommand start(&m_processor, 0, TestBranch::kCommandStart, &m_log);
     testing::internal::CaptureStdout();
-    EXPECT_TRUE(Line(":SONET TRUE;:START;"));
+    EXPECT_FALSE(Line(":SONET TRUE;:START;"));
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "Unmatched command bool value\n");
-    EXPECT_EQ(m_log, (Lines{"C2@0()"}));
+    EXPECT_TRUE(m_log.empty()) << "nothing after it runs";
+    // The mark belongs to that line only.
+    EXPECT_TRUE(Line(":START;"));
 }
 
 TEST_F(ParserTest, ResultAddThatFailsAbandonsTheLine)

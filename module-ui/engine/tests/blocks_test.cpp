@@ -10,17 +10,16 @@
 #include <vector>
 
 #include "engine/app/AppManager.h"
-#include "engine/blocks/generic/GenRxConverters.h"
 #include "engine/blocks/generic/GenRxParams.h"
 #include "engine/core/AppParamManager.h"
 #include "engine/core/ParamManager.h"
 #include "engine/core/Parameter.h"
 #include "engine/hw/ModuleGlobals.h"
+#include "engine/hw/Port.h"
+#include "engine/hw/RegisterMap.h"
 #include "engine/measure/AppTriggerManager.h"
 #include "engine/remote/AppRemoteManager.h"
-#include "engine/remote/RemoteCommand.h"
 #include "engine/remote/RemoteProcessor.h"
-#include "engine/remote/RemoteQuery.h"
 #include "engine/remote/tests/support/RcmdCaptureWriter.h"
 #include "module-ui/engine/BrennEngine.h"
 #include "platform/usb-server/UsbServer.h"
@@ -103,93 +102,85 @@ TEST_F(EngineBlocks, DualModeBuildsTheBlocksForBothInstancesAndTearsThemDown)
     EXPECT_EQ(ppRunTime[0]->Read(0), 10u);
 }
 
-// The receiver's remote objects at their numbers. Only the SONET rows exist in
-// the language so far; the lines that reach the others come with the
-// receiver's branch of it.
-class GenRxRemoteObjects {
-public:
-    GenRxRemoteObjects()
-    {
-        CRemoteProcessor* p = pRemoteProcessor;
-        m_commands.emplace_back(new CRemoteEnumCommand(p, 0, kLine, ppParamRxLine[0]));
-        m_commands.emplace_back(new CRemoteEnumCommand(p, 0, kSdhRate, ppParamRxSdhRate[0]));
-        m_commands.emplace_back(new CRemoteEnumCommand(p, 0, kHiRate, ppParamRxPdhHiRate[0]));
-        m_commands.emplace_back(new CRemoteEnumCommand(p, 0, kLoRate, ppParamRxPdhLoRate[0]));
-        m_queries.emplace_back(
-            new CRemoteAltEnumQuery(p, 0, kLineQuery, ppParamRxLine[0], &ecLineSonet, ppParamSonetMode[0]));
-        m_queries.emplace_back(new CRemoteEnumQuery(p, 0, kSdhRateQuery, ppParamRxSdhRate[0]));
-        m_queries.emplace_back(new CRemoteEnumQuery(p, 0, kHiRateQuery, ppParamRxPdhHiRate[0]));
-        m_queries.emplace_back(new CRemoteEnumQuery(p, 0, kLoRateQuery, ppParamRxPdhLoRate[0]));
-        // Reached by the engine-wide rows :SONET and :SONET?.
-        m_commands.emplace_back(new CRemoteBoolCommand(p, 0, 35, ppParamSonetMode[0]));
-        m_queries.emplace_back(new CRemoteBoolQuery(p, 0, 24, ppParamSonetMode[0]));
-    }
-
-    static constexpr int kLine = 96, kSdhRate = 99, kHiRate = 104, kLoRate = 103;
-    static constexpr int kLineQuery = 73, kSdhRateQuery = 76, kHiRateQuery = 83, kLoRateQuery = 82;
-
-private:
-    std::vector<std::unique_ptr<CRemoteCommand>> m_commands;
-    std::vector<std::unique_ptr<CRemoteQuery>> m_queries;
-};
-
-// One remote line of commands, as the parser makes the calls; whether it succeeded.
-bool Line(const std::vector<std::pair<int, unsigned int>>& commands)
-{
-    for (const auto& command : commands)
-        pRemoteProcessor->GetCommand(0, command.first)->Command(command.second);
-    return pRemoteProcessor->ProcessEnd(true);
-}
-
-std::string Query(int number)
-{
-    CRcmdCaptureWriter writer;
-    pRemoteProcessor->GetQuery(0, number)->Query(&writer);
-    return writer.Single();
-}
-
 std::string Reply(const char* line)
 {
     CRcmdCaptureWriter writer;
-    pRemoteProcessor->processLine(line, &writer);
-    return writer.Single();
+    if (!pRemoteProcessor->processLine(line, &writer))
+        writer.replies.push_back("FAIL");
+    std::string replies;
+    for (const std::string& r : writer.replies)
+        replies += r;
+    return replies;
 }
 
 TEST_F(EngineBlocks, ReceiveHierarchyAndRateThroughTheRemoteProcessor)
 {
     g_nTestMode = 0;
     engine = new CBrennEngine(1, server->Port());
-    GenRxRemoteObjects objects;
-    using O = GenRxRemoteObjects;
 
-    EXPECT_EQ(Query(O::kLineQuery), "PDH;");
-    EXPECT_EQ(Query(O::kHiRateQuery), "2M;");
-    ASSERT_TRUE(Line({{O::kLine, 1}, {O::kSdhRate, 1}}));
-    EXPECT_EQ(Query(O::kLineQuery), "SDH;");
-    EXPECT_EQ(Query(O::kSdhRateQuery), "STM4;");
+    EXPECT_EQ(Reply(":RX:LINE?;"), "PDH;");
+    EXPECT_EQ(Reply(":RX:RATE:HI?;"), "2M;");
+    EXPECT_EQ(Reply(":RX:LINE SDH;:RX:SDH:RATE STM4;"), "");
+    EXPECT_EQ(Reply(":RX:LINE?;:RX:SDH:RATE?;"), "SDH;STM4;");
 
     // An OTN line on STM-4: refused, the line answers "FAIL", nothing changes,
     // and the message waits in the error log.
-    EXPECT_FALSE(Line({{O::kLine, 2}, {O::kSdhRate, 1}}));
-    EXPECT_EQ(Query(O::kLineQuery), "SDH;");
-    EXPECT_EQ(Query(O::kSdhRateQuery), "STM4;");
+    EXPECT_EQ(Reply(":RX:LINE OTN;:RX:SDH:RATE STM4;"), "FAIL");
+    EXPECT_EQ(Reply(":RX:LINE?;:RX:SDH:RATE?;"), "SDH;STM4;");
     EXPECT_EQ(Reply(":ERROR:LOG?;"), "Invalid AU/VC Rate combination;");
 
     // Back to PDH at DS3: the low rate follows; in SONET mode the line reads DSN.
-    ASSERT_TRUE(Line({{O::kLine, 0}, {O::kHiRate, 4}}));
-    EXPECT_EQ(Query(O::kHiRateQuery), "45M;");
-    EXPECT_EQ(Query(O::kLoRateQuery), "45M;");
-    EXPECT_EQ(Query(O::kLineQuery), "PDH;");
-    CRcmdCaptureWriter writer;
-    EXPECT_TRUE(pRemoteProcessor->processLine(":SONET TRUE;", &writer));
-    EXPECT_EQ(Reply(":SONET?;"), "TRUE;");
-    EXPECT_EQ(Query(O::kLineQuery), "DSN;");
-    EXPECT_FALSE(Line({{O::kLoRate, 3}}));
+    EXPECT_EQ(Reply(":RX:LINE PDH;:RX:RATE:HI 45M;"), "");
+    EXPECT_EQ(Reply(":RX:RATE:HI?;:RX:RATE:LO?;:RX:LINE?;"), "45M;45M;PDH;");
+    EXPECT_EQ(Reply(":SONET TRUE;"), "");
+    EXPECT_EQ(Reply(":SONET?;:RX:LINE?;"), "TRUE;DSN;");
+    EXPECT_EQ(Reply(":RX:RATE:LO 34M;"), "FAIL");
     EXPECT_EQ(Reply(":ERROR:LOG?;"), "Invalid High/Low Rate combination;");
+}
 
-    // A rate outside the table is refused by the parameter itself.
-    EXPECT_FALSE(Line({{O::kHiRate, 6}}));
-    EXPECT_EQ(Reply(":ERROR:LOG?;"), "Enum RX:RATE:HI out of range 6<6;");
+TEST_F(EngineBlocks, BringUpConfiguresEveryPortsMeasurementAdc)
+{
+    struct SCase {
+        const char* mode;
+        int testMode;
+        int instances;
+        std::vector<uint16_t> adcs;  // the address registers of the ADCs configured
+    };
+    const SCase cases[] = {
+        {"single", 0, 1, {0x0040}},
+        {"dual", 2, 2, {0x0040, 0x8040}},
+        {"jitter, the second port's too", 3, 1, {0x0040, 0x8040}},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.mode);
+        g_nTestMode = c.testMode;
+        engine = new CBrennEngine(c.instances, server->Port());
+        const uint64_t mark = server->Log().NextSeq();
+        for (int k = 0; k < c.instances; ++k)
+            engine->SetupSpartan(k);
+        if (c.testMode == 3)
+            engine->SetupJitter();
+        // A read's answer comes once everything sent before it was carried out.
+        ppPortAdcInProg[0]->Read();
+        // The first of the ADC's settings: register 0 to its address register,
+        // 0x80 to the data register beside it.
+        std::vector<uint16_t> configured;
+        uint16_t lastAddress = 0;
+        for (const usbsim::CLogEntry& e : server->Log().Entries(mark)) {
+            if (e.op != usbsim::ELogOp::Write)
+                continue;
+            if (e.value == 0x80 && e.address == lastAddress + 1 && (e.address & 0x7FFF) == 0x0041)
+                configured.push_back(lastAddress);
+            lastAddress = e.address;
+        }
+        EXPECT_EQ(configured, c.adcs);
+        std::vector<uint8_t> data;
+        server->Module().GetWritten(c.adcs.back() + 1, 1, &data);
+        EXPECT_EQ(data[0], 0x00) << "register 4 written last, with 0";
+        delete engine;
+        engine = nullptr;
+        AppManagerDtor();
+    }
 }
 
 }  // namespace

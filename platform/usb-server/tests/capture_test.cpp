@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -133,6 +134,81 @@ TEST_F(UsbCapture, AudioCaptureStreamsItsPointsAndKeepsItsCompleteFlag)
     Run({0x93, 0x00, 0x78, 0x01, 0x99, 0x92, 0x78, 0x00}, 0);
     EXPECT_EQ(Status("audio 0"), "ok 0 1 1");
     EXPECT_EQ(Run({0x91, 0x00, 0x74}, 1), (Bytes{0x00}));
+}
+
+TEST_F(UsbCapture, WanderFeedWritesItsRecordsOnEveryTick)
+{
+    EXPECT_EQ(Status("wander 0 feed"), "ok 0 0 0");
+    ASSERT_EQ(Status("wander 0 feed 3 -2"), "ok");
+    EXPECT_EQ(Status("wander 0 feed"), "ok 3 -2 1");
+    server->Step();
+    // Counts -2, -1, 0 as 72-bit two's complement, low byte first.
+    EXPECT_EQ(Status("wander 0 slot 0"), "ok 0xFE 0xFF 0xFF 0xFF 0xFF 0xFF 0xFF 0xFF 0xFF");
+    EXPECT_EQ(Status("wander 0 slot 1"), "ok 0xFF 0xFF 0xFF 0xFF 0xFF 0xFF 0xFF 0xFF 0xFF");
+    EXPECT_EQ(Status("wander 0 slot 2"), "ok 0x00 0x00 0x00 0x00 0x00 0x00 0x00 0x00 0x00");
+    EXPECT_EQ(Status("wander 0"), "ok 3 0");
+    EXPECT_EQ(Status("wander 0 feed"), "ok 3 1 1");
+
+    // Counting on across ticks, and round the ring's end: 3 x 171 = 513.
+    ASSERT_EQ(Status("wander 0 feed 3 1000 -1000"), "ok");
+    server->Step(171);
+    EXPECT_EQ(Status("wander 0"), "ok 4 0");
+    // The last record of the last tick: 1000 - 512 x 1000 = -511000 (0xFFF833E8).
+    EXPECT_EQ(Status("wander 0 slot 3"), "ok 0xE8 0x33 0xF8 0xFF 0xFF 0xFF 0xFF 0xFF 0xFF");
+    // The other set does not move; feed 0 stops.
+    EXPECT_EQ(Status("wander 1"), "ok 0 0");
+    ASSERT_EQ(Status("wander 0 feed 0"), "ok");
+    server->Step(5);
+    EXPECT_EQ(Status("wander 0"), "ok 4 0");
+
+    for (const char* bad : {"wander 0 feed 513", "wander 0 feed 1 x", "wander 0 feed 1 2 3 4", "wander 0 feed -1",
+                            "wander 0 feed 1 2147483648"})
+        EXPECT_EQ(Status(bad).rfind("fail ", 0), 0u) << bad;
+    EXPECT_EQ(Status("wander 0 feed"), "ok 0 0 1");
+}
+
+TEST_F(UsbCapture, AudioCaptureCompletesItsReadyTicksAfterAWriteReset)
+{
+    EXPECT_EQ(Status("audio 0 ready"), "ok 0");
+    ASSERT_EQ(Status("audio 0 ready 16"), "ok");
+    EXPECT_EQ(Status("audio 0 ready"), "ok 16");
+    const Bytes writeReset = {0x93, 0x00, 0x78, 0x01, 0x99, 0x92, 0x78, 0x00};
+    Run(writeReset, 0);
+    server->Step(15);
+    EXPECT_EQ(Status("audio 0"), "ok 0 0 1");
+    server->Step();
+    EXPECT_EQ(Status("audio 0"), "ok 1 0 1");
+    server->Step(20);
+    EXPECT_EQ(Status("audio 0"), "ok 1 0 1");
+    // The next capture takes as long again; without ready ticks only a test completes it.
+    Run(writeReset, 0);
+    EXPECT_EQ(Status("audio 0"), "ok 0 0 2");
+    server->Step(16);
+    EXPECT_EQ(Status("audio 0"), "ok 1 0 2");
+    Run(writeReset, 0);
+    server->Step(3);
+    ASSERT_EQ(Status("audio 0 ready 0"), "ok");
+    server->Step(100);
+    EXPECT_EQ(Status("audio 0"), "ok 0 0 3");
+}
+
+TEST_F(UsbCapture, AudioToneFillsTheCaptureWithASine)
+{
+    ASSERT_EQ(Status("audio 0 tone 1000 16384"), "ok");
+    // Points 0 to 3 of 16384 sin(2 pi 1000 n / 8000), read as the sample does.
+    const Bytes data = {0x90, 0x73, 0x90, 0x72};
+    const Bytes readReset = {0x93, 0x00, 0x78, 0x02, 0x99, 0x92, 0x78, 0x00};
+    const Bytes reply = Run(readReset + data + data + data + data, 8);
+    ASSERT_EQ(reply.size(), 8u);
+    for (int n = 0; n < 4; ++n) {
+        SCOPED_TRACE(n);
+        const int16_t expected =
+            static_cast<int16_t>(std::lround(16384.0 * std::sin(2.0 * M_PI * 1000.0 * n / 8000.0)));
+        EXPECT_EQ(static_cast<int16_t>((reply[2 * n] << 8) | reply[2 * n + 1]), expected);
+    }
+    for (const char* bad : {"audio 0 tone 4001 1", "audio 0 tone 1000 32768", "audio 0 tone 1000", "audio 0 ready x",
+                            "audio 0 ready 1 2"})
+        EXPECT_EQ(Status(bad).rfind("fail ", 0), 0u) << bad;
 }
 
 TEST_F(UsbCapture, VoiceRingTakesBytesOnlyOnceItsWriteAddressRuns)

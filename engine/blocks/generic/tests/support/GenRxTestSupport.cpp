@@ -2,16 +2,38 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <sstream>
 
 #include "engine/blocks/generic/GenRx.h"
+#include "engine/core/AppEventManager.h"
 #include "engine/core/AppParamManager.h"
 #include "engine/core/ErrorLogger.h"
 #include "engine/core/ParamManager.h"
 #include "engine/core/Parameter.h"
+#include "engine/core/StatusEvent.h"
+#include "engine/core/WriteTransaction.h"
+#include "engine/hw/DirectArea.h"
 #include "engine/hw/ModuleGlobals.h"
+#include "engine/hw/PortManager.h"
+#include "engine/hw/RegisterMap.h"
+#include "engine/hw/RegisterPorts.h"
+#include "engine/hw/UsbArea.h"
+#include "engine/measure/AlarmManager.h"
+#include "engine/measure/AlarmResult.h"
+#include "engine/measure/AppResultManager.h"
+#include "engine/measure/AppSampleManager.h"
+#include "engine/measure/AppTimingManager.h"
 #include "engine/measure/AppTriggerManager.h"
+#include "engine/measure/EvaluationManager.h"
+#include "engine/measure/ResultsExecutable.h"
+#include "engine/measure/SequenceManager.h"
+#include "engine/measure/TickThread.h"
+#include "engine/remote/AppRemoteManager.h"
+#include "engine/remote/RemoteProcessor.h"
+#include "engine/remote/RemoteServicePath.h"
 
 namespace genrxtest {
 
@@ -39,24 +61,177 @@ bool Capture(CParameter* p, SSnapshot& s)
 
 }  // namespace
 
-CGenRxEngine::CGenRxEngine(int instances, int testMode) : m_nSavedTestMode(g_nTestMode)
+namespace {
+
+usbsim::CUsbServerOptions Frozen()
+{
+    usbsim::CUsbServerOptions options;
+    options.frozen = true;
+    return options;
+}
+
+}  // namespace
+
+CGenRxEngine::CGenRxEngine(int instances, int testMode, bool withModule)
+    : m_pServer(withModule ? new usbsim::CUsbServer(Frozen()) : nullptr),
+      m_bStarted(m_pServer != nullptr && m_pServer->Start()), m_nSavedTestMode(g_nTestMode)
 {
     g_nTestMode = testMode;
-    AppParamManagerCtor(instances, nullptr, nullptr);
-    STestTimingLinks links[2] = {};
-    for (int i = 0; i < 2; ++i)
-        links[i].pParamManager = ppParameterManager[i];
-    AppTriggerManagerCtor(instances, links);
+    nCurrentPort = 0;
+    SetRemoteModuleDirectory(m_directory.path().c_str());
+    // The engine's managers in the engine's order; port 0 reaches no server.
+    AppEventManagerCtor(instances);
+    AppPortManagerCtor(instances, m_bStarted ? m_pServer->Port() : 0);
+    AppAlarmManagerCtor(instances);
+    AppParamManagerCtor(instances, pUsbArea, pUsbArea);
+    AppSampleManagerCtor(instances);
+    AppEvaluationManagerCtor(instances);
+    AppResultManagerCtor(instances);
+    AppTriggerManagerCtor(instances);
+    AppSequenceManagerCtor(instances);
+    AppTimingManagerCtor(instances);
+    AppRemoteManagerCtor(instances);
+    AppExecutableManagerCtor(instances);
     m_engineLines = Lines(Saved());
     GenRxCtor(instances);
+    // As the bring-up does: every executable writes its setting once.
+    if (m_pServer) {
+        for (int i = 0; i < instances && i < 2; ++i)
+            ppParameterManager[i]->Reset(0);
+    }
 }
 
 CGenRxEngine::~CGenRxEngine()
 {
+    if (m_bThreads) {
+        for (int i = 0; i < 2; ++i) {
+            if (ppStatusEventQueue[i] != nullptr)
+                ppStatusEventQueue[i]->Stop(true);
+            if (ppTimingManager[i] != nullptr)
+                ppTimingManager[i]->Stop(true);
+        }
+    }
     GenRxDtor();
+    AppExecutableManagerDtor();
+    AppRemoteManagerDtor();
+    AppTimingManagerDtor();
+    AppSequenceManagerDtor();
     AppTriggerManagerDtor();
+    AppResultManagerDtor();
+    AppEvaluationManagerDtor();
+    AppSampleManagerDtor();
     AppParamManagerDtor();
+    AppAlarmManagerDtor();
+    AppPortManagerDtor();
+    AppEventManagerDtor();
+    if (m_pServer)
+        m_pServer->Stop();
+    SetRemoteModuleDirectory(nullptr);
+    nCurrentPort = 0;
     g_nTestMode = m_nSavedTestMode;
+}
+
+bool CGenRxEngine::IsReady() const
+{
+    return m_bStarted && !m_directory.path().empty() && pUsbArea != nullptr && pUsbArea->IsConnected();
+}
+
+void CGenRxEngine::Pass(int count)
+{
+    for (int k = 0; k < count; ++k) {
+        // The module's tick comes after it has carried out what was sent
+        // before, as the hardware's would.
+        if (m_pServer) {
+            Mark();
+            m_pServer->Step(1);
+        }
+        for (CTick* tick : ppTimingManager) {
+            if (tick != nullptr)
+                tick->Pass();
+        }
+    }
+}
+
+uint64_t CGenRxEngine::Mark()
+{
+    Traffic(m_pServer->Log().NextSeq());
+    return m_pServer->Log().NextSeq();
+}
+
+namespace {
+
+// A register no map uses: its read ends the traffic of a trace.
+constexpr uint32_t kSyncOffset = 0x3FFF;
+
+std::string Text(const usbsim::CLogEntry& e)
+{
+    char text[48];
+    switch (e.op) {
+    case usbsim::ELogOp::Write: std::snprintf(text, sizeof text, "W %04X %02X", e.address, e.value); break;
+    case usbsim::ELogOp::Read: std::snprintf(text, sizeof text, "R %04X", e.address); break;
+    case usbsim::ELogOp::EndOfBatch: return "end";
+    case usbsim::ELogOp::GlobalLock: return "lock";
+    case usbsim::ELogOp::GlobalUnlock: return "unlock";
+    case usbsim::ELogOp::Delay: return "delay";
+    case usbsim::ELogOp::SerialLoad:
+        std::snprintf(text, sizeof text, "serial %04X %u %08X", e.address, e.reg, e.value);
+        break;
+    default: return e.Text();
+    }
+    return text;
+}
+
+}  // namespace
+
+std::vector<std::string> CGenRxEngine::Traffic(uint64_t from)
+{
+    // The read's answer comes once everything queued before it was carried out.
+    CROPort8 sync(ppUsbAreaTx[0], kSyncOffset);
+    sync.Read();
+    const uint16_t syncAddress = static_cast<uint16_t>(ppUsbAreaTx[0]->getBase() + kSyncOffset);
+    // Up to this read; the reads of earlier passes' syncs are left out.
+    const std::vector<usbsim::CLogEntry> entries = m_pServer->Log().Entries(from);
+    size_t end = entries.size();
+    while (end > 0 && !(entries[end - 1].op == usbsim::ELogOp::Read && entries[end - 1].address == syncAddress))
+        --end;
+    std::vector<std::string> traffic;
+    for (size_t k = 0; k + 1 < end; ++k) {  // the last one is this trace's own
+        const usbsim::CLogEntry& e = entries[k];
+        if (!(e.op == usbsim::ELogOp::Read && e.address == syncAddress))
+            traffic.push_back(Text(e));
+    }
+    return traffic;
+}
+
+std::vector<std::string> CGenRxEngine::Writes(uint64_t from, std::initializer_list<uint16_t> addresses)
+{
+    std::vector<std::string> writes;
+    for (const std::string& t : Traffic(from)) {
+        if (t[0] != 'W')
+            continue;
+        const uint16_t address = static_cast<uint16_t>(std::stoul(t.substr(2, 4), nullptr, 16));
+        if (std::find(addresses.begin(), addresses.end(), address) != addresses.end())
+            writes.push_back(t);
+    }
+    return writes;
+}
+
+void CGenRxEngine::StartThreads()
+{
+    m_pServer->Resume();
+    for (int i = 0; i < 2; ++i) {
+        if (ppStatusEventQueue[i] != nullptr)
+            ppStatusEventQueue[i]->Start(nullptr);
+        if (ppTimingManager[i] != nullptr)
+            ppTimingManager[i]->Start(nullptr);
+    }
+    m_bThreads = true;
+}
+
+void CGenRxEngine::RunEvents()
+{
+    ppStatusEventQueue[0]->processEvents();
+    Pass();
 }
 
 bool CGenRxEngine::Transaction(std::initializer_list<SWrite> writes)
@@ -66,20 +241,16 @@ bool CGenRxEngine::Transaction(std::initializer_list<SWrite> writes)
 
 bool CGenRxEngine::Transaction(const std::vector<SWrite>& writes)
 {
-    CParamManager* manager = ppParameterManager[0];
-    manager->StartWrite(0);
+    CWriteTransaction transaction(ppParameterManager[0], 0);
     for (const SWrite& w : writes) {
-        if (w.enumSlots != nullptr)
-            w.enumSlots[0]->Write(w.value, 0);
+        CEnumParameter* e = w.enumSlots != nullptr ? w.enumSlots[0] : w.enumParameter;
+        CBoolParameter* b = w.boolSlots != nullptr ? w.boolSlots[0] : w.boolParameter;
+        if (e != nullptr)
+            e->Write(w.value, 0);
         else
-            w.boolSlots[0]->Write(w.value != 0, 0);
+            b->Write(w.value != 0, 0);
     }
-    const bool accepted = manager->Vote(0);
-    if (accepted)
-        manager->Execute(0);
-    else
-        manager->Recover(0);
-    return accepted;
+    return transaction.Commit();
 }
 
 bool CGenRxEngine::Steps(const std::vector<std::vector<SWrite>>& steps)
@@ -87,7 +258,7 @@ bool CGenRxEngine::Steps(const std::vector<std::vector<SWrite>>& steps)
     for (const std::vector<SWrite>& step : steps) {
         if (!Transaction(step))
             return false;
-        ppTriggerManager[0]->Trigger();
+        Pass();
     }
     return true;
 }
@@ -137,6 +308,21 @@ std::vector<std::string> CGenRxEngine::BlockLines() const
             lines.push_back(line);
     }
     return lines;
+}
+
+CSwitchedAlarm::CSwitchedAlarm(CAlarmManager* manager, CAlarmResult* alarm) : CAlarmEval(manager, alarm)
+{
+    Enable();
+}
+
+CSwitchedAlarm::~CSwitchedAlarm()
+{
+    Disable();
+}
+
+void CSwitchedAlarm::Evaluate()
+{
+    m_pAlarmResult->Write(on);
 }
 
 void ExpectValues(const std::vector<SExpect>& expected)

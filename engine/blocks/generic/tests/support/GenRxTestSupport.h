@@ -1,13 +1,20 @@
 #pragma once
-// The generic receiver built as the engine builds it, on what it needs of the
-// engine below it: the error logger and parameter managers, and the test
-// timing of the trigger manager (measurement flags and run times). Writes go
-// through the instance's write transaction like a remote line's.
+// The generic receiver built as the engine builds it, on the engine's
+// managers (built in the engine's order, over the register map), with or
+// without a USB server stand-in: without one the link stays down, writes go
+// nowhere and every read yields 0. Writes go through the instance's write
+// transaction like a remote line's; passes run by hand on the test's thread
+// (no engine thread runs).
 
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "engine/measure/AlarmEval.h"
+#include "engine/remote/tests/support/RcmdTempDir.h"
+#include "platform/usb-server/UsbServer.h"
 
 class CBoolParameter;
 class CEnumParameter;
@@ -27,12 +34,18 @@ enum { LO_56K = 0, LO_64K = 1, LO_2M = 2, LO_34M = 3, LO_140M = 4, LO_1M5 = 5, L
 enum { PRBS = 0, SYNC = 1, ASYNC = 2 };
 }  // namespace values
 
-// One direct write of a transaction, to slot 0 of a per-instance array.
+// One direct write of a transaction: to slot 0 of a per-instance array
+// (looked up when the transaction runs: tables of writes are made before the
+// block is), or to a parameter the test made.
 struct SWrite {
-    SWrite(CEnumParameter** slots, int32_t value) : enumSlots(slots), boolSlots(nullptr), value(value) {}
-    SWrite(CBoolParameter** slots, bool value) : enumSlots(nullptr), boolSlots(slots), value(value ? 1 : 0) {}
-    CEnumParameter** enumSlots;
-    CBoolParameter** boolSlots;
+    SWrite(CEnumParameter** slots, int32_t value) : enumSlots(slots), value(value) {}
+    SWrite(CBoolParameter** slots, bool value) : boolSlots(slots), value(value ? 1 : 0) {}
+    SWrite(CEnumParameter* parameter, int32_t value) : enumParameter(parameter), value(value) {}
+    SWrite(CBoolParameter* parameter, bool value) : boolParameter(parameter), value(value ? 1 : 0) {}
+    CEnumParameter** enumSlots = nullptr;
+    CBoolParameter** boolSlots = nullptr;
+    CEnumParameter* enumParameter = nullptr;
+    CBoolParameter* boolParameter = nullptr;
     int32_t value;
 };
 
@@ -66,8 +79,12 @@ struct SSnapshot {
 
 class CGenRxEngine {
 public:
-    // testMode: g_nTestMode while the block is built and used.
-    explicit CGenRxEngine(int instances = 1, int testMode = 0);
+    // testMode: g_nTestMode while the block is built and used. withModule: a
+    // stand-in with its clock frozen, on a free loopback port, and every
+    // instance's parameters reset as the bring-up resets them (so every
+    // executable has written its setting). The module directory is a
+    // private temporary one.
+    explicit CGenRxEngine(int instances = 1, int testMode = 0, bool withModule = false);
     ~CGenRxEngine();
     CGenRxEngine(const CGenRxEngine&) = delete;
     CGenRxEngine& operator=(const CGenRxEngine&) = delete;
@@ -89,9 +106,48 @@ public:
     // The lines of Saved() that the trigger manager's parameters do not make.
     std::vector<std::string> BlockLines() const;
 
+    // With a module: the stand-in runs and the link is up.
+    bool IsReady() const;
+    usbsim::CUsbServer& Server() { return *m_pServer; }
+    const std::string& ModuleDirectory() const { return m_directory.path(); }
+    // One stand-in tick, then one tick pass of every built instance.
+    void Pass(int count = 1);
+    // From now on the engine runs by itself, as after its bring-up: the
+    // stand-in's clock runs, and each instance's status-event and tick
+    // threads (stopped again by the destructor).
+    void StartThreads();
+    // Runs the status events queued on instance 0, then one pass (a test
+    // start or stop waits for it).
+    void RunEvents();
+
+    // The stand-in's log position once everything sent so far is in the log.
+    uint64_t Mark();
+    // The register traffic from the mark up to now, everything queued sent
+    // first: "W 0010 B0" (address, byte written), "R 0040" (read), "end"
+    // (of batch), "lock", "unlock", "delay", "serial 0030 1 00000001".
+    std::vector<std::string> Traffic(uint64_t from);
+    // Only the writes of Traffic, at these addresses.
+    std::vector<std::string> Writes(uint64_t from, std::initializer_list<uint16_t> addresses);
+
 private:
+    std::unique_ptr<usbsim::CUsbServer> m_pServer;
+    bool m_bStarted;
+    bool m_bThreads = false;
     int m_nSavedTestMode;
+    CRcmdTempDir m_directory;
     std::vector<std::string> m_engineLines;
+};
+
+// An alarm of another block (a loss of frame, say): active on the passes
+// while on is set. Enabled for its whole life.
+class CSwitchedAlarm : public CAlarmEval {
+public:
+    CSwitchedAlarm(CAlarmManager* manager, CAlarmResult* alarm);
+    ~CSwitchedAlarm() override;
+    bool Execute() override { return true; }
+    void Evaluate() override;
+
+    bool on = false;
 };
 
 // Checks each expectation on slot 0, with its name in the trace.

@@ -1,0 +1,17 @@
+// The receiver's executables, one slot per instance (GenRxExecutables.def),
+// and the executable classes it and other blocks build.
+#pragma once
+
+#include "engine/blocks/generic/CodecExecutables.h"
+#include "engine/blocks/generic/LineCodeExecutables.h"
+#include "engine/blocks/generic/RxClockExecutables.h"
+#include "engine/blocks/generic/StructureExecutables.h"
+#include "engine/blocks/generic/TermExecutables.h"
+#include "engine/core/TypedExecutables.h"
+#include "engine/measure/ResultsExecutable.h"
+
+#define GENRX_EXEC(Array, Class, Arguments) extern Class* Array[2];
+#define GENRX_JITTER_EXEC GENRX_EXEC
+#include "engine/blocks/generic/GenRxExecutables.def"
+#undef GENRX_EXEC
+#undef GENRX_JITTER_EXEC

@@ -1,0 +1,29 @@
+#pragma once
+// Registers of the module that the named control commands set (besides the
+// capture hardware of Captures.h), by area offset, and where each area of a
+// set lies: set 0 "DTX" 0x0000 / "DRX" 0x4000, set 1 "DTX2" 0x8000 / "DRX2" 0xC000.
+
+#include <cstdint>
+
+namespace usbsim {
+
+constexpr uint16_t kVcxoCount = 0x002;       // transmit area: the free-running VCXO counter, 32 bits
+constexpr uint16_t kEqLevel = 0x013;         // receive area: the measured input level, 16 bits
+constexpr uint16_t kPdhJitterPeaks = 0xD80;  // receive area: the PDH jitter receiver's four peaks
+constexpr uint16_t kSdhJitterPeaks = 0xD60;  // receive area: the SDH jitter receiver's four peaks
+// Peaks are 24 bits each, three bytes apart: positive, negative, and the
+// second filter's positive and negative.
+constexpr int kJitterPeaks = 4;
+constexpr uint16_t kJitterPeakStride = 3;
+
+inline uint16_t transmitAddress(int set, uint16_t offset)
+{
+    return static_cast<uint16_t>((set ? 0x8000 : 0x0000) + offset);
+}
+
+inline uint16_t receiveAddress(int set, uint16_t offset)
+{
+    return static_cast<uint16_t>((set ? 0xC000 : 0x4000) + offset);
+}
+
+}  // namespace usbsim
