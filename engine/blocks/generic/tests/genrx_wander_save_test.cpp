@@ -511,8 +511,11 @@ TEST(GenRxWanderRecording, RemoteLineAndStatusEventsRecordAFewSecondsOnTheRunnin
     ASSERT_TRUE(Eventually([&] { return ppWanderMeasTrigger1[0]->getElapsedTime() >= 30; }));
     ppWanderMeasStatusTrigStop[0]->FireEvent();
     ASSERT_TRUE(Eventually([&] { return !ppWanderMeasParamMeasure[0]->Read(0); }));
-    // Closed at the stop: the size no longer moves.
-    ASSERT_TRUE(Eventually([&] { return !save.IsStarted(); }));
+    // Closed at the stop: the size no longer moves. The evaluation leaves the
+    // pass before it closes the file, so wait for the descriptor to go.
+    char real[4096];
+    ASSERT_NE(::realpath(path.c_str(), real), nullptr);
+    ASSERT_TRUE(Eventually([&] { return !save.IsStarted() && OpenDescriptor(real) == -1; }));
     const Bytes file = File(path);
     ASSERT_GE(file.size(), 12u + 9 * 90);
     EXPECT_EQ((file.size() - 12) % 9, 0u);
