@@ -43,17 +43,6 @@ bool findListed(CStoreOBJ_base* obj, const char* name, qostore_list_unit* unit)
     return at >= 0 && obj->getListUnit(at, unit) == 0;
 }
 
-// Loads name, or the built-in default for "Default" of a type that has
-// one: 0, 21 not loaded, 22 the default not made.
-int loadOrDefault(CStoreOBJ_base* obj, const char* name)
-{
-    if (kesta_cgi_name_ok(name) && obj->loadStore(name) == 0)
-        return 0;
-    if (obj->isWithDefault() && std::strcmp(name, kDefaultName) == 0)
-        return obj->initDefault() == 0 ? 0 : 22;
-    return 21;
-}
-
 // The source's ".html" or ".htm" ending as written, or "".
 std::string reportEnding(const char* name)
 {
@@ -127,6 +116,15 @@ bool kesta_cgi_name_ok(const char* name)
 StoreObjPtr kesta_cgi_alloc(CKestaStoreManager* manager, int port, int type)
 {
     return StoreObjPtr(manager ? manager->allocStoreOBJ(port, type) : nullptr);
+}
+
+int kesta_cgi_load_or_default(CStoreOBJ_base* obj, const char* name)
+{
+    if (kesta_cgi_name_ok(name) && obj->loadStore(name) == 0)
+        return 0;
+    if (obj->isWithDefault() && std::strcmp(name, kDefaultName) == 0)
+        return obj->initDefault() == 0 ? 0 : 22;
+    return 21;
 }
 
 SAnswerHead::SAnswerHead(int portId, int typeId)
@@ -269,7 +267,7 @@ int CKestaCGIStorage::storeMoreInfo(FILE* out, int magic, int port, int type, co
     else if (!(obj = kesta_cgi_alloc(m_pStoreManager, port, type)))
         code = 12;
     else
-        code = loadOrDefault(obj.get(), name);
+        code = kesta_cgi_load_or_default(obj.get(), name);
 
     if (code == 0) {
         void* oem = nullptr;

@@ -159,15 +159,8 @@ int CKestaCGIStorage::storeHtmlDump(FILE* out, int port, int type, const char* n
         code = 11;
     } else if (!(obj = kesta_cgi_alloc(m_pStoreManager, port, type))) {
         code = 12;
-    } else if (kesta_cgi_name_ok(name) && obj->loadStore(name) == 0) {
-        code = obj->dumpStore(out, "") == 0 ? 0 : 31;
-    } else if (obj->isWithDefault() && std::strcmp(name, "Default") == 0) {
-        if (obj->initDefault() != 0)
-            code = 22;
-        else if (obj->dumpStore(out, "") != 0)
-            code = 31;
-    } else {
-        code = 21;
+    } else if ((code = kesta_cgi_load_or_default(obj.get(), name)) == 0 && obj->dumpStore(out, "") != 0) {
+        code = 31;
     }
     // The page shows this line as HTML: the name is escaped for it.
     if (code)

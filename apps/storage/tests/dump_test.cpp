@@ -15,6 +15,7 @@ namespace {
 
 using qotest::ProgramRun;
 using qotest::readFile;
+using storagetest::exists;
 using storagetest::kBertFolder;
 using storagetest::lines;
 using storagetest::scriptLine;
@@ -29,11 +30,6 @@ class StorageDump : public ::testing::Test {
 protected:
     void SetUp() override { m_root.plant(kBertFolder, "office.html", kReport); }
 
-    static bool exists(const std::string& path)
-    {
-        struct stat st;
-        return ::lstat(path.c_str(), &st) == 0;
-    }
     // The names in a folder (below the root), sorted.
     Strings namesIn(const std::string& rel) const
     {
@@ -43,6 +39,19 @@ protected:
             names.push_back(e.path().filename().string());
         std::sort(names.begin(), names.end());
         return names;
+    }
+    // Whether the process has ended within two seconds of the kill that
+    // reached it.
+    static bool endsSoon(int pid)
+    {
+        for (int i = 0; i < 200; ++i) {
+            const std::string stat = readFile("/proc/" + std::to_string(pid) + "/stat");
+            const size_t paren = stat.rfind(')');
+            if (stat.empty() || (paren != std::string::npos && stat.compare(paren + 2, 1, "Z") == 0))
+                return true;
+            ::usleep(10000);
+        }
+        return false;
     }
     ProgramRun convert(const std::string& op, const Strings& more = {}, const Strings& env = {}) const
     {
@@ -223,7 +232,7 @@ TEST_F(StorageDump, ConverterFailuresAreNeverDone)
          "43",
          "ERR: html2txt conversion app failed!"},
         {"hanging",
-         [&] { m_root.converterScript("lumo-html2txt", "echo $$ > " + pidFile + "\nsleep 1000 &\nwait"); },
+         [&] { m_root.converterScript("lumo-html2txt", "sleep 1000 &\necho $! > " + pidFile + "\nwait"); },
          {"STORAGE_CONVERT_TIMEOUT=1"},
          "42",
          "ERR: Failed to wait html2txt conversion app!"},
@@ -250,10 +259,11 @@ TEST_F(StorageDump, ConverterFailuresAreNeverDone)
         // The converter's answer never mixes into storage's.
         EXPECT_EQ(lines(run.out).size(), 1u) << run.out;
     }
-    // The hanging converter went, and so did what it started.
+    // What the hanging converter started went with it (gone, or a zombie
+    // waiting for whoever adopted it).
     const std::string pid = readFile(pidFile);
     ASSERT_FALSE(pid.empty());
-    EXPECT_NE(::kill(std::stoi(pid), 0), 0);
+    EXPECT_TRUE(endsSoon(std::stoi(pid)));
 }
 
 TEST_F(StorageDump, ExportsGoToNumberedFoldersOnTheUsbDisk)

@@ -17,6 +17,7 @@
 namespace {
 
 using qotest::ProgramRun;
+using storagetest::exists;
 using storagetest::kBertFolder;
 using storagetest::lines;
 using storagetest::scriptLine;
@@ -29,11 +30,6 @@ class StorageListing : public ::testing::Test {
 protected:
     void TearDown() override { storagetest::g_onBertChange = nullptr; }
 
-    static bool exists(const std::string& path)
-    {
-        struct stat st;
-        return ::lstat(path.c_str(), &st) == 0;
-    }
     std::string bert(const std::string& name) const { return m_root.at(std::string(kBertFolder) + "/" + name); }
     // The one answer line of an operation in its XML form: code and text.
     static std::pair<std::string, std::string> outcome(const ProgramRun& run)

@@ -12,6 +12,7 @@ namespace {
 
 using qotest::readFile;
 using qotest::writeFile;
+using storagetest::exists;
 using storagetest::kBertFolder;
 using storagetest::lines;
 using storagetest::StorageRoot;
@@ -20,11 +21,6 @@ using storagetest::xmlLine;
 class StorageOptions : public ::testing::Test {
 protected:
     void SetUp() override { m_report = m_root.plant(kBertFolder, "office.html", "<html>office</html>\n"); }
-    static bool exists(const std::string& path)
-    {
-        struct stat st;
-        return ::lstat(path.c_str(), &st) == 0;
-    }
 
     StorageRoot m_root;
     std::string m_report;

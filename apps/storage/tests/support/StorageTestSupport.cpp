@@ -158,6 +158,12 @@ ProgramRun runInProcess(const std::vector<std::string>& args, PFN_AllocCGIStorag
     return run;
 }
 
+bool exists(const std::string& path)
+{
+    struct stat st;
+    return ::lstat(path.c_str(), &st) == 0;
+}
+
 std::vector<std::string> lines(const std::string& text)
 {
     std::vector<std::string> out;

@@ -53,6 +53,9 @@ private:
 // objects come from alloc.
 ProgramRun runInProcess(const std::vector<std::string>& args, PFN_AllocCGIStorage alloc = AfxAllocCGIStorage);
 
+// Whether anything stands at path (a link itself counts).
+bool exists(const std::string& path);
+
 // The lines of a text, each without its "\n".
 std::vector<std::string> lines(const std::string& text);
 
