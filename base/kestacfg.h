@@ -10,6 +10,16 @@ extern char kesta_fakeusbd[256];
 #define KESTA_USBD_PLUGGED_FILE "/tmp/var/lib/usbd/stat-plugged"
 #define KESTA_USBD_MOUNTED_FILE "/tmp/var/lib/usbd/stat-mounted"
 
+// The environment variable that moves the root prefix (default empty), so
+// that a program can run on a tree of its own as a normal user. Taken only
+// when absolute, without a ".." component and at most KESTA_FAKEROOT_MAX
+// bytes; anything else is ignored with a log line.
+#define KESTA_FAKEROOT_ENV "KESTA_FAKEROOT"
+#define KESTA_FAKEROOT_MAX 200
+
+// Opens the log (syslog under ident when use_syslog is non-zero), then sets
+// the root prefix from KESTA_FAKEROOT and the home and USB-disk folders
+// under it.
 void kestacfg_open(int use_syslog, const char* ident);
 void kestacfg_close();
 

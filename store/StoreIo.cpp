@@ -160,16 +160,33 @@ CStoreFileWriter::~CStoreFileWriter()
 
 int CStoreFileWriter::openReplace(const char* path, mode_t mode)
 {
-    return open(path, true, mode);
+    return open(path, EMode::Replace, mode);
 }
 
 int CStoreFileWriter::openInPlace(const char* path)
 {
-    return open(path, false, 0666);
+    return open(path, EMode::InPlace, 0666);
 }
 
-int CStoreFileWriter::open(const char* path, bool replace, mode_t mode)
+int CStoreFileWriter::openNew(const char* path, mode_t mode)
 {
+    return open(path, EMode::New, mode);
+}
+
+int CStoreFileWriter::attach(int fd, bool own)
+{
+    discard();
+    if (fd < 0)
+        return -1;
+    m_fd = fd;
+    m_own = own;
+    m_attached = true;
+    return openStream();
+}
+
+int CStoreFileWriter::open(const char* path, EMode how, mode_t mode)
+{
+    const bool replace = how == EMode::Replace;
     discard();
     if (!path || !*path)
         return -1;
@@ -189,19 +206,27 @@ int CStoreFileWriter::open(const char* path, bool replace, mode_t mode)
             ::fchmod(m_fd, old.st_mode & (mode | S_ISVTX) & 07777);
     } else {
         m_tmpPath[0] = '\0';
-        m_fd = qostore_io_create(m_path, O_WRONLY | O_TRUNC | O_NOFOLLOW, 0666);
+        const int flags = how == EMode::New ? O_EXCL : O_TRUNC;
+        m_fd = qostore_io_create(m_path, O_WRONLY | O_NOFOLLOW | flags, how == EMode::New ? mode : 0666);
     }
     if (m_fd < 0) {
         m_tmpPath[0] = '\0';
         return -1;
     }
+    if (openStream() != 0)
+        return -1;
+    registerStream(m_stream, m_path);
+    return 0;
+}
+
+int CStoreFileWriter::openStream()
+{
     static const cookie_io_functions_t kFunctions = {nullptr, cookieWrite, nullptr, nullptr};
     m_stream = ::fopencookie(&m_fd, "wb", kFunctions);
     if (!m_stream) {
         discard();
         return -1;
     }
-    registerStream(m_stream, m_path);
     return 0;
 }
 
@@ -224,8 +249,12 @@ int CStoreFileWriter::commit()
     unregisterStream(m_stream);
     std::fclose(m_stream);
     m_stream = nullptr;
-    bool ok = written && qostore_io_fsync(m_fd) == 0;
-    ok = ::close(m_fd) == 0 && ok;
+    // A pipe or terminal has nothing to force to disk.
+    struct stat st;
+    const bool sync = !m_attached || (::fstat(m_fd, &st) == 0 && S_ISREG(st.st_mode));
+    bool ok = written && (!sync || qostore_io_fsync(m_fd) == 0);
+    if (m_own)
+        ok = ::close(m_fd) == 0 && ok;
     m_fd = -1;
     if (ok && m_replace)
         ok = qostore_io_rename(m_tmpPath, m_path) == 0;
@@ -247,9 +276,12 @@ void CStoreFileWriter::discard()
         m_stream = nullptr;
     }
     if (m_fd >= 0) {
-        ::close(m_fd);
+        if (m_own)
+            ::close(m_fd);
         m_fd = -1;
     }
+    m_attached = false;
+    m_own = true;
     if (m_tmpPath[0]) {
         const int saved = errno;
         ::unlink(m_tmpPath);

@@ -42,7 +42,7 @@ bool qostore_io_write_all(int fd, const void* data, size_t size);
 // (and without blocking on a FIFO); null with errno set otherwise.
 FILE* qostore_open_read(const char* path);
 
-// A file written through the seam. Two ways:
+// A file written through the seam. Four ways:
 // - openReplace(path): the content goes to "path.tmp" beside path and
 //   commit() puts it in place with fflush, fsync and rename, so a failure at
 //   any step leaves the old file as it was. The new file keeps the old one's
@@ -50,6 +50,11 @@ FILE* qostore_open_read(const char* path);
 // - openInPlace(path): path itself is created or truncated (never through a
 //   link); commit() flushes, syncs and closes it. For transfer files, which
 //   their caller removes.
+// - openNew(path, mode): path is created and must not exist yet (nothing
+//   planted there is followed or reused); commit() as for openInPlace.
+// - attach(fd, own): writes to a descriptor opened elsewhere (an answer on
+//   standard output or a file); commit() flushes it, syncs it when it is a
+//   regular file, and closes it when own is set.
 // A replacing writer destroyed before a successful commit removes path.tmp.
 // A file's mode never grants more than the mode given (a kept sticky lock
 // bit aside), so a private file stays private over an older file's mode.
@@ -62,6 +67,8 @@ public:
 
     int openReplace(const char* path, mode_t mode = 0666);
     int openInPlace(const char* path);
+    int openNew(const char* path, mode_t mode);
+    int attach(int fd, bool own);
     // The stream to write the content into; null until opened.
     FILE* stream() const { return m_stream; }
     int commit();
@@ -72,12 +79,16 @@ public:
     static bool pathOf(FILE* stream, char* out, size_t size);
 
 private:
-    int open(const char* path, bool replace, mode_t mode);
+    enum class EMode { Replace, InPlace, New };
+    int open(const char* path, EMode how, mode_t mode);
+    int openStream();
     void discard();
 
     FILE* m_stream = nullptr;
     int m_fd = -1;
     bool m_replace = false;
+    bool m_attached = false;
+    bool m_own = true;
     char m_path[256] = {};
     char m_tmpPath[256] = {};
 };

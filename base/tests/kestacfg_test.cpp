@@ -1,6 +1,7 @@
 #include "base/kestacfg.h"
 
 #include "base/qolog.h"
+#include "base/tests/support/BaseTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -21,6 +22,54 @@ TEST(KestacfgTest, OpenFillsThePathPrefixes)
     EXPECT_STREQ(kesta_fakeusbd, "/home/usbd");
     EXPECT_EQ(__quor_use_syslog, 0);
     kestacfg_close();
+}
+
+// The root prefix comes from the environment when it is a plain absolute
+// path; anything else leaves it empty and says why.
+TEST(KestacfgTest, RootPrefixFromTheEnvironment)
+{
+    const std::string longest = "/" + std::string(KESTA_FAKEROOT_MAX - 1, 'r');
+    const struct {
+        const char* value;  // null: unset
+        std::string root;
+        bool logged;
+    } cases[] = {
+        {nullptr, "", false},
+        {"", "", false},
+        {"/srv/unit", "/srv/unit", false},
+        {"/srv/unit/", "/srv/unit", false},
+        {"/", "", false},
+        {"/srv/a..b/..c", "/srv/a..b/..c", false},
+        {longest.c_str(), longest, false},
+        {"srv/unit", "", true},
+        {"/srv/../etc", "", true},
+        {"/srv/..", "", true},
+        {"/..", "", true},
+    };
+    const std::string tooLong = longest + "x";
+    const int32_t savedLevel = __quor_log_level;
+    quorlog_set_level("wrn");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value ? c.value : "(unset)");
+        if (c.value)
+            ::setenv(KESTA_FAKEROOT_ENV, c.value, 1);
+        else
+            ::unsetenv(KESTA_FAKEROOT_ENV);
+        qotest::StderrCapture cap;
+        kestacfg_open(0, nullptr);
+        const std::string log = cap.take();
+        EXPECT_EQ(kesta_fakeroot, c.root);
+        EXPECT_EQ(kesta_fakehome, c.root + "/home/kesta");
+        EXPECT_EQ(kesta_fakeusbd, c.root + "/home/usbd");
+        EXPECT_EQ(log.find("KESTA_FAKEROOT") != std::string::npos, c.logged) << log;
+        kestacfg_close();
+    }
+    ::setenv(KESTA_FAKEROOT_ENV, tooLong.c_str(), 1);
+    kestacfg_open(0, nullptr);
+    EXPECT_STREQ(kesta_fakeroot, "");
+    kestacfg_close();
+    ::unsetenv(KESTA_FAKEROOT_ENV);
+    __quor_log_level = savedLevel;
 }
 
 TEST(KestacfgTest, SyslogOpensAndCloses)

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <sys/types.h>
+#include <vector>
 
 namespace qotest {
 
@@ -37,6 +38,17 @@ public:
 private:
     std::string path_;
 };
+
+// What a program that runProgram ran left behind.
+struct ProgramRun {
+    int status = -1;  // the exit status, 128 + the signal that ended it, -1 when not run
+    std::string out;  // all of its standard output
+    std::string err;  // all of its standard error
+};
+
+// Runs argv[0] with argv as its arguments and exactly the environment env
+// ("NAME=value" each), standard input from /dev/null, and waits for it.
+ProgramRun runProgram(const std::vector<std::string>& argv, const std::vector<std::string>& env);
 
 std::string readFile(const std::string& path);
 void writeFile(const std::string& path, const std::string& content, mode_t mode = 0644);
