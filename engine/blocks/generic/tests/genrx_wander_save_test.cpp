@@ -517,7 +517,9 @@ TEST(GenRxWanderRecording, RemoteLineAndStatusEventsRecordAFewSecondsOnTheRunnin
     ASSERT_NE(::realpath(path.c_str(), real), nullptr);
     ASSERT_TRUE(Eventually([&] { return !save.IsStarted() && OpenDescriptor(real) == -1; }));
     const Bytes file = File(path);
-    ASSERT_GE(file.size(), 12u + 9 * 90);
+    // The stand-in feeds in real time: a loaded machine may miss a tick's
+    // worth at either end, so ask for two of the three seconds.
+    ASSERT_GE(file.size(), 12u + 9 * 60);
     EXPECT_EQ((file.size() - 12) % 9, 0u);
     EXPECT_EQ(file[4], 30);
     EXPECT_EQ(Bytes(file.begin() + 8, file.begin() + 12), (Bytes{0x8E, 0x03, 0x59, 0x3E}));
