@@ -326,9 +326,11 @@ std::vector<std::string> CGenRxEngine::TransmitterLines() const
     return Lines(text.str());
 }
 
-size_t CGenRxEngine::TransmitterParameters() const
+std::vector<CParameter*> CGenRxEngine::TransmitterParameters() const
 {
-    return ppParameterManager[0]->getParameterList().size() - m_nFirstTransmitterParameter;
+    const std::vector<CParameter*>& parameters = ppParameterManager[0]->getParameterList();
+    return std::vector<CParameter*>(parameters.begin() + static_cast<std::ptrdiff_t>(m_nFirstTransmitterParameter),
+                                    parameters.end());
 }
 
 CSwitchedAlarm::CSwitchedAlarm(CAlarmManager* manager, CAlarmResult* alarm) : CAlarmEval(manager, alarm)

@@ -108,8 +108,8 @@ public:
     std::vector<std::string> BlockLines() const;
     // The lines of instance 0's transmitter parameters, in their order.
     std::vector<std::string> TransmitterLines() const;
-    // How many parameters the transmitter built for instance 0.
-    size_t TransmitterParameters() const;
+    // The parameters the transmitter built for instance 0, in their order.
+    std::vector<CParameter*> TransmitterParameters() const;
 
     // With a module: the stand-in runs and the link is up.
     bool IsReady() const;
