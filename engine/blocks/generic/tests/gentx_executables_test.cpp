@@ -92,7 +92,7 @@ TEST_F(GenTxExecutables, FramerAndBulkModesFollowTheStructure)
         {"a TU-11 VC-11 without bulk", {{ppParamTxLine, SDH}, {ppParamTxSdhAuType, AU3}, {ppParamTxSdhVcType, TU11_VC11}},
          0, 0x70},
         {"a bulk TU-11 VC-11", {{ppParamTxSdhBulk, true}}, 1 << 4, 0x70},
-        {"a bulk VC-4", {{ppParamTxSdhVcType, VC4}}, 4 << 4, 0x70},
+        {"a bulk VC-4", {{ppParamTxSdhVcType, VC4}, {ppParamTxSdhAuType, AU4}}, 4 << 4, 0x70},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
