@@ -145,9 +145,9 @@ TEST_F(GenTxDrivers, PllWordsFollowTheRateAndTheClockTypesSet)
             if (t.refSel >= 0)
                 expected.push_back(W(kPllSetup, static_cast<uint8_t>(0x24 | t.refSel)));
             const bool offset = t.type == 1;
-            expected = expected + Trace{S(kPllReg, offset ? r.offset1 : r.normal1),
-                                        S(kPllReg, offset ? r.offset2 : r.normal2),
-                                        S(kPllReg, offset ? r.offset3 : r.normal3)};
+            expected =
+                expected + Trace{S(kPllReg, offset ? r.offset1 : r.normal1), S(kPllReg, offset ? r.offset2 : r.normal2),
+                                 S(kPllReg, offset ? r.offset3 : r.normal3)};
             // Locked at once: no rewrite; then the resynchronisation pulse.
             expected = expected + Trace{W(kCalReg, 0x04), W(kCalReg, 0x00)};
             EXPECT_EQ(Only(engine.Traffic(mark), {"W 0000", "serial", "W 0060"}), expected);
@@ -245,8 +245,8 @@ TEST_F(GenTxDrivers, DdsIsLoadedWithTheFrequencyWordOfTheOffset)
     uint64_t mark = engine.Mark();
     ppTxDdsDriver[0]->Set(0.0f);
     EXPECT_EQ(Only(engine.Traffic(mark), {"serial"}),
-              (Trace{S(kDdsReg, 0x8000), S(kDdsReg, 0x8800), S(kDdsReg, 0x2838), S(kDdsReg, 0x4000),
-                     S(kDdsReg, 0x4800), S(kDdsReg, 0x2038)}));
+              (Trace{S(kDdsReg, 0x8000), S(kDdsReg, 0x8800), S(kDdsReg, 0x2838), S(kDdsReg, 0x4000), S(kDdsReg, 0x4800),
+                     S(kDdsReg, 0x2038)}));
     // 2^25 is 0x2000000: its low 14 bits are 0, bits 14-27 0x800.
     EXPECT_EQ(word(0.0f), 1u << 25);
     for (float ppm : {50.0f, -50.0f, 0.001f, 4.6f, 25000.0f, -25000.0f}) {
@@ -402,7 +402,7 @@ TEST(GenTxDriverSlots, EachTestModeBuildsItsDrivers)
         const char* mode;
         int instances;
         int testMode;
-        bool slot1;       // a second instance's drivers
+        bool slot1;        // a second instance's drivers
         bool jitterExtra;  // the second port's VCXO, slicer and jitter PLL
     };
     const SCase cases[] = {

@@ -89,8 +89,10 @@ TEST_F(GenTxExecutables, FramerAndBulkModesFollowTheStructure)
         {"34M carrying 2M", {{ppParamTxPdhLoRate, LO_2M}}, 7, 0x0F},
         // No SDH frame: bulk mode 7.
         {"no SDH frame", {}, 7 << 4, 0x70},
-        {"a TU-11 VC-11 without bulk", {{ppParamTxLine, SDH}, {ppParamTxSdhAuType, AU3}, {ppParamTxSdhVcType, TU11_VC11}},
-         0, 0x70},
+        {"a TU-11 VC-11 without bulk",
+         {{ppParamTxLine, SDH}, {ppParamTxSdhAuType, AU3}, {ppParamTxSdhVcType, TU11_VC11}},
+         0,
+         0x70},
         {"a bulk TU-11 VC-11", {{ppParamTxSdhBulk, true}}, 1 << 4, 0x70},
         {"a bulk VC-4", {{ppParamTxSdhVcType, VC4}, {ppParamTxSdhAuType, AU4}}, 4 << 4, 0x70},
     };
@@ -228,11 +230,15 @@ TEST_F(GenTxJitterMode, MeasurementPllFollowsWhatTheReceiverMeasures)
         void (*measClock)();
     } cases[] = {
         {"wander at 2M", {{ppParamWander, true}}, 0x40C002, [] { ppRxMeasClockDriver[0]->SetPdhE1Wander(); }},
-        {"wander at 34M", {{ppParamRxPdhHiRate, HI_34M}}, 0x40C90E,
+        {"wander at 34M",
+         {{ppParamRxPdhHiRate, HI_34M}},
+         0x40C90E,
          [] { ppRxMeasClockDriver[0]->SetSdhJitterAndWander(); }},
         {"wander on SDH", {{ppParamRxLine, SDH}}, 0x403216, [] { ppRxMeasClockDriver[0]->SetSdhJitterAndWander(); }},
         {"jitter on SDH", {{ppParamWander, false}}, 0x41011E, [] { ppRxMeasClockDriver[0]->SetSdhJitterAndWander(); }},
-        {"jitter at 45M", {{ppParamRxLine, PDH}, {ppParamRxPdhHiRate, HI_45M}}, 0x40BF0E,
+        {"jitter at 45M",
+         {{ppParamRxLine, PDH}, {ppParamRxPdhHiRate, HI_45M}},
+         0x40BF0E,
          [] { ppRxMeasClockDriver[0]->SetPdhUnbalJitter(); }},
         {"jitter at 1M5", {{ppParamRxPdhHiRate, HI_1M5}}, 0x40C002, [] { ppRxMeasClockDriver[0]->SetAdcJitter(); }},
     };
@@ -310,9 +316,12 @@ TEST_F(GenTxJitterMode, WanderReferenceSelectsTheSecondPortsVcxoReference)
         int port, source;
         int vcxo;  // the reference the VCXO takes, -1: none written
     } cases[] = {
-        {"UNBAL 1M5", UNBAL, CLK_1M5, 27},    {"UNBAL 2M", UNBAL, CLK_2M, 28},
-        {"UNBAL 2M:DATA", UNBAL, CLK_2M_DATA, 34}, {"BAL 1M5", BAL, CLK_1M5, 33},
-        {"BAL 2M", BAL, CLK_2M, 34},          {"BAL 1M5:DATA", BAL, CLK_1M5_DATA, 33},
+        {"UNBAL 1M5", UNBAL, CLK_1M5, 27},
+        {"UNBAL 2M", UNBAL, CLK_2M, 28},
+        {"UNBAL 2M:DATA", UNBAL, CLK_2M_DATA, 34},
+        {"BAL 1M5", BAL, CLK_1M5, 33},
+        {"BAL 2M", BAL, CLK_2M, 34},
+        {"BAL 1M5:DATA", BAL, CLK_1M5_DATA, 33},
         {"BAL 2M:DATA", BAL, CLK_2M_DATA, 34},
     };
     ASSERT_TRUE(engine.Transaction({{ppParamWander, true}})) << engine.Refusal();

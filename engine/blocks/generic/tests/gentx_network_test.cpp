@@ -37,11 +37,11 @@ using namespace genrxtest::values;
 namespace {
 
 // Transmit value numbers.
-enum { INT = 0, EXT = 1, RX = 2, OFF = 3, SYS_1PPS = 4 };                // clock source
-enum { CLK_1M5 = 0, CLK_2M = 1, CLK_1M5_DATA = 2, CLK_2M_DATA = 3 };     // external reference
-enum { UNBAL = 0, BAL = 1 };                                             // its port
-enum { NORM = 0, PAYL = 1, TRANS = 2, DROP = 3 };                        // through mode
-enum { MEAS_INT = 0, MEAS_TX_CLK = 1, MEAS_EXT = 2 };                    // MEAS:CLOCK
+enum { INT = 0, EXT = 1, RX = 2, OFF = 3, SYS_1PPS = 4 };             // clock source
+enum { CLK_1M5 = 0, CLK_2M = 1, CLK_1M5_DATA = 2, CLK_2M_DATA = 3 };  // external reference
+enum { UNBAL = 0, BAL = 1 };                                          // its port
+enum { NORM = 0, PAYL = 1, TRANS = 2, DROP = 3 };                     // through mode
+enum { MEAS_INT = 0, MEAS_TX_CLK = 1, MEAS_EXT = 2 };                 // MEAS:CLOCK
 
 class CTransmitter : public CGenRxEngine {
 public:
@@ -65,9 +65,9 @@ TEST(GenTxParams, DefaultsDescribeA2MElectricalUnbalancedTransmitterInNormalMode
     EXPECT_EQ(parameters.size(), 130u);
     // The bools that start true; every other bool of the block starts false.
     const std::set<const CParameter*> trueBools = {
-        ppParamTxNormalMode[0],     ppParamTxElectrical[0],   ppParamTxElectricalBnc[0], ppParamTxPdhLine[0],
-        ppParamTxPdhUnBalLine[0],   ppParamTxContainsPdh[0],  ppParamTxEnabled[0],       ppParamTxLoSpeedEl[0],
-        ppParamTxUnbalLoSpeedEl[0], ppParamTxContains2m[0],   ppParamTx2mLine[0],        ppParamTx2mUnBalLine[0],
+        ppParamTxNormalMode[0],     ppParamTxElectrical[0],  ppParamTxElectricalBnc[0], ppParamTxPdhLine[0],
+        ppParamTxPdhUnBalLine[0],   ppParamTxContainsPdh[0], ppParamTxEnabled[0],       ppParamTxLoSpeedEl[0],
+        ppParamTxUnbalLoSpeedEl[0], ppParamTxContains2m[0],  ppParamTx2mLine[0],        ppParamTx2mUnBalLine[0],
         ppParamTxClkSrcInt[0],
     };
     // The enumerations and their defaults, named for the trace.
@@ -298,8 +298,12 @@ TEST(GenTxAutos, DropAndInsertStaysWhileOneOfItsConditionsHolds)
     ASSERT_TRUE(engine.Transaction({{ppParamRxLine, SDH}, {ppParamRxSdhRate, STM16}})) << engine.Refusal();
     ASSERT_TRUE(engine.Transaction({{ppParamRxSdhAuType, AU3}, {ppParamRxSdhVcType, VC3}, {ppParamRxSdhBulk, true}}))
         << engine.Refusal();
-    ASSERT_TRUE(engine.Transaction({{ppParamTxLine, SDH}, {ppParamTxSdhRate, STM16}, {ppParamTxSdhAuType, AU3},
-                                    {ppParamTxSdhVcType, VC3}, {ppParamTxSdhBulk, true}, {ppParamTxThroughMode, DROP}}))
+    ASSERT_TRUE(engine.Transaction({{ppParamTxLine, SDH},
+                                    {ppParamTxSdhRate, STM16},
+                                    {ppParamTxSdhAuType, AU3},
+                                    {ppParamTxSdhVcType, VC3},
+                                    {ppParamTxSdhBulk, true},
+                                    {ppParamTxThroughMode, DROP}}))
         << engine.Refusal();
     EXPECT_TRUE(ppParamTxDropInsertThru[0]->Read(0));
     // The receiver at STM-1 while AU-3 is still in effect: DROP stays, and the
@@ -464,10 +468,10 @@ TEST(GenTxTickSource, AutoAndRuleAgreeOnEveryInput)
                             clock->Write(c, 0);
                             ASSERT_TRUE(setup.Commit());
                         }
-                        CTickSrcRule rule(rxLine.get(), txLine.get(), rxSdh.get(), txSdh.get(), rxHi.get(),
-                                          txHi.get(), internal.get(), offset.get(), clock.get());
-                        CTickSrcAuto tick(rxLine.get(), txLine.get(), rxSdh.get(), txSdh.get(), rxHi.get(),
-                                          txHi.get(), internal.get(), offset.get(), clock.get());
+                        CTickSrcRule rule(rxLine.get(), txLine.get(), rxSdh.get(), txSdh.get(), rxHi.get(), txHi.get(),
+                                          internal.get(), offset.get(), clock.get());
+                        CTickSrcAuto tick(rxLine.get(), txLine.get(), rxSdh.get(), txSdh.get(), rxHi.get(), txHi.get(),
+                                          internal.get(), offset.get(), clock.get());
                         const bool accepted = rule.Vote(0);
                         CWriteTransaction t(ppParameterManager[0], 0);
                         tick.Calculate(0);
@@ -514,7 +518,10 @@ TEST(GenTxRules, RefuseImpossibleTransmitSetUpsWithTheirMessage)
          {},
          {{ppParamTickSrc, MEAS_TX_CLK}},
          "Invalid Tick clock when RX/TX don't match"},
-        {"an external measurement clock is not supported", {}, {{ppParamTickSrc, MEAS_EXT}}, "External clock is not support"},
+        {"an external measurement clock is not supported",
+         {},
+         {{ppParamTickSrc, MEAS_EXT}},
+         "External clock is not support"},
         {"a 1M5 data signal as wander reference on the unbalanced input",
          {{{ppParamWander, true}}},
          {{ppParamTxWanderClkExtPort, UNBAL}, {ppParamTxWanderClkExt, CLK_1M5_DATA}},
@@ -541,8 +548,7 @@ TEST(GenTxRules, RefuseImpossibleTransmitSetUpsWithTheirMessage)
         EXPECT_FALSE(engine.Transaction(c.refused));
         const std::vector<std::string> messages = engine.Messages();
         ASSERT_EQ(messages.size(), 1u);
-        EXPECT_NE(("|" + std::string(c.message) + "|").find("|" + messages[0] + "|"), std::string::npos)
-            << messages[0];
+        EXPECT_NE(("|" + std::string(c.message) + "|").find("|" + messages[0] + "|"), std::string::npos) << messages[0];
         EXPECT_TRUE(engine.Snapshot() == before) << "nothing changed";
     }
 }
@@ -554,8 +560,12 @@ TEST(GenTxRules, DropAndInsertAndTheWanderReferenceWhereTheyApply)
     ASSERT_TRUE(engine.Transaction({{ppParamRxLine, SDH}, {ppParamRxSdhRate, STM16}})) << engine.Refusal();
     ASSERT_TRUE(engine.Transaction({{ppParamRxSdhAuType, AU3}, {ppParamRxSdhVcType, VC3}, {ppParamRxSdhBulk, true}}))
         << engine.Refusal();
-    EXPECT_TRUE(engine.Transaction({{ppParamTxLine, SDH}, {ppParamTxSdhRate, STM16}, {ppParamTxSdhAuType, AU3},
-                                    {ppParamTxSdhVcType, VC3}, {ppParamTxSdhBulk, true}, {ppParamTxThroughMode, DROP}}))
+    EXPECT_TRUE(engine.Transaction({{ppParamTxLine, SDH},
+                                    {ppParamTxSdhRate, STM16},
+                                    {ppParamTxSdhAuType, AU3},
+                                    {ppParamTxSdhVcType, VC3},
+                                    {ppParamTxSdhBulk, true},
+                                    {ppParamTxThroughMode, DROP}}))
         << engine.Refusal();
     // The wander reference may change while no wander measurement runs, not while one does.
     ASSERT_TRUE(engine.Transaction({{ppParamTxThroughMode, NORM}, {ppParamRxLine, PDH}})) << engine.Refusal();
