@@ -24,27 +24,24 @@ void CMonitorAuto::Calculate(uint8_t group)
 
 CThruModeAuto::CThruModeAuto(CEnumParameter* rxLine, CEnumParameter* rxSdhRate, CEnumParameter* auTypeInt,
                              CEnumParameter* rxVcType, CBoolParameter* rxBulk, CEnumParameter* throughMode)
-    : CAuto(throughMode), m_pRxLine(rxLine), m_pRxSdhRate(rxSdhRate), m_pAuTypeInt(auTypeInt), m_pRxVcType(rxVcType),
-      m_pRxBulk(rxBulk), m_pThroughMode(throughMode)
+    : CAuto(throughMode), m_inputs(rxLine, rxSdhRate, auTypeInt, rxVcType, rxBulk), m_pThroughMode(throughMode)
 {
-    RegisterOn(this, m_pRxLine, m_pRxSdhRate, m_pAuTypeInt, m_pRxVcType, m_pRxBulk);
+    m_inputs.RegisterOn(this);
 }
 
 CThruModeAuto::~CThruModeAuto()
 {
-    UnregisterFrom(this, m_pRxLine, m_pRxSdhRate, m_pAuTypeInt, m_pRxVcType, m_pRxBulk);
+    m_inputs.UnregisterFrom(this);
 }
 
 void CThruModeAuto::Calculate(uint8_t group)
 {
     int32_t mode = m_pThroughMode->Read(group);
-    if (m_pRxLine->ReadNew(group) != LINE_SDH)
+    if (!m_inputs.RxSdh(group))
         mode = THRU_NORM;
     // Drop and insert stays while one of its conditions still holds; the rule
     // judges the rest.
-    const bool noneHolds = m_pRxSdhRate->ReadNew(group) != SDH_STM16 && m_pAuTypeInt->ReadNew(group) != AU_TYPE_AU3 &&
-                           m_pRxVcType->ReadNew(group) != VC_VC3 && !m_pRxBulk->ReadNew(group);
-    if (noneHolds && mode == THRU_DROP)
+    if (m_inputs.DropConditions(group) == 0 && mode == THRU_DROP)
         mode = THRU_NORM;
     m_pThroughMode->WriteCalc(mode, group);
 }

@@ -40,23 +40,23 @@ bool CTickSrcRule::Vote(uint8_t group)
 
 CThruModeRule::CThruModeRule(CEnumParameter* rxLine, CEnumParameter* rxSdhRate, CEnumParameter* auTypeInt,
                              CEnumParameter* rxVcType, CBoolParameter* rxBulk, CEnumParameter* throughMode)
-    : CRule("Through mode not valid in this mode"), m_pRxLine(rxLine), m_pRxSdhRate(rxSdhRate), m_pAuTypeInt(auTypeInt),
-      m_pRxVcType(rxVcType), m_pRxBulk(rxBulk), m_pThroughMode(throughMode)
+    : CRule("Through mode not valid in this mode"), m_inputs(rxLine, rxSdhRate, auTypeInt, rxVcType, rxBulk),
+      m_pThroughMode(throughMode)
 {
-    RegisterOn(this, m_pRxLine, m_pRxSdhRate, m_pAuTypeInt, m_pRxVcType, m_pRxBulk, m_pThroughMode);
+    m_inputs.RegisterOn(this);
+    m_pThroughMode->Register(this);
 }
 
 CThruModeRule::~CThruModeRule()
 {
-    UnregisterFrom(this, m_pRxLine, m_pRxSdhRate, m_pAuTypeInt, m_pRxVcType, m_pRxBulk, m_pThroughMode);
+    m_inputs.UnregisterFrom(this);
+    m_pThroughMode->Unregister(this);
 }
 
 bool CThruModeRule::Vote(uint8_t group)
 {
     const int32_t mode = m_pThroughMode->ReadNew(group);
-    if (m_pRxLine->ReadNew(group) != LINE_SDH)
+    if (!m_inputs.RxSdh(group))
         return mode == THRU_NORM;
-    const bool allHold = m_pRxSdhRate->ReadNew(group) == SDH_STM16 && m_pAuTypeInt->ReadNew(group) == AU_TYPE_AU3 &&
-                         m_pRxVcType->ReadNew(group) == VC_VC3 && m_pRxBulk->ReadNew(group);
-    return allHold || mode != THRU_DROP;
+    return m_inputs.DropConditions(group) == 4 || mode != THRU_DROP;
 }

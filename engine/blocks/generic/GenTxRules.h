@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "engine/blocks/generic/ThruModeInputs.h"
 #include "engine/blocks/generic/TickSrcInputs.h"
 #include "engine/core/Rule.h"
 
@@ -39,10 +40,6 @@ public:
     bool Vote(uint8_t group) override;
 
 private:
-    CEnumParameter* m_pRxLine;
-    CEnumParameter* m_pRxSdhRate;
-    CEnumParameter* m_pAuTypeInt;
-    CEnumParameter* m_pRxVcType;
-    CBoolParameter* m_pRxBulk;
+    CThruModeInputs m_inputs;
     CEnumParameter* m_pThroughMode;
 };

@@ -553,22 +553,11 @@ TEST(GenTxRules, RefuseImpossibleTransmitSetUpsWithTheirMessage)
     }
 }
 
-TEST(GenTxRules, DropAndInsertAndTheWanderReferenceWhereTheyApply)
+TEST(GenTxRules, WanderReferenceStaysWhileAWanderMeasurementRuns)
 {
+    // (Drop and insert with all four conditions is accepted in the autos' test above.)
     CTransmitter engine;
-    // Drop and insert with all four conditions.
-    ASSERT_TRUE(engine.Transaction({{ppParamRxLine, SDH}, {ppParamRxSdhRate, STM16}})) << engine.Refusal();
-    ASSERT_TRUE(engine.Transaction({{ppParamRxSdhAuType, AU3}, {ppParamRxSdhVcType, VC3}, {ppParamRxSdhBulk, true}}))
-        << engine.Refusal();
-    EXPECT_TRUE(engine.Transaction({{ppParamTxLine, SDH},
-                                    {ppParamTxSdhRate, STM16},
-                                    {ppParamTxSdhAuType, AU3},
-                                    {ppParamTxSdhVcType, VC3},
-                                    {ppParamTxSdhBulk, true},
-                                    {ppParamTxThroughMode, DROP}}))
-        << engine.Refusal();
     // The wander reference may change while no wander measurement runs, not while one does.
-    ASSERT_TRUE(engine.Transaction({{ppParamTxThroughMode, NORM}, {ppParamRxLine, PDH}})) << engine.Refusal();
     ASSERT_TRUE(engine.Transaction({{ppParamWander, true}})) << engine.Refusal();
     EXPECT_TRUE(engine.Transaction({{ppParamTxWanderClkExt, CLK_2M}})) << engine.Refusal();
     ASSERT_TRUE(engine.Transaction({{ppWanderMeasParamMeasure, true}})) << engine.Refusal();
