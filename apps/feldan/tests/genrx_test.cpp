@@ -23,20 +23,9 @@
 
 namespace {
 
-// Polls until the condition holds, at most 20 s.
-bool Eventually(const std::function<bool()>& condition)
-{
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() >= deadline)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return true;
-}
-
 using feldantest::CFeldan;
 using feldantest::CTempDir;
+using feldantest::Eventually;
 
 class FeldanGenRx : public ::testing::Test {
 protected:
@@ -171,8 +160,10 @@ TEST_F(FeldanGenRx, TimedTestSessionReadsTheReceiversResults)
     EXPECT_EQ(feldan->Remote(":RX:RESULT:ADD \"WAN:EXT:LOS:CUR\";:RX:RESULT:ADD \"LOS:CNT\";"
                              ":RX:RESULT:ADD \"ETIM:CNT\";:RX:RESULT:ADD \"RTIM:CNT\";:RX:RESULT:ADD \"STIM:CNT\";"),
               (std::vector<std::string>{"OK"}));
-    // The wander reference is watched (the second port's counter) from the
-    // next tick on, and is no alarm; no test has run.
+    // The wander reference (a 1.5 MHz clock by default, counted by the second
+    // port's VCXO counter) is watched from the next tick on; counting at its
+    // rate it is no alarm. No test has run.
+    ASSERT_EQ(feldan->Control("vcxo 1 38400"), "ok\n");
     std::vector<std::string> reply;
     ASSERT_TRUE(Eventually([&] {
         reply = feldan->Remote(":RX:RESULT?;");

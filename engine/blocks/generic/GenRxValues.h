@@ -40,6 +40,9 @@ enum eLoRate : int32_t {
     LO_8M = 7,
 };
 
+// The measurement clock ("MEAS:CLOCK"): internal, the transmit clock, the external reference.
+enum eMeasClk : int32_t { MEAS_CLK_INT = 0, MEAS_CLK_TX = 1, MEAS_CLK_EXT = 2 };
+
 // The customer edition's operating mode.
 enum eWexaMode : int32_t { WEXA_NORMAL = 0, WEXA_DS1 = 1, WEXA_DS3 = 2, WEXA_SONET = 3 };
 

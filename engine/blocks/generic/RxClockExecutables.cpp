@@ -8,8 +8,6 @@
 
 namespace {
 
-enum eMeasClk { MEAS_CLK_INT = 0, MEAS_CLK_TX = 1, MEAS_CLK_EXT = 2 };
-
 // The receive reference select while OTU-1 is not received.
 constexpr uint8_t kRxRefSelNoOtu1 = 2;
 

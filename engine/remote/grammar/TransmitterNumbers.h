@@ -62,7 +62,7 @@ enum eTransmitterCommand : int {
     kRemoteCSourSdhRsTrace1 = 155,              // :TX:SDH:RS:TRACE1, :TX:SONET:SECT:TRACE1; section
     kRemoteCSourSdhRsTrace16 = 156,             // :TX:SDH:RS:TRACE16, :TX:SONET:SECT:TRACE16; section
     kRemoteCSourSdhRsTraceLen = 157,            // :TX:SDH:RS:TRACE:LEN, :TX:SONET:SECT:TRACE:LEN; section
-    kRemoteCSourSdhStm0LineLevel = 158,         // :TX:SDH:STM0:LINE:LEVEL; section
+    kRemoteCSourSdhStm0LineLevel = 158,         // :TX:SDH:STM0:LINE:LEVEL; generic, then section
     kRemoteCSourSdhStm4Chan = 159,              // :TX:SDH:STM4:CHAN; section
     kRemoteCSourSdhStm16Chan = 160,             // :TX:SDH:STM16:CHAN; section
     kRemoteCTxSdhStm64Chan = 161,               // :TX:SDH:STM64:CHAN; no object
@@ -204,7 +204,7 @@ enum eTransmitterCommand : int {
     kRemoteCSourPdh45MClkExtPort = 367,         // :TX:PDH:45M:CLK:PORT; 45M
     kRemoteCSourPdh45MAuxLine = 368,            // :TX:PDH:45M:AUX:LINE; 45M
     kRemoteCSourPdh45MChan = 369,               // :TX:PDH:45M:CHAN; 45M
-    kRemoteCSourPdh45MLineLevel = 371,          // :TX:PDH:45M:LINE:LEVEL; 45M
+    kRemoteCSourPdh45MLineLevel = 371,          // :TX:PDH:45M:LINE:LEVEL; generic, then 45M
     kRemoteCSourPdh45MJitFreq = 372,            // :TX:PDH:45M:JIT:FREQ; 45M
     kRemoteCSourPdh45MJitAmp = 373,             // :TX:PDH:45M:JIT:AMP; 45M
     kRemoteCSourPdh45MLoopType = 374,           // :TX:PDH:45M:LOOP:TYPE; 45M
@@ -325,7 +325,7 @@ enum eTransmitterQuery : int {
     kRemoteQSourSdhRsTrace1 = 130,            // :TX:SDH:RS:TRACE1, :TX:SONET:SECT:TRACE1; section
     kRemoteQSourSdhRsTrace16 = 131,   // :TX:SDH:RS:TRACE16, :TX:SONET:SECT:TRACE16; section (object takes no such form)
     kRemoteQSourSdhRsTraceLen = 132,  // :TX:SDH:RS:TRACE:LEN, :TX:SONET:SECT:TRACE:LEN; section
-    kRemoteQSourSdhStm0LineLevel = 133,         // :TX:SDH:STM0:LINE:LEVEL; section
+    kRemoteQSourSdhStm0LineLevel = 133,         // :TX:SDH:STM0:LINE:LEVEL; generic, then section
     kRemoteQSourSdhStm4Chan = 134,              // :TX:SDH:STM4:CHAN; section
     kRemoteQSourSdhStm16Chan = 135,             // :TX:SDH:STM16:CHAN; section
     kRemoteQTxSdhStm64Chan = 136,               // :TX:SDH:STM64:CHAN; no object
@@ -472,7 +472,7 @@ enum eTransmitterQuery : int {
     kRemoteQSourPdh45MClkExtPort = 355,         // :TX:PDH:45M:CLK:PORT; 45M
     kRemoteQSourPdh45MAuxLine = 356,            // :TX:PDH:45M:AUX:LINE; 45M
     kRemoteQSourPdh45MChan = 357,               // :TX:PDH:45M:CHAN; 45M
-    kRemoteQSourPdh45MLineLevel = 359,          // :TX:PDH:45M:LINE:LEVEL; 45M
+    kRemoteQSourPdh45MLineLevel = 359,          // :TX:PDH:45M:LINE:LEVEL; generic, then 45M
     kRemoteQSourPdh45MJitFreq = 360,            // :TX:PDH:45M:JIT:FREQ; 45M
     kRemoteQSourPdh45MJitAmp = 361,             // :TX:PDH:45M:JIT:AMP; 45M
     kRemoteQSourPdh45MLoopType = 362,           // :TX:PDH:45M:LOOP:TYPE; 45M

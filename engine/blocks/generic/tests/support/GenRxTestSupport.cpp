@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "engine/blocks/generic/GenRx.h"
+#include "engine/blocks/generic/GenTx.h"
 #include "engine/core/AppEventManager.h"
 #include "engine/core/AppParamManager.h"
 #include "engine/core/ErrorLogger.h"
@@ -72,9 +73,10 @@ usbsim::CUsbServerOptions Frozen()
 
 }  // namespace
 
-CGenRxEngine::CGenRxEngine(int instances, int testMode, bool withModule)
+CGenRxEngine::CGenRxEngine(int instances, int testMode, bool withModule, bool withTransmitter)
     : m_pServer(withModule ? new usbsim::CUsbServer(Frozen()) : nullptr),
-      m_bStarted(m_pServer != nullptr && m_pServer->Start()), m_nSavedTestMode(g_nTestMode)
+      m_bStarted(m_pServer != nullptr && m_pServer->Start()), m_bTransmitter(withTransmitter),
+      m_nSavedTestMode(g_nTestMode)
 {
     g_nTestMode = testMode;
     nCurrentPort = 0;
@@ -94,6 +96,9 @@ CGenRxEngine::CGenRxEngine(int instances, int testMode, bool withModule)
     AppExecutableManagerCtor(instances);
     m_engineLines = Lines(Saved());
     GenRxCtor(instances);
+    m_nFirstTransmitterParameter = ppParameterManager[0]->getParameterList().size();
+    if (m_bTransmitter)
+        GenTxCtor(instances);
     // As the bring-up does: every executable writes its setting once.
     if (m_pServer) {
         for (int i = 0; i < instances && i < 2; ++i)
@@ -111,6 +116,8 @@ CGenRxEngine::~CGenRxEngine()
                 ppTimingManager[i]->Stop(true);
         }
     }
+    if (m_bTransmitter)
+        GenTxDtor();
     GenRxDtor();
     AppExecutableManagerDtor();
     AppRemoteManagerDtor();
@@ -308,6 +315,22 @@ std::vector<std::string> CGenRxEngine::BlockLines() const
             lines.push_back(line);
     }
     return lines;
+}
+
+std::vector<std::string> CGenRxEngine::TransmitterLines() const
+{
+    const std::vector<CParameter*>& parameters = ppParameterManager[0]->getParameterList();
+    std::ostringstream text;
+    for (size_t k = m_nFirstTransmitterParameter; k < parameters.size(); ++k)
+        parameters[k]->Save(text, 0);
+    return Lines(text.str());
+}
+
+std::vector<CParameter*> CGenRxEngine::TransmitterParameters() const
+{
+    const std::vector<CParameter*>& parameters = ppParameterManager[0]->getParameterList();
+    return std::vector<CParameter*>(parameters.begin() + static_cast<std::ptrdiff_t>(m_nFirstTransmitterParameter),
+                                    parameters.end());
 }
 
 CSwitchedAlarm::CSwitchedAlarm(CAlarmManager* manager, CAlarmResult* alarm) : CAlarmEval(manager, alarm)

@@ -83,8 +83,9 @@ public:
     // stand-in with its clock frozen, on a free loopback port, and every
     // instance's parameters reset as the bring-up resets them (so every
     // executable has written its setting). The module directory is a
-    // private temporary one.
-    explicit CGenRxEngine(int instances = 1, int testMode = 0, bool withModule = false);
+    // private temporary one. withTransmitter: the generic transmitter is
+    // built after the receiver, as the engine builds it.
+    explicit CGenRxEngine(int instances = 1, int testMode = 0, bool withModule = false, bool withTransmitter = false);
     ~CGenRxEngine();
     CGenRxEngine(const CGenRxEngine&) = delete;
     CGenRxEngine& operator=(const CGenRxEngine&) = delete;
@@ -105,6 +106,10 @@ public:
     std::string Saved() const;
     // The lines of Saved() that the trigger manager's parameters do not make.
     std::vector<std::string> BlockLines() const;
+    // The lines of instance 0's transmitter parameters, in their order.
+    std::vector<std::string> TransmitterLines() const;
+    // The parameters the transmitter built for instance 0, in their order.
+    std::vector<CParameter*> TransmitterParameters() const;
 
     // With a module: the stand-in runs and the link is up.
     bool IsReady() const;
@@ -133,6 +138,8 @@ private:
     std::unique_ptr<usbsim::CUsbServer> m_pServer;
     bool m_bStarted;
     bool m_bThreads = false;
+    bool m_bTransmitter;
+    size_t m_nFirstTransmitterParameter = 0;
     int m_nSavedTestMode;
     CRcmdTempDir m_directory;
     std::vector<std::string> m_engineLines;

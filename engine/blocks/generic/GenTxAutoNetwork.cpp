@@ -1,0 +1,129 @@
+// GenTxAutosCtor and GenTxAutosDtor: the transmitter's auto network
+// (GenTxAutoNetwork.def), its reset function and its clock groups, per instance.
+#include <iterator>
+
+#include "engine/blocks/generic/GenRxAutos.h"
+#include "engine/blocks/generic/GenRxHelpers.h"
+#include "engine/blocks/generic/GenRxParams.h"
+#include "engine/blocks/generic/GenRxResets.h"
+#include "engine/blocks/generic/GenRxValues.h"
+#include "engine/blocks/generic/GenTx.h"
+#include "engine/blocks/generic/GenTxAutos.h"
+#include "engine/blocks/generic/GenTxClockGroups.h"
+#include "engine/blocks/generic/GenTxParams.h"
+#include "engine/blocks/generic/GenTxValues.h"
+#include "engine/core/Parameter.h"
+
+#define GENTX_AUTO(Array, Class, Arguments)
+#define GENTX_GROUP(Array, Class, Arguments) Class* Array[2] = {};
+#define GENTX_MEMBER(Group, Arguments)
+#include "engine/blocks/generic/GenTxAutoNetwork.def"
+#undef GENTX_AUTO
+#undef GENTX_GROUP
+#undef GENTX_MEMBER
+
+namespace {
+
+// Value lists of the network, each ended by -1.
+const int32_t paramTickExt[] = {MEAS_CLK_TX, MEAS_CLK_EXT, -1};
+const int32_t paramExternal[] = {MEAS_CLK_EXT, -1};
+const int32_t paramNormal[] = {THRU_NORM, -1};
+const int32_t paramThru[] = {THRU_PAYL, THRU_TRANS, -1};
+const int32_t paramPayloadThru[] = {THRU_PAYL, -1};
+const int32_t paramTransparentThru[] = {THRU_TRANS, -1};
+const int32_t paramDropInsertThru[] = {THRU_DROP, -1};
+const int32_t paramPdhLine[] = {LINE_PDH, -1};
+const int32_t paramSdhLine[] = {LINE_SDH, -1};
+const int32_t paramOtn[] = {LINE_OTN, -1};
+const int32_t paramOtu1[] = {OTN_RATE_OTU1, -1};
+const int32_t paramOtnBulk[] = {OTN_MAP_PRBS, -1};
+const int32_t paramOtnAsync[] = {OTN_MAP_ASYNC, -1};
+const int32_t paramOptical[] = {PORT_OPT, -1};
+const int32_t paramElectrical[] = {PORT_EL, -1};
+const int32_t paramStm0[] = {SDH_STM0, -1};
+const int32_t paramStm1[] = {SDH_STM1, -1};
+const int32_t paramStm4[] = {SDH_STM4, -1};
+const int32_t paramStm16[] = {SDH_STM16, -1};
+const int32_t param140mLine[] = {HI_140M, -1};
+const int32_t param34mLine[] = {HI_34M, -1};
+const int32_t param8mLine[] = {HI_8M, -1};
+const int32_t param2mLine[] = {HI_2M, -1};
+const int32_t param45mLine[] = {HI_45M, -1};
+const int32_t param1m5Line[] = {HI_1M5, -1};
+const int32_t param34mContainsHi[] = {HI_34M, HI_140M, -1};
+const int32_t param8mContainsHi[] = {HI_8M, HI_34M, HI_140M, -1};
+const int32_t param2mContainsHi[] = {HI_2M, HI_8M, HI_34M, HI_140M, -1};
+const int32_t param1m5ContainsHi[] = {HI_1M5, HI_45M, -1};
+const int32_t param34mContainsLo[] = {LO_64K, LO_2M, LO_8M, LO_34M, -1};
+const int32_t param8mContainsLo[] = {LO_64K, LO_8M, LO_2M, -1};
+const int32_t param2mContainsLo[] = {LO_64K, LO_2M, -1};
+const int32_t param64kContainsLo[] = {LO_64K, -1};
+const int32_t param56kContainsLo[] = {LO_56K, -1};
+const int32_t paramTsContainsLo[] = {LO_64K, LO_56K, -1};
+const int32_t param1m5ContainsLo[] = {LO_64K, LO_56K, LO_1M5, -1};
+const int32_t paramNotSma[] = {CLK_PORT_UNBAL, CLK_PORT_BAL, -1};
+const int32_t paramBal[] = {CLK_PORT_BAL, -1};
+const int32_t paramUnbal[] = {CLK_PORT_UNBAL, -1};
+const int32_t param2MData[] = {CLK_EXT_2M_DATA, -1};
+const int32_t param1M5Data[] = {CLK_EXT_1M5_DATA, -1};
+const int32_t paramClock[] = {CLK_EXT_1M5, CLK_EXT_2M, -1};
+const int32_t paramMeasClkSrcAuxValid[] = {CLK_EXT_1M5_DATA, CLK_EXT_2M_DATA, -1};
+const int32_t paramClkSrcExt1m5[] = {CLK_EXT_1M5_DATA, CLK_EXT_1M5, -1};
+const int32_t paramClkSrcExt1m5Data[] = {CLK_EXT_1M5_DATA, -1};
+const int32_t paramClkSrcExt1m5Clk[] = {CLK_EXT_1M5, -1};
+const int32_t paramClkSrcExt2m[] = {CLK_EXT_2M_DATA, CLK_EXT_2M, -1};
+const int32_t paramClkSrcExt2mData[] = {CLK_EXT_2M_DATA, -1};
+const int32_t paramClkSrcExt2mClk[] = {CLK_EXT_2M, -1};
+
+#define GENTX_AUTO(Array, Class, Arguments) Class* Array[2] = {};
+#define GENTX_GROUP(Array, Class, Arguments)
+#define GENTX_MEMBER(Group, Arguments)
+#include "engine/blocks/generic/GenTxAutoNetwork.def"
+#undef GENTX_AUTO
+#undef GENTX_GROUP
+#undef GENTX_MEMBER
+
+}  // namespace
+
+void GenTxAutosCtor(int count)
+{
+    for (int i = 0; i < count && i < 2; ++i) {
+#define GENTX_AUTO(Array, Class, Arguments) Array[i] = new Class Arguments;
+#define GENTX_GROUP GENTX_AUTO
+#define GENTX_MEMBER(Group, Arguments) Group[i]->Add Arguments;
+#include "engine/blocks/generic/GenTxAutoNetwork.def"
+#undef GENTX_AUTO
+#undef GENTX_GROUP
+#undef GENTX_MEMBER
+    }
+}
+
+void GenTxAutosDtor()
+{
+    // This block's members leave the groups first, the last added first.
+    using Remover = void (*)(int);
+#define GENTX_AUTO(Array, Class, Arguments)
+#define GENTX_GROUP(Array, Class, Arguments)
+#define GENTX_MEMBER(Group, Arguments)  \
+    [](int i) {                         \
+        if (Group[i] != nullptr)        \
+            Group[i]->Remove Arguments; \
+    },
+    static const Remover removers[] = {
+#include "engine/blocks/generic/GenTxAutoNetwork.def"
+    };
+#undef GENTX_AUTO
+#undef GENTX_GROUP
+#undef GENTX_MEMBER
+    for (int i = 0; i < 2; ++i) {
+        for (auto r = std::rbegin(removers); r != std::rend(removers); ++r)
+            (*r)(i);
+    }
+#define GENTX_AUTO(Array, Class, Arguments) DeleteSlots(Array);
+#define GENTX_GROUP GENTX_AUTO
+#define GENTX_MEMBER(Group, Arguments)
+#include "engine/blocks/generic/GenTxAutoNetwork.def"
+#undef GENTX_AUTO
+#undef GENTX_GROUP
+#undef GENTX_MEMBER
+}
