@@ -534,6 +534,11 @@ extern "C" {
 
 WNDPROC quorspec_edit_skbdhook = nullptr;
 
+int KBDEditCharBytes(const char* p)
+{
+    return p ? charBytes(p) : 0;
+}
+
 int KBDEditCtrlProc(HWND hWnd, int message, WPARAM wParam, LPARAM lParam)
 {
     KBDEDITDATA* d = dataOf(hWnd);

@@ -54,6 +54,11 @@ KIT_BEGIN_DECLS
 // which would call it.
 extern WNDPROC quorspec_edit_skbdhook;
 
+// Bytes of the character at p as the input line splits its text: below 0x80
+// one, else the lead byte's leading ones; 0 ends the text (the terminating
+// zero, more than 7 bytes, or a zero inside the character).
+int KBDEditCharBytes(const char* p);
+
 BOOL RegisterKBDEditControl(void);
 int KBDEditCtrlProc(HWND hWnd, int message, WPARAM wParam, LPARAM lParam);
 
