@@ -612,3 +612,32 @@ TEST_F(Keyboard, WithoutALayoutTheKeyboardStaysEmptyAndInert)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Keyboard, NumberFiltersPlaceTheCaretBehindTheSignAndKeepOneDot)
+{
+    const struct {
+        int mode;
+        const char* start;
+        int selStart, selEnd;
+        const char* typed;
+        const char* text;
+    } rows[] = {
+        {KBD_MODE_DECNUM, "-5", 0, 0, "1", "-15"},    {KBD_MODE_FLOATNUM, "-5", 0, 0, "1", "-15"},
+        {KBD_MODE_FLOATNUM, "1.5", 3, 3, ".", "1.5"}, {KBD_MODE_FLOATNUM, "1.5", 1, 3, ".", "1."},
+        {KBD_MODE_FLOATNUM, "1.5", 0, 1, ".", "1.5"},  {KBD_MODE_DECNUM, "12", 1, 1, ".", "12"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(std::string(r.start) + " typed " + r.typed);
+        HWND k = make(editData(r.mode), 0, r.start);
+        HWND line = GetDlgItem(k, KBD_ID_INPUT);
+        SendMessage(line, KBDEM_SETSELSTART, 0, r.selStart);
+        SendMessage(line, KBDEM_SETSELEND, 0, r.selEnd);
+        press(k, keysOf(r.typed));
+        EXPECT_EQ(r.text, keyboardText(k));
+        DestroyWindow(k);
+    }
+}
+
+}  // namespace
