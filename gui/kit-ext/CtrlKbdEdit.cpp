@@ -90,7 +90,9 @@ bool replaceCells(KBDEDITDATA& d, int a, int b, const char* text)
     const int n = countChars(text), length = d.length - (b - a) + n;
     if (!reserve(d, length))
         return false;
-    std::memmove(d.cells + a + n, d.cells + b, sizeof(KBDEDITCELL) * static_cast<size_t>(d.length - b));
+    // No cells are allocated while the text has been empty.
+    if (d.length > b)
+        std::memmove(d.cells + a + n, d.cells + b, sizeof(KBDEDITCELL) * static_cast<size_t>(d.length - b));
     split(text, d.cells + a, n);
     if (length < d.length)
         std::memset(d.cells + length, 0, sizeof(KBDEDITCELL) * static_cast<size_t>(d.length - length));

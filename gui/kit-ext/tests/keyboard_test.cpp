@@ -626,7 +626,7 @@ TEST_F(Keyboard, NumberFiltersPlaceTheCaretBehindTheSignAndKeepOneDot)
     } rows[] = {
         {KBD_MODE_DECNUM, "-5", 0, 0, "1", "-15"},    {KBD_MODE_FLOATNUM, "-5", 0, 0, "1", "-15"},
         {KBD_MODE_FLOATNUM, "1.5", 3, 3, ".", "1.5"}, {KBD_MODE_FLOATNUM, "1.5", 1, 3, ".", "1."},
-        {KBD_MODE_FLOATNUM, "1.5", 0, 1, ".", "1.5"},  {KBD_MODE_DECNUM, "12", 1, 1, ".", "12"},
+        {KBD_MODE_FLOATNUM, "1.5", 0, 1, ".", "1.5"}, {KBD_MODE_DECNUM, "12", 1, 1, ".", "12"},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(std::string(r.start) + " typed " + r.typed);
