@@ -2,6 +2,7 @@
 
 #include "gui/demo/DemoControls.h"
 #include "gui/demo/DemoDialog.h"
+#include "gui/demo/DemoInputPage.h"
 #include "gui/demo/DemoPage.h"
 #include "gui/framework/CBitMap.h"
 #include "gui/framework/CDC.h"
@@ -89,6 +90,8 @@ int CDemoFrame::onApp_ShowApp()
 
 CMainPage* CDemoFrame::allocMainPage(int pageId, void*)
 {
+    if (pageId == CDemoInputPage::PAGE_ID)
+        return new CDemoInputPage;
     return pageId == CDemoPage::PAGE_ID ? new CDemoPage : nullptr;
 }
 

@@ -3,10 +3,13 @@
 
 #include "gui/kit-ext/Binding.h"
 #include "gui/kit-ext/CtrlButtons.h"
+#include "gui/kit-ext/CtrlKbdEdit.h"
+#include "gui/kit-ext/CtrlKeyboard.h"
 #include "gui/kit-ext/CtrlProgressBar.h"
 #include "gui/kit-ext/CtrlSkinButton.h"
 #include "gui/kit-ext/CtrlSpinBox.h"
 #include "gui/kit-ext/CtrlStatic.h"
+#include "gui/kit-ext/CtrlTabControl.h"
 #include "gui/kit-ext/CtrlTextView.h"
 #include "gui/kit-ext/FocusMove.h"
 #include "gui/kit-ext/GuiPrograms.h"

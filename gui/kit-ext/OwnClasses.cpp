@@ -2,6 +2,7 @@
 // order of OwnClasses.def.
 #include "gui/kit-ext/OwnClasses.h"
 
+#include "gui/kit-ext/CtrlKeyboard.h"
 #include "gui/kit-ext/OwnControls.h"
 
 #include "kit/ext_api.h"
@@ -46,6 +47,7 @@ BOOL kitx_register_classes(void)
 void kitx_unregister_classes(void)
 {
     quorUnregisterOwnClasses(kOwnClasses, kOwnClassCount);
+    ReleaseVKeyBoard1Skins();
 }
 
 }  // extern "C"

@@ -1,16 +1,20 @@
 // The demo end to end: the program on a frame buffer of its own shows the
 // page of the own controls (or the frame with its dialogs), writes the
-// screenshot and ends by itself (--once).
+// screenshot and ends by itself (--once); tapped, it opens its page of tabs
+// and keyboards, where an IPv4 text is corrected and accepted.
 #include "gui/kit-ext/tests/support/GuiSession.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
+#include <functional>
 #include <poll.h>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 extern char** environ;
@@ -56,7 +60,9 @@ protected:
         ASSERT_EQ(0, symlink(GUI_TEST_RES_DIR "/res", (root + "/usr/local/share/res").c_str()));
         const std::string path = run.file("demo.png");
         std::vector<std::string> args = {UI_DEMO_PROGRAM, "--appindex", "9",      "--runroot", run.path(),
-                                         "--root",        root,         "--shot", path,        "--once"};
+                                         "--root",        root,         "--shot", path};
+        if (!m_steps)
+            args.push_back("--once");
         args.insert(args.end(), extra.begin(), extra.end());
         std::vector<char*> argv;
         for (auto& a : args)
@@ -64,10 +70,44 @@ protected:
         argv.push_back(nullptr);
         pid_t pid = -1;
         ASSERT_EQ(0, posix_spawn(&pid, UI_DEMO_PROGRAM, nullptr, nullptr, argv.data(), environ));
+        if (m_steps) {
+            // Running on: the page is up once its screenshot is written.
+            EXPECT_TRUE(until([&] { return exists(path); }));
+            m_steps(qvfb);
+            kill(pid, SIGTERM);
+        }
         EXPECT_EQ(0, waitFor(pid));
         ASSERT_TRUE(readPng(path, shot));
         ASSERT_EQ(800u, shot->width);
     }
+    // Polls the condition for up to 10 s.
+    static bool until(const std::function<bool()>& done)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > deadline)
+                return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return true;
+    }
+    // The frame buffer's screen now.
+    static bool dump(qvfb::test::CQvfbChild& qvfb, CShot* shot)
+    {
+        static int n = 0;
+        const std::string path = qvfb.TempFile("now" + std::to_string(++n) + ".png");
+        return qvfb.Control("dump " + path) && until([&] { return exists(path); }) && readPng(path, shot);
+    }
+    // Taps, then waits until the screen shows what `shown` looks for.
+    static bool tapUntil(qvfb::test::CQvfbChild& qvfb, int x, int y, const std::function<bool(const CShot&)>& shown)
+    {
+        if (!qvfb.Control("tap " + std::to_string(x) + " " + std::to_string(y)))
+            return false;
+        CShot s;
+        return until([&] { return dump(qvfb, &s) && shown(s); });
+    }
+    // Steps run against the running demo instead of --once.
+    std::function<void(qvfb::test::CQvfbChild&)> m_steps;
 };
 
 // A generated image, as the screen shows it.
@@ -144,3 +184,46 @@ TEST_F(Demo, ShowsItsDialogsOverTheFrame)
 }
 
 }  // namespace
+
+TEST_F(Demo, TypesOnItsKeyboardsAndCorrectsAnIpv4Address)
+{
+    // Screen coordinates: the page from y 60; on it the keyboards at (0, 0),
+    // their keys below the input line, the family tabs at (530, 0) and the
+    // label of the accepted text at (530, 270).
+    const int top = 60;
+    const SRgb black = rgbOf(PIXEL_black);
+    const RECT label{531, top + 271, 795, top + 330};
+    auto sameLabel = [&](const CShot& a, const CShot& b) {
+        for (int y = label.top; y < label.bottom; ++y)
+            for (int x = label.left; x < label.right; ++x)
+                if (!(a.at(x, y) == b.at(x, y)))
+                    return false;
+        return true;
+    };
+    CShot before, after;
+    m_steps = [&](qvfb::test::CQvfbChild& qvfb) {
+        // "Tabs and keys": the text keyboard on black.
+        ASSERT_TRUE(tapUntil(qvfb, 715, top + 350, [&](const CShot& s) { return s.at(5, top + 390) == black; }));
+        // The IPv4 tab: its keyboard (black where the text one has keys),
+        // its input line holding 300.1.1.1, selected.
+        ASSERT_TRUE(tapUntil(qvfb, 630, top + 15, [&](const CShot& s) { return s.at(30, top + 175) == black; }));
+        ASSERT_TRUE(dump(qvfb, &before));
+        // Apply refuses, Apply corrects to 255.1.1.1: the label stays.
+        const std::string apply = "tap " + std::to_string(274 + 45) + " " + std::to_string(top + 75 + 268 + 20);
+        ASSERT_TRUE(qvfb.Control(apply));
+        ASSERT_TRUE(qvfb.Control(apply));
+        CShot corrected;
+        ASSERT_TRUE(until([&] {
+            return dump(qvfb, &corrected) &&
+                   corrected.countOther(RECT{80, top + 40, 430, top + 75}, rgbOf(PIXEL_lightwhite)) !=
+                       before.countOther(RECT{80, top + 40, 430, top + 75}, rgbOf(PIXEL_lightwhite));
+        })) << "the input line shows the corrected text";
+        EXPECT_TRUE(sameLabel(before, corrected)) << "nothing accepted yet";
+        // The third Apply accepts: the label shows the text.
+        ASSERT_TRUE(qvfb.Control(apply));
+        ASSERT_TRUE(until([&] { return dump(qvfb, &after) && !sameLabel(before, after); }));
+    };
+    CShot s;
+    run({}, &s);
+    EXPECT_GT(inkBox(after, label, rgbOf(PIXEL_blue)).right, label.left + 60) << "Accepted: 255.1.1.1";
+}

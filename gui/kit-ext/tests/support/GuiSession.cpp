@@ -50,6 +50,33 @@ void stopKit()
 
 }  // namespace
 
+COwnFonts::COwnFonts()
+{
+    for (int i = 0; i < kCount; ++i) {
+        const int h = kHeights[i];
+        const std::string name = "qpf-quor-rrncnn-" + std::to_string(h / 3) + "-" + std::to_string(h) + "-UTF-8";
+        quorspec_fonts[i] = CreateLogFontByName(name.c_str());
+    }
+    quorspec_fonts_number = kCount;
+}
+
+COwnFonts::~COwnFonts()
+{
+    quorspec_fonts_number = 0;
+    for (int i = 0; i < kCount; ++i) {
+        DestroyLogFont(quorspec_fonts[i]);
+        quorspec_fonts[i] = nullptr;
+    }
+}
+
+bool COwnFonts::ok() const
+{
+    for (int i = 0; i < kCount; ++i)
+        if (!quorspec_fonts[i] || quorspec_fonts[i]->size != kHeights[i])
+            return false;
+    return true;
+}
+
 void PrintTo(const Ev& e, std::ostream* os)
 {
     *os << "{" << e.hwnd << ", " << Message2Str(e.message) << "}";

@@ -23,6 +23,21 @@ namespace guitest {
 // Something is at the path (a link is not followed).
 bool exists(const std::string& path);
 
+// The own font list as the platform frame publishes it, largest first
+// (29, 24, 17, 15 and 12 pixels); made after InitGUI (which clears the
+// slots), emptied again when this goes.
+class COwnFonts {
+public:
+    static constexpr int kCount = 5;
+    static constexpr int kHeights[kCount] = {29, 24, 17, 15, 12};
+    COwnFonts();
+    ~COwnFonts();
+    COwnFonts(const COwnFonts&) = delete;
+    COwnFonts& operator=(const COwnFonts&) = delete;
+    bool ok() const;
+    PLOGFONT operator[](int slot) const { return quorspec_fonts[slot]; }
+};
+
 // A traced delivery: window and message.
 struct Ev {
     HWND hwnd;
