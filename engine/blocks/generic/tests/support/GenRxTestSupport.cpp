@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
+#include <utility>
 
 #include "engine/blocks/generic/GenRx.h"
 #include "engine/core/AppEventManager.h"
@@ -72,9 +73,9 @@ usbsim::CUsbServerOptions Frozen()
 
 }  // namespace
 
-CGenRxEngine::CGenRxEngine(int instances, int testMode, bool withModule)
+CGenRxEngine::CGenRxEngine(int instances, int testMode, bool withModule, std::vector<SBlock> blocks)
     : m_pServer(withModule ? new usbsim::CUsbServer(Frozen()) : nullptr),
-      m_bStarted(m_pServer != nullptr && m_pServer->Start()), m_nSavedTestMode(g_nTestMode)
+      m_bStarted(m_pServer != nullptr && m_pServer->Start()), m_nSavedTestMode(g_nTestMode), m_blocks(std::move(blocks))
 {
     g_nTestMode = testMode;
     nCurrentPort = 0;
@@ -94,6 +95,8 @@ CGenRxEngine::CGenRxEngine(int instances, int testMode, bool withModule)
     AppExecutableManagerCtor(instances);
     m_engineLines = Lines(Saved());
     GenRxCtor(instances);
+    for (const SBlock& b : m_blocks)
+        b.ctor(instances);
     // As the bring-up does: every executable writes its setting once.
     if (m_pServer) {
         for (int i = 0; i < instances && i < 2; ++i)
@@ -111,6 +114,8 @@ CGenRxEngine::~CGenRxEngine()
                 ppTimingManager[i]->Stop(true);
         }
     }
+    for (auto b = m_blocks.rbegin(); b != m_blocks.rend(); ++b)
+        b->dtor();
     GenRxDtor();
     AppExecutableManagerDtor();
     AppRemoteManagerDtor();

@@ -77,14 +77,22 @@ struct SSnapshot {
     }
 };
 
+// A later block built on top of the receiver: its constructor and destructor pair.
+struct SBlock {
+    void (*ctor)(int count);
+    void (*dtor)();
+};
+
 class CGenRxEngine {
 public:
     // testMode: g_nTestMode while the block is built and used. withModule: a
     // stand-in with its clock frozen, on a free loopback port, and every
     // instance's parameters reset as the bring-up resets them (so every
     // executable has written its setting). The module directory is a
-    // private temporary one.
-    explicit CGenRxEngine(int instances = 1, int testMode = 0, bool withModule = false);
+    // private temporary one. blocks: built after the receiver in this order,
+    // torn down before it in the reverse one.
+    explicit CGenRxEngine(int instances = 1, int testMode = 0, bool withModule = false,
+                          std::vector<SBlock> blocks = {});
     ~CGenRxEngine();
     CGenRxEngine(const CGenRxEngine&) = delete;
     CGenRxEngine& operator=(const CGenRxEngine&) = delete;
@@ -136,6 +144,7 @@ private:
     int m_nSavedTestMode;
     CRcmdTempDir m_directory;
     std::vector<std::string> m_engineLines;
+    std::vector<SBlock> m_blocks;
 };
 
 // An alarm of another block (a loss of frame, say): active on the passes
