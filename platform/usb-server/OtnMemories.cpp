@@ -19,6 +19,8 @@ bool COtnMemories::Read(uint16_t address, const uint8_t* writePlane, uint8_t* va
 {
     for (int set = 0; set < 2; ++set) {
         const CSet& s = sets_[set];
+        if (!s.active)
+            continue;
         auto written = [&](uint16_t offset) { return writePlane[receiveAddress(set, offset)]; };
         auto at = [&](const std::vector<uint8_t>& memory, uint32_t index) {
             *value = index < memory.size() ? memory[index] : 0;
@@ -36,61 +38,75 @@ bool COtnMemories::Read(uint16_t address, const uint8_t* writePlane, uint8_t* va
 
 namespace {
 
-bool fits(int set, uint32_t offset, size_t count, size_t size)
+bool fits(uint32_t offset, size_t count, size_t size)
 {
-    return set >= 0 && set < 2 && offset <= size && count <= size - offset;
+    return offset <= size && count <= size - offset;
 }
 
 }  // namespace
 
+COtnMemories::CSet* COtnMemories::Activate(int set) const
+{
+    if (set < 0 || set >= 2)
+        return nullptr;
+    sets_[set].active = true;
+    return &sets_[set];
+}
+
 bool COtnMemories::SetOverhead(int set, uint32_t index, const std::vector<uint8_t>& bytes)
 {
-    if (!fits(set, index, bytes.size(), kOtnOhMemory))
+    CSet* s = Activate(set);
+    if (s == nullptr || !fits(index, bytes.size(), kOtnOhMemory))
         return false;
-    std::copy(bytes.begin(), bytes.end(), sets_[set].overhead.begin() + index);
+    std::copy(bytes.begin(), bytes.end(), s->overhead.begin() + index);
     return true;
 }
 
 bool COtnMemories::Overhead(int set, uint32_t index, uint8_t* value) const
 {
-    if (!fits(set, index, 1, kOtnOhMemory))
+    const CSet* s = Activate(set);
+    if (s == nullptr || !fits(index, 1, kOtnOhMemory))
         return false;
-    *value = sets_[set].overhead[index];
+    *value = s->overhead[index];
     return true;
 }
 
 bool COtnMemories::SetTrace(int set, uint32_t level, uint32_t offset, const std::vector<uint8_t>& bytes)
 {
-    if (level >= kOtnTraceLevels || !fits(set, offset, bytes.size(), kOtnTraceBytes))
+    CSet* s = Activate(set);
+    if (s == nullptr || level >= kOtnTraceLevels || !fits(offset, bytes.size(), kOtnTraceBytes))
         return false;
     for (size_t b = 0; b < bytes.size(); ++b)
-        sets_[set].trace[kOtnTraceLevels * (offset + b) + level] = bytes[b];
+        s->trace[kOtnTraceLevels * (offset + b) + level] = bytes[b];
     return true;
 }
 
 bool COtnMemories::Trace(int set, uint32_t level, std::vector<uint8_t>* bytes) const
 {
-    if (level >= kOtnTraceLevels || !fits(set, 0, 0, 0))
+    const CSet* s = Activate(set);
+    if (s == nullptr || level >= kOtnTraceLevels)
         return false;
     bytes->clear();
     for (uint32_t b = 0; b < kOtnTraceBytes; ++b)
-        bytes->push_back(sets_[set].trace[kOtnTraceLevels * b + level]);
+        bytes->push_back(s->trace[kOtnTraceLevels * b + level]);
     return true;
 }
 
 bool COtnMemories::SetFtfl(int set, uint32_t offset, const std::vector<uint8_t>& bytes)
 {
-    if (!fits(set, offset, bytes.size(), kOtnFtflMemory))
+    CSet* s = Activate(set);
+    if (s == nullptr || !fits(offset, bytes.size(), kOtnFtflMemory))
         return false;
-    std::copy(bytes.begin(), bytes.end(), sets_[set].ftfl.begin() + offset);
+    std::copy(bytes.begin(), bytes.end(), s->ftfl.begin() + offset);
     return true;
 }
 
 bool COtnMemories::Ftfl(int set, uint32_t offset, uint8_t* value) const
 {
-    if (!fits(set, offset, 1, kOtnFtflMemory))
+    const CSet* s = Activate(set);
+    if (s == nullptr || !fits(offset, 1, kOtnFtflMemory))
         return false;
-    *value = sets_[set].ftfl[offset];
+    *value = s->ftfl[offset];
     return true;
 }
 

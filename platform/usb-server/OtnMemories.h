@@ -5,7 +5,10 @@
 // OTU section, 1 to 6 the tandem connections 6 to 1, 7 the ODU path) and the
 // 256-byte FTFL message. A read of a data register answers the byte at the
 // address last written to its address register; an address outside a
-// memory reads 0. Not thread-safe: the module model calls it under its lock.
+// memory reads 0. As with the captures, a set's memories answer only once a
+// test has set them up (any of the test-side calls); until then the data
+// registers are plain read-plane bytes. Not thread-safe: the module model
+// calls it under its lock.
 
 #include <array>
 #include <cstdint>
@@ -38,11 +41,15 @@ public:
 
 private:
     struct CSet {
+        bool active = false;
         std::vector<uint8_t> overhead;
         std::vector<uint8_t> trace;
         std::vector<uint8_t> ftfl;
     };
-    std::array<CSet, 2> sets_;
+    // The set's memories, made to answer; null for no such set.
+    CSet* Activate(int set) const;
+
+    mutable std::array<CSet, 2> sets_;
 };
 
 }  // namespace usbsim

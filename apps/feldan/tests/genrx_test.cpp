@@ -23,20 +23,9 @@
 
 namespace {
 
-// Polls until the condition holds, at most 20 s.
-bool Eventually(const std::function<bool()>& condition)
-{
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() >= deadline)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return true;
-}
-
 using feldantest::CFeldan;
 using feldantest::CTempDir;
+using feldantest::Eventually;
 
 class FeldanGenRx : public ::testing::Test {
 protected:

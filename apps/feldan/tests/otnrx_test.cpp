@@ -7,32 +7,18 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <functional>
 #include <memory>
 #include <string>
 #include <sys/stat.h>
 #include <sys/wait.h>
-#include <thread>
 #include <vector>
 
 namespace {
 
 using feldantest::CFeldan;
 using feldantest::CTempDir;
+using feldantest::Eventually;
 using Replies = std::vector<std::string>;
-
-// Polls until the condition holds, at most 20 s.
-bool Eventually(const std::function<bool()>& condition)
-{
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() >= deadline)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return true;
-}
 
 // A received byte array as the result reply lists it.
 std::string Listed(const std::string& text)

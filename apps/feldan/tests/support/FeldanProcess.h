@@ -10,6 +10,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <string>
@@ -130,5 +131,8 @@ private:
 
 // Entries of a log that contain text.
 size_t CountContaining(const std::vector<std::string>& lines, const std::string& text);
+
+// Polls until the condition holds, at most 20 s.
+bool Eventually(const std::function<bool()>& condition);
 
 }  // namespace feldantest
