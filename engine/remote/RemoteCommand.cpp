@@ -244,6 +244,13 @@ bool CRemoteUint8ArrayStringCommand::Command(std::string* value)
     std::string text;
     if (!RemoteUnquote(value, text))
         return Fail();
+    // Queries send the bytes back between double quotes: a quote or a control
+    // character (NUL, the padding, aside) would break the reply's framing.
+    for (const char c : text) {
+        const unsigned char u = static_cast<unsigned char>(c);
+        if (c == '"' || (u != 0 && u < 0x20) || u == 0x7F)
+            return Fail("Text holds a control character or a double quote");
+    }
     Writing();
     const uint32_t length = m_pParameter->getLen();
     uint32_t i = 0;

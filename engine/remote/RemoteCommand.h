@@ -177,7 +177,8 @@ public:
 };
 
 // The text fills the byte array from element 0, cut at its length; the rest
-// of the array is written with 0.
+// of the array is written with 0. A text with a double quote or a control
+// character other than NUL fails the line and writes nothing.
 class CRemoteUint8ArrayStringCommand : public CRemoteParameterCommand<CUint8ArrayParameter> {
 public:
     using CRemoteCommand::Command;

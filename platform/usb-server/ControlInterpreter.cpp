@@ -38,6 +38,31 @@ const char* const kHelp[] = {
     "vcxo SET [RATE]",
     "jitter SET pdh|sdh [POS NEG POS2 NEG2]",
     "eqlevel SET [LEVEL]",
+    "otn SET | otn SET defect NAME 0|1 | otn SET counter NAME [VALUE] | otn SET label [BYTE] | "
+    "otn SET oh [ROW COLUMN BYTE...] | otn SET tti LEVEL [OFFSET BYTE...|OFFSET \"TEXT\"] | "
+    "otn SET ftfl OFFSET [BYTE...]",
+};
+
+// The OTU-1 receiver's defect bits: register (from kOtnDefects) and bit.
+struct COtnDefect {
+    const char* name;
+    uint16_t reg;
+    uint8_t bit;
+};
+const COtnDefect kOtnDefectBits[] = {
+    {"lof", 0, 0},     {"oof", 0, 1},     {"lom", 0, 2},     {"oom", 0, 3},    {"otu-ais", 1, 0},
+    {"odu-ais", 1, 1}, {"odu-oci", 1, 2}, {"odu-lck", 1, 3}, {"sm-bdi", 2, 0}, {"sm-iae", 2, 1},
+    {"sm-biae", 2, 2}, {"pm-oci", 2, 3},  {"pm-ais", 2, 4},  {"pm-lck", 2, 5}, {"pm-bdi", 2, 6},
+};
+
+// Its free-running error counters, 32-bit registers.
+struct COtnCounter {
+    const char* name;
+    uint16_t offset;
+};
+const COtnCounter kOtnCounters[] = {
+    {"fas", 0xE11},     {"mfas", 0xE14},   {"sm-bip8", 0xE17}, {"sm-bei", 0xE1A},
+    {"pm-bip8", 0xE1D}, {"pm-bei", 0xE20}, {"corr", 0xE47},    {"uncorr", 0xE4A},
 };
 
 // The codec's sampling rate.
@@ -371,6 +396,8 @@ std::string CControlInterpreter::Execute(const std::string& line)
     if (cmd == "pulse" || cmd == "wander" || cmd == "audio" || cmd == "voice" || cmd == "vcxo" || cmd == "jitter" ||
         cmd == "eqlevel")
         return PerSet(w);
+    if (cmd == "otn")
+        return Otn(w, line);
     if (cmd == "calibration") {
         if (argc == 1 && (w[1] == "grant" || w[1] == "refuse")) {
             m.SetCalibrationRefused(w[1] == "refuse");
@@ -614,6 +641,156 @@ std::string CControlInterpreter::Registers(const std::vector<std::string>& w, in
     for (int k = 0; k < kJitterPeaks; ++k)
         writeValue(m, base + k * kJitterPeakStride, kJitterPeakStride, peaks[k]);
     return r.Ok();
+}
+
+}  // namespace usbsim
+
+namespace usbsim {
+
+// The OTU-1 receiver's registers and memories, by name; frame positions
+// count from 1 as G.709 numbers rows and columns.
+std::string CControlInterpreter::Otn(const std::vector<std::string>& w, const std::string& line)
+{
+    CReply r;
+    CModuleModel& m = server_.Module();
+    const size_t argc = w.size() - 1;
+    uint32_t set = 0;
+    if (argc < 1 || !parseNumber(w[1], kCaptureSets - 1, &set))
+        return r.Fail("usage: otn SET ..., SET 0 or 1");
+    const int s = static_cast<int>(set);
+    const std::string sub = argc >= 2 ? w[2] : "";
+    uint32_t a = 0, b = 0, n = 0;
+    std::vector<uint8_t> bytes;
+    std::string bad;
+
+    if (argc == 1) {
+        std::vector<uint8_t> defects;
+        m.GetRead(receiveAddress(s, kOtnDefects), kOtnDefectRegisters, &defects);
+        return r.Ok(joinBytes(defects) + " label=" + hexByte(readValue(m, receiveAddress(s, kOtnOpuPsi), 1)));
+    }
+    if (sub == "defect") {
+        for (const COtnDefect& d : kOtnDefectBits) {
+            if (argc != 4 || w[3] != d.name || !parseNumber(w[4], 1, &n))
+                continue;
+            const uint16_t address = receiveAddress(s, static_cast<uint16_t>(kOtnDefects + d.reg));
+            uint32_t v = readValue(m, address, 1) & ~(1u << d.bit);
+            writeValue(m, address, 1, v | n << d.bit);
+            return r.Ok();
+        }
+        std::string names;
+        for (const COtnDefect& d : kOtnDefectBits)
+            names += std::string(names.empty() ? "" : "|") + d.name;
+        return r.Fail("usage: otn SET defect " + names + " 0|1");
+    }
+    if (sub == "counter") {
+        for (const COtnCounter& c : kOtnCounters) {
+            if (argc < 3 || w[3] != c.name)
+                continue;
+            const uint16_t address = receiveAddress(s, c.offset);
+            if (argc == 3)
+                return r.Ok(std::to_string(readValue(m, address, 4)));
+            if (argc == 4 && parseNumber(w[4], 0xFFFFFFFFu, &n)) {
+                writeValue(m, address, 4, n);
+                return r.Ok();
+            }
+        }
+        std::string names;
+        for (const COtnCounter& c : kOtnCounters)
+            names += std::string(names.empty() ? "" : "|") + c.name;
+        return r.Fail("usage: otn SET counter " + names + " [VALUE]");
+    }
+    if (sub == "label") {
+        if (argc == 2)
+            return r.Ok(hexByte(readValue(m, receiveAddress(s, kOtnOpuPsi), 1)));
+        if (argc == 3 && parseNumber(w[3], 0xFF, &n)) {
+            writeValue(m, receiveAddress(s, kOtnOpuPsi), 1, n);
+            return r.Ok();
+        }
+        return r.Fail("usage: otn SET label [BYTE]");
+    }
+    // Overhead byte (row, column), counted from 0: columns 0 to 13 in the
+    // memory, 14 and 15 in the OPU registers.
+    auto ohAddress = [&](uint32_t row, uint32_t column, uint32_t* memoryIndex) -> uint16_t {
+        if (column < kOtnOhMemoryColumns) {
+            *memoryIndex = row * kOtnOhMemoryColumns + column;
+            return 0;
+        }
+        const bool last = row == kOtnOhRows - 1;
+        if (column == kOtnOhMemoryColumns)
+            return receiveAddress(s, last ? kOtnOpuPsi : static_cast<uint16_t>(kOtnOpuRes + row));
+        return receiveAddress(s, last ? kOtnOpuNjo : static_cast<uint16_t>(kOtnOpuJc + row));
+    };
+    constexpr uint32_t kColumns = 16;
+    constexpr uint32_t kOverhead = kOtnOhRows * kColumns;
+    if (sub == "oh") {
+        if (argc == 2) {
+            std::vector<uint8_t> all;
+            for (uint32_t i = 0; i < kOverhead; ++i) {
+                uint32_t index = 0;
+                const uint16_t address = ohAddress(i / kColumns, i % kColumns, &index);
+                uint8_t v = 0;
+                if (address != 0)
+                    v = static_cast<uint8_t>(readValue(m, address, 1));
+                else
+                    m.WithOtnMemories([&](COtnMemories& o) { return o.Overhead(s, index, &v); });
+                all.push_back(v);
+            }
+            return r.Ok(joinBytes(all));
+        }
+        if (argc < 5 || !parseNumber(w[3], kOtnOhRows, &a) || a == 0 || !parseNumber(w[4], kColumns, &b) || b == 0 ||
+            !parseBytes(w, 5, &bytes, &bad) || bytes.size() > kOverhead - ((a - 1) * kColumns + b - 1))
+            return r.Fail("usage: otn SET oh [ROW COLUMN BYTE...], ROW 1..4, COLUMN 1..16, within the 64 bytes");
+        const uint32_t first = (a - 1) * kColumns + b - 1;
+        for (uint32_t k = 0; k < bytes.size(); ++k) {
+            uint32_t index = 0;
+            const uint16_t address = ohAddress((first + k) / kColumns, (first + k) % kColumns, &index);
+            if (address != 0)
+                writeValue(m, address, 1, bytes[k]);
+            else
+                m.WithOtnMemories([&](COtnMemories& o) { return o.SetOverhead(s, index, {bytes[k]}); });
+        }
+        return r.Ok();
+    }
+    if (sub == "tti") {
+        const std::string usage = "usage: otn SET tti LEVEL [OFFSET BYTE...|OFFSET \"TEXT\"], LEVEL 0..7, within "
+                                  "the 64 bytes";
+        if (argc < 3 || !parseNumber(w[3], kOtnTraceLevels - 1, &a))
+            return r.Fail(usage);
+        if (argc == 3) {
+            m.WithOtnMemories([&](COtnMemories& o) { return o.Trace(s, a, &bytes); });
+            return r.Ok(joinBytes(bytes));
+        }
+        if (!parseNumber(w[4], kOtnTraceBytes - 1, &b))
+            return r.Fail(usage);
+        const size_t open = line.find('"');
+        if (open != std::string::npos) {
+            const size_t close = line.rfind('"');
+            if (close == open || w.size() < 6 || w[5][0] != '"')
+                return r.Fail(usage);
+            bytes.assign(line.begin() + static_cast<std::ptrdiff_t>(open) + 1,
+                         line.begin() + static_cast<std::ptrdiff_t>(close));
+        } else if (argc < 5 || !parseBytes(w, 5, &bytes, &bad)) {
+            return r.Fail(usage);
+        }
+        if (!m.WithOtnMemories([&](COtnMemories& o) { return o.SetTrace(s, a, b, bytes); }))
+            return r.Fail(usage);
+        return r.Ok();
+    }
+    if (sub == "ftfl") {
+        const std::string usage = "usage: otn SET ftfl OFFSET [BYTE...], within the 256 bytes";
+        if (argc < 3 || !parseNumber(w[3], kOtnFtflMemory - 1, &a))
+            return r.Fail(usage);
+        if (argc == 3) {
+            uint8_t v = 0;
+            m.WithOtnMemories([&](COtnMemories& o) { return o.Ftfl(s, a, &v); });
+            return r.Ok(hexByte(v));
+        }
+        if (!parseBytes(w, 4, &bytes, &bad) ||
+            !m.WithOtnMemories([&](COtnMemories& o) { return o.SetFtfl(s, a, bytes); }))
+            return r.Fail(usage);
+        return r.Ok();
+    }
+    return r.Fail("usage: otn SET [defect|counter|label|oh|tti|ftfl ...]");
 }
 
 }  // namespace usbsim

@@ -21,6 +21,8 @@ private:
     std::string PerSet(const std::vector<std::string>& words);
     std::string Capture(const std::vector<std::string>& words, int set);
     std::string Registers(const std::vector<std::string>& words, int set);
+    // The OTU-1 receiver; line for a quoted trace text.
+    std::string Otn(const std::vector<std::string>& words, const std::string& line);
 
     CUsbServer& server_;
 };

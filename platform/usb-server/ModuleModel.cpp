@@ -56,7 +56,7 @@ uint8_t CModuleModel::Read(uint16_t address)
 {
     std::lock_guard<std::mutex> lock(mutex_);
     uint8_t value;
-    if (captures_.Read(address, &value))
+    if (captures_.Read(address, &value) || otn_.Read(address, written_.data(), &value))
         return value;
     return read_[address];
 }

@@ -2,10 +2,12 @@
 // The test module behind the USB server: its 16-bit register space with a
 // read plane and a write plane (read-only and write-only registers share
 // addresses), the hardware tick, the serial load latches, the EEPROM image,
-// the calibration lock, the FPGA image and the capture hardware (Captures.h).
+// the calibration lock, the FPGA image, the capture hardware (Captures.h) and
+// the OTU-1 receiver's memories (OtnMemories.h).
 // Thread-safe; one lock.
 
 #include "platform/usb-server/Captures.h"
+#include "platform/usb-server/OtnMemories.h"
 #include "platform/usb-server/TickChange.h"
 
 #include <array>
@@ -81,6 +83,12 @@ public:
         std::lock_guard<std::mutex> lock(mutex_);
         return f(captures_);
     }
+    template <typename F>
+    auto WithOtnMemories(F&& f)
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return f(otn_);
+    }
 
     bool CalibrationHeld() const;
     // While refused, every lock request is answered 0 (a module held elsewhere).
@@ -115,6 +123,7 @@ private:
     std::array<std::array<CSerialRegister, kSerialRegisters>, 2> serial_{};
     std::vector<CTickChange> changes_;
     CCaptures captures_;
+    COtnMemories otn_;
     std::array<uint32_t, 2> vcxoRate_{};
     bool calibrationHeld_ = false;
     bool calibrationRefused_ = false;

@@ -16,6 +16,24 @@ constexpr uint16_t kSdhJitterPeaks = 0xD60;  // receive area: the SDH jitter rec
 constexpr int kJitterPeaks = 4;
 constexpr uint16_t kJitterPeakStride = 3;
 
+// The OTU-1 receiver, receive area: the address and data registers of its
+// memories (OtnMemories.h), the three defect registers, the eight error
+// counters (32 bits, three registers apart) and the OPU overhead registers
+// (column 15: RES of rows 1 to 3 and the PSI of row 4; column 16: JC of rows
+// 1 to 3 and the NJO of row 4).
+constexpr uint16_t kOtnOhAddress = 0xE01;
+constexpr uint16_t kOtnOhData = 0xE02;
+constexpr uint16_t kOtnTraceAddress = 0xE03;  // 16 bits
+constexpr uint16_t kOtnTraceData = 0xE05;
+constexpr uint16_t kOtnFtflAddress = 0xE06;
+constexpr uint16_t kOtnFtflData = 0xE07;
+constexpr uint16_t kOtnDefects = 0xE08;  // 0xE08 frame, 0xE09 AIS/OCI/LCK, 0xE0A SM and PM
+constexpr int kOtnDefectRegisters = 3;
+constexpr uint16_t kOtnOpuPsi = 0x181;
+constexpr uint16_t kOtnOpuRes = 0x182;
+constexpr uint16_t kOtnOpuJc = 0x185;
+constexpr uint16_t kOtnOpuNjo = 0x188;
+
 inline uint16_t transmitAddress(int set, uint16_t offset)
 {
     return static_cast<uint16_t>((set ? 0x8000 : 0x0000) + offset);

@@ -109,7 +109,7 @@ protected:
         return printed;
     }
 
-    CGenRxEngine engine{1, 0, true, true};
+    CGenRxEngine engine{1, 0, true, {genrxtest::kTransmitter}};
 };
 
 TEST_F(GenTxDrivers, PllWordsFollowTheRateAndTheClockTypesSet)
@@ -362,7 +362,7 @@ TEST_F(GenTxDrivers, System1ppsSynthesiserTakesBaseFrequencyMultiplierAndDivider
 
 TEST(GenTxDriversJitter, JitterPllActsOnTheSecondPortsPllWithoutALockWait)
 {
-    CGenRxEngine engine(1, kJitterTestMode, true, true);
+    CGenRxEngine engine(1, kJitterTestMode, true, {genrxtest::kTransmitter});
     ASSERT_TRUE(engine.IsReady());
     ASSERT_NE(ppJitterPllDriver[0], nullptr);
     EXPECT_EQ(ppJitterPllDriver[1], nullptr);

@@ -46,7 +46,7 @@ protected:
         return bytes.empty() ? 0xFFFF : bytes[0];
     }
 
-    CGenRxEngine engine{1, 0, true, true};
+    CGenRxEngine engine{1, 0, true, {genrxtest::kTransmitter}};
 };
 
 TEST_F(GenTxExecutables, PulseShapeFollowsRateLineAndLevel)
@@ -216,7 +216,7 @@ protected:
         ASSERT_NE(ppJitterPllDriver[0], nullptr);
     }
 
-    CGenRxEngine engine{1, kJitterMode, true, true};
+    CGenRxEngine engine{1, kJitterMode, true, {genrxtest::kTransmitter}};
 };
 
 TEST_F(GenTxJitterMode, MeasurementPllFollowsWhatTheReceiverMeasures)

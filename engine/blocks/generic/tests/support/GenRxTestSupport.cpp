@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
+#include <utility>
 
 #include "engine/blocks/generic/GenRx.h"
 #include "engine/blocks/generic/GenTx.h"
@@ -37,6 +38,8 @@
 #include "engine/remote/RemoteServicePath.h"
 
 namespace genrxtest {
+
+const SBlock kTransmitter = {GenTxCtor, GenTxDtor};
 
 namespace {
 
@@ -73,10 +76,9 @@ usbsim::CUsbServerOptions Frozen()
 
 }  // namespace
 
-CGenRxEngine::CGenRxEngine(int instances, int testMode, bool withModule, bool withTransmitter)
+CGenRxEngine::CGenRxEngine(int instances, int testMode, bool withModule, std::vector<SBlock> blocks)
     : m_pServer(withModule ? new usbsim::CUsbServer(Frozen()) : nullptr),
-      m_bStarted(m_pServer != nullptr && m_pServer->Start()), m_bTransmitter(withTransmitter),
-      m_nSavedTestMode(g_nTestMode)
+      m_bStarted(m_pServer != nullptr && m_pServer->Start()), m_nSavedTestMode(g_nTestMode), m_blocks(std::move(blocks))
 {
     g_nTestMode = testMode;
     nCurrentPort = 0;
@@ -97,8 +99,8 @@ CGenRxEngine::CGenRxEngine(int instances, int testMode, bool withModule, bool wi
     m_engineLines = Lines(Saved());
     GenRxCtor(instances);
     m_nFirstTransmitterParameter = ppParameterManager[0]->getParameterList().size();
-    if (m_bTransmitter)
-        GenTxCtor(instances);
+    for (const SBlock& b : m_blocks)
+        b.ctor(instances);
     // As the bring-up does: every executable writes its setting once.
     if (m_pServer) {
         for (int i = 0; i < instances && i < 2; ++i)
@@ -116,8 +118,8 @@ CGenRxEngine::~CGenRxEngine()
                 ppTimingManager[i]->Stop(true);
         }
     }
-    if (m_bTransmitter)
-        GenTxDtor();
+    for (auto b = m_blocks.rbegin(); b != m_blocks.rend(); ++b)
+        b->dtor();
     GenRxDtor();
     AppExecutableManagerDtor();
     AppRemoteManagerDtor();

@@ -77,15 +77,24 @@ struct SSnapshot {
     }
 };
 
+// A later block built on top of the receiver: its constructor and destructor pair.
+struct SBlock {
+    void (*ctor)(int count);
+    void (*dtor)();
+};
+extern const SBlock kTransmitter;
+
 class CGenRxEngine {
 public:
     // testMode: g_nTestMode while the block is built and used. withModule: a
     // stand-in with its clock frozen, on a free loopback port, and every
     // instance's parameters reset as the bring-up resets them (so every
     // executable has written its setting). The module directory is a
-    // private temporary one. withTransmitter: the generic transmitter is
-    // built after the receiver, as the engine builds it.
-    explicit CGenRxEngine(int instances = 1, int testMode = 0, bool withModule = false, bool withTransmitter = false);
+    // private temporary one. blocks: built after the receiver in this order
+    // (as the engine builds them; kTransmitter is the generic transmitter),
+    // torn down before it in the reverse one.
+    explicit CGenRxEngine(int instances = 1, int testMode = 0, bool withModule = false,
+                          std::vector<SBlock> blocks = {});
     ~CGenRxEngine();
     CGenRxEngine(const CGenRxEngine&) = delete;
     CGenRxEngine& operator=(const CGenRxEngine&) = delete;
@@ -138,11 +147,11 @@ private:
     std::unique_ptr<usbsim::CUsbServer> m_pServer;
     bool m_bStarted;
     bool m_bThreads = false;
-    bool m_bTransmitter;
     size_t m_nFirstTransmitterParameter = 0;
     int m_nSavedTestMode;
     CRcmdTempDir m_directory;
     std::vector<std::string> m_engineLines;
+    std::vector<SBlock> m_blocks;
 };
 
 // An alarm of another block (a loss of frame, say): active on the passes

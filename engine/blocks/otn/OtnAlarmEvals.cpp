@@ -1,0 +1,109 @@
+#include "engine/blocks/otn/OtnAlarmEvals.h"
+
+#include "engine/core/Parameter.h"
+#include "engine/measure/AlarmResult.h"
+#include "engine/measure/Sample.h"
+
+COtnTraceAlarmEval::COtnTraceAlarmEval(CAlarmManager* manager, CAlarmResult* alarm, CAbstractUint8ArraySample* sapi,
+                                       CAbstractUint8ArraySample* dapi, CUint8ArrayParameter* expectedSapi,
+                                       CUint8ArrayParameter* expectedDapi, CBoolParameter* enable)
+    : CAlarmEval(manager, alarm), m_pSapi(sapi), m_pDapi(dapi), m_pExpectedSapi(expectedSapi),
+      m_pExpectedDapi(expectedDapi), m_pEnable(enable)
+{
+    setName("COtnTraceAlarmEval");
+    qo_AttachBool(enable);
+    CopyExpected();
+    m_pExpectedSapi->Register(this);
+    m_pExpectedDapi->Register(this);
+}
+
+COtnTraceAlarmEval::~COtnTraceAlarmEval()
+{
+    m_pExpectedSapi->Unregister(this);
+    m_pExpectedDapi->Unregister(this);
+    qo_DisableOnDestroy();
+    if (m_pEnable != nullptr)
+        m_pEnable->Unregister(this);
+}
+
+void COtnTraceAlarmEval::CopyExpected()
+{
+    m_pExpectedSapi->Read(m_sapi, kApiLength, 0);
+    m_pExpectedDapi->Read(m_dapi, kApiLength, 0);
+}
+
+bool COtnTraceAlarmEval::Execute()
+{
+    if (m_pEnable != nullptr)
+        qo_Follow(m_pEnable->Read(0));
+    CopyExpected();
+    return true;
+}
+
+void COtnTraceAlarmEval::Evaluate()
+{
+    for (uint32_t k = 0; k < kApiLength; ++k) {
+        if (m_pSapi->Read(k) != m_sapi[k] || m_pDapi->Read(k) != m_dapi[k]) {
+            m_pAlarmResult->Write(true);
+            return;
+        }
+    }
+}
+
+void COtnTraceAlarmEval::Enable()
+{
+    CAlarmEval::Enable();
+    m_pSapi->Register();
+    m_pDapi->Register();
+}
+
+void COtnTraceAlarmEval::Disable()
+{
+    CAlarmEval::Disable();
+    m_pSapi->Unregister();
+    m_pDapi->Unregister();
+}
+
+COtnPlmAlarmEval::COtnPlmAlarmEval(CAlarmManager* manager, CAlarmResult* alarm, CAbstractUint8Sample* payloadType,
+                                   CUint8Parameter* label, CBoolParameter* enable)
+    : CAlarmEval(manager, alarm), m_pPayloadType(payloadType), m_pLabel(label), m_pEnable(enable)
+{
+    setName("COtnPlmAlarmEval");
+    qo_AttachBool(enable);
+    m_nLabel = m_pLabel->Read(0);
+    m_pLabel->Register(this);
+}
+
+COtnPlmAlarmEval::~COtnPlmAlarmEval()
+{
+    m_pLabel->Unregister(this);
+    qo_DisableOnDestroy();
+    if (m_pEnable != nullptr)
+        m_pEnable->Unregister(this);
+}
+
+bool COtnPlmAlarmEval::Execute()
+{
+    if (m_pEnable != nullptr)
+        qo_Follow(m_pEnable->Read(0));
+    m_nLabel = m_pLabel->Read(0);
+    return true;
+}
+
+void COtnPlmAlarmEval::Evaluate()
+{
+    if (m_pPayloadType->Read() != m_nLabel)
+        m_pAlarmResult->Write(true);
+}
+
+void COtnPlmAlarmEval::Enable()
+{
+    CAlarmEval::Enable();
+    m_pPayloadType->Register();
+}
+
+void COtnPlmAlarmEval::Disable()
+{
+    CAlarmEval::Disable();
+    m_pPayloadType->Unregister();
+}

@@ -1,0 +1,50 @@
+#include "engine/blocks/otn/tests/support/OtnRxTestSupport.h"
+
+#include <cstdio>
+
+#include "engine/blocks/generic/GenRxParams.h"
+#include "engine/blocks/otn/OtnRx.h"
+#include "engine/remote/AppRemoteManager.h"
+#include "engine/remote/RemoteProcessor.h"
+#include "engine/remote/tests/support/RcmdCaptureWriter.h"
+
+namespace otnrxtest {
+
+COtnRxEngine::COtnRxEngine(int instances, int testMode, bool withModule)
+    : CGenRxEngine(instances, testMode, withModule, {{OtnRxCtor, OtnRxDtor}})
+{
+}
+
+Replies COtnRxEngine::Line(const std::string& line)
+{
+    CRcmdCaptureWriter writer;
+    const bool ok = pRemoteProcessor->processLine(line.c_str(), &writer);
+    Replies replies = writer.replies;
+    if (!ok)
+        replies.push_back("FAIL");
+    return replies;
+}
+
+std::string COtnRxEngine::Control(const std::string& line)
+{
+    std::string answer = Server().Control(line);
+    if (!answer.empty() && answer.back() == '\n')
+        answer.pop_back();
+    return answer;
+}
+
+bool COtnRxEngine::SelectOtu1()
+{
+    constexpr int32_t kOtn = genrxtest::values::OTN;
+    if (!Transaction({{ppParamRxLine, kOtn}}))
+        return false;
+    Pass();
+    return true;
+}
+
+std::vector<uint8_t> Bytes(const std::string& text)
+{
+    return std::vector<uint8_t>(text.begin(), text.end());
+}
+
+}  // namespace otnrxtest
