@@ -413,7 +413,7 @@ TEST(GenTxDriverSlots, EachTestModeBuildsItsDrivers)
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.mode);
-        CGenRxEngine engine(c.instances, c.testMode, false, true);
+        CGenRxEngine engine(c.instances, c.testMode, false, {genrxtest::kTransmitter});
         EXPECT_NE(ppTxPllDriver[0], nullptr);
         EXPECT_NE(ppSlicerDriver[0], nullptr);
         EXPECT_EQ(ppTxPllDriver[1] != nullptr, c.slot1);

@@ -45,7 +45,10 @@ enum { MEAS_INT = 0, MEAS_TX_CLK = 1, MEAS_EXT = 2 };                 // MEAS:CL
 
 class CTransmitter : public CGenRxEngine {
 public:
-    explicit CTransmitter(int instances = 1, int testMode = 0) : CGenRxEngine(instances, testMode, false, {genrxtest::kTransmitter}) {}
+    explicit CTransmitter(int instances = 1, int testMode = 0)
+        : CGenRxEngine(instances, testMode, false, {genrxtest::kTransmitter})
+    {
+    }
 };
 
 // A keyless parameter a test makes on instance 0, as another block would.

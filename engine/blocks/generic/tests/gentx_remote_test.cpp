@@ -35,7 +35,7 @@ Replies Line(const std::string& line)
 
 class GenTxRemote : public ::testing::Test {
 protected:
-    CGenRxEngine engine{1, 0, false, true};
+    CGenRxEngine engine{1, 0, false, {genrxtest::kTransmitter}};
 };
 
 TEST_F(GenTxRemote, FreshInstanceAnswersItsDefaults)
@@ -218,7 +218,7 @@ TEST_F(GenTxRemote, SyntaxErrorsAndRefusalsChangeNothing)
 
 TEST(GenTxRemoteDual, EachPortSetsItsOwnTransmitter)
 {
-    CGenRxEngine engine(2, 2, false, true);
+    CGenRxEngine engine(2, 2, false, {genrxtest::kTransmitter});
     ASSERT_EQ(Line("::2:TX:RATE:HI 8M;::1:TX:JIT TRUE;"), Replies{}) << engine.Refusal();
     EXPECT_EQ(Line("::2:TX:RATE:HI?;::1:TX:RATE:HI?;::1:TX:JIT?;::2:TX:JIT?;"),
               (Replies{"8M;", "2M;", "TRUE;", "FALSE;"}));
@@ -226,7 +226,7 @@ TEST(GenTxRemoteDual, EachPortSetsItsOwnTransmitter)
 
 TEST(GenTxRemoteTeardown, EveryObjectLeavesTheProcessor)
 {
-    CGenRxEngine engine(2, 2, false, true);
+    CGenRxEngine engine(2, 2, false, {genrxtest::kTransmitter});
     EXPECT_NE(pRemoteProcessor->GetCommand(1, kRemoteCTxLine), nullptr);
     EXPECT_NE(pRemoteProcessor->GetQuery(1, kRemoteQSourPdh45MLineLevel), nullptr);
     GenTxRemoteDtor();
