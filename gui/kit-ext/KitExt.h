@@ -7,6 +7,7 @@
 #include "gui/kit-ext/CtrlSkinButton.h"
 #include "gui/kit-ext/CtrlSpinBox.h"
 #include "gui/kit-ext/CtrlStatic.h"
+#include "gui/kit-ext/CtrlTabControl.h"
 #include "gui/kit-ext/CtrlTextView.h"
 #include "gui/kit-ext/FocusMove.h"
 #include "gui/kit-ext/GuiPrograms.h"

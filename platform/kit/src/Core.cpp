@@ -1,3 +1,4 @@
+#include "platform/kit/src/Internal.h"
 #include "platform/kit/src/Trace.h"
 #include "platform/kit/src/WinRec.h"
 
@@ -86,6 +87,12 @@ int deliver(CWinRec* w, int message, WPARAM wParam, LPARAM lParam)
     if (!proc)
         return -1;
     traceDelivery(w->handle, message, wParam, lParam);
+    if (message == MSG_ERASEBKGND || message == MSG_NCPAINT) {
+        caretHoldForPaint(w);
+        int r = proc(w->handle, message, wParam, lParam);
+        caretReleaseAfterPaint(w);
+        return r;
+    }
     if (message != MSG_PAINT)
         return proc(w->handle, message, wParam, lParam);
     // Each MSG_PAINT takes its own region, also one sent inside another.
@@ -94,7 +101,9 @@ int deliver(CWinRec* w, int message, WPARAM wParam, LPARAM lParam)
     w->paintRegion.clear();
     w->paintTaken = false;
     ++w->paintDepth;
+    caretHoldForPaint(w);
     int r = proc(w->handle, message, wParam, lParam);
+    caretReleaseAfterPaint(w);
     --w->paintDepth;
     w->paintRegion = std::move(outerRegion);
     w->paintTaken = outerTaken;

@@ -72,7 +72,9 @@ bool destroyControl(CWinRec* c, bool forced)
         parent->underPointerChild = nullptr;
     if (parent->primitiveChild == c)
         parent->primitiveChild = nullptr;
-    // The caret and the mouse capture are released here once they exist.
+    // The parent repaints the caret's pixels with the rest.
+    c->caret = CCaret{};
+    // The mouse capture is released here once it exists.
     auto& sib = parent->children;
     sib.erase(std::remove(sib.begin(), sib.end(), c), sib.end());
     c->style &= ~WS_VISIBLE;

@@ -38,6 +38,14 @@ bool timerStep(CMsgQueue& q, int first, int last, bool remove, MSG& out);
 // Earliest expiry tick, or UINT64_MAX; the caller holds q.mu.
 uint64_t nextTimerTick(const CMsgQueue& q);
 
+// ---- Caret ----
+// The timer id of the caret's blink; its MSG_TIMER never reaches a procedure.
+constexpr int kCaretTimerId = -0x43415254;
+void caretBlink(CWinRec* w);
+// Takes the caret off the screen for an erase or paint delivery, and back.
+void caretHoldForPaint(CWinRec* w);
+void caretReleaseAfterPaint(CWinRec* w);
+
 // ---- Lifecycle ----
 // `forced`: the answer to MSG_DESTROY is ignored (the parent or host goes).
 bool destroyControl(CWinRec* c, bool forced);

@@ -244,6 +244,10 @@ extern "C" int DispatchMessage(const MSG* pMsg)
         ~CFlushAfter() { galFlush(); }
     } flushAfter;
     // ---- end screen engine ----
+    if (pMsg->message == MSG_TIMER && static_cast<int>(pMsg->wParam) == kCaretTimerId) {
+        caretBlink(w);
+        return 0;
+    }
     if (pMsg->message == MSG_PAINT && isPaintSnapshot(w, pMsg->lParam)) {
         CRecRef ref(w);
         int r = deliver(w, MSG_PAINT, pMsg->wParam, pMsg->lParam);

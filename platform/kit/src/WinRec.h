@@ -15,6 +15,16 @@
 
 namespace kit {
 
+// The window's caret; its pixels are inverted on the screen while `drawn`.
+struct CCaret {
+    bool exists = false;
+    int x = 0, y = 0, w = 0, h = 0;
+    bool shown = false;  // between ShowCaret and HideCaret
+    bool on = true;      // the blink phase
+    bool drawn = false;
+    int paintHold = 0;  // erase and paint deliveries under way
+};
+
 struct CWinRec {
     HWND handle = 0;
     int kind = KIT_KIND_NONE;
@@ -48,6 +58,7 @@ struct CWinRec {
     gal_pixel elementColors[WE_COLOR_ITEMS] = {};
     int metrics[MWM_ITEMS] = {};
     PLOGFONT font = nullptr;
+    CCaret caret;
 
     // Invalid region in client coordinates, changed under rgnMu.
     std::mutex rgnMu;

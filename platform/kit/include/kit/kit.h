@@ -3,6 +3,7 @@
 #define KIT_KIT_H
 
 #include "kit/bitmap.h"
+#include "kit/caret.h"
 #include "kit/font.h"
 #include "kit/gdi.h"
 #include "kit/init.h"
