@@ -3,6 +3,8 @@
 
 #include "gui/kit-ext/Binding.h"
 #include "gui/kit-ext/CtrlButtons.h"
+#include "gui/kit-ext/CtrlComboBox.h"
+#include "gui/kit-ext/CtrlComboList.h"
 #include "gui/kit-ext/CtrlProgressBar.h"
 #include "gui/kit-ext/CtrlSkinButton.h"
 #include "gui/kit-ext/CtrlSpinBox.h"
