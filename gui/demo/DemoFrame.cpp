@@ -3,6 +3,7 @@
 #include "gui/demo/DemoControls.h"
 #include "gui/demo/DemoDialog.h"
 #include "gui/demo/DemoInputPage.h"
+#include "gui/demo/DemoFormPage.h"
 #include "gui/demo/DemoPage.h"
 #include "gui/framework/CBitMap.h"
 #include "gui/framework/CDC.h"
@@ -38,9 +39,9 @@ const struct {
 }  // namespace
 
 CDemoFrame::CDemoFrame(int appindex, const std::string& rootPrefix, const std::string& shot, bool once, bool dialogs,
-                       int wakeFd)
+                       bool form, int wakeFd)
     : CMainFrame("ostrum window kit demo"), m_appindex(appindex), m_rootPrefix(rootPrefix), m_shot(shot), m_once(once),
-      m_dialogs(dialogs), m_wakeFd(wakeFd)
+      m_dialogs(dialogs), m_form(form), m_wakeFd(wakeFd)
 {
 }
 
@@ -84,7 +85,7 @@ int CDemoFrame::onApp_ShowApp()
     if (m_dialogs)
         PostMessage(m_hWnd, MSG_WNDSPECEXEC, 0, 0);
     else
-        gotoPage(CDemoPage::PAGE_ID, nullptr, 0, 0, 0, 0);
+        gotoPage(m_form ? CDemoFormPage::PAGE_ID : CDemoPage::PAGE_ID, nullptr, 0, 0, 0, 0);
     return 0;
 }
 
@@ -92,6 +93,8 @@ CMainPage* CDemoFrame::allocMainPage(int pageId, void*)
 {
     if (pageId == CDemoInputPage::PAGE_ID)
         return new CDemoInputPage;
+    if (pageId == CDemoFormPage::PAGE_ID)
+        return new CDemoFormPage;
     return pageId == CDemoPage::PAGE_ID ? new CDemoPage : nullptr;
 }
 
@@ -99,7 +102,8 @@ int CDemoFrame::onRunningTimer()
 {
     CMainFrame::onRunningTimer();
     // The page after 15 ticks: its LEDs between their flashes, its bars stepped.
-    if (!m_dialogs && ++m_ticks == 16 && getMainPage(CDemoPage::PAGE_ID))
+    const int shown = m_form ? CDemoFormPage::PAGE_ID : CDemoPage::PAGE_ID;
+    if (!m_dialogs && ++m_ticks == 16 && getMainPage(shown))
         saveShot();
     return 0;
 }

@@ -14,7 +14,8 @@ public:
     // `wakeFd`: readable once the program is to end. `shot`: where the screen
     // is saved once the page has run for 1.5 s (with `dialogs`: no page, the
     // dialogs at once, saved once the modal one is up); `once`: end after that.
-    CDemoFrame(int appindex, const std::string& rootPrefix, const std::string& shot, bool once, bool dialogs,
+    // `form`: the form page first.
+    CDemoFrame(int appindex, const std::string& rootPrefix, const std::string& shot, bool once, bool dialogs, bool form,
                int wakeFd);
     ~CDemoFrame() override;
 
@@ -38,6 +39,7 @@ private:
     std::string m_shot;
     bool m_once;
     bool m_dialogs;
+    bool m_form;
     int m_wakeFd;
     int m_ticks = 0;
     BITMAP* m_button = nullptr;

@@ -2,6 +2,7 @@
 
 #include "gui/demo/DemoInputPage.h"
 
+#include "gui/demo/DemoFormPage.h"
 #include "gui/framework/CCheckBox.h"
 #include "gui/framework/CHorizSpinBox.h"
 #include "gui/framework/CMainFrame.h"
@@ -29,6 +30,7 @@ enum : int {
     ID_PERCENT,
     ID_TEXTVIEW,
     ID_INPUT,
+    ID_FORM,
     ID_LEDS = 320,  // and up: the LEDs, then their labels
 };
 
@@ -59,6 +61,7 @@ const _QUOR_CTRLDATA kControls[] = {
     {"vcheckbox", WS_VISIBLE, 640, 110, 150, 30, ID_CHECK, "Toggle me", nullptr, nullptr, 0, nullptr},
     {"vradiobox", WS_VISIBLE, 640, 145, 150, 30, ID_RADIO_ONE, "One", nullptr, nullptr, 0, nullptr},
     {"vradiobox", WS_VISIBLE, 640, 180, 150, 30, ID_RADIO_TWO, "Two", nullptr, nullptr, 0, nullptr},
+    {"pushbutton", WS_VISIBLE, 640, 220, 150, 40, ID_FORM, "Form", nullptr, nullptr, 0, nullptr},
     {"skinbutton", WS_VISIBLE, 10, 200, 300, 80, ID_SKIN, "Skin button", nullptr, &g_skin, 0, nullptr},
     {"hspinbox", WS_VISIBLE | VHSS_INDEXCOUNT, 360, 205, 260, 30, ID_SPIN, "Sheet %d of %d", nullptr, &g_sheets, 0,
      nullptr},
@@ -67,7 +70,7 @@ const _QUOR_CTRLDATA kControls[] = {
     {"progressbar", WS_VISIBLE, 630, 290, 60, 24, ID_PERCENT, "", nullptr, nullptr, 0, nullptr},
     {"quorstatic", WS_VISIBLE | QSS_WORDWRAP | QSS_TOP, 10, 300, 340, 90, 210,
      "Tap the check box and the radio boxes: the page sets them. The spin box pages the sheet below it; "
-     "Dialogs opens the dialogs.",
+     "Dialogs opens the dialogs, Form the form page.",
      nullptr, nullptr, 0, nullptr},
 };
 
@@ -124,6 +127,7 @@ int CDemoPage::onCommand(unsigned int id, unsigned int code, CWnd* sender)
             postWndMessage(frame, MSG_WNDSPECEXEC, 0, 0);
         break;
     case ID_INPUT: gotoPage(CDemoInputPage::PAGE_ID, nullptr, 0, 0, 0, 0); break;
+    case ID_FORM: gotoPage(CDemoFormPage::PAGE_ID, nullptr, 0, 0, 0, 0); break;
     case ID_CHECK:
         if (auto* box = child<CCheckBox>(ID_CHECK))
             box->setChecked(!box->getChecked());

@@ -611,7 +611,10 @@ int CWnd::createChildWindows(int count, const _QUOR_CTRLDATA* table)
             continue;
         // Creation runs the child's own creation steps, so its children exist
         // before the next record is taken.
-        if (!child->createWindow(rec.x, rec.y, rec.w, rec.h, rec.id, this, rec.dwStyle, 0)) {
+        // Judged by the window: the wrappers' createWindow results differ
+        // (the track bar answers 0 on success).
+        child->createWindow(rec.x, rec.y, rec.w, rec.h, rec.id, this, rec.dwStyle, 0);
+        if (child->getHwnd() == HWND_INVALID) {
             // Nothing else refers to an object without a window.
             quorlog(0, "child(class=%s) not created", rec.szClassName);
             delete child;

@@ -1,12 +1,15 @@
 #include "gui/framework/ChildFactory.h"
 
 #include "gui/framework/CCheckBox.h"
+#include "gui/framework/CComboBox.h"
 #include "gui/framework/CHorizSpinBox.h"
 #include "gui/framework/CProgressBar.h"
+#include "gui/framework/CProgressClock.h"
 #include "gui/framework/CPushButton.h"
 #include "gui/framework/CRadioBox.h"
 #include "gui/framework/CSkinButton.h"
 #include "gui/framework/CStatic.h"
+#include "gui/framework/CTrackBar.h"
 
 #include <cstring>
 
@@ -21,6 +24,18 @@ const _QUORCTRL_BUTTONDATA* buttonData(const _QUOR_CTRLDATA& rec)
 const _QUORCTRL_SPINBOXDATA* spinData(const _QUOR_CTRLDATA& rec)
 {
     return static_cast<const _QUORCTRL_SPINBOXDATA*>(rec.pExtraData);
+}
+
+// Text i of a combo box's extra record: its image name, then the row texts.
+const char* comboText(const _QUOR_CTRLDATA& rec, int i)
+{
+    const auto* data = static_cast<const _QUORCTRL_COMBOBOXDATA*>(rec.pExtraData);
+    return data ? data->szTexts[i] : nullptr;
+}
+
+const _QUORCTRL_COMBOBOXITEM* comboItems(const _QUOR_CTRLDATA& rec)
+{
+    return static_cast<const _QUORCTRL_COMBOBOXITEM*>(rec.pItems);
 }
 
 }  // namespace

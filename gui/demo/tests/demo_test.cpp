@@ -167,6 +167,22 @@ TEST_F(Demo, ShowsThePageOfTheOwnControls)
     EXPECT_GT(blue, 10);
 }
 
+TEST_F(Demo, ShowsTheFormPage)
+{
+    CShot s;
+    run({"--form"}, &s);
+    const int x0 = 1, y0 = 61;
+    // The combo box with its first item and the arrow, in black on white.
+    EXPECT_GT(s.countOther(RECT{x0 + 220, y0 + 10, x0 + 440, y0 + 40}, rgbOf(65535)), 20) << "its text";
+    EXPECT_GT(s.countOther(RECT{x0 + 440, y0 + 15, x0 + 460, y0 + 35}, rgbOf(65535)), 20) << "its arrow";
+    // The clock shows a frame of its strip (the frames are solid colours
+    // with a darker border): not the page's background.
+    EXPECT_FALSE(s.at(x0 + 5, y0 + 125) == s.at(x0 + 245, y0 + 125));
+    // The track bar's thumb at 40 of 0 to 100 on a 290-pixel travel.
+    const int thumb = x0 + 220 + 40 * 290 / 100;
+    EXPECT_EQ(rgbOf(PIXEL_lightgray), s.at(thumb + 5, y0 + 195));
+}
+
 TEST_F(Demo, ShowsItsDialogsOverTheFrame)
 {
     CShot s;

@@ -2,10 +2,15 @@
 // with their parent's window, and rebuilds them on request.
 #include "gui/framework/tests/support/FrameworkTest.h"
 
+#include "gui/framework/CComboBox.h"
 #include "gui/framework/CHorizSpinBox.h"
+#include "gui/framework/CProgressClock.h"
 #include "gui/framework/CPushButton.h"
 #include "gui/framework/CStatic.h"
+#include "gui/framework/CTrackBar.h"
 #include "gui/framework/CWnd.h"
+
+#include "kit/controls.h"
 
 #include <gtest/gtest.h>
 
@@ -174,6 +179,49 @@ TEST_F(ChildRows, EachControlClassMakesItsWrapper)
     guitest::CShot s = shot();
     EXPECT_EQ(guitest::rgbOf(0x07E0), s.at(130 + 40, 4));
     EXPECT_EQ(guitest::rgbOf(31), s.at(130 + 40, 94));
+}
+
+TEST_F(ChildRows, ComboBoxClockAndTrackBarRows)
+{
+    _QUORCTRL_COMBOBOXDATA texts{{nullptr, nullptr, "Delete", "Save", nullptr}};
+    _QUORCTRL_COMBOBOXITEM items[] = {{4, "four"}, {9, "nine"}};
+    _QUORCTRL_SPINBOXDATA range{7};  // extra data a track bar ignores
+    const _QUOR_CTRLDATA table[] = {
+        {"vcombobox", WS_VISIBLE, 0, 0, 200, 30, 1, "not the caption", "Profiles", &texts, 2, items},
+        {"vcombobox", WS_VISIBLE, 0, 40, 200, 30, 2, "", "bare", nullptr, 0, nullptr},
+        {"progressclock", WS_VISIBLE, 210, 0, 30, 30, 3, "", nullptr, nullptr, 0, nullptr},
+        {"trackbar", WS_VISIBLE, 0, 80, 200, 20, 4, "", nullptr, &range, 0, nullptr},
+    };
+    CTestMain page("page", 4, table);
+    ASSERT_EQ(1, page.createWindow(0, 0, 400, 240, 1, nullptr, WS_VISIBLE, 0));
+    std::vector<CWnd*> made = childrenOf(&page);
+    ASSERT_EQ(4u, made.size()) << "the track bar's createWindow answers 0 on success and it stays";
+    const char* const kitClasses[] = {"vcombobox1", "vcombobox1", "quorstatic1", "trackbar"};
+    for (size_t i = 0; i < made.size(); ++i) {
+        SCOPED_TRACE(table[i].szClassName);
+        EXPECT_STREQ(kitClasses[i], static_cast<CControlWnd*>(made[i])->getClassName());
+        EXPECT_EQ(table[i].id, made[i]->getID());
+    }
+    auto* combo = static_cast<CComboBox*>(made[0]);
+    ASSERT_EQ(1, combo->isComboBox());
+    char caption[32];
+    combo->getCaption(caption, sizeof caption);
+    EXPECT_STREQ("Profiles", caption) << "the second text";
+    EXPECT_EQ(2, combo->getCount());
+    EXPECT_EQ(0, combo->enableDel(1));
+    EXPECT_EQ(-1, combo->enableAdd(1));
+    EXPECT_EQ(-1, static_cast<CComboBox*>(made[1])->enableSave(1)) << "no texts without extra data";
+    auto* clock = static_cast<CProgressClock*>(made[2]);
+    ASSERT_EQ(1, clock->isProgressClock());
+    EXPECT_EQ(5, clock->getInterval());
+    EXPECT_EQ(1, clock->isTimerInstalled(3));
+    kit_test_advance_ticks(5);
+    kit_test_pump();
+    EXPECT_EQ(0, clock->getFrame()) << "not running";
+    auto* bar = static_cast<CTrackBar*>(made[3]);
+    ASSERT_EQ(1, bar->isTrackBar());
+    EXPECT_EQ(0, SendMessage(bar->getHwnd(), TBM_GETMIN, 0, 0));
+    EXPECT_EQ(100, SendMessage(bar->getHwnd(), TBM_GETMAX, 0, 0));
 }
 
 }  // namespace
