@@ -2,8 +2,8 @@
 
 #include "gui/demo/DemoControls.h"
 #include "gui/demo/DemoDialog.h"
-#include "gui/demo/DemoInputPage.h"
 #include "gui/demo/DemoFormPage.h"
+#include "gui/demo/DemoInputPage.h"
 #include "gui/demo/DemoPage.h"
 #include "gui/framework/CBitMap.h"
 #include "gui/framework/CDC.h"

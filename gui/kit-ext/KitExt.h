@@ -3,10 +3,10 @@
 
 #include "gui/kit-ext/Binding.h"
 #include "gui/kit-ext/CtrlButtons.h"
-#include "gui/kit-ext/CtrlKbdEdit.h"
-#include "gui/kit-ext/CtrlKeyboard.h"
 #include "gui/kit-ext/CtrlComboBox.h"
 #include "gui/kit-ext/CtrlComboList.h"
+#include "gui/kit-ext/CtrlKbdEdit.h"
+#include "gui/kit-ext/CtrlKeyboard.h"
 #include "gui/kit-ext/CtrlProgressBar.h"
 #include "gui/kit-ext/CtrlSkinButton.h"
 #include "gui/kit-ext/CtrlSpinBox.h"
