@@ -1,4 +1,5 @@
 #include "engine/blocks/generic/GenRx.h"
+#include "engine/blocks/section/SohRx.h"
 #include "module-ui/engine/BrennEngine.h"
 
 // Each block's construction call goes here, in this order, for all instances
@@ -13,11 +14,13 @@
 void CBrennEngine::BuildBlocks(int instances)
 {
     GenRxCtor(instances);
+    SohRxCtor(instances);
 }
 
 // The reverse order: a later block's autos and rules sit on an earlier
 // block's parameters and must be gone before those are.
 void CBrennEngine::TearDownBlocks()
 {
+    SohRxDtor();
     GenRxDtor();
 }

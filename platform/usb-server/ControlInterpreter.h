@@ -21,6 +21,7 @@ private:
     std::string PerSet(const std::vector<std::string>& words);
     std::string Capture(const std::vector<std::string>& words, int set);
     std::string Registers(const std::vector<std::string>& words, int set);
+    std::string Section(const std::vector<std::string>& words, int set);
 
     CUsbServer& server_;
 };

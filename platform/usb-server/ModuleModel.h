@@ -6,6 +6,7 @@
 // Thread-safe; one lock.
 
 #include "platform/usb-server/Captures.h"
+#include "platform/usb-server/SectionCaptures.h"
 #include "platform/usb-server/TickChange.h"
 
 #include <array>
@@ -82,6 +83,14 @@ public:
         return f(captures_);
     }
 
+    // Runs f on the section receiver's capture hardware under the model's lock.
+    template <typename F>
+    auto WithSection(F&& f)
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return f(section_);
+    }
+
     bool CalibrationHeld() const;
     // While refused, every lock request is answered 0 (a module held elsewhere).
     void SetCalibrationRefused(bool refused);
@@ -115,6 +124,7 @@ private:
     std::array<std::array<CSerialRegister, kSerialRegisters>, 2> serial_{};
     std::vector<CTickChange> changes_;
     CCaptures captures_;
+    CSectionCaptures section_;
     std::array<uint32_t, 2> vcxoRate_{};
     bool calibrationHeld_ = false;
     bool calibrationRefused_ = false;
