@@ -12,7 +12,7 @@ namespace {
 
 // Image layout (multi-byte fields big-endian).
 constexpr uint32_t kMonitor = 0;
-constexpr uint32_t kCoefficients = 4;
+constexpr uint32_t kCalibration = 4;
 constexpr uint32_t kVendor = 24;
 constexpr uint32_t kPartNumber = 40;
 constexpr uint32_t kRevision = 56;
@@ -44,7 +44,7 @@ void CopyBytes(const CAbstractUint8ArraySample* image, uint32_t first, uint32_t 
 void SSfpCalibration::ReadFrom(const CAbstractUint8ArraySample* image)
 {
     for (int k = 0; k < kCoefficients; ++k) {
-        const uint32_t bits = BigEndian(image, kCoefficients + 4 * k, 4);
+        const uint32_t bits = BigEndian(image, kCalibration + 4 * k, 4);
         std::memcpy(&coefficients[k], &bits, sizeof bits);
     }
 }

@@ -11,7 +11,14 @@
 
 namespace sohrxtest {
 
-CSohRxEngine::CSohRxEngine(int instances) : m_engine(instances, 0, true)
+namespace {
+
+// Both instances on their own port sets.
+constexpr int kDualTestMode = 2;
+
+}  // namespace
+
+CSohRxEngine::CSohRxEngine(int instances) : m_engine(instances, instances > 1 ? kDualTestMode : 0, true)
 {
     SohRxCtor(instances);
     for (int i = 0; i < instances && i < 2; ++i)
