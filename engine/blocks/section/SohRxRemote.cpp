@@ -16,8 +16,8 @@
 namespace {
 
 constexpr bool kDecimal = false;
-// The result queries answer in decimal too.
-constexpr bool kResultDecimal = true;
+// The overhead queries answer in decimal too; the query class takes true for hexadecimal.
+constexpr bool kResultDecimal = false;
 
 #define SOHRX_REMOTE(Array, Class, Number, Bound) Class* Array[2] = {};
 #include "engine/blocks/section/SohRxRemote.def"
