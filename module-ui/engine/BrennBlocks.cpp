@@ -1,6 +1,7 @@
 #include "engine/blocks/generic/GenRx.h"
 #include "engine/blocks/generic/GenTx.h"
 #include "engine/blocks/otn/OtnRx.h"
+#include "engine/blocks/section/SohRx.h"
 #include "module-ui/engine/BrennEngine.h"
 
 // Each block's construction call goes here, in this order, for all instances
@@ -17,12 +18,14 @@ void CBrennEngine::BuildBlocks(int instances)
     GenRxCtor(instances);
     GenTxCtor(instances);
     OtnRxCtor(instances);
+    SohRxCtor(instances);
 }
 
 // The reverse order: a later block's autos and rules sit on an earlier
 // block's parameters and must be gone before those are.
 void CBrennEngine::TearDownBlocks()
 {
+    SohRxDtor();
     OtnRxDtor();
     GenTxDtor();
     GenRxDtor();

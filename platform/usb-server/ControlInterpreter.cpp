@@ -41,6 +41,9 @@ const char* const kHelp[] = {
     "otn SET | otn SET defect NAME 0|1 | otn SET counter NAME [VALUE] | otn SET label [BYTE] | "
     "otn SET oh [ROW COLUMN BYTE...] | otn SET tti LEVEL [OFFSET BYTE...|OFFSET \"TEXT\"] | "
     "otn SET ftfl OFFSET [BYTE...]",
+    "soh SET stm1|stm4|stm16|trace16 ADDR BYTE...",
+    "aps SET | aps SET push VALUE FRAMES | aps SET entry INDEX VALUE FRAMES | aps SET last INDEX | "
+    "aps SET feed [PERTICK [FIRST [STEP]]]",
 };
 
 // The OTU-1 receiver's defect bits: register (from kOtnDefects) and bit.
@@ -394,7 +397,7 @@ std::string CControlInterpreter::Execute(const std::string& line)
         return r.Ok();
     }
     if (cmd == "pulse" || cmd == "wander" || cmd == "audio" || cmd == "voice" || cmd == "vcxo" || cmd == "jitter" ||
-        cmd == "eqlevel")
+        cmd == "eqlevel" || cmd == "soh" || cmd == "aps")
         return PerSet(w);
     if (cmd == "otn")
         return Otn(w, line);
@@ -432,6 +435,8 @@ std::string CControlInterpreter::PerSet(const std::vector<std::string>& w)
         return r.Fail("usage: " + w[0] + " SET ..., SET 0 or 1");
     if (w[0] == "vcxo" || w[0] == "jitter" || w[0] == "eqlevel")
         return Registers(w, static_cast<int>(set));
+    if (w[0] == "soh" || w[0] == "aps")
+        return Section(w, static_cast<int>(set));
     return Capture(w, static_cast<int>(set));
 }
 
@@ -641,6 +646,70 @@ std::string CControlInterpreter::Registers(const std::vector<std::string>& w, in
     for (int k = 0; k < kJitterPeaks; ++k)
         writeValue(m, base + k * kJitterPeakStride, kJitterPeakStride, peaks[k]);
     return r.Ok();
+}
+
+// The section receiver's overhead memories and K1/K2 event ring.
+std::string CControlInterpreter::Section(const std::vector<std::string>& w, int s)
+{
+    CReply r;
+    const size_t argc = w.size() - 1;
+    const std::string sub = argc >= 2 ? w[2] : "";
+    uint32_t a = 0, v = 0, f = 0;
+    auto with = [&](auto&& call) { return server_.Module().WithSection(call); };
+
+    if (w[0] == "soh") {
+        ESohMemory memory;
+        std::vector<uint8_t> bytes;
+        std::string bad;
+        if (argc < 4 || !CSectionCaptures::MemoryByName(sub, &memory) || !parseNumber(w[3], 0xFFFF, &a))
+            return r.Fail("usage: soh SET stm1|stm4|stm16|trace16 ADDR BYTE...");
+        if (!parseBytes(w, 4, &bytes, &bad))
+            return r.Fail("not a byte: " + bad);
+        if (!with([&](CSectionCaptures& c) { return c.SetMemory(s, memory, a, bytes); }))
+            return r.Fail("beyond the " + sub + " memory");
+        return r.Ok();
+    }
+
+    uint16_t last = 0;
+    const auto answerLast = [&]() {
+        with([&](CSectionCaptures& c) { return c.ApsLastWrite(s, &last); });
+        return r.Ok(std::to_string(last));
+    };
+    if (argc == 1)
+        return answerLast();
+    if (sub == "push" && argc == 4 && parseNumber(w[3], 0xFFFF, &v) && parseNumber(w[4], 0xFFFF, &f)) {
+        with([&](CSectionCaptures& c) {
+            return c.PushAps(s, CApsEntry{static_cast<uint16_t>(v), static_cast<uint16_t>(f)});
+        });
+        return answerLast();
+    }
+    if (sub == "entry" && argc == 5 && parseNumber(w[3], kApsRingEntries - 1, &a) && parseNumber(w[4], 0xFFFF, &v) &&
+        parseNumber(w[5], 0xFFFF, &f)) {
+        with([&](CSectionCaptures& c) {
+            return c.SetApsEntry(s, a, CApsEntry{static_cast<uint16_t>(v), static_cast<uint16_t>(f)});
+        });
+        return r.Ok();
+    }
+    if (sub == "last" && argc == 3 && parseNumber(w[3], 0xFFFF, &a)) {
+        with([&](CSectionCaptures& c) { return c.SetApsLastWrite(s, static_cast<uint16_t>(a)); });
+        return r.Ok();
+    }
+    if (sub == "feed" && argc >= 2 && argc <= 5) {
+        CApsFeed feed;
+        uint32_t values[3] = {0, 0, 0};
+        for (size_t k = 3; k < w.size(); ++k) {
+            if (!parseNumber(w[k], 0xFFFF, &values[k - 3]))
+                return r.Fail("usage: aps SET feed [PERTICK [FIRST [STEP]]]");
+        }
+        feed.perTick = values[0];
+        feed.next = static_cast<uint16_t>(values[1]);
+        feed.step = static_cast<uint16_t>(values[2]);
+        with([&](CSectionCaptures& c) { return c.SetApsFeed(s, feed); });
+        return r.Ok();
+    }
+    return r.Fail(
+        "usage: aps SET | aps SET push VALUE FRAMES | aps SET entry INDEX VALUE FRAMES | aps SET last INDEX | "
+        "aps SET feed [PERTICK [FIRST [STEP]]]");
 }
 
 }  // namespace usbsim

@@ -23,6 +23,7 @@ private:
     std::string Registers(const std::vector<std::string>& words, int set);
     // The OTU-1 receiver; line for a quoted trace text.
     std::string Otn(const std::vector<std::string>& words, const std::string& line);
+    std::string Section(const std::vector<std::string>& words, int set);
 
     CUsbServer& server_;
 };

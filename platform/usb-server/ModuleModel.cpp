@@ -58,6 +58,8 @@ uint8_t CModuleModel::Read(uint16_t address)
     uint8_t value;
     if (captures_.Read(address, &value) || otn_.Read(address, written_.data(), &value))
         return value;
+    if (section_.Read(address, written_.data(), &value))
+        return value;
     return read_[address];
 }
 
@@ -282,6 +284,7 @@ void CModuleModel::Tick(uint32_t count)
                 read_[at + b] = static_cast<uint8_t>(value >> (8 * b));
         }
         captures_.Tick();
+        section_.Tick();
         for (size_t i = 0; i < changes_.size();) {
             if (applyTickChange(changes_[i], read_.data()))
                 ++i;

@@ -8,6 +8,7 @@
 
 #include "platform/usb-server/Captures.h"
 #include "platform/usb-server/OtnMemories.h"
+#include "platform/usb-server/SectionCaptures.h"
 #include "platform/usb-server/TickChange.h"
 
 #include <array>
@@ -90,6 +91,14 @@ public:
         return f(otn_);
     }
 
+    // Runs f on the section receiver's capture hardware under the model's lock.
+    template <typename F>
+    auto WithSection(F&& f)
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return f(section_);
+    }
+
     bool CalibrationHeld() const;
     // While refused, every lock request is answered 0 (a module held elsewhere).
     void SetCalibrationRefused(bool refused);
@@ -124,6 +133,7 @@ private:
     std::vector<CTickChange> changes_;
     CCaptures captures_;
     COtnMemories otn_;
+    CSectionCaptures section_;
     std::array<uint32_t, 2> vcxoRate_{};
     bool calibrationHeld_ = false;
     bool calibrationRefused_ = false;

@@ -68,6 +68,7 @@ enum eReceiverCommand : int {
     kRemoteCRxSdhVc16cChan = 196,             // :RX:SDH:VC16C:CHAN; no object
     kRemoteCSensSts1AutoVtgChan = 197,        // :RX:SDH:AUTO:VTG:CHAN; section receiver
     kRemoteCSensSts1AutoVt15Chan = 198,       // :RX:SDH:AUTO:VT15:CHAN; section receiver
+    kRemoteCSensSts1AutoMode = 199,           // :RX:SDH:AUTO:MODE; section receiver
     kRemoteCSensSts1AutoBulk = 200,           // :RX:SDH:AUTO:BULK; section receiver
     kRemoteCSensSts145MAutoMode = 201,        // :RX:SDH:AUTO:45M:MODE; section receiver
     kRemoteCSensSts145MAutoChan = 202,        // :RX:SDH:AUTO:45M:CHAN; section receiver

@@ -18,7 +18,7 @@
 namespace {
 
 // The rows of the receiver's command table.
-constexpr size_t kTableRows = 383;
+constexpr size_t kTableRows = 384;
 
 class ReceiverBranch : public CRcmdBranchFixture {
 protected:

@@ -79,6 +79,7 @@ const SFormSample kFormSamples[] = {
     {"sdhRate", "STM16", EArg::Uint, "2"},
     {"sdhStm0eLineLevel", "MON", EArg::Uint, "2"},
     {"sdhSts145mAutoMode", "DS3", EArg::Uint, "1"},
+    {"sdhSts1AutoMode", "VT15", EArg::Uint, "1"},
     {"sdhVcType", "VC4_4C", EArg::Uint, "5"},
     {"sonetRate", "STS1", EArg::Uint, "3"},
     {"sonetVcType", "VT2", EArg::Uint, "2"},

@@ -1,0 +1,157 @@
+// feldan's section receiver over its remote port: an STM-1 receive
+// configured by text, a J0 trace put into the module's capture, and the
+// trace read back with its mismatch alarm against the expected trace.
+
+#include "apps/feldan/tests/support/FeldanProcess.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <string>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using feldantest::CFeldan;
+using feldantest::CTempDir;
+
+bool Eventually(const std::function<bool()>& condition)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() >= deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return true;
+}
+
+// The CRC-7 of the frame with its CRC bits 0: the remainder of the message
+// times x^7 divided by x^7 + x^3 + 1.
+uint8_t Crc7(std::vector<uint8_t> frame)
+{
+    frame[0] &= 0x80;
+    std::vector<int> bits;
+    for (uint8_t byte : frame)
+        for (int b = 7; b >= 0; --b)
+            bits.push_back((byte >> b) & 1);
+    bits.insert(bits.end(), 7, 0);
+    for (size_t k = 0; k + 7 < bits.size(); ++k) {
+        if (bits[k] != 0) {
+            bits[k] ^= 1;
+            bits[k + 4] ^= 1;
+            bits[k + 7] ^= 1;
+        }
+    }
+    uint8_t crc = 0;
+    for (size_t k = bits.size() - 7; k < bits.size(); ++k)
+        crc = static_cast<uint8_t>(crc << 1 | bits[k]);
+    return crc;
+}
+
+// The 16-byte J0 frame of a 15-character text, as the line carries it.
+std::vector<uint8_t> J0Frame(const std::string& text)
+{
+    std::vector<uint8_t> frame(16, ' ');
+    frame[0] = 0x80;
+    for (size_t k = 0; k < text.size() && k < 15; ++k)
+        frame[k + 1] = static_cast<uint8_t>(text[k]);
+    frame[0] = static_cast<uint8_t>(0x80 | Crc7(frame));
+    return frame;
+}
+
+// The control command that puts the frame into a capture of the STM-1 memory.
+std::string Capture(uint32_t address, const std::vector<uint8_t>& frame)
+{
+    std::string line = "soh 0 stm1 " + std::to_string(address);
+    for (uint8_t b : frame)
+        line += " " + std::to_string(b);
+    return line;
+}
+
+// The trace result's reply: the 15 characters, then byte 15, never written.
+std::string TraceReply(const std::string& text, bool mismatch)
+{
+    std::string reply = "SDH:RS:TRACE";
+    for (char c : text)
+        reply += "," + std::to_string(static_cast<int>(c));
+    return reply + ",0,SDH:RSTIM:CUR," + (mismatch ? "TRUE;" : "FALSE;");
+}
+
+TEST(FeldanSohRx, ReceivedTraceAndItsMismatchAreReadByRemoteLines)
+{
+    CTempDir temp;
+    ASSERT_FALSE(temp.Path().empty());
+    ASSERT_EQ(mkdir((temp.Path() + "/dac.conf").c_str(), 0755), 0);
+    CFeldan feldan(temp.Path());
+    ASSERT_TRUE(feldan.Start({"--serial", "SN1"}));
+    ASSERT_TRUE(feldan.WaitForOutput("Setup Complete\n")) << feldan.Output() << feldan.Error();
+    ASSERT_TRUE(feldan.ConnectRemote());
+
+    EXPECT_EQ(feldan.Remote(":RX:LINE SDH;:RX:SDH:RATE STM1;:RX:PORT:TYPE OPT;"), (std::vector<std::string>{"OK"}));
+    EXPECT_EQ(feldan.Remote(":RX:SDH:RS:TRACE:LEN 16BYTES;:RX:SONET:SECT:TIM TRUE;"), (std::vector<std::string>{"OK"}));
+    EXPECT_EQ(feldan.Remote(":RX:SDH:RS:TRACE16 \"QUOR RS\";"), (std::vector<std::string>{"OK"}));
+    const std::string nul(8, '\0');
+    EXPECT_EQ(feldan.Remote(":RX:SDH:RS:TRACE16?;:RX:SDH:RS:TIM?;"),
+              (std::vector<std::string>{"\"QUOR RS" + nul + "\";", "TRUE;", "OK"}));
+    EXPECT_EQ(feldan.Remote(":RX:RESULT:ADD \"SDH:RS:TRACE\";:RX:RESULT:ADD \"SDH:RSTIM:CUR\";"),
+              (std::vector<std::string>{"OK"}));
+
+    // The line carries another trace: shown, and a mismatch.
+    const std::string received = "ACME NODE 7    ";
+    ASSERT_EQ(feldan.Control(Capture(496, J0Frame(received))), "ok\n");
+    ASSERT_EQ(feldan.Control(Capture(448, J0Frame(received))), "ok\n");
+    std::vector<std::string> reply;
+    EXPECT_TRUE(Eventually([&] {
+        reply = feldan.Remote(":RX:RESULT?;");
+        return reply.size() == 2 && reply[0] == TraceReply(received, true);
+    })) << (reply.empty() ? "" : reply[0]);
+
+    // The expected one, started anywhere in the frame: no mismatch.
+    std::vector<uint8_t> expected = J0Frame(std::string("QUOR RS") + nul);
+    std::vector<uint8_t> rotated(expected.begin() + 9, expected.end());
+    rotated.insert(rotated.end(), expected.begin(), expected.begin() + 9);
+    ASSERT_EQ(feldan.Control(Capture(496, rotated)), "ok\n");
+    ASSERT_EQ(feldan.Control(Capture(448, rotated)), "ok\n");
+    EXPECT_TRUE(Eventually([&] {
+        reply = feldan.Remote(":RX:RESULT?;");
+        return reply.size() == 2 && reply[0] == TraceReply(std::string("QUOR RS") + nul, false);
+    })) << (reply.empty() ? "" : reply[0]);
+
+    // The receiver's other settings by their remote rows; a line's writes
+    // apply at its end, so each query follows on a line of its own.
+    const struct {
+        const char* command;
+        const char* query;
+        std::vector<std::string> reply;
+    } rows[] = {
+        {":RX:SDH:AUTO:MODE VT15;", ":RX:SDH:AUTO:MODE?;", {"VT1.5;", "OK"}},
+        {":RX:SDH:RS:TRACE:LEN 1BYTE;:RX:SDH:RS:TRACE1 300;", ":RX:SONET:SECT:TRACE1?;", {"44;", "OK"}},
+        {":RX:SDH:APS:DEC RING;", ":RX:SDH:APS:DEC?;", {"RING;", "OK"}},
+        {":RX:SDH:STM16:CHAN 17;", ":RX:SDH:STM16:CHAN?;", {"1;", "OK"}},
+    };
+    for (const auto& row : rows) {
+        feldan.Remote(row.command);
+        EXPECT_EQ(feldan.Remote(row.query), row.reply) << row.command;
+    }
+    // The STM-1 overhead as captured: K1 at byte 39.
+    ASSERT_EQ(feldan.Control("soh 0 stm1 39 0x1B"), "ok\n");
+    EXPECT_TRUE(Eventually([&] {
+        reply = feldan.Remote(":RX:SDH:STM1:SOH 39?;");
+        return reply == std::vector<std::string>{"27;", "OK"};
+    })) << reply[0];
+    // A path of the language that no block serves fails the line.
+    EXPECT_EQ(feldan.Remote(":RX:SDH:STM64:CHAN 1;"), (std::vector<std::string>{"FAIL"}));
+
+    feldan.Remote(":quit;");
+    const int status = feldan.WaitExit();
+    EXPECT_TRUE(status != -1 && WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+}
+
+}  // namespace

@@ -1,0 +1,93 @@
+#include "engine/blocks/section/TraceEval.h"
+
+#include "engine/core/Parameter.h"
+#include "engine/measure/Evaluation.h"
+#include "engine/measure/Result.h"
+#include "engine/measure/Sample.h"
+
+namespace {
+
+constexpr uint32_t kShort = 16;
+constexpr uint32_t kLong = 64;
+constexpr uint8_t kCr = 13;
+constexpr uint8_t kLf = 10;
+
+}  // namespace
+
+CContTrace16Eval::CContTrace16Eval(CEvaluationManager* manager, CAlarmResult* const* inhibitList,
+                                   CUint8ArrayResult* result, CAbstractUint8ArraySample* sample, uint32_t length,
+                                   CBoolParameter* enable, CBoolParameter* lengthFlag)
+    : CContUint8ArrayEval(manager, inhibitList, result, sample, length, enable), m_pLengthFlag(lengthFlag)
+{
+    setName("CContTrace16Eval");
+    if (m_pLengthFlag != nullptr)
+        m_pLengthFlag->Register(this);
+}
+
+CContTrace16Eval::~CContTrace16Eval()
+{
+    if (m_pLengthFlag != nullptr)
+        m_pLengthFlag->Unregister(this);
+}
+
+bool CContTrace16Eval::Execute()
+{
+    const bool on = m_pEnable == nullptr || m_pEnable->Read(0);
+    qo_Follow(on && (m_pLengthFlag == nullptr || m_pLengthFlag->Read(0)));
+    return true;
+}
+
+void CContTrace16Eval::Evaluate()
+{
+    if (IsInhibited(m_ppInhibitList)) {
+        InvalidateResults();
+        return;
+    }
+    uint32_t start = kShort;
+    for (uint32_t p = 0; p < kShort; ++p) {
+        if (m_pSample->Read(p) & 0x80) {
+            start = p + 1;
+            break;
+        }
+    }
+    for (uint32_t j = 0; j < kShort - 1; ++j)
+        m_pResult->Write(j, m_pSample->Read((start + j) % kShort), 0);
+}
+
+CContTrace64Eval::CContTrace64Eval(CEvaluationManager* manager, CAlarmResult* const* inhibitList,
+                                   CUint8ArrayResult* result, CAbstractUint8ArraySample* sample, uint32_t length,
+                                   CBoolParameter* enable, CBoolParameter* lengthFlag)
+    : CContUint8ArrayEval(manager, inhibitList, result, sample, length, enable), m_pLengthFlag(lengthFlag)
+{
+    setName("CContTrace64Eval");
+    m_pLengthFlag->Register(this);
+}
+
+CContTrace64Eval::~CContTrace64Eval()
+{
+    m_pLengthFlag->Unregister(this);
+}
+
+bool CContTrace64Eval::Execute()
+{
+    const bool on = m_pEnable == nullptr || m_pEnable->Read(0);
+    qo_Follow(on && m_pLengthFlag->Read(0));
+    return true;
+}
+
+void CContTrace64Eval::Evaluate()
+{
+    if (IsInhibited(m_ppInhibitList)) {
+        InvalidateResults();
+        return;
+    }
+    uint32_t start = kLong - 1;
+    for (uint32_t p = 0; p + 1 < kLong; ++p) {
+        if (m_pSample->Read(p) == kCr && m_pSample->Read(p + 1) == kLf) {
+            start = p + 2;
+            break;
+        }
+    }
+    for (uint32_t j = 0; j < kLong; ++j)
+        m_pResult->Write(j, m_pSample->Read((start + j) % kLong), 0);
+}

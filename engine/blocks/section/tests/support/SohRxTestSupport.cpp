@@ -1,0 +1,88 @@
+#include "engine/blocks/section/tests/support/SohRxTestSupport.h"
+
+#include "engine/blocks/generic/GenRxParams.h"
+#include "engine/blocks/section/SohRx.h"
+#include "engine/core/AppParamManager.h"
+#include "engine/core/ParamManager.h"
+#include "engine/core/Parameter.h"
+#include "engine/core/StatusEvent.h"
+#include "engine/core/WriteTransaction.h"
+#include "engine/measure/AppTriggerManager.h"
+
+namespace sohrxtest {
+
+namespace {
+
+// Both instances on their own port sets.
+constexpr int kDualTestMode = 2;
+
+}  // namespace
+
+CSohRxEngine::CSohRxEngine(int instances) : m_engine(instances, instances > 1 ? kDualTestMode : 0, true)
+{
+    SohRxCtor(instances);
+    for (int i = 0; i < instances && i < 2; ++i)
+        ppParameterManager[i]->Reset(0);
+}
+
+CSohRxEngine::~CSohRxEngine()
+{
+    SohRxDtor();
+}
+
+std::string CSohRxEngine::Control(const std::string& line)
+{
+    std::string answer = m_engine.Server().Control(line);
+    if (!answer.empty() && answer.back() == '\n')
+        answer.pop_back();
+    const size_t cut = answer.rfind('\n');
+    return cut == std::string::npos ? answer : answer.substr(cut + 1);
+}
+
+bool CSohRxEngine::Write(const std::function<void()>& writes)
+{
+    CWriteTransaction transaction(ppParameterManager[0], 0);
+    writes();
+    return transaction.Commit();
+}
+
+bool CSohRxEngine::Receive(int32_t rate, int32_t port)
+{
+    return Write([&] {
+        ppParamRxLine[0]->Write(genrxtest::values::SDH, 0);
+        ppParamRxSdhRate[0]->Write(rate, 0);
+        ppParamRxPortType[0]->Write(port, 0);
+    });
+}
+
+namespace {
+
+void Fire(CBoolStatusEvent** event, genrxtest::CGenRxEngine& engine)
+{
+    event[0]->FireEvent();
+    engine.RunEvents();
+}
+
+}  // namespace
+
+void CSohRxEngine::StartMeasurement()
+{
+    Fire(ppStatusTrigStart, m_engine);
+}
+
+void CSohRxEngine::StopMeasurement()
+{
+    Fire(ppStatusTrigStop, m_engine);
+}
+
+void CSohRxEngine::StartByteCapture()
+{
+    Fire(ppByteCapStatusTrigStart, m_engine);
+}
+
+void CSohRxEngine::StopByteCapture()
+{
+    Fire(ppByteCapStatusTrigStop, m_engine);
+}
+
+}  // namespace sohrxtest
