@@ -6,6 +6,7 @@
 #include "engine/blocks/generic/GenRxHelpers.h"
 #include "engine/blocks/generic/GenRxMeasure.h"
 #include "engine/blocks/generic/GenRxParams.h"
+#include "engine/blocks/otn/OtnRxMeasure.h"
 #include "engine/blocks/section/SohRx.h"
 #include "engine/blocks/section/SohRxMeasure.h"
 #include "engine/blocks/section/SohRxParams.h"
@@ -17,18 +18,21 @@ namespace {
 
 // Null-ended, one list per instance; the LOF list also serves the high-power
 // and STS-1-45M alarms.
-CAlarmResult* llLofSupress[2][2] = {};
+CAlarmResult* llLofSupress[2][6] = {};
 CAlarmResult* llOofSupress[2][2] = {};
 CAlarmResult* llSdhRsTimSupress[2][2] = {};
 CAlarmResult* llSdhMsAisSupress[2][3] = {};
 CAlarmResult* llSdhMsRdiSupress[2][2] = {};
 
+// An alarm of a block not built for this instance is left out, so that it
+// cannot end the list early.
 template <size_t N>
 void Fill(CAlarmResult* (&list)[N], std::initializer_list<CAlarmResult*> alarms)
 {
     size_t k = 0;
     for (CAlarmResult* a : alarms)
-        list[k++] = a;
+        if (a != nullptr)
+            list[k++] = a;
     while (k < N)
         list[k++] = nullptr;
 }
@@ -50,7 +54,9 @@ void SohRxAlarmsCtor(int count)
 #include "engine/blocks/section/SohRxAlarms.def"
 #undef SOHRX_ALARM
 #undef SOHRX_ALARM_EVAL
-        Fill(llLofSupress[i], {ppAlarmResultLos[i]});
+        // An STM-16 inside OTU-1 loses its frame when the ODU or OPU fails.
+        Fill(llLofSupress[i], {ppAlarmResultLos[i], ppAlarmResultOpuPlm[i], ppAlarmResultOduAis[i],
+                               ppAlarmResultOduLck[i], ppAlarmResultOduOci[i]});
         Fill(llOofSupress[i], {ppAlarmResultSdhLof[i]});
         Fill(llSdhRsTimSupress[i], {ppAlarmResultSdhOof[i]});
         Fill(llSdhMsAisSupress[i], {ppAlarmResultLos[i], ppAlarmResultSdhOof[i]});

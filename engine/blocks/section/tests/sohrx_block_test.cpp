@@ -15,12 +15,15 @@
 
 #include "engine/blocks/generic/GenRxMeasure.h"
 #include "engine/blocks/generic/GenRxParams.h"
+#include "engine/blocks/otn/OtnRx.h"
+#include "engine/blocks/otn/OtnRxMeasure.h"
 #include "engine/blocks/section/Crc7.h"
 #include "engine/blocks/section/SdhRateExecutables.h"
 #include "engine/blocks/section/SohRxMeasure.h"
 #include "engine/blocks/section/SohRxParams.h"
 #include "engine/blocks/section/tests/support/SohRxTestSupport.h"
 #include "engine/core/Parameter.h"
+#include "engine/measure/AlarmManager.h"
 #include "engine/measure/AppResultManager.h"
 #include "engine/measure/AppTriggerManager.h"
 #include "engine/measure/Event.h"
@@ -263,6 +266,35 @@ TEST(SohRxAlarms, LowerDefectsSuppressTheOnesAboveThem)
         EXPECT_EQ(ppAlarmResultSdhRsTim[0]->Read(), c.tim);
         EXPECT_EQ(ppAlarmResultSdhMsAis[0]->Read(), c.ais);
         EXPECT_EQ(ppAlarmResultSdhMsRdi[0]->Read(), c.rdi);
+    }
+}
+
+// An STM-16 carried in OTU-1 cannot be judged while the ODU or OPU above it
+// has failed: each of those alarms masks the loss of frame.
+TEST(SohRxAlarms, AFailedOduOrOpuSuppressesTheLossOfFrame)
+{
+    CSohRxEngine engine(1, {{OtnRxCtor, OtnRxDtor}});
+    ASSERT_TRUE(engine.Receive(STM1, OPT));
+    ASSERT_EQ(engine.Control(Poke(sohrxtest::kStm1Alarms, {0x02})), "ok");
+    const struct {
+        const char* name;
+        CAlarmResult* alarm;
+    } cases[] = {
+        {"OPU PLM", ppAlarmResultOpuPlm[0]},
+        {"ODU AIS", ppAlarmResultOduAis[0]},
+        {"ODU LCK", ppAlarmResultOduLck[0]},
+        {"ODU OCI", ppAlarmResultOduOci[0]},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        genrxtest::CSwitchedAlarm above(ppAlarmManager[0], c.alarm);
+        engine.Pass();
+        EXPECT_TRUE(ppAlarmResultSdhLof[0]->Read()) << "nothing above it yet";
+        above.on = true;
+        engine.Pass();
+        EXPECT_TRUE(c.alarm->Read());
+        EXPECT_FALSE(ppAlarmResultSdhLof[0]->Read());
+        EXPECT_TRUE(ppAlarmResultSdhLof[0]->IsSuppressed());
     }
 }
 

@@ -1,5 +1,7 @@
 #include "engine/blocks/section/tests/support/SohRxTestSupport.h"
 
+#include <utility>
+
 #include "engine/blocks/generic/GenRxParams.h"
 #include "engine/blocks/section/SohRx.h"
 #include "engine/core/AppParamManager.h"
@@ -18,7 +20,8 @@ constexpr int kDualTestMode = 2;
 
 }  // namespace
 
-CSohRxEngine::CSohRxEngine(int instances) : m_engine(instances, instances > 1 ? kDualTestMode : 0, true)
+CSohRxEngine::CSohRxEngine(int instances, std::vector<genrxtest::SBlock> blocks)
+    : m_engine(instances, instances > 1 ? kDualTestMode : 0, true, std::move(blocks))
 {
     SohRxCtor(instances);
     for (int i = 0; i < instances && i < 2; ++i)

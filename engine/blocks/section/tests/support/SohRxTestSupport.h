@@ -24,7 +24,9 @@ constexpr uint16_t kSfpHighPower = 0xE02;
 
 class CSohRxEngine {
 public:
-    explicit CSohRxEngine(int instances = 1);
+    // blocks: built between the generic receiver and this one (the OTN
+    // receiver, say), as the engine orders them.
+    explicit CSohRxEngine(int instances = 1, std::vector<genrxtest::SBlock> blocks = {});
     ~CSohRxEngine();
     CSohRxEngine(const CSohRxEngine&) = delete;
     CSohRxEngine& operator=(const CSohRxEngine&) = delete;
