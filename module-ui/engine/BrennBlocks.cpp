@@ -1,5 +1,6 @@
 #include "engine/blocks/generic/GenRx.h"
 #include "engine/blocks/generic/GenTx.h"
+#include "engine/blocks/otn/OtnTx.h"
 #include "module-ui/engine/BrennEngine.h"
 
 // Each block's construction call goes here, in this order, for all instances
@@ -15,12 +16,14 @@ void CBrennEngine::BuildBlocks(int instances)
 {
     GenRxCtor(instances);
     GenTxCtor(instances);
+    OtnTxCtor(instances);
 }
 
 // The reverse order: a later block's autos and rules sit on an earlier
 // block's parameters and must be gone before those are.
 void CBrennEngine::TearDownBlocks()
 {
+    OtnTxDtor();
     GenTxDtor();
     GenRxDtor();
 }
