@@ -9,11 +9,27 @@ const char* const kProgramEnv = "OSTRUM_USB_SERVER";
 const char* const kPortEnv = "OSTRUM_USB_SERVER_PORT";
 const char* const kModuleDirEnv = "OSTRUM_MODULE_DIR";
 const char* const kSonetOnlyEnv = "OSTRUM_SONET_ONLY";
+const char* const kSys1ppsEnv = "OSTRUM_SYS_1PPS";
 
 const char* value(const char* name)
 {
     const char* v = std::getenv(name);
     return v != nullptr && *v != '\0' ? v : nullptr;
+}
+
+// A "0" or "1" setting; unset keeps the flag.
+bool Flag(const char* name, bool& flag, std::string& why)
+{
+    const char* v = value(name);
+    if (v == nullptr)
+        return true;
+    const std::string text = v;
+    if (text != "0" && text != "1") {
+        why = std::string(name) + " \"" + text + "\" is neither 0 nor 1";
+        return false;
+    }
+    flag = text == "1";
+    return true;
 }
 
 }  // namespace
@@ -34,13 +50,5 @@ bool FeldanReadSettings(SFeldanSettings& settings, std::string& why)
     }
     if (const char* dir = value(kModuleDirEnv))
         settings.moduleDirectory = dir;
-    if (const char* sonetOnly = value(kSonetOnlyEnv)) {
-        const std::string v = sonetOnly;
-        if (v != "0" && v != "1") {
-            why = std::string(kSonetOnlyEnv) + " \"" + v + "\" is neither 0 nor 1";
-            return false;
-        }
-        settings.sonetOnly = v == "1";
-    }
-    return true;
+    return Flag(kSonetOnlyEnv, settings.sonetOnly, why) && Flag(kSys1ppsEnv, settings.sys1pps, why);
 }

@@ -16,6 +16,9 @@ struct SFeldanSettings {
     // OSTRUM_SONET_ONLY: "1" when the module board is SONET-only (every
     // parameter reset then puts the receiver in SONET mode at DS1), "0" not.
     bool sonetOnly = false;
+    // OSTRUM_SYS_1PPS: "1" when the platform has a system 1 pps source (GPS
+    // or atomic clock) a transmitter may take its clock from, "0" not.
+    bool sys1pps = false;
 };
 
 // Reads the settings; false with the reason when one is malformed.

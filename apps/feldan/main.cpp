@@ -128,6 +128,7 @@ int main(int argc, char** argv)
     if (!settings.moduleDirectory.empty())
         SetRemoteModuleDirectory(settings.moduleDirectory.c_str());
     g_PlatformConfig.m_hasSonetOnly = settings.sonetOnly;
+    g_PlatformConfig.m_hasSys1pps = settings.sys1pps;
     const unsigned short usbPort = settings.usbServerPort != 0 ? settings.usbServerPort : getUsbServerPort();
 
     const int instances = BrennInstanceCount();

@@ -7,6 +7,9 @@ struct SPlatformConfig {
     // The module board is SONET-only: every parameter reset leaves the
     // receiver in SONET mode at DS1.
     bool m_hasSonetOnly = false;
+    // The platform has a system 1 pps source (GPS or atomic clock): a
+    // transmitter may take its clock from it.
+    bool m_hasSys1pps = false;
 };
 
 extern SPlatformConfig g_PlatformConfig;

@@ -1,6 +1,7 @@
 #include "engine/blocks/generic/GenRx.h"
 #include "engine/blocks/generic/GenTx.h"
 #include "engine/blocks/otn/OtnRx.h"
+#include "engine/blocks/otn/OtnTx.h"
 #include "engine/blocks/section/SohRx.h"
 #include "module-ui/engine/BrennEngine.h"
 
@@ -18,6 +19,7 @@ void CBrennEngine::BuildBlocks(int instances)
     GenRxCtor(instances);
     GenTxCtor(instances);
     OtnRxCtor(instances);
+    OtnTxCtor(instances);
     SohRxCtor(instances);
 }
 
@@ -26,6 +28,7 @@ void CBrennEngine::BuildBlocks(int instances)
 void CBrennEngine::TearDownBlocks()
 {
     SohRxDtor();
+    OtnTxDtor();
     OtnRxDtor();
     GenTxDtor();
     GenRxDtor();

@@ -1,0 +1,130 @@
+// OtnTxAutosCtor and OtnTxAutosDtor: the transmitter's autos (OtnTxAutos.def)
+// and its members of the generic transmitter's clock groups, per instance.
+#include "engine/blocks/otn/OtnTxAutos.h"
+
+#include <iterator>
+
+#include "engine/blocks/generic/GenRxHelpers.h"
+#include "engine/blocks/generic/GenRxParams.h"
+#include "engine/blocks/generic/GenRxValues.h"
+#include "engine/blocks/generic/GenTxClockGroups.h"
+#include "engine/blocks/generic/GenTxParams.h"
+#include "engine/blocks/generic/GenTxValues.h"
+#include "engine/blocks/otn/OtnTx.h"
+#include "engine/blocks/otn/OtnTxParams.h"
+#include "engine/core/Autos.h"
+#include "engine/core/Parameter.h"
+
+COtnExtClkTypeAuto::COtnExtClkTypeAuto(CEnumParameter* port, CEnumParameter* ext)
+    : CAuto(ext), m_pPort(port), m_pExt(ext)
+{
+    RegisterOn(this, m_pPort);
+}
+
+COtnExtClkTypeAuto::~COtnExtClkTypeAuto()
+{
+    UnregisterFrom(this, m_pPort);
+}
+
+void COtnExtClkTypeAuto::Calculate(uint8_t group)
+{
+    int32_t type = m_pExt->Read(group);
+    switch (m_pPort->ReadNew(group)) {
+    case CLK_PORT_UNBAL: type = CLK_EXT_2M_DATA; break;
+    case CLK_PORT_BAL:
+        if (type != CLK_EXT_1M5_DATA && type != CLK_EXT_2M_DATA)
+            type = CLK_EXT_2M_DATA;
+        break;
+    default: break;
+    }
+    m_pExt->WriteCalc(type, group);
+}
+
+namespace {
+
+// The payload label of the mapping (G.709 payload types): PRBS test signal
+// 0xFE, bit-synchronous CBR 0x03, asynchronous CBR 0x02; any other mapping
+// keeps the committed label. The OTN receiver's expected label follows its
+// mapping the same way.
+class COtnLabelAuto : public CAuto {
+public:
+    COtnLabelAuto(CEnumParameter* mapping, CUint8Parameter* label) : CAuto(label), m_pMapping(mapping), m_pLabel(label)
+    {
+        RegisterOn(this, m_pMapping);
+    }
+    ~COtnLabelAuto() override { UnregisterFrom(this, m_pMapping); }
+
+    void Calculate(uint8_t group) override
+    {
+        uint8_t label = m_pLabel->Read(group);
+        switch (m_pMapping->ReadNew(group)) {
+        case OTN_MAP_PRBS: label = 0xFE; break;
+        case OTN_MAP_SYNC: label = 0x03; break;
+        case OTN_MAP_ASYNC: label = 0x02; break;
+        default: break;
+        }
+        m_pLabel->WriteCalc(label, group);
+    }
+
+private:
+    CEnumParameter* m_pMapping;
+    CUint8Parameter* m_pLabel;
+};
+
+// Value lists of the autos, each ended by -1.
+const int32_t paramNotSma[] = {CLK_PORT_UNBAL, CLK_PORT_BAL, -1};
+const int32_t paramBal[] = {CLK_PORT_BAL, -1};
+const int32_t paramUnbal[] = {CLK_PORT_UNBAL, -1};
+const int32_t param2MData[] = {CLK_EXT_2M_DATA, -1};
+const int32_t param1M5Data[] = {CLK_EXT_1M5_DATA, -1};
+const int32_t paramOtnClkSrcOffValid[] = {CLK_SRC_OFF, -1};
+const int32_t paramOtnClkSrcSystem1ppsValid[] = {CLK_SRC_SYS_1PPS, -1};
+const int32_t paramOtnClkSrcIntValid[] = {CLK_SRC_INT, -1};
+const int32_t paramOtnClkSrcExtValid[] = {CLK_SRC_EXT, -1};
+const int32_t paramOtnClkSrcAuxValid[] = {CLK_EXT_1M5_DATA, CLK_EXT_2M_DATA, -1};
+
+#define OTNTX_AUTO(Array, Class, Arguments) Class* Array[2] = {};
+#define OTNTX_MEMBER(Group, Arguments)
+#include "engine/blocks/otn/OtnTxAutos.def"
+#undef OTNTX_AUTO
+#undef OTNTX_MEMBER
+
+}  // namespace
+
+void OtnTxAutosCtor(int count)
+{
+    for (int i = 0; i < count && i < 2; ++i) {
+#define OTNTX_AUTO(Array, Class, Arguments) Array[i] = new Class Arguments;
+#define OTNTX_MEMBER(Group, Arguments) Group[i]->Add Arguments;
+#include "engine/blocks/otn/OtnTxAutos.def"
+#undef OTNTX_AUTO
+#undef OTNTX_MEMBER
+    }
+}
+
+void OtnTxAutosDtor()
+{
+    // This block's members leave the groups first, the last added first, in
+    // the slots this block was built for.
+    using Remover = void (*)(int);
+#define OTNTX_AUTO(Array, Class, Arguments)
+#define OTNTX_MEMBER(Group, Arguments)                                  \
+    [](int i) {                                                         \
+        if (Group[i] != nullptr && ppParamTxOtnClkSrcExt[i] != nullptr) \
+            Group[i]->Remove Arguments;                                 \
+    },
+    static const Remover removers[] = {
+#include "engine/blocks/otn/OtnTxAutos.def"
+    };
+#undef OTNTX_AUTO
+#undef OTNTX_MEMBER
+    for (int i = 0; i < 2; ++i) {
+        for (auto r = std::rbegin(removers); r != std::rend(removers); ++r)
+            (*r)(i);
+    }
+#define OTNTX_AUTO(Array, Class, Arguments) DeleteSlots(Array);
+#define OTNTX_MEMBER(Group, Arguments)
+#include "engine/blocks/otn/OtnTxAutos.def"
+#undef OTNTX_AUTO
+#undef OTNTX_MEMBER
+}
