@@ -90,7 +90,7 @@ TEST_F(FeldanOtnTx, ConfiguresOtu1AndSendsTheTransmitTrace)
     }
     // A control character would break the reply's framing: refused, nothing changes.
     EXPECT_EQ(feldan->Remote(":TX:OTU:TTI:SAPI \"A\tB\";"),
-              (Replies{"TX:OTU:TTI:SAPI: control character in trace", "FAIL"}));
+              (Replies{"Text holds a control character or a double quote", "FAIL"}));
     EXPECT_EQ(feldan->Remote(":TX:OTU:TTI:SAPI?;"),
               (Replies{std::string("\"LAB-A") + std::string(10, '\0') + "\";", "OK"}));
     // No system 1 pps source on this platform.

@@ -10,6 +10,7 @@
 #include "engine/blocks/generic/GenTxClockGroups.h"
 #include "engine/blocks/generic/GenTxParams.h"
 #include "engine/blocks/generic/GenTxValues.h"
+#include "engine/blocks/otn/OtnLabelAuto.h"
 #include "engine/blocks/otn/OtnTx.h"
 #include "engine/blocks/otn/OtnTxParams.h"
 #include "engine/core/Autos.h"
@@ -41,35 +42,6 @@ void COtnExtClkTypeAuto::Calculate(uint8_t group)
 }
 
 namespace {
-
-// The payload label of the mapping (G.709 payload types): PRBS test signal
-// 0xFE, bit-synchronous CBR 0x03, asynchronous CBR 0x02; any other mapping
-// keeps the committed label. The OTN receiver's expected label follows its
-// mapping the same way.
-class COtnLabelAuto : public CAuto {
-public:
-    COtnLabelAuto(CEnumParameter* mapping, CUint8Parameter* label) : CAuto(label), m_pMapping(mapping), m_pLabel(label)
-    {
-        RegisterOn(this, m_pMapping);
-    }
-    ~COtnLabelAuto() override { UnregisterFrom(this, m_pMapping); }
-
-    void Calculate(uint8_t group) override
-    {
-        uint8_t label = m_pLabel->Read(group);
-        switch (m_pMapping->ReadNew(group)) {
-        case OTN_MAP_PRBS: label = 0xFE; break;
-        case OTN_MAP_SYNC: label = 0x03; break;
-        case OTN_MAP_ASYNC: label = 0x02; break;
-        default: break;
-        }
-        m_pLabel->WriteCalc(label, group);
-    }
-
-private:
-    CEnumParameter* m_pMapping;
-    CUint8Parameter* m_pLabel;
-};
 
 // Value lists of the autos, each ended by -1.
 const int32_t paramNotSma[] = {CLK_PORT_UNBAL, CLK_PORT_BAL, -1};

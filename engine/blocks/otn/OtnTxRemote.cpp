@@ -3,7 +3,6 @@
 #include "engine/blocks/generic/GenRxHelpers.h"
 #include "engine/blocks/otn/OtnTx.h"
 #include "engine/blocks/otn/OtnTxParams.h"
-#include "engine/blocks/otn/OtnTxTraceCommand.h"
 #include "engine/remote/AppRemoteManager.h"
 #include "engine/remote/RemoteCommand.h"
 #include "engine/remote/RemoteProcessor.h"

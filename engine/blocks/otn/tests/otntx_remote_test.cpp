@@ -157,10 +157,10 @@ TEST_F(OtnTxRemote, RefusedLinesChangeNothing)
         // The whole line goes, the good command before the bad one too.
         {":TX:OTN:FEC FALSE;:TX:OTN:OH 0,16,1;", kFail},
         // Control characters other than NUL, and DEL, in a trace text.
-        {":TX:OTU:TTI:SAPI \"AB\tC\";", {"TX:OTU:TTI:SAPI: control character in trace", "FAIL"}},
-        {":TX:ODU:TTI:DAPI \"\x1b[2J\";", {"TX:ODU:TTI:DAPI: control character in trace", "FAIL"}},
-        {":TX:OTU:TTI:USER \"A\x7F\";", {"TX:OTU:TTI:USER: control character in trace", "FAIL"}},
-        {":TX:OTN:FEC FALSE;:TX:ODU:TTI:USER \"\r\";", {"TX:ODU:TTI:USER: control character in trace", "FAIL"}},
+        {":TX:OTU:TTI:SAPI \"AB\tC\";", {"Text holds a control character or a double quote", "FAIL"}},
+        {":TX:ODU:TTI:DAPI \"\x1b[2J\";", {"Text holds a control character or a double quote", "FAIL"}},
+        {":TX:OTU:TTI:USER \"A\x7F\";", {"Text holds a control character or a double quote", "FAIL"}},
+        {":TX:OTN:FEC FALSE;:TX:ODU:TTI:USER \"\r\";", {"Text holds a control character or a double quote", "FAIL"}},
         // A bool is TRUE, FALSE, 0 or 1; the clock source has no system 1 pps here.
         {":TX:OTN:SCRAMB 2;", kFail},
         {":TX:OTN:CLK:SRC SYS:1PPS;", kFail},

@@ -11,7 +11,7 @@
 
 namespace otntxtest {
 
-COtnTxEngine::COtnTxEngine(int instances, bool withModule) : engine(instances, 0, withModule, true)
+COtnTxEngine::COtnTxEngine(int instances, bool withModule) : engine(instances, 0, withModule, {genrxtest::kTransmitter})
 {
     OtnTxCtor(instances);
     if (withModule) {
