@@ -5,7 +5,6 @@
 #include "gui/framework/FrameworkLog.h"
 #include "platform-ui/shell/UIScheme.h"
 
-#include <initializer_list>
 #include <new>
 
 namespace {
@@ -57,14 +56,11 @@ CSkinDialog::~CSkinDialog()
 
 int CSkinDialog::getBorderWidth(int* left, int* top, int* right, int* bottom, int* border)
 {
-    for (int* p : {left, top, right, bottom, border})
-        if (p)
-            *p = 0;
+    // The dialog's border on every side; the top holds the skin's caption.
     int b = 0;
-    CDialog::getBorderWidth(nullptr, nullptr, nullptr, nullptr, &b);
-    for (int* p : {left, right, bottom, border})
-        if (p)
-            *p = b;
+    CDialog::getBorderWidth(left, nullptr, right, bottom, &b);
+    if (border)
+        *border = b;
     if (top)
         *top = b + ((getCreateStyle() & WS_CAPTION) ? g_stUIScheme.skinDlgCaptionHeight : 0);
     return 1;
