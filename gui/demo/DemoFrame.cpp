@@ -7,6 +7,7 @@
 #include "gui/demo/DemoPage.h"
 #include "gui/framework/CBitMap.h"
 #include "gui/framework/CDC.h"
+#include "gui/framework/CMenuEntry.h"
 #include "gui/framework/CVLEDControl.h"
 #include "platform-ui/shell/UIScheme.h"
 
@@ -36,6 +37,34 @@ const struct {
     {"small, no frame", "size class 0x30, no frame, green caption, bottom right", 0x30 | 0x1000 | 0xA0000},
 };
 
+// The side menu of the menu screen: the LED menu with four rows and their
+// big LEDs (one lit, one flashing), and a second top menu.
+void makeMenuEntry(CMainFrame* frame)
+{
+    std::snprintf(CMenuEntry::MENTRYVLED_BIGICON, sizeof CMenuEntry::MENTRYVLED_BIGICON, "MISC_LEDB_4states.png");
+    std::snprintf(CMenuEntry::MENTRYVLED_SMLICON, sizeof CMenuEntry::MENTRYVLED_SMLICON, "MISC_LEDL_4states.png");
+    auto* menu = new CMenuEntry("menu entry", 0, nullptr);
+    const int top = g_stUIScheme.topBarHeight, h = g_stUIScheme.rcScreen[3] - top - g_stUIScheme.bottomBarHeight;
+    if (!menu->createWindow(0, top, g_stUIScheme.menuEntryWidth, h, CMainFrame::IDC_UILIB_MENUENTRY, frame,
+                            WS_VISIBLE | WS_THINFRAME, 0)) {
+        delete menu;
+        return;
+    }
+    const _QUORCTRL_MENUENTRYITEM leds{CMainFrame::IDC_UILIB_MENTRY_LEDS, 0x07, "LEFT_Leds_ntb.png", "LEDs"};
+    const _QUORCTRL_MENUENTRYITEM tools{30202, 0x07, "LEFT_Tools_ntb.png", "Tools"};
+    menu->addTopMenu(0, &leds);
+    menu->addTopMenu(1, &tools);
+    const char* rows[] = {"Signal", "Frame", "Pattern", "ALM/ERR"};
+    const int states[] = {2, 4, 0, 3};
+    for (int row = 0; row < 4; ++row) {
+        const _QUORCTRL_MENUENTRYITEM item{40201 + row, 0x02, nullptr, rows[row]};
+        menu->addSubMenu(0, row, &item);
+        menu->addLED1(40201 + row, row);
+        menu->setLED(40201 + row, states[row]);
+    }
+    menu->setActiveMenu(CMainFrame::IDC_UILIB_MENTRY_LEDS, 0);
+}
+
 }  // namespace
 
 CDemoFrame::CDemoFrame(int appindex, const std::string& rootPrefix, const std::string& shot, bool once, bool dialogs,
@@ -48,6 +77,11 @@ CDemoFrame::CDemoFrame(int appindex, const std::string& rootPrefix, const std::s
 CDemoFrame::~CDemoFrame()
 {
     CBitMap::UnloadAllBitMaps(this);
+}
+
+void CDemoFrame::showMenu()
+{
+    m_menu = true;
 }
 
 int CDemoFrame::init(const char*)
@@ -76,6 +110,19 @@ int CDemoFrame::onCreateChild()
     auto* gauge = new CDemoGauge;
     if (!gauge->createWindow(620, 240, 170, 170, 200, this, WS_VISIBLE, 0))
         delete gauge;
+    // The page covers the whole area: the menu entry has a screen of its own.
+    if (m_menu)
+        makeMenuEntry(this);
+    return 0;
+}
+
+int CDemoFrame::onMenuEntry(int)
+{
+    // A tapped top menu becomes the active one.
+    auto* menu = dynamic_cast<CMenuEntry*>(getChild(IDC_UILIB_MENUENTRY));
+    int id = -1;
+    if (menu && menu->getSelectMenu(&id) == 0 && (id == IDC_UILIB_MENTRY_LEDS || id == 30202))
+        menu->setActiveMenu(id, 0);
     return 0;
 }
 
@@ -84,6 +131,9 @@ int CDemoFrame::onApp_ShowApp()
     // The dialogs open from the main loop, the modal one inside its handler.
     if (m_dialogs)
         PostMessage(m_hWnd, MSG_WNDSPECEXEC, 0, 0);
+    else if (m_menu)
+        // A notice that closes itself after 20 seconds, at the right.
+        popInfoDialog(77, "Notice", "This notice closes itself after 20 seconds.", MB_OK, 20, this, 0x30 | 0x20000, 0);
     else
         gotoPage(m_form ? CDemoFormPage::PAGE_ID : CDemoPage::PAGE_ID, nullptr, 0, 0, 0, 0);
     return 0;
@@ -103,7 +153,7 @@ int CDemoFrame::onRunningTimer()
     CMainFrame::onRunningTimer();
     // The page after 15 ticks: its LEDs between their flashes, its bars stepped.
     const int shown = m_form ? CDemoFormPage::PAGE_ID : CDemoPage::PAGE_ID;
-    if (!m_dialogs && ++m_ticks == 16 && getMainPage(shown))
+    if (!m_dialogs && ++m_ticks == 16 && (m_menu || getMainPage(shown)))
         saveShot();
     return 0;
 }
@@ -115,6 +165,7 @@ int CDemoFrame::onWndSpecExec()
         if (!dialog->show(0, d.flags, 0, 0))
             delete dialog;
     }
+
     auto* modal = new CDemoDialog("modal: Esc closes the top dialog",
                                   "A modal dialog over the others. Each Escape closes the dialog on top.");
     modal->modal(0, 0x30 | 0x3000 | 0x200, 0, 0);

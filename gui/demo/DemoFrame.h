@@ -1,7 +1,9 @@
 // The demo's frame: the program's frame window over the screen with its
 // drawing and controls, the page of the own controls over it, and four
-// non-modal dialogs (each size class, frame style and caption colour) with a
-// modal one over them, which the page's Dialogs button opens. Its IPC step
+// non-modal dialogs (each size class, frame style and caption colour), a
+// notice that closes itself and a modal dialog over them, which the page's
+// Dialogs button opens; or (showMenu) the side menu with its flashing LED
+// menu and a notice with a time-out. Its IPC step
 // waits on a descriptor that the signal handler writes to.
 #pragma once
 
@@ -18,6 +20,8 @@ public:
     CDemoFrame(int appindex, const std::string& rootPrefix, const std::string& shot, bool once, bool dialogs, bool form,
                int wakeFd);
     ~CDemoFrame() override;
+    // Before the window: the menu screen instead of the page.
+    void showMenu();
 
     int init(const char* arg) override;
     int onCreateChild() override;
@@ -26,6 +30,7 @@ public:
     int onReceiveIPC(int wait) override;
     int onPaint(CDC* dc) override;
     CMainPage* allocMainPage(int pageId, void* params) override;
+    int onMenuEntry(int id) override;
     int onRunningTimer() override;
 
     // 0 when the screenshot was written (or not asked for yet), 1 on failure.
@@ -40,6 +45,7 @@ private:
     bool m_once;
     bool m_dialogs;
     bool m_form;
+    bool m_menu = false;
     int m_wakeFd;
     int m_ticks = 0;
     BITMAP* m_button = nullptr;

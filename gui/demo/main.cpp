@@ -1,11 +1,12 @@
 // The window-kit demo: the program's frame on the frame buffer of its
 // application index, started and ended as the user-interface program does,
 // with the page of the own controls (or, with --dialogs, the dialogs; with
-// --form, the form page) over it. It writes a screenshot of the screen once
-// the page has run for a while (or the modal dialog is up), then runs until
-// SIGINT or SIGTERM (or ends, with --once).
+// --form, the form page; or --menu, the side menu with its LEDs and a notice)
+// over it. It writes a screenshot of the screen once the page has run for a
+// while (or the modal dialog is up), then runs until SIGINT or SIGTERM (or
+// ends, with --once).
 //
-//   ui_demo [--appindex N] [--runroot DIR] [--root PREFIX] [--shot PNG] [--dialogs] [--form] [--once]
+//   ui_demo [--appindex N] [--runroot DIR] [--root PREFIX] [--shot PNG] [--dialogs | --menu] [--form] [--once]
 #include "gui/demo/DemoFrame.h"
 #include "gui/framework/CBitMap.h"
 #include "gui/kit-ext/KitExt.h"
@@ -35,7 +36,8 @@ int usage()
 {
     std::fprintf(
         stderr,
-        "usage: ui_demo [--appindex N] [--runroot DIR] [--root PREFIX] [--shot PNG] [--dialogs] [--form] [--once]\n");
+        "usage: ui_demo [--appindex N] [--runroot DIR] [--root PREFIX] [--shot PNG] [--dialogs | --menu] [--form] "
+        "[--once]\n");
     return 2;
 }
 
@@ -45,7 +47,7 @@ int main(int argc, char* argv[])
 {
     int appindex = 0;
     std::string root, shot;
-    bool once = false, dialogs = false, form = false;
+    bool once = false, dialogs = false, form = false, menu = false;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         bool more = i + 1 < argc;
@@ -63,6 +65,8 @@ int main(int argc, char* argv[])
             dialogs = true;
         else if (a == "--form")
             form = true;
+        else if (a == "--menu")
+            menu = true;
         else
             return usage();
     }
@@ -88,6 +92,8 @@ int main(int argc, char* argv[])
     quorspec_mg_opts[QUORSPEC_OPT_ACTONPRESS] = 1;
     int rc = 0;
     auto* frame = new CDemoFrame(appindex, root, shot, once, dialogs, form, g_wake[0]);
+    if (menu && !dialogs)
+        frame->showMenu();
     frame->init(nullptr);
     if (!frame->createWindow(0, 0, g_rcScr.right, g_rcScr.bottom, 30001, nullptr, WS_VISIBLE, 0)) {
         std::fprintf(stderr, "ui_demo: the frame window was not created\n");

@@ -85,6 +85,12 @@ public:
     // The folder under which the marker directories live ("/tmp").
     static const char* s_szInfoTop;
 
+protected:
+    // The style the window was (or will be) created with, and the flags of
+    // `show` (0 before it).
+    DWORD getCreateStyle() const { return m_dwCreateStyle; }
+    DWORD getShowFlags() const { return m_dwShowFlags; }
+
 private:
     bool inModalChain() const;
     void leaveModalChain();

@@ -84,6 +84,7 @@ CMainFrame::~CMainFrame()
     if (m_hWnd != HWND_INVALID)
         destroyWindow(0);
     releasePopwndStack();
+    closeOutAppPipe();
     CDialog::updateDlg_InfoMark(0, 0);
     if (g_pQUORMainFrame == this)
         g_pQUORMainFrame = nullptr;
@@ -252,13 +253,4 @@ int CMainFrame::recordNewInputMark()
 {
     s_readClock(&m_stInputRecorded);
     return 1;
-}
-
-// ---- screen-change hooks: the platform frame's remote view takes them ----
-
-void CMainFrame::vnc_hook_winmsg(HWND, int, WPARAM, LPARAM) {}
-
-int CMainFrame::vnc_flush_uichange()
-{
-    return 0;
 }

@@ -61,6 +61,9 @@ public:
     virtual void safeHalt();
     virtual int clearNewInputMark();
     virtual int recordNewInputMark();
+    // Hands a part of the client area to an outside program (on), whose
+    // input goes into its pipe; x, y 0 and negative sizes: all of it.
+    virtual int switchOutAppRegion(int on, int x, int y, int w, int h);
     virtual int initPopwndStack();
     virtual int releasePopwndStack();
     virtual int getDialogShowRange(int* left, int* top, int* right, int* bottom);
@@ -112,6 +115,19 @@ public:
     int createMainPage(CMainPage* page, int pageId);
     int updateMainPageContext(int port, int maintain);
 
+    // ---- out-of-application region, for the input hooks of derived frames ----
+    // 1 when the message belongs to the region: always while it is full;
+    // keys while it has the focus; mouse messages at a point inside it
+    // (edges included).
+    int isMsgInOutAppRegion(int message, WPARAM wParam, LPARAM lParam);
+    int focusOutAppRegion(int focus);
+    // Writes a key, pen or move message as input events into the region's
+    // pipe without ever blocking; 0, or -1 without pipe or when the pipe
+    // takes nothing (full).
+    int redirectMsg2OutApp(int message, WPARAM wParam, LPARAM lParam);
+    // The pipe "<top>/var/lib/qomg/app%d/pipe-inev-s%d" (top: CDialog::s_szInfoTop).
+    int getOutAppPipe() const { return m_iOutAppPipe; }
+
     // ---- screen-change hooks ----
     static void vnc_hook_winmsg(HWND hWnd, int message, WPARAM wParam, LPARAM lParam);
     static int vnc_flush_uichange();
@@ -149,6 +165,9 @@ public:
     static int32_t (*s_readClock)(qo_timeval* record);
 
 private:
+    void closeOutAppPipe();
+    int openOutAppPipe(char* path, size_t size);
+
     // Written by exitExec from any thread, read at the next step.
     std::atomic<int> m_bShuttingDown{0};
     std::atomic<int> m_bHaltAfterExit{0};
@@ -157,6 +176,11 @@ private:
     int32_t m_iLastSecond = 0;
     qo_timeval m_stNextRTStamp{0, 0};
     qo_timeval m_stRTPeriod{0, 100000};
+    int m_bOutAppOn = 0;
+    int m_bOutAppFull = 0;
+    RECT m_rcOutApp{0, 0, 0, 0};
+    int m_bOutAppFocus = 0;
+    int m_iOutAppPipe = -1;
     qo_timeval m_stInputCleared{0, 0};
     qo_timeval m_stInputRecorded{0, 0};
 

@@ -170,6 +170,15 @@ public:
     int notifyPopupOpened(CWnd* owner, int id);
     int notifyPopupClosing(CWnd* owner, int id, int result);
     int notifyPopupClosed(CWnd* owner, int id, int result);
+    // An information dialog (CInfoDialog) shown non-modally; the owner learns
+    // the answer from the popup notifications. -1 when it cannot be shown.
+    // The clock flag is not used yet (no progress clock is put in).
+    int popInfoDialog(int id, const char* title, const char* text, int buttonSet, int timeout, CWnd* owner, DWORD flags,
+                      int clock);
+    // The same dialog run modally: the button's id, 0 for the time-out or
+    // when it cannot be made. The clock flag has no effect.
+    int modalInfoDialog(int id, const char* title, const char* text, int buttonSet, int timeout, CWnd* owner,
+                        DWORD flags, int clock);
 
     // Requests to the frame and tests.
     int gotoPage(int pageId, const void* params, int size, int keepPages, int forceClose, int closeCount);

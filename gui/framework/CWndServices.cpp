@@ -4,6 +4,7 @@
 
 #include "gui/framework/CDC.h"
 #include "gui/framework/CDialog.h"
+#include "gui/framework/CInfoDialog.h"
 #include "gui/framework/CMainFrame.h"
 #include "gui/framework/FrameworkLog.h"
 #include "gui/kit-ext/OwnControls.h"
@@ -11,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 
 namespace {
 
@@ -393,6 +395,27 @@ int CWnd::notifyPopupClosing(CWnd* owner, int id, int result)
 int CWnd::notifyPopupClosed(CWnd* owner, int id, int result)
 {
     return notify(owner, MSG_POPUPCLOSED, idAndResult(id, result), 0);
+}
+
+int CWnd::popInfoDialog(int id, const char* title, const char* text, int buttonSet, int timeout, CWnd* owner,
+                        DWORD flags, int)
+{
+    auto* dialog = new (std::nothrow) CInfoDialog(title, text, buttonSet, timeout, owner);
+    if (!dialog)
+        return -1;
+    // A dialog that cannot be shown is no popup: nobody would be told its end.
+    if (!dialog->show(id, flags, 0, 0)) {
+        delete dialog;
+        return -1;
+    }
+    return 0;
+}
+
+int CWnd::modalInfoDialog(int id, const char* title, const char* text, int buttonSet, int timeout, CWnd* owner,
+                          DWORD flags, int)
+{
+    auto* dialog = new (std::nothrow) CInfoDialog(title, text, buttonSet, timeout, owner);
+    return dialog ? dialog->modal(id, flags, 0, 0) : 0;
 }
 
 // ---- requests to the frame and tests ----

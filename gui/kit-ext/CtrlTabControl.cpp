@@ -496,21 +496,6 @@ void drawTab(HWND hWnd, HDC dc, const VTABCONTROLDATA& d, int i)
         drawText(dc, item.text, t, GetWindowElementColorEx(hWnd, current ? FGC_CAPTION_ACTIVED : FGC_CAPTION_NORMAL));
 }
 
-// A two-pixel dotted frame two pixels inside the tab.
-void drawFocusMark(HDC dc, const RECT& t)
-{
-    SetPenColor(dc, PIXEL_black);
-    const int w = width(t) - 4, h = height(t) - 4;
-    for (int y : {t.top + 2, t.top + 3})
-        DrawHVDotLine(dc, t.left + 2, y, w, TRUE);
-    for (int x : {t.right - 2, t.right - 3})
-        DrawHVDotLine(dc, x, t.top + 2, h, FALSE);
-    for (int y : {t.bottom - 2, t.bottom - 3})
-        DrawHVDotLine(dc, t.left + 2, y, w, TRUE);
-    for (int x : {t.left + 2, t.left + 3})
-        DrawHVDotLine(dc, x, t.top + 2, h, FALSE);
-}
-
 void tc_draw_ncarea(HWND hWnd)
 {
     VTABCONTROLDATA* d = dataOf(hWnd);
@@ -536,8 +521,11 @@ void tc_draw_ncarea(HWND hWnd)
     }
     for (int i = 0; tabs && i < d->count; ++i)
         drawTab(hWnd, dc, *d, i);
-    if (tabs && validIndex(*d, d->focus))
-        drawFocusMark(dc, d->rects[d->focus]);
+    if (tabs && validIndex(*d, d->focus)) {
+        // A two-pixel dotted frame two pixels inside the tab.
+        SetPenColor(dc, PIXEL_black);
+        drawDotFrame(dc, d->rects[d->focus], 2);
+    }
     if (tabs && validIndex(*d, d->current)) {
         const RECT& t = d->rects[d->current];
         const gal_pixel band = GetWindowElementColorEx(hWnd, BKC_CAPTION_ACTIVED);

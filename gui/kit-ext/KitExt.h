@@ -7,6 +7,7 @@
 #include "gui/kit-ext/CtrlComboList.h"
 #include "gui/kit-ext/CtrlKbdEdit.h"
 #include "gui/kit-ext/CtrlKeyboard.h"
+#include "gui/kit-ext/CtrlMenuEntry.h"
 #include "gui/kit-ext/CtrlProgressBar.h"
 #include "gui/kit-ext/CtrlSkinButton.h"
 #include "gui/kit-ext/CtrlSpinBox.h"

@@ -9,6 +9,7 @@
 #include "kit/kit.h"
 
 #include <cstdlib>
+#include <initializer_list>
 
 namespace ownctrl {
 
@@ -113,6 +114,18 @@ inline void paintBackground(HWND hWnd, HDC dc, const BITMAP* image)
         SetBrushColor(dc, GetVCtrlBkColor(hWnd, 0));
         FillBox(dc, 0, 0, client.right, client.bottom);
     }
+}
+
+// A dotted frame two pixels thick, `inset` pixels inside the rectangle, in
+// the pen colour: lines at top + inset and the row below it, bottom - inset
+// and the row above it, and the same for the sides.
+inline void drawDotFrame(HDC dc, const RECT& r, int inset)
+{
+    const int w = r.right - r.left - 2 * inset, h = r.bottom - r.top - 2 * inset;
+    for (int y : {r.top + inset, r.top + inset + 1, r.bottom - inset, r.bottom - inset - 1})
+        DrawHVDotLine(dc, r.left + inset, y, w, TRUE);
+    for (int x : {r.left + inset, r.left + inset + 1, r.right - inset, r.right - inset - 1})
+        DrawHVDotLine(dc, x, r.top + inset, h, FALSE);
 }
 
 // The image messages of a label or text view (the stock static's numbers);

@@ -183,6 +183,23 @@ TEST_F(Demo, ShowsTheFormPage)
     EXPECT_EQ(rgbOf(PIXEL_lightgray), s.at(thumb + 5, y0 + 195));
 }
 
+TEST_F(Demo, ShowsItsSideMenuWithTheLEDMenuAndANotice)
+{
+    CShot s;
+    run({"--menu"}, &s);
+    // The menu at (0, 60) with a thin frame: the LED menu active at the top,
+    // its big LEDs at (1 + 11, 61 + 60 + 48 row); row 0 lit (icon 1), row 2 off.
+    CImage big("res/bitmaps/MISC_LEDB_4states.png");
+    EXPECT_EQ(0, big.diff(s, 12, 121, 28, 0, 28, 28));
+    EXPECT_EQ(0, big.diff(s, 12, 121 + 96, 0, 0, 28, 28));
+    // The notice at the right edge: 320 + 2 x 2 wide, so from x 476; its
+    // green caption from the border (2) to the right corner box's end at
+    // w - 1 - 2.
+    const RECT caption = inkBox(s, RECT{400, 60, 800, 460}, rgbOf(PIXEL_green));
+    EXPECT_EQ(476 + 2, caption.left);
+    EXPECT_EQ(476 + 324 - 1 - 2, caption.right);
+}
+
 TEST_F(Demo, ShowsItsDialogsOverTheFrame)
 {
     CShot s;

@@ -188,12 +188,13 @@ std::vector<std::string> readDialogInfo(const std::string& top, int appindex)
 
 // ---- fixture ----
 
-CTestFrame* openFrame(const std::string& infoTop)
+CTestFrame* openFrame(const std::string& infoTop, CTestFrame* frame)
 {
     useFramework();
     CDialog::s_szInfoTop = infoTop.c_str();
     FakeClock::install(1000LL * 1000000);
-    auto* frame = new CTestFrame;
+    if (!frame)
+        frame = new CTestFrame;
     frame->init(nullptr);
     EXPECT_EQ(1, frame->createWindow(0, 0, g_rcScr.right, g_rcScr.bottom, 30001, nullptr, WS_VISIBLE, 0));
     kit_test_pump();

@@ -99,8 +99,8 @@ std::vector<std::string> readDialogInfo(const std::string& top, int appindex);
 
 // A windowed test frame over the kit's screen, with the framework installed,
 // the injected clock and the dialog-information file under `infoTop`; and
-// its removal.
-CTestFrame* openFrame(const std::string& infoTop);
+// its removal. `frame`: a test frame of the caller's own kind to open.
+CTestFrame* openFrame(const std::string& infoTop, CTestFrame* frame = nullptr);
 void closeFrame(CTestFrame* frame);
 
 // The kit, the framework and a windowed test frame over the kit's screen.
