@@ -6,6 +6,7 @@
 #include "gui/framework/CDialog.h"
 #include "gui/framework/CInfoDialog.h"
 #include "gui/framework/CMainFrame.h"
+#include "gui/framework/CProgressClock.h"
 #include "gui/framework/FrameworkLog.h"
 #include "gui/kit-ext/OwnControls.h"
 
@@ -398,7 +399,7 @@ int CWnd::notifyPopupClosed(CWnd* owner, int id, int result)
 }
 
 int CWnd::popInfoDialog(int id, const char* title, const char* text, int buttonSet, int timeout, CWnd* owner,
-                        DWORD flags, int)
+                        DWORD flags, int clock)
 {
     auto* dialog = new (std::nothrow) CInfoDialog(title, text, buttonSet, timeout, owner);
     if (!dialog)
@@ -407,6 +408,15 @@ int CWnd::popInfoDialog(int id, const char* title, const char* text, int buttonS
     if (!dialog->show(id, flags, 0, 0)) {
         delete dialog;
         return -1;
+    }
+    if (clock) {
+        // Hidden and still until its owner sets its state; it goes with the dialog.
+        RECT rc;
+        dialog->getClientRect(&rc);
+        auto* c = new (std::nothrow) CProgressClock(nullptr, 5, 0, 0);
+        if (c && !c->createWindow((rc.right - rc.left - 30) / 2, (rc.bottom - rc.top) / 4, 30, 30, 0, dialog,
+                                  WS_VISIBLE, 0x20))
+            delete c;
     }
     return 0;
 }

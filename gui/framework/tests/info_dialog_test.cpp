@@ -2,6 +2,7 @@
 // caption's text colour, the button sets, ending by a press or by the
 // time-out, and the information dialog shown non-modally and modally.
 #include "gui/framework/CInfoDialog.h"
+#include "gui/framework/CProgressClock.h"
 #include "gui/framework/tests/support/FrameTest.h"
 
 #include <gtest/gtest.h>
@@ -252,6 +253,30 @@ TEST_F(InfoDialogs, NonModalOneTellsItsOwnerAndAFailedShowGivesMinusOne)
     calls().clear();
     EXPECT_EQ(-1, m_owner.popInfoDialog(48, "n", "n", MB_OK, -1, &m_owner, 0x20, 0));
     EXPECT_TRUE(calls().empty()) << "no notice for a dialog that never opened";
+}
+
+TEST_F(InfoDialogs, ClockFlagPutsAStillClockIntoTheUpperMiddle)
+{
+    ASSERT_EQ(0, m_owner.popInfoDialog(34, "Busy", "Saving", MB_OK, -1, &m_owner, 0x20, 0));
+    CDialog* plain = m_frame->getPopupDialog(34);
+    ASSERT_NE(nullptr, plain);
+    EXPECT_EQ(nullptr, plain->getChild(0)) << "no clock without the flag";
+
+    ASSERT_EQ(0, m_owner.popInfoDialog(35, "Busy", "Saving", MB_OK, -1, &m_owner, 0x20, 1));
+    CDialog* d = m_frame->getPopupDialog(35);
+    ASSERT_NE(nullptr, d);
+    CWnd* clock = d->getChild(0);
+    ASSERT_NE(nullptr, clock);
+    EXPECT_EQ(1, clock->isProgressClock());
+    RECT client, at;
+    ASSERT_EQ(1, d->getClientRect(&client));
+    ASSERT_EQ(1, clock->getWindowRect(&at));
+    // In the dialog's client area: centred, a quarter down, 30 square.
+    EXPECT_EQ((client.right - client.left - 30) / 2, at.left);
+    EXPECT_EQ((client.bottom - client.top) / 4, at.top);
+    EXPECT_EQ(30, at.right - at.left);
+    EXPECT_EQ(30, at.bottom - at.top);
+    EXPECT_EQ(0, static_cast<CProgressClock*>(clock)->setProgressState(0, 0)) << "it has its frames";
 }
 
 }  // namespace
