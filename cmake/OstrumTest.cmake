@@ -1,11 +1,13 @@
 include(GoogleTest)
 
-# ostrum_add_test(NAME name SOURCES a.cpp b.cpp [SUPPORT s.cpp ...] LIBS lib1 lib2)
+# ostrum_add_test(NAME name SOURCES a.cpp b.cpp [SUPPORT s.cpp ...] LIBS lib1 lib2
+#                 [DEFINES NAME=value ...])
 # One GoogleTest executable per test folder; every case becomes a CTest test.
-# SUPPORT sources are shared test support: each is compiled once, whichever
-# tests use it, so it must not depend on a test's own definitions.
+# SUPPORT sources are shared test support: each is compiled once, with the
+# LIBS and DEFINES of the first test that names it, so every test naming one
+# gives it the same DEFINES.
 function(ostrum_add_test)
-  cmake_parse_arguments(T "" "NAME" "SOURCES;SUPPORT;LIBS" ${ARGN})
+  cmake_parse_arguments(T "" "NAME" "SOURCES;SUPPORT;LIBS;DEFINES" ${ARGN})
   set(objects "")
   foreach(src IN LISTS T_SUPPORT)
     file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${src})
@@ -13,10 +15,12 @@ function(ostrum_add_test)
     if(NOT TARGET ${id})
       add_library(${id} OBJECT ${src})
       target_link_libraries(${id} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock Threads::Threads)
+      target_compile_definitions(${id} PRIVATE ${T_DEFINES})
     endif()
     list(APPEND objects $<TARGET_OBJECTS:${id}>)
   endforeach()
   add_executable(${T_NAME} ${T_SOURCES} ${objects})
   target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main Threads::Threads)
+  target_compile_definitions(${T_NAME} PRIVATE ${T_DEFINES})
   gtest_discover_tests(${T_NAME} TEST_PREFIX "${T_NAME}." DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
 endfunction()
