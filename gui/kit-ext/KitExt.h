@@ -3,6 +3,7 @@
 
 #include "gui/kit-ext/Binding.h"
 #include "gui/kit-ext/CtrlButtons.h"
+#include "gui/kit-ext/CtrlEdit.h"
 #include "gui/kit-ext/CtrlKbdEdit.h"
 #include "gui/kit-ext/CtrlKeyboard.h"
 #include "gui/kit-ext/CtrlProgressBar.h"
