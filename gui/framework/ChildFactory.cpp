@@ -1,6 +1,7 @@
 #include "gui/framework/ChildFactory.h"
 
 #include "gui/framework/CCheckBox.h"
+#include "gui/framework/CEdit.h"
 #include "gui/framework/CHorizSpinBox.h"
 #include "gui/framework/CProgressBar.h"
 #include "gui/framework/CPushButton.h"
@@ -21,6 +22,14 @@ const _QUORCTRL_BUTTONDATA* buttonData(const _QUOR_CTRLDATA& rec)
 const _QUORCTRL_SPINBOXDATA* spinData(const _QUOR_CTRLDATA& rec)
 {
     return static_cast<const _QUORCTRL_SPINBOXDATA*>(rec.pExtraData);
+}
+
+// An edit of the type: its second text is the keyboard's title, its extra
+// data the two limit words.
+CWnd* editChild(const _QUOR_CTRLDATA& rec, eEdit_type type)
+{
+    return new CEdit(rec.szCaption, rec.szCaption2, type, rec.nItems,
+                     static_cast<const _QUORCTRL_EDITITEM*>(rec.pItems), rec.pExtraData);
 }
 
 }  // namespace
