@@ -2,6 +2,7 @@
 
 #include "gui/demo/DemoControls.h"
 #include "gui/demo/DemoDialog.h"
+#include "gui/demo/DemoFormPage.h"
 #include "gui/demo/DemoInputPage.h"
 #include "gui/demo/DemoPage.h"
 #include "gui/framework/CBitMap.h"
@@ -92,6 +93,8 @@ CMainPage* CDemoFrame::allocMainPage(int pageId, void*)
 {
     if (pageId == CDemoInputPage::PAGE_ID)
         return new CDemoInputPage;
+    if (pageId == CDemoFormPage::PAGE_ID)
+        return new CDemoFormPage;
     return pageId == CDemoPage::PAGE_ID ? new CDemoPage : nullptr;
 }
 

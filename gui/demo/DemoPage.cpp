@@ -1,5 +1,6 @@
 #include "gui/demo/DemoPage.h"
 
+#include "gui/demo/DemoFormPage.h"
 #include "gui/demo/DemoInputPage.h"
 
 #include "gui/framework/CCheckBox.h"
@@ -29,6 +30,7 @@ enum : int {
     ID_PERCENT,
     ID_TEXTVIEW,
     ID_INPUT,
+    ID_FORM,
     ID_LEDS = 320,  // and up: the LEDs, then their labels
 };
 
@@ -56,6 +58,7 @@ const _QUOR_CTRLDATA kControls[] = {
     {"pushbutton", WS_VISIBLE, 640, 10, 150, 40, ID_DIALOGS, "Dialogs", nullptr, nullptr, 0, nullptr},
     {"pushbutton", WS_VISIBLE, 640, 60, 120, 40, ID_IMAGEBUTTON, "Image", nullptr, &g_imageButton, 0, nullptr},
     {"pushbutton", WS_VISIBLE, 640, 330, 150, 40, ID_INPUT, "Tabs and keys", nullptr, nullptr, 0, nullptr},
+    {"pushbutton", WS_VISIBLE, 480, 330, 150, 40, ID_FORM, "Form", nullptr, nullptr, 0, nullptr},
     {"vcheckbox", WS_VISIBLE, 640, 110, 150, 30, ID_CHECK, "Toggle me", nullptr, nullptr, 0, nullptr},
     {"vradiobox", WS_VISIBLE, 640, 145, 150, 30, ID_RADIO_ONE, "One", nullptr, nullptr, 0, nullptr},
     {"vradiobox", WS_VISIBLE, 640, 180, 150, 30, ID_RADIO_TWO, "Two", nullptr, nullptr, 0, nullptr},
@@ -124,6 +127,7 @@ int CDemoPage::onCommand(unsigned int id, unsigned int code, CWnd* sender)
             postWndMessage(frame, MSG_WNDSPECEXEC, 0, 0);
         break;
     case ID_INPUT: gotoPage(CDemoInputPage::PAGE_ID, nullptr, 0, 0, 0, 0); break;
+    case ID_FORM: gotoPage(CDemoFormPage::PAGE_ID, nullptr, 0, 0, 0, 0); break;
     case ID_CHECK:
         if (auto* box = child<CCheckBox>(ID_CHECK))
             box->setChecked(!box->getChecked());
