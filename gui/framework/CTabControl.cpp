@@ -246,13 +246,30 @@ int CTabControl::getTabCount()
     return count;
 }
 
-int CTabControl::addTab(const _QUORCTRL_TABCONTROLITEM* tab, int index)
+// A tab record to the control: inserted or replaced at the index or id.
+int CTabControl::putTab(int message, const _QUORCTRL_TABCONTROLITEM* tab, int key)
 {
-    quorlog(CWnd::logLine(1), "start(index=%d) ...", index);
     if (!tab)
         return -1;
     QUORITEM item = toKitItem(*tab);
-    return sendTab(VTCM_ADDITEM_BYINDEX, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&item));
+    return sendTab(message, static_cast<WPARAM>(key), reinterpret_cast<LPARAM>(&item));
+}
+
+// The tab at the index or id; a null record only asks whether it exists.
+int CTabControl::readTab(int message, _QUORCTRL_TABCONTROLITEM* tab, int key)
+{
+    QUORITEM item{};
+    if (sendTab(message, static_cast<WPARAM>(key), tab ? reinterpret_cast<LPARAM>(&item) : 0) != 0)
+        return -1;
+    if (tab)
+        fromKitItem(item, tab);
+    return 0;
+}
+
+int CTabControl::addTab(const _QUORCTRL_TABCONTROLITEM* tab, int index)
+{
+    quorlog(CWnd::logLine(1), "start(index=%d) ...", index);
+    return putTab(VTCM_ADDITEM_BYINDEX, tab, index);
 }
 
 int CTabControl::delTabByIndex(int index)
@@ -270,39 +287,23 @@ int CTabControl::delTabById(int id)
 int CTabControl::setTabDataByIndex(const _QUORCTRL_TABCONTROLITEM* tab, int index)
 {
     quorlog(5, "start(index=%d) ...", index);
-    if (!tab)
-        return -1;
-    QUORITEM item = toKitItem(*tab);
-    return sendTab(VTCM_SETITEM_BYINDEX, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&item));
+    return putTab(VTCM_SETITEM_BYINDEX, tab, index);
 }
 
 int CTabControl::setTabDataById(const _QUORCTRL_TABCONTROLITEM* tab, int id)
 {
     quorlog(5, "start(id=%d) ...", id);
-    if (!tab)
-        return -1;
-    QUORITEM item = toKitItem(*tab);
-    return sendTab(VTCM_SETITEM_BYID, static_cast<WPARAM>(id), reinterpret_cast<LPARAM>(&item));
+    return putTab(VTCM_SETITEM_BYID, tab, id);
 }
 
 int CTabControl::getTabDataByIndex(_QUORCTRL_TABCONTROLITEM* tab, int index)
 {
-    QUORITEM item{};
-    if (sendTab(VTCM_GETITEM_BYINDEX, static_cast<WPARAM>(index), tab ? reinterpret_cast<LPARAM>(&item) : 0) != 0)
-        return -1;
-    if (tab)
-        fromKitItem(item, tab);
-    return 0;
+    return readTab(VTCM_GETITEM_BYINDEX, tab, index);
 }
 
 int CTabControl::getTabDataById(_QUORCTRL_TABCONTROLITEM* tab, int id)
 {
-    QUORITEM item{};
-    if (sendTab(VTCM_GETITEM_BYID, static_cast<WPARAM>(id), tab ? reinterpret_cast<LPARAM>(&item) : 0) != 0)
-        return -1;
-    if (tab)
-        fromKitItem(item, tab);
-    return 0;
+    return readTab(VTCM_GETITEM_BYID, tab, id);
 }
 
 // After a current-tab change: the rows are redrawn at once when shown.
@@ -435,13 +436,19 @@ int CTabControl::setChildCaption(int id, const char* text)
     return text && child && child->setCaption(text) == 0 ? 0 : -1;
 }
 
-int CTabControl::getChildCaption(int id, char* buf, int size)
+// The text read by the child's getter into the buffer, emptied first.
+int CTabControl::readChildText(int id, char* buf, int size, int (CWnd::*read)(char*, int))
 {
     if (!buf || size < 1)
         return -1;
     buf[0] = '\0';
     CWnd* child = childOf(id);
-    return child && child->getCaption(buf, size) == 0 ? 0 : -1;
+    return child && (child->*read)(buf, size) == 0 ? 0 : -1;
+}
+
+int CTabControl::getChildCaption(int id, char* buf, int size)
+{
+    return readChildText(id, buf, size, &CWnd::getCaption);
 }
 
 int CTabControl::setChildTitle(int id, const char* text)
@@ -452,11 +459,7 @@ int CTabControl::setChildTitle(int id, const char* text)
 
 int CTabControl::getChildTitle(int id, char* buf, int size)
 {
-    if (!buf || size < 1)
-        return -1;
-    buf[0] = '\0';
-    CWnd* child = childOf(id);
-    return child && child->getTitle(buf, size) == 0 ? 0 : -1;
+    return readChildText(id, buf, size, &CWnd::getTitle);
 }
 
 DWORD CTabControl::getChildStyle(int id)

@@ -86,6 +86,9 @@ public:
 private:
     CWnd* childOf(int id);
     int sendTab(int message, WPARAM wParam, LPARAM lParam);
+    int putTab(int message, const _QUORCTRL_TABCONTROLITEM* tab, int key);
+    int readTab(int message, _QUORCTRL_TABCONTROLITEM* tab, int key);
+    int readChildText(int id, char* buf, int size, int (CWnd::*read)(char*, int));
     int changedCurrent(int result);
 
     VTABCONTROL_ADDDATA* m_pTabData = nullptr;
