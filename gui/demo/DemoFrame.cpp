@@ -2,6 +2,7 @@
 
 #include "gui/demo/DemoControls.h"
 #include "gui/demo/DemoDialog.h"
+#include "gui/demo/DemoEditPage.h"
 #include "gui/demo/DemoFormPage.h"
 #include "gui/demo/DemoInputPage.h"
 #include "gui/demo/DemoPage.h"
@@ -145,6 +146,8 @@ CMainPage* CDemoFrame::allocMainPage(int pageId, void*)
         return new CDemoInputPage;
     if (pageId == CDemoFormPage::PAGE_ID)
         return new CDemoFormPage;
+    if (pageId == CDemoEditPage::PAGE_ID)
+        return new CDemoEditPage;
     return pageId == CDemoPage::PAGE_ID ? new CDemoPage : nullptr;
 }
 

@@ -2,6 +2,7 @@
 
 #include "gui/demo/DemoInputPage.h"
 
+#include "gui/demo/DemoEditPage.h"
 #include "gui/demo/DemoFormPage.h"
 #include "gui/framework/CCheckBox.h"
 #include "gui/framework/CHorizSpinBox.h"
@@ -31,6 +32,7 @@ enum : int {
     ID_TEXTVIEW,
     ID_INPUT,
     ID_FORM,
+    ID_EDITS,
     ID_LEDS = 320,  // and up: the LEDs, then their labels
 };
 
@@ -58,6 +60,7 @@ const _QUOR_CTRLDATA kControls[] = {
     {"pushbutton", WS_VISIBLE, 640, 10, 150, 40, ID_DIALOGS, "Dialogs", nullptr, nullptr, 0, nullptr},
     {"pushbutton", WS_VISIBLE, 640, 60, 120, 40, ID_IMAGEBUTTON, "Image", nullptr, &g_imageButton, 0, nullptr},
     {"pushbutton", WS_VISIBLE, 640, 330, 150, 40, ID_INPUT, "Tabs and keys", nullptr, nullptr, 0, nullptr},
+    {"pushbutton", WS_VISIBLE, 480, 330, 150, 40, ID_EDITS, "Edits", nullptr, nullptr, 0, nullptr},
     {"vcheckbox", WS_VISIBLE, 640, 110, 150, 30, ID_CHECK, "Toggle me", nullptr, nullptr, 0, nullptr},
     {"vradiobox", WS_VISIBLE, 640, 145, 150, 30, ID_RADIO_ONE, "One", nullptr, nullptr, 0, nullptr},
     {"vradiobox", WS_VISIBLE, 640, 180, 150, 30, ID_RADIO_TWO, "Two", nullptr, nullptr, 0, nullptr},
@@ -70,7 +73,7 @@ const _QUOR_CTRLDATA kControls[] = {
     {"progressbar", WS_VISIBLE, 630, 290, 60, 24, ID_PERCENT, "", nullptr, nullptr, 0, nullptr},
     {"quorstatic", WS_VISIBLE | QSS_WORDWRAP | QSS_TOP, 10, 300, 340, 90, 210,
      "Tap the check box and the radio boxes: the page sets them. The spin box pages the sheet below it; "
-     "Dialogs opens the dialogs, Form the form page.",
+     "Dialogs opens the dialogs, Form the form page, Edits the edit boxes.",
      nullptr, nullptr, 0, nullptr},
 };
 
@@ -128,6 +131,7 @@ int CDemoPage::onCommand(unsigned int id, unsigned int code, CWnd* sender)
         break;
     case ID_INPUT: gotoPage(CDemoInputPage::PAGE_ID, nullptr, 0, 0, 0, 0); break;
     case ID_FORM: gotoPage(CDemoFormPage::PAGE_ID, nullptr, 0, 0, 0, 0); break;
+    case ID_EDITS: gotoPage(CDemoEditPage::PAGE_ID, nullptr, 0, 0, 0, 0); break;
     case ID_CHECK:
         if (auto* box = child<CCheckBox>(ID_CHECK))
             box->setChecked(!box->getChecked());

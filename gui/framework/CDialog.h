@@ -75,6 +75,7 @@ public:
     // posted otherwise); a modal one is left to its loop. 1.
     int endDialog(int result, int sync);
     int getResult() const { return m_iResult; }
+    CWnd* getOwner() const { return m_pOwner; }
     static int closeDialog(CDialog* dialog, int result, int sync);
     // Rewrites "/tmp/var/lib/qomg/app%d/dlg-info".
     static int updateDlg_InfoMark(int withModal, int withPopup);

@@ -2,6 +2,7 @@
 
 #include "gui/framework/CCheckBox.h"
 #include "gui/framework/CComboBox.h"
+#include "gui/framework/CEdit.h"
 #include "gui/framework/CHorizSpinBox.h"
 #include "gui/framework/CProgressBar.h"
 #include "gui/framework/CProgressClock.h"
@@ -36,6 +37,14 @@ const char* comboText(const _QUOR_CTRLDATA& rec, int i)
 const _QUORCTRL_COMBOBOXITEM* comboItems(const _QUOR_CTRLDATA& rec)
 {
     return static_cast<const _QUORCTRL_COMBOBOXITEM*>(rec.pItems);
+}
+
+// An edit of the type: its second text is the keyboard's title, its extra
+// data the two limit words.
+CWnd* editChild(const _QUOR_CTRLDATA& rec, eEdit_type type)
+{
+    return new CEdit(rec.szCaption, rec.szCaption2, type, rec.nItems,
+                     static_cast<const _QUORCTRL_EDITITEM*>(rec.pItems), rec.pExtraData);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "gui/kit-ext/CtrlButtons.h"
 #include "gui/kit-ext/CtrlComboBox.h"
 #include "gui/kit-ext/CtrlComboList.h"
+#include "gui/kit-ext/CtrlEdit.h"
 #include "gui/kit-ext/CtrlKbdEdit.h"
 #include "gui/kit-ext/CtrlKeyboard.h"
 #include "gui/kit-ext/CtrlMenuEntry.h"

@@ -260,3 +260,21 @@ TEST_F(Demo, TypesOnItsKeyboardsAndCorrectsAnIpv4Address)
     run({}, &s);
     EXPECT_GT(inkBox(after, label, rgbOf(PIXEL_blue)).right, label.left + 60) << "Accepted: 255.1.1.1";
 }
+
+TEST_F(Demo, AnEditOpensTheKeyboardDialog)
+{
+    // Screen coordinates: the page from y 60; the edit page's text edit at
+    // (140, 10); the dialog 520 x 400, its keyboard dark.
+    const int top = 60;
+    const SRgb black = rgbOf(PIXEL_black);
+    CShot form;
+    m_steps = [&](qvfb::test::CQvfbChild& qvfb) {
+        // "Edits": the edit boxes and the tab page with its sub-page box.
+        ASSERT_TRUE(tapUntil(qvfb, 555, top + 350, [&](const CShot& s) { return !(s.at(5, top + 15) == black); }));
+        ASSERT_TRUE(until([&] { return dump(qvfb, &form) && !(form.at(150, top + 25) == black); }));
+        // A tap on the text edit opens the dialog: black over the page's middle.
+        ASSERT_TRUE(tapUntil(qvfb, 250, top + 25, [&](const CShot& s) { return s.at(400, 250) == black; }));
+    };
+    CShot s;
+    run({}, &s);
+}

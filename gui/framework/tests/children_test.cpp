@@ -3,6 +3,7 @@
 #include "gui/framework/tests/support/FrameworkTest.h"
 
 #include "gui/framework/CComboBox.h"
+#include "gui/framework/CEdit.h"
 #include "gui/framework/CHorizSpinBox.h"
 #include "gui/framework/CProgressClock.h"
 #include "gui/framework/CPushButton.h"
@@ -129,6 +130,45 @@ TEST_F(ChildrenTest, RecordsThatMakeNoChildAreSkipped)
     EXPECT_EQ(0u, GetNextChild(main.getHwnd(), 0));
     EXPECT_EQ(0, main.createChildWindows(2, nullptr));
     EXPECT_TRUE(childrenOf(&main).empty());
+}
+
+TEST_F(ChildrenTest, EachEditClassMakesAnEditOfItsType)
+{
+    const struct {
+        const char* name;
+        int32_t mode;
+    } rows[] = {
+        {"quorsledit", 1},    {"quormledit", 2},          {"quoripedit", 3},        {"quoripv6edit", 4},
+        {"quormacedit", 5},   {"quorbinedit", 6},         {"quorhexedit", 7},       {"quornumedit", 8},
+        {"quorfloatedit", 9}, {"quorusernameedit", 10},   {"quorpasswordedit", 11}, {"quorenctextdedit", 12},
+        {"quorurledit", 13},  {"quorscientificedit", 16},
+    };
+    _QUORCTRL_EDITLIMITS limits{{3, 6}};
+    _QUORCTRL_EDITITEM items[] = {{"a"}, {"b"}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        const _QUOR_CTRLDATA table[] = {
+            {r.name, WS_VISIBLE, 0, 0, 100, 30, 9, "text", "keyboard title", &limits, 2, items},
+        };
+        CTestMain main("main", 1, table);
+        ASSERT_EQ(1, main.createWindow(0, 0, 200, 100, 1, nullptr, WS_VISIBLE, 0));
+        CWnd* made = main.getNextChild(nullptr);
+        ASSERT_NE(nullptr, made);
+        EXPECT_EQ(1, made->isEdit());
+        EXPECT_STREQ("quoredit1", static_cast<CControlWnd*>(made)->getClassName());
+        EXPECT_EQ(9, made->getID());
+        char caption[16] = "";
+        made->getCaption(caption, sizeof caption);
+        EXPECT_STREQ("text", caption);
+        const auto* data = reinterpret_cast<const QUOREDIT_DWADDDATA*>(GetWindowAdditionalData(made->getHwnd()));
+        ASSERT_NE(nullptr, data);
+        EXPECT_EQ(r.mode, data->mode);
+        EXPECT_STREQ("keyboard title", data->title) << "the second text is the keyboard's title";
+        EXPECT_EQ(2, data->itemCount);
+        const bool lengths = r.mode != 3 && r.mode != 4 && r.mode != 5 && r.mode != 8 && r.mode != 9 && r.mode != 16;
+        EXPECT_EQ(lengths ? 6 : 0, data->maxLength);
+        EXPECT_EQ(r.mode == 8 ? 6 : r.mode == 6 ? 63 : 0, data->intMax);
+    }
 }
 
 class ChildRows : public ScreenTest {};
