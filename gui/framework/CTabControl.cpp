@@ -2,7 +2,9 @@
 
 #include "gui/framework/CBitMap.h"
 #include "gui/framework/CCheckBox.h"
+#include "gui/framework/CComboBox.h"
 #include "gui/framework/CMainFrame.h"
+#include "gui/framework/CProgressClock.h"
 #include "gui/framework/CRadioBox.h"
 #include "gui/framework/FrameworkLog.h"
 #include "gui/kit-ext/CtrlSkinButton.h"
@@ -528,6 +530,68 @@ int CTabControl::setChildChecked(int id, int state)
     if (child && child->isRadioBox())
         return static_cast<CRadioBox*>(child)->setChecked(state);
     return -1;
+}
+
+CComboBox* CTabControl::comboChild(int id)
+{
+    CWnd* child = childOf(id);
+    return child && child->isComboBox() ? static_cast<CComboBox*>(child) : nullptr;
+}
+
+CProgressClock* CTabControl::clockChild(int id)
+{
+    CWnd* child = childOf(id);
+    return child && child->isProgressClock() ? static_cast<CProgressClock*>(child) : nullptr;
+}
+
+int CTabControl::setChildCurItemByIndex(int id, int index)
+{
+    quorlog(CWnd::logLine(0), "start(childId=%d, itemIndex=%d) ...", id, index);
+    CComboBox* combo = index < 0 ? nullptr : comboChild(id);
+    const int ret = combo && combo->setCurItemByIndex(index) == 0 ? 0 : -1;
+    quorlog(CWnd::logLine(0), "done!(ret=%d)", ret);
+    return ret;
+}
+
+int CTabControl::setChildCurItemById(int id, int itemId)
+{
+    quorlog(CWnd::logLine(0), "start(childId=%d, itemId=%d) ...", id, itemId);
+    CComboBox* combo = itemId < 0 ? nullptr : comboChild(id);
+    const int ret = combo && combo->setCurItemById(itemId) == 0 ? 0 : -1;
+    quorlog(CWnd::logLine(0), "done!(ret=%d)", ret);
+    return ret;
+}
+
+int CTabControl::getChildCurItem(int id, int* itemId, int* index)
+{
+    if (itemId)
+        *itemId = -1;
+    if (index)
+        *index = -1;
+    CComboBox* combo = comboChild(id);
+    return combo ? combo->getCurItem(itemId, index) : -1;
+}
+
+int CTabControl::getChildSelItem(int id, int* itemId, int* index)
+{
+    if (itemId)
+        *itemId = -1;
+    if (index)
+        *index = -1;
+    CComboBox* combo = comboChild(id);
+    return combo ? combo->getSelItem(itemId, index) : -1;
+}
+
+int CTabControl::setChildProgressState(int id, int shown, int running)
+{
+    CProgressClock* clock = clockChild(id);
+    return clock ? clock->setProgressState(shown, running) : -1;
+}
+
+int CTabControl::setChildProgressStep(int id, int step)
+{
+    CProgressClock* clock = clockChild(id);
+    return clock ? clock->setProgressStep(step) : -1;
 }
 
 // ---- the sub-page spin box object ----

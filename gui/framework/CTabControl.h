@@ -10,6 +10,9 @@
 #include "gui/framework/CHorizSpinBox.h"
 #include "gui/kit-ext/CtrlTabControl.h"
 
+class CComboBox;
+class CProgressClock;
+
 class CTabControl : public CControlWnd {
 public:
     // Tabs from records (their texts must live until the window is made).
@@ -82,9 +85,20 @@ public:
     // The check state of a check or radio box; 0 for other children.
     int getChildChecked(int id);
     int setChildChecked(int id, int state);
+    // A combo box child's current item; -1 for another child or none.
+    int setChildCurItemByIndex(int id, int index);
+    int setChildCurItemById(int id, int itemId);
+    // Outputs -1 first.
+    int getChildCurItem(int id, int* itemId, int* index);
+    int getChildSelItem(int id, int* itemId, int* index);
+    // A progress clock child's state and frame; -1 for another child or none.
+    int setChildProgressState(int id, int shown, int running);
+    int setChildProgressStep(int id, int step);
 
 private:
     CWnd* childOf(int id);
+    CComboBox* comboChild(int id);
+    CProgressClock* clockChild(int id);
     int sendTab(int message, WPARAM wParam, LPARAM lParam);
     int putTab(int message, const _QUORCTRL_TABCONTROLITEM* tab, int key);
     int readTab(int message, _QUORCTRL_TABCONTROLITEM* tab, int key);

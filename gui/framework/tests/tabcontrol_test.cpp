@@ -3,8 +3,10 @@
 // arrows on the frame-buffer program's screen, the read-only mark and the
 // helpers on children.
 #include "gui/framework/CCheckBox.h"
+#include "gui/framework/CComboBox.h"
 #include "gui/framework/CEdit.h"
 #include "gui/framework/CMainFrame.h"
+#include "gui/framework/CProgressClock.h"
 #include "gui/framework/CTabControl.h"
 #include "gui/framework/tests/support/FrameworkTest.h"
 
@@ -224,6 +226,60 @@ TEST_F(TabControlTest, HelpersOnChildrenById)
     EXPECT_EQ(0, tabs.deleteChildWindow(1));
     EXPECT_EQ(-1, tabs.deleteChildWindow(1));
     EXPECT_EQ(check, tabs.getNextChild(nullptr));
+}
+
+TEST_F(TabControlTest, ComboAndClockHelpersReachOnlyTheirKindOfChild)
+{
+    static const _QUORCTRL_COMBOBOXITEM kItems[] = {{7, "seven"}, {8, "eight"}, {9, "nine"}};
+    CTestTabs tabs(0, nullptr);
+    CProgressClock* clock = nullptr;
+    tabs.makeChildren = [&](CWnd* self) {
+        addChild(self, "label", 1, RECT{0, 0, 50, 20});
+        auto* combo = new CComboBox("combo", nullptr, 3, kItems, nullptr, nullptr, nullptr, nullptr);
+        combo->createWindow(0, 30, 200, 30, 2, self, WS_VISIBLE, 0);
+        clock = new CProgressClock(nullptr, 5, 0, 0);
+        clock->createWindow(0, 70, 30, 30, 3, self, WS_VISIBLE, 0);
+    };
+    ASSERT_EQ(1, tabs.createWindow(0, 0, 300, 200, 5, &m_main, WS_VISIBLE, 0));
+
+    int itemId = 0, index = 0;
+    EXPECT_EQ(0, tabs.setChildCurItemByIndex(2, 1));
+    EXPECT_EQ(0, tabs.getChildCurItem(2, &itemId, &index));
+    EXPECT_EQ(8, itemId);
+    EXPECT_EQ(1, index);
+    EXPECT_EQ(0, tabs.setChildCurItemById(2, 9));
+    EXPECT_EQ(0, tabs.getChildSelItem(2, &itemId, &index));
+    EXPECT_EQ(9, itemId);
+    EXPECT_EQ(2, index);
+
+    const struct {
+        const char* what;
+        int id, value;
+    } refused[] = {{"a label", 1, 0}, {"no child", 9, 0}, {"the clock", 3, 0}, {"a negative index", 2, -1}};
+    for (const auto& r : refused) {
+        SCOPED_TRACE(r.what);
+        EXPECT_EQ(-1, tabs.setChildCurItemByIndex(r.id, r.value));
+        EXPECT_EQ(-1, tabs.setChildCurItemById(r.id, r.value));
+        if (r.value >= 0) {
+            itemId = index = 5;
+            EXPECT_EQ(-1, tabs.getChildCurItem(r.id, &itemId, &index));
+            EXPECT_EQ(-1, itemId);
+            EXPECT_EQ(-1, index);
+            itemId = index = 5;
+            EXPECT_EQ(-1, tabs.getChildSelItem(r.id, &itemId, &index));
+            EXPECT_EQ(-1, itemId);
+            EXPECT_EQ(-1, index);
+        }
+    }
+    EXPECT_EQ(0, tabs.getChildCurItem(2, &itemId, &index));
+    EXPECT_EQ(9, itemId) << "the refusals changed nothing";
+
+    EXPECT_EQ(0, tabs.setChildProgressState(3, 1, 0));
+    EXPECT_EQ(0, tabs.setChildProgressStep(3, 2));
+    EXPECT_EQ(2, clock->getFrame());
+    EXPECT_EQ(-1, tabs.setChildProgressState(2, 1, 1)) << "the combo box is no clock";
+    EXPECT_EQ(-1, tabs.setChildProgressStep(1, 1));
+    EXPECT_EQ(-1, tabs.setChildProgressStep(9, 1));
 }
 
 TEST_F(TabControlTest, ARebuildKeepsTheSubPageBoxAndAStorageBox)
