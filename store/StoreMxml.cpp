@@ -13,6 +13,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <vector>
+
 namespace {
 
 constexpr char kEncryptedHeader[] = "<encrypted/>\n";
@@ -88,7 +90,27 @@ mxml_node_t* CStoreOBJ_base::loadMxmlContent(FILE* file)
     if (!file)
         return nullptr;
     mxmlSetErrorCallback(logMxmlError);
-    return mxmlLoadFile(nullptr, file, MXML_NO_CALLBACK);
+    // Refusing a document read without a top node, the XML library loses the
+    // nodes it made so far. So the bytes are read once and checked under a
+    // top node of ours (freed with it) before they load as before.
+    std::vector<char> bytes;
+    char chunk[4096];
+    for (size_t n; (n = std::fread(chunk, 1, sizeof chunk, file)) > 0;)
+        bytes.insert(bytes.end(), chunk, chunk + n);
+    if (std::ferror(file) || bytes.empty())
+        return nullptr;
+    FILE* memory = ::fmemopen(bytes.data(), bytes.size(), "rb");
+    if (!memory)
+        return nullptr;
+    mxml_node_t* doc = nullptr;
+    if (mxml_node_t* top = mxmlNewElement(MXML_NO_PARENT, "check")) {
+        const bool wellFormed = mxmlLoadFile(top, memory, MXML_NO_CALLBACK) != nullptr;
+        mxmlDelete(top);
+        if (wellFormed && std::fseek(memory, 0, SEEK_SET) == 0)
+            doc = mxmlLoadFile(nullptr, memory, MXML_NO_CALLBACK);
+    }
+    std::fclose(memory);
+    return doc;
 }
 
 mxml_node_t* CStoreOBJ_base::loadMxmlContent(const char* path, int* encrypted)
