@@ -5,6 +5,7 @@
 // with no mismatch.
 
 #include "apps/feldan/tests/support/FeldanProcess.h"
+#include "engine/blocks/section/tests/support/TraceFrames.h"
 
 #include <gtest/gtest.h>
 
@@ -20,29 +21,6 @@ namespace {
 using feldantest::CFeldan;
 using feldantest::CTempDir;
 using feldantest::Eventually;
-
-// The CRC-7 of the frame with its CRC bits 0: the remainder of the message
-// times x^7 divided by x^7 + x^3 + 1 (G.707).
-uint8_t Crc7(std::vector<uint8_t> frame)
-{
-    frame[0] &= 0x80;
-    std::vector<int> bits;
-    for (uint8_t byte : frame)
-        for (int b = 7; b >= 0; --b)
-            bits.push_back((byte >> b) & 1);
-    bits.insert(bits.end(), 7, 0);
-    for (size_t k = 0; k + 7 < bits.size(); ++k) {
-        if (bits[k] != 0) {
-            bits[k] ^= 1;
-            bits[k + 4] ^= 1;
-            bits[k + 7] ^= 1;
-        }
-    }
-    uint8_t crc = 0;
-    for (size_t k = bits.size() - 7; k < bits.size(); ++k)
-        crc = static_cast<uint8_t>(crc << 1 | bits[k]);
-    return crc;
-}
 
 // One register write of the stand-in's timed log.
 struct SWrite {
@@ -151,9 +129,7 @@ TEST(FeldanSohTx, LaserSequenceAndTheJ0TraceByRemoteLines)
 
     // A 16-byte J0 trace: four frames of 0x80 | CRC-7 and the text at 448 to 511.
     const std::string text = "ACME NODE 7 TX1";
-    std::vector<uint8_t> frame = {0x80};
-    frame.insert(frame.end(), text.begin(), text.end());
-    frame[0] = static_cast<uint8_t>(0x80 | Crc7(frame));
+    const std::vector<uint8_t> frame = tracetest::J0Frame(text);
     mark = feldan.LogMark();
     EXPECT_EQ(feldan.Remote(":TX:SDH:RS:TRACE:LEN 16BYTES;:TX:SDH:RS:TRACE16 \"" + text + "\";"), Replies{"OK"});
     std::vector<std::pair<uint32_t, uint8_t>> trace;
@@ -184,10 +160,7 @@ TEST(FeldanSohTx, LaserSequenceAndTheJ0TraceByRemoteLines)
         return reply.size() == 2 && reply[0] == "SDH:RSTIM:CUR,FALSE;";
     })) << (reply.empty() ? "" : reply[0]);
     // A trace of another node is a mismatch, so the check above saw the trace.
-    std::vector<uint8_t> other = {0x80};
-    for (char c : std::string("OTHER NODE 9   "))
-        other.push_back(static_cast<uint8_t>(c));
-    other[0] = static_cast<uint8_t>(0x80 | Crc7(other));
+    const std::vector<uint8_t> other = tracetest::J0Frame("OTHER NODE 9");
     ASSERT_EQ(feldan.Control(Capture(496, other)), "ok\n");
     ASSERT_EQ(feldan.Control(Capture(448, other)), "ok\n");
     EXPECT_TRUE(Eventually([&] {

@@ -28,7 +28,7 @@
 namespace {
 
 using sohtxtest::CSohTxEngine;
-using sohtxtest::J0Frame;
+using tracetest::J0Frame;
 namespace v = genrxtest::values;
 using Writes = std::vector<std::pair<uint32_t, uint8_t>>;
 
@@ -67,7 +67,7 @@ TEST_F(SohTx, CrcOfTheTraceFollowsTheGeneratorPolynomial)
     EXPECT_EQ(J0Frame("ABCDEFGHIJKLMNO")[0], 0x98);
     std::vector<uint8_t> zeros(16, 0);
     zeros[0] = 0x80;
-    EXPECT_EQ(0x80 | sohtxtest::Crc7(zeros), 0x89);
+    EXPECT_EQ(0x80 | tracetest::Crc7(zeros), 0x89);
 }
 
 TEST_F(SohTx, SixteenByteTraceFillsTheTraceRamWithFourFrames)

@@ -49,35 +49,4 @@ std::vector<std::pair<uint32_t, uint8_t>> CSohTxEngine::MemoryWrites(uint64_t ma
     return writes;
 }
 
-uint8_t Crc7(std::vector<uint8_t> frame)
-{
-    frame[0] &= 0x80;
-    std::vector<int> bits;
-    for (uint8_t byte : frame)
-        for (int b = 7; b >= 0; --b)
-            bits.push_back((byte >> b) & 1);
-    bits.insert(bits.end(), 7, 0);
-    for (size_t k = 0; k + 7 < bits.size(); ++k) {
-        if (bits[k] != 0) {
-            bits[k] ^= 1;
-            bits[k + 4] ^= 1;
-            bits[k + 7] ^= 1;
-        }
-    }
-    uint8_t crc = 0;
-    for (size_t k = bits.size() - 7; k < bits.size(); ++k)
-        crc = static_cast<uint8_t>(crc << 1 | bits[k]);
-    return crc;
-}
-
-std::vector<uint8_t> J0Frame(const std::string& text)
-{
-    std::vector<uint8_t> frame(16, ' ');
-    frame[0] = 0x80;
-    for (size_t k = 0; k < text.size() && k < 15; ++k)
-        frame[k + 1] = static_cast<uint8_t>(text[k]);
-    frame[0] = static_cast<uint8_t>(0x80 | Crc7(frame));
-    return frame;
-}
-
 }  // namespace sohtxtest

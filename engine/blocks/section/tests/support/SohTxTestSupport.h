@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/blocks/section/tests/support/SohRxTestSupport.h"
+#include "engine/blocks/section/tests/support/TraceFrames.h"
 
 namespace sohtxtest {
 
@@ -44,11 +45,5 @@ public:
 private:
     sohrxtest::CSohRxEngine m_engine;
 };
-
-// The CRC-7 of a 16-byte trace frame with its CRC bits 0 (G.707: the
-// remainder of the frame times x^7 divided by x^7 + x^3 + 1).
-uint8_t Crc7(std::vector<uint8_t> frame);
-// The 16-byte frame of up to 15 characters (blank-padded): 0x80 | CRC-7, then the characters.
-std::vector<uint8_t> J0Frame(const std::string& text);
 
 }  // namespace sohtxtest
