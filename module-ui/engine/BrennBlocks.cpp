@@ -3,6 +3,7 @@
 #include "engine/blocks/otn/OtnRx.h"
 #include "engine/blocks/otn/OtnTx.h"
 #include "engine/blocks/section/SohRx.h"
+#include "engine/blocks/section/SohTx.h"
 #include "module-ui/engine/BrennEngine.h"
 
 // Each block's construction call goes here, in this order, for all instances
@@ -21,12 +22,14 @@ void CBrennEngine::BuildBlocks(int instances)
     OtnRxCtor(instances);
     OtnTxCtor(instances);
     SohRxCtor(instances);
+    SohTxCtor(instances);
 }
 
 // The reverse order: a later block's autos and rules sit on an earlier
 // block's parameters and must be gone before those are.
 void CBrennEngine::TearDownBlocks()
 {
+    SohTxDtor();
     SohRxDtor();
     OtnTxDtor();
     OtnRxDtor();

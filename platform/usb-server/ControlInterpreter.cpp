@@ -28,7 +28,7 @@ const char* const kHelp[] = {
     "script add|xor ADDR WIDTH VALUE | script seq|cycle ADDR WIDTH VALUE... | script list | script clear",
     "calibration grant | calibration refuse",
     "drop",
-    "log [FROM] | log clear",
+    "log [FROM] | log times [FROM] | log clear",
     "pulse SET UNIT | pulse SET UNIT points INDEX VALUE...",
     "wander SET | wander SET push B0..B8 | wander SET slot INDEX [B0..B8] | wander SET address N | "
     "wander SET feed [PERTICK [FIRST [STEP]]]",
@@ -415,11 +415,14 @@ std::string CControlInterpreter::Execute(const std::string& line)
             server_.Log().Clear();
             return r.Ok();
         }
+        // "log times": each entry with the milliseconds since the log was made.
+        const bool times = argc >= 1 && w[1] == "times";
+        const size_t first = times ? 2 : 1;
         uint32_t from = 0;
-        if (argc > 1 || (argc == 1 && !parseNumber(w[1], 0xFFFFFFFFu, &from)))
-            return r.Fail("usage: log [FROM] | log clear");
+        if (argc > first || (argc == first && !parseNumber(w[first], 0xFFFFFFFFu, &from)))
+            return r.Fail("usage: log [FROM] | log times [FROM] | log clear");
         for (const CLogEntry& e : server_.Log().Entries(from))
-            r.Line(std::to_string(e.seq) + " " + e.Text());
+            r.Line(std::to_string(e.seq) + " " + (times ? e.TimedText() : e.Text()));
         return r.Ok(std::to_string(server_.Log().NextSeq()));
     }
     return r.Fail("unknown command: " + line);

@@ -54,6 +54,14 @@ std::string CLogEntry::Text() const
     return text + wireText(*this);
 }
 
+std::string CLogEntry::TimedText() const
+{
+    char stamp[32];
+    std::snprintf(stamp, sizeof stamp, "+%llu.%03llu ", static_cast<unsigned long long>(micros / 1000),
+                  static_cast<unsigned long long>(micros % 1000));
+    return stamp + Text();
+}
+
 COperationLog::COperationLog(size_t limit) : limit_(limit ? limit : 1) {}
 
 void COperationLog::Add(CLogEntry entry)
@@ -61,6 +69,8 @@ void COperationLog::Add(CLogEntry entry)
     {
         std::lock_guard<std::mutex> lock(mutex_);
         entry.seq = nextSeq_++;
+        entry.micros = static_cast<uint64_t>(
+            std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start_).count());
         if (entry.op == ELogOp::Error)
             errors_++;
         entries_.push_back(std::move(entry));

@@ -41,8 +41,11 @@ struct CLogEntry {
     uint8_t wire[4] = {};
     uint8_t wireLength = 0;
     std::string message;  // errors; the reason of a disconnect
+    uint64_t micros = 0;  // when it was decoded: microseconds since the log was made
 
     std::string Text() const;
+    // "+MILLISECONDS.mmm TEXT": the time shows the gaps a client leaves between batches.
+    std::string TimedText() const;
 };
 
 class COperationLog {
@@ -69,6 +72,7 @@ private:
     uint64_t nextSeq_ = 1;
     uint64_t dropped_ = 0;
     uint64_t errors_ = 0;
+    std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
 };
 
 }  // namespace usbsim

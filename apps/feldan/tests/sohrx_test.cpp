@@ -3,6 +3,7 @@
 // trace read back with its mismatch alarm against the expected trace.
 
 #include "apps/feldan/tests/support/FeldanProcess.h"
+#include "engine/blocks/section/tests/support/TraceFrames.h"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +21,7 @@ namespace {
 
 using feldantest::CFeldan;
 using feldantest::CTempDir;
+using tracetest::J0Frame;
 
 bool Eventually(const std::function<bool()>& condition)
 {
@@ -30,40 +32,6 @@ bool Eventually(const std::function<bool()>& condition)
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     return true;
-}
-
-// The CRC-7 of the frame with its CRC bits 0: the remainder of the message
-// times x^7 divided by x^7 + x^3 + 1.
-uint8_t Crc7(std::vector<uint8_t> frame)
-{
-    frame[0] &= 0x80;
-    std::vector<int> bits;
-    for (uint8_t byte : frame)
-        for (int b = 7; b >= 0; --b)
-            bits.push_back((byte >> b) & 1);
-    bits.insert(bits.end(), 7, 0);
-    for (size_t k = 0; k + 7 < bits.size(); ++k) {
-        if (bits[k] != 0) {
-            bits[k] ^= 1;
-            bits[k + 4] ^= 1;
-            bits[k + 7] ^= 1;
-        }
-    }
-    uint8_t crc = 0;
-    for (size_t k = bits.size() - 7; k < bits.size(); ++k)
-        crc = static_cast<uint8_t>(crc << 1 | bits[k]);
-    return crc;
-}
-
-// The 16-byte J0 frame of a 15-character text, as the line carries it.
-std::vector<uint8_t> J0Frame(const std::string& text)
-{
-    std::vector<uint8_t> frame(16, ' ');
-    frame[0] = 0x80;
-    for (size_t k = 0; k < text.size() && k < 15; ++k)
-        frame[k + 1] = static_cast<uint8_t>(text[k]);
-    frame[0] = static_cast<uint8_t>(0x80 | Crc7(frame));
-    return frame;
 }
 
 // The control command that puts the frame into a capture of the STM-1 memory.

@@ -5,6 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
+
 namespace {
 
 using usbsim::test::Bytes;
@@ -121,6 +127,29 @@ TEST_F(UsbControl, LogShowsEveryOperationWithItsBatch)
     EXPECT_TRUE(client.WaitClosed());
     EXPECT_EQ(Status("drop"), "ok 0");
     EXPECT_EQ(Command("log"), (std::vector<std::string>{"11 disconnect (dropped)", "ok 12"}));
+}
+
+// Two batches a client sends 50 ms apart: "log times" shows the gap.
+TEST_F(UsbControl, TimedLogShowsTheGapsBetweenBatches)
+{
+    ASSERT_EQ(Exchange({0x93, 0x00, 0x02, 0x01, 0x87, 0x9C, 0x00}, 1).size(), 1u);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    ASSERT_EQ(Exchange({0x93, 0x00, 0x02, 0x00, 0x87, 0x9C, 0x00}, 1).size(), 1u);
+    const std::vector<std::string> lines = Command("log times 2");
+    ASSERT_EQ(lines.size(), 7u);
+    EXPECT_EQ(lines.back(), "ok 8");
+    std::vector<double> ms;
+    for (size_t k = 0; k + 1 < lines.size(); ++k) {
+        SCOPED_TRACE(lines[k]);
+        const size_t plus = lines[k].find(" +");
+        ASSERT_NE(plus, std::string::npos);
+        ms.push_back(std::stod(lines[k].substr(plus + 2)));
+    }
+    EXPECT_NE(lines[0].find(" batch 1: write 0x0002 <- 0x01"), std::string::npos);
+    EXPECT_NE(lines[3].find(" batch 2: write 0x0002 <- 0x00"), std::string::npos);
+    EXPECT_GE(ms[3] - ms[1], 50.0);
+    EXPECT_TRUE(std::is_sorted(ms.begin(), ms.end()));
+    EXPECT_EQ(Status("log times x"), "fail usage: log [FROM] | log times [FROM] | log clear");
 }
 
 TEST_F(UsbControl, BadCommandsFailAndChangeNothing)

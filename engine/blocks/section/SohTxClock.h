@@ -1,0 +1,83 @@
+// The SDH line's transmit clock and laser decisions: the clock source that
+// the received signal or the quick BERT rules out is refused when set, and
+// moved back to INT when a later change rules it out; the electrical port
+// turns the laser off.
+#pragma once
+
+#include "engine/core/Auto.h"
+#include "engine/core/Rule.h"
+#include "engine/core/Rules.h"
+
+class CBoolParameter;
+class CEnumParameter;
+
+// Inputs shared by the rule and the auto (pending values).
+class CSdhClockInputs {
+public:
+    CSdhClockInputs(CBoolParameter* rxSdhLine, CEnumParameter* rxRate, CEnumParameter* txRate, CEnumParameter* rxVcType,
+                    CEnumParameter* txVcType, CBoolParameter* quickBert);
+    template <typename TClient>
+    void RegisterOn(TClient* client) const;
+    template <typename TClient>
+    void UnregisterFrom(TClient* client) const;
+
+    // RX needs an SDH receiver at the transmit rate.
+    bool RxAllowed(uint8_t group) const;
+    // EXT and OFF are out while the SDH receiver runs the quick BERT.
+    bool ExtOrOffAllowed(uint8_t group) const;
+
+private:
+    CBoolParameter* m_pRxSdhLine;
+    CEnumParameter* m_pRxRate;
+    CEnumParameter* m_pTxRate;
+    // The VC types decide nothing; a change only makes the rule vote again.
+    CEnumParameter* m_pRxVcType;
+    CEnumParameter* m_pTxVcType;
+    CBoolParameter* m_pQuickBert;
+};
+
+class CSdhClockRule : public CRule {
+public:
+    CSdhClockRule(CBoolParameter* rxSdhLine, CEnumParameter* rxRate, CEnumParameter* txRate, CEnumParameter* rxVcType,
+                  CEnumParameter* txVcType, CBoolParameter* quickBert, CEnumParameter* clkSrc);
+    ~CSdhClockRule() override;
+    bool Vote(uint8_t group) override;
+
+private:
+    CSdhClockInputs m_inputs;
+    CEnumParameter* m_pClkSrc;
+};
+
+// In a thru mode the clock is the received one (RX).
+class CSdhClockAuto : public CAuto {
+public:
+    CSdhClockAuto(CBoolParameter* notNormalMode, CBoolParameter* rxSdhLine, CEnumParameter* rxRate,
+                  CEnumParameter* txRate, CEnumParameter* rxVcType, CEnumParameter* txVcType, CBoolParameter* quickBert,
+                  CEnumParameter* clkSrc);
+    ~CSdhClockAuto() override;
+    void Calculate(uint8_t group) override;
+
+private:
+    CBoolParameter* m_pNotNormalMode;
+    CSdhClockInputs m_inputs;
+    CEnumParameter* m_pClkSrc;
+};
+
+// The electrical port turns the laser off; the optical one leaves it as it is.
+class CLaserAuto : public CAuto {
+public:
+    CLaserAuto(CBoolParameter* laser, CEnumParameter* portType);
+    ~CLaserAuto() override;
+    void Calculate(uint8_t group) override;
+
+private:
+    CBoolParameter* m_pLaser;
+    CEnumParameter* m_pPortType;
+};
+
+// SYS:1PPS needs the platform's GPS receiver or atomic clock.
+class CSystem1ppsClkSrcRule : public CInvalidEnumRule {
+public:
+    CSystem1ppsClkSrcRule(CEnumParameter* clkSrc, const int32_t* list);
+    bool Vote(uint8_t group) override;
+};

@@ -1,0 +1,13 @@
+// The section transmitter's drivers, one slot per instance: its executables
+// write the overhead, trace, optics and mode ones; the injection block
+// switches the insertion ones.
+#pragma once
+
+#include "engine/blocks/section/OpticsDriver.h"
+#include "engine/blocks/section/SdhRateExecutables.h"
+#include "engine/blocks/section/SohRamDrivers.h"
+#include "engine/hw/Driver.h"
+
+#define SOHTX_DRIVER(Array, Class, Arguments) extern Class* Array[2];
+#include "engine/blocks/section/SohTxDrivers.def"
+#undef SOHTX_DRIVER

@@ -1,0 +1,16 @@
+// The section transmitter's executables that the injection block registers
+// its indicators and modifiers with, one slot per instance.
+#pragma once
+
+#include "engine/blocks/generic/DdsExecutable.h"
+#include "engine/blocks/generic/LineCodeExecutables.h"
+#include "engine/blocks/section/SdhJitter.h"
+#include "engine/blocks/section/SdhRateExecutables.h"
+#include "engine/blocks/section/SohTxExecs.h"
+#include "engine/core/TypedExecutables.h"
+
+#define SOHTX_EXEC(Array, Class, Arguments)
+#define SOHTX_SHARED_EXEC(Array, Class, Arguments) extern Class* Array[2];
+#include "engine/blocks/section/SohTxExecutables.def"
+#undef SOHTX_EXEC
+#undef SOHTX_SHARED_EXEC
