@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "bench/engine_measure/AllocationCount.h"
+#include "bench/engine_measure/BlockBench.h"
 #include "engine/app/AppManager.h"
 #include "engine/blocks/generic/GenRx.h"
 #include "engine/blocks/generic/GenRxConverters.h"
@@ -47,7 +48,7 @@
 
 namespace {
 
-constexpr int kInstances = 2;
+using blockbench::kInstances;
 
 // What a receive block that measures wander and VF builds on an instance.
 struct SInstanceUsers {
@@ -83,26 +84,6 @@ struct SInstanceUsers {
     CVfEval vf;
 };
 
-// One pass of every instance.
-void Pass()
-{
-    for (CTick* tick : ppTimingManager) {
-        if (tick != nullptr)
-            tick->Pass();
-    }
-}
-
-// A tick of the module (untimed inside the loop), then the pass.
-void Tick(usbsim::CUsbServer& server, benchmark::State* state = nullptr)
-{
-    if (state)
-        state->PauseTiming();
-    server.Step(1);
-    if (state)
-        state->ResumeTiming();
-    Pass();
-}
-
 uint32_t CapturesStarted(usbsim::CUsbServer& server, int set)
 {
     usbsim::CAudioState audio;
@@ -112,25 +93,10 @@ uint32_t CapturesStarted(usbsim::CUsbServer& server, int set)
 
 void BM_GenRxTickPassWanderAndVf(benchmark::State& state)
 {
-    usbsim::CUsbServerOptions options;
-    options.frozen = true;
-    usbsim::CUsbServer server(options);
-    if (!server.Start()) {
-        state.SkipWithError("stand-in did not start");
+    blockbench::CBlockBench bench("genrx", {{GenRxCtor, GenRxDtor}});
+    if (!bench.Ready(state))
         return;
-    }
-    char directory[] = "/tmp/bench-genrx-XXXXXX";
-    if (::mkdtemp(directory) == nullptr) {
-        state.SkipWithError("no temporary directory");
-        return;
-    }
-    const int savedTestMode = g_nTestMode;
-    g_nTestMode = 2;
-    SetRemoteModuleDirectory(directory);
-    AppManagerCtor(kInstances, server.Port());
-    GenRxCtor(kInstances);
-    for (int i = 0; i < kInstances; ++i)
-        ppParameterManager[i]->Reset(0);
+    usbsim::CUsbServer& server = bench.Server();
     const bool heavy = state.range(0) != 0;
     {
         std::vector<std::unique_ptr<SInstanceUsers>> users;
@@ -145,14 +111,14 @@ void BM_GenRxTickPassWanderAndVf(benchmark::State& state)
             ppWanderMeasStatusTrigStart[i]->FireEvent();
             ppStatusEventQueue[i]->processEvents();
         }
-        Tick(server);
+        bench.Tick();
 
         const uint32_t capturesBefore = CapturesStarted(server, 0);
         uint64_t passes = 0;
         TakeAllocationCount();
         CountAllocations(true);
         for (auto _ : state) {
-            Tick(server, &state);
+            bench.Tick(&state);
             ++passes;
         }
         CountAllocations(false);
@@ -167,15 +133,8 @@ void BM_GenRxTickPassWanderAndVf(benchmark::State& state)
             ppWanderMeasStatusTrigStop[i]->FireEvent();
             ppStatusEventQueue[i]->processEvents();
         }
-        Tick(server);
+        bench.Tick();
     }
-    GenRxDtor();
-    AppManagerDtor();
-    server.Stop();
-    SetRemoteModuleDirectory(nullptr);
-    g_nTestMode = savedTestMode;
-    std::error_code ignored;
-    std::filesystem::remove_all(directory, ignored);
 }
 
 BENCHMARK(BM_GenRxTickPassWanderAndVf)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);

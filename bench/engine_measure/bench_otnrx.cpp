@@ -20,6 +20,7 @@
 #include <string>
 
 #include "bench/engine_measure/AllocationCount.h"
+#include "bench/engine_measure/BlockBench.h"
 #include "engine/app/AppManager.h"
 #include "engine/blocks/generic/GenRx.h"
 #include "engine/blocks/generic/GenRxParams.h"
@@ -38,44 +39,15 @@
 
 namespace {
 
-constexpr int kInstances = 2;
+using blockbench::kInstances;
 constexpr int32_t kLineOtn = 2;
-
-void Tick(usbsim::CUsbServer& server, benchmark::State* state = nullptr)
-{
-    if (state)
-        state->PauseTiming();
-    server.Step(1);
-    if (state)
-        state->ResumeTiming();
-    for (CTick* tick : ppTimingManager) {
-        if (tick != nullptr)
-            tick->Pass();
-    }
-}
 
 void BM_OtnRxTickPass(benchmark::State& state)
 {
-    usbsim::CUsbServerOptions options;
-    options.frozen = true;
-    usbsim::CUsbServer server(options);
-    if (!server.Start()) {
-        state.SkipWithError("stand-in did not start");
+    blockbench::CBlockBench bench("otnrx", {{GenRxCtor, GenRxDtor}, {OtnRxCtor, OtnRxDtor}});
+    if (!bench.Ready(state))
         return;
-    }
-    char directory[] = "/tmp/bench-otnrx-XXXXXX";
-    if (::mkdtemp(directory) == nullptr) {
-        state.SkipWithError("no temporary directory");
-        return;
-    }
-    const int savedTestMode = g_nTestMode;
-    g_nTestMode = 2;
-    SetRemoteModuleDirectory(directory);
-    AppManagerCtor(kInstances, server.Port());
-    GenRxCtor(kInstances);
-    OtnRxCtor(kInstances);
-    for (int i = 0; i < kInstances; ++i)
-        ppParameterManager[i]->Reset(0);
+    usbsim::CUsbServer& server = bench.Server();
     if (state.range(0) != 0) {
         for (int i = 0; i < kInstances; ++i) {
             {
@@ -96,28 +68,19 @@ void BM_OtnRxTickPass(benchmark::State& state)
             server.Control(std::string("script add ") + (i == 0 ? "0x0054" : "0x8054") + " 4 16662857");
         }
     }
-    Tick(server);
+    bench.Tick();
 
     uint64_t passes = 0;
     TakeAllocationCount();
     CountAllocations(true);
     for (auto _ : state) {
-        Tick(server, &state);
+        bench.Tick(&state);
         ++passes;
     }
     CountAllocations(false);
     const uint64_t allocations = TakeAllocationCount();
     state.counters["allocs_per_pass"] = passes ? static_cast<double>(allocations) / passes : 0.0;
     state.counters["ohs_valid"] = ppResultOtnOh[0]->IsValid(0) && ppResultOtnOh[1]->IsValid(0) ? 1 : 0;
-
-    OtnRxDtor();
-    GenRxDtor();
-    AppManagerDtor();
-    server.Stop();
-    SetRemoteModuleDirectory(nullptr);
-    g_nTestMode = savedTestMode;
-    std::error_code ignored;
-    std::filesystem::remove_all(directory, ignored);
 }
 
 BENCHMARK(BM_OtnRxTickPass)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "bench/engine_measure/AllocationCount.h"
+#include "bench/engine_measure/BlockBench.h"
 #include "engine/app/AppManager.h"
 #include "engine/blocks/generic/GenRx.h"
 #include "engine/blocks/generic/GenRxParams.h"
@@ -34,15 +35,7 @@
 
 namespace {
 
-constexpr int kInstances = 2;
-
-void Pass()
-{
-    for (CTick* tick : ppTimingManager) {
-        if (tick != nullptr)
-            tick->Pass();
-    }
-}
+using blockbench::kInstances;
 
 void Fire(CBoolStatusEvent** events)
 {
@@ -54,27 +47,12 @@ void Fire(CBoolStatusEvent** events)
 
 void BM_SohRxTickPass(benchmark::State& state)
 {
-    usbsim::CUsbServerOptions options;
-    options.frozen = true;
-    usbsim::CUsbServer server(options);
-    if (!server.Start()) {
-        state.SkipWithError("stand-in did not start");
+    blockbench::CBlockBench bench("sohrx", {{GenRxCtor, GenRxDtor}, {SohRxCtor, SohRxDtor}});
+    if (!bench.Ready(state))
         return;
-    }
-    char directory[] = "/tmp/bench-sohrx-XXXXXX";
-    if (::mkdtemp(directory) == nullptr) {
-        state.SkipWithError("no temporary directory");
-        return;
-    }
-    const int savedTestMode = g_nTestMode;
-    g_nTestMode = 2;
-    SetRemoteModuleDirectory(directory);
-    AppManagerCtor(kInstances, server.Port());
-    GenRxCtor(kInstances);
-    SohRxCtor(kInstances);
+    usbsim::CUsbServer& server = bench.Server();
     const bool stm16 = state.range(0) != 0;
     for (int i = 0; i < kInstances; ++i) {
-        ppParameterManager[i]->Reset(0);
         CWriteTransaction transaction(ppParameterManager[i], 0);
         ppParamRxLine[i]->Write(1, 0);  // SDH
         ppParamRxSdhRate[i]->Write(stm16 ? 2 : 0, 0);
@@ -87,17 +65,13 @@ void BM_SohRxTickPass(benchmark::State& state)
     }
     Fire(ppStatusTrigStart);
     Fire(ppByteCapStatusTrigStart);
-    server.Step(1);
-    Pass();
+    bench.Tick();
 
     uint64_t passes = 0;
     TakeAllocationCount();
     CountAllocations(true);
     for (auto _ : state) {
-        state.PauseTiming();
-        server.Step(1);
-        state.ResumeTiming();
-        Pass();
+        bench.Tick(&state);
         ++passes;
     }
     CountAllocations(false);
@@ -105,16 +79,7 @@ void BM_SohRxTickPass(benchmark::State& state)
 
     Fire(ppByteCapStatusTrigStop);
     Fire(ppStatusTrigStop);
-    server.Step(1);
-    Pass();
-    SohRxDtor();
-    GenRxDtor();
-    AppManagerDtor();
-    server.Stop();
-    SetRemoteModuleDirectory(nullptr);
-    g_nTestMode = savedTestMode;
-    std::error_code ignored;
-    std::filesystem::remove_all(directory, ignored);
+    bench.Tick();
 }
 
 BENCHMARK(BM_SohRxTickPass)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);

@@ -1,0 +1,90 @@
+#include "bench/engine_measure/BlockBench.h"
+
+#include <stdlib.h>
+
+#include <filesystem>
+
+#include "engine/app/AppManager.h"
+#include "engine/core/AppParamManager.h"
+#include "engine/core/ParamManager.h"
+#include "engine/hw/ModuleGlobals.h"
+#include "engine/measure/AppTriggerManager.h"
+#include "engine/measure/TickThread.h"
+#include "engine/remote/RemoteServicePath.h"
+
+namespace blockbench {
+
+namespace {
+
+usbsim::CUsbServerOptions Frozen()
+{
+    usbsim::CUsbServerOptions options;
+    options.frozen = true;
+    return options;
+}
+
+}  // namespace
+
+CBlockBench::CBlockBench(const char* name, std::initializer_list<SBlock> blocks)
+    : m_server(Frozen()), m_blocks(blocks), m_savedTestMode(g_nTestMode)
+{
+    if (!m_server.Start()) {
+        m_error = "stand-in did not start";
+        return;
+    }
+    std::string pattern = std::string("/tmp/bench-") + name + "-XXXXXX";
+    if (::mkdtemp(pattern.data()) == nullptr) {
+        m_error = "no temporary directory";
+        m_server.Stop();
+        return;
+    }
+    m_directory = pattern;
+    g_nTestMode = 2;
+    SetRemoteModuleDirectory(m_directory.c_str());
+    AppManagerCtor(kInstances, m_server.Port());
+    for (const SBlock& b : m_blocks)
+        b.ctor(kInstances);
+    for (int i = 0; i < kInstances; ++i)
+        ppParameterManager[i]->Reset(0);
+}
+
+CBlockBench::~CBlockBench()
+{
+    if (!m_error.empty())
+        return;
+    for (auto b = m_blocks.rbegin(); b != m_blocks.rend(); ++b)
+        b->dtor();
+    AppManagerDtor();
+    m_server.Stop();
+    SetRemoteModuleDirectory(nullptr);
+    g_nTestMode = m_savedTestMode;
+    std::error_code ignored;
+    std::filesystem::remove_all(m_directory, ignored);
+}
+
+bool CBlockBench::Ready(benchmark::State& state) const
+{
+    if (!m_error.empty())
+        state.SkipWithError(m_error.c_str());
+    return m_error.empty();
+}
+
+void CBlockBench::Tick(benchmark::State* state)
+{
+    if (state)
+        state->PauseTiming();
+    m_server.Step(1);
+    if (state)
+        state->ResumeTiming();
+    Pass();
+}
+
+void CBlockBench::Pass()
+{
+    for (CTick* tick : ppTimingManager) {
+        if (tick != nullptr)
+            tick->Pass();
+    }
+}
+
+}  // namespace blockbench

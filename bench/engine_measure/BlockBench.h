@@ -1,0 +1,48 @@
+// What the block benchmarks share: the USB server stand-in in-process with its
+// clock frozen, a private module directory, both instances of the dual mode
+// with the engine's managers and the blocks built in the engine's order, every
+// instance reset as the bring-up resets it; all undone at the end.
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "platform/usb-server/UsbServer.h"
+
+namespace blockbench {
+
+constexpr int kInstances = 2;
+
+struct SBlock {
+    void (*ctor)(int count);
+    void (*dtor)();
+};
+
+class CBlockBench {
+public:
+    // name: a word for the temporary directory.
+    CBlockBench(const char* name, std::initializer_list<SBlock> blocks);
+    ~CBlockBench();
+    CBlockBench(const CBlockBench&) = delete;
+    CBlockBench& operator=(const CBlockBench&) = delete;
+
+    // Whether the engine stands; when not, the benchmark is skipped with the reason.
+    bool Ready(benchmark::State& state) const;
+    usbsim::CUsbServer& Server() { return m_server; }
+    // A tick of the module (untimed when state is given), then the pass.
+    void Tick(benchmark::State* state = nullptr);
+    // One tick pass of every instance.
+    static void Pass();
+
+private:
+    usbsim::CUsbServer m_server;
+    std::string m_directory;
+    std::string m_error;
+    std::vector<SBlock> m_blocks;
+    int m_savedTestMode;
+};
+
+}  // namespace blockbench
