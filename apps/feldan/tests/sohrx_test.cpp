@@ -21,18 +21,8 @@ namespace {
 
 using feldantest::CFeldan;
 using feldantest::CTempDir;
+using feldantest::Eventually;
 using tracetest::J0Frame;
-
-bool Eventually(const std::function<bool()>& condition)
-{
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() >= deadline)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return true;
-}
 
 // The control command that puts the frame into a capture of the STM-1 memory.
 std::string Capture(uint32_t address, const std::vector<uint8_t>& frame)
