@@ -2,7 +2,9 @@
 // road from a tap through the modal keyboard dialog back to the caption and
 // the parent's notice, refusals, hardware keys, cancelling by focus loss and
 // the dialog on the frame-buffer program's screen.
+#include "base/qolog.h"
 #include "gui/framework/CEdit.h"
+#include "gui/framework/CMainFrame.h"
 #include "gui/framework/CSoftKBDControl.h"
 #include "gui/framework/CSoftKBDDialog.h"
 #include "gui/framework/tests/support/FrameTest.h"
@@ -255,6 +257,34 @@ TEST_F(EditInFrame, LosingTheFocusCancelsWithTheTextUnchanged)
     e->getCaption(caption, sizeof caption);
     EXPECT_STREQ("old", caption);
     EXPECT_TRUE(changes().empty());
+}
+
+// With every log area at its most talkative, neither the old nor the typed
+// text of a password edit reaches a log line.
+TEST_F(EditInFrame, NoLogLineCarriesAPassword)
+{
+    const int savedLevel = __quor_log_level;
+    const int savedWnd = CWnd::CWNDOBJ_DBGLEVEL;
+    const int savedFrame = CMainFrame::FRAMEEXEC_DBGLEVEL;
+    __quor_log_level = 7;
+    CWnd::CWNDOBJ_DBGLEVEL = 3;
+    CMainFrame::FRAMEEXEC_DBGLEVEL = 3;
+    testing::internal::CaptureStderr();
+    CEdit* e = edit(EEDIT_PASSWORDEDIT, "oldsecret");
+    whileOpen(e, [&](CSoftKBDDialog* d) {
+        EXPECT_EQ("oldsecret", guitest::keyboardText(d->getKBDControl()));
+        guitest::press(d->getKBDControl(), guitest::keysOf("*ZEBRA!"));
+    });
+    const std::string logged = testing::internal::GetCapturedStderr();
+    __quor_log_level = savedLevel;
+    CWnd::CWNDOBJ_DBGLEVEL = savedWnd;
+    CMainFrame::FRAMEEXEC_DBGLEVEL = savedFrame;
+    char caption[32] = "";
+    e->getCaption(caption, sizeof caption);
+    ASSERT_STREQ("zebra", caption) << "the password was taken";
+    EXPECT_NE(std::string::npos, logged.find("start")) << "the areas did log";
+    EXPECT_EQ(std::string::npos, logged.find("oldsecret")) << logged;
+    EXPECT_EQ(std::string::npos, logged.find("zebra")) << logged;
 }
 
 TEST_F(EditInFrame, HardwareKeysTypeAndEnterAcceptsUnchecked)
