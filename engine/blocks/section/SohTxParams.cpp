@@ -68,16 +68,6 @@ const std::vector<uint8_t>& SohInitVal(uint32_t n)
 #define SOHTX_SOH(Array, Key, Valid, N) CUint8MultiArrayParameter* Array[2] = {};
 #define SOHTX_THRU(Array, Key, Valid, N) CBoolMultiArrayParameter* Array[2] = {};
 #include "engine/blocks/section/SohTxParams.def"
-#undef SOHTX_BOOL
-#undef SOHTX_LASER
-#undef SOHTX_ENUM
-#undef SOHTX_UINT8
-#undef SOHTX_UINT32
-#undef SOHTX_FLOAT
-#undef SOHTX_JITTER_AMP
-#undef SOHTX_BYTES
-#undef SOHTX_SOH
-#undef SOHTX_THRU
 
 void SohTxParamsCtor(int count)
 {
@@ -102,16 +92,6 @@ void SohTxParamsCtor(int count)
 #define SOHTX_THRU(Array, Key, Valid, N) \
     Array[i] = new CBoolMultiArrayParameter(manager, Key, Valid[i], 9, 9 * (N), true);
 #include "engine/blocks/section/SohTxParams.def"
-#undef SOHTX_BOOL
-#undef SOHTX_LASER
-#undef SOHTX_ENUM
-#undef SOHTX_UINT8
-#undef SOHTX_UINT32
-#undef SOHTX_FLOAT
-#undef SOHTX_JITTER_AMP
-#undef SOHTX_BYTES
-#undef SOHTX_SOH
-#undef SOHTX_THRU
     }
 }
 
@@ -130,14 +110,4 @@ void SohTxParamsDtor()
 #define SOHTX_THRU SOHTX_DELETE
 #include "engine/blocks/section/SohTxParams.def"
 #undef SOHTX_DELETE
-#undef SOHTX_BOOL
-#undef SOHTX_LASER
-#undef SOHTX_ENUM
-#undef SOHTX_UINT8
-#undef SOHTX_UINT32
-#undef SOHTX_FLOAT
-#undef SOHTX_JITTER_AMP
-#undef SOHTX_BYTES
-#undef SOHTX_SOH
-#undef SOHTX_THRU
 }

@@ -30,16 +30,6 @@ class CBoolMultiArrayParameter;
 #define SOHTX_SOH(Array, Key, Valid, N) extern CUint8MultiArrayParameter* Array[2];
 #define SOHTX_THRU(Array, Key, Valid, N) extern CBoolMultiArrayParameter* Array[2];
 #include "engine/blocks/section/SohTxParams.def"
-#undef SOHTX_BOOL
-#undef SOHTX_LASER
-#undef SOHTX_ENUM
-#undef SOHTX_UINT8
-#undef SOHTX_UINT32
-#undef SOHTX_FLOAT
-#undef SOHTX_JITTER_AMP
-#undef SOHTX_BYTES
-#undef SOHTX_SOH
-#undef SOHTX_THRU
 
 // "1310NM", "1550NM".
 extern CEnumConverter ecWaveLen;
