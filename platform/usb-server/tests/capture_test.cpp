@@ -14,39 +14,12 @@ namespace {
 
 using usbsim::test::Bytes;
 using usbsim::test::CServerFixture;
-
-// A read of the tick register: its reply shows that everything sent before
-// it was carried out.
-const Bytes kSync = {0x91, 0x00, 0x00};
-
-Bytes operator+(Bytes a, const Bytes& b)
-{
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
+using usbsim::test::operator+;
 
 class UsbCapture : public ::testing::Test, public CServerFixture {
 protected:
     // Every exchange here is well formed.
     void TearDown() override { EXPECT_EQ(server->Log().Errors(), 0u); }
-
-    // The status line of a control command, without its newline.
-    std::string Status(const std::string& line)
-    {
-        std::string answer = server->Control(line);
-        answer.pop_back();
-        const size_t cut = answer.rfind('\n');
-        return cut == std::string::npos ? answer : answer.substr(cut + 1);
-    }
-
-    // Sends the bytes with a trailing sync read; the replies without the sync's.
-    Bytes Run(const Bytes& bytes, size_t replies)
-    {
-        Bytes answer = Exchange(bytes + kSync + Bytes{0x87}, replies + 1);
-        if (!answer.empty())
-            answer.pop_back();
-        return answer;
-    }
 };
 
 TEST_F(UsbCapture, PulsePointsAreReadByTheirIndex)
@@ -59,12 +32,12 @@ TEST_F(UsbCapture, PulsePointsAreReadByTheirIndex)
         return Bytes{0x93, 0x40, 0x42, static_cast<uint8_t>(index), 0x92, 0x43, static_cast<uint8_t>(index >> 8), 0x90,
                      0x41, 0x90, 0x40};
     };
-    EXPECT_EQ(Run(point(1) + point(0) + point(2047) + point(2) + point(2048), 10),
+    EXPECT_EQ(Synced(point(1) + point(0) + point(2047) + point(2) + point(2048), 10),
               (Bytes{0xAB, 0xCD, 0x12, 0x34, 0xBE, 0xEF, 0x00, 0x07, 0x00, 0x00}));
     // The other unit and the other set stay plain registers until set up.
     server->Module().SetRead(0x4030, {0x5A});
     server->Module().SetRead(0xC040, {0x5B});
-    EXPECT_EQ(Run({0x91, 0x40, 0x30, 0x91, 0xC0, 0x40}, 2), (Bytes{0x5A, 0x5B}));
+    EXPECT_EQ(Synced({0x91, 0x40, 0x30, 0x91, 0xC0, 0x40}, 2), (Bytes{0x5A, 0x5B}));
 }
 
 TEST_F(UsbCapture, StartPulseCountsOnlyWhenTheOneWasHeld)
@@ -85,7 +58,7 @@ TEST_F(UsbCapture, StartPulseCountsOnlyWhenTheOneWasHeld)
         {"a repeated 1 keeps the pulse", one + Bytes{0x87} + zero + Bytes{0x87}, "ok 3 2"},
     };
     for (const Case& c : cases) {
-        Run(c.bytes, 0);
+        Synced(c.bytes, 0);
         EXPECT_EQ(Status("pulse 0 1"), c.expected) << c.what;
     }
     EXPECT_EQ(Status("pulse 0 0"), "ok 0 0");
@@ -106,7 +79,8 @@ TEST_F(UsbCapture, WanderRingIsReadSlotBySlotFromItsWriteAddress)
     for (uint8_t k = 1; k < 9; ++k)
         record = record + Bytes{0x90, static_cast<uint8_t>(0x6E + k)};
     const Bytes address = {0x91, 0x4D, 0x78, 0x90, 0x77};
-    Bytes reply = Run(address + record + record + Bytes{0x90, 0x70} + address + Bytes{0x90, 0x6E}, 2 + 18 + 1 + 2 + 1);
+    Bytes reply =
+        Synced(address + record + record + Bytes{0x90, 0x70} + address + Bytes{0x90, 0x6E}, 2 + 18 + 1 + 2 + 1);
     ASSERT_EQ(reply.size(), 24u);
     EXPECT_EQ(Bytes(reply.begin(), reply.begin() + 2), (Bytes{0x00, 0x01}));
     EXPECT_EQ(Bytes(reply.begin() + 2, reply.begin() + 11), (Bytes{21, 22, 23, 24, 25, 26, 27, 28, 29}));
@@ -115,7 +89,7 @@ TEST_F(UsbCapture, WanderRingIsReadSlotBySlotFromItsWriteAddress)
     EXPECT_EQ(reply[23], 21);  // slot 0 again after the address
 
     // The reset bit restarts the ring at slot 0, once per rising edge.
-    Run({0x93, 0x4D, 0x68, 0x01, 0x92, 0x68, 0x01, 0x92, 0x68, 0x00}, 0);
+    Synced({0x93, 0x4D, 0x68, 0x01, 0x92, 0x68, 0x01, 0x92, 0x68, 0x00}, 0);
     EXPECT_EQ(Status("wander 0"), "ok 0 1");
 }
 
@@ -125,15 +99,15 @@ TEST_F(UsbCapture, AudioCaptureStreamsItsPointsAndKeepsItsCompleteFlag)
     ASSERT_EQ(Status("audio 0 complete 1"), "ok");
     const Bytes data = {0x90, 0x73, 0x90, 0x72};  // high byte first; the low byte moves on
     const Bytes readReset = {0x93, 0x00, 0x78, 0x02, 0x99, 0x92, 0x78, 0x00};
-    EXPECT_EQ(Run(readReset + Bytes{0x90, 0x74} + data + data + data, 7),
+    EXPECT_EQ(Synced(readReset + Bytes{0x90, 0x74} + data + data + data, 7),
               (Bytes{0x01, 0x01, 0x02, 0xFF, 0xFF, 0x80, 0x00}));
     EXPECT_EQ(Status("audio 0"), "ok 1 3 0");
-    EXPECT_EQ(Run({0x91, 0x00, 0x73, 0x90, 0x72}, 2), (Bytes{0x7F, 0xFF}));
+    EXPECT_EQ(Synced({0x91, 0x00, 0x73, 0x90, 0x72}, 2), (Bytes{0x7F, 0xFF}));
     // Rewinding the read side keeps the capture; a write reset starts a new one.
-    EXPECT_EQ(Run(readReset + data, 2), (Bytes{0x01, 0x02}));
-    Run({0x93, 0x00, 0x78, 0x01, 0x99, 0x92, 0x78, 0x00}, 0);
+    EXPECT_EQ(Synced(readReset + data, 2), (Bytes{0x01, 0x02}));
+    Synced({0x93, 0x00, 0x78, 0x01, 0x99, 0x92, 0x78, 0x00}, 0);
     EXPECT_EQ(Status("audio 0"), "ok 0 1 1");
-    EXPECT_EQ(Run({0x91, 0x00, 0x74}, 1), (Bytes{0x00}));
+    EXPECT_EQ(Synced({0x91, 0x00, 0x74}, 1), (Bytes{0x00}));
 }
 
 TEST_F(UsbCapture, WanderFeedWritesItsRecordsOnEveryTick)
@@ -173,7 +147,7 @@ TEST_F(UsbCapture, AudioCaptureCompletesItsReadyTicksAfterAWriteReset)
     ASSERT_EQ(Status("audio 0 ready 16"), "ok");
     EXPECT_EQ(Status("audio 0 ready"), "ok 16");
     const Bytes writeReset = {0x93, 0x00, 0x78, 0x01, 0x99, 0x92, 0x78, 0x00};
-    Run(writeReset, 0);
+    Synced(writeReset, 0);
     server->Step(15);
     EXPECT_EQ(Status("audio 0"), "ok 0 0 1");
     server->Step();
@@ -181,11 +155,11 @@ TEST_F(UsbCapture, AudioCaptureCompletesItsReadyTicksAfterAWriteReset)
     server->Step(20);
     EXPECT_EQ(Status("audio 0"), "ok 1 0 1");
     // The next capture takes as long again; without ready ticks only a test completes it.
-    Run(writeReset, 0);
+    Synced(writeReset, 0);
     EXPECT_EQ(Status("audio 0"), "ok 0 0 2");
     server->Step(16);
     EXPECT_EQ(Status("audio 0"), "ok 1 0 2");
-    Run(writeReset, 0);
+    Synced(writeReset, 0);
     server->Step(3);
     ASSERT_EQ(Status("audio 0 ready 0"), "ok");
     server->Step(100);
@@ -198,7 +172,7 @@ TEST_F(UsbCapture, AudioToneFillsTheCaptureWithASine)
     // Points 0 to 3 of 16384 sin(2 pi 1000 n / 8000), read as the sample does.
     const Bytes data = {0x90, 0x73, 0x90, 0x72};
     const Bytes readReset = {0x93, 0x00, 0x78, 0x02, 0x99, 0x92, 0x78, 0x00};
-    const Bytes reply = Run(readReset + data + data + data + data, 8);
+    const Bytes reply = Synced(readReset + data + data + data + data, 8);
     ASSERT_EQ(reply.size(), 8u);
     for (int n = 0; n < 4; ++n) {
         SCOPED_TRACE(n);
@@ -215,18 +189,18 @@ TEST_F(UsbCapture, VoiceRingTakesBytesOnlyOnceItsWriteAddressRuns)
 {
     // Auto-increment on and the write address held in reset: the line's
     // bytes are lost.
-    Run({0x93, 0x4C, 0x12, 0x03}, 0);
+    Synced({0x93, 0x4C, 0x12, 0x03}, 0);
     EXPECT_EQ(Status("voice 0"), "ok 0 0 1 1");
     EXPECT_EQ(Status("voice 0 push 9 9 9"), "ok 0");
-    Run({0x93, 0x4C, 0x12, 0x01}, 0);
+    Synced({0x93, 0x4C, 0x12, 0x01}, 0);
     EXPECT_EQ(Status("voice 0 push 0x10 0x11 0x12 0x13"), "ok 4");
     // The write address (high byte first), then data from read address 1.
-    Run({0x93, 0x4C, 0x10, 0x01, 0x92, 0x11, 0x00}, 0);
-    EXPECT_EQ(Run({0x91, 0x4C, 0x11, 0x90, 0x10, 0x90, 0x12, 0x90, 0x12}, 4), (Bytes{0x00, 0x04, 0x11, 0x12}));
+    Synced({0x93, 0x4C, 0x10, 0x01, 0x92, 0x11, 0x00}, 0);
+    EXPECT_EQ(Synced({0x91, 0x4C, 0x11, 0x90, 0x10, 0x90, 0x12, 0x90, 0x12}, 4), (Bytes{0x00, 0x04, 0x11, 0x12}));
     EXPECT_EQ(Status("voice 0"), "ok 4 3 1 0");
     // Without auto-increment the read address stays.
-    Run({0x93, 0x4C, 0x12, 0x00}, 0);
-    EXPECT_EQ(Run({0x91, 0x4C, 0x12, 0x90, 0x12}, 2), (Bytes{0x13, 0x13}));
+    Synced({0x93, 0x4C, 0x12, 0x00}, 0);
+    EXPECT_EQ(Synced({0x91, 0x4C, 0x12, 0x90, 0x12}, 2), (Bytes{0x13, 0x13}));
 }
 
 TEST_F(UsbCapture, BadSettingsFailAndChangeNothing)
@@ -256,7 +230,7 @@ TEST_F(UsbCapture, BadSettingsFailAndChangeNothing)
     for (const std::string& line : bad)
         EXPECT_EQ(Status(line).rfind("fail ", 0), 0u) << line;
     // Set up unit 0: index 2046 and 2047 still hold 5 and 6.
-    EXPECT_EQ(Run({0x93, 0x40, 0x32, 0xFE, 0x92, 0x33, 0x07, 0x90, 0x30, 0x93, 0x40, 0x32, 0xFF, 0x90, 0x30}, 2),
+    EXPECT_EQ(Synced({0x93, 0x40, 0x32, 0xFE, 0x92, 0x33, 0x07, 0x90, 0x30, 0x93, 0x40, 0x32, 0xFF, 0x90, 0x30}, 2),
               (Bytes{5, 6}));
     EXPECT_EQ(Status("wander 1 slot 3"), "ok 0x01 0x02 0x03 0x04 0x05 0x06 0x07 0x08 0x09");
     EXPECT_EQ(Status("wander 1"), "ok 0 0");

@@ -13,34 +13,11 @@ namespace {
 
 using usbsim::test::Bytes;
 using usbsim::test::CServerFixture;
-
-const Bytes kSync = {0x91, 0x00, 0x00};
-
-Bytes operator+(Bytes a, const Bytes& b)
-{
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
+using usbsim::test::operator+;
 
 class UsbSection : public ::testing::Test, public CServerFixture {
 protected:
     void TearDown() override { EXPECT_EQ(server->Log().Errors(), 0u); }
-
-    std::string Status(const std::string& line)
-    {
-        std::string answer = server->Control(line);
-        answer.pop_back();
-        const size_t cut = answer.rfind('\n');
-        return cut == std::string::npos ? answer : answer.substr(cut + 1);
-    }
-
-    Bytes Run(const Bytes& bytes, size_t replies)
-    {
-        Bytes answer = Exchange(bytes + kSync + Bytes{0x87}, replies + 1);
-        if (!answer.empty())
-            answer.pop_back();
-        return answer;
-    }
 
     // Address (low byte first) to a 16-bit address register, then a read of the
     // data register, on receive page 0x44 (STM-1) or another.
@@ -62,18 +39,18 @@ TEST_F(UsbSection, OverheadMemoriesAnswerTheByteTheirAddressSelects)
 {
     // Before a test sets a memory up its data register is a plain byte.
     ASSERT_EQ(Status("poke 0x4403 0x5A"), "ok");
-    EXPECT_EQ(Run(Select(0x44, 0x01, 0x03, 39), 1), (Bytes{0x5A}));
+    EXPECT_EQ(Synced(Select(0x44, 0x01, 0x03, 39), 1), (Bytes{0x5A}));
 
     ASSERT_EQ(Status("soh 0 stm1 39 0x12 0 0 0x34"), "ok");
     ASSERT_EQ(Status("soh 0 stm16 1295 0x77"), "ok");
     ASSERT_EQ(Status("soh 0 trace16 15 0x99"), "ok");
-    EXPECT_EQ(Run(Select(0x44, 0x01, 0x03, 39) + Select(0x44, 0x01, 0x03, 42) + Select(0x44, 0x01, 0x03, 40), 3),
+    EXPECT_EQ(Synced(Select(0x44, 0x01, 0x03, 39) + Select(0x44, 0x01, 0x03, 42) + Select(0x44, 0x01, 0x03, 40), 3),
               (Bytes{0x12, 0x34, 0x00}));
-    EXPECT_EQ(Run(Select(0x42, 0x01, 0x03, 1295), 1), (Bytes{0x77}));
+    EXPECT_EQ(Synced(Select(0x42, 0x01, 0x03, 1295), 1), (Bytes{0x77}));
     // The STM-16 trace memory has an 8-bit address register.
-    EXPECT_EQ(Run({0x93, 0x42, 0x04, 15, 0x90, 0x05}, 1), (Bytes{0x99}));
+    EXPECT_EQ(Synced({0x93, 0x42, 0x04, 15, 0x90, 0x05}, 1), (Bytes{0x99}));
     // The other set is its own.
-    EXPECT_EQ(Run(Select(0xC4, 0x01, 0x03, 39), 1), (Bytes{0x00}));
+    EXPECT_EQ(Synced(Select(0xC4, 0x01, 0x03, 39), 1), (Bytes{0x00}));
 
     for (const char* bad : {"soh 0 stm2 0 1", "soh 0 stm16 1296 1", "soh 0 stm1 1023 1 2", "soh 2 stm1 0 1",
                             "soh 0 stm1 0 256", "soh 0 stm1"})
@@ -106,7 +83,7 @@ TEST_F(UsbSection, ApsRingShowsItsLastWriteAndTheSelectedEntry)
                      0x90,
                      0x05};
     };
-    EXPECT_EQ(Run(last + entry(2047) + entry(0) + entry(5), 2 + 12),
+    EXPECT_EQ(Synced(last + entry(2047) + entry(0) + entry(5), 2 + 12),
               (Bytes{0x00, 0x00, 0x12, 0x34, 0x01, 0xF4, 0x56, 0x78, 0x01, 0xF5, 0xAB, 0xCD, 0x00, 0x07}));
 
     // A feed writes its entries on every tick, across the wrap.
@@ -114,7 +91,7 @@ TEST_F(UsbSection, ApsRingShowsItsLastWriteAndTheSelectedEntry)
     ASSERT_EQ(Status("aps 0 feed 2 0x100 1"), "ok");
     server->Step(2);
     EXPECT_EQ(Status("aps 0"), "ok 3");
-    EXPECT_EQ(Run(entry(3), 4), (Bytes{0x01, 0x03, 0x01, 0xF9}));  // frame counts run on from 502
+    EXPECT_EQ(Synced(entry(3), 4), (Bytes{0x01, 0x03, 0x01, 0xF9}));  // frame counts run on from 502
     ASSERT_EQ(Status("aps 0 feed 0"), "ok");
     server->Step();
     EXPECT_EQ(Status("aps 0"), "ok 3");

@@ -136,6 +136,30 @@ bool CServerFixture::WaitForLog(ELogOp op, uint64_t from)
                                  std::chrono::milliseconds(kDeadlineMs));
 }
 
+Bytes operator+(Bytes a, const Bytes& b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+std::string CServerFixture::Status(const std::string& line)
+{
+    std::string answer = server->Control(line);
+    if (!answer.empty())
+        answer.pop_back();
+    const size_t cut = answer.rfind('\n');
+    return cut == std::string::npos ? answer : answer.substr(cut + 1);
+}
+
+Bytes CServerFixture::Synced(const Bytes& bytes, size_t replies)
+{
+    const Bytes sync = {0x91, 0x00, 0x00};
+    Bytes answer = Exchange(bytes + sync + Bytes{0x87}, replies + 1);
+    if (!answer.empty())
+        answer.pop_back();
+    return answer;
+}
+
 std::vector<std::string> CServerFixture::LogText(uint64_t from)
 {
     std::vector<std::string> lines;

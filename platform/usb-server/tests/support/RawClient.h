@@ -41,6 +41,9 @@ private:
 };
 
 // A frozen server on a free port, with a connected client.
+// The bytes of a, then those of b.
+Bytes operator+(Bytes a, const Bytes& b);
+
 class CServerFixture {
 public:
     explicit CServerFixture(CUsbServerOptions options = Frozen());
@@ -53,6 +56,11 @@ public:
     bool WaitForLog(ELogOp op, uint64_t from = 0);
     // Lines of the log from seq on, without the seq numbers.
     std::vector<std::string> LogText(uint64_t from = 0);
+    // The status line of a control command, without its newline.
+    std::string Status(const std::string& line);
+    // Sends the bytes with a trailing read of the tick register, whose reply
+    // shows that everything before it was carried out; the replies without it.
+    Bytes Synced(const Bytes& bytes, size_t replies);
 
     std::unique_ptr<CUsbServer> server;
     CRawClient client;
