@@ -58,12 +58,15 @@ protected:
         EXPECT_EQ(WEXITSTATUS(status), 0) << feldan->Error();
     }
 
-    // The outputs left safe, sent before the engine's link closed.
+    // The outputs left safe, sent before the engine's link closed. The stand-in
+    // sees the link close a little after the process has gone.
     void ExpectSafeStateSince(uint64_t mark)
     {
-        const std::vector<std::string> log = feldan->Log(mark);
-        ASSERT_FALSE(log.empty());
-        EXPECT_NE(log.back().find("disconnect"), std::string::npos) << log.back();
+        std::vector<std::string> log;
+        EXPECT_TRUE(feldantest::Eventually([&] {
+            log = feldan->Log(mark);
+            return !log.empty() && log.back().find("disconnect") != std::string::npos;
+        })) << (log.empty() ? std::string("no log") : log.back());
         // LEDs green and yellow on; front ends, transmit DAC and optics off; the balanced LEDs dark.
         EXPECT_GE(CountContaining(log, "write 0x0003 <- 0x0F"), 1u);
         EXPECT_GE(CountContaining(log, "write 0x0001 <- 0x1E"), 1u);
