@@ -44,7 +44,8 @@ TEST_F(PageStack, PagesArePlacedInThePageAreaAndOnlyTheTopOneIsShown)
     EXPECT_TRUE(page(2)->isWindowVisible(1));
     EXPECT_FALSE(visibleBit(page(1)));
     EXPECT_EQ(page(2), m_frame->getMainPage(0));
-    EXPECT_EQ(0x10000eu, page(1)->getWindowStyle() & ~DWORD(WS_VISIBLE));
+    // The page's fixCreateStyle, a tab control's, adds its tab stop.
+    EXPECT_EQ(0x10000eu | WS_TABSTOP, page(1)->getWindowStyle() & ~DWORD(WS_VISIBLE));
 
     auto* wide = new CTestPage("wide");
     wide->withMenuEntry = 0;
@@ -54,7 +55,7 @@ TEST_F(PageStack, PagesArePlacedInThePageAreaAndOnlyTheTopOneIsShown)
     go(3, 1);
     ASSERT_EQ(1, wide->getWindowRect(&rc));
     EXPECT_EQ((RECT{0, 60, 660, 460}), rc) << "no menu entry, room for the tool box";
-    EXPECT_EQ(0x20000eu | WS_VISIBLE, wide->getWindowStyle());
+    EXPECT_EQ(0x20000eu | WS_TABSTOP | WS_VISIBLE, wide->getWindowStyle());
 }
 
 TEST_F(PageStack, ThreePagesCloseFromTheTopAndOnlyTheBottomOneErases)

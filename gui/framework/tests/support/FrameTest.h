@@ -60,7 +60,8 @@ public:
 // "<name>:close?" and "<name>:deleted".
 class CTestPage : public CMainPage {
 public:
-    explicit CTestPage(const char* name, const char* kitClass = "static") : CMainPage(name, 0, nullptr)
+    explicit CTestPage(const char* name, const char* kitClass = "static")
+        : CMainPage(name, 0, static_cast<const _QUOR_CTRLDATA*>(nullptr))
     {
         setClassName(kitClass);
     }
