@@ -33,7 +33,43 @@ protected:
     bool visibleBit(CWnd* w) { return w && w->isWindowVisible(0); }
 };
 
-TEST_F(PageStack, PagesArePlacedInThePageAreaAndOnlyTheTopOneIsShown)
+// The pages the stack cases go to: the frame tests' stand-in (a stock "static"
+// window), and real pages, tab controls made of a control table or of tabs.
+enum class EPageKind { Static, Table, Tabs };
+
+const _QUOR_CTRLDATA kPageTable[] = {
+    {"quorstatic", WS_VISIBLE, 10, 10, 200, 30, 11, "label", nullptr, nullptr, 0, nullptr},
+    {"pushbutton", WS_VISIBLE | 0x0220, 10, 50, 120, 40, 12, "button", nullptr, nullptr, 0, nullptr},
+};
+const _QUORCTRL_TABCONTROLITEM kPageTabs[] = {{1, "First", -1}, {2, "Second", -1}};
+
+class PageStackPages : public PageStack, public ::testing::WithParamInterface<EPageKind> {
+protected:
+    void SetUp() override
+    {
+        PageStack::SetUp();
+        m_frame->pages = [this](int id, void*) -> CMainPage* { return newPage("page" + std::to_string(id)); };
+    }
+    CTestPage* newPage(const std::string& name)
+    {
+        switch (GetParam()) {
+        case EPageKind::Table: return new CTestPage(name.c_str(), 2, kPageTable);
+        case EPageKind::Tabs: return new CTestPage(name.c_str(), 2, kPageTabs);
+        default: return new CTestPage(name.c_str());
+        }
+    }
+};
+
+std::string kindName(const ::testing::TestParamInfo<EPageKind>& info)
+{
+    static const char* const names[] = {"Static", "Table", "Tabs"};
+    return names[static_cast<int>(info.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, PageStackPages, ::testing::Values(EPageKind::Static, EPageKind::Table, EPageKind::Tabs),
+                         kindName);
+
+TEST_P(PageStackPages, PagesArePlacedInThePageAreaAndOnlyTheTopOneIsShown)
 {
     go(1, 1);
     go(2, 1);
@@ -46,8 +82,13 @@ TEST_F(PageStack, PagesArePlacedInThePageAreaAndOnlyTheTopOneIsShown)
     EXPECT_EQ(page(2), m_frame->getMainPage(0));
     // The page's fixCreateStyle, a tab control's, adds its tab stop.
     EXPECT_EQ(0x10000eu | WS_TABSTOP, page(1)->getWindowStyle() & ~DWORD(WS_VISIBLE));
+    if (GetParam() != EPageKind::Static) {
+        EXPECT_STREQ("vtabcontrol1", page(2)->getClassName());
+        EXPECT_EQ(GetParam() == EPageKind::Tabs ? 2 : 0, page(2)->getTabCount());
+        EXPECT_EQ(GetParam() == EPageKind::Table, page(2)->getChild(12) != nullptr) << "the table's button";
+    }
 
-    auto* wide = new CTestPage("wide");
+    auto* wide = newPage("wide");
     wide->withMenuEntry = 0;
     wide->withToolBox = 1;
     wide->relateMenuEntry = 1;
@@ -58,7 +99,7 @@ TEST_F(PageStack, PagesArePlacedInThePageAreaAndOnlyTheTopOneIsShown)
     EXPECT_EQ(0x20000eu | WS_TABSTOP | WS_VISIBLE, wide->getWindowStyle());
 }
 
-TEST_F(PageStack, ThreePagesCloseFromTheTopAndOnlyTheBottomOneErases)
+TEST_P(PageStackPages, ThreePagesCloseFromTheTopAndOnlyTheBottomOneErases)
 {
     go(1, 1);
     go(2, 1);
@@ -74,7 +115,7 @@ TEST_F(PageStack, ThreePagesCloseFromTheTopAndOnlyTheBottomOneErases)
     EXPECT_TRUE(page(4)->isWindowVisible(1));
 }
 
-TEST_F(PageStack, ARefusingPageStopsTheChainUntilItContinues)
+TEST_P(PageStackPages, ARefusingPageStopsTheChainUntilItContinues)
 {
     go(1, 1);
     go(2, 1);
@@ -100,7 +141,7 @@ TEST_F(PageStack, ARefusingPageStopsTheChainUntilItContinues)
     EXPECT_NE(0, stack()->getNewPageParam(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr));
 }
 
-TEST_F(PageStack, AnAbandonedCloseClearsTheMarksOfThePageAndThoseBelow)
+TEST_P(PageStackPages, AnAbandonedCloseClearsTheMarksOfThePageAndThoseBelow)
 {
     go(1, 1);
     go(2, 1);
@@ -114,7 +155,7 @@ TEST_F(PageStack, AnAbandonedCloseClearsTheMarksOfThePageAndThoseBelow)
     EXPECT_EQ(-1, m_frame->clearPageClose(77));
 }
 
-TEST_F(PageStack, KeepPagesWithCloseCountOneReplacesTheTopPage)
+TEST_P(PageStackPages, KeepPagesWithCloseCountOneReplacesTheTopPage)
 {
     go(1, 1);
     go(2, 1);
@@ -131,7 +172,7 @@ TEST_F(PageStack, KeepPagesWithCloseCountOneReplacesTheTopPage)
     EXPECT_EQ(2, m_frame->getMainPageNumber());
 }
 
-TEST_F(PageStack, ANinthPageIsRefusedAndTheRequestStays)
+TEST_P(PageStackPages, ANinthPageIsRefusedAndTheRequestStays)
 {
     for (int id = 1; id <= 8; ++id)
         go(id, 1);
@@ -203,7 +244,7 @@ TEST_F(PageStack, RequestsKeepTheirOwnCopyAndCheckTheirArguments)
     EXPECT_EQ(-1, stack()->clearNewPageClosePageNum());
 }
 
-TEST_F(PageStack, LookupsByIdAndIndex)
+TEST_P(PageStackPages, LookupsByIdAndIndex)
 {
     go(1, 1);
     go(2, 1);
@@ -232,7 +273,7 @@ TEST_F(PageStack, DialogsAreShownBelowTheTopBarAndAboveTheBottomBar)
     EXPECT_EQ(0, m_frame->getDialogShowRange(nullptr, nullptr, nullptr, nullptr));
 }
 
-TEST_F(PageStack, PagesGoWithTheFrameWindowWithoutAQuestion)
+TEST_P(PageStackPages, PagesGoWithTheFrameWindowWithoutAQuestion)
 {
     go(1, 1);
     go(2, 1);

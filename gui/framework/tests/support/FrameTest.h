@@ -65,6 +65,11 @@ public:
     {
         setClassName(kitClass);
     }
+    // Real pages, tab controls of the kit: made of tabs, or of a control table.
+    CTestPage(const char* name, int tabNumber, const _QUORCTRL_TABCONTROLITEM* tabs) : CMainPage(name, tabNumber, tabs)
+    {
+    }
+    CTestPage(const char* name, int count, const _QUOR_CTRLDATA* table) : CMainPage(name, count, table) {}
     ~CTestPage() override;
     int isAbleClose(int force) override;
     int isWithMenuEntry() override { return withMenuEntry; }
