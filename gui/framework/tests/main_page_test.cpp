@@ -69,14 +69,6 @@ protected:
         m_frame->pages = nullptr;
         return page;
     }
-    std::vector<std::string> erases()
-    {
-        std::vector<std::string> out;
-        for (const auto& e : m_frame->events)
-            if (e.rfind("erase", 0) == 0)
-                out.push_back(e);
-        return out;
-    }
     static std::string eraseOf(CWnd* w)
     {
         RECT rc{};
@@ -204,7 +196,7 @@ TEST_F(MainPages, OnlyAnErasingPageMakesTheFrameRepaintWhatItCovered)
             delete page;
         }
         pump();
-        EXPECT_EQ(k.repaints ? std::vector<std::string>{area} : std::vector<std::string>{}, erases());
+        EXPECT_EQ(k.repaints ? std::vector<std::string>{area} : std::vector<std::string>{}, m_frame->erases());
     }
 }
 

@@ -22,14 +22,6 @@ protected:
         pump();
     }
     CTestPage* page(int id) { return static_cast<CTestPage*>(m_frame->getMainPage(id)); }
-    std::vector<std::string> erases()
-    {
-        std::vector<std::string> out;
-        for (const auto& e : m_frame->events)
-            if (e.rfind("erase", 0) == 0)
-                out.push_back(e);
-        return out;
-    }
     bool visibleBit(CWnd* w) { return w && w->isWindowVisible(0); }
 };
 
@@ -110,7 +102,8 @@ TEST_P(PageStackPages, ThreePagesCloseFromTheTopAndOnlyTheBottomOneErases)
     EXPECT_EQ((std::vector<std::string>{"page3:close?", "page3:deleted", "page2:close?", "page2:deleted",
                                         "page1:close?", "page1:deleted"}),
               calls());
-    EXPECT_EQ((std::vector<std::string>{"erase 140 60 800 460"}), erases()) << "the frame repaints once, for page 1";
+    EXPECT_EQ((std::vector<std::string>{"erase 140 60 800 460"}), m_frame->erases())
+        << "the frame repaints once, for page 1";
     ASSERT_EQ(1, m_frame->getMainPageNumber());
     EXPECT_TRUE(page(4)->isWindowVisible(1));
 }
@@ -166,7 +159,7 @@ TEST_P(PageStackPages, KeepPagesWithCloseCountOneReplacesTheTopPage)
     ASSERT_EQ(2, m_frame->getMainPageNumber());
     EXPECT_EQ(page(3), stack()->getPageByIndex(1));
     EXPECT_EQ(page(1), stack()->getPageByIndex(0));
-    EXPECT_TRUE(erases().empty()) << "a page that is not the bottom one does not erase";
+    EXPECT_TRUE(m_frame->erases().empty()) << "a page that is not the bottom one does not erase";
     // A repeated request closes nothing more.
     SendMessage(m_frame->getHwnd(), MSG_GOTOPAGE, 0, 1);
     EXPECT_EQ(2, m_frame->getMainPageNumber());

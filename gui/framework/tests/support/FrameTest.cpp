@@ -113,6 +113,15 @@ int CTestFrame::onMiscMsg(int message, WPARAM wParam, LPARAM lParam)
     return CMainFrame::onMiscMsg(message, wParam, lParam);
 }
 
+std::vector<std::string> CTestFrame::erases() const
+{
+    std::vector<std::string> out;
+    for (const auto& e : events)
+        if (e.rfind("erase", 0) == 0)
+            out.push_back(e);
+    return out;
+}
+
 CMainPage* CTestFrame::allocMainPage(int pageId, void* params)
 {
     if (pages)

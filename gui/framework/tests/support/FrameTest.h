@@ -48,6 +48,8 @@ public:
 
     // What happened, in order: "tick", "ipc <wait>", "maintain", "command ...", ...
     std::vector<std::string> events;
+    // The "erase l t r b" events among them.
+    std::vector<std::string> erases() const;
     // Run by each IPC step instead of waiting `wait` microseconds on the clock.
     std::function<void(int wait)> ipc;
     // Makes the page of a goto request; null: a CTestPage named "page<id>".
