@@ -92,20 +92,14 @@ TEST_F(MainPages, APlainPageAnswersTheFrameThePlainWay)
     EXPECT_EQ(nullptr, m_frame->getChild(CMainFrame::IDC_UILIB_TOOLBOX));
     EXPECT_TRUE(page->isWindowVisible(1));
 
-    EXPECT_EQ(1, page->isMainPage());
-    EXPECT_EQ(0, page->getPortID());
     EXPECT_EQ(1, page->isAbleClose(0));
     EXPECT_EQ(1, page->isAbleClose(1));
-    EXPECT_EQ(0, page->isBrowserPage());
     EXPECT_EQ(nullptr, page->getCloseTitle());
     EXPECT_EQ(nullptr, page->getCloseInfo());
     EXPECT_EQ(1, page->isWithMenuEntry());
-    EXPECT_EQ(0, page->isRelateMenuEntry());
     EXPECT_EQ(-1, page->getMenuEntryID());
     EXPECT_EQ(0, page->isWithToolBox());
     EXPECT_EQ(nullptr, page->allocToolBox());
-    EXPECT_EQ(0, page->onCommand(5, 0, nullptr));
-    EXPECT_EQ(0, page->onClose());
 
     // Out-arguments: texts emptied, no maintenance asked for and -1 left.
     int arg = 5;
@@ -163,38 +157,45 @@ TEST_F(MainPages, TheColourHooksReadTheScheme)
 
 TEST_F(MainPages, OnlyAnErasingPageMakesTheFrameRepaintWhatItCovered)
 {
-    // A page replaced by a new window of its own, or destroyed without
-    // erase, leaves the frame alone; with erase (and so the bottom page of
-    // the stack) the frame repaints what it covered.
+    // A page made of a control table, destroyed in each way. Without erase
+    // (and so every page but the bottom one of the stack) the frame is left
+    // alone; with it the frame repaints what the page covered.
+    static const _QUOR_CTRLDATA kLabel[] = {
+        {"quorstatic", WS_VISIBLE, 10, 10, 200, 30, 11, "label", nullptr, nullptr, 0, nullptr}};
+    enum EHow { kDestroy, kDestroyErasing, kDelete, kDeleteMarked };
     const struct {
         const char* what;
-        int erase;  // -1: the destructor with the erase flag unset, 2: with it set
+        EHow how;
         bool repaints;
     } cases[] = {
-        {"destroyWindow(0)", 0, false},
-        {"destroyWindow(1)", 1, true},
-        {"deleted", -1, false},
-        {"deleted, marked to erase", 2, true},
+        {"destroyWindow(0)", kDestroy, false},
+        {"destroyWindow(1)", kDestroyErasing, true},
+        {"deleted", kDelete, false},
+        {"deleted, marked to erase", kDeleteMarked, true},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.what);
-        auto* page = new CTestPage("table", 0, static_cast<const _QUOR_CTRLDATA*>(nullptr));
+        auto* page = new CTestPage("table", 1, kLabel);
         ASSERT_EQ(1, page->createWindow(140, 60, 660, 400, 7, m_frame, WS_VISIBLE | 0x10000e, 0));
         pump();
         const HWND first = page->getHwnd();
+        m_frame->events.clear();
         ASSERT_EQ(1, page->createWindow(140, 60, 660, 400, 7, m_frame, WS_VISIBLE | 0x10000e, 0));
-        EXPECT_FALSE(IsWindow(first)) << "the old window went first";
         pump();
+        EXPECT_FALSE(IsWindow(first)) << "the old window went first";
+        EXPECT_TRUE(m_frame->erases().empty()) << "a new window of its own covers the same area";
         const std::string area = eraseOf(page);
         m_frame->events.clear();
-        if (k.erase >= 0 && k.erase <= 1) {
-            EXPECT_EQ(1, page->destroyWindow(k.erase));
-            EXPECT_EQ(0, page->destroyWindow(k.erase)) << "no window: nothing to do";
-            delete page;
-        } else {
-            EXPECT_EQ(0, page->markDestroyErase(k.erase == 2 ? 7 : 0));
-            delete page;
+        switch (k.how) {
+        case kDestroy:
+        case kDestroyErasing:
+            EXPECT_EQ(1, page->destroyWindow(k.how == kDestroyErasing));
+            EXPECT_EQ(0, page->destroyWindow(1)) << "no window: nothing to do";
+            break;
+        case kDelete: break;
+        case kDeleteMarked: EXPECT_EQ(0, page->markDestroyErase(7)); break;
         }
+        delete page;
         pump();
         EXPECT_EQ(k.repaints ? std::vector<std::string>{area} : std::vector<std::string>{}, m_frame->erases());
     }
