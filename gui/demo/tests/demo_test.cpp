@@ -134,9 +134,16 @@ TEST_F(Demo, ShowsThePageOfTheOwnControls)
 {
     CShot s;
     run({}, &s);
-    // The page fills the frame below its 60 px top, in a 1 px thin frame; its
-    // controls in page coordinates from (x0, y0).
-    const int x0 = 1, y0 = 61;
+    // The page fills the frame below its 60 px top. A page is a tab control
+    // with a thin frame on its top, right and bottom sides only (the menu
+    // entry's place is at its left), so its controls are in page coordinates
+    // from (x0, y0) = (0, 61).
+    const int x0 = 0, y0 = 61;
+    const SRgb frame = s.at(x0 + 5, y0 - 1), inside = s.at(x0 + 5, y0 + 39);
+    EXPECT_FALSE(frame == inside);
+    EXPECT_EQ(inside, s.at(x0, y0 + 39)) << "no line on the left";
+    EXPECT_EQ(frame, s.at(799, y0 + 39)) << "the right side";
+    EXPECT_EQ(frame, s.at(x0 + 5, 459)) << "the bottom side";
     // LEDs in states 0 to 5, 24 px apart by 56, between their flashes.
     CImage leds("res/bitmaps/MISC_LEDL_4states.png");
     const int icon[6] = {0, 0, 1, 2, 1, 0};
@@ -171,7 +178,7 @@ TEST_F(Demo, ShowsTheFormPage)
 {
     CShot s;
     run({"--form"}, &s);
-    const int x0 = 1, y0 = 61;
+    const int x0 = 0, y0 = 61;
     // The combo box with its first item and the arrow, in black on white.
     EXPECT_GT(s.countOther(RECT{x0 + 220, y0 + 10, x0 + 440, y0 + 40}, rgbOf(65535)), 20) << "its text";
     EXPECT_GT(s.countOther(RECT{x0 + 440, y0 + 15, x0 + 460, y0 + 35}, rgbOf(65535)), 20) << "its arrow";
