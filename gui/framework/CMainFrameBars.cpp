@@ -36,6 +36,24 @@ bool place(CWnd* bar, const RECT& rc, int id, CWnd* frame, DWORD style)
     return false;
 }
 
+// The steps of the bars that share their codes: the size (11), the object
+// (21), the client rectangle (22) and the window in the area (23).
+template <class Alloc, class Area>
+int barSteps(CMainFrame* frame, int size, Alloc alloc, Area area, int id, DWORD style)
+{
+    if (size < 1)
+        return 11;
+    CWnd* bar = alloc();
+    if (!bar)
+        return 21;
+    RECT rc{0, 0, 0, 0};
+    if (!frame->getClientRect(&rc)) {
+        delete bar;
+        return 22;
+    }
+    return place(bar, area(rc), id, frame, style) ? 0 : 23;
+}
+
 }  // namespace
 
 CAppBar* CMainFrame::allocAppBar()
@@ -69,20 +87,12 @@ int CMainFrame::createAppBar()
 {
     quorlog(kBarLine, "start ...");
     const KESTA_UISCHEME& s = g_stUIScheme;
-    if (s.appBarWidth < 1)
-        return done(kBarLine, 11);
-    CAppBar* bar = allocAppBar();
-    if (!bar)
-        return done(kBarLine, 21);
-    RECT rc{0, 0, 0, 0};
-    if (!getClientRect(&rc)) {
-        delete bar;
-        return done(kBarLine, 22);
-    }
-    const RECT area{rc.left, rc.top, rc.left + s.appBarWidth, rc.top + s.topBarHeight};
-    if (!place(bar, area, IDC_UILIB_APPBAR, this, WS_VISIBLE))
-        return done(kBarLine, 23);
-    return done(kBarLine, 0);
+    return done(kBarLine, barSteps(
+                              this, s.appBarWidth, [this] { return allocAppBar(); },
+                              [&s](const RECT& rc) {
+                                  return RECT{rc.left, rc.top, rc.left + s.appBarWidth, rc.top + s.topBarHeight};
+                              },
+                              IDC_UILIB_APPBAR, WS_VISIBLE));
 }
 
 int CMainFrame::createTopBar()
@@ -106,20 +116,13 @@ int CMainFrame::createMenuEntry(int visible)
 {
     quorlog(kBarLine, "start ...");
     const KESTA_UISCHEME& s = g_stUIScheme;
-    if (s.menuEntryWidth < 1)
-        return done(kBarLine, 11);
-    CMenuEntry* menu = allocMenuEntry();
-    if (!menu)
-        return done(kBarLine, 21);
-    RECT rc{0, 0, 0, 0};
-    if (!getClientRect(&rc)) {
-        delete menu;
-        return done(kBarLine, 22);
-    }
-    const RECT area{rc.left, rc.top + s.topBarHeight, rc.left + s.menuEntryWidth, rc.bottom - s.bottomBarHeight};
-    if (!place(menu, area, IDC_UILIB_MENUENTRY, this, 0x100000 | (visible ? WS_VISIBLE : 0)))
-        return done(kBarLine, 23);
-    return done(kBarLine, 0);
+    return done(kBarLine, barSteps(
+                              this, s.menuEntryWidth, [this] { return allocMenuEntry(); },
+                              [&s](const RECT& rc) {
+                                  return RECT{rc.left, rc.top + s.topBarHeight, rc.left + s.menuEntryWidth,
+                                              rc.bottom - s.bottomBarHeight};
+                              },
+                              IDC_UILIB_MENUENTRY, 0x100000 | (visible ? WS_VISIBLE : 0)));
 }
 
 int CMainFrame::createToolBox()
@@ -155,20 +158,12 @@ int CMainFrame::createBottomBar()
 {
     quorlog(kBarLine, "start ...");
     const KESTA_UISCHEME& s = g_stUIScheme;
-    if (s.bottomBarHeight < 1)
-        return done(kBarLine, 11);
-    CBottomBar* bar = allocBottomBar();
-    if (!bar)
-        return done(kBarLine, 21);
-    RECT rc{0, 0, 0, 0};
-    if (!getClientRect(&rc)) {
-        delete bar;
-        return done(kBarLine, 22);
-    }
-    if (!place(bar, RECT{rc.left, rc.bottom - s.bottomBarHeight, rc.right, rc.bottom}, IDC_UILIB_BOTTOMBAR, this,
-               WS_VISIBLE))
-        return done(kBarLine, 23);
-    return done(kBarLine, 0);
+    return done(kBarLine, barSteps(
+                              this, s.bottomBarHeight, [this] { return allocBottomBar(); },
+                              [&s](const RECT& rc) {
+                                  return RECT{rc.left, rc.bottom - s.bottomBarHeight, rc.right, rc.bottom};
+                              },
+                              IDC_UILIB_BOTTOMBAR, WS_VISIBLE));
 }
 
 int CMainFrame::recreateMenuEntry(int visible)
