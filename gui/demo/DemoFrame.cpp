@@ -1,11 +1,13 @@
 #include "gui/demo/DemoFrame.h"
 
+#include "gui/demo/DemoBars.h"
 #include "gui/demo/DemoControls.h"
 #include "gui/demo/DemoDialog.h"
 #include "gui/demo/DemoEditPage.h"
 #include "gui/demo/DemoFormPage.h"
 #include "gui/demo/DemoInputPage.h"
 #include "gui/demo/DemoPage.h"
+#include "gui/demo/DemoTabsPage.h"
 #include "gui/framework/CBitMap.h"
 #include "gui/framework/CDC.h"
 #include "gui/framework/CMenuEntry.h"
@@ -17,6 +19,8 @@
 #include <unistd.h>
 
 namespace {
+
+constexpr int kToolsMenu = 30202;
 
 gal_pixel rgb(int r, int g, int b)
 {
@@ -38,21 +42,12 @@ const struct {
     {"small, no frame", "size class 0x30, no frame, green caption, bottom right", 0x30 | 0x1000 | 0xA0000},
 };
 
-// The side menu of the menu screen: the LED menu with four rows and their
-// big LEDs (one lit, one flashing), and a second top menu.
-void makeMenuEntry(CMainFrame* frame)
+// The side menu: the LED menu with four rows and their big LEDs (one lit,
+// one flashing), and the Tools menu, whose items open the pages of tabs.
+void fillMenuEntry(CMenuEntry* menu, bool withPages)
 {
-    std::snprintf(CMenuEntry::MENTRYVLED_BIGICON, sizeof CMenuEntry::MENTRYVLED_BIGICON, "MISC_LEDB_4states.png");
-    std::snprintf(CMenuEntry::MENTRYVLED_SMLICON, sizeof CMenuEntry::MENTRYVLED_SMLICON, "MISC_LEDL_4states.png");
-    auto* menu = new CMenuEntry("menu entry", 0, nullptr);
-    const int top = g_stUIScheme.topBarHeight, h = g_stUIScheme.rcScreen[3] - top - g_stUIScheme.bottomBarHeight;
-    if (!menu->createWindow(0, top, g_stUIScheme.menuEntryWidth, h, CMainFrame::IDC_UILIB_MENUENTRY, frame,
-                            WS_VISIBLE | WS_THINFRAME, 0)) {
-        delete menu;
-        return;
-    }
     const _QUORCTRL_MENUENTRYITEM leds{CMainFrame::IDC_UILIB_MENTRY_LEDS, 0x07, "LEFT_Leds_ntb.png", "LEDs"};
-    const _QUORCTRL_MENUENTRYITEM tools{30202, 0x07, "LEFT_Tools_ntb.png", "Tools"};
+    const _QUORCTRL_MENUENTRYITEM tools{kToolsMenu, 0x07, "LEFT_Tools_ntb.png", "Tools"};
     menu->addTopMenu(0, &leds);
     menu->addTopMenu(1, &tools);
     const char* rows[] = {"Signal", "Frame", "Pattern", "ALM/ERR"};
@@ -62,6 +57,12 @@ void makeMenuEntry(CMainFrame* frame)
         menu->addSubMenu(0, row, &item);
         menu->addLED1(40201 + row, row);
         menu->setLED(40201 + row, states[row]);
+    }
+    if (withPages) {
+        const _QUORCTRL_MENUENTRYITEM settings{CDemoTabsPage::SETTINGS_ID, 0x06, nullptr, "Settings"};
+        const _QUORCTRL_MENUENTRYITEM results{CDemoTabsPage::RESULTS_ID, 0x06, nullptr, "Results"};
+        menu->addSubMenu(1, 0, &settings);
+        menu->addSubMenu(1, 1, &results);
     }
     menu->setActiveMenu(CMainFrame::IDC_UILIB_MENTRY_LEDS, 0);
 }
@@ -85,6 +86,11 @@ void CDemoFrame::showMenu()
     m_menu = true;
 }
 
+void CDemoFrame::showFrame()
+{
+    m_whole = true;
+}
+
 int CDemoFrame::init(const char*)
 {
     // What the platform frame does before its window: the scheme.
@@ -92,6 +98,14 @@ int CDemoFrame::init(const char*)
     std::snprintf(g_stUIScheme.rootPrefix, sizeof g_stUIScheme.rootPrefix, "%s", m_rootPrefix.c_str());
     std::snprintf(CVLEDControl::UILIBVLED_DEFICON, sizeof CVLEDControl::UILIBVLED_DEFICON, "%s",
                   "MISC_LEDL_4states.png");
+    std::snprintf(CMenuEntry::MENTRYVLED_BIGICON, sizeof CMenuEntry::MENTRYVLED_BIGICON, "MISC_LEDB_4states.png");
+    std::snprintf(CMenuEntry::MENTRYVLED_SMLICON, sizeof CMenuEntry::MENTRYVLED_SMLICON, "MISC_LEDL_4states.png");
+    if (m_whole) {
+        // The bars' skins, and a bottom bar (none on the instrument).
+        g_stUIScheme.bottomBarHeight = 40;
+        std::snprintf(g_stUIScheme.topBarSkin, sizeof g_stUIScheme.topBarSkin, "TB_BKGROUND.png");
+        std::snprintf(g_stUIScheme.bottomBarSkin, sizeof g_stUIScheme.bottomBarSkin, "BB_BKGROUND.png");
+    }
     m_button = *CBitMap::LoadBitMap("RCTB_BUTTONGREEN_3states.png", this, -1, -1);
     return 0;
 }
@@ -99,6 +113,9 @@ int CDemoFrame::init(const char*)
 int CDemoFrame::onCreateChild()
 {
     CMainFrame::onCreateChild();
+    // The whole frame has no room left for the frame's own drawing.
+    if (m_whole)
+        return 0;
     const struct {
         const char* caption;
         gal_pixel background;
@@ -111,20 +128,62 @@ int CDemoFrame::onCreateChild()
     auto* gauge = new CDemoGauge;
     if (!gauge->createWindow(620, 240, 170, 170, 200, this, WS_VISIBLE, 0))
         delete gauge;
-    // The page covers the whole area: the menu entry has a screen of its own.
-    if (m_menu)
-        makeMenuEntry(this);
     return 0;
+}
+
+// The page of own controls covers the whole area: the menu entry shows on
+// the menu screen and in the whole frame only, the bars in the whole frame.
+CMenuEntry* CDemoFrame::allocMenuEntry()
+{
+    return m_menu || m_whole ? new CMenuEntry("menu entry", 0, nullptr) : nullptr;
+}
+
+int CDemoFrame::installMenuEntries()
+{
+    if (CMenuEntry* menu = getMenuEntry())
+        fillMenuEntry(menu, m_whole);
+    return 0;
+}
+
+CTopBar* CDemoFrame::allocTopBar()
+{
+    return m_whole ? new CDemoTopBar : nullptr;
+}
+
+CBottomBar* CDemoFrame::allocBottomBar()
+{
+    return m_whole ? new CDemoBottomBar : nullptr;
 }
 
 int CDemoFrame::onMenuEntry(int)
 {
-    // A tapped top menu becomes the active one.
-    auto* menu = dynamic_cast<CMenuEntry*>(getChild(IDC_UILIB_MENUENTRY));
+    // A tapped top menu becomes the active one; a page item opens its page.
+    CMenuEntry* menu = getMenuEntry();
     int id = -1;
-    if (menu && menu->getSelectMenu(&id) == 0 && (id == IDC_UILIB_MENTRY_LEDS || id == 30202))
+    if (!menu || menu->getSelectMenu(&id) != 0)
+        return 0;
+    if (id == IDC_UILIB_MENTRY_LEDS || id == kToolsMenu)
         menu->setActiveMenu(id, 0);
+    else if (id == CDemoTabsPage::SETTINGS_ID || id == CDemoTabsPage::RESULTS_ID)
+        gotoPage(id, nullptr, 0, 1, 0, 0);
     return 0;
+}
+
+int CDemoFrame::onCommand(unsigned int id, unsigned int, CWnd*)
+{
+    if (id == CDemoTopBar::ID_CLOSE) {
+        if (CMainPage* top = getMainPage(0))
+            top->closePage(0);
+    } else if (id == CDemoBottomBar::ID_NOTICE) {
+        showNotice();
+    }
+    return 0;
+}
+
+void CDemoFrame::showNotice()
+{
+    // In the middle of the dialog area, gone after five seconds.
+    popInfoDialog(78, "Notice", "This notice closes itself after 5 seconds.", MB_OK, 5, this, 0x30, 0);
 }
 
 int CDemoFrame::onApp_ShowApp()
@@ -132,6 +191,9 @@ int CDemoFrame::onApp_ShowApp()
     // The dialogs open from the main loop, the modal one inside its handler.
     if (m_dialogs)
         PostMessage(m_hWnd, MSG_WNDSPECEXEC, 0, 0);
+    else if (m_whole)
+        // Results first; Settings goes on top of it in the next tick.
+        gotoPage(CDemoTabsPage::RESULTS_ID, nullptr, 0, 0, 0, 0);
     else if (m_menu)
         // A notice that closes itself after 20 seconds, at the right.
         popInfoDialog(77, "Notice", "This notice closes itself after 20 seconds.", MB_OK, 20, this, 0x30 | 0x20000, 0);
@@ -148,6 +210,8 @@ CMainPage* CDemoFrame::allocMainPage(int pageId, void*)
         return new CDemoFormPage;
     if (pageId == CDemoEditPage::PAGE_ID)
         return new CDemoEditPage;
+    if (pageId == CDemoTabsPage::SETTINGS_ID || pageId == CDemoTabsPage::RESULTS_ID)
+        return new CDemoTabsPage(pageId);
     return pageId == CDemoPage::PAGE_ID ? new CDemoPage : nullptr;
 }
 
@@ -155,8 +219,13 @@ int CDemoFrame::onRunningTimer()
 {
     CMainFrame::onRunningTimer();
     // The page after 15 ticks: its LEDs between their flashes, its bars stepped.
-    const int shown = m_form ? CDemoFormPage::PAGE_ID : CDemoPage::PAGE_ID;
-    if (!m_dialogs && ++m_ticks == 16 && (m_menu || getMainPage(shown)))
+    const int shown = m_whole ? CDemoTabsPage::SETTINGS_ID : m_form ? CDemoFormPage::PAGE_ID : CDemoPage::PAGE_ID;
+    ++m_ticks;
+    if (m_whole && m_ticks == 1)
+        gotoPage(CDemoTabsPage::SETTINGS_ID, nullptr, 0, 1, 0, 0);
+    if (m_whole && m_ticks == 2)
+        showNotice();
+    if (!m_dialogs && m_ticks == 16 && (m_menu || getMainPage(shown)))
         saveShot();
     return 0;
 }

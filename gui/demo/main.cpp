@@ -1,12 +1,13 @@
 // The window-kit demo: the program's frame on the frame buffer of its
 // application index, started and ended as the user-interface program does,
 // with the page of the own controls (or, with --dialogs, the dialogs; with
-// --form, the form page; or --menu, the side menu with its LEDs and a notice)
+// --form, the form page; --menu, the side menu with its LEDs and a notice; or
+// --frame, the whole frame with its bars, side menu and pages of tabs)
 // over it. It writes a screenshot of the screen once the page has run for a
 // while (or the modal dialog is up), then runs until SIGINT or SIGTERM (or
 // ends, with --once).
 //
-//   ui_demo [--appindex N] [--runroot DIR] [--root PREFIX] [--shot PNG] [--dialogs | --menu] [--form] [--once]
+//   ui_demo [--appindex N] [--runroot DIR] [--root PREFIX] [--shot PNG] [--dialogs | --menu | --frame] [--form] [--once]
 #include "gui/demo/DemoFrame.h"
 #include "gui/framework/CBitMap.h"
 #include "gui/kit-ext/KitExt.h"
@@ -36,7 +37,8 @@ int usage()
 {
     std::fprintf(
         stderr,
-        "usage: ui_demo [--appindex N] [--runroot DIR] [--root PREFIX] [--shot PNG] [--dialogs | --menu] [--form] "
+        "usage: ui_demo [--appindex N] [--runroot DIR] [--root PREFIX] [--shot PNG] [--dialogs | --menu | --frame] "
+        "[--form] "
         "[--once]\n");
     return 2;
 }
@@ -47,7 +49,7 @@ int main(int argc, char* argv[])
 {
     int appindex = 0;
     std::string root, shot;
-    bool once = false, dialogs = false, form = false, menu = false;
+    bool once = false, dialogs = false, form = false, menu = false, whole = false;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         bool more = i + 1 < argc;
@@ -67,6 +69,8 @@ int main(int argc, char* argv[])
             form = true;
         else if (a == "--menu")
             menu = true;
+        else if (a == "--frame")
+            whole = true;
         else
             return usage();
     }
@@ -94,6 +98,8 @@ int main(int argc, char* argv[])
     auto* frame = new CDemoFrame(appindex, root, shot, once, dialogs, form, g_wake[0]);
     if (menu && !dialogs)
         frame->showMenu();
+    else if (whole && !dialogs)
+        frame->showFrame();
     frame->init(nullptr);
     if (!frame->createWindow(0, 0, g_rcScr.right, g_rcScr.bottom, 30001, nullptr, WS_VISIBLE, 0)) {
         std::fprintf(stderr, "ui_demo: the frame window was not created\n");

@@ -2,6 +2,7 @@
 #include "gui/framework/CMainFrame.h"
 
 #include "gui/framework/CDialog.h"
+#include "gui/framework/CMenuEntry.h"
 #include "gui/framework/CPopwndStack.h"
 #include "gui/framework/FrameworkLog.h"
 #include "gui/kit-ext/KitOptions.h"
@@ -109,11 +110,24 @@ int CMainFrame::destroyWindow(int flag)
 int CMainFrame::onCreateChild()
 {
     initPopwndStack();
+    // A bar that cannot be made is logged and left out.
+    if (g_stUIScheme.appBarWidth > 0)
+        createAppBar();
+    createTopBar();
+    if (g_stUIScheme.menuEntryWidth > 0)
+        createMenuEntry(1);
+    createToolBox();
+    if (g_stUIScheme.bottomBarHeight > 0)
+        createBottomBar();
     return 0;
 }
 
 int CMainFrame::onInitChild()
 {
+    if (CMenuEntry* menu = getMenuEntry()) {
+        installMenuEntries();
+        menu->invalidateRect(nullptr, 1, 0);
+    }
     return 0;
 }
 

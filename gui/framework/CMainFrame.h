@@ -10,9 +10,14 @@
 #include <atomic>
 #include <cstdint>
 
+class CAppBar;
+class CBottomBar;
 class CDialog;
 class CMainPage;
+class CMenuEntry;
 class CPopwndStack;
+class CToolBox;
+class CTopBar;
 
 // The record of a test command, on the sender's stack during the send.
 struct UICOMMAND_MSG_LPARAM {
@@ -69,6 +74,12 @@ public:
     virtual int getDialogShowRange(int* left, int* top, int* right, int* bottom);
     virtual WNDPROC getFrameInputHook();
     virtual CMainPage* allocMainPage(int pageId, void* params);
+    // The bars' objects; the base has none, so the frame has no bars.
+    virtual CAppBar* allocAppBar();
+    virtual CTopBar* allocTopBar();
+    virtual CMenuEntry* allocMenuEntry();
+    virtual CToolBox* allocToolBox();
+    virtual CBottomBar* allocBottomBar();
     virtual CPopwndStack* getPageStack(int port);
     virtual int installMenuEntries();
     virtual int onMenuEntry(int id);
@@ -114,6 +125,29 @@ public:
     int closeTopMainPages(int port, int force, int count);
     int createMainPage(CMainPage* page, int pageId);
     int updateMainPageContext(int port, int maintain);
+
+    // ---- the bars around the page area (sizes from the UI scheme, 0: none) ----
+    // 0, or -1 when the bar cannot be made: it is then left out.
+    int createAppBar();
+    int createTopBar();
+    int createMenuEntry(int visible);
+    // The top page's tool box (its own, else the frame's); hidden until reset.
+    int createToolBox();
+    int createBottomBar();
+    // A new menu entry in place of the old one, filled again; 0.
+    int recreateMenuEntry(int visible);
+    CAppBar* getAppBar();
+    CTopBar* getTopBar();
+    CMenuEntry* getMenuEntry();
+    CToolBox* getToolBox();
+    CBottomBar* getBottomBar();
+    // The bar's resetContent(id) when it exists (-1: all of it); 0.
+    int resetAppBar(int id);
+    int resetTopBar(int id);
+    int resetBottomBar(int id);
+    // resetContent(id), then shown when the top page asks for a tool box and
+    // hidden when it does not; -1 without a tool box.
+    int resetToolBox(int id);
 
     // ---- out-of-application region, for the input hooks of derived frames ----
     // 1 when the message belongs to the region: always while it is full;

@@ -4,6 +4,7 @@
 
 #include "gui/framework/CDialog.h"
 #include "gui/framework/CMainPage.h"
+#include "gui/framework/CMenuEntry.h"
 #include "gui/framework/CPopwndStack.h"
 #include "gui/framework/FrameworkLog.h"
 #include "gui/kit-ext/OwnControls.h"
@@ -311,6 +312,25 @@ int CMainFrame::updateMainPageContext(int port, int maintain)
     quorlog(stackLine(0), "start(iPortID=%d, bMaintain=%d) ...", port, maintain);
     CPopwndStack* stack = getPageStack(port);
     CMainPage* top = stack ? stack->getPageByIndex(-1) : nullptr;
+    CMenuEntry* menu = getMenuEntry();
+    // The bars change under the page: the frame is not repainted for them.
+    SetInvalidateInvChildRect(m_hWnd, 0);
+    if (CWnd* box = getChild(IDC_UILIB_TOOLBOX)) {
+        delete box;
+        quorlog(stackLine(0), "toolbox deleted!");
+    }
+    if (menu && top && !top->isWithMenuEntry())
+        menu->markWindowVisible(0);
+    if (top && top->isWithToolBox())
+        createToolBox();
+    SetInvalidateInvChildRect(m_hWnd, 1);
+    if (menu && top)
+        menu->setActiveMenu(top->isRelateMenuEntry() ? top->getMenuEntryID() : -1, 0);
+    if (menu && (!top || top->isWithMenuEntry()) && !menu->isWindowVisible(1)) {
+        quorlog(stackLine(0), "show menu entry ...");
+        menu->showWindow(SW_SHOW, 0);
+        quorlog(stackLine(0), "show menu entry done!");
+    }
     if (top) {
         if (maintain)
             PostMessage(top->getHwnd(), MSG_MAINTAIN, 0, 0);
@@ -318,5 +338,8 @@ int CMainFrame::updateMainPageContext(int port, int maintain)
         top->showWindow(SW_SHOW, 0);
         quorlog(stackLine(0), "show mainpage done!");
     }
+    resetTopBar(-1);
+    resetToolBox(-1);
+    resetBottomBar(-1);
     return done(0);
 }

@@ -192,3 +192,24 @@ int CMainPage::popCloseDialog()
     std::free(info);
     return ret == 0 ? 0 : -1;
 }
+
+int CMainPage::resetTopBar(int id)
+{
+    if (CMainFrame* frame = AfxGetMainFrame())
+        frame->resetTopBar(id);
+    return 0;
+}
+
+int CMainPage::resetToolBox(int id)
+{
+    if (CMainFrame* frame = AfxGetMainFrame())
+        frame->resetToolBox(id);
+    return 0;
+}
+
+int CMainPage::resetBottomBar(int id)
+{
+    if (CMainFrame* frame = AfxGetMainFrame())
+        frame->resetBottomBar(id);
+    return 0;
+}

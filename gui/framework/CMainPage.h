@@ -72,4 +72,10 @@ public:
 
 private:
     int m_bEraseOnDestroy = 0;
+
+public:
+    // The frame's bar operations of the same names, when there is a frame; 0.
+    int resetTopBar(int id);
+    int resetToolBox(int id);
+    int resetBottomBar(int id);
 };

@@ -285,3 +285,77 @@ TEST_F(Demo, AnEditOpensTheKeyboardDialog)
     CShot s;
     run({}, &s);
 }
+
+// The whole frame: skinned top and bottom bars with their texts and buttons,
+// the side menu with the LED menu active, the Settings page of tabs with its
+// tool box, and the notice over them.
+TEST_F(Demo, ShowsTheWholeFrame)
+{
+    CShot s;
+    run({"--frame"}, &s);
+    // The skins are stretched single cells: their fill colour away from the
+    // texts and buttons.
+    CImage top("res/bitmaps/TB_BKGROUND.png"), bottom("res/bitmaps/BB_BKGROUND.png");
+    EXPECT_EQ(top.at(400, 20), s.at(500, 30)) << "top bar, between its text and its button";
+    EXPECT_EQ(bottom.at(400, 20), s.at(250, 440)) << "bottom bar, between its button and its text";
+    EXPECT_GT(inkBox(s, RECT{10, 10, 390, 50}, rgbOf(PIXEL_blue)).right, 60) << "the top page's text";
+    EXPECT_GT(inkBox(s, RECT{310, 424, 790, 456}, rgbOf(PIXEL_blue)).right, 340) << "the number of pages";
+    // The menu at (0, 60): big LEDs on the rows of the active LED menu, row 0
+    // lit (icon 1), row 1 flashing (icon 1 or 2), row 2 off (icon 0).
+    CImage big("res/bitmaps/MISC_LEDB_4states.png");
+    EXPECT_EQ(0, big.diff(s, 12, 121, 28, 0, 28, 28));
+    EXPECT_TRUE(big.diff(s, 12, 169, 28, 0, 28, 28) == 0 || big.diff(s, 12, 169, 56, 0, 28, 28) == 0);
+    EXPECT_EQ(0, big.diff(s, 12, 217, 0, 0, 28, 28));
+    // The page between the menu and the tool box: its content label names
+    // the current tab left of the notice.
+    EXPECT_GT(inkBox(s, RECT{160, 110, 236, 160}, rgbOf(PIXEL_blue)).right, 170) << "Settings: Signal";
+    // The tool box at the right: three buttons on its background.
+    const SRgb box = s.at(665, 400);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_GT(s.countOther(RECT{672, 72 + 60 * i, 788, 118 + 60 * i}, box), 500) << "a button";
+        EXPECT_EQ(box, s.at(730, 125 + 60 * i)) << "between the buttons";
+    }
+    // The notice in the middle of the dialog area, its green caption centred.
+    const RECT caption = inkBox(s, RECT{140, 60, 660, 420}, rgbOf(PIXEL_green));
+    EXPECT_NEAR(400, (caption.left + caption.right) / 2, 1);
+}
+
+// Closing the Settings page asks first: No keeps it, Yes closes it and the
+// Results page below comes up.
+TEST_F(Demo, ClosingTheSettingsPageAsksFirst)
+{
+    const RECT topText{10, 10, 390, 50}, area{140, 60, 800, 420};
+    const SRgb button = CImage("res/bitmaps/RCTB_BUTTONGRAY_3states.png").at(60, 20);
+    auto same = [](const CShot& a, const CShot& b, const RECT& rc) {
+        for (int y = rc.top; y < rc.bottom; ++y)
+            for (int x = rc.left; x < rc.right; ++x)
+                if (!(a.at(x, y) == b.at(x, y)))
+                    return false;
+        return true;
+    };
+    auto asked = [&](const CShot& s) { return inkBox(s, area, button).right > 0; };
+    CShot settings, kept, closed;
+    m_steps = [&](qvfb::test::CQvfbChild& qvfb) {
+        // The notice goes by itself after its 5 seconds.
+        ASSERT_TRUE(
+            until([&] { return dump(qvfb, &settings) && inkBox(settings, area, rgbOf(PIXEL_green)).right == 0; }));
+        ASSERT_TRUE(tapUntil(qvfb, 715, 30, asked)) << "the question is up";
+        CShot question;
+        ASSERT_TRUE(dump(qvfb, &question));
+        const RECT buttons = inkBox(question, area, button);  // Yes at the left, No at the right
+        const int y = (buttons.top + buttons.bottom) / 2;
+        ASSERT_TRUE(tapUntil(qvfb, buttons.right - 60, y, [&](const CShot& s) { return !asked(s); }));
+        ASSERT_TRUE(dump(qvfb, &kept));
+        ASSERT_TRUE(tapUntil(qvfb, 715, 30, asked));
+        ASSERT_TRUE(tapUntil(qvfb, buttons.left + 60, y, [&](const CShot& s) { return !same(s, settings, topText); }));
+        ASSERT_TRUE(dump(qvfb, &closed));
+    };
+    CShot s;
+    run({"--frame"}, &s);
+    // (The menu's LED flashes meanwhile.)
+    EXPECT_TRUE(same(settings, kept, area)) << "No: the page and its tool box as before";
+    EXPECT_TRUE(same(settings, kept, topText));
+    EXPECT_FALSE(same(settings, closed, RECT{660, 60, 800, 420})) << "Yes: the tool box went with the page";
+    EXPECT_FALSE(asked(closed));
+}

@@ -1,0 +1,15 @@
+#include "gui/framework/CTopBar.h"
+
+#include "platform-ui/shell/UIScheme.h"
+
+CTopBar::CTopBar(const char* name) : CToolContainer(name, nullptr, g_stUIScheme.topBarSkin) {}
+
+int CTopBar::getToolsRect(RECT* rc)
+{
+    RECT tools{0, 0, 0, 0};
+    int ret = CToolContainer::getToolsRect(&tools);
+    tools.left += getTextBarWidth();
+    if (rc)
+        *rc = tools;
+    return ret;
+}
