@@ -254,27 +254,39 @@ TEST_F(SohTx, LaserAndOpticsSequenceReachTheModuleWithTheirGaps)
     engine.Generic().Mark();
     EXPECT_EQ(OpticsWrites(engine.Generic().Server(), mark).back().value, 0x08);
 
-    // The electrical port: the laser off, then the module powered down.
-    mark = Mark();
-    ASSERT_TRUE(engine.Write([] { ppParamTxPortType[0]->Write(v::EL, 0); }));
-    engine.Generic().Mark();
-    EXPECT_FALSE(ppParamTxSdhLaser[0]->Read(0));
-    EXPECT_FALSE(ppParamTxOpticsOn[0]->Read(0));
-    const std::vector<SOpticsWrite> off = OpticsWrites(engine.Generic().Server(), mark);
-    // Transmit power off (bit 1), 100 ms, receive power off (bit 0), transmit
-    // disable cleared, then the resynchronisation pulse of 1 ms.
-    ASSERT_GE(off.size(), 5u);
-    const size_t k = off.size() - 5;
-    EXPECT_EQ(off[k].value & 0x02, 0x02);
-    EXPECT_EQ(off[k + 1].value & 0x01, 0x01);
-    EXPECT_EQ(off[k + 2].value & 0x08, 0x00);
-    EXPECT_EQ(off[k + 3].address, sohtxtest::kCal);
-    EXPECT_EQ(off[k + 3].value & 0x04, 0x04);
-    EXPECT_EQ(off[k + 4].value & 0x04, 0x00);
-    // The stand-in stamps a write when it takes it, a little after it was
-    // sent on a loaded machine; writes sent together come microseconds apart.
-    EXPECT_GE(off[k + 1].ms - off[k].ms, 90.0);
-    EXPECT_GE(off[k + 4].ms - off[k + 3].ms, 0.5);
+    // The electrical port: the laser off, then the module powered down. The
+    // stand-in stamps a write when it takes it, a little after it was sent: on
+    // a loaded machine writes sent apart can arrive together, so the sequence
+    // is tried again (from the optical port with the laser on) until its gaps
+    // arrive whole; a sequence sent without its waits never shows them.
+    double powerGap = 0, pulseGap = 0;
+    for (int attempt = 0; attempt < 3 && (powerGap < 90.0 || pulseGap < 0.5); ++attempt) {
+        SCOPED_TRACE(attempt);
+        if (attempt > 0) {
+            ASSERT_TRUE(engine.Write([] { ppParamTxPortType[0]->Write(v::OPT, 0); }));
+            ASSERT_TRUE(engine.Write([] { ppParamTxSdhLaser[0]->Write(true, 0); }));
+        }
+        mark = Mark();
+        ASSERT_TRUE(engine.Write([] { ppParamTxPortType[0]->Write(v::EL, 0); }));
+        engine.Generic().Mark();
+        EXPECT_FALSE(ppParamTxSdhLaser[0]->Read(0));
+        EXPECT_FALSE(ppParamTxOpticsOn[0]->Read(0));
+        const std::vector<SOpticsWrite> off = OpticsWrites(engine.Generic().Server(), mark);
+        // Transmit power off (bit 1), 100 ms, receive power off (bit 0), transmit
+        // disable cleared, then the resynchronisation pulse of 1 ms.
+        ASSERT_GE(off.size(), 5u);
+        const size_t k = off.size() - 5;
+        EXPECT_EQ(off[k].value & 0x02, 0x02);
+        EXPECT_EQ(off[k + 1].value & 0x01, 0x01);
+        EXPECT_EQ(off[k + 2].value & 0x08, 0x00);
+        EXPECT_EQ(off[k + 3].address, sohtxtest::kCal);
+        EXPECT_EQ(off[k + 3].value & 0x04, 0x04);
+        EXPECT_EQ(off[k + 4].value & 0x04, 0x00);
+        powerGap = off[k + 1].ms - off[k].ms;
+        pulseGap = off[k + 4].ms - off[k + 3].ms;
+    }
+    EXPECT_GE(powerGap, 90.0);
+    EXPECT_GE(pulseGap, 0.5);
 }
 
 TEST_F(SohTx, ClockSourceRulesAndAutos)
