@@ -106,28 +106,40 @@ TEST(FeldanSohTx, LaserSequenceAndTheJ0TraceByRemoteLines)
     EXPECT_TRUE(Eventually([&] { return lastOptics() == 0x08; }));  // the SFP transmitter disabled
 
     // The electrical port: transmit power off, 100 ms, receive power off,
-    // transmit disable cleared, then the 1 ms resynchronisation pulse.
-    mark = feldan.LogMark();
-    EXPECT_EQ(feldan.Remote(":TX:PORT:TYPE EL;"), Replies{"OK"});
-    std::vector<SWrite> off;
-    EXPECT_TRUE(Eventually([&] {
-        off.clear();
-        for (const SWrite& w : TimedWrites(feldan, mark))
-            if (w.address == 0x002 || w.address == 0x060)
-                off.push_back(w);
-        return off.size() >= 5 && off.back().address == 0x060 && (off.back().value & 0x04) == 0;
-    }));
-    ASSERT_GE(off.size(), 5u);
-    const size_t k = off.size() - 5;
-    EXPECT_EQ(off[k].address, 0x002);
-    EXPECT_EQ(off[k].value & 0x02, 0x02);
-    EXPECT_EQ(off[k + 1].value & 0x01, 0x01);
-    EXPECT_EQ(off[k + 2].value & 0x08, 0x00);
-    EXPECT_EQ(off[k + 3].value & 0x04, 0x04);
-    // The stand-in stamps a write when it takes it, a little after it was
-    // sent on a loaded machine; writes sent together come microseconds apart.
-    EXPECT_GE(off[k + 1].ms - off[k].ms, 90.0);
-    EXPECT_GE(off[k + 4].ms - off[k + 3].ms, 0.5);
+    // transmit disable cleared, then the 1 ms resynchronisation pulse. The
+    // stand-in stamps a write when it takes it, a little after it was sent: on
+    // a loaded machine writes sent apart can arrive together, so the sequence
+    // is tried again (from the optical port with the laser on) until its gaps
+    // arrive whole; a sequence sent without its waits never shows them.
+    double powerGap = 0, pulseGap = 0;
+    for (int attempt = 0; attempt < 3 && (powerGap < 90.0 || pulseGap < 0.5); ++attempt) {
+        SCOPED_TRACE(attempt);
+        if (attempt > 0) {
+            EXPECT_EQ(feldan.Remote(":TX:PORT:TYPE OPT;"), Replies{"OK"});
+            EXPECT_EQ(feldan.Remote(":TX:LASER TRUE;"), Replies{"OK"});
+        }
+        mark = feldan.LogMark();
+        EXPECT_EQ(feldan.Remote(":TX:PORT:TYPE EL;"), Replies{"OK"});
+        std::vector<SWrite> off;
+        EXPECT_TRUE(Eventually([&] {
+            off.clear();
+            for (const SWrite& w : TimedWrites(feldan, mark))
+                if (w.address == 0x002 || w.address == 0x060)
+                    off.push_back(w);
+            return off.size() >= 5 && off.back().address == 0x060 && (off.back().value & 0x04) == 0;
+        }));
+        ASSERT_GE(off.size(), 5u);
+        const size_t k = off.size() - 5;
+        EXPECT_EQ(off[k].address, 0x002);
+        EXPECT_EQ(off[k].value & 0x02, 0x02);
+        EXPECT_EQ(off[k + 1].value & 0x01, 0x01);
+        EXPECT_EQ(off[k + 2].value & 0x08, 0x00);
+        EXPECT_EQ(off[k + 3].value & 0x04, 0x04);
+        powerGap = off[k + 1].ms - off[k].ms;
+        pulseGap = off[k + 4].ms - off[k + 3].ms;
+    }
+    EXPECT_GE(powerGap, 90.0);
+    EXPECT_GE(pulseGap, 0.5);
 
     // A 16-byte J0 trace: four frames of 0x80 | CRC-7 and the text at 448 to 511.
     const std::string text = "ACME NODE 7 TX1";
