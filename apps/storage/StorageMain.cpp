@@ -108,9 +108,9 @@ void kesta_cgi_storage_help(const char* prog)
                  "    --outfile file_path: CGI output redirect to file_path\n"
                  "    --magicnum  magic_number: magic number passed to this CGI\n"
                  "    --runrandom random_number: random number passed to this CGI\n"
-                 "    --lang language: output language specification\n"
-                 "    --module module_name: module name specification\n"
-                 "    --mode mode_name: mode name specification\n");
+                 "    --lang language: the output language\n"
+                 "    --module module_name: the module name\n"
+                 "    --mode mode_name: the mode name\n");
     std::fprintf(stderr, "%s [gen_options] --%s --%s port_id --%s type\n%s\n", prog, "withtype", "port", "storetype",
                  "");
     named("moreinfo", "");

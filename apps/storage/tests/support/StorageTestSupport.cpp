@@ -259,9 +259,9 @@ std::string helpText(const std::string& prog)
            "    --outfile file_path: CGI output redirect to file_path\n"
            "    --magicnum  magic_number: magic number passed to this CGI\n"
            "    --runrandom random_number: random number passed to this CGI\n"
-           "    --lang language: output language specification\n"
-           "    --module module_name: module name specification\n"
-           "    --mode mode_name: mode name specification\n\n" +
+           "    --lang language: the output language\n"
+           "    --module module_name: the module name\n"
+           "    --mode mode_name: the mode name\n\n" +
            p + " [gen_options] --withtype --port port_id --storetype type\n\n" + named("moreinfo", "") + "\n" +
            plain("storelistall", "    list all profiles&results that maintained by this CGI\n") +
            plain("storelistscrc", "    list all screen captures that maintained by this CGI\n") +
