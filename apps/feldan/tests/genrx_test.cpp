@@ -4,7 +4,7 @@
 // derives, and a session of a timed test with the receiver's results and the
 // registers its settings reach.
 
-#include "apps/feldan/tests/support/FeldanProcess.h"
+#include "apps/feldan/tests/support/FeldanSession.h"
 
 #include <gtest/gtest.h>
 
@@ -14,44 +14,16 @@
 #include <ctime>
 #include <fstream>
 #include <functional>
-#include <memory>
 #include <string>
-#include <sys/stat.h>
-#include <sys/wait.h>
 #include <thread>
 #include <vector>
 
 namespace {
 
-using feldantest::CFeldan;
-using feldantest::CTempDir;
 using feldantest::Eventually;
 
-class FeldanGenRx : public ::testing::Test {
+class FeldanGenRx : public feldantest::FeldanSession {
 protected:
-    void SetUp() override
-    {
-        ASSERT_FALSE(temp.Path().empty());
-        ASSERT_EQ(mkdir((temp.Path() + "/dac.conf").c_str(), 0755), 0);
-        feldan.reset(new CFeldan(temp.Path()));
-    }
-
-    void TearDown() override
-    {
-        if (feldan->Exited())
-            return;
-        feldan->Remote(":quit;");
-        const int status = feldan->WaitExit();
-        EXPECT_TRUE(status != -1 && WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-    }
-
-    void Start()
-    {
-        ASSERT_TRUE(feldan->Start({"--serial", "SN1"}));
-        ASSERT_TRUE(feldan->WaitForOutput("Setup Complete\n")) << feldan->Output() << feldan->Error();
-        ASSERT_TRUE(feldan->ConnectRemote());
-    }
-
     void WriteConfig(const std::string& name, const std::vector<std::string>& lines)
     {
         std::ofstream out(temp.Path() + "/" + name);
@@ -76,9 +48,6 @@ protected:
     {
         return std::find(lines.begin(), lines.end(), line) != lines.end();
     }
-
-    CTempDir temp;
-    std::unique_ptr<CFeldan> feldan;
 };
 
 TEST_F(FeldanGenRx, SetsTheReceiveHierarchyAndRateAndRefusesAnImpossibleOne)
@@ -141,9 +110,7 @@ TEST_F(FeldanGenRx, SonetOnlyBoardStartsInSonetModeAtDs1)
 // module's registers showing what the settings wrote.
 TEST_F(FeldanGenRx, TimedTestSessionReadsTheReceiversResults)
 {
-    ASSERT_TRUE(feldan->Start({"--serial", "SN1", "--testmode", "dual-2g5"}));
-    ASSERT_TRUE(feldan->WaitForOutput("Setup Complete\n")) << feldan->Output() << feldan->Error();
-    ASSERT_TRUE(feldan->ConnectRemote());
+    Start({"--testmode", "dual-2g5"});
 
     // Wander measured on a 2 Mbit/s line: the jitter front end's wander mode
     // (receive 0xD69) is 6.

@@ -4,49 +4,20 @@
 // and measurement PLL (serial loads in the stand-in's log) and its clock,
 // counted by the stand-in, is watched by the receiver's alarm.
 
-#include "apps/feldan/tests/support/FeldanProcess.h"
+#include "apps/feldan/tests/support/FeldanSession.h"
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
-#include <sys/stat.h>
-#include <sys/wait.h>
 #include <vector>
 
 namespace {
 
-using feldantest::CFeldan;
-using feldantest::CTempDir;
 using feldantest::Eventually;
 using Replies = std::vector<std::string>;
 
-class FeldanGenTx : public ::testing::Test {
+class FeldanGenTx : public feldantest::FeldanSession {
 protected:
-    void SetUp() override
-    {
-        ASSERT_FALSE(temp.Path().empty());
-        ASSERT_EQ(mkdir((temp.Path() + "/dac.conf").c_str(), 0755), 0);
-        feldan.reset(new CFeldan(temp.Path()));
-    }
-
-    void TearDown() override
-    {
-        if (feldan->Exited())
-            return;
-        feldan->Remote(":quit;");
-        const int status = feldan->WaitExit();
-        EXPECT_TRUE(status != -1 && WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-    }
-
-    void Start(std::vector<std::string> options)
-    {
-        options.insert(options.begin(), {"--serial", "SN1"});
-        ASSERT_TRUE(feldan->Start(options));
-        ASSERT_TRUE(feldan->WaitForOutput("Setup Complete\n")) << feldan->Output() << feldan->Error();
-        ASSERT_TRUE(feldan->ConnectRemote());
-    }
-
     // The stand-in's serial loads since its log was last cleared, as
     // "ADDRESS REGISTER WORD" ("0x8030 3 0x00048092").
     std::vector<std::string> SerialLoads()
@@ -62,14 +33,11 @@ protected:
         }
         return loads;
     }
-
-    CTempDir temp;
-    std::unique_ptr<CFeldan> feldan;
 };
 
 TEST_F(FeldanGenTx, SetsTheTransmitStructureAndRefusesAnImpossibleOne)
 {
-    Start({});
+    Start();
     EXPECT_EQ(feldan->Remote(":TX:LINE?;:TX:RATE:HI?;:TX:PORT:TYPE?;:TX?;"),
               (Replies{"PDH;", "2M;", "EL;", "TRUE;", "OK"}));
     // A 45 Mbit/s line at its DSX level: pulse code 6 (transmit 0x061).

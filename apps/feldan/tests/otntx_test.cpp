@@ -2,43 +2,22 @@
 // a transmit trace set, seen in the stand-in's write log as the framer's
 // trace memory holds it, and read back.
 
-#include "apps/feldan/tests/support/FeldanProcess.h"
+#include "apps/feldan/tests/support/FeldanSession.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <map>
-#include <memory>
 #include <string>
-#include <sys/stat.h>
-#include <sys/wait.h>
 #include <vector>
 
 namespace {
 
-using feldantest::CFeldan;
-using feldantest::CTempDir;
 using feldantest::Eventually;
 using Replies = std::vector<std::string>;
 
-class FeldanOtnTx : public ::testing::Test {
+class FeldanOtnTx : public feldantest::FeldanSession {
 protected:
-    void SetUp() override
-    {
-        ASSERT_FALSE(temp.Path().empty());
-        ASSERT_EQ(mkdir((temp.Path() + "/dac.conf").c_str(), 0755), 0);
-        feldan.reset(new CFeldan(temp.Path()));
-    }
-
-    void TearDown() override
-    {
-        if (feldan->Exited())
-            return;
-        feldan->Remote(":quit;");
-        const int status = feldan->WaitExit();
-        EXPECT_TRUE(status != -1 && WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-    }
-
     // The trace memory as the logged writes leave it: the 16-bit address
     // register at 0x0F03 (low byte first), the data register at 0x0F05.
     std::map<unsigned, unsigned> TraceMemory()
@@ -60,17 +39,12 @@ protected:
         }
         return memory;
     }
-
-    CTempDir temp;
-    std::unique_ptr<CFeldan> feldan;
 };
 
 // The session of the README.
 TEST_F(FeldanOtnTx, ConfiguresOtu1AndSendsTheTransmitTrace)
 {
-    ASSERT_TRUE(feldan->Start({"--serial", "SN1"}));
-    ASSERT_TRUE(feldan->WaitForOutput("Setup Complete\n")) << feldan->Output() << feldan->Error();
-    ASSERT_TRUE(feldan->ConnectRemote());
+    Start();
     ASSERT_EQ(feldan->Control("log clear"), "ok\n");
 
     EXPECT_EQ(feldan->Remote(":TX:LINE OTN;:TX:OTN:RATE OTU1;:TX:OTU:TTI:SAPI \"LAB-A\";"), Replies{"OK"});
@@ -101,9 +75,7 @@ TEST_F(FeldanOtnTx, ConfiguresOtu1AndSendsTheTransmitTrace)
 TEST_F(FeldanOtnTx, TakesTheSystemPpsClockWhereThePlatformHasOne)
 {
     feldan->SetEnv("OSTRUM_SYS_1PPS", "1");
-    ASSERT_TRUE(feldan->Start({"--serial", "SN1"}));
-    ASSERT_TRUE(feldan->WaitForOutput("Setup Complete\n")) << feldan->Output() << feldan->Error();
-    ASSERT_TRUE(feldan->ConnectRemote());
+    Start();
     EXPECT_EQ(feldan->Remote(":TX:LINE OTN;:TX:OTN:CLK:SRC SYS:1PPS;"), Replies{"OK"});
     EXPECT_EQ(feldan->Remote(":TX:OTN:CLK:SRC?;"), (Replies{"SYS:1PPS;", "OK"}));
 }
