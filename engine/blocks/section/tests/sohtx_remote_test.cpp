@@ -9,22 +9,13 @@
 
 #include "engine/blocks/section/tests/support/SohTxTestSupport.h"
 #include "engine/remote/AppRemoteManager.h"
-#include "engine/remote/RemoteProcessor.h"
-#include "engine/remote/tests/support/RcmdCaptureWriter.h"
+#include "engine/remote/tests/support/RcmdLine.h"
 
 namespace {
 
 using Replies = std::vector<std::string>;
 
-Replies Line(const std::string& line)
-{
-    CRcmdCaptureWriter writer;
-    const bool ok = pRemoteProcessor->processLine(line.c_str(), &writer);
-    Replies replies = writer.replies;
-    if (!ok)
-        replies.push_back("FAIL");
-    return replies;
-}
+constexpr auto Line = RcmdLine;
 
 class SohTxRemote : public ::testing::Test {
 protected:

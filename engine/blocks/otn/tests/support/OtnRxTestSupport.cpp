@@ -5,8 +5,7 @@
 #include "engine/blocks/generic/GenRxParams.h"
 #include "engine/blocks/otn/OtnRx.h"
 #include "engine/remote/AppRemoteManager.h"
-#include "engine/remote/RemoteProcessor.h"
-#include "engine/remote/tests/support/RcmdCaptureWriter.h"
+#include "engine/remote/tests/support/RcmdLine.h"
 
 namespace otnrxtest {
 
@@ -17,12 +16,7 @@ COtnRxEngine::COtnRxEngine(int instances, int testMode, bool withModule)
 
 Replies COtnRxEngine::Line(const std::string& line)
 {
-    CRcmdCaptureWriter writer;
-    const bool ok = pRemoteProcessor->processLine(line.c_str(), &writer);
-    Replies replies = writer.replies;
-    if (!ok)
-        replies.push_back("FAIL");
-    return replies;
+    return RcmdLine(line);
 }
 
 std::string COtnRxEngine::Control(const std::string& line)

@@ -6,8 +6,7 @@
 #include "engine/core/AppParamManager.h"
 #include "engine/core/ParamManager.h"
 #include "engine/remote/AppRemoteManager.h"
-#include "engine/remote/RemoteProcessor.h"
-#include "engine/remote/tests/support/RcmdCaptureWriter.h"
+#include "engine/remote/tests/support/RcmdLine.h"
 
 namespace otntxtest {
 
@@ -27,12 +26,7 @@ COtnTxEngine::~COtnTxEngine()
 
 std::vector<std::string> Line(const std::string& line)
 {
-    CRcmdCaptureWriter writer;
-    const bool ok = pRemoteProcessor->processLine(line.c_str(), &writer);
-    std::vector<std::string> replies = writer.replies;
-    if (!ok)
-        replies.push_back("FAIL");
-    return replies;
+    return RcmdLine(line);
 }
 
 std::map<uint32_t, uint8_t> Memory(const std::vector<std::string>& traffic, uint16_t address, int addressBytes,
