@@ -2,6 +2,7 @@
 // (GenTxAutoNetwork.def), its reset function and its clock groups, per instance.
 #include <iterator>
 
+#include "engine/blocks/generic/GenNetworkValueLists.h"
 #include "engine/blocks/generic/GenRxAutos.h"
 #include "engine/blocks/generic/GenRxHelpers.h"
 #include "engine/blocks/generic/GenRxParams.h"
@@ -24,7 +25,8 @@
 
 namespace {
 
-// Value lists of the network, each ended by -1.
+// The network's own value lists, each ended by -1 (the shared ones are in
+// GenNetworkValueLists.h).
 const int32_t paramTickExt[] = {MEAS_CLK_TX, MEAS_CLK_EXT, -1};
 const int32_t paramExternal[] = {MEAS_CLK_EXT, -1};
 const int32_t paramNormal[] = {THRU_NORM, -1};
@@ -32,35 +34,8 @@ const int32_t paramThru[] = {THRU_PAYL, THRU_TRANS, -1};
 const int32_t paramPayloadThru[] = {THRU_PAYL, -1};
 const int32_t paramTransparentThru[] = {THRU_TRANS, -1};
 const int32_t paramDropInsertThru[] = {THRU_DROP, -1};
-const int32_t paramPdhLine[] = {LINE_PDH, -1};
-const int32_t paramSdhLine[] = {LINE_SDH, -1};
-const int32_t paramOtn[] = {LINE_OTN, -1};
-const int32_t paramOtu1[] = {OTN_RATE_OTU1, -1};
-const int32_t paramOtnBulk[] = {OTN_MAP_PRBS, -1};
 const int32_t paramOtnAsync[] = {OTN_MAP_ASYNC, -1};
-const int32_t paramOptical[] = {PORT_OPT, -1};
-const int32_t paramElectrical[] = {PORT_EL, -1};
-const int32_t paramStm0[] = {SDH_STM0, -1};
-const int32_t paramStm1[] = {SDH_STM1, -1};
-const int32_t paramStm4[] = {SDH_STM4, -1};
-const int32_t paramStm16[] = {SDH_STM16, -1};
-const int32_t param140mLine[] = {HI_140M, -1};
-const int32_t param34mLine[] = {HI_34M, -1};
-const int32_t param8mLine[] = {HI_8M, -1};
-const int32_t param2mLine[] = {HI_2M, -1};
-const int32_t param45mLine[] = {HI_45M, -1};
-const int32_t param1m5Line[] = {HI_1M5, -1};
-const int32_t param34mContainsHi[] = {HI_34M, HI_140M, -1};
-const int32_t param8mContainsHi[] = {HI_8M, HI_34M, HI_140M, -1};
-const int32_t param2mContainsHi[] = {HI_2M, HI_8M, HI_34M, HI_140M, -1};
-const int32_t param1m5ContainsHi[] = {HI_1M5, HI_45M, -1};
-const int32_t param34mContainsLo[] = {LO_64K, LO_2M, LO_8M, LO_34M, -1};
-const int32_t param8mContainsLo[] = {LO_64K, LO_8M, LO_2M, -1};
-const int32_t param2mContainsLo[] = {LO_64K, LO_2M, -1};
-const int32_t param64kContainsLo[] = {LO_64K, -1};
-const int32_t param56kContainsLo[] = {LO_56K, -1};
 const int32_t paramTsContainsLo[] = {LO_64K, LO_56K, -1};
-const int32_t param1m5ContainsLo[] = {LO_64K, LO_56K, LO_1M5, -1};
 const int32_t paramNotSma[] = {CLK_PORT_UNBAL, CLK_PORT_BAL, -1};
 const int32_t paramBal[] = {CLK_PORT_BAL, -1};
 const int32_t paramUnbal[] = {CLK_PORT_UNBAL, -1};
