@@ -3,20 +3,17 @@
 // trace memory and read back, and the trace-mismatch alarm while it differs
 // from the expected one.
 
-#include "apps/feldan/tests/support/FeldanProcess.h"
+#include "apps/feldan/tests/support/FeldanSession.h"
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <vector>
 
 namespace {
 
 using feldantest::CFeldan;
-using feldantest::CTempDir;
 using feldantest::Eventually;
 using Replies = std::vector<std::string>;
 
@@ -29,48 +26,44 @@ std::string Listed(const std::string& text)
     return list;
 }
 
-TEST(FeldanOtnRx, ReceivedTraceIsReadBackAndMismatchRaisesTim)
+class FeldanOtnRx : public feldantest::FeldanSession {};
+
+TEST_F(FeldanOtnRx, ReceivedTraceIsReadBackAndMismatchRaisesTim)
 {
-    CTempDir temp;
-    ASSERT_FALSE(temp.Path().empty());
-    ASSERT_EQ(mkdir((temp.Path() + "/dac.conf").c_str(), 0755), 0);
-    CFeldan feldan(temp.Path());
-    ASSERT_TRUE(feldan.Start({"--serial", "SN1"}));
-    ASSERT_TRUE(feldan.WaitForOutput("Setup Complete\n")) << feldan.Output() << feldan.Error();
-    ASSERT_TRUE(feldan.ConnectRemote());
+    Start();
 
     // OTU-1 with FEC off: descrambler bit 0 of receive 0xE00 set, FEC bit 1 clear.
-    EXPECT_EQ(feldan.Remote(":RX:LINE OTN;:RX:OTN:FEC FALSE;:RX:OTU:TIM TRUE;"), (Replies{"OK"}));
-    EXPECT_EQ(feldan.Remote(":RX:OTN:FEC?;:RX:OTU:TIM?;:RX:OPU:LABEL?;"), (Replies{"FALSE;", "TRUE;", "254;", "OK"}));
-    EXPECT_TRUE(Eventually([&] { return feldan.Control("written 0x4E00") == "ok 0x01\n"; }));
-    EXPECT_EQ(feldan.Remote(":RX:OTU:TTI:SAPI \"EXPECTED SAPI\";"), (Replies{"OK"}));
-    EXPECT_EQ(feldan.Remote(":RX:OTU:TTI:SAPI?;"), (Replies{"\"EXPECTED SAPI" + std::string(2, '\0') + "\";", "OK"}));
+    EXPECT_EQ(feldan->Remote(":RX:LINE OTN;:RX:OTN:FEC FALSE;:RX:OTU:TIM TRUE;"), (Replies{"OK"}));
+    EXPECT_EQ(feldan->Remote(":RX:OTN:FEC?;:RX:OTU:TIM?;:RX:OPU:LABEL?;"), (Replies{"FALSE;", "TRUE;", "254;", "OK"}));
+    EXPECT_TRUE(Eventually([&] { return feldan->Control("written 0x4E00") == "ok 0x01\n"; }));
+    EXPECT_EQ(feldan->Remote(":RX:OTU:TTI:SAPI \"EXPECTED SAPI\";"), (Replies{"OK"}));
+    EXPECT_EQ(feldan->Remote(":RX:OTU:TTI:SAPI?;"), (Replies{"\"EXPECTED SAPI" + std::string(2, '\0') + "\";", "OK"}));
 
     // The module receives another SAPI (TTI bytes 1 to 15 of the OTU level)
     // and the expected DAPI.
     const std::string received = "RECEIVED SAPI X";
-    ASSERT_EQ(feldan.Control("otn 0 tti 0 1 \"" + received + "\""), "ok\n");
-    ASSERT_EQ(feldan.Control("otn 0 tti 0 17 \"QUOR DAPI TRACE\""), "ok\n");
-    EXPECT_EQ(feldan.Remote(":RX:RESULT:ADD \"OTU:TTI:SAPI\";:RX:RESULT:ADD \"OTU:TIM:CUR\";"), (Replies{"OK"}));
+    ASSERT_EQ(feldan->Control("otn 0 tti 0 1 \"" + received + "\""), "ok\n");
+    ASSERT_EQ(feldan->Control("otn 0 tti 0 17 \"QUOR DAPI TRACE\""), "ok\n");
+    EXPECT_EQ(feldan->Remote(":RX:RESULT:ADD \"OTU:TTI:SAPI\";:RX:RESULT:ADD \"OTU:TIM:CUR\";"), (Replies{"OK"}));
     const std::string mismatch = "OTU:TTI:SAPI," + Listed(received) + ",OTU:TIM:CUR,TRUE;";
     Replies reply;
     EXPECT_TRUE(Eventually([&] {
-        reply = feldan.Remote(":RX:RESULT?;");
+        reply = feldan->Remote(":RX:RESULT?;");
         return reply == Replies{mismatch, "OK"};
     })) << reply[0];
 
     // Expected what is received: the alarm clears.
     const std::string expected = std::string("EXPECTED SAPI") + std::string(2, '\0');
-    ASSERT_EQ(feldan.Control("otn 0 tti 0 14 0 0"), "ok\n");
-    ASSERT_EQ(feldan.Control("otn 0 tti 0 1 \"EXPECTED SAPI\""), "ok\n");
+    ASSERT_EQ(feldan->Control("otn 0 tti 0 14 0 0"), "ok\n");
+    ASSERT_EQ(feldan->Control("otn 0 tti 0 1 \"EXPECTED SAPI\""), "ok\n");
     const std::string match = "OTU:TTI:SAPI," + Listed(expected) + ",OTU:TIM:CUR,FALSE;";
     EXPECT_TRUE(Eventually([&] {
-        reply = feldan.Remote(":RX:RESULT?;");
+        reply = feldan->Remote(":RX:RESULT?;");
         return reply == Replies{match, "OK"};
     })) << reply[0];
 
-    feldan.Remote(":quit;");
-    const int status = feldan.WaitExit();
+    feldan->Remote(":quit;");
+    const int status = feldan->WaitExit();
     EXPECT_TRUE(status != -1 && WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
 }
 

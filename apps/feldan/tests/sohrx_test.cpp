@@ -2,22 +2,19 @@
 // configured by text, a J0 trace put into the module's capture, and the
 // trace read back with its mismatch alarm against the expected trace.
 
-#include "apps/feldan/tests/support/FeldanProcess.h"
+#include "apps/feldan/tests/support/FeldanSession.h"
 #include "engine/blocks/section/tests/support/TraceFrames.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <memory>
 #include <string>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <vector>
 
 namespace {
 
 using feldantest::CFeldan;
-using feldantest::CTempDir;
 using feldantest::Eventually;
 using tracetest::J0Frame;
 
@@ -39,32 +36,29 @@ std::string TraceReply(const std::string& text, bool mismatch)
     return reply + ",0,SDH:RSTIM:CUR," + (mismatch ? "TRUE;" : "FALSE;");
 }
 
-TEST(FeldanSohRx, ReceivedTraceAndItsMismatchAreReadByRemoteLines)
-{
-    CTempDir temp;
-    ASSERT_FALSE(temp.Path().empty());
-    ASSERT_EQ(mkdir((temp.Path() + "/dac.conf").c_str(), 0755), 0);
-    CFeldan feldan(temp.Path());
-    ASSERT_TRUE(feldan.Start({"--serial", "SN1"}));
-    ASSERT_TRUE(feldan.WaitForOutput("Setup Complete\n")) << feldan.Output() << feldan.Error();
-    ASSERT_TRUE(feldan.ConnectRemote());
+class FeldanSohRx : public feldantest::FeldanSession {};
 
-    EXPECT_EQ(feldan.Remote(":RX:LINE SDH;:RX:SDH:RATE STM1;:RX:PORT:TYPE OPT;"), (std::vector<std::string>{"OK"}));
-    EXPECT_EQ(feldan.Remote(":RX:SDH:RS:TRACE:LEN 16BYTES;:RX:SONET:SECT:TIM TRUE;"), (std::vector<std::string>{"OK"}));
-    EXPECT_EQ(feldan.Remote(":RX:SDH:RS:TRACE16 \"QUOR RS\";"), (std::vector<std::string>{"OK"}));
+TEST_F(FeldanSohRx, ReceivedTraceAndItsMismatchAreReadByRemoteLines)
+{
+    Start();
+
+    EXPECT_EQ(feldan->Remote(":RX:LINE SDH;:RX:SDH:RATE STM1;:RX:PORT:TYPE OPT;"), (std::vector<std::string>{"OK"}));
+    EXPECT_EQ(feldan->Remote(":RX:SDH:RS:TRACE:LEN 16BYTES;:RX:SONET:SECT:TIM TRUE;"),
+              (std::vector<std::string>{"OK"}));
+    EXPECT_EQ(feldan->Remote(":RX:SDH:RS:TRACE16 \"QUOR RS\";"), (std::vector<std::string>{"OK"}));
     const std::string nul(8, '\0');
-    EXPECT_EQ(feldan.Remote(":RX:SDH:RS:TRACE16?;:RX:SDH:RS:TIM?;"),
+    EXPECT_EQ(feldan->Remote(":RX:SDH:RS:TRACE16?;:RX:SDH:RS:TIM?;"),
               (std::vector<std::string>{"\"QUOR RS" + nul + "\";", "TRUE;", "OK"}));
-    EXPECT_EQ(feldan.Remote(":RX:RESULT:ADD \"SDH:RS:TRACE\";:RX:RESULT:ADD \"SDH:RSTIM:CUR\";"),
+    EXPECT_EQ(feldan->Remote(":RX:RESULT:ADD \"SDH:RS:TRACE\";:RX:RESULT:ADD \"SDH:RSTIM:CUR\";"),
               (std::vector<std::string>{"OK"}));
 
     // The line carries another trace: shown, and a mismatch.
     const std::string received = "ACME NODE 7    ";
-    ASSERT_EQ(feldan.Control(Capture(496, J0Frame(received))), "ok\n");
-    ASSERT_EQ(feldan.Control(Capture(448, J0Frame(received))), "ok\n");
+    ASSERT_EQ(feldan->Control(Capture(496, J0Frame(received))), "ok\n");
+    ASSERT_EQ(feldan->Control(Capture(448, J0Frame(received))), "ok\n");
     std::vector<std::string> reply;
     EXPECT_TRUE(Eventually([&] {
-        reply = feldan.Remote(":RX:RESULT?;");
+        reply = feldan->Remote(":RX:RESULT?;");
         return reply.size() == 2 && reply[0] == TraceReply(received, true);
     })) << (reply.empty() ? "" : reply[0]);
 
@@ -72,10 +66,10 @@ TEST(FeldanSohRx, ReceivedTraceAndItsMismatchAreReadByRemoteLines)
     std::vector<uint8_t> expected = J0Frame(std::string("QUOR RS") + nul);
     std::vector<uint8_t> rotated(expected.begin() + 9, expected.end());
     rotated.insert(rotated.end(), expected.begin(), expected.begin() + 9);
-    ASSERT_EQ(feldan.Control(Capture(496, rotated)), "ok\n");
-    ASSERT_EQ(feldan.Control(Capture(448, rotated)), "ok\n");
+    ASSERT_EQ(feldan->Control(Capture(496, rotated)), "ok\n");
+    ASSERT_EQ(feldan->Control(Capture(448, rotated)), "ok\n");
     EXPECT_TRUE(Eventually([&] {
-        reply = feldan.Remote(":RX:RESULT?;");
+        reply = feldan->Remote(":RX:RESULT?;");
         return reply.size() == 2 && reply[0] == TraceReply(std::string("QUOR RS") + nul, false);
     })) << (reply.empty() ? "" : reply[0]);
 
@@ -92,20 +86,20 @@ TEST(FeldanSohRx, ReceivedTraceAndItsMismatchAreReadByRemoteLines)
         {":RX:SDH:STM16:CHAN 17;", ":RX:SDH:STM16:CHAN?;", {"1;", "OK"}},
     };
     for (const auto& row : rows) {
-        feldan.Remote(row.command);
-        EXPECT_EQ(feldan.Remote(row.query), row.reply) << row.command;
+        feldan->Remote(row.command);
+        EXPECT_EQ(feldan->Remote(row.query), row.reply) << row.command;
     }
     // The STM-1 overhead as captured: K1 at byte 39.
-    ASSERT_EQ(feldan.Control("soh 0 stm1 39 0x1B"), "ok\n");
+    ASSERT_EQ(feldan->Control("soh 0 stm1 39 0x1B"), "ok\n");
     EXPECT_TRUE(Eventually([&] {
-        reply = feldan.Remote(":RX:SDH:STM1:SOH 39?;");
+        reply = feldan->Remote(":RX:SDH:STM1:SOH 39?;");
         return reply == std::vector<std::string>{"27;", "OK"};
     })) << reply[0];
     // A path of the language that no block serves fails the line.
-    EXPECT_EQ(feldan.Remote(":RX:SDH:STM64:CHAN 1;"), (std::vector<std::string>{"FAIL"}));
+    EXPECT_EQ(feldan->Remote(":RX:SDH:STM64:CHAN 1;"), (std::vector<std::string>{"FAIL"}));
 
-    feldan.Remote(":quit;");
-    const int status = feldan.WaitExit();
+    feldan->Remote(":quit;");
+    const int status = feldan->WaitExit();
     EXPECT_TRUE(status != -1 && WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
 }
 

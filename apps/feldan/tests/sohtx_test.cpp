@@ -4,7 +4,7 @@
 // memory, and the same trace put into the receive capture and read back
 // with no mismatch.
 
-#include "apps/feldan/tests/support/FeldanProcess.h"
+#include "apps/feldan/tests/support/FeldanSession.h"
 #include "engine/blocks/section/tests/support/TraceFrames.h"
 
 #include <gtest/gtest.h>
@@ -12,14 +12,12 @@
 #include <cstdio>
 #include <map>
 #include <string>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <vector>
 
 namespace {
 
 using feldantest::CFeldan;
-using feldantest::CTempDir;
 using feldantest::Eventually;
 
 // One register write of the stand-in's timed log.
@@ -77,32 +75,28 @@ std::string Capture(uint32_t address, const std::vector<uint8_t>& frame)
 
 using Replies = std::vector<std::string>;
 
-TEST(FeldanSohTx, LaserSequenceAndTheJ0TraceByRemoteLines)
+class FeldanSohTx : public feldantest::FeldanSession {};
+
+TEST_F(FeldanSohTx, LaserSequenceAndTheJ0TraceByRemoteLines)
 {
-    CTempDir temp;
-    ASSERT_FALSE(temp.Path().empty());
-    ASSERT_EQ(mkdir((temp.Path() + "/dac.conf").c_str(), 0755), 0);
-    CFeldan feldan(temp.Path());
-    ASSERT_TRUE(feldan.Start({"--serial", "SN1"}));
-    ASSERT_TRUE(feldan.WaitForOutput("Setup Complete\n")) << feldan.Output() << feldan.Error();
-    ASSERT_TRUE(feldan.ConnectRemote());
+    Start();
 
     // The optical STM-1 transmitter: the module powered, then the laser on and off.
-    EXPECT_EQ(feldan.Remote(":TX:LINE SDH;:TX:SDH:RATE STM1;:TX:PORT:TYPE OPT;"), Replies{"OK"});
-    uint64_t mark = feldan.LogMark();
-    EXPECT_EQ(feldan.Remote(":TX:LASER TRUE;"), Replies{"OK"});
+    EXPECT_EQ(feldan->Remote(":TX:LINE SDH;:TX:SDH:RATE STM1;:TX:PORT:TYPE OPT;"), Replies{"OK"});
+    uint64_t mark = feldan->LogMark();
+    EXPECT_EQ(feldan->Remote(":TX:LASER TRUE;"), Replies{"OK"});
     std::vector<SWrite> writes;
     auto lastOptics = [&] {
-        writes = TimedWrites(feldan, mark);
+        writes = TimedWrites(*feldan, mark);
         for (auto w = writes.rbegin(); w != writes.rend(); ++w)
             if (w->address == 0x002)
                 return static_cast<int>(w->value);
         return -1;
     };
     EXPECT_TRUE(Eventually([&] { return lastOptics() == 0x00; }));  // powered, transmitter enabled
-    EXPECT_EQ(feldan.Remote(":TX:SONET:LASER?;"), (Replies{"TRUE;", "OK"}));
-    mark = feldan.LogMark();
-    EXPECT_EQ(feldan.Remote(":TX:SDH:LASER FALSE;"), Replies{"OK"});
+    EXPECT_EQ(feldan->Remote(":TX:SONET:LASER?;"), (Replies{"TRUE;", "OK"}));
+    mark = feldan->LogMark();
+    EXPECT_EQ(feldan->Remote(":TX:SDH:LASER FALSE;"), Replies{"OK"});
     EXPECT_TRUE(Eventually([&] { return lastOptics() == 0x08; }));  // the SFP transmitter disabled
 
     // The electrical port: transmit power off, 100 ms, receive power off,
@@ -115,15 +109,15 @@ TEST(FeldanSohTx, LaserSequenceAndTheJ0TraceByRemoteLines)
     for (int attempt = 0; attempt < 3 && (powerGap < 90.0 || pulseGap < 0.5); ++attempt) {
         SCOPED_TRACE(attempt);
         if (attempt > 0) {
-            EXPECT_EQ(feldan.Remote(":TX:PORT:TYPE OPT;"), Replies{"OK"});
-            EXPECT_EQ(feldan.Remote(":TX:LASER TRUE;"), Replies{"OK"});
+            EXPECT_EQ(feldan->Remote(":TX:PORT:TYPE OPT;"), Replies{"OK"});
+            EXPECT_EQ(feldan->Remote(":TX:LASER TRUE;"), Replies{"OK"});
         }
-        mark = feldan.LogMark();
-        EXPECT_EQ(feldan.Remote(":TX:PORT:TYPE EL;"), Replies{"OK"});
+        mark = feldan->LogMark();
+        EXPECT_EQ(feldan->Remote(":TX:PORT:TYPE EL;"), Replies{"OK"});
         std::vector<SWrite> off;
         EXPECT_TRUE(Eventually([&] {
             off.clear();
-            for (const SWrite& w : TimedWrites(feldan, mark))
+            for (const SWrite& w : TimedWrites(*feldan, mark))
                 if (w.address == 0x002 || w.address == 0x060)
                     off.push_back(w);
             return off.size() >= 5 && off.back().address == 0x060 && (off.back().value & 0x04) == 0;
@@ -144,11 +138,11 @@ TEST(FeldanSohTx, LaserSequenceAndTheJ0TraceByRemoteLines)
     // A 16-byte J0 trace: four frames of 0x80 | CRC-7 and the text at 448 to 511.
     const std::string text = "ACME NODE 7 TX1";
     const std::vector<uint8_t> frame = tracetest::J0Frame(text);
-    mark = feldan.LogMark();
-    EXPECT_EQ(feldan.Remote(":TX:SDH:RS:TRACE:LEN 16BYTES;:TX:SDH:RS:TRACE16 \"" + text + "\";"), Replies{"OK"});
+    mark = feldan->LogMark();
+    EXPECT_EQ(feldan->Remote(":TX:SDH:RS:TRACE:LEN 16BYTES;:TX:SDH:RS:TRACE16 \"" + text + "\";"), Replies{"OK"});
     std::vector<std::pair<uint32_t, uint8_t>> trace;
     EXPECT_TRUE(Eventually([&] {
-        trace = MemoryWrites(TimedWrites(feldan, mark));
+        trace = MemoryWrites(TimedWrites(*feldan, mark));
         return trace.size() >= 64;
     }));
     ASSERT_GE(trace.size(), 64u);
@@ -161,29 +155,29 @@ TEST(FeldanSohTx, LaserSequenceAndTheJ0TraceByRemoteLines)
         EXPECT_EQ(std::vector<uint8_t>(sent.begin() + 16 * copy, sent.begin() + 16 * copy + 16), frame) << copy;
 
     // The same trace arriving at the receiver that expects it: no mismatch.
-    EXPECT_EQ(feldan.Remote(":RX:LINE SDH;:RX:SDH:RATE STM1;:RX:PORT:TYPE OPT;"), Replies{"OK"});
-    EXPECT_EQ(feldan.Remote(":RX:SDH:RS:TRACE:LEN 16BYTES;:RX:SDH:RS:TIM TRUE;:RX:SDH:RS:TRACE16 \"" + text + "\";"),
+    EXPECT_EQ(feldan->Remote(":RX:LINE SDH;:RX:SDH:RATE STM1;:RX:PORT:TYPE OPT;"), Replies{"OK"});
+    EXPECT_EQ(feldan->Remote(":RX:SDH:RS:TRACE:LEN 16BYTES;:RX:SDH:RS:TIM TRUE;:RX:SDH:RS:TRACE16 \"" + text + "\";"),
               Replies{"OK"});
-    EXPECT_EQ(feldan.Remote(":RX:RESULT:ADD \"SDH:RSTIM:CUR\";"), Replies{"OK"});
+    EXPECT_EQ(feldan->Remote(":RX:RESULT:ADD \"SDH:RSTIM:CUR\";"), Replies{"OK"});
     const std::vector<uint8_t> received(sent.begin(), sent.begin() + 16);
-    ASSERT_EQ(feldan.Control(Capture(496, received)), "ok\n");
-    ASSERT_EQ(feldan.Control(Capture(448, received)), "ok\n");
+    ASSERT_EQ(feldan->Control(Capture(496, received)), "ok\n");
+    ASSERT_EQ(feldan->Control(Capture(448, received)), "ok\n");
     Replies reply;
     EXPECT_TRUE(Eventually([&] {
-        reply = feldan.Remote(":RX:RESULT?;");
+        reply = feldan->Remote(":RX:RESULT?;");
         return reply.size() == 2 && reply[0] == "SDH:RSTIM:CUR,FALSE;";
     })) << (reply.empty() ? "" : reply[0]);
     // A trace of another node is a mismatch, so the check above saw the trace.
     const std::vector<uint8_t> other = tracetest::J0Frame("OTHER NODE 9");
-    ASSERT_EQ(feldan.Control(Capture(496, other)), "ok\n");
-    ASSERT_EQ(feldan.Control(Capture(448, other)), "ok\n");
+    ASSERT_EQ(feldan->Control(Capture(496, other)), "ok\n");
+    ASSERT_EQ(feldan->Control(Capture(448, other)), "ok\n");
     EXPECT_TRUE(Eventually([&] {
-        reply = feldan.Remote(":RX:RESULT?;");
+        reply = feldan->Remote(":RX:RESULT?;");
         return reply.size() == 2 && reply[0] == "SDH:RSTIM:CUR,TRUE;";
     })) << (reply.empty() ? "" : reply[0]);
 
-    feldan.Remote(":quit;");
-    const int status = feldan.WaitExit();
+    feldan->Remote(":quit;");
+    const int status = feldan->WaitExit();
     EXPECT_TRUE(status != -1 && WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
 }
 
