@@ -1,5 +1,5 @@
-// The CRC-7 of 16-byte trace frames against a bit-serial division by
-// x^7 + x^3 + 1 written here, and the received trace evaluations' alignment
+// The CRC-7 of 16-byte trace frames against the tests' bit-serial division
+// by x^7 + x^3 + 1, and the received trace evaluations' alignment
 // of 16- and 64-byte captures.
 
 #include <gtest/gtest.h>
@@ -10,6 +10,7 @@
 
 #include "engine/blocks/section/Crc7.h"
 #include "engine/blocks/section/TraceEval.h"
+#include "engine/blocks/section/tests/support/TraceFrames.h"
 #include "engine/core/ErrorLogger.h"
 #include "engine/core/ParamManager.h"
 #include "engine/core/Parameter.h"
@@ -22,29 +23,6 @@
 #include "engine/measure/SampleManager.h"
 
 namespace {
-
-// The remainder of the frame (CRC bits 0) times x^7 divided by x^7 + x^3 + 1:
-// long division over the message bits, most significant first.
-uint8_t Crc7ByDivision(std::vector<uint8_t> frame)
-{
-    frame[0] &= 0x80;
-    std::vector<int> bits;
-    for (uint8_t byte : frame)
-        for (int b = 7; b >= 0; --b)
-            bits.push_back((byte >> b) & 1);
-    bits.insert(bits.end(), 7, 0);
-    const int generator[8] = {1, 0, 0, 0, 1, 0, 0, 1};  // x^7 + x^3 + 1
-    for (size_t k = 0; k + 7 < bits.size(); ++k) {
-        if (bits[k] == 0)
-            continue;
-        for (int g = 0; g < 8; ++g)
-            bits[k + g] ^= generator[g];
-    }
-    uint8_t crc = 0;
-    for (size_t k = bits.size() - 7; k < bits.size(); ++k)
-        crc = static_cast<uint8_t>(crc << 1 | bits[k]);
-    return crc;
-}
 
 std::vector<uint8_t> Frame(const std::string& text)
 {
@@ -63,7 +41,7 @@ TEST(SohCrc7, FrameStartByteCarriesTheMarkerAndTheDivisionRemainder)
         frame[0] = 0xFF;  // stale CRC bits are ignored
         const std::vector<uint8_t> before = frame;
         CCrc7Calc::insertCrc(frame.data());
-        EXPECT_EQ(frame[0], 0x80 | Crc7ByDivision(before));
+        EXPECT_EQ(frame[0], 0x80 | tracetest::Crc7(before));
         EXPECT_TRUE(std::equal(frame.begin() + 1, frame.end(), before.begin() + 1));
     }
     // The worked values of the trace format: blanks, zeros, the alphabet.
