@@ -1,5 +1,7 @@
 #include "bench/engine_measure/BlockBench.h"
 
+#include "bench/engine_measure/AllocationCount.h"
+
 #include <stdlib.h>
 
 #include <filesystem>
@@ -77,6 +79,20 @@ void CBlockBench::Tick(benchmark::State* state)
     if (state)
         state->ResumeTiming();
     Pass();
+}
+
+uint64_t CBlockBench::TimedTicks(benchmark::State& state)
+{
+    uint64_t passes = 0;
+    TakeAllocationCount();
+    CountAllocations(true);
+    for (auto _ : state) {
+        Tick(&state);
+        ++passes;
+    }
+    CountAllocations(false);
+    state.counters["allocs_per_pass"] = passes ? static_cast<double>(TakeAllocationCount()) / passes : 0.0;
+    return passes;
 }
 
 void CBlockBench::Pass()

@@ -34,6 +34,9 @@ public:
     usbsim::CUsbServer& Server() { return m_server; }
     // A tick of the module (untimed when state is given), then the pass.
     void Tick(benchmark::State* state = nullptr);
+    // The benchmark's timed ticks, allocations counted: sets the counter
+    // "allocs_per_pass" and returns the number of passes.
+    uint64_t TimedTicks(benchmark::State& state);
     // One tick pass of every instance.
     static void Pass();
 

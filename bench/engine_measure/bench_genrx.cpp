@@ -24,7 +24,6 @@
 #include <string>
 #include <vector>
 
-#include "bench/engine_measure/AllocationCount.h"
 #include "bench/engine_measure/BlockBench.h"
 #include "engine/app/AppManager.h"
 #include "engine/blocks/generic/GenRx.h"
@@ -114,18 +113,8 @@ void BM_GenRxTickPassWanderAndVf(benchmark::State& state)
         bench.Tick();
 
         const uint32_t capturesBefore = CapturesStarted(server, 0);
-        uint64_t passes = 0;
-        TakeAllocationCount();
-        CountAllocations(true);
-        for (auto _ : state) {
-            bench.Tick(&state);
-            ++passes;
-        }
-        CountAllocations(false);
-        const uint64_t allocations = TakeAllocationCount();
+        const uint64_t passes = bench.TimedTicks(state);
         const uint32_t transforms = CapturesStarted(server, 0) - capturesBefore;
-
-        state.counters["allocs_per_pass"] = passes ? static_cast<double>(allocations) / passes : 0.0;
         state.counters["passes_per_transform"] = transforms ? static_cast<double>(passes) / transforms : 0.0;
         if (heavy)
             state.counters["recording"] = ppResultWanderState[0]->Read(0) == WANDER_RECORDING ? 1 : 0;

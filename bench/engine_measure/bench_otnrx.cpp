@@ -19,7 +19,6 @@
 #include <filesystem>
 #include <string>
 
-#include "bench/engine_measure/AllocationCount.h"
 #include "bench/engine_measure/BlockBench.h"
 #include "engine/app/AppManager.h"
 #include "engine/blocks/generic/GenRx.h"
@@ -70,16 +69,7 @@ void BM_OtnRxTickPass(benchmark::State& state)
     }
     bench.Tick();
 
-    uint64_t passes = 0;
-    TakeAllocationCount();
-    CountAllocations(true);
-    for (auto _ : state) {
-        bench.Tick(&state);
-        ++passes;
-    }
-    CountAllocations(false);
-    const uint64_t allocations = TakeAllocationCount();
-    state.counters["allocs_per_pass"] = passes ? static_cast<double>(allocations) / passes : 0.0;
+    bench.TimedTicks(state);
     state.counters["ohs_valid"] = ppResultOtnOh[0]->IsValid(0) && ppResultOtnOh[1]->IsValid(0) ? 1 : 0;
 }
 

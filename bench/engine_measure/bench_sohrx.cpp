@@ -14,7 +14,6 @@
 #include <filesystem>
 #include <string>
 
-#include "bench/engine_measure/AllocationCount.h"
 #include "bench/engine_measure/BlockBench.h"
 #include "engine/app/AppManager.h"
 #include "engine/blocks/generic/GenRx.h"
@@ -67,15 +66,7 @@ void BM_SohRxTickPass(benchmark::State& state)
     Fire(ppByteCapStatusTrigStart);
     bench.Tick();
 
-    uint64_t passes = 0;
-    TakeAllocationCount();
-    CountAllocations(true);
-    for (auto _ : state) {
-        bench.Tick(&state);
-        ++passes;
-    }
-    CountAllocations(false);
-    state.counters["allocs_per_pass"] = passes ? static_cast<double>(TakeAllocationCount()) / passes : 0.0;
+    bench.TimedTicks(state);
 
     Fire(ppByteCapStatusTrigStop);
     Fire(ppStatusTrigStop);
