@@ -3,12 +3,11 @@
 // message written into the out-of-application pipe while nobody reads it
 // (once the pipe is full every write fails at once). The counters show the
 // heap calls per call.
+#include "BenchFrame.h"
 #include "MallocCount.h"
 #include "gui/framework/CDialog.h"
 #include "gui/framework/CMainFrame.h"
 #include "gui/framework/RemoteViewMarks.h"
-#include "gui/kit-ext/KitExt.h"
-#include "platform-ui/shell/UIScheme.h"
 
 #include <benchmark/benchmark.h>
 
@@ -18,41 +17,13 @@
 
 namespace {
 
-class CBenchFrame : public CMainFrame, public CRemoteViewMarks {
+// A frame that adds up the areas it is told were repainted.
+class CBenchFrame : public guibench::CBenchFrame, public CRemoteViewMarks {
 public:
-    CBenchFrame() : CMainFrame("bench frame") {}
-    int init(const char*) override
-    {
-        kestaUISchemeDefaults(&g_stUIScheme, g_rcScr);
-        return 0;
-    }
     void vncRectMark(int left, int top, int right, int bottom) override { area += (right - left) * (bottom - top); }
     void vncRectFlush() override {}
     long area = 0;
 };
-
-// The kit on the dummy engines with a windowed frame, for one benchmark.
-template <typename F>
-void withFrame(benchmark::State& state, F&& body)
-{
-    quorspec_mg_withgui = 0;
-    if (InitGUI(0, nullptr) != 0) {
-        state.SkipWithError("the kit did not start");
-        return;
-    }
-    quorspec_cpluspluswnd_proc_ptr = CWnd::winProc;
-    {
-        CBenchFrame frame;
-        frame.init(nullptr);
-        if (!frame.createWindow(0, 0, g_rcScr.right, g_rcScr.bottom, 30001, nullptr, WS_VISIBLE, 0))
-            state.SkipWithError("no frame window");
-        else
-            body(frame);
-        frame.destroyWindow(0);
-    }
-    quorspec_cpluspluswnd_proc_ptr = nullptr;
-    TerminateGUI(0);
-}
 
 void perCall(benchmark::State& state, long before, long calls)
 {
@@ -63,7 +34,7 @@ void perCall(benchmark::State& state, long before, long calls)
 void BM_ScreenChangeHook(benchmark::State& state)
 {
     const int message = static_cast<int>(state.range(0));
-    withFrame(state, [&](CBenchFrame& frame) {
+    guibench::withFrame<CBenchFrame>(state, [&](CBenchFrame& frame) {
         g_pRemoteViewMarks = &frame;
         CLIPRGN region{{10, 10, 200, 100}, 0, nullptr};
         const LPARAM lParam = message == MSG_PAINT ? reinterpret_cast<LPARAM>(&region) : 0;
@@ -90,7 +61,7 @@ void BM_OutAppPipeWriteUnread(benchmark::State& state)
     }
     const char* savedTop = CDialog::s_szInfoTop;
     CDialog::s_szInfoTop = top;
-    withFrame(state, [&](CBenchFrame& frame) {
+    guibench::withFrame<CBenchFrame>(state, [&](CBenchFrame& frame) {
         if (frame.switchOutAppRegion(1, 0, 0, -1, -1) != 0) {
             state.SkipWithError("no pipe");
             return;
