@@ -4,11 +4,7 @@
 // deletion of a per-instance pair of slots.
 #pragma once
 
-#include <initializer_list>
-#include <vector>
-
-class CExecutable;
-class CParameter;
+#include "engine/core/Registration.h"
 
 template <typename TClient, typename... TParameters>
 void RegisterOn(TClient* client, TParameters*... parameters)
@@ -21,21 +17,6 @@ void UnregisterFrom(TClient* client, TParameters*... parameters)
 {
     (parameters->Unregister(client), ...);
 }
-
-// An executable registered on its parameters (null ones skipped), in the order given, from
-// construction until destruction. Kept as a member of the executable, so the
-// registration ends before the executable is gone.
-class CRegistration {
-public:
-    CRegistration(CExecutable* executable, std::initializer_list<CParameter*> parameters);
-    ~CRegistration();
-    CRegistration(const CRegistration&) = delete;
-    CRegistration& operator=(const CRegistration&) = delete;
-
-private:
-    CExecutable* m_pExecutable;
-    std::vector<CParameter*> m_parameters;
-};
 
 // Deletes what both slots hold and leaves them null.
 template <typename T>
