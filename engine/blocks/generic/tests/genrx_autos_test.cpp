@@ -7,12 +7,12 @@
 
 #include "engine/blocks/generic/GenRxAutos.h"
 #include "engine/blocks/generic/GenRxContains.h"
-#include "engine/blocks/generic/tests/support/GenRxTestSupport.h"
+#include "engine/blocks/generic/tests/support/BlockEngine.h"
 #include "engine/core/ParamManager.h"
 #include "engine/core/Parameter.h"
 #include "engine/hw/ModuleGlobals.h"
 
-using namespace genrxtest::values;
+using namespace blocktest::values;
 
 namespace {
 

@@ -11,14 +11,14 @@
 #include <vector>
 
 #include "engine/blocks/generic/GenRxDrivers.h"
-#include "engine/blocks/generic/tests/support/GenRxTestSupport.h"
+#include "engine/blocks/generic/tests/support/BlockEngine.h"
 #include "engine/hw/Port.h"
 #include "engine/hw/RegisterMap.h"
 #include "engine/hw/UsbArea.h"
 
 namespace {
 
-using genrxtest::CGenRxEngine;
+using blocktest::CBlockEngine;
 using Trace = std::vector<std::string>;
 
 std::string W(uint16_t address, uint8_t value)
@@ -73,7 +73,7 @@ class GenRxDrivers : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(engine.IsReady()); }
 
-    CGenRxEngine engine{1, 0, true};
+    CBlockEngine engine{1, 0, true};
 };
 
 TEST_F(GenRxDrivers, SynthesiserImagesAreWrittenWholeThenStrobedAcrossAFlush)
@@ -257,7 +257,7 @@ TEST(GenRxDriverSlots, EachTestModeBuildsItsDrivers)
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.mode);
-        CGenRxEngine engine(c.instances, c.testMode);
+        CBlockEngine engine(c.instances, c.testMode);
         EXPECT_NE(ppRxBulkDriver[0], nullptr);
         EXPECT_NE(ppDriverTickSrc[0], nullptr);
         EXPECT_EQ(ppRxBulkDriver[1] != nullptr, c.fullSlot1);

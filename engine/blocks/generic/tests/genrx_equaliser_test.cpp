@@ -11,14 +11,14 @@
 #include "engine/blocks/generic/EqualiserEval.h"
 #include "engine/blocks/generic/GenRxDrivers.h"
 #include "engine/blocks/generic/GenRxMeasure.h"
-#include "engine/blocks/generic/tests/support/GenRxTestSupport.h"
+#include "engine/blocks/generic/tests/support/BlockEngine.h"
 #include "engine/core/AppParamManager.h"
 #include "engine/core/Parameter.h"
 #include "engine/measure/EvaluationManager.h"
 
 namespace {
 
-using genrxtest::CGenRxEngine;
+using blocktest::CBlockEngine;
 
 struct SControls {
     uint8_t eq1, eq2, eq3;
@@ -63,7 +63,7 @@ protected:
         return Controls();
     }
 
-    CGenRxEngine engine{1, 0, true};
+    CBlockEngine engine{1, 0, true};
     CBoolParameter enable{ppParameterManager[0], nullptr, nullptr, false};
     CEnumParameter termination{ppParameterManager[0], 3, nullptr, nullptr, nullptr, TERM};
     // The unbalanced E1 input's factors: attenuator 3.5, amplifier 4.8; monitor point "MON".

@@ -13,7 +13,7 @@
 #include "engine/blocks/generic/GenRxExecutables.h"
 #include "engine/blocks/generic/GenRxMeasure.h"
 #include "engine/blocks/generic/GenRxParams.h"
-#include "engine/blocks/generic/tests/support/GenRxTestSupport.h"
+#include "engine/blocks/generic/tests/support/BlockEngine.h"
 #include "engine/core/AlarmModifiers.h"
 #include "engine/core/AppParamManager.h"
 #include "engine/core/Parameter.h"
@@ -21,9 +21,9 @@
 
 namespace {
 
-using genrxtest::CGenRxEngine;
+using blocktest::CBlockEngine;
 using Writes = std::vector<std::string>;
-namespace v = genrxtest::values;
+namespace v = blocktest::values;
 
 // Module addresses of the first port's registers.
 constexpr uint16_t kModeReg = 0x4000;          // PDH mode bits 0-3, bulk mode bits 4-6
@@ -60,7 +60,7 @@ protected:
         return image;
     }
 
-    CGenRxEngine engine{1, 0, true};
+    CBlockEngine engine{1, 0, true};
 };
 
 // The first nine registers of a sample-clock image (the rest is shared).
@@ -167,7 +167,7 @@ TEST_F(LineCodeUsers, Ds3CodeIsSentThenWrittenAgainAfterTheLineSettles)
     };
     for (const SCase& c : {SCase{1, "03"}, SCase{0, "02"}}) {
         SCOPED_TRACE(c.code);
-        const std::vector<genrxtest::SWrite> change = {{&line, true}, {&code, c.code}};
+        const std::vector<blocktest::SWrite> change = {{&line, true}, {&code, c.code}};
         mark = engine.Mark();
         const auto start = std::chrono::steady_clock::now();
         ASSERT_TRUE(engine.Transaction(change));
@@ -199,7 +199,7 @@ TEST_F(LineCodeUsers, TerminationStaysOnWhileAnotherUserVotesForIt)
     CE1TermExecutable wanderRef(&otherLine, &otherTerm, ppRxUnBalTermDriver[0], TERM_E1_WANDER_REF);
     struct SStep {
         const char* what;
-        std::vector<genrxtest::SWrite> writes;
+        std::vector<blocktest::SWrite> writes;
         bool on;
     };
     const SStep steps[] = {
@@ -320,7 +320,7 @@ TEST(GenRxExecutableSlots, JitterBalancedInputExistsOnlyInTheJitterMode)
 {
     for (int mode : {0, 1, 3}) {
         SCOPED_TRACE(mode);
-        CGenRxEngine engine(1, mode);
+        CBlockEngine engine(1, mode);
         EXPECT_EQ(ppJitterBalancedExec[0] != nullptr, mode == 3);
         EXPECT_NE(ppRxOtu1EnExec[0], nullptr);
         EXPECT_EQ(ppRxOtu1EnExec[1], nullptr);

@@ -14,7 +14,7 @@
 #include "engine/blocks/generic/GenRxEvaluations.h"
 #include "engine/blocks/generic/GenRxMeasure.h"
 #include "engine/blocks/generic/GenRxParams.h"
-#include "engine/blocks/generic/tests/support/GenRxTestSupport.h"
+#include "engine/blocks/generic/tests/support/BlockEngine.h"
 #include "engine/measure/AlarmManager.h"
 #include "engine/measure/AppResultManager.h"
 #include "engine/measure/EventLog.h"
@@ -22,16 +22,16 @@
 
 namespace {
 
-using genrxtest::CGenRxEngine;
-using genrxtest::CSwitchedAlarm;
+using blocktest::CBlockEngine;
+using blocktest::CSwitchedAlarm;
 
-std::string Control(CGenRxEngine& engine, const std::string& line)
+std::string Control(CBlockEngine& engine, const std::string& line)
 {
     return engine.Server().Control(line);
 }
 
 // The VCXO counter of a port set counts on by rate every tick.
-void CountPerTick(CGenRxEngine& engine, int set, uint32_t rate)
+void CountPerTick(CBlockEngine& engine, int set, uint32_t rate)
 {
     ASSERT_EQ(Control(engine, "vcxo " + std::to_string(set) + " " + std::to_string(rate)), "ok\n");
 }
@@ -63,9 +63,9 @@ TEST(GenRxRangeAlarms, ReferenceCountsOutsideTheirWindowsSetTheAlarmForTheTick)
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.reference);
-        CGenRxEngine engine(c.instances, c.testMode, true);
+        CBlockEngine engine(c.instances, c.testMode, true);
         ASSERT_TRUE(engine.IsReady());
-        std::vector<genrxtest::SWrite> writes = {{c.enable, true}};
+        std::vector<blocktest::SWrite> writes = {{c.enable, true}};
         if (c.qualifier != nullptr)
             writes.emplace_back(c.qualifier, true);
         ASSERT_TRUE(engine.Transaction(writes)) << engine.Refusal();
@@ -93,7 +93,7 @@ TEST(GenRxRangeAlarms, ReferenceCountsOutsideTheirWindowsSetTheAlarmForTheTick)
 
 TEST(GenRxRangeAlarms, CounterIsReadOnlyWhileBothEnablingFlagsAreOn)
 {
-    CGenRxEngine engine(1, 0, true);
+    CBlockEngine engine(1, 0, true);
     ASSERT_TRUE(engine.IsReady());
     CountPerTick(engine, 0, 1000);
     auto counterReads = [&](uint64_t mark) {
@@ -115,7 +115,7 @@ TEST(GenRxRangeAlarms, CounterIsReadOnlyWhileBothEnablingFlagsAreOn)
 
 TEST(GenRxRangeAlarms, EighteenBitCounterIsCountedAcrossItsWrap)
 {
-    CGenRxEngine engine(1, 0, true);
+    CBlockEngine engine(1, 0, true);
     ASSERT_TRUE(engine.IsReady());
     // 262000, then 154000: 262143 - 262000 + 154000 + 1 counts.
     ASSERT_EQ(Control(engine, "poke 0x0002 0x70 0xFF 0x03 0x00"), "ok\n");
@@ -131,7 +131,7 @@ TEST(GenRxRangeAlarms, EighteenBitCounterIsCountedAcrossItsWrap)
 
 TEST(GenRxRangeAlarms, NothingSuppressesTheReceiversAlarms)
 {
-    CGenRxEngine engine(1, 0, true);
+    CBlockEngine engine(1, 0, true);
     ASSERT_TRUE(engine.IsReady());
     // Another block's loss of signal, and its loss of frame under it.
     CSwitchedAlarm los(ppAlarmManager[0], ppAlarmResultLos[0]);
@@ -165,7 +165,7 @@ TEST(GenRxWanderReference, OnlyModesWithASecondPortMeasureIt)
         {"single", 0, 1, false}, {"second port", 1, 1, false}, {"dual", 2, 2, true}, {"jitter", 3, 1, true}};
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.mode);
-        CGenRxEngine engine(c.instances, c.testMode, true);
+        CBlockEngine engine(c.instances, c.testMode, true);
         ASSERT_TRUE(engine.IsReady());
         EXPECT_EQ(ppSampleWanderVcxoCount[0] != nullptr, c.reference);
         EXPECT_EQ(ppAlarmEvalWanderExtClockSyncLoss2m[0] != nullptr, c.reference);
@@ -182,7 +182,7 @@ TEST(GenRxWanderReference, OnlyModesWithASecondPortMeasureIt)
 
 TEST(GenRxResults, SavedTextHoldsTheSavedResultsUnderTheirKeys)
 {
-    CGenRxEngine engine;
+    CBlockEngine engine;
     // Every result given a value: (key, kind word of its line, saved).
     struct SResult {
         CResult* result;
@@ -272,7 +272,7 @@ TEST(GenRxResults, SavedTextHoldsTheSavedResultsUnderTheirKeys)
 
 TEST(GenRxResults, EventsGoToTheirLogsUnderTheirCodes)
 {
-    CGenRxEngine engine;
+    CBlockEngine engine;
     const struct {
         CEvent* event;
         CEventLog* log;
@@ -294,7 +294,7 @@ TEST(GenRxResults, EventsGoToTheirLogsUnderTheirCodes)
 
 TEST(GenRxBlock, TwoInstancesRunAgainstTheModuleAndAreTornDown)
 {
-    CGenRxEngine engine(2, 2, true);
+    CBlockEngine engine(2, 2, true);
     ASSERT_TRUE(engine.IsReady());
     for (int i = 0; i < 2; ++i) {
         SCOPED_TRACE(i);

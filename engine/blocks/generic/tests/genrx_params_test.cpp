@@ -10,18 +10,18 @@
 
 #include "engine/blocks/generic/GenRxConverters.h"
 #include "engine/blocks/generic/GenRxParams.h"
-#include "engine/blocks/generic/tests/support/GenRxTestSupport.h"
+#include "engine/blocks/generic/tests/support/BlockEngine.h"
 #include "engine/core/AppParamManager.h"
 #include "engine/core/ParamManager.h"
 #include "engine/core/Parameter.h"
 
-using genrxtest::CGenRxEngine;
+using blocktest::CBlockEngine;
 
 namespace {
 
 TEST(GenRxParams, FreshInstanceSavesTheLinesOfTheSettingsThatApply)
 {
-    CGenRxEngine engine;
+    CBlockEngine engine;
     // The OTN and SDH settings and the customer edition's jitter bools do not
     // apply at their defaults: no line.
     const std::vector<std::string> expected = {
@@ -35,12 +35,12 @@ TEST(GenRxParams, FreshInstanceSavesTheLinesOfTheSettingsThatApply)
 
 TEST(GenRxParams, SavedTextLoadsBackToTheSameValues)
 {
-    CGenRxEngine engine;
+    CBlockEngine engine;
     ASSERT_TRUE(engine.Transaction({{ppParamRxLine, 1}, {ppParamRxSdhRate, 1}}));
     ASSERT_TRUE(engine.Transaction({{ppParamRxSdhVcType, 3}, {ppParamRxPdhHiRate, 4}}));
     ASSERT_TRUE(engine.Transaction({{ppParamAudibleAlarm, true}, {ppParamTickSrc, 2}}));
     const std::string text = engine.Saved();
-    const genrxtest::SSnapshot changed = engine.Snapshot();
+    const blocktest::SSnapshot changed = engine.Snapshot();
     EXPECT_NE(text.find("EnumParam RX:SDH:VC:TYPE V C 3"), std::string::npos) << text;
 
     ppParameterManager[0]->Reset(0);
@@ -88,7 +88,7 @@ TEST(GenRxParams, ConvertersNameTheEngineCodes)
 TEST(GenRxParams, OtnSettingsRefuseValuesOutsideTheirRange)
 {
     struct SCase {
-        genrxtest::SWrite write;
+        blocktest::SWrite write;
         const char* message;  // null: accepted
     };
     const SCase cases[] = {
@@ -101,7 +101,7 @@ TEST(GenRxParams, OtnSettingsRefuseValuesOutsideTheirRange)
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.message ? c.message : "accepted");
-        CGenRxEngine engine;
+        CBlockEngine engine;
         EXPECT_EQ(engine.Transaction({c.write}), c.message == nullptr);
         EXPECT_EQ(engine.Messages(), c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{});
     }
@@ -110,14 +110,14 @@ TEST(GenRxParams, OtnSettingsRefuseValuesOutsideTheirRange)
 TEST(GenRxParams, EachInstanceOwnsItsParametersAndAnUnbuiltSlotStaysEmpty)
 {
     {
-        CGenRxEngine one(1);
+        CBlockEngine one(1);
         EXPECT_NE(ppParamRxLine[0], nullptr);
         EXPECT_EQ(ppParamRxLine[1], nullptr);
         EXPECT_EQ(ppParamWanderClkSrcExt2m[1], nullptr);
         EXPECT_EQ(ppParamRxLine[0]->getManager(), ppParameterManager[0]);
     }
     EXPECT_EQ(ppParamRxLine[0], nullptr);
-    CGenRxEngine two(2);
+    CBlockEngine two(2);
     ASSERT_NE(ppParamRxLine[1], nullptr);
     EXPECT_EQ(ppParamRxLine[1]->getManager(), ppParameterManager[1]);
     EXPECT_EQ(ppParameterManager[1]->Find("RX:LINE"), ppParamRxLine[1]);
@@ -132,9 +132,9 @@ TEST(GenRxParams, EachInstanceOwnsItsParametersAndAnUnbuiltSlotStaysEmpty)
 // moving each setting away and back again leaves every value as it was built.
 TEST(GenRxParams, DefaultsAreWhatTheNetworkDerives)
 {
-    CGenRxEngine engine;
-    const genrxtest::SSnapshot fresh = engine.Snapshot();
-    const std::vector<std::vector<genrxtest::SWrite>> steps = {
+    CBlockEngine engine;
+    const blocktest::SSnapshot fresh = engine.Snapshot();
+    const std::vector<std::vector<blocktest::SWrite>> steps = {
         {{ppParamRxLine, 1}},
         {{ppParamRxLine, 0}},
         {{ppParamRxLine, 2}},

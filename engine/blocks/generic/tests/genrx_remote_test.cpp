@@ -10,7 +10,7 @@
 #include "engine/blocks/generic/GenRx.h"
 #include "engine/blocks/generic/GenRxParams.h"
 #include "engine/blocks/generic/GenRxRemote.h"
-#include "engine/blocks/generic/tests/support/GenRxTestSupport.h"
+#include "engine/blocks/generic/tests/support/BlockEngine.h"
 #include "engine/core/Parameter.h"
 #include "engine/remote/AppRemoteManager.h"
 #include "engine/remote/RemoteProcessor.h"
@@ -19,7 +19,7 @@
 
 namespace {
 
-using genrxtest::CGenRxEngine;
+using blocktest::CBlockEngine;
 using Replies = std::vector<std::string>;
 
 class GenRxRemote : public ::testing::Test {
@@ -39,7 +39,7 @@ protected:
         return replies;
     }
 
-    CGenRxEngine engine;
+    CBlockEngine engine;
     std::string m_printed;
 };
 
@@ -176,7 +176,7 @@ TEST_F(GenRxRemote, SecondPortHasNoReceiverInTheSinglePortModes)
 
 TEST(GenRxRemoteDual, EachPortSetsItsOwnReceiver)
 {
-    CGenRxEngine engine(2, 2);
+    CBlockEngine engine(2, 2);
     CRcmdCaptureWriter writer;
     ASSERT_TRUE(pRemoteProcessor->processLine("::2:VF TRUE;::1:AUTOSAVE TRUE;", &writer));
     EXPECT_TRUE(ppParamVf[1]->Read(0));
@@ -190,7 +190,7 @@ TEST(GenRxRemoteDual, EachPortSetsItsOwnReceiver)
 TEST(GenRxRemoteTeardown, EveryObjectLeavesTheProcessor)
 {
     {
-        CGenRxEngine engine(2, 2);
+        CBlockEngine engine(2, 2);
         EXPECT_NE(pRemoteProcessor->GetCommand(1, kRemoteCSensLine), nullptr);
         GenRxRemoteDtor();
         for (int i = 0; i < 2; ++i) {

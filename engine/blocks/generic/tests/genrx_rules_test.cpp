@@ -9,18 +9,18 @@
 #include <vector>
 
 #include "engine/blocks/generic/GenRxParams.h"
-#include "engine/blocks/generic/tests/support/GenRxTestSupport.h"
+#include "engine/blocks/generic/tests/support/BlockEngine.h"
 #include "engine/core/AppParamManager.h"
 #include "engine/core/ParamManager.h"
 #include "engine/core/Parameter.h"
 #include "engine/core/PlatformConfig.h"
 #include "engine/measure/AppTriggerManager.h"
 
-using genrxtest::CGenRxEngine;
-using genrxtest::ExpectValues;
-using genrxtest::SWrite;
+using blocktest::CBlockEngine;
+using blocktest::ExpectValues;
+using blocktest::SWrite;
 
-using namespace genrxtest::values;
+using namespace blocktest::values;
 
 namespace {
 
@@ -102,9 +102,9 @@ TEST(GenRxRules, EveryRefusalLeavesItsMessageAndRestoresEveryValue)
     };
     for (const SRuleCase& c : cases) {
         SCOPED_TRACE(c.message);
-        CGenRxEngine engine(1, c.testMode);
+        CBlockEngine engine(1, c.testMode);
         ASSERT_TRUE(engine.Steps(c.setup)) << engine.Refusal();
-        const genrxtest::SSnapshot before = engine.Snapshot();
+        const blocktest::SSnapshot before = engine.Snapshot();
         const std::string text = engine.Saved();
         EXPECT_FALSE(engine.Transaction(c.refused));
         EXPECT_EQ(engine.Messages(), std::vector<std::string>{c.message});
@@ -145,7 +145,7 @@ TEST(GenRxRules, CombinationsTheRulesLetThrough)
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.name);
-        CGenRxEngine engine(1, c.testMode);
+        CBlockEngine engine(1, c.testMode);
         ASSERT_TRUE(engine.Steps(c.setup)) << engine.Refusal();
         EXPECT_TRUE(engine.Transaction(c.accepted));
         EXPECT_EQ(engine.Messages(), std::vector<std::string>{});
@@ -154,7 +154,7 @@ TEST(GenRxRules, CombinationsTheRulesLetThrough)
 
 TEST(GenRxRules, SonetVt15InAnAu3IsRefusedWhenWrittenDirectly)
 {
-    CGenRxEngine engine;
+    CBlockEngine engine;
     ASSERT_TRUE(engine.Transaction({{ppParamSonetMode, true}, {ppParamRxLine, SDH}}));
     EXPECT_FALSE(engine.Transaction({{ppParamRxSdhVcType, TU12_VC11}}));
     EXPECT_EQ(engine.Messages(), std::vector<std::string>{"Invalid AU/VC Rate combination"});
@@ -168,25 +168,25 @@ protected:
 TEST_F(GenRxReset, SonetOnlyBoardComesOutOfEveryResetInSonetModeAtDs1)
 {
     g_PlatformConfig.m_hasSonetOnly = true;
-    CGenRxEngine engine;
+    CBlockEngine engine;
     ASSERT_TRUE(engine.Transaction({{ppParamRxLine, SDH}, {ppParamRxSdhRate, STM4}}));
     ppParameterManager[0]->Reset(0);
     ExpectValues({
-        GENRX_EXPECT(ppParamRxLine, PDH),
-        GENRX_EXPECT(ppParamRxSdhRate, STM1),
-        GENRX_EXPECT(ppParamSonetMode, true),
-        GENRX_EXPECT(ppParamSdhMode, false),
-        GENRX_EXPECT(ppParamRxPdhHiRate, HI_1M5),
-        GENRX_EXPECT(ppParamRxPdhLoRate, LO_1M5),
-        GENRX_EXPECT(ppParamRxPdhBalanced, true),
-        GENRX_EXPECT(ppParamRxPdhBalLine, true),
-        GENRX_EXPECT(ppParamRxElectricalBnc, false),
-        GENRX_EXPECT(ppParamRx1m5Line, true),
-        GENRX_EXPECT(ppParamRxContains1m5, true),
-        GENRX_EXPECT(ppParamRx2mLine, false),
-        GENRX_EXPECT(ppParamRxContains2m, false),
-        GENRX_EXPECT(ppParamRx2mUnBalLine, false),
-        GENRX_EXPECT(ppParamJitterAdc, true),
+        SLOT_EXPECT(ppParamRxLine, PDH),
+        SLOT_EXPECT(ppParamRxSdhRate, STM1),
+        SLOT_EXPECT(ppParamSonetMode, true),
+        SLOT_EXPECT(ppParamSdhMode, false),
+        SLOT_EXPECT(ppParamRxPdhHiRate, HI_1M5),
+        SLOT_EXPECT(ppParamRxPdhLoRate, LO_1M5),
+        SLOT_EXPECT(ppParamRxPdhBalanced, true),
+        SLOT_EXPECT(ppParamRxPdhBalLine, true),
+        SLOT_EXPECT(ppParamRxElectricalBnc, false),
+        SLOT_EXPECT(ppParamRx1m5Line, true),
+        SLOT_EXPECT(ppParamRxContains1m5, true),
+        SLOT_EXPECT(ppParamRx2mLine, false),
+        SLOT_EXPECT(ppParamRxContains2m, false),
+        SLOT_EXPECT(ppParamRx2mUnBalLine, false),
+        SLOT_EXPECT(ppParamJitterAdc, true),
     });
     for (CParameter* p : ppParameterManager[0]->getParameterList()) {
         EXPECT_FALSE(p->HasChanged(0));
@@ -206,8 +206,8 @@ TEST_F(GenRxReset, SonetOnlyBoardComesOutOfEveryResetInSonetModeAtDs1)
 
 TEST_F(GenRxReset, OtherBoardsComeOutOfAResetWithTheDefaults)
 {
-    CGenRxEngine engine;
-    const genrxtest::SSnapshot fresh = engine.Snapshot();
+    CBlockEngine engine;
+    const blocktest::SSnapshot fresh = engine.Snapshot();
     ASSERT_TRUE(engine.Transaction({{ppParamRxLine, SDH}, {ppParamRxSdhRate, STM4}, {ppParamSonetMode, true}}));
     ppParameterManager[0]->Reset(0);
     EXPECT_TRUE(engine.Snapshot() == fresh);

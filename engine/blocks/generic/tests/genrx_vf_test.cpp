@@ -11,7 +11,7 @@
 #include "engine/blocks/generic/GenRxMeasure.h"
 #include "engine/blocks/generic/VfEval.h"
 #include "engine/blocks/generic/fft.h"
-#include "engine/blocks/generic/tests/support/GenRxTestSupport.h"
+#include "engine/blocks/generic/tests/support/BlockEngine.h"
 #include "engine/core/AppParamManager.h"
 #include "engine/core/Parameter.h"
 #include "engine/measure/AlarmEval.h"
@@ -21,8 +21,8 @@
 
 namespace {
 
-using genrxtest::CGenRxEngine;
-using genrxtest::CSwitchedAlarm;
+using blocktest::CBlockEngine;
+using blocktest::CSwitchedAlarm;
 
 std::vector<complex> Random(unsigned int n, unsigned int seed)
 {
@@ -157,7 +157,7 @@ protected:
         return points;
     }
 
-    CGenRxEngine engine{1, 0, true};
+    CBlockEngine engine{1, 0, true};
     CBoolParameter enable{ppParameterManager[0], nullptr, nullptr, false};
     CEnumParameter coding{ppParameterManager[0], 2, nullptr, nullptr, nullptr, 0};
     CFloatResult level{ppResultManager[0], "2M:VF:LEV", false};

@@ -25,7 +25,7 @@
 #include "engine/blocks/generic/GenRxMeasure.h"
 #include "engine/blocks/generic/GenRxParams.h"
 #include "engine/blocks/generic/WanderSaveEval.h"
-#include "engine/blocks/generic/tests/support/GenRxTestSupport.h"
+#include "engine/blocks/generic/tests/support/BlockEngine.h"
 #include "engine/core/AppParamManager.h"
 #include "engine/core/Parameter.h"
 #include "engine/core/StatusEvent.h"
@@ -40,8 +40,8 @@
 
 namespace {
 
-using genrxtest::CGenRxEngine;
-using genrxtest::CSwitchedAlarm;
+using blocktest::CBlockEngine;
+using blocktest::CSwitchedAlarm;
 using Bytes = std::vector<uint8_t>;
 
 // 2024-01-01 00:00:00 UTC.
@@ -170,7 +170,7 @@ protected:
         ASSERT_TRUE(transaction.Commit());
     }
 
-    CGenRxEngine engine{1, 0, true};
+    CBlockEngine engine{1, 0, true};
     CStringParameter fileName{ppParameterManager[0], nullptr, nullptr, "Mtie1"};
     CEnumParameter rate{ppParameterManager[0], 4, nullptr, nullptr, &ecWanderRate, RATE_30PER};
     CBoolParameter enable{ppParameterManager[0], nullptr, nullptr, false};
@@ -490,7 +490,7 @@ TEST_F(GenRxWanderSave, SavingSwitchedOffDuringARecordingEndsItAsAStopDoes)
 // events, and the module feeds its FIFO for a few seconds.
 TEST(GenRxWanderRecording, RemoteLineAndStatusEventsRecordAFewSecondsOnTheRunningEngine)
 {
-    CGenRxEngine engine(1, 0, true);
+    CBlockEngine engine(1, 0, true);
     ASSERT_TRUE(engine.IsReady());
     CStringParameter fileName(ppParameterManager[0], nullptr, nullptr, "Mtie1");
     CEnumParameter rate(ppParameterManager[0], 4, nullptr, nullptr, &ecWanderRate, RATE_30PER);

@@ -14,14 +14,14 @@
 
 #include "engine/blocks/generic/GenRxValues.h"
 #include "engine/blocks/generic/GenTxDrivers.h"
-#include "engine/blocks/generic/tests/support/GenRxTestSupport.h"
+#include "engine/blocks/generic/tests/support/BlockEngine.h"
 #include "engine/hw/ModuleGlobals.h"
 #include "engine/hw/Port.h"
 #include "engine/hw/RegisterMap.h"
 
 namespace {
 
-using genrxtest::CGenRxEngine;
+using blocktest::CBlockEngine;
 using Trace = std::vector<std::string>;
 
 // Module addresses of the first port.
@@ -109,7 +109,7 @@ protected:
         return printed;
     }
 
-    CGenRxEngine engine{1, 0, true, {genrxtest::kTransmitter}};
+    CBlockEngine engine{1, 0, true, {BLOCK_OF(GenTx)}};
 };
 
 TEST_F(GenTxDrivers, PllWordsFollowTheRateAndTheClockTypesSet)
@@ -362,7 +362,7 @@ TEST_F(GenTxDrivers, System1ppsSynthesiserTakesBaseFrequencyMultiplierAndDivider
 
 TEST(GenTxDriversJitter, JitterPllActsOnTheSecondPortsPllWithoutALockWait)
 {
-    CGenRxEngine engine(1, kJitterTestMode, true, {genrxtest::kTransmitter});
+    CBlockEngine engine(1, kJitterTestMode, true, {BLOCK_OF(GenTx)});
     ASSERT_TRUE(engine.IsReady());
     ASSERT_NE(ppJitterPllDriver[0], nullptr);
     EXPECT_EQ(ppJitterPllDriver[1], nullptr);
@@ -413,7 +413,7 @@ TEST(GenTxDriverSlots, EachTestModeBuildsItsDrivers)
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.mode);
-        CGenRxEngine engine(c.instances, c.testMode, false, {genrxtest::kTransmitter});
+        CBlockEngine engine(c.instances, c.testMode, false, {BLOCK_OF(GenTx)});
         EXPECT_NE(ppTxPllDriver[0], nullptr);
         EXPECT_NE(ppSlicerDriver[0], nullptr);
         EXPECT_EQ(ppTxPllDriver[1] != nullptr, c.slot1);

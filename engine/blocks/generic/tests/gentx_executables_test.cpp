@@ -16,17 +16,17 @@
 #include "engine/blocks/generic/GenTxDrivers.h"
 #include "engine/blocks/generic/GenTxExecutables.h"
 #include "engine/blocks/generic/GenTxParams.h"
-#include "engine/blocks/generic/tests/support/GenRxTestSupport.h"
+#include "engine/blocks/generic/tests/support/BlockEngine.h"
 #include "engine/core/AppParamManager.h"
 #include "engine/core/Parameter.h"
 #include "engine/core/WriteTransaction.h"
 
 namespace {
 
-using genrxtest::CGenRxEngine;
-using genrxtest::SWrite;
+using blocktest::CBlockEngine;
+using blocktest::SWrite;
 using Trace = std::vector<std::string>;
-using namespace genrxtest::values;
+using namespace blocktest::values;
 
 constexpr uint16_t kPulseMode = 0x0061;
 constexpr uint16_t kTxMode = 0x0100;  // PDH framer mode bits 0-3, bulk mode bits 4-6
@@ -46,7 +46,7 @@ protected:
         return bytes.empty() ? 0xFFFF : bytes[0];
     }
 
-    CGenRxEngine engine{1, 0, true, {genrxtest::kTransmitter}};
+    CBlockEngine engine{1, 0, true, {BLOCK_OF(GenTx)}};
 };
 
 TEST_F(GenTxExecutables, PulseShapeFollowsRateLineAndLevel)
@@ -139,7 +139,7 @@ private:
 
 TEST(GenTxDdsExecutable, RelocksOnTheFirstOffsetAndOnStepsOfMoreThan10000Ppm)
 {
-    CGenRxEngine engine;
+    CBlockEngine engine;
     Trace calls;
     CNotingDds dds(&calls);
     CNotingPll pll(&calls);
@@ -216,7 +216,7 @@ protected:
         ASSERT_NE(ppJitterPllDriver[0], nullptr);
     }
 
-    CGenRxEngine engine{1, kJitterMode, true, {genrxtest::kTransmitter}};
+    CBlockEngine engine{1, kJitterMode, true, {BLOCK_OF(GenTx)}};
 };
 
 TEST_F(GenTxJitterMode, MeasurementPllFollowsWhatTheReceiverMeasures)

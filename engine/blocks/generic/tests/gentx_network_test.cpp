@@ -20,19 +20,19 @@
 #include "engine/blocks/generic/GenTxRules.h"
 #include "engine/blocks/generic/TxClockAutos.h"
 #include "engine/blocks/generic/TxClockRules.h"
-#include "engine/blocks/generic/tests/support/GenRxTestSupport.h"
+#include "engine/blocks/generic/tests/support/BlockEngine.h"
 #include "engine/core/AppParamManager.h"
 #include "engine/core/ParamManager.h"
 #include "engine/core/Parameter.h"
 #include "engine/core/WriteTransaction.h"
 #include "engine/measure/AppTriggerManager.h"
 
-using genrxtest::CGenRxEngine;
-using genrxtest::ExpectValues;
-using genrxtest::SExpect;
-using genrxtest::SWrite;
+using blocktest::CBlockEngine;
+using blocktest::ExpectValues;
+using blocktest::SExpect;
+using blocktest::SWrite;
 
-using namespace genrxtest::values;
+using namespace blocktest::values;
 
 namespace {
 
@@ -43,10 +43,10 @@ enum { UNBAL = 0, BAL = 1 };                                          // its por
 enum { NORM = 0, PAYL = 1, TRANS = 2, DROP = 3 };                     // through mode
 enum { MEAS_INT = 0, MEAS_TX_CLK = 1, MEAS_EXT = 2 };                 // MEAS:CLOCK
 
-class CTransmitter : public CGenRxEngine {
+class CTransmitter : public CBlockEngine {
 public:
     explicit CTransmitter(int instances = 1, int testMode = 0)
-        : CGenRxEngine(instances, testMode, false, {genrxtest::kTransmitter})
+        : CBlockEngine(instances, testMode, false, {BLOCK_OF(GenTx)})
     {
     }
 };
@@ -64,7 +64,7 @@ CEnumParameter* Choice(int count, int value = 0)
 TEST(GenTxParams, DefaultsDescribeA2MElectricalUnbalancedTransmitterInNormalMode)
 {
     CTransmitter engine;
-    const std::vector<CParameter*> parameters = engine.TransmitterParameters();
+    const std::vector<CParameter*> parameters = engine.BlockParameters(EBlock::GenTx);
     EXPECT_EQ(parameters.size(), 130u);
     // The bools that start true; every other bool of the block starts false.
     const std::set<const CParameter*> trueBools = {
@@ -138,7 +138,7 @@ TEST(GenTxParams, FreshInstanceSavesTheSettingsThatApplyAndTheTextLoadsBack)
 {
     CTransmitter engine;
     // The OTN, SDH, through-mode and reference settings do not apply: no such line, no wander.
-    EXPECT_EQ(engine.TransmitterLines(),
+    EXPECT_EQ(engine.BlockParameterLines(EBlock::GenTx),
               (std::vector<std::string>{"BoolParam TX:MON V U 0", "EnumParam TX:PORT:TYPE V U 0",
                                         "EnumParam TX:LINE V U 0", "EnumParam TX:RATE:LO V U 2",
                                         "EnumParam TX:RATE:HI V U 0", "BoolParam TX:ENABLED V U 1",
@@ -148,7 +148,7 @@ TEST(GenTxParams, FreshInstanceSavesTheSettingsThatApplyAndTheTextLoadsBack)
     ASSERT_TRUE(engine.Transaction({{ppParamTxSdhVcType, VC3}, {ppParamTxEnabled, false}})) << engine.Refusal();
     ASSERT_TRUE(engine.Transaction({{ppParamTxJitter, true}, {ppParamTxForcedMonitor, true}})) << engine.Refusal();
     const std::string text = engine.Saved();
-    const genrxtest::SSnapshot changed = engine.Snapshot();
+    const blocktest::SSnapshot changed = engine.Snapshot();
     EXPECT_NE(text.find("EnumParam TX:SDH:VC:TYPE V C 3"), std::string::npos) << text;
     // A VC-3 carries 34M.
     EXPECT_NE(text.find("EnumParam TX:RATE:HI V C 1"), std::string::npos) << text;
@@ -229,68 +229,68 @@ TEST(GenTxAutos, StructureFollowsTheSettings)
     RunCases({
         {"monitor outside the customer edition changes nothing",
          {{{ppParamTxForcedMonitor, true}}},
-         {GENRX_EXPECT(ppParamTxMonitor, false), GENRX_EXPECT(ppParamTxNormalMode, true),
-          GENRX_EXPECT(ppParamTxPdhLine, true), GENRX_EXPECT(ppParamTxContainsPdh, true)}},
+         {SLOT_EXPECT(ppParamTxMonitor, false), SLOT_EXPECT(ppParamTxNormalMode, true),
+          SLOT_EXPECT(ppParamTxPdhLine, true), SLOT_EXPECT(ppParamTxContainsPdh, true)}},
         {"monitor in the DS1 edition takes the transmitter out of service",
          {{{ppParamWexaOperatingMode, 1}}, {{ppParamTxForcedMonitor, true}}},
-         {GENRX_EXPECT(ppParamTxMonitor, true), GENRX_EXPECT(ppParamTxNormalMode, false),
-          GENRX_EXPECT(ppParamTxPdhLine, false), GENRX_EXPECT(ppParamTxContainsPdh, false),
-          GENRX_EXPECT(ppParamTxElectrical, false),
+         {SLOT_EXPECT(ppParamTxMonitor, true), SLOT_EXPECT(ppParamTxNormalMode, false),
+          SLOT_EXPECT(ppParamTxPdhLine, false), SLOT_EXPECT(ppParamTxContainsPdh, false),
+          SLOT_EXPECT(ppParamTxElectrical, false),
           // The speed classes read the keyed settings, which stay.
-          GENRX_EXPECT(ppParamTxLoSpeedEl, true)}},
+          SLOT_EXPECT(ppParamTxLoSpeedEl, true)}},
         {"payload through an STM-4 receiver",
          {{{ppParamRxLine, SDH}, {ppParamRxSdhRate, STM4}}, {{ppParamTxThroughMode, PAYL}}},
-         {GENRX_EXPECT(ppParamTxThru, true), GENRX_EXPECT(ppParamTxPayloadThru, true),
-          GENRX_EXPECT(ppParamTxNotNormalMode, true), GENRX_EXPECT(ppParamTxNormalMode, false),
-          GENRX_EXPECT(ppParamTxLine, SDH), GENRX_EXPECT(ppParamTxSdhRate, STM4), GENRX_EXPECT(ppParamTxSdhStm4, true),
-          GENRX_EXPECT(ppParamTxThruStm4, true), GENRX_EXPECT(ppParamTxPortType, OPT), GENRX_EXPECT(ppParamTxGxb, true),
-          GENRX_EXPECT(ppParamGxb, true), GENRX_EXPECT(ppParamTxSerDesHiSpeed, false)}},
+         {SLOT_EXPECT(ppParamTxThru, true), SLOT_EXPECT(ppParamTxPayloadThru, true),
+          SLOT_EXPECT(ppParamTxNotNormalMode, true), SLOT_EXPECT(ppParamTxNormalMode, false),
+          SLOT_EXPECT(ppParamTxLine, SDH), SLOT_EXPECT(ppParamTxSdhRate, STM4), SLOT_EXPECT(ppParamTxSdhStm4, true),
+          SLOT_EXPECT(ppParamTxThruStm4, true), SLOT_EXPECT(ppParamTxPortType, OPT), SLOT_EXPECT(ppParamTxGxb, true),
+          SLOT_EXPECT(ppParamGxb, true), SLOT_EXPECT(ppParamTxSerDesHiSpeed, false)}},
         {"34M with 2M inside",
          {{{ppParamTxPdhHiRate, HI_34M}, {ppParamTxPdhLoRate, LO_2M}}},
-         {GENRX_EXPECT(ppParamTx34mLine, true), GENRX_EXPECT(ppParamTxContains34m, true),
-          GENRX_EXPECT(ppParamTxContains8m, true), GENRX_EXPECT(ppParamTx8mMuxed, true),
-          GENRX_EXPECT(ppParamTxContains2m, true), GENRX_EXPECT(ppParamTx2mMuxed, true),
-          GENRX_EXPECT(ppParamTx34mMuxed, false), GENRX_EXPECT(ppParamTxContains140m, false),
-          GENRX_EXPECT(ppParamTx2mLine, false)}},
+         {SLOT_EXPECT(ppParamTx34mLine, true), SLOT_EXPECT(ppParamTxContains34m, true),
+          SLOT_EXPECT(ppParamTxContains8m, true), SLOT_EXPECT(ppParamTx8mMuxed, true),
+          SLOT_EXPECT(ppParamTxContains2m, true), SLOT_EXPECT(ppParamTx2mMuxed, true),
+          SLOT_EXPECT(ppParamTx34mMuxed, false), SLOT_EXPECT(ppParamTxContains140m, false),
+          SLOT_EXPECT(ppParamTx2mLine, false)}},
         {"45M with 56K inside",
          {{{ppParamTxPdhHiRate, HI_45M}, {ppParamTxPdhLoRate, LO_56K}}},
-         {GENRX_EXPECT(ppParamTxContains45m, true), GENRX_EXPECT(ppParamTxContains6m, true),
-          GENRX_EXPECT(ppParamTx6mMuxed, true), GENRX_EXPECT(ppParamTx1m5Muxed, true),
-          GENRX_EXPECT(ppParamTxContains1m5, true), GENRX_EXPECT(ppParamTxContainsTs1m5, true),
-          GENRX_EXPECT(ppParamTxContains56k1m5, true), GENRX_EXPECT(ppParamTxContains64k1m5, false),
-          GENRX_EXPECT(ppParamTx45mLine, true)}},
+         {SLOT_EXPECT(ppParamTxContains45m, true), SLOT_EXPECT(ppParamTxContains6m, true),
+          SLOT_EXPECT(ppParamTx6mMuxed, true), SLOT_EXPECT(ppParamTx1m5Muxed, true),
+          SLOT_EXPECT(ppParamTxContains1m5, true), SLOT_EXPECT(ppParamTxContainsTs1m5, true),
+          SLOT_EXPECT(ppParamTxContains56k1m5, true), SLOT_EXPECT(ppParamTxContains64k1m5, false),
+          SLOT_EXPECT(ppParamTx45mLine, true)}},
         {"OTU-1 takes STM-16, the optical port and the fast transceiver",
          {{{ppParamTxLine, OTN}}},
-         {GENRX_EXPECT(ppParamTxOtnLine, true), GENRX_EXPECT(ppParamTxOtnOtu1, true),
-          GENRX_EXPECT(ppParamTxOtnOdu1, true), GENRX_EXPECT(ppParamTxOtnBulk, true),
-          GENRX_EXPECT(ppParamTxOtnBulkOtu1, true), GENRX_EXPECT(ppParamTxSdhRate, STM16),
-          GENRX_EXPECT(ppParamTxPortType, OPT), GENRX_EXPECT(ppParamTxSerDesHiSpeed, true),
-          GENRX_EXPECT(ppParamTxContainsPdh, false), GENRX_EXPECT(ppParamTxSdhContains, false),
-          GENRX_EXPECT(ppParamTxHiSpeedEl, false), GENRX_EXPECT(ppParamTxLoSpeedEl, false)}},
+         {SLOT_EXPECT(ppParamTxOtnLine, true), SLOT_EXPECT(ppParamTxOtnOtu1, true), SLOT_EXPECT(ppParamTxOtnOdu1, true),
+          SLOT_EXPECT(ppParamTxOtnBulk, true), SLOT_EXPECT(ppParamTxOtnBulkOtu1, true),
+          SLOT_EXPECT(ppParamTxSdhRate, STM16), SLOT_EXPECT(ppParamTxPortType, OPT),
+          SLOT_EXPECT(ppParamTxSerDesHiSpeed, true), SLOT_EXPECT(ppParamTxContainsPdh, false),
+          SLOT_EXPECT(ppParamTxSdhContains, false), SLOT_EXPECT(ppParamTxHiSpeedEl, false),
+          SLOT_EXPECT(ppParamTxLoSpeedEl, false)}},
         {"electrical STM-0 and STM-1",
          {{{ppParamTxLine, SDH}, {ppParamTxSdhRate, STM0}}},
-         {GENRX_EXPECT(ppParamTxSdhStm0, true), GENRX_EXPECT(ppParamTxSdhStm0e, true),
-          GENRX_EXPECT(ppParamTxSdhAuType, AU3), GENRX_EXPECT(ppParamTxLoSpeedEl, true),
-          GENRX_EXPECT(ppParamTxHiSpeedEl, false), GENRX_EXPECT(ppParamTxSdhSdh, true)}},
+         {SLOT_EXPECT(ppParamTxSdhStm0, true), SLOT_EXPECT(ppParamTxSdhStm0e, true),
+          SLOT_EXPECT(ppParamTxSdhAuType, AU3), SLOT_EXPECT(ppParamTxLoSpeedEl, true),
+          SLOT_EXPECT(ppParamTxHiSpeedEl, false), SLOT_EXPECT(ppParamTxSdhSdh, true)}},
         {"changing the jitter mode clears TX:JIT",
          {{{ppParamTxJitter, true}}, {{ppParamJitter, true}}},
-         {GENRX_EXPECT(ppParamTxJitter, false)}},
+         {SLOT_EXPECT(ppParamTxJitter, false)}},
         {"TX:JIT written with the jitter mode stays",
          {{{ppParamTxJitter, true}, {ppParamJitter, true}}},
-         {GENRX_EXPECT(ppParamTxJitter, true)}},
+         {SLOT_EXPECT(ppParamTxJitter, true)}},
         {"a new measurement reference port takes a 2M:DATA reference",
          {{{ppParamTxMeasClkExtPort, BAL}}},
-         {GENRX_EXPECT(ppParamTxMeasClkExt, CLK_2M_DATA)}},
+         {SLOT_EXPECT(ppParamTxMeasClkExt, CLK_2M_DATA)}},
         {"port and type written together keep the type",
          {{{ppParamTxMeasClkExtPort, BAL}, {ppParamTxMeasClkExt, CLK_1M5}}},
-         {GENRX_EXPECT(ppParamTxMeasClkExt, CLK_1M5)}},
+         {SLOT_EXPECT(ppParamTxMeasClkExt, CLK_1M5)}},
         {"wander reference: a balanced 1M5 data signal",
          {{{ppParamWander, true}, {ppParamTxWanderClkExtPort, BAL}, {ppParamTxWanderClkExt, CLK_1M5_DATA}}},
-         {GENRX_EXPECT(ppParamTxWanderExtClkBal, true), GENRX_EXPECT(ppParamTxWanderExtClk1M5, true),
-          GENRX_EXPECT(ppParamTxWanderClkSrcExtAux, true), GENRX_EXPECT(ppParamWanderClkSrcExt1m5, true),
-          GENRX_EXPECT(ppParamTxWanderExtClk, false), GENRX_EXPECT(ppParamTxWanderExtClk2M, false),
+         {SLOT_EXPECT(ppParamTxWanderExtClkBal, true), SLOT_EXPECT(ppParamTxWanderExtClk1M5, true),
+          SLOT_EXPECT(ppParamTxWanderClkSrcExtAux, true), SLOT_EXPECT(ppParamWanderClkSrcExt1m5, true),
+          SLOT_EXPECT(ppParamTxWanderExtClk, false), SLOT_EXPECT(ppParamTxWanderExtClk2M, false),
           // No group takes the wander reference.
-          GENRX_EXPECT(ppParamTxClkSrcExt, false)}},
+          SLOT_EXPECT(ppParamTxClkSrcExt, false)}},
     });
 }
 
@@ -447,7 +447,7 @@ TEST(GenTxClockSources, ExternalTypeAutosFollowTheSelectedReference)
 // and transmitter, both group flags and every committed clock.
 TEST(GenTxTickSource, AutoAndRuleAgreeOnEveryInput)
 {
-    CGenRxEngine engine;
+    CBlockEngine engine;
     std::unique_ptr<CEnumParameter> rxLine(Choice(3)), txLine(Choice(3)), rxSdh(Choice(4)), txSdh(Choice(4)),
         rxHi(Choice(6)), txHi(Choice(6)), clock(Choice(3));
     std::unique_ptr<CBoolParameter> internal(Flag()), offset(Flag());
@@ -547,7 +547,7 @@ TEST(GenTxRules, RefuseImpossibleTransmitSetUpsWithTheirMessage)
         SCOPED_TRACE(c.name);
         CTransmitter engine;
         ASSERT_TRUE(engine.Steps(c.before)) << engine.Refusal();
-        const genrxtest::SSnapshot before = engine.Snapshot();
+        const blocktest::SSnapshot before = engine.Snapshot();
         EXPECT_FALSE(engine.Transaction(c.refused));
         const std::vector<std::string> messages = engine.Messages();
         ASSERT_EQ(messages.size(), 1u);

@@ -11,7 +11,7 @@
 #include "engine/blocks/generic/GenRxParams.h"
 #include "engine/blocks/generic/GenTx.h"
 #include "engine/blocks/generic/GenTxParams.h"
-#include "engine/blocks/generic/tests/support/GenRxTestSupport.h"
+#include "engine/blocks/generic/tests/support/BlockEngine.h"
 #include "engine/core/Parameter.h"
 #include "engine/remote/AppRemoteManager.h"
 #include "engine/remote/RemoteProcessor.h"
@@ -20,14 +20,14 @@
 
 namespace {
 
-using genrxtest::CGenRxEngine;
+using blocktest::CBlockEngine;
 using Replies = std::vector<std::string>;
 
 constexpr auto Line = RcmdLine;
 
 class GenTxRemote : public ::testing::Test {
 protected:
-    CGenRxEngine engine{1, 0, false, {genrxtest::kTransmitter}};
+    CBlockEngine engine{1, 0, false, {BLOCK_OF(GenTx)}};
 };
 
 TEST_F(GenTxRemote, FreshInstanceAnswersItsDefaults)
@@ -210,7 +210,7 @@ TEST_F(GenTxRemote, SyntaxErrorsAndRefusalsChangeNothing)
 
 TEST(GenTxRemoteDual, EachPortSetsItsOwnTransmitter)
 {
-    CGenRxEngine engine(2, 2, false, {genrxtest::kTransmitter});
+    CBlockEngine engine(2, 2, false, {BLOCK_OF(GenTx)});
     ASSERT_EQ(Line("::2:TX:RATE:HI 8M;::1:TX:JIT TRUE;"), Replies{}) << engine.Refusal();
     EXPECT_EQ(Line("::2:TX:RATE:HI?;::1:TX:RATE:HI?;::1:TX:JIT?;::2:TX:JIT?;"),
               (Replies{"8M;", "2M;", "TRUE;", "FALSE;"}));
@@ -218,7 +218,7 @@ TEST(GenTxRemoteDual, EachPortSetsItsOwnTransmitter)
 
 TEST(GenTxRemoteTeardown, EveryObjectLeavesTheProcessor)
 {
-    CGenRxEngine engine(2, 2, false, {genrxtest::kTransmitter});
+    CBlockEngine engine(2, 2, false, {BLOCK_OF(GenTx)});
     EXPECT_NE(pRemoteProcessor->GetCommand(1, kRemoteCTxLine), nullptr);
     EXPECT_NE(pRemoteProcessor->GetQuery(1, kRemoteQSourPdh45MLineLevel), nullptr);
     GenTxRemoteDtor();

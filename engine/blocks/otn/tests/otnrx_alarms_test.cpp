@@ -48,7 +48,7 @@ protected:
             ASSERT_EQ(Control(level, 17, "QUOR DAPI TRACE"), "ok");
         }
         ASSERT_EQ(engine.Control("otn 0 label 0xFE"), "ok");
-        los = std::make_unique<genrxtest::CSwitchedAlarm>(ppAlarmManager[0], ppAlarmResultLos[0]);
+        los = std::make_unique<blocktest::CSwitchedAlarm>(ppAlarmManager[0], ppAlarmResultLos[0]);
         engine.Pass();
         for (const SAlarm& a : kAlarms) {
             EXPECT_FALSE(a.alarm[0]->Read()) << a.name;
@@ -68,7 +68,7 @@ protected:
     }
 
     COtnRxEngine engine{1, 0, true};
-    std::unique_ptr<genrxtest::CSwitchedAlarm> los;
+    std::unique_ptr<blocktest::CSwitchedAlarm> los;
 };
 
 TEST_F(OtnRxAlarms, HigherAlarmsMaskTheHierarchyBelowThem)

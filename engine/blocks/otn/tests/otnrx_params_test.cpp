@@ -21,7 +21,7 @@
 namespace {
 
 using otnrxtest::COtnRxEngine;
-using namespace genrxtest::values;
+using namespace blocktest::values;
 
 std::string Text(const CUint8ArrayParameter* p)
 {

@@ -63,7 +63,7 @@ class OtnTxExecutables : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(engine().IsReady()); }
 
-    genrxtest::CGenRxEngine& engine() { return otn.engine; }
+    blocktest::CBlockEngine& engine() { return otn.engine; }
 
     // The last byte written to a register.
     int Written(uint16_t address)

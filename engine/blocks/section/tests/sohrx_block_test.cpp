@@ -31,7 +31,7 @@
 
 namespace {
 
-using namespace genrxtest::values;
+using namespace blocktest::values;
 using sohrxtest::CSohRxEngine;
 
 // Every record of the log, oldest first; the log is emptied.
@@ -273,7 +273,7 @@ TEST(SohRxAlarms, LowerDefectsSuppressTheOnesAboveThem)
 // has failed: each of those alarms masks the loss of frame.
 TEST(SohRxAlarms, AFailedOduOrOpuSuppressesTheLossOfFrame)
 {
-    CSohRxEngine engine(1, {{OtnRxCtor, OtnRxDtor}});
+    CSohRxEngine engine(1, {BLOCK_OF(OtnRx)});
     ASSERT_TRUE(engine.Receive(STM1, OPT));
     ASSERT_EQ(engine.Control(Poke(sohrxtest::kStm1Alarms, {0x02})), "ok");
     const struct {
@@ -287,7 +287,7 @@ TEST(SohRxAlarms, AFailedOduOrOpuSuppressesTheLossOfFrame)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        genrxtest::CSwitchedAlarm above(ppAlarmManager[0], c.alarm);
+        blocktest::CSwitchedAlarm above(ppAlarmManager[0], c.alarm);
         engine.Pass();
         EXPECT_TRUE(ppAlarmResultSdhLof[0]->Read()) << "nothing above it yet";
         above.on = true;

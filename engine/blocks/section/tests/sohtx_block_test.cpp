@@ -29,7 +29,7 @@ namespace {
 
 using sohtxtest::CSohTxEngine;
 using tracetest::J0Frame;
-namespace v = genrxtest::values;
+namespace v = blocktest::values;
 using Writes = std::vector<std::pair<uint32_t, uint8_t>>;
 
 // An injected alarm the test switches.

@@ -10,7 +10,7 @@
 namespace otnrxtest {
 
 COtnRxEngine::COtnRxEngine(int instances, int testMode, bool withModule)
-    : CGenRxEngine(instances, testMode, withModule, {{OtnRxCtor, OtnRxDtor}})
+    : CBlockEngine(instances, testMode, withModule, {BLOCK_OF(OtnRx)})
 {
 }
 
@@ -29,7 +29,7 @@ std::string COtnRxEngine::Control(const std::string& line)
 
 bool COtnRxEngine::SelectOtu1()
 {
-    constexpr int32_t kOtn = genrxtest::values::OTN;
+    constexpr int32_t kOtn = blocktest::values::OTN;
     if (!Transaction({{ppParamRxLine, kOtn}}))
         return false;
     Pass();

@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/blocks/generic/tests/support/GenRxTestSupport.h"
+#include "engine/blocks/generic/tests/support/BlockEngine.h"
 
 namespace otnrxtest {
 
 using Replies = std::vector<std::string>;
 
-class COtnRxEngine : public genrxtest::CGenRxEngine {
+class COtnRxEngine : public blocktest::CBlockEngine {
 public:
     explicit COtnRxEngine(int instances = 1, int testMode = 0, bool withModule = false);
 

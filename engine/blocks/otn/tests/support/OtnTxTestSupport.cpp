@@ -10,18 +10,9 @@
 
 namespace otntxtest {
 
-COtnTxEngine::COtnTxEngine(int instances, bool withModule) : engine(instances, 0, withModule, {genrxtest::kTransmitter})
+COtnTxEngine::COtnTxEngine(int instances, bool withModule)
+    : engine(instances, 0, withModule, {BLOCK_OF(GenTx), BLOCK_OF(OtnTx)})
 {
-    OtnTxCtor(instances);
-    if (withModule) {
-        for (int i = 0; i < instances && i < 2; ++i)
-            ppParameterManager[i]->Reset(0);
-    }
-}
-
-COtnTxEngine::~COtnTxEngine()
-{
-    OtnTxDtor();
 }
 
 std::vector<std::string> Line(const std::string& line)

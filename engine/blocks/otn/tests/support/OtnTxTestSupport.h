@@ -1,26 +1,25 @@
 #pragma once
 // The OTN transmitter built as the engine builds it, after the generic
 // receiver and transmitter, with or without the USB server stand-in; with
-// it, every instance is reset once more after the block is built, as the
-// bring-up does, so that every executable has written its setting.
+// it, every instance is reset once the blocks are built, as the bring-up
+// does, so that every executable has written its setting.
 
 #include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
 
-#include "engine/blocks/generic/tests/support/GenRxTestSupport.h"
+#include "engine/blocks/generic/tests/support/BlockEngine.h"
 
 namespace otntxtest {
 
 class COtnTxEngine {
 public:
     explicit COtnTxEngine(int instances = 1, bool withModule = false);
-    ~COtnTxEngine();
     COtnTxEngine(const COtnTxEngine&) = delete;
     COtnTxEngine& operator=(const COtnTxEngine&) = delete;
 
-    genrxtest::CGenRxEngine engine;
+    blocktest::CBlockEngine engine;
 };
 
 // The remote line's replies, "FAIL" last when the line failed.
@@ -29,7 +28,7 @@ std::vector<std::string> Line(const std::string& line);
 // An indirect memory of the framer as the writes of a trace leave it: each
 // write to the address register (two bytes for a 16-bit one, low first)
 // moves the address, each write to the data register stores a byte there.
-// Traffic lines as CGenRxEngine::Traffic gives them ("W 0F03 06").
+// Traffic lines as CBlockEngine::Traffic gives them ("W 0F03 06").
 std::map<uint32_t, uint8_t> Memory(const std::vector<std::string>& traffic, uint16_t address, int addressBytes,
                                    uint16_t data);
 

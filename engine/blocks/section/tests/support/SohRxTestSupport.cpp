@@ -18,19 +18,17 @@ namespace {
 // Both instances on their own port sets.
 constexpr int kDualTestMode = 2;
 
-}  // namespace
-
-CSohRxEngine::CSohRxEngine(int instances, std::vector<genrxtest::SBlock> blocks)
-    : m_engine(instances, instances > 1 ? kDualTestMode : 0, true, std::move(blocks))
+std::vector<SBlock> WithSohRx(std::vector<SBlock> blocks)
 {
-    SohRxCtor(instances);
-    for (int i = 0; i < instances && i < 2; ++i)
-        ppParameterManager[i]->Reset(0);
+    blocks.push_back(BLOCK_OF(SohRx));
+    return blocks;
 }
 
-CSohRxEngine::~CSohRxEngine()
+}  // namespace
+
+CSohRxEngine::CSohRxEngine(int instances, std::vector<SBlock> blocks)
+    : m_engine(instances, instances > 1 ? kDualTestMode : 0, true, WithSohRx(std::move(blocks)))
 {
-    SohRxDtor();
 }
 
 std::string CSohRxEngine::Control(const std::string& line)
@@ -52,7 +50,7 @@ bool CSohRxEngine::Write(const std::function<void()>& writes)
 bool CSohRxEngine::Receive(int32_t rate, int32_t port)
 {
     return Write([&] {
-        ppParamRxLine[0]->Write(genrxtest::values::SDH, 0);
+        ppParamRxLine[0]->Write(blocktest::values::SDH, 0);
         ppParamRxSdhRate[0]->Write(rate, 0);
         ppParamRxPortType[0]->Write(port, 0);
     });
@@ -60,7 +58,7 @@ bool CSohRxEngine::Receive(int32_t rate, int32_t port)
 
 namespace {
 
-void Fire(CBoolStatusEvent** event, genrxtest::CGenRxEngine& engine)
+void Fire(CBoolStatusEvent** event, blocktest::CBlockEngine& engine)
 {
     event[0]->FireEvent();
     engine.RunEvents();

@@ -1,6 +1,6 @@
 #pragma once
 // The generic and section receivers built as the engine builds them, over a
-// USB server stand-in with its clock frozen (genrxtest::CGenRxEngine), every
+// USB server stand-in with its clock frozen (blocktest::CBlockEngine), every
 // instance's parameters reset as the bring-up resets them. Passes run by
 // hand; transactions run on instance 0.
 
@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/blocks/generic/tests/support/GenRxTestSupport.h"
+#include "engine/blocks/generic/tests/support/BlockEngine.h"
 
 namespace sohrxtest {
 
@@ -24,14 +24,13 @@ constexpr uint16_t kSfpHighPower = 0xE02;
 
 class CSohRxEngine {
 public:
-    // blocks: built between the generic receiver and this one (the OTN
-    // receiver, say), as the engine orders them.
-    explicit CSohRxEngine(int instances = 1, std::vector<genrxtest::SBlock> blocks = {});
-    ~CSohRxEngine();
+    // blocks: built with the generic and section receivers (the OTN
+    // receiver, the section transmitter, say), in the engine's order.
+    explicit CSohRxEngine(int instances = 1, std::vector<SBlock> blocks = {});
     CSohRxEngine(const CSohRxEngine&) = delete;
     CSohRxEngine& operator=(const CSohRxEngine&) = delete;
 
-    genrxtest::CGenRxEngine& Generic() { return m_engine; }
+    blocktest::CBlockEngine& Generic() { return m_engine; }
     bool IsReady() const { return m_engine.IsReady(); }
     // One control command of the stand-in; its status line (without newline).
     std::string Control(const std::string& line);
@@ -48,7 +47,7 @@ public:
     void StopByteCapture();
 
 private:
-    genrxtest::CGenRxEngine m_engine;
+    blocktest::CBlockEngine m_engine;
 };
 
 }  // namespace sohrxtest

@@ -8,22 +8,12 @@
 
 namespace sohtxtest {
 
-CSohTxEngine::CSohTxEngine(int instances) : m_engine(instances, {genrxtest::kTransmitter})
-{
-    SohTxCtor(instances);
-    for (int i = 0; i < instances && i < 2; ++i)
-        ppParameterManager[i]->Reset(0);
-}
-
-CSohTxEngine::~CSohTxEngine()
-{
-    SohTxDtor();
-}
+CSohTxEngine::CSohTxEngine(int instances) : m_engine(instances, {BLOCK_OF(GenTx), BLOCK_OF(SohTx)}) {}
 
 bool CSohTxEngine::Transmit(int32_t rate, int32_t port)
 {
     return Write([&] {
-        ppParamTxLine[0]->Write(genrxtest::values::SDH, 0);
+        ppParamTxLine[0]->Write(blocktest::values::SDH, 0);
         ppParamTxSdhRate[0]->Write(rate, 0);
         ppParamTxPortType[0]->Write(port, 0);
     });

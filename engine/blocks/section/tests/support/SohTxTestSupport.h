@@ -26,12 +26,11 @@ constexpr uint16_t kJitFreq = 0xF20, kJitAmp = 0xF24;
 class CSohTxEngine {
 public:
     explicit CSohTxEngine(int instances = 1);
-    ~CSohTxEngine();
     CSohTxEngine(const CSohTxEngine&) = delete;
     CSohTxEngine& operator=(const CSohTxEngine&) = delete;
 
     sohrxtest::CSohRxEngine& Section() { return m_engine; }
-    genrxtest::CGenRxEngine& Generic() { return m_engine.Generic(); }
+    blocktest::CBlockEngine& Generic() { return m_engine.Generic(); }
     bool IsReady() const { return m_engine.IsReady(); }
     bool Write(const std::function<void()>& writes) { return m_engine.Write(writes); }
     // The transmitter's SDH line at a rate (SDH line, electrical port unless optical).

@@ -19,7 +19,7 @@
 #include <filesystem>
 #include <string>
 
-#include "bench/engine_measure/BlockBench.h"
+#include "bench/blocks/BlockBench.h"
 #include "engine/app/AppManager.h"
 #include "engine/blocks/generic/GenRx.h"
 #include "engine/blocks/generic/GenRxParams.h"
@@ -43,7 +43,7 @@ constexpr int32_t kLineOtn = 2;
 
 void BM_OtnRxTickPass(benchmark::State& state)
 {
-    blockbench::CBlockBench bench("otnrx", {{GenRxCtor, GenRxDtor}, {OtnRxCtor, OtnRxDtor}});
+    blockbench::CBlockBench bench("otnrx", {BLOCK_OF(GenRx), BLOCK_OF(OtnRx)});
     if (!bench.Ready(state))
         return;
     usbsim::CUsbServer& server = bench.Server();

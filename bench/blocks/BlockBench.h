@@ -6,25 +6,21 @@
 
 #include <benchmark/benchmark.h>
 
-#include <initializer_list>
 #include <string>
 #include <vector>
 
+#include "engine/blocks/BlockList.h"
 #include "platform/usb-server/UsbServer.h"
 
 namespace blockbench {
 
 constexpr int kInstances = 2;
 
-struct SBlock {
-    void (*ctor)(int count);
-    void (*dtor)();
-};
-
 class CBlockBench {
 public:
-    // name: a word for the temporary directory.
-    CBlockBench(const char* name, std::initializer_list<SBlock> blocks);
+    // name: a word for the temporary directory. blocks: built in the
+    // engine's order whatever the order given.
+    CBlockBench(const char* name, std::vector<SBlock> blocks);
     ~CBlockBench();
     CBlockBench(const CBlockBench&) = delete;
     CBlockBench& operator=(const CBlockBench&) = delete;

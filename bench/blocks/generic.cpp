@@ -24,7 +24,7 @@
 #include <string>
 #include <vector>
 
-#include "bench/engine_measure/BlockBench.h"
+#include "bench/blocks/BlockBench.h"
 #include "engine/app/AppManager.h"
 #include "engine/blocks/generic/GenRx.h"
 #include "engine/blocks/generic/GenRxConverters.h"
@@ -92,7 +92,7 @@ uint32_t CapturesStarted(usbsim::CUsbServer& server, int set)
 
 void BM_GenRxTickPassWanderAndVf(benchmark::State& state)
 {
-    blockbench::CBlockBench bench("genrx", {{GenRxCtor, GenRxDtor}});
+    blockbench::CBlockBench bench("genrx", {BLOCK_OF(GenRx)});
     if (!bench.Ready(state))
         return;
     usbsim::CUsbServer& server = bench.Server();

@@ -1,10 +1,11 @@
-#include "bench/engine_measure/BlockBench.h"
+#include "bench/blocks/BlockBench.h"
 
 #include "bench/engine_measure/AllocationCount.h"
 
 #include <stdlib.h>
 
 #include <filesystem>
+#include <utility>
 
 #include "engine/app/AppManager.h"
 #include "engine/core/AppParamManager.h"
@@ -27,8 +28,8 @@ usbsim::CUsbServerOptions Frozen()
 
 }  // namespace
 
-CBlockBench::CBlockBench(const char* name, std::initializer_list<SBlock> blocks)
-    : m_server(Frozen()), m_blocks(blocks), m_savedTestMode(g_nTestMode)
+CBlockBench::CBlockBench(const char* name, std::vector<SBlock> blocks)
+    : m_server(Frozen()), m_blocks(std::move(blocks)), m_savedTestMode(g_nTestMode)
 {
     if (!m_server.Start()) {
         m_error = "stand-in did not start";
@@ -44,8 +45,7 @@ CBlockBench::CBlockBench(const char* name, std::initializer_list<SBlock> blocks)
     g_nTestMode = 2;
     SetRemoteModuleDirectory(m_directory.c_str());
     AppManagerCtor(kInstances, m_server.Port());
-    for (const SBlock& b : m_blocks)
-        b.ctor(kInstances);
+    BuildBlocks(m_blocks, kInstances);
     for (int i = 0; i < kInstances; ++i)
         ppParameterManager[i]->Reset(0);
 }
@@ -54,8 +54,7 @@ CBlockBench::~CBlockBench()
 {
     if (!m_error.empty())
         return;
-    for (auto b = m_blocks.rbegin(); b != m_blocks.rend(); ++b)
-        b->dtor();
+    TearDownBlocks(m_blocks);
     AppManagerDtor();
     m_server.Stop();
     SetRemoteModuleDirectory(nullptr);

@@ -1,10 +1,11 @@
 #pragma once
-// The generic receiver built as the engine builds it, on the engine's
-// managers (built in the engine's order, over the register map), with or
-// without a USB server stand-in: without one the link stays down, writes go
-// nowhere and every read yields 0. Writes go through the instance's write
-// transaction like a remote line's; passes run by hand on the test's thread
-// (no engine thread runs).
+// The engine as it is built for a block's tests: the engine's managers
+// (AppManagerCtor, over the register map), the generic receiver that every
+// block stands on and the blocks a test names, in the engine's block order
+// (Blocks.def), with or without a USB server stand-in: without one the link
+// stays down, writes go nowhere and every read yields 0. Writes go through
+// the instance's write transaction like a remote line's; passes run by hand
+// on the test's thread (no engine thread runs).
 
 #include <cstdint>
 #include <initializer_list>
@@ -12,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/blocks/BlockList.h"
 #include "engine/measure/AlarmEval.h"
 #include "engine/remote/tests/support/RcmdTempDir.h"
 #include "platform/usb-server/UsbServer.h"
@@ -20,9 +22,9 @@ class CBoolParameter;
 class CEnumParameter;
 class CParameter;
 
-namespace genrxtest {
+namespace blocktest {
 
-// Value numbers as the receive settings name them.
+// Value numbers as the generic receiver's settings name them.
 namespace values {
 enum { PDH = 0, SDH = 1, OTN = 2 };
 enum { EL = 0, OPT = 1 };
@@ -64,7 +66,7 @@ struct SExpect {
     CBoolParameter** boolSlots;
     int32_t value;
 };
-#define GENRX_EXPECT(Array, Value) ::genrxtest::SExpect(#Array, Array, Value)
+#define SLOT_EXPECT(Array, Value) ::blocktest::SExpect(#Array, Array, Value)
 
 // Every value and direct-write mark of one manager's parameters.
 struct SSnapshot {
@@ -77,27 +79,20 @@ struct SSnapshot {
     }
 };
 
-// A later block built on top of the receiver: its constructor and destructor pair.
-struct SBlock {
-    void (*ctor)(int count);
-    void (*dtor)();
-};
-extern const SBlock kTransmitter;
-
-class CGenRxEngine {
+class CBlockEngine {
 public:
-    // testMode: g_nTestMode while the block is built and used. withModule: a
-    // stand-in with its clock frozen, on a free loopback port, and every
+    // testMode: g_nTestMode while the blocks are built and used. withModule:
+    // a stand-in with its clock frozen, on a free loopback port, and every
     // instance's parameters reset as the bring-up resets them (so every
     // executable has written its setting). The module directory is a
-    // private temporary one. blocks: built after the receiver in this order
-    // (as the engine builds them; kTransmitter is the generic transmitter),
-    // torn down before it in the reverse one.
-    explicit CGenRxEngine(int instances = 1, int testMode = 0, bool withModule = false,
+    // private temporary one. blocks: built with the generic receiver
+    // (BLOCK_OF(GenTx) ...), in the engine's order whatever the order given,
+    // and torn down in the reverse one.
+    explicit CBlockEngine(int instances = 1, int testMode = 0, bool withModule = false,
                           std::vector<SBlock> blocks = {});
-    ~CGenRxEngine();
-    CGenRxEngine(const CGenRxEngine&) = delete;
-    CGenRxEngine& operator=(const CGenRxEngine&) = delete;
+    ~CBlockEngine();
+    CBlockEngine(const CBlockEngine&) = delete;
+    CBlockEngine& operator=(const CBlockEngine&) = delete;
 
     // One transaction on instance 0: the writes in order, the vote, then
     // execute or recover. Whether the vote accepted.
@@ -115,10 +110,10 @@ public:
     std::string Saved() const;
     // The lines of Saved() that the trigger manager's parameters do not make.
     std::vector<std::string> BlockLines() const;
-    // The lines of instance 0's transmitter parameters, in their order.
-    std::vector<std::string> TransmitterLines() const;
-    // The parameters the transmitter built for instance 0, in their order.
-    std::vector<CParameter*> TransmitterParameters() const;
+    // The parameters a built block made for instance 0, in their order.
+    std::vector<CParameter*> BlockParameters(EBlock block) const;
+    // Their configuration lines, in the same order.
+    std::vector<std::string> BlockParameterLines(EBlock block) const;
 
     // With a module: the stand-in runs and the link is up.
     bool IsReady() const;
@@ -147,11 +142,17 @@ private:
     std::unique_ptr<usbsim::CUsbServer> m_pServer;
     bool m_bStarted;
     bool m_bThreads = false;
-    size_t m_nFirstTransmitterParameter = 0;
     int m_nSavedTestMode;
     CRcmdTempDir m_directory;
     std::vector<std::string> m_engineLines;
     std::vector<SBlock> m_blocks;
+    // Per built block: where its parameters of instance 0 begin and end.
+    struct SParameterRange {
+        EBlock block;
+        size_t begin;
+        size_t end;
+    };
+    std::vector<SParameterRange> m_parameterRanges;
 };
 
 // An alarm of another block (a loss of frame, say): active on the passes
@@ -169,4 +170,4 @@ public:
 // Checks each expectation on slot 0, with its name in the trace.
 void ExpectValues(const std::vector<SExpect>& expected);
 
-}  // namespace genrxtest
+}  // namespace blocktest

@@ -11,14 +11,10 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/app/AppManager.h"
-#include "engine/blocks/generic/GenRx.h"
-#include "engine/blocks/generic/GenTx.h"
-#include "engine/blocks/otn/OtnRx.h"
-#include "engine/blocks/otn/OtnTx.h"
-#include "engine/blocks/section/SohRx.h"
-#include "engine/blocks/section/SohTx.h"
+#include "engine/blocks/BlockList.h"
 #include "engine/core/AppParamManager.h"
 #include "engine/core/ParamManager.h"
 #include "engine/hw/ModuleGlobals.h"
@@ -43,24 +39,15 @@ void BM_EngineStart(benchmark::State& state)
     g_nTestMode = 2;
     SetRemoteModuleDirectory(directory.c_str());
     const bool reset = state.range(0) != 0;
+    const std::vector<SBlock> blocks = AllBlocks();
     for (auto _ : state) {
         AppManagerCtor(kInstances, server.Port());
-        GenRxCtor(kInstances);
-        GenTxCtor(kInstances);
-        OtnRxCtor(kInstances);
-        OtnTxCtor(kInstances);
-        SohRxCtor(kInstances);
-        SohTxCtor(kInstances);
+        BuildBlocks(blocks, kInstances);
         if (reset) {
             for (int i = 0; i < kInstances; ++i)
                 ppParameterManager[i]->Reset(0);
         }
-        SohTxDtor();
-        SohRxDtor();
-        OtnTxDtor();
-        OtnRxDtor();
-        GenTxDtor();
-        GenRxDtor();
+        TearDownBlocks(blocks);
         AppManagerDtor();
     }
     SetRemoteModuleDirectory(nullptr);

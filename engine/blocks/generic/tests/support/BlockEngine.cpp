@@ -1,4 +1,4 @@
-#include "engine/blocks/generic/tests/support/GenRxTestSupport.h"
+#include "engine/blocks/generic/tests/support/BlockEngine.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,7 @@
 #include <sstream>
 #include <utility>
 
-#include "engine/blocks/generic/GenRx.h"
-#include "engine/blocks/generic/GenTx.h"
+#include "engine/app/AppManager.h"
 #include "engine/core/AppEventManager.h"
 #include "engine/core/AppParamManager.h"
 #include "engine/core/ErrorLogger.h"
@@ -19,27 +18,17 @@
 #include "engine/core/WriteTransaction.h"
 #include "engine/hw/DirectArea.h"
 #include "engine/hw/ModuleGlobals.h"
-#include "engine/hw/PortManager.h"
 #include "engine/hw/RegisterMap.h"
 #include "engine/hw/RegisterPorts.h"
 #include "engine/hw/UsbArea.h"
-#include "engine/measure/AlarmManager.h"
 #include "engine/measure/AlarmResult.h"
-#include "engine/measure/AppResultManager.h"
-#include "engine/measure/AppSampleManager.h"
 #include "engine/measure/AppTimingManager.h"
 #include "engine/measure/AppTriggerManager.h"
-#include "engine/measure/EvaluationManager.h"
-#include "engine/measure/ResultsExecutable.h"
-#include "engine/measure/SequenceManager.h"
 #include "engine/measure/TickThread.h"
-#include "engine/remote/AppRemoteManager.h"
 #include "engine/remote/RemoteProcessor.h"
 #include "engine/remote/RemoteServicePath.h"
 
-namespace genrxtest {
-
-const SBlock kTransmitter = {GenTxCtor, GenTxDtor};
+namespace blocktest {
 
 namespace {
 
@@ -76,31 +65,23 @@ usbsim::CUsbServerOptions Frozen()
 
 }  // namespace
 
-CGenRxEngine::CGenRxEngine(int instances, int testMode, bool withModule, std::vector<SBlock> blocks)
+CBlockEngine::CBlockEngine(int instances, int testMode, bool withModule, std::vector<SBlock> blocks)
     : m_pServer(withModule ? new usbsim::CUsbServer(Frozen()) : nullptr),
-      m_bStarted(m_pServer != nullptr && m_pServer->Start()), m_nSavedTestMode(g_nTestMode), m_blocks(std::move(blocks))
+      m_bStarted(m_pServer != nullptr && m_pServer->Start()), m_nSavedTestMode(g_nTestMode)
 {
     g_nTestMode = testMode;
     nCurrentPort = 0;
     SetRemoteModuleDirectory(m_directory.path().c_str());
-    // The engine's managers in the engine's order; port 0 reaches no server.
-    AppEventManagerCtor(instances);
-    AppPortManagerCtor(instances, m_bStarted ? m_pServer->Port() : 0);
-    AppAlarmManagerCtor(instances);
-    AppParamManagerCtor(instances, pUsbArea, pUsbArea);
-    AppSampleManagerCtor(instances);
-    AppEvaluationManagerCtor(instances);
-    AppResultManagerCtor(instances);
-    AppTriggerManagerCtor(instances);
-    AppSequenceManagerCtor(instances);
-    AppTimingManagerCtor(instances);
-    AppRemoteManagerCtor(instances);
-    AppExecutableManagerCtor(instances);
+    // Port 0 reaches no server.
+    AppManagerCtor(instances, m_bStarted ? m_pServer->Port() : 0);
     m_engineLines = Lines(Saved());
-    GenRxCtor(instances);
-    m_nFirstTransmitterParameter = ppParameterManager[0]->getParameterList().size();
-    for (const SBlock& b : m_blocks)
+    blocks.insert(blocks.begin(), BLOCK_OF(GenRx));
+    m_blocks = InBuildOrder(blocks);
+    for (const SBlock& b : m_blocks) {
+        const size_t begin = ppParameterManager[0]->getParameterList().size();
         b.ctor(instances);
+        m_parameterRanges.push_back({b.block, begin, ppParameterManager[0]->getParameterList().size()});
+    }
     // As the bring-up does: every executable writes its setting once.
     if (m_pServer) {
         for (int i = 0; i < instances && i < 2; ++i)
@@ -108,31 +89,12 @@ CGenRxEngine::CGenRxEngine(int instances, int testMode, bool withModule, std::ve
     }
 }
 
-CGenRxEngine::~CGenRxEngine()
+CBlockEngine::~CBlockEngine()
 {
-    if (m_bThreads) {
-        for (int i = 0; i < 2; ++i) {
-            if (ppStatusEventQueue[i] != nullptr)
-                ppStatusEventQueue[i]->Stop(true);
-            if (ppTimingManager[i] != nullptr)
-                ppTimingManager[i]->Stop(true);
-        }
-    }
-    for (auto b = m_blocks.rbegin(); b != m_blocks.rend(); ++b)
-        b->dtor();
-    GenRxDtor();
-    AppExecutableManagerDtor();
-    AppRemoteManagerDtor();
-    AppTimingManagerDtor();
-    AppSequenceManagerDtor();
-    AppTriggerManagerDtor();
-    AppResultManagerDtor();
-    AppEvaluationManagerDtor();
-    AppSampleManagerDtor();
-    AppParamManagerDtor();
-    AppAlarmManagerDtor();
-    AppPortManagerDtor();
-    AppEventManagerDtor();
+    // No engine thread may reach a block while it goes.
+    AppManagerStopThreads();
+    TearDownBlocks(m_blocks);
+    AppManagerDtor();
     if (m_pServer)
         m_pServer->Stop();
     SetRemoteModuleDirectory(nullptr);
@@ -140,12 +102,12 @@ CGenRxEngine::~CGenRxEngine()
     g_nTestMode = m_nSavedTestMode;
 }
 
-bool CGenRxEngine::IsReady() const
+bool CBlockEngine::IsReady() const
 {
     return m_bStarted && !m_directory.path().empty() && pUsbArea != nullptr && pUsbArea->IsConnected();
 }
 
-void CGenRxEngine::Pass(int count)
+void CBlockEngine::Pass(int count)
 {
     for (int k = 0; k < count; ++k) {
         // The module's tick comes after it has carried out what was sent
@@ -161,7 +123,7 @@ void CGenRxEngine::Pass(int count)
     }
 }
 
-uint64_t CGenRxEngine::Mark()
+uint64_t CBlockEngine::Mark()
 {
     Traffic(m_pServer->Log().NextSeq());
     return m_pServer->Log().NextSeq();
@@ -192,7 +154,7 @@ std::string Text(const usbsim::CLogEntry& e)
 
 }  // namespace
 
-std::vector<std::string> CGenRxEngine::Traffic(uint64_t from)
+std::vector<std::string> CBlockEngine::Traffic(uint64_t from)
 {
     // The read's answer comes once everything queued before it was carried out.
     CROPort8 sync(ppUsbAreaTx[0], kSyncOffset);
@@ -212,7 +174,7 @@ std::vector<std::string> CGenRxEngine::Traffic(uint64_t from)
     return traffic;
 }
 
-std::vector<std::string> CGenRxEngine::Writes(uint64_t from, std::initializer_list<uint16_t> addresses)
+std::vector<std::string> CBlockEngine::Writes(uint64_t from, std::initializer_list<uint16_t> addresses)
 {
     std::vector<std::string> writes;
     for (const std::string& t : Traffic(from)) {
@@ -225,7 +187,7 @@ std::vector<std::string> CGenRxEngine::Writes(uint64_t from, std::initializer_li
     return writes;
 }
 
-void CGenRxEngine::StartThreads()
+void CBlockEngine::StartThreads()
 {
     m_pServer->Resume();
     for (int i = 0; i < 2; ++i) {
@@ -237,18 +199,18 @@ void CGenRxEngine::StartThreads()
     m_bThreads = true;
 }
 
-void CGenRxEngine::RunEvents()
+void CBlockEngine::RunEvents()
 {
     ppStatusEventQueue[0]->processEvents();
     Pass();
 }
 
-bool CGenRxEngine::Transaction(std::initializer_list<SWrite> writes)
+bool CBlockEngine::Transaction(std::initializer_list<SWrite> writes)
 {
     return Transaction(std::vector<SWrite>(writes));
 }
 
-bool CGenRxEngine::Transaction(const std::vector<SWrite>& writes)
+bool CBlockEngine::Transaction(const std::vector<SWrite>& writes)
 {
     CWriteTransaction transaction(ppParameterManager[0], 0);
     for (const SWrite& w : writes) {
@@ -262,7 +224,7 @@ bool CGenRxEngine::Transaction(const std::vector<SWrite>& writes)
     return transaction.Commit();
 }
 
-bool CGenRxEngine::Steps(const std::vector<std::vector<SWrite>>& steps)
+bool CBlockEngine::Steps(const std::vector<std::vector<SWrite>>& steps)
 {
     for (const std::vector<SWrite>& step : steps) {
         if (!Transaction(step))
@@ -272,7 +234,7 @@ bool CGenRxEngine::Steps(const std::vector<std::vector<SWrite>>& steps)
     return true;
 }
 
-std::vector<std::string> CGenRxEngine::Messages()
+std::vector<std::string> CBlockEngine::Messages()
 {
     std::vector<std::string> messages;
     while (char* m = pErrorLogger->GetError()) {
@@ -282,13 +244,13 @@ std::vector<std::string> CGenRxEngine::Messages()
     return messages;
 }
 
-std::string CGenRxEngine::Refusal()
+std::string CBlockEngine::Refusal()
 {
     const std::vector<std::string> messages = Messages();
     return messages.empty() ? std::string("(none)") : messages.front();
 }
 
-SSnapshot CGenRxEngine::Snapshot(int instance) const
+SSnapshot CBlockEngine::Snapshot(int instance) const
 {
     SSnapshot s;
     for (CParameter* p : ppParameterManager[instance]->getParameterList()) {
@@ -299,14 +261,14 @@ SSnapshot CGenRxEngine::Snapshot(int instance) const
     return s;
 }
 
-std::string CGenRxEngine::Saved() const
+std::string CBlockEngine::Saved() const
 {
     std::ostringstream text;
     ppParameterManager[0]->Save(text, 0);
     return text.str();
 }
 
-std::vector<std::string> CGenRxEngine::BlockLines() const
+std::vector<std::string> CBlockEngine::BlockLines() const
 {
     std::vector<std::string> lines;
     for (const std::string& line : Lines(Saved())) {
@@ -319,20 +281,24 @@ std::vector<std::string> CGenRxEngine::BlockLines() const
     return lines;
 }
 
-std::vector<std::string> CGenRxEngine::TransmitterLines() const
+std::vector<CParameter*> CBlockEngine::BlockParameters(EBlock block) const
 {
     const std::vector<CParameter*>& parameters = ppParameterManager[0]->getParameterList();
-    std::ostringstream text;
-    for (size_t k = m_nFirstTransmitterParameter; k < parameters.size(); ++k)
-        parameters[k]->Save(text, 0);
-    return Lines(text.str());
+    for (const SParameterRange& r : m_parameterRanges) {
+        if (r.block == block)
+            return std::vector<CParameter*>(parameters.begin() + static_cast<std::ptrdiff_t>(r.begin),
+                                            parameters.begin() + static_cast<std::ptrdiff_t>(r.end));
+    }
+    ADD_FAILURE() << "the block was not built";
+    return {};
 }
 
-std::vector<CParameter*> CGenRxEngine::TransmitterParameters() const
+std::vector<std::string> CBlockEngine::BlockParameterLines(EBlock block) const
 {
-    const std::vector<CParameter*>& parameters = ppParameterManager[0]->getParameterList();
-    return std::vector<CParameter*>(parameters.begin() + static_cast<std::ptrdiff_t>(m_nFirstTransmitterParameter),
-                                    parameters.end());
+    std::ostringstream text;
+    for (CParameter* p : BlockParameters(block))
+        p->Save(text, 0);
+    return Lines(text.str());
 }
 
 CSwitchedAlarm::CSwitchedAlarm(CAlarmManager* manager, CAlarmResult* alarm) : CAlarmEval(manager, alarm)
@@ -361,4 +327,4 @@ void ExpectValues(const std::vector<SExpect>& expected)
     }
 }
 
-}  // namespace genrxtest
+}  // namespace blocktest

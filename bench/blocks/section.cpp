@@ -14,7 +14,7 @@
 #include <filesystem>
 #include <string>
 
-#include "bench/engine_measure/BlockBench.h"
+#include "bench/blocks/BlockBench.h"
 #include "engine/app/AppManager.h"
 #include "engine/blocks/generic/GenRx.h"
 #include "engine/blocks/generic/GenRxParams.h"
@@ -46,7 +46,7 @@ void Fire(CBoolStatusEvent** events)
 
 void BM_SohRxTickPass(benchmark::State& state)
 {
-    blockbench::CBlockBench bench("sohrx", {{GenRxCtor, GenRxDtor}, {SohRxCtor, SohRxDtor}});
+    blockbench::CBlockBench bench("sohrx", {BLOCK_OF(GenRx), BLOCK_OF(SohRx)});
     if (!bench.Ready(state))
         return;
     usbsim::CUsbServer& server = bench.Server();

@@ -1,0 +1,43 @@
+# ostrum_add_block(NAME folder DEPENDS earlier-folder ...)
+# One measurement block family under engine/blocks/<folder>, made the same way
+# for every block:
+# - its library engine_blocks_<folder> from the folder's sources, on the
+#   block kit, the engine's libraries and the libraries of the folders it
+#   DEPENDS on (earlier in the block list, engine/blocks/Blocks.def);
+# - one test program per tests/*_test.cpp, with the folder's tests/support
+#   and that of each folder it depends on, the manual tick driver, the
+#   engine's managers (engine_app) and the USB server stand-in;
+# - its benchmark bench/blocks/<folder>.cpp, where there is one, in the block
+#   benchmark program (bench/blocks).
+function(ostrum_add_block)
+  cmake_parse_arguments(B "" "NAME" "DEPENDS" ${ARGN})
+  set(dir ${PROJECT_SOURCE_DIR}/engine/blocks/${B_NAME})
+  set(lib engine_blocks_${B_NAME})
+  set(deps "")
+  foreach(d IN LISTS B_DEPENDS)
+    list(APPEND deps engine_blocks_${d})
+  endforeach()
+
+  file(GLOB sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+  add_library(${lib} STATIC ${sources})
+  target_include_directories(${lib} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${lib} PUBLIC ${deps} engine_blocks_kit engine_remote engine_measure engine_hw engine_core
+                                      Threads::Threads)
+
+  file(GLOB support CONFIGURE_DEPENDS ${dir}/tests/support/*.cpp)
+  foreach(d IN LISTS B_DEPENDS)
+    file(GLOB s CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/engine/blocks/${d}/tests/support/*.cpp)
+    list(APPEND support ${s})
+  endforeach()
+  list(APPEND support ${PROJECT_SOURCE_DIR}/engine/measure/tests/support/ManualTick.cpp)
+  file(GLOB tests CONFIGURE_DEPENDS ${dir}/tests/*_test.cpp)
+  foreach(t IN LISTS tests)
+    get_filename_component(n ${t} NAME_WE)
+    ostrum_add_test(NAME ${lib}_${n} SOURCES ${t} SUPPORT ${support} LIBS ${lib} engine_app usb_server_sim)
+  endforeach()
+
+  set_property(GLOBAL APPEND PROPERTY OSTRUM_BLOCK_LIBRARIES ${lib})
+  if(EXISTS ${PROJECT_SOURCE_DIR}/bench/blocks/${B_NAME}.cpp)
+    set_property(GLOBAL APPEND PROPERTY OSTRUM_BLOCK_BENCHES ${PROJECT_SOURCE_DIR}/bench/blocks/${B_NAME}.cpp)
+  endif()
+endfunction()
