@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Auto.h"
+#include "engine/core/Polarity.h"
 
 class CParameter;
 class CBoolParameter;

@@ -10,10 +10,14 @@
 //       ...
 //       CEnumParameter* m_pLine;
 //       CEnumParameter* m_pSdhRate;
-//       CRegistration m_registration{this, {m_pLine, m_pSdhRate}};
+//       CRegistration m_registration;
 //   };
+//   CPortTypeAuto::CPortTypeAuto(CEnumParameter* line, CEnumParameter* sdhRate, CEnumParameter* portType)
+//       : CAuto(portType), m_pLine(line), m_pSdhRate(sdhRate), m_registration(this, {line, sdhRate}) {}
 //
-// The registration then ends before the client's base is destroyed.
+// (or m_registration{this, {m_pLine, m_pSdhRate}} in the class where the
+// parameter classes are complete). The registration then ends before the
+// client's base is destroyed.
 #pragma once
 
 #include <initializer_list>

@@ -1,8 +1,10 @@
 #include "engine/blocks/section/Crc7.h"
 
+#include "engine/core/Parameter.h"
+
 void CCrc7Calc::insertCrc(uint8_t* frame)
 {
-    frame[0] &= 0x80;
+    frame[0] &= kFrameMarker;
     uint8_t crc = 0;
     for (uint32_t k = 0; k < kFrameBytes; ++k) {
         for (int bit = 7; bit >= 0; --bit) {
@@ -15,4 +17,11 @@ void CCrc7Calc::insertCrc(uint8_t* frame)
         }
     }
     frame[0] |= crc & 0x7F;
+}
+
+void CCrc7Calc::MakeFrame(const CUint8ArrayParameter* trace, uint8_t* frame)
+{
+    frame[0] = kFrameMarker;
+    trace->Read(frame + 1, kFrameBytes - 1, 0);
+    insertCrc(frame);
 }

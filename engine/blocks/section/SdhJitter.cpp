@@ -1,6 +1,7 @@
 #include "engine/blocks/section/SdhJitter.h"
 
 #include <cmath>
+#include <iterator>
 
 #include "engine/hw/Driver.h"
 
@@ -17,6 +18,15 @@ float CJitterAmpParameter::getMin(uint8_t) const
 
 namespace {
 
+// The corners of the limit curve, by rising frequency: 50 UI up to 19.3 Hz,
+// falling to 2 UI at 500 Hz, 2 UI up to 6.5 kHz, falling to 0.2 UI at 65 kHz
+// and 0.2 UI above.
+struct SJitterCorner {
+    float frequency;  // Hz
+    float amplitude;  // UI
+};
+constexpr SJitterCorner kJitterMask[] = {{19.3f, 50.0f}, {500.0f, 2.0f}, {6500.0f, 2.0f}, {65000.0f, 0.2f}};
+
 // The straight line between (f1, a1) and (f2, a2) on log-log axes, at f.
 double LogLine(float f, float f1, float a1, float f2, float a2)
 {
@@ -32,30 +42,24 @@ double LogLine(float f, float f1, float a1, float f2, float a2)
 CSohTxJitterMaxAmpAuto::CSohTxJitterMaxAmpAuto(CUint32Parameter* frequency, CFloatParameter* maxAmp)
     : CAuto(maxAmp), m_pFrequency(frequency), m_pMaxAmp(maxAmp)
 {
-    RegisterOn(this, m_pFrequency);
-}
-
-CSohTxJitterMaxAmpAuto::~CSohTxJitterMaxAmpAuto()
-{
-    UnregisterFrom(this, m_pFrequency);
 }
 
 float CSohTxJitterMaxAmpAuto::MaxJitter(uint32_t frequency)
 {
     const float f = static_cast<float>(frequency);
-    double limit;
-    if (f < 6500.0f) {
-        if (f < 19.3f)
-            limit = 50.0;
-        else if (f > 500.0f)
-            limit = 2.0;
-        else
-            limit = LogLine(f, 19.3f, 50.0f, 500.0f, 2.0f);
-    } else {
-        if (f > 65000.0f)
-            limit = 0.2f;
-        else
-            limit = LogLine(f, 6500.0f, 2.0f, 65000.0f, 0.2f);
+    double limit = kJitterMask[0].amplitude;
+    if (f >= kJitterMask[0].frequency) {
+        limit = kJitterMask[std::size(kJitterMask) - 1].amplitude;
+        for (size_t k = 0; k + 1 < std::size(kJitterMask); ++k) {
+            const SJitterCorner& a = kJitterMask[k];
+            const SJitterCorner& b = kJitterMask[k + 1];
+            // A falling stretch includes its corners; a flat one lies between them.
+            const bool falls = a.amplitude != b.amplitude;
+            if (falls ? f >= a.frequency && f <= b.frequency : f > a.frequency && f < b.frequency) {
+                limit = falls ? LogLine(f, a.frequency, a.amplitude, b.frequency, b.amplitude) : a.amplitude;
+                break;
+            }
+        }
     }
     // Cut, not rounded, to 0.01 UI: the generator must never be asked for more.
     const float single = static_cast<float>(limit);
@@ -70,12 +74,6 @@ void CSohTxJitterMaxAmpAuto::Calculate(uint8_t group)
 CSohTxJitterAmpAuto::CSohTxJitterAmpAuto(CFloatParameter* maxAmp, CFloatParameter* amp)
     : CAuto(amp), m_pMaxAmp(maxAmp), m_pAmp(amp)
 {
-    RegisterOn(this, m_pMaxAmp);
-}
-
-CSohTxJitterAmpAuto::~CSohTxJitterAmpAuto()
-{
-    UnregisterFrom(this, m_pMaxAmp);
 }
 
 void CSohTxJitterAmpAuto::Calculate(uint8_t group)

@@ -5,10 +5,10 @@
 
 #include <cstdint>
 
-#include "engine/blocks/generic/GenRxHelpers.h"
 #include "engine/core/Auto.h"
 #include "engine/core/Executable.h"
 #include "engine/core/Parameter.h"
+#include "engine/core/Registration.h"
 
 class CUint32Driver;
 
@@ -25,7 +25,6 @@ public:
 class CSohTxJitterMaxAmpAuto : public CAuto {
 public:
     CSohTxJitterMaxAmpAuto(CUint32Parameter* frequency, CFloatParameter* maxAmp);
-    ~CSohTxJitterMaxAmpAuto() override;
     void Calculate(uint8_t group) override;
 
     // The largest amplitude in UI at the frequency in Hz, cut to 0.01 UI.
@@ -34,18 +33,19 @@ public:
 private:
     CUint32Parameter* m_pFrequency;
     CFloatParameter* m_pMaxAmp;
+    CRegistration m_registration{this, {m_pFrequency}};
 };
 
 // Lowers the committed amplitude to a new maximum; never raises it.
 class CSohTxJitterAmpAuto : public CAuto {
 public:
     CSohTxJitterAmpAuto(CFloatParameter* maxAmp, CFloatParameter* amp);
-    ~CSohTxJitterAmpAuto() override;
     void Calculate(uint8_t group) override;
 
 private:
     CFloatParameter* m_pMaxAmp;
     CFloatParameter* m_pAmp;
+    CRegistration m_registration{this, {m_pMaxAmp}};
 };
 
 // While the SDH line is in a jitter test: the frequency word, then the

@@ -91,7 +91,10 @@ private:
 
 // The STM-4 and STM-16 channel registers from the hardware channel numbers
 // (counted from 1); the STM-16 register is offset by 1 on the receive side
-// and by 3 on the transmit side.
+// and by 3 on the transmit side (receive: kChanReceive or kChanTransmit).
+constexpr bool kChanReceive = true;
+constexpr bool kChanTransmit = false;
+
 class CSdhChanExec : public CExecutable {
 public:
     CSdhChanExec(CUint8Driver* stm4Driver, CUint8Driver* stm16Driver, CEnumParameter* sdhRate, CEnumParameter* vcType,

@@ -24,9 +24,8 @@ bool CRsTimExecOf<TSample>::Execute()
         m_pSample->SetExpected(&byte, 1);
         return true;
     }
-    uint8_t frame[CCrc7Calc::kFrameBytes] = {0x80};
-    m_pTrace16->Read(frame + 1, CCrc7Calc::kFrameBytes - 1, 0);
-    CCrc7Calc::insertCrc(frame);
+    uint8_t frame[CCrc7Calc::kFrameBytes];
+    CCrc7Calc::MakeFrame(m_pTrace16, frame);
     m_pSample->SetExpected(frame, CCrc7Calc::kFrameBytes);
     return true;
 }

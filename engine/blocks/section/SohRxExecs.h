@@ -16,8 +16,8 @@ class CUint32Driver;
 class CUint8ArrayParameter;
 class CUint8Parameter;
 
-// The expected J0: the one byte, or the 16-byte frame 0x80 + CRC-7 and the
-// 15 stored characters.
+// The expected J0: the one byte, or the 16-byte frame of the 15 stored
+// characters (CCrc7Calc::MakeFrame).
 template <typename TSample>
 class CRsTimExecOf : public CExecutable {
 public:

@@ -1,9 +1,6 @@
 // SohTxAutosCtor, SohTxAutosDtor (SohTxAutos.def) and SohTxRulesCtor,
 // SohTxRulesDtor (SohTxRules.def): the section transmitter's flags, its clock
 // choices in the engine-wide clock groups, and the clock settings it refuses.
-#include <iterator>
-
-#include "engine/blocks/generic/GenRxHelpers.h"
 #include "engine/blocks/generic/GenRxParams.h"
 #include "engine/blocks/generic/GenRxValues.h"
 #include "engine/blocks/generic/GenTxClockGroups.h"
@@ -19,6 +16,7 @@
 #include "engine/blocks/section/SohTxParams.h"
 #include "engine/core/Autos.h"
 #include "engine/core/Parameter.h"
+#include "engine/core/Registration.h"
 
 namespace {
 
@@ -40,68 +38,17 @@ const int32_t paramVc4c[] = {VC_VC4_4C, -1};
 const int32_t paramVc16c[] = {VC_VC4_16C, -1};
 const int32_t paramNonConc[] = {VC_TU11_VC11, VC_TU12_VC11, VC_VC12, VC_VC3, VC_VC4, -1};
 
-#define SOHTX_AUTO(Array, Class, Arguments) Class* Array[2] = {};
-#define SOHTX_MEMBER(Group, Arguments)
-#include "engine/blocks/section/SohTxAutos.def"
-#undef SOHTX_AUTO
-#undef SOHTX_MEMBER
-#define SOHTX_RULE(Array, Class, Arguments) Class* Array[2] = {};
-#include "engine/blocks/section/SohTxRules.def"
-#undef SOHTX_RULE
-
 }  // namespace
 
-void SohTxAutosCtor(int count)
-{
-    for (int i = 0; i < count && i < 2; ++i) {
-#define SOHTX_AUTO(Array, Class, Arguments) Array[i] = new Class Arguments;
-#define SOHTX_MEMBER(Group, Arguments) Group[i]->Add Arguments;
-#include "engine/blocks/section/SohTxAutos.def"
-#undef SOHTX_AUTO
-#undef SOHTX_MEMBER
-    }
-}
+#define SLOT_TABLE "engine/blocks/section/SohTxAutos.def"
+#define SLOT_ROWS "engine/blocks/kit/AutoRows.inc"
+#define SLOT_BUILD SohTxAutosCtor
+#define SLOT_TEAR_DOWN SohTxAutosDtor
+#define SLOT_INTERNAL
+#include "engine/blocks/kit/SlotTable.inc"
 
-void SohTxAutosDtor()
-{
-    // The memberships go first, the last added first, then the autos.
-    using Step = void (*)(int);
-#define SOHTX_AUTO(Array, Class, Arguments)
-#define SOHTX_MEMBER(Group, Arguments)  \
-    [](int i) {                         \
-        if (Group[i] != nullptr)        \
-            Group[i]->Remove Arguments; \
-    },
-    static const Step removers[] = {
-#include "engine/blocks/section/SohTxAutos.def"
-    };
-#undef SOHTX_AUTO
-#undef SOHTX_MEMBER
-    for (int i = 0; i < 2; ++i) {
-        if (ppAutoLaser[i] == nullptr)  // not built for this instance
-            continue;
-        for (auto r = std::rbegin(removers); r != std::rend(removers); ++r)
-            (*r)(i);
-    }
-#define SOHTX_AUTO(Array, Class, Arguments) DeleteSlots(Array);
-#define SOHTX_MEMBER(Group, Arguments)
-#include "engine/blocks/section/SohTxAutos.def"
-#undef SOHTX_AUTO
-#undef SOHTX_MEMBER
-}
-
-void SohTxRulesCtor(int count)
-{
-    for (int i = 0; i < count && i < 2; ++i) {
-#define SOHTX_RULE(Array, Class, Arguments) Array[i] = new Class Arguments;
-#include "engine/blocks/section/SohTxRules.def"
-#undef SOHTX_RULE
-    }
-}
-
-void SohTxRulesDtor()
-{
-#define SOHTX_RULE(Array, Class, Arguments) DeleteSlots(Array);
-#include "engine/blocks/section/SohTxRules.def"
-#undef SOHTX_RULE
-}
+#define SLOT_TABLE "engine/blocks/section/SohTxRules.def"
+#define SLOT_BUILD SohTxRulesCtor
+#define SLOT_TEAR_DOWN SohTxRulesDtor
+#define SLOT_INTERNAL
+#include "engine/blocks/kit/SlotTable.inc"

@@ -1,6 +1,5 @@
 #include "engine/blocks/section/SohTxClock.h"
 
-#include "engine/blocks/generic/GenRxHelpers.h"
 #include "engine/blocks/generic/GenRxValues.h"
 #include "engine/blocks/generic/GenTxValues.h"
 #include "engine/core/Parameter.h"
@@ -13,16 +12,11 @@ CSdhClockInputs::CSdhClockInputs(CBoolParameter* rxSdhLine, CEnumParameter* rxRa
 {
 }
 
-template <typename TClient>
-void CSdhClockInputs::RegisterOn(TClient* client) const
+std::vector<CParameter*> CSdhClockInputs::With(std::initializer_list<CParameter*> others) const
 {
-    ::RegisterOn(client, m_pRxSdhLine, m_pRxRate, m_pTxRate, m_pRxVcType, m_pTxVcType, m_pQuickBert);
-}
-
-template <typename TClient>
-void CSdhClockInputs::UnregisterFrom(TClient* client) const
-{
-    ::UnregisterFrom(client, m_pRxSdhLine, m_pRxRate, m_pTxRate, m_pRxVcType, m_pTxVcType, m_pQuickBert);
+    std::vector<CParameter*> parameters = {m_pRxSdhLine, m_pRxRate, m_pTxRate, m_pRxVcType, m_pTxVcType, m_pQuickBert};
+    parameters.insert(parameters.end(), others);
+    return parameters;
 }
 
 bool CSdhClockInputs::RxAllowed(uint8_t group) const
@@ -39,16 +33,8 @@ CSdhClockRule::CSdhClockRule(CBoolParameter* rxSdhLine, CEnumParameter* rxRate, 
                              CEnumParameter* rxVcType, CEnumParameter* txVcType, CBoolParameter* quickBert,
                              CEnumParameter* clkSrc)
     : CRule("Invalid clock when Rx is PDH"), m_inputs(rxSdhLine, rxRate, txRate, rxVcType, txVcType, quickBert),
-      m_pClkSrc(clkSrc)
+      m_pClkSrc(clkSrc), m_registration(this, m_inputs.With({clkSrc}))
 {
-    m_inputs.RegisterOn(this);
-    m_pClkSrc->Register(this);
-}
-
-CSdhClockRule::~CSdhClockRule()
-{
-    m_inputs.UnregisterFrom(this);
-    m_pClkSrc->Unregister(this);
 }
 
 bool CSdhClockRule::Vote(uint8_t group)
@@ -65,16 +51,9 @@ CSdhClockAuto::CSdhClockAuto(CBoolParameter* notNormalMode, CBoolParameter* rxSd
                              CEnumParameter* txRate, CEnumParameter* rxVcType, CEnumParameter* txVcType,
                              CBoolParameter* quickBert, CEnumParameter* clkSrc)
     : CAuto(clkSrc), m_pNotNormalMode(notNormalMode),
-      m_inputs(rxSdhLine, rxRate, txRate, rxVcType, txVcType, quickBert), m_pClkSrc(clkSrc)
+      m_inputs(rxSdhLine, rxRate, txRate, rxVcType, txVcType, quickBert), m_pClkSrc(clkSrc),
+      m_registration(this, m_inputs.With({notNormalMode}))
 {
-    m_pNotNormalMode->Register(this);
-    m_inputs.RegisterOn(this);
-}
-
-CSdhClockAuto::~CSdhClockAuto()
-{
-    m_pNotNormalMode->Unregister(this);
-    m_inputs.UnregisterFrom(this);
 }
 
 void CSdhClockAuto::Calculate(uint8_t group)
@@ -90,14 +69,8 @@ void CSdhClockAuto::Calculate(uint8_t group)
 }
 
 CLaserAuto::CLaserAuto(CBoolParameter* laser, CEnumParameter* portType)
-    : CAuto(laser), m_pLaser(laser), m_pPortType(portType)
+    : CAuto(laser), m_pLaser(laser), m_pPortType(portType), m_registration(this, {portType})
 {
-    m_pPortType->Register(this);
-}
-
-CLaserAuto::~CLaserAuto()
-{
-    m_pPortType->Unregister(this);
 }
 
 void CLaserAuto::Calculate(uint8_t group)

@@ -4,22 +4,25 @@
 // turns the laser off.
 #pragma once
 
+#include <initializer_list>
+#include <vector>
+
 #include "engine/core/Auto.h"
+#include "engine/core/Registration.h"
 #include "engine/core/Rule.h"
 #include "engine/core/Rules.h"
 
 class CBoolParameter;
 class CEnumParameter;
+class CParameter;
 
 // Inputs shared by the rule and the auto (pending values).
 class CSdhClockInputs {
 public:
     CSdhClockInputs(CBoolParameter* rxSdhLine, CEnumParameter* rxRate, CEnumParameter* txRate, CEnumParameter* rxVcType,
                     CEnumParameter* txVcType, CBoolParameter* quickBert);
-    template <typename TClient>
-    void RegisterOn(TClient* client) const;
-    template <typename TClient>
-    void UnregisterFrom(TClient* client) const;
+    // The inputs, then the client's others: what the client registers on.
+    std::vector<CParameter*> With(std::initializer_list<CParameter*> others) const;
 
     // RX needs an SDH receiver at the transmit rate.
     bool RxAllowed(uint8_t group) const;
@@ -40,12 +43,12 @@ class CSdhClockRule : public CRule {
 public:
     CSdhClockRule(CBoolParameter* rxSdhLine, CEnumParameter* rxRate, CEnumParameter* txRate, CEnumParameter* rxVcType,
                   CEnumParameter* txVcType, CBoolParameter* quickBert, CEnumParameter* clkSrc);
-    ~CSdhClockRule() override;
     bool Vote(uint8_t group) override;
 
 private:
     CSdhClockInputs m_inputs;
     CEnumParameter* m_pClkSrc;
+    CRegistration m_registration;
 };
 
 // In a thru mode the clock is the received one (RX).
@@ -54,25 +57,25 @@ public:
     CSdhClockAuto(CBoolParameter* notNormalMode, CBoolParameter* rxSdhLine, CEnumParameter* rxRate,
                   CEnumParameter* txRate, CEnumParameter* rxVcType, CEnumParameter* txVcType, CBoolParameter* quickBert,
                   CEnumParameter* clkSrc);
-    ~CSdhClockAuto() override;
     void Calculate(uint8_t group) override;
 
 private:
     CBoolParameter* m_pNotNormalMode;
     CSdhClockInputs m_inputs;
     CEnumParameter* m_pClkSrc;
+    CRegistration m_registration;
 };
 
 // The electrical port turns the laser off; the optical one leaves it as it is.
 class CLaserAuto : public CAuto {
 public:
     CLaserAuto(CBoolParameter* laser, CEnumParameter* portType);
-    ~CLaserAuto() override;
     void Calculate(uint8_t group) override;
 
 private:
     CBoolParameter* m_pLaser;
     CEnumParameter* m_pPortType;
+    CRegistration m_registration;
 };
 
 // SYS:1PPS needs the platform's GPS receiver or atomic clock.

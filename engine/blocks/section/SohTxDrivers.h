@@ -8,6 +8,5 @@
 #include "engine/blocks/section/SohRamDrivers.h"
 #include "engine/hw/Driver.h"
 
-#define SOHTX_DRIVER(Array, Class, Arguments) extern Class* Array[2];
-#include "engine/blocks/section/SohTxDrivers.def"
-#undef SOHTX_DRIVER
+#define SLOT_TABLE "engine/blocks/section/SohTxDrivers.def"
+#include "engine/blocks/kit/SlotDeclarations.inc"

@@ -41,9 +41,8 @@ bool CSohTraceExec::Execute()
             m_pDriver->Set(base + i, sent);
         return true;
     }
-    uint8_t frame[CCrc7Calc::kFrameBytes] = {0x80};
-    m_pTrace16->Read(frame + 1, CCrc7Calc::kFrameBytes - 1, 0);
-    CCrc7Calc::insertCrc(frame);
+    uint8_t frame[CCrc7Calc::kFrameBytes];
+    CCrc7Calc::MakeFrame(m_pTrace16, frame);
     if (corrupt)
         frame[0] = static_cast<uint8_t>(~frame[0]);
     for (uint32_t start = 0; start < kTraceRamBytes; start += CCrc7Calc::kFrameBytes)

@@ -23,8 +23,7 @@ class CUint8Parameter;
 class CVcxoPllDriver;
 
 // The 64-byte trace memory of a rate: 64 copies of the 1-byte trace, or four
-// of the 16-byte frame (0x80 + CRC-7, then the 15 characters). An indicator
-// on (RS-TIM insertion) complements the byte, or the frame's first byte. In
+// of the 16-byte frame (CCrc7Calc::MakeFrame). An indicator on (RS-TIM insertion) complements the byte, or the frame's first byte. In
 // payload-thru with the trace passed through, the copy goes to the thru
 // region at thruBase.
 class CSohTraceExec : public CExecWithAlarmsExecutable {

@@ -1,7 +1,6 @@
 // SohTxExecutablesCtor and SohTxExecutablesDtor (SohTxExecutables.def).
 #include "engine/blocks/section/SohTxExecutables.h"
 
-#include "engine/blocks/generic/GenRxHelpers.h"
 #include "engine/blocks/generic/GenRxParams.h"
 #include "engine/blocks/generic/GenTxDrivers.h"
 #include "engine/blocks/generic/GenTxParams.h"
@@ -11,38 +10,19 @@
 #include "engine/blocks/section/SohTxParams.h"
 #include "engine/core/Parameter.h"
 
-#define SOHTX_EXEC(Array, Class, Arguments)
-#define SOHTX_SHARED_EXEC(Array, Class, Arguments) Class* Array[2] = {};
-#include "engine/blocks/section/SohTxExecutables.def"
-#undef SOHTX_EXEC
-#undef SOHTX_SHARED_EXEC
-
 namespace {
 
-#define SOHTX_EXEC(Array, Class, Arguments) Class* Array[2] = {};
-#define SOHTX_SHARED_EXEC(Array, Class, Arguments)
-#include "engine/blocks/section/SohTxExecutables.def"
-#undef SOHTX_EXEC
-#undef SOHTX_SHARED_EXEC
+// Where a rate's overhead and trace memories take the bytes passed through:
+// from index 512 up in the STM-0, STM-1 and STM-4 memories; the STM-16
+// overhead memory from 2048, its trace memory from 64.
+constexpr uint16_t kThruBase = 512;
+constexpr uint16_t kStm16SohThruBase = 2048;
+constexpr uint16_t kStm16TraceThruBase = 64;
 
 }  // namespace
 
-void SohTxExecutablesCtor(int count)
-{
-    for (int i = 0; i < count && i < 2; ++i) {
-#define SOHTX_EXEC(Array, Class, Arguments) Array[i] = new Class Arguments;
-#define SOHTX_SHARED_EXEC SOHTX_EXEC
-#include "engine/blocks/section/SohTxExecutables.def"
-#undef SOHTX_EXEC
-#undef SOHTX_SHARED_EXEC
-    }
-}
-
-void SohTxExecutablesDtor()
-{
-#define SOHTX_EXEC(Array, Class, Arguments) DeleteSlots(Array);
-#define SOHTX_SHARED_EXEC SOHTX_EXEC
-#include "engine/blocks/section/SohTxExecutables.def"
-#undef SOHTX_EXEC
-#undef SOHTX_SHARED_EXEC
-}
+#define SLOT_TABLE "engine/blocks/section/SohTxExecutables.def"
+#define SLOT_BUILD SohTxExecutablesCtor
+#define SLOT_TEAR_DOWN SohTxExecutablesDtor
+#define SLOT_INTERNAL
+#include "engine/blocks/kit/SlotTable.inc"

@@ -9,8 +9,6 @@
 #include "engine/blocks/section/SohTxExecs.h"
 #include "engine/core/TypedExecutables.h"
 
-#define SOHTX_EXEC(Array, Class, Arguments)
-#define SOHTX_SHARED_EXEC(Array, Class, Arguments) extern Class* Array[2];
-#include "engine/blocks/section/SohTxExecutables.def"
-#undef SOHTX_EXEC
-#undef SOHTX_SHARED_EXEC
+#define SLOT_TABLE "engine/blocks/section/SohTxExecutables.def"
+#define SLOT_INTERNAL
+#include "engine/blocks/kit/SlotDeclarations.inc"

@@ -10,8 +10,8 @@
 
 class CBoolParameter;
 class CEnumParameter;
-class CFloatLimitedParameter;
 class CFloatParameter;
+class CJitterAmpParameter;
 class CLaserBoolParameter;
 class CUint8Parameter;
 class CUint32Parameter;
@@ -19,17 +19,9 @@ class CUint8ArrayParameter;
 class CUint8MultiArrayParameter;
 class CBoolMultiArrayParameter;
 
-#define SOHTX_BOOL(Array, Key, Valid, Default) extern CBoolParameter* Array[2];
-#define SOHTX_LASER(Array, Key, Valid) extern CLaserBoolParameter* Array[2];
-#define SOHTX_ENUM(Array, Key, Count, Converter, Default, Valid) extern CEnumParameter* Array[2];
-#define SOHTX_UINT8(Array, Key, Valid, Default, Max, Min) extern CUint8Parameter* Array[2];
-#define SOHTX_UINT32(Array, Key, Valid, Default, Max, Min) extern CUint32Parameter* Array[2];
-#define SOHTX_FLOAT(Array, Key, Valid, Default, Max, Min) extern CFloatParameter* Array[2];
-#define SOHTX_JITTER_AMP(Array, Key, Valid, Default, MaxParameter) extern CFloatLimitedParameter* Array[2];
-#define SOHTX_BYTES(Array, Key, Valid, Length, Default) extern CUint8ArrayParameter* Array[2];
-#define SOHTX_SOH(Array, Key, Valid, N) extern CUint8MultiArrayParameter* Array[2];
-#define SOHTX_THRU(Array, Key, Valid, N) extern CBoolMultiArrayParameter* Array[2];
-#include "engine/blocks/section/SohTxParams.def"
+#define SLOT_TABLE "engine/blocks/section/SohTxParams.def"
+#define SLOT_ROWS "engine/blocks/kit/ParamRows.inc"
+#include "engine/blocks/kit/SlotDeclarations.inc"
 
 // "1310NM", "1550NM".
 extern CEnumConverter ecWaveLen;

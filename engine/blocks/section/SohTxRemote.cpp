@@ -1,9 +1,8 @@
 // SohTxRemoteCtor and SohTxRemoteDtor (SohTxRemote.def).
-#include <iterator>
-
-#include "engine/blocks/generic/GenRxHelpers.h"
 #include "engine/blocks/generic/GenTxParams.h"
+#include "engine/blocks/kit/RemoteColumns.h"
 #include "engine/blocks/section/LaserBoolParameter.h"
+#include "engine/blocks/section/SdhJitter.h"
 #include "engine/blocks/section/SohTx.h"
 #include "engine/blocks/section/SohTxParams.h"
 #include "engine/core/Parameter.h"
@@ -14,34 +13,9 @@
 #include "engine/remote/grammar/ReceiverNumbers.h"
 #include "engine/remote/grammar/TransmitterNumbers.h"
 
-namespace {
-
-constexpr bool kDecimal = false;
-
-#define SOHTX_REMOTE(Array, Class, Number, Bound) Class* Array[2] = {};
-#include "engine/blocks/section/SohTxRemote.def"
-#undef SOHTX_REMOTE
-
-}  // namespace
-
-void SohTxRemoteCtor(int count)
-{
-    for (int i = 0; i < count && i < 2; ++i) {
-#define SOHTX_REMOTE(Array, Class, Number, Bound) \
-    Array[i] = new Class(pRemoteProcessor, i, Number, GENRX_UNPAREN Bound);
-#include "engine/blocks/section/SohTxRemote.def"
-#undef SOHTX_REMOTE
-    }
-}
-
-void SohTxRemoteDtor()
-{
-    using Deleter = void (*)();
-#define SOHTX_REMOTE(Array, Class, Number, Bound) [] { DeleteSlots(Array); },
-    static const Deleter deleters[] = {
-#include "engine/blocks/section/SohTxRemote.def"
-    };
-#undef SOHTX_REMOTE
-    for (auto d = std::rbegin(deleters); d != std::rend(deleters); ++d)
-        (*d)();
-}
+#define SLOT_TABLE "engine/blocks/section/SohTxRemote.def"
+#define SLOT_ROWS "engine/blocks/kit/RemoteRows.inc"
+#define SLOT_BUILD SohTxRemoteCtor
+#define SLOT_TEAR_DOWN SohTxRemoteDtor
+#define SLOT_INTERNAL
+#include "engine/blocks/kit/SlotTable.inc"

@@ -1,5 +1,6 @@
 #include "engine/blocks/section/TraceEval.h"
 
+#include "engine/blocks/section/Crc7.h"
 #include "engine/core/Parameter.h"
 #include "engine/measure/Evaluation.h"
 #include "engine/measure/Result.h"
@@ -45,7 +46,7 @@ void CContTrace16Eval::Evaluate()
     }
     uint32_t start = kShort;
     for (uint32_t p = 0; p < kShort; ++p) {
-        if (m_pSample->Read(p) & 0x80) {
+        if (m_pSample->Read(p) & CCrc7Calc::kFrameMarker) {
             start = p + 1;
             break;
         }
