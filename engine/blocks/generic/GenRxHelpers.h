@@ -1,9 +1,8 @@
-// Small helpers of the block's builders and classes: registration of an
-// auto or rule on the parameters it watches (in argument order) and its
-// undoing, an executable's registration held for its lifetime, and the
-// deletion of a per-instance pair of slots.
+// Being replaced: the block kit (engine/blocks/kit/Slots.h) and the
+// registration guards (engine/core/Registration.h) hold what this held.
 #pragma once
 
+#include "engine/blocks/kit/Slots.h"
 #include "engine/core/Registration.h"
 
 template <typename TClient, typename... TParameters>
@@ -18,15 +17,4 @@ void UnregisterFrom(TClient* client, TParameters*... parameters)
     (parameters->Unregister(client), ...);
 }
 
-// Deletes what both slots hold and leaves them null.
-template <typename T>
-void DeleteSlots(T* (&slots)[2])
-{
-    for (T*& slot : slots) {
-        delete slot;
-        slot = nullptr;
-    }
-}
-
-// A table's parenthesised argument list, without its parentheses.
-#define GENRX_UNPAREN(...) __VA_ARGS__
+#define GENRX_UNPAREN SLOT_UNPAREN
