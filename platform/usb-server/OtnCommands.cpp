@@ -10,27 +10,32 @@ namespace usbsim {
 
 namespace {
 
-// The defect bits: register (from kOtnDefects) and bit.
 struct COtnDefect {
     const char* name;
     uint16_t reg;
     uint8_t bit;
 };
-const COtnDefect kOtnDefectBits[] = {
-    {"lof", 0, 0},     {"oof", 0, 1},     {"lom", 0, 2},     {"oom", 0, 3},    {"otu-ais", 1, 0},
-    {"odu-ais", 1, 1}, {"odu-oci", 1, 2}, {"odu-lck", 1, 3}, {"sm-bdi", 2, 0}, {"sm-iae", 2, 1},
-    {"sm-biae", 2, 2}, {"pm-oci", 2, 3},  {"pm-ais", 2, 4},  {"pm-lck", 2, 5}, {"pm-bdi", 2, 6},
-};
 
-// The free-running error counters, 32-bit registers.
 struct COtnCounter {
     const char* name;
     uint16_t offset;
 };
-const COtnCounter kOtnCounters[] = {
-    {"fas", 0xE11},     {"mfas", 0xE14},   {"sm-bip8", 0xE17}, {"sm-bei", 0xE1A},
-    {"pm-bip8", 0xE1D}, {"pm-bei", 0xE20}, {"corr", 0xE47},    {"uncorr", 0xE4A},
+
+#define OTN_DEFECT(name, reg, bit) {name, reg, bit},
+#define OTN_COUNTER(name, offset)
+const COtnDefect kOtnDefectBits[] = {
+#include "platform/usb-server/OtnControlNames.def"
 };
+#undef OTN_DEFECT
+#undef OTN_COUNTER
+
+#define OTN_DEFECT(name, reg, bit)
+#define OTN_COUNTER(name, offset) {name, offset},
+const COtnCounter kOtnCounters[] = {
+#include "platform/usb-server/OtnControlNames.def"
+};
+#undef OTN_DEFECT
+#undef OTN_COUNTER
 
 // The overhead as the command shows it: 4 rows of 16 columns.
 constexpr uint32_t kColumns = 16;
