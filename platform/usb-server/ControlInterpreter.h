@@ -1,10 +1,10 @@
 #pragma once
 // The control language of the stand-in: one command per line, answered by
 // zero or more data lines and one status line, "ok [values]" or
-// "fail <reason>". README.md lists the commands.
+// "fail <reason>". The commands are the rows of ControlCommands.def;
+// README.md describes them.
 
 #include <string>
-#include <vector>
 
 namespace usbsim {
 
@@ -17,14 +17,6 @@ public:
     std::string Execute(const std::string& line);
 
 private:
-    // words[1] is the area set; the other two take it checked.
-    std::string PerSet(const std::vector<std::string>& words);
-    std::string Capture(const std::vector<std::string>& words, int set);
-    std::string Registers(const std::vector<std::string>& words, int set);
-    // The OTU-1 receiver; line for a quoted trace text.
-    std::string Otn(const std::vector<std::string>& words, const std::string& line);
-    std::string Section(const std::vector<std::string>& words, int set);
-
     CUsbServer& server_;
 };
 

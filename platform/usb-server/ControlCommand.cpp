@@ -1,0 +1,67 @@
+#include "platform/usb-server/ControlCommand.h"
+
+#include "platform/usb-server/Captures.h"
+#include "platform/usb-server/ControlNumbers.h"
+#include "platform/usb-server/UsbServer.h"
+
+namespace usbsim {
+
+CControlCall::CControlCall(CUsbServer& server, const std::vector<std::string>& words, const std::string& line,
+                           const char* usage)
+    : server_(server), words_(words), line_(line), usage_(usage)
+{
+}
+
+bool CControlCall::ReadSet()
+{
+    uint32_t set = 0;
+    if (words_.size() < 2 || !parseNumber(words_[1], kCaptureSets - 1, &set))
+        return false;
+    set_ = static_cast<int>(set);
+    return true;
+}
+
+CModuleModel& CControlCall::Module() const
+{
+    return server_.Module();
+}
+
+std::string CControlCall::Ok(const std::string& values) const
+{
+    return data_ + (values.empty() ? "ok\n" : "ok " + values + "\n");
+}
+
+std::string CControlCall::Fail(const std::string& why) const
+{
+    return data_ + "fail " + why + "\n";
+}
+
+std::string CControlCall::Usage(const std::string& limits) const
+{
+    return Fail("usage: " + std::string(usage_) + limits);
+}
+
+std::string CControlCall::Unknown() const
+{
+    return Fail("unknown command: " + line_);
+}
+
+uint32_t readValue(CModuleModel& module, uint16_t address, size_t width)
+{
+    std::vector<uint8_t> bytes;
+    module.GetRead(address, width, &bytes);
+    uint32_t v = 0;
+    for (size_t i = 0; i < bytes.size(); ++i)
+        v |= static_cast<uint32_t>(bytes[i]) << (8 * i);
+    return v;
+}
+
+void writeValue(CModuleModel& module, uint16_t address, size_t width, uint32_t value)
+{
+    std::vector<uint8_t> bytes(width);
+    for (size_t i = 0; i < width; ++i)
+        bytes[i] = static_cast<uint8_t>(value >> (8 * i));
+    module.SetRead(address, bytes);
+}
+
+}  // namespace usbsim
