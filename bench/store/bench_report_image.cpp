@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "gui/kit-ext/KitOptions.h"
-#include "store/graphics/CGraphicDC.h"
+#include "gui/report-graphics/CGraphicDC.h"
 
 #include <cstdlib>
 #include <filesystem>

@@ -1,11 +1,11 @@
 // CGraphicDC: one kit call behind a test for the device context in every
 // operation; the context keeps no copies of attributes.
-#include "store/graphics/CGraphicDC.h"
+#include "gui/report-graphics/CGraphicDC.h"
 
 #include "base/qolog.h"
 #include "gui/kit-ext/KitOptions.h"
+#include "gui/report-graphics/KestaHtmlGui.h"
 #include "store/KestaStoreManager.h"
-#include "store/graphics/KestaHtmlGui.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -126,7 +126,7 @@ DWORD CGraphicDC::setAttr(int which, DWORD value)
     {                                                                       \
         return static_cast<Type>(setAttr(Attr, static_cast<DWORD>(value))); \
     }
-#include "store/graphics/CGraphicDCAttrs.def"
+#include "gui/report-graphics/CGraphicDCAttrs.def"
 #undef KESTA_GDC_ATTR
 
 void CGraphicDC::setPenDashes(int offset, const unsigned char* dashes, int count)

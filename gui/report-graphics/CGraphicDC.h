@@ -46,7 +46,7 @@ public:
 #define KESTA_GDC_ATTR(Getter, Setter, Type, Attr) \
     Type Getter();                                 \
     Type Setter(Type value);
-#include "store/graphics/CGraphicDCAttrs.def"
+#include "gui/report-graphics/CGraphicDCAttrs.def"
 #undef KESTA_GDC_ATTR
     void setPenDashes(int offset, const unsigned char* dashes, int count);
     // The previous font.

@@ -1,4 +1,4 @@
-#include "store/graphics/KestaHtmlGui.h"
+#include "gui/report-graphics/KestaHtmlGui.h"
 
 #include "gui/kit-ext/OwnFonts.h"
 #include "kit/kit.h"

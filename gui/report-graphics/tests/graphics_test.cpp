@@ -5,9 +5,9 @@
 #include "base/qolog.h"
 #include "base/tests/support/BaseTestSupport.h"
 #include "gui/kit-ext/tests/support/GuiSession.h"
+#include "gui/report-graphics/CGraphicDC.h"
+#include "gui/report-graphics/KestaHtmlGui.h"
 #include "store/KestaStoreManager.h"
-#include "store/graphics/CGraphicDC.h"
-#include "store/graphics/KestaHtmlGui.h"
 #include "store/tests/support/StoreTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -321,7 +321,7 @@ TEST_F(ReportDrawingTest, AReportGraphWithTextAPersonCanLookAt)
     dc->textOut(4, 242, "0", 0);
     dc->textOut(40, 256, "0 s", 0);
     dc->textOut(390, 256, "10 s", 0);
-    const std::string path = std::string(STORE_GRAPHICS_OUT_DIR) + "/report-graph.png";
+    const std::string path = std::string(REPORT_GRAPHICS_OUT_DIR) + "/report-graph.png";
     ASSERT_EQ(1, dc->saveAsImage(path.c_str(), 0, 0, 0, 0));
     CShot shot;
     ASSERT_TRUE(readPng(path, &shot));
