@@ -23,6 +23,12 @@ const QuorOwnClass kOwnClasses[] = {
 };
 constexpr int kOwnClassCount = static_cast<int>(sizeof kOwnClasses / sizeof kOwnClasses[0]);
 
+// An own control's class record: its windows bring their styles, and the
+// class has no cursor of its own.
+constexpr DWORD kNoClassStyle = 0;
+constexpr DWORD kNoClassExStyle = 0;
+constexpr HCURSOR kNoCursor = 0;
+
 }  // namespace
 
 extern "C" {
@@ -31,9 +37,9 @@ BOOL quorctrl_register(const char* className, gal_pixel bkColor, WNDPROC proc)
 {
     WNDCLASS c{};
     c.spClassName = className;
-    c.dwStyle = 0;
-    c.dwExStyle = 0;
-    c.hCursor = 0;
+    c.dwStyle = kNoClassStyle;
+    c.dwExStyle = kNoClassExStyle;
+    c.hCursor = kNoCursor;
     c.iBkColor = bkColor;
     c.WinProc = proc;
     return AddNewControlClass(&c) == ERR_OK ? TRUE : FALSE;
