@@ -12,7 +12,6 @@
 #include <openssl/rsa.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -27,23 +26,6 @@ constexpr size_t kHeaderSize = sizeof kHeader - 1;
 constexpr size_t kPrefixSize = 256;
 constexpr size_t kPieceSize = 64;
 constexpr size_t kMaxKeyFileSize = 16384;
-
-// Reads until size bytes or the end; -1 on a read error.
-ssize_t readFull(int fd, unsigned char* buf, size_t size)
-{
-    size_t got = 0;
-    while (got < size) {
-        const ssize_t n = ::read(fd, buf + got, size - got);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return -1;
-        if (n == 0)
-            break;
-        got += static_cast<size_t>(n);
-    }
-    return static_cast<ssize_t>(got);
-}
 
 // Never prompts for a pass phrase: the key file must be plain PEM.
 int noPassphrase(char*, int, int, void*)
@@ -77,11 +59,12 @@ EVP_PKEY* loadKey(int* step)
         ::close(fd);
         return nullptr;
     }
-    const ssize_t n = readFull(fd, text, kMaxKeyFileSize);
+    bool failed = false;
+    const size_t n = qo_read_all(fd, text, kMaxKeyFileSize, &failed);
     ::close(fd);
 
     EVP_PKEY* key = nullptr;
-    if (n > 0) {
+    if (!failed && n > 0) {
         *step = 22;
         if (BIO* bio = BIO_new_mem_buf(text, static_cast<int>(n))) {
             key = PEM_read_bio_PrivateKey(bio, nullptr, noPassphrase, nullptr);
@@ -194,7 +177,7 @@ int decryptFile(const char* source, const char* destination)
         return 12;
 
     unsigned char header[kHeaderSize];
-    if (readFull(job.in, header, kHeaderSize) != static_cast<ssize_t>(kHeaderSize))
+    if (qo_read_all(job.in, header, kHeaderSize) != kHeaderSize)
         return 15;
     if (std::memcmp(header, kHeader, kHeaderSize) != 0)
         return 16;
@@ -204,13 +187,14 @@ int decryptFile(const char* source, const char* destination)
 
     size_t plainSoFar = 0;
     for (;;) {
-        const ssize_t n = readFull(job.in, job.inBuf, job.keySize);
-        if (n < 0)
+        bool failed = false;
+        const size_t n = qo_read_all(job.in, job.inBuf, job.keySize, &failed);
+        if (failed)
             return 25;
         if (n == 0)
             break;
         // A cut block cannot decrypt: fail rather than lose its plaintext.
-        if (static_cast<size_t>(n) != job.keySize)
+        if (n != job.keySize)
             return 31;
         size_t outLen = job.keySize;
         if (EVP_PKEY_decrypt(job.ctx, job.outBuf, &outLen, job.inBuf, job.keySize) <= 0)
@@ -256,12 +240,13 @@ int encryptFile(const char* source, const void* prefix, const char* destination)
 
     unsigned char piece[kPieceSize];
     for (;;) {
-        const ssize_t n = readFull(job.in, piece, sizeof piece);
-        if (n < 0)
+        bool failed = false;
+        const size_t n = qo_read_all(job.in, piece, sizeof piece, &failed);
+        if (failed)
             return 25;
         if (n == 0)
             break;
-        if (const int step = job.encryptPiece(piece, static_cast<size_t>(n)))
+        if (const int step = job.encryptPiece(piece, n))
             return step;
     }
     const int fd = job.out;

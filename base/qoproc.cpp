@@ -1,5 +1,6 @@
 #include "base/qoproc.h"
 
+#include "base/qoio.h"
 #include "base/qolog.h"
 
 #include <algorithm>
@@ -45,15 +46,8 @@ ssize_t readSmallFile(const char* path, char* buf, size_t size)
     const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return -1;
-    size_t got = 0;
-    while (got < size - 1) {
-        const ssize_t n = ::read(fd, buf + got, size - 1 - got);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        got += static_cast<size_t>(n);
-    }
+    // A failed read ends the text as the end of the file does.
+    const size_t got = qo_read_all(fd, buf, size - 1);
     ::close(fd);
     buf[got] = '\0';
     return static_cast<ssize_t>(got);

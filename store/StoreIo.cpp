@@ -1,5 +1,7 @@
 #include "store/StoreIo.h"
 
+#include "base/qoio.h"
+
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
@@ -116,24 +118,9 @@ int qostore_io_mkdir(const char* path, mode_t mode)
     return ::mkdir(path, mode);
 }
 
-bool qostore_io_all(ssize_t (*io)(int, const void*, size_t), int fd, const void* data, size_t size)
-{
-    const char* p = static_cast<const char*>(data);
-    while (size > 0) {
-        const ssize_t n = io(fd, p, size);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        p += n;
-        size -= static_cast<size_t>(n);
-    }
-    return true;
-}
-
 bool qostore_io_write_all(int fd, const void* data, size_t size)
 {
-    return qostore_io_all(qostore_io_write, fd, data, size);
+    return qo_write_all(qostore_io_write, fd, data, size);
 }
 
 FILE* qostore_open_read(const char* path)

@@ -32,10 +32,8 @@ int qostore_io_calls();
 // The fsync calls of the seam since the process started.
 int qostore_io_fsyncs();
 
-// Hands all bytes to io (a write-like call) until done, retrying on EINTR;
-// false on an error or a zero count.
-bool qostore_io_all(ssize_t (*io)(int, const void*, size_t), int fd, const void* data, size_t size);
-// Writes all bytes through the seam.
+// Writes all bytes through the seam, retrying on EINTR; false on an error or
+// a zero count.
 bool qostore_io_write_all(int fd, const void* data, size_t size);
 
 // Opens an existing regular file for reading without following a link

@@ -2,10 +2,10 @@
 #include "store/StoreOBJ_base.h"
 
 #include "base/kesta_rsa.h"
+#include "base/qoio.h"
 #include "store/StoreDebug.h"
 #include "store/StoreIo.h"
 
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -36,16 +36,8 @@ const char* baseName(const char* path)
 int hasEncryptedHeader(int fd)
 {
     char head[kEncryptedHeaderSize];
-    size_t got = 0;
-    while (got < sizeof head) {
-        const ssize_t n = ::read(fd, head + got, sizeof head - got);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        got += static_cast<size_t>(n);
-    }
-    return got == sizeof head && std::memcmp(head, kEncryptedHeader, sizeof head) == 0 ? 1 : 0;
+    const bool whole = qo_read_all(fd, head, sizeof head) == sizeof head;
+    return whole && std::memcmp(head, kEncryptedHeader, sizeof head) == 0 ? 1 : 0;
 }
 
 // Decrypts path into a private temporary file and parses it; the file is

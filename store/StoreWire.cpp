@@ -1,5 +1,6 @@
 #include "store/StoreWire.h"
 
+#include "base/qoio.h"
 #include "base/qoproc.h"
 #include "store/StoreIo.h"
 #include "store/StoreServiceRecords.h"
@@ -12,10 +13,9 @@
 
 namespace {
 
-// A peer gone away is an error of the call, not a signal for the process.
-ssize_t sendQuietly(int socket, const void* data, size_t size)
+ssize_t recvPlain(int socket, void* data, size_t size)
 {
-    return ::send(socket, data, size, MSG_NOSIGNAL);
+    return ::recv(socket, data, size, 0);
 }
 
 // Receives up to length bytes in pieces into fd through the write seam; the
@@ -42,22 +42,13 @@ int64_t recvToFile(int socket, int fd, int64_t length)
 
 bool qostore_send_all(int socket, const void* data, size_t size)
 {
-    return qostore_io_all(sendQuietly, socket, data, size);
+    return qo_send_all(socket, data, size);
 }
 
 size_t qostore_recv_full(int socket, void* data, size_t size)
 {
-    char* p = static_cast<char*>(data);
-    size_t got = 0;
-    while (got < size) {
-        const ssize_t n = ::recv(socket, p + got, size - got, 0);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        got += static_cast<size_t>(n);
-    }
-    return got;
+    // A failed receive ends the record as a closed connection does.
+    return qo_read_all(recvPlain, socket, data, size);
 }
 
 CStoreTransferFile::~CStoreTransferFile()

@@ -4,7 +4,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <charconv>
 #include <cstdio>
 #include <fstream>
@@ -15,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "base/qoio.h"
 #include "base/qolog.h"
 #include "engine/core/ParamManager.h"
 #include "engine/core/Parameter.h"
@@ -206,25 +206,6 @@ bool ReadValue(std::istream& in, const std::string& keyword, CParameter* paramet
     return false;
 }
 
-// Writes the whole text, retrying short writes; false on any error.
-bool WriteAll(int fd, const std::string& text)
-{
-    const char* p = text.data();
-    size_t left = text.size();
-    while (left > 0) {
-        ssize_t n = ::write(fd, p, left);
-        if (n > 0) {
-            p += n;
-            left -= static_cast<size_t>(n);
-        } else if (n == -1 && errno == EINTR) {
-            continue;
-        } else {
-            return false;
-        }
-    }
-    return true;
-}
-
 }  // namespace
 
 bool CParamManager::Save(std::ostream& stream, uint8_t group)
@@ -261,7 +242,8 @@ bool CParamManager::Save(const char* path, uint8_t group)
     int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0666);
     if (fd == -1)
         return false;
-    bool ok = WriteAll(fd, text.str()) && ::fsync(fd) == 0;
+    const std::string content = text.str();
+    bool ok = qo_write_all(fd, content.data(), content.size()) && ::fsync(fd) == 0;
     ok = (::close(fd) == 0) && ok;
     if (ok)
         ok = std::rename(temporary.c_str(), path) == 0;

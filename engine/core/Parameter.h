@@ -338,34 +338,50 @@ public:
     void Info(CRemoteWriter* writer) const override;
 };
 
-class CUint8MultiArrayParameter : public CGridParameter<uint8_t> {
+// The row and column access of the multi-array kinds: element (row, column)
+// is element row * columns + column of the grid, and a position outside the
+// shape reads as 0/false and is not written. An unchanged write is not
+// registered, unlike with the one-dimensional kinds.
+template <typename T>
+class CMultiArrayParameter : public CGridParameter<T> {
 public:
-    CUint8MultiArrayParameter(CParamManager* manager, const char* name, CBoolParameter* valid, uint32_t rows,
-                              uint32_t columns, const uint8_t* def = nullptr);
-
-    uint8_t Read(uint32_t row, uint32_t column, uint8_t group) const { return ReadAt(Pos(row, column), group); }
-    uint8_t ReadNew(uint32_t row, uint32_t column, uint8_t group) const { return ReadNewAt(Pos(row, column), group); }
-    uint8_t getDefault(uint32_t row, uint32_t column) const { return DefaultAt(Pos(row, column)); }
-    void Write(uint32_t row, uint32_t column, uint8_t value, uint8_t group)
+    T Read(uint32_t row, uint32_t column, uint8_t group) const { return this->ReadAt(Pos(row, column), group); }
+    T ReadNew(uint32_t row, uint32_t column, uint8_t group) const { return this->ReadNewAt(Pos(row, column), group); }
+    T getDefault(uint32_t row, uint32_t column) const { return this->DefaultAt(Pos(row, column)); }
+    void Write(uint32_t row, uint32_t column, T value, uint8_t group)
     {
-        WriteAt(Pos(row, column), value, true, group);
+        this->WriteAt(Pos(row, column), value, true, group);
     }
-    void WriteCalc(uint32_t row, uint32_t column, uint8_t value, uint8_t group)
+    void WriteCalc(uint32_t row, uint32_t column, T value, uint8_t group)
     {
-        WriteAt(Pos(row, column), value, false, group);
+        this->WriteAt(Pos(row, column), value, false, group);
     }
-    uint32_t getRows() const { return m_nRows; }
-    uint32_t getColumns() const { return m_nColumns; }
+    uint32_t getRows() const { return this->m_nRows; }
+    uint32_t getColumns() const { return this->m_nColumns; }
 
-    void Save(std::ostream& stream, uint8_t group) const override;
-    void Save(FILE* file, uint8_t group) const override;
-    void Info(CRemoteWriter* writer) const override;
+protected:
+    // def may be null: every element is then fill.
+    CMultiArrayParameter(CParamManager* manager, const char* name, CBoolParameter* valid, uint32_t rows,
+                         uint32_t columns, const T* def, T fill)
+        : CGridParameter<T>(manager, name, valid, rows, columns, def, fill, false)
+    {
+    }
 
 private:
     uint32_t Pos(uint32_t row, uint32_t column) const
     {
-        return row < m_nRows && column < m_nColumns ? row * m_nColumns + column : UINT32_MAX;
+        return row < this->m_nRows && column < this->m_nColumns ? row * this->m_nColumns + column : UINT32_MAX;
     }
+};
+
+class CUint8MultiArrayParameter : public CMultiArrayParameter<uint8_t> {
+public:
+    CUint8MultiArrayParameter(CParamManager* manager, const char* name, CBoolParameter* valid, uint32_t rows,
+                              uint32_t columns, const uint8_t* def = nullptr);
+
+    void Save(std::ostream& stream, uint8_t group) const override;
+    void Save(FILE* file, uint8_t group) const override;
+    void Info(CRemoteWriter* writer) const override;
 };
 
 class CBoolArrayParameter : public CGridParameter<bool> {
@@ -388,36 +404,16 @@ public:
     void Info(CRemoteWriter* writer) const override;
 };
 
-class CBoolMultiArrayParameter : public CGridParameter<bool> {
+class CBoolMultiArrayParameter : public CMultiArrayParameter<bool> {
 public:
     CBoolMultiArrayParameter(CParamManager* manager, const char* name, CBoolParameter* valid, uint32_t rows,
                              uint32_t columns, const bool* def = nullptr);
     CBoolMultiArrayParameter(CParamManager* manager, const char* name, CBoolParameter* valid, uint32_t rows,
                              uint32_t columns, bool def);
 
-    bool Read(uint32_t row, uint32_t column, uint8_t group) const { return ReadAt(Pos(row, column), group); }
-    bool ReadNew(uint32_t row, uint32_t column, uint8_t group) const { return ReadNewAt(Pos(row, column), group); }
-    bool getDefault(uint32_t row, uint32_t column) const { return DefaultAt(Pos(row, column)); }
-    void Write(uint32_t row, uint32_t column, bool value, uint8_t group)
-    {
-        WriteAt(Pos(row, column), value, true, group);
-    }
-    void WriteCalc(uint32_t row, uint32_t column, bool value, uint8_t group)
-    {
-        WriteAt(Pos(row, column), value, false, group);
-    }
-    uint32_t getRows() const { return m_nRows; }
-    uint32_t getColumns() const { return m_nColumns; }
-
     void Save(std::ostream& stream, uint8_t group) const override;
     void Save(FILE* file, uint8_t group) const override;
     void Info(CRemoteWriter* writer) const override;
-
-private:
-    uint32_t Pos(uint32_t row, uint32_t column) const
-    {
-        return row < m_nRows && column < m_nColumns ? row * m_nColumns + column : UINT32_MAX;
-    }
 };
 
 // Limited kinds: a limit given as a parameter is that parameter's pending value,

@@ -124,7 +124,7 @@ void CUint8ArrayParameter::Info(CRemoteWriter* writer) const
 
 CUint8MultiArrayParameter::CUint8MultiArrayParameter(CParamManager* manager, const char* name, CBoolParameter* valid,
                                                      uint32_t rows, uint32_t columns, const uint8_t* def)
-    : CGridParameter<uint8_t>(manager, name, valid, rows, columns, def, 0, false)
+    : CMultiArrayParameter<uint8_t>(manager, name, valid, rows, columns, def, 0)
 {
 }
 
@@ -152,13 +152,13 @@ void CBoolArrayParameter::Info(CRemoteWriter* writer) const
 
 CBoolMultiArrayParameter::CBoolMultiArrayParameter(CParamManager* manager, const char* name, CBoolParameter* valid,
                                                    uint32_t rows, uint32_t columns, const bool* def)
-    : CGridParameter<bool>(manager, name, valid, rows, columns, def, false, false)
+    : CMultiArrayParameter<bool>(manager, name, valid, rows, columns, def, false)
 {
 }
 
 CBoolMultiArrayParameter::CBoolMultiArrayParameter(CParamManager* manager, const char* name, CBoolParameter* valid,
                                                    uint32_t rows, uint32_t columns, bool def)
-    : CGridParameter<bool>(manager, name, valid, rows, columns, nullptr, def, false)
+    : CMultiArrayParameter<bool>(manager, name, valid, rows, columns, nullptr, def)
 {
 }
 

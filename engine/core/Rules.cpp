@@ -258,65 +258,18 @@ bool CTwoInvalidEnumRule::Vote(uint8_t group)
     return !(EnumListContains(m_pList2, m_pEnum2->ReadNew(group)) && EnumInList(group));
 }
 
-CTrackingEnumRule::CTrackingEnumRule(const char* message, CBoolParameter* qualifier, CEnumParameter* a,
-                                     CEnumParameter* b)
-    : CRule(message), m_pQualifier(qualifier), m_pA(a), m_pB(b)
+template <typename TParameter>
+CTrackingRule<TParameter>::CTrackingRule(const char* message, CBoolParameter* qualifier, TParameter* a, TParameter* b)
+    : CRule(message), m_pQualifier(qualifier), m_pA(a), m_pB(b), m_registration(this, {qualifier, a, b})
 {
-    m_pQualifier->Register(this);
-    m_pA->Register(this);
-    m_pB->Register(this);
 }
 
-CTrackingEnumRule::~CTrackingEnumRule()
-{
-    m_pB->Unregister(this);
-    m_pA->Unregister(this);
-    m_pQualifier->Unregister(this);
-}
-
-bool CTrackingEnumRule::Vote(uint8_t group)
+template <typename TParameter>
+bool CTrackingRule<TParameter>::Vote(uint8_t group)
 {
     return !(m_pQualifier->ReadNew(group) && m_pA->ReadNew(group) != m_pB->ReadNew(group));
 }
 
-CTrackingBoolRule::CTrackingBoolRule(const char* message, CBoolParameter* qualifier, CBoolParameter* a,
-                                     CBoolParameter* b)
-    : CRule(message), m_pQualifier(qualifier), m_pA(a), m_pB(b)
-{
-    m_pQualifier->Register(this);
-    m_pA->Register(this);
-    m_pB->Register(this);
-}
-
-CTrackingBoolRule::~CTrackingBoolRule()
-{
-    m_pB->Unregister(this);
-    m_pA->Unregister(this);
-    m_pQualifier->Unregister(this);
-}
-
-bool CTrackingBoolRule::Vote(uint8_t group)
-{
-    return !(m_pQualifier->ReadNew(group) && m_pA->ReadNew(group) != m_pB->ReadNew(group));
-}
-
-CTrackingUint8Rule::CTrackingUint8Rule(const char* message, CBoolParameter* qualifier, CUint8Parameter* a,
-                                       CUint8Parameter* b)
-    : CRule(message), m_pQualifier(qualifier), m_pA(a), m_pB(b)
-{
-    m_pQualifier->Register(this);
-    m_pA->Register(this);
-    m_pB->Register(this);
-}
-
-CTrackingUint8Rule::~CTrackingUint8Rule()
-{
-    m_pB->Unregister(this);
-    m_pA->Unregister(this);
-    m_pQualifier->Unregister(this);
-}
-
-bool CTrackingUint8Rule::Vote(uint8_t group)
-{
-    return !(m_pQualifier->ReadNew(group) && m_pA->ReadNew(group) != m_pB->ReadNew(group));
-}
+template class CTrackingRule<CEnumParameter>;
+template class CTrackingRule<CBoolParameter>;
+template class CTrackingRule<CUint8Parameter>;

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "engine/core/Registration.h"
 #include "engine/core/Rule.h"
 
 class CParameter;
@@ -200,38 +201,34 @@ private:
 };
 
 // While the qualifier is newly true, a and b must hold the same value.
-class CTrackingEnumRule : public CRule {
+template <typename TParameter>
+class CTrackingRule : public CRule {
 public:
-    CTrackingEnumRule(const char* message, CBoolParameter* qualifier, CEnumParameter* a, CEnumParameter* b);
-    ~CTrackingEnumRule() override;
+    CTrackingRule(const char* message, CBoolParameter* qualifier, TParameter* a, TParameter* b);
     bool Vote(uint8_t group) override;
 
 private:
     CBoolParameter* m_pQualifier;
-    CEnumParameter* m_pA;
-    CEnumParameter* m_pB;
+    TParameter* m_pA;
+    TParameter* m_pB;
+    CRegistration m_registration;  // on the qualifier, a and b
 };
 
-class CTrackingBoolRule : public CRule {
-public:
-    CTrackingBoolRule(const char* message, CBoolParameter* qualifier, CBoolParameter* a, CBoolParameter* b);
-    ~CTrackingBoolRule() override;
-    bool Vote(uint8_t group) override;
+extern template class CTrackingRule<CEnumParameter>;
+extern template class CTrackingRule<CBoolParameter>;
+extern template class CTrackingRule<CUint8Parameter>;
 
-private:
-    CBoolParameter* m_pQualifier;
-    CBoolParameter* m_pA;
-    CBoolParameter* m_pB;
+class CTrackingEnumRule : public CTrackingRule<CEnumParameter> {
+public:
+    using CTrackingRule::CTrackingRule;
 };
 
-class CTrackingUint8Rule : public CRule {
+class CTrackingBoolRule : public CTrackingRule<CBoolParameter> {
 public:
-    CTrackingUint8Rule(const char* message, CBoolParameter* qualifier, CUint8Parameter* a, CUint8Parameter* b);
-    ~CTrackingUint8Rule() override;
-    bool Vote(uint8_t group) override;
+    using CTrackingRule::CTrackingRule;
+};
 
-private:
-    CBoolParameter* m_pQualifier;
-    CUint8Parameter* m_pA;
-    CUint8Parameter* m_pB;
+class CTrackingUint8Rule : public CTrackingRule<CUint8Parameter> {
+public:
+    using CTrackingRule::CTrackingRule;
 };

@@ -1,5 +1,7 @@
 #include "engine/core/Socket.h"
 
+#include "base/qoio.h"
+
 #include <arpa/inet.h>
 #include <errno.h>
 #include <netinet/tcp.h>
@@ -140,21 +142,8 @@ bool CClientSocket::Send(const char* buffer, int length)
 {
     if (length < 0 || (length > 0 && !buffer))
         return false;
-    size_t left = static_cast<size_t>(length);
-    while (left > 0) {
-        // MSG_NOSIGNAL: a peer that went away is an error result, not SIGPIPE.
-        ssize_t n = ::send(m_socket, buffer, left, MSG_NOSIGNAL);
-        if (n > 0) {
-            buffer += n;
-            left -= static_cast<size_t>(n);
-        } else if (n == -1 && errno == EINTR) {
-            continue;
-        } else {
-            // Closed, reset or timed out: report it rather than retry forever.
-            return false;
-        }
-    }
-    return true;
+    // Closed, reset or timed out: reported rather than retried forever.
+    return qo_send_all(m_socket, buffer, static_cast<size_t>(length));
 }
 
 bool CClientSocket::Shutdown()

@@ -1,7 +1,6 @@
 #include "engine/measure/ComplexTrigger.h"
 
 #include <ctime>
-#include <mutex>
 
 #include "engine/core/Parameter.h"
 #include "engine/core/StatusEvent.h"
@@ -29,36 +28,25 @@ CComplexTrigger::~CComplexTrigger()
 
 bool CComplexTrigger::Execute()
 {
-    for (;;) {
-        if (qo_TakenOver())
-            return true;
-        std::unique_lock<COSMutex> stateLock(m_stateLock);
-        const eTriggerState state = m_eState.load();
-        if (state == m_eRequested.load()) {
-            const bool run = m_pRun != nullptr && m_pRun->Read(0);
-            if (state == TRIGGER_STOPPED && run) {
-                const int32_t mode = m_pMode != nullptr ? m_pMode->Read(0) : TRIGGER_MODE_CONT;
-                const uint32_t runTime = m_pRunTime != nullptr ? m_pRunTime->Read(0) : 0;
-                if (mode == TRIGGER_MODE_TIMED) {
-                    m_nStopTime.store(runTime);
-                    m_eRequested.store(TRIGGER_TIMED);
-                } else if (mode == TRIGGER_MODE_AUTO) {
-                    m_nStartTime.store(m_pStartTime != nullptr ? m_pStartTime->Read(0) : 0);
-                    m_nStopTime.store(runTime);
-                    m_eRequested.store(TRIGGER_WAITING);
-                } else {
-                    m_eRequested.store(TRIGGER_RUNNING);
-                }
-            } else if (state != TRIGGER_STOPPED && !run) {
-                m_eRequested.store(TRIGGER_STOPPED);
+    return RecordRequest(m_stateLock, m_eState, m_eRequested, [this](eTriggerState state) {
+        const bool run = m_pRun != nullptr && m_pRun->Read(0);
+        if (state == TRIGGER_STOPPED && run) {
+            const int32_t mode = m_pMode != nullptr ? m_pMode->Read(0) : TRIGGER_MODE_CONT;
+            const uint32_t runTime = m_pRunTime != nullptr ? m_pRunTime->Read(0) : 0;
+            if (mode == TRIGGER_MODE_TIMED) {
+                m_nStopTime.store(runTime);
+                m_eRequested.store(TRIGGER_TIMED);
+            } else if (mode == TRIGGER_MODE_AUTO) {
+                m_nStartTime.store(m_pStartTime != nullptr ? m_pStartTime->Read(0) : 0);
+                m_nStopTime.store(runTime);
+                m_eRequested.store(TRIGGER_WAITING);
+            } else {
+                m_eRequested.store(TRIGGER_RUNNING);
             }
-            return true;
+        } else if (state != TRIGGER_STOPPED && !run) {
+            m_eRequested.store(TRIGGER_STOPPED);
         }
-        stateLock.unlock();
-        // The tick thread has not taken the previous request yet.
-        if (!qo_AwaitPass())
-            return false;
-    }
+    });
 }
 
 void CComplexTrigger::Trigger()

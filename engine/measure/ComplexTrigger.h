@@ -51,8 +51,6 @@ public:
 protected:
     // The state machine's part of Trigger; with the mutex held.
     void qo_Step();
-    // Sequence kinds: while taken over, the run parameter is ignored.
-    virtual bool qo_TakenOver() const { return false; }
 
     std::atomic<eTriggerState> m_eState;
     std::atomic<eTriggerState> m_eRequested;
@@ -86,7 +84,6 @@ public:
 
 protected:
     void qo_Step();
-    virtual bool qo_TakenOver() const { return false; }
 
     std::atomic<eTriggerState> m_eState;
     std::atomic<eTriggerState> m_eRequested;

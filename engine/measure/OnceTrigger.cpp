@@ -1,7 +1,5 @@
 #include "engine/measure/ComplexTrigger.h"
 
-#include <mutex>
-
 #include "engine/core/Parameter.h"
 
 COnceTrigger::COnceTrigger(CTriggerManager* manager, CResultManager* results, CSampleManager* samples,
@@ -23,23 +21,13 @@ COnceTrigger::~COnceTrigger()
 
 bool COnceTrigger::Execute()
 {
-    for (;;) {
-        if (qo_TakenOver())
-            return true;
-        std::unique_lock<COSMutex> stateLock(m_stateLock);
-        const eTriggerState state = m_eState.load();
-        if (state == m_eRequested.load()) {
-            const bool run = m_pRun != nullptr && m_pRun->Read(0);
-            if (state == TRIGGER_STOPPED && run)
-                m_eRequested.store(TRIGGER_RUNNING);
-            else if (state != TRIGGER_STOPPED && !run)
-                m_eRequested.store(TRIGGER_STOPPED);
-            return true;
-        }
-        stateLock.unlock();
-        if (!qo_AwaitPass())
-            return false;
-    }
+    return RecordRequest(m_stateLock, m_eState, m_eRequested, [this](eTriggerState state) {
+        const bool run = m_pRun != nullptr && m_pRun->Read(0);
+        if (state == TRIGGER_STOPPED && run)
+            m_eRequested.store(TRIGGER_RUNNING);
+        else if (state != TRIGGER_STOPPED && !run)
+            m_eRequested.store(TRIGGER_STOPPED);
+    });
 }
 
 void COnceTrigger::Trigger()

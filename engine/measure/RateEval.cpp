@@ -20,81 +20,44 @@ float bitsPerTickOf(float bitRate)
 
 }  // namespace
 
-CRateEval::CRateEval(CEvaluationManager* manager, CTrigger* trigger, CAlarmResult* const* inhibitList,
-                     CBoolResult* history, CUint64Result* count, CUint32Event* event, CFloatResult* rate,
-                     CCountSample* sample, float bitsPerTick, CBoolParameter* enable)
-    : CCount64Eval(manager, trigger, inhibitList, history, count, event, sample, enable, nullptr), m_pRate(rate),
-      m_pBitRate(nullptr), m_fBitsPerTick(bitsPerTick)
+template <typename TCountEval, typename TResult, typename TBitRate>
+CRateEvalBase<TCountEval, TResult, TBitRate>::CRateEvalBase(const char* name, CEvaluationManager* manager,
+                                                            CTrigger* trigger, CAlarmResult* const* inhibitList,
+                                                            CBoolResult* history, TResult* count, CUint32Event* event,
+                                                            CFloatResult* rate, CCountSample* sample, float bitsPerTick,
+                                                            TBitRate* bitRate, CBoolParameter* enable)
+    : TCountEval(manager, trigger, inhibitList, history, count, event, sample, enable, nullptr), m_pRate(rate),
+      m_pBitRate(bitRate), m_fBitsPerTick(bitsPerTick)
 {
-    setName("CRateEval");
+    this->setName(name);
 }
 
-CRateEval::CRateEval(CEvaluationManager* manager, CTrigger* trigger, CAlarmResult* const* inhibitList,
-                     CBoolResult* history, CUint64Result* count, CUint32Event* event, CFloatResult* rate,
-                     CCountSample* sample, CFloatParameter* bitRate, CBoolParameter* enable)
-    : CCount64Eval(manager, trigger, inhibitList, history, count, event, sample, enable, nullptr), m_pRate(rate),
-      m_pBitRate(bitRate), m_fBitsPerTick(0.0f)
+template <typename TCountEval, typename TResult, typename TBitRate>
+void CRateEvalBase<TCountEval, TResult, TBitRate>::Evaluate()
 {
-    setName("CRateEval");
+    TCountEval::Evaluate();
+    if (this->isSecondBoundary() && this->getCountedTicks() != 0)
+        m_pRate->Write(
+            errorRatio(static_cast<float>(this->getCountResult()->Read(0)), this->getCountedTicks(), m_fBitsPerTick),
+            0);
 }
 
-void CRateEval::Evaluate()
+template <typename TCountEval, typename TResult, typename TBitRate>
+void CRateEvalBase<TCountEval, TResult, TBitRate>::InvalidateResults()
 {
-    CCount64Eval::Evaluate();
-    if (isSecondBoundary() && getCountedTicks() != 0)
-        m_pRate->Write(errorRatio(static_cast<float>(getCountResult()->Read(0)), getCountedTicks(), m_fBitsPerTick), 0);
-}
-
-void CRateEval::InvalidateResults()
-{
-    CCount64Eval::InvalidateResults();
+    TCountEval::InvalidateResults();
     m_pRate->Invalidate(0);
 }
 
-void CRateEval::onStart()
+template <typename TCountEval, typename TResult, typename TBitRate>
+void CRateEvalBase<TCountEval, TResult, TBitRate>::onStart()
 {
-    if (m_pBitRate != nullptr)
-        m_fBitsPerTick = bitsPerTickOf(m_pBitRate->Read(0));
-    m_pRate->WriteNaN(0);
-    CCount64Eval::onStart();
-}
-
-CRateEval64::CRateEval64(CEvaluationManager* manager, CTrigger* trigger, CAlarmResult* const* inhibitList,
-                         CBoolResult* history, CUint32Result* count, CUint32Event* event, CFloatResult* rate,
-                         CCountSample* sample, float bitsPerTick, CBoolParameter* enable)
-    : CCountEval(manager, trigger, inhibitList, history, count, event, sample, enable, nullptr), m_pRate(rate),
-      m_pBitRate(nullptr), m_fBitsPerTick(bitsPerTick)
-{
-    setName("CRateEval64");
-}
-
-CRateEval64::CRateEval64(CEvaluationManager* manager, CTrigger* trigger, CAlarmResult* const* inhibitList,
-                         CBoolResult* history, CUint32Result* count, CUint32Event* event, CFloatResult* rate,
-                         CCountSample* sample, CUint64Parameter* bitRate, CBoolParameter* enable)
-    : CCountEval(manager, trigger, inhibitList, history, count, event, sample, enable, nullptr), m_pRate(rate),
-      m_pBitRate(bitRate), m_fBitsPerTick(0.0f)
-{
-    setName("CRateEval64");
-}
-
-void CRateEval64::Evaluate()
-{
-    CCountEval::Evaluate();
-    if (isSecondBoundary() && getCountedTicks() != 0)
-        m_pRate->Write(errorRatio(static_cast<float>(getCountResult()->Read(0)), getCountedTicks(), m_fBitsPerTick), 0);
-}
-
-void CRateEval64::InvalidateResults()
-{
-    CCountEval::InvalidateResults();
-    m_pRate->Invalidate(0);
-}
-
-void CRateEval64::onStart()
-{
-    // The 64-bit rate becomes a float first.
+    // A 64-bit rate becomes a float first.
     if (m_pBitRate != nullptr)
         m_fBitsPerTick = bitsPerTickOf(static_cast<float>(m_pBitRate->Read(0)));
     m_pRate->WriteNaN(0);
-    CCountEval::onStart();
+    TCountEval::onStart();
 }
+
+template class CRateEvalBase<CCount64Eval, CUint64Result, CFloatParameter>;
+template class CRateEvalBase<CCountEval, CUint32Result, CUint64Parameter>;

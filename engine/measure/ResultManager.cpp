@@ -3,13 +3,13 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <sstream>
 #include <string>
 
+#include "base/qoio.h"
 #include "engine/core/ParamManager.h"
 #include "engine/measure/Result.h"
 
@@ -25,24 +25,6 @@ bool SetPath(const char* directory, const char* file, std::string& path)
     return path.size() <= CResultManager::MAX_PATH_LENGTH;
 }
 
-bool WriteAll(int fd, const std::string& text)
-{
-    const char* p = text.data();
-    size_t left = text.size();
-    while (left > 0) {
-        const ssize_t n = ::write(fd, p, left);
-        if (n > 0) {
-            p += n;
-            left -= static_cast<size_t>(n);
-        } else if (n == -1 && errno == EINTR) {
-            continue;
-        } else {
-            return false;
-        }
-    }
-    return true;
-}
-
 // Written beside the file and renamed over it: a power loss leaves the old
 // text or the new one, never half of one.
 bool WriteFileAtomically(const std::string& path, const std::string& text)
@@ -51,7 +33,7 @@ bool WriteFileAtomically(const std::string& path, const std::string& text)
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0666);
     if (fd == -1)
         return false;
-    bool ok = WriteAll(fd, text) && ::fsync(fd) == 0;
+    bool ok = qo_write_all(fd, text.data(), text.size()) && ::fsync(fd) == 0;
     ok = (::close(fd) == 0) && ok;
     if (ok)
         ok = std::rename(temporary.c_str(), path.c_str()) == 0;

@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <mutex>
 #include <vector>
 
 #include "engine/core/Executable.h"
@@ -68,6 +69,16 @@ protected:
     // 100 ms, or false at once when the calling thread or the tick is
     // stopping, since then no pass may come to take it.
     bool qo_AwaitPass();
+    // Sequence kinds: while taken over, a run parameter is ignored.
+    virtual bool qo_TakenOver() const { return false; }
+    // A run parameter's change, for the kinds that keep a request for the
+    // tick thread: waits, one qo_AwaitPass at a time, until the tick thread
+    // took the previous request (the state is the requested one), then
+    // record(state) sets the next request with stateLock held. True once
+    // recorded or while taken over; false when the wait gave up.
+    template <typename TRecord>
+    bool RecordRequest(COSMutex& stateLock, const std::atomic<eTriggerState>& state,
+                       const std::atomic<eTriggerState>& requested, TRecord record);
 
     std::vector<CTriggerClient*> m_clients;
     std::vector<CTriggerStatusClient*> m_statusClients;
@@ -76,6 +87,26 @@ protected:
     std::atomic<uint32_t> m_nElapsed;  // tick thread writes, anyone reads
     std::atomic<bool> m_bSecondBoundary;
 };
+
+template <typename TRecord>
+bool CTrigger::RecordRequest(COSMutex& stateLock, const std::atomic<eTriggerState>& state,
+                             const std::atomic<eTriggerState>& requested, TRecord record)
+{
+    for (;;) {
+        if (qo_TakenOver())
+            return true;
+        std::unique_lock<COSMutex> hold(stateLock);
+        const eTriggerState now = state.load();
+        if (now == requested.load()) {
+            record(now);
+            return true;
+        }
+        hold.unlock();
+        // The tick thread has not taken the previous request yet.
+        if (!qo_AwaitPass())
+            return false;
+    }
+}
 
 // Something a trigger starts and stops: a measurement evaluation, the event store.
 class CTriggerClient {

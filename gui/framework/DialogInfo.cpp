@@ -3,9 +3,9 @@
 // which is opened without following links.
 #include "gui/framework/CDialog.h"
 
+#include "base/qoio.h"
 #include "gui/kit-ext/GuiPrograms.h"
 
-#include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -17,20 +17,6 @@ namespace {
 
 constexpr const char* kInfoName = "dlg-info";
 constexpr const char* kInfoTemp = "dlg-info.tmp";
-
-bool writeAll(int fd, const char* data, size_t size)
-{
-    while (size > 0) {
-        ssize_t n = write(fd, data, size);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        data += n;
-        size -= static_cast<size_t>(n);
-    }
-    return true;
-}
 
 }  // namespace
 
@@ -48,7 +34,7 @@ int CDialog::updateDlg_InfoMark(int withModal, int withPopup)
     int fd = openat(dir, kInfoTemp, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     bool ok = fd >= 0;
     if (ok) {
-        ok = fchmod(fd, 0644) == 0 && writeAll(fd, text, static_cast<size_t>(n)) && fsync(fd) == 0;
+        ok = fchmod(fd, 0644) == 0 && qo_write_all(fd, text, static_cast<size_t>(n)) && fsync(fd) == 0;
         ok = close(fd) == 0 && ok;
         ok = ok && renameat(dir, kInfoTemp, dir, kInfoName) == 0;
         if (!ok)

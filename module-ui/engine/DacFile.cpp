@@ -1,5 +1,6 @@
 #include "module-ui/engine/DacCalibration.h"
 
+#include "base/qoio.h"
 #include "module-ui/engine/ModuleOptions.h"
 
 #include <cerrno>
@@ -7,41 +8,6 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-namespace {
-
-bool writeAll(int fd, const uint8_t* bytes, size_t count)
-{
-    while (count > 0) {
-        const ssize_t n = ::write(fd, bytes, count);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        bytes += n;
-        count -= static_cast<size_t>(n);
-    }
-    return true;
-}
-
-// Reads up to count bytes; the number read, -1 on an error.
-ssize_t readUpTo(int fd, uint8_t* bytes, size_t count)
-{
-    size_t got = 0;
-    while (got < count) {
-        const ssize_t n = ::read(fd, bytes + got, count - got);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return -1;
-        if (n == 0)
-            break;
-        got += static_cast<size_t>(n);
-    }
-    return static_cast<ssize_t>(got);
-}
-
-}  // namespace
 
 bool BrennDacFilePath(const std::string& moduleDirectory, const char* serial, int testMode, int instance,
                       std::string& path)
@@ -68,9 +34,10 @@ bool BrennLoadDacFile(const std::string& path, uint16_t* table, bool* missing)
     // One byte more than a file holds shows a long file.
     uint8_t bytes[kDacFileSize + 1];
     const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-    const ssize_t got = regular ? readUpTo(fd, bytes, sizeof bytes) : -1;
+    bool failed = true;
+    const size_t got = regular ? qo_read_all(fd, bytes, sizeof bytes, &failed) : 0;
     ::close(fd);
-    if (got != static_cast<ssize_t>(kDacFileSize))
+    if (failed || got != kDacFileSize)
         return false;
     uint16_t codes[kDacAddresses];
     for (int a = 0; a < kDacAddresses; ++a) {
@@ -94,7 +61,7 @@ bool BrennSaveDacFile(const std::string& path, const uint16_t* table)
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0)
         return false;
-    bool ok = writeAll(fd, bytes, sizeof bytes) && ::fsync(fd) == 0;
+    bool ok = qo_write_all(fd, bytes, sizeof bytes) && ::fsync(fd) == 0;
     ok = ::close(fd) == 0 && ok;
     if (ok && ::rename(temp.c_str(), path.c_str()) == 0)
         return true;

@@ -1,5 +1,7 @@
 #include "engine/remote/tests/support/RcmdLoopback.h"
 
+#include "base/qoio.h"
+
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -60,17 +62,7 @@ bool CRcmdLoopbackClient::Connect(uint16_t port, int waitMs)
 
 bool CRcmdLoopbackClient::Send(const std::string& bytes)
 {
-    size_t sent = 0;
-    while (sent < bytes.size()) {
-        const ssize_t n = ::send(m_fd, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
-        if (n <= 0) {
-            if (n == -1 && errno == EINTR)
-                continue;
-            return false;
-        }
-        sent += static_cast<size_t>(n);
-    }
-    return true;
+    return qo_send_all(m_fd, bytes.data(), bytes.size());
 }
 
 std::string CRcmdLoopbackClient::Read(size_t count, int waitMs)
