@@ -95,6 +95,8 @@ public:
     // Registration order. Read under the registration lock when other threads
     // may register at the same time.
     const std::vector<CParameter*>& getParameterList() const { return m_parameters; }
+    const std::vector<CResetFunc*>& getResetFuncList() const { return m_resetFuncs; }
+    const std::vector<CExecutable*>& getResetExecList() const { return m_resetExecs; }
     // True while the calling thread holds the group's transaction.
     bool InTransaction(uint8_t group) const;
 

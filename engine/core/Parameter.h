@@ -67,6 +67,8 @@ public:
     CParamManager* getManager() const { return m_pManager; }
     CBoolParameter* getValidParameter() const { return m_pValid; }
     const std::vector<CExecutable*>& getExeList() const { return m_exeList; }
+    const std::vector<CRule*>& getRuleList() const { return m_ruleList; }
+    const std::vector<CAuto*>& getAutoList() const { return m_autoList; }
 
 protected:
     // Registers with the manager (which may be null). The name is kept by

@@ -29,6 +29,10 @@ public:
     // The per-tick pass: clear, evaluate, suppress, under the mutex.
     void Evaluate();
 
+    // What is registered, for a stopped engine (not under the mutex).
+    const std::vector<CAlarmEval*>& getEvalList() const { return m_evals; }
+    const std::vector<CAlarmResult*>& getAlarmList() const { return m_alarms; }
+
 private:
     std::vector<CAlarmEval*> m_evals;
     std::vector<CAlarmResult*> m_alarms;

@@ -28,6 +28,9 @@ public:
     // evaluation in list order, under the mutex.
     void Evaluate(bool notSync);
 
+    // What is registered, for a stopped engine (not under the mutex).
+    const std::vector<CEvaluation*>& getEvaluationList() const { return m_evaluations; }
+
     // Whether the current pass follows missed ticks.
     bool isNotSync() const { return m_bNotSync.load(); }
 

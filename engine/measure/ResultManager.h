@@ -34,6 +34,8 @@ public:
     void Unregister(CResult* result);
     // Exact, case-sensitive match; null when unknown.
     CResult* FindResult(const char* name) const;
+    // How many names are registered.
+    size_t getResultCount() const { return m_results.size(); }
 
     // Walks in ascending name order (strcmp).
     void InvalidateResults(uint8_t group);

@@ -39,6 +39,10 @@ public:
     // instead of the processing steps.
     void Init();
 
+    // What is registered, for a stopped engine (not under the mutex).
+    const std::vector<CSample*>& getSampleList() const { return m_samples; }
+    const std::vector<CPreSample*>& getPreSampleList() const { return m_preSamples; }
+
     // The tick number read by the last Sample() or Init().
     uint8_t getCurrentTick() const { return m_nCurrentTick.load(); }
 

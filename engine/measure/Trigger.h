@@ -55,6 +55,10 @@ public:
     // True on the passes where the elapsed ticks are a multiple of 10.
     bool isSecondBoundary() const { return m_bSecondBoundary.load(); }
 
+    // The clients, for a stopped engine (not under the mutex).
+    const std::vector<CTriggerClient*>& getClientList() const { return m_clients; }
+    const std::vector<CTriggerStatusClient*>& getStatusClientList() const { return m_statusClients; }
+
 protected:
     // With the mutex held. A start: elapsed 0, the start event (when there
     // is one), clients' Start in list order, then the samples re-baselined

@@ -26,6 +26,9 @@ public:
     // Steps every registered trigger in registration order, under the mutex.
     void Trigger();
 
+    // What is registered, for a stopped engine (not under the mutex).
+    const std::vector<CTrigger*>& getTriggerList() const { return m_triggers; }
+
     // Set by the tick thread's stop, cleared when it runs again: meanwhile no
     // pass takes a pending start or stop request, and nothing waits for one.
     void SetTickStopping(bool stopping) { m_bTickStopping.store(stopping); }
