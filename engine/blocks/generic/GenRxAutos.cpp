@@ -1,19 +1,12 @@
 #include "engine/blocks/generic/GenRxAutos.h"
 
-#include "engine/blocks/generic/GenRxHelpers.h"
 #include "engine/blocks/generic/GenRxValues.h"
 #include "engine/core/Parameter.h"
 #include "engine/hw/ModuleGlobals.h"
 
 CPortTypeAuto::CPortTypeAuto(CEnumParameter* line, CEnumParameter* sdhRate, CEnumParameter* portType)
-    : CAuto(portType), m_pLine(line), m_pSdhRate(sdhRate), m_pPortType(portType)
+    : CAuto(portType), m_pLine(line), m_pSdhRate(sdhRate), m_pPortType(portType), m_registration(this, {line, sdhRate})
 {
-    RegisterOn(this, m_pLine, m_pSdhRate);
-}
-
-CPortTypeAuto::~CPortTypeAuto()
-{
-    UnregisterFrom(this, m_pLine, m_pSdhRate);
 }
 
 void CPortTypeAuto::Calculate(uint8_t group)
@@ -35,14 +28,9 @@ void CPortTypeAuto::Calculate(uint8_t group)
 }
 
 CPdhAuto::CPdhAuto(CEnumParameter* line, CBoolParameter* bulk, CEnumParameter* otnMapping, CBoolParameter* containsPdh)
-    : CAuto(containsPdh), m_pLine(line), m_pBulk(bulk), m_pOtnMapping(otnMapping), m_pContainsPdh(containsPdh)
+    : CAuto(containsPdh), m_pLine(line), m_pBulk(bulk), m_pOtnMapping(otnMapping), m_pContainsPdh(containsPdh),
+      m_registration(this, {line, bulk, otnMapping})
 {
-    RegisterOn(this, m_pLine, m_pBulk, m_pOtnMapping);
-}
-
-CPdhAuto::~CPdhAuto()
-{
-    UnregisterFrom(this, m_pLine, m_pBulk, m_pOtnMapping);
 }
 
 void CPdhAuto::Calculate(uint8_t group)
@@ -58,14 +46,9 @@ void CPdhAuto::Calculate(uint8_t group)
 }
 
 CSdhContainsAuto::CSdhContainsAuto(CEnumParameter* line, CEnumParameter* otnMapping, CBoolParameter* containsSdh)
-    : CAuto(containsSdh), m_pLine(line), m_pOtnMapping(otnMapping), m_pContainsSdh(containsSdh)
+    : CAuto(containsSdh), m_pLine(line), m_pOtnMapping(otnMapping), m_pContainsSdh(containsSdh),
+      m_registration(this, {line, otnMapping})
 {
-    RegisterOn(this, m_pLine, m_pOtnMapping);
-}
-
-CSdhContainsAuto::~CSdhContainsAuto()
-{
-    UnregisterFrom(this, m_pLine, m_pOtnMapping);
 }
 
 void CSdhContainsAuto::Calculate(uint8_t group)
@@ -79,14 +62,8 @@ void CSdhContainsAuto::Calculate(uint8_t group)
 CAuIntAuto::CAuIntAuto(CBoolParameter* containsSdh, CBoolParameter* sonetMode, CEnumParameter* auType,
                        CEnumParameter* vcType, CEnumParameter* auTypeInt)
     : CAuto(auTypeInt), m_pContainsSdh(containsSdh), m_pSonetMode(sonetMode), m_pAuType(auType), m_pVcType(vcType),
-      m_pAuTypeInt(auTypeInt)
+      m_pAuTypeInt(auTypeInt), m_registration(this, {containsSdh, sonetMode, vcType, auType})
 {
-    RegisterOn(this, m_pContainsSdh, m_pSonetMode, m_pVcType, m_pAuType);
-}
-
-CAuIntAuto::~CAuIntAuto()
-{
-    UnregisterFrom(this, m_pContainsSdh, m_pSonetMode, m_pVcType, m_pAuType);
 }
 
 void CAuIntAuto::Calculate(uint8_t group)
@@ -105,14 +82,9 @@ void CAuIntAuto::Calculate(uint8_t group)
 }
 
 CAuAuto::CAuAuto(CBoolParameter* containsSdh, CEnumParameter* sdhRate, CEnumParameter* auType)
-    : CAuto(auType), m_pContainsSdh(containsSdh), m_pSdhRate(sdhRate), m_pAuType(auType)
+    : CAuto(auType), m_pContainsSdh(containsSdh), m_pSdhRate(sdhRate), m_pAuType(auType),
+      m_registration(this, {containsSdh, sdhRate})
 {
-    RegisterOn(this, m_pContainsSdh, m_pSdhRate);
-}
-
-CAuAuto::~CAuAuto()
-{
-    UnregisterFrom(this, m_pContainsSdh, m_pSdhRate);
 }
 
 void CAuAuto::Calculate(uint8_t group)
@@ -126,14 +98,8 @@ void CAuAuto::Calculate(uint8_t group)
 CVcAuto::CVcAuto(CBoolParameter* containsSdh, CBoolParameter* sonetMode, CBoolParameter* quickBert,
                  CEnumParameter* auType, CEnumParameter* vcType, CEnumParameter* sdhRate)
     : CAuto(vcType), m_pContainsSdh(containsSdh), m_pSonetMode(sonetMode), m_pQuickBert(quickBert), m_pAuType(auType),
-      m_pVcType(vcType), m_pSdhRate(sdhRate)
+      m_pVcType(vcType), m_pSdhRate(sdhRate), m_registration(this, {containsSdh, sonetMode, quickBert, auType, sdhRate})
 {
-    RegisterOn(this, m_pContainsSdh, m_pSonetMode, m_pQuickBert, m_pAuType, m_pSdhRate);
-}
-
-CVcAuto::~CVcAuto()
-{
-    UnregisterFrom(this, m_pContainsSdh, m_pSonetMode, m_pQuickBert, m_pAuType, m_pSdhRate);
 }
 
 void CVcAuto::Calculate(uint8_t group)
@@ -186,14 +152,8 @@ void CVcAuto::Calculate(uint8_t group)
 CHiRateAuto::CHiRateAuto(CBoolParameter* containsSdh, CBoolParameter* bulk, CEnumParameter* vcType,
                          CBoolParameter* pdhLine, CEnumParameter* hiRate)
     : CAuto(hiRate), m_pContainsSdh(containsSdh), m_pBulk(bulk), m_pVcType(vcType), m_pPdhLine(pdhLine),
-      m_pHiRate(hiRate)
+      m_pHiRate(hiRate), m_registration(this, {containsSdh, bulk, vcType, pdhLine})
 {
-    RegisterOn(this, m_pContainsSdh, m_pBulk, m_pVcType, m_pPdhLine);
-}
-
-CHiRateAuto::~CHiRateAuto()
-{
-    UnregisterFrom(this, m_pContainsSdh, m_pBulk, m_pVcType, m_pPdhLine);
 }
 
 void CHiRateAuto::Calculate(uint8_t group)
@@ -219,14 +179,9 @@ void CHiRateAuto::Calculate(uint8_t group)
 
 CBulkAuto::CBulkAuto(CBoolParameter* containsSdh, CBoolParameter* quickBert, CEnumParameter* vcType,
                      CBoolParameter* bulk)
-    : CAuto(bulk), m_pContainsSdh(containsSdh), m_pQuickBert(quickBert), m_pVcType(vcType), m_pBulk(bulk)
+    : CAuto(bulk), m_pContainsSdh(containsSdh), m_pQuickBert(quickBert), m_pVcType(vcType), m_pBulk(bulk),
+      m_registration(this, {containsSdh, vcType, quickBert})
 {
-    RegisterOn(this, m_pContainsSdh, m_pVcType, m_pQuickBert);
-}
-
-CBulkAuto::~CBulkAuto()
-{
-    UnregisterFrom(this, m_pContainsSdh, m_pVcType, m_pQuickBert);
 }
 
 void CBulkAuto::Calculate(uint8_t group)
@@ -240,14 +195,8 @@ void CBulkAuto::Calculate(uint8_t group)
 }
 
 CSonetAuto::CSonetAuto(CEnumParameter* operatingMode, CBoolParameter* sonetMode)
-    : CAuto(sonetMode), m_pOperatingMode(operatingMode), m_pSonetMode(sonetMode)
+    : CAuto(sonetMode), m_pOperatingMode(operatingMode), m_pSonetMode(sonetMode), m_registration(this, {operatingMode})
 {
-    RegisterOn(this, m_pOperatingMode);
-}
-
-CSonetAuto::~CSonetAuto()
-{
-    UnregisterFrom(this, m_pOperatingMode);
 }
 
 void CSonetAuto::Calculate(uint8_t group)
@@ -257,14 +206,8 @@ void CSonetAuto::Calculate(uint8_t group)
 }
 
 CSdhRateAuto::CSdhRateAuto(CEnumParameter* line, CEnumParameter* otnRate, CEnumParameter* sdhRate)
-    : CAuto(sdhRate), m_pLine(line), m_pOtnRate(otnRate), m_pSdhRate(sdhRate)
+    : CAuto(sdhRate), m_pLine(line), m_pOtnRate(otnRate), m_pSdhRate(sdhRate), m_registration(this, {line, otnRate})
 {
-    RegisterOn(this, m_pLine, m_pOtnRate);
-}
-
-CSdhRateAuto::~CSdhRateAuto()
-{
-    UnregisterFrom(this, m_pLine, m_pOtnRate);
 }
 
 void CSdhRateAuto::Calculate(uint8_t group)
@@ -278,14 +221,9 @@ void CSdhRateAuto::Calculate(uint8_t group)
 }
 
 CLoRateAuto::CLoRateAuto(CEnumParameter* hiRate, CBoolParameter* quickTest, CEnumParameter* loRate)
-    : CAuto(loRate), m_pHiRate(hiRate), m_pQuickTest(quickTest), m_pLoRate(loRate)
+    : CAuto(loRate), m_pHiRate(hiRate), m_pQuickTest(quickTest), m_pLoRate(loRate),
+      m_registration(this, {hiRate, quickTest})
 {
-    RegisterOn(this, m_pHiRate, m_pQuickTest);
-}
-
-CLoRateAuto::~CLoRateAuto()
-{
-    UnregisterFrom(this, m_pHiRate, m_pQuickTest);
 }
 
 void CLoRateAuto::Calculate(uint8_t group)
@@ -307,14 +245,9 @@ void CLoRateAuto::Calculate(uint8_t group)
 }
 
 CBalancedAuto::CBalancedAuto(CBoolParameter* pdhLine, CEnumParameter* hiRate, CBoolParameter* balanced)
-    : CAuto(balanced), m_pPdhLine(pdhLine), m_pHiRate(hiRate), m_pBalanced(balanced)
+    : CAuto(balanced), m_pPdhLine(pdhLine), m_pHiRate(hiRate), m_pBalanced(balanced),
+      m_registration(this, {pdhLine, hiRate})
 {
-    RegisterOn(this, m_pPdhLine, m_pHiRate);
-}
-
-CBalancedAuto::~CBalancedAuto()
-{
-    UnregisterFrom(this, m_pPdhLine, m_pHiRate);
 }
 
 void CBalancedAuto::Calculate(uint8_t group)
@@ -335,14 +268,9 @@ void CBalancedAuto::Calculate(uint8_t group)
 
 CJitterAuto::CJitterAuto(CEnumParameter* operatingMode, CBoolParameter* normal, CBoolParameter* ds1,
                          CBoolParameter* ds3, CBoolParameter* sonet, CBoolParameter* jitter)
-    : CAuto(jitter), m_pOperatingMode(operatingMode), m_pModes{normal, ds1, ds3, sonet}, m_pJitter(jitter)
+    : CAuto(jitter), m_pOperatingMode(operatingMode), m_pModes{normal, ds1, ds3, sonet}, m_pJitter(jitter),
+      m_registration(this, {operatingMode, normal, ds1, ds3, sonet})
 {
-    RegisterOn(this, m_pOperatingMode, m_pModes[0], m_pModes[1], m_pModes[2], m_pModes[3]);
-}
-
-CJitterAuto::~CJitterAuto()
-{
-    UnregisterFrom(this, m_pOperatingMode, m_pModes[0], m_pModes[1], m_pModes[2], m_pModes[3]);
 }
 
 void CJitterAuto::Calculate(uint8_t group)
@@ -353,14 +281,8 @@ void CJitterAuto::Calculate(uint8_t group)
 }
 
 CRunTimeAuto::CRunTimeAuto(CEnumParameter* unit, CUint32Parameter* number, CUint32Parameter* runTime)
-    : CAuto(runTime), m_pUnit(unit), m_pNumber(number), m_pRunTime(runTime)
+    : CAuto(runTime), m_pUnit(unit), m_pNumber(number), m_pRunTime(runTime), m_registration(this, {unit, number})
 {
-    RegisterOn(this, m_pUnit, m_pNumber);
-}
-
-CRunTimeAuto::~CRunTimeAuto()
-{
-    UnregisterFrom(this, m_pUnit, m_pNumber);
 }
 
 void CRunTimeAuto::Calculate(uint8_t group)
@@ -374,14 +296,9 @@ void CRunTimeAuto::Calculate(uint8_t group)
 CTxVcAuto::CTxVcAuto(CBoolParameter* containsSdh, CBoolParameter* sonetMode, CBoolParameter* quickBert,
                      CEnumParameter* auType, CEnumParameter* vcType, CEnumParameter* sdhRate, CBoolParameter* flag,
                      CEnumParameter* source)
-    : CVcAuto(containsSdh, sonetMode, quickBert, auType, vcType, sdhRate), m_pFlag(flag), m_pSource(source)
+    : CVcAuto(containsSdh, sonetMode, quickBert, auType, vcType, sdhRate), m_pFlag(flag), m_pSource(source),
+      m_registration(this, {flag, source})
 {
-    RegisterOn(this, m_pFlag, m_pSource);
-}
-
-CTxVcAuto::~CTxVcAuto()
-{
-    UnregisterFrom(this, m_pFlag, m_pSource);
 }
 
 void CTxVcAuto::Calculate(uint8_t group)
@@ -394,14 +311,8 @@ void CTxVcAuto::Calculate(uint8_t group)
 
 CTxAuAuto::CTxAuAuto(CBoolParameter* containsSdh, CEnumParameter* sdhRate, CEnumParameter* auType, CBoolParameter* flag,
                      CEnumParameter* source)
-    : CAuAuto(containsSdh, sdhRate, auType), m_pFlag(flag), m_pSource(source)
+    : CAuAuto(containsSdh, sdhRate, auType), m_pFlag(flag), m_pSource(source), m_registration(this, {flag, source})
 {
-    RegisterOn(this, m_pFlag, m_pSource);
-}
-
-CTxAuAuto::~CTxAuAuto()
-{
-    UnregisterFrom(this, m_pFlag, m_pSource);
 }
 
 void CTxAuAuto::Calculate(uint8_t group)
@@ -414,14 +325,9 @@ void CTxAuAuto::Calculate(uint8_t group)
 
 CTxBulkAuto::CTxBulkAuto(CBoolParameter* containsSdh, CBoolParameter* quickBert, CEnumParameter* vcType,
                          CBoolParameter* bulk, CBoolParameter* flag, CBoolParameter* source)
-    : CBulkAuto(containsSdh, quickBert, vcType, bulk), m_pFlag(flag), m_pSource(source)
+    : CBulkAuto(containsSdh, quickBert, vcType, bulk), m_pFlag(flag), m_pSource(source),
+      m_registration(this, {flag, source})
 {
-    RegisterOn(this, m_pFlag, m_pSource);
-}
-
-CTxBulkAuto::~CTxBulkAuto()
-{
-    UnregisterFrom(this, m_pFlag, m_pSource);
 }
 
 void CTxBulkAuto::Calculate(uint8_t group)
@@ -434,14 +340,9 @@ void CTxBulkAuto::Calculate(uint8_t group)
 
 CTxSdhRateAuto::CTxSdhRateAuto(CEnumParameter* line, CEnumParameter* otnRate, CEnumParameter* source,
                                CBoolParameter* flag, CEnumParameter* sdhRate)
-    : CAuto(sdhRate), m_pLine(line), m_pOtnRate(otnRate), m_pSource(source), m_pFlag(flag), m_pSdhRate(sdhRate)
+    : CAuto(sdhRate), m_pLine(line), m_pOtnRate(otnRate), m_pSource(source), m_pFlag(flag), m_pSdhRate(sdhRate),
+      m_registration(this, {line, otnRate, source, flag})
 {
-    RegisterOn(this, m_pLine, m_pOtnRate, m_pSource, m_pFlag);
-}
-
-CTxSdhRateAuto::~CTxSdhRateAuto()
-{
-    UnregisterFrom(this, m_pLine, m_pOtnRate, m_pSource, m_pFlag);
 }
 
 void CTxSdhRateAuto::Calculate(uint8_t group)
@@ -456,14 +357,8 @@ void CTxSdhRateAuto::Calculate(uint8_t group)
 
 CTxPdhAuto::CTxPdhAuto(CBoolParameter* flag, CEnumParameter* line, CBoolParameter* bulk, CEnumParameter* otnMapping,
                        CBoolParameter* containsPdh)
-    : CPdhAuto(line, bulk, otnMapping, containsPdh), m_pFlag(flag)
+    : CPdhAuto(line, bulk, otnMapping, containsPdh), m_pFlag(flag), m_registration(this, {flag})
 {
-    RegisterOn(this, m_pFlag);
-}
-
-CTxPdhAuto::~CTxPdhAuto()
-{
-    UnregisterFrom(this, m_pFlag);
 }
 
 void CTxPdhAuto::Calculate(uint8_t group)
@@ -476,14 +371,8 @@ void CTxPdhAuto::Calculate(uint8_t group)
 
 CTxSdhContainsAuto::CTxSdhContainsAuto(CBoolParameter* flag, CEnumParameter* line, CEnumParameter* otnMapping,
                                        CBoolParameter* containsSdh)
-    : CSdhContainsAuto(line, otnMapping, containsSdh), m_pFlag(flag)
+    : CSdhContainsAuto(line, otnMapping, containsSdh), m_pFlag(flag), m_registration(this, {flag})
 {
-    RegisterOn(this, m_pFlag);
-}
-
-CTxSdhContainsAuto::~CTxSdhContainsAuto()
-{
-    UnregisterFrom(this, m_pFlag);
 }
 
 void CTxSdhContainsAuto::Calculate(uint8_t group)

@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "engine/core/Auto.h"
+#include "engine/core/Registration.h"
 
 class CBoolParameter;
 class CEnumParameter;
@@ -20,13 +21,13 @@ class CUint32Parameter;
 class CPortTypeAuto : public CAuto {
 public:
     CPortTypeAuto(CEnumParameter* line, CEnumParameter* sdhRate, CEnumParameter* portType);
-    ~CPortTypeAuto() override;
     void Calculate(uint8_t group) override;
 
 private:
     CEnumParameter* m_pLine;
     CEnumParameter* m_pSdhRate;
     CEnumParameter* m_pPortType;
+    CRegistration m_registration;
 };
 
 // The signal carries PDH: SDH unless bulk, OTN with a mapped payload unless
@@ -34,7 +35,6 @@ private:
 class CPdhAuto : public CAuto {
 public:
     CPdhAuto(CEnumParameter* line, CBoolParameter* bulk, CEnumParameter* otnMapping, CBoolParameter* containsPdh);
-    ~CPdhAuto() override;
     void Calculate(uint8_t group) override;
 
 protected:
@@ -42,6 +42,9 @@ protected:
     CBoolParameter* m_pBulk;
     CEnumParameter* m_pOtnMapping;
     CBoolParameter* m_pContainsPdh;
+
+private:
+    CRegistration m_registration;
 };
 
 // The signal carries an SDH/SONET frame: SDH line, or OTN with a SYNC or
@@ -49,13 +52,15 @@ protected:
 class CSdhContainsAuto : public CAuto {
 public:
     CSdhContainsAuto(CEnumParameter* line, CEnumParameter* otnMapping, CBoolParameter* containsSdh);
-    ~CSdhContainsAuto() override;
     void Calculate(uint8_t group) override;
 
 protected:
     CEnumParameter* m_pLine;
     CEnumParameter* m_pOtnMapping;
     CBoolParameter* m_pContainsSdh;
+
+private:
+    CRegistration m_registration;
 };
 
 // The AU type the rules judge: in SONET mode it follows the VC type, in SDH
@@ -65,7 +70,6 @@ class CAuIntAuto : public CAuto {
 public:
     CAuIntAuto(CBoolParameter* containsSdh, CBoolParameter* sonetMode, CEnumParameter* auType, CEnumParameter* vcType,
                CEnumParameter* auTypeInt);
-    ~CAuIntAuto() override;
     void Calculate(uint8_t group) override;
 
 private:
@@ -74,19 +78,22 @@ private:
     CEnumParameter* m_pAuType;
     CEnumParameter* m_pVcType;
     CEnumParameter* m_pAuTypeInt;
+    CRegistration m_registration;
 };
 
 // STM-0 carries only AU-3. Registers on contains-SDH, SDH rate.
 class CAuAuto : public CAuto {
 public:
     CAuAuto(CBoolParameter* containsSdh, CEnumParameter* sdhRate, CEnumParameter* auType);
-    ~CAuAuto() override;
     void Calculate(uint8_t group) override;
 
 protected:
     CBoolParameter* m_pContainsSdh;
     CEnumParameter* m_pSdhRate;
     CEnumParameter* m_pAuType;
+
+private:
+    CRegistration m_registration;
 };
 
 // Steps the VC type down to one the rate and AU type carry. Registers on
@@ -95,7 +102,6 @@ class CVcAuto : public CAuto {
 public:
     CVcAuto(CBoolParameter* containsSdh, CBoolParameter* sonetMode, CBoolParameter* quickBert, CEnumParameter* auType,
             CEnumParameter* vcType, CEnumParameter* sdhRate);
-    ~CVcAuto() override;
     void Calculate(uint8_t group) override;
 
 protected:
@@ -105,6 +111,9 @@ protected:
     CEnumParameter* m_pAuType;
     CEnumParameter* m_pVcType;
     CEnumParameter* m_pSdhRate;
+
+private:
+    CRegistration m_registration;
 };
 
 // The PDH high rate a mapped container carries; a PDH line leaves 140M for
@@ -113,7 +122,6 @@ class CHiRateAuto : public CAuto {
 public:
     CHiRateAuto(CBoolParameter* containsSdh, CBoolParameter* bulk, CEnumParameter* vcType, CBoolParameter* pdhLine,
                 CEnumParameter* hiRate);
-    ~CHiRateAuto() override;
     void Calculate(uint8_t group) override;
 
 private:
@@ -122,6 +130,7 @@ private:
     CEnumParameter* m_pVcType;
     CBoolParameter* m_pPdhLine;
     CEnumParameter* m_pHiRate;
+    CRegistration m_registration;
 };
 
 // Bulk only with an SDH frame; forced by quick BERT and by the concatenated
@@ -129,7 +138,6 @@ private:
 class CBulkAuto : public CAuto {
 public:
     CBulkAuto(CBoolParameter* containsSdh, CBoolParameter* quickBert, CEnumParameter* vcType, CBoolParameter* bulk);
-    ~CBulkAuto() override;
     void Calculate(uint8_t group) override;
 
 protected:
@@ -137,18 +145,21 @@ protected:
     CBoolParameter* m_pQuickBert;
     CEnumParameter* m_pVcType;
     CBoolParameter* m_pBulk;
+
+private:
+    CRegistration m_registration;
 };
 
 // The customer edition's modes run SONET; leaving them keeps SONET mode.
 class CSonetAuto : public CAuto {
 public:
     CSonetAuto(CEnumParameter* operatingMode, CBoolParameter* sonetMode);
-    ~CSonetAuto() override;
     void Calculate(uint8_t group) override;
 
 private:
     CEnumParameter* m_pOperatingMode;
     CBoolParameter* m_pSonetMode;
+    CRegistration m_registration;
 };
 
 // OTU-1 carries STM-16; the jitter test mode measures STM-1 only.
@@ -156,13 +167,13 @@ private:
 class CSdhRateAuto : public CAuto {
 public:
     CSdhRateAuto(CEnumParameter* line, CEnumParameter* otnRate, CEnumParameter* sdhRate);
-    ~CSdhRateAuto() override;
     void Calculate(uint8_t group) override;
 
 private:
     CEnumParameter* m_pLine;
     CEnumParameter* m_pOtnRate;
     CEnumParameter* m_pSdhRate;
+    CRegistration m_registration;
 };
 
 // Moves the low rate into what the high rate contains. Registers on high
@@ -170,13 +181,13 @@ private:
 class CLoRateAuto : public CAuto {
 public:
     CLoRateAuto(CEnumParameter* hiRate, CBoolParameter* quickTest, CEnumParameter* loRate);
-    ~CLoRateAuto() override;
     void Calculate(uint8_t group) override;
 
 private:
     CEnumParameter* m_pHiRate;
     CBoolParameter* m_pQuickTest;
     CEnumParameter* m_pLoRate;
+    CRegistration m_registration;
 };
 
 // Balanced input: required at 1.5 Mbit/s, a choice at 2 Mbit/s, off at the
@@ -184,13 +195,13 @@ private:
 class CBalancedAuto : public CAuto {
 public:
     CBalancedAuto(CBoolParameter* pdhLine, CEnumParameter* hiRate, CBoolParameter* balanced);
-    ~CBalancedAuto() override;
     void Calculate(uint8_t group) override;
 
 private:
     CBoolParameter* m_pPdhLine;
     CEnumParameter* m_pHiRate;
     CBoolParameter* m_pBalanced;
+    CRegistration m_registration;
 };
 
 // Jitter on: the jitter selection of the operating mode.
@@ -198,13 +209,13 @@ class CJitterAuto : public CAuto {
 public:
     CJitterAuto(CEnumParameter* operatingMode, CBoolParameter* normal, CBoolParameter* ds1, CBoolParameter* ds3,
                 CBoolParameter* sonet, CBoolParameter* jitter);
-    ~CJitterAuto() override;
     void Calculate(uint8_t group) override;
 
 private:
     CEnumParameter* m_pOperatingMode;
     CBoolParameter* m_pModes[4];  // normal, DS1, DS3, SONET
     CBoolParameter* m_pJitter;
+    CRegistration m_registration;
 };
 
 // Run time in seconds from a number and its unit (0 SEC, 1 MIN, 2 HR, 3 DAY;
@@ -212,13 +223,13 @@ private:
 class CRunTimeAuto : public CAuto {
 public:
     CRunTimeAuto(CEnumParameter* unit, CUint32Parameter* number, CUint32Parameter* runTime);
-    ~CRunTimeAuto() override;
     void Calculate(uint8_t group) override;
 
 private:
     CEnumParameter* m_pUnit;
     CUint32Parameter* m_pNumber;
     CUint32Parameter* m_pRunTime;
+    CRegistration m_registration;
 };
 
 // Transmitter variants: while the flag's new value is true the output follows
@@ -229,36 +240,36 @@ class CTxVcAuto : public CVcAuto {
 public:
     CTxVcAuto(CBoolParameter* containsSdh, CBoolParameter* sonetMode, CBoolParameter* quickBert, CEnumParameter* auType,
               CEnumParameter* vcType, CEnumParameter* sdhRate, CBoolParameter* flag, CEnumParameter* source);
-    ~CTxVcAuto() override;
     void Calculate(uint8_t group) override;
 
 private:
     CBoolParameter* m_pFlag;
     CEnumParameter* m_pSource;
+    CRegistration m_registration;
 };
 
 class CTxAuAuto : public CAuAuto {
 public:
     CTxAuAuto(CBoolParameter* containsSdh, CEnumParameter* sdhRate, CEnumParameter* auType, CBoolParameter* flag,
               CEnumParameter* source);
-    ~CTxAuAuto() override;
     void Calculate(uint8_t group) override;
 
 private:
     CBoolParameter* m_pFlag;
     CEnumParameter* m_pSource;
+    CRegistration m_registration;
 };
 
 class CTxBulkAuto : public CBulkAuto {
 public:
     CTxBulkAuto(CBoolParameter* containsSdh, CBoolParameter* quickBert, CEnumParameter* vcType, CBoolParameter* bulk,
                 CBoolParameter* flag, CBoolParameter* source);
-    ~CTxBulkAuto() override;
     void Calculate(uint8_t group) override;
 
 private:
     CBoolParameter* m_pFlag;
     CBoolParameter* m_pSource;
+    CRegistration m_registration;
 };
 
 // Flag true: the source rate. Otherwise OTU-1 gives STM-16 and the committed
@@ -268,7 +279,6 @@ class CTxSdhRateAuto : public CAuto {
 public:
     CTxSdhRateAuto(CEnumParameter* line, CEnumParameter* otnRate, CEnumParameter* source, CBoolParameter* flag,
                    CEnumParameter* sdhRate);
-    ~CTxSdhRateAuto() override;
     void Calculate(uint8_t group) override;
 
 private:
@@ -277,26 +287,27 @@ private:
     CEnumParameter* m_pSource;
     CBoolParameter* m_pFlag;
     CEnumParameter* m_pSdhRate;
+    CRegistration m_registration;
 };
 
 class CTxPdhAuto : public CPdhAuto {
 public:
     CTxPdhAuto(CBoolParameter* flag, CEnumParameter* line, CBoolParameter* bulk, CEnumParameter* otnMapping,
                CBoolParameter* containsPdh);
-    ~CTxPdhAuto() override;
     void Calculate(uint8_t group) override;
 
 private:
     CBoolParameter* m_pFlag;
+    CRegistration m_registration;
 };
 
 class CTxSdhContainsAuto : public CSdhContainsAuto {
 public:
     CTxSdhContainsAuto(CBoolParameter* flag, CEnumParameter* line, CEnumParameter* otnMapping,
                        CBoolParameter* containsSdh);
-    ~CTxSdhContainsAuto() override;
     void Calculate(uint8_t group) override;
 
 private:
     CBoolParameter* m_pFlag;
+    CRegistration m_registration;
 };

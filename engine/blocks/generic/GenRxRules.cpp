@@ -1,18 +1,12 @@
 #include "engine/blocks/generic/GenRxRules.h"
 
-#include "engine/blocks/generic/GenRxHelpers.h"
 #include "engine/blocks/generic/GenRxValues.h"
 #include "engine/core/Parameter.h"
 
 CSdhRateRule::CSdhRateRule(CEnumParameter* line, CEnumParameter* sdhRate, CEnumParameter* otnRate)
-    : CRule("Invalid AU/VC Rate combination"), m_pLine(line), m_pSdhRate(sdhRate), m_pOtnRate(otnRate)
+    : CRule("Invalid AU/VC Rate combination"), m_pLine(line), m_pSdhRate(sdhRate), m_pOtnRate(otnRate),
+      m_registration(this, {line, sdhRate, otnRate})
 {
-    RegisterOn(this, m_pLine, m_pSdhRate, m_pOtnRate);
-}
-
-CSdhRateRule::~CSdhRateRule()
-{
-    UnregisterFrom(this, m_pLine, m_pSdhRate, m_pOtnRate);
 }
 
 bool CSdhRateRule::Vote(uint8_t group)
@@ -23,14 +17,9 @@ bool CSdhRateRule::Vote(uint8_t group)
 }
 
 CPortTypeRule::CPortTypeRule(CEnumParameter* line, CEnumParameter* sdhRate, CEnumParameter* portType)
-    : CRule("Invalid Port Type"), m_pLine(line), m_pSdhRate(sdhRate), m_pPortType(portType)
+    : CRule("Invalid Port Type"), m_pLine(line), m_pSdhRate(sdhRate), m_pPortType(portType),
+      m_registration(this, {line, sdhRate, portType})
 {
-    RegisterOn(this, m_pLine, m_pSdhRate, m_pPortType);
-}
-
-CPortTypeRule::~CPortTypeRule()
-{
-    UnregisterFrom(this, m_pLine, m_pSdhRate, m_pPortType);
 }
 
 bool CPortTypeRule::Vote(uint8_t group)
@@ -45,14 +34,9 @@ bool CPortTypeRule::Vote(uint8_t group)
 }
 
 CLoRateRule::CLoRateRule(CEnumParameter* hiRate, CBoolParameter* quickTest, CEnumParameter* loRate)
-    : CRule("Invalid High/Low Rate combination"), m_pHiRate(hiRate), m_pQuickTest(quickTest), m_pLoRate(loRate)
+    : CRule("Invalid High/Low Rate combination"), m_pHiRate(hiRate), m_pQuickTest(quickTest), m_pLoRate(loRate),
+      m_registration(this, {hiRate, quickTest, loRate})
 {
-    RegisterOn(this, m_pHiRate, m_pQuickTest, m_pLoRate);
-}
-
-CLoRateRule::~CLoRateRule()
-{
-    UnregisterFrom(this, m_pHiRate, m_pQuickTest, m_pLoRate);
 }
 
 bool CLoRateRule::Vote(uint8_t group)
@@ -73,14 +57,8 @@ bool CLoRateRule::Vote(uint8_t group)
 CAuRule::CAuRule(CBoolParameter* containsSdh, CBoolParameter* sonetMode, CEnumParameter* auTypeInt,
                  CEnumParameter* vcType)
     : CRule("Invalid AU/VC Rate combination"), m_pContainsSdh(containsSdh), m_pSonetMode(sonetMode),
-      m_pAuTypeInt(auTypeInt), m_pVcType(vcType)
+      m_pAuTypeInt(auTypeInt), m_pVcType(vcType), m_registration(this, {containsSdh, sonetMode, auTypeInt, vcType})
 {
-    RegisterOn(this, m_pContainsSdh, m_pSonetMode, m_pAuTypeInt, m_pVcType);
-}
-
-CAuRule::~CAuRule()
-{
-    UnregisterFrom(this, m_pContainsSdh, m_pSonetMode, m_pAuTypeInt, m_pVcType);
 }
 
 bool CAuRule::Vote(uint8_t group)
@@ -100,14 +78,9 @@ bool CAuRule::Vote(uint8_t group)
 }
 
 CVcRule::CVcRule(CBoolParameter* containsSdh, CEnumParameter* auTypeInt, CEnumParameter* vcType)
-    : CRule("Invalid VC/AU Rate combination"), m_pContainsSdh(containsSdh), m_pAuTypeInt(auTypeInt), m_pVcType(vcType)
+    : CRule("Invalid VC/AU Rate combination"), m_pContainsSdh(containsSdh), m_pAuTypeInt(auTypeInt), m_pVcType(vcType),
+      m_registration(this, {containsSdh, auTypeInt, vcType})
 {
-    RegisterOn(this, m_pContainsSdh, m_pAuTypeInt, m_pVcType);
-}
-
-CVcRule::~CVcRule()
-{
-    UnregisterFrom(this, m_pContainsSdh, m_pAuTypeInt, m_pVcType);
 }
 
 bool CVcRule::Vote(uint8_t group)
@@ -123,14 +96,9 @@ bool CVcRule::Vote(uint8_t group)
 }
 
 CConcatRule::CConcatRule(CBoolParameter* containsSdh, CEnumParameter* sdhRate, CEnumParameter* vcType)
-    : CRule("Invalid SDH/VC Rate combination"), m_pContainsSdh(containsSdh), m_pSdhRate(sdhRate), m_pVcType(vcType)
+    : CRule("Invalid SDH/VC Rate combination"), m_pContainsSdh(containsSdh), m_pSdhRate(sdhRate), m_pVcType(vcType),
+      m_registration(this, {containsSdh, sdhRate, vcType})
 {
-    RegisterOn(this, m_pContainsSdh, m_pSdhRate, m_pVcType);
-}
-
-CConcatRule::~CConcatRule()
-{
-    UnregisterFrom(this, m_pContainsSdh, m_pSdhRate, m_pVcType);
 }
 
 bool CConcatRule::Vote(uint8_t group)
@@ -149,14 +117,8 @@ bool CConcatRule::Vote(uint8_t group)
 CHiRateRule::CHiRateRule(CBoolParameter* containsSdh, CBoolParameter* bulk, CEnumParameter* vcType,
                          CEnumParameter* hiRate)
     : CRule("Invalid High Rate/VC combination"), m_pContainsSdh(containsSdh), m_pBulk(bulk), m_pVcType(vcType),
-      m_pHiRate(hiRate)
+      m_pHiRate(hiRate), m_registration(this, {containsSdh, bulk, vcType, hiRate})
 {
-    RegisterOn(this, m_pContainsSdh, m_pBulk, m_pVcType, m_pHiRate);
-}
-
-CHiRateRule::~CHiRateRule()
-{
-    UnregisterFrom(this, m_pContainsSdh, m_pBulk, m_pVcType, m_pHiRate);
 }
 
 bool CHiRateRule::Vote(uint8_t group)
@@ -175,14 +137,9 @@ bool CHiRateRule::Vote(uint8_t group)
 }
 
 CBalancedRule::CBalancedRule(CBoolParameter* pdhLine, CBoolParameter* balanced, CEnumParameter* hiRate)
-    : CRule("Balanced not available in this PDH mode"), m_pPdhLine(pdhLine), m_pBalanced(balanced), m_pHiRate(hiRate)
+    : CRule("Balanced not available in this PDH mode"), m_pPdhLine(pdhLine), m_pBalanced(balanced), m_pHiRate(hiRate),
+      m_registration(this, {pdhLine, balanced, hiRate})
 {
-    RegisterOn(this, m_pPdhLine, m_pBalanced, m_pHiRate);
-}
-
-CBalancedRule::~CBalancedRule()
-{
-    UnregisterFrom(this, m_pPdhLine, m_pBalanced, m_pHiRate);
 }
 
 bool CBalancedRule::Vote(uint8_t group)
@@ -199,14 +156,8 @@ bool CBalancedRule::Vote(uint8_t group)
 
 CTxBalancedRule::CTxBalancedRule(CBoolParameter* flag, CBoolParameter* pdhLine, CBoolParameter* balanced,
                                  CEnumParameter* hiRate)
-    : CBalancedRule(pdhLine, balanced, hiRate), m_pFlag(flag)
+    : CBalancedRule(pdhLine, balanced, hiRate), m_pFlag(flag), m_registration(this, {flag})
 {
-    RegisterOn(this, m_pFlag);
-}
-
-CTxBalancedRule::~CTxBalancedRule()
-{
-    UnregisterFrom(this, m_pFlag);
 }
 
 bool CTxBalancedRule::Vote(uint8_t group)
@@ -215,14 +166,9 @@ bool CTxBalancedRule::Vote(uint8_t group)
 }
 
 CSonetRule::CSonetRule(CEnumParameter* operatingMode, CBoolParameter* sonetMode)
-    : CRule("Operating mode only supports SONET"), m_pOperatingMode(operatingMode), m_pSonetMode(sonetMode)
+    : CRule("Operating mode only supports SONET"), m_pOperatingMode(operatingMode), m_pSonetMode(sonetMode),
+      m_registration(this, {operatingMode, sonetMode})
 {
-    RegisterOn(this, m_pOperatingMode, m_pSonetMode);
-}
-
-CSonetRule::~CSonetRule()
-{
-    UnregisterFrom(this, m_pOperatingMode, m_pSonetMode);
 }
 
 bool CSonetRule::Vote(uint8_t group)
@@ -233,14 +179,8 @@ bool CSonetRule::Vote(uint8_t group)
 CJitterValidRule::CJitterValidRule(CEnumParameter* line, CEnumParameter* sdhRate, CEnumParameter* hiRate,
                                    CEnumParameter* portType)
     : CRule("Invalid setup when in jitter mode"), m_pLine(line), m_pSdhRate(sdhRate), m_pHiRate(hiRate),
-      m_pPortType(portType)
+      m_pPortType(portType), m_registration(this, {line, sdhRate, hiRate, portType})
 {
-    RegisterOn(this, m_pLine, m_pSdhRate, m_pHiRate, m_pPortType);
-}
-
-CJitterValidRule::~CJitterValidRule()
-{
-    UnregisterFrom(this, m_pLine, m_pSdhRate, m_pHiRate, m_pPortType);
 }
 
 bool CJitterValidRule::Vote(uint8_t group)

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "engine/core/Registration.h"
 #include "engine/core/Rule.h"
 
 class CBoolParameter;
@@ -16,26 +17,26 @@ class CEnumParameter;
 class CSdhRateRule : public CRule {
 public:
     CSdhRateRule(CEnumParameter* line, CEnumParameter* sdhRate, CEnumParameter* otnRate);
-    ~CSdhRateRule() override;
     bool Vote(uint8_t group) override;
 
 private:
     CEnumParameter* m_pLine;
     CEnumParameter* m_pSdhRate;
     CEnumParameter* m_pOtnRate;
+    CRegistration m_registration;
 };
 
 // Electrical only for PDH and for STM-0 and STM-1; optical only for SDH and OTN.
 class CPortTypeRule : public CRule {
 public:
     CPortTypeRule(CEnumParameter* line, CEnumParameter* sdhRate, CEnumParameter* portType);
-    ~CPortTypeRule() override;
     bool Vote(uint8_t group) override;
 
 private:
     CEnumParameter* m_pLine;
     CEnumParameter* m_pSdhRate;
     CEnumParameter* m_pPortType;
+    CRegistration m_registration;
 };
 
 // The low rate must lie inside the high rate; the quick test takes no single
@@ -43,20 +44,19 @@ private:
 class CLoRateRule : public CRule {
 public:
     CLoRateRule(CEnumParameter* hiRate, CBoolParameter* quickTest, CEnumParameter* loRate);
-    ~CLoRateRule() override;
     bool Vote(uint8_t group) override;
 
 private:
     CEnumParameter* m_pHiRate;
     CBoolParameter* m_pQuickTest;
     CEnumParameter* m_pLoRate;
+    CRegistration m_registration;
 };
 
 // The VC type must fit the internal AU type (SONET mode judged apart).
 class CAuRule : public CRule {
 public:
     CAuRule(CBoolParameter* containsSdh, CBoolParameter* sonetMode, CEnumParameter* auTypeInt, CEnumParameter* vcType);
-    ~CAuRule() override;
     bool Vote(uint8_t group) override;
 
 private:
@@ -64,38 +64,38 @@ private:
     CBoolParameter* m_pSonetMode;
     CEnumParameter* m_pAuTypeInt;
     CEnumParameter* m_pVcType;
+    CRegistration m_registration;
 };
 
 class CVcRule : public CRule {
 public:
     CVcRule(CBoolParameter* containsSdh, CEnumParameter* auTypeInt, CEnumParameter* vcType);
-    ~CVcRule() override;
     bool Vote(uint8_t group) override;
 
 private:
     CBoolParameter* m_pContainsSdh;
     CEnumParameter* m_pAuTypeInt;
     CEnumParameter* m_pVcType;
+    CRegistration m_registration;
 };
 
 // A concatenated container must fit the SDH rate.
 class CConcatRule : public CRule {
 public:
     CConcatRule(CBoolParameter* containsSdh, CEnumParameter* sdhRate, CEnumParameter* vcType);
-    ~CConcatRule() override;
     bool Vote(uint8_t group) override;
 
 private:
     CBoolParameter* m_pContainsSdh;
     CEnumParameter* m_pSdhRate;
     CEnumParameter* m_pVcType;
+    CRegistration m_registration;
 };
 
 // A mapped container carries one PDH high rate; concatenated ones must be bulk.
 class CHiRateRule : public CRule {
 public:
     CHiRateRule(CBoolParameter* containsSdh, CBoolParameter* bulk, CEnumParameter* vcType, CEnumParameter* hiRate);
-    ~CHiRateRule() override;
     bool Vote(uint8_t group) override;
 
 private:
@@ -103,6 +103,7 @@ private:
     CBoolParameter* m_pBulk;
     CEnumParameter* m_pVcType;
     CEnumParameter* m_pHiRate;
+    CRegistration m_registration;
 };
 
 // Balanced input: a choice at 2 Mbit/s, required at 1.5 Mbit/s, refused at
@@ -110,36 +111,36 @@ private:
 class CBalancedRule : public CRule {
 public:
     CBalancedRule(CBoolParameter* pdhLine, CBoolParameter* balanced, CEnumParameter* hiRate);
-    ~CBalancedRule() override;
     bool Vote(uint8_t group) override;
 
 private:
     CBoolParameter* m_pPdhLine;
     CBoolParameter* m_pBalanced;
     CEnumParameter* m_pHiRate;
+    CRegistration m_registration;
 };
 
 // CBalancedRule that accepts while the flag's new value is true.
 class CTxBalancedRule : public CBalancedRule {
 public:
     CTxBalancedRule(CBoolParameter* flag, CBoolParameter* pdhLine, CBoolParameter* balanced, CEnumParameter* hiRate);
-    ~CTxBalancedRule() override;
     bool Vote(uint8_t group) override;
 
 private:
     CBoolParameter* m_pFlag;
+    CRegistration m_registration;
 };
 
 // The customer edition's modes run SONET only.
 class CSonetRule : public CRule {
 public:
     CSonetRule(CEnumParameter* operatingMode, CBoolParameter* sonetMode);
-    ~CSonetRule() override;
     bool Vote(uint8_t group) override;
 
 private:
     CEnumParameter* m_pOperatingMode;
     CBoolParameter* m_pSonetMode;
+    CRegistration m_registration;
 };
 
 // What the jitter test mode's port measures: optical STM-1 or a PDH line
@@ -147,7 +148,6 @@ private:
 class CJitterValidRule : public CRule {
 public:
     CJitterValidRule(CEnumParameter* line, CEnumParameter* sdhRate, CEnumParameter* hiRate, CEnumParameter* portType);
-    ~CJitterValidRule() override;
     bool Vote(uint8_t group) override;
 
 private:
@@ -155,4 +155,5 @@ private:
     CEnumParameter* m_pSdhRate;
     CEnumParameter* m_pHiRate;
     CEnumParameter* m_pPortType;
+    CRegistration m_registration;
 };
