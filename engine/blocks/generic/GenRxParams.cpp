@@ -1,49 +1,25 @@
+// GenRxParamsCtor and GenRxParamsDtor (GenRxParams.def).
 #include "engine/blocks/generic/GenRxParams.h"
 
 #include "engine/blocks/generic/GenRx.h"
 #include "engine/blocks/generic/GenRxConverters.h"
-#include "engine/blocks/generic/GenRxHelpers.h"
+#include "engine/blocks/kit/ParamColumns.h"
 #include "engine/core/AppParamManager.h"
 #include "engine/core/Parameter.h"
 
-#define GENRX_BOOL(Array, Key, Valid, Default) CBoolParameter* Array[2] = {};
-#define GENRX_INVISIBLE(Array, Key, Default) CBoolParameter* Array[2] = {};
-#define GENRX_ENUM(Array, Key, Count, Converter, Default, Valid) CEnumParameter* Array[2] = {};
-#include "engine/blocks/generic/GenRxParams.def"
-#undef GENRX_BOOL
-#undef GENRX_INVISIBLE
-#undef GENRX_ENUM
-
 namespace {
 
-// The validity column of a parameter that always applies.
-CBoolParameter* const kAlways[2] = {};
-const char* const kNoKey = nullptr;
+// Builds an invisible bool into its slot; true, so that its row builds nothing more.
+bool BuiltInvisible(CBoolParameter*& slot, CParamManager* manager, const char* key, CBoolParameter* valid, bool def)
+{
+    slot = new CInvisibleBoolParameter(manager, key, valid, def);
+    return true;
+}
 
 }  // namespace
 
-void GenRxParamsCtor(int count)
-{
-    for (int i = 0; i < count && i < 2; ++i) {
-        CParamManager* manager = ppParameterManager[i];
-#define GENRX_BOOL(Array, Key, Valid, Default) Array[i] = new CBoolParameter(manager, Key, Valid[i], Default);
-#define GENRX_INVISIBLE(Array, Key, Default) Array[i] = new CInvisibleBoolParameter(manager, Key, kAlways[i], Default);
-#define GENRX_ENUM(Array, Key, Count, Converter, Default, Valid) \
-    Array[i] = new CEnumParameter(manager, Count, Key, Valid[i], Converter, Default);
-#include "engine/blocks/generic/GenRxParams.def"
-#undef GENRX_BOOL
-#undef GENRX_INVISIBLE
-#undef GENRX_ENUM
-    }
-}
-
-void GenRxParamsDtor()
-{
-#define GENRX_BOOL(Array, Key, Valid, Default) DeleteSlots(Array);
-#define GENRX_INVISIBLE(Array, Key, Default) DeleteSlots(Array);
-#define GENRX_ENUM(Array, Key, Count, Converter, Default, Valid) DeleteSlots(Array);
-#include "engine/blocks/generic/GenRxParams.def"
-#undef GENRX_BOOL
-#undef GENRX_INVISIBLE
-#undef GENRX_ENUM
-}
+#define SLOT_TABLE "engine/blocks/generic/GenRxParams.def"
+#define SLOT_ROWS "engine/blocks/kit/ParamRows.inc"
+#define SLOT_BUILD GenRxParamsCtor
+#define SLOT_TEAR_DOWN GenRxParamsDtor
+#include "engine/blocks/kit/SlotTable.inc"

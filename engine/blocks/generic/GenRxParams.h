@@ -7,10 +7,6 @@
 class CBoolParameter;
 class CEnumParameter;
 
-#define GENRX_BOOL(Array, Key, Valid, Default) extern CBoolParameter* Array[2];
-#define GENRX_INVISIBLE(Array, Key, Default) extern CBoolParameter* Array[2];
-#define GENRX_ENUM(Array, Key, Count, Converter, Default, Valid) extern CEnumParameter* Array[2];
-#include "engine/blocks/generic/GenRxParams.def"
-#undef GENRX_BOOL
-#undef GENRX_INVISIBLE
-#undef GENRX_ENUM
+#define SLOT_TABLE "engine/blocks/generic/GenRxParams.def"
+#define SLOT_ROWS "engine/blocks/kit/ParamRows.inc"
+#include "engine/blocks/kit/SlotDeclarations.inc"
