@@ -3,7 +3,6 @@
 #include "engine/blocks/generic/GenNetworkValueLists.h"
 #include "engine/blocks/generic/GenRx.h"
 #include "engine/blocks/generic/GenRxAutos.h"
-#include "engine/blocks/generic/GenRxHelpers.h"
 #include "engine/blocks/generic/GenRxParams.h"
 #include "engine/blocks/generic/GenRxResets.h"
 #include "engine/blocks/generic/GenRxValues.h"
@@ -21,24 +20,10 @@ const int32_t paramWexaDs1[] = {WEXA_DS1, -1};
 const int32_t paramWexaDs3[] = {WEXA_DS3, -1};
 const int32_t paramWexaSonet[] = {WEXA_SONET, -1};
 
-#define GENRX_AUTO(Array, Class, Arguments) Class* Array[2] = {};
-#include "engine/blocks/generic/GenRxAutoNetwork.def"
-#undef GENRX_AUTO
-
 }  // namespace
 
-void GenRxAutosCtor(int count)
-{
-    for (int i = 0; i < count && i < 2; ++i) {
-#define GENRX_AUTO(Array, Class, Arguments) Array[i] = new Class Arguments;
-#include "engine/blocks/generic/GenRxAutoNetwork.def"
-#undef GENRX_AUTO
-    }
-}
-
-void GenRxAutosDtor()
-{
-#define GENRX_AUTO(Array, Class, Arguments) DeleteSlots(Array);
-#include "engine/blocks/generic/GenRxAutoNetwork.def"
-#undef GENRX_AUTO
-}
+#define SLOT_TABLE "engine/blocks/generic/GenRxAutoNetwork.def"
+#define SLOT_BUILD GenRxAutosCtor
+#define SLOT_TEAR_DOWN GenRxAutosDtor
+#define SLOT_INTERNAL
+#include "engine/blocks/kit/SlotTable.inc"

@@ -1,11 +1,11 @@
 // GenRxRulesCtor and GenRxRulesDtor: the receiver's rules (GenRxRuleTable.def)
 // per instance; they vote after the autos, on derived and written values alike.
 #include "engine/blocks/generic/GenRx.h"
-#include "engine/blocks/generic/GenRxHelpers.h"
 #include "engine/blocks/generic/GenRxParams.h"
 #include "engine/blocks/generic/GenRxRules.h"
 #include "engine/blocks/generic/GenRxValues.h"
 #include "engine/core/Parameter.h"
+#include "engine/core/Polarity.h"
 #include "engine/core/Rules.h"
 #include "engine/hw/ModuleGlobals.h"
 #include "engine/measure/AppTriggerManager.h"
@@ -15,33 +15,10 @@ namespace {
 // The containers SONET quick BERT refuses: it tests the full pipe.
 const int32_t paramSonetQuickBertVcType[] = {VC_VC12, VC_TU11_VC11, VC_TU12_VC11, -1};
 
-#define GENRX_RULE(Array, Class, Arguments) Class* Array[2] = {};
-#define GENRX_JITTER_RULE GENRX_RULE
-#include "engine/blocks/generic/GenRxRuleTable.def"
-#undef GENRX_RULE
-#undef GENRX_JITTER_RULE
-
 }  // namespace
 
-void GenRxRulesCtor(int count)
-{
-    const bool jitterMode = g_nTestMode == kJitterTestMode;
-    for (int i = 0; i < count && i < 2; ++i) {
-#define GENRX_RULE(Array, Class, Arguments) Array[i] = new Class Arguments;
-#define GENRX_JITTER_RULE(Array, Class, Arguments) \
-    if (jitterMode)                                \
-        Array[i] = new Class Arguments;
-#include "engine/blocks/generic/GenRxRuleTable.def"
-#undef GENRX_RULE
-#undef GENRX_JITTER_RULE
-    }
-}
-
-void GenRxRulesDtor()
-{
-#define GENRX_RULE(Array, Class, Arguments) DeleteSlots(Array);
-#define GENRX_JITTER_RULE GENRX_RULE
-#include "engine/blocks/generic/GenRxRuleTable.def"
-#undef GENRX_RULE
-#undef GENRX_JITTER_RULE
-}
+#define SLOT_TABLE "engine/blocks/generic/GenRxRuleTable.def"
+#define SLOT_BUILD GenRxRulesCtor
+#define SLOT_TEAR_DOWN GenRxRulesDtor
+#define SLOT_INTERNAL
+#include "engine/blocks/kit/SlotTable.inc"
