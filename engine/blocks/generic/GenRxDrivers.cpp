@@ -3,49 +3,27 @@
 #include "engine/blocks/generic/GenRxDrivers.h"
 
 #include "engine/blocks/generic/GenRx.h"
-#include "engine/blocks/generic/GenRxHelpers.h"
 #include "engine/blocks/generic/GenRxValues.h"
 #include "engine/hw/ModuleGlobals.h"
 #include "engine/hw/RegisterMap.h"
 
-#define GENRX_DRIVER(Array, Class, Arguments) Class* Array[2] = {};
-#define GENRX_SLOT1(Array, Class, Arguments)
-#define GENRX_SLOT1_ONLY GENRX_DRIVER
-#include "engine/blocks/generic/GenRxDrivers.def"
-#undef GENRX_DRIVER
-#undef GENRX_SLOT1
-#undef GENRX_SLOT1_ONLY
+namespace {
 
-void GenRxDriversCtor(int count)
+// The jitter test mode measures one instance on two physical ports; slot 1
+// holds the second one's drivers.
+bool SecondPort(int i, int count)
 {
-    for (int s = 0; s < count && s < 2; ++s) {
-#define GENRX_DRIVER(Array, Class, Arguments) Array[s] = new Class Arguments;
-#define GENRX_SLOT1(Array, Class, Arguments)
-#define GENRX_SLOT1_ONLY GENRX_SLOT1
-#include "engine/blocks/generic/GenRxDrivers.def"
-#undef GENRX_DRIVER
-#undef GENRX_SLOT1
-#undef GENRX_SLOT1_ONLY
-    }
-    if (g_nTestMode == kJitterTestMode && count == 1) {
-        const int s = 1;
-#define GENRX_DRIVER(Array, Class, Arguments)
-#define GENRX_SLOT1(Array, Class, Arguments) Array[s] = new Class Arguments;
-#define GENRX_SLOT1_ONLY GENRX_SLOT1
-#include "engine/blocks/generic/GenRxDrivers.def"
-#undef GENRX_DRIVER
-#undef GENRX_SLOT1
-#undef GENRX_SLOT1_ONLY
-    }
+    return i == 1 && count == 1 && g_nTestMode == kJitterTestMode;
 }
 
-void GenRxDriversDtor()
+bool InstanceOrSecondPort(int i, int count)
 {
-#define GENRX_DRIVER(Array, Class, Arguments) DeleteSlots(Array);
-#define GENRX_SLOT1(Array, Class, Arguments)
-#define GENRX_SLOT1_ONLY GENRX_DRIVER
-#include "engine/blocks/generic/GenRxDrivers.def"
-#undef GENRX_DRIVER
-#undef GENRX_SLOT1
-#undef GENRX_SLOT1_ONLY
+    return i < count || SecondPort(i, count);
 }
+
+}  // namespace
+
+#define SLOT_TABLE "engine/blocks/generic/GenRxDrivers.def"
+#define SLOT_BUILD GenRxDriversCtor
+#define SLOT_TEAR_DOWN GenRxDriversDtor
+#include "engine/blocks/kit/SlotTable.inc"

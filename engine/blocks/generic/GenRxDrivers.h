@@ -10,10 +10,5 @@
 #include "engine/blocks/generic/TermDriver.h"
 #include "engine/hw/Driver.h"
 
-#define GENRX_DRIVER(Array, Class, Arguments) extern Class* Array[2];
-#define GENRX_SLOT1(Array, Class, Arguments)
-#define GENRX_SLOT1_ONLY(Array, Class, Arguments) extern Class* Array[2];
-#include "engine/blocks/generic/GenRxDrivers.def"
-#undef GENRX_DRIVER
-#undef GENRX_SLOT1
-#undef GENRX_SLOT1_ONLY
+#define SLOT_TABLE "engine/blocks/generic/GenRxDrivers.def"
+#include "engine/blocks/kit/SlotDeclarations.inc"
