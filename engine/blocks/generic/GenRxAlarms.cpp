@@ -1,6 +1,5 @@
 // GenRxAlarmsCtor and GenRxAlarmsDtor (GenRxAlarms.def).
 #include "engine/blocks/generic/GenRx.h"
-#include "engine/blocks/generic/GenRxHelpers.h"
 #include "engine/blocks/generic/GenRxMeasure.h"
 #include "engine/blocks/generic/GenRxParams.h"
 #include "engine/measure/AlarmManager.h"
@@ -15,35 +14,7 @@ CBoolParameter* const kNoQualifier = nullptr;
 
 }  // namespace
 
-#define GENRX_ALARM(Array, SuperiorList) CAlarmResult* Array[2] = {};
-#define GENRX_RANGE(Array, Alarm, Sample, High, Low, Window, Enable, Qualifier, Built) CRangeAlarmEval* Array[2] = {};
-#include "engine/blocks/generic/GenRxAlarms.def"
-#undef GENRX_ALARM
-#undef GENRX_RANGE
-
-void GenRxAlarmsCtor(int count)
-{
-    for (int i = 0; i < count && i < 2; ++i) {
-#define GENRX_ALARM(Array, SuperiorList) Array[i] = new CAlarmResult(ppAlarmManager[i], SuperiorList);
-#define GENRX_RANGE(Array, Alarm, Sample, High, Low, Window, Enable, Qualifier, Built) \
-    if (Built)                                                                         \
-        Array[i] = new CRangeAlarmEval(ppAlarmManager[i], Alarm[i], Sample[i], High, Low, Window, Enable[i], Qualifier);
-#include "engine/blocks/generic/GenRxAlarms.def"
-#undef GENRX_ALARM
-#undef GENRX_RANGE
-    }
-}
-
-// The evaluations go before the alarms they write; the alarms in the reverse
-// of their order, so the loss of signal last.
-void GenRxAlarmsDtor()
-{
-#define GENRX_ALARM(Array, SuperiorList)
-#define GENRX_RANGE(Array, Alarm, Sample, High, Low, Window, Enable, Qualifier, Built) DeleteSlots(Array);
-#include "engine/blocks/generic/GenRxAlarms.def"
-#undef GENRX_ALARM
-#undef GENRX_RANGE
-    DeleteSlots(ppAlarmResultWanderExtClockSyncLoss);
-    DeleteSlots(ppAlarmResultExtClockSyncLoss);
-    DeleteSlots(ppAlarmResultLos);
-}
+#define SLOT_TABLE "engine/blocks/generic/GenRxAlarms.def"
+#define SLOT_BUILD GenRxAlarmsCtor
+#define SLOT_TEAR_DOWN GenRxAlarmsDtor
+#include "engine/blocks/kit/SlotTable.inc"

@@ -11,18 +11,12 @@
 #include "engine/measure/Sample.h"
 #include "engine/measure/WanderSample.h"
 
-#define GENRX_SAMPLE(Array, Class, Arguments, Built) extern Class* Array[2];
-#include "engine/blocks/generic/GenRxSamples.def"
-#undef GENRX_SAMPLE
+#define SLOT_TABLE "engine/blocks/generic/GenRxSamples.def"
+#include "engine/blocks/kit/SlotDeclarations.inc"
 
-#define GENRX_ALARM(Array, SuperiorList) extern CAlarmResult* Array[2];
-#define GENRX_RANGE(Array, Alarm, Sample, High, Low, Window, Enable, Qualifier, Built) extern CRangeAlarmEval* Array[2];
-#include "engine/blocks/generic/GenRxAlarms.def"
-#undef GENRX_ALARM
-#undef GENRX_RANGE
+#define SLOT_TABLE "engine/blocks/generic/GenRxAlarms.def"
+#include "engine/blocks/kit/SlotDeclarations.inc"
 
-#define GENRX_RESULT(Array, Class, Arguments) extern Class* Array[2];
-#define GENRX_EVENT(Array, Class, Log, Code) extern Class* Array[2];
-#include "engine/blocks/generic/GenRxResults.def"
-#undef GENRX_RESULT
-#undef GENRX_EVENT
+#define SLOT_TABLE "engine/blocks/generic/GenRxResults.def"
+#define SLOT_ROWS "engine/blocks/kit/ResultRows.inc"
+#include "engine/blocks/kit/SlotDeclarations.inc"

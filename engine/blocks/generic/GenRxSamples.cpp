@@ -1,7 +1,6 @@
 // GenRxSamplesCtor and GenRxSamplesDtor (GenRxSamples.def).
 #include "engine/blocks/generic/GenRx.h"
 #include "engine/blocks/generic/GenRxDrivers.h"
-#include "engine/blocks/generic/GenRxHelpers.h"
 #include "engine/blocks/generic/GenRxMeasure.h"
 #include "engine/blocks/generic/VfEval.h"
 #include "engine/hw/RegisterMap.h"
@@ -17,24 +16,7 @@ constexpr uint32_t kAudioPoints = CVfEval::kPoints;
 
 }  // namespace
 
-#define GENRX_SAMPLE(Array, Class, Arguments, Built) Class* Array[2] = {};
-#include "engine/blocks/generic/GenRxSamples.def"
-#undef GENRX_SAMPLE
-
-void GenRxSamplesCtor(int count)
-{
-    for (int i = 0; i < count && i < 2; ++i) {
-#define GENRX_SAMPLE(Array, Class, Arguments, Built) \
-    if (Built)                                       \
-        Array[i] = new Class Arguments;
-#include "engine/blocks/generic/GenRxSamples.def"
-#undef GENRX_SAMPLE
-    }
-}
-
-void GenRxSamplesDtor()
-{
-#define GENRX_SAMPLE(Array, Class, Arguments, Built) DeleteSlots(Array);
-#include "engine/blocks/generic/GenRxSamples.def"
-#undef GENRX_SAMPLE
-}
+#define SLOT_TABLE "engine/blocks/generic/GenRxSamples.def"
+#define SLOT_BUILD GenRxSamplesCtor
+#define SLOT_TEAR_DOWN GenRxSamplesDtor
+#include "engine/blocks/kit/SlotTable.inc"
