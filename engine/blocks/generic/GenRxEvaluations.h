@@ -10,6 +10,5 @@
 #include "engine/measure/MeasAlarmEval.h"
 #include "engine/measure/TestTimeEval.h"
 
-#define GENRX_EVAL(Array, Class, Arguments, Built) extern Class* Array[2];
-#include "engine/blocks/generic/GenRxEvaluations.def"
-#undef GENRX_EVAL
+#define SLOT_TABLE "engine/blocks/generic/GenRxEvaluations.def"
+#include "engine/blocks/kit/SlotDeclarations.inc"

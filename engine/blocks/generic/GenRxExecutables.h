@@ -10,8 +10,5 @@
 #include "engine/core/TypedExecutables.h"
 #include "engine/measure/ResultsExecutable.h"
 
-#define GENRX_EXEC(Array, Class, Arguments) extern Class* Array[2];
-#define GENRX_JITTER_EXEC GENRX_EXEC
-#include "engine/blocks/generic/GenRxExecutables.def"
-#undef GENRX_EXEC
-#undef GENRX_JITTER_EXEC
+#define SLOT_TABLE "engine/blocks/generic/GenRxExecutables.def"
+#include "engine/blocks/kit/SlotDeclarations.inc"
