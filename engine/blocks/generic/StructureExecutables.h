@@ -3,7 +3,7 @@
 // own parameters and drivers.
 #pragma once
 
-#include "engine/blocks/generic/GenRxHelpers.h"
+#include "engine/core/Registration.h"
 #include "engine/core/WithAlarmsExecutables.h"
 
 class CBoolParameter;

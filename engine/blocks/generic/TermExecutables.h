@@ -2,9 +2,9 @@
 // votes its user's request on a shared termination (CTermDriver).
 #pragma once
 
-#include "engine/blocks/generic/GenRxHelpers.h"
 #include "engine/blocks/generic/TermDriver.h"
 #include "engine/core/Executable.h"
+#include "engine/core/Registration.h"
 
 class CBoolParameter;
 class CEnumParameter;
