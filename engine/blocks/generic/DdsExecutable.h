@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "engine/blocks/generic/GenRxHelpers.h"
 #include "engine/core/Executable.h"
+#include "engine/core/Registration.h"
 #include "engine/core/Rules.h"
 
 class CBoolParameter;

@@ -1,10 +1,8 @@
 // GenTxAutosCtor and GenTxAutosDtor: the transmitter's auto network
-// (GenTxAutoNetwork.def), its reset function and its clock groups, per instance.
-#include <iterator>
-
+// (GenTxAutoNetwork.def), its reset function and its clock groups, per
+// instance. Its memberships leave the groups before the groups go.
 #include "engine/blocks/generic/GenNetworkValueLists.h"
 #include "engine/blocks/generic/GenRxAutos.h"
-#include "engine/blocks/generic/GenRxHelpers.h"
 #include "engine/blocks/generic/GenRxParams.h"
 #include "engine/blocks/generic/GenRxResets.h"
 #include "engine/blocks/generic/GenRxValues.h"
@@ -14,14 +12,7 @@
 #include "engine/blocks/generic/GenTxParams.h"
 #include "engine/blocks/generic/GenTxValues.h"
 #include "engine/core/Parameter.h"
-
-#define GENTX_AUTO(Array, Class, Arguments)
-#define GENTX_GROUP(Array, Class, Arguments) Class* Array[2] = {};
-#define GENTX_MEMBER(Group, Arguments)
-#include "engine/blocks/generic/GenTxAutoNetwork.def"
-#undef GENTX_AUTO
-#undef GENTX_GROUP
-#undef GENTX_MEMBER
+#include "engine/core/Registration.h"
 
 namespace {
 
@@ -50,55 +41,11 @@ const int32_t paramClkSrcExt2m[] = {CLK_EXT_2M_DATA, CLK_EXT_2M, -1};
 const int32_t paramClkSrcExt2mData[] = {CLK_EXT_2M_DATA, -1};
 const int32_t paramClkSrcExt2mClk[] = {CLK_EXT_2M, -1};
 
-#define GENTX_AUTO(Array, Class, Arguments) Class* Array[2] = {};
-#define GENTX_GROUP(Array, Class, Arguments)
-#define GENTX_MEMBER(Group, Arguments)
-#include "engine/blocks/generic/GenTxAutoNetwork.def"
-#undef GENTX_AUTO
-#undef GENTX_GROUP
-#undef GENTX_MEMBER
-
 }  // namespace
 
-void GenTxAutosCtor(int count)
-{
-    for (int i = 0; i < count && i < 2; ++i) {
-#define GENTX_AUTO(Array, Class, Arguments) Array[i] = new Class Arguments;
-#define GENTX_GROUP GENTX_AUTO
-#define GENTX_MEMBER(Group, Arguments) Group[i]->Add Arguments;
-#include "engine/blocks/generic/GenTxAutoNetwork.def"
-#undef GENTX_AUTO
-#undef GENTX_GROUP
-#undef GENTX_MEMBER
-    }
-}
-
-void GenTxAutosDtor()
-{
-    // This block's members leave the groups first, the last added first.
-    using Remover = void (*)(int);
-#define GENTX_AUTO(Array, Class, Arguments)
-#define GENTX_GROUP(Array, Class, Arguments)
-#define GENTX_MEMBER(Group, Arguments)  \
-    [](int i) {                         \
-        if (Group[i] != nullptr)        \
-            Group[i]->Remove Arguments; \
-    },
-    static const Remover removers[] = {
-#include "engine/blocks/generic/GenTxAutoNetwork.def"
-    };
-#undef GENTX_AUTO
-#undef GENTX_GROUP
-#undef GENTX_MEMBER
-    for (int i = 0; i < 2; ++i) {
-        for (auto r = std::rbegin(removers); r != std::rend(removers); ++r)
-            (*r)(i);
-    }
-#define GENTX_AUTO(Array, Class, Arguments) DeleteSlots(Array);
-#define GENTX_GROUP GENTX_AUTO
-#define GENTX_MEMBER(Group, Arguments)
-#include "engine/blocks/generic/GenTxAutoNetwork.def"
-#undef GENTX_AUTO
-#undef GENTX_GROUP
-#undef GENTX_MEMBER
-}
+#define SLOT_TABLE "engine/blocks/generic/GenTxAutoNetwork.def"
+#define SLOT_ROWS "engine/blocks/kit/AutoRows.inc"
+#define SLOT_BUILD GenTxAutosCtor
+#define SLOT_TEAR_DOWN GenTxAutosDtor
+#define SLOT_INTERNAL
+#include "engine/blocks/kit/SlotTable.inc"

@@ -1,19 +1,13 @@
 #include "engine/blocks/generic/GenTxAutos.h"
 
-#include "engine/blocks/generic/GenRxHelpers.h"
 #include "engine/blocks/generic/GenRxValues.h"
 #include "engine/blocks/generic/GenTxValues.h"
 #include "engine/core/Parameter.h"
 
 CMonitorAuto::CMonitorAuto(CBoolParameter* forcedMonitor, CEnumParameter* operatingMode, CBoolParameter* monitor)
-    : CAuto(monitor), m_pForcedMonitor(forcedMonitor), m_pOperatingMode(operatingMode), m_pMonitor(monitor)
+    : CAuto(monitor), m_pForcedMonitor(forcedMonitor), m_pOperatingMode(operatingMode), m_pMonitor(monitor),
+      m_registration(this, {forcedMonitor, operatingMode})
 {
-    RegisterOn(this, m_pForcedMonitor, m_pOperatingMode);
-}
-
-CMonitorAuto::~CMonitorAuto()
-{
-    UnregisterFrom(this, m_pForcedMonitor, m_pOperatingMode);
 }
 
 void CMonitorAuto::Calculate(uint8_t group)
@@ -24,14 +18,9 @@ void CMonitorAuto::Calculate(uint8_t group)
 
 CThruModeAuto::CThruModeAuto(CEnumParameter* rxLine, CEnumParameter* rxSdhRate, CEnumParameter* auTypeInt,
                              CEnumParameter* rxVcType, CBoolParameter* rxBulk, CEnumParameter* throughMode)
-    : CAuto(throughMode), m_inputs(rxLine, rxSdhRate, auTypeInt, rxVcType, rxBulk), m_pThroughMode(throughMode)
+    : CAuto(throughMode), m_inputs(rxLine, rxSdhRate, auTypeInt, rxVcType, rxBulk), m_pThroughMode(throughMode),
+      m_registration(this, m_inputs.Parameters())
 {
-    m_inputs.RegisterOn(this);
-}
-
-CThruModeAuto::~CThruModeAuto()
-{
-    m_inputs.UnregisterFrom(this);
 }
 
 void CThruModeAuto::Calculate(uint8_t group)
@@ -47,14 +36,8 @@ void CThruModeAuto::Calculate(uint8_t group)
 }
 
 CSdhAuto::CSdhAuto(CEnumParameter* rxLine, CBoolParameter* thru, CEnumParameter* txLine)
-    : CAuto(txLine), m_pRxLine(rxLine), m_pThru(thru), m_pTxLine(txLine)
+    : CAuto(txLine), m_pRxLine(rxLine), m_pThru(thru), m_pTxLine(txLine), m_registration(this, {rxLine, thru})
 {
-    RegisterOn(this, m_pRxLine, m_pThru);
-}
-
-CSdhAuto::~CSdhAuto()
-{
-    UnregisterFrom(this, m_pRxLine, m_pThru);
 }
 
 void CSdhAuto::Calculate(uint8_t group)
@@ -69,14 +52,8 @@ CTickSrcAuto::CTickSrcAuto(CEnumParameter* rxLine, CEnumParameter* txLine, CEnum
                            CEnumParameter* txSdhRate, CEnumParameter* rxHiRate, CEnumParameter* txHiRate,
                            CBoolParameter* clkSrcInt, CBoolParameter* clkSrcOffPdh, CEnumParameter* tickSrc)
     : CAuto(tickSrc), m_inputs(rxLine, txLine, rxSdhRate, txSdhRate, rxHiRate, txHiRate, clkSrcInt, clkSrcOffPdh),
-      m_pTickSrc(tickSrc)
+      m_pTickSrc(tickSrc), m_registration(this, m_inputs.Parameters())
 {
-    m_inputs.RegisterOn(this);
-}
-
-CTickSrcAuto::~CTickSrcAuto()
-{
-    m_inputs.UnregisterFrom(this);
 }
 
 void CTickSrcAuto::Calculate(uint8_t group)
@@ -97,14 +74,8 @@ void CTickSrcAuto::Calculate(uint8_t group)
 CSpeedElectricalAuto::CSpeedElectricalAuto(CEnumParameter* line, CEnumParameter* sdhRate, CEnumParameter* portType,
                                            CEnumParameter* hiRate, CBoolParameter* speed, bool high)
     : CAuto(speed), m_pLine(line), m_pSdhRate(sdhRate), m_pPortType(portType), m_pHiRate(hiRate), m_pSpeed(speed),
-      m_bHigh(high)
+      m_bHigh(high), m_registration(this, {line, sdhRate, portType, hiRate})
 {
-    RegisterOn(this, m_pLine, m_pSdhRate, m_pPortType, m_pHiRate);
-}
-
-CSpeedElectricalAuto::~CSpeedElectricalAuto()
-{
-    UnregisterFrom(this, m_pLine, m_pSdhRate, m_pPortType, m_pHiRate);
 }
 
 void CSpeedElectricalAuto::Calculate(uint8_t group)
@@ -124,14 +95,9 @@ CMeasExtClkPortAuto::CMeasExtClkPortAuto(CEnumParameter* port, CEnumParameter* r
                                          CBoolParameter* rxBalanced, CEnumParameter* rxHiRate,
                                          CEnumParameter* rxSdhRate)
     : CAuto(port), m_pPort(port), m_pRxLine(rxLine), m_pRxPortType(rxPortType), m_pRxBalanced(rxBalanced),
-      m_pRxHiRate(rxHiRate), m_pRxSdhRate(rxSdhRate)
+      m_pRxHiRate(rxHiRate), m_pRxSdhRate(rxSdhRate),
+      m_registration(this, {rxLine, rxPortType, rxBalanced, rxHiRate, rxSdhRate})
 {
-    RegisterOn(this, m_pRxLine, m_pRxPortType, m_pRxBalanced, m_pRxHiRate, m_pRxSdhRate);
-}
-
-CMeasExtClkPortAuto::~CMeasExtClkPortAuto()
-{
-    UnregisterFrom(this, m_pRxLine, m_pRxPortType, m_pRxBalanced, m_pRxHiRate, m_pRxSdhRate);
 }
 
 void CMeasExtClkPortAuto::Calculate(uint8_t group)
@@ -140,14 +106,8 @@ void CMeasExtClkPortAuto::Calculate(uint8_t group)
 }
 
 CMeasExtClkTypeAuto::CMeasExtClkTypeAuto(CEnumParameter* port, CEnumParameter* type)
-    : CAuto(type), m_pPort(port), m_pType(type)
+    : CAuto(type), m_pPort(port), m_pType(type), m_registration(this, {port})
 {
-    RegisterOn(this, m_pPort);
-}
-
-CMeasExtClkTypeAuto::~CMeasExtClkTypeAuto()
-{
-    UnregisterFrom(this, m_pPort);
 }
 
 void CMeasExtClkTypeAuto::Calculate(uint8_t group)

@@ -9,6 +9,7 @@
 #include "engine/blocks/generic/ThruModeInputs.h"
 #include "engine/blocks/generic/TickSrcInputs.h"
 #include "engine/core/Auto.h"
+#include "engine/core/Registration.h"
 
 class CBoolParameter;
 class CEnumParameter;
@@ -18,13 +19,13 @@ class CEnumParameter;
 class CMonitorAuto : public CAuto {
 public:
     CMonitorAuto(CBoolParameter* forcedMonitor, CEnumParameter* operatingMode, CBoolParameter* monitor);
-    ~CMonitorAuto() override;
     void Calculate(uint8_t group) override;
 
 private:
     CBoolParameter* m_pForcedMonitor;
     CEnumParameter* m_pOperatingMode;
     CBoolParameter* m_pMonitor;
+    CRegistration m_registration;
 };
 
 // A through mode needs an SDH receiver; drop and insert one of STM-16, AU-3
@@ -35,12 +36,12 @@ class CThruModeAuto : public CAuto {
 public:
     CThruModeAuto(CEnumParameter* rxLine, CEnumParameter* rxSdhRate, CEnumParameter* auTypeInt,
                   CEnumParameter* rxVcType, CBoolParameter* rxBulk, CEnumParameter* throughMode);
-    ~CThruModeAuto() override;
     void Calculate(uint8_t group) override;
 
 private:
     CThruModeInputs m_inputs;
     CEnumParameter* m_pThroughMode;
+    CRegistration m_registration;
 };
 
 // In a payload or transparent through mode the transmitter sends SDH when it
@@ -48,13 +49,13 @@ private:
 class CSdhAuto : public CAuto {
 public:
     CSdhAuto(CEnumParameter* rxLine, CBoolParameter* thru, CEnumParameter* txLine);
-    ~CSdhAuto() override;
     void Calculate(uint8_t group) override;
 
 private:
     CEnumParameter* m_pRxLine;
     CBoolParameter* m_pThru;
     CEnumParameter* m_pTxLine;
+    CRegistration m_registration;
 };
 
 // The measurement clock falls back to INT when receiver and transmitter do
@@ -67,19 +68,18 @@ public:
     CTickSrcAuto(CEnumParameter* rxLine, CEnumParameter* txLine, CEnumParameter* rxSdhRate, CEnumParameter* txSdhRate,
                  CEnumParameter* rxHiRate, CEnumParameter* txHiRate, CBoolParameter* clkSrcInt,
                  CBoolParameter* clkSrcOffPdh, CEnumParameter* tickSrc);
-    ~CTickSrcAuto() override;
     void Calculate(uint8_t group) override;
 
 private:
     CTickSrcInputs m_inputs;
     CEnumParameter* m_pTickSrc;
+    CRegistration m_registration;
 };
 
 // The electrical output's speed class, from the keyed settings (monitor mode
 // leaves it alone). Registers on line, SDH rate, port type, PDH high rate.
 class CSpeedElectricalAuto : public CAuto {
 public:
-    ~CSpeedElectricalAuto() override;
     void Calculate(uint8_t group) override;
 
 protected:
@@ -94,6 +94,7 @@ private:
     CEnumParameter* m_pHiRate;
     CBoolParameter* m_pSpeed;
     bool m_bHigh;
+    CRegistration m_registration;
 };
 
 class CHiSpeedElectrical : public CSpeedElectricalAuto {
@@ -121,7 +122,6 @@ class CMeasExtClkPortAuto : public CAuto {
 public:
     CMeasExtClkPortAuto(CEnumParameter* port, CEnumParameter* rxLine, CEnumParameter* rxPortType,
                         CBoolParameter* rxBalanced, CEnumParameter* rxHiRate, CEnumParameter* rxSdhRate);
-    ~CMeasExtClkPortAuto() override;
     void Calculate(uint8_t group) override;
 
 private:
@@ -131,6 +131,7 @@ private:
     CBoolParameter* m_pRxBalanced;
     CEnumParameter* m_pRxHiRate;
     CEnumParameter* m_pRxSdhRate;
+    CRegistration m_registration;
 };
 
 // A new reference port takes a 2M:DATA reference, unless the type is written
@@ -138,10 +139,10 @@ private:
 class CMeasExtClkTypeAuto : public CAuto {
 public:
     CMeasExtClkTypeAuto(CEnumParameter* port, CEnumParameter* type);
-    ~CMeasExtClkTypeAuto() override;
     void Calculate(uint8_t group) override;
 
 private:
     CEnumParameter* m_pPort;
     CEnumParameter* m_pType;
+    CRegistration m_registration;
 };

@@ -1,4 +1,4 @@
-// The engine-wide clock groups, one per instance (GENTX_GROUP rows of
+// The engine-wide clock groups, one per instance (the SHARED_ROW rows of
 // GenTxAutoNetwork.def), built by the generic transmitter before every other
 // transmit block. Each transmit block with a clock of its own adds its flags
 // here in the engine's construction order (OTN, SDH section, E4, E3, E2, E1,
@@ -13,10 +13,7 @@
 
 #include "engine/core/Autos.h"
 
-#define GENTX_AUTO(Array, Class, Arguments)
-#define GENTX_GROUP(Array, Class, Arguments) extern Class* Array[2];
-#define GENTX_MEMBER(Group, Arguments)
-#include "engine/blocks/generic/GenTxAutoNetwork.def"
-#undef GENTX_AUTO
-#undef GENTX_GROUP
-#undef GENTX_MEMBER
+#define SLOT_TABLE "engine/blocks/generic/GenTxAutoNetwork.def"
+#define SLOT_ROWS "engine/blocks/kit/AutoRows.inc"
+#define SLOT_INTERNAL
+#include "engine/blocks/kit/SlotDeclarations.inc"

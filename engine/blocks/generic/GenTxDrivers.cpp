@@ -2,43 +2,28 @@
 // register map's ports (GenTxDrivers.def).
 #include "engine/blocks/generic/GenTxDrivers.h"
 
-#include "engine/blocks/generic/GenRxHelpers.h"
 #include "engine/blocks/generic/GenRxValues.h"
 #include "engine/blocks/generic/GenTx.h"
 #include "engine/hw/ModuleGlobals.h"
 #include "engine/hw/RegisterMap.h"
 
-#define GENTX_DRIVER(Array, Class, Arguments) Class* Array[2] = {};
-#define GENTX_JITTER_DRIVER(Array, Slot, Class, Arguments)
-#include "engine/blocks/generic/GenTxDrivers.def"
-#undef GENTX_DRIVER
-#undef GENTX_JITTER_DRIVER
-CJitterPllDriver* ppJitterPllDriver[2] = {};
-
-void GenTxDriversCtor(int count)
+bool JitterSecondPort(int count)
 {
-    for (int s = 0; s < count && s < 2; ++s) {
-#define GENTX_DRIVER(Array, Class, Arguments) Array[s] = new Class Arguments;
-#define GENTX_JITTER_DRIVER(Array, Slot, Class, Arguments)
-#include "engine/blocks/generic/GenTxDrivers.def"
-#undef GENTX_DRIVER
-#undef GENTX_JITTER_DRIVER
-    }
-    if (g_nTestMode == kJitterTestMode && count == 1) {
-#define GENTX_DRIVER(Array, Class, Arguments)
-#define GENTX_JITTER_DRIVER(Array, Slot, Class, Arguments) Array[Slot] = new Class Arguments;
-#include "engine/blocks/generic/GenTxDrivers.def"
-#undef GENTX_DRIVER
-#undef GENTX_JITTER_DRIVER
-    }
+    return g_nTestMode == kJitterTestMode && count == 1;
 }
 
-void GenTxDriversDtor()
+namespace {
+
+// Slot i drives hardware: its instance's, or in the jitter test mode the
+// second port's.
+bool DrivenSlot(int i, int count)
 {
-#define GENTX_DRIVER(Array, Class, Arguments) DeleteSlots(Array);
-#define GENTX_JITTER_DRIVER(Array, Slot, Class, Arguments)
-#include "engine/blocks/generic/GenTxDrivers.def"
-#undef GENTX_DRIVER
-#undef GENTX_JITTER_DRIVER
-    DeleteSlots(ppJitterPllDriver);
+    return i < count || (i == kSecondPort && JitterSecondPort(count));
 }
+
+}  // namespace
+
+#define SLOT_TABLE "engine/blocks/generic/GenTxDrivers.def"
+#define SLOT_BUILD GenTxDriversCtor
+#define SLOT_TEAR_DOWN GenTxDriversDtor
+#include "engine/blocks/kit/SlotTable.inc"

@@ -11,9 +11,11 @@
 #include "engine/blocks/generic/VcxoPllDriver.h"
 #include "engine/hw/Driver.h"
 
-#define GENTX_DRIVER(Array, Class, Arguments) extern Class* Array[2];
-#define GENTX_JITTER_DRIVER(Array, Slot, Class, Arguments)
-#include "engine/blocks/generic/GenTxDrivers.def"
-#undef GENTX_DRIVER
-#undef GENTX_JITTER_DRIVER
-extern CJitterPllDriver* ppJitterPllDriver[2];
+// The slot of the second port's hardware in the jitter test mode.
+constexpr int kSecondPort = 1;
+// The jitter test mode, whose one instance (of count) also drives the second
+// port's hardware.
+bool JitterSecondPort(int count);
+
+#define SLOT_TABLE "engine/blocks/generic/GenTxDrivers.def"
+#include "engine/blocks/kit/SlotDeclarations.inc"

@@ -13,10 +13,6 @@
 #include "engine/core/TypedExecutables.h"
 #include "engine/core/WithAlarmsExecutables.h"
 
-#define GENTX_EXEC(Array, Class, Arguments)
-#define GENTX_SHARED_EXEC(Array, Class, Arguments) extern Class* Array[2];
-#define GENTX_JITTER_EXEC GENTX_EXEC
-#include "engine/blocks/generic/GenTxExecutables.def"
-#undef GENTX_EXEC
-#undef GENTX_SHARED_EXEC
-#undef GENTX_JITTER_EXEC
+#define SLOT_TABLE "engine/blocks/generic/GenTxExecutables.def"
+#define SLOT_INTERNAL
+#include "engine/blocks/kit/SlotDeclarations.inc"

@@ -7,8 +7,6 @@
 class CBoolParameter;
 class CEnumParameter;
 
-#define GENTX_BOOL(Array, Key, Valid, Default) extern CBoolParameter* Array[2];
-#define GENTX_ENUM(Array, Key, Count, Converter, Default, Valid) extern CEnumParameter* Array[2];
-#include "engine/blocks/generic/GenTxParams.def"
-#undef GENTX_BOOL
-#undef GENTX_ENUM
+#define SLOT_TABLE "engine/blocks/generic/GenTxParams.def"
+#define SLOT_ROWS "engine/blocks/kit/ParamRows.inc"
+#include "engine/blocks/kit/SlotDeclarations.inc"

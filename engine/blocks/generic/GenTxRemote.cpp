@@ -1,7 +1,6 @@
 // GenTxRemoteCtor and GenTxRemoteDtor (GenTxRemote.def). The objects are the
 // block's own: reached through the remote processor by their numbers.
 #include "engine/blocks/generic/GenRxConverters.h"
-#include "engine/blocks/generic/GenRxHelpers.h"
 #include "engine/blocks/generic/GenRxParams.h"
 #include "engine/blocks/generic/GenTx.h"
 #include "engine/blocks/generic/GenTxParams.h"
@@ -17,25 +16,11 @@ namespace {
 // The SONET paths name the value in SONET words whatever the mode.
 CBoolParameter* const kAlwaysAlternative = nullptr;
 
-#define GENTX_REMOTE(Array, Class, Number, Bound) Class* Array[2] = {};
-#include "engine/blocks/generic/GenTxRemote.def"
-#undef GENTX_REMOTE
-
 }  // namespace
 
-void GenTxRemoteCtor(int count)
-{
-    for (int i = 0; i < count && i < 2; ++i) {
-#define GENTX_REMOTE(Array, Class, Number, Bound) \
-    Array[i] = new Class(pRemoteProcessor, i, Number, GENRX_UNPAREN Bound);
-#include "engine/blocks/generic/GenTxRemote.def"
-#undef GENTX_REMOTE
-    }
-}
-
-void GenTxRemoteDtor()
-{
-#define GENTX_REMOTE(Array, Class, Number, Bound) DeleteSlots(Array);
-#include "engine/blocks/generic/GenTxRemote.def"
-#undef GENTX_REMOTE
-}
+#define SLOT_TABLE "engine/blocks/generic/GenTxRemote.def"
+#define SLOT_ROWS "engine/blocks/kit/RemoteRows.inc"
+#define SLOT_BUILD GenTxRemoteCtor
+#define SLOT_TEAR_DOWN GenTxRemoteDtor
+#define SLOT_INTERNAL
+#include "engine/blocks/kit/SlotTable.inc"

@@ -1,6 +1,5 @@
 #include "engine/blocks/generic/GenTxRules.h"
 
-#include "engine/blocks/generic/GenRxHelpers.h"
 #include "engine/blocks/generic/GenRxValues.h"
 #include "engine/blocks/generic/GenTxValues.h"
 #include "engine/core/Parameter.h"
@@ -9,16 +8,10 @@ CTickSrcRule::CTickSrcRule(CEnumParameter* rxLine, CEnumParameter* txLine, CEnum
                            CEnumParameter* txSdhRate, CEnumParameter* rxHiRate, CEnumParameter* txHiRate,
                            CBoolParameter* clkSrcInt, CBoolParameter* clkSrcOffPdh, CEnumParameter* tickSrc)
     : CRule("Invalid Tick clock when RX/TX don't match"),
-      m_inputs(rxLine, txLine, rxSdhRate, txSdhRate, rxHiRate, txHiRate, clkSrcInt, clkSrcOffPdh), m_pTickSrc(tickSrc)
+      m_inputs(rxLine, txLine, rxSdhRate, txSdhRate, rxHiRate, txHiRate, clkSrcInt, clkSrcOffPdh), m_pTickSrc(tickSrc),
+      m_registration(this, m_inputs.Parameters())
 {
-    m_inputs.RegisterOn(this);
-    m_pTickSrc->Register(this);
-}
-
-CTickSrcRule::~CTickSrcRule()
-{
-    m_inputs.UnregisterFrom(this);
-    m_pTickSrc->Unregister(this);
+    m_registration.Add(tickSrc);
 }
 
 bool CTickSrcRule::Vote(uint8_t group)
@@ -41,16 +34,9 @@ bool CTickSrcRule::Vote(uint8_t group)
 CThruModeRule::CThruModeRule(CEnumParameter* rxLine, CEnumParameter* rxSdhRate, CEnumParameter* auTypeInt,
                              CEnumParameter* rxVcType, CBoolParameter* rxBulk, CEnumParameter* throughMode)
     : CRule("Through mode not valid in this mode"), m_inputs(rxLine, rxSdhRate, auTypeInt, rxVcType, rxBulk),
-      m_pThroughMode(throughMode)
+      m_pThroughMode(throughMode), m_registration(this, m_inputs.Parameters())
 {
-    m_inputs.RegisterOn(this);
-    m_pThroughMode->Register(this);
-}
-
-CThruModeRule::~CThruModeRule()
-{
-    m_inputs.UnregisterFrom(this);
-    m_pThroughMode->Unregister(this);
+    m_registration.Add(throughMode);
 }
 
 bool CThruModeRule::Vote(uint8_t group)

@@ -8,6 +8,7 @@
 
 #include "engine/blocks/generic/ThruModeInputs.h"
 #include "engine/blocks/generic/TickSrcInputs.h"
+#include "engine/core/Registration.h"
 #include "engine/core/Rule.h"
 
 class CBoolParameter;
@@ -22,12 +23,12 @@ public:
     CTickSrcRule(CEnumParameter* rxLine, CEnumParameter* txLine, CEnumParameter* rxSdhRate, CEnumParameter* txSdhRate,
                  CEnumParameter* rxHiRate, CEnumParameter* txHiRate, CBoolParameter* clkSrcInt,
                  CBoolParameter* clkSrcOffPdh, CEnumParameter* tickSrc);
-    ~CTickSrcRule() override;
     bool Vote(uint8_t group) override;
 
 private:
     CTickSrcInputs m_inputs;
     CEnumParameter* m_pTickSrc;
+    CRegistration m_registration;
 };
 
 // A through mode needs an SDH receiver; drop and insert needs all of STM-16,
@@ -36,10 +37,10 @@ class CThruModeRule : public CRule {
 public:
     CThruModeRule(CEnumParameter* rxLine, CEnumParameter* rxSdhRate, CEnumParameter* auTypeInt,
                   CEnumParameter* rxVcType, CBoolParameter* rxBulk, CEnumParameter* throughMode);
-    ~CThruModeRule() override;
     bool Vote(uint8_t group) override;
 
 private:
     CThruModeInputs m_inputs;
     CEnumParameter* m_pThroughMode;
+    CRegistration m_registration;
 };

@@ -8,8 +8,8 @@
 
 #include <cstdint>
 
-#include "engine/blocks/generic/GenRxHelpers.h"
 #include "engine/core/Executable.h"
+#include "engine/core/Registration.h"
 
 class CBoolParameter;
 class CEnumParameter;

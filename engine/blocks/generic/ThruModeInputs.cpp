@@ -9,6 +9,11 @@ CThruModeInputs::CThruModeInputs(CEnumParameter* rxLine, CEnumParameter* rxSdhRa
 {
 }
 
+std::vector<CParameter*> CThruModeInputs::Parameters() const
+{
+    return {m_pRxLine, m_pRxSdhRate, m_pAuTypeInt, m_pRxVcType, m_pRxBulk};
+}
+
 bool CThruModeInputs::RxSdh(uint8_t group) const
 {
     return m_pRxLine->ReadNew(group) == LINE_SDH;

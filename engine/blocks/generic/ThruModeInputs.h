@@ -5,28 +5,19 @@
 #pragma once
 
 #include <cstdint>
-
-#include "engine/blocks/generic/GenRxHelpers.h"
+#include <vector>
 
 class CBoolParameter;
 class CEnumParameter;
+class CParameter;
 
 class CThruModeInputs {
 public:
     CThruModeInputs(CEnumParameter* rxLine, CEnumParameter* rxSdhRate, CEnumParameter* auTypeInt,
                     CEnumParameter* rxVcType, CBoolParameter* rxBulk);
 
-    // Registers the client on the five inputs, in constructor order, and undoes it.
-    template <typename TClient>
-    void RegisterOn(TClient* client) const
-    {
-        ::RegisterOn(client, m_pRxLine, m_pRxSdhRate, m_pAuTypeInt, m_pRxVcType, m_pRxBulk);
-    }
-    template <typename TClient>
-    void UnregisterFrom(TClient* client) const
-    {
-        ::UnregisterFrom(client, m_pRxLine, m_pRxSdhRate, m_pAuTypeInt, m_pRxVcType, m_pRxBulk);
-    }
+    // The five inputs, in constructor order: what a client registers on.
+    std::vector<CParameter*> Parameters() const;
 
     // New values: the receiver's line is SDH.
     bool RxSdh(uint8_t group) const;

@@ -11,6 +11,11 @@ CTickSrcInputs::CTickSrcInputs(CEnumParameter* rxLine, CEnumParameter* txLine, C
 {
 }
 
+std::vector<CParameter*> CTickSrcInputs::Parameters() const
+{
+    return {m_pRxLine, m_pTxLine, m_pRxSdhRate, m_pTxSdhRate, m_pRxHiRate, m_pTxHiRate, m_pClkSrcInt, m_pClkSrcOffPdh};
+}
+
 bool CTickSrcInputs::LinesDiffer(uint8_t group) const
 {
     return m_pRxLine->ReadNew(group) != m_pTxLine->ReadNew(group);

@@ -5,11 +5,11 @@
 #pragma once
 
 #include <cstdint>
-
-#include "engine/blocks/generic/GenRxHelpers.h"
+#include <vector>
 
 class CBoolParameter;
 class CEnumParameter;
+class CParameter;
 
 class CTickSrcInputs {
 public:
@@ -17,11 +17,8 @@ public:
                    CEnumParameter* rxHiRate, CEnumParameter* txHiRate, CBoolParameter* clkSrcInt,
                    CBoolParameter* clkSrcOffPdh);
 
-    // Registers the client on the eight inputs, in constructor order, and undoes it.
-    template <typename TClient>
-    void RegisterOn(TClient* client) const;
-    template <typename TClient>
-    void UnregisterFrom(TClient* client) const;
+    // The eight inputs, in constructor order: what a client registers on.
+    std::vector<CParameter*> Parameters() const;
 
     // New values: the two lines differ.
     bool LinesDiffer(uint8_t group) const;
@@ -41,17 +38,3 @@ private:
     CBoolParameter* m_pClkSrcInt;
     CBoolParameter* m_pClkSrcOffPdh;
 };
-
-template <typename TClient>
-void CTickSrcInputs::RegisterOn(TClient* client) const
-{
-    ::RegisterOn(client, m_pRxLine, m_pTxLine, m_pRxSdhRate, m_pTxSdhRate, m_pRxHiRate, m_pTxHiRate, m_pClkSrcInt,
-                 m_pClkSrcOffPdh);
-}
-
-template <typename TClient>
-void CTickSrcInputs::UnregisterFrom(TClient* client) const
-{
-    ::UnregisterFrom(client, m_pRxLine, m_pTxLine, m_pRxSdhRate, m_pTxSdhRate, m_pRxHiRate, m_pTxHiRate, m_pClkSrcInt,
-                     m_pClkSrcOffPdh);
-}

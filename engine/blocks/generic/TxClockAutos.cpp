@@ -1,18 +1,11 @@
 #include "engine/blocks/generic/TxClockAutos.h"
 
-#include "engine/blocks/generic/GenRxHelpers.h"
 #include "engine/blocks/generic/GenTxValues.h"
 #include "engine/core/Parameter.h"
 
 CGenClockAuto::CGenClockAuto(CBoolParameter* txLine, CBoolParameter* rxLine, CEnumParameter* clkSrc)
-    : CAuto(clkSrc), m_pTxLine(txLine), m_pRxLine(rxLine), m_pClkSrc(clkSrc)
+    : CAuto(clkSrc), m_pTxLine(txLine), m_pRxLine(rxLine), m_pClkSrc(clkSrc), m_registration(this, {txLine, rxLine})
 {
-    RegisterOn(this, m_pTxLine, m_pRxLine);
-}
-
-CGenClockAuto::~CGenClockAuto()
-{
-    UnregisterFrom(this, m_pTxLine, m_pRxLine);
 }
 
 void CGenClockAuto::Calculate(uint8_t group)
@@ -25,14 +18,8 @@ void CGenClockAuto::Calculate(uint8_t group)
 
 CWexaClockAuto::CWexaClockAuto(CBoolParameter* txLine, CBoolParameter* rxLine, CBoolParameter* quick,
                                CEnumParameter* clkSrc)
-    : CGenClockAuto(txLine, rxLine, clkSrc), m_pQuick(quick)
+    : CGenClockAuto(txLine, rxLine, clkSrc), m_pQuick(quick), m_registration(this, {quick})
 {
-    RegisterOn(this, m_pQuick);
-}
-
-CWexaClockAuto::~CWexaClockAuto()
-{
-    UnregisterFrom(this, m_pQuick);
 }
 
 void CWexaClockAuto::Calculate(uint8_t group)
@@ -45,14 +32,8 @@ void CWexaClockAuto::Calculate(uint8_t group)
 }
 
 CExtClkTypeAuto::CExtClkTypeAuto(CBoolParameter* clkSrcExt, CEnumParameter* extPort, CEnumParameter* ext)
-    : CAuto(ext), m_pClkSrcExt(clkSrcExt), m_pExtPort(extPort), m_pExt(ext)
+    : CAuto(ext), m_pClkSrcExt(clkSrcExt), m_pExtPort(extPort), m_pExt(ext), m_registration(this, {clkSrcExt, extPort})
 {
-    RegisterOn(this, m_pClkSrcExt, m_pExtPort);
-}
-
-CExtClkTypeAuto::~CExtClkTypeAuto()
-{
-    UnregisterFrom(this, m_pClkSrcExt, m_pExtPort);
 }
 
 void CExtClkTypeAuto::Calculate(uint8_t group)
@@ -65,14 +46,8 @@ void CExtClkTypeAuto::Calculate(uint8_t group)
 }
 
 CExtClkAuto::CExtClkAuto(CBoolParameter* clkSrcExt, CEnumParameter* ext)
-    : CAuto(ext), m_pClkSrcExt(clkSrcExt), m_pExt(ext)
+    : CAuto(ext), m_pClkSrcExt(clkSrcExt), m_pExt(ext), m_registration(this, {clkSrcExt})
 {
-    RegisterOn(this, m_pClkSrcExt);
-}
-
-CExtClkAuto::~CExtClkAuto()
-{
-    UnregisterFrom(this, m_pClkSrcExt);
 }
 
 void CExtClkAuto::Calculate(uint8_t group)

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "engine/core/Auto.h"
+#include "engine/core/Registration.h"
 
 class CBoolParameter;
 class CEnumParameter;
@@ -17,13 +18,15 @@ class CEnumParameter;
 class CGenClockAuto : public CAuto {
 public:
     CGenClockAuto(CBoolParameter* txLine, CBoolParameter* rxLine, CEnumParameter* clkSrc);
-    ~CGenClockAuto() override;
     void Calculate(uint8_t group) override;
 
 protected:
     CBoolParameter* m_pTxLine;
     CBoolParameter* m_pRxLine;
     CEnumParameter* m_pClkSrc;
+
+private:
+    CRegistration m_registration;
 };
 
 // The DS1 and DS3 variant: the quick test takes neither EXT nor OFF, which
@@ -31,11 +34,11 @@ protected:
 class CWexaClockAuto : public CGenClockAuto {
 public:
     CWexaClockAuto(CBoolParameter* txLine, CBoolParameter* rxLine, CBoolParameter* quick, CEnumParameter* clkSrc);
-    ~CWexaClockAuto() override;
     void Calculate(uint8_t group) override;
 
 private:
     CBoolParameter* m_pQuick;
+    CRegistration m_registration;
 };
 
 // The external reference on the UNBAL or BAL input is a 2M:DATA signal.
@@ -43,13 +46,13 @@ private:
 class CExtClkTypeAuto : public CAuto {
 public:
     CExtClkTypeAuto(CBoolParameter* clkSrcExt, CEnumParameter* extPort, CEnumParameter* ext);
-    ~CExtClkTypeAuto() override;
     void Calculate(uint8_t group) override;
 
 private:
     CBoolParameter* m_pClkSrcExt;
     CEnumParameter* m_pExtPort;
     CEnumParameter* m_pExt;
+    CRegistration m_registration;
 };
 
 // A selected external reference is a clock: 1M5:DATA becomes 1M5 and
@@ -57,10 +60,10 @@ private:
 class CExtClkAuto : public CAuto {
 public:
     CExtClkAuto(CBoolParameter* clkSrcExt, CEnumParameter* ext);
-    ~CExtClkAuto() override;
     void Calculate(uint8_t group) override;
 
 private:
     CBoolParameter* m_pClkSrcExt;
     CEnumParameter* m_pExt;
+    CRegistration m_registration;
 };

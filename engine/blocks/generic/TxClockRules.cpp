@@ -1,18 +1,12 @@
 #include "engine/blocks/generic/TxClockRules.h"
 
-#include "engine/blocks/generic/GenRxHelpers.h"
 #include "engine/blocks/generic/GenTxValues.h"
 #include "engine/core/Parameter.h"
 
 CGenClockRule::CGenClockRule(CBoolParameter* txLine, CBoolParameter* rxLine, CEnumParameter* clkSrc)
-    : CRule("Invalid clock when Rx is PDH"), m_pTxLine(txLine), m_pRxLine(rxLine), m_pClkSrc(clkSrc)
+    : CRule("Invalid clock when Rx is PDH"), m_pTxLine(txLine), m_pRxLine(rxLine), m_pClkSrc(clkSrc),
+      m_registration(this, {txLine, rxLine, clkSrc})
 {
-    RegisterOn(this, m_pTxLine, m_pRxLine, m_pClkSrc);
-}
-
-CGenClockRule::~CGenClockRule()
-{
-    UnregisterFrom(this, m_pTxLine, m_pRxLine, m_pClkSrc);
 }
 
 bool CGenClockRule::Vote(uint8_t group)
@@ -24,14 +18,8 @@ bool CGenClockRule::Vote(uint8_t group)
 
 CWexaClockRule::CWexaClockRule(CBoolParameter* txLine, CBoolParameter* rxLine, CBoolParameter* quick,
                                CEnumParameter* clkSrc)
-    : CGenClockRule(txLine, rxLine, clkSrc), m_pQuick(quick)
+    : CGenClockRule(txLine, rxLine, clkSrc), m_pQuick(quick), m_registration(this, {quick})
 {
-    RegisterOn(this, m_pQuick);
-}
-
-CWexaClockRule::~CWexaClockRule()
-{
-    UnregisterFrom(this, m_pQuick);
 }
 
 bool CWexaClockRule::Vote(uint8_t group)
@@ -43,14 +31,9 @@ bool CWexaClockRule::Vote(uint8_t group)
 }
 
 CExtClkTypeRule::CExtClkTypeRule(CBoolParameter* clkSrcExt, CEnumParameter* extPort, CEnumParameter* ext)
-    : CRule("Invalid Port Ext clock combination"), m_pClkSrcExt(clkSrcExt), m_pExtPort(extPort), m_pExt(ext)
+    : CRule("Invalid Port Ext clock combination"), m_pClkSrcExt(clkSrcExt), m_pExtPort(extPort), m_pExt(ext),
+      m_registration(this, {clkSrcExt, extPort, ext})
 {
-    RegisterOn(this, m_pClkSrcExt, m_pExtPort, m_pExt);
-}
-
-CExtClkTypeRule::~CExtClkTypeRule()
-{
-    UnregisterFrom(this, m_pClkSrcExt, m_pExtPort, m_pExt);
 }
 
 bool CExtClkTypeRule::Vote(uint8_t group)

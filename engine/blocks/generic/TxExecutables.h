@@ -5,8 +5,8 @@
 // rewrites its whole setting.
 #pragma once
 
-#include "engine/blocks/generic/GenRxHelpers.h"
 #include "engine/core/Executable.h"
+#include "engine/core/Registration.h"
 
 class CBoolParameter;
 class CEnumParameter;
