@@ -7,6 +7,7 @@
 #include "engine/blocks/generic/GenTxParams.h"
 #include "engine/blocks/generic/GenTxValues.h"
 #include "engine/blocks/kit/ParamColumns.h"
+#include "engine/blocks/otn/OtnRxParams.h"
 #include "engine/blocks/otn/OtnTx.h"
 #include "engine/core/AppParamManager.h"
 #include "engine/core/Parameter.h"
@@ -32,10 +33,10 @@ const uint8_t OtnInitVal[kOhRows * kOhColumns] = {
 };
 // clang-format on
 
-// Lengths: an access point identifier, the operator part of a trace, the
-// operator bytes of an FTFL field.
-constexpr uint32_t kApiLength = 15;
-constexpr uint32_t kUserLength = 32;
+// Lengths: an access point identifier and the operator part of a trace, as
+// received; the operator bytes of an FTFL field.
+constexpr uint32_t kApiLength = kOtnTtiApiLength;
+constexpr uint32_t kUserLength = kOtnTtiUserLength;
 constexpr uint32_t kFtflUserLength = 127;
 
 // Trace defaults, copied for the trace's length: the 15-byte access point
