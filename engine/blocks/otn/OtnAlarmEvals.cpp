@@ -8,19 +8,15 @@ COtnTraceAlarmEval::COtnTraceAlarmEval(CAlarmManager* manager, CAlarmResult* ala
                                        CAbstractUint8ArraySample* dapi, CUint8ArrayParameter* expectedSapi,
                                        CUint8ArrayParameter* expectedDapi, CBoolParameter* enable)
     : CAlarmEval(manager, alarm), m_pSapi(sapi), m_pDapi(dapi), m_pExpectedSapi(expectedSapi),
-      m_pExpectedDapi(expectedDapi), m_pEnable(enable)
+      m_pExpectedDapi(expectedDapi), m_pEnable(enable), m_registration(this, {expectedSapi, expectedDapi})
 {
     setName("COtnTraceAlarmEval");
     qo_AttachBool(enable);
     CopyExpected();
-    m_pExpectedSapi->Register(this);
-    m_pExpectedDapi->Register(this);
 }
 
 COtnTraceAlarmEval::~COtnTraceAlarmEval()
 {
-    m_pExpectedSapi->Unregister(this);
-    m_pExpectedDapi->Unregister(this);
     qo_DisableOnDestroy();
     if (m_pEnable != nullptr)
         m_pEnable->Unregister(this);
@@ -66,17 +62,16 @@ void COtnTraceAlarmEval::Disable()
 
 COtnPlmAlarmEval::COtnPlmAlarmEval(CAlarmManager* manager, CAlarmResult* alarm, CAbstractUint8Sample* payloadType,
                                    CUint8Parameter* label, CBoolParameter* enable)
-    : CAlarmEval(manager, alarm), m_pPayloadType(payloadType), m_pLabel(label), m_pEnable(enable)
+    : CAlarmEval(manager, alarm), m_pPayloadType(payloadType), m_pLabel(label), m_pEnable(enable),
+      m_registration(this, {label})
 {
     setName("COtnPlmAlarmEval");
     qo_AttachBool(enable);
     m_nLabel = m_pLabel->Read(0);
-    m_pLabel->Register(this);
 }
 
 COtnPlmAlarmEval::~COtnPlmAlarmEval()
 {
-    m_pLabel->Unregister(this);
     qo_DisableOnDestroy();
     if (m_pEnable != nullptr)
         m_pEnable->Unregister(this);

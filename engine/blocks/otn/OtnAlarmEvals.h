@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "engine/core/Registration.h"
 #include "engine/measure/AlarmEval.h"
 
 class CAbstractUint8ArraySample;
@@ -40,6 +41,7 @@ private:
     CBoolParameter* m_pEnable;
     uint8_t m_sapi[kApiLength] = {};
     uint8_t m_dapi[kApiLength] = {};
+    CRegistration m_registration;
 };
 
 class COtnPlmAlarmEval : public CAlarmEval {
@@ -59,4 +61,5 @@ private:
     CUint8Parameter* m_pLabel;
     CBoolParameter* m_pEnable;
     uint8_t m_nLabel = 0;
+    CRegistration m_registration;
 };

@@ -13,14 +13,8 @@ constexpr uint8_t kPtAsyncCbr = 0x02;
 }  // namespace
 
 COtnLabelAuto::COtnLabelAuto(CEnumParameter* mapping, CUint8Parameter* label)
-    : CAuto(label), m_pMapping(mapping), m_pLabel(label)
+    : CAuto(label), m_pMapping(mapping), m_pLabel(label), m_registration(this, {mapping})
 {
-    m_pMapping->Register(this);
-}
-
-COtnLabelAuto::~COtnLabelAuto()
-{
-    m_pMapping->Unregister(this);
 }
 
 void COtnLabelAuto::Calculate(uint8_t group)

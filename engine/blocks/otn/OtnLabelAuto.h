@@ -5,6 +5,7 @@
 #pragma once
 
 #include "engine/core/Auto.h"
+#include "engine/core/Registration.h"
 
 class CEnumParameter;
 class CUint8Parameter;
@@ -12,11 +13,11 @@ class CUint8Parameter;
 class COtnLabelAuto : public CAuto {
 public:
     COtnLabelAuto(CEnumParameter* mapping, CUint8Parameter* label);
-    ~COtnLabelAuto() override;
 
     void Calculate(uint8_t group) override;
 
 private:
     CEnumParameter* m_pMapping;
     CUint8Parameter* m_pLabel;
+    CRegistration m_registration;
 };

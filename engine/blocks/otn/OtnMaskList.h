@@ -1,24 +1,23 @@
-// Mask lists of the OTN receiver's alarms and evaluations: one allocated
-// null-terminated array of alarm results per instance, owned by the block.
+// Mask lists of the OTN receiver's alarms and evaluations: per instance, the
+// null-ended list of alarm results that masks an alarm or an evaluation
+// while one of them is enabled and present or masked itself. Built as a
+// table row after the alarms it names, torn down before them.
 #pragma once
 
-#include <algorithm>
 #include <initializer_list>
+#include <vector>
 
 class CAlarmResult;
 
-inline CAlarmResult** NewMaskList(std::initializer_list<CAlarmResult*> entries)
-{
-    CAlarmResult** list = new CAlarmResult*[entries.size() + 1];
-    std::copy(entries.begin(), entries.end(), list);
-    list[entries.size()] = nullptr;
-    return list;
-}
+class COtnMaskList {
+public:
+    COtnMaskList(std::initializer_list<CAlarmResult*> alarms) : m_alarms(alarms) { m_alarms.push_back(nullptr); }
+    COtnMaskList(const COtnMaskList&) = delete;
+    COtnMaskList& operator=(const COtnMaskList&) = delete;
 
-inline void DeleteMaskLists(CAlarmResult** (&lists)[2])
-{
-    for (CAlarmResult**& list : lists) {
-        delete[] list;
-        list = nullptr;
-    }
-}
+    // The list as the alarm results and evaluations take it.
+    CAlarmResult* const* Alarms() const { return m_alarms.data(); }
+
+private:
+    std::vector<CAlarmResult*> m_alarms;
+};

@@ -4,6 +4,5 @@
 
 class CUint8Driver;
 
-#define OTNRX_DRIVER(Array, Port) extern CUint8Driver* Array[2];
-#include "engine/blocks/otn/OtnRxDrivers.def"
-#undef OTNRX_DRIVER
+#define SLOT_TABLE "engine/blocks/otn/OtnRxDrivers.def"
+#include "engine/blocks/kit/SlotDeclarations.inc"

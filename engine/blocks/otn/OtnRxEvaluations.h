@@ -12,16 +12,6 @@
 #include "engine/measure/MeasAlarmEval.h"
 #include "engine/measure/RateEval.h"
 
-#define OTNRX_MASK_LIST(List, Alarms)
-#define OTNRX_ALARM_EVALS(Name, Enable)          \
-    extern CContAlarmEval* ppEval##Name##Cur[2]; \
-    extern CMeasAlarmEval* ppEval##Name##Cnt[2];
-#define OTNRX_ERROR_EVALS(Eval, Results, Sample, List, BitsPerTick, Enable) \
-    extern CContErrorEval* ppEval##Eval##Cur[2];                            \
-    extern CRateEval* ppEval##Eval##Err[2];
-#define OTNRX_EVAL(Array, Class, Arguments) extern Class* Array[2];
-#include "engine/blocks/otn/OtnRxEvaluations.def"
-#undef OTNRX_MASK_LIST
-#undef OTNRX_ALARM_EVALS
-#undef OTNRX_ERROR_EVALS
-#undef OTNRX_EVAL
+#define SLOT_TABLE "engine/blocks/otn/OtnRxEvaluations.def"
+#define SLOT_INTERNAL
+#include "engine/blocks/kit/SlotDeclarations.inc"

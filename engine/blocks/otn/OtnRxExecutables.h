@@ -6,11 +6,5 @@
 #include "engine/core/TypedExecutables.h"
 #include "engine/measure/ResultsExecutable.h"
 
-constexpr int kOtnRxInvalidators = 10;
-
-#define OTNRX_EXEC(Array, Class, Arguments) extern Class* Array[2];
-#define OTNRX_INVALIDATOR(Parameter)
-#include "engine/blocks/otn/OtnRxExecutables.def"
-#undef OTNRX_EXEC
-#undef OTNRX_INVALIDATOR
-extern CResultsInvalidator* ppRxOtnInvalidator[2][kOtnRxInvalidators];
+#define SLOT_TABLE "engine/blocks/otn/OtnRxExecutables.def"
+#include "engine/blocks/kit/SlotDeclarations.inc"

@@ -12,29 +12,13 @@
 #include "engine/measure/Result.h"
 #include "engine/measure/Sample.h"
 
-#define OTNRX_SAMPLE(Array, Class, Arguments) extern Class* Array[2];
-#include "engine/blocks/otn/OtnRxSamples.def"
-#undef OTNRX_SAMPLE
+#define SLOT_TABLE "engine/blocks/otn/OtnRxSamples.def"
+#include "engine/blocks/kit/SlotDeclarations.inc"
 
-#define OTNRX_ALARM(Name, List, Masking, Evaluation, Class, Inputs, Enable) \
-    extern CAlarmResult* ppAlarmResult##Name[2];                            \
-    extern Class* Evaluation[2];
-#include "engine/blocks/otn/OtnRxAlarms.def"
-#undef OTNRX_ALARM
+#define SLOT_TABLE "engine/blocks/otn/OtnRxAlarms.def"
+#define SLOT_INTERNAL
+#include "engine/blocks/kit/SlotDeclarations.inc"
 
-#define OTNRX_ALARM_RESULTS(Name, Key, Code)            \
-    extern CBoolResult* ppResult##Name##Cur[2];         \
-    extern CHistoryBoolResult* ppResult##Name##Hist[2]; \
-    extern CUint32Result* ppResult##Name##Cnt[2];       \
-    extern CEventStartStop* ppEvent##Name[2];
-#define OTNRX_ERROR_RESULTS(Name, Key, Code)            \
-    extern CBoolResult* ppResult##Name##Cur[2];         \
-    extern CHistoryBoolResult* ppResult##Name##Hist[2]; \
-    extern CUint64Result* ppResult##Name##Cnt[2];       \
-    extern CUint32Event* ppEvent##Name[2];              \
-    extern CFloatResult* ppResult##Name##Rate[2];
-#define OTNRX_RESULT(Array, Class, Arguments) extern Class* Array[2];
-#include "engine/blocks/otn/OtnRxResults.def"
-#undef OTNRX_ALARM_RESULTS
-#undef OTNRX_ERROR_RESULTS
-#undef OTNRX_RESULT
+#define SLOT_TABLE "engine/blocks/otn/OtnRxResults.def"
+#define SLOT_ROWS "engine/blocks/kit/ResultRows.inc"
+#include "engine/blocks/kit/SlotDeclarations.inc"

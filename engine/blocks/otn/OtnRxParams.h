@@ -16,10 +16,6 @@ class CUint8ArrayParameter;
 constexpr uint32_t kOtnTtiApiLength = 15;
 constexpr uint32_t kOtnTtiUserLength = 32;
 
-#define OTNRX_BOOL(Array, Key, Valid, Default) extern CBoolParameter* Array[2];
-#define OTNRX_BYTES(Array, Key, Length, Default) extern CUint8ArrayParameter* Array[2];
-#define OTNRX_UINT8(Array, Key, Default, Max, Min) extern CUint8Parameter* Array[2];
-#include "engine/blocks/otn/OtnRxParams.def"
-#undef OTNRX_BOOL
-#undef OTNRX_BYTES
-#undef OTNRX_UINT8
+#define SLOT_TABLE "engine/blocks/otn/OtnRxParams.def"
+#define SLOT_ROWS "engine/blocks/kit/ParamRows.inc"
+#include "engine/blocks/kit/SlotDeclarations.inc"

@@ -5,6 +5,6 @@
 #include "engine/remote/RemoteCommand.h"
 #include "engine/remote/RemoteQuery.h"
 
-#define OTNRX_REMOTE(Array, Class, Number, Bound) extern Class* Array[2];
-#include "engine/blocks/otn/OtnRxRemote.def"
-#undef OTNRX_REMOTE
+#define SLOT_TABLE "engine/blocks/otn/OtnRxRemote.def"
+#define SLOT_ROWS "engine/blocks/kit/RemoteRows.inc"
+#include "engine/blocks/kit/SlotDeclarations.inc"

@@ -1,5 +1,4 @@
 // OtnRxSamplesCtor and OtnRxSamplesDtor (OtnRxSamples.def).
-#include "engine/blocks/generic/GenRxHelpers.h"
 #include "engine/blocks/otn/OtnRx.h"
 #include "engine/blocks/otn/OtnRxMeasure.h"
 #include "engine/blocks/otn/OtnRxParams.h"
@@ -26,22 +25,7 @@ constexpr unsigned kFtflBackward = 128;
 
 }  // namespace
 
-#define OTNRX_SAMPLE(Array, Class, Arguments) Class* Array[2] = {};
-#include "engine/blocks/otn/OtnRxSamples.def"
-#undef OTNRX_SAMPLE
-
-void OtnRxSamplesCtor(int count)
-{
-    for (int i = 0; i < count && i < 2; ++i) {
-#define OTNRX_SAMPLE(Array, Class, Arguments) Array[i] = new Class(ppSampleManager[i], GENRX_UNPAREN Arguments);
-#include "engine/blocks/otn/OtnRxSamples.def"
-#undef OTNRX_SAMPLE
-    }
-}
-
-void OtnRxSamplesDtor()
-{
-#define OTNRX_SAMPLE(Array, Class, Arguments) DeleteSlots(Array);
-#include "engine/blocks/otn/OtnRxSamples.def"
-#undef OTNRX_SAMPLE
-}
+#define SLOT_TABLE "engine/blocks/otn/OtnRxSamples.def"
+#define SLOT_BUILD OtnRxSamplesCtor
+#define SLOT_TEAR_DOWN OtnRxSamplesDtor
+#include "engine/blocks/kit/SlotTable.inc"

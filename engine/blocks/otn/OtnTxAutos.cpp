@@ -2,9 +2,6 @@
 // and its members of the generic transmitter's clock groups, per instance.
 #include "engine/blocks/otn/OtnTxAutos.h"
 
-#include <iterator>
-
-#include "engine/blocks/generic/GenRxHelpers.h"
 #include "engine/blocks/generic/GenRxParams.h"
 #include "engine/blocks/generic/GenRxValues.h"
 #include "engine/blocks/generic/GenTxClockGroups.h"
@@ -15,16 +12,12 @@
 #include "engine/blocks/otn/OtnTxParams.h"
 #include "engine/core/Autos.h"
 #include "engine/core/Parameter.h"
+#include "engine/core/Polarity.h"
+#include "engine/core/Registration.h"
 
 COtnExtClkTypeAuto::COtnExtClkTypeAuto(CEnumParameter* port, CEnumParameter* ext)
-    : CAuto(ext), m_pPort(port), m_pExt(ext)
+    : CAuto(ext), m_pPort(port), m_pExt(ext), m_registration(this, {port})
 {
-    RegisterOn(this, m_pPort);
-}
-
-COtnExtClkTypeAuto::~COtnExtClkTypeAuto()
-{
-    UnregisterFrom(this, m_pPort);
 }
 
 void COtnExtClkTypeAuto::Calculate(uint8_t group)
@@ -55,48 +48,11 @@ const int32_t paramOtnClkSrcIntValid[] = {CLK_SRC_INT, -1};
 const int32_t paramOtnClkSrcExtValid[] = {CLK_SRC_EXT, -1};
 const int32_t paramOtnClkSrcAuxValid[] = {CLK_EXT_1M5_DATA, CLK_EXT_2M_DATA, -1};
 
-#define OTNTX_AUTO(Array, Class, Arguments) Class* Array[2] = {};
-#define OTNTX_MEMBER(Group, Arguments)
-#include "engine/blocks/otn/OtnTxAutos.def"
-#undef OTNTX_AUTO
-#undef OTNTX_MEMBER
-
 }  // namespace
 
-void OtnTxAutosCtor(int count)
-{
-    for (int i = 0; i < count && i < 2; ++i) {
-#define OTNTX_AUTO(Array, Class, Arguments) Array[i] = new Class Arguments;
-#define OTNTX_MEMBER(Group, Arguments) Group[i]->Add Arguments;
-#include "engine/blocks/otn/OtnTxAutos.def"
-#undef OTNTX_AUTO
-#undef OTNTX_MEMBER
-    }
-}
-
-void OtnTxAutosDtor()
-{
-    // This block's members leave the groups first, the last added first, in
-    // the slots this block was built for.
-    using Remover = void (*)(int);
-#define OTNTX_AUTO(Array, Class, Arguments)
-#define OTNTX_MEMBER(Group, Arguments)                                  \
-    [](int i) {                                                         \
-        if (Group[i] != nullptr && ppParamTxOtnClkSrcExt[i] != nullptr) \
-            Group[i]->Remove Arguments;                                 \
-    },
-    static const Remover removers[] = {
-#include "engine/blocks/otn/OtnTxAutos.def"
-    };
-#undef OTNTX_AUTO
-#undef OTNTX_MEMBER
-    for (int i = 0; i < 2; ++i) {
-        for (auto r = std::rbegin(removers); r != std::rend(removers); ++r)
-            (*r)(i);
-    }
-#define OTNTX_AUTO(Array, Class, Arguments) DeleteSlots(Array);
-#define OTNTX_MEMBER(Group, Arguments)
-#include "engine/blocks/otn/OtnTxAutos.def"
-#undef OTNTX_AUTO
-#undef OTNTX_MEMBER
-}
+#define SLOT_TABLE "engine/blocks/otn/OtnTxAutos.def"
+#define SLOT_ROWS "engine/blocks/kit/AutoRows.inc"
+#define SLOT_BUILD OtnTxAutosCtor
+#define SLOT_TEAR_DOWN OtnTxAutosDtor
+#define SLOT_INTERNAL
+#include "engine/blocks/kit/SlotTable.inc"

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "engine/core/Auto.h"
+#include "engine/core/Registration.h"
 
 class CEnumParameter;
 
@@ -14,10 +15,10 @@ class CEnumParameter;
 class COtnExtClkTypeAuto : public CAuto {
 public:
     COtnExtClkTypeAuto(CEnumParameter* port, CEnumParameter* ext);
-    ~COtnExtClkTypeAuto() override;
     void Calculate(uint8_t group) override;
 
 private:
     CEnumParameter* m_pPort;
     CEnumParameter* m_pExt;
+    CRegistration m_registration;
 };

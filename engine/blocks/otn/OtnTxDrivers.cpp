@@ -2,35 +2,26 @@
 // register map's ports (OtnTxDrivers.def).
 #include "engine/blocks/otn/OtnTxDrivers.h"
 
-#include "engine/blocks/generic/GenRxHelpers.h"
+#include <cstdint>
+
 #include "engine/blocks/otn/OtnTx.h"
-#include "engine/blocks/otn/OtnTxHelpers.h"
 #include "engine/hw/RegisterMap.h"
 
-#define OTNTX_DRIVER(Array, Class, Arguments) Class* Array[2] = {};
-#define OTNTX_TCM_DRIVER(Array, Class, Arguments) Class* Array[2][kOtnTcmLevels] = {};
-#include "engine/blocks/otn/OtnTxDrivers.def"
-#undef OTNTX_DRIVER
-#undef OTNTX_TCM_DRIVER
+namespace {
 
-void OtnTxDriversCtor(int count)
-{
-    for (int s = 0; s < count && s < 2; ++s) {
-#define OTNTX_DRIVER(Array, Class, Arguments) Array[s] = new Class Arguments;
-#define OTNTX_TCM_DRIVER(Array, Class, Arguments) \
-    for (int k = 0; k < kOtnTcmLevels; ++k)       \
-        Array[s][k] = new Class Arguments;
-#include "engine/blocks/otn/OtnTxDrivers.def"
-#undef OTNTX_DRIVER
-#undef OTNTX_TCM_DRIVER
-    }
-}
+// A trace's sections in the framer's trace memory, for channel c: SAPI at c,
+// DAPI at 128 + c, the operator part at 256 + c. The OTU section is channel
+// 0, the ODU path channel 7, TCM k + 1 channel 6 - k.
+constexpr uint32_t kSapiBase = 0;
+constexpr uint32_t kDapiBase = 128;
+constexpr uint32_t kUserBase = 256;
+constexpr uint32_t kOtuChannel = 0;
+constexpr uint32_t kOduChannel = 7;
+constexpr uint32_t kTcm1Channel = 6;
 
-void OtnTxDriversDtor()
-{
-#define OTNTX_DRIVER(Array, Class, Arguments) DeleteSlots(Array);
-#define OTNTX_TCM_DRIVER(Array, Class, Arguments) DeleteLevels(Array);
-#include "engine/blocks/otn/OtnTxDrivers.def"
-#undef OTNTX_DRIVER
-#undef OTNTX_TCM_DRIVER
-}
+}  // namespace
+
+#define SLOT_TABLE "engine/blocks/otn/OtnTxDrivers.def"
+#define SLOT_BUILD OtnTxDriversCtor
+#define SLOT_TEAR_DOWN OtnTxDriversDtor
+#include "engine/blocks/otn/OtnLevelTable.inc"

@@ -3,12 +3,9 @@
 // settings, and the alarm and error insertion the injection block drives.
 #pragma once
 
+#include "engine/blocks/otn/OtnLevels.h"
 #include "engine/blocks/otn/OtnTxArrayDrivers.h"
-#include "engine/blocks/otn/OtnTxParams.h"
 #include "engine/hw/Driver.h"
 
-#define OTNTX_DRIVER(Array, Class, Arguments) extern Class* Array[2];
-#define OTNTX_TCM_DRIVER(Array, Class, Arguments) extern Class* Array[2][kOtnTcmLevels];
-#include "engine/blocks/otn/OtnTxDrivers.def"
-#undef OTNTX_DRIVER
-#undef OTNTX_TCM_DRIVER
+#define SLOT_TABLE "engine/blocks/otn/OtnTxDrivers.def"
+#include "engine/blocks/otn/OtnLevelTable.inc"

@@ -4,8 +4,8 @@
 // rewrites its whole setting on every run.
 #pragma once
 
-#include "engine/blocks/generic/GenRxHelpers.h"
 #include "engine/core/Executable.h"
+#include "engine/core/Registration.h"
 #include "engine/core/WithAlarmsExecutables.h"
 
 class CAbstractUint8ArrayDriver;
@@ -20,7 +20,10 @@ class CVcxoPllDriver;
 // While the validity flag is set: an optional leading zero byte (the SAPI
 // and DAPI sections of G.709 start with one), then the trace bytes, all
 // inverted while an attached indicator (a trace mismatch insertion) is on;
-// the leading zero never is.
+// the leading zero never is (leadingZero: kLeadingZero or kNoLeadingZero).
+constexpr bool kLeadingZero = true;
+constexpr bool kNoLeadingZero = false;
+
 class COtnTraceExec : public CExecWithAlarmsExecutable {
 public:
     COtnTraceExec(CAbstractUint8ArrayDriver* driver, CUint8ArrayParameter* trace, CBoolParameter* validity,

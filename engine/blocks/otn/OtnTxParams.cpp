@@ -1,31 +1,16 @@
+// OtnTxParamsCtor and OtnTxParamsDtor (OtnTxParams.def).
 #include "engine/blocks/otn/OtnTxParams.h"
 
 #include <cstdint>
 
-#include "engine/blocks/generic/GenRxHelpers.h"
 #include "engine/blocks/generic/GenTxConverters.h"
 #include "engine/blocks/generic/GenTxParams.h"
 #include "engine/blocks/generic/GenTxValues.h"
+#include "engine/blocks/kit/ParamColumns.h"
+#include "engine/blocks/otn/OtnRxParams.h"
 #include "engine/blocks/otn/OtnTx.h"
-#include "engine/blocks/otn/OtnTxHelpers.h"
 #include "engine/core/AppParamManager.h"
 #include "engine/core/Parameter.h"
-
-#define OTNTX_OH(Array, Key, Valid, Rows, Columns, Default) CUint8MultiArrayParameter* Array[2] = {};
-#define OTNTX_BOOL(Array, Key, Valid, Default) CBoolParameter* Array[2] = {};
-#define OTNTX_TRACE(Array, Key, Valid, Length, Default) CUint8ArrayParameter* Array[2] = {};
-#define OTNTX_TCM_TRACE(Array, KeyTable, Valid, Length, Default) CUint8ArrayParameter* Array[2][kOtnTcmLevels] = {};
-#define OTNTX_UINT8(Array, Key, Valid, Default, Max, Min) CUint8Parameter* Array[2] = {};
-#define OTNTX_ENUM(Array, Key, Count, Converter, Default, Valid) CEnumParameter* Array[2] = {};
-#define OTNTX_FLOAT(Array, Key, Valid, Default, Max, Min) CFloatParameter* Array[2] = {};
-#include "engine/blocks/otn/OtnTxParams.def"
-#undef OTNTX_OH
-#undef OTNTX_BOOL
-#undef OTNTX_TRACE
-#undef OTNTX_TCM_TRACE
-#undef OTNTX_UINT8
-#undef OTNTX_ENUM
-#undef OTNTX_FLOAT
 
 namespace {
 
@@ -37,14 +22,22 @@ GENTX_DEFINE_CONVERTER(ecExtClk1M5LineLevel, psExtClk1M5LineLevel, "TERM", "MON"
 
 // The overhead of G.709 as sent by default: the frame alignment signal in
 // row 0, columns 0-5, and PM STAT = 001 (normal path signal) at (2, 11).
+constexpr uint32_t kOhRows = 4;
+constexpr uint32_t kOhColumns = 16;
 // clang-format off
-const uint8_t OtnInitVal[4 * 16] = {
+const uint8_t OtnInitVal[kOhRows * kOhColumns] = {
     0xF6, 0xF6, 0xF6, 0x28, 0x28, 0x28, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
     0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
     0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x01, 0, 0, 0, 0,
     0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
 };
 // clang-format on
+
+// Lengths: an access point identifier and the operator part of a trace, as
+// received; the operator bytes of an FTFL field.
+constexpr uint32_t kApiLength = kOtnTtiApiLength;
+constexpr uint32_t kUserLength = kOtnTtiUserLength;
+constexpr uint32_t kFtflUserLength = 127;
 
 // Trace defaults, copied for the trace's length: the 15-byte access point
 // identifiers take no terminator, the 32-byte operator part takes one.
@@ -66,56 +59,10 @@ const char* const pNameTxOtuTcmTtiUser[kOtnTcmLevels] = {
     "TX:TCM:OTN4:TTI:USER", "TX:TCM:OTN5:TTI:USER", "TX:TCM:OTN6:TTI:USER",
 };
 
-// The validity column of a parameter that always applies.
-CBoolParameter* const kAlways[2] = {};
-const char* const kNoKey = nullptr;
-
 }  // namespace
 
-void OtnTxParamsCtor(int count)
-{
-    for (int i = 0; i < count && i < 2; ++i) {
-        CParamManager* manager = ppParameterManager[i];
-#define OTNTX_OH(Array, Key, Valid, Rows, Columns, Default) \
-    Array[i] = new CUint8MultiArrayParameter(manager, Key, Valid[i], Rows, Columns, Default);
-#define OTNTX_BOOL(Array, Key, Valid, Default) Array[i] = new CBoolParameter(manager, Key, Valid[i], Default);
-#define OTNTX_TRACE(Array, Key, Valid, Length, Default) \
-    Array[i] = new CUint8ArrayParameter(manager, Key, Valid[i], Length, Default);
-#define OTNTX_TCM_TRACE(Array, KeyTable, Valid, Length, Default) \
-    for (int k = 0; k < kOtnTcmLevels; ++k)                      \
-        Array[i][k] = new CUint8ArrayParameter(manager, KeyTable[k], Valid[i], Length, Default);
-#define OTNTX_UINT8(Array, Key, Valid, Default, Max, Min) \
-    Array[i] = new CUint8Parameter(manager, Key, Valid[i], Default, Max, Min);
-#define OTNTX_ENUM(Array, Key, Count, Converter, Default, Valid) \
-    Array[i] = new CEnumParameter(manager, Count, Key, Valid[i], Converter, Default);
-#define OTNTX_FLOAT(Array, Key, Valid, Default, Max, Min) \
-    Array[i] = new CFloatParameter(manager, Key, Valid[i], Default, Max, Min);
-#include "engine/blocks/otn/OtnTxParams.def"
-#undef OTNTX_OH
-#undef OTNTX_BOOL
-#undef OTNTX_TRACE
-#undef OTNTX_TCM_TRACE
-#undef OTNTX_UINT8
-#undef OTNTX_ENUM
-#undef OTNTX_FLOAT
-    }
-}
-
-void OtnTxParamsDtor()
-{
-#define OTNTX_OH(Array, Key, Valid, Rows, Columns, Default) DeleteSlots(Array);
-#define OTNTX_BOOL(Array, Key, Valid, Default) DeleteSlots(Array);
-#define OTNTX_TRACE(Array, Key, Valid, Length, Default) DeleteSlots(Array);
-#define OTNTX_TCM_TRACE(Array, KeyTable, Valid, Length, Default) DeleteLevels(Array);
-#define OTNTX_UINT8(Array, Key, Valid, Default, Max, Min) DeleteSlots(Array);
-#define OTNTX_ENUM(Array, Key, Count, Converter, Default, Valid) DeleteSlots(Array);
-#define OTNTX_FLOAT(Array, Key, Valid, Default, Max, Min) DeleteSlots(Array);
-#include "engine/blocks/otn/OtnTxParams.def"
-#undef OTNTX_OH
-#undef OTNTX_BOOL
-#undef OTNTX_TRACE
-#undef OTNTX_TCM_TRACE
-#undef OTNTX_UINT8
-#undef OTNTX_ENUM
-#undef OTNTX_FLOAT
-}
+#define SLOT_TABLE "engine/blocks/otn/OtnTxParams.def"
+#define SLOT_ROWS "engine/blocks/kit/ParamRows.inc"
+#define SLOT_BUILD OtnTxParamsCtor
+#define SLOT_TEAR_DOWN OtnTxParamsDtor
+#include "engine/blocks/otn/OtnLevelTable.inc"

@@ -1,8 +1,7 @@
-// OtnTxRulesCtor and OtnTxRulesDtor: the external reference's combination and
-// the system 1 pps clock, per instance.
+// OtnTxRulesCtor and OtnTxRulesDtor (OtnTxRules.def): the external
+// reference's combination and the system 1 pps clock, per instance.
 #include "engine/blocks/otn/OtnTxRules.h"
 
-#include "engine/blocks/generic/GenRxHelpers.h"
 #include "engine/blocks/generic/GenTxValues.h"
 #include "engine/blocks/otn/OtnTx.h"
 #include "engine/blocks/otn/OtnTxParams.h"
@@ -11,14 +10,8 @@
 #include "engine/core/Rules.h"
 
 COtnExtClkRule::COtnExtClkRule(CEnumParameter* port, CEnumParameter* ext)
-    : CRule("Invalid ext clock combination"), m_pPort(port), m_pExt(ext)
+    : CRule("Invalid ext clock combination"), m_pPort(port), m_pExt(ext), m_registration(this, {port, ext})
 {
-    RegisterOn(this, m_pPort, m_pExt);
-}
-
-COtnExtClkRule::~COtnExtClkRule()
-{
-    UnregisterFrom(this, m_pPort, m_pExt);
 }
 
 bool COtnExtClkRule::Vote(uint8_t group)
@@ -46,21 +39,10 @@ public:
     bool Vote(uint8_t group) override { return g_PlatformConfig.m_hasSys1pps || CInvalidEnumRule::Vote(group); }
 };
 
-CSystem1ppsClkSrcRule* ppRuleSystem1ppsClkSrc[2] = {};
-COtnExtClkRule* ppRuleOtnExtClk[2] = {};
-
 }  // namespace
 
-void OtnTxRulesCtor(int count)
-{
-    for (int i = 0; i < count && i < 2; ++i) {
-        ppRuleSystem1ppsClkSrc[i] = new CSystem1ppsClkSrcRule(ppParamTxOtnClkSrc[i]);
-        ppRuleOtnExtClk[i] = new COtnExtClkRule(ppParamTxOtnClkExtPort[i], ppParamTxOtnClkExt[i]);
-    }
-}
-
-void OtnTxRulesDtor()
-{
-    DeleteSlots(ppRuleOtnExtClk);
-    DeleteSlots(ppRuleSystem1ppsClkSrc);
-}
+#define SLOT_TABLE "engine/blocks/otn/OtnTxRules.def"
+#define SLOT_BUILD OtnTxRulesCtor
+#define SLOT_TEAR_DOWN OtnTxRulesDtor
+#define SLOT_INTERNAL
+#include "engine/blocks/kit/SlotTable.inc"

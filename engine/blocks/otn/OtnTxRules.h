@@ -1,9 +1,10 @@
-// The OTN transmitter's own rule class. It registers on both parameters,
-// judges their new values and unregisters on deletion.
+// The OTN transmitter's own rule class. It registers on both parameters
+// for its lifetime and judges their new values.
 #pragma once
 
 #include <cstdint>
 
+#include "engine/core/Registration.h"
 #include "engine/core/Rule.h"
 
 class CEnumParameter;
@@ -13,10 +14,10 @@ class CEnumParameter;
 class COtnExtClkRule : public CRule {
 public:
     COtnExtClkRule(CEnumParameter* port, CEnumParameter* ext);
-    ~COtnExtClkRule() override;
     bool Vote(uint8_t group) override;
 
 private:
     CEnumParameter* m_pPort;
     CEnumParameter* m_pExt;
+    CRegistration m_registration;
 };
