@@ -7,17 +7,6 @@
 #include "engine/core/AppParamManager.h"
 #include "engine/core/Parameter.h"
 
-namespace {
-
-// Builds an invisible bool into its slot; true, so that its row builds nothing more.
-bool BuiltInvisible(CBoolParameter*& slot, CParamManager* manager, const char* key, CBoolParameter* valid, bool def)
-{
-    slot = new CInvisibleBoolParameter(manager, key, valid, def);
-    return true;
-}
-
-}  // namespace
-
 #define SLOT_TABLE "engine/blocks/generic/GenRxParams.def"
 #define SLOT_ROWS "engine/blocks/kit/ParamRows.inc"
 #define SLOT_BUILD GenRxParamsCtor

@@ -7,15 +7,10 @@
 
 #include "engine/blocks/generic/DdsDriver.h"
 #include "engine/blocks/generic/PllDriver.h"
+#include "engine/blocks/generic/SecondPort.h"
 #include "engine/blocks/generic/System1ppsDriver.h"
 #include "engine/blocks/generic/VcxoPllDriver.h"
 #include "engine/hw/Driver.h"
-
-// The slot of the second port's hardware in the jitter test mode.
-constexpr int kSecondPort = 1;
-// The jitter test mode, whose one instance (of count) also drives the second
-// port's hardware.
-bool JitterSecondPort(int count);
 
 #define SLOT_TABLE "engine/blocks/generic/GenTxDrivers.def"
 #include "engine/blocks/kit/SlotDeclarations.inc"

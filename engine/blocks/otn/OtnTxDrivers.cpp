@@ -24,4 +24,4 @@ constexpr uint32_t kTcm1Channel = 6;
 #define SLOT_TABLE "engine/blocks/otn/OtnTxDrivers.def"
 #define SLOT_BUILD OtnTxDriversCtor
 #define SLOT_TEAR_DOWN OtnTxDriversDtor
-#include "engine/blocks/otn/OtnLevelTable.inc"
+#include "engine/blocks/kit/SlotTable.inc"

@@ -8,4 +8,4 @@
 #include "engine/hw/Driver.h"
 
 #define SLOT_TABLE "engine/blocks/otn/OtnTxDrivers.def"
-#include "engine/blocks/otn/OtnLevelTable.inc"
+#include "engine/blocks/kit/SlotDeclarations.inc"

@@ -15,4 +15,4 @@
 #define SLOT_BUILD OtnTxExecutablesCtor
 #define SLOT_TEAR_DOWN OtnTxExecutablesDtor
 #define SLOT_INTERNAL
-#include "engine/blocks/otn/OtnLevelTable.inc"
+#include "engine/blocks/kit/SlotTable.inc"

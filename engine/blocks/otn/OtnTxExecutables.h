@@ -9,4 +9,4 @@
 
 #define SLOT_TABLE "engine/blocks/otn/OtnTxExecutables.def"
 #define SLOT_INTERNAL
-#include "engine/blocks/otn/OtnLevelTable.inc"
+#include "engine/blocks/kit/SlotDeclarations.inc"

@@ -65,4 +65,4 @@ const char* const pNameTxOtuTcmTtiUser[kOtnTcmLevels] = {
 #define SLOT_ROWS "engine/blocks/kit/ParamRows.inc"
 #define SLOT_BUILD OtnTxParamsCtor
 #define SLOT_TEAR_DOWN OtnTxParamsDtor
-#include "engine/blocks/otn/OtnLevelTable.inc"
+#include "engine/blocks/kit/SlotTable.inc"

@@ -15,4 +15,4 @@ class CUint8MultiArrayParameter;
 
 #define SLOT_TABLE "engine/blocks/otn/OtnTxParams.def"
 #define SLOT_ROWS "engine/blocks/kit/ParamRows.inc"
-#include "engine/blocks/otn/OtnLevelTable.inc"
+#include "engine/blocks/kit/SlotDeclarations.inc"
