@@ -1,11 +1,11 @@
 #include "engine/blocks/generic/AudioDevice.h"
 
+#include "base/qoio.h"
+
 #include <fcntl.h>
 #include <linux/soundcard.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
-
-#include <cerrno>
 
 namespace {
 
@@ -77,16 +77,5 @@ int COssAudioDevice::FreeOutputFragments()
 
 bool COssAudioDevice::Write(const uint8_t* buffer, uint32_t length)
 {
-    if (m_nFd < 0)
-        return false;
-    uint32_t done = 0;
-    while (done < length) {
-        const ssize_t n = ::write(m_nFd, buffer + done, length - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        done += static_cast<uint32_t>(n);
-    }
-    return true;
+    return m_nFd >= 0 && qo_write_all(m_nFd, buffer, length);
 }
