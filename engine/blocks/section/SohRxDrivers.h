@@ -4,6 +4,5 @@
 
 #include "engine/hw/Driver.h"
 
-#define SOHRX_DRIVER(Array, Port) extern CUint8Driver* Array[2];
-#include "engine/blocks/section/SohRxDrivers.def"
-#undef SOHRX_DRIVER
+#define SLOT_TABLE "engine/blocks/section/SohRxDrivers.def"
+#include "engine/blocks/kit/SlotDeclarations.inc"
