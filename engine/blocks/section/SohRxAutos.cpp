@@ -1,7 +1,6 @@
 // SohRxAutosCtor, SohRxAutosDtor (SohRxAutos.def) and SohRxRulesCtor,
 // SohRxRulesDtor (SohRxRules.def): the section receiver's flags and the
 // settings it refuses while a test runs.
-#include "engine/blocks/generic/GenRxHelpers.h"
 #include "engine/blocks/generic/GenRxParams.h"
 #include "engine/blocks/generic/GenRxValues.h"
 #include "engine/blocks/section/SohRx.h"
@@ -25,43 +24,16 @@ const int32_t paramNonConc[] = {VC_TU11_VC11, VC_TU12_VC11, VC_VC12, VC_VC3, VC_
 const int32_t paramVt15[] = {1, -1};  // "VT1.5"
 const int32_t paramDs1[] = {0, -1};   // "DS1"
 
-#define SOHRX_AUTO(Array, Class, Arguments) Class* Array[2] = {};
-#include "engine/blocks/section/SohRxAutos.def"
-#undef SOHRX_AUTO
-#define SOHRX_RULE(Array, Class, Arguments) Class* Array[2] = {};
-#include "engine/blocks/section/SohRxRules.def"
-#undef SOHRX_RULE
-
 }  // namespace
 
-void SohRxAutosCtor(int count)
-{
-    for (int i = 0; i < count && i < 2; ++i) {
-#define SOHRX_AUTO(Array, Class, Arguments) Array[i] = new Class Arguments;
-#include "engine/blocks/section/SohRxAutos.def"
-#undef SOHRX_AUTO
-    }
-}
+#define SLOT_TABLE "engine/blocks/section/SohRxAutos.def"
+#define SLOT_BUILD SohRxAutosCtor
+#define SLOT_TEAR_DOWN SohRxAutosDtor
+#define SLOT_INTERNAL
+#include "engine/blocks/kit/SlotTable.inc"
 
-void SohRxAutosDtor()
-{
-#define SOHRX_AUTO(Array, Class, Arguments) DeleteSlots(Array);
-#include "engine/blocks/section/SohRxAutos.def"
-#undef SOHRX_AUTO
-}
-
-void SohRxRulesCtor(int count)
-{
-    for (int i = 0; i < count && i < 2; ++i) {
-#define SOHRX_RULE(Array, Class, Arguments) Array[i] = new Class Arguments;
-#include "engine/blocks/section/SohRxRules.def"
-#undef SOHRX_RULE
-    }
-}
-
-void SohRxRulesDtor()
-{
-#define SOHRX_RULE(Array, Class, Arguments) DeleteSlots(Array);
-#include "engine/blocks/section/SohRxRules.def"
-#undef SOHRX_RULE
-}
+#define SLOT_TABLE "engine/blocks/section/SohRxRules.def"
+#define SLOT_BUILD SohRxRulesCtor
+#define SLOT_TEAR_DOWN SohRxRulesDtor
+#define SLOT_INTERNAL
+#include "engine/blocks/kit/SlotTable.inc"

@@ -1,18 +1,11 @@
 #include "engine/blocks/section/SonetJitter.h"
 
-#include "engine/blocks/generic/GenRxHelpers.h"
 #include "engine/core/Parameter.h"
 
 CSonetJitterRule::CSonetJitterRule(CBoolParameter* wexaSonet, CBoolParameter* stm1o, CBoolParameter* jitterSonetMode)
     : CRule("Jitter Only available in OC-3"), m_pWexaSonet(wexaSonet), m_pStm1o(stm1o),
-      m_pJitterSonetMode(jitterSonetMode)
+      m_pJitterSonetMode(jitterSonetMode), m_registration(this, {wexaSonet, stm1o, jitterSonetMode})
 {
-    RegisterOn(this, m_pWexaSonet, m_pStm1o, m_pJitterSonetMode);
-}
-
-CSonetJitterRule::~CSonetJitterRule()
-{
-    UnregisterFrom(this, m_pWexaSonet, m_pStm1o, m_pJitterSonetMode);
 }
 
 bool CSonetJitterRule::Vote(uint8_t group)
@@ -21,14 +14,9 @@ bool CSonetJitterRule::Vote(uint8_t group)
 }
 
 CSonetJitterAuto::CSonetJitterAuto(CBoolParameter* wexaSonet, CBoolParameter* stm1o, CBoolParameter* jitterSonetMode)
-    : CAuto(jitterSonetMode), m_pWexaSonet(wexaSonet), m_pStm1o(stm1o), m_pJitterSonetMode(jitterSonetMode)
+    : CAuto(jitterSonetMode), m_pWexaSonet(wexaSonet), m_pStm1o(stm1o), m_pJitterSonetMode(jitterSonetMode),
+      m_registration(this, {wexaSonet, stm1o})
 {
-    RegisterOn(this, m_pWexaSonet, m_pStm1o);
-}
-
-CSonetJitterAuto::~CSonetJitterAuto()
-{
-    UnregisterFrom(this, m_pWexaSonet, m_pStm1o);
 }
 
 void CSonetJitterAuto::Calculate(uint8_t group)

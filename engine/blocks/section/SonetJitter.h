@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "engine/core/Auto.h"
+#include "engine/core/Registration.h"
 #include "engine/core/Rule.h"
 
 class CBoolParameter;
@@ -14,13 +15,13 @@ class CSonetJitterRule : public CRule {
 public:
     // Registers on all three.
     CSonetJitterRule(CBoolParameter* wexaSonet, CBoolParameter* stm1o, CBoolParameter* jitterSonetMode);
-    ~CSonetJitterRule() override;
     bool Vote(uint8_t group) override;
 
 private:
     CBoolParameter* m_pWexaSonet;
     CBoolParameter* m_pStm1o;
     CBoolParameter* m_pJitterSonetMode;
+    CRegistration m_registration;
 };
 
 class CSonetJitterAuto : public CAuto {
@@ -28,11 +29,11 @@ public:
     // Registers on the first two only: a change of the jitter setting itself
     // is the rule's to judge.
     CSonetJitterAuto(CBoolParameter* wexaSonet, CBoolParameter* stm1o, CBoolParameter* jitterSonetMode);
-    ~CSonetJitterAuto() override;
     void Calculate(uint8_t group) override;
 
 private:
     CBoolParameter* m_pWexaSonet;
     CBoolParameter* m_pStm1o;
     CBoolParameter* m_pJitterSonetMode;
+    CRegistration m_registration;
 };
