@@ -3,6 +3,8 @@
 // SohRxResults.def). The path blocks read the samples and alarms.
 #pragma once
 
+#include <cstdint>
+
 #include "engine/blocks/section/SohSamples.h"
 #include "engine/measure/AlarmEval.h"
 #include "engine/measure/AlarmResult.h"
@@ -13,12 +15,13 @@
 // Overhead captures per instance of an STM-4 and of an STM-16.
 constexpr int kStm4Channels = 4;
 constexpr int kStm16Channels = 16;
+// Capture sizes of one STM-1: its 9 x 9 section overhead bytes and its 6 AU
+// pointer bytes (an STM-N's pointer capture holds N times as many).
+constexpr uint32_t kSohBytes = 81;
+constexpr uint32_t kPointerBytes = 6;
 
-#define SOHRX_SAMPLE(Array, Class, Arguments) extern Class* Array[2];
-#define SOHRX_SAMPLES(Array, Class, Count, Arguments) extern Class* Array[2 * Count];
-#include "engine/blocks/section/SohRxSamples.def"
-#undef SOHRX_SAMPLE
-#undef SOHRX_SAMPLES
+#define SLOT_TABLE "engine/blocks/section/SohRxSamples.def"
+#include "engine/blocks/kit/SlotDeclarations.inc"
 
 #define SOHRX_ALARM(Array, SuppressionList) extern CAlarmResult* Array[2];
 #define SOHRX_ALARM_EVAL(Array, Class, Alarm, Arguments) extern Class* Array[2];

@@ -1,7 +1,7 @@
 // SohRxSamplesCtor and SohRxSamplesDtor (SohRxSamples.def).
-#include "engine/blocks/generic/GenRxHelpers.h"
+#include "engine/blocks/section/Crc7.h"
+#include "engine/blocks/section/SfpEval.h"
 #include "engine/blocks/section/SohRx.h"
-#include "engine/blocks/section/SohRxHelpers.h"
 #include "engine/blocks/section/SohRxMeasure.h"
 #include "engine/hw/RegisterMap.h"
 #include "engine/hw/RegisterPorts.h"
@@ -15,36 +15,15 @@ constexpr uint32_t kBits18 = 0x3FFFF;
 constexpr uint32_t kBits19 = 0x7FFFF;
 constexpr uint32_t kBits20 = 0xFFFFF;
 constexpr uint32_t kBits24 = 0xFFFFFF;
-constexpr uint32_t kSohBytes = 81;  // 9 rows of 9 bytes of one STM-1
-constexpr uint32_t kSfpImageBytes = 71;
+// K1 and K2 in an STM-1's overhead memory (row 5, columns 4 and 7 of 9). An
+// STM-N's memory interleaves its STM-1s byte by byte: the first one's K1 and
+// K2 lie N times as far.
+constexpr uint32_t kK1Address = 39;
+constexpr uint32_t kK2Address = 42;
 
 }  // namespace
 
-#define SOHRX_SAMPLE(Array, Class, Arguments) Class* Array[2] = {};
-#define SOHRX_SAMPLES(Array, Class, Count, Arguments) Class* Array[2 * Count] = {};
-#include "engine/blocks/section/SohRxSamples.def"
-#undef SOHRX_SAMPLE
-#undef SOHRX_SAMPLES
-
-void SohRxSamplesCtor(int count)
-{
-    for (int i = 0; i < count && i < 2; ++i) {
-        CSampleManager* m = ppSampleManager[i];
-#define SOHRX_SAMPLE(Array, Class, Arguments) Array[i] = new Class Arguments;
-#define SOHRX_SAMPLES(Array, Class, Count, Arguments) \
-    for (uint32_t k = 0; k < Count; ++k)              \
-        Array[Count * i + k] = new Class Arguments;
-#include "engine/blocks/section/SohRxSamples.def"
-#undef SOHRX_SAMPLE
-#undef SOHRX_SAMPLES
-    }
-}
-
-void SohRxSamplesDtor()
-{
-#define SOHRX_SAMPLE(Array, Class, Arguments) DeleteSlots(Array);
-#define SOHRX_SAMPLES(Array, Class, Count, Arguments) DeleteAll(Array);
-#include "engine/blocks/section/SohRxSamples.def"
-#undef SOHRX_SAMPLE
-#undef SOHRX_SAMPLES
-}
+#define SLOT_TABLE "engine/blocks/section/SohRxSamples.def"
+#define SLOT_BUILD SohRxSamplesCtor
+#define SLOT_TEAR_DOWN SohRxSamplesDtor
+#include "engine/blocks/kit/SlotTable.inc"
