@@ -2,27 +2,27 @@
 // results with the lists that suppress them, so that a lower-layer defect
 // does not also show every defect above it (LOS over LOF over OOF over
 // RS-TIM, MS-AIS and MS-RDI).
+#include <initializer_list>
+
 #include "engine/blocks/generic/GenRxDrivers.h"
-#include "engine/blocks/generic/GenRxHelpers.h"
 #include "engine/blocks/generic/GenRxMeasure.h"
 #include "engine/blocks/generic/GenRxParams.h"
+#include "engine/blocks/kit/Slots.h"
 #include "engine/blocks/otn/OtnRxMeasure.h"
 #include "engine/blocks/section/SohRx.h"
 #include "engine/blocks/section/SohRxMeasure.h"
 #include "engine/blocks/section/SohRxParams.h"
 #include "engine/measure/AlarmManager.h"
 
-#include <iterator>
-
 namespace {
 
 // Null-ended, one list per instance; the LOF list also serves the high-power
 // and STS-1-45M alarms.
-CAlarmResult* llLofSupress[2][6] = {};
-CAlarmResult* llOofSupress[2][2] = {};
-CAlarmResult* llSdhRsTimSupress[2][2] = {};
-CAlarmResult* llSdhMsAisSupress[2][3] = {};
-CAlarmResult* llSdhMsRdiSupress[2][2] = {};
+CAlarmResult* llLofSupress[kSlots][6] = {};
+CAlarmResult* llOofSupress[kSlots][2] = {};
+CAlarmResult* llSdhRsTimSupress[kSlots][2] = {};
+CAlarmResult* llSdhMsAisSupress[kSlots][3] = {};
+CAlarmResult* llSdhMsRdiSupress[kSlots][2] = {};
 
 // An alarm of a block not built for this instance is left out, so that it
 // cannot end the list early.
@@ -39,21 +39,16 @@ void Fill(CAlarmResult* (&list)[N], std::initializer_list<CAlarmResult*> alarms)
 
 }  // namespace
 
-#define SOHRX_ALARM(Array, SuppressionList) CAlarmResult* Array[2] = {};
-#define SOHRX_ALARM_EVAL(Array, Class, Alarm, Arguments) Class* Array[2] = {};
-#include "engine/blocks/section/SohRxAlarms.def"
-#undef SOHRX_ALARM
-#undef SOHRX_ALARM_EVAL
+#define SLOT_TABLE "engine/blocks/section/SohRxAlarms.def"
+#define SLOT_BUILD BuildSohRxAlarms
+#define SLOT_TEAR_DOWN TearDownSohRxAlarms
+#include "engine/blocks/kit/SlotTable.inc"
 
+// The alarms hold their lists, which are filled once all alarms exist.
 void SohRxAlarmsCtor(int count)
 {
-    for (int i = 0; i < count && i < 2; ++i) {
-        // The alarms hold their lists, which are filled once all alarms exist.
-#define SOHRX_ALARM(Array, SuppressionList) Array[i] = new CAlarmResult(ppAlarmManager[i], SuppressionList[i]);
-#define SOHRX_ALARM_EVAL(Array, Class, Alarm, Arguments)
-#include "engine/blocks/section/SohRxAlarms.def"
-#undef SOHRX_ALARM
-#undef SOHRX_ALARM_EVAL
+    BuildSohRxAlarms(count);
+    for (int i = 0; i < count && i < kSlots; ++i) {
         // An STM-16 inside OTU-1 loses its frame when the ODU or OPU fails.
         Fill(llLofSupress[i], {ppAlarmResultLos[i], ppAlarmResultOpuPlm[i], ppAlarmResultOduAis[i],
                                ppAlarmResultOduLck[i], ppAlarmResultOduOci[i]});
@@ -61,35 +56,14 @@ void SohRxAlarmsCtor(int count)
         Fill(llSdhRsTimSupress[i], {ppAlarmResultSdhOof[i]});
         Fill(llSdhMsAisSupress[i], {ppAlarmResultLos[i], ppAlarmResultSdhOof[i]});
         Fill(llSdhMsRdiSupress[i], {ppAlarmResultSdhOof[i]});
-#define SOHRX_ALARM(Array, SuppressionList)
-#define SOHRX_ALARM_EVAL(Array, Class, Alarm, Arguments) \
-    Array[i] = new Class(ppAlarmManager[i], Alarm[i], GENRX_UNPAREN Arguments);
-#include "engine/blocks/section/SohRxAlarms.def"
-#undef SOHRX_ALARM
-#undef SOHRX_ALARM_EVAL
     }
 }
 
-// The evaluations go before the alarms they write, the alarms in the reverse
-// of their order, then the lists.
+// The lists are emptied once the alarms are gone.
 void SohRxAlarmsDtor()
 {
-    using Deleter = void (*)();
-#define SOHRX_ALARM(Array, SuppressionList) [] { DeleteSlots(Array); },
-#define SOHRX_ALARM_EVAL(Array, Class, Alarm, Arguments)
-    static const Deleter alarms[] = {
-#include "engine/blocks/section/SohRxAlarms.def"
-    };
-#undef SOHRX_ALARM
-#undef SOHRX_ALARM_EVAL
-#define SOHRX_ALARM(Array, SuppressionList)
-#define SOHRX_ALARM_EVAL(Array, Class, Alarm, Arguments) DeleteSlots(Array);
-#include "engine/blocks/section/SohRxAlarms.def"
-#undef SOHRX_ALARM
-#undef SOHRX_ALARM_EVAL
-    for (auto d = std::rbegin(alarms); d != std::rend(alarms); ++d)
-        (*d)();
-    for (int i = 0; i < 2; ++i) {
+    TearDownSohRxAlarms();
+    for (int i = 0; i < kSlots; ++i) {
         Fill(llLofSupress[i], {});
         Fill(llOofSupress[i], {});
         Fill(llSdhRsTimSupress[i], {});

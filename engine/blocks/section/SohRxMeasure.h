@@ -23,11 +23,8 @@ constexpr uint32_t kPointerBytes = 6;
 #define SLOT_TABLE "engine/blocks/section/SohRxSamples.def"
 #include "engine/blocks/kit/SlotDeclarations.inc"
 
-#define SOHRX_ALARM(Array, SuppressionList) extern CAlarmResult* Array[2];
-#define SOHRX_ALARM_EVAL(Array, Class, Alarm, Arguments) extern Class* Array[2];
-#include "engine/blocks/section/SohRxAlarms.def"
-#undef SOHRX_ALARM
-#undef SOHRX_ALARM_EVAL
+#define SLOT_TABLE "engine/blocks/section/SohRxAlarms.def"
+#include "engine/blocks/kit/SlotDeclarations.inc"
 
 #define SOHRX_RESULT(Array, Class, Arguments) extern Class* Array[2];
 #define SOHRX_RESULTS(Array, Count, Keys, Length) extern CUint8ArrayResult* Array[2 * Count];
