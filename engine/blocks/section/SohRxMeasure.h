@@ -26,10 +26,6 @@ constexpr uint32_t kPointerBytes = 6;
 #define SLOT_TABLE "engine/blocks/section/SohRxAlarms.def"
 #include "engine/blocks/kit/SlotDeclarations.inc"
 
-#define SOHRX_RESULT(Array, Class, Arguments) extern Class* Array[2];
-#define SOHRX_RESULTS(Array, Count, Keys, Length) extern CUint8ArrayResult* Array[2 * Count];
-#define SOHRX_EVENT(Array, Class, Log, Code) extern Class* Array[2];
-#include "engine/blocks/section/SohRxResults.def"
-#undef SOHRX_RESULT
-#undef SOHRX_RESULTS
-#undef SOHRX_EVENT
+#define SLOT_TABLE "engine/blocks/section/SohRxResults.def"
+#define SLOT_ROWS "engine/blocks/kit/ResultRows.inc"
+#include "engine/blocks/kit/SlotDeclarations.inc"
