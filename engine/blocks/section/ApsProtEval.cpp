@@ -20,16 +20,14 @@ CApsProtEval::CApsProtEval(CEvaluationManager* manager, CTrigger* trigger, CAlar
                            CValueEventExt* event, CStm1K1K2Sample* k1k2, CBoolParameter* enable)
     : CMeasEvaluation(manager, trigger), m_ppInhibitList(inhibitList), m_pEnable(enable),
       m_pLastWriteAddress(lastWriteAddress), m_pReadAddress(readAddress), m_pFrameCount(frameCount), m_pValue(value),
-      m_pEvent(event), m_pK1K2(k1k2), m_nLastReported(0), m_nStartWord(0)
+      m_pEvent(event), m_pK1K2(k1k2), m_nLastReported(0), m_nStartWord(0), m_registration(this, {enable})
 {
     setName("CApsProtEval");
-    m_pEnable->Register(this);
 }
 
 CApsProtEval::~CApsProtEval()
 {
     Follow(false);
-    m_pEnable->Unregister(this);
 }
 
 bool CApsProtEval::Execute()

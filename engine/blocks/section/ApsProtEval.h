@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "engine/core/Registration.h"
 #include "engine/measure/Evaluation.h"
 
 class CCountSample;
@@ -49,4 +50,5 @@ private:
     CStm1K1K2Sample* m_pK1K2;
     uint32_t m_nLastReported;
     uint16_t m_nStartWord;
+    CRegistration m_registration;
 };

@@ -1,16 +1,14 @@
 // SohRxEvaluationsCtor and SohRxEvaluationsDtor (SohRxEvaluations.def).
-#include <iterator>
-
 #include "engine/blocks/generic/GenRxDrivers.h"
 #include "engine/blocks/generic/GenRxEvaluations.h"
-#include "engine/blocks/generic/GenRxHelpers.h"
 #include "engine/blocks/generic/GenRxMeasure.h"
 #include "engine/blocks/generic/GenRxParams.h"
 #include "engine/blocks/generic/WanderSaveEval.h"
+#include "engine/blocks/kit/Slots.h"
 #include "engine/blocks/section/ApsProtEval.h"
+#include "engine/blocks/section/Crc7.h"
 #include "engine/blocks/section/SfpEval.h"
 #include "engine/blocks/section/SohRx.h"
-#include "engine/blocks/section/SohRxHelpers.h"
 #include "engine/blocks/section/SohRxMeasure.h"
 #include "engine/blocks/section/SohRxParams.h"
 #include "engine/blocks/section/TraceEval.h"
@@ -38,15 +36,36 @@ constexpr float kNsPerCount = 0.16075103f;
 CBoolParameter* const kNoLengthFlag = nullptr;
 CEnumParameter* const kNoFilter = nullptr;
 
+// The jitter bands: the filter's values ("HP1LP", "HP2LP") and each band's
+// offset and pass limit in UI.
+constexpr int32_t kFilterHp1 = 0;
+constexpr int32_t kFilterHp2 = 1;
+constexpr float kHp1Offset = 0.055f;
+constexpr float kHp1Limit = 1.5f;
+constexpr float kHp2Offset = 0.033f;
+constexpr float kHp2Limit = 0.15f;
+
+// The line rates in bit/s, and the counts of a second of each rate's
+// frequency counter.
+constexpr uint64_t kStm0Rate = 51840000;
+constexpr uint64_t kStm1Rate = 155520000;
+constexpr uint64_t kStm4Rate = 622080000;
+constexpr uint64_t kStm16Rate = 2488320000u;
+constexpr uint64_t kStm0Count = 6480000;
+constexpr uint64_t kStm1oCount = 19440000;
+constexpr uint64_t kStm1eCount = 38880000;
+constexpr uint64_t kStm4Count = 38880000;
+constexpr uint64_t kStm16Count = 155520000;
+
 // One alarm and the null end, per instance.
-CAlarmResult* llSdhCodeErrSupress[2][2] = {};
-CAlarmResult* llSdhFasErrSupress[2][2] = {};
-CAlarmResult* llSdhB1ErrSupress[2][2] = {};
-CAlarmResult* llSdhB2ErrSupress[2][2] = {};
-CAlarmResult* llSdhMsReiErrSupress[2][2] = {};
-CAlarmResult* llSdhFreqSupress[2][2] = {};
-CAlarmResult* llWanderSupress[2][2] = {};
-CAlarmResult* llWanderExtSupress[2][2] = {};
+CAlarmResult* llSdhCodeErrSupress[kSlots][2] = {};
+CAlarmResult* llSdhFasErrSupress[kSlots][2] = {};
+CAlarmResult* llSdhB1ErrSupress[kSlots][2] = {};
+CAlarmResult* llSdhB2ErrSupress[kSlots][2] = {};
+CAlarmResult* llSdhMsReiErrSupress[kSlots][2] = {};
+CAlarmResult* llSdhFreqSupress[kSlots][2] = {};
+CAlarmResult* llWanderSupress[kSlots][2] = {};
+CAlarmResult* llWanderExtSupress[kSlots][2] = {};
 
 void FillLists(int i, bool clear)
 {
@@ -61,59 +80,26 @@ void FillLists(int i, bool clear)
     llWanderExtSupress[i][0] = pick(ppAlarmResultWanderExtClockSyncLoss);
 }
 
-#define SOHRX_EVAL(Array, Class, Arguments) Class* Array[2] = {};
-#define SOHRX_ERRORS(Kind, Rate, Enable, List, Units)   \
-    CContErrorEval* ppEvalSdh##Kind##Rate##Cur[2] = {}; \
-    CRateEval* ppEvalSdh##Kind##Rate##Err[2] = {};
-#define SOHRX_CHAN_EVALS(Array, Count, Sample, Result, Enable, View) CContUint8ArrayEval* Array[2 * Count] = {};
-#include "engine/blocks/section/SohRxEvaluations.def"
-#undef SOHRX_EVAL
-#undef SOHRX_ERRORS
-#undef SOHRX_CHAN_EVALS
-
 }  // namespace
+
+// The lists are filled before the evaluations that hold them and emptied
+// once they are gone.
+#define SLOT_TABLE "engine/blocks/section/SohRxEvaluations.def"
+#define SLOT_BUILD BuildSohRxEvaluations
+#define SLOT_TEAR_DOWN TearDownSohRxEvaluations
+#define SLOT_INTERNAL
+#include "engine/blocks/kit/SlotTable.inc"
 
 void SohRxEvaluationsCtor(int count)
 {
-    for (int i = 0; i < count && i < 2; ++i) {
+    for (int i = 0; i < count && i < kSlots; ++i)
         FillLists(i, false);
-        CEvaluationManager* e = ppEvaluationManager[i];
-#define SOHRX_EVAL(Array, Class, Arguments) Array[i] = new Class Arguments;
-#define SOHRX_ERRORS(Kind, Rate, Enable, List, Units)                                                             \
-    ppEvalSdh##Kind##Rate##Cur[i] =                                                                               \
-        new CContErrorEval(e, List[i], ppSampleSdh##Kind##Err##Rate[i], ppResultSdh##Kind##ErrCur[i], Enable[i]); \
-    ppEvalSdh##Kind##Rate##Err[i] = new CRateEval(                                                                \
-        e, ppTrigger1[i], List[i], ppResultSdh##Kind##ErrHist[i], ppResultSdh##Kind##ErrCnt[i],                   \
-        ppEventSdh##Kind##Err[i], ppResultSdh##Kind##ErrRate[i], ppSampleSdh##Kind##Err##Rate[i], Units, Enable[i]);
-#define SOHRX_CHAN_EVALS(Array, Count, Sample, Result, Enable, View)                                                \
-    Array[Count * i] =                                                                                              \
-        new CContUint8ArrayEval(e, llSdhFasErrSupress[i], Result[Count * i], Sample[Count * i], 81, Enable[i]);     \
-    for (int k = 1; k < Count; ++k)                                                                                 \
-        Array[Count * i + k] =                                                                                      \
-            new CContUint8ChanArrayEval(e, llSdhFasErrSupress[i], Result[Count * i + k], Sample[Count * i + k], 81, \
-                                        Enable[i], View[i], static_cast<uint8_t>(k + 1));
-#include "engine/blocks/section/SohRxEvaluations.def"
-#undef SOHRX_EVAL
-#undef SOHRX_ERRORS
-#undef SOHRX_CHAN_EVALS
-    }
+    BuildSohRxEvaluations(count);
 }
 
 void SohRxEvaluationsDtor()
 {
-    using Deleter = void (*)();
-#define SOHRX_EVAL(Array, Class, Arguments) [] { DeleteAll(Array); },
-#define SOHRX_ERRORS(Kind, Rate, Enable, List, Units) \
-    [] { DeleteAll(ppEvalSdh##Kind##Rate##Cur); }, [] { DeleteAll(ppEvalSdh##Kind##Rate##Err); },
-#define SOHRX_CHAN_EVALS(Array, Count, Sample, Result, Enable, View) [] { DeleteAll(Array); },
-    static const Deleter deleters[] = {
-#include "engine/blocks/section/SohRxEvaluations.def"
-    };
-#undef SOHRX_EVAL
-#undef SOHRX_ERRORS
-#undef SOHRX_CHAN_EVALS
-    for (auto d = std::rbegin(deleters); d != std::rend(deleters); ++d)
-        (*d)();
-    for (int i = 0; i < 2; ++i)
+    TearDownSohRxEvaluations();
+    for (int i = 0; i < kSlots; ++i)
         FillLists(i, true);
 }

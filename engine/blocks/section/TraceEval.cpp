@@ -18,17 +18,10 @@ constexpr uint8_t kLf = 10;
 CContTrace16Eval::CContTrace16Eval(CEvaluationManager* manager, CAlarmResult* const* inhibitList,
                                    CUint8ArrayResult* result, CAbstractUint8ArraySample* sample, uint32_t length,
                                    CBoolParameter* enable, CBoolParameter* lengthFlag)
-    : CContUint8ArrayEval(manager, inhibitList, result, sample, length, enable), m_pLengthFlag(lengthFlag)
+    : CContUint8ArrayEval(manager, inhibitList, result, sample, length, enable), m_pLengthFlag(lengthFlag),
+      m_registration(this, {lengthFlag})
 {
     setName("CContTrace16Eval");
-    if (m_pLengthFlag != nullptr)
-        m_pLengthFlag->Register(this);
-}
-
-CContTrace16Eval::~CContTrace16Eval()
-{
-    if (m_pLengthFlag != nullptr)
-        m_pLengthFlag->Unregister(this);
 }
 
 bool CContTrace16Eval::Execute()
@@ -58,15 +51,10 @@ void CContTrace16Eval::Evaluate()
 CContTrace64Eval::CContTrace64Eval(CEvaluationManager* manager, CAlarmResult* const* inhibitList,
                                    CUint8ArrayResult* result, CAbstractUint8ArraySample* sample, uint32_t length,
                                    CBoolParameter* enable, CBoolParameter* lengthFlag)
-    : CContUint8ArrayEval(manager, inhibitList, result, sample, length, enable), m_pLengthFlag(lengthFlag)
+    : CContUint8ArrayEval(manager, inhibitList, result, sample, length, enable), m_pLengthFlag(lengthFlag),
+      m_registration(this, {lengthFlag})
 {
     setName("CContTrace64Eval");
-    m_pLengthFlag->Register(this);
-}
-
-CContTrace64Eval::~CContTrace64Eval()
-{
-    m_pLengthFlag->Unregister(this);
 }
 
 bool CContTrace64Eval::Execute()

@@ -4,6 +4,7 @@
 // waits for a stable trace; a mismatch is the mismatch samples' to decide.
 #pragma once
 
+#include "engine/core/Registration.h"
 #include "engine/measure/ArrayEval.h"
 
 // The 16-byte form: the frame-start byte (top bit set) is dropped and the 15
@@ -14,13 +15,13 @@ public:
     CContTrace16Eval(CEvaluationManager* manager, CAlarmResult* const* inhibitList, CUint8ArrayResult* result,
                      CAbstractUint8ArraySample* sample, uint32_t length, CBoolParameter* enable,
                      CBoolParameter* lengthFlag);
-    ~CContTrace16Eval() override;
 
     bool Execute() override;
     void Evaluate() override;
 
 private:
     CBoolParameter* m_pLengthFlag;
+    CRegistration m_registration;
 };
 
 // The 64-byte form: 62 characters ended by CR LF, written from the byte after
@@ -30,11 +31,11 @@ public:
     CContTrace64Eval(CEvaluationManager* manager, CAlarmResult* const* inhibitList, CUint8ArrayResult* result,
                      CAbstractUint8ArraySample* sample, uint32_t length, CBoolParameter* enable,
                      CBoolParameter* lengthFlag);
-    ~CContTrace64Eval() override;
 
     bool Execute() override;
     void Evaluate() override;
 
 private:
     CBoolParameter* m_pLengthFlag;
+    CRegistration m_registration;
 };
