@@ -5,6 +5,7 @@
 #include "engine/blocks/section/SohRxParams.h"
 #include "engine/core/Parameter.h"
 #include "engine/hw/Driver.h"
+#include "engine/measure/ResultsExecutable.h"
 
 // ---- Expected J0
 
@@ -87,4 +88,18 @@ bool CSdhJitFilterExecutable::Execute()
         m_pHp2->Set(kHp2);
     }
     return true;
+}
+
+// ---- Results invalidators
+
+CResultsInvalidators::CResultsInvalidators(CResultsExecutable* exe, std::initializer_list<CParameter*> parameters)
+{
+    for (CParameter* p : parameters)
+        m_invalidators.push_back(new CResultsInvalidator(exe, p));
+}
+
+CResultsInvalidators::~CResultsInvalidators()
+{
+    for (auto r = m_invalidators.rbegin(); r != m_invalidators.rend(); ++r)
+        delete *r;
 }

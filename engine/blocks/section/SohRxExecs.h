@@ -1,16 +1,22 @@
 // The section receiver's own executables: the expected J0 trace handed to
 // the mismatch detectors, the 75-ohm termination of the STM-1 and STM-0
-// electrical inputs, and the SDH jitter receiver's high-pass filters.
+// electrical inputs, the SDH jitter receiver's high-pass filters, and the
+// settings whose change invalidates the results.
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
+#include <vector>
 
-#include "engine/blocks/generic/GenRxHelpers.h"
 #include "engine/blocks/section/SohSamples.h"
 #include "engine/core/Executable.h"
+#include "engine/core/Registration.h"
 
 class CBoolParameter;
 class CEnumParameter;
+class CParameter;
+class CResultsExecutable;
+class CResultsInvalidator;
 class CTermDriver;
 class CUint32Driver;
 class CUint8ArrayParameter;
@@ -83,4 +89,17 @@ private:
     CUint32Driver* m_pHp1;
     CUint32Driver* m_pHp2;
     CRegistration m_registration;
+};
+
+// One results invalidator per parameter, made in the order given and deleted
+// in the reverse one.
+class CResultsInvalidators {
+public:
+    CResultsInvalidators(CResultsExecutable* exe, std::initializer_list<CParameter*> parameters);
+    ~CResultsInvalidators();
+    CResultsInvalidators(const CResultsInvalidators&) = delete;
+    CResultsInvalidators& operator=(const CResultsInvalidators&) = delete;
+
+private:
+    std::vector<CResultsInvalidator*> m_invalidators;
 };
