@@ -92,13 +92,13 @@ bool CSdhJitFilterExecutable::Execute()
 
 // ---- Results invalidators
 
-CResultsInvalidators::CResultsInvalidators(CResultsExecutable* exe, std::initializer_list<CParameter*> parameters)
+CSohRxInvalidators::CSohRxInvalidators(CResultsExecutable* exe, std::initializer_list<CParameter*> parameters)
 {
     for (CParameter* p : parameters)
         m_invalidators.push_back(new CResultsInvalidator(exe, p));
 }
 
-CResultsInvalidators::~CResultsInvalidators()
+CSohRxInvalidators::~CSohRxInvalidators()
 {
     for (auto r = m_invalidators.rbegin(); r != m_invalidators.rend(); ++r)
         delete *r;

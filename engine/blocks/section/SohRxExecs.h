@@ -93,12 +93,12 @@ private:
 
 // One results invalidator per parameter, made in the order given and deleted
 // in the reverse one.
-class CResultsInvalidators {
+class CSohRxInvalidators {
 public:
-    CResultsInvalidators(CResultsExecutable* exe, std::initializer_list<CParameter*> parameters);
-    ~CResultsInvalidators();
-    CResultsInvalidators(const CResultsInvalidators&) = delete;
-    CResultsInvalidators& operator=(const CResultsInvalidators&) = delete;
+    CSohRxInvalidators(CResultsExecutable* exe, std::initializer_list<CParameter*> parameters);
+    ~CSohRxInvalidators();
+    CSohRxInvalidators(const CSohRxInvalidators&) = delete;
+    CSohRxInvalidators& operator=(const CSohRxInvalidators&) = delete;
 
 private:
     std::vector<CResultsInvalidator*> m_invalidators;
