@@ -6,8 +6,8 @@
 
 #include <cstdint>
 
-#include "engine/blocks/generic/GenRxHelpers.h"
 #include "engine/core/Executable.h"
+#include "engine/core/Registration.h"
 #include "engine/core/WithAlarmsExecutables.h"
 
 class CAbstractUint8ArrayDriver;
