@@ -15,6 +15,7 @@ CBoolParameter* const kNoQualifier = nullptr;
 }  // namespace
 
 #define SLOT_TABLE "engine/blocks/generic/GenRxAlarms.def"
+#define SLOT_ROWS "engine/blocks/kit/MeasureRows.inc"
 #define SLOT_BUILD GenRxAlarmsCtor
 #define SLOT_TEAR_DOWN GenRxAlarmsDtor
 #include "engine/blocks/kit/SlotTable.inc"

@@ -9,6 +9,7 @@
 #include "engine/measure/EvaluationManager.h"
 
 #define SLOT_TABLE "engine/blocks/generic/GenRxEvaluations.def"
+#define SLOT_ROWS "engine/blocks/kit/MeasureRows.inc"
 #define SLOT_BUILD GenRxEvaluationsCtor
 #define SLOT_TEAR_DOWN GenRxEvaluationsDtor
 #include "engine/blocks/kit/SlotTable.inc"

@@ -11,4 +11,5 @@
 #include "engine/measure/TestTimeEval.h"
 
 #define SLOT_TABLE "engine/blocks/generic/GenRxEvaluations.def"
+#define SLOT_ROWS "engine/blocks/kit/MeasureRows.inc"
 #include "engine/blocks/kit/SlotDeclarations.inc"

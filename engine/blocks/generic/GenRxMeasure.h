@@ -12,9 +12,11 @@
 #include "engine/measure/WanderSample.h"
 
 #define SLOT_TABLE "engine/blocks/generic/GenRxSamples.def"
+#define SLOT_ROWS "engine/blocks/kit/MeasureRows.inc"
 #include "engine/blocks/kit/SlotDeclarations.inc"
 
 #define SLOT_TABLE "engine/blocks/generic/GenRxAlarms.def"
+#define SLOT_ROWS "engine/blocks/kit/MeasureRows.inc"
 #include "engine/blocks/kit/SlotDeclarations.inc"
 
 #define SLOT_TABLE "engine/blocks/generic/GenRxResults.def"

@@ -17,6 +17,7 @@ constexpr uint32_t kAudioPoints = CVfEval::kPoints;
 }  // namespace
 
 #define SLOT_TABLE "engine/blocks/generic/GenRxSamples.def"
+#define SLOT_ROWS "engine/blocks/kit/MeasureRows.inc"
 #define SLOT_BUILD GenRxSamplesCtor
 #define SLOT_TEAR_DOWN GenRxSamplesDtor
 #include "engine/blocks/kit/SlotTable.inc"

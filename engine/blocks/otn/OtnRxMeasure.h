@@ -13,6 +13,7 @@
 #include "engine/measure/Sample.h"
 
 #define SLOT_TABLE "engine/blocks/otn/OtnRxSamples.def"
+#define SLOT_ROWS "engine/blocks/kit/MeasureRows.inc"
 #include "engine/blocks/kit/SlotDeclarations.inc"
 
 #define SLOT_TABLE "engine/blocks/otn/OtnRxAlarms.def"

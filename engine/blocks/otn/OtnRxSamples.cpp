@@ -26,6 +26,7 @@ constexpr unsigned kFtflBackward = 128;
 }  // namespace
 
 #define SLOT_TABLE "engine/blocks/otn/OtnRxSamples.def"
+#define SLOT_ROWS "engine/blocks/kit/MeasureRows.inc"
 #define SLOT_BUILD OtnRxSamplesCtor
 #define SLOT_TEAR_DOWN OtnRxSamplesDtor
 #include "engine/blocks/kit/SlotTable.inc"

@@ -40,6 +40,7 @@ void Fill(CAlarmResult* (&list)[N], std::initializer_list<CAlarmResult*> alarms)
 }  // namespace
 
 #define SLOT_TABLE "engine/blocks/section/SohRxAlarms.def"
+#define SLOT_ROWS "engine/blocks/kit/MeasureRows.inc"
 #define SLOT_BUILD BuildSohRxAlarms
 #define SLOT_TEAR_DOWN TearDownSohRxAlarms
 #include "engine/blocks/kit/SlotTable.inc"

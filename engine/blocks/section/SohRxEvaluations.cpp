@@ -85,6 +85,7 @@ void FillLists(int i, bool clear)
 // The lists are filled before the evaluations that hold them and emptied
 // once they are gone.
 #define SLOT_TABLE "engine/blocks/section/SohRxEvaluations.def"
+#define SLOT_ROWS "engine/blocks/kit/MeasureRows.inc"
 #define SLOT_BUILD BuildSohRxEvaluations
 #define SLOT_TEAR_DOWN TearDownSohRxEvaluations
 #define SLOT_INTERNAL

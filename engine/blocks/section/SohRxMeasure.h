@@ -21,9 +21,11 @@ constexpr uint32_t kSohBytes = 81;
 constexpr uint32_t kPointerBytes = 6;
 
 #define SLOT_TABLE "engine/blocks/section/SohRxSamples.def"
+#define SLOT_ROWS "engine/blocks/kit/MeasureRows.inc"
 #include "engine/blocks/kit/SlotDeclarations.inc"
 
 #define SLOT_TABLE "engine/blocks/section/SohRxAlarms.def"
+#define SLOT_ROWS "engine/blocks/kit/MeasureRows.inc"
 #include "engine/blocks/kit/SlotDeclarations.inc"
 
 #define SLOT_TABLE "engine/blocks/section/SohRxResults.def"

@@ -24,6 +24,7 @@ constexpr uint32_t kK2Address = 42;
 }  // namespace
 
 #define SLOT_TABLE "engine/blocks/section/SohRxSamples.def"
+#define SLOT_ROWS "engine/blocks/kit/MeasureRows.inc"
 #define SLOT_BUILD SohRxSamplesCtor
 #define SLOT_TEAR_DOWN SohRxSamplesDtor
 #include "engine/blocks/kit/SlotTable.inc"
