@@ -1,8 +1,6 @@
 // The manager's side of the configuration text: "OrsaConfig Start2", one line
 // per parameter, "OrsaConfig End". A load is one write transaction on the group.
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <sys/types.h>
 
 #include <charconv>
 #include <cstdio>
@@ -14,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "base/qoio.h"
 #include "base/qolog.h"
+#include "base/qosave.h"
 #include "engine/core/ParamManager.h"
 #include "engine/core/Parameter.h"
 #include "engine/core/WriteTransaction.h"
@@ -25,6 +23,7 @@ namespace {
 // Words are at most this many characters; a longer one fails the load.
 const size_t kMaxWord = 99;
 const int kLogInf = 2;
+const mode_t kConfigFileMode = 0644;
 
 bool ReadWord(std::istream& in, std::string& word)
 {
@@ -235,21 +234,9 @@ bool CParamManager::Save(const char* path, uint8_t group)
     std::ostringstream text;
     if (!Save(text, group))
         return false;
-
-    // Written beside the file and renamed over it: a power loss leaves the old
-    // text or the new one, never half of one.
-    const std::string temporary = std::string(path) + ".tmp";
-    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0666);
-    if (fd == -1)
-        return false;
+    // A power loss or a kill leaves the old text or the new one, never half of one.
     const std::string content = text.str();
-    bool ok = qo_write_all(fd, content.data(), content.size()) && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    if (ok)
-        ok = std::rename(temporary.c_str(), path) == 0;
-    if (!ok)
-        ::unlink(temporary.c_str());
-    return ok;
+    return qo_save_file(path, content.data(), content.size(), kConfigFileMode) == 0;
 }
 
 bool CParamManager::Load(const char* path, uint8_t group, bool strict)

@@ -51,10 +51,12 @@ public:
     // and returns false. Otherwise every value is stored and true returned.
     bool Load(std::istream& stream, uint8_t group);
 
-    // Saves a set into an existing directory. False when the name is too long,
-    // the setup save fails ("Setup save failed" on standard output; the result
-    // file is not touched) or the result file cannot be written. Each file is
-    // written as "NAME.tmp" and renamed over NAME.
+    // Saves a set in place of an existing directory (not a link to one): both
+    // files, with mode 0644, into a new folder (0755) that then takes the
+    // directory's place in one rename, so a kill or a failure leaves the old
+    // set or the new one whole. False when the name is too long, the directory
+    // is missing ("Setup save failed" on standard output) or the set cannot be
+    // written; the old set then stays.
     bool Save(const char* directory, CParamManager* paramManager, uint8_t group);
     // Loads a set. A too-long name or a result file whose text fails changes
     // nothing and returns false. A failed setup load with strict set returns

@@ -459,16 +459,39 @@ TEST_F(ConfigFile, SaveFailuresAreReported)
     CEveryKind k;
     EXPECT_FALSE(k.manager.Save(Path("sub/profile").c_str(), 0));
     EXPECT_FALSE(k.manager.Save(static_cast<const char*>(nullptr), 0));
+    EXPECT_NE(::access(Path("sub").c_str(), F_OK), 0);
+}
 
-    // A link planted in place of the temporary file is not followed.
+TEST_F(ConfigFile, LinksPlantedAtATemporaryNameRedirectNothing)
+{
+    // A link at the old fixed temporary name made every later save fail; a
+    // hard link there had the save write into the file outside.
     {
         std::ofstream target(Path("elsewhere"));
         target << "keep\n";
     }
-    ASSERT_EQ(::symlink(Path("elsewhere").c_str(), Path("profile.tmp").c_str()), 0);
-    EXPECT_FALSE(k.manager.Save(Path("profile").c_str(), 0));
-    EXPECT_EQ(ReadFile(Path("elsewhere")), "keep\n");
-    EXPECT_NE(::access(Path("profile").c_str(), F_OK), 0);
+    CEveryKind k;
+    k.SetEveryValue();
+    for (auto plant : {::symlink, ::link}) {
+        std::remove(Path("profile.tmp").c_str());
+        ASSERT_EQ(plant(Path("elsewhere").c_str(), Path("profile.tmp").c_str()), 0);
+        ASSERT_TRUE(k.manager.Save(Path("profile").c_str(), 0));
+        EXPECT_EQ(ReadFile(Path("profile")), Golden());
+        EXPECT_EQ(ReadFile(Path("elsewhere")), "keep\n");
+    }
+}
+
+TEST_F(ConfigFile, SavedWithItsOwnModeWhateverTheUmask)
+{
+    CEveryKind k;
+    for (mode_t mask : {000, 077}) {
+        const mode_t saved = ::umask(mask);
+        ASSERT_TRUE(k.manager.Save(Path("profile").c_str(), 0));
+        ::umask(saved);
+        struct stat st;
+        ASSERT_EQ(::stat(Path("profile").c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, 0644u) << mask;
+    }
 }
 
 TEST_F(ConfigFile, LoadOfMissingFileChangesNothing)

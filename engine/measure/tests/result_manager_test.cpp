@@ -2,11 +2,13 @@
 // collector and the results invalidation.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <cctype>
 #include <cfloat>
 #include <cmath>
+#include <csignal>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -361,13 +363,39 @@ TEST_F(ResultSetFiles, FailedSetupSaveWritesNoResultFile)
     EXPECT_TRUE(dir.List().empty());
 }
 
-TEST_F(ResultSetFiles, ResultFileThatCannotBeWrittenFails)
+TEST_F(ResultSetFiles, SetThatCannotBeWrittenWholeLeavesTheOldOne)
+{
+    set.u32.Write(1, 0);
+    ASSERT_TRUE(set.manager.Save(dir.path().c_str(), &set.params, 0));
+    const std::string setup = ReadFileText(Path("setup"));
+    const std::string result = ReadFileText(Path("result"));
+    // A file size limit that the setup fits and the results do not.
+    set.Fill();
+    struct rlimit saved;
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    struct rlimit small = saved;
+    small.rlim_cur = setup.size() + 1;
+    ASSERT_LT(small.rlim_cur, FilledText().size());
+    void (*oldHandler)(int) = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool savedOk = set.manager.Save(dir.path().c_str(), &set.params, 0);
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_FALSE(savedOk);
+    EXPECT_EQ(ReadFileText(Path("setup")), setup);
+    EXPECT_EQ(ReadFileText(Path("result")), result);
+    EXPECT_EQ(dir.List(), (std::vector<std::string>{"result", "setup"}));
+}
+
+TEST_F(ResultSetFiles, FilesPlantedAtTheOldTemporaryNamesChangeNothing)
 {
     set.Fill();
-    // The temporary name is taken by a directory: the result cannot be written.
     ASSERT_EQ(::mkdir(Path("result.tmp").c_str(), 0700), 0);
-    EXPECT_FALSE(set.manager.Save(dir.path().c_str(), &set.params, 0));
-    EXPECT_EQ(dir.List(), (std::vector<std::string>{"result.tmp", "setup"}));
+    WriteFileText(Path("setup.tmp"), "planted\n");
+    EXPECT_TRUE(set.manager.Save(dir.path().c_str(), &set.params, 0));
+    EXPECT_EQ(ReadFileText(Path("result")), FilledText());
+    EXPECT_EQ(ReadFileText(Path("setup.tmp")), "planted\n");
+    EXPECT_EQ(dir.List(), (std::vector<std::string>{"result", "result.tmp", "setup", "setup.tmp"}));
 }
 
 TEST_F(ResultSetFiles, FailedSetupWithStrictChangesNothing)
