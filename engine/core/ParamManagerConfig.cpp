@@ -1,5 +1,6 @@
 // The manager's side of the configuration text: "OrsaConfig Start2", one line
-// per parameter, "OrsaConfig End". A load is one write transaction on the group.
+// per parameter, "OrsaConfig End". A load is one write transaction on the group;
+// a strict one that fails leaves every value as it was before.
 #include <sys/types.h>
 
 #include <charconv>
@@ -264,15 +265,19 @@ bool CParamManager::Load(std::istream& stream, uint8_t group, bool strict)
     if (!InTransaction(group))
         StartWrite(group);
     CWriteTransaction transaction(this, group, std::adopt_lock);
+    // A strict load that fails puts back what the reset replaced.
+    if (strict)
+        KeepValues(group);
     Reset(group);
 
     bool good = true;
     std::string keyword;
     std::string name;
     std::string marker;
-    // A text that ends right after its start line is good: only the defaults.
+    // Every text ends with its end line: one cut short, even right after its
+    // start line, is no configuration.
     if (!ReadWord(stream, keyword)) {
-        good = stream.eof() && !stream.bad() && keyword.empty();
+        good = false;
     } else {
         for (;;) {
             if (!ReadWord(stream, name)) {
@@ -301,11 +306,33 @@ bool CParamManager::Load(std::istream& stream, uint8_t group, bool strict)
         }
     }
 
-    // Strict: a bad text is not voted; the transaction recovers as it ends.
-    if (strict)
-        return good && transaction.Commit();
     // Not strict: what was read is kept, but a refused change never reaches
     // the hardware.
-    transaction.Commit();
-    return true;
+    if (!strict) {
+        transaction.Commit();
+        return true;
+    }
+    if (good && transaction.Vote()) {
+        transaction.Execute();
+        return true;
+    }
+    // A bad text or a refused vote: every value as before the load, applied
+    // again over the defaults. They were accepted before, so no vote.
+    RestoreValues(group);
+    transaction.Execute();
+    return false;
+}
+
+void CParamManager::KeepValues(uint8_t group)
+{
+    COSMutexGuard registration(m_registrationLock);
+    for (CParameter* parameter : m_parameters)
+        parameter->Keep(group);
+}
+
+void CParamManager::RestoreValues(uint8_t group)
+{
+    COSMutexGuard registration(m_registrationLock);
+    for (CParameter* parameter : m_parameters)
+        parameter->Restore(group);
 }

@@ -273,14 +273,26 @@ TEST_F(Service, FailedLoadsAnswerFailAndChangeNothing)
         EXPECT_EQ(count.Read(0), 8u) << name;
         EXPECT_FALSE(manager.InTransaction(0)) << name;
     }
-    // A refused vote rolls the load back to the defaults it started from; the
-    // vote's refusal is in the error log, the load's failure is the reply.
+    // A refused vote, a cut text and one of its start line only put back the
+    // values before the load; the vote's refusal is in the error log, the
+    // load's failure is the reply.
+    std::ofstream(module / "cut") << "OrsaConfig Start2\nUint8Param LEVEL V C 9\n";
+    std::ofstream(module / "header") << "OrsaConfig Start2\n";
+    for (const char* name : {"cut", "header"}) {
+        Replies();
+        EXPECT_FALSE(load.Command(Quoted(name))) << name;
+        EXPECT_FALSE(EndLine()) << name;
+        EXPECT_EQ(level.Read(0), 7) << name;
+        EXPECT_EQ(count.Read(0), 8u) << name;
+        EXPECT_EQ(Replies(), std::vector<std::string>{"Config load failed"}) << name;
+    }
+    EXPECT_EQ(logger.GetErrorCount(), 0u);
     logger.Clear();
     Replies();
     EXPECT_FALSE(load.Command(Quoted("refused")));
     EXPECT_FALSE(EndLine());
-    EXPECT_EQ(level.Read(0), 1);
-    EXPECT_EQ(count.Read(0), 5u);
+    EXPECT_EQ(level.Read(0), 7);
+    EXPECT_EQ(count.Read(0), 8u);
     EXPECT_FALSE(manager.InTransaction(0));
     EXPECT_EQ(logger.GetErrorCount(), 1u) << "the vote's refusal";
     EXPECT_EQ(Replies(), std::vector<std::string>{"Config load failed"});
