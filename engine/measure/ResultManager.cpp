@@ -116,12 +116,11 @@ bool CResultManager::Load(const char* directory, CParamManager* paramManager, ui
     if (!SetPath(directory, "setup", setupPath) || !SetPath(directory, "result", resultPath))
         return false;
 
-    // The result text is checked before anything is loaded, so a bad one
-    // leaves the setup and the results as they were.
+    // The result text is checked whole before anything is loaded, so a
+    // missing, cut or bad one leaves the setup and the results as they were.
     SPendingResults pending;
     std::ifstream file(resultPath);
-    const bool haveResults = file.is_open();
-    if (haveResults && !Parse(file, group, pending))
+    if (!file.is_open() || !Parse(file, group, pending, true))
         return false;
 
     const bool setupLoaded = paramManager != nullptr && paramManager->Load(setupPath.c_str(), group, strict);
@@ -130,5 +129,5 @@ bool CResultManager::Load(const char* directory, CParamManager* paramManager, ui
 
     InvalidateResults(group);
     Apply(pending);
-    return setupLoaded && haveResults;
+    return setupLoaded;
 }

@@ -421,17 +421,41 @@ TEST_F(ResultSetFiles, FailedSetupWithoutStrictStillLoadsTheResults)
     EXPECT_FALSE(set.unsaved.IsValid(0));
 }
 
-TEST_F(ResultSetFiles, MissingResultFileLeavesEveryResultInvalidAndFails)
+TEST_F(ResultSetFiles, MissingOrCutFileChangesNothing)
 {
+    set.Fill();
     set.SetSetting(77);
     ASSERT_TRUE(set.manager.Save(dir.path().c_str(), &set.params, 0));
-    std::filesystem::remove(Path("result"));
-    set.SetSetting(3);
-    set.Fill();
-    EXPECT_FALSE(set.manager.Load(dir.path().c_str(), &set.params, 0, true));
-    EXPECT_EQ(set.setting.Read(0), 77u);
-    EXPECT_FALSE(set.u32.IsValid(0));
-    EXPECT_FALSE(set.b.IsValid(0));
+    const std::string setup = ReadFileText(Path("setup"));
+    const std::string result = ReadFileText(Path("result"));
+    struct Case {
+        const char* what;
+        const char* file;
+        std::string text;  // empty: the file is removed
+    } cases[] = {
+        {"no result file", "result", ""},
+        {"no setup file", "setup", ""},
+        {"result without its end line", "result", result.substr(0, result.rfind("OrsaResult End"))},
+        {"result start line only", "result", "OrsaResult Start\n"},
+        {"setup without its end line", "setup", setup.substr(0, setup.rfind("OrsaConfig End"))},
+        {"setup start line only", "setup", "OrsaConfig Start2\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteFileText(Path("setup"), setup);
+        WriteFileText(Path("result"), result);
+        if (c.text.empty())
+            std::filesystem::remove(Path(c.file));
+        else
+            WriteFileText(Path(c.file), c.text);
+        set.SetSetting(3);
+        set.manager.InvalidateResults(0);
+        set.u32.Write(5, 0);
+        const std::string before = set.State();
+        EXPECT_FALSE(set.manager.Load(dir.path().c_str(), &set.params, 0, true));
+        EXPECT_EQ(set.setting.Read(0), 3u);
+        EXPECT_EQ(set.State(), before);
+    }
 }
 
 TEST_F(ResultSetFiles, FrameLinesOnlyLeaveEveryResultInvalid)
