@@ -2,6 +2,7 @@
 
 #include "base/qoio.h"
 #include "base/qosave.h"
+#include "engine/remote/RemoteServicePath.h"
 #include "module-ui/engine/ModuleOptions.h"
 
 #include <cerrno>
@@ -25,7 +26,7 @@ bool BrennDacFilePath(const std::string& moduleDirectory, const char* serial, in
     const int port = testMode == 1 ? 2 : instance + 1;
     char name[96];
     std::snprintf(name, sizeof name, "%s_port%d", serial, port);
-    path = moduleDirectory + "/dac.conf/" + name;
+    path = moduleDirectory + "/" + kCalibrationFolder + "/" + name;
     return true;
 }
 
