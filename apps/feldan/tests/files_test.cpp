@@ -18,11 +18,13 @@
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <random>
 #include <set>
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -303,6 +305,24 @@ bool AllStopped(pid_t pid)
     return any;
 }
 
+// Runs its action once: at Now, or at the end of the scope.
+class CJoinAtEnd {
+public:
+    explicit CJoinAtEnd(std::function<void()> action) : m_action(std::move(action)) {}
+    ~CJoinAtEnd() { Now(); }
+    CJoinAtEnd(const CJoinAtEnd&) = delete;
+    CJoinAtEnd& operator=(const CJoinAtEnd&) = delete;
+    void Now()
+    {
+        if (m_action)
+            m_action();
+        m_action = nullptr;
+    }
+
+private:
+    std::function<void()> m_action;
+};
+
 bool WaitStopped(pid_t pid)
 {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
@@ -334,6 +354,14 @@ TEST_F(FeldanFiles, AResultSetIsNeverHalfSavedAndAKilledSaveLeavesNothingBehind)
     std::thread client([&] {
         while (saving && feldan->Remote(":RX:RESULT:SAVE \"run1\";") == kOk)
             ++saves;
+    });
+    // However the test ends, feldan runs on and the client is joined before
+    // anything goes.
+    CJoinAtEnd joinClient([&] {
+        saving = false;
+        feldan->Signal(SIGCONT);
+        if (client.joinable())
+            client.join();
     });
     std::mt19937 random(43);
     std::uniform_int_distribution<int> pause(0, 4000);
@@ -367,8 +395,7 @@ TEST_F(FeldanFiles, AResultSetIsNeverHalfSavedAndAKilledSaveLeavesNothingBehind)
     // Killed while saving: the next save of the name leaves the set alone.
     std::this_thread::sleep_for(std::chrono::microseconds(pause(random)));
     feldan->Signal(SIGKILL);
-    saving = false;
-    client.join();
+    joinClient.Now();
     EXPECT_NE(feldan->WaitExit(), -1);
     feldan.reset(new CFeldan(temp.Path()));
     Start();
