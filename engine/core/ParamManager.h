@@ -83,7 +83,12 @@ public:
     // Each registered parameter's Info in registration order.
     virtual void Info(CRemoteWriter* writer);
 
-    // Configuration text ("OrsaConfig Start2" ... "OrsaConfig End").
+    // Configuration text ("OrsaConfig Start2" ... "OrsaConfig End"). The path
+    // form saves through a fresh temporary file renamed over the file (mode
+    // 0644). A load resets the group and applies the text in one transaction;
+    // a strict load of a text that is cut (its end line missing, even right
+    // after the start line), does not fit or is refused by the vote returns
+    // false with every value as it was before the load, applied again.
     bool Save(const char* path, uint8_t group);
     bool Save(std::ostream& stream, uint8_t group);
     bool Save(FILE* file, uint8_t group);
@@ -102,6 +107,9 @@ public:
 
 private:
     void Schedule(CExecutable* exe, bool mark, uint8_t group);
+    // Every parameter's current value set aside, and made pending again.
+    void KeepValues(uint8_t group);
+    void RestoreValues(uint8_t group);
     void RunPriorities(uint8_t group);
     void SendBatch();
     void ClearSets(uint8_t group);

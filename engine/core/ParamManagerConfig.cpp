@@ -1,8 +1,7 @@
 // The manager's side of the configuration text: "OrsaConfig Start2", one line
-// per parameter, "OrsaConfig End". A load is one write transaction on the group.
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+// per parameter, "OrsaConfig End". A load is one write transaction on the group;
+// a strict one that fails leaves every value as it was before.
+#include <sys/types.h>
 
 #include <charconv>
 #include <cstdio>
@@ -14,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "base/qoio.h"
 #include "base/qolog.h"
+#include "base/qosave.h"
 #include "engine/core/ParamManager.h"
 #include "engine/core/Parameter.h"
 #include "engine/core/WriteTransaction.h"
@@ -25,6 +24,7 @@ namespace {
 // Words are at most this many characters; a longer one fails the load.
 const size_t kMaxWord = 99;
 const int kLogInf = 2;
+const mode_t kConfigFileMode = 0644;
 
 bool ReadWord(std::istream& in, std::string& word)
 {
@@ -235,21 +235,9 @@ bool CParamManager::Save(const char* path, uint8_t group)
     std::ostringstream text;
     if (!Save(text, group))
         return false;
-
-    // Written beside the file and renamed over it: a power loss leaves the old
-    // text or the new one, never half of one.
-    const std::string temporary = std::string(path) + ".tmp";
-    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0666);
-    if (fd == -1)
-        return false;
+    // A power loss or a kill leaves the old text or the new one, never half of one.
     const std::string content = text.str();
-    bool ok = qo_write_all(fd, content.data(), content.size()) && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    if (ok)
-        ok = std::rename(temporary.c_str(), path) == 0;
-    if (!ok)
-        ::unlink(temporary.c_str());
-    return ok;
+    return qo_save_file(path, content.data(), content.size(), kConfigFileMode) == 0;
 }
 
 bool CParamManager::Load(const char* path, uint8_t group, bool strict)
@@ -277,15 +265,19 @@ bool CParamManager::Load(std::istream& stream, uint8_t group, bool strict)
     if (!InTransaction(group))
         StartWrite(group);
     CWriteTransaction transaction(this, group, std::adopt_lock);
+    // A strict load that fails puts back what the reset replaced.
+    if (strict)
+        KeepValues(group);
     Reset(group);
 
     bool good = true;
     std::string keyword;
     std::string name;
     std::string marker;
-    // A text that ends right after its start line is good: only the defaults.
+    // Every text ends with its end line: one cut short, even right after its
+    // start line, is no configuration.
     if (!ReadWord(stream, keyword)) {
-        good = stream.eof() && !stream.bad() && keyword.empty();
+        good = false;
     } else {
         for (;;) {
             if (!ReadWord(stream, name)) {
@@ -314,11 +306,33 @@ bool CParamManager::Load(std::istream& stream, uint8_t group, bool strict)
         }
     }
 
-    // Strict: a bad text is not voted; the transaction recovers as it ends.
-    if (strict)
-        return good && transaction.Commit();
     // Not strict: what was read is kept, but a refused change never reaches
     // the hardware.
-    transaction.Commit();
-    return true;
+    if (!strict) {
+        transaction.Commit();
+        return true;
+    }
+    if (good && transaction.Vote()) {
+        transaction.Execute();
+        return true;
+    }
+    // A bad text or a refused vote: every value as before the load, applied
+    // again over the defaults. They were accepted before, so no vote.
+    RestoreValues(group);
+    transaction.Execute();
+    return false;
+}
+
+void CParamManager::KeepValues(uint8_t group)
+{
+    COSMutexGuard registration(m_registrationLock);
+    for (CParameter* parameter : m_parameters)
+        parameter->Keep(group);
+}
+
+void CParamManager::RestoreValues(uint8_t group)
+{
+    COSMutexGuard registration(m_registrationLock);
+    for (CParameter* parameter : m_parameters)
+        parameter->Restore(group);
 }

@@ -59,6 +59,12 @@ bool CParameter::VoteRules(CErrorLogger* logger, uint8_t group)
     return true;
 }
 
+void CParameter::RegisterChangeOnly(uint8_t group)
+{
+    if (m_pManager != nullptr)
+        m_pManager->RegisterChange(this, group);
+}
+
 void CParameter::ReportRange(CErrorLogger* logger, const char* text) const
 {
     if (logger != nullptr)

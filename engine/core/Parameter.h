@@ -34,6 +34,11 @@ public:
     virtual void Reset(uint8_t group) = 0;
     // new <- current; clears the direct-write flag.
     virtual void Recover(uint8_t group) = 0;
+    // kept <- current: a load keeps every value before its reset.
+    virtual void Keep(uint8_t group) = 0;
+    // new <- kept, registered as a change without running an auto: the kept
+    // values already belonged together. How a failed load puts them back.
+    virtual void Restore(uint8_t group) = 0;
     // True when the pending change may be committed. An unchanged parameter
     // always passes; otherwise the range (typed kinds) and then the rules in
     // registration order decide; the first refusal's message goes to the logger
@@ -83,6 +88,8 @@ protected:
     bool VoteRules(CErrorLogger* logger, uint8_t group);
     // Hands a range refusal to the logger; the format takes the name first.
     void ReportRange(CErrorLogger* logger, const char* text) const;
+    // Enters the parameter in its manager's changed set (no manager: nothing).
+    void RegisterChangeOnly(uint8_t group);
     const char* NameOrUnknown() const { return m_pName ? m_pName : "Unknown"; }
 
     bool m_bDirectWrite[PARAM_GROUPS];
@@ -116,6 +123,8 @@ public:
     void Commit(uint8_t group) override;
     void Recover(uint8_t group) override;
     void Reset(uint8_t group) override;
+    void Keep(uint8_t group) override { m_kept[group] = m_current[group]; }
+    void Restore(uint8_t group) override;
     void Copy(CParameter* source, uint8_t group) override;
 
 protected:
@@ -124,6 +133,7 @@ protected:
     T m_default;
     T m_current[PARAM_GROUPS];
     T m_new[PARAM_GROUPS];
+    T m_kept[PARAM_GROUPS];
 };
 
 extern template class CScalarParameter<bool>;
@@ -269,6 +279,8 @@ public:
     void Commit(uint8_t group) override;
     void Recover(uint8_t group) override;
     void Reset(uint8_t group) override;
+    void Keep(uint8_t group) override { m_kept[group] = m_current[group]; }
+    void Restore(uint8_t group) override;
     void Copy(CParameter* source, uint8_t group) override;
     void Save(std::ostream& stream, uint8_t group) const override;
     void Save(FILE* file, uint8_t group) const override;
@@ -278,6 +290,7 @@ private:
     const char* m_pDefault;
     std::string m_current[PARAM_GROUPS];
     std::string m_new[PARAM_GROUPS];
+    std::string m_kept[PARAM_GROUPS];
 };
 
 // Element storage shared by the array kinds: rows x columns, row after row
@@ -290,6 +303,8 @@ public:
     void Commit(uint8_t group) override;
     void Recover(uint8_t group) override;
     void Reset(uint8_t group) override;
+    void Keep(uint8_t group) override { m_kept[group] = m_current[group]; }
+    void Restore(uint8_t group) override;
     void Copy(CParameter* source, uint8_t group) override;
 
     uint32_t getElementCount() const { return m_nRows * m_nColumns; }
@@ -312,6 +327,7 @@ protected:
     std::vector<T> m_default;
     std::vector<T> m_current[PARAM_GROUPS];
     std::vector<T> m_new[PARAM_GROUPS];
+    std::vector<T> m_kept[PARAM_GROUPS];
 
 private:
     bool m_bAlwaysRegister;  // the one-dimensional kinds register even an unchanged write

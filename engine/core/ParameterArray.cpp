@@ -18,6 +18,7 @@ CGridParameter<T>::CGridParameter(CParamManager* manager, const char* name, CBoo
     for (uint8_t g = 0; g < PARAM_GROUPS; ++g) {
         m_current[g] = m_default;
         m_new[g] = m_default;
+        m_kept[g] = m_default;
     }
 }
 
@@ -62,6 +63,13 @@ void CGridParameter<T>::Reset(uint8_t group)
 {
     m_current[group] = m_default;
     m_new[group] = m_default;
+}
+
+template <typename T>
+void CGridParameter<T>::Restore(uint8_t group)
+{
+    m_new[group] = m_kept[group];
+    RegisterChangeOnly(group);
 }
 
 template <typename T>

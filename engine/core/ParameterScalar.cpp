@@ -8,6 +8,7 @@ CScalarParameter<T>::CScalarParameter(CParamManager* manager, const char* name, 
     for (uint8_t g = 0; g < PARAM_GROUPS; ++g) {
         m_current[g] = def;
         m_new[g] = def;
+        m_kept[g] = def;
     }
 }
 
@@ -46,6 +47,13 @@ void CScalarParameter<T>::Reset(uint8_t group)
 {
     m_current[group] = m_default;
     m_new[group] = m_default;
+}
+
+template <typename T>
+void CScalarParameter<T>::Restore(uint8_t group)
+{
+    m_new[group] = m_kept[group];
+    RegisterChangeOnly(group);
 }
 
 template <typename T>

@@ -7,6 +7,7 @@ CStringParameter::CStringParameter(CParamManager* manager, const char* name, CBo
     for (uint8_t g = 0; g < PARAM_GROUPS; ++g) {
         m_current[g] = def ? def : "";
         m_new[g] = m_current[g];
+        m_kept[g] = m_current[g];
     }
 }
 
@@ -34,6 +35,12 @@ void CStringParameter::Recover(uint8_t group)
 {
     m_new[group] = m_current[group];
     m_bDirectWrite[group] = false;
+}
+
+void CStringParameter::Restore(uint8_t group)
+{
+    m_new[group] = m_kept[group];
+    RegisterChangeOnly(group);
 }
 
 void CStringParameter::Reset(uint8_t group)

@@ -1,7 +1,7 @@
 #include "engine/measure/ResultManager.h"
 
-#include <fcntl.h>
-#include <unistd.h>
+#include <sys/stat.h>
+#include <sys/types.h>
 
 #include <cstdio>
 #include <fstream>
@@ -9,7 +9,7 @@
 #include <sstream>
 #include <string>
 
-#include "base/qoio.h"
+#include "base/qosave.h"
 #include "engine/core/ParamManager.h"
 #include "engine/measure/Result.h"
 
@@ -25,22 +25,8 @@ bool SetPath(const char* directory, const char* file, std::string& path)
     return path.size() <= CResultManager::MAX_PATH_LENGTH;
 }
 
-// Written beside the file and renamed over it: a power loss leaves the old
-// text or the new one, never half of one.
-bool WriteFileAtomically(const std::string& path, const std::string& text)
-{
-    const std::string temporary = path + ".tmp";
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0666);
-    if (fd == -1)
-        return false;
-    bool ok = qo_write_all(fd, text.data(), text.size()) && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    if (ok)
-        ok = std::rename(temporary.c_str(), path.c_str()) == 0;
-    if (!ok)
-        ::unlink(temporary.c_str());
-    return ok;
-}
+const mode_t kSetFileMode = 0644;
+const mode_t kSetFolderMode = 0755;
 
 }  // namespace
 
@@ -106,16 +92,21 @@ bool CResultManager::Save(const char* directory, CParamManager* paramManager, ui
     if (!SetPath(directory, "setup", setupPath) || !SetPath(directory, "result", resultPath))
         return false;
 
-    if (paramManager == nullptr || !paramManager->Save(setupPath.c_str(), group)) {
+    // The set goes into a folder that is there (never through a link).
+    struct stat st;
+    const bool folder = ::lstat(directory, &st) == 0 && S_ISDIR(st.st_mode);
+    std::ostringstream setup;
+    if (!folder || paramManager == nullptr || !paramManager->Save(setup, group)) {
         std::printf("Setup save failed\n");
         std::fflush(stdout);
         return false;
     }
-
-    std::ostringstream text;
-    if (!Save(text, group))
+    std::ostringstream results;
+    if (!Save(results, group))
         return false;
-    return WriteFileAtomically(resultPath, text.str());
+    // Both files go in together: a kill never leaves a setup newer than its results.
+    const std::vector<SSavedFile> files = {{"setup", setup.str()}, {"result", results.str()}};
+    return qo_save_folder(directory, files, kSetFileMode, kSetFolderMode) == 0;
 }
 
 bool CResultManager::Load(const char* directory, CParamManager* paramManager, uint8_t group, bool strict)
@@ -125,12 +116,11 @@ bool CResultManager::Load(const char* directory, CParamManager* paramManager, ui
     if (!SetPath(directory, "setup", setupPath) || !SetPath(directory, "result", resultPath))
         return false;
 
-    // The result text is checked before anything is loaded, so a bad one
-    // leaves the setup and the results as they were.
+    // The result text is checked whole before anything is loaded, so a
+    // missing, cut or bad one leaves the setup and the results as they were.
     SPendingResults pending;
     std::ifstream file(resultPath);
-    const bool haveResults = file.is_open();
-    if (haveResults && !Parse(file, group, pending))
+    if (!file.is_open() || !Parse(file, group, pending, true))
         return false;
 
     const bool setupLoaded = paramManager != nullptr && paramManager->Load(setupPath.c_str(), group, strict);
@@ -139,5 +129,5 @@ bool CResultManager::Load(const char* directory, CParamManager* paramManager, ui
 
     InvalidateResults(group);
     Apply(pending);
-    return setupLoaded && haveResults;
+    return setupLoaded;
 }

@@ -51,16 +51,18 @@ public:
     // and returns false. Otherwise every value is stored and true returned.
     bool Load(std::istream& stream, uint8_t group);
 
-    // Saves a set into an existing directory. False when the name is too long,
-    // the setup save fails ("Setup save failed" on standard output; the result
-    // file is not touched) or the result file cannot be written. Each file is
-    // written as "NAME.tmp" and renamed over NAME.
+    // Saves a set in place of an existing directory (not a link to one): both
+    // files, with mode 0644, into a new folder (0755) that then takes the
+    // directory's place in one rename, so a kill or a failure leaves the old
+    // set or the new one whole. False when the name is too long, the directory
+    // is missing ("Setup save failed" on standard output) or the set cannot be
+    // written; the old set then stays.
     bool Save(const char* directory, CParamManager* paramManager, uint8_t group);
-    // Loads a set. A too-long name or a result file whose text fails changes
-    // nothing and returns false. A failed setup load with strict set returns
-    // false and changes nothing else. Otherwise every result of the group is
-    // invalidated and the result file's values stored; the outcome is true only
-    // when the setup loaded and the result file was read.
+    // Loads a set. Both files must be there and whole, each with its end line:
+    // a too-long name, a result file that is missing, cut or fails its text,
+    // and (with strict) a setup that fails its load change nothing and return
+    // false. Otherwise every result of the group is invalidated and the result
+    // file's values stored; the outcome is true only when the setup loaded.
     bool Load(const char* directory, CParamManager* paramManager, uint8_t group, bool strict);
 
 private:
@@ -70,7 +72,8 @@ private:
 
     // The checked values of a results text, stored by Apply.
     using SPendingResults = std::vector<std::function<void()>>;
-    bool Parse(std::istream& stream, uint8_t group, SPendingResults& pending) const;
+    // needEnd: a text without its end line fails.
+    bool Parse(std::istream& stream, uint8_t group, SPendingResults& pending, bool needEnd) const;
     static void Apply(const SPendingResults& pending);
 
     std::map<const char*, CResult*, SNameLess> m_results;

@@ -207,7 +207,7 @@ bool ReadScalar(CWordReader& reader, CResult* result, uint8_t group, int64_t low
 
 }  // namespace
 
-bool CResultManager::Parse(std::istream& stream, uint8_t group, SPendingResults& pending) const
+bool CResultManager::Parse(std::istream& stream, uint8_t group, SPendingResults& pending, bool needEnd) const
 {
     CWordReader reader(stream);
     std::string type;
@@ -218,7 +218,7 @@ bool CResultManager::Parse(std::istream& stream, uint8_t group, SPendingResults&
     for (;;) {
         const eRead typeRead = reader.Word(type);
         if (typeRead == READ_END)
-            return true;  // a text without its end line is complete up to its end
+            return !needEnd;  // complete up to its end, unless it must be whole
         if (typeRead != READ_OK || reader.Word(name) != READ_OK)
             return false;
         if (type == "OrsaResult")
@@ -331,7 +331,7 @@ void CResultManager::Apply(const SPendingResults& pending)
 bool CResultManager::Load(std::istream& stream, uint8_t group)
 {
     SPendingResults pending;
-    if (!Parse(stream, group, pending))
+    if (!Parse(stream, group, pending, false))
         return false;
     Apply(pending);
     return true;

@@ -34,6 +34,33 @@ SRemoteServiceBindings AreaBindings(int i)
     return b;
 }
 
+// Every test's run parameter of instance i (those built), ended by null.
+const CBoolParameter* const* TestsRunning(int i)
+{
+    static const CBoolParameter* s_running[2][16];
+    CBoolParameter* const tests[] = {ppParamMeasure[i],
+                                     ppPulseParamMeasure[i],
+                                     ppApsParamMeasure[i],
+                                     ppRtdParamMeasure[i],
+                                     ppRtdCalParamMeasure[i],
+                                     ppParamIsdnSuppScanMeasure[i],
+                                     ppParamIsdnMultiCallMeasure[i],
+                                     ppParamIsdnListCallMeasure[i],
+                                     ppByteCapParamMeasure[i],
+                                     ppJitterMeasParamMeasure[i],
+                                     ppWanderMeasParamMeasure[i],
+                                     ppWexaEmulationParamMeasure[i],
+                                     ppParamAtmMeasure[i]};
+    static_assert(sizeof tests / sizeof tests[0] < sizeof s_running[0] / sizeof s_running[0][0], "room for the null");
+    size_t n = 0;
+    for (CBoolParameter* test : tests) {
+        if (test != nullptr)
+            s_running[i][n++] = test;
+    }
+    s_running[i][n] = nullptr;
+    return s_running[i];
+}
+
 SRemoteServiceBindings InstanceBindings(int i)
 {
     SRemoteServiceBindings b = AreaBindings(i);
@@ -59,6 +86,7 @@ SRemoteServiceBindings InstanceBindings(int i)
     b.runTimeUnit = ppRunTimeUnit[i];
     b.runTime = ppRunTime[i];
     b.startTime = ppStartTime[i];
+    b.testsRunning = TestsRunning(i);
     return b;
 }
 

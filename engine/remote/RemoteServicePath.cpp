@@ -54,6 +54,28 @@ bool HasParentComponent(const std::string& name)
     return false;
 }
 
+bool HasForbiddenCharacter(const std::string& name)
+{
+    for (unsigned char c : name) {
+        if (c < 0x20 || c == 0x7F || c == '"' || c == '\\')
+            return true;
+    }
+    return false;
+}
+
+// The own folder of the module directory base that path lies in or is; null
+// when none. A folder that is a link counts by where it leads too.
+const char* OwnFolderOf(const std::string& path, const std::string& base)
+{
+    for (const char* folder : {kCalibrationFolder, kRecordingsFolder}) {
+        const std::string own = base + "/" + folder;
+        std::string real;
+        if (Inside(path, own, true) || (RealPath(own, real) && Inside(path, real, true)))
+            return folder;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 void SetRemoteModuleDirectory(const char* directory)
@@ -78,6 +100,10 @@ bool RemoteResolveName(const std::string& name, bool mustBeDirectory, size_t max
     }
     if (name.find('\0') != std::string::npos) {
         why = "name holds a zero byte";
+        return false;
+    }
+    if (HasForbiddenCharacter(name)) {
+        why = "name holds a double quote, a backslash or a control character";
         return false;
     }
     if (name[0] == '/') {
@@ -130,7 +156,15 @@ bool RemoteResolveName(const std::string& name, bool mustBeDirectory, size_t max
                 why = "leads outside the module directory";
                 return false;
             }
+            if (const char* own = OwnFolderOf(target, base)) {
+                why = std::string("leads into the engine's own folder ") + own;
+                return false;
+            }
         }
+    }
+    if (const char* own = OwnFolderOf(resolved, base)) {
+        why = std::string("in the engine's own folder ") + own;
+        return false;
     }
     if (resolved.size() > maxLength) {
         why = "name too long";

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "engine/core/ParamManager.h"
+#include "engine/core/Parameter.h"
 #include "engine/measure/ResultManager.h"
 #include "engine/remote/RemoteProcessor.h"
 #include "engine/remote/RemoteServicePath.h"
@@ -43,6 +44,34 @@ bool LoadAllowed(CParamManager* manager, const char* what, std::string& why)
     return true;
 }
 
+bool AnyRunning(const CBoolParameter* const* running)
+{
+    for (; *running != nullptr; ++running) {
+        if ((*running)->Read(0))
+            return true;
+    }
+    return false;
+}
+
+// Runs the load in the instance's transaction, taken first: a load resets the
+// tests' run parameters with every other setting, so none may start or run
+// meanwhile. False with why set when a test runs or the load fails.
+template <typename Load>
+bool LoadWhileStopped(CParamManager* manager, const CBoolParameter* const* running, const char* failed,
+                      std::string& why, Load load)
+{
+    manager->StartWrite(0);
+    bool loaded = false;
+    if (AnyRunning(running))
+        why = "Can't load whilst running";
+    else if (!(loaded = load()))
+        why = failed;
+    // A load that stopped before its own transaction leaves this one open.
+    if (manager->InTransaction(0))
+        manager->Recover(0);
+    return loaded;
+}
+
 }  // namespace
 
 CRemotePersistenceConfigSave::CRemotePersistenceConfigSave(CRemoteProcessor* processor, int instance, int number,
@@ -63,8 +92,8 @@ bool CRemotePersistenceConfigSave::Command(std::string* value)
 }
 
 CRemotePersistenceConfigLoad::CRemotePersistenceConfigLoad(CRemoteProcessor* processor, int instance, int number,
-                                                           CParamManager* manager)
-    : CRemoteCommand(processor, instance, number), m_pManager(manager)
+                                                           CParamManager* manager, const CBoolParameter* const* running)
+    : CRemoteCommand(processor, instance, number), m_pManager(manager), m_ppRunning(running)
 {
 }
 
@@ -74,8 +103,9 @@ bool CRemotePersistenceConfigLoad::Command(std::string* value)
     std::string why;
     if (!ResolveArgument(value, false, "Config load", path, why) || !LoadAllowed(m_pManager, "Config load", why))
         return Fail(why);
-    if (!m_pManager->Load(path.c_str(), 0, true))
-        return Fail("Config load failed");
+    if (!LoadWhileStopped(m_pManager, m_ppRunning, "Config load failed", why,
+                          [&] { return m_pManager->Load(path.c_str(), 0, true); }))
+        return Fail(why);
     return true;
 }
 
@@ -97,8 +127,9 @@ bool CRemotePersistenceResultSave::Command(std::string* value)
 }
 
 CRemotePersistenceResultLoad::CRemotePersistenceResultLoad(CRemoteProcessor* processor, int instance, int number,
-                                                           CResultManager* results, CParamManager* manager)
-    : CRemoteCommand(processor, instance, number), m_pResults(results), m_pManager(manager)
+                                                           CResultManager* results, CParamManager* manager,
+                                                           const CBoolParameter* const* running)
+    : CRemoteCommand(processor, instance, number), m_pResults(results), m_pManager(manager), m_ppRunning(running)
 {
 }
 
@@ -108,7 +139,8 @@ bool CRemotePersistenceResultLoad::Command(std::string* value)
     std::string why;
     if (!ResolveArgument(value, true, "Result load", path, why) || !LoadAllowed(m_pManager, "Result load", why))
         return Fail(why);
-    if (!m_pResults->Load(path.c_str(), m_pManager, 0, true))
-        return Fail("Result load failed");
+    if (!LoadWhileStopped(m_pManager, m_ppRunning, "Result load failed", why,
+                          [&] { return m_pResults->Load(path.c_str(), m_pManager, 0, true); }))
+        return Fail(why);
     return true;
 }

@@ -16,6 +16,7 @@ class CStatusEventQueue;
 class CEnumParameter;
 class CUint32Parameter;
 class CMemoryArea;
+class CBoolParameter;
 
 // What the service objects of one instance are bound to. An object whose
 // bound object is null is not built: its number stays empty.
@@ -45,6 +46,9 @@ struct SRemoteServiceBindings {
     CMemoryArea* usbAreaSerial;
     CMemoryArea* usbAreaTx;
     CMemoryArea* usbAreaRx;
+    // The run parameters of the instance's tests, ended by a null entry: no
+    // load while one of them is set.
+    const CBoolParameter* const* testsRunning;
 };
 
 // Builds the error-log queries (instance 0), then the objects of instances 0

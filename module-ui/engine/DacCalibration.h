@@ -33,6 +33,7 @@ bool BrennDacFilePath(const std::string& moduleDirectory, const char* serial, in
 // the file is missing (missing set), or is no regular file of exactly 512
 // bytes, or holds a code above 2047 (missing clear).
 bool BrennLoadDacFile(const std::string& path, uint16_t* table, bool* missing);
-// Writes the table to path through "path.tmp", flushed and renamed over path,
-// so a failure never leaves half a file. False when it could not be written.
+// Writes the table to path (mode 0644) through a fresh temporary file beside
+// it, synced and renamed over path, so a failure never leaves half a file.
+// False when it could not be written.
 bool BrennSaveDacFile(const std::string& path, const uint16_t* table);

@@ -1,6 +1,8 @@
 #include "module-ui/engine/DacCalibration.h"
 
 #include "base/qoio.h"
+#include "base/qosave.h"
+#include "engine/remote/RemoteServicePath.h"
 #include "module-ui/engine/ModuleOptions.h"
 
 #include <cerrno>
@@ -8,6 +10,12 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+namespace {
+
+const mode_t kDacFileMode = 0644;
+
+}  // namespace
 
 bool BrennDacFilePath(const std::string& moduleDirectory, const char* serial, int testMode, int instance,
                       std::string& path)
@@ -18,7 +26,7 @@ bool BrennDacFilePath(const std::string& moduleDirectory, const char* serial, in
     const int port = testMode == 1 ? 2 : instance + 1;
     char name[96];
     std::snprintf(name, sizeof name, "%s_port%d", serial, port);
-    path = moduleDirectory + "/dac.conf/" + name;
+    path = moduleDirectory + "/" + kCalibrationFolder + "/" + name;
     return true;
 }
 
@@ -57,14 +65,5 @@ bool BrennSaveDacFile(const std::string& path, const uint16_t* table)
         bytes[2 * a] = static_cast<uint8_t>(table[a] & 0xFF);
         bytes[2 * a + 1] = static_cast<uint8_t>(table[a] >> 8);
     }
-    const std::string temp = path + ".tmp";
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (fd < 0)
-        return false;
-    bool ok = qo_write_all(fd, bytes, sizeof bytes) && ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    if (ok && ::rename(temp.c_str(), path.c_str()) == 0)
-        return true;
-    ::unlink(temp.c_str());
-    return false;
+    return qo_save_file(path.c_str(), bytes, sizeof bytes, kDacFileMode) == 0;
 }

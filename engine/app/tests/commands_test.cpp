@@ -437,14 +437,22 @@ TEST_F(EngineWideCommands, TriggerModeWithRunTimeAndStartTime)
     EXPECT_EQ(ppStartTime[0]->Read(0), LocalSeconds(2024, 1, 31, 23, 59, 0));
 }
 
-TEST_F(EngineWideCommands, StartDateThatCannotBeConvertedFailsTheWholeLine)
+TEST_F(EngineWideCommands, StartDateThatCannotBeConvertedWritesNoStartTimeAndTheLineGoesOn)
 {
-    const SLine result = Line(":TRIG AUTO,1950/1/1/0:0:0,5,MIN;");
-    EXPECT_FALSE(result.ok);
-    EXPECT_TRUE(result.replies.empty());
-    EXPECT_EQ(ppTriggerMode[0]->Read(0), 0) << "the mode written before it is rolled back";
-    EXPECT_EQ(ppRunTimeNumber[0]->Read(0), 10u);
-    EXPECT_EQ(ppStartTime[0]->Read(0), 0u);
+    ExpectReplies(":TRIG AUTO,2024/1/31/23:59:0,1,HR;", {});
+    const uint32_t start = LocalSeconds(2024, 1, 31, 23, 59, 0);
+    // Before 1970, and past the 32-bit seconds.
+    for (const char* line : {":TRIG AUTO,1950/1/1/0:0:0,5,MIN;:TRIG?;", ":TRIG AUTO,2200/1/1/0:0:0,5,MIN;:TRIG?;"}) {
+        SCOPED_TRACE(line);
+        ExpectReplies(":TRIG CONT;", {});
+        const SLine result = Line(line);
+        EXPECT_TRUE(result.ok);
+        ASSERT_EQ(result.replies.size(), 1u) << "the query after it still answers";
+        EXPECT_EQ(ppTriggerMode[0]->Read(0), 2);
+        EXPECT_EQ(ppRunTimeNumber[0]->Read(0), 5u);
+        EXPECT_EQ(ppRunTimeUnit[0]->Read(0), 1);
+        EXPECT_EQ(ppStartTime[0]->Read(0), start) << "the start time stays";
+    }
 }
 
 TEST_F(EngineWideCommands, StatusWordsOfTheQueues)

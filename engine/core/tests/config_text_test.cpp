@@ -18,6 +18,7 @@
 #include "engine/core/ErrorLogger.h"
 #include "engine/core/ParamManager.h"
 #include "engine/core/Parameter.h"
+#include "engine/core/ResetFunc.h"
 #include "engine/core/tests/support/EveryKindParameters.h"
 #include "engine/core/tests/support/RecordingExecutable.h"
 
@@ -273,7 +274,9 @@ TEST(ConfigLoad, FloatForms)
     }
 }
 
-enum class eAfter { Unchanged, Defaults, Partial };
+// Unchanged: nothing applied; Restored: the values before the load, applied
+// again over the defaults; Defaults; Partial: see check.
+enum class eAfter { Unchanged, Restored, Defaults, Partial };
 
 struct FailureCase {
     const char* name;
@@ -300,70 +303,74 @@ std::vector<FailureCase> FailureCases()
         {"BadStartWordLoose", "OrsaConfig Begin\n" + kEnd, false, false, eAfter::Unchanged, nullptr},
         {"BadFirstWord", "Orsa Start2\n" + kEnd, true, false, eAfter::Unchanged, nullptr},
         {"EmptyText", "", false, false, eAfter::Unchanged, nullptr},
-        {"StartLineOnly", "OrsaConfig Start2\n", true, true, eAfter::Defaults, nullptr},
+        // Cut right after its start line: no configuration, but the loose load
+        // takes the defaults.
+        {"StartLineOnly", "OrsaConfig Start2\n", true, false, eAfter::Restored, nullptr},
+        {"StartLineOnlyLoose", "OrsaConfig Start2\n", false, true, eAfter::Defaults, nullptr},
+        {"OldStartLineOnly", "OrsaConfig Start\n", true, false, eAfter::Restored, nullptr},
         {"UnknownNameStrict", kStart + "BoolParam T:NOPE V C 1\nUint8Param T:U8 V C 7\n" + kEnd, true, false,
-         eAfter::Defaults, nullptr},
+         eAfter::Restored, nullptr},
         {"UnknownNameLoose", kStart + "BoolParam T:NOPE V C 1\nUint8Param T:U8 V C 7\n" + kEnd, false, true,
          eAfter::Partial, onlyBool},
-        {"MissingEndStrict", kStart + "Uint8Param T:U8 V C 7\n", true, false, eAfter::Defaults, nullptr},
+        {"MissingEndStrict", kStart + "Uint8Param T:U8 V C 7\n", true, false, eAfter::Restored, nullptr},
         {"MissingEndLoose", kStart + "Uint8Param T:U8 V C 7\n", false, true, eAfter::Partial,
          [](CEveryKind& k) {
              EXPECT_TRUE(k.b.Read(0));
              EXPECT_EQ(k.u8.Read(0), 7);
          }},
-        {"WrongEndWord", kStart + "OrsaConfig Stop\n", true, false, eAfter::Defaults, nullptr},
-        {"ValueMissing", kStart + "Uint8Param T:U8 V C", true, false, eAfter::Defaults, nullptr},
-        {"HalfLine", kStart + "Uint8Param T:U8", true, false, eAfter::Defaults, nullptr},
-        {"ArrayTooShortStrict", kStart + "Uint8ArrayParam T:U8ARR V C 3,1,0,7\n" + kEnd, true, false, eAfter::Defaults,
+        {"WrongEndWord", kStart + "OrsaConfig Stop\n", true, false, eAfter::Restored, nullptr},
+        {"ValueMissing", kStart + "Uint8Param T:U8 V C", true, false, eAfter::Restored, nullptr},
+        {"HalfLine", kStart + "Uint8Param T:U8", true, false, eAfter::Restored, nullptr},
+        {"ArrayTooShortStrict", kStart + "Uint8ArrayParam T:U8ARR V C 3,1,0,7\n" + kEnd, true, false, eAfter::Restored,
          nullptr},
         {"ArrayTooShortLoose", kStart + "Uint8ArrayParam T:U8ARR V C 3,1,0,7\n" + kEnd, false, true, eAfter::Partial,
          onlyBool},
-        {"ArrayTooLong", kStart + "Uint8ArrayParam T:U8ARR V C 5,1,0,7,2,9\n" + kEnd, true, false, eAfter::Defaults,
+        {"ArrayTooLong", kStart + "Uint8ArrayParam T:U8ARR V C 5,1,0,7,2,9\n" + kEnd, true, false, eAfter::Restored,
          nullptr},
-        {"ArrayElementsMissing", kStart + "Uint8ArrayParam T:U8ARR V C 4,1,0,7\n" + kEnd, true, false, eAfter::Defaults,
+        {"ArrayElementsMissing", kStart + "Uint8ArrayParam T:U8ARR V C 4,1,0,7\n" + kEnd, true, false, eAfter::Restored,
          nullptr},
         {"ArrayElementsExtra", kStart + "Uint8ArrayParam T:U8ARR V C 4,1,0,7,2,9\n" + kEnd, true, false,
-         eAfter::Defaults, nullptr},
-        {"ArrayBadSeparator", kStart + "Uint8ArrayParam T:U8ARR V C 4,1,0,7;2\n" + kEnd, true, false, eAfter::Defaults,
+         eAfter::Restored, nullptr},
+        {"ArrayBadSeparator", kStart + "Uint8ArrayParam T:U8ARR V C 4,1,0,7;2\n" + kEnd, true, false, eAfter::Restored,
          nullptr},
         {"MultiArrayWrongShape", kStart + "Uint8MultiArrayParam T:U8MULTI V C 3,2,1,2,3,4,5,9\n" + kEnd, true, false,
-         eAfter::Defaults, nullptr},
+         eAfter::Restored, nullptr},
         {"BoolMultiArrayWrongShape", kStart + "BoolMultiArrayParam T:BMULTI V C 1,4,1,1,0,1\n" + kEnd, true, false,
-         eAfter::Defaults, nullptr},
+         eAfter::Restored, nullptr},
         {"NameTooLong", kStart + "BoolParam " + std::string(100, 'N') + " V C 1\n" + kEnd, true, false,
-         eAfter::Defaults, nullptr},
+         eAfter::Restored, nullptr},
         {"StringTooLong", kStart + "StringParam T:STRING V C " + std::string(100, 's') + "\n" + kEnd, true, false,
-         eAfter::Defaults, nullptr},
+         eAfter::Restored, nullptr},
         {"StringLongest", kStart + "StringParam T:STRING V C " + std::string(99, 's') + "\n" + kEnd, true, true,
          eAfter::Partial,
          [](CEveryKind& k) {
              EXPECT_TRUE(k.b.Read(0));
              EXPECT_EQ(std::string(k.s.Read(0)), std::string(99, 's'));
          }},
-        {"KeywordTooLong", kStart + std::string(100, 'K') + " T:BOOL V C 1\n" + kEnd, true, false, eAfter::Defaults,
+        {"KeywordTooLong", kStart + std::string(100, 'K') + " T:BOOL V C 1\n" + kEnd, true, false, eAfter::Restored,
          nullptr},
         // A word holding a zero byte is no word of the text.
         {"NameWithZeroByte", kStart + "Uint8Param " + std::string("T:U8\0x", 6) + " V C 7\n" + kEnd, true, false,
-         eAfter::Defaults, nullptr},
+         eAfter::Restored, nullptr},
         {"StringWithZeroByteLoose", kStart + "StringParam T:STRING V C " + std::string("\0\0\0", 3) + " none\n" + kEnd,
          false, true, eAfter::Partial,
          [](CEveryKind& k) {
              EXPECT_TRUE(k.b.Read(0));
              EXPECT_STREQ(k.s.Read(0), "none");
          }},
-        {"EnumMinusOneStrict", kStart + "EnumParam T:ENUM V C -1\n" + kEnd, true, false, eAfter::Defaults, nullptr, 1},
+        {"EnumMinusOneStrict", kStart + "EnumParam T:ENUM V C -1\n" + kEnd, true, false, eAfter::Restored, nullptr, 1},
         // The refused change is recovered; the load still answers true.
         {"EnumMinusOneLoose", kStart + "EnumParam T:ENUM V C -1\n" + kEnd, false, true, eAfter::Defaults, nullptr, 1},
-        {"EnumAtCount", kStart + "EnumParam T:ENUM V C 4\n" + kEnd, true, false, eAfter::Defaults, nullptr, 1},
-        {"OutOfRangeStrict", kStart + "Uint8Param T:U8 V C 201\n" + kEnd, true, false, eAfter::Defaults, nullptr, 1},
-        {"KeywordOfAnotherKind", kStart + "Uint8Param T:BOOL V C 1\n" + kEnd, true, false, eAfter::Defaults, nullptr},
-        {"UnknownKeyword", kStart + "ByteParam T:U8 V C 1\n" + kEnd, true, false, eAfter::Defaults, nullptr},
-        {"BoolNotZeroOrOne", kStart + "BoolParam T:VALID V C 2\n" + kEnd, true, false, eAfter::Defaults, nullptr},
-        {"Uint32WrittenUnsigned", kStart + "Uint32Param T:U32 V C 4294967295\n" + kEnd, true, false, eAfter::Defaults,
+        {"EnumAtCount", kStart + "EnumParam T:ENUM V C 4\n" + kEnd, true, false, eAfter::Restored, nullptr, 1},
+        {"OutOfRangeStrict", kStart + "Uint8Param T:U8 V C 201\n" + kEnd, true, false, eAfter::Restored, nullptr, 1},
+        {"KeywordOfAnotherKind", kStart + "Uint8Param T:BOOL V C 1\n" + kEnd, true, false, eAfter::Restored, nullptr},
+        {"UnknownKeyword", kStart + "ByteParam T:U8 V C 1\n" + kEnd, true, false, eAfter::Restored, nullptr},
+        {"BoolNotZeroOrOne", kStart + "BoolParam T:VALID V C 2\n" + kEnd, true, false, eAfter::Restored, nullptr},
+        {"Uint32WrittenUnsigned", kStart + "Uint32Param T:U32 V C 4294967295\n" + kEnd, true, false, eAfter::Restored,
          nullptr},
-        {"NumberWithTail", kStart + "Uint8Param T:U8 V C 12abc\n" + kEnd, true, false, eAfter::Defaults, nullptr},
-        {"FloatGarbage", kStart + "FloatParam T:FLOAT V C abc\n" + kEnd, true, false, eAfter::Defaults, nullptr},
-        {"FloatOutOfRange", kStart + "FloatParam T:FLOAT V C 1e50\n" + kEnd, true, false, eAfter::Defaults, nullptr},
+        {"NumberWithTail", kStart + "Uint8Param T:U8 V C 12abc\n" + kEnd, true, false, eAfter::Restored, nullptr},
+        {"FloatGarbage", kStart + "FloatParam T:FLOAT V C abc\n" + kEnd, true, false, eAfter::Restored, nullptr},
+        {"FloatOutOfRange", kStart + "FloatParam T:FLOAT V C 1e50\n" + kEnd, true, false, eAfter::Restored, nullptr},
     };
 }
 
@@ -388,6 +395,14 @@ TEST_P(ConfigLoadFailure, EndsAsExpected)
     case eAfter::Unchanged:
         EXPECT_EQ(k.Text(), Golden());
         EXPECT_TRUE(k.applied.empty());
+        break;
+    case eAfter::Restored:
+        EXPECT_EQ(k.Text(), Golden());
+        // The values the text never holds come back too.
+        EXPECT_EQ(k.dependent.Read(0), 6);
+        EXPECT_TRUE(k.unnamed.Read(0));
+        ASSERT_FALSE(k.applied.empty());
+        EXPECT_EQ(k.applied.back(), 2) << "the old value reached the hardware last";
         break;
     case eAfter::Defaults: EXPECT_EQ(k.Text(), kDefaultsText); break;
     case eAfter::Partial: c.check(k); break;
@@ -415,6 +430,67 @@ TEST(ConfigLoad, InsideTheCallersTransaction)
     ExpectGoldenValues(k);
     k.manager.StartWrite(0);
     k.manager.Recover(0);
+}
+
+// Settings that an auto derives, that a reset function sets and that were
+// written over their derived value afterwards.
+struct CLinked {
+    CErrorLogger logger;
+    CParamManager manager{nullptr, &logger};
+    CUint8Parameter rate{&manager, "L:RATE", nullptr, 1, 9, 0};
+    CUint8Parameter level{&manager, "L:LEVEL", nullptr, 10, 99, 0};
+    CUint8Parameter mode{&manager, nullptr, nullptr, 0, 9, 0};
+    CFunctionAuto levelAuto{&level, {&rate}, [this](uint8_t g) { level.WriteCalc(rate.ReadNew(g) * 10, g); }};
+    struct CModeReset : CResetFunc {
+        CModeReset(CParamManager* manager, CUint8Parameter* mode) : CResetFunc(manager), m_mode(mode) {}
+        void Reset(uint8_t group) override { m_mode->Write(5, group); }
+        CUint8Parameter* m_mode;
+    } modeReset{&manager, &mode};
+    std::vector<int> levels;
+    CRecordingExecutable levelExe{"level", nullptr, {&level}};
+
+    CLinked()
+    {
+        levelExe.onExecute = [this] { levels.push_back(level.Read(0)); };
+    }
+    void Write(CUint8Parameter& p, uint8_t value)
+    {
+        manager.StartWrite(0);
+        p.Write(value, 0);
+        ASSERT_TRUE(manager.Vote(0));
+        manager.Execute(0);
+    }
+};
+
+TEST(ConfigLoad, FailedStrictLoadPutsBackWhatTheResetAndTheAutosChanged)
+{
+    for (const char* text :
+         {"OrsaConfig Start2\nUint8Param L:RATE V C 4\n", "OrsaConfig Start2\n",
+          "OrsaConfig Start2\nUint8Param L:RATE V C 4\nUint8Param L:LEVEL V C 100\nOrsaConfig End\n"}) {
+        SCOPED_TRACE(text);
+        CLinked k;
+        k.Write(k.rate, 3);    // the level follows: 30
+        k.Write(k.level, 42);  // then is set apart from the rate
+        k.Write(k.mode, 7);
+        k.levels.clear();
+
+        std::istringstream in(text);
+        EXPECT_FALSE(k.manager.Load(in, 0, true));
+        EXPECT_FALSE(k.manager.InTransaction(0));
+        EXPECT_EQ(k.rate.Read(0), 3);
+        EXPECT_EQ(k.level.Read(0), 42) << "no auto ran over the kept level";
+        EXPECT_EQ(k.mode.Read(0), 7) << "the reset function's value is gone again";
+        ASSERT_FALSE(k.levels.empty());
+        EXPECT_EQ(k.levels.back(), 42);
+        EXPECT_EQ(k.logger.GetErrorCount(), std::string(text).find("100") == std::string::npos ? 0u : 1u);
+
+        // A good load afterwards still starts from the defaults.
+        std::istringstream good("OrsaConfig Start2\nUint8Param L:RATE V C 4\nOrsaConfig End\n");
+        EXPECT_TRUE(k.manager.Load(good, 0, true));
+        EXPECT_EQ(k.rate.Read(0), 4);
+        EXPECT_EQ(k.level.Read(0), 40);
+        EXPECT_EQ(k.mode.Read(0), 5);
+    }
 }
 
 // Saving and loading files in a private directory.
@@ -459,16 +535,39 @@ TEST_F(ConfigFile, SaveFailuresAreReported)
     CEveryKind k;
     EXPECT_FALSE(k.manager.Save(Path("sub/profile").c_str(), 0));
     EXPECT_FALSE(k.manager.Save(static_cast<const char*>(nullptr), 0));
+    EXPECT_NE(::access(Path("sub").c_str(), F_OK), 0);
+}
 
-    // A link planted in place of the temporary file is not followed.
+TEST_F(ConfigFile, LinksPlantedAtATemporaryNameRedirectNothing)
+{
+    // A link at the old fixed temporary name made every later save fail; a
+    // hard link there had the save write into the file outside.
     {
         std::ofstream target(Path("elsewhere"));
         target << "keep\n";
     }
-    ASSERT_EQ(::symlink(Path("elsewhere").c_str(), Path("profile.tmp").c_str()), 0);
-    EXPECT_FALSE(k.manager.Save(Path("profile").c_str(), 0));
-    EXPECT_EQ(ReadFile(Path("elsewhere")), "keep\n");
-    EXPECT_NE(::access(Path("profile").c_str(), F_OK), 0);
+    CEveryKind k;
+    k.SetEveryValue();
+    for (auto plant : {::symlink, ::link}) {
+        std::remove(Path("profile.tmp").c_str());
+        ASSERT_EQ(plant(Path("elsewhere").c_str(), Path("profile.tmp").c_str()), 0);
+        ASSERT_TRUE(k.manager.Save(Path("profile").c_str(), 0));
+        EXPECT_EQ(ReadFile(Path("profile")), Golden());
+        EXPECT_EQ(ReadFile(Path("elsewhere")), "keep\n");
+    }
+}
+
+TEST_F(ConfigFile, SavedWithItsOwnModeWhateverTheUmask)
+{
+    CEveryKind k;
+    for (mode_t mask : {000, 077}) {
+        const mode_t saved = ::umask(mask);
+        ASSERT_TRUE(k.manager.Save(Path("profile").c_str(), 0));
+        ::umask(saved);
+        struct stat st;
+        ASSERT_EQ(::stat(Path("profile").c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, 0644u) << mask;
+    }
 }
 
 TEST_F(ConfigFile, LoadOfMissingFileChangesNothing)

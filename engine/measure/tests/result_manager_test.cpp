@@ -2,11 +2,13 @@
 // collector and the results invalidation.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <cctype>
 #include <cfloat>
 #include <cmath>
+#include <csignal>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -361,13 +363,39 @@ TEST_F(ResultSetFiles, FailedSetupSaveWritesNoResultFile)
     EXPECT_TRUE(dir.List().empty());
 }
 
-TEST_F(ResultSetFiles, ResultFileThatCannotBeWrittenFails)
+TEST_F(ResultSetFiles, SetThatCannotBeWrittenWholeLeavesTheOldOne)
+{
+    set.u32.Write(1, 0);
+    ASSERT_TRUE(set.manager.Save(dir.path().c_str(), &set.params, 0));
+    const std::string setup = ReadFileText(Path("setup"));
+    const std::string result = ReadFileText(Path("result"));
+    // A file size limit that the setup fits and the results do not.
+    set.Fill();
+    struct rlimit saved;
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    struct rlimit small = saved;
+    small.rlim_cur = setup.size() + 1;
+    ASSERT_LT(small.rlim_cur, FilledText().size());
+    void (*oldHandler)(int) = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool savedOk = set.manager.Save(dir.path().c_str(), &set.params, 0);
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_FALSE(savedOk);
+    EXPECT_EQ(ReadFileText(Path("setup")), setup);
+    EXPECT_EQ(ReadFileText(Path("result")), result);
+    EXPECT_EQ(dir.List(), (std::vector<std::string>{"result", "setup"}));
+}
+
+TEST_F(ResultSetFiles, FilesPlantedAtTheOldTemporaryNamesChangeNothing)
 {
     set.Fill();
-    // The temporary name is taken by a directory: the result cannot be written.
     ASSERT_EQ(::mkdir(Path("result.tmp").c_str(), 0700), 0);
-    EXPECT_FALSE(set.manager.Save(dir.path().c_str(), &set.params, 0));
-    EXPECT_EQ(dir.List(), (std::vector<std::string>{"result.tmp", "setup"}));
+    WriteFileText(Path("setup.tmp"), "planted\n");
+    EXPECT_TRUE(set.manager.Save(dir.path().c_str(), &set.params, 0));
+    EXPECT_EQ(ReadFileText(Path("result")), FilledText());
+    EXPECT_EQ(ReadFileText(Path("setup.tmp")), "planted\n");
+    EXPECT_EQ(dir.List(), (std::vector<std::string>{"result", "result.tmp", "setup", "setup.tmp"}));
 }
 
 TEST_F(ResultSetFiles, FailedSetupWithStrictChangesNothing)
@@ -393,17 +421,41 @@ TEST_F(ResultSetFiles, FailedSetupWithoutStrictStillLoadsTheResults)
     EXPECT_FALSE(set.unsaved.IsValid(0));
 }
 
-TEST_F(ResultSetFiles, MissingResultFileLeavesEveryResultInvalidAndFails)
+TEST_F(ResultSetFiles, MissingOrCutFileChangesNothing)
 {
+    set.Fill();
     set.SetSetting(77);
     ASSERT_TRUE(set.manager.Save(dir.path().c_str(), &set.params, 0));
-    std::filesystem::remove(Path("result"));
-    set.SetSetting(3);
-    set.Fill();
-    EXPECT_FALSE(set.manager.Load(dir.path().c_str(), &set.params, 0, true));
-    EXPECT_EQ(set.setting.Read(0), 77u);
-    EXPECT_FALSE(set.u32.IsValid(0));
-    EXPECT_FALSE(set.b.IsValid(0));
+    const std::string setup = ReadFileText(Path("setup"));
+    const std::string result = ReadFileText(Path("result"));
+    struct Case {
+        const char* what;
+        const char* file;
+        std::string text;  // empty: the file is removed
+    } cases[] = {
+        {"no result file", "result", ""},
+        {"no setup file", "setup", ""},
+        {"result without its end line", "result", result.substr(0, result.rfind("OrsaResult End"))},
+        {"result start line only", "result", "OrsaResult Start\n"},
+        {"setup without its end line", "setup", setup.substr(0, setup.rfind("OrsaConfig End"))},
+        {"setup start line only", "setup", "OrsaConfig Start2\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteFileText(Path("setup"), setup);
+        WriteFileText(Path("result"), result);
+        if (c.text.empty())
+            std::filesystem::remove(Path(c.file));
+        else
+            WriteFileText(Path(c.file), c.text);
+        set.SetSetting(3);
+        set.manager.InvalidateResults(0);
+        set.u32.Write(5, 0);
+        const std::string before = set.State();
+        EXPECT_FALSE(set.manager.Load(dir.path().c_str(), &set.params, 0, true));
+        EXPECT_EQ(set.setting.Read(0), 3u);
+        EXPECT_EQ(set.State(), before);
+    }
 }
 
 TEST_F(ResultSetFiles, FrameLinesOnlyLeaveEveryResultInvalid)

@@ -5,22 +5,7 @@
 // without an area keyword) make their call like any other and so fail the line.
 
 %code {
-#include "engine/remote/RemoteCommand.h"
 #include "engine/remote/grammar/EngineWideNumbers.h"
-
-// The start date of :TRIG AUTO: a date that cannot be converted abandons the
-// line, so the mode written before it is rolled back and the line answers
-// "FAIL" rather than "OK" with the old start time left in force.
-static bool RemoteCallStartTime(CRemoteProcessor& processor, int instance, unsigned int year,
-                                unsigned int month, unsigned int day, unsigned int hour,
-                                unsigned int minute, unsigned int second) {
-    CRemoteCommand* command = processor.GetCommand(instance, kRemoteCStartTime);
-    if (!command) {
-        return false;
-    }
-    const bool converted = command->Command(year, month, day, hour, minute, second);
-    return converted && !processor.LineFailed();
-}
 }
 
 %%
@@ -128,10 +113,10 @@ body
     | ':' K_TRIG K_AUTO ',' NUMBER '/' NUMBER '/' NUMBER '/' NUMBER ':' NUMBER ':' NUMBER ','
       NUMBER ',' timeUnit
         {
+            // A start date that cannot be converted writes no start time; the
+            // line goes on with the mode and the run time.
             REMOTE_COMMAND(kRemoteCTimed, 2u);
-            if (!RemoteCallStartTime(processor, nCurrentPort, $5, $7, $9, $11, $13, $15)) {
-                YYABORT;
-            }
+            REMOTE_COMMAND(kRemoteCStartTime, $5, $7, $9, $11, $13, $15);
             REMOTE_COMMAND(kRemoteCRunTime, $17, $19);
         }
     ;

@@ -167,12 +167,16 @@ protected:
     CRcmdCaptureWriter writer;
     CUint8Parameter level{&manager, "LEVEL", nullptr, 1, 100, 0};
     CUint32Parameter count{&manager, "COUNT", nullptr, 5, 1000, 0};
+    // Two tests' run parameters.
+    CBoolParameter measuring{&manager, nullptr, nullptr, false};
+    CBoolParameter jitterMeasuring{&manager, nullptr, nullptr, false};
+    const CBoolParameter* running[3] = {&measuring, &jitterMeasuring, nullptr};
 };
 
 TEST_F(Service, ConfigurationRoundTripsInsideTheModuleDirectory)
 {
     CRemotePersistenceConfigSave save(&processor, 0, kRemoteCConfigSave, &manager);
-    CRemotePersistenceConfigLoad load(&processor, 0, kRemoteCConfigLoad, &manager);
+    CRemotePersistenceConfigLoad load(&processor, 0, kRemoteCConfigLoad, &manager, running);
     ASSERT_EQ(::mkdir((module / "profiles").c_str(), 0700), 0);
 
     for (const char* name : {"setup1", "profiles/setup2"}) {
@@ -193,10 +197,10 @@ TEST_F(Service, ConfigurationRoundTripsInsideTheModuleDirectory)
 TEST_F(Service, NamesOutsideTheModuleDirectoryAreRefusedAndNothingIsWritten)
 {
     CRemotePersistenceConfigSave save(&processor, 0, kRemoteCConfigSave, &manager);
-    CRemotePersistenceConfigLoad load(&processor, 0, kRemoteCConfigLoad, &manager);
+    CRemotePersistenceConfigLoad load(&processor, 0, kRemoteCConfigLoad, &manager, running);
     CResultManager results;
     CRemotePersistenceResultSave saveSet(&processor, 0, kRemoteCResultSave, &results, &manager);
-    CRemotePersistenceResultLoad loadSet(&processor, 0, kRemoteCResultLoad, &results, &manager);
+    CRemotePersistenceResultLoad loadSet(&processor, 0, kRemoteCResultLoad, &results, &manager, running);
 
     // A configuration outside, reachable through links planted inside.
     Set(9, 9);
@@ -251,9 +255,120 @@ TEST_F(Service, NamesOutsideTheModuleDirectoryAreRefusedAndNothingIsWritten)
     EXPECT_EQ(logger.GetErrorCount(), 0u);
 }
 
+TEST_F(Service, NamesWithQuotesOrControlCharactersAndTheEnginesOwnFoldersAreRefused)
+{
+    CRemotePersistenceConfigSave save(&processor, 0, kRemoteCConfigSave, &manager);
+    CRemotePersistenceConfigLoad load(&processor, 0, kRemoteCConfigLoad, &manager, running);
+    CResultManager results;
+    CRemotePersistenceResultSave saveSet(&processor, 0, kRemoteCResultSave, &results, &manager);
+    CRemotePersistenceResultLoad loadSet(&processor, 0, kRemoteCResultLoad, &results, &manager, running);
+    for (const char* own : {"dac.conf", "mtie-results", "mtie-results/rec1"})
+        ASSERT_EQ(::mkdir((module / own).c_str(), 0755), 0) << own;
+    std::ofstream(module / "dac.conf/SN1_port1") << "calibration";
+    ASSERT_EQ(::symlink("dac.conf/SN1_port1", (module / "cal").c_str()), 0);
+    ASSERT_EQ(::symlink("dac.conf", (module / "calfolder").c_str()), 0);
+    ASSERT_EQ(::symlink("mtie-results/rec1", (module / "recording").c_str()), 0);
+    Set(7, 8);
+
+    struct Case {
+        std::string name;
+        bool file;  // a configuration's name; otherwise a result set's
+        const char* why;
+    } cases[] = {
+        {"q\\", true, "name holds a double quote, a backslash or a control character"},
+        {"q\"uote.cfg", true, "name holds a double quote, a backslash or a control character"},
+        {"tab\there", true, "name holds a double quote, a backslash or a control character"},
+        {"line\nbreak", true, "name holds a double quote, a backslash or a control character"},
+        {"del\x7f", true, "name holds a double quote, a backslash or a control character"},
+        {"dac.conf/SN1_port1", true, "in the engine's own folder dac.conf"},
+        {"./dac.conf/new", true, "in the engine's own folder dac.conf"},
+        {"dac.conf", true, "in the engine's own folder dac.conf"},
+        {"calfolder/SN1_port1", true, "in the engine's own folder dac.conf"},
+        {"cal", true, "leads into the engine's own folder dac.conf"},
+        {"mtie-results/rec1/setup", true, "in the engine's own folder mtie-results"},
+        {"dac.conf", false, "in the engine's own folder dac.conf"},
+        {"calfolder", false, "in the engine's own folder dac.conf"},
+        {"mtie-results/rec1", false, "in the engine's own folder mtie-results"},
+        {"recording", false, "in the engine's own folder mtie-results"},
+        {"set\x01", false, "name holds a double quote, a backslash or a control character"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::pair<CRemoteCommand*, std::string>> commands;
+        if (c.file)
+            commands = {{&save, "Config save"}, {&load, "Config load"}};
+        else
+            commands = {{&saveSet, "Result save"}, {&loadSet, "Result load"}};
+        for (const auto& command : commands) {
+            Replies();
+            EXPECT_FALSE(command.first->Command(Quoted(c.name)));
+            EXPECT_FALSE(EndLine());
+            EXPECT_EQ(Replies(), std::vector<std::string>{command.second + " \"" + c.name + "\" refused: " + c.why});
+        }
+    }
+    EXPECT_EQ(FileText(module / "dac.conf/SN1_port1"), "calibration");
+    EXPECT_FALSE(Exists(module / "dac.conf/new"));
+    EXPECT_FALSE(Exists(module / "dac.conf/setup"));
+    EXPECT_FALSE(Exists(module / "mtie-results/rec1/setup"));
+    EXPECT_FALSE(Exists(module / "q\\"));
+    EXPECT_EQ(level.Read(0), 7);
+    EXPECT_EQ(logger.GetErrorCount(), 0u);
+    // Names beside the own folders are the user's.
+    EXPECT_TRUE(save.Command(Quoted("dac.conf.cfg")));
+    EXPECT_TRUE(EndLine());
+}
+
+TEST_F(Service, LoadsWhileATestRunsAreRefusedAndChangeNothing)
+{
+    CRemotePersistenceConfigSave save(&processor, 0, kRemoteCConfigSave, &manager);
+    CRemotePersistenceConfigLoad load(&processor, 0, kRemoteCConfigLoad, &manager, running);
+    CResultManager results;
+    CUint32Result errors(&results, "2M:CRC:COUNT", true);
+    CRemotePersistenceResultSave saveSet(&processor, 0, kRemoteCResultSave, &results, &manager);
+    CRemotePersistenceResultLoad loadSet(&processor, 0, kRemoteCResultLoad, &results, &manager, running);
+    ASSERT_EQ(::mkdir((module / "set1").c_str(), 0755), 0);
+    Set(33, 44);
+    errors.Write(1234, 0);
+    ASSERT_TRUE(save.Command(Quoted("good")));
+    ASSERT_TRUE(saveSet.Command(Quoted("set1")));
+    ASSERT_TRUE(EndLine());
+
+    for (CBoolParameter* test : {&measuring, &jitterMeasuring}) {
+        manager.StartWrite(0);
+        test->Write(true, 0);
+        manager.Execute(0);
+        Set(1, 2);
+        errors.Write(5, 0);
+        for (auto* command : {static_cast<CRemoteCommand*>(&load), static_cast<CRemoteCommand*>(&loadSet)}) {
+            Replies();
+            EXPECT_FALSE(command->Command(Quoted(command == &load ? "good" : "set1")));
+            EXPECT_FALSE(EndLine());
+            EXPECT_EQ(Replies(), std::vector<std::string>{"Can't load whilst running"});
+            EXPECT_FALSE(manager.InTransaction(0));
+            EXPECT_TRUE(test->Read(0));
+            EXPECT_EQ(level.Read(0), 1);
+            EXPECT_EQ(count.Read(0), 2u);
+            EXPECT_EQ(errors.Read(0), 5u);
+        }
+        manager.StartWrite(0);
+        test->Write(false, 0);
+        manager.Execute(0);
+    }
+    // Stopped, both load.
+    EXPECT_TRUE(load.Command(Quoted("good")));
+    EXPECT_TRUE(EndLine());
+    EXPECT_EQ(level.Read(0), 33);
+    Set(1, 2);
+    EXPECT_TRUE(loadSet.Command(Quoted("set1")));
+    EXPECT_TRUE(EndLine());
+    EXPECT_EQ(level.Read(0), 33);
+    EXPECT_EQ(errors.Read(0), 1234u);
+    EXPECT_EQ(logger.GetErrorCount(), 0u);
+}
+
 TEST_F(Service, FailedLoadsAnswerFailAndChangeNothing)
 {
-    CRemotePersistenceConfigLoad load(&processor, 0, kRemoteCConfigLoad, &manager);
+    CRemotePersistenceConfigLoad load(&processor, 0, kRemoteCConfigLoad, &manager, running);
     CRemoteUint8Command setLevel(&processor, 0, 40, &level);
     Set(7, 8);
     // Values the vote refuses (level above 100) and a text that is not a configuration.
@@ -273,14 +388,26 @@ TEST_F(Service, FailedLoadsAnswerFailAndChangeNothing)
         EXPECT_EQ(count.Read(0), 8u) << name;
         EXPECT_FALSE(manager.InTransaction(0)) << name;
     }
-    // A refused vote rolls the load back to the defaults it started from; the
-    // vote's refusal is in the error log, the load's failure is the reply.
+    // A refused vote, a cut text and one of its start line only put back the
+    // values before the load; the vote's refusal is in the error log, the
+    // load's failure is the reply.
+    std::ofstream(module / "cut") << "OrsaConfig Start2\nUint8Param LEVEL V C 9\n";
+    std::ofstream(module / "header") << "OrsaConfig Start2\n";
+    for (const char* name : {"cut", "header"}) {
+        Replies();
+        EXPECT_FALSE(load.Command(Quoted(name))) << name;
+        EXPECT_FALSE(EndLine()) << name;
+        EXPECT_EQ(level.Read(0), 7) << name;
+        EXPECT_EQ(count.Read(0), 8u) << name;
+        EXPECT_EQ(Replies(), std::vector<std::string>{"Config load failed"}) << name;
+    }
+    EXPECT_EQ(logger.GetErrorCount(), 0u);
     logger.Clear();
     Replies();
     EXPECT_FALSE(load.Command(Quoted("refused")));
     EXPECT_FALSE(EndLine());
-    EXPECT_EQ(level.Read(0), 1);
-    EXPECT_EQ(count.Read(0), 5u);
+    EXPECT_EQ(level.Read(0), 7);
+    EXPECT_EQ(count.Read(0), 8u);
     EXPECT_FALSE(manager.InTransaction(0));
     EXPECT_EQ(logger.GetErrorCount(), 1u) << "the vote's refusal";
     EXPECT_EQ(Replies(), std::vector<std::string>{"Config load failed"});
@@ -313,7 +440,7 @@ TEST_F(Service, ResultSetsRoundTripAndTooLongNamesAreRefused)
     CResultManager results;
     CUint32Result errors(&results, "2M:CRC:COUNT", true);
     CRemotePersistenceResultSave save(&processor, 0, kRemoteCResultSave, &results, &manager);
-    CRemotePersistenceResultLoad load(&processor, 0, kRemoteCResultLoad, &results, &manager);
+    CRemotePersistenceResultLoad load(&processor, 0, kRemoteCResultLoad, &results, &manager, running);
     ASSERT_EQ(::mkdir((module / "set1").c_str(), 0700), 0);
 
     Set(33, 44);
@@ -573,6 +700,7 @@ TEST_F(Service, TableBuildsEveryObjectUnderItsNumber)
     b.usbAreaSerial = &serial;
     b.usbAreaTx = &tx;
     b.usbAreaRx = &rx;
+    b.testsRunning = this->running;
     SRemoteServiceBindings jitter = {};
     jitter.usbAreaSerial = &serial1;
     jitter.usbAreaTx = &tx1;
@@ -635,9 +763,9 @@ TEST_F(Service, TableWithEveryBindingFillsEveryNumberOfBothInstances)
     CEnumParameter unit(&manager, 4, "TRIG:STOP:UNIT", nullptr, nullptr, 0);
     CRcmdFakeArea area;
     // Every field bound, in field order; fields of one type share one object.
-    SRemoteServiceBindings b = {&manager, &results, &collector, &events, &event, &event, &event, &event, &event,
-                                &event,   &event,   &event,     &event,  &event, &queue, &queue, &queue, &mode,
-                                &number,  &unit,    &number,    &number, &area,  &area,  &area};
+    SRemoteServiceBindings b = {&manager, &results, &collector, &events, &event, &event, &event, &event,       &event,
+                                &event,   &event,   &event,     &event,  &event, &queue, &queue, &queue,       &mode,
+                                &number,  &unit,    &number,    &number, &area,  &area,  &area,  this->running};
     const SRemoteServiceBindings both[2] = {b, b};
 
     // With two instances the jitter mode's areas are not used a second time.

@@ -107,6 +107,20 @@ TEST_F(DacFile, RewriteReplacesTheFileWhole)
     EXPECT_EQ(loaded, table);
 }
 
+TEST_F(DacFile, SavedReadableByAllWritableByItsOwnerWhateverTheUmask)
+{
+    const std::vector<uint16_t> table = Rising();
+    for (mode_t mask : {000, 077}) {
+        const mode_t saved = umask(mask);
+        const bool ok = BrennSaveDacFile(path, table.data());
+        umask(saved);
+        ASSERT_TRUE(ok) << mask;
+        struct stat st;
+        ASSERT_EQ(stat(path.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, 0644u) << mask;
+    }
+}
+
 TEST_F(DacFile, NotWrittenWithoutItsDirectory)
 {
     const std::string inMissing = dir + "/dac.conf/SN_port1";

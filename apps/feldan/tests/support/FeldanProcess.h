@@ -78,6 +78,8 @@ public:
     std::vector<std::string> ProgressLines();
 
     void Signal(int sig);
+    // feldan's process id while it runs, -1 before and after.
+    pid_t Pid() const { return m_status == -1 ? m_pid : -1; }
     // Sends sig to the USB server feldan started (its child); false when there is none.
     bool SignalUsbServer(int sig);
     // Exit status once feldan has ended (raw waitpid status), -1 at the deadline.
