@@ -8,6 +8,7 @@
 #include <cstring>
 #include <ctime>
 
+#include "base/qosave.h"
 #include "engine/core/ParamManager.h"
 #include "engine/core/Parameter.h"
 #include "engine/core/StatusEvent.h"
@@ -29,10 +30,26 @@ bool IsOneComponent(const char* name)
            std::strchr(name, '/') == nullptr;
 }
 
+constexpr mode_t kFolderMode = 0755;
+constexpr mode_t kFileMode = 0644;
+
+// A folder made now gets its mode whatever the umask.
+bool MakeFolder(const std::string& path)
+{
+    if (::mkdir(path.c_str(), kFolderMode) != 0)
+        return errno == EEXIST;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd == -1)
+        return false;
+    const bool moded = ::fchmod(fd, kFolderMode) == 0;
+    ::close(fd);
+    return moded;
+}
+
 // A directory that is there, or made; never a link (that could lead outside).
 bool MakeDirectory(const std::string& path)
 {
-    if (::mkdir(path.c_str(), 0755) != 0 && errno != EEXIST)
+    if (!MakeFolder(path))
         return false;
     struct stat st;
     return ::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
@@ -44,19 +61,22 @@ bool MakeDirectories(const std::string& path)
     for (size_t slash = path.find('/', 1); slash != std::string::npos; slash = path.find('/', slash + 1)) {
         const std::string part = path.substr(0, slash);
         struct stat st;
-        if (::stat(part.c_str(), &st) != 0 && ::mkdir(part.c_str(), 0755) != 0 && errno != EEXIST)
+        if (::stat(part.c_str(), &st) != 0 && !MakeFolder(part))
             return false;
     }
     return MakeDirectory(path);
 }
 
-// Truncated or made, never through a link.
-FILE* OpenForWriting(const std::string& path)
+// The recording, written as it goes: made anew (a link or file planted at
+// the name is removed, never written through), with its mode whatever the umask.
+FILE* OpenRecording(const std::string& path)
 {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
+    if (::unlink(path.c_str()) != 0 && errno != ENOENT)
+        return nullptr;
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, kFileMode);
     if (fd == -1)
         return nullptr;
-    FILE* file = ::fdopen(fd, "wb");
+    FILE* file = ::fchmod(fd, kFileMode) == 0 ? ::fdopen(fd, "wb") : nullptr;
     if (file == nullptr)
         ::close(fd);
     return file;
@@ -159,7 +179,7 @@ void CWanderSaveEval::onStop()
     if (m_pRecordFile == nullptr)
         return;
     std::printf("Flush etc\n");
-    const bool flushed = std::fflush(m_pRecordFile) == 0;
+    const bool flushed = std::fflush(m_pRecordFile) == 0 && ::fsync(::fileno(m_pRecordFile)) == 0;
     const bool closed = std::fclose(m_pRecordFile) == 0;
     m_pRecordFile = nullptr;
     // Records that never reached the disk are lost: the recording failed.
@@ -173,7 +193,7 @@ bool CWanderSaveEval::CreateFiles(uint32_t recordsPerSecond)
     const char* name = m_pFileName->Read(0);
     if (!IsOneComponent(name))
         return false;
-    const std::string results = GetRemoteModuleDirectory() + "/mtie-results";
+    const std::string results = GetRemoteModuleDirectory() + "/" + kRecordingsFolder;
     const std::string directory = results + "/" + name;
     // A failure here shows in the steps that follow.
     if (MakeDirectories(results))
@@ -187,21 +207,13 @@ bool CWanderSaveEval::CreateFiles(uint32_t recordsPerSecond)
         return false;
     }
 
-    FILE* type = OpenForWriting(directory + "/type");
-    if (type == nullptr) {
-        std::printf("File error setup save!\n");
-        return false;
-    }
-    const size_t length = std::strlen(m_pTypeText);
-    const bool typeWritten = std::fwrite(m_pTypeText, 1, length, type) == length && std::fflush(type) == 0;
-    const bool typeClosed = std::fclose(type) == 0;
-    if (!typeWritten || !typeClosed) {
+    if (qo_save_file((directory + "/type").c_str(), m_pTypeText, std::strlen(m_pTypeText), kFileMode) != 0) {
         std::printf("File error setup save!\n");
         return false;
     }
 
     const std::string mtie = directory + "/mtie";
-    m_pRecordFile = OpenForWriting(mtie);
+    m_pRecordFile = OpenRecording(mtie);
     if (m_pRecordFile == nullptr) {
         std::printf("Open %s file error!\n", mtie.c_str());
         return false;
