@@ -109,6 +109,31 @@ TEST_F(RootIdentity, ReadsTheReportsTextsOnlyWithinTheirFields)
     root->cleanOBJ();
 }
 
+// A root that asks no daemon for the identity.
+class CQuietRoot : public CProbeClient {
+public:
+    int onInitOptionOBJ() override { return 0; }
+};
+
+TEST_F(RootIdentity, WarnsOfAnEngineDaemonOffLoopback)
+{
+    const struct {
+        const char* address;
+        bool warned;
+    } cases[] = {{"192.0.2.1", true}, {"127.0.0.1", false}, {"127.1.2.3", false}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.address);
+        sockaddr_in engine = m_daemons->EngineAddress();
+        inet_pton(AF_INET, k.address, &engine.sin_addr);
+        CQuietRoot root;
+        stKestaClient_InitArgs args = {1, 0, nullptr, &engine, nullptr};
+        const Outcome o = runLogged("onInitOBJ", [&] { return root.initOBJ(&args); });
+        EXPECT_EQ(k.warned, o.log.find("is not on loopback") != std::string::npos) << o.log;
+        EXPECT_EQ(engine.sin_addr.s_addr, CKestaClient::g_stEngineAddr.sin_addr.s_addr) << "the frame's address taken";
+        root.cleanOBJ();
+    }
+}
+
 // ---- reports ----
 
 class RootReports : public ClientFixture {
