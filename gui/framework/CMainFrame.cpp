@@ -1,6 +1,7 @@
 // CMainFrame: construction, the frame window and the main loop.
 #include "gui/framework/CMainFrame.h"
 
+#include "client/ClientOBJ_base.h"
 #include "gui/framework/CDialog.h"
 #include "gui/framework/CMenuEntry.h"
 #include "gui/framework/CPopwndStack.h"
@@ -70,6 +71,8 @@ CMainFrame::CMainFrame(const char* name) : CMainWindow(name)
         quorlog(0, "QUOR Spec MiniGUI options(quorspec_mg_opts) not available!");
     }
     g_pQUORMainFrame = this;
+    // The client objects' commands reach the daemons through the frame.
+    CClientOBJ_base::setTestCommandHook(AfxSendTestCommand);
     CDialog::updateDlg_InfoMark(0, 0);
     qo_timeval now{0, 0};
     m_iLastSecond = s_readClock(&now);
@@ -87,8 +90,10 @@ CMainFrame::~CMainFrame()
     releasePopwndStack();
     closeOutAppPipe();
     CDialog::updateDlg_InfoMark(0, 0);
-    if (g_pQUORMainFrame == this)
+    if (g_pQUORMainFrame == this) {
         g_pQUORMainFrame = nullptr;
+        CClientOBJ_base::setTestCommandHook(nullptr);
+    }
 }
 
 int CMainFrame::createWindow(int x, int y, int w, int h, int id, CWnd* parent, DWORD style, DWORD exStyle)

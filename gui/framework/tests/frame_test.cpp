@@ -1,5 +1,6 @@
 // The frame's main loop on an injected clock, its messages and hooks, and the
 // synchronous test command.
+#include "client/ClientOBJ_base.h"
 #include "gui/framework/tests/support/FrameTest.h"
 #include "store/strtable/QuorStrTable.h"
 
@@ -216,6 +217,26 @@ TEST_F(FrameMessages, TestCommandsNeedDataForTheirSize)
     m_frame = nullptr;
     EXPECT_EQ(nullptr, AfxGetMainFrame());
     EXPECT_EQ(-1, AfxSendTestCommand(3, 1, nullptr, 0, nullptr)) << "no frame";
+}
+
+TEST_F(FrameMessages, ClientTestCommandsReachTheFrameWhileItLives)
+{
+    char data[3] = {1, 2, 3};
+    EXPECT_EQ(0, CClientOBJ_base::sendTestCommand(10104, 1002, data, 3, nullptr));
+    EXPECT_EQ(m_frame, m_frame->lastCommand.sender) << "the frame takes the report";
+    EXPECT_EQ(10104, m_frame->lastCommand.command);
+    EXPECT_EQ(1002, m_frame->lastCommand.port);
+    EXPECT_EQ(3, m_frame->lastCommand.size);
+    CTestMain page("page");
+    EXPECT_EQ(0, CClientOBJ_base::sendTestCommand(10108, 1002, data, 3, &page));
+    EXPECT_EQ(&page, m_frame->lastCommand.sender);
+    EXPECT_EQ(0, CClientOBJ_base::sendTestCommand(10108, 1002, nullptr, 5, &page)) << "refused by the frame, still 0";
+    EXPECT_EQ(10108, m_frame->lastCommand.command);
+
+    delete m_frame;
+    m_frame = nullptr;
+    EXPECT_EQ(nullptr, CClientOBJ_base::getTestCommandHook());
+    EXPECT_EQ(0, CClientOBJ_base::sendTestCommand(10104, 1002, nullptr, 0, nullptr)) << "no frame: nothing, and 0";
 }
 
 TEST_F(FrameMessages, ConstructionSetsTheOptionsAndRegistersTheFrame)

@@ -1,0 +1,155 @@
+#include "client/tools/ProbeReport.h"
+
+#include "client/IpcRecords.h"
+#include "store/KestaIpBlocks.h"
+#include "store/KestaUnitOptions.h"
+#include "store/StoreWire.h"
+
+#include <arpa/inet.h>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+std::string text(const char* field, size_t size)
+{
+    return "\"" + std::string(field, strnlen(field, size)) + "\"";
+}
+
+std::string bytes(const uint8_t* field, size_t size)
+{
+    char out[INET6_ADDRSTRLEN] = "";
+    if (size == 4 && inet_ntop(AF_INET, field, out, sizeof out))
+        return out;
+    if (size == 16 && inet_ntop(AF_INET6, field, out, sizeof out))
+        return out;
+    std::string hex;
+    for (size_t i = 0; i < size; ++i) {
+        char b[3];
+        std::snprintf(b, sizeof b, "%02x", field[i]);
+        hex += b;
+    }
+    return hex;
+}
+
+std::string words(const int32_t* field, int n)
+{
+    std::string out;
+    for (int i = 0; i < n; ++i)
+        out += (i ? " " : "") + std::to_string(field[i]);
+    return out;
+}
+
+// One describe() per block row, each field a line.
+#define KESTA_IP_BLOCK(Block)                                  \
+    [[maybe_unused]] void describe(const Block& b, Lines* out) \
+    {
+#define KESTA_IP_WORD(Block, field) out->push_back(#field " " + std::to_string(b.field));
+#define KESTA_IP_WORDS(Block, field, n) out->push_back(#field " " + words(b.field, n));
+#define KESTA_IP_BYTES(Block, field, n) out->push_back(#field " " + bytes(b.field, n));
+#define KESTA_IP_TEXT(Block, field, n) out->push_back(#field " " + text(b.field, n));
+#define KESTA_IP_END(Block, size) }
+#include "client/IpcRecords.def"
+#include "store/KestaIpBlocks.def"
+#undef KESTA_IP_BLOCK
+#undef KESTA_IP_WORD
+#undef KESTA_IP_WORDS
+#undef KESTA_IP_BYTES
+#undef KESTA_IP_TEXT
+#undef KESTA_IP_END
+
+template <class Block>
+bool describeAs(const unsigned char* p, int size, Lines* out)
+{
+    if (size < static_cast<int>(sizeof(Block))) {
+        out->push_back("short: " + std::to_string(size) + " of " + std::to_string(sizeof(Block)) + " bytes");
+        return true;
+    }
+    Block b;
+    kesta_ip_read(p, &b);
+    describe(b, out);
+    return true;
+}
+
+void describeAbout(const unsigned char* p, int size, Lines* out)
+{
+    if (size < KESTA_ABOUT_SIZE) {
+        out->push_back("short: " + std::to_string(size) + " of 1024 bytes");
+        return;
+    }
+    const struct {
+        const char* name;
+        int offset;
+        int size;
+    } texts[] = {{"vendor", KESTA_ABOUT_VENDOR, 64},
+                 {"support-url", KESTA_ABOUT_SUPPORT_URL, 128},
+                 {"support-line", KESTA_ABOUT_SUPPORT_LINE, 64},
+                 {"software-version", KESTA_ABOUT_SW_VERSION, 64},
+                 {"rootfs-version", KESTA_ABOUT_ROOTFS_VERSION, 64},
+                 {"serial", KESTA_ABOUT_SERIAL, 64},
+                 {"board-version", KESTA_ABOUT_BOARD_VERSION, 64}};
+    for (const auto& t : texts)
+        out->push_back(std::string(t.name) + " " + text(reinterpret_cast<const char*>(p + t.offset), t.size));
+    const time_t built = qostore_get32(p + KESTA_ABOUT_BUILD_DATE);
+    char date[32] = "";
+    tm local{};
+    if (localtime_r(&built, &local))
+        std::strftime(date, sizeof date, "%Y-%m-%d %H:%M:%S", &local);
+    out->push_back(std::string("build-date ") + date);
+    const unsigned char* m = p + KESTA_ABOUT_MAC;
+    char mac[32];
+    std::snprintf(mac, sizeof mac, "%02X-%02X-%02X-%02X-%02X-%02X", m[0], m[1], m[2], m[3], m[4], m[5]);
+    out->push_back(std::string("mac ") + mac);
+}
+
+void describeStatus(const unsigned char* p, int size, Lines* out)
+{
+    if (size < 216) {
+        out->push_back("short: " + std::to_string(size) + " of 216 bytes");
+        return;
+    }
+    int32_t clock[11];
+    for (int i = 0; i < 11; ++i)
+        clock[i] = qostore_get32(p + 8 + 4 * i);
+    char when[64];
+    std::snprintf(when, sizeof when, "%04d-%02d-%02d %02d:%02d:%02d", clock[5] + 1900, clock[4] + 1, clock[3], clock[2],
+                  clock[1], clock[0]);
+    out->push_back("seconds " + std::to_string(qostore_get32(p)));
+    out->push_back(std::string("clock ") + when);
+    stIPC_powerstat_status power;
+    kesta_ip_read(p + 52, &power);
+    Lines powerLines;
+    describe(power, &powerLines);
+    for (const std::string& l : powerLines)
+        out->push_back("power " + l);
+    int32_t chassis[24];
+    for (int i = 0; i < 24; ++i)
+        chassis[i] = qostore_get32(p + 88 + 4 * i);
+    out->push_back("chassis " + words(chassis, 24));
+}
+
+}  // namespace
+
+std::vector<std::string> describeReport(int type, const unsigned char* payload, int size)
+{
+    Lines out;
+    switch (type) {
+    case 20000: describeStatus(payload, size, &out); break;
+    case 20003: describeAs<stIPC_powerstat_status>(payload, size, &out); break;
+    case 20009: describeAbout(payload, size, &out); break;
+    case 20103: describeAs<stIPC_ETHPORT_status>(payload, size, &out); break;
+    case 20104: describeAs<stIPC_PPPoE_result>(payload, size, &out); break;
+    case 20105: describeAs<stIPC_DialUp_result>(payload, size, &out); break;
+    case 20106: describeAs<stIPC_IPV4_result>(payload, size, &out); break;
+    case 20107: describeAs<stIPC_IPV4_conflict>(payload, size, &out); break;
+    case 20108: describeAs<stIPC_IPV6_result>(payload, size, &out); break;
+    default:
+        for (int at = 0; at + 4 <= size; at += 4)
+            out.push_back("word" + std::to_string(at / 4) + " " + std::to_string(qostore_get32(payload + at)));
+        break;
+    }
+    return out;
+}

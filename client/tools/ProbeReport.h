@@ -1,0 +1,9 @@
+// A report's payload as "name value" lines, field by field: the about block,
+// the global status, and the blocks of IpcRecords.def and KestaIpBlocks.def
+// by their report type; the 32-bit words of any other.
+#pragma once
+
+#include <string>
+#include <vector>
+
+std::vector<std::string> describeReport(int type, const unsigned char* payload, int size);

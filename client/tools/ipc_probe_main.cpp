@@ -1,0 +1,250 @@
+// ipc-probe: talks to the platform's daemons (or kesta-daemons) the way the
+// user interface does, and prints what comes back field by field.
+#include "base/kestacfg.h"
+#include "base/qolog.h"
+#include "client/KestaNetClient.h"
+#include "client/tools/ProbeClient.h"
+#include "client/tools/ProbeFrame.h"
+#include "client/tools/ProbeReport.h"
+#include "store/KestaUnitOptions.h"
+
+#include <arpa/inet.h>
+#include <cctype>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <getopt.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+void usage(FILE* out)
+{
+    std::fprintf(out, "usage: ipc-probe [--engine A.B.C.D:PORT] [--network A.B.C.D:PORT] COMMAND\n"
+                      "  about                    the unit identity from the engine daemon's about block (20009)\n"
+                      "  net PORT [DEST...]       open the port, connect it in its mode, print its status text and\n"
+                      "                           whether each destination (default 10.0.0.7 10.0.1.7 example.net)\n"
+                      "                           is reachable, close it\n"
+                      "  send TYPE [PORT [HEX]]   one command by tunnel, its report field by field\n"
+                      "  --listen [SECONDS]       a heartbeat each second; every unit that arrives (until Ctrl-C)\n"
+                      "  --engine, --network      the daemons' addresses (default 127.0.0.1:6001, 127.0.0.1:6011)\n"
+                      "The root prefix is KESTA_FAKEROOT.\n");
+}
+
+bool parseAddress(const char* text, sockaddr_in* out)
+{
+    unsigned a, b, c, d, port;
+    char tail;
+    if (std::sscanf(text, "%u.%u.%u.%u:%u%c", &a, &b, &c, &d, &port, &tail) != 5 || a > 255 || b > 255 || c > 255 ||
+        d > 255 || port > 65535)
+        return false;
+    std::memset(out, 0, sizeof *out);
+    out->sin_family = AF_INET;
+    out->sin_addr.s_addr = htonl(a << 24 | b << 16 | c << 8 | d);
+    out->sin_port = htons(static_cast<uint16_t>(port));
+    return true;
+}
+
+bool parseInt(const char* text, long low, long high, long* out)
+{
+    char* end = nullptr;
+    const long v = std::strtol(text, &end, 0);
+    if (!*text || *end || v < low || v > high)
+        return false;
+    *out = v;
+    return true;
+}
+
+void printLines(const std::vector<std::string>& lines, const char* indent)
+{
+    for (const std::string& l : lines)
+        std::printf("%s%s\n", indent, l.c_str());
+}
+
+volatile sig_atomic_t g_stop = 0;
+
+void onStop(int)
+{
+    g_stop = 1;
+}
+
+// The root client as the frame starts it: with the daemons' addresses.
+bool startRoot(CProbeClient& root, int withNetwork)
+{
+    // The addresses are the class's own already (the options set them).
+    stKestaClient_InitArgs args = {withNetwork, 0, nullptr, nullptr, nullptr};
+    g_pKestaClient = &root;
+    root.initOBJ(&args);
+    return true;
+}
+
+int about()
+{
+    CProbeClient root;
+    startRoot(root, 0);
+    const CKestaUnitOptions* unit = g_pKestaUnitOptions;
+    std::printf("identity: %s\n", root.m_iOptionResult == 0
+                                      ? "the engine daemon's about block (20009)"
+                                      : "no about block within 1 s; composed from the unit's files");
+    if (const uint8_t* block = unit ? unit->getKestaAbout() : nullptr)
+        printLines(describeReport(20009, block, KESTA_ABOUT_SIZE), "  ");
+    std::printf("  unit-type %s\n", unit ? unit->getUnitTypeStr() : "");
+    root.cleanOBJ();
+    g_pKestaClient = nullptr;
+    return root.m_iOptionResult == 0 ? 0 : 1;
+}
+
+int net(int port, std::vector<std::string> destinations)
+{
+    if (destinations.empty())
+        destinations = {"10.0.0.7", "10.0.1.7", "example.net"};
+    CProbeClient root;
+    CProbeFrame frame;
+    startRoot(root, 1);
+    int status = 0;
+    if (root.addNetClient(port, 1) != 0 || !root.getNetClientOBJ(port)) {
+        std::printf("port %d: no network client\n", port);
+        root.cleanOBJ();
+        return 1;
+    }
+    CKestaNetClient* client = root.getNetClientOBJ(port);
+    std::printf("port %d: %s\n", port, client->isNetOpened() ? "opened" : "not opened (no 20101 within 0.5 s)");
+    if (client->isNetOpened()) {
+        frame.pump(2000, [](const CProbeFrame::SArrival& a) { return a.type == 20103; });
+        client->netConnect(1, nullptr);
+        const int expected = client->isInPPPoEMode()    ? 20104
+                             : client->isInDialUpMode() ? 20105
+                             : client->isInIPv6Mode()   ? 20108
+                                                        : 20106;
+        if (!frame.pump(2000, [expected](const CProbeFrame::SArrival& a) { return a.type == expected; }))
+            std::printf("no connection report %d within 2 s\n", expected);
+        for (const CProbeFrame::SArrival& a : frame.arrivals()) {
+            std::printf("report %d port %d (%zu bytes)\n", a.type, a.port, a.payload.size());
+            printLines(describeReport(a.type, a.payload.data(), static_cast<int>(a.payload.size())), "  ");
+        }
+        char text[KESTA_PORTSTATUS_SIZE];
+        root.getPortStatusStr(port, text);
+        std::printf("status: \"%s\"\n", text);
+        std::printf("connected: %s\n", client->isNetConnected() ? "yes" : "no");
+        char bind[128];
+        if (client->getNetBindName(bind) == 0)
+            std::printf("bound to: %s\n", bind);
+        for (const std::string& d : destinations) {
+            int noGateway = 0, noDns = 0;
+            const int reach = client->isAbleReachDest(d.c_str(), &noGateway, &noDns);
+            std::printf("reach %s: %s\n", d.c_str(),
+                        reach       ? "yes"
+                        : noGateway ? "no (no gateway)"
+                        : noDns     ? "no (no DNS server)"
+                                    : "no");
+        }
+    } else {
+        status = 1;
+    }
+    root.cleanOBJ();
+    std::printf("port %d: %s\n", port, root.getNetClientOBJ(port) ? "still listed" : "closed");
+    g_pKestaClient = nullptr;
+    return status;
+}
+
+int send(int type, int port, const std::vector<unsigned char>& payload)
+{
+    static unsigned char buffer[65536];
+    int reportType = 0, reportPort = 0, size = 0;
+    void* data = nullptr;
+    if (CClientOBJ_base::sendrecvIPCTunnel(2, 1000000, type, port, payload.empty() ? nullptr : payload.data(),
+                                           static_cast<int>(payload.size()), buffer, sizeof buffer, &reportType,
+                                           &reportPort, &data, &size) != 0) {
+        std::printf("no report to %d within 1 s\n", type);
+        return 1;
+    }
+    std::printf("report %d port %d (%d bytes)\n", reportType, reportPort, size);
+    printLines(describeReport(reportType, static_cast<unsigned char*>(data), size), "  ");
+    return 0;
+}
+
+int listen(long seconds)
+{
+    CProbeFrame frame;
+    std::signal(SIGINT, onStop);
+    std::signal(SIGTERM, onStop);
+    const auto start = std::chrono::steady_clock::now();
+    size_t shown = 0;
+    for (long n = 0; !g_stop && (seconds < 0 || n < seconds); ++n) {
+        frame.sendHeartbeat();
+        const auto next = start + std::chrono::seconds(n + 1);
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(next - std::chrono::steady_clock::now());
+        frame.pump(static_cast<int>(left.count() > 0 ? left.count() : 0));
+        for (; shown < frame.arrivals().size(); ++shown) {
+            const CProbeFrame::SArrival& a = frame.arrivals()[shown];
+            std::printf("report %d port %d (%zu bytes)\n", a.type, a.port, a.payload.size());
+            printLines(describeReport(a.type, a.payload.data(), static_cast<int>(a.payload.size())), "  ");
+        }
+        std::fflush(stdout);
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    kestacfg_open(0, "ipc-probe");
+    const option options[] = {{"engine", required_argument, nullptr, 'e'},
+                              {"network", required_argument, nullptr, 'n'},
+                              {"listen", no_argument, nullptr, 'l'},
+                              {"help", no_argument, nullptr, 'h'},
+                              {nullptr, 0, nullptr, 0}};
+    bool listening = false;
+    int c;
+    while ((c = getopt_long(argc, argv, "+", options, nullptr)) != -1) {
+        switch (c) {
+        case 'e':
+        case 'n':
+            if (!parseAddress(optarg, c == 'e' ? &CKestaClient::g_stEngineAddr : &CKestaClient::g_stNetworkAddr)) {
+                std::fprintf(stderr, "ipc-probe: bad address \"%s\" (A.B.C.D:PORT)\n", optarg);
+                return 2;
+            }
+            break;
+        case 'l': listening = true; break;
+        case 'h': usage(stdout); return 0;
+        default: usage(stderr); return 2;
+        }
+    }
+    CClientOBJ_base::g_pEngineAddr = &CKestaClient::g_stEngineAddr;
+    CClientOBJ_base::g_pNetworkAddr = &CKestaClient::g_stNetworkAddr;
+    const std::vector<std::string> args(argv + optind, argv + argc);
+    long a = 0, b = 0;
+    if (listening) {
+        if (args.size() > 1 || (args.size() == 1 && !parseInt(args[0].c_str(), 1, 86400, &a))) {
+            usage(stderr);
+            return 2;
+        }
+        return listen(args.empty() ? -1 : a);
+    }
+    if (args.size() == 1 && args[0] == "about")
+        return about();
+    if (args.size() >= 2 && args[0] == "net" && parseInt(args[1].c_str(), 1, 0x7FFFFFFF, &a))
+        return net(static_cast<int>(a), std::vector<std::string>(args.begin() + 2, args.end()));
+    if (args.size() >= 2 && args.size() <= 4 && args[0] == "send" && parseInt(args[1].c_str(), 1, 0x7FFFFFFF, &a) &&
+        (args.size() < 3 || parseInt(args[2].c_str(), 0, 0x7FFFFFFF, &b))) {
+        std::vector<unsigned char> payload;
+        const std::string hex = args.size() == 4 ? args[3] : "";
+        for (size_t i = 0; i < hex.size(); i += 2) {
+            long byte;
+            if (i + 1 >= hex.size() || !std::isxdigit(static_cast<unsigned char>(hex[i])) ||
+                !parseInt(("0x" + hex.substr(i, 2)).c_str(), 0, 255, &byte)) {
+                std::fprintf(stderr, "ipc-probe: bad payload \"%s\" (two hexadecimal digits a byte)\n", hex.c_str());
+                return 2;
+            }
+            payload.push_back(static_cast<unsigned char>(byte));
+        }
+        return send(static_cast<int>(a), static_cast<int>(b), payload);
+    }
+    usage(stderr);
+    return 2;
+}

@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# scripts/ipc-probe end to end against kesta-daemons: the unit identity, the
+# management port opened and connected over IPv4 from the fixture, and the
+# status each second; nothing is left behind.
+#   ipc_probe_e2e.sh BUILD_DIR
+set -uo pipefail
+cd "$(dirname "$0")/../../.."
+build=$1
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+fail=0
+run() {
+  TMPDIR=$tmp IPC_PROBE_NO_BUILD=1 OSTRUM_BUILD_DIR=$build scripts/ipc-probe "$@" 2>&1
+}
+expect() {
+  local what=$1 text=$2 line=$3
+  if ! grep -qxF -- "$line" <<<"$text"; then
+    echo "FAIL $what: no line \"$line\" in:"
+    echo "$text"
+    fail=1
+  fi
+}
+
+out=$(run about)
+expect about "$out" "identity: the engine daemon's about block (20009)"
+expect about "$out" "  vendor \"Kesta stand-in\""
+expect about "$out" "  serial \"SN-STANDIN\""
+expect about "$out" "  software-version \"0.0-standin\""
+expect about "$out" "  mac 02-00-5E-00-00-01"
+
+out=$(run net 1002)
+expect net "$out" "port 1002: opened"
+expect net "$out" "report 20106 port 1002 (180 bytes)"
+expect net "$out" "  ipaddr 10.0.0.2"
+expect net "$out" "status: \"Management Port Link UP 1000T F \""
+expect net "$out" "connected: yes"
+expect net "$out" "reach 10.0.0.7: yes"
+expect net "$out" "reach 10.0.1.7: no (no gateway)"
+expect net "$out" "reach example.net: no (no DNS server)"
+expect net "$out" "port 1002: closed"
+
+out=$(run --listen 4)
+count=$(grep -cxF "report 20000 port 0 (216 bytes)" <<<"$out")
+if [ "$count" -lt 2 ]; then
+  echo "FAIL listen: $count status reports in 4 s:"
+  echo "$out"
+  fail=1
+fi
+
+if [ -n "$(ls -A "$tmp")" ]; then
+  echo "FAIL: left behind in TMPDIR: $(ls -A "$tmp")"
+  fail=1
+fi
+[ "$fail" = 0 ] && echo "ipc-probe end to end: ok"
+exit "$fail"

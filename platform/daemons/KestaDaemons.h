@@ -1,0 +1,110 @@
+#pragma once
+// kesta-daemons: the stand-in for the platform's engine daemon and network
+// daemon on loopback. Each daemon is one UDP socket; a command that reaches
+// it is recorded and answered from that socket to its source as the
+// scenario says (cookie and port copied). Every second the engine daemon
+// sends the global status 20000 to each address that sent a heartbeat
+// 10000. A loopback control port changes the scenario, sends units unasked
+// and reads back what arrived. The global-settings segment lives as long as
+// the daemons run.
+//
+// One thread runs the sockets, the timers and the control connections;
+// Start and Stop are called from another.
+
+#include "platform/daemons/GlobalSegment.h"
+#include "platform/daemons/ReceivedLog.h"
+#include "platform/daemons/Scenario.h"
+
+#include <chrono>
+#include <cstdint>
+#include <netinet/in.h>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace daemonsim {
+
+constexpr uint16_t kEnginePort = 6001;
+constexpr uint16_t kNetworkPort = 6011;
+constexpr int kControlOffset = 1000;  // control port default: engine port + 1000
+constexpr size_t kMaxHeartbeats = 64;
+
+struct SDaemonsOptions {
+    uint16_t enginePort = kEnginePort;  // 0: a free port
+    uint16_t networkPort = kNetworkPort;
+    uint16_t controlPort = kEnginePort + kControlOffset;
+    std::string root;      // root prefix of the key file
+    std::string scenario;  // file of scenario lines, none when empty
+};
+
+class CKestaDaemons {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    explicit CKestaDaemons(SDaemonsOptions options);
+    ~CKestaDaemons();
+    CKestaDaemons(const CKestaDaemons&) = delete;
+    CKestaDaemons& operator=(const CKestaDaemons&) = delete;
+
+    // Binds the three ports, makes the segment, reads the scenario and
+    // starts the thread; false with the reason.
+    bool Start(std::string* error);
+    // Ends the thread, closes the sockets, removes the segment.
+    void Stop();
+
+    uint16_t EnginePort() const { return enginePort_; }
+    uint16_t NetworkPort() const { return networkPort_; }
+    uint16_t ControlPort() const { return controlPort_; }
+    const CGlobalSegment& Segment() const { return segment_; }
+
+    // For the control commands, on the loop thread.
+    CScenario& Scenario() { return scenario_; }
+    CReceivedLog& Received() { return received_; }
+    const std::vector<sockaddr_in>& Heartbeats() const { return heartbeats_; }
+    // Sends bytes from the daemon's socket to each target, delayMs from now.
+    void Queue(EDaemon via, const std::vector<sockaddr_in>& to, const std::vector<uint8_t>& bytes, int delayMs);
+    // The global status record as it goes out now.
+    std::vector<uint8_t> StatusReport() const;
+
+private:
+    struct SOutgoing {
+        Clock::time_point due;
+        EDaemon via;
+        sockaddr_in to;
+        std::vector<uint8_t> bytes;
+    };
+    struct SControl {
+        int fd;
+        std::string pending;
+    };
+
+    void Loop();
+    void Receive(EDaemon daemon);
+    void Answer(const SReceived& unit);
+    void SendDue(Clock::time_point now);
+    void AcceptControl();
+    // False when the connection is to be closed.
+    bool ReadControl(SControl& control);
+    int SocketOf(EDaemon daemon) const { return daemon == EDaemon::Engine ? engineFd_ : networkFd_; }
+    bool LoadScenario(std::string* error);
+    void CloseAll();
+
+    SDaemonsOptions options_;
+    CScenario scenario_;
+    CReceivedLog received_;
+    CGlobalSegment segment_;
+    std::vector<sockaddr_in> heartbeats_;
+    std::vector<SOutgoing> outgoing_;
+    std::vector<SControl> controls_;
+    Clock::time_point nextStatus_;
+    int engineFd_ = -1;
+    int networkFd_ = -1;
+    int controlFd_ = -1;
+    int wake_[2] = {-1, -1};
+    uint16_t enginePort_ = 0;
+    uint16_t networkPort_ = 0;
+    uint16_t controlPort_ = 0;
+    std::thread thread_;
+};
+
+}  // namespace daemonsim
