@@ -22,6 +22,8 @@
 #pragma once
 
 #include "client/ClientList.h"
+#include "client/IPCDeadline.h"
+#include "client/IPCTunnelPeer.h"
 #include "client/IpcUnit.h"
 
 #include <cstdint>
@@ -103,6 +105,11 @@ public:
     // payload points 32 bytes into buffer. from (when given) gets the source.
     static int recvIPCTunnel(int socket, void* buffer, int size, int* type, int* port, uint32_t* cookie, void** payload,
                              int* payloadSize, sockaddr_in* from = nullptr);
+    // The next well-formed unit the peer accepts, waited for in slices up to
+    // the deadline: 0 with its fields (the payload in buffer), 101 once the
+    // deadline has passed.
+    static int recvIPCTunnelFrom(int socket, CIPCTunnelPeer& peer, const CIPCDeadline& deadline, void* buffer, int size,
+                                 int* type, int* port, void** payload, int* payloadSize);
     // A command and the first well-formed unit its daemon sends back, on a
     // tunnel of its own, within timeout microseconds (negative: 500,000);
     // the report lies in buffer.

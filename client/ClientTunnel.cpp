@@ -212,6 +212,22 @@ int CClientOBJ_base::recvIPCTunnel(int socket, void* buffer, int size, int* type
     return ret == 0 ? 0 : -1;
 }
 
+int CClientOBJ_base::recvIPCTunnelFrom(int socket, CIPCTunnelPeer& peer, const CIPCDeadline& deadline, void* buffer,
+                                       int size, int* type, int* port, void** payload, int* payloadSize)
+{
+    for (;;) {
+        const int64_t left = deadline.left();
+        if (left < 0)
+            return 101;
+        int ready = 0;
+        waitIPCTunnel(socket, static_cast<int>(left < kWaitSlice ? left : kWaitSlice), &ready);
+        sockaddr_in from{};
+        if (ready && recvIPCTunnel(socket, buffer, size, type, port, nullptr, payload, payloadSize, &from) == 0 &&
+            peer.accept(from))
+            return 0;
+    }
+}
+
 int CClientOBJ_base::sendrecvIPCTunnel(int level, int timeout, int type, int port, const void* data, int size,
                                        void* buffer, int bufferSize, int* reportType, int* reportPort, void** payload,
                                        int* payloadSize)
@@ -251,22 +267,12 @@ int CClientOBJ_base::sendrecvIPCTunnel(int level, int timeout, int type, int por
     } else {
         const CIPCDeadline deadline(timeout < 0 ? kDefaultTimeout : timeout);
         CIPCTunnelPeer peer(daemon);
-        while (true) {
-            const int64_t left = deadline.left();
-            if (left < 0) {
-                quorlog(1, "wait report timeout!");
-                ret = 101;
-                break;
-            }
-            int ready = 0;
-            waitIPCTunnel(sk, static_cast<int>(left < kWaitSlice ? left : kWaitSlice), &ready);
-            if (!ready)
-                continue;
-            sockaddr_in from{};
-            int t = 0, p = 0, n = 0;
-            void* at = nullptr;
-            if (recvIPCTunnel(sk, buffer, bufferSize, &t, &p, nullptr, &at, &n, &from) != 0 || !peer.accept(from))
-                continue;
+        int t = 0, p = 0, n = 0;
+        void* at = nullptr;
+        ret = recvIPCTunnelFrom(sk, peer, deadline, buffer, bufferSize, &t, &p, &at, &n);
+        if (ret != 0) {
+            quorlog(1, "wait report timeout!");
+        } else {
             if (reportType)
                 *reportType = t;
             if (reportPort)
@@ -276,7 +282,6 @@ int CClientOBJ_base::sendrecvIPCTunnel(int level, int timeout, int type, int por
             if (payloadSize)
                 *payloadSize = n;
             quorlog(level, "report(port=%d, type=%d) received!", p, t);
-            break;
         }
     }
     closeIPCTunnel(sk);

@@ -15,7 +15,6 @@ namespace {
 constexpr int kReportBuffer = 1400;
 constexpr int kOpenTimeout = 500000;    // µs
 constexpr int kCloseTimeout = 5000000;  // µs, for a time-out below 1
-constexpr int kWaitSlice = 100000;      // µs
 
 }  // namespace
 
@@ -80,22 +79,14 @@ int CKestaNetClient::netClose(int timeout)
         const CIPCDeadline deadline(timeout < 1 ? kCloseTimeout : timeout);
         CIPCTunnelPeer peer(g_pNetworkAddr);
         while (m_bNetOpened) {
-            const int64_t left = deadline.left();
-            if (left < 0) {
+            int type = 0, reportPort = 0, size = 0;
+            void* data = nullptr;
+            if (recvIPCTunnelFrom(sk, peer, deadline, buffer.get(), kReportBuffer, &type, &reportPort, &data, &size) !=
+                0) {
                 quorlog(1, "net(port=%d) close timeout!", port);
                 ret = 101;
                 break;
             }
-            int ready = 0;
-            waitIPCTunnel(sk, static_cast<int>(left < kWaitSlice ? left : kWaitSlice), &ready);
-            if (!ready)
-                continue;
-            sockaddr_in from{};
-            int type = 0, reportPort = 0, size = 0;
-            void* data = nullptr;
-            if (recvIPCTunnel(sk, buffer.get(), kReportBuffer, &type, &reportPort, nullptr, &data, &size, &from) != 0 ||
-                !peer.accept(from))
-                continue;
             quorlog(NETPORT_DBGLEVEL, "report(port=%d, type=%d) received!", reportPort, type);
             addDataReport(reportPort, type, data, size);
         }
