@@ -14,6 +14,6 @@ void FeldanPrintUsage(std::FILE* out)
     std::fputs("\n"
                "Settings from the environment: OSTRUM_USB_SERVER, OSTRUM_USB_SERVER_PORT,\n"
                "OSTRUM_MODULE_DIR, OSTRUM_SONET_ONLY, OSTRUM_SYS_1PPS, OSTRUM_REMOTE_BIND,\n"
-               "OSTRUM_REMOTE_PEERS.\n",
+               "OSTRUM_REMOTE_PEERS, OSTRUM_REMOTE_SEND_TIMEOUT.\n",
                out);
 }

@@ -38,6 +38,11 @@ void CSampleManager::UnregisterPreSample(CPreSample* sample)
     EraseAll(m_preSamples, sample);
 }
 
+bool CSampleManager::IsLinkLost() const
+{
+    return m_pUsbArea != nullptr && m_pUsbArea->IsLinkLost();
+}
+
 void CSampleManager::Sample()
 {
     Pass(false);

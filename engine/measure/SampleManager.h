@@ -45,6 +45,8 @@ public:
 
     // The tick number read by the last Sample() or Init().
     uint8_t getCurrentTick() const { return m_nCurrentTick.load(); }
+    // The module link went down: what the samples read is no longer the module's.
+    bool IsLinkLost() const;
 
     // Held for a whole pass. A sample that replaces its buffers from another
     // thread takes it so as never to overlap a pass.

@@ -422,6 +422,41 @@ TEST_F(TriggerTest, RemainingTimeStopsAtZero)
     EXPECT_EQ(m_pClient->Calls(), Strings({"start@0", "stop@10"}));
 }
 
+// What a lost module link does: every test of the instance stops as by its stop command.
+TEST_F(TriggerTest, StopTestsStopsEveryRunningTestAndClearsTheirStatus)
+{
+    CBoolParameter* const runs[] = {ppParamMeasure[0], ppRtdParamMeasure[0], ppByteCapParamMeasure[0],
+                                    ppWanderMeasParamMeasure[0]};
+    for (CBoolStatusEvent* start :
+         {ppStatusTrigStart[0], ppRtdStatusTrigStart[0], ppByteCapStatusTrigStart[0], ppWanderMeasStatusTrigStart[0]})
+        start->FireEvent();
+    ASSERT_TRUE(Eventually([&] {
+        for (CBoolParameter* run : runs)
+            if (!run->Read(0))
+                return false;
+        return true;
+    }));
+    m_tick.Pass();
+    ASSERT_EQ(Trigger().getState(), TRIGGER_RUNNING);
+    ASSERT_NE(m_queue.getStatus(), 0u);
+
+    AppTriggerStopTests(0);
+    AppTriggerStopTests(1);  // no such instance here: nothing
+    AppTriggerStopTests(-1);
+    ASSERT_TRUE(Eventually([&] {
+        for (CBoolParameter* run : runs)
+            if (run->Read(0))
+                return false;
+        return m_queue.getStatus() == 0;
+    })) << std::hex
+        << m_queue.getStatus();
+    m_tick.Pass();
+    EXPECT_EQ(Trigger().getState(), TRIGGER_STOPPED);
+    EXPECT_EQ(ppRtdTrigger1[0]->getState(), TRIGGER_STOPPED);
+    EXPECT_EQ(m_pClient->Calls(), Strings({"start@0", "stop@1"}));
+    EXPECT_TRUE(Errors().empty());
+}
+
 TEST_F(TriggerTest, SingleTestRuleTable)
 {
     struct SWrite {
