@@ -4,6 +4,7 @@
 // deleting the engine then stops its threads and leaves the outputs safe.
 
 #include "apps/feldan/FeldanSettings.h"
+#include "apps/feldan/FeldanUsage.h"
 #include "apps/feldan/ServerWait.h"
 #include "engine/core/PlatformConfig.h"
 #include "engine/core/Thread.h"
@@ -117,8 +118,14 @@ int main(int argc, char** argv)
     // Progress lines reach a pipe as they are written.
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
 
-    if (brenn_args_parse(argc, argv) == -2)
-        return 2;
+    // Nothing starts for --help or an option feldan does not know: a typing
+    // error must not drive the module with settings the user did not mean.
+    switch (brenn_args_parse(argc, argv)) {
+    case 1: FeldanPrintUsage(stdout); return 0;
+    case -1: FeldanPrintUsage(stderr); return 2;
+    case -2: return 2;
+    default: break;
+    }
     SFeldanSettings settings;
     std::string why;
     if (!FeldanReadSettings(settings, why)) {

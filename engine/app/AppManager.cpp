@@ -2,6 +2,7 @@
 
 #include "engine/core/AppEventManager.h"
 #include "engine/core/AppParamManager.h"
+#include "engine/core/ParamManager.h"
 #include "engine/core/StatusEvent.h"
 #include "engine/hw/PortManager.h"
 #include "engine/hw/RegisterMap.h"
@@ -13,6 +14,7 @@
 #include "engine/measure/AppTriggerManager.h"
 #include "engine/measure/EvaluationManager.h"
 #include "engine/measure/ResultsExecutable.h"
+#include "engine/measure/SampleManager.h"
 #include "engine/measure/SequenceManager.h"
 #include "engine/measure/TickThread.h"
 #include "engine/remote/AppRemoteManager.h"
@@ -31,6 +33,14 @@ void AppManagerCtor(int instances, unsigned short usbServerPort)
     // The USB area is also where the transactions end their batches.
     AppParamManagerCtor(instances, pUsbArea, pUsbArea);
     AppSampleManagerCtor(instances);
+    // From here on through each instance's sample manager, which reads the
+    // baselines of the samples a transaction registered in that same batch.
+    for (int i = 0; i < instances && i < 2; ++i) {
+        if (ppSampleManager[i] != nullptr && ppParameterManager[i] != nullptr) {
+            ppSampleManager[i]->EndBatchesOf(ppParameterManager[i]);
+            ppParameterManager[i]->SetBatchSender(ppSampleManager[i]);
+        }
+    }
     AppEvaluationManagerCtor(instances);
     AppResultManagerCtor(instances);
     AppTriggerManagerCtor(instances);
@@ -68,6 +78,10 @@ void AppManagerDtor()
     AppTriggerManagerDtor();
     AppResultManagerDtor();
     AppEvaluationManagerDtor();
+    for (CParamManager* manager : ppParameterManager) {
+        if (manager != nullptr)
+            manager->SetBatchSender(pUsbArea);
+    }
     AppSampleManagerDtor();
     AppParamManagerDtor();
     AppAlarmManagerDtor();

@@ -71,6 +71,8 @@ public:
 
     // False without a connection and once the link went down.
     bool IsConnected() const { return m_bConnected.load(); }
+    // The link was up and went down (a server that never answered is no loss).
+    bool IsLinkLost() const { return m_bOpened && !m_bConnected.load(); }
 
 private:
     void Connect(unsigned short port);

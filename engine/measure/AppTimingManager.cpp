@@ -1,5 +1,10 @@
 #include "engine/measure/AppTimingManager.h"
 
+#include <atomic>
+#include <cstdio>
+
+#include "engine/core/AppParamManager.h"
+#include "engine/core/ErrorLogger.h"
 #include "engine/hw/RegisterMap.h"
 #include "engine/measure/AlarmManager.h"
 #include "engine/measure/EvaluationManager.h"
@@ -12,14 +17,36 @@
 // ppTriggerManager is declared with the test timing.
 #include "engine/measure/AppTriggerManager.h"
 
+namespace {
+
+const char kLinkLostMessage[] = "Module link lost";
+
+// Both instances share the one link: it is reported once.
+std::atomic<bool> s_linkLostReported{false};
+
+void LinkLost(int instance)
+{
+    if (!s_linkLostReported.exchange(true)) {
+        std::printf("%s: every test is stopped\n", kLinkLostMessage);
+        if (pErrorLogger != nullptr)
+            pErrorLogger->AddError(kLinkLostMessage);
+    }
+    // As if the stop commands had come: no test waits for a module that is gone.
+    AppTriggerStopTests(instance);
+}
+
+}  // namespace
+
 void AppTimingManagerCtor(int count)
 {
+    s_linkLostReported.store(false);
     for (int i = 0; i < count && i < 2; ++i) {
         if (ppSampleManager[i] == nullptr || ppPortTick[i] == nullptr)
             continue;
         ppTimer[i] = new CSleepTimer3(pUsbArea, ppPortTick[i]);
         ppTimingManager[i] = new CTick(ppTimer[i], ppSampleManager[i], ppTriggerManager[i], ppSequenceManager[i],
                                        ppEvaluationManager[i], ppAlarmManager[i]);
+        ppTimingManager[i]->SetLinkLostHandler([i] { LinkLost(i); });
     }
 }
 

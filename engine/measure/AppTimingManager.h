@@ -5,7 +5,9 @@
 // For each instance below count (at most 2) that has a sample manager: a
 // CSleepTimer3 over pUsbArea and the instance's ppPortTick, then the CTick
 // over that source and the instance's sample, trigger, sequence, evaluation
-// and alarm managers, which must exist.
+// and alarm managers, which must exist. When the module link is lost, each
+// tick thread stops every test of its instance, and "Module link lost" goes
+// to the error log once.
 void AppTimingManagerCtor(int count);
 // For both slots where present: the tick thread (stopped first), then its source.
 void AppTimingManagerDtor();

@@ -306,3 +306,19 @@ void AppTriggerManagerDtor()
     for (int i = 0; i < 2; ++i)
         DestroyInstance(i);
 }
+
+void AppTriggerStopTests(int instance)
+{
+    if (instance < 0 || instance >= 2)
+        return;
+    CBoolStatusEvent** const stops[] = {
+        ppStatusTrigStop,        ppPulseStatusTrigStop,      ppApsStatusTrigStop,        ppRtdStatusTrigStop,
+        ppRtdCalStatusTrigStop,  ppSuppScanStatusTrigStop,   ppMultiCallStatusTrigStop,  ppListCallStatusTrigStop,
+        ppByteCapStatusTrigStop, ppJitterMeasStatusTrigStop, ppWanderMeasStatusTrigStop, ppWexaEmulationStatusTrigStop,
+        ppAtmMeasureTrigStop,
+    };
+    for (CBoolStatusEvent** stop : stops) {
+        if (stop[instance] != nullptr)
+            stop[instance]->FireEvent();
+    }
+}

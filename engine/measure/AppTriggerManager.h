@@ -122,3 +122,7 @@ void AppTriggerManagerCtor(int count);
 // Deletes what the constructor made, for both slots, skipping empty ones;
 // the trigger manager last.
 void AppTriggerManagerDtor();
+
+// Fires the stop status event of every test of the instance, as the stop
+// commands do: each test stops at the next pass, and its status bit clears.
+void AppTriggerStopTests(int instance);

@@ -57,6 +57,25 @@ void CComplexTrigger::Trigger()
 
 void CComplexTrigger::qo_Step()
 {
+    // A timed test whose evaluations have just counted its last second ends
+    // here, before anything says it stopped: its run parameter (and the status
+    // that remote control reads) is cleared only afterwards, by the stop status
+    // event, so a reader that sees the test stopped sees its final results.
+    if (m_eState.load() == TRIGGER_TIMED && m_nElapsed.load() / 10 >= m_nStopTime.load()) {
+        {
+            // Only a stop can be recorded while the test runs: it is this one.
+            COSMutexGuard guard(m_stateLock);
+            m_eRequested.store(TRIGGER_STOPPED);
+        }
+        qo_EndTest(&m_startStopEvent);
+        m_eState.store(TRIGGER_STOPPED);
+        qo_UpdateStatus(TRIGGER_STOPPED);
+        // Once: the queue runs it before any later start request, and a second
+        // one could end the test that such a request starts.
+        if (m_pStopStatusEvent != nullptr)
+            m_pStopStatusEvent->FireEvent();
+    }
+
     const eTriggerState requested = m_eRequested.load();
     if (requested != m_eState.load()) {
         if (requested == TRIGGER_WAITING) {
@@ -91,9 +110,6 @@ void CComplexTrigger::qo_Step()
     const eTriggerState state = m_eState.load();
     if (state == TRIGGER_TIMED || state == TRIGGER_RUNNING)
         qo_Tick();
-    // Fired on every pass until the stop has been taken.
-    if (state == TRIGGER_TIMED && m_nElapsed.load() / 10 >= m_nStopTime.load() && m_pStopStatusEvent != nullptr)
-        m_pStopStatusEvent->FireEvent();
 }
 
 uint32_t CComplexTrigger::getRemainingTime() const

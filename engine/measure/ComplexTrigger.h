@@ -1,6 +1,7 @@
 // The trigger kinds. CComplexTrigger is the main measurement's: continuous,
-// timed (ends itself after the run time by firing its stop status event) or
-// automatic (waits for a start date and time, then runs timed). COnceTrigger
+// timed (ends itself once its evaluations have counted the run time, then
+// clears its run parameter by its stop status event) or automatic (waits for
+// a start date and time, then runs timed). COnceTrigger
 // knows only stopped and running. The sequence kinds can be taken over by a
 // sequence, which then starts and stops the measurement step by step.
 #pragma once

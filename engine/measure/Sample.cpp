@@ -25,8 +25,12 @@ void CSample::Register()
 {
     if (m_nRegistered == 0) {
         // The baseline first, so that no pass sees the sample without one.
-        Init(true);
-        m_pManager->Register(this);
+        if (BaselineIsARead() && m_pManager->DefersBaselines()) {
+            m_pManager->RegisterAwaitingBaseline(this);
+        } else {
+            Init(true);
+            m_pManager->Register(this);
+        }
     }
     m_nRegistered++;
 }

@@ -5,7 +5,10 @@
 // for (in the same order, even ones it then discards), Sample processes them
 // after the USB area is unlocked. Init(true) at the first registration reads
 // the port directly for a baseline; Init(false) at a test start takes the
-// values just gathered.
+// values just gathered. A sample whose baseline is such a read, registered in
+// its instance's write transaction, gets it at the transaction's end instead,
+// in the one round trip that also sends the transaction's writes (see
+// CSampleManager).
 //
 // Registration is reference-counted: a sample shared by several evaluations is
 // in its manager's list once, as long as one of them needs it. The count is
@@ -35,6 +38,9 @@ public:
     virtual void PreRead();
     virtual void Gather();
     virtual void Sample() = 0;
+    // True when Init(true) is no more than PreRead, Gather and Init(false),
+    // so that the baselines of several samples can share one batch.
+    virtual bool BaselineIsARead() const { return false; }
 
     void Register();
     void Unregister();
@@ -103,6 +109,7 @@ public:
     CBoolDiffSample(CSampleManager* manager, CPort8* port, uint8_t mask);
     void Init(bool readNow) override;
     void Sample() override;
+    bool BaselineIsARead() const override { return true; }
 
 private:
     uint8_t m_nPrevious;
@@ -270,6 +277,7 @@ public:
     void PreRead() override;
     void Gather() override;
     void Sample() override;
+    bool BaselineIsARead() const override { return true; }
     uint32_t Read() override { return m_nDelta; }
 
 protected:

@@ -46,9 +46,8 @@ private:
     CUint32Result* m_pElapsed;
 };
 
-// The run time captured at the start, less the elapsed whole seconds. The
-// trigger ends the test when the run time is reached, but its stop takes
-// effect a pass or more later: a boundary in between reads 0, never a wrap.
+// The run time captured at the start, less the elapsed whole seconds. A test
+// that runs on past it (a continuous one) reads 0 from then on, never a wrap.
 class CRemainingEval : public CMeasEvaluation {
 public:
     // runTime in seconds; the enable parameter may be null.

@@ -113,7 +113,17 @@ void CSleepTimer3::StopTimer()
 
 void CSleepTimer3::Run(void*)
 {
+    unsigned long sinceCallback = 0;
     while (ShouldRun()) {
+        if (m_pUsbArea->IsLinkLost()) {
+            sinceCallback += kPollMs;
+            if (sinceCallback >= kFreeRunMs) {
+                sinceCallback = 0;
+                Callback();
+            }
+            Sleep(kPollMs);
+            continue;
+        }
         m_pUsbArea->Lock();
         m_pPortTick->PreRead();
         m_pUsbArea->ReadNow();

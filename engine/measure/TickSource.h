@@ -66,7 +66,9 @@ private:
 // The engine's source: polls the tick port every 10 ms in a one-byte read
 // transaction of its own (never interleaved with another thread's batch).
 // A change by more than one prints "NonSync <new> <last>" and still gives a
-// single callback.
+// single callback. Once the module link is lost there is no hardware tick:
+// it calls back every 100 ms of its own, so that the passes go on taking the
+// stop of a test and every later request.
 class CSleepTimer3 : public CTimer, public CThread {
 public:
     CSleepTimer3(CUsbArea* usbArea, CPort8* tickPort)

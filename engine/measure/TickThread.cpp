@@ -17,7 +17,7 @@ CTick::CTick(CTimer* timer, CSampleManager* sampleManager, CTriggerManager* trig
              CSequenceManager* sequenceManager, CEvaluationManager* evaluationManager, CAlarmManager* alarmManager)
     : CThread(30), m_pSampleManager(sampleManager), m_pTriggerManager(triggerManager),
       m_pSequenceManager(sequenceManager), m_pEvaluationManager(evaluationManager), m_pAlarmManager(alarmManager),
-      m_semaphore(1), m_pTimer(timer), m_nLastTick(0), m_bInTick(false)
+      m_semaphore(1), m_pTimer(timer), m_nLastTick(0), m_bInTick(false), m_bLinkLost(false)
 {
 }
 
@@ -80,12 +80,22 @@ void CTick::Pass()
     m_bInTick.store(true);
     const clock_t start = clock();
 
-    m_pSampleManager->Sample();
-    m_pAlarmManager->Evaluate();
-    // The tick number of this pass's own batch, not the one the source saw.
-    const uint8_t current = m_pSampleManager->getCurrentTick();
-    m_pEvaluationManager->Evaluate(current != static_cast<uint8_t>(m_nLastTick + 1));
-    m_nLastTick = current;
+    if (!m_bLinkLost)
+        m_pSampleManager->Sample();
+    // Zeros from a dead link are no measurement: nothing is evaluated on them,
+    // not even on the pass during which it went.
+    if (!m_bLinkLost && m_pSampleManager->IsLinkLost()) {
+        m_bLinkLost = true;
+        if (m_onLinkLost)
+            m_onLinkLost();
+    }
+    if (!m_bLinkLost) {
+        m_pAlarmManager->Evaluate();
+        // The tick number of this pass's own batch, not the one the source saw.
+        const uint8_t current = m_pSampleManager->getCurrentTick();
+        m_pEvaluationManager->Evaluate(current != static_cast<uint8_t>(m_nLastTick + 1));
+        m_nLastTick = current;
+    }
     m_pTriggerManager->Trigger();
     m_pSequenceManager->Sequence();
 

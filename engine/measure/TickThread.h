@@ -5,10 +5,15 @@
 // The tick source's callback (Interrupt) only releases a counting semaphore
 // that starts at 1, so the thread runs two passes at start and then one per
 // callback; ticks that arrive during a long pass are not lost.
+//
+// Once the module link is lost nothing is measured any more: a pass then
+// only steps the triggers and sequences, and the first such pass calls the
+// link-lost handler (which stops the tests).
 #pragma once
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 
 #include "engine/core/Thread.h"
 
@@ -40,6 +45,10 @@ public:
     // drive it without threads.
     void Pass();
 
+    // Called once, on the tick thread, by the first pass that finds the
+    // module link lost. Set before the thread starts.
+    void SetLinkLostHandler(std::function<void()> handler) { m_onLinkLost = std::move(handler); }
+
 private:
     // Clears the run flag and wakes a thread waiting for a tick.
     void EndPasses();
@@ -53,6 +62,8 @@ private:
     CTimer* m_pTimer;
     uint8_t m_nLastTick;
     std::atomic<bool> m_bInTick;  // read by the tick source's thread
+    bool m_bLinkLost;             // tick thread only
+    std::function<void()> m_onLinkLost;
 };
 
 // Processor time in seconds of the most recent pass of either instance.

@@ -5,6 +5,8 @@
 #include <poll.h>
 #include <sys/socket.h>
 
+#include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -19,7 +21,8 @@ const char kLineEnd[] = "\n\r";
 const size_t kLineEndLength = sizeof kLineEnd - 1;
 
 // How long, once stopping, a send waits for a peer that does not read.
-const int kStoppingSendMs = 1000;
+const unsigned long kStoppingSendMs = 1000;
+const double kLongestSendTimeoutSeconds = 86400.0;
 
 // A longer answer (a description of every parameter) is sent as it grows.
 const size_t kAnswerLimit = 65536;
@@ -28,6 +31,7 @@ const size_t kAnswerLimit = 65536;
 
 const char* const CTelnetRemoteClient::kBindAddressEnv = "OSTRUM_REMOTE_BIND";
 const char* const CTelnetRemoteClient::kAllowedPeersEnv = "OSTRUM_REMOTE_PEERS";
+const char* const CTelnetRemoteClient::kSendTimeoutEnv = "OSTRUM_REMOTE_SEND_TIMEOUT";
 
 void CTelnetRemoteWriter::Write(const char* text)
 {
@@ -42,7 +46,7 @@ void CTelnetRemoteWriter::Write(const std::string& text)
 
 CTelnetRemoteClient::CTelnetRemoteClient(CRemoteProcessor* processor)
     : CRemoteClient(processor), m_pWriter(nullptr), m_pConnection(nullptr), m_pListener(nullptr), m_eIo(IO_BUSY),
-      m_nPort(kDefaultPort), m_bPeersValid(true)
+      m_bPeerStalled(false), m_nPort(kDefaultPort), m_bPeersValid(true), m_nSendTimeoutMs(kDefaultSendTimeoutMs)
 {
     m_pWriter = new CTelnetRemoteWriter(this);
     if (const char* bind = std::getenv(kBindAddressEnv))
@@ -50,6 +54,10 @@ CTelnetRemoteClient::CTelnetRemoteClient(CRemoteProcessor* processor)
     if (const char* peers = std::getenv(kAllowedPeersEnv)) {
         if (!SetAllowedPeers(peers))
             std::printf("Remote peer list \"%s\" not understood: no peer is accepted\n", peers);
+    }
+    if (const char* timeout = std::getenv(kSendTimeoutEnv)) {
+        if (!SetSendTimeout(timeout))
+            std::printf("Remote send time-out \"%s\" not understood: %lu s kept\n", timeout, m_nSendTimeoutMs / 1000);
     }
 }
 
@@ -121,15 +129,17 @@ bool CTelnetRemoteClient::Send(const char* data, int length)
     }
     // Only this client's own thread replaces the connection, and it does so
     // under the socket lock, so the object stays while it is used here.
-    bool sent = connection != nullptr;
+    bool sent = connection != nullptr && !m_bPeerStalled;
     const int fd = connection ? connection->getSocket() : -1;
     size_t left = static_cast<size_t>(length);
+    auto progress = std::chrono::steady_clock::now();
     while (sent && left > 0) {
         // MSG_NOSIGNAL: a peer that went away is an error result, not SIGPIPE.
         const ssize_t n = ::send(fd, data, left, MSG_NOSIGNAL | MSG_DONTWAIT);
         if (n > 0) {
             data += n;
             left -= static_cast<size_t>(n);
+            progress = std::chrono::steady_clock::now();
             continue;
         }
         if (n == -1 && errno == EINTR)
@@ -139,7 +149,7 @@ bool CTelnetRemoteClient::Send(const char* data, int length)
             break;
         }
         // The peer does not read: only this wait may be cut short by Stop,
-        // and once stopping it is given up after a while.
+        // and it ends once nothing has gone out for the time-out.
         bool stopping = false;
         {
             std::lock_guard<std::mutex> lock(m_stateMutex);
@@ -147,15 +157,26 @@ bool CTelnetRemoteClient::Send(const char* data, int length)
             if (!stopping)
                 m_eIo = IO_SENDING;
         }
-        pollfd room{fd, POLLOUT, 0};
-        const int ready = ::poll(&room, 1, stopping ? kStoppingSendMs : -1);
+        const unsigned long limit = stopping && kStoppingSendMs < m_nSendTimeoutMs ? kStoppingSendMs : m_nSendTimeoutMs;
+        const auto waited =
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - progress).count();
+        const long long wait = static_cast<long long>(limit) - static_cast<long long>(waited);
+        int ready = 0;
+        if (wait > 0) {
+            pollfd room{fd, POLLOUT, 0};
+            ready = ::poll(&room, 1, static_cast<int>(wait));
+        }
         {
             std::lock_guard<std::mutex> lock(m_stateMutex);
             m_eIo = IO_BUSY;
         }
         if (ready == 0 || (ready < 0 && errno != EINTR)) {
-            // Given up: the rest of the answers would only wait as long again.
+            // Given up: the rest of the answers would only wait as long again,
+            // and the next client is waiting for the port.
+            if (!stopping)
+                std::printf("Remote client took no answer for %lu ms: connection closed\n", limit);
             connection->Shutdown();
+            m_bPeerStalled = true;
             sent = false;
         }
     }
@@ -179,6 +200,19 @@ int CTelnetRemoteClient::Receive(char* buffer, int length)
 void CTelnetRemoteClient::SetBindAddress(const char* address)
 {
     m_bindAddress = address ? address : "";
+}
+
+bool CTelnetRemoteClient::SetSendTimeout(const char* seconds)
+{
+    if (!seconds)
+        return false;
+    char* rest = nullptr;
+    const double value = std::strtod(seconds, &rest);
+    if (rest == seconds || *rest != '\0' || !std::isfinite(value) || value <= 0.0 || value > kLongestSendTimeoutSeconds)
+        return false;
+    const double ms = std::ceil(value * 1000.0);
+    m_nSendTimeoutMs = static_cast<unsigned long>(ms);
+    return true;
 }
 
 bool CTelnetRemoteClient::SetAllowedPeers(const char* list)
@@ -313,6 +347,11 @@ bool CTelnetRemoteClient::getLine()
     // The answers so far leave before the thread waits for more input.
     if (!m_reader.HasLine())
         SendAnswers();
+    if (m_bPeerStalled) {
+        // Its waiting lines go with it: nobody would read their answers.
+        DropConnection();
+        return false;
+    }
     if (!m_pListener && !ListenInit()) {
         CThread::Sleep(kRetryPauseMs);
         return false;
@@ -339,6 +378,7 @@ void CTelnetRemoteClient::DropConnection()
         connection = m_pConnection;
         m_pConnection = nullptr;
     }
+    m_bPeerStalled = false;
     socket.unlock();
     m_reader.Clear();
     m_answer.clear();

@@ -2,9 +2,12 @@
 // connect, lines ended by CR of at most 1023 bytes, every reply followed by
 // LF CR. The replies of a line and its "OK" or "FAIL" leave together in one
 // send once the line is answered; the answers of lines already waiting in the
-// receive buffer may join them, and nothing waits past the next receive.
+// receive buffer may join them, and nothing waits past the next receive. A
+// client that takes none of its answers for the send time-out is dropped, so
+// that it cannot hold the port from the next one.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <mutex>
 #include <string>
@@ -39,6 +42,10 @@ public:
     // separated by commas or blanks.
     static const char* const kBindAddressEnv;
     static const char* const kAllowedPeersEnv;
+    // Seconds a send may make no progress before the connection is closed
+    // (a number above 0, fractions allowed; 10 when unset).
+    static const char* const kSendTimeoutEnv;
+    static constexpr unsigned long kDefaultSendTimeoutMs = 10000;
     // Pause before listening or accepting again after a failure.
     static const unsigned long kRetryPauseMs = 500;
 
@@ -66,6 +73,11 @@ public:
     // entry is refused (false) and then no peer is accepted.
     void SetBindAddress(const char* address);
     bool SetAllowedPeers(const char* list);
+    // Seconds as the setting gives them; a text that is no number above 0
+    // (or beyond a day) is refused (false) and the time-out stays.
+    bool SetSendTimeout(const char* seconds);
+    void SetSendTimeoutMs(unsigned long ms) { m_nSendTimeoutMs = ms; }
+    unsigned long getSendTimeoutMs() const { return m_nSendTimeoutMs; }
     uint16_t getPort() const { return m_nPort; }
 
 private:
@@ -81,8 +93,8 @@ private:
     bool PeerAllowed(const CClientSocket& connection) const;
     // One receive on the connection; fails at once when stopping.
     int Receive(char* buffer, int length);
-    // Sends the gathered answers. While stopping, a peer that does not read
-    // holds the send for a short while only.
+    // Sends the gathered answers. A peer that takes nothing for the send
+    // time-out (while stopping, for a short while) loses its connection.
     void SendAnswers();
     void DropConnection();
     void DropListener();
@@ -93,10 +105,12 @@ private:
     COSMutex m_socketLock;    // serialises sends
     std::mutex m_stateMutex;  // the two socket pointers and m_eIo against Stop; never held while blocking
     eIo m_eIo;
+    std::atomic<bool> m_bPeerStalled;  // a send was given up: the connection goes before the next line
     CRemoteLineReader m_reader;
     std::string m_answer;  // replies gathered since the last send (this client's thread)
     uint16_t m_nPort;
     std::string m_bindAddress;
     std::vector<SNetwork> m_peers;
     bool m_bPeersValid;
+    unsigned long m_nSendTimeoutMs;
 };

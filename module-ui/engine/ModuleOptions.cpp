@@ -12,6 +12,16 @@
 int g_iAppIndex = 0;
 bool g_bReCalibrate = false;
 
+const char* const kBrennOptionsUsage =
+    "  -l, --log LEVEL      log level: err, wrn, inf, dbg0 ... dbg4\n"
+    "      --serial SN      module serial number (names the calibration files)\n"
+    "      --appindex N     application index: remote control on port 27015 + N\n"
+    "      --testmode NAME  single-2g5, jitter-2g5; any other name is the dual mode\n"
+    "      --resloc LOC     resource location of the module (picks the USB server's port)\n"
+    "  -r, --recal          measure the DAC calibration afresh\n"
+    "  -c ADDRESS           taken and ignored (the platform engine's address)\n"
+    "      --help           this text\n";
+
 namespace {
 
 constexpr unsigned kRemoteBasePort = 27015;
@@ -22,6 +32,7 @@ enum {
     kOptAppIndex,
     kOptTestMode,
     kOptResloc,
+    kOptHelp,
 };
 
 const option kOptions[] = {
@@ -31,6 +42,7 @@ const option kOptions[] = {
     {"testmode", required_argument, nullptr, kOptTestMode},
     {"resloc", required_argument, nullptr, kOptResloc},
     {"recal", no_argument, nullptr, 'r'},
+    {"help", no_argument, nullptr, kOptHelp},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -93,6 +105,7 @@ int brenn_args_parse(int argc, char** argv)
 {
     int result = 0;
     bool refused = false;
+    bool help = false;
     optind = 0;  // full re-initialisation: the options may be parsed more than once
     int c;
     while ((c = getopt_long(argc, argv, "l:c:r", kOptions, nullptr)) != -1) {
@@ -122,9 +135,14 @@ int brenn_args_parse(int argc, char** argv)
             if (!copySetting(g_szSDH_resloc, "resloc", optarg))
                 refused = true;
             break;
+        case kOptHelp: help = true; break;
         default: result = -1; break;  // reported by getopt_long
         }
     }
     g_nTestMode = BrennTestMode(g_szSDH_testmode, g_szSDH_resloc);
-    return refused ? -2 : result;
+    if (refused)
+        return -2;
+    if (result == 0 && help)
+        return 1;
+    return result;
 }

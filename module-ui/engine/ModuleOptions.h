@@ -9,10 +9,13 @@ extern int g_iAppIndex;
 extern bool g_bReCalibrate;
 
 // Parses the module options into the settings and derives g_nTestMode.
-// 0 when every option was taken; -1 when an option outside the table was met
-// (getopt_long has reported it; parsing went on); -2 when a value was refused
-// (message on standard error): the settings must not be used then.
+// 0 when every option was taken; 1 when --help was among them (and nothing
+// was wrong); -1 when an option outside the table was met (getopt_long has
+// reported it; parsing went on); -2 when a value was refused (message on
+// standard error): the settings must not be used then.
 int brenn_args_parse(int argc, char** argv);
+// The module options, one line each, for a usage text.
+extern const char* const kBrennOptionsUsage;
 
 // Test mode of a test-mode name and resource location: 0 single on port 1,
 // 1 single on port 2, 2 dual, 3 jitter.

@@ -151,8 +151,8 @@ TEST_F(FeldanGenRx, TimedTestSessionReadsTheReceiversResults)
               4)
         << reply[0];
     EXPECT_EQ(los, 0u) << "no second with a loss of signal";
-    EXPECT_GE(elapsed, 1u);
-    EXPECT_EQ(elapsed + remaining, 2u);
+    EXPECT_EQ(elapsed, 2u) << "read stopped before its last second was counted";
+    EXPECT_EQ(remaining, 0u);
     EXPECT_GE(static_cast<long>(start), startedAt - 1);
     EXPECT_LE(static_cast<long>(start), static_cast<long>(std::time(nullptr)) + 1);
 }

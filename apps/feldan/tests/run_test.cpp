@@ -175,8 +175,7 @@ TEST_F(FeldanRun, DeadModuleLinkNeverHoldsTheQuit)
     for (int reads = 0; zeros < 3 && reads < 200; ++reads)
         zeros = feldan->Remote(":DEBUG:UINT8:DTX 0x0?;") == zero ? zeros + 1 : 0;
     ASSERT_EQ(zeros, 3) << "the dead link was not noticed";
-    // The tick source's next poll reads the last change of the tick (to 0);
-    // after that pass no pass takes a request any more.
+    // From here on the passes run on the engine's own clock, without the module.
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     EXPECT_EQ(feldan->Remote(":TRIG CONT;"), (std::vector<std::string>{"OK"}));
     EXPECT_EQ(feldan->Remote(":START;"), (std::vector<std::string>{"OK"}));

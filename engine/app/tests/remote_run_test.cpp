@@ -96,9 +96,11 @@ TEST_F(RemoteRun, TimedTestEndsByItselfAfterItsRunTime)
     EXPECT_EQ(ppTrigger1[0]->getElapsedTime(), 99u);
     EXPECT_TRUE(Measuring());
     m_engine.Pass();
-    ASSERT_TRUE(Eventually([] { return !Measuring(); })) << "the trigger fires its stop event";
+    EXPECT_EQ(ppTrigger1[0]->getElapsedTime(), 100u);
+    EXPECT_TRUE(Measuring()) << "its last second is counted on the next pass";
     m_engine.Pass();
     EXPECT_EQ(ppTrigger1[0]->getState(), TRIGGER_STOPPED);
+    ASSERT_TRUE(Eventually([] { return !Measuring(); })) << "the trigger fires its stop event";
     EXPECT_EQ(Send(":STATUS?;"), "0;\n\rOK\n\r");
 }
 

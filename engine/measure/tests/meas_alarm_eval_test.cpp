@@ -287,18 +287,19 @@ TEST_F(TestTimeEvalTest, TimedTestCountsDownToZero)
     EXPECT_EQ(m_elapsed.Read(0), 0u);
     EXPECT_EQ(m_remaining.Read(0), 60u);
 
-    // The stop status event fires on the 599th pass of the test (elapsed
-    // 600); the 600th pass is evaluated, then the clients stop.
+    // The 600th pass of the test (elapsed 600) counts the last second, then
+    // the clients stop; the stop status event clears the run parameter after.
     for (uint32_t pass = 1; pass < 600; ++pass) {
         m_tick.Pass();
         ASSERT_EQ(m_elapsed.Read(0), pass / 10) << "after pass " << pass;
         ASSERT_EQ(m_remaining.Read(0), 60 - pass / 10) << "after pass " << pass;
+        ASSERT_EQ(ppTrigger1[0]->getRequestedState(), TRIGGER_TIMED) << "after pass " << pass;
     }
-    ASSERT_TRUE(Eventually([] { return ppTrigger1[0]->getRequestedState() == TRIGGER_STOPPED; }));
     m_tick.Pass();
     ASSERT_EQ(ppTrigger1[0]->getState(), TRIGGER_STOPPED);
     EXPECT_EQ(m_elapsed.Read(0), 60u);
     EXPECT_EQ(m_remaining.Read(0), 0u);
+    ASSERT_TRUE(Eventually([] { return !ppParamMeasure[0]->Read(0); }));
     m_tick.Passes(10);
     EXPECT_EQ(m_elapsed.Read(0), 60u) << "kept after the stop";
     EXPECT_EQ(m_remaining.Read(0), 0u);

@@ -1,6 +1,7 @@
 // Samples and the sample manager against the USB server stand-in: the two
 // read transactions of a pass, the order of the answers, reference-counted
-// registration, baselines and the value kinds.
+// registration, baselines (one batch for those of a write transaction) and
+// the value kinds.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -11,6 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Executable.h"
+#include "engine/core/ParamManager.h"
+#include "engine/core/Parameter.h"
 #include "engine/hw/RegisterPorts.h"
 #include "engine/measure/Sample.h"
 #include "engine/measure/SampleManager.h"
@@ -499,6 +503,178 @@ TEST_F(SampleManagerTest, BenchVariantsPrintWhatTheyRead)
     EXPECT_EQ(out, "nRead=0xA5 Result 1\nnRead=0x1234\nnRead=0x30 result=0x20\n");
     EXPECT_TRUE(flag.Read());
     EXPECT_EQ(count32.Read(), 0x20u);
+}
+
+// ---- Baselines of a write transaction
+
+// Switches counters on and off as an evaluation's executable does: each
+// Execute writes a register, registers the counters the switch reads true and
+// unregisters those it reads false, and notes how many samples the manager
+// lists meanwhile.
+class CSwitchingExecutable : public CExecutable {
+public:
+    CSwitchingExecutable(CBoolParameter* on, CSampleManager* manager, CPort8* control)
+        : m_pOn(on), m_pManager(manager), m_pControl(control)
+    {
+        m_pOn->Register(this);
+    }
+    ~CSwitchingExecutable() override { m_pOn->Unregister(this); }
+    bool Execute() override
+    {
+        m_pControl->Write(static_cast<uint8_t>(m_pOn->Read(0) ? 1 : 0));
+        for (CSample* sample : samples)
+            m_pOn->Read(0) ? sample->Register() : sample->Unregister();
+        for (CSample* sample : leaving) {
+            sample->Register();
+            sample->Unregister();
+        }
+        listedDuring = m_pManager->getSampleList().size();
+        return true;
+    }
+
+    std::vector<CSample*> samples;
+    std::vector<CSample*> leaving;  // joined and left in the same transaction
+    size_t listedDuring = 0;
+
+private:
+    CBoolParameter* m_pOn;
+    CSampleManager* m_pManager;
+    CPort8* m_pControl;
+};
+
+class SampleManagerTransactions : public SampleManagerTest {
+protected:
+    void Link()
+    {
+        manager()->EndBatchesOf(&params);
+        params.SetBatchSender(manager());
+    }
+
+    bool Switch(bool value)
+    {
+        params.StartWrite(0);
+        on.Write(value, 0);
+        if (!params.Vote(0)) {
+            params.Recover(0);
+            return false;
+        }
+        params.Execute(0);
+        return true;
+    }
+
+    CParamManager params{nullptr, nullptr};
+    CBoolParameter on{&params, "ON", nullptr, false};
+};
+
+struct STransactionCase {
+    const char* name;
+    bool linked;         // the manager ends the parameter manager's batches
+    bool inTransaction;  // registered by an executable, else directly
+    size_t reads;        // byte reads: two a 16-bit counter
+    size_t readBatches;
+};
+
+void PrintTo(const STransactionCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class SampleManagerBaselines : public SampleManagerTransactions,
+                               public ::testing::WithParamInterface<STransactionCase> {};
+
+TEST_P(SampleManagerBaselines, CountersRegisteredInATransactionShareOneBatchAtItsEnd)
+{
+    const STransactionCase& c = GetParam();
+    if (c.linked)
+        Link();
+    else
+        params.SetBatchSender(&rig.Usb());
+    CWOPort8* control = port<CWOPort8>(0x2F0, static_cast<uint8_t>(0));
+    CSwitchingExecutable exe(&on, manager(), control);
+    std::vector<std::unique_ptr<CUint16NRCountSample>> counters;
+    for (uint32_t i = 0; i < 5; ++i) {
+        poke(0x300 + 2 * i, le(500 + i, 2));
+        counters.emplace_back(new CUint16NRCountSample(manager(), port<CROPort16>(0x300 + 2 * i), 0xFFFF));
+        exe.samples.push_back(counters.back().get());
+    }
+    CUint16NRCountSample passing(manager(), port<CROPort16>(0x310), 0xFFFF);
+    exe.leaving.push_back(&passing);
+
+    mark();
+    if (c.inTransaction) {
+        ASSERT_TRUE(Switch(true));
+        EXPECT_EQ(exe.listedDuring, c.linked ? 0u : 5u) << "listed before their baselines";
+    } else {
+        for (auto& counter : counters)
+            counter->Register();
+    }
+    const std::vector<CLogEntry> logged = reads();
+    EXPECT_EQ(logged.size(), c.reads);
+    EXPECT_EQ(batches(logged).size(), c.readBatches);
+    EXPECT_EQ(manager()->getSampleList().size(), 5u);
+    if (c.linked && c.inTransaction) {
+        // The transaction's write went out first, in the same batch.
+        std::vector<CLogEntry> writes;
+        for (const CLogEntry& e : rig.Server().Log().Entries(from))
+            if (e.op == ELogOp::Write)
+                writes.push_back(e);
+        ASSERT_EQ(writes.size(), 1u);
+        EXPECT_EQ(writes[0].batch, logged.front().batch);
+        EXPECT_LT(writes[0].seq, logged.front().seq);
+    }
+
+    // The baselines are those of the transaction: later events count.
+    for (uint32_t i = 0; i < 5; ++i)
+        poke(0x300 + 2 * i, le(510 + 2 * i, 2));
+    manager()->Sample();
+    for (uint32_t i = 0; i < 5; ++i)
+        EXPECT_EQ(counters[i]->Read(), 10 + i) << "counter " << i;
+
+    if (c.inTransaction) {
+        ASSERT_TRUE(Switch(false));
+        EXPECT_TRUE(manager()->getSampleList().empty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SampleManagerBaselines,
+                         // Linked, the counter that joined and left in the transaction is never read.
+                         ::testing::Values(STransactionCase{"LinkedTransaction", true, true, 10, 1},
+                                           STransactionCase{"LinkedOutsideATransaction", true, false, 10, 5},
+                                           STransactionCase{"UnlinkedTransaction", false, true, 12, 6}),
+                         [](const ::testing::TestParamInfo<STransactionCase>& info) { return info.param.name; });
+
+// A pass never samples a counter without its baseline: one still waiting
+// (its transaction not ended yet) gets it first, and a baseline pass takes
+// it with every other sample.
+TEST_F(SampleManagerTransactions, PassesTakeBaselinesStillWaiting)
+{
+    Link();
+    CUint16NRCountSample early(manager(), port<CROPort16>(0x320), 0xFFFF);
+    CUint16NRCountSample atInit(manager(), port<CROPort16>(0x322), 0xFFFF);
+    poke(0x320, le(100, 2));
+    poke(0x322, le(200, 2));
+    params.StartWrite(0);
+    early.Register();
+    EXPECT_TRUE(manager()->getSampleList().empty());
+    manager()->Sample();
+    EXPECT_EQ(early.Read(), 0u);
+    poke(0x320, le(107, 2));
+    manager()->Sample();
+    EXPECT_EQ(early.Read(), 7u);
+
+    atInit.Register();
+    poke(0x322, le(230, 2));
+    manager()->Init();
+    EXPECT_EQ(manager()->getSampleList().size(), 2u);
+    poke(0x322, le(233, 2));
+    manager()->Sample();
+    EXPECT_EQ(atInit.Read(), 3u) << "counted from the baseline pass";
+    params.Recover(0);
+
+    // Nothing is left waiting for the end of that transaction.
+    mark();
+    manager()->SendNow();
+    EXPECT_TRUE(reads().empty());
 }
 
 // ---- A failed link

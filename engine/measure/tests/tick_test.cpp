@@ -19,6 +19,7 @@
 #include "engine/measure/Sample.h"
 #include "engine/measure/TickSource.h"
 #include "engine/measure/TickThread.h"
+#include "engine/measure/Trigger.h"
 #include "engine/measure/tests/support/ManualTick.h"
 
 namespace {
@@ -419,6 +420,42 @@ TEST_P(TickThreadDeadServer, ShutdownDoesNotHang)
 INSTANTIATE_TEST_SUITE_P(Link, TickThreadDeadServer,
                          ::testing::Values(SDeadCase{"ConnectionDropped", false}, SDeadCase{"ServerStopped", true}),
                          [](const ::testing::TestParamInfo<SDeadCase>& info) { return info.param.name; });
+
+// Counts its steps; never started by a run parameter.
+class CCountingTrigger : public CTrigger {
+public:
+    explicit CCountingTrigger(CTriggerManager* manager) : CTrigger(manager) {}
+    bool Execute() override { return true; }
+    void Trigger() override { steps.fetch_add(1); }
+    std::atomic<int> steps{0};
+};
+
+// A link that dies keeps the passes going on the source's own clock, so that
+// the triggers still take requests; nothing is measured on its zeros, and the
+// handler hears of it once.
+TEST_P(TickThreadDeadServer, LostLinkStepsTheTriggersWithoutMeasuring)
+{
+    CCountingTrigger trigger(&rig.Triggers());
+    std::atomic<int> lost{0};
+    std::atomic<int> samplesAtLoss{-1};
+    tick->SetLinkLostHandler([&] {
+        samplesAtLoss.store(recorder->passes.load());
+        lost.fetch_add(1);
+    });
+    tick->Start(nullptr);
+    ASSERT_TRUE(waitPass(2));
+    EXPECT_EQ(lost.load(), 0) << "a frozen clock is no lost link";
+    if (GetParam().stopServer)
+        rig.Server().Stop();
+    else
+        ASSERT_TRUE(rig.Server().Drop());
+    ASSERT_TRUE(eventually([&] { return lost.load() == 1; })) << "the loss was not noticed";
+    const int steps = trigger.steps.load();
+    ASSERT_TRUE(eventually([&] { return trigger.steps.load() >= steps + 3; })) << "the passes stopped with the link";
+    EXPECT_EQ(lost.load(), 1);
+    EXPECT_EQ(recorder->passes.load(), samplesAtLoss.load()) << "sampled after the loss";
+    tick->Stop(true);
+}
 
 // ---- The manual driver
 

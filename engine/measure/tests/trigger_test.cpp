@@ -16,6 +16,8 @@
 #include "engine/core/tests/support/ExpectEnds.h"
 #include "engine/measure/AppTriggerManager.h"
 #include "engine/measure/Evaluation.h"
+#include "engine/measure/Result.h"
+#include "engine/measure/TestTimeEval.h"
 #include "engine/measure/TickThread.h"
 #include "engine/measure/tests/support/EvalTestSupport.h"
 #include "engine/measure/tests/support/TimingFixture.h"
@@ -124,8 +126,23 @@ TEST_F(TriggerTest, ContinuousTimeline)
     EXPECT_EQ(m_pEval->Evaluated(), 25u);
 }
 
-// A timed test of N seconds fires its stop status event on the pass where the
-// elapsed ticks reach 10 N and stops its clients on the pass after the event ran.
+// Notes whether the run parameter still read true when the clients stopped.
+class CRunAtStopClient : public CTriggerClient {
+public:
+    CRunAtStopClient(CTrigger* trigger, CBoolParameter* run) : CTriggerClient(trigger), m_pRun(run) {}
+    void Start() override {}
+    void Stop() override { m_runAtStop.push_back(m_pRun->Read(0)); }
+    const std::vector<bool>& RunAtStop() const { return m_runAtStop; }
+
+private:
+    CBoolParameter* m_pRun;
+    std::vector<bool> m_runAtStop;
+};
+
+// A timed test of N seconds ends on the pass after the elapsed ticks reached
+// 10 N, once its evaluations have run on 10 N passes; only then does its stop
+// status event clear the run parameter, so the test never reads stopped
+// before its last second is counted.
 TEST_F(TriggerTest, TimedTimelineTable)
 {
     struct SCase {
@@ -133,6 +150,8 @@ TEST_F(TriggerTest, TimedTimelineTable)
         uint32_t stopPass;
     };
     const SCase cases[] = {{10, 100}, {1, 10}, {0, 1}};
+    CRunAtStopClient runAtStop(&Trigger(), ppParamMeasure[0]);
+    runAtStop.EnableTrigger();
     ASSERT_TRUE(Commit(ppTriggerMode[0], int32_t(TRIGGER_MODE_TIMED)));
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.runTime);
@@ -140,24 +159,68 @@ TEST_F(TriggerTest, TimedTimelineTable)
         ASSERT_TRUE(Commit(ppRunTime[0], c.runTime));
         const uint32_t evaluatedBefore = m_pEval->Evaluated();
         ASSERT_TRUE(Commit(ppParamMeasure[0], true));
-        for (uint32_t pass = 1; pass < c.stopPass; ++pass) {
+        for (uint32_t pass = 1; pass <= c.stopPass; ++pass) {
             m_tick.Pass();
             ASSERT_EQ(Trigger().getState(), TRIGGER_TIMED);
             ASSERT_TRUE(Running()) << "stopped early, at pass " << pass;
-            EXPECT_EQ(Trigger().getRemainingTime(), c.runTime - pass / 10);
+            EXPECT_EQ(Trigger().getRemainingTime(), RemainingSeconds(c.runTime, pass));
         }
-        m_tick.Pass();
         EXPECT_EQ(Trigger().getElapsedTime(), c.stopPass);
-        ASSERT_TRUE(WaitStopped()) << "the stop status event did not fire";
-        EXPECT_EQ(Trigger().getState(), TRIGGER_TIMED) << "clients stop on the next pass";
         m_tick.Pass();
         EXPECT_EQ(Trigger().getState(), TRIGGER_STOPPED);
         EXPECT_EQ(m_pClient->Calls(), Strings({"start@0", "stop@" + std::to_string(c.stopPass)}));
         EXPECT_EQ(Drain(m_eventLog), Strings({"start@0", "stop@" + std::to_string(c.stopPass)}));
         EXPECT_EQ(m_pEval->Evaluated() - evaluatedBefore, c.stopPass) << "evaluated on 10 N passes";
+        ASSERT_TRUE(WaitStopped()) << "the stop status event did not fire";
+        m_tick.Passes(3);
+        EXPECT_EQ(m_pClient->Calls().size(), 2u) << "one stop";
     }
+    EXPECT_EQ(runAtStop.RunAtStop(), std::vector<bool>({true, true, true})) << "the run parameter was cleared first";
     EXPECT_EQ(m_pStatus->States(),
               States({TRIGGER_TIMED, TRIGGER_STOPPED, TRIGGER_TIMED, TRIGGER_STOPPED, TRIGGER_TIMED, TRIGGER_STOPPED}));
+    runAtStop.DisableTrigger();
+}
+
+// The last second is in the test-time results before the test reads stopped,
+// whenever a reader on another thread looks.
+TEST_F(TriggerTest, TimedTestReadsStoppedOnlyWithItsLastSecondCounted)
+{
+    CUint32Result elapsed(&m_results, "ETIM:CNT", false);
+    CUint32Result remaining(&m_results, "RTIM:CNT", false);
+    CElapsedEval elapsedEval(&m_tick.Evaluations(), &Trigger(), &elapsed);
+    CRemainingEval remainingEval(&m_tick.Evaluations(), &Trigger(), ppRunTime[0], &remaining, nullptr);
+    ASSERT_TRUE(Commit(ppTriggerMode[0], int32_t(TRIGGER_MODE_TIMED)));
+    ASSERT_TRUE(Commit(ppRunTime[0], uint32_t(2)));
+    ppStatusTrigStart[0]->FireEvent();
+    ASSERT_TRUE(Eventually([this] { return Running(); }));
+
+    // The reader: as the remote status query, the status word, then the results.
+    std::atomic<bool> done(false);
+    std::atomic<int> stoppedReads(0);
+    std::atomic<int> wrongReads(0);
+    std::thread reader([&] {
+        while (!done.load()) {
+            if ((m_queue.getStatus() & 1u) != 0 || Running())
+                continue;
+            stoppedReads++;
+            if (elapsed.Read(0) != 2 || remaining.Read(0) != 0)
+                wrongReads++;
+        }
+    });
+    for (int pass = 0; pass < 30 && Running(); ++pass) {
+        m_tick.Pass();
+        // Room for the stop status event to run before the next pass.
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ASSERT_TRUE(WaitStopped());
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    done.store(true);
+    reader.join();
+    EXPECT_EQ(Trigger().getState(), TRIGGER_STOPPED);
+    EXPECT_EQ(elapsed.Read(0), 2u);
+    EXPECT_EQ(remaining.Read(0), 0u);
+    EXPECT_GT(stoppedReads.load(), 0);
+    EXPECT_EQ(wrongReads.load(), 0) << "read stopped while the last second was not yet counted";
 }
 
 TEST_F(TriggerTest, AutomaticStartWaitsForTheStartTime)
@@ -191,9 +254,9 @@ TEST_F(TriggerTest, AutomaticStartWaitsForTheStartTime)
     EXPECT_EQ(Trigger().getElapsedTime(), 1u);
 
     m_tick.Passes(9);  // elapsed 10: the run time of 1 s is over
-    ASSERT_TRUE(WaitStopped());
-    m_tick.Pass();
+    m_tick.Pass();     // its last second counted, the test ends
     EXPECT_EQ(m_pClient->Calls(), Strings({"start@0", "stop@10"}));
+    ASSERT_TRUE(WaitStopped());
     EXPECT_EQ(m_pStatus->States(), States({TRIGGER_WAITING, TRIGGER_TIMED, TRIGGER_STOPPED}));
 }
 
@@ -245,11 +308,10 @@ TEST_F(TriggerTest, ModeAndRunTimeChangesWaitForTheNextStart)
     ASSERT_EQ(Trigger().getState(), TRIGGER_TIMED);
     ASSERT_TRUE(Commit(ppRunTime[0], uint32_t(60)));
     ASSERT_TRUE(Commit(ppTriggerMode[0], int32_t(TRIGGER_MODE_CONT)));
-    m_tick.Passes(9);
-    ASSERT_TRUE(WaitStopped());
-    m_tick.Pass();
+    m_tick.Passes(10);
     EXPECT_EQ(Trigger().getState(), TRIGGER_STOPPED);
     EXPECT_EQ(m_pClient->Calls().back(), "stop@10");
+    ASSERT_TRUE(WaitStopped());
 }
 
 TEST_F(TriggerTest, SecondRequestWaitsUntilThePassTookTheFirst)
@@ -327,7 +389,7 @@ TEST_F(TriggerTest, ClientEnabledDuringTestStartsAtTheNextStart)
 }
 
 // Decision: the remaining time of a timed test stops at 0 and never wraps,
-// also on the passes between the stop event and the stop itself.
+// also after the test ended while its stop event waits.
 TEST_F(TriggerTest, RemainingTimeStopsAtZero)
 {
     struct SCase {
@@ -344,18 +406,55 @@ TEST_F(TriggerTest, RemainingTimeStopsAtZero)
     ASSERT_TRUE(Commit(ppTriggerMode[0], int32_t(TRIGGER_MODE_TIMED)));
     ASSERT_TRUE(Commit(ppRunTime[0], uint32_t(1)));
     ASSERT_TRUE(Commit(ppParamMeasure[0], true));
-    // Hold the instance's transaction so that the stop event cannot run yet.
+    // Hold the instance's transaction so that the stop event cannot run yet:
+    // the test ends on its own all the same.
     m_params.StartWrite(0);
     for (uint32_t pass = 1; pass <= 35; ++pass) {
         m_tick.Pass();
-        ASSERT_EQ(Trigger().getState(), TRIGGER_TIMED);
+        ASSERT_EQ(Trigger().getState(), pass <= 10 ? TRIGGER_TIMED : TRIGGER_STOPPED) << pass;
         EXPECT_EQ(Trigger().getRemainingTime(), pass < 10 ? 1u : 0u) << pass;
     }
+    EXPECT_TRUE(Running());
     m_params.Recover(0);
     ASSERT_TRUE(WaitStopped());
     m_tick.Pass();
     EXPECT_EQ(Trigger().getState(), TRIGGER_STOPPED);
-    EXPECT_EQ(m_pClient->Calls(), Strings({"start@0", "stop@35"}));
+    EXPECT_EQ(m_pClient->Calls(), Strings({"start@0", "stop@10"}));
+}
+
+// What a lost module link does: every test of the instance stops as by its stop command.
+TEST_F(TriggerTest, StopTestsStopsEveryRunningTestAndClearsTheirStatus)
+{
+    CBoolParameter* const runs[] = {ppParamMeasure[0], ppRtdParamMeasure[0], ppByteCapParamMeasure[0],
+                                    ppWanderMeasParamMeasure[0]};
+    for (CBoolStatusEvent* start :
+         {ppStatusTrigStart[0], ppRtdStatusTrigStart[0], ppByteCapStatusTrigStart[0], ppWanderMeasStatusTrigStart[0]})
+        start->FireEvent();
+    ASSERT_TRUE(Eventually([&] {
+        for (CBoolParameter* run : runs)
+            if (!run->Read(0))
+                return false;
+        return true;
+    }));
+    m_tick.Pass();
+    ASSERT_EQ(Trigger().getState(), TRIGGER_RUNNING);
+    ASSERT_NE(m_queue.getStatus(), 0u);
+
+    AppTriggerStopTests(0);
+    AppTriggerStopTests(1);  // no such instance here: nothing
+    AppTriggerStopTests(-1);
+    ASSERT_TRUE(Eventually([&] {
+        for (CBoolParameter* run : runs)
+            if (run->Read(0))
+                return false;
+        return m_queue.getStatus() == 0;
+    })) << std::hex
+        << m_queue.getStatus();
+    m_tick.Pass();
+    EXPECT_EQ(Trigger().getState(), TRIGGER_STOPPED);
+    EXPECT_EQ(ppRtdTrigger1[0]->getState(), TRIGGER_STOPPED);
+    EXPECT_EQ(m_pClient->Calls(), Strings({"start@0", "stop@1"}));
+    EXPECT_TRUE(Errors().empty());
 }
 
 TEST_F(TriggerTest, SingleTestRuleTable)

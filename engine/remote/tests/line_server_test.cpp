@@ -1,7 +1,7 @@
 // The TCP line server over a real loopback connection: greeting, answers, line
-// cutting, backspaces, peers that go away, one client at a time, stopping,
-// listen retries and the peer and bind settings; the answer of a line in one
-// send, and no answer lost to a stop.
+// cutting, backspaces, peers that go away or never read, one client at a
+// time, stopping, listen retries and the peer, bind and send time-out
+// settings; the answer of a line in one send, and no answer lost to a stop.
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
@@ -9,6 +9,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <cstdlib>
@@ -149,6 +150,8 @@ protected:
     void Start(const char* peers = nullptr, const char* bind = nullptr)
     {
         server.reset(new CCountingServer(&processor));
+        if (sendTimeoutMs != 0)
+            server->SetSendTimeoutMs(sendTimeoutMs);
         if (peers)
             server->SetAllowedPeers(peers);
         if (bind)
@@ -166,6 +169,7 @@ protected:
     COSSemaphore quit{1};
     CScriptedProcessor processor{&quit};
     uint16_t port = 0;
+    unsigned long sendTimeoutMs = 0;  // 0: the server's own
     std::unique_ptr<CCountingServer> server;
 };
 
@@ -292,6 +296,49 @@ TEST_F(LineServer, SecondClientWaitsUntilTheFirstLeaves)
     EXPECT_EQ(second.Read(kGreeting.size()), kGreeting);
     ASSERT_TRUE(second.Send("ok\r"));
     EXPECT_EQ(second.Read(4), "OK\n\r");
+}
+
+TEST_F(LineServer, PeerThatTakesNoAnswerIsDroppedAndTheNextOneServed)
+{
+    sendTimeoutMs = 300;
+    Start();
+    CRcmdLoopbackClient silent;
+    Greeted(silent);
+    // 50 MB of answers, far more than the socket buffers hold, and a line
+    // behind them that must not run once its client is given up.
+    ASSERT_TRUE(silent.Send("flood 50000\rreply late\r"));
+    CRcmdLoopbackClient next;
+    ASSERT_TRUE(next.Connect(port));
+    EXPECT_EQ(next.Read(kGreeting.size(), 30000), kGreeting) << "the silent client still holds the port";
+    ASSERT_TRUE(next.Send("ok\r"));
+    EXPECT_EQ(next.Read(4), "OK\n\r");
+    EXPECT_TRUE(silent.WaitClosed(30000));
+    for (const std::string& line : processor.Lines())
+        EXPECT_EQ(line.find("late"), std::string::npos) << line;
+}
+
+TEST_F(LineServer, PeerThatReadsSlowlyGetsEveryAnswer)
+{
+    // Each read makes room, so the time-out never runs out however long the whole answer takes.
+    sendTimeoutMs = 2000;
+    Start();
+    CRcmdLoopbackClient client;
+    Greeted(client);
+    const int replies = 4000;
+    ASSERT_TRUE(client.Send("flood " + std::to_string(replies) + "\r"));
+    const size_t expected = static_cast<size_t>(replies) * 1002 + 4;
+    std::string received;
+    while (received.size() < expected) {
+        const std::string chunk = client.Read(std::min<size_t>(expected - received.size(), 32768));
+        if (chunk.empty())
+            break;
+        received += chunk;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    ASSERT_EQ(received.size(), expected);
+    EXPECT_EQ(received.substr(expected - 4), "OK\n\r");
+    ASSERT_TRUE(client.Send("ok\r"));
+    EXPECT_EQ(client.Read(4), "OK\n\r");
 }
 
 TEST_F(LineServer, QuitIsAnsweredAndEndsTheThreadWithTheConnectionOpen)
@@ -470,6 +517,37 @@ TEST_F(LineServer, SettingsComeFromTheEnvironmentAndTheBindAddressIsUsed)
     Greeted(client);
     ASSERT_TRUE(client.Send("ok\r"));
     EXPECT_EQ(client.Read(4), "OK\n\r");
+}
+
+struct STimeoutCase {
+    const char* text;
+    bool understood;
+    unsigned long ms;  // the time-out afterwards
+};
+
+TEST(LineServerSendTimeout, SecondsAboveZeroUpToADayAreTaken)
+{
+    const STimeoutCase cases[] = {
+        {"10", true, 10000},     {"0.25", true, 250},   {"2.0001", true, 2001}, {"86400", true, 86400000},
+        {"0", false, 10000},     {"-1", false, 10000},  {"", false, 10000},     {"5s", false, 10000},
+        {"abc", false, 10000},   {"nan", false, 10000}, {"inf", false, 10000},  {"86401", false, 10000},
+        {"1e300", false, 10000},
+    };
+    COSSemaphore quit(1);
+    CScriptedProcessor processor(&quit);
+    for (const STimeoutCase& c : cases) {
+        CTelnetRemoteClient server(&processor);
+        EXPECT_EQ(server.getSendTimeoutMs(), CTelnetRemoteClient::kDefaultSendTimeoutMs);
+        EXPECT_EQ(server.SetSendTimeout(c.text), c.understood) << c.text;
+        EXPECT_EQ(server.getSendTimeoutMs(), c.ms) << c.text;
+    }
+    ::setenv(CTelnetRemoteClient::kSendTimeoutEnv, "0.5", 1);
+    CTelnetRemoteClient fromEnvironment(&processor);
+    ::setenv(CTelnetRemoteClient::kSendTimeoutEnv, "never", 1);
+    CTelnetRemoteClient refused(&processor);
+    ::unsetenv(CTelnetRemoteClient::kSendTimeoutEnv);
+    EXPECT_EQ(fromEnvironment.getSendTimeoutMs(), 500u);
+    EXPECT_EQ(refused.getSendTimeoutMs(), CTelnetRemoteClient::kDefaultSendTimeoutMs);
 }
 
 TEST(LineServerWriter, WritesWithoutAConnectionAreDropped)

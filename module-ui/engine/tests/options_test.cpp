@@ -76,6 +76,11 @@ const SOptionCase kCases[] = {
     {"EngineAddressIgnored", {"-c", "10.0.0.1:6001"}, 0, 0, 1, "", "", 27015, false},
     {"NonOptionsIgnored", {"stray", "--serial", "X"}, 0, 0, 1, "X", "", 27015, false},
     {"SixtyThreeCharacters", {"--serial", k63}, 0, 0, 1, k63.c_str(), "", 27015, false},
+    // The usage asked for; a wrong value or option still wins.
+    {"Help", {"--help"}, 1, 0, 1, "", "", 27015, false},
+    {"HelpAbbreviatedAmongOthers", {"--serial", "X", "--he"}, 1, 0, 1, "X", "", 27015, false},
+    {"HelpWithUnknownOption", {"--help", "--bogus"}, -1, 0, 1, "", "", 27015, false},
+    {"HelpWithRefusedValue", {"--help", "--serial", "a/b"}, -2, 0, 1, "", "", 27015, false},
     // Reported by getopt_long; what follows is still parsed.
     {"UnknownLongOption", {"--bogus", "--serial", "X"}, -1, 0, 1, "X", "", 27015, false},
     {"UnknownShortOption", {"-i", "--recal"}, -1, 0, 1, "", "", 27015, true},

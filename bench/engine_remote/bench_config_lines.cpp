@@ -1,0 +1,219 @@
+// Configuration lines through the engine's own line server: the single-port
+// engine with every block built and reset, the USB server stand-in in-process
+// (clock frozen, no tick pass runs), a client on loopback. Each line changes
+// the receive rate, so its executables run, switch the rate's evaluations and
+// send the batch to the module.
+//   BM_ConfigLines/0   serial: each line answered before the next is sent
+//   BM_ConfigLines/1   pipelined: 100 lines sent before the first answer is read
+//   lines_per_s        lines answered per second of wall time
+//   cpu_us_per_line    processor time of the whole process (engine, stand-in
+//                      and client) per line
+#include <benchmark/benchmark.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/app/AppManager.h"
+#include "engine/blocks/BlockList.h"
+#include "engine/core/AppParamManager.h"
+#include "engine/core/ParamManager.h"
+#include "engine/hw/ModuleGlobals.h"
+#include "engine/remote/AppRemoteManager.h"
+#include "engine/remote/RemoteServicePath.h"
+#include "engine/remote/TelnetRemoteClient.h"
+#include "platform/usb-server/UsbServer.h"
+
+namespace {
+
+const char* const kLines[] = {":RX:LINE SDH;:RX:SDH:RATE STM4;\r", ":RX:LINE SDH;:RX:SDH:RATE STM1;\r"};
+const int kPipelined = 100;
+const std::string kOk = "OK\n\r";
+
+uint16_t FreeLoopbackPort()
+{
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address;
+    std::memset(&address, 0, sizeof address);
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    uint16_t port = 0;
+    if (fd != -1 && ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+        ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) == 0)
+        port = ntohs(address.sin_port);
+    if (fd != -1)
+        ::close(fd);
+    return port;
+}
+
+double ProcessCpuSeconds()
+{
+    timespec now{};
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+usbsim::CUsbServerOptions Frozen()
+{
+    usbsim::CUsbServerOptions options;
+    options.frozen = true;
+    return options;
+}
+
+// The engine as feldan builds it, serving its remote port; undone at the end.
+class CServedEngine {
+public:
+    CServedEngine() : m_server(Frozen()), m_savedTestMode(g_nTestMode), m_blocks(AllBlocks())
+    {
+        m_directory = "/tmp/bench-lines-XXXXXX";
+        if (!m_server.Start() || ::mkdtemp(m_directory.data()) == nullptr) {
+            m_error = "stand-in or temporary directory missing";
+            return;
+        }
+        g_nTestMode = 0;
+        SetRemoteModuleDirectory(m_directory.c_str());
+        AppManagerCtor(1, m_server.Port());
+        BuildBlocks(m_blocks, 1);
+        ppParameterManager[0]->Reset(0);
+        m_nPort = FreeLoopbackPort();
+        pRemoteClient->Start(&m_nPort);
+        if (!Connect())
+            m_error = "no connection to the line server";
+    }
+
+    ~CServedEngine()
+    {
+        if (m_fd != -1)
+            ::close(m_fd);
+        if (m_nPort == 0)
+            return;
+        pRemoteClient->Stop(true);
+        TearDownBlocks(m_blocks);
+        AppManagerDtor();
+        m_server.Stop();
+        SetRemoteModuleDirectory(nullptr);
+        g_nTestMode = m_savedTestMode;
+        std::error_code ignored;
+        std::filesystem::remove_all(m_directory, ignored);
+    }
+
+    bool Ready(benchmark::State& state) const
+    {
+        if (!m_error.empty())
+            state.SkipWithError(m_error.c_str());
+        return m_error.empty();
+    }
+
+    bool Send(const std::string& bytes)
+    {
+        size_t sent = 0;
+        while (sent < bytes.size()) {
+            const ssize_t n = ::send(m_fd, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
+            if (n <= 0)
+                return false;
+            sent += static_cast<size_t>(n);
+        }
+        return true;
+    }
+
+    // Reads until count answers have ended in "OK" (a "FAIL" is a failure).
+    bool ReceiveOks(int count)
+    {
+        int oks = 0;
+        while (oks < count) {
+            char buffer[4096];
+            const ssize_t n = ::recv(m_fd, buffer, sizeof buffer, 0);
+            if (n <= 0)
+                return false;
+            m_received.append(buffer, static_cast<size_t>(n));
+            for (size_t at = m_received.find(kOk); at != std::string::npos; at = m_received.find(kOk)) {
+                if (at != 0)
+                    return false;  // a reply other than "OK": the line failed
+                m_received.erase(0, kOk.size());
+                ++oks;
+            }
+        }
+        return true;
+    }
+
+private:
+    bool Connect()
+    {
+        for (int attempt = 0; attempt < 500 && m_fd == -1; ++attempt) {
+            const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+            sockaddr_in address;
+            std::memset(&address, 0, sizeof address);
+            address.sin_family = AF_INET;
+            address.sin_port = htons(m_nPort);
+            address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+            if (fd != -1 && ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) {
+                int on = 1;
+                ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+                m_fd = fd;
+                break;
+            }
+            if (fd != -1)
+                ::close(fd);
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        char greeting[25];
+        size_t got = 0;
+        while (m_fd != -1 && got < sizeof greeting) {
+            const ssize_t n = ::recv(m_fd, greeting + got, sizeof greeting - got, 0);
+            if (n <= 0)
+                return false;
+            got += static_cast<size_t>(n);
+        }
+        return m_fd != -1;
+    }
+
+    usbsim::CUsbServer m_server;
+    int m_savedTestMode;
+    std::vector<SBlock> m_blocks;
+    std::string m_directory;
+    std::string m_error;
+    uint16_t m_nPort = 0;
+    int m_fd = -1;
+    std::string m_received;
+};
+
+void BM_ConfigLines(benchmark::State& state)
+{
+    CServedEngine engine;
+    if (!engine.Ready(state))
+        return;
+    const bool pipelined = state.range(0) != 0;
+    const int perIteration = pipelined ? kPipelined : 1;
+    std::string batch;
+    for (int i = 0; i < kPipelined; ++i)
+        batch += kLines[i & 1];
+    size_t n = 0;
+    const double cpuBefore = ProcessCpuSeconds();
+    for (auto _ : state) {
+        const bool ok = pipelined ? engine.Send(batch) : engine.Send(kLines[n++ & 1]);
+        if (!ok || !engine.ReceiveOks(perIteration)) {
+            state.SkipWithError("connection lost or a line failed");
+            break;
+        }
+    }
+    const double cpu = ProcessCpuSeconds() - cpuBefore;
+    const double lines = static_cast<double>(state.iterations()) * perIteration;
+    state.SetItemsProcessed(static_cast<int64_t>(lines));
+    state.counters["lines_per_s"] = benchmark::Counter(lines, benchmark::Counter::kIsRate);
+    state.counters["cpu_us_per_line"] = lines > 0 ? cpu * 1e6 / lines : 0.0;
+}
+BENCHMARK(BM_ConfigLines)->ArgName("pipelined")->Arg(0)->Arg(1)->MeasureProcessCPUTime()->UseRealTime();
+
+}  // namespace
