@@ -25,6 +25,8 @@
 #include <thread>
 #include <vector>
 
+#include "base/qoio.h"
+#include "bench/engine_remote/LoopbackClient.h"
 #include "engine/app/AppManager.h"
 #include "engine/blocks/BlockList.h"
 #include "engine/core/AppParamManager.h"
@@ -40,23 +42,6 @@ namespace {
 const char* const kLines[] = {":RX:LINE SDH;:RX:SDH:RATE STM4;\r", ":RX:LINE SDH;:RX:SDH:RATE STM1;\r"};
 const int kPipelined = 100;
 const std::string kOk = "OK\n\r";
-
-uint16_t FreeLoopbackPort()
-{
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address;
-    std::memset(&address, 0, sizeof address);
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    uint16_t port = 0;
-    if (fd != -1 && ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
-        ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) == 0)
-        port = ntohs(address.sin_port);
-    if (fd != -1)
-        ::close(fd);
-    return port;
-}
 
 double ProcessCpuSeconds()
 {
@@ -116,17 +101,7 @@ public:
         return m_error.empty();
     }
 
-    bool Send(const std::string& bytes)
-    {
-        size_t sent = 0;
-        while (sent < bytes.size()) {
-            const ssize_t n = ::send(m_fd, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
-            if (n <= 0)
-                return false;
-            sent += static_cast<size_t>(n);
-        }
-        return true;
-    }
+    bool Send(const std::string& bytes) { return qo_send_all(m_fd, bytes.data(), bytes.size()); }
 
     // Reads until count answers have ended in "OK" (a "FAIL" is a failure).
     bool ReceiveOks(int count)
@@ -151,23 +126,7 @@ public:
 private:
     bool Connect()
     {
-        for (int attempt = 0; attempt < 500 && m_fd == -1; ++attempt) {
-            const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-            sockaddr_in address;
-            std::memset(&address, 0, sizeof address);
-            address.sin_family = AF_INET;
-            address.sin_port = htons(m_nPort);
-            address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-            if (fd != -1 && ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) {
-                int on = 1;
-                ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
-                m_fd = fd;
-                break;
-            }
-            if (fd != -1)
-                ::close(fd);
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
+        m_fd = ConnectLoopback(m_nPort);
         char greeting[25];
         size_t got = 0;
         while (m_fd != -1 && got < sizeof greeting) {

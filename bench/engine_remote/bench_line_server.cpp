@@ -21,6 +21,8 @@
 #include <thread>
 #include <vector>
 
+#include "base/qoio.h"
+#include "bench/engine_remote/LoopbackClient.h"
 #include "engine/core/EnumConverter.h"
 #include "engine/core/ErrorLogger.h"
 #include "engine/core/ParamManager.h"
@@ -37,60 +39,6 @@ const char* const kSdhRates[] = {"STM1", "STM4", "STM16", "STM0"};
 const char kAnswerEnd[] = "OK\n\r";
 const std::string kVersionLine = ":VER?;\r";
 const int kPipelinedLines = 10000;
-
-uint16_t FreeLoopbackPort()
-{
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address;
-    std::memset(&address, 0, sizeof address);
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    uint16_t port = 0;
-    if (fd != -1 && ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
-        ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) == 0)
-        port = ntohs(address.sin_port);
-    if (fd != -1)
-        ::close(fd);
-    return port;
-}
-
-// A client socket without Nagle's delay; -1 when the server does not come up.
-int ConnectLoopback(uint16_t port, int receiveBuffer = 0)
-{
-    for (int attempt = 0; attempt < 500; ++attempt) {
-        const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-        if (fd == -1)
-            return -1;
-        if (receiveBuffer > 0)
-            ::setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
-        sockaddr_in address;
-        std::memset(&address, 0, sizeof address);
-        address.sin_family = AF_INET;
-        address.sin_port = htons(port);
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) {
-            int on = 1;
-            ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
-            return fd;
-        }
-        ::close(fd);
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return -1;
-}
-
-bool SendAll(int fd, const std::string& bytes)
-{
-    size_t sent = 0;
-    while (sent < bytes.size()) {
-        const ssize_t n = ::send(fd, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
-        if (n <= 0)
-            return false;
-        sent += static_cast<size_t>(n);
-    }
-    return true;
-}
 
 bool ReceiveExactly(int fd, char* buffer, size_t count)
 {
@@ -201,7 +149,10 @@ struct SServedEngine {
     }
 
     // Sends one line and reads its whole answer, up to the final "OK".
-    bool RoundTrip(const std::string& line) { return SendAll(fd, line) && ReceiveUntil(fd, kAnswerEnd, answer); }
+    bool RoundTrip(const std::string& line)
+    {
+        return qo_send_all(fd, line.data(), line.size()) && ReceiveUntil(fd, kAnswerEnd, answer);
+    }
 
     CErrorLogger logger;
     CParamManager manager;
@@ -257,7 +208,8 @@ void BM_VersionRoundTripAgainstEcho(benchmark::State& state)
     std::string echoed;
     for (auto _ : state) {
         const auto t0 = std::chrono::steady_clock::now();
-        const bool echoOk = SendAll(echoFd, kVersionLine) && ReceiveUntil(echoFd, "\r", echoed);
+        const bool echoOk =
+            qo_send_all(echoFd, kVersionLine.data(), kVersionLine.size()) && ReceiveUntil(echoFd, "\r", echoed);
         const auto t1 = std::chrono::steady_clock::now();
         const bool versionOk = engine.RoundTrip(kVersionLine);
         const auto t2 = std::chrono::steady_clock::now();
@@ -296,7 +248,7 @@ void BM_PipelinedVersionLines(benchmark::State& state)
     const std::string answer = std::string("X86 Debug;\n\rOK\n\r");
     std::string received;
     for (auto _ : state) {
-        if (!SendAll(engine.fd, batch)) {
+        if (!qo_send_all(engine.fd, batch.data(), batch.size())) {
             state.SkipWithError("connection lost");
             break;
         }
