@@ -27,6 +27,19 @@ bool onBattery(const stIPC_powerstat_status& power)
     return power.ac_present == 0 && power.battery_present != 0;
 }
 
+// The battery's ratio while the unit runs on it with readings that make
+// one; -1 otherwise.
+int64_t runningRatio(const stIPC_powerstat_status* status)
+{
+    if (!status || !onBattery(*status) || status->full_capacity < 1)
+        return -1;
+    if (status->remain_capacity < 0) {
+        quorlog(0, "battery remain(value=%d) is not valid!", status->remain_capacity);
+        return -1;
+    }
+    return batteryRatio(*status);
+}
+
 }  // namespace
 
 int CKestaClient::addDataReport(int, int type, const void* data, int size)
@@ -106,34 +119,17 @@ int CKestaClient::isPower_OnAC()
 
 int CKestaClient::isPower_LowBattery()
 {
-    if (!m_pGlobalStatus)
-        return 0;
-    const stIPC_powerstat_status& power = m_pGlobalStatus->power;
-    if (!onBattery(power) || power.full_capacity < 1)
-        return 0;
-    if (power.remain_capacity < 0) {
-        quorlog(0, "battery remain(value=%d) is not valid!", power.remain_capacity);
-        return 0;
-    }
-    return batteryRatio(power) <= getPower_RatioLow() ? 1 : 0;
+    const int64_t ratio = runningRatio(m_pGlobalStatus ? &m_pGlobalStatus->power : nullptr);
+    return ratio >= 0 && ratio <= getPower_RatioLow() ? 1 : 0;
 }
 
 int CKestaClient::isPower_ShortPower()
 {
-    if (!m_pGlobalStatus)
+    const int64_t ratio = runningRatio(m_pGlobalStatus ? &m_pGlobalStatus->power : nullptr);
+    if (ratio < 0 || ratio > getPower_RatioShort())
         return 0;
-    const stIPC_powerstat_status& power = m_pGlobalStatus->power;
-    if (!onBattery(power) || power.full_capacity < 1)
-        return 0;
-    if (power.remain_capacity < 0) {
-        quorlog(0, "battery remain(value=%d) is not valid!", power.remain_capacity);
-        return 0;
-    }
-    const int64_t ratio = batteryRatio(power);
-    if (ratio > getPower_RatioShort())
-        return 0;
-    quorlog(1, "power shortage(ratio=%d): remain=%d, full=%d!", static_cast<int>(ratio), power.remain_capacity,
-            power.full_capacity);
+    quorlog(1, "power shortage(ratio=%d): remain=%d, full=%d!", static_cast<int>(ratio),
+            m_pGlobalStatus->power.remain_capacity, m_pGlobalStatus->power.full_capacity);
     return 1;
 }
 
