@@ -24,20 +24,6 @@ sockaddr_in Loopback(uint16_t port)
 
 }  // namespace
 
-uint16_t FreeLoopbackPort()
-{
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address = Loopback(0);
-    socklen_t length = sizeof address;
-    uint16_t port = 0;
-    if (fd != -1 && ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
-        ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) == 0)
-        port = ntohs(address.sin_port);
-    if (fd != -1)
-        ::close(fd);
-    return port;
-}
-
 int ConnectLoopback(uint16_t port, int receiveBuffer)
 {
     for (int attempt = 0; attempt < 500; ++attempt) {

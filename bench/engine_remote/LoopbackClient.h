@@ -1,12 +1,11 @@
-// What the remote-control benchmarks do as a client of a line server on
-// loopback.
+// The remote-control benchmarks' client of a line server on loopback (its
+// port from RcmdFreePort, engine/remote/tests/support/RcmdLoopback.h): unlike
+// the tests' client, it sends without Nagle's delay and can size its buffer.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 
-// A port free on the loopback address just now; 0 when none was found.
-uint16_t FreeLoopbackPort();
 // A client socket without Nagle's delay, tried for up to 5 s while the server
 // comes up; -1 when it does not. receiveBuffer: its receive buffer, or the
 // system's default for 0.

@@ -35,6 +35,7 @@
 #include "engine/remote/AppRemoteManager.h"
 #include "engine/remote/RemoteServicePath.h"
 #include "engine/remote/TelnetRemoteClient.h"
+#include "engine/remote/tests/support/RcmdLoopback.h"
 #include "platform/usb-server/UsbServer.h"
 
 namespace {
@@ -72,7 +73,7 @@ public:
         AppManagerCtor(1, m_server.Port());
         BuildBlocks(m_blocks, 1);
         ppParameterManager[0]->Reset(0);
-        m_nPort = FreeLoopbackPort();
+        m_nPort = RcmdFreePort();
         pRemoteClient->Start(&m_nPort);
         if (!Connect())
             m_error = "no connection to the line server";

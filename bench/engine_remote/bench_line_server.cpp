@@ -32,6 +32,7 @@
 #include "engine/remote/TelnetRemoteClient.h"
 #include "engine/remote/tests/lang/TestBranch.h"
 #include "engine/remote/tests/lang/TestRemoteProcessor.h"
+#include "engine/remote/tests/support/RcmdLoopback.h"
 
 namespace {
 
@@ -128,7 +129,7 @@ struct SServedEngine {
         : manager(nullptr, &logger), converter(kSdhRates, 4), rate(&manager, 4, "TX:SDH:RATE", nullptr, &converter, 0),
           processor(&logger, managers, nullptr, nullptr, 513, 501),
           command(&processor, 0, TestBranch::kTxSdhRate, &rate), query(&processor, 0, TestBranch::kTxSdhRate, &rate),
-          version(&processor, 0, TestBranch::kQueryVersion), server(&processor), port(FreeLoopbackPort())
+          version(&processor, 0, TestBranch::kQueryVersion), server(&processor), port(RcmdFreePort())
     {
         nCurrentPort = 0;
         server.Start(&port);
