@@ -2,6 +2,7 @@
 
 #include "base/kestacfg.h"
 #include "client/KestaClient.h"
+#include "platform/daemons/LoopbackSockets.h"
 #include "store/KestaStoreManager.h"
 #include "store/KestaUnitOptions.h"
 
@@ -15,16 +16,6 @@ namespace clienttest {
 namespace {
 
 const char* const kAreas[] = {"QOIPC_DBGLEVEL", "KESTAAPPS_DBGLEVEL", "NETPORT_DBGLEVEL", "NETCONN_DBGLEVEL"};
-
-sockaddr_in loopback(uint16_t port)
-{
-    sockaddr_in a;
-    std::memset(&a, 0, sizeof a);
-    a.sin_family = AF_INET;
-    a.sin_port = htons(port);
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    return a;
-}
 
 }  // namespace
 
@@ -55,8 +46,8 @@ void ClientFixture::TearDown()
     g_pKestaClient = nullptr;
     forgetProcessObjects();
     CKestaClient::g_buffGlobalSetting = nullptr;
-    CKestaClient::g_stEngineAddr = loopback(6001);
-    CKestaClient::g_stNetworkAddr = loopback(6011);
+    CKestaClient::g_stEngineAddr = daemonsim::loopbackAddress(6001);
+    CKestaClient::g_stNetworkAddr = daemonsim::loopbackAddress(6011);
     CClientOBJ_base::g_pEngineAddr = nullptr;
     CClientOBJ_base::g_pNetworkAddr = nullptr;
     CClientOBJ_base::setTestCommandHook(nullptr);

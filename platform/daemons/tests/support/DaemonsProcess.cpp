@@ -1,5 +1,7 @@
 #include "platform/daemons/tests/support/DaemonsProcess.h"
 
+#include "platform/daemons/LoopbackSockets.h"
+
 #include <arpa/inet.h>
 #include <cerrno>
 #include <chrono>
@@ -22,16 +24,6 @@ namespace {
 
 constexpr int kUpTimeoutMs = 20000;
 constexpr int kControlTimeoutMs = 20000;
-
-sockaddr_in loopback(uint16_t port)
-{
-    sockaddr_in a;
-    std::memset(&a, 0, sizeof a);
-    a.sin_family = AF_INET;
-    a.sin_port = htons(port);
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    return a;
-}
 
 // One line from fd, waiting at most timeoutMs for each byte; false at the end.
 bool readLine(int fd, std::string* line, int timeoutMs)
@@ -147,7 +139,7 @@ bool CDaemonsProcess::Start(std::string* error)
     networkPort_ = static_cast<uint16_t>(n);
     controlPort_ = static_cast<uint16_t>(c);
     control_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    const sockaddr_in a = loopback(controlPort_);
+    const sockaddr_in a = loopbackAddress(controlPort_);
     if (control_ < 0 || connect(control_, reinterpret_cast<const sockaddr*>(&a), sizeof a) != 0)
         return fail("no control connection");
     return true;
@@ -187,12 +179,12 @@ int CDaemonsProcess::Stop()
 
 sockaddr_in CDaemonsProcess::EngineAddress() const
 {
-    return loopback(enginePort_);
+    return loopbackAddress(enginePort_);
 }
 
 sockaddr_in CDaemonsProcess::NetworkAddress() const
 {
-    return loopback(networkPort_);
+    return loopbackAddress(networkPort_);
 }
 
 std::string CDaemonsProcess::Log() const

@@ -1,5 +1,7 @@
 #include "platform/daemons/tests/support/UdpPeer.h"
 
+#include "platform/daemons/LoopbackSockets.h"
+
 #include <arpa/inet.h>
 #include <cstring>
 #include <poll.h>
@@ -11,10 +13,7 @@ namespace daemonsim::test {
 CUdpPeer::CUdpPeer()
 {
     fd_ = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
-    sockaddr_in a;
-    std::memset(&a, 0, sizeof a);
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    sockaddr_in a = loopbackAddress(0);
     if (fd_ >= 0)
         bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a);
 }
