@@ -20,7 +20,7 @@ using clienttest::Outcome;
 using clienttest::payloadOf;
 using clienttest::runLogged;
 using clienttest::SReceivedUnit;
-using daemonsim::test::hexOf;
+using daemonsim::toHex;
 using daemonsim::test::wordsLe;
 
 // A client that counts what the packet-capture hook is offered.

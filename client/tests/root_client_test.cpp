@@ -25,7 +25,7 @@ using clienttest::msSince;
 using clienttest::Outcome;
 using clienttest::runLogged;
 using clienttest::SReceivedUnit;
-using daemonsim::test::hexOf;
+using daemonsim::toHex;
 using daemonsim::test::wordsLe;
 
 std::string frameAddress(const CProbeFrame& frame)
@@ -90,7 +90,7 @@ TEST_F(RootIdentity, IsComposedLocallyWhenNoAboutBlockComes)
 
 TEST_F(RootIdentity, ReadsTheReportsTextsOnlyWithinTheirFields)
 {
-    ASSERT_EQ("ok 1024", m_daemons->Command("record 20009 " + hexOf(std::vector<uint8_t>(1024, 'A'))));
+    ASSERT_EQ("ok 1024", m_daemons->Command("record 20009 " + toHex(std::vector<uint8_t>(1024, 'A'))));
     std::unique_ptr<CProbeClient> root = startRoot();
     ASSERT_EQ(0, root->m_iOptionResult);
     const char* about = reinterpret_cast<const char*>(g_pKestaUnitOptions->getKestaAbout());
@@ -291,7 +291,7 @@ TEST_F(RootSharedSettings, StampTheLastInputWhenTheExternalPowerChanges)
         SCOPED_TRACE(s.ac);
         m_otherView->lastinput_sec = 0;
         m_otherView->lastinput_usec = 0;
-        ASSERT_EQ("ok 36", m_daemons->Command("record 20003 " + hexOf(wordsLe({1, 1, s.ac, 1, 0, 0, 0, 2000, 900}))));
+        ASSERT_EQ("ok 36", m_daemons->Command("record 20003 " + toHex(wordsLe({1, 1, s.ac, 1, 0, 0, 0, 2000, 900}))));
         ASSERT_EQ("ok 1", m_daemons->Command("send 20003" + to));
         ASSERT_TRUE(frame.pump(5000, [](const CProbeFrame::SArrival& a) { return a.type == 20003; }));
         qo_timeval now{0, 0};

@@ -18,9 +18,9 @@
 
 namespace {
 
+using daemonsim::toHex;
 using daemonsim::test::CDaemonsProcess;
 using daemonsim::test::CUdpPeer;
-using daemonsim::test::hexOf;
 using daemonsim::test::le32At;
 using daemonsim::test::SDatagram;
 using daemonsim::test::SReceivedUnit;
@@ -142,7 +142,7 @@ TEST_F(Daemons, LogNoPayload)
 
 TEST_F(Daemons, SendTheStatusEachSecondToEveryHeartbeatsAddress)
 {
-    ASSERT_EQ("ok 36", m_daemons->Command("record 20003 " + hexOf(wordsLe({7, 8, 1, 1, 0, 0, 90, 2000, 1500}))));
+    ASSERT_EQ("ok 36", m_daemons->Command("record 20003 " + toHex(wordsLe({7, 8, 1, 1, 0, 0, 90, 2000, 1500}))));
     CUdpPeer first, second;
     for (CUdpPeer* p : {&first, &second})
         ASSERT_TRUE(p->Send(m_daemons->EngineAddress(), unitBytes(10000, 0, 1, wordsLe({1, 0, 0}))));

@@ -1,6 +1,7 @@
 #include "platform/daemons/tests/support/DaemonsProcess.h"
 
 #include "platform/daemons/LoopbackSockets.h"
+#include "platform/daemons/Scenario.h"
 
 #include <arpa/inet.h>
 #include <cerrno>
@@ -50,17 +51,6 @@ std::vector<uint8_t> hexBytes(const std::string& hex)
     for (size_t i = 0; i + 1 < hex.size(); i += 2)
         bytes.push_back(static_cast<uint8_t>(std::stoul(hex.substr(i, 2), nullptr, 16)));
     return bytes;
-}
-
-std::string hexOf(const std::vector<uint8_t>& bytes)
-{
-    static const char kDigits[] = "0123456789abcdef";
-    std::string text;
-    for (uint8_t b : bytes) {
-        text += kDigits[b >> 4];
-        text += kDigits[b & 15];
-    }
-    return text.empty() ? "-" : text;
 }
 
 std::vector<uint8_t> wordsLe(const std::vector<int32_t>& words)

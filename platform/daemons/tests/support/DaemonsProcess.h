@@ -4,6 +4,8 @@
 // The child ends with the test process at the latest (SIGTERM), so that it
 // leaves neither segment nor key file behind.
 
+#include "platform/daemons/Scenario.h"
+
 #include <cstdint>
 #include <netinet/in.h>
 #include <string>
@@ -77,8 +79,8 @@ private:
 
 // "HEX" of a status line "ok HEX" as bytes.
 std::vector<uint8_t> hexBytes(const std::string& hex);
-// Little-endian words and the hexadecimal form of a record, for scenario lines.
-std::string hexOf(const std::vector<uint8_t>& bytes);
+// Little-endian words of a record (its hexadecimal form for scenario lines:
+// daemonsim::toHex, Scenario.h).
 std::vector<uint8_t> wordsLe(const std::vector<int32_t>& words);
 
 }  // namespace daemonsim::test
