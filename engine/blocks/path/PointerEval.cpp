@@ -5,6 +5,20 @@
 #include "engine/measure/Result.h"
 #include "engine/measure/Sample.h"
 
+namespace {
+
+struct STuRate {
+    int32_t vcType;
+    double kbits;
+};
+
+const STuRate kTuRates[] = {
+#define TU_RATE(Type, Kbits) {Type, Kbits},
+#include "engine/blocks/path/TuPointerRates.def"
+};
+
+}  // namespace
+
 CPointerEval::CPointerEval(CEvaluationManager* manager, CTrigger* trigger, CAlarmResult* const* alarmList,
                            CUint32Result* pjeCount, CUint32Result* pjeSeconds, CUint32Event* pjeEvent,
                            CUint32Result* njeCount, CUint32Result* njeSeconds, CUint32Event* njeEvent,
@@ -143,11 +157,10 @@ CTuPointerEval::~CTuPointerEval() = default;
 
 double CTuPointerEval::RateOf(int32_t vcType)
 {
-    switch (vcType) {
-#define TU_RATE(Type, Kbits) \
-    case Type: return Kbits; #include "engine/blocks/path/TuPointerRates.def"
-    default: return 0.0;
-    }
+    for (const STuRate& row : kTuRates)
+        if (row.vcType == vcType)
+            return row.kbits;
+    return 0.0;
 }
 
 double CTuPointerEval::ContainerRate() const

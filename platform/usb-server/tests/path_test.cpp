@@ -23,10 +23,10 @@ TEST_F(UsbPath, DefectsSetAndClearTheirBitsAlone)
         const char* peek;
         const char* set;
     } cases[] = {
-        {"au-ais", "peek 0x4507", "ok 0x01\n"},   {"au-lop", "peek 0x4507", "ok 0x02\n"},
-        {"hp-rdi", "peek 0x4656", "ok 0x01\n"},   {"hp-uneq", "peek 0x4656", "ok 0x02\n"},
-        {"hp-plm", "peek 0x4656", "ok 0x04\n"},   {"vc3-uneq", "peek 0x4850", "ok 0x20\n"},
-        {"vc3-plm", "peek 0x4850", "ok 0x40\n"},  {"vc3-rdi", "peek 0x4850", "ok 0x80\n"},
+        {"au-ais", "peek 0x4507", "ok 0x01\n"},  {"au-lop", "peek 0x4507", "ok 0x02\n"},
+        {"hp-rdi", "peek 0x4656", "ok 0x01\n"},  {"hp-uneq", "peek 0x4656", "ok 0x02\n"},
+        {"hp-plm", "peek 0x4656", "ok 0x04\n"},  {"vc3-uneq", "peek 0x4850", "ok 0x20\n"},
+        {"vc3-plm", "peek 0x4850", "ok 0x40\n"}, {"vc3-rdi", "peek 0x4850", "ok 0x80\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

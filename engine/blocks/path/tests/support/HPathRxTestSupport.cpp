@@ -31,6 +31,8 @@ int CHPathRxEngine::LastWrite(uint64_t mark, uint16_t address)
 
 int CHPathRxEngine::Written(uint16_t address)
 {
+    // Once the stand-in has taken in everything sent so far.
+    Generic().Mark();
     const std::string answer = Control("written " + std::to_string(address));
     if (answer.rfind("ok ", 0) != 0)
         return -1;
