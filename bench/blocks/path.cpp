@@ -26,15 +26,8 @@
 
 namespace {
 
+using blockbench::Fire;
 using blockbench::kInstances;
-
-void Fire(CBoolStatusEvent** events)
-{
-    for (int i = 0; i < kInstances; ++i) {
-        events[i]->FireEvent();
-        ppStatusEventQueue[i]->processEvents();
-    }
-}
 
 void BM_HPathRxTickPass(benchmark::State& state)
 {

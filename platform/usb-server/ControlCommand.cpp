@@ -21,6 +21,23 @@ bool CControlCall::ReadSet()
     return true;
 }
 
+bool CControlCall::BytesOrText(size_t first, std::vector<uint8_t>* bytes) const
+{
+    if (words_.size() <= first)
+        return false;
+    const size_t open = line_.find('"');
+    if (open == std::string::npos) {
+        std::string bad;
+        return parseBytes(words_, first, bytes, &bad);
+    }
+    const size_t close = line_.rfind('"');
+    if (close == open || words_[first][0] != '"')
+        return false;
+    bytes->assign(line_.begin() + static_cast<std::ptrdiff_t>(open) + 1,
+                  line_.begin() + static_cast<std::ptrdiff_t>(close));
+    return true;
+}
+
 CModuleModel& CControlCall::Module() const
 {
     return server_.Module();

@@ -26,6 +26,10 @@ public:
     size_t Argc() const { return words_.size() - 1; }
     // The line as typed, for a quoted text.
     const std::string& Line() const { return line_; }
+    // BYTE... from words[first] on, or, when the line holds a quote, the
+    // characters between its first and last quote (the text must begin at
+    // words[first]); false when neither is there.
+    bool BytesOrText(size_t first, std::vector<uint8_t>* bytes) const;
     // The area set a per-set command names in words[1]: the dispatch reads
     // it, false when it is no set, before the handler runs.
     bool ReadSet();

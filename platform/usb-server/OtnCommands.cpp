@@ -169,7 +169,6 @@ std::string trace(CControlCall& call)
                               "the 64 bytes";
     uint32_t a = 0, b = 0;
     std::vector<uint8_t> bytes;
-    std::string bad;
     if (argc < 3 || !parseNumber(w[3], kOtnTraceLevels - 1, &a))
         return call.Fail(usage);
     if (argc == 3) {
@@ -178,17 +177,8 @@ std::string trace(CControlCall& call)
     }
     if (!parseNumber(w[4], kOtnTraceBytes - 1, &b))
         return call.Fail(usage);
-    const std::string& line = call.Line();
-    const size_t open = line.find('"');
-    if (open != std::string::npos) {
-        const size_t close = line.rfind('"');
-        if (close == open || w.size() < 6 || w[5][0] != '"')
-            return call.Fail(usage);
-        bytes.assign(line.begin() + static_cast<std::ptrdiff_t>(open) + 1,
-                     line.begin() + static_cast<std::ptrdiff_t>(close));
-    } else if (argc < 5 || !parseBytes(w, 5, &bytes, &bad)) {
+    if (!call.BytesOrText(5, &bytes))
         return call.Fail(usage);
-    }
     if (!m.WithOtnMemories([&](COtnMemories& o) { return o.SetTrace(s, a, b, bytes); }))
         return call.Fail(usage);
     return call.Ok();

@@ -130,8 +130,6 @@ std::string pointer(CControlCall& call)
     return call.Ok();
 }
 
-// The bytes as numbers, or the characters between the line's first and
-// last quote.
 std::string trace(CControlCall& call)
 {
     const auto& w = call.Words();
@@ -141,18 +139,8 @@ std::string trace(CControlCall& call)
     if (call.Argc() < 5 || !container(w[3], kJ1Vc4, kJ1Vc3, &base) || !parseNumber(w[4], kJ1Bytes - 1, &offset))
         return call.Fail(usage);
     std::vector<uint8_t> bytes;
-    std::string bad;
-    const std::string& line = call.Line();
-    const size_t open = line.find('"');
-    if (open != std::string::npos) {
-        const size_t close = line.rfind('"');
-        if (close == open || w[5][0] != '"')
-            return call.Fail(usage);
-        bytes.assign(line.begin() + static_cast<std::ptrdiff_t>(open) + 1,
-                     line.begin() + static_cast<std::ptrdiff_t>(close));
-    } else if (!parseBytes(w, 5, &bytes, &bad)) {
+    if (!call.BytesOrText(5, &bytes))
         return call.Fail(usage);
-    }
     if (bytes.empty() || bytes.size() > kJ1Bytes - offset)
         return call.Fail(usage);
     call.Module().SetRead(receiveAddress(call.Set(), static_cast<uint16_t>(base + offset)), bytes);
