@@ -81,4 +81,10 @@ void writeValue(CModuleModel& module, uint16_t address, size_t width, uint32_t v
     module.SetRead(address, bytes);
 }
 
+void writeBit(CModuleModel& module, uint16_t address, uint8_t bit, bool value)
+{
+    const uint32_t others = readValue(module, address, 1) & ~(1u << bit);
+    writeValue(module, address, 1, others | static_cast<uint32_t>(value) << bit);
+}
+
 }  // namespace usbsim

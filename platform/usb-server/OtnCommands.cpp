@@ -72,15 +72,10 @@ std::string defect(CControlCall& call)
     for (const COtnDefect& d : kOtnDefectBits) {
         if (call.Argc() != 4 || w[3] != d.name || !parseNumber(w[4], 1, &n))
             continue;
-        const uint16_t address = receiveAddress(call.Set(), static_cast<uint16_t>(kOtnDefects + d.reg));
-        uint32_t v = readValue(m, address, 1) & ~(1u << d.bit);
-        writeValue(m, address, 1, v | n << d.bit);
+        writeBit(m, receiveAddress(call.Set(), static_cast<uint16_t>(kOtnDefects + d.reg)), d.bit, n != 0);
         return call.Ok();
     }
-    std::string names;
-    for (const COtnDefect& d : kOtnDefectBits)
-        names += std::string(names.empty() ? "" : "|") + d.name;
-    return call.Fail("usage: otn SET defect " + names + " 0|1");
+    return call.Fail("usage: otn SET defect " + joinNames(kOtnDefectBits) + " 0|1");
 }
 
 std::string counter(CControlCall& call)
@@ -100,10 +95,7 @@ std::string counter(CControlCall& call)
             return call.Ok();
         }
     }
-    std::string names;
-    for (const COtnCounter& c : kOtnCounters)
-        names += std::string(names.empty() ? "" : "|") + c.name;
-    return call.Fail("usage: otn SET counter " + names + " [VALUE]");
+    return call.Fail("usage: otn SET counter " + joinNames(kOtnCounters) + " [VALUE]");
 }
 
 std::string label(CControlCall& call)

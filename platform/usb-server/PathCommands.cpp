@@ -54,15 +54,6 @@ constexpr uint16_t kPohVc3 = 0x840;
 constexpr uint32_t kJ1Bytes = 64;
 constexpr uint32_t kPohBytes = 9;
 
-template <typename T>
-std::string names(const T& rows)
-{
-    std::string all;
-    for (const auto& r : rows)
-        all += std::string(all.empty() ? "" : "|") + r.name;
-    return all;
-}
-
 // "vc4" or "vc3": the offset of its capture; false for another word.
 bool container(const std::string& word, uint16_t vc4, uint16_t vc3, uint16_t* offset)
 {
@@ -89,12 +80,10 @@ std::string defect(CControlCall& call)
     for (const CPathDefect& d : kPathDefects) {
         if (call.Argc() != 4 || w[3] != d.name || !parseNumber(w[4], 1, &n))
             continue;
-        const uint16_t address = receiveAddress(call.Set(), d.reg);
-        const uint32_t v = readValue(m, address, 1) & ~(1u << d.bit);
-        writeValue(m, address, 1, v | n << d.bit);
+        writeBit(m, receiveAddress(call.Set(), d.reg), d.bit, n != 0);
         return call.Ok();
     }
-    return call.Fail("usage: path SET defect " + names(kPathDefects) + " 0|1");
+    return call.Fail("usage: path SET defect " + joinNames(kPathDefects) + " 0|1");
 }
 
 std::string counter(CControlCall& call)
@@ -117,7 +106,7 @@ std::string counter(CControlCall& call)
         return call.Fail("usage: path SET counter " + std::string(c.name) + " [VALUE], VALUE 0.." +
                          std::to_string(max));
     }
-    return call.Fail("usage: path SET counter " + names(kPathCounters) + " [VALUE]");
+    return call.Fail("usage: path SET counter " + joinNames(kPathCounters) + " [VALUE]");
 }
 
 std::string pointer(CControlCall& call)
