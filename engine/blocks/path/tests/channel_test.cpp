@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,10 @@
 #include "engine/blocks/path/HPathRxParams.h"
 #include "engine/blocks/path/tests/support/HPathRxTestSupport.h"
 #include "engine/blocks/section/SohRxParams.h"
+#include "engine/core/AppParamManager.h"
+#include "engine/core/ParamManager.h"
 #include "engine/core/Parameter.h"
+#include "engine/core/WriteTransaction.h"
 
 namespace {
 
@@ -166,6 +170,62 @@ TEST(StsChannels, SectionChannelRegistersOfEveryStm16Channel)
         EXPECT_EQ((engine.Written(hpathrxtest::kStm16Framing) >> 1) & 3, channel % 4);
         EXPECT_EQ((engine.Written(hpathrxtest::kStm4Framing) >> 1) & 3, 0);
     }
+}
+
+// The autos on parameters of their own, for what the receiver's settings
+// never reach: an STS channel of 0 and the transmitter's copies.
+struct SChannelParameters {
+    CParamManager* m = ppParameterManager[0];
+    CBoolParameter sonet{m, nullptr, nullptr, true};
+    CBoolParameter follow{m, nullptr, nullptr, false};
+    CEnumParameter auType{m, 2, nullptr, nullptr, nullptr, AU3};
+    CUint8Parameter sts{m, nullptr, nullptr, 1, 255, 0};
+    CUint8Parameter stm16{m, nullptr, nullptr, 1, 16, 1};
+    CUint8Parameter count{m, nullptr, nullptr, 48, 255, 0};
+    CUint8Parameter out{m, nullptr, nullptr, 1, 255, 0};
+    CUint8Parameter au3{m, nullptr, nullptr, 1, 255, 0};
+};
+
+bool Commit(const std::function<void()>& writes)
+{
+    CWriteTransaction transaction(ppParameterManager[0], 0);
+    writes();
+    return transaction.Commit();
+}
+
+TEST(ChannelAutos, AnStsChannelOfZeroWrapsBeforeTheDivision)
+{
+    CHPathRxEngine engine;
+    SChannelParameters p;
+    CStm16ChanAuto stm16(&p.sonet, &p.stm16, &p.sts, &p.auType, &p.out);
+    CTug3ChanAuto tug3(&p.sonet, &p.stm16, &p.sts, &p.au3);
+    ASSERT_TRUE(Commit([&] { p.sts.Write(0, 0); })) << engine.Generic().Refusal();
+    // 255 div 3 = 85, AND 15 = 5, + 1; 255 mod 3 = 0, + 1.
+    EXPECT_EQ(p.out.Read(0), 6);
+    EXPECT_EQ(p.au3.Read(0), 1);
+}
+
+TEST(ChannelAutos, TransmitChannelsFollowTheReceiverOnlyWhenTold)
+{
+    CHPathRxEngine engine;
+    SChannelParameters p;
+    CTxChanAuto copy(&p.out, &p.follow, &p.sts);
+    CTxStsChanAuto sts(&p.count, &p.au3, &p.follow, &p.sts);
+    ASSERT_TRUE(Commit([&] { p.au3.Write(30, 0); })) << engine.Generic().Refusal();
+    ASSERT_TRUE(Commit([&] { p.sts.Write(7, 0); })) << engine.Generic().Refusal();
+    EXPECT_EQ(p.out.Read(0), 1) << "not following: as committed";
+    EXPECT_EQ(p.au3.Read(0), 30);
+    ASSERT_TRUE(Commit([&] { p.follow.Write(true, 0); })) << engine.Generic().Refusal();
+    EXPECT_EQ(p.out.Read(0), 7);
+    EXPECT_EQ(p.au3.Read(0), 7);
+    ASSERT_TRUE(Commit([&] { p.sts.Write(9, 0); })) << engine.Generic().Refusal();
+    EXPECT_EQ(p.out.Read(0), 9);
+    EXPECT_EQ(p.au3.Read(0), 9);
+    // Not following: the transmitted STS channel is kept within the count.
+    ASSERT_TRUE(Commit([&] { p.follow.Write(false, 0); })) << engine.Generic().Refusal();
+    ASSERT_TRUE(Commit([&] { p.count.Write(8, 0); })) << engine.Generic().Refusal();
+    EXPECT_EQ(p.au3.Read(0), 1);
+    EXPECT_EQ(p.out.Read(0), 9);
 }
 
 }  // namespace
