@@ -83,7 +83,8 @@ protected:
     double ContainerRate() const override { return kAuRate; }
 
 private:
-    CEnumParameter* m_pType;
+    // The AU type: AU-4 and AU-3 share the rate, so it is held, not read.
+    [[maybe_unused]] CEnumParameter* m_pType;
 };
 
 // A TU pointer: the rate of the received VC type (TuPointerRates.def).

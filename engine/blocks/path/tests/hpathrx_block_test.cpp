@@ -114,8 +114,10 @@ TEST(HPathRxParams, ValuesOutsideTheLimitsAreRefusedWithTheRangeMessage)
         {"customer mode 1", [] { ppParamRxWexaMode[0]->Write(1, 0); }, "Enum RX:PTM:MODE out of range 1<1"},
         {"customer event mode 1", [] { ppParamRxWexaEventMode[0]->Write(1, 0); },
          "Enum RX:PTM:EV:MODE out of range 1<1"},
-        {"AU-3 channel 0", [] { ppParamRxTug3ChanHp[0]->Write(0, 0); }, nullptr},
-        {"AU-3 channel 4", [] { ppParamRxTug3ChanHp[0]->Write(4, 0); }, nullptr},
+        {"AU-3 channel 0", [] { ppParamRxTug3ChanHp[0]->Write(0, 0); },
+         "Number RX:SDH:TUG3:CHAN:HP out of range 1<0<3"},
+        {"AU-3 channel 4", [] { ppParamRxTug3ChanHp[0]->Write(4, 0); },
+         "Number RX:SDH:TUG3:CHAN:HP out of range 1<4<3"},
     };
     const std::string before = engine.Generic().Saved();
     for (const auto& c : cases) {
@@ -144,7 +146,7 @@ TEST(HPathRxParams, StsChannelAboveTheCountIsRefused)
         EXPECT_FALSE(engine.Write([bad] { ppParamRxStsChan[0]->Write(bad, 0); }));
         const std::vector<std::string> messages = engine.Generic().Messages();
         ASSERT_FALSE(messages.empty());
-        EXPECT_NE(messages.front().find("RX:SDH:STS:CHAN"), std::string::npos) << messages.front();
+        EXPECT_EQ(messages.front(), "Number RX:SDH:STS:CHAN out of range 1<" + std::to_string(bad) + "<12");
         EXPECT_EQ(ppParamRxStsChan[0]->Read(0), 12);
     }
     // A larger line and a channel beyond the old count in one transaction.

@@ -160,6 +160,26 @@ TEST(HPathRxResults, AuAisFreezesThePathAndHpRdiTheRemoteErrors)
     engine.StopMeasurement();
 }
 
+// The AU-3's own set of value evaluations: its pointer, SS bits and the VC-3
+// overhead; outside the customer edition its B3 counts too.
+TEST(HPathRxResults, AnAuThreeShowsItsPointerAndTheVcThreeOverhead)
+{
+    CHPathRxEngine engine;
+    ASSERT_TRUE(engine.Receive({STM1, AU3, VC3})) << engine.Generic().Refusal();
+    ASSERT_EQ(engine.Control("path 0 pointer 782 1"), "ok");
+    ASSERT_EQ(engine.Control("path 0 poh vc4 0x11"), "ok");
+    ASSERT_EQ(engine.Control("path 0 poh vc3 0x22 0x04"), "ok");
+    engine.Pass();
+    EXPECT_EQ(ppResultSdhAuPtr[0]->Read(0), 782);
+    EXPECT_EQ(ppResultSdhAuSSbits[0]->Read(0), 1);
+    EXPECT_EQ(ppResultSdhHpPoh[0]->Read(0, 0), 0x22);
+    EXPECT_EQ(ppResultSdhHpPoh[0]->Read(1, 0), 0x04);
+    ASSERT_TRUE(engine.Write([] { ppParamRxWexa[0]->Write(true, 0); }));
+    engine.Pass();
+    EXPECT_EQ(ppResultSdhAuPtr[0]->Read(0), 782) << "the pointer still";
+    EXPECT_FALSE(ppResultSdhHpPoh[0]->IsValid(0)) << "no overhead in the customer edition";
+}
+
 TEST(HPathRxResults, CountersWrapAtTheirWidths)
 {
     const struct {
