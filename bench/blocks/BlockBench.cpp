@@ -8,8 +8,10 @@
 #include <utility>
 
 #include "engine/app/AppManager.h"
+#include "engine/core/AppEventManager.h"
 #include "engine/core/AppParamManager.h"
 #include "engine/core/ParamManager.h"
+#include "engine/core/StatusEvent.h"
 #include "engine/hw/ModuleGlobals.h"
 #include "engine/measure/AppTriggerManager.h"
 #include "engine/measure/TickThread.h"
@@ -92,6 +94,14 @@ uint64_t CBlockBench::TimedTicks(benchmark::State& state)
     CountAllocations(false);
     state.counters["allocs_per_pass"] = passes ? static_cast<double>(TakeAllocationCount()) / passes : 0.0;
     return passes;
+}
+
+void Fire(CBoolStatusEvent** events)
+{
+    for (int i = 0; i < kInstances; ++i) {
+        events[i]->FireEvent();
+        ppStatusEventQueue[i]->processEvents();
+    }
 }
 
 void CBlockBench::Pass()

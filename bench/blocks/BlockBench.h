@@ -12,9 +12,15 @@
 #include "engine/blocks/BlockList.h"
 #include "platform/usb-server/UsbServer.h"
 
+class CBoolStatusEvent;
+
 namespace blockbench {
 
 constexpr int kInstances = 2;
+
+// Fires the status event of every instance (a test's start or stop) and
+// runs the instances' queued events.
+void Fire(CBoolStatusEvent** events);
 
 class CBlockBench {
 public:

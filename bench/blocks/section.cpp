@@ -34,15 +34,8 @@
 
 namespace {
 
+using blockbench::Fire;
 using blockbench::kInstances;
-
-void Fire(CBoolStatusEvent** events)
-{
-    for (int i = 0; i < kInstances; ++i) {
-        events[i]->FireEvent();
-        ppStatusEventQueue[i]->processEvents();
-    }
-}
 
 void BM_SohRxTickPass(benchmark::State& state)
 {

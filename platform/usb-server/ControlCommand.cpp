@@ -21,6 +21,23 @@ bool CControlCall::ReadSet()
     return true;
 }
 
+bool CControlCall::BytesOrText(size_t first, std::vector<uint8_t>* bytes) const
+{
+    if (words_.size() <= first)
+        return false;
+    const size_t open = line_.find('"');
+    if (open == std::string::npos) {
+        std::string bad;
+        return parseBytes(words_, first, bytes, &bad);
+    }
+    const size_t close = line_.rfind('"');
+    if (close == open || words_[first][0] != '"')
+        return false;
+    bytes->assign(line_.begin() + static_cast<std::ptrdiff_t>(open) + 1,
+                  line_.begin() + static_cast<std::ptrdiff_t>(close));
+    return true;
+}
+
 CModuleModel& CControlCall::Module() const
 {
     return server_.Module();
@@ -62,6 +79,12 @@ void writeValue(CModuleModel& module, uint16_t address, size_t width, uint32_t v
     for (size_t i = 0; i < width; ++i)
         bytes[i] = static_cast<uint8_t>(value >> (8 * i));
     module.SetRead(address, bytes);
+}
+
+void writeBit(CModuleModel& module, uint16_t address, uint8_t bit, bool value)
+{
+    const uint32_t others = readValue(module, address, 1) & ~(1u << bit);
+    writeValue(module, address, 1, others | static_cast<uint32_t>(value) << bit);
 }
 
 }  // namespace usbsim

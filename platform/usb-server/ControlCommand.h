@@ -26,6 +26,10 @@ public:
     size_t Argc() const { return words_.size() - 1; }
     // The line as typed, for a quoted text.
     const std::string& Line() const { return line_; }
+    // BYTE... from words[first] on, or, when the line holds a quote, the
+    // characters between its first and last quote (the text must begin at
+    // words[first]); false when neither is there.
+    bool BytesOrText(size_t first, std::vector<uint8_t>* bytes) const;
     // The area set a per-set command names in words[1]: the dispatch reads
     // it, false when it is no set, before the handler runs.
     bool ReadSet();
@@ -52,6 +56,18 @@ private:
 // A little-endian value of width bytes in the read plane.
 uint32_t readValue(CModuleModel& module, uint16_t address, size_t width);
 void writeValue(CModuleModel& module, uint16_t address, size_t width, uint32_t value);
+// One bit of a read-plane byte, the others as they are.
+void writeBit(CModuleModel& module, uint16_t address, uint8_t bit, bool value);
+
+// The names of a table's rows (each with a member name), "a|b|c", for a usage answer.
+template <typename Rows>
+std::string joinNames(const Rows& rows)
+{
+    std::string all;
+    for (const auto& r : rows)
+        all += std::string(all.empty() ? "" : "|") + r.name;
+    return all;
+}
 
 // What may follow a row's command word.
 enum class EControlWords {

@@ -72,15 +72,10 @@ std::string defect(CControlCall& call)
     for (const COtnDefect& d : kOtnDefectBits) {
         if (call.Argc() != 4 || w[3] != d.name || !parseNumber(w[4], 1, &n))
             continue;
-        const uint16_t address = receiveAddress(call.Set(), static_cast<uint16_t>(kOtnDefects + d.reg));
-        uint32_t v = readValue(m, address, 1) & ~(1u << d.bit);
-        writeValue(m, address, 1, v | n << d.bit);
+        writeBit(m, receiveAddress(call.Set(), static_cast<uint16_t>(kOtnDefects + d.reg)), d.bit, n != 0);
         return call.Ok();
     }
-    std::string names;
-    for (const COtnDefect& d : kOtnDefectBits)
-        names += std::string(names.empty() ? "" : "|") + d.name;
-    return call.Fail("usage: otn SET defect " + names + " 0|1");
+    return call.Fail("usage: otn SET defect " + joinNames(kOtnDefectBits) + " 0|1");
 }
 
 std::string counter(CControlCall& call)
@@ -100,10 +95,7 @@ std::string counter(CControlCall& call)
             return call.Ok();
         }
     }
-    std::string names;
-    for (const COtnCounter& c : kOtnCounters)
-        names += std::string(names.empty() ? "" : "|") + c.name;
-    return call.Fail("usage: otn SET counter " + names + " [VALUE]");
+    return call.Fail("usage: otn SET counter " + joinNames(kOtnCounters) + " [VALUE]");
 }
 
 std::string label(CControlCall& call)
@@ -169,7 +161,6 @@ std::string trace(CControlCall& call)
                               "the 64 bytes";
     uint32_t a = 0, b = 0;
     std::vector<uint8_t> bytes;
-    std::string bad;
     if (argc < 3 || !parseNumber(w[3], kOtnTraceLevels - 1, &a))
         return call.Fail(usage);
     if (argc == 3) {
@@ -178,17 +169,8 @@ std::string trace(CControlCall& call)
     }
     if (!parseNumber(w[4], kOtnTraceBytes - 1, &b))
         return call.Fail(usage);
-    const std::string& line = call.Line();
-    const size_t open = line.find('"');
-    if (open != std::string::npos) {
-        const size_t close = line.rfind('"');
-        if (close == open || w.size() < 6 || w[5][0] != '"')
-            return call.Fail(usage);
-        bytes.assign(line.begin() + static_cast<std::ptrdiff_t>(open) + 1,
-                     line.begin() + static_cast<std::ptrdiff_t>(close));
-    } else if (argc < 5 || !parseBytes(w, 5, &bytes, &bad)) {
+    if (!call.BytesOrText(5, &bytes))
         return call.Fail(usage);
-    }
     if (!m.WithOtnMemories([&](COtnMemories& o) { return o.SetTrace(s, a, b, bytes); }))
         return call.Fail(usage);
     return call.Ok();

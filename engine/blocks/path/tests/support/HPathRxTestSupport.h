@@ -1,0 +1,59 @@
+#pragma once
+// The generic, section and high-order path receivers built as the engine
+// builds them, over a USB server stand-in with its clock frozen, every
+// instance's parameters reset as the bring-up resets them. Passes run by
+// hand; transactions run on instance 0.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/blocks/section/tests/support/SohRxTestSupport.h"
+
+namespace hpathrxtest {
+
+// Receive-area register addresses of instance 0 in the stand-in.
+constexpr uint16_t kRx = sohrxtest::kRx;
+constexpr uint16_t kRxMode = kRx + 0x000;        // bit 7 AU-3
+constexpr uint16_t kStm16Framing = kRx + 0x200;  // bits 1 and 2: the section's STM-16 channel
+constexpr uint16_t kStm4Framing = kRx + 0x300;   // bits 1 and 2: its STM-4 channel
+constexpr uint16_t kAu3Chan = kRx + 0x500;       // AU-3 channel, 0 to 2
+constexpr uint16_t kPlmExpected = kRx + 0x601;   // expected C2 (write plane)
+
+// Instance 0's receiver on an SDH line (SONET naming where asked).
+struct SPath {
+    int32_t rate;
+    int32_t auType;
+    int32_t vcType;
+    bool bulk = false;
+    bool sonet = false;
+};
+
+class CHPathRxEngine {
+public:
+    explicit CHPathRxEngine(int instances = 1);
+    CHPathRxEngine(const CHPathRxEngine&) = delete;
+    CHPathRxEngine& operator=(const CHPathRxEngine&) = delete;
+
+    sohrxtest::CSohRxEngine& Section() { return m_engine; }
+    blocktest::CBlockEngine& Generic() { return m_engine.Generic(); }
+    bool IsReady() const { return m_engine.IsReady(); }
+    // One control command of the stand-in; its status line ("ok", "fail ...").
+    std::string Control(const std::string& line) { return m_engine.Control(line); }
+    void Pass(int count = 1) { m_engine.Pass(count); }
+    bool Write(const std::function<void()>& writes) { return m_engine.Write(writes); }
+    // The optical line at the path's rate with its AU and VC type; whether accepted.
+    bool Receive(const SPath& path);
+    void StartMeasurement() { m_engine.StartMeasurement(); }
+    void StopMeasurement() { m_engine.StopMeasurement(); }
+    // The last byte written at an address from the mark on; -1 for none.
+    int LastWrite(uint64_t mark, uint16_t address);
+    // The byte the module holds as last written at an address.
+    int Written(uint16_t address);
+
+private:
+    sohrxtest::CSohRxEngine m_engine;
+};
+
+}  // namespace hpathrxtest

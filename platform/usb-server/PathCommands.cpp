@@ -1,0 +1,179 @@
+// The high-order path receiver of an area set: its defect bits, counters,
+// pointer word, path overhead and J1 captures, by name.
+
+#include "platform/usb-server/ControlCommand.h"
+#include "platform/usb-server/ControlNumbers.h"
+#include "platform/usb-server/ModuleRegisters.h"
+#include "platform/usb-server/UsbServer.h"
+
+namespace usbsim {
+
+namespace {
+
+struct CPathDefect {
+    const char* name;
+    uint16_t reg;
+    uint8_t bit;
+};
+
+struct CPathCounter {
+    const char* name;
+    uint16_t reg;
+    uint8_t bits;
+};
+
+#define PATH_DEFECT(name, reg, bit) {name, reg, bit},
+#define PATH_COUNTER(name, reg, bits)
+const CPathDefect kPathDefects[] = {
+#include "platform/usb-server/PathControlNames.def"
+};
+#undef PATH_DEFECT
+#undef PATH_COUNTER
+
+#define PATH_DEFECT(name, reg, bit)
+#define PATH_COUNTER(name, reg, bits) {name, reg, bits},
+const CPathCounter kPathCounters[] = {
+#include "platform/usb-server/PathControlNames.def"
+};
+#undef PATH_DEFECT
+#undef PATH_COUNTER
+
+// The AU alarms, the HP and VC-3 alarms, and the pointer word (bits 0 to 9
+// the pointer, 10 and 11 the SS bits).
+constexpr uint16_t kAuAlarms = 0x507;
+constexpr uint16_t kHpAlarms = 0x656;
+constexpr uint16_t kVc3Alarms = 0x850;
+constexpr uint16_t kPointer = 0x508;
+constexpr uint32_t kPointerMax = 0x3FF;
+constexpr uint32_t kSsMax = 3;
+// The J1 captures of 64 bytes and the nine path-overhead bytes, VC-4 and VC-3.
+constexpr uint16_t kJ1Vc4 = 0x600;
+constexpr uint16_t kJ1Vc3 = 0x800;
+constexpr uint16_t kPohVc4 = 0x640;
+constexpr uint16_t kPohVc3 = 0x840;
+constexpr uint32_t kJ1Bytes = 64;
+constexpr uint32_t kPohBytes = 9;
+
+// "vc4" or "vc3": the offset of its capture; false for another word.
+bool container(const std::string& word, uint16_t vc4, uint16_t vc3, uint16_t* offset)
+{
+    if (word != "vc4" && word != "vc3")
+        return false;
+    *offset = word == "vc4" ? vc4 : vc3;
+    return true;
+}
+
+std::string summary(CControlCall& call)
+{
+    CModuleModel& m = call.Module();
+    const int s = call.Set();
+    const auto byte = [&](uint16_t offset) { return hexByte(readValue(m, receiveAddress(s, offset), 1)); };
+    return call.Ok("au=" + byte(kAuAlarms) + " hp=" + byte(kHpAlarms) + " vc3=" + byte(kVc3Alarms) +
+                   " pointer=" + hex16(readValue(m, receiveAddress(s, kPointer), 2)));
+}
+
+std::string defect(CControlCall& call)
+{
+    CModuleModel& m = call.Module();
+    const auto& w = call.Words();
+    uint32_t n = 0;
+    for (const CPathDefect& d : kPathDefects) {
+        if (call.Argc() != 4 || w[3] != d.name || !parseNumber(w[4], 1, &n))
+            continue;
+        writeBit(m, receiveAddress(call.Set(), d.reg), d.bit, n != 0);
+        return call.Ok();
+    }
+    return call.Fail("usage: path SET defect " + joinNames(kPathDefects) + " 0|1");
+}
+
+std::string counter(CControlCall& call)
+{
+    CModuleModel& m = call.Module();
+    const auto& w = call.Words();
+    const size_t argc = call.Argc();
+    uint32_t n = 0;
+    for (const CPathCounter& c : kPathCounters) {
+        if (argc < 3 || w[3] != c.name)
+            continue;
+        const uint16_t address = receiveAddress(call.Set(), c.reg);
+        const uint32_t max = (1u << c.bits) - 1;
+        if (argc == 3)
+            return call.Ok(std::to_string(readValue(m, address, 2) & max));
+        if (argc == 4 && parseNumber(w[4], max, &n)) {
+            writeValue(m, address, 2, n);
+            return call.Ok();
+        }
+        return call.Fail("usage: path SET counter " + std::string(c.name) + " [VALUE], VALUE 0.." +
+                         std::to_string(max));
+    }
+    return call.Fail("usage: path SET counter " + joinNames(kPathCounters) + " [VALUE]");
+}
+
+std::string pointer(CControlCall& call)
+{
+    const auto& w = call.Words();
+    uint32_t value = 0, ss = 0;
+    if (call.Argc() != 4 || !parseNumber(w[3], kPointerMax, &value) || !parseNumber(w[4], kSsMax, &ss))
+        return call.Fail("usage: path SET pointer VALUE SS, VALUE 0..1023, SS 0..3");
+    writeValue(call.Module(), receiveAddress(call.Set(), kPointer), 2, value | ss << 10);
+    return call.Ok();
+}
+
+std::string trace(CControlCall& call)
+{
+    const auto& w = call.Words();
+    const std::string usage = "usage: path SET j1 vc4|vc3 OFFSET BYTE...|OFFSET \"TEXT\", within the 64 bytes";
+    uint16_t base = 0;
+    uint32_t offset = 0;
+    if (call.Argc() < 5 || !container(w[3], kJ1Vc4, kJ1Vc3, &base) || !parseNumber(w[4], kJ1Bytes - 1, &offset))
+        return call.Fail(usage);
+    std::vector<uint8_t> bytes;
+    if (!call.BytesOrText(5, &bytes))
+        return call.Fail(usage);
+    if (bytes.empty() || bytes.size() > kJ1Bytes - offset)
+        return call.Fail(usage);
+    call.Module().SetRead(receiveAddress(call.Set(), static_cast<uint16_t>(base + offset)), bytes);
+    return call.Ok();
+}
+
+std::string overhead(CControlCall& call)
+{
+    const auto& w = call.Words();
+    const std::string usage = "usage: path SET poh vc4|vc3 [BYTE...], at most 9 bytes";
+    uint16_t base = 0;
+    if (call.Argc() < 3 || !container(w[3], kPohVc4, kPohVc3, &base))
+        return call.Fail(usage);
+    const uint16_t address = receiveAddress(call.Set(), base);
+    std::vector<uint8_t> bytes;
+    if (call.Argc() == 3) {
+        call.Module().GetRead(address, kPohBytes, &bytes);
+        return call.Ok(joinBytes(bytes));
+    }
+    std::string bad;
+    if (!parseBytes(w, 4, &bytes, &bad) || bytes.size() > kPohBytes)
+        return call.Fail(usage);
+    call.Module().SetRead(address, bytes);
+    return call.Ok();
+}
+
+}  // namespace
+
+std::string pathCommand(CControlCall& call)
+{
+    const std::string sub = call.Argc() >= 2 ? call.Words()[2] : "";
+    if (call.Argc() == 1)
+        return summary(call);
+    if (sub == "defect")
+        return defect(call);
+    if (sub == "counter")
+        return counter(call);
+    if (sub == "pointer")
+        return pointer(call);
+    if (sub == "j1")
+        return trace(call);
+    if (sub == "poh")
+        return overhead(call);
+    return call.Fail("usage: path SET [defect|counter|pointer|j1|poh ...]");
+}
+
+}  // namespace usbsim
