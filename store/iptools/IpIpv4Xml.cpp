@@ -19,11 +19,6 @@ int onOff(mxml_node_t* e, const char* attr)
     return v;
 }
 
-void setOnOff(mxml_node_t* e, const char* attr, int v)
-{
-    mxmlElementSetAttr(e, attr, v ? "on" : "off");
-}
-
 // "a.b.c.d" with an optional ":port"; false without four numbers.
 bool loadServer(const char* text, stIPC_IPV4_setup* b)
 {
@@ -112,20 +107,14 @@ int mxml_load_ipv4setup_v1(mxml_node_t* node, stIPC_IPV4_setup* block)
     quorlog(2, "start(pXmlNode=%p) ...", static_cast<void*>(node));
     stIPC_IPV4_setup& b = *block;
     b = stIPC_IPV4_setup{};
-    b.set_type(qo_ip_word_load(kTypes, mxmlElementGetAttr(e, "type"), 1, 0));
-    b.set_ip_fixtype(kestamxml_load_int(e, "ip_fixtype", 0));
-    const char* gwdns = mxmlElementGetAttr(e, "with_gwdns");
-    b.set_with_gwdns(gwdns && std::strcmp(gwdns, "off") == 0 ? 0 : 1);
+    qo_ip_load_head(e, &b, kTypes, 1);
     int step = 0;
     mxml_node_t* child = nullptr;
     if ((child = qo_ip_child(e, "dhcp")))
         step = loadDhcp(child, &b);
     if (!step && (child = qo_ip_child(e, "static")))
         step = loadStatic(child, &b);
-    if (!step && (child = qo_ip_child(e, "step")))
-        step = qo_ip_load_probes(child, &b);
-    if (!step)
-        qo_ip_load_vlan_of(e, &b);
+    step = qo_ip_load_tail(e, &b, step);
     quorlog(step ? 0 : 2, "done!(ret=%d)", step);
     return 0;
 }
@@ -136,31 +125,26 @@ int mxml_save_ipv4setup_v1(mxml_node_t* node, const stIPC_IPV4_setup* block)
     if (!e)
         return -1;
     const stIPC_IPV4_setup& b = *block;
-    const char* type = qo_ip_word_save(kTypes, b.type(), nullptr);
-    if (type)
-        mxmlElementSetAttr(e, "type", type);
-    qo_ip_set_int(e, "ip_fixtype", b.ip_fixtype());
-    setOnOff(e, "with_gwdns", b.with_gwdns());
-    mxml_node_t* d = qo_ip_new(e, "dhcp");
-    if (!d || !type)
+    mxml_node_t* d = qo_ip_save_head(e, b, kTypes);
+    if (!d)
         return -1;
     qo_ip_set_int(d, "num", b.dhcp_num());
     mxmlElementSetAttrf(d, "server1", "%s:%u", qo_ip_addr2text(AF_INET, b.dhcp_server1()).c_str(),
                         qo_ip_word_port(b.dhcp_servport()));
-    setOnOff(d, "with_dhcp_unicast", b.with_dhcp_unicast());
-    setOnOff(d, "with_dhcp_renew", b.with_dhcp_renew());
-    setOnOff(d, "with_dhcpopt_hostname", b.with_dhcpopt_hostname());
+    kestamxml_set_onoff(d, "with_dhcp_unicast", b.with_dhcp_unicast());
+    kestamxml_set_onoff(d, "with_dhcp_renew", b.with_dhcp_renew());
+    kestamxml_set_onoff(d, "with_dhcpopt_hostname", b.with_dhcpopt_hostname());
     if (!b.dhcpopt_hostname().empty())
         mxmlElementSetAttr(d, "dhcpopt_hostname", b.dhcpopt_hostname().c_str());
-    setOnOff(d, "with_dhcpopt_clientid", b.with_dhcpopt_clientid());
-    setOnOff(d, "dhcpopt_clientid_man", b.dhcpopt_clientid_man());
+    kestamxml_set_onoff(d, "with_dhcpopt_clientid", b.with_dhcpopt_clientid());
+    kestamxml_set_onoff(d, "dhcpopt_clientid_man", b.dhcpopt_clientid_man());
     if (b.dhcpopt_clientid_len() > 1)
         saveOption(d, "dhcpopt_clientid", b.dhcpopt_clientid_len(), b.dhcpopt_clientid());
-    setOnOff(d, "with_dhcpopt_clientfqdn", b.with_dhcpopt_clientfqdn());
-    setOnOff(d, "dhcpopt_clientfqdn_man", b.dhcpopt_clientfqdn_man());
+    kestamxml_set_onoff(d, "with_dhcpopt_clientfqdn", b.with_dhcpopt_clientfqdn());
+    kestamxml_set_onoff(d, "dhcpopt_clientfqdn_man", b.dhcpopt_clientfqdn_man());
     if (b.dhcpopt_clientfqdn_len() > 3)
         saveOption(d, "dhcpopt_clientfqdn", b.dhcpopt_clientfqdn_len(), b.dhcpopt_clientfqdn());
-    setOnOff(d, "with_dhcpopt_vendorclassid", b.with_dhcpopt_vendorclassid());
+    kestamxml_set_onoff(d, "with_dhcpopt_vendorclassid", b.with_dhcpopt_vendorclassid());
     if (!b.dhcpopt_vendorclassid().empty())
         mxmlElementSetAttr(d, "dhcpopt_vendorclassid", b.dhcpopt_vendorclassid().c_str());
 

@@ -13,11 +13,6 @@ namespace {
 
 const SIpWord kTypes[] = {{"ipv6_down", 0}, {"ipv6_auto", 1}, {"dhcp", 2}, {"static", 3}};
 
-void setOnOff(mxml_node_t* e, const char* attr, int v)
-{
-    mxmlElementSetAttr(e, attr, v ? "on" : "off");
-}
-
 // "address,port", split at the comma; false without an address.
 bool loadServer(const char* text, stIPC_IPV6_setup* b)
 {
@@ -66,10 +61,7 @@ int mxml_load_ipv6setup_v1(mxml_node_t* node, stIPC_IPV6_setup* block)
     }
     stIPC_IPV6_setup& b = *block;
     b = stIPC_IPV6_setup{};
-    b.set_type(qo_ip_word_load(kTypes, mxmlElementGetAttr(e, "type"), 2, 0));
-    b.set_ip_fixtype(kestamxml_load_int(e, "ip_fixtype", 0));
-    const char* gwdns = mxmlElementGetAttr(e, "with_gwdns");
-    b.set_with_gwdns(gwdns && std::strcmp(gwdns, "off") == 0 ? 0 : 1);
+    qo_ip_load_head(e, &b, kTypes, 2);
     int step = 0;
     mxml_node_t* child = nullptr;
     if ((child = qo_ip_child(e, "dhcp"))) {
@@ -88,10 +80,7 @@ int mxml_load_ipv6setup_v1(mxml_node_t* node, stIPC_IPV6_setup* block)
         if (!step && dns)
             step = qo_ip_load_dns<AF_INET6>(dns, &b);
     }
-    if (!step && (child = qo_ip_child(e, "step")))
-        step = qo_ip_load_probes(child, &b);
-    if (!step)
-        qo_ip_load_vlan_of(e, &b);
+    step = qo_ip_load_tail(e, &b, step);
     quorlog(step ? 0 : 2, "done!(ret=%d)", step);
     return 0;
 }
@@ -102,13 +91,8 @@ int mxml_save_ipv6setup_v1(mxml_node_t* node, const stIPC_IPV6_setup* block)
     if (!e)
         return -1;
     const stIPC_IPV6_setup& b = *block;
-    const char* type = qo_ip_word_save(kTypes, b.type(), nullptr);
-    if (type)
-        mxmlElementSetAttr(e, "type", type);
-    qo_ip_set_int(e, "ip_fixtype", b.ip_fixtype());
-    setOnOff(e, "with_gwdns", b.with_gwdns());
-    mxml_node_t* d = qo_ip_new(e, "dhcp");
-    if (!d || !type)
+    mxml_node_t* d = qo_ip_save_head(e, b, kTypes);
+    if (!d)
         return -1;
     qo_ip_set_int(d, "num", b.dhcp_num());
     mxmlElementSetAttrf(d, "server1", "%s,%u", qo_ip_addr2text(AF_INET6, b.dhcp_server1()).c_str(),

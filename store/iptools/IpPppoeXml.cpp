@@ -92,7 +92,7 @@ int mxml_save_pppoesetup_v1(mxml_node_t* node, const stIPC_PPPoE_setup* block)
         quorlog(0, "PPPoE setup not written: its password cannot be protected");
         return -1;
     }
-    mxmlElementSetAttr(e, "flag_manual_mtu", b.flag_manual_mtu() ? "on" : "off");
+    kestamxml_set_onoff(e, "flag_manual_mtu", b.flag_manual_mtu());
     qo_ip_set_int(e, "lcp_mtu", b.lcp_mtu());
     mxml_node_t* dns = qo_ip_new(e, "dns");
     if (!dns)

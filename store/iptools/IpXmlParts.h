@@ -2,6 +2,7 @@
 // address texts, and the stepped reading of the required attributes.
 #pragma once
 
+#include "store/KestaMxml.h"
 #include "store/iptools/IpSetupXml.h"
 
 #include <mxml.h>
@@ -100,7 +101,7 @@ int qo_ip_save_gateway(mxml_node_t* parent, const Block& b)
     mxml_node_t* e = qo_ip_new(parent, "gateway");
     if (!e)
         return -1;
-    mxmlElementSetAttr(e, "switch", b.gw_switch() ? "on" : "off");
+    kestamxml_set_onoff(e, "switch", b.gw_switch());
     mxmlElementSetAttr(e, "addr", qo_ip_addr2text(Family, b.gw_addr()).c_str());
     return 0;
 }
@@ -121,13 +122,53 @@ int qo_ip_save_probes(mxml_node_t* parent, const Block& b)
     mxml_node_t* e = qo_ip_new(parent, "step");
     if (!e)
         return -1;
-    mxmlElementSetAttr(e, "probe_ip", b.probe_ip() ? "on" : "off");
-    mxmlElementSetAttr(e, "probe_gw", b.probe_gw() ? "on" : "off");
-    mxmlElementSetAttr(e, "probe_dns", b.probe_dns() ? "on" : "off");
+    kestamxml_set_onoff(e, "probe_ip", b.probe_ip());
+    kestamxml_set_onoff(e, "probe_gw", b.probe_gw());
+    kestamxml_set_onoff(e, "probe_dns", b.probe_dns());
     return 0;
 }
 
+// The words of "type", ip_fixtype and with_gwdns that the IPv4 and IPv6
+// elements begin with.
+template <class Block, size_t N>
+void qo_ip_load_head(mxml_node_t* e, Block* b, const SIpWord (&types)[N], int missingType)
+{
+    b->set_type(qo_ip_word_load(types, mxmlElementGetAttr(e, "type"), missingType, 0));
+    b->set_ip_fixtype(kestamxml_load_int(e, "ip_fixtype", 0));
+    const char* gwdns = mxmlElementGetAttr(e, "with_gwdns");
+    b->set_with_gwdns(gwdns && std::string(gwdns) == "off" ? 0 : 1);
+}
+// Their element with those attributes and its "dhcp" child, which is
+// returned; null for a type outside the words, which is not written.
+template <class Block, size_t N>
+mxml_node_t* qo_ip_save_head(mxml_node_t* e, const Block& b, const SIpWord (&types)[N])
+{
+    const char* type = qo_ip_word_save(types, b.type(), nullptr);
+    if (type)
+        mxmlElementSetAttr(e, "type", type);
+    qo_ip_set_int(e, "ip_fixtype", b.ip_fixtype());
+    kestamxml_set_onoff(e, "with_gwdns", b.with_gwdns());
+    mxml_node_t* d = qo_ip_new(e, "dhcp");
+    return type ? d : nullptr;
+}
+
 // The VLAN part of a block from or into its element.
+template <class Block>
+void qo_ip_load_vlan_of(mxml_node_t* e, Block* b);
+
+// The end of the IPv4 and IPv6 loaders: the probes and the VLAN part when
+// no step went wrong before; the step.
+template <class Block>
+int qo_ip_load_tail(mxml_node_t* e, Block* b, int step)
+{
+    mxml_node_t* probes = step ? nullptr : qo_ip_child(e, "step");
+    if (probes)
+        step = qo_ip_load_probes(probes, b);
+    if (!step)
+        qo_ip_load_vlan_of(e, b);
+    return step;
+}
+
 template <class Block>
 void qo_ip_load_vlan_of(mxml_node_t* e, Block* b)
 {
