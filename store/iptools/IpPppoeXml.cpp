@@ -20,7 +20,8 @@ void loadPassword(mxml_node_t* e, stIPC_PPPoE_setup* b)
     const char* text = mxmlElementGetAttr(e, "password");
     if (!text)
         return;
-    char plain[stIPC_PPPoE_setup::password_width];
+    // Room beyond the field, so that the field's own cut keeps characters whole.
+    char plain[1024];
     size_t length = 0;
     qostore_secret_open(text, plain, sizeof plain, &length);
     b->set_password(plain);

@@ -241,6 +241,9 @@ TEST_F(SetupXml, LongTextsAreCutAtTheirFields)
     EXPECT_EQ(0, mxml_load_pppoesetup_v1(doc.root(), &b));
     EXPECT_EQ(std::string(127, 'u'), b.username());
     EXPECT_EQ(std::string(127, 'p'), b.password());
+    CXmlDoc utf8("<pppoe><pppoesetup password=\"" + std::string(126, 'p') + "\xC3\xA9\"/></pppoe>");
+    mxml_load_pppoesetup_v1(utf8.root(), &b);
+    EXPECT_EQ(std::string(126, 'p'), b.password()) << "an older plain password cut on a character boundary";
 
     CXmlDoc host("<ipv4><ipsetup><dhcp server1=\"0.0.0.0\" dhcpopt_hostname=\"" + std::string(70, 'h') +
                  "\" dhcpopt_vendorclassid=\"" + std::string(64, 'v') + "\"/></ipsetup></ipv4>");
