@@ -14,14 +14,14 @@ int32_t CKestaNetClient::NETCONN_DBGLEVEL = -1;
 
 namespace {
 
-// A setup block in its wire form, as the payload of its connect command.
+// A setup block is its wire image: the payload of its connect command.
 template <class Block>
 void sendSetup(int type, int port, const Block* setup, CWnd* reply)
 {
     if (!setup)
         return;
-    unsigned char payload[sizeof(Block)];
-    kesta_ip_write(*setup, payload);
+    unsigned char payload[Block::kSize];
+    std::memcpy(payload, setup->data(), sizeof payload);
     CClientOBJ_base::sendTestCommand(type, port, payload, sizeof payload, reply);
 }
 

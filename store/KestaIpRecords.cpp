@@ -1,18 +1,5 @@
 #include "store/KestaIpRecords.h"
 
-CKestaProfile_NetSetup::CKestaProfile_NetSetup(int port) : CKestaStore_Profile(port) {}
-
-int CKestaProfile_NetSetup::getStoreType()
-{
-    return 10101;
-}
-
-// No stored form yet: the flows answer step 51.
-int CKestaProfile_NetSetup::isMxmlStore()
-{
-    return 0;
-}
-
 CKestaResult_NetStat::CKestaResult_NetStat(int port) : CKestaStore_Result(port) {}
 
 int CKestaResult_NetStat::getStoreType()
@@ -41,7 +28,8 @@ int CKestaResult_NetStat::fillSetup(CKestaProfile_NetSetup* setup)
 {
     if (!setup)
         return 0;
-    m_setup.portset = *setup->getPtr_PortSet();
+    const stIPC_ETHPORT_setup* portset = setup->getPtr_PortSet();
+    m_setup.portset = portset ? *portset : stIPC_ETHPORT_setup{};
     m_setup.pppoe = *setup->getPtr_PPPoE();
     m_setup.dialup = *setup->getPtr_DialUp();
     m_setup.ipv4 = *setup->getPtr_IPv4();

@@ -1,22 +1,13 @@
 // The IP test records the network clients hold: the network setup of a port
-// (store type 10101) and its network status (store type 12100), each with
-// its management-port variant. For now they hold their blocks zeroed and
-// have no stored form (a load or save fails with step 51); the store
-// manager's factory has no rows for them yet, a manager that knows them
-// makes them.
+// (store type 10101, store/iptools) and its network status (store type
+// 12100), each with its management-port variant. The status holds its
+// blocks zeroed and has no stored form yet (a load or save fails with step
+// 51), and the store manager's factory has no row for it yet.
 #pragma once
 
 #include "store/KestaIpBlocks.h"
-#include "store/KestaStore_Profile.h"
 #include "store/KestaStore_Result.h"
-
-// Network modes of a port, the first word of its Ethernet port block.
-enum {
-    KESTA_NETMODE_IPV4 = 1,
-    KESTA_NETMODE_IPV6 = 2,
-    KESTA_NETMODE_PPPOE = 3,
-    KESTA_NETMODE_DIALUP = 4,
-};
+#include "store/iptools/KestaProfile_NetSetup.h"
 
 // Step states of the status blocks; 6 is "connected" for the overall state.
 enum {
@@ -26,37 +17,6 @@ enum {
     KESTA_STEP_INPROGRESS = 4,
     KESTA_STEP_FAIL = 5,
     KESTA_STEP_PASS = 6,
-};
-
-class CKestaProfile_NetSetup : public CKestaStore_Profile {
-public:
-    explicit CKestaProfile_NetSetup(int port);
-
-    int getStoreType() override;
-    int isMxmlStore() override;
-
-    // The mode word of the Ethernet port block.
-    int getNetMode() const { return m_portSet.mode; }
-    // The blocks, in place and never null; each is the payload of its
-    // connect command (10108, 10110, 10106, 10107).
-    stIPC_ETHPORT_setup* getPtr_PortSet() { return &m_portSet; }
-    stIPC_IPV4_setup* getPtr_IPv4() { return &m_ipv4; }
-    stIPC_IPV6_setup* getPtr_IPv6() { return &m_ipv6; }
-    stIPC_PPPoE_setup* getPtr_PPPoE() { return &m_pppoe; }
-    stIPC_DialUp_setup* getPtr_DialUp() { return &m_dialup; }
-
-private:
-    stIPC_PPPoE_setup m_pppoe = {};
-    stIPC_DialUp_setup m_dialup = {};
-    stIPC_IPV4_setup m_ipv4 = {};
-    stIPC_IPV6_setup m_ipv6 = {};
-    stIPC_ETHPORT_setup m_portSet = {};
-};
-
-// The management port's network setup.
-class CKestaProfile_NetSetup_EthComm : public CKestaProfile_NetSetup {
-public:
-    explicit CKestaProfile_NetSetup_EthComm(int port) : CKestaProfile_NetSetup(port) {}
 };
 
 // The setup blocks of a port as a status recorded them.
@@ -84,8 +44,8 @@ public:
     stIPC_DialUp_result* getPtr_DialUp() { return &m_dialup; }
     stIPC_IPV4_result* getPtr_IPv4() { return &m_ipv4; }
     stIPC_IPV6_result* getPtr_IPv6() { return &m_ipv6; }
-    // Records the port's setup as it is now beside the status; nothing for
-    // null. 0.
+    // Records the port's setup as it is now beside the status (a zero port
+    // block off the management port); nothing for null. 0.
     int fillSetup(CKestaProfile_NetSetup* setup);
     // The setup last recorded.
     const stKesta_NetSetupCopy& getSetupCopy() const { return m_setup; }

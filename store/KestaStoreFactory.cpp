@@ -3,6 +3,7 @@
 #include "store/KestaScreenCapture.h"
 #include "store/KestaSettingStores.h"
 #include "store/StoreOBJ_base.h"
+#include "store/iptools/KestaProfile_NetSetup.h"
 
 CStoreOBJ_base* kesta_alloc_platform_storeobj(int port, int type)
 {

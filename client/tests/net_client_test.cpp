@@ -162,7 +162,7 @@ TEST_F(NetClient, TakesEachStatusReportOnlyWhole)
 {
     CKestaResult_NetStat* status = client().getStoreOBJ_NetStat();
     ASSERT_NE(nullptr, status);
-    client().getStoreOBJ_NetSetup()->getPtr_IPv4()->type = 2;
+    client().getStoreOBJ_NetSetup()->getPtr_IPv4()->set_type(2);
     const struct {
         int type, size, mode;  // mode: the connection change passed on, 0 none
         const void* block;
@@ -192,7 +192,7 @@ TEST_F(NetClient, TakesEachStatusReportOnlyWhole)
         if (k.mode) {
             EXPECT_EQ(std::vector<std::string>{"1002:" + std::to_string(k.mode)}, m_root.changes);
         }
-        EXPECT_EQ(2, status->getSetupCopy().ipv4.type) << "the setup recorded beside the status";
+        EXPECT_EQ(2, status->getSetupCopy().ipv4.type()) << "the setup recorded beside the status";
     }
     std::vector<uint8_t> conflict(39, 1);
     report(20107, conflict);
@@ -232,9 +232,9 @@ TEST_F(NetClient, ConnectsWithTheModesSetupBlock)
 {
     CKestaProfile_NetSetup* setup = client().getStoreOBJ_NetSetup();
     ASSERT_NE(nullptr, setup);
-    setup->getPtr_IPv4()->type = 2;
-    setup->getPtr_IPv4()->ip_addr[0] = 10;
-    setup->getPtr_IPv4()->probe_dns = 1;
+    setup->getPtr_IPv4()->set_type(2);
+    setup->getPtr_IPv4()->ip_addr()[0] = 10;
+    setup->getPtr_IPv4()->set_probe_dns(1);
     ASSERT_EQ(0, client().netConnect(0, nullptr));
     SReceivedUnit unit;
     ASSERT_TRUE(m_daemons->WaitFor(10108, 5000, &unit));
@@ -252,7 +252,7 @@ TEST_F(NetClient, ConnectsWithTheModesSetupBlock)
         {KESTA_NETMODE_IPV6, 10110, 176}, {KESTA_NETMODE_PPPOE, 10106, 348}, {KESTA_NETMODE_DIALUP, 10107, 848}};
     for (const auto& k : modes) {
         SCOPED_TRACE(k.command);
-        setup->getPtr_PortSet()->mode = k.mode;
+        setup->getPtr_PortSet()->set_mode(k.mode);
         const uint64_t from = m_daemons->NextSeq();
         ASSERT_EQ(0, client().netConnect(0, nullptr));
         ASSERT_TRUE(m_daemons->WaitFor(k.command, 5000, &unit, from));
@@ -316,7 +316,7 @@ TEST_F(NetClient, NamesTheConnectionsBoundAddress)
     report(20106, status);
     ASSERT_EQ(0, client().getNetBindName(text));
     EXPECT_EQ(84u, std::strlen(text)) << "not beyond its field";
-    client().getStoreOBJ_NetSetup()->getPtr_PortSet()->mode = KESTA_NETMODE_PPPOE;
+    client().getStoreOBJ_NetSetup()->getPtr_PortSet()->set_mode(KESTA_NETMODE_PPPOE);
     EXPECT_EQ(12, runLogged("getNetBindName", [&] { return client().getNetBindName(text); }).step);
 }
 
@@ -356,7 +356,7 @@ protected:
     }
     void ipv6(int32_t preflen, int32_t withgw = 0)
     {
-        client().getStoreOBJ_NetSetup()->getPtr_PortSet()->mode = KESTA_NETMODE_IPV6;
+        client().getStoreOBJ_NetSetup()->getPtr_PortSet()->set_mode(KESTA_NETMODE_IPV6);
         std::vector<uint8_t> s(240, 0);
         std::memcpy(&s[8], wordsLe({6, 3}).data(), 8);
         inet_pton(AF_INET6, "2001:db8:1:2::10", &s[132]);
@@ -405,12 +405,12 @@ TEST_F(Reachability, OverIPv6ByThePrefix)
 
 TEST_F(Reachability, OverPPPoEAndDialUpByDns)
 {
-    client().getStoreOBJ_NetSetup()->getPtr_PortSet()->mode = KESTA_NETMODE_PPPOE;
+    client().getStoreOBJ_NetSetup()->getPtr_PortSet()->set_mode(KESTA_NETMODE_PPPOE);
     std::vector<uint8_t> pppoe(176, 0);
     std::memcpy(&pppoe[4], wordsLe({1, 6}).data(), 8);
     report(20104, pppoe);
     check({{"192.0.2.1", 1, 0, 0, 0}, {"printer.lab", 0, 0, 1, 12}});
-    client().getStoreOBJ_NetSetup()->getPtr_PortSet()->mode = KESTA_NETMODE_DIALUP;
+    client().getStoreOBJ_NetSetup()->getPtr_PortSet()->set_mode(KESTA_NETMODE_DIALUP);
     std::vector<uint8_t> dialup(88, 0);
     std::memcpy(&dialup[4], wordsLe({1, 6}).data(), 8);
     std::memcpy(&dialup[76], wordsLe({1}).data(), 4);

@@ -1,5 +1,5 @@
-// The network setup and status records of a port: their blocks in wire
-// form, and that they have no stored form yet.
+// The network status record of a port: its blocks in wire form, that it
+// has no stored form yet, and the setup it records.
 #include "store/KestaIpRecords.h"
 #include "store/tests/support/KestaTestSupport.h"
 
@@ -129,74 +129,51 @@ TEST(KestaIpBlocks, StatusWordsComeFromTheirReportOffsets)
     }
 }
 
-TEST(KestaIpBlocks, SetupWordsGoToTheirCommandOffsets)
-{
-    stIPC_IPV4_setup v4 = {};
-    v4.type = 2;
-    v4.ip_addr[0] = 192;
-    v4.probe_dns = 1;
-    std::vector<unsigned char> out(412, 0xEE);
-    kesta_ip_write(v4, out.data());
-    EXPECT_EQ(2, out[0]);
-    EXPECT_EQ(192, out[372]);
-    EXPECT_EQ(1, out[408]);
-    stIPC_DialUp_setup dial = {};
-    std::strcpy(dial.apn, "internet");
-    std::strcpy(dial.username, "user");
-    std::strcpy(dial.password, "pass");
-    std::vector<unsigned char> d(848, 0);
-    kesta_ip_write(dial, d.data());
-    EXPECT_STREQ("internet", reinterpret_cast<const char*>(&d[68]));
-    EXPECT_STREQ("user", reinterpret_cast<const char*>(&d[132]));
-    EXPECT_STREQ("pass", reinterpret_cast<const char*>(&d[196]));
-    stIPC_ETHPORT_setup port = {};
-    port.mode = 3;
-    std::vector<unsigned char> e(56, 0);
-    kesta_ip_write(port, e.data());
-    EXPECT_EQ(3, e[0]);
-}
-
 using KestaIpRecords = KestaFixture;
 
-TEST_F(KestaIpRecords, HoldZeroedBlocksAndNoStoredForm)
+TEST_F(KestaIpRecords, StatusHoldsZeroedBlocksAndNoStoredForm)
 {
-    CKestaProfile_NetSetup_EthComm setup(1002);
     CKestaResult_NetStat_EthComm status(1002);
-    EXPECT_EQ(10101, setup.getStoreType());
     EXPECT_EQ(12100, status.getStoreType());
-    EXPECT_EQ(1002, setup.getStorePortID());
-    EXPECT_EQ(0, setup.getNetMode());
     const stIPC_IPV4_result zero = {};
     EXPECT_EQ(0, std::memcmp(&zero, status.getPtr_IPv4(), sizeof zero));
-    for (CStoreOBJ_base* obj : {static_cast<CStoreOBJ_base*>(&setup), static_cast<CStoreOBJ_base*>(&status)}) {
-        SCOPED_TRACE(obj->getStoreType());
-        const storetest::Outcome load = storetest::runLogged("loadStore", [&] { return obj->loadStore("net1"); });
-        EXPECT_EQ(-1, load.ret);
-        EXPECT_EQ(51, load.step);
-        obj->forceOBJValid(1);  // content to save, as the clients fill it
-        const storetest::Outcome save = storetest::runLogged("saveStore", [&] { return obj->saveStore("net1"); });
-        EXPECT_EQ(-1, save.ret);
-        EXPECT_EQ(51, save.step);
-    }
+    const storetest::Outcome load = storetest::runLogged("loadStore", [&] { return status.loadStore("net1"); });
+    EXPECT_EQ(-1, load.ret);
+    EXPECT_EQ(51, load.step);
+    status.forceOBJValid(1);  // content to save, as the clients fill it
+    const storetest::Outcome save = storetest::runLogged("saveStore", [&] { return status.saveStore("net1"); });
+    EXPECT_EQ(-1, save.ret);
+    EXPECT_EQ(51, save.step);
 }
 
 TEST_F(KestaIpRecords, StatusRecordsTheSetupAndCleansToZeros)
 {
-    CKestaProfile_NetSetup setup(1003);
-    setup.getPtr_PortSet()->mode = KESTA_NETMODE_IPV6;
-    setup.getPtr_IPv6()->ip_preflen = 64;
-    CKestaResult_NetStat status(1003);
+    CKestaProfile_NetSetup_EthComm setup(1002);
+    setup.setNetMode(KESTA_NETMODE_IPV6);
+    setup.getPtr_IPv6()->set_ip_preflen(64);
+    CKestaResult_NetStat_EthComm status(1002);
     status.getPtr_IPv6()->allstep = KESTA_STEP_PASS;
     status.getPtr_PortStat()->state = 6;
     EXPECT_EQ(0, status.fillSetup(nullptr));
-    EXPECT_EQ(0, status.getSetupCopy().portset.mode);
+    EXPECT_EQ(0, status.getSetupCopy().portset.mode());
     EXPECT_EQ(0, status.fillSetup(&setup));
-    EXPECT_EQ(KESTA_NETMODE_IPV6, status.getSetupCopy().portset.mode);
-    EXPECT_EQ(64, status.getSetupCopy().ipv6.ip_preflen);
+    EXPECT_EQ(KESTA_NETMODE_IPV6, status.getSetupCopy().portset.mode());
+    EXPECT_EQ(64, status.getSetupCopy().ipv6.ip_preflen());
     status.cleanup();
     EXPECT_EQ(0, status.getPtr_IPv6()->allstep);
     EXPECT_EQ(0, status.getPtr_PortStat()->state);
-    EXPECT_EQ(0, status.getSetupCopy().portset.mode);
+    EXPECT_EQ(0, status.getSetupCopy().portset.mode());
+}
+
+// Off the management port the setup has no port block: the copy's is zero.
+TEST_F(KestaIpRecords, StatusOfAnotherPortRecordsAZeroPortBlock)
+{
+    CKestaProfile_NetSetup setup(1003);
+    setup.getPtr_IPv4()->set_type(2);
+    CKestaResult_NetStat status(1003);
+    EXPECT_EQ(0, status.fillSetup(&setup));
+    EXPECT_EQ(2, status.getSetupCopy().ipv4.type());
+    EXPECT_EQ(0, status.getSetupCopy().portset.mode());
 }
 
 }  // namespace

@@ -1,0 +1,163 @@
+// iprec: a network setup record made through the platform store manager's
+// factory, filled from a named fixture and saved, or the stored names
+// listed, or a stored one printed. The root prefix is KESTA_FAKEROOT's.
+//
+//   iprec [--module m] [--port key] save FIXTURE NAME [--password-stdin]
+//   iprec [--module m] [--port key] list
+//   iprec [--module m] [--port key] print NAME
+//   iprec fixtures
+//
+// A password is read from standard input, never from the command line,
+// where every user of the unit could read it.
+#include "base/kestacfg.h"
+#include "base/qolog.h"
+#include "store/KestaStoreManager.h"
+#include "store/KestaUnitOptions.h"
+#include "store/StoreManager_base.h"
+#include "store/iptools/KestaProfile_NetSetup.h"
+#include "store/iptools/tools/IprecFixtures.h"
+#include "store/iptools/tools/IprecPrint.h"
+
+#include <openssl/crypto.h>
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kNetSetup = 10101;
+
+class CIprecManager : public CKestaStoreManager {
+public:
+    explicit CIprecManager(std::string module) : m_module(std::move(module)) {}
+    int getAppModName(char* out) override
+    {
+        if (out)
+            std::snprintf(out, KESTA_MODNAME_SIZE, "%s", m_module.c_str());
+        return 0;
+    }
+
+private:
+    std::string m_module;
+};
+
+int usage()
+{
+    std::fputs("usage: iprec [--module m] [--port key] save FIXTURE NAME [--password-stdin]\n"
+               "       iprec [--module m] [--port key] list\n"
+               "       iprec [--module m] [--port key] print NAME\n"
+               "       iprec fixtures\n",
+               stderr);
+    return 2;
+}
+
+// The first line of standard input, without its line end.
+std::string readPassword()
+{
+    char line[256] = "";
+    if (!std::fgets(line, sizeof line, stdin))
+        return "";
+    line[std::strcspn(line, "\r\n")] = '\0';
+    std::string password = line;
+    OPENSSL_cleanse(line, sizeof line);
+    return password;
+}
+
+int save(CKestaProfile_NetSetup* setup, const char* fixture, const char* name, bool withPassword)
+{
+    std::string password = withPassword ? readPassword() : "";
+    const bool filled = setup->initDefault() == 0 && iprec_fill(fixture, password.c_str(), setup);
+    OPENSSL_cleanse(&password[0], password.size());
+    if (!filled) {
+        std::fprintf(stderr, "iprec: no fixture \"%s\" (iprec fixtures lists them)\n", fixture);
+        return 1;
+    }
+    if (setup->saveStore(name) != 0) {
+        std::fprintf(stderr, "iprec: \"%s\" not saved\n", name);
+        return 1;
+    }
+    return 0;
+}
+
+int list(CKestaProfile_NetSetup* setup)
+{
+    if (setup->listStore() != 0)
+        return 1;
+    for (int i = 0; i < setup->getListSize(); ++i) {
+        qostore_list_unit unit;
+        if (setup->getListUnit(i, &unit) == 0)
+            std::printf("%s\n", unit.name);
+    }
+    return 0;
+}
+
+int print(CKestaProfile_NetSetup* setup, const char* name)
+{
+    const int loaded = std::strcmp(name, "Default") == 0 ? setup->initDefault() : setup->loadStore(name);
+    if (loaded != 0) {
+        std::fprintf(stderr, "iprec: \"%s\" not loaded\n", name);
+        return 1;
+    }
+    iprec_print(stdout, setup);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    std::string module = "kesta";
+    std::string port = "manport";
+    std::vector<const char*> words;
+    bool withPassword = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if ((a == "--module" || a == "--port") && i + 1 < argc)
+            (a == "--module" ? module : port) = argv[++i];
+        else if (a == "--password-stdin")
+            withPassword = true;
+        else if (a.rfind("--", 0) == 0)
+            return usage();
+        else
+            words.push_back(argv[i]);
+    }
+    if (words.empty())
+        return usage();
+    const std::string op = words[0];
+    if (op == "fixtures") {
+        iprec_list_fixtures();
+        return 0;
+    }
+    kestacfg_open(0, "iprec");
+    quorlog_set_level("wrn");
+    CIprecManager manager(module);
+    manager.initManager();
+    std::unique_ptr<CKestaUnitOptions> options(manager.allocOptionOBJ());
+    if (options && !g_pKestaUnitOptions) {
+        g_pKestaUnitOptions = options.get();
+        options->selfInit(nullptr);
+    }
+    std::unique_ptr<CStoreOBJ_base> obj(
+        manager.allocStoreOBJ(CStoreManager_base::portStr2portID(port.c_str()), kNetSetup));
+    auto* setup = dynamic_cast<CKestaProfile_NetSetup*>(obj.get());
+    int ret = 2;
+    if (!setup)
+        std::fprintf(stderr, "iprec: port \"%s\" has no network setup\n", port.c_str());
+    else if (op == "save" && words.size() == 3)
+        ret = save(setup, words[1], words[2], withPassword);
+    else if (op == "list" && words.size() == 1)
+        ret = list(setup);
+    else if (op == "print" && words.size() == 2)
+        ret = print(setup, words[1]);
+    else
+        ret = usage();
+    obj.reset();
+    if (g_pKestaUnitOptions == options.get())
+        g_pKestaUnitOptions = nullptr;
+    CStoreManager_base::resetStoreStrMAP();
+    kestacfg_close();
+    return ret;
+}
