@@ -166,6 +166,8 @@ const std::vector<CLoopMemory>& CLoopModel::Memories()
 
 void CLoopModel::SetMode(const CLoopMode& mode)
 {
+    for (size_t rx = 0; rx < pulled_.size(); ++rx)
+        pulled_[rx] = mode.from[rx] < 0 && (pulled_[rx] || mode_.from[rx] >= 0);
     mode_ = mode;
     for (auto& set : state_) {
         for (CRowState& s : set) {
@@ -250,12 +252,14 @@ void CLoopModel::Tick(const CLoopModule& module)
 {
     for (int rx = 0; rx < 2; ++rx) {
         const int tx = mode_.from[rx];
-        if (tx < 0)
+        if (tx < 0 && !pulled_[rx])
             continue;
-        const CLine line = LineOf(tx, rx, module.written);
-        const double ppm = ClockOffsetPpm(tx, module.written);
+        // A pulled cable: nothing arrives, once.
+        const CLine line = tx < 0 ? CLine{} : LineOf(tx, rx, module.written);
+        const double ppm = tx < 0 ? 0 : ClockOffsetPpm(tx, module.written);
         for (size_t k = 0; k < kRows.size(); ++k)
-            Apply(k, tx, rx, line, ppm, module);
+            Apply(k, tx < 0 ? rx : tx, rx, line, ppm, module);
+        pulled_[rx] = false;
     }
 }
 

@@ -102,8 +102,9 @@ public:
     static const std::vector<CLoopRow>& Rows();
     static const std::vector<CLoopMemory>& Memories();
 
-    // A new mode applies every row at the next tick; off changes nothing
-    // more, and restores nothing.
+    // A new mode applies every row at the next tick. An input the new mode
+    // unplugs restores nothing: its next tick is one with nothing arriving
+    // (loss of signal, the rest as it was), and then the loop leaves it alone.
     void SetMode(const CLoopMode& mode);
     CLoopMode Mode() const { return mode_; }
 
@@ -135,6 +136,7 @@ private:
     void Put(const CLoopRow& row, int rx, const std::vector<uint8_t>& bytes, uint8_t mask, const CLoopModule& module);
 
     CLoopMode mode_;
+    std::array<bool, 2> pulled_{};  // unplugged since the last tick
     std::array<std::vector<std::vector<uint8_t>>, 2> memories_;
     std::array<std::vector<CRowState>, 2> state_;  // by receiving set, then row
     std::array<CDds, 2> dds_;

@@ -69,6 +69,7 @@ TEST_F(FeldanLoop, Stm1TraceMismatchAndLineAlarmsFollowTheTransmitter)
 
     // Another trace expected (not while a test runs): a mismatch.
     EXPECT_EQ(feldan->Remote(":STOP;"), Replies{"OK"});
+    ASSERT_TRUE(Eventually([&] { return feldan->Remote(":STATUS?;") == Replies{"0;", "OK"}; }));
     EXPECT_EQ(feldan->Remote(":RX:SDH:RS:TRACE16 \"OTHER NODE\";"), Replies{"OK"});
     EXPECT_TRUE(Shows({trace + "SDH:RSTIM:CUR,TRUE,"}, &last)) << last;
 

@@ -124,6 +124,8 @@ const CCarried kCarried[] = {
     {"FTFL byte 200", Otu1, 0xF06, false, 0xF07, 200, 0xE06, false, 0xE07, 200, false},
     {"OPU payload label", Otu1, 0, false, 0x151, 0, 0, false, 0x181, 0, false},
     {"OPU RES row 3", Otu1, 0, false, 0x154, 0, 0, false, 0x184, 0, false},
+    {"OPU JC row 2", Otu1, 0xF01, false, 0xF02, 31, 0, false, 0x186, 0, false},
+    {"OPU NJO", Otu1, 0xF01, false, 0xF02, 63, 0, false, 0x188, 0, false},
 };
 
 TEST_F(UsbLoop, EachFactOfTheLineReachesTheReceiverAfterOneTickOverTheCableOnly)
@@ -254,11 +256,23 @@ TEST_F(UsbLoop, TheReceiverShowsLossOfSignalOrFrameAsARealInputWould)
     EXPECT_EQ(M().Read(receiveAddress(0, 0xE08)), 0x0F);
     EXPECT_EQ(M().Read(receiveAddress(0, 0x206)) & 0x07, 0x06);
 
-    // Pulling the cable restores nothing: the receiver keeps what it showed.
-    M().SetLoop(modeOf("off"));
+    // Pulling the cable restores nothing: the receiver keeps what it
+    // received, and its next tick shows the loss of signal; then the
+    // stand-in leaves it alone.
     Take(0, Otu1);
+    Put(transmitAddress(0, 0xF06), false, transmitAddress(0, 0xF07), 9, 0x3C);
+    M().Tick(1);
+    ASSERT_EQ(M().Read(receiveAddress(0, 0xE08)), 0x00);
+    M().SetLoop(modeOf("off"));
+    Put(transmitAddress(0, 0xF06), false, transmitAddress(0, 0xF07), 9, 0x3D);
     M().Tick(1);
     EXPECT_EQ(M().Read(receiveAddress(0, 0xE08)), 0x0F);
+    EXPECT_EQ(M().Read(opticalLos) & 0x02, 0x02);
+    EXPECT_EQ(M().Read(receiveAddress(0, 0x206)) & 0x07, 0x07);
+    EXPECT_EQ(Get(receiveAddress(0, 0xE06), false, receiveAddress(0, 0xE07), 9), 0x3C);
+    M().SetRead(receiveAddress(0, 0xE08), {0x00});
+    M().Tick(2);
+    EXPECT_EQ(M().Read(receiveAddress(0, 0xE08)), 0x00);
 }
 
 // The DDS words for an offset, as the offset clock loads them: each
