@@ -275,6 +275,32 @@ TEST_F(UsbLoop, TheReceiverShowsLossOfSignalOrFrameAsARealInputWould)
     EXPECT_EQ(M().Read(receiveAddress(0, 0xE08)), 0x00);
 }
 
+TEST_F(UsbLoop, OnlyTheFramerOfTheLineThatArrivesFindsItsFrame)
+{
+    // The framers' alarm registers (receive area) and their frame bits.
+    const struct {
+        uint16_t reg;
+        uint8_t lost;
+    } framers[] = {{0x170, 0x06}, {0x404, 0x06}, {0x304, 0x06}, {0x206, 0x06}, {0xE08, 0x0F}};
+    const struct {
+        uint8_t line;
+        size_t framer;   // its row above
+        uint16_t level;  // receive 0x028: the electrical input's level
+    } lines[] = {{Stm0e, 0, 1000}, {Stm1o, 1, 0}, {Stm1e, 1, 1000}, {Stm4, 2, 0}, {Stm16, 3, 0}, {Otu1, 4, 0}};
+    M().SetLoop(modeOf("on 1"));
+    for (const auto& l : lines) {
+        SCOPED_TRACE("line " + std::to_string(l.line));
+        Send(1, l.line);
+        Take(1, l.line);
+        M().Tick(1);
+        for (size_t f = 0; f < 5; ++f) {
+            const uint8_t alarms = M().Read(receiveAddress(1, framers[f].reg));
+            EXPECT_EQ(alarms, f == l.framer ? 0 : framers[f].lost) << "framer " << f;
+        }
+        EXPECT_EQ(Value(receiveAddress(1, 0x028), 2), l.level);
+    }
+}
+
 // The DDS words for an offset, as the offset clock loads them: each
 // frequency register's low 14 bits, then its high 14.
 void loadDds(CModuleModel& m, int set, double ppm)
@@ -297,10 +323,8 @@ TEST_F(UsbLoop, TheLineFrequencyCounterFollowsTheTransmitClocksOffset)
         bool board;
         double perSecond;
     } lines[] = {
-        {Stm1o, 0x060, false, 19440000},
-        {Stm1e, 0x050, false, 38880000},
-        {Stm16, 0x054, true, 155520000},
-        {Otu1, 0x054, true, 2666057142.0 / 16},
+        {Stm0e, 0x000, false, 6480000}, {Stm1o, 0x060, false, 19440000}, {Stm1e, 0x050, false, 38880000},
+        {Stm4, 0x054, true, 38880000},  {Stm16, 0x054, true, 155520000}, {Otu1, 0x054, true, 2666057142.0 / 16},
     };
     M().SetLoop(modeOf("cross"));
     for (const auto& l : lines) {
