@@ -7,6 +7,7 @@ namespace {
 
 const char* const kProgramEnv = "OSTRUM_USB_SERVER";
 const char* const kPortEnv = "OSTRUM_USB_SERVER_PORT";
+const char* const kLoopEnv = "OSTRUM_USB_SERVER_LOOP";
 const char* const kModuleDirEnv = "OSTRUM_MODULE_DIR";
 const char* const kSonetOnlyEnv = "OSTRUM_SONET_ONLY";
 const char* const kSys1ppsEnv = "OSTRUM_SYS_1PPS";
@@ -47,6 +48,14 @@ bool FeldanReadSettings(SFeldanSettings& settings, std::string& why)
             return false;
         }
         settings.usbServerPort = static_cast<unsigned short>(v);
+    }
+    if (const char* loop = value(kLoopEnv)) {
+        const std::string text = loop;
+        if (text != "on" && text != "cross") {
+            why = std::string(kLoopEnv) + " \"" + text + "\" is neither on nor cross";
+            return false;
+        }
+        settings.usbServerLoop = text;
     }
     if (const char* dir = value(kModuleDirEnv))
         settings.moduleDirectory = dir;

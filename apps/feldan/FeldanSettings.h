@@ -10,6 +10,9 @@ struct SFeldanSettings {
     // OSTRUM_USB_SERVER_PORT: the USB server's TCP port; 0 is the port of the
     // resource location. When set, the program is also given "--port" and it.
     unsigned short usbServerPort = 0;
+    // OSTRUM_USB_SERVER_LOOP: "on" or "cross", given to the USB server as
+    // "--loop" (the stand-in's loop cable); empty gives nothing.
+    std::string usbServerLoop;
     // OSTRUM_MODULE_DIR: the module directory (calibration files, saved
     // configurations and results); empty is the platform's "/home/2g5".
     std::string moduleDirectory;

@@ -13,7 +13,7 @@ void FeldanPrintUsage(std::FILE* out)
     std::fputs(kBrennOptionsUsage, out);
     std::fputs("\n"
                "Settings from the environment: OSTRUM_USB_SERVER, OSTRUM_USB_SERVER_PORT,\n"
-               "OSTRUM_MODULE_DIR, OSTRUM_SONET_ONLY, OSTRUM_SYS_1PPS, OSTRUM_REMOTE_BIND,\n"
-               "OSTRUM_REMOTE_PEERS, OSTRUM_REMOTE_SEND_TIMEOUT.\n",
+               "OSTRUM_USB_SERVER_LOOP, OSTRUM_MODULE_DIR, OSTRUM_SONET_ONLY, OSTRUM_SYS_1PPS,\n"
+               "OSTRUM_REMOTE_BIND, OSTRUM_REMOTE_PEERS, OSTRUM_REMOTE_SEND_TIMEOUT.\n",
                out);
 }

@@ -105,6 +105,10 @@ pid_t startUsbServer(const SFeldanSettings& settings)
         argv.push_back(const_cast<char*>("--port"));
         argv.push_back(const_cast<char*>(port.c_str()));
     }
+    if (!settings.usbServerLoop.empty()) {
+        argv.push_back(const_cast<char*>("--loop"));
+        argv.push_back(const_cast<char*>(settings.usbServerLoop.c_str()));
+    }
     argv.push_back(nullptr);
     std::fflush(stdout);
     std::fflush(stderr);

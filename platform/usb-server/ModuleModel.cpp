@@ -76,6 +76,7 @@ bool CModuleModel::Write(uint16_t address, uint8_t value, CSerialLoad* load)
     if (readWrite_[address])
         read_[address] = value;
     captures_.Written(address, value, written_.data());
+    loop_.Written(address, value, written_.data());
     for (size_t set = 0; set < kSerialBases.size(); ++set) {
         const uint16_t base = kSerialBases[set];
         if (address != base + 4 || value == 0)
@@ -86,6 +87,7 @@ bool CModuleModel::Write(uint16_t address, uint8_t value, CSerialLoad* load)
             word |= static_cast<uint32_t>(written_[base + i]) << (8 * i);
         serial_[set][reg].value = word;
         serial_[set][reg].loads++;
+        loop_.SerialLoaded(static_cast<int>(set), reg, word);
         if (load) {
             load->base = base;
             load->reg = reg;
@@ -285,6 +287,7 @@ void CModuleModel::Tick(uint32_t count)
         }
         captures_.Tick();
         section_.Tick();
+        loop_.Tick(CLoopModule{written_.data(), read_.data(), &readWrite_, &section_, &otn_});
         for (size_t i = 0; i < changes_.size();) {
             if (applyTickChange(changes_[i], read_.data()))
                 ++i;
@@ -294,6 +297,18 @@ void CModuleModel::Tick(uint32_t count)
         for (uint16_t a : kTickAddresses)
             read_[a] = static_cast<uint8_t>(read_[a] + 1);
     }
+}
+
+void CModuleModel::SetLoop(const CLoopMode& mode)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    loop_.SetMode(mode);
+}
+
+CLoopMode CModuleModel::Loop() const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return loop_.Mode();
 }
 
 bool CModuleModel::SetVcxoRate(int set, uint32_t rate)

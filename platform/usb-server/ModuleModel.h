@@ -3,10 +3,12 @@
 // read plane and a write plane (read-only and write-only registers share
 // addresses), the hardware tick, the serial load latches, the EEPROM image,
 // the calibration lock, the FPGA image, the capture hardware (Captures.h) and
-// the OTU-1 receiver's memories (OtnMemories.h).
+// the OTU-1 receiver's memories (OtnMemories.h) and the loop cable
+// (LoopModel.h).
 // Thread-safe; one lock.
 
 #include "platform/usb-server/Captures.h"
+#include "platform/usb-server/LoopModel.h"
 #include "platform/usb-server/OtnMemories.h"
 #include "platform/usb-server/SectionCaptures.h"
 #include "platform/usb-server/TickChange.h"
@@ -111,8 +113,13 @@ public:
     bool SetVcxoRate(int set, uint32_t rate);
     uint32_t VcxoRate(int set) const;
 
+    // The loop cable; off by default.
+    void SetLoop(const CLoopMode& mode);
+    CLoopMode Loop() const;
+
     // --- The tick. Tick() runs whole ticks: the counters and the capture
-    // hardware move on, the scripted changes apply, then the tick number of
+    // hardware move on, the loop cable carries the line to the receivers,
+    // the scripted changes apply, then the tick number of
     // each transmit area moves on by one. SkipTick() moves the tick numbers
     // only, as if ticks had passed unseen.
     void Tick(uint32_t count);
@@ -134,6 +141,7 @@ private:
     CCaptures captures_;
     COtnMemories otn_;
     CSectionCaptures section_;
+    CLoopModel loop_;
     std::array<uint32_t, 2> vcxoRate_{};
     bool calibrationHeld_ = false;
     bool calibrationRefused_ = false;

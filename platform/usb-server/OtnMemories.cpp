@@ -92,6 +92,15 @@ bool COtnMemories::Trace(int set, uint32_t level, std::vector<uint8_t>* bytes) c
     return true;
 }
 
+bool COtnMemories::SetTraceMemory(int set, uint32_t offset, const std::vector<uint8_t>& bytes)
+{
+    CSet* s = Activate(set);
+    if (s == nullptr || !fits(offset, bytes.size(), kOtnTraceMemory))
+        return false;
+    std::copy(bytes.begin(), bytes.end(), s->trace.begin() + offset);
+    return true;
+}
+
 bool COtnMemories::SetFtfl(int set, uint32_t offset, const std::vector<uint8_t>& bytes)
 {
     CSet* s = Activate(set);

@@ -36,6 +36,8 @@ public:
     bool Overhead(int set, uint32_t index, uint8_t* value) const;
     bool SetTrace(int set, uint32_t level, uint32_t offset, const std::vector<uint8_t>& bytes);
     bool Trace(int set, uint32_t level, std::vector<uint8_t>* bytes) const;
+    // The trace memory as the wire addresses it, from address offset on.
+    bool SetTraceMemory(int set, uint32_t offset, const std::vector<uint8_t>& bytes);
     bool SetFtfl(int set, uint32_t offset, const std::vector<uint8_t>& bytes);
     bool Ftfl(int set, uint32_t offset, uint8_t* value) const;
 

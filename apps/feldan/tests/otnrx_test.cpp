@@ -4,6 +4,7 @@
 // from the expected one.
 
 #include "apps/feldan/tests/support/FeldanSession.h"
+#include "apps/feldan/tests/support/ResultText.h"
 
 #include <gtest/gtest.h>
 
@@ -15,16 +16,8 @@ namespace {
 
 using feldantest::CFeldan;
 using feldantest::Eventually;
+using feldantest::Listed;
 using Replies = std::vector<std::string>;
-
-// A received byte array as the result reply lists it.
-std::string Listed(const std::string& text)
-{
-    std::string list;
-    for (unsigned char c : text)
-        list += (list.empty() ? "" : ",") + std::to_string(static_cast<int>(static_cast<signed char>(c)));
-    return list;
-}
 
 class FeldanOtnRx : public feldantest::FeldanSession {};
 

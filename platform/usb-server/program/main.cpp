@@ -19,13 +19,16 @@ constexpr int kControlOffset = 1000;  // control port default: data port + 1000
 
 void usage(FILE* out)
 {
-    std::fprintf(out,
-                 "usage: ostrum-usb-server [--serial TEXT] [--resloc TEXT] [--port N] [--control-port N]\n"
-                 "  --serial TEXT        module serial number (shown by the control status)\n"
-                 "  --resloc TEXT        resource location; chooses the port as the engine does (9040..9046)\n"
-                 "  --port N             listen on this port instead; 0 picks a free one\n"
-                 "  --control-port N     control port, default the data port + %d; 0 picks a free one\n",
-                 kControlOffset);
+    std::fprintf(
+        out,
+        "usage: ostrum-usb-server [--serial TEXT] [--resloc TEXT] [--port N] [--control-port N] [--loop on|cross]\n"
+        "  --serial TEXT        module serial number (shown by the control status)\n"
+        "  --resloc TEXT        resource location; chooses the port as the engine does (9040..9046)\n"
+        "  --port N             listen on this port instead; 0 picks a free one\n"
+        "  --control-port N     control port, default the data port + %d; 0 picks a free one\n"
+        "  --loop on|cross      start with the loop cable plugged: each set's output to its own\n"
+        "                       input, or to the other set's\n",
+        kControlOffset);
 }
 
 bool parsePort(const char* text, long* out)
@@ -47,10 +50,15 @@ int main(int argc, char** argv)
     std::string resloc;
     long port = -1;
     long controlPort = -1;
+    usbsim::CLoopMode loop;
     const option options[] = {
-        {"serial", required_argument, nullptr, 's'}, {"resloc", required_argument, nullptr, 'r'},
-        {"port", required_argument, nullptr, 'p'},   {"control-port", required_argument, nullptr, 'c'},
-        {"help", no_argument, nullptr, 'h'},         {nullptr, 0, nullptr, 0},
+        {"serial", required_argument, nullptr, 's'},
+        {"resloc", required_argument, nullptr, 'r'},
+        {"port", required_argument, nullptr, 'p'},
+        {"control-port", required_argument, nullptr, 'c'},
+        {"loop", required_argument, nullptr, 'l'},
+        {"help", no_argument, nullptr, 'h'},
+        {nullptr, 0, nullptr, 0},
     };
     int c;
     while ((c = getopt_long(argc, argv, "", options, nullptr)) != -1) {
@@ -68,6 +76,13 @@ int main(int argc, char** argv)
                 std::fprintf(stderr, "ostrum-usb-server: bad --control-port \"%s\"\n", optarg);
                 return 2;
             }
+            break;
+        case 'l':
+            if (std::strcmp(optarg, "on") != 0 && std::strcmp(optarg, "cross") != 0) {
+                std::fprintf(stderr, "ostrum-usb-server: bad --loop \"%s\" (on or cross)\n", optarg);
+                return 2;
+            }
+            usbsim::parseLoopMode({optarg}, &loop);
             break;
         case 'h': usage(stdout); return 0;
         default: usage(stderr); return 2;
@@ -106,6 +121,7 @@ int main(int argc, char** argv)
     opts.controlPort = static_cast<uint16_t>(controlPort);
     opts.serial = serial;
     usbsim::CUsbServer server(opts);
+    server.Module().SetLoop(loop);
     std::string error;
     if (!server.Start(&error)) {
         std::fprintf(stderr, "ostrum-usb-server: %s\n", error.c_str());

@@ -113,11 +113,28 @@ TEST(UsbProgram, ServesOnTheGivenPortsAndStopsOnTerm)
     EXPECT_EQ(program.Line(), "ostrum-usb-server: stopped (Terminated)");
 }
 
+TEST(UsbProgram, StartsWithTheLoopCableAsAsked)
+{
+    for (const std::string mode : {"on", "cross"}) {
+        CProgram program({"--port", "0", "--control-port", "0", "--loop", mode});
+        unsigned port = 0, controlPort = 0;
+        const std::string ready = program.Line();
+        ASSERT_EQ(std::sscanf(ready.c_str(), "ostrum-usb-server: listening on 127.0.0.1:%u, control on 127.0.0.1:%u",
+                              &port, &controlPort),
+                  2)
+            << ready;
+        CRawClient control;
+        ASSERT_TRUE(control.Connect(static_cast<uint16_t>(controlPort)));
+        control.SendText("loop\n");
+        EXPECT_EQ(control.ReceiveLine(), "ok " + mode);
+    }
+}
+
 TEST(UsbProgram, RefusesBadOptions)
 {
     const std::vector<std::vector<std::string>> bad = {
-        {"--port", "65536"}, {"--port", "-1"}, {"--port", "90x"},   {"--control-port", ""},
-        {"--bogus"},         {"stray"},        {"--port", "65000"},
+        {"--port", "65536"}, {"--port", "-1"},       {"--port", "90x"}, {"--control-port", ""}, {"--bogus"}, {"stray"},
+        {"--port", "65000"}, {"--loop", "sideways"}, {"--loop"},
     };
     for (const auto& args : bad) {
         CProgram program(args);

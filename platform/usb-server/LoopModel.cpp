@@ -1,0 +1,354 @@
+#include "platform/usb-server/LoopModel.h"
+
+#include "platform/usb-server/ModuleRegisters.h"
+#include "platform/usb-server/OtnMemories.h"
+#include "platform/usb-server/SectionCaptures.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace usbsim {
+
+namespace {
+
+// What the drivers write that says which line goes out and which one the
+// receiver takes (write plane, area offsets).
+constexpr uint16_t kTxClockSetup = 0x000;  // PllRefSel, bits 0-1: 0 the DDS
+constexpr uint16_t kTxInterface = 0x001;   // TxUnBalEn, bit 6
+constexpr uint16_t kTxOptical = 0x002;     // Oc48TxOptPwr bit 1 (0 powers), SfpTxDisable bit 3
+constexpr uint16_t kTxMode = 0x101;        // TxOtn bit 0, TxSdhMode bits 4-6
+constexpr uint16_t kRxMode = 0x001;        // RxOtu1En bit 0, RxSdhMode bits 4-6
+constexpr uint8_t kUnbalancedOn = 0x40;
+constexpr uint8_t kLaserOff = 0x0A;
+constexpr uint8_t kRefSelMask = 0x03;
+constexpr uint8_t kRefSelDds = 0;
+constexpr uint8_t kOtuLine = 7;
+
+// The DDS: serial register 2, 16-bit words; a frequency word's low 14 bits
+// come first, then its high 14, tagged by the register they load.
+constexpr uint8_t kDdsRegister = 2;
+constexpr uint32_t kDdsFreq0 = 0x8000;
+constexpr uint32_t kDdsFreq1 = 0x4000;
+constexpr uint32_t kDdsTagMask = 0xC000;
+constexpr uint32_t kDdsHalfMask = 0x3FFF;
+constexpr double kDdsNominal = 33554432.0;  // 2^25: no offset
+
+constexpr double kTicksPerSecond = 10.0;
+constexpr uint32_t kPeakMax = 0x7FFFFF;
+
+bool optical(uint8_t code)
+{
+    return code == 2 || code >= 4;
+}
+
+bool electrical(uint8_t code)
+{
+    return code == 1 || code == 3;
+}
+
+#define LOOP_MEMORY(Name, AddressRegister, AddressBytes, DataRegister, Size)
+#define LOOP_COMPUTED(Memory, Offset, Count)
+#define LOOP_ROW(Source, From, Target, To, Count, Transform, Argument, When, Lines) \
+    {ELoopSource::Source,                                                           \
+     From,                                                                          \
+     ELoopTarget::Target,                                                           \
+     To,                                                                            \
+     Count,                                                                         \
+     ELoopTransform::Transform,                                                     \
+     Argument,                                                                      \
+     ELoopWhen::When,                                                               \
+     static_cast<uint8_t>(Lines)},
+const std::vector<CLoopRow> kRows = {
+#include "platform/usb-server/LoopRows.def"
+};
+
+#define LOOP_MEMORY(Name, AddressRegister, AddressBytes, DataRegister, Size) \
+    {#Name, AddressRegister, AddressBytes, DataRegister, Size},
+#define LOOP_COMPUTED(Memory, Offset, Count)
+#define LOOP_ROW(Source, From, Target, To, Count, Transform, Argument, When, Lines)
+const std::vector<CLoopMemory> kMemories = {
+#include "platform/usb-server/LoopRows.def"
+};
+
+struct CComputed {
+    ELoopSource memory;
+    uint16_t offset;
+    uint16_t count;
+};
+#define LOOP_MEMORY(Name, AddressRegister, AddressBytes, DataRegister, Size)
+#define LOOP_COMPUTED(Memory, Offset, Count) {ELoopSource::Memory, Offset, Count},
+#define LOOP_ROW(Source, From, Target, To, Count, Transform, Argument, When, Lines)
+const CComputed kComputed[] = {
+#include "platform/usb-server/LoopRows.def"
+};
+
+size_t memoryIndex(ELoopSource source)
+{
+    return static_cast<size_t>(source) - 1;
+}
+
+}  // namespace
+
+struct CLoopModel::CLine {
+    bool light = false;       // light leaves the optical output
+    bool electrical = false;  // a signal leaves the electrical output
+    bool signal = false;      // and reaches the input the receiver is set to
+    uint8_t txLine = 0;
+    uint8_t rxLine = 0;
+
+    bool Holds(ELoopWhen when, uint8_t lines) const
+    {
+        const bool framed = signal && txLine == rxLine && (lines >> rxLine & 1) != 0;
+        switch (when) {
+        case ELoopWhen::Framed: return framed;
+        case ELoopWhen::Lost: return !framed;
+        case ELoopWhen::NoSignal: return !signal;
+        case ELoopWhen::NoLight: return !light;
+        case ELoopWhen::Electrical: return electrical;
+        }
+        return false;
+    }
+};
+
+bool parseLoopMode(const std::vector<std::string>& words, CLoopMode* mode)
+{
+    CLoopMode m;
+    if (words.size() == 1 && words[0] == "off") {
+    } else if (words.size() == 1 && words[0] == "on") {
+        m.from = {{0, 1}};
+    } else if (words.size() == 2 && words[0] == "on" && (words[1] == "0" || words[1] == "1")) {
+        const int set = words[1] == "1";
+        m.from[set] = static_cast<int8_t>(set);
+    } else if (words.size() == 1 && words[0] == "cross") {
+        m.from = {{1, 0}};
+    } else {
+        return false;
+    }
+    *mode = m;
+    return true;
+}
+
+std::string describeLoopMode(const CLoopMode& mode)
+{
+    if (mode.from[0] == 1 && mode.from[1] == 0)
+        return "cross";
+    if (mode.from[0] == 0 && mode.from[1] == 1)
+        return "on";
+    if (mode.from[0] == 0)
+        return "on 0";
+    if (mode.from[1] == 1)
+        return "on 1";
+    return "off";
+}
+
+CLoopModel::CLoopModel() : scratch_(16, 0)
+{
+    for (auto& set : memories_) {
+        for (const CLoopMemory& m : kMemories)
+            set.emplace_back(m.size, 0);
+    }
+    for (auto& set : state_) {
+        set.resize(kRows.size());
+        for (size_t k = 0; k < kRows.size(); ++k)
+            set[k].last.assign(kRows[k].count, 0);
+    }
+}
+
+const std::vector<CLoopRow>& CLoopModel::Rows()
+{
+    return kRows;
+}
+
+const std::vector<CLoopMemory>& CLoopModel::Memories()
+{
+    return kMemories;
+}
+
+void CLoopModel::SetMode(const CLoopMode& mode)
+{
+    for (size_t rx = 0; rx < pulled_.size(); ++rx)
+        pulled_[rx] = mode.from[rx] < 0 && (pulled_[rx] || mode_.from[rx] >= 0);
+    mode_ = mode;
+    for (auto& set : state_) {
+        for (CRowState& s : set) {
+            s.valid = false;
+            s.fraction = 0;
+        }
+    }
+}
+
+void CLoopModel::Written(uint16_t address, uint8_t value, const uint8_t* writePlane)
+{
+    if (address & 0x4000)
+        return;  // a receive area
+    const int set = address >> 15;
+    const uint16_t offset = static_cast<uint16_t>(address & 0x3FFF);
+    for (size_t m = 0; m < kMemories.size(); ++m) {
+        const CLoopMemory& memory = kMemories[m];
+        if (offset != memory.dataRegister)
+            continue;
+        const uint16_t at = transmitAddress(set, memory.addressRegister);
+        uint32_t index = writePlane[at];
+        if (memory.addressBytes == 2)
+            index |= static_cast<uint32_t>(writePlane[static_cast<uint16_t>(at + 1)]) << 8;
+        if (index >= memory.size)
+            return;
+        for (const CComputed& c : kComputed) {
+            if (memoryIndex(c.memory) == m && index >= c.offset && index < static_cast<uint32_t>(c.offset + c.count))
+                value = 0;
+        }
+        memories_[set][m][index] = value;
+        return;
+    }
+}
+
+void CLoopModel::SerialLoaded(int set, uint8_t reg, uint32_t value)
+{
+    if (set < 0 || set > 1 || reg != kDdsRegister)
+        return;
+    CDds& d = dds_[set];
+    const uint32_t tag = value & kDdsTagMask;
+    if (tag != kDdsFreq0 && tag != kDdsFreq1) {
+        d.pending = {};  // a control word
+        return;
+    }
+    const size_t r = tag == kDdsFreq1;
+    const uint16_t half = static_cast<uint16_t>(value & kDdsHalfMask);
+    if (!d.pending[r]) {
+        d.low[r] = half;
+        d.pending[r] = true;
+        return;
+    }
+    d.pending[r] = false;
+    d.word = d.low[r] | static_cast<uint32_t>(half) << 14;
+    d.known = true;
+}
+
+double CLoopModel::ClockOffsetPpm(int set, const uint8_t* writePlane) const
+{
+    if (set < 0 || set > 1 || !dds_[set].known || dds_[set].word == 0)
+        return 0;
+    if ((writePlane[transmitAddress(set, kTxClockSetup)] & kRefSelMask) != kRefSelDds)
+        return 0;
+    return (dds_[set].word / kDdsNominal - 1.0) * 1e6;
+}
+
+CLoopModel::CLine CLoopModel::LineOf(int tx, int rx, const uint8_t* written) const
+{
+    CLine line;
+    const uint8_t mode = written[transmitAddress(tx, kTxMode)];
+    const uint8_t code = (mode >> 4) & 7;
+    line.light = optical(code) && (written[transmitAddress(tx, kTxOptical)] & kLaserOff) == 0;
+    line.electrical = electrical(code) && (written[transmitAddress(tx, kTxInterface)] & kUnbalancedOn) != 0;
+    line.txLine = (mode & 1) ? kOtuLine : code;
+    const uint8_t rxMode = written[receiveAddress(rx, kRxMode)];
+    const uint8_t rxCode = (rxMode >> 4) & 7;
+    line.rxLine = (rxMode & 1) ? kOtuLine : rxCode;
+    line.signal = optical(rxCode) ? line.light : electrical(rxCode) && line.electrical;
+    return line;
+}
+
+void CLoopModel::Tick(const CLoopModule& module)
+{
+    for (int rx = 0; rx < 2; ++rx) {
+        const int tx = mode_.from[rx];
+        if (tx < 0 && !pulled_[rx])
+            continue;
+        // A pulled cable: nothing arrives, once.
+        const CLine line = tx < 0 ? CLine{} : LineOf(tx, rx, module.written);
+        const double ppm = tx < 0 ? 0 : ClockOffsetPpm(tx, module.written);
+        for (size_t k = 0; k < kRows.size(); ++k)
+            Apply(k, tx < 0 ? rx : tx, rx, line, ppm, module);
+        pulled_[rx] = false;
+    }
+}
+
+void CLoopModel::Apply(size_t k, int tx, int rx, const CLine& line, double ppm, const CLoopModule& module)
+{
+    const CLoopRow& row = kRows[k];
+    CRowState& state = state_[rx][k];
+    const bool holds = line.Holds(row.when, row.lines);
+    const uint8_t* source = row.source == ELoopSource::Written
+                                ? module.written + transmitAddress(tx, row.from)
+                                : memories_[tx][memoryIndex(row.source)].data() + row.from;
+    std::vector<uint8_t>& out = scratch_;
+    out.assign(row.count, 0);
+    uint8_t mask = 0xFF;
+    switch (row.transform) {
+    case ELoopTransform::Copy:
+        if (!holds)
+            return;
+        std::copy(source, source + row.count, out.begin());
+        break;
+    case ELoopTransform::Flag:
+        mask = static_cast<uint8_t>(row.argument);
+        out[0] = holds ? mask : 0;
+        break;
+    case ELoopTransform::Level:
+        out[0] = static_cast<uint8_t>(holds ? row.argument : 0);
+        out[1] = static_cast<uint8_t>(holds ? row.argument >> 8 : 0);
+        break;
+    case ELoopTransform::Count: {
+        if (!holds)
+            return;
+        state.fraction += row.argument / kTicksPerSecond * (1.0 + ppm * 1e-6);
+        const double whole = std::floor(state.fraction);
+        state.fraction -= whole;
+        const uint16_t at = row.target == ELoopTarget::Board ? transmitAddress(rx, row.to) : receiveAddress(rx, row.to);
+        uint32_t counter = 0;
+        for (int b = 0; b < 4; ++b)
+            counter |= static_cast<uint32_t>(module.read[static_cast<uint16_t>(at + b)]) << (8 * b);
+        counter += static_cast<uint32_t>(whole);
+        for (int b = 0; b < 4; ++b)
+            out[b] = static_cast<uint8_t>(counter >> (8 * b));
+        Put(row, rx, out, mask, module);
+        return;
+    }
+    case ELoopTransform::Jitter: {
+        if (!holds)
+            return;
+        const int32_t word =
+            static_cast<int32_t>(source[0] | source[1] << 8 | source[2] << 16 | static_cast<uint32_t>(source[3]) << 24);
+        const uint32_t peak =
+            word > 0 ? static_cast<uint32_t>(std::min<uint64_t>(uint64_t(word) * row.argument / 1000, kPeakMax)) : 0;
+        for (size_t p = 0; p + 3 <= out.size(); p += 3) {
+            const uint32_t v = (p / 3) % 2 ? (0u - peak) & 0xFFFFFF : peak;
+            for (int b = 0; b < 3; ++b)
+                out[p + b] = static_cast<uint8_t>(v >> (8 * b));
+        }
+        break;
+    }
+    }
+    if (state.valid && state.last == out)
+        return;
+    state.last = out;
+    state.valid = true;
+    Put(row, rx, out, mask, module);
+}
+
+void CLoopModel::Put(const CLoopRow& row, int rx, const std::vector<uint8_t>& bytes, uint8_t mask,
+                     const CLoopModule& module)
+{
+    switch (row.target) {
+    case ELoopTarget::Board:
+    case ELoopTarget::Receive:
+        for (size_t i = 0; i < bytes.size(); ++i) {
+            const uint16_t offset = static_cast<uint16_t>(row.to + i);
+            const uint16_t at =
+                row.target == ELoopTarget::Board ? transmitAddress(rx, offset) : receiveAddress(rx, offset);
+            if ((*module.readWrite)[at])
+                continue;  // a register the client owns
+            module.read[at] = static_cast<uint8_t>((module.read[at] & ~mask) | (bytes[i] & mask));
+        }
+        return;
+    case ELoopTarget::Stm1: module.section->SetMemory(rx, ESohMemory::Stm1, row.to, bytes); return;
+    case ELoopTarget::Stm4: module.section->SetMemory(rx, ESohMemory::Stm4, row.to, bytes); return;
+    case ELoopTarget::Stm16: module.section->SetMemory(rx, ESohMemory::Stm16, row.to, bytes); return;
+    case ELoopTarget::Trace16: module.section->SetMemory(rx, ESohMemory::Stm16Trace, row.to, bytes); return;
+    case ELoopTarget::OtnOh: module.otn->SetOverhead(rx, row.to, bytes); return;
+    case ELoopTarget::OtnTrace: module.otn->SetTraceMemory(rx, row.to, bytes); return;
+    case ELoopTarget::OtnFtfl: module.otn->SetFtfl(rx, row.to, bytes); return;
+    }
+}
+
+}  // namespace usbsim

@@ -1,0 +1,146 @@
+#pragma once
+// The loop cable: a cable from a transmit output to a receive input, so
+// that what a transmitter is set to send is what the receiver at the other
+// end measures. Each tick it turns what the transmitter's registers and
+// memories hold into what the receiver's registers and memories show, row
+// by row of LoopRows.def. It only changes what reads return: it never
+// writes the write plane nor a read-write register. A row applies when its
+// value changes (or the cable is plugged anew), so a byte set by hand stays
+// until the line changes it; counters count on every tick.
+// Not thread-safe: the module model calls it under its own lock.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace usbsim {
+
+class CSectionCaptures;
+class COtnMemories;
+
+// The receive lines a row speaks of: bit k for the SDH rate code k that
+// the section drivers write (1 STM-0 electrical, 2 STM-0 optical, 3 STM-1
+// electrical, 4 STM-1 optical, 5 STM-4, 6 STM-16), bit 7 for OTU-1.
+constexpr uint8_t kLineStm0e = 1 << 1;
+constexpr uint8_t kLineStm0o = 1 << 2;
+constexpr uint8_t kLineStm1e = 1 << 3;
+constexpr uint8_t kLineStm1o = 1 << 4;
+constexpr uint8_t kLineStm4 = 1 << 5;
+constexpr uint8_t kLineStm16 = 1 << 6;
+constexpr uint8_t kLineOtu1 = 1 << 7;
+constexpr uint8_t kLineSdh = kLineStm0e | kLineStm0o | kLineStm1e | kLineStm1o | kLineStm4 | kLineStm16;
+
+enum class ELoopSource : uint8_t {
+    Written,
+#define LOOP_MEMORY(Name, AddressRegister, AddressBytes, DataRegister, Size) Name,
+#define LOOP_COMPUTED(Memory, Offset, Count)
+#define LOOP_ROW(Source, From, Target, To, Count, Transform, Argument, When, Lines)
+#include "platform/usb-server/LoopRows.def"
+};
+
+enum class ELoopTarget : uint8_t { Board, Receive, Stm1, Stm4, Stm16, Trace16, OtnOh, OtnTrace, OtnFtfl };
+
+enum class ELoopTransform : uint8_t {
+    Copy,    // the source bytes, while When holds
+    Flag,    // the Argument bits of the byte: set while When holds, clear otherwise
+    Level,   // the 16-bit Argument while When holds, 0 otherwise
+    Count,   // a 32-bit counter counting Argument a second, moved by the transmit clock's offset, while When holds
+    Jitter,  // four 24-bit peaks, +/- the 32-bit source word x Argument / 1000, while When holds
+};
+
+enum class ELoopWhen : uint8_t {
+    Framed,      // the line arrives as the receiver is set to take it, and it is one of the row's lines
+    Lost,        // not Framed
+    NoSignal,    // nothing reaches the input the receiver is set to
+    NoLight,     // no light at the optical input
+    Electrical,  // an electrical signal on the cable
+};
+
+struct CLoopRow {
+    ELoopSource source;
+    uint16_t from;
+    ELoopTarget target;
+    uint16_t to;
+    uint16_t count;
+    ELoopTransform transform;
+    uint32_t argument;
+    ELoopWhen when;
+    uint8_t lines;
+};
+
+struct CLoopMemory {
+    const char* name;
+    uint16_t addressRegister;
+    uint8_t addressBytes;
+    uint16_t dataRegister;
+    uint16_t size;
+};
+
+// Which set's output each set's input hears; -1: no cable.
+struct CLoopMode {
+    std::array<int8_t, 2> from{{-1, -1}};
+};
+
+// "off", "on", "on 0", "on 1", "cross"; false for anything else.
+bool parseLoopMode(const std::vector<std::string>& words, CLoopMode* mode);
+std::string describeLoopMode(const CLoopMode& mode);
+
+// What the loop reaches of the module.
+struct CLoopModule {
+    const uint8_t* written;
+    uint8_t* read;
+    const std::vector<bool>* readWrite;
+    CSectionCaptures* section;
+    COtnMemories* otn;
+};
+
+class CLoopModel {
+public:
+    CLoopModel();
+
+    static const std::vector<CLoopRow>& Rows();
+    static const std::vector<CLoopMemory>& Memories();
+
+    // A new mode applies every row at the next tick. An input the new mode
+    // unplugs restores nothing: its next tick is one with nothing arriving
+    // (loss of signal, the rest as it was), and then the loop leaves it alone.
+    void SetMode(const CLoopMode& mode);
+    CLoopMode Mode() const { return mode_; }
+
+    // --- What the transmitter is given, whatever the mode.
+    void Written(uint16_t address, uint8_t value, const uint8_t* writePlane);
+    void SerialLoaded(int set, uint8_t reg, uint32_t value);
+
+    void Tick(const CLoopModule& module);
+
+private:
+    struct CLine;
+    struct CRowState {
+        bool valid = false;
+        std::vector<uint8_t> last;
+        double fraction = 0;
+    };
+    struct CDds {
+        std::array<uint16_t, 2> low{};  // frequency registers 0 and 1
+        std::array<bool, 2> pending{};  // their low half came, the high one is next
+        uint32_t word = 0;
+        bool known = false;
+    };
+
+    CLine LineOf(int tx, int rx, const uint8_t* written) const;
+    // The transmit clock's offset from nominal in ppm: the DDS word's while
+    // the PLL takes the DDS as its reference, else 0.
+    double ClockOffsetPpm(int set, const uint8_t* writePlane) const;
+    void Apply(size_t k, int tx, int rx, const CLine& line, double ppm, const CLoopModule& module);
+    void Put(const CLoopRow& row, int rx, const std::vector<uint8_t>& bytes, uint8_t mask, const CLoopModule& module);
+
+    CLoopMode mode_;
+    std::array<bool, 2> pulled_{};  // unplugged since the last tick
+    std::array<std::vector<std::vector<uint8_t>>, 2> memories_;
+    std::array<std::vector<CRowState>, 2> state_;  // by receiving set, then row
+    std::array<CDds, 2> dds_;
+    std::vector<uint8_t> scratch_;
+};
+
+}  // namespace usbsim

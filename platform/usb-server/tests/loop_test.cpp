@@ -1,0 +1,424 @@
+// The loop cable of the stand-in: what the transmitter is set to send shows
+// in the receiver's registers and memories after one tick, over the cable
+// the loop mode plugs, and nothing of it without one.
+
+#include "platform/usb-server/ModuleModel.h"
+#include "platform/usb-server/ModuleRegisters.h"
+#include "platform/usb-server/UsbServer.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+
+namespace {
+
+using usbsim::CLoopMode;
+using usbsim::CModuleModel;
+using usbsim::receiveAddress;
+using usbsim::transmitAddress;
+
+// SDH rate codes as the section drivers write them, and OTU-1.
+enum ELine : uint8_t { Stm0e = 1, Stm1e = 3, Stm1o = 4, Stm4 = 5, Stm16 = 6, Otu1 = 0x16 };
+
+// The mode register of either side: the rate code in bits 4-6, OTU-1 in bit 0.
+uint8_t modeByte(uint8_t line)
+{
+    return line == Otu1 ? 0x61 : static_cast<uint8_t>(line << 4);
+}
+
+CLoopMode modeOf(const std::string& text)
+{
+    CLoopMode mode;
+    std::vector<std::string> words;
+    for (size_t at = 0; at < text.size();) {
+        const size_t end = std::min(text.find(' ', at), text.size());
+        words.push_back(text.substr(at, end - at));
+        at = end + 1;
+    }
+    EXPECT_TRUE(usbsim::parseLoopMode(words, &mode)) << text;
+    return mode;
+}
+
+class UsbLoop : public ::testing::Test {
+protected:
+    CModuleModel& M() { return *module; }
+    void Fresh() { module.reset(new CModuleModel); }
+    void Write(uint16_t address, uint8_t value) { M().Write(address, value, nullptr); }
+
+    // The transmitter of a set sends line (laser or electrical output on
+    // unless told otherwise); the receiver of a set takes line.
+    void Send(int set, uint8_t line, bool on = true)
+    {
+        Write(transmitAddress(set, 0x101), modeByte(line));
+        Write(transmitAddress(set, 0x002), on ? 0x00 : 0x08);
+        Write(transmitAddress(set, 0x001), on ? 0x40 : 0x00);
+    }
+    void Take(int set, uint8_t line) { Write(receiveAddress(set, 0x001), modeByte(line)); }
+
+    // A byte into a transmit memory or out of a receive memory, through
+    // its address register (one or two bytes) and data register.
+    void Put(uint16_t addressRegister, bool wide, uint16_t dataRegister, uint32_t index, uint8_t value)
+    {
+        Write(addressRegister, static_cast<uint8_t>(index));
+        if (wide)
+            Write(static_cast<uint16_t>(addressRegister + 1), static_cast<uint8_t>(index >> 8));
+        Write(dataRegister, value);
+    }
+    uint8_t Get(uint16_t addressRegister, bool wide, uint16_t dataRegister, uint32_t index)
+    {
+        Write(addressRegister, static_cast<uint8_t>(index));
+        if (wide)
+            Write(static_cast<uint16_t>(addressRegister + 1), static_cast<uint8_t>(index >> 8));
+        return M().Read(dataRegister);
+    }
+    uint32_t Value(uint16_t address, int width)
+    {
+        uint32_t v = 0;
+        for (int b = 0; b < width; ++b)
+            v |= static_cast<uint32_t>(M().Read(static_cast<uint16_t>(address + b))) << (8 * b);
+        return v;
+    }
+
+    std::unique_ptr<CModuleModel> module{new CModuleModel};
+};
+
+// One fact of the line each: a byte the transmitter is given and where the
+// receiver shows it (area offsets; a memory by its address and data registers).
+struct CCarried {
+    const char* what;
+    uint8_t line;
+    uint16_t txAddress;  // 0: txData is a plain register
+    bool txWide;
+    uint16_t txData;
+    uint32_t txIndex;
+    uint16_t rxAddress;  // 0: rxData is a plain register
+    bool rxWide;
+    uint16_t rxData;
+    uint32_t rxIndex;
+    bool computed;  // the framer's own byte: it arrives as 0
+};
+
+const CCarried kCarried[] = {
+    {"STM-1 K1", Stm1o, 0x201, true, 0x203, 39, 0x401, true, 0x403, 39, false},
+    {"STM-1 B1", Stm1o, 0x201, true, 0x203, 9, 0x401, true, 0x403, 9, true},
+    {"STM-1 B2", Stm1o, 0x201, true, 0x203, 38, 0x401, true, 0x403, 38, true},
+    {"STM-1 J0 frame start, trace capture", Stm1o, 0x201, true, 0x203, 448, 0x401, true, 0x403, 496, false},
+    {"STM-1 J0 last byte, mismatch capture", Stm1o, 0x201, true, 0x203, 463, 0x401, true, 0x403, 463, false},
+    {"STM-0 uses the STM-1 memories", Stm0e, 0x201, true, 0x203, 450, 0x401, true, 0x403, 498, false},
+    {"STM-1 electrical", Stm1e, 0x201, true, 0x203, 40, 0x401, true, 0x403, 40, false},
+    {"STM-4 K1 of the fourth STM-1", Stm4, 0x301, true, 0x303, 159, 0x301, true, 0x303, 159, false},
+    {"STM-4 B2", Stm4, 0x301, true, 0x303, 150, 0x301, true, 0x303, 150, true},
+    {"STM-4 J0", Stm4, 0x301, true, 0x303, 455, 0x301, true, 0x303, 503, false},
+    {"STM-16 last overhead byte", Stm16, 0x401, true, 0x403, 1295, 0x201, true, 0x203, 1295, false},
+    {"STM-16 B1", Stm16, 0x401, true, 0x403, 144, 0x201, true, 0x203, 144, true},
+    {"STM-16 J0", Stm16, 0x404, false, 0x405, 7, 0x204, false, 0x205, 7, false},
+    {"OTU overhead row 1 column 14", Otu1, 0xF01, false, 0xF02, 13, 0xE01, false, 0xE02, 13, false},
+    {"OTU overhead row 4 column 1", Otu1, 0xF01, false, 0xF02, 48, 0xE01, false, 0xE02, 42, false},
+    {"OTU SM BIP-8", Otu1, 0xF01, false, 0xF02, 8, 0xE01, false, 0xE02, 8, true},
+    {"OTU PM BIP-8", Otu1, 0xF01, false, 0xF02, 42, 0xE01, false, 0xE02, 38, true},
+    {"OTU SAPI byte 1", Otu1, 0xF03, true, 0xF05, 8, 0xE03, true, 0xE05, 8, false},
+    {"ODU DAPI byte 0", Otu1, 0xF03, true, 0xF05, 128 + 7, 0xE03, true, 0xE05, 128 + 7, false},
+    {"TCM1 user byte 31", Otu1, 0xF03, true, 0xF05, 256 + 6 + 8 * 31, 0xE03, true, 0xE05, 256 + 6 + 8 * 31, false},
+    {"FTFL byte 200", Otu1, 0xF06, false, 0xF07, 200, 0xE06, false, 0xE07, 200, false},
+    {"OPU payload label", Otu1, 0, false, 0x151, 0, 0, false, 0x181, 0, false},
+    {"OPU RES row 3", Otu1, 0, false, 0x154, 0, 0, false, 0x184, 0, false},
+    {"OPU JC row 2", Otu1, 0xF01, false, 0xF02, 31, 0, false, 0x186, 0, false},
+    {"OPU NJO", Otu1, 0xF01, false, 0xF02, 63, 0, false, 0x188, 0, false},
+};
+
+TEST_F(UsbLoop, EachFactOfTheLineReachesTheReceiverAfterOneTickOverTheCableOnly)
+{
+    for (const char* mode : {"on", "off"}) {
+        for (const CCarried& c : kCarried) {
+            SCOPED_TRACE(std::string(c.what) + ", loop " + mode);
+            Fresh();
+            M().SetLoop(modeOf(mode));
+            Send(0, c.line);
+            Take(0, c.line);
+            const uint8_t value = 0xA5;
+            if (c.txAddress)
+                Put(transmitAddress(0, c.txAddress), c.txWide, transmitAddress(0, c.txData), c.txIndex, value);
+            else
+                Write(transmitAddress(0, c.txData), value);
+            auto received = [&] {
+                return c.rxAddress
+                           ? Get(receiveAddress(0, c.rxAddress), c.rxWide, receiveAddress(0, c.rxData), c.rxIndex)
+                           : M().Read(receiveAddress(0, c.rxData));
+            };
+            EXPECT_EQ(received(), 0);
+            M().Tick(1);
+            EXPECT_EQ(received(), std::string(mode) == "on" && !c.computed ? value : 0);
+        }
+    }
+}
+
+TEST_F(UsbLoop, CrossJoinsEachSetsOutputToTheOtherSetsInput)
+{
+    M().SetLoop(modeOf("cross"));
+    for (int set : {0, 1}) {
+        Send(set, Otu1);
+        Take(set, Otu1);
+        Write(transmitAddress(set, 0x151), static_cast<uint8_t>(0x10 + set));
+    }
+    M().Tick(1);
+    EXPECT_EQ(M().Read(receiveAddress(1, 0x181)), 0x10);
+    EXPECT_EQ(M().Read(receiveAddress(0, 0x181)), 0x11);
+
+    // One set's own loop leaves the other's input unplugged.
+    M().SetLoop(modeOf("on 1"));
+    Write(transmitAddress(0, 0x151), 0x20);
+    Write(transmitAddress(1, 0x151), 0x21);
+    M().Tick(1);
+    EXPECT_EQ(M().Read(receiveAddress(0, 0x181)), 0x11);
+    EXPECT_EQ(M().Read(receiveAddress(1, 0x181)), 0x21);
+}
+
+TEST_F(UsbLoop, ImpairmentsSetByHandOrScriptedApplyOnTop)
+{
+    M().SetLoop(modeOf("on"));
+    Send(0, Otu1);
+    Take(0, Otu1);
+    Write(transmitAddress(0, 0x151), 0x03);
+    M().Tick(1);
+    ASSERT_EQ(M().Read(receiveAddress(0, 0x181)), 0x03);
+
+    // A scripted label wins each tick; once it ends, the line's stays away
+    // until the transmitter sends another.
+    usbsim::CTickChange change;
+    change.kind = usbsim::CTickChange::EKind::Sequence;
+    change.address = receiveAddress(0, 0x181);
+    change.values = {0x99};
+    ASSERT_TRUE(M().AddTickChange(change, nullptr));
+    M().Tick(2);
+    EXPECT_EQ(M().Read(receiveAddress(0, 0x181)), 0x99);
+    Write(transmitAddress(0, 0x151), 0x05);
+    M().Tick(1);
+    EXPECT_EQ(M().Read(receiveAddress(0, 0x181)), 0x05);
+
+    // A defect bit set by hand stays while the line is as it was.
+    M().SetRead(receiveAddress(0, 0xE08), {0x01});
+    M().Tick(3);
+    EXPECT_EQ(M().Read(receiveAddress(0, 0xE08)), 0x01);
+    // A counter the script counts on counts on the loop's count.
+    Send(0, Stm1o);
+    Take(0, Stm1o);
+    M().Tick(1);
+    const uint32_t before = Value(receiveAddress(0, 0x060), 4);
+    change.kind = usbsim::CTickChange::EKind::Add;
+    change.width = 4;
+    change.address = receiveAddress(0, 0x060);
+    change.operand = 7;
+    ASSERT_TRUE(M().AddTickChange(change, nullptr));
+    M().Tick(1);
+    EXPECT_EQ(Value(receiveAddress(0, 0x060), 4) - before, 1944000u + 7u);
+}
+
+TEST_F(UsbLoop, TheReceiverShowsLossOfSignalOrFrameAsARealInputWould)
+{
+    const uint16_t opticalLos = transmitAddress(0, 0x001);
+    const uint16_t stm1Alarms = receiveAddress(0, 0x404);
+    const struct {
+        const char* what;
+        uint8_t sent;
+        bool on;
+        uint8_t taken;
+        uint8_t opticalLos;  // bit 1 of the board's optical status
+        uint8_t stm1Alarms;  // LOS bit 0, LOF bit 1, OOF bit 2
+        uint16_t level;      // the electrical input's level
+    } cases[] = {
+        {"STM-1 optical", Stm1o, true, Stm1o, 0x00, 0x00, 0},
+        {"laser off", Stm1o, false, Stm1o, 0x02, 0x07, 0},
+        {"STM-4 sent, STM-1 taken", Stm4, true, Stm1o, 0x00, 0x06, 0},
+        {"optical sent, electrical taken", Stm1o, true, Stm1e, 0x00, 0x07, 0},
+        {"STM-1 electrical", Stm1e, true, Stm1e, 0x02, 0x00, 1000},
+        {"electrical output off", Stm1e, false, Stm1e, 0x02, 0x07, 0},
+        {"OTU-1 sent, STM-16 taken", Otu1, true, Stm16, 0x00, 0x06, 0},
+    };
+    M().SetLoop(modeOf("on"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Send(0, c.sent, c.on);
+        Take(0, c.taken);
+        M().Tick(1);
+        EXPECT_EQ(M().Read(opticalLos) & 0x02, c.opticalLos);
+        EXPECT_EQ(M().Read(stm1Alarms) & 0x07, c.stm1Alarms);
+        EXPECT_EQ(Value(receiveAddress(0, 0x018), 2), c.level);
+    }
+    // OTU-1 on both sides: framed; the STM-16 framer has no frame.
+    Send(0, Otu1);
+    Take(0, Otu1);
+    M().Tick(1);
+    EXPECT_EQ(M().Read(receiveAddress(0, 0xE08)), 0x00);
+    Take(0, Stm16);
+    M().Tick(1);
+    EXPECT_EQ(M().Read(receiveAddress(0, 0xE08)), 0x0F);
+    EXPECT_EQ(M().Read(receiveAddress(0, 0x206)) & 0x07, 0x06);
+
+    // Pulling the cable restores nothing: the receiver keeps what it
+    // received, and its next tick shows the loss of signal; then the
+    // stand-in leaves it alone.
+    Take(0, Otu1);
+    Put(transmitAddress(0, 0xF06), false, transmitAddress(0, 0xF07), 9, 0x3C);
+    M().Tick(1);
+    ASSERT_EQ(M().Read(receiveAddress(0, 0xE08)), 0x00);
+    M().SetLoop(modeOf("off"));
+    Put(transmitAddress(0, 0xF06), false, transmitAddress(0, 0xF07), 9, 0x3D);
+    M().Tick(1);
+    EXPECT_EQ(M().Read(receiveAddress(0, 0xE08)), 0x0F);
+    EXPECT_EQ(M().Read(opticalLos) & 0x02, 0x02);
+    EXPECT_EQ(M().Read(receiveAddress(0, 0x206)) & 0x07, 0x07);
+    EXPECT_EQ(Get(receiveAddress(0, 0xE06), false, receiveAddress(0, 0xE07), 9), 0x3C);
+    M().SetRead(receiveAddress(0, 0xE08), {0x00});
+    M().Tick(2);
+    EXPECT_EQ(M().Read(receiveAddress(0, 0xE08)), 0x00);
+}
+
+TEST_F(UsbLoop, OnlyTheFramerOfTheLineThatArrivesFindsItsFrame)
+{
+    // The framers' alarm registers (receive area) and their frame bits.
+    const struct {
+        uint16_t reg;
+        uint8_t lost;
+    } framers[] = {{0x170, 0x06}, {0x404, 0x06}, {0x304, 0x06}, {0x206, 0x06}, {0xE08, 0x0F}};
+    const struct {
+        uint8_t line;
+        size_t framer;   // its row above
+        uint16_t level;  // receive 0x028: the electrical input's level
+    } lines[] = {{Stm0e, 0, 1000}, {Stm1o, 1, 0}, {Stm1e, 1, 1000}, {Stm4, 2, 0}, {Stm16, 3, 0}, {Otu1, 4, 0}};
+    M().SetLoop(modeOf("on 1"));
+    for (const auto& l : lines) {
+        SCOPED_TRACE("line " + std::to_string(l.line));
+        Send(1, l.line);
+        Take(1, l.line);
+        M().Tick(1);
+        for (size_t f = 0; f < 5; ++f) {
+            const uint8_t alarms = M().Read(receiveAddress(1, framers[f].reg));
+            EXPECT_EQ(alarms, f == l.framer ? 0 : framers[f].lost) << "framer " << f;
+        }
+        EXPECT_EQ(Value(receiveAddress(1, 0x028), 2), l.level);
+    }
+}
+
+// The DDS words for an offset, as the offset clock loads them: each
+// frequency register's low 14 bits, then its high 14.
+void loadDds(CModuleModel& m, int set, double ppm)
+{
+    const uint32_t word = static_cast<uint32_t>(std::llround(33554432.0 * (1.0 + ppm / 1e6)));
+    const uint16_t base = set ? 0x8030 : 0x0030;
+    for (uint32_t w : {0x8000 | (word & 0x3FFF), 0x8000 | (word >> 14 & 0x3FFF), 0x2838u, 0x4000 | (word & 0x3FFF),
+                       0x4000 | (word >> 14 & 0x3FFF), 0x2038u}) {
+        for (int b = 0; b < 4; ++b)
+            m.Write(static_cast<uint16_t>(base + b), static_cast<uint8_t>(w >> (8 * b)), nullptr);
+        m.Write(static_cast<uint16_t>(base + 4), 2 << 5, nullptr);
+    }
+}
+
+TEST_F(UsbLoop, TheLineFrequencyCounterFollowsTheTransmitClocksOffset)
+{
+    const struct {
+        uint8_t line;
+        uint16_t counter;
+        bool board;
+        double perSecond;
+    } lines[] = {
+        {Stm0e, 0x000, false, 6480000}, {Stm1o, 0x060, false, 19440000}, {Stm1e, 0x050, false, 38880000},
+        {Stm4, 0x054, true, 38880000},  {Stm16, 0x054, true, 155520000}, {Otu1, 0x054, true, 2666057142.0 / 16},
+    };
+    M().SetLoop(modeOf("cross"));
+    for (const auto& l : lines) {
+        for (double ppm : {-50.0, 0.0, 50.0}) {
+            SCOPED_TRACE(std::to_string(l.line) + " at " + std::to_string(ppm) + " ppm");
+            Send(1, l.line);
+            Take(0, l.line);
+            Write(transmitAddress(1, 0x000), 0x24);  // the PLL on the DDS
+            loadDds(M(), 1, ppm);
+            M().Tick(1);
+            const uint16_t at = l.board ? transmitAddress(0, l.counter) : receiveAddress(0, l.counter);
+            const uint32_t first = Value(at, 4);
+            M().Tick(10);
+            const double expected = l.perSecond * (1 + ppm / 1e6);
+            EXPECT_NEAR(static_cast<double>(Value(at, 4) - first), expected, 1.0 + expected * 1e-7);
+        }
+    }
+    // On the internal oscillator the DDS moves nothing.
+    Write(transmitAddress(1, 0x000), 0x27);
+    M().Tick(1);
+    const uint32_t first = Value(transmitAddress(0, 0x054), 4);
+    M().Tick(10);
+    EXPECT_NEAR(static_cast<double>(Value(transmitAddress(0, 0x054), 4) - first), 2666057142.0 / 16, 1.0);
+}
+
+TEST_F(UsbLoop, GeneratedJitterShowsInTheSdhJitterReceiversPeaks)
+{
+    M().SetLoop(modeOf("on"));
+    Send(0, Stm1o);
+    Take(0, Stm1o);
+    // 1 UI: the generator's word 80.953 x 1 - 5.4596, cut to 75; the
+    // receiver counts 43008 a UI, half of the peak-to-peak each way.
+    const uint32_t word = 75;
+    for (int b = 0; b < 4; ++b)
+        Write(transmitAddress(0, static_cast<uint16_t>(0xF24 + b)), static_cast<uint8_t>(word >> (8 * b)));
+    M().Tick(1);
+    auto peak = [&](int k) {
+        const uint32_t v = Value(receiveAddress(0, static_cast<uint16_t>(0xD60 + 3 * k)), 3);
+        return static_cast<int32_t>(v << 8) / 256;
+    };
+    for (int filter : {0, 2}) {
+        EXPECT_NEAR((peak(filter) - peak(filter + 1)) / 43008.0, word / 80.953, 0.001);
+        EXPECT_EQ(peak(filter), -peak(filter + 1));
+    }
+    // No jitter generated: no peaks.
+    for (int b = 0; b < 4; ++b)
+        Write(transmitAddress(0, static_cast<uint16_t>(0xF24 + b)), 0);
+    M().Tick(1);
+    EXPECT_EQ(peak(0), 0);
+    EXPECT_EQ(peak(1), 0);
+}
+
+TEST_F(UsbLoop, TheLoopNeverTouchesWhatTheClientOwns)
+{
+    M().SetLoop(modeOf("on"));
+    Send(0, Otu1);
+    Take(0, Otu1);
+    Write(transmitAddress(0, 0x151), 0x42);
+    ASSERT_TRUE(M().SetReadWrite(receiveAddress(0, 0x181), 1, true));
+    Write(receiveAddress(0, 0x181), 0x17);
+    std::vector<uint8_t> writtenBefore, writtenAfter;
+    ASSERT_TRUE(M().GetWritten(0, usbsim::kRegisterSpace, &writtenBefore));
+    M().Tick(2);
+    ASSERT_TRUE(M().GetWritten(0, usbsim::kRegisterSpace, &writtenAfter));
+    EXPECT_EQ(writtenBefore, writtenAfter);
+    EXPECT_EQ(M().Read(receiveAddress(0, 0x181)), 0x17);
+}
+
+TEST(UsbLoopCommand, PlugsTheCableAndRefusesUnknownForms)
+{
+    usbsim::CUsbServerOptions options;
+    options.frozen = true;
+    usbsim::CUsbServer server(options);
+    ASSERT_TRUE(server.Start());
+    const struct {
+        const char* line;
+        const char* answer;
+    } rows[] = {
+        {"loop", "ok off\n"},
+        {"loop on", "ok on\n"},
+        {"loop", "ok on\n"},
+        {"loop cross", "ok cross\n"},
+        {"loop sideways", "fail usage: loop [off | on [SET] | cross], SET 0 or 1\n"},
+        {"loop on 2", "fail usage: loop [off | on [SET] | cross], SET 0 or 1\n"},
+        {"loop off 1", "fail usage: loop [off | on [SET] | cross], SET 0 or 1\n"},
+        {"loop", "ok cross\n"},
+        {"loop on 1", "ok on 1\n"},
+        {"loop off", "ok off\n"},
+        {"loop", "ok off\n"},
+    };
+    for (const auto& r : rows)
+        EXPECT_EQ(server.Control(r.line), r.answer) << r.line;
+    EXPECT_NE(server.Control("help").find("loop [off | on [SET] | cross]"), std::string::npos);
+    server.Stop();
+}
+
+}  // namespace
