@@ -198,8 +198,10 @@ int CKestaMainFrame::onReceiveIPC(int wait)
         wake = n;
         fds[n++] = {signalPipe(), POLLIN, 0};
     }
-    const timespec timeout{wait / 1000000, static_cast<long>(wait % 1000000) * 1000};
-    const int ready = ppoll(fds, static_cast<nfds_t>(n), wait >= 0 ? &timeout : nullptr, nullptr);
+    // A negative wait is no wait: the loop never blocks for good.
+    const int us = wait > 0 ? wait : 0;
+    const timespec timeout{us / 1000000, static_cast<long>(us % 1000000) * 1000};
+    const int ready = ppoll(fds, static_cast<nfds_t>(n), &timeout, nullptr);
     if (ready > 0 && wake >= 0 && (fds[wake].revents & POLLIN)) {
         char drain[64];
         while (read(signalPipe(), drain, sizeof drain) > 0) {

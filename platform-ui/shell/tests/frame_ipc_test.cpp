@@ -103,6 +103,38 @@ TEST_F(FrameIpc, UnitsGoToTheirCookiesWindow)
     EXPECT_EQ(3u, m_frame->reports.size());
 }
 
+// A page whose report handler runs a modal loop's receive step.
+class CNestingPage : public CRecordPage {
+public:
+    explicit CNestingPage(CKestaMainFrame* frame) : CRecordPage("nesting"), m_frame(frame) {}
+    int onTestReport(int type, int port, void* data, int size) override
+    {
+        CRecordPage::onTestReport(type, port, data, size);
+        for (int i = 0; i < 3; ++i)
+            m_frame->onReceiveIPC(50000);
+        return 0;
+    }
+
+private:
+    CKestaMainFrame* m_frame;
+};
+
+TEST_F(FrameIpc, AReceiveStepInsideADeliveryReadsNothing)
+{
+    auto* page = new CNestingPage(m_frame);
+    m_frame->pages = [&](int id, void*) -> CMainPage* { return id == 35001 ? page : nullptr; };
+    m_frame->gotoPage(35001, nullptr, 0, 0, 0, 0);
+    settle();
+    raw(unitBytes(20085, 1, cookieOf(page), words({1})));
+    raw(unitBytes(20006, 2, 0, words({2})));
+    for (int i = 0; i < 100 && page->got.empty(); ++i)
+        m_frame->onReceiveIPC(50000);
+    ASSERT_EQ(1u, page->got.size());
+    EXPECT_TRUE(m_frame->reports.empty()) << "the second unit waited";
+    ASSERT_TRUE(receive(1));
+    EXPECT_EQ("20006 2 4", m_frame->reports[0]);
+}
+
 TEST_F(FrameIpc, MalformedAndForeignDatagramsAreDroppedAndTheNextTaken)
 {
     std::vector<uint8_t> good = unitBytes(20006, 1, 0, words({1}));

@@ -125,6 +125,16 @@ TEST_F(PidFileLink, IsNeverFollowedNorRemoved)
     EXPECT_TRUE(S_ISLNK(st.st_mode));
 }
 
+TEST_F(PidFile, RebootMakesTheFlagAndEndsWithPowerOff)
+{
+    EXPECT_EQ(0, m_frame->reboot());
+    struct stat st {};
+    ASSERT_EQ(0, stat(m_root.file("/var/run/reboot-flag").c_str(), &st));
+    EXPECT_EQ(0664u, st.st_mode & 0777);
+    EXPECT_TRUE(m_frame->isShuttingDown());
+    EXPECT_FALSE(guitest::exists(m_root.file("/tmp/var/run/uid.pid")));
+}
+
 // ---- UI scheme ----
 
 class SchemeAlone : public ShellTest {};

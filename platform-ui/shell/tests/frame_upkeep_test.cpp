@@ -75,6 +75,23 @@ TEST_F(Upkeep, APlatformStatusReachesTheRoot)
     EXPECT_EQ(42, g_pKestaClient->getGlobalStatus_lumospec()[3]);
 }
 
+TEST_F(Upkeep, ReportsReachTheClientsOfTheirTypes)
+{
+    auto* root = static_cast<CTestRootClient*>(g_pKestaClient);
+    ASSERT_NE(nullptr, root->bth());
+    ASSERT_NE(nullptr, root->gps());
+    std::vector<uint8_t> status(216, 0);
+    status[100] = 7;
+    raw(unitBytes(20000, 0, 0, status));
+    raw(unitBytes(20550, 1004, 0, words({1})));
+    raw(unitBytes(20650, 1005, 0, words({2})));
+    raw(unitBytes(20651, 1005, 0, words({3})));
+    ASSERT_TRUE(receive(4));
+    EXPECT_EQ(7, g_pKestaClient->getGlobalStatus_lumospec()[3]) << "the root";
+    EXPECT_EQ((std::vector<std::string>{"20000 0 216", "20550 1004 4"}), root->bth()->got);
+    EXPECT_EQ((std::vector<std::string>{"20650 1005 4"}), root->gps()->got);
+}
+
 TEST_F(Upkeep, TheHeartbeatGoesEachSecondWithTheFrameAsReplyWindow)
 {
     const uint64_t from = m_daemons->NextSeq();

@@ -68,6 +68,26 @@ int CRecordBar::resetContent(int id)
     return 0;
 }
 
+int CRecordClient::addDataReport(int port, int type, const void*, int size)
+{
+    got.push_back(std::to_string(type) + " " + std::to_string(port) + " " + std::to_string(size));
+    return 0;
+}
+
+int CTestRootClient::onInitBthOBJs()
+{
+    if (!m_pBthClient)
+        m_pBthClient = new CRecordClient;
+    return 0;
+}
+
+int CTestRootClient::onInitDataGPSOBJs()
+{
+    if (!m_pDataGPSClient)
+        m_pDataGPSClient = new CRecordClient;
+    return 0;
+}
+
 int CTestShellFrame::onTestReport(int type, int port, void* data, int size)
 {
     reports.push_back(std::to_string(type) + " " + std::to_string(port) + " " + std::to_string(size));

@@ -4,6 +4,7 @@
 // reports reaching it. The features' hooks are the tests' own (hooks()).
 #pragma once
 
+#include "client/KestaClient.h"
 #include "gui/framework/CDialog.h"
 #include "gui/framework/CMainPage.h"
 #include "gui/framework/CTopBar.h"
@@ -63,6 +64,23 @@ public:
     std::vector<int> asked;
 };
 
+// A client object that records the reports it is given: "type port size".
+class CRecordClient : public CKestaClientOBJ_base {
+public:
+    CRecordClient() : CKestaClientOBJ_base(0) {}
+    int addDataReport(int port, int type, const void*, int size) override;
+    std::vector<std::string> got;
+};
+
+// The root client with recording Bluetooth and data-card clients.
+class CTestRootClient : public CKestaClient {
+public:
+    int onInitBthOBJs() override;
+    int onInitDataGPSOBJs() override;
+    CRecordClient* bth() { return static_cast<CRecordClient*>(m_pBthClient); }
+    CRecordClient* gps() { return static_cast<CRecordClient*>(m_pDataGPSClient); }
+};
+
 class CTestShellFrame : public CKestaMainFrame {
 public:
     using CKestaMainFrame::CKestaMainFrame;
@@ -71,6 +89,7 @@ public:
     CTopBar* allocTopBar() override;
     CMainPage* allocMainPage(int pageId, void* params) override;
     void safeHalt() override { ++halted; }
+    CKestaClient* allocClientOBJ() override { return new CTestRootClient; }
     int onReceiveIPC(int wait) override;
 
     int halted = 0;
