@@ -13,14 +13,7 @@ constexpr const char* kSigPadWarning =
     "Signature Capture is only available when Advanced Saving is enabled. Please enable Advanced Saving first "
     "under %s. Press OK to continue.";
 
-struct SOwnTool {
-    const char* name;
-    int id;
-    const char* caption;
-    const char* icon;
-};
-
-constexpr SOwnTool kOwnTools[] = {
+constexpr CKestaToolsListPage::stToolsRow kOwnTools[] = {
     {"Plexa-EZ", 32104, "Plexa EZ", "MAIN_PlexaEZ_ntb.png"},
     {"Signature-PAD", 33107, "Signature Pad", "MAIN_SIGPAD_ntb.png"},
 };
@@ -78,14 +71,9 @@ int CKestaAdvancedToolsPage::onToolsList_entry2ctrl(const stToolsEntry* entry, i
         return 0;
 #include "platform-ui/shell/KestaToolsFeatures.def"
 #undef KESTA_TOOLS_FEATURE
-    for (const auto& t : kOwnTools) {
-        if (!entry || std::strncmp(entry->name, t.name, sizeof entry->name) != 0)
-            continue;
-        *ctrlId = t.id;
-        std::snprintf(caption, 256, "%s", t.caption);
-        std::snprintf(icon, 64, "%s", t.icon);
+    if (rowToCtrl(kOwnTools, static_cast<int>(sizeof kOwnTools / sizeof kOwnTools[0]), entry, ctrlId, caption, icon) ==
+        0)
         return 0;
-    }
     return CKestaToolsListPage::onToolsList_entry2ctrl(entry, ctrlId, caption, icon);
 }
 

@@ -5,19 +5,17 @@
 
 namespace {
 
-struct SHomeEntry {
-    const char* name;
-    int id;
-    const char* caption;
-    const char* icon;
-    int listed;
-};
-
-constexpr SHomeEntry kEntries[] = {
-#define KESTA_HOME_ENTRY(Name, Id, Caption, Icon, Listed) {Name, Id, Caption, Icon, Listed},
+constexpr CKestaToolsListPage::stToolsRow kEntries[] = {
+#define KESTA_HOME_ENTRY(Name, Id, Caption, Icon, Listed) {Name, Id, Caption, Icon},
 #include "platform-ui/shell/KestaHomeEntries.def"
 #undef KESTA_HOME_ENTRY
 };
+constexpr int kListed[] = {
+#define KESTA_HOME_ENTRY(Name, Id, Caption, Icon, Listed) Listed,
+#include "platform-ui/shell/KestaHomeEntries.def"
+#undef KESTA_HOME_ENTRY
+};
+constexpr int kEntryCount = static_cast<int>(sizeof kEntries / sizeof kEntries[0]);
 
 }  // namespace
 
@@ -33,9 +31,9 @@ int CKestaHomePage::getTopNavigationText(char* buf)
 int CKestaHomePage::onToolsList_prepfull(stToolsEntry** list, int* count)
 {
     int n = 0;
-    for (const auto& e : kEntries)
-        if (e.listed)
-            std::snprintf(m_full[n++].name, sizeof m_full[0].name, "%s", e.name);
+    for (int i = 0; i < kEntryCount; ++i)
+        if (kListed[i])
+            std::snprintf(m_full[n++].name, sizeof m_full[0].name, "%s", kEntries[i].name);
     if (list)
         *list = m_full;
     if (count)
@@ -54,14 +52,8 @@ int CKestaHomePage::onToolsList_prepload(stToolsEntry** list, int* count)
 
 int CKestaHomePage::onToolsList_entry2ctrl(const stToolsEntry* entry, int* ctrlId, char* caption, char* icon)
 {
-    for (const auto& e : kEntries) {
-        if (!entry || std::strncmp(entry->name, e.name, sizeof entry->name) != 0)
-            continue;
-        *ctrlId = e.id;
-        std::snprintf(caption, 256, "%s", e.caption);
-        std::snprintf(icon, 64, "%s", e.icon);
+    if (rowToCtrl(kEntries, kEntryCount, entry, ctrlId, caption, icon) == 0)
         return 0;
-    }
     return CKestaToolsListPage::onToolsList_entry2ctrl(entry, ctrlId, caption, icon);
 }
 

@@ -5,6 +5,7 @@
 #include "platform-ui/shell/UIScheme.h"
 #include "store/strtable/QuorStrTable.h"
 
+#include <cstdio>
 #include <cstring>
 #include <vector>
 
@@ -58,6 +59,20 @@ int CKestaToolsListPage::onToolsList_entry2ctrl(const stToolsEntry*, int* ctrlId
         caption[0] = 0;
     if (icon)
         icon[0] = 0;
+    return -1;
+}
+
+int CKestaToolsListPage::rowToCtrl(const stToolsRow* rows, int count, const stToolsEntry* entry, int* ctrlId,
+                                   char* caption, char* icon)
+{
+    for (int i = 0; entry && i < count; ++i) {
+        if (std::strncmp(entry->name, rows[i].name, sizeof entry->name) != 0)
+            continue;
+        *ctrlId = rows[i].id;
+        std::snprintf(caption, 256, "%s", rows[i].caption);
+        std::snprintf(icon, 64, "%s", rows[i].icon);
+        return 0;
+    }
     return -1;
 }
 

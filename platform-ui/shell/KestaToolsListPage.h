@@ -29,6 +29,17 @@ public:
     // the page shows, -1 otherwise.
     virtual int onToolsList_entry2ctrl(const stToolsEntry* entry, int* ctrlId, char* caption, char* icon);
 
+    // A tool of a page's own table.
+    struct stToolsRow {
+        const char* name;
+        int id;
+        const char* caption;
+        const char* icon;
+    };
+    // onToolsList_entry2ctrl from a table: 0 for a name of one of its rows.
+    static int rowToCtrl(const stToolsRow* rows, int count, const stToolsEntry* entry, int* ctrlId, char* caption,
+                         char* icon);
+
     int getPageNumber() const { return m_iPageNumber; }
     // The place of grid position i (0 to 7) in a client area of w x h.
     static void placeOf(int i, int w, int h, int itemW, int itemH, int* x, int* y);

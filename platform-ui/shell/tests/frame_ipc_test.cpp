@@ -18,12 +18,6 @@ namespace {
 
 class FrameIpc : public ShellTest {
 protected:
-    std::string to() const { return "to 127.0.0.1:" + std::to_string(ntohs(m_frame->localAddr().sin_port)); }
-    // Bytes from the engine daemon's socket to the frame.
-    void raw(const std::vector<uint8_t>& bytes)
-    {
-        ASSERT_EQ(0u, send("raw " + daemonsim::toHex(bytes) + " via engine " + to()).rfind("ok", 0));
-    }
     int command(int type, int size)
     {
         std::vector<uint8_t> payload(static_cast<size_t>(size), 0x42);

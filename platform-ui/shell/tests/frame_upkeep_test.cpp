@@ -22,11 +22,6 @@ namespace {
 
 class Upkeep : public ShellTest {
 protected:
-    std::string to() const { return "to 127.0.0.1:" + std::to_string(ntohs(m_frame->localAddr().sin_port)); }
-    void raw(const std::vector<uint8_t>& bytes)
-    {
-        ASSERT_EQ(0u, send("raw " + daemonsim::toHex(bytes) + " via engine " + to()).rfind("ok", 0));
-    }
     CRecordPage* openPage(int id)
     {
         auto* page = new CRecordPage("page");

@@ -6,6 +6,7 @@
 #include "gui/framework/CPopwndStack.h"
 #include "platform-ui/shell/HideUIApp.h"
 #include "platform-ui/shell/UIScheme.h"
+#include "platform/daemons/Scenario.h"
 
 #include <arpa/inet.h>
 #include <chrono>
@@ -241,6 +242,12 @@ bool ShellTest::receive(size_t count)
         pump();
     }
     return true;
+}
+
+void ShellTest::raw(const std::vector<uint8_t>& bytes)
+{
+    const std::string to = "to 127.0.0.1:" + std::to_string(ntohs(m_frame->localAddr().sin_port));
+    ASSERT_EQ(0u, send("raw " + daemonsim::toHex(bytes) + " via engine " + to).rfind("ok", 0));
 }
 
 void ShellTest::settle()

@@ -137,6 +137,8 @@ protected:
     // A unit to the frame's socket from the engine daemon ("send" of the stand-in).
     std::string send(const std::string& line) { return m_daemons->Command(line); }
     uint32_t cookieOf(CWnd* w) const { return w->getReplyToken(); }
+    // Bytes from the engine daemon's socket to the frame's.
+    void raw(const std::vector<uint8_t>& bytes);
 
     // On a frame buffer of the test's own instead of the dummy engines.
     bool m_onScreen = false;
