@@ -46,6 +46,8 @@ TEST_F(FrameIpc, TheLargestCommandIsTakenOneMoreIsRefused)
 
 TEST_F(FrameIpc, CommandsGoToTheDaemonOfTheirType)
 {
+    EXPECT_EQ(htonl(INADDR_LOOPBACK), m_frame->localAddr().sin_addr.s_addr) << "both daemons are on loopback";
+    EXPECT_NE(0, m_frame->localAddr().sin_port);
     const uint64_t from = m_daemons->NextSeq();
     struct {
         int type;

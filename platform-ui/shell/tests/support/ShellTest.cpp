@@ -4,6 +4,7 @@
 #include "client/KestaClient.h"
 #include "gui/framework/CBitMap.h"
 #include "gui/framework/CPopwndStack.h"
+#include "gui/kit-ext/GuiPrograms.h"
 #include "platform-ui/shell/HideUIApp.h"
 #include "platform-ui/shell/UIScheme.h"
 #include "platform/daemons/Scenario.h"
@@ -195,6 +196,8 @@ void ShellTest::SetUp()
 
 void ShellTest::openFrame()
 {
+    // The dialog-information file goes below the test's root.
+    CDialog::s_szInfoTop = m_root.path().c_str();
     CKestaMainFrame::_init_sighand();
     m_frame = new CTestShellFrame("kesta frame", INADDR_LOOPBACK, m_daemons->EnginePort(), INADDR_LOOPBACK,
                                   m_daemons->NetworkPort());
@@ -222,6 +225,7 @@ void ShellTest::TearDown()
     // Nothing in the test program may be left ignoring the end signals.
     for (int signo : {SIGINT, SIGTERM, SIGIO, SIGUSR1, SIGUSR2, SIGCHLD})
         signal(signo, SIG_DFL);
+    CDialog::s_szInfoTop = QOSPEC_MG_MARKER_TOP;
     quorspec_cpluspluswnd_proc_ptr = nullptr;
     g_hUIInputHook = nullptr;
     g_bHideUIApp = 0;
