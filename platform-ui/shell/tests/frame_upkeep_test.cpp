@@ -13,6 +13,7 @@
 #include "store/KestaRecords.h"
 
 #include <arpa/inet.h>
+#include <chrono>
 #include <cstring>
 
 using namespace shelltest;
@@ -257,14 +258,16 @@ TEST_F(Upkeep, AnIPv6ConflictsRecordStaysIntactWhileMoreArrive)
     hooks().conflict6 = [&](int, const unsigned char* record, CWnd* owner) -> CDialog* {
         if (++dialogs > 1)
             return nullptr;
-        return new CConflictDialog(owner, record, [&] {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        return new CConflictDialog(owner, record, [&, deadline] {
             static bool sent = false;
             if (!sent) {
                 sent = true;
                 for (int i = 0; i < 20; ++i)
                     raw(unitBytes(20109, 1002, 0, later));
             }
-            return m_frame->reports.size() >= before;
+            // Never longer than the deadline, whatever arrives.
+            return m_frame->reports.size() >= before || std::chrono::steady_clock::now() > deadline;
         });
     };
     hooks().conflictPort = 1002;
