@@ -137,6 +137,51 @@ TEST_F(Upkeep, BootPageThenHomeAndHomeWhenNoPageIsOpen)
     EXPECT_NE(nullptr, m_frame->getMainPage(31005));
 }
 
+TEST_F(Upkeep, TheFramesCommandsAfterTheFeatures)
+{
+    CRecordPage* page = openPage(35001);
+    ASSERT_NE(nullptr, page);
+    hooks().seen.clear();
+    m_frame->onCommand(30134, 0, nullptr);
+    settle();
+    EXPECT_NE(nullptr, m_frame->getMainPage(31005)) << "home";
+    EXPECT_EQ(1, m_frame->getMainPageNumber());
+    EXPECT_EQ((std::vector<std::string>{"command ext1 30134 0", "command bluetooth 30134 0", "command wifi 30134 0",
+                                        "command netpcap 30134 0", "command fman 30134 0"}),
+              hooks().seen);
+    m_frame->onCommand(30131, 0, nullptr);
+    settle();
+    EXPECT_EQ(0, m_frame->getMainPageNumber()) << "closed";
+    m_frame->onKeyDown(102, 0);
+    settle();
+    EXPECT_NE(nullptr, m_frame->getMainPage(31005)) << "the home key";
+}
+
+TEST_F(Upkeep, TheHomePagesToolsOpenOnTopOfIt)
+{
+    std::vector<int> asked;
+    hooks().page = [&](const std::string& feature, int id, void*) -> CMainPage* {
+        if (feature == "voip")
+            asked.push_back(id);
+        return id == 31103 && feature == "wifi" ? new CRecordPage("wifi wizard") : nullptr;
+    };
+    m_frame->gotoPage(31005, nullptr, 0, 0, 0, 0);
+    settle();
+    CMainPage* home = m_frame->getMainPage(31005);
+    ASSERT_NE(nullptr, home);
+    char nav[64] = {};
+    EXPECT_EQ(1, home->getTopNavigationText(nav));
+    EXPECT_STREQ(">Home", nav);
+    ASSERT_NE(nullptr, home->getChild(31101));
+    ASSERT_NE(nullptr, home->getChild(31103));
+    EXPECT_EQ(nullptr, home->getChild(31102)) << "known, not listed";
+    home->onCommand(31103, 0, nullptr);
+    settle();
+    EXPECT_NE(nullptr, m_frame->getMainPage(31103));
+    EXPECT_EQ(home, m_frame->getMainPage(31005)) << "kept below";
+    EXPECT_EQ(2, m_frame->getMainPageNumber());
+}
+
 TEST_F(Upkeep, TwoLockKeyPressesLockAndUnlock)
 {
     stKesta_global_setting* s = settings();
