@@ -29,6 +29,8 @@ namespace {
 // of the framework that other threads read.
 CWndLink g_listCWnd = {&g_listCWnd, &g_listCWnd, nullptr};
 std::mutex g_listCWnd_lock;
+// The last reply token given; guarded by g_listCWnd_lock.
+uint64_t g_lastReplyToken = 0;
 
 bool inRange(int message, int first, int last)
 {
@@ -50,6 +52,8 @@ CWnd::CWnd(const char* name) : m_szName(g_szEmptyCaption)
         m_link.next = g_listCWnd.next;
         g_listCWnd.next->prev = &m_link;
         g_listCWnd.next = &m_link;
+        if (g_lastReplyToken < UINT32_MAX)
+            m_uReplyToken = static_cast<uint32_t>(++g_lastReplyToken);
     }
     if (name && *name) {
         if (char* copy = strdup(name))
@@ -84,6 +88,17 @@ int CWnd::isValidCWnd(const void* p)
         if (l->owner == p)
             return 1;
     return 0;
+}
+
+CWnd* CWnd::fromReplyToken(uint32_t token)
+{
+    if (token == 0)
+        return nullptr;
+    std::lock_guard<std::mutex> lk(g_listCWnd_lock);
+    for (const CWndLink* l = g_listCWnd.next; l != &g_listCWnd; l = l->next)
+        if (l->owner && l->owner->m_uReplyToken == token)
+            return l->owner;
+    return nullptr;
 }
 
 CWnd* CWnd::fromHwnd(HWND hWnd)

@@ -194,6 +194,12 @@ public:
     static CWnd* fromHwnd(HWND hWnd);
     // 1 when the pointer is a live window object (any thread).
     static int isValidCWnd(const void* p);
+    // The 32-bit reply cookie that names this window in IPC units: never 0
+    // and never handed to another window (once 2^32 - 1 are used up, new
+    // windows get 0 and their reports go to the frame).
+    uint32_t getReplyToken() const { return m_uReplyToken; }
+    // The live window of a token; null for 0 or a window gone.
+    static CWnd* fromReplyToken(uint32_t token);
 
     // ---- control table and children ----
     // 1/0; with `copy` the object takes its own deep copy of the table.
@@ -219,6 +225,7 @@ private:
     int mapMessage(int message, WPARAM wParam, LPARAM lParam, bool* byDefault);
 
     CWndLink m_link;
+    uint32_t m_uReplyToken = 0;
     const char* m_szName;
     int m_bCopyCtrl = 0;
     int m_numControl = 0;

@@ -41,6 +41,32 @@ struct KESTA_UISCHEME {
     int32_t showPasswords;
     uint32_t btnActiveTextColor;
     int32_t dropListWidth, dropListHeight;
+
+    // What the platform frame adds; nothing reads the record's layout.
+    char langCode[16];
+    char homeFolder[128];  // "<rootPrefix>/home/kesta"
+    int32_t softKbdStyle;
+    uint32_t wndThirdColor;
+    // Page captions: foreground/background of the three states.
+    uint32_t pageCapColors[6];
+    uint32_t transparentBkColor;
+    uint32_t extraColors[2];
+    int32_t topBarTextWidth;  // 240 beside other GUI programs, else 380
+    int32_t topBarIconWidth, topBarIconHeight;
+    int32_t toolBoxRowPitch, toolBoxButtonWidth, toolBoxButtonHeight;
+    char pageButtonImage[64];
+    int32_t bottomBarDateWidth;
+    int32_t bottomBarPortWidth, bottomBarPortHeight, bottomBarItemHeight;
+    char bottomBarPortImage[64];
+    int32_t bottomBarModeWidth, bottomBarModeHeight;
+    char bottomBarModeImage[64];
+    int32_t toolsItemWidth, toolsItemHeight;
+    int32_t secondItemWidth, secondItemHeight;
+    int32_t firstRowOffset;
+    int32_t rowHeight;
+    int32_t titlePercent;
+    int32_t centredButtonWidth, smallGap, rowGap;
+    char greenButtonImage[64];
 };
 
 extern KESTA_UISCHEME g_stUIScheme;

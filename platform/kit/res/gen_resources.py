@@ -303,7 +303,7 @@ def write_config(out_dir, kit_dir, stock_files):
 
 # ---------------------------------------------------------------- font stubs
 
-FONT_LANGUAGES = ["en", "de"]
+FONT_LANGUAGES = ["en", "de", "fr"]
 FONT_HEIGHTS = [12, 15, 17, 24, 29]  # the five UI font heights
 
 

@@ -1,0 +1,171 @@
+// CKestaMainFrame: the page factory (features, browser, the platform's rows),
+// the bars it makes and the launchers of the local web pages.
+#include "platform-ui/shell/KestaMainFrame.h"
+
+#include "base/kestacfg.h"
+#include "gui/framework/CMainPage.h"
+#include "gui/framework/CMenuEntry.h"
+#include "gui/framework/CPopwndStack.h"
+#include "gui/framework/FrameworkLog.h"
+#include "platform-ui/shell/KestaAdvancedToolsPage.h"
+#include "platform-ui/shell/KestaBrowserParam.h"
+#include "platform-ui/shell/KestaHomePage.h"
+#include "platform-ui/shell/KestaNeighbours.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+// Each allocator gets the page id and the parameter's first word (the
+// fallback when the parameter holds no word).
+CMainPage* allocHomePage(int pageId, int)
+{
+    return new CKestaHomePage(pageId - CKestaMainFrame::PAGE_HOME);
+}
+
+CMainPage* allocIpToolsPage(int, int word)
+{
+    return kestaNewMiscIpToolsPage("ip tools", word);
+}
+
+CMainPage* allocDarAdaPage(int, int)
+{
+    return kestaNewDarAdaPage("net wiz", 1002);
+}
+
+CMainPage* allocAdvancedToolsPage(int pageId, int)
+{
+    return new CKestaAdvancedToolsPage(pageId - 31104);
+}
+
+CMainPage* allocPlexaEZConnPage(int, int)
+{
+    return kestaNewPlexaEZConnPage("plexa ez connect");
+}
+
+int32_t pageLine(int offset)
+{
+    return quorAreaLine(CMainFrame::PAGESTACK_DBGLEVEL, offset);
+}
+
+constexpr const char* kBrowserRunning =
+    "This function runs on the web browser, however the browser is already running!";
+
+}  // namespace
+
+int CKestaMainFrame::pendingParamSize()
+{
+    CPopwndStack* stack = getPageStack(0);
+    int size = 0;
+    if (!stack || stack->getNewPageParam(nullptr, nullptr, &size, nullptr, nullptr, nullptr) != 0)
+        return 0;
+    return size;
+}
+
+int CKestaMainFrame::readParamWord(void* param, int fallback)
+{
+    if (!param || pendingParamSize() < static_cast<int>(sizeof(int32_t)))
+        return fallback;
+    int32_t word = 0;
+    std::memcpy(&word, param, sizeof word);
+    return word;
+}
+
+CMainPage* CKestaMainFrame::allocMainPage(int pageId, void* params)
+{
+#define KESTA_FRAME_PAGE_FEATURE(Name, Label)                                           \
+    if (CMainPage* page = allocMainPage_##Name(pageId, params)) {                       \
+        quorlog(pageLine(0), "alloc " Label " page(%p) ...", static_cast<void*>(page)); \
+        return page;                                                                    \
+    }
+#define KESTA_FRAME_COMMAND_FEATURE(Name)
+#define KESTA_FRAME_MAINTAIN_FEATURE(Name)
+#include "platform-ui/shell/KestaFrameFeatures.def"
+#undef KESTA_FRAME_PAGE_FEATURE
+#undef KESTA_FRAME_COMMAND_FEATURE
+#undef KESTA_FRAME_MAINTAIN_FEATURE
+    if (CMainPage* page = allocMainPage_browser(pageId, params)) {
+        quorlog(pageLine(0), "alloc browser page(%p) ...", static_cast<void*>(page));
+        return page;
+    }
+    const int word = readParamWord(params, 0);
+#define KESTA_PLATFORM_PAGE(First, Last, Alloc, Log) \
+    if (pageId >= First && pageId <= Last) {         \
+        quorlog(pageLine(0), Log);                   \
+        return Alloc(pageId, word);                  \
+    }
+#include "platform-ui/shell/KestaPlatformPages.def"
+#undef KESTA_PLATFORM_PAGE
+    return CMainFrame::allocMainPage(pageId, params);
+}
+
+CMenuEntry* CKestaMainFrame::allocMenuEntry()
+{
+    return new CMenuEntry("menu entry", 0, nullptr);
+}
+
+CMainPage* CKestaMainFrame::allocMainPage_browser(int, void*)
+{
+    // The browser pages come with the browser; none in this build.
+    return nullptr;
+}
+
+int CKestaMainFrame::launchBrowser(int pageId, int checkRunning, const void* param)
+{
+    if (!param)
+        return 0;
+    CMainPage* current = getMainPage(0);
+    if (checkRunning && current && current->isBrowserPage()) {
+        if (!getPopupDialog(IDD_BROWSERWARN))
+            popInfoDialog(IDD_BROWSERWARN, "Warning", kBrowserRunning, 0, 0, this, 0, 0);
+        return 0;
+    }
+    gotoPage(pageId, param, sizeof(stBrowserPage_param), checkRunning ? 1 : 0, 0, 0);
+    return 1;
+}
+
+namespace {
+
+void localPage(stBrowserPage_param* p, const char* path, int first, int f1, int f2, int f3)
+{
+    std::memset(p, 0, sizeof *p);
+    p->first = first;
+    std::snprintf(p->homeUrl, sizeof p->homeUrl, "http://127.0.0.1%s", path);
+    std::snprintf(p->startUrl, sizeof p->startUrl, "http://127.0.0.1%s", path);
+    p->flags[0] = f1;
+    p->flags[1] = f2;
+    p->flags[2] = f3;
+}
+
+}  // namespace
+
+int CKestaMainFrame::onGotoHelp(int withIndex, int second)
+{
+    stBrowserPage_param p;
+    localPage(&p, "/en/helphome.html", second, 0, 0, withIndex != 0 ? 1 : 0);
+    launchBrowser(31402, 0, &p);
+    return 0;
+}
+
+int CKestaMainFrame::onGotoFileBrowser()
+{
+    gotoPage(33101, nullptr, 0, 0, 0, 0);
+    return 0;
+}
+
+int CKestaMainFrame::onGotoUsbdBrowser()
+{
+    if (!UsbdIsPlugged()) {
+        modalInfoDialog(IDD_USBDERROR, "Error", "Cannot find USB Drive attached to the unit!", 0, 0, this, 0, 0);
+        return 0;
+    }
+    if (!UsbdIsMounted()) {
+        modalInfoDialog(IDD_USBDERROR, "Error", "USB Drive Not Installed!", 0, 0, this, 0, 0);
+        return 0;
+    }
+    stBrowserPage_param p;
+    localPage(&p, "/usbd", 0, 0, 1, 1);
+    launchBrowser(33102, 0, &p);
+    return 0;
+}

@@ -1,0 +1,32 @@
+// No IP network setup or IP test pages in this build: nothing is made.
+#include "platform-ui/shell/KestaNeighbours.h"
+
+CMainPage* kestaNewMiscIpToolsPage(const char*, int)
+{
+    return nullptr;
+}
+
+CMainPage* kestaNewPlexaEZConnPage(const char*)
+{
+    return nullptr;
+}
+
+CMainPage* kestaNewDarAdaPage(const char*, int)
+{
+    return nullptr;
+}
+
+CDialog* kestaNewIpConflictDialog(const char*, int, const stIPC_IPV4_conflict*, CWnd*)
+{
+    return nullptr;
+}
+
+CDialog* kestaNewIpConflictDialog6(const char*, int, const unsigned char*, CWnd*)
+{
+    return nullptr;
+}
+
+int kestaIpConflictDialogPort()
+{
+    return 0;
+}

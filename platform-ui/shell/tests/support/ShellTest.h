@@ -1,0 +1,157 @@
+// The platform frame on a running kit for the shell's tests: a root of the
+// test's own (pid files, marks, language files, the global-settings key),
+// the daemons' stand-in on free loopback ports, and a frame that records the
+// reports reaching it. The features' hooks are the tests' own (hooks()).
+#pragma once
+
+#include "client/KestaClient.h"
+#include "gui/framework/CDialog.h"
+#include "gui/framework/CMainPage.h"
+#include "gui/framework/CTopBar.h"
+#include "gui/kit-ext/tests/support/GuiSession.h"
+#include "platform-ui/shell/KestaAdvancedToolsPage.h"
+#include "platform-ui/shell/KestaMainFrame.h"
+#include "platform-ui/shell/KestaReportBar.h"
+#include "platform/daemons/tests/support/DaemonsProcess.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace shelltest {
+
+// What the tests' feature hooks answer and what they saw.
+struct SHooks {
+    // allocMainPage_<feature>: the first feature name that answers wins.
+    std::function<CMainPage*(const std::string& feature, int pageId, void* param)> page;
+    // The ext1 feature's tools and which names it accepts (id 0: refused).
+    std::vector<std::string> ext1Tools;
+    std::function<int(const std::string& name)> ext1Accept;
+    // The conflict dialogs the neighbour makers return (null: none).
+    std::function<CDialog*(int port, const unsigned char* v6, CWnd* owner)> conflict6;
+    std::function<CDialog*(int port, CWnd* owner)> conflict4;
+    int conflictPort = 0;
+    std::vector<std::string> seen;  // "command ext1 30131 0", "maintain bluetooth", ...
+};
+SHooks& hooks();
+
+// A page that records what reaches it (maintain values, reports).
+class CRecordPage : public CMainPage {
+public:
+    explicit CRecordPage(const char* name) : CMainPage(name, 0, static_cast<const _QUOR_CTRLDATA*>(nullptr)) {}
+    int onTestReport(int type, int port, void* data, int size) override;
+    int onMaintain(int code) override;
+    int isNeedMaintain(int port, int type, int* value) override;
+    int isBrowserPage() override { return browser; }
+
+    std::vector<std::string> got;
+    int browser = 0;
+    int needMaintain = 0;
+};
+
+// A top or bottom bar that names the controls a report changes.
+class CRecordBar : public CTopBar, public CKestaReportBar {
+public:
+    CRecordBar() : CTopBar("top bar") {}
+    int isNeedUpTopText(int type, int) override;
+    int isNeedUpTopIcons(int type, int port, int* ids) override;
+    int resetContent(int id) override;
+
+    std::vector<int> resets;
+    std::vector<int> asked;
+};
+
+// A client object that records the reports it is given: "type port size".
+class CRecordClient : public CKestaClientOBJ_base {
+public:
+    CRecordClient() : CKestaClientOBJ_base(0) {}
+    int addDataReport(int port, int type, const void*, int size) override;
+    std::vector<std::string> got;
+};
+
+// The root client with recording Bluetooth and data-card clients.
+class CTestRootClient : public CKestaClient {
+public:
+    int onInitBthOBJs() override;
+    int onInitDataGPSOBJs() override;
+    CRecordClient* bth() { return static_cast<CRecordClient*>(m_pBthClient); }
+    CRecordClient* gps() { return static_cast<CRecordClient*>(m_pDataGPSClient); }
+};
+
+class CTestShellFrame : public CKestaMainFrame {
+public:
+    using CKestaMainFrame::CKestaMainFrame;
+    int isWithModule() override { return withModule; }
+    int onTestReport(int type, int port, void* data, int size) override;
+    CTopBar* allocTopBar() override;
+    CMainPage* allocMainPage(int pageId, void* params) override;
+    void safeHalt() override { ++halted; }
+    CKestaClient* allocClientOBJ() override { return new CTestRootClient; }
+    int onReceiveIPC(int wait) override;
+
+    int halted = 0;
+    // Run at each receive step (a modal loop's too) before the frame's own.
+    std::function<void()> onStep;
+
+    int withModule = 0;
+    int withBar = 0;
+    CRecordBar* bar = nullptr;
+    std::vector<std::string> reports;  // "type port size"
+    // Pages by id made before the frame's own factory is asked.
+    std::function<CMainPage*(int pageId, void* params)> pages;
+};
+
+// A root folder of the test, made the process's root prefix.
+class CShellRoot {
+public:
+    CShellRoot();
+    ~CShellRoot();
+    const std::string& path() const { return m_dir.Path(); }
+    std::string file(const std::string& rel) const { return m_dir.Path() + rel; }
+    // Writes a file below the root (its folders made).
+    void put(const std::string& rel, const std::string& text) const;
+    std::string read(const std::string& rel) const;
+
+private:
+    qvfb::test::CTempDir m_dir;
+};
+
+// The frame with its window on the dummy engines, the stand-in running.
+class ShellTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    // Before SetUp's frame: a test's own preparation of the root.
+    virtual void prepare() {}
+    void openFrame();
+    void closeFrame();
+    // Receive steps until the frame has `count` reports, at most 5 s.
+    bool receive(size_t count);
+    // Dispatches the queue.
+    void pump() { kit_test_pump(); }
+    // Runs the queue until no page request is pending.
+    void settle();
+    // A unit to the frame's socket from the engine daemon ("send" of the stand-in).
+    std::string send(const std::string& line) { return m_daemons->Command(line); }
+    uint32_t cookieOf(CWnd* w) const { return w->getReplyToken(); }
+    // Bytes from the engine daemon's socket to the frame's.
+    void raw(const std::vector<uint8_t>& bytes);
+
+    // On a frame buffer of the test's own instead of the dummy engines.
+    bool m_onScreen = false;
+    std::unique_ptr<guitest::CKitSession> m_kit;
+    std::unique_ptr<guitest::CScreenSession> m_screen;
+    CShellRoot m_root;
+    std::unique_ptr<daemonsim::test::CDaemonsProcess> m_daemons;
+    CTestShellFrame* m_frame = nullptr;
+    int m_withBar = 0;
+    int m_withModule = 0;
+};
+
+// Little-endian words as payload bytes.
+std::vector<uint8_t> words(const std::vector<int32_t>& w);
+
+}  // namespace shelltest
