@@ -2,6 +2,12 @@
 
 #include "base/qolog.h"
 #include "client/KestaClient.h"
+#include "client/KestaDarAdaClient_discover.h"
+#include "client/KestaNetTestClient_arpwiz.h"
+#include "client/KestaNetTestClient_copy.h"
+#include "client/KestaNetTestClient_iptv.h"
+#include "client/KestaNetTestClient_tcpthrpt.h"
+#include "client/KestaNetTestClient_voip.h"
 #include "store/KestaIpRecords.h"
 #include "store/KestaStoreManager.h"
 #include "store/KestaUnitOptions.h"
@@ -23,6 +29,13 @@ void sendSetup(int type, int port, const Block* setup, CWnd* reply)
     unsigned char payload[sizeof(Block)];
     kesta_ip_write(*setup, payload);
     CClientOBJ_base::sendTestCommand(type, port, payload, sizeof payload, reply);
+}
+
+// A sub-client of a port of 1 or more.
+template <class Client>
+CKestaClientOBJ_base* newSub(int port)
+{
+    return port < 1 ? nullptr : new Client(port);
 }
 
 void sendFix(int type, int port, const stIPC_IPNET_fix* fix)
@@ -335,17 +348,17 @@ int CKestaNetClient::onNetConnectChange(int mode)
 
 // clang-format off
 int CKestaNetClient::onNetStatMaintain() { return 0; }
-CKestaClientOBJ_base* CKestaNetClient::allocSubOBJ_ping(int) { return nullptr; }
-CKestaClientOBJ_base* CKestaNetClient::allocSubOBJ_arpwiz(int) { return nullptr; }
-CKestaClientOBJ_base* CKestaNetClient::allocSubOBJ_tracert(int) { return nullptr; }
-CKestaClientOBJ_base* CKestaNetClient::allocSubOBJ_ftpget(int) { return nullptr; }
-CKestaClientOBJ_base* CKestaNetClient::allocSubOBJ_ftpput(int) { return nullptr; }
-CKestaClientOBJ_base* CKestaNetClient::allocSubOBJ_httpget(int) { return nullptr; }
-CKestaClientOBJ_base* CKestaNetClient::allocSubOBJ_webbrowser(int) { return nullptr; }
-CKestaClientOBJ_base* CKestaNetClient::allocSubOBJ_tcpthrpt(int) { return nullptr; }
-CKestaClientOBJ_base* CKestaNetClient::allocSubOBJ_nwdiscover(int) { return nullptr; }
-CKestaClientOBJ_base* CKestaNetClient::allocSubOBJ_voip(int) { return nullptr; }
-CKestaClientOBJ_base* CKestaNetClient::allocSubOBJ_iptv(int) { return nullptr; }
+CKestaClientOBJ_base* CKestaNetClient::allocSubOBJ_ping(int port) { return newSub<CKestaNetTestClient_ping>(port); }
+CKestaClientOBJ_base* CKestaNetClient::allocSubOBJ_arpwiz(int port) { return newSub<CKestaNetTestClient_arpwiz>(port); }
+CKestaClientOBJ_base* CKestaNetClient::allocSubOBJ_tracert(int port) { return newSub<CKestaNetTestClient_tracert>(port); }
+CKestaClientOBJ_base* CKestaNetClient::allocSubOBJ_ftpget(int port) { return newSub<CKestaNetTestClient_ftpget>(port); }
+CKestaClientOBJ_base* CKestaNetClient::allocSubOBJ_ftpput(int port) { return newSub<CKestaNetTestClient_ftpput>(port); }
+CKestaClientOBJ_base* CKestaNetClient::allocSubOBJ_httpget(int port) { return newSub<CKestaNetTestClient_httpget>(port); }
+CKestaClientOBJ_base* CKestaNetClient::allocSubOBJ_webbrowser(int port) { return newSub<CKestaNetTestClient_webbrowser>(port); }
+CKestaClientOBJ_base* CKestaNetClient::allocSubOBJ_tcpthrpt(int port) { return newSub<CKestaNetTestClient_tcpthrpt>(port); }
+CKestaClientOBJ_base* CKestaNetClient::allocSubOBJ_nwdiscover(int port) { return newSub<CKestaDarAdaClient_discover>(port); }
+CKestaClientOBJ_base* CKestaNetClient::allocSubOBJ_voip(int port) { return newSub<CKestaNetTestClient_voip>(port); }
+CKestaClientOBJ_base* CKestaNetClient::allocSubOBJ_iptv(int port) { return newSub<CKestaNetTestClient_iptv>(port); }
 CKestaClientOBJ_base* CKestaNetClient::allocSubOBJ_netpcap(int) { return nullptr; }
 int CKestaNetClient::addDataReport_netpcap(int, int, const void*, int) { return 0; }
 // clang-format on

@@ -35,6 +35,8 @@ bool CKestaDaemons::Start(std::string* error)
     controlFd_ = listenLoopbackTcp(options_.controlPort, &controlPort_, error);
     if (controlFd_ < 0)
         return fail();
+    if (!StartStore(error))
+        return fail();
     if (pipe2(wake_, O_CLOEXEC | O_NONBLOCK) != 0) {
         *error = std::string("pipe: ") + std::strerror(errno);
         return fail();
@@ -57,12 +59,13 @@ void CKestaDaemons::Stop()
         thread_.join();
     }
     CloseAll();
+    ReapStore(true);
     segment_.Remove();
 }
 
 void CKestaDaemons::CloseAll()
 {
-    for (int* fd : {&engineFd_, &networkFd_, &controlFd_, &wake_[0], &wake_[1]}) {
+    for (int* fd : {&engineFd_, &networkFd_, &controlFd_, &storeFd_, &wake_[0], &wake_[1]}) {
         if (*fd >= 0)
             close(*fd);
         *fd = -1;
