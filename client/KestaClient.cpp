@@ -195,15 +195,11 @@ CKestaClientOBJ_base* CKestaClient::allocLumoPanelOBJ() { return nullptr; }
 CKestaClientOBJ_base* CKestaClient::allocLumoModsListOBJ() { return nullptr; }
 int CKestaClient::isPortInTest(int) { return 0; }
 int CKestaClient::onInitNetOBJs() { return 0; }
-int CKestaClient::onInitBthOBJs() { return 0; }
 int CKestaClient::onCleanBthOBJs() { return cleanSubOBJ(&m_pBthClient); }
-CKestaClientOBJ_base* CKestaClient::allocBthClientOBJ() { return nullptr; }
 int CKestaClient::onNetConnectChange_wifi(int, int, int) { return 0; }
-int CKestaClient::onNetConnectChange_bluetooth(int, int, int) { return 0; }
 int CKestaClient::onNetConnectChange_ext1(int, int) { return 0; }
 CKestaNetClient* CKestaClient::allocNetClientOBJ_wifi(int) { return nullptr; }
 CKestaNetClient* CKestaClient::allocNetClientOBJ_ext1(int) { return nullptr; }
-CKestaNetClient* CKestaClient::allocNetClientOBJ_bluetooth(int) { return nullptr; }
 int CKestaClient::onInitDataGPSOBJs() { return 0; }
 int CKestaClient::onCleanDataGPSOBJs() { return cleanSubOBJ(&m_pDataGPSClient); }
 CKestaClientOBJ_base* CKestaClient::allocDataGPSClientOBJ() { return nullptr; }

@@ -2,7 +2,10 @@
 #include "client/KestaClient.h"
 
 #include "base/qolog.h"
+#include "client/KestaClientOBJ_Bluetooth.h"
+#include "client/KestaFeatureNetClients.h"
 #include "client/KestaNetClient.h"
+#include "store/KestaIpRecords.h"
 
 #include <cstring>
 
@@ -54,4 +57,52 @@ char* CKestaClient::getPtr_ProfName_wifi(int port, int type)
 char* CKestaClient::getPtr_ProfName_bluetooth(int port, int type)
 {
     return profNameOf(*this, EFeature::bluetooth, port, type);
+}
+
+// ---- Bluetooth ----
+
+CKestaNetClient* CKestaClient::allocNetClientOBJ_bluetooth(int port)
+{
+    if (port == 1004)
+        return new CKestaNetClient_bthdial();
+    if (port == 1006)
+        return new CKestaNetClient_bthpan();
+    return nullptr;
+}
+
+CKestaClientOBJ_base* CKestaClient::allocBthClientOBJ()
+{
+    return new CKestaClientOBJ_Bluetooth();
+}
+
+int CKestaClient::onInitBthOBJs()
+{
+    if (!m_pBthClient && (m_pBthClient = allocBthClientOBJ()))
+        m_pBthClient->initOBJ(nullptr);
+    return 0;
+}
+
+namespace {
+
+// The dial-up status of a port's client when it hung up with a reason to
+// dial again: word 0 clear, word 11 set.
+bool wantsReDial(CKestaClient& root, int port, int mode)
+{
+    CKestaNetClient* net = mode == KESTA_NETMODE_DIALUP ? root.getNetClientOBJ(port) : nullptr;
+    CKestaResult_NetStat* status = net ? net->getStoreOBJ_NetStat() : nullptr;
+    const stIPC_DialUp_result* dialup = status ? status->getPtr_DialUp() : nullptr;
+    return dialup && dialup->reserved0 == 0 && dialup->hangup != 0;
+}
+
+}  // namespace
+
+int CKestaClient::onNetConnectChange_bluetooth(int level, int port, int mode)
+{
+    auto* bluetooth = dynamic_cast<CKestaClientOBJ_Bluetooth*>(m_pBthClient);
+    if (port != 1004 || !bluetooth || !wantsReDial(*this, port, mode))
+        return 0;
+    const qo_timeval due = CClientDueTime::after(10);
+    bluetooth->markFlagNetReDial(1, &due);
+    quorlog(level, "Bluetooth need reconnect in 10 seconds");
+    return 0;
 }
