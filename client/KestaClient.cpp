@@ -198,7 +198,6 @@ int CKestaClient::onInitNetOBJs() { return 0; }
 int CKestaClient::onCleanBthOBJs() { return cleanSubOBJ(&m_pBthClient); }
 int CKestaClient::onNetConnectChange_wifi(int, int, int) { return 0; }
 int CKestaClient::onNetConnectChange_ext1(int, int) { return 0; }
-CKestaNetClient* CKestaClient::allocNetClientOBJ_wifi(int) { return nullptr; }
 CKestaNetClient* CKestaClient::allocNetClientOBJ_ext1(int) { return nullptr; }
 int CKestaClient::onInitDataGPSOBJs() { return 0; }
 int CKestaClient::onCleanDataGPSOBJs() { return cleanSubOBJ(&m_pDataGPSClient); }

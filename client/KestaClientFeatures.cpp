@@ -5,6 +5,7 @@
 #include "client/KestaClientOBJ_Bluetooth.h"
 #include "client/KestaFeatureNetClients.h"
 #include "client/KestaNetClient.h"
+#include "client/KestaNetClient_wifi.h"
 #include "store/KestaIpRecords.h"
 
 #include <cstring>
@@ -105,4 +106,11 @@ int CKestaClient::onNetConnectChange_bluetooth(int level, int port, int mode)
     bluetooth->markFlagNetReDial(1, &due);
     quorlog(level, "Bluetooth need reconnect in 10 seconds");
     return 0;
+}
+
+// ---- WiFi ----
+
+CKestaNetClient* CKestaClient::allocNetClientOBJ_wifi(int port)
+{
+    return port == 1003 ? new CKestaNetClient_wifi() : nullptr;
 }

@@ -6,8 +6,10 @@
 #include "client/KestaNetTestClient_arpwiz.h"
 #include "client/KestaNetTestClient_copy.h"
 #include "client/KestaNetTestClient_iptv.h"
+#include "client/KestaNetTestClient_netpcap.h"
 #include "client/KestaNetTestClient_tcpthrpt.h"
 #include "client/KestaNetTestClient_voip.h"
+#include "store/KestaFeatureRecords.h"
 #include "store/KestaIpRecords.h"
 #include "store/KestaStoreManager.h"
 #include "store/KestaUnitOptions.h"
@@ -359,6 +361,12 @@ CKestaClientOBJ_base* CKestaNetClient::allocSubOBJ_tcpthrpt(int port) { return n
 CKestaClientOBJ_base* CKestaNetClient::allocSubOBJ_nwdiscover(int port) { return newSub<CKestaDarAdaClient_discover>(port); }
 CKestaClientOBJ_base* CKestaNetClient::allocSubOBJ_voip(int port) { return newSub<CKestaNetTestClient_voip>(port); }
 CKestaClientOBJ_base* CKestaNetClient::allocSubOBJ_iptv(int port) { return newSub<CKestaNetTestClient_iptv>(port); }
-CKestaClientOBJ_base* CKestaNetClient::allocSubOBJ_netpcap(int) { return nullptr; }
-int CKestaNetClient::addDataReport_netpcap(int, int, const void*, int) { return 0; }
+CKestaClientOBJ_base* CKestaNetClient::allocSubOBJ_netpcap(int port) { return newSub<CKestaNetTestClient_netpcap>(port); }
 // clang-format on
+
+int CKestaNetClient::addDataReport_netpcap(int port, int type, const void* data, int size)
+{
+    if (type == 20121 && data && size >= KESTA_PCAP_STATUS_SIZE && m_pClient_netpcap)
+        m_pClient_netpcap->addDataReport(port, type, data, size);
+    return 0;
+}
