@@ -197,11 +197,7 @@ int CKestaClient::isPortInTest(int) { return 0; }
 int CKestaClient::onInitNetOBJs() { return 0; }
 int CKestaClient::onCleanBthOBJs() { return cleanSubOBJ(&m_pBthClient); }
 int CKestaClient::onNetConnectChange_wifi(int, int, int) { return 0; }
-int CKestaClient::onNetConnectChange_ext1(int, int) { return 0; }
-CKestaNetClient* CKestaClient::allocNetClientOBJ_ext1(int) { return nullptr; }
-int CKestaClient::onInitDataGPSOBJs() { return 0; }
 int CKestaClient::onCleanDataGPSOBJs() { return cleanSubOBJ(&m_pDataGPSClient); }
-CKestaClientOBJ_base* CKestaClient::allocDataGPSClientOBJ() { return nullptr; }
 int CKestaClient::onHealthCheckMaintain() { return 0; }
 int CKestaClient::setResetCause(int) { return 0; }
 // clang-format on

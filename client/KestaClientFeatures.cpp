@@ -3,6 +3,7 @@
 
 #include "base/qolog.h"
 #include "client/KestaClientOBJ_Bluetooth.h"
+#include "client/KestaClientOBJ_DataGPS.h"
 #include "client/KestaFeatureNetClients.h"
 #include "client/KestaNetClient.h"
 #include "client/KestaNetClient_wifi.h"
@@ -113,4 +114,34 @@ int CKestaClient::onNetConnectChange_bluetooth(int level, int port, int mode)
 CKestaNetClient* CKestaClient::allocNetClientOBJ_wifi(int port)
 {
     return port == 1003 ? new CKestaNetClient_wifi() : nullptr;
+}
+
+// ---- data card ----
+
+CKestaNetClient* CKestaClient::allocNetClientOBJ_ext1(int port)
+{
+    return port == 1005 ? new CKestaNetClient_datacard() : nullptr;
+}
+
+CKestaClientOBJ_base* CKestaClient::allocDataGPSClientOBJ()
+{
+    return new CKestaClientOBJ_DataGPS();
+}
+
+int CKestaClient::onInitDataGPSOBJs()
+{
+    if (!m_pDataGPSClient && (m_pDataGPSClient = allocDataGPSClientOBJ()))
+        m_pDataGPSClient->initOBJ(nullptr);
+    return 0;
+}
+
+int CKestaClient::onNetConnectChange_ext1(int port, int mode)
+{
+    auto* datacard = dynamic_cast<CKestaClientOBJ_DataGPS*>(m_pDataGPSClient);
+    if (port != 1005 || !datacard || !wantsReDial(*this, port, mode))
+        return 0;
+    const qo_timeval due = CClientDueTime::after(10);
+    datacard->markFlagNetReDial(1, &due);
+    quorlog(2, "Datacard need reconnect in 10 seconds");
+    return 0;
 }
