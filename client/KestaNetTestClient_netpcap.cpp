@@ -165,8 +165,14 @@ int CKestaNetTestClient_netpcap::addDataReport(int port, int type, const void* d
         return 0;
     }
     m_bRunning = 1;
-    if (m_iFile < 0)
+    if (m_iFile < 0) {
         openFile(report);
+        // A capture file opened anew numbers its packets from 1 again.
+        if (m_iFile >= 0 && !result->pcapNodes_init(1)) {
+            closeFile();
+            return -1;
+        }
+    }
     if (m_iFile >= 0 && (word(report, kNewA) || word(report, kNewB)))
         indexPackets(*result, word(report, kTotal), word(report, kNewCount), word(report, kFirstPosition));
     if (m_iFile < 0)

@@ -261,6 +261,16 @@ TEST_F(WifiPcap, StateTwoStopsWithoutTouchingTheIndex)
     EXPECT_TRUE(pcap().isWithPCapResult());
 }
 
+TEST_F(WifiPcap, ANewCaptureIndexesFromItsFirstPacket)
+{
+    feed(pcap(), 20121, capture(3, 250, 250), 1002);
+    feed(pcap(), 20121, capture(2, 250, 0), 1002);
+    EXPECT_EQ(0, feed(pcap(), 20121, capture(3, 30, 30, 64), 1002));
+    EXPECT_EQ(std::vector<int32_t>{0}, blocks());
+    EXPECT_EQ(std::make_pair(1, 64), entry(1));
+    EXPECT_EQ(30, pcapResult().getPCapNodes_head()->total);
+}
+
 TEST_F(WifiPcap, ALinkIsNoCaptureFile)
 {
     const std::string link = at("link.pcap");

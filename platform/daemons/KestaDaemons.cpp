@@ -26,16 +26,24 @@ bool CKestaDaemons::Start(std::string* error)
         segment_.Remove();
         return false;
     };
-    engineFd_ = bindLoopbackUdp(options_.enginePort, &enginePort_, error);
-    if (engineFd_ < 0)
+    // With the store service the engine address takes TCP too: a free UDP
+    // port whose TCP twin is taken is given back and another one tried.
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        engineFd_ = bindLoopbackUdp(options_.enginePort, &enginePort_, error);
+        if (engineFd_ < 0)
+            return fail();
+        if (StartStore(error) || options_.enginePort != 0)
+            break;
+        close(engineFd_);
+        engineFd_ = -1;
+    }
+    if (engineFd_ < 0 || (!options_.storeService.empty() && storeFd_ < 0))
         return fail();
     networkFd_ = bindLoopbackUdp(options_.networkPort, &networkPort_, error);
     if (networkFd_ < 0)
         return fail();
     controlFd_ = listenLoopbackTcp(options_.controlPort, &controlPort_, error);
     if (controlFd_ < 0)
-        return fail();
-    if (!StartStore(error))
         return fail();
     if (pipe2(wake_, O_CLOEXEC | O_NONBLOCK) != 0) {
         *error = std::string("pipe: ") + std::strerror(errno);
