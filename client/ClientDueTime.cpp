@@ -41,3 +41,16 @@ bool CClientDueTime::atOrAfter(const qo_timeval& a, const qo_timeval& b)
 {
     return a.tv_sec != b.tv_sec ? a.tv_sec > b.tv_sec : a.tv_usec >= b.tv_usec;
 }
+
+void SClientDueFlag::mark(int set, const qo_timeval* at)
+{
+    flag = set ? 1 : 0;
+    due = set ? (at ? *at : CClientDueTime::now()) : qo_timeval{};
+}
+
+void SClientDueFlag::notBefore(int seconds)
+{
+    const qo_timeval soonest = CClientDueTime::after(seconds);
+    if (flag && !CClientDueTime::atOrAfter(due, soonest))
+        due = soonest;
+}

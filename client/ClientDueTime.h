@@ -19,3 +19,16 @@ public:
     static bool atOrAfter(const qo_timeval& a, const qo_timeval& b);
     static bool isDue(const qo_timeval& due) { return atOrAfter(now(), due); }
 };
+
+// A flag with its due time (re-pair, re-dial).
+struct SClientDueFlag {
+    int32_t flag = 0;
+    qo_timeval due = {};
+
+    // Set: due at the time given, or now; cleared: due time zero.
+    void mark(int set, const qo_timeval* at);
+    // Set and due.
+    int isNeeded() const { return flag && CClientDueTime::isDue(due) ? 1 : 0; }
+    // A set flag's due time moved to seconds from now, when that is later.
+    void notBefore(int seconds);
+};

@@ -96,17 +96,24 @@ bool wantsReDial(CKestaClient& root, int port, int mode)
     return dialup && dialup->reserved0 == 0 && dialup->hangup != 0;
 }
 
+// The feature client of the port dials again in 10 s after such a hang-up.
+template <class Feature>
+int markReDial(Feature* feature, CKestaClient& root, int own, int port, int mode, int level, const char* text)
+{
+    if (port != own || !feature || !wantsReDial(root, port, mode))
+        return 0;
+    const qo_timeval due = CClientDueTime::after(10);
+    feature->markFlagNetReDial(1, &due);
+    quorlog(level, "%s", text);
+    return 0;
+}
+
 }  // namespace
 
 int CKestaClient::onNetConnectChange_bluetooth(int level, int port, int mode)
 {
-    auto* bluetooth = dynamic_cast<CKestaClientOBJ_Bluetooth*>(m_pBthClient);
-    if (port != 1004 || !bluetooth || !wantsReDial(*this, port, mode))
-        return 0;
-    const qo_timeval due = CClientDueTime::after(10);
-    bluetooth->markFlagNetReDial(1, &due);
-    quorlog(level, "Bluetooth need reconnect in 10 seconds");
-    return 0;
+    return markReDial(dynamic_cast<CKestaClientOBJ_Bluetooth*>(m_pBthClient), *this, 1004, port, mode, level,
+                      "Bluetooth need reconnect in 10 seconds");
 }
 
 // ---- WiFi ----
@@ -137,11 +144,6 @@ int CKestaClient::onInitDataGPSOBJs()
 
 int CKestaClient::onNetConnectChange_ext1(int port, int mode)
 {
-    auto* datacard = dynamic_cast<CKestaClientOBJ_DataGPS*>(m_pDataGPSClient);
-    if (port != 1005 || !datacard || !wantsReDial(*this, port, mode))
-        return 0;
-    const qo_timeval due = CClientDueTime::after(10);
-    datacard->markFlagNetReDial(1, &due);
-    quorlog(2, "Datacard need reconnect in 10 seconds");
-    return 0;
+    return markReDial(dynamic_cast<CKestaClientOBJ_DataGPS*>(m_pDataGPSClient), *this, 1005, port, mode, 2,
+                      "Datacard need reconnect in 10 seconds");
 }

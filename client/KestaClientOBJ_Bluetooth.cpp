@@ -34,12 +34,6 @@ int level(int more)
     return CKestaClientOBJ_Bluetooth::BTHOBJ_DBGLEVEL < 0 ? -1 : CKestaClientOBJ_Bluetooth::BTHOBJ_DBGLEVEL + more;
 }
 
-void mark(int32_t* flag, qo_timeval* due, int set, const qo_timeval* at)
-{
-    *flag = set ? 1 : 0;
-    *due = set ? (at ? *at : CClientDueTime::now()) : qo_timeval{};
-}
-
 }  // namespace
 
 CKestaClientOBJ_Bluetooth::CKestaClientOBJ_Bluetooth() : CKestaClientOBJ_base(kPort)
@@ -136,24 +130,24 @@ int CKestaClientOBJ_Bluetooth::isNeedDevSetup()
 
 int CKestaClientOBJ_Bluetooth::markFlagDevRePair(int flag, const qo_timeval* due)
 {
-    mark(&m_bRePair, &m_rePairDue, flag, due);
+    m_rePair.mark(flag, due);
     return 0;
 }
 
 int CKestaClientOBJ_Bluetooth::markFlagNetReDial(int flag, const qo_timeval* due)
 {
-    mark(&m_bReDial, &m_reDialDue, flag, due);
+    m_reDial.mark(flag, due);
     return 0;
 }
 
 int CKestaClientOBJ_Bluetooth::isNeedDevRePair()
 {
-    return m_bRePair && CClientDueTime::isDue(m_rePairDue) ? 1 : 0;
+    return m_rePair.isNeeded();
 }
 
 int CKestaClientOBJ_Bluetooth::isNeedNetReDial()
 {
-    return m_bReDial && CClientDueTime::isDue(m_reDialDue) ? 1 : 0;
+    return m_reDial.isNeeded();
 }
 
 int CKestaClientOBJ_Bluetooth::applyScanSelToPairSetting()
@@ -273,10 +267,8 @@ int CKestaClientOBJ_Bluetooth::onDeviceReadyChange(int ready)
         quorlog(level(0), "try to unpair formerly paired connection.");
         unpairDevice(nullptr);
         markFlagDevRePair(1, nullptr);
-    } else if (ready && m_bRePair) {
-        const qo_timeval soonest = CClientDueTime::after(2);
-        if (!CClientDueTime::atOrAfter(m_rePairDue, soonest))
-            m_rePairDue = soonest;
+    } else if (ready) {
+        m_rePair.notBefore(2);
     }
     quorlog(level(0), "done!");
     return 0;
@@ -285,11 +277,8 @@ int CKestaClientOBJ_Bluetooth::onDeviceReadyChange(int ready)
 int CKestaClientOBJ_Bluetooth::onDevicePairChange(int paired)
 {
     quorlog(level(0), "start(bDevPaired=%d) ...", paired);
-    if (paired && m_bReDial) {
-        const qo_timeval soonest = CClientDueTime::after(15);
-        if (!CClientDueTime::atOrAfter(m_reDialDue, soonest))
-            m_reDialDue = soonest;
-    }
+    if (paired)
+        m_reDial.notBefore(15);
     quorlog(level(0), "done!");
     return 0;
 }

@@ -53,8 +53,8 @@ public:
     int markFlagNetReDial(int flag, const qo_timeval* due);
     int isNeedDevRePair();
     int isNeedNetReDial();
-    const qo_timeval& getRePairDue() const { return m_rePairDue; }
-    const qo_timeval& getReDialDue() const { return m_reDialDue; }
+    const qo_timeval& getRePairDue() const { return m_rePair.due; }
+    const qo_timeval& getReDialDue() const { return m_reDial.due; }
 
     int applyScanSelToPairSetting();
     int setupDevice();
@@ -81,10 +81,8 @@ private:
     CStoreOBJ_base* m_pPairProf = nullptr;
     CKestaResultOBJ_BTHScan* m_pScanRet = nullptr;
     CKestaResultOBJ_BTHPair* m_pPairRet = nullptr;
-    int32_t m_bRePair = 0;
-    qo_timeval m_rePairDue = {};
-    int32_t m_bReDial = 0;
-    qo_timeval m_reDialDue = {};
+    SClientDueFlag m_rePair;
+    SClientDueFlag m_reDial;
     int32_t m_bEnabled = 0;
     int32_t m_bServiceRunning = 0;
     int32_t m_bPlugged = 0;

@@ -51,14 +51,13 @@ int CKestaClientOBJ_DataGPS::switchDeviceService()
 
 int CKestaClientOBJ_DataGPS::markFlagNetReDial(int flag, const qo_timeval* due)
 {
-    m_bReDial = flag ? 1 : 0;
-    m_reDialDue = flag ? (due ? *due : CClientDueTime::now()) : qo_timeval{};
+    m_reDial.mark(flag, due);
     return 0;
 }
 
 int CKestaClientOBJ_DataGPS::isNeedNetReDial()
 {
-    return m_bReDial && CClientDueTime::isDue(m_reDialDue) ? 1 : 0;
+    return m_reDial.isNeeded();
 }
 
 int CKestaClientOBJ_DataGPS::genDialUpScripts(int port)

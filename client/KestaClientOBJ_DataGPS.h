@@ -42,6 +42,5 @@ private:
     qo_timeval m_lastDetect = {};
     qo_timeval m_interval = {};
     int32_t m_status[KESTA_DCARD_STATUS_WORDS] = {};
-    int32_t m_bReDial = 0;
-    qo_timeval m_reDialDue = {};
+    SClientDueFlag m_reDial;
 };

@@ -4,20 +4,27 @@
 #pragma once
 
 #include "client/KestaClientOBJ_base.h"
+#include "store/KestaSampleStores.h"
 
 class CKestaSampleTestClient : public CKestaClientOBJ_base {
 public:
     CKestaSampleTestClient() : CKestaClientOBJ_base(0) {}
 };
 
-class CKestaBinSampleTestClient : public CKestaSampleTestClient {
+template <class Profile, class Result>
+class CKestaSampleTestClientOf : public CKestaSampleTestClient {
 public:
-    // CKestaProfile_BinSample and CKestaResult_BinSample.
-    int onInitOBJ(const void* init) override;
+    int onInitOBJ(const void* init) override
+    {
+        CKestaSampleTestClient::onInitOBJ(init);
+        if (!m_pProfileOBJ)
+            m_pProfileOBJ = new Profile();
+        if (!m_pResultOBJ)
+            m_pResultOBJ = new Result();
+        return 0;
+    }
 };
 
-class CKestaXmlSampleTestClient : public CKestaSampleTestClient {
-public:
-    // CKestaProfile_XmlSample and CKestaResult_XmlSample.
-    int onInitOBJ(const void* init) override;
-};
+class CKestaBinSampleTestClient : public CKestaSampleTestClientOf<CKestaProfile_BinSample, CKestaResult_BinSample> {};
+
+class CKestaXmlSampleTestClient : public CKestaSampleTestClientOf<CKestaProfile_XmlSample, CKestaResult_XmlSample> {};

@@ -59,6 +59,17 @@ public:
     std::vector<std::string> notes;
 };
 
+// The four operations on the name "a", by their error lines' words.
+std::vector<std::pair<std::string, std::function<int()>>> everyOperation(CTestStoreClient& client)
+{
+    return {
+        {"load", [&client] { return client.loadStore("a"); }},
+        {"save", [&client] { return client.saveStore("a"); }},
+        {"list", [&client] { return client.listStore(); }},
+        {"delete", [&client] { return client.deleteStore("a"); }},
+    };
+}
+
 // The step of the operation's error line, 0 when none.
 int failedStep(const std::string& log)
 {
@@ -157,13 +168,7 @@ TEST_F(StoreClient, DeletingDefaultIsAnOrdinaryName)
 TEST_F(StoreClient, WithoutAStoreObjectEveryOperationFailsAtStep12)
 {
     CTestStoreClient client(nullptr);
-    const std::vector<std::pair<std::string, std::function<int()>>> ops = {
-        {"load", [&] { return client.loadStore("a"); }},
-        {"save", [&] { return client.saveStore("a"); }},
-        {"list", [&] { return client.listStore(); }},
-        {"delete", [&] { return client.deleteStore("a"); }},
-    };
-    for (const auto& op : ops) {
+    for (const auto& op : everyOperation(client)) {
         SCOPED_TRACE(op.first);
         const Outcome o = run(op.second);
         EXPECT_EQ(0, o.ret);
@@ -181,13 +186,7 @@ TEST_F(StoreClient, SampleTypesOfPort0WithoutAServerFailAtStep22)
     sample.initDefault();
     CTestStoreClient client(&sample);
     client.viaRoot = true;
-    const std::vector<std::pair<std::string, std::function<int()>>> ops = {
-        {"load", [&] { return client.loadStore("a"); }},
-        {"save", [&] { return client.saveStore("a"); }},
-        {"list", [&] { return client.listStore(); }},
-        {"delete", [&] { return client.deleteStore("a"); }},
-    };
-    for (const auto& op : ops) {
+    for (const auto& op : everyOperation(client)) {
         SCOPED_TRACE(op.first);
         const Outcome o = run(op.second);
         EXPECT_NE(std::string::npos, o.log.find(op.first + " store failed!(ret=22)")) << o.log;
