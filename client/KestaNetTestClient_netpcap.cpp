@@ -2,6 +2,7 @@
 
 #include "base/qolog.h"
 #include "store/KestaFeatureRecords.h"
+#include "store/StoreOBJ_base.h"
 #include "store/StoreWire.h"
 
 #include <algorithm>
@@ -78,7 +79,10 @@ int CKestaNetTestClient_netpcap::pcapTest_start(CWnd*)
 
 int CKestaNetTestClient_netpcap::pcapTest_stop(CWnd* reply)
 {
-    auto* setup = static_cast<unsigned char*>(getMeasSetupPtr());
+    // Only the capture setup has the 140 bytes the command carries.
+    auto* setup = m_pProfileOBJ && m_pProfileOBJ->getStoreType() == 10111
+                      ? static_cast<unsigned char*>(m_pProfileOBJ->getStoreBuffPtr())
+                      : nullptr;
     if (setup) {
         qostore_put32(setup, 0);
         sendTestCommand(10123, getPortID(), setup, KESTA_PCAP_SETUP_SIZE, reply);
@@ -179,3 +183,9 @@ int CKestaNetTestClient_netpcap::addDataReport(int port, int type, const void* d
         m_bRunning = 0;
     return 0;
 }
+
+// clang-format off
+int CKestaNetTestClient_netpcap::getPCapResultFromFile(int, int32_t, void*, int) { return -1; }
+int CKestaNetTestClient_netpcap::getPcapPayloadFromFile(int, int32_t, void*, int) { return -1; }
+int CKestaNetTestClient_netpcap::getNextPacketOffset(int, int32_t) { return -1; }
+// clang-format on

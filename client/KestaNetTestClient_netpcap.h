@@ -30,6 +30,13 @@ public:
     virtual int pcapTest_stop(CWnd* reply);
 
     int cleanTestResult();
+
+    // The capture file's readers of the result pages: a packet's summary and
+    // payload at a file position, and the position of the packet after one.
+    // They read nothing here and answer -1.
+    static int getPCapResultFromFile(int file, int32_t position, void* summary, int size);
+    static int getPcapPayloadFromFile(int file, int32_t position, void* payload, int size);
+    static int getNextPacketOffset(int file, int32_t position);
     int isCaptureFileOpen() const { return m_iFile >= 0; }
 
     static int32_t NETPCAP_DBGLEVEL;

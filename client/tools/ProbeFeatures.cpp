@@ -67,7 +67,7 @@ int probeStore(const std::string& name, const std::string& text)
                     client.last == "saved" ? "saved on the store service" : "failed");
         client.last.clear();
         client.listStore();
-        std::printf("list: %s\n", client.last == "listed" ? "" : "failed");
+        std::printf("list:%s\n", client.last == "listed" ? "" : " failed");
         for (int i = 0; i < sample.getListSize(); ++i) {
             qostore_list_unit unit{};
             sample.getListUnit(i, &unit);
