@@ -64,9 +64,6 @@ public:
     // Starts or stops the platform's Bluetooth service: nothing here.
     virtual int switchDeviceService();
 
-    // For whatever learns that the adapter came or went.
-    void setDevicePlugged(int plugged) { m_bPlugged = plugged ? 1 : 0; }
-
     static int32_t BTHOBJ_DBGLEVEL;
 
 protected:

@@ -95,8 +95,6 @@ TEST_F(SubClients, APingReportIsCopiedOnlyWholeAndFromItsPort)
         EXPECT_EQ(c.taken ? 1 : 0xEE, result[0]);
         EXPECT_EQ(c.taken ? 80 : 0xEE, result[79]);
     }
-    // Exactly 80: the byte after stays (the buffer is 80 bytes; the
-    // result's own cleaning zeroes them again).
     ping.cleanNetTestResult();
     EXPECT_EQ(0, result[0]);
 }
