@@ -3,6 +3,7 @@
 #include "base/qolog.h"
 #include "client/KestaNetClient.h"
 #include "client/KestaProfile_Global_kestaclient.h"
+#include "client/KestaSampleTestClient.h"
 #include "store/KestaStoreManager.h"
 #include "store/KestaUnitOptions.h"
 
@@ -123,8 +124,14 @@ int CKestaClient::onInitOBJ(const void* init)
     for (CKestaClientOBJ_base* chassis : {g_pLumoClientPanel, g_pLumoClientModes})
         if (chassis)
             chassis->initOBJ(nullptr);
-    // The sample test clients come with the IP test sub-clients; the
-    // feature clients with their features.
+    for (auto* slot : {&m_pBinSampleTestClient, &m_pXmlSampleTestClient}) {
+        if (!*slot) {
+            *slot = slot == &m_pBinSampleTestClient
+                        ? static_cast<CKestaClientOBJ_base*>(new CKestaBinSampleTestClient())
+                        : new CKestaXmlSampleTestClient();
+            (*slot)->initOBJ(nullptr);
+        }
+    }
     onInitBthOBJs();
     onInitDataGPSOBJs();
     onInitNetOBJs();
@@ -188,22 +195,9 @@ CKestaClientOBJ_base* CKestaClient::allocLumoPanelOBJ() { return nullptr; }
 CKestaClientOBJ_base* CKestaClient::allocLumoModsListOBJ() { return nullptr; }
 int CKestaClient::isPortInTest(int) { return 0; }
 int CKestaClient::onInitNetOBJs() { return 0; }
-char* CKestaClient::getPtr_ProfName_voip(int, int) { return nullptr; }
-char* CKestaClient::getPtr_ProfName_iptv(int, int) { return nullptr; }
-char* CKestaClient::getPtr_ProfName_wifi(int, int) { return nullptr; }
-char* CKestaClient::getPtr_ProfName_bluetooth(int, int) { return nullptr; }
-int CKestaClient::onInitBthOBJs() { return 0; }
 int CKestaClient::onCleanBthOBJs() { return cleanSubOBJ(&m_pBthClient); }
-CKestaClientOBJ_base* CKestaClient::allocBthClientOBJ() { return nullptr; }
 int CKestaClient::onNetConnectChange_wifi(int, int, int) { return 0; }
-int CKestaClient::onNetConnectChange_bluetooth(int, int, int) { return 0; }
-int CKestaClient::onNetConnectChange_ext1(int, int) { return 0; }
-CKestaNetClient* CKestaClient::allocNetClientOBJ_wifi(int) { return nullptr; }
-CKestaNetClient* CKestaClient::allocNetClientOBJ_ext1(int) { return nullptr; }
-CKestaNetClient* CKestaClient::allocNetClientOBJ_bluetooth(int) { return nullptr; }
-int CKestaClient::onInitDataGPSOBJs() { return 0; }
 int CKestaClient::onCleanDataGPSOBJs() { return cleanSubOBJ(&m_pDataGPSClient); }
-CKestaClientOBJ_base* CKestaClient::allocDataGPSClientOBJ() { return nullptr; }
 int CKestaClient::onHealthCheckMaintain() { return 0; }
 int CKestaClient::setResetCause(int) { return 0; }
 // clang-format on

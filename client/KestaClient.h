@@ -93,8 +93,11 @@ public:
     virtual CKestaNetClient* allocNetClientOBJ(int port);
     virtual int getPower_RatioLow();
     virtual int getPower_RatioShort();
-    // The features' hooks: none of them answers anything until its feature
-    // is there.
+    // The features' hooks (KestaClientFeatures.cpp): the last-used name
+    // slots of VoIP, IPTV, WiFi and Bluetooth, the network clients of 1003
+    // (WiFi), 1004 and 1006 (Bluetooth) and 1005 (data card), the Bluetooth
+    // and data-card clients, and the re-dial after a dial-up of 1004 or 1005
+    // hung up.
     virtual char* getPtr_ProfName_voip(int port, int type);
     virtual char* getPtr_ProfName_iptv(int port, int type);
     virtual int onInitBthOBJs();

@@ -1,5 +1,7 @@
 #include "client/KestaClientOBJ_base.h"
 
+#include "client/KestaClient.h"
+#include "store/KestaStoreManager.h"
 #include "store/StoreOBJ_base.h"
 
 CKestaClientOBJ_base::~CKestaClientOBJ_base()
@@ -56,4 +58,9 @@ int CKestaClientOBJ_base::resetResult()
 {
     onResetResult();
     return 0;
+}
+
+CStoreOBJ_base* CKestaClientOBJ_base::allocStoreOf(int port, int type)
+{
+    return g_pKestaStoreManager ? g_pKestaStoreManager->allocStoreOBJ(port, type) : nullptr;
 }

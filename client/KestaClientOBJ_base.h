@@ -32,6 +32,10 @@ public:
     int resetResult();
 
 protected:
+    // The platform store manager's object of the pair, owned by the caller;
+    // none without a manager.
+    static CStoreOBJ_base* allocStoreOf(int port, int type);
+
     CStoreOBJ_base* m_pProfileOBJ = nullptr;
     CStoreOBJ_base* m_pResultOBJ = nullptr;
 };

@@ -2,6 +2,14 @@
 
 #include "base/qolog.h"
 #include "client/KestaClient.h"
+#include "client/KestaDarAdaClient_discover.h"
+#include "client/KestaNetTestClient_arpwiz.h"
+#include "client/KestaNetTestClient_copy.h"
+#include "client/KestaNetTestClient_iptv.h"
+#include "client/KestaNetTestClient_netpcap.h"
+#include "client/KestaNetTestClient_tcpthrpt.h"
+#include "client/KestaNetTestClient_voip.h"
+#include "store/KestaFeatureRecords.h"
 #include "store/KestaIpRecords.h"
 #include "store/KestaStoreManager.h"
 #include "store/KestaUnitOptions.h"
@@ -23,6 +31,13 @@ void sendSetup(int type, int port, const Block* setup, CWnd* reply)
     unsigned char payload[Block::kSize];
     std::memcpy(payload, setup->data(), sizeof payload);
     CClientOBJ_base::sendTestCommand(type, port, payload, sizeof payload, reply);
+}
+
+// A sub-client of a port of 1 or more.
+template <class Client>
+CKestaClientOBJ_base* newSub(int port)
+{
+    return port < 1 ? nullptr : new Client(port);
 }
 
 void sendFix(int type, int port, const stIPC_IPNET_fix* fix)
@@ -335,17 +350,23 @@ int CKestaNetClient::onNetConnectChange(int mode)
 
 // clang-format off
 int CKestaNetClient::onNetStatMaintain() { return 0; }
-CKestaClientOBJ_base* CKestaNetClient::allocSubOBJ_ping(int) { return nullptr; }
-CKestaClientOBJ_base* CKestaNetClient::allocSubOBJ_arpwiz(int) { return nullptr; }
-CKestaClientOBJ_base* CKestaNetClient::allocSubOBJ_tracert(int) { return nullptr; }
-CKestaClientOBJ_base* CKestaNetClient::allocSubOBJ_ftpget(int) { return nullptr; }
-CKestaClientOBJ_base* CKestaNetClient::allocSubOBJ_ftpput(int) { return nullptr; }
-CKestaClientOBJ_base* CKestaNetClient::allocSubOBJ_httpget(int) { return nullptr; }
-CKestaClientOBJ_base* CKestaNetClient::allocSubOBJ_webbrowser(int) { return nullptr; }
-CKestaClientOBJ_base* CKestaNetClient::allocSubOBJ_tcpthrpt(int) { return nullptr; }
-CKestaClientOBJ_base* CKestaNetClient::allocSubOBJ_nwdiscover(int) { return nullptr; }
-CKestaClientOBJ_base* CKestaNetClient::allocSubOBJ_voip(int) { return nullptr; }
-CKestaClientOBJ_base* CKestaNetClient::allocSubOBJ_iptv(int) { return nullptr; }
-CKestaClientOBJ_base* CKestaNetClient::allocSubOBJ_netpcap(int) { return nullptr; }
-int CKestaNetClient::addDataReport_netpcap(int, int, const void*, int) { return 0; }
+CKestaClientOBJ_base* CKestaNetClient::allocSubOBJ_ping(int port) { return newSub<CKestaNetTestClient_ping>(port); }
+CKestaClientOBJ_base* CKestaNetClient::allocSubOBJ_arpwiz(int port) { return newSub<CKestaNetTestClient_arpwiz>(port); }
+CKestaClientOBJ_base* CKestaNetClient::allocSubOBJ_tracert(int port) { return newSub<CKestaNetTestClient_tracert>(port); }
+CKestaClientOBJ_base* CKestaNetClient::allocSubOBJ_ftpget(int port) { return newSub<CKestaNetTestClient_ftpget>(port); }
+CKestaClientOBJ_base* CKestaNetClient::allocSubOBJ_ftpput(int port) { return newSub<CKestaNetTestClient_ftpput>(port); }
+CKestaClientOBJ_base* CKestaNetClient::allocSubOBJ_httpget(int port) { return newSub<CKestaNetTestClient_httpget>(port); }
+CKestaClientOBJ_base* CKestaNetClient::allocSubOBJ_webbrowser(int port) { return newSub<CKestaNetTestClient_webbrowser>(port); }
+CKestaClientOBJ_base* CKestaNetClient::allocSubOBJ_tcpthrpt(int port) { return newSub<CKestaNetTestClient_tcpthrpt>(port); }
+CKestaClientOBJ_base* CKestaNetClient::allocSubOBJ_nwdiscover(int port) { return newSub<CKestaDarAdaClient_discover>(port); }
+CKestaClientOBJ_base* CKestaNetClient::allocSubOBJ_voip(int port) { return newSub<CKestaNetTestClient_voip>(port); }
+CKestaClientOBJ_base* CKestaNetClient::allocSubOBJ_iptv(int port) { return newSub<CKestaNetTestClient_iptv>(port); }
+CKestaClientOBJ_base* CKestaNetClient::allocSubOBJ_netpcap(int port) { return newSub<CKestaNetTestClient_netpcap>(port); }
 // clang-format on
+
+int CKestaNetClient::addDataReport_netpcap(int port, int type, const void* data, int size)
+{
+    if (type == 20121 && data && size >= KESTA_PCAP_STATUS_SIZE && m_pClient_netpcap)
+        m_pClient_netpcap->addDataReport(port, type, data, size);
+    return 0;
+}

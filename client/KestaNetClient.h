@@ -73,8 +73,8 @@ public:
     virtual int onPortClosed();
     virtual int onNetConnectChange(int mode);
     virtual int onNetStatMaintain();
-    // The sub-clients' factories: none until the IP tests and the features
-    // are there.
+    // The sub-clients' factories: one of its class each for a port of 1 or
+    // more. The capture hook passes a whole 20121 to the capture sub-client.
     virtual CKestaClientOBJ_base* allocSubOBJ_ping(int port);
     virtual CKestaClientOBJ_base* allocSubOBJ_arpwiz(int port);
     virtual CKestaClientOBJ_base* allocSubOBJ_tracert(int port);

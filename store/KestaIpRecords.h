@@ -64,3 +64,57 @@ class CKestaResult_NetStat_EthComm : public CKestaResult_NetStat {
 public:
     explicit CKestaResult_NetStat_EthComm(int port) : CKestaResult_NetStat(port) {}
 };
+
+// ---- the IP test results the sub-clients reach beyond their buffers ----
+
+// Room of one ARP record.
+constexpr int KESTA_ARPWIZ_RECORD_SIZE = 36;
+
+class CKestaResult_IpArpWiz : public CKestaStore_Result {
+public:
+    explicit CKestaResult_IpArpWiz(int port) : CKestaStore_Result(port) {}
+    ~CKestaResult_IpArpWiz() override;
+
+    int getStoreType() override { return 12103; }
+    int isMxmlStore() override { return 0; }
+    int onCleanOBJMembers() override;
+
+    // count zeroed records (none for a count below 1 or above 65536); 0.
+    int resetArpRecords(int count);
+    // The records filled in so far (one past the highest index added).
+    int getValidArpNum() const { return m_iValid; }
+    // Record index below the valid number, else null.
+    void* getArpRecord(int index);
+    // Copies the record into slot index of the reset range: 0, or -1.
+    int addArpRecord(int index, const void* record);
+
+private:
+    unsigned char* m_pRecords = nullptr;
+    int32_t m_iCount = 0;
+    int32_t m_iValid = 0;
+};
+
+// Room the discovery result keeps of its last discovery report; its first
+// word is the discovery state (4 in progress).
+constexpr int KESTA_DARADA_REPORT_SIZE = 116;
+
+class CKestaResult_DarAdaDisc : public CKestaStore_Result {
+public:
+    explicit CKestaResult_DarAdaDisc(int port) : CKestaStore_Result(port) {}
+
+    int getStoreType() override { return 12501; }
+    int isMxmlStore() override { return 0; }
+    void* getStoreBuffPtr() override { return m_discover; }
+    int onCleanOBJMembers() override;
+
+    int cleanTestResult();
+    // The front of a 20120 report; 0.
+    int addDiscoverReport(const void* data, int size);
+    // A 20103 Ethernet status of at least its size; 0.
+    int addEthStatReport(const void* data, int size);
+    const stIPC_ETHPORT_status& getEthStat() const { return m_ethStat; }
+
+private:
+    unsigned char m_discover[KESTA_DARADA_REPORT_SIZE] = {};
+    stIPC_ETHPORT_status m_ethStat = {};
+};

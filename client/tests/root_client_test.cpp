@@ -464,7 +464,7 @@ TEST_F(RootNetClients, KeepOneClientAPort)
 
     const struct {
         int port, step;
-    } refused[] = {{0, 11}, {-3, 11}, {1003, 21}};
+    } refused[] = {{0, 11}, {-3, 11}, {1007, 21}};
     for (const auto& k : refused) {
         const Outcome o = runLogged("addNetClient", [&] { return root->addNetClient(k.port, 1); });
         EXPECT_EQ(-1, o.ret);

@@ -1,5 +1,6 @@
 #include "client/tools/ProbeStoreManager.h"
 
+#include "store/KestaFeatureRecords.h"
 #include "store/KestaIpRecords.h"
 
 CStoreOBJ_base* CProbeStoreManager::allocStoreOBJ(int port, int type)
@@ -8,5 +9,19 @@ CStoreOBJ_base* CProbeStoreManager::allocStoreOBJ(int port, int type)
         return port == 1002 ? new CKestaProfile_NetSetup_EthComm(port) : new CKestaProfile_NetSetup(port);
     if (port >= 1 && type == 12100)
         return port == 1002 ? new CKestaResult_NetStat_EthComm(port) : new CKestaResult_NetStat(port);
+    if (port >= 1) {
+        switch (type) {
+// clang-format off
+#define PROBE_BUFFER_PROFILE(T, Size) case T: return new CKestaBufferRecord<CKestaStore_Profile, T, Size>(port);
+#define PROBE_BUFFER_RESULT(T, Size) case T: return new CKestaBufferRecord<CKestaStore_Result, T, Size>(port);
+#define PROBE_RECORD(T, Class) case T: return new Class(port);
+// clang-format on
+#include "client/tools/ProbeStoreRecords.def"
+#undef PROBE_BUFFER_PROFILE
+#undef PROBE_BUFFER_RESULT
+#undef PROBE_RECORD
+        default: break;
+        }
+    }
     return CKestaStoreManager::allocStoreOBJ(port, type);
 }

@@ -1,4 +1,4 @@
-// The platform store manager with the network records of the IP tests,
+// The platform store manager with the network, IP test and feature records,
 // which its own factory does not make yet: for ipc-probe and the client's
 // tests.
 #pragma once
@@ -8,6 +8,6 @@
 class CProbeStoreManager : public CKestaStoreManager {
 public:
     // 10101 and 12100 on a port of 1 or more (the management-port variants
-    // on 1002), then the platform's table.
+    // on 1002), the rows of ProbeStoreRecords.def, then the platform's table.
     CStoreOBJ_base* allocStoreOBJ(int port, int type) override;
 };

@@ -4,6 +4,7 @@
 #include "base/qolog.h"
 #include "client/KestaNetClient.h"
 #include "client/tools/ProbeClient.h"
+#include "client/tools/ProbeFeatures.h"
 #include "client/tools/ProbeFrame.h"
 #include "client/tools/ProbeReport.h"
 #include "store/KestaUnitOptions.h"
@@ -29,6 +30,10 @@ void usage(FILE* out)
                       "                           whether each destination (default 10.0.0.7 10.0.1.7 example.net)\n"
                       "                           is reachable, close it\n"
                       "  send TYPE [PORT [HEX]]   one command by tunnel, its report field by field\n"
+                      "  store [NAME [TEXT]]      saves the XML sample profile on the engine address's store service,\n"
+                      "                           lists the names there and loads it back\n"
+                      "  datacard [APN USER PW]   detects the data card under the root prefix, prints its signal and\n"
+                      "                           writes the dial-up scripts of port 1005\n"
                       "  --listen [SECONDS]       a heartbeat each second; every unit that arrives (until Ctrl-C)\n"
                       "  --engine, --network      the daemons' addresses (default 127.0.0.1:6001, 127.0.0.1:6011)\n"
                       "The root prefix is KESTA_FAKEROOT.\n");
@@ -228,6 +233,10 @@ int main(int argc, char** argv)
     }
     if (args.size() == 1 && args[0] == "about")
         return about();
+    if (!args.empty() && args.size() <= 3 && args[0] == "store")
+        return probeStore(args.size() > 1 ? args[1] : "ipc-probe sample", args.size() > 2 ? args[2] : "probe text");
+    if ((args.size() == 1 || args.size() == 4) && args[0] == "datacard")
+        return args.size() == 4 ? probeDataCard(args[1], args[2], args[3]) : probeDataCard("internet", "user", "");
     if (args.size() >= 2 && args[0] == "net" && parseInt(args[1].c_str(), 1, 0x7FFFFFFF, &a))
         return net(static_cast<int>(a), std::vector<std::string>(args.begin() + 2, args.end()));
     if (args.size() >= 2 && args.size() <= 4 && args[0] == "send" && parseInt(args[1].c_str(), 1, 0x7FFFFFFF, &a) &&

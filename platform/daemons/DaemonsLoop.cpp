@@ -28,8 +28,11 @@ bool sameAddress(const sockaddr_in& a, const sockaddr_in& b)
 void CKestaDaemons::Loop()
 {
     while (true) {
-        std::vector<pollfd> fds = {
-            {wake_[0], POLLIN, 0}, {engineFd_, POLLIN, 0}, {networkFd_, POLLIN, 0}, {controlFd_, POLLIN, 0}};
+        std::vector<pollfd> fds = {{wake_[0], POLLIN, 0},
+                                   {engineFd_, POLLIN, 0},
+                                   {networkFd_, POLLIN, 0},
+                                   {controlFd_, POLLIN, 0},
+                                   {storeFd_, POLLIN, 0}};
         for (const SControl& c : controls_)
             fds.push_back({c.fd, POLLIN, 0});
         Clock::time_point next = nextStatus_;
@@ -48,11 +51,13 @@ void CKestaDaemons::Loop()
                 Receive(EDaemon::Network);
             if (fds[3].revents & POLLIN)
                 AcceptControl();
+            if (fds[4].revents & POLLIN)
+                AcceptStore();
             // Closed connections go last, so the indexes above stay right.
             std::vector<int> closed;
-            for (size_t i = 4; i < fds.size(); ++i)
-                if (fds[i].revents && !ReadControl(controls_[i - 4]))
-                    closed.push_back(controls_[i - 4].fd);
+            for (size_t i = 5; i < fds.size(); ++i)
+                if (fds[i].revents && !ReadControl(controls_[i - 5]))
+                    closed.push_back(controls_[i - 5].fd);
             for (int fd : closed) {
                 close(fd);
                 controls_.erase(
@@ -69,6 +74,7 @@ void CKestaDaemons::Loop()
                 Queue(EDaemon::Engine, heartbeats_, buildUnit(20000, 0, 0, StatusReport()), 0);
         }
         SendDue(Clock::now());
+        ReapStore(false);
     }
 }
 

@@ -26,8 +26,18 @@ bool CKestaDaemons::Start(std::string* error)
         segment_.Remove();
         return false;
     };
-    engineFd_ = bindLoopbackUdp(options_.enginePort, &enginePort_, error);
-    if (engineFd_ < 0)
+    // With the store service the engine address takes TCP too: a free UDP
+    // port whose TCP twin is taken is given back and another one tried.
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        engineFd_ = bindLoopbackUdp(options_.enginePort, &enginePort_, error);
+        if (engineFd_ < 0)
+            return fail();
+        if (StartStore(error) || options_.enginePort != 0)
+            break;
+        close(engineFd_);
+        engineFd_ = -1;
+    }
+    if (engineFd_ < 0 || (!options_.storeService.empty() && storeFd_ < 0))
         return fail();
     networkFd_ = bindLoopbackUdp(options_.networkPort, &networkPort_, error);
     if (networkFd_ < 0)
@@ -57,12 +67,13 @@ void CKestaDaemons::Stop()
         thread_.join();
     }
     CloseAll();
+    ReapStore(true);
     segment_.Remove();
 }
 
 void CKestaDaemons::CloseAll()
 {
-    for (int* fd : {&engineFd_, &networkFd_, &controlFd_, &wake_[0], &wake_[1]}) {
+    for (int* fd : {&engineFd_, &networkFd_, &controlFd_, &storeFd_, &wake_[0], &wake_[1]}) {
         if (*fd >= 0)
             close(*fd);
         *fd = -1;

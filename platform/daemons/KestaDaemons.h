@@ -6,7 +6,9 @@
 // sends the global status 20000 to each address that sent a heartbeat
 // 10000. A loopback control port changes the scenario, sends units unasked
 // and reads back what arrived. The global-settings segment lives as long as
-// the daemons run.
+// the daemons run. With a store-service program, TCP connections to the
+// engine address are each handed to one run of it (the connection as its
+// standard input), which answers one store request and ends.
 //
 // One thread runs the sockets, the timers and the control connections;
 // Start and Stop are called from another.
@@ -19,6 +21,7 @@
 #include <cstdint>
 #include <netinet/in.h>
 #include <string>
+#include <sys/types.h>
 #include <thread>
 #include <vector>
 
@@ -33,8 +36,10 @@ struct SDaemonsOptions {
     uint16_t enginePort = kEnginePort;  // 0: a free port
     uint16_t networkPort = kNetworkPort;
     uint16_t controlPort = kEnginePort + kControlOffset;
-    std::string root;      // root prefix of the key file
-    std::string scenario;  // file of scenario lines, none when empty
+    std::string root;           // root prefix of the key file
+    std::string scenario;       // file of scenario lines, none when empty
+    std::string storeService;   // program serving one store connection, none when empty
+    int storeTimeoutMs = 5000;  // what one store connection may take
 };
 
 class CKestaDaemons {
@@ -87,6 +92,10 @@ private:
     bool ReadControl(SControl& control);
     int SocketOf(EDaemon daemon) const { return daemon == EDaemon::Engine ? engineFd_ : networkFd_; }
     bool LoadScenario(std::string* error);
+    // The store service (DaemonStoreService.cpp).
+    bool StartStore(std::string* error);
+    void AcceptStore();
+    void ReapStore(bool stopping);
     void CloseAll();
 
     SDaemonsOptions options_;
@@ -100,6 +109,8 @@ private:
     int engineFd_ = -1;
     int networkFd_ = -1;
     int controlFd_ = -1;
+    int storeFd_ = -1;
+    std::vector<pid_t> storeChildren_;
     int wake_[2] = {-1, -1};
     uint16_t enginePort_ = 0;
     uint16_t networkPort_ = 0;

@@ -24,6 +24,11 @@ long msSince(Clock::time_point start)
     return static_cast<long>(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count());
 }
 
+std::vector<std::string> storeServiceArgs(int timeoutMs)
+{
+    return {"--store-service", KESTA_STORE_SERVICE_PROGRAM, "--store-timeout-ms", std::to_string(timeoutMs)};
+}
+
 void ClientFixture::SetUp()
 {
     std::snprintf(kesta_fakeroot, sizeof kesta_fakeroot, "%s", m_root.path().c_str());
@@ -32,6 +37,7 @@ void ClientFixture::SetUp()
     for (const char* v : kAreas)
         ::setenv(v, "dbg0", 1);
     m_daemons.reset(new CDaemonsProcess(m_root.path(), scenario()));
+    m_daemons->SetExtraArgs(daemonArgs());
     std::string error;
     ASSERT_TRUE(m_daemons->Start(&error)) << error;
     CKestaClient::g_stEngineAddr = m_daemons->EngineAddress();

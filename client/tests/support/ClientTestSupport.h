@@ -26,12 +26,18 @@ using storetest::runLogged;
 using Clock = std::chrono::steady_clock;
 long msSince(Clock::time_point start);
 
+// kesta-daemons' options that serve store connections with this build's
+// kesta-store-service, each connection given timeoutMs.
+std::vector<std::string> storeServiceArgs(int timeoutMs = 5000);
+
 class ClientFixture : public ::testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
     // Scenario lines for the daemons of this test (before SetUp's start).
     virtual std::vector<std::string> scenario() const { return {}; }
+    // Options for the daemons of this test (before SetUp's start).
+    virtual std::vector<std::string> daemonArgs() const { return {}; }
 
 public:
     // A root client initialised as the frame does, with the network on.

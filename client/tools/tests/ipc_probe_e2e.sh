@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # scripts/ipc-probe end to end against kesta-daemons: the unit identity, the
-# management port opened and connected over IPv4 from the fixture, and the
-# status each second; nothing is left behind.
+# management port opened and connected over IPv4 from the fixture, the
+# store service, the data card, and the status each second; nothing is left
+# behind.
 #   ipc_probe_e2e.sh BUILD_DIR
 set -uo pipefail
 cd "$(dirname "$0")/../../.."
@@ -38,6 +39,21 @@ expect net "$out" "reach 10.0.0.7: yes"
 expect net "$out" "reach 10.0.1.7: no (no gateway)"
 expect net "$out" "reach example.net: no (no DNS server)"
 expect net "$out" "port 1002: closed"
+
+out=$(run store)
+expect store "$out" "save \"ipc-probe sample\": saved on the store service"
+expect store "$out" "  ipc-probe sample"
+expect store "$out" "load \"ipc-probe sample\": \"probe text\" as \"ipc-probe sample\""
+
+out=$(run datacard internet.example user secret)
+expect datacard "$out" "card type: 3"
+expect datacard "$out" "signal: -73dBm (+CSQ: 20,99)"
+expect datacard "$out" "dial-up scripts: written"
+expect datacard "$out" "    OK 'AT+CGDCONT=1,\"IP\",\"\"'"
+if grep -q secret <<<"$out"; then
+  echo "FAIL datacard: the password is shown"
+  fail=1
+fi
 
 out=$(run --listen 4)
 count=$(grep -cxF "report 20000 port 0 (216 bytes)" <<<"$out")

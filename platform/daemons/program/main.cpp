@@ -18,12 +18,15 @@ void usage(FILE* out)
 {
     std::fprintf(out,
                  "usage: kesta-daemons [--engine-port N] [--network-port N] [--control-port N] [--root DIR]\n"
-                 "                     [--scenario FILE]\n"
+                 "                     [--scenario FILE] [--store-service PROGRAM [--store-timeout-ms N]]\n"
                  "  --engine-port N    the engine daemon's UDP port on 127.0.0.1 (default %u; 0 picks a free one)\n"
                  "  --network-port N   the network daemon's UDP port (default %u; 0 picks a free one)\n"
                  "  --control-port N   the control port (TCP), default the engine port + %d; 0 picks a free one\n"
                  "  --root DIR         root prefix of the global-settings key file (default none: /)\n"
-                 "  --scenario FILE    scenario lines read at start (see the control command help)\n",
+                 "  --scenario FILE    scenario lines read at start (see the control command help)\n"
+                 "  --store-service PROGRAM  serves each TCP connection to the engine address with one run of\n"
+                 "                     PROGRAM (kesta-store-service), over the store under the root\n"
+                 "  --store-timeout-ms N  what one store connection may take (default 5000)\n",
                  daemonsim::kEnginePort, daemonsim::kNetworkPort, daemonsim::kControlOffset);
 }
 
@@ -50,6 +53,8 @@ int main(int argc, char** argv)
         {"control-port", required_argument, nullptr, 'c'},
         {"root", required_argument, nullptr, 'r'},
         {"scenario", required_argument, nullptr, 's'},
+        {"store-service", required_argument, nullptr, 'S'},
+        {"store-timeout-ms", required_argument, nullptr, 'T'},
         {"help", no_argument, nullptr, 'h'},
         {nullptr, 0, nullptr, 0},
     };
@@ -66,6 +71,16 @@ int main(int argc, char** argv)
         switch (c) {
         case 'r': opts.root = optarg; break;
         case 's': opts.scenario = optarg; break;
+        case 'S': opts.storeService = optarg; break;
+        case 'T': {
+            long ms = 0;
+            if (!parsePort(optarg, &ms) || ms < 1) {
+                std::fprintf(stderr, "kesta-daemons: bad time-out \"%s\"\n", optarg);
+                return 2;
+            }
+            opts.storeTimeoutMs = static_cast<int>(ms);
+            break;
+        }
         case 'h': usage(stdout); return 0;
         default: usage(stderr); return 2;
         }

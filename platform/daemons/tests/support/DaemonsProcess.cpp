@@ -92,6 +92,7 @@ bool CDaemonsProcess::Start(std::string* error)
         args.push_back("--scenario");
         args.push_back(path);
     }
+    args.insert(args.end(), extraArgs_.begin(), extraArgs_.end());
     int out[2];
     if (pipe2(out, O_CLOEXEC) != 0)
         return fail("pipe");

@@ -34,6 +34,8 @@ public:
     CDaemonsProcess(const CDaemonsProcess&) = delete;
     CDaemonsProcess& operator=(const CDaemonsProcess&) = delete;
 
+    // Options given to the program after the ports, root and scenario.
+    void SetExtraArgs(std::vector<std::string> args) { extraArgs_ = std::move(args); }
     // Starts the program and waits for its "up" line; false with the reason.
     bool Start(std::string* error = nullptr);
     // SIGTERM, then the exit status (-1 when it did not end by itself).
@@ -67,6 +69,7 @@ public:
 private:
     std::string root_;
     std::vector<std::string> scenario_;
+    std::vector<std::string> extraArgs_;
     pid_t pid_ = -1;
     int out_ = -1;
     int control_ = -1;
