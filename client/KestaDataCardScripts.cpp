@@ -29,14 +29,14 @@ constexpr SRow kRows[] = {
 #undef KESTA_DIALUP_ROW
 };
 
-// A text that can stand between quotation marks of a script line.
-bool quotable(const char* text, size_t room)
+// A text that can stand between quotation marks of a script line (whole
+// within the line's room).
+bool quotable(const std::string& text)
 {
-    const size_t n = strnlen(text, room);
-    if (n == room)
+    if (text.size() >= 256)
         return false;
-    for (size_t i = 0; i < n; ++i) {
-        const auto c = static_cast<unsigned char>(text[i]);
+    for (const char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
         if (c < 0x20 || c == 0x7F || c == '"' || c == '\'' || c == '\\')
             return false;
     }
@@ -59,9 +59,9 @@ std::string lineOf(const SRow& row, const stIPC_DialUp_setup& setup, const char*
     case EKind::LOG: std::snprintf(line, sizeof line, row.text, logPath); break;
     case EKind::CONNECT: std::snprintf(line, sizeof line, row.text, chatPath); break;
     case EKind::PORT: std::snprintf(line, sizeof line, row.text, getDcardWexaPortsInfo()); break;
-    case EKind::USER: std::snprintf(line, sizeof line, row.text, setup.username); break;
-    case EKind::PASSWORD: std::snprintf(line, sizeof line, row.text, setup.password); break;
-    case EKind::APN: std::snprintf(line, sizeof line, row.text, setup.apn); break;
+    case EKind::USER: std::snprintf(line, sizeof line, row.text, setup.username().c_str()); break;
+    case EKind::PASSWORD: std::snprintf(line, sizeof line, row.text, setup.password().c_str()); break;
+    case EKind::APN: std::snprintf(line, sizeof line, row.text, setup.apn().c_str()); break;
     case EKind::CARRIER_APN: std::snprintf(line, sizeof line, row.text, g_stDataCardSetting.type3Apn); break;
     }
     return line;
@@ -85,8 +85,8 @@ int qospec_datagps_gendialup(const int32_t* status, const char* peerPath, const 
     const stIPC_DialUp_setup* setup = dialUpSetup();
     if (!setup)
         return 1;
-    const bool valid = quotable(setup->apn, sizeof setup->apn) && quotable(setup->username, sizeof setup->username) &&
-                       quotable(setup->password, sizeof setup->password) && quotable(g_stDataCardSetting.type3Apn, 256);
+    const bool valid = quotable(setup->apn()) && quotable(setup->username()) && quotable(setup->password()) &&
+                       quotable(g_stDataCardSetting.type3Apn);
     if (!valid) {
         quorlog(0, "dial-up setup refused: a quotation mark, backslash or control character in it!");
         return 1;

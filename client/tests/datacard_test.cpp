@@ -89,9 +89,9 @@ protected:
         if (!m_rootClient->getNetClientOBJ(1005))
             m_rootClient->addNetClient(1005, 0);
         stIPC_DialUp_setup& setup = *m_rootClient->getNetClientOBJ(1005)->getStoreOBJ_NetSetup()->getPtr_DialUp();
-        std::snprintf(setup.apn, sizeof setup.apn, "%s", apn);
-        std::snprintf(setup.username, sizeof setup.username, "%s", user);
-        std::snprintf(setup.password, sizeof setup.password, "%s", password);
+        setup.set_apn(apn);
+        setup.set_username(user);
+        setup.set_password(password);
         return setup;
     }
     std::string peer() { return at("usr/etc/ppp/peers/dial-1005"); }

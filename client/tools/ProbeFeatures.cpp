@@ -94,9 +94,9 @@ int probeDataCard(const std::string& apn, const std::string& user, const std::st
     int status = 1;
     if (client && net && net->getStoreOBJ_NetSetup()) {
         stIPC_DialUp_setup* setup = net->getStoreOBJ_NetSetup()->getPtr_DialUp();
-        std::snprintf(setup->apn, sizeof setup->apn, "%s", apn.c_str());
-        std::snprintf(setup->username, sizeof setup->username, "%s", user.c_str());
-        std::snprintf(setup->password, sizeof setup->password, "%s", password.c_str());
+        setup->set_apn(apn.c_str());
+        setup->set_username(user.c_str());
+        setup->set_password(password.c_str());
         const int type = qospec_datagps_detect(client->getDeviceStatus());
         client->detectDeviceStatus();
         char info[KESTA_DCARD_INFO_SIZE];
