@@ -119,13 +119,18 @@ protected:
     Outcome exchange(const std::string& func, const std::function<int(int)>& call)
     {
         int served = 0;
-        std::thread peer([&] {
-            served = m_manager.execStoreService(kLevel, server());
-            closeEnd(1);
+        // The server runs within the logged call: it reads the log level
+        // that the call sets and restores.
+        const Outcome o = run(func, [&] {
+            std::thread peer([&] {
+                served = m_manager.execStoreService(kLevel, server());
+                closeEnd(1);
+            });
+            const int r = call(client());
+            closeEnd(0);
+            peer.join();
+            return r;
         });
-        const Outcome o = run(func, [&] { return call(client()); });
-        closeEnd(0);
-        peer.join();
         EXPECT_EQ(served, 0);
         return o;
     }

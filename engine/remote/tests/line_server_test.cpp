@@ -115,6 +115,9 @@ private:
 class CCountingServer : public CTelnetRemoteClient {
 public:
     using CTelnetRemoteClient::CTelnetRemoteClient;
+    // The server thread calls Send until it is stopped: stopped before this
+    // part of the object goes.
+    ~CCountingServer() override { Stop(true); }
 
     bool Send(const char* data, int length) override
     {
