@@ -85,6 +85,9 @@ TEST_F(UsbSection, ReceivedJ0IsWrittenWhereEachReceiverReadsIt)
     ab[0] = got[0];
     EXPECT_EQ(got, ab);
     EXPECT_EQ(stm1(0x44, 496, 16), ab);
+    // The standard's check value: 15 blanks give the frame-start byte 0xC8.
+    ASSERT_EQ(Status("j0 1 1 \"               \""), "ok");
+    EXPECT_EQ(stm1(0xC4, 496, 1), (Bytes{0xC8}));
     // Another text, another CRC.
     ASSERT_EQ(Status("j0 0 0 \"AC\" 16"), "ok");
     const uint8_t acStart = stm1(0x44, 448, 1).at(0);
