@@ -213,13 +213,14 @@ TEST_F(OtnTxExecutables, TraceMismatchInsertionInvertsTheSapiOnly)
 // of 0x000) and its three words (serial register 1; a lock retry repeats the
 // last one), the VCXO's reference (bits 0-5 of 0x007, -1 when not written)
 // and the three VCXO words after it (serial register 3, which the DDS offset
-// also uses), and any other write but the PLL's resynchronisation (0x060).
+// also uses), and the bytes of the 1 pps synthesiser (receive 0x070: base
+// frequency, 32 bits, multiplier and divider, 16 bits each, little-endian).
 struct SClockWrites {
     int pllReference = -1;
     int vcxoReference = -1;
     std::vector<uint32_t> pllWords;
     std::vector<uint32_t> vcxoWords;
-    std::vector<std::string> other;
+    std::vector<uint8_t> pps;
 };
 
 SClockWrites ClockWrites(const std::vector<std::string>& traffic)
@@ -237,8 +238,8 @@ SClockWrites ClockWrites(const std::vector<std::string>& traffic)
                 w.pllReference = static_cast<int>(word & 0x3);
             else if (address == 0x007)
                 w.vcxoReference = static_cast<int>(word & 0x3F);
-            else if ((address < 0x030 || address > 0x034) && address != 0x060)
-                w.other.push_back(entry);
+            else if (address >= 0x4070 && address <= 0x4077)
+                w.pps.push_back(static_cast<uint8_t>(word));
         }
     }
     return w;
@@ -281,8 +282,9 @@ TEST_F(OtnTxExecutables, EachClockSourceWritesItsReferenceAndPllWords)
             EXPECT_EQ(w.pllWords, c.pllWords);
             EXPECT_EQ(w.vcxoReference, c.vcxoReference);
             EXPECT_EQ(w.vcxoWords, c.vcxoWords);
-            // Only the 1 pps source sets the 1 pps synthesiser.
-            EXPECT_EQ(w.other.empty(), c.source != 4) << ::testing::PrintToString(w.other);
+            // Only the 1 pps source sets the 1 pps synthesiser: 155 520 000 Hz x 14 / 30.
+            const std::vector<uint8_t> pps = {0x00, 0x0C, 0x45, 0x09, 0x0E, 0x00, 0x1E, 0x00};
+            EXPECT_EQ(w.pps, c.source == 4 ? pps : std::vector<uint8_t>{});
         }
     }
 }
