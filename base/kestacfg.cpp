@@ -34,6 +34,9 @@ const char* refusedRoot(const char* root)
         return "not absolute";
     if (std::strlen(root) > KESTA_FAKEROOT_MAX)
         return "too long";
+    for (const char* p = root; *p; ++p)
+        if (static_cast<unsigned char>(*p) < 0x20 || *p == 0x7f)
+            return "has a control character";
     // root[0] is '/', so every component begins right after a '/'.
     for (const char* p = root + 1; *p; ++p)
         if (p[-1] == '/' && p[0] == '.' && p[1] == '.' && (p[2] == '/' || p[2] == '\0'))
@@ -67,6 +70,12 @@ void kestacfg_open(int use_syslog, const char* ident)
     takeRoot();
     setUnder(kesta_fakehome, "/home/kesta");
     setUnder(kesta_fakeusbd, "/home/usbd");
+}
+
+const char* kestacfg_root_refused()
+{
+    const char* root = std::getenv(KESTA_FAKEROOT_ENV);
+    return root && *root ? refusedRoot(root) : nullptr;
 }
 
 void kestacfg_close()

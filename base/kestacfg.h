@@ -12,8 +12,8 @@ extern char kesta_fakeusbd[256];
 
 // The environment variable that moves the root prefix (default empty), so
 // that a program can run on a tree of its own as a normal user. Taken only
-// when absolute, without a ".." component and at most KESTA_FAKEROOT_MAX
-// bytes; anything else is ignored with a log line.
+// when absolute, without a ".." component or a control character and at most
+// KESTA_FAKEROOT_MAX bytes; anything else is ignored with a log line.
 #define KESTA_FAKEROOT_ENV "KESTA_FAKEROOT"
 #define KESTA_FAKEROOT_MAX 200
 
@@ -22,6 +22,10 @@ extern char kesta_fakeusbd[256];
 // under it.
 void kestacfg_open(int use_syslog, const char* ident);
 void kestacfg_close();
+// Why the KESTA_FAKEROOT set in the environment is refused, or null when it
+// is unset, empty or taken: for a program that must not fall back to the
+// real root.
+const char* kestacfg_root_refused();
 
 bool UsbdIsPlugged();
 bool UsbdIsMounted();

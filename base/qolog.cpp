@@ -8,9 +8,9 @@
 #include <syslog.h>
 
 int32_t __quor_log_level = 0;
-const char* __quor_log_file = nullptr;
-const char* __quor_log_func = nullptr;
-int32_t __quor_log_line = -1;
+thread_local const char* __quor_log_file = nullptr;
+thread_local const char* __quor_log_func = nullptr;
+thread_local int32_t __quor_log_line = -1;
 int32_t __quor_use_syslog = 0;
 int32_t quorlog_with_clock = 0;
 const char* const __quor_log_prefix[8] = {"err", "wrn", "inf", "dbg0", "dbg1", "dbg2", "dbg3", "dbg4"};

@@ -5,10 +5,12 @@
 #include <cstdint>
 
 // Level numbers: 0 "err", 1 "wrn", 2 "inf", 3..7 "dbg0".."dbg4".
-extern int32_t __quor_log_level;     // lines above it are dropped; -1 silences all
-extern const char* __quor_log_file;  // location of the line being written
-extern const char* __quor_log_func;
-extern int32_t __quor_log_line;
+extern int32_t __quor_log_level;  // lines above it are dropped; -1 silences all
+// The location of the line being written, per thread: two threads logging
+// at once each write their own location.
+extern thread_local const char* __quor_log_file;
+extern thread_local const char* __quor_log_func;
+extern thread_local int32_t __quor_log_line;
 extern int32_t __quor_use_syslog;   // non-zero: lines go to syslog
 extern int32_t quorlog_with_clock;  // non-zero: lines carry the clock stamp
 extern const char* const __quor_log_prefix[8];

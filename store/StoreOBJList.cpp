@@ -4,12 +4,14 @@
 #include "store/StoreDebug.h"
 #include "store/StoreIo.h"
 #include "store/StoreNames.h"
+#include "store/StoreWalk.h"
 
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -31,11 +33,17 @@ int isEncryptedAt(int dirFd, const char* name)
     return n == static_cast<ssize_t>(sizeof head) && std::memcmp(head, kHeader, sizeof head) == 0 ? 1 : 0;
 }
 
-// Opens the stored path itself, never through a link, to read or change
-// its mode and times; -1 when missing, a link or neither file nor folder.
+// Opens the stored path itself, never through a link (neither the name nor
+// a folder on the way), to read or change its mode and times; -1 when
+// missing, a link or neither file nor folder.
 int openStored(const char* path, struct stat* st)
 {
-    const int fd = ::open(path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    std::string leaf;
+    const int dir = qostore_walk_parent(path, &leaf);
+    if (dir < 0)
+        return -1;
+    const int fd = ::openat(dir, leaf.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    ::close(dir);
     if (fd < 0)
         return -1;
     if (::fstat(fd, st) != 0 || !(S_ISREG(st->st_mode) || S_ISDIR(st->st_mode))) {
@@ -80,9 +88,14 @@ int CStoreOBJ_base::doList()
     const EStoreKind kind = storeKind();
     if (kind == EStoreKind::None)
         return 0;
-    DIR* dir = ::opendir(folder);
-    if (!dir)
+    // A folder on the way that is a link lists nothing.
+    const int folderFd = qostore_walk_open(folder);
+    DIR* dir = folderFd >= 0 ? ::fdopendir(folderFd) : nullptr;
+    if (!dir) {
+        if (folderFd >= 0)
+            ::close(folderFd);
         return 0;
+    }
     const int dfd = ::dirfd(dir);
     while (const dirent* e = ::readdir(dir)) {
         const char* name = e->d_name;
@@ -219,7 +232,7 @@ int CStoreOBJ_base::onDeleteImpl(const char* name)
         return -1;
     // A link is removed itself; only a real folder is emptied.
     struct stat st;
-    if (kind == EStoreKind::PathSpec && ::lstat(path, &st) == 0 && S_ISDIR(st.st_mode))
+    if (kind == EStoreKind::PathSpec && qostore_walk_parent_ok(path) && ::lstat(path, &st) == 0 && S_ISDIR(st.st_mode))
         return removeSavePath(path);
     return removeSaveFile(path);
 }
@@ -252,7 +265,7 @@ int CStoreOBJ_base::onRenameImpl(const char* oldName, const char* newName)
         storelog(g_iStoreObjDbgLevel, 0, "error: storage object save path compose failed!");
         return -1;
     }
-    if (qostore_io_rename(from, to) != 0) {
+    if (!qostore_walk_parent_ok(from) || qostore_io_rename(from, to) != 0) {
         storelog(g_iStoreObjDbgLevel, 0, "error: rename file/path from \"%s\" to \"%s\" failed!", from, to);
         return -1;
     }

@@ -5,6 +5,7 @@
 #include "store/StoreIo.h"
 #include "store/StoreManager_base.h"
 #include "store/StoreNames.h"
+#include "store/StoreWalk.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -13,6 +14,7 @@
 #include <fcntl.h>
 #include <libgen.h>
 #include <memory>
+#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -287,7 +289,10 @@ int CStoreOBJ_base::getAbsSavePath(const char* name, char* out)
 
 int CStoreOBJ_base::buildSavePath(const char* path, int isFile)
 {
-    const int step = buildPath(path, isFile);
+    int step = buildPath(path, isFile);
+    // Nothing is saved through a folder that is a link.
+    if (step == 0 && !(isFile ? qostore_walk_parent_ok(path) : qostore_walk_ok(path)))
+        step = 31;
     if (step)
         quorlog(0, "build directory(%s) failed!(ret=%d)", path ? path : "", step);
     return step ? -1 : 0;
@@ -296,12 +301,18 @@ int CStoreOBJ_base::buildSavePath(const char* path, int isFile)
 int CStoreOBJ_base::removeSaveFile(const char* path)
 {
     int step = 0;
+    std::string leaf;
+    int dir = -1;
     if (!path)
         step = 1;
     else if (path[0] != '/')
         step = 2;
-    else if (::unlink(path) != 0)
+    else if ((dir = qostore_walk_parent(path, &leaf)) < 0)
+        step = 3;
+    else if (::unlinkat(dir, leaf.c_str(), 0) != 0)
         step = 11;
+    if (dir >= 0)
+        ::close(dir);
     if (step)
         quorlog(0, "remove storage file(abs_path=%s) failed(ret=%d)", path ? path : "", step);
     return step ? -1 : 0;
@@ -315,11 +326,15 @@ int CStoreOBJ_base::removeSavePath(const char* path)
     else if (path[0] != '/')
         step = 2;
     else {
-        const int fd = ::open(path, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        std::string leaf;
+        const int dir = qostore_walk_parent(path, &leaf);
+        const int fd = dir >= 0 ? ::openat(dir, leaf.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC) : -1;
         if (fd < 0)
             step = 11;
-        else if ((step = removeEntries(fd)) == 0 && ::rmdir(path) != 0)
+        else if ((step = removeEntries(fd)) == 0 && ::unlinkat(dir, leaf.c_str(), AT_REMOVEDIR) != 0)
             step = 101;
+        if (dir >= 0)
+            ::close(dir);
     }
     if (step)
         quorlog(0, "remove storage path(abs_path=%s) failed(ret=%d)", path ? path : "", step);
@@ -392,7 +407,7 @@ int CStoreOBJ_base::doLoad(const char* name, int* encrypted)
         return 1;
     cleanupOBJ();
     char path[kPathSize];
-    if (getAbsSavePath(name, path) != 0 || isLink(path)) {
+    if (getAbsSavePath(name, path) != 0 || isLink(path) || qostore_walk_parent_refused(path)) {
         storelog(g_iStoreObjDbgLevel, 0, "error: storage object save path compose failed!");
         return 21;
     }

@@ -12,6 +12,7 @@
 #include "base/qolog.h"
 #include "store/KestaHtml.h"
 #include "store/StoreIo.h"
+#include "store/StoreWalk.h"
 
 #include <cerrno>
 #include <climits>
@@ -81,6 +82,7 @@ std::string resultText(int code, const SConversion* how)
     case 32: return "ERR: Failed to dump storage to html file!";
     case 41: return "ERR: Failed to invoke " + what + " conversion app!";
     case 42: return "ERR: Failed to wait " + what + " conversion app!";
+    case 44: return "ERR: The " + what + " output folder is not a plain folder!";
     default: return "ERR: " + what + " conversion app failed!";
     }
 }
@@ -110,6 +112,10 @@ std::string makeTempDir(const SConversion& how, uint32_t run)
     const std::string tmp = std::string(kesta_fakeroot) + KESTA_CGI_TMPDIR;
     if (!standsThere(tmp) && qostore_io_mkdir(tmp.c_str(), 0775) != 0 && errno != EEXIST)
         return "";
+    if (!qostore_walk_ok(tmp.c_str())) {
+        quorlog(0, "%s is not a plain folder, no private folder made", tmp.c_str());
+        return "";
+    }
     std::string path = tmp + "/" + how.what + "-" + std::to_string(run) + ".XXXXXX";
     std::vector<char> text(path.begin(), path.end());
     text.push_back('\0');
@@ -197,7 +203,8 @@ int CKestaCGIStorage::runConverter(const SConversion& how, const std::vector<std
     switch (child.end) {
     case EChildEnd::NotStarted: return 41;
     case EChildEnd::NotAwaited:
-    case EChildEnd::TimedOut: return 42;
+    case EChildEnd::TimedOut:
+    case EChildEnd::Stopped: return 42;
     case EChildEnd::Exited: break;
     }
     if (child.status != 0) {
@@ -232,7 +239,14 @@ int CKestaCGIStorage::storeConvert(FILE* out, const SConversion& how, int port, 
         const std::string file = std::string(name) + "-" + std::to_string(run) + "." + how.ext;
         filePath = std::string(m_szWebRoot) + "/" + how.folder + "/" + file;
         webPath = std::string("/") + how.folder + "/" + file;
-        code = runConverter(how, converterArgs(how.id, tmpHtml, filePath, false), filePath);
+        // Nothing is written through an output folder that is a link.
+        const std::string folder = std::string(m_szWebRoot) + "/" + how.folder;
+        code = qostore_walk_refused(folder.c_str())
+                   ? 44
+                   : runConverter(how, converterArgs(how.id, tmpHtml, filePath, false), filePath);
+        // A failed conversion leaves nothing half-written for the page.
+        if (code >= 41 && code != 44)
+            ::unlink(filePath.c_str());
     }
     const std::string text = resultText(code, &how);
     if (g_bCGImod_xmlout)
@@ -277,9 +291,12 @@ int CKestaCGIStorage::store2USB(FILE* out, int port, int type, const char* name)
         // The USB disk's folder is never made here, nor anything removed
         // from the disk: without the disk, or with a file in the way, the
         // export fails.
-        if (qostore_io_mkdir(base.c_str(), 0775) != 0 && errno != EEXIST)
+        // Nor is anything made through a link on the way to it.
+        const bool plain = !qostore_walk_refused(GetUsbSaveRoot());
+        if (plain && qostore_io_mkdir(base.c_str(), 0775) != 0 && errno != EEXIST)
             quorlog(0, "make %s failed(errno=%d)", base.c_str(), errno);
-        if (!isDirectory(base) || qostore_io_mkdir(dir.c_str(), 0775) != 0 || !isDirectory(dir))
+        if (!plain || !isDirectory(base) || !qostore_walk_ok(base.c_str()) ||
+            qostore_io_mkdir(dir.c_str(), 0775) != 0 || !isDirectory(dir))
             code = 5;
     }
     StoreObjPtr obj;

@@ -10,6 +10,7 @@
 #include <ctime>
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/prctl.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -35,7 +36,53 @@ void napFor(int pidfd, int64_t left)
     }
 }
 
+constexpr int kStopSignals[] = {SIGTERM, SIGINT, SIGHUP};
+volatile sig_atomic_t g_stopSignal = 0;
+
+void onStopSignal(int signal)
+{
+    g_stopSignal = signal;
+}
+
+// Catches the stop signals while a converter runs, so that storage ends the
+// converter and cleans up instead of leaving both behind; the handlers
+// before it come back when it ends.
+class CStopSignals {
+public:
+    CStopSignals()
+    {
+        struct sigaction sa = {};
+        sa.sa_handler = onStopSignal;
+        sigemptyset(&sa.sa_mask);
+        for (int i = 0; i < kCount; ++i)
+            ::sigaction(kStopSignals[i], &sa, &m_old[i]);
+    }
+    ~CStopSignals()
+    {
+        for (int i = 0; i < kCount; ++i)
+            ::sigaction(kStopSignals[i], &m_old[i], nullptr);
+    }
+    CStopSignals(const CStopSignals&) = delete;
+    CStopSignals& operator=(const CStopSignals&) = delete;
+
+    // In the child, before it becomes the converter.
+    static void resetInChild()
+    {
+        for (const int s : kStopSignals)
+            ::signal(s, SIG_DFL);
+    }
+
+private:
+    static constexpr int kCount = static_cast<int>(sizeof kStopSignals / sizeof kStopSignals[0]);
+    struct sigaction m_old[kCount];
+};
+
 }  // namespace
+
+int kesta_cgi_stop_signal()
+{
+    return g_stopSignal;
+}
 
 int kesta_cgi_convert_timeout()
 {
@@ -55,11 +102,20 @@ SChildResult kesta_cgi_run_child(const std::string& path, const std::vector<std:
         argv.push_back(a.c_str());
     argv.push_back(nullptr);
 
+    const CStopSignals catching;
+    if (g_stopSignal)
+        return {EChildEnd::Stopped, 0};
+    const pid_t parent = ::getpid();
     const pid_t pid = ::fork();
     if (pid < 0)
         return {EChildEnd::NotStarted, 0};
     if (pid == 0) {
         ::setpgid(0, 0);
+        CStopSignals::resetInChild();
+        // The converter ends with storage, also when storage is killed.
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (::getppid() != parent)
+            ::_exit(127);
         if (prepare)
             prepare(context);
         const int null = ::open("/dev/null", O_RDWR);
@@ -87,6 +143,13 @@ SChildResult kesta_cgi_run_child(const std::string& path, const std::vector<std:
         if (got < 0 && errno != EINTR) {
             // Someone else took the child: nothing of ours is left to stop.
             result = {EChildEnd::NotAwaited, 0};
+            break;
+        }
+        if (g_stopSignal) {
+            quorlog(0, "signal %d: converter(pid=%d) killed", static_cast<int>(g_stopSignal), static_cast<int>(pid));
+            ::kill(-pid, SIGKILL);
+            ::waitpid(pid, nullptr, 0);
+            result = {EChildEnd::Stopped, 0};
             break;
         }
         const int64_t left = deadline - nowMs();

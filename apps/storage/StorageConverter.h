@@ -1,6 +1,7 @@
 // A converter child of storage: started with an argument vector (never a
 // shell) in a process group of its own, awaited up to a time-out, and
-// killed with everything it started when it runs longer.
+// killed with everything it started when it runs longer, when storage is
+// asked to stop (SIGTERM, SIGINT, SIGHUP) or when storage dies.
 #pragma once
 
 #include <string>
@@ -8,7 +9,7 @@
 #include <vector>
 
 // What became of a child.
-enum class EChildEnd { Exited, NotStarted, NotAwaited, TimedOut };
+enum class EChildEnd { Exited, NotStarted, NotAwaited, TimedOut, Stopped };
 
 struct SChildResult {
     EChildEnd end;
@@ -21,6 +22,10 @@ struct SChildResult {
 // at path with args after its name.
 SChildResult kesta_cgi_run_child(const std::string& path, const std::vector<std::string>& args, int timeoutSeconds,
                                  int (*prepare)(void*), void* context);
+
+// The stop signal caught while a converter ran (Stopped), or 0; the run
+// ends with a failure after its clean-up.
+int kesta_cgi_stop_signal();
 
 // The time-out setting (STORAGE_CONVERT_TIMEOUT, whole seconds, 1 to 86400);
 // the default for anything else.

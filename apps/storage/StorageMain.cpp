@@ -8,10 +8,13 @@
 #include "store/StoreIo.h"
 #include "store/StoreManager_base.h"
 
+#include "apps/storage/StorageConverter.h"
+
 #include <cerrno>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <fcntl.h>
 #include <new>
@@ -58,16 +61,19 @@ int dispatch(CKestaCGIStorage* storage, FILE* out)
     return 101;
 }
 
-// The answer's descriptor: the --outfile file (truncated) when it opens,
-// put in place of standard output with --stdout; standard output otherwise.
+// The answer's descriptor: the --outfile file (truncated, never through a
+// link) put in place of standard output with --stdout; standard output
+// without --outfile; -1 when the file does not open.
 int openAnswer(bool* own)
 {
     const SCGIStorageArgs& a = g_stCGIStorageArgs;
     int fd = -1;
     if (!a.outfile.empty()) {
-        fd = qostore_io_create(a.outfile.c_str(), O_WRONLY | O_TRUNC, 0664);
-        if (fd < 0)
-            quorlog(0, "open output file failed(errno=%d), answer on standard output", errno);
+        fd = qostore_io_create(a.outfile.c_str(), O_WRONLY | O_TRUNC | O_NOFOLLOW, 0664);
+        if (fd < 0) {
+            std::fprintf(stderr, "storage: cannot open --outfile %s: %s\n", a.outfile.c_str(), std::strerror(errno));
+            return -1;
+        }
     }
     if (fd < 0) {
         *own = false;
@@ -143,18 +149,31 @@ int kesta_cgi_storage_main(int argc, char** argv, PFN_AllocCGIStorage alloc)
     g_iArg_magicnum = std::rand();
     g_iArg_runrandom = std::rand();
     std::setlocale(LC_ALL, "C");
-    kesta_cgi_args_parse(argc, argv);
+    const int refused = kesta_cgi_args_parse(argc, argv);
     const SCGIStorageArgs& a = g_stCGIStorageArgs;
     if (a.help) {
         kesta_cgi_storage_help(argc > 0 && argv[0] ? argv[0] : "storage");
         return 0;
     }
-    // The level first, so that a root prefix the start-up refuses is logged.
+    // Refused before anything is touched, whatever the log level: a run on
+    // the real root instead of the one meant would change the wrong files.
+    if (const char* why = kestacfg_root_refused()) {
+        std::fprintf(stderr, "storage: %s refused (%s), nothing done\n", KESTA_FAKEROOT_ENV, why);
+        return 255;
+    }
+    if (refused) {
+        std::fputs("storage: unknown option or missing argument, nothing done (see --help)\n", stderr);
+        return 255;
+    }
     quorlog_set_level(a.log.c_str());
     kestacfg_open(a.syslog, "cgi");
 
     bool own = false;
     const int fd = openAnswer(&own);
+    if (fd < 0) {
+        kestacfg_close();
+        return 255;
+    }
     CStoreFileWriter answer;
     int result = 0;
     CKestaCGIStorage* storage = nullptr;
@@ -164,8 +183,16 @@ int kesta_cgi_storage_main(int argc, char** argv, PFN_AllocCGIStorage alloc)
         result = 11;
     } else {
         storage->init(a.lang.c_str());
-        result = dispatch(storage, answer.stream());
+        if (!a.port.empty() && CStoreManager_base::portStr2portID(a.port.c_str()) == 0) {
+            std::fprintf(stderr, "storage: unknown --port %s, nothing done\n", a.port.c_str());
+            result = 2;
+        } else {
+            result = dispatch(storage, answer.stream());
+        }
     }
+    // Stopped by a signal: cleaned up, and still a failure.
+    if (kesta_cgi_stop_signal())
+        result = result ? result : 3;
     // An answer that did not reach its file whole fails the run.
     if (answer.stream() && answer.commit() != 0) {
         quorlog(0, "answer not written whole(errno=%d)", errno);

@@ -63,7 +63,7 @@ int32_t kesta_cgi_number(const char* text)
     return static_cast<int32_t>(value);
 }
 
-void kesta_cgi_args_parse(int argc, char** argv)
+int kesta_cgi_args_parse(int argc, char** argv)
 {
     std::vector<option> table;
     for (int i = 0; i < kOptionCount; ++i)
@@ -76,10 +76,13 @@ void kesta_cgi_args_parse(int argc, char** argv)
     optind = 0;
     opterr = 1;
     int value;
+    int refused = 0;
     while ((value = getopt_long(argc, argv, "", table.data(), nullptr)) != -1) {
         const int i = value - kFirstValue;
-        if (i < 0 || i >= kOptionCount)
-            continue;  // reported by the parser
+        if (i < 0 || i >= kOptionCount) {
+            ++refused;  // reported by the parser
+            continue;
+        }
         const SOption& o = kOptions[i];
         switch (o.kind) {
         case EKind::Flag: *o.number = 1; break;
@@ -88,4 +91,5 @@ void kesta_cgi_args_parse(int argc, char** argv)
         }
     }
     optind = savedIndex;
+    return refused;
 }

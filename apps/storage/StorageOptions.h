@@ -51,8 +51,8 @@ extern int32_t g_bCGImod_xmlout;
 void kesta_cgi_args_reset();
 // Fills the values from the long options of the command line. An option not
 // in the table, or one that misses its argument, is reported on standard
-// error and skipped; the last of a repeated option counts. The global
-// option index is left as it was.
-void kesta_cgi_args_parse(int argc, char** argv);
+// error and counted in the return; the last of a repeated option counts.
+// The global option index is left as it was.
+int kesta_cgi_args_parse(int argc, char** argv);
 // A decimal integer from the start of text: 0 when none, clamped to int32.
 int32_t kesta_cgi_number(const char* text);

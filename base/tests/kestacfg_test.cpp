@@ -45,6 +45,8 @@ TEST(KestacfgTest, RootPrefixFromTheEnvironment)
         {"/srv/../etc", "", true},
         {"/srv/..", "", true},
         {"/..", "", true},
+        {"/srv/unit\n", "", true},
+        {"/srv/\tunit", "", true},
     };
     const std::string tooLong = longest + "x";
     const int32_t savedLevel = __quor_log_level;
@@ -62,11 +64,13 @@ TEST(KestacfgTest, RootPrefixFromTheEnvironment)
         EXPECT_EQ(kesta_fakehome, c.root + "/home/kesta");
         EXPECT_EQ(kesta_fakeusbd, c.root + "/home/usbd");
         EXPECT_EQ(log.find("KESTA_FAKEROOT") != std::string::npos, c.logged) << log;
+        EXPECT_EQ(kestacfg_root_refused() != nullptr, c.logged);
         kestacfg_close();
     }
     ::setenv(KESTA_FAKEROOT_ENV, tooLong.c_str(), 1);
     kestacfg_open(0, nullptr);
     EXPECT_STREQ(kesta_fakeroot, "");
+    EXPECT_STREQ(kestacfg_root_refused(), "too long");
     kestacfg_close();
     ::unsetenv(KESTA_FAKEROOT_ENV);
     __quor_log_level = savedLevel;

@@ -220,8 +220,8 @@ TEST(AllocationTest, ExhaustionThrowsBadAlloc)
     auto allocate = [](size_t n) { ::operator delete(::operator new(n)); };
     EXPECT_THROW(allocate(SIZE_MAX), std::bad_alloc);
     EXPECT_EQ(::operator new(SIZE_MAX, std::nothrow), nullptr);
-#if !defined(__SANITIZE_ADDRESS__)
-    // The sanitizer aborts on impossible requests instead of failing them.
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+    // The sanitizers abort on impossible requests instead of failing them.
     EXPECT_THROW(allocate(SIZE_MAX / 2), std::bad_alloc);
 #endif
 }

@@ -4,9 +4,11 @@
 // pending value, the vote asks the rules, the manager commits or recovers.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <cstdio>
 #include <iosfwd>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -109,7 +111,7 @@ private:
 template <typename T>
 class CScalarParameter : public CParameter {
 public:
-    T Read(uint8_t group) const { return m_current[group]; }
+    T Read(uint8_t group) const { return m_current[group].load(std::memory_order_relaxed); }
     T ReadNew(uint8_t group) const { return m_new[group]; }
     T getDefault() const { return m_default; }
 
@@ -131,7 +133,9 @@ protected:
     CScalarParameter(CParamManager* manager, const char* name, CBoolParameter* valid, T def);
 
     T m_default;
-    T m_current[PARAM_GROUPS];
+    // Read by the tick, status-event, remote and UI threads while a
+    // transaction commits on another.
+    std::atomic<T> m_current[PARAM_GROUPS];
     T m_new[PARAM_GROUPS];
     T m_kept[PARAM_GROUPS];
 };
@@ -316,7 +320,11 @@ protected:
     CGridParameter(CParamManager* manager, const char* name, CBoolParameter* valid, uint32_t rows, uint32_t columns,
                    const T* def, T fill, bool alwaysRegister);
 
-    T ReadAt(uint32_t i, uint8_t group) const { return i < m_current[group].size() ? T(m_current[group][i]) : T(); }
+    T ReadAt(uint32_t i, uint8_t group) const
+    {
+        std::lock_guard<std::mutex> hold(m_currentLock);
+        return i < m_current[group].size() ? T(m_current[group][i]) : T();
+    }
     T ReadNewAt(uint32_t i, uint8_t group) const { return i < m_new[group].size() ? T(m_new[group][i]) : T(); }
     T DefaultAt(uint32_t i) const { return i < m_default.size() ? T(m_default[i]) : T(); }
     void WriteAt(uint32_t i, T value, bool direct, uint8_t group);
@@ -328,6 +336,9 @@ protected:
     std::vector<T> m_current[PARAM_GROUPS];
     std::vector<T> m_new[PARAM_GROUPS];
     std::vector<T> m_kept[PARAM_GROUPS];
+    // Held while the current elements change or are read: executables run
+    // directly from injection threads read them while a transaction commits.
+    mutable std::mutex m_currentLock;
 
 private:
     bool m_bAlwaysRegister;  // the one-dimensional kinds register even an unchanged write

@@ -38,6 +38,7 @@ void CGridParameter<T>::WriteAt(uint32_t i, T value, bool direct, uint8_t group)
 template <typename T>
 void CGridParameter<T>::ReadBlock(T* buffer, uint32_t n, uint8_t group) const
 {
+    std::lock_guard<std::mutex> hold(m_currentLock);
     const std::vector<T>& current = m_current[group];
     const size_t count = std::min<size_t>(n, current.size());
     for (size_t i = 0; i < count; ++i)
@@ -47,6 +48,7 @@ void CGridParameter<T>::ReadBlock(T* buffer, uint32_t n, uint8_t group) const
 template <typename T>
 void CGridParameter<T>::Commit(uint8_t group)
 {
+    std::lock_guard<std::mutex> hold(m_currentLock);
     m_current[group] = m_new[group];
     m_bDirectWrite[group] = false;
 }
@@ -61,6 +63,7 @@ void CGridParameter<T>::Recover(uint8_t group)
 template <typename T>
 void CGridParameter<T>::Reset(uint8_t group)
 {
+    std::lock_guard<std::mutex> hold(m_currentLock);
     m_current[group] = m_default;
     m_new[group] = m_default;
 }

@@ -13,8 +13,9 @@
 // Thread base. Subclasses give Run a body that loops while ShouldRun() is true.
 // Threads stop cooperatively: Stop clears the run flag and wakes a CThread::Sleep
 // of this thread; it never cancels the thread. A subclass that blocks elsewhere
-// (a semaphore, a socket) overrides Stop to wake its thread first, then calls
-// CThread::Stop. A subclass whose Run uses its own members must Stop(true) in its
+// (a semaphore, a socket) overrides Stop to call CThread::Stop(false) first and
+// then wake its thread, so that the wake-up cannot be taken by a pass that still
+// sees the flag set. A subclass whose Run uses its own members must Stop(true) in its
 // own destructor: the base destructor runs after those members are gone.
 // The priority is recorded and not applied: the thread inherits the scheduling
 // of the thread that starts it.

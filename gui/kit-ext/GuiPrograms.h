@@ -8,6 +8,14 @@
 #define QOSPEC_MG_GLOBAL_SIZE 256
 // Word 2 of the block: the active application's index.
 #define QOSPEC_MG_WORD_ACTIVE 2
+// The block's key: ftok of the anchor with a project id of its own, apart
+// from the frame buffers' 98, so the two kinds of segment never share a key.
+#define QOSPEC_MG_KEY_PROJECT 'G'
+// The last two words mark a shared block: "QOMG" and its size. A segment
+// without them (a frame buffer under a colliding key) is never taken.
+#define QOSPEC_MG_WORD_MAGIC 62
+#define QOSPEC_MG_WORD_SIZE 63
+#define QOSPEC_MG_MAGIC 0x474d4f51u
 // The marker file lives under "<top>/var/lib/qomg/app%d"; the kit's top is /tmp.
 #define QOSPEC_MG_MARKER_TOP "/tmp"
 

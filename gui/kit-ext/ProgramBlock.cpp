@@ -34,18 +34,38 @@ bool ensureAnchor(const char* path)
     return false;
 }
 
-// An existing segment is used only when it is ours and large enough.
+// An existing segment is used only when it is ours and of a block's size.
 bool usableSegment(int id)
 {
     struct shmid_ds ds;
-    return shmctl(id, IPC_STAT, &ds) == 0 && ds.shm_perm.uid == geteuid() && ds.shm_segsz >= QOSPEC_MG_GLOBAL_SIZE;
+    return shmctl(id, IPC_STAT, &ds) == 0 && ds.shm_perm.uid == geteuid() && ds.shm_segsz == QOSPEC_MG_GLOBAL_SIZE;
+}
+
+bool isMarked(const unsigned char* block)
+{
+    return qospec_mg_global_word(block, QOSPEC_MG_WORD_MAGIC) == QOSPEC_MG_MAGIC &&
+           qospec_mg_global_word(block, QOSPEC_MG_WORD_SIZE) == QOSPEC_MG_GLOBAL_SIZE;
+}
+
+// A block another program has just made may not be marked yet: the kernel
+// gives it zeroed, and its creator marks it next. Anything else is foreign.
+bool isBlock(const unsigned char* block)
+{
+    for (int i = 0; i < 100; ++i) {
+        if (isMarked(block))
+            return true;
+        if (qospec_mg_global_word(block, QOSPEC_MG_WORD_MAGIC) != 0)
+            return false;
+        usleep(10000);
+    }
+    return false;
 }
 
 unsigned char* attachShared(const char* anchor, int* shmid, bool* creator)
 {
     if (!ensureAnchor(anchor))
         return nullptr;
-    key_t key = ftok(anchor, 98);
+    key_t key = ftok(anchor, QOSPEC_MG_KEY_PROJECT);
     if (key == -1)
         return nullptr;
     int id = shmget(key, 0, 0);
@@ -61,6 +81,10 @@ unsigned char* attachShared(const char* anchor, int* shmid, bool* creator)
     void* p = shmat(id, nullptr, 0);
     if (p == reinterpret_cast<void*>(-1))
         return nullptr;
+    if (!*creator && !isBlock(static_cast<unsigned char*>(p))) {
+        shmdt(p);
+        return nullptr;
+    }
     *shmid = id;
     return static_cast<unsigned char*>(p);
 }
@@ -99,6 +123,10 @@ unsigned char* qospec_mg_attach_global_at(const char* anchor, int appindex, int 
     if (creator) {
         std::memset(block, 0, QOSPEC_MG_GLOBAL_SIZE);
         qospec_mg_global_set_word(block, QOSPEC_MG_WORD_ACTIVE, static_cast<uint32_t>(appindex));
+        if (shared) {
+            qospec_mg_global_set_word(block, QOSPEC_MG_WORD_SIZE, QOSPEC_MG_GLOBAL_SIZE);
+            qospec_mg_global_set_word(block, QOSPEC_MG_WORD_MAGIC, QOSPEC_MG_MAGIC);
+        }
     }
     if (qospec_mg_global_word(block, QOSPEC_MG_WORD_ACTIVE) == static_cast<uint32_t>(appindex)) {
         timespec now{};

@@ -1,6 +1,7 @@
 #include "module-ui/engine/BrennEngine.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "engine/hw/ModuleGlobals.h"
@@ -14,18 +15,32 @@ namespace {
 
 constexpr int kLockAttempts = 400;
 constexpr unsigned long kLockPauseMs = 100;
+// The pause between two lock attempts in milliseconds (1 to 10000), so that
+// a test of a refused lock need not wait the 40 s of the unit.
+const char* const kLockPauseEnv = "OSTRUM_CAL_LOCK_PAUSE_MS";
+
+unsigned long lockPauseMs()
+{
+    const char* text = std::getenv(kLockPauseEnv);
+    char* end = nullptr;
+    const long ms = text ? std::strtol(text, &end, 10) : 0;
+    if (!text || end == text || *end || ms < 1 || ms > 10000)
+        return kLockPauseMs;
+    return static_cast<unsigned long>(ms);
+}
 
 }  // namespace
 
 bool CBrennEngine::LockCalibration()
 {
+    const unsigned long pause = lockPauseMs();
     for (int attempt = 0; attempt < kLockAttempts; ++attempt) {
         if (pUsbArea->LockCalibration())
             return true;
         // A dead link never grants it; a quit does not wait for it.
         if (Stopping() || !pUsbArea->IsConnected())
             return false;
-        CThread::Sleep(kLockPauseMs);
+        CThread::Sleep(pause);
     }
     return false;
 }

@@ -119,13 +119,18 @@ protected:
     Outcome exchange(const std::string& func, const std::function<int(int)>& call)
     {
         int served = 0;
-        std::thread peer([&] {
-            served = m_manager.execStoreService(kLevel, server());
-            closeEnd(1);
+        // The server runs within the logged call: it reads the log level
+        // that the call sets and restores.
+        const Outcome o = run(func, [&] {
+            std::thread peer([&] {
+                served = m_manager.execStoreService(kLevel, server());
+                closeEnd(1);
+            });
+            const int r = call(client());
+            closeEnd(0);
+            peer.join();
+            return r;
         });
-        const Outcome o = run(func, [&] { return call(client()); });
-        closeEnd(0);
-        peer.join();
         EXPECT_EQ(served, 0);
         return o;
     }
@@ -289,6 +294,39 @@ TEST_F(ServiceTest, AListCountsTheDefault)
     EXPECT_EQ(wordAt(reply, first + 72), 1);  // embed_flag
     EXPECT_EQ(reply.substr(first + 100 + 8, 7), std::string("office\0", 7));
     EXPECT_EQ(wordAt(reply, first + 100 + 88), 1);  // save_size
+}
+
+// The flags of a listed name travel at their own offsets of the unit: the
+// lock (a sticky file) at 76, the encryption (a file that begins with the
+// encrypted header) at 80, each 1 only for its own name.
+TEST_F(ServiceTest, ListedLockAndEncryptFlagsSitAtTheirOffsets)
+{
+    plant(Kind::Mxml, "locked", "<data/>", 01644);
+    plant(Kind::Mxml, "sealed", "<encrypted/>\nsecret");
+    plant(Kind::Mxml, "plain", "<data/>");
+    const std::string reply = serve(request(eStoreReqList, "") + word(0));
+    const size_t first = QOSTORE_REQUEST_SIZE + 12;
+    ASSERT_EQ(reply.size(), first + 4 * QOSTORE_LIST_UNIT_SIZE);
+    const struct {
+        std::string name;
+        int lock;
+        int encrypt;
+    } expected[] = {{"locked", 1, 0}, {"sealed", 0, 1}, {"plain", 0, 0}};
+    for (const auto& e : expected) {
+        SCOPED_TRACE(e.name);
+        size_t at = std::string::npos;
+        for (size_t unit = first; unit < reply.size(); unit += QOSTORE_LIST_UNIT_SIZE)
+            if (reply.compare(unit + 8, e.name.size() + 1, std::string(e.name.c_str(), e.name.size() + 1)) == 0)
+                at = unit;
+        ASSERT_NE(at, std::string::npos);
+        EXPECT_EQ(wordAt(reply, at + 72), 0);  // embed_flag
+        EXPECT_EQ(wordAt(reply, at + 76), e.lock);
+        EXPECT_EQ(wordAt(reply, at + 80), e.encrypt);
+        qostore_list_unit u;
+        qostore_list_unit_unpack(reinterpret_cast<const unsigned char*>(reply.data() + at), u);
+        EXPECT_EQ(u.lock_flag, e.lock);
+        EXPECT_EQ(u.encrypt_flag, e.encrypt);
+    }
 }
 
 TEST_F(ServiceTest, ServerRefusesShortAndBadRecordsWithoutAStatus)

@@ -179,6 +179,8 @@ TEST_F(FeldanCalibration, LockNeverGrantedGoesOnWithoutIt)
 {
     MakeCalDir();
     CFeldan feldan(temp.Path());
+    // The 400 refused attempts without the unit's 100 ms between them.
+    feldan.SetEnv("OSTRUM_CAL_LOCK_PAUSE_MS", "1");
     ASSERT_TRUE(feldan.Start({"--serial", "SN7"}));
     // Holding the stand-in's one client connection keeps the engine's link
     // waiting until the lock is refused.
@@ -190,7 +192,7 @@ TEST_F(FeldanCalibration, LockNeverGrantedGoesOnWithoutIt)
     ASSERT_EQ(feldan.Control("calibration refuse"), "ok\n");
     hold.Close();
 
-    ASSERT_TRUE(feldan.WaitForOutput("Setup Complete\n", Seconds(100))) << feldan.Output();
+    ASSERT_TRUE(feldan.WaitForOutput("Setup Complete\n")) << feldan.Output();
     EXPECT_NE(feldan.Output().find("Calibration lock of port 1 not granted, going on without it\n"), std::string::npos);
     const auto log = feldan.Log(0);
     EXPECT_EQ(CountContaining(log, "calibration lock -> 0"), 400u);

@@ -73,6 +73,19 @@ TEST_F(FeldanSohRx, ReceivedTraceAndItsMismatchAreReadByRemoteLines)
         return reply.size() == 2 && reply[0] == TraceReply(std::string("QUOR RS") + nul, false);
     })) << (reply.empty() ? "" : reply[0]);
 
+    // The stand-in's j0 command gives the receiver a trace by its text:
+    // the expected one clears the mismatch, another sets it.
+    ASSERT_EQ(feldan->Control("j0 0 1 \"ACME NODE 7\""), "ok\n");
+    EXPECT_TRUE(Eventually([&] {
+        reply = feldan->Remote(":RX:RESULT?;");
+        return reply.size() == 2 && reply[0].find("SDH:RSTIM:CUR,TRUE;") != std::string::npos;
+    })) << (reply.empty() ? "" : reply[0]);
+    ASSERT_EQ(feldan->Control("j0 0 1 \"QUOR RS\" 16"), "ok\n");
+    EXPECT_TRUE(Eventually([&] {
+        reply = feldan->Remote(":RX:RESULT?;");
+        return reply.size() == 2 && reply[0] == TraceReply(std::string("QUOR RS") + nul, false);
+    })) << (reply.empty() ? "" : reply[0]);
+
     // The receiver's other settings by their remote rows; a line's writes
     // apply at its end, so each query follows on a line of its own.
     const struct {

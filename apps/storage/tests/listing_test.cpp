@@ -212,8 +212,8 @@ TEST_F(StorageListing, InformationOfReportsDefaultsAndFailures)
          255,
          "<store_info magic_arg=\"5\" ret_code=\"12\" ret_text=\"\" /> CGI error(iPortID=0, iStoreType=32000, "
          "szStoreName=x&#60;y </store_info>\n"},
-        {"an unknown port and type",
-         {"--moreinfo", "--port", "x", "--storetype", "y", "--name", "a\"b", "--magicnum", "5"},
+        {"an unknown type",
+         {"--moreinfo", "--storetype", "y", "--name", "a\"b", "--magicnum", "5"},
          255,
          "ERR: CGI error(iPortID=0, iStoreType=0, szStoreName=a\\\"b, err_code=12)!\n"},
     };

@@ -97,19 +97,44 @@ TEST_F(StorageOptions, DispatchRunsTheFirstOperationAskedFor)
     EXPECT_EQ(lines(all.out).size(), 7u) << all.out;
 }
 
-TEST_F(StorageOptions, UnknownOptionsAreSkippedAndTheLastValueCounts)
+TEST_F(StorageOptions, TheLastValueCounts)
 {
     m_root.plant(kBertFolder, "lab.html", "<html>lab</html>");
-    const qotest::ProgramRun run =
-        m_root.run({"--bogus", "--storeload", "--storetype", "sdh-jit", "--name", "office.html", "-x", "stray",
-                    "--storetype", "sdh-bert", "--name", "lab.html", "--name"});
+    const qotest::ProgramRun run = m_root.run({"--storeload", "--storetype", "sdh-jit", "--name", "office.html",
+                                               "--storetype", "sdh-bert", "--name", "lab.html"});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, "<html>lab</html>");
-    // Each refusal is reported by the parser: the unknown ones and the
-    // option that lacks its argument.
-    EXPECT_NE(run.err.find("--bogus"), std::string::npos) << run.err;
-    EXPECT_NE(run.err.find("-- 'x'"), std::string::npos) << run.err;
-    EXPECT_NE(run.err.find("'--name' requires an argument"), std::string::npos) << run.err;
+}
+
+// A command line storage does not understand ends the run before it acts:
+// the page's caller learns of its mistake, and nothing is changed on a guess.
+TEST_F(StorageOptions, RefusedOptionsEndTheRunBeforeItActs)
+{
+    m_root.plant(kBertFolder, "lab.html", "<html>lab</html>");
+    const struct {
+        const char* what;
+        std::vector<std::string> args;
+        const char* said;  // by the parser or by storage
+    } cases[] = {
+        {"an unknown option", {"--bogus", "--storedelete", "--storetype", "sdh-bert", "--name", "lab.html"}, "--bogus"},
+        {"a short option", {"--storedelete", "-x", "--storetype", "sdh-bert", "--name", "lab.html"}, "-- 'x'"},
+        {"a missing argument", {"--storetype", "sdh-bert", "--storedelete", "--name"}, "'--name' requires an argument"},
+        {"an unknown port",
+         {"--storedelete", "--port", "nosuch", "--storetype", "sdh-bert", "--name", "lab.html"},
+         "unknown --port nosuch"},
+        {"a port key with a blank",
+         {"--storedelete", "--port", "manport ", "--storetype", "sdh-bert", "--name", "lab.html"},
+         "unknown --port"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const qotest::ProgramRun run = m_root.run(c.args);
+        EXPECT_EQ(run.status, 255);
+        EXPECT_EQ(run.out, "");
+        EXPECT_NE(run.err.find(c.said), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find("nothing done"), std::string::npos) << run.err;
+        EXPECT_TRUE(storagetest::exists(m_root.at(std::string(kBertFolder) + "/lab.html")));
+    }
 }
 
 TEST_F(StorageOptions, NumbersAreDecimalFromTheStartOfTheirArgument)
@@ -142,6 +167,8 @@ TEST_F(StorageOptions, NumbersAreDecimalFromTheStartOfTheirArgument)
     EXPECT_GE(std::stoll(magic), 0);
 }
 
+// An output file that cannot be opened fails the run before it acts: the
+// caller would wait for an answer in the file.
 TEST_F(StorageOptions, AnswerGoesIntoTheOutputFileWholeOrToStandardOutput)
 {
     const std::string file = m_root.at("answer.txt");
@@ -155,14 +182,19 @@ TEST_F(StorageOptions, AnswerGoesIntoTheOutputFileWholeOrToStandardOutput)
         bool withOld;
         std::string out;
         std::string inFile;
+        int status = 0;
+        bool locked = true;
     } cases[] = {
         {"a new file", {"--outfile", file}, false, "", listing},
         // The old content goes: a shorter answer leaves none of it behind.
         {"over a longer file", {"--outfile", file}, true, "", listing},
         {"with --stdout as well", {"--stdout", "--outfile", file}, true, "", listing},
-        {"a file that cannot be made", {"--outfile", m_root.at("no/folder/answer.txt")}, false, listing, ""},
+        {"a file that cannot be made", {"--outfile", m_root.at("no/folder/answer.txt")}, false, "", "", 255, false},
+        {"a link", {"--outfile", m_root.at("link.txt")}, false, "", "", 255, false},
         {"standard output", {"--stdout"}, false, listing, ""},
     };
+    writeFile(m_root.at("aside.txt"), "kept");
+    std::filesystem::create_symlink(m_root.at("aside.txt"), m_root.at("link.txt"));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ::unlink(file.c_str());
@@ -170,10 +202,18 @@ TEST_F(StorageOptions, AnswerGoesIntoTheOutputFileWholeOrToStandardOutput)
             writeFile(file, std::string(4096, '#'));
         std::vector<std::string> args = lock;
         args.insert(args.end(), c.extra.begin(), c.extra.end());
+        ::chmod(m_root.at(std::string(kBertFolder) + "/office.html").c_str(), 0644);
         const qotest::ProgramRun run = m_root.run(args);
-        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.status, c.status);
         EXPECT_EQ(run.out, c.out);
         EXPECT_EQ(readFile(file), c.inFile);
+        EXPECT_EQ(readFile(m_root.at("aside.txt")), "kept");
+        struct stat locked;
+        ASSERT_EQ(::stat(m_root.at(std::string(kBertFolder) + "/office.html").c_str(), &locked), 0);
+        EXPECT_EQ((locked.st_mode & S_ISVTX) != 0, c.locked);
+        if (c.status) {
+            EXPECT_NE(run.err.find("cannot open --outfile"), std::string::npos) << run.err;
+        }
         struct stat st;
         if (!c.inFile.empty() && !c.withOld && ::stat(file.c_str(), &st) == 0) {
             EXPECT_EQ(st.st_mode & 0777 & ~0664u, 0u);
@@ -221,7 +261,7 @@ TEST_F(StorageOptions, WithTypeAnswersByStatusAlone)
                  {"", "scrcap", 255},
                  {"manport", "ipping-setup", 255},
                  {"", "", 255},
-                 {"nosuch", "sdh-bert", 0}};
+                 {"nosuch", "sdh-bert", 255}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.port) + "/" + c.type);
         const qotest::ProgramRun run = m_root.run({"--withtype", "--port", c.port, "--storetype", c.type});

@@ -60,11 +60,16 @@ public:
             ++wakeups;
         }
     }
+    // The run flag first, then the wake-up: released first, the wake-up
+    // could be taken by a pass that still sees the flag set and waits again.
     void Stop(bool wait) override
     {
-        if (IsRunning())
-            m_sem.Release();
-        CThread::Stop(wait);
+        if (!IsRunning())
+            return;
+        CThread::Stop(false);
+        m_sem.Release();
+        if (wait)
+            WaitForStop();
     }
 
     std::atomic<int> wakeups{0};

@@ -8,6 +8,7 @@
 
 #include "engine/core/Parameter.h"
 #include "engine/core/StatusEvent.h"
+#include "engine/core/WriteTransaction.h"
 #include "engine/measure/AppTriggerManager.h"
 #include "engine/measure/Sequence.h"
 #include "engine/measure/SequenceManager.h"
@@ -173,6 +174,11 @@ TEST_F(SequenceTest, FinishedProcedureStopsThroughItsStopEvent)
     ASSERT_TRUE(Commit(&m_run, true));
     m_tick.Passes(3);
     ASSERT_TRUE(Eventually([this] { return !m_run.Read(0); })) << "the status-event thread clears the run parameter";
+    // Its transaction may still be running the sequence's executables: a
+    // transaction of our own waits for it to end (and recovers).
+    {
+        CWriteTransaction wait(&m_params, 0);
+    }
     m_tick.Pass();
     EXPECT_FALSE(sequence.IsRunning());
     EXPECT_EQ(sequence.TakeCalls(), Strings({"start", "update1", "update2", "update3", "stop"}));

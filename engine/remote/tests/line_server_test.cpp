@@ -115,6 +115,9 @@ private:
 class CCountingServer : public CTelnetRemoteClient {
 public:
     using CTelnetRemoteClient::CTelnetRemoteClient;
+    // The server thread calls Send until it is stopped: stopped before this
+    // part of the object goes.
+    ~CCountingServer() override { Stop(true); }
 
     bool Send(const char* data, int length) override
     {
@@ -223,6 +226,8 @@ TEST_F(LineServer, TheAnswerOfALineLeavesInOneSendAndInOrder)
     ASSERT_TRUE(client.Send(lines));
     EXPECT_EQ(client.Read(expected.size()), expected);
     std::vector<std::string> sends = server->Sends();
+    // The two sends of the lines before, then this batch's.
+    ASSERT_GE(sends.size(), 3u);
     sends.erase(sends.begin(), sends.begin() + 2);
     EXPECT_GE(sends.size(), 1u);
     EXPECT_LE(sends.size(), 20u);

@@ -148,6 +148,43 @@ TEST_P(PageStackPages, AnAbandonedCloseClearsTheMarksOfThePageAndThoseBelow)
     EXPECT_EQ(-1, m_frame->clearPageClose(77));
 }
 
+// A lower page that goes takes only its own marks: the close and force
+// marks of the pages above move down with them, and none is left behind in
+// the freed top slot.
+TEST_P(PageStackPages, RemovingALowerPageKeepsTheMarksOfThePagesAbove)
+{
+    for (int id = 1; id <= 4; ++id)
+        go(id, 1);
+    ASSERT_EQ(4, m_frame->getMainPageNumber());
+    ASSERT_EQ(0, stack()->markPageCloseFlag(page(2), 1, 0));
+    ASSERT_EQ(0, stack()->markPageCloseFlag(page(3), 1, 0));
+    ASSERT_EQ(0, stack()->markPageCloseFlag(page(4), 1, 1));
+    CTestPage* third = page(3);
+    CTestPage* fourth = page(4);
+    ASSERT_EQ(0, stack()->delPage(page(2), 0));
+    ASSERT_EQ(3, stack()->getPageNumber());
+    EXPECT_EQ(third, stack()->getPageByIndex(1));
+    EXPECT_EQ(fourth, stack()->getPageByIndex(2));
+    const struct {
+        const char* what;
+        CMainPage* page;
+        int close, force;
+    } marks[] = {{"page 1", page(1), 0, 0}, {"page 3", third, 1, 0}, {"page 4", fourth, 1, 1}};
+    for (const auto& m : marks) {
+        SCOPED_TRACE(m.what);
+        int close = -1, force = -1;
+        ASSERT_EQ(0, stack()->getPageCloseFlag(m.page, &close, &force));
+        EXPECT_EQ(m.close, close);
+        EXPECT_EQ(m.force, force);
+    }
+    // A page pushed into the freed slot starts unmarked.
+    go(5, 1);
+    int close = -1, force = -1;
+    ASSERT_EQ(0, stack()->getPageCloseFlag(page(5), &close, &force));
+    EXPECT_EQ(0, close);
+    EXPECT_EQ(0, force);
+}
+
 TEST_P(PageStackPages, KeepPagesWithCloseCountOneReplacesTheTopPage)
 {
     go(1, 1);

@@ -209,6 +209,30 @@ TEST_F(KeyboardModes, Decimal)
                          });
 }
 
+// Limits with one bound 0 are limits (only 0..0 means none): 0..100 and
+// -100..0 clamp at both ends and take their bounds themselves.
+TEST_F(KeyboardModes, DecimalWithOneBoundZero)
+{
+    SLimits upTo100;
+    upTo100.intMax = 100;
+    SLimits downTo100;
+    downTo100.intMin = -100;
+    run(KBD_MODE_DECNUM, {
+                             {"150", "!", "150", 0, upTo100},
+                             {"150", "!!", "100", 0, upTo100},
+                             {"150", "!!!", "100", 1, upTo100},
+                             {"", "5~!!", "0", 0, upTo100},
+                             {"", "!!", "0", 0, upTo100},
+                             {"0", "!", "0", 1, upTo100},
+                             {"100", "!", "100", 1, upTo100},
+                             {"", "42!", "42", 1, upTo100},
+                             {"7", "!!", "0", 0, downTo100},
+                             {"-150", "!!", "-100", 0, downTo100},
+                             {"-100", "!", "-100", 1, downTo100},
+                             {"", "42~!", "-42", 1, downTo100},
+                         });
+}
+
 TEST_F(KeyboardModes, Float)
 {
     SLimits unit;

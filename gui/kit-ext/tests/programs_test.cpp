@@ -3,9 +3,13 @@
 // the options block over the kit's start and end.
 #include "gui/kit-ext/tests/support/GuiSession.h"
 
+#include "platform/qvfb/QvfbLayout.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <fcntl.h>
 #include <string>
@@ -13,6 +17,7 @@
 #include <sys/shm.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 using namespace guitest;
 using qvfb::test::CTempDir;
@@ -174,6 +179,48 @@ TEST(GuiPrograms, TheBlockAnchorIsNeverFollowed)
     ASSERT_EQ(0, rename(target.c_str(), anchor.c_str()));
     EXPECT_EQ(nullptr, qospec_mg_attach_global_at(anchor.c_str(), 1, 1, &id));
     EXPECT_EQ(-1, id);
+}
+
+// A segment under the block's key that is not a block (a frame buffer whose
+// key met it, or any other program's) is refused and left as it was.
+TEST(GuiPrograms, AForeignSegmentUnderTheBlocksKeyIsRefused)
+{
+    EXPECT_NE(QOSPEC_MG_KEY_PROJECT, qvfb::kKeyProject);
+    CTempDir dir;
+    const std::string anchor = dir.File("mg-global");
+    int id = -1;
+    unsigned char* own = qospec_mg_attach_global_at(anchor.c_str(), 1, 1, &id);
+    ASSERT_NE(nullptr, own);
+    EXPECT_EQ(QOSPEC_MG_MAGIC, qospec_mg_global_word(own, QOSPEC_MG_WORD_MAGIC));
+    EXPECT_EQ(uint32_t{QOSPEC_MG_GLOBAL_SIZE}, qospec_mg_global_word(own, QOSPEC_MG_WORD_SIZE));
+    shmdt(own);
+    shmctl(id, IPC_RMID, nullptr);
+
+    const key_t key = ftok(anchor.c_str(), QOSPEC_MG_KEY_PROJECT);
+    ASSERT_NE(-1, key);
+    const struct {
+        const char* what;
+        size_t size;
+        uint32_t magic;
+    } cases[] = {{"a frame buffer", qvfb::kHeaderSize + 320 * 240 * 2, qvfb::kMagic},
+                 {"a block-sized segment of another kind", QOSPEC_MG_GLOBAL_SIZE, qvfb::kMagic},
+                 {"a smaller segment", 64, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int foreign = shmget(key, c.size, IPC_CREAT | IPC_EXCL | 0600);
+        ASSERT_GE(foreign, 0);
+        auto* bytes = static_cast<unsigned char*>(shmat(foreign, nullptr, 0));
+        ASSERT_NE(reinterpret_cast<void*>(-1), bytes);
+        std::memset(bytes, 0x5a, c.size);
+        qospec_mg_global_set_word(bytes, 0, c.magic);
+        std::vector<unsigned char> before(bytes, bytes + c.size);
+        int got = 0;
+        EXPECT_EQ(nullptr, qospec_mg_attach_global_at(anchor.c_str(), 2, 1, &got));
+        EXPECT_EQ(-1, got);
+        EXPECT_TRUE(std::equal(before.begin(), before.end(), bytes));
+        shmdt(bytes);
+        shmctl(foreign, IPC_RMID, nullptr);
+    }
 }
 
 TEST(GuiPrograms, AfterTerminateNoMarkerAndNoOptionsBlockRemain)

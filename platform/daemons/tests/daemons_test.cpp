@@ -372,7 +372,9 @@ TEST_F(Daemons, ExitLeavesNoSegmentKeyOrSocket)
     EXPECT_EQ(0, m_daemons->Stop());
     EXPECT_EQ("kesta-daemons: stopped (Terminated)\n", m_daemons->Output());
     EXPECT_NE(0, lstat(key.c_str(), &st)) << "the key file is gone";
-    EXPECT_EQ(-1, shmget(k, 0, 0)) << "the segment is gone";
+    // By its id: once the key file is gone another program's key file may
+    // take its inode, and so its key.
+    EXPECT_NE(0, shmctl(id, IPC_STAT, &ds)) << "the segment is gone";
     CUdpPeer again;
     EXPECT_EQ(0, bind(socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0), reinterpret_cast<const sockaddr*>(&engine),
                       sizeof engine))
@@ -389,11 +391,13 @@ TEST(DaemonsProgram, KeepAKeyFileItDidNotMake)
     std::string error;
     ASSERT_TRUE(daemons.Start(&error)) << error;
     const key_t k = ftok(key.c_str(), 'V');
-    EXPECT_GE(shmget(k, 0, 0), 0);
+    const int id = shmget(k, 0, 0);
+    EXPECT_GE(id, 0);
     EXPECT_EQ(0, daemons.Stop());
     struct stat st;
     EXPECT_EQ(0, lstat(key.c_str(), &st));
-    EXPECT_EQ(-1, shmget(k, 0, 0));
+    shmid_ds ds{};
+    EXPECT_NE(0, shmctl(id, IPC_STAT, &ds));
 }
 
 TEST(DaemonsProgram, RefuseBadScenariosAndOptions)

@@ -57,6 +57,64 @@ TEST_F(UsbSection, OverheadMemoriesAnswerTheByteTheirAddressSelects)
         EXPECT_EQ(Status(bad).rfind("fail ", 0), 0u) << bad;
 }
 
+// The received J0 lands where each receiver reads it: the mismatch capture
+// and the J0 capture of the STM-1 and STM-4 memories, the STM-16 trace
+// memory; as one byte, a 16-byte frame with its CRC-7, or 64 bytes.
+TEST_F(UsbSection, ReceivedJ0IsWrittenWhereEachReceiverReadsIt)
+{
+    const auto stm1 = [&](uint8_t page, uint16_t first, size_t count) {
+        Bytes request;
+        for (size_t k = 0; k < count; ++k)
+            request = request + Select(page, 0x01, 0x03, static_cast<uint16_t>(first + k));
+        return Synced(request, count);
+    };
+    const auto stm16 = [&](size_t count) {
+        Bytes request;
+        for (size_t k = 0; k < count; ++k)
+            request = request + Bytes{0x93, 0x42, 0x04, static_cast<uint8_t>(k), 0x90, 0x05};
+        return Synced(request, count);
+    };
+    // "AB" with the frame-start byte: marker bit and the CRC-7 of the frame.
+    Bytes ab = {0x80, 'A', 'B'};
+    ab.resize(16, 0);
+    ASSERT_EQ(Status("j0 0 1 \"AB\""), "ok");
+    const Bytes got = stm1(0x44, 448, 16);
+    ASSERT_EQ(got.size(), 16u);
+    EXPECT_EQ(got[0] & 0x80, 0x80);
+    EXPECT_NE(got[0] & 0x7F, 0) << "the CRC-7 of this frame is not 0";
+    ab[0] = got[0];
+    EXPECT_EQ(got, ab);
+    EXPECT_EQ(stm1(0x44, 496, 16), ab);
+    // The standard's check value: 15 blanks give the frame-start byte 0xC8.
+    ASSERT_EQ(Status("j0 1 1 \"               \""), "ok");
+    EXPECT_EQ(stm1(0xC4, 496, 1), (Bytes{0xC8}));
+    // Another text, another CRC.
+    ASSERT_EQ(Status("j0 0 0 \"AC\" 16"), "ok");
+    const uint8_t acStart = stm1(0x44, 448, 1).at(0);
+    EXPECT_NE(acStart, ab[0]);
+
+    ASSERT_EQ(Status("j0 1 4 \"Z\" 1"), "ok");
+    EXPECT_EQ(stm1(0xC3, 448, 1), (Bytes{'Z'}));
+    EXPECT_EQ(stm1(0xC3, 496, 16), Bytes(16, 'Z'));
+
+    const std::string sixtyTwo(62, 'q');
+    ASSERT_EQ(Status("j0 0 16 \"" + sixtyTwo + "\" 64"), "ok");
+    Bytes sixtyFour(sixtyTwo.begin(), sixtyTwo.end());
+    sixtyFour.push_back('\r');
+    sixtyFour.push_back('\n');
+    EXPECT_EQ(stm16(64), sixtyFour);
+    ASSERT_EQ(Status("j0 0 16 \"with blanks\""), "ok");
+    const Bytes blanks = stm16(16);
+    EXPECT_EQ(Bytes(blanks.begin() + 1, blanks.begin() + 12),
+              (Bytes{'w', 'i', 't', 'h', ' ', 'b', 'l', 'a', 'n', 'k', 's'}));
+
+    for (const char* bad : {"j0 0 2 \"AB\"", "j0 0 1 AB", "j0 0 1 \"AB\" 15", "j0 0 1 \"AB\" 1",
+                            "j0 0 1 \"0123456789abcdef\"", "j0 2 1 \"AB\"", "j0 0 1", "j0 0 1 \"AB\" x"})
+        EXPECT_EQ(Status(bad).rfind("fail ", 0), 0u) << bad;
+    // A refused line changed nothing.
+    EXPECT_EQ(stm1(0x44, 448, 3), (Bytes{acStart, 'A', 'C'}));
+}
+
 TEST_F(UsbSection, ApsRingShowsItsLastWriteAndTheSelectedEntry)
 {
     ASSERT_EQ(Status("aps 0 last 2046"), "ok");

@@ -161,16 +161,20 @@ std::string CLineClient::ReceiveUntil(const std::string& end, Seconds patience)
             m_pending.erase(0, at + end.size());
             return out;
         }
+        // A peer that did not answer in time is given up: every later call
+        // on this connection fails at once instead of waiting again.
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
-        if (left <= 0)
-            return {};
         pollfd p{m_fd, POLLIN, 0};
-        if (::poll(&p, 1, static_cast<int>(left)) <= 0)
+        if (left <= 0 || ::poll(&p, 1, static_cast<int>(left)) <= 0) {
+            Close();
             return {};
+        }
         char buffer[4096];
         const ssize_t n = ::recv(m_fd, buffer, sizeof buffer, 0);
-        if (n <= 0)
+        if (n <= 0) {
+            Close();
             return {};
+        }
         m_pending.append(buffer, static_cast<size_t>(n));
     }
     return {};

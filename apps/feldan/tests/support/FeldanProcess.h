@@ -47,8 +47,8 @@ public:
     void Close();
     bool Send(const std::string& text);
     // Bytes up to and including the first occurrence of end; empty on
-    // failure or at the deadline.
-    std::string ReceiveUntil(const std::string& end, Seconds patience = Seconds(20));
+    // failure or at the deadline, after which the connection is closed.
+    std::string ReceiveUntil(const std::string& end, Seconds patience = Seconds(10));
     // True when the peer closes before the deadline.
     bool WaitClosed(Seconds patience = Seconds(20));
 

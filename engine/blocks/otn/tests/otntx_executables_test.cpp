@@ -15,6 +15,7 @@
 #include "engine/blocks/otn/tests/support/OtnTxTestSupport.h"
 #include "engine/core/AlarmModifiers.h"
 #include "engine/core/AppParamManager.h"
+#include "engine/core/ParamManager.h"
 #include "engine/core/Parameter.h"
 #include "engine/core/WriteTransaction.h"
 
@@ -205,6 +206,86 @@ TEST_F(OtnTxExecutables, TraceMismatchInsertionInvertsTheSapiOnly)
         for (uint32_t j = 0; j < 15; ++j)
             expected[8 * (j + 1)] = static_cast<uint8_t>(s.inverted ? ~sapi[j] : sapi[j]);
         EXPECT_EQ(memory, expected);
+    }
+}
+
+// What one clock step wrote: the transmit PLL's reference select (bits 0-1
+// of 0x000) and its three words (serial register 1; a lock retry repeats the
+// last one), the VCXO's reference (bits 0-5 of 0x007, -1 when not written)
+// and the three VCXO words after it (serial register 3, which the DDS offset
+// also uses), and the bytes of the 1 pps synthesiser (receive 0x070: base
+// frequency, 32 bits, multiplier and divider, 16 bits each, little-endian).
+struct SClockWrites {
+    int pllReference = -1;
+    int vcxoReference = -1;
+    std::vector<uint32_t> pllWords;
+    std::vector<uint32_t> vcxoWords;
+    std::vector<uint8_t> pps;
+};
+
+SClockWrites ClockWrites(const std::vector<std::string>& traffic)
+{
+    SClockWrites w;
+    for (const std::string& entry : traffic) {
+        unsigned address = 0, reg = 0, word = 0;
+        if (std::sscanf(entry.c_str(), "serial %x %u %x", &address, &reg, &word) == 3) {
+            if (reg == 1 && w.pllWords.size() < 3)
+                w.pllWords.push_back(word);
+            else if (reg == 3 && w.vcxoReference >= 0 && w.vcxoWords.size() < 3)
+                w.vcxoWords.push_back(word);
+        } else if (std::sscanf(entry.c_str(), "W %x %x", &address, &word) == 2) {
+            if (address == 0x000)
+                w.pllReference = static_cast<int>(word & 0x3);
+            else if (address == 0x007)
+                w.vcxoReference = static_cast<int>(word & 0x3F);
+            else if (address >= 0x4070 && address <= 0x4077)
+                w.pps.push_back(static_cast<uint8_t>(word));
+        }
+    }
+    return w;
+}
+
+// Each clock source programs the transmit PLL with its reference select and
+// word set, and the VCXO with its reference, for OTU-1 (values of the
+// synthesiser tables). The source is written past the rules, which refuse
+// the external and the 1 pps source on a unit without them.
+TEST_F(OtnTxExecutables, EachClockSourceWritesItsReferenceAndPllWords)
+{
+    ASSERT_EQ(Line(":TX:LINE OTN;"), Replies{}) << engine().Refusal();
+    const std::vector<uint32_t> normal = {0x200381, 0xFF920, 0x42F70E};
+    const std::vector<uint32_t> offset = {0x200071, 0xFF920, 0x42F70E};
+    const std::vector<uint32_t> sdhSet = {0x48092, 0x20, 0x6001};
+    const struct {
+        const char* name;
+        int32_t source;
+        int pllReference;
+        std::vector<uint32_t> pllWords;
+        int vcxoReference;
+        std::vector<uint32_t> vcxoWords;
+    } cases[] = {
+        {"INT", 0, 3, normal, -1, {}}, {"EXT", 1, 2, normal, -1, {}},          {"RX", 2, 2, normal, 13, sdhSet},
+        {"OFF", 3, 0, offset, -1, {}}, {"SYS:1PPS", 4, 2, normal, 37, sdhSet},
+    };
+    CParamManager* manager = ppParameterManager[0];
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // From another source first, so that every case is a change.
+        for (const int32_t value : {c.source == 0 ? 3 : 0, c.source}) {
+            const uint64_t mark = engine().Mark();
+            manager->StartWrite(0);
+            ppParamTxOtnClkSrc[0]->Write(value, 0);
+            manager->Execute(0);
+            if (value != c.source)
+                continue;
+            const SClockWrites w = ClockWrites(engine().Traffic(mark));
+            EXPECT_EQ(w.pllReference, c.pllReference);
+            EXPECT_EQ(w.pllWords, c.pllWords);
+            EXPECT_EQ(w.vcxoReference, c.vcxoReference);
+            EXPECT_EQ(w.vcxoWords, c.vcxoWords);
+            // Only the 1 pps source sets the 1 pps synthesiser: 155 520 000 Hz x 14 / 30.
+            const std::vector<uint8_t> pps = {0x00, 0x0C, 0x45, 0x09, 0x0E, 0x00, 0x1E, 0x00};
+            EXPECT_EQ(w.pps, c.source == 4 ? pps : std::vector<uint8_t>{});
+        }
     }
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/blocks/generic/GenRxParams.h"
+#include "engine/blocks/generic/GenRxValues.h"
 #include "engine/blocks/generic/GenTxParams.h"
 #include "engine/blocks/section/LaserBoolParameter.h"
 #include "engine/blocks/section/SdhJitter.h"
@@ -444,6 +445,60 @@ TEST(SohTxInstances, BothInstancesBuildAndTearDown)
         EXPECT_NE(ppStm16SohExec[i], nullptr);
         EXPECT_NE(ppParamTxSdhJitterAmp[i], nullptr);
         EXPECT_EQ(ppParamTxSdhRsTrace16[i]->Read(0, 0), 'Q');
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The STM-4 and STM-16 channel registers (bits 1-2 of each framing register)
+// as the section blocks write them for a channel: receive 0x4300 and 0x4200,
+// transmit 0x300 and 0x400. The hardware channel numbers that the path
+// blocks derive are written directly here, past the rules.
+TEST_F(SohTx, ChannelSelectsOfStm16ChannelsAndVc44cChannels)
+{
+    const auto field = [&](uint16_t address) {
+        std::vector<uint8_t> bytes;
+        engine.Generic().Server().Module().GetWritten(address, 1, &bytes);
+        return bytes.empty() ? -1 : (bytes[0] >> 1) & 0x3;
+    };
+    const struct {
+        const char* what;
+        int32_t vc;
+        uint8_t stm16Chan;
+        uint8_t vc4cChan;
+        int rxStm4, rxStm16, txStm4, txStm16;
+    } cases[] = {
+        // STM-4 number (n - 1) mod 4; STM-16 group of four: receive 1, 2, 3, 0, transmit 3, 0, 1, 2.
+        {"STM-16 channel 1", VC_VC4, 1, 1, 0, 1, 0, 3},
+        {"STM-16 channel 4", VC_VC4, 4, 1, 3, 1, 3, 3},
+        {"STM-16 channel 5", VC_VC4, 5, 1, 0, 2, 0, 0},
+        {"STM-16 channel 16", VC_VC4, 16, 1, 3, 0, 3, 2},
+        // VC-4-4c k: receive k mod 4, transmit (k + 2) mod 4; the STM-4 register 0.
+        {"VC-4-4c 1", VC_VC4_4C, 1, 1, 0, 1, 0, 3},
+        {"VC-4-4c 2", VC_VC4_4C, 1, 2, 0, 2, 0, 0},
+        {"VC-4-4c 3", VC_VC4_4C, 1, 3, 0, 3, 0, 1},
+        {"VC-4-4c 4", VC_VC4_4C, 1, 4, 0, 0, 0, 2},
+    };
+    CParamManager* manager = ppParameterManager[0];
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        manager->StartWrite(0);
+        ppParamRxSdhRate[0]->Write(SDH_STM16, 0);
+        ppParamTxSdhRate[0]->Write(SDH_STM16, 0);
+        ppParamRxSdhVcType[0]->Write(c.vc, 0);
+        ppParamTxSdhVcType[0]->Write(c.vc, 0);
+        ppParamRxStm16ChanInt[0]->Write(c.stm16Chan, 0);
+        ppParamTxStm16ChanInt[0]->Write(c.stm16Chan, 0);
+        ppParamRxVc4cChanInt[0]->Write(c.vc4cChan, 0);
+        ppParamTxVc4cChanInt[0]->Write(c.vc4cChan, 0);
+        manager->Execute(0);
+        engine.Generic().Traffic(engine.Generic().Mark());
+        EXPECT_EQ(field(0x4300), c.rxStm4);
+        EXPECT_EQ(field(0x4200), c.rxStm16);
+        EXPECT_EQ(field(0x300), c.txStm4);
+        EXPECT_EQ(field(0x400), c.txStm16);
     }
 }
 
