@@ -17,15 +17,17 @@
 
 namespace {
 
-volatile sig_atomic_t g_sigExit = 0;  // the first exit signal, 0 none
-// Counts of signals not yet handled: a handler may run on any thread while
-// the loop takes them, so they are lock-free atomics.
+// A handler may run on any thread while the loop takes what it noted, so
+// everything it notes is a lock-free atomic.
+static_assert(std::atomic<int>::is_always_lock_free, "usable in a signal handler");
+std::atomic<int> g_sigExit{0};  // the first exit signal, 0 none
+// Signals of one kind that wait for the loop come as one, as the kernel
+// merges pending ones: a burst never costs more than one repaint.
 std::atomic<int> g_sigUsr1{0};
 std::atomic<int> g_sigUsr2{0};
-static_assert(std::atomic<int>::is_always_lock_free, "usable in a signal handler");
-volatile sig_atomic_t g_sigChld = 0;
-volatile sig_atomic_t g_appChild = -1;  // the app-switch child's pid
-volatile sig_atomic_t g_appReaped = 0;  // its pid once it was reaped
+std::atomic<int> g_sigChld{0};
+std::atomic<int> g_appChild{-1};  // the app-switch child's pid
+std::atomic<int> g_appReaped{0};  // its pid once it was reaped
 int g_wake[2] = {-1, -1};
 
 void wake()
@@ -70,8 +72,8 @@ void CKestaMainFrame::_onSignal_sigexit(int signo)
     // Before the frame exists or after it went: ignored.
     if (!g_pKestaMainFrame)
         return;
-    if (!g_sigExit)
-        g_sigExit = signo;
+    int none = 0;
+    g_sigExit.compare_exchange_strong(none, signo);
     wake();
 }
 
@@ -80,7 +82,7 @@ void CKestaMainFrame::_onSignal_sigusr1(int)
     // Before the frame exists or after it went: ignored.
     if (!g_pKestaMainFrame)
         return;
-    g_sigUsr1.fetch_add(1);
+    g_sigUsr1 = 1;
     wake();
 }
 
@@ -89,7 +91,7 @@ void CKestaMainFrame::_onSignal_sigusr2(int)
     // Before the frame exists or after it went: ignored.
     if (!g_pKestaMainFrame)
         return;
-    g_sigUsr2.fetch_add(1);
+    g_sigUsr2 = 1;
     wake();
 }
 
@@ -123,21 +125,19 @@ int CKestaMainFrame::getAppSwitchChild() const
 int CKestaMainFrame::runPendingSignals()
 {
     int any = 0;
-    if (g_sigChld) {
-        g_sigChld = 0;
+    if (g_sigChld.exchange(0)) {
         onSignal_sigchld(SIGCHLD);
         any = 1;
     }
-    for (int n = g_sigUsr1.exchange(0); n > 0; --n) {
+    if (g_sigUsr1.exchange(0)) {
         onSignal_sigusr1(SIGUSR1);
         any = 1;
     }
-    for (int n = g_sigUsr2.exchange(0); n > 0; --n) {
+    if (g_sigUsr2.exchange(0)) {
         onSignal_sigusr2(SIGUSR2);
         any = 1;
     }
-    if (const int signo = g_sigExit) {
-        g_sigExit = 0;
+    if (const int signo = g_sigExit.exchange(0)) {
         onSignal_sigexit(signo);
         any = 1;
     }
