@@ -24,6 +24,7 @@ COtnTraceAlarmEval::~COtnTraceAlarmEval()
 
 void COtnTraceAlarmEval::CopyExpected()
 {
+    COSMutexGuard guard(m_copyMutex);
     m_pExpectedSapi->Read(m_sapi, kApiLength, 0);
     m_pExpectedDapi->Read(m_dapi, kApiLength, 0);
 }
@@ -38,6 +39,7 @@ bool COtnTraceAlarmEval::Execute()
 
 void COtnTraceAlarmEval::Evaluate()
 {
+    COSMutexGuard guard(m_copyMutex);
     for (uint32_t k = 0; k < kApiLength; ++k) {
         if (m_pSapi->Read(k) != m_sapi[k] || m_pDapi->Read(k) != m_dapi[k]) {
             m_pAlarmResult->Write(true);

@@ -5,9 +5,11 @@
 // per-tick comparison reads only its copies and the samples.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 
 #include "engine/core/Registration.h"
+#include "engine/core/Thread.h"
 #include "engine/measure/AlarmEval.h"
 
 class CAbstractUint8ArraySample;
@@ -39,6 +41,8 @@ private:
     CUint8ArrayParameter* m_pExpectedSapi;
     CUint8ArrayParameter* m_pExpectedDapi;
     CBoolParameter* m_pEnable;
+    // The copies are written by commits and read by the tick.
+    COSMutex m_copyMutex;
     uint8_t m_sapi[kApiLength] = {};
     uint8_t m_dapi[kApiLength] = {};
     CRegistration m_registration;
@@ -60,6 +64,6 @@ private:
     CAbstractUint8Sample* m_pPayloadType;
     CUint8Parameter* m_pLabel;
     CBoolParameter* m_pEnable;
-    uint8_t m_nLabel = 0;
+    std::atomic<uint8_t> m_nLabel{0};  // written by commits, read by the tick
     CRegistration m_registration;
 };
