@@ -75,7 +75,11 @@ TEST_F(FeldanHPathRx, B3ErrorsAuAisAndTheStm16Channel)
         return r.ok && r.seconds >= 2;
     })) << r.count;
     EXPECT_EQ(r.ais, "FALSE");
-    EXPECT_EQ(r.count, 50 * r.seconds);
+    // 50 a second; on a slow build (ThreadSanitizer) the seconds can run up
+    // to a second ahead of the counted ticks.
+    EXPECT_EQ(r.count % 5, 0u);
+    EXPECT_LE(r.count, 50 * r.seconds);
+    EXPECT_GE(r.count + 50, 50 * r.seconds);
     EXPECT_NEAR(r.rate, static_cast<double>(r.count) / (10.0 * r.seconds * 15033600.0), 1e-12);
 
     // AU-AIS: on, and the count stands.
