@@ -9,10 +9,8 @@
 #include <chrono>
 #include <csignal>
 #include <functional>
-#include <poll.h>
 #include <spawn.h>
 #include <sys/stat.h>
-#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -22,24 +20,6 @@ extern char** environ;
 using namespace guitest;
 
 namespace {
-
-// Waits up to 30 s for the child to end; its exit status, -1 otherwise
-// (then it is killed).
-int waitFor(pid_t pid)
-{
-    int fd = static_cast<int>(syscall(SYS_pidfd_open, pid, 0));
-    bool ended = true;
-    if (fd >= 0) {
-        pollfd p{fd, POLLIN, 0};
-        ended = poll(&p, 1, 30000) == 1;
-        close(fd);
-    }
-    if (!ended)
-        kill(pid, SIGKILL);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return ended && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
 
 // The demo on a frame buffer of its own, ended by itself: its screenshot.
 class Demo : public ::testing::Test {

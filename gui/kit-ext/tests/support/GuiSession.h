@@ -12,6 +12,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <sys/types.h>
 #include <vector>
 
 // Rectangles compared and printed by the GUI tests.
@@ -22,6 +23,10 @@ namespace guitest {
 
 // Something is at the path (a link is not followed).
 bool exists(const std::string& path);
+
+// Waits up to 30 s for a child program to end: its exit status, -1
+// otherwise (then it is killed).
+int waitFor(pid_t pid);
 
 // The own font list as the platform frame publishes it, largest first
 // (29, 24, 17, 15 and 12 pixels); made after InitGUI (which clears the
