@@ -3,6 +3,7 @@
 // installed, all undone at the end. Its IPC step returns at once.
 #pragma once
 
+#include "MallocCount.h"
 #include "gui/framework/CMainFrame.h"
 #include "gui/kit-ext/KitExt.h"
 #include "platform-ui/shell/UIScheme.h"
@@ -43,6 +44,24 @@ void withFrame(benchmark::State& state, F&& body)
     }
     quorspec_cpluspluswnd_proc_ptr = nullptr;
     TerminateGUI(0);
+}
+
+// Times one main-loop step of the frame after the start's messages and
+// paints; the counter shows the heap allocations a step makes.
+template <class Frame>
+void timeSteps(benchmark::State& state, Frame& frame)
+{
+    int quit = 0;
+    for (int i = 0; i < 100; ++i)
+        frame.execStep(&quit);
+    const long before = benchMallocCount();
+    long steps = 0;
+    for (auto _ : state) {
+        frame.execStep(&quit);
+        ++steps;
+    }
+    state.counters["allocs_per_step"] =
+        steps ? static_cast<double>(benchMallocCount() - before) / static_cast<double>(steps) : 0.0;
 }
 
 }  // namespace guibench

@@ -105,19 +105,7 @@ void BM_LoopStepNoDatagram(benchmark::State& state)
         state.SkipWithError("no loopback socket");
         return;
     }
-    guibench::withFrame<CBenchShellFrame>(state, [&](CBenchShellFrame& frame) {
-        int quit = 0;
-        for (int i = 0; i < 100; ++i)
-            frame.execStep(&quit);
-        const long before = benchMallocCount();
-        long steps = 0;
-        for (auto _ : state) {
-            frame.execStep(&quit);
-            ++steps;
-        }
-        state.counters["allocs_per_step"] =
-            steps ? static_cast<double>(benchMallocCount() - before) / static_cast<double>(steps) : 0.0;
-    });
+    guibench::withFrame<CBenchShellFrame>(state, [&](CBenchShellFrame& frame) { guibench::timeSteps(state, frame); });
 }
 BENCHMARK(BM_LoopStepNoDatagram);
 
