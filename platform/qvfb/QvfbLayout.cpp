@@ -1,11 +1,25 @@
 #include "platform/qvfb/QvfbLayout.h"
 
-#include <atomic>
 #include <cstdio>
 
 namespace qvfb {
 
 namespace {
+
+// The words that publish the others to the other process: a release store
+// and an acquire load of the aligned word, in the segment's byte order.
+void PublishU32(uint8_t* p, uint32_t v)
+{
+    uint32_t word;
+    StoreU32(reinterpret_cast<uint8_t*>(&word), v);
+    __atomic_store_n(reinterpret_cast<uint32_t*>(p), word, __ATOMIC_RELEASE);
+}
+
+uint32_t AcquireU32(const uint8_t* p)
+{
+    const uint32_t word = __atomic_load_n(reinterpret_cast<const uint32_t*>(p), __ATOMIC_ACQUIRE);
+    return LoadU32(reinterpret_cast<const uint8_t*>(&word));
+}
 
 std::string Name(const char* stem, int display, int app)
 {
@@ -70,15 +84,13 @@ void WriteHeader(uint8_t* base, const SQvfbHeader& h)
     StoreI32(base + kOffUpdateRight, h.updateRight);
     StoreI32(base + kOffUpdateBottom, h.updateBottom);
     StoreU32(base + kOffUpdateCounter, h.updateCounter);
-    std::atomic_thread_fence(std::memory_order_release);
-    StoreU32(base + kOffMagic, h.magic);
+    PublishU32(base + kOffMagic, h.magic);
 }
 
 SQvfbHeader ReadHeader(const uint8_t* base)
 {
     SQvfbHeader h;
-    h.magic = LoadU32(base + kOffMagic);
-    std::atomic_thread_fence(std::memory_order_acquire);
+    h.magic = AcquireU32(base + kOffMagic);
     h.version = LoadU32(base + kOffVersion);
     h.width = LoadU32(base + kOffWidth);
     h.height = LoadU32(base + kOffHeight);
@@ -89,8 +101,7 @@ SQvfbHeader ReadHeader(const uint8_t* base)
     h.screenTop = LoadI32(base + kOffScreenTop);
     h.appIndex = LoadU32(base + kOffAppIndex);
     h.serverPid = LoadU32(base + kOffServerPid);
-    h.updateCounter = LoadU32(base + kOffUpdateCounter);
-    std::atomic_thread_fence(std::memory_order_acquire);
+    h.updateCounter = AcquireU32(base + kOffUpdateCounter);
     h.updateLeft = LoadI32(base + kOffUpdateLeft);
     h.updateTop = LoadI32(base + kOffUpdateTop);
     h.updateRight = LoadI32(base + kOffUpdateRight);
@@ -104,8 +115,7 @@ void PublishUpdate(uint8_t* base, int32_t left, int32_t top, int32_t right, int3
     StoreI32(base + kOffUpdateTop, top);
     StoreI32(base + kOffUpdateRight, right);
     StoreI32(base + kOffUpdateBottom, bottom);
-    std::atomic_thread_fence(std::memory_order_release);
-    StoreU32(base + kOffUpdateCounter, LoadU32(base + kOffUpdateCounter) + 1);
+    PublishU32(base + kOffUpdateCounter, LoadU32(base + kOffUpdateCounter) + 1);
 }
 
 void EncodeMouse(const SMouseRecord& r, uint8_t out[kMouseRecordSize])
