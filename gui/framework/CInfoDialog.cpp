@@ -56,7 +56,7 @@ int CInfoDialog::getBtmBtnNum(int buttonSet)
 
 CInfoDialog::CInfoDialog(const char* title, const char* text, int buttonSet, int timeout, CWnd* owner)
     : CSkinDialog(title, getBtmBtnNum(buttonSet), getBtmBtnPtr(buttonSet), 0, nullptr, owner),
-      m_szText(text ? strdup(text) : nullptr), m_iButtonSet(buttonSet), m_iTimeout(timeout)
+      m_szText(text ? strdup(text) : nullptr), m_iTimeout(timeout)
 {
 }
 

@@ -31,6 +31,5 @@ public:
 
 private:
     char* m_szText = nullptr;
-    int m_iButtonSet = 0;
     int m_iTimeout = 0;
 };

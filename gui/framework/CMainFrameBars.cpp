@@ -87,12 +87,14 @@ int CMainFrame::createAppBar()
 {
     quorlog(kBarLine, "start ...");
     const KESTA_UISCHEME& s = g_stUIScheme;
-    return done(kBarLine, barSteps(
-                              this, s.appBarWidth, [this] { return allocAppBar(); },
-                              [&s](const RECT& rc) {
-                                  return RECT{rc.left, rc.top, rc.left + s.appBarWidth, rc.top + s.topBarHeight};
-                              },
-                              IDC_UILIB_APPBAR, WS_VISIBLE));
+    return done(
+        kBarLine,
+        barSteps(
+            this, s.appBarWidth, [this] { return allocAppBar(); },
+            [](const RECT& rc) {
+                return RECT{rc.left, rc.top, rc.left + g_stUIScheme.appBarWidth, rc.top + g_stUIScheme.topBarHeight};
+            },
+            IDC_UILIB_APPBAR, WS_VISIBLE));
 }
 
 int CMainFrame::createTopBar()
@@ -118,9 +120,10 @@ int CMainFrame::createMenuEntry(int visible)
     const KESTA_UISCHEME& s = g_stUIScheme;
     return done(kBarLine, barSteps(
                               this, s.menuEntryWidth, [this] { return allocMenuEntry(); },
-                              [&s](const RECT& rc) {
-                                  return RECT{rc.left, rc.top + s.topBarHeight, rc.left + s.menuEntryWidth,
-                                              rc.bottom - s.bottomBarHeight};
+                              [](const RECT& rc) {
+                                  return RECT{rc.left, rc.top + g_stUIScheme.topBarHeight,
+                                              rc.left + g_stUIScheme.menuEntryWidth,
+                                              rc.bottom - g_stUIScheme.bottomBarHeight};
                               },
                               IDC_UILIB_MENUENTRY, 0x100000 | (visible ? WS_VISIBLE : 0)));
 }
@@ -160,8 +163,8 @@ int CMainFrame::createBottomBar()
     const KESTA_UISCHEME& s = g_stUIScheme;
     return done(kBarLine, barSteps(
                               this, s.bottomBarHeight, [this] { return allocBottomBar(); },
-                              [&s](const RECT& rc) {
-                                  return RECT{rc.left, rc.bottom - s.bottomBarHeight, rc.right, rc.bottom};
+                              [](const RECT& rc) {
+                                  return RECT{rc.left, rc.bottom - g_stUIScheme.bottomBarHeight, rc.right, rc.bottom};
                               },
                               IDC_UILIB_BOTTOMBAR, WS_VISIBLE));
 }

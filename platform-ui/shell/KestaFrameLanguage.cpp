@@ -109,7 +109,9 @@ int CKestaMainFrame::switchLanguage(const char* language)
     else if (loadFonts(code) != 0)
         ret = 51;
     if (ret == 0) {
-        std::snprintf(g_stUIScheme.langCode, sizeof g_stUIScheme.langCode, "%s", code);
+        // The code passed the string table's check, which takes none this long.
+        std::snprintf(g_stUIScheme.langCode, sizeof g_stUIScheme.langCode, "%.*s",
+                      static_cast<int>(sizeof g_stUIScheme.langCode - 1), code);
         saveAsLastUsedLanguage(code);
         CKestaStoreManager::g_bMiniGUIInit = 1;
         CKestaStoreManager::g_pMiniGUIFont = g_stUIScheme.fonts[1];

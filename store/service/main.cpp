@@ -58,7 +58,11 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "kesta-store-service: root too long\n");
         return 2;
     }
-    std::snprintf(kesta_fakehome, sizeof kesta_fakehome, "%s/home/kesta", kesta_fakeroot);
+    if (std::snprintf(kesta_fakehome, sizeof kesta_fakehome, "%s/home/kesta", kesta_fakeroot) >=
+        static_cast<int>(sizeof kesta_fakehome)) {
+        std::fprintf(stderr, "kesta-store-service: root too long\n");
+        return 2;
+    }
     // A silent or stuck peer ends the run after the time-out.
     timeval tv{};
     tv.tv_sec = timeoutMs / 1000;

@@ -94,9 +94,7 @@ void CSpeedElectricalAuto::Calculate(uint8_t group)
 CMeasExtClkPortAuto::CMeasExtClkPortAuto(CEnumParameter* port, CEnumParameter* rxLine, CEnumParameter* rxPortType,
                                          CBoolParameter* rxBalanced, CEnumParameter* rxHiRate,
                                          CEnumParameter* rxSdhRate)
-    : CAuto(port), m_pPort(port), m_pRxLine(rxLine), m_pRxPortType(rxPortType), m_pRxBalanced(rxBalanced),
-      m_pRxHiRate(rxHiRate), m_pRxSdhRate(rxSdhRate),
-      m_registration(this, {rxLine, rxPortType, rxBalanced, rxHiRate, rxSdhRate})
+    : CAuto(port), m_pPort(port), m_registration(this, {rxLine, rxPortType, rxBalanced, rxHiRate, rxSdhRate})
 {
 }
 
@@ -106,7 +104,7 @@ void CMeasExtClkPortAuto::Calculate(uint8_t group)
 }
 
 CMeasExtClkTypeAuto::CMeasExtClkTypeAuto(CEnumParameter* port, CEnumParameter* type)
-    : CAuto(type), m_pPort(port), m_pType(type), m_registration(this, {port})
+    : CAuto(type), m_pType(type), m_registration(this, {port})
 {
 }
 

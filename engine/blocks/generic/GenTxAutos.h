@@ -126,11 +126,6 @@ public:
 
 private:
     CEnumParameter* m_pPort;
-    CEnumParameter* m_pRxLine;
-    CEnumParameter* m_pRxPortType;
-    CBoolParameter* m_pRxBalanced;
-    CEnumParameter* m_pRxHiRate;
-    CEnumParameter* m_pRxSdhRate;
     CRegistration m_registration;
 };
 
@@ -142,7 +137,6 @@ public:
     void Calculate(uint8_t group) override;
 
 private:
-    CEnumParameter* m_pPort;
     CEnumParameter* m_pType;
     CRegistration m_registration;
 };
