@@ -60,7 +60,7 @@ bool FeldanTcpListening(unsigned short port)
     return listensIn("/proc/net/tcp", port, v4) || listensIn("/proc/net/tcp6", port, v6);
 }
 
-bool FeldanWaitForServer(pid_t pid, unsigned short port, unsigned long timeoutMs, const volatile sig_atomic_t* quit)
+bool FeldanWaitForServer(pid_t pid, unsigned short port, unsigned long timeoutMs, const std::atomic<int>* quit)
 {
     for (unsigned long waited = 0;; waited += kStepMs) {
         if (FeldanTcpListening(port))

@@ -38,7 +38,8 @@ CBrennEngine* pEngine = nullptr;
 
 // A quit signal may come before the engine's quit semaphore exists: it is
 // noted here and released once the semaphore is there.
-volatile sig_atomic_t s_quitRequested = 0;
+// Lock-free: a handler may run on any of the engine's threads.
+std::atomic<int> s_quitRequested{0};
 std::atomic<COSSemaphore*> s_quitSemaphore{nullptr};
 
 // Decimal digits of value into out; returns the count (async-signal-safe).
