@@ -6,6 +6,14 @@ include(GoogleTest)
 # SUPPORT sources are shared test support: each is compiled once, with the
 # LIBS and DEFINES of the first test that names it, so every test naming one
 # gives it the same DEFINES.
+# Tests that share what lies outside their own folders, by executable:
+# those that read or write the machine's USB drive marks (fixed paths under
+# /tmp) never run side by side; the window-kit demo's sessions tap through
+# the frame buffer with timing a crowded sanitizer run does not keep, so they
+# run alone.
+set(OSTRUM_USBD_MARK_TESTS qocfg_kestacfg_test platform_shell_page_factory_test)
+set(OSTRUM_ALONE_TESTS ui_demo_demo_test)
+
 function(ostrum_add_test)
   cmake_parse_arguments(T "" "NAME" "SOURCES;SUPPORT;LIBS;DEFINES" ${ARGN})
   set(objects "")
@@ -22,5 +30,12 @@ function(ostrum_add_test)
   add_executable(${T_NAME} ${T_SOURCES} ${objects})
   target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main Threads::Threads)
   target_compile_definitions(${T_NAME} PRIVATE ${T_DEFINES})
-  gtest_discover_tests(${T_NAME} TEST_PREFIX "${T_NAME}." DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
+  set(props TIMEOUT 120)
+  if(T_NAME IN_LIST OSTRUM_USBD_MARK_TESTS)
+    list(APPEND props RESOURCE_LOCK usbd_marks)
+  endif()
+  if(T_NAME IN_LIST OSTRUM_ALONE_TESTS)
+    list(APPEND props RUN_SERIAL TRUE)
+  endif()
+  gtest_discover_tests(${T_NAME} TEST_PREFIX "${T_NAME}." DISCOVERY_TIMEOUT 60 PROPERTIES ${props})
 endfunction()
