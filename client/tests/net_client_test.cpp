@@ -193,6 +193,9 @@ TEST_F(NetClient, TakesEachStatusReportOnlyWhole)
             EXPECT_EQ(std::vector<std::string>{"1002:" + std::to_string(k.mode)}, m_root.changes);
         }
         EXPECT_EQ(2, status->getSetupCopy().ipv4.type()) << "the setup recorded beside the status";
+        std::vector<uint8_t> longer(payload.size() + 8, 0x33);
+        report(k.type, longer);
+        EXPECT_EQ(0, std::memcmp(longer.data(), k.block, k.blockSize)) << "longer: the block filled, the rest dropped";
     }
     std::vector<uint8_t> conflict(39, 1);
     report(20107, conflict);
