@@ -1,6 +1,7 @@
 // An IP test result's network snapshot: taking it (the status object made,
 // then the setup and the port's status copied in) and writing it as the
-X
+// result's environment sections, in microseconds with our own code's heap
+// calls each (the XML library's own are not counted).
 #include <benchmark/benchmark.h>
 
 #include "bench/gui/MallocCount.h"
