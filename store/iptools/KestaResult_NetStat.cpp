@@ -32,6 +32,7 @@ void loadSection(mxml_node_t* data, const char* section, int (*load)(mxml_node_t
 CKestaResult_NetStat::CKestaResult_NetStat(int port) : CKestaStore_Result(port) {}
 
 // clang-format off
+int CKestaResult_NetStat::isMxmlStore() { return 0; }
 int CKestaResult_NetStat::getNetMode() { return KESTA_NETMODE_IPV4; }
 void CKestaResult_NetStat::setNetMode(int) {}
 stIPC_ETHPORT_status* CKestaResult_NetStat::getPtr_PortStat() { return nullptr; }

@@ -29,6 +29,11 @@ public:
     // Every block zero.
     explicit CKestaResult_NetStat(int port);
 
+    // Its store type is the result base's 0, which has no folder of its own:
+    // a save or load of the status as a document fails (step 51) rather
+    // than write beside the port's type folders.
+    int isMxmlStore() override;
+
     // The status blocks in place, never null.
     stIPC_PPPoE_result* getPtr_PPPoE() { return &m_pppoe; }
     stIPC_DialUp_result* getPtr_DialUp() { return &m_dialup; }

@@ -180,6 +180,16 @@ TEST_F(IpToolsResult, CleaningDropsTheStatusAndTwiceIsHarmless)
     ASSERT_NE(nullptr, fresh);
     EXPECT_EQ(0, fresh->getPtr_IPv4()->allstep()) << "a new one is cleared";
     EXPECT_EQ(fresh, r->getNetStatOBJ(1)) << "made once";
+
+    // Each load drops the object before and makes its own; the sanitizer
+    // build sees neither a leak nor a second delete.
+    ASSERT_EQ(0, snapshot(kManPort)->saveStore("again"));
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_EQ(0, r->loadStore("again"));
+        EXPECT_EQ(KESTA_STEP_PASS, r->getNetStatOBJ(0)->getPtr_IPv4()->allstep());
+    }
+    r->cleanup();
+    ASSERT_EQ(0, r->loadStore("again"));
 }
 
 TEST_F(IpToolsResult, WithoutAStatusObjectTheHooksWriteAndReadNothing)

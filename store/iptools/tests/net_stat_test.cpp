@@ -481,6 +481,10 @@ TEST_F(NetStat, TheReportHooksAnswerAsTheFrameworkExpects)
     EXPECT_EQ(0, s.onDumpImpl_body_envsetup(nullptr, ""));
     EXPECT_EQ(0, s.onDumpImpl_body_envresult(nullptr, ""));
     EXPECT_EQ(0, s.getStoreType()) << "never a document of its own";
+    s.forceOBJValid(1);
+    EXPECT_EQ(51, runLogged("saveStore", [&] { return s.saveStore("net1"); }).step);
+    EXPECT_EQ(51, runLogged("loadStore", [&] { return s.loadStore("net1"); }).step);
+    system(("find " + at("home") + " >&2").c_str());
 }
 
 }  // namespace
