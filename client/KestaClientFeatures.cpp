@@ -93,7 +93,7 @@ bool wantsReDial(CKestaClient& root, int port, int mode)
     CKestaNetClient* net = mode == KESTA_NETMODE_DIALUP ? root.getNetClientOBJ(port) : nullptr;
     CKestaResult_NetStat* status = net ? net->getStoreOBJ_NetStat() : nullptr;
     const stIPC_DialUp_result* dialup = status ? status->getPtr_DialUp() : nullptr;
-    return dialup && dialup->reserved0 == 0 && dialup->hangup != 0;
+    return dialup && dialup->reserved0() == 0 && dialup->hangup() != 0;
 }
 
 // The feature client of the port dials again in 10 s after such a hang-up.

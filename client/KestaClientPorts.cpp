@@ -52,7 +52,7 @@ int CKestaClient::getPortStatusStr(int port, char* text)
     std::snprintf(text, KESTA_PORTSTATUS_SIZE, "%s ", getPortName(port));
     CKestaNetClient* client = getNetClientOBJ(port);
     const stIPC_ETHPORT_status* status = client ? client->getPortResultPtr(nullptr) : nullptr;
-    if (!status || status->state != 6)
+    if (!status || status->state() != 6)
         return 0;
     auto add = [text](const char* part) {
         if (!part)
@@ -60,9 +60,9 @@ int CKestaClient::getPortStatusStr(int port, char* text)
         const size_t used = std::strlen(text);
         std::snprintf(text + used, KESTA_PORTSTATUS_SIZE - used, "%s ", part);
     };
-    add(status->link == 1 ? "Link UP" : status->link == 2 ? "Link Down" : nullptr);
-    add(status->speed == 1 ? "10T" : status->speed == 2 ? "100T" : status->speed == 3 ? "1000T" : nullptr);
-    add(status->duplex == 1 ? "H" : status->duplex == 2 ? "F" : nullptr);
+    add(status->link() == 1 ? "Link UP" : status->link() == 2 ? "Link Down" : nullptr);
+    add(status->speed() == 1 ? "10T" : status->speed() == 2 ? "100T" : status->speed() == 3 ? "1000T" : nullptr);
+    add(status->duplex() == 1 ? "H" : status->duplex() == 2 ? "F" : nullptr);
     return 0;
 }
 

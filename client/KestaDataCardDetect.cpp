@@ -73,7 +73,7 @@ void followDialUp()
     if (!status)
         return;
     const stIPC_DialUp_result* dialup = status->getPtr_DialUp();
-    if (dialup->allstep != KESTA_STEP_PASS && dialup->allstep != KESTA_STEP_INPROGRESS && dialup->switchon == 0)
+    if (dialup->allstep() != KESTA_STEP_PASS && dialup->allstep() != KESTA_STEP_INPROGRESS && dialup->switchon() == 0)
         state().dialUp = 0;
 }
 

@@ -205,17 +205,17 @@ SConnection connectionOf(CKestaNetClient& client, CKestaResult_NetStat* status)
         return c;
     c.known = true;
     if (client.isInPPPoEMode()) {
-        c.on = status->getPtr_PPPoE()->switchon != 0;
-        c.state = status->getPtr_PPPoE()->allstep;
+        c.on = status->getPtr_PPPoE()->switchon() != 0;
+        c.state = status->getPtr_PPPoE()->allstep();
     } else if (client.isInDialUpMode()) {
-        c.on = status->getPtr_DialUp()->switchon != 0;
-        c.state = status->getPtr_DialUp()->allstep;
+        c.on = status->getPtr_DialUp()->switchon() != 0;
+        c.state = status->getPtr_DialUp()->allstep();
     } else if (client.isInIPv6Mode()) {
-        c.on = status->getPtr_IPv6()->iptype != 0;
-        c.state = status->getPtr_IPv6()->allstep;
+        c.on = status->getPtr_IPv6()->iptype() != 0;
+        c.state = status->getPtr_IPv6()->allstep();
     } else {
-        c.on = status->getPtr_IPv4()->iptype != 0;
-        c.state = status->getPtr_IPv4()->allstep;
+        c.on = status->getPtr_IPv4()->iptype() != 0;
+        c.state = status->getPtr_IPv4()->allstep();
     }
     return c;
 }

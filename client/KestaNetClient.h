@@ -14,7 +14,7 @@
 
 #include "client/IpcRecords.h"
 #include "client/KestaClientOBJ_base.h"
-#include "store/KestaIpBlocks.h"
+#include "store/iptools/IpBlocks.h"
 
 class CKestaProfile_NetSetup;
 class CKestaResult_NetStat;

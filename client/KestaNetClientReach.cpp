@@ -48,7 +48,7 @@ int CKestaNetClient::isAbleReachDest(const char* destination, int* noGateway, in
         const bool pppoe = isInPPPoEMode();
         if (!status)
             ret = pppoe ? 11 : 21;
-        else if ((pppoe ? status->getPtr_PPPoE()->withdns : status->getPtr_DialUp()->withdns) > 0 ||
+        else if ((pppoe ? status->getPtr_PPPoE()->withdns() : status->getPtr_DialUp()->withdns()) > 0 ||
                  isDottedIPv4(destination, &v4))
             reach = 1;
         else
@@ -57,13 +57,14 @@ int CKestaNetClient::isAbleReachDest(const char* destination, int* noGateway, in
         const stIPC_IPV6_result* r = status ? status->getPtr_IPv6() : nullptr;
         if (!r) {
             ret = 41;
-        } else if (r->withdns > 0) {
+        } else if (r->withdns() > 0) {
             reach = 1;
         } else if (inet_pton(AF_INET6, destination, &v6) != 1) {
             ret = 42;
-        } else if (r->withgw > 0 || (v6.s6_addr[0] == 0xFE && (v6.s6_addr[1] & 0xC0) == 0x80)) {
+        } else if (r->withgw() > 0 || (v6.s6_addr[0] == 0xFE && (v6.s6_addr[1] & 0xC0) == 0x80)) {
             reach = 1;
-        } else if (r->ip_preflen >= 0 && r->ip_preflen <= 128 && samePrefix(v6.s6_addr, r->ipaddr, r->ip_preflen)) {
+        } else if (r->ip_preflen() >= 0 && r->ip_preflen() <= 128 &&
+                   samePrefix(v6.s6_addr, r->ipaddr(), r->ip_preflen())) {
             reach = 1;
         } else {
             // A prefix length outside 0 to 128 says nothing of the subnet.
@@ -73,7 +74,7 @@ int CKestaNetClient::isAbleReachDest(const char* destination, int* noGateway, in
         const stIPC_IPV4_result* r = status ? status->getPtr_IPv4() : nullptr;
         if (!r) {
             ret = 31;
-        } else if (r->withdns > 0) {
+        } else if (r->withdns() > 0) {
             reach = 1;
         } else if (!isDottedIPv4(destination, &v4)) {
             ret = 32;
@@ -81,8 +82,8 @@ int CKestaNetClient::isAbleReachDest(const char* destination, int* noGateway, in
             const auto* d = reinterpret_cast<const uint8_t*>(&v4.s_addr);
             bool subnet = true;
             for (int i = 0; i < 4; ++i)
-                subnet = subnet && ((r->ipaddr[i] ^ d[i]) & r->ipmask[i]) == 0;
-            if (r->withgw > 0 || subnet)
+                subnet = subnet && ((r->ipaddr()[i] ^ d[i]) & r->ipmask()[i]) == 0;
+            if (r->withgw() > 0 || subnet)
                 reach = 1;
             else
                 ret = 34;

@@ -6,26 +6,38 @@
 #include "store/KestaIpRecords.h"
 
 #include <cstring>
+#include <string>
 
 namespace {
 
-// A status block whole from a report of at least its size.
+// A status block whole from a report of at least its size, as its bytes;
+// the rest of a longer one is dropped.
 template <class Block>
 bool take(const unsigned char* data, int size, Block* block)
 {
-    if (size < static_cast<int>(sizeof(Block)))
+    if (size < static_cast<int>(Block::kSize))
         return false;
     if (block)
-        kesta_ip_read(data, block);
+        std::memcpy(block->data(), data, Block::kSize);
     return true;
 }
 
-// At most 127 characters of a text field, never past the field.
-template <size_t N>
-void copyText(char* out, const char (&field)[N])
+// A record of IpcRecords.def, read field by field.
+template <class Record>
+bool takeRecord(const unsigned char* data, int size, Record* record)
 {
-    const size_t n = strnlen(field, N < 128 ? N : 127);
-    std::memcpy(out, field, n);
+    if (size < static_cast<int>(sizeof(Record)))
+        return false;
+    if (record)
+        kesta_ip_read(data, record);
+    return true;
+}
+
+// At most 127 characters of a device name (read only inside its field).
+void copyText(char* out, const std::string& name)
+{
+    const size_t n = name.size() < 127 ? name.size() : 127;
+    std::memcpy(out, name.data(), n);
     out[n] = '\0';
 }
 
@@ -80,7 +92,7 @@ int CKestaNetClient::addDataReport(int port, int type, const void* data, int siz
         }
         break;
     case 20107:
-        if (p && (recorded = take(p, size, m_pIPv4Conflict)))
+        if (p && (recorded = takeRecord(p, size, m_pIPv4Conflict)))
             quorlog(level, "IPv4 conflict report received!");
         break;
     default: break;
@@ -108,13 +120,13 @@ int CKestaNetClient::getNetBindName(char* text)
         ret = status ? 0 : 32;
     if (ret == 0 && text) {
         if (isInPPPoEMode())
-            copyText(text, status->getPtr_PPPoE()->devname);
+            copyText(text, status->getPtr_PPPoE()->devname());
         else if (isInDialUpMode())
-            copyText(text, status->getPtr_DialUp()->devname);
+            copyText(text, status->getPtr_DialUp()->devname());
         else if (isInIPv6Mode())
-            copyText(text, status->getPtr_IPv6()->devname);
+            copyText(text, status->getPtr_IPv6()->devname());
         else
-            copyText(text, status->getPtr_IPv4()->devname);
+            copyText(text, status->getPtr_IPv4()->devname());
     }
     quorlog(NETCONN_DBGLEVEL, "done!(ret=%d)", ret);
     return ret == 0 ? 0 : -1;

@@ -1,11 +1,13 @@
 // The feature records the clients fill: the VoIP results, the IPTV probe
-// and analysis results and the packet-capture result with its packet index.
-// Each holds its last report whole in its buffer (getStoreBuffPtr).
+// and analysis results (IP test results, with the port's network status)
+// and the packet-capture result with its packet index. Each holds its last
+// report whole in its buffer (getStoreBuffPtr).
 #pragma once
 
 #include "store/KestaBufferRecord.h"
 #include "store/KestaStore_Profile.h"
 #include "store/KestaStore_Result.h"
+#include "store/iptools/KestaResult_IpTools.h"
 
 #include <cstdint>
 
@@ -18,23 +20,24 @@ constexpr int KESTA_PCAP_STATUS_SIZE = 268;
 constexpr int KESTA_PCAP_NODE_ENTRIES = 100;
 
 // The VoIP results: check, client, server, IP phone and partner system.
-class CKestaResult_VoipCheck : public CKestaBufferRecord<CKestaStore_Result, 12300, KESTA_VOIP_RESULT_SIZE> {
+class CKestaResult_VoipCheck : public CKestaBufferRecord<CKestaResult_IpTools, 12300, KESTA_VOIP_RESULT_SIZE> {
     using CKestaBufferRecord::CKestaBufferRecord;
 };
-class CKestaResult_VoipClient : public CKestaBufferRecord<CKestaStore_Result, 12301, KESTA_VOIP_RESULT_SIZE> {
+class CKestaResult_VoipClient : public CKestaBufferRecord<CKestaResult_IpTools, 12301, KESTA_VOIP_RESULT_SIZE> {
     using CKestaBufferRecord::CKestaBufferRecord;
 };
-class CKestaResult_VoipServer : public CKestaBufferRecord<CKestaStore_Result, 12302, KESTA_VOIP_RESULT_SIZE> {
+class CKestaResult_VoipServer : public CKestaBufferRecord<CKestaResult_IpTools, 12302, KESTA_VOIP_RESULT_SIZE> {
     using CKestaBufferRecord::CKestaBufferRecord;
 };
-class CKestaResult_VoipIpPhone : public CKestaBufferRecord<CKestaStore_Result, 12303, KESTA_VOIP_IPPHONE_RESULT_SIZE> {
+class CKestaResult_VoipIpPhone
+    : public CKestaBufferRecord<CKestaResult_IpTools, 12303, KESTA_VOIP_IPPHONE_RESULT_SIZE> {
     using CKestaBufferRecord::CKestaBufferRecord;
 };
-class CKestaResult_VoipHadrel : public CKestaBufferRecord<CKestaStore_Result, 12304, KESTA_VOIP_RESULT_SIZE> {
+class CKestaResult_VoipHadrel : public CKestaBufferRecord<CKestaResult_IpTools, 12304, KESTA_VOIP_RESULT_SIZE> {
     using CKestaBufferRecord::CKestaBufferRecord;
 };
 
-class CKestaResult_IpIPTV_Probe : public CKestaBufferRecord<CKestaStore_Result, 12400, KESTA_IPTV_PROBE_REPORT_SIZE> {
+class CKestaResult_IpIPTV_Probe : public CKestaBufferRecord<CKestaResult_IpTools, 12400, KESTA_IPTV_PROBE_REPORT_SIZE> {
 public:
     using CKestaBufferRecord::CKestaBufferRecord;
     // Copies a report of at least its size whole; shorter or null data are
@@ -42,7 +45,8 @@ public:
     int addProbeReport(const void* data, int length);
 };
 
-class CKestaResult_IpIPTV_Analys : public CKestaBufferRecord<CKestaStore_Result, 12401, KESTA_IPTV_ANALYS_REPORT_SIZE> {
+class CKestaResult_IpIPTV_Analys
+    : public CKestaBufferRecord<CKestaResult_IpTools, 12401, KESTA_IPTV_ANALYS_REPORT_SIZE> {
 public:
     using CKestaBufferRecord::CKestaBufferRecord;
     int addAnalysReport(const void* data, int length);

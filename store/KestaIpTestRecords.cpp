@@ -68,6 +68,6 @@ int CKestaResult_DarAdaDisc::addDiscoverReport(const void* data, int size)
 int CKestaResult_DarAdaDisc::addEthStatReport(const void* data, int size)
 {
     if (data && size >= static_cast<int>(sizeof m_ethStat))
-        kesta_ip_read(static_cast<const unsigned char*>(data), &m_ethStat);
+        std::memcpy(m_ethStat.data(), data, sizeof m_ethStat);
     return 0;
 }

@@ -4,6 +4,7 @@
 #include "store/KestaSettingStores.h"
 #include "store/StoreOBJ_base.h"
 #include "store/iptools/KestaProfile_NetSetup.h"
+#include "store/iptools/KestaResult_NetStat.h"
 
 CStoreOBJ_base* kesta_alloc_platform_storeobj(int port, int type)
 {

@@ -323,7 +323,7 @@ TEST_F(DataCard, AHungUpDialUpIsDialledAgainIn10Seconds)
 {
     ASSERT_EQ(0, m_rootClient->addNetClient(1005, 0));
     stIPC_DialUp_result* status = m_rootClient->getNetClientOBJ(1005)->getStoreOBJ_NetStat()->getPtr_DialUp();
-    status->hangup = 1;
+    status->set_hangup(1);
     m_rootClient->onNetConnectChange(1005, KESTA_NETMODE_IPV4);
     g_now.tv_sec += 10;
     EXPECT_FALSE(client().isNeedNetReDial()) << "not the dial-up connection";

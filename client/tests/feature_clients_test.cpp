@@ -139,8 +139,8 @@ TEST_F(FeatureClients, ReDialIsMarkedForAHungUpDialUpOnly)
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.port) + " mode " + std::to_string(c.mode));
         bluetooth().markFlagNetReDial(0, nullptr);
-        dialup->reserved0 = c.word0;
-        dialup->hangup = c.word11;
+        dialup->set_reserved0(c.word0);
+        dialup->set_hangup(c.word11);
         m_rootClient->onNetConnectChange(c.port, c.mode);
         g_now.tv_sec += 10;
         EXPECT_EQ(c.marked, bluetooth().isNeedNetReDial() != 0);

@@ -97,7 +97,7 @@ TEST_F(NetClient, OpensThePortWithTheNetworkDaemon)
     EXPECT_EQ(1002, status.port);
     EXPECT_EQ(32u, status.length);
     ASSERT_TRUE(m_frame.pump(5000, [](const CProbeFrame::SArrival& a) { return a.type == 20103; }));
-    EXPECT_EQ(6, client().getPortResultPtr(nullptr)->state);
+    EXPECT_EQ(6, client().getPortResultPtr(nullptr)->state());
 }
 
 TEST_F(NetClient, MarksAnUnansweredOpenForTheUpkeep)
@@ -193,6 +193,9 @@ TEST_F(NetClient, TakesEachStatusReportOnlyWhole)
             EXPECT_EQ(std::vector<std::string>{"1002:" + std::to_string(k.mode)}, m_root.changes);
         }
         EXPECT_EQ(2, status->getSetupCopy().ipv4.type()) << "the setup recorded beside the status";
+        std::vector<uint8_t> longer(payload.size() + 8, 0x33);
+        report(k.type, longer);
+        EXPECT_EQ(0, std::memcmp(longer.data(), k.block, k.blockSize)) << "longer: the block filled, the rest dropped";
     }
     std::vector<uint8_t> conflict(39, 1);
     report(20107, conflict);
@@ -209,11 +212,11 @@ TEST_F(NetClient, IgnoresAnotherPortsReportsWhole)
     report(20106, ipv4, 1003);
     report(20101, {}, 1003);
     EXPECT_TRUE(client().offered.empty()) << "not even offered to the packet capture";
-    EXPECT_EQ(0, client().getStoreOBJ_NetStat()->getPtr_IPv4()->allstep);
+    EXPECT_EQ(0, client().getStoreOBJ_NetStat()->getPtr_IPv4()->allstep());
     EXPECT_FALSE(client().isNetOpened());
     report(20106, ipv4);
     EXPECT_EQ(std::vector<int>{20106}, client().offered);
-    EXPECT_EQ(6, client().getStoreOBJ_NetStat()->getPtr_IPv4()->allstep);
+    EXPECT_EQ(6, client().getStoreOBJ_NetStat()->getPtr_IPv4()->allstep());
 }
 
 TEST_F(NetClient, ClearsTheStatusWhenThePortCloses)
@@ -224,7 +227,7 @@ TEST_F(NetClient, ClearsTheStatusWhenThePortCloses)
     report(20107, std::vector<uint8_t>(40, 1));
     report(20102, {});
     EXPECT_FALSE(client().isNetOpened());
-    EXPECT_EQ(0, client().getPortResultPtr(nullptr)->state);
+    EXPECT_EQ(0, client().getPortResultPtr(nullptr)->state());
     EXPECT_FALSE(client().isWithIPv4Conflict(nullptr));
 }
 

@@ -183,7 +183,7 @@ TEST_F(WifiPcap, ConnectingAndLeavingAnAccessPoint)
 
 TEST_F(WifiPcap, TheIpConnectionEndsWhenTheAccessPointDrops)
 {
-    wifi().getStoreOBJ_NetStat()->getPtr_IPv4()->allstep = KESTA_STEP_PASS;
+    wifi().getStoreOBJ_NetStat()->getPtr_IPv4()->set_allstep(KESTA_STEP_PASS);
     feed(wifi(), 20211, record(132, {1, 1, 0, 1}), 1003);
     wifi().netMaintain();
     EXPECT_TRUE(g_sent.empty());

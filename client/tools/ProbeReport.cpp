@@ -1,9 +1,9 @@
 #include "client/tools/ProbeReport.h"
 
 #include "client/IpcRecords.h"
-#include "store/KestaIpBlocks.h"
 #include "store/KestaUnitOptions.h"
 #include "store/StoreWire.h"
+#include "store/iptools/IpBlocks.h"
 
 #include <arpa/inet.h>
 #include <cstdio>
@@ -53,7 +53,6 @@ std::string words(const int32_t* field, int n)
 #define KESTA_IP_TEXT(Block, field, n) out->push_back(#field " " + text(b.field, n));
 #define KESTA_IP_END(Block, size) }
 #include "client/IpcRecords.def"
-#include "store/KestaIpBlocks.def"
 #undef KESTA_IP_BLOCK
 #undef KESTA_IP_WORD
 #undef KESTA_IP_WORDS
@@ -71,6 +70,30 @@ bool describeAs(const unsigned char* p, int size, Lines* out)
     Block b;
     kesta_ip_read(p, &b);
     describe(b, out);
+    return true;
+}
+
+// A status block of IpBlocks.def by its field table.
+template <class Block>
+bool describeBlock(const unsigned char* p, int size, Lines* out)
+{
+    if (size < static_cast<int>(Block::kSize)) {
+        out->push_back("short: " + std::to_string(size) + " of " + std::to_string(Block::kSize) + " bytes");
+        return true;
+    }
+    for (size_t i = 0; i < Block::fieldCount(); ++i) {
+        const qo_ip_field& f = Block::fields()[i];
+        const unsigned char* at = p + f.offset;
+        std::string value;
+        switch (f.kind) {
+        case QO_IP_INT32: value = std::to_string(static_cast<int32_t>(qo_ip_get_le(at, 4))); break;
+        case QO_IP_UINT32:
+        case QO_IP_UINT64: value = std::to_string(qo_ip_get_le(at, f.width)); break;
+        case QO_IP_TEXT: value = "\"" + qo_ip_get_text(at, f.width) + "\""; break;
+        default: value = bytes(at, f.width); break;
+        }
+        out->push_back(std::string(f.name) + " " + value);
+    }
     return true;
 }
 
@@ -140,12 +163,12 @@ std::vector<std::string> describeReport(int type, const unsigned char* payload, 
     case 20000: describeStatus(payload, size, &out); break;
     case 20003: describeAs<stIPC_powerstat_status>(payload, size, &out); break;
     case 20009: describeAbout(payload, size, &out); break;
-    case 20103: describeAs<stIPC_ETHPORT_status>(payload, size, &out); break;
-    case 20104: describeAs<stIPC_PPPoE_result>(payload, size, &out); break;
-    case 20105: describeAs<stIPC_DialUp_result>(payload, size, &out); break;
-    case 20106: describeAs<stIPC_IPV4_result>(payload, size, &out); break;
+    case 20103: describeBlock<stIPC_ETHPORT_status>(payload, size, &out); break;
+    case 20104: describeBlock<stIPC_PPPoE_result>(payload, size, &out); break;
+    case 20105: describeBlock<stIPC_DialUp_result>(payload, size, &out); break;
+    case 20106: describeBlock<stIPC_IPV4_result>(payload, size, &out); break;
     case 20107: describeAs<stIPC_IPV4_conflict>(payload, size, &out); break;
-    case 20108: describeAs<stIPC_IPV6_result>(payload, size, &out); break;
+    case 20108: describeBlock<stIPC_IPV6_result>(payload, size, &out); break;
     default:
         for (int at = 0; at + 4 <= size; at += 4)
             out.push_back("word" + std::to_string(at / 4) + " " + std::to_string(qostore_get32(payload + at)));

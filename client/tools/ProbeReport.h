@@ -1,6 +1,6 @@
 // A report's payload as "name value" lines, field by field: the about block,
-// the global status, and the blocks of IpcRecords.def and KestaIpBlocks.def
-// by their report type; the 32-bit words of any other.
+// the global status, the blocks of IpcRecords.def and the status blocks of
+// IpBlocks.def by their report type; the 32-bit words of any other.
 #pragma once
 
 #include <string>

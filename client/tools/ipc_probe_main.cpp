@@ -7,7 +7,9 @@
 #include "client/tools/ProbeFeatures.h"
 #include "client/tools/ProbeFrame.h"
 #include "client/tools/ProbeReport.h"
+#include "store/KestaIpRecords.h"
 #include "store/KestaUnitOptions.h"
+#include "store/iptools/IpStatusXml.h"
 
 #include <arpa/inet.h>
 #include <cctype>
@@ -26,9 +28,10 @@ void usage(FILE* out)
 {
     std::fprintf(out, "usage: ipc-probe [--engine A.B.C.D:PORT] [--network A.B.C.D:PORT] COMMAND\n"
                       "  about                    the unit identity from the engine daemon's about block (20009)\n"
-                      "  net PORT [DEST...]       open the port, connect it in its mode, print its status text and\n"
-                      "                           whether each destination (default 10.0.0.7 10.0.1.7 example.net)\n"
-                      "                           is reachable, close it\n"
+                      "  net PORT [DEST...]       open the port, connect it in its mode, print its status text, the\n"
+                      "                           IPv4 status of its network-status record and whether each\n"
+                      "                           destination (default 10.0.0.7 10.0.1.7 example.net) is\n"
+                      "                           reachable, close it\n"
                       "  send TYPE [PORT [HEX]]   one command by tunnel, its report field by field\n"
                       "  store [NAME [TEXT]]      saves the XML sample profile on the engine address's store service,\n"
                       "                           lists the names there and loads it back\n"
@@ -67,6 +70,36 @@ void printLines(const std::vector<std::string>& lines, const char* indent)
 {
     for (const std::string& l : lines)
         std::printf("%s%s\n", indent, l.c_str());
+}
+
+// The IPv4 status as the port's network-status record holds it, through
+// its accessors.
+void printIpv4Status(CKestaResult_NetStat* status)
+{
+    if (!status)
+        return;
+    const stIPC_IPV4_result* r = status->getPtr_IPv4();
+    char a[INET_ADDRSTRLEN];
+    const auto addr = [&a](const uint8_t* field) { return inet_ntop(AF_INET, field, a, sizeof a) ? a : "?"; };
+    const auto step = [](int32_t v) { return std::to_string(v) + " (" + qo_ip_step_word(v) + ")"; };
+    std::printf("ipv4 status of the record:\n");
+    std::printf("  allstep %s\n", step(r->allstep()).c_str());
+    std::printf("  iptype %d\n", r->iptype());
+    std::printf("  devname \"%s\"\n", r->devname().c_str());
+    std::printf("  dhcpstep %s\n", step(r->dhcpstep()).c_str());
+    std::printf("  servaddr %s\n", addr(r->servaddr()));
+    std::printf("  servport %u\n", r->servport());
+    std::printf("  leasetime %u\n", r->leasetime());
+    std::printf("  ipstep %s\n", step(r->ipstep()).c_str());
+    std::printf("  ipaddr %s\n", addr(r->ipaddr()));
+    std::printf("  ipmask %s\n", addr(r->ipmask()));
+    std::printf("  gwstep %s\n", step(r->gwstep()).c_str());
+    std::printf("  withgw %d\n", r->withgw());
+    std::printf("  gwaddr %s\n", addr(r->gwaddr()));
+    std::printf("  dnsstep %s\n", step(r->dnsstep()).c_str());
+    std::printf("  withdns %d\n", r->withdns());
+    std::printf("  dns1addr %s\n", addr(r->dns1addr()));
+    std::printf("  dns2addr %s\n", addr(r->dns2addr()));
 }
 
 volatile sig_atomic_t g_stop = 0;
@@ -134,6 +167,7 @@ int net(int port, std::vector<std::string> destinations)
         root.getPortStatusStr(port, text);
         std::printf("status: \"%s\"\n", text);
         std::printf("connected: %s\n", client->isNetConnected() ? "yes" : "no");
+        printIpv4Status(client->getStoreOBJ_NetStat());
         char bind[128];
         if (client->getNetBindName(bind) == 0)
             std::printf("bound to: %s\n", bind);

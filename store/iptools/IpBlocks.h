@@ -1,4 +1,4 @@
-// The setup blocks of IpBlocks.def as wire images: a block is its N bytes,
+// The setup and status blocks of IpBlocks.def as wire images: a block is its N bytes,
 // and every field is read and written little-endian at its offset through
 // its accessors, so a block goes onto a wire or into a file as it is and no
 // host layout leaves the process. The rows:
@@ -15,6 +15,19 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+
+// Step states of the status blocks (meas_step_type), a signed 32-bit word;
+// 6 is "connected" for an overall state.
+using meas_step_type = int32_t;
+enum {
+    KESTA_STEP_UNKNOWN = 0,
+    KESTA_STEP_INVALIDPARAM = 1,
+    KESTA_STEP_NOTAVAILABLE = 2,
+    KESTA_STEP_INIT = 3,
+    KESTA_STEP_INPROGRESS = 4,
+    KESTA_STEP_FAIL = 5,
+    KESTA_STEP_PASS = 6,
+};
 
 enum EIpFieldKind {
     QO_IP_INT32,

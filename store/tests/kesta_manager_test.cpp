@@ -208,9 +208,9 @@ TEST_F(KestaManagerTest, TheFirstFeatureHookThatAnswersMakesTheObject)
         {4, 777, true, Kind::File, "netpcap store object("},
         {5, 10101, true, Kind::File, "ext1 store object("},
         {6, 777, false, Kind::None, nullptr},
-        // The network status brings its row with its stored form; the
-        // network setup's rows are in the factory test of the records.
-        {1002, 12100, false, Kind::None, nullptr},
+        // A type without a row on any port; the network records' rows are
+        // in the factory tests of the records.
+        {1002, 12107, false, Kind::None, nullptr},
         {0, 12000, false, Kind::None, nullptr},
     };
     for (const Case& c : cases) {

@@ -1,6 +1,6 @@
-// The setup blocks as the network daemon's connect commands carry them:
-// every field at the offset and width of the command's payload, read and
-// written little-endian in place, texts kept inside their fields.
+// The setup and status blocks as the network daemon's connect commands and
+// reports carry them: every field at the offset and width of the payload,
+// read and written little-endian in place, texts kept inside their fields.
 #include "store/iptools/IpBlocks.h"
 #include "store/iptools/IpSetupXml.h"
 
@@ -74,6 +74,33 @@ const Layout kPort = {{"mode", 0, 4},        {"setuptype", 4, 4}, {"with_phy", 8
                       {"with_mac", 32, 4},   {"mactype", 36, 4},  {"default_mac", 40, 6},  {"padding0", 46, 2},
                       {"manual_mac", 48, 6}, {"padding1", 54, 2}};
 
+// The report layouts of 20103, 20104, 20105, 20106 and 20108.
+const Layout kPortStat = {{"state", 0, 4}, {"link", 4, 4}, {"speed", 8, 4}, {"duplex", 12, 4}, {"reserved", 16, 12}};
+const Layout kPppoeStat = {{"reserved0", 0, 4},  {"switchon", 4, 4},    {"allstep", 8, 4},
+                           {"devname", 12, 84},  {"hangup", 96, 4},     {"discover_step", 100, 4},
+                           {"lcp_step", 104, 4}, {"chap_step", 108, 4}, {"pap_step", 112, 4},
+                           {"ncp_step", 116, 4}, {"net_step", 120, 4},  {"reserved1", 124, 16},
+                           {"ipaddr", 140, 4},   {"rmaddr", 144, 4},    {"reserved2", 148, 16},
+                           {"withdns", 164, 4},  {"dns1", 168, 4},      {"dns2", 172, 4}};
+const Layout kDialUpStat = {{"reserved0", 0, 4}, {"switchon", 4, 4},   {"allstep", 8, 4},    {"devname", 12, 32},
+                            {"hangup", 44, 4},   {"lcp_step", 48, 4},  {"chap_step", 52, 4}, {"pap_step", 56, 4},
+                            {"ncp_step", 60, 4}, {"reserved1", 64, 4}, {"ipaddr", 68, 4},    {"rmaddr", 72, 4},
+                            {"withdns", 76, 4},  {"dns1", 80, 4},      {"dns2", 84, 4}};
+const Layout kIpv4Stat = {
+    {"reserved0", 0, 8},         {"allstep", 8, 4},    {"iptype", 12, 4},          {"devname", 16, 84},
+    {"dhcpstep", 100, 4},        {"servaddr", 104, 4}, {"servport", 108, 4},       {"leasetime", 112, 4},
+    {"ipstep", 116, 4},          {"ipaddr", 120, 4},   {"ipmask", 124, 4},         {"gwstep", 128, 4},
+    {"withgw", 132, 4},          {"gwaddr", 136, 4},   {"gwprobe_done", 140, 4},   {"gwprobe_reach", 144, 4},
+    {"dnsstep", 148, 4},         {"withdns", 152, 4},  {"dns1addr", 156, 4},       {"dns1probe_done", 160, 4},
+    {"dns1probe_reach", 164, 4}, {"dns2addr", 168, 4}, {"dns2probe_done", 172, 4}, {"dns2probe_reach", 176, 4}};
+const Layout kIpv6Stat = {
+    {"reserved0", 0, 8},         {"allstep", 8, 4},     {"iptype", 12, 4},          {"devname", 16, 84},
+    {"dhcpstep", 100, 4},        {"servaddr", 104, 16}, {"servport", 120, 4},       {"leasetime", 124, 4},
+    {"ipstep", 128, 4},          {"ipaddr", 132, 16},   {"ip_preflen", 148, 4},     {"gwstep", 152, 4},
+    {"withgw", 156, 4},          {"gwaddr", 160, 16},   {"gwprobe_done", 176, 4},   {"gwprobe_reach", 180, 4},
+    {"dnsstep", 184, 4},         {"withdns", 188, 4},   {"dns1addr", 192, 16},      {"dns1probe_done", 208, 4},
+    {"dns1probe_reach", 212, 4}, {"dns2addr", 216, 16}, {"dns2probe_done", 232, 4}, {"dns2probe_reach", 236, 4}};
+
 struct SBlock {
     const char* name;
     uint32_t size;
@@ -98,6 +125,11 @@ const std::vector<SBlock>& blocks()
         block<stIPC_IPV4_setup>("stIPC_IPV4_setup", 412, kIpv4),
         block<stIPC_IPV6_setup>("stIPC_IPV6_setup", 176, kIpv6),
         block<stIPC_ETHPORT_setup>("stIPC_ETHPORT_setup", 56, kPort),
+        block<stIPC_ETHPORT_status>("stIPC_ETHPORT_status", 28, kPortStat),
+        block<stIPC_PPPoE_result>("stIPC_PPPoE_result", 176, kPppoeStat),
+        block<stIPC_DialUp_result>("stIPC_DialUp_result", 88, kDialUpStat),
+        block<stIPC_IPV4_result>("stIPC_IPV4_result", 180, kIpv4Stat),
+        block<stIPC_IPV6_result>("stIPC_IPV6_result", 240, kIpv6Stat),
     };
     return all;
 }
@@ -217,6 +249,70 @@ TEST(IpBlocks, TextsStayInsideTheirFields)
     }
     p.set_username(nullptr);
     EXPECT_EQ("", p.username());
+}
+
+// What the clients read of a status comes from the report's own bytes.
+TEST(IpBlocks, TheStatusFieldsTheClientsReadComeFromTheReportsBytes)
+{
+    std::vector<uint8_t> report(180, 0);
+    const auto put = [&report](uint32_t at, uint32_t v) {
+        for (int i = 0; i < 4; ++i)
+            report[at + i] = static_cast<uint8_t>(v >> (8 * i));
+    };
+    put(8, 6);    // word 2: the overall state
+    put(12, 2);   // word 3: the address type
+    put(132, 1);  // withgw
+    put(152, 2);  // withdns
+    const uint8_t address[4] = {192, 168, 0, 101};
+    const uint8_t mask[4] = {255, 255, 255, 0};
+    std::memcpy(report.data() + 120, address, 4);
+    std::memcpy(report.data() + 124, mask, 4);
+    stIPC_IPV4_result v4;
+    std::memcpy(v4.data(), report.data(), report.size());
+    EXPECT_EQ(KESTA_STEP_PASS, v4.allstep());
+    EXPECT_EQ(2, v4.iptype());
+    EXPECT_EQ(std::vector<uint8_t>(address, address + 4), bytesAt(v4.ipaddr(), 0, 4));
+    EXPECT_EQ(std::vector<uint8_t>(mask, mask + 4), bytesAt(v4.ipmask(), 0, 4));
+    EXPECT_EQ(1, v4.withgw());
+    EXPECT_EQ(2, v4.withdns());
+
+    stIPC_IPV6_result v6;
+    std::memset(v6.data() + 8, 0, 8);
+    v6.wire[8] = 4;
+    v6.wire[12] = 3;
+    v6.wire[148] = 64;
+    v6.wire[188] = 1;
+    EXPECT_EQ(KESTA_STEP_INPROGRESS, v6.allstep());
+    EXPECT_EQ(3, v6.iptype());
+    EXPECT_EQ(64, v6.ip_preflen());
+    EXPECT_EQ(1, v6.withdns());
+
+    stIPC_ETHPORT_status port;
+    port.wire[0] = 6;
+    port.wire[4] = 1;
+    port.wire[8] = 3;
+    port.wire[12] = 2;
+    EXPECT_EQ((std::vector<int>{6, 1, 3, 2}),
+              (std::vector<int>{port.state(), port.link(), port.speed(), port.duplex()}));
+}
+
+// A device name without its zero ends at its field's end, never in the next.
+TEST(IpBlocks, ADeviceNameIsReadOnlyInsideItsField)
+{
+    stIPC_PPPoE_result pppoe;
+    std::memset(pppoe.data() + 12, 'p', 84);
+    pppoe.set_hangup(0x41414141);
+    EXPECT_EQ(std::string(84, 'p'), pppoe.devname());
+    stIPC_IPV4_result v4;
+    std::memset(v4.data() + 16, 'e', 84);
+    v4.set_dhcpstep(0x45454545);
+    EXPECT_EQ(std::string(84, 'e'), v4.devname());
+    stIPC_DialUp_result dial;
+    std::memset(dial.data() + 12, 'd', 32);
+    dial.set_hangup(1);
+    EXPECT_EQ(std::string(32, 'd'), dial.devname());
+    std::memcpy(dial.data() + 12, "ppp0", 5);
+    EXPECT_EQ("ppp0", dial.devname());
 }
 
 }  // namespace

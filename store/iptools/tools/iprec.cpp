@@ -5,7 +5,11 @@
 //   iprec [--module m] [--port key] save FIXTURE NAME [--password-stdin]
 //   iprec [--module m] [--port key] list
 //   iprec [--module m] [--port key] print NAME
+//   iprec [--module m] [--port key] snapshot FIXTURE NAME [--password-stdin]
 //   iprec fixtures
+//
+// snapshot saves a test result of the port whose environment is the
+// fixture's setup and an IPv4 connection by DHCP (IprecSnapshot.h).
 //
 // A password is read from standard input, never from the command line,
 // where every user of the unit could read it.
@@ -15,8 +19,10 @@
 #include "store/KestaUnitOptions.h"
 #include "store/StoreManager_base.h"
 #include "store/iptools/KestaProfile_NetSetup.h"
+#include "store/iptools/KestaResult_NetStat.h"
 #include "store/iptools/tools/IprecFixtures.h"
 #include "store/iptools/tools/IprecPrint.h"
+#include "store/iptools/tools/IprecSnapshot.h"
 
 #include <openssl/crypto.h>
 
@@ -49,6 +55,7 @@ int usage()
     std::fputs("usage: iprec [--module m] [--port key] save FIXTURE NAME [--password-stdin]\n"
                "       iprec [--module m] [--port key] list\n"
                "       iprec [--module m] [--port key] print NAME\n"
+               "       iprec [--module m] [--port key] snapshot FIXTURE NAME [--password-stdin]\n"
                "       iprec fixtures\n",
                stderr);
     return 2;
@@ -66,17 +73,47 @@ std::string readPassword()
     return password;
 }
 
-int save(CKestaProfile_NetSetup* setup, const char* fixture, const char* name, bool withPassword)
+bool fill(CKestaProfile_NetSetup* setup, const char* fixture, bool withPassword)
 {
     std::string password = withPassword ? readPassword() : "";
     const bool filled = setup->initDefault() == 0 && iprec_fill(fixture, password.c_str(), setup);
     OPENSSL_cleanse(&password[0], password.size());
-    if (!filled) {
+    if (!filled)
         std::fprintf(stderr, "iprec: no fixture \"%s\" (iprec fixtures lists them)\n", fixture);
+    return filled;
+}
+
+int save(CKestaProfile_NetSetup* setup, const char* fixture, const char* name, bool withPassword)
+{
+    if (!fill(setup, fixture, withPassword))
         return 1;
-    }
     if (setup->saveStore(name) != 0) {
         std::fprintf(stderr, "iprec: \"%s\" not saved\n", name);
+        return 1;
+    }
+    return 0;
+}
+
+// The port's status as its network client keeps it: the daemon's report,
+// then the setup recorded beside it; a test result takes both.
+int snapshot(CKestaStoreManager& manager, CKestaProfile_NetSetup* setup, const char* fixture, const char* name,
+             bool withPassword)
+{
+    if (!fill(setup, fixture, withPassword))
+        return 1;
+    const int port = setup->getStorePortID();
+    std::unique_ptr<CStoreOBJ_base> statusObj(manager.allocStoreOBJ(port, 12100));
+    auto* status = dynamic_cast<CKestaResult_NetStat*>(statusObj.get());
+    std::unique_ptr<CStoreOBJ_base> result(iprec_new_test_result(port));
+    if (!status) {
+        std::fprintf(stderr, "iprec: the port has no network status\n");
+        return 1;
+    }
+    status->cleanup();
+    iprec_connect_ipv4(status);
+    status->fillSetup(setup);
+    if (iprec_take_snapshot(result.get(), setup, status) != 0 || result->saveStore(name) != 0) {
+        std::fprintf(stderr, "iprec: test result \"%s\" not saved\n", name);
         return 1;
     }
     return 0;
@@ -152,6 +189,8 @@ int main(int argc, char** argv)
         ret = list(setup);
     else if (op == "print" && words.size() == 2)
         ret = print(setup, words[1]);
+    else if (op == "snapshot" && words.size() == 3)
+        ret = snapshot(manager, setup, words[1], words[2], withPassword);
     else
         ret = usage();
     obj.reset();
