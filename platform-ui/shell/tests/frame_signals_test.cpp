@@ -184,7 +184,8 @@ TEST_F(Signals, ArriveWhilePainting)
             std::this_thread::sleep_for(std::chrono::microseconds(200));
         }
     });
-    for (int i = 0; i < 200; ++i) {
+    // Paint until the sender has had its turn, however busy the machine.
+    for (int i = 0; i < 200 || sent.load() < 20; ++i) {
         m_frame->invalidateRect(nullptr, 1, 0);
         pump();
         m_frame->onReceiveIPC(0);
