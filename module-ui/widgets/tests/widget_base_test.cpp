@@ -108,8 +108,8 @@ TEST_F(WidgetBaseTest, LabelsTextsAndRowsAreShownWhileTheirConditionReadsTheExpe
 {
     CGuiLabel label("Label", &m_condition), always("Always", nullptr);
     CGuiText whenFalse("Text", &m_condition, false), whenTrue("Text", &m_condition, true);
-    CGuiObjectRow rowFalse(
-        new CGuiObject* [1] { new CTestWidget }, 1, &m_condition, false);
+    CGuiObject* widgets[] = {new CTestWidget};
+    CGuiObjectRow rowFalse(widgets, 1, &m_condition, false);
     EXPECT_FALSE(label.CanFocus());
     EXPECT_FALSE(whenFalse.CanFocus());
     EXPECT_FALSE(rowFalse.CanFocus());
@@ -129,8 +129,8 @@ TEST_F(WidgetBaseTest, PercentSharesGiveTheWidthAndAWidgetWithoutShareNoWindow)
     auto* a = new CTestWidget;
     auto* b = new CTestWidget;
     auto* c = new CTestWidget;
-    CGuiObjectRow row(
-        new CGuiObject* [3] { a, b, c }, 3, nullptr, false);
+    CGuiObject* widgets[] = {a, b, c};
+    CGuiObjectRow row(widgets, 3, nullptr, false);
     row.setPercentWidth(0, 50);
     row.setPercentWidth(2, 50);
     row.setPercentWidth(3, 90);  // outside the row: ignored
@@ -157,8 +157,8 @@ TEST_F(WidgetBaseTest, EqualColumnsAreAtLeastTheMinimumAndInvalidWidgetsTakeNone
     auto* a = new CTestWidget;
     auto* gone = new CTestWidget("gone", false);
     auto* b = new CTestWidget;
-    CGuiObjectRow row(
-        new CGuiObject* [4] { a, nullptr, gone, b }, 4, nullptr, false);
+    CGuiObject* widgets[] = {a, nullptr, gone, b};
+    CGuiObjectRow row(widgets, 4, nullptr, false);
     row.setMinCols(4);
     ASSERT_EQ(1, row.createWindow(0, 0, 400, 30, 4001, m_page.get()));
     EXPECT_EQ((RECT{0, 0, 100, 30}), placeOf(a));
@@ -186,8 +186,8 @@ TEST_F(WidgetBaseTest, EqualColumnsAreAtLeastTheMinimumAndInvalidWidgetsTakeNone
 TEST_F(WidgetBaseTest, ARowWithNothingValidIsHiddenAndLaysOutToNothing)
 {
     auto* a = new CTestWidget("a", false);
-    CGuiObjectRow row(
-        new CGuiObject* [2] { nullptr, a }, 2, nullptr, false);
+    CGuiObject* widgets[] = {nullptr, a};
+    CGuiObjectRow row(widgets, 2, nullptr, false);
     EXPECT_FALSE(row.IsValid());
     // Laid out anyway (a container that shows invalid rows): no window, no column.
     ASSERT_EQ(1, row.createWindow(0, 0, 200, 27, 4002, m_page.get()));
@@ -204,9 +204,9 @@ TEST_F(WidgetBaseTest, ARowWithNothingValidIsHiddenAndLaysOutToNothing)
 TEST_F(WidgetBaseTest, ARowDeletesItsWidgetsAndTheirWindowsGoWithIt)
 {
     int deleted = 0;
-    auto* row = new CGuiObjectRow(
-        new CGuiObject* [3] { new CTestWidget("a", true, &deleted), nullptr, new CTestWidget("b", false, &deleted) }, 3,
-        nullptr, false);
+    // The array stays the caller's (a page's member); the widgets become the row's.
+    CGuiObject* widgets[] = {new CTestWidget("a", true, &deleted), nullptr, new CTestWidget("b", false, &deleted)};
+    auto* row = new CGuiObjectRow(widgets, 3, nullptr, false);
     ASSERT_EQ(1, row->createWindow(0, 0, 200, 27, 4000, m_page.get()));
     const int objects = CWnd::g_iWndNumber;
     row->destroyWindow(0);
@@ -215,6 +215,8 @@ TEST_F(WidgetBaseTest, ARowDeletesItsWidgetsAndTheirWindowsGoWithIt)
     ASSERT_EQ(1, row->createWindow(0, 0, 200, 27, 4000, m_page.get()));
     delete row;
     EXPECT_EQ(2, deleted);
+    EXPECT_EQ(nullptr, widgets[0]);  // cleared as they go
+    EXPECT_EQ(nullptr, widgets[2]);
     EXPECT_EQ(objects - 3, CWnd::g_iWndNumber);
 }
 
