@@ -25,8 +25,8 @@ public:
     static uint8_t Number(uint8_t tug3, uint8_t tug2, uint8_t tu12);
 
 protected:
-    CLPathChanExec(const char* name, uint8_t first, CUint8Driver* driver, CUint8Parameter* tug3,
-                   CUint8Parameter* tug2, CUint8Parameter* tu12, CBoolParameter* enable);
+    CLPathChanExec(const char* name, uint8_t first, CUint8Driver* driver, CUint8Parameter* tug3, CUint8Parameter* tug2,
+                   CUint8Parameter* tu12, CBoolParameter* enable);
 
 private:
     uint8_t m_nFirst;  // the register's number of TU-12 1/1/1

@@ -22,9 +22,9 @@ constexpr int kInvalidatedCount = 10;
 CParameter* Invalidated(int i, int k)
 {
     CParameter* const settings[kInvalidatedCount] = {
-        ppParamRxSdhLpTim[i],   ppParamRxSdhLpPlm[i],   ppParamRxSdhLpTrace64[i], ppParamRxSdhLpTrace16[i],
-        ppParamRxSdhLpTraceLen[i], ppParamRxSdhLpLabel[i], ppParamRxTug3ChanLp[i], ppParamRxTug2Chan[i],
-        ppParamRxTu12Chan[i],   ppParamRxTu11Chan[i],
+        ppParamRxSdhLpTim[i],      ppParamRxSdhLpPlm[i],   ppParamRxSdhLpTrace64[i], ppParamRxSdhLpTrace16[i],
+        ppParamRxSdhLpTraceLen[i], ppParamRxSdhLpLabel[i], ppParamRxTug3ChanLp[i],   ppParamRxTug2Chan[i],
+        ppParamRxTu12Chan[i],      ppParamRxTu11Chan[i],
     };
     return settings[k];
 }
