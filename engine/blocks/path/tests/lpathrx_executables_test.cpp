@@ -64,6 +64,17 @@ TEST(LPathRxExecutables, Tu12PositionsInTheVc4AndTheVc3)
     }
     EXPECT_EQ(Vc4Position(engine.Written(kVc4Position)), 2);
     EXPECT_EQ(engine.Written(kVc4Position) & 0x80, 0) << "the section's VC-4-4c bit stays clear";
+
+    // A VC-11 in the TU-12: the same TU-12 positions.
+    ASSERT_TRUE(engine.ReceiveTu12Vc11()) << engine.Generic().Refusal();
+    const uint64_t mark = engine.Generic().Mark();
+    ASSERT_TRUE(engine.Write([] {
+        ppParamRxTug3ChanLp[0]->Write(2, 0);
+        ppParamRxTug2Chan[0]->Write(5, 0);
+        ppParamRxTu12Chan[0]->Write(3, 0);
+    }));
+    EXPECT_EQ(Vc4Position(engine.LastWrite(mark, kVc4Position)), 55);
+    EXPECT_EQ(engine.LastWrite(mark, kVc3Position), 18);
 }
 
 TEST(LPathRxExecutables, Tu11AndTu3Positions)
