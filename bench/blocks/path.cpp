@@ -15,6 +15,7 @@
 #include "bench/blocks/BlockBench.h"
 #include "engine/blocks/generic/GenRxParams.h"
 #include "engine/blocks/path/HPathRxParams.h"
+#include "engine/blocks/path/LPathRxParams.h"
 #include "engine/core/AppEventManager.h"
 #include "engine/core/AppParamManager.h"
 #include "engine/core/ParamManager.h"
@@ -61,5 +62,41 @@ void BM_HPathRxTickPass(benchmark::State& state)
 }
 
 BENCHMARK(BM_HPathRxTickPass)->Unit(benchmark::kMicrosecond);
+
+// The same with the low-order path receiver on a VC-12 of the AU-4, LP-TIM
+// on: the module counts 5 LP-BIP errors, 2 LP-REI, one positive and one
+// negative TU-12 justification a tick.
+void BM_LPathRxTickPass(benchmark::State& state)
+{
+    blockbench::CBlockBench bench("lpathrx", {BLOCK_OF(GenRx), BLOCK_OF(SohRx), BLOCK_OF(HPathRx), BLOCK_OF(LPathRx)});
+    if (!bench.Ready(state))
+        return;
+    usbsim::CUsbServer& server = bench.Server();
+    for (int i = 0; i < kInstances; ++i) {
+        CWriteTransaction transaction(ppParameterManager[i], 0);
+        ppParamRxLine[i]->Write(1, 0);       // SDH
+        ppParamRxSdhRate[i]->Write(0, 0);    // STM-1
+        ppParamRxPortType[i]->Write(1, 0);   // optical
+        ppParamRxSdhAuType[i]->Write(1, 0);  // AU-4
+        ppParamRxSdhVcType[i]->Write(2, 0);  // VC-12
+        ppParamRxSdhLpTim[i]->Write(true, 0);
+        transaction.Commit();
+        const std::string area = i == 0 ? "0x4" : "0xC";
+        for (const char* counter : {"94C 2 5", "952 2 2", "944 2 1", "946 2 1"})
+            server.Control("script add " + area + counter);
+    }
+    Fire(ppStatusTrigStart);
+    bench.Tick();
+
+    const uint64_t before = server.Log().NextSeq();
+    const uint64_t passes = bench.TimedTicks(state);
+    state.counters["usb_ops_per_pass"] =
+        passes ? static_cast<double>(server.Log().NextSeq() - before) / static_cast<double>(passes) : 0.0;
+
+    Fire(ppStatusTrigStop);
+    bench.Tick();
+}
+
+BENCHMARK(BM_LPathRxTickPass)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,5 +1,5 @@
-// The high-order path receiver of an area set: its defect bits, counters,
-// pointer word, path overhead and J1 captures, by name.
+// The path receivers of an area set: their defect bits, counters, pointers,
+// path overhead and trace captures, by name.
 
 #include "platform/usb-server/ControlCommand.h"
 #include "platform/usb-server/ControlNumbers.h"
@@ -53,13 +53,29 @@ constexpr uint16_t kPohVc4 = 0x640;
 constexpr uint16_t kPohVc3 = 0x840;
 constexpr uint32_t kJ1Bytes = 64;
 constexpr uint32_t kPohBytes = 9;
+// The J2 captures and the four overhead bytes (V5 first), VC-12 and VC-11.
+constexpr uint16_t kJ2Vc12 = 0x900;
+constexpr uint16_t kJ2Vc11 = 0xA00;
+constexpr uint16_t kPohVc12 = 0x940;
+constexpr uint16_t kPohVc11 = 0xA40;
+constexpr uint32_t kLpPohBytes = 4;
 
-// "vc4" or "vc3": the offset of its capture; false for another word.
-bool container(const std::string& word, uint16_t vc4, uint16_t vc3, uint16_t* offset)
+// The TU pointers: the TU-3's 16-bit register, the TU-12's and TU-11's byte.
+struct CTuPointer {
+    const char* name;
+    uint16_t reg;
+    uint32_t bytes;
+    uint32_t max;
+};
+const CTuPointer kTuPointers[] = {{"tu3", 0x704, 2, 0x3FF}, {"tu12", 0x94E, 1, 0xFF}, {"tu11", 0xA4E, 1, 0xFF}};
+
+// One of two container names: the offset of its capture; false for another word.
+bool container(const std::string& word, const char* first, uint16_t firstOffset, const char* second,
+               uint16_t secondOffset, uint16_t* offset)
 {
-    if (word != "vc4" && word != "vc3")
+    if (word != first && word != second)
         return false;
-    *offset = word == "vc4" ? vc4 : vc3;
+    *offset = word == first ? firstOffset : secondOffset;
     return true;
 }
 
@@ -112,20 +128,36 @@ std::string counter(CControlCall& call)
 std::string pointer(CControlCall& call)
 {
     const auto& w = call.Words();
+    const std::string usage =
+        "usage: path SET pointer VALUE SS, VALUE 0..1023, SS 0..3 | path SET pointer tu3|tu12|tu11 VALUE, "
+        "VALUE 0..1023 (tu3) or 0..255";
     uint32_t value = 0, ss = 0;
+    for (const CTuPointer& p : kTuPointers) {
+        if (call.Argc() < 3 || w[3] != p.name)
+            continue;
+        if (call.Argc() != 4 || !parseNumber(w[4], p.max, &value))
+            return call.Fail(usage);
+        writeValue(call.Module(), receiveAddress(call.Set(), p.reg), p.bytes, value);
+        return call.Ok();
+    }
     if (call.Argc() != 4 || !parseNumber(w[3], kPointerMax, &value) || !parseNumber(w[4], kSsMax, &ss))
-        return call.Fail("usage: path SET pointer VALUE SS, VALUE 0..1023, SS 0..3");
+        return call.Fail(usage);
     writeValue(call.Module(), receiveAddress(call.Set(), kPointer), 2, value | ss << 10);
     return call.Ok();
 }
 
+// j1 of a VC-4 or VC-3, j2 of a VC-12 or VC-11.
 std::string trace(CControlCall& call)
 {
     const auto& w = call.Words();
-    const std::string usage = "usage: path SET j1 vc4|vc3 OFFSET BYTE...|OFFSET \"TEXT\", within the 64 bytes";
+    const bool j2 = w[2] == "j2";
+    const std::string usage = j2 ? "usage: path SET j2 vc12|vc11 OFFSET BYTE...|OFFSET \"TEXT\", within the 64 bytes"
+                                 : "usage: path SET j1 vc4|vc3 OFFSET BYTE...|OFFSET \"TEXT\", within the 64 bytes";
     uint16_t base = 0;
     uint32_t offset = 0;
-    if (call.Argc() < 5 || !container(w[3], kJ1Vc4, kJ1Vc3, &base) || !parseNumber(w[4], kJ1Bytes - 1, &offset))
+    const bool named = call.Argc() >= 3 && (j2 ? container(w[3], "vc12", kJ2Vc12, "vc11", kJ2Vc11, &base)
+                                               : container(w[3], "vc4", kJ1Vc4, "vc3", kJ1Vc3, &base));
+    if (call.Argc() < 5 || !named || !parseNumber(w[4], kJ1Bytes - 1, &offset))
         return call.Fail(usage);
     std::vector<uint8_t> bytes;
     if (!call.BytesOrText(5, &bytes))
@@ -139,18 +171,21 @@ std::string trace(CControlCall& call)
 std::string overhead(CControlCall& call)
 {
     const auto& w = call.Words();
-    const std::string usage = "usage: path SET poh vc4|vc3 [BYTE...], at most 9 bytes";
+    const std::string usage = "usage: path SET poh vc4|vc3|vc12|vc11 [BYTE...], at most 9 bytes (vc4, vc3) or 4";
     uint16_t base = 0;
-    if (call.Argc() < 3 || !container(w[3], kPohVc4, kPohVc3, &base))
+    uint32_t length = kPohBytes;
+    if (call.Argc() >= 3 && container(w[3], "vc12", kPohVc12, "vc11", kPohVc11, &base))
+        length = kLpPohBytes;
+    else if (call.Argc() < 3 || !container(w[3], "vc4", kPohVc4, "vc3", kPohVc3, &base))
         return call.Fail(usage);
     const uint16_t address = receiveAddress(call.Set(), base);
     std::vector<uint8_t> bytes;
     if (call.Argc() == 3) {
-        call.Module().GetRead(address, kPohBytes, &bytes);
+        call.Module().GetRead(address, length, &bytes);
         return call.Ok(joinBytes(bytes));
     }
     std::string bad;
-    if (!parseBytes(w, 4, &bytes, &bad) || bytes.size() > kPohBytes)
+    if (!parseBytes(w, 4, &bytes, &bad) || bytes.size() > length)
         return call.Fail(usage);
     call.Module().SetRead(address, bytes);
     return call.Ok();
@@ -169,11 +204,11 @@ std::string pathCommand(CControlCall& call)
         return counter(call);
     if (sub == "pointer")
         return pointer(call);
-    if (sub == "j1")
+    if (sub == "j1" || sub == "j2")
         return trace(call);
     if (sub == "poh")
         return overhead(call);
-    return call.Fail("usage: path SET [defect|counter|pointer|j1|poh ...]");
+    return call.Fail("usage: path SET [defect|counter|pointer|j1|j2|poh ...]");
 }
 
 }  // namespace usbsim

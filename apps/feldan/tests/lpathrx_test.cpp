@@ -1,0 +1,124 @@
+// feldan's low-order path receiver over its remote port: an STM-1 AU-4
+// VC-12 set by text programs the TU-12's positions and the expected V5
+// label; LP-BIP errors that the stand-in counts on every tick come back as a
+// running test's count; TU-AIS reads on and freezes it, and AU-AIS above it
+// suppresses TU-AIS.
+
+#include "apps/feldan/tests/support/FeldanSession.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+using feldantest::Eventually;
+
+struct SReading {
+    unsigned long count = 0;
+    std::string ais;
+    unsigned long seconds = 0;
+    bool ok = false;
+};
+
+SReading Read(feldantest::CFeldan& feldan)
+{
+    SReading r;
+    const std::vector<std::string> reply = feldan.Remote(":RX:RESULT?;");
+    if (reply.size() != 2)
+        return r;
+    char ais[8] = {};
+    r.ok = std::sscanf(reply[0].c_str(), "SDH:LPBIP:CNT,%lu,SDH:TUAIS:CUR,%7[A-Z],ETIM:CNT,%lu;", &r.count, ais,
+                       &r.seconds) == 3;
+    r.ais = ais;
+    return r;
+}
+
+// The last byte the stand-in's log shows written at an address; -1 for none.
+int LastWrite(const std::vector<std::string>& log, unsigned address)
+{
+    int value = -1;
+    for (const std::string& line : log) {
+        const size_t at = line.find("write 0x");
+        unsigned a = 0, v = 0;
+        if (at != std::string::npos && std::sscanf(line.c_str() + at, "write 0x%x <- 0x%x", &a, &v) == 2 &&
+            a == address)
+            value = static_cast<int>(v);
+    }
+    return value;
+}
+
+class FeldanLPathRx : public feldantest::FeldanSession {};
+
+TEST_F(FeldanLPathRx, Vc12RegistersLpBipCountAndTuAis)
+{
+    Start();
+
+    const uint64_t mark = feldan->LogMark();
+    EXPECT_EQ(feldan->Remote(":RX:LINE SDH;:RX:SDH:RATE STM1;:RX:PORT:TYPE OPT;:RX:SDH:AU:TYPE AU4;"
+                             ":RX:SDH:VC:TYPE VC12;"),
+              (std::vector<std::string>{"OK"}));
+    // TU-12 1/1/1: 0 in the VC-4 position field and in the VC-3's TU register,
+    // both written as the TU-12 is selected.
+    std::vector<std::string> log;
+    EXPECT_TRUE(Eventually([&] {
+        log = feldan->Log(mark);
+        return LastWrite(log, 0x4802) >= 0 && LastWrite(log, 0x4600) >= 0;
+    }));
+    EXPECT_EQ(LastWrite(log, 0x4802), 0);
+    EXPECT_EQ(LastWrite(log, 0x4600) & 0x7F, 0);
+    // An asynchronous mapping: V5 label 2, the bring-up's value, which stands.
+    EXPECT_EQ(LastWrite(feldan->Log(0), 0x4900), 2);
+
+    EXPECT_EQ(feldan->Remote(":RX:RESULT:ADD \"SDH:LPBIP:CNT\";:RX:RESULT:ADD \"SDH:TUAIS:CUR\";"
+                             ":RX:RESULT:ADD \"ETIM:CNT\";"),
+              (std::vector<std::string>{"OK"}));
+    ASSERT_EQ(feldan->Control("script add 0x494C 2 10"), "ok\n");
+    EXPECT_EQ(feldan->Remote(":START;"), (std::vector<std::string>{"OK"}));
+    ASSERT_TRUE(Eventually([&] { return feldan->Remote(":STATUS?;") == std::vector<std::string>{"1;", "OK"}; }));
+
+    // 10 errors a tick: 100 a second; on a slow build the seconds can run up
+    // to a second ahead of the counted ticks.
+    SReading r;
+    ASSERT_TRUE(Eventually([&] {
+        r = Read(*feldan);
+        return r.ok && r.seconds >= 2;
+    })) << r.count;
+    EXPECT_EQ(r.ais, "FALSE");
+    EXPECT_EQ(r.count % 10, 0u);
+    EXPECT_LE(r.count, 100 * r.seconds);
+    EXPECT_GE(r.count + 100, 100 * r.seconds);
+
+    // TU-AIS: on, and the count stands.
+    ASSERT_EQ(feldan->Control("path 0 defect vc12-ais 1"), "ok\n");
+    ASSERT_TRUE(Eventually([&] {
+        r = Read(*feldan);
+        return r.ok && r.ais == "TRUE";
+    }));
+    const SReading frozen = r;
+    ASSERT_TRUE(Eventually([&] {
+        r = Read(*feldan);
+        return r.ok && r.seconds >= frozen.seconds + 2;
+    }));
+    EXPECT_LE(r.count, frozen.count + 100) << "at most the second TU-AIS began in";
+    const unsigned long held = r.count;
+    ASSERT_TRUE(Eventually([&] {
+        r = Read(*feldan);
+        return r.ok && r.seconds >= frozen.seconds + 3;
+    }));
+    EXPECT_EQ(r.count, held);
+
+    // AU-AIS above it: TU-AIS is suppressed.
+    ASSERT_EQ(feldan->Control("path 0 defect au-ais 1"), "ok\n");
+    ASSERT_TRUE(Eventually([&] {
+        r = Read(*feldan);
+        return r.ok && r.ais == "FALSE";
+    })) << r.ais;
+
+    EXPECT_EQ(feldan->Remote(":STOP;"), (std::vector<std::string>{"OK"}));
+    ASSERT_TRUE(Eventually([&] { return feldan->Remote(":STATUS?;") == std::vector<std::string>{"0;", "OK"}; }));
+}
+
+}  // namespace

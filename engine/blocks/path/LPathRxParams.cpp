@@ -1,0 +1,20 @@
+#include "engine/blocks/path/LPathRxParams.h"
+
+#include "engine/blocks/kit/ParamColumns.h"
+#include "engine/blocks/path/LPathRx.h"
+#include "engine/core/AppParamManager.h"
+#include "engine/core/Parameter.h"
+
+namespace {
+
+const char* const psSdhLpLen[] = {"16BYTES", "64BYTES"};
+
+}  // namespace
+
+CEnumConverter ecSdhLpLen(psSdhLpLen, 2);
+
+#define SLOT_TABLE "engine/blocks/path/LPathRxParams.def"
+#define SLOT_ROWS "engine/blocks/kit/ParamRows.inc"
+#define SLOT_BUILD LPathRxParamsCtor
+#define SLOT_TEAR_DOWN LPathRxParamsDtor
+#include "engine/blocks/kit/SlotTable.inc"
