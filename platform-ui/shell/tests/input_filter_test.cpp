@@ -162,17 +162,12 @@ protected:
         m_onScreen = true;
         InputFilter::SetUp();
     }
-    // A tap on the window as the kit routes one: down and up posted to the
-    // main window under it at client coordinates, and dispatched.
-    void tapOn(CWnd* w)
+    // A tap on the window through the frame buffer's control FIFO.
+    bool tapOn(CWnd* w)
     {
         int x = 5, y = 5;
         ClientToScreen(w->getHwnd(), &x, &y);
-        ScreenToClient(m_frame->getHwnd(), &x, &y);
-        PostMessage(m_frame->getHwnd(), MSG_LBUTTONDOWN, 0, MAKELONG(x, y));
-        PostMessage(m_frame->getHwnd(), MSG_LBUTTONUP, 0, MAKELONG(x, y));
-        for (int i = 0; i < 5; ++i)
-            kit_test_pump();
+        return m_screen->input("tap " + std::to_string(x) + " " + std::to_string(y), MSG_LBUTTONUP);
     }
 };
 
@@ -182,7 +177,7 @@ TEST_F(InputOnScreen, ATapOutsideAModalDialogNeverReachesThePage)
     ASSERT_NE(nullptr, page);
     CWnd* button = page->getChild(CTapPage::kButton);
     ASSERT_NE(nullptr, button);
-    tapOn(button);
+    ASSERT_TRUE(tapOn(button));
     settle();
     EXPECT_EQ((std::vector<int>{CTapPage::kButton}), page->commands) << "without a dialog the tap counts";
     page->commands.clear();
@@ -192,7 +187,7 @@ TEST_F(InputOnScreen, ATapOutsideAModalDialogNeverReachesThePage)
         int bx = 5, by = 5;
         ClientToScreen(button->getHwnd(), &bx, &by);
         ASSERT_FALSE(bx >= dr.left && bx < dr.right && by >= dr.top && by < dr.bottom) << "outside the dialog";
-        tapOn(button);
+        EXPECT_TRUE(tapOn(button));
     });
     dialog->modal(30990, 0, 0, 0);
     settle();
@@ -208,8 +203,7 @@ TEST_F(InputOnScreen, AKeyToTheFrameUnderAPopupIsDroppedWithTheFocusOnAControl)
     const auto enter = [&] {
         SetActiveWindow(m_frame->getHwnd());
         page->setFocusChild(button);
-        PostMessage(m_frame->getHwnd(), MSG_KEYDOWN, 28, 0);
-        PostMessage(m_frame->getHwnd(), MSG_KEYUP, 28, 0);
+        EXPECT_TRUE(m_screen->input("key 28", MSG_KEYUP));
         settle();
     };
     enter();
