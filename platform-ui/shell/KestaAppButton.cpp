@@ -9,9 +9,9 @@
 
 namespace {
 
-constexpr int kTextDrop = 6;     // the upper text sits this much lower
+constexpr int kTextDrop = 6;      // the upper text sits this much lower
 constexpr int kModTextLeft = 15;  // the module button's text starts here
-constexpr int kHalfGap = 2;      // between the two halves and the middle
+constexpr int kHalfGap = 2;       // between the two halves and the middle
 
 }  // namespace
 

@@ -64,8 +64,8 @@ int CKestaBottomBar::createTools()
         }
     }
     if (isWithChildCtrl(IDC_CLIACC))
-        place(IDC_CLIACC, new CKestaBottomBarIcon_CLIAcc("remote access"),
-              m_rcTools.left + g_stUIScheme.menuEntryWidth, WS_EX_TRANSPARENT);
+        place(IDC_CLIACC, new CKestaBottomBarIcon_CLIAcc("remote access"), m_rcTools.left + g_stUIScheme.menuEntryWidth,
+              WS_EX_TRANSPARENT);
     if (isWithChildCtrl(IDC_MANNET))
         place(IDC_MANNET, new CKestaBottomBarIcon_ManNET("management network"), m_rcTools.left, WS_EX_TRANSPARENT);
     return 0;

@@ -59,8 +59,10 @@ int uiplus_hook_kestainput(HWND window, int message, WPARAM, LPARAM)
         SetActiveWindow(frame->getHwnd());
         return 1;
     }
-    quorlog(line, isMouse(message) ? "hwnd=%p, frame=%p, msg=%s, disable mouse message(0x%.8X) neither on topbar nor bottombar"
-                                   : "hwnd=%p, frame=%p, msg=%s, disable key message(0x%.8X) neither on topbar nor bottombar",
+    quorlog(line,
+            isMouse(message)
+                ? "hwnd=%p, frame=%p, msg=%s, disable mouse message(0x%.8X) neither on topbar nor bottombar"
+                : "hwnd=%p, frame=%p, msg=%s, disable key message(0x%.8X) neither on topbar nor bottombar",
             reinterpret_cast<void*>(window), static_cast<void*>(frame), Message2Str(message),
             static_cast<unsigned>(message));
     return 1;
@@ -119,11 +121,17 @@ int CKestaMainFrame::onMenuEntry(int message)
     quorlog(menuLine(), "message code = %d, selId=%d", message, selected);
     switch (selected) {
 #define KESTA_TOP_MENU(Id, Icon, Caption) \
-    case Id: menu->setActiveMenu(Id, 0); return 0;
-#define KESTA_MENU_PAGE(Id) \
-    case Id: gotoPage(Id, nullptr, 0, 0, 0, 0); return 0;
+    case Id:                              \
+        menu->setActiveMenu(Id, 0);       \
+        return 0;
+#define KESTA_MENU_PAGE(Id)                \
+    case Id:                               \
+        gotoPage(Id, nullptr, 0, 0, 0, 0); \
+        return 0;
 #define KESTA_MENU_CALL(Id, Call) \
-    case Id: Call; return 0;
+    case Id:                      \
+        Call;                     \
+        return 0;
 #include "platform-ui/shell/KestaMenuEntries.def"
 #undef KESTA_TOP_MENU
 #undef KESTA_MENU_PAGE

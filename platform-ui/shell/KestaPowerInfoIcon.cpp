@@ -42,7 +42,7 @@ int CKestaPowerInfoIcon::updateStatus(const stIPC_powerstat_status* record)
 
 int CKestaPowerInfoIcon::setStatus(int onAC, int withBattery, int fullyCharged, int percent)
 {
-    const int level = percent > 99   ? 100
+    const int level = percent > 99    ? 100
                       : percent >= 70 ? 75
                       : percent >= 40 ? 50
                       : percent >= 20 ? 25

@@ -28,7 +28,10 @@ namespace {
 // A page with its own title and navigation texts.
 class CTitledPage : public CMainPage {
 public:
-    explicit CTitledPage(const char* title) : CMainPage("titled", 0, static_cast<const _QUOR_CTRLDATA*>(nullptr)), m_title(title) {}
+    explicit CTitledPage(const char* title)
+        : CMainPage("titled", 0, static_cast<const _QUOR_CTRLDATA*>(nullptr)), m_title(title)
+    {
+    }
     int getTopText(char* buf) override
     {
         std::snprintf(buf, 256, "%s", m_title.c_str());
@@ -209,12 +212,9 @@ TEST_F(TopBar, ReportsListTheirIconsAndTheHooksAppendWithinTheList)
         std::vector<int> ids;
     };
     const SCase cases[] = {
-        {20003, 0, 1, {30136}},
-        {20000, 0, 1, {30135, 30136, 30138, 30137}},
-        {20600, 0, 1, {38111}},
-        {20105, 1005, 1, {38111}},
-        {20105, 1002, 0, {}},
-        {20010, 0, 0, {}},
+        {20003, 0, 1, {30136}}, {20000, 0, 1, {30135, 30136, 30138, 30137}},
+        {20600, 0, 1, {38111}}, {20105, 1005, 1, {38111}},
+        {20105, 1002, 0, {}},   {20010, 0, 0, {}},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.type);
@@ -486,7 +486,8 @@ TEST_F(AppBarOnScreen, TheYellowIndexSitsSixPixelsLowerInTheUpperHalf)
     button->getClientRect(&client);
     const int middle = client.bottom / 2;
     const RECT area{x, y, x + client.right, y + client.bottom};
-    const RECT ink = guitest::inkBox(shot, area, guitest::rgbOf(static_cast<uint16_t>(CDC::RGB2Pixel(255, 255, 0, 255))));
+    const RECT ink =
+        guitest::inkBox(shot, area, guitest::rgbOf(static_cast<uint16_t>(CDC::RGB2Pixel(255, 255, 0, 255))));
     ASSERT_GT(ink.bottom, ink.top) << "the index is drawn in yellow";
     // Bottom-aligned to 2 pixels above the middle, then 6 lower.
     EXPECT_LE(ink.bottom - y, middle - 2 + 6);

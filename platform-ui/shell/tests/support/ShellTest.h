@@ -91,7 +91,10 @@ public:
     void safeHalt() override { ++halted; }
     CKestaClient* allocClientOBJ() override { return new CTestRootClient; }
     int onReceiveIPC(int wait) override;
-    int isWithTopMenu(int menuId) override { return topMenus ? topMenus(menuId) : CKestaMainFrame::isWithTopMenu(menuId); }
+    int isWithTopMenu(int menuId) override
+    {
+        return topMenus ? topMenus(menuId) : CKestaMainFrame::isWithTopMenu(menuId);
+    }
     int installMenu_SubEntries(int menuId, int index) override
     {
         subEntries.push_back({menuId, index});
