@@ -8,6 +8,12 @@
 
 CKestaBarIcon_base::CKestaBarIcon_base(const char* caption) : CStatic(caption, nullptr) {}
 
+CKestaBarIcon_base::~CKestaBarIcon_base()
+{
+    if (m_pIcon)
+        CBitMap::UnloadBitMap(m_pIcon);
+}
+
 int CKestaBarIcon_base::onCreatePrepare()
 {
     const int ret = CStatic::onCreatePrepare();

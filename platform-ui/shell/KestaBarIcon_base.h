@@ -10,6 +10,7 @@ class CBitMap;
 class CKestaBarIcon_base : public CStatic {
 public:
     explicit CKestaBarIcon_base(const char* caption);
+    ~CKestaBarIcon_base() override;
 
     int onCreatePrepare() override;
     int onMaintain(int code) override;
@@ -31,7 +32,7 @@ public:
     const char* paintedText() const { return m_szPaintedText; }
 
 private:
-    CBitMap* m_pIcon = nullptr;  // in the bitmap cache, released with the window's images
+    CBitMap* m_pIcon = nullptr;  // owned, loaded once for this window
     int m_iPaintedRow = -1;
     char m_szPaintedText[256] = "";
 };

@@ -6,6 +6,12 @@
 
 CKestaTopbarIcon::CKestaTopbarIcon(const char* caption) : CStatic(caption, nullptr) {}
 
+CKestaTopbarIcon::~CKestaTopbarIcon()
+{
+    if (m_pIcon)
+        CBitMap::UnloadBitMap(m_pIcon);
+}
+
 int CKestaTopbarIcon::onCreatePrepare()
 {
     const int ret = CStatic::onCreatePrepare();

@@ -10,6 +10,7 @@ class CBitMap;
 class CKestaTopbarIcon : public CStatic {
 public:
     explicit CKestaTopbarIcon(const char* caption);
+    ~CKestaTopbarIcon() override;
 
     int onCreatePrepare() override;
     // Nothing without image or with a row outside 0 to N - 1.
@@ -23,5 +24,5 @@ public:
     CBitMap* icon() const { return m_pIcon; }
 
 private:
-    CBitMap* m_pIcon = nullptr;  // in the bitmap cache, released with the window's images
+    CBitMap* m_pIcon = nullptr;  // owned, loaded once for this window
 };
