@@ -337,6 +337,13 @@ TEST_F(TopBarOnScreen, TheBarsBackgroundAndAnIconsCellsAtTheirSize)
         ASSERT_TRUE(m_screen->dump(&shot));
         EXPECT_EQ(0, guitest::countDiff(shot, x, y, *bmp, 0, row * cell, cell, cell));
     }
+    // Active (focused up to the frame): column 2.
+    bar->setFocusChild(icon);
+    m_frame->setFocusChild(bar);
+    icon->row = 5;
+    icon->invalidateRect(nullptr, 1, 1);
+    ASSERT_TRUE(m_screen->dump(&shot));
+    EXPECT_EQ(0, guitest::countDiff(shot, x, y, *bmp, 2 * cell, 5 * cell, cell, cell));
     // Out of range: nothing drawn over the bar's background.
     for (int row : {-1, 8}) {
         SCOPED_TRACE(row);
