@@ -205,9 +205,9 @@ int CKestaTopBar::isNeedUpTopIcons(int type, int port, int* ids)
     if (!ids)
         return 0;
     int n = endOf(ids);
-    if (type == 20000)
+    if (type == 20000 && n < kIds - 1)
         ids[n++] = IDC_STORAGE;
-    if (type == 20000 || type == 20003)
+    if ((type == 20000 || type == 20003) && n < kIds - 1)
         ids[n++] = IDC_POWER;
     ids[n] = 0;
     // The features' icons refresh on their own reports too: a hook that

@@ -357,6 +357,22 @@ TEST_F(TopBarOnScreen, TheBarsBackgroundAndAnIconsCellsAtTheirSize)
     delete icon;
 }
 
+TEST_F(TopBarOnScreen, ATapOnHomeGoesHomeAndTheButtonHides)
+{
+    openTitled(35001, "Away", 0);
+    CWnd* home = bar->getChild(30134);
+    ASSERT_NE(nullptr, home);
+    ASSERT_EQ(1, home->isWindowVisible(0));
+    int x = 10, y = 10;
+    ClientToScreen(home->getHwnd(), &x, &y);
+    ASSERT_TRUE(m_screen->input("tap " + std::to_string(x) + " " + std::to_string(y), MSG_LBUTTONUP));
+    settle();
+    CMainPage* top = m_frame->getMainPage(0);
+    ASSERT_NE(nullptr, top);
+    EXPECT_EQ(31005, top->getID());
+    EXPECT_EQ(0, home->isWindowVisible(0));
+}
+
 // ---- the app bar ----
 
 class AppBar : public ShellTest {
