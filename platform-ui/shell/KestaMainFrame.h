@@ -42,6 +42,10 @@ extern int KESTA_SCANCODE_HELP;
 extern int KESTA_SCANCODE_LOCKPAD;
 extern int KESTA_SCANCODE_APP;
 
+// The input filter the frame installs: non-zero drops a mouse or key
+// message that a dialog or popup on top keeps from its window.
+int uiplus_hook_kestainput(HWND window, int message, WPARAM wParam, LPARAM lParam);
+
 // The IPv6 conflict record of report 20109.
 #define KESTA_IPV6_CONFLICT_SIZE 76
 
@@ -76,6 +80,15 @@ public:
     void safeHalt() override {}
     CMainPage* allocMainPage(int pageId, void* params) override;
     CMenuEntry* allocMenuEntry() override;
+    CAppBar* allocAppBar() override;
+    CTopBar* allocTopBar() override;
+    CBottomBar* allocBottomBar() override;
+    WNDPROC getFrameInputHook() override;
+    int installMenuEntries() override;
+    int onMenuEntry(int message) override;
+    int onGotoPage() override;
+    int onClosePage(int pageId, int force) override;
+    int onPageStackSwitched(int maintain) override;
     int onMaintainApp() override;
     int onReceiveIPC(int wait) override;
     int onTestCommand(int command, UICOMMAND_MSG_LPARAM* record) override;
@@ -128,6 +141,12 @@ public:
     virtual int onReport_netconflict(int type, int port, const void* data, int size);
     virtual CMainPage* allocMainPage_browser(int pageId, void* param);
     virtual int onSignal_sigchld_browser(int) { return 0; }
+    // The menu entry: the platform frame has no top menu (the module frame's do).
+    virtual int isWithTopMenu(int menuId);
+    virtual int installMenu_SubEntries(int menuId, int index);
+    // Closes a top menu the page does not relate to (the LEDs stay) and shows
+    // the menu entry when the page wants it; -1 without a menu entry.
+    virtual int resetMenuEntry();
 
     // ---- feature hooks (KestaFrameFeatures.def; the features define them) ----
 #define KESTA_FRAME_PAGE_FEATURE(Name, Label) CMainPage* allocMainPage_##Name(int pageId, void* param);
@@ -138,6 +157,8 @@ public:
 #undef KESTA_FRAME_COMMAND_FEATURE
 #undef KESTA_FRAME_MAINTAIN_FEATURE
     int onExecClose_bluetooth();
+    int onMenuEntry_netpcap(int message);
+    int onMenuEntry_fman(int message);
 
     // ---- the IPC step ----
     int connectEngineIPC();
@@ -157,6 +178,10 @@ public:
     int runPendingSignals();
     int loadFonts(const char* code);
     int termFonts();
+
+    // ---- menu entry ----
+    // LED index of the menu entry's LED panel; 0.
+    int updateLED(int index, int state);
 
     // ---- upkeep ----
     int setHealthCheckValid(int valid, int cause);

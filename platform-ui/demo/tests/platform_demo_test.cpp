@@ -93,6 +93,9 @@ TEST(PlatformDemo, ShowsTheHomePageAndEndsOnTerm)
         return s.countOther(RECT{150, 60, 800, 460}, s.at(799, 459)) > 1000;
     });
     EXPECT_TRUE(shown);
+    // The top bar above the page, in its own background colour.
+    const uint16_t topBar = ((180 >> 3) << 11) | ((199 >> 2) << 5) | (232 >> 3);
+    EXPECT_EQ(rgbOf(topBar), s.at(500, 30));
     kill(pid, SIGTERM);
     EXPECT_EQ(0, waitFor(pid));
     EXPECT_FALSE(exists(pidFile));

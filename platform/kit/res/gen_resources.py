@@ -244,6 +244,14 @@ BAR_IMAGES = [
 ]
 BAR_HEIGHT = 40
 PANEL_SIZE = 48
+# Bar icons drawn by state row: three columns (normal, middle, active) by one
+# row per state, each cell a bar-height square.
+STATE_GRIDS = {
+    "TB_BATT_12states.png": 12, "TB_POWER_MAPP_12states.png": 12,
+    "TB_STORAGE_8states.png": 8, "TB_STORAGE_MAPP_8states.png": 8,
+    "TB_KESTAMOD_4states.png": 4, "AB_KESTAMOD_4states.png": 4,
+    "BB_ManNET_2states.png": 2, "BB_CLIAcc_2states.png": 2,
+}
 
 
 def frames_in_name(name):
@@ -260,7 +268,10 @@ def write_resource_images(bitmaps_dir):
     for name in BAR_IMAGES:
         images[name] = (BAR_HEIGHT, BAR_HEIGHT, frames_in_name(name))
     for name, (fw, fh, n) in sorted(images.items()):
-        grid(n, 1, fw, fh).save(os.path.join(bitmaps_dir, name))
+        if name in STATE_GRIDS:
+            grid(3, STATE_GRIDS[name], fw, fh).save(os.path.join(bitmaps_dir, name))
+        else:
+            grid(n, 1, fw, fh).save(os.path.join(bitmaps_dir, name))
 
 
 # ---------------------------------------------------------------- configuration

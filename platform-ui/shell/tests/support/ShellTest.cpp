@@ -100,6 +100,8 @@ CTopBar* CTestShellFrame::allocTopBar()
 {
     if (!withBar)
         return nullptr;
+    if (withBar == 2)
+        return CKestaMainFrame::allocTopBar();
     bar = new CRecordBar();
     return bar;
 }

@@ -91,14 +91,27 @@ public:
     void safeHalt() override { ++halted; }
     CKestaClient* allocClientOBJ() override { return new CTestRootClient; }
     int onReceiveIPC(int wait) override;
+    int isWithTopMenu(int menuId) override
+    {
+        return topMenus ? topMenus(menuId) : CKestaMainFrame::isWithTopMenu(menuId);
+    }
+    int installMenu_SubEntries(int menuId, int index) override
+    {
+        subEntries.push_back({menuId, index});
+        return CKestaMainFrame::installMenu_SubEntries(menuId, index);
+    }
 
     int halted = 0;
     // Run at each receive step (a modal loop's too) before the frame's own.
     std::function<void()> onStep;
 
     int withModule = 0;
+    // 0 no top bar, 1 the recording bar, 2 the platform's own.
     int withBar = 0;
     CRecordBar* bar = nullptr;
+    // The top menus a test gives the frame, and the sub-entry calls made.
+    std::function<int(int)> topMenus;
+    std::vector<std::pair<int, int>> subEntries;
     std::vector<std::string> reports;  // "type port size"
     // Pages by id made before the frame's own factory is asked.
     std::function<CMainPage*(int pageId, void* params)> pages;
