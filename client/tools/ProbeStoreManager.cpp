@@ -5,10 +5,6 @@
 
 CStoreOBJ_base* CProbeStoreManager::allocStoreOBJ(int port, int type)
 {
-    if (port >= 1 && type == 10101)
-        return port == 1002 ? new CKestaProfile_NetSetup_EthComm(port) : new CKestaProfile_NetSetup(port);
-    if (port >= 1 && type == 12100)
-        return port == 1002 ? new CKestaResult_NetStat_EthComm(port) : new CKestaResult_NetStat(port);
     if (port >= 1) {
         switch (type) {
 // clang-format off
