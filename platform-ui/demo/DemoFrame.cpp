@@ -1,5 +1,6 @@
 #include "platform-ui/demo/DemoFrame.h"
 
+#include "gui/framework/CMainPage.h"
 #include "platform-ui/demo/DemoSeqPage.h"
 
 #include <cstring>
@@ -13,4 +14,22 @@ CMainPage* CDemoFrame::allocMainPage(int pageId, void* params)
         return new CDemoSeqPage(pageId == PAGE_BOOT ? "init page" : "exit page", p.done);
     }
     return CKestaMainFrame::allocMainPage(pageId, params);
+}
+
+int CDemoFrame::onMaintain(int reason)
+{
+    const int ret = CKestaMainFrame::onMaintain(reason);
+    CMainPage* current = getMainPage(0);
+    if (m_iStartPage > 0 && current && !isShuttingDown()) {
+        for (int home = PAGE_HOME; home <= PAGE_HOME + 4; ++home) {
+            if (getMainPage(home) == current) {
+                // Once only: the page may be closed back to home.
+                const int page = m_iStartPage;
+                m_iStartPage = 0;
+                gotoPage(page, nullptr, 0, 1, 0, 0);
+                break;
+            }
+        }
+    }
+    return ret;
 }

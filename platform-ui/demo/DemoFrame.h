@@ -1,5 +1,6 @@
 // The platform frame alone, without a module: the boot and shutdown steps
-// are stand-in pages that finish at once.
+// are stand-in pages that finish at once. A start page given on the command
+// line opens once the home page shows.
 #pragma once
 
 #include "platform-ui/shell/KestaMainFrame.h"
@@ -8,5 +9,12 @@ class CDemoFrame : public CKestaMainFrame {
 public:
     using CKestaMainFrame::CKestaMainFrame;
     int isWithModule() override { return 0; }
+    int onMaintain(int reason) override;
     CMainPage* allocMainPage(int pageId, void* params) override;
+
+    // 0: none.
+    void setStartPage(int pageId) { m_iStartPage = pageId; }
+
+private:
+    int m_iStartPage = 0;
 };
