@@ -1,5 +1,5 @@
-// The platform frame alone, without a module: the boot and shutdown steps
-// are stand-in pages that finish at once. A start page given on the command
+// The platform frame alone, without a module: the platform's own boot and
+// shutdown pages run the settings' cells. A start page given on the command
 // line opens once the home page shows.
 #pragma once
 
@@ -10,7 +10,6 @@ public:
     using CKestaMainFrame::CKestaMainFrame;
     int isWithModule() override { return 0; }
     int onMaintain(int reason) override;
-    CMainPage* allocMainPage(int pageId, void* params) override;
 
     // 0: none.
     void setStartPage(int pageId) { m_iStartPage = pageId; }
