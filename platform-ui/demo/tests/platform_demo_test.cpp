@@ -12,10 +12,10 @@
 #include <csignal>
 #include <fcntl.h>
 #include <fstream>
-#include <memory>
 #include <functional>
-#include <sstream>
+#include <memory>
 #include <spawn.h>
+#include <sstream>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
