@@ -237,3 +237,57 @@ TEST_F(GlobalSettings, TheSavedScreenCountTakesRegularFilesOnly)
 }
 
 }  // namespace
+
+namespace {
+
+// On the frame buffer: a tap on the third tab opens the save-screen tab, and
+// choosing "Save Screen" for the lock key draws the capture rows under it.
+class GlobalSettingsOnScreen : public GlobalSettings {
+protected:
+    void SetUp() override
+    {
+        m_onScreen = true;
+        GlobalSettings::SetUp();
+    }
+    static POINT origin(CWnd* w)
+    {
+        POINT p{0, 0};
+        ClientToScreen(w->getHwnd(), &p.x, &p.y);
+        return p;
+    }
+};
+
+TEST_F(GlobalSettingsOnScreen, ATappedTabAndTheCaptureRows)
+{
+    m_record->save_screen_enable = 0;
+    CKestaSetGlobalPage* page = open(0);
+    ASSERT_NE(nullptr, page);
+    RECT rc{};
+    ASSERT_EQ(1, page->getWindowRect(&rc));
+    const int width = rc.right - rc.left;
+    ASSERT_TRUE(m_screen->input("tap " + std::to_string(rc.left + width * 5 / 6) + " " + std::to_string(rc.top + 15),
+                                MSG_NCLBUTTONDOWN));
+    settle();
+    auto* screen = tab<CKestaSetGlobal_savescreen>(page, 103);
+    ASSERT_NE(nullptr, screen) << "the tap opened the save-screen tab";
+    EXPECT_EQ(nullptr, page->getChild(101));
+
+    const POINT at = origin(screen);
+    RECT client{};
+    screen->getClientRect(&client);
+    const int row = g_stUIScheme.rowHeight;
+    const RECT captureRows{at.x, at.y + row + 2, at.x + client.right - 2, at.y + 4 * row - 2};
+    guitest::CShot s;
+    ASSERT_TRUE(m_screen->dump(&s));
+    const auto background = s.at(at.x + client.right - 3, at.y + client.bottom - 3);
+    EXPECT_EQ(0, s.countOther(captureRows, background)) << "no capture rows while the key locks";
+    EXPECT_GT(s.countOther(RECT{at.x, at.y + 2, at.x + client.right - 2, at.y + row - 2}, background), 500)
+        << "the lock key row";
+
+    screen->onCommand(101, 1, nullptr);
+    settle();
+    ASSERT_TRUE(m_screen->dump(&s));
+    EXPECT_GT(s.countOther(captureRows, background), 1500) << "the three capture rows";
+}
+
+}  // namespace
