@@ -36,6 +36,8 @@ public:
     virtual int notifyStoreSaved();
 
     CStoreOBJ_base* getExecStoreOBJ() { return m_pStoreOBJ; }
+    // Binds another object (or none) for the operations from now on.
+    void setExecStoreOBJ(CStoreOBJ_base* store) { m_pStoreOBJ = store; }
     const char* getCurrentName() const { return m_szName; }
 
     // Null or "" loads "Default" (no server); a name that cannot be loaded

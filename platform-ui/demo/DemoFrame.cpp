@@ -1,16 +1,21 @@
 #include "platform-ui/demo/DemoFrame.h"
 
-#include "platform-ui/demo/DemoSeqPage.h"
+#include "gui/framework/CMainPage.h"
 
-#include <cstring>
-
-CMainPage* CDemoFrame::allocMainPage(int pageId, void* params)
+int CDemoFrame::onMaintain(int reason)
 {
-    if ((pageId == PAGE_BOOT || pageId == PAGE_EXIT) && params &&
-        pendingParamSize() >= static_cast<int>(sizeof(stKestaSeqPageParam))) {
-        stKestaSeqPageParam p{};
-        std::memcpy(&p, params, sizeof p);
-        return new CDemoSeqPage(pageId == PAGE_BOOT ? "init page" : "exit page", p.done);
+    const int ret = CKestaMainFrame::onMaintain(reason);
+    CMainPage* current = getMainPage(0);
+    if (m_iStartPage > 0 && current && !isShuttingDown()) {
+        for (int home = PAGE_HOME; home <= PAGE_HOME + 4; ++home) {
+            if (getMainPage(home) == current) {
+                // Once only: the page may be closed back to home.
+                const int page = m_iStartPage;
+                m_iStartPage = 0;
+                gotoPage(page, nullptr, 0, 1, 0, 0);
+                break;
+            }
+        }
     }
-    return CKestaMainFrame::allocMainPage(pageId, params);
+    return ret;
 }

@@ -1,5 +1,6 @@
-// The platform frame alone, without a module: the boot and shutdown steps
-// are stand-in pages that finish at once.
+// The platform frame alone, without a module: the platform's own boot and
+// shutdown pages run the settings' cells. A start page given on the command
+// line opens once the home page shows.
 #pragma once
 
 #include "platform-ui/shell/KestaMainFrame.h"
@@ -8,5 +9,11 @@ class CDemoFrame : public CKestaMainFrame {
 public:
     using CKestaMainFrame::CKestaMainFrame;
     int isWithModule() override { return 0; }
-    CMainPage* allocMainPage(int pageId, void* params) override;
+    int onMaintain(int reason) override;
+
+    // 0: none.
+    void setStartPage(int pageId) { m_iStartPage = pageId; }
+
+private:
+    int m_iStartPage = 0;
 };

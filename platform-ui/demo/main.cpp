@@ -2,9 +2,10 @@
 // as the module program starts its frame: signal handlers, the kit, the
 // language, init, the frame window 30001 and the main loop. It runs until
 // SIGINT or SIGTERM. The root prefix comes from KESTA_FAKEROOT, which is also
-// where the kit looks for its configuration.
+// where the kit looks for its configuration. --page opens that page once the
+// home page shows (the home page stays below it).
 //
-//   platform_demo [--appindex N] [--kesta=ADDRESS:PORT] [--kesta-net=ADDRESS:PORT]
+//   platform_demo [--appindex N] [--page ID] [--kesta=ADDRESS:PORT] [--kesta-net=ADDRESS:PORT]
 #include "base/kestacfg.h"
 #include "client/KestaClient.h"
 #include "gui/framework/CBitMap.h"
@@ -21,7 +22,7 @@ namespace {
 
 int usage()
 {
-    std::fprintf(stderr, "usage: platform_demo [--appindex N] [--kesta=ADDRESS:PORT] [--kesta-net=ADDRESS:PORT]\n");
+    std::fprintf(stderr, "usage: platform_demo [--appindex N] [--page ID] [--kesta=ADDRESS:PORT] [--kesta-net=ADDRESS:PORT]\n");
     return 2;
 }
 
@@ -47,7 +48,7 @@ bool parseAddress(const std::string& text, uint32_t* addr, int* port)
 
 int main(int argc, char* argv[])
 {
-    int appindex = 0, enginePort = 0, networkPort = 0;
+    int appindex = 0, enginePort = 0, networkPort = 0, page = 0;
     uint32_t engine = 0, network = 0;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
@@ -57,6 +58,12 @@ int main(int argc, char* argv[])
             if (*end || n < 0 || n > 99)
                 return usage();
             appindex = static_cast<int>(n);
+        } else if (a == "--page" && i + 1 < argc) {
+            char* end = nullptr;
+            const long n = std::strtol(argv[++i], &end, 10);
+            if (*end || n < 1 || n > 65535)
+                return usage();
+            page = static_cast<int>(n);
         } else if (a.rfind("--kesta=", 0) == 0) {
             if (!parseAddress(a.substr(8), &engine, &enginePort))
                 return usage();
@@ -81,6 +88,7 @@ int main(int argc, char* argv[])
     }
     int rc = 0;
     auto* frame = new CDemoFrame("kesta main frame", engine, enginePort, network, networkPort);
+    frame->setStartPage(page);
     frame->switchLanguage(nullptr);
     frame->init(nullptr);
     if (!frame->createWindow(0, 0, g_rcScr.right, g_rcScr.bottom, 30001, nullptr, WS_VISIBLE, 0)) {

@@ -9,44 +9,82 @@
 #include "gui/framework/FrameworkLog.h"
 #include "platform-ui/shell/KestaAdvancedToolsPage.h"
 #include "platform-ui/shell/KestaBrowserParam.h"
+#include "platform-ui/shell/KestaExitPage.h"
 #include "platform-ui/shell/KestaHomePage.h"
+#include "platform-ui/shell/KestaInitPage.h"
 #include "platform-ui/shell/KestaNeighbours.h"
+#include "platform-ui/shell/KestaSetGlobalPage.h"
 
 #include <cstdio>
 #include <cstring>
 
 namespace {
 
-// Each allocator gets the page id and the parameter's first word (the
-// fallback when the parameter holds no word).
-CMainPage* allocHomePage(int pageId, int)
+int32_t pageLine(int offset)
+{
+    return quorAreaLine(CMainFrame::PAGESTACK_DBGLEVEL, offset);
+}
+
+// A row's log line; a row without one has its allocator write its own.
+void pageLog(const char* text)
+{
+    if (text)
+        quorlog(pageLine(0), "%s", text);
+}
+
+// Each allocator gets the frame, the page id, the parameter and its first
+// word (the fallback when the parameter holds no word).
+CMainPage* allocHomePage(CKestaMainFrame*, int pageId, void*, int)
 {
     return new CKestaHomePage(pageId - CKestaMainFrame::PAGE_HOME);
 }
 
-CMainPage* allocIpToolsPage(int, int word)
+CMainPage* allocIpToolsPage(CKestaMainFrame*, int, void*, int word)
 {
     return kestaNewMiscIpToolsPage("ip tools", word);
 }
 
-CMainPage* allocDarAdaPage(int, int)
+CMainPage* allocDarAdaPage(CKestaMainFrame*, int, void*, int)
 {
     return kestaNewDarAdaPage("net wiz", 1002);
 }
 
-CMainPage* allocAdvancedToolsPage(int pageId, int)
+CMainPage* allocAdvancedToolsPage(CKestaMainFrame*, int pageId, void*, int)
 {
     return new CKestaAdvancedToolsPage(pageId - 31104);
 }
 
-CMainPage* allocPlexaEZConnPage(int, int)
+CMainPage* allocPlexaEZConnPage(CKestaMainFrame*, int, void*, int)
 {
     return kestaNewPlexaEZConnPage("plexa ez connect");
 }
 
-int32_t pageLine(int offset)
+// The boot and shutdown pages take the creator's two flags from the
+// parameter; without them there is nothing to report into.
+bool seqParam(CKestaMainFrame* frame, void* params, stKestaSeqPageParam* p)
 {
-    return quorAreaLine(CMainFrame::PAGESTACK_DBGLEVEL, offset);
+    if (!params || frame->pendingParamSize() < static_cast<int>(sizeof *p))
+        return false;
+    std::memcpy(p, params, sizeof *p);
+    return true;
+}
+
+CMainPage* allocInitPage(CKestaMainFrame* frame, int, void* params, int)
+{
+    stKestaSeqPageParam p{};
+    return seqParam(frame, params, &p) ? new CKestaInitPage("init page", p.done, p.aborted) : nullptr;
+}
+
+CMainPage* allocExitPage(CKestaMainFrame* frame, int, void* params, int)
+{
+    stKestaSeqPageParam p{};
+    return seqParam(frame, params, &p) ? new CKestaExitPage("exit page", p.done, p.aborted) : nullptr;
+}
+
+CMainPage* allocSetGlobalPage(CKestaMainFrame*, int, void* params, int word)
+{
+    quorlog(pageLine(0), "goto set global page(param=%p)...", params);
+    return new CKestaSetGlobalPage("set global", word);
 }
 
 constexpr const char* kBrowserRunning =
@@ -92,8 +130,8 @@ CMainPage* CKestaMainFrame::allocMainPage(int pageId, void* params)
     const int word = readParamWord(params, 0);
 #define KESTA_PLATFORM_PAGE(First, Last, Alloc, Log) \
     if (pageId >= First && pageId <= Last) {         \
-        quorlog(pageLine(0), Log);                   \
-        return Alloc(pageId, word);                  \
+        pageLog(Log);                                \
+        return Alloc(this, pageId, params, word);    \
     }
 #include "platform-ui/shell/KestaPlatformPages.def"
 #undef KESTA_PLATFORM_PAGE

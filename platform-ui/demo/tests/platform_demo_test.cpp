@@ -1,6 +1,8 @@
 // The platform frame end to end: platform_demo on a frame buffer of its own
-// against the daemons' stand-in shows the home page, sends its heartbeat
-// with its pid file written, and ends on SIGTERM leaving neither.
+// against the daemons' stand-in boots through the boot page, shows the home
+// page, sends its heartbeat with its pid file written, and ends on SIGTERM
+// leaving neither; with --page the page opens over home, and SIGINT runs the
+// shutdown page before the program ends.
 #include "gui/kit-ext/tests/support/GuiSession.h"
 #include "platform/daemons/tests/support/DaemonsProcess.h"
 
@@ -8,8 +10,11 @@
 
 #include <chrono>
 #include <csignal>
+#include <fcntl.h>
 #include <fstream>
+#include <memory>
 #include <functional>
+#include <sstream>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -39,64 +44,144 @@ void copy(const std::string& from, const std::string& to)
     std::ofstream(to, std::ios::binary) << in.rdbuf();
 }
 
+// A root with the kit's resources and the English texts, the daemons'
+// stand-in on it and platform_demo started with the given options.
+class CDemoRun {
+public:
+    explicit CDemoRun(int app)
+    {
+        c.app = app;
+        c.width = 800;
+        c.height = 460;
+        qvfb = std::make_unique<qvfb::test::CQvfbChild>(c);
+    }
+    bool start(const std::vector<std::string>& extra, std::string* error)
+    {
+        if (!qvfb->WaitUp()) {
+            *error = "no frame buffer";
+            return false;
+        }
+        run = std::make_unique<CRunRoot>("qvfb", c.display);
+        root = run->path();
+        for (const char* d : {"/usr/local/kesta", "/usr/local/kesta/lib", "/usr/local/kesta/share",
+                              "/usr/local/kesta/share/res", "/usr/local/kesta/share/res/keys", "/tmp", "/tmp/var",
+                              "/tmp/var/run", "/tmp/var/etc", "/home", "/home/kesta"})
+            mkdir((root + d).c_str(), 0700);
+        for (const char* d : {"bitmaps", "fonts"})
+            if (symlink((std::string(GUI_TEST_RES_DIR "/res/") + d).c_str(),
+                        (root + "/usr/local/kesta/share/res/" + d).c_str()) != 0) {
+                *error = "no resource link";
+                return false;
+            }
+        copy(PLATFORM_DEMO_EN_MODULE, root + "/usr/local/kesta/lib/kesta_strtable_en_table.so");
+        daemons = std::make_unique<daemonsim::test::CDaemonsProcess>(root);
+        if (!daemons->Start(error))
+            return false;
+        std::vector<std::string> args = {PLATFORM_DEMO_PROGRAM, "--appindex", std::to_string(c.app),
+                                         "--kesta=127.0.0.1:" + std::to_string(daemons->EnginePort()),
+                                         "--kesta-net=127.0.0.1:" + std::to_string(daemons->NetworkPort())};
+        args.insert(args.end(), extra.begin(), extra.end());
+        std::vector<char*> argv;
+        for (auto& a : args)
+            argv.push_back(&a[0]);
+        argv.push_back(nullptr);
+        std::vector<std::string> env = {"KESTA_FAKEROOT=" + root, "STORAGE_PATHPREF=" + root + "/home/kesta",
+                                        "STOREPAGE_DBGLEVEL=err", "PAGESTACK_DBGLEVEL=err"};
+        std::vector<char*> envp;
+        for (char** e = environ; *e; ++e) {
+            const std::string v(*e);
+            bool ours = false;
+            for (const auto& o : env)
+                ours = ours || v.rfind(o.substr(0, o.find('=') + 1), 0) == 0;
+            if (!ours)
+                envp.push_back(*e);
+        }
+        for (auto& e : env)
+            envp.push_back(&e[0]);
+        envp.push_back(nullptr);
+        log = root + "/platform.log";
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 2, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        const int rc = posix_spawn(&pid, PLATFORM_DEMO_PROGRAM, &actions, nullptr, argv.data(), envp.data());
+        posix_spawn_file_actions_destroy(&actions);
+        if (rc != 0) {
+            *error = "no platform_demo";
+            return false;
+        }
+        return true;
+    }
+    std::string logText() const
+    {
+        std::ifstream in(log);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    // Screenshots until one shows pixels other than the background in the page area.
+    bool pageShown()
+    {
+        CShot s;
+        return until([&] {
+            const std::string path = qvfb->TempFile("shot" + std::to_string(++shots) + ".png");
+            if (!qvfb->Control("dump " + path) || !until([&] { return exists(path); }) || !readPng(path, &s))
+                return false;
+            return s.countOther(RECT{150, 60, 800, 460}, s.at(799, 459)) > 1000;
+        });
+    }
+
+    qvfb::test::SChildConfig c;
+    std::unique_ptr<qvfb::test::CQvfbChild> qvfb;
+    std::unique_ptr<CRunRoot> run;
+    std::unique_ptr<daemonsim::test::CDaemonsProcess> daemons;
+    std::string root, log;
+    pid_t pid = -1;
+    int shots = 0;
+};
+
 TEST(PlatformDemo, ShowsTheHomePageAndEndsOnTerm)
 {
-    qvfb::test::SChildConfig c;
-    c.app = 8;
-    c.width = 800;
-    c.height = 460;
-    qvfb::test::CQvfbChild qvfb(c);
-    ASSERT_TRUE(qvfb.WaitUp());
-    CRunRoot run("qvfb", c.display);
-    const std::string root = run.path();
-    for (const char* d : {"/usr/local/kesta", "/usr/local/kesta/lib", "/usr/local/kesta/share",
-                          "/usr/local/kesta/share/res", "/usr/local/kesta/share/res/keys", "/tmp", "/tmp/var",
-                          "/tmp/var/run", "/tmp/var/etc", "/home", "/home/kesta"})
-        mkdir((root + d).c_str(), 0700);
-    for (const char* d : {"bitmaps", "fonts"})
-        ASSERT_EQ(0, symlink((std::string(GUI_TEST_RES_DIR "/res/") + d).c_str(),
-                             (root + "/usr/local/kesta/share/res/" + d).c_str()));
-    copy(PLATFORM_DEMO_EN_MODULE, root + "/usr/local/kesta/lib/kesta_strtable_en_table.so");
-    daemonsim::test::CDaemonsProcess daemons(root);
+    CDemoRun demo(8);
     std::string error;
-    ASSERT_TRUE(daemons.Start(&error)) << error;
-
-    const std::string env = "KESTA_FAKEROOT=" + root;
-    std::vector<std::string> args = {PLATFORM_DEMO_PROGRAM, "--appindex", "8",
-                                     "--kesta=127.0.0.1:" + std::to_string(daemons.EnginePort()),
-                                     "--kesta-net=127.0.0.1:" + std::to_string(daemons.NetworkPort())};
-    std::vector<char*> argv;
-    for (auto& a : args)
-        argv.push_back(&a[0]);
-    argv.push_back(nullptr);
-    std::vector<char*> envp;
-    for (char** e = environ; *e; ++e)
-        if (std::string(*e).rfind("KESTA_FAKEROOT=", 0) != 0)
-            envp.push_back(*e);
-    std::string envCopy = env;
-    envp.push_back(&envCopy[0]);
-    envp.push_back(nullptr);
-    pid_t pid = -1;
-    ASSERT_EQ(0, posix_spawn(&pid, PLATFORM_DEMO_PROGRAM, nullptr, nullptr, argv.data(), envp.data()));
-
-    // The heartbeat arrives once a second; the home page follows the boot step.
-    EXPECT_TRUE(daemons.WaitFor(10000, 20000));
-    const std::string pidFile = root + "/tmp/var/run/uid-8.pid";
+    ASSERT_TRUE(demo.start({}, &error)) << error;
+    // The heartbeat arrives once a second; the home page follows the boot page.
+    EXPECT_TRUE(demo.daemons->WaitFor(10000, 20000));
+    const std::string pidFile = demo.root + "/tmp/var/run/uid-8.pid";
     EXPECT_TRUE(until([&] { return exists(pidFile); }));
-    CShot s;
-    int n = 0;
     // The home page's first button: its green tab at the first place of the grid.
-    const bool shown = until([&] {
-        const std::string path = qvfb.TempFile("home" + std::to_string(++n) + ".png");
-        if (!qvfb.Control("dump " + path) || !until([&] { return exists(path); }) || !readPng(path, &s))
-            return false;
-        return s.countOther(RECT{150, 60, 800, 460}, s.at(799, 459)) > 1000;
-    });
-    EXPECT_TRUE(shown);
-    kill(pid, SIGTERM);
-    EXPECT_EQ(0, waitFor(pid));
+    EXPECT_TRUE(demo.pageShown());
+    EXPECT_NE(std::string::npos, demo.logText().find("all stores loaded!")) << demo.logText();
+    kill(demo.pid, SIGTERM);
+    EXPECT_EQ(0, waitFor(demo.pid));
     EXPECT_FALSE(exists(pidFile));
-    EXPECT_EQ(0, daemons.Stop());
+    EXPECT_EQ(0, demo.daemons->Stop());
+}
+
+TEST(PlatformDemo, OpensTheGivenPageOverHomeAndShutsDownThroughTheExitPage)
+{
+    CDemoRun demo(9);
+    std::string error;
+    ASSERT_TRUE(demo.start({"--page", "32204"}, &error)) << error;
+    EXPECT_TRUE(until([&] { return demo.logText().find("goto set global page") != std::string::npos; }))
+        << demo.logText();
+    EXPECT_TRUE(demo.pageShown());
+    const std::string before = demo.logText();
+    EXPECT_LT(before.find("goto home page..."), before.find("goto set global page")) << "home first";
+    kill(demo.pid, SIGINT);
+    EXPECT_EQ(0, waitFor(demo.pid));
+    const std::string after = demo.logText();
+    EXPECT_EQ(std::string::npos, before.find("goto exit page..."));
+    const size_t exitPage = after.find("goto exit page...");
+    ASSERT_NE(std::string::npos, exitPage) << after;
+    EXPECT_NE(std::string::npos, after.find("all stores saved!", exitPage)) << after;
+    EXPECT_EQ(0, demo.daemons->Stop());
+    char program[] = PLATFORM_DEMO_PROGRAM;
+    char page[] = "--page";
+    char zero[] = "0";
+    char* bad[] = {program, page, zero, nullptr};
+    pid_t refused = -1;
+    ASSERT_EQ(0, posix_spawn(&refused, PLATFORM_DEMO_PROGRAM, nullptr, nullptr, bad, environ));
+    EXPECT_EQ(2, waitFor(refused)) << "a page id outside 1..65535 is refused";
 }
 
 }  // namespace

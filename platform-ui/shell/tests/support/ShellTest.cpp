@@ -168,6 +168,18 @@ int CTestShellFrame::onReceiveIPC(int wait)
     return CKestaMainFrame::onReceiveIPC(wait);
 }
 
+int CTestShellFrame::switchLanguage(const char* language)
+{
+    languages.push_back(language ? language : "");
+    return CKestaMainFrame::switchLanguage(language);
+}
+
+int CTestShellFrame::onRecreateChild(int deleteAll)
+{
+    ++recreated;
+    return CKestaMainFrame::onRecreateChild(deleteAll);
+}
+
 void ShellTest::SetUp()
 {
     if (m_onScreen) {

@@ -91,8 +91,14 @@ public:
     void safeHalt() override { ++halted; }
     CKestaClient* allocClientOBJ() override { return new CTestRootClient; }
     int onReceiveIPC(int wait) override;
+    int isWithEnglishUnitType() override { return englishUnits; }
+    int switchLanguage(const char* language) override;
+    int onRecreateChild(int deleteAll) override;
 
     int halted = 0;
+    int englishUnits = 0;
+    std::vector<std::string> languages;  // the codes asked of switchLanguage
+    int recreated = 0;
     // Run at each receive step (a modal loop's too) before the frame's own.
     std::function<void()> onStep;
 

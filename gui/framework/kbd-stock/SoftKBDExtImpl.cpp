@@ -1,6 +1,7 @@
-// The extension operations of the soft keyboard. The platform shell's own
-// keyboard and file-name dialog replace these answers when it brings them;
-// until then the framework's classes are used.
+// The stock answers of the soft keyboard's allocation hooks: no platform
+// forms, so the framework's own classes are used. Programs without the
+// platform shell link this (ui_framework_kbd_stock); the shell brings its
+// own definitions instead, never both in one program.
 #include "gui/framework/CSoftKBDControl.h"
 #include "gui/framework/CSoftKBDDialog.h"
 
