@@ -2,10 +2,10 @@
 
 #include "base/qolog.h"
 #include "client/KestaClientOBJ_LumoPanel.h"
-#include "client/LumoClientOBJ_ModsList.h"
 #include "client/KestaNetClient.h"
 #include "client/KestaProfile_Global_kestaclient.h"
 #include "client/KestaSampleTestClient.h"
+#include "client/LumoClientOBJ_ModsList.h"
 #include "store/KestaStoreManager.h"
 #include "store/KestaUnitOptions.h"
 

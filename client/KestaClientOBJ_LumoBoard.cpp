@@ -94,19 +94,26 @@ const char* CKestaClientOBJ_LumoBoard::getBoard_LocStr()
 // The family: the type answered after the base's serial copy, the power, and
 // the port-set classes by index.
 #define LUMO_PS_none(i) nullptr
-#define LUMO_PS_CLASS(Suffix, i) static_cast<CKestaClientOBJ_LumoPortSet*>(new CKestaClientOBJ_LumoPortSet_##Suffix(this, i))
-#define LUMO_BOARD(Name, Answer, Watt, Multi, PS0, PS1)                                                   \
-    int CKestaClientOBJ_LumoBoard_##Name::getBoardType(void* serial)                                      \
-    {                                                                                                     \
-        char own[LUMO_SN_SIZE + 1];                                                                       \
-        CKestaClientOBJ_LumoBoard::getBoardType(serial ? serial : own);                                   \
-        return answerOf_##Name(serial ? serial : own, Answer);                                            \
-    }                                                                                                     \
-    int CKestaClientOBJ_LumoBoard_##Name::isBoard_MultiSlots() { return Multi; }                          \
-    int CKestaClientOBJ_LumoBoard_##Name::getBoard_PowerWatt() { return Watt; }                           \
-    CKestaClientOBJ_LumoPortSet* CKestaClientOBJ_LumoBoard_##Name::allocSubOBJ_PortSet(int index)         \
-    {                                                                                                     \
-        return index == 0 ? LUMO_PS_##PS0(0) : index == 1 ? LUMO_PS_##PS1(1) : nullptr;                       \
+#define LUMO_PS_CLASS(Suffix, i) \
+    static_cast<CKestaClientOBJ_LumoPortSet*>(new CKestaClientOBJ_LumoPortSet_##Suffix(this, i))
+#define LUMO_BOARD(Name, Answer, Watt, Multi, PS0, PS1)                                           \
+    int CKestaClientOBJ_LumoBoard_##Name::getBoardType(void* serial)                              \
+    {                                                                                             \
+        char own[LUMO_SN_SIZE + 1];                                                               \
+        CKestaClientOBJ_LumoBoard::getBoardType(serial ? serial : own);                           \
+        return answerOf_##Name(serial ? serial : own, Answer);                                    \
+    }                                                                                             \
+    int CKestaClientOBJ_LumoBoard_##Name::isBoard_MultiSlots()                                    \
+    {                                                                                             \
+        return Multi;                                                                             \
+    }                                                                                             \
+    int CKestaClientOBJ_LumoBoard_##Name::getBoard_PowerWatt()                                    \
+    {                                                                                             \
+        return Watt;                                                                              \
+    }                                                                                             \
+    CKestaClientOBJ_LumoPortSet* CKestaClientOBJ_LumoBoard_##Name::allocSubOBJ_PortSet(int index) \
+    {                                                                                             \
+        return index == 0 ? LUMO_PS_##PS0(0) : index == 1 ? LUMO_PS_##PS1(1) : nullptr;           \
     }
 
 namespace {
@@ -115,9 +122,9 @@ namespace {
 ANSWER_FIXED(40g) ANSWER_FIXED(10g) ANSWER_FIXED(2g5) ANSWER_FIXED(1ge) ANSWER_FIXED(16g) ANSWER_FIXED(combo)
 ANSWER_FIXED(osa)
 #undef ANSWER_FIXED
-// clang-format on
-// One class for the 40GE and 100GE boards: the serial tells them apart.
-inline int answerOf_100ge(const void* serial, int)
+    // clang-format on
+    // One class for the 40GE and 100GE boards: the serial tells them apart.
+    inline int answerOf_100ge(const void* serial, int)
 {
     const char* s = static_cast<const char*>(serial);
     if (s[2] == 'U' && s[3] == 'H')

@@ -80,7 +80,8 @@ CKestaClientOBJ_LumoBoard* CKestaClientOBJ_LumoPanel::allocSubOBJ_Board(int type
 {
     switch (type) {
 #define LUMO_BOARD_TYPE(Type, Name) \
-    case Type: return new CKestaClientOBJ_LumoBoard_##Name(this, slot);
+    case Type:                      \
+        return new CKestaClientOBJ_LumoBoard_##Name(this, slot);
 #include "client/LumoBoards.def"
 #undef LUMO_BOARD_TYPE
     default: return nullptr;

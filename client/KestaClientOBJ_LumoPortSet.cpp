@@ -71,9 +71,14 @@ int CKestaClientOBJ_LumoPortSet::getPortSet_StatType()
 
 const char* CKestaClientOBJ_LumoPortSet::getPortSet_StatStr()
 {
-    const char* const texts[] = {g_strEmpty,           g_strAppStat_progress, g_strAppStat_progress_err,
-                                 g_strAppStat_progress_alm, g_strAppStat_complete, g_strAppStat_complete_err,
-                                 g_strAppStat_complete_alm, g_strAppStat_idle};
+    const char* const texts[] = {g_strEmpty,
+                                 g_strAppStat_progress,
+                                 g_strAppStat_progress_err,
+                                 g_strAppStat_progress_alm,
+                                 g_strAppStat_complete,
+                                 g_strAppStat_complete_err,
+                                 g_strAppStat_complete_alm,
+                                 g_strAppStat_idle};
     const int type = getPortSet_StatType();
     std::snprintf(m_strStat, sizeof m_strStat, "%s", type >= 1 && type <= 7 ? texts[type] : g_strEmpty);
     return m_strStat;

@@ -57,10 +57,10 @@ private:
 
 // The port sets of the board family: their class tells the pages which
 // picture to draw.
-#define LUMO_PORTSET_CLASS(Name)                                                                      \
-    class CKestaClientOBJ_LumoPortSet_##Name : public CKestaClientOBJ_LumoPortSet {                   \
-    public:                                                                                           \
-        using CKestaClientOBJ_LumoPortSet::CKestaClientOBJ_LumoPortSet;                               \
+#define LUMO_PORTSET_CLASS(Name)                                                    \
+    class CKestaClientOBJ_LumoPortSet_##Name : public CKestaClientOBJ_LumoPortSet { \
+    public:                                                                         \
+        using CKestaClientOBJ_LumoPortSet::CKestaClientOBJ_LumoPortSet;             \
     };
 LUMO_PORTSET_CLASS(40g)
 LUMO_PORTSET_CLASS(100ge)

@@ -22,8 +22,8 @@ struct SBoardKind {
     int type;
     const char* modstr;
 };
-const SBoardKind kKinds[] = {{1, "40g"}, {2, "40ge"}, {3, "10g"},   {4, "2g5"}, {5, "1ge"},
-                             {6, "100ge"}, {7, "16g"}, {8, "combo"}, {9, "osa"}};
+const SBoardKind kKinds[] = {{1, "40g"},   {2, "40ge"}, {3, "10g"},   {4, "2g5"}, {5, "1ge"},
+                             {6, "100ge"}, {7, "16g"},  {8, "combo"}, {9, "osa"}};
 
 // Letters 3 and 4 of the serial, in the order they are compared.
 const struct {
@@ -106,8 +106,15 @@ int lumo_boardres_sn2type(const char* serial)
 int lumo_boardres_type2portsetnum(int type)
 {
     switch (type) {
-    case 1: case 2: case 6: case 7: case 8: case 9: return 1;
-    case 3: case 4: case 5: return 2;
+    case 1:
+    case 2:
+    case 6:
+    case 7:
+    case 8:
+    case 9: return 1;
+    case 3:
+    case 4:
+    case 5: return 2;
     default: return 0;
     }
 }

@@ -36,8 +36,8 @@ void lumo_dump_testmode(FILE* out, const stLumo_ListMode_ret& m)
                  "\tportset_index=%d\n\tboard_sn=%s\n\tgroup_name=%s\n\tgroup_title=%s\n\tmode_name=%s\n"
                  "\tmode_title=%s\n\tflag_dualport=%d\n\tflag_dualmodule=%d\n\texec_uiapp=%s\n\texec_uiarg=%s\n",
                  static_cast<unsigned>(m.magic), m.flag_endnull, m.app_index, m.board_index, m.portset_index,
-                 m.board_sn, m.group_name, m.group_title, m.mode_name, m.mode_title, m.flag_dualport,
-                 m.flag_dualmodule, m.exec_uiapp, m.exec_uiarg);
+                 m.board_sn, m.group_name, m.group_title, m.mode_name, m.mode_title, m.flag_dualport, m.flag_dualmodule,
+                 m.exec_uiapp, m.exec_uiarg);
 }
 
 // ---- one list ----
@@ -128,8 +128,7 @@ int CLumoClientOBJ_ModList_TestMode::serialToFile(const char* path) const
         const stLumo_ListMode_ret& h = m_records.front();
         char sn[17] = {};
         std::memcpy(sn, h.board_sn, 16);
-        lumo_mlout_modeargs2(out, 0, static_cast<uint32_t>(h.magic), h.app_index, h.board_index, h.portset_index,
-                             sn);
+        lumo_mlout_modeargs2(out, 0, static_cast<uint32_t>(h.magic), h.app_index, h.board_index, h.portset_index, sn);
     }
     for (const auto& r : m_records)
         if (!r.flag_endnull)
@@ -300,8 +299,8 @@ int CLumoClientOBJ_ModsList::addDataReport(int port, int type, const void* data,
     return 0;
 }
 
-int CLumoClientOBJ_ModsList::getExecAppInfo(int app_index, const char* group_name, const char* mode_name,
-                                            char* program, char* args)
+int CLumoClientOBJ_ModsList::getExecAppInfo(int app_index, const char* group_name, const char* mode_name, char* program,
+                                            char* args)
 {
     int slot = -1, portset = -1;
     CKestaClientOBJ_LumoPanel* panel = lumo_panel_client();

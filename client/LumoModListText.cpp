@@ -7,8 +7,8 @@
 
 #include <cctype>
 #include <cerrno>
-#include <cstdlib>
 #include <cstddef>
+#include <cstdlib>
 #include <cstring>
 #include <initializer_list>
 #include <strings.h>
@@ -25,35 +25,44 @@ struct SField {
     bool text;
 };
 
-#define INT_FIELD(T, f) {offsetof(T, f), 4, false}
-#define TEXT_FIELD(T, f) {offsetof(T, f), sizeof(T::f), true}
+#define INT_FIELD(T, f)          \
+    {                            \
+        offsetof(T, f), 4, false \
+    }
+#define TEXT_FIELD(T, f)                   \
+    {                                      \
+        offsetof(T, f), sizeof(T::f), true \
+    }
 
 const SField kAboutFields[] = {
-    INT_FIELD(stLumo_About_ret, magic),          INT_FIELD(stLumo_About_ret, board_index),
-    TEXT_FIELD(stLumo_About_ret, board_sn),      TEXT_FIELD(stLumo_About_ret, support_url),
+    INT_FIELD(stLumo_About_ret, magic),           INT_FIELD(stLumo_About_ret, board_index),
+    TEXT_FIELD(stLumo_About_ret, board_sn),       TEXT_FIELD(stLumo_About_ret, support_url),
     TEXT_FIELD(stLumo_About_ret, service_number), TEXT_FIELD(stLumo_About_ret, sw_version),
-    TEXT_FIELD(stLumo_About_ret, fw_version),    TEXT_FIELD(stLumo_About_ret, add1_title),
-    TEXT_FIELD(stLumo_About_ret, add1_text),     TEXT_FIELD(stLumo_About_ret, add2_title),
-    TEXT_FIELD(stLumo_About_ret, add2_text),     TEXT_FIELD(stLumo_About_ret, add3_title),
-    TEXT_FIELD(stLumo_About_ret, add3_text),     TEXT_FIELD(stLumo_About_ret, add4_title),
+    TEXT_FIELD(stLumo_About_ret, fw_version),     TEXT_FIELD(stLumo_About_ret, add1_title),
+    TEXT_FIELD(stLumo_About_ret, add1_text),      TEXT_FIELD(stLumo_About_ret, add2_title),
+    TEXT_FIELD(stLumo_About_ret, add2_text),      TEXT_FIELD(stLumo_About_ret, add3_title),
+    TEXT_FIELD(stLumo_About_ret, add3_text),      TEXT_FIELD(stLumo_About_ret, add4_title),
     TEXT_FIELD(stLumo_About_ret, add4_text),
 };
 
 const SField kListModeFields[] = {
-    INT_FIELD(stLumo_ListMode_ret, magic),          INT_FIELD(stLumo_ListMode_ret, flag_endnull),
-    INT_FIELD(stLumo_ListMode_ret, app_index),      INT_FIELD(stLumo_ListMode_ret, board_index),
-    INT_FIELD(stLumo_ListMode_ret, portset_index),  TEXT_FIELD(stLumo_ListMode_ret, board_sn),
-    TEXT_FIELD(stLumo_ListMode_ret, group_name),    TEXT_FIELD(stLumo_ListMode_ret, group_title),
-    TEXT_FIELD(stLumo_ListMode_ret, mode_name),     TEXT_FIELD(stLumo_ListMode_ret, mode_title),
-    INT_FIELD(stLumo_ListMode_ret, flag_dualport),  INT_FIELD(stLumo_ListMode_ret, flag_dualmodule),
-    TEXT_FIELD(stLumo_ListMode_ret, exec_uiapp),    TEXT_FIELD(stLumo_ListMode_ret, exec_uiarg),
+    INT_FIELD(stLumo_ListMode_ret, magic),         INT_FIELD(stLumo_ListMode_ret, flag_endnull),
+    INT_FIELD(stLumo_ListMode_ret, app_index),     INT_FIELD(stLumo_ListMode_ret, board_index),
+    INT_FIELD(stLumo_ListMode_ret, portset_index), TEXT_FIELD(stLumo_ListMode_ret, board_sn),
+    TEXT_FIELD(stLumo_ListMode_ret, group_name),   TEXT_FIELD(stLumo_ListMode_ret, group_title),
+    TEXT_FIELD(stLumo_ListMode_ret, mode_name),    TEXT_FIELD(stLumo_ListMode_ret, mode_title),
+    INT_FIELD(stLumo_ListMode_ret, flag_dualport), INT_FIELD(stLumo_ListMode_ret, flag_dualmodule),
+    TEXT_FIELD(stLumo_ListMode_ret, exec_uiapp),   TEXT_FIELD(stLumo_ListMode_ret, exec_uiarg),
 };
 
 // The query's serial is 16 characters, not terminated when full.
 const SField kListModeCmdFields[] = {
-    INT_FIELD(stLumo_ListMode_cmd, magic),         INT_FIELD(stLumo_ListMode_cmd, app_index),
-    INT_FIELD(stLumo_ListMode_cmd, board_index),   INT_FIELD(stLumo_ListMode_cmd, portset_index),
-    {offsetof(stLumo_ListMode_cmd, board_sn), 16, false}, {offsetof(stLumo_ListMode_cmd, reserved), 16, false},
+    INT_FIELD(stLumo_ListMode_cmd, magic),
+    INT_FIELD(stLumo_ListMode_cmd, app_index),
+    INT_FIELD(stLumo_ListMode_cmd, board_index),
+    INT_FIELD(stLumo_ListMode_cmd, portset_index),
+    {offsetof(stLumo_ListMode_cmd, board_sn), 16, false},
+    {offsetof(stLumo_ListMode_cmd, reserved), 16, false},
 };
 
 #undef INT_FIELD
@@ -157,8 +166,8 @@ int lumo_mlout_about2(FILE* stream, int oneline, const char* support_url, const 
     return 0;
 }
 
-int lumo_mlout_modeargs2(FILE* stream, int oneline, uint32_t magic, int app_index, int board_index,
-                         int portset_index, const char* board_sn)
+int lumo_mlout_modeargs2(FILE* stream, int oneline, uint32_t magic, int app_index, int board_index, int portset_index,
+                         const char* board_sn)
 {
     const char* eol = eolOf(oneline);
     std::fprintf(stream, "[mode args]%s", eol);
@@ -180,10 +189,8 @@ int lumo_mlout_testmode3(FILE* stream, int oneline, const char* group_name, cons
     const struct {
         const char* key;
         const char* value;
-    } names[] = {{"group-name", group_name},
-                 {"group-title", group_title},
-                 {"mode-name", mode_name},
-                 {"mode-title", mode_title}};
+    } names[] = {
+        {"group-name", group_name}, {"group-title", group_title}, {"mode-name", mode_name}, {"mode-title", mode_title}};
     for (const auto& i : names)
         if (filled(i.value))
             std::fprintf(stream, "\t%s: %s%s", i.key, i.value, eol);
@@ -269,7 +276,7 @@ int runLister(const char* module, const char* submodule, FILE* stream, const cha
 int lumo_mlout_subapp_about(const char* module, const char* submodule, FILE* stream, int, const char* board_sn,
                             const char* resloc)
 {
-    const char* args[] = {"--modname", module ? module : "", "--resloc", resloc ? resloc : "",
+    const char* args[] = {"--modname", module ? module : "",     "--resloc", resloc ? resloc : "",
                           "--boardsn", board_sn ? board_sn : "", "--about"};
     return runLister(module, submodule, stream, args, 7);
 }
@@ -319,8 +326,8 @@ int lumo_mlin_testmode_fillhdr(int endnull, const stLumo_ListMode_cmd* header, s
     return 0;
 }
 
-int lumo_mlin_about(PFN_LUMO_MLIN callback, FILE* stream, const stLumo_About_cmd* query, stLumo_About_ret* ret,
-                    void* a, void* b, void* c, void* d)
+int lumo_mlin_about(PFN_LUMO_MLIN callback, FILE* stream, const stLumo_About_cmd* query, stLumo_About_ret* ret, void* a,
+                    void* b, void* c, void* d)
 {
     stLumo_About_ret own;
     stLumo_About_ret* r = ret ? ret : &own;
@@ -367,8 +374,8 @@ int lumo_mlin_about(PFN_LUMO_MLIN callback, FILE* stream, const stLumo_About_cmd
     return 0;
 }
 
-int lumo_mlin_testmode(PFN_LUMO_MLIN callback, FILE* stream, const stLumo_ListMode_cmd* query,
-                       stLumo_ListMode_ret* ret, void* a, void* b, void* c, void* d)
+int lumo_mlin_testmode(PFN_LUMO_MLIN callback, FILE* stream, const stLumo_ListMode_cmd* query, stLumo_ListMode_ret* ret,
+                       void* a, void* b, void* c, void* d)
 {
     stLumo_ListMode_ret own;
     stLumo_ListMode_ret* r = ret ? ret : &own;

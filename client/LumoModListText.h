@@ -80,8 +80,8 @@ void lumo_listmode_cmd_from_wire(const unsigned char* wire, stLumo_ListMode_cmd*
 // Writers; oneline ends items with ";" instead of "\n". 0.
 int lumo_mlout_about2(FILE* stream, int oneline, const char* support_url, const char* service_number,
                       const char* sw_version, const char* fw_version);
-int lumo_mlout_modeargs2(FILE* stream, int oneline, uint32_t magic, int app_index, int board_index,
-                         int portset_index, const char* board_sn);
+int lumo_mlout_modeargs2(FILE* stream, int oneline, uint32_t magic, int app_index, int board_index, int portset_index,
+                         const char* board_sn);
 int lumo_mlout_testmode3(FILE* stream, int oneline, const char* group_name, const char* group_title,
                          const char* mode_name, const char* mode_title, int dualport, int dualmodule,
                          const char* ui_app, const char* ui_args);
@@ -96,17 +96,17 @@ int _get_lumo_mlout_subapp(const char* module, const char* submodule, char* path
 // Run the lister with its output into stream and an empty environment;
 // its exit status (127 when it could not be executed), or -1 when it was
 // not started.
-int lumo_mlout_subapp_about(const char* module, const char* submodule, FILE* stream, int oneline,
-                            const char* board_sn, const char* resloc);
+int lumo_mlout_subapp_about(const char* module, const char* submodule, FILE* stream, int oneline, const char* board_sn,
+                            const char* resloc);
 int lumo_mlout_subapp_testmodes(const char* module, const char* submodule, FILE* stream, int oneline,
                                 const char* board_sn, const char* resloc, const char* app_index_text,
                                 const char* module_address_text);
 
 using PFN_LUMO_MLIN = int (*)(void* record, void* a, void* b, void* c, void* d);
 // Read a text; every record goes to callback (when given). 0.
-int lumo_mlin_about(PFN_LUMO_MLIN callback, FILE* stream, const stLumo_About_cmd* query, stLumo_About_ret* ret,
-                    void* a, void* b, void* c, void* d);
-int lumo_mlin_testmode(PFN_LUMO_MLIN callback, FILE* stream, const stLumo_ListMode_cmd* query,
-                       stLumo_ListMode_ret* ret, void* a, void* b, void* c, void* d);
+int lumo_mlin_about(PFN_LUMO_MLIN callback, FILE* stream, const stLumo_About_cmd* query, stLumo_About_ret* ret, void* a,
+                    void* b, void* c, void* d);
+int lumo_mlin_testmode(PFN_LUMO_MLIN callback, FILE* stream, const stLumo_ListMode_cmd* query, stLumo_ListMode_ret* ret,
+                       void* a, void* b, void* c, void* d);
 int lumo_mlin_about_fillhdr(const stLumo_About_cmd* query, stLumo_About_ret* ret);
 int lumo_mlin_testmode_fillhdr(int endnull, const stLumo_ListMode_cmd* header, stLumo_ListMode_ret* ret);

@@ -1,8 +1,8 @@
 // The chassis panel view: the configuration page listing the test modes of
 // six boards of two port sets each from the daemons' stand-in (a whole
 // listing, in ms), and one repaint of the whole panel (in µs).
-#include "bench/gui/BenchFrame.h"
 #include "base/kestacfg.h"
+#include "bench/gui/BenchFrame.h"
 #include "client/KestaClient.h"
 #include "client/KestaClientOBJ_LumoPanel.h"
 #include "client/LumoClientOBJ_ModsList.h"

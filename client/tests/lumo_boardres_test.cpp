@@ -84,8 +84,8 @@ TEST(LumoBoardSlots, WriteAndReadLocationTexts)
     const struct {
         int slot, portset, ret;
         const char* text;
-    } written[] = {{0, -1, 0, "L-A"},  {1, 0, 0, "R-A-1"}, {2, 1, 0, "L-B-2"}, {3, 3, 0, "R-B-4"},
-                   {4, 4, 0, "L-C"},   {5, 1, 0, "R-C-2"}, {6, 0, -1, ""},     {-1, 0, -1, ""}};
+    } written[] = {{0, -1, 0, "L-A"}, {1, 0, 0, "R-A-1"}, {2, 1, 0, "L-B-2"}, {3, 3, 0, "R-B-4"},
+                   {4, 4, 0, "L-C"},  {5, 1, 0, "R-C-2"}, {6, 0, -1, ""},     {-1, 0, -1, ""}};
     for (const auto& c : written) {
         SCOPED_TRACE(std::to_string(c.slot) + "/" + std::to_string(c.portset));
         char text[32] = "junk";
@@ -95,8 +95,8 @@ TEST(LumoBoardSlots, WriteAndReadLocationTexts)
     const struct {
         const char* text;
         int slot, portset;
-    } read[] = {{"L-A", 0, -1},   {"R-B-2", 3, 1}, {"R-B-3", 3, -1}, {"X-A", -1, -1}, {"L-C-1", 4, 0},
-                {"R-D-1", -1, 0}, {"", -1, -1},    {nullptr, -1, -1}};
+    } read[] = {{"L-A", 0, -1},  {"R-B-2", 3, 1},  {"R-B-3", 3, -1}, {"X-A", -1, -1},
+                {"L-C-1", 4, 0}, {"R-D-1", -1, 0}, {"", -1, -1},     {nullptr, -1, -1}};
     for (const auto& c : read) {
         SCOPED_TRACE(c.text ? c.text : "(null)");
         int slot = 9, portset = 9;

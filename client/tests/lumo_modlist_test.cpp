@@ -85,7 +85,8 @@ TEST(LumoModeText, ReadsSectionsIntoRecords)
         std::vector<std::string> names;  // "" for the end-of-list record
     } cases[] = {
         {"two sections without a trailing blank line",
-         "[test mode]\n\tmode-name: sdh\n[test mode]\n\tname: otn", {"sdh", "otn", ""}},
+         "[test mode]\n\tmode-name: sdh\n[test mode]\n\tname: otn",
+         {"sdh", "otn", ""}},
         {"no mode-name", "[test mode]\n\tmode-title: Nothing\n", {""}},
         {"a blank line ends a record", "[test mode]\n\tmode-name: a\n\n\tmode-title: T\n", {"a", ""}},
         {"another section drops the record", "[test mode]\n\tmode-name: a\n[other]\n\tmode-name: b\n", {"a", ""}},
@@ -104,11 +105,11 @@ TEST(LumoModeText, ReadsSectionsIntoRecords)
 
 TEST(LumoModeText, ReadsItemsAndTheModeArgs)
 {
-    const std::vector<stLumo_ListMode_ret> got = readModes(
-        "[mode args]\n\tmagic_mark: 196609\n\tapp_index: 3\n\tboard_index: 3\n\tportset_index: 1\n"
-        "\tboard_sn: SNUK000000000004XYZ\n"
-        "[test mode]\n  group-name  :   sonet  \r\n\tgroup-title: SONET\n\tmode-name: oc192\n"
-        "\ttitle: OC-192 Test\n\tdual-port: YES\n\tdual-module: 1\n\tui-app: /bin/ui\n\tui-args: -x 1\n");
+    const std::vector<stLumo_ListMode_ret> got =
+        readModes("[mode args]\n\tmagic_mark: 196609\n\tapp_index: 3\n\tboard_index: 3\n\tportset_index: 1\n"
+                  "\tboard_sn: SNUK000000000004XYZ\n"
+                  "[test mode]\n  group-name  :   sonet  \r\n\tgroup-title: SONET\n\tmode-name: oc192\n"
+                  "\ttitle: OC-192 Test\n\tdual-port: YES\n\tdual-module: 1\n\tui-app: /bin/ui\n\tui-args: -x 1\n");
     ASSERT_EQ(2u, got.size());
     const stLumo_ListMode_ret& m = got[0];
     EXPECT_EQ(196609, m.magic);
@@ -128,7 +129,8 @@ TEST(LumoModeText, ReadsItemsAndTheModeArgs)
     stLumo_ListMode_cmd query{};
     query.magic = 7;
     query.app_index = 2;
-    const std::vector<stLumo_ListMode_ret> asked = readModes("[mode args]\n\tmagic_mark: 9\n[test mode]\n\tname: a\n", &query);
+    const std::vector<stLumo_ListMode_ret> asked =
+        readModes("[mode args]\n\tmagic_mark: 9\n[test mode]\n\tname: a\n", &query);
     ASSERT_EQ(2u, asked.size());
     EXPECT_EQ(7, asked[0].magic) << "a query header wins over the text's";
     EXPECT_EQ(2, asked[1].app_index);
@@ -154,8 +156,8 @@ TEST(LumoModeText, SplitsItemLines)
         const char* line;
         const char* key;
         const char* value;
-    } cases[] = {{"a: b", "a", "b"},  {"a  :   b c", "a", "b c"}, {":b", "", "b"},
-                 {"no colon", "", ""}, {"k: v: w", "k", "v: w"}, {"k:", "k", ""}};
+    } cases[] = {{"a: b", "a", "b"},   {"a  :   b c", "a", "b c"}, {":b", "", "b"},
+                 {"no colon", "", ""}, {"k: v: w", "k", "v: w"},   {"k:", "k", ""}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
         char key[512] = "junk", value[512] = "junk";
@@ -246,10 +248,7 @@ TEST(LumoModeList, TerminatesTextsAndKeepsAtMostItsLimit)
 class LumoModLists : public ClientFixture {
 protected:
     std::vector<std::string> daemonArgs() const override { return {"--panel"}; }
-    std::vector<std::string> scenario() const override
-    {
-        return {"board 3 3 SNUK000000000004", "portset 3 1 2"};
-    }
+    std::vector<std::string> scenario() const override { return {"board 3 3 SNUK000000000004", "portset 3 1 2"}; }
     // mod-list-app installed as the lister of a sub-module.
     std::string installLister(const std::string& module, const std::string& sub)
     {

@@ -24,9 +24,15 @@ protected:
     std::vector<std::string> daemonArgs() const override { return {"--panel"}; }
     std::vector<std::string> scenario() const override
     {
-        return {"board 0 2 SNUM000000000001", "board 1 6 SNUX000000000002", "board 2 4 SNUJ000000000003",
-                "board 3 3 SNUK000000000004", "board 5 9 SNUE000000000005", "portset 2 0 3",
-                "portset 3 1 3",  "portset 5 0 1 status 4 elapsed 90061 rate 10.7G", "panel-valid 1"};
+        return {"board 0 2 SNUM000000000001",
+                "board 1 6 SNUX000000000002",
+                "board 2 4 SNUJ000000000003",
+                "board 3 3 SNUK000000000004",
+                "board 5 9 SNUE000000000005",
+                "portset 2 0 3",
+                "portset 3 1 3",
+                "portset 5 0 1 status 4 elapsed 90061 rate 10.7G",
+                "panel-valid 1"};
     }
     void SetUp() override
     {

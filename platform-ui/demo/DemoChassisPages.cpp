@@ -22,7 +22,8 @@ public:
                 CLumoClientOBJ_ModList_TestMode* list = modes->getListOBJ_TestMode(slot, ps, getAppIndex());
                 std::fprintf(stderr, "platform_demo: port set %s lists %d test modes%s\n",
                              board->getSubOBJ_PortSet(ps) ? board->getSubOBJ_PortSet(ps)->getPortSet_LocStr() : "?",
-                             list ? list->getTestModeNumber() : 0, list && list->isTestModeListed() ? "" : " (incomplete)");
+                             list ? list->getTestModeNumber() : 0,
+                             list && list->isTestModeListed() ? "" : " (incomplete)");
                 for (int i = 0; list && i < list->getTestModeNumber(); ++i)
                     std::fprintf(stderr, "platform_demo:   %s/%s \"%s\"\n", list->getTestModeInfo(i)->group_name,
                                  list->getTestModeInfo(i)->mode_name, list->getTestModeInfo(i)->mode_title);

@@ -157,35 +157,46 @@ int CLumoPanelBoardControl::onLeftButtonDown(unsigned int flags, int x, int y)
     return CTabControl::onLeftButtonDown(flags, x, y);
 }
 
-#define LUMO_BS_none(Caption, L, T, R, B) {nullptr, nullptr, {0, 0, 0, 0}}
-#define LUMO_BS(Class, Caption, L, T, R, B)                                                                \
-    {[](const char* c, CKestaClientOBJ_LumoPortSet* p) -> CLumoPanelPortSetControl* {                     \
-         return new CLumoPanelPortSetControl_##Class(c, p);                                               \
-     },                                                                                                    \
-     Caption, {L, T, R, B}}
+#define LUMO_BS_none(Caption, L, T, R, B) \
+    {                                     \
+        nullptr, nullptr,                 \
+        {                                 \
+            0, 0, 0, 0                    \
+        }                                 \
+    }
+#define LUMO_BS(Class, Caption, L, T, R, B)                                              \
+    {                                                                                    \
+        [](const char* c, CKestaClientOBJ_LumoPortSet* p) -> CLumoPanelPortSetControl* { \
+            return new CLumoPanelPortSetControl_##Class(c, p);                           \
+        },                                                                               \
+            Caption,                                                                     \
+        {                                                                                \
+            L, T, R, B                                                                   \
+        }                                                                                \
+    }
 #define LUMO_BS_SET(Class, Caption, L, T, R, B) LUMO_BS_SEL_##Class(Class, Caption, L, T, R, B)
 #define LUMO_BS_SEL_none(Class, Caption, L, T, R, B) LUMO_BS_none(Caption, L, T, R, B)
 #define LUMO_BS_SEL_10g2(Class, Caption, L, T, R, B) LUMO_BS(Class, Caption, L, T, R, B)
 #define LUMO_BS_SEL_2g52(Class, Caption, L, T, R, B) LUMO_BS(Class, Caption, L, T, R, B)
 #define LUMO_BS_SEL_1ge2(Class, Caption, L, T, R, B) LUMO_BS(Class, Caption, L, T, R, B)
 
-#define LUMO_BOARDCTRL(Name, Title, PS0, Cap0, L0, T0, R0, B0, PS1, Cap1, L1, T1, R1, B1, Coax, Route) \
-    const CLumoPanelBoardControl::SRow* CLumoPanelBoardControl_##Name::getRow()                           \
-    {                                                                                                     \
-        static const SRow row = {                                                                         \
+#define LUMO_BOARDCTRL(Name, Title, PS0, Cap0, L0, T0, R0, B0, PS1, Cap1, L1, T1, R1, B1, Coax, Route)         \
+    const CLumoPanelBoardControl::SRow* CLumoPanelBoardControl_##Name::getRow()                                \
+    {                                                                                                          \
+        static const SRow row = {                                                                              \
             Title, {LUMO_BS(PS0, Cap0, L0, T0, R0, B0), LUMO_BS_SET(PS1, Cap1, L1, T1, R1, B1)}, Coax, Route}; \
-        return &row;                                                                                      \
-    }                                                                                                     \
-    int CLumoPanelBoardControl_##Name::isWith_BoardTitle(char* title)                                     \
-    {                                                                                                     \
-        const char* t = Title;                                                                            \
-        if (!t) {                                                                                         \
-            const int type = m_pClient ? m_pClient->getBoardType(nullptr) : 0;                            \
-            t = type == 6 ? "Tolva 100GE" : type == 2 ? "Tolva 40GE" : "UNKNOWN";                         \
-        }                                                                                                 \
-        if (title)                                                                                        \
-            std::snprintf(title, 128, "%s", t);                                                           \
-        return 1;                                                                                         \
+        return &row;                                                                                           \
+    }                                                                                                          \
+    int CLumoPanelBoardControl_##Name::isWith_BoardTitle(char* title)                                          \
+    {                                                                                                          \
+        const char* t = Title;                                                                                 \
+        if (!t) {                                                                                              \
+            const int type = m_pClient ? m_pClient->getBoardType(nullptr) : 0;                                 \
+            t = type == 6 ? "Tolva 100GE" : type == 2 ? "Tolva 40GE" : "UNKNOWN";                              \
+        }                                                                                                      \
+        if (title)                                                                                             \
+            std::snprintf(title, 128, "%s", t);                                                                \
+        return 1;                                                                                              \
     }
 #include "platform-ui/shell/LumoPanelBoards.def"
 #undef LUMO_BOARDCTRL

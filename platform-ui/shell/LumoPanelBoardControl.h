@@ -46,13 +46,13 @@ protected:
 };
 
 #define LUMO_BOARDCTRL(Name, Title, PS0, Cap0, L0, T0, R0, B0, PS1, Cap1, L1, T1, R1, B1, Coax, Route) \
-    class CLumoPanelBoardControl_##Name : public CLumoPanelBoardControl {                   \
-    public:                                                                                 \
-        using CLumoPanelBoardControl::CLumoPanelBoardControl;                               \
-        int isWith_BoardTitle(char* title) override;                                        \
-                                                                                            \
-    protected:                                                                              \
-        const SRow* getRow() override;                                                      \
+    class CLumoPanelBoardControl_##Name : public CLumoPanelBoardControl {                              \
+    public:                                                                                            \
+        using CLumoPanelBoardControl::CLumoPanelBoardControl;                                          \
+        int isWith_BoardTitle(char* title) override;                                                   \
+                                                                                                       \
+    protected:                                                                                         \
+        const SRow* getRow() override;                                                                 \
     };
 #include "platform-ui/shell/LumoPanelBoards.def"
 #undef LUMO_BOARDCTRL

@@ -140,8 +140,7 @@ int CLumoPanelConfigPage::onCreateChild()
         CLumoPanelBoardControl* board = allocBoardCtrl(type, slot);
         RECT rc{0, 0, 0, 0};
         getBoardRect(type, slot, &rc);
-        board->createWindow(rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top, 200 + slot, this, WS_VISIBLE,
-                            0);
+        board->createWindow(rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top, 200 + slot, this, WS_VISIBLE, 0);
     }
     return 0;
 }
@@ -284,8 +283,7 @@ int CLumoPanelConfigPage::onTimer(int)
         if (isZero(m_tvQuery))
             break;
         if (isZero(m_tvReport) && usBetween(m_tvQuery, t) > kFirstReportUs) {
-            quorlog(1, "no mode list response for board(index=%d) portset(index=%d)", m_iBoardCursor,
-                    m_iPortSetCursor);
+            quorlog(1, "no mode list response for board(index=%d) portset(index=%d)", m_iBoardCursor, m_iPortSetCursor);
             advance();
             continue;
         }
@@ -299,8 +297,7 @@ int CLumoPanelConfigPage::onTimer(int)
         break;
     }
     if (waiting) {
-        quorlog(2, "wait mode list response board(index=%d) portset(index=%d) ...", m_iBoardCursor,
-                m_iPortSetCursor);
+        quorlog(2, "wait mode list response board(index=%d) portset(index=%d) ...", m_iBoardCursor, m_iPortSetCursor);
         return 0;
     }
     if (m_iBoardCursor < boards) {

@@ -48,12 +48,12 @@ int CLumoPanelPortControl::onPaint(CDC* dc)
     return 0;
 }
 
-#define LUMO_PORT(Name, Bitmap)                                       \
-    int CLumoPanelPortControl_##Name::getPortBMPName(char* name)      \
-    {                                                                 \
-        if (name)                                                     \
-            std::strcpy(name, Bitmap);                                \
-        return 0;                                                     \
+#define LUMO_PORT(Name, Bitmap)                                  \
+    int CLumoPanelPortControl_##Name::getPortBMPName(char* name) \
+    {                                                            \
+        if (name)                                                \
+            std::strcpy(name, Bitmap);                           \
+        return 0;                                                \
     }
 #include "platform-ui/shell/LumoPanelPorts.def"
 #undef LUMO_PORT

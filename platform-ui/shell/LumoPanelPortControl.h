@@ -25,11 +25,11 @@ private:
     unsigned char m_bVertical;
 };
 
-#define LUMO_PORT(Name, Bitmap)                                            \
-    class CLumoPanelPortControl_##Name : public CLumoPanelPortControl {    \
-    public:                                                                \
-        using CLumoPanelPortControl::CLumoPanelPortControl;                \
-        int getPortBMPName(char* name) override;                           \
+#define LUMO_PORT(Name, Bitmap)                                         \
+    class CLumoPanelPortControl_##Name : public CLumoPanelPortControl { \
+    public:                                                             \
+        using CLumoPanelPortControl::CLumoPanelPortControl;             \
+        int getPortBMPName(char* name) override;                        \
     };
 #include "platform-ui/shell/LumoPanelPorts.def"
 #undef LUMO_PORT

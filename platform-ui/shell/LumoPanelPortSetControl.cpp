@@ -13,9 +13,9 @@
 namespace {
 
 constexpr int kOutlineR = 111, kOutlineG = 124, kOutlineB = 140;
-constexpr int kCut = 13;         // the diagonal at the arrow's corner
-constexpr int kNotchW = 46;      // an L-shaped outline's notch
-constexpr int kNotchKeep = 31;   // ... runs to this far from the opposite edge
+constexpr int kCut = 13;           // the diagonal at the arrow's corner
+constexpr int kNotchW = 46;        // an L-shaped outline's notch
+constexpr int kNotchKeep = 31;     // ... runs to this far from the opposite edge
 constexpr unsigned kCentred = 37;  // centred on one line
 
 struct SPortRow {
@@ -27,10 +27,16 @@ struct SPortRow {
 };
 
 const SPortRow kPorts[] = {
-#define LUMO_PORTSET_PORT(Set, Index, Port, Caption, X, Y, W, H, Vertical)                               \
-    {#Set, Index,                                                                                        \
-     [](const char* c, int v) -> CLumoPanelPortControl* { return new CLumoPanelPortControl_##Port(c, v); }, \
-     Caption, X, Y, W, H, Vertical},
+#define LUMO_PORTSET_PORT(Set, Index, Port, Caption, X, Y, W, H, Vertical) \
+    {#Set,                                                                 \
+     Index,                                                                \
+     [](const char* c, int v) -> CLumoPanelPortControl* { return new CLumoPanelPortControl_##Port(c, v); },               \
+     Caption,                                                              \
+     X,                                                                    \
+     Y,                                                                    \
+     W,                                                                    \
+     H,                                                                    \
+     Vertical},
 #include "platform-ui/shell/LumoPanelPortSets.def"
 #undef LUMO_PORTSET_PORT
 };
@@ -365,11 +371,11 @@ int CLumoPanelPortSetControl::setAppIndex(int index)
     return 0;
 }
 
-#define LUMO_PORTSET(Name, Ports, Right, Notch, IX, IY)                     \
+#define LUMO_PORTSET(Name, Ports, Right, Notch, IX, IY)                             \
     const CLumoPanelPortSetControl::SRow* CLumoPanelPortSetControl_##Name::getRow() \
-    {                                                                       \
-        static const SRow row = {#Name, Ports, Right, Notch, IX, IY};       \
-        return &row;                                                        \
+    {                                                                               \
+        static const SRow row = {#Name, Ports, Right, Notch, IX, IY};               \
+        return &row;                                                                \
     }
 #include "platform-ui/shell/LumoPanelPortSets.def"
 #undef LUMO_PORTSET

@@ -73,13 +73,13 @@ private:
     CBitMap* m_pArrow = nullptr;
 };
 
-#define LUMO_PORTSET(Name, Ports, Right, Notch, IX, IY)                          \
-    class CLumoPanelPortSetControl_##Name : public CLumoPanelPortSetControl {    \
-    public:                                                                      \
-        using CLumoPanelPortSetControl::CLumoPanelPortSetControl;                \
-                                                                                 \
-    protected:                                                                   \
-        const SRow* getRow() override;                                           \
+#define LUMO_PORTSET(Name, Ports, Right, Notch, IX, IY)                       \
+    class CLumoPanelPortSetControl_##Name : public CLumoPanelPortSetControl { \
+    public:                                                                   \
+        using CLumoPanelPortSetControl::CLumoPanelPortSetControl;             \
+                                                                              \
+    protected:                                                                \
+        const SRow* getRow() override;                                        \
     };
 #include "platform-ui/shell/LumoPanelPortSets.def"
 #undef LUMO_PORTSET

@@ -14,9 +14,9 @@ constexpr int kPerColumn = 5;
 const _QUOR_CTRLDATA* bottomButtons()
 {
     static _QUOR_CTRLDATA buttons[2];
-    buttons[0] = _QUOR_CTRLDATA{"pushbutton", kButtonStyle, 0, 0, 0, 0, CLumoTestModeDlg::IDC_YES,
+    buttons[0] = _QUOR_CTRLDATA{"pushbutton", kButtonStyle, 0,       0, 0,      0, CLumoTestModeDlg::IDC_YES,
                                 g_strBtnYES,  nullptr,      nullptr, 0, nullptr};
-    buttons[1] = _QUOR_CTRLDATA{"pushbutton", kButtonStyle, 0, 0, 0, 0, CLumoTestModeDlg::IDC_NO,
+    buttons[1] = _QUOR_CTRLDATA{"pushbutton", kButtonStyle, 0,       0, 0,      0, CLumoTestModeDlg::IDC_NO,
                                 g_strBtnNO,   nullptr,      nullptr, 0, nullptr};
     return buttons;
 }

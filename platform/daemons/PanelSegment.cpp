@@ -37,8 +37,15 @@ std::string panelKeyPath(const std::string& root)
 int panelPortSetsOf(int type)
 {
     switch (type) {
-    case 1: case 2: case 6: case 7: case 8: case 9: return 1;
-    case 3: case 4: case 5: return 2;
+    case 1:
+    case 2:
+    case 6:
+    case 7:
+    case 8:
+    case 9: return 1;
+    case 3:
+    case 4:
+    case 5: return 2;
     default: return 0;
     }
 }

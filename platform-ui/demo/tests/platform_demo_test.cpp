@@ -12,10 +12,10 @@
 #include <csignal>
 #include <fcntl.h>
 #include <fstream>
-#include <memory>
 #include <functional>
-#include <sstream>
+#include <memory>
 #include <spawn.h>
+#include <sstream>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
@@ -207,8 +207,7 @@ TEST(PlatformDemo, ShowsTheChassisPanelListsItsTestModesAndReportsATap)
     demo.daemonArgs = {"--panel"};
     std::string error;
     ASSERT_TRUE(demo.start({"--page", "31013"}, &error)) << error;
-    EXPECT_TRUE(until([&] { return demo.logText().find("test modes listed") != std::string::npos; }))
-        << demo.logText();
+    EXPECT_TRUE(until([&] { return demo.logText().find("test modes listed") != std::string::npos; })) << demo.logText();
     const std::string log = demo.logText();
     EXPECT_NE(std::string::npos, log.find("port set R-A-1 lists 2 test modes")) << log;
     EXPECT_NE(std::string::npos, log.find("sonet/oc192 \"OC-192 Test\"")) << log;

@@ -60,8 +60,8 @@ class LumoConfig : public ChassisTest {
 protected:
     std::vector<std::string> chassis() const override
     {
-        return {"board 1 3 SNUK000000000001", "board 4 9 SNUE000000000004", "portset 4 0 2",
-                "mode 1 0 sonet oc192 OC-192", "mode 1 0 sdh stm64 STM-64", "mode 1 1 sonet oc192 OC-192",
+        return {"board 1 3 SNUK000000000001",    "board 4 9 SNUE000000000004", "portset 4 0 2",
+                "mode 1 0 sonet oc192 OC-192",   "mode 1 0 sdh stm64 STM-64",  "mode 1 1 sonet oc192 OC-192",
                 "mode 4 0 osa spectrum Spectrum"};
     }
     // The page for application 2 as page 31013; manual: its clock stepped by the test.
@@ -315,7 +315,8 @@ TEST_F(LumoConfigWide, NamesThe100geBoardByItsType)
         const char* serial;
         int type;
         const char* title;
-    } cases[] = {{"SNUH000000000000", 6, "Tolva 100GE"}, {"SNUM000000000000", 2, "Tolva 40GE"},
+    } cases[] = {{"SNUH000000000000", 6, "Tolva 100GE"},
+                 {"SNUM000000000000", 2, "Tolva 40GE"},
                  {"SNUX000000000000", 2, "UNKNOWN"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.serial);

@@ -40,8 +40,12 @@ protected:
     }
     std::vector<std::string> chassis() const override
     {
-        return {"board 0 4 SNUJ000000000000", "board 1 3 SNUK000000000001", "board 2 5 SNUL000000000002",
-                "portset 0 1 3", "portset 1 1 3", "drop 10084"};
+        return {"board 0 4 SNUJ000000000000",
+                "board 1 3 SNUK000000000001",
+                "board 2 5 SNUL000000000002",
+                "portset 0 1 3",
+                "portset 1 1 3",
+                "drop 10084"};
     }
     CTapPage* open()
     {
@@ -215,8 +219,8 @@ TEST_F(LumoPanelScreen, ReportsATapOnAPortSet)
     CTapPage* page = open();
     ASSERT_NE(nullptr, page);
     const RECT s = onScreen(portSet(page, 1, 1));
-    ASSERT_TRUE(m_screen->input("tap " + std::to_string(s.left + 40) + " " + std::to_string(s.top + 40),
-                                MSG_LBUTTONDOWN));
+    ASSERT_TRUE(
+        m_screen->input("tap " + std::to_string(s.left + 40) + " " + std::to_string(s.top + 40), MSG_LBUTTONDOWN));
     settle();
     ASSERT_EQ(1u, page->assigned.size());
     EXPECT_EQ(std::make_pair(1, 1), page->assigned[0]);
