@@ -3,8 +3,8 @@
 // advanced-save settings and the management port's setup, all in the
 // process's own store tree): one boot from the page's creation until the
 // frame's loaded flag is set, in milliseconds.
-#include "bench/gui/BenchFrame.h"
 #include "base/kestacfg.h"
+#include "bench/gui/BenchFrame.h"
 #include "client/KestaClient.h"
 #include "client/KestaNetClient.h"
 #include "client/KestaProfile_Global_kestaclient.h"
@@ -44,9 +44,9 @@ std::string makeRoot()
 void unload(CKestaMainFrame& frame)
 {
     CKestaClient* root = g_pKestaClient;
-    for (CStoreOBJ_base* obj : {root->getStore_KestaAllProfNames(),
-                                static_cast<CStoreOBJ_base*>(root->getStore_GlobalSetting()),
-                                root->getStore_RemoteAccessSetting(), root->getStore_AdvSaveSetting()})
+    for (CStoreOBJ_base* obj :
+         {root->getStore_KestaAllProfNames(), static_cast<CStoreOBJ_base*>(root->getStore_GlobalSetting()),
+          root->getStore_RemoteAccessSetting(), root->getStore_AdvSaveSetting()})
         if (obj)
             obj->cleanup();
     if (CKestaNetClient* man = root->getNetClientOBJ(1002))

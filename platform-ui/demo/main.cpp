@@ -22,7 +22,8 @@ namespace {
 
 int usage()
 {
-    std::fprintf(stderr, "usage: platform_demo [--appindex N] [--page ID] [--kesta=ADDRESS:PORT] [--kesta-net=ADDRESS:PORT]\n");
+    std::fprintf(stderr,
+                 "usage: platform_demo [--appindex N] [--page ID] [--kesta=ADDRESS:PORT] [--kesta-net=ADDRESS:PORT]\n");
     return 2;
 }
 

@@ -3,11 +3,11 @@
 #include "client/KestaClient.h"
 #include "client/KestaNetClient.h"
 #include "client/KestaProfile_Global_kestaclient.h"
-#include "store/iptools/KestaProfile_NetSetup.h"
 #include "gui/framework/FrameworkLog.h"
 #include "platform-ui/shell/KestaSetGlobalPage.h"
 #include "platform-ui/shell/UIScheme.h"
 #include "store/KestaRecords.h"
+#include "store/iptools/KestaProfile_NetSetup.h"
 #include "store/strtable/QuorStrTable.h"
 
 #include <cstdio>
@@ -41,11 +41,11 @@ int CKestaInitPage::onCreateChild()
     addCellRow(6 * h, 105, g_strInitAdvSave, TITLE_STYLE, VALUE_STYLE);
     addCellRow(8 * h, 106, g_strInitManPort, TITLE_STYLE, VALUE_STYLE);
     int y = 9 * h;
-#define KESTA_STORE_PAGE_FEATURE(Name)                                  \
-    {                                                                   \
-        int next = y;                                                   \
-        onCreateChild_##Name(y, &next, TITLE_STYLE, VALUE_STYLE);       \
-        y = next;                                                       \
+#define KESTA_STORE_PAGE_FEATURE(Name)                            \
+    {                                                             \
+        int next = y;                                             \
+        onCreateChild_##Name(y, &next, TITLE_STYLE, VALUE_STYLE); \
+        y = next;                                                 \
     }
 #include "platform-ui/shell/KestaStorePageFeatures.def"
 #undef KESTA_STORE_PAGE_FEATURE

@@ -19,7 +19,7 @@ public:
     int onAllLoaded() override;
 
     // ---- the features' hooks (KestaStorePageFeatures.def) ----
-#define KESTA_STORE_PAGE_FEATURE(Name)                                                     \
+#define KESTA_STORE_PAGE_FEATURE(Name)                                               \
     int onCreateChild_##Name(int y, int* nextY, DWORD titleStyle, DWORD valueStyle); \
     int onInitCells_##Name();
 #include "platform-ui/shell/KestaStorePageFeatures.def"

@@ -29,9 +29,9 @@ struct SLangName {
     const char* const* name;
 };
 const SLangName kLangNames[] = {
-    {"en", &g_strLanguageEnglish},   {"de", &g_strLanguageGerman},    {"fr", &g_strLanguageFrench},
-    {"cn", &g_strLanguageChinese},   {"ja", &g_strLanguageJapanese},  {"ru", &g_strLanguageRussian},
-    {"kr", &g_strLanguageKorean},    {"it", &g_strLanguageItalian},   {"nw", &g_strLanguageNorwegian},
+    {"en", &g_strLanguageEnglish},   {"de", &g_strLanguageGerman},   {"fr", &g_strLanguageFrench},
+    {"cn", &g_strLanguageChinese},   {"ja", &g_strLanguageJapanese}, {"ru", &g_strLanguageRussian},
+    {"kr", &g_strLanguageKorean},    {"it", &g_strLanguageItalian},  {"nw", &g_strLanguageNorwegian},
     {"hu", &g_strLanguageHungarian}, {"sp", &g_strLanguageSpanish},
 };
 

@@ -58,8 +58,8 @@ private:
              void* extra = nullptr)
     {
         const int y = static_cast<int>(m_rows.size() / 2) * m_row;
-        m_rows.push_back({"quorstatic", kLabelStyle, 0, y, m_title, m_row, id + kLabelIdOffset, label, nullptr,
-                          nullptr, 0, nullptr});
+        m_rows.push_back({"quorstatic", kLabelStyle, 0, y, m_title, m_row, id + kLabelIdOffset, label, nullptr, nullptr,
+                          0, nullptr});
         m_rows.push_back({cls, static_cast<uint32_t>(style), m_title, y, m_width - m_title, m_row, id, caption, label,
                           extra, items ? static_cast<int32_t>(items->size()) : 0, items ? items->data() : nullptr});
     }
@@ -255,7 +255,8 @@ int CKestaSetGlobal_savescreen::onCreateChild()
     rows.combo(101, g_strLockSaveScreenChoice, {{0, g_strLockScreen}, {1, g_strSaveScreenValue}});
     _QUORCTRL_EDITLIMITS maxLimits{{kMaxScreensLow, kMaxScreensHigh}};
     if (m_pSetting && m_pSetting->save_screen_enable == 1) {
-        rows.combo(102, g_strSaveScreenCompressiion, {{7, g_strCompressHigh}, {3, g_strCompressMid}, {0, g_strNoCompress}});
+        rows.combo(102, g_strSaveScreenCompressiion,
+                   {{7, g_strCompressHigh}, {3, g_strCompressMid}, {0, g_strNoCompress}});
         rows.control(103, g_strSaveScreenCurNum, "quorstatic", kLabelStyle, "", nullptr);
         rows.control(104, g_strSaveScreenMaxNum, "quornumedit", kEditStyle, "", &maxLimits);
     }

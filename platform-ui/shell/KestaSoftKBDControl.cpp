@@ -13,8 +13,8 @@ constexpr int kRowThreeFirst = 311, kRowThreeLast = 319;
 constexpr int kRowThreeY = 118;
 constexpr int kGermanX = 10, kGermanPitch = 49;
 constexpr int kStandardSymbolCount = 46;
-constexpr QOKEYBOARD_KEY kSharpS = {"\xC3\x9F", "GENKB_BUTTON.png", 2, CKestaSoftKBDControl::KEY_SHARP_S,
-                                    451, kRowThreeY, 45, 45};
+constexpr QOKEYBOARD_KEY kSharpS = {"\xC3\x9F", "GENKB_BUTTON.png", 2,  CKestaSoftKBDControl::KEY_SHARP_S,
+                                    451,        kRowThreeY,         45, 45};
 
 // The one German template, rebuilt from the base's at each query.
 QOKEYBOARD_TEMPLATE s_germanTemplate;

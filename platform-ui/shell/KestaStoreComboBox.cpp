@@ -33,8 +33,8 @@ int CKestaStoreComboBox::onCreateChild()
     const _QUOR_CTRLDATA table[] = {
         {"quorstatic", static_cast<uint32_t>(getTitleStyle()), 0, 0, title, row, 1, getName(), nullptr, nullptr, 0,
          nullptr},
-        {"vcombobox", static_cast<uint32_t>(getComboBoxStyle()), title, 0, width - title, row, COMBO_ID, "",
-         getName(), &actions, 0, nullptr},
+        {"vcombobox", static_cast<uint32_t>(getComboBoxStyle()), title, 0, width - title, row, COMBO_ID, "", getName(),
+         &actions, 0, nullptr},
     };
     createChildWindows(2, table);
     return CKestaStoreControl::onCreateChild();

@@ -4,26 +4,26 @@
 #include "platform-ui/shell/KestaExitPage.h"
 #include "platform-ui/shell/KestaInitPage.h"
 
-#define KESTA_STORE_PAGE_FEATURE(Name)                                                   \
-    int CKestaInitPage::onCreateChild_##Name(int y, int* nextY, DWORD, DWORD)            \
-    {                                                                                    \
-        if (nextY)                                                                       \
-            *nextY = y;                                                                  \
-        return 0;                                                                        \
-    }                                                                                    \
-    int CKestaInitPage::onInitCells_##Name()                                             \
-    {                                                                                    \
-        return 0;                                                                        \
-    }                                                                                    \
-    int CKestaExitPage::onCreateChild_##Name(int y, int* nextY, DWORD, DWORD)            \
-    {                                                                                    \
-        if (nextY)                                                                       \
-            *nextY = y;                                                                  \
-        return 0;                                                                        \
-    }                                                                                    \
-    int CKestaExitPage::onInitCells_##Name()                                             \
-    {                                                                                    \
-        return 0;                                                                        \
+#define KESTA_STORE_PAGE_FEATURE(Name)                                        \
+    int CKestaInitPage::onCreateChild_##Name(int y, int* nextY, DWORD, DWORD) \
+    {                                                                         \
+        if (nextY)                                                            \
+            *nextY = y;                                                       \
+        return 0;                                                             \
+    }                                                                         \
+    int CKestaInitPage::onInitCells_##Name()                                  \
+    {                                                                         \
+        return 0;                                                             \
+    }                                                                         \
+    int CKestaExitPage::onCreateChild_##Name(int y, int* nextY, DWORD, DWORD) \
+    {                                                                         \
+        if (nextY)                                                            \
+            *nextY = y;                                                       \
+        return 0;                                                             \
+    }                                                                         \
+    int CKestaExitPage::onInitCells_##Name()                                  \
+    {                                                                         \
+        return 0;                                                             \
     }
 #include "platform-ui/shell/KestaStorePageFeatures.def"
 #undef KESTA_STORE_PAGE_FEATURE

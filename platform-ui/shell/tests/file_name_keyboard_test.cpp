@@ -22,10 +22,26 @@ TEST(FileNameRules, TheCleaningTable)
         const char* name;
         int changed;
     } const cases[] = {
-        {"ab 12", "ab 12", 0},     {" ab ", "ab", 1},       {"a/b", "a_b", 1},     {"a\\b", "a_b", 1},
-        {"a..b", "a_b", 1},        {"-ab", "ab", 1},        {"ab-", "ab-", 0},     {"ab ", "ab", 1},
-        {"/\\..", "", 1},          {"a\xC3\x9F" "b", "a_b", 1}, {"\xC3\x9F" "ab", "ab", 1}, {"ab\xC3\x9F", "ab", 1},
-        {"_x", "_x", 0},           {"a/ /b", "a_ _b", 1},   {"a//b", "a_b", 1},    {"x", "x", 0},
+        {"ab 12", "ab 12", 0},
+        {" ab ", "ab", 1},
+        {"a/b", "a_b", 1},
+        {"a\\b", "a_b", 1},
+        {"a..b", "a_b", 1},
+        {"-ab", "ab", 1},
+        {"ab-", "ab-", 0},
+        {"ab ", "ab", 1},
+        {"/\\..", "", 1},
+        {"a\xC3\x9F"
+         "b",
+         "a_b", 1},
+        {"\xC3\x9F"
+         "ab",
+         "ab", 1},
+        {"ab\xC3\x9F", "ab", 1},
+        {"_x", "_x", 0},
+        {"a/ /b", "a_ _b", 1},
+        {"a//b", "a_b", 1},
+        {"x", "x", 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
