@@ -71,7 +71,8 @@ int CKestaClientOBJ_LumoPortSet::getPortSet_StatType()
 
 const char* CKestaClientOBJ_LumoPortSet::getPortSet_StatStr()
 {
-    const char* const texts[] = {g_strEmpty,
+    // Outside 1 to 7 the text is empty in every language.
+    const char* const texts[] = {"",
                                  g_strAppStat_progress,
                                  g_strAppStat_progress_err,
                                  g_strAppStat_progress_alm,
@@ -80,7 +81,7 @@ const char* CKestaClientOBJ_LumoPortSet::getPortSet_StatStr()
                                  g_strAppStat_complete_alm,
                                  g_strAppStat_idle};
     const int type = getPortSet_StatType();
-    std::snprintf(m_strStat, sizeof m_strStat, "%s", type >= 1 && type <= 7 ? texts[type] : g_strEmpty);
+    std::snprintf(m_strStat, sizeof m_strStat, "%s", type >= 1 && type <= 7 ? texts[type] : "");
     return m_strStat;
 }
 

@@ -170,6 +170,58 @@ TEST_F(LumoPanelScreen, DrawsArrowFramesAndNumbers)
     CBitMap::UnloadBitMap(arrow);
 }
 
+TEST_F(LumoPanelScreen, LeavesTheTopRightNotchOutOf2g52)
+{
+    CTapPage* page = open();
+    ASSERT_NE(nullptr, page);
+    guitest::CShot shot;
+    ASSERT_TRUE(m_screen->dump(&shot));
+    // 2.5G2 lies under 2.5G1 where they interlock; its right edge below the
+    // notch and the notch's lower line stay in view.
+    const RECT s2 = onScreen(portSet(page, 0, 1));
+    const RECT s1 = onScreen(portSet(page, 0, 0));
+    ASSERT_GT(s2.right, s1.left) << "the two overlap";
+    EXPECT_EQ(kOutline, shot.at(s2.left + 20, s2.top)) << "the top edge left of the notch";
+    EXPECT_EQ(kOutline, shot.at(s2.left + 30, s2.bottom - 3));
+}
+
+TEST_F(LumoPanelScreen, DrawsPortsAsTheFirstFrameOfTheirBitmaps)
+{
+    CTapPage* page = open();
+    ASSERT_NE(nullptr, page);
+    guitest::CShot shot;
+    ASSERT_TRUE(m_screen->dump(&shot));
+    CWnd* port = portSet(page, 1, 0)->getChild(200);
+    ASSERT_NE(nullptr, port);
+    CBitMap* image = CBitMap::LoadBitMap("LUMO_PANEL_PORT_10g.png", nullptr, -1, -1);
+    BITMAP* bmp = image ? static_cast<BITMAP*>(*image) : nullptr;
+    ASSERT_NE(nullptr, bmp);
+    const int fw = static_cast<int>(bmp->bmWidth), fh = static_cast<int>(bmp->bmHeight) / 4;
+    const RECT r = onScreen(port);
+    EXPECT_EQ(0, guitest::countDiff(shot, r.left + (r.right - r.left - fw) / 2, r.top + (r.bottom - r.top - fh) / 2,
+                                    *bmp, 0, 0, fw, fh));
+    CBitMap::UnloadBitMap(image);
+}
+
+TEST_F(LumoPanelScreen, APortSetWithoutClientDrawsNothingAndTakesNoTap)
+{
+    CTapPage* page = open();
+    ASSERT_NE(nullptr, page);
+    CWnd* empty = page->getChild(204);
+    ASSERT_NE(nullptr, empty);
+    auto* set = new CLumoPanelPortSetControl_10g1("10G1", nullptr);
+    ASSERT_TRUE(set->createWindow(10, 10, 83, 59, 250, empty, WS_VISIBLE, 0));
+    settle();
+    guitest::CShot shot;
+    ASSERT_TRUE(m_screen->dump(&shot));
+    const RECT r = onScreen(set);
+    const RECT ink = guitest::inkBox(shot, r, kOutline);
+    EXPECT_EQ(ink.left, ink.right) << "no outline";
+    EXPECT_EQ(0, set->isPainted());
+    set->onLeftButtonDown(0, 20, 20);
+    EXPECT_TRUE(page->assigned.empty());
+}
+
 TEST_F(LumoPanelScreen, DrawsEmptySlotsAsDarkBoxes)
 {
     CTapPage* page = open();
