@@ -1,9 +1,11 @@
 #include "client/KestaClient.h"
 
 #include "base/qolog.h"
+#include "client/KestaClientOBJ_LumoPanel.h"
 #include "client/KestaNetClient.h"
 #include "client/KestaProfile_Global_kestaclient.h"
 #include "client/KestaSampleTestClient.h"
+#include "client/LumoClientOBJ_ModsList.h"
 #include "store/KestaStoreManager.h"
 #include "store/KestaUnitOptions.h"
 
@@ -191,16 +193,30 @@ CKestaStoreManager* CKestaClient::allocStoreManager()
 }
 
 // clang-format off
-CKestaClientOBJ_base* CKestaClient::allocLumoPanelOBJ() { return nullptr; }
-CKestaClientOBJ_base* CKestaClient::allocLumoModsListOBJ() { return nullptr; }
+CKestaClientOBJ_base* CKestaClient::allocLumoPanelOBJ() { return new CKestaClientOBJ_LumoPanel(); }
+CKestaClientOBJ_base* CKestaClient::allocLumoModsListOBJ() { return new CLumoClientOBJ_ModsList(); }
 int CKestaClient::isPortInTest(int) { return 0; }
 int CKestaClient::onInitNetOBJs() { return 0; }
 int CKestaClient::onCleanBthOBJs() { return cleanSubOBJ(&m_pBthClient); }
 int CKestaClient::onNetConnectChange_wifi(int, int, int) { return 0; }
 int CKestaClient::onCleanDataGPSOBJs() { return cleanSubOBJ(&m_pDataGPSClient); }
-int CKestaClient::onHealthCheckMaintain() { return 0; }
-int CKestaClient::setResetCause(int) { return 0; }
 // clang-format on
+
+int CKestaClient::onHealthCheckMaintain()
+{
+    CKestaClientOBJ_LumoPanel* panel = lumo_panel_client();
+    if (CKestaClientOBJ_LumoPortSet* set = panel ? panel->findSubOBJ_PortSet(g_iAppIndex, nullptr) : nullptr)
+        set->addHealthCheck();
+    return 0;
+}
+
+int CKestaClient::setResetCause(int code)
+{
+    CKestaClientOBJ_LumoPanel* panel = lumo_panel_client();
+    if (CKestaClientOBJ_LumoPortSet* set = panel ? panel->findSubOBJ_PortSet(g_iAppIndex, nullptr) : nullptr)
+        set->setResetCause(code);
+    return 0;
+}
 
 int CKestaClient::isWithHW_FPGAManPort()
 {

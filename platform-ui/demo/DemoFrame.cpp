@@ -1,6 +1,15 @@
 #include "platform-ui/demo/DemoFrame.h"
 
+#include "client/KestaClient.h"
 #include "gui/framework/CMainPage.h"
+#include "platform-ui/demo/DemoChassisPages.h"
+
+CMainPage* CDemoFrame::allocMainPage(int pageId, void* params)
+{
+    if (CMainPage* page = allocDemoChassisPage(pageId, CKestaClient::getAppIndex()))
+        return page;
+    return CKestaMainFrame::allocMainPage(pageId, params);
+}
 
 int CDemoFrame::onMaintain(int reason)
 {

@@ -112,6 +112,8 @@ void CKestaDaemons::Receive(EDaemon daemon)
 void CKestaDaemons::Answer(const SReceived& unit)
 {
     const int32_t command = unit.header.type;
+    if (unit.daemon == EDaemon::Engine && AnswerPanel(unit))
+        return;
     const int32_t report = scenario_.AnswerFor(command, unit.daemon);
     if (report == 0 || scenario_.TakeDrop(command))
         return;

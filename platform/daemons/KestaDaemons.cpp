@@ -24,6 +24,7 @@ bool CKestaDaemons::Start(std::string* error)
     auto fail = [this]() {
         CloseAll();
         segment_.Remove();
+        panel_.Remove();
         return false;
     };
     // With the store service the engine address takes TCP too: a free UDP
@@ -49,6 +50,8 @@ bool CKestaDaemons::Start(std::string* error)
         *error = std::string("pipe: ") + std::strerror(errno);
         return fail();
     }
+    if (options_.panel && !panel_.Create(options_.root, error))
+        return fail();
     if (!LoadScenario(error))
         return fail();
     if (!segment_.Create(options_.root, error))
@@ -69,6 +72,7 @@ void CKestaDaemons::Stop()
     CloseAll();
     ReapStore(true);
     segment_.Remove();
+    panel_.Remove();
 }
 
 void CKestaDaemons::CloseAll()

@@ -14,6 +14,7 @@
 // Start and Stop are called from another.
 
 #include "platform/daemons/GlobalSegment.h"
+#include "platform/daemons/PanelSegment.h"
 #include "platform/daemons/ReceivedLog.h"
 #include "platform/daemons/Scenario.h"
 
@@ -40,6 +41,17 @@ struct SDaemonsOptions {
     std::string scenario;       // file of scenario lines, none when empty
     std::string storeService;   // program serving one store connection, none when empty
     int storeTimeoutMs = 5000;  // what one store connection may take
+    bool panel = false;         // the chassis program's panel segment and queries
+};
+
+// A test mode of a port set the test-mode query lists (--panel).
+struct SPanelMode {
+    int slot = 0;
+    int portset = 0;
+    std::string group;
+    std::string name;
+    std::string title;
+    bool dual = false;
 };
 
 class CKestaDaemons {
@@ -64,6 +76,13 @@ public:
 
     // For the control commands, on the loop thread.
     CScenario& Scenario() { return scenario_; }
+    CPanelSegment& Panel() { return panel_; }
+    std::vector<SPanelMode>& Modes() { return modes_; }
+    void SetModeGaps(int gapMs, int endGapMs)
+    {
+        modeGapMs_ = gapMs;
+        modeEndGapMs_ = endGapMs;
+    }
     CReceivedLog& Received() { return received_; }
     const std::vector<sockaddr_in>& Heartbeats() const { return heartbeats_; }
     // Sends bytes from the daemon's socket to each target, delayMs from now.
@@ -86,6 +105,8 @@ private:
     void Loop();
     void Receive(EDaemon daemon);
     void Answer(const SReceived& unit);
+    // The panel's queries (DaemonPanel.cpp); false when not one of them.
+    bool AnswerPanel(const SReceived& unit);
     void SendDue(Clock::time_point now);
     void AcceptControl();
     // False when the connection is to be closed.
@@ -102,6 +123,10 @@ private:
     CScenario scenario_;
     CReceivedLog received_;
     CGlobalSegment segment_;
+    CPanelSegment panel_;
+    std::vector<SPanelMode> modes_;
+    int modeGapMs_ = 50;
+    int modeEndGapMs_ = 50;
     std::vector<sockaddr_in> heartbeats_;
     std::vector<SOutgoing> outgoing_;
     std::vector<SControl> controls_;

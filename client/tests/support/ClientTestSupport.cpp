@@ -79,6 +79,8 @@ std::unique_ptr<CProbeClient> ClientFixture::startRoot(int withNetwork)
 
 void ClientFixture::forgetProcessObjects()
 {
+    for (CKestaClientOBJ_base** chassis : {&g_pLumoClientPanel, &g_pLumoClientModes})
+        CClientOBJ_base::cleanSubOBJ(chassis);
     delete g_pKestaUnitOptions;
     g_pKestaUnitOptions = nullptr;
     delete g_pKestaStoreManager;

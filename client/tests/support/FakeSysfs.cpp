@@ -50,6 +50,19 @@ void CFakeSysfs::addModemPortType(int index, const std::string& type)
     write("/sys/class/tty/ttyHS" + std::to_string(index) + "/hsotype", type + "\n");
 }
 
+void CFakeSysfs::addBoardDevice(const std::string& name, const std::string& serialText, const std::string& netif,
+                                int ifIndex)
+{
+    const std::string dir = "/sys/bus/usb/devices/" + name;
+    qo_mkdir_parent((m_root + dir + "/x").c_str(), 0755);
+    if (!serialText.empty())
+        write(dir + "/serial", serialText);
+    if (!netif.empty()) {
+        write(dir + "/" + name + ":1." + std::to_string(ifIndex) + "/net/" + netif + "/uevent", "");
+        write("/sys/class/net/" + netif + "/uevent", "");
+    }
+}
+
 void CFakeSysfs::addDiskNode()
 {
     write("/dev/sda", "");

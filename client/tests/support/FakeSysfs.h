@@ -20,6 +20,11 @@ public:
     // ttyHS<index>/hsotype with the text.
     void addModemPortType(int index, const std::string& type);
     void addDiskNode();
+    // A chassis board's USB device "1-P[.S]": its serial file (raw text,
+    // none when empty) and, when given, a network interface under
+    // configuration 1, interface ifIndex, also listed in /sys/class/net.
+    void addBoardDevice(const std::string& name, const std::string& serialText, const std::string& netif = "",
+                        int ifIndex = 0);
     // The recorder as mount, insmod, rmmod and ozerocdoff under the root;
     // the calls go to toolLog().
     void installTools();

@@ -74,7 +74,8 @@ public:
                 return false;
             }
         copy(PLATFORM_DEMO_EN_MODULE, root + "/usr/local/kesta/lib/kesta_strtable_en_table.so");
-        daemons = std::make_unique<daemonsim::test::CDaemonsProcess>(root);
+        daemons = std::make_unique<daemonsim::test::CDaemonsProcess>(root, scenario);
+        daemons->SetExtraArgs(daemonArgs);
         if (!daemons->Start(error))
             return false;
         std::vector<std::string> args = {PLATFORM_DEMO_PROGRAM, "--appindex", std::to_string(c.app),
@@ -131,6 +132,9 @@ public:
     }
 
     qvfb::test::SChildConfig c;
+    // The stand-in's scenario lines and options (a chassis: --panel).
+    std::vector<std::string> scenario;
+    std::vector<std::string> daemonArgs;
     std::unique_ptr<qvfb::test::CQvfbChild> qvfb;
     std::unique_ptr<CRunRoot> run;
     std::unique_ptr<daemonsim::test::CDaemonsProcess> daemons;
@@ -186,6 +190,55 @@ TEST(PlatformDemo, OpensTheGivenPageOverHomeAndShutsDownThroughTheExitPage)
     pid_t refused = -1;
     ASSERT_EQ(0, posix_spawn(&refused, PLATFORM_DEMO_PROGRAM, nullptr, nullptr, bad, environ));
     EXPECT_EQ(2, waitFor(refused)) << "a page id outside 1..65535 is refused";
+}
+
+// The chassis of the demo's script: a board in every slot, their modes.
+std::vector<std::string> chassisLines()
+{
+    std::ifstream in(CHASSIS_SCENARIO);
+    std::vector<std::string> lines;
+    for (std::string l; std::getline(in, l);)
+        if (!l.empty() && l[0] != '#')
+            lines.push_back(l);
+    return lines;
+}
+
+TEST(PlatformDemo, ShowsTheChassisPanelListsItsTestModesAndReportsATap)
+{
+    CDemoRun demo(7);  // the test-mode lists are kept for applications 1 to 7
+    demo.scenario = chassisLines();
+    ASSERT_FALSE(demo.scenario.empty());
+    demo.daemonArgs = {"--panel"};
+    std::string error;
+    ASSERT_TRUE(demo.start({"--page", "31013"}, &error)) << error;
+    EXPECT_TRUE(until([&] { return demo.logText().find("test modes listed") != std::string::npos; })) << demo.logText();
+    const std::string log = demo.logText();
+    EXPECT_NE(std::string::npos, log.find("port set R-A-1 lists 2 test modes")) << log;
+    EXPECT_NE(std::string::npos, log.find("sonet/oc192 \"OC-192 Test\"")) << log;
+    EXPECT_NE(std::string::npos, log.find("port set R-C-1 lists 1 test modes")) << log;
+    EXPECT_TRUE(demo.pageShown());
+    // The 10G board's first port set, right of the panel's top row.
+    ASSERT_TRUE(demo.qvfb->Control("tap 540 180"));
+    EXPECT_TRUE(until([&] { return demo.logText().find("tapped") != std::string::npos; })) << demo.logText();
+    EXPECT_NE(std::string::npos, demo.logText().find("port set (board=1, portset=0) tapped")) << demo.logText();
+    kill(demo.pid, SIGTERM);
+    EXPECT_EQ(0, waitFor(demo.pid));
+    EXPECT_EQ(0, demo.daemons->Stop());
+}
+
+TEST(PlatformDemo, ShowsTheChassisSummary)
+{
+    CDemoRun demo(6);
+    demo.scenario = chassisLines();
+    demo.daemonArgs = {"--panel"};
+    std::string error;
+    ASSERT_TRUE(demo.start({"--page", "31014"}, &error)) << error;
+    EXPECT_TRUE(until([&] { return demo.logText().find("summary of 3 applications") != std::string::npos; }))
+        << demo.logText();
+    EXPECT_TRUE(demo.pageShown());
+    kill(demo.pid, SIGTERM);
+    EXPECT_EQ(0, waitFor(demo.pid));
+    EXPECT_EQ(0, demo.daemons->Stop());
 }
 
 }  // namespace

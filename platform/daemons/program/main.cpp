@@ -18,7 +18,7 @@ void usage(FILE* out)
 {
     std::fprintf(out,
                  "usage: kesta-daemons [--engine-port N] [--network-port N] [--control-port N] [--root DIR]\n"
-                 "                     [--scenario FILE] [--store-service PROGRAM [--store-timeout-ms N]]\n"
+                 "                     [--scenario FILE] [--store-service PROGRAM [--store-timeout-ms N]] [--panel]\n"
                  "  --engine-port N    the engine daemon's UDP port on 127.0.0.1 (default %u; 0 picks a free one)\n"
                  "  --network-port N   the network daemon's UDP port (default %u; 0 picks a free one)\n"
                  "  --control-port N   the control port (TCP), default the engine port + %d; 0 picks a free one\n"
@@ -26,7 +26,9 @@ void usage(FILE* out)
                  "  --scenario FILE    scenario lines read at start (see the control command help)\n"
                  "  --store-service PROGRAM  serves each TCP connection to the engine address with one run of\n"
                  "                     PROGRAM (kesta-store-service), over the store under the root\n"
-                 "  --store-timeout-ms N  what one store connection may take (default 5000)\n",
+                 "  --store-timeout-ms N  what one store connection may take (default 5000)\n"
+                 "  --panel            keeps the chassis panel segment (key file under the root) and answers\n"
+                 "                     the board about and test-mode queries 10082 and 10084\n",
                  daemonsim::kEnginePort, daemonsim::kNetworkPort, daemonsim::kControlOffset);
 }
 
@@ -55,6 +57,7 @@ int main(int argc, char** argv)
         {"scenario", required_argument, nullptr, 's'},
         {"store-service", required_argument, nullptr, 'S'},
         {"store-timeout-ms", required_argument, nullptr, 'T'},
+        {"panel", no_argument, nullptr, 'P'},
         {"help", no_argument, nullptr, 'h'},
         {nullptr, 0, nullptr, 0},
     };
@@ -81,6 +84,7 @@ int main(int argc, char** argv)
             opts.storeTimeoutMs = static_cast<int>(ms);
             break;
         }
+        case 'P': opts.panel = true; break;
         case 'h': usage(stdout); return 0;
         default: usage(stderr); return 2;
         }

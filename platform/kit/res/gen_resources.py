@@ -210,7 +210,6 @@ RESOURCE_IMAGES = {
     "BB_BKGROUND.png": (800, 40, 1),
     "TB_BRENN_ALARM.png": (40, 40, 1),
     "TB_BRENN_ERROR.png": (40, 40, 1),
-    "LUMO_PANEL_ARROW.png": (24, 24, 1),
 }
 ICONS = [
     "LEFT_Folder_ntb.png", "LEFT_Leds_ntb.png", "LEFT_Tools_ntb.png", "LEFT_Utilities_ntb.png",
@@ -226,11 +225,24 @@ ICONS = [
     "MAIN_Utilitites_RemoteCtrl_ntb.png", "MAIN_WiFISA_ntb.png", "MAIN_WiFiWiz_ntb.png",
 ]
 PANEL_IMAGES = [
-    "LUMO_PANEL_PORT_100ge.png", "LUMO_PANEL_PORT_10g.png", "LUMO_PANEL_PORT_16g.png",
-    "LUMO_PANEL_PORT_1ge_cop.png", "LUMO_PANEL_PORT_1ge_opt.png", "LUMO_PANEL_PORT_40g.png",
-    "LUMO_PANEL_PORT_coax.png", "LUMO_PANEL_PORT_eclk.png", "LUMO_PANEL_PORT_osa.png",
     "LUMO_PANEL_bdr01.png", "LUMO_PANEL_bdr02.png", "LUMO_PANEL_bdr03.png",
 ]
+# The chassis panel's images of four frames: file name -> (frame width,
+# frame height, columns, rows). The arrow's frames are square and stacked;
+# the ports' frames are the size of their places, stacked, and side by side
+# for the horizontal OSA port.
+PANEL_FRAMES = {
+    "LUMO_PANEL_ARROW.png": (24, 24, 1, 4),
+    "LUMO_PANEL_PORT_100ge.png": (156, 36, 1, 4),
+    "LUMO_PANEL_PORT_40g.png": (44, 28, 1, 4),
+    "LUMO_PANEL_PORT_16g.png": (34, 26, 1, 4),
+    "LUMO_PANEL_PORT_10g.png": (46, 32, 1, 4),
+    "LUMO_PANEL_PORT_1ge_cop.png": (35, 32, 1, 4),
+    "LUMO_PANEL_PORT_1ge_opt.png": (34, 26, 1, 4),
+    "LUMO_PANEL_PORT_eclk.png": (25, 25, 1, 4),
+    "LUMO_PANEL_PORT_coax.png": (25, 25, 1, 4),
+    "LUMO_PANEL_PORT_osa.png": (38, 32, 4, 1),
+}
 # Bar buttons: "_<N>states" / "_<N>State" frames of this height, square.
 BAR_IMAGES = [
     "TB_BATT_12states.png", "TB_BlueTooth_4states.png", "TB_CLOSE_3states.png",
@@ -272,6 +284,8 @@ def write_resource_images(bitmaps_dir):
             grid(3, STATE_GRIDS[name], fw, fh).save(os.path.join(bitmaps_dir, name))
         else:
             grid(n, 1, fw, fh).save(os.path.join(bitmaps_dir, name))
+    for name, (fw, fh, cols, rows) in sorted(PANEL_FRAMES.items()):
+        grid(cols, rows, fw, fh).save(os.path.join(bitmaps_dir, name))
 
 
 # ---------------------------------------------------------------- configuration
