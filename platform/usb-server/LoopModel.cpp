@@ -280,6 +280,12 @@ void CLoopModel::Apply(size_t k, int tx, int rx, const CLine& line, double ppm, 
             return;
         std::copy(source, source + row.count, out.begin());
         break;
+    case ELoopTransform::Bits:
+        if (!holds)
+            return;
+        mask = static_cast<uint8_t>(row.argument);
+        out[0] = static_cast<uint8_t>(source[0] & mask);
+        break;
     case ELoopTransform::Flag:
         mask = static_cast<uint8_t>(row.argument);
         out[0] = holds ? mask : 0;
@@ -340,6 +346,11 @@ void CLoopModel::Put(const CLoopRow& row, int rx, const std::vector<uint8_t>& by
                 continue;  // a register the client owns
             module.read[at] = static_cast<uint8_t>((module.read[at] & ~mask) | (bytes[i] & mask));
         }
+        return;
+    case ELoopTarget::Capture:
+        // A capture the receiver fills from the line, read-write on the map as it is.
+        for (size_t i = 0; i < bytes.size(); ++i)
+            module.read[receiveAddress(rx, static_cast<uint16_t>(row.to + i))] = bytes[i];
         return;
     case ELoopTarget::Stm1: module.section->SetMemory(rx, ESohMemory::Stm1, row.to, bytes); return;
     case ELoopTarget::Stm4: module.section->SetMemory(rx, ESohMemory::Stm4, row.to, bytes); return;

@@ -39,10 +39,11 @@ enum class ELoopSource : uint8_t {
 #include "platform/usb-server/LoopRows.def"
 };
 
-enum class ELoopTarget : uint8_t { Board, Receive, Stm1, Stm4, Stm16, Trace16, OtnOh, OtnTrace, OtnFtfl };
+enum class ELoopTarget : uint8_t { Board, Receive, Capture, Stm1, Stm4, Stm16, Trace16, OtnOh, OtnTrace, OtnFtfl };
 
 enum class ELoopTransform : uint8_t {
     Copy,    // the source bytes, while When holds
+    Bits,    // the Argument bits of the source byte, the others as they are, while When holds
     Flag,    // the Argument bits of the byte: set while When holds, clear otherwise
     Level,   // the 16-bit Argument while When holds, 0 otherwise
     Count,   // a 32-bit counter counting Argument a second, moved by the transmit clock's offset, while When holds

@@ -126,6 +126,15 @@ const CCarried kCarried[] = {
     {"OPU RES row 3", Otu1, 0, false, 0x154, 0, 0, false, 0x184, 0, false},
     {"OPU JC row 2", Otu1, 0xF01, false, 0xF02, 31, 0, false, 0x186, 0, false},
     {"OPU NJO", Otu1, 0xF01, false, 0xF02, 63, 0, false, 0x188, 0, false},
+    {"VC-4 J1 byte 17", Stm1o, 0x707, false, 0x708, 17, 0, false, 0x611, 0, false},
+    {"VC-3 J1 byte 63", Stm4, 0x907, false, 0x908, 63, 0, false, 0x83F, 0, false},
+    {"VC-4 C2", Stm16, 0, false, 0x702, 0, 0, false, 0x642, 0, false},
+    {"VC-4 F3", Stm1o, 0, false, 0x706, 0, 0, false, 0x646, 0, false},
+    {"VC-4 K3", Stm1o, 0, false, 0x701, 0, 0, false, 0x647, 0, false},
+    {"VC-4 N1", Stm0e, 0, false, 0x700, 0, 0, false, 0x648, 0, false},
+    {"VC-3 C2", Stm1o, 0, false, 0x906, 0, 0, false, 0x842, 0, false},
+    {"VC-3 G1", Stm1o, 0, false, 0x905, 0, 0, false, 0x843, 0, false},
+    {"VC-3 N1", Stm1o, 0, false, 0x900, 0, 0, false, 0x848, 0, false},
 };
 
 TEST_F(UsbLoop, EachFactOfTheLineReachesTheReceiverAfterOneTickOverTheCableOnly)
@@ -152,6 +161,22 @@ TEST_F(UsbLoop, EachFactOfTheLineReachesTheReceiverAfterOneTickOverTheCableOnly)
             EXPECT_EQ(received(), std::string(mode) == "on" && !c.computed ? value : 0);
         }
     }
+}
+
+// The SS bits of the AU pointer: bits 2-3 of the AU control arrive in bits
+// 10-11 of the pointer word, beside the pointer bits there.
+TEST_F(UsbLoop, TheSsBitsArriveInThePointerWord)
+{
+    M().SetLoop(modeOf("on"));
+    Send(0, Stm1o);
+    Take(0, Stm1o);
+    ASSERT_TRUE(M().SetRead(receiveAddress(0, 0x508), {0x0A, 0x03}));
+    Write(transmitAddress(0, 0x500), 0x0B);  // LOP, AIS, SS 10
+    M().Tick(1);
+    EXPECT_EQ(Value(receiveAddress(0, 0x508), 2), 0x0B0Au);
+    Write(transmitAddress(0, 0x500), 0x00);
+    M().Tick(1);
+    EXPECT_EQ(Value(receiveAddress(0, 0x508), 2), 0x030Au);
 }
 
 TEST_F(UsbLoop, CrossJoinsEachSetsOutputToTheOtherSetsInput)
