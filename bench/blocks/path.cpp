@@ -27,10 +27,10 @@
 
 #include "bench/blocks/BlockBench.h"
 #include "engine/blocks/generic/GenRxParams.h"
+#include "engine/blocks/generic/GenTxParams.h"
 #include "engine/blocks/path/HPathRxParams.h"
 #include "engine/blocks/path/HPathTxExecutables.h"
 #include "engine/blocks/path/HPathTxParams.h"
-#include "engine/blocks/generic/GenTxParams.h"
 #include "engine/core/AppEventManager.h"
 #include "engine/core/AppParamManager.h"
 #include "engine/core/ParamManager.h"

@@ -4,7 +4,7 @@
 // end measures. Each tick it turns what the transmitter's registers and
 // memories hold into what the receiver's registers and memories show, row
 // by row of LoopRows.def. It only changes what reads return: it never
-// writes the write plane nor a read-write register. A row applies when its
+// writes the write plane nor a read-write register but a Capture row's. A row applies when its
 // value changes (or the cable is plugged anew), so a byte set by hand stays
 // until the line changes it; counters count on every tick.
 // Not thread-safe: the module model calls it under its own lock.

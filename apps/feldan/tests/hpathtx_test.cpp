@@ -22,7 +22,8 @@ using Replies = std::vector<std::string>;
 
 // The 16-byte J1 frame of the default trace: the marker with the CRC-7 of
 // x^7 + x^3 + 1, then "QUOR HP" and spaces.
-const std::string kFrame = "\x8C" "QUOR HP        ";
+const std::string kFrame = "\x8C"
+                           "QUOR HP        ";
 
 class FeldanHPathTx : public feldantest::FeldanSession {
 protected:
@@ -66,8 +67,7 @@ TEST_F(FeldanHPathTx, SendsTheLabelSsBitsAndJ1Trace)
 {
     Start();
     // The trace memory is written once, as the engine comes up.
-    EXPECT_EQ(feldan->Remote(":TX:LINE SDH;:TX:SDH:RATE STM1;:TX:SDH:AU:TYPE AU4;:TX:SDH:VC:TYPE VC4;"),
-              Replies{"OK"});
+    EXPECT_EQ(feldan->Remote(":TX:LINE SDH;:TX:SDH:RATE STM1;:TX:SDH:AU:TYPE AU4;:TX:SDH:VC:TYPE VC4;"), Replies{"OK"});
     ASSERT_TRUE(Eventually([&] {
         ReadLog();
         return last.count(0x0702) && last[0x0702] == 0x12 && trace.size() == 64;

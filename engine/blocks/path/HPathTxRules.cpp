@@ -13,15 +13,15 @@
 
 namespace {
 
-const int32_t paramSequences[] = {PTR_SEQ_SING_ALT, PTR_SEQ_REG_ADD,   PTR_SEQ_REG_CNL,  PTR_SEQ_DBL_ALT,
-                                  PTR_SEQ_BURST,    PTR_SEQ_TRANS_BURST, PTR_SEQ_87_3,   PTR_SEQ_87_3_ADD,
-                                  PTR_SEQ_87_3_CNL, PTR_SEQ_PER_ADD,   PTR_SEQ_PER_CNL,  -1};
+const int32_t paramSequences[] = {PTR_SEQ_SING_ALT, PTR_SEQ_REG_ADD,     PTR_SEQ_REG_CNL, PTR_SEQ_DBL_ALT,
+                                  PTR_SEQ_BURST,    PTR_SEQ_TRANS_BURST, PTR_SEQ_87_3,    PTR_SEQ_87_3_ADD,
+                                  PTR_SEQ_87_3_CNL, PTR_SEQ_PER_ADD,     PTR_SEQ_PER_CNL, -1};
 const int32_t paramNew[] = {PTR_MOVE_NEW, -1};
 
 SPointerTimings AuTimings(int i)
 {
-    return {ppParamTxSdhAuPtrRegT2[i],     ppParamTxSdhAuPtrRegAddT3[i],  ppParamTxSdhAuPtrRegT4[i],
-            ppParamTxSdhAuPtrBrstN[i],     ppParamTxSdhAuPtrBrstT2[i],    ppParamTxSdhAuPtrBrstT4[i],
+    return {ppParamTxSdhAuPtrRegT2[i],     ppParamTxSdhAuPtrRegAddT3[i],   ppParamTxSdhAuPtrRegT4[i],
+            ppParamTxSdhAuPtrBrstN[i],     ppParamTxSdhAuPtrBrstT2[i],     ppParamTxSdhAuPtrBrstT4[i],
             ppParamTxSdhAuPtrTrsBrstN[i],  ppParamTxSdhAuPtrTrnsBrstT2[i], ppParamTxSdhAuPtrTrnsBrstT3[i],
             ppParamTxSdhAuPtrTrnsBrstT4[i]};
 }

@@ -17,10 +17,10 @@ public:
     static const uint32_t kNop = 0x00000000;
     static const uint32_t kInc = 0x10000000;
     static const uint32_t kDec = 0x20000000;
-    static const uint32_t kNdf = 0x30000000;    // bits 9..0: the new pointer
-    static const uint32_t kJump = 0x40000000;   // bits 8..0: the target
-    static const uint32_t kLoad = 0x80000000;   // bits 27..0: the count
-    static const uint32_t kJumpNz = 0xC0000000; // bits 8..0: the target
+    static const uint32_t kNdf = 0x30000000;     // bits 9..0: the new pointer
+    static const uint32_t kJump = 0x40000000;    // bits 8..0: the target
+    static const uint32_t kLoad = 0x80000000;    // bits 27..0: the count
+    static const uint32_t kJumpNz = 0xC0000000;  // bits 8..0: the target
     static const uint32_t kPointerMask = 0x3FF;
     static const uint32_t kTargetMask = 0x1FF;
     static const uint32_t kCountMask = 0xFFFFFFF;

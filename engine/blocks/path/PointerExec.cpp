@@ -16,9 +16,9 @@ CPointerExec::CPointerExec(CPointerDriver* driver, const SPointerParameters& p, 
                            CBoolStatusEvent* stop)
     : CThread(kWatcherPriority), m_pDriver(driver), m_parameters(p), m_nEndAddress(0),
       m_pProgramCounter(programCounter), m_pStop(stop), m_wake(0), m_bRunning(false),
-      m_registration(this, {p.movement, p.value,   p.type,    p.interval, p.generate, p.seqType, p.altT1, p.regT2,
-                            p.regT3,    p.regT4,   p.dblAltT2, p.burstN,  p.burstT2,  p.burstT4, p.transN, p.transT2,
-                            p.transT3,  p.transT4, p.s87_3T2, p.s87_3T3, p.perT2,    p.perT3,   p.perT4})
+      m_registration(this, {p.movement, p.value,   p.type,     p.interval, p.generate, p.seqType, p.altT1,  p.regT2,
+                            p.regT3,    p.regT4,   p.dblAltT2, p.burstN,   p.burstT2,  p.burstT4, p.transN, p.transT2,
+                            p.transT3,  p.transT4, p.s87_3T2,  p.s87_3T3,  p.perT2,    p.perT3,   p.perT4})
 {
     setName("CPointerExec");
     Start(nullptr);

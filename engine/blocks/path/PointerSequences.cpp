@@ -4,8 +4,8 @@ namespace {
 
 const char* const psMovement[] = {"INC", "DEC", "NEW"};
 const char* const psType[] = {"CONT", "SING"};
-const char* const psSeqType[] = {"BAS",   "SING:ALT",    "REG:ADD", "REG:CNL",  "DBL:ALT", "BURST",
-                                  "TRANS:BURST", "87_3", "87_3:ADD", "87_3:CNL", "PER:ADD", "PER:CNL"};
+const char* const psSeqType[] = {"BAS",         "SING:ALT", "REG:ADD",  "REG:CNL",  "DBL:ALT", "BURST",
+                                 "TRANS:BURST", "87_3",     "87_3:ADD", "87_3:CNL", "PER:ADD", "PER:CNL"};
 
 }  // namespace
 

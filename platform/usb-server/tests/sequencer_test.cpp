@@ -16,8 +16,8 @@ using usbsim::test::Bytes;
 using usbsim::test::CServerFixture;
 using usbsim::test::operator+;
 
-constexpr uint32_t kInc = 0x10000000, kDec = 0x20000000, kNdf = 0x30000000, kJump = 0x40000000,
-                   kLoad = 0x80000000, kJumpNz = 0xC0000000;
+constexpr uint32_t kInc = 0x10000000, kDec = 0x20000000, kNdf = 0x30000000, kJump = 0x40000000, kLoad = 0x80000000,
+                   kJumpNz = 0xC0000000;
 
 // A sequencer's registers: the data register's address (its program
 // counter reads there), the address register 4 and the strobe 6 above it.
@@ -48,7 +48,8 @@ protected:
         Bytes request = Address(data, 0, true);
         for (size_t k = 0; k < words.size(); ++k) {
             for (int b = 0; b < 4; ++b)
-                request = request + WriteByte(static_cast<uint16_t>(data + b), static_cast<uint8_t>(words[k] >> (8 * b)));
+                request =
+                    request + WriteByte(static_cast<uint16_t>(data + b), static_cast<uint8_t>(words[k] >> (8 * b)));
             request = request + Address(data, static_cast<uint16_t>(k + 1), true) +
                       WriteByte(static_cast<uint16_t>(data + 6), 0);
         }
@@ -57,9 +58,9 @@ protected:
     }
     uint16_t ProgramCounter(uint16_t data)
     {
-        const Bytes pc = Synced({0x91, static_cast<uint8_t>(data >> 8), static_cast<uint8_t>(data), 0x90,
-                                 static_cast<uint8_t>(data + 1)},
-                                2);
+        const Bytes pc = Synced(
+            {0x91, static_cast<uint8_t>(data >> 8), static_cast<uint8_t>(data), 0x90, static_cast<uint8_t>(data + 1)},
+            2);
         return pc.size() == 2 ? static_cast<uint16_t>(pc[0] | pc[1] << 8) : 0xFFFF;
     }
     // The steps of the logged actions, each line "INDEX STEP ACTION [VALUE]".

@@ -120,15 +120,18 @@ TEST_F(HPathTxPointer, TheExamplesCompileToTheirWords)
         SSettings settings;
         std::vector<uint32_t> words;
     } cases[] = {
-        {"BAS INC CONT 100", {PTR_SEQ_BAS, PTR_MOVE_INC, {{ppParamTxSdhAuPtrInterval, 100}}},
+        {"BAS INC CONT 100",
+         {PTR_SEQ_BAS, PTR_MOVE_INC, {{ppParamTxSdhAuPtrInterval, 100}}},
          {kInc, kLoad | 97, kJumpNz | 3, kJump | 1}},
-        {"87_3 T2 272", {PTR_SEQ_87_3, PTR_MOVE_INC, {{ppParamTxSdhAuPtr87_3T2, 272}}},
+        {"87_3 T2 272",
+         {PTR_SEQ_87_3, PTR_MOVE_INC, {{ppParamTxSdhAuPtr87_3T2, 272}}},
          {kLoad | 86, kInc, kLoad | 269, kJumpNz | 4, kJumpNz | 2, kLoad | 813, kJumpNz | 7, kJump | 1}},
         {"REG:CNL 240000 6000",
          {PTR_SEQ_REG_CNL, PTR_MOVE_DEC, {{ppParamTxSdhAuPtrRegT2, 6000}, {ppParamTxSdhAuPtrRegT4, 240000}}},
          {kLoad | 38, kDec, kLoad | 5997, kJumpNz | 4, kJumpNz | 2, kLoad | 5997, kJumpNz | 7, kJump | 1}},
         // WAIT(1) is one NOP, WAIT(0) nothing.
-        {"BAS DEC CONT 102", {PTR_SEQ_BAS, PTR_MOVE_DEC, {{ppParamTxSdhAuPtrInterval, 102}}},
+        {"BAS DEC CONT 102",
+         {PTR_SEQ_BAS, PTR_MOVE_DEC, {{ppParamTxSdhAuPtrInterval, 102}}},
          {kDec, kLoad | 99, kJumpNz | 3, kJump | 1}},
         {"REG:ADD T3 = 2, T2 - T3 - 2 = 0",
          {PTR_SEQ_REG_ADD,
@@ -181,37 +184,57 @@ std::vector<SCycle> Cycles()
     return {
         {"SING:ALT",
          {PTR_SEQ_SING_ALT, PTR_MOVE_DEC, {{ppParamTxSdhAuPtrAltT1, t1}}},
-         [=](uint32_t) {
-             return CProgram(kInc).Word(kInc).Wait(t1).Word(kDec).Wait(t1).JumpBack();
-         },
-         2, -1, 0},
+         [=](uint32_t) { return CProgram(kInc).Word(kInc).Wait(t1).Word(kDec).Wait(t1).JumpBack(); },
+         2,
+         -1,
+         0},
         {"REG:ADD",
          {PTR_SEQ_REG_ADD,
           PTR_MOVE_INC,
           {{ppParamTxSdhAuPtrRegT2, regT2}, {ppParamTxSdhAuPtrRegAddT3, regT3}, {ppParamTxSdhAuPtrRegT4, regT4}}},
          [=](uint32_t x) {
-             return CProgram(x).X().Wait(regT3 - 1).X().Wait(regT2 - regT3 - 2).Repeat(regT4 / regT2 - 2, regT2).JumpBack();
+             return CProgram(x)
+                 .X()
+                 .Wait(regT3 - 1)
+                 .X()
+                 .Wait(regT2 - regT3 - 2)
+                 .Repeat(regT4 / regT2 - 2, regT2)
+                 .JumpBack();
          },
-         regT4 / regT2 + 1, -1, 0},
+         regT4 / regT2 + 1,
+         -1,
+         0},
         {"REG:CNL",
          {PTR_SEQ_REG_CNL, PTR_MOVE_DEC, {{ppParamTxSdhAuPtrRegT2, regT2}, {ppParamTxSdhAuPtrRegT4, regT4}}},
          [=](uint32_t x) { return CProgram(x).Repeat(regT4 / regT2 - 2, regT2).Wait(regT2 - 1).JumpBack(); },
-         regT4 / regT2 - 1, 1, regT2 + 1},
+         regT4 / regT2 - 1,
+         1,
+         regT2 + 1},
         {"DBL:ALT",
          {PTR_SEQ_DBL_ALT, PTR_MOVE_INC, {{ppParamTxSdhAuPtrAltT1, t1}, {ppParamTxSdhAuPtrDblAltT2, dblT2}}},
          [=](uint32_t) {
              return CProgram(kInc)
-                 .Word(kInc).Wait(dblT2).Word(kInc).Wait(t1)
-                 .Word(kDec).Wait(dblT2).Word(kDec).Wait(t1)
+                 .Word(kInc)
+                 .Wait(dblT2)
+                 .Word(kInc)
+                 .Wait(t1)
+                 .Word(kDec)
+                 .Wait(dblT2)
+                 .Word(kDec)
+                 .Wait(t1)
                  .JumpBack();
          },
-         4, -1, 0},
+         4,
+         -1,
+         0},
         {"BURST",
          {PTR_SEQ_BURST,
           PTR_MOVE_INC,
           {{ppParamTxSdhAuPtrBrstN, brN}, {ppParamTxSdhAuPtrBrstT2, brT2}, {ppParamTxSdhAuPtrBrstT4, brT4}}},
          [=](uint32_t x) { return CProgram(x).Repeat(brN - 1, brT2).Wait(brT4 - brN * brT2 - 1).JumpBack(); },
-         brN, -1, 0},
+         brN,
+         -1,
+         0},
         {"TRANS:BURST",
          {PTR_SEQ_TRANS_BURST,
           PTR_MOVE_DEC,
@@ -228,38 +251,59 @@ std::vector<SCycle> Cycles()
              p.Wait(trT4 - 3 * trT2 - (trN - 3) * trT3 - 1).JumpBack();
              return p;
          },
-         trN, -1, 0},
+         trN,
+         -1,
+         0},
         {"87_3",
          {PTR_SEQ_87_3, PTR_MOVE_INC, {{ppParamTxSdhAuPtr87_3T2, s87T2}}},
          [=](uint32_t x) { return CProgram(x).Repeat(86, s87T2).Wait(3 * s87T2 - 1).JumpBack(); },
-         87, 3, s87T2 + 1},
+         87,
+         3,
+         s87T2 + 1},
         {"87_3:ADD",
          {PTR_SEQ_87_3_ADD, PTR_MOVE_DEC, {{ppParamTxSdhAuPtr87_3T2, s87T2}, {ppParamTxSdhAuPtr87_3AddT3, s87T3}}},
          [=](uint32_t x) {
              return CProgram(x)
                  .Repeat(41, s87T2)
-                 .X().Wait(s87T3 - 1).X().Wait(s87T2 - s87T3 - 2)
+                 .X()
+                 .Wait(s87T3 - 1)
+                 .X()
+                 .Wait(s87T2 - s87T3 - 2)
                  .Repeat(43, s87T2)
                  .Wait(3 * s87T2 - 1)
                  .JumpBack();
          },
-         88, 3, s87T2 + 1},
+         88,
+         3,
+         s87T2 + 1},
         {"87_3:CNL",
          {PTR_SEQ_87_3_CNL, PTR_MOVE_INC, {{ppParamTxSdhAuPtr87_3T2, s87T2}}},
          [=](uint32_t x) { return CProgram(x).Repeat(85, s87T2).Wait(4 * s87T2 - 1).JumpBack(); },
-         86, 4, s87T2 + 1},
+         86,
+         4,
+         s87T2 + 1},
         {"PER:ADD",
          {PTR_SEQ_PER_ADD,
           PTR_MOVE_INC,
           {{ppParamTxSdhAuPtrPerT2, perT2}, {ppParamTxSdhAuPtrPerAddT3, perT3}, {ppParamTxSdhAuPtrPerT4, perT4}}},
          [=](uint32_t x) {
-             return CProgram(x).X().Wait(perT3 - 1).X().Wait(perT2 - perT3 - 2).Repeat(perT4 / perT2 - 1, perT2).JumpBack();
+             return CProgram(x)
+                 .X()
+                 .Wait(perT3 - 1)
+                 .X()
+                 .Wait(perT2 - perT3 - 2)
+                 .Repeat(perT4 / perT2 - 1, perT2)
+                 .JumpBack();
          },
-         perT4 / perT2 + 2, -1, 0},
+         perT4 / perT2 + 2,
+         -1,
+         0},
         {"PER:CNL",
          {PTR_SEQ_PER_CNL, PTR_MOVE_DEC, {{ppParamTxSdhAuPtrPerT2, perT2}, {ppParamTxSdhAuPtrPerT4, perT4}}},
          [=](uint32_t x) { return CProgram(x).Repeat(perT4 / perT2 - 2, perT2).Wait(perT2 - 1).JumpBack(); },
-         perT4 / perT2 - 1, 1, perT2 + 1},
+         perT4 / perT2 - 1,
+         1,
+         perT2 + 1},
     };
 }
 

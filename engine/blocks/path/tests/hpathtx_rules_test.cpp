@@ -124,8 +124,10 @@ TEST(HPathTxRules, TheAu3ChannelIsValidOnlyWithAnSdhAu3AboveStm0)
         SPathTx path;
         bool valid;
     } cases[] = {
-        {"AU-3 in an STM-1", {STM1, AU3, VC3}, true},  {"AU-4", {STM1, AU4, VC3}, false},
-        {"SONET", {STM1, AU3, VC3, false, true}, false}, {"STM-0", {STM0, AU3, VC3}, false},
+        {"AU-3 in an STM-1", {STM1, AU3, VC3}, true},
+        {"AU-4", {STM1, AU4, VC3}, false},
+        {"SONET", {STM1, AU3, VC3, false, true}, false},
+        {"STM-0", {STM0, AU3, VC3}, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

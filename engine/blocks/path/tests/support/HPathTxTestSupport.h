@@ -16,7 +16,7 @@
 namespace hpathtxtest {
 
 // Transmit-area register addresses of instance 0 in the stand-in.
-constexpr uint16_t kTxMode = 0x100;       // bit 7 AU-3
+constexpr uint16_t kTxMode = 0x100;        // bit 7 AU-3
 constexpr uint16_t kStm16Framing = 0x400;  // bits 1 and 2: the STM-16 channel group
 constexpr uint16_t kStm4Framing = 0x300;   // bits 1 and 2: the STM-4 channel
 constexpr uint16_t kAuControl = 0x500;     // bit 0 LOP, 1 AIS, 2-3 SS bits, 4-5 AU-3 channel
