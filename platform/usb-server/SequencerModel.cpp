@@ -77,6 +77,8 @@ void CSequencerModel::Written(uint16_t address, const uint8_t* writePlane)
     for (size_t k = 0; k < std::size(kPorts); ++k) {
         const CSequencerPorts& p = kPorts[k];
         CSequencer& s = sequencers_[set][k];
+        if (offset == p.address || offset == p.address + 1 || offset == p.strobe)
+            s.active = true;
         if (offset == p.address + 1) {
             const bool reset = (writePlane[address] & kResetBit) != 0;
             if (reset && !s.reset) {
@@ -111,6 +113,8 @@ bool CSequencerModel::Read(uint16_t address, uint8_t* value) const
     const int set = address >> 15;
     const uint16_t offset = static_cast<uint16_t>(address & 0x3FFF);
     for (size_t k = 0; k < std::size(kPorts); ++k) {
+        if (!sequencers_[set][k].active)
+            continue;
         if (offset == kPorts[k].data || offset == kPorts[k].data + 1) {
             const uint16_t pc = sequencers_[set][k].pc;
             *value = static_cast<uint8_t>(offset == kPorts[k].data ? pc : pc >> 8);
@@ -162,7 +166,7 @@ void CSequencerModel::Tick()
 {
     for (auto& set : sequencers_) {
         for (CSequencer& s : set) {
-            if (s.reset)
+            if (s.reset || !s.active)
                 continue;
             for (uint32_t n = 0; n < kSequencerStepsPerTick; ++n)
                 Step(s);

@@ -9,7 +9,9 @@
 // JUMP, LOAD (pushes its count) and JUMPNZ (counts the top down and jumps
 // while it is not 0; at 0 pops it and goes on). Its 16-bit program counter
 // reads at the data register's offset. Every INC, DEC and NDF is logged
-// with the step it ran at.
+// with the step it ran at. A sequencer takes part once its address register
+// or strobe has been written (the engine drives it); until then it stands
+// and its data register is a plain read-plane byte.
 // Not thread-safe: the module model calls it under its own lock.
 
 #include <array>
@@ -71,6 +73,7 @@ private:
         uint64_t steps = 0;
         uint16_t pc = 0;
         bool reset = false;
+        bool active = false;
     };
     void Step(CSequencer& s);
     void Log(CSequencer& s, ESequencerAction action, uint16_t value);

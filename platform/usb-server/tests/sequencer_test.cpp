@@ -77,6 +77,10 @@ protected:
 TEST_F(UsbSequencer, EachSequencerStoresItsWordsAndReportsItsState)
 {
     const SSequencer sequencers[] = {{"au", 0x0600}, {"tu3", 0x0800}, {"tu12", 0x0610}, {"tu11", 0x0620}};
+    // Until the engine drives it, a sequencer stands and its data register is a plain byte.
+    ASSERT_EQ(Status("poke 0x0600 0x5A 0x01"), "ok");
+    ASSERT_EQ(Status("step 1").rfind("ok", 0), 0u);
+    EXPECT_EQ(ProgramCounter(0x0600), 0x015A);
     for (const SSequencer& s : sequencers)
         EXPECT_EQ(Status(std::string("seq 0 ") + s.name), "ok 0 0 0") << s.name << ": released, never run";
     for (const SSequencer& s : sequencers) {
