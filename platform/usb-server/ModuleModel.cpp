@@ -289,7 +289,7 @@ void CModuleModel::Tick(uint32_t count)
         captures_.Tick();
         section_.Tick();
         sequencers_.Tick();
-        loop_.Tick(CLoopModule{written_.data(), read_.data(), &readWrite_, &section_, &otn_});
+        loop_.Tick(CLoopModule{written_.data(), read_.data(), &readWrite_, &section_, &otn_, &sequencers_});
         for (size_t i = 0; i < changes_.size();) {
             if (applyTickChange(changes_[i], read_.data()))
                 ++i;

@@ -129,6 +129,7 @@ void CSequencerModel::Log(CSequencer& s, ESequencerAction action, uint16_t value
     if (s.log.size() < kSequencerLogMax)
         s.log.push_back(CSequencerAction{s.steps, action, value});
     s.logged++;
+    s.counts[static_cast<size_t>(action)]++;
 }
 
 void CSequencerModel::Step(CSequencer& s)
@@ -202,6 +203,13 @@ std::vector<CSequencerAction> CSequencerModel::Actions(int set, ESequencer seque
     if (from >= s.log.size())
         return {};
     return std::vector<CSequencerAction>(s.log.begin() + from, s.log.end());
+}
+
+uint64_t CSequencerModel::Count(int set, ESequencer sequencer, ESequencerAction action) const
+{
+    if (set < 0 || set > 1)
+        return 0;
+    return sequencers_[set][static_cast<size_t>(sequencer)].counts[static_cast<size_t>(action)];
 }
 
 }  // namespace usbsim

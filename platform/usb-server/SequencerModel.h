@@ -63,6 +63,8 @@ public:
     bool Ram(int set, ESequencer sequencer, uint32_t address, uint32_t count, std::vector<uint32_t>* words) const;
     // The actions logged from index from on; *total: how many ran since the release.
     std::vector<CSequencerAction> Actions(int set, ESequencer sequencer, uint32_t from, uint64_t* total) const;
+    // How many actions of a kind it ran since the module started, resets or not.
+    uint64_t Count(int set, ESequencer sequencer, ESequencerAction action) const;
 
 private:
     struct CSequencer {
@@ -70,6 +72,7 @@ private:
         std::vector<uint32_t> stack;
         std::vector<CSequencerAction> log;
         uint64_t logged = 0;
+        std::array<uint64_t, 3> counts{};  // by ESequencerAction
         uint64_t steps = 0;
         uint16_t pc = 0;
         bool reset = false;

@@ -179,6 +179,53 @@ TEST_F(UsbLoop, TheSsBitsArriveInThePointerWord)
     EXPECT_EQ(Value(receiveAddress(0, 0x508), 2), 0x030Au);
 }
 
+// The AU pointer sequencer's moves arrive as the receiver's justification
+// and new-data-flag counters (10 bits), over a framed line only.
+TEST_F(UsbLoop, PointerMovesArriveAsJustificationCounts)
+{
+    M().SetLoop(modeOf("on"));
+    Send(0, Stm1o);
+    Take(0, Stm1o);
+    // INC, WAIT(99), JUMP 1: an increment every 101 steps, then a DEC and an NDF once.
+    const uint32_t program[] = {0x10000000, 0x80000061, 0xC0000003, 0x40000001};
+    const auto word = [&](uint16_t address, uint32_t value) {
+        for (int b = 0; b < 4; ++b)
+            Write(transmitAddress(0, static_cast<uint16_t>(0x600 + b)), static_cast<uint8_t>(value >> (8 * b)));
+        Write(transmitAddress(0, 0x604), static_cast<uint8_t>(address));
+        Write(transmitAddress(0, 0x605), 0x02);  // held in reset
+        Write(transmitAddress(0, 0x606), 0);
+    };
+    for (uint16_t k = 0; k < 4; ++k)
+        word(static_cast<uint16_t>(k + 1), program[k]);
+    ASSERT_TRUE(M().SetRead(receiveAddress(0, 0x50C), {0xFE, 0x03}));  // 1022: the counter wraps at 10 bits
+    Write(transmitAddress(0, 0x605), 0x00);
+    M().Tick(1);
+    const auto count = [&](usbsim::ESequencerAction action) {
+        return M().WithSequencers(
+            [&](usbsim::CSequencerModel& s) { return s.Count(0, usbsim::ESequencer::Au, action); });
+    };
+    ASSERT_EQ(count(usbsim::ESequencerAction::Inc), 8u);
+    EXPECT_EQ(Value(receiveAddress(0, 0x50C), 2), (1022u + 8) & 0x3FF);
+    EXPECT_EQ(Value(receiveAddress(0, 0x50A), 2), 0u);
+    // A decrement and a new pointer, parked on a self-jump.
+    Write(transmitAddress(0, 0x605), 0x02);
+    word(1, 0x20000000);
+    word(2, 0x3000020A);
+    word(3, 522);
+    word(4, 0x40000004);
+    Write(transmitAddress(0, 0x605), 0x00);
+    M().Tick(1);
+    EXPECT_EQ(Value(receiveAddress(0, 0x50A), 2), 1u);
+    EXPECT_EQ(Value(receiveAddress(0, 0x50E), 2), 1u);
+    EXPECT_EQ(Value(receiveAddress(0, 0x50C), 2), 6u) << "no more increments";
+    // Another line than the receiver takes: nothing arrives.
+    Send(0, Stm4);
+    Write(transmitAddress(0, 0x605), 0x02);
+    Write(transmitAddress(0, 0x605), 0x00);
+    M().Tick(1);
+    EXPECT_EQ(Value(receiveAddress(0, 0x50A), 2), 1u);
+}
+
 TEST_F(UsbLoop, CrossJoinsEachSetsOutputToTheOtherSetsInput)
 {
     M().SetLoop(modeOf("cross"));
