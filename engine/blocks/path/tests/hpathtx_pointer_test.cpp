@@ -12,12 +12,17 @@
 #include <thread>
 #include <vector>
 
+#include "engine/blocks/generic/GenRxParams.h"
+#include "engine/blocks/path/HPathRxMeasure.h"
 #include "engine/blocks/path/HPathTxExecutables.h"
 #include "engine/blocks/path/HPathTxParams.h"
 #include "engine/blocks/path/tests/support/HPathTxTestSupport.h"
+#include "engine/blocks/section/LaserBoolParameter.h"
+#include "engine/blocks/section/SohTxParams.h"
 #include "engine/core/AppEventManager.h"
 #include "engine/core/Parameter.h"
 #include "engine/core/StatusEvent.h"
+#include "engine/measure/AppResultManager.h"
 
 namespace {
 
@@ -422,6 +427,54 @@ TEST_F(HPathTxPointer, ASettingChangedDuringASingleActionFiresNoStaleStop)
     const std::vector<SAction> actions = engine.Actions();
     EXPECT_GE(actions.size(), 8u) << "the continuous increments run";
     EXPECT_EQ(actions.front(), (SAction{2, "INC"}));
+}
+
+// Over the loop cable each single action reaches the receiver as one
+// justification or new data flag.
+TEST_F(HPathTxPointer, OverTheLoopTheReceiverCountsEachSingleAction)
+{
+    ASSERT_EQ(engine.Control("loop on"), "ok on");
+    ASSERT_TRUE(engine.Write([] {
+        ppParamTxSdhLaser[0]->Write(true, 0);
+        ppParamRxLine[0]->Write(SDH, 0);
+        ppParamRxPortType[0]->Write(OPT, 0);
+        ppParamRxSdhRate[0]->Write(STM1, 0);
+        ppParamRxSdhAuType[0]->Write(AU4, 0);
+        ppParamRxSdhVcType[0]->Write(VC4, 0);
+    })) << engine.Generic().Refusal();
+    engine.Generic().Pass(2);
+    const struct {
+        const char* name;
+        std::function<void()> write;
+        CUint32Result** counted;
+    } cases[] = {
+        {"INC", [] { ppParamTxSdhAuPtrMovement[0]->Write(PTR_MOVE_INC, 0); }, ppResultSdhAuPjeErrCnt},
+        {"DEC", [] { ppParamTxSdhAuPtrMovement[0]->Write(PTR_MOVE_DEC, 0); }, ppResultSdhAuNjeErrCnt},
+        {"NEW 100",
+         [] {
+             ppParamTxSdhAuPtrMovement[0]->Write(PTR_MOVE_NEW, 0);
+             ppParamTxSdhAuPtrValue[0]->Write(100, 0);
+         },
+         ppResultSdhAuNdfErrCnt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(engine.Write([&] {
+            ppParamTxSdhAuPtrType[0]->Write(PTR_TYPE_SING, 0);
+            c.write();
+        })) << engine.Generic().Refusal();
+        engine.StartMeasurement();
+        ASSERT_TRUE(engine.Write([] { ppParamTxSdhAuPtrGen[0]->Write(true, 0); }));
+        ASSERT_TRUE(WaitForStop(engine, 3000));
+        engine.Generic().Pass(12);
+        EXPECT_EQ(c.counted[0]->Read(0), 1u);
+        for (CUint32Result** other : {ppResultSdhAuPjeErrCnt, ppResultSdhAuNjeErrCnt, ppResultSdhAuNdfErrCnt}) {
+            if (other != c.counted) {
+                EXPECT_EQ(other[0]->Read(0), 0u);
+            }
+        }
+        engine.StopMeasurement();
+    }
 }
 
 TEST_F(HPathTxPointer, TeardownWhileTheWatcherPollsJoinsIt)

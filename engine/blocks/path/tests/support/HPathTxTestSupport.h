@@ -50,6 +50,9 @@ public:
     // One control command of the stand-in; its status line (without newline).
     std::string Control(const std::string& line) { return m_engine.Control(line); }
     bool Write(const std::function<void()>& writes) { return m_engine.Write(writes); }
+    // Starts and stops a measurement, with the pass it waits for.
+    void StartMeasurement() { m_engine.StartMeasurement(); }
+    void StopMeasurement() { m_engine.StopMeasurement(); }
     // The optical line at the path's rate with its AU and VC type; whether accepted.
     bool Transmit(const SPathTx& path);
     // The byte the module holds as last written at an address of the transmit area.
