@@ -8,13 +8,29 @@
 //   cpu time           processor time of one pass of both instances
 //   allocs_per_pass    allocations on the passing thread per pass (event records only)
 //   usb_ops_per_pass   register operations the stand-in took per pass
+// The same pass with both directions' generic, section and high-order path
+// blocks built and a continuous AU pointer action running: the transmitter
+// adds nothing to the pass. And the transmitter's own costs: a transaction
+// that changes one AU pointer setting (the old program runs on 200 ms), a
+// configuration load of one instance, and the pointer watcher's processor
+// time while it polls a single action that never ends.
+//   watcher_cpu_percent  the watcher thread's processor time over the wall time
 #include <benchmark/benchmark.h>
 
+#include <pthread.h>
+#include <time.h>
+
+#include <chrono>
+#include <sstream>
 #include <string>
+#include <thread>
 
 #include "bench/blocks/BlockBench.h"
 #include "engine/blocks/generic/GenRxParams.h"
+#include "engine/blocks/generic/GenTxParams.h"
 #include "engine/blocks/path/HPathRxParams.h"
+#include "engine/blocks/path/HPathTxExecutables.h"
+#include "engine/blocks/path/HPathTxParams.h"
 #include "engine/blocks/path/LPathRxParams.h"
 #include "engine/core/AppEventManager.h"
 #include "engine/core/AppParamManager.h"
@@ -62,6 +78,144 @@ void BM_HPathRxTickPass(benchmark::State& state)
 }
 
 BENCHMARK(BM_HPathRxTickPass)->Unit(benchmark::kMicrosecond);
+
+// Both directions on an optical STM-1 AU-4 VC-4.
+void TransmitAu4(int i)
+{
+    CWriteTransaction transaction(ppParameterManager[i], 0);
+    ppParamTxLine[i]->Write(1, 0);       // SDH
+    ppParamTxSdhRate[i]->Write(0, 0);    // STM-1
+    ppParamTxPortType[i]->Write(1, 0);   // optical
+    ppParamTxSdhAuType[i]->Write(1, 0);  // AU-4
+    ppParamTxSdhVcType[i]->Write(4, 0);  // VC-4
+    transaction.Commit();
+}
+
+const std::vector<SBlock> kBothDirections = {BLOCK_OF(GenRx), BLOCK_OF(GenTx),   BLOCK_OF(SohRx),
+                                             BLOCK_OF(SohTx), BLOCK_OF(HPathRx), BLOCK_OF(HPathTx)};
+
+// Arg 0 without the high-order path transmitter, 1 with it.
+void BM_HPathTxTickPass(benchmark::State& state)
+{
+    const bool withTx = state.range(0) != 0;
+    std::vector<SBlock> blocks = kBothDirections;
+    if (!withTx)
+        blocks.pop_back();
+    blockbench::CBlockBench bench("hpathtx", blocks);
+    if (!bench.Ready(state))
+        return;
+    usbsim::CUsbServer& server = bench.Server();
+    for (int i = 0; i < kInstances; ++i) {
+        TransmitAu4(i);
+        CWriteTransaction transaction(ppParameterManager[i], 0);
+        ppParamRxLine[i]->Write(1, 0);
+        ppParamRxSdhRate[i]->Write(0, 0);
+        ppParamRxPortType[i]->Write(1, 0);
+        ppParamRxSdhAuType[i]->Write(1, 0);
+        ppParamRxSdhVcType[i]->Write(4, 0);
+        ppParamRxSdhHpTim[i]->Write(true, 0);
+        if (withTx)
+            ppParamTxSdhAuPtrGen[i]->Write(true, 0);  // continuous increments
+        transaction.Commit();
+    }
+    Fire(ppStatusTrigStart);
+    bench.Tick();
+
+    const uint64_t before = server.Log().NextSeq();
+    const uint64_t passes = bench.TimedTicks(state);
+    state.counters["usb_ops_per_pass"] =
+        passes ? static_cast<double>(server.Log().NextSeq() - before) / static_cast<double>(passes) : 0.0;
+
+    Fire(ppStatusTrigStop);
+    bench.Tick();
+}
+
+BENCHMARK(BM_HPathTxTickPass)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// One transaction changing the AU pointer interval, as the pointer page sends it.
+void BM_HPathTxPointerSetting(benchmark::State& state)
+{
+    blockbench::CBlockBench bench("hpathtx", kBothDirections);
+    if (!bench.Ready(state))
+        return;
+    TransmitAu4(0);
+    uint32_t interval = 100;
+    for (auto _ : state) {
+        interval = interval == 100 ? 200 : 100;
+        CWriteTransaction transaction(ppParameterManager[0], 0);
+        ppParamTxSdhAuPtrInterval[0]->Write(interval, 0);
+        transaction.Commit();
+    }
+}
+
+BENCHMARK(BM_HPathTxPointerSetting)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
+// A configuration of one instance loaded, the pointer settings among what changes.
+void BM_HPathTxConfigurationLoad(benchmark::State& state)
+{
+    blockbench::CBlockBench bench("hpathtx", kBothDirections);
+    if (!bench.Ready(state))
+        return;
+    TransmitAu4(0);
+    std::ostringstream first, second;
+    ppParameterManager[0]->Save(first, 0);
+    {
+        CWriteTransaction transaction(ppParameterManager[0], 0);
+        ppParamTxSdhAuPtrSeqType[0]->Write(PTR_SEQ_87_3, 0);
+        ppParamTxSdhHpTrace16[0]->Write(0, 'X', 0);
+        transaction.Commit();
+    }
+    ppParameterManager[0]->Save(second, 0);
+    bool flip = false;
+    for (auto _ : state) {
+        flip = !flip;
+        std::istringstream in(flip ? first.str() : second.str());
+        ppParameterManager[0]->Load(in, 0, true);
+    }
+}
+
+BENCHMARK(BM_HPathTxConfigurationLoad)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
+// The watcher polling a single decrement whose program counter stands (the
+// stand-in's clock is frozen): its thread's processor time over a second.
+void BM_HPathTxWatcherPolling(benchmark::State& state)
+{
+    blockbench::CBlockBench bench("hpathtx", kBothDirections);
+    if (!bench.Ready(state))
+        return;
+    TransmitAu4(0);
+    {
+        CWriteTransaction transaction(ppParameterManager[0], 0);
+        ppParamTxSdhAuPtrMovement[0]->Write(PTR_MOVE_DEC, 0);
+        ppParamTxSdhAuPtrType[0]->Write(PTR_TYPE_SING, 0);
+        ppParamTxSdhAuPtrGen[0]->Write(true, 0);
+        transaction.Commit();
+    }
+    clockid_t clock;
+    if (pthread_getcpuclockid(*ppAuPointerExec[0]->GetThread(), &clock) != 0) {
+        state.SkipWithError("no clock of the watcher thread");
+        return;
+    }
+    const auto cpu = [clock] {
+        timespec t{};
+        clock_gettime(clock, &t);
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+    };
+    double used = 0, wall = 0;
+    for (auto _ : state) {
+        const double start = cpu();
+        const auto begin = std::chrono::steady_clock::now();
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        used += cpu() - start;
+        wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+    }
+    state.counters["watcher_cpu_percent"] = wall > 0 ? 100.0 * used / wall : 0.0;
+    CWriteTransaction transaction(ppParameterManager[0], 0);
+    ppParamTxSdhAuPtrGen[0]->Write(false, 0);
+    transaction.Commit();
+}
+
+BENCHMARK(BM_HPathTxWatcherPolling)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
 
 // The same with the low-order path receiver on a VC-12 of the AU-4, LP-TIM
 // on: the module counts 5 LP-BIP errors, 2 LP-REI, one positive and one

@@ -3,6 +3,7 @@
 #include "platform/usb-server/ModuleRegisters.h"
 #include "platform/usb-server/OtnMemories.h"
 #include "platform/usb-server/SectionCaptures.h"
+#include "platform/usb-server/SequencerModel.h"
 
 #include <algorithm>
 #include <cmath>
@@ -34,6 +35,7 @@ constexpr uint32_t kDdsHalfMask = 0x3FFF;
 constexpr double kDdsNominal = 33554432.0;  // 2^25: no offset
 
 constexpr double kTicksPerSecond = 10.0;
+constexpr uint32_t kActionCounterMask = 0x3FF;
 constexpr uint32_t kPeakMax = 0x7FFFFF;
 
 bool optical(uint8_t code)
@@ -250,6 +252,13 @@ CLoopModel::CLine CLoopModel::LineOf(int tx, int rx, const uint8_t* written) con
 
 void CLoopModel::Tick(const CLoopModule& module)
 {
+    for (int tx = 0; tx < 2; ++tx) {
+        for (size_t k = 0; k < actionsSeen_[tx].size(); ++k) {
+            const uint64_t total = module.sequencers->Count(tx, ESequencer::Au, static_cast<ESequencerAction>(k));
+            actionsNew_[tx][k] = total - actionsSeen_[tx][k];
+            actionsSeen_[tx][k] = total;
+        }
+    }
     for (int rx = 0; rx < 2; ++rx) {
         const int tx = mode_.from[rx];
         if (tx < 0 && !pulled_[rx])
@@ -280,6 +289,12 @@ void CLoopModel::Apply(size_t k, int tx, int rx, const CLine& line, double ppm, 
             return;
         std::copy(source, source + row.count, out.begin());
         break;
+    case ELoopTransform::Bits:
+        if (!holds)
+            return;
+        mask = static_cast<uint8_t>(row.argument);
+        out[0] = static_cast<uint8_t>(source[0] & mask);
+        break;
     case ELoopTransform::Flag:
         mask = static_cast<uint8_t>(row.argument);
         out[0] = holds ? mask : 0;
@@ -301,6 +316,18 @@ void CLoopModel::Apply(size_t k, int tx, int rx, const CLine& line, double ppm, 
         counter += static_cast<uint32_t>(whole);
         for (int b = 0; b < 4; ++b)
             out[b] = static_cast<uint8_t>(counter >> (8 * b));
+        Put(row, rx, out, mask, module);
+        return;
+    }
+    case ELoopTransform::Actions: {
+        const uint64_t delta = actionsNew_[tx][row.argument % 3];
+        if (!holds || delta == 0)
+            return;  // a line without frame carries none
+        const uint16_t at = receiveAddress(rx, row.to);
+        const uint32_t counter = module.read[at] | module.read[static_cast<uint16_t>(at + 1)] << 8;
+        const uint32_t next = (counter + static_cast<uint32_t>(delta)) & kActionCounterMask;
+        out[0] = static_cast<uint8_t>(next);
+        out[1] = static_cast<uint8_t>(next >> 8);
         Put(row, rx, out, mask, module);
         return;
     }
@@ -340,6 +367,11 @@ void CLoopModel::Put(const CLoopRow& row, int rx, const std::vector<uint8_t>& by
                 continue;  // a register the client owns
             module.read[at] = static_cast<uint8_t>((module.read[at] & ~mask) | (bytes[i] & mask));
         }
+        return;
+    case ELoopTarget::Capture:
+        // A capture the receiver fills from the line, read-write on the map as it is.
+        for (size_t i = 0; i < bytes.size(); ++i)
+            module.read[receiveAddress(rx, static_cast<uint16_t>(row.to + i))] = bytes[i];
         return;
     case ELoopTarget::Stm1: module.section->SetMemory(rx, ESohMemory::Stm1, row.to, bytes); return;
     case ELoopTarget::Stm4: module.section->SetMemory(rx, ESohMemory::Stm4, row.to, bytes); return;

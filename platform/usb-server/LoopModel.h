@@ -4,7 +4,7 @@
 // end measures. Each tick it turns what the transmitter's registers and
 // memories hold into what the receiver's registers and memories show, row
 // by row of LoopRows.def. It only changes what reads return: it never
-// writes the write plane nor a read-write register. A row applies when its
+// writes the write plane nor a read-write register but a Capture row's. A row applies when its
 // value changes (or the cable is plugged anew), so a byte set by hand stays
 // until the line changes it; counters count on every tick.
 // Not thread-safe: the module model calls it under its own lock.
@@ -18,6 +18,7 @@ namespace usbsim {
 
 class CSectionCaptures;
 class COtnMemories;
+class CSequencerModel;
 
 // The receive lines a row speaks of: bit k for the SDH rate code k that
 // the section drivers write (1 STM-0 electrical, 2 STM-0 optical, 3 STM-1
@@ -39,14 +40,17 @@ enum class ELoopSource : uint8_t {
 #include "platform/usb-server/LoopRows.def"
 };
 
-enum class ELoopTarget : uint8_t { Board, Receive, Stm1, Stm4, Stm16, Trace16, OtnOh, OtnTrace, OtnFtfl };
+enum class ELoopTarget : uint8_t { Board, Receive, Capture, Stm1, Stm4, Stm16, Trace16, OtnOh, OtnTrace, OtnFtfl };
 
 enum class ELoopTransform : uint8_t {
-    Copy,    // the source bytes, while When holds
-    Flag,    // the Argument bits of the byte: set while When holds, clear otherwise
-    Level,   // the 16-bit Argument while When holds, 0 otherwise
-    Count,   // a 32-bit counter counting Argument a second, moved by the transmit clock's offset, while When holds
-    Jitter,  // four 24-bit peaks, +/- the 32-bit source word x Argument / 1000, while When holds
+    Copy,     // the source bytes, while When holds
+    Bits,     // the Argument bits of the source byte, the others as they are, while When holds
+    Flag,     // the Argument bits of the byte: set while When holds, clear otherwise
+    Level,    // the 16-bit Argument while When holds, 0 otherwise
+    Count,    // a 32-bit counter counting Argument a second, moved by the transmit clock's offset, while When holds
+    Jitter,   // four 24-bit peaks, +/- the 32-bit source word x Argument / 1000, while When holds
+    Actions,  // a 10-bit counter counting the AU pointer sequencer's actions of kind Argument
+              // (ESequencerAction) while When holds
 };
 
 enum class ELoopWhen : uint8_t {
@@ -93,6 +97,7 @@ struct CLoopModule {
     const std::vector<bool>* readWrite;
     CSectionCaptures* section;
     COtnMemories* otn;
+    const CSequencerModel* sequencers;
 };
 
 class CLoopModel {
@@ -140,6 +145,9 @@ private:
     std::array<std::vector<std::vector<uint8_t>>, 2> memories_;
     std::array<std::vector<CRowState>, 2> state_;  // by receiving set, then row
     std::array<CDds, 2> dds_;
+    // The AU pointer sequencer's actions by kind: counted so far, and run in this tick.
+    std::array<std::array<uint64_t, 3>, 2> actionsSeen_{};
+    std::array<std::array<uint64_t, 3>, 2> actionsNew_{};
     std::vector<uint8_t> scratch_;
 };
 

@@ -58,7 +58,7 @@ uint8_t CModuleModel::Read(uint16_t address)
     uint8_t value;
     if (captures_.Read(address, &value) || otn_.Read(address, written_.data(), &value))
         return value;
-    if (section_.Read(address, written_.data(), &value))
+    if (section_.Read(address, written_.data(), &value) || sequencers_.Read(address, &value))
         return value;
     return read_[address];
 }
@@ -77,6 +77,7 @@ bool CModuleModel::Write(uint16_t address, uint8_t value, CSerialLoad* load)
         read_[address] = value;
     captures_.Written(address, value, written_.data());
     loop_.Written(address, value, written_.data());
+    sequencers_.Written(address, written_.data());
     for (size_t set = 0; set < kSerialBases.size(); ++set) {
         const uint16_t base = kSerialBases[set];
         if (address != base + 4 || value == 0)
@@ -287,7 +288,8 @@ void CModuleModel::Tick(uint32_t count)
         }
         captures_.Tick();
         section_.Tick();
-        loop_.Tick(CLoopModule{written_.data(), read_.data(), &readWrite_, &section_, &otn_});
+        sequencers_.Tick();
+        loop_.Tick(CLoopModule{written_.data(), read_.data(), &readWrite_, &section_, &otn_, &sequencers_});
         for (size_t i = 0; i < changes_.size();) {
             if (applyTickChange(changes_[i], read_.data()))
                 ++i;

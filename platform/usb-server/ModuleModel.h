@@ -3,14 +3,15 @@
 // read plane and a write plane (read-only and write-only registers share
 // addresses), the hardware tick, the serial load latches, the EEPROM image,
 // the calibration lock, the FPGA image, the capture hardware (Captures.h) and
-// the OTU-1 receiver's memories (OtnMemories.h) and the loop cable
-// (LoopModel.h).
+// the OTU-1 receiver's memories (OtnMemories.h), the loop cable
+// (LoopModel.h) and the pointer sequencers (SequencerModel.h).
 // Thread-safe; one lock.
 
 #include "platform/usb-server/Captures.h"
 #include "platform/usb-server/LoopModel.h"
 #include "platform/usb-server/OtnMemories.h"
 #include "platform/usb-server/SectionCaptures.h"
+#include "platform/usb-server/SequencerModel.h"
 #include "platform/usb-server/TickChange.h"
 
 #include <array>
@@ -101,6 +102,14 @@ public:
         return f(section_);
     }
 
+    // Runs f on the pointer sequencers under the model's lock.
+    template <typename F>
+    auto WithSequencers(F&& f)
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return f(sequencers_);
+    }
+
     bool CalibrationHeld() const;
     // While refused, every lock request is answered 0 (a module held elsewhere).
     void SetCalibrationRefused(bool refused);
@@ -142,6 +151,7 @@ private:
     COtnMemories otn_;
     CSectionCaptures section_;
     CLoopModel loop_;
+    CSequencerModel sequencers_;
     std::array<uint32_t, 2> vcxoRate_{};
     bool calibrationHeld_ = false;
     bool calibrationRefused_ = false;

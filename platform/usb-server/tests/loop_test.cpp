@@ -126,6 +126,15 @@ const CCarried kCarried[] = {
     {"OPU RES row 3", Otu1, 0, false, 0x154, 0, 0, false, 0x184, 0, false},
     {"OPU JC row 2", Otu1, 0xF01, false, 0xF02, 31, 0, false, 0x186, 0, false},
     {"OPU NJO", Otu1, 0xF01, false, 0xF02, 63, 0, false, 0x188, 0, false},
+    {"VC-4 J1 byte 17", Stm1o, 0x707, false, 0x708, 17, 0, false, 0x611, 0, false},
+    {"VC-3 J1 byte 63", Stm4, 0x907, false, 0x908, 63, 0, false, 0x83F, 0, false},
+    {"VC-4 C2", Stm16, 0, false, 0x702, 0, 0, false, 0x642, 0, false},
+    {"VC-4 F3", Stm1o, 0, false, 0x706, 0, 0, false, 0x646, 0, false},
+    {"VC-4 K3", Stm1o, 0, false, 0x701, 0, 0, false, 0x647, 0, false},
+    {"VC-4 N1", Stm0e, 0, false, 0x700, 0, 0, false, 0x648, 0, false},
+    {"VC-3 C2", Stm1o, 0, false, 0x906, 0, 0, false, 0x842, 0, false},
+    {"VC-3 G1", Stm1o, 0, false, 0x905, 0, 0, false, 0x843, 0, false},
+    {"VC-3 N1", Stm1o, 0, false, 0x900, 0, 0, false, 0x848, 0, false},
 };
 
 TEST_F(UsbLoop, EachFactOfTheLineReachesTheReceiverAfterOneTickOverTheCableOnly)
@@ -152,6 +161,69 @@ TEST_F(UsbLoop, EachFactOfTheLineReachesTheReceiverAfterOneTickOverTheCableOnly)
             EXPECT_EQ(received(), std::string(mode) == "on" && !c.computed ? value : 0);
         }
     }
+}
+
+// The SS bits of the AU pointer: bits 2-3 of the AU control arrive in bits
+// 10-11 of the pointer word, beside the pointer bits there.
+TEST_F(UsbLoop, TheSsBitsArriveInThePointerWord)
+{
+    M().SetLoop(modeOf("on"));
+    Send(0, Stm1o);
+    Take(0, Stm1o);
+    ASSERT_TRUE(M().SetRead(receiveAddress(0, 0x508), {0x0A, 0x03}));
+    Write(transmitAddress(0, 0x500), 0x0B);  // LOP, AIS, SS 10
+    M().Tick(1);
+    EXPECT_EQ(Value(receiveAddress(0, 0x508), 2), 0x0B0Au);
+    Write(transmitAddress(0, 0x500), 0x00);
+    M().Tick(1);
+    EXPECT_EQ(Value(receiveAddress(0, 0x508), 2), 0x030Au);
+}
+
+// The AU pointer sequencer's moves arrive as the receiver's justification
+// and new-data-flag counters (10 bits), over a framed line only.
+TEST_F(UsbLoop, PointerMovesArriveAsJustificationCounts)
+{
+    M().SetLoop(modeOf("on"));
+    Send(0, Stm1o);
+    Take(0, Stm1o);
+    // INC, WAIT(99), JUMP 1: an increment every 101 steps, then a DEC and an NDF once.
+    const uint32_t program[] = {0x10000000, 0x80000061, 0xC0000003, 0x40000001};
+    const auto word = [&](uint16_t address, uint32_t value) {
+        for (int b = 0; b < 4; ++b)
+            Write(transmitAddress(0, static_cast<uint16_t>(0x600 + b)), static_cast<uint8_t>(value >> (8 * b)));
+        Write(transmitAddress(0, 0x604), static_cast<uint8_t>(address));
+        Write(transmitAddress(0, 0x605), 0x02);  // held in reset
+        Write(transmitAddress(0, 0x606), 0);
+    };
+    for (uint16_t k = 0; k < 4; ++k)
+        word(static_cast<uint16_t>(k + 1), program[k]);
+    ASSERT_TRUE(M().SetRead(receiveAddress(0, 0x50C), {0xFE, 0x03}));  // 1022: the counter wraps at 10 bits
+    Write(transmitAddress(0, 0x605), 0x00);
+    M().Tick(1);
+    const auto count = [&](usbsim::ESequencerAction action) {
+        return M().WithSequencers(
+            [&](usbsim::CSequencerModel& s) { return s.Count(0, usbsim::ESequencer::Au, action); });
+    };
+    ASSERT_EQ(count(usbsim::ESequencerAction::Inc), 8u);
+    EXPECT_EQ(Value(receiveAddress(0, 0x50C), 2), (1022u + 8) & 0x3FF);
+    EXPECT_EQ(Value(receiveAddress(0, 0x50A), 2), 0u);
+    // A decrement and a new pointer, parked on a self-jump.
+    Write(transmitAddress(0, 0x605), 0x02);
+    word(1, 0x20000000);
+    word(2, 0x3000020A);
+    word(3, 522);
+    word(4, 0x40000004);
+    Write(transmitAddress(0, 0x605), 0x00);
+    M().Tick(1);
+    EXPECT_EQ(Value(receiveAddress(0, 0x50A), 2), 1u);
+    EXPECT_EQ(Value(receiveAddress(0, 0x50E), 2), 1u);
+    EXPECT_EQ(Value(receiveAddress(0, 0x50C), 2), 6u) << "no more increments";
+    // Another line than the receiver takes: nothing arrives.
+    Send(0, Stm4);
+    Write(transmitAddress(0, 0x605), 0x02);
+    Write(transmitAddress(0, 0x605), 0x00);
+    M().Tick(1);
+    EXPECT_EQ(Value(receiveAddress(0, 0x50A), 2), 1u);
 }
 
 TEST_F(UsbLoop, CrossJoinsEachSetsOutputToTheOtherSetsInput)

@@ -1,0 +1,27 @@
+// The high-order path transmit block: the nine path-overhead bytes of the
+// VC-4 or VC-3 with the C2 label its structure calls for, the J1 trace, the
+// SS bits, the AU-3 and STS channel choice (which completes the section
+// transmitter's channel programming) and the AU pointer generator with its
+// single and continuous justifications, new pointers and the G.783 pointer
+// test sequences. Built once per engine for all instances, after the
+// high-order path receiver; the aspects run in the order below.
+#pragma once
+
+// count: 1, or 2 in the dual test mode.
+void HPathTxCtor(int count);
+// Deletes what HPathTxCtor built, for both slots, in the reverse order.
+void HPathTxDtor();
+
+void HPathTxDriversCtor(int count);
+void HPathTxParamsCtor(int count);
+void HPathTxAutosCtor(int count);
+void HPathTxRulesCtor(int count);
+void HPathTxExecutablesCtor(int count);
+void HPathTxRemoteCtor(int count);
+
+void HPathTxRemoteDtor();
+void HPathTxExecutablesDtor();
+void HPathTxRulesDtor();
+void HPathTxAutosDtor();
+void HPathTxParamsDtor();
+void HPathTxDriversDtor();

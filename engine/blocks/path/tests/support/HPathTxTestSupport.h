@@ -1,0 +1,73 @@
+#pragma once
+// The generic, section and high-order path blocks of both directions built
+// as the engine builds them, over a USB server stand-in with its clock
+// frozen, every instance's parameters reset as the bring-up resets them.
+// Transactions run on instance 0; the stand-in's AU pointer sequencer is
+// read through its control commands.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/blocks/section/tests/support/SohRxTestSupport.h"
+
+namespace hpathtxtest {
+
+// Transmit-area register addresses of instance 0 in the stand-in.
+constexpr uint16_t kTxMode = 0x100;        // bit 7 AU-3
+constexpr uint16_t kStm16Framing = 0x400;  // bits 1 and 2: the STM-16 channel group
+constexpr uint16_t kStm4Framing = 0x300;   // bits 1 and 2: the STM-4 channel
+constexpr uint16_t kAuControl = 0x500;     // bit 0 LOP, 1 AIS, 2-3 SS bits, 4-5 AU-3 channel
+constexpr uint16_t kVc4Poh = 0x700;        // N1, K3, C2, G1, F2, H4, F3
+constexpr uint16_t kVc4J1Addr = 0x707, kVc4J1Data = 0x708;
+constexpr uint16_t kVc3Poh = 0x900;  // N1, K3, F3, H4, F2, G1, C2
+constexpr uint16_t kVc3J1Addr = 0x907, kVc3J1Data = 0x908;
+constexpr uint16_t kVc3Control = 0x909;  // bit 7 drop
+
+// Instance 0's transmitter on an SDH line (SONET naming where asked).
+struct SPathTx {
+    int32_t rate;
+    int32_t auType;
+    int32_t vcType;
+    bool bulk = false;
+    bool sonet = false;
+};
+
+// One pointer action the sequencer ran: its step since the release, and
+// "INC", "DEC" or "NDF VALUE".
+using SAction = std::pair<uint64_t, std::string>;
+
+class CHPathTxEngine {
+public:
+    explicit CHPathTxEngine(int instances = 1);
+    CHPathTxEngine(const CHPathTxEngine&) = delete;
+    CHPathTxEngine& operator=(const CHPathTxEngine&) = delete;
+
+    blocktest::CBlockEngine& Generic() { return m_engine.Generic(); }
+    bool IsReady() const { return m_engine.IsReady(); }
+    // One control command of the stand-in; its status line (without newline).
+    std::string Control(const std::string& line) { return m_engine.Control(line); }
+    bool Write(const std::function<void()>& writes) { return m_engine.Write(writes); }
+    // Starts and stops a measurement, with the pass it waits for.
+    void StartMeasurement() { m_engine.StartMeasurement(); }
+    void StopMeasurement() { m_engine.StopMeasurement(); }
+    // The optical line at the path's rate with its AU and VC type; whether accepted.
+    bool Transmit(const SPathTx& path);
+    // The byte the module holds as last written at an address of the transmit area.
+    int Written(uint16_t address);
+
+    // The AU sequencer: its state line ("ok PC RESET STEPS"), its words from
+    // address 1 up to and including the first JUMP, and the actions logged.
+    std::string SequencerState();
+    std::vector<uint32_t> Program();
+    std::vector<SAction> Actions();
+    // Runs the stand-in's clock for ticks (800 sequencer steps each).
+    void Ticks(uint32_t ticks);
+
+private:
+    sohrxtest::CSohRxEngine m_engine;
+};
+
+}  // namespace hpathtxtest
