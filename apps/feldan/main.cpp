@@ -3,9 +3,7 @@
 // builds and starts the engine, and waits for a quit signal or ":quit;";
 // deleting the engine then stops its threads and leaves the outputs safe.
 
-#include "module-ui/engine/ModuleSettings.h"
 #include "apps/feldan/FeldanUsage.h"
-#include "module-ui/engine/ServerWait.h"
 #include "engine/core/PlatformConfig.h"
 #include "engine/core/Thread.h"
 #include "engine/hw/ModuleGlobals.h"
@@ -15,6 +13,8 @@
 #include "module-ui/engine/BrennEngine.h"
 #include "module-ui/engine/ModuleExec.h"
 #include "module-ui/engine/ModuleOptions.h"
+#include "module-ui/engine/ModuleSettings.h"
+#include "module-ui/engine/ServerWait.h"
 
 #include <atomic>
 #include <cerrno>
