@@ -78,9 +78,10 @@ pid_t uiapp_invoke_qvfb(int appIndex, const SFrameBufferSettings& settings)
     while (!g_bMGAppExit && (id = findSegment(keyPath)) != -1) {
         // Only our own may go: another user's frame buffer is not ours to end.
         shmid_ds ds{};
+        // The key is taken then: no frame buffer of ours can start, nor the kit.
         if (shmctl(id, IPC_STAT, &ds) != 0 || ds.shm_perm.uid != geteuid()) {
-            std::fprintf(stderr, "INFO: former qvfb segment(id=%d) of another user kept\n", id);
-            break;
+            std::fprintf(stderr, "INFO: former qvfb segment(id=%d) of another user kept, no qvfb started\n", id);
+            return -1;
         }
         shmctl(id, IPC_RMID, nullptr);
         std::fprintf(stderr, "INFO: former qvfb not down, wait ...\n");

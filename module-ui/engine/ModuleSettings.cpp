@@ -13,7 +13,7 @@ const char* const kSonetOnlyEnv = "OSTRUM_SONET_ONLY";
 const char* const kSys1ppsEnv = "OSTRUM_SYS_1PPS";
 const char* const kFrameBufferEnv = "OSTRUM_FB";
 const char* const kFrameBufferDisplayEnv = "OSTRUM_FB_DISPLAY";
-constexpr long kMaxDisplay = 99;
+constexpr long kMaxDisplay = 2147483647;
 
 const char* value(const char* name)
 {
@@ -69,7 +69,7 @@ bool BrennReadSettings(SModuleSettings& settings, std::string& why)
         char* end = nullptr;
         const long v = std::strtol(display, &end, 10);
         if (errno != 0 || *end != '\0' || v < 0 || v > kMaxDisplay) {
-            why = std::string(kFrameBufferDisplayEnv) + " \"" + display + "\" is no display number (0 to 99)";
+            why = std::string(kFrameBufferDisplayEnv) + " \"" + display + "\" is no display number";
             return false;
         }
         settings.frameBufferDisplay = static_cast<int>(v);

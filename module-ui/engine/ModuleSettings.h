@@ -24,7 +24,7 @@ struct SModuleSettings {
     bool sys1pps = false;
     // OSTRUM_FB: the frame-buffer program ostrum starts.
     std::string frameBufferProgram = "/usr/local/kesta/bin/qvfb";
-    // OSTRUM_FB_DISPLAY: the frame buffer's display number (0 to 99); other
+    // OSTRUM_FB_DISPLAY: the frame buffer's display number (not negative); other
     // than 0 it is given to the program as "-display N", names its key path
     // and is the kit's display.
     int frameBufferDisplay = 0;

@@ -19,7 +19,7 @@ int CBrennInitPage::onCreateChild()
 {
     CMainPage::onCreateChild();
     m_pState = new CStatic(m_bDone ? "Done" : "Initializing", nullptr);
-    if (!m_pState->createWindow(200, 150, 240, 30, IDC_STATE, this, WS_VISIBLE, 0)) {
+    if (!m_pState->createWindow(40, 300, 240, 30, IDC_STATE, this, WS_VISIBLE, 0)) {
         delete m_pState;
         m_pState = nullptr;
     }
