@@ -5,6 +5,7 @@
 #include "module-ui/engine/ServerWait.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -31,8 +32,13 @@ void pause1s()
         ::sleep(1);
 }
 
-[[noreturn]] void execFrameBuffer(int appIndex, const SFrameBufferSettings& settings)
+[[noreturn]] void execFrameBuffer(int appIndex, const SFrameBufferSettings& settings, const sigset_t& mask)
 {
+    // The exit handler is ostrum's: a SIGTERM for the child (main's end of a
+    // wait) that came before its exec must end it, not set a flag here.
+    ::signal(SIGINT, SIG_DFL);
+    ::signal(SIGTERM, SIG_DFL);
+    ::sigprocmask(SIG_SETMASK, &mask, nullptr);
     ::setpgid(0, 0);
     UIAPP_TOP = 60;
     UIAPP_HEIGHT = 460;
@@ -92,9 +98,15 @@ pid_t uiapp_invoke_qvfb(int appIndex, const SFrameBufferSettings& settings)
 
     std::fflush(stdout);
     std::fflush(stderr);
+    sigset_t exitSignals, mask;
+    sigemptyset(&exitSignals);
+    sigaddset(&exitSignals, SIGINT);
+    sigaddset(&exitSignals, SIGTERM);
+    ::sigprocmask(SIG_BLOCK, &exitSignals, &mask);
     const pid_t pid = ::fork();
     if (pid == 0)
-        execFrameBuffer(appIndex, settings);
+        execFrameBuffer(appIndex, settings, mask);
+    ::sigprocmask(SIG_SETMASK, &mask, nullptr);
     if (pid < 0)
         return -1;
     id = -1;
