@@ -19,19 +19,6 @@ using namespace widgetstest;
 
 namespace {
 
-// A trigger whose state changes the test makes.
-class CManualTrigger : public CTrigger {
-public:
-    CManualTrigger() : CTrigger(nullptr) {}
-    void Trigger() override {}
-    bool Execute() override { return true; }
-    void change(eTriggerState state)
-    {
-        std::lock_guard<COSMutex> hold(m_mutex);
-        qo_UpdateStatus(state);
-    }
-};
-
 // Counts its runs; priority 0 turns a change of its parameter into a full
 // reconfiguration of the instance.
 class CCountingExecutable : public CExecutable {

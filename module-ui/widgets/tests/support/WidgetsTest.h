@@ -5,9 +5,11 @@
 
 #include "engine/core/ParamManager.h"
 #include "engine/core/Parameter.h"
+#include "engine/measure/Trigger.h"
 #include "gui/framework/tests/support/FrameTest.h"
 
 #include <memory>
+#include <mutex>
 #include <vector>
 
 namespace widgetstest {
@@ -37,6 +39,25 @@ protected:
 
     qvfb::test::CTempDir m_dir;
     CRecordingFrame* m_frame = nullptr;
+};
+
+// A trigger whose state changes and test starts the test makes.
+class CManualTrigger : public CTrigger {
+public:
+    CManualTrigger() : CTrigger(nullptr) {}
+    void Trigger() override {}
+    bool Execute() override { return true; }
+    void change(eTriggerState state)
+    {
+        std::lock_guard<COSMutex> hold(m_mutex);
+        qo_UpdateStatus(state);
+    }
+    // The clients' Start, as at a measurement start.
+    void begin()
+    {
+        std::lock_guard<COSMutex> hold(m_mutex);
+        qo_BeginTest(nullptr, nullptr);
+    }
 };
 
 // One write transaction of one value on group 0; false when the vote refused it.
