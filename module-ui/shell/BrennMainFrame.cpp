@@ -23,9 +23,11 @@
 #include "module-ui/neighbours/BrennLed.h"
 #include "module-ui/neighbours/BrennProfiles.h"
 #include "module-ui/neighbours/KestaSeqPage.h"
+#include "module-ui/widgets/CEventStore.h"
 #include "module-ui/widgets/CGuiBoolExecutable.h"
 #include "module-ui/widgets/CGuiBoolOrExecutable.h"
 #include "module-ui/widgets/CGuiEnumExecutable.h"
+#include "module-ui/widgets/CGuiObject.h"
 #include "module-ui/widgets/CGuiRemoteUpdate.h"
 #include "module-ui/widgets/CGuiStatusClient.h"
 
@@ -37,6 +39,8 @@ namespace {
 constexpr int32_t kInf = 2;
 constexpr int32_t kDbg3 = 6;
 constexpr const char* kModuleText = "Tolva 2.5G";
+constexpr unsigned kEventCapacity = 5000;
+constexpr unsigned kByteCapCapacity = 256;
 constexpr const char* kHighPowerText =
     "The receiver has detected the optical signal is too powerful.  This may cause permanent damage to the "
     "detector.\n\nPlease attenuate the signal";
@@ -47,6 +51,11 @@ CBrennMainFrame::CBrennMainFrame(const char* moduleName, const uint32_t* engineA
     : CKestaMainFrame(moduleName, engineAddr ? *engineAddr : 0, enginePort, 0, 0), m_nInstances(instances == 2 ? 2 : 1)
 {
     InitBrennProfiles();
+    for (int i = 0; i < m_nInstances; ++i) {
+        m_pEventStore[i] = new CEventStore(kEventCapacity, ppTrigger1[i], ppEventLog[i]);
+        m_pByteCapStore[i] = new CEventStore(kByteCapCapacity, ppByteCapTrigger1[i], ppByteCapEventLog[i]);
+        m_pOpticalPowerStore[i] = new CEventStore(kEventCapacity, ppTrigger1[i], ppOpticalPowerEventLog[i]);
+    }
     m_pLed = new CBrennLed();
 }
 
@@ -56,6 +65,12 @@ CBrennMainFrame::~CBrennMainFrame()
     m_pRemoteUpdate = nullptr;
     delete m_pLed;
     m_pLed = nullptr;
+    for (int i = 0; i < 2; ++i) {
+        delete m_pOpticalPowerStore[i];
+        delete m_pEventStore[i];
+        delete m_pByteCapStore[i];
+        m_pOpticalPowerStore[i] = m_pEventStore[i] = m_pByteCapStore[i] = nullptr;
+    }
     // The hooks unregister from the engine's parameters and triggers, so
     // they go before the engine does.
     for (CExecutable* e : m_executables)
@@ -70,7 +85,7 @@ CBrennMainFrame::~CBrennMainFrame()
 
 int CBrennMainFrame::currentPort()
 {
-    return 0;
+    return CGuiObject::getCurrentPort() == 1 ? 1 : 0;
 }
 
 // ---- start-up ----
@@ -198,6 +213,10 @@ int CBrennMainFrame::onMaintain(int flag)
         return 0;
     }
     if (isSettingLoaded()) {
+        for (int i = 0; i < m_nInstances; ++i)
+            for (CEventStore* store : {m_pEventStore[i], m_pByteCapStore[i], m_pOpticalPowerStore[i]})
+                if (store)
+                    store->updateData();
         if (m_pLed)
             maintainLEDs();
         maintainHighPower();

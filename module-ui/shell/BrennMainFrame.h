@@ -2,7 +2,8 @@
 // for the test module. It owns the engine's notification hooks to the frame
 // and the LED panel state, drives the module's part of the page sequence
 // (init page, home page, exit page) and the module step of the once-a-second
-// upkeep (LEDs, the optical high-power warning), keeps the trigger state of
+// upkeep (event stores, LEDs, the optical high-power warning), owns each
+// port's event stores, keeps the trigger state of
 // each port for the top text, and relays refresh requests to the windows.
 #pragma once
 
@@ -12,6 +13,7 @@
 #include <vector>
 
 class CBrennLed;
+class CEventStore;
 class CExecutable;
 class CGuiRemoteUpdate;
 class CGuiStatusClient;
@@ -69,6 +71,10 @@ public:
     int getInstances() const { return m_nInstances; }
     int getPortStatus(int port) const { return port == 1 ? m_iPortStatus[1] : m_iPortStatus[0]; }
     CBrennLed* getLedPanel() const { return m_pLed; }
+    // The event stores of an instance (null for an instance that is not there).
+    CEventStore* getEventStore(int port) const { return storeOf(m_pEventStore, port); }
+    CEventStore* getByteCapStore(int port) const { return storeOf(m_pByteCapStore, port); }
+    CEventStore* getOpticalPowerStore(int port) const { return storeOf(m_pOpticalPowerStore, port); }
     // The port the commands and new pages are for.
     static int currentPort();
 
@@ -87,9 +93,16 @@ private:
     // Step 4.1 of the upkeep's optical high-power check.
     void maintainHighPower();
     int postRefresh(CWnd* target);
+    static CEventStore* storeOf(CEventStore* const (&stores)[2], int port)
+    {
+        return port == 0 || port == 1 ? stores[port] : nullptr;
+    }
 
     int m_nInstances;
     int m_iPortStatus[2] = {0, 0};
+    CEventStore* m_pEventStore[2] = {nullptr, nullptr};
+    CEventStore* m_pByteCapStore[2] = {nullptr, nullptr};
+    CEventStore* m_pOpticalPowerStore[2] = {nullptr, nullptr};
     CBrennLed* m_pLed = nullptr;
     CGuiRemoteUpdate* m_pRemoteUpdate = nullptr;
     std::vector<CGuiStatusClient*> m_statusClients;
