@@ -3,10 +3,13 @@
 // until it is gone, the warning closed once the alarm clears).
 
 #include "engine/blocks/section/SohRxMeasure.h"
+#include "engine/measure/AppResultManager.h"
+#include "engine/measure/ResultManager.h"
 #include "gui/framework/CDialog.h"
 #include "gui/framework/CInfoDialog.h"
 #include "gui/framework/tests/support/FrameTest.h"
 #include "module-ui/shell/BrennMainFrame.h"
+#include "module-ui/widgets/CGuiObject.h"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +23,17 @@ public:
     CWorkerBox() : CInfoDialog("Information", "Saving...", -1, 0, nullptr) {}
     bool isWorkerRunning() const override { return running; }
     bool running = true;
+};
+
+// A history result that counts its clears.
+class CCountingResult : public CResult {
+public:
+    explicit CCountingResult(CResultManager* manager) : CResult(manager, "HIST:TEST", false) {}
+    void Read(std::ostream&, uint8_t) const override {}
+    void Save(std::ostream&, uint8_t) const override {}
+    void Info(CRemoteWriter*) const override {}
+    void ClearHistory(uint8_t) override { ++clears; }
+    int clears = 0;
 };
 
 class BrennFrame : public fwtest::FrameworkTest {
@@ -107,6 +121,32 @@ TEST_F(BrennFrame, HighPowerWaitsForAPopupWhoseWorkerRuns)
     Maintain();
     EXPECT_EQ(Popup(43000), nullptr);
     EXPECT_NE(Popup(CBrennMainFrame::IDD_HIGHPOWER), nullptr);
+}
+
+TEST_F(BrennFrame, ClearKeyClearsTheHistoryOfTheCurrentPortOnly)
+{
+    CResultManager managers[2];
+    CCountingResult port1(&managers[0]), port2(&managers[1]);
+    CResultManager* saved[2] = {ppResultManager[0], ppResultManager[1]};
+    ppResultManager[0] = &managers[0];
+    ppResultManager[1] = &managers[1];
+    const int savedCode = KESTA_SCANCODE_CLEAR;
+    KESTA_SCANCODE_CLEAR = 60;
+
+    EXPECT_EQ(m_frame->onKeyDown(60, 0), 0);
+    EXPECT_EQ(port1.clears, 1);
+    m_frame->onKeyDown(60, 1);  // with a flag it is another key
+    m_frame->onKeyDown(59, 0);
+    EXPECT_EQ(port1.clears, 1);
+    CGuiObject::setCurrentPort(1);
+    m_frame->onKeyDown(60, 0);
+    CGuiObject::setCurrentPort(0);
+    EXPECT_EQ(port1.clears, 1);
+    EXPECT_EQ(port2.clears, 1);
+
+    KESTA_SCANCODE_CLEAR = savedCode;
+    ppResultManager[0] = saved[0];
+    ppResultManager[1] = saved[1];
 }
 
 }  // namespace
