@@ -3,9 +3,7 @@
 // builds and starts the engine, and waits for a quit signal or ":quit;";
 // deleting the engine then stops its threads and leaves the outputs safe.
 
-#include "apps/feldan/FeldanSettings.h"
 #include "apps/feldan/FeldanUsage.h"
-#include "apps/feldan/ServerWait.h"
 #include "engine/core/PlatformConfig.h"
 #include "engine/core/Thread.h"
 #include "engine/hw/ModuleGlobals.h"
@@ -15,6 +13,8 @@
 #include "module-ui/engine/BrennEngine.h"
 #include "module-ui/engine/ModuleExec.h"
 #include "module-ui/engine/ModuleOptions.h"
+#include "module-ui/engine/ModuleSettings.h"
+#include "module-ui/engine/ServerWait.h"
 
 #include <atomic>
 #include <cerrno>
@@ -92,7 +92,7 @@ void installQuitHandler()
     sigaction(SIGTERM, &action, nullptr);
 }
 
-pid_t startUsbServer(const SFeldanSettings& settings)
+pid_t startUsbServer(const SModuleSettings& settings)
 {
     const std::string port = std::to_string(settings.usbServerPort);
     std::vector<char*> argv = {
@@ -131,9 +131,9 @@ int main(int argc, char** argv)
     case -2: return 2;
     default: break;
     }
-    SFeldanSettings settings;
+    SModuleSettings settings;
     std::string why;
-    if (!FeldanReadSettings(settings, why)) {
+    if (!BrennReadSettings(settings, why)) {
         std::fprintf(stderr, "feldan: %s\n", why.c_str());
         return 2;
     }
@@ -148,9 +148,8 @@ int main(int argc, char** argv)
 
     nUsbServerPid = startUsbServer(settings);
     CThread::Sleep(kServerStartMs);
-    int status = 0;
-    waitpid(nUsbServerPid, &status, WNOHANG);
-    if (nUsbServerPid > 0 && !FeldanWaitForServer(nUsbServerPid, usbPort, kServerListenMs, &s_quitRequested) &&
+    BrennReapChild(nUsbServerPid, "USB server");
+    if (nUsbServerPid > 0 && !BrennWaitForServer(nUsbServerPid, usbPort, kServerListenMs, &s_quitRequested) &&
         !s_quitRequested && ::kill(nUsbServerPid, 0) == 0)
         std::fprintf(stderr, "feldan: the USB server does not listen on port %u; going on without it\n", usbPort);
 

@@ -10,6 +10,7 @@
 #include "engine/hw/UsbArea.h"
 #include "engine/remote/RemoteServicePath.h"
 #include "module-ui/engine/ModuleOptions.h"
+#include "module-ui/engine/ModulePath.h"
 
 namespace {
 
@@ -76,7 +77,7 @@ void CBrennEngine::SetupDac(int k)
     } else if (!CalDac(k)) {
         // Not measured (no USB link, or quitting): nothing to keep.
         std::printf("Could not measure CalDac %s\n", path.c_str());
-    } else if (named && !BrennSaveDacFile(path, m_dacTable[k])) {
+    } else if (named && (!CreatePath(kCalibrationFolder) || !BrennSaveDacFile(path, m_dacTable[k]))) {
         std::printf("Could not write CalDac %s\n", path.c_str());
     }
     std::fflush(stdout);

@@ -56,6 +56,8 @@ void sendNow()
 
 }  // namespace
 
+CBrennEngine* engine = nullptr;
+
 CBrennEngine::CBrennEngine(int instances) : CBrennEngine(instances, getUsbServerPort()) {}
 
 CBrennEngine::CBrennEngine(int instances, unsigned short usbServerPort)

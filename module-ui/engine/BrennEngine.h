@@ -52,3 +52,7 @@ private:
     uint16_t m_nRemotePort;  // the line server reads it when its thread starts
     uint16_t m_dacTable[2][kDacAddresses];
 };
+
+// The program's engine object: made by ostrum's frame factory, started by the
+// init page, deleted by the main frame. Null before and after.
+extern CBrennEngine* engine;

@@ -19,5 +19,5 @@ pid_t cli_cmd_vforkexec(const char* path, char* const argv[])
     const int error = errno;
     std::fprintf(stderr, "%s: cannot start \"%s\": %s\n", program_invocation_short_name, path, std::strerror(error));
     std::fflush(stderr);
-    ::_exit(0);
+    ::_exit(127);
 }

@@ -11,6 +11,8 @@
 
 int g_iAppIndex = 0;
 bool g_bReCalibrate = false;
+uint32_t kestaEngineAddr = 0x7F000001;
+int kestaEnginePort = 6001;
 
 const char* const kBrennOptionsUsage =
     "  -l, --log LEVEL      log level: err, wrn, inf, dbg0 ... dbg4\n"
@@ -19,7 +21,7 @@ const char* const kBrennOptionsUsage =
     "      --testmode NAME  single-2g5, jitter-2g5; any other name is the dual mode\n"
     "      --resloc LOC     resource location of the module (picks the USB server's port)\n"
     "  -r, --recal          measure the DAC calibration afresh\n"
-    "  -c ADDRESS           taken and ignored (the platform engine's address)\n"
+    "  -c, --kesta A.B.C.D[:PORT]  the platform engine's address (ostrum; feldan ignores it)\n"
     "      --help           this text\n";
 
 namespace {
@@ -37,6 +39,7 @@ enum {
 
 const option kOptions[] = {
     {"log", required_argument, nullptr, 'l'},
+    {"kesta", required_argument, nullptr, 'c'},
     {"serial", required_argument, nullptr, kOptSerial},
     {"appindex", required_argument, nullptr, kOptAppIndex},
     {"testmode", required_argument, nullptr, kOptTestMode},
@@ -56,6 +59,22 @@ bool copySetting(char (&setting)[64], const char* option, const char* value)
         return false;
     }
     std::snprintf(setting, sizeof setting, "%s", value);
+    return true;
+}
+
+// One decimal number of the --kesta value at *text, as %u reads it but
+// without a sign; moves *text past it.
+bool kestaNumber(const char** text, unsigned long* out)
+{
+    const char* s = *text;
+    if (*s < '0' || *s > '9')
+        return false;
+    errno = 0;
+    char* end = nullptr;
+    *out = std::strtoul(s, &end, 10);
+    if (errno == ERANGE)
+        *out = ~0ul;
+    *text = end;
     return true;
 }
 
@@ -96,6 +115,41 @@ unsigned short BrennRemotePort()
     return static_cast<unsigned short>(kRemoteBasePort + static_cast<unsigned>(g_iAppIndex));
 }
 
+bool BrennParseKesta(const char* text, uint32_t* addr, int* port)
+{
+    unsigned long n[5] = {};
+    int count = 0;
+    const char* s = text;
+    for (; count < 5; ++count) {
+        if (count > 0) {
+            const char sep = count < 4 ? '.' : ':';
+            if (*s != sep)
+                break;
+            ++s;
+        }
+        if (!kestaNumber(&s, &n[count]))
+            break;
+    }
+    if (count < 4)
+        return true;
+    for (int i = 0; i < 4; ++i) {
+        if (n[i] > 255) {
+            std::fprintf(stderr, "%s: --kesta: \"%s\" refused: an address number above 255; the engine address kept\n",
+                         program_invocation_short_name, text);
+            return false;
+        }
+    }
+    if (count == 5 && (n[4] < 1 || n[4] > 65535)) {
+        std::fprintf(stderr, "%s: --kesta: \"%s\" refused: the port must be 1 to 65535; the engine address kept\n",
+                     program_invocation_short_name, text);
+        return false;
+    }
+    *addr = static_cast<uint32_t>(n[0] << 24 | n[1] << 16 | n[2] << 8 | n[3]);
+    if (count == 5)
+        *port = static_cast<int>(n[4]);
+    return true;
+}
+
 bool BrennSerialUsable(const char* serial)
 {
     return std::strchr(serial, '/') == nullptr;
@@ -111,7 +165,7 @@ int brenn_args_parse(int argc, char** argv)
     while ((c = getopt_long(argc, argv, "l:c:r", kOptions, nullptr)) != -1) {
         switch (c) {
         case 'l': quorlog_set_level(optarg); break;
-        case 'c': break;  // the platform engine address is not the server's
+        case 'c': BrennParseKesta(optarg, &kestaEngineAddr, &kestaEnginePort); break;
         case 'r': g_bReCalibrate = true; break;
         case kOptSerial:
             if (!copySetting(g_szSDH_SerialNumber, "serial", optarg)) {

@@ -204,6 +204,15 @@ public:
     {
         return &m_bKestaSaveAborted;
     }
+    // The module-settings flags whose addresses the module's init and exit pages get.
+    int32_t* moduleLoadedFlag()
+    {
+        return &m_bModuleLoaded;
+    }
+    int32_t* moduleSavedFlag()
+    {
+        return &m_bModuleSaved;
+    }
     void setModuleLoaded(int on)
     {
         m_bModuleLoaded = on;

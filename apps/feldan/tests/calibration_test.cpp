@@ -146,14 +146,28 @@ TEST_F(FeldanCalibration, ShortFileIsNeverAppliedButMadeAnew)
     EXPECT_NE(Inode(file), 0u) << "now a whole calibration";
 }
 
-TEST_F(FeldanCalibration, NoDirectoryCalibratesAndSaysSo)
+TEST_F(FeldanCalibration, FirstStartMakesTheDirectory)
 {
+    std::string out;
+    const auto log = Run({"--serial", "SN7"}, &out);
+    EXPECT_EQ(out.find("Could not write CalDac"), std::string::npos) << out;
+    EXPECT_EQ(ComparatorReads(log), 256u);
+    struct stat st;
+    ASSERT_EQ(stat(CalDir().c_str(), &st), 0) << "the directory is made";
+    EXPECT_TRUE(S_ISDIR(st.st_mode));
+    EXPECT_NE(Inode(CalDir() + "/SN7_port1"), 0u);
+}
+
+TEST_F(FeldanCalibration, DirectoryThatIsAFileCalibratesAndSaysSo)
+{
+    std::ofstream(CalDir()) << "not a directory";
     std::string out;
     const auto log = Run({"--serial", "SN7"}, &out);
     EXPECT_NE(out.find("Could not write CalDac " + CalDir() + "/SN7_port1\n"), std::string::npos) << out;
     EXPECT_EQ(ComparatorReads(log), 256u);
     struct stat st;
-    EXPECT_NE(stat(CalDir().c_str(), &st), 0) << "feldan does not make the directory";
+    ASSERT_EQ(stat(CalDir().c_str(), &st), 0);
+    EXPECT_TRUE(S_ISREG(st.st_mode)) << "the file is left alone";
 }
 
 TEST_F(FeldanCalibration, NoUsbServerProgramStillEndsClean)

@@ -120,10 +120,10 @@ INSTANTIATE_TEST_SUITE_P(
                       SRefusedCase{
                           "UnknownShortOption", {"-i"}, nullptr, nullptr, "feldan: invalid option -- 'i'", true},
                       SRefusedCase{"PlatformOnlyOption",
-                                   {"--kesta", "1.2.3.4:6001"},
+                                   {"--app-group", "kesta"},
                                    nullptr,
                                    nullptr,
-                                   "feldan: unrecognized option '--kesta'",
+                                   "feldan: unrecognized option '--app-group'",
                                    true}),
     [](const ::testing::TestParamInfo<SRefusedCase>& i) { return std::string(i.param.name); });
 

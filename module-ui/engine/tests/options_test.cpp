@@ -42,6 +42,8 @@ protected:
         g_nTestMode = 0;
         g_iAppIndex = 0;
         g_bReCalibrate = false;
+        kestaEngineAddr = 0x7F000001;
+        kestaEnginePort = 6001;
         __quor_log_level = 2;
     }
 
@@ -84,7 +86,7 @@ const SOptionCase kCases[] = {
     // Reported by getopt_long; what follows is still parsed.
     {"UnknownLongOption", {"--bogus", "--serial", "X"}, -1, 0, 1, "X", "", 27015, false},
     {"UnknownShortOption", {"-i", "--recal"}, -1, 0, 1, "", "", 27015, true},
-    {"NoPlatformOption", {"--kesta", "1.2.3.4:5"}, -1, 0, 1, "", "", 27015, false},
+    {"NoPlatformOption", {"--app-group", "g"}, -1, 0, 1, "", "", 27015, false},
     // Refused values: the caller must not start.
     {"SerialTooLong", {"--serial", k64}, -2, 0, 1, "", "", 27015, false},
     {"SerialWithSlash", {"--serial", "../../etc/x"}, -2, 0, 1, "", "", 27015, false},
@@ -124,6 +126,38 @@ TEST_F(ModuleOptions, ParsesAgainFromTheStart)
     ASSERT_EQ(Parse({"--bogus", "--serial", "A"}), -1);
     ASSERT_EQ(Parse({"--serial", "B"}), 0);
     EXPECT_STREQ(g_szSDH_SerialNumber, "B");
+}
+
+struct SKestaCase {
+    const char* name;
+    std::vector<std::string> args;
+    uint32_t addr;
+    int port;
+};
+
+// The engine address as "--kesta" or "-c" gives it; refused values keep the default.
+TEST_F(ModuleOptions, EngineAddress)
+{
+    const SKestaCase cases[] = {
+        {"Default", {}, 0x7F000001, 6001},
+        {"AddressAndPort", {"--kesta", "10.1.2.3:7001"}, 0x0A010203, 7001},
+        {"ShortOption", {"-c", "192.168.0.9:6002"}, 0xC0A80009, 6002},
+        {"AddressKeepsPort", {"--kesta", "10.1.2.3"}, 0x0A010203, 6001},
+        {"AddressWithBadPortText", {"--kesta=10.1.2.3:x"}, 0x0A010203, 6001},
+        {"ThreeNumbersChangeNothing", {"--kesta", "10.1.2"}, 0x7F000001, 6001},
+        {"ComponentAbove255", {"--kesta", "300.0.0.1"}, 0x7F000001, 6001},
+        {"PortAbove65535", {"--kesta", "10.1.2.3:70000"}, 0x7F000001, 6001},
+        {"PortZero", {"--kesta", "10.1.2.3:0"}, 0x7F000001, 6001},
+        {"HugeNumber", {"--kesta", "99999999999999999999.0.0.1"}, 0x7F000001, 6001},
+        {"SignedNumber", {"--kesta", "-1.0.0.1:5"}, 0x7F000001, 6001},
+    };
+    for (const SKestaCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Reset();
+        EXPECT_EQ(Parse(c.args), 0);
+        EXPECT_EQ(kestaEngineAddr, c.addr);
+        EXPECT_EQ(kestaEnginePort, c.port);
+    }
 }
 
 TEST(ModuleTestMode, FromNameAndResourceLocation)

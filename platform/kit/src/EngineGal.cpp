@@ -67,6 +67,13 @@ std::string chooseEngine(const char* variable, const char* key)
 bool qvfbDisplay(int& display)
 {
     int d = 0;
+    // The program may name its frame buffer's display over the configuration's.
+    if (const char* env = std::getenv("qvfb_display"); env && *env) {
+        if (!parseConfigInt(env, d) || d < 0)
+            return false;
+        display = d;
+        return true;
+    }
     if (!configInt("qvfb", "display", d) || d < 0)
         return false;
     display = d;

@@ -199,7 +199,7 @@ bool CLineClient::WaitClosed(Seconds patience)
 }
 
 CFeldan::CFeldan(const std::string& moduleDirectory)
-    : m_moduleDirectory(moduleDirectory), m_usbPort(FreePort(10000, 19000, 1000)),
+    : m_moduleDirectory(moduleDirectory), m_program(FELDAN_PROGRAM), m_usbPort(FreePort(10000, 19000, 1000)),
       m_remotePort(FreePort(27100, 32700, 0))
 {
     BecomeSubreaper();
@@ -220,7 +220,7 @@ bool CFeldan::Start(const std::vector<std::string>& args, bool withAppIndex)
 {
     if (m_pid > 0 || m_usbPort == 0 || m_remotePort == 0)
         return false;
-    std::vector<std::string> words = {FELDAN_PROGRAM};
+    std::vector<std::string> words = {m_program};
     words.insert(words.end(), args.begin(), args.end());
     if (withAppIndex) {
         words.push_back("--appindex");

@@ -65,6 +65,9 @@ public:
     CFeldan(const CFeldan&) = delete;
     CFeldan& operator=(const CFeldan&) = delete;
 
+    // The program started (default feldan); the module's other programs
+    // take the same options and environment.
+    void SetProgram(const std::string& path) { m_program = path; }
     // Environment entries added to or replacing the defaults before Start.
     void SetEnv(const std::string& name, const std::string& value) { m_env[name] = value; }
     // Starts feldan with args and "--appindex" for the free remote port.
@@ -114,6 +117,7 @@ private:
     void DrainPipes(std::chrono::steady_clock::time_point deadline);
 
     std::string m_moduleDirectory;
+    std::string m_program;
     std::map<std::string, std::string> m_env;
     uint16_t m_usbPort;
     uint16_t m_remotePort;

@@ -1,10 +1,10 @@
-// Settings of the engine server program, from its environment. Unset, each
-// keeps the instrument's value.
+// Settings of the module's programs (feldan, ostrum), from their environment.
+// Unset, each keeps the instrument's value.
 #pragma once
 
 #include <string>
 
-struct SFeldanSettings {
+struct SModuleSettings {
     // OSTRUM_USB_SERVER: the USB server program.
     std::string usbServerProgram = "/usr/local/2g5/bin/ostrum-usb-server";
     // OSTRUM_USB_SERVER_PORT: the USB server's TCP port; 0 is the port of the
@@ -14,7 +14,7 @@ struct SFeldanSettings {
     // "--loop" (the stand-in's loop cable); empty gives nothing.
     std::string usbServerLoop;
     // OSTRUM_MODULE_DIR: the module directory (calibration files, saved
-    // configurations and results); empty is the platform's "/home/2g5".
+    // configurations and results); empty is "%s/home/2g5" of the root prefix.
     std::string moduleDirectory;
     // OSTRUM_SONET_ONLY: "1" when the module board is SONET-only (every
     // parameter reset then puts the receiver in SONET mode at DS1), "0" not.
@@ -22,7 +22,13 @@ struct SFeldanSettings {
     // OSTRUM_SYS_1PPS: "1" when the platform has a system 1 pps source (GPS
     // or atomic clock) a transmitter may take its clock from, "0" not.
     bool sys1pps = false;
+    // OSTRUM_FB: the frame-buffer program ostrum starts.
+    std::string frameBufferProgram = "/usr/local/kesta/bin/qvfb";
+    // OSTRUM_FB_DISPLAY: the frame buffer's display number (not negative); other
+    // than 0 it is given to the program as "-display N", names its key path
+    // and is the kit's display.
+    int frameBufferDisplay = 0;
 };
 
 // Reads the settings; false with the reason when one is malformed.
-bool FeldanReadSettings(SFeldanSettings& settings, std::string& why);
+bool BrennReadSettings(SModuleSettings& settings, std::string& why);

@@ -1,4 +1,4 @@
-#include "apps/feldan/FeldanSettings.h"
+#include "module-ui/engine/ModuleSettings.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -11,6 +11,9 @@ const char* const kLoopEnv = "OSTRUM_USB_SERVER_LOOP";
 const char* const kModuleDirEnv = "OSTRUM_MODULE_DIR";
 const char* const kSonetOnlyEnv = "OSTRUM_SONET_ONLY";
 const char* const kSys1ppsEnv = "OSTRUM_SYS_1PPS";
+const char* const kFrameBufferEnv = "OSTRUM_FB";
+const char* const kFrameBufferDisplayEnv = "OSTRUM_FB_DISPLAY";
+constexpr long kMaxDisplay = 2147483647;
 
 const char* value(const char* name)
 {
@@ -35,7 +38,7 @@ bool Flag(const char* name, bool& flag, std::string& why)
 
 }  // namespace
 
-bool FeldanReadSettings(SFeldanSettings& settings, std::string& why)
+bool BrennReadSettings(SModuleSettings& settings, std::string& why)
 {
     if (const char* program = value(kProgramEnv))
         settings.usbServerProgram = program;
@@ -59,5 +62,17 @@ bool FeldanReadSettings(SFeldanSettings& settings, std::string& why)
     }
     if (const char* dir = value(kModuleDirEnv))
         settings.moduleDirectory = dir;
+    if (const char* program = value(kFrameBufferEnv))
+        settings.frameBufferProgram = program;
+    if (const char* display = value(kFrameBufferDisplayEnv)) {
+        errno = 0;
+        char* end = nullptr;
+        const long v = std::strtol(display, &end, 10);
+        if (errno != 0 || *end != '\0' || v < 0 || v > kMaxDisplay) {
+            why = std::string(kFrameBufferDisplayEnv) + " \"" + display + "\" is no display number";
+            return false;
+        }
+        settings.frameBufferDisplay = static_cast<int>(v);
+    }
     return Flag(kSonetOnlyEnv, settings.sonetOnly, why) && Flag(kSys1ppsEnv, settings.sys1pps, why);
 }

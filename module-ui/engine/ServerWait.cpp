@@ -1,4 +1,4 @@
-#include "apps/feldan/ServerWait.h"
+#include "module-ui/engine/ServerWait.h"
 
 #include "engine/core/Thread.h"
 
@@ -42,31 +42,39 @@ bool listensIn(const char* table, unsigned short port, const char* const* addres
     return found;
 }
 
-bool childEnded(pid_t pid)
-{
-    if (pid <= 0)
-        return true;
-    int status = 0;
-    const pid_t r = ::waitpid(pid, &status, WNOHANG);
-    return r == pid || (r < 0 && errno == ECHILD);
-}
-
 }  // namespace
 
-bool FeldanTcpListening(unsigned short port)
+bool BrennTcpListening(unsigned short port)
 {
     static const char* const v4[] = {"0100007F", "00000000", nullptr};
     static const char* const v6[] = {"00000000000000000000000000000000", "0000000000000000FFFF00000100007F", nullptr};
     return listensIn("/proc/net/tcp", port, v4) || listensIn("/proc/net/tcp6", port, v6);
 }
 
-bool FeldanWaitForServer(pid_t pid, unsigned short port, unsigned long timeoutMs, const std::atomic<int>* quit)
+bool BrennWaitForServer(pid_t pid, unsigned short port, unsigned long timeoutMs, const std::atomic<int>* quit)
 {
     for (unsigned long waited = 0;; waited += kStepMs) {
-        if (FeldanTcpListening(port))
+        if (BrennTcpListening(port))
             return true;
-        if (waited >= timeoutMs || (quit != nullptr && *quit) || childEnded(pid))
+        if (waited >= timeoutMs || (quit != nullptr && *quit) || BrennReapChild(pid, "USB server"))
             return false;
         CThread::Sleep(kStepMs);
     }
+}
+
+bool BrennReapChild(pid_t pid, const char* name)
+{
+    if (pid <= 0)
+        return true;
+    int status = 0;
+    const pid_t r = ::waitpid(pid, &status, WNOHANG);
+    if (r < 0 && errno == ECHILD)
+        return true;
+    if (r != pid)
+        return false;
+    if (WIFSIGNALED(status))
+        std::fprintf(stderr, "%s(pid=%d) killed by signal %d\n", name, static_cast<int>(pid), WTERMSIG(status));
+    else
+        std::fprintf(stderr, "%s(pid=%d) ended with status %d\n", name, static_cast<int>(pid), WEXITSTATUS(status));
+    return true;
 }

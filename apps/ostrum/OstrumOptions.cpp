@@ -1,0 +1,92 @@
+#include "apps/ostrum/OstrumOptions.h"
+
+#include "apps/ostrum/OstrumGlobals.h"
+#include "client/KestaClient.h"
+#include "gui/kit-ext/GuiPrograms.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <getopt.h>
+#include <vector>
+
+std::atomic<int> g_bMGAppExit{0};
+char g_szFile_InitMark[256] = "";
+char g_szKesta_appgroup[64] = "kesta";
+char g_szKesta_appmode[64] = "kesta";
+char g_szKesta_testmode[64] = "kesta";
+char g_szKesta_resloc[64] = "";
+int g_bKestaDebug = 0;
+int UIAPP_LEFT = 0, UIAPP_TOP = 0, UIAPP_WIDTH = 800, UIAPP_HEIGHT = 480;
+pid_t nUsbServerPid = -1;
+
+namespace {
+
+enum {
+    kOptDebug = 2000,
+    kOptVerbose,
+    kOptAppIndex,
+    kOptInitMark,
+    kOptGroup,
+    kOptMode,
+    kOptTestMode,
+    kOptResloc,
+};
+
+const option kOptions[] = {
+    {"debug", no_argument, nullptr, kOptDebug},
+    {"verbose", no_argument, nullptr, kOptVerbose},
+    {"appindex", required_argument, nullptr, kOptAppIndex},
+    {"app-initmark", required_argument, nullptr, kOptInitMark},
+    {"app-group", required_argument, nullptr, kOptGroup},
+    {"app-mode", required_argument, nullptr, kOptMode},
+    {"testmode", required_argument, nullptr, kOptTestMode},
+    {"resloc", required_argument, nullptr, kOptResloc},
+    {nullptr, 0, nullptr, 0},
+};
+
+// A cut path would name another file, a cut text another group or mode.
+template <size_t N>
+void copyText(char (&setting)[N], const char* option, const char* value)
+{
+    if (std::strlen(value) >= N) {
+        std::fprintf(stderr, "ostrum: --%s: value longer than %zu characters refused, \"%s\" kept\n", option, N - 1,
+                     setting);
+        return;
+    }
+    std::memcpy(setting, value, std::strlen(value) + 1);
+}
+
+}  // namespace
+
+int _this_specargs_proc(int argc, char** argv)
+{
+    // getopt permutes the vector it is given: the module options read the
+    // original later.
+    std::vector<char*> copy(argv, argv + argc);
+    copy.push_back(nullptr);
+    const int savedOptind = optind;
+    const int savedOpterr = opterr;
+    opterr = 0;
+    optind = 0;
+    int c;
+    while ((c = getopt_long(argc, copy.data(), "-", kOptions, nullptr)) != -1) {
+        switch (c) {
+        case kOptDebug: g_bKestaDebug = 1; break;
+        case kOptVerbose: CKestaClient::g_bVerbose = 1; break;
+        case kOptAppIndex:
+            quorspec_mg_appindex = std::atoi(optarg);
+            CKestaClient::g_iAppIndex = quorspec_mg_appindex;
+            break;
+        case kOptInitMark: copyText(g_szFile_InitMark, "app-initmark", optarg); break;
+        case kOptGroup: copyText(g_szKesta_appgroup, "app-group", optarg); break;
+        case kOptMode: copyText(g_szKesta_appmode, "app-mode", optarg); break;
+        case kOptTestMode: copyText(g_szKesta_testmode, "testmode", optarg); break;
+        case kOptResloc: copyText(g_szKesta_resloc, "resloc", optarg); break;
+        default: break;  // module options and words: not ours
+        }
+    }
+    optind = savedOptind;
+    opterr = savedOpterr;
+    return 0;
+}

@@ -1,0 +1,204 @@
+// ostrum end to end, headless: its frame buffer, kit, USB server and engine
+// come up, the init page says "Initializing" and then "Done", the home page
+// follows, remote control answers and drives the top text, and SIGTERM ends
+// it through the exit page with the outputs safe and nothing left.
+
+#include "apps/ostrum/tests/support/OstrumSession.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <sys/ipc.h>
+#include <sys/shm.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+using feldantest::CountContaining;
+using feldantest::Eventually;
+using feldantest::Seconds;
+using Replies = std::vector<std::string>;
+
+// Where the init page's text sits on the screen, below the home page's buttons.
+const RECT kInitText{150, 340, 790, 400};
+// The home page's button grid.
+const RECT kHomeButtons{290, 70, 730, 300};
+
+class OstrumRun : public ostrumtest::OstrumSession {
+protected:
+    pid_t QvfbPid()
+    {
+        const std::string err = ostrum->Error();
+        const size_t at = err.find("INFO: qvfb(pid=");
+        return at == std::string::npos ? -1 : std::atoi(err.c_str() + at + 15);
+    }
+    // The test process reaps what ostrum left (feldan's support makes it
+    // the subreaper): a child ostrum ended is gone or a zombie here.
+    static bool Ended(pid_t pid) { return waitpid(pid, nullptr, WNOHANG) == pid || kill(pid, 0) != 0; }
+    bool SegmentExists() const
+    {
+        const key_t key = ftok(KeyPath().c_str(), 'b');
+        return key != static_cast<key_t>(-1) && shmget(key, 0, 0) >= 0;
+    }
+    void ExpectEndedWithZero(int status)
+    {
+        ASSERT_NE(status, -1) << "still running\n" << ostrum->Error();
+        ASSERT_TRUE(WIFEXITED(status)) << status;
+        EXPECT_EQ(WEXITSTATUS(status), 0) << ostrum->Error();
+    }
+};
+
+TEST_F(OstrumRun, InitPageHomePageRemoteControlAndAnOrderlyEnd)
+{
+    Start({"--serial", "SN1"});
+    ASSERT_TRUE(ostrum->WaitForError("goto init page...\n", Seconds(60))) << ostrum->Error();
+    // The init page's text while the engine comes up, then after: two widths.
+    std::vector<long> widths;
+    bool home = false;
+    int shots = 0;
+    RECT lastInit{0, 0, 0, 0}, lastButtons{0, 0, 0, 0};
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!home && std::chrono::steady_clock::now() < deadline) {
+        guitest::CShot shot;
+        if (!Shot(&shot))
+            continue;
+        ++shots;
+        const RECT ink = Ink(shot, kInitText);
+        lastInit = ink;
+        lastButtons = Ink(shot, kHomeButtons);
+        const long w = ink.right - ink.left;
+        if (w > 0 && (widths.empty() || widths.back() != w))
+            widths.push_back(w);
+        home = w == 0 && Ink(shot, kHomeButtons).right > 0 &&
+               ostrum->Error().find("goto home page...") != std::string::npos;
+    }
+    ASSERT_TRUE(home) << shots << " shots, init text " << lastInit.left << "," << lastInit.top << "-" << lastInit.right
+                      << "," << lastInit.bottom << ", buttons " << lastButtons.right << "\n"
+                      << ostrum->Error();
+    ASSERT_GE(widths.size(), 1u);
+    if (widths.size() >= 2) {
+        EXPECT_GT(widths.front(), widths.back()) << "\"Initializing\" is wider than \"Done\"";
+    }
+    EXPECT_NE(ostrum->Output().find("Setup Complete\n"), std::string::npos);
+    EXPECT_NE(ostrum->Error().find("INFO: USB server(pid="), std::string::npos);
+    struct stat st;
+    EXPECT_EQ(stat((ModuleDirectory() + "/dac.conf/SN1_port1").c_str(), &st), 0) << "made at the first start";
+
+    ASSERT_TRUE(ostrum->ConnectRemote());
+    EXPECT_EQ(ostrum->Remote(":VER?;"), (Replies{"X86 Debug;", "OK"}));
+    ASSERT_EQ(ostrum->Remote(":TRIG TIMED,2,SEC;:START;"), Replies{"OK"});
+    EXPECT_TRUE(ostrum->WaitForError("port 1 status 2, top text \">Running... --- Tolva 2.5G\"", Seconds(20)))
+        << ostrum->Error();
+    EXPECT_TRUE(ostrum->WaitForError("port 1 status 0, top text \">Stopped... --- Tolva 2.5G\"", Seconds(20)))
+        << ostrum->Error();
+
+    const pid_t qvfb = QvfbPid();
+    ASSERT_GT(qvfb, 0);
+    const uint64_t mark = ostrum->LogMark();
+    ExpectEndedWithZero(Terminate());
+    const std::string err = ostrum->Error();
+    EXPECT_NE(err.find("goto exit page...\n"), std::string::npos) << err;
+    EXPECT_EQ(stat((ModuleDirectory() + "/ostrum-prof/autosave").c_str(), &st), 0) << "the exit page saved";
+    EXPECT_NE(err.find("INFO: kill qvfb(pid=" + std::to_string(qvfb) + ") with SIGTERM\n"), std::string::npos);
+    // The engine's safe state is the last the module got before the link closed.
+    std::vector<std::string> log;
+    EXPECT_TRUE(Eventually([&] {
+        log = ostrum->Log(mark);
+        return !log.empty() && log.back().find("disconnect") != std::string::npos;
+    })) << (log.empty() ? std::string("no log") : log.back());
+    EXPECT_GE(CountContaining(log, "write 0x0003 <- 0x0F"), 1u);
+    EXPECT_GE(CountContaining(log, "write 0x0002 <- 0x0B"), 1u);
+    EXPECT_TRUE(Eventually([&] { return Ended(qvfb); })) << "the frame buffer is gone";
+    EXPECT_TRUE(Eventually([&] { return !SegmentExists(); })) << "and its segment";
+    EXPECT_FALSE(guitest::exists(Root() + "/tmp/var/run/uid-" + std::to_string(AppIndex()) + ".pid"));
+}
+
+TEST_F(OstrumRun, SettingsSavedAtTheEndAreLoadedAtTheNextStart)
+{
+    Start({"--serial", "SN1"});
+    WaitForHome();
+    ASSERT_TRUE(ostrum->ConnectRemote());
+    ASSERT_EQ(ostrum->Remote(":TRIG TIMED,7,MIN;"), Replies{"OK"});
+    ExpectEndedWithZero(Terminate());
+
+    ostrum.reset(new feldantest::CFeldan(ModuleDirectory()));
+    ostrum->SetProgram(OSTRUM_PROGRAM);
+    ostrum->SetEnv("KESTA_FAKEROOT", Root());
+    ostrum->SetEnv("OSTRUM_FB", OSTRUM_QVFB_PROGRAM);
+    ostrum->SetEnv("OSTRUM_FB_DISPLAY", std::to_string(Display()));
+    ostrum->SetEnv("DISPLAY", "");
+    Start({"--serial", "SN1"});
+    WaitForHome();
+    ASSERT_TRUE(ostrum->ConnectRemote());
+    EXPECT_EQ(ostrum->Remote(":TRIG?;"), (Replies{"TIMED,0/0:7:0;", "OK"}));
+}
+
+TEST_F(OstrumRun, InitMarkIsMadeWithMode0664)
+{
+    const std::string mark = Root() + "/initmark";
+    Start({"--app-initmark", mark});
+    WaitForHome();
+    struct stat st;
+    ASSERT_EQ(stat(mark.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0664u);
+}
+
+TEST_F(OstrumRun, SigtermWhileWaitingForTheFrameBufferEndsWithoutTheKit)
+{
+    // A frame-buffer program that never makes its segment.
+    const std::string fb = Root() + "/slow-qvfb";
+    {
+        std::ofstream(fb) << "#!/bin/sh\nexec sleep 60\n";
+    }
+    chmod(fb.c_str(), 0755);
+    ostrum->SetEnv("OSTRUM_FB", fb);
+    Start();
+    // At once: the signal may come before the child has started its program.
+    ASSERT_TRUE(ostrum->WaitForError("INFO: qvfb not up, wait ...\n", Seconds(20))) << ostrum->Error();
+    ExpectEndedWithZero(Terminate());
+    const std::string err = ostrum->Error();
+    const size_t at = err.find("INFO: kill qvfb(pid=");
+    ASSERT_NE(at, std::string::npos) << err;
+    const pid_t pid = std::atoi(err.c_str() + at + 20);
+    EXPECT_TRUE(Eventually([&] { return Ended(pid); })) << "ended with SIGTERM\n" << err;
+    EXPECT_EQ(err.find("USB server"), std::string::npos) << "nothing else started";
+}
+
+TEST_F(OstrumRun, MissingFrameBufferProgramEndsWithZero)
+{
+    ostrum->SetEnv("OSTRUM_FB", Root() + "/no-qvfb");
+    Start();
+    ExpectEndedWithZero(ostrum->WaitExit(Seconds(30)));
+    EXPECT_NE(ostrum->Error().find("qvfb(pid="), std::string::npos);
+    EXPECT_NE(ostrum->Error().find(") ended with status 127\n"), std::string::npos) << ostrum->Error();
+}
+
+TEST_F(OstrumRun, MissingUsbServerIsLoggedAndTheFrameStillRuns)
+{
+    ostrum->SetEnv("OSTRUM_USB_SERVER", Root() + "/no-usb-server");
+    Start();
+    ASSERT_TRUE(ostrum->WaitForError("USB server(pid=", Seconds(30)));
+    EXPECT_TRUE(ostrum->WaitForError(") ended with status 127\n", Seconds(30))) << ostrum->Error();
+    WaitForHome();
+    ExpectEndedWithZero(Terminate());
+}
+
+TEST_F(OstrumRun, BadFrameBufferDisplayIsRefused)
+{
+    ostrum->SetEnv("OSTRUM_FB_DISPLAY", "-1");
+    Start();
+    const int status = ostrum->WaitExit(Seconds(30));
+    ASSERT_TRUE(status != -1 && WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 2);
+    EXPECT_NE(ostrum->Error().find("OSTRUM_FB_DISPLAY \"-1\" is no display number"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,55 @@
+// A test with one ostrum process: a run root of its own (the kit
+// configuration on the frame buffer's engines, the images, the English
+// string table, the module directory under home/2g5), kesta-daemons on free
+// loopback ports, and ostrum started through feldan's process support with
+// the frame-buffer and USB server stand-ins, on a display of the test's own.
+#pragma once
+
+#include "apps/feldan/tests/support/FeldanProcess.h"
+#include "gui/kit-ext/tests/support/GuiSession.h"
+#include "platform/daemons/tests/support/DaemonsProcess.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace ostrumtest {
+
+using feldantest::Seconds;
+
+class OstrumSession : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Starts ostrum with the options and the remote port's --appindex.
+    void Start(const std::vector<std::string>& options = {});
+    // Waits for the home page's log line.
+    void WaitForHome();
+    // SIGTERM, then its exit status (raw), -1 at the deadline.
+    int Terminate();
+
+    const std::string& Root() const { return m_root; }
+    std::string ModuleDirectory() const { return m_root + "/home/2g5"; }
+    int AppIndex() const;
+    int Display() const { return m_display; }
+    std::string ControlPath() const;
+    std::string KeyPath() const;
+    // A screenshot through the frame buffer's control FIFO; false when none came.
+    bool Shot(guitest::CShot* shot);
+    // The bounding box of what differs from the background in the rectangle.
+    static RECT Ink(const guitest::CShot& shot, const RECT& rc);
+
+    std::unique_ptr<feldantest::CFeldan> ostrum;
+    std::unique_ptr<daemonsim::test::CDaemonsProcess> daemons;
+
+private:
+    feldantest::CTempDir m_temp;
+    std::string m_root;
+    int m_display = 0;
+    int m_shots = 0;
+};
+
+}  // namespace ostrumtest

@@ -1,0 +1,349 @@
+#include "module-ui/shell/BrennMainFrame.h"
+
+#include "base/qolog.h"
+#include "engine/blocks/generic/GenTxParams.h"
+#include "engine/blocks/section/LaserBoolParameter.h"
+#include "engine/blocks/section/SohRxMeasure.h"
+#include "engine/blocks/section/SohTxParams.h"
+#include "engine/core/Parameter.h"
+#include "engine/measure/AppResultManager.h"
+#include "engine/measure/AppTriggerManager.h"
+#include "engine/measure/ResultManager.h"
+#include "engine/remote/AppRemoteManager.h"
+#include "gui/framework/CDialog.h"
+#include "gui/framework/CMainPage.h"
+#include "gui/framework/CMenuEntry.h"
+#include "module-ui/engine/BrennEngine.h"
+#include "module-ui/engine/PendingArrays.h"
+#include "module-ui/neighbours/BrennBottomBar.h"
+#include "module-ui/neighbours/BrennClient.h"
+#include "module-ui/neighbours/BrennExitPage.h"
+#include "module-ui/neighbours/BrennHomePage.h"
+#include "module-ui/neighbours/BrennInitPage.h"
+#include "module-ui/neighbours/BrennLed.h"
+#include "module-ui/neighbours/BrennProfiles.h"
+#include "module-ui/neighbours/KestaSeqPage.h"
+#include "module-ui/widgets/CEventStore.h"
+#include "module-ui/widgets/CGuiBoolExecutable.h"
+#include "module-ui/widgets/CGuiBoolOrExecutable.h"
+#include "module-ui/widgets/CGuiEnumExecutable.h"
+#include "module-ui/widgets/CGuiObject.h"
+#include "module-ui/widgets/CGuiRemoteUpdate.h"
+#include "module-ui/widgets/CGuiStatusClient.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+constexpr int32_t kInf = 2;
+constexpr int32_t kDbg3 = 6;
+constexpr const char* kModuleText = "Tolva 2.5G";
+constexpr unsigned kEventCapacity = 5000;
+constexpr unsigned kByteCapCapacity = 256;
+constexpr const char* kHighPowerText =
+    "The receiver has detected the optical signal is too powerful.  This may cause permanent damage to the "
+    "detector.\n\nPlease attenuate the signal";
+
+}  // namespace
+
+CBrennMainFrame::CBrennMainFrame(const char* moduleName, const uint32_t* engineAddr, int enginePort, int instances)
+    : CKestaMainFrame(moduleName, engineAddr ? *engineAddr : 0, enginePort, 0, 0), m_nInstances(instances == 2 ? 2 : 1)
+{
+    InitBrennProfiles();
+    for (int i = 0; i < m_nInstances; ++i) {
+        m_pEventStore[i] = new CEventStore(kEventCapacity, ppTrigger1[i], ppEventLog[i]);
+        m_pByteCapStore[i] = new CEventStore(kByteCapCapacity, ppByteCapTrigger1[i], ppByteCapEventLog[i]);
+        m_pOpticalPowerStore[i] = new CEventStore(kEventCapacity, ppTrigger1[i], ppOpticalPowerEventLog[i]);
+    }
+    m_pLed = new CBrennLed();
+}
+
+CBrennMainFrame::~CBrennMainFrame()
+{
+    delete m_pRemoteUpdate;
+    m_pRemoteUpdate = nullptr;
+    delete m_pLed;
+    m_pLed = nullptr;
+    for (int i = 0; i < 2; ++i) {
+        delete m_pOpticalPowerStore[i];
+        delete m_pEventStore[i];
+        delete m_pByteCapStore[i];
+        m_pOpticalPowerStore[i] = m_pEventStore[i] = m_pByteCapStore[i] = nullptr;
+    }
+    // The hooks unregister from the engine's parameters and triggers, so
+    // they go before the engine does.
+    for (CExecutable* e : m_executables)
+        delete e;
+    m_executables.clear();
+    for (CGuiStatusClient* c : m_statusClients)
+        delete c;
+    m_statusClients.clear();
+    delete engine;
+    engine = nullptr;
+}
+
+int CBrennMainFrame::currentPort()
+{
+    return CGuiObject::getCurrentPort() == 1 ? 1 : 0;
+}
+
+// ---- start-up ----
+
+int CBrennMainFrame::init(const char* arg)
+{
+    quorlog(kInf, "start ...");
+    CKestaMainFrame::init(arg);
+    for (int i = 0; i < m_nInstances; ++i)
+        makeHooks(i);
+    if (pRemoteProcessor != nullptr)
+        m_pRemoteUpdate = new CGuiRemoteUpdate(pRemoteProcessor);
+    quorlog(kInf, "done!");
+    return 0;
+}
+
+void CBrennMainFrame::makeHooks(int i)
+{
+#define BOOL_HOOK(Id, Param, Block) \
+    if (Param[i] != nullptr)        \
+        m_executables.push_back(new CGuiBoolExecutable(this, Id, Param[i], Block));
+#define BOOL_OR_HOOK(Id, First, Second)              \
+    if (First[i] != nullptr && Second[i] != nullptr) \
+        m_executables.push_back(new CGuiBoolOrExecutable(this, Id, First[i], Second[i], false));
+#define ENUM_HOOK(Id, Param) \
+    if (Param[i] != nullptr) \
+        m_executables.push_back(new CGuiEnumExecutable(this, Id, Param[i], false));
+#define STATUS_HOOK(Id1, Id2, Trigger) \
+    if (Trigger[i] != nullptr)         \
+        m_statusClients.push_back(new CGuiStatusClient(this, i == 0 ? Id1 : Id2, Trigger[i]));
+#include "module-ui/shell/BrennFrameHooks.def"
+#undef BOOL_HOOK
+#undef BOOL_OR_HOOK
+#undef ENUM_HOOK
+#undef STATUS_HOOK
+}
+
+CKestaClient* CBrennMainFrame::allocClientOBJ()
+{
+    return new CBrennClient();
+}
+
+CBottomBar* CBrennMainFrame::allocBottomBar()
+{
+    return new CBrennBottomBar("bottom");
+}
+
+int CBrennMainFrame::getTestModeName(char* buf)
+{
+    if (buf)
+        std::memcpy(buf, kModuleText, std::strlen(kModuleText) + 1);
+    return 0;
+}
+
+int CBrennMainFrame::getStrTablePref(char* buf)
+{
+    if (buf)
+        std::memcpy(buf, "brenn", 6);
+    return 0;
+}
+
+// ---- pages ----
+
+CMainPage* CBrennMainFrame::allocMainPage(int pageId, void* params)
+{
+    return allocMainPage_port(currentPort(), pageId, params);
+}
+
+CMainPage* CBrennMainFrame::allocMainPage_port(int port, int pageId, void* params)
+{
+    const bool withBlock = params != nullptr && pendingParamSize() >= static_cast<int>(sizeof(SBrennSeqPageParam));
+    SBrennSeqPageParam block{nullptr, 0};
+    if (withBlock)
+        std::memcpy(&block, params, sizeof block);
+    if (pageId == PAGE_INIT && withBlock) {
+        quorlog(kInf, "goto init page...");
+        return new CBrennInitPage("init page", block.flag);
+    }
+    if (pageId == PAGE_EXIT_MODULE && withBlock) {
+        quorlog(kInf, "goto exit page...");
+        return new CBrennExitPage("exit page", block.flag);
+    }
+    if (pageId == PAGE_HOME || pageId == PAGE_HOME_ADVANCED) {
+        quorlog(kInf, "goto home page...");
+        return new CBrennHomePage("home page", port);
+    }
+    // The platform's boot and shutdown pages are not built yet.
+    if ((pageId == PAGE_BOOT || pageId == PAGE_EXIT) && params &&
+        pendingParamSize() >= static_cast<int>(sizeof(stKestaSeqPageParam))) {
+        stKestaSeqPageParam p{};
+        std::memcpy(&p, params, sizeof p);
+        return new CKestaSeqPage(pageId == PAGE_BOOT ? "boot page" : "shutdown page", p.done);
+    }
+    return CKestaMainFrame::allocMainPage(pageId, params);
+}
+
+// ---- upkeep ----
+
+int CBrennMainFrame::onMaintainModApp()
+{
+    onMaintain(0);
+    return 0;
+}
+
+int CBrennMainFrame::onMaintain(int flag)
+{
+    CMainPage* page = getMainPage(0);
+    auto pageIs = [&](int id) { return page != nullptr && getMainPage(id) == page; };
+    if (isAbleLoadModuleSetting() && !pageIs(PAGE_INIT)) {
+        const SBrennSeqPageParam block{moduleLoadedFlag(), 0};
+        gotoPage(PAGE_INIT, &block, sizeof block, 0, 0, 0);
+        return 0;
+    }
+    if (isAbleSaveModuleSetting() && !pageIs(PAGE_EXIT_MODULE)) {
+        const SBrennSeqPageParam block{moduleSavedFlag(), 0};
+        gotoPage(PAGE_EXIT_MODULE, &block, sizeof block, 0, 0, 0);
+        return 0;
+    }
+    if (isSettingLoaded() && pageIs(PAGE_INIT)) {
+        if (m_pLed)
+            m_pLed->Init();
+        if (CMenuEntry* menu = getMenuEntry())
+            postRefresh(menu);
+        gotoPage(PAGE_HOME, nullptr, 0, 0, 0, 0);
+        return 0;
+    }
+    if (isSettingLoaded()) {
+        for (int i = 0; i < m_nInstances; ++i)
+            for (CEventStore* store : {m_pEventStore[i], m_pByteCapStore[i], m_pOpticalPowerStore[i]})
+                if (store)
+                    store->updateData();
+        if (m_pLed)
+            maintainLEDs();
+        maintainHighPower();
+    }
+    CKestaMainFrame::onMaintain(flag);
+    return 0;
+}
+
+int CBrennMainFrame::maintainLEDs()
+{
+    CBrennLed::Update(m_pLed, this);
+    return 0;
+}
+
+void CBrennMainFrame::maintainHighPower()
+{
+    const int port = currentPort();
+    CAlarmResult* alarm = ppAlarmResultSdhHighPower[port];
+    const bool high = alarm != nullptr && alarm->IsEnabled() && alarm->Read();
+    CDialog* open = getPopupDialog(0);
+    // A popup whose worker still runs is left; the warning waits for it.
+    auto busy = [](CDialog* d) {
+        const auto* b = dynamic_cast<const IBrennBusyPopup*>(d);
+        return b != nullptr && b->isWorkerRunning();
+    };
+    if (high && open != nullptr && open != getPopupDialog(IDD_HIGHPOWER) && !busy(open)) {
+        closePopupDialog(0, 0);
+        open = getPopupDialog(0);
+    } else if (!high && getPopupDialog(IDD_HIGHPOWER) != nullptr) {
+        closePopupDialog(IDD_HIGHPOWER, 0);
+    }
+    if (high && open == nullptr)
+        popInfoDialog(IDD_HIGHPOWER, "Warning", kHighPowerText, 256, -1, nullptr, 32, 0);
+}
+
+int CBrennMainFrame::onTestReport(int type, int port, void* data, int size)
+{
+    const int32_t level = type == 20000 ? kDbg3 : kInf;
+    quorlog(level, "start(type=%d, port_id=%d) ...", type, port);
+    if (CKestaMainFrame::onTestReport(type, port, data, size) != 0)
+        onMaintain(1);
+    quorlog(level, "done!(ret=%d)", 0);
+    return 1;
+}
+
+// ---- keys and commands ----
+
+int CBrennMainFrame::onKeyDown(int scancode, unsigned int keyFlags)
+{
+    if (scancode == KESTA_SCANCODE_CLEAR && keyFlags == 0) {
+        clearHistory();
+        return 0;
+    }
+    CKestaMainFrame::onKeyDown(scancode, keyFlags);
+    return 0;
+}
+
+int CBrennMainFrame::clearHistory()
+{
+    if (CResultManager* results = ppResultManager[currentPort()])
+        results->ClearHistory(0);
+    return 0;
+}
+
+int CBrennMainFrame::postRefresh(CWnd* target)
+{
+    return postWndMessage(target, MSG_COMMAND, REFRESH_WORD, static_cast<LPARAM>(-1));
+}
+
+int CBrennMainFrame::onCommand(unsigned int id, unsigned int code, CWnd* sender)
+{
+    if (id == ID_STATUS_PORT1 || id == ID_STATUS_PORT2) {
+        resetToolBox(-1);
+        m_iPortStatus[id == ID_STATUS_PORT2 ? 1 : 0] = static_cast<int>(code);
+        if (CMainPage* page = getMainPage(0))
+            postRefresh(page);
+        resetTopBar(-1);
+        char top[256];
+        if (getTopText(top))
+            quorlog(kInf, "port %d status %u, top text \"%s\"", id == ID_STATUS_PORT2 ? 2 : 1, code, top);
+        return 0;
+    }
+    if (code == CODE_REFRESH) {
+        // The remote hook posts again for the next line from here on.
+        if (id == 0 && m_pRemoteUpdate != nullptr)
+            m_pRemoteUpdate->RefreshTaken();
+        if (CMainPage* page = getMainPage(0))
+            postRefresh(page);
+        if (CDialog* popup = getPopupDialog(0))
+            postRefresh(popup);
+        if (CMenuEntry* menu = getMenuEntry())
+            postRefresh(menu);
+        resetBottomBar(-1);
+        return 0;
+    }
+    return CKestaMainFrame::onCommand(id, code, sender);
+}
+
+int CBrennMainFrame::RemoteUpdate()
+{
+    CMainPage* page = getMainPage(0);
+    if (page == nullptr)
+        return 0;
+    const int result = postRefresh(page);
+    resetBottomBar(-1);
+    return result;
+}
+
+// ---- top text ----
+
+int CBrennMainFrame::getPortStatusText(char* buf)
+{
+    static const char* const kTexts[] = {">Stopped...", ">Waiting..", ">Running...", ">Running..."};
+    const int status = getPortStatus(currentPort());
+    if (buf && status >= 0 && status <= 3)
+        std::strcpy(buf, kTexts[status]);
+    return 1;
+}
+
+int CBrennMainFrame::getTopText(char* buf)
+{
+    if (CKestaMainFrame::getTopText(buf) != 0)
+        return 1;
+    if (buf == nullptr)
+        return 0;
+    char status[16] = "";
+    getPortStatusText(status);
+    std::snprintf(buf, 256, "%s --- %s", status, kModuleText);
+    return 1;
+}

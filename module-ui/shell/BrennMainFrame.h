@@ -1,0 +1,110 @@
+// CBrennMainFrame: the main frame of ostrum, the platform frame specialised
+// for the test module. It owns the engine's notification hooks to the frame
+// and the LED panel state, drives the module's part of the page sequence
+// (init page, home page, exit page) and the module step of the once-a-second
+// upkeep (event stores, LEDs, the optical high-power warning), owns each
+// port's event stores, keeps the trigger state of
+// each port for the top text, and relays refresh requests to the windows.
+#pragma once
+
+#include "platform-ui/shell/KestaMainFrame.h"
+
+#include <cstdint>
+#include <vector>
+
+class CBrennLed;
+class CEventStore;
+class CExecutable;
+class CGuiRemoteUpdate;
+class CGuiStatusClient;
+
+// A popup whose worker or save thread may still run: the high-power warning
+// never closes it while the thread runs.
+class IBrennBusyPopup {
+public:
+    virtual ~IBrennBusyPopup() = default;
+    virtual bool isWorkerRunning() const = 0;
+};
+
+// The block handed to the init and exit pages: the flag they set.
+struct SBrennSeqPageParam {
+    int32_t* flag;
+    int32_t zero;
+};
+
+class CBrennMainFrame : public CKestaMainFrame {
+public:
+    // moduleName "2g5"; the platform engine daemon's address (host order) and port.
+    CBrennMainFrame(const char* moduleName, const uint32_t* engineAddr, int enginePort, int instances);
+    // Deletes the hooks, the LED panel and the engine object (threads
+    // stopped, outputs safe), then the platform frame goes.
+    ~CBrennMainFrame() override;
+
+    int onTestReport(int type, int port, void* data, int size) override;
+    int onMaintain(int flag) override;
+    int onKeyDown(int scancode, unsigned int keyFlags) override;
+    int onCommand(unsigned int id, unsigned int code, CWnd* sender) override;
+    int init(const char* arg) override;
+    int getTopText(char* buf) override;
+    CMainPage* allocMainPage(int pageId, void* params) override;
+    CBottomBar* allocBottomBar() override;
+    int isWithModule() override { return 1; }
+    int getTestModeName(char* buf) override;
+    CKestaClient* allocClientOBJ() override;
+    int onMaintainModApp() override;
+
+    // "brenn", the prefix of the module's string tables; nothing for null. 0.
+    virtual int getStrTablePref(char* buf);
+    // The refresh after a remote command line: to the current page, and the
+    // bottom bar is reset. The post's result, 0 without a page.
+    virtual int RemoteUpdate();
+    // The module's pages for a port; ids it does not know go to the platform.
+    virtual CMainPage* allocMainPage_port(int port, int pageId, void* params);
+
+    // ">Stopped...", ">Waiting..", ">Running..." for the current port's
+    // status 0, 1, 2 or 3; nothing for other values. 1.
+    int getPortStatusText(char* buf);
+    int maintainLEDs();
+    // ClearHistory(0) of the current port's results.
+    int clearHistory();
+
+    int getInstances() const { return m_nInstances; }
+    int getPortStatus(int port) const { return port == 1 ? m_iPortStatus[1] : m_iPortStatus[0]; }
+    CBrennLed* getLedPanel() const { return m_pLed; }
+    // The event stores of an instance (null for an instance that is not there).
+    CEventStore* getEventStore(int port) const { return storeOf(m_pEventStore, port); }
+    CEventStore* getByteCapStore(int port) const { return storeOf(m_pByteCapStore, port); }
+    CEventStore* getOpticalPowerStore(int port) const { return storeOf(m_pOpticalPowerStore, port); }
+    // The port the commands and new pages are for.
+    static int currentPort();
+
+    static constexpr int PAGE_INIT = 41101;
+    static constexpr int PAGE_EXIT_MODULE = 41103;
+    static constexpr int PAGE_HOME_ADVANCED = 41157;
+    static constexpr int IDD_HIGHPOWER = 40002;
+    // Command ids of the status clients of port 1 and port 2.
+    static constexpr unsigned int ID_STATUS_PORT1 = 41606;
+    static constexpr unsigned int ID_STATUS_PORT2 = 41607;
+    static constexpr unsigned int CODE_REFRESH = 0x2001;
+    static constexpr unsigned int REFRESH_WORD = 0x20010000;
+
+private:
+    void makeHooks(int instance);
+    // Step 4.1 of the upkeep's optical high-power check.
+    void maintainHighPower();
+    int postRefresh(CWnd* target);
+    static CEventStore* storeOf(CEventStore* const (&stores)[2], int port)
+    {
+        return port == 0 || port == 1 ? stores[port] : nullptr;
+    }
+
+    int m_nInstances;
+    int m_iPortStatus[2] = {0, 0};
+    CEventStore* m_pEventStore[2] = {nullptr, nullptr};
+    CEventStore* m_pByteCapStore[2] = {nullptr, nullptr};
+    CEventStore* m_pOpticalPowerStore[2] = {nullptr, nullptr};
+    CBrennLed* m_pLed = nullptr;
+    CGuiRemoteUpdate* m_pRemoteUpdate = nullptr;
+    std::vector<CGuiStatusClient*> m_statusClients;
+    std::vector<CExecutable*> m_executables;
+};
