@@ -92,30 +92,6 @@ void installQuitHandler()
     sigaction(SIGTERM, &action, nullptr);
 }
 
-pid_t startUsbServer(const SModuleSettings& settings)
-{
-    const std::string port = std::to_string(settings.usbServerPort);
-    std::vector<char*> argv = {
-        const_cast<char*>(settings.usbServerProgram.c_str()),
-        const_cast<char*>("--serial"),
-        g_szSDH_SerialNumber,
-        const_cast<char*>("--resloc"),
-        g_szSDH_resloc,
-    };
-    if (settings.usbServerPort != 0) {
-        argv.push_back(const_cast<char*>("--port"));
-        argv.push_back(const_cast<char*>(port.c_str()));
-    }
-    if (!settings.usbServerLoop.empty()) {
-        argv.push_back(const_cast<char*>("--loop"));
-        argv.push_back(const_cast<char*>(settings.usbServerLoop.c_str()));
-    }
-    argv.push_back(nullptr);
-    std::fflush(stdout);
-    std::fflush(stderr);
-    return cli_cmd_vforkexec(settings.usbServerProgram.c_str(), argv.data());
-}
-
 }  // namespace
 
 int main(int argc, char** argv)
@@ -146,7 +122,7 @@ int main(int argc, char** argv)
     const int instances = BrennInstanceCount();
     installQuitHandler();
 
-    nUsbServerPid = startUsbServer(settings);
+    nUsbServerPid = BrennStartUsbServer(settings);
     CThread::Sleep(kServerStartMs);
     BrennReapChild(nUsbServerPid, "USB server");
     if (nUsbServerPid > 0 && !BrennWaitForServer(nUsbServerPid, usbPort, kServerListenMs, &s_quitRequested) &&

@@ -50,30 +50,6 @@ size_t formatNumber(int value, char* out)
     return len;
 }
 
-pid_t startUsbServer(const SModuleSettings& settings)
-{
-    const std::string port = std::to_string(settings.usbServerPort);
-    std::vector<char*> argv = {
-        const_cast<char*>(settings.usbServerProgram.c_str()),
-        const_cast<char*>("--serial"),
-        g_szSDH_SerialNumber,
-        const_cast<char*>("--resloc"),
-        g_szSDH_resloc,
-    };
-    if (settings.usbServerPort != 0) {
-        argv.push_back(const_cast<char*>("--port"));
-        argv.push_back(const_cast<char*>(port.c_str()));
-    }
-    if (!settings.usbServerLoop.empty()) {
-        argv.push_back(const_cast<char*>("--loop"));
-        argv.push_back(const_cast<char*>(settings.usbServerLoop.c_str()));
-    }
-    argv.push_back(nullptr);
-    std::fflush(stdout);
-    std::fflush(stderr);
-    return cli_cmd_vforkexec(settings.usbServerProgram.c_str(), argv.data());
-}
-
 }  // namespace
 
 void _this_exitsig_handler(int signo)
@@ -109,7 +85,7 @@ CBrennMainFrame* AfxAllocUIFrame(int argc, char** argv)
     g_PlatformConfig.m_hasSys1pps = settings.sys1pps;
     const unsigned short usbPort = settings.usbServerPort != 0 ? settings.usbServerPort : getUsbServerPort();
 
-    nUsbServerPid = startUsbServer(settings);
+    nUsbServerPid = BrennStartUsbServer(settings);
     if (nUsbServerPid > 0)
         std::fprintf(stderr, "INFO: USB server(pid=%d) started\n", static_cast<int>(nUsbServerPid));
     CThread::Sleep(kServerStartMs);
