@@ -5,6 +5,8 @@
 // exclusively with mode 0600. Remove() takes the segment away, and the key
 // file when this object made it.
 
+#include "platform/daemons/KeyedSegment.h"
+
 #include <string>
 
 namespace daemonsim {
@@ -13,22 +15,15 @@ constexpr int kGlobalSegmentSize = 1024;
 
 class CGlobalSegment {
 public:
-    CGlobalSegment() = default;
-    ~CGlobalSegment() { Remove(); }
-    CGlobalSegment(const CGlobalSegment&) = delete;
-    CGlobalSegment& operator=(const CGlobalSegment&) = delete;
-
     // False with the reason when the key file or the segment cannot be made.
     bool Create(const std::string& root, std::string* error);
-    void Remove();
+    void Remove() { segment_.Remove(); }
 
-    int Id() const { return id_; }
-    const std::string& KeyPath() const { return keyPath_; }
+    int Id() const { return segment_.Id(); }
+    const std::string& KeyPath() const { return segment_.KeyPath(); }
 
 private:
-    int id_ = -1;
-    bool ownKeyFile_ = false;
-    std::string keyPath_;
+    CKeyedSegment segment_;
 };
 
 // "<root>/usr/local/kesta/share/res/keys/global".

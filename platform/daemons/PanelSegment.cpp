@@ -5,29 +5,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/ipc.h>
 #include <sys/shm.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace daemonsim {
-
-namespace {
-
-bool makeParents(const std::string& path)
-{
-    for (size_t at = path.find('/', 1); at != std::string::npos; at = path.find('/', at + 1)) {
-        const std::string dir = path.substr(0, at);
-        if (mkdir(dir.c_str(), 0755) != 0 && errno != EEXIST)
-            return false;
-    }
-    return true;
-}
-
-constexpr int kKeyTries = 16;
-
-}  // namespace
 
 std::string panelKeyPath(const std::string& root)
 {
@@ -52,43 +32,14 @@ int panelPortSetsOf(int type)
 
 bool CPanelSegment::Create(const std::string& root, std::string* error)
 {
-    auto fail = [error](const std::string& what) {
-        *error = what + ": " + std::strerror(errno);
-        return false;
-    };
     Remove();
-    keyPath_ = panelKeyPath(root);
-    if (!makeParents(keyPath_))
-        return fail("cannot make the folders of " + keyPath_);
-    for (int attempt = 0; attempt < kKeyTries && id_ < 0; ++attempt) {
-        const int fd = open(keyPath_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-        if (fd >= 0) {
-            close(fd);
-            ownKeyFile_ = true;
-        } else if (errno == EEXIST && !ownKeyFile_) {
-            struct stat st;
-            if (lstat(keyPath_.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
-                return fail("the panel key file " + keyPath_ + " is no plain file");
-        } else {
-            return fail("cannot make the panel key file " + keyPath_);
-        }
-        const key_t key = ftok(keyPath_.c_str(), 117);
-        if (key == -1)
-            return fail("ftok of " + keyPath_);
-        id_ = shmget(key, kPanelSegmentSize, IPC_CREAT | IPC_EXCL | 0600);
-        if (id_ < 0) {
-            if (errno != EEXIST || !ownKeyFile_)
-                return fail("cannot make the panel segment");
-            unlink(keyPath_.c_str());
-            ownKeyFile_ = false;
-        }
-    }
-    if (id_ < 0)
-        return fail("no free key for the panel segment");
-    void* at = shmat(id_, nullptr, 0);
+    if (!segment_.Create(panelKeyPath(root), 117, kPanelSegmentSize, "panel segment", error))
+        return false;
+    void* at = shmat(segment_.Id(), nullptr, 0);
     if (at == reinterpret_cast<void*>(-1)) {
+        *error = std::string("cannot attach the panel segment: ") + std::strerror(errno);
         Remove();
-        return fail("cannot attach the panel segment");
+        return false;
     }
     base_ = static_cast<unsigned char*>(at);
     std::memset(base_, 0, kPanelSegmentSize);
@@ -100,12 +51,7 @@ void CPanelSegment::Remove()
     if (base_)
         shmdt(base_);
     base_ = nullptr;
-    if (id_ >= 0)
-        shmctl(id_, IPC_RMID, nullptr);
-    id_ = -1;
-    if (ownKeyFile_)
-        unlink(keyPath_.c_str());
-    ownKeyFile_ = false;
+    segment_.Remove();
 }
 
 unsigned char* CPanelSegment::board(int slot) const

@@ -13,6 +13,8 @@
 // (16 bits), start and elapsed flags 92 and 94, start 96, elapsed 100,
 // rate 104 (16 characters).
 
+#include "platform/daemons/KeyedSegment.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -50,7 +52,7 @@ public:
     bool Create(const std::string& root, std::string* error);
     void Remove();
     bool Attached() const { return base_ != nullptr; }
-    int Id() const { return id_; }
+    int Id() const { return segment_.Id(); }
 
     void SetValid(bool valid);
     void SetBoard(int slot, const SPanelBoard& board);
@@ -68,9 +70,7 @@ private:
     unsigned char* board(int slot) const;
     unsigned char* portSet(int slot, int index) const;
 
-    int id_ = -1;
-    bool ownKeyFile_ = false;
-    std::string keyPath_;
+    CKeyedSegment segment_;
     unsigned char* base_ = nullptr;
 };
 
