@@ -326,7 +326,9 @@ TEST_F(Demo, ClosingTheSettingsPageAsksFirst)
         const RECT buttons = inkBox(question, area, button);  // Yes at the left, No at the right
         const int y = (buttons.top + buttons.bottom) / 2;
         ASSERT_TRUE(tapUntil(qvfb, buttons.right - 60, y, [&](const CShot& s) { return !asked(s); }));
-        ASSERT_TRUE(dump(qvfb, &kept));
+        // The page under the question may still be repainting: give it time,
+        // the checks below tell whether it came back as it was.
+        until([&] { return dump(qvfb, &kept) && same(settings, kept, area) && same(settings, kept, topText); });
         ASSERT_TRUE(tapUntil(qvfb, 715, 30, asked));
         ASSERT_TRUE(tapUntil(qvfb, buttons.left + 60, y, [&](const CShot& s) { return !same(s, settings, topText); }));
         ASSERT_TRUE(dump(qvfb, &closed));

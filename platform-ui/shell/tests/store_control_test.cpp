@@ -134,11 +134,10 @@ protected:
         return -1;
     }
     // The save-as keyboard while it runs: `inside` gets it once.
-    void whileKeyboard(const std::function<void(CSoftKBDDialog*)>& inside)
+    void whileKeyboard(std::function<void(CSoftKBDDialog*)> inside)
     {
-        bool done = false;
-        int steps = 0;
-        m_frame->onStep = [&] {
+        // The step outlives this call: it keeps its own state.
+        m_frame->onStep = [inside = std::move(inside), done = false, steps = 0]() mutable {
             auto* d = dynamic_cast<CSoftKBDDialog*>(CWnd::getModalDialog());
             if (d && !done) {
                 done = true;
