@@ -227,7 +227,18 @@ TEST_F(Demo, TypesOnItsKeyboardsAndCorrectsAnIpv4Address)
         // The IPv4 tab: its keyboard (black where the text one has keys),
         // its input line holding 300.1.1.1, selected.
         ASSERT_TRUE(tapUntil(qvfb, 630, top + 15, [&](const CShot& s) { return s.at(30, top + 175) == black; }));
-        ASSERT_TRUE(dump(qvfb, &before));
+        // On a slow run the page may still be switching its keyboards when
+        // the new one shows: wait for a screen that holds still.
+        CShot settled;
+        ASSERT_TRUE(dump(qvfb, &settled));
+        ASSERT_TRUE(until([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            if (!dump(qvfb, &before))
+                return false;
+            const bool still = before.rgb == settled.rgb;
+            settled = before;
+            return still;
+        }));
         // Apply refuses, Apply corrects to 255.1.1.1: the label stays.
         const std::string apply = "tap " + std::to_string(274 + 45) + " " + std::to_string(top + 75 + 268 + 20);
         ASSERT_TRUE(qvfb.Control(apply));
