@@ -22,7 +22,6 @@
 #include "module-ui/neighbours/BrennInitPage.h"
 #include "module-ui/neighbours/BrennLed.h"
 #include "module-ui/neighbours/BrennProfiles.h"
-#include "module-ui/neighbours/KestaSeqPage.h"
 #include "module-ui/widgets/CEventStore.h"
 #include "module-ui/widgets/CGuiBoolExecutable.h"
 #include "module-ui/widgets/CGuiBoolOrExecutable.h"
@@ -171,13 +170,6 @@ CMainPage* CBrennMainFrame::allocMainPage_port(int port, int pageId, void* param
     if (pageId == PAGE_HOME || pageId == PAGE_HOME_ADVANCED) {
         quorlog(kInf, "goto home page...");
         return new CBrennHomePage("home page", port);
-    }
-    // The platform's boot and shutdown pages are not built yet.
-    if ((pageId == PAGE_BOOT || pageId == PAGE_EXIT) && params &&
-        pendingParamSize() >= static_cast<int>(sizeof(stKestaSeqPageParam))) {
-        stKestaSeqPageParam p{};
-        std::memcpy(&p, params, sizeof p);
-        return new CKestaSeqPage(pageId == PAGE_BOOT ? "boot page" : "shutdown page", p.done);
     }
     return CKestaMainFrame::allocMainPage(pageId, params);
 }
