@@ -46,25 +46,22 @@ namespace {
 using blockbench::Fire;
 using blockbench::kInstances;
 
-void BM_HPathRxTickPass(benchmark::State& state)
+// An optical STM-1 AU-4 received with the given VC type (4 VC-4, 2 VC-12),
+// written into the instance's open transaction.
+void ReceiveStm1Au4(int i, int vcType)
 {
-    blockbench::CBlockBench bench("hpathrx", {BLOCK_OF(GenRx), BLOCK_OF(SohRx), BLOCK_OF(HPathRx)});
-    if (!bench.Ready(state))
-        return;
+    ppParamRxLine[i]->Write(1, 0);       // SDH
+    ppParamRxSdhRate[i]->Write(0, 0);    // STM-1
+    ppParamRxPortType[i]->Write(1, 0);   // optical
+    ppParamRxSdhAuType[i]->Write(1, 0);  // AU-4
+    ppParamRxSdhVcType[i]->Write(vcType, 0);
+}
+
+// The timed passes with a measurement running, and the register operations
+// the stand-in took per pass.
+void TimedPassesWhileRunning(blockbench::CBlockBench& bench, benchmark::State& state)
+{
     usbsim::CUsbServer& server = bench.Server();
-    for (int i = 0; i < kInstances; ++i) {
-        CWriteTransaction transaction(ppParameterManager[i], 0);
-        ppParamRxLine[i]->Write(1, 0);       // SDH
-        ppParamRxSdhRate[i]->Write(0, 0);    // STM-1
-        ppParamRxPortType[i]->Write(1, 0);   // optical
-        ppParamRxSdhAuType[i]->Write(1, 0);  // AU-4
-        ppParamRxSdhVcType[i]->Write(4, 0);  // VC-4
-        ppParamRxSdhHpTim[i]->Write(true, 0);
-        transaction.Commit();
-        const std::string area = i == 0 ? "0x4" : "0xC";
-        for (const char* counter : {"650 2 5", "654 2 2", "50C 2 1", "50A 2 1"})
-            server.Control("script add " + area + counter);
-    }
     Fire(ppStatusTrigStart);
     bench.Tick();
 
@@ -75,6 +72,24 @@ void BM_HPathRxTickPass(benchmark::State& state)
 
     Fire(ppStatusTrigStop);
     bench.Tick();
+}
+
+void BM_HPathRxTickPass(benchmark::State& state)
+{
+    blockbench::CBlockBench bench("hpathrx", {BLOCK_OF(GenRx), BLOCK_OF(SohRx), BLOCK_OF(HPathRx)});
+    if (!bench.Ready(state))
+        return;
+    usbsim::CUsbServer& server = bench.Server();
+    for (int i = 0; i < kInstances; ++i) {
+        CWriteTransaction transaction(ppParameterManager[i], 0);
+        ReceiveStm1Au4(i, 4);  // VC-4
+        ppParamRxSdhHpTim[i]->Write(true, 0);
+        transaction.Commit();
+        const std::string area = i == 0 ? "0x4" : "0xC";
+        for (const char* counter : {"650 2 5", "654 2 2", "50C 2 1", "50A 2 1"})
+            server.Control("script add " + area + counter);
+    }
+    TimedPassesWhileRunning(bench, state);
 }
 
 BENCHMARK(BM_HPathRxTickPass)->Unit(benchmark::kMicrosecond);
@@ -104,30 +119,16 @@ void BM_HPathTxTickPass(benchmark::State& state)
     blockbench::CBlockBench bench("hpathtx", blocks);
     if (!bench.Ready(state))
         return;
-    usbsim::CUsbServer& server = bench.Server();
     for (int i = 0; i < kInstances; ++i) {
         TransmitAu4(i);
         CWriteTransaction transaction(ppParameterManager[i], 0);
-        ppParamRxLine[i]->Write(1, 0);
-        ppParamRxSdhRate[i]->Write(0, 0);
-        ppParamRxPortType[i]->Write(1, 0);
-        ppParamRxSdhAuType[i]->Write(1, 0);
-        ppParamRxSdhVcType[i]->Write(4, 0);
+        ReceiveStm1Au4(i, 4);  // VC-4
         ppParamRxSdhHpTim[i]->Write(true, 0);
         if (withTx)
             ppParamTxSdhAuPtrGen[i]->Write(true, 0);  // continuous increments
         transaction.Commit();
     }
-    Fire(ppStatusTrigStart);
-    bench.Tick();
-
-    const uint64_t before = server.Log().NextSeq();
-    const uint64_t passes = bench.TimedTicks(state);
-    state.counters["usb_ops_per_pass"] =
-        passes ? static_cast<double>(server.Log().NextSeq() - before) / static_cast<double>(passes) : 0.0;
-
-    Fire(ppStatusTrigStop);
-    bench.Tick();
+    TimedPassesWhileRunning(bench, state);
 }
 
 BENCHMARK(BM_HPathTxTickPass)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
@@ -228,27 +229,14 @@ void BM_LPathRxTickPass(benchmark::State& state)
     usbsim::CUsbServer& server = bench.Server();
     for (int i = 0; i < kInstances; ++i) {
         CWriteTransaction transaction(ppParameterManager[i], 0);
-        ppParamRxLine[i]->Write(1, 0);       // SDH
-        ppParamRxSdhRate[i]->Write(0, 0);    // STM-1
-        ppParamRxPortType[i]->Write(1, 0);   // optical
-        ppParamRxSdhAuType[i]->Write(1, 0);  // AU-4
-        ppParamRxSdhVcType[i]->Write(2, 0);  // VC-12
+        ReceiveStm1Au4(i, 2);  // VC-12
         ppParamRxSdhLpTim[i]->Write(true, 0);
         transaction.Commit();
         const std::string area = i == 0 ? "0x4" : "0xC";
         for (const char* counter : {"94C 2 5", "952 2 2", "944 2 1", "946 2 1"})
             server.Control("script add " + area + counter);
     }
-    Fire(ppStatusTrigStart);
-    bench.Tick();
-
-    const uint64_t before = server.Log().NextSeq();
-    const uint64_t passes = bench.TimedTicks(state);
-    state.counters["usb_ops_per_pass"] =
-        passes ? static_cast<double>(server.Log().NextSeq() - before) / static_cast<double>(passes) : 0.0;
-
-    Fire(ppStatusTrigStop);
-    bench.Tick();
+    TimedPassesWhileRunning(bench, state);
 }
 
 BENCHMARK(BM_LPathRxTickPass)->Unit(benchmark::kMicrosecond);
