@@ -5,7 +5,16 @@
 
 namespace hpathrxtest {
 
-CHPathRxEngine::CHPathRxEngine(int instances) : m_engine(instances, {BLOCK_OF(HPathRx)}) {}
+CHPathRxEngine::CHPathRxEngine(int instances) : CHPathRxEngine(instances, {}) {}
+
+CHPathRxEngine::CHPathRxEngine(int instances, std::vector<SBlock> later)
+    : m_engine(instances, [&] {
+          std::vector<SBlock> blocks = {BLOCK_OF(HPathRx)};
+          blocks.insert(blocks.end(), later.begin(), later.end());
+          return blocks;
+      }())
+{
+}
 
 bool CHPathRxEngine::Receive(const SPath& path)
 {

@@ -52,6 +52,10 @@ public:
     // The byte the module holds as last written at an address.
     int Written(uint16_t address);
 
+protected:
+    // With the blocks built after the high-order path receiver.
+    CHPathRxEngine(int instances, std::vector<SBlock> later);
+
 private:
     sohrxtest::CSohRxEngine m_engine;
 };

@@ -5,7 +5,6 @@
 // by hand; transactions run on instance 0.
 
 #include <cstdint>
-#include <functional>
 #include <string>
 
 #include "engine/blocks/path/tests/support/HPathRxTestSupport.h"
@@ -20,34 +19,15 @@ constexpr uint16_t kVc3Label = kRx + 0x801;     // expected C2 of the VC-3 compa
 constexpr uint16_t kVc12Label = kRx + 0x900;    // expected V5 label of the VC-12
 constexpr uint16_t kVc11Label = kRx + 0xA00;    // and of the VC-11
 
-class CLPathRxEngine {
+class CLPathRxEngine : public hpathrxtest::CHPathRxEngine {
 public:
     explicit CLPathRxEngine(int instances = 1);
-    CLPathRxEngine(const CLPathRxEngine&) = delete;
-    CLPathRxEngine& operator=(const CLPathRxEngine&) = delete;
 
-    blocktest::CBlockEngine& Generic() { return m_engine.Generic(); }
-    bool IsReady() const { return m_engine.IsReady(); }
-    // One control command of the stand-in; its status line ("ok", "fail ...").
-    std::string Control(const std::string& line) { return m_engine.Control(line); }
     // Control commands in turn; whether each answered "ok".
     bool Controls(std::initializer_list<std::string> lines);
-    void Pass(int count = 1) { m_engine.Pass(count); }
-    bool Write(const std::function<void()>& writes) { return m_engine.Write(writes); }
-    // The optical line at the path's rate with its AU and VC type; whether accepted.
-    bool Receive(const hpathrxtest::SPath& path);
     // A VC-11 in a TU-12 of an AU-4: the structure flags the autos give it,
     // over a VC-12 path (the generic receiver does not take the VC type).
     bool ReceiveTu12Vc11();
-    void StartMeasurement() { m_engine.StartMeasurement(); }
-    void StopMeasurement() { m_engine.StopMeasurement(); }
-    // The last byte written at an address from the mark on; -1 for none.
-    int LastWrite(uint64_t mark, uint16_t address);
-    // The byte the module holds as last written at an address.
-    int Written(uint16_t address);
-
-private:
-    sohrxtest::CSohRxEngine m_engine;
 };
 
 }  // namespace lpathrxtest
