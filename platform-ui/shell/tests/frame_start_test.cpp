@@ -170,7 +170,10 @@ TEST_F(SchemeBesideOtherGUI, HasTheAppBarAndANarrowText)
 
 // ---- settings flags ----
 
-class SettingsWithoutModule : public ShellTest {};
+class SettingsWithoutModule : public ShellTest {
+protected:
+    void prepare() override { m_seqPages = true; }
+};
 
 TEST_F(SettingsWithoutModule, LoadedWithThePlatformsAndSavedFirstAtShutdown)
 {
@@ -194,7 +197,11 @@ TEST_F(SettingsWithoutModule, LoadedWithThePlatformsAndSavedFirstAtShutdown)
 
 class SettingsWithModule : public ShellTest {
 protected:
-    void prepare() override { m_withModule = 1; }
+    void prepare() override
+    {
+        m_seqPages = true;
+        m_withModule = 1;
+    }
 };
 
 TEST_F(SettingsWithModule, TheModulesGoSecondAtBootAndFirstAtShutdown)

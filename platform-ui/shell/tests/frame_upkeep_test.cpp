@@ -23,6 +23,7 @@ namespace {
 
 class Upkeep : public ShellTest {
 protected:
+    void prepare() override { m_seqPages = true; }
     CRecordPage* openPage(int id)
     {
         auto* page = new CRecordPage("page");
@@ -43,7 +44,11 @@ protected:
 
 class UpkeepWithBar : public Upkeep {
 protected:
-    void prepare() override { m_withBar = 1; }
+    void prepare() override
+    {
+        Upkeep::prepare();
+        m_withBar = 1;
+    }
 };
 
 TEST_F(UpkeepWithBar, AShortPowerReportReachesTheBarsAndThePageNotTheRoot)

@@ -73,6 +73,7 @@ class StorePages : public ShellTest {
 protected:
     void prepare() override
     {
+        m_seqPages = true;
         setenv("STORAGE_PATHPREF", m_root.file("/home/kesta").c_str(), 1);
         std::snprintf(kesta_fakehome, sizeof kesta_fakehome, "%s", m_root.file("/home/kesta").c_str());
         storePageHooks() = SStorePageHooks{};

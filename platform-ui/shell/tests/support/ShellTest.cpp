@@ -217,6 +217,7 @@ void ShellTest::openFrame()
                                   m_daemons->NetworkPort());
     m_frame->withModule = m_withModule;
     m_frame->withBar = m_withBar;
+    m_frame->seqPages = m_seqPages;
     m_frame->init(nullptr);
     ASSERT_EQ(1, m_frame->createWindow(0, 0, g_rcScr.right, g_rcScr.bottom, 30001, nullptr, WS_VISIBLE, 0));
     pump();

@@ -105,6 +105,10 @@ public:
     int onRecreateChild(int deleteAll) override;
 
     int halted = 0;
+    // Whether the upkeep may open the boot page. Off, a test's page stays:
+    // once the frame's second turns, the boot page would close it.
+    bool seqPages = false;
+    int isAbleLoadKestaSetting() override { return seqPages ? CKestaMainFrame::isAbleLoadKestaSetting() : 0; }
     int englishUnits = 0;
     std::vector<std::string> languages;  // the codes asked of switchLanguage
     int recreated = 0;
@@ -168,6 +172,7 @@ protected:
     CTestShellFrame* m_frame = nullptr;
     int m_withBar = 0;
     int m_withModule = 0;
+    bool m_seqPages = false;
 };
 
 // Little-endian words as payload bytes.
