@@ -222,7 +222,7 @@ int lumo_boardres_ind2netif(int slot, char* name, in_addr_t* peer, in_addr_t* ow
     DIR* d = opendir(net);
     if (!d)
         return -1;
-    char ifname[IFNAMSIZ + 64] = "";
+    char ifname[65] = "";  // the name as the caller takes it, at most 64 characters
     for (dirent* e = readdir(d); e; e = readdir(d)) {
         if (!e->d_name[0] || e->d_name[0] == '.')
             continue;
@@ -247,7 +247,7 @@ int lumo_boardres_ind2netif(int slot, char* name, in_addr_t* peer, in_addr_t* ow
         if (s != -1) {
             ifreq req;
             std::memset(&req, 0, sizeof req);
-            std::snprintf(req.ifr_name, IFNAMSIZ, "%s", ifname);
+            std::memcpy(req.ifr_name, ifname, strnlen(ifname, IFNAMSIZ - 1));
             req.ifr_addr.sa_family = AF_INET;
             if (ioctl(s, SIOCGIFADDR, &req) == 0)
                 address = reinterpret_cast<sockaddr_in*>(&req.ifr_addr)->sin_addr.s_addr;

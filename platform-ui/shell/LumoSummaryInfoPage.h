@@ -17,7 +17,7 @@ public:
 
     int getAppNumber() const { return m_iAppNumber; }
     int getBaseID() const { return m_iBaseID; }
-    const char* getTitle() const { return m_szTitle; }
+    const char* getAppTitle() const { return m_szTitle; }
     CKestaClientOBJ_LumoPortSet* getPortSet(int which) const { return which == 0 ? m_pFirst : m_pSecond; }
 
 private:

@@ -440,7 +440,7 @@ TEST_F(LumoSummary, GivesARowPerApplicationWithItsPortSets)
         row->getWindowRect(&rc);
         EXPECT_EQ((a - 1) * H / 3, rc.top - client.top);
         EXPECT_EQ(a * H / 3 - (a - 1) * H / 3, rc.bottom - rc.top);
-        EXPECT_EQ("Test App " + std::to_string(a), row->getTitle());
+        EXPECT_EQ("Test App " + std::to_string(a), row->getAppTitle());
         auto* label = dynamic_cast<CStatic*>(row->getChild(100 * a + 1));
         ASSERT_NE(nullptr, label);
     }
