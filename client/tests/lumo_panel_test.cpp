@@ -82,8 +82,10 @@ TEST_F(LumoPanel, MakesABoardClientPerOccupiedSlot)
     }
     EXPECT_EQ(nullptr, m_panel->getSubOBJ_Board(4));
     EXPECT_EQ(0, m_panel->isWithBoard(4));
-    EXPECT_EQ(typeid(CKestaClientOBJ_LumoPortSet_2g51), typeid(*m_panel->getSubOBJ_PortSet(2, 0)));
-    EXPECT_EQ(typeid(CKestaClientOBJ_LumoPortSet_10g2), typeid(*m_panel->getSubOBJ_PortSet(3, 1)));
+    const auto& first = *m_panel->getSubOBJ_PortSet(2, 0);
+    const auto& second = *m_panel->getSubOBJ_PortSet(3, 1);
+    EXPECT_EQ(typeid(CKestaClientOBJ_LumoPortSet_2g51), typeid(first));
+    EXPECT_EQ(typeid(CKestaClientOBJ_LumoPortSet_10g2), typeid(second));
     EXPECT_STREQ("R-B-2", m_panel->getSubOBJ_PortSet(3, 1)->getPortSet_LocStr());
     EXPECT_STREQ("L-B", m_panel->getSubOBJ_Board(2)->getBoard_LocStr());
     EXPECT_EQ(m_panel->getSubOBJ_Board(3), m_panel->findSubOBJ_Board("SNUK000000000004"));

@@ -153,7 +153,8 @@ TEST_F(KestaFactoryTest, ThePlatformsPairsGiveTheirClassesAndOthersNone)
             continue;
         }
         ASSERT_NE(nullptr, obj);
-        EXPECT_TRUE(c.isClass(obj.get())) << typeid(*obj).name();
+        const CStoreOBJ_base& object = *obj;
+        EXPECT_TRUE(c.isClass(obj.get())) << typeid(object).name();
         EXPECT_EQ(c.type, obj->getStoreType());
         EXPECT_EQ(0, obj->getStorePortID());
     }

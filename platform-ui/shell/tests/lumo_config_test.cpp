@@ -222,7 +222,8 @@ TEST_F(LumoConfig, ReportsTapsOnPortSetsAsSlotAndIndex)
     stLumoPanelSelect nowhere{3, 0};
     EXPECT_EQ(-1, page->onSpecialData1(0, &nowhere)) << "no port set there";
     EXPECT_EQ(1u, page->assigned.size());
-    EXPECT_EQ(typeid(CLumoPanelBoardControl_null), typeid(*page->getChild(200)));
+    const CWnd& nullBoard = *page->getChild(200);
+    EXPECT_EQ(typeid(CLumoPanelBoardControl_null), typeid(nullBoard));
     EXPECT_EQ(nullptr, static_cast<CLumoPanelBoardControl*>(page->getChild(200))->getClient());
 }
 
@@ -277,7 +278,8 @@ TEST_F(LumoConfigWide, PlacesBoardsInTwoColumnsAndAWideOneAcrossItsRow)
     EXPECT_EQ((RECT{panel.left + w, panel.top + h, panel.left + 2 * w, panel.top + 2 * h - 1}), rc);
     page->getBoardRect(0, 5, &rc);
     EXPECT_EQ((RECT{panel.left + w, panel.top + 2 * h, panel.left + 2 * w, panel.top + 3 * h}), rc);
-    EXPECT_EQ(typeid(CLumoPanelBoardControl_100ge), typeid(*page->getChild(200)));
+    const CWnd& wideBoard = *page->getChild(200);
+    EXPECT_EQ(typeid(CLumoPanelBoardControl_100ge), typeid(wideBoard));
     char title[128];
     EXPECT_EQ(1, static_cast<CLumoPanelBoardControl*>(page->getChild(200))->isWith_BoardTitle(title));
     EXPECT_STREQ("Tolva 100GE", title);
@@ -324,7 +326,8 @@ TEST_F(LumoConfigWide, NamesThe100geBoardByItsType)
         lumo_res_put32(record, LUMO_BOARDRES_TYPE, static_cast<uint32_t>(c.type));
         panel->recreateSubOBJ_Board(0);
         std::unique_ptr<CLumoPanelBoardControl> board(CLumoPanelConfigPage::allocBoardCtrl(c.type, 0));
-        EXPECT_EQ(typeid(CLumoPanelBoardControl_100ge), typeid(*board));
+        const CLumoPanelBoardControl& made = *board;
+        EXPECT_EQ(typeid(CLumoPanelBoardControl_100ge), typeid(made));
         char title[128];
         EXPECT_EQ(1, board->isWith_BoardTitle(title));
         EXPECT_STREQ(c.title, title);

@@ -25,11 +25,8 @@ using blocktest::CBlockEngine;
 using Trace = std::vector<std::string>;
 
 // Module addresses of the first port.
-constexpr uint16_t kPllSetup = 0x0000;   // reference select: bits 0-1, the rest stays 0x24
-constexpr uint16_t kPllStatus = 0x0001;  // bit 0: out of lock
-constexpr uint16_t kClockReg = 0x0007;   // VCXO reference: bits 0-5
-constexpr uint16_t kLockReg = 0x0010;    // bit 6: data clock out of lock
-constexpr uint16_t kCalReg = 0x0060;     // bit 2: resynchronisation
+constexpr uint16_t kPllSetup = 0x0000;  // reference select: bits 0-1, the rest stays 0x24
+constexpr uint16_t kCalReg = 0x0060;    // bit 2: resynchronisation
 constexpr uint16_t kSerial = 0x0030;
 constexpr uint16_t k1ppsBase = 0x4070, k1ppsMultiplier = 0x4074, k1ppsDivider = 0x4076;
 // The serial registers of the PLL, DDS and VCXO PLL.
