@@ -8,11 +8,8 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <cmath>
 #include <cstdio>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -65,41 +62,40 @@ TEST_F(FeldanHPathRx, B3ErrorsAuAisAndTheStm16Channel)
                              ":RX:RESULT:ADD \"SDH:AUAIS:CUR\";:RX:RESULT:ADD \"ETIM:CNT\";"),
               (std::vector<std::string>{"OK"}));
     ASSERT_EQ(feldan->Control("script add 0x4650 2 5"), "ok\n");
+    // The clock by hand from here: each second of the test is ten ticks.
+    ASSERT_EQ(feldan->Control("freeze"), "ok\n");
     EXPECT_EQ(feldan->Remote(":START;"), (std::vector<std::string>{"OK"}));
     ASSERT_TRUE(Eventually([&] { return feldan->Remote(":STATUS?;") == std::vector<std::string>{"1;", "OK"}; }));
+    SReading r;
+    const auto stepTo = [&](unsigned long seconds) {
+        for (int i = 0; i < 12 * 10; ++i) {
+            r = Read(*feldan);
+            if (r.ok && r.seconds >= seconds)
+                return true;
+            if (!StepSeen(1, 0x4650))
+                return false;
+        }
+        return false;
+    };
 
     // 5 errors a tick: 50 a second, over the 15 033 600 bits of a VC-4's tick.
-    SReading r;
-    ASSERT_TRUE(Eventually([&] {
-        r = Read(*feldan);
-        return r.ok && r.seconds >= 2;
-    })) << r.count;
+    ASSERT_TRUE(stepTo(2)) << r.count;
+    EXPECT_EQ(r.seconds, 2u);
     EXPECT_EQ(r.ais, "FALSE");
-    // 50 a second; on a slow build (ThreadSanitizer) the seconds can run up
-    // to a second ahead of the counted ticks.
-    EXPECT_EQ(r.count % 5, 0u);
-    EXPECT_LE(r.count, 50 * r.seconds);
-    EXPECT_GE(r.count + 50, 50 * r.seconds);
-    EXPECT_NEAR(r.rate, static_cast<double>(r.count) / (10.0 * r.seconds * 15033600.0), 1e-12);
+    EXPECT_EQ(r.count, 100u);
+    EXPECT_NEAR(r.rate, 100.0 / (20.0 * 15033600.0), 1e-12);
 
     // AU-AIS: on, and the count stands.
     ASSERT_EQ(feldan->Control("path 0 defect au-ais 1"), "ok\n");
-    ASSERT_TRUE(Eventually([&] {
-        r = Read(*feldan);
-        return r.ok && r.ais == "TRUE";
-    }));
-    const SReading frozen = r;
-    ASSERT_TRUE(Eventually([&] {
-        r = Read(*feldan);
-        return r.ok && r.seconds >= frozen.seconds + 2;
-    }));
-    EXPECT_LE(r.count, frozen.count + 50) << "at most the second AU-AIS began in";
+    ASSERT_TRUE(StepSeen(1, 0x4650));
+    r = Read(*feldan);
+    EXPECT_EQ(r.ais, "TRUE");
+    ASSERT_TRUE(stepTo(3));
+    EXPECT_LT(r.count, 150u) << "only the ticks of the second AU-AIS began in before it";
     const unsigned long held = r.count;
-    ASSERT_TRUE(Eventually([&] {
-        r = Read(*feldan);
-        return r.ok && r.seconds >= frozen.seconds + 3;
-    }));
+    ASSERT_TRUE(stepTo(5));
     EXPECT_EQ(r.count, held);
+    ASSERT_EQ(feldan->Control("run"), "ok\n");
 
     EXPECT_EQ(feldan->Remote(":STOP;"), (std::vector<std::string>{"OK"}));
     ASSERT_TRUE(Eventually([&] { return feldan->Remote(":STATUS?;") == std::vector<std::string>{"0;", "OK"}; }));

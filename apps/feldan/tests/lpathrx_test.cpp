@@ -76,39 +76,39 @@ TEST_F(FeldanLPathRx, Vc12RegistersLpBipCountAndTuAis)
                              ":RX:RESULT:ADD \"ETIM:CNT\";"),
               (std::vector<std::string>{"OK"}));
     ASSERT_EQ(feldan->Control("script add 0x494C 2 10"), "ok\n");
+    // The clock by hand from here: each second of the test is ten ticks.
+    ASSERT_EQ(feldan->Control("freeze"), "ok\n");
     EXPECT_EQ(feldan->Remote(":START;"), (std::vector<std::string>{"OK"}));
     ASSERT_TRUE(Eventually([&] { return feldan->Remote(":STATUS?;") == std::vector<std::string>{"1;", "OK"}; }));
-
-    // 10 errors a tick: 100 a second; on a slow build the seconds can run up
-    // to a second ahead of the counted ticks.
     SReading r;
-    ASSERT_TRUE(Eventually([&] {
-        r = Read(*feldan);
-        return r.ok && r.seconds >= 2;
-    })) << r.count;
+    const auto stepTo = [&](unsigned long seconds) {
+        for (int i = 0; i < 12 * 10; ++i) {
+            r = Read(*feldan);
+            if (r.ok && r.seconds >= seconds)
+                return true;
+            if (!StepSeen(1, 0x494C))
+                return false;
+        }
+        return false;
+    };
+
+    // 10 errors a tick: 100 a second.
+    ASSERT_TRUE(stepTo(2)) << r.count;
+    EXPECT_EQ(r.seconds, 2u);
     EXPECT_EQ(r.ais, "FALSE");
-    EXPECT_EQ(r.count % 10, 0u);
-    EXPECT_LE(r.count, 100 * r.seconds);
-    EXPECT_GE(r.count + 100, 100 * r.seconds);
+    EXPECT_EQ(r.count, 200u);
 
     // TU-AIS: on, and the count stands.
     ASSERT_EQ(feldan->Control("path 0 defect vc12-ais 1"), "ok\n");
-    ASSERT_TRUE(Eventually([&] {
-        r = Read(*feldan);
-        return r.ok && r.ais == "TRUE";
-    }));
-    const SReading frozen = r;
-    ASSERT_TRUE(Eventually([&] {
-        r = Read(*feldan);
-        return r.ok && r.seconds >= frozen.seconds + 2;
-    }));
-    EXPECT_LE(r.count, frozen.count + 100) << "at most the second TU-AIS began in";
+    ASSERT_TRUE(StepSeen(1, 0x494C));
+    r = Read(*feldan);
+    EXPECT_EQ(r.ais, "TRUE");
+    ASSERT_TRUE(stepTo(3));
+    EXPECT_LT(r.count, 300u) << "only the ticks of the second TU-AIS began in before it";
     const unsigned long held = r.count;
-    ASSERT_TRUE(Eventually([&] {
-        r = Read(*feldan);
-        return r.ok && r.seconds >= frozen.seconds + 3;
-    }));
+    ASSERT_TRUE(stepTo(5));
     EXPECT_EQ(r.count, held);
+    ASSERT_EQ(feldan->Control("run"), "ok\n");
 
     // AU-AIS above it: TU-AIS is suppressed.
     ASSERT_EQ(feldan->Control("path 0 defect au-ais 1"), "ok\n");
