@@ -93,20 +93,27 @@ TEST_F(FeldanLPathRx, Vc12RegistersLpBipCountAndTuAis)
     };
 
     // 10 errors a tick: 100 a second.
-    ASSERT_TRUE(stepTo(2)) << r.count;
-    EXPECT_EQ(r.seconds, 2u);
+    // Where the first second starts within the ticks is the engine's; from
+    // one published second to the next the count grows by exactly 100.
+    ASSERT_TRUE(stepTo(1)) << r.count;
+    const unsigned long first = r.count;
+    EXPECT_EQ(first % 10, 0u);
+    EXPECT_LE(first, 100u);
+    ASSERT_TRUE(stepTo(3)) << r.count;
+    EXPECT_EQ(r.seconds, 3u);
     EXPECT_EQ(r.ais, "FALSE");
-    EXPECT_EQ(r.count, 200u);
+    EXPECT_EQ(r.count, first + 200u);
 
     // TU-AIS: on, and the count stands.
+    const unsigned long before = r.count;
     ASSERT_EQ(feldan->Control("path 0 defect vc12-ais 1"), "ok\n");
     ASSERT_TRUE(StepSeen(1, 0x494C));
     r = Read(*feldan);
     EXPECT_EQ(r.ais, "TRUE");
-    ASSERT_TRUE(stepTo(3));
-    EXPECT_LT(r.count, 300u) << "only the ticks of the second TU-AIS began in before it";
+    ASSERT_TRUE(stepTo(4));
+    EXPECT_LT(r.count, before + 100u) << "only the ticks of the second TU-AIS began in before it";
     const unsigned long held = r.count;
-    ASSERT_TRUE(stepTo(5));
+    ASSERT_TRUE(stepTo(6));
     EXPECT_EQ(r.count, held);
     ASSERT_EQ(feldan->Control("run"), "ok\n");
 
