@@ -19,7 +19,9 @@
 #include <cstring>
 #include <fstream>
 #include <ftw.h>
+#include <mutex>
 #include <random>
+#include <set>
 
 extern char** environ;
 
@@ -48,6 +50,31 @@ bool Bindable(uint16_t port)
     return ok;
 }
 
+// Tests run side by side pick ports before their programs bind them, so a
+// port is claimed for the rest of this process: by a record lock on its
+// byte of one file shared by every test process, and in a set against
+// this process's own picks (its record locks never conflict with each other).
+bool ClaimPort(uint16_t port)
+{
+    static std::mutex mutex;
+    static std::set<uint16_t> claimed;
+    static const int fd = ::open("/tmp/ostrum-test-ports.lock", O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    const std::lock_guard<std::mutex> lock(mutex);
+    if (claimed.count(port) != 0)
+        return false;
+    if (fd >= 0) {
+        struct flock range {};
+        range.l_type = F_WRLCK;
+        range.l_whence = SEEK_SET;
+        range.l_start = port;
+        range.l_len = 1;
+        if (::fcntl(fd, F_SETLK, &range) == -1)
+            return false;
+    }
+    claimed.insert(port);
+    return true;
+}
+
 // Below the kernel's ephemeral range, so outgoing connections do not take them.
 uint16_t FreePort(uint16_t low, uint16_t high, int alsoFreeAt)
 {
@@ -55,7 +82,8 @@ uint16_t FreePort(uint16_t low, uint16_t high, int alsoFreeAt)
     std::uniform_int_distribution<int> pick(low, high - 1);
     for (int attempt = 0; attempt < 1000; ++attempt) {
         const uint16_t p = static_cast<uint16_t>(pick(random));
-        if (Bindable(p) && (alsoFreeAt == 0 || Bindable(static_cast<uint16_t>(p + alsoFreeAt))))
+        const uint16_t also = static_cast<uint16_t>(p + alsoFreeAt);
+        if (Bindable(p) && (alsoFreeAt == 0 || Bindable(also)) && ClaimPort(p) && (alsoFreeAt == 0 || ClaimPort(also)))
             return p;
     }
     return 0;
