@@ -237,6 +237,13 @@ void resetRouting()
     clearPrimitiveMarks();
 }
 
+uint32_t routedButtons()
+{
+    CRouting& r = routing();
+    std::lock_guard<std::mutex> lk(r.mu);
+    return r.buttons;
+}
+
 HWND liveCapture()
 {
     CRouting& r = routing();

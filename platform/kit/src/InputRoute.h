@@ -36,6 +36,8 @@ void routeRawMouse(int x, int y, uint32_t buttons);
 void routeRawKey(int code, bool pressed);
 // Forgets buttons, position, modifiers, presses and the capture.
 void resetRouting();
+// The buttons the routing holds pressed.
+uint32_t routedButtons();
 
 // The holder of SetCapture when it is still live and enabled, else 0 (the
 // capture is dropped then).

@@ -1,5 +1,6 @@
 // Raw input injection of the test interface: the same path as the engines.
 #include "platform/kit/src/Input.h"
+#include "platform/kit/src/InputRoute.h"
 
 #include "kit/testing.h"
 
@@ -11,4 +12,9 @@ extern "C" void kit_test_inject_mouse(int x, int y, unsigned int buttons)
 extern "C" void kit_test_inject_key(int code, BOOL pressed)
 {
     kit::inputRawKey(code, pressed != FALSE);
+}
+
+extern "C" unsigned int kit_test_mouse_buttons(void)
+{
+    return kit::routedButtons();
 }

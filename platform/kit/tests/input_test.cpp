@@ -268,6 +268,28 @@ TEST_F(KitInput, ControlDestroyedByItsPressLeavesTheRestOfThePressToItsParent)
                 ElementsAre(MouseEv{m, MSG_LBUTTONUP, 38, 37}, MouseEv{p, MSG_LBUTTONUP, 26, 25}));
 }
 
+// The test interface's button state: what the routing holds pressed, also
+// once the press closed the main window and the release finds none.
+TEST_F(KitInput, HeldButtonsFollowTheRoutingEvenWithoutAWindowLeft)
+{
+    EXPECT_EQ(0u, kit_test_mouse_buttons());
+    mouse(cx(5), cy(5), 1);
+    EXPECT_EQ(1u, kit_test_mouse_buttons());
+    mouse(cx(5), cy(5), 3);
+    EXPECT_EQ(3u, kit_test_mouse_buttons());
+    mouse(cx(5), cy(5), 0);
+    EXPECT_EQ(0u, kit_test_mouse_buttons());
+
+    mouse(cx(5), cy(5), 1);
+    DestroyMainWindow(m);
+    kit_test_pump();
+    ASSERT_FALSE(IsWindow(m));
+    kit_test_trace_start();
+    mouse(cx(5), cy(5), 0);
+    EXPECT_THAT(mouseTrace(MSG_LBUTTONUP), IsEmpty());
+    EXPECT_EQ(0u, kit_test_mouse_buttons());
+}
+
 // Two main windows; M2 overlaps M1 and is on top.
 class KitDesktop : public KitFixture {
 protected:

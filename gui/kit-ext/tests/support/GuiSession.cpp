@@ -361,12 +361,18 @@ bool CScreenSession::input(const std::string& line, int message)
     kit_test_trace_start();
     if (!control(line))
         return false;
+    // A press may close the window it hit (a key acting on the press): its
+    // release, when it comes later, finds no window. Then the release routed
+    // is enough; a release routed to a window was dispatched by the pump.
     return pumpUntil([message] {
+        bool pressed = false;
         KIT_TRACE_ENTRY e;
-        for (int i = 0; kit_test_trace_get(i, &e); ++i)
+        for (int i = 0; kit_test_trace_get(i, &e); ++i) {
             if (e.message == message)
                 return true;
-        return false;
+            pressed = pressed || e.message == MSG_LBUTTONDOWN;
+        }
+        return message == MSG_LBUTTONUP && pressed && kit_test_mouse_buttons() == 0;
     });
 }
 

@@ -151,7 +151,8 @@ public:
     // The program's screenshot, taken after the queue is empty.
     bool dump(CShot* shot);
     // Sends an input line ("tap X Y", "key 28", ...) and dispatches until
-    // the kit has delivered `message` to a window for it. Starts the trace,
+    // the kit has delivered `message` to a window for it (for a tap's
+    // release: or routed it after its press closed the window). Starts the trace,
     // so what the input caused can be read from it afterwards.
     bool input(const std::string& line, int message);
 

@@ -36,6 +36,8 @@ BOOL kit_test_trace_get(int index, KIT_TRACE_ENTRY* entry);
  * code 1..255. Dropped while the kit is not running. */
 void kit_test_inject_mouse(int x, int y, unsigned int buttons);
 void kit_test_inject_key(int code, BOOL pressed);
+/* The buttons the desktop's routing holds pressed (bits as above). */
+unsigned int kit_test_mouse_buttons(void);
 /* ---- end input injection ---- */
 
 /* ---- screen (start-up and engines) ---- */
