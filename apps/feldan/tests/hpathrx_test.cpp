@@ -68,14 +68,12 @@ TEST_F(FeldanHPathRx, B3ErrorsAuAisAndTheStm16Channel)
     ASSERT_TRUE(Eventually([&] { return feldan->Remote(":STATUS?;") == std::vector<std::string>{"1;", "OK"}; }));
     SReading r;
     const auto stepTo = [&](unsigned long seconds) {
-        for (int i = 0; i < 12 * 10; ++i) {
-            r = Read(*feldan);
-            if (r.ok && r.seconds >= seconds)
-                return true;
-            if (!StepSeen(1, 0x4650))
-                return false;
-        }
-        return false;
+        return StepUntil(
+            [&] {
+                r = Read(*feldan);
+                return r.ok && r.seconds >= seconds;
+            },
+            0x4650);
     };
 
     // 5 errors a tick: 50 a second, over the 15 033 600 bits of a VC-4's tick.

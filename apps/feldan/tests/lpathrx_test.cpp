@@ -82,14 +82,12 @@ TEST_F(FeldanLPathRx, Vc12RegistersLpBipCountAndTuAis)
     ASSERT_TRUE(Eventually([&] { return feldan->Remote(":STATUS?;") == std::vector<std::string>{"1;", "OK"}; }));
     SReading r;
     const auto stepTo = [&](unsigned long seconds) {
-        for (int i = 0; i < 12 * 10; ++i) {
-            r = Read(*feldan);
-            if (r.ok && r.seconds >= seconds)
-                return true;
-            if (!StepSeen(1, 0x494C))
-                return false;
-        }
-        return false;
+        return StepUntil(
+            [&] {
+                r = Read(*feldan);
+                return r.ok && r.seconds >= seconds;
+            },
+            0x494C);
     };
 
     // 10 errors a tick: 100 a second.

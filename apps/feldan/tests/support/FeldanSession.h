@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
 #include <sys/stat.h>
@@ -71,6 +72,19 @@ protected:
                 return false;
         }
         return true;
+    }
+
+    // With the clock frozen: ticks stepped as StepSeen does until reached()
+    // holds, at most maxTicks of them; whether it came to hold.
+    bool StepUntil(const std::function<bool()>& reached, unsigned counter, unsigned maxTicks = 120)
+    {
+        for (unsigned i = 0; i < maxTicks; ++i) {
+            if (reached())
+                return true;
+            if (!StepSeen(1, counter))
+                return false;
+        }
+        return reached();
     }
 
     CTempDir temp;
