@@ -92,7 +92,7 @@ TEST_F(FeldanHPathRx, B3ErrorsAuAisAndTheStm16Channel)
     // AU-AIS: on, and the count stands.
     const unsigned long before = r.count;
     ASSERT_EQ(feldan->Control("path 0 defect au-ais 1"), "ok\n");
-    ASSERT_TRUE(StepSeen(1, 0x4650));
+    ASSERT_TRUE(StepSeen(0x4650));
     r = Read(*feldan);
     EXPECT_EQ(r.ais, "TRUE");
     ASSERT_TRUE(stepTo(4));

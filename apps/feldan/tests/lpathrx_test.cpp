@@ -105,7 +105,7 @@ TEST_F(FeldanLPathRx, Vc12RegistersLpBipCountAndTuAis)
     // TU-AIS: on, and the count stands.
     const unsigned long before = r.count;
     ASSERT_EQ(feldan->Control("path 0 defect vc12-ais 1"), "ok\n");
-    ASSERT_TRUE(StepSeen(1, 0x494C));
+    ASSERT_TRUE(StepSeen(0x494C));
     r = Read(*feldan);
     EXPECT_EQ(r.ais, "TRUE");
     ASSERT_TRUE(stepTo(4));

@@ -45,43 +45,38 @@ protected:
         ASSERT_TRUE(feldan->ConnectRemote());
     }
 
-    // With the stand-in's clock frozen: n ticks, one at a time, each waited
-    // for until feldan has read the register at counter after seeing it. A
-    // loaded machine then cannot merge ticks, so counts and seconds agree.
-    bool StepSeen(unsigned n, unsigned counter)
+    // With the stand-in's clock frozen: one tick, waited for until feldan has
+    // read the register at counter after seeing it. A loaded machine then
+    // cannot merge ticks, so counts and seconds agree.
+    bool StepSeen(unsigned counter)
     {
         char tickRead[32], counterRead[32];
         std::snprintf(counterRead, sizeof counterRead, "read 0x%04X ", counter);
-        for (unsigned i = 0; i < n; ++i) {
-            const uint64_t mark = feldan->LogMark();
-            unsigned tick = 0, other = 0;
-            if (std::sscanf(feldan->Control("step").c_str(), "ok 0x%x 0x%x", &tick, &other) != 2)
-                return false;
-            std::snprintf(tickRead, sizeof tickRead, "read 0x0000 -> 0x%02X", tick);
-            const bool seen = Eventually([&] {
-                bool tickSeen = false;
-                for (const std::string& entry : feldan->Log(mark)) {
-                    if (entry.find(tickRead) != std::string::npos)
-                        tickSeen = true;
-                    else if (tickSeen && entry.find(counterRead) != std::string::npos)
-                        return true;
-                }
-                return false;
-            });
-            if (!seen)
-                return false;
-        }
-        return true;
+        const uint64_t mark = feldan->LogMark();
+        unsigned tick = 0, other = 0;
+        if (std::sscanf(feldan->Control("step").c_str(), "ok 0x%x 0x%x", &tick, &other) != 2)
+            return false;
+        std::snprintf(tickRead, sizeof tickRead, "read 0x0000 -> 0x%02X", tick);
+        return Eventually([&] {
+            bool tickSeen = false;
+            for (const std::string& entry : feldan->Log(mark)) {
+                if (entry.find(tickRead) != std::string::npos)
+                    tickSeen = true;
+                else if (tickSeen && entry.find(counterRead) != std::string::npos)
+                    return true;
+            }
+            return false;
+        });
     }
 
-    // With the clock frozen: ticks stepped as StepSeen does until reached()
+    // With the clock frozen: ticks stepped one by one as StepSeen does until reached()
     // holds, at most maxTicks of them; whether it came to hold.
     bool StepUntil(const std::function<bool()>& reached, unsigned counter, unsigned maxTicks = 120)
     {
         for (unsigned i = 0; i < maxTicks; ++i) {
             if (reached())
                 return true;
-            if (!StepSeen(1, counter))
+            if (!StepSeen(counter))
                 return false;
         }
         return reached();
