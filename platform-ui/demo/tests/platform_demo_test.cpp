@@ -153,12 +153,15 @@ TEST(PlatformDemo, ShowsTheHomePageAndEndsOnTerm)
     EXPECT_TRUE(demo.daemons->WaitFor(10000, 20000));
     const std::string pidFile = demo.root + "/tmp/var/run/uid-8.pid";
     EXPECT_TRUE(until([&] { return exists(pidFile); }));
+    // The boot page loads every store first; its cells would pass for a page too.
+    EXPECT_TRUE(until([&] { return demo.logText().find("goto home page...") != std::string::npos; })) << demo.logText();
+    const std::string text = demo.logText();
+    EXPECT_LT(text.find("all stores loaded!"), text.find("goto home page...")) << text;
     // The home page's first button: its green tab at the first place of the grid.
     EXPECT_TRUE(demo.pageShown());
     // The top bar above the page, in its own background colour.
     const uint16_t topBar = ((180 >> 3) << 11) | ((199 >> 2) << 5) | (232 >> 3);
     EXPECT_EQ(rgbOf(topBar), demo.shot.at(500, 30));
-    EXPECT_NE(std::string::npos, demo.logText().find("all stores loaded!")) << demo.logText();
     kill(demo.pid, SIGTERM);
     EXPECT_EQ(0, waitFor(demo.pid));
     EXPECT_FALSE(exists(pidFile));
