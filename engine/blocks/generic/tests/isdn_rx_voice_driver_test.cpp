@@ -140,10 +140,11 @@ TEST_F(IsdnRxVoiceDriver, CopiesAtMostTheMaximumAndFollowsTheRingRoundItsEnd)
     const std::vector<uint8_t> first = Pattern(1500, 1);
     std::vector<uint8_t> buffer(2048, 0);
     uint32_t n = 0;
-    // The bytes may arrive between the two reads of the address: then the
-    // third read is the one taken.
+    // The bytes may arrive between the two reads of the address, or even
+    // between the two bytes of the first one (0x0500 or 0x00DC, half of 0
+    // and half of 1500): then the third read is the one taken.
     EXPECT_THAT(Captured([&] { n = ReadDelivering(first, buffer.data(), 1024); }),
-                ::testing::MatchesRegex("nReadBytes 1500 nAddr1 (0|1500) nAddr2 1500 m_nLastAddr 0\n"));
+                ::testing::MatchesRegex("nReadBytes 1500 nAddr1 (0|220|1280|1500) nAddr2 1500 m_nLastAddr 0\n"));
     ASSERT_EQ(n, 1024u);
     EXPECT_EQ(std::vector<uint8_t>(buffer.begin(), buffer.begin() + 1024),
               std::vector<uint8_t>(first.begin(), first.begin() + 1024));
