@@ -222,14 +222,28 @@ TEST_F(TickTest, DebugCheckerReportsPortsThatMoveApart)
     CROPort8 tick2(&tx2, 0);
     setHardwareTick(10);
     CDebugSleepTimer3 checker(&rig.TickPort(), &tick2);
+    // Two reads of the first port after a move: the poll that first read the
+    // moved tick has ended, printing included.
+    auto polledTwice = [&](uint64_t from) {
+        return eventually([&] {
+            int reads = 0;
+            for (const usbsim::CLogEntry& e : rig.Server().Log().Entries(from))
+                reads += e.op == usbsim::ELogOp::Read && e.address == 0;
+            return reads >= 2;
+        });
+    };
+    bool polled = false;
     const std::string out = captured([&] {
         checker.StartTimer();
+        uint64_t from = rig.Server().Log().NextSeq();
         rig.Server().Step();  // in step: silent
-        std::this_thread::sleep_for(kSettle);
+        polled = polledTwice(from);
+        from = rig.Server().Log().NextSeq();
         rig.Server().Skip(3);
-        std::this_thread::sleep_for(kSettle);
+        polled = polled && polledTwice(from);
         checker.StopTimer();
     });
+    ASSERT_TRUE(polled);
     EXPECT_TRUE(std::regex_match(out, std::regex("[0-9]+ NonSync2? 14 11 12 14\n"))) << out;
 }
 
