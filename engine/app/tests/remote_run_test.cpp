@@ -54,6 +54,10 @@ protected:
     }
 
     static bool Measuring() { return ppParamMeasure[0]->Read(0); }
+    // The status thread sets the status word's test bit after the start or
+    // stop event has run: a status query waits for both.
+    static bool Started() { return Measuring() && (ppStatusEventQueue[0]->getStatus() & 1u) != 0; }
+    static bool Stopped() { return !Measuring() && (ppStatusEventQueue[0]->getStatus() & 1u) == 0; }
 
     CAppEngine m_engine{1, 0};
     CRcmdLoopbackClient m_client;
@@ -66,7 +70,7 @@ TEST_F(RemoteRun, ContinuousTestRunsFromStartToStop)
 {
     ASSERT_EQ(Send(":TRIG CONT;:START;"), "OK\n\r");
     // The start event runs on the status thread; the trigger acts at the next pass.
-    ASSERT_TRUE(Eventually(Measuring));
+    ASSERT_TRUE(Eventually(Started));
     EXPECT_EQ(ppTrigger1[0]->getState(), TRIGGER_STOPPED);
     m_engine.Pass();
     EXPECT_EQ(ppTrigger1[0]->getState(), TRIGGER_RUNNING);
@@ -77,7 +81,7 @@ TEST_F(RemoteRun, ContinuousTestRunsFromStartToStop)
     EXPECT_EQ(ppTrigger1[0]->getState(), TRIGGER_RUNNING);
 
     ASSERT_EQ(Send(":STOP;"), "OK\n\r");
-    ASSERT_TRUE(Eventually([] { return !Measuring(); }));
+    ASSERT_TRUE(Eventually(Stopped));
     m_engine.Pass();
     EXPECT_EQ(ppTrigger1[0]->getState(), TRIGGER_STOPPED);
     EXPECT_EQ(Send(":STATUS?;"), "0;\n\rOK\n\r");
@@ -100,7 +104,7 @@ TEST_F(RemoteRun, TimedTestEndsByItselfAfterItsRunTime)
     EXPECT_TRUE(Measuring()) << "its last second is counted on the next pass";
     m_engine.Pass();
     EXPECT_EQ(ppTrigger1[0]->getState(), TRIGGER_STOPPED);
-    ASSERT_TRUE(Eventually([] { return !Measuring(); })) << "the trigger fires its stop event";
+    ASSERT_TRUE(Eventually(Stopped)) << "the trigger fires its stop event";
     EXPECT_EQ(Send(":STATUS?;"), "0;\n\rOK\n\r");
 }
 

@@ -222,25 +222,25 @@ TEST_F(TickTest, DebugCheckerReportsPortsThatMoveApart)
     CROPort8 tick2(&tx2, 0);
     setHardwareTick(10);
     CDebugSleepTimer3 checker(&rig.TickPort(), &tick2);
-    // Two reads of the first port after a move: the poll that first read the
-    // moved tick has ended, printing included.
-    auto polledTwice = [&](uint64_t from) {
+    // Three reads of the first port logged after a move: the first may still
+    // be of the poll that began before it, the third begins the poll after
+    // the one that read the moved tick, so that one has printed.
+    auto polledAfterTheMove = [&] {
+        const uint64_t from = rig.Server().Log().NextSeq();
         return eventually([&] {
             int reads = 0;
             for (const usbsim::CLogEntry& e : rig.Server().Log().Entries(from))
                 reads += e.op == usbsim::ELogOp::Read && e.address == 0;
-            return reads >= 2;
+            return reads >= 3;
         });
     };
     bool polled = false;
     const std::string out = captured([&] {
         checker.StartTimer();
-        uint64_t from = rig.Server().Log().NextSeq();
         rig.Server().Step();  // in step: silent
-        polled = polledTwice(from);
-        from = rig.Server().Log().NextSeq();
+        polled = polledAfterTheMove();
         rig.Server().Skip(3);
-        polled = polled && polledTwice(from);
+        polled = polled && polledAfterTheMove();
         checker.StopTimer();
     });
     ASSERT_TRUE(polled);
