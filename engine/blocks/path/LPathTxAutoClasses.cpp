@@ -26,8 +26,8 @@ CLpPohAuto::CLpPohAuto(CBoolParameter* sonet, CBoolParameter* bulk, CUint8ArrayP
 
 void CLpPohAuto::Calculate(uint8_t group)
 {
-    static_cast<CUint8ArrayParameter*>(m_pOutput)
-        ->WriteCalc(LP_POH_V5, m_pBulk->ReadNew(group) ? kV5Bulk : kV5Async, group);
+    static_cast<CUint8ArrayParameter*>(m_pOutput)->WriteCalc(LP_POH_V5, m_pBulk->ReadNew(group) ? kV5Bulk : kV5Async,
+                                                             group);
 }
 
 CLpPohVc3Auto::CLpPohVc3Auto(CBoolParameter* sonet, CBoolParameter* bulk, CEnumParameter* vcType,

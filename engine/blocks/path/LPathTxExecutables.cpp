@@ -22,14 +22,29 @@ namespace {
 // The three TU generators share every setting but their generation flag.
 SPointerParameters TuPointerParameters(int i, CBoolParameter* generate)
 {
-    return {ppParamTxSdhTuPtrMovement[i],   ppParamTxSdhTuPtrValue[i],      ppParamTxSdhTuPtrType[i],
-            ppParamTxSdhTuPtrInterval[i],   generate,                       ppParamTxSdhTuPtrSeqType[i],
-            ppParamTxSdhTuPtrAltT1[i],      ppParamTxSdhTuPtrRegT2[i],      ppParamTxSdhTuPtrRegAddT3[i],
-            ppParamTxSdhTuPtrRegT4[i],      ppParamTxSdhTuPtrDblAltT2[i],   ppParamTxSdhTuPtrBrstN[i],
-            ppParamTxSdhTuPtrBrstT2[i],     ppParamTxSdhTuPtrBrstT4[i],     ppParamTxSdhTuPtrTrsBrstN[i],
-            ppParamTxSdhTuPtrTrnsBrstT2[i], ppParamTxSdhTuPtrTrnsBrstT3[i], ppParamTxSdhTuPtrTrnsBrstT4[i],
-            ppParamTxSdhTuPtr87_3T2[i],     ppParamTxSdhTuPtr87_3AddT3[i],  ppParamTxSdhTuPtrPerT2[i],
-            ppParamTxSdhTuPtrPerAddT3[i],   ppParamTxSdhTuPtrPerT4[i]};
+    return {ppParamTxSdhTuPtrMovement[i],
+            ppParamTxSdhTuPtrValue[i],
+            ppParamTxSdhTuPtrType[i],
+            ppParamTxSdhTuPtrInterval[i],
+            generate,
+            ppParamTxSdhTuPtrSeqType[i],
+            ppParamTxSdhTuPtrAltT1[i],
+            ppParamTxSdhTuPtrRegT2[i],
+            ppParamTxSdhTuPtrRegAddT3[i],
+            ppParamTxSdhTuPtrRegT4[i],
+            ppParamTxSdhTuPtrDblAltT2[i],
+            ppParamTxSdhTuPtrBrstN[i],
+            ppParamTxSdhTuPtrBrstT2[i],
+            ppParamTxSdhTuPtrBrstT4[i],
+            ppParamTxSdhTuPtrTrsBrstN[i],
+            ppParamTxSdhTuPtrTrnsBrstT2[i],
+            ppParamTxSdhTuPtrTrnsBrstT3[i],
+            ppParamTxSdhTuPtrTrnsBrstT4[i],
+            ppParamTxSdhTuPtr87_3T2[i],
+            ppParamTxSdhTuPtr87_3AddT3[i],
+            ppParamTxSdhTuPtrPerT2[i],
+            ppParamTxSdhTuPtrPerAddT3[i],
+            ppParamTxSdhTuPtrPerT4[i]};
 }
 
 }  // namespace

@@ -10,17 +10,10 @@ CLpPohDriver::~CLpPohDriver() = default;
 void CLpPohDriver::Set(uint32_t index, uint8_t value)
 {
     switch (index) {
-    case LP_POH_V5:
-        m_pV5->Write(static_cast<uint8_t>(value & kV5Mask));
-        break;
-    case LP_POH_N2:
-        m_pN2->Write(value);
-        break;
-    case LP_POH_K4:
-        m_pK4->Write(value);
-        break;
-    default:
-        break;
+    case LP_POH_V5: m_pV5->Write(static_cast<uint8_t>(value & kV5Mask)); break;
+    case LP_POH_N2: m_pN2->Write(value); break;
+    case LP_POH_K4: m_pK4->Write(value); break;
+    default: break;
     }
 }
 
