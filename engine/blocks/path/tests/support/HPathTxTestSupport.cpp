@@ -1,5 +1,6 @@
 #include "engine/blocks/path/tests/support/HPathTxTestSupport.h"
 
+#include <algorithm>
 #include <sstream>
 
 #include "engine/blocks/generic/GenRxParams.h"
@@ -11,7 +12,14 @@ namespace hpathtxtest {
 CHPathTxEngine::CHPathTxEngine(int instances, std::vector<SBlock> more)
     : m_engine(instances, [&more] {
           std::vector<SBlock> blocks{BLOCK_OF(GenTx), BLOCK_OF(SohTx), BLOCK_OF(HPathRx), BLOCK_OF(HPathTx)};
-          blocks.insert(blocks.end(), more.begin(), more.end());
+          for (const SBlock& m : more) {
+              auto same =
+                  std::find_if(blocks.begin(), blocks.end(), [&m](const SBlock& b) { return b.block == m.block; });
+              if (same != blocks.end())
+                  *same = m;
+              else
+                  blocks.push_back(m);
+          }
           return blocks;
       }())
 {

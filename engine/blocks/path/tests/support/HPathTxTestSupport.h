@@ -41,7 +41,8 @@ using SAction = std::pair<uint64_t, std::string>;
 
 class CHPathTxEngine {
 public:
-    // more: blocks built after these (the low-order path ones, say).
+    // more: blocks built with these (the low-order path ones, say); one of
+    // the same block as these (a test-made generic transmitter) replaces it.
     explicit CHPathTxEngine(int instances = 1, std::vector<SBlock> more = {});
     CHPathTxEngine(const CHPathTxEngine&) = delete;
     CHPathTxEngine& operator=(const CHPathTxEngine&) = delete;

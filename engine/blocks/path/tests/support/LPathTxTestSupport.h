@@ -23,12 +23,14 @@ constexpr uint16_t kTu12Lom = 0x70A;
 constexpr uint16_t kVc4Lp = 0x70D;        // bits 0-1: the TU-3 channel
 constexpr uint16_t kTu3Low = 0x804;       // bits 0-7 of the TU-3 address register
 constexpr uint16_t kTu3High = 0x805;      // bit 0 address bit 8, 1 reset, 4-5 SS bits, 6 LOP, 7 AIS
-constexpr uint16_t kVc3Mode = 0x909;      // bits 0-2; bit 6 TU-11 LOM
+constexpr uint16_t kVc3Control = 0x909;   // bits 0-2 the VC-3 mode, bit 6 TU-11 LOM
 constexpr uint16_t kVc11Channel = 0x90A;  // bits 3-7
 
 class CLPathTxEngine : public hpathtxtest::CHPathTxEngine {
 public:
-    explicit CLPathTxEngine(int instances = 1);
+    // withTxRules false: the generic transmitter without its rules, so that
+    // a VC-11 in a TU-12, which they refuse today, can be sent.
+    explicit CLPathTxEngine(int instances = 1, bool withTxRules = true);
 };
 
 }  // namespace lpathtxtest
