@@ -14,7 +14,7 @@ namespace {
 // Only C2 is set: an unspecified payload (0x02), until the label auto runs.
 const uint8_t kPohVc3Default[kHpPohBytes] = {0x00, 0x00, 0x02, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00};
 // V5 label 010: asynchronous.
-const uint8_t kPohDefault[kLpPohBytes] = {0x04, 0x00, 0x00, 0x00};
+const uint8_t kPohDefault[kVc1xPohBytes] = {0x04, 0x00, 0x00, 0x00};
 // The pointer value's minimum is fixed at 0.
 CUint32Parameter* const kNoMinimum = nullptr;
 

@@ -33,4 +33,4 @@ enum eLpPohByte : uint32_t {
     LP_POH_N2 = 2,
     LP_POH_K4 = 3,
 };
-constexpr uint32_t kLpPohBytes = 4;
+constexpr uint32_t kVc1xPohBytes = 4;

@@ -108,7 +108,7 @@ TEST_F(LPathTxExec, TheVc1xOverheadGoesToV5N2AndK4)
     const uint8_t poh[] = {0x04, 0x55, 0x66, 0x77};
     uint64_t mark = Mark();
     ASSERT_TRUE(engine.Write([&] {
-        for (uint32_t k = 0; k < kLpPohBytes; ++k)
+        for (uint32_t k = 0; k < kVc1xPohBytes; ++k)
             ppParamTxSdhLpPoh[0]->Write(k, poh[k], 0);
     })) << engine.Generic().Refusal();
     // Both generators, in byte order; J2 nowhere, not even in the trace memories.
