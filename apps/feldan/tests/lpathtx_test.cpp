@@ -78,4 +78,43 @@ TEST_F(FeldanLPathTx, SendsTheVc12OverheadTraceAndPositionThenATu3)
     EXPECT_EQ(last[0x0909] & 7, 2u);
 }
 
+// Over the loop cable: what the transmitter is set to send, the receiver
+// reads, for a VC-12 and then a TU-3.
+TEST_F(FeldanLPathTx, OverTheLoopTheReceiverReadsTheOverheadAndTraceSent)
+{
+    feldan->SetEnv("OSTRUM_USB_SERVER_LOOP", "on");
+    Start();
+    ASSERT_EQ(feldan->Control("loop"), "ok on\n");
+    EXPECT_EQ(feldan->Remote(":TX:LINE SDH;:TX:SDH:RATE STM1;:TX:PORT:TYPE OPT;:TX:LASER TRUE;"
+                             ":TX:SDH:AU:TYPE AU4;:TX:SDH:VC:TYPE VC12;"),
+              Replies{"OK"});
+    EXPECT_EQ(feldan->Remote(":RX:LINE SDH;:RX:SDH:RATE STM1;:RX:PORT:TYPE OPT;:RX:SDH:AU:TYPE AU4;"
+                             ":RX:SDH:VC:TYPE VC12;"),
+              Replies{"OK"});
+    EXPECT_EQ(feldan->Remote(":RX:RESULT:ADD \"SDH:LP:POH\";:RX:RESULT:ADD \"SDH:LP:TRACE\";"), Replies{"OK"});
+    EXPECT_EQ(feldan->Remote(":START;"), Replies{"OK"});
+    // V5 0x04, N2 and K4 0; the trace's characters.
+    std::string reply;
+    const auto shows = [&](const std::vector<std::string>& parts) {
+        return Eventually([&] {
+            const Replies r = feldan->Remote(":RX:RESULT?;");
+            reply = r.empty() ? "" : r[0];
+            for (const std::string& p : parts) {
+                if (reply.find(p) == std::string::npos)
+                    return false;
+            }
+            return true;
+        });
+    };
+    EXPECT_TRUE(shows({"SDH:LP:POH,4,0,0,0,", Listed("QUOR LP")})) << reply;
+    // A TU-3 on both sides: its C2 0x04 in the VC-3 overhead.
+    EXPECT_EQ(feldan->Remote(":STOP;"), Replies{"OK"});
+    ASSERT_TRUE(Eventually([&] { return feldan->Remote(":STATUS?;") == Replies{"0;", "OK"}; }));
+    EXPECT_EQ(feldan->Remote(":TX:SDH:VC:TYPE VC3;:RX:SDH:VC:TYPE VC3;"), Replies{"OK"});
+    EXPECT_EQ(feldan->Remote(":RX:RESULT:CLEAR;:RX:RESULT:ADD \"SDH:LP:POH:VC3\";:RX:RESULT:ADD \"SDH:LP:TRACE\";"),
+              Replies{"OK"});
+    EXPECT_EQ(feldan->Remote(":START;"), Replies{"OK"});
+    EXPECT_TRUE(shows({"SDH:LP:POH:VC3,0,0,4,0,0,0,0,0,0,", Listed("QUOR LP")})) << reply;
+}
+
 }  // namespace

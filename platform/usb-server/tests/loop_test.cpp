@@ -135,6 +135,13 @@ const CCarried kCarried[] = {
     {"VC-3 C2", Stm1o, 0, false, 0x906, 0, 0, false, 0x842, 0, false},
     {"VC-3 G1", Stm1o, 0, false, 0x905, 0, 0, false, 0x843, 0, false},
     {"VC-3 N1", Stm1o, 0, false, 0x900, 0, 0, false, 0x848, 0, false},
+    {"VC-12 J2 byte 5", Stm1o, 0xA07, false, 0xA08, 5, 0, false, 0x905, 0, false},
+    {"VC-11 J2 byte 63", Stm4, 0xB07, false, 0xB08, 63, 0, false, 0xA3F, 0, false},
+    {"VC-12 V5", Stm1o, 0, false, 0xA06, 0, 0, false, 0x940, 0, false},
+    {"VC-12 N2", Stm16, 0, false, 0xA00, 0, 0, false, 0x942, 0, false},
+    {"VC-12 K4", Stm1o, 0, false, 0xA01, 0, 0, false, 0x943, 0, false},
+    {"VC-11 V5", Stm0e, 0, false, 0xB06, 0, 0, false, 0xA40, 0, false},
+    {"VC-11 K4", Stm1o, 0, false, 0xB01, 0, 0, false, 0xA43, 0, false},
 };
 
 TEST_F(UsbLoop, EachFactOfTheLineReachesTheReceiverAfterOneTickOverTheCableOnly)
