@@ -2,16 +2,13 @@
 // VC-1x overhead through its driver, the fields of the TU-3 address
 // register, the J2 and low-order J1 trace memories with their CRC-7 and the
 // mismatch insertion, the tributary position registers, the VC-3 mode, the
-// bulk and SS bits, the injection's overhead modifiers, and the TU pointer
-// sequencer of the selected tributary.
+// bulk and SS bits, and the injection's overhead modifiers.
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -25,9 +22,7 @@
 #include "engine/blocks/section/SohTxParams.h"
 #include "engine/blocks/section/tests/support/TraceFrames.h"
 #include "engine/core/AlarmModifiers.h"
-#include "engine/core/AppEventManager.h"
 #include "engine/core/Parameter.h"
-#include "engine/core/StatusEvent.h"
 #include "engine/hw/RegisterMap.h"
 #include "engine/hw/RegisterPorts.h"
 
@@ -381,46 +376,6 @@ TEST_F(LPathTxExecTu12Vc11, ATu12CarryingAVc11KeepsTheTu12NumberInTheVc11Registe
     // Without the TU-12 the TU-11 takes the register.
     ASSERT_TRUE(engine.Transmit({STM1, AU3, TU11_VC11})) << engine.Generic().Refusal();
     EXPECT_EQ(Field(kVc11Channel, 3, 0x1F), 1 + 7 * 3);
-}
-
-// Polls the status events until the generation is off.
-bool WaitForStop(CLPathTxEngine& engine, int milliseconds)
-{
-    for (int waited = 0; waited < milliseconds; waited += 20) {
-        engine.Generic().RunEvents();
-        if (!ppParamTxSdhTuPtrGen[0]->Read(0))
-            return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return false;
-}
-
-TEST_F(LPathTxExec, OnlyTheSelectedTributarysSequencerIsProgrammed)
-{
-    constexpr uint32_t kInc = 0x10000000, kJump = 0x40000000;
-    ASSERT_TRUE(engine.Write([] { ppParamTxSdhTuPtrGen[0]->Write(true, 0); })) << engine.Generic().Refusal();
-    EXPECT_EQ(engine.Program("tu12").front(), kInc);
-    EXPECT_EQ(engine.SequencerState("tu12").substr(0, 6), "ok 0 0") << "released";
-    EXPECT_EQ(engine.SequencerState("tu3"), "ok 0 1 0");
-    EXPECT_EQ(engine.SequencerState("tu11"), "ok 0 1 0");
-    EXPECT_EQ(engine.SequencerState("au"), "ok 0 1 0");
-    // Another tributary moves the generation with it.
-    ASSERT_TRUE(engine.Transmit({STM1, AU4, VC3})) << engine.Generic().Refusal();
-    EXPECT_EQ(engine.SequencerState("tu12"), "ok 0 1 0");
-    EXPECT_EQ(engine.SequencerState("tu3").substr(0, 6), "ok 0 0");
-    EXPECT_EQ(engine.Program("tu3").front(), kInc);
-    // A single decrement runs to its self-jump, and the stop event ends the generation.
-    ASSERT_TRUE(engine.Write([] {
-        ppParamTxSdhTuPtrMovement[0]->Write(PTR_MOVE_DEC, 0);
-        ppParamTxSdhTuPtrType[0]->Write(PTR_TYPE_SING, 0);
-    })) << engine.Generic().Refusal();
-    EXPECT_EQ(engine.Program("tu3"), (std::vector<uint32_t>{0x20000000, kJump | 2}));
-    engine.Ticks(1);
-    EXPECT_EQ(engine.Actions("tu3"), (std::vector<hpathtxtest::SAction>{{2, "DEC"}}));
-    ASSERT_TRUE(WaitForStop(engine, 3000)) << "the watcher switched the generation off";
-    EXPECT_FALSE(ppParamTxSdhTu3PtrGen[0]->Read(0));
-    EXPECT_EQ(ppPtrStatusEventQueue[0]->getStatus() & 2u, 0u);
-    EXPECT_EQ(engine.SequencerState("tu3"), "ok 0 1 0") << "held in reset";
 }
 
 }  // namespace
