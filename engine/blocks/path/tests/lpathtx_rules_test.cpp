@@ -182,18 +182,22 @@ TEST(LPathTxRules, ANewPointerOnlyInBasicMode)
     EXPECT_FALSE(ppParamTxSdhTuPtrNew[0]->Read(0));
     const struct {
         const char* name;
+        int32_t from;  // the sequence type in force before
         std::function<void()> write;
     } refused[] = {
-        {"NEW during a burst", [] { ppParamTxSdhTuPtrMovement[0]->Write(PTR_MOVE_NEW, 0); }},
-        {"NEW and a burst at once",
+        {"NEW during a burst", PTR_SEQ_BURST, [] { ppParamTxSdhTuPtrMovement[0]->Write(PTR_MOVE_NEW, 0); }},
+        // The movement auto does not override a movement written directly.
+        {"NEW and a burst at once", PTR_SEQ_BAS,
          [] {
-             ppParamTxSdhTuPtrSeqType[0]->Write(PTR_SEQ_BAS, 0);
              ppParamTxSdhTuPtrSeqType[0]->Write(PTR_SEQ_BURST, 0);
              ppParamTxSdhTuPtrMovement[0]->Write(PTR_MOVE_NEW, 0);
          }},
     };
     for (const auto& c : refused) {
         SCOPED_TRACE(c.name);
+        const int32_t from = c.from;
+        ASSERT_TRUE(engine.Write([from] { ppParamTxSdhTuPtrSeqType[0]->Write(from, 0); }))
+            << engine.Generic().Refusal();
         const std::string before = engine.Generic().Saved();
         EXPECT_FALSE(engine.Write(c.write));
         const std::vector<std::string> messages = engine.Generic().Messages();
@@ -201,13 +205,6 @@ TEST(LPathTxRules, ANewPointerOnlyInBasicMode)
         EXPECT_EQ(messages.front(), "New generation only in basic mode");
         EXPECT_EQ(engine.Generic().Saved(), before);
     }
-    ASSERT_TRUE(engine.Write([] { ppParamTxSdhTuPtrSeqType[0]->Write(PTR_SEQ_BAS, 0); }));
-    // From basic mode both at once: still refused, the movement is written directly.
-    EXPECT_FALSE(engine.Write([] {
-        ppParamTxSdhTuPtrSeqType[0]->Write(PTR_SEQ_BURST, 0);
-        ppParamTxSdhTuPtrMovement[0]->Write(PTR_MOVE_NEW, 0);
-    }));
-    EXPECT_EQ(engine.Generic().Messages().front(), "New generation only in basic mode");
 }
 
 TEST(LPathTxRules, TimingsThatWouldWrapAreRefusedForTheSequenceInForce)
