@@ -15,6 +15,11 @@
 // configuration load of one instance, and the pointer watcher's processor
 // time while it polls a single action that never ends.
 //   watcher_cpu_percent  the watcher thread's processor time over the wall time
+// The low-order path transmitter likewise: the pass of both directions'
+// blocks up to the low-order path on a VC-12 with and without it, a
+// continuous TU-12 pointer action running, and its transaction changing
+// one TU pointer setting (its three TU generators each let the old program
+// run 200 ms) and its configuration load of one instance.
 #include <benchmark/benchmark.h>
 
 #include <pthread.h>
@@ -32,6 +37,7 @@
 #include "engine/blocks/path/HPathTxExecutables.h"
 #include "engine/blocks/path/HPathTxParams.h"
 #include "engine/blocks/path/LPathRxParams.h"
+#include "engine/blocks/path/LPathTxParams.h"
 #include "engine/core/AppEventManager.h"
 #include "engine/core/AppParamManager.h"
 #include "engine/core/ParamManager.h"
@@ -240,5 +246,83 @@ void BM_LPathRxTickPass(benchmark::State& state)
 }
 
 BENCHMARK(BM_LPathRxTickPass)->Unit(benchmark::kMicrosecond);
+
+// Both directions on an optical STM-1 AU-4 carrying a VC-12.
+void BothWaysVc12(int i, bool tuGeneration)
+{
+    TransmitAu4(i);
+    CWriteTransaction transaction(ppParameterManager[i], 0);
+    ppParamTxSdhVcType[i]->Write(2, 0);  // VC-12
+    ReceiveStm1Au4(i, 2);
+    ppParamRxSdhLpTim[i]->Write(true, 0);
+    if (tuGeneration)
+        ppParamTxSdhTuPtrGen[i]->Write(true, 0);  // continuous increments
+    transaction.Commit();
+}
+
+const std::vector<SBlock> kBothDirectionsLp = {BLOCK_OF(GenRx),   BLOCK_OF(GenTx),   BLOCK_OF(SohRx),
+                                               BLOCK_OF(SohTx),   BLOCK_OF(HPathRx), BLOCK_OF(HPathTx),
+                                               BLOCK_OF(LPathRx), BLOCK_OF(LPathTx)};
+
+// Arg 0 without the low-order path transmitter, 1 with it.
+void BM_LPathTxTickPass(benchmark::State& state)
+{
+    const bool withTx = state.range(0) != 0;
+    std::vector<SBlock> blocks = kBothDirectionsLp;
+    if (!withTx)
+        blocks.pop_back();
+    blockbench::CBlockBench bench("lpathtx", blocks);
+    if (!bench.Ready(state))
+        return;
+    for (int i = 0; i < kInstances; ++i)
+        BothWaysVc12(i, withTx);
+    TimedPassesWhileRunning(bench, state);
+}
+
+BENCHMARK(BM_LPathTxTickPass)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// One transaction changing the TU pointer interval, as the pointer page sends it.
+void BM_LPathTxPointerSetting(benchmark::State& state)
+{
+    blockbench::CBlockBench bench("lpathtx", kBothDirectionsLp);
+    if (!bench.Ready(state))
+        return;
+    BothWaysVc12(0, false);
+    uint32_t interval = 100;
+    for (auto _ : state) {
+        interval = interval == 100 ? 200 : 100;
+        CWriteTransaction transaction(ppParameterManager[0], 0);
+        ppParamTxSdhTuPtrInterval[0]->Write(interval, 0);
+        transaction.Commit();
+    }
+}
+
+BENCHMARK(BM_LPathTxPointerSetting)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
+// A configuration of one instance loaded, the TU pointer and trace settings among what changes.
+void BM_LPathTxConfigurationLoad(benchmark::State& state)
+{
+    blockbench::CBlockBench bench("lpathtx", kBothDirectionsLp);
+    if (!bench.Ready(state))
+        return;
+    BothWaysVc12(0, false);
+    std::ostringstream first, second;
+    ppParameterManager[0]->Save(first, 0);
+    {
+        CWriteTransaction transaction(ppParameterManager[0], 0);
+        ppParamTxSdhTuPtrSeqType[0]->Write(PTR_SEQ_87_3, 0);
+        ppParamTxSdhLpTrace16[0]->Write(0, 'X', 0);
+        transaction.Commit();
+    }
+    ppParameterManager[0]->Save(second, 0);
+    bool flip = false;
+    for (auto _ : state) {
+        flip = !flip;
+        std::istringstream in(flip ? first.str() : second.str());
+        ppParameterManager[0]->Load(in, 0, true);
+    }
+}
+
+BENCHMARK(BM_LPathTxConfigurationLoad)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
 }  // namespace

@@ -254,7 +254,8 @@ void CLoopModel::Tick(const CLoopModule& module)
 {
     for (int tx = 0; tx < 2; ++tx) {
         for (size_t k = 0; k < actionsSeen_[tx].size(); ++k) {
-            const uint64_t total = module.sequencers->Count(tx, ESequencer::Au, static_cast<ESequencerAction>(k));
+            const uint64_t total =
+                module.sequencers->Count(tx, static_cast<ESequencer>(k / 3), static_cast<ESequencerAction>(k % 3));
             actionsNew_[tx][k] = total - actionsSeen_[tx][k];
             actionsSeen_[tx][k] = total;
         }
@@ -320,7 +321,7 @@ void CLoopModel::Apply(size_t k, int tx, int rx, const CLine& line, double ppm, 
         return;
     }
     case ELoopTransform::Actions: {
-        const uint64_t delta = actionsNew_[tx][row.argument % 3];
+        const uint64_t delta = row.argument < kActionKinds ? actionsNew_[tx][row.argument] : 0;
         if (!holds || delta == 0)
             return;  // a line without frame carries none
         const uint16_t at = receiveAddress(rx, row.to);

@@ -49,8 +49,8 @@ enum class ELoopTransform : uint8_t {
     Level,    // the 16-bit Argument while When holds, 0 otherwise
     Count,    // a 32-bit counter counting Argument a second, moved by the transmit clock's offset, while When holds
     Jitter,   // four 24-bit peaks, +/- the 32-bit source word x Argument / 1000, while When holds
-    Actions,  // a 10-bit counter counting the AU pointer sequencer's actions of kind Argument
-              // (ESequencerAction) while When holds
+    Actions,  // a 10-bit counter counting a pointer sequencer's actions of one kind while When
+              // holds; Argument: 3 x the sequencer (ESequencer) + the kind (ESequencerAction)
 };
 
 enum class ELoopWhen : uint8_t {
@@ -145,9 +145,10 @@ private:
     std::array<std::vector<std::vector<uint8_t>>, 2> memories_;
     std::array<std::vector<CRowState>, 2> state_;  // by receiving set, then row
     std::array<CDds, 2> dds_;
-    // The AU pointer sequencer's actions by kind: counted so far, and run in this tick.
-    std::array<std::array<uint64_t, 3>, 2> actionsSeen_{};
-    std::array<std::array<uint64_t, 3>, 2> actionsNew_{};
+    // The pointer sequencers' actions by Actions argument: counted so far, and run in this tick.
+    static constexpr size_t kActionKinds = 4 * 3;
+    std::array<std::array<uint64_t, kActionKinds>, 2> actionsSeen_{};
+    std::array<std::array<uint64_t, kActionKinds>, 2> actionsNew_{};
     std::vector<uint8_t> scratch_;
 };
 

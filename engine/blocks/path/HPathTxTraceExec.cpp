@@ -16,10 +16,16 @@ constexpr uint8_t kLf = 0x0A;
 
 CHPathTraceExec::CHPathTraceExec(CAbstractUint8ArrayDriver* driver, CUint8ArrayParameter* trace64,
                                  CUint8ArrayParameter* trace16, CEnumParameter* length, CBoolParameter* enable)
+    : CHPathTraceExec("CHPathTraceExec", driver, trace64, trace16, length, enable)
+{
+}
+
+CHPathTraceExec::CHPathTraceExec(const char* name, CAbstractUint8ArrayDriver* driver, CUint8ArrayParameter* trace64,
+                                 CUint8ArrayParameter* trace16, CEnumParameter* length, CBoolParameter* enable)
     : m_pDriver(driver), m_pTrace64(trace64), m_pTrace16(trace16), m_pLength(length), m_pEnable(enable),
       m_registration(this, {trace64, trace16, length, enable})
 {
-    setName("CHPathTraceExec");
+    setName(name);
 }
 
 bool CHPathTraceExec::Execute()

@@ -24,6 +24,11 @@ public:
                     CEnumParameter* length, CBoolParameter* enable);
     bool Execute() override;
 
+protected:
+    // For a relative that sends the same frames from its own settings.
+    CHPathTraceExec(const char* name, CAbstractUint8ArrayDriver* driver, CUint8ArrayParameter* trace64,
+                    CUint8ArrayParameter* trace16, CEnumParameter* length, CBoolParameter* enable);
+
 private:
     CAbstractUint8ArrayDriver* m_pDriver;
     CUint8ArrayParameter* m_pTrace64;

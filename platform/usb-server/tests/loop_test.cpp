@@ -135,6 +135,13 @@ const CCarried kCarried[] = {
     {"VC-3 C2", Stm1o, 0, false, 0x906, 0, 0, false, 0x842, 0, false},
     {"VC-3 G1", Stm1o, 0, false, 0x905, 0, 0, false, 0x843, 0, false},
     {"VC-3 N1", Stm1o, 0, false, 0x900, 0, 0, false, 0x848, 0, false},
+    {"VC-12 J2 byte 5", Stm1o, 0xA07, false, 0xA08, 5, 0, false, 0x905, 0, false},
+    {"VC-11 J2 byte 63", Stm4, 0xB07, false, 0xB08, 63, 0, false, 0xA3F, 0, false},
+    {"VC-12 V5", Stm1o, 0, false, 0xA06, 0, 0, false, 0x940, 0, false},
+    {"VC-12 N2", Stm16, 0, false, 0xA00, 0, 0, false, 0x942, 0, false},
+    {"VC-12 K4", Stm1o, 0, false, 0xA01, 0, 0, false, 0x943, 0, false},
+    {"VC-11 V5", Stm0e, 0, false, 0xB06, 0, 0, false, 0xA40, 0, false},
+    {"VC-11 K4", Stm1o, 0, false, 0xB01, 0, 0, false, 0xA43, 0, false},
 };
 
 TEST_F(UsbLoop, EachFactOfTheLineReachesTheReceiverAfterOneTickOverTheCableOnly)
@@ -224,6 +231,44 @@ TEST_F(UsbLoop, PointerMovesArriveAsJustificationCounts)
     Write(transmitAddress(0, 0x605), 0x00);
     M().Tick(1);
     EXPECT_EQ(Value(receiveAddress(0, 0x50A), 2), 1u);
+}
+
+// The TU sequencers' moves reach their tributary's counters, and the AU's stay.
+TEST_F(UsbLoop, TuPointerMovesArriveAtTheirTributarysCounters)
+{
+    const struct {
+        const char* name;
+        uint16_t data;  // then address at + 4 (reset bit 9), strobe at + 6
+        uint16_t pje, nje, ndf;
+    } cases[] = {
+        {"TU-3", 0x800, 0x708, 0x70A, 0x70C},
+        {"TU-12", 0x610, 0x944, 0x946, 0x948},
+        {"TU-11", 0x620, 0xA44, 0xA46, 0xA48},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fresh();
+        M().SetLoop(modeOf("on"));
+        Send(0, Stm1o);
+        Take(0, Stm1o);
+        const auto word = [&](uint16_t address, uint32_t value) {
+            for (int b = 0; b < 4; ++b)
+                Write(transmitAddress(0, static_cast<uint16_t>(c.data + b)), static_cast<uint8_t>(value >> (8 * b)));
+            Write(transmitAddress(0, static_cast<uint16_t>(c.data + 4)), static_cast<uint8_t>(address));
+            Write(transmitAddress(0, static_cast<uint16_t>(c.data + 5)), 0x02);  // held in reset
+            Write(transmitAddress(0, static_cast<uint16_t>(c.data + 6)), 0);
+        };
+        // INC, DEC, NDF 100, then a self-jump.
+        const uint32_t program[] = {0x10000000, 0x20000000, 0x30000064, 100, 0x40000005};
+        for (uint16_t k = 0; k < 5; ++k)
+            word(static_cast<uint16_t>(k + 1), program[k]);
+        Write(transmitAddress(0, static_cast<uint16_t>(c.data + 5)), 0x00);
+        M().Tick(1);
+        EXPECT_EQ(Value(receiveAddress(0, c.pje), 2), 1u);
+        EXPECT_EQ(Value(receiveAddress(0, c.nje), 2), 1u);
+        EXPECT_EQ(Value(receiveAddress(0, c.ndf), 2), 1u);
+        EXPECT_EQ(Value(receiveAddress(0, 0x50C), 2) + Value(receiveAddress(0, 0x50A), 2), 0u) << "the AU's";
+    }
 }
 
 TEST_F(UsbLoop, CrossJoinsEachSetsOutputToTheOtherSetsInput)

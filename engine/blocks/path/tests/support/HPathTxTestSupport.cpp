@@ -1,5 +1,6 @@
 #include "engine/blocks/path/tests/support/HPathTxTestSupport.h"
 
+#include <algorithm>
 #include <sstream>
 
 #include "engine/blocks/generic/GenRxParams.h"
@@ -8,8 +9,19 @@
 
 namespace hpathtxtest {
 
-CHPathTxEngine::CHPathTxEngine(int instances)
-    : m_engine(instances, {BLOCK_OF(GenTx), BLOCK_OF(SohTx), BLOCK_OF(HPathRx), BLOCK_OF(HPathTx)})
+CHPathTxEngine::CHPathTxEngine(int instances, std::vector<SBlock> more)
+    : m_engine(instances, [&more] {
+          std::vector<SBlock> blocks{BLOCK_OF(GenTx), BLOCK_OF(SohTx), BLOCK_OF(HPathRx), BLOCK_OF(HPathTx)};
+          for (const SBlock& m : more) {
+              auto same =
+                  std::find_if(blocks.begin(), blocks.end(), [&m](const SBlock& b) { return b.block == m.block; });
+              if (same != blocks.end())
+                  *same = m;
+              else
+                  blocks.push_back(m);
+          }
+          return blocks;
+      }())
 {
 }
 
@@ -37,16 +49,16 @@ int CHPathTxEngine::Written(uint16_t address)
     return static_cast<int>(std::stoul(answer.substr(3), nullptr, 16));
 }
 
-std::string CHPathTxEngine::SequencerState()
+std::string CHPathTxEngine::SequencerState(const std::string& sequencer)
 {
     Generic().Mark();
-    return Control("seq 0 au");
+    return Control("seq 0 " + sequencer);
 }
 
-std::vector<uint32_t> CHPathTxEngine::Program()
+std::vector<uint32_t> CHPathTxEngine::Program(const std::string& sequencer)
 {
     Generic().Mark();
-    std::istringstream in(Generic().Server().Control("seq 0 au ram 1 64"));
+    std::istringstream in(Generic().Server().Control("seq 0 " + sequencer + " ram 1 64"));
     std::vector<uint32_t> words;
     for (std::string line; std::getline(in, line) && line.rfind("ok", 0) != 0;) {
         const uint32_t word = static_cast<uint32_t>(std::stoul(line.substr(line.find(' ') + 1), nullptr, 16));
@@ -57,10 +69,10 @@ std::vector<uint32_t> CHPathTxEngine::Program()
     return words;
 }
 
-std::vector<SAction> CHPathTxEngine::Actions()
+std::vector<SAction> CHPathTxEngine::Actions(const std::string& sequencer)
 {
     Generic().Mark();
-    std::istringstream in(Generic().Server().Control("seq 0 au actions"));
+    std::istringstream in(Generic().Server().Control("seq 0 " + sequencer + " actions"));
     std::vector<SAction> actions;
     for (std::string line; std::getline(in, line) && line.rfind("ok", 0) != 0;) {
         std::istringstream fields(line);

@@ -41,7 +41,9 @@ using SAction = std::pair<uint64_t, std::string>;
 
 class CHPathTxEngine {
 public:
-    explicit CHPathTxEngine(int instances = 1);
+    // more: blocks built with these (the low-order path ones, say); one of
+    // the same block as these (a test-made generic transmitter) replaces it.
+    explicit CHPathTxEngine(int instances = 1, std::vector<SBlock> more = {});
     CHPathTxEngine(const CHPathTxEngine&) = delete;
     CHPathTxEngine& operator=(const CHPathTxEngine&) = delete;
 
@@ -58,11 +60,12 @@ public:
     // The byte the module holds as last written at an address of the transmit area.
     int Written(uint16_t address);
 
-    // The AU sequencer: its state line ("ok PC RESET STEPS"), its words from
-    // address 1 up to and including the first JUMP, and the actions logged.
-    std::string SequencerState();
-    std::vector<uint32_t> Program();
-    std::vector<SAction> Actions();
+    // A sequencer ("au", "tu3", "tu12", "tu11"): its state line ("ok PC
+    // RESET STEPS"), its words from address 1 up to and including the first
+    // JUMP, and the actions logged.
+    std::string SequencerState(const std::string& sequencer = "au");
+    std::vector<uint32_t> Program(const std::string& sequencer = "au");
+    std::vector<SAction> Actions(const std::string& sequencer = "au");
     // Runs the stand-in's clock for ticks (800 sequencer steps each).
     void Ticks(uint32_t ticks);
 
