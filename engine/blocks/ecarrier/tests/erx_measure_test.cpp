@@ -8,6 +8,8 @@
 
 #include <cmath>
 #include <cstdint>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -17,7 +19,9 @@
 #include "engine/blocks/ecarrier/tests/support/ERxTestSupport.h"
 #include "engine/blocks/generic/GenRxMeasure.h"
 #include "engine/blocks/generic/GenRxParams.h"
+#include "engine/blocks/generic/WanderSaveEval.h"
 #include "engine/core/Parameter.h"
+#include "engine/core/StatusEvent.h"
 #include "engine/measure/AppTriggerManager.h"
 #include "engine/measure/PulseMaskEval.h"
 
@@ -395,6 +399,57 @@ TEST_F(ERxJitter, LossOfSignalEndsTheRun)
     EXPECT_FALSE(ppResultJitterMeasCur[0]->IsValid(0));
     engine.Generic().RunEvents();
     EXPECT_FALSE(ppJitterMeasParamMeasure[0]->Read(0)) << "the stop event ended it";
+}
+
+// ---- Wander
+
+class ERxWander : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(engine.ReceivePdh(HI_34M, LO_34M));
+        ASSERT_TRUE(engine.SignalPresent());
+        ASSERT_TRUE(engine.Write([] {
+            ppParamWander[0]->Write(true, 0);
+            ppParamRx34MWanderSave[0]->Write(true, 0);
+        })) << engine.Generic().Refusal();
+        ASSERT_TRUE(ppParamRx34MWanderSaveEnabled[0]->Read(0));
+        // The module writes 30 records a tick, counting up from 0.
+        ASSERT_EQ(engine.Control("wander 0 feed 30 0 1"), "ok");
+    }
+    void Record(const char* name)
+    {
+        ASSERT_TRUE(engine.Write([&] { ppParamRx34MWanderFilename[0]->Write(name, 0); }));
+        ppWanderMeasStatusTrigStart[0]->FireEvent();
+        engine.Generic().RunEvents();
+        ::testing::internal::CaptureStdout();
+        engine.Pass(12);
+        ::testing::internal::GetCapturedStdout();
+    }
+    std::string Type(const char* name)
+    {
+        std::ifstream in(engine.Generic().ModuleDirectory() + "/mtie-results/" + name + "/type");
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    CERxEngine engine;
+};
+
+TEST_F(ERxWander, RecordsUnderItsNameWithTheE3Type)
+{
+    Record("Mtie1");
+    EXPECT_EQ(ppResultWanderState[0]->Read(0), WANDER_RECORDING);
+    EXPECT_EQ(Type("Mtie1"), "E3 WANDER");
+    EXPECT_TRUE(ppResultWanderMeasCurTie[0]->IsValid(0)) << "the wander measurement on the 34M line";
+}
+
+TEST_F(ERxWander, NameOfMoreThanOneComponentIsRefusedAsAFileError)
+{
+    Record("../Outside");
+    EXPECT_EQ(ppResultWanderState[0]->Read(0), WANDER_FILE_ERROR);
+    engine.Generic().RunEvents();
+    EXPECT_FALSE(ppWanderMeasParamMeasure[0]->Read(0)) << "the recording's stop event ended it";
+    std::ifstream outside(engine.Generic().ModuleDirectory() + "/Outside/type");
+    EXPECT_FALSE(outside.good());
 }
 
 // ---- Pulse mask

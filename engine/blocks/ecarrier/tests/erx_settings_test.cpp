@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "engine/blocks/generic/GenRxDrivers.h"
 #include "engine/blocks/generic/GenRxParams.h"
 #include "engine/core/AppParamManager.h"
+#include "engine/core/ParamManager.h"
 #include "engine/core/Parameter.h"
 #include "engine/measure/AppTriggerManager.h"
 
@@ -56,6 +58,22 @@ TEST(ERxParams, FreshInstanceSavesTheSettingsThatApply)
                                                                   }));
     EXPECT_EQ(engine.Generic().BlockParameterLines(EBlock::E2Rx),
               (std::vector<std::string>{"EnumParam RX:PDH:8M:FRAM V U 0"}));
+    // Changed, saved, reset and loaded back.
+    ASSERT_TRUE(engine.Write([] {
+        ppParamRx34MChan[0]->Write(4, 0);
+        ppParamRx34MLineCode[0]->Write(1, 0);
+        ppParamRx34MJitterMeasFilter[0]->Write(1, 0);
+    })) << engine.Generic().Refusal();
+    const std::string text = engine.Generic().Saved();
+    EXPECT_NE(text.find("Uint8Param RX:PDH:34M:CHAN V C 4"), std::string::npos) << text;
+    ppParameterManager[0]->Reset(0);
+    ASSERT_NE(engine.Generic().Saved(), text);
+    std::istringstream in(text);
+    ASSERT_TRUE(ppParameterManager[0]->Load(in, 0, true)) << engine.Generic().Refusal();
+    EXPECT_EQ(engine.Generic().Saved(), text);
+    EXPECT_EQ(ppParamRx34MChan[0]->Read(0), 4);
+    EXPECT_EQ(ppParamRx34MJitterMeasFilter[0]->Read(0), 1);
+
     // Wander recording applies with a wander measurement on the line.
     ASSERT_TRUE(engine.Write([] {
         ppParamWander[0]->Write(true, 0);
