@@ -224,17 +224,18 @@ TEST(ERxParams, ChangesWhileATestRunsAreRefused)
 
 TEST(ERxExecutables, ChannelsDemultiplexersAndLineCodes)
 {
-    CERxEngine engine;
-    ASSERT_TRUE(engine.ReceivePdh(HI_34M, LO_2M)) << engine.Generic().Refusal();
-    ASSERT_TRUE(engine.Write([] {
-        ppParamRx34MChan[0]->Write(3, 0);
-        ppParamRx8MChan[0]->Write(4, 0);
-    }));
-    // Channel field bits 2-3: channel - 1; bit 1: the tributary is demultiplexed.
-    EXPECT_EQ(engine.Written(k34MConfig), (2 << 2) | 0x02);
-    EXPECT_EQ(engine.Written(k8MConfig) >> 2, 3);
-    EXPECT_EQ(engine.Written(k8MConfig) & 0x01, 0) << "the 8M is framed for its 2M";
-
+    {
+        CERxEngine engine;
+        ASSERT_TRUE(engine.ReceivePdh(HI_34M, LO_2M)) << engine.Generic().Refusal();
+        ASSERT_TRUE(engine.Write([] {
+            ppParamRx34MChan[0]->Write(3, 0);
+            ppParamRx8MChan[0]->Write(4, 0);
+        }));
+        // Channel field bits 2-3: channel - 1; bit 1: the tributary is demultiplexed.
+        EXPECT_EQ(engine.Written(k34MConfig), (2 << 2) | 0x02);
+        EXPECT_EQ(engine.Written(k8MConfig) >> 2, 3);
+        EXPECT_EQ(engine.Written(k8MConfig) & 0x01, 0) << "the 8M is framed for its 2M";
+    }
     struct SCode {
         const char* name;
         int32_t high;
