@@ -1,0 +1,118 @@
+// The remote rows of the 140, 34 and 8 Mbit/s receive halves over the
+// engine's processor: every query with its reply, each command with sample
+// values and the query that shows its effect, the 8 Mbit/s termination on
+// the transmitter's branch (PDH and DSN spellings), and refusals.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "engine/blocks/ecarrier/ERxParams.h"
+#include "engine/blocks/ecarrier/tests/support/ERxTestSupport.h"
+#include "engine/remote/AppRemoteManager.h"
+#include "engine/remote/RemoteProcessor.h"
+#include "engine/remote/tests/support/RcmdCaptureWriter.h"
+
+namespace {
+
+using erxtest::CERxEngine;
+using Replies = std::vector<std::string>;
+
+class ERxRemote : public ::testing::Test {
+protected:
+    // The line's replies; "FAIL" appended when it failed.
+    Replies Line(const std::string& line)
+    {
+        CRcmdCaptureWriter writer;
+        std::fflush(stdout);
+        ::testing::internal::CaptureStdout();
+        const bool ok = pRemoteProcessor->processLine(line.c_str(), &writer);
+        std::fflush(stdout);
+        ::testing::internal::GetCapturedStdout();
+        Replies replies = writer.replies;
+        if (!ok)
+            replies.push_back("FAIL");
+        return replies;
+    }
+
+    CERxEngine engine;
+};
+
+TEST_F(ERxRemote, QueriesAnswerTheCommittedValues)
+{
+    ASSERT_EQ(Line(":RX:LINE PDH;:RX:RATE:HI 34M;:RX:RATE:LO 2M;"), Replies{});
+    const struct {
+        const char* query;
+        const char* reply;
+    } cases[] = {
+        {":RX:PDH:140M:FRAM?;", "G751;"},     {":RX:PDH:140M:CHAN?;", "1;"},
+        {":RX:PDH:140M:TERM?;", "TERM;"},     {":RX:PDH:34M:FRAM?;", "G751;"},
+        {":RX:PDH:34M:LINE:CODE?;", "HDB3;"}, {":RX:PDH:34M:CHAN?;", "1;"},
+        {":RX:PDH:34M:TERM?;", "TERM;"},      {":RX:PDH:34M:JIT:MEAS:FILTER?;", "HP1LP;"},
+        {":RX:PDH:8M:FRAM?;", "G751;"},       {":RX:PDH:8M:LINE:CODE?;", "HDB3;"},
+        {":RX:PDH:8M:CHAN?;", "1;"},          {":TX:PDH:8M:TERM?;", "TERM;"},
+        {":TX:DSN:8M:TERM?;", "TERM;"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.query);
+        EXPECT_EQ(Line(c.query), Replies{c.reply});
+    }
+}
+
+TEST_F(ERxRemote, CommandsSetWhatTheirQueriesAnswer)
+{
+    ASSERT_EQ(Line(":RX:LINE PDH;:RX:RATE:HI 34M;:RX:RATE:LO 2M;"), Replies{});
+    const struct {
+        const char* command;
+        const char* query;
+        const char* reply;
+    } cases[] = {
+        {":RX:PDH:34M:CHAN 3;", ":RX:PDH:34M:CHAN?;", "3;"},
+        {":RX:PDH:8M:CHAN 4;", ":RX:PDH:8M:CHAN?;", "4;"},
+        {":RX:PDH:34M:LINE:CODE AMI;", ":RX:PDH:34M:LINE:CODE?;", "AMI;"},
+        {":RX:PDH:8M:LINE:CODE AMI;", ":RX:PDH:8M:LINE:CODE?;", "AMI;"},
+        {":RX:PDH:34M:TERM MON;", ":RX:PDH:34M:TERM?;", "MON;"},
+        {":RX:PDH:34M:JIT:MEAS:FILTER HP2LP;", ":RX:PDH:34M:JIT:MEAS:FILTER?;", "HP2LP;"},
+        {":TX:PDH:8M:TERM MON;", ":TX:PDH:8M:TERM?;", "MON;"},
+        {":TX:DSN:8M:TERM TERM;", ":TX:PDH:8M:TERM?;", "TERM;"},
+        {":RX:PDH:140M:CHAN 2;", ":RX:PDH:140M:CHAN?;", "2;"},
+        {":RX:RATE:LO 34M;:RX:PDH:34M:FRAM UNFRAM;", ":RX:PDH:34M:FRAM?;", "UNFRAM;"},
+        {":RX:PDH:8M:FRAM UNFRAM;", ":RX:PDH:8M:FRAM?;", "UNFRAM;"},
+        {":RX:PDH:140M:FRAM UNFRAM;", ":RX:PDH:140M:FRAM?;", "UNFRAM;"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        EXPECT_EQ(Line(c.command), Replies{});
+        EXPECT_EQ(Line(c.query), Replies{c.reply});
+    }
+}
+
+TEST_F(ERxRemote, RefusedCommandsChangeNothing)
+{
+    ASSERT_EQ(Line(":RX:LINE PDH;:RX:RATE:HI 34M;:RX:RATE:LO 8M;"), Replies{});
+    const struct {
+        const char* command;
+        const char* query;
+        const char* reply;
+    } cases[] = {
+        {":RX:PDH:34M:FRAM UNFRAM;", ":RX:PDH:34M:FRAM?;", "G751;"},
+        {":RX:PDH:34M:CHAN 5;", ":RX:PDH:34M:CHAN?;", "1;"},
+        {":RX:PDH:34M:CHAN 0;", ":RX:PDH:34M:CHAN?;", "1;"},
+        {":RX:PDH:140M:TERM MON;", ":RX:PDH:140M:TERM?;", "TERM;"},
+        // No such value, no 140M line-code object, no receive path for the 8M termination.
+        {":RX:PDH:34M:CHAN 2;:RX:PDH:34M:TERM HIZ;", ":RX:PDH:34M:CHAN?;", "1;"},
+        {":RX:PDH:140M:LINE:CODE CMI;", ":RX:PDH:34M:FRAM?;", "G751;"},
+        {":RX:PDH:8M:TERM MON;", ":TX:PDH:8M:TERM?;", "TERM;"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        const Replies replies = Line(c.command);
+        ASSERT_FALSE(replies.empty());
+        EXPECT_EQ(replies.back(), "FAIL");
+        EXPECT_EQ(Line(c.query), Replies{c.reply});
+    }
+}
+
+}  // namespace

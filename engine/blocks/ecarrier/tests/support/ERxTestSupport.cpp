@@ -1,0 +1,87 @@
+#include "engine/blocks/ecarrier/tests/support/ERxTestSupport.h"
+
+#include "engine/blocks/generic/GenRxParams.h"
+#include "engine/core/Parameter.h"
+#include "engine/core/StatusEvent.h"
+#include "engine/measure/AppTriggerManager.h"
+
+namespace erxtest {
+
+CERxEngine::CERxEngine(int instances)
+    : CHPathRxEngine(instances, {BLOCK_OF(LPathRx), BLOCK_OF(E4Rx), BLOCK_OF(E3Rx), BLOCK_OF(E2Rx)})
+{
+}
+
+bool CERxEngine::ReceivePdh(int32_t high, int32_t low)
+{
+    return Write([&] {
+        ppParamRxLine[0]->Write(blocktest::values::PDH, 0);
+        ppParamRxPortType[0]->Write(blocktest::values::EL, 0);
+        ppParamRxPdhHiRate[0]->Write(high, 0);
+        ppParamRxPdhLoRate[0]->Write(low, 0);
+    });
+}
+
+bool CERxEngine::ReceiveIn140M()
+{
+    using namespace blocktest::values;
+    return Receive({STM1, AU4, VC4}) && Write([] { ppParamRxPdhLoRate[0]->Write(LO_140M, 0); });
+}
+
+bool CERxEngine::Carry34MIn140M(bool with8M)
+{
+    return ReceiveIn140M() && Write([with8M] {
+               ppParamRxContains34m[0]->Write(true, 0);
+               ppParamRx34mMuxed[0]->Write(true, 0);
+               ppParamRxContains8m[0]->Write(with8M, 0);
+               ppParamRx8mMuxed[0]->Write(with8M, 0);
+           });
+}
+
+bool CERxEngine::Controls(std::initializer_list<std::string> lines)
+{
+    bool ok = true;
+    for (const std::string& line : lines)
+        ok = Control(line) == "ok" && ok;
+    return ok;
+}
+
+bool CERxEngine::Poke(uint16_t address, uint32_t value, int bytes)
+{
+    std::string line = "poke " + std::to_string(address);
+    for (int b = 0; b < bytes; ++b)
+        line += " " + std::to_string((value >> (8 * b)) & 0xFF);
+    return Control(line) == "ok";
+}
+
+bool CERxEngine::SignalPresent()
+{
+    return Poke(kPdhLevel, 1000, 2) && Poke(k34MLevel, 1000, 2);
+}
+
+namespace {
+
+void Fire(CBoolStatusEvent** event, blocktest::CBlockEngine& engine)
+{
+    event[0]->FireEvent();
+    engine.RunEvents();
+}
+
+}  // namespace
+
+void CERxEngine::StartJitter()
+{
+    Fire(ppJitterMeasStatusTrigStart, Generic());
+}
+
+void CERxEngine::StopJitter()
+{
+    Fire(ppJitterMeasStatusTrigStop, Generic());
+}
+
+void CERxEngine::StartPulse()
+{
+    Fire(ppPulseStatusTrigStart, Generic());
+}
+
+}  // namespace erxtest
