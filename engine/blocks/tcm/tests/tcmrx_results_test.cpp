@@ -50,8 +50,8 @@ std::vector<std::string> ExpectedKeys()
 // The results registered with the blocks the receiver stands on, and it.
 size_t RegisteredResults(bool withTcm)
 {
-    std::vector<SBlock> blocks = {BLOCK_OF(GenTx),   BLOCK_OF(OtnRx),   BLOCK_OF(OtnTx),
-                                  BLOCK_OF(SohRx),   BLOCK_OF(HPathRx), BLOCK_OF(LPathRx)};
+    std::vector<SBlock> blocks = {BLOCK_OF(GenTx), BLOCK_OF(OtnRx),   BLOCK_OF(OtnTx),
+                                  BLOCK_OF(SohRx), BLOCK_OF(HPathRx), BLOCK_OF(LPathRx)};
     if (withTcm)
         blocks.push_back(BLOCK_OF(TcmRx));
     blocktest::CBlockEngine engine(1, 0, false, blocks);
