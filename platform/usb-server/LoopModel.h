@@ -51,6 +51,9 @@ enum class ELoopTransform : uint8_t {
     Jitter,   // four 24-bit peaks, +/- the 32-bit source word x Argument / 1000, while When holds
     Actions,  // a 10-bit counter counting the AU pointer sequencer's actions of kind Argument
               // (ESequencerAction) while When holds
+    None,     // the bits of Argument's low byte: set while the source byte has none of the bits of
+              // Argument's second byte (a field that reads 0), clear while it has; kept while When fails
+    Any,      // likewise, set while the source byte has any of those bits
 };
 
 enum class ELoopWhen : uint8_t {
