@@ -3,12 +3,18 @@
 // group's UNEQ bit reads as the current alarm, and off while AU-AIS
 // suppresses it (the collector writes a result as its value reads); IEC errors that the stand-in counts on every tick come back
 // as a running test's count, and the enable cannot change during the test.
+// Looped, the receiver reads the N1 byte the high-order path transmitter
+// sends (set by a configuration: the transmitter's overhead has no remote
+// command yet): zero an unequipped tandem connection, a fixed other byte
+// no multiframe (LTC).
 
 #include "apps/feldan/tests/support/FeldanSession.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -51,7 +57,26 @@ std::string Uneq(feldantest::CFeldan& feldan)
     return uneq;
 }
 
-class FeldanTcmRx : public feldantest::FeldanSession {};
+class FeldanTcmRx : public feldantest::FeldanSession {
+protected:
+    // The transmitted N1 set as a configuration sets it: the saved
+    // configuration with the last path-overhead byte changed, loaded.
+    bool SendN1(unsigned n1)
+    {
+        const std::string path = temp.Path() + "/n1.cfg";
+        if (feldan->Remote(":CONFIG:SAVE \"n1.cfg\";") != Replies{"OK"})
+            return false;
+        std::ifstream in(path);
+        std::ostringstream text;
+        for (std::string line; std::getline(in, line);) {
+            if (line.rfind("Uint8ArrayParam TX:SDH:HP:POH ", 0) == 0)
+                line = line.substr(0, line.rfind(',') + 1) + std::to_string(n1);
+            text << line << "\n";
+        }
+        std::ofstream(path) << text.str();
+        return feldan->Remote(":CONFIG:LOAD \"n1.cfg\";") == Replies{"OK"};
+    }
+};
 
 TEST_F(FeldanTcmRx, HighOrderUneqIecCountAndTheFrozenEnable)
 {
@@ -107,6 +132,35 @@ TEST_F(FeldanTcmRx, HighOrderUneqIecCountAndTheFrozenEnable)
     EXPECT_EQ(feldan->Remote(":STOP;"), Replies{"OK"});
     ASSERT_TRUE(Eventually([&] { return feldan->Remote(":STATUS?;") == Replies{"0;", "OK"}; }));
     EXPECT_EQ(feldan->Remote(":RX:TCM:HP FALSE;"), Replies{"OK"});
+}
+
+TEST_F(FeldanTcmRx, LoopedTheSentN1IsUnequippedOrOutOfAlignment)
+{
+    feldan->SetEnv("OSTRUM_USB_SERVER_LOOP", "on");
+    Start();
+    ASSERT_EQ(feldan->Control("loop"), "ok on\n");
+    EXPECT_EQ(feldan->Remote(":TX:LINE SDH;:TX:SDH:RATE STM1;:TX:PORT:TYPE OPT;:TX:LASER TRUE;"
+                             ":TX:SDH:AU:TYPE AU4;:TX:SDH:VC:TYPE VC4;"),
+              Replies{"OK"});
+    EXPECT_EQ(feldan->Remote(":RX:LINE SDH;:RX:SDH:RATE STM1;:RX:PORT:TYPE OPT;:RX:SDH:AU:TYPE AU4;"
+                             ":RX:SDH:VC:TYPE VC4;:RX:TCM:HP TRUE;"),
+              Replies{"OK"});
+    EXPECT_EQ(feldan->Remote(":RX:RESULT:ADD \"TCM:HP:UNEQ:CUR\";:RX:RESULT:ADD \"TCM:HP:LTC:CUR\";"), Replies{"OK"});
+    const auto shows = [&](const std::string& expected) {
+        std::string last;
+        const bool seen = Eventually([&] {
+            const Replies reply = feldan->Remote(":RX:RESULT?;");
+            last = reply.empty() ? "" : reply[0];
+            return last == expected;
+        });
+        EXPECT_TRUE(seen) << last;
+    };
+    // The bring-up's N1 is 0: no tandem connection source (LTC under UNEQ).
+    shows("TCM:HP:UNEQ:CUR,TRUE,TCM:HP:LTC:CUR,FALSE;");
+    ASSERT_TRUE(SendN1(90));
+    shows("TCM:HP:UNEQ:CUR,FALSE,TCM:HP:LTC:CUR,TRUE;");
+    ASSERT_TRUE(SendN1(0));
+    shows("TCM:HP:UNEQ:CUR,TRUE,TCM:HP:LTC:CUR,FALSE;");
 }
 
 }  // namespace
