@@ -17,7 +17,7 @@ using LevelKeys = std::array<const char*, kOtnTcmLevels>;
 }  // namespace
 
 // The key of level k from the family's table of six names.
-#define TCM_LEVEL_KEY(Suffix) (LevelKeys TCM_LEVEL_KEYS("TCM:OTN", Suffix)[k])
+#define LEVEL_KEY(Prefix, Suffix) (LevelKeys TCM_LEVEL_KEYS(Prefix, Suffix)[k])
 
 #define SLOT_TABLE "engine/blocks/tcm/TcmRxResults.def"
 #define SLOT_ROWS "engine/blocks/kit/ResultRows.inc"
