@@ -6,7 +6,8 @@
 // Looped, the receiver reads the N1 byte the high-order path transmitter
 // sends (set by a configuration: the transmitter's overhead has no remote
 // command yet): zero an unequipped tandem connection, a fixed other byte
-// no multiframe (LTC).
+// no multiframe (LTC); and an ODU level's status byte in the transmitted
+// OTN overhead: 0, no source, as that level's LTC.
 
 #include "apps/feldan/tests/support/FeldanSession.h"
 
@@ -59,22 +60,27 @@ std::string Uneq(feldantest::CFeldan& feldan)
 
 class FeldanTcmRx : public feldantest::FeldanSession {
 protected:
-    // The transmitted N1 set as a configuration sets it: the saved
-    // configuration with the last path-overhead byte changed, loaded.
-    bool SendN1(unsigned n1)
+    // One setting changed as a configuration changes it: the saved
+    // configuration with the last value of the key's line replaced, loaded.
+    bool LoadWith(const std::string& key, unsigned value)
     {
-        const std::string path = temp.Path() + "/n1.cfg";
-        if (feldan->Remote(":CONFIG:SAVE \"n1.cfg\";") != Replies{"OK"})
+        const std::string path = temp.Path() + "/edited.cfg";
+        if (feldan->Remote(":CONFIG:SAVE \"edited.cfg\";") != Replies{"OK"})
             return false;
         std::ifstream in(path);
         std::ostringstream text;
+        bool found = false;
         for (std::string line; std::getline(in, line);) {
-            if (line.rfind("Uint8ArrayParam TX:SDH:HP:POH ", 0) == 0)
-                line = line.substr(0, line.rfind(',') + 1) + std::to_string(n1);
+            const size_t at = line.find(" " + key + " ");
+            if (at != std::string::npos && line.find(' ') == at) {
+                const size_t last = line.find_last_of(", ");
+                line = line.substr(0, last + 1) + std::to_string(value);
+                found = true;
+            }
             text << line << "\n";
         }
         std::ofstream(path) << text.str();
-        return feldan->Remote(":CONFIG:LOAD \"n1.cfg\";") == Replies{"OK"};
+        return found && feldan->Remote(":CONFIG:LOAD \"edited.cfg\";") == Replies{"OK"};
     }
 };
 
@@ -157,10 +163,41 @@ TEST_F(FeldanTcmRx, LoopedTheSentN1IsUnequippedOrOutOfAlignment)
     };
     // The bring-up's N1 is 0: no tandem connection source (LTC under UNEQ).
     shows("TCM:HP:UNEQ:CUR,TRUE,TCM:HP:LTC:CUR,FALSE;");
-    ASSERT_TRUE(SendN1(90));
+    ASSERT_TRUE(LoadWith("TX:SDH:HP:POH", 90));
     shows("TCM:HP:UNEQ:CUR,FALSE,TCM:HP:LTC:CUR,TRUE;");
-    ASSERT_TRUE(SendN1(0));
+    ASSERT_TRUE(LoadWith("TX:SDH:HP:POH", 0));
     shows("TCM:HP:UNEQ:CUR,TRUE,TCM:HP:LTC:CUR,FALSE;");
+}
+
+// An ODU level's status byte as the transmitter sends it: 1, in use, and
+// the level's sink finds its tandem connection; 0 reads as LTC. The level is
+// enabled by a configuration (the levels have no remote command); the
+// configuration holds the transmitted overhead too, and that stands.
+TEST_F(FeldanTcmRx, LoopedALevelsSentStatusByte)
+{
+    feldan->SetEnv("OSTRUM_USB_SERVER_LOOP", "on");
+    Start();
+    ASSERT_EQ(feldan->Control("loop"), "ok on\n");
+    EXPECT_EQ(feldan->Remote(":TX:LINE OTN;:TX:OTN:RATE OTU1;:TX:LASER TRUE;:RX:LINE OTN;"), Replies{"OK"});
+    ASSERT_TRUE(LoadWith("RX:TCM:OTN3", 1));
+    EXPECT_EQ(feldan->Remote(":TX:OTN:OH 2,2?;"), (Replies{"0;", "OK"}));
+    EXPECT_EQ(feldan->Remote(":RX:RESULT:ADD \"TCM:OTN3:LTC:CUR\";:RX:RESULT:ADD \"TCM:OTN3:TTI:SAPI\";"),
+              Replies{"OK"});
+    const auto shows = [&](const std::string& expected) {
+        std::string last;
+        const bool seen = Eventually([&] {
+            const Replies reply = feldan->Remote(":RX:RESULT?;");
+            last = reply.empty() ? "" : reply[0];
+            return last == expected;
+        });
+        EXPECT_TRUE(seen) << last;
+    };
+    shows("TCM:OTN3:LTC:CUR,TRUE,TCM:OTN3:TTI:SAPI,NaN;");
+    // In use: no LTC, and the level's trace as the transmitter holds it.
+    EXPECT_EQ(feldan->Remote(":TX:OTN:OH 2,2,1;"), Replies{"OK"});
+    shows("TCM:OTN3:LTC:CUR,FALSE,TCM:OTN3:TTI:SAPI,81,85,79,82,32,83,65,80,73,32,84,82,65,67,69;");
+    EXPECT_EQ(feldan->Remote(":TX:OTN:OH 2,2,0;"), Replies{"OK"});
+    shows("TCM:OTN3:LTC:CUR,TRUE,TCM:OTN3:TTI:SAPI,NaN;");
 }
 
 }  // namespace
