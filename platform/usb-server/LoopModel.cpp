@@ -300,6 +300,15 @@ void CLoopModel::Apply(size_t k, int tx, int rx, const CLine& line, double ppm, 
         mask = static_cast<uint8_t>(row.argument);
         out[0] = holds ? mask : 0;
         break;
+    case ELoopTransform::None:
+    case ELoopTransform::Any: {
+        if (!holds)
+            return;
+        mask = static_cast<uint8_t>(row.argument);
+        const bool field = (source[0] & (row.argument >> 8)) != 0;
+        out[0] = field == (row.transform == ELoopTransform::Any) ? mask : 0;
+        break;
+    }
     case ELoopTransform::Level:
         out[0] = static_cast<uint8_t>(holds ? row.argument : 0);
         out[1] = static_cast<uint8_t>(holds ? row.argument >> 8 : 0);

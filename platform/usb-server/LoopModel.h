@@ -51,6 +51,9 @@ enum class ELoopTransform : uint8_t {
     Jitter,   // four 24-bit peaks, +/- the 32-bit source word x Argument / 1000, while When holds
     Actions,  // a 10-bit counter counting a pointer sequencer's actions of one kind while When
               // holds; Argument: 3 x the sequencer (ESequencer) + the kind (ESequencerAction)
+    None,     // the bits of Argument's low byte: set while the source byte has none of the bits of
+              // Argument's second byte (a field that reads 0), clear while it has; kept while When fails
+    Any,      // likewise, set while the source byte has any of those bits
 };
 
 enum class ELoopWhen : uint8_t {

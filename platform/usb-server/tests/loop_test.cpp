@@ -170,6 +170,51 @@ TEST_F(UsbLoop, EachFactOfTheLineReachesTheReceiverAfterOneTickOverTheCableOnly)
     }
 }
 
+// The tandem connections' sinks: an ODU level's status field at 000 (no
+// source) shows LTC; a path's N1 byte at zero an unequipped tandem
+// connection, any other fixed byte LTC.
+TEST_F(UsbLoop, TandemConnectionStatusAndN1ReachTheirSinks)
+{
+    const struct {
+        const char* what;
+        uint8_t line;
+        bool overhead;  // a byte of the OTU overhead memory, else a plain register
+        uint16_t tx;
+        uint8_t value;
+        uint16_t rx;
+        uint8_t bits;  // of the receive register
+        uint8_t shown;
+    } cases[] = {
+        {"TCM1 in use", Otu1, true, 40, 0x01, 0xE0B, 0x40, 0x00},
+        {"TCM1 without source", Otu1, true, 40, 0x00, 0xE0B, 0x40, 0x40},
+        {"TCM3 BDI without source", Otu1, true, 34, 0x08, 0xE0D, 0x40, 0x40},
+        {"TCM3 with incoming alignment error", Otu1, true, 34, 0x02, 0xE0D, 0x40, 0x00},
+        {"TCM6 in use", Otu1, true, 22, 0x01, 0xE10, 0x40, 0x00},
+        {"TCM6 without source", Otu1, true, 22, 0x00, 0xE10, 0x40, 0x40},
+        {"VC-4 N1 zero", Stm1o, false, 0x700, 0x00, 0x120, 0x03, 0x01},
+        {"VC-4 N1 set", Stm1o, false, 0x700, 0x5A, 0x120, 0x03, 0x02},
+        {"VC-3 N1 zero", Stm4, false, 0x900, 0x00, 0x130, 0x03, 0x01},
+        {"VC-3 N1 set", Stm4, false, 0x900, 0x01, 0x130, 0x03, 0x02},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fresh();
+        M().SetLoop(modeOf("on"));
+        Send(0, c.line);
+        Take(0, c.line);
+        if (c.overhead)
+            Put(transmitAddress(0, 0xF01), false, transmitAddress(0, 0xF02), c.tx, c.value);
+        else
+            Write(transmitAddress(0, c.tx), c.value);
+        M().Tick(1);
+        EXPECT_EQ(M().Read(receiveAddress(0, c.rx)) & c.bits, c.shown);
+        // The line lost: the sink keeps what it showed.
+        Send(0, c.line, false);
+        M().Tick(1);
+        EXPECT_EQ(M().Read(receiveAddress(0, c.rx)) & c.bits, c.shown);
+    }
+}
+
 // The SS bits of the AU pointer: bits 2-3 of the AU control arrive in bits
 // 10-11 of the pointer word, beside the pointer bits there.
 TEST_F(UsbLoop, TheSsBitsArriveInThePointerWord)
