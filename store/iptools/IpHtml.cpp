@@ -2,7 +2,7 @@
 
 #include "store/iptools/IpXmlParts.h"
 
-#include <arpa/inet.h>
+#include <arpa/inet.h>  // AF_INET, AF_INET6
 
 namespace {
 

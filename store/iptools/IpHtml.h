@@ -20,7 +20,8 @@ enum class EIpHtmlRow {
 // The format of a row.
 const char* qo_ip_html_format(EIpHtmlRow row);
 
-// One line of a format whose cells are texts (one to four of them).
+// One line of a format whose cells are texts (one to four of them); the
+// formats with numbers have their own writers below.
 void qo_ip_html_row(FILE* out, EIpHtmlRow row, int size, const char* a, const char* b = nullptr,
                     const char* c = nullptr, const char* d = nullptr);
 // A caption and a number (TightNumber).
