@@ -169,6 +169,7 @@ std::vector<std::string> describeReport(int type, const unsigned char* payload, 
     case 20106: describeBlock<stIPC_IPV4_result>(payload, size, &out); break;
     case 20107: describeAs<stIPC_IPV4_conflict>(payload, size, &out); break;
     case 20108: describeBlock<stIPC_IPV6_result>(payload, size, &out); break;
+    case 20112: describeBlock<stIPC_PING_result>(payload, size, &out); break;
     default:
         for (int at = 0; at + 4 <= size; at += 4)
             out.push_back("word" + std::to_string(at / 4) + " " + std::to_string(qostore_get32(payload + at)));

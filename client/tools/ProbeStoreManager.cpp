@@ -3,6 +3,17 @@
 #include "store/KestaFeatureRecords.h"
 #include "store/KestaIpRecords.h"
 
+#include <cstdio>
+
+char CProbeStoreManager::g_szModule[KESTA_MODNAME_SIZE] = "kesta";
+
+int CProbeStoreManager::getAppModName(char* out)
+{
+    if (out)
+        std::snprintf(out, KESTA_MODNAME_SIZE, "%s", g_szModule);
+    return 0;
+}
+
 CStoreOBJ_base* CProbeStoreManager::allocStoreOBJ(int port, int type)
 {
     if (port >= 1) {

@@ -10,4 +10,8 @@ public:
     // 10101 and 12100 on a port of 1 or more (the management-port variants
     // on 1002), the rows of ProbeStoreRecords.def, then the platform's table.
     CStoreOBJ_base* allocStoreOBJ(int port, int type) override;
+    // g_szModule: "kesta" unless a caller chose another.
+    int getAppModName(char* out) override;
+
+    static char g_szModule[KESTA_MODNAME_SIZE];
 };

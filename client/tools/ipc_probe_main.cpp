@@ -6,7 +6,9 @@
 #include "client/tools/ProbeClient.h"
 #include "client/tools/ProbeFeatures.h"
 #include "client/tools/ProbeFrame.h"
+#include "client/tools/ProbePing.h"
 #include "client/tools/ProbeReport.h"
+#include "client/tools/ProbeStoreManager.h"
 #include "store/KestaIpRecords.h"
 #include "store/KestaUnitOptions.h"
 #include "store/iptools/IpStatusXml.h"
@@ -26,12 +28,15 @@ namespace {
 
 void usage(FILE* out)
 {
-    std::fprintf(out, "usage: ipc-probe [--engine A.B.C.D:PORT] [--network A.B.C.D:PORT] COMMAND\n"
+    std::fprintf(out, "usage: ipc-probe [--engine A.B.C.D:PORT] [--network A.B.C.D:PORT] [--module NAME] COMMAND\n"
                       "  about                    the unit identity from the engine daemon's about block (20009)\n"
                       "  net PORT [DEST...]       open the port, connect it in its mode, print its status text, the\n"
                       "                           IPv4 status of its network-status record and whether each\n"
                       "                           destination (default 10.0.0.7 10.0.1.7 example.net) is\n"
                       "                           reachable, close it\n"
+                      "  ping PORT NAME           open and connect the port, run its ping test (10114) with the\n"
+                      "                           profile's defaults until a report (20112) says it passed or\n"
+                      "                           failed, and save the result with the port's snapshot as NAME\n"
                       "  send TYPE [PORT [HEX]]   one command by tunnel, its report field by field\n"
                       "  store [NAME [TEXT]]      saves the XML sample profile on the engine address's store service,\n"
                       "                           lists the names there and loads it back\n"
@@ -39,6 +44,7 @@ void usage(FILE* out)
                       "                           writes the dial-up scripts of port 1005\n"
                       "  --listen [SECONDS]       a heartbeat each second; every unit that arrives (until Ctrl-C)\n"
                       "  --engine, --network      the daemons' addresses (default 127.0.0.1:6001, 127.0.0.1:6011)\n"
+                      "  --module                 the module whose folders the records are stored in (default kesta)\n"
                       "The root prefix is KESTA_FAKEROOT.\n");
 }
 
@@ -233,11 +239,9 @@ int listen(long seconds)
 int main(int argc, char** argv)
 {
     kestacfg_open(0, "ipc-probe");
-    const option options[] = {{"engine", required_argument, nullptr, 'e'},
-                              {"network", required_argument, nullptr, 'n'},
-                              {"listen", no_argument, nullptr, 'l'},
-                              {"help", no_argument, nullptr, 'h'},
-                              {nullptr, 0, nullptr, 0}};
+    const option options[] = {{"engine", required_argument, nullptr, 'e'}, {"network", required_argument, nullptr, 'n'},
+                              {"listen", no_argument, nullptr, 'l'},       {"module", required_argument, nullptr, 'm'},
+                              {"help", no_argument, nullptr, 'h'},         {nullptr, 0, nullptr, 0}};
     bool listening = false;
     int c;
     while ((c = getopt_long(argc, argv, "+", options, nullptr)) != -1) {
@@ -250,6 +254,14 @@ int main(int argc, char** argv)
             }
             break;
         case 'l': listening = true; break;
+        case 'm':
+            if (!*optarg || std::strlen(optarg) >= sizeof CProbeStoreManager::g_szModule || std::strchr(optarg, '/') ||
+                std::strcmp(optarg, ".") == 0 || std::strcmp(optarg, "..") == 0) {
+                std::fprintf(stderr, "ipc-probe: bad module \"%s\" (one plain name)\n", optarg);
+                return 2;
+            }
+            std::snprintf(CProbeStoreManager::g_szModule, sizeof CProbeStoreManager::g_szModule, "%s", optarg);
+            break;
         case 'h': usage(stdout); return 0;
         default: usage(stderr); return 2;
         }
@@ -271,6 +283,8 @@ int main(int argc, char** argv)
         return probeStore(args.size() > 1 ? args[1] : "ipc-probe sample", args.size() > 2 ? args[2] : "probe text");
     if ((args.size() == 1 || args.size() == 4) && args[0] == "datacard")
         return args.size() == 4 ? probeDataCard(args[1], args[2], args[3]) : probeDataCard("internet", "user", "");
+    if (args.size() == 3 && args[0] == "ping" && parseInt(args[1].c_str(), 1, 0x7FFFFFFF, &a))
+        return probePing(static_cast<int>(a), args[2]);
     if (args.size() >= 2 && args[0] == "net" && parseInt(args[1].c_str(), 1, 0x7FFFFFFF, &a))
         return net(static_cast<int>(a), std::vector<std::string>(args.begin() + 2, args.end()));
     if (args.size() >= 2 && args.size() <= 4 && args[0] == "send" && parseInt(args[1].c_str(), 1, 0x7FFFFFFF, &a) &&

@@ -100,3 +100,17 @@ int qo_ip_init_ipv6(stIPC_IPV6_setup* block)
     resetVlans(block);
     return 0;
 }
+
+int qo_ip_init_ping(stIPC_PING_setup* block)
+{
+    if (!block)
+        return -1;
+    *block = {};
+    block->set_switchon(1);
+    block->set_host(kIpPingHost);
+    block->set_number(10);
+    block->set_speed(1);
+    block->set_length(64);
+    block->set_timeout(1000);
+    return 0;
+}

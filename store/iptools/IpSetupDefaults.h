@@ -11,3 +11,6 @@ int qo_ip_init_pppoe(stIPC_PPPoE_setup* block);
 // The host name option names the unit by its store port.
 int qo_ip_init_ipv4(stIPC_IPV4_setup* block, int port);
 int qo_ip_init_ipv6(stIPC_IPV6_setup* block);
+// The ping test's: the default host, 10 requests of 64 bytes, one a second,
+// 1000 ms to wait for each, switched on.
+int qo_ip_init_ping(stIPC_PING_setup* block);

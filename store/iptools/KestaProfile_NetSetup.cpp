@@ -3,12 +3,16 @@
 #include "store/KestaMxml.h"
 #include "store/KestaUnitOptions.h"
 #include "store/iptools/IpSetupDefaults.h"
+#include "store/iptools/IpSetupHtml.h"
 #include "store/iptools/IpSetupXml.h"
 #include "store/strtable/QuorStrTable.h"
 
 #include <cstring>
 
 namespace {
+
+// The font size of a stored setup's tables.
+constexpr int kBodyFontSize = 3;
 
 // Bytes 516 to 521 of the about block: the unit's Ethernet address.
 constexpr size_t kAboutMacAt = 516;
@@ -38,10 +42,7 @@ stIPC_ETHPORT_setup* CKestaProfile_NetSetup::getPtr_PortSet() { return nullptr; 
 int CKestaProfile_NetSetup::getNetMode() { return KESTA_NETMODE_IPV4; }
 void CKestaProfile_NetSetup::setNetMode(int) {}
 int CKestaProfile_NetSetup::onDumpImpl_body_portset(FILE*, const char*) { return 0; }
-int CKestaProfile_NetSetup::onDumpImpl_body_pppoe(FILE*, const char*) { return 0; }
 int CKestaProfile_NetSetup::onDumpImpl_body_dialup(FILE*, const char*) { return 0; }
-int CKestaProfile_NetSetup::onDumpImpl_body_ipv4(FILE*, const char*) { return 0; }
-int CKestaProfile_NetSetup::onDumpImpl_body_ipv6(FILE*, const char*) { return 0; }
 void CKestaProfile_NetSetup::onLoadImpl_portset(mxml_node_t*) {}
 int CKestaProfile_NetSetup::onSaveImpl_portset(mxml_node_t*) { return 0; }
 // clang-format on
@@ -131,10 +132,30 @@ int CKestaProfile_NetSetup::onSaveImpl(mxml_node_t* data, const char*)
 int CKestaProfile_NetSetup::onDumpImpl_body(FILE* out, const char* anchor)
 {
     onDumpImpl_body_portset(out, anchor);
-    onDumpImpl_body_pppoe(out, anchor);
-    onDumpImpl_body_dialup(out, anchor);
-    onDumpImpl_body_ipv4(out, anchor);
-    onDumpImpl_body_ipv6(out, anchor);
+    switch (getNetMode()) {
+    case KESTA_NETMODE_IPV6: onDumpImpl_body_ipv6(out, anchor); break;
+    case KESTA_NETMODE_PPPOE: onDumpImpl_body_pppoe(out, anchor); break;
+    case KESTA_NETMODE_DIALUP: onDumpImpl_body_dialup(out, anchor); break;
+    default: onDumpImpl_body_ipv4(out, anchor); break;
+    }
+    return 0;
+}
+
+int CKestaProfile_NetSetup::onDumpImpl_body_pppoe(FILE* out, const char* anchor)
+{
+    html_dumpsetup_pppoe(&m_pppoe, out, anchor, kBodyFontSize);
+    return 0;
+}
+
+int CKestaProfile_NetSetup::onDumpImpl_body_ipv4(FILE* out, const char* anchor)
+{
+    html_dumpsetup_ipaddr(&m_ipv4, out, anchor, kBodyFontSize);
+    return 0;
+}
+
+int CKestaProfile_NetSetup::onDumpImpl_body_ipv6(FILE* out, const char* anchor)
+{
+    html_dumpsetup_ipaddrv6(&m_ipv6, out, anchor, kBodyFontSize);
     return 0;
 }
 

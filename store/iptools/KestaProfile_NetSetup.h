@@ -49,7 +49,8 @@ public:
     int onRegOBJMembers() override;
     int onLoadImpl(mxml_node_t* data, const char* name, const char* type, const char* version) override;
     int onSaveImpl(mxml_node_t* data, const char* name) override;
-    // The report body; its sections come with the HTML forms.
+    // The report body: the setup table of the port's network mode (none
+    // for dial-up).
     int onDumpImpl_body(FILE* out, const char* anchor) override;
     virtual int onDumpImpl_body_portset(FILE* out, const char* anchor);
     virtual int onDumpImpl_body_pppoe(FILE* out, const char* anchor);

@@ -1,15 +1,23 @@
 #include "store/iptools/KestaResult_NetStat.h"
 
 #include "store/KestaMxml.h"
+#include "store/iptools/IpHtml.h"
+#include "store/iptools/IpSetupHtml.h"
 #include "store/iptools/IpSetupXml.h"
+#include "store/iptools/IpStatusHtml.h"
 #include "store/iptools/IpStatusXml.h"
 #include "store/iptools/IpXmlParts.h"
+#include "store/strtable/QuorStrTable.h"
 
 #include <arpa/inet.h>
 
 #include <cstring>
 
 namespace {
+
+// Headings and tables of the connection sections; the mode row's table.
+constexpr int kSectionFontSize = 4;
+constexpr int kModeFontSize = 3;
 
 // A section element and, inside it, what the block's saver writes.
 template <class Block>
@@ -47,9 +55,7 @@ int CKestaResult_NetStat::onDumpImpl_index_netsetup(FILE*, const char*) { return
 int CKestaResult_NetStat::onDumpImpl_index_portresult(FILE*, const char*) { return 0; }
 int CKestaResult_NetStat::onDumpImpl_index_netresult(FILE*, const char*) { return 0; }
 int CKestaResult_NetStat::onDumpImpl_body_portsetup(FILE*, const char*) { return 0; }
-int CKestaResult_NetStat::onDumpImpl_body_netsetup(FILE*, const char*) { return 0; }
 int CKestaResult_NetStat::onDumpImpl_body_portresult(FILE*, const char*) { return 0; }
-int CKestaResult_NetStat::onDumpImpl_body_netresult(FILE*, const char*) { return 0; }
 // clang-format on
 
 int CKestaResult_NetStat::fillSetup(CKestaProfile_NetSetup* profile)
@@ -167,6 +173,7 @@ int CKestaResult_NetStat::onSaveImpl_envresult(mxml_node_t* data, const char* na
     return 0;
 }
 
+// The index links the connection status only; both sections have anchors.
 int CKestaResult_NetStat::onDumpImpl_index_envsetup(FILE* out, const char* anchor)
 {
     onDumpImpl_index_portsetup(out, anchor);
@@ -176,6 +183,8 @@ int CKestaResult_NetStat::onDumpImpl_index_envsetup(FILE* out, const char* ancho
 
 int CKestaResult_NetStat::onDumpImpl_index_envresult(FILE* out, const char* anchor)
 {
+    if (out)
+        qo_ip_html_link(out, kSectionFontSize, qo_ip_html_anchor(anchor, "envresult"), g_strDocIPTLConnStatus);
     onDumpImpl_index_portresult(out, anchor);
     onDumpImpl_index_netresult(out, anchor);
     return 0;
@@ -183,15 +192,60 @@ int CKestaResult_NetStat::onDumpImpl_index_envresult(FILE* out, const char* anch
 
 int CKestaResult_NetStat::onDumpImpl_body_envsetup(FILE* out, const char* anchor)
 {
-    onDumpImpl_body_portsetup(out, anchor);
-    onDumpImpl_body_netsetup(out, anchor);
+    if (!out)
+        return 0;
+    const std::string section = qo_ip_html_anchor(anchor, "envsetup");
+    qo_ip_html_head(out, kSectionFontSize, section, g_strDocIPTLConnSetup);
+    onDumpImpl_body_portsetup(out, section.c_str());
+    onDumpImpl_body_netsetup(out, section.c_str());
     return 0;
 }
 
 int CKestaResult_NetStat::onDumpImpl_body_envresult(FILE* out, const char* anchor)
 {
-    onDumpImpl_body_portresult(out, anchor);
-    onDumpImpl_body_netresult(out, anchor);
+    if (!out)
+        return 0;
+    const std::string section = qo_ip_html_anchor(anchor, "envresult");
+    qo_ip_html_head(out, kSectionFontSize, section, g_strDocIPTLConnStatus);
+    onDumpImpl_body_portresult(out, section.c_str());
+    onDumpImpl_body_netresult(out, section.c_str());
+    return 0;
+}
+
+int CKestaResult_NetStat::onDumpImpl_body_netsetup(FILE* out, const char* anchor)
+{
+    if (!out)
+        return 0;
+    const int mode = getNetMode();
+    qo_ip_html_head(out, kSectionFontSize, qo_ip_html_anchor(anchor, "netset"), g_strDocNetSetup);
+    const char* caption = mode == KESTA_NETMODE_IPV6     ? g_strNetIpv6
+                          : mode == KESTA_NETMODE_PPPOE  ? g_strNetPppoe
+                          : mode == KESTA_NETMODE_DIALUP ? g_strNetDialUp
+                                                         : g_strNetIpv4;
+    qo_ip_html_open(out);
+    qo_ip_html_row(out, EIpHtmlRow::SpacedPair, kModeFontSize, g_strNetMode, caption);
+    std::fputs("</table>\n", out);
+    switch (mode) {
+    case KESTA_NETMODE_IPV6: html_dumpsetup_ipaddrv6(&m_setup.ipv6, out, anchor, kSectionFontSize); break;
+    case KESTA_NETMODE_PPPOE: html_dumpsetup_pppoe(&m_setup.pppoe, out, anchor, kSectionFontSize); break;
+    case KESTA_NETMODE_DIALUP: break;
+    default: html_dumpsetup_ipaddr(&m_setup.ipv4, out, anchor, kSectionFontSize); break;
+    }
+    return 0;
+}
+
+int CKestaResult_NetStat::onDumpImpl_body_netresult(FILE* out, const char* anchor)
+{
+    if (!out)
+        return 0;
+    const int mode = getNetMode();
+    qo_ip_html_head(out, kSectionFontSize, qo_ip_html_anchor(anchor, "netstat"), g_strDocNetStatus);
+    switch (mode) {
+    case KESTA_NETMODE_IPV6: html_dumpresult_ipaddrv6(&m_ipv6, out, anchor, kSectionFontSize); break;
+    case KESTA_NETMODE_PPPOE: html_dumpresult_pppoe(&m_pppoe, out, anchor, kSectionFontSize); break;
+    case KESTA_NETMODE_DIALUP: break;
+    default: html_dumpresult_ipaddr(&m_ipv4, out, anchor, kSectionFontSize); break;
+    }
     return 0;
 }
 

@@ -68,7 +68,8 @@ public:
     virtual int onSaveImpl_netsetup(mxml_node_t* data, const char* name);
     virtual int onSaveImpl_portresult(mxml_node_t* data, const char* name);
     virtual int onSaveImpl_netresult(mxml_node_t* data, const char* name);
-    // The report's parts; they come with the HTML forms.
+    // The report's parts: the port parts write nothing; the net parts the
+    // heading, mode and setup table, and the status table, of the mode.
     virtual int onDumpImpl_index_portsetup(FILE* out, const char* anchor);
     virtual int onDumpImpl_index_netsetup(FILE* out, const char* anchor);
     virtual int onDumpImpl_index_portresult(FILE* out, const char* anchor);
@@ -82,7 +83,9 @@ public:
     // are the owning result's.
     int onCleanOBJMembers() override;
 
-    // Port part then net part; 0 (1 for the setup's index).
+    // Port part then net part; 0 (1 for the setup's index). The report's
+    // hooks write the sections "envsetup" and "envresult" under the anchor
+    // given, with the index linking the status section.
     int onLoadImpl_envsetup(mxml_node_t* data, const char* name, const char* version) override;
     int onLoadImpl_envresult(mxml_node_t* data, const char* name, const char* version) override;
     int onSaveImpl_envsetup(mxml_node_t* data, const char* name) override;

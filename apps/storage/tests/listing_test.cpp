@@ -43,7 +43,7 @@ protected:
     StorageRoot m_root;
 };
 
-TEST_F(StorageListing, ListingAllGivesTheSixTypesThenTheirReports)
+TEST_F(StorageListing, ListingAllGivesTheSevenTypesThenTheirReports)
 {
     m_root.plant("home/2g5/html-files/pulse", "mask.htm", "<html>pulse</html>");
     m_root.plant(kBertFolder, "office.html", "<html>office</html>\n");
@@ -53,10 +53,15 @@ TEST_F(StorageListing, ListingAllGivesTheSixTypesThenTheirReports)
     const ProgramRun run = m_root.run({"--storelistall", "--xmlout", "--module", "2g5", "--mode", "single"});
     ASSERT_EQ(run.status, 0);
     const Strings out = lines(run.out);
-    ASSERT_EQ(out.size(), 9u) << run.out;
+    ASSERT_EQ(out.size(), 10u) << run.out;
     const Strings types = {"sdh-bert", "sdh-wan", "sdh-jit", "sdh-mtj", "sdh-jtf", "sdh-pulse"};
     const Strings titles = {"OTN/SDH/PDH BERT Result", "SDH/PDH Wander Result", "SDH/PDH Jitter Result",
                             "SDH/PDH MTJ Result",      "SDH/PDH JTF Result",    "PDH Pulse Mask Result"};
+    // The module's six, then the stored IP test results.
+    const auto ping = xmlLine(out[6]);
+    EXPECT_EQ(ping.at("port"), "manport");
+    EXPECT_EQ(ping.at("storetype"), "ipping-result");
+    EXPECT_EQ(ping.at("type_title"), "Ping Result");
     for (size_t i = 0; i < types.size(); ++i) {
         SCOPED_TRACE(types[i]);
         const auto a = xmlLine(out[i]);
@@ -75,7 +80,7 @@ TEST_F(StorageListing, ListingAllGivesTheSixTypesThenTheirReports)
     const Strings kinds = {"sdh-bert", "sdh-jit", "sdh-pulse"};
     for (size_t i = 0; i < names.size(); ++i) {
         SCOPED_TRACE(names[i]);
-        const auto a = xmlLine(out[6 + i]);
+        const auto a = xmlLine(out[7 + i]);
         EXPECT_EQ(a.at(""), "store_search_unit2");
         EXPECT_EQ(a.at("name"), names[i]);
         EXPECT_EQ(a.at("storetype"), kinds[i]);
@@ -100,10 +105,10 @@ TEST_F(StorageListing, ListingAllGivesTheSixTypesThenTheirReports)
     // The script form carries the same values.
     const ProgramRun script = m_root.run({"--storelistall", "--module", "2g5"});
     const Strings sout = lines(script.out);
-    ASSERT_EQ(sout.size(), 9u);
+    ASSERT_EQ(sout.size(), 10u);
     EXPECT_EQ(scriptLine(sout[0]),
               (Strings{"store_add_searchtype2", "2g5", "", "", "sdh-bert", "", "OTN/SDH/PDH BERT Result", "2", "0"}));
-    const Strings unit = scriptLine(sout[6]);
+    const Strings unit = scriptLine(sout[7]);
     ASSERT_EQ(unit.size(), 15u);
     EXPECT_EQ(Strings(unit.begin(), unit.begin() + 8), (Strings{"store_add_searchunit2", "2g5", "", "", "sdh-bert",
                                                                 "office.html", "", "OTN/SDH/PDH BERT Result"}));
@@ -119,9 +124,9 @@ TEST_F(StorageListing, KindsListedByTheirFlags)
     } cases[] = {
         {"profiles", {"--storelistprof"}, 0},
         {"screen captures", {"--storelistscrc"}, 0},
-        {"results", {"--storelistrslt"}, 7},
-        {"profiles and results: results", {"--storelistprof", "--storelistrslt"}, 7},
-        {"all three: all", {"--storelistprof", "--storelistrslt", "--storelistscrc"}, 7},
+        {"results", {"--storelistrslt"}, 8},
+        {"profiles and results: results", {"--storelistprof", "--storelistrslt"}, 8},
+        {"all three: all", {"--storelistprof", "--storelistrslt", "--storelistscrc"}, 8},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -422,7 +427,7 @@ TEST_F(StorageListing, LockAndUnlock)
     ASSERT_EQ(::stat(bert("office.html").c_str(), &st), 0);
     EXPECT_NE(st.st_mode & S_ISVTX, 0u);
     const ProgramRun listed = m_root.run({"--storelistrslt", "--xmlout"});
-    EXPECT_EQ(xmlLine(lines(listed.out).at(6))["lock_flag"], "1");
+    EXPECT_EQ(xmlLine(lines(listed.out).at(7))["lock_flag"], "1");
     const ProgramRun unlock =
         m_root.run({"--storelock", "--storetype", "sdh-bert", "--name", "office.html", "--lock_switch", "0"});
     EXPECT_EQ(scriptLine(unlock.out),

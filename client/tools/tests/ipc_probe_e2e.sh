@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # scripts/ipc-probe end to end against kesta-daemons: the unit identity, the
 # management port opened and connected over IPv4 from the fixture, the
-# store service, the data card, and the status each second; nothing is left
-# behind.
+# store service, the data card, the ping test saved, and the status each
+# second; nothing is left behind.
 #   ipc_probe_e2e.sh BUILD_DIR
 set -uo pipefail
 cd "$(dirname "$0")/../../.."
@@ -57,6 +57,13 @@ if grep -q secret <<<"$out"; then
   echo "FAIL datacard: the password is shown"
   fail=1
 fi
+
+out=$(run ping 1002 lab1)
+expect ping "$out" "connected: yes"
+expect ping "$out" "  state 4"
+expect ping "$out" "  state 6"
+expect ping "$out" "ping state 6 (pass): sent 10, received 9, missing 1"
+expect ping "$out" "save \"lab1\": saved"
 
 out=$(run --listen 4)
 count=$(grep -cxF "report 20000 port 0 (216 bytes)" <<<"$out")

@@ -101,6 +101,15 @@ const Layout kIpv6Stat = {
     {"dnsstep", 184, 4},         {"withdns", 188, 4},   {"dns1addr", 192, 16},      {"dns1probe_done", 208, 4},
     {"dns1probe_reach", 212, 4}, {"dns2addr", 216, 16}, {"dns2probe_done", 232, 4}, {"dns2probe_reach", 236, 4}};
 
+// The ping test's command 10114 and report 20112.
+const Layout kPing = {{"switchon", 0, 4}, {"ipv6", 4, 4},        {"reserved0", 8, 4},
+                      {"host", 12, 64},   {"continuous", 76, 4}, {"number", 80, 4},
+                      {"speed", 84, 4},   {"length", 88, 4},     {"timeout", 92, 4}};
+const Layout kPingStat = {{"reserved0", 0, 4}, {"state", 4, 4},     {"reserved1", 8, 8},    {"unresolved", 16, 4},
+                          {"ipv6", 20, 4},     {"dst_addr", 24, 4}, {"dst_addr6", 28, 16},  {"pkt_sent", 44, 4},
+                          {"pkt_recv", 48, 4}, {"pkt_dup", 52, 4},  {"pkt_unreach", 56, 4}, {"pkt_miss", 60, 4},
+                          {"rtp_cur", 64, 4},  {"rtp_avg", 68, 4},  {"rtp_min", 72, 4},     {"rtp_max", 76, 4}};
+
 struct SBlock {
     const char* name;
     uint32_t size;
@@ -130,6 +139,8 @@ const std::vector<SBlock>& blocks()
         block<stIPC_DialUp_result>("stIPC_DialUp_result", 88, kDialUpStat),
         block<stIPC_IPV4_result>("stIPC_IPV4_result", 180, kIpv4Stat),
         block<stIPC_IPV6_result>("stIPC_IPV6_result", 240, kIpv6Stat),
+        block<stIPC_PING_setup>("stIPC_PING_setup", 96, kPing),
+        block<stIPC_PING_result>("stIPC_PING_result", 80, kPingStat),
     };
     return all;
 }

@@ -1,23 +1,11 @@
 #include "store/iptools/tools/IprecSnapshot.h"
 
 #include "store/iptools/IpSetupXml.h"
-#include "store/iptools/KestaResult_IpTools.h"
+#include "store/iptools/KestaResult_IpPing.h"
 
 #include <arpa/inet.h>
 
 namespace {
-
-class CIprecTestResult : public CKestaResult_IpTools {
-public:
-    using CKestaResult_IpTools::CKestaResult_IpTools;
-    int getStoreType() override { return 12101; }
-};
-
-class CIprecTestResult_EthComm : public CIprecTestResult {
-public:
-    using CIprecTestResult::CIprecTestResult;
-    CKestaResult_NetStat* allocNetStatOBJ() override { return new CKestaResult_NetStat_EthComm(getStorePortID()); }
-};
 
 void addr(const char* text, uint8_t* out)
 {
@@ -29,8 +17,8 @@ void addr(const char* text, uint8_t* out)
 CStoreOBJ_base* iprec_new_test_result(int port)
 {
     if (port == 1002)
-        return new CIprecTestResult_EthComm(port);
-    return new CIprecTestResult(port);
+        return new CKestaResult_IpPing_EthComm(port);
+    return new CKestaResult_IpPing(port);
 }
 
 void iprec_connect_ipv4(CKestaResult_NetStat* status)

@@ -1,7 +1,6 @@
 // An IP test result of a port with the snapshot of its network setup and
-// network status, as a test tab takes it before saving: the stand-in test
-// record of iprec until the tests' own records come (store type 12101,
-// "ipping-result", with no measurement part).
+// network status, as a test tab takes it before saving: a ping result
+// (store type 12101, "ipping-result") whose own blocks stay zero.
 #pragma once
 
 class CKestaProfile_NetSetup;

@@ -181,4 +181,18 @@ void fillPort(stIPC_ETHPORT_setup* b)
     b->set_manual_mac(m);
 }
 
+std::string captured(const std::function<void(FILE*)>& write)
+{
+    char* buffer = nullptr;
+    size_t size = 0;
+    FILE* f = open_memstream(&buffer, &size);
+    if (!f)
+        return "";
+    write(f);
+    std::fclose(f);
+    std::string text(buffer, size);
+    std::free(buffer);
+    return text;
+}
+
 }  // namespace iptest

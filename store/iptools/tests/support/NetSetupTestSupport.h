@@ -1,5 +1,6 @@
 // Test support for the network setup: documents from text, addresses as
-// text, and setups whose every stored field is set away from its default.
+// text, setups whose every stored field is set away from its default, and
+// what a report writer writes.
 #pragma once
 
 #include "store/iptools/IpBlocks.h"
@@ -7,6 +8,8 @@
 
 #include <mxml.h>
 
+#include <cstdio>
+#include <functional>
 #include <string>
 
 namespace iptest {
@@ -44,5 +47,8 @@ void fillPppoe(stIPC_PPPoE_setup* b, const char* password = "p@ss w0rd");
 void fillIpv4(stIPC_IPV4_setup* b);
 void fillIpv6(stIPC_IPV6_setup* b);
 void fillPort(stIPC_ETHPORT_setup* b);
+
+// What write puts into a stream.
+std::string captured(const std::function<void(FILE*)>& write);
 
 }  // namespace iptest

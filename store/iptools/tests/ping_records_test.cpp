@@ -1,0 +1,415 @@
+// The ping profile and result: their XML elements with the defaults and
+// the failing reads, the documents through the platform store manager, the
+// time caption and the report tables with their anchors, and the factory.
+#include "store/KestaMxml.h"
+#include "store/StoreManager_base.h"
+#include "store/iptools/IpPingHtml.h"
+#include "store/iptools/IpPingXml.h"
+#include "store/iptools/KestaProfile_IpPing.h"
+#include "store/iptools/KestaResult_IpPing.h"
+#include "store/iptools/tests/support/NetSetupTestSupport.h"
+#include "store/tests/support/KestaTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using iptest::captured;
+using iptest::CXmlDoc;
+
+constexpr int kManPort = 1002;
+constexpr int kWifiPort = 1003;
+
+template <class Block>
+std::vector<uint8_t> bytes(const Block& b)
+{
+    return std::vector<uint8_t>(b.wire, b.wire + Block::kSize);
+}
+
+stIPC_PING_setup customSetup()
+{
+    stIPC_PING_setup s;
+    s.set_switchon(0);
+    s.set_host("lab-gw.example.net");
+    s.set_continuous(1);
+    s.set_number(250);
+    s.set_speed(5);
+    s.set_length(1472);
+    s.set_timeout(2500);
+    return s;
+}
+
+stIPC_PING_result measured()
+{
+    stIPC_PING_result r;
+    r.set_state(6);
+    iptest::setV4(r.dst_addr(), "93.184.216.34");
+    r.set_pkt_sent(10);
+    r.set_pkt_recv(9);
+    r.set_pkt_dup(1);
+    r.set_pkt_unreach(2);
+    r.set_pkt_miss(1);
+    r.set_rtp_cur(1250);
+    r.set_rtp_avg(1000);
+    r.set_rtp_min(999);
+    r.set_rtp_max(12345);
+    return r;
+}
+
+TEST(PingXml, AnEmptySetupElementLoadsTheDefaults)
+{
+    CXmlDoc doc("<pingsetup/>");
+    stIPC_PING_setup s;
+    s.set_ipv6(1);
+    s.reserved0()[0] = 7;
+    ASSERT_EQ(0, mxml_load_pingsetup_v1(doc.root(), &s));
+    EXPECT_EQ("www.example.com", s.host());
+    EXPECT_EQ(10, s.number());
+    EXPECT_EQ(1, s.speed());
+    EXPECT_EQ(64, s.length());
+    EXPECT_EQ(1000, s.timeout());
+    EXPECT_EQ(0, s.continuous());
+    EXPECT_EQ(1, s.switchon());
+    EXPECT_EQ(0, s.ipv6());
+    EXPECT_EQ(0, s.reserved0()[0]);
+}
+
+TEST(PingXml, SetupRoundTripAndItsTexts)
+{
+    CXmlDoc doc;
+    const stIPC_PING_setup s = customSetup();
+    ASSERT_EQ(0, mxml_save_pingsetup_v1(doc.root(), &s));
+    EXPECT_STREQ("lab-gw.example.net", doc.attr("pingsetup", "host"));
+    EXPECT_STREQ("1472", doc.attr("pingsetup", "length"));
+    EXPECT_STREQ("0", doc.attr("pingsetup", "switchon"));
+    stIPC_PING_setup back;
+    ASSERT_EQ(0, mxml_load_pingsetup_v1(doc.root(), &back));
+    EXPECT_EQ(bytes(s), bytes(back));
+
+    // Numbers read as leading decimal digits; a host longer than its field
+    // keeps 63 characters.
+    const std::string host(70, 'h');
+    CXmlDoc odd("<x><pingsetup host=\"" + host + "\" number=\"12abc\" speed=\"x\" timeout=\"-5\"/></x>");
+    ASSERT_EQ(0, mxml_load_pingsetup_v1(odd.root(), &back));
+    EXPECT_EQ(host.substr(0, 63), back.host());
+    EXPECT_EQ(12, back.number());
+    EXPECT_EQ(0, back.speed());
+    EXPECT_EQ(-5, back.timeout());
+    EXPECT_EQ(64, back.length());
+}
+
+TEST(PingXml, MissingElementsAndBlocksFailAndChangeNothing)
+{
+    CXmlDoc empty("<other/>");
+    stIPC_PING_setup s = customSetup();
+    stIPC_PING_result r = measured();
+    EXPECT_EQ(-1, mxml_load_pingsetup_v1(empty.root(), &s));
+    EXPECT_EQ(-1, mxml_load_pingresult_v1(empty.root(), &r));
+    EXPECT_EQ(bytes(customSetup()), bytes(s));
+    EXPECT_EQ(bytes(measured()), bytes(r));
+    EXPECT_EQ(-1, mxml_load_pingsetup_v1(nullptr, &s));
+    EXPECT_EQ(-1, mxml_load_pingsetup_v1(empty.root(), nullptr));
+    EXPECT_EQ(-1, mxml_save_pingsetup_v1(nullptr, &s));
+    EXPECT_EQ(-1, mxml_save_pingresult_v1(empty.root(), nullptr));
+}
+
+TEST(PingXml, ResultDestinationsByFamily)
+{
+    stIPC_PING_result v6 = measured();
+    v6.set_ipv6(1);
+    iptest::setV6(v6.dst_addr6(), "2001:db8::7");
+    const struct {
+        const char* name;
+        stIPC_PING_result r;
+        const char* v4;
+        const char* v6;
+    } cases[] = {{"IPv4", measured(), "93.184.216.34", nullptr}, {"IPv6", v6, nullptr, "2001:db8::7"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CXmlDoc doc;
+        ASSERT_EQ(0, mxml_save_pingresult_v1(doc.root(), &c.r));
+        const char* v4 = doc.attr("pingresult", "dst_addr");
+        const char* v6text = doc.attr("pingresult", "dst_addr6");
+        EXPECT_EQ(c.v4 ? std::string(c.v4) : "(none)", v4 ? v4 : "(none)");
+        EXPECT_EQ(c.v6 ? std::string(c.v6) : "(none)", v6text ? v6text : "(none)");
+        stIPC_PING_result back;
+        ASSERT_EQ(0, mxml_load_pingresult_v1(doc.root(), &back));
+        stIPC_PING_result expected = c.r;
+        expected.set_state(0);  // passed through, never stored
+        if (c.v6)
+            expected.set_dst_addr(nullptr);  // the IPv4 field of an IPv6 result is not stored
+        EXPECT_EQ(bytes(expected), bytes(back));
+    }
+}
+
+TEST(PingXml, AResultReadStopsAtItsFirstMissingFigure)
+{
+    CXmlDoc doc(
+        "<pingresult dst_addr=\"not-an-address\" pkt_sent=\"10\" pkt_recv=\"9\" pkt_dup=\"0\" pkt_unreach=\"0\" "
+        "pkt_miss=\"1\" rtp_cur=\"1200\" rtp_avg=\"1100\" rtp_max=\"2000\"/>");
+    stIPC_PING_result r = measured();
+    EXPECT_EQ(-1, mxml_load_pingresult_v1(doc.root(), &r));
+    EXPECT_EQ(0, r.state()) << "cleared once found";
+    EXPECT_EQ("0.0.0.0", iptest::v4(r.dst_addr()));
+    EXPECT_EQ(10, r.pkt_sent());
+    EXPECT_EQ(9, r.pkt_recv());
+    EXPECT_EQ(1, r.pkt_miss());
+    EXPECT_EQ(1200, r.rtp_cur());
+    EXPECT_EQ(1100, r.rtp_avg());
+    EXPECT_EQ(0, r.rtp_min());
+    EXPECT_EQ(0, r.rtp_max()) << "after the missing one";
+}
+
+TEST(PingHtml, TimeCaptions)
+{
+    const struct {
+        int us;
+        const char* text;
+    } cases[] = {{1000, "1.000"}, {250, "0.250"}, {999, "0.999"}, {12345, "12.345"},
+                 {1, "0.001"},    {0, "N/A"},     {-5, "N/A"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.us);
+        char text[64] = "?";
+        EXPECT_EQ(0, strtrans_us2ms(c.us, text));
+        EXPECT_STREQ(c.text, text);
+    }
+}
+
+TEST(PingHtml, SetupAndResultTables)
+{
+    stIPC_PING_setup s = customSetup();
+    s.set_continuous(0);
+    s.set_host("<lab>&\"gw\"");
+    const std::string row = "\t<tr><font size=\"4\"> <td>";
+    EXPECT_EQ("<table border=\"1\">\n" + row + "Destination</td><td>&lt;lab&gt;&amp;&quot;gw&quot;</td></font></tr>\n" +
+                  row + "Number of Pings</td><td>250</td></font></tr>\n" + row +
+                  "Length</td><td>1472</td></font></tr>\n" + row + "Pings/Sec</td><td>5</td></font></tr>\n" + row +
+                  "Time Out (ms)</td><td>2500</td></font></tr>\n</table>",
+              captured([&](FILE* f) { html_dumpsetup_ipping(&s, f, "unused", 4); }));
+    s.set_continuous(1);
+    EXPECT_NE(std::string::npos, captured([&](FILE* f) {
+                                     html_dumpsetup_ipping(&s, f, "", 4);
+                                 }).find(row + "Number of Pings</td><td>Continuous Ping</td></font></tr>\n"));
+
+    const stIPC_PING_result r = measured();
+    const std::string wide = "\t<tr><font size=\"4\"> <td colspan=2>";
+    EXPECT_EQ("<table border=\"1\">\n" + wide + "Destination</td><td colspan=2>93.184.216.34</td></font></tr>\n" +
+                  wide + "Sent</td><td colspan=2>10</td></font></tr>\n" + wide +
+                  "Received</td><td colspan=2>9</td></font></tr>\n" + wide +
+                  "Unreachable</td><td colspan=2>2</td></font></tr>\n" + wide +
+                  "Missing</td><td colspan=2>1</td></font></tr>\n" + row +
+                  "Current</td><td>1.250</td> <td>Average</td><td>1.000</td></font></tr>\n" + row +
+                  "MIN</td><td>0.999</td> <td>MAX</td><td>12.345</td></font></tr>\n</table>",
+              captured([&](FILE* f) { html_dumpresult_ipping(&r, f, "", 4); }));
+    EXPECT_EQ(-1, html_dumpresult_ipping(nullptr, stdout, "", 4));
+}
+
+class PingRecords : public kestatest::KestaFixture {
+protected:
+    template <class T>
+    std::unique_ptr<T> make(int port, int type)
+    {
+        CStoreOBJ_base* obj = m_manager->allocStoreOBJ(port, type);
+        T* typed = dynamic_cast<T*>(obj);
+        EXPECT_NE(nullptr, typed) << port << "/" << type;
+        if (!typed)
+            delete obj;
+        return std::unique_ptr<T>(typed);
+    }
+    std::string profilePath(const std::string& name) const
+    {
+        return at("home/kesta/kesta-prof/manport/ipping-setup/" + name);
+    }
+    std::string resultPath(int port, const std::string& name) const
+    {
+        return at(std::string("home/kesta/kesta-rslt/") + CStoreManager_base::portID2portStr(port) + "/ipping-result/" +
+                  name);
+    }
+    void plant(const std::string& path, const std::string& text) const
+    {
+        std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+        qotest::writeFile(path, text, 0644);
+    }
+    // A result as the ping tab saves it: the report in its block, the
+    // setup copied in, the port's snapshot taken.
+    std::unique_ptr<CKestaResult_IpPing> tested(int port)
+    {
+        auto r = make<CKestaResult_IpPing>(port, 12101);
+        if (!r)
+            return r;
+        std::memcpy(r->getStoreBuffPtr(), measured().wire, stIPC_PING_result::kSize);
+        const stIPC_PING_setup s = customSetup();
+        r->setResult_meassetup(s.wire);
+        r->getNetStatOBJ(1)->getPtr_IPv4()->set_allstep(6);
+        r->forceOBJValid(1);
+        return r;
+    }
+};
+
+TEST_F(PingRecords, TheFactoryMakesThePortsKind)
+{
+    const struct {
+        int port, type;
+        bool made, ethcomm;
+    } cases[] = {{kManPort, 12101, true, true}, {kWifiPort, 12101, true, false}, {1, 12101, true, false},
+                 {0, 12101, false, false},      {kManPort, 10102, true, false},  {kWifiPort, 10102, true, false},
+                 {0, 10102, false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.port) + "/" + std::to_string(c.type));
+        std::unique_ptr<CStoreOBJ_base> obj(m_manager->allocStoreOBJ(c.port, c.type));
+        ASSERT_EQ(c.made, obj != nullptr);
+        if (!obj)
+            continue;
+        EXPECT_EQ(c.type, obj->getStoreType());
+        if (c.type == 10102) {
+            EXPECT_NE(nullptr, dynamic_cast<CKestaProfile_IpPing*>(obj.get()));
+            continue;
+        }
+        auto* r = dynamic_cast<CKestaResult_IpPing*>(obj.get());
+        ASSERT_NE(nullptr, r);
+        EXPECT_EQ(c.ethcomm, dynamic_cast<CKestaResult_IpPing_EthComm*>(r) != nullptr);
+        EXPECT_EQ(c.ethcomm, dynamic_cast<CKestaResult_NetStat_EthComm*>(r->getNetStatOBJ(1)) != nullptr);
+        EXPECT_EQ(static_cast<void*>(r->getPtr_Result()), r->getStoreBuffPtr()) << "never the setup copy";
+    }
+}
+
+TEST_F(PingRecords, AProfileRoundTripsAndItsRootNamesItsForm)
+{
+    auto p = make<CKestaProfile_IpPing>(kManPort, 10102);
+    ASSERT_EQ(0, p->initDefault());
+    EXPECT_EQ("www.example.com", p->getPtr_Setup()->host());
+    *p->getPtr_Setup() = customSetup();
+    ASSERT_EQ(0, p->saveStore("lab"));
+    const std::vector<std::string> root = kestatest::attributes(profilePath("lab"), "data");
+    EXPECT_NE(root.end(), std::find(root.begin(), root.end(), "type=pingsetup"));
+    EXPECT_NE(root.end(), std::find(root.begin(), root.end(), "version=1.0"));
+
+    auto back = make<CKestaProfile_IpPing>(kManPort, 10102);
+    ASSERT_EQ(0, back->loadStore("lab"));
+    EXPECT_EQ(bytes(customSetup()), bytes(*back->getPtr_Setup()));
+}
+
+TEST_F(PingRecords, AProfileOfAnotherFormDoesNotLoad)
+{
+    auto p = make<CKestaProfile_IpPing>(kManPort, 10102);
+    ASSERT_EQ(0, p->initDefault());
+    *p->getPtr_Setup() = customSetup();
+    ASSERT_EQ(0, p->saveStore("kept"));
+    const struct {
+        const char* name;
+        std::string text;
+    } cases[] = {
+        {"the store key as type",
+         "<?xml version=\"1.0\"?><data port=\"manport\" type=\"ipping-setup\" version=\"1.0\"><pingsetup/></data>"},
+        {"version 1.1",
+         "<?xml version=\"1.0\"?><data port=\"manport\" type=\"pingsetup\" version=\"1.1\"><pingsetup/></data>"},
+        {"no version", "<?xml version=\"1.0\"?><data port=\"manport\" type=\"pingsetup\"><pingsetup/></data>"},
+        {"empty type", "<?xml version=\"1.0\"?><data port=\"manport\" type=\"\" version=\"1.0\"><pingsetup/></data>"},
+        {"no element", "<?xml version=\"1.0\"?><data port=\"manport\" type=\"pingsetup\" version=\"1.0\"/>"},
+        {"cut short", "<?xml version=\"1.0\"?><data port=\"manport\" type=\"pingsetup\" version=\"1.0\"><pingset"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        plant(profilePath("odd"), c.text);
+        auto other = make<CKestaProfile_IpPing>(kManPort, 10102);
+        EXPECT_EQ(-1, other->loadStore("odd"));
+        EXPECT_EQ(c.text, qotest::readFile(profilePath("odd"))) << "the file is left as it was";
+    }
+    // The good document beside them still loads.
+    auto back = make<CKestaProfile_IpPing>(kManPort, 10102);
+    ASSERT_EQ(0, back->loadStore("kept"));
+    EXPECT_EQ(bytes(customSetup()), bytes(*back->getPtr_Setup()));
+}
+
+TEST_F(PingRecords, AResultRoundTripsAfterItsEnvironment)
+{
+    for (int port : {kManPort, kWifiPort}) {
+        SCOPED_TRACE(port);
+        auto r = tested(port);
+        ASSERT_EQ(0, r->saveStore("run1"));
+        const std::vector<std::string> elements = kestatest::childElements(resultPath(port, "run1"));
+        ASSERT_GE(elements.size(), 2u);
+        EXPECT_EQ("ipv6-result", elements[elements.size() - 3]);
+        EXPECT_EQ("pingsetup", elements[elements.size() - 2]);
+        EXPECT_EQ("pingresult", elements.back());
+
+        auto back = make<CKestaResult_IpPing>(port, 12101);
+        ASSERT_EQ(0, back->loadStore("run1"));
+        stIPC_PING_result expected = measured();
+        expected.set_state(0);
+        EXPECT_EQ(bytes(expected), bytes(*back->getPtr_Result()));
+        EXPECT_EQ(bytes(customSetup()), bytes(*back->getPtr_Setup()));
+        EXPECT_EQ(6, back->getNetStatOBJ(0)->getPtr_IPv4()->allstep());
+    }
+}
+
+TEST_F(PingRecords, ADamagedResultLoadsWhatItHolds)
+{
+    const std::string head = "<?xml version=\"1.0\"?><data port=\"manport\" type=\"ipping-result\" version=\"1.0\">";
+    plant(resultPath(kManPort, "partial"),
+          head + "<pingresult dst_addr=\"192.0.2.9\" pkt_sent=\"4\" pkt_recv=\"3\"/></data>");
+    auto r = tested(kManPort);
+    ASSERT_EQ(0, r->loadStore("partial")) << "the section's failure is ignored";
+    EXPECT_EQ("192.0.2.9", iptest::v4(r->getPtr_Result()->dst_addr()));
+    EXPECT_EQ(4, r->getPtr_Result()->pkt_sent());
+    EXPECT_EQ(3, r->getPtr_Result()->pkt_recv());
+    EXPECT_EQ(0, r->getPtr_Result()->pkt_miss());
+    EXPECT_EQ(bytes(stIPC_PING_setup{}), bytes(*r->getPtr_Setup())) << "no setup element: cleared";
+
+    // A file cut inside its XML is no document: the load fails.
+    const std::string cut = head + "<pingresult dst_addr=\"192.0.2.9\" pkt_se";
+    plant(resultPath(kManPort, "cut"), cut);
+    auto other = make<CKestaResult_IpPing>(kManPort, 12101);
+    EXPECT_EQ(-1, other->loadStore("cut"));
+    EXPECT_EQ(cut, qotest::readFile(resultPath(kManPort, "cut")));
+}
+
+TEST_F(PingRecords, TheResultReportHasTheIndexAndSectionsInOrder)
+{
+    auto r = tested(kManPort);
+    const std::string html = reportInto(*r, "ping.html");
+    EXPECT_NE(std::string::npos, html.find("<title>Ping Test Result</title>"));
+    const std::vector<std::string> inOrder = {
+        "<br> <font size=\"4\"> Ping Test Result Content Index </font> </br>\n",
+        "<a href=\"#envresult\">IP Tools Test Connection Status</a>",
+        "<br> <font size=\"4\"> <a href=\"#meassetup\">Ping Test Setup</a> </font> </br>\n",
+        "<br> <font size=\"4\"> <a href=\"#measresult\">Ping Test Result</a> </font> </br>\n",
+        "<a id=\"envsetup\">IP Tools Test Connection Setup</a>",
+        "<a id=\"envresult\">IP Tools Test Connection Status</a>",
+        "<br> <font size=\"4\"> <a id=\"meassetup\">Ping Test Setup</a> </font> </br>\n<table border=\"1\">\n",
+        "<td>Number of Pings</td><td>Continuous Ping</td>",
+        "<br> <font size=\"4\"> <a id=\"measresult\">Ping Test Result</a> </font> </br>\n<table border=\"1\">\n",
+        "<td colspan=2>Sent</td><td colspan=2>10</td>",
+        "<td>MIN</td><td>0.999</td> <td>MAX</td><td>12.345</td>",
+    };
+    size_t from = 0;
+    for (const std::string& part : inOrder) {
+        SCOPED_TRACE(part);
+        const size_t at = html.find(part, from);
+        ASSERT_NE(std::string::npos, at) << html;
+        from = at + part.size();
+    }
+    EXPECT_EQ(std::string::npos, html.find("Duplicate"));
+}
+
+TEST_F(PingRecords, AProfileReportHasOneSection)
+{
+    auto p = make<CKestaProfile_IpPing>(kWifiPort, 10102);
+    ASSERT_EQ(0, p->initDefault());
+    const std::string html = reportInto(*p, "setup.html");
+    EXPECT_NE(std::string::npos, html.find("<title>Ping Test Setup</title>"));
+    EXPECT_NE(std::string::npos,
+              html.find("<br> <font size=\"5\"> <a id=\"meassetup\">Ping Measurement Setup</a> </font> </br>\n"
+                        "<table border=\"1\">\n\t<tr><font size=\"4\"> <td>Destination</td><td>www.example.com</td>"))
+        << html;
+    EXPECT_EQ(std::string::npos, html.find("href=")) << "no index";
+}
+
+}  // namespace
