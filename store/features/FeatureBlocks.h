@@ -7,10 +7,9 @@
 //   FEATURE_ARRAY(Record, field, offset, width, Element)
 // with kind one of int32, uint32, int64, uint16, uint8 (numbers), ipv4,
 // ipv6, mac (bytes in network order), bytes or text (zero-terminated in its
-// field). Accessors: field() and, but for bytes, set_field(value); an array
-// gives field(i), the i-th Element in place (null outside the array), and
-// field_count. Each record lists its fields (Record::fields()) for checks
-// of the layout.
+// field). Accessors: field() and set_field(value); an array gives field(i),
+// the i-th Element in place (null outside the array), and field_count.
+// Each record lists its fields (Record::fields()) for checks of the layout.
 #pragma once
 
 #include "store/iptools/IpBlocks.h"
