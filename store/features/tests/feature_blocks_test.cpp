@@ -307,6 +307,27 @@ TEST(FeatureBlocks, EachRecordIsItsPayloadsSizeWithEveryGivenFieldInItsPlace)
     }
 }
 
+TEST(FeatureBlocks, TheVoipDirectionalPacketValuesStandAtTheirPitch)
+{
+    // Value k up at 616 + 32 k and down at 632 + 32 k, in the report's order.
+    const char* values[] = {"data_thr", "pck_los",  "pck_dis",      "burst_los",    "burst_len", "gap_los",
+                            "gap_len",  "pck_rec",  "pck_loscount", "pck_discount", "oos_pck",   "dup_pck",
+                            "ppdc_jit", "madv_jit", "avg_pdv",      "max_pdv"};
+    const SRecord& result = records()[2];
+    ASSERT_STREQ("stIPC_VOIP_Result", result.name);
+    for (uint32_t k = 0; k < std::size(values); ++k) {
+        SCOPED_TRACE(values[k]);
+        const qostore_feature_field* up = find(result, (std::string(values[k]) + "_up").c_str());
+        const qostore_feature_field* down = find(result, (std::string(values[k]) + "_dn").c_str());
+        ASSERT_NE(nullptr, up);
+        ASSERT_NE(nullptr, down);
+        EXPECT_EQ(616 + 32 * k, up->offset);
+        EXPECT_EQ(632 + 32 * k, down->offset);
+        EXPECT_EQ(16u, up->width);
+        EXPECT_EQ(16u, down->width);
+    }
+}
+
 TEST(FeatureBlocks, TheFieldsOfARecordCoverItWholeInOrder)
 {
     for (const SRecord& r : records()) {
