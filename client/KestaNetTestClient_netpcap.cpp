@@ -115,7 +115,7 @@ void CKestaNetTestClient_netpcap::openFile(const unsigned char* report)
 void CKestaNetTestClient_netpcap::indexPackets(CKestaResult_PCap& result, int32_t total, int32_t count,
                                                int32_t position)
 {
-    stKesta_PCapHead* head = result.getPCapNodes_head();
+    stPCapNodes_head* head = result.getPCapNodes_head();
     // A report that does not follow the index leaves it as it is.
     if (count < 1 || count > total || total < head->total ||
         int64_t{total} / 100 - head->newest->num > KESTA_PCAP_MAX_NEW_BLOCKS) {
@@ -134,7 +134,7 @@ void CKestaNetTestClient_netpcap::indexPackets(CKestaResult_PCap& result, int32_
     }
     head->total = total;
     const int32_t firstBlock = (first - 1) / 100;
-    for (stKesta_PCapNode* node = head->newest; node && node->num >= firstBlock; node = node->next) {
+    for (stPCapNodes_node* node = head->newest; node && node->num >= firstBlock; node = node->next) {
         const int64_t from = std::max<int64_t>(first, int64_t{node->num} * 100 + 1);
         const int64_t to = std::min<int64_t>(total, int64_t{node->num} * 100 + 100);
         for (int64_t p = from; p <= to; ++p) {

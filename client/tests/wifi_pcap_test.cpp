@@ -98,7 +98,7 @@ protected:
     // The entry of packet p: its number and position, {-1, -1} without its block.
     std::pair<int32_t, int32_t> entry(int32_t p)
     {
-        for (stKesta_PCapNode* n = pcapResult().getPCapNodes_head()->newest; n; n = n->next)
+        for (stPCapNodes_node* n = pcapResult().getPCapNodes_head()->newest; n; n = n->next)
             if (n->num == (p - 1) / 100)
                 return {n->entries[(p - 1) % 100].pktNum, n->entries[(p - 1) % 100].filePos};
         return {-1, -1};
@@ -106,7 +106,7 @@ protected:
     std::vector<int32_t> blocks()
     {
         std::vector<int32_t> numbers;
-        for (stKesta_PCapNode* n = pcapResult().getPCapNodes_head()->newest; n; n = n->next)
+        for (stPCapNodes_node* n = pcapResult().getPCapNodes_head()->newest; n; n = n->next)
             numbers.push_back(n->num);
         return numbers;
     }

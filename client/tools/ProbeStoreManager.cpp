@@ -1,5 +1,6 @@
 #include "client/tools/ProbeStoreManager.h"
 
+#include "store/KestaBufferRecord.h"
 #include "store/KestaFeatureRecords.h"
 #include "store/KestaIpRecords.h"
 

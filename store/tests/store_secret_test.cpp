@@ -76,6 +76,46 @@ TEST_F(StoreSecret, ASealedSecretOpensToItself)
     EXPECT_EQ(std::string::npos, opened.log.find("s3cr"));
 }
 
+TEST_F(StoreSecret, SecretsOfEverySizeARecordHoldsComeBackByteForByte)
+{
+    for (size_t size : {1u, 16u, 63u, 128u}) {
+        SCOPED_TRACE(size);
+        // Link keys are bytes: zeros and high bytes included.
+        std::string plain(size, '\0');
+        for (size_t i = 0; i < size; ++i)
+            plain[i] = static_cast<char>(i * 37 % 256);
+        char text[512] = "";
+        ASSERT_EQ(0, qostore_secret_seal(plain.data(), plain.size(), text, sizeof text));
+        EXPECT_LE(std::strlen(text) + 1, qostore_secret_sealed_size(size));
+        char opened[256] = "";
+        size_t length = 0;
+        ASSERT_EQ(0, qostore_secret_open(text, opened, sizeof opened, &length));
+        EXPECT_EQ(plain, std::string(opened, length));
+    }
+}
+
+TEST_F(StoreSecret, NoSecretTextReachesTheLogEvenAtTheDeepestLevel)
+{
+    const std::string secret = "Zq7-secret-Xw9";
+    char text[512] = "";
+    const std::string sealLog =
+        runLogged(
+            "", [&] { return qostore_secret_seal(secret.data(), secret.size(), text, sizeof text); }, 7)
+            .log;
+    std::string changed = text;
+    changed[8] = changed[8] == 'A' ? 'B' : 'A';
+    std::string logs = sealLog;
+    for (const std::string& t : {std::string(text), changed, std::string(secret)}) {
+        char plain[256];
+        size_t length = 0;
+        logs += runLogged(
+                    "", [&] { return qostore_secret_open(t.c_str(), plain, sizeof plain, &length); }, 7)
+                    .log;
+    }
+    EXPECT_EQ(std::string::npos, logs.find("Zq7")) << logs;
+    EXPECT_EQ(std::string::npos, logs.find(std::string(text).substr(5, 16))) << "nor the protected text";
+}
+
 TEST_F(StoreSecret, TheFirstSealMakesAPrivateKeyOf32Bytes)
 {
     seal("pw");
@@ -148,6 +188,7 @@ TEST_F(StoreSecret, AKeyFileThatIsNotPrivateIsRefused)
         std::function<void()> make;
     } cases[] = {
         {"group-readable", [&] { writeKey(good, 0640); }},
+        {"mode 0644", [&] { writeKey(good, 0644); }},
         {"readable by others", [&] { writeKey(good, 0604); }},
         {"31 bytes", [&] { writeKey(good.substr(1), 0600); }},
         {"33 bytes", [&] { writeKey(good + "k", 0600); }},

@@ -230,7 +230,7 @@ TEST_F(IpToolsResult, TheFactoryMakesTheNetworkStatusOfThePort)
         EXPECT_NE(nullptr, dynamic_cast<CKestaResult_NetStat*>(obj.get()));
         EXPECT_EQ(c.ethcomm, dynamic_cast<CKestaResult_NetStat_EthComm*>(obj.get()) != nullptr);
     }
-    static_assert(std::is_base_of_v<CKestaResult_IpTools, CKestaResult_VoipCheck>);
+    static_assert(std::is_base_of_v<CKestaResult_IpTools, CKestaResult_IpVoIP_Check>);
     static_assert(std::is_base_of_v<CKestaResult_IpTools, CKestaResult_IpIPTV_Analys>);
     CKestaResult_IpIPTV_Probe probe(kWifiPort);
     EXPECT_NE(nullptr, probe.getNetStatOBJ(1)) << "a feature record owns its status too";

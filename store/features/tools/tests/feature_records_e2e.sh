@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# scripts/feature-records end to end on this build's tool: the registered
+# types with their titles, the classes of the feature ports, and no root
+# left behind.
+#   feature_records_e2e.sh BUILD_DIR
+set -uo pipefail
+cd "$(dirname "$0")/../../../.."
+build=$1
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+out=$(TMPDIR=$tmp FEATURE_RECORDS_NO_BUILD=1 OSTRUM_BUILD_DIR=$build scripts/feature-records 2>&1)
+fail=0
+expect() {
+  if ! grep -qE -- "$1" <<<"$out"; then
+    echo "FAIL: no line matching \"$1\""
+    fail=1
+  fi
+}
+expect '^10300 +ipvoip-check-setup +VoIP Check Setup$'
+expect '^12403 +iptv-view-result +IPTV View Result$'
+expect '^10500 +bthscan-setup +bthscan-setup$'
+expect '^10300 +ipvoip-check-setup +1 1002 1003 1004 1005 1006 +CKestaProfile_IpVoipCheck$'
+expect '^10402 +iptv-scan-setup +1 1002 1003 1004 1005 1006 +-$'
+expect '^10101 +network-setup +1 1006 +CKestaProfile_NetSetup$'
+expect '^ +1002 +CKestaProfile_NetSetup_EthComm$'
+expect '^ +1005 +CKestaProfile_DialUp_Dcard$'
+expect '^12302 +\(none\) +1 1002 1003 1004 1005 1006 +CKestaResult_IpVoIP_Server$'
+expect '^ +1004 +CKestaProfile_BTH_Scan$'
+if [ -n "$(ls -A "$tmp")" ]; then
+  echo "FAIL: left behind: $(ls -A "$tmp")"
+  fail=1
+fi
+[ $fail = 0 ] || echo "$out"
+exit $fail
