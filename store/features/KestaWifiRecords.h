@@ -8,6 +8,7 @@
 #include "store/KestaStore_Profile.h"
 #include "store/features/KestaFeatureStore.h"
 #include "store/iptools/KestaProfile_NetSetup.h"
+#include "store/iptools/KestaResult_IpPing.h"
 #include "store/iptools/KestaResult_IpTools.h"
 #include "store/iptools/KestaResult_NetStat.h"
 
@@ -45,12 +46,13 @@ private:
     stIPC_WIFICONN_result m_portStat;
 };
 
-// The ping result of the WiFi port; its connection snapshot is a WiFi status.
-class CKestaResult_IpPing_wifi : public CKestaResult_IpTools {
+// The ping result of the WiFi port; its connection snapshot is a WiFi
+// status, whose stored form comes with the WiFi records (until then a save
+// or a load fails, step 51).
+class CKestaResult_IpPing_wifi : public CKestaResult_IpPing {
 public:
-    explicit CKestaResult_IpPing_wifi(int port) : CKestaResult_IpTools(port) {}
+    using CKestaResult_IpPing::CKestaResult_IpPing;
 
-    int getStoreType() override { return 12101; }
     int isMxmlStore() override { return 0; }
     CKestaResult_NetStat* allocNetStatOBJ() override;
 };
