@@ -14,8 +14,9 @@ int mxml_load_arpreqsetup_v1(mxml_node_t* node, stIPC_ARPWIZ_setup* setup);
 int mxml_save_arpreqsetup_v1(mxml_node_t* node, const stIPC_ARPWIZ_setup* setup);
 
 // The record child i of the result element: dst_addr4, host_resp and a MAC
-// of six hexadecimal pairs are required; the record is cleared first and
-// only its address, time and MAC come from the child. -1 for a missing
-// child or attribute or a MAC that does not give six numbers.
+// of six hexadecimal pairs are required. A child read whole replaces the
+// record with one of its address, time and MAC only; -1, the record as it
+// was, for a missing child or attribute or a MAC that does not give six
+// numbers.
 int kesta_arp_load_record(mxml_node_t* result, int i, stIPC_ARPWIZ_record* record);
 int kesta_arp_save_record(mxml_node_t* result, int i, const stIPC_ARPWIZ_record* record);
