@@ -1,44 +1,21 @@
 // The IP test records the network clients hold: the network setup of a port
 // (store type 10101), its network status (store type 12100), each with its
-// management-port variant, the IP test result base and the ping records
-// (store/iptools).
+// management-port variant, the IP test result base and the ping,
+// trace-route and ARP-wizard records (store/iptools).
 #pragma once
 
 #include "store/KestaStore_Result.h"
+#include "store/iptools/KestaProfile_IpArpWiz.h"
 #include "store/iptools/KestaProfile_IpPing.h"
+#include "store/iptools/KestaProfile_IpTraceRT.h"
 #include "store/iptools/KestaProfile_NetSetup.h"
+#include "store/iptools/KestaResult_IpArpWiz.h"
 #include "store/iptools/KestaResult_IpPing.h"
 #include "store/iptools/KestaResult_IpTools.h"
+#include "store/iptools/KestaResult_IpTraceRT.h"
 #include "store/iptools/KestaResult_NetStat.h"
 
 // ---- the IP test results the sub-clients reach beyond their buffers ----
-
-// Room of one ARP record.
-constexpr int KESTA_ARPWIZ_RECORD_SIZE = 36;
-
-class CKestaResult_IpArpWiz : public CKestaStore_Result {
-public:
-    explicit CKestaResult_IpArpWiz(int port) : CKestaStore_Result(port) {}
-    ~CKestaResult_IpArpWiz() override;
-
-    int getStoreType() override { return 12103; }
-    int isMxmlStore() override { return 0; }
-    int onCleanOBJMembers() override;
-
-    // count zeroed records (none for a count below 1 or above 65536); 0.
-    int resetArpRecords(int count);
-    // The records filled in so far (one past the highest index added).
-    int getValidArpNum() const { return m_iValid; }
-    // Record index below the valid number, else null.
-    void* getArpRecord(int index);
-    // Copies the record into slot index of the reset range: 0, or -1.
-    int addArpRecord(int index, const void* record);
-
-private:
-    unsigned char* m_pRecords = nullptr;
-    int32_t m_iCount = 0;
-    int32_t m_iValid = 0;
-};
 
 // Room the discovery result keeps of its last discovery report; its first
 // word is the discovery state (4 in progress).

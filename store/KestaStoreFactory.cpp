@@ -3,9 +3,13 @@
 #include "store/KestaScreenCapture.h"
 #include "store/KestaSettingStores.h"
 #include "store/StoreOBJ_base.h"
+#include "store/iptools/KestaProfile_IpArpWiz.h"
 #include "store/iptools/KestaProfile_IpPing.h"
+#include "store/iptools/KestaProfile_IpTraceRT.h"
 #include "store/iptools/KestaProfile_NetSetup.h"
+#include "store/iptools/KestaResult_IpArpWiz.h"
 #include "store/iptools/KestaResult_IpPing.h"
+#include "store/iptools/KestaResult_IpTraceRT.h"
 #include "store/iptools/KestaResult_NetStat.h"
 
 CStoreOBJ_base* kesta_alloc_platform_storeobj(int port, int type)

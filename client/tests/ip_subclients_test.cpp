@@ -210,9 +210,11 @@ TEST_F(SubClients, TheArpRangeComesFromTheProfile)
     std::memcpy(setup + 8, &last, 4);
     EXPECT_EQ(11, arp.getTotalArpNum());
     arp.resetArpRecords();
-    const std::vector<uint8_t> rec(KESTA_ARPWIZ_RECORD_SIZE, 7);
+    // Room for 12 records (the next multiple of 4 above 11); one past it is
+    // dropped.
+    const std::vector<uint8_t> rec(stIPC_ARPWIZ_record::kSize, 7);
     EXPECT_EQ(0, arp.addArpRecord(10, rec.data()));
-    EXPECT_EQ(-1, arp.addArpRecord(11, rec.data())) << "outside the range";
+    EXPECT_EQ(0, arp.addArpRecord(12, rec.data()));
     EXPECT_EQ(11, arp.getValidArpNum());
     EXPECT_NE(nullptr, arp.getArpRecord(10));
     EXPECT_EQ(nullptr, arp.getArpRecord(11));

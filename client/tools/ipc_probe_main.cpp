@@ -3,12 +3,14 @@
 #include "base/kestacfg.h"
 #include "base/qolog.h"
 #include "client/KestaNetClient.h"
+#include "client/tools/ProbeArp.h"
 #include "client/tools/ProbeClient.h"
 #include "client/tools/ProbeFeatures.h"
 #include "client/tools/ProbeFrame.h"
 #include "client/tools/ProbePing.h"
 #include "client/tools/ProbeReport.h"
 #include "client/tools/ProbeStoreManager.h"
+#include "client/tools/ProbeTrace.h"
 #include "store/KestaIpRecords.h"
 #include "store/KestaUnitOptions.h"
 #include "store/iptools/IpStatusXml.h"
@@ -37,6 +39,9 @@ void usage(FILE* out)
                       "  ping PORT NAME           open and connect the port, run its ping test (10114) with the\n"
                       "                           profile's defaults until a report (20112) says it passed or\n"
                       "                           failed, and save the result with the port's snapshot as NAME\n"
+                      "  trace PORT NAME          the same with the trace-route test (10115, its hop table 20113)\n"
+                      "  arp PORT NAME            the same with the ARP wizard: each address of the profile's range\n"
+                      "                           probed in turn (10113), each record (20111) added to the result\n"
                       "  send TYPE [PORT [HEX]]   one command by tunnel, its report field by field\n"
                       "  store [NAME [TEXT]]      saves the XML sample profile on the engine address's store service,\n"
                       "                           lists the names there and loads it back\n"
@@ -285,6 +290,10 @@ int main(int argc, char** argv)
         return args.size() == 4 ? probeDataCard(args[1], args[2], args[3]) : probeDataCard("internet", "user", "");
     if (args.size() == 3 && args[0] == "ping" && parseInt(args[1].c_str(), 1, 0x7FFFFFFF, &a))
         return probePing(static_cast<int>(a), args[2]);
+    if (args.size() == 3 && args[0] == "trace" && parseInt(args[1].c_str(), 1, 0x7FFFFFFF, &a))
+        return probeTrace(static_cast<int>(a), args[2]);
+    if (args.size() == 3 && args[0] == "arp" && parseInt(args[1].c_str(), 1, 0x7FFFFFFF, &a))
+        return probeArp(static_cast<int>(a), args[2]);
     if (args.size() >= 2 && args[0] == "net" && parseInt(args[1].c_str(), 1, 0x7FFFFFFF, &a))
         return net(static_cast<int>(a), std::vector<std::string>(args.begin() + 2, args.end()));
     if (args.size() >= 2 && args.size() <= 4 && args[0] == "send" && parseInt(args[1].c_str(), 1, 0x7FFFFFFF, &a) &&

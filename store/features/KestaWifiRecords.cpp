@@ -19,3 +19,8 @@ CKestaResult_NetStat* CKestaResult_IpPing_wifi::allocNetStatOBJ()
 {
     return new CKestaResult_NetStat_wifi(getStorePortID());
 }
+
+CKestaResult_NetStat* CKestaResult_IpArpWiz_wifi::allocNetStatOBJ()
+{
+    return new CKestaResult_NetStat_wifi(getStorePortID());
+}

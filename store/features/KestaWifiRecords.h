@@ -57,7 +57,11 @@ public:
     CKestaResult_NetStat* allocNetStatOBJ() override;
 };
 
+// Likewise the ARP-wizard result of the WiFi port.
 class CKestaResult_IpArpWiz_wifi : public CKestaResult_IpArpWiz {
 public:
     using CKestaResult_IpArpWiz::CKestaResult_IpArpWiz;
+
+    int isMxmlStore() override { return 0; }
+    CKestaResult_NetStat* allocNetStatOBJ() override;
 };

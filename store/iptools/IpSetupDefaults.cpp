@@ -114,3 +114,26 @@ int qo_ip_init_ping(stIPC_PING_setup* block)
     block->set_timeout(1000);
     return 0;
 }
+
+int qo_ip_init_tracert(stIPC_TRACERT_setup* block)
+{
+    if (!block)
+        return -1;
+    *block = {};
+    block->set_switchon(1);
+    block->set_dst_host(kIpTraceHost);
+    block->set_timeout(5);
+    block->set_hopmax(10);
+    return 0;
+}
+
+int qo_ip_init_arpwiz(stIPC_ARPWIZ_setup* block)
+{
+    if (!block)
+        return -1;
+    *block = {};
+    block->set_timeout(3);
+    block->set_subbegin(1);
+    block->set_subend(170);
+    return 0;
+}

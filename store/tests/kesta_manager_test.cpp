@@ -318,8 +318,8 @@ TEST_F(KestaManagerTest, ListUnitsGathersTheNamesOfEveryTypeOfTheKind)
     CHookedManager manager;
     manager.initManager();
     // Objects for four of the platform's search types; of the others only
-    // the ping profile of the platform's factory lists something, its
-    // built-in default.
+    // the ping and ARP-wizard profiles of the platform's factory list
+    // something, their built-in defaults.
     manager.m_objects = {{"ext1", 0, 12009, Kind::File},
                          {"voip", 1002, 10101, Kind::Mxml},
                          {"iptv", 1002, 10103, Kind::File},
@@ -339,9 +339,15 @@ TEST_F(KestaManagerTest, ListUnitsGathersTheNamesOfEveryTypeOfTheKind)
                                 traces = {"trace-a"}, results = {"trace-b", "trace-c"};
     const Case cases[] = {
         {3, {{12009, captures}}},
-        {1, {{10101, setups}, {10102, {"Default"}}, {10103, traces}}},
+        {1, {{10101, setups}, {10102, {"Default"}}, {10104, {"Default"}}, {10103, traces}}},
         {2, {{12102, results}}},
-        {101, {{12009, captures}, {10101, setups}, {10102, {"Default"}}, {10103, traces}, {12102, results}}},
+        {101,
+         {{12009, captures},
+          {10101, setups},
+          {10102, {"Default"}},
+          {10104, {"Default"}},
+          {10103, traces},
+          {12102, results}}},
         {7, {}},
     };
     for (const Case& c : cases) {

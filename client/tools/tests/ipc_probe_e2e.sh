@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # scripts/ipc-probe end to end against kesta-daemons: the unit identity, the
 # management port opened and connected over IPv4 from the fixture, the
-# store service, the data card, the ping test saved, and the status each
-# second; nothing is left behind.
+# store service, the data card, the ping, trace-route and ARP-wizard tests
+# saved, and the status each second; nothing is left behind.
 #   ipc_probe_e2e.sh BUILD_DIR
 set -uo pipefail
 cd "$(dirname "$0")/../../.."
@@ -64,6 +64,19 @@ expect ping "$out" "  state 4"
 expect ping "$out" "  state 6"
 expect ping "$out" "ping state 6 (pass): sent 10, received 9, missing 1"
 expect ping "$out" "save \"lab1\": saved"
+
+out=$(run trace 1002 lab1)
+expect trace "$out" "connected: yes"
+expect trace "$out" "trace state 6 (pass) after 1 reports: 3 hops"
+expect trace "$out" "hop 2: 0 ms 0.0.0.0"
+expect trace "$out" "hop 3: 24 ms 192.0.2.80"
+expect trace "$out" "save \"lab1\": saved"
+
+out=$(run arp 1002 lab1)
+expect arp "$out" "arp: subnet indexes 1 to 170, 3 s each"
+expect arp "$out" "arp: 170 records, 170 answered"
+expect arp "$out" "record 1: 10.0.0.7 1500 us 02:00:5E:10:00:07"
+expect arp "$out" "save \"lab1\": saved"
 
 out=$(run --listen 4)
 count=$(grep -cxF "report 20000 port 0 (216 bytes)" <<<"$out")

@@ -1,0 +1,93 @@
+#include "store/iptools/IpArpWizXml.h"
+
+#include "store/KestaMxml.h"
+#include "store/iptools/IpSetupDefaults.h"
+#include "store/iptools/IpXmlParts.h"
+
+#include <arpa/inet.h>
+
+#include <cstdio>
+
+namespace {
+
+constexpr size_t kChildName = 24;
+
+void recordName(int i, char (&name)[kChildName])
+{
+    std::snprintf(name, sizeof name, "arp_%d", i);
+}
+
+// Six pairs of hexadecimal digits between colons, nothing after them.
+bool readMac(const char* text, uint8_t* mac)
+{
+    unsigned v[6];
+    char tail = 0;
+    if (std::sscanf(text, "%2x:%2x:%2x:%2x:%2x:%2x%c", &v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &tail) != 6)
+        return false;
+    for (int i = 0; i < 6; ++i)
+        mac[i] = static_cast<uint8_t>(v[i]);
+    return true;
+}
+
+}  // namespace
+
+int mxml_load_arpreqsetup_v1(mxml_node_t* node, stIPC_ARPWIZ_setup* setup)
+{
+    mxml_node_t* e = setup ? kestamxml_find(node, "arpreq") : nullptr;
+    if (!e)
+        return -1;
+    stIPC_ARPWIZ_setup defaults;
+    qo_ip_init_arpwiz(&defaults);
+    *setup = {};
+    setup->set_timeout(kestamxml_load_int(e, "timeout", defaults.timeout()));
+    setup->set_subbegin(kestamxml_load_int(e, "subbegin", defaults.subbegin()));
+    setup->set_subend(kestamxml_load_int(e, "subend", defaults.subend()));
+    return 0;
+}
+
+int mxml_save_arpreqsetup_v1(mxml_node_t* node, const stIPC_ARPWIZ_setup* setup)
+{
+    mxml_node_t* e = setup && node ? qo_ip_new(node, "arpreq") : nullptr;
+    if (!e)
+        return -1;
+    qo_ip_set_int(e, "timeout", setup->timeout());
+    qo_ip_set_int(e, "subbegin", setup->subbegin());
+    qo_ip_set_int(e, "subend", setup->subend());
+    return 0;
+}
+
+int kesta_arp_load_record(mxml_node_t* result, int i, stIPC_ARPWIZ_record* record)
+{
+    char name[kChildName];
+    recordName(i, name);
+    mxml_node_t* e = record ? kestamxml_find(result, name) : nullptr;
+    if (!e)
+        return -1;
+    const char* addr = mxmlElementGetAttr(e, "dst_addr4");
+    const char* mac = mxmlElementGetAttr(e, "mac_addr");
+    if (!addr || !mac || !mxmlElementGetAttr(e, "host_resp"))
+        return -1;
+    stIPC_ARPWIZ_record r;
+    // An address that does not parse stays zero.
+    qo_ip_text2addr(AF_INET, addr, r.dst_addr4());
+    r.set_host_resp(kestamxml_load_int(e, "host_resp", 0));
+    if (!readMac(mac, r.mac_addr()))
+        return -1;
+    *record = r;
+    return 0;
+}
+
+int kesta_arp_save_record(mxml_node_t* result, int i, const stIPC_ARPWIZ_record* record)
+{
+    char name[kChildName];
+    recordName(i, name);
+    mxml_node_t* e = record && result ? qo_ip_new(result, name) : nullptr;
+    if (!e)
+        return -1;
+    mxmlElementSetAttr(e, "dst_addr4", qo_ip_addr2text(AF_INET, record->dst_addr4()).c_str());
+    qo_ip_set_int(e, "host_resp", record->host_resp());
+    char mac[18];
+    kestamxml_save_macaddr(record->mac_addr(), mac);
+    mxmlElementSetAttr(e, "mac_addr", mac);
+    return 0;
+}
