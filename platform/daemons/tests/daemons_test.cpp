@@ -81,8 +81,8 @@ TEST_F(Daemons, AnswerFromTheDaemonsSocketWithCookieAndPortCopied)
         int32_t report;
         size_t payload;
     } cases[] = {
-        {10009, false, 20009, 1024}, {10102, true, 20101, 0},  {10103, true, 20102, 0},   {10104, true, 20103, 28},
-        {10106, true, 20104, 176},   {10107, true, 20105, 88}, {10108, true, 20106, 180}, {10110, true, 20108, 240},
+        {10009, false, 20009, 1024}, {10102, true, 20101, 0},    {10103, true, 20102, 0},    {10104, true, 20103, 28},
+        {10106, true, 20104, 176},   {10107, true, 20105, 88},   {10108, true, 20106, 180},  {10110, true, 20108, 240},
         {10003, false, 20003, 36},   {10004, false, 20004, 268}, {10010, false, 20010, 272}, {10011, false, 20011, 68},
     };
     uint32_t cookie = 0xA000;
