@@ -1,5 +1,7 @@
 #include "platform-ui/shell/KestaDiskInfoDlg.h"
 
+#include "platform-ui/shell/KestaChildUpdate.h"
+
 #include "store/strtable/QuorStrTable.h"
 
 #include <cstdio>
@@ -45,19 +47,6 @@ const _QUOR_CTRLDATA kControls[] = {
     {"pushbutton", 0, 240, 220, 250, 20, 104, "Remove USB Drive", nullptr, nullptr, 0, nullptr},
 };
 
-// A dialog has no child helpers of its own; a missing child is skipped.
-void caption(CWnd* parent, int id, const char* text)
-{
-    if (CWnd* child = parent->getChild(id))
-        child->setCaption(text);
-}
-
-void showChild(CWnd* parent, int id, int command)
-{
-    if (CWnd* child = parent->getChild(id))
-        child->showWindow(command, 0);
-}
-
 // The cells of one statistics block from `first` on: block size, total,
 // used, free and the used percent.
 void fillCells(CWnd* d, const int* ids, const SKestaFsStat* s)
@@ -73,7 +62,7 @@ void fillCells(CWnd* d, const int* ids, const SKestaFsStat* s)
         std::snprintf(text[4], sizeof text[4], "%d %%", percent);
     }
     for (int k = 0; k < 5; ++k)
-        caption(d, ids[k], text[k]);
+        kestaSetChildText(d, ids[k], text[k]);
 }
 
 }  // namespace
@@ -121,13 +110,13 @@ int CKestaDiskInfoDlg::onTestReport(int type, int, void* data, int size)
 
 int CKestaDiskInfoDlg::onMaintain(int)
 {
-    caption(this, IDC_STATUS, m_bReceived ? "Storage Information Loaded" : "Storage Information Loading ...");
+    kestaSetChildText(this, IDC_STATUS, m_bReceived ? "Storage Information Loaded" : "Storage Information Loading ...");
     const int usb = m_bReceived ? kestaUsbState(m_aDiskInfo) : -1;
     const char* usbText = !m_bReceived ? ""
                           : usb == 2   ? "USB drive is in use"
                           : usb == 1   ? "USB drive detected"
                                        : "No USB drive detected";
-    caption(this, IDC_USBSTATUS, usbText);
+    kestaSetChildText(this, IDC_USBSTATUS, usbText);
     static const int kData[5] = {201, 202, 203, 204, 205};
     static const int kUsb[5] = {301, 302, 304, 306, 308};
     const SKestaFsStat data = kestaFsStat(m_aDiskInfo, 3);
@@ -135,9 +124,9 @@ int CKestaDiskInfoDlg::onMaintain(int)
     fillCells(this, kData, m_bReceived && kestaPartPresent(m_aDiskInfo, 3) ? &data : nullptr);
     fillCells(this, kUsb, usb == 2 ? &drive : nullptr);
     for (int id : {303, 305, 307})
-        showChild(this, id, usb == 2 ? SW_SHOW : SW_HIDE);
-    showChild(this, IDC_INSTALL, usb == 1 ? SW_SHOW : SW_HIDE);
-    showChild(this, IDC_REMOVE, usb == 2 ? SW_SHOW : SW_HIDE);
+        kestaShowChild(this, id, usb == 2 ? SW_SHOW : SW_HIDE);
+    kestaShowChild(this, IDC_INSTALL, usb == 1 ? SW_SHOW : SW_HIDE);
+    kestaShowChild(this, IDC_REMOVE, usb == 2 ? SW_SHOW : SW_HIDE);
     return 0;
 }
 

@@ -4,6 +4,7 @@
 #include "gui/framework/CProgressBar.h"
 #include "gui/framework/CPushButton.h"
 #include "gui/framework/FrameworkLog.h"
+#include "platform-ui/shell/KestaChildUpdate.h"
 #include "platform-ui/shell/KestaPowerInfoIcon.h"
 #include "platform-ui/shell/UIScheme.h"
 #include "store/strtable/QuorStrTable.h"
@@ -116,8 +117,8 @@ int CKestaPowerTab::onMaintain(int)
         icon->updateStatus(power);
     if (!power->battery_present) {
         for (int id = IDC_STATUSLABEL; id <= IDC_TIME; ++id)
-            showChildWindow(id, SW_HIDE);
-        showChildWindow(IDC_CALIBRATE, SW_HIDE);
+            kestaShowChild(this, id, SW_HIDE);
+        kestaShowChild(this, IDC_CALIBRATE, SW_HIDE);
         return 0;
     }
     int percent = 0;
@@ -127,14 +128,18 @@ int CKestaPowerTab::onMaintain(int)
         percent = 100;
     else
         percent = static_cast<int>(static_cast<int64_t>(power->remain_capacity) * 100 / power->full_capacity);
-    setChildCaption(IDC_STATUS, power->fully_charged ? g_strBatFullyCharged
-                                : power->discharging ? g_strBatDischarging
-                                                     : g_strBatCharging);
-    if (auto* bar = dynamic_cast<CProgressBar*>(getChild(IDC_BAR)))
+    kestaSetChildText(this, IDC_STATUS,
+                      power->fully_charged ? g_strBatFullyCharged
+                      : power->discharging ? g_strBatDischarging
+                                           : g_strBatCharging);
+    auto* bar = dynamic_cast<CProgressBar*>(getChild(IDC_BAR));
+    if (bar && percent != m_iShownPercent) {
         bar->setPos(percent);
+        m_iShownPercent = percent;
+    }
     char text[64];
     std::snprintf(text, sizeof text, "%d %%", percent);
-    setChildCaption(IDC_CAPACITY, text);
+    kestaSetChildText(this, IDC_CAPACITY, text);
     const int t = power->remain_minutes;
     if (t >= 60)
         std::snprintf(text, sizeof text, "%d %s %d %s", t / 60, g_strHours, t % 60, g_strMinutes);
@@ -142,13 +147,13 @@ int CKestaPowerTab::onMaintain(int)
         std::snprintf(text, sizeof text, "%d %s", t, g_strMinutes);
     else
         text[0] = 0;
-    setChildCaption(IDC_TIME, text);
+    kestaSetChildText(this, IDC_TIME, text);
     for (int id = IDC_STATUSLABEL; id <= IDC_CAPACITY; ++id)
-        showChildWindow(id, SW_SHOW);
+        kestaShowChild(this, id, SW_SHOW);
     const int timeRows = power->discharging && t >= 0 ? SW_SHOW : SW_HIDE;
-    showChildWindow(IDC_TIMELABEL, timeRows);
-    showChildWindow(IDC_TIME, timeRows);
-    showChildWindow(IDC_CALIBRATE, SW_SHOW);
+    kestaShowChild(this, IDC_TIMELABEL, timeRows);
+    kestaShowChild(this, IDC_TIME, timeRows);
+    kestaShowChild(this, IDC_CALIBRATE, SW_SHOW);
     return 0;
 }
 

@@ -32,6 +32,7 @@ public:
 
 private:
     int m_bCalibrating = 0;
+    int m_iShownPercent = -1;
 };
 
 class CKestaPowerPage : public CMainPage {
