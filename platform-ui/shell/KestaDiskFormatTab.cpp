@@ -1,6 +1,7 @@
 #include "platform-ui/shell/KestaDiskFormatTab.h"
 
 #include "gui/framework/CPushButton.h"
+#include "gui/kit-ext/CtrlStatic.h"
 #include "platform-ui/shell/KestaMainFrame.h"
 #include "platform-ui/shell/UIScheme.h"
 #include "store/strtable/QuorStrTable.h"
@@ -22,6 +23,8 @@ constexpr const char* kFailure =
     "click on 'Format' to format the data partition.";
 constexpr const char* kFormatQuestion = "All data saved will be lost after formatting, do you want to continue?";
 constexpr uint32_t kStatic = WS_VISIBLE;
+// The warning and the failure text take two rows.
+constexpr uint32_t kTwoRows = WS_VISIBLE | QSS_WORDWRAP;
 constexpr gal_pixel kRed = 0xF800;
 constexpr int kButtonHeight = 25;
 constexpr int kBottomBand = 30;

@@ -198,6 +198,7 @@ int CKestaMainFrame::onSaveResult(int askName, const char* name)
 
 int CKestaMainFrame::onNoResultToSave()
 {
+    quorlog(saveLine(0), "No results available to save");
     modalInfoDialog(IDD_NORESULT, kSavingTitle, "No results available to save", 0, 0, this, 0, 0);
     return 0;
 }

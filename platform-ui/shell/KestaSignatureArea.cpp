@@ -17,16 +17,13 @@
 
 int CKestaSignatureArea::UISIGCAP_DBGLEVEL = -2;
 
-namespace {
-
-int32_t sigLine(int offset)
+// Read once, on the first line.
+int32_t CKestaSignatureArea::logLine(int offset)
 {
-    if (CKestaSignatureArea::UISIGCAP_DBGLEVEL == -2)
-        CKestaSignatureArea::UISIGCAP_DBGLEVEL = quorAreaLevel("UISIGCAP_DBGLEVEL");
-    return quorAreaLine(CKestaSignatureArea::UISIGCAP_DBGLEVEL, offset);
+    if (UISIGCAP_DBGLEVEL == -2)
+        UISIGCAP_DBGLEVEL = quorAreaLevel("UISIGCAP_DBGLEVEL");
+    return quorAreaLine(UISIGCAP_DBGLEVEL, offset);
 }
-
-}  // namespace
 
 CKestaSignatureArea::CKestaSignatureArea(const char* caption, int autoLoad)
     : CStatic(caption, nullptr), m_bAutoLoad(autoLoad ? 1 : 0)
@@ -181,7 +178,7 @@ int CKestaSignatureArea::resetSignature()
 
 int CKestaSignatureArea::saveSignature(const char* name)
 {
-    quorlog(sigLine(0), "start(name=%s) ...", name ? name : "");
+    quorlog(logLine(0), "start(name=%s) ...", name ? name : "");
     int step = 0;
     char folder[256], path[256], temp[288];
     // A job ID names one file of the signature folder.
@@ -215,7 +212,7 @@ int CKestaSignatureArea::saveSignature(const char* name)
         unlink(temp);
     if (step == 0)
         m_bModified = 0;
-    quorlog(step ? 0 : sigLine(0), "done!(ret=%d)", step);
+    quorlog(step ? 0 : logLine(0), "done!(ret=%d)", step);
     return step ? -1 : 0;
 }
 

@@ -40,6 +40,8 @@ public:
     const RECT& area() const { return m_rcArea; }
 
     static int UISIGCAP_DBGLEVEL;
+    // The level of a signature log line `offset` above the area's; -1 while silent.
+    static int32_t logLine(int offset);
 
 private:
     void markRegionPixel(int column, int row);

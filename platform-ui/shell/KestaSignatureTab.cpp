@@ -1,5 +1,6 @@
 #include "platform-ui/shell/KestaSignatureTab.h"
 
+#include "base/qolog.h"
 #include "client/KestaClient.h"
 #include "gui/framework/CPushButton.h"
 #include "gui/framework/CStatic.h"
@@ -17,6 +18,7 @@ namespace {
 
 constexpr const char* kInstruction1 = "Please use the stylus and draw in the white area.";
 constexpr const char* kInstruction2 = "Once completed, press 'Save' button to save, or 'Clear' button to start over!";
+constexpr const char* kNoJobID = "Job ID is required to save the signature!";
 constexpr const char* kButtonImage = "RCTB_BUTTONGREEN_3states.png";
 constexpr DWORD kButtonStyle = 0x8000002;
 constexpr DWORD kLargeDialog = 16;
@@ -139,10 +141,12 @@ int CKestaSignatureTab::onCommand(unsigned int id, unsigned int code, CWnd* send
         stKesta_Result_ADVInfo* adv = g_pKestaClient ? g_pKestaClient->getPtr_AdvSaveSetting() : nullptr;
         const std::string job = adv ? QOSTORE_FIELD(adv->job_id) : std::string();
         // Only a job ID that names one file of the folder names the signature.
-        if (!job.empty() && qostore_name_ok(job.c_str()))
+        if (!job.empty() && qostore_name_ok(job.c_str())) {
             saveSignature();
-        else
-            modalInfoDialog(IDD_NOJOBID, g_strWarning, "Job ID is required to save the signature!", 0, 0, this, 0, 0);
+        } else {
+            quorlog(CKestaSignatureArea::logLine(0), "%s", kNoJobID);
+            modalInfoDialog(IDD_NOJOBID, g_strWarning, kNoJobID, 0, 0, this, 0, 0);
+        }
         return 0;
     }
     if (id == IDC_CLEAR)
