@@ -9,11 +9,14 @@
 #include "gui/framework/FrameworkLog.h"
 #include "platform-ui/shell/KestaAdvancedToolsPage.h"
 #include "platform-ui/shell/KestaBrowserParam.h"
+#include "platform-ui/shell/KestaDiskFormatTab.h"
 #include "platform-ui/shell/KestaExitPage.h"
 #include "platform-ui/shell/KestaHomePage.h"
 #include "platform-ui/shell/KestaInitPage.h"
 #include "platform-ui/shell/KestaNeighbours.h"
+#include "platform-ui/shell/KestaPowerTab.h"
 #include "platform-ui/shell/KestaSetGlobalPage.h"
+#include "platform-ui/shell/KestaSignatureTab.h"
 
 #include <cstdio>
 #include <cstring>
@@ -85,6 +88,21 @@ CMainPage* allocSetGlobalPage(CKestaMainFrame*, int, void* params, int word)
 {
     quorlog(pageLine(0), "goto set global page(param=%p)...", params);
     return new CKestaSetGlobalPage("set global", word);
+}
+
+CMainPage* allocPowerPage(CKestaMainFrame*, int, void*, int)
+{
+    return new CKestaPowerPage("power information");
+}
+
+CMainPage* allocFilesManagePage(CKestaMainFrame*, int, void*, int)
+{
+    return new CKestaFilesManagePage("files management");
+}
+
+CMainPage* allocSignaturePadPage(CKestaMainFrame*, int, void*, int)
+{
+    return new CKestaSignaturePadPage("signature pad");
 }
 
 constexpr const char* kBrowserRunning =

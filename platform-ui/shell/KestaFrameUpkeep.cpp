@@ -11,7 +11,9 @@
 #include "gui/framework/CTopBar.h"
 #include "gui/framework/FrameworkLog.h"
 #include "platform-ui/shell/HideUIApp.h"
+#include "platform-ui/shell/KestaDiskInfoDlg.h"
 #include "platform-ui/shell/KestaNeighbours.h"
+#include "platform-ui/shell/KestaPowerTab.h"
 #include "platform-ui/shell/KestaReportBar.h"
 #include "store/KestaRecords.h"
 
@@ -292,9 +294,12 @@ int CKestaMainFrame::onCommand(unsigned int id, unsigned int code, CWnd* sender)
             page->closePage(0);
     } else if (id == 30134 && code == 0) {
         gotoPage(PAGE_HOME, nullptr, 0, 0, 0, 0);
-    } else if ((id == 30135 || id == 30136) && code == 4) {
-        // The storage and power information dialogs are not in this build.
-        quorlog(frameLine(0), "no information dialog for control %u", id);
+    } else if (id == 30135 && code == 4) {
+        auto* dialog = new CKestaDiskInfoDlg("Storage Information", this);
+        dialog->modal(IDD_STORAGEINFO, 16, 0, 0);
+    } else if (id == 30136 && code == 4) {
+        auto* dialog = new CKestaPowerInfoDlg("Power Information", this);
+        dialog->modal(IDD_POWERINFO, 0x3020, 0, 0);
     }
     return 0;
 }

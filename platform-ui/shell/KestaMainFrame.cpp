@@ -101,6 +101,7 @@ CKestaMainFrame::~CKestaMainFrame()
     }
     disconnectModuleIPC();
     disconnectEngineIPC();
+    disconnectVncIPC();
     m_stream.release();
     expandIPCBuff(&m_stSendBuff, 0);
     expandIPCBuff(&m_stRecvBuff, 0);
@@ -129,6 +130,7 @@ int CKestaMainFrame::init(const char*)
         quorlog(0, "pid file %s not opened (errno=%d)", m_szPidPath, errno);
         m_szPidPath[0] = 0;
     }
+    connectVncIPC();
     connectEngineIPC();
     if (!CKestaClient::g_buffGlobalSetting)
         attachGlobalSettings();

@@ -20,6 +20,7 @@
 
 class CDialog;
 class CKestaClient;
+class CStoreOBJ_base;
 class CIPCTunnelPeer;
 struct stIPC_IPV4_conflict;
 
@@ -92,6 +93,8 @@ public:
     int onMaintainApp() override;
     int onReceiveIPC(int wait) override;
     int onTestCommand(int command, UICOMMAND_MSG_LPARAM* record) override;
+    int onSaveResult(int askName, const char* name) override;
+    int onSaveScreen() override;
 
     // ---- remote-view marks: hooks for a remote-view server ----
     void vncRectMark(int, int, int, int) override {}
@@ -126,7 +129,7 @@ public:
     virtual int onApp_Begin() { return 0; }
     virtual int onApp_End() { return 0; }
     virtual int onMaintainModApp();
-    virtual int onMaintain_vnc() { return 0; }
+    virtual int onMaintain_vnc();
     virtual int onMaintain_network();
     virtual int onRun_RestoreLast();
     virtual int onIPV4Conflict(int port, const stIPC_IPV4_conflict* conflict);
@@ -141,6 +144,20 @@ public:
     virtual int onReport_netconflict(int type, int port, const void* data, int size);
     virtual CMainPage* allocMainPage_browser(int pageId, void* param);
     virtual int onSignal_sigchld_browser(int) { return 0; }
+    // ---- saving (KestaFrameSaving.cpp) ----
+    virtual int onNoResultToSave();
+    virtual int getResultName(int first, int second, char* buf);
+    virtual CStoreOBJ_base* getSavingOBJ(char* buf);
+    virtual int saveResultBegin(CStoreOBJ_base* store, const char* name);
+    virtual int saveResultEnd(CStoreOBJ_base*, const char*, int) { return 0; }
+    virtual CDialog* allocDlg_ResultSave(const char* title, const char* objectName, CStoreOBJ_base* store,
+                                         CMainPage* page, char* resultName);
+    // The unsaved-result cache (KestaFrameResultCache.cpp): a subclass fills
+    // and replays it; the platform frame does neither on its own.
+    virtual int getUnsavedResultCacheFile(const char* name, char* buf);
+    virtual int cacheUnsavedResultMessage(int type, int port, const void* data, int size, const char* name);
+    virtual int getUnsavedResult(const char* name);
+    virtual int result2Memory(int, int, const void*, int) { return 0; }
     // The menu entry: the platform frame has no top menu (the module frame's do).
     virtual int isWithTopMenu(int menuId);
     virtual int installMenu_SubEntries(int menuId, int index);
@@ -178,6 +195,36 @@ public:
     int runPendingSignals();
     int loadFonts(const char* code);
     int termFonts();
+
+    // ---- remote view, touch input and software switch (KestaFrameRemoteView.cpp) ----
+    int connectVncIPC();
+    int disconnectVncIPC();
+    int switchKestaTSInput(int on);
+    int reopenKestaTSInput()
+    {
+        return 0;
+    }
+    // Asks the platform to leave for the software `name` through its
+    // switch FIFO; a name that would break the line is refused.
+    void gotoSWExec(const char* name);
+    int vncMarkApp() const
+    {
+        return m_iVncMarkApp;
+    }
+    int vncMarkAll() const
+    {
+        return m_iVncMarkAll;
+    }
+    int vncPipeApp() const
+    {
+        return m_iVncPipeApp;
+    }
+    int vncPipeAll() const
+    {
+        return m_iVncPipeAll;
+    }
+    int removeUnsavedResultFile(const char* name);
+    int existsUnsavedResultFile(const char* name);
 
     // ---- menu entry ----
     // LED index of the menu entry's LED panel; 0.
@@ -291,6 +338,12 @@ public:
     static constexpr int IDD_IPV6CONFLICT = 30052;
     static constexpr int IDD_BROWSERWARN = 30072;
     static constexpr int IDD_USBDERROR = 30027;
+    static constexpr int IDD_SAVEASNAME = 30015;
+    static constexpr int IDD_STORAGEINFO = 30021;
+    static constexpr int IDD_RESULTSAVE = 30022;
+    static constexpr int IDD_POWERINFO = 30024;
+    static constexpr int IDD_NORESULT = 30026;
+    static constexpr int IDD_SAVESCREENERR = 30028;
 
 private:
     // Routes one checked unit by its cookie; `source` names the link.

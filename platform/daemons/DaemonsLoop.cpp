@@ -10,6 +10,7 @@
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <utility>
 
 namespace daemonsim {
 
@@ -117,6 +118,8 @@ void CKestaDaemons::Answer(const SReceived& unit)
     const int32_t report = scenario_.AnswerFor(command, unit.daemon);
     if (report == 0 || scenario_.TakeDrop(command))
         return;
+    if (command == 10011 && unit.daemon == EDaemon::Engine)
+        MoveUsbState(unit);
     const SCommandRule* rule = scenario_.FindRule(command);
     const int delay = rule ? rule->delayMs : 0;
     if (rule)
@@ -129,6 +132,27 @@ void CKestaDaemons::Answer(const SReceived& unit)
         Queue(unit.daemon, {unit.source}, answer, delay);
     std::fprintf(stderr, "kesta-daemons: %s answers type=%d port=%d length=%zu to %s\n", daemonName(unit.daemon),
                  report, unit.header.port, answer.size(), addressText(unit.source).c_str());
+}
+
+void CKestaDaemons::MoveUsbState(const SReceived& unit)
+{
+    const size_t at = kUnitHeader;
+    if (unit.bytes.size() < at + 4)
+        return;
+    const uint32_t action = getLe32(&unit.bytes[at]);
+    const uint32_t from = action == 1 ? 1 : action == 2 ? 2 : 0;
+    if (!from)
+        return;
+    const uint32_t to = from == 1 ? 2 : 1;
+    // The state word of each record: byte 204 of 20010, byte 0 of 20011.
+    for (const auto& place : {std::pair<int32_t, size_t>{20010, 204}, std::pair<int32_t, size_t>{20011, 0}}) {
+        const std::vector<uint8_t>* record = scenario_.Record(place.first);
+        if (!record || record->size() < place.second + 4 || getLe32(&(*record)[place.second]) != from)
+            continue;
+        std::vector<uint8_t> moved = *record;
+        putLe32(&moved[place.second], to);
+        scenario_.SetRecord(place.first, std::move(moved));
+    }
 }
 
 void CKestaDaemons::SendDue(Clock::time_point now)

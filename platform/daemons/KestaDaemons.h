@@ -107,6 +107,9 @@ private:
     void Answer(const SReceived& unit);
     // The panel's queries (DaemonPanel.cpp); false when not one of them.
     bool AnswerPanel(const SReceived& unit);
+    // 10011: install (1) moves the USB state of 20010 and 20011 from 1 to 2,
+    // remove (2) from 2 to 1.
+    void MoveUsbState(const SReceived& unit);
     void SendDue(Clock::time_point now);
     void AcceptControl();
     // False when the connection is to be closed.

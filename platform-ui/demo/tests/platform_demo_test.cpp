@@ -3,6 +3,7 @@
 // page, sends its heartbeat with its pid file written, and ends on SIGTERM
 // leaving neither; with --page the page opens over home, and SIGINT runs the
 // shutdown page before the program ends.
+#include "base/kestacfg.h"
 #include "gui/kit-ext/tests/support/GuiSession.h"
 #include "platform/daemons/tests/support/DaemonsProcess.h"
 
@@ -10,12 +11,15 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <fstream>
 #include <functional>
 #include <memory>
 #include <spawn.h>
 #include <sstream>
+#include <sys/shm.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
@@ -55,12 +59,21 @@ public:
         c.height = 460;
         qvfb = std::make_unique<qvfb::test::CQvfbChild>(c);
     }
+    // A second start runs on the same root with a new stand-in.
     bool start(const std::vector<std::string>& extra, std::string* error)
     {
         if (!qvfb->WaitUp()) {
             *error = "no frame buffer";
             return false;
         }
+        if (!run)
+            return makeRoot(error) && launch(extra, error);
+        if (daemons)
+            daemons->Stop();
+        return launch(extra, error);
+    }
+    bool makeRoot(std::string* error)
+    {
         run = std::make_unique<CRunRoot>("qvfb", c.display);
         root = run->path();
         for (const char* d : {"/usr/local/kesta", "/usr/local/kesta/lib", "/usr/local/kesta/share",
@@ -74,6 +87,10 @@ public:
                 return false;
             }
         copy(PLATFORM_DEMO_EN_MODULE, root + "/usr/local/kesta/lib/kesta_strtable_en_table.so");
+        return true;
+    }
+    bool launch(const std::vector<std::string>& extra, std::string* error)
+    {
         daemons = std::make_unique<daemonsim::test::CDaemonsProcess>(root, scenario);
         daemons->SetExtraArgs(daemonArgs);
         if (!daemons->Start(error))
@@ -87,7 +104,8 @@ public:
             argv.push_back(&a[0]);
         argv.push_back(nullptr);
         std::vector<std::string> env = {"KESTA_FAKEROOT=" + root, "STORAGE_PATHPREF=" + root + "/home/kesta",
-                                        "STOREPAGE_DBGLEVEL=err", "PAGESTACK_DBGLEVEL=err"};
+                                        "STOREPAGE_DBGLEVEL=err", "PAGESTACK_DBGLEVEL=err",
+                                        "FRAMEEXEC_DBGLEVEL=err", "UISIGCAP_DBGLEVEL=err"};
         std::vector<char*> envp;
         for (char** e = environ; *e; ++e) {
             const std::string v(*e);
@@ -140,6 +158,14 @@ public:
     std::unique_ptr<daemonsim::test::CDaemonsProcess> daemons;
     std::string root, log;
     pid_t pid = -1;
+    // A test that stopped early leaves no program running.
+    ~CDemoRun()
+    {
+        if (pid > 0 && kill(pid, 0) == 0) {
+            kill(pid, SIGKILL);
+            waitFor(pid);
+        }
+    }
     int shots = 0;
     CShot shot;  // the last screenshot pageShown took
 };
@@ -239,6 +265,286 @@ TEST(PlatformDemo, ShowsTheChassisSummary)
     EXPECT_TRUE(until([&] { return demo.logText().find("summary of 3 applications") != std::string::npos; }))
         << demo.logText();
     EXPECT_TRUE(demo.pageShown());
+    kill(demo.pid, SIGTERM);
+    EXPECT_EQ(0, waitFor(demo.pid));
+    EXPECT_EQ(0, demo.daemons->Stop());
+}
+
+// ---- saving, storage and power ----
+
+// The lines of a scenario file, comments left out.
+std::vector<std::string> scenarioLines(const char* file)
+{
+    std::ifstream in(file);
+    std::vector<std::string> lines;
+    for (std::string l; std::getline(in, l);)
+        if (!l.empty() && l[0] != '#')
+            lines.push_back(l);
+    return lines;
+}
+
+// The colour of the skin buttons' first image cell, as the screen shows it.
+SRgb buttonColour(const char* image)
+{
+    CShot cell;
+    if (!readPng(std::string(GUI_TEST_RES_DIR "/res/bitmaps/") + image, &cell))
+        return SRgb{0, 0, 0};
+    // The middle of the first of the three cells, clear of its border and digit.
+    const SRgb c = cell.at(static_cast<int>(cell.width / 6), static_cast<int>(cell.height / 2));
+    // Through the 16-bit screen.
+    return rgbOf(static_cast<uint16_t>(((c.r >> 3) << 11) | ((c.g >> 2) << 5) | (c.b >> 3)));
+}
+
+// The files below a folder whose text holds the word.
+std::vector<std::string> filesWith(const std::string& folder, const std::string& word)
+{
+    std::vector<std::string> found;
+    std::function<void(const std::string&)> walk = [&](const std::string& dir) {
+        DIR* d = opendir(dir.c_str());
+        if (!d)
+            return;
+        while (dirent* e = readdir(d)) {
+            const std::string name = e->d_name;
+            if (name == "." || name == "..")
+                continue;
+            const std::string path = dir + "/" + name;
+            struct stat st {};
+            if (lstat(path.c_str(), &st) != 0)
+                continue;
+            if (S_ISDIR(st.st_mode)) {
+                walk(path);
+            } else if (S_ISREG(st.st_mode)) {
+                std::ifstream in(path);
+                std::stringstream text;
+                text << in.rdbuf();
+                if (text.str().find(word) != std::string::npos)
+                    found.push_back(path);
+            }
+        }
+        closedir(d);
+    };
+    walk(folder);
+    return found;
+}
+
+bool homeShown(CDemoRun& demo)
+{
+    return until([&] { return demo.logText().find("goto home page...") != std::string::npos; });
+}
+
+TEST(PlatformDemo, TheSaveKeyAnswersThatThereIsNoResult)
+{
+    CDemoRun demo(11);
+    std::string error;
+    ASSERT_TRUE(demo.start({}, &error)) << error;
+    ASSERT_TRUE(homeShown(demo)) << demo.logText();
+    EXPECT_TRUE(demo.pageShown());
+    ASSERT_TRUE(demo.qvfb->Control("key 59"));
+    EXPECT_TRUE(until([&] { return demo.logText().find("No results available to save") != std::string::npos; }))
+        << demo.logText();
+    kill(demo.pid, SIGTERM);
+    EXPECT_EQ(0, waitFor(demo.pid));
+    EXPECT_EQ(0, demo.daemons->Stop());
+}
+
+TEST(PlatformDemo, TheLockKeyWithSaveScreenSetWritesAPicture)
+{
+    CDemoRun demo(12);
+    std::string error;
+    ASSERT_TRUE(demo.start({}, &error)) << error;
+    const std::string screen = demo.root + "/home/kesta/screen";
+    mkdir(screen.c_str(), 0700);
+    ASSERT_TRUE(homeShown(demo)) << demo.logText();
+    EXPECT_TRUE(demo.pageShown());
+    // "Save Screen" for the lock key, in the global settings the stand-in
+    // keeps in shared memory (word 30 of the record).
+    const key_t key = ftok((demo.root + "/usr/local/kesta/share/res/keys/global").c_str(), 'V');
+    const int id = shmget(key, 0, 0);
+    ASSERT_GE(id, 0);
+    auto* settings = static_cast<unsigned char*>(shmat(id, nullptr, 0));
+    ASSERT_NE(reinterpret_cast<void*>(-1), static_cast<void*>(settings));
+    const unsigned char on[4] = {1, 0, 0, 0};
+    std::memcpy(settings + 120, on, sizeof on);
+    shmdt(settings);
+    ASSERT_TRUE(demo.qvfb->Control("key 62"));
+    std::vector<std::string> pictures;
+    EXPECT_TRUE(until([&] { return !(pictures = filesWith(screen, "PNG")).empty(); })) << demo.logText();
+    ASSERT_EQ(1u, pictures.size());
+    CShot picture;
+    EXPECT_TRUE(readPng(pictures[0], &picture));
+    EXPECT_EQ(800u, picture.width);
+    EXPECT_EQ(460u, picture.height);
+    kill(demo.pid, SIGTERM);
+    EXPECT_EQ(0, waitFor(demo.pid));
+    EXPECT_EQ(0, demo.daemons->Stop());
+}
+
+TEST(PlatformDemo, TheFilesPageShowsThePartitionsAndFormatAsksThenSwitches)
+{
+    CDemoRun demo(13);
+    demo.scenario = scenarioLines(DEMO_SCENARIO);
+    ASSERT_FALSE(demo.scenario.empty());
+    std::string error;
+    ASSERT_TRUE(demo.start({"--page", "33103"}, &error)) << error;
+    mkdir((demo.root + "/var").c_str(), 0700);
+    mkdir((demo.root + "/var/dev").c_str(), 0700);
+    const std::string fifo = demo.root + "/var/dev/swswitch";
+    ASSERT_EQ(0, mkfifo(fifo.c_str(), 0600));
+    const int reader = open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    EXPECT_TRUE(until([&] { return demo.logText().find("goto files management page ...") != std::string::npos; }))
+        << demo.logText();
+    EXPECT_TRUE(demo.daemons->WaitFor(10010, 20000));
+    EXPECT_TRUE(demo.pageShown());
+    const SRgb gray = buttonColour("RCTB_BUTTONGRAY_3states.png");
+    // The partitions' rows hold text once the report is in.
+    CShot& s = demo.shot;
+    EXPECT_TRUE(until([&] {
+        return demo.pageShown() && s.countOther(RECT{320, 380, 790, 400}, s.at(790, 390)) > 100;
+    }));
+    const RECT format = inkBox(s, RECT{150, 420, 800, 460}, gray);
+    ASSERT_GT(format.right, format.left) << "the Format button";
+    ASSERT_TRUE(demo.qvfb->Control("tap " + std::to_string((format.left + format.right) / 2) + " " +
+                                   std::to_string((format.top + format.bottom) / 2)));
+    RECT yesNo{};
+    EXPECT_TRUE(until([&] {
+        if (!demo.pageShown())
+            return false;
+        yesNo = inkBox(s, RECT{0, 100, 800, 420}, gray);
+        return yesNo.right - yesNo.left > 150;
+    })) << "the question's two buttons";
+    // Yes is the left one.
+    ASSERT_TRUE(demo.qvfb->Control("tap " + std::to_string(yesNo.left + 20) + " " +
+                                   std::to_string((yesNo.top + yesNo.bottom) / 2)));
+    std::string got;
+    EXPECT_TRUE(until([&] {
+        char buf[256];
+        ssize_t n;
+        while ((n = read(reader, buf, sizeof buf)) > 0)
+            got.append(buf, static_cast<size_t>(n));
+        return got.find("SWITCH_TYPE") != std::string::npos;
+    })) << demo.logText();
+    EXPECT_EQ("NEW_SOFTWARE=\"FMT-SD3\"\nSWITCH_TYPE=\"SWITCH\"\n", got);
+    close(reader);
+    kill(demo.pid, SIGTERM);
+    EXPECT_EQ(0, waitFor(demo.pid));
+    EXPECT_EQ(0, demo.daemons->Stop());
+}
+
+TEST(PlatformDemo, ThePowerPageFollowsTheRecord)
+{
+    CDemoRun demo(14);
+    demo.scenario = scenarioLines(DEMO_SCENARIO);
+    std::string error;
+    ASSERT_TRUE(demo.start({"--page", "32207"}, &error)) << error;
+    EXPECT_TRUE(until([&] { return demo.logText().find("goto power information page...") != std::string::npos; }))
+        << demo.logText();
+    // It asks once a second.
+    const uint64_t from = demo.daemons->NextSeq();
+    daemonsim::test::SReceivedUnit first;
+    ASSERT_TRUE(demo.daemons->WaitFor(10003, 20000, &first, from));
+    EXPECT_TRUE(demo.daemons->WaitFor(10003, 20000, nullptr, first.seq + 1));
+    // The battery rows are there while the record has a battery, gone without one.
+    CShot& s = demo.shot;
+    const RECT rows{170, 125, 790, 270};
+    EXPECT_TRUE(until([&] { return demo.pageShown() && s.countOther(rows, s.at(795, 455)) > 300; }));
+    ASSERT_EQ(0u, demo.daemons
+                      ->Command("record 20003 01000000 01000000 01000000 00000000 00000000 00000000 "
+                                "00000000 00000000 00000000")
+                      .rfind("ok", 0));
+    EXPECT_TRUE(until([&] { return demo.pageShown() && s.countOther(rows, s.at(795, 455)) == 0; }));
+    kill(demo.pid, SIGTERM);
+    EXPECT_EQ(0, waitFor(demo.pid));
+    EXPECT_EQ(0, demo.daemons->Stop());
+}
+
+// The lowest row of the rectangle holding the colour, and that row's extent.
+bool lowestRow(const CShot& s, const RECT& rc, SRgb colour, int* y, int* left, int* right)
+{
+    for (int row = rc.bottom - 1; row >= rc.top; --row) {
+        int l = -1, r = -1;
+        for (int x = rc.left; x < rc.right; ++x)
+            if (s.at(x, row) == colour) {
+                if (l < 0)
+                    l = x;
+                r = x;
+            }
+        if (l >= 0) {
+            *y = row;
+            *left = l;
+            *right = r;
+            return true;
+        }
+    }
+    return false;
+}
+
+TEST(PlatformDemo, TheSignaturePadTakesTapsAndAsksForTheJobBeforeSaving)
+{
+    CDemoRun demo(15);
+    std::string error;
+    ASSERT_TRUE(demo.start({"--page", "33107"}, &error)) << error;
+    EXPECT_TRUE(until([&] { return demo.logText().find("goto Signature Pad page...") != std::string::npos; }))
+        << demo.logText();
+    CShot& s = demo.shot;
+    const SRgb white = rgbOf(0xFFFF);
+    // The area: the rows whose longest white run is its width (texts have
+    // shorter ones, the page's frame lines longer).
+    RECT area{};
+    EXPECT_TRUE(until([&] {
+        if (!demo.pageShown())
+            return false;
+        area = RECT{0, 0, 0, 0};
+        for (int y = 60; y < 460; ++y) {
+            int best = 0, bestAt = 0, run = 0;
+            for (int x = 0; x < 800; ++x) {
+                run = s.at(x, y) == white ? run + 1 : 0;
+                if (run > best) {
+                    best = run;
+                    bestAt = x - run + 1;
+                }
+            }
+            if (best < 300 || best > 340)
+                continue;
+            if (area.bottom == 0)
+                area = RECT{bestAt, y, bestAt + best, y + 1};
+            area.bottom = y + 1;
+        }
+        return area.bottom - area.top >= 200;
+    })) << "the white area";
+    const POINT taps[] = {
+        {area.left + 30, area.top + 40}, {area.left + 160, area.top + 120}, {area.left + 250, area.top + 200}};
+    for (const POINT& p : taps)
+        ASSERT_TRUE(demo.qvfb->Control("tap " + std::to_string(p.x) + " " + std::to_string(p.y)));
+    // Save is the left one of the two green buttons below the area.
+    int row = 0, left = 0, right = 0;
+    ASSERT_TRUE(demo.pageShown());
+    ASSERT_TRUE(lowestRow(s, RECT{140, area.bottom, 800, 460}, buttonColour("RCTB_BUTTONGREEN_3states.png"), &row,
+                          &left, &right));
+    ASSERT_TRUE(demo.qvfb->Control("tap " + std::to_string(left + 20) + " " + std::to_string(row - 10)));
+    // The job information's OK: the left one of the dialog's bottom buttons,
+    // whose row is the lowest blue one not of the page's buttons below.
+    const int pageButtons = left;
+    const SRgb gray = buttonColour("RCTB_BUTTONGRAY_3states.png");
+    EXPECT_TRUE(until([&] {
+        if (!demo.pageShown())
+            return false;
+        for (int y = 459; y > 60; --y) {
+            int l = 0, r = 0, at = 0;
+            if (!lowestRow(s, RECT{0, y, 800, y + 1}, gray, &at, &l, &r) || l == pageButtons)
+                continue;
+            row = y;
+            left = l;
+            right = r;
+            return right - left > 150;
+        }
+        return false;
+    }));
+    ASSERT_TRUE(demo.qvfb->Control("tap " + std::to_string(left + 20) + " " + std::to_string(row - 10)));
+    // The setting of a fresh root has no job ID: the pad says so and writes nothing.
+    EXPECT_TRUE(until([&] { return demo.logText().find("Job ID is required") != std::string::npos; }))
+        << demo.logText();
+    EXPECT_FALSE(exists(demo.root + "/home/kesta/kesta-prof/advsave-setting/sig-files"));
     kill(demo.pid, SIGTERM);
     EXPECT_EQ(0, waitFor(demo.pid));
     EXPECT_EQ(0, demo.daemons->Stop());

@@ -1,12 +1,13 @@
 // The tools list pages: seven tools a page and "More" to the next, refused
 // names leaving no gap, the preferred order, the grid's places and colours
 // on the screen; the advanced tools page's signature pad without advanced
-// saving.
+// saving, the pad itself with it.
 #include "platform-ui/shell/tests/support/ShellTest.h"
 
 #include "client/KestaClient.h"
 #include "client/KestaProfile_Global_kestaclient.h"
 #include "platform-ui/shell/KestaAdvancedToolsPage.h"
+#include "platform-ui/shell/KestaSignatureTab.h"
 #include "platform-ui/shell/UIScheme.h"
 #include "store/KestaRecords.h"
 
@@ -215,7 +216,7 @@ TEST_F(AdvancedTools, TheSignaturePadWithoutAdvancedSavingWarnsAndStays)
     s->advanced_save = 1;
     page->onCommand(33107, 0, nullptr);
     settle();
-    EXPECT_EQ(nullptr, m_frame->getMainPage(33107)) << "no signature pad in this build";
+    EXPECT_NE(nullptr, dynamic_cast<CKestaSignaturePadPage*>(m_frame->getMainPage(33107)));
 }
 
 }  // namespace

@@ -81,8 +81,9 @@ TEST_F(Daemons, AnswerFromTheDaemonsSocketWithCookieAndPortCopied)
         int32_t report;
         size_t payload;
     } cases[] = {
-        {10009, false, 20009, 1024}, {10102, true, 20101, 0},  {10103, true, 20102, 0},   {10104, true, 20103, 28},
-        {10106, true, 20104, 176},   {10107, true, 20105, 88}, {10108, true, 20106, 180}, {10110, true, 20108, 240},
+        {10009, false, 20009, 1024}, {10102, true, 20101, 0},    {10103, true, 20102, 0},    {10104, true, 20103, 28},
+        {10106, true, 20104, 176},   {10107, true, 20105, 88},   {10108, true, 20106, 180},  {10110, true, 20108, 240},
+        {10003, false, 20003, 36},   {10004, false, 20004, 268}, {10010, false, 20010, 272}, {10011, false, 20011, 68},
     };
     uint32_t cookie = 0xA000;
     for (const auto& k : cases) {
@@ -100,6 +101,32 @@ TEST_F(Daemons, AnswerFromTheDaemonsSocketWithCookieAndPortCopied)
         EXPECT_EQ(1002u, le32At(answer.bytes, 20));
         EXPECT_EQ(0u, le32At(answer.bytes, 24));
         EXPECT_EQ(0u, le32At(answer.bytes, 28));
+    }
+}
+
+TEST_F(Daemons, InstallAndRemoveMoveTheUsbStateOfBothRecords)
+{
+    std::vector<uint8_t> storage(272, 0);
+    storage[204] = 1;
+    std::vector<uint8_t> usb(68, 0);
+    usb[0] = 1;
+    ASSERT_EQ(0u, m_daemons->Command("record 20010 " + toHex(storage)).rfind("ok", 0));
+    ASSERT_EQ(0u, m_daemons->Command("record 20011 " + toHex(usb)).rfind("ok", 0));
+    CUdpPeer tunnel;
+    auto ask = [&](int32_t command, std::vector<int32_t> payload, size_t stateAt) {
+        EXPECT_TRUE(tunnel.Send(m_daemons->EngineAddress(), unitBytes(command, 0, 7, wordsLe(payload))));
+        SDatagram answer;
+        EXPECT_TRUE(tunnel.Receive(&answer, 5000));
+        return answer.bytes.size() >= 32 + stateAt + 4 ? le32At(answer.bytes, 32 + stateAt) : 99u;
+    };
+    const struct {
+        std::vector<int32_t> action;
+        uint32_t state;
+    } steps[] = {{{2}, 1}, {{1}, 2}, {{1}, 2}, {{7}, 2}, {{}, 2}, {{2}, 1}};
+    for (const auto& k : steps) {
+        SCOPED_TRACE(k.action.empty() ? -1 : k.action[0]);
+        EXPECT_EQ(k.state, ask(10011, k.action, 0));
+        EXPECT_EQ(k.state, ask(10010, {}, 204));
     }
 }
 

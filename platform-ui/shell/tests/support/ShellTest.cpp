@@ -119,6 +119,8 @@ CMainPage* CTestShellFrame::allocMainPage(int pageId, void* params)
 CShellRoot::CShellRoot()
 {
     std::snprintf(kesta_fakeroot, sizeof kesta_fakeroot, "%s", m_dir.Path().c_str());
+    // The platform home below it, so that no test writes into the machine's.
+    std::snprintf(kesta_fakehome, sizeof kesta_fakehome, "%s/home/kesta", m_dir.Path().c_str());
     for (const char* d : {"/tmp", "/tmp/var", "/tmp/var/run", "/tmp/var/etc", "/usr", "/usr/local", "/usr/local/lib",
                           "/usr/local/kesta", "/usr/local/kesta/lib", "/usr/local/kesta/share", "/var", "/var/run",
                           "/home", "/home/kesta"})
@@ -135,6 +137,7 @@ CShellRoot::CShellRoot()
 CShellRoot::~CShellRoot()
 {
     kesta_fakeroot[0] = 0;
+    kesta_fakehome[0] = 0;
 }
 
 void CShellRoot::put(const std::string& rel, const std::string& text) const

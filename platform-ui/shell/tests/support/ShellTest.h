@@ -103,8 +103,31 @@ public:
     int isWithEnglishUnitType() override { return englishUnits; }
     int switchLanguage(const char* language) override;
     int onRecreateChild(int deleteAll) override;
+    int onKeyDown(int scancode, unsigned int keyFlags) override
+    {
+        keys.push_back(scancode);
+        return CKestaMainFrame::onKeyDown(scancode, keyFlags);
+    }
+    int saveResultBegin(CStoreOBJ_base* store, const char* name) override
+    {
+        saveHooks.push_back(std::string("frame begin ") + (name ? name : ""));
+        return CKestaMainFrame::saveResultBegin(store, name);
+    }
+    int saveResultEnd(CStoreOBJ_base* store, const char* name, int ok) override
+    {
+        saveHooks.push_back(std::string("frame end ") + (name ? name : "") + " " + std::to_string(ok));
+        return CKestaMainFrame::saveResultEnd(store, name, ok);
+    }
+    int result2Memory(int type, int port, const void*, int size) override
+    {
+        replayed.push_back(std::to_string(type) + " " + std::to_string(port) + " " + std::to_string(size));
+        return 0;
+    }
 
     int halted = 0;
+    std::vector<int> keys;               // the keys that reached onKeyDown
+    std::vector<std::string> saveHooks;  // "frame begin NAME", "frame end NAME OK"
+    std::vector<std::string> replayed;   // results handed back from the cache: "type port size"
     // Whether the upkeep may open the boot page. Off, a test's page stays:
     // once the frame's second turns, the boot page would close it.
     bool seqPages = false;
