@@ -1,6 +1,7 @@
 // A stored document as found on the disk, loaded through the store's own
 // load path by each of the platform's XML documents (the four setting
-// records, the XML sample profile and result): once as the bytes are, and
+// records, the XML sample profile and result) and by the nine VoIP
+// profiles and results of the management port: once as the bytes are, and
 // once encrypted with the test key under fuzz/data, to which the key
 // setting points.
 // Invariants: a refused file leaves the object empty (not valid, its record
@@ -26,6 +27,7 @@
 #include "store/KestaSampleStores.h"
 #include "store/KestaSettingStores.h"
 #include "store/KestaStoreManager.h"
+#include "store/features/KestaVoipRecords.h"
 
 namespace {
 
@@ -78,15 +80,27 @@ std::string Load(SDocument& d, const std::string& file, bool encrypted)
     return "";
 }
 
-template <class T>
-void Add(size_t recordSize)
+void Add(std::unique_ptr<CStoreOBJ_base> obj, size_t recordSize)
 {
-    SDocument d{std::make_unique<T>(), recordSize, ""};
+    SDocument d{std::move(obj), recordSize, ""};
     char path[256];
     FUZZ_CHECK(d.obj->getAbsSavePath("F", path) == 0);
     FUZZ_CHECK(d.obj->buildSavePath(path, 1) == 0);
     d.path = path;
     g_documents.push_back(std::move(d));
+}
+
+template <class T>
+void Add(size_t recordSize)
+{
+    Add(std::make_unique<T>(), recordSize);
+}
+
+// A feature record of the management port.
+template <class T>
+void AddOnPort(size_t recordSize)
+{
+    Add(std::make_unique<T>(1002), recordSize);
 }
 
 void TearDown()
@@ -122,6 +136,15 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     Add<CKestaProfile_KestaProfs>(sizeof(stKesta_profs_setting));
     Add<CKestaProfile_XmlSample>(sizeof(stKesta_sample_text));
     Add<CKestaResult_XmlSample>(sizeof(stKesta_sample_text));
+    AddOnPort<CKestaProfile_IpVoipCheck>(stIPC_VOIP_Setup::kSize);
+    AddOnPort<CKestaProfile_IpVoipClient>(stIPC_VOIP_Setup::kSize);
+    AddOnPort<CKestaProfile_IpVoipHadrel>(stIPC_VOIP_Setup::kSize);
+    AddOnPort<CKestaProfile_IpVoipIPPhone>(stIPC_VOIP_PhoneSetup::kSize);
+    AddOnPort<CKestaResult_IpVoIP_Check>(stIPC_VOIP_Result::kSize);
+    AddOnPort<CKestaResult_IpVoIP_Client>(stIPC_VOIP_Result::kSize);
+    AddOnPort<CKestaResult_IpVoIP_Hadrel>(stIPC_VOIP_Result::kSize);
+    AddOnPort<CKestaResult_IpVoIP_IPPhone>(stIPC_VOIP_PhoneResult::kSize);
+    AddOnPort<CKestaResult_IpVoIP_Server>(stIPC_VOIP_Result::kSize);
     std::atexit(TearDown);
     return 0;
 }

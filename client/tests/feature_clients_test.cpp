@@ -11,6 +11,9 @@
 #include "store/KestaFeatureRecords.h"
 #include "store/KestaIpRecords.h"
 #include "store/StoreWire.h"
+#include "store/features/KestaVoipRecords.h"
+#include "store/features/tests/support/VoipReports.h"
+#include "store/iptools/KestaProfile_NetSetup.h"
 
 #include <gtest/gtest.h>
 
@@ -147,6 +150,33 @@ TEST_F(FeatureClients, ReDialIsMarkedForAHungUpDialUpOnly)
         g_now.tv_sec -= 10;
         EXPECT_FALSE(bluetooth().isNeedNetReDial()) << "due in 10 s, not before";
     }
+}
+
+TEST_F(FeatureClients, ACheckReportFillsTheCheckResultWhichSavesWithItsNetworkContext)
+{
+    auto* voip = dynamic_cast<CKestaNetTestClient_voip*>(net().getClient_voip());
+    ASSERT_NE(nullptr, voip);
+    const stIPC_VOIP_Result report = featuretest::voipCheckReport(3);
+    ASSERT_EQ(0, feed(*voip, 20300, std::vector<uint8_t>(report.wire, report.wire + sizeof report.wire), 1002));
+    auto* check = dynamic_cast<CKestaResult_IpVoIP_Check*>(voip->getResultOBJ_check());
+    ASSERT_NE(nullptr, check);
+    auto* setup = dynamic_cast<CKestaProfile_NetSetup*>(net().getStoreOBJ_NetSetup());
+    ASSERT_NE(nullptr, setup);
+    ASSERT_EQ(0, setup->initDefault());
+    check->getNetStatOBJ(1)->fillSetup(setup);
+    check->setResult_meassetup(voip->getProfileOBJ_check()->getStoreBuffPtr());
+    check->forceOBJValid(1);
+    ASSERT_EQ(0, check->saveStore("report"));
+
+    CKestaResult_IpVoIP_Check back(1002);
+    ASSERT_EQ(0, back.loadStore("report"));
+    const auto& r = *static_cast<stIPC_VOIP_Result*>(back.getStoreBuffPtr());
+    EXPECT_EQ("4.10", r.moslq());
+    EXPECT_EQ(3, r.event_num());
+    ASSERT_NE(nullptr, back.getNetStatOBJ(0));
+    EXPECT_EQ(0, std::memcmp(setup->getPtr_IPv4()->data(), back.getNetStatOBJ(0)->getSetupCopy().ipv4.data(),
+                             stIPC_IPV4_setup::kSize))
+        << "the port's setup as the test ran";
 }
 
 TEST_F(FeatureClients, ALeftOverVoipEngineOfOursIsKilled)

@@ -1,7 +1,8 @@
 // The feature record classes: each made zeroed whatever its memory held,
 // with its store type, its port and its content record where the pages and
 // clients reach it; the clean-up zeroes the record again; a save or a load
-// fails at step 51 and writes nothing until the feature's stored form comes;
+// of a class without its stored form yet fails at step 51 and writes
+// nothing;
 // the reports the results take whole; the capture result's packet index.
 #include "store/KestaFeatureRecords.h"
 #include "store/features/tests/support/FeatureTestSupport.h"
@@ -30,12 +31,21 @@ struct SClass {
     int type;  // 0 for the network status, whose type is the result base's
     int port;
     uint32_t buffer;
+    bool stored = false;  // its stored form is built (tested with its family)
 };
 
 template <class C>
 SClass onPort(const char* name, int type, int port, uint32_t buffer)
 {
     return {name, sizeof(C), [port](void* where) { return new (where) C(port); }, type, port, buffer};
+}
+
+template <class C>
+SClass storedOnPort(const char* name, int type, int port, uint32_t buffer)
+{
+    SClass c = onPort<C>(name, type, port, buffer);
+    c.stored = true;
+    return c;
 }
 
 // The classes of one port that set it themselves.
@@ -48,15 +58,15 @@ SClass own(const char* name, int type, int port, uint32_t buffer)
 const std::vector<SClass>& classes()
 {
     static const std::vector<SClass> all = {
-        onPort<CKestaProfile_IpVoipCheck>("CKestaProfile_IpVoipCheck", 10300, 1002, 60),
-        onPort<CKestaProfile_IpVoipClient>("CKestaProfile_IpVoipClient", 10301, 7, 60),
-        onPort<CKestaProfile_IpVoipHadrel>("CKestaProfile_IpVoipHadrel", 10303, 1002, 60),
-        onPort<CKestaProfile_IpVoipIPPhone>("CKestaProfile_IpVoipIPPhone", 10302, 1002, 860),
-        onPort<CKestaResult_IpVoIP_Check>("CKestaResult_IpVoIP_Check", 12300, 1002, 1452),
-        onPort<CKestaResult_IpVoIP_Client>("CKestaResult_IpVoIP_Client", 12301, 1002, 1452),
-        onPort<CKestaResult_IpVoIP_Hadrel>("CKestaResult_IpVoIP_Hadrel", 12304, 1002, 1452),
-        onPort<CKestaResult_IpVoIP_IPPhone>("CKestaResult_IpVoIP_IPPhone", 12303, 1006, 39976),
-        onPort<CKestaResult_IpVoIP_Server>("CKestaResult_IpVoIP_Server", 12302, 1002, 1452),
+        storedOnPort<CKestaProfile_IpVoipCheck>("CKestaProfile_IpVoipCheck", 10300, 1002, 60),
+        storedOnPort<CKestaProfile_IpVoipClient>("CKestaProfile_IpVoipClient", 10301, 7, 60),
+        storedOnPort<CKestaProfile_IpVoipHadrel>("CKestaProfile_IpVoipHadrel", 10303, 1002, 60),
+        storedOnPort<CKestaProfile_IpVoipIPPhone>("CKestaProfile_IpVoipIPPhone", 10302, 1002, 860),
+        storedOnPort<CKestaResult_IpVoIP_Check>("CKestaResult_IpVoIP_Check", 12300, 1002, 1452),
+        storedOnPort<CKestaResult_IpVoIP_Client>("CKestaResult_IpVoIP_Client", 12301, 1002, 1452),
+        storedOnPort<CKestaResult_IpVoIP_Hadrel>("CKestaResult_IpVoIP_Hadrel", 12304, 1002, 1452),
+        storedOnPort<CKestaResult_IpVoIP_IPPhone>("CKestaResult_IpVoIP_IPPhone", 12303, 1006, 39976),
+        storedOnPort<CKestaResult_IpVoIP_Server>("CKestaResult_IpVoIP_Server", 12302, 1002, 1452),
         onPort<CKestaProfile_IpIPTV_Probe>("CKestaProfile_IpIPTV_Probe", 10400, 1002, 7684),
         onPort<CKestaProfile_IpIPTV_Analys>("CKestaProfile_IpIPTV_Analys", 10401, 1002, 372),
         onPort<CKestaResult_IpIPTV_Probe>("CKestaResult_IpIPTV_Probe", 12400, 1002, 7684),
@@ -139,6 +149,8 @@ TEST_F(FeatureClasses, TheWifiBlocksAreZeroedToo)
 TEST_F(FeatureClasses, SaveAndLoadFailAtStep51AndWriteNothing)
 {
     for (const SClass& c : classes()) {
+        if (c.stored)
+            continue;
         SCOPED_TRACE(c.name);
         SInDirt made(c);
         CStoreOBJ_base& obj = *made.obj;

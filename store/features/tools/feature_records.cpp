@@ -1,14 +1,21 @@
 // feature-records: the store types of the features as the platform store
 // manager registers them, and the class it makes for each type of the
 // features' tables on the ports 1 and 1002 to 1006 ("-" for none). The root
-// prefix is KESTA_FAKEROOT's.
+// prefix is KESTA_FAKEROOT's. With --sample voip it saves, for the module
+// "2g5" that storage reads, the "Default" VoIP profiles of the management
+// port and the results "demo" of a check and of an IP phone filled from
+// the tester's reports, the check with the port's network setup.
 //
 //   feature-records --types
+//   feature-records --sample voip
 #include "base/kestacfg.h"
 #include "base/qolog.h"
 #include "store/KestaStoreManager.h"
 #include "store/StoreManager_base.h"
 #include "store/StoreOBJ_base.h"
+#include "store/features/KestaVoipRecords.h"
+#include "store/features/tests/support/VoipReports.h"
+#include "store/iptools/KestaProfile_NetSetup.h"
 
 #include <cxxabi.h>
 
@@ -88,17 +95,77 @@ int printTypes(CKestaStoreManager& manager)
     return 0;
 }
 
+constexpr int kManPort = 1002;
+
+class CSampleManager : public CKestaStoreManager {
+public:
+    int getAppModName(char* out) override
+    {
+        if (out)
+            std::snprintf(out, KESTA_MODNAME_SIZE, "%s", "2g5");
+        return 0;
+    }
+};
+
+// 0, or 1 with a line saying which document was not stored.
+int saved(CStoreOBJ_base& obj, const char* name)
+{
+    if (obj.saveStore(name) == 0) {
+        std::printf("saved %s %s\n", CStoreManager_base::typeID2typeStr(obj.getStoreType()), name);
+        return 0;
+    }
+    std::fprintf(stderr, "feature-records: %s %s not saved\n", CStoreManager_base::typeID2typeStr(obj.getStoreType()),
+                 name);
+    return 1;
+}
+
+int saveVoipSample(CKestaStoreManager& manager)
+{
+    int failed = 0;
+    std::unique_ptr<CStoreOBJ_base> profiles[4];
+    const int types[4] = {10300, 10301, 10303, 10302};
+    for (int i = 0; i < 4; ++i) {
+        profiles[i].reset(manager.allocStoreOBJ(kManPort, types[i]));
+        if (!profiles[i] || profiles[i]->initDefault() != 0)
+            return 1;
+        failed |= saved(*profiles[i], "Default");
+    }
+    std::unique_ptr<CStoreOBJ_base> netObj(manager.allocStoreOBJ(kManPort, 10101));
+    auto* net = dynamic_cast<CKestaProfile_NetSetup*>(netObj.get());
+    if (!net || net->initDefault() != 0)
+        return 1;
+
+    CKestaResult_IpVoIP_Check check(kManPort);
+    const stIPC_VOIP_Result report = featuretest::voipCheckReport(4);
+    std::memcpy(check.getStoreBuffPtr(), report.data(), KESTA_VOIP_RESULT_SIZE);
+    check.setResult_meassetup(profiles[0]->getStoreBuffPtr());
+    check.getNetStatOBJ(1)->fillSetup(net);
+    check.forceOBJValid(1);
+    failed |= saved(check, "demo");
+
+    CKestaResult_IpVoIP_IPPhone phone(kManPort);
+    const stIPC_VOIP_PhoneResult call = featuretest::voipIPPhoneReport(2);
+    std::memcpy(phone.getStoreBuffPtr(), call.data(), KESTA_VOIP_IPPHONE_RESULT_SIZE);
+    phone.setResult_meassetup(profiles[3]->getStoreBuffPtr());
+    phone.getNetStatOBJ(1)->fillSetup(net);
+    phone.forceOBJValid(1);
+    failed |= saved(phone, "demo");
+    return failed;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc != 2 || std::strcmp(argv[1], "--types") != 0) {
-        std::fputs("usage: feature-records --types\n", stderr);
+    const bool types = argc == 2 && std::strcmp(argv[1], "--types") == 0;
+    const bool voip = argc == 3 && std::strcmp(argv[1], "--sample") == 0 && std::strcmp(argv[2], "voip") == 0;
+    if (!types && !voip) {
+        std::fputs("usage: feature-records --types\n       feature-records --sample voip\n", stderr);
         return 2;
     }
     kestacfg_open(0, "feature-records");
     quorlog_set_level("wrn");
-    CKestaStoreManager manager;
+    CSampleManager manager;
     manager.initManager();
-    return printTypes(manager);
+    return types ? printTypes(manager) : saveVoipSample(manager);
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # scripts/feature-records end to end on this build's tool: the registered
-# types with their titles, the classes of the feature ports, and no root
-# left behind.
+# types with their titles, the classes of the feature ports; the VoIP
+# sample's check result loaded by storage as HTML and converted to PDF; and
+# no root left behind.
 #   feature_records_e2e.sh BUILD_DIR
 set -uo pipefail
 cd "$(dirname "$0")/../../../.."
@@ -26,9 +27,28 @@ expect '^ +1002 +CKestaProfile_NetSetup_EthComm$'
 expect '^ +1005 +CKestaProfile_DialUp_Dcard$'
 expect '^12302 +\(none\) +1 1002 1003 1004 1005 1006 +CKestaResult_IpVoIP_Server$'
 expect '^ +1004 +CKestaProfile_BTH_Scan$'
+sample=$(TMPDIR=$tmp FEATURE_RECORDS_NO_BUILD=1 OSTRUM_BUILD_DIR=$build scripts/feature-records --sample voip 2>&1) || {
+  echo "FAIL: the VoIP sample ended with an error"
+  fail=1
+}
+e2e=$build/store/features/e2e
+check() {
+  if ! grep -qF -- "$2" "$e2e/$1"; then
+    echo "FAIL: $1 holds no \"$2\""
+    fail=1
+  fi
+}
+check ipvoip-check-result-demo.html '<br> <font size="4"> VoIP Check Test Result Content Index </font> </br>'
+check ipvoip-check-result-demo.html '<td colspan=2>MOS-LQ</td><td colspan=2>4.10</td>'
+check ipvoip-check-result-demo.html '<td colspan=2>10:03:00</td><td colspan=2>File Pass</td>'
+check ipvoip-check-result-demo-page1.txt 'VoIP Check Measurement Result'
+check ipvoip-check-result-demo-page1.txt 'Server    192.168.8.56'
+check ipvoip-check-result-demo.xml '<ipv4-setup'
+check ipvoip-ipphone-result-demo.xml 'header1="'
+grep -q '^%PDF-' "$e2e/ipvoip-check-result-demo.pdf" || { echo "FAIL: no PDF"; fail=1; }
 if [ -n "$(ls -A "$tmp")" ]; then
   echo "FAIL: left behind: $(ls -A "$tmp")"
   fail=1
 fi
-[ $fail = 0 ] || echo "$out"
+[ $fail = 0 ] || echo "$out$sample"
 exit $fail

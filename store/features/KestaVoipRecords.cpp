@@ -1,0 +1,249 @@
+#include "store/features/KestaVoipRecords.h"
+
+#include "store/KestaHtml.h"
+#include "store/features/KestaVoipXml.h"
+#include "store/strtable/QuorStrTable.h"
+
+#include <cstring>
+#include <string>
+
+namespace {
+
+constexpr int kHeadingSize = 4;
+constexpr int kTitleSize = 5;
+constexpr int kTableSize = 4;
+
+// What each mode's setup and result are stored and shown as.
+template <int Mode>
+struct SVoipForm;
+template <>
+struct SVoipForm<KESTA_VOIP_CHECK> {
+    static constexpr const char* rootType = "voip-check-setup";
+    static constexpr auto init = kestainit_voip_check_setup;
+    static constexpr auto loadSetup = mxml_load_voip_check_setup_v1;
+    static constexpr auto saveSetup = mxml_save_voip_check_setup_v1;
+    static constexpr auto dumpSetup = html_dumpsetup_ipvoip_check;
+    static constexpr auto loadResult = mxml_load_voip_check_result_v1;
+    static constexpr auto saveResult = mxml_save_voip_check_result_v1;
+    static constexpr auto dumpResult = html_dumpresult_ipvoip_check;
+    static const char* indexTitle() { return g_strVoipCheckIndex; }
+    static const char* setupTitle() { return g_strVoipCheckSetupTitle; }
+    static const char* resultTitle() { return g_strVoipCheckResultTitle; }
+    static constexpr int fileMode = 0666;
+};
+template <>
+struct SVoipForm<KESTA_VOIP_CLIENT> {
+    static constexpr const char* rootType = "voip-client-setup";
+    static constexpr auto init = kestainit_voip_client_setup;
+    static constexpr auto loadSetup = mxml_load_voip_client_setup_v1;
+    static constexpr auto saveSetup = mxml_save_voip_client_setup_v1;
+    static constexpr auto dumpSetup = html_dumpsetup_ipvoip_client;
+    static constexpr auto loadResult = mxml_load_voip_client_result_v1;
+    static constexpr auto saveResult = mxml_save_voip_client_result_v1;
+    static constexpr auto dumpResult = html_dumpresult_ipvoip_client;
+    static const char* indexTitle() { return g_strVoipClientIndex; }
+    static const char* setupTitle() { return g_strVoipClientSetupTitle; }
+    static const char* resultTitle() { return g_strVoipClientResultTitle; }
+    static constexpr int fileMode = 0666;
+};
+template <>
+struct SVoipForm<KESTA_VOIP_HADREL> {
+    static constexpr const char* rootType = "voip-hadrel-client-setup";
+    static constexpr auto init = kestainit_voip_client_setup;
+    static constexpr auto loadSetup = mxml_load_voip_hadrel_setup_v1;
+    static constexpr auto saveSetup = mxml_save_voip_hadrel_setup_v1;
+    static constexpr auto dumpSetup = html_dumpsetup_ipvoip_hadrel;
+    static constexpr auto loadResult = mxml_load_voip_hadrel_result_v1;
+    static constexpr auto saveResult = mxml_save_voip_hadrel_result_v1;
+    static constexpr auto dumpResult = html_dumpresult_ipvoip_hadrel;
+    static const char* indexTitle() { return g_strVoipHadrelIndex; }
+    static const char* setupTitle() { return g_strVoipHadrelSetupTitle; }
+    static const char* resultTitle() { return g_strVoipHadrelResultTitle; }
+    static constexpr int fileMode = 0666;
+};
+// Its documents hold the SIP password.
+template <>
+struct SVoipForm<KESTA_VOIP_IPPHONE> {
+    static constexpr const char* rootType = "voip-ipphone-setup";
+    static constexpr auto init = kestainit_voip_ipphone_setup;
+    static constexpr auto loadSetup = mxml_load_voip_ipphone_setup_v1;
+    static constexpr auto saveSetup = mxml_save_voip_ipphone_setup_v1;
+    static constexpr auto dumpSetup = html_dumpsetup_ipvoip_ipphone;
+    static constexpr auto loadResult = mxml_load_voip_ipphone_result_v1;
+    static constexpr auto saveResult = mxml_save_voip_ipphone_result_v1;
+    static constexpr auto dumpResult = html_dumpresult_ipvoip_ipphone;
+    static const char* indexTitle() { return g_strVoipIPPhoneIndex; }
+    static const char* setupTitle() { return g_strVoipIPPhoneSetupTitle; }
+    static const char* resultTitle() { return g_strVoipIPPhoneResultTitle; }
+    static constexpr int fileMode = 0600;
+};
+
+struct SAnchor {
+    SAnchor(const char* anchor, const char* part)
+    {
+        std::snprintf(id, sizeof id, "%s", anchor ? anchor : "");
+        compose_html_anchorid(id, part);
+    }
+    char id[KESTAHTML_ANCHOR_SIZE];
+};
+
+void indexEntry(FILE* out, const char* anchor, const char* part, const char* title)
+{
+    if (!out)
+        return;
+    const SAnchor a(anchor, part);
+    std::fprintf(out, "<br> <font size=\"%d\"> <a href=\"#%s\">%s</a> </font> </br>\n", kHeadingSize,
+                 kestahtml_escape(a.id).c_str(), kestahtml_escape(title).c_str());
+}
+
+// The section's heading; false without a file.
+bool bodyHeading(FILE* out, const char* anchor, const char* part, const char* title)
+{
+    if (!out)
+        return false;
+    const SAnchor a(anchor, part);
+    std::fprintf(out, "<br> <font size=\"%d\"> <a id=\"%s\">%s</a> </font> </br>\n", kTitleSize,
+                 kestahtml_escape(a.id).c_str(), kestahtml_escape(title).c_str());
+    return true;
+}
+
+void copyTitle(const char* title, char* out)
+{
+    if (out)
+        std::strcpy(out, title);
+}
+
+}  // namespace
+
+template <int Type, class Record, int Mode>
+int CKestaVoipProfile<Type, Record, Mode>::getStoreFileMode()
+{
+    return SVoipForm<Mode>::fileMode;
+}
+
+template <int Type, class Record, int Mode>
+int CKestaVoipProfile<Type, Record, Mode>::onInitImpl()
+{
+    SVoipForm<Mode>::init(&this->m_record);
+    return 0;
+}
+
+template <int Type, class Record, int Mode>
+int CKestaVoipProfile<Type, Record, Mode>::onLoadImpl(mxml_node_t* data, const char*, const char* type,
+                                                      const char* version)
+{
+    if (!data || !type || !*type || !version || !*version)
+        return -1;
+    if (std::strcmp(type, SVoipForm<Mode>::rootType) != 0 || std::strcmp(version, "1.0") != 0)
+        return -1;
+    return SVoipForm<Mode>::loadSetup(data, &this->m_record);
+}
+
+template <int Type, class Record, int Mode>
+int CKestaVoipProfile<Type, Record, Mode>::onSaveImpl(mxml_node_t* data, const char*)
+{
+    if (!data)
+        return -1;
+    mxmlElementSetAttr(data, "type", SVoipForm<Mode>::rootType);
+    mxmlElementSetAttr(data, "version", "1.0");
+    return SVoipForm<Mode>::saveSetup(data, &this->m_record);
+}
+
+int CKestaProfile_IpVoipHadrel::onDumpImpl_body(FILE* out, const char* anchor)
+{
+    if (bodyHeading(out, anchor, "meassetup", g_strVoipHadrelSetupTitle))
+        html_dumpsetup_ipvoip_hadrel(&m_record, out, anchor, kTableSize);
+    return 0;
+}
+
+template <int Type, class Setup, class Record, int Mode>
+int CKestaVoipResult<Type, Setup, Record, Mode>::getStoreFileMode()
+{
+    return SVoipForm<Mode>::fileMode;
+}
+
+template <int Type, class Setup, class Record, int Mode>
+int CKestaVoipResult<Type, Setup, Record, Mode>::setResult_meassetup(const void* setup)
+{
+    if (setup)
+        std::memcpy(this->m_setup.data(), setup, Setup::kSize);
+    return 0;
+}
+
+template <int Type, class Setup, class Record, int Mode>
+int CKestaVoipResult<Type, Setup, Record, Mode>::onLoadImpl_meassetup(mxml_node_t* data, const char*, const char*)
+{
+    SVoipForm<Mode>::loadSetup(data, &this->m_setup);
+    return 0;
+}
+
+template <int Type, class Setup, class Record, int Mode>
+int CKestaVoipResult<Type, Setup, Record, Mode>::onLoadImpl_measresult(mxml_node_t* data, const char*, const char*)
+{
+    SVoipForm<Mode>::loadResult(data, &this->m_record);
+    return 0;
+}
+
+template <int Type, class Setup, class Record, int Mode>
+int CKestaVoipResult<Type, Setup, Record, Mode>::onSaveImpl_meassetup(mxml_node_t* data, const char*)
+{
+    return SVoipForm<Mode>::saveSetup(data, &this->m_setup);
+}
+
+template <int Type, class Setup, class Record, int Mode>
+int CKestaVoipResult<Type, Setup, Record, Mode>::onSaveImpl_measresult(mxml_node_t* data, const char*)
+{
+    return SVoipForm<Mode>::saveResult(data, &this->m_record);
+}
+
+template <int Type, class Setup, class Record, int Mode>
+int CKestaVoipResult<Type, Setup, Record, Mode>::getDocIndexTitle(char* out)
+{
+    copyTitle(SVoipForm<Mode>::indexTitle(), out);
+    return 0;
+}
+
+template <int Type, class Setup, class Record, int Mode>
+int CKestaVoipResult<Type, Setup, Record, Mode>::onDumpImpl_index_meassetup(FILE* out, const char* anchor)
+{
+    indexEntry(out, anchor, "meassetup", SVoipForm<Mode>::setupTitle());
+    return 0;
+}
+
+template <int Type, class Setup, class Record, int Mode>
+int CKestaVoipResult<Type, Setup, Record, Mode>::onDumpImpl_index_measresult(FILE* out, const char* anchor)
+{
+    indexEntry(out, anchor, "measresult", SVoipForm<Mode>::resultTitle());
+    return 0;
+}
+
+template <int Type, class Setup, class Record, int Mode>
+int CKestaVoipResult<Type, Setup, Record, Mode>::onDumpImpl_body_meassetup(FILE* out, const char* anchor)
+{
+    if (bodyHeading(out, anchor, "meassetup", SVoipForm<Mode>::setupTitle()))
+        SVoipForm<Mode>::dumpSetup(&this->m_setup, out, anchor, kTableSize);
+    return 0;
+}
+
+template <int Type, class Setup, class Record, int Mode>
+int CKestaVoipResult<Type, Setup, Record, Mode>::onDumpImpl_body_measresult(FILE* out, const char* anchor)
+{
+    if (bodyHeading(out, anchor, "measresult", SVoipForm<Mode>::resultTitle()))
+        SVoipForm<Mode>::dumpResult(&this->m_record, out, anchor, kTableSize);
+    return 0;
+}
+
+int CKestaResult_IpVoIP_Server::getDocIndexTitle(char* out)
+{
+    copyTitle(g_strVoipServerIndex, out);
+    return 0;
+}
+
+template class CKestaVoipProfile<10300, stIPC_VOIP_Setup, KESTA_VOIP_CHECK>;
+template class CKestaVoipProfile<10301, stIPC_VOIP_Setup, KESTA_VOIP_CLIENT>;
+template class CKestaVoipProfile<10302, stIPC_VOIP_PhoneSetup, KESTA_VOIP_IPPHONE>;
+template class CKestaVoipProfile<10303, stIPC_VOIP_Setup, KESTA_VOIP_HADREL>;
+template class CKestaVoipResult<12300, stIPC_VOIP_Setup, stIPC_VOIP_Result, KESTA_VOIP_CHECK>;
+template class CKestaVoipResult<12301, stIPC_VOIP_Setup, stIPC_VOIP_Result, KESTA_VOIP_CLIENT>;
+template class CKestaVoipResult<12303, stIPC_VOIP_PhoneSetup, stIPC_VOIP_PhoneResult, KESTA_VOIP_IPPHONE>;
+template class CKestaVoipResult<12304, stIPC_VOIP_Setup, stIPC_VOIP_Result, KESTA_VOIP_HADREL>;
