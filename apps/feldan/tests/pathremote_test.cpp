@@ -2,7 +2,8 @@
 // high-order trace with its mismatch check against the J1 the stand-in
 // captures, a TU-12's channel reaching the receiver's position registers, a
 // single AU pointer decrement run by the sequencer, and a TU-3's VC-3
-// overhead byte reaching its register.
+// overhead byte reaching its register; and over the loop cable the trace and
+// an overhead byte set on the transmitter read by the receiver.
 
 #include "apps/feldan/tests/support/FeldanSession.h"
 #include "engine/blocks/section/tests/support/TraceFrames.h"
@@ -101,6 +102,36 @@ TEST_F(FeldanPathRemote, TraceMismatchChannelsPointerAndVc3Overhead)
     EXPECT_EQ(feldan->Remote(":TX:SDH:LP:POH:VC3 8,18;"), Replies{"OK"});
     EXPECT_TRUE(Eventually([&] { return Written("0x0900") == 18; })) << Written("0x0900");
     EXPECT_EQ(feldan->Remote(":TX:SDH:LP:POH:VC3 8?;:TX:SDH:LP:POH 3?;"), (Replies{"18;", "0;", "OK"}));
+}
+
+TEST_F(FeldanPathRemote, LoopedTraceAndOverheadReachTheReceiver)
+{
+    feldan->SetEnv("OSTRUM_USB_SERVER_LOOP", "on");
+    Start();
+    ASSERT_EQ(feldan->Control("loop"), "ok on\n");
+    EXPECT_EQ(feldan->Remote(":TX:LINE SDH;:TX:SDH:RATE STM1;:TX:PORT:TYPE OPT;:TX:LASER TRUE;"
+                             ":TX:SDH:AU:TYPE AU4;:TX:SDH:VC:TYPE VC4;"),
+              Replies{"OK"});
+    EXPECT_EQ(feldan->Remote(":RX:LINE SDH;:RX:SDH:RATE STM1;:RX:PORT:TYPE OPT;:RX:SDH:AU:TYPE AU4;"
+                             ":RX:SDH:VC:TYPE VC4;"),
+              Replies{"OK"});
+    EXPECT_EQ(feldan->Remote(":TX:SDH:HP:TRACE:LEN 16BYTES;:TX:SONET:STS:TRACE16 \"NODE A\";:TX:SDH:HP:POH 8,18;"),
+              Replies{"OK"});
+    EXPECT_EQ(feldan->Remote(":RX:SDH:HP:TRACE:LEN 16BYTES;:RX:SDH:HP:TRACE16 \"NODE A\";:RX:SDH:HP:TIM TRUE;"),
+              Replies{"OK"});
+    EXPECT_EQ(feldan->Remote(":RX:RESULT:ADD \"SDH:HPTIM:CUR\";"), Replies{"OK"});
+    Replies reply;
+    EXPECT_TRUE(Eventually([&] {
+        reply = feldan->Remote(":RX:RESULT?;:RX:SDH:HP:POH 8?;");
+        return reply == Replies{"SDH:HPTIM:CUR,FALSE;", "18;", "OK"};
+    })) << (reply.empty() ? "" : reply[0])
+        << (reply.size() > 1 ? reply[1] : "");
+
+    EXPECT_EQ(feldan->Remote(":TX:SDH:HP:TRACE16 \"NODE B\";"), Replies{"OK"});
+    EXPECT_TRUE(Eventually([&] {
+        reply = feldan->Remote(":RX:RESULT?;");
+        return reply == Replies{"SDH:HPTIM:CUR,TRUE;", "OK"};
+    })) << (reply.empty() ? "" : reply[0]);
 }
 
 }  // namespace
