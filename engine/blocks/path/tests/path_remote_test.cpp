@@ -238,19 +238,26 @@ protected:
                       Replies{});
     }
 
-    // The line's replies, "FAIL" appended when it failed; the processor's
-    // prints of refused lines kept out of the test's output.
+    // The line's replies, "FAIL" appended when it failed.
     Replies Line(const std::string& line)
     {
         CRcmdCaptureWriter writer;
-        std::fflush(stdout);
-        ::testing::internal::CaptureStdout();
         const bool ok = pRemoteProcessor->processLine(line.c_str(), &writer);
-        std::fflush(stdout);
-        ::testing::internal::GetCapturedStdout();
         Replies replies = writer.replies;
         if (!ok)
             replies.push_back("FAIL");
+        return replies;
+    }
+
+    // The same for a line that fails, the processor's prints of it kept out
+    // of the test's output.
+    Replies FailingLine(const std::string& line)
+    {
+        std::fflush(stdout);
+        ::testing::internal::CaptureStdout();
+        const Replies replies = Line(line);
+        std::fflush(stdout);
+        ::testing::internal::GetCapturedStdout();
         return replies;
     }
 
@@ -328,7 +335,7 @@ TEST_F(PathRemote, TheRowsReachThePathObjectsAndNoneOther)
                 EXPECT_EQ(pRemoteProcessor->GetCommand(instance, o.number), nullptr);
         }
     }
-    EXPECT_EQ(Line(":TX:SDH:HP:TRACE16?;"), Replies{"FAIL"});
+    EXPECT_EQ(FailingLine(":TX:SDH:HP:TRACE16?;"), Replies{"FAIL"});
     HPathRxRemoteCtor(2);
     HPathTxRemoteCtor(2);
     LPathRxRemoteCtor(2);
@@ -410,9 +417,9 @@ TEST_F(PathRemote, LabelsAreAskedWithoutAQuestionMark)
               (Replies{"19;", "19;", "5;", "5;"}));
     // The query acts on its path before the parser meets the "?".
     for (const char* bad : {":RX:SDH:HP:LABEL?;", ":RX:SONET:STS:LABEL?;"})
-        EXPECT_EQ(Line(bad), (Replies{"19;", "syntax error, unexpected '?', expecting ';'", "FAIL"})) << bad;
+        EXPECT_EQ(FailingLine(bad), (Replies{"19;", "syntax error, unexpected '?', expecting ';'", "FAIL"})) << bad;
     for (const char* bad : {":RX:SDH:LP:LABEL?;", ":RX:SONET:VT:LABEL?;"})
-        EXPECT_EQ(Line(bad), (Replies{"5;", "syntax error, unexpected '?', expecting ';'", "FAIL"})) << bad;
+        EXPECT_EQ(FailingLine(bad), (Replies{"5;", "syntax error, unexpected '?', expecting ';'", "FAIL"})) << bad;
     EXPECT_EQ(Line(":RX:SDH:HP:LABEL;:RX:SDH:LP:LABEL;"), (Replies{"19;", "5;"}));
 }
 
@@ -431,7 +438,7 @@ TEST_F(PathRemote, ReceivedOverheadBytesOnceValid)
     // Past the end of either array the line fails and answers nothing.
     for (const char* bad : {":RX:SDH:LP:POH 4?;", ":RX:SDH:LP:POH:VC3 9?;", ":RX:SDH:HP:POH 9?;"}) {
         SCOPED_TRACE(bad);
-        EXPECT_EQ(Line(bad), Replies{"FAIL"});
+        EXPECT_EQ(FailingLine(bad), Replies{"FAIL"});
     }
 }
 
@@ -507,7 +514,7 @@ TEST_F(PathRemote, BadLinesFailAndChangeNothing)
     };
     for (const char* line : bad) {
         SCOPED_TRACE(line);
-        const Replies replies = Line(line);
+        const Replies replies = FailingLine(line);
         ASSERT_FALSE(replies.empty());
         EXPECT_EQ(replies.back(), "FAIL");
     }
