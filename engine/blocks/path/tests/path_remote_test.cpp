@@ -18,7 +18,6 @@
 #include "engine/blocks/path/HPathTx.h"
 #include "engine/blocks/path/HPathTxParams.h"
 #include "engine/blocks/path/LPathRx.h"
-#include "engine/blocks/path/LPathRxMeasure.h"
 #include "engine/blocks/path/LPathTx.h"
 #include "engine/blocks/path/LPathTxParams.h"
 #include "engine/blocks/path/tests/support/LPathTxTestSupport.h"
