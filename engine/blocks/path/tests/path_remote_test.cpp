@@ -260,6 +260,8 @@ protected:
         return replies;
     }
 
+    void ExpectCommandRowsChangeTheirQueries(const std::vector<SObject>& table, size_t least);
+
     lpathtxtest::CLPathTxEngine engine{2};
     const std::map<std::string, SSample> samples = Samples();
 };
@@ -354,14 +356,25 @@ TEST_F(PathRemote, FreshInstancesAnswerEveryQueryRow)
     }
 }
 
-// Each command row with its sample, then every query row of the same object
-// on the same instance; the first write leaves the other instance as it was.
-TEST_F(PathRemote, EveryCommandRowChangesWhatItsQueryRowsShow)
+// Each command row of a block's objects with its sample, then every query
+// row of the same object on the same instance; the first write leaves the
+// other instance as it was. One test per block: the transmitters' pointer
+// settings each let the old sequencer program run for 200 ms.
+void PathRemote::ExpectCommandRowsChangeTheirQueries(const std::vector<SObject>& table, size_t least)
 {
+    const auto inTable = [&table](const SGrammarRow& row) {
+        const SObject* o = ObjectOf(row);
+        for (const SObject& t : table)
+            if (t.array == o->array)
+                return true;
+        return false;
+    };
     const std::vector<const SGrammarRow*> queries = PathRows(QUERY);
     size_t checked = 0;
     std::set<std::string> written;
     for (const SGrammarRow* row : PathRows(COMMAND)) {
+        if (!inTable(*row))
+            continue;
         const std::string stem = ObjectOf(*row)->Stem();
         const bool first = written.insert(stem).second;
         const auto sample = samples.find(stem);
@@ -388,7 +401,27 @@ TEST_F(PathRemote, EveryCommandRowChangesWhatItsQueryRowsShow)
             }
         }
     }
-    EXPECT_GT(checked, 150u);
+    EXPECT_GE(checked, least);
+}
+
+TEST_F(PathRemote, HighOrderReceiverCommandRows)
+{
+    ExpectCommandRowsChangeTheirQueries(kHPathRx, 2 * 18);
+}
+
+TEST_F(PathRemote, HighOrderTransmitterCommandRows)
+{
+    ExpectCommandRowsChangeTheirQueries(kHPathTx, 2 * 31);
+}
+
+TEST_F(PathRemote, LowOrderReceiverCommandRows)
+{
+    ExpectCommandRowsChangeTheirQueries(kLPathRx, 2 * 16);
+}
+
+TEST_F(PathRemote, LowOrderTransmitterCommandRows)
+{
+    ExpectCommandRowsChangeTheirQueries(kLPathTx, 2 * 33);
 }
 
 TEST_F(PathRemote, StartAndStopWriteTheGeneratorsFlags)
