@@ -115,7 +115,8 @@ enum eTransmitterCommand : int {
     kRemoteCSourSdhAuPtrPerT2 = 231,            // :TX:SDH:AU:SEQ:PER:T2; high-order path
     kRemoteCSourSdhAuPtrPerAddT3 = 232,         // :TX:SDH:AU:SEQ:PER:T3; high-order path
     kRemoteCSourSdhAuPtrPerT4 = 233,            // :TX:SDH:AU:SEQ:PER:T4; high-order path
-    kRemoteCSourSdhLpPoh = 246,                 // :TX:SDH:LP:POH, :TX:SDH:LP:POH:VC3, :TX:SONET:VT:POH; low-order path
+    kRemoteCSourSdhLpPohVc3 = 245,              // :TX:SDH:LP:POH:VC3; low-order path
+    kRemoteCSourSdhLpPoh = 246,                 // :TX:SDH:LP:POH, :TX:SONET:VT:POH; low-order path, VC-12 or VC-11 only
     kRemoteCSourSdhLpTrace16 = 247,             // :TX:SDH:LP:TRACE16, :TX:SONET:VT:TRACE16; low-order path
     kRemoteCSourSdhLpTrace64 = 248,             // :TX:SDH:LP:TRACE64, :TX:SONET:VT:TRACE64; low-order path
     kRemoteCSourSdhLpTraceLen = 249,            // :TX:SDH:LP:TRACE:LEN, :TX:SONET:VT:TRACE:LEN; low-order path
@@ -353,6 +354,7 @@ enum eTransmitterQuery : int {
     kRemoteQSourVc4cChan = 161,                 // :TX:SDH:VC4C:CHAN; section
     kRemoteQTxSdhVc16cChan = 162,               // :TX:SDH:VC16C:CHAN; no object
     kRemoteQSourSdhHpPoh = 188,                 // :TX:SDH:HP:POH, :TX:SONET:STS:POH; high-order path
+    kRemoteQSourSdhLpPohVc3 = 189,              // :TX:SDH:LP:POH:VC3; low-order path
     kRemoteQSourSdhHpTrace16 = 190,             // :TX:SDH:HP:TRACE16, :TX:SONET:STS:TRACE16; high-order path
     kRemoteQSourSdhHpTrace64 = 191,             // :TX:SDH:HP:TRACE64, :TX:SONET:STS:TRACE64; high-order path
     kRemoteQSourSdhHpTraceLen = 192,            // :TX:SDH:HP:TRACE:LEN, :TX:SONET:STS:TRACE:LEN; high-order path
@@ -383,7 +385,7 @@ enum eTransmitterQuery : int {
     kRemoteQSourSdhAuPtrPerT2 = 217,            // :TX:SDH:AU:SEQ:PER:T2; high-order path
     kRemoteQSourSdhAuPtrPerAddT3 = 218,         // :TX:SDH:AU:SEQ:PER:T3; high-order path
     kRemoteQSourSdhAuPtrPerT4 = 219,            // :TX:SDH:AU:SEQ:PER:T4; high-order path
-    kRemoteQSourSdhLpPoh = 233,                 // :TX:SDH:LP:POH, :TX:SDH:LP:POH:VC3, :TX:SONET:VT:POH; low-order path
+    kRemoteQSourSdhLpPoh = 233,                 // :TX:SDH:LP:POH, :TX:SONET:VT:POH; low-order path, VC-12 or VC-11 only
     kRemoteQSourSdhLpTrace16 = 234,             // :TX:SDH:LP:TRACE16, :TX:SONET:VT:TRACE16; low-order path
     kRemoteQSourSdhLpTrace64 = 235,             // :TX:SDH:LP:TRACE64, :TX:SONET:VT:TRACE64; low-order path
     kRemoteQSourSdhLpTraceLen = 236,            // :TX:SDH:LP:TRACE:LEN, :TX:SONET:VT:TRACE:LEN; low-order path
