@@ -8,6 +8,10 @@
 //   cpu time           processor time of one pass of both instances
 //   allocs_per_pass    allocations on the passing thread per pass (event records only)
 //   usb_ops_per_pass   register operations the stand-in took per pass
+// The same pass with the 140, 34 and 8 Mbit/s transmitters built as well
+// (BM_ERxTickPassWithTransmitters): they add nothing to the pass. And a
+// clock-source change of the 34 Mbit/s transmitter (BM_ETxClockSource): one
+// transaction, the PLL programmed and its lock polled, in real time.
 // And the 34 Mbit/s pulse-mask test on instance 0, whole tests from start
 // to verdict, each pass timed on the passing thread:
 //   largest_pass_us    the processor time of the test's dearest pass
@@ -24,7 +28,9 @@
 #include "bench/blocks/BlockBench.h"
 #include "engine/blocks/ecarrier/ERxMeasure.h"
 #include "engine/blocks/ecarrier/ERxParams.h"
+#include "engine/blocks/ecarrier/ETxParams.h"
 #include "engine/blocks/generic/GenRxParams.h"
+#include "engine/blocks/generic/GenTxParams.h"
 #include "engine/core/AppEventManager.h"
 #include "engine/core/AppParamManager.h"
 #include "engine/core/Parameter.h"
@@ -57,9 +63,13 @@ void Receive34M(blockbench::CBlockBench& bench, int i, int32_t low)
     bench.Server().Control("poke " + area + "028 0xE8 0x03");  // level 1000
 }
 
-void BM_ERxTickPass(benchmark::State& state)
+const std::vector<SBlock> kWithTransmitters = {BLOCK_OF(GenRx),   BLOCK_OF(GenTx), BLOCK_OF(SohRx), BLOCK_OF(HPathRx),
+                                               BLOCK_OF(LPathRx), BLOCK_OF(E4Rx),  BLOCK_OF(E4Tx),  BLOCK_OF(E3Rx),
+                                               BLOCK_OF(E3Tx),    BLOCK_OF(E2Rx),  BLOCK_OF(E2Tx)};
+
+void TickPass(benchmark::State& state, const std::vector<SBlock>& blocks)
 {
-    blockbench::CBlockBench bench("erx", kReceivers);
+    blockbench::CBlockBench bench("erx", blocks);
     if (!bench.Ready(state))
         return;
     usbsim::CUsbServer& server = bench.Server();
@@ -81,7 +91,44 @@ void BM_ERxTickPass(benchmark::State& state)
     bench.Tick();
 }
 
+void BM_ERxTickPass(benchmark::State& state)
+{
+    TickPass(state, kReceivers);
+}
+
+void BM_ERxTickPassWithTransmitters(benchmark::State& state)
+{
+    TickPass(state, kWithTransmitters);
+}
+
 BENCHMARK(BM_ERxTickPass)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ERxTickPassWithTransmitters)->Unit(benchmark::kMicrosecond);
+
+void BM_ETxClockSource(benchmark::State& state)
+{
+    blockbench::CBlockBench bench("etx", kWithTransmitters);
+    if (!bench.Ready(state))
+        return;
+    {
+        CWriteTransaction transaction(ppParameterManager[0], 0);
+        ppParamTxLine[0]->Write(0, 0);       // PDH
+        ppParamTxPdhHiRate[0]->Write(1, 0);  // 34M
+        ppParamTxPdhLoRate[0]->Write(3, 0);  // 34M
+        transaction.Commit();
+    }
+    int32_t source = 0;
+    for (auto _ : state) {
+        source = source == 0 ? 3 : 0;  // INT and OFF in turn
+        CWriteTransaction transaction(ppParameterManager[0], 0);
+        ppParamTx34MClkSrc[0]->Write(source, 0);
+        if (!transaction.Commit()) {
+            state.SkipWithError("the clock source was refused");
+            break;
+        }
+    }
+}
+
+BENCHMARK(BM_ETxClockSource)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
 
 // A line of isolated marks of both polarities, as the pulse tests load it.
 std::string PulseCapture()

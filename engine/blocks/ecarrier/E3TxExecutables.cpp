@@ -1,0 +1,24 @@
+// E3TxExecutablesCtor and E3TxExecutablesDtor: the 34 Mbit/s column of
+// ETxExecutables.def.
+#include "engine/blocks/ecarrier/E3Tx.h"
+#include "engine/blocks/ecarrier/EChanExecutables.h"
+#include "engine/blocks/ecarrier/ETxDrivers.h"
+#include "engine/blocks/ecarrier/ETxFramedExecutables.h"
+#include "engine/blocks/ecarrier/ETxParams.h"
+#include "engine/blocks/ecarrier/PdhClockExec.h"
+#include "engine/blocks/ecarrier/PdhTxJitter.h"
+#include "engine/blocks/generic/DdsExecutable.h"
+#include "engine/blocks/generic/GenRxParams.h"
+#include "engine/blocks/generic/GenTxDrivers.h"
+#include "engine/blocks/generic/GenTxParams.h"
+#include "engine/blocks/generic/LineCodeExecutables.h"
+#include "engine/blocks/section/SdhJitter.h"
+#include "engine/core/Parameter.h"
+#include "engine/core/TypedExecutables.h"
+
+#define ETX(E4, E3, E2) E3
+#define ETX_TABLE "engine/blocks/ecarrier/ETxExecutables.def"
+#define SLOT_BUILD E3TxExecutablesCtor
+#define SLOT_TEAR_DOWN E3TxExecutablesDtor
+#define SLOT_INTERNAL
+#include "engine/blocks/ecarrier/ETxRate.inc"

@@ -1,0 +1,54 @@
+#include "engine/blocks/ecarrier/tests/support/ETxTestSupport.h"
+
+#include "engine/blocks/generic/GenRxParams.h"
+#include "engine/blocks/generic/GenTxParams.h"
+#include "engine/core/Parameter.h"
+
+namespace etxtest {
+
+CETxEngine::CETxEngine(int instances)
+    : CHPathRxEngine(instances, {BLOCK_OF(GenTx), BLOCK_OF(LPathRx), BLOCK_OF(E4Rx), BLOCK_OF(E4Tx), BLOCK_OF(E3Rx),
+                                 BLOCK_OF(E3Tx), BLOCK_OF(E2Rx), BLOCK_OF(E2Tx)})
+{
+}
+
+bool CETxEngine::TransmitPdh(int32_t high, int32_t low)
+{
+    return Write([&] {
+        ppParamTxLine[0]->Write(blocktest::values::PDH, 0);
+        ppParamTxPdhHiRate[0]->Write(high, 0);
+        ppParamTxPdhLoRate[0]->Write(low, 0);
+    });
+}
+
+bool CETxEngine::ReceivePdh(int32_t high, int32_t low)
+{
+    return Write([&] {
+        ppParamRxLine[0]->Write(blocktest::values::PDH, 0);
+        ppParamRxPortType[0]->Write(blocktest::values::EL, 0);
+        ppParamRxPdhHiRate[0]->Write(high, 0);
+        ppParamRxPdhLoRate[0]->Write(low, 0);
+    });
+}
+
+bool CETxEngine::Carry140M(bool with34M)
+{
+    return Write([with34M] {
+        ppParamTxContains140m[0]->Write(true, 0);
+        ppParamTxContains34m[0]->Write(with34M, 0);
+        ppParamTx34mMuxed[0]->Write(with34M, 0);
+    });
+}
+
+uint32_t CETxEngine::Written32(uint16_t address)
+{
+    Generic().Traffic(Generic().Mark());
+    std::vector<uint8_t> bytes;
+    Generic().Server().Module().GetWritten(address, 4, &bytes);
+    uint32_t word = 0;
+    for (size_t b = 0; b < bytes.size(); ++b)
+        word |= static_cast<uint32_t>(bytes[b]) << (8 * b);
+    return word;
+}
+
+}  // namespace etxtest
