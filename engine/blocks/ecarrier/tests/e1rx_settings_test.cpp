@@ -114,8 +114,8 @@ TEST(E1RxParams, FramingTimeslotsAndChannelFollowEachOther)
         {"PCM31 to PCM30C with timeslot 16 alone", E1_PCM31, LO_64K, mask(Ts(16)), framing(E1_PCM30C), nullptr,
          E1_PCM30C, Ts(1), 1},
         {"an empty mask written stands", E1_PCM31, LO_64K, nullptr, mask(0), nullptr, E1_PCM31, 0, 1},
-        {"an empty mask becomes timeslot 1 once the auto runs", E1_PCM31, LO_64K, mask(0), framing(E1_PCM31C),
-         nullptr, E1_PCM31C, Ts(1), 1},
+        {"an empty mask becomes timeslot 1 once the auto runs", E1_PCM31, LO_64K, mask(0), framing(E1_PCM31C), nullptr,
+         E1_PCM31C, Ts(1), 1},
         {"VF channel 16 under PCM31", E1_PCM31, LO_2M, vf, channel(16), nullptr, E1_PCM31, Ts(1), 16},
         {"VF channel 16 moves to 1 under PCM30", E1_PCM31, LO_2M,
          [] {
@@ -157,7 +157,8 @@ TEST(E1RxParams, ChangesWhileATestRunsAreRefused)
         std::function<void()> write;
         const char* message;
     } cases[] = {
-        {"framing", false, [] { ppParamRx2MFraming[0]->Write(E1_PCM31C, 0); }, "Can't change 2M Framing whilst running"},
+        {"framing", false, [] { ppParamRx2MFraming[0]->Write(E1_PCM31C, 0); },
+         "Can't change 2M Framing whilst running"},
         {"line code", false, [] { ppParamRx2MLineCode[0]->Write(1, 0); }, "Can't change 2M Line Code whilst running"},
         {"filter", true, [] { ppParamRx2MJitterMeasFilter[0]->Write(1, 0); },
          "Can't change 2M Jitter measurement filter whilst running"},
