@@ -1,8 +1,8 @@
 // The 2 Mbit/s receive measurement from the stand-in's registers, passes
 // run by hand: the evaluations each framing enables, alarms and their
 // suppression, the LOF of a second of CRC-4 errors, loss of signal, error
-// counts and ratios, level, timeslot bytes and Sa bits, jitter, the pulse
-// mask, and two instances built and torn down.
+// counts and ratios, level, timeslot bytes and Sa bits, the VF channel,
+// wander, jitter, the pulse mask, and two instances built and torn down.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +11,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -21,7 +23,9 @@
 #include "engine/blocks/ecarrier/tests/support/E1RxTestSupport.h"
 #include "engine/blocks/generic/GenRxMeasure.h"
 #include "engine/blocks/generic/GenRxParams.h"
+#include "engine/blocks/generic/WanderSaveEval.h"
 #include "engine/core/Parameter.h"
+#include "engine/core/StatusEvent.h"
 #include "engine/measure/AppTriggerManager.h"
 #include "engine/measure/PulseMaskEval.h"
 
@@ -369,6 +373,83 @@ TEST(E1RxData, TimeslotBytesAndSaBitsFromTheStandIn)
     engine.Pass();
     EXPECT_FALSE(ppResult2MData[0]->IsValid(0));
     EXPECT_FALSE(ppResult2MSaBits[0]->IsValid(0));
+}
+
+// ---- VF channel and wander
+
+TEST(E1RxVf, ToneAndAbcdBitsOfTheChannel)
+{
+    CE1RxEngine engine;
+    ASSERT_TRUE(engine.ReceiveE1(E1_PCM30));
+    ASSERT_TRUE(SignalPresent(engine));
+    ASSERT_TRUE(engine.Write([] {
+        ppParamVf[0]->Write(true, 0);
+        ppParamRx2MVfChannelRx1[0]->Write(7, 0);
+    })) << engine.Generic().Refusal();
+    ASSERT_TRUE(ppParamRx2MVfABCDEn[0]->Read(0)) << "PCM30 carries the signalling";
+    ASSERT_EQ(engine.Control("audio 0 ready 1"), "ok");
+    ASSERT_EQ(engine.Control("audio 0 tone 1000 8000"), "ok");
+    ASSERT_TRUE(engine.Poke(kAbcd, 0x0B));
+    for (int pass = 0; pass < 60 && !ppResult2MVfFreq[0]->IsValid(0); ++pass)
+        engine.Pass();
+    ASSERT_TRUE(ppResult2MVfFreq[0]->IsValid(0));
+    EXPECT_EQ(ppResult2MVfFreq[0]->Read(0), 1000u) << "bin 1024 of 8192 at 8000 a second";
+    EXPECT_EQ(ppResult2MVfABCD[0]->Read(0), 0x0B);
+    EXPECT_EQ(engine.Written(kVfChannel), 7);
+
+    // Under LOF the ABCD bits are invalid; PCM31 has none.
+    ASSERT_TRUE(engine.Poke(kStatus, kLof));
+    engine.Pass();
+    EXPECT_FALSE(ppResult2MVfABCD[0]->IsValid(0));
+    ASSERT_TRUE(engine.Write([] { ppParamRx2MFraming[0]->Write(E1_PCM31, 0); }));
+    EXPECT_FALSE(ppParamRx2MVfABCDEn[0]->Read(0));
+    EXPECT_TRUE(ppParamRx2MVf[0]->Read(0));
+}
+
+class E1RxWander : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(engine.ReceiveE1(E1_PCM31));
+        ASSERT_TRUE(SignalPresent(engine));
+        ASSERT_TRUE(engine.Write([] {
+            ppParamWander[0]->Write(true, 0);
+            ppParamRx2MWanderSave[0]->Write(true, 0);
+        })) << engine.Generic().Refusal();
+        ASSERT_TRUE(ppParamRx2MWanderSaveEnabled[0]->Read(0));
+        ASSERT_EQ(engine.Control("wander 0 feed 30 0 1"), "ok");
+    }
+    void Record(const char* name)
+    {
+        ASSERT_TRUE(engine.Write([&] { ppParamRx2MWanderFilename[0]->Write(name, 0); }));
+        ppWanderMeasStatusTrigStart[0]->FireEvent();
+        engine.Generic().RunEvents();
+        ::testing::internal::CaptureStdout();
+        engine.Pass(12);
+        ::testing::internal::GetCapturedStdout();
+    }
+    std::string Type(const char* name)
+    {
+        std::ifstream in(engine.Generic().ModuleDirectory() + "/mtie-results/" + name + "/type");
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    CE1RxEngine engine;
+};
+
+TEST_F(E1RxWander, RecordsUnderItsNameWithTheE1Type)
+{
+    Record("Mtie1");
+    EXPECT_EQ(ppResultWanderState[0]->Read(0), WANDER_RECORDING);
+    EXPECT_EQ(Type("Mtie1"), "E1 WANDER");
+    EXPECT_TRUE(ppResultWanderMeasCurTie[0]->IsValid(0)) << "the wander measurement on the 2M line";
+}
+
+TEST_F(E1RxWander, NameOfMoreThanOneComponentIsRefusedAsAFileError)
+{
+    Record("../Outside");
+    EXPECT_EQ(ppResultWanderState[0]->Read(0), WANDER_FILE_ERROR);
+    std::ifstream outside(engine.Generic().ModuleDirectory() + "/Outside/type");
+    EXPECT_FALSE(outside.good());
 }
 
 // ---- Jitter
