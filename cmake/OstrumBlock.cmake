@@ -7,7 +7,7 @@
 # - one test program per tests/*_test.cpp, with the folder's tests/support
 #   and that of each folder it depends on, the manual tick driver, the
 #   engine's managers (engine_app) and the USB server stand-in;
-# - its benchmark bench/blocks/<folder>.cpp, where there is one, in the block
+# - its benchmarks bench/blocks/<folder>.cpp and <folder>_*.cpp, where there are any, in the block
 #   benchmark program (bench/blocks).
 function(ostrum_add_block)
   cmake_parse_arguments(B "" "NAME" "DEPENDS" ${ARGN})
@@ -37,7 +37,7 @@ function(ostrum_add_block)
   endforeach()
 
   set_property(GLOBAL APPEND PROPERTY OSTRUM_BLOCK_LIBRARIES ${lib})
-  if(EXISTS ${PROJECT_SOURCE_DIR}/bench/blocks/${B_NAME}.cpp)
-    set_property(GLOBAL APPEND PROPERTY OSTRUM_BLOCK_BENCHES ${PROJECT_SOURCE_DIR}/bench/blocks/${B_NAME}.cpp)
-  endif()
+  file(GLOB benches CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/bench/blocks/${B_NAME}.cpp
+       ${PROJECT_SOURCE_DIR}/bench/blocks/${B_NAME}_*.cpp)
+  set_property(GLOBAL APPEND PROPERTY OSTRUM_BLOCK_BENCHES ${benches})
 endfunction()

@@ -58,6 +58,8 @@ uint8_t CModuleModel::Read(uint16_t address)
     uint8_t value;
     if (captures_.Read(address, &value) || otn_.Read(address, written_.data(), &value))
         return value;
+    if (e1ts_.Read(address, written_.data(), &value))
+        return value;
     if (section_.Read(address, written_.data(), &value) || sequencers_.Read(address, &value))
         return value;
     return read_[address];
@@ -78,6 +80,7 @@ bool CModuleModel::Write(uint16_t address, uint8_t value, CSerialLoad* load)
     captures_.Written(address, value, written_.data());
     loop_.Written(address, value, written_.data());
     sequencers_.Written(address, written_.data());
+    cells_.Written(address, value);
     for (size_t set = 0; set < kSerialBases.size(); ++set) {
         const uint16_t base = kSerialBases[set];
         if (address != base + 4 || value == 0)
@@ -97,6 +100,12 @@ bool CModuleModel::Write(uint16_t address, uint8_t value, CSerialLoad* load)
         return true;
     }
     return false;
+}
+
+bool CModuleModel::Cells(uint16_t address, std::bitset<kCells>* cells) const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return cells_.Cells(address, cells);
 }
 
 uint8_t CModuleModel::ReadEeprom(uint8_t address)

@@ -3,11 +3,14 @@
 // read plane and a write plane (read-only and write-only registers share
 // addresses), the hardware tick, the serial load latches, the EEPROM image,
 // the calibration lock, the FPGA image, the capture hardware (Captures.h) and
-// the OTU-1 receiver's memories (OtnMemories.h), the loop cable
+// the OTU-1 receiver's memories (OtnMemories.h), the E1 timeslot memory
+// (E1TsMemory.h), the cells of the bit-array registers (CellRegisters.h), the loop cable
 // (LoopModel.h) and the pointer sequencers (SequencerModel.h).
 // Thread-safe; one lock.
 
 #include "platform/usb-server/Captures.h"
+#include "platform/usb-server/CellRegisters.h"
+#include "platform/usb-server/E1TsMemory.h"
 #include "platform/usb-server/LoopModel.h"
 #include "platform/usb-server/OtnMemories.h"
 #include "platform/usb-server/SectionCaptures.h"
@@ -94,6 +97,16 @@ public:
         return f(otn_);
     }
 
+    template <typename F>
+    auto WithE1Ts(F&& f)
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return f(e1ts_);
+    }
+    // The cells of a bit-array register as its writes left them; false for
+    // an address that is no such register.
+    bool Cells(uint16_t address, std::bitset<kCells>* cells) const;
+
     // Runs f on the section receiver's capture hardware under the model's lock.
     template <typename F>
     auto WithSection(F&& f)
@@ -149,6 +162,8 @@ private:
     std::vector<CTickChange> changes_;
     CCaptures captures_;
     COtnMemories otn_;
+    CE1TsMemory e1ts_;
+    CCellRegisters cells_;
     CSectionCaptures section_;
     CLoopModel loop_;
     CSequencerModel sequencers_;

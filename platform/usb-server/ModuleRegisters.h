@@ -34,6 +34,13 @@ constexpr uint16_t kOtnOpuRes = 0x182;
 constexpr uint16_t kOtnOpuJc = 0x185;
 constexpr uint16_t kOtnOpuNjo = 0x188;
 
+// The E1 receiver, receive area: the timeslot memory (E1TsMemory.h) behind
+// its 16-bit address register and its data register, and the timeslot
+// selection register, written one cell per write (CellRegisters.h).
+constexpr uint16_t kE1TsAddress = 0xC32;  // 16 bits
+constexpr uint16_t kE1TsData = 0xC3F;
+constexpr uint16_t kE1TsCells = 0xC34;
+
 inline uint16_t transmitAddress(int set, uint16_t offset)
 {
     return static_cast<uint16_t>((set ? 0x8000 : 0x0000) + offset);

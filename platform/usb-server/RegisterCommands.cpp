@@ -1,10 +1,11 @@
-// The register planes, the read-write set, the EEPROM image and the serial
-// latches.
+// The register planes, the cells of the bit-array registers, the read-write
+// set, the EEPROM image and the serial latches.
 
 #include "platform/usb-server/ControlCommand.h"
 #include "platform/usb-server/ControlNumbers.h"
 #include "platform/usb-server/UsbServer.h"
 
+#include <bitset>
 #include <cstdio>
 
 namespace usbsim {
@@ -59,6 +60,24 @@ std::string writtenCommand(CControlCall& call)
     std::vector<uint8_t> bytes;
     call.Module().GetWritten(a, n, &bytes);
     return call.Ok(joinBytes(bytes));
+}
+
+// Cells from the first, 0 or 1 each.
+std::string cellsCommand(CControlCall& call)
+{
+    uint32_t a = 0, n = 0;
+    if (!parseRange(call.Words(), 1, kCells, &a, &n))
+        return call.Usage(", COUNT 1.." + std::to_string(kCells));
+    std::bitset<kCells> cells;
+    if (!call.Module().Cells(static_cast<uint16_t>(a), &cells)) {
+        char shown[8];
+        std::snprintf(shown, sizeof shown, "0x%04X", a);
+        return call.Fail(std::string("not an addressed bit-array register: ") + shown);
+    }
+    std::string shown;
+    for (uint32_t k = 0; k < n; ++k)
+        shown += std::string(k ? " " : "") + (cells[k] ? "1" : "0");
+    return call.Ok(shown);
 }
 
 std::string rwCommand(CControlCall& call)

@@ -131,6 +131,8 @@ TEST_F(FeldanGenRx, TimedTestSessionReadsTheReceiversResults)
     // port's VCXO counter) is watched from the next tick on; counting at its
     // rate it is no alarm. No test has run.
     ASSERT_EQ(feldan->Control("vcxo 1 38400"), "ok\n");
+    // A level on the 2 Mbit/s line, whose receiver watches it for the loss of signal.
+    ASSERT_EQ(feldan->Control("poke 0x4018 0xE8 0x03"), "ok\n");
     std::vector<std::string> reply;
     ASSERT_TRUE(Eventually([&] {
         reply = feldan->Remote(":RX:RESULT?;");

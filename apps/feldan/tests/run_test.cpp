@@ -133,7 +133,7 @@ TEST_F(FeldanRun, ResultSetSavedIntoAFolderOfTheModuleDirectoryLoadsBack)
     EXPECT_EQ(loaded[0].rfind("TIMED,", 0), 0u) << loaded[0];
 
     // No result of that name yet; the collection and the event log are empty.
-    EXPECT_EQ(feldan->Remote(":RX:RESULT:ADD \"2M:CRC:RATE\";"), Replies{"FAIL"});
+    EXPECT_EQ(feldan->Remote(":RX:RESULT:ADD \"1M5:CRC:RATE\";"), Replies{"FAIL"});
     EXPECT_EQ(feldan->Remote(":RX:RESULT?;:RX:RESULT:LIST?;:RX:RESULT:EVENT:COUNT?;:RX:RESULT:EVENT?;"),
               (Replies{";", ";", "0;", ";", "OK"}));
     // Outside the module directory nothing is written, and the reply says why.

@@ -7,8 +7,14 @@
 
 namespace erxtest {
 
-CERxEngine::CERxEngine(int instances)
-    : CHPathRxEngine(instances, {BLOCK_OF(LPathRx), BLOCK_OF(E4Rx), BLOCK_OF(E3Rx), BLOCK_OF(E2Rx)})
+CERxEngine::CERxEngine(int instances) : CERxEngine(instances, {}) {}
+
+CERxEngine::CERxEngine(int instances, std::vector<SBlock> later)
+    : CHPathRxEngine(instances, [&later] {
+          std::vector<SBlock> blocks = {BLOCK_OF(LPathRx), BLOCK_OF(E4Rx), BLOCK_OF(E3Rx), BLOCK_OF(E2Rx)};
+          blocks.insert(blocks.end(), later.begin(), later.end());
+          return blocks;
+      }())
 {
 }
 

@@ -59,6 +59,10 @@ public:
     void StartJitter();
     void StopJitter();
     void StartPulse();
+
+protected:
+    // With the blocks built after the 8 Mbit/s receiver.
+    CERxEngine(int instances, std::vector<SBlock> later);
 };
 
 }  // namespace erxtest

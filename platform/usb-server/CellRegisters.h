@@ -1,0 +1,32 @@
+#pragma once
+// The module's addressed bit-array registers: each write sets one cell, the
+// low seven bits of the byte selecting it and bit 7 giving its state. The
+// register itself keeps only the last byte, so the cells are kept here, as
+// the writes left them (all off at first). Not thread-safe: the module model
+// calls it under its lock.
+
+#include <array>
+#include <bitset>
+#include <cstdint>
+
+namespace usbsim {
+
+constexpr uint32_t kCells = 128;
+
+class CCellRegisters {
+public:
+    // Registers of this kind: the receive timeslot selection of each set.
+    static bool IsCellRegister(uint16_t address);
+
+    // The wire side: any write.
+    void Written(uint16_t address, uint8_t value);
+    // Cell state; false for an address that is no such register.
+    bool Cells(uint16_t address, std::bitset<kCells>* cells) const;
+
+private:
+    static int Index(uint16_t address);  // -1: none
+
+    std::array<std::bitset<kCells>, 2> cells_{};
+};
+
+}  // namespace usbsim

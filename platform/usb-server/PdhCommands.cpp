@@ -1,0 +1,24 @@
+// The PDH receivers of an area set: the E1 timeslot memory.
+
+#include "platform/usb-server/ControlCommand.h"
+#include "platform/usb-server/ControlNumbers.h"
+#include "platform/usb-server/UsbServer.h"
+
+namespace usbsim {
+
+std::string pdhCommand(CControlCall& call)
+{
+    const auto& w = call.Words();
+    uint32_t offset = 0;
+    std::vector<uint8_t> bytes;
+    std::string bad;
+    if (call.Argc() < 4 || w[2] != "e1ts" || !parseNumber(w[3], kE1Timeslots - 1, &offset) ||
+        !parseBytes(w, 4, &bytes, &bad))
+        return call.Usage(", OFFSET 0..31, within the 32 bytes");
+    const int s = call.Set();
+    if (!call.Module().WithE1Ts([&](CE1TsMemory& m) { return m.Set(s, offset, bytes); }))
+        return call.Usage(", OFFSET 0..31, within the 32 bytes");
+    return call.Ok();
+}
+
+}  // namespace usbsim

@@ -1,0 +1,91 @@
+// The E1 receiver of the stand-in: its timeslot memory read through the
+// address and data registers on the wire, and the cells of the timeslot
+// selection register as the writes left them.
+
+#include "platform/usb-server/tests/support/RawClient.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using usbsim::test::Bytes;
+using usbsim::test::CServerFixture;
+using usbsim::test::operator+;
+
+Bytes Write(uint16_t address, uint8_t value)
+{
+    return {0x93, static_cast<uint8_t>(address >> 8), static_cast<uint8_t>(address), value};
+}
+
+Bytes Read(uint16_t address)
+{
+    return {0x91, static_cast<uint8_t>(address >> 8), static_cast<uint8_t>(address)};
+}
+
+class UsbPdh : public ::testing::Test, public CServerFixture {
+protected:
+    void TearDown() override { EXPECT_EQ(server->Log().Errors(), 0u); }
+
+    // Timeslot bytes from index first, each address written (16 bits)
+    // before its read, in one batch as the engine sends them.
+    Bytes Timeslots(uint16_t base, uint16_t first, uint16_t count)
+    {
+        Bytes batch;
+        for (uint16_t i = first; i < first + count; ++i)
+            batch = batch + Write(base + 0xC32, static_cast<uint8_t>(i)) +
+                    Write(base + 0xC33, static_cast<uint8_t>(i >> 8)) + Read(base + 0xC3F);
+        batch.push_back(0x87);
+        return Exchange(batch, count);
+    }
+};
+
+TEST_F(UsbPdh, TimeslotMemoryAnswersOnceSetUp)
+{
+    // Not set up: the data register is a plain read-plane byte.
+    ASSERT_EQ(Status("poke 0x4C3F 0x5A"), "ok");
+    EXPECT_EQ(Timeslots(0x4000, 3, 1), (Bytes{0x5A}));
+
+    EXPECT_EQ(Status("pdh 0 e1ts 30 0x11 0x22"), "ok");
+    EXPECT_EQ(Status("pdh 1 e1ts 0 0xC0"), "ok");
+    EXPECT_EQ(Timeslots(0x4000, 29, 3), (Bytes{0x00, 0x11, 0x22}));
+    EXPECT_EQ(Timeslots(0xC000, 0, 2), (Bytes{0xC0, 0x00}));
+    // An index beyond the 32 timeslots reads 0; so does a high byte set.
+    EXPECT_EQ(Timeslots(0x4000, 32, 1), (Bytes{0x00}));
+    EXPECT_EQ(Timeslots(0x4000, 256 + 30, 1), (Bytes{0x00}));
+}
+
+TEST_F(UsbPdh, TimeslotMemoryRefusesWhatDoesNotFit)
+{
+    const std::string usage = "fail usage: pdh SET e1ts OFFSET BYTE..., OFFSET 0..31, within the 32 bytes";
+    for (const char* line : {"pdh 0 e1ts 31 1 2", "pdh 0 e1ts 32 1", "pdh 0 e1ts 0", "pdh 0 e1ts 0 0x100",
+                             "pdh 0 tsmem 0 1", "pdh 2 e1ts 0 1"}) {
+        SCOPED_TRACE(line);
+        EXPECT_EQ(Status(line).rfind("fail", 0), 0u);
+    }
+    EXPECT_EQ(Status("pdh 0 e1ts 31 1 2"), usage);
+    // Nothing of a refused line was set, nor was the memory set up.
+    ASSERT_EQ(Status("poke 0x4C3F 0x77"), "ok");
+    EXPECT_EQ(Timeslots(0x4000, 31, 1), (Bytes{0x77}));
+}
+
+TEST_F(UsbPdh, CellsKeepEachWritesState)
+{
+    // Timeslot 0 off, 1 to 31 on, then 5 off again; set 1 apart.
+    Bytes batch = Write(0x4C34, 0x00);
+    for (uint8_t ts = 1; ts < 32; ++ts)
+        batch = batch + Write(0x4C34, static_cast<uint8_t>(0x80 | ts));
+    batch = batch + Write(0x4C34, 0x05) + Write(0xCC34, 0x82);
+    ASSERT_TRUE(Synced(batch, 0).empty());
+
+    EXPECT_EQ(Status("cells 0x4C34"), "ok 0");
+    EXPECT_EQ(Status("cells 0x4C34 8"), "ok 0 1 1 1 1 0 1 1");
+    EXPECT_EQ(Status("cells 0xCC34 4"), "ok 0 0 1 0");
+    // The register itself holds the last write alone.
+    EXPECT_EQ(Status("written 0x4C34"), "ok 0x05");
+    EXPECT_EQ(Status("cells 0x4C34 129"), "fail usage: cells ADDR [COUNT], COUNT 1..128");
+    EXPECT_EQ(Status("cells 0x4C35"), "fail not an addressed bit-array register: 0x4C35");
+}
+
+}  // namespace
