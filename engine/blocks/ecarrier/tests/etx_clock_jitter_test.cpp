@@ -135,8 +135,9 @@ TEST_F(ETxClock, PllTypeOfTheSourceReachesThePll)
     const Trace off = TrafficOf([&] { ASSERT_TRUE(engine.Write([] { ppParamTx34MClkSrc[0]->Write(INT, 0); })); });
     const Trace byHand = TrafficOf([] { ppTxPllDriver[0]->SetE3(PLL_CLOCK_INT); });
     for (const std::string& t : byHand) {
-        if (t.compare(0, 6, "serial") == 0)
+        if (t.compare(0, 6, "serial") == 0) {
             EXPECT_NE(std::find(off.begin(), off.end(), t), off.end()) << t;
+        }
     }
 }
 
