@@ -46,9 +46,12 @@ TEST_F(Ds3RxRemote, QueriesAnswerTheCommittedValues)
         const char* query;
         const char* reply;
     } cases[] = {
-        {":RX:PDH:45M:FRAM?;", "M13;"},        {":RX:PDH:45M:LINE:CODE?;", "B3ZS;"},
-        {":RX:PDH:45M:CHAN?;", "1;"},          {":RX:PDH:45M:AUTO:CHAN?;", "1;"},
-        {":RX:PDH:45M:LINE:LEVEL?;", "DSX;"},  {":RX:PDH:45M:AUTO:MODE?;", "DS1;"},
+        {":RX:PDH:45M:FRAM?;", "M13;"},
+        {":RX:PDH:45M:LINE:CODE?;", "B3ZS;"},
+        {":RX:PDH:45M:CHAN?;", "1;"},
+        {":RX:PDH:45M:AUTO:CHAN?;", "1;"},
+        {":RX:PDH:45M:LINE:LEVEL?;", "DSX;"},
+        {":RX:PDH:45M:AUTO:MODE?;", "DS1;"},
         {":RX:PDH:45M:JIT:MEAS:FILTER?;", "HP1LP;"},
     };
     for (const auto& c : cases) {
