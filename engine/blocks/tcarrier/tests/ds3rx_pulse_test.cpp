@@ -204,7 +204,7 @@ TEST_F(Ds3Pulse, OvershootFailsAfterAtMostSixteenChanges)
     EXPECT_LE(Evaluation()->Changes(), 16.0f);
 }
 
-TEST_F(Ds3Pulse, UnusableCaptures)
+TEST(Ds3PulseCaptures, UnusableOnesEndTheTest)
 {
     SLine positiveOnly{3.0214593, Ds3Shape};
     positiveOnly.positiveOnly = true;
