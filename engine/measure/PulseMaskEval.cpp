@@ -52,8 +52,8 @@ CMeasUint8PulseEval::CMeasUint8PulseEval(
       m_nPosWidthStart(0), m_nPosWidthEnd(0), m_nPosRiseStart(0), m_nPosRiseEnd(0), m_nPosFallStart(0),
       m_nPosFallEnd(0), m_fNegOvershoot(0.0f), m_fNegUndershoot(0.0f), m_nNegWidthStart(0), m_nNegWidthEnd(0),
       m_nNegRiseStart(0), m_nNegRiseEnd(0), m_nNegFallStart(0), m_nNegFallEnd(0), m_nBoundaryPhase(0),
-      m_nCentrePhase(0), m_bPass(true), m_nCaptures(0), m_nSmoothWidth(2), m_nMargin(margin), m_pStopEvent(stopEvent),
-      m_nState(STATE_DONE)
+      m_nCentrePhase(0), m_bPass(true), m_nCaptures(0), m_nSmoothWidth(2), m_nRiseSplit(points / 2), m_nMargin(margin),
+      m_pStopEvent(stopEvent), m_nState(STATE_DONE)
 {
     setName("CMeasUint8PulseEval");
     m_nIntervals = static_cast<int32_t>(static_cast<float>(m_pPulse->GetSize()) / m_fSamplesPerUi);

@@ -167,7 +167,9 @@ protected:
     bool m_bPass;
     uint32_t m_nCaptures;
     int32_t m_nSmoothWidth;  // W
-    int32_t m_nMargin;       // M
+    // Trace indices below it belong to the rise, the rest to the fall: P / 2.
+    int32_t m_nRiseSplit;
+    int32_t m_nMargin;  // M
     CBoolStatusEvent* m_pStopEvent;
     uint32_t m_nState;
 

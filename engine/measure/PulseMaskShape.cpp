@@ -297,7 +297,7 @@ void CMeasUint8PulseEval::Eval()
         const float lo = getMinMask(i);
         if (p > up || p < lo || n > up || n < lo)
             m_bPass = false;
-        if (i < m_nPoints / 2) {
+        if (i < m_nRiseSplit) {
             FirstHalf(p, i, pos);
             FirstHalf(n, i, neg);
         } else {

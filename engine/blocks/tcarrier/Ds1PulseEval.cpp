@@ -1,0 +1,323 @@
+#include "engine/blocks/tcarrier/Ds1PulseEval.h"
+
+#include <algorithm>
+
+#include "engine/measure/PulseSample.h"
+#include "engine/measure/Result.h"
+
+namespace {
+
+const uint32_t kFitPerPass = 500;
+const float kLevelStep = 0.005f;
+const float kGainStep = 0.01f;
+// The half-amplitude midpoint of the positive pulse lands at this curve
+// bin (497.7 ns, beside the template's centre at 498.70 ns).
+const int32_t kMidpointBin = 146;
+// The rise is measured below this curve bin, the fall from it on.
+const int32_t kRiseSplit = 147;
+
+}  // namespace
+
+CDs1PulseEval::CDs1PulseEval(CEvaluationManager* manager, CTrigger* trigger, CAlarmResult* const* inhibitList,
+                             CFloatArrayResult* posTrace, CFloatResult* posWidth, CFloatResult* posRise,
+                             CFloatResult* posFall, CFloatResult* posOvershoot, CFloatResult* posUndershoot,
+                             CFloatArrayResult* negTrace, CFloatResult* negWidth, CFloatResult* negRise,
+                             CFloatResult* negFall, CFloatResult* negOvershoot, CFloatResult* negUndershoot,
+                             CEnumResult* verdict, CPulseSample* pulse, float binsPerNs, float samplesPerUi,
+                             const SPulseMaskPoint* upperMask, int32_t upperCount, const SPulseMaskPoint* lowerMask,
+                             int32_t lowerCount, int32_t bins, CBoolStatusEvent* stopEvent, CBoolParameter* run)
+    : CMeasUint8PulseEval(manager, trigger, inhibitList, posTrace, posWidth, posRise, posFall, posOvershoot,
+                          posUndershoot, negTrace, negWidth, negRise, negFall, negOvershoot, negUndershoot, verdict,
+                          pulse, 0.0f, binsPerNs, samplesPerUi, upperMask, upperCount, lowerMask, lowerCount, bins,
+                          stopEvent, run, kMargin, nullptr),
+      m_fOffset(0.0f), m_fGain(1.0f), m_nAdjustments(0), m_eLast(ADJUST_NONE), m_nPosition(kMargin), m_bGaveUp(false),
+      m_bMaxAbove(false), m_bMinAbove(false), m_bMaxBelow(false), m_bMinBelow(false), m_positions(), m_nPositionCount(0)
+{
+    setName("CDs1PulseEval");
+    m_nRiseSplit = kRiseSplit;
+}
+
+void CDs1PulseEval::Search()
+{
+    const uint32_t n = m_pPulse->GetSize();
+    uint32_t largest = 0;
+    uint32_t smallest = 512;
+    for (uint32_t i = 0; i < n; ++i) {
+        const uint32_t v = m_pPulse->Read(i);
+        if (v == 0 || v == 512) {
+            qo_Finish(PULSE_OUT_OF_RANGE);
+            return;
+        }
+        largest = std::max(largest, v);
+        smallest = std::min(smallest, v);
+    }
+    m_fAmplitude = static_cast<float>(largest - smallest) / 2.0f;
+    m_fMidLevel = static_cast<float>(largest + smallest) / 2.0f;
+
+    // The crossings closest to half the amplitude, rising and falling.
+    const float half = m_fAmplitude / 2.0f;
+    bool high = false;
+    bool low = false;
+    int32_t risePhase = m_nPoints;
+    int32_t fallPhase = m_nPoints;
+    int32_t riseDistance = 65535;
+    int32_t fallDistance = 0;
+    for (uint32_t i = 0; i < n; ++i) {
+        const int32_t d = static_cast<int32_t>(static_cast<float>(m_pPulse->Read(i)) - m_fMidLevel);
+        if (static_cast<float>(d) > half) {
+            if (low && d < riseDistance) {
+                risePhase = DataPosition(static_cast<int32_t>(i));
+                riseDistance = d;
+            }
+            high = true;
+            low = false;
+        } else if (high) {
+            if (d > fallDistance) {
+                fallPhase = DataPosition(static_cast<int32_t>(i));
+                fallDistance = d;
+            }
+            low = true;
+            high = false;
+        }
+    }
+    if (fallPhase < risePhase)
+        risePhase += m_nPoints;
+    m_nCentrePhase = ((risePhase + fallPhase) / 2) % m_nPoints;
+    m_nBoundaryPhase = (m_nPoints / 2 + m_nCentrePhase) % m_nPoints;
+
+    // Each unit interval by the sample at its pulse centre; the amplitude
+    // again from the last mark of each polarity.
+    float offset = static_cast<float>(m_nCentrePhase) * m_fSamplesPerUi;
+    offset = offset / static_cast<float>(m_nPoints);
+    const double threshold = 0.3 * static_cast<double>(m_fAmplitude);
+    float lastHigh = static_cast<float>(largest);
+    float lastLow = static_cast<float>(smallest);
+    for (int32_t k = 0; k < m_nIntervals; ++k) {
+        const uint32_t index = std::min(static_cast<uint32_t>(static_cast<float>(k) * m_fSamplesPerUi + offset), n - 1);
+        const int32_t d = static_cast<int32_t>(static_cast<float>(m_pPulse->Read(index)) - m_fMidLevel);
+        m_pMarks[k] = d > threshold ? 1 : (d < -threshold ? -1 : 0);
+        if (m_pMarks[k] == 1)
+            lastHigh = static_cast<float>(static_cast<int32_t>(m_fMidLevel + static_cast<float>(d)));
+        else if (m_pMarks[k] == -1)
+            lastLow = static_cast<float>(static_cast<int32_t>(m_fMidLevel + static_cast<float>(d)));
+    }
+    m_fAmplitude = (lastHigh - lastLow) / 2.0f;
+    m_nState = STATE_COLLATE;
+}
+
+void CDs1PulseEval::qo_Restart()
+{
+    m_pPulse->Init(false);
+    m_nCursor = 0;
+    m_nState = STATE_WAIT;
+    const size_t size = static_cast<size_t>(3 * m_nPoints);
+    std::fill(m_pPosAccumulator.get(), m_pPosAccumulator.get() + size, 0.0f);
+    std::fill(m_pPosCount.get(), m_pPosCount.get() + size, 0u);
+    std::fill(m_pNegAccumulator.get(), m_pNegAccumulator.get() + size, 0.0f);
+    std::fill(m_pNegCount.get(), m_pNegCount.get() + size, 0u);
+}
+
+void CDs1PulseEval::Collect()
+{
+    const int32_t size = 3 * m_nPoints;
+    const float* pos = m_pPosAccumulator.get();
+    int32_t start = 0;
+    int32_t end = 0;
+    for (int32_t k = m_nPoints; k < size; ++k) {
+        if (pos[k] > 0.5f) {
+            start = k;
+            break;
+        }
+    }
+    for (int32_t k = start + 11; start != 0 && k < size; ++k) {
+        if (pos[k] < 0.5f) {
+            end = k;
+            break;
+        }
+    }
+    const int32_t w = (start + end) / 2 - kMidpointBin - m_nMargin;
+    // A window that leaves the three intervals is not counted.
+    if (w >= 0 && w + m_nPosAverageSize < size) {
+        for (int32_t k = 0; k < m_nPosAverageSize; ++k) {
+            m_pPosAverage[k] += m_pPosAccumulator[w + k];
+            m_pNegAverage[k] += m_pNegAccumulator[w + k];
+        }
+        ++m_nCaptures;
+    }
+    if (m_nCaptures < static_cast<uint32_t>(kCaptures)) {
+        qo_Restart();
+        return;
+    }
+    for (int32_t k = 0; k < m_nPosAverageSize; ++k) {
+        m_pPosAverage[k] /= static_cast<float>(kCaptures);
+        m_pNegAverage[k] /= static_cast<float>(kCaptures);
+    }
+    m_bGaveUp = false;
+    m_nPositionCount = 0;
+    qo_ResetFit(m_nMargin);
+    m_eLast = ADJUST_NONE;
+    m_nState = STATE_SMOOTH;
+}
+
+void CDs1PulseEval::qo_ResetFit(int32_t position)
+{
+    m_fOffset = 0.0f;
+    m_fGain = 1.0f;
+    m_nAdjustments = 0;
+    m_bMaxAbove = m_bMinAbove = m_bMaxBelow = m_bMinBelow = false;
+    m_nPosition = position;
+    if (m_nPositionCount < static_cast<int32_t>(sizeof(m_positions) / sizeof(m_positions[0])))
+        m_positions[m_nPositionCount++] = position;
+}
+
+float CDs1PulseEval::qo_Curve(const float* average, float sign, int32_t i) const
+{
+    // The coarse check of the last template point reaches one bin past the
+    // curve at the last position: it takes the last value.
+    const int32_t at = std::min(m_nPosition + i, m_nPosAverageSize - 1);
+    return sign * (m_fOffset + m_fGain * average[at]);
+}
+
+void CDs1PulseEval::qo_Check(float x, int32_t i, bool positive)
+{
+    const bool over = x > getMaxMask(i);
+    const bool under = x < getMinMask(i);
+    if (x > 0.0f) {
+        m_bMaxAbove = m_bMaxAbove || over;
+        m_bMinAbove = m_bMinAbove || under;
+    } else if (positive) {
+        m_bMinBelow = m_bMinBelow || over;
+        m_bMaxBelow = m_bMaxBelow || under;
+    } else {
+        m_bMaxBelow = m_bMaxBelow || over;
+        m_bMinBelow = m_bMinBelow || under;
+    }
+    if (over || under)
+        m_bPass = false;
+}
+
+void CDs1PulseEval::qo_Write(const float* average, CFloatArrayResult* trace, float sign, int32_t position, float offset,
+                             float gain)
+{
+    for (int32_t k = 0; k < m_nPosSize; ++k)
+        trace->Write(static_cast<uint32_t>(k), sign * (offset + gain * average[position + k]), 0);
+}
+
+bool CDs1PulseEval::qo_Fit(const float* average, CFloatArrayResult* trace, float sign, bool positive)
+{
+    const uint32_t size = static_cast<uint32_t>(m_nPosSize);
+    for (uint32_t handled = 0; handled < kFitPerPass; ++handled) {
+        if (m_nCursor >= size) {
+            if (m_bPass) {
+                qo_Write(average, trace, sign, m_nPosition, m_fOffset, m_fGain);
+                return true;
+            }
+            bool move = (m_bMaxAbove && m_bMinAbove) || (m_bMaxBelow && m_bMinBelow) || m_nAdjustments >= kMaxChanges;
+            if (!move) {
+                eAdjust change = ADJUST_LOWER;
+                if (m_bMaxAbove && m_bMaxBelow)
+                    change = ADJUST_SHRINK;
+                else if (m_bMinAbove && m_bMinBelow)
+                    change = ADJUST_GROW;
+                else if (!m_bMaxAbove && !m_bMinBelow)
+                    change = ADJUST_RAISE;
+                const bool reverses = (change == ADJUST_SHRINK && m_eLast == ADJUST_GROW) ||
+                                      (change == ADJUST_GROW && m_eLast == ADJUST_SHRINK) ||
+                                      (change == ADJUST_RAISE && m_eLast == ADJUST_LOWER) ||
+                                      (change == ADJUST_LOWER && m_eLast == ADJUST_RAISE);
+                m_eLast = change;
+                if (reverses) {
+                    move = true;
+                } else {
+                    // Offset and gain act on the curve as seen upright.
+                    if (change == ADJUST_SHRINK)
+                        m_fGain -= kGainStep;
+                    else if (change == ADJUST_GROW)
+                        m_fGain += kGainStep;
+                    else if (change == ADJUST_RAISE)
+                        m_fOffset += sign * kLevelStep;
+                    else
+                        m_fOffset -= sign * kLevelStep;
+                    ++m_nAdjustments;
+                }
+            }
+            m_nCursor = 0;
+            m_bMaxAbove = m_bMinAbove = m_bMaxBelow = m_bMinBelow = false;
+            m_bPass = true;
+            if (move) {
+                if (m_nPosition == 0) {
+                    qo_Write(average, trace, sign, m_nMargin, 0.0f, 1.0f);
+                    m_bGaveUp = true;
+                    return true;
+                }
+                const int32_t next =
+                    m_nPosition <= m_nMargin ? 2 * m_nMargin + 1 - m_nPosition : 2 * m_nMargin - m_nPosition;
+                qo_ResetFit(next);
+                m_eLast = ADJUST_NONE;
+            }
+            continue;
+        }
+        if (m_nCursor == 0) {
+            // Coarse check at the template's own points.
+            for (int32_t k = 0; k < m_nUpperCount; ++k) {
+                const float x = qo_Curve(average, sign, static_cast<int32_t>(m_fPointsPerNs * m_pUpperMask[k].fTime));
+                if (x > m_pUpperMask[k].fLevel) {
+                    (x > 0.0f ? m_bMaxAbove : m_bMaxBelow) = true;
+                    m_bPass = false;
+                }
+            }
+            for (int32_t k = 0; k < m_nLowerCount; ++k) {
+                const float x = qo_Curve(average, sign, static_cast<int32_t>(m_fPointsPerNs * m_pLowerMask[k].fTime));
+                if (x < m_pLowerMask[k].fLevel) {
+                    (x > 0.0f ? m_bMinAbove : m_bMinBelow) = true;
+                    m_bPass = false;
+                }
+            }
+            if (!m_bPass) {
+                m_nCursor = size;
+                continue;
+            }
+        }
+        const int32_t i = static_cast<int32_t>(m_nCursor);
+        qo_Check(qo_Curve(average, sign, i), i, positive);
+        ++m_nCursor;
+    }
+    return false;
+}
+
+void CDs1PulseEval::FitPos()
+{
+    if (!qo_Fit(m_pPosAverage.get(), m_pPosTrace, 1.0f, true))
+        return;
+    m_nCursor = 0;
+    m_bPass = true;
+    if (m_bGaveUp) {
+        // The negative fit starts where the positive one gave up: its first
+        // move gives up too. A raise of the positive curve is a lower of
+        // the negative one.
+        m_fOffset = 0.0f;
+        m_fGain = 1.0f;
+        m_nAdjustments = 0;
+        m_bMaxAbove = m_bMinAbove = m_bMaxBelow = m_bMinBelow = false;
+        if (m_eLast == ADJUST_RAISE)
+            m_eLast = ADJUST_LOWER;
+        else if (m_eLast == ADJUST_LOWER)
+            m_eLast = ADJUST_RAISE;
+    } else {
+        m_nPositionCount = 0;
+        qo_ResetFit(m_nMargin);
+        m_eLast = ADJUST_NONE;
+    }
+    m_bGaveUp = false;
+    m_nState = STATE_FIT_NEG;
+}
+
+void CDs1PulseEval::FitNeg()
+{
+    if (!qo_Fit(m_pNegAverage.get(), m_pNegTrace, -1.0f, false))
+        return;
+    m_nCursor = 0;
+    m_bPass = true;
+    m_nAdjustments = 0;
+    m_nState = STATE_EVAL;
+}

@@ -1,0 +1,55 @@
+#include "engine/blocks/tcarrier/Ds3OofAlarmEval.h"
+
+#include "engine/core/Parameter.h"
+#include "engine/measure/AlarmManager.h"
+#include "engine/measure/AlarmResult.h"
+#include "engine/measure/Sample.h"
+
+CCDs3OofAlarmEval::CCDs3OofAlarmEval(CAlarmManager* manager, CAlarmResult* oof, CAlarmResult* lof, CBoolSample* sample,
+                                     CBoolParameter* enable)
+    : CAlarmEval(manager, oof), m_pLof(lof), m_pSample(sample), m_pEnable(enable), m_nOofCount(0)
+{
+    setName("CCDs3OofAlarmEval");
+    qo_AttachBool(enable);
+}
+
+CCDs3OofAlarmEval::~CCDs3OofAlarmEval()
+{
+    qo_DisableOnDestroy();
+    if (m_pEnable != nullptr)
+        m_pEnable->Unregister(this);
+}
+
+bool CCDs3OofAlarmEval::Execute()
+{
+    qo_Follow(m_pEnable->Read(0));
+    return true;
+}
+
+void CCDs3OofAlarmEval::Evaluate()
+{
+    if (!m_pSample->Read()) {
+        m_nOofCount = 0;
+        return;
+    }
+    m_pAlarmResult->Write(true);
+    if (m_nOofCount < kOofTicksBeforeLof)
+        ++m_nOofCount;
+    else
+        m_pLof->Write(true);
+}
+
+void CCDs3OofAlarmEval::Enable()
+{
+    m_pLof->Register();
+    CAlarmEval::Enable();
+    m_nOofCount = 0;
+    m_pSample->Register();
+}
+
+void CCDs3OofAlarmEval::Disable()
+{
+    m_pLof->Unregister();
+    CAlarmEval::Disable();
+    m_pSample->Unregister();
+}
