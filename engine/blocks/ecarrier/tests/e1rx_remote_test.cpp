@@ -4,41 +4,19 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "engine/blocks/ecarrier/E1RxParams.h"
 #include "engine/blocks/ecarrier/tests/support/E1RxTestSupport.h"
 #include "engine/core/Parameter.h"
-#include "engine/remote/AppRemoteManager.h"
-#include "engine/remote/RemoteProcessor.h"
-#include "engine/remote/tests/support/RcmdCaptureWriter.h"
+#include "engine/remote/tests/support/RcmdEngineTest.h"
 
 namespace {
 
 using e1rxtest::CE1RxEngine;
-using Replies = std::vector<std::string>;
 
-class E1RxRemote : public ::testing::Test {
-protected:
-    // The line's replies; "FAIL" appended when it failed.
-    Replies Line(const std::string& line)
-    {
-        CRcmdCaptureWriter writer;
-        std::fflush(stdout);
-        ::testing::internal::CaptureStdout();
-        const bool ok = pRemoteProcessor->processLine(line.c_str(), &writer);
-        std::fflush(stdout);
-        ::testing::internal::GetCapturedStdout();
-        Replies replies = writer.replies;
-        if (!ok)
-            replies.push_back("FAIL");
-        return replies;
-    }
-
-    CE1RxEngine engine;
-};
+class E1RxRemote : public CRcmdEngineTest<CE1RxEngine> {};
 
 TEST_F(E1RxRemote, QueriesAnswerTheCommittedValues)
 {
@@ -55,10 +33,7 @@ TEST_F(E1RxRemote, QueriesAnswerTheCommittedValues)
         {":RX:PDH:2M:VF:CHAN:RX1?;", "1;"},
         {":RX:PDH:2M:JIT:MEAS:FILTER?;", "HP1LP;"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.query);
-        EXPECT_EQ(Line(c.query), Replies{c.reply});
-    }
+    ExpectQueries(cases);
 }
 
 TEST_F(E1RxRemote, CommandsSetWhatTheirQueriesAnswer)
@@ -81,11 +56,7 @@ TEST_F(E1RxRemote, CommandsSetWhatTheirQueriesAnswer)
         {":RX:PDH:2M:VF:CODE ULAW;", ":RX:PDH:2M:VF:CODE?;", "ULAW;"},
         {":RX:PDH:2M:VF:CHAN:RX1 30;", ":RX:PDH:2M:VF:CHAN:RX1?;", "30;"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.command);
-        EXPECT_EQ(Line(c.command), Replies{});
-        EXPECT_EQ(Line(c.query), Replies{c.reply});
-    }
+    ExpectCommands(cases);
 }
 
 TEST_F(E1RxRemote, TimeslotListsTakeEachNumberModulo32)
@@ -119,17 +90,13 @@ TEST_F(E1RxRemote, RefusedCommandsChangeNothing)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.command);
-        const Replies replies = Line(c.command);
-        ASSERT_FALSE(replies.empty());
-        EXPECT_EQ(replies.back(), "FAIL");
+        ASSERT_NO_FATAL_FAILURE(ExpectFailed(Line(c.command)));
         const std::vector<std::string> messages = engine.Generic().Messages();
         EXPECT_EQ(messages.empty() ? "(none)" : messages.front(), c.message);
         EXPECT_EQ(Line(c.query), Replies{c.reply});
     }
     ASSERT_EQ(Line(":VF TRUE;"), Replies{});
-    const Replies replies = Line(":RX:PDH:2M:VF:CHAN:RX1 16;");
-    ASSERT_FALSE(replies.empty());
-    EXPECT_EQ(replies.back(), "FAIL");
+    ASSERT_NO_FATAL_FAILURE(ExpectFailed(Line(":RX:PDH:2M:VF:CHAN:RX1 16;")));
     const std::vector<std::string> messages = engine.Generic().Messages();
     EXPECT_EQ(messages.empty() ? "(none)" : messages.front(), "Invalid E1 channel for the selected framing");
     EXPECT_EQ(Line(":RX:PDH:2M:VF:CHAN:RX1?;"), Replies{"1;"});

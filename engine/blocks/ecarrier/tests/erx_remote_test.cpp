@@ -5,40 +5,18 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "engine/blocks/ecarrier/ERxParams.h"
 #include "engine/blocks/ecarrier/tests/support/ERxTestSupport.h"
-#include "engine/remote/AppRemoteManager.h"
-#include "engine/remote/RemoteProcessor.h"
-#include "engine/remote/tests/support/RcmdCaptureWriter.h"
+#include "engine/remote/tests/support/RcmdEngineTest.h"
 
 namespace {
 
 using erxtest::CERxEngine;
-using Replies = std::vector<std::string>;
 
-class ERxRemote : public ::testing::Test {
-protected:
-    // The line's replies; "FAIL" appended when it failed.
-    Replies Line(const std::string& line)
-    {
-        CRcmdCaptureWriter writer;
-        std::fflush(stdout);
-        ::testing::internal::CaptureStdout();
-        const bool ok = pRemoteProcessor->processLine(line.c_str(), &writer);
-        std::fflush(stdout);
-        ::testing::internal::GetCapturedStdout();
-        Replies replies = writer.replies;
-        if (!ok)
-            replies.push_back("FAIL");
-        return replies;
-    }
-
-    CERxEngine engine;
-};
+class ERxRemote : public CRcmdEngineTest<CERxEngine> {};
 
 TEST_F(ERxRemote, QueriesAnswerTheCommittedValues)
 {
@@ -55,10 +33,7 @@ TEST_F(ERxRemote, QueriesAnswerTheCommittedValues)
         {":RX:PDH:8M:CHAN?;", "1;"},          {":TX:PDH:8M:TERM?;", "TERM;"},
         {":TX:DSN:8M:TERM?;", "TERM;"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.query);
-        EXPECT_EQ(Line(c.query), Replies{c.reply});
-    }
+    ExpectQueries(cases);
 }
 
 TEST_F(ERxRemote, CommandsSetWhatTheirQueriesAnswer)
@@ -82,11 +57,7 @@ TEST_F(ERxRemote, CommandsSetWhatTheirQueriesAnswer)
         {":RX:PDH:8M:FRAM UNFRAM;", ":RX:PDH:8M:FRAM?;", "UNFRAM;"},
         {":RX:PDH:140M:FRAM UNFRAM;", ":RX:PDH:140M:FRAM?;", "UNFRAM;"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.command);
-        EXPECT_EQ(Line(c.command), Replies{});
-        EXPECT_EQ(Line(c.query), Replies{c.reply});
-    }
+    ExpectCommands(cases);
 }
 
 TEST_F(ERxRemote, RefusedCommandsChangeNothing)
@@ -106,13 +77,7 @@ TEST_F(ERxRemote, RefusedCommandsChangeNothing)
         {":RX:PDH:140M:LINE:CODE CMI;", ":RX:PDH:34M:FRAM?;", "G751;"},
         {":RX:PDH:8M:TERM MON;", ":TX:PDH:8M:TERM?;", "TERM;"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.command);
-        const Replies replies = Line(c.command);
-        ASSERT_FALSE(replies.empty());
-        EXPECT_EQ(replies.back(), "FAIL");
-        EXPECT_EQ(Line(c.query), Replies{c.reply});
-    }
+    ExpectRefusals(cases);
 }
 
 }  // namespace

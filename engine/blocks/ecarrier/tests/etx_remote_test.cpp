@@ -5,40 +5,18 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "engine/blocks/ecarrier/tests/support/ETxTestSupport.h"
 #include "engine/core/PlatformConfig.h"
-#include "engine/remote/AppRemoteManager.h"
-#include "engine/remote/RemoteProcessor.h"
-#include "engine/remote/tests/support/RcmdCaptureWriter.h"
+#include "engine/remote/tests/support/RcmdEngineTest.h"
 
 namespace {
 
 using etxtest::CETxEngine;
-using Replies = std::vector<std::string>;
 
-class ETxRemote : public ::testing::Test {
-protected:
-    // The line's replies; "FAIL" appended when it failed.
-    Replies Line(const std::string& line)
-    {
-        CRcmdCaptureWriter writer;
-        std::fflush(stdout);
-        ::testing::internal::CaptureStdout();
-        const bool ok = pRemoteProcessor->processLine(line.c_str(), &writer);
-        std::fflush(stdout);
-        ::testing::internal::GetCapturedStdout();
-        Replies replies = writer.replies;
-        if (!ok)
-            replies.push_back("FAIL");
-        return replies;
-    }
-
-    CETxEngine engine;
-};
+class ETxRemote : public CRcmdEngineTest<CETxEngine> {};
 
 TEST_F(ETxRemote, QueriesAnswerTheCommittedValues)
 {
@@ -62,10 +40,7 @@ TEST_F(ETxRemote, QueriesAnswerTheCommittedValues)
         {":TX:PDH:8M:CHAN?;", "1;"},           {":TX:DSN:34M:FRAM?;", "G751;"},
         {":TX:DSN:8M:CLK:SRC?;", "INT;"},      {":TX:DSN:140M:CHAN?;", "1;"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.query);
-        EXPECT_EQ(Line(c.query), Replies{c.reply});
-    }
+    ExpectQueries(cases);
 }
 
 TEST_F(ETxRemote, CommandsSetWhatTheirQueriesAnswer)
@@ -91,11 +66,7 @@ TEST_F(ETxRemote, CommandsSetWhatTheirQueriesAnswer)
         {":TX:PDH:8M:CLK:SRC OFF;:TX:PDH:8M:CLK:OFF 50.0;", ":TX:PDH:8M:CLK:OFF?;", "50;"},
         {":TX:RATE:LO 8M;:TX:PDH:8M:FRAM UNFRAM;", ":TX:PDH:8M:FRAM?;", "UNFRAM;"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.command);
-        EXPECT_EQ(Line(c.command), Replies{});
-        EXPECT_EQ(Line(c.query), Replies{c.reply});
-    }
+    ExpectCommands(cases);
     g_PlatformConfig.m_hasSys1pps = false;
 }
 
@@ -119,13 +90,7 @@ TEST_F(ETxRemote, RefusedCommandsChangeNothing)
         // The 140 Mbit/s line code has no object.
         {":TX:PDH:140M:LINE:CODE CMI;", ":TX:PDH:140M:FRAM?;", "G751;"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.command);
-        const Replies replies = Line(c.command);
-        ASSERT_FALSE(replies.empty());
-        EXPECT_EQ(replies.back(), "FAIL");
-        EXPECT_EQ(Line(c.query), Replies{c.reply});
-    }
+    ExpectRefusals(cases);
 }
 
 }  // namespace

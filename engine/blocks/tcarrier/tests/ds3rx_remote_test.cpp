@@ -5,39 +5,17 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "engine/blocks/tcarrier/tests/support/Ds3RxTestSupport.h"
-#include "engine/remote/AppRemoteManager.h"
-#include "engine/remote/RemoteProcessor.h"
-#include "engine/remote/tests/support/RcmdCaptureWriter.h"
+#include "engine/remote/tests/support/RcmdEngineTest.h"
 
 namespace {
 
 using ds3rxtest::CDs3RxEngine;
-using Replies = std::vector<std::string>;
 
-class Ds3RxRemote : public ::testing::Test {
-protected:
-    // The line's replies; "FAIL" appended when it failed.
-    Replies Line(const std::string& line)
-    {
-        CRcmdCaptureWriter writer;
-        std::fflush(stdout);
-        ::testing::internal::CaptureStdout();
-        const bool ok = pRemoteProcessor->processLine(line.c_str(), &writer);
-        std::fflush(stdout);
-        ::testing::internal::GetCapturedStdout();
-        Replies replies = writer.replies;
-        if (!ok)
-            replies.push_back("FAIL");
-        return replies;
-    }
-
-    CDs3RxEngine engine;
-};
+class Ds3RxRemote : public CRcmdEngineTest<CDs3RxEngine> {};
 
 TEST_F(Ds3RxRemote, QueriesAnswerTheCommittedValues)
 {
@@ -54,10 +32,7 @@ TEST_F(Ds3RxRemote, QueriesAnswerTheCommittedValues)
         {":RX:PDH:45M:AUTO:MODE?;", "DS1;"},
         {":RX:PDH:45M:JIT:MEAS:FILTER?;", "HP1LP;"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.query);
-        EXPECT_EQ(Line(c.query), Replies{c.reply});
-    }
+    ExpectQueries(cases);
 }
 
 TEST_F(Ds3RxRemote, CommandsSetWhatTheirQueriesAnswer)
@@ -78,11 +53,7 @@ TEST_F(Ds3RxRemote, CommandsSetWhatTheirQueriesAnswer)
         {":RX:PDH:45M:JIT:MEAS:FILTER HP2LP;", ":RX:PDH:45M:JIT:MEAS:FILTER?;", "HP2LP;"},
         {":RX:RATE:LO 45M;:RX:PDH:45M:FRAM UNFRAM;", ":RX:PDH:45M:FRAM?;", "UNFRAM;"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.command);
-        EXPECT_EQ(Line(c.command), Replies{});
-        EXPECT_EQ(Line(c.query), Replies{c.reply});
-    }
+    ExpectCommands(cases);
 }
 
 TEST_F(Ds3RxRemote, RefusedCommandsChangeNothing)
@@ -99,13 +70,7 @@ TEST_F(Ds3RxRemote, RefusedCommandsChangeNothing)
         {":RX:PDH:45M:CHAN 5;:RX:PDH:45M:LINE:LEVEL TERM;", ":RX:PDH:45M:CHAN?;", "1;"},
         {":RX:PDH:45M:AUTO:MODE DS2;", ":RX:PDH:45M:AUTO:MODE?;", "DS1;"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.command);
-        const Replies replies = Line(c.command);
-        ASSERT_FALSE(replies.empty());
-        EXPECT_EQ(replies.back(), "FAIL");
-        EXPECT_EQ(Line(c.query), Replies{c.reply});
-    }
+    ExpectRefusals(cases);
 }
 
 }  // namespace
