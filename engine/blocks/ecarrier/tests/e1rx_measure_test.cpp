@@ -12,7 +12,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -422,16 +421,7 @@ protected:
     void Record(const char* name)
     {
         ASSERT_TRUE(engine.Write([&] { ppParamRx2MWanderFilename[0]->Write(name, 0); }));
-        ppWanderMeasStatusTrigStart[0]->FireEvent();
-        engine.Generic().RunEvents();
-        ::testing::internal::CaptureStdout();
-        engine.Pass(12);
-        ::testing::internal::GetCapturedStdout();
-    }
-    std::string Type(const char* name)
-    {
-        std::ifstream in(engine.Generic().ModuleDirectory() + "/mtie-results/" + name + "/type");
-        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        engine.RecordWander();
     }
     CE1RxEngine engine;
 };
@@ -440,7 +430,7 @@ TEST_F(E1RxWander, RecordsUnderItsNameWithTheE1Type)
 {
     Record("Mtie1");
     EXPECT_EQ(ppResultWanderState[0]->Read(0), WANDER_RECORDING);
-    EXPECT_EQ(Type("Mtie1"), "E1 WANDER");
+    EXPECT_EQ(engine.WanderType("Mtie1"), "E1 WANDER");
     EXPECT_TRUE(ppResultWanderMeasCurTie[0]->IsValid(0)) << "the wander measurement on the 2M line";
 }
 
@@ -557,13 +547,7 @@ TEST(E1RxPulse, MaskVerdicts)
         CE1RxEngine engine;
         ASSERT_TRUE(engine.ReceiveE1(E1_PCM31));
         ASSERT_TRUE(SignalPresent(engine));
-        std::string load = "pulse 0 0 points 0";
-        for (uint16_t v : Capture(c.line))
-            load += " " + std::to_string(v);
-        ASSERT_EQ(engine.Control(load), "ok");
-        engine.StartPulse();
-        for (int pass = 0; pass < 200 && !ppResult2MPulsePass[0]->IsValid(0); ++pass)
-            engine.Pass();
+        ASSERT_TRUE(engine.MeasurePulse(0, Capture(c.line), ppResult2MPulsePass));
         ASSERT_TRUE(ppResult2MPulsePass[0]->IsValid(0));
         EXPECT_EQ(ppResult2MPulsePass[0]->Read(0), c.verdict);
         if (c.verdict == PULSE_PASS) {

@@ -9,7 +9,6 @@
 #include <cmath>
 #include <cstdint>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -420,16 +419,7 @@ protected:
     void Record(const char* name)
     {
         ASSERT_TRUE(engine.Write([&] { ppParamRx34MWanderFilename[0]->Write(name, 0); }));
-        ppWanderMeasStatusTrigStart[0]->FireEvent();
-        engine.Generic().RunEvents();
-        ::testing::internal::CaptureStdout();
-        engine.Pass(12);
-        ::testing::internal::GetCapturedStdout();
-    }
-    std::string Type(const char* name)
-    {
-        std::ifstream in(engine.Generic().ModuleDirectory() + "/mtie-results/" + name + "/type");
-        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        engine.RecordWander();
     }
     CERxEngine engine;
 };
@@ -438,7 +428,7 @@ TEST_F(ERxWander, RecordsUnderItsNameWithTheE3Type)
 {
     Record("Mtie1");
     EXPECT_EQ(ppResultWanderState[0]->Read(0), WANDER_RECORDING);
-    EXPECT_EQ(Type("Mtie1"), "E3 WANDER");
+    EXPECT_EQ(engine.WanderType("Mtie1"), "E3 WANDER");
     EXPECT_TRUE(ppResultWanderMeasCurTie[0]->IsValid(0)) << "the wander measurement on the 34M line";
 }
 
@@ -519,13 +509,7 @@ TEST(ERxPulse, MaskVerdicts)
         CERxEngine engine;
         ASSERT_TRUE(engine.ReceivePdh(HI_34M, LO_34M));
         ASSERT_TRUE(engine.SignalPresent());
-        std::string load = "pulse 0 1 points 0";
-        for (uint16_t v : Capture(c.line))
-            load += " " + std::to_string(v);
-        ASSERT_EQ(engine.Control(load), "ok");
-        engine.StartPulse();
-        for (int pass = 0; pass < 200 && !ppResult34MPulsePass[0]->IsValid(0); ++pass)
-            engine.Pass();
+        ASSERT_TRUE(engine.MeasurePulse(1, Capture(c.line), ppResult34MPulsePass));
         ASSERT_TRUE(ppResult34MPulsePass[0]->IsValid(0));
         EXPECT_EQ(ppResult34MPulsePass[0]->Read(0), c.verdict);
         if (c.verdict == PULSE_PASS) {

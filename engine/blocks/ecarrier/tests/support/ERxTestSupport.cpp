@@ -1,9 +1,15 @@
 #include "engine/blocks/ecarrier/tests/support/ERxTestSupport.h"
 
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
 #include "engine/blocks/generic/GenRxParams.h"
 #include "engine/core/Parameter.h"
 #include "engine/core/StatusEvent.h"
 #include "engine/measure/AppTriggerManager.h"
+#include "engine/measure/Result.h"
 
 namespace erxtest {
 
@@ -88,6 +94,33 @@ void CERxEngine::StopJitter()
 void CERxEngine::StartPulse()
 {
     Fire(ppPulseStatusTrigStart, Generic());
+}
+
+bool CERxEngine::MeasurePulse(int input, const std::vector<uint16_t>& points, CEnumResult** verdict)
+{
+    std::string load = "pulse 0 " + std::to_string(input) + " points 0";
+    for (uint16_t v : points)
+        load += " " + std::to_string(v);
+    if (Control(load) != "ok")
+        return false;
+    StartPulse();
+    for (int pass = 0; pass < 200 && !verdict[0]->IsValid(0); ++pass)
+        Pass();
+    return true;
+}
+
+void CERxEngine::RecordWander()
+{
+    Fire(ppWanderMeasStatusTrigStart, Generic());
+    ::testing::internal::CaptureStdout();
+    Pass(12);
+    ::testing::internal::GetCapturedStdout();
+}
+
+std::string CERxEngine::WanderType(const std::string& name)
+{
+    std::ifstream in(Generic().ModuleDirectory() + "/mtie-results/" + name + "/type");
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 }  // namespace erxtest

@@ -6,8 +6,11 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/blocks/path/tests/support/HPathRxTestSupport.h"
+
+class CEnumResult;
 
 namespace erxtest {
 
@@ -59,6 +62,14 @@ public:
     void StartJitter();
     void StopJitter();
     void StartPulse();
+    // Loads a pulse capture on the input (0 balanced, 1 unbalanced), starts
+    // the test and passes until the verdict is valid or 200 passes went by.
+    bool MeasurePulse(int input, const std::vector<uint16_t>& points, CEnumResult** verdict);
+    // Starts the wander recording under the name already written and runs
+    // the passes that write its files, their printing swallowed.
+    void RecordWander();
+    // The type file of a recording under the module's MTIE folder.
+    std::string WanderType(const std::string& name);
 
 protected:
     // With the blocks built after the 8 Mbit/s receiver.
