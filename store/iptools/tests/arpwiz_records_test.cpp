@@ -8,6 +8,7 @@
 #include "store/iptools/IpArpWizXml.h"
 #include "store/iptools/KestaProfile_IpArpWiz.h"
 #include "store/iptools/KestaResult_IpArpWiz.h"
+#include "store/iptools/tests/support/IpRecordsTestSupport.h"
 #include "store/iptools/tests/support/NetSetupTestSupport.h"
 #include "store/tests/support/KestaTestSupport.h"
 
@@ -15,26 +16,20 @@
 
 #include <algorithm>
 #include <cstring>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace {
 
+using iptest::bytes;
 using iptest::captured;
 using iptest::CXmlDoc;
+using iptest::kManPort;
+using iptest::kWifiPort;
 
-constexpr int kManPort = 1002;
-constexpr int kWifiPort = 1003;
 const std::string kRow = "\t<tr><font size=\"4\"> ";
 const std::string kHead = "<?xml version=\"1.0\"?><data port=\"manport\" type=\"iparpwiz-result\" version=\"1.0\">";
-
-template <class Block>
-std::vector<uint8_t> bytes(const Block& b)
-{
-    return std::vector<uint8_t>(b.wire, b.wire + Block::kSize);
-}
 
 stIPC_ARPWIZ_record answered(const char* address, int us)
 {
@@ -203,26 +198,11 @@ TEST(ArpHtml, SetupAndRecordTables)
     EXPECT_EQ(-1, html_dumpresult_iparpwiz1(2, nullptr, stdout, "", 4));
 }
 
-class ArpRecords : public kestatest::KestaFixture {
+class ArpRecords : public iptest::CRecordsFixture {
 protected:
-    template <class T>
-    std::unique_ptr<T> make(int port, int type)
-    {
-        CStoreOBJ_base* obj = m_manager->allocStoreOBJ(port, type);
-        T* typed = dynamic_cast<T*>(obj);
-        EXPECT_NE(nullptr, typed) << port << "/" << type;
-        if (!typed)
-            delete obj;
-        return std::unique_ptr<T>(typed);
-    }
     std::string resultPath(const std::string& name) const
     {
         return at("home/kesta/kesta-rslt/manport/iparpwiz-result/" + name);
-    }
-    void plant(const std::string& name, const std::string& text) const
-    {
-        std::filesystem::create_directories(std::filesystem::path(resultPath(name)).parent_path());
-        qotest::writeFile(resultPath(name), text, 0644);
     }
     // As the tab saves it: three addresses probed, the middle one silent.
     std::unique_ptr<CKestaResult_IpArpWiz> tested()
@@ -288,7 +268,7 @@ TEST_F(ArpRecords, AResultRoundTripsItsRecords)
         EXPECT_EQ(bytes(*r->getArpRecord(i)), bytes(*back->getArpRecord(i))) << i;
     EXPECT_EQ(100, back->getPtr_Setup()->subbegin());
 
-    plant("none", arpDoc("<arpwiz-result/>"));
+    plant(resultPath("none"), arpDoc("<arpwiz-result/>"));
     ASSERT_EQ(0, back->loadStore("none")) << "no result_num: no records";
     EXPECT_EQ(0, back->getValidArpNum());
 }
@@ -307,11 +287,11 @@ TEST_F(ArpRecords, ABrokenTableFailsTheLoadKeepingTheRecordsBefore)
     ASSERT_EQ(1, r->getValidArpNum());
     EXPECT_EQ("192.168.0.100", iptest::v4(r->getArpRecord(0)->dst_addr4()));
     // ... and the document's load fails, leaving the file as it was.
-    plant("mac", arpDoc(table));
+    plant(resultPath("mac"), arpDoc(table));
     EXPECT_EQ(-1, r->loadStore("mac"));
     EXPECT_EQ(arpDoc(table), qotest::readFile(resultPath("mac")));
 
-    plant("notable", arpDoc(""));
+    plant(resultPath("notable"), arpDoc(""));
     EXPECT_EQ(-1, r->loadStore("notable"));
 }
 
@@ -319,7 +299,7 @@ TEST_F(ArpRecords, CountsOutsideTheTableAreRefusedWithoutAnAllocation)
 {
     for (const char* count : {"2147483647", "-5", "65537", "99999999999"}) {
         SCOPED_TRACE(count);
-        plant("huge", arpDoc(std::string("<arpwiz-result result_num=\"") + count + "\"/>"));
+        plant(resultPath("huge"), arpDoc(std::string("<arpwiz-result result_num=\"") + count + "\"/>"));
         auto r = tested();
         EXPECT_EQ(-1, r->loadStore("huge"));
         EXPECT_EQ(0, r->getArpCapacity());
@@ -345,13 +325,7 @@ TEST_F(ArpRecords, TheReportsAndTheirSections)
         "<td>192.168.0.101</td><td>&nbsp;</td><td>&nbsp;</td>",
         "<td>192.168.0.102</td><td>0.250</td>",
     };
-    size_t from = 0;
-    for (const std::string& part : inOrder) {
-        SCOPED_TRACE(part);
-        const size_t at = html.find(part, from);
-        ASSERT_NE(std::string::npos, at) << html;
-        from = at + part.size();
-    }
+    ASSERT_NO_FATAL_FAILURE(iptest::expectInOrder(html, inOrder));
 
     auto p = make<CKestaProfile_IpArpWiz>(kWifiPort, 10104);
     ASSERT_EQ(0, p->initDefault());

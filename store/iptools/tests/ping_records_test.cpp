@@ -7,6 +7,7 @@
 #include "store/iptools/IpPingXml.h"
 #include "store/iptools/KestaProfile_IpPing.h"
 #include "store/iptools/KestaResult_IpPing.h"
+#include "store/iptools/tests/support/IpRecordsTestSupport.h"
 #include "store/iptools/tests/support/NetSetupTestSupport.h"
 #include "store/tests/support/KestaTestSupport.h"
 
@@ -14,24 +15,17 @@
 
 #include <algorithm>
 #include <cstring>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace {
 
+using iptest::bytes;
 using iptest::captured;
 using iptest::CXmlDoc;
-
-constexpr int kManPort = 1002;
-constexpr int kWifiPort = 1003;
-
-template <class Block>
-std::vector<uint8_t> bytes(const Block& b)
-{
-    return std::vector<uint8_t>(b.wire, b.wire + Block::kSize);
-}
+using iptest::kManPort;
+using iptest::kWifiPort;
 
 stIPC_PING_setup customSetup()
 {
@@ -211,18 +205,8 @@ TEST(PingHtml, SetupAndResultTables)
     EXPECT_EQ(-1, html_dumpresult_ipping(nullptr, stdout, "", 4));
 }
 
-class PingRecords : public kestatest::KestaFixture {
+class PingRecords : public iptest::CRecordsFixture {
 protected:
-    template <class T>
-    std::unique_ptr<T> make(int port, int type)
-    {
-        CStoreOBJ_base* obj = m_manager->allocStoreOBJ(port, type);
-        T* typed = dynamic_cast<T*>(obj);
-        EXPECT_NE(nullptr, typed) << port << "/" << type;
-        if (!typed)
-            delete obj;
-        return std::unique_ptr<T>(typed);
-    }
     std::string profilePath(const std::string& name) const
     {
         return at("home/kesta/kesta-prof/manport/ipping-setup/" + name);
@@ -231,11 +215,6 @@ protected:
     {
         return at(std::string("home/kesta/kesta-rslt/") + CStoreManager_base::portID2portStr(port) + "/ipping-result/" +
                   name);
-    }
-    void plant(const std::string& path, const std::string& text) const
-    {
-        std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-        qotest::writeFile(path, text, 0644);
     }
     // A result as the ping tab saves it: the report in its block, the
     // setup copied in, the port's snapshot taken.
@@ -389,13 +368,7 @@ TEST_F(PingRecords, TheResultReportHasTheIndexAndSectionsInOrder)
         "<td colspan=2>Sent</td><td colspan=2>10</td>",
         "<td>MIN</td><td>0.999</td> <td>MAX</td><td>12.345</td>",
     };
-    size_t from = 0;
-    for (const std::string& part : inOrder) {
-        SCOPED_TRACE(part);
-        const size_t at = html.find(part, from);
-        ASSERT_NE(std::string::npos, at) << html;
-        from = at + part.size();
-    }
+    ASSERT_NO_FATAL_FAILURE(iptest::expectInOrder(html, inOrder));
     EXPECT_EQ(std::string::npos, html.find("Duplicate"));
 }
 

@@ -9,6 +9,7 @@
 #include "store/iptools/IpTraceXml.h"
 #include "store/iptools/KestaProfile_IpTraceRT.h"
 #include "store/iptools/KestaResult_IpTraceRT.h"
+#include "store/iptools/tests/support/IpRecordsTestSupport.h"
 #include "store/iptools/tests/support/NetSetupTestSupport.h"
 #include "store/tests/support/KestaTestSupport.h"
 
@@ -16,25 +17,19 @@
 
 #include <algorithm>
 #include <cstring>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace {
 
+using iptest::bytes;
 using iptest::captured;
 using iptest::CXmlDoc;
+using iptest::kManPort;
+using iptest::kWifiPort;
 
-constexpr int kManPort = 1002;
-constexpr int kWifiPort = 1003;
 const std::string kRow = "\t<tr><font size=\"4\"> ";
-
-template <class Block>
-std::vector<uint8_t> bytes(const Block& b)
-{
-    return std::vector<uint8_t>(b.wire, b.wire + Block::kSize);
-}
 
 void setHop(stIPC_TRACERT_result* r, int i, int ms, const char* address, bool inet6 = false)
 {
@@ -240,18 +235,8 @@ TEST(TraceHtml, TheSetupTableEscapesTheHost)
     EXPECT_EQ(-1, html_dumpsetup_iptrace(nullptr, stdout, "", 4));
 }
 
-class TraceRecords : public kestatest::KestaFixture {
+class TraceRecords : public iptest::CRecordsFixture {
 protected:
-    template <class T>
-    std::unique_ptr<T> make(int port, int type)
-    {
-        CStoreOBJ_base* obj = m_manager->allocStoreOBJ(port, type);
-        T* typed = dynamic_cast<T*>(obj);
-        EXPECT_NE(nullptr, typed) << port << "/" << type;
-        if (!typed)
-            delete obj;
-        return std::unique_ptr<T>(typed);
-    }
     std::string profilePath(const std::string& name) const
     {
         return at("home/kesta/kesta-prof/manport/iptrace-setup/" + name);
@@ -259,11 +244,6 @@ protected:
     std::string resultPath(const std::string& name) const
     {
         return at("home/kesta/kesta-rslt/manport/iptrace-result/" + name);
-    }
-    void plant(const std::string& path, const std::string& text) const
-    {
-        std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-        qotest::writeFile(path, text, 0644);
     }
     std::unique_ptr<CKestaResult_IpTraceRT> tested(int port)
     {
@@ -373,13 +353,7 @@ TEST_F(TraceRecords, TheReportsIndexCarriesTheIndexTitles)
         "<td>1</td><td>3</td><td>192.0.2.254</td>",
         "<td>2</td><td>&nbsp;</td><td>*</td>",
     };
-    size_t from = 0;
-    for (const std::string& part : inOrder) {
-        SCOPED_TRACE(part);
-        const size_t at = html.find(part, from);
-        ASSERT_NE(std::string::npos, at) << html;
-        from = at + part.size();
-    }
+    ASSERT_NO_FATAL_FAILURE(iptest::expectInOrder(html, inOrder));
 
     auto p = make<CKestaProfile_IpTraceRT>(kWifiPort, 10103);
     ASSERT_EQ(0, p->initDefault());

@@ -1,0 +1,26 @@
+#include "store/iptools/tests/support/IpRecordsTestSupport.h"
+
+#include "base/tests/support/BaseTestSupport.h"
+
+#include <filesystem>
+
+namespace iptest {
+
+void CRecordsFixture::plant(const std::string& path, const std::string& text) const
+{
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    qotest::writeFile(path, text, 0644);
+}
+
+void expectInOrder(const std::string& text, const std::vector<std::string>& parts)
+{
+    size_t from = 0;
+    for (const std::string& part : parts) {
+        SCOPED_TRACE(part);
+        const size_t at = text.find(part, from);
+        ASSERT_NE(std::string::npos, at) << text;
+        from = at + part.size();
+    }
+}
+
+}  // namespace iptest
