@@ -4,60 +4,21 @@
 // microseconds.
 #include <benchmark/benchmark.h>
 
-#include "base/kestacfg.h"
-#include "store/KestaStoreManager.h"
+#include "bench/store/BenchIpRoot.h"
 #include "store/iptools/KestaProfile_IpPing.h"
 #include "store/iptools/KestaResult_IpPing.h"
 
 #include <arpa/inet.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
 
 namespace {
 
-// A root prefix of its own with the platform manager; removed at exit.
-class CPingRoot {
-public:
-    CPingRoot()
-    {
-        char name[] = "/tmp/bench_ping_XXXXXX";
-        if (::mkdtemp(name))
-            m_path = name;
-        std::snprintf(kesta_fakeroot, sizeof kesta_fakeroot, "%s", m_path.c_str());
-        std::snprintf(kesta_fakehome, sizeof kesta_fakehome, "%s/home/kesta", m_path.c_str());
-        m_manager.initManager();
-    }
-    ~CPingRoot()
-    {
-        std::error_code ec;
-        std::filesystem::remove_all(m_path, ec);
-    }
-    template <class T>
-    std::unique_ptr<T> make(int type)
-    {
-        CStoreOBJ_base* obj = m_manager.allocStoreOBJ(1002, type);
-        T* typed = dynamic_cast<T*>(obj);
-        if (!typed)
-            delete obj;
-        return std::unique_ptr<T>(typed);
-    }
-    std::string stored(const char* name) const
-    {
-        return m_path + "/home/kesta/kesta-prof/manport/ipping-setup/" + name;
-    }
-
-private:
-    std::string m_path;
-    CKestaStoreManager m_manager;
-};
-
-CPingRoot& root()
+CBenchIpRoot& root()
 {
-    static CPingRoot r;
+    static CBenchIpRoot r("bench_ping");
     return r;
 }
 
@@ -129,7 +90,8 @@ void BM_SavePingProfile(benchmark::State& state)
             break;
         }
     std::error_code ec;
-    state.counters["doc_bytes"] = static_cast<double>(std::filesystem::file_size(root().stored("bench"), ec));
+    state.counters["doc_bytes"] =
+        static_cast<double>(std::filesystem::file_size(root().home("kesta-prof/manport/ipping-setup/bench"), ec));
 }
 BENCHMARK(BM_SavePingProfile)->Unit(benchmark::kMicrosecond);
 

@@ -4,16 +4,13 @@
 // with its connection sections, in microseconds.
 #include <benchmark/benchmark.h>
 
-#include "base/kestacfg.h"
-#include "store/KestaStoreManager.h"
+#include "bench/store/BenchIpRoot.h"
 #include "store/iptools/IpTraceHops.h"
 #include "store/iptools/KestaResult_IpArpWiz.h"
 #include "store/iptools/KestaResult_IpTraceRT.h"
 
 #include <arpa/inet.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -22,45 +19,9 @@ namespace {
 
 constexpr int kArpRecords = 254;
 
-// A root prefix of its own with the platform manager; removed at exit.
-class CBenchRoot {
-public:
-    CBenchRoot()
-    {
-        char name[] = "/tmp/bench_trace_arp_XXXXXX";
-        if (::mkdtemp(name))
-            m_path = name;
-        std::snprintf(kesta_fakeroot, sizeof kesta_fakeroot, "%s", m_path.c_str());
-        std::snprintf(kesta_fakehome, sizeof kesta_fakehome, "%s/home/kesta", m_path.c_str());
-        m_manager.initManager();
-    }
-    ~CBenchRoot()
-    {
-        std::error_code ec;
-        std::filesystem::remove_all(m_path, ec);
-    }
-    template <class T>
-    std::unique_ptr<T> make(int type)
-    {
-        CStoreOBJ_base* obj = m_manager.allocStoreOBJ(1002, type);
-        T* typed = dynamic_cast<T*>(obj);
-        if (!typed)
-            delete obj;
-        return std::unique_ptr<T>(typed);
-    }
-    std::string stored(const char* type, const char* name) const
-    {
-        return m_path + "/home/kesta/kesta-rslt/manport/" + type + "/" + name;
-    }
-
-private:
-    std::string m_path;
-    CKestaStoreManager m_manager;
-};
-
-CBenchRoot& root()
+CBenchIpRoot& root()
 {
-    static CBenchRoot r;
+    static CBenchIpRoot r("bench_trace_arp");
     return r;
 }
 
@@ -135,7 +96,8 @@ void saveBench(benchmark::State& state, std::unique_ptr<R> result, const char* t
             break;
         }
     std::error_code ec;
-    state.counters["doc_bytes"] = static_cast<double>(std::filesystem::file_size(root().stored(type, "bench"), ec));
+    state.counters["doc_bytes"] = static_cast<double>(
+        std::filesystem::file_size(root().home(std::string("kesta-rslt/manport/") + type + "/bench"), ec));
 }
 
 template <class R>
