@@ -198,24 +198,31 @@ float CMeasUint8PulseEval::getMinMask(int32_t i) const
     return MaskAt(m_pLowerMask, m_nLowerCount, static_cast<float>(i) / m_fPointsPerNs);
 }
 
-void CMeasUint8PulseEval::Search()
+bool CMeasUint8PulseEval::ReadRange(uint32_t* largest, uint32_t* smallest, uint32_t* peak)
 {
-    const uint32_t n = m_pPulse->GetSize();
-
     // The sampler's range limits mean the signal was clipped.
-    uint32_t largest = 0;
-    uint32_t smallest = 512;
+    const uint32_t n = m_pPulse->GetSize();
+    *largest = 0;
+    *smallest = 512;
+    *peak = 0;
     for (uint32_t i = 0; i < n; ++i) {
         const uint32_t v = m_pPulse->Read(i);
         if (v == 0 || v == 512) {
             qo_Finish(PULSE_OUT_OF_RANGE);
-            return;
+            return false;
         }
-        largest = std::max(largest, v);
-        smallest = std::min(smallest, v);
+        if (v > *largest) {
+            *largest = v;
+            *peak = i;
+        }
+        *smallest = std::min(*smallest, v);
     }
-    m_fMidLevel = static_cast<float>(largest + smallest) / 2.0f;
+    return true;
+}
 
+void CMeasUint8PulseEval::FindCentrePhase()
+{
+    const uint32_t n = m_pPulse->GetSize();
     // The half-amplitude crossings of the positive marks: the phase of the
     // sample closest above the threshold on a rising edge, and of the one
     // closest below it (above the mid level) on a falling edge.
@@ -248,6 +255,25 @@ void CMeasUint8PulseEval::Search()
         risePhase += m_nPoints;
     m_nCentrePhase = ((risePhase + fallPhase) / 2) % m_nPoints;
     m_nBoundaryPhase = (m_nPoints / 2 + m_nCentrePhase) % m_nPoints;
+}
+
+void CMeasUint8PulseEval::RestartCapture()
+{
+    m_pPulse->Init(false);
+    m_nCursor = 0;
+    m_nState = STATE_WAIT;
+    qo_ClearTemplates();
+}
+
+void CMeasUint8PulseEval::Search()
+{
+    uint32_t largest = 0;
+    uint32_t smallest = 0;
+    uint32_t peak = 0;
+    if (!ReadRange(&largest, &smallest, &peak))
+        return;
+    m_fMidLevel = static_cast<float>(largest + smallest) / 2.0f;
+    FindCentrePhase();
 
     // Classify each unit interval by the sample at its pulse centre.
     float offset = static_cast<float>(m_nCentrePhase) * m_fSamplesPerUi;

@@ -118,6 +118,14 @@ protected:
     // average fits both masks; M when none does. An offset that puts a mask
     // corner outside the average fails.
     int32_t qo_FitOffset(const float* average, int32_t averageSize, int32_t traceSize, float sign) const;
+    // The capture's extremes and the first sample at its largest; false,
+    // the verdict PULSE_OUT_OF_RANGE written, when a sample is clipped.
+    bool ReadRange(uint32_t* largest, uint32_t* smallest, uint32_t* peak);
+    // The centre and boundary phases from the half-amplitude crossings of
+    // the positive marks, around the mid level.
+    void FindCentrePhase();
+    // Waits for a new capture with empty templates.
+    void RestartCapture();
 
     CAlarmResult* const* m_ppInhibitList;
     CBoolParameter* m_pRun;

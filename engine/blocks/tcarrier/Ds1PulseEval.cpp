@@ -31,7 +31,7 @@ CDs1PulseEval::CDs1PulseEval(CEvaluationManager* manager, CTrigger* trigger, CAl
                           pulse, 0.0f, binsPerNs, samplesPerUi, upperMask, upperCount, lowerMask, lowerCount, bins,
                           stopEvent, run, kMargin, nullptr),
       m_fOffset(0.0f), m_fGain(1.0f), m_nAdjustments(0), m_eLast(ADJUST_NONE), m_nPosition(kMargin), m_bGaveUp(false),
-      m_bMaxAbove(false), m_bMinAbove(false), m_bMaxBelow(false), m_bMinBelow(false), m_positions(), m_nPositionCount(0)
+      m_positions(), m_nPositionCount(0)
 {
     setName("CDs1PulseEval");
     m_nRiseSplit = kRiseSplit;
@@ -41,49 +41,13 @@ void CDs1PulseEval::Search()
 {
     const uint32_t n = m_pPulse->GetSize();
     uint32_t largest = 0;
-    uint32_t smallest = 512;
-    for (uint32_t i = 0; i < n; ++i) {
-        const uint32_t v = m_pPulse->Read(i);
-        if (v == 0 || v == 512) {
-            qo_Finish(PULSE_OUT_OF_RANGE);
-            return;
-        }
-        largest = std::max(largest, v);
-        smallest = std::min(smallest, v);
-    }
+    uint32_t smallest = 0;
+    uint32_t peak = 0;
+    if (!ReadRange(&largest, &smallest, &peak))
+        return;
     m_fAmplitude = static_cast<float>(largest - smallest) / 2.0f;
     m_fMidLevel = static_cast<float>(largest + smallest) / 2.0f;
-
-    // The crossings closest to half the amplitude, rising and falling.
-    const float half = m_fAmplitude / 2.0f;
-    bool high = false;
-    bool low = false;
-    int32_t risePhase = m_nPoints;
-    int32_t fallPhase = m_nPoints;
-    int32_t riseDistance = 65535;
-    int32_t fallDistance = 0;
-    for (uint32_t i = 0; i < n; ++i) {
-        const int32_t d = static_cast<int32_t>(static_cast<float>(m_pPulse->Read(i)) - m_fMidLevel);
-        if (static_cast<float>(d) > half) {
-            if (low && d < riseDistance) {
-                risePhase = DataPosition(static_cast<int32_t>(i));
-                riseDistance = d;
-            }
-            high = true;
-            low = false;
-        } else if (high) {
-            if (d > fallDistance) {
-                fallPhase = DataPosition(static_cast<int32_t>(i));
-                fallDistance = d;
-            }
-            low = true;
-            high = false;
-        }
-    }
-    if (fallPhase < risePhase)
-        risePhase += m_nPoints;
-    m_nCentrePhase = ((risePhase + fallPhase) / 2) % m_nPoints;
-    m_nBoundaryPhase = (m_nPoints / 2 + m_nCentrePhase) % m_nPoints;
+    FindCentrePhase();
 
     // Each unit interval by the sample at its pulse centre; the amplitude
     // again from the last mark of each polarity.
@@ -103,18 +67,6 @@ void CDs1PulseEval::Search()
     }
     m_fAmplitude = (lastHigh - lastLow) / 2.0f;
     m_nState = STATE_COLLATE;
-}
-
-void CDs1PulseEval::qo_Restart()
-{
-    m_pPulse->Init(false);
-    m_nCursor = 0;
-    m_nState = STATE_WAIT;
-    const size_t size = static_cast<size_t>(3 * m_nPoints);
-    std::fill(m_pPosAccumulator.get(), m_pPosAccumulator.get() + size, 0.0f);
-    std::fill(m_pPosCount.get(), m_pPosCount.get() + size, 0u);
-    std::fill(m_pNegAccumulator.get(), m_pNegAccumulator.get() + size, 0.0f);
-    std::fill(m_pNegCount.get(), m_pNegCount.get() + size, 0u);
 }
 
 void CDs1PulseEval::Collect()
@@ -145,7 +97,7 @@ void CDs1PulseEval::Collect()
         ++m_nCaptures;
     }
     if (m_nCaptures < static_cast<uint32_t>(kCaptures)) {
-        qo_Restart();
+        RestartCapture();
         return;
     }
     for (int32_t k = 0; k < m_nPosAverageSize; ++k) {
@@ -164,7 +116,7 @@ void CDs1PulseEval::qo_ResetFit(int32_t position)
     m_fOffset = 0.0f;
     m_fGain = 1.0f;
     m_nAdjustments = 0;
-    m_bMaxAbove = m_bMinAbove = m_bMaxBelow = m_bMinBelow = false;
+    m_sides.Clear();
     m_nPosition = position;
     if (m_nPositionCount < static_cast<int32_t>(sizeof(m_positions) / sizeof(m_positions[0])))
         m_positions[m_nPositionCount++] = position;
@@ -176,24 +128,6 @@ float CDs1PulseEval::qo_Curve(const float* average, float sign, int32_t i) const
     // curve at the last position: it takes the last value.
     const int32_t at = std::min(m_nPosition + i, m_nPosAverageSize - 1);
     return sign * (m_fOffset + m_fGain * average[at]);
-}
-
-void CDs1PulseEval::qo_Check(float x, int32_t i, bool positive)
-{
-    const bool over = x > getMaxMask(i);
-    const bool under = x < getMinMask(i);
-    if (x > 0.0f) {
-        m_bMaxAbove = m_bMaxAbove || over;
-        m_bMinAbove = m_bMinAbove || under;
-    } else if (positive) {
-        m_bMinBelow = m_bMinBelow || over;
-        m_bMaxBelow = m_bMaxBelow || under;
-    } else {
-        m_bMaxBelow = m_bMaxBelow || over;
-        m_bMinBelow = m_bMinBelow || under;
-    }
-    if (over || under)
-        m_bPass = false;
 }
 
 void CDs1PulseEval::qo_Write(const float* average, CFloatArrayResult* trace, float sign, int32_t position, float offset,
@@ -212,14 +146,15 @@ bool CDs1PulseEval::qo_Fit(const float* average, CFloatArrayResult* trace, float
                 qo_Write(average, trace, sign, m_nPosition, m_fOffset, m_fGain);
                 return true;
             }
-            bool move = (m_bMaxAbove && m_bMinAbove) || (m_bMaxBelow && m_bMinBelow) || m_nAdjustments >= kMaxChanges;
+            bool move = (m_sides.bMaxAbove && m_sides.bMinAbove) || (m_sides.bMaxBelow && m_sides.bMinBelow) ||
+                        m_nAdjustments >= kMaxChanges;
             if (!move) {
                 eAdjust change = ADJUST_LOWER;
-                if (m_bMaxAbove && m_bMaxBelow)
+                if (m_sides.bMaxAbove && m_sides.bMaxBelow)
                     change = ADJUST_SHRINK;
-                else if (m_bMinAbove && m_bMinBelow)
+                else if (m_sides.bMinAbove && m_sides.bMinBelow)
                     change = ADJUST_GROW;
-                else if (!m_bMaxAbove && !m_bMinBelow)
+                else if (!m_sides.bMaxAbove && !m_sides.bMinBelow)
                     change = ADJUST_RAISE;
                 const bool reverses = (change == ADJUST_SHRINK && m_eLast == ADJUST_GROW) ||
                                       (change == ADJUST_GROW && m_eLast == ADJUST_SHRINK) ||
@@ -242,7 +177,7 @@ bool CDs1PulseEval::qo_Fit(const float* average, CFloatArrayResult* trace, float
                 }
             }
             m_nCursor = 0;
-            m_bMaxAbove = m_bMinAbove = m_bMaxBelow = m_bMinBelow = false;
+            m_sides.Clear();
             m_bPass = true;
             if (move) {
                 if (m_nPosition == 0) {
@@ -262,14 +197,14 @@ bool CDs1PulseEval::qo_Fit(const float* average, CFloatArrayResult* trace, float
             for (int32_t k = 0; k < m_nUpperCount; ++k) {
                 const float x = qo_Curve(average, sign, static_cast<int32_t>(m_fPointsPerNs * m_pUpperMask[k].fTime));
                 if (x > m_pUpperMask[k].fLevel) {
-                    (x > 0.0f ? m_bMaxAbove : m_bMaxBelow) = true;
+                    (x > 0.0f ? m_sides.bMaxAbove : m_sides.bMaxBelow) = true;
                     m_bPass = false;
                 }
             }
             for (int32_t k = 0; k < m_nLowerCount; ++k) {
                 const float x = qo_Curve(average, sign, static_cast<int32_t>(m_fPointsPerNs * m_pLowerMask[k].fTime));
                 if (x < m_pLowerMask[k].fLevel) {
-                    (x > 0.0f ? m_bMinAbove : m_bMinBelow) = true;
+                    (x > 0.0f ? m_sides.bMinAbove : m_sides.bMinBelow) = true;
                     m_bPass = false;
                 }
             }
@@ -279,7 +214,9 @@ bool CDs1PulseEval::qo_Fit(const float* average, CFloatArrayResult* trace, float
             }
         }
         const int32_t i = static_cast<int32_t>(m_nCursor);
-        qo_Check(qo_Curve(average, sign, i), i, positive);
+        const float x = qo_Curve(average, sign, i);
+        if (m_sides.Check(x, getMaxMask(i), getMinMask(i), positive))
+            m_bPass = false;
         ++m_nCursor;
     }
     return false;
@@ -298,7 +235,7 @@ void CDs1PulseEval::FitPos()
         m_fOffset = 0.0f;
         m_fGain = 1.0f;
         m_nAdjustments = 0;
-        m_bMaxAbove = m_bMinAbove = m_bMaxBelow = m_bMinBelow = false;
+        m_sides.Clear();
         if (m_eLast == ADJUST_RAISE)
             m_eLast = ADJUST_LOWER;
         else if (m_eLast == ADJUST_LOWER)

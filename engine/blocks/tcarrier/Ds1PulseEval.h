@@ -9,6 +9,7 @@
 
 #include <cstdint>
 
+#include "engine/blocks/tcarrier/PulseFitSides.h"
 #include "engine/measure/PulseMaskEval.h"
 
 class CDs1PulseEval : public CMeasUint8PulseEval {
@@ -39,10 +40,8 @@ protected:
 private:
     enum eAdjust { ADJUST_NONE, ADJUST_RAISE, ADJUST_LOWER, ADJUST_GROW, ADJUST_SHRINK };
 
-    void qo_Restart();
     void qo_ResetFit(int32_t position);
     float qo_Curve(const float* average, float sign, int32_t i) const;
-    void qo_Check(float x, int32_t i, bool positive);
     // One fit's passes; true when it has finished (written its curve).
     bool qo_Fit(const float* average, CFloatArrayResult* trace, float sign, bool positive);
     void qo_Write(const float* average, CFloatArrayResult* trace, float sign, int32_t position, float offset,
@@ -54,10 +53,7 @@ private:
     eAdjust m_eLast;
     int32_t m_nPosition;
     bool m_bGaveUp;
-    bool m_bMaxAbove;
-    bool m_bMinAbove;
-    bool m_bMaxBelow;
-    bool m_bMinBelow;
+    SPulseFitSides m_sides;
     int32_t m_positions[2 * kMargin + 2];
     int32_t m_nPositionCount;
 };

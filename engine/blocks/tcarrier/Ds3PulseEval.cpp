@@ -28,7 +28,7 @@ CDs3PulseEval::CDs3PulseEval(CEvaluationManager* manager, CTrigger* trigger, CAl
                           posUndershoot, negTrace, negWidth, negRise, negFall, negOvershoot, negUndershoot, verdict,
                           pulse, 0.0f, binsPerNs, samplesPerUi, upperMask, upperCount, lowerMask, lowerCount, bins,
                           stopEvent, run, 0, nullptr),
-      m_fChanges(0.0f), m_bMaxAbove(false), m_bMinAbove(false), m_bMaxBelow(false), m_bMinBelow(false)
+      m_fChanges(0.0f)
 {
     setName("CDs3PulseEval");
     m_nSmoothWidth = 9;
@@ -48,20 +48,10 @@ void CDs3PulseEval::Search()
 {
     const uint32_t n = m_pPulse->GetSize();
     uint32_t largest = 0;
-    uint32_t smallest = 512;
+    uint32_t smallest = 0;
     uint32_t peak = 0;
-    for (uint32_t i = 0; i < n; ++i) {
-        const uint32_t v = m_pPulse->Read(i);
-        if (v == 0 || v == 512) {
-            qo_Finish(PULSE_OUT_OF_RANGE);
-            return;
-        }
-        if (v > largest) {
-            largest = v;
-            peak = i;
-        }
-        smallest = std::min(smallest, v);
-    }
+    if (!ReadRange(&largest, &smallest, &peak))
+        return;
     m_fAmplitude = static_cast<float>(largest - smallest) / 2.0f;
     m_fMidLevel = static_cast<float>(largest + smallest) / 2.0f;
     m_nCentrePhase = DataPosition(static_cast<int32_t>(peak));
@@ -129,18 +119,6 @@ void CDs3PulseEval::Collate()
     m_nCursor = 0;
 }
 
-void CDs3PulseEval::qo_Restart()
-{
-    m_pPulse->Init(false);
-    m_nCursor = 0;
-    m_nState = STATE_WAIT;
-    const size_t size = static_cast<size_t>(3 * m_nPoints);
-    std::fill(m_pPosAccumulator.get(), m_pPosAccumulator.get() + size, 0.0f);
-    std::fill(m_pPosCount.get(), m_pPosCount.get() + size, 0u);
-    std::fill(m_pNegAccumulator.get(), m_pNegAccumulator.get() + size, 0.0f);
-    std::fill(m_pNegCount.get(), m_pNegCount.get() + size, 0u);
-}
-
 void CDs3PulseEval::Collect()
 {
     // The middle of the positive peak in the mark's interval places the
@@ -168,7 +146,7 @@ void CDs3PulseEval::Collect()
         ++m_nCaptures;
     }
     if (m_nCaptures < static_cast<uint32_t>(kCaptures)) {
-        qo_Restart();
+        RestartCapture();
         return;
     }
     for (int32_t k = 0; k < m_nPosAverageSize; ++k) {
@@ -182,7 +160,7 @@ void CDs3PulseEval::Collect()
         m_pNegAverage[k] = neg / static_cast<float>(kCaptures);
     }
     m_fChanges = 0.0f;
-    m_bMaxAbove = m_bMinAbove = m_bMaxBelow = m_bMinBelow = false;
+    m_sides.Clear();
     m_nState = STATE_SMOOTH;
 }
 
@@ -192,31 +170,19 @@ void CDs3PulseEval::qo_Fit(float* curve, CFloatArrayResult* trace, float sign, b
     for (uint32_t handled = 0; handled < kFitPerPass && m_nCursor < size; ++handled) {
         const int32_t i = static_cast<int32_t>(m_nCursor);
         const float x = sign * curve[i];
-        const bool over = x > getMaxMask(i);
-        const bool under = x < getMinMask(i);
-        if (x > 0.0f) {
-            m_bMaxAbove = m_bMaxAbove || over;
-            m_bMinAbove = m_bMinAbove || under;
-        } else if (positive) {
-            m_bMinBelow = m_bMinBelow || over;
-            m_bMaxBelow = m_bMaxBelow || under;
-        } else {
-            m_bMaxBelow = m_bMaxBelow || over;
-            m_bMinBelow = m_bMinBelow || under;
-        }
-        if (over || under)
+        if (m_sides.Check(x, getMaxMask(i), getMinMask(i), positive))
             m_bPass = false;
         ++m_nCursor;
     }
     if (m_nCursor < size)
         return;
 
-    if (m_bPass || (m_bMaxAbove && m_bMinAbove) || (m_bMaxBelow && m_bMinBelow) ||
+    if (m_bPass || (m_sides.bMaxAbove && m_sides.bMinAbove) || (m_sides.bMaxBelow && m_sides.bMinBelow) ||
         m_fChanges >= static_cast<float>(kMaxChanges)) {
         for (uint32_t k = 0; k < size; ++k)
             trace->Write(k, sign * curve[k], 0);
         m_nCursor = 0;
-        m_bMaxAbove = m_bMinAbove = m_bMaxBelow = m_bMinBelow = false;
+        m_sides.Clear();
         if (positive) {
             m_fChanges = 0.0f;
             m_nState = STATE_FIT_NEG;
@@ -227,19 +193,19 @@ void CDs3PulseEval::qo_Fit(float* curve, CFloatArrayResult* trace, float sign, b
     }
     // One change of the whole curve; a level change moves the curve as seen
     // upright (the negative curve is stored inverted).
-    if (m_bMaxAbove && m_bMaxBelow) {
+    if (m_sides.bMaxAbove && m_sides.bMaxBelow) {
         for (uint32_t k = 0; k < size; ++k)
             curve[k] *= kShrink;
-    } else if (m_bMinAbove && m_bMinBelow) {
+    } else if (m_sides.bMinAbove && m_sides.bMinBelow) {
         for (uint32_t k = 0; k < size; ++k)
             curve[k] *= kGrow;
     } else {
-        const float step = (!m_bMaxAbove && !m_bMinBelow) ? kLevelStep : -kLevelStep;
+        const float step = (!m_sides.bMaxAbove && !m_sides.bMinBelow) ? kLevelStep : -kLevelStep;
         for (uint32_t k = 0; k < size; ++k)
             curve[k] += sign * step;
     }
     m_nCursor = 0;
-    m_bMaxAbove = m_bMinAbove = m_bMaxBelow = m_bMinBelow = false;
+    m_sides.Clear();
     m_bPass = true;
     m_fChanges += 1.0f;
 }

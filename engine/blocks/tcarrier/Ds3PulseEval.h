@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/blocks/tcarrier/PulseFitSides.h"
 #include "engine/measure/PulseMaskEval.h"
 
 class CDs3PulseEval : public CMeasUint8PulseEval {
@@ -41,7 +42,6 @@ protected:
 private:
     // One pass of a fit over the curve of one polarity (sign 1 or -1).
     void qo_Fit(float* curve, CFloatArrayResult* trace, float sign, bool positive);
-    void qo_Restart();
 
     struct SCapture {
         std::unique_ptr<float[]> pos;
@@ -50,8 +50,5 @@ private:
     };
     SCapture m_captures[kCaptures];
     float m_fChanges;
-    bool m_bMaxAbove;
-    bool m_bMinAbove;
-    bool m_bMaxBelow;
-    bool m_bMinBelow;
+    SPulseFitSides m_sides;
 };
