@@ -16,67 +16,24 @@ constexpr int kTableSize = 4;
 // What each mode's setup and result are stored and shown as.
 template <int Mode>
 struct SVoipForm;
-template <>
-struct SVoipForm<KESTA_VOIP_CHECK> {
-    static constexpr const char* rootType = "voip-check-setup";
-    static constexpr auto init = kestainit_voip_check_setup;
-    static constexpr auto loadSetup = mxml_load_voip_check_setup_v1;
-    static constexpr auto saveSetup = mxml_save_voip_check_setup_v1;
-    static constexpr auto dumpSetup = html_dumpsetup_ipvoip_check;
-    static constexpr auto loadResult = mxml_load_voip_check_result_v1;
-    static constexpr auto saveResult = mxml_save_voip_check_result_v1;
-    static constexpr auto dumpResult = html_dumpresult_ipvoip_check;
-    static const char* indexTitle() { return g_strVoipCheckIndex; }
-    static const char* setupTitle() { return g_strVoipCheckSetupTitle; }
-    static const char* resultTitle() { return g_strVoipCheckResultTitle; }
-    static constexpr int fileMode = 0666;
-};
-template <>
-struct SVoipForm<KESTA_VOIP_CLIENT> {
-    static constexpr const char* rootType = "voip-client-setup";
-    static constexpr auto init = kestainit_voip_client_setup;
-    static constexpr auto loadSetup = mxml_load_voip_client_setup_v1;
-    static constexpr auto saveSetup = mxml_save_voip_client_setup_v1;
-    static constexpr auto dumpSetup = html_dumpsetup_ipvoip_client;
-    static constexpr auto loadResult = mxml_load_voip_client_result_v1;
-    static constexpr auto saveResult = mxml_save_voip_client_result_v1;
-    static constexpr auto dumpResult = html_dumpresult_ipvoip_client;
-    static const char* indexTitle() { return g_strVoipClientIndex; }
-    static const char* setupTitle() { return g_strVoipClientSetupTitle; }
-    static const char* resultTitle() { return g_strVoipClientResultTitle; }
-    static constexpr int fileMode = 0666;
-};
-template <>
-struct SVoipForm<KESTA_VOIP_HADREL> {
-    static constexpr const char* rootType = "voip-hadrel-client-setup";
-    static constexpr auto init = kestainit_voip_client_setup;
-    static constexpr auto loadSetup = mxml_load_voip_hadrel_setup_v1;
-    static constexpr auto saveSetup = mxml_save_voip_hadrel_setup_v1;
-    static constexpr auto dumpSetup = html_dumpsetup_ipvoip_hadrel;
-    static constexpr auto loadResult = mxml_load_voip_hadrel_result_v1;
-    static constexpr auto saveResult = mxml_save_voip_hadrel_result_v1;
-    static constexpr auto dumpResult = html_dumpresult_ipvoip_hadrel;
-    static const char* indexTitle() { return g_strVoipHadrelIndex; }
-    static const char* setupTitle() { return g_strVoipHadrelSetupTitle; }
-    static const char* resultTitle() { return g_strVoipHadrelResultTitle; }
-    static constexpr int fileMode = 0666;
-};
-// Its documents hold the SIP password.
-template <>
-struct SVoipForm<KESTA_VOIP_IPPHONE> {
-    static constexpr const char* rootType = "voip-ipphone-setup";
-    static constexpr auto init = kestainit_voip_ipphone_setup;
-    static constexpr auto loadSetup = mxml_load_voip_ipphone_setup_v1;
-    static constexpr auto saveSetup = mxml_save_voip_ipphone_setup_v1;
-    static constexpr auto dumpSetup = html_dumpsetup_ipvoip_ipphone;
-    static constexpr auto loadResult = mxml_load_voip_ipphone_result_v1;
-    static constexpr auto saveResult = mxml_save_voip_ipphone_result_v1;
-    static constexpr auto dumpResult = html_dumpresult_ipvoip_ipphone;
-    static const char* indexTitle() { return g_strVoipIPPhoneIndex; }
-    static const char* setupTitle() { return g_strVoipIPPhoneSetupTitle; }
-    static const char* resultTitle() { return g_strVoipIPPhoneResultTitle; }
-    static constexpr int fileMode = 0600;
-};
+#define VOIP_FORM(Mode, RootType, Init, stem, Title, FileMode)                     \
+    template <>                                                                    \
+    struct SVoipForm<Mode> {                                                       \
+        static constexpr const char* rootType = RootType;                          \
+        static constexpr auto init = Init;                                         \
+        static constexpr auto loadSetup = mxml_load_voip_##stem##_setup_v1;        \
+        static constexpr auto saveSetup = mxml_save_voip_##stem##_setup_v1;        \
+        static constexpr auto dumpSetup = html_dumpsetup_ipvoip_##stem;            \
+        static constexpr auto loadResult = mxml_load_voip_##stem##_result_v1;      \
+        static constexpr auto saveResult = mxml_save_voip_##stem##_result_v1;      \
+        static constexpr auto dumpResult = html_dumpresult_ipvoip_##stem;          \
+        static const char* indexTitle() { return g_strVoip##Title##Index; }        \
+        static const char* setupTitle() { return g_strVoip##Title##SetupTitle; }   \
+        static const char* resultTitle() { return g_strVoip##Title##ResultTitle; } \
+        static constexpr int fileMode = FileMode;                                  \
+    };
+#include "store/features/VoipForms.def"
+#undef VOIP_FORM
 
 struct SAnchor {
     SAnchor(const char* anchor, const char* part)
