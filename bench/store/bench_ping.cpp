@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/store/BenchIpRoot.h"
+#include "bench/store/BenchReport.h"
 #include "store/iptools/KestaProfile_IpPing.h"
 #include "store/iptools/KestaResult_IpPing.h"
 
@@ -53,27 +54,7 @@ std::unique_ptr<CKestaResult_IpPing> measuredResult()
 void BM_PingResultReport(benchmark::State& state)
 {
     auto result = measuredResult();
-    FILE* sink = std::fopen("/dev/null", "w");
-    if (!result || !sink) {
-        state.SkipWithError("no ping result");
-        if (sink)
-            std::fclose(sink);
-        return;
-    }
-    for (auto _ : state)
-        if (result->dumpStore(sink, "") != 0) {
-            state.SkipWithError("not dumped");
-            break;
-        }
-    std::fclose(sink);
-    char* text = nullptr;
-    size_t size = 0;
-    if (FILE* mem = open_memstream(&text, &size)) {
-        result->dumpStore(mem, "");
-        std::fclose(mem);
-    }
-    std::free(text);
-    state.counters["html_bytes"] = static_cast<double>(size);
+    reportBench(state, result.get(), "no ping result");
 }
 BENCHMARK(BM_PingResultReport)->Unit(benchmark::kMicrosecond);
 

@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/store/BenchIpRoot.h"
+#include "bench/store/BenchReport.h"
 #include "store/iptools/IpTraceHops.h"
 #include "store/iptools/KestaResult_IpArpWiz.h"
 #include "store/iptools/KestaResult_IpTraceRT.h"
@@ -113,31 +114,6 @@ void loadBench(benchmark::State& state, std::unique_ptr<R> result, int type)
             state.SkipWithError("not loaded");
             break;
         }
-}
-
-void reportBench(benchmark::State& state, CStoreOBJ_base* result)
-{
-    FILE* sink = std::fopen("/dev/null", "w");
-    if (!result || !sink) {
-        state.SkipWithError("no result");
-        if (sink)
-            std::fclose(sink);
-        return;
-    }
-    for (auto _ : state)
-        if (result->dumpStore(sink, "") != 0) {
-            state.SkipWithError("not dumped");
-            break;
-        }
-    std::fclose(sink);
-    char* text = nullptr;
-    size_t size = 0;
-    if (FILE* mem = open_memstream(&text, &size)) {
-        result->dumpStore(mem, "");
-        std::fclose(mem);
-    }
-    std::free(text);
-    state.counters["html_bytes"] = static_cast<double>(size);
 }
 
 void BM_SaveTrace60(benchmark::State& state)
