@@ -242,11 +242,9 @@ TEST_F(PingRecords, TheFactoryMakesThePortsKind)
                  {0, 10102, false, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.port) + "/" + std::to_string(c.type));
-        std::unique_ptr<CStoreOBJ_base> obj(m_manager->allocStoreOBJ(c.port, c.type));
-        ASSERT_EQ(c.made, obj != nullptr);
+        const std::unique_ptr<CStoreOBJ_base> obj = factoryMade(c.port, c.type, c.made);
         if (!obj)
             continue;
-        EXPECT_EQ(c.type, obj->getStoreType());
         if (c.type == 10102) {
             EXPECT_NE(nullptr, dynamic_cast<CKestaProfile_IpPing*>(obj.get()));
             continue;

@@ -270,11 +270,9 @@ TEST_F(TraceRecords, TheFactoryMakesThePortsKind)
                  {kManPort, 10103, true, false}, {kWifiPort, 10103, true, false}, {0, 10103, false, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.port) + "/" + std::to_string(c.type));
-        std::unique_ptr<CStoreOBJ_base> obj(m_manager->allocStoreOBJ(c.port, c.type));
-        ASSERT_EQ(c.made, obj != nullptr);
+        const std::unique_ptr<CStoreOBJ_base> obj = factoryMade(c.port, c.type, c.made);
         if (!obj)
             continue;
-        EXPECT_EQ(c.type, obj->getStoreType());
         if (c.type == 10103) {
             auto* p = dynamic_cast<CKestaProfile_IpTraceRT*>(obj.get());
             ASSERT_NE(nullptr, p);

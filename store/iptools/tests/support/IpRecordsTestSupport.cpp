@@ -6,6 +6,16 @@
 
 namespace iptest {
 
+std::unique_ptr<CStoreOBJ_base> CRecordsFixture::factoryMade(int port, int type, bool expected)
+{
+    std::unique_ptr<CStoreOBJ_base> obj(m_manager->allocStoreOBJ(port, type));
+    EXPECT_EQ(expected, obj != nullptr);
+    if (obj) {
+        EXPECT_EQ(type, obj->getStoreType());
+    }
+    return obj;
+}
+
 void CRecordsFixture::plant(const std::string& path, const std::string& text) const
 {
     std::filesystem::create_directories(std::filesystem::path(path).parent_path());

@@ -37,6 +37,9 @@ protected:
             delete obj;
         return std::unique_ptr<T>(typed);
     }
+    // The factory's object for the port and type, checked to be made (or
+    // not) as expected and to be of that type; null when none was made.
+    std::unique_ptr<CStoreOBJ_base> factoryMade(int port, int type, bool expected);
     // Writes the file with its folders, as a stored document would be.
     void plant(const std::string& path, const std::string& text) const;
 };
