@@ -257,6 +257,23 @@ void CMeasUint8PulseEval::FindCentrePhase()
     m_nBoundaryPhase = (m_nPoints / 2 + m_nCentrePhase) % m_nPoints;
 }
 
+void CMeasUint8PulseEval::MarkIntervalsWithin(float* high, float* low)
+{
+    const uint32_t n = m_pPulse->GetSize();
+    float offset = static_cast<float>(m_nCentrePhase) * m_fSamplesPerUi;
+    offset = offset / static_cast<float>(m_nPoints);
+    const double threshold = 0.3 * static_cast<double>(m_fAmplitude);
+    for (int32_t k = 0; k < m_nIntervals; ++k) {
+        const uint32_t index = std::min(static_cast<uint32_t>(static_cast<float>(k) * m_fSamplesPerUi + offset), n - 1);
+        const int32_t d = static_cast<int32_t>(static_cast<float>(m_pPulse->Read(index)) - m_fMidLevel);
+        m_pMarks[k] = d > threshold ? 1 : (d < -threshold ? -1 : 0);
+        if (m_pMarks[k] == 1)
+            *high = static_cast<float>(static_cast<int32_t>(m_fMidLevel + static_cast<float>(d)));
+        else if (m_pMarks[k] == -1)
+            *low = static_cast<float>(static_cast<int32_t>(m_fMidLevel + static_cast<float>(d)));
+    }
+}
+
 void CMeasUint8PulseEval::RestartCapture()
 {
     m_pPulse->Init(false);

@@ -124,6 +124,10 @@ protected:
     // The centre and boundary phases from the half-amplitude crossings of
     // the positive marks, around the mid level.
     void FindCentrePhase();
+    // Marks each unit interval by the sample at its pulse centre, taken at
+    // most at the capture's last; the level of the last mark of each
+    // polarity into high and low (kept where there is none).
+    void MarkIntervalsWithin(float* high, float* low);
     // Waits for a new capture with empty templates.
     void RestartCapture();
 

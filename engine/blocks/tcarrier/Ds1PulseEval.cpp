@@ -39,7 +39,6 @@ CDs1PulseEval::CDs1PulseEval(CEvaluationManager* manager, CTrigger* trigger, CAl
 
 void CDs1PulseEval::Search()
 {
-    const uint32_t n = m_pPulse->GetSize();
     uint32_t largest = 0;
     uint32_t smallest = 0;
     uint32_t peak = 0;
@@ -49,22 +48,10 @@ void CDs1PulseEval::Search()
     m_fMidLevel = static_cast<float>(largest + smallest) / 2.0f;
     FindCentrePhase();
 
-    // Each unit interval by the sample at its pulse centre; the amplitude
-    // again from the last mark of each polarity.
-    float offset = static_cast<float>(m_nCentrePhase) * m_fSamplesPerUi;
-    offset = offset / static_cast<float>(m_nPoints);
-    const double threshold = 0.3 * static_cast<double>(m_fAmplitude);
+    // The amplitude again from the last mark of each polarity.
     float lastHigh = static_cast<float>(largest);
     float lastLow = static_cast<float>(smallest);
-    for (int32_t k = 0; k < m_nIntervals; ++k) {
-        const uint32_t index = std::min(static_cast<uint32_t>(static_cast<float>(k) * m_fSamplesPerUi + offset), n - 1);
-        const int32_t d = static_cast<int32_t>(static_cast<float>(m_pPulse->Read(index)) - m_fMidLevel);
-        m_pMarks[k] = d > threshold ? 1 : (d < -threshold ? -1 : 0);
-        if (m_pMarks[k] == 1)
-            lastHigh = static_cast<float>(static_cast<int32_t>(m_fMidLevel + static_cast<float>(d)));
-        else if (m_pMarks[k] == -1)
-            lastLow = static_cast<float>(static_cast<int32_t>(m_fMidLevel + static_cast<float>(d)));
-    }
+    MarkIntervalsWithin(&lastHigh, &lastLow);
     m_fAmplitude = (lastHigh - lastLow) / 2.0f;
     m_nState = STATE_COLLATE;
 }

@@ -46,7 +46,6 @@ void CDs3PulseEval::Enable()
 
 void CDs3PulseEval::Search()
 {
-    const uint32_t n = m_pPulse->GetSize();
     uint32_t largest = 0;
     uint32_t smallest = 0;
     uint32_t peak = 0;
@@ -57,15 +56,10 @@ void CDs3PulseEval::Search()
     m_nCentrePhase = DataPosition(static_cast<int32_t>(peak));
     m_nBoundaryPhase = (m_nPoints / 2 + m_nCentrePhase) % m_nPoints;
 
-    // Each unit interval by the sample at its pulse centre.
-    float offset = static_cast<float>(m_nCentrePhase) * m_fSamplesPerUi;
-    offset = offset / static_cast<float>(m_nPoints);
-    const double threshold = 0.3 * static_cast<double>(m_fAmplitude);
-    for (int32_t k = 0; k < m_nIntervals; ++k) {
-        const uint32_t index = std::min(static_cast<uint32_t>(static_cast<float>(k) * m_fSamplesPerUi + offset), n - 1);
-        const int32_t d = static_cast<int32_t>(static_cast<float>(m_pPulse->Read(index)) - m_fMidLevel);
-        m_pMarks[k] = d > threshold ? 1 : (d < -threshold ? -1 : 0);
-    }
+    // The marks' levels are not needed: Collate measures the level again.
+    float high = 0.0f;
+    float low = 0.0f;
+    MarkIntervalsWithin(&high, &low);
     m_nState = STATE_COLLATE;
 }
 
