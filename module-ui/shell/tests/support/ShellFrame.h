@@ -54,6 +54,29 @@ private:
 };
 using CPlantedBool = CPlanted<CBoolParameter, bool>;
 
+class CPlantedEnum {
+public:
+    CPlantedEnum(CEnumParameter** slots, int index, int32_t count, int32_t value)
+        : m_manager(nullptr, nullptr), m_param(&m_manager, count, "PLANTED", nullptr, nullptr, value),
+          m_pSlot(&slots[index])
+    {
+        m_pSaved = *m_pSlot;
+        *m_pSlot = &m_param;
+    }
+    ~CPlantedEnum() { *m_pSlot = m_pSaved; }
+    void Set(int32_t value)
+    {
+        m_param.Write(value, 0);
+        m_param.Commit(0);
+    }
+
+private:
+    CParamManager m_manager;
+    CEnumParameter m_param;
+    CEnumParameter** m_pSlot;
+    CEnumParameter* m_pSaved;
+};
+
 // Status events that only count their firings (the injection's, not built yet).
 class CCountingQueue : public CStatusEventQueue {
 public:
@@ -103,6 +126,7 @@ protected:
     // The engine of the instances, then the frame over it, settings loaded.
     void Open(int instances = 1, bool withEngine = true)
     {
+        m_engine.reset();
         if (withEngine) {
             m_engine.reset(new sohtxtest::CSohTxEngine(instances));
             ASSERT_TRUE(m_engine->IsReady());
