@@ -22,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -133,6 +134,12 @@ protected:
         }
         CDialog::s_szInfoTop = m_dir.Path().c_str();
         m_frame = MakeFrame(instances);
+        // The platform's scheme (bars, tool-box buttons), images from the build's.
+        char res[sizeof g_stUIScheme.resFolder];
+        std::memcpy(res, g_stUIScheme.resFolder, sizeof res);
+        m_frame->onInitUIScheme();
+        std::memcpy(g_stUIScheme.resFolder, res, sizeof res);
+        g_stUIScheme.rootPrefix[0] = '\0';
         ASSERT_EQ(1, m_frame->createWindow(0, 0, g_rcScr.right, g_rcScr.bottom, 30001, nullptr, WS_VISIBLE, 0));
         kit_test_pump();
         *m_frame->loadedFlag() = 1;
