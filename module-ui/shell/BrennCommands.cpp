@@ -58,7 +58,7 @@ void fire(TEvent* const* array, int port)
 void showPlaceholderBox(const char* className, int id)
 {
     auto* box = new CInfoDialog(className, "not built yet", 0, 0, nullptr);
-    if (box->show(id, 0x3020, 0, 0) != 0)
+    if (!box->show(id, 0x3020, 0, 0))
         delete box;
 }
 

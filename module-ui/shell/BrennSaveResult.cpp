@@ -106,7 +106,7 @@ int CBrennMainFrame::onSaveResult(int type, const char* name)
     CBrennSaveBox* box = makeBox(pageId, port, message, fileName);
     // Both kinds show the box, so that a failed write is seen; the framework
     // deletes it when it closes.
-    if (box->show(43000, 0, 300, 150) != 0)
+    if (!box->show(43000, 0, 300, 150))
         delete box;
     return 0;
 }

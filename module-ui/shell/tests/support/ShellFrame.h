@@ -92,21 +92,35 @@ public:
     bool getAction() override { return false; }
 };
 
+// An event that is only counted, in place of an instance's.
+template <class TEvent>
 class CPlantedEvent {
 public:
-    CPlantedEvent(CStatusEvent** slots, int index, CCountingQueue* queue) : m_event(queue), m_pSlot(&slots[index])
+    CPlantedEvent(TEvent** slots, int index) : m_event(make(&m_queue)), m_pSlot(&slots[index])
     {
         m_pSaved = *m_pSlot;
-        *m_pSlot = &m_event;
+        *m_pSlot = m_event.get();
     }
     ~CPlantedEvent() { *m_pSlot = m_pSaved; }
-    CStatusEvent* event() { return &m_event; }
+    int fired() const { return static_cast<int>(m_queue.fired.size()); }
 
 private:
-    CCountedEvent m_event;
-    CStatusEvent** m_pSlot;
-    CStatusEvent* m_pSaved;
+    static TEvent* make(CCountingQueue* queue);
+    CCountingQueue m_queue;
+    std::unique_ptr<TEvent> m_event;
+    TEvent** m_pSlot;
+    TEvent* m_pSaved;
 };
+template <>
+inline CStatusEvent* CPlantedEvent<CStatusEvent>::make(CCountingQueue* queue)
+{
+    return new CCountedEvent(queue);
+}
+template <>
+inline CBoolStatusEvent* CPlantedEvent<CBoolStatusEvent>::make(CCountingQueue* queue)
+{
+    return new CBoolStatusEvent(queue, 0, nullptr, true, 0);
+}
 
 class ShellFrame : public fwtest::FrameworkTest {
 protected:
