@@ -29,6 +29,11 @@ constexpr int kRow0Y = 60 + 2 + 20, kRow6Y = 60 + 2 + 6 * 44 + 20;
 const RECT kRow0{670, 62, 790, 102};
 const RECT kHomeButtons{290, 70, 730, 300};
 const RECT kRow6{670, 326, 790, 366};
+// The top bar's error and alarm icons (the right edge less eight and seven
+// icon widths) and its laser icon, on the bar's own colour.
+const RECT kInjectionIcons{320, 0, 440, 60};
+const RECT kLaserIcon{440, 0, 500, 60};
+const guitest::SRgb kTopBarColour{183, 199, 239};
 
 class OstrumModuleUi : public ostrumtest::OstrumSession {
 protected:
@@ -68,6 +73,12 @@ protected:
         return " changed " + std::to_string(box.left) + "," + std::to_string(box.top) + "-" +
                std::to_string(box.right) + "," + std::to_string(box.bottom);
     }
+    // Pixels of the rectangle in another colour than the top bar's.
+    int OnTheBar(const RECT& rc)
+    {
+        guitest::CShot shot;
+        return Shot(&shot) ? shot.countOther(rc, kTopBarColour) : 0;
+    }
     RECT InkNow(const RECT& rc)
     {
         guitest::CShot shot;
@@ -87,6 +98,10 @@ TEST_F(OstrumModuleUi, HomeButtonStartStopAndLaser)
         const RECT buttons = InkNow(kHomeButtons);
         return buttons.right > buttons.left;
     })) << "no home buttons";
+    // The injection icons show their "off" image; the laser icon is hidden
+    // while the transmitter is electrical.
+    EXPECT_TRUE(Eventually([&] { return OnTheBar(kInjectionIcons) > 0; })) << "no injection icons";
+    EXPECT_EQ(OnTheBar(kLaserIcon), 0);
     Tap(kSetupX, kSetupY);
     ASSERT_TRUE(ostrum->WaitForError("goto home setup page...", Seconds(20))) << ostrum->Error();
     // The placeholder's tool box is up with its Start button before it is tapped.
@@ -119,6 +134,7 @@ TEST_F(OstrumModuleUi, HomeButtonStartStopAndLaser)
     Tap(kToolX, kRow6Y);
     EXPECT_TRUE(Eventually([&] { return ostrum->Remote(":TX:LASER?;") == Replies{"TRUE;", "OK"}; }));
     EXPECT_TRUE(RegionChanges(laserOff, kRow6)) << "\"LASER Off\" in its place";
+    EXPECT_TRUE(Eventually([&] { return OnTheBar(kLaserIcon) > 0; })) << "the laser icon lit";
     EXPECT_EQ(Terminate() != -1, true);
 }
 
