@@ -3,6 +3,7 @@
 #include "engine/core/Thread.h"
 #include "engine/remote/RemoteServicePath.h"
 #include "module-ui/engine/ModulePath.h"
+#include "module-ui/neighbours/BrennEventStores.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -121,8 +122,12 @@ int CBrennSaveBox::onCommand(unsigned int id, unsigned int code, CWnd* sender)
 
 void CBrennSaveBox::runSave()
 {
-    if (m_bResultWait)
+    if (m_bResultWait) {
         CThread::Sleep(200);
+        // The result page reads the events up to the save.
+        if (IBrennEventStores* stores = IBrennEventStores::ofFrame())
+            stores->updateEventStores(m_iPort);
+    }
     m_iOutcome.store(writeResult(GetRemoteModuleDirectory(), m_area, m_name, m_iPort) == 0 ? 1 : -1);
 }
 

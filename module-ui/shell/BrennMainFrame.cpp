@@ -182,15 +182,20 @@ int CBrennMainFrame::onMaintain(int flag)
     }
     if (isSettingLoaded()) {
         for (int i = 0; i < m_nInstances; ++i)
-            for (CEventStore* store : {m_pEventStore[i], m_pByteCapStore[i], m_pOpticalPowerStore[i]})
-                if (store)
-                    store->updateData();
+            updateEventStores(i);
         if (m_pLed)
             maintainLEDs();
         maintainHighPower();
     }
     CKestaMainFrame::onMaintain(flag);
     return 0;
+}
+
+void CBrennMainFrame::updateEventStores(int port)
+{
+    for (CEventStore* store : {getEventStore(port), getByteCapStore(port), getOpticalPowerStore(port)})
+        if (store)
+            store->updateData();
 }
 
 int CBrennMainFrame::maintainLEDs()

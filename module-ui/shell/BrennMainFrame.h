@@ -8,6 +8,7 @@
 #pragma once
 
 #include "module-ui/neighbours/BrennBusyPopup.h"
+#include "module-ui/neighbours/BrennEventStores.h"
 #include "platform-ui/shell/KestaMainFrame.h"
 
 #include <cstdint>
@@ -26,7 +27,7 @@ struct SBrennSeqPageParam {
     int32_t zero;
 };
 
-class CBrennMainFrame : public CKestaMainFrame {
+class CBrennMainFrame : public CKestaMainFrame, public IBrennEventStores {
 public:
     // moduleName "2g5"; the platform engine daemon's address (host order) and port.
     CBrennMainFrame(const char* moduleName, const uint32_t* engineAddr, int enginePort, int instances);
@@ -99,6 +100,8 @@ public:
     CEventStore* getEventStore(int port) const { return storeOf(m_pEventStore, port); }
     CEventStore* getByteCapStore(int port) const { return storeOf(m_pByteCapStore, port); }
     CEventStore* getOpticalPowerStore(int port) const { return storeOf(m_pOpticalPowerStore, port); }
+    // The three stores of the port pull their waiting events.
+    void updateEventStores(int port) override;
     // The port the commands and new pages are for.
     static int currentPort();
 

@@ -3,10 +3,14 @@
 // at the file's name and an area that cannot be written.
 
 #include "engine/blocks/generic/GenRxParams.h"
+#include "engine/measure/AppResultManager.h"
+#include "engine/measure/Event.h"
+#include "engine/measure/EventLog.h"
 #include "engine/remote/RemoteServicePath.h"
 #include "module-ui/neighbours/BrennSaveBox.h"
 #include "module-ui/shell/BrennSaveResult.h"
 #include "module-ui/shell/tests/support/ShellFrame.h"
+#include "module-ui/widgets/CEventStore.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -165,6 +169,37 @@ TEST_F(Save, QuickSaveCommandSavesFromAModulePage)
     ASSERT_NE(SavedBox(), nullptr);
     EXPECT_EQ(Files().size(), 1u);
     CloseBox();
+}
+
+// The result box reads the port's events up to the save itself; the boxes of
+// the jitter family leave them to the upkeep.
+TEST_F(Save, TheResultBoxPullsThePortsEventsBeforeWriting)
+{
+    const struct {
+        CBoolParameter** mode;  // null: a plain result
+        unsigned stored, waiting;
+    } cases[] = {{nullptr, 1, 0}, {ppParamJitterNormalMode, 0, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode ? "jitter" : "result");
+        Open(1);
+        if (c.mode)
+            Plant(c.mode, true);
+        Go(31005, 0);
+        CEventStore* store = m_frame->getEventStore(0);
+        ASSERT_NE(store, nullptr);
+        ASSERT_NE(ppEventLog[0], nullptr);
+        ASSERT_TRUE(ppEventLog[0]->Add(new CEventStartStop(0, 10, true)));
+        m_frame->onSaveResult(0, nullptr);
+        kit_test_pump();
+        CBrennSaveBox* box = SavedBox();
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->outcome(), 1);
+        EXPECT_EQ(store->getNumberEvents(), c.stored);
+        EXPECT_EQ(ppEventLog[0]->getNumberEvents(), c.waiting);
+        CloseBox();
+        TearDown();
+        SetUp();
+    }
 }
 
 TEST_F(Save, APlantedLinkIsReplacedNotFollowed)
