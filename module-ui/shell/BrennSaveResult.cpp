@@ -90,14 +90,15 @@ int CBrennMainFrame::onSaveResult(int type, const char* name)
     localtime_r(&now, &local);
     BrennTimeStampName(local, fileName, sizeof fileName);
     if (type != 0) {
+        // A modal dialog deletes itself when its loop ends: made with new.
         for (;;) {
-            CKestaFileNameSoftKBDDialog keyboard("Save result as ...", fileName, 30015, nullptr);
-            if (keyboard.modal(30015, 0x1002, 520, 400) == 0)
+            auto* keyboard = new CKestaFileNameSoftKBDDialog("Save result as ...", fileName, 30015, nullptr);
+            if (keyboard->modal(30015, 0x1002, 520, 400) == 0)
                 return 0;
             if (BrennResultNameOk(fileName))
                 break;
-            CInfoDialog error("Error", "The name must be one plain file name", 0, 0, nullptr);
-            error.modal(43000, 0, 300, 150);
+            auto* error = new CInfoDialog("Error", "The name must be one plain file name", 0, 0, nullptr);
+            error->modal(43000, 0, 300, 150);
         }
         quorlog(kInf, "result filename is changed to \"%s\"", fileName);
     }

@@ -7,6 +7,8 @@
 #include "engine/measure/Event.h"
 #include "engine/measure/EventLog.h"
 #include "engine/remote/RemoteServicePath.h"
+#include "gui/framework/CSoftKBDDialog.h"
+#include "gui/kit-ext/tests/support/KeyboardSupport.h"
 #include "module-ui/neighbours/BrennSaveBox.h"
 #include "module-ui/shell/BrennSaveResult.h"
 #include "module-ui/shell/tests/support/ShellFrame.h"
@@ -18,6 +20,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <thread>
 
 namespace fs = std::filesystem;
@@ -71,6 +74,44 @@ protected:
         return found;
     }
     std::vector<std::unique_ptr<CPlantedBool>> m_planted;
+};
+
+// The frame with a step of the test's own in each of its loop's turns (the
+// name keyboard's modal loop too).
+class CSteppedFrame : public CBrennMainFrame {
+public:
+    using CBrennMainFrame::CBrennMainFrame;
+    int onReceiveIPC(int wait) override
+    {
+        if (onStep)
+            onStep();
+        return CBrennMainFrame::onReceiveIPC(wait);
+    }
+    std::function<void()> onStep;
+};
+
+class SaveAs : public Save {
+protected:
+    CBrennMainFrame* MakeFrame(int instances) override
+    {
+        m_stepped = new CSteppedFrame("2g5", nullptr, 0, instances);
+        return m_stepped;
+    }
+    // Types the keys on the name keyboard once it runs; a keyboard still
+    // open after 2000 turns is cancelled, so the test never hangs.
+    void TypeOnTheKeyboard(const std::string& typed)
+    {
+        m_stepped->onStep = [typed, done = false, turns = 0]() mutable {
+            auto* keyboard = dynamic_cast<CSoftKBDDialog*>(CWnd::getModalDialog());
+            if (keyboard && !done) {
+                done = true;
+                guitest::press(keyboard->getKBDControl(), guitest::keysOf(typed));
+            }
+            if (++turns > 2000 && CWnd::getModalDialog())
+                CWnd::getModalDialog()->endDialog(0, 0);
+        };
+    }
+    CSteppedFrame* m_stepped = nullptr;
 };
 
 TEST(SaveNames, TimeStampName)
@@ -200,6 +241,31 @@ TEST_F(Save, TheResultBoxPullsThePortsEventsBeforeWriting)
         TearDown();
         SetUp();
     }
+}
+
+// Save as: the name typed on the keyboard names the file; a keyboard left
+// with Cancel saves nothing.
+TEST_F(SaveAs, TheTypedNameNamesTheFileAndCancelSavesNothing)
+{
+    Open(1);
+    Go(31005, 0);
+    TypeOnTheKeyboard("RUN 7!");
+    m_frame->onSaveResult(1, nullptr);
+    kit_test_pump();
+    CBrennSaveBox* box = SavedBox();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->outcome(), 1);
+    EXPECT_EQ(Files(), (std::vector<std::string>{"bert/run 7.html"}));
+    CloseBox();
+
+    m_stepped->onStep = [] {
+        if (CDialog* keyboard = CWnd::getModalDialog())
+            keyboard->endDialog(0, 0);
+    };
+    m_frame->onSaveResult(1, nullptr);
+    kit_test_pump();
+    EXPECT_EQ(Popup(43000), nullptr);
+    EXPECT_EQ(Files().size(), 1u);
 }
 
 TEST_F(Save, APlantedLinkIsReplacedNotFollowed)
