@@ -33,6 +33,8 @@ const RECT kRow6{670, 326, 790, 366};
 // icon widths) and its laser icon, on the bar's own colour.
 const RECT kInjectionIcons{320, 0, 440, 60};
 const RECT kLaserIcon{440, 0, 500, 60};
+// The top text: the upper half of the bar's text area, left of the icons.
+const RECT kTopText{0, 0, 300, 30};
 const guitest::SRgb kTopBarColour{183, 199, 239};
 
 class OstrumModuleUi : public ostrumtest::OstrumSession {
@@ -101,6 +103,7 @@ TEST_F(OstrumModuleUi, HomeButtonStartStopAndLaser)
     // The injection icons show their "off" image; the laser icon is hidden
     // while the transmitter is electrical.
     EXPECT_TRUE(Eventually([&] { return OnTheBar(kInjectionIcons) > 0; })) << "no injection icons";
+    EXPECT_TRUE(Eventually([&] { return OnTheBar(kTopText) > 0; })) << "no top text";
     EXPECT_EQ(OnTheBar(kLaserIcon), 0);
     Tap(kSetupX, kSetupY);
     ASSERT_TRUE(ostrum->WaitForError("goto home setup page...", Seconds(20))) << ostrum->Error();
@@ -119,6 +122,7 @@ TEST_F(OstrumModuleUi, HomeButtonStartStopAndLaser)
     EXPECT_TRUE(ostrum->WaitForError("goto home bert page...", Seconds(20))) << ostrum->Error();
     EXPECT_EQ(ostrum->Remote(":STATUS?;"), (Replies{"1;", "OK"}));
     EXPECT_TRUE(RegionChanges(withStart, kRow0)) << "Stop in place of Start";
+    EXPECT_TRUE(Eventually([&] { return OnTheBar(kTopText) > 0; })) << "no top text while running";
 
     Tap(kToolX, kRow0Y);
     ASSERT_TRUE(ostrum->WaitForError("status 0, top text \">Stopped...", Seconds(20))) << ostrum->Error();
