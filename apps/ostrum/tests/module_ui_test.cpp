@@ -133,12 +133,14 @@ TEST_F(OstrumModuleUi, HomeButtonStartStopAndLaser)
     ASSERT_EQ(ostrum->Remote(":TX:LINE SDH;:TX:SDH:RATE STM1;:TX:PORT:TYPE OPT;"), Replies{"OK"});
     // "LASER On" shows for an optical transmitter before it is tapped.
     ASSERT_TRUE(RegionChanges(electrical, kRow6)) << DiffBox(electrical, RECT{0, 0, 800, 480});
+    // The laser icon shows its "off" image before the tap.
+    EXPECT_TRUE(Eventually([&] { return OnTheBar(kLaserIcon) > 0; })) << "no laser icon";
     guitest::CShot laserOff;
     ASSERT_TRUE(Shot(&laserOff));
     Tap(kToolX, kRow6Y);
     EXPECT_TRUE(Eventually([&] { return ostrum->Remote(":TX:LASER?;") == Replies{"TRUE;", "OK"}; }));
     EXPECT_TRUE(RegionChanges(laserOff, kRow6)) << "\"LASER Off\" in its place";
-    EXPECT_TRUE(Eventually([&] { return OnTheBar(kLaserIcon) > 0; })) << "the laser icon lit";
+    EXPECT_TRUE(RegionChanges(laserOff, kLaserIcon)) << "the laser icon lit";
     EXPECT_EQ(Terminate() != -1, true);
 }
 
