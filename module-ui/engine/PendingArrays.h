@@ -4,7 +4,10 @@
 
 class CBoolParameter;
 class CEnumParameter;
+class CStatusEvent;
 
 #define PENDING_ARRAY(Class, Array) extern Class* Array[2];
+#define PENDING_ARRAY_N(Class, Array, Count) extern Class* Array[Count];
 #include "module-ui/engine/PendingArrays.def"
 #undef PENDING_ARRAY
+#undef PENDING_ARRAY_N

@@ -60,6 +60,10 @@ CBrennMainFrame::CBrennMainFrame(const char* moduleName, const uint32_t* engineA
 
 CBrennMainFrame::~CBrennMainFrame()
 {
+    // The pages go while the frame and the engine they show are whole.
+    if (getHwnd() != HWND_INVALID)
+        destroyWindow(0);
+    releasePopwndStack();
     delete m_pRemoteUpdate;
     m_pRemoteUpdate = nullptr;
     delete m_pLed;
@@ -146,34 +150,6 @@ int CBrennMainFrame::getStrTablePref(char* buf)
     return 0;
 }
 
-// ---- pages ----
-
-CMainPage* CBrennMainFrame::allocMainPage(int pageId, void* params)
-{
-    return allocMainPage_port(currentPort(), pageId, params);
-}
-
-CMainPage* CBrennMainFrame::allocMainPage_port(int port, int pageId, void* params)
-{
-    const bool withBlock = params != nullptr && pendingParamSize() >= static_cast<int>(sizeof(SBrennSeqPageParam));
-    SBrennSeqPageParam block{nullptr, 0};
-    if (withBlock)
-        std::memcpy(&block, params, sizeof block);
-    if (pageId == PAGE_INIT && withBlock) {
-        quorlog(kInf, "goto init page...");
-        return new CBrennInitPage("init page", block.flag);
-    }
-    if (pageId == PAGE_EXIT_MODULE && withBlock) {
-        quorlog(kInf, "goto exit page...");
-        return new CBrennExitPage("exit page", block.flag);
-    }
-    if (pageId == PAGE_HOME || pageId == PAGE_HOME_ADVANCED) {
-        quorlog(kInf, "goto home page...");
-        return new CBrennHomePage("home page", port);
-    }
-    return CKestaMainFrame::allocMainPage(pageId, params);
-}
-
 // ---- upkeep ----
 
 int CBrennMainFrame::onMaintainModApp()
@@ -206,15 +182,20 @@ int CBrennMainFrame::onMaintain(int flag)
     }
     if (isSettingLoaded()) {
         for (int i = 0; i < m_nInstances; ++i)
-            for (CEventStore* store : {m_pEventStore[i], m_pByteCapStore[i], m_pOpticalPowerStore[i]})
-                if (store)
-                    store->updateData();
+            updateEventStores(i);
         if (m_pLed)
             maintainLEDs();
         maintainHighPower();
     }
     CKestaMainFrame::onMaintain(flag);
     return 0;
+}
+
+void CBrennMainFrame::updateEventStores(int port)
+{
+    for (CEventStore* store : {getEventStore(port), getByteCapStore(port), getOpticalPowerStore(port)})
+        if (store)
+            store->updateData();
 }
 
 int CBrennMainFrame::maintainLEDs()
@@ -276,35 +257,6 @@ int CBrennMainFrame::clearHistory()
 int CBrennMainFrame::postRefresh(CWnd* target)
 {
     return postWndMessage(target, MSG_COMMAND, REFRESH_WORD, static_cast<LPARAM>(-1));
-}
-
-int CBrennMainFrame::onCommand(unsigned int id, unsigned int code, CWnd* sender)
-{
-    if (id == ID_STATUS_PORT1 || id == ID_STATUS_PORT2) {
-        resetToolBox(-1);
-        m_iPortStatus[id == ID_STATUS_PORT2 ? 1 : 0] = static_cast<int>(code);
-        if (CMainPage* page = getMainPage(0))
-            postRefresh(page);
-        resetTopBar(-1);
-        char top[256];
-        if (getTopText(top))
-            quorlog(kInf, "port %d status %u, top text \"%s\"", id == ID_STATUS_PORT2 ? 2 : 1, code, top);
-        return 0;
-    }
-    if (code == CODE_REFRESH) {
-        // The remote hook posts again for the next line from here on.
-        if (id == 0 && m_pRemoteUpdate != nullptr)
-            m_pRemoteUpdate->RefreshTaken();
-        if (CMainPage* page = getMainPage(0))
-            postRefresh(page);
-        if (CDialog* popup = getPopupDialog(0))
-            postRefresh(popup);
-        if (CMenuEntry* menu = getMenuEntry())
-            postRefresh(menu);
-        resetBottomBar(-1);
-        return 0;
-    }
-    return CKestaMainFrame::onCommand(id, code, sender);
 }
 
 int CBrennMainFrame::RemoteUpdate()

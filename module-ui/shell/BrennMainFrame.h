@@ -7,6 +7,8 @@
 // each port for the top text, and relays refresh requests to the windows.
 #pragma once
 
+#include "module-ui/neighbours/BrennBusyPopup.h"
+#include "module-ui/neighbours/BrennEventStores.h"
 #include "platform-ui/shell/KestaMainFrame.h"
 
 #include <cstdint>
@@ -17,14 +19,7 @@ class CEventStore;
 class CExecutable;
 class CGuiRemoteUpdate;
 class CGuiStatusClient;
-
-// A popup whose worker or save thread may still run: the high-power warning
-// never closes it while the thread runs.
-class IBrennBusyPopup {
-public:
-    virtual ~IBrennBusyPopup() = default;
-    virtual bool isWorkerRunning() const = 0;
-};
+class CPopwndStack;
 
 // The block handed to the init and exit pages: the flag they set.
 struct SBrennSeqPageParam {
@@ -32,7 +27,7 @@ struct SBrennSeqPageParam {
     int32_t zero;
 };
 
-class CBrennMainFrame : public CKestaMainFrame {
+class CBrennMainFrame : public CKestaMainFrame, public IBrennEventStores {
 public:
     // moduleName "2g5"; the platform engine daemon's address (host order) and port.
     CBrennMainFrame(const char* moduleName, const uint32_t* engineAddr, int enginePort, int instances);
@@ -52,6 +47,35 @@ public:
     int getTestModeName(char* buf) override;
     CKestaClient* allocClientOBJ() override;
     int onMaintainModApp() override;
+    int onMiscMsg(int message, WPARAM wParam, LPARAM lParam) override;
+    int canHandleMiscMsg(int message) override;
+    int onPopupClosed(int popupId, int result) override;
+    int onSaveResult(int type, const char* name) override;
+    CTopBar* allocTopBar() override;
+    CToolBox* allocToolBox() override;
+
+    // ---- page stacks, one per port (stack number port + 1) ----
+    int initPopwndStack() override;
+    int releasePopwndStack() override;
+    // 0 or less the active stack, 1 or 2 a port's; else null.
+    CPopwndStack* getPageStack(int stackNo) override;
+    // Shows stack 1 or 2; 0, or -1 for another number or a missing stack.
+    virtual int switchPopwndStack(int stackNo);
+    // Opens a page on a stack that is not shown; 0, or -1.
+    int inactiveStackGotoPage(int stackNo, int pageId, int force, int closeCount);
+
+    // ---- the module menu ----
+    CMenuEntry* allocMenuEntry() override;
+    int isWithTopMenu(int menuId) override;
+    virtual int isWithButton(int id);
+    int installMenuEntries() override;
+    int installMenu_SubEntries(int topMenuId, int topIndex) override;
+    // Opens the LED menu.
+    void SwitchToLEDs();
+
+    // ---- commands ----
+    virtual int onFireStart();
+    virtual int FireStartAll();
 
     // "brenn", the prefix of the module's string tables; nothing for null. 0.
     virtual int getStrTablePref(char* buf);
@@ -69,12 +93,15 @@ public:
     int clearHistory();
 
     int getInstances() const { return m_nInstances; }
+    bool isDualMode() const { return m_nInstances == 2; }
     int getPortStatus(int port) const { return port == 1 ? m_iPortStatus[1] : m_iPortStatus[0]; }
     CBrennLed* getLedPanel() const { return m_pLed; }
     // The event stores of an instance (null for an instance that is not there).
     CEventStore* getEventStore(int port) const { return storeOf(m_pEventStore, port); }
     CEventStore* getByteCapStore(int port) const { return storeOf(m_pByteCapStore, port); }
     CEventStore* getOpticalPowerStore(int port) const { return storeOf(m_pOpticalPowerStore, port); }
+    // The three stores of the port pull their waiting events.
+    void updateEventStores(int port) override;
     // The port the commands and new pages are for.
     static int currentPort();
 
@@ -87,9 +114,21 @@ public:
     static constexpr unsigned int ID_STATUS_PORT2 = 41607;
     static constexpr unsigned int CODE_REFRESH = 0x2001;
     static constexpr unsigned int REFRESH_WORD = 0x20010000;
+    static constexpr int MSG_FIRE_START = 61375;
+    static constexpr int PAGE_RESULTS = 41113;
+    static constexpr int PAGE_INJECTION = 41115;
 
 private:
     void makeHooks(int instance);
+    // gotoPage keeping the stack, closing count pages (none below 0).
+    void jumpTo(int pageId, int closeCount);
+    // The jump to the results page after a start on the shown stack.
+    void jumpAfterStart(bool startAll);
+    void jumpOnOtherStack(int port);
+    bool measuring(int port) const;
+    bool pageOnStack(int pageId);
+    void measurementRunningBox();
+    void laserWrite(bool on);
     // Step 4.1 of the upkeep's optical high-power check.
     void maintainHighPower();
     int postRefresh(CWnd* target);
@@ -107,4 +146,6 @@ private:
     CGuiRemoteUpdate* m_pRemoteUpdate = nullptr;
     std::vector<CGuiStatusClient*> m_statusClients;
     std::vector<CExecutable*> m_executables;
+    CPopwndStack* m_pStacks[2] = {nullptr, nullptr};
+    CPopwndStack* m_pActiveStack = nullptr;
 };

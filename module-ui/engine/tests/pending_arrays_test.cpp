@@ -21,7 +21,7 @@ std::vector<std::string> pendingNames(const std::string& defFile)
 {
     std::vector<std::string> names;
     std::ifstream in(defFile);
-    const std::regex row(R"(^\s*PENDING_ARRAY\(\s*\w+\s*,\s*(\w+)\s*\))");
+    const std::regex row(R"(^\s*PENDING_ARRAY(?:_N)?\(\s*\w+\s*,\s*(\w+)\s*[,)])");
     std::string line;
     std::smatch m;
     while (std::getline(in, line))
@@ -66,9 +66,13 @@ TEST(PendingArrays, EveryRowIsNullInBothSlots)
 #define PENDING_ARRAY(Class, Array)         \
     EXPECT_EQ(Array[0], nullptr) << #Array; \
     EXPECT_EQ(Array[1], nullptr) << #Array;
+#define PENDING_ARRAY_N(Class, Array, Count) \
+    for (int i = 0; i < Count; ++i)          \
+        EXPECT_EQ(Array[i], nullptr) << #Array << i;
 #include "module-ui/engine/PendingArrays.def"
 #undef PENDING_ARRAY
-    EXPECT_EQ(pendingNames(OSTRUM_SOURCE_DIR "/module-ui/engine/PendingArrays.def").size(), 7u);
+#undef PENDING_ARRAY_N
+    EXPECT_EQ(pendingNames(OSTRUM_SOURCE_DIR "/module-ui/engine/PendingArrays.def").size(), 23u);
 }
 
 TEST(PendingArrays, NoRowIsDefinedByTheEngine)

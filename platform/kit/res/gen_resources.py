@@ -208,8 +208,8 @@ RESOURCE_IMAGES = {
     "KESTA_SCR_ALIGN.png": (800, 480, 1),
     "TB_BKGROUND.png": (800, 40, 1),
     "BB_BKGROUND.png": (800, 40, 1),
-    "TB_BRENN_ALARM.png": (40, 40, 1),
-    "TB_BRENN_ERROR.png": (40, 40, 1),
+    "TB_BRENN_ALARM.png": (40, 40, 2),
+    "TB_BRENN_ERROR.png": (40, 40, 2),
 }
 ICONS = [
     "LEFT_Folder_ntb.png", "LEFT_Leds_ntb.png", "LEFT_Tools_ntb.png", "LEFT_Utilities_ntb.png",

@@ -232,6 +232,24 @@ extern "C" BOOL kit_AddInvalidRect(HWND hWnd, const RECT* prc, BOOL bErase)
     return addInvalid(w, prc ? *prc : clientArea(w), bErase != FALSE) ? TRUE : FALSE;
 }
 
+namespace {
+
+// A transparent control shows its parent's drawing: the parent paints (and
+// erases) first, or its queued erase would wipe what the control drew now.
+void paintNow(CWinRec* w)
+{
+    if (w->kind == KIT_KIND_CONTROL && (w->exStyle & WS_EX_TRANSPARENT) && w->parent &&
+        w->parent->kind != KIT_KIND_DESKTOP) {
+        CRecRef parent(w->parent);
+        paintNow(w->parent);
+        if (w->dead)
+            return;
+    }
+    deliver(w, MSG_PAINT, 0, 0);
+}
+
+}  // namespace
+
 extern "C" BOOL UpdateWindow(HWND hWnd, BOOL bErase)
 {
     CWinRec* w = ownReal(hWnd);
@@ -244,7 +262,7 @@ extern "C" BOOL UpdateWindow(HWND hWnd, BOOL bErase)
     if (w->dead)
         return TRUE;
     invalidate(w, nullptr, bErase != FALSE);
-    deliver(w, MSG_PAINT, 0, 0);
+    paintNow(w);
     return TRUE;
 }
 

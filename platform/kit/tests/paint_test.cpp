@@ -190,6 +190,18 @@ TEST_F(KitPaint, UpdateWindowPaintsAtOnceAndLeavesChildrenToTheQueue)
                                                      Ev{b, MSG_ERASEBKGND}));
 }
 
+// What the control draws at once must not be erased by its parent later.
+TEST_F(KitPaint, UpdateWindowOfATransparentControlPaintsItsParentFirst)
+{
+    IncludeWindowExStyle(a, WS_EX_TRANSPARENT);
+    kit_test_trace_start();
+    ASSERT_TRUE(UpdateWindow(a, FALSE));
+    kit_test_trace_stop();
+    EXPECT_THAT(traced(kPaintMsgs), ::testing::ElementsAre(Ev{a, MSG_NCPAINT}, Ev{m, MSG_PAINT}, Ev{m, MSG_ERASEBKGND},
+                                                           Ev{a, MSG_PAINT}, Ev{a, MSG_ERASEBKGND}));
+    EXPECT_THAT(pumpTraced(), ::testing::IsEmpty()) << "nothing left to erase over the control";
+}
+
 TEST_F(KitPaint, BeginPaintOutsideAPaintLeavesTheRegion)
 {
     InvalidateRect(m, nullptr, TRUE);

@@ -41,16 +41,34 @@ void OstrumSession::SetUp()
     ASSERT_FALSE(m_temp.Path().empty());
     m_root = m_temp.Path();
     m_display = static_cast<int>(getpid());
-    for (const char* d :
-         {"/usr", "/usr/local", "/usr/local/etc", "/usr/local/kesta", "/usr/local/kesta/lib", "/usr/local/kesta/share",
-          "/usr/local/kesta/share/res", "/usr/local/kesta/share/res/keys", "/tmp", "/tmp/var", "/tmp/var/run",
-          "/tmp/var/etc", "/home", "/home/kesta", "/home/2g5", "/var", "/var/run"})
+    for (const char* d : {"/usr",
+                          "/usr/local",
+                          "/usr/local/etc",
+                          "/usr/local/kesta",
+                          "/usr/local/kesta/lib",
+                          "/usr/local/kesta/share",
+                          "/usr/local/kesta/share/res",
+                          "/usr/local/kesta/share/res/keys",
+                          "/tmp",
+                          "/tmp/var",
+                          "/tmp/var/run",
+                          "/tmp/var/etc",
+                          "/home",
+                          "/home/kesta",
+                          "/home/2g5",
+                          "/var",
+                          "/var/run",
+                          "/usr/local/2g5",
+                          "/usr/local/2g5/share",
+                          "/usr/local/2g5/share/res"})
         ASSERT_EQ(mkdir((m_root + d).c_str(), 0700), 0) << d;
     std::ofstream(m_root + "/usr/local/etc/MiniGUI.cfg") << configText(m_display);
-    for (const char* d : {"bitmaps", "fonts"})
-        ASSERT_EQ(symlink((std::string(GUI_TEST_RES_DIR "/res/") + d).c_str(),
-                          (m_root + "/usr/local/kesta/share/res/" + d).c_str()),
-                  0);
+    // ostrum's images and fonts are the module's (its store manager names
+    // 2g5); the platform's folder holds the same set.
+    for (const char* res : {"/usr/local/kesta/share/res/", "/usr/local/2g5/share/res/"})
+        for (const char* d : {"bitmaps", "fonts"})
+            ASSERT_EQ(symlink((std::string(GUI_TEST_RES_DIR "/res/") + d).c_str(), (m_root + res + d).c_str()), 0)
+                << res << d;
     copyFile(OSTRUM_EN_MODULE, m_root + "/usr/local/kesta/lib/kesta_strtable_en_table.so");
     daemons.reset(new daemonsim::test::CDaemonsProcess(m_root));
     std::string error;

@@ -1,0 +1,147 @@
+// ostrum end to end with the module's bars: a home button opens its page
+// (a placeholder until its class is built), the tool box's Start starts and
+// Stop stops (the status query, the button and the top text follow), and on
+// an optical transmitter "LASER On" switches the laser.
+// Taps wait until the screen shows what they are for.
+
+#include "apps/ostrum/tests/support/OstrumSession.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using feldantest::Eventually;
+using feldantest::Seconds;
+using Replies = std::vector<std::string>;
+
+// Screen places: the page area starts right of the 140-pixel menu and below
+// the 60-pixel top bar; the tool box is the 140 pixels at the right.
+constexpr int kSetupX = 140 + 160 + 100, kSetupY = 60 + 20 + 22;
+constexpr int kToolX = 660 + 70;
+constexpr int kRow0Y = 60 + 2 + 20, kRow6Y = 60 + 2 + 6 * 44 + 20;
+// The rows of the start and stop buttons and of the laser buttons.
+const RECT kRow0{670, 62, 790, 102};
+const RECT kHomeButtons{290, 70, 730, 300};
+const RECT kRow6{670, 326, 790, 366};
+// The top bar's error and alarm icons (the right edge less eight and seven
+// icon widths) and its laser icon, on the bar's own colour.
+const RECT kInjectionIcons{320, 0, 440, 60};
+const RECT kLaserIcon{440, 0, 500, 60};
+// The top text: the upper half of the bar's text area, left of the icons.
+const RECT kTopText{0, 0, 300, 30};
+const guitest::SRgb kTopBarColour{183, 199, 239};
+
+class OstrumModuleUi : public ostrumtest::OstrumSession {
+protected:
+    void Tap(int x, int y)
+    {
+        std::ofstream ctl(ControlPath());
+        ctl << "tap " << x << " " << y << "\n";
+    }
+    // Waits until the rectangle's pixels differ from those of `before`.
+    bool RegionChanges(const guitest::CShot& before, const RECT& rc)
+    {
+        return Eventually([&] {
+            guitest::CShot now;
+            if (!Shot(&now))
+                return false;
+            for (int y = rc.top; y < rc.bottom; ++y)
+                for (int x = rc.left; x < rc.right; ++x)
+                    if (!(now.at(x, y) == before.at(x, y)))
+                        return true;
+            return false;
+        });
+    }
+    std::string DiffBox(const guitest::CShot& before, const RECT& rc)
+    {
+        guitest::CShot now;
+        if (!Shot(&now))
+            return "no shot";
+        RECT box{rc.right, rc.bottom, rc.left, rc.top};
+        for (int y = rc.top; y < rc.bottom; ++y)
+            for (int x = rc.left; x < rc.right; ++x)
+                if (!(now.at(x, y) == before.at(x, y))) {
+                    box.left = std::min<int>(box.left, x);
+                    box.top = std::min<int>(box.top, y);
+                    box.right = std::max<int>(box.right, x + 1);
+                    box.bottom = std::max<int>(box.bottom, y + 1);
+                }
+        return " changed " + std::to_string(box.left) + "," + std::to_string(box.top) + "-" +
+               std::to_string(box.right) + "," + std::to_string(box.bottom);
+    }
+    // Pixels of the rectangle in another colour than the top bar's.
+    int OnTheBar(const RECT& rc)
+    {
+        guitest::CShot shot;
+        return Shot(&shot) ? shot.countOther(rc, kTopBarColour) : 0;
+    }
+    RECT InkNow(const RECT& rc)
+    {
+        guitest::CShot shot;
+        RECT none{0, 0, 0, 0};
+        return Shot(&shot) ? Ink(shot, rc) : none;
+    }
+};
+
+TEST_F(OstrumModuleUi, HomeButtonStartStopAndLaser)
+{
+    Start({"--serial", "SN1"});
+    WaitForHome();
+    ASSERT_TRUE(ostrum->ConnectRemote());
+
+    // The home page's buttons are on the screen before the tap.
+    ASSERT_TRUE(Eventually([&] {
+        const RECT buttons = InkNow(kHomeButtons);
+        return buttons.right > buttons.left;
+    })) << "no home buttons";
+    // The injection icons show their "off" image; the laser icon is hidden
+    // while the transmitter is electrical.
+    EXPECT_TRUE(Eventually([&] { return OnTheBar(kInjectionIcons) > 0; })) << "no injection icons";
+    EXPECT_TRUE(Eventually([&] { return OnTheBar(kTopText) > 0; })) << "no top text";
+    EXPECT_EQ(OnTheBar(kLaserIcon), 0);
+    Tap(kSetupX, kSetupY);
+    ASSERT_TRUE(ostrum->WaitForError("goto home setup page...", Seconds(20))) << ostrum->Error();
+    // The placeholder's tool box is up with its Start button before it is tapped.
+    RECT row0{0, 0, 0, 0};
+    ASSERT_TRUE(Eventually([&] {
+        row0 = InkNow(kRow0);
+        return row0.right > row0.left;
+    })) << "no Start button";
+
+    guitest::CShot withStart;
+    ASSERT_TRUE(Shot(&withStart));
+    Tap(kToolX, kRow0Y);
+    ASSERT_TRUE(ostrum->WaitForError("top text \">Running...", Seconds(20))) << ostrum->Error();
+    // Jump on start (on by default): the results page, the Stop in row 0.
+    EXPECT_TRUE(ostrum->WaitForError("goto home bert page...", Seconds(20))) << ostrum->Error();
+    EXPECT_EQ(ostrum->Remote(":STATUS?;"), (Replies{"1;", "OK"}));
+    EXPECT_TRUE(RegionChanges(withStart, kRow0)) << "Stop in place of Start";
+    EXPECT_TRUE(Eventually([&] { return OnTheBar(kTopText) > 0; })) << "no top text while running";
+
+    Tap(kToolX, kRow0Y);
+    ASSERT_TRUE(ostrum->WaitForError("status 0, top text \">Stopped...", Seconds(20))) << ostrum->Error();
+    EXPECT_EQ(ostrum->Remote(":STATUS?;"), (Replies{"0;", "OK"}));
+
+    guitest::CShot electrical;
+    ASSERT_TRUE(Shot(&electrical));
+    ASSERT_EQ(ostrum->Remote(":TX:LINE SDH;:TX:SDH:RATE STM1;:TX:PORT:TYPE OPT;"), Replies{"OK"});
+    // "LASER On" shows for an optical transmitter before it is tapped.
+    ASSERT_TRUE(RegionChanges(electrical, kRow6)) << DiffBox(electrical, RECT{0, 0, 800, 480});
+    // The laser icon shows its "off" image before the tap.
+    EXPECT_TRUE(Eventually([&] { return OnTheBar(kLaserIcon) > 0; })) << "no laser icon";
+    guitest::CShot laserOff;
+    ASSERT_TRUE(Shot(&laserOff));
+    Tap(kToolX, kRow6Y);
+    EXPECT_TRUE(Eventually([&] { return ostrum->Remote(":TX:LASER?;") == Replies{"TRUE;", "OK"}; }));
+    EXPECT_TRUE(RegionChanges(laserOff, kRow6)) << "\"LASER Off\" in its place";
+    EXPECT_TRUE(RegionChanges(laserOff, kLaserIcon)) << "the laser icon lit";
+    EXPECT_EQ(Terminate() != -1, true);
+}
+
+}  // namespace

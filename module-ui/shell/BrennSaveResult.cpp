@@ -1,0 +1,113 @@
+// Saving a result from a module page: its kind, storage area and save box,
+// and the name (a time stamp, or the one the user types).
+#include "module-ui/shell/BrennSaveResult.h"
+
+#include "base/qolog.h"
+#include "engine/blocks/generic/GenRxParams.h"
+#include "engine/core/Parameter.h"
+#include "gui/framework/CInfoDialog.h"
+#include "gui/framework/CMainPage.h"
+#include "module-ui/neighbours/BrennSaveBox.h"
+#include "module-ui/shell/BrennMainFrame.h"
+#include "module-ui/widgets/CGuiObject.h"
+#include "platform-ui/shell/KestaFileNameSoftKBDDialog.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+constexpr int32_t kInf = 2;
+constexpr int kMaxNameBytes = 64;
+
+template <class TParam>
+bool readBool(TParam* const* array, int port)
+{
+    TParam* p = array[port];
+    return p != nullptr && p->Read(CGuiObject::getGroup());
+}
+
+bool among(int page, std::initializer_list<int> ids)
+{
+    for (int id : ids)
+        if (id == page)
+            return true;
+    return false;
+}
+
+// The box and storage area of the measurement kind, first match wins.
+CBrennSaveBox* makeBox(int page, int port, const char* message, const char* name)
+{
+    if (among(page, {41213, 41313, 41413}))
+        return new CSaveMtjMsgBox(port, message, "html-files/mtj", name);
+    if (among(page, {41214, 41314, 41414}))
+        return new CSaveJtfMsgBox(port, message, "html-files/jtf", name);
+    if (readBool(ppParamJitterNormalMode, port))
+        return new CSaveJitterMsgBox(port, message, "html-files/jit", name);
+    if (readBool(ppParamWander, port))
+        return new CSaveWanderMsgBox(port, message, "html-files/wan", name);
+    if (among(page, {41301, 41304, 41401, 41404}))
+        return new CSavePulseMsgBox(port, message, "html-files/pulse", name);
+    return new CSaveMsgBox(port, message, "html-files/bert", name);
+}
+
+}  // namespace
+
+void BrennTimeStampName(const std::tm& t, char* buf, int size)
+{
+    std::snprintf(buf, size, "%.4d%.2d%.2d-%.2d%.2d%.2d", t.tm_year + 1900, t.tm_mon + 1, t.tm_mday, t.tm_hour,
+                  t.tm_min, t.tm_sec);
+}
+
+bool BrennResultNameOk(const char* name)
+{
+    if (name == nullptr || name[0] == '\0' || name[0] == '.' || std::strlen(name) > kMaxNameBytes)
+        return false;
+    for (const char* c = name; *c; ++c)
+        if (*c == '/' || static_cast<unsigned char>(*c) < 0x20 || *c == 0x7f)
+            return false;
+    return true;
+}
+
+int CBrennMainFrame::onSaveResult(int type, const char* name)
+{
+    std::printf("onSaveResult\n");
+    std::fflush(stdout);
+    CMainPage* page = getMainPage(0);
+    if (page == nullptr)
+        return 0;
+    const int pageId = page->getID();
+    if (pageId != PAGE_HOME && pageId <= PAGE_INIT) {
+        CMainFrame::onSaveResult(0, name);
+        return 0;
+    }
+    const int port = currentPort();
+    if (readBool(ppParamVf, port))
+        return 0;
+    char fileName[128];
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    BrennTimeStampName(local, fileName, sizeof fileName);
+    if (type != 0) {
+        // A modal dialog deletes itself when its loop ends: made with new.
+        for (;;) {
+            auto* keyboard = new CKestaFileNameSoftKBDDialog("Save result as ...", fileName, 30015, nullptr);
+            if (keyboard->modal(30015, 0x1002, 520, 400) == 0)
+                return 0;
+            if (BrennResultNameOk(fileName))
+                break;
+            auto* error = new CInfoDialog("Error", "The name must be one plain file name", 0, 0, nullptr);
+            error->modal(43000, 0, 300, 150);
+        }
+        quorlog(kInf, "result filename is changed to \"%s\"", fileName);
+    }
+    char message[192];
+    std::snprintf(message, sizeof message, "%s %s", "Saving file as", fileName);
+    CBrennSaveBox* box = makeBox(pageId, port, message, fileName);
+    // Both kinds show the box, so that a failed write is seen; the framework
+    // deletes it when it closes.
+    if (!box->show(43000, 0, 300, 150))
+        delete box;
+    return 0;
+}

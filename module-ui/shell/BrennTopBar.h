@@ -1,0 +1,19 @@
+// CBrennTopBar: the platform's top bar with the module's three status icons
+// at its right end (laser, alarm and error injection of the current port).
+#pragma once
+
+#include "platform-ui/shell/KestaTopBar.h"
+
+class CBrennTopBar : public CKestaTopBar {
+public:
+    explicit CBrennTopBar(const char* name) : CKestaTopBar(name) {}
+
+    // The platform's tools, then the icons; -1 at the first that fails.
+    int createTools() override;
+    // The platform's reset, then every icon (id below 0) or the one of id; 0.
+    int resetContent(int id) override;
+
+    static constexpr int IDC_LASER = 40101;
+    static constexpr int IDC_ERROR = 40102;
+    static constexpr int IDC_ALARM = 40103;
+};

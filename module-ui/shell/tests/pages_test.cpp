@@ -1,0 +1,296 @@
+// The module's page factory and per-port page stacks: each id's class and
+// arguments, the blocks the boxes need, the edition's home page, the log
+// lines; the stacks of the dual mode, switches, opening on the stack that is
+// not shown, a full stack.
+
+#include "base/qolog.h"
+#include "engine/blocks/generic/GenRxParams.h"
+#include "engine/blocks/path/HPathRxParams.h"
+#include "engine/blocks/path/LPathRxParams.h"
+#include "module-ui/shell/BrennPageBlocks.h"
+#include "module-ui/shell/tests/support/ShellFrame.h"
+
+namespace {
+
+using shelltest::CPlantedBool;
+
+class Pages : public shelltest::ShellFrame {
+protected:
+    // The factory's page for the port without showing it; null when none.
+    std::unique_ptr<CMainPage> Make(int pageId, int port = 0, void* block = nullptr)
+    {
+        return std::unique_ptr<CMainPage>(m_frame->allocMainPage_port(port, pageId, block));
+    }
+    static const CBrennPlaceholderPage* Placeholder(const std::unique_ptr<CMainPage>& page)
+    {
+        return dynamic_cast<const CBrennPlaceholderPage*>(page.get());
+    }
+};
+
+TEST_F(Pages, EachIdMakesItsClassWithItsArguments)
+{
+    Open(1);
+    struct SCase {
+        int id;
+        const char* className;
+        const char* name;  // "" when the class takes none
+        int flag, flag2;
+        const char* text;
+    };
+    const SCase cases[] = {
+        {41111, "CBrennSetupPage", "Setup", 0, 0, ""},
+        {41113, "CBrennResultsPage", "home results", 0, 0, ""},
+        {41115, "CInjSetup", "", 0, 0, ""},
+        {41161, "CBrennWexaDs1SetupPage", "Setup", 0, 0, ""},
+        {41163, "CBrennWexaDs1ResultsPage", "DS1", 0, 0, ""},
+        {41183, "CBrennWexaSonetResultsPage", "SONET", 0, 0, ""},
+        {41422, "CWexaDs3Loop", "home pdh tools", 0, 0, ""},
+        {41501, "CHierarchySetup", "", 0, 0, ""},
+        {41502, "CHierarchySetup", "", 1, 0, ""},
+        {41503, "CCoupledHierarchySetup", "", 0, 0, ""},
+        {41544, "CStructureBoxSetup", "", 0, 0, ""},
+        {41545, "CStructureBoxSetup", "", 1, 0, ""},
+        {41546, "CCoupledStructureBoxSetup", "", 0, 0, ""},
+        {41542, "CPatternSetup", "", 1, 0, ""},
+        {41309, "CVfSetup", "", 1, 0, ""},
+        {41409, "CVfSetup", "", 0, 0, ""},
+        {41209, "CRtdPage", "", 2, 0, ""},
+        {41401, "CPulseSheet", "", 3, 0, ""},
+        {41310, "CE1LoopPage", "", 0, 0, "V.54"},
+        {41413, "CMtjPage", "", 0, 0, ""},
+        {41210, "CBrennSdhJitWanTools", "SDH/SONET Tools>Jitter/Wander", 0, 0, ""},
+        {41201, "TOhAlyTab", "", 1, 0, ""},
+        {41202, "TOhAlyTab", "", 0, 1, ""},
+        {41207, "CTribScanPage", "", 0, 0, ""},
+        {41117, "CProfileSheet", "", 0, 0, "ostrum-prof"},
+        {42008, "COtnTcmSetup", "", 0, 0, ""},
+    };
+    for (int port : {0, 1})
+        for (const SCase& c : cases) {
+            SCOPED_TRACE(std::to_string(c.id) + " port " + std::to_string(port));
+            auto page = Make(c.id, port);
+            const CBrennPlaceholderPage* p = Placeholder(page);
+            ASSERT_NE(p, nullptr);
+            EXPECT_EQ(p->className(), c.className);
+            EXPECT_EQ(p->pageId(), c.id);
+            EXPECT_EQ(p->args().name, c.name);
+            EXPECT_EQ(p->args().port, port);
+            EXPECT_EQ(p->args().flag, c.flag);
+            EXPECT_EQ(p->args().flag2, c.flag2);
+            EXPECT_EQ(p->args().text, c.text);
+        }
+}
+
+TEST_F(Pages, ProfileFamilyFollowsThePortsOperatingMode)
+{
+    Open(1);
+    const struct {
+        int mode;
+        const char* family;
+    } cases[] = {{0, "ostrum-prof"}, {1, "ostrum-ds1-prof"}, {2, "ostrum-ds3-prof"}, {3, "ostrum-sonet-prof"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        // The SONET wording comes with every customer mode.
+        ASSERT_TRUE(Write(0, [&] {
+            ppParamSonetMode[0]->Write(c.mode != 0, 0);
+            ppParamWexaOperatingMode[0]->Write(c.mode, 0);
+        }));
+        ASSERT_EQ(ppParamWexaOperatingMode[0]->Read(0), c.mode);
+        auto page = Make(41117);
+        ASSERT_NE(Placeholder(page), nullptr);
+        EXPECT_EQ(Placeholder(page)->args().text, c.family);
+    }
+}
+
+TEST_F(Pages, TribScanTakesThePortsTu12AndAu3Flags)
+{
+    Open(1);
+    CPlantedBool tu12(ppParamRxSdhTu12, 1, true);
+    CPlantedBool au3(ppParamRxSdhAu3, 1, false);
+    tu12.Set(true);
+    auto page = Make(41207, 1);
+    ASSERT_NE(Placeholder(page), nullptr);
+    EXPECT_EQ(Placeholder(page)->args().flag, 1);
+    EXPECT_EQ(Placeholder(page)->args().flag2, 0);
+    au3.Set(true);
+    tu12.Set(false);
+    page = Make(41207, 1);
+    EXPECT_EQ(Placeholder(page)->args().flag, 0);
+    EXPECT_EQ(Placeholder(page)->args().flag2, 1);
+}
+
+TEST_F(Pages, HomePageByEdition)
+{
+    Open(1);
+    for (bool wexa : {false, true}) {
+        SCOPED_TRACE(wexa);
+        BrennSetWexaEdition(wexa);
+        auto home = Make(CBrennMainFrame::PAGE_HOME);
+        ASSERT_NE(home, nullptr);
+        if (wexa) {
+            ASSERT_NE(Placeholder(home), nullptr);
+            EXPECT_EQ(Placeholder(home)->className(), "CBrennWexaHomePage");
+        } else {
+            EXPECT_EQ(Placeholder(home), nullptr) << "the standard home page is built";
+        }
+        auto advanced = Make(CBrennMainFrame::PAGE_HOME_ADVANCED);
+        ASSERT_NE(advanced, nullptr);
+        EXPECT_EQ(Placeholder(advanced), nullptr) << "Advanced Mode leads into the standard pages";
+    }
+}
+
+TEST_F(Pages, BoxesWithoutTheirBlockAndUnknownIdsGoToThePlatform)
+{
+    Open(1);
+    for (int id : {41901, 41910, 44000, 44012, 41101, 41103, 41999, 45000}) {
+        SCOPED_TRACE(id);
+        EXPECT_EQ(Make(id), nullptr);
+    }
+}
+
+TEST_F(Pages, BoxesReadTheirBlockWhenItIsWhole)
+{
+    Open(1);
+    const char* title = "C2 byte";
+    SBrennByteBoxParam byteBox{title, "second", nullptr, 1, 2, 3, true};
+    SBrennOtnBoxParam otnBox{"OTN trace", {0, 0, 0, 0}, false};
+    const struct {
+        int id;
+        const void* block;
+        int size;
+        const char* className;
+        const char* title;  // null: none made
+    } cases[] = {
+        {41902, &byteBox, sizeof byteBox, "CC2MsgBox", title},
+        {41902, &byteBox, sizeof byteBox - 4, "", nullptr},
+        {44003, &otnBox, sizeof otnBox, "COtnTraceParamBox", "OTN trace"},
+        {44003, &otnBox, 8, "", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.id) + " size " + std::to_string(c.size));
+        m_frame->gotoPage(c.id, c.block, c.size, 1, 0, 0);
+        kit_test_pump();
+        CMainPage* top = m_frame->getMainPage(0);
+        if (c.title == nullptr) {
+            EXPECT_EQ(m_frame->getMainPage(c.id), nullptr);
+            continue;
+        }
+        ASSERT_NE(top, nullptr);
+        ASSERT_EQ(top->getID(), c.id);
+        auto* p = dynamic_cast<CBrennPlaceholderPage*>(top);
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(p->className(), c.className);
+        EXPECT_EQ(p->args().text, c.title);
+        m_frame->closeMainPage(0, 1, c.id, 1);
+        kit_test_pump();
+    }
+}
+
+TEST_F(Pages, FactoryLogsTheKindOfPage)
+{
+    Open(1);
+    const int32_t level = __quor_log_level;
+    __quor_log_level = 4;
+    testing::internal::CaptureStderr();
+    Make(41113);
+    Make(41101);
+    const std::string lines = testing::internal::GetCapturedStderr();
+    __quor_log_level = level;
+    EXPECT_NE(lines.find("goto home bert page..."), std::string::npos) << lines;
+    EXPECT_NE(lines.find("done!(ret="), std::string::npos) << lines;
+    EXPECT_EQ(lines.find("goto init page..."), std::string::npos) << "41101 without its block is not made here";
+}
+
+// ---- page stacks ----
+
+TEST_F(Pages, OneStackOutsideTheDualMode)
+{
+    Open(1);
+    EXPECT_NE(m_frame->getPageStack(1), nullptr);
+    EXPECT_EQ(m_frame->getPageStack(2), nullptr);
+    EXPECT_EQ(m_frame->getPageStack(0), m_frame->getPageStack(1));
+    Go(CBrennMainFrame::PAGE_HOME, 0);
+    for (int n : {2, 0, 3, -1}) {
+        SCOPED_TRACE(n);
+        EXPECT_EQ(m_frame->switchPopwndStack(n), -1);
+        EXPECT_EQ(m_frame->getPageStack(0), m_frame->getPageStack(1));
+        EXPECT_EQ(Top(), CBrennMainFrame::PAGE_HOME);
+    }
+    EXPECT_EQ(m_frame->switchPopwndStack(1), 0);
+    EXPECT_TRUE(m_frame->getMainPage(0)->isWindowVisible(0)) << "the active stack's top stays shown";
+    EXPECT_EQ(m_frame->getPageStack(3), nullptr);
+}
+
+TEST_F(Pages, DualModeKeepsEachPortsPagesAcrossSwitches)
+{
+    Open(2);
+    CPopwndStack* one = m_frame->getPageStack(1);
+    CPopwndStack* two = m_frame->getPageStack(2);
+    ASSERT_NE(one, nullptr);
+    ASSERT_NE(two, nullptr);
+    Go(CBrennMainFrame::PAGE_HOME, 0);
+    Go(41113);
+    CMainPage* results = m_frame->getMainPage(41113);
+    ASSERT_NE(results, nullptr);
+
+    // Port 2's stack gets pages without being shown; port 1's stay.
+    EXPECT_EQ(m_frame->inactiveStackGotoPage(2, CBrennMainFrame::PAGE_HOME, 0, 0), 0);
+    EXPECT_EQ(m_frame->inactiveStackGotoPage(2, 41112, 0, 0), 0);
+    kit_test_pump();
+    EXPECT_EQ(Ids(two), (std::vector<int>{31005, 41112}));
+    EXPECT_EQ(Ids(one), (std::vector<int>{31005, 41113}));
+    EXPECT_EQ(m_frame->inactiveStackGotoPage(1, 41111, 0, 0), -1) << "the shown stack goes through gotoPage";
+    EXPECT_EQ(m_frame->inactiveStackGotoPage(0, 41111, 0, 0), -1);
+    EXPECT_EQ(m_frame->inactiveStackGotoPage(3, 41111, 0, 0), -1);
+
+    ASSERT_EQ(m_frame->switchPopwndStack(2), 0);
+    kit_test_pump();
+    EXPECT_EQ(m_frame->getPageStack(0), two);
+    EXPECT_EQ(Top(), 41112);
+    EXPECT_FALSE(results->isWindowVisible(0)) << "port 1's top is hidden";
+    EXPECT_TRUE(m_frame->getMainPage(0)->isWindowVisible(0));
+    EXPECT_EQ(one->getPageByID(41113), results) << "pages outlive a switch";
+
+    // Closing on the stack not shown: the count is taken from its top.
+    EXPECT_EQ(m_frame->inactiveStackGotoPage(1, 41114, 0, 1), 0);
+    kit_test_pump();
+    EXPECT_EQ(Ids(one), (std::vector<int>{31005, 41114}));
+
+    ASSERT_EQ(m_frame->switchPopwndStack(1), 0);
+    kit_test_pump();
+    EXPECT_EQ(Top(), 41114);
+    EXPECT_EQ(Ids(two), (std::vector<int>{31005, 41112}));
+}
+
+TEST_F(Pages, AFullStackTakesNoPageAndNothingIsLeft)
+{
+    Open(2);
+    CPopwndStack* two = m_frame->getPageStack(2);
+    for (int i = 0; i < CPopwndStack::MAX_PAGES; ++i)
+        ASSERT_EQ(m_frame->inactiveStackGotoPage(2, 41111 + (i % 8), 0, 0), 0) << i;
+    ASSERT_EQ(two->getPageNumber(), CPopwndStack::MAX_PAGES);
+    EXPECT_EQ(m_frame->inactiveStackGotoPage(2, 41113, 0, 0), -1);
+    EXPECT_EQ(two->getPageNumber(), CPopwndStack::MAX_PAGES);
+    EXPECT_EQ(m_frame->inactiveStackGotoPage(2, 99999, 0, 0), -1) << "no page for the id";
+}
+
+TEST_F(Pages, ReleasedStacksAreGone)
+{
+    Open(2);
+    m_frame->releasePopwndStack();
+    EXPECT_EQ(m_frame->getPageStack(0), nullptr);
+    EXPECT_EQ(m_frame->getPageStack(1), nullptr);
+    EXPECT_EQ(m_frame->getPageStack(2), nullptr);
+    EXPECT_EQ(m_frame->switchPopwndStack(1), -1);
+    m_frame->initPopwndStack();
+    EXPECT_EQ(m_frame->getPageStack(0), m_frame->getPageStack(1));
+}
+
+TEST_F(Pages, DualModeStartsOnTheCurrentPortsStack)
+{
+    CGuiObject::setCurrentPort(1);
+    Open(2);
+    EXPECT_EQ(m_frame->getPageStack(0), m_frame->getPageStack(2));
+}
+
+}  // namespace
