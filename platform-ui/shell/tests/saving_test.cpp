@@ -26,6 +26,7 @@
 #include <set>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 using namespace shelltest;
 
@@ -84,10 +85,11 @@ protected:
     // still open after many steps is ended, so that no test hangs.
     void whileModal(std::function<void(CDialog*)> inside)
     {
-        m_frame->onStep = [this, inside = std::move(inside), seen = std::set<CDialog*>(), steps = 0]() mutable {
+        // By address and name: the next dialog may be made where the last one was freed.
+        m_frame->onStep = [this, inside = std::move(inside), seen = std::set<std::pair<CDialog*, std::string>>(),
+                           steps = 0]() mutable {
             CDialog* d = CWnd::getModalDialog();
-            if (d && !seen.count(d)) {
-                seen.insert(d);
+            if (d && seen.insert({d, d->getName()}).second) {
                 m_modals.push_back(d->getName());
                 inside(d);
             }

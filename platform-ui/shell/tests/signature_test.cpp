@@ -56,10 +56,10 @@ protected:
     // Each modal dialog that opens: its id into m_modals, then `answer`.
     void answerModals(std::function<int(CDialog*)> answer)
     {
-        m_frame->onStep = [this, answer = std::move(answer), seen = std::set<CDialog*>()]() mutable {
+        // By address and id: the next dialog may be made where the last one was freed.
+        m_frame->onStep = [this, answer = std::move(answer), seen = std::set<std::pair<CDialog*, int>>()]() mutable {
             CDialog* d = CWnd::getModalDialog();
-            if (d && !seen.count(d)) {
-                seen.insert(d);
+            if (d && seen.insert({d, d->getID()}).second) {
                 m_modals.push_back(d->getID());
                 d->endDialog(answer(d), 0);
             }
