@@ -5,6 +5,7 @@
 // in a buffer of exactly its size); every unit handed on has the magic, a
 // length of 32 to 131,072 and lies whole in the chunk or the stream's buffer;
 // a refused chunk leaves nothing collected.
+#include "base/qolog.h"
 #include "client/IpcUnit.h"
 #include "fuzz/FuzzSupport.h"
 #include "platform-ui/shell/KestaMainFrame.h"
@@ -44,6 +45,14 @@ public:
 };
 
 }  // namespace
+
+// The frame logs every refused unit at level 0: a minute of fuzzing would
+// write a gigabyte of log.
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    __quor_log_level = -1;
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
