@@ -381,13 +381,15 @@ TEST(E1RxVf, ToneAndAbcdBitsOfTheChannel)
     CE1RxEngine engine;
     ASSERT_TRUE(engine.ReceiveE1(E1_PCM30));
     ASSERT_TRUE(SignalPresent(engine));
+    // The stand-in's capture takes its ready delay at the write reset, which
+    // the enabled capture sends with a batch of its own: set it up first.
+    ASSERT_EQ(engine.Control("audio 0 ready 1"), "ok");
+    ASSERT_EQ(engine.Control("audio 0 tone 1000 8000"), "ok");
     ASSERT_TRUE(engine.Write([] {
         ppParamVf[0]->Write(true, 0);
         ppParamRx2MVfChannelRx1[0]->Write(7, 0);
     })) << engine.Generic().Refusal();
     ASSERT_TRUE(ppParamRx2MVfABCDEn[0]->Read(0)) << "PCM30 carries the signalling";
-    ASSERT_EQ(engine.Control("audio 0 ready 1"), "ok");
-    ASSERT_EQ(engine.Control("audio 0 tone 1000 8000"), "ok");
     ASSERT_TRUE(engine.Poke(kAbcd, 0x0B));
     for (int pass = 0; pass < 60 && !ppResult2MVfFreq[0]->IsValid(0); ++pass)
         engine.Pass();
