@@ -93,12 +93,12 @@ void CDs1PulseEval::Collect()
     }
     m_bGaveUp = false;
     m_nPositionCount = 0;
-    qo_ResetFit(m_nMargin);
+    ResetFit(m_nMargin);
     m_eLast = ADJUST_NONE;
     m_nState = STATE_SMOOTH;
 }
 
-void CDs1PulseEval::qo_ResetFit(int32_t position)
+void CDs1PulseEval::ResetFit(int32_t position)
 {
     m_fOffset = 0.0f;
     m_fGain = 1.0f;
@@ -109,7 +109,7 @@ void CDs1PulseEval::qo_ResetFit(int32_t position)
         m_positions[m_nPositionCount++] = position;
 }
 
-float CDs1PulseEval::qo_Curve(const float* average, float sign, int32_t i) const
+float CDs1PulseEval::CurveAt(const float* average, float sign, int32_t i) const
 {
     // The coarse check of the last template point reaches one bin past the
     // curve at the last position: it takes the last value.
@@ -117,20 +117,20 @@ float CDs1PulseEval::qo_Curve(const float* average, float sign, int32_t i) const
     return sign * (m_fOffset + m_fGain * average[at]);
 }
 
-void CDs1PulseEval::qo_Write(const float* average, CFloatArrayResult* trace, float sign, int32_t position, float offset,
-                             float gain)
+void CDs1PulseEval::WriteCurve(const float* average, CFloatArrayResult* trace, float sign, int32_t position,
+                               float offset, float gain)
 {
     for (int32_t k = 0; k < m_nPosSize; ++k)
         trace->Write(static_cast<uint32_t>(k), sign * (offset + gain * average[position + k]), 0);
 }
 
-bool CDs1PulseEval::qo_Fit(const float* average, CFloatArrayResult* trace, float sign, bool positive)
+bool CDs1PulseEval::FitPass(const float* average, CFloatArrayResult* trace, float sign, bool positive)
 {
     const uint32_t size = static_cast<uint32_t>(m_nPosSize);
     for (uint32_t handled = 0; handled < kFitPerPass; ++handled) {
         if (m_nCursor >= size) {
             if (m_bPass) {
-                qo_Write(average, trace, sign, m_nPosition, m_fOffset, m_fGain);
+                WriteCurve(average, trace, sign, m_nPosition, m_fOffset, m_fGain);
                 return true;
             }
             bool move = (m_sides.bMaxAbove && m_sides.bMinAbove) || (m_sides.bMaxBelow && m_sides.bMinBelow) ||
@@ -168,13 +168,13 @@ bool CDs1PulseEval::qo_Fit(const float* average, CFloatArrayResult* trace, float
             m_bPass = true;
             if (move) {
                 if (m_nPosition == 0) {
-                    qo_Write(average, trace, sign, m_nMargin, 0.0f, 1.0f);
+                    WriteCurve(average, trace, sign, m_nMargin, 0.0f, 1.0f);
                     m_bGaveUp = true;
                     return true;
                 }
                 const int32_t next =
                     m_nPosition <= m_nMargin ? 2 * m_nMargin + 1 - m_nPosition : 2 * m_nMargin - m_nPosition;
-                qo_ResetFit(next);
+                ResetFit(next);
                 m_eLast = ADJUST_NONE;
             }
             continue;
@@ -182,14 +182,14 @@ bool CDs1PulseEval::qo_Fit(const float* average, CFloatArrayResult* trace, float
         if (m_nCursor == 0) {
             // Coarse check at the template's own points.
             for (int32_t k = 0; k < m_nUpperCount; ++k) {
-                const float x = qo_Curve(average, sign, static_cast<int32_t>(m_fPointsPerNs * m_pUpperMask[k].fTime));
+                const float x = CurveAt(average, sign, static_cast<int32_t>(m_fPointsPerNs * m_pUpperMask[k].fTime));
                 if (x > m_pUpperMask[k].fLevel) {
                     (x > 0.0f ? m_sides.bMaxAbove : m_sides.bMaxBelow) = true;
                     m_bPass = false;
                 }
             }
             for (int32_t k = 0; k < m_nLowerCount; ++k) {
-                const float x = qo_Curve(average, sign, static_cast<int32_t>(m_fPointsPerNs * m_pLowerMask[k].fTime));
+                const float x = CurveAt(average, sign, static_cast<int32_t>(m_fPointsPerNs * m_pLowerMask[k].fTime));
                 if (x < m_pLowerMask[k].fLevel) {
                     (x > 0.0f ? m_sides.bMinAbove : m_sides.bMinBelow) = true;
                     m_bPass = false;
@@ -201,7 +201,7 @@ bool CDs1PulseEval::qo_Fit(const float* average, CFloatArrayResult* trace, float
             }
         }
         const int32_t i = static_cast<int32_t>(m_nCursor);
-        const float x = qo_Curve(average, sign, i);
+        const float x = CurveAt(average, sign, i);
         if (m_sides.Check(x, getMaxMask(i), getMinMask(i), positive))
             m_bPass = false;
         ++m_nCursor;
@@ -211,7 +211,7 @@ bool CDs1PulseEval::qo_Fit(const float* average, CFloatArrayResult* trace, float
 
 void CDs1PulseEval::FitPos()
 {
-    if (!qo_Fit(m_pPosAverage.get(), m_pPosTrace, 1.0f, true))
+    if (!FitPass(m_pPosAverage.get(), m_pPosTrace, 1.0f, true))
         return;
     m_nCursor = 0;
     m_bPass = true;
@@ -229,7 +229,7 @@ void CDs1PulseEval::FitPos()
             m_eLast = ADJUST_RAISE;
     } else {
         m_nPositionCount = 0;
-        qo_ResetFit(m_nMargin);
+        ResetFit(m_nMargin);
         m_eLast = ADJUST_NONE;
     }
     m_bGaveUp = false;
@@ -238,7 +238,7 @@ void CDs1PulseEval::FitPos()
 
 void CDs1PulseEval::FitNeg()
 {
-    if (!qo_Fit(m_pNegAverage.get(), m_pNegTrace, -1.0f, false))
+    if (!FitPass(m_pNegAverage.get(), m_pNegTrace, -1.0f, false))
         return;
     m_nCursor = 0;
     m_bPass = true;

@@ -40,12 +40,12 @@ protected:
 private:
     enum eAdjust { ADJUST_NONE, ADJUST_RAISE, ADJUST_LOWER, ADJUST_GROW, ADJUST_SHRINK };
 
-    void qo_ResetFit(int32_t position);
-    float qo_Curve(const float* average, float sign, int32_t i) const;
+    void ResetFit(int32_t position);
+    float CurveAt(const float* average, float sign, int32_t i) const;
     // One fit's passes; true when it has finished (written its curve).
-    bool qo_Fit(const float* average, CFloatArrayResult* trace, float sign, bool positive);
-    void qo_Write(const float* average, CFloatArrayResult* trace, float sign, int32_t position, float offset,
-                  float gain);
+    bool FitPass(const float* average, CFloatArrayResult* trace, float sign, bool positive);
+    void WriteCurve(const float* average, CFloatArrayResult* trace, float sign, int32_t position, float offset,
+                    float gain);
 
     float m_fOffset;
     float m_fGain;

@@ -10,19 +10,19 @@ CCDs3OofAlarmEval::CCDs3OofAlarmEval(CAlarmManager* manager, CAlarmResult* oof, 
     : CAlarmEval(manager, oof), m_pLof(lof), m_pSample(sample), m_pEnable(enable), m_nOofCount(0)
 {
     setName("CCDs3OofAlarmEval");
-    qo_AttachBool(enable);
+    AttachBoolEnabling(enable);
 }
 
 CCDs3OofAlarmEval::~CCDs3OofAlarmEval()
 {
-    qo_DisableOnDestroy();
+    DisableOnDestroy();
     if (m_pEnable != nullptr)
         m_pEnable->Unregister(this);
 }
 
 bool CCDs3OofAlarmEval::Execute()
 {
-    qo_Follow(m_pEnable->Read(0));
+    FollowWanted(m_pEnable->Read(0));
     return true;
 }
 

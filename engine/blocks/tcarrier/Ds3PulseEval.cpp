@@ -87,12 +87,14 @@ void CDs3PulseEval::Collate()
         const int32_t b = (m_nPoints + DataPosition(static_cast<int32_t>(m_nCursor)) - m_nBoundaryPhase) % m_nPoints;
         const float v = static_cast<float>(m_pPulse->Read(m_nCursor));
         // A mark counts with two spaces before it and one after it.
-        if (u > 1 && qo_Mark(u - 2) == 0 && qo_Mark(u - 1) == 0 && qo_Mark(u + 1) == 0)
-            add(qo_Mark(u), m_nPoints + b, v);
-        if (u > 0 && qo_Mark(u - 1) == 0 && qo_Mark(u) == 0 && qo_Mark(u + 1) != 0 && qo_Mark(u + 2) == 0)
-            add(qo_Mark(u + 1), b, v);
-        if (u > 2 && qo_Mark(u) == 0 && qo_Mark(u - 1) != 0 && qo_Mark(u - 2) == 0 && qo_Mark(u - 3) == 0)
-            add(qo_Mark(u - 1), 2 * m_nPoints + b, v);
+        if (u > 1 && IntervalMark(u - 2) == 0 && IntervalMark(u - 1) == 0 && IntervalMark(u + 1) == 0)
+            add(IntervalMark(u), m_nPoints + b, v);
+        if (u > 0 && IntervalMark(u - 1) == 0 && IntervalMark(u) == 0 && IntervalMark(u + 1) != 0 &&
+            IntervalMark(u + 2) == 0)
+            add(IntervalMark(u + 1), b, v);
+        if (u > 2 && IntervalMark(u) == 0 && IntervalMark(u - 1) != 0 && IntervalMark(u - 2) == 0 &&
+            IntervalMark(u - 3) == 0)
+            add(IntervalMark(u - 1), 2 * m_nPoints + b, v);
         ++m_nCursor;
     }
     if (m_nCursor < last)
@@ -158,7 +160,7 @@ void CDs3PulseEval::Collect()
     m_nState = STATE_SMOOTH;
 }
 
-void CDs3PulseEval::qo_Fit(float* curve, CFloatArrayResult* trace, float sign, bool positive)
+void CDs3PulseEval::FitPass(float* curve, CFloatArrayResult* trace, float sign, bool positive)
 {
     const uint32_t size = static_cast<uint32_t>(m_nPosAverageSize);
     for (uint32_t handled = 0; handled < kFitPerPass && m_nCursor < size; ++handled) {
@@ -206,10 +208,10 @@ void CDs3PulseEval::qo_Fit(float* curve, CFloatArrayResult* trace, float sign, b
 
 void CDs3PulseEval::FitPos()
 {
-    qo_Fit(m_pPosAverage.get(), m_pPosTrace, 1.0f, true);
+    FitPass(m_pPosAverage.get(), m_pPosTrace, 1.0f, true);
 }
 
 void CDs3PulseEval::FitNeg()
 {
-    qo_Fit(m_pNegAverage.get(), m_pNegTrace, -1.0f, false);
+    FitPass(m_pNegAverage.get(), m_pNegTrace, -1.0f, false);
 }

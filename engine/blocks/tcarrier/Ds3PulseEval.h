@@ -41,7 +41,7 @@ protected:
 
 private:
     // One pass of a fit over the curve of one polarity (sign 1 or -1).
-    void qo_Fit(float* curve, CFloatArrayResult* trace, float sign, bool positive);
+    void FitPass(float* curve, CFloatArrayResult* trace, float sign, bool positive);
 
     struct SCapture {
         std::unique_ptr<float[]> pos;
