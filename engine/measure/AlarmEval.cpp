@@ -32,7 +32,7 @@ void CAlarmEval::Disable()
     m_pAlarmManager->Unregister(this);
 }
 
-void CAlarmEval::qo_Follow(bool wanted)
+void CAlarmEval::FollowWanted(bool wanted)
 {
     if (wanted && !m_bEnabled) {
         Enable();
@@ -43,15 +43,15 @@ void CAlarmEval::qo_Follow(bool wanted)
     }
 }
 
-void CAlarmEval::qo_FollowForm(CBoolParameter* flag, CEnumParameter* value, const int32_t* list)
+void CAlarmEval::FollowEnablingForm(CBoolParameter* flag, CEnumParameter* value, const int32_t* list)
 {
     if (flag != nullptr)
-        qo_Follow(flag->Read(0));
+        FollowWanted(flag->Read(0));
     else if (value != nullptr)
-        qo_Follow(EnumListContains(list, value->Read(0)));
+        FollowWanted(EnumListContains(list, value->Read(0)));
 }
 
-void CAlarmEval::qo_AttachBool(CBoolParameter* flag)
+void CAlarmEval::AttachBoolEnabling(CBoolParameter* flag)
 {
     if (flag != nullptr) {
         flag->Register(this);
@@ -61,13 +61,13 @@ void CAlarmEval::qo_AttachBool(CBoolParameter* flag)
     m_bEnabled = true;
 }
 
-void CAlarmEval::qo_AttachEnum(CEnumParameter* value)
+void CAlarmEval::AttachEnumEnabling(CEnumParameter* value)
 {
     if (value != nullptr)
         value->Register(this);
 }
 
-void CAlarmEval::qo_DisableOnDestroy()
+void CAlarmEval::DisableOnDestroy()
 {
     if (m_bEnabled) {
         Disable();

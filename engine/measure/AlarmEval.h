@@ -44,18 +44,18 @@ public:
 
 protected:
     // Enables or disables when wanted differs from the enabled flag.
-    void qo_Follow(bool wanted);
+    void FollowWanted(bool wanted);
     // Execute of the two forms: the bool parameter when there is one, else the
     // enumeration parameter and its list; nothing with neither.
-    void qo_FollowForm(CBoolParameter* flag, CEnumParameter* value, const int32_t* list);
+    void FollowEnablingForm(CBoolParameter* flag, CEnumParameter* value, const int32_t* list);
     // Construction of the bool form, from the kind's constructor once its
     // fields are set: registers on the parameter, or enables at once without one.
-    void qo_AttachBool(CBoolParameter* flag);
+    void AttachBoolEnabling(CBoolParameter* flag);
     // Construction of the enumeration form: registers on the parameter when
     // there is one; never enabled here.
-    void qo_AttachEnum(CEnumParameter* value);
+    void AttachEnumEnabling(CEnumParameter* value);
     // Destruction: Disable when enabled (call from the kind's destructor).
-    void qo_DisableOnDestroy();
+    void DisableOnDestroy();
 
     CAlarmManager* m_pAlarmManager;
     CAlarmResult* m_pAlarmResult;

@@ -13,7 +13,7 @@ CBoolAlarmEval::CBoolAlarmEval(CAlarmManager* manager, CAlarmResult* alarm, CBoo
     : CAlarmEval(manager, alarm), m_pSample(sample), m_pFlag(flag), m_pValue(nullptr), m_pList(nullptr)
 {
     setName("CBoolAlarmEval");
-    qo_AttachBool(flag);
+    AttachBoolEnabling(flag);
 }
 
 CBoolAlarmEval::CBoolAlarmEval(CAlarmManager* manager, CAlarmResult* alarm, CBoolSample* sample, CEnumParameter* value,
@@ -21,12 +21,12 @@ CBoolAlarmEval::CBoolAlarmEval(CAlarmManager* manager, CAlarmResult* alarm, CBoo
     : CAlarmEval(manager, alarm), m_pSample(sample), m_pFlag(nullptr), m_pValue(value), m_pList(list)
 {
     setName("CBoolAlarmEval");
-    qo_AttachEnum(value);
+    AttachEnumEnabling(value);
 }
 
 CBoolAlarmEval::~CBoolAlarmEval()
 {
-    qo_DisableOnDestroy();
+    DisableOnDestroy();
     if (m_pFlag != nullptr)
         m_pFlag->Unregister(this);
     if (m_pValue != nullptr)
@@ -35,7 +35,7 @@ CBoolAlarmEval::~CBoolAlarmEval()
 
 bool CBoolAlarmEval::Execute()
 {
-    qo_FollowForm(m_pFlag, m_pValue, m_pList);
+    FollowEnablingForm(m_pFlag, m_pValue, m_pList);
     return true;
 }
 
@@ -63,7 +63,7 @@ CLevelAlarmEval::CLevelAlarmEval(CAlarmManager* manager, CAlarmResult* alarm, CU
       m_pList(nullptr), m_nThreshold(threshold)
 {
     setName("CLevelAlarmEval");
-    qo_AttachBool(flag);
+    AttachBoolEnabling(flag);
 }
 
 CLevelAlarmEval::CLevelAlarmEval(CAlarmManager* manager, CAlarmResult* alarm, CUint8Sample* sample, uint16_t threshold,
@@ -72,7 +72,7 @@ CLevelAlarmEval::CLevelAlarmEval(CAlarmManager* manager, CAlarmResult* alarm, CU
       m_pList(nullptr), m_nThreshold(threshold)
 {
     setName("CLevelAlarmEval");
-    qo_AttachBool(flag);
+    AttachBoolEnabling(flag);
 }
 
 CLevelAlarmEval::CLevelAlarmEval(CAlarmManager* manager, CAlarmResult* alarm, CUint16Sample* sample, uint16_t threshold,
@@ -81,12 +81,12 @@ CLevelAlarmEval::CLevelAlarmEval(CAlarmManager* manager, CAlarmResult* alarm, CU
       m_pList(list), m_nThreshold(threshold)
 {
     setName("CLevelAlarmEval");
-    qo_AttachEnum(value);
+    AttachEnumEnabling(value);
 }
 
 CLevelAlarmEval::~CLevelAlarmEval()
 {
-    qo_DisableOnDestroy();
+    DisableOnDestroy();
     if (m_pFlag != nullptr)
         m_pFlag->Unregister(this);
     if (m_pValue != nullptr)
@@ -95,7 +95,7 @@ CLevelAlarmEval::~CLevelAlarmEval()
 
 bool CLevelAlarmEval::Execute()
 {
-    qo_FollowForm(m_pFlag, m_pValue, m_pList);
+    FollowEnablingForm(m_pFlag, m_pValue, m_pList);
     return true;
 }
 
@@ -131,19 +131,19 @@ CLevelAlarmAmp2Eval::CLevelAlarmAmp2Eval(CAlarmManager* manager, CAlarmResult* a
       m_pSecond(second)
 {
     setName("CLevelAlarmAmp2Eval");
-    qo_AttachBool(flag);
+    AttachBoolEnabling(flag);
 }
 
 CLevelAlarmAmp2Eval::~CLevelAlarmAmp2Eval()
 {
-    qo_DisableOnDestroy();
+    DisableOnDestroy();
     if (m_pFlag != nullptr)
         m_pFlag->Unregister(this);
 }
 
 bool CLevelAlarmAmp2Eval::Execute()
 {
-    qo_FollowForm(m_pFlag, nullptr, nullptr);
+    FollowEnablingForm(m_pFlag, nullptr, nullptr);
     return true;
 }
 

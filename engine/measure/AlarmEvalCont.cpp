@@ -7,7 +7,7 @@ CContAlarmEval::CContAlarmEval(CEvaluationManager* manager, CAlarmResult* alarm,
     : CContEvaluation(manager), m_pAlarmResult(alarm), m_pCurrent(current)
 {
     setName("CContAlarmEval");
-    qo_Attach(CEnabling(flag));
+    AttachEnabling(CEnabling(flag));
 }
 
 CContAlarmEval::CContAlarmEval(CEvaluationManager* manager, CAlarmResult* alarm, CBoolResult* current,
@@ -17,17 +17,17 @@ CContAlarmEval::CContAlarmEval(CEvaluationManager* manager, CAlarmResult* alarm,
     setName("CContAlarmEval");
     // Without its parameter the enumeration form has nothing to follow and stays off.
     if (value != nullptr)
-        qo_Attach(CEnabling(value, list));
+        AttachEnabling(CEnabling(value, list));
 }
 
 CContAlarmEval::~CContAlarmEval()
 {
-    qo_Detach();
+    DetachEnabling();
 }
 
 bool CContAlarmEval::Execute()
 {
-    return qo_FollowEnabling();
+    return FollowEnabling();
 }
 
 void CContAlarmEval::Evaluate()

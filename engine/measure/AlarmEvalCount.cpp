@@ -12,19 +12,19 @@ CGTAlarmEval::CGTAlarmEval(CAlarmManager* manager, CAlarmResult* alarm, CCountSa
     : CAlarmEval(manager, alarm), m_pSample(sample), m_pFlag(flag), m_window(kWindow), m_nThreshold(threshold)
 {
     setName("CGTAlarmEval");
-    qo_AttachBool(flag);
+    AttachBoolEnabling(flag);
 }
 
 CGTAlarmEval::~CGTAlarmEval()
 {
-    qo_DisableOnDestroy();
+    DisableOnDestroy();
     if (m_pFlag != nullptr)
         m_pFlag->Unregister(this);
 }
 
 bool CGTAlarmEval::Execute()
 {
-    qo_FollowForm(m_pFlag, nullptr, nullptr);
+    FollowEnablingForm(m_pFlag, nullptr, nullptr);
     return true;
 }
 
@@ -52,19 +52,19 @@ CLTAlarmEval::CLTAlarmEval(CAlarmManager* manager, CAlarmResult* alarm, CCountSa
     : CAlarmEval(manager, alarm), m_pSample(sample), m_pFlag(flag), m_window(kWindow), m_nThreshold(threshold)
 {
     setName("CLTAlarmEval");
-    qo_AttachBool(flag);
+    AttachBoolEnabling(flag);
 }
 
 CLTAlarmEval::~CLTAlarmEval()
 {
-    qo_DisableOnDestroy();
+    DisableOnDestroy();
     if (m_pFlag != nullptr)
         m_pFlag->Unregister(this);
 }
 
 bool CLTAlarmEval::Execute()
 {
-    qo_FollowForm(m_pFlag, nullptr, nullptr);
+    FollowEnablingForm(m_pFlag, nullptr, nullptr);
     return true;
 }
 
@@ -95,12 +95,12 @@ CRangeAlarmEval::CRangeAlarmEval(CAlarmManager* manager, CAlarmResult* alarm, CC
     setName("CRangeAlarmEval");
     if (qualifier != nullptr)
         qualifier->Register(this);
-    qo_AttachBool(flag);
+    AttachBoolEnabling(flag);
 }
 
 CRangeAlarmEval::~CRangeAlarmEval()
 {
-    qo_DisableOnDestroy();
+    DisableOnDestroy();
     if (m_pQualifier != nullptr)
         m_pQualifier->Unregister(this);
     if (m_pFlag != nullptr)
@@ -113,7 +113,7 @@ bool CRangeAlarmEval::Execute()
     if (m_pFlag == nullptr)
         return true;
     const bool qualified = m_pQualifier == nullptr || m_pQualifier->Read(0);
-    qo_Follow(m_pFlag->Read(0) && qualified);
+    FollowWanted(m_pFlag->Read(0) && qualified);
     return true;
 }
 

@@ -45,7 +45,7 @@ CAmpLevelEval::CAmpLevelEval(CEvaluationManager* manager, CAlarmResult* const* i
     : CAmpLevelEval(manager, inhibitList, level, sample, scale, offset, amplifier, switchOn, switchOff, SDeferAttach())
 {
     setName("CAmpLevelEval");
-    qo_Attach(CEnabling(enable));
+    AttachEnabling(CEnabling(enable));
 }
 
 CAmpLevelEval::CAmpLevelEval(CEvaluationManager* manager, CAlarmResult* const* inhibitList, CFloatResult* level,
@@ -58,12 +58,12 @@ CAmpLevelEval::CAmpLevelEval(CEvaluationManager* manager, CAlarmResult* const* i
 
 CAmpLevelEval::~CAmpLevelEval()
 {
-    qo_Detach();
+    DetachEnabling();
 }
 
 bool CAmpLevelEval::Execute()
 {
-    return qo_FollowEnabling();
+    return FollowEnabling();
 }
 
 void CAmpLevelEval::Evaluate()
@@ -114,13 +114,13 @@ CAmpLevelDbEval::CAmpLevelDbEval(CEvaluationManager* manager, CAlarmResult* cons
       m_pDb(db), m_pDbm(dbm), m_fReference(reference)
 {
     setName("CAmpLevelDbEval");
-    qo_Attach(CEnabling(enable));
+    AttachEnabling(CEnabling(enable));
 }
 
 CAmpLevelDbEval::~CAmpLevelDbEval()
 {
     // Out of the pass before the dB members go.
-    qo_Detach();
+    DetachEnabling();
 }
 
 void CAmpLevelDbEval::Evaluate()
@@ -152,17 +152,17 @@ CHiAmpLevelEval::CHiAmpLevelEval(CEvaluationManager* manager, CFloatResult* leve
       m_pSecond(second), m_nSwitchOn(switchOn), m_nSwitchOff(switchOff), m_bAmplifierOn(false)
 {
     setName("CHiAmpLevelEval");
-    qo_Attach(CEnabling(enable));
+    AttachEnabling(CEnabling(enable));
 }
 
 CHiAmpLevelEval::~CHiAmpLevelEval()
 {
-    qo_Detach();
+    DetachEnabling();
 }
 
 bool CHiAmpLevelEval::Execute()
 {
-    return qo_FollowEnabling();
+    return FollowEnabling();
 }
 
 void CHiAmpLevelEval::Evaluate()

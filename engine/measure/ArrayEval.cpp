@@ -13,25 +13,25 @@ CContUint8ArrayEval::CContUint8ArrayEval(CEvaluationManager* manager, CAlarmResu
       m_nByteCount(byteCount)
 {
     setName("CContUint8ArrayEval");
-    qo_Attach(CEnabling(enable));
+    AttachEnabling(CEnabling(enable));
 }
 
 CContUint8ArrayEval::~CContUint8ArrayEval()
 {
-    qo_Detach();
+    DetachEnabling();
 }
 
 bool CContUint8ArrayEval::Execute()
 {
-    return qo_FollowEnabling();
+    return FollowEnabling();
 }
 
 void CContUint8ArrayEval::Evaluate()
 {
-    qo_Copy(false);
+    CopyCapture(false);
 }
 
-void CContUint8ArrayEval::qo_Copy(bool asFlags)
+void CContUint8ArrayEval::CopyCapture(bool asFlags)
 {
     if (IsInhibited(m_ppInhibitList)) {
         InvalidateResults();
@@ -82,7 +82,7 @@ CContUint8ChanArrayEval::~CContUint8ChanArrayEval()
 bool CContUint8ChanArrayEval::Execute()
 {
     const bool on = m_pEnable == nullptr || m_pEnable->Read(0);
-    qo_Follow(on && m_pChannel->Read(0) == m_nChannel);
+    FollowWanted(on && m_pChannel->Read(0) == m_nChannel);
     return true;
 }
 
@@ -90,7 +90,7 @@ bool CContUint8ChanArrayEval::Execute()
 
 void CContChannelDataArrayEval::Evaluate()
 {
-    qo_Copy(true);
+    CopyCapture(true);
 }
 
 // ---- CMeasUint8ArrayEval
@@ -102,17 +102,17 @@ CMeasUint8ArrayEval::CMeasUint8ArrayEval(CEvaluationManager* manager, CTrigger* 
       m_nByteCount(byteCount)
 {
     setName("CMeasUint8ArrayEval");
-    qo_Attach(CEnabling(enable));
+    AttachEnabling(CEnabling(enable));
 }
 
 CMeasUint8ArrayEval::~CMeasUint8ArrayEval()
 {
-    qo_Detach();
+    DetachEnabling();
 }
 
 bool CMeasUint8ArrayEval::Execute()
 {
-    return qo_FollowEnabling();
+    return FollowEnabling();
 }
 
 void CMeasUint8ArrayEval::Evaluate()

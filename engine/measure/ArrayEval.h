@@ -32,7 +32,7 @@ public:
 
 protected:
     // One pass: bytes 0 to count - 1, as they are or as 0/1.
-    void qo_Copy(bool asFlags);
+    void CopyCapture(bool asFlags);
 
     CAlarmResult* const* m_ppInhibitList;
     CBoolParameter* m_pEnable;
@@ -68,7 +68,7 @@ public:
         setName("CContChannelDataArrayEval");
     }
     // Leaves the pass while its own Evaluate is still there.
-    ~CContChannelDataArrayEval() override { qo_Detach(); }
+    ~CContChannelDataArrayEval() override { DetachEnabling(); }
 
     void Evaluate() override;
 };

@@ -16,17 +16,17 @@ CByteCapEval::CByteCapEval(CEvaluationManager* manager, CTrigger* trigger, CAlar
       m_pDoneEvent(doneEvent)
 {
     setName("CByteCapEval");
-    qo_Attach(CEnabling(enable));
+    AttachEnabling(CEnabling(enable));
 }
 
 CByteCapEval::~CByteCapEval()
 {
-    qo_Detach();
+    DetachEnabling();
 }
 
 bool CByteCapEval::Execute()
 {
-    return qo_FollowEnabling();
+    return FollowEnabling();
 }
 
 void CByteCapEval::onStart()

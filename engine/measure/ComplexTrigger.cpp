@@ -52,10 +52,10 @@ bool CComplexTrigger::Execute()
 void CComplexTrigger::Trigger()
 {
     COSMutexGuard guard(m_mutex);
-    qo_Step();
+    StepStateMachine();
 }
 
-void CComplexTrigger::qo_Step()
+void CComplexTrigger::StepStateMachine()
 {
     // A timed test whose evaluations have just counted its last second ends
     // here, before anything says it stopped: its run parameter (and the status
@@ -67,9 +67,9 @@ void CComplexTrigger::qo_Step()
             COSMutexGuard guard(m_stateLock);
             m_eRequested.store(TRIGGER_STOPPED);
         }
-        qo_EndTest(&m_startStopEvent);
+        EndTest(&m_startStopEvent);
         m_eState.store(TRIGGER_STOPPED);
-        qo_UpdateStatus(TRIGGER_STOPPED);
+        NotifyStatusClients(TRIGGER_STOPPED);
         // Once: the queue runs it before any later start request, and a second
         // one could end the test that such a request starts.
         if (m_pStopStatusEvent != nullptr)
@@ -82,12 +82,12 @@ void CComplexTrigger::qo_Step()
             if (m_pResultManager != nullptr)
                 m_pResultManager->InvalidateResults(0);
         } else if (requested == TRIGGER_STOPPED) {
-            qo_EndTest(&m_startStopEvent);
+            EndTest(&m_startStopEvent);
         } else {
-            qo_BeginTest(&m_startStopEvent, m_pSampleManager);
+            BeginTest(&m_startStopEvent, m_pSampleManager);
         }
         m_eState.store(requested);
-        qo_UpdateStatus(requested);
+        NotifyStatusClients(requested);
     }
 
     if (m_eState.load() == TRIGGER_WAITING &&
@@ -101,15 +101,15 @@ void CComplexTrigger::qo_Step()
                 m_eRequested.store(TRIGGER_TIMED);
         }
         if (start) {
-            qo_BeginTest(&m_startStopEvent, m_pSampleManager);
+            BeginTest(&m_startStopEvent, m_pSampleManager);
             m_eState.store(TRIGGER_TIMED);
-            qo_UpdateStatus(TRIGGER_TIMED);
+            NotifyStatusClients(TRIGGER_TIMED);
         }
     }
 
     const eTriggerState state = m_eState.load();
     if (state == TRIGGER_TIMED || state == TRIGGER_RUNNING)
-        qo_Tick();
+        CountTick();
 }
 
 uint32_t CComplexTrigger::getRemainingTime() const

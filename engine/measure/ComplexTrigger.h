@@ -51,7 +51,7 @@ public:
 
 protected:
     // The state machine's part of Trigger; with the mutex held.
-    void qo_Step();
+    void StepStateMachine();
 
     std::atomic<eTriggerState> m_eState;
     std::atomic<eTriggerState> m_eRequested;
@@ -84,7 +84,7 @@ public:
     eTriggerState getState() const { return m_eState.load(); }
 
 protected:
-    void qo_Step();
+    void StepStateMachine();
 
     std::atomic<eTriggerState> m_eState;
     std::atomic<eTriggerState> m_eRequested;
@@ -117,7 +117,7 @@ public:
     bool IsStepStarted() const { return m_bStepStarted.load(); }
 
 protected:
-    bool qo_TakenOver() const override { return IsSequenceEnabled(); }
+    bool IsTakenOver() const override { return IsSequenceEnabled(); }
 
 private:
     std::atomic<bool> m_bStepStarted{false};
@@ -139,7 +139,7 @@ public:
     bool IsStepStarted() const { return m_bStepStarted.load(); }
 
 protected:
-    bool qo_TakenOver() const override { return IsSequenceEnabled(); }
+    bool IsTakenOver() const override { return IsSequenceEnabled(); }
 
 private:
     std::atomic<bool> m_bStepStarted{false};

@@ -8,17 +8,17 @@ CContDebugEval::CContDebugEval(CEvaluationManager* manager, CBoolSample* sample,
     : CContEvaluation(manager), m_pSample(sample)
 {
     setName("CContDebugEval");
-    qo_Attach(CEnabling(enable));
+    AttachEnabling(CEnabling(enable));
 }
 
 CContDebugEval::~CContDebugEval()
 {
-    qo_Detach();
+    DetachEnabling();
 }
 
 bool CContDebugEval::Execute()
 {
-    return qo_FollowEnabling();
+    return FollowEnabling();
 }
 
 void CContDebugEval::Evaluate()

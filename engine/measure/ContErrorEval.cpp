@@ -9,7 +9,7 @@ CContErrorEval::CContErrorEval(CEvaluationManager* manager, CAlarmResult* const*
       m_nPasses(0)
 {
     setName("CContErrorEval");
-    qo_Attach(CEnabling(enable));
+    AttachEnabling(CEnabling(enable));
 }
 
 CContErrorEval::CContErrorEval(CEvaluationManager* manager, CAlarmResult* const* inhibitList, CCountSample* sample,
@@ -19,17 +19,17 @@ CContErrorEval::CContErrorEval(CEvaluationManager* manager, CAlarmResult* const*
 {
     setName("CContErrorEval");
     if (value != nullptr)
-        qo_Attach(CEnabling(value, list));
+        AttachEnabling(CEnabling(value, list));
 }
 
 CContErrorEval::~CContErrorEval()
 {
-    qo_Detach();
+    DetachEnabling();
 }
 
 bool CContErrorEval::Execute()
 {
-    return qo_FollowEnabling();
+    return FollowEnabling();
 }
 
 void CContErrorEval::Evaluate()

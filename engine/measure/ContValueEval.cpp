@@ -10,15 +10,15 @@ CContValueEval::CContValueEval(CEvaluationManager* manager, CAlarmResult* const*
 {
 }
 
-void CContValueEval::qo_AttachEnum(CEnumParameter* value, const int32_t* list)
+void CContValueEval::AttachEnumEnabling(CEnumParameter* value, const int32_t* list)
 {
     if (value != nullptr)
-        qo_Attach(CEnabling(value, list));
+        AttachEnabling(CEnabling(value, list));
 }
 
 bool CContValueEval::Execute()
 {
-    return qo_FollowEnabling();
+    return FollowEnabling();
 }
 
 void CContValueEval::Enable()
@@ -33,7 +33,7 @@ void CContValueEval::Disable()
     m_pSample->Unregister();
 }
 
-bool CContValueEval::qo_Admit(CResult* result)
+bool CContValueEval::AdmitUninhibited(CResult* result)
 {
     if (!IsInhibited(m_ppInhibitList))
         return true;
@@ -49,7 +49,7 @@ CContUint8ValueEval::CContUint8ValueEval(CEvaluationManager* manager, CAlarmResu
     : CContValueEval(manager, inhibitList, sample), m_pValue(sample), m_pResult(result)
 {
     setName("CContUint8ValueEval");
-    qo_Attach(CEnabling(enable));
+    AttachEnabling(CEnabling(enable));
 }
 
 CContUint8ValueEval::CContUint8ValueEval(CEvaluationManager* manager, CAlarmResult* const* inhibitList,
@@ -58,17 +58,17 @@ CContUint8ValueEval::CContUint8ValueEval(CEvaluationManager* manager, CAlarmResu
     : CContValueEval(manager, inhibitList, sample), m_pValue(sample), m_pResult(result)
 {
     setName("CContUint8ValueEval");
-    qo_AttachEnum(value, list);
+    AttachEnumEnabling(value, list);
 }
 
 CContUint8ValueEval::~CContUint8ValueEval()
 {
-    qo_Detach();
+    DetachEnabling();
 }
 
 void CContUint8ValueEval::Evaluate()
 {
-    if (!qo_Admit(m_pResult))
+    if (!AdmitUninhibited(m_pResult))
         return;
     m_pResult->Write(m_pValue->Read(), 0);
     m_pResult->WriteSuppressed(false, 0);
@@ -86,7 +86,7 @@ CContUint16ValueEval::CContUint16ValueEval(CEvaluationManager* manager, CAlarmRe
     : CContValueEval(manager, inhibitList, sample), m_pSample16(nullptr), m_pSample8(sample), m_pResult(result)
 {
     setName("CContUint16ValueEval");
-    qo_Attach(CEnabling(enable));
+    AttachEnabling(CEnabling(enable));
 }
 
 CContUint16ValueEval::CContUint16ValueEval(CEvaluationManager* manager, CAlarmResult* const* inhibitList,
@@ -94,7 +94,7 @@ CContUint16ValueEval::CContUint16ValueEval(CEvaluationManager* manager, CAlarmRe
     : CContValueEval(manager, inhibitList, sample), m_pSample16(sample), m_pSample8(nullptr), m_pResult(result)
 {
     setName("CContUint16ValueEval");
-    qo_Attach(CEnabling(enable));
+    AttachEnabling(CEnabling(enable));
 }
 
 CContUint16ValueEval::CContUint16ValueEval(CEvaluationManager* manager, CAlarmResult* const* inhibitList,
@@ -103,7 +103,7 @@ CContUint16ValueEval::CContUint16ValueEval(CEvaluationManager* manager, CAlarmRe
     : CContValueEval(manager, inhibitList, sample), m_pSample16(nullptr), m_pSample8(sample), m_pResult(result)
 {
     setName("CContUint16ValueEval");
-    qo_AttachEnum(value, list);
+    AttachEnumEnabling(value, list);
 }
 
 CContUint16ValueEval::CContUint16ValueEval(CEvaluationManager* manager, CAlarmResult* const* inhibitList,
@@ -112,17 +112,17 @@ CContUint16ValueEval::CContUint16ValueEval(CEvaluationManager* manager, CAlarmRe
     : CContValueEval(manager, inhibitList, sample), m_pSample16(sample), m_pSample8(nullptr), m_pResult(result)
 {
     setName("CContUint16ValueEval");
-    qo_AttachEnum(value, list);
+    AttachEnumEnabling(value, list);
 }
 
 CContUint16ValueEval::~CContUint16ValueEval()
 {
-    qo_Detach();
+    DetachEnabling();
 }
 
 void CContUint16ValueEval::Evaluate()
 {
-    if (!qo_Admit(m_pResult))
+    if (!AdmitUninhibited(m_pResult))
         return;
     const uint16_t value = m_pSample16 != nullptr ? m_pSample16->Read() : m_pSample8->Read();
     m_pResult->Write(value, 0);
@@ -141,17 +141,17 @@ CContEnumValueEval::CContEnumValueEval(CEvaluationManager* manager, CAlarmResult
     : CContValueEval(manager, inhibitList, sample), m_pValue(sample), m_pResult(result)
 {
     setName("CContEnumValueEval");
-    qo_Attach(CEnabling(enable));
+    AttachEnabling(CEnabling(enable));
 }
 
 CContEnumValueEval::~CContEnumValueEval()
 {
-    qo_Detach();
+    DetachEnabling();
 }
 
 void CContEnumValueEval::Evaluate()
 {
-    if (!qo_Admit(m_pResult))
+    if (!AdmitUninhibited(m_pResult))
         return;
     m_pResult->Write(m_pValue->Read(), 0);
     m_pResult->WriteSuppressed(false, 0);

@@ -34,9 +34,9 @@ protected:
     CContValueEval(CEvaluationManager* manager, CAlarmResult* const* inhibitList, CSample* sample);
 
     // Construction of the enumeration forms: a null parameter leaves it off.
-    void qo_AttachEnum(CEnumParameter* value, const int32_t* list);
+    void AttachEnumEnabling(CEnumParameter* value, const int32_t* list);
     // On an inhibited pass: the result invalid and suppressed, and false.
-    bool qo_Admit(CResult* result);
+    bool AdmitUninhibited(CResult* result);
 
     CAlarmResult* const* m_ppInhibitList;
     CSample* m_pSample;

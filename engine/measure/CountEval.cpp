@@ -15,19 +15,19 @@ CCountEvalBase<TResult, TCount>::CCountEvalBase(CEvaluationManager* manager, CTr
     : CMeasEvaluation(manager, trigger), m_ppInhibitList(inhibitList), m_pSample(sample), m_pHistory(history),
       m_pCount(count), m_pSeconds(seconds), m_pEvent(event), m_nCountedTicks(0), m_nAccumulator(0)
 {
-    qo_Attach(CEnabling(enable));
+    AttachEnabling(CEnabling(enable));
 }
 
 template <typename TResult, typename TCount>
 CCountEvalBase<TResult, TCount>::~CCountEvalBase()
 {
-    qo_Detach();
+    DetachEnabling();
 }
 
 template <typename TResult, typename TCount>
 bool CCountEvalBase<TResult, TCount>::Execute()
 {
-    return qo_FollowEnabling();
+    return FollowEnabling();
 }
 
 template <typename TResult, typename TCount>

@@ -81,14 +81,14 @@ public:
 protected:
     // Switching: on -> InvalidateResults, Enable; off -> InvalidateResults,
     // Disable. Nothing when wanted equals the enabled flag.
-    void qo_Follow(bool wanted);
+    void FollowWanted(bool wanted);
     // From the concrete constructor once its fields are set: registers on the
     // enabling parameter, or, without one, enables at once (no invalidation).
-    void qo_Attach(const CEnabling& enabling);
+    void AttachEnabling(const CEnabling& enabling);
     // Execute of the enabling pattern: follows the parameter when there is one.
-    bool qo_FollowEnabling();
+    bool FollowEnabling();
     // From the concrete destructor: Disable when enabled, leave the parameter.
-    void qo_Detach();
+    void DetachEnabling();
 };
 
 // Runs only while a test of its trigger runs.
@@ -119,13 +119,13 @@ protected:
     // trigger and, when this test started the evaluation, leave the pass at
     // once (it would get no Stop for it), then InvalidateResults. So an
     // evaluation switched off and on during a test is in the pass once.
-    void qo_Follow(bool wanted);
+    void FollowWanted(bool wanted);
     // From the concrete constructor: registers on the enabling parameter, or,
     // without one, joins the trigger for good.
-    void qo_Attach(const CEnabling& enabling);
-    bool qo_FollowEnabling();
+    void AttachEnabling(const CEnabling& enabling);
+    bool FollowEnabling();
     // From the concrete destructor: leave the trigger and the pass, leave the parameter.
-    void qo_Detach();
+    void DetachEnabling();
 
 private:
     void LeaveTest();

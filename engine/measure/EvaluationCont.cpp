@@ -9,7 +9,7 @@ bool CContEvaluation::isRapidUpdate() const
     return m_pEvaluationManager != nullptr && m_pEvaluationManager->isRapidUpdate();
 }
 
-void CContEvaluation::qo_Follow(bool wanted)
+void CContEvaluation::FollowWanted(bool wanted)
 {
     if (wanted == m_bEnabled.load())
         return;
@@ -21,7 +21,7 @@ void CContEvaluation::qo_Follow(bool wanted)
     m_bEnabled.store(wanted);
 }
 
-void CContEvaluation::qo_Attach(const CEnabling& enabling)
+void CContEvaluation::AttachEnabling(const CEnabling& enabling)
 {
     m_enabling = enabling;
     if (m_enabling.HasParameter()) {
@@ -32,14 +32,14 @@ void CContEvaluation::qo_Attach(const CEnabling& enabling)
     m_bEnabled.store(true);
 }
 
-bool CContEvaluation::qo_FollowEnabling()
+bool CContEvaluation::FollowEnabling()
 {
     if (m_enabling.HasParameter())
-        qo_Follow(m_enabling.IsOn());
+        FollowWanted(m_enabling.IsOn());
     return true;
 }
 
-void CContEvaluation::qo_Detach()
+void CContEvaluation::DetachEnabling()
 {
     if (m_bEnabled.load()) {
         Disable();

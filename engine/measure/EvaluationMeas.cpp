@@ -50,7 +50,7 @@ void CMeasEvaluation::LeaveTest()
     onStop();
 }
 
-void CMeasEvaluation::qo_Follow(bool wanted)
+void CMeasEvaluation::FollowWanted(bool wanted)
 {
     if (wanted == m_bEnabled.load())
         return;
@@ -67,7 +67,7 @@ void CMeasEvaluation::qo_Follow(bool wanted)
     m_bEnabled.store(wanted);
 }
 
-void CMeasEvaluation::qo_Attach(const CEnabling& enabling)
+void CMeasEvaluation::AttachEnabling(const CEnabling& enabling)
 {
     m_enabling = enabling;
     if (m_enabling.HasParameter()) {
@@ -78,14 +78,14 @@ void CMeasEvaluation::qo_Attach(const CEnabling& enabling)
     m_bEnabled.store(true);
 }
 
-bool CMeasEvaluation::qo_FollowEnabling()
+bool CMeasEvaluation::FollowEnabling()
 {
     if (m_enabling.HasParameter())
-        qo_Follow(m_enabling.IsOn());
+        FollowWanted(m_enabling.IsOn());
     return true;
 }
 
-void CMeasEvaluation::qo_Detach()
+void CMeasEvaluation::DetachEnabling()
 {
     DisableTrigger();
     LeaveTest();

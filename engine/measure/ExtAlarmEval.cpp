@@ -10,17 +10,17 @@ CMeasAlarmExtEval::CMeasAlarmExtEval(CEvaluationManager* manager, CTrigger* trig
       m_bSeenThisSecond(false), m_bEventOpen(false)
 {
     setName("CMeasAlarmExtEval");
-    qo_Attach(CEnabling(enable));
+    AttachEnabling(CEnabling(enable));
 }
 
 CMeasAlarmExtEval::~CMeasAlarmExtEval()
 {
-    qo_Detach();
+    DetachEnabling();
 }
 
 bool CMeasAlarmExtEval::Execute()
 {
-    return qo_FollowEnabling();
+    return FollowEnabling();
 }
 
 void CMeasAlarmExtEval::WriteEvent(bool start, uint32_t extra)

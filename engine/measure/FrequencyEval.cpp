@@ -73,7 +73,7 @@ CContFrequencyEvalOf<TWidth>::CContFrequencyEvalOf(CEvaluationManager* manager, 
 template <typename TWidth>
 bool CContFrequencyEvalOf<TWidth>::Execute()
 {
-    return qo_FollowEnabling();
+    return FollowEnabling();
 }
 
 template <typename TWidth>
@@ -132,7 +132,7 @@ CMeasFrequencyEvalOf<TWidth>::CMeasFrequencyEvalOf(CEvaluationManager* manager, 
 template <typename TWidth>
 bool CMeasFrequencyEvalOf<TWidth>::Execute()
 {
-    return qo_FollowEnabling();
+    return FollowEnabling();
 }
 
 template <typename TWidth>
@@ -191,12 +191,12 @@ CContFrequencyEval::CContFrequencyEval(CEvaluationManager* manager, CAlarmResult
                                          nominalFrequency)
 {
     setName("CContFrequencyEval");
-    qo_Attach(CEnabling(enable));
+    AttachEnabling(CEnabling(enable));
 }
 
 CContFrequencyEval::~CContFrequencyEval()
 {
-    qo_Detach();
+    DetachEnabling();
 }
 
 CCont64FrequencyEval::CCont64FrequencyEval(CEvaluationManager* manager, CAlarmResult* const* inhibitList,
@@ -206,12 +206,12 @@ CCont64FrequencyEval::CCont64FrequencyEval(CEvaluationManager* manager, CAlarmRe
                                          nominalFrequency)
 {
     setName("CCont64FrequencyEval");
-    qo_Attach(CEnabling(enable));
+    AttachEnabling(CEnabling(enable));
 }
 
 CCont64FrequencyEval::~CCont64FrequencyEval()
 {
-    qo_Detach();
+    DetachEnabling();
 }
 
 CMeasFrequencyEval::CMeasFrequencyEval(CEvaluationManager* manager, CTrigger* trigger, CAlarmResult* const* inhibitList,
@@ -221,12 +221,12 @@ CMeasFrequencyEval::CMeasFrequencyEval(CEvaluationManager* manager, CTrigger* tr
                                          nominalFrequency)
 {
     setName("CMeasFrequencyEval");
-    qo_Attach(CEnabling(enable));
+    AttachEnabling(CEnabling(enable));
 }
 
 CMeasFrequencyEval::~CMeasFrequencyEval()
 {
-    qo_Detach();
+    DetachEnabling();
 }
 
 CMeas64FrequencyEval::CMeas64FrequencyEval(CEvaluationManager* manager, CTrigger* trigger,
@@ -237,10 +237,10 @@ CMeas64FrequencyEval::CMeas64FrequencyEval(CEvaluationManager* manager, CTrigger
                                          nominalFrequency)
 {
     setName("CMeas64FrequencyEval");
-    qo_Attach(CEnabling(enable));
+    AttachEnabling(CEnabling(enable));
 }
 
 CMeas64FrequencyEval::~CMeas64FrequencyEval()
 {
-    qo_Detach();
+    DetachEnabling();
 }

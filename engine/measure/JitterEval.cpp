@@ -20,12 +20,12 @@ CJitterMeasEval::CJitterMeasEval(CEvaluationManager* manager, CTrigger* trigger,
     setName("CJitterMeasEval");
     if (m_pFilter != nullptr)
         m_pFilter->Register(this);
-    qo_Attach(CEnabling(enable));
+    AttachEnabling(CEnabling(enable));
 }
 
 CJitterMeasEval::~CJitterMeasEval()
 {
-    qo_Detach();
+    DetachEnabling();
     if (m_pFilter != nullptr)
         m_pFilter->Unregister(this);
 }
@@ -34,7 +34,7 @@ bool CJitterMeasEval::Execute()
 {
     const bool on = m_pEnable == nullptr || m_pEnable->Read(0);
     const bool selected = m_pFilter == nullptr || m_pFilter->Read(0) == m_nFilterValue;
-    qo_Follow(on && selected);
+    FollowWanted(on && selected);
     return true;
 }
 

@@ -41,7 +41,7 @@ CAmp2LevelEval::CAmp2LevelEval(CEvaluationManager* manager, CFloatResult* level,
                      stage1Gain, stage2Gain, SDeferAttach())
 {
     setName("CAmp2LevelEval");
-    qo_Attach(CEnabling(enable));
+    AttachEnabling(CEnabling(enable));
 }
 
 CAmp2LevelEval::CAmp2LevelEval(CEvaluationManager* manager, CFloatResult* level, CUint16Sample* sample, float scale,
@@ -56,12 +56,12 @@ CAmp2LevelEval::CAmp2LevelEval(CEvaluationManager* manager, CFloatResult* level,
 
 CAmp2LevelEval::~CAmp2LevelEval()
 {
-    qo_Detach();
+    DetachEnabling();
 }
 
 bool CAmp2LevelEval::Execute()
 {
-    return qo_FollowEnabling();
+    return FollowEnabling();
 }
 
 void CAmp2LevelEval::Evaluate()
@@ -158,13 +158,13 @@ CAmp2LevelDbEval::CAmp2LevelDbEval(CEvaluationManager* manager, CFloatResult* le
       m_pDb(db), m_pDbm(dbm), m_fReference(reference)
 {
     setName("CAmp2LevelDbEval");
-    qo_Attach(CEnabling(enable));
+    AttachEnabling(CEnabling(enable));
 }
 
 CAmp2LevelDbEval::~CAmp2LevelDbEval()
 {
     // Out of the pass before the dB members go.
-    qo_Detach();
+    DetachEnabling();
 }
 
 void CAmp2LevelDbEval::Evaluate()

@@ -35,7 +35,7 @@ void CLineList::addPoint(float x, float y)
     m_points.emplace_back(new CCoord(x, y));
 }
 
-float CLineList::qo_Walk(float x, Interpolation interpolate) const
+float CLineList::InterpolateAt(float x, Interpolation interpolate) const
 {
     const CCoord* previous = nullptr;
     for (const std::unique_ptr<CCoord>& point : m_points) {
@@ -56,10 +56,10 @@ float CLineList::qo_Walk(float x, Interpolation interpolate) const
 
 float CLogLogLineList::getY(float x) const
 {
-    return qo_Walk(x, LogLog);
+    return InterpolateAt(x, LogLog);
 }
 
 float CLogLinLineList::getY(float x) const
 {
-    return qo_Walk(x, LogLin);
+    return InterpolateAt(x, LogLin);
 }

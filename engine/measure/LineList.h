@@ -53,7 +53,7 @@ public:
 protected:
     // Between the previous point p and the next point i, around x.
     using Interpolation = double (*)(const CCoord& p, const CCoord& i, double x);
-    float qo_Walk(float x, Interpolation interpolate) const;
+    float InterpolateAt(float x, Interpolation interpolate) const;
 
 private:
     CPoints m_points;

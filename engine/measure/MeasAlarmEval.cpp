@@ -13,17 +13,17 @@ CMeasAlarmEval::CMeasAlarmEval(CEvaluationManager* manager, CTrigger* trigger, C
       m_nTickInSecond(0), m_bSeenThisSecond(false), m_bEpisodeOpen(false)
 {
     setName("CMeasAlarmEval");
-    qo_Attach(CEnabling(enable));
+    AttachEnabling(CEnabling(enable));
 }
 
 CMeasAlarmEval::~CMeasAlarmEval()
 {
-    qo_Detach();
+    DetachEnabling();
 }
 
 bool CMeasAlarmEval::Execute()
 {
-    return qo_FollowEnabling();
+    return FollowEnabling();
 }
 
 void CMeasAlarmEval::WriteEvent(bool start)

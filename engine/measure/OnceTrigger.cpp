@@ -33,19 +33,19 @@ bool COnceTrigger::Execute()
 void COnceTrigger::Trigger()
 {
     COSMutexGuard guard(m_mutex);
-    qo_Step();
+    StepStateMachine();
 }
 
-void COnceTrigger::qo_Step()
+void COnceTrigger::StepStateMachine()
 {
     const eTriggerState requested = m_eRequested.load();
     if (requested != m_eState.load()) {
         if (requested == TRIGGER_STOPPED)
-            qo_EndTest(m_pStartStopEvent.get());
+            EndTest(m_pStartStopEvent.get());
         else
-            qo_BeginTest(m_pStartStopEvent.get(), m_pSampleManager);
+            BeginTest(m_pStartStopEvent.get(), m_pSampleManager);
         m_eState.store(requested);
     }
     if (m_eState.load() == TRIGGER_RUNNING)
-        qo_Tick();
+        CountTick();
 }

@@ -10,7 +10,7 @@ CLevelEval::CLevelEval(CEvaluationManager* manager, CFloatResult* level, CUint16
       m_fOffset(offset)
 {
     setName("CLevelEval");
-    qo_Attach(CEnabling(enable));
+    AttachEnabling(CEnabling(enable));
 }
 
 CLevelEval::CLevelEval(CEvaluationManager* manager, CFloatResult* level, CUint8Sample* sample, float scale,
@@ -19,17 +19,17 @@ CLevelEval::CLevelEval(CEvaluationManager* manager, CFloatResult* level, CUint8S
       m_fOffset(offset)
 {
     setName("CLevelEval");
-    qo_Attach(CEnabling(enable));
+    AttachEnabling(CEnabling(enable));
 }
 
 CLevelEval::~CLevelEval()
 {
-    qo_Detach();
+    DetachEnabling();
 }
 
 bool CLevelEval::Execute()
 {
-    return qo_FollowEnabling();
+    return FollowEnabling();
 }
 
 void CLevelEval::Evaluate()

@@ -71,17 +71,17 @@ CMeasUint8PulseEval::CMeasUint8PulseEval(
     m_pNegAverage.reset(new float[static_cast<size_t>(m_nNegAverageSize)]());
     m_pMarks.reset(new int32_t[static_cast<size_t>(std::max(m_nIntervals, 0))]());
 
-    qo_Attach(CEnabling(run));
+    AttachEnabling(CEnabling(run));
 }
 
 CMeasUint8PulseEval::~CMeasUint8PulseEval()
 {
-    qo_Detach();
+    DetachEnabling();
 }
 
 bool CMeasUint8PulseEval::Execute()
 {
-    return qo_FollowEnabling();
+    return FollowEnabling();
 }
 
 void CMeasUint8PulseEval::Enable()
@@ -94,7 +94,7 @@ void CMeasUint8PulseEval::Enable()
     m_nNegWidthStart = m_nNegWidthEnd = m_nNegRiseStart = m_nNegRiseEnd = m_nNegFallStart = m_nNegFallEnd = 0;
     m_bPass = true;
     m_nState = STATE_WAIT;
-    qo_ClearTemplates();
+    ClearTemplates();
     std::fill(m_pPosAverage.get(), m_pPosAverage.get() + m_nPosAverageSize, 0.0f);
     std::fill(m_pNegAverage.get(), m_pNegAverage.get() + m_nNegAverageSize, 0.0f);
     m_nCaptures = 0;
@@ -157,7 +157,7 @@ void CMeasUint8PulseEval::Evaluate()
     }
 }
 
-void CMeasUint8PulseEval::qo_Finish(ePulseVerdict verdict)
+void CMeasUint8PulseEval::FinishWithVerdict(ePulseVerdict verdict)
 {
     m_pVerdict->Write(verdict, 0);
     if (m_pStopEvent != nullptr)
@@ -165,7 +165,7 @@ void CMeasUint8PulseEval::qo_Finish(ePulseVerdict verdict)
     m_nState = STATE_DONE;
 }
 
-void CMeasUint8PulseEval::qo_ClearTemplates()
+void CMeasUint8PulseEval::ClearTemplates()
 {
     const size_t size = static_cast<size_t>(3 * m_nPoints);
     std::fill(m_pPosAccumulator.get(), m_pPosAccumulator.get() + size, 0.0f);
@@ -174,7 +174,7 @@ void CMeasUint8PulseEval::qo_ClearTemplates()
     std::fill(m_pNegCount.get(), m_pNegCount.get() + size, 0u);
 }
 
-int32_t CMeasUint8PulseEval::qo_Mark(int32_t u) const
+int32_t CMeasUint8PulseEval::IntervalMark(int32_t u) const
 {
     // Collate looks up to two intervals past the classified ones.
     return u >= 0 && u < m_nIntervals ? m_pMarks[u] : 0;
@@ -208,7 +208,7 @@ void CMeasUint8PulseEval::Search()
     for (uint32_t i = 0; i < n; ++i) {
         const uint32_t v = m_pPulse->Read(i);
         if (v == 0 || v == 512) {
-            qo_Finish(PULSE_OUT_OF_RANGE);
+            FinishWithVerdict(PULSE_OUT_OF_RANGE);
             return;
         }
         largest = std::max(largest, v);
@@ -298,12 +298,13 @@ void CMeasUint8PulseEval::Collate()
         const int32_t b = (m_nPoints + DataPosition(static_cast<int32_t>(m_nCursor)) - m_nBoundaryPhase) % m_nPoints;
         const float v = static_cast<float>(m_pPulse->Read(m_nCursor));
 
-        if (u > 0 && (!m_bIsolatedMarks || (qo_Mark(u - 1) == 0 && qo_Mark(u + 1) == 0)))
-            add(qo_Mark(u), m_nPoints + b, v, pos, posCount, neg, negCount);
-        if (!m_bIsolatedMarks || (qo_Mark(u) == 0 && qo_Mark(u + 1) != 0 && qo_Mark(u + 2) == 0))
-            add(qo_Mark(u + 1), b, v, pos, posCount, neg, negCount);
-        if (u > 1 && (!m_bIsolatedMarks || (qo_Mark(u) == 0 && qo_Mark(u - 1) != 0 && qo_Mark(u - 2) == 0)))
-            add(qo_Mark(u - 1), 2 * m_nPoints + b, v, pos, posCount, neg, negCount);
+        if (u > 0 && (!m_bIsolatedMarks || (IntervalMark(u - 1) == 0 && IntervalMark(u + 1) == 0)))
+            add(IntervalMark(u), m_nPoints + b, v, pos, posCount, neg, negCount);
+        if (!m_bIsolatedMarks || (IntervalMark(u) == 0 && IntervalMark(u + 1) != 0 && IntervalMark(u + 2) == 0))
+            add(IntervalMark(u + 1), b, v, pos, posCount, neg, negCount);
+        if (u > 1 &&
+            (!m_bIsolatedMarks || (IntervalMark(u) == 0 && IntervalMark(u - 1) != 0 && IntervalMark(u - 2) == 0)))
+            add(IntervalMark(u - 1), 2 * m_nPoints + b, v, pos, posCount, neg, negCount);
         ++m_nCursor;
     }
 }

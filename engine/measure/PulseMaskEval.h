@@ -111,13 +111,13 @@ protected:
     };
 
     // Writes the verdict, fires the stop event, finishes.
-    void qo_Finish(ePulseVerdict verdict);
+    void FinishWithVerdict(ePulseVerdict verdict);
     // Classification of unit interval u; intervals not classified count as no mark.
-    int32_t qo_Mark(int32_t u) const;
+    int32_t IntervalMark(int32_t u) const;
     // The first offset (M, M + 1, M - 1, ... M + M) at which the sign-turned
     // average fits both masks; M when none does. An offset that puts a mask
     // corner outside the average fails.
-    int32_t qo_FitOffset(const float* average, int32_t averageSize, int32_t traceSize, float sign) const;
+    int32_t FindFitOffset(const float* average, int32_t averageSize, int32_t traceSize, float sign) const;
 
     CAlarmResult* const* m_ppInhibitList;
     CBoolParameter* m_pRun;
@@ -179,10 +179,10 @@ protected:
     int32_t m_nNegAverageSize;
 
 private:
-    void qo_ClearTemplates();
+    void ClearTemplates();
     // Eval's end: the measures of both sides, the verdict.
-    void qo_WriteMeasures();
+    void WriteMeasures();
     // Gap filling of one side; false when a hole is too long.
-    bool qo_FillGaps(float* accumulator, uint32_t* count, bool countFilled, bool* started);
-    static void qo_Smooth(float* data, int32_t size, int32_t halfWidth);
+    bool FillGaps(float* accumulator, uint32_t* count, bool countFilled, bool* started);
+    static void SmoothArray(float* data, int32_t size, int32_t halfWidth);
 };

@@ -16,7 +16,7 @@ const int32_t kGapSpan = 80;
 
 }  // namespace
 
-bool CMeasUint8PulseEval::qo_FillGaps(float* accumulator, uint32_t* count, bool countFilled, bool* started)
+bool CMeasUint8PulseEval::FillGaps(float* accumulator, uint32_t* count, bool countFilled, bool* started)
 {
     *started = false;
     for (int32_t b = 0; b < 3 * m_nPoints - kGapSpan; ++b) {
@@ -62,13 +62,13 @@ void CMeasUint8PulseEval::Interpolate()
 
     bool posStarted = false;
     bool negStarted = false;
-    if (!qo_FillGaps(m_pPosAccumulator.get(), m_pPosCount.get(), false, &posStarted) ||
-        !qo_FillGaps(m_pNegAccumulator.get(), m_pNegCount.get(), true, &negStarted)) {
-        qo_Finish(PULSE_NOT_BUILT);
+    if (!FillGaps(m_pPosAccumulator.get(), m_pPosCount.get(), false, &posStarted) ||
+        !FillGaps(m_pNegAccumulator.get(), m_pNegCount.get(), true, &negStarted)) {
+        FinishWithVerdict(PULSE_NOT_BUILT);
         return;
     }
     if (!posStarted || !negStarted) {
-        qo_Finish(PULSE_NOT_BUILT);
+        FinishWithVerdict(PULSE_NOT_BUILT);
         return;
     }
     m_nState = STATE_COLLECT;
@@ -107,7 +107,7 @@ void CMeasUint8PulseEval::Collect()
     // shape that would leave the template, is not built.
     const int32_t shift = (rise + fall - m_nPoints) / 2 - m_nMargin;
     if (rise == 0 || fall == 0 || shift < 0 || shift + std::max(m_nPosAverageSize, m_nNegAverageSize) > size) {
-        qo_Finish(PULSE_NOT_BUILT);
+        FinishWithVerdict(PULSE_NOT_BUILT);
         return;
     }
     for (int32_t k = 0; k < m_nPosAverageSize; ++k)
@@ -128,10 +128,10 @@ void CMeasUint8PulseEval::Collect()
     m_pPulse->Init(false);
     m_nCursor = 0;
     m_nState = STATE_WAIT;
-    qo_ClearTemplates();
+    ClearTemplates();
 }
 
-void CMeasUint8PulseEval::qo_Smooth(float* data, int32_t size, int32_t halfWidth)
+void CMeasUint8PulseEval::SmoothArray(float* data, int32_t size, int32_t halfWidth)
 {
     // Means of 2W + 1 unfiltered inputs: a delay line of W + 1 values holds
     // the outputs back until no later window needs the input they replace.
@@ -160,13 +160,13 @@ void CMeasUint8PulseEval::qo_Smooth(float* data, int32_t size, int32_t halfWidth
 
 void CMeasUint8PulseEval::Smooth()
 {
-    qo_Smooth(m_pPosAverage.get(), m_nPosAverageSize, m_nSmoothWidth);
-    qo_Smooth(m_pNegAverage.get(), m_nNegAverageSize, m_nSmoothWidth);
+    SmoothArray(m_pPosAverage.get(), m_nPosAverageSize, m_nSmoothWidth);
+    SmoothArray(m_pNegAverage.get(), m_nNegAverageSize, m_nSmoothWidth);
     m_nState = STATE_FIT_POS;
 }
 
-int32_t CMeasUint8PulseEval::qo_FitOffset(const float* average, int32_t averageSize, int32_t traceSize,
-                                          float sign) const
+int32_t CMeasUint8PulseEval::FindFitOffset(const float* average, int32_t averageSize, int32_t traceSize,
+                                           float sign) const
 {
     // A corner that lands outside the shape cannot be shown inside the mask:
     // that offset fails, without reading there.
@@ -216,7 +216,7 @@ int32_t CMeasUint8PulseEval::qo_FitOffset(const float* average, int32_t averageS
 void CMeasUint8PulseEval::FitPos()
 {
     const float* average = m_pPosAverage.get();
-    const int32_t offset = qo_FitOffset(average, m_nPosAverageSize, m_nPosSize, 1.0f);
+    const int32_t offset = FindFitOffset(average, m_nPosAverageSize, m_nPosSize, 1.0f);
     for (int32_t i = 0; i < m_nPosSize; ++i)
         m_pPosTrace->Write(static_cast<uint32_t>(i), average[i + offset], 0);
     m_nState = STATE_FIT_NEG;
@@ -226,7 +226,7 @@ void CMeasUint8PulseEval::FitNeg()
 {
     // The negative pulse turned upright.
     const float* average = m_pNegAverage.get();
-    const int32_t offset = qo_FitOffset(average, m_nNegAverageSize, m_nNegSize, -1.0f);
+    const int32_t offset = FindFitOffset(average, m_nNegAverageSize, m_nNegSize, -1.0f);
     for (int32_t i = 0; i < m_nNegSize; ++i)
         m_pNegTrace->Write(static_cast<uint32_t>(i), -average[i + offset], 0);
     m_nState = STATE_EVAL;
@@ -287,7 +287,7 @@ void CMeasUint8PulseEval::Eval()
     const uint32_t size = static_cast<uint32_t>(std::max(m_nPosSize, 0));
     for (uint32_t handled = 0; handled < kEvalPerPass; ++handled) {
         if (m_nCursor >= size) {
-            qo_WriteMeasures();
+            WriteMeasures();
             return;
         }
         const int32_t i = static_cast<int32_t>(m_nCursor);
@@ -308,7 +308,7 @@ void CMeasUint8PulseEval::Eval()
     }
 }
 
-void CMeasUint8PulseEval::qo_WriteMeasures()
+void CMeasUint8PulseEval::WriteMeasures()
 {
     const float g = m_fPointsPerNs;
     WriteTime(m_pPosWidth, m_nPosWidthStart, m_nPosWidthEnd, g);
@@ -325,5 +325,5 @@ void CMeasUint8PulseEval::qo_WriteMeasures()
     // invalid, and the evaluation that followed used them as they are.
     m_pPosTrace->Validate(0);
     m_pNegTrace->Validate(0);
-    qo_Finish(m_bPass ? PULSE_PASS : PULSE_FAIL);
+    FinishWithVerdict(m_bPass ? PULSE_PASS : PULSE_FAIL);
 }

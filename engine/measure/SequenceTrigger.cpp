@@ -14,16 +14,16 @@ void CComplexSequenceTrigger::Trigger()
 {
     COSMutexGuard guard(m_mutex);
     if (!IsSequenceEnabled())
-        qo_Step();
+        StepStateMachine();
     else if (m_bStepStarted.load())
-        qo_Tick();
+        CountTick();
 }
 
 void CComplexSequenceTrigger::EnableSequence()
 {
     COSMutexGuard guard(m_mutex);
     if (!IsSequenceEnabled() && m_eState.load() != TRIGGER_STOPPED)
-        qo_EndTest(&m_startStopEvent);
+        EndTest(&m_startStopEvent);
     CSequenceClient::EnableSequence();
 }
 
@@ -39,7 +39,7 @@ void CComplexSequenceTrigger::SequenceStart()
 {
     COSMutexGuard guard(m_mutex);
     if (IsSequenceEnabled() && !m_bStepStarted.load()) {
-        qo_BeginTest(&m_startStopEvent, m_pSampleManager);
+        BeginTest(&m_startStopEvent, m_pSampleManager);
         m_bStepStarted.store(true);
     }
 }
@@ -48,7 +48,7 @@ void CComplexSequenceTrigger::SequenceStop()
 {
     COSMutexGuard guard(m_mutex);
     if (IsSequenceEnabled() && m_bStepStarted.load()) {
-        qo_EndTest(nullptr);
+        EndTest(nullptr);
         m_bStepStarted.store(false);
     }
 }
@@ -64,16 +64,16 @@ void COnceSequenceTrigger::Trigger()
 {
     COSMutexGuard guard(m_mutex);
     if (!IsSequenceEnabled())
-        qo_Step();
+        StepStateMachine();
     else if (m_bStepStarted.load())
-        qo_Tick();
+        CountTick();
 }
 
 void COnceSequenceTrigger::EnableSequence()
 {
     COSMutexGuard guard(m_mutex);
     if (!IsSequenceEnabled() && m_eState.load() != TRIGGER_STOPPED)
-        qo_EndTest(m_pStartStopEvent.get());
+        EndTest(m_pStartStopEvent.get());
     CSequenceClient::EnableSequence();
 }
 
@@ -89,7 +89,7 @@ void COnceSequenceTrigger::SequenceStart()
 {
     COSMutexGuard guard(m_mutex);
     if (IsSequenceEnabled() && !m_bStepStarted.load()) {
-        qo_BeginTest(m_pStartStopEvent.get(), m_pSampleManager);
+        BeginTest(m_pStartStopEvent.get(), m_pSampleManager);
         m_bStepStarted.store(true);
     }
 }
@@ -98,7 +98,7 @@ void COnceSequenceTrigger::SequenceStop()
 {
     COSMutexGuard guard(m_mutex);
     if (IsSequenceEnabled() && m_bStepStarted.load()) {
-        qo_EndTest(nullptr);
+        EndTest(nullptr);
         m_bStepStarted.store(false);
     }
 }

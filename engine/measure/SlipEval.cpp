@@ -52,19 +52,19 @@ CContSlipAlarmEval::CContSlipAlarmEval(CEvaluationManager* manager, CAlarmResult
     setName("CContSlipAlarmEval");
     if (m_pTickExt != nullptr)
         m_pTickExt->Register(this);
-    qo_Attach(CEnabling(enable));
+    AttachEnabling(CEnabling(enable));
 }
 
 CContSlipAlarmEval::~CContSlipAlarmEval()
 {
-    qo_Detach();
+    DetachEnabling();
     if (m_pTickExt != nullptr)
         m_pTickExt->Unregister(this);
 }
 
 bool CContSlipAlarmEval::Execute()
 {
-    qo_FollowEnabling();
+    FollowEnabling();
     if (m_pTickExt != nullptr)
         m_bTickExt = m_pTickExt->Read(0);
     return true;
@@ -96,17 +96,17 @@ CMeasSlipEval::CMeasSlipEval(CEvaluationManager* manager, CTrigger* trigger, CAl
       m_nNominalCount(nominalCount), m_fAccumulator(0.0f), m_bInvalidSecond(false)
 {
     setName("CMeasSlipEval");
-    qo_Attach(CEnabling(enable));
+    AttachEnabling(CEnabling(enable));
 }
 
 CMeasSlipEval::~CMeasSlipEval()
 {
-    qo_Detach();
+    DetachEnabling();
 }
 
 bool CMeasSlipEval::Execute()
 {
-    return qo_FollowEnabling();
+    return FollowEnabling();
 }
 
 void CMeasSlipEval::Evaluate()
@@ -166,17 +166,17 @@ CMeasSlipRx2Eval::CMeasSlipRx2Eval(CEvaluationManager* manager, CTrigger* trigge
       m_fPositiveCarry(0.0f), m_fNegativeCarry(0.0f), m_pSlip(slip), m_fAccumulator(0.0f), m_bInvalidSecond(false)
 {
     setName("CMeasSlipRx2Eval");
-    qo_Attach(CEnabling(enable));
+    AttachEnabling(CEnabling(enable));
 }
 
 CMeasSlipRx2Eval::~CMeasSlipRx2Eval()
 {
-    qo_Detach();
+    DetachEnabling();
 }
 
 bool CMeasSlipRx2Eval::Execute()
 {
-    return qo_FollowEnabling();
+    return FollowEnabling();
 }
 
 void CMeasSlipRx2Eval::Evaluate()

@@ -9,12 +9,12 @@ CStartEval::CStartEval(CEvaluationManager* manager, CTrigger* trigger, CUint32Re
     : CMeasEvaluation(manager, trigger), m_pStart(start)
 {
     setName("CStartEval");
-    qo_Attach(CEnabling());
+    AttachEnabling(CEnabling());
 }
 
 CStartEval::~CStartEval()
 {
-    qo_Detach();
+    DetachEnabling();
 }
 
 void CStartEval::InvalidateResults()
@@ -32,12 +32,12 @@ CElapsedEval::CElapsedEval(CEvaluationManager* manager, CTrigger* trigger, CUint
     : CMeasEvaluation(manager, trigger), m_pElapsed(elapsed)
 {
     setName("CElapsedEval");
-    qo_Attach(CEnabling());
+    AttachEnabling(CEnabling());
 }
 
 CElapsedEval::~CElapsedEval()
 {
-    qo_Detach();
+    DetachEnabling();
 }
 
 void CElapsedEval::Evaluate()
@@ -63,17 +63,17 @@ CRemainingEval::CRemainingEval(CEvaluationManager* manager, CTrigger* trigger, C
     : CMeasEvaluation(manager, trigger), m_pRemaining(remaining), m_pRunTime(runTime), m_nRunTime(0)
 {
     setName("CRemainingEval");
-    qo_Attach(CEnabling(enable));
+    AttachEnabling(CEnabling(enable));
 }
 
 CRemainingEval::~CRemainingEval()
 {
-    qo_Detach();
+    DetachEnabling();
 }
 
 bool CRemainingEval::Execute()
 {
-    return qo_FollowEnabling();
+    return FollowEnabling();
 }
 
 void CRemainingEval::Evaluate()

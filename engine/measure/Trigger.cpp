@@ -47,7 +47,7 @@ void CTrigger::Unregister(CTriggerStatusClient* client)
     EraseAll(m_statusClients, client);
 }
 
-void CTrigger::qo_BeginTest(CEventStartStop* event, CSampleManager* samples)
+void CTrigger::BeginTest(CEventStartStop* event, CSampleManager* samples)
 {
     m_nElapsed.store(0);
     m_bSecondBoundary.store(false);
@@ -59,7 +59,7 @@ void CTrigger::qo_BeginTest(CEventStartStop* event, CSampleManager* samples)
         samples->Init();
 }
 
-void CTrigger::qo_EndTest(CEventStartStop* event)
+void CTrigger::EndTest(CEventStartStop* event)
 {
     for (CTriggerClient* client : m_clients)
         client->Stop();
@@ -67,14 +67,14 @@ void CTrigger::qo_EndTest(CEventStartStop* event)
         event->Write(m_nElapsed.load(), false);
 }
 
-void CTrigger::qo_Tick()
+void CTrigger::CountTick()
 {
     const uint32_t elapsed = m_nElapsed.load() + 1;
     m_nElapsed.store(elapsed);
     m_bSecondBoundary.store(elapsed % 10 == 0);
 }
 
-bool CTrigger::qo_AwaitPass()
+bool CTrigger::AwaitTickPass()
 {
     const auto stopping = [this] {
         return CThread::StopRequested() || (m_pTriggerManager != nullptr && m_pTriggerManager->IsTickStopping());
@@ -85,7 +85,7 @@ bool CTrigger::qo_AwaitPass()
     return !stopping();
 }
 
-void CTrigger::qo_UpdateStatus(eTriggerState state)
+void CTrigger::NotifyStatusClients(eTriggerState state)
 {
     for (CTriggerStatusClient* client : m_statusClients)
         client->Update(state);

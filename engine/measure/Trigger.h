@@ -63,20 +63,20 @@ protected:
     // With the mutex held. A start: elapsed 0, the start event (when there
     // is one), clients' Start in list order, then the samples re-baselined
     // (including those the clients just registered).
-    void qo_BeginTest(CEventStartStop* event, CSampleManager* samples);
+    void BeginTest(CEventStartStop* event, CSampleManager* samples);
     // An end: clients' Stop in list order, then the stop event with the elapsed ticks.
-    void qo_EndTest(CEventStartStop* event);
+    void EndTest(CEventStartStop* event);
     // Elapsed + 1 and the second boundary; every running pass.
-    void qo_Tick();
-    void qo_UpdateStatus(eTriggerState state);
+    void CountTick();
+    void NotifyStatusClients(eTriggerState state);
     // One wait of a request for the tick thread to take the previous one:
     // 100 ms, or false at once when the calling thread or the tick is
     // stopping, since then no pass may come to take it.
-    bool qo_AwaitPass();
+    bool AwaitTickPass();
     // Sequence kinds: while taken over, a run parameter is ignored.
-    virtual bool qo_TakenOver() const { return false; }
+    virtual bool IsTakenOver() const { return false; }
     // A run parameter's change, for the kinds that keep a request for the
-    // tick thread: waits, one qo_AwaitPass at a time, until the tick thread
+    // tick thread: waits, one AwaitTickPass at a time, until the tick thread
     // took the previous request (the state is the requested one), then
     // record(state) sets the next request with stateLock held. True once
     // recorded or while taken over; false when the wait gave up.
@@ -97,7 +97,7 @@ bool CTrigger::RecordRequest(COSMutex& stateLock, const std::atomic<eTriggerStat
                              const std::atomic<eTriggerState>& requested, TRecord record)
 {
     for (;;) {
-        if (qo_TakenOver())
+        if (IsTakenOver())
             return true;
         std::unique_lock<COSMutex> hold(stateLock);
         const eTriggerState now = state.load();
@@ -107,7 +107,7 @@ bool CTrigger::RecordRequest(COSMutex& stateLock, const std::atomic<eTriggerStat
         }
         hold.unlock();
         // The tick thread has not taken the previous request yet.
-        if (!qo_AwaitPass())
+        if (!AwaitTickPass())
             return false;
     }
 }

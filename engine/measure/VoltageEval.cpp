@@ -14,17 +14,17 @@ CVoltageEval::CVoltageEval(CEvaluationManager* manager, CTrigger* trigger, CAlar
       m_pThirdSample(thirdSample)
 {
     setName("CVoltageEval");
-    qo_Attach(CEnabling(enable));
+    AttachEnabling(CEnabling(enable));
 }
 
 CVoltageEval::~CVoltageEval()
 {
-    qo_Detach();
+    DetachEnabling();
 }
 
 bool CVoltageEval::Execute()
 {
-    return qo_FollowEnabling();
+    return FollowEnabling();
 }
 
 void CVoltageEval::Evaluate()

@@ -27,17 +27,17 @@ CWanderMeasEval::CWanderMeasEval(CEvaluationManager* manager, CTrigger* trigger,
       m_records()
 {
     setName("CWanderMeasEval");
-    qo_Attach(CEnabling(enable));
+    AttachEnabling(CEnabling(enable));
 }
 
 CWanderMeasEval::~CWanderMeasEval()
 {
-    qo_Detach();
+    DetachEnabling();
 }
 
 bool CWanderMeasEval::Execute()
 {
-    return qo_FollowEnabling();
+    return FollowEnabling();
 }
 
 float CWanderMeasEval::convertToFloat(const uint8_t* record)

@@ -42,17 +42,17 @@ CEqualiserEval::CEqualiserEval(CEvaluationManager* manager, CUint16Sample* level
       m_nMonitorValue(monitorValue)
 {
     setName("CEqualiserEval");
-    qo_Attach(CEnabling(enable));
+    AttachEnabling(CEnabling(enable));
 }
 
 CEqualiserEval::~CEqualiserEval()
 {
-    qo_Detach();
+    DetachEnabling();
 }
 
 bool CEqualiserEval::Execute()
 {
-    return qo_FollowEnabling();
+    return FollowEnabling();
 }
 
 void CEqualiserEval::Enable()

@@ -25,17 +25,17 @@ CVfEval::CVfEval(CEvaluationManager* manager, CAlarmResult* const* alarms, CEnum
       m_pSample(sample), m_pSpectrum(new complex[kPoints])
 {
     setName("CVfEval");
-    qo_Attach(CEnabling(enable));
+    AttachEnabling(CEnabling(enable));
 }
 
 CVfEval::~CVfEval()
 {
-    qo_Detach();
+    DetachEnabling();
 }
 
 bool CVfEval::Execute()
 {
-    return qo_FollowEnabling();
+    return FollowEnabling();
 }
 
 void CVfEval::Enable()

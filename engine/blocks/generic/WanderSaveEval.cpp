@@ -100,18 +100,18 @@ CWanderSaveEval::CWanderSaveEval(CEvaluationManager* manager, CTrigger* trigger,
       m_bAlarmHold(false), m_bResync(false), m_bFirstTick(true), m_records{}
 {
     setName("CWanderSaveEval");
-    qo_Attach(CEnabling(enable));
+    AttachEnabling(CEnabling(enable));
 }
 
 CWanderSaveEval::~CWanderSaveEval()
 {
     // A recording under way ends as at a stop: what it wrote is kept.
-    qo_Detach();
+    DetachEnabling();
 }
 
 bool CWanderSaveEval::Execute()
 {
-    return qo_FollowEnabling();
+    return FollowEnabling();
 }
 
 void CWanderSaveEval::Enable()

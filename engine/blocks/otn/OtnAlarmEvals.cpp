@@ -11,13 +11,13 @@ COtnTraceAlarmEval::COtnTraceAlarmEval(CAlarmManager* manager, CAlarmResult* ala
       m_pExpectedDapi(expectedDapi), m_pEnable(enable), m_registration(this, {expectedSapi, expectedDapi})
 {
     setName("COtnTraceAlarmEval");
-    qo_AttachBool(enable);
+    AttachBoolEnabling(enable);
     CopyExpected();
 }
 
 COtnTraceAlarmEval::~COtnTraceAlarmEval()
 {
-    qo_DisableOnDestroy();
+    DisableOnDestroy();
     if (m_pEnable != nullptr)
         m_pEnable->Unregister(this);
 }
@@ -32,7 +32,7 @@ void COtnTraceAlarmEval::CopyExpected()
 bool COtnTraceAlarmEval::Execute()
 {
     if (m_pEnable != nullptr)
-        qo_Follow(m_pEnable->Read(0));
+        FollowWanted(m_pEnable->Read(0));
     CopyExpected();
     return true;
 }
@@ -68,13 +68,13 @@ COtnPlmAlarmEval::COtnPlmAlarmEval(CAlarmManager* manager, CAlarmResult* alarm, 
       m_registration(this, {label})
 {
     setName("COtnPlmAlarmEval");
-    qo_AttachBool(enable);
+    AttachBoolEnabling(enable);
     m_nLabel = m_pLabel->Read(0);
 }
 
 COtnPlmAlarmEval::~COtnPlmAlarmEval()
 {
-    qo_DisableOnDestroy();
+    DisableOnDestroy();
     if (m_pEnable != nullptr)
         m_pEnable->Unregister(this);
 }
@@ -82,7 +82,7 @@ COtnPlmAlarmEval::~COtnPlmAlarmEval()
 bool COtnPlmAlarmEval::Execute()
 {
     if (m_pEnable != nullptr)
-        qo_Follow(m_pEnable->Read(0));
+        FollowWanted(m_pEnable->Read(0));
     m_nLabel = m_pLabel->Read(0);
     return true;
 }

@@ -79,10 +79,10 @@ CStsChanAuto::CStsChanAuto(CUint8Parameter* count, CUint8Parameter* channel, CBo
 
 void CStsChanAuto::Calculate(uint8_t group)
 {
-    qo_KeepInRange(group);
+    KeepChannelInRange(group);
 }
 
-void CStsChanAuto::qo_KeepInRange(uint8_t group)
+void CStsChanAuto::KeepChannelInRange(uint8_t group)
 {
     const uint8_t committed = m_pChannel->Read(group);
     m_pChannel->WriteCalc(m_pCount->ReadNew(group) < committed ? 1 : committed, group);
@@ -99,7 +99,7 @@ void CTxStsChanAuto::Calculate(uint8_t group)
     if (m_pFollow->ReadNew(group))
         m_pChannel->WriteCalc(m_pSource->ReadNew(group), group);
     else
-        qo_KeepInRange(group);
+        KeepChannelInRange(group);
 }
 
 // ---- VC-4-4c

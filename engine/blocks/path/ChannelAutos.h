@@ -51,7 +51,7 @@ public:
 protected:
     CStsChanAuto(CUint8Parameter* count, CUint8Parameter* channel, CBoolParameter* follow, CUint8Parameter* source);
     // The channel kept in range of the count.
-    void qo_KeepInRange(uint8_t group);
+    void KeepChannelInRange(uint8_t group);
 
     CUint8Parameter* m_pCount;
     CUint8Parameter* m_pChannel;

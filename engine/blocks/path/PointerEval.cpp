@@ -30,17 +30,17 @@ CPointerEval::CPointerEval(CEvaluationManager* manager, CTrigger* trigger, CAlar
       m_nNjeAccumulator(0), m_pOffset(offset), m_dRate(0.0)
 {
     setName("CPointerEval");
-    qo_Attach(CEnabling(enable));
+    AttachEnabling(CEnabling(enable));
 }
 
 CPointerEval::~CPointerEval()
 {
-    qo_Detach();
+    DetachEnabling();
 }
 
 bool CPointerEval::Execute()
 {
-    return qo_FollowEnabling();
+    return FollowEnabling();
 }
 
 double CPointerEval::Offset(uint32_t pje, uint32_t nje, int32_t elapsed, double rateKbits)

@@ -43,9 +43,9 @@ void CApsProtEval::Follow(bool wanted)
     if (wanted) {
         m_pLastWriteAddress->Register();
         m_pK1K2->Register();
-        qo_Follow(true);
+        FollowWanted(true);
     } else {
-        qo_Follow(false);
+        FollowWanted(false);
         m_pK1K2->Unregister();
         m_pLastWriteAddress->Unregister();
     }

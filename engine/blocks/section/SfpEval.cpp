@@ -89,17 +89,17 @@ CSfpEval::CSfpEval(CEvaluationManager* manager, CAlarmResult* const* inhibitList
       m_pNominalRate(nominalRate), m_pTransceiver(transceiver)
 {
     setName("CSfpEval");
-    qo_Attach(CEnabling(enable));
+    AttachEnabling(CEnabling(enable));
 }
 
 CSfpEval::~CSfpEval()
 {
-    qo_Detach();
+    DetachEnabling();
 }
 
 bool CSfpEval::Execute()
 {
-    return qo_FollowEnabling();
+    return FollowEnabling();
 }
 
 void CSfpEval::Evaluate()
@@ -158,18 +158,18 @@ CSfpPowerMeasEval::CSfpPowerMeasEval(CEvaluationManager* manager, CTrigger* trig
       m_pStartStopEvent(new CEventStartStop(log, 0))
 {
     setName("CSfpPowerMeasEval");
-    qo_Attach(CEnabling(enable));
+    AttachEnabling(CEnabling(enable));
 }
 
 CSfpPowerMeasEval::~CSfpPowerMeasEval()
 {
-    qo_Detach();
+    DetachEnabling();
     delete m_pStartStopEvent;
 }
 
 bool CSfpPowerMeasEval::Execute()
 {
-    return qo_FollowEnabling();
+    return FollowEnabling();
 }
 
 void CSfpPowerMeasEval::onStart()

@@ -27,7 +27,7 @@ CContTrace16Eval::CContTrace16Eval(CEvaluationManager* manager, CAlarmResult* co
 bool CContTrace16Eval::Execute()
 {
     const bool on = m_pEnable == nullptr || m_pEnable->Read(0);
-    qo_Follow(on && (m_pLengthFlag == nullptr || m_pLengthFlag->Read(0)));
+    FollowWanted(on && (m_pLengthFlag == nullptr || m_pLengthFlag->Read(0)));
     return true;
 }
 
@@ -60,7 +60,7 @@ CContTrace64Eval::CContTrace64Eval(CEvaluationManager* manager, CAlarmResult* co
 bool CContTrace64Eval::Execute()
 {
     const bool on = m_pEnable == nullptr || m_pEnable->Read(0);
-    qo_Follow(on && m_pLengthFlag->Read(0));
+    FollowWanted(on && m_pLengthFlag->Read(0));
     return true;
 }
 

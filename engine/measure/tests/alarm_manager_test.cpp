@@ -28,7 +28,7 @@ using measuretest::kRxBase;
 class CScriptedEval : public CAlarmEval {
 public:
     CScriptedEval(CAlarmManager* manager, CAlarmResult* alarm) : CAlarmEval(manager, alarm) {}
-    ~CScriptedEval() override { qo_DisableOnDestroy(); }
+    ~CScriptedEval() override { DisableOnDestroy(); }
 
     bool Execute() override { return true; }
     void Evaluate() override
@@ -37,7 +37,7 @@ public:
         if (active)
             m_pAlarmResult->Write(true);
     }
-    void Switch(bool on) { qo_Follow(on); }
+    void Switch(bool on) { FollowWanted(on); }
 
     bool active = false;
     int evaluations = 0;

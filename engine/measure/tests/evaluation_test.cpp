@@ -30,11 +30,11 @@ public:
     CProbeEval(CEvaluationManager* manager, CResultManager* results, const CEnabling& enabling)
         : CContEvaluation(manager), m_result(results, "PROBE:CUR", false)
     {
-        qo_Attach(enabling);
+        AttachEnabling(enabling);
     }
-    ~CProbeEval() override { qo_Detach(); }
+    ~CProbeEval() override { DetachEnabling(); }
 
-    bool Execute() override { return qo_FollowEnabling(); }
+    bool Execute() override { return FollowEnabling(); }
     void Evaluate() override
     {
         ++m_nEvaluated;

@@ -100,11 +100,11 @@ public:
         : CMeasEvaluation(manager, trigger), m_result(results, name, false), m_pSample(sample)
     {
         setName("CPassCountEval");
-        qo_Attach(enabling);
+        AttachEnabling(enabling);
     }
-    ~CPassCountEval() override { qo_Detach(); }
+    ~CPassCountEval() override { DetachEnabling(); }
 
-    bool Execute() override { return qo_FollowEnabling(); }
+    bool Execute() override { return FollowEnabling(); }
     void Evaluate() override
     {
         ++m_nEvaluated;

@@ -50,13 +50,13 @@ public:
     void change(eTriggerState state)
     {
         std::lock_guard<COSMutex> hold(m_mutex);
-        qo_UpdateStatus(state);
+        NotifyStatusClients(state);
     }
     // The clients' Start, as at a measurement start.
     void begin()
     {
         std::lock_guard<COSMutex> hold(m_mutex);
-        qo_BeginTest(nullptr, nullptr);
+        BeginTest(nullptr, nullptr);
     }
 };
 
