@@ -104,6 +104,30 @@ TEST(DiscoveryBlocks, SizesAndOffsetsOfTheWire)
     EXPECT_EQ(21400u, stIPC_NWDISC_result::hosts_offset);
 }
 
+template <class Block>
+void expectCovered(const char* name)
+{
+    SCOPED_TRACE(name);
+    std::vector<int> owner(Block::kSize, -1);
+    for (size_t i = 0; i < Block::fieldCount(); ++i) {
+        const qo_ip_field& f = Block::fields()[i];
+        ASSERT_LE(f.offset + f.width, Block::kSize) << f.name;
+        for (uint32_t k = f.offset; k < f.offset + f.width; ++k) {
+            EXPECT_EQ(-1, owner[k]) << f.name << " overlaps at " << k;
+            owner[k] = static_cast<int>(i);
+        }
+    }
+    EXPECT_EQ(owner.end(), std::find(owner.begin(), owner.end(), -1)) << "a byte of no field";
+}
+
+TEST(DiscoveryBlocks, FieldsCoverEachBlockOnce)
+{
+    expectCovered<stIPC_NWDISC_setup>("setup");
+    expectCovered<stIPC_NWDISC_device>("device");
+    expectCovered<stIPC_NWDISC_report>("report");
+    expectCovered<stIPC_NWDISC_result>("result");
+}
+
 // Streams on a clean result, each with what its end state must show.
 TEST(DiscoveryMerge, ReportStreams)
 {
