@@ -195,7 +195,7 @@ TEST_F(SubClients, DiscoveryTakesReportsAboveItsMinimum)
     feed(d, 20103, record(28, {6, 1, 3, 2}));
     auto* result = dynamic_cast<CKestaResult_DarAdaDisc*>(d.getResultOBJ());
     ASSERT_NE(nullptr, result);
-    EXPECT_EQ(3, result->getEthStat().speed());
+    EXPECT_EQ(3, result->getPtr_Result()->linkspeed());
     d.cleanTestResult();
     EXPECT_FALSE(d.isNwDiscoverRunning());
 }

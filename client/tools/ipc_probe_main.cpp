@@ -5,6 +5,7 @@
 #include "client/KestaNetClient.h"
 #include "client/tools/ProbeArp.h"
 #include "client/tools/ProbeClient.h"
+#include "client/tools/ProbeDiscover.h"
 #include "client/tools/ProbeFeatures.h"
 #include "client/tools/ProbeFrame.h"
 #include "client/tools/ProbePing.h"
@@ -42,6 +43,8 @@ void usage(FILE* out)
                       "  trace PORT NAME          the same with the trace-route test (10115, its hop table 20113)\n"
                       "  arp PORT NAME            the same with the ARP wizard: each address of the profile's range\n"
                       "                           probed in turn (10113), each record (20111) added to the result\n"
+                      "  discover PORT NAME       the same with the network discovery (10121): its stream of reports\n"
+                      "                           (20120) merged until one says it finished\n"
                       "  send TYPE [PORT [HEX]]   one command by tunnel, its report field by field\n"
                       "  store [NAME [TEXT]]      saves the XML sample profile on the engine address's store service,\n"
                       "                           lists the names there and loads it back\n"
@@ -294,6 +297,8 @@ int main(int argc, char** argv)
         return probeTrace(static_cast<int>(a), args[2]);
     if (args.size() == 3 && args[0] == "arp" && parseInt(args[1].c_str(), 1, 0x7FFFFFFF, &a))
         return probeArp(static_cast<int>(a), args[2]);
+    if (args.size() == 3 && args[0] == "discover" && parseInt(args[1].c_str(), 1, 0x7FFFFFFF, &a))
+        return probeDiscover(static_cast<int>(a), args[2]);
     if (args.size() >= 2 && args[0] == "net" && parseInt(args[1].c_str(), 1, 0x7FFFFFFF, &a))
         return net(static_cast<int>(a), std::vector<std::string>(args.begin() + 2, args.end()));
     if (args.size() >= 2 && args.size() <= 4 && args[0] == "send" && parseInt(args[1].c_str(), 1, 0x7FFFFFFF, &a) &&

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # scripts/ipc-probe end to end against kesta-daemons: the unit identity, the
 # management port opened and connected over IPv4 from the fixture, the
-# store service, the data card, the ping, trace-route and ARP-wizard tests
-# saved, and the status each second; nothing is left behind.
+# store service, the data card, the ping, trace-route, ARP-wizard and
+# discovery tests saved, and the status each second; nothing is left behind.
 #   ipc_probe_e2e.sh BUILD_DIR
 set -uo pipefail
 cd "$(dirname "$0")/../../.."
@@ -77,6 +77,15 @@ expect arp "$out" "arp: subnet indexes 1 to 170, 3 s each"
 expect arp "$out" "arp: 170 records, 170 answered"
 expect arp "$out" "record 1: 10.0.0.7 1500 us 02:00:5E:10:00:07"
 expect arp "$out" "save \"lab1\": saved"
+
+out=$(run discover 1002 lab1)
+expect discover "$out" "connected: yes"
+expect discover "$out" "discover: subnet indexes 1 to 254"
+expect discover "$out" "discover state 6 (pass) after 22 reports: 5 devices, 1 networks"
+expect discover "$out" "device 2: 10.0.0.7 02:00:5E:10:00:07 \"HP LaserJet 4250\" OFFICE/PRN7 ping OK"
+expect discover "$out" "device 3: 10.0.0.9 02:00:5E:10:00:09 \"N/A\" N/A/N/A ping FAIL"
+expect discover "$out" "summary: 3 servers, 5 hosts, 4 named, 2 domains, 1 subnets; link 3/2"
+expect discover "$out" "save \"lab1\": saved"
 
 out=$(run --listen 4)
 count=$(grep -cxF "report 20000 port 0 (216 bytes)" <<<"$out")
