@@ -31,7 +31,8 @@ struct SLadder {
 #undef IP_STEP
 #undef IP_LADDER_END
 
-#define IP_LADDER(name, factor) const SLadder name = {(factor), name##Steps, sizeof name##Steps / sizeof name##Steps[0]};
+#define IP_LADDER(name, factor) \
+    const SLadder name = {(factor), name##Steps, sizeof name##Steps / sizeof name##Steps[0]};
 #define IP_STEP(lower, format, divisor)
 #define IP_LADDER_END
 #include "store/iptools/IpCaptionLadders.def"

@@ -2,6 +2,7 @@
 // The anchor is not used; 0, or -1 for a null block or stream.
 #pragma once
 
+#include "store/iptools/IpCaptions.h"
 #include "store/iptools/IpFtpBlocks.h"
 
 #include <cstdio>

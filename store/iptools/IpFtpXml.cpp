@@ -144,9 +144,7 @@ int loadResult(mxml_node_t* node, const char* command, stIPC_FTPGET_result* resu
         switch (a.kind) {
         case Number: qo_ip_put_le(at, 4, static_cast<uint32_t>(kestamxml_load_int(e, name, 0))); break;
         case Step:
-        case Command:
-            qo_ip_put_le(at, 4, static_cast<uint32_t>(qo_ip_word_load(kIpTestStepWords, text, 0, 0)));
-            break;
+        case Command: qo_ip_put_le(at, 4, static_cast<uint32_t>(qo_ip_word_load(kIpTestStepWords, text, 0, 0))); break;
         case Address:
             // Text that is no address leaves the field zero.
             if (r.flag_inet6())

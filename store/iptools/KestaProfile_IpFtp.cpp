@@ -28,8 +28,7 @@ int CKestaProfile_IpFtp<Dir>::onInitImpl()
 template <class Dir>
 int CKestaProfile_IpFtp<Dir>::onLoadImpl(mxml_node_t* data, const char*, const char* type, const char* version)
 {
-    if (!data || !type || !version || std::strcmp(type, Dir::kDocType) != 0 ||
-        std::strcmp(version, kDocVersion) != 0)
+    if (!data || !type || !version || std::strcmp(type, Dir::kDocType) != 0 || std::strcmp(version, kDocVersion) != 0)
         return -1;
     return Dir::loadSetup(data, &m_setup) == 0 ? 0 : -1;
 }
