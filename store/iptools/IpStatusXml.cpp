@@ -3,6 +3,7 @@
 
 #include "base/qolog.h"
 #include "store/KestaMxml.h"
+#include "store/iptools/IpStepWords.h"
 #include "store/iptools/IpXmlParts.h"
 
 #include <arpa/inet.h>
@@ -11,8 +12,6 @@
 
 namespace {
 
-const SIpWord kSteps[] = {{"unknown", 0},    {"invalidparam", 1}, {"notavailable", 2}, {"init", 3},
-                          {"inprogress", 4}, {"fail", 5},         {"pass", 6}};
 const SIpWord kIpv4Types[] = {{"down", 0}, {"dhcp", 1}, {"static", 2}};
 const SIpWord kIpv6Types[] = {{"down", 0}, {"auto", 1}, {"dhcp", 2}, {"static", 3}};
 
@@ -157,12 +156,12 @@ int saveIpResult(mxml_node_t* node, const char* element, const Block* block)
 
 const char* qo_ip_step_word(int32_t step)
 {
-    return qo_ip_word_save(kSteps, step, "unknown");
+    return qo_ip_word_save(kIpStatusStepWords, step, "unknown");
 }
 
 int32_t qo_ip_word_step(const char* word)
 {
-    return qo_ip_word_load(kSteps, word, 0, 0);
+    return qo_ip_word_load(kIpStatusStepWords, word, 0, 0);
 }
 
 int mxml_load_pppoeresult_v1(mxml_node_t* node, stIPC_PPPoE_result* block)

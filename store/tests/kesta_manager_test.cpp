@@ -318,7 +318,7 @@ TEST_F(KestaManagerTest, ListUnitsGathersTheNamesOfEveryTypeOfTheKind)
     CHookedManager manager;
     manager.initManager();
     // Objects for four of the platform's search types; of the others only
-    // the ping and ARP-wizard profiles of the platform's factory list
+    // the ping, ARP-wizard and FTP profiles of the platform's factory list
     // something, their built-in defaults.
     manager.m_objects = {{"ext1", 0, 12009, Kind::File},
                          {"voip", 1002, 10101, Kind::Mxml},
@@ -339,7 +339,13 @@ TEST_F(KestaManagerTest, ListUnitsGathersTheNamesOfEveryTypeOfTheKind)
                                 traces = {"trace-a"}, results = {"trace-b", "trace-c"};
     const Case cases[] = {
         {3, {{12009, captures}}},
-        {1, {{10101, setups}, {10102, {"Default"}}, {10104, {"Default"}}, {10103, traces}}},
+        {1,
+         {{10101, setups},
+          {10102, {"Default"}},
+          {10104, {"Default"}},
+          {10103, traces},
+          {10105, {"Default"}},
+          {10106, {"Default"}}}},
         {2, {{12102, results}}},
         {101,
          {{12009, captures},
@@ -347,6 +353,8 @@ TEST_F(KestaManagerTest, ListUnitsGathersTheNamesOfEveryTypeOfTheKind)
           {10102, {"Default"}},
           {10104, {"Default"}},
           {10103, traces},
+          {10105, {"Default"}},
+          {10106, {"Default"}},
           {12102, results}}},
         {7, {}},
     };

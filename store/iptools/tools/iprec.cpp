@@ -6,10 +6,15 @@
 //   iprec [--module m] [--port key] list
 //   iprec [--module m] [--port key] print NAME
 //   iprec [--module m] [--port key] snapshot FIXTURE NAME [--password-stdin]
+//   iprec [--module m] [--port key] ftp-profile NAME [--password-stdin]
+//   iprec [--module m] [--port key] ftp-result get|put NAME [--password-stdin]
 //   iprec fixtures
 //
 // snapshot saves a test result of the port whose environment is the
 // fixture's setup and an IPv4 connection by DHCP (IprecSnapshot.h).
+// ftp-profile saves an FTP download profile with the login "lab" and the
+// password given; ftp-result a download or an upload result made from the
+// daemon's report of the fixtures, its setup with that login (IprecFtp.h).
 //
 // A password is read from standard input, never from the command line,
 // where every user of the unit could read it.
@@ -21,6 +26,7 @@
 #include "store/iptools/KestaProfile_NetSetup.h"
 #include "store/iptools/KestaResult_NetStat.h"
 #include "store/iptools/tools/IprecFixtures.h"
+#include "store/iptools/tools/IprecFtp.h"
 #include "store/iptools/tools/IprecPrint.h"
 #include "store/iptools/tools/IprecSnapshot.h"
 
@@ -56,6 +62,8 @@ int usage()
                "       iprec [--module m] [--port key] list\n"
                "       iprec [--module m] [--port key] print NAME\n"
                "       iprec [--module m] [--port key] snapshot FIXTURE NAME [--password-stdin]\n"
+               "       iprec [--module m] [--port key] ftp-profile NAME [--password-stdin]\n"
+               "       iprec [--module m] [--port key] ftp-result get|put NAME [--password-stdin]\n"
                "       iprec fixtures\n",
                stderr);
     return 2;
@@ -117,6 +125,23 @@ int snapshot(CKestaStoreManager& manager, CKestaProfile_NetSetup* setup, const c
         return 1;
     }
     return 0;
+}
+
+// An FTP profile (direction null) or result; the login's password from
+// standard input, the result's snapshot of the port's default setup.
+int ftp(CKestaStoreManager& manager, CKestaProfile_NetSetup* setup, const char* direction, const char* name,
+        bool withPassword)
+{
+    std::string password = withPassword ? readPassword() : "";
+    int ret = 1;
+    if (setup->initDefault() != 0)
+        std::fprintf(stderr, "iprec: the port has no network setup\n");
+    else if (!direction)
+        ret = iprec_ftp_profile(manager, setup->getStorePortID(), name, password);
+    else
+        ret = iprec_ftp_result(manager, setup, std::strcmp(direction, "put") == 0, name, password);
+    OPENSSL_cleanse(&password[0], password.size());
+    return ret;
 }
 
 int list(CKestaProfile_NetSetup* setup)
@@ -191,6 +216,11 @@ int main(int argc, char** argv)
         ret = print(setup, words[1]);
     else if (op == "snapshot" && words.size() == 3)
         ret = snapshot(manager, setup, words[1], words[2], withPassword);
+    else if (op == "ftp-profile" && words.size() == 2)
+        ret = ftp(manager, setup, nullptr, words[1], withPassword);
+    else if (op == "ftp-result" && words.size() == 3 &&
+             (std::strcmp(words[1], "get") == 0 || std::strcmp(words[1], "put") == 0))
+        ret = ftp(manager, setup, words[1], words[2], withPassword);
     else
         ret = usage();
     obj.reset();
