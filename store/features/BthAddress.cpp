@@ -17,13 +17,27 @@ bool readGroups(const char* text, const char* format, unsigned (&g)[kAddrSize])
 
 }  // namespace
 
-const char* _bth_bdaddr_to_str(const uint8_t* bdaddr)
+void kesta_bth_bdaddr_format(const uint8_t* bdaddr, char* text)
 {
-    static char text[32];
     text[0] = '\0';
     if (bdaddr)
-        std::snprintf(text, sizeof text, "%2.2X-%2.2X-%2.2X-%2.2X-%2.2X-%2.2X", bdaddr[5], bdaddr[4], bdaddr[3],
-                      bdaddr[2], bdaddr[1], bdaddr[0]);
+        std::snprintf(text, KESTA_BTH_BDADDR_TEXT_SIZE, "%2.2X-%2.2X-%2.2X-%2.2X-%2.2X-%2.2X", bdaddr[5], bdaddr[4],
+                      bdaddr[3], bdaddr[2], bdaddr[1], bdaddr[0]);
+}
+
+void kesta_bth_bdaddr_parse(const char* text, uint8_t* bdaddr)
+{
+    std::memset(bdaddr, 0, kAddrSize);
+    unsigned g[kAddrSize] = {};
+    if (text && (readGroups(text, "%X-%X-%X-%X-%X-%X", g) || readGroups(text, "%X:%X:%X:%X:%X:%X", g)))
+        for (int i = 0; i < kAddrSize; ++i)
+            bdaddr[kAddrSize - 1 - i] = static_cast<uint8_t>(g[i] & 0xFF);
+}
+
+const char* _bth_bdaddr_to_str(const uint8_t* bdaddr)
+{
+    static char text[KESTA_BTH_BDADDR_TEXT_SIZE];
+    kesta_bth_bdaddr_format(bdaddr, text);
     return text;
 }
 
@@ -31,10 +45,7 @@ const uint8_t* _bth_str_to_bdaddr(const char* text)
 {
     static uint8_t bdaddr[8];
     std::memset(bdaddr, 0, sizeof bdaddr);
-    unsigned g[kAddrSize] = {};
-    if (text && (readGroups(text, "%X-%X-%X-%X-%X-%X", g) || readGroups(text, "%X:%X:%X:%X:%X:%X", g)))
-        for (int i = 0; i < kAddrSize; ++i)
-            bdaddr[kAddrSize - 1 - i] = static_cast<uint8_t>(g[i] & 0xFF);
+    kesta_bth_bdaddr_parse(text, bdaddr);
     return bdaddr;
 }
 

@@ -92,7 +92,7 @@ int loadDialUp(mxml_node_t* node, stIPC_DialUp_setup* block, const char* element
         b.set_##field(kestamxml_load_int(e, attr, 0));
 #define DIALUP_BDADDR(field, attr, elements)   \
     if constexpr ((kOn##elements & Kind) != 0) \
-        b.set_##field(_bth_str_to_bdaddr(mxmlElementGetAttr(e, attr)));
+        kesta_bth_bdaddr_parse(mxmlElementGetAttr(e, attr), b.field());
 #define DIALUP_TEXT(field, attr, elements)                  \
     if constexpr ((kOn##elements & Kind) != 0) {            \
         if (const char* text = mxmlElementGetAttr(e, attr)) \
@@ -142,9 +142,12 @@ int saveDialUp(mxml_node_t* node, const stIPC_DialUp_setup* block, const char* e
 #define DIALUP_INT(field, attr, elements)      \
     if constexpr ((kOn##elements & Kind) != 0) \
         setInt(e, attr, b.field());
-#define DIALUP_BDADDR(field, attr, elements)   \
-    if constexpr ((kOn##elements & Kind) != 0) \
-        mxmlElementSetAttr(e, attr, _bth_bdaddr_to_str(b.field()));
+#define DIALUP_BDADDR(field, attr, elements)      \
+    if constexpr ((kOn##elements & Kind) != 0) {  \
+        char text[KESTA_BTH_BDADDR_TEXT_SIZE];    \
+        kesta_bth_bdaddr_format(b.field(), text); \
+        mxmlElementSetAttr(e, attr, text);        \
+    }
 #define DIALUP_TEXT(field, attr, elements)     \
     if constexpr ((kOn##elements & Kind) != 0) \
         mxmlElementSetAttr(e, attr, b.field().c_str());

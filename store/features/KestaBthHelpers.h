@@ -37,6 +37,11 @@ const uint8_t* _bth_str_to_bdaddr(const char* text);
 int _bth_badddr_isvalid(const uint8_t* bdaddr);
 // The same test on the pair record's device; 0 for a null record.
 int _bth_pair_badddr_isvalid(const stIPC_bthpair_setting* pair);
+// The same two into the caller's buffers (text of 32 bytes, 6 bytes), for
+// the stored forms, which a store-service thread may write and read.
+constexpr size_t KESTA_BTH_BDADDR_TEXT_SIZE = 32;
+void kesta_bth_bdaddr_format(const uint8_t* bdaddr, char* text);
+void kesta_bth_bdaddr_parse(const char* text, uint8_t* bdaddr);
 // Always "".
 const char* _bth_obexfile_overallstat(const stIPC_bthobexfile_result* result);
 
