@@ -1,7 +1,9 @@
 // A stored document as found on the disk, loaded through the store's own
 // load path by each of the platform's XML documents (the four setting
 // records, the XML sample profile and result) and by the nine VoIP
-// profiles and results of the management port: once as the bytes are, and
+// profiles and results of the management port, and by the Bluetooth scan,
+// pair and dial-up profiles and the data card's dial-up profile, which set
+// their ports themselves: once as the bytes are, and
 // once encrypted with the test key under fuzz/data, to which the key
 // setting points.
 // Invariants: a refused file leaves the object empty (not valid, its record
@@ -27,6 +29,8 @@
 #include "store/KestaSampleStores.h"
 #include "store/KestaSettingStores.h"
 #include "store/KestaStoreManager.h"
+#include "store/features/KestaBluetoothRecords.h"
+#include "store/features/KestaDialUpRecords.h"
 #include "store/features/KestaVoipRecords.h"
 
 namespace {
@@ -145,6 +149,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     AddOnPort<CKestaResult_IpVoIP_Hadrel>(stIPC_VOIP_Result::kSize);
     AddOnPort<CKestaResult_IpVoIP_IPPhone>(stIPC_VOIP_PhoneResult::kSize);
     AddOnPort<CKestaResult_IpVoIP_Server>(stIPC_VOIP_Result::kSize);
+    Add<CKestaProfile_BTH_Scan>(stIPC_bthscan_setting::kSize);
+    Add<CKestaProfile_BTH_Pair>(stIPC_bthpair_setting::kSize);
+    Add<CKestaProfile_DialUp_BTH>(stIPC_DialUp_setup::kSize);
+    Add<CKestaProfile_DialUp_Dcard>(stIPC_DialUp_setup::kSize);
     std::atexit(TearDown);
     return 0;
 }

@@ -55,6 +55,14 @@ SClass own(const char* name, int type, int port, uint32_t buffer)
     return {name, sizeof(C), [](void* where) { return new (where) C(); }, type, port, buffer};
 }
 
+template <class C>
+SClass storedOwn(const char* name, int type, int port, uint32_t buffer)
+{
+    SClass c = own<C>(name, type, port, buffer);
+    c.stored = true;
+    return c;
+}
+
 const std::vector<SClass>& classes()
 {
     static const std::vector<SClass> all = {
@@ -71,10 +79,10 @@ const std::vector<SClass>& classes()
         onPort<CKestaProfile_IpIPTV_Analys>("CKestaProfile_IpIPTV_Analys", 10401, 1002, 372),
         onPort<CKestaResult_IpIPTV_Probe>("CKestaResult_IpIPTV_Probe", 12400, 1002, 7684),
         onPort<CKestaResult_IpIPTV_Analys>("CKestaResult_IpIPTV_Analys", 12401, 1002, 10072),
-        own<CKestaProfile_BTH_Scan>("CKestaProfile_BTH_Scan", 10500, 1004, 28),
-        own<CKestaProfile_BTH_Pair>("CKestaProfile_BTH_Pair", 10501, 1004, 64),
-        own<CKestaProfile_DialUp_BTH>("CKestaProfile_DialUp_BTH", 10101, 1004, 848),
-        own<CKestaProfile_DialUp_Dcard>("CKestaProfile_DialUp_Dcard", 10101, 1005, 848),
+        storedOwn<CKestaProfile_BTH_Scan>("CKestaProfile_BTH_Scan", 10500, 1004, 28),
+        storedOwn<CKestaProfile_BTH_Pair>("CKestaProfile_BTH_Pair", 10501, 1004, 64),
+        storedOwn<CKestaProfile_DialUp_BTH>("CKestaProfile_DialUp_BTH", 10101, 1004, 848),
+        storedOwn<CKestaProfile_DialUp_Dcard>("CKestaProfile_DialUp_Dcard", 10101, 1005, 848),
         onPort<CKestaProfile_WiFiScanSetup>("CKestaProfile_WiFiScanSetup", 10210, 1003, 40),
         onPort<CKestaProfile_NetSetup_wifi>("CKestaProfile_NetSetup_wifi", 10101, 1003, 0),
         onPort<CKestaResult_NetStat_wifi>("CKestaResult_NetStat_wifi", 0, 1003, 0),

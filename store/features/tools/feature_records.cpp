@@ -4,15 +4,21 @@
 // prefix is KESTA_FAKEROOT's. With --sample voip it saves, for the module
 // "2g5" that storage reads, the "Default" VoIP profiles of the management
 // port and the results "demo" of a check and of an IP phone filled from
-// the tester's reports, the check with the port's network setup.
+// the tester's reports, the check with the port's network setup. With
+// --sample bluetooth it saves the "Default" Bluetooth scan profile, and the
+// profiles "demo" of a pairing with a link key, of the dial-up over the
+// paired phone and of the data card's dial-up, both with a password.
 //
 //   feature-records --types
 //   feature-records --sample voip
+//   feature-records --sample bluetooth
 #include "base/kestacfg.h"
 #include "base/qolog.h"
 #include "store/KestaStoreManager.h"
 #include "store/StoreManager_base.h"
 #include "store/StoreOBJ_base.h"
+#include "store/features/KestaBluetoothRecords.h"
+#include "store/features/KestaDialUpRecords.h"
 #include "store/features/KestaVoipRecords.h"
 #include "store/features/tests/support/VoipReports.h"
 #include "store/iptools/KestaProfile_NetSetup.h"
@@ -153,19 +159,56 @@ int saveVoipSample(CKestaStoreManager& manager)
     return failed;
 }
 
+// The records as the pages leave them after a pairing with a phone.
+int saveBluetoothSample(CKestaStoreManager& manager)
+{
+    const int kBthPort = 1004;
+    const int kDataCardPort = 1005;
+    const uint8_t phone[6] = {0x13, 0x71, 0xDA, 0x7D, 0x1A, 0x00};
+    const uint8_t linkKey[16] = {0x5A, 0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07,
+                                 0x08, 0x09, 0x0A, 0x0B, 0x0C, 0x0D, 0x0E, 0xA5};
+    std::unique_ptr<CStoreOBJ_base> scan(manager.allocStoreOBJ(kBthPort, 10500));
+    std::unique_ptr<CStoreOBJ_base> pair(manager.allocStoreOBJ(kBthPort, 10501));
+    std::unique_ptr<CStoreOBJ_base> dial(manager.allocStoreOBJ(kBthPort, 10101));
+    std::unique_ptr<CStoreOBJ_base> card(manager.allocStoreOBJ(kDataCardPort, 10101));
+    for (auto* obj : {scan.get(), pair.get(), dial.get(), card.get()})
+        if (!obj || obj->initDefault() != 0)
+            return 1;
+    auto& p = *static_cast<stIPC_bthpair_setting*>(pair->getStoreBuffPtr());
+    p.set_pair_bdaddr(phone);
+    p.set_pair_linkkey(linkKey);
+    p.set_with_key(1);
+    auto& d = *static_cast<stIPC_DialUp_setup*>(dial->getStoreBuffPtr());
+    d.set_rfcomm_channel(4);
+    d.set_bth_addr(phone);
+    d.set_password("demo-phone-secret");
+    auto& c = *static_cast<stIPC_DialUp_setup*>(card->getStoreBuffPtr());
+    c.set_dialstr("*99#");
+    c.set_password("demo-card-secret");
+    int failed = saved(*scan, "Default");
+    failed |= saved(*pair, "demo");
+    failed |= saved(*dial, "demo");
+    failed |= saved(*card, "demo");
+    return failed;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
     const bool types = argc == 2 && std::strcmp(argv[1], "--types") == 0;
-    const bool voip = argc == 3 && std::strcmp(argv[1], "--sample") == 0 && std::strcmp(argv[2], "voip") == 0;
-    if (!types && !voip) {
-        std::fputs("usage: feature-records --types\n       feature-records --sample voip\n", stderr);
+    const bool sample = argc == 3 && std::strcmp(argv[1], "--sample") == 0;
+    const bool voip = sample && std::strcmp(argv[2], "voip") == 0;
+    const bool bluetooth = sample && std::strcmp(argv[2], "bluetooth") == 0;
+    if (!types && !voip && !bluetooth) {
+        std::fputs("usage: feature-records --types\n       feature-records --sample voip|bluetooth\n", stderr);
         return 2;
     }
     kestacfg_open(0, "feature-records");
     quorlog_set_level("wrn");
     CSampleManager manager;
     manager.initManager();
-    return types ? printTypes(manager) : saveVoipSample(manager);
+    if (types)
+        return printTypes(manager);
+    return voip ? saveVoipSample(manager) : saveBluetoothSample(manager);
 }

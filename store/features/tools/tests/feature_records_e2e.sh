@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # scripts/feature-records end to end on this build's tool: the registered
 # types with their titles, the classes of the feature ports; the VoIP
-# sample's check result loaded by storage as HTML and converted to PDF; and
-# no root left behind.
+# sample's check result loaded by storage as HTML and converted to PDF; the
+# Bluetooth sample's profiles shown by storage beside their files, the link
+# key and the passwords only sealed; and no root left behind.
 #   feature_records_e2e.sh BUILD_DIR
 set -uo pipefail
 cd "$(dirname "$0")/../../../.."
@@ -46,9 +47,30 @@ check ipvoip-check-result-demo-page1.txt 'Server    192.168.8.56'
 check ipvoip-check-result-demo.xml '<ipv4-setup'
 check ipvoip-ipphone-result-demo.xml 'header1="'
 grep -q '^%PDF-' "$e2e/ipvoip-check-result-demo.pdf" || { echo "FAIL: no PDF"; fail=1; }
+bth=$(TMPDIR=$tmp FEATURE_RECORDS_NO_BUILD=1 OSTRUM_BUILD_DIR=$build scripts/feature-records --sample bluetooth 2>&1) || {
+  echo "FAIL: the Bluetooth sample ended with an error"
+  fail=1
+}
+e2e=$build/store/features/e2e-bluetooth
+check bthport-bthscan-setup-Default.xml 'type="bthscan-setup"'
+check bthport-bthpair-setup-demo.xml 'pair_bdaddr="13:71:DA:7D:1A:00"'
+check bthport-bthpair-setup-demo.xml 'pair_linkkey="enc1:'
+check bthport-network-setup-demo.xml 'bind_bdaddr="00-1A-7D-DA-71-13"'
+check bthport-network-setup-demo.xml 'dial_password="enc1:'
+check dcardport-network-setup-demo.xml 'type="ccarddial-setup"'
+check dcardport-network-setup-demo.xml 'dial_password="enc1:'
+check bthport-bthpair-setup-demo.html 'StoreType="bthpair-setup" StoreName="demo"'
+check dcardport-network-setup-demo.html '</html>'
+for leak in demo-phone-secret demo-card-secret WgECAwQFBgcICQoLDA0OpQ 5A0102030405; do
+  if grep -qF -- "$leak" <<<"$bth" || grep -rqF -- "$leak" "$e2e"; then
+    echo "FAIL: $leak shown in the clear"
+    fail=1
+  fi
+done
+grep -q '== dcardport network-setup demo: the stored file' <<<"$bth" || { echo "FAIL: no data-card file shown"; fail=1; }
 if [ -n "$(ls -A "$tmp")" ]; then
   echo "FAIL: left behind: $(ls -A "$tmp")"
   fail=1
 fi
-[ $fail = 0 ] || echo "$out$sample"
+[ $fail = 0 ] || echo "$out$sample$bth"
 exit $fail
