@@ -1,9 +1,9 @@
 // A stored document as found on the disk, loaded through the store's own
 // load path by each of the platform's XML documents (the four setting
-// records, the XML sample profile and result) and by the nine VoIP
-// profiles and results of the management port: once as the bytes are, and
-// once encrypted with the test key under fuzz/data, to which the key
-// setting points.
+// records, the XML sample profile and result) and by the nine VoIP and the
+// four IPTV profiles and results of the management port: once as the bytes
+// are, and once encrypted with the test key under fuzz/data, to which the
+// key setting points.
 // Invariants: a refused file leaves the object empty (not valid, its record
 // all zeros, no OEM or advanced-save part) and no decrypted temporary file
 // behind; a file that loads leaves valid content with the right encrypted
@@ -27,6 +27,7 @@
 #include "store/KestaSampleStores.h"
 #include "store/KestaSettingStores.h"
 #include "store/KestaStoreManager.h"
+#include "store/features/KestaIptvRecords.h"
 #include "store/features/KestaVoipRecords.h"
 
 namespace {
@@ -145,6 +146,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     AddOnPort<CKestaResult_IpVoIP_Hadrel>(stIPC_VOIP_Result::kSize);
     AddOnPort<CKestaResult_IpVoIP_IPPhone>(stIPC_VOIP_PhoneResult::kSize);
     AddOnPort<CKestaResult_IpVoIP_Server>(stIPC_VOIP_Result::kSize);
+    AddOnPort<CKestaProfile_IpIPTV_Probe>(stIPC_IPTV_probe::kSize);
+    AddOnPort<CKestaProfile_IpIPTV_Analys>(stIPTV_analys_setup::kSize);
+    AddOnPort<CKestaResult_IpIPTV_Probe>(stIPC_IPTV_probe::kSize);
+    AddOnPort<CKestaResult_IpIPTV_Analys>(stIPC_IPTV_analys::kSize);
     std::atexit(TearDown);
     return 0;
 }
