@@ -4,16 +4,22 @@
 // prefix is KESTA_FAKEROOT's. With --sample voip it saves, for the module
 // "2g5" that storage reads, the "Default" VoIP profiles of the management
 // port and the results "demo" of a check and of an IP phone filled from
-// the tester's reports, the check with the port's network setup.
+// the tester's reports, the check with the port's network setup. With
+// --sample iptv it saves the default IPTV analysis profile and an analysis
+// result "demo" filled from an analyser's report, with the port's network
+// setup.
 //
 //   feature-records --types
 //   feature-records --sample voip
+//   feature-records --sample iptv
 #include "base/kestacfg.h"
 #include "base/qolog.h"
 #include "store/KestaStoreManager.h"
 #include "store/StoreManager_base.h"
 #include "store/StoreOBJ_base.h"
+#include "store/features/KestaIptvRecords.h"
 #include "store/features/KestaVoipRecords.h"
+#include "store/features/tests/support/IptvReports.h"
 #include "store/features/tests/support/VoipReports.h"
 #include "store/iptools/KestaProfile_NetSetup.h"
 
@@ -153,19 +159,44 @@ int saveVoipSample(CKestaStoreManager& manager)
     return failed;
 }
 
+int saveIptvSample(CKestaStoreManager& manager)
+{
+    std::unique_ptr<CStoreOBJ_base> profile(manager.allocStoreOBJ(kManPort, 10401));
+    if (!profile || profile->initDefault() != 0)
+        return 1;
+    int failed = saved(*profile, "Default");
+    std::unique_ptr<CStoreOBJ_base> netObj(manager.allocStoreOBJ(kManPort, 10101));
+    auto* net = dynamic_cast<CKestaProfile_NetSetup*>(netObj.get());
+    if (!net || net->initDefault() != 0)
+        return 1;
+
+    CKestaResult_IpIPTV_Analys analys(kManPort);
+    const stIPC_IPTV_analys report = featuretest::iptvAnalysReport(2);
+    analys.addAnalysReport(report.data(), KESTA_IPTV_ANALYS_REPORT_SIZE);
+    analys.setResult_meassetup(profile->getStoreBuffPtr());
+    analys.getNetStatOBJ(1)->fillSetup(net);
+    analys.forceOBJValid(1);
+    failed |= saved(analys, "demo");
+    return failed;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
     const bool types = argc == 2 && std::strcmp(argv[1], "--types") == 0;
-    const bool voip = argc == 3 && std::strcmp(argv[1], "--sample") == 0 && std::strcmp(argv[2], "voip") == 0;
-    if (!types && !voip) {
-        std::fputs("usage: feature-records --types\n       feature-records --sample voip\n", stderr);
+    const bool sample = argc == 3 && std::strcmp(argv[1], "--sample") == 0;
+    const bool voip = sample && std::strcmp(argv[2], "voip") == 0;
+    const bool iptv = sample && std::strcmp(argv[2], "iptv") == 0;
+    if (!types && !voip && !iptv) {
+        std::fputs("usage: feature-records --types\n       feature-records --sample voip|iptv\n", stderr);
         return 2;
     }
     kestacfg_open(0, "feature-records");
     quorlog_set_level("wrn");
     CSampleManager manager;
     manager.initManager();
-    return types ? printTypes(manager) : saveVoipSample(manager);
+    if (types)
+        return printTypes(manager);
+    return voip ? saveVoipSample(manager) : saveIptvSample(manager);
 }
