@@ -469,6 +469,22 @@ TEST_F(IptvResult, TheCopyAfterASaveIsTheReportOfTheFileLoadedAgain)
     EXPECT_NE(std::string::npos, copy.find("<td>URL</td><td>192.168.0.1</td>"));
 }
 
+TEST_F(IptvResult, AWriterThatFailsFailsItsSectionWhileLoadingTolerates)
+{
+    CAnalys result;
+    result.report() = iptvAnalysReport();
+    EXPECT_EQ(-1, result.onSaveImpl_meassetup(nullptr, "x"));
+    EXPECT_EQ(-1, result.onSaveImpl_measresult(nullptr, "x"));
+    EXPECT_TRUE(featuretest::isZero(result.form().data(), F::kSize)) << "no form from a failed save";
+    EXPECT_EQ(0, result.onLoadImpl_meassetup(nullptr, "x", "1.0"));
+    EXPECT_EQ(0, result.onLoadImpl_measresult(nullptr, "x", "1.0"));
+    CDoc empty("<data/>");
+    EXPECT_EQ(0, result.onLoadImpl_measresult(empty.data(), "x", "1.0"));
+    CNewDoc doc;
+    EXPECT_EQ(0, result.onSaveImpl_measresult(doc.data(), "x"));
+    EXPECT_EQ(3, result.form().Actual_Programs()) << "a save fills the form";
+}
+
 TEST_F(IptvResult, CleaningTheTestResultKeepsTheSetupCopy)
 {
     CAnalys result;
