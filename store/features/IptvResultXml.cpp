@@ -7,6 +7,7 @@
 #include "store/KestaMxml.h"
 #include "store/features/KestaIptvXml.h"
 
+#include <algorithm>
 #include <cinttypes>
 #include <climits>
 #include <cstdarg>
@@ -44,26 +45,27 @@ struct SAttr {
 constexpr uint32_t kCounterWidth = 4;
 constexpr uint32_t kTextWidth = 32;
 
-#define AT(offset)                                  \
-    SSource                                         \
-    {                                               \
-        EWhere::Report, (offset), 0, nullptr, false \
-    }
-#define PROG(offset)                                 \
-    SSource                                          \
-    {                                                \
-        EWhere::Program, (offset), 0, nullptr, false \
-    }
-#define SUM(a, b)                             \
-    SSource                                   \
-    {                                         \
-        EWhere::Sum, (a), (b), nullptr, false \
-    }
-#define TEXT(text)                        \
-    SSource                               \
-    {                                     \
-        EWhere::Text, 0, 0, (text), false \
-    }
+SSource reportWord(uint32_t at)
+{
+    return SSource{EWhere::Report, at, 0, nullptr, false};
+}
+SSource programWord(uint32_t at)
+{
+    return SSource{EWhere::Program, at, 0, nullptr, false};
+}
+SSource reportSum(uint32_t at, uint32_t also)
+{
+    return SSource{EWhere::Sum, at, also, nullptr, false};
+}
+SSource fixedText(const char* text)
+{
+    return SSource{EWhere::Text, 0, 0, text, false};
+}
+
+#define AT(offset) reportWord(offset)
+#define PROG(offset) programWord(offset)
+#define SUM(a, b) reportSum((a), (b))
+#define TEXT(text) fixedText(text)
 #define IPTV_ATTR(name, rule, source, field)                                                                       \
     static_assert(F::field##_width == kCounterWidth || F::field##_width == kTextWidth, #field " is a form field"); \
     static_assert(ERule::rule != ERule::D || F::field##_width == kCounterWidth, #field " holds a counter");        \
@@ -98,10 +100,11 @@ std::vector<SAttr> detailsRows()
 #undef PROG
 #undef AT
 
+// An element's rows, and those read back in the form's field order (into
+// rows, whose storage moves with the element).
 struct SElement {
     const char* name;
     std::vector<SAttr> rows;
-    // The rows read back, in the form's field order.
     std::vector<const SAttr*> read;
 };
 
@@ -121,9 +124,8 @@ SElement element(const char* name, std::vector<SAttr> rows)
     for (const SAttr& a : e.rows)
         if (a.formOffset >= 0)
             e.read.push_back(&a);
-    for (size_t i = 1; i < e.read.size(); ++i)
-        for (size_t j = i; j > 0 && e.read[j - 1]->formOffset > e.read[j]->formOffset; --j)
-            std::swap(e.read[j - 1], e.read[j]);
+    std::stable_sort(e.read.begin(), e.read.end(),
+                     [](const SAttr* a, const SAttr* b) { return a->formOffset < b->formOffset; });
     return e;
 }
 
@@ -131,6 +133,7 @@ const std::vector<SElement>& elements()
 {
     static const std::vector<SElement> all = [] {
         std::vector<SElement> e;
+        e.reserve(3);
         e.push_back(element("IPTV-TS-Summary-Result", tsRows()));
         e.push_back(element("Streams-Summary-Result", streamsRows()));
         e.push_back(element("Details-Result", detailsRows()));
