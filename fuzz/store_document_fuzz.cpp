@@ -1,9 +1,9 @@
 // A stored document as found on the disk, loaded through the store's own
 // load path by each of the platform's XML documents (the four setting
-// records, the XML sample profile and result) and by the nine VoIP
-// profiles and results of the management port, and by the Bluetooth scan,
-// pair and dial-up profiles and the data card's dial-up profile, which set
-// their ports themselves: once as the bytes are, and
+// records, the XML sample profile and result) and by the nine VoIP and the
+// four IPTV profiles and results of the management port, and by the
+// Bluetooth scan, pair and dial-up profiles and the data card's dial-up
+// profile, which set their ports themselves: once as the bytes are, and
 // once encrypted with the test key under fuzz/data, to which the key
 // setting points.
 // Invariants: a refused file leaves the object empty (not valid, its record
@@ -31,6 +31,7 @@
 #include "store/KestaStoreManager.h"
 #include "store/features/KestaBluetoothRecords.h"
 #include "store/features/KestaDialUpRecords.h"
+#include "store/features/KestaIptvRecords.h"
 #include "store/features/KestaVoipRecords.h"
 
 namespace {
@@ -153,6 +154,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     Add<CKestaProfile_BTH_Pair>(stIPC_bthpair_setting::kSize);
     Add<CKestaProfile_DialUp_BTH>(stIPC_DialUp_setup::kSize);
     Add<CKestaProfile_DialUp_Dcard>(stIPC_DialUp_setup::kSize);
+    AddOnPort<CKestaProfile_IpIPTV_Probe>(stIPC_IPTV_probe::kSize);
+    AddOnPort<CKestaProfile_IpIPTV_Analys>(stIPTV_analys_setup::kSize);
+    AddOnPort<CKestaResult_IpIPTV_Probe>(stIPC_IPTV_probe::kSize);
+    AddOnPort<CKestaResult_IpIPTV_Analys>(stIPC_IPTV_analys::kSize);
     std::atexit(TearDown);
     return 0;
 }

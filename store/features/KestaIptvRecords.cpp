@@ -1,8 +1,16 @@
 #include "store/features/KestaIptvRecords.h"
 
+#include "store/KestaHtml.h"
+#include "store/features/KestaIptvXml.h"
+#include "store/strtable/QuorStrTable.h"
+
 #include <cstring>
 
 namespace {
+
+constexpr int kHeadingSize = 4;
+constexpr int kTableSize = 4;
+constexpr const char* kAnalysSetupType = "iptv-analys-setup";
 
 int copyWhole(uint8_t* record, uint32_t size, const void* data, int length)
 {
@@ -11,11 +19,213 @@ int copyWhole(uint8_t* record, uint32_t size, const void* data, int length)
     return 0;
 }
 
+struct SAnchor {
+    SAnchor(const char* anchor, const char* part)
+    {
+        std::snprintf(id, sizeof id, "%s", anchor ? anchor : "");
+        compose_html_anchorid(id, part);
+    }
+    char id[KESTAHTML_ANCHOR_SIZE];
+};
+
+void indexEntry(FILE* out, const char* anchor, const char* part, const char* title)
+{
+    if (!out)
+        return;
+    const SAnchor a(anchor, part);
+    std::fprintf(out, "<br> <font size=\"%d\"> <a href=\"#%s\">%s</a> </font> </br>\n", kHeadingSize,
+                 kestahtml_escape(a.id).c_str(), kestahtml_escape(title).c_str());
+}
+
+// The section's heading; false without a file.
+bool bodyHeading(FILE* out, const SAnchor& a, const char* title)
+{
+    if (!out)
+        return false;
+    std::fprintf(out, "<br> <font size=\"%d\"> <a id=\"%s\">%s</a> </font> </br>\n", kHeadingSize,
+                 kestahtml_escape(a.id).c_str(), kestahtml_escape(title).c_str());
+    return true;
+}
+
+int indexTitle(char* out)
+{
+    if (out)
+        std::strcpy(out, g_strIptvIndex);
+    return 0;
+}
+
 }  // namespace
+
+int CKestaProfile_IpIPTV_Probe::onLoadImpl(mxml_node_t*, const char*, const char*, const char*)
+{
+    return 0;
+}
+
+int CKestaProfile_IpIPTV_Probe::onSaveImpl(mxml_node_t*, const char*)
+{
+    return 0;
+}
+
+int CKestaProfile_IpIPTV_Analys::onInitImpl()
+{
+    kestainit_iptvanalys_setup(&m_record);
+    return 0;
+}
+
+int CKestaProfile_IpIPTV_Analys::onLoadImpl(mxml_node_t* data, const char*, const char* type, const char* version)
+{
+    if (!data || !type || !*type || !version || !*version)
+        return -1;
+    if (std::strcmp(type, kAnalysSetupType) != 0 || std::strcmp(version, "1.0") != 0)
+        return -1;
+    return mxml_load_iptvanalys_setup_v1(data, &m_record);
+}
+
+int CKestaProfile_IpIPTV_Analys::onSaveImpl(mxml_node_t* data, const char*)
+{
+    if (!data)
+        return -1;
+    mxmlElementSetAttr(data, "type", kAnalysSetupType);
+    mxmlElementSetAttr(data, "version", "1.0");
+    return mxml_save_iptvanalys_setup_v1(data, &m_record);
+}
+
+int CKestaResult_IpIPTV_Probe::onLoadImpl_meassetup(mxml_node_t* data, const char*, const char*)
+{
+    mxml_load_iptvprobe_setup_v1(data, &m_record);
+    return 0;
+}
+
+int CKestaResult_IpIPTV_Probe::onLoadImpl_measresult(mxml_node_t* data, const char*, const char*)
+{
+    mxml_load_iptvprobe_result_v1(data, &m_record);
+    return 0;
+}
+
+int CKestaResult_IpIPTV_Probe::onSaveImpl_meassetup(mxml_node_t* data, const char*)
+{
+    return mxml_save_iptvprobe_setup_v1(data, &m_record);
+}
+
+int CKestaResult_IpIPTV_Probe::onSaveImpl_measresult(mxml_node_t* data, const char*)
+{
+    return mxml_save_iptvprobe_result_v1(data, &m_record);
+}
+
+int CKestaResult_IpIPTV_Probe::getDocIndexTitle(char* out)
+{
+    return indexTitle(out);
+}
+
+int CKestaResult_IpIPTV_Probe::onDumpImpl_index_meassetup(FILE* out, const char* anchor)
+{
+    indexEntry(out, anchor, "meassetup", g_strIptvSetupTitle);
+    return 0;
+}
+
+int CKestaResult_IpIPTV_Probe::onDumpImpl_index_measresult(FILE* out, const char* anchor)
+{
+    indexEntry(out, anchor, "measresult", g_strIptvResultTitle);
+    return 0;
+}
+
+int CKestaResult_IpIPTV_Probe::onDumpImpl_body_meassetup(FILE* out, const char* anchor)
+{
+    const SAnchor a(anchor, "meassetup");
+    if (bodyHeading(out, a, g_strIptvSetupTitle))
+        html_dumpsetup_ipiptv_probe(&m_record, out, a.id, kTableSize);
+    return 0;
+}
+
+int CKestaResult_IpIPTV_Probe::onDumpImpl_body_measresult(FILE* out, const char* anchor)
+{
+    const SAnchor a(anchor, "measresult");
+    if (bodyHeading(out, a, g_strIptvResultTitle))
+        html_dumpresult_ipiptv_probe(&m_record, out, a.id, kTableSize);
+    return 0;
+}
 
 int CKestaResult_IpIPTV_Probe::addProbeReport(const void* data, int length)
 {
     return copyWhole(m_record.data(), m_record.kSize, data, length);
+}
+
+int CKestaResult_IpIPTV_Probe::cleanTestResult()
+{
+    m_record = stIPC_IPTV_probe();
+    return 0;
+}
+
+int CKestaResult_IpIPTV_Analys::onCleanOBJMembers()
+{
+    CKestaFeatureResult::onCleanOBJMembers();
+    m_form = stIPTV_analys_result();
+    return 0;
+}
+
+int CKestaResult_IpIPTV_Analys::setResult_meassetup(const void* setup)
+{
+    if (setup)
+        std::memcpy(m_setup.data(), setup, stIPTV_analys_setup::kSize);
+    return 0;
+}
+
+int CKestaResult_IpIPTV_Analys::onLoadImpl_meassetup(mxml_node_t* data, const char*, const char*)
+{
+    mxml_load_iptvanalys_setup_v1(data, &m_setup);
+    return 0;
+}
+
+int CKestaResult_IpIPTV_Analys::onLoadImpl_measresult(mxml_node_t* data, const char*, const char*)
+{
+    mxml_load_iptvanalys_result_v1(data, &m_form);
+    return 0;
+}
+
+int CKestaResult_IpIPTV_Analys::onSaveImpl_meassetup(mxml_node_t* data, const char*)
+{
+    return mxml_save_iptvanalys_setup_v1(data, &m_setup);
+}
+
+int CKestaResult_IpIPTV_Analys::onSaveImpl_measresult(mxml_node_t* data, const char*)
+{
+    if (mxml_save_iptvanalys_result_v1(data, &m_record) != 0)
+        return -1;
+    kesta_iptv_fill_result(&m_record, &m_form);
+    return 0;
+}
+
+int CKestaResult_IpIPTV_Analys::getDocIndexTitle(char* out)
+{
+    return indexTitle(out);
+}
+
+int CKestaResult_IpIPTV_Analys::onDumpImpl_index_meassetup(FILE* out, const char* anchor)
+{
+    indexEntry(out, anchor, "meassetup", g_strIptvSetupTitle);
+    return 0;
+}
+
+int CKestaResult_IpIPTV_Analys::onDumpImpl_index_measresult(FILE* out, const char* anchor)
+{
+    indexEntry(out, anchor, "measresult", g_strIptvResultTitle);
+    return 0;
+}
+
+int CKestaResult_IpIPTV_Analys::onDumpImpl_body_meassetup(FILE* out, const char* anchor)
+{
+    const SAnchor a(anchor, "meassetup");
+    if (bodyHeading(out, a, g_strIptvSetupTitle))
+        html_dumpsetup_ipiptv_analys(&m_setup, out, a.id, kTableSize);
+    return 0;
+}
+
+int CKestaResult_IpIPTV_Analys::onDumpImpl_body_measresult(FILE* out, const char* anchor)
+{
+    const SAnchor a(anchor, "measresult");
+    if (bodyHeading(out, a, g_strIptvResultTitle))
+        html_dumpresult_ipiptv_analys(&m_form, out, a.id, kTableSize);
+    return 0;
 }
 
 int CKestaResult_IpIPTV_Analys::addAnalysReport(const void* data, int length)
@@ -23,9 +233,9 @@ int CKestaResult_IpIPTV_Analys::addAnalysReport(const void* data, int length)
     return copyWhole(m_record.data(), m_record.kSize, data, length);
 }
 
-int CKestaResult_IpIPTV_Analys::onCleanOBJMembers()
+int CKestaResult_IpIPTV_Analys::cleanTestResult()
 {
-    CKestaFeatureResult::onCleanOBJMembers();
+    m_record = stIPC_IPTV_analys();
     m_form = stIPTV_analys_result();
     return 0;
 }

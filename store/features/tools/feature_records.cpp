@@ -7,11 +7,15 @@
 // the tester's reports, the check with the port's network setup. With
 // --sample bluetooth it saves the "Default" Bluetooth scan profile, and the
 // profiles "demo" of a pairing with a link key, of the dial-up over the
-// paired phone and of the data card's dial-up, both with a password.
+// paired phone and of the data card's dial-up, both with a password. With
+// --sample iptv it saves the default IPTV analysis profile and an analysis
+// result "demo" filled from an analyser's report, with the port's network
+// setup.
 //
 //   feature-records --types
 //   feature-records --sample voip
 //   feature-records --sample bluetooth
+//   feature-records --sample iptv
 #include "base/kestacfg.h"
 #include "base/qolog.h"
 #include "store/KestaStoreManager.h"
@@ -19,7 +23,9 @@
 #include "store/StoreOBJ_base.h"
 #include "store/features/KestaBluetoothRecords.h"
 #include "store/features/KestaDialUpRecords.h"
+#include "store/features/KestaIptvRecords.h"
 #include "store/features/KestaVoipRecords.h"
+#include "store/features/tests/support/IptvReports.h"
 #include "store/features/tests/support/VoipReports.h"
 #include "store/iptools/KestaProfile_NetSetup.h"
 
@@ -192,6 +198,27 @@ int saveBluetoothSample(CKestaStoreManager& manager)
     return failed;
 }
 
+int saveIptvSample(CKestaStoreManager& manager)
+{
+    std::unique_ptr<CStoreOBJ_base> profile(manager.allocStoreOBJ(kManPort, 10401));
+    if (!profile || profile->initDefault() != 0)
+        return 1;
+    int failed = saved(*profile, "Default");
+    std::unique_ptr<CStoreOBJ_base> netObj(manager.allocStoreOBJ(kManPort, 10101));
+    auto* net = dynamic_cast<CKestaProfile_NetSetup*>(netObj.get());
+    if (!net || net->initDefault() != 0)
+        return 1;
+
+    CKestaResult_IpIPTV_Analys analys(kManPort);
+    const stIPC_IPTV_analys report = featuretest::iptvAnalysReport(2);
+    analys.addAnalysReport(report.data(), KESTA_IPTV_ANALYS_REPORT_SIZE);
+    analys.setResult_meassetup(profile->getStoreBuffPtr());
+    analys.getNetStatOBJ(1)->fillSetup(net);
+    analys.forceOBJValid(1);
+    failed |= saved(analys, "demo");
+    return failed;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -200,8 +227,9 @@ int main(int argc, char** argv)
     const bool sample = argc == 3 && std::strcmp(argv[1], "--sample") == 0;
     const bool voip = sample && std::strcmp(argv[2], "voip") == 0;
     const bool bluetooth = sample && std::strcmp(argv[2], "bluetooth") == 0;
-    if (!types && !voip && !bluetooth) {
-        std::fputs("usage: feature-records --types\n       feature-records --sample voip|bluetooth\n", stderr);
+    const bool iptv = sample && std::strcmp(argv[2], "iptv") == 0;
+    if (!types && !voip && !bluetooth && !iptv) {
+        std::fputs("usage: feature-records --types\n       feature-records --sample voip|bluetooth|iptv\n", stderr);
         return 2;
     }
     kestacfg_open(0, "feature-records");
@@ -210,5 +238,7 @@ int main(int argc, char** argv)
     manager.initManager();
     if (types)
         return printTypes(manager);
-    return voip ? saveVoipSample(manager) : saveBluetoothSample(manager);
+    if (voip)
+        return saveVoipSample(manager);
+    return bluetooth ? saveBluetoothSample(manager) : saveIptvSample(manager);
 }

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # scripts/feature-records end to end on this build's tool: the registered
 # types with their titles, the classes of the feature ports; the VoIP
-# sample's check result loaded by storage as HTML and converted to PDF; the
-# Bluetooth sample's profiles shown by storage beside their files, the link
-# key and the passwords only sealed; and no root left behind.
+# sample's check result and the IPTV sample's analysis result loaded by
+# storage as HTML and converted to PDF; the Bluetooth sample's profiles
+# shown by storage beside their files, the link key and the passwords only
+# sealed; and no root left behind.
 #   feature_records_e2e.sh BUILD_DIR
 set -uo pipefail
 cd "$(dirname "$0")/../../../.."
@@ -28,10 +29,16 @@ expect '^ +1002 +CKestaProfile_NetSetup_EthComm$'
 expect '^ +1005 +CKestaProfile_DialUp_Dcard$'
 expect '^12302 +\(none\) +1 1002 1003 1004 1005 1006 +CKestaResult_IpVoIP_Server$'
 expect '^ +1004 +CKestaProfile_BTH_Scan$'
+expect '^12401 +iptv-analys-result +1 1002 1003 1004 1005 1006 +CKestaResult_IpIPTV_Analys$'
 sample=$(TMPDIR=$tmp FEATURE_RECORDS_NO_BUILD=1 OSTRUM_BUILD_DIR=$build scripts/feature-records --sample voip 2>&1) || {
   echo "FAIL: the VoIP sample ended with an error"
   fail=1
 }
+iptv=$(TMPDIR=$tmp FEATURE_RECORDS_NO_BUILD=1 OSTRUM_BUILD_DIR=$build scripts/feature-records --sample iptv 2>&1) || {
+  echo "FAIL: the IPTV sample ended with an error"
+  fail=1
+}
+sample=$sample$iptv
 e2e=$build/store/features/e2e
 check() {
   if ! grep -qF -- "$2" "$e2e/$1"; then
@@ -46,7 +53,16 @@ check ipvoip-check-result-demo-page1.txt 'VoIP Check Measurement Result'
 check ipvoip-check-result-demo-page1.txt 'Server    192.168.8.56'
 check ipvoip-check-result-demo.xml '<ipv4-setup'
 check ipvoip-ipphone-result-demo.xml 'header1="'
-grep -q '^%PDF-' "$e2e/ipvoip-check-result-demo.pdf" || { echo "FAIL: no PDF"; fail=1; }
+check iptv-analys-result-demo.html '<br> <font size="4"> IPTV Test Result Content Index </font> </br>'
+check iptv-analys-result-demo.html '<td>URL</td><td>192.168.0.1</td>'
+check iptv-analys-result-demo.html ' <td>3</td> <td>1</td> <td>2</td></font></tr></table>'
+check iptv-analys-result-demo.html '<td>Video</td> <td>288</td> <td>MPEG-2 Video 2</td>'
+check iptv-analys-result-demo-page1.txt 'IPTV-TS Summary'
+check iptv-analys-result-demo.xml 'PAT-Description="Program Association Table"'
+check iptv-analys-result-demo.xml '<ipv4-setup'
+for pdf in ipvoip-check-result-demo.pdf iptv-analys-result-demo.pdf; do
+  grep -q '^%PDF-' "$e2e/$pdf" || { echo "FAIL: no $pdf"; fail=1; }
+done
 bth=$(TMPDIR=$tmp FEATURE_RECORDS_NO_BUILD=1 OSTRUM_BUILD_DIR=$build scripts/feature-records --sample bluetooth 2>&1) || {
   echo "FAIL: the Bluetooth sample ended with an error"
   fail=1
