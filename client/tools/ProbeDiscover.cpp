@@ -70,7 +70,7 @@ int run(CKestaNetClient* client, CProbeFrame& frame, int port, const std::string
         return finished(r);
     });
     std::printf("discover state %d (%s) after %d reports: %d devices, %d networks\n", r.status(),
-                qo_ip_step_word(r.status()), reports, kesta_disc_devcount(r), r.networksfound());
+                ip_step_word(r.status()), reports, kesta_disc_devcount(r), r.networksfound());
     showDevices(r);
     std::printf("summary: %d servers, %d hosts, %d named, %d domains, %d subnets; link %d/%d\n", r.server(),
                 r.dev_host(), r.hosts(), r.domains(), r.ipsubnets(), r.linkspeed(), r.linkmode());

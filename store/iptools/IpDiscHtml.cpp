@@ -12,17 +12,17 @@ std::string subnetAddress(int index, const stIPC_IPV4_result* status)
 {
     in_addr a{};
     CKestaResult_NetStat::SubIndex2Addr(index, status, &a);
-    return qo_ip_html_v4(reinterpret_cast<const uint8_t*>(&a.s_addr));
+    return ip_html_v4(reinterpret_cast<const uint8_t*>(&a.s_addr));
 }
 
 void number(FILE* out, int size, const char* caption, int value)
 {
-    std::fprintf(out, qo_ip_html_format(EIpHtmlRow::HalfNumber), size, caption, value);
+    std::fprintf(out, ip_html_format(EIpHtmlRow::HalfNumber), size, caption, value);
 }
 
 void subHeading(FILE* out, int size, const char* title)
 {
-    std::fprintf(out, qo_ip_html_format(EIpHtmlRow::SubHead), size, title);
+    std::fprintf(out, ip_html_format(EIpHtmlRow::SubHead), size, title);
 }
 
 // The caption of a link value 1 to 4, empty otherwise.
@@ -35,8 +35,8 @@ void device(FILE* out, int size, const stIPC_NWDISC_device& d)
 {
     char mac[18];
     kestamxml_save_macaddr(d.macaddress(), mac);
-    std::fprintf(out, qo_ip_html_format(EIpHtmlRow::TightSix), size, kestahtml_escape(d.attribute().c_str()).c_str(),
-                 qo_ip_html_v4(d.ipaddress()).c_str(), mac, kestahtml_escape(d.groupname().c_str()).c_str(),
+    std::fprintf(out, ip_html_format(EIpHtmlRow::TightSix), size, kestahtml_escape(d.attribute().c_str()).c_str(),
+                 ip_html_v4(d.ipaddress()).c_str(), mac, kestahtml_escape(d.groupname().c_str()).c_str(),
                  kestahtml_escape(d.machinename().c_str()).c_str(), d.ping() ? "OK" : "FAIL");
 }
 
@@ -64,13 +64,12 @@ int html_dumpsetup_nwdisc(const stIPC_NWDISC_setup* setup, const stIPC_IPV4_resu
 {
     if (!setup || !out)
         return -1;
-    qo_ip_html_open(out);
-    qo_ip_html_row(out, EIpHtmlRow::TightPair, size, g_strDarAdaBeginIP,
-                   subnetAddress(setup->subnet_begin(), status).c_str());
-    qo_ip_html_row(out, EIpHtmlRow::TightPair, size, g_strDarAdaEndIP,
-                   subnetAddress(setup->subnet_end(), status).c_str());
-    qo_ip_html_close(out);
-    qo_ip_html_row(out, EIpHtmlRow::MethodLine, size, kesta_disc_methods(*setup).c_str());
+    ip_html_open(out);
+    ip_html_row(out, EIpHtmlRow::TightPair, size, g_strDarAdaBeginIP,
+                subnetAddress(setup->subnet_begin(), status).c_str());
+    ip_html_row(out, EIpHtmlRow::TightPair, size, g_strDarAdaEndIP, subnetAddress(setup->subnet_end(), status).c_str());
+    ip_html_close(out);
+    ip_html_row(out, EIpHtmlRow::MethodLine, size, kesta_disc_methods(*setup).c_str());
     return 0;
 }
 
@@ -85,35 +84,35 @@ int html_dumpresult_nwdisc(const stIPC_NWDISC_result* result, FILE* out, const c
                                   g_strDarAdaDisc10GWanMode};
 
     subHeading(out, size - 1, g_strDarAdaSummary);
-    qo_ip_html_open(out);
+    ip_html_open(out);
     number(out, size, g_strDarAdaTxFrames, r.txframes());
     number(out, size, g_strDarAdaRxFrames, r.rxframes());
     number(out, size, g_strDarAdaRxErrors, r.rxerrors());
-    qo_ip_html_row(out, EIpHtmlRow::HalfPair, size, g_strDarAdaSpeedAdv, linkCaption(r.linkspeed(), speeds));
-    qo_ip_html_row(out, EIpHtmlRow::HalfPair, size, g_strDarAdaDuplexAdv, linkCaption(r.linkmode(), modes));
+    ip_html_row(out, EIpHtmlRow::HalfPair, size, g_strDarAdaSpeedAdv, linkCaption(r.linkspeed(), speeds));
+    ip_html_row(out, EIpHtmlRow::HalfPair, size, g_strDarAdaDuplexAdv, linkCaption(r.linkmode(), modes));
     number(out, size, g_strDarAdaDevFound, r.devicesfound());
     number(out, size, g_strDarAdaNetFound, r.networksfound());
-    qo_ip_html_close(out);
+    ip_html_close(out);
 
     const int total = kesta_disc_devcount(r);
     subHeading(out, size - 1, g_strDarAdaDevices);
-    qo_ip_html_open(out);
+    ip_html_open(out);
     number(out, size, g_strDarAdaTotalDevs, total);
     number(out, size, g_strDarAdaRouters, r.routers());
     number(out, size, g_strDarAdaServer, r.server());
     number(out, size, g_strDarAdaHost, r.dev_host());
-    qo_ip_html_close(out);
-    qo_ip_html_open(out);
+    ip_html_close(out);
+    ip_html_open(out);
     for (int i = 0; i < total; ++i)
         device(out, size, kesta_disc_device(r, i));
-    qo_ip_html_close(out);
+    ip_html_close(out);
 
     subHeading(out, size - 1, g_strDarAdaNetworks);
-    qo_ip_html_open(out);
+    ip_html_open(out);
     number(out, size, g_strDarAdaIPSubnet, r.ipsubnets());
     number(out, size, g_strDarAdaHost, r.net_host());
     number(out, size, g_strDarAdaDomains, r.domains());
     number(out, size, g_strDarAdaNamedHosts, r.hosts());
-    qo_ip_html_close(out);
+    ip_html_close(out);
     return 0;
 }

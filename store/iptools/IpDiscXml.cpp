@@ -72,7 +72,7 @@ template <size_t N>
 void writeCounts(mxml_node_t* e, const SDiscCount (&counts)[N], const Result& r)
 {
     for (const SDiscCount& c : counts)
-        qo_ip_set_int(e, c.attr, (r.*c.get)());
+        ip_set_int(e, c.attr, (r.*c.get)());
 }
 
 // Six pairs of hexadecimal digits between colons, nothing after them.
@@ -107,7 +107,7 @@ bool readDevice(mxml_node_t* devices, int i, Result* r)
         if (!(v = mxmlElementGetAttr(e, "ipaddress")))
             break;
         // An address that does not parse stays zero.
-        qo_ip_text2addr(AF_INET, v, d.ipaddress());
+        ip_text2addr(AF_INET, v, d.ipaddress());
         if (!(v = mxmlElementGetAttr(e, "macaddress")) || !readMac(v, d.macaddress()))
             break;
         if (!(v = mxmlElementGetAttr(e, "groupname")))
@@ -129,18 +129,18 @@ bool writeDevice(mxml_node_t* devices, int i, const Result& r)
 {
     char name[kChildName];
     deviceName(i, name);
-    mxml_node_t* e = qo_ip_new(devices, name);
+    mxml_node_t* e = ip_new(devices, name);
     if (!e)
         return false;
     const stIPC_NWDISC_device d = kesta_disc_device(r, i);
     mxmlElementSetAttr(e, "attribute", d.attribute().c_str());
-    mxmlElementSetAttr(e, "ipaddress", qo_ip_addr2text(AF_INET, d.ipaddress()).c_str());
+    mxmlElementSetAttr(e, "ipaddress", ip_addr2text(AF_INET, d.ipaddress()).c_str());
     char mac[18];
     kestamxml_save_macaddr(d.macaddress(), mac);
     mxmlElementSetAttr(e, "macaddress", mac);
     mxmlElementSetAttr(e, "groupname", d.groupname().c_str());
     mxmlElementSetAttr(e, "machinename", d.machinename().c_str());
-    qo_ip_set_int(e, "ping", d.ping());
+    ip_set_int(e, "ping", d.ping());
     return true;
 }
 
@@ -166,16 +166,16 @@ int mxml_load_daradadiscsetup_v1(mxml_node_t* node, stIPC_NWDISC_setup* setup)
 
 int mxml_save_daradadiscsetup_v1(mxml_node_t* node, const stIPC_NWDISC_setup* setup)
 {
-    mxml_node_t* e = setup && node ? qo_ip_new(node, "nwdiscsetup") : nullptr;
+    mxml_node_t* e = setup && node ? ip_new(node, "nwdiscsetup") : nullptr;
     if (!e)
         return -1;
-    qo_ip_set_int(e, "subnet_begin", setup->subnet_begin());
-    qo_ip_set_int(e, "subnet_end", setup->subnet_end());
-    qo_ip_set_int(e, "arp", setup->arp());
-    qo_ip_set_int(e, "snmp", setup->snmp());
-    qo_ip_set_int(e, "ping", setup->ping());
-    qo_ip_set_int(e, "netbios", setup->netbios());
-    qo_ip_set_int(e, "pingbrdcast", setup->pingbrdcast());
+    ip_set_int(e, "subnet_begin", setup->subnet_begin());
+    ip_set_int(e, "subnet_end", setup->subnet_end());
+    ip_set_int(e, "arp", setup->arp());
+    ip_set_int(e, "snmp", setup->snmp());
+    ip_set_int(e, "ping", setup->ping());
+    ip_set_int(e, "netbios", setup->netbios());
+    ip_set_int(e, "pingbrdcast", setup->pingbrdcast());
     return 0;
 }
 
@@ -189,14 +189,14 @@ int mxml_load_nwdiscresult_v1(mxml_node_t* node, stIPC_NWDISC_result* result)
     const char* status = mxmlElementGetAttr(e, "status");
     if (!status)
         return -1;
-    r.set_status(qo_ip_word_load(kStatus, status, KESTA_STEP_UNKNOWN, KESTA_STEP_UNKNOWN));
+    r.set_status(ip_word_load(kStatus, status, KESTA_STEP_UNKNOWN, KESTA_STEP_UNKNOWN));
 
     mxml_node_t* summary = kestamxml_find(e, "summary");
     if (!summary || !readCounts(summary, kSummary, &r) || !readCounts(summary, kFound, &r))
         return -1;
     // The link is optional: missing or unknown is 0.
-    r.set_linkspeed(qo_ip_word_load(kSpeeds, mxmlElementGetAttr(summary, "linkspeed"), 0, 0));
-    r.set_linkmode(qo_ip_word_load(kModes, mxmlElementGetAttr(summary, "linkmode"), 0, 0));
+    r.set_linkspeed(ip_word_load(kSpeeds, mxmlElementGetAttr(summary, "linkspeed"), 0, 0));
+    r.set_linkmode(ip_word_load(kModes, mxmlElementGetAttr(summary, "linkmode"), 0, 0));
 
     mxml_node_t* devices = kestamxml_find(e, "devices");
     if (!devices || !mxmlElementGetAttr(devices, "totaldevs"))
@@ -220,34 +220,34 @@ int mxml_load_nwdiscresult_v1(mxml_node_t* node, stIPC_NWDISC_result* result)
 
 int mxml_save_nwdiscresult_v1(mxml_node_t* node, const stIPC_NWDISC_result* result)
 {
-    mxml_node_t* e = result && node ? qo_ip_new(node, "nwdiscresult") : nullptr;
+    mxml_node_t* e = result && node ? ip_new(node, "nwdiscresult") : nullptr;
     if (!e)
         return -1;
     const Result& r = *result;
-    mxmlElementSetAttr(e, "status", qo_ip_word_save(kStatus, r.status(), "unknown"));
+    mxmlElementSetAttr(e, "status", ip_word_save(kStatus, r.status(), "unknown"));
 
-    mxml_node_t* summary = qo_ip_new(e, "summary");
+    mxml_node_t* summary = ip_new(e, "summary");
     if (!summary)
         return -1;
     writeCounts(summary, kSummary, r);
     // Only a known link is written.
-    if (const char* speed = qo_ip_word_save(kSpeeds, r.linkspeed(), nullptr))
+    if (const char* speed = ip_word_save(kSpeeds, r.linkspeed(), nullptr))
         mxmlElementSetAttr(summary, "linkspeed", speed);
-    if (const char* mode = qo_ip_word_save(kModes, r.linkmode(), nullptr))
+    if (const char* mode = ip_word_save(kModes, r.linkmode(), nullptr))
         mxmlElementSetAttr(summary, "linkmode", mode);
     writeCounts(summary, kFound, r);
 
-    mxml_node_t* devices = qo_ip_new(e, "devices");
+    mxml_node_t* devices = ip_new(e, "devices");
     if (!devices)
         return -1;
     const int total = kesta_disc_devcount(r);
-    qo_ip_set_int(devices, "totaldevs", total);
+    ip_set_int(devices, "totaldevs", total);
     writeCounts(devices, kDevices, r);
     for (int i = 0; i < total; ++i)
         if (!writeDevice(devices, i, r))
             return -1;
 
-    mxml_node_t* networks = qo_ip_new(e, "networks");
+    mxml_node_t* networks = ip_new(e, "networks");
     if (!networks)
         return -1;
     writeCounts(networks, kNetworks, r);

@@ -12,7 +12,7 @@ constexpr char kSubHead[] = "<br>%s</br>\n";
 
 void pair(FILE* out, int size, const char* caption, const std::string& value)
 {
-    qo_ip_html_row(out, EIpHtmlRow::TightPair, size, caption, kestahtml_escape(value.c_str()).c_str());
+    ip_html_row(out, EIpHtmlRow::TightPair, size, caption, kestahtml_escape(value.c_str()).c_str());
 }
 
 template <class Block>
@@ -22,42 +22,42 @@ int dumpSetup(const Block* setup, FILE* out, int size)
         return -1;
     constexpr bool kUpload = std::is_same_v<Block, stIPC_FTPPUT_setup>;
     const Block& s = *setup;
-    qo_ip_html_open(out);
-    qo_ip_html_row(out, EIpHtmlRow::TightPair, size, g_strFtpModeTitle,
-                   kUpload ? g_strFtpModeUpload : g_strFtpModeDownload);
+    ip_html_open(out);
+    ip_html_row(out, EIpHtmlRow::TightPair, size, g_strFtpModeTitle,
+                kUpload ? g_strFtpModeUpload : g_strFtpModeDownload);
     pair(out, size, g_strFtpwebAddress, s.srvhost());
     if constexpr (kUpload)
         pair(out, size, g_strFilepath, s.filepath());
     else
         pair(out, size, g_strFilepath, s.path());
     pair(out, size, g_strUserName, s.username());
-    qo_ip_html_row(out, EIpHtmlRow::TightPair, size, g_strPassword, KESTA_FTP_PASSWORD_MASK);
+    ip_html_row(out, EIpHtmlRow::TightPair, size, g_strPassword, KESTA_FTP_PASSWORD_MASK);
     if constexpr (kUpload)
-        qo_ip_html_number(out, size, g_strSizeTitle, s.filesize());
-    qo_ip_html_close(out);
+        ip_html_number(out, size, g_strSizeTitle, s.filesize());
+    ip_html_close(out);
     return 0;
 }
 
 void wide(FILE* out, int size, const char* caption, const char* value)
 {
-    qo_ip_html_row(out, EIpHtmlRow::TightWidePair, size, caption, value);
+    ip_html_row(out, EIpHtmlRow::TightWidePair, size, caption, value);
 }
 
 void triple(FILE* out, int size, const char* caption, const char* net, const char* tel)
 {
-    qo_ip_html_row(out, EIpHtmlRow::TightSpacedTriple, size, caption, net, tel);
+    ip_html_row(out, EIpHtmlRow::TightSpacedTriple, size, caption, net, tel);
 }
 
 void speeds(FILE* out, int size, int32_t step, const char* const (&captions)[4], const int32_t (&values)[4])
 {
-    qo_ip_html_open(out);
+    ip_html_open(out);
     for (int i = 0; i < 4; ++i) {
         char net[KESTA_CAPTION_SIZE];
         char tel[KESTA_CAPTION_SIZE];
         _ftptest_speed_to_caption(step, values[i], net, tel);
         triple(out, size, captions[i], net, tel);
     }
-    qo_ip_html_close(out);
+    ip_html_close(out);
 }
 
 int dumpResult(const stIPC_FTPGET_result* result, bool upload, FILE* out, int size)
@@ -69,23 +69,23 @@ int dumpResult(const stIPC_FTPGET_result* result, bool upload, FILE* out, int si
     char text[KESTA_CAPTION_SIZE];
     char tel[KESTA_CAPTION_SIZE];
 
-    qo_ip_html_open(out);
+    ip_html_open(out);
     _ftpget_overall_to_caption(&r, text);
     wide(out, size, "Status", text);
-    qo_ip_html_close(out);
+    ip_html_close(out);
 
-    qo_ip_html_open(out);
+    ip_html_open(out);
     _ftptest_time_to_caption(r.step_ctrlconn(), r.srv_resp(), text);
     wide(out, size, g_strFTPMiscConnectResTime, text);
     _ftptest_time_to_caption(transfer, r.data_time(), text);
     wide(out, size, g_strFTPMiscTotalDataTime, text);
-    qo_ip_html_close(out);
+    ip_html_close(out);
 
     std::fprintf(out, kSubHead, g_strFTPMiscTestSize);
-    qo_ip_html_open(out);
+    ip_html_open(out);
     _ftptest_size_to_caption(transfer, r.data_size(), text, tel);
     triple(out, size, g_strFTPMiscTotalDataSize, text, tel);
-    qo_ip_html_close(out);
+    ip_html_close(out);
 
     const char* const rateCaptions[4] = {g_strCurrentInfo, "Min", "Max", g_strAverageInfo};
     if ((upload ? r.with_tx_linerate() : r.with_rx_linerate()) == 1 || r.with_linerate() == 1) {

@@ -71,7 +71,7 @@ int loadSetup(mxml_node_t* node, const char* element, const SSetupFallback& fall
 template <class Block>
 int saveSetup(mxml_node_t* node, const char* element, const Block* setup)
 {
-    mxml_node_t* e = setup && node ? qo_ip_new(node, element) : nullptr;
+    mxml_node_t* e = setup && node ? ip_new(node, element) : nullptr;
     if (!e)
         return -1;
     const Block& s = *setup;
@@ -79,7 +79,7 @@ int saveSetup(mxml_node_t* node, const char* element, const Block* setup)
     mxmlElementSetAttr(e, "srvhost", s.srvhost().c_str());
     if constexpr (std::is_same_v<Block, stIPC_FTPPUT_setup>) {
         mxmlElementSetAttr(e, "filepath", s.filepath().c_str());
-        qo_ip_set_int(e, "filesize", s.filesize());
+        ip_set_int(e, "filesize", s.filesize());
     } else {
         mxmlElementSetAttr(e, "path", s.path().c_str());
     }
@@ -87,9 +87,9 @@ int saveSetup(mxml_node_t* node, const char* element, const Block* setup)
     std::string password = s.password();
     const bool sealed = kesta_ip_save_secret(e, "password", password);
     OPENSSL_cleanse(&password[0], password.size());
-    qo_ip_set_int(e, "switchon", s.switchon());
-    qo_ip_set_int(e, "withpasv", s.withpasv());
-    qo_ip_set_int(e, "withactive", s.withactive());
+    ip_set_int(e, "switchon", s.switchon());
+    ip_set_int(e, "withpasv", s.withpasv());
+    ip_set_int(e, "withactive", s.withactive());
     return sealed ? 0 : -1;
 }
 
@@ -142,17 +142,17 @@ int loadResult(mxml_node_t* node, const char* command, stIPC_FTPGET_result* resu
         }
         uint8_t* at = r.data() + a.offset;
         switch (a.kind) {
-        case Number: qo_ip_put_le(at, 4, static_cast<uint32_t>(kestamxml_load_int(e, name, 0))); break;
+        case Number: ip_put_le(at, 4, static_cast<uint32_t>(kestamxml_load_int(e, name, 0))); break;
         case Step:
-        case Command: qo_ip_put_le(at, 4, static_cast<uint32_t>(qo_ip_word_load(kIpTestStepWords, text, 0, 0))); break;
+        case Command: ip_put_le(at, 4, static_cast<uint32_t>(ip_word_load(kIpTestStepWords, text, 0, 0))); break;
         case Address:
             // Text that is no address leaves the field zero.
             if (r.flag_inet6())
-                qo_ip_text2addr(AF_INET6, text, r.dstaddr6());
+                ip_text2addr(AF_INET6, text, r.dstaddr6());
             else
-                qo_ip_text2addr(AF_INET, text, r.dstaddr4());
+                ip_text2addr(AF_INET, text, r.dstaddr4());
             break;
-        case Size: qo_ip_put_le(at, 8, loadSize(text)); break;
+        case Size: ip_put_le(at, 8, loadSize(text)); break;
         }
     }
     return 0;
@@ -160,7 +160,7 @@ int loadResult(mxml_node_t* node, const char* command, stIPC_FTPGET_result* resu
 
 int saveResult(mxml_node_t* node, const char* command, const stIPC_FTPGET_result* result)
 {
-    mxml_node_t* e = result && node ? qo_ip_new(node, "ftpgetresult") : nullptr;
+    mxml_node_t* e = result && node ? ip_new(node, "ftpgetresult") : nullptr;
     if (!e)
         return -1;
     const stIPC_FTPGET_result& r = *result;
@@ -168,20 +168,20 @@ int saveResult(mxml_node_t* node, const char* command, const stIPC_FTPGET_result
         const char* name = a.kind == Command ? command : a.attr;
         const uint8_t* at = r.data() + a.offset;
         switch (a.kind) {
-        case Number: qo_ip_set_int(e, name, static_cast<int32_t>(qo_ip_get_le(at, 4))); break;
+        case Number: ip_set_int(e, name, static_cast<int32_t>(ip_get_le(at, 4))); break;
         case Step:
         case Command: {
-            const int32_t step = static_cast<int32_t>(qo_ip_get_le(at, 4));
-            mxmlElementSetAttr(e, name, qo_ip_word_save(kIpTestStepWords, step, "unknown"));
+            const int32_t step = static_cast<int32_t>(ip_get_le(at, 4));
+            mxmlElementSetAttr(e, name, ip_word_save(kIpTestStepWords, step, "unknown"));
             break;
         }
         case Address: {
             const std::string text =
-                r.flag_inet6() ? qo_ip_addr2text(AF_INET6, r.dstaddr6()) : qo_ip_addr2text(AF_INET, r.dstaddr4());
+                r.flag_inet6() ? ip_addr2text(AF_INET6, r.dstaddr6()) : ip_addr2text(AF_INET, r.dstaddr4());
             mxmlElementSetAttr(e, name, text.c_str());
             break;
         }
-        case Size: mxmlElementSetAttrf(e, name, "%" PRIu64, qo_ip_get_le(at, 8)); break;
+        case Size: mxmlElementSetAttrf(e, name, "%" PRIu64, ip_get_le(at, 8)); break;
         }
     }
     return 0;

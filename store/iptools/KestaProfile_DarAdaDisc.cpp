@@ -64,7 +64,7 @@ int CKestaProfile_DarAdaDisc::onDumpImpl_body(FILE* out, const char* anchor)
 {
     if (!out)
         return 0;
-    qo_ip_html_head(out, kHeadingSize, qo_ip_html_anchor(anchor, "meassetup"), g_strCGIDarAdaSetup);
+    ip_html_head(out, kHeadingSize, ip_html_anchor(anchor, "meassetup"), g_strCGIDarAdaSetup);
     html_dumpsetup_nwdisc(&m_setup, nullptr, out, anchor, kTableSize);
     return 0;
 }

@@ -64,7 +64,7 @@ int CKestaProfile_IpFtp<Dir>::onDumpImpl_body(FILE* out, const char* anchor)
 {
     if (!out)
         return 0;
-    qo_ip_html_head(out, kHeadingSize, qo_ip_html_anchor(anchor, "meassetup"), Dir::measSetupTitle());
+    ip_html_head(out, kHeadingSize, ip_html_anchor(anchor, "meassetup"), Dir::measSetupTitle());
     Dir::dumpSetup(&m_setup, out, kTableSize);
     return 0;
 }

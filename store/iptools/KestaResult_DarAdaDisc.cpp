@@ -88,14 +88,14 @@ int CKestaResult_DarAdaDisc::getDocIndexTitle(char* out)
 int CKestaResult_DarAdaDisc::onDumpImpl_index_meassetup(FILE* out, const char* anchor)
 {
     if (out)
-        qo_ip_html_link(out, kFontSize, qo_ip_html_anchor(anchor, "meassetup"), g_strDocDarAdaDiscSetup);
+        ip_html_link(out, kFontSize, ip_html_anchor(anchor, "meassetup"), g_strDocDarAdaDiscSetup);
     return 0;
 }
 
 int CKestaResult_DarAdaDisc::onDumpImpl_index_measresult(FILE* out, const char* anchor)
 {
     if (out)
-        qo_ip_html_link(out, kFontSize, qo_ip_html_anchor(anchor, "measresult"), g_strDocDarAdaDiscResult);
+        ip_html_link(out, kFontSize, ip_html_anchor(anchor, "measresult"), g_strDocDarAdaDiscResult);
     return 0;
 }
 
@@ -103,7 +103,7 @@ int CKestaResult_DarAdaDisc::onDumpImpl_body_meassetup(FILE* out, const char* an
 {
     if (!out)
         return 0;
-    qo_ip_html_head(out, kFontSize, qo_ip_html_anchor(anchor, "meassetup"), g_strDocDarAdaDiscSetup);
+    ip_html_head(out, kFontSize, ip_html_anchor(anchor, "meassetup"), g_strDocDarAdaDiscSetup);
     // The report never makes a status object of its own.
     CKestaResult_NetStat* status = getNetStatOBJ(0);
     const stIPC_IPV4_result* ipv4 = status && status->getNetMode() == kIpv4Mode ? status->getPtr_IPv4() : nullptr;
@@ -115,7 +115,7 @@ int CKestaResult_DarAdaDisc::onDumpImpl_body_measresult(FILE* out, const char* a
 {
     if (!out)
         return 0;
-    qo_ip_html_head(out, kFontSize, qo_ip_html_anchor(anchor, "measresult"), g_strDocDarAdaDiscResult);
+    ip_html_head(out, kFontSize, ip_html_anchor(anchor, "measresult"), g_strDocDarAdaDiscResult);
     html_dumpresult_nwdisc(&m_result, out, anchor, kFontSize);
     return 0;
 }

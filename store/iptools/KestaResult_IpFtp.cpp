@@ -78,7 +78,7 @@ template <class Dir>
 int CKestaResult_IpFtp<Dir>::onDumpImpl_index_meassetup(FILE* out, const char* anchor)
 {
     if (out)
-        qo_ip_html_link(out, kFontSize, qo_ip_html_anchor(anchor, "meassetup"), Dir::setupIndexTitle());
+        ip_html_link(out, kFontSize, ip_html_anchor(anchor, "meassetup"), Dir::setupIndexTitle());
     return 0;
 }
 
@@ -86,7 +86,7 @@ template <class Dir>
 int CKestaResult_IpFtp<Dir>::onDumpImpl_index_measresult(FILE* out, const char* anchor)
 {
     if (out)
-        qo_ip_html_link(out, kFontSize, qo_ip_html_anchor(anchor, "measresult"), Dir::resultIndexTitle());
+        ip_html_link(out, kFontSize, ip_html_anchor(anchor, "measresult"), Dir::resultIndexTitle());
     return 0;
 }
 
@@ -95,7 +95,7 @@ int CKestaResult_IpFtp<Dir>::onDumpImpl_body_meassetup(FILE* out, const char* an
 {
     if (!out)
         return 0;
-    qo_ip_html_head(out, kFontSize, qo_ip_html_anchor(anchor, "meassetup"), Dir::setupTitle());
+    ip_html_head(out, kFontSize, ip_html_anchor(anchor, "meassetup"), Dir::setupTitle());
     Dir::dumpSetup(&m_setup, out, kFontSize);
     return 0;
 }
@@ -105,7 +105,7 @@ int CKestaResult_IpFtp<Dir>::onDumpImpl_body_measresult(FILE* out, const char* a
 {
     if (!out)
         return 0;
-    qo_ip_html_head(out, kFontSize, qo_ip_html_anchor(anchor, "measresult"), Dir::resultTitle());
+    ip_html_head(out, kFontSize, ip_html_anchor(anchor, "measresult"), Dir::resultTitle());
     Dir::dumpResult(&m_result, out, kFontSize);
     return 0;
 }

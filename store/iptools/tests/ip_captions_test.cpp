@@ -166,11 +166,11 @@ TEST(IpStepWords, TheNetworkStatusAndTheTestResultsSpellThemApart)
         EXPECT_STREQ(status[v], kIpStatusStepWords[v].text);
         EXPECT_EQ(v, kIpTestStepWords[v].value);
         EXPECT_STREQ(test[v], kIpTestStepWords[v].text);
-        EXPECT_EQ(v, qo_ip_word_load(kIpTestStepWords, test[v], -1, -1));
-        EXPECT_STREQ(test[v], qo_ip_word_save(kIpTestStepWords, v, "?"));
+        EXPECT_EQ(v, ip_word_load(kIpTestStepWords, test[v], -1, -1));
+        EXPECT_STREQ(test[v], ip_word_save(kIpTestStepWords, v, "?"));
     }
-    EXPECT_EQ(-1, qo_ip_word_load(kIpTestStepWords, "inprogress", -2, -1)) << "the status's word is no test word";
-    EXPECT_EQ(-1, qo_ip_word_load(kIpStatusStepWords, "in progress", -2, -1)) << "nor the other way round";
+    EXPECT_EQ(-1, ip_word_load(kIpTestStepWords, "inprogress", -2, -1)) << "the status's word is no test word";
+    EXPECT_EQ(-1, ip_word_load(kIpStatusStepWords, "in progress", -2, -1)) << "nor the other way round";
 }
 
 }  // namespace
