@@ -53,7 +53,7 @@ void fill(CKestaResult_IpVoIP_IPPhone* phone)
     for (const qostore_feature_field* f = stIPC_VOIP_Result::fields();
          f != stIPC_VOIP_Result::fields() + stIPC_VOIP_Result::fieldCount(); ++f)
         if (f->kind == QOSTORE_FEATURE_TEXT)
-            qo_ip_put_text(r->data() + f->offset, f->width, "12345.67 pk/s");
+            ip_put_text(r->data() + f->offset, f->width, "12345.67 pk/s");
     for (int i = 0; i < stIPC_VOIP_PhoneResult::traces_count; ++i) {
         stIPC_VOIP_TraceMsg* t = r->traces(i);
         std::memset(t->data() + t->header_offset, 'h', t->header_width);

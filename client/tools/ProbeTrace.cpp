@@ -64,7 +64,7 @@ int run(CKestaNetClient* client, CProbeFrame& frame, int port, const std::string
         return finished(*result->getPtr_Result());
     });
     const stIPC_TRACERT_result& r = *result->getPtr_Result();
-    std::printf("trace state %d (%s) after %d reports: %d hops\n", r.state(), qo_ip_step_word(r.state()), reports,
+    std::printf("trace state %d (%s) after %d reports: %d hops\n", r.state(), ip_step_word(r.state()), reports,
                 kesta_trace_hopcount(r));
     showHops(r);
     if (!done) {

@@ -37,7 +37,7 @@ int mxml_load_arpreqsetup_v1(mxml_node_t* node, stIPC_ARPWIZ_setup* setup)
     if (!e)
         return -1;
     stIPC_ARPWIZ_setup defaults;
-    qo_ip_init_arpwiz(&defaults);
+    ip_init_arpwiz(&defaults);
     *setup = {};
     setup->set_timeout(kestamxml_load_int(e, "timeout", defaults.timeout()));
     setup->set_subbegin(kestamxml_load_int(e, "subbegin", defaults.subbegin()));
@@ -47,12 +47,12 @@ int mxml_load_arpreqsetup_v1(mxml_node_t* node, stIPC_ARPWIZ_setup* setup)
 
 int mxml_save_arpreqsetup_v1(mxml_node_t* node, const stIPC_ARPWIZ_setup* setup)
 {
-    mxml_node_t* e = setup && node ? qo_ip_new(node, "arpreq") : nullptr;
+    mxml_node_t* e = setup && node ? ip_new(node, "arpreq") : nullptr;
     if (!e)
         return -1;
-    qo_ip_set_int(e, "timeout", setup->timeout());
-    qo_ip_set_int(e, "subbegin", setup->subbegin());
-    qo_ip_set_int(e, "subend", setup->subend());
+    ip_set_int(e, "timeout", setup->timeout());
+    ip_set_int(e, "subbegin", setup->subbegin());
+    ip_set_int(e, "subend", setup->subend());
     return 0;
 }
 
@@ -69,7 +69,7 @@ int kesta_arp_load_record(mxml_node_t* result, int i, stIPC_ARPWIZ_record* recor
         return -1;
     stIPC_ARPWIZ_record r;
     // An address that does not parse stays zero.
-    qo_ip_text2addr(AF_INET, addr, r.dst_addr4());
+    ip_text2addr(AF_INET, addr, r.dst_addr4());
     r.set_host_resp(kestamxml_load_int(e, "host_resp", 0));
     if (!readMac(mac, r.mac_addr()))
         return -1;
@@ -81,11 +81,11 @@ int kesta_arp_save_record(mxml_node_t* result, int i, const stIPC_ARPWIZ_record*
 {
     char name[kChildName];
     recordName(i, name);
-    mxml_node_t* e = record && result ? qo_ip_new(result, name) : nullptr;
+    mxml_node_t* e = record && result ? ip_new(result, name) : nullptr;
     if (!e)
         return -1;
-    mxmlElementSetAttr(e, "dst_addr4", qo_ip_addr2text(AF_INET, record->dst_addr4()).c_str());
-    qo_ip_set_int(e, "host_resp", record->host_resp());
+    mxmlElementSetAttr(e, "dst_addr4", ip_addr2text(AF_INET, record->dst_addr4()).c_str());
+    ip_set_int(e, "host_resp", record->host_resp());
     char mac[18];
     kestamxml_save_macaddr(record->mac_addr(), mac);
     mxmlElementSetAttr(e, "mac_addr", mac);

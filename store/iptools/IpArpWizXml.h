@@ -9,7 +9,7 @@
 #include <mxml.h>
 
 // Found anywhere below node; clears the block once the element is found,
-// a missing attribute reads its default (qo_ip_init_arpwiz).
+// a missing attribute reads its default (ip_init_arpwiz).
 int mxml_load_arpreqsetup_v1(mxml_node_t* node, stIPC_ARPWIZ_setup* setup);
 int mxml_save_arpreqsetup_v1(mxml_node_t* node, const stIPC_ARPWIZ_setup* setup);
 

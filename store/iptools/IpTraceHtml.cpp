@@ -23,7 +23,7 @@ std::string hopAddress(const stIPC_TRACERT_hop& hop, bool inet6)
 {
     if (zero(hop.hop_addr(), inet6 ? 16 : 4))
         return kNoAddress;
-    return inet6 ? qo_ip_html_v6(hop.hop_addr()) : qo_ip_html_v4(hop.hop_addr());
+    return inet6 ? ip_html_v6(hop.hop_addr()) : ip_html_v4(hop.hop_addr());
 }
 
 }  // namespace
@@ -32,12 +32,11 @@ int html_dumpsetup_iptrace(const stIPC_TRACERT_setup* setup, FILE* out, const ch
 {
     if (!setup || !out)
         return -1;
-    qo_ip_html_open(out);
-    qo_ip_html_row(out, EIpHtmlRow::TightPair, size, g_strDestInfo,
-                   kestahtml_escape(setup->dst_host().c_str()).c_str());
-    qo_ip_html_number(out, size, g_strTraceTimeout, setup->timeout());
-    qo_ip_html_number(out, size, g_strMaxHop, setup->hopmax());
-    qo_ip_html_close(out);
+    ip_html_open(out);
+    ip_html_row(out, EIpHtmlRow::TightPair, size, g_strDestInfo, kestahtml_escape(setup->dst_host().c_str()).c_str());
+    ip_html_number(out, size, g_strTraceTimeout, setup->timeout());
+    ip_html_number(out, size, g_strMaxHop, setup->hopmax());
+    ip_html_close(out);
     return 0;
 }
 
@@ -46,15 +45,15 @@ int html_dumpresult_iptrace(const stIPC_TRACERT_result* result, FILE* out, const
     if (!result || !out)
         return -1;
     const bool inet6 = result->use_inet6() != 0;
-    qo_ip_html_open(out);
-    qo_ip_html_row(out, EIpHtmlRow::TightHeadTriple, size, g_strHopStatus, g_strTTLStatus, g_strAddrStatus);
+    ip_html_open(out);
+    ip_html_row(out, EIpHtmlRow::TightHeadTriple, size, g_strHopStatus, g_strTTLStatus, g_strAddrStatus);
     const int count = kesta_trace_hopcount(*result);
     for (int i = 0; i < count; ++i) {
         const stIPC_TRACERT_hop hop = kesta_trace_hop(*result, i);
         const std::string time = hop.hop_resp() >= 1 ? std::to_string(hop.hop_resp()) : kNoTime;
-        qo_ip_html_row(out, EIpHtmlRow::TightTriple, size, std::to_string(i + 1).c_str(), time.c_str(),
-                       hopAddress(hop, inet6).c_str());
+        ip_html_row(out, EIpHtmlRow::TightTriple, size, std::to_string(i + 1).c_str(), time.c_str(),
+                    hopAddress(hop, inet6).c_str());
     }
-    qo_ip_html_close(out);
+    ip_html_close(out);
     return 0;
 }

@@ -10,7 +10,7 @@
 #include <mxml.h>
 
 // Clears the block once the element is found; a missing attribute reads
-// its default (qo_ip_init_tracert). The IPv6 word is not stored.
+// its default (ip_init_tracert). The IPv6 word is not stored.
 int mxml_load_tracesetup_v1(mxml_node_t* node, stIPC_TRACERT_setup* setup);
 int mxml_save_tracesetup_v1(mxml_node_t* node, const stIPC_TRACERT_setup* setup);
 // Clears the block once the element is found, then the family, both

@@ -32,7 +32,7 @@ int CKestaProfile_IpArpWiz::onCleanOBJMembers()
 
 int CKestaProfile_IpArpWiz::onInitImpl()
 {
-    return qo_ip_init_arpwiz(&m_setup);
+    return ip_init_arpwiz(&m_setup);
 }
 
 int CKestaProfile_IpArpWiz::onLoadImpl(mxml_node_t* data, const char*, const char* type, const char* version)
@@ -70,6 +70,6 @@ int CKestaProfile_IpArpWiz::onDumpImpl_body(FILE* out, const char* anchor)
 {
     if (!out)
         return 0;
-    qo_ip_html_head(out, kHeadingSize, qo_ip_html_anchor(anchor, "meassetup"), g_strCGIARPWizSetup);
+    ip_html_head(out, kHeadingSize, ip_html_anchor(anchor, "meassetup"), g_strCGIARPWizSetup);
     return 0;
 }

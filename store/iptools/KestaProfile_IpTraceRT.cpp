@@ -34,7 +34,7 @@ int CKestaProfile_IpTraceRT::onCleanOBJMembers()
 
 int CKestaProfile_IpTraceRT::onInitImpl()
 {
-    return qo_ip_init_tracert(&m_setup);
+    return ip_init_tracert(&m_setup);
 }
 
 int CKestaProfile_IpTraceRT::onLoadImpl(mxml_node_t* data, const char*, const char* type, const char* version)
@@ -72,7 +72,7 @@ int CKestaProfile_IpTraceRT::onDumpImpl_body(FILE* out, const char* anchor)
 {
     if (!out)
         return 0;
-    qo_ip_html_head(out, kHeadingSize, qo_ip_html_anchor(anchor, "meassetup"), g_strCGITraceSetup);
+    ip_html_head(out, kHeadingSize, ip_html_anchor(anchor, "meassetup"), g_strCGITraceSetup);
     html_dumpsetup_iptrace(&m_setup, out, anchor, kTableSize);
     return 0;
 }

@@ -102,10 +102,10 @@ int CKestaResult_IpArpWiz::onSaveImpl_meassetup(mxml_node_t* data, const char*)
 
 int CKestaResult_IpArpWiz::onSaveImpl_measresult(mxml_node_t* data, const char*)
 {
-    mxml_node_t* e = qo_ip_new(data, kTable);
+    mxml_node_t* e = ip_new(data, kTable);
     if (!e)
         return -1;
-    qo_ip_set_int(e, "result_num", m_iValid);
+    ip_set_int(e, "result_num", m_iValid);
     for (int i = 0; m_pRecords && i < m_iValid; ++i)
         if (kesta_arp_save_record(e, i, &m_pRecords[i]) != 0)
             return -1;
@@ -129,14 +129,14 @@ int CKestaResult_IpArpWiz::getDocIndexTitle(char* out)
 int CKestaResult_IpArpWiz::onDumpImpl_index_meassetup(FILE* out, const char* anchor)
 {
     if (out)
-        qo_ip_html_link(out, kFontSize, qo_ip_html_anchor(anchor, "meassetup"), g_strDocIPTLARPWizSetup);
+        ip_html_link(out, kFontSize, ip_html_anchor(anchor, "meassetup"), g_strDocIPTLARPWizSetup);
     return 0;
 }
 
 int CKestaResult_IpArpWiz::onDumpImpl_index_measresult(FILE* out, const char* anchor)
 {
     if (out)
-        qo_ip_html_link(out, kFontSize, qo_ip_html_anchor(anchor, "measresult"), g_strDocIPTLARPWizResult);
+        ip_html_link(out, kFontSize, ip_html_anchor(anchor, "measresult"), g_strDocIPTLARPWizResult);
     return 0;
 }
 
@@ -144,7 +144,7 @@ int CKestaResult_IpArpWiz::onDumpImpl_body_meassetup(FILE* out, const char* anch
 {
     if (!out)
         return 0;
-    qo_ip_html_head(out, kFontSize, qo_ip_html_anchor(anchor, "meassetup"), g_strDocIPTLARPWizSetup);
+    ip_html_head(out, kFontSize, ip_html_anchor(anchor, "meassetup"), g_strDocIPTLARPWizSetup);
     // The report never makes a status object of its own.
     CKestaResult_NetStat* status = getNetStatOBJ(0);
     html_dumpsetup_iparpwiz(&m_setup, status ? status->getPtr_IPv4() : nullptr, out, anchor, kFontSize);
@@ -155,7 +155,7 @@ int CKestaResult_IpArpWiz::onDumpImpl_body_measresult(FILE* out, const char* anc
 {
     if (!out)
         return 0;
-    qo_ip_html_head(out, kFontSize, qo_ip_html_anchor(anchor, "measresult"), g_strDocIPTLARPWizResult);
+    ip_html_head(out, kFontSize, ip_html_anchor(anchor, "measresult"), g_strDocIPTLARPWizResult);
     html_dumpresult_iparpwiz1(m_iValid, m_pRecords.get(), out, anchor, kFontSize);
     return 0;
 }

@@ -78,14 +78,14 @@ int CKestaResult_IpTraceRT::getDocIndexTitle(char* out)
 int CKestaResult_IpTraceRT::onDumpImpl_index_meassetup(FILE* out, const char* anchor)
 {
     if (out)
-        qo_ip_html_link(out, kFontSize, qo_ip_html_anchor(anchor, "meassetup"), g_strDocIPTLTracertSetupIndex);
+        ip_html_link(out, kFontSize, ip_html_anchor(anchor, "meassetup"), g_strDocIPTLTracertSetupIndex);
     return 0;
 }
 
 int CKestaResult_IpTraceRT::onDumpImpl_index_measresult(FILE* out, const char* anchor)
 {
     if (out)
-        qo_ip_html_link(out, kFontSize, qo_ip_html_anchor(anchor, "measresult"), g_strDocIPTLTracertResultIndex);
+        ip_html_link(out, kFontSize, ip_html_anchor(anchor, "measresult"), g_strDocIPTLTracertResultIndex);
     return 0;
 }
 
@@ -93,7 +93,7 @@ int CKestaResult_IpTraceRT::onDumpImpl_body_meassetup(FILE* out, const char* anc
 {
     if (!out)
         return 0;
-    qo_ip_html_head(out, kFontSize, qo_ip_html_anchor(anchor, "meassetup"), g_strDocIPTLTracertSetup);
+    ip_html_head(out, kFontSize, ip_html_anchor(anchor, "meassetup"), g_strDocIPTLTracertSetup);
     html_dumpsetup_iptrace(&m_setup, out, anchor, kFontSize);
     return 0;
 }
@@ -102,7 +102,7 @@ int CKestaResult_IpTraceRT::onDumpImpl_body_measresult(FILE* out, const char* an
 {
     if (!out)
         return 0;
-    qo_ip_html_head(out, kFontSize, qo_ip_html_anchor(anchor, "measresult"), g_strDocIPTLTracertResult);
+    ip_html_head(out, kFontSize, ip_html_anchor(anchor, "measresult"), g_strDocIPTLTracertResult);
     html_dumpresult_iptrace(&m_result, out, anchor, kFontSize);
     return 0;
 }

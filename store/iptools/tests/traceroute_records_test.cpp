@@ -253,7 +253,7 @@ protected:
         const stIPC_TRACERT_result e = example();
         std::memcpy(r->getStoreBuffPtr(), e.wire, stIPC_TRACERT_result::kSize);
         stIPC_TRACERT_setup s;
-        qo_ip_init_tracert(&s);
+        ip_init_tracert(&s);
         r->setResult_meassetup(s.wire);
         r->getNetStatOBJ(1)->getPtr_IPv4()->set_allstep(6);
         r->forceOBJValid(1);

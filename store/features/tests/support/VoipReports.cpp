@@ -10,7 +10,7 @@ using R = stIPC_VOIP_Result;
 
 void put(R* r, uint32_t offset, const std::string& text)
 {
-    qo_ip_put_text(r->data() + offset, 16, text.c_str());
+    ip_put_text(r->data() + offset, 16, text.c_str());
 }
 
 void singleValues(R* r)
@@ -105,7 +105,7 @@ stIPC_VOIP_PhoneResult voipIPPhoneReport(int traces)
 
 std::string voipValue(const stIPC_VOIP_Result& r, uint32_t offset)
 {
-    return qo_ip_get_text(r.data() + offset, 16);
+    return ip_get_text(r.data() + offset, 16);
 }
 
 }  // namespace featuretest
