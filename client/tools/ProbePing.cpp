@@ -64,7 +64,7 @@ int run(CKestaNetClient* client, CProbeFrame& frame, int port, const std::string
             std::printf("  %s\n", l.c_str());
     }
     const stIPC_PING_result& r = *result->getPtr_Result();
-    std::printf("ping state %d (%s): sent %d, received %d, missing %d\n", r.state(), qo_ip_step_word(r.state()),
+    std::printf("ping state %d (%s): sent %d, received %d, missing %d\n", r.state(), ip_step_word(r.state()),
                 r.pkt_sent(), r.pkt_recv(), r.pkt_miss());
     if (!done) {
         std::printf("the test did not end within %d s\n", kReportWaitMs / 1000);

@@ -51,22 +51,22 @@ struct qostore_feature_field {
 #define QOSTORE_FEATURE_KIND_text QOSTORE_FEATURE_TEXT
 #define QOSTORE_FEATURE_KIND_bytes QOSTORE_FEATURE_BYTES
 
-#define QOSTORE_FEATURE_ACCESS_int32(field, off, w) QO_IP_ACCESS_int32(field, off, w)
-#define QOSTORE_FEATURE_ACCESS_uint32(field, off, w) QO_IP_ACCESS_uint32(field, off, w)
+#define QOSTORE_FEATURE_ACCESS_int32(field, off, w) IP_ACCESS_int32(field, off, w)
+#define QOSTORE_FEATURE_ACCESS_uint32(field, off, w) IP_ACCESS_uint32(field, off, w)
 #define QOSTORE_FEATURE_ACCESS_int64(field, off, w) \
     static_assert((w) == 8, #field);                \
-    QO_IP_NUMBER(int64_t, field, off, w)
+    IP_NUMBER(int64_t, field, off, w)
 #define QOSTORE_FEATURE_ACCESS_uint16(field, off, w) \
     static_assert((w) == 2, #field);                 \
-    QO_IP_NUMBER(uint16_t, field, off, w)
+    IP_NUMBER(uint16_t, field, off, w)
 #define QOSTORE_FEATURE_ACCESS_uint8(field, off, w) \
     static_assert((w) == 1, #field);                \
-    QO_IP_NUMBER(uint8_t, field, off, w)
-#define QOSTORE_FEATURE_ACCESS_ipv4(field, off, w) QO_IP_ACCESS_ipv4(field, off, w)
-#define QOSTORE_FEATURE_ACCESS_ipv6(field, off, w) QO_IP_ACCESS_ipv6(field, off, w)
-#define QOSTORE_FEATURE_ACCESS_mac(field, off, w) QO_IP_ACCESS_mac(field, off, w)
-#define QOSTORE_FEATURE_ACCESS_text(field, off, w) QO_IP_ACCESS_text(field, off, w)
-#define QOSTORE_FEATURE_ACCESS_bytes(field, off, w) QO_IP_ACCESS_bytes(field, off, w)
+    IP_NUMBER(uint8_t, field, off, w)
+#define QOSTORE_FEATURE_ACCESS_ipv4(field, off, w) IP_ACCESS_ipv4(field, off, w)
+#define QOSTORE_FEATURE_ACCESS_ipv6(field, off, w) IP_ACCESS_ipv6(field, off, w)
+#define QOSTORE_FEATURE_ACCESS_mac(field, off, w) IP_ACCESS_mac(field, off, w)
+#define QOSTORE_FEATURE_ACCESS_text(field, off, w) IP_ACCESS_text(field, off, w)
+#define QOSTORE_FEATURE_ACCESS_bytes(field, off, w) IP_ACCESS_bytes(field, off, w)
 
 #define FEATURE_BLOCK(Record, size)                   \
     struct Record {                                   \

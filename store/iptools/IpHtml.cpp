@@ -19,39 +19,38 @@ const char* cell(const char* text)
 
 }  // namespace
 
-const char* qo_ip_html_format(EIpHtmlRow row)
+const char* ip_html_format(EIpHtmlRow row)
 {
     return kFormats[static_cast<int>(row)];
 }
 
-void qo_ip_html_row(FILE* out, EIpHtmlRow row, int size, const char* a, const char* b, const char* c, const char* d)
+void ip_html_row(FILE* out, EIpHtmlRow row, int size, const char* a, const char* b, const char* c, const char* d)
 {
     // A format takes only the cells it names; the others are ignored.
-    std::fprintf(out, qo_ip_html_format(row), size, cell(a), cell(b), cell(c), cell(d));
+    std::fprintf(out, ip_html_format(row), size, cell(a), cell(b), cell(c), cell(d));
 }
 
-void qo_ip_html_number(FILE* out, int size, const char* caption, int value)
+void ip_html_number(FILE* out, int size, const char* caption, int value)
 {
-    std::fprintf(out, qo_ip_html_format(EIpHtmlRow::TightNumber), size, cell(caption), value);
+    std::fprintf(out, ip_html_format(EIpHtmlRow::TightNumber), size, cell(caption), value);
 }
 
-void qo_ip_html_vlantag(FILE* out, int size, const char* idCaption, int vlanid, const char* priCaption, int priority)
+void ip_html_vlantag(FILE* out, int size, const char* idCaption, int vlanid, const char* priCaption, int priority)
 {
-    std::fprintf(out, qo_ip_html_format(EIpHtmlRow::VlanTag), size, cell(idCaption), vlanid, cell(priCaption),
-                 priority);
+    std::fprintf(out, ip_html_format(EIpHtmlRow::VlanTag), size, cell(idCaption), vlanid, cell(priCaption), priority);
 }
 
-void qo_ip_html_open(FILE* out)
+void ip_html_open(FILE* out)
 {
     std::fputs("<table border=\"1\">\n", out);
 }
 
-void qo_ip_html_close(FILE* out)
+void ip_html_close(FILE* out)
 {
     std::fputs("</table>", out);
 }
 
-std::string qo_ip_html_anchor(const char* anchor, const char* part)
+std::string ip_html_anchor(const char* anchor, const char* part)
 {
     char id[KESTAHTML_ANCHOR_SIZE];
     std::snprintf(id, sizeof id, "%s", anchor ? anchor : "");
@@ -59,24 +58,24 @@ std::string qo_ip_html_anchor(const char* anchor, const char* part)
     return id;
 }
 
-void qo_ip_html_head(FILE* out, int size, const std::string& anchor, const char* title)
+void ip_html_head(FILE* out, int size, const std::string& anchor, const char* title)
 {
-    std::fprintf(out, qo_ip_html_format(EIpHtmlRow::SectionHead), size, kestahtml_escape(anchor.c_str()).c_str(),
+    std::fprintf(out, ip_html_format(EIpHtmlRow::SectionHead), size, kestahtml_escape(anchor.c_str()).c_str(),
                  cell(title));
 }
 
-void qo_ip_html_link(FILE* out, int size, const std::string& anchor, const char* title)
+void ip_html_link(FILE* out, int size, const std::string& anchor, const char* title)
 {
-    std::fprintf(out, qo_ip_html_format(EIpHtmlRow::IndexLink), size, kestahtml_escape(anchor.c_str()).c_str(),
+    std::fprintf(out, ip_html_format(EIpHtmlRow::IndexLink), size, kestahtml_escape(anchor.c_str()).c_str(),
                  cell(title));
 }
 
-std::string qo_ip_html_v4(const uint8_t* address)
+std::string ip_html_v4(const uint8_t* address)
 {
-    return qo_ip_addr2text(AF_INET, address);
+    return ip_addr2text(AF_INET, address);
 }
 
-std::string qo_ip_html_v6(const uint8_t* address)
+std::string ip_html_v6(const uint8_t* address)
 {
-    return qo_ip_addr2text(AF_INET6, address);
+    return ip_addr2text(AF_INET6, address);
 }

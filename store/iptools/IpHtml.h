@@ -18,27 +18,27 @@ enum class EIpHtmlRow {
 };
 
 // The format of a row.
-const char* qo_ip_html_format(EIpHtmlRow row);
+const char* ip_html_format(EIpHtmlRow row);
 
 // One line of a format whose cells are texts (one to four of them); the
 // formats with numbers have their own writers below.
-void qo_ip_html_row(FILE* out, EIpHtmlRow row, int size, const char* a, const char* b = nullptr,
-                    const char* c = nullptr, const char* d = nullptr);
+void ip_html_row(FILE* out, EIpHtmlRow row, int size, const char* a, const char* b = nullptr, const char* c = nullptr,
+                 const char* d = nullptr);
 // A caption and a number (TightNumber).
-void qo_ip_html_number(FILE* out, int size, const char* caption, int value);
+void ip_html_number(FILE* out, int size, const char* caption, int value);
 // A VLAN tag row: its two captions with the id and the priority.
-void qo_ip_html_vlantag(FILE* out, int size, const char* idCaption, int vlanid, const char* priCaption, int priority);
+void ip_html_vlantag(FILE* out, int size, const char* idCaption, int vlanid, const char* priCaption, int priority);
 
-void qo_ip_html_open(FILE* out);
+void ip_html_open(FILE* out);
 // "</table>", no line end.
-void qo_ip_html_close(FILE* out);
+void ip_html_close(FILE* out);
 
 // The anchor joined with part (compose_html_anchorid).
-std::string qo_ip_html_anchor(const char* anchor, const char* part);
+std::string ip_html_anchor(const char* anchor, const char* part);
 // A section heading or an index link to it, with its anchor as given.
-void qo_ip_html_head(FILE* out, int size, const std::string& anchor, const char* title);
-void qo_ip_html_link(FILE* out, int size, const std::string& anchor, const char* title);
+void ip_html_head(FILE* out, int size, const std::string& anchor, const char* title);
+void ip_html_link(FILE* out, int size, const std::string& anchor, const char* title);
 
 // Standard text forms: dotted IPv4, compressed IPv6.
-std::string qo_ip_html_v4(const uint8_t* address);
-std::string qo_ip_html_v6(const uint8_t* address);
+std::string ip_html_v4(const uint8_t* address);
+std::string ip_html_v6(const uint8_t* address);

@@ -18,7 +18,7 @@ std::string timeCaption(int us)
 
 void times(FILE* out, int size, const char* c1, int us1, const char* c2, int us2)
 {
-    qo_ip_html_row(out, EIpHtmlRow::TightQuad, size, c1, timeCaption(us1).c_str(), c2, timeCaption(us2).c_str());
+    ip_html_row(out, EIpHtmlRow::TightQuad, size, c1, timeCaption(us1).c_str(), c2, timeCaption(us2).c_str());
 }
 
 }  // namespace
@@ -38,16 +38,16 @@ int html_dumpsetup_ipping(const stIPC_PING_setup* setup, FILE* out, const char*,
 {
     if (!setup || !out)
         return -1;
-    qo_ip_html_open(out);
-    qo_ip_html_row(out, EIpHtmlRow::TightPair, size, g_strDestInfo, kestahtml_escape(setup->host().c_str()).c_str());
+    ip_html_open(out);
+    ip_html_row(out, EIpHtmlRow::TightPair, size, g_strDestInfo, kestahtml_escape(setup->host().c_str()).c_str());
     if (setup->continuous())
-        qo_ip_html_row(out, EIpHtmlRow::TightPair, size, g_strNumOfPingsTitle, g_strContsPingTitile);
+        ip_html_row(out, EIpHtmlRow::TightPair, size, g_strNumOfPingsTitle, g_strContsPingTitile);
     else
-        qo_ip_html_number(out, size, g_strNumOfPingsTitle, setup->number());
-    qo_ip_html_number(out, size, g_strLengthTitle, setup->length());
-    qo_ip_html_number(out, size, g_strPingSecTitle, setup->speed());
-    qo_ip_html_number(out, size, g_strTimeoutTitle, setup->timeout());
-    qo_ip_html_close(out);
+        ip_html_number(out, size, g_strNumOfPingsTitle, setup->number());
+    ip_html_number(out, size, g_strLengthTitle, setup->length());
+    ip_html_number(out, size, g_strPingSecTitle, setup->speed());
+    ip_html_number(out, size, g_strTimeoutTitle, setup->timeout());
+    ip_html_close(out);
     return 0;
 }
 
@@ -56,9 +56,9 @@ int html_dumpresult_ipping(const stIPC_PING_result* result, FILE* out, const cha
     if (!result || !out)
         return -1;
     const stIPC_PING_result& r = *result;
-    qo_ip_html_open(out);
-    const std::string destination = r.ipv6() ? qo_ip_html_v6(r.dst_addr6()) : qo_ip_html_v4(r.dst_addr());
-    qo_ip_html_row(out, EIpHtmlRow::TightWidePair, size, g_strDestInfo, destination.c_str());
+    ip_html_open(out);
+    const std::string destination = r.ipv6() ? ip_html_v6(r.dst_addr6()) : ip_html_v4(r.dst_addr());
+    ip_html_row(out, EIpHtmlRow::TightWidePair, size, g_strDestInfo, destination.c_str());
     const struct {
         const char* caption;
         int32_t value;
@@ -67,9 +67,9 @@ int html_dumpresult_ipping(const stIPC_PING_result* result, FILE* out, const cha
                   {g_strUnreachInfo, r.pkt_unreach()},
                   {g_strMissingInfo, r.pkt_miss()}};
     for (const auto& c : counts)
-        qo_ip_html_row(out, EIpHtmlRow::TightWidePair, size, c.caption, std::to_string(c.value).c_str());
+        ip_html_row(out, EIpHtmlRow::TightWidePair, size, c.caption, std::to_string(c.value).c_str());
     times(out, size, g_strCurrentInfo, r.rtp_cur(), g_strAverageInfo, r.rtp_avg());
     times(out, size, g_strMinInfo, r.rtp_min(), g_strMaxInfo, r.rtp_max());
-    qo_ip_html_close(out);
+    ip_html_close(out);
     return 0;
 }

@@ -34,7 +34,7 @@ int mxml_load_pingsetup_v1(mxml_node_t* node, stIPC_PING_setup* setup)
     if (!e)
         return -1;
     stIPC_PING_setup defaults;
-    qo_ip_init_ping(&defaults);
+    ip_init_ping(&defaults);
     *setup = {};
     const char* host = mxmlElementGetAttr(e, "host");
     setup->set_host(host ? host : defaults.host().c_str());
@@ -49,16 +49,16 @@ int mxml_load_pingsetup_v1(mxml_node_t* node, stIPC_PING_setup* setup)
 
 int mxml_save_pingsetup_v1(mxml_node_t* node, const stIPC_PING_setup* setup)
 {
-    mxml_node_t* e = setup && node ? qo_ip_new(node, "pingsetup") : nullptr;
+    mxml_node_t* e = setup && node ? ip_new(node, "pingsetup") : nullptr;
     if (!e)
         return -1;
     mxmlElementSetAttr(e, "host", setup->host().c_str());
-    qo_ip_set_int(e, "number", setup->number());
-    qo_ip_set_int(e, "speed", setup->speed());
-    qo_ip_set_int(e, "length", setup->length());
-    qo_ip_set_int(e, "timeout", setup->timeout());
-    qo_ip_set_int(e, "continuous", setup->continuous());
-    qo_ip_set_int(e, "switchon", setup->switchon());
+    ip_set_int(e, "number", setup->number());
+    ip_set_int(e, "speed", setup->speed());
+    ip_set_int(e, "length", setup->length());
+    ip_set_int(e, "timeout", setup->timeout());
+    ip_set_int(e, "continuous", setup->continuous());
+    ip_set_int(e, "switchon", setup->switchon());
     return 0;
 }
 
@@ -71,9 +71,9 @@ int mxml_load_pingresult_v1(mxml_node_t* node, stIPC_PING_result* result)
     // A destination that does not parse stays zero; none is no error.
     if (const char* v6 = mxmlElementGetAttr(e, "dst_addr6")) {
         result->set_ipv6(1);
-        qo_ip_text2addr(AF_INET6, v6, result->dst_addr6());
+        ip_text2addr(AF_INET6, v6, result->dst_addr6());
     } else if (const char* v4 = mxmlElementGetAttr(e, "dst_addr")) {
-        qo_ip_text2addr(AF_INET, v4, result->dst_addr());
+        ip_text2addr(AF_INET, v4, result->dst_addr());
     }
     for (const SPingCount& c : kCounts) {
         if (!mxmlElementGetAttr(e, c.attr))
@@ -85,14 +85,14 @@ int mxml_load_pingresult_v1(mxml_node_t* node, stIPC_PING_result* result)
 
 int mxml_save_pingresult_v1(mxml_node_t* node, const stIPC_PING_result* result)
 {
-    mxml_node_t* e = result && node ? qo_ip_new(node, "pingresult") : nullptr;
+    mxml_node_t* e = result && node ? ip_new(node, "pingresult") : nullptr;
     if (!e)
         return -1;
     if (result->ipv6())
-        mxmlElementSetAttr(e, "dst_addr6", qo_ip_addr2text(AF_INET6, result->dst_addr6()).c_str());
+        mxmlElementSetAttr(e, "dst_addr6", ip_addr2text(AF_INET6, result->dst_addr6()).c_str());
     else
-        mxmlElementSetAttr(e, "dst_addr", qo_ip_addr2text(AF_INET, result->dst_addr()).c_str());
+        mxmlElementSetAttr(e, "dst_addr", ip_addr2text(AF_INET, result->dst_addr()).c_str());
     for (const SPingCount& c : kCounts)
-        qo_ip_set_int(e, c.attr, (result->*c.get)());
+        ip_set_int(e, c.attr, (result->*c.get)());
     return 0;
 }

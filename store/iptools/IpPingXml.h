@@ -10,7 +10,7 @@
 #include <mxml.h>
 
 // Clears the block once the element is found; a missing attribute reads
-// its default (qo_ip_init_ping), so the read cannot fail then. The IPv6
+// its default (ip_init_ping), so the read cannot fail then. The IPv6
 // word is not stored.
 int mxml_load_pingsetup_v1(mxml_node_t* node, stIPC_PING_setup* setup);
 int mxml_save_pingsetup_v1(mxml_node_t* node, const stIPC_PING_setup* setup);

@@ -7,10 +7,10 @@
 // All zero, then network mode IPv4, automatic negotiation at 100 Mbit/s
 // full duplex, flow control both ways and the default MAC address chosen.
 int kestainit_iptools_portset(stIPC_ETHPORT_setup* block);
-int qo_ip_init_pppoe(stIPC_PPPoE_setup* block);
+int ip_init_pppoe(stIPC_PPPoE_setup* block);
 // The host name option names the unit by its store port.
-int qo_ip_init_ipv4(stIPC_IPV4_setup* block, int port);
-int qo_ip_init_ipv6(stIPC_IPV6_setup* block);
+int ip_init_ipv4(stIPC_IPV4_setup* block, int port);
+int ip_init_ipv6(stIPC_IPV6_setup* block);
 // The ping test's: the default host, 10 requests of 64 bytes, one a second,
 // 1000 ms to wait for each, switched on.
-int qo_ip_init_ping(stIPC_PING_setup* block);
+int ip_init_ping(stIPC_PING_setup* block);

@@ -10,7 +10,7 @@ constexpr size_t kCaptionSize = 32;
 
 void half(FILE* out, int size, const char* caption, const std::string& value)
 {
-    qo_ip_html_row(out, EIpHtmlRow::HalfPair, size, caption, value.c_str());
+    ip_html_row(out, EIpHtmlRow::HalfPair, size, caption, value.c_str());
 }
 
 std::string stepCaption(int step)
@@ -27,15 +27,15 @@ void addressRows(const Status& s, FILE* out, int size, std::string (*text)(const
     half(out, size, g_strNetIpAddress, text(s.ipaddr()));
     half(out, size, g_strNetSubnetMask, mask);
     if (s.withgw() > 0)
-        qo_ip_html_row(out, EIpHtmlRow::TightPair, size, g_strNetGateway, text(s.gwaddr()).c_str());
+        ip_html_row(out, EIpHtmlRow::TightPair, size, g_strNetGateway, text(s.gwaddr()).c_str());
     else
         half(out, size, g_strNetGateway, g_strNetOff);
     if (s.withdns() > 0) {
-        qo_ip_html_row(out, EIpHtmlRow::TightPair, size, g_strNetPrimaryDns, text(s.dns1addr()).c_str());
+        ip_html_row(out, EIpHtmlRow::TightPair, size, g_strNetPrimaryDns, text(s.dns1addr()).c_str());
         if (s.withdns() > 1)
-            qo_ip_html_row(out, EIpHtmlRow::TightPair, size, g_strNetSecondaryDns, text(s.dns2addr()).c_str());
+            ip_html_row(out, EIpHtmlRow::TightPair, size, g_strNetSecondaryDns, text(s.dns2addr()).c_str());
     } else {
-        qo_ip_html_row(out, EIpHtmlRow::TightPair, size, g_strNetDns, g_strNetOff);
+        ip_html_row(out, EIpHtmlRow::TightPair, size, g_strNetDns, g_strNetOff);
     }
 }
 
@@ -44,13 +44,13 @@ void addressRows(const Status& s, FILE* out, int size, std::string (*text)(const
 template <class Status>
 void dhcpRows(const Status& s, FILE* out, int size, std::string (*text)(const uint8_t*))
 {
-    half(out, size, g_strNetDhcpServer, text(s.servaddr()) + ":" + std::to_string(qo_ip_word_port(s.servport())));
-    half(out, size, g_strNetDhcpLease, qo_ip_lease_text(static_cast<int32_t>(s.leasetime())));
+    half(out, size, g_strNetDhcpServer, text(s.servaddr()) + ":" + std::to_string(ip_word_port(s.servport())));
+    half(out, size, g_strNetDhcpLease, ip_lease_text(static_cast<int32_t>(s.leasetime())));
 }
 
 }  // namespace
 
-std::string qo_ip_lease_text(int32_t seconds)
+std::string ip_lease_text(int32_t seconds)
 {
     std::string text;
     if (seconds < 1)
@@ -85,11 +85,11 @@ int html_dumpresult_ipaddr(const stIPC_IPV4_result* status, FILE* out, const cha
 {
     if (!status || !out)
         return -1;
-    qo_ip_html_open(out);
+    ip_html_open(out);
     if (status->iptype() == 1)
-        dhcpRows(*status, out, size, qo_ip_html_v4);
-    addressRows(*status, out, size, qo_ip_html_v4, qo_ip_html_v4(status->ipmask()));
-    qo_ip_html_close(out);
+        dhcpRows(*status, out, size, ip_html_v4);
+    addressRows(*status, out, size, ip_html_v4, ip_html_v4(status->ipmask()));
+    ip_html_close(out);
     return 0;
 }
 
@@ -97,11 +97,11 @@ int html_dumpresult_ipaddrv6(const stIPC_IPV6_result* status, FILE* out, const c
 {
     if (!status || !out)
         return -1;
-    qo_ip_html_open(out);
+    ip_html_open(out);
     if (status->iptype() == 2)
-        dhcpRows(*status, out, size, qo_ip_html_v6);
-    addressRows(*status, out, size, qo_ip_html_v6, std::to_string(status->ip_preflen()));
-    qo_ip_html_close(out);
+        dhcpRows(*status, out, size, ip_html_v6);
+    addressRows(*status, out, size, ip_html_v6, std::to_string(status->ip_preflen()));
+    ip_html_close(out);
     return 0;
 }
 
@@ -110,7 +110,7 @@ int html_dumpresult_pppoe(const stIPC_PPPoE_result* status, FILE* out, const cha
     if (!status || !out)
         return -1;
     const stIPC_PPPoE_result& s = *status;
-    qo_ip_html_open(out);
+    ip_html_open(out);
     half(out, size, g_strNetConnStatus, s.hangup() ? std::string(g_strNetModemHangup) : stepCaption(s.allstep()));
     half(out, size, g_strNetDiscoverStatus, stepCaption(s.discover_step()));
     half(out, size, g_strNetLcpStatus, stepCaption(s.lcp_step()));
@@ -118,13 +118,13 @@ int html_dumpresult_pppoe(const stIPC_PPPoE_result* status, FILE* out, const cha
     half(out, size, g_strNetPapStatus, stepCaption(s.pap_step()));
     half(out, size, g_strNetNcpStatus, stepCaption(s.ncp_step()));
     if (s.allstep() == KESTA_STEP_PASS) {
-        half(out, size, g_strNetLocalIp, qo_ip_html_v4(s.ipaddr()));
-        half(out, size, g_strNetRemoteIp, qo_ip_html_v4(s.rmaddr()));
+        half(out, size, g_strNetLocalIp, ip_html_v4(s.ipaddr()));
+        half(out, size, g_strNetRemoteIp, ip_html_v4(s.rmaddr()));
         if (s.withdns() > 0)
-            half(out, size, g_strNetDnsIp, qo_ip_html_v4(s.dns1()));
+            half(out, size, g_strNetDnsIp, ip_html_v4(s.dns1()));
         if (s.withdns() > 1)
-            half(out, size, g_strNetSecondDns, qo_ip_html_v4(s.dns2()));
+            half(out, size, g_strNetSecondDns, ip_html_v4(s.dns2()));
     }
-    qo_ip_html_close(out);
+    ip_html_close(out);
     return 0;
 }

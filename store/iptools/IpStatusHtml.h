@@ -18,4 +18,4 @@ int _pppoe_step_to_caption(int step, char* text);
 // The cell of a DHCP lease of seconds: "1 days 2 hours 3 minutes 4 seconds "
 // (the parts above 0), empty for 0 or less (the infinite lease, all bits
 // set, included).
-std::string qo_ip_lease_text(int32_t seconds);
+std::string ip_lease_text(int32_t seconds);

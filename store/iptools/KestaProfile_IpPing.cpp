@@ -34,7 +34,7 @@ int CKestaProfile_IpPing::onCleanOBJMembers()
 
 int CKestaProfile_IpPing::onInitImpl()
 {
-    return qo_ip_init_ping(&m_setup);
+    return ip_init_ping(&m_setup);
 }
 
 int CKestaProfile_IpPing::onLoadImpl(mxml_node_t* data, const char*, const char* type, const char* version)
@@ -72,7 +72,7 @@ int CKestaProfile_IpPing::onDumpImpl_body(FILE* out, const char* anchor)
 {
     if (!out)
         return 0;
-    qo_ip_html_head(out, kHeadingSize, qo_ip_html_anchor(anchor, "meassetup"), g_strCGIPingSetup);
+    ip_html_head(out, kHeadingSize, ip_html_anchor(anchor, "meassetup"), g_strCGIPingSetup);
     html_dumpsetup_ipping(&m_setup, out, anchor, kTableSize);
     return 0;
 }

@@ -77,14 +77,14 @@ int CKestaResult_IpPing::getDocIndexTitle(char* out)
 int CKestaResult_IpPing::onDumpImpl_index_meassetup(FILE* out, const char* anchor)
 {
     if (out)
-        qo_ip_html_link(out, kFontSize, qo_ip_html_anchor(anchor, "meassetup"), g_strDocIPTLPingSetup);
+        ip_html_link(out, kFontSize, ip_html_anchor(anchor, "meassetup"), g_strDocIPTLPingSetup);
     return 0;
 }
 
 int CKestaResult_IpPing::onDumpImpl_index_measresult(FILE* out, const char* anchor)
 {
     if (out)
-        qo_ip_html_link(out, kFontSize, qo_ip_html_anchor(anchor, "measresult"), g_strDocIPTLPingResult);
+        ip_html_link(out, kFontSize, ip_html_anchor(anchor, "measresult"), g_strDocIPTLPingResult);
     return 0;
 }
 
@@ -92,7 +92,7 @@ int CKestaResult_IpPing::onDumpImpl_body_meassetup(FILE* out, const char* anchor
 {
     if (!out)
         return 0;
-    qo_ip_html_head(out, kFontSize, qo_ip_html_anchor(anchor, "meassetup"), g_strDocIPTLPingSetup);
+    ip_html_head(out, kFontSize, ip_html_anchor(anchor, "meassetup"), g_strDocIPTLPingSetup);
     html_dumpsetup_ipping(&m_setup, out, anchor, kFontSize);
     return 0;
 }
@@ -101,7 +101,7 @@ int CKestaResult_IpPing::onDumpImpl_body_measresult(FILE* out, const char* ancho
 {
     if (!out)
         return 0;
-    qo_ip_html_head(out, kFontSize, qo_ip_html_anchor(anchor, "measresult"), g_strDocIPTLPingResult);
+    ip_html_head(out, kFontSize, ip_html_anchor(anchor, "measresult"), g_strDocIPTLPingResult);
     html_dumpresult_ipping(&m_result, out, anchor, kFontSize);
     return 0;
 }

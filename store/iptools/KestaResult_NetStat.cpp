@@ -23,7 +23,7 @@ constexpr int kModeFontSize = 3;
 template <class Block>
 void saveSection(mxml_node_t* data, const char* section, int (*save)(mxml_node_t*, const Block*), const Block* block)
 {
-    mxml_node_t* e = qo_ip_new(data, section);
+    mxml_node_t* e = ip_new(data, section);
     if (e && save)
         save(e, block);
 }
@@ -184,7 +184,7 @@ int CKestaResult_NetStat::onDumpImpl_index_envsetup(FILE* out, const char* ancho
 int CKestaResult_NetStat::onDumpImpl_index_envresult(FILE* out, const char* anchor)
 {
     if (out)
-        qo_ip_html_link(out, kSectionFontSize, qo_ip_html_anchor(anchor, "envresult"), g_strDocIPTLConnStatus);
+        ip_html_link(out, kSectionFontSize, ip_html_anchor(anchor, "envresult"), g_strDocIPTLConnStatus);
     onDumpImpl_index_portresult(out, anchor);
     onDumpImpl_index_netresult(out, anchor);
     return 0;
@@ -194,8 +194,8 @@ int CKestaResult_NetStat::onDumpImpl_body_envsetup(FILE* out, const char* anchor
 {
     if (!out)
         return 0;
-    const std::string section = qo_ip_html_anchor(anchor, "envsetup");
-    qo_ip_html_head(out, kSectionFontSize, section, g_strDocIPTLConnSetup);
+    const std::string section = ip_html_anchor(anchor, "envsetup");
+    ip_html_head(out, kSectionFontSize, section, g_strDocIPTLConnSetup);
     onDumpImpl_body_portsetup(out, section.c_str());
     onDumpImpl_body_netsetup(out, section.c_str());
     return 0;
@@ -205,8 +205,8 @@ int CKestaResult_NetStat::onDumpImpl_body_envresult(FILE* out, const char* ancho
 {
     if (!out)
         return 0;
-    const std::string section = qo_ip_html_anchor(anchor, "envresult");
-    qo_ip_html_head(out, kSectionFontSize, section, g_strDocIPTLConnStatus);
+    const std::string section = ip_html_anchor(anchor, "envresult");
+    ip_html_head(out, kSectionFontSize, section, g_strDocIPTLConnStatus);
     onDumpImpl_body_portresult(out, section.c_str());
     onDumpImpl_body_netresult(out, section.c_str());
     return 0;
@@ -217,13 +217,13 @@ int CKestaResult_NetStat::onDumpImpl_body_netsetup(FILE* out, const char* anchor
     if (!out)
         return 0;
     const int mode = getNetMode();
-    qo_ip_html_head(out, kSectionFontSize, qo_ip_html_anchor(anchor, "netset"), g_strDocNetSetup);
+    ip_html_head(out, kSectionFontSize, ip_html_anchor(anchor, "netset"), g_strDocNetSetup);
     const char* caption = mode == KESTA_NETMODE_IPV6     ? g_strNetIpv6
                           : mode == KESTA_NETMODE_PPPOE  ? g_strNetPppoe
                           : mode == KESTA_NETMODE_DIALUP ? g_strNetDialUp
                                                          : g_strNetIpv4;
-    qo_ip_html_open(out);
-    qo_ip_html_row(out, EIpHtmlRow::SpacedPair, kModeFontSize, g_strNetMode, caption);
+    ip_html_open(out);
+    ip_html_row(out, EIpHtmlRow::SpacedPair, kModeFontSize, g_strNetMode, caption);
     std::fputs("</table>\n", out);
     switch (mode) {
     case KESTA_NETMODE_IPV6: html_dumpsetup_ipaddrv6(&m_setup.ipv6, out, anchor, kSectionFontSize); break;
@@ -239,7 +239,7 @@ int CKestaResult_NetStat::onDumpImpl_body_netresult(FILE* out, const char* ancho
     if (!out)
         return 0;
     const int mode = getNetMode();
-    qo_ip_html_head(out, kSectionFontSize, qo_ip_html_anchor(anchor, "netstat"), g_strDocNetStatus);
+    ip_html_head(out, kSectionFontSize, ip_html_anchor(anchor, "netstat"), g_strDocNetStatus);
     switch (mode) {
     case KESTA_NETMODE_IPV6: html_dumpresult_ipaddrv6(&m_ipv6, out, anchor, kSectionFontSize); break;
     case KESTA_NETMODE_PPPOE: html_dumpresult_pppoe(&m_pppoe, out, anchor, kSectionFontSize); break;

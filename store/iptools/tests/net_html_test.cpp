@@ -63,7 +63,7 @@ void setVlans(Block* b, int count, std::vector<std::pair<int, int>> idPri)
         tags[i].set_vlanid(idPri[i].first);
         tags[i].set_priority(idPri[i].second);
     }
-    qo_ip_put_vlans(b, count, tags);
+    ip_put_vlans(b, count, tags);
 }
 
 // The four setups of the report: their blocks as a page leaves them.
@@ -270,7 +270,7 @@ TEST(NetStatusHtml, LeaseTexts)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.seconds);
-        EXPECT_EQ(c.text, qo_ip_lease_text(c.seconds));
+        EXPECT_EQ(c.text, ip_lease_text(c.seconds));
     }
 }
 
@@ -278,7 +278,7 @@ TEST(NetStatusHtml, DhcpIpv4StatusGivesItsExactTable)
 {
     stIPC_IPV4_result s;
     s.set_iptype(1);
-    s.set_servport(qo_ip_port_word(67));  // 17152 as a word
+    s.set_servport(ip_port_word(67));  // 17152 as a word
     ASSERT_EQ(17152u, s.servport());
     s.set_leasetime(93784);
     setV4(s.ipaddr(), "10.0.0.2");
@@ -308,7 +308,7 @@ TEST(NetStatusHtml, Ipv6StatusShowsTheServerPortAndPrefix)
     stIPC_IPV6_result s;
     s.set_iptype(2);
     setV6(s.servaddr(), "2001:db8::547");
-    s.set_servport(qo_ip_port_word(547));
+    s.set_servport(ip_port_word(547));
     s.set_leasetime(0xFFFFFFFFu);
     setV6(s.ipaddr(), "2001:db8:1::91");
     s.set_ip_preflen(64);
@@ -394,7 +394,7 @@ protected:
         s->onCleanOBJMembers();
         s->fillSetup(from);
         s->getPtr_IPv4()->set_iptype(1);
-        s->getPtr_IPv4()->set_servport(qo_ip_port_word(67));
+        s->getPtr_IPv4()->set_servport(ip_port_word(67));
         setV4(s->getPtr_IPv4()->ipaddr(), "10.0.0.2");
         s->getPtr_PPPoE()->set_allstep(6);
         setV4(s->getPtr_PPPoE()->ipaddr(), "100.64.0.2");
