@@ -82,14 +82,14 @@ bool describeBlock(const unsigned char* p, int size, Lines* out)
         return true;
     }
     for (size_t i = 0; i < Block::fieldCount(); ++i) {
-        const qo_ip_field& f = Block::fields()[i];
+        const ip_field& f = Block::fields()[i];
         const unsigned char* at = p + f.offset;
         std::string value;
         switch (f.kind) {
-        case QO_IP_INT32: value = std::to_string(static_cast<int32_t>(qo_ip_get_le(at, 4))); break;
-        case QO_IP_UINT32:
-        case QO_IP_UINT64: value = std::to_string(qo_ip_get_le(at, f.width)); break;
-        case QO_IP_TEXT: value = "\"" + qo_ip_get_text(at, f.width) + "\""; break;
+        case IP_INT32: value = std::to_string(static_cast<int32_t>(ip_get_le(at, 4))); break;
+        case IP_UINT32:
+        case IP_UINT64: value = std::to_string(ip_get_le(at, f.width)); break;
+        case IP_TEXT: value = "\"" + ip_get_text(at, f.width) + "\""; break;
         default: value = bytes(at, f.width); break;
         }
         out->push_back(std::string(f.name) + " " + value);

@@ -81,7 +81,7 @@ void printIpv4Status(CKestaResult_NetStat* status)
     const stIPC_IPV4_result* r = status->getPtr_IPv4();
     char a[INET_ADDRSTRLEN];
     const auto addr = [&a](const uint8_t* field) { return inet_ntop(AF_INET, field, a, sizeof a) ? a : "?"; };
-    const auto step = [](int32_t v) { return std::to_string(v) + " (" + qo_ip_step_word(v) + ")"; };
+    const auto step = [](int32_t v) { return std::to_string(v) + " (" + ip_step_word(v) + ")"; };
     std::printf("ipv4 status of the record:\n");
     std::printf("  allstep %s\n", step(r->allstep()).c_str());
     std::printf("  iptype %d\n", r->iptype());

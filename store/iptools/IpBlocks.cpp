@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-uint64_t qo_ip_get_le(const uint8_t* at, uint32_t width)
+uint64_t ip_get_le(const uint8_t* at, uint32_t width)
 {
     uint64_t v = 0;
     for (uint32_t i = width; i-- > 0;)
@@ -10,20 +10,20 @@ uint64_t qo_ip_get_le(const uint8_t* at, uint32_t width)
     return v;
 }
 
-void qo_ip_put_le(uint8_t* at, uint32_t width, uint64_t value)
+void ip_put_le(uint8_t* at, uint32_t width, uint64_t value)
 {
     for (uint32_t i = 0; i < width; ++i, value >>= 8)
         at[i] = static_cast<uint8_t>(value);
 }
 
-std::string qo_ip_get_text(const uint8_t* at, uint32_t width)
+std::string ip_get_text(const uint8_t* at, uint32_t width)
 {
     const void* end = std::memchr(at, 0, width);
     const size_t n = end ? static_cast<size_t>(static_cast<const uint8_t*>(end) - at) : width;
     return std::string(reinterpret_cast<const char*>(at), n);
 }
 
-size_t qo_ip_text_cut(const char* text, uint32_t width)
+size_t ip_text_cut(const char* text, uint32_t width)
 {
     if (!text || width == 0)
         return 0;
@@ -37,15 +37,15 @@ size_t qo_ip_text_cut(const char* text, uint32_t width)
     return n;
 }
 
-void qo_ip_put_text(uint8_t* at, uint32_t width, const char* text)
+void ip_put_text(uint8_t* at, uint32_t width, const char* text)
 {
-    const size_t n = qo_ip_text_cut(text, width);
+    const size_t n = ip_text_cut(text, width);
     std::memset(at, 0, width);
     if (n)
         std::memcpy(at, text, n);
 }
 
-void qo_ip_put_bytes(uint8_t* at, uint32_t width, const uint8_t* bytes)
+void ip_put_bytes(uint8_t* at, uint32_t width, const uint8_t* bytes)
 {
     if (bytes)
         std::memmove(at, bytes, width);
@@ -53,12 +53,12 @@ void qo_ip_put_bytes(uint8_t* at, uint32_t width, const uint8_t* bytes)
         std::memset(at, 0, width);
 }
 
-#define IP_BLOCK(Block, size) const qo_ip_field k##Block##Fields[] = {
-#define IP_FIELD(Block, field, off, w, kind) {#field, (off), (w), QO_IP_KIND_##kind},
+#define IP_BLOCK(Block, size) const ip_field k##Block##Fields[] = {
+#define IP_FIELD(Block, field, off, w, kind) {#field, (off), (w), IP_KIND_##kind},
 #define IP_END(Block)                                                \
     }                                                                \
     ;                                                                \
-    const qo_ip_field* Block::fields()                               \
+    const ip_field* Block::fields()                                  \
     {                                                                \
         return k##Block##Fields;                                     \
     }                                                                \

@@ -30,92 +30,92 @@ enum {
 };
 
 enum EIpFieldKind {
-    QO_IP_INT32,
-    QO_IP_UINT32,
-    QO_IP_UINT64,
-    QO_IP_IPV4,
-    QO_IP_IPV6,
-    QO_IP_MAC,
-    QO_IP_TEXT,
-    QO_IP_BYTES,
+    IP_INT32,
+    IP_UINT32,
+    IP_UINT64,
+    IP_IPV4,
+    IP_IPV6,
+    IP_MAC,
+    IP_TEXT,
+    IP_BYTES,
 };
 
-struct qo_ip_field {
+struct ip_field {
     const char* name;
     uint32_t offset;
     uint32_t width;
     EIpFieldKind kind;
 };
 
-uint64_t qo_ip_get_le(const uint8_t* at, uint32_t width);
-void qo_ip_put_le(uint8_t* at, uint32_t width, uint64_t value);
+uint64_t ip_get_le(const uint8_t* at, uint32_t width);
+void ip_put_le(uint8_t* at, uint32_t width, uint64_t value);
 // The text of a field: up to its first zero, or the whole field.
-std::string qo_ip_get_text(const uint8_t* at, uint32_t width);
+std::string ip_get_text(const uint8_t* at, uint32_t width);
 // The text into the field, cut at width - 1 bytes on a character boundary,
 // the rest of the field zero; an empty text for null.
-void qo_ip_put_text(uint8_t* at, uint32_t width, const char* text);
+void ip_put_text(uint8_t* at, uint32_t width, const char* text);
 // The byte count of text that fits a field of width bytes with its zero.
-size_t qo_ip_text_cut(const char* text, uint32_t width);
+size_t ip_text_cut(const char* text, uint32_t width);
 // bytes copied into the field, or zeros for null.
-void qo_ip_put_bytes(uint8_t* at, uint32_t width, const uint8_t* bytes);
+void ip_put_bytes(uint8_t* at, uint32_t width, const uint8_t* bytes);
 
-#define QO_IP_KIND_int32 QO_IP_INT32
-#define QO_IP_KIND_uint32 QO_IP_UINT32
-#define QO_IP_KIND_uint64 QO_IP_UINT64
-#define QO_IP_KIND_ipv4 QO_IP_IPV4
-#define QO_IP_KIND_ipv6 QO_IP_IPV6
-#define QO_IP_KIND_mac QO_IP_MAC
-#define QO_IP_KIND_text QO_IP_TEXT
-#define QO_IP_KIND_bytes QO_IP_BYTES
+#define IP_KIND_int32 IP_INT32
+#define IP_KIND_uint32 IP_UINT32
+#define IP_KIND_uint64 IP_UINT64
+#define IP_KIND_ipv4 IP_IPV4
+#define IP_KIND_ipv6 IP_IPV6
+#define IP_KIND_mac IP_MAC
+#define IP_KIND_text IP_TEXT
+#define IP_KIND_bytes IP_BYTES
 
-#define QO_IP_NUMBER(type, field, off, w)                          \
-    type field() const                                             \
-    {                                                              \
-        return static_cast<type>(qo_ip_get_le(wire + (off), (w))); \
-    }                                                              \
-    void set_##field(type v)                                       \
-    {                                                              \
-        qo_ip_put_le(wire + (off), (w), static_cast<uint64_t>(v)); \
+#define IP_NUMBER(type, field, off, w)                          \
+    type field() const                                          \
+    {                                                           \
+        return static_cast<type>(ip_get_le(wire + (off), (w))); \
+    }                                                           \
+    void set_##field(type v)                                    \
+    {                                                           \
+        ip_put_le(wire + (off), (w), static_cast<uint64_t>(v)); \
     }
-#define QO_IP_ACCESS_int32(field, off, w) \
-    static_assert((w) == 4, #field);      \
-    QO_IP_NUMBER(int32_t, field, off, w)
-#define QO_IP_ACCESS_uint32(field, off, w) \
-    static_assert((w) == 4, #field);       \
-    QO_IP_NUMBER(uint32_t, field, off, w)
-#define QO_IP_ACCESS_uint64(field, off, w) \
-    static_assert((w) == 8, #field);       \
-    QO_IP_NUMBER(uint64_t, field, off, w)
-#define QO_IP_ACCESS_bytes(field, off, w)      \
-    const uint8_t* field() const               \
-    {                                          \
-        return wire + (off);                   \
-    }                                          \
-    uint8_t* field()                           \
-    {                                          \
-        return wire + (off);                   \
-    }                                          \
-    void set_##field(const uint8_t* v)         \
-    {                                          \
-        qo_ip_put_bytes(wire + (off), (w), v); \
+#define IP_ACCESS_int32(field, off, w) \
+    static_assert((w) == 4, #field);   \
+    IP_NUMBER(int32_t, field, off, w)
+#define IP_ACCESS_uint32(field, off, w) \
+    static_assert((w) == 4, #field);    \
+    IP_NUMBER(uint32_t, field, off, w)
+#define IP_ACCESS_uint64(field, off, w) \
+    static_assert((w) == 8, #field);    \
+    IP_NUMBER(uint64_t, field, off, w)
+#define IP_ACCESS_bytes(field, off, w)      \
+    const uint8_t* field() const            \
+    {                                       \
+        return wire + (off);                \
+    }                                       \
+    uint8_t* field()                        \
+    {                                       \
+        return wire + (off);                \
+    }                                       \
+    void set_##field(const uint8_t* v)      \
+    {                                       \
+        ip_put_bytes(wire + (off), (w), v); \
     }
-#define QO_IP_ACCESS_ipv4(field, off, w) \
-    static_assert((w) == 4, #field);     \
-    QO_IP_ACCESS_bytes(field, off, w)
-#define QO_IP_ACCESS_ipv6(field, off, w) \
-    static_assert((w) == 16, #field);    \
-    QO_IP_ACCESS_bytes(field, off, w)
-#define QO_IP_ACCESS_mac(field, off, w) \
-    static_assert((w) == 6, #field);    \
-    QO_IP_ACCESS_bytes(field, off, w)
-#define QO_IP_ACCESS_text(field, off, w)          \
-    std::string field() const                     \
-    {                                             \
-        return qo_ip_get_text(wire + (off), (w)); \
-    }                                             \
-    void set_##field(const char* v)               \
-    {                                             \
-        qo_ip_put_text(wire + (off), (w), v);     \
+#define IP_ACCESS_ipv4(field, off, w) \
+    static_assert((w) == 4, #field);  \
+    IP_ACCESS_bytes(field, off, w)
+#define IP_ACCESS_ipv6(field, off, w) \
+    static_assert((w) == 16, #field); \
+    IP_ACCESS_bytes(field, off, w)
+#define IP_ACCESS_mac(field, off, w) \
+    static_assert((w) == 6, #field); \
+    IP_ACCESS_bytes(field, off, w)
+#define IP_ACCESS_text(field, off, w)          \
+    std::string field() const                  \
+    {                                          \
+        return ip_get_text(wire + (off), (w)); \
+    }                                          \
+    void set_##field(const char* v)            \
+    {                                          \
+        ip_put_text(wire + (off), (w), v);     \
     }
 
 #define IP_BLOCK(Block, size)                        \
@@ -124,12 +124,12 @@ void qo_ip_put_bytes(uint8_t* at, uint32_t width, const uint8_t* bytes);
         uint8_t wire[size] = {};                     \
         uint8_t* data() { return wire; }             \
         const uint8_t* data() const { return wire; } \
-        static const qo_ip_field* fields();          \
+        static const ip_field* fields();             \
         static size_t fieldCount();
 #define IP_FIELD(Block, field, off, w, kind)                                       \
     static constexpr uint32_t field##_offset = (off), field##_width = (w);         \
     static_assert((off) + (w) <= sizeof(wire), #Block "." #field " in its block"); \
-    QO_IP_ACCESS_##kind(field, off, w)
+    IP_ACCESS_##kind(field, off, w)
 #define IP_END(Block) \
     }                 \
     ;                 \

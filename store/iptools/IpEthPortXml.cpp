@@ -25,11 +25,11 @@ int mxml_load_ethportsetup_v1(mxml_node_t* node, stIPC_ETHPORT_setup* block)
         return -1;
     stIPC_ETHPORT_setup& b = *block;
     b = stIPC_ETHPORT_setup{};
-    b.set_mode(qo_ip_word_load(kModesLoaded, mxmlElementGetAttr(e, "mode"), 1, 1));
-    b.set_setuptype(qo_ip_word_load(kSetupTypes, mxmlElementGetAttr(e, "setuptype"), 0, 0));
-    b.set_neg(qo_ip_word_load(kNegotiations, mxmlElementGetAttr(e, "neg"), 1, 0));
-    b.set_speed(qo_ip_word_load(kSpeeds, mxmlElementGetAttr(e, "speed"), 2, 0));
-    b.set_duplex(qo_ip_word_load(kDuplexes, mxmlElementGetAttr(e, "duplex"), 2, 0));
+    b.set_mode(ip_word_load(kModesLoaded, mxmlElementGetAttr(e, "mode"), 1, 1));
+    b.set_setuptype(ip_word_load(kSetupTypes, mxmlElementGetAttr(e, "setuptype"), 0, 0));
+    b.set_neg(ip_word_load(kNegotiations, mxmlElementGetAttr(e, "neg"), 1, 0));
+    b.set_speed(ip_word_load(kSpeeds, mxmlElementGetAttr(e, "speed"), 2, 0));
+    b.set_duplex(ip_word_load(kDuplexes, mxmlElementGetAttr(e, "duplex"), 2, 0));
     int v = 0;
     kestamxml_load_ethflwctrl(mxmlElementGetAttr(e, "flwctrl"), &v);
     b.set_flwctrl(v);
@@ -42,16 +42,16 @@ int mxml_load_ethportsetup_v1(mxml_node_t* node, stIPC_ETHPORT_setup* block)
 
 int mxml_save_ethportsetup_v1(mxml_node_t* node, const stIPC_ETHPORT_setup* block)
 {
-    mxml_node_t* e = block ? qo_ip_new(node, "ethportsetup") : nullptr;
+    mxml_node_t* e = block ? ip_new(node, "ethportsetup") : nullptr;
     if (!e)
         return -1;
     const stIPC_ETHPORT_setup& b = *block;
     if (b.mode() != kDialUp)
-        mxmlElementSetAttr(e, "mode", qo_ip_word_save(kModesSaved, b.mode(), "unknown"));
-    mxmlElementSetAttr(e, "setuptype", qo_ip_word_save(kSetupTypes, b.setuptype(), "unknown"));
-    mxmlElementSetAttr(e, "neg", qo_ip_word_save(kNegotiations, b.neg(), "unknown"));
-    mxmlElementSetAttr(e, "speed", qo_ip_word_save(kSpeeds, b.speed(), "unknown"));
-    mxmlElementSetAttr(e, "duplex", qo_ip_word_save(kDuplexes, b.duplex(), "unknown"));
+        mxmlElementSetAttr(e, "mode", ip_word_save(kModesSaved, b.mode(), "unknown"));
+    mxmlElementSetAttr(e, "setuptype", ip_word_save(kSetupTypes, b.setuptype(), "unknown"));
+    mxmlElementSetAttr(e, "neg", ip_word_save(kNegotiations, b.neg(), "unknown"));
+    mxmlElementSetAttr(e, "speed", ip_word_save(kSpeeds, b.speed(), "unknown"));
+    mxmlElementSetAttr(e, "duplex", ip_word_save(kDuplexes, b.duplex(), "unknown"));
     char text[18];
     kestamxml_save_ethflwctrl(b.flwctrl(), text);
     mxmlElementSetAttr(e, "flwctrl", text);

@@ -29,7 +29,7 @@ bool loadServer(const char* text, stIPC_IPV4_setup* b)
     for (int i = 0; i < 4; ++i)
         b->dhcp_server1()[i] = static_cast<uint8_t>(n[i]);
     if (got == 5 && n[4] <= 0xFFFF)
-        b->set_dhcp_servport(qo_ip_port_word(n[4]));
+        b->set_dhcp_servport(ip_port_word(n[4]));
     return true;
 }
 
@@ -86,14 +86,14 @@ int loadDhcp(mxml_node_t* d, stIPC_IPV4_setup* b)
 
 int loadStatic(mxml_node_t* s, stIPC_IPV4_setup* b)
 {
-    int step = qo_ip_req_addr(s, "ip_addr", AF_INET, 31, b->ip_addr());
+    int step = ip_req_addr(s, "ip_addr", AF_INET, 31, b->ip_addr());
     if (!step)
-        step = qo_ip_req_addr(s, "ip_mask", AF_INET, 33, b->ip_mask());
+        step = ip_req_addr(s, "ip_mask", AF_INET, 33, b->ip_mask());
     mxml_node_t* child = nullptr;
-    if (!step && (child = qo_ip_child(s, "gateway")))
-        step = qo_ip_load_gateway<AF_INET>(child, b);
-    if (!step && (child = qo_ip_child(s, "dns")))
-        step = qo_ip_load_dns<AF_INET>(child, b);
+    if (!step && (child = ip_child(s, "gateway")))
+        step = ip_load_gateway<AF_INET>(child, b);
+    if (!step && (child = ip_child(s, "dns")))
+        step = ip_load_dns<AF_INET>(child, b);
     return step;
 }
 
@@ -107,30 +107,30 @@ int mxml_load_ipv4setup_v1(mxml_node_t* node, stIPC_IPV4_setup* block)
     quorlog(2, "start(pXmlNode=%p) ...", static_cast<void*>(node));
     stIPC_IPV4_setup& b = *block;
     b = stIPC_IPV4_setup{};
-    qo_ip_load_head(e, &b, kTypes, 1);
+    ip_load_head(e, &b, kTypes, 1);
     int step = 0;
     mxml_node_t* child = nullptr;
-    if ((child = qo_ip_child(e, "dhcp")))
+    if ((child = ip_child(e, "dhcp")))
         step = loadDhcp(child, &b);
-    if (!step && (child = qo_ip_child(e, "static")))
+    if (!step && (child = ip_child(e, "static")))
         step = loadStatic(child, &b);
-    step = qo_ip_load_tail(e, &b, step);
+    step = ip_load_tail(e, &b, step);
     quorlog(step ? 0 : 2, "done!(ret=%d)", step);
     return 0;
 }
 
 int mxml_save_ipv4setup_v1(mxml_node_t* node, const stIPC_IPV4_setup* block)
 {
-    mxml_node_t* e = block ? qo_ip_new(node, "ipsetup") : nullptr;
+    mxml_node_t* e = block ? ip_new(node, "ipsetup") : nullptr;
     if (!e)
         return -1;
     const stIPC_IPV4_setup& b = *block;
-    mxml_node_t* d = qo_ip_save_head(e, b, kTypes);
+    mxml_node_t* d = ip_save_head(e, b, kTypes);
     if (!d)
         return -1;
-    qo_ip_set_int(d, "num", b.dhcp_num());
-    mxmlElementSetAttrf(d, "server1", "%s:%u", qo_ip_addr2text(AF_INET, b.dhcp_server1()).c_str(),
-                        qo_ip_word_port(b.dhcp_servport()));
+    ip_set_int(d, "num", b.dhcp_num());
+    mxmlElementSetAttrf(d, "server1", "%s:%u", ip_addr2text(AF_INET, b.dhcp_server1()).c_str(),
+                        ip_word_port(b.dhcp_servport()));
     kestamxml_set_onoff(d, "with_dhcp_unicast", b.with_dhcp_unicast());
     kestamxml_set_onoff(d, "with_dhcp_renew", b.with_dhcp_renew());
     kestamxml_set_onoff(d, "with_dhcpopt_hostname", b.with_dhcpopt_hostname());
@@ -148,12 +148,12 @@ int mxml_save_ipv4setup_v1(mxml_node_t* node, const stIPC_IPV4_setup* block)
     if (!b.dhcpopt_vendorclassid().empty())
         mxmlElementSetAttr(d, "dhcpopt_vendorclassid", b.dhcpopt_vendorclassid().c_str());
 
-    mxml_node_t* s = qo_ip_new(e, "static");
+    mxml_node_t* s = ip_new(e, "static");
     if (!s)
         return -1;
-    mxmlElementSetAttr(s, "ip_addr", qo_ip_addr2text(AF_INET, b.ip_addr()).c_str());
-    mxmlElementSetAttr(s, "ip_mask", qo_ip_addr2text(AF_INET, b.ip_mask()).c_str());
-    if (qo_ip_save_gateway<AF_INET>(s, b) || qo_ip_save_dns<AF_INET>(s, b) || qo_ip_save_probes(e, b))
+    mxmlElementSetAttr(s, "ip_addr", ip_addr2text(AF_INET, b.ip_addr()).c_str());
+    mxmlElementSetAttr(s, "ip_mask", ip_addr2text(AF_INET, b.ip_mask()).c_str());
+    if (ip_save_gateway<AF_INET>(s, b) || ip_save_dns<AF_INET>(s, b) || ip_save_probes(e, b))
         return -1;
-    return qo_ip_save_vlan_of(e, b);
+    return ip_save_vlan_of(e, b);
 }

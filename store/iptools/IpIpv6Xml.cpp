@@ -20,20 +20,20 @@ bool loadServer(const char* text, stIPC_IPV6_setup* b)
         return false;
     const char* comma = std::strchr(text, ',');
     const std::string address = comma ? std::string(text, comma) : std::string(text);
-    if (!qo_ip_text2addr(AF_INET6, address.c_str(), b->dhcp_server1()))
+    if (!ip_text2addr(AF_INET6, address.c_str(), b->dhcp_server1()))
         return false;
     if (comma) {
         char* end = nullptr;
         const unsigned long port = std::strtoul(comma + 1, &end, 10);
         if (end != comma + 1 && port <= 0xFFFF)
-            b->set_dhcp_servport(qo_ip_port_word(static_cast<unsigned>(port)));
+            b->set_dhcp_servport(ip_port_word(static_cast<unsigned>(port)));
     }
     return true;
 }
 
 int loadStatic(mxml_node_t* s, stIPC_IPV6_setup* b)
 {
-    int step = qo_ip_req_addr(s, "ip_addr", AF_INET6, 31, b->ip_addr());
+    int step = ip_req_addr(s, "ip_addr", AF_INET6, 31, b->ip_addr());
     if (step)
         return step;
     const char* preflen = mxmlElementGetAttr(s, "ip_preflen");
@@ -44,8 +44,8 @@ int loadStatic(mxml_node_t* s, stIPC_IPV6_setup* b)
     if (end == preflen || *end || n > 128)
         return 34;
     b->set_ip_preflen(static_cast<int32_t>(n));
-    if (mxml_node_t* gateway = qo_ip_child(s, "gateway"))
-        return qo_ip_load_gateway<AF_INET6>(gateway, b);
+    if (mxml_node_t* gateway = ip_child(s, "gateway"))
+        return ip_load_gateway<AF_INET6>(gateway, b);
     return 0;
 }
 
@@ -61,10 +61,10 @@ int mxml_load_ipv6setup_v1(mxml_node_t* node, stIPC_IPV6_setup* block)
     }
     stIPC_IPV6_setup& b = *block;
     b = stIPC_IPV6_setup{};
-    qo_ip_load_head(e, &b, kTypes, 2);
+    ip_load_head(e, &b, kTypes, 2);
     int step = 0;
     mxml_node_t* child = nullptr;
-    if ((child = qo_ip_child(e, "dhcp"))) {
+    if ((child = ip_child(e, "dhcp"))) {
         const int num = kestamxml_load_int(child, "num", 0);
         if (num < 0 || num > 2)
             step = 21;
@@ -74,35 +74,35 @@ int mxml_load_ipv6setup_v1(mxml_node_t* node, stIPC_IPV6_setup* block)
             step = 22;
     }
     // The DNS servers belong to the static part, though not its child.
-    if (!step && (child = qo_ip_child(e, "static"))) {
+    if (!step && (child = ip_child(e, "static"))) {
         step = loadStatic(child, &b);
-        mxml_node_t* dns = qo_ip_child(e, "dns");
+        mxml_node_t* dns = ip_child(e, "dns");
         if (!step && dns)
-            step = qo_ip_load_dns<AF_INET6>(dns, &b);
+            step = ip_load_dns<AF_INET6>(dns, &b);
     }
-    step = qo_ip_load_tail(e, &b, step);
+    step = ip_load_tail(e, &b, step);
     quorlog(step ? 0 : 2, "done!(ret=%d)", step);
     return 0;
 }
 
 int mxml_save_ipv6setup_v1(mxml_node_t* node, const stIPC_IPV6_setup* block)
 {
-    mxml_node_t* e = block ? qo_ip_new(node, "ipv6setup") : nullptr;
+    mxml_node_t* e = block ? ip_new(node, "ipv6setup") : nullptr;
     if (!e)
         return -1;
     const stIPC_IPV6_setup& b = *block;
-    mxml_node_t* d = qo_ip_save_head(e, b, kTypes);
+    mxml_node_t* d = ip_save_head(e, b, kTypes);
     if (!d)
         return -1;
-    qo_ip_set_int(d, "num", b.dhcp_num());
-    mxmlElementSetAttrf(d, "server1", "%s,%u", qo_ip_addr2text(AF_INET6, b.dhcp_server1()).c_str(),
-                        qo_ip_word_port(b.dhcp_servport()));
-    mxml_node_t* s = qo_ip_new(e, "static");
+    ip_set_int(d, "num", b.dhcp_num());
+    mxmlElementSetAttrf(d, "server1", "%s,%u", ip_addr2text(AF_INET6, b.dhcp_server1()).c_str(),
+                        ip_word_port(b.dhcp_servport()));
+    mxml_node_t* s = ip_new(e, "static");
     if (!s)
         return -1;
-    mxmlElementSetAttr(s, "ip_addr", qo_ip_addr2text(AF_INET6, b.ip_addr()).c_str());
+    mxmlElementSetAttr(s, "ip_addr", ip_addr2text(AF_INET6, b.ip_addr()).c_str());
     mxmlElementSetAttrf(s, "ip_preflen", "%u", static_cast<unsigned>(b.ip_preflen()));
-    if (qo_ip_save_gateway<AF_INET6>(s, b) || qo_ip_save_dns<AF_INET6>(e, b) || qo_ip_save_probes(e, b))
+    if (ip_save_gateway<AF_INET6>(s, b) || ip_save_dns<AF_INET6>(e, b) || ip_save_probes(e, b))
         return -1;
-    return qo_ip_save_vlan_of(e, b);
+    return ip_save_vlan_of(e, b);
 }

@@ -55,7 +55,7 @@ int mxml_load_pppoesetup_v1(mxml_node_t* node, stIPC_PPPoE_setup* block)
     quorlog(2, "start(pXmlNode=%p) ...", static_cast<void*>(node));
     stIPC_PPPoE_setup& b = *block;
     b = stIPC_PPPoE_setup{};
-    b.set_authtype(qo_ip_word_load(kAuthTypes, mxmlElementGetAttr(e, "authtype"), 2, 0));
+    b.set_authtype(ip_word_load(kAuthTypes, mxmlElementGetAttr(e, "authtype"), 2, 0));
     if (const char* user = mxmlElementGetAttr(e, "username"))
         b.set_username(user);
     loadPassword(e, &b);
@@ -64,43 +64,43 @@ int mxml_load_pppoesetup_v1(mxml_node_t* node, stIPC_PPPoE_setup* block)
     b.set_flag_manual_mtu(flag);
     b.set_lcp_mtu(kestamxml_load_int(e, "lcp_mtu", 1492));
     int step = 0;
-    if (mxml_node_t* dns = qo_ip_child(e, "dns")) {
+    if (mxml_node_t* dns = ip_child(e, "dns")) {
         b.set_manualdns(kestamxml_load_int(dns, "manualdns", 0));
         const int num = kestamxml_load_int(dns, "num", 0);
         if (num < 0 || num > 2) {
             step = 52;
         } else {
             b.set_dns_num(num);
-            qo_ip_text2addr(AF_INET, mxmlElementGetAttr(dns, "server1"), b.dns_server1());
-            qo_ip_text2addr(AF_INET, mxmlElementGetAttr(dns, "server2"), b.dns_server2());
+            ip_text2addr(AF_INET, mxmlElementGetAttr(dns, "server1"), b.dns_server1());
+            ip_text2addr(AF_INET, mxmlElementGetAttr(dns, "server2"), b.dns_server2());
         }
     }
     if (!step)
-        qo_ip_load_vlan_of(e, &b);
+        ip_load_vlan_of(e, &b);
     quorlog(step ? 0 : 2, "done!(ret=%d)", step);
     return step ? -1 : 0;
 }
 
 int mxml_save_pppoesetup_v1(mxml_node_t* node, const stIPC_PPPoE_setup* block)
 {
-    mxml_node_t* e = block ? qo_ip_new(node, "pppoesetup") : nullptr;
+    mxml_node_t* e = block ? ip_new(node, "pppoesetup") : nullptr;
     if (!e)
         return -1;
     const stIPC_PPPoE_setup& b = *block;
-    mxmlElementSetAttr(e, "authtype", qo_ip_word_save(kAuthTypes, b.authtype(), "unknown"));
+    mxmlElementSetAttr(e, "authtype", ip_word_save(kAuthTypes, b.authtype(), "unknown"));
     mxmlElementSetAttr(e, "username", b.username().c_str());
     if (!savePassword(e, b)) {
         quorlog(0, "PPPoE setup not written: its password cannot be protected");
         return -1;
     }
     kestamxml_set_onoff(e, "flag_manual_mtu", b.flag_manual_mtu());
-    qo_ip_set_int(e, "lcp_mtu", b.lcp_mtu());
-    mxml_node_t* dns = qo_ip_new(e, "dns");
+    ip_set_int(e, "lcp_mtu", b.lcp_mtu());
+    mxml_node_t* dns = ip_new(e, "dns");
     if (!dns)
         return -1;
-    qo_ip_set_int(dns, "manualdns", b.manualdns());
-    qo_ip_set_int(dns, "num", b.dns_num());
-    mxmlElementSetAttr(dns, "server1", qo_ip_addr2text(AF_INET, b.dns_server1()).c_str());
-    mxmlElementSetAttr(dns, "server2", qo_ip_addr2text(AF_INET, b.dns_server2()).c_str());
-    return qo_ip_save_vlan_of(e, b);
+    ip_set_int(dns, "manualdns", b.manualdns());
+    ip_set_int(dns, "num", b.dns_num());
+    mxmlElementSetAttr(dns, "server1", ip_addr2text(AF_INET, b.dns_server1()).c_str());
+    mxmlElementSetAttr(dns, "server2", ip_addr2text(AF_INET, b.dns_server2()).c_str());
+    return ip_save_vlan_of(e, b);
 }

@@ -19,7 +19,7 @@ void resetVlans(Block* b)
     int count = 0;
     st8021Q_VlanInfo tags[4];
     __vlan_setup_init(&count, tags);
-    qo_ip_put_vlans(b, count, tags);
+    ip_put_vlans(b, count, tags);
 }
 
 }  // namespace
@@ -38,25 +38,25 @@ int kestainit_iptools_portset(stIPC_ETHPORT_setup* block)
     return 0;
 }
 
-int qo_ip_init_pppoe(stIPC_PPPoE_setup* block)
+int ip_init_pppoe(stIPC_PPPoE_setup* block)
 {
     if (!block)
         return -1;
     block->set_authtype(2);
-    qo_ip_text2addr(AF_INET, "10.0.0.1", block->dns_server1());
+    ip_text2addr(AF_INET, "10.0.0.1", block->dns_server1());
     resetVlans(block);
     return 0;
 }
 
-int qo_ip_init_ipv4(stIPC_IPV4_setup* block, int port)
+int ip_init_ipv4(stIPC_IPV4_setup* block, int port)
 {
     if (!block)
         return -1;
     stIPC_IPV4_setup& b = *block;
     b.set_type(1);
     b.set_with_gwdns(1);
-    qo_ip_text2addr(AF_INET, "0.0.0.0", b.dhcp_server1());
-    b.set_dhcp_servport(qo_ip_port_word(67));
+    ip_text2addr(AF_INET, "0.0.0.0", b.dhcp_server1());
+    b.set_dhcp_servport(ip_port_word(67));
     b.set_with_dhcp_unicast(1);
     char host[32];
     std::snprintf(host, sizeof host, "Kesta-UNIT-%u", static_cast<unsigned>(port));
@@ -64,13 +64,13 @@ int qo_ip_init_ipv4(stIPC_IPV4_setup* block, int port)
     b.set_with_dhcpopt_clientid(1);
     b.set_with_dhcpopt_vendorclassid(1);
     b.set_dhcpopt_vendorclassid("Kesta-DHCP-Client");
-    qo_ip_text2addr(AF_INET, "192.168.0.101", b.ip_addr());
-    qo_ip_text2addr(AF_INET, "255.255.255.0", b.ip_mask());
+    ip_text2addr(AF_INET, "192.168.0.101", b.ip_addr());
+    ip_text2addr(AF_INET, "255.255.255.0", b.ip_mask());
     b.set_gw_switch(1);
-    qo_ip_text2addr(AF_INET, "192.168.0.1", b.gw_addr());
+    ip_text2addr(AF_INET, "192.168.0.1", b.gw_addr());
     b.set_dns_num(1);
-    qo_ip_text2addr(AF_INET, "192.168.0.1", b.dns_server1());
-    qo_ip_text2addr(AF_INET, kIpv4DnsServer2, b.dns_server2());
+    ip_text2addr(AF_INET, "192.168.0.1", b.dns_server1());
+    ip_text2addr(AF_INET, kIpv4DnsServer2, b.dns_server2());
     b.set_probe_ip(1);
     b.set_probe_gw(1);
     b.set_probe_dns(1);
@@ -78,22 +78,22 @@ int qo_ip_init_ipv4(stIPC_IPV4_setup* block, int port)
     return 0;
 }
 
-int qo_ip_init_ipv6(stIPC_IPV6_setup* block)
+int ip_init_ipv6(stIPC_IPV6_setup* block)
 {
     if (!block)
         return -1;
     stIPC_IPV6_setup& b = *block;
     b.set_type(1);
     b.set_with_gwdns(1);
-    qo_ip_text2addr(AF_INET6, "::", b.dhcp_server1());
-    b.set_dhcp_servport(qo_ip_port_word(547));
-    qo_ip_text2addr(AF_INET6, "2001:db8:1:0::91", b.ip_addr());
+    ip_text2addr(AF_INET6, "::", b.dhcp_server1());
+    b.set_dhcp_servport(ip_port_word(547));
+    ip_text2addr(AF_INET6, "2001:db8:1:0::91", b.ip_addr());
     b.set_ip_preflen(64);
     b.set_gw_switch(1);
-    qo_ip_text2addr(AF_INET6, "2001:db8:1:0::01", b.gw_addr());
+    ip_text2addr(AF_INET6, "2001:db8:1:0::01", b.gw_addr());
     b.set_dns_num(1);
-    qo_ip_text2addr(AF_INET6, kIpv6DnsServer1, b.dns_server1());
-    qo_ip_text2addr(AF_INET6, kIpv6DnsServer2, b.dns_server2());
+    ip_text2addr(AF_INET6, kIpv6DnsServer1, b.dns_server1());
+    ip_text2addr(AF_INET6, kIpv6DnsServer2, b.dns_server2());
     b.set_probe_ip(1);
     b.set_probe_gw(1);
     b.set_probe_dns(1);

@@ -34,7 +34,7 @@ void __vlan_setup_init(int* count, st8021Q_VlanInfo* tags);
 
 // The VLAN part of a PPPoE, IPv4 or IPv6 block, as tags and back.
 template <class Block>
-void qo_ip_get_vlans(const Block& block, int* count, st8021Q_VlanInfo tags[4])
+void ip_get_vlans(const Block& block, int* count, st8021Q_VlanInfo tags[4])
 {
     *count = block.vlan_num();
     for (int i = 0; i < 4; ++i)
@@ -42,7 +42,7 @@ void qo_ip_get_vlans(const Block& block, int* count, st8021Q_VlanInfo tags[4])
             tags[i].wire[k] = block.vlan_tags()[i * st8021Q_VlanInfo::kSize + k];
 }
 template <class Block>
-void qo_ip_put_vlans(Block* block, int count, const st8021Q_VlanInfo tags[4])
+void ip_put_vlans(Block* block, int count, const st8021Q_VlanInfo tags[4])
 {
     block->set_vlan_num(count);
     for (int i = 0; i < 4; ++i)
@@ -60,5 +60,5 @@ int _ipv4setup_dhcpopt_hext2bin(const char* text, int* length, unsigned char* by
 
 // The DHCP server port word: the port in network order in its first two
 // bytes.
-uint32_t qo_ip_port_word(unsigned port);
-unsigned qo_ip_word_port(uint32_t word);
+uint32_t ip_port_word(unsigned port);
+unsigned ip_word_port(uint32_t word);

@@ -50,12 +50,12 @@ uint32_t word(const char* text)
 
 void setStep(mxml_node_t* e, const char* attr, int32_t step)
 {
-    mxmlElementSetAttr(e, attr, qo_ip_step_word(step));
+    mxmlElementSetAttr(e, attr, ip_step_word(step));
 }
 
 void setAddr(mxml_node_t* e, const char* attr, int family, const uint8_t* address)
 {
-    mxmlElementSetAttr(e, attr, qo_ip_addr2text(family, address).c_str());
+    mxmlElementSetAttr(e, attr, ip_addr2text(family, address).c_str());
 }
 
 void setWord(mxml_node_t* e, const char* attr, uint32_t value)
@@ -81,53 +81,53 @@ int loadIpResult(mxml_node_t* e, Block& b)
     b = Block{};
     CRequired req(e);
     if (const char* t = req("allstep", 7))
-        b.set_allstep(qo_ip_word_step(t));
+        b.set_allstep(ip_word_step(t));
     if (const char* t = req("iptype", 8)) {
         if (Family == AF_INET)
-            b.set_iptype(qo_ip_word_load(kIpv4Types, t, 0, 0));
+            b.set_iptype(ip_word_load(kIpv4Types, t, 0, 0));
         else
-            b.set_iptype(qo_ip_word_load(kIpv6Types, t, 0, 0));
+            b.set_iptype(ip_word_load(kIpv6Types, t, 0, 0));
     }
     if (const char* t = req("dhcpstep", 12))
-        b.set_dhcpstep(qo_ip_word_step(t));
+        b.set_dhcpstep(ip_word_step(t));
     if (const char* t = req("servaddr", 15))
-        qo_ip_text2addr(Family, t, b.servaddr());
+        ip_text2addr(Family, t, b.servaddr());
     if (const char* t = req("servport", 16))
         b.set_servport(word(t));
     if (const char* t = req("leasetime", 17))
         b.set_leasetime(word(t));
     if (const char* t = req("ipstep", 18))
-        b.set_ipstep(qo_ip_word_step(t));
+        b.set_ipstep(ip_word_step(t));
     if (const char* t = req("ipaddr", 19))
-        qo_ip_text2addr(Family, t, b.ipaddr());
+        ip_text2addr(Family, t, b.ipaddr());
     if constexpr (Family == AF_INET) {
         if (const char* t = req("ipmask", 20))
-            qo_ip_text2addr(Family, t, b.ipmask());
+            ip_text2addr(Family, t, b.ipmask());
     } else {
         if (const char* t = req("ip_preflen", 20))
             b.set_ip_preflen(static_cast<int32_t>(word(t)));
     }
     if (const char* t = req("gwstep", 21))
-        b.set_gwstep(qo_ip_word_step(t));
+        b.set_gwstep(ip_word_step(t));
     if (const char* t = req("gwaddr", 22))
-        qo_ip_text2addr(Family, t, b.gwaddr());
+        ip_text2addr(Family, t, b.gwaddr());
     if (const char* t = req("withgw", 23))
         b.set_withgw(decimal(t));
     if (const char* t = req("dnsstep", 24))
-        b.set_dnsstep(qo_ip_word_step(t));
+        b.set_dnsstep(ip_word_step(t));
     if (const char* t = req("withdns", 25))
         b.set_withdns(decimal(t));
     if (const char* t = req("dns1addr", 26))
-        qo_ip_text2addr(Family, t, b.dns1addr());
+        ip_text2addr(Family, t, b.dns1addr());
     if (const char* t = req("dns2addr", 27))
-        qo_ip_text2addr(Family, t, b.dns2addr());
+        ip_text2addr(Family, t, b.dns2addr());
     return req.step();
 }
 
 template <int Family, class Block>
 int saveIpResult(mxml_node_t* node, const char* element, const Block* block)
 {
-    mxml_node_t* e = block ? qo_ip_new(node, element) : nullptr;
+    mxml_node_t* e = block ? ip_new(node, element) : nullptr;
     if (!e)
         return -1;
     const Block& b = *block;
@@ -145,9 +145,9 @@ int saveIpResult(mxml_node_t* node, const char* element, const Block* block)
         setWord(e, "ip_preflen", static_cast<uint32_t>(b.ip_preflen()));
     setStep(e, "gwstep", b.gwstep());
     setAddr(e, "gwaddr", Family, b.gwaddr());
-    qo_ip_set_int(e, "withgw", b.withgw());
+    ip_set_int(e, "withgw", b.withgw());
     setStep(e, "dnsstep", b.dnsstep());
-    qo_ip_set_int(e, "withdns", b.withdns());
+    ip_set_int(e, "withdns", b.withdns());
     setAddr(e, "dns1addr", Family, b.dns1addr());
     setAddr(e, "dns2addr", Family, b.dns2addr());
     return 0;
@@ -155,14 +155,14 @@ int saveIpResult(mxml_node_t* node, const char* element, const Block* block)
 
 }  // namespace
 
-const char* qo_ip_step_word(int32_t step)
+const char* ip_step_word(int32_t step)
 {
-    return qo_ip_word_save(kSteps, step, "unknown");
+    return ip_word_save(kSteps, step, "unknown");
 }
 
-int32_t qo_ip_word_step(const char* word)
+int32_t ip_word_step(const char* word)
 {
-    return qo_ip_word_load(kSteps, word, 0, 0);
+    return ip_word_load(kSteps, word, 0, 0);
 }
 
 int mxml_load_pppoeresult_v1(mxml_node_t* node, stIPC_PPPoE_result* block)
@@ -186,28 +186,28 @@ int mxml_load_pppoeresult_v1(mxml_node_t* node, stIPC_PPPoE_result* block)
         {"net_step", &stIPC_PPPoE_result::set_net_step}};
     for (const auto& s : steps)
         if (const char* t = req(s.attr, 13))
-            (b.*s.set)(qo_ip_word_step(t));
+            (b.*s.set)(ip_word_step(t));
     if (const char* t = req("ipaddr", 15))
-        qo_ip_text2addr(AF_INET, t, b.ipaddr());
+        ip_text2addr(AF_INET, t, b.ipaddr());
     if (const char* t = req("rmaddr", 16))
-        qo_ip_text2addr(AF_INET, t, b.rmaddr());
+        ip_text2addr(AF_INET, t, b.rmaddr());
     if (const char* t = req("withdns", 17))
         b.set_withdns(decimal(t));
     if (const char* t = req("dns1", 18))
-        qo_ip_text2addr(AF_INET, t, b.dns1());
+        ip_text2addr(AF_INET, t, b.dns1());
     if (const char* t = req("dns2", 19))
-        qo_ip_text2addr(AF_INET, t, b.dns2());
+        ip_text2addr(AF_INET, t, b.dns2());
     quorlog(req.step() ? 0 : 2, "done!(ret=%d)", req.step());
     return req.step() ? -1 : 0;
 }
 
 int mxml_save_pppoeresult_v1(mxml_node_t* node, const stIPC_PPPoE_result* block)
 {
-    mxml_node_t* e = block ? qo_ip_new(node, "pppoeresult") : nullptr;
+    mxml_node_t* e = block ? ip_new(node, "pppoeresult") : nullptr;
     if (!e)
         return -1;
     const stIPC_PPPoE_result& b = *block;
-    qo_ip_set_int(e, "switchon", b.switchon());
+    ip_set_int(e, "switchon", b.switchon());
     setStep(e, "allstep", b.allstep());
     setStep(e, "discover_step", b.discover_step());
     setStep(e, "lcp_step", b.lcp_step());
@@ -217,7 +217,7 @@ int mxml_save_pppoeresult_v1(mxml_node_t* node, const stIPC_PPPoE_result* block)
     setStep(e, "net_step", b.net_step());
     setAddr(e, "ipaddr", AF_INET, b.ipaddr());
     setAddr(e, "rmaddr", AF_INET, b.rmaddr());
-    qo_ip_set_int(e, "withdns", b.withdns());
+    ip_set_int(e, "withdns", b.withdns());
     setAddr(e, "dns1", AF_INET, b.dns1());
     setAddr(e, "dns2", AF_INET, b.dns2());
     return 0;

@@ -25,5 +25,5 @@ int mxml_save_ipv6result_v1(mxml_node_t* node, const stIPC_IPV6_result* block);
 
 // The word of a step state: "unknown" outside 0 to 6; a word outside the
 // table (or none) loads 0.
-const char* qo_ip_step_word(int32_t step);
-int32_t qo_ip_word_step(const char* word);
+const char* ip_step_word(int32_t step);
+int32_t ip_word_step(const char* word);

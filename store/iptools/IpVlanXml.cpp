@@ -49,7 +49,7 @@ int mxml_load_vlansetup(mxml_node_t* node, int* count, st8021Q_VlanInfo* tags)
     for (int i = 0; i < kTags; ++i) {
         char name[16];
         std::snprintf(name, sizeof name, "vlantag_%d", i);
-        mxml_node_t* tag = qo_ip_child(e, name);
+        mxml_node_t* tag = ip_child(e, name);
         if (!tag)
             continue;
         tags[i].set_protocol(kestamxml_load_int(tag, "protocol", 0));
@@ -64,19 +64,19 @@ int mxml_load_vlansetup(mxml_node_t* node, int* count, st8021Q_VlanInfo* tags)
 
 int mxml_save_vlansetup(mxml_node_t* node, int count, const st8021Q_VlanInfo* tags)
 {
-    mxml_node_t* e = tags ? qo_ip_new(node, "vlan") : nullptr;
+    mxml_node_t* e = tags ? ip_new(node, "vlan") : nullptr;
     if (!e)
         return -1;
-    qo_ip_set_int(e, "vlantags", count);
+    ip_set_int(e, "vlantags", count);
     for (int i = 0; i < kTags; ++i) {
         char name[16];
         std::snprintf(name, sizeof name, "vlantag_%d", i);
-        mxml_node_t* tag = qo_ip_new(e, name);
+        mxml_node_t* tag = ip_new(e, name);
         if (!tag)
             return -1;
-        qo_ip_set_int(tag, "protocol", tags[i].protocol());
-        qo_ip_set_int(tag, "priority", tags[i].priority());
-        qo_ip_set_int(tag, "vlanid", tags[i].vlanid());
+        ip_set_int(tag, "protocol", tags[i].protocol());
+        ip_set_int(tag, "priority", tags[i].priority());
+        ip_set_int(tag, "vlanid", tags[i].vlanid());
     }
     return 0;
 }

@@ -6,7 +6,7 @@
 
 #include <cstring>
 
-bool qo_ip_text2addr(int family, const char* text, uint8_t* out)
+bool ip_text2addr(int family, const char* text, uint8_t* out)
 {
     uint8_t address[16];
     if (!text || inet_pton(family, text, address) != 1)
@@ -15,14 +15,14 @@ bool qo_ip_text2addr(int family, const char* text, uint8_t* out)
     return true;
 }
 
-std::string qo_ip_addr2text(int family, const uint8_t* in)
+std::string ip_addr2text(int family, const uint8_t* in)
 {
     char text[INET6_ADDRSTRLEN] = "";
     inet_ntop(family, in, text, sizeof text);
     return text;
 }
 
-int qo_ip_req_onoff(mxml_node_t* e, const char* attr, int step, int* out)
+int ip_req_onoff(mxml_node_t* e, const char* attr, int step, int* out)
 {
     const char* text = mxmlElementGetAttr(e, attr);
     if (!text)
@@ -36,15 +36,15 @@ int qo_ip_req_onoff(mxml_node_t* e, const char* attr, int step, int* out)
     return 0;
 }
 
-int qo_ip_req_addr(mxml_node_t* e, const char* attr, int family, int step, uint8_t* out)
+int ip_req_addr(mxml_node_t* e, const char* attr, int family, int step, uint8_t* out)
 {
     const char* text = mxmlElementGetAttr(e, attr);
     if (!text)
         return step;
-    return qo_ip_text2addr(family, text, out) ? 0 : step + 1;
+    return ip_text2addr(family, text, out) ? 0 : step + 1;
 }
 
-int qo_ip_req_count(mxml_node_t* e, const char* attr, int step, int* out)
+int ip_req_count(mxml_node_t* e, const char* attr, int step, int* out)
 {
     if (!mxmlElementGetAttr(e, attr))
         return step;
@@ -55,27 +55,27 @@ int qo_ip_req_count(mxml_node_t* e, const char* attr, int step, int* out)
     return 0;
 }
 
-mxml_node_t* qo_ip_child(mxml_node_t* e, const char* name)
+mxml_node_t* ip_child(mxml_node_t* e, const char* name)
 {
     return e ? mxmlFindElement(e, e, name, nullptr, nullptr, MXML_DESCEND_FIRST) : nullptr;
 }
 
-mxml_node_t* qo_ip_new(mxml_node_t* parent, const char* name)
+mxml_node_t* ip_new(mxml_node_t* parent, const char* name)
 {
     return parent ? mxmlNewElement(parent, name) : nullptr;
 }
 
-void qo_ip_set_int(mxml_node_t* e, const char* attr, long value)
+void ip_set_int(mxml_node_t* e, const char* attr, long value)
 {
     mxmlElementSetAttrf(e, attr, "%ld", value);
 }
 
-uint32_t qo_ip_port_word(unsigned port)
+uint32_t ip_port_word(unsigned port)
 {
     return (port >> 8 & 0xFF) | (port & 0xFF) << 8;
 }
 
-unsigned qo_ip_word_port(uint32_t word)
+unsigned ip_word_port(uint32_t word)
 {
     return (word & 0xFF) << 8 | (word >> 8 & 0xFF);
 }

@@ -17,7 +17,7 @@ struct SIpWord {
 
 // The value of text in words; missing for null, other for any other text.
 template <size_t N>
-int qo_ip_word_load(const SIpWord (&words)[N], const char* text, int missing, int other)
+int ip_word_load(const SIpWord (&words)[N], const char* text, int missing, int other)
 {
     if (!text)
         return missing;
@@ -28,7 +28,7 @@ int qo_ip_word_load(const SIpWord (&words)[N], const char* text, int missing, in
 }
 // The word of value, or fallback (null: nothing to write).
 template <size_t N>
-const char* qo_ip_word_save(const SIpWord (&words)[N], int value, const char* fallback)
+const char* ip_word_save(const SIpWord (&words)[N], int value, const char* fallback)
 {
     for (const SIpWord& w : words)
         if (w.value == value)
@@ -38,88 +38,88 @@ const char* qo_ip_word_save(const SIpWord (&words)[N], int value, const char* fa
 
 // Address texts of family (AF_INET or AF_INET6) and back; false for a text
 // that is no address.
-bool qo_ip_text2addr(int family, const char* text, uint8_t* out);
-std::string qo_ip_addr2text(int family, const uint8_t* in);
+bool ip_text2addr(int family, const char* text, uint8_t* out);
+std::string ip_addr2text(int family, const uint8_t* in);
 
 // Required attributes: 0, the step when the attribute is missing, or the
 // step after it when its text is refused.
-int qo_ip_req_onoff(mxml_node_t* e, const char* attr, int step, int* out);
-int qo_ip_req_addr(mxml_node_t* e, const char* attr, int family, int step, uint8_t* out);
+int ip_req_onoff(mxml_node_t* e, const char* attr, int step, int* out);
+int ip_req_addr(mxml_node_t* e, const char* attr, int family, int step, uint8_t* out);
 // A count of servers, 0 to 2.
-int qo_ip_req_count(mxml_node_t* e, const char* attr, int step, int* out);
+int ip_req_count(mxml_node_t* e, const char* attr, int step, int* out);
 
 // The first child element of that name (not deeper).
-mxml_node_t* qo_ip_child(mxml_node_t* e, const char* name);
+mxml_node_t* ip_child(mxml_node_t* e, const char* name);
 // A new child element, or null.
-mxml_node_t* qo_ip_new(mxml_node_t* parent, const char* name);
-void qo_ip_set_int(mxml_node_t* e, const char* attr, long value);
+mxml_node_t* ip_new(mxml_node_t* parent, const char* name);
+void ip_set_int(mxml_node_t* e, const char* attr, long value);
 
 // The gateway, DNS and probe parts that IPv4 and IPv6 share, with their
 // steps (41 to 44, 51 to 56, 71 to 76); 0 when read whole.
 template <int Family, class Block>
-int qo_ip_load_gateway(mxml_node_t* e, Block* b)
+int ip_load_gateway(mxml_node_t* e, Block* b)
 {
     int v = 0;
-    int step = qo_ip_req_onoff(e, "switch", 41, &v);
+    int step = ip_req_onoff(e, "switch", 41, &v);
     if (step)
         return step;
     b->set_gw_switch(v);
-    return qo_ip_req_addr(e, "addr", Family, 43, b->gw_addr());
+    return ip_req_addr(e, "addr", Family, 43, b->gw_addr());
 }
 template <int Family, class Block>
-int qo_ip_load_dns(mxml_node_t* e, Block* b)
+int ip_load_dns(mxml_node_t* e, Block* b)
 {
     int n = 0;
-    int step = qo_ip_req_count(e, "num", 51, &n);
+    int step = ip_req_count(e, "num", 51, &n);
     if (step)
         return step;
     b->set_dns_num(n);
-    if ((step = qo_ip_req_addr(e, "server1", Family, 53, b->dns_server1())))
+    if ((step = ip_req_addr(e, "server1", Family, 53, b->dns_server1())))
         return step;
-    return qo_ip_req_addr(e, "server2", Family, 55, b->dns_server2());
+    return ip_req_addr(e, "server2", Family, 55, b->dns_server2());
 }
 template <class Block>
-int qo_ip_load_probes(mxml_node_t* e, Block* b)
+int ip_load_probes(mxml_node_t* e, Block* b)
 {
     int v = 0;
-    int step = qo_ip_req_onoff(e, "probe_ip", 71, &v);
+    int step = ip_req_onoff(e, "probe_ip", 71, &v);
     if (step)
         return step;
     b->set_probe_ip(v);
-    if ((step = qo_ip_req_onoff(e, "probe_gw", 73, &v)))
+    if ((step = ip_req_onoff(e, "probe_gw", 73, &v)))
         return step;
     b->set_probe_gw(v);
-    if ((step = qo_ip_req_onoff(e, "probe_dns", 75, &v)))
+    if ((step = ip_req_onoff(e, "probe_dns", 75, &v)))
         return step;
     b->set_probe_dns(v);
     return 0;
 }
 
 template <int Family, class Block>
-int qo_ip_save_gateway(mxml_node_t* parent, const Block& b)
+int ip_save_gateway(mxml_node_t* parent, const Block& b)
 {
-    mxml_node_t* e = qo_ip_new(parent, "gateway");
+    mxml_node_t* e = ip_new(parent, "gateway");
     if (!e)
         return -1;
     kestamxml_set_onoff(e, "switch", b.gw_switch());
-    mxmlElementSetAttr(e, "addr", qo_ip_addr2text(Family, b.gw_addr()).c_str());
+    mxmlElementSetAttr(e, "addr", ip_addr2text(Family, b.gw_addr()).c_str());
     return 0;
 }
 template <int Family, class Block>
-int qo_ip_save_dns(mxml_node_t* parent, const Block& b)
+int ip_save_dns(mxml_node_t* parent, const Block& b)
 {
-    mxml_node_t* e = qo_ip_new(parent, "dns");
+    mxml_node_t* e = ip_new(parent, "dns");
     if (!e)
         return -1;
-    qo_ip_set_int(e, "num", b.dns_num());
-    mxmlElementSetAttr(e, "server1", qo_ip_addr2text(Family, b.dns_server1()).c_str());
-    mxmlElementSetAttr(e, "server2", qo_ip_addr2text(Family, b.dns_server2()).c_str());
+    ip_set_int(e, "num", b.dns_num());
+    mxmlElementSetAttr(e, "server1", ip_addr2text(Family, b.dns_server1()).c_str());
+    mxmlElementSetAttr(e, "server2", ip_addr2text(Family, b.dns_server2()).c_str());
     return 0;
 }
 template <class Block>
-int qo_ip_save_probes(mxml_node_t* parent, const Block& b)
+int ip_save_probes(mxml_node_t* parent, const Block& b)
 {
-    mxml_node_t* e = qo_ip_new(parent, "step");
+    mxml_node_t* e = ip_new(parent, "step");
     if (!e)
         return -1;
     kestamxml_set_onoff(e, "probe_ip", b.probe_ip());
@@ -131,9 +131,9 @@ int qo_ip_save_probes(mxml_node_t* parent, const Block& b)
 // The words of "type", ip_fixtype and with_gwdns that the IPv4 and IPv6
 // elements begin with.
 template <class Block, size_t N>
-void qo_ip_load_head(mxml_node_t* e, Block* b, const SIpWord (&types)[N], int missingType)
+void ip_load_head(mxml_node_t* e, Block* b, const SIpWord (&types)[N], int missingType)
 {
-    b->set_type(qo_ip_word_load(types, mxmlElementGetAttr(e, "type"), missingType, 0));
+    b->set_type(ip_word_load(types, mxmlElementGetAttr(e, "type"), missingType, 0));
     b->set_ip_fixtype(kestamxml_load_int(e, "ip_fixtype", 0));
     const char* gwdns = mxmlElementGetAttr(e, "with_gwdns");
     b->set_with_gwdns(gwdns && std::string(gwdns) == "off" ? 0 : 1);
@@ -141,48 +141,48 @@ void qo_ip_load_head(mxml_node_t* e, Block* b, const SIpWord (&types)[N], int mi
 // Their element with those attributes and its "dhcp" child, which is
 // returned; null for a type outside the words, which is not written.
 template <class Block, size_t N>
-mxml_node_t* qo_ip_save_head(mxml_node_t* e, const Block& b, const SIpWord (&types)[N])
+mxml_node_t* ip_save_head(mxml_node_t* e, const Block& b, const SIpWord (&types)[N])
 {
-    const char* type = qo_ip_word_save(types, b.type(), nullptr);
+    const char* type = ip_word_save(types, b.type(), nullptr);
     if (type)
         mxmlElementSetAttr(e, "type", type);
-    qo_ip_set_int(e, "ip_fixtype", b.ip_fixtype());
+    ip_set_int(e, "ip_fixtype", b.ip_fixtype());
     kestamxml_set_onoff(e, "with_gwdns", b.with_gwdns());
-    mxml_node_t* d = qo_ip_new(e, "dhcp");
+    mxml_node_t* d = ip_new(e, "dhcp");
     return type ? d : nullptr;
 }
 
 // The VLAN part of a block from or into its element.
 template <class Block>
-void qo_ip_load_vlan_of(mxml_node_t* e, Block* b);
+void ip_load_vlan_of(mxml_node_t* e, Block* b);
 
 // The end of the IPv4 and IPv6 loaders: the probes and the VLAN part when
 // no step went wrong before; the step.
 template <class Block>
-int qo_ip_load_tail(mxml_node_t* e, Block* b, int step)
+int ip_load_tail(mxml_node_t* e, Block* b, int step)
 {
-    mxml_node_t* probes = step ? nullptr : qo_ip_child(e, "step");
+    mxml_node_t* probes = step ? nullptr : ip_child(e, "step");
     if (probes)
-        step = qo_ip_load_probes(probes, b);
+        step = ip_load_probes(probes, b);
     if (!step)
-        qo_ip_load_vlan_of(e, b);
+        ip_load_vlan_of(e, b);
     return step;
 }
 
 template <class Block>
-void qo_ip_load_vlan_of(mxml_node_t* e, Block* b)
+void ip_load_vlan_of(mxml_node_t* e, Block* b)
 {
     int count = 0;
     st8021Q_VlanInfo tags[4];
-    qo_ip_get_vlans(*b, &count, tags);
+    ip_get_vlans(*b, &count, tags);
     mxml_load_vlansetup(e, &count, tags);
-    qo_ip_put_vlans(b, count, tags);
+    ip_put_vlans(b, count, tags);
 }
 template <class Block>
-int qo_ip_save_vlan_of(mxml_node_t* e, const Block& b)
+int ip_save_vlan_of(mxml_node_t* e, const Block& b)
 {
     int count = 0;
     st8021Q_VlanInfo tags[4];
-    qo_ip_get_vlans(b, &count, tags);
+    ip_get_vlans(b, &count, tags);
     return mxml_save_vlansetup(e, count, tags);
 }

@@ -90,9 +90,9 @@ int CKestaProfile_NetSetup::onCleanOBJMembers()
 
 int CKestaProfile_NetSetup::onInitImpl()
 {
-    qo_ip_init_pppoe(&m_pppoe);
-    qo_ip_init_ipv4(&m_ipv4, getStorePortID());
-    qo_ip_init_ipv6(&m_ipv6);
+    ip_init_pppoe(&m_pppoe);
+    ip_init_ipv4(&m_ipv4, getStorePortID());
+    ip_init_ipv6(&m_ipv6);
     return 0;
 }
 

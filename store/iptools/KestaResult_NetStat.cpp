@@ -15,7 +15,7 @@ namespace {
 template <class Block>
 void saveSection(mxml_node_t* data, const char* section, int (*save)(mxml_node_t*, const Block*), const Block* block)
 {
-    mxml_node_t* e = qo_ip_new(data, section);
+    mxml_node_t* e = ip_new(data, section);
     if (e && save)
         save(e, block);
 }

@@ -105,7 +105,7 @@ struct SBlock {
     const char* name;
     uint32_t size;
     uint32_t declared;
-    const qo_ip_field* fields;
+    const ip_field* fields;
     size_t count;
     const Layout* layout;
 };
@@ -155,7 +155,7 @@ TEST(IpBlocks, FieldsNeitherOverlapNorLeaveGaps)
         SCOPED_TRACE(b.name);
         std::vector<int> owner(b.size, -1);
         for (size_t i = 0; i < b.count; ++i) {
-            const qo_ip_field& f = b.fields[i];
+            const ip_field& f = b.fields[i];
             ASSERT_LE(f.offset + f.width, b.size) << f.name;
             for (uint32_t k = f.offset; k < f.offset + f.width; ++k) {
                 EXPECT_EQ(-1, owner[k]) << f.name << " overlaps at " << k;
@@ -175,9 +175,9 @@ std::vector<uint8_t> bytesAt(const uint8_t* wire, uint32_t at, uint32_t n)
 TEST(IpBlocks, NumbersAreLittleEndianAtTheirOffsets)
 {
     stIPC_IPV4_setup v4;
-    v4.set_dhcp_servport(qo_ip_port_word(67));
+    v4.set_dhcp_servport(ip_port_word(67));
     EXPECT_EQ((std::vector<uint8_t>{0x00, 0x43, 0x00, 0x00}), bytesAt(v4.wire, 72, 4));
-    EXPECT_EQ(67u, qo_ip_word_port(v4.dhcp_servport()));
+    EXPECT_EQ(67u, ip_word_port(v4.dhcp_servport()));
     v4.set_type(2);
     v4.set_probe_dns(-2);
     EXPECT_EQ((std::vector<uint8_t>{2, 0, 0, 0}), bytesAt(v4.wire, 0, 4));
@@ -187,7 +187,7 @@ TEST(IpBlocks, NumbersAreLittleEndianAtTheirOffsets)
     EXPECT_EQ(192, v4.wire[372]);
 
     stIPC_IPV6_setup v6;
-    v6.set_dhcp_servport(qo_ip_port_word(547));
+    v6.set_dhcp_servport(ip_port_word(547));
     EXPECT_EQ((std::vector<uint8_t>{0x02, 0x23, 0x00, 0x00}), bytesAt(v6.wire, 84, 4));
     v6.set_ip_preflen(0x01020304);
     EXPECT_EQ((std::vector<uint8_t>{4, 3, 2, 1}), bytesAt(v6.wire, 104, 4));

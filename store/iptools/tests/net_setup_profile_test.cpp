@@ -97,8 +97,8 @@ TEST_F(NetSetupProfile, AFreshSetupHoldsItsDefaults)
         {"ipv4 type", [](CKestaProfile_NetSetup& s) { return n(s.getPtr_IPv4()->type()); }, "1"},
         {"ipv4 gwdns", [](CKestaProfile_NetSetup& s) { return n(s.getPtr_IPv4()->with_gwdns()); }, "1"},
         {"ipv4 dhcp server", [](CKestaProfile_NetSetup& s) { return v4(s.getPtr_IPv4()->dhcp_server1()); }, "0.0.0.0"},
-        {"ipv4 dhcp port",
-         [](CKestaProfile_NetSetup& s) { return n(qo_ip_word_port(s.getPtr_IPv4()->dhcp_servport())); }, "67"},
+        {"ipv4 dhcp port", [](CKestaProfile_NetSetup& s) { return n(ip_word_port(s.getPtr_IPv4()->dhcp_servport())); },
+         "67"},
         {"ipv4 unicast", [](CKestaProfile_NetSetup& s) { return n(s.getPtr_IPv4()->with_dhcp_unicast()); }, "1"},
         {"ipv4 renew", [](CKestaProfile_NetSetup& s) { return n(s.getPtr_IPv4()->with_dhcp_renew()); }, "0"},
         {"ipv4 hostname option", [](CKestaProfile_NetSetup& s) { return n(s.getPtr_IPv4()->with_dhcpopt_hostname()); },
@@ -126,8 +126,8 @@ TEST_F(NetSetupProfile, AFreshSetupHoldsItsDefaults)
          "111"},
         {"ipv6 type", [](CKestaProfile_NetSetup& s) { return n(s.getPtr_IPv6()->type()); }, "1"},
         {"ipv6 dhcp server", [](CKestaProfile_NetSetup& s) { return v6(s.getPtr_IPv6()->dhcp_server1()); }, "::"},
-        {"ipv6 dhcp port",
-         [](CKestaProfile_NetSetup& s) { return n(qo_ip_word_port(s.getPtr_IPv6()->dhcp_servport())); }, "547"},
+        {"ipv6 dhcp port", [](CKestaProfile_NetSetup& s) { return n(ip_word_port(s.getPtr_IPv6()->dhcp_servport())); },
+         "547"},
         {"ipv6 address", [](CKestaProfile_NetSetup& s) { return v6(s.getPtr_IPv6()->ip_addr()); }, "2001:db8:1::91"},
         {"ipv6 prefix", [](CKestaProfile_NetSetup& s) { return n(s.getPtr_IPv6()->ip_preflen()); }, "64"},
         {"ipv6 gateway", [](CKestaProfile_NetSetup& s) { return v6(s.getPtr_IPv6()->gw_addr()); }, "2001:db8:1::1"},
@@ -139,11 +139,11 @@ TEST_F(NetSetupProfile, AFreshSetupHoldsItsDefaults)
              int count = -1;
              st8021Q_VlanInfo tags[4];
              std::string out;
-             qo_ip_get_vlans(*s.getPtr_PPPoE(), &count, tags);
+             ip_get_vlans(*s.getPtr_PPPoE(), &count, tags);
              out += n(count) + "/" + n(tags[0].vlanid()) + "/" + n(tags[3].vlanid()) + " ";
-             qo_ip_get_vlans(*s.getPtr_IPv4(), &count, tags);
+             ip_get_vlans(*s.getPtr_IPv4(), &count, tags);
              out += n(count) + "/" + n(tags[0].vlanid()) + "/" + n(tags[3].vlanid()) + " ";
-             qo_ip_get_vlans(*s.getPtr_IPv6(), &count, tags);
+             ip_get_vlans(*s.getPtr_IPv6(), &count, tags);
              return out + n(count) + "/" + n(tags[0].vlanid()) + "/" + n(tags[3].vlanid());
          },
          "0/244/244 0/244/244 0/244/244"},

@@ -287,7 +287,7 @@ TEST_F(SetupXml, AVlanPartThatBreaksARuleResetsTheTags)
         runLogged("", [&] { return mxml_load_ipv4setup_v1(doc.root(), &b); });
         int count = -5;
         st8021Q_VlanInfo tags[4];
-        qo_ip_get_vlans(b, &count, tags);
+        ip_get_vlans(b, &count, tags);
         EXPECT_EQ(c.count, count);
         EXPECT_EQ(c.vlanid0, tags[0].vlanid());
         EXPECT_EQ(c.vlanid0 == 7 ? 5 : 0, tags[0].priority());

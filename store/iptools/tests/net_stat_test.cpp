@@ -82,7 +82,7 @@ void fillIpv4Stat(stIPC_IPV4_result* b)
     b->set_iptype(1);
     b->set_dhcpstep(5);
     setV4(b->servaddr(), "192.168.0.1");
-    b->set_servport(qo_ip_port_word(67));
+    b->set_servport(ip_port_word(67));
     b->set_leasetime(0xFFFFFFFFu);
     b->set_ipstep(4);
     setV4(b->ipaddr(), "192.168.0.101");
@@ -102,7 +102,7 @@ void fillIpv6Stat(stIPC_IPV6_result* b)
     b->set_iptype(3);
     b->set_dhcpstep(1);
     setV6(b->servaddr(), "2001:db8::547");
-    b->set_servport(qo_ip_port_word(547));
+    b->set_servport(ip_port_word(547));
     b->set_leasetime(86400);
     b->set_ipstep(6);
     setV6(b->ipaddr(), "2001:db8:1::91");
@@ -280,13 +280,13 @@ TEST(NetStatXml, EachStepAttributeLoadsIntoItsOwnField)
 
 TEST(NetStatXml, StepsAndAddressTypesAreWords)
 {
-    EXPECT_STREQ("unknown", qo_ip_step_word(7));
-    EXPECT_STREQ("unknown", qo_ip_step_word(-1));
-    EXPECT_STREQ("unknown", qo_ip_step_word(0));
-    EXPECT_STREQ("pass", qo_ip_step_word(6));
-    EXPECT_EQ(0, qo_ip_word_step("connected"));
-    EXPECT_EQ(0, qo_ip_word_step(nullptr));
-    EXPECT_EQ(3, qo_ip_word_step("init"));
+    EXPECT_STREQ("unknown", ip_step_word(7));
+    EXPECT_STREQ("unknown", ip_step_word(-1));
+    EXPECT_STREQ("unknown", ip_step_word(0));
+    EXPECT_STREQ("pass", ip_step_word(6));
+    EXPECT_EQ(0, ip_word_step("connected"));
+    EXPECT_EQ(0, ip_word_step(nullptr));
+    EXPECT_EQ(3, ip_word_step("init"));
 
     stIPC_IPV4_result s;
     s.set_allstep(7);

@@ -30,10 +30,10 @@ void fillDhcp(CKestaProfile_NetSetup* s, const char*)
     b->set_dhcpopt_clientid_man(1);
     int count = 0;
     st8021Q_VlanInfo tags[4];
-    qo_ip_get_vlans(*b, &count, tags);
+    ip_get_vlans(*b, &count, tags);
     tags[0].set_vlanid(100);
     tags[0].set_priority(3);
-    qo_ip_put_vlans(b, 1, tags);
+    ip_put_vlans(b, 1, tags);
 }
 
 void fillStatic(CKestaProfile_NetSetup* s, const char*)

@@ -41,7 +41,7 @@ void iprec_connect_ipv4(CKestaResult_NetStat* status)
     r->set_devname("eth0");
     r->set_dhcpstep(KESTA_STEP_PASS);
     addr("192.0.2.67", r->servaddr());
-    r->set_servport(qo_ip_port_word(67));
+    r->set_servport(ip_port_word(67));
     r->set_leasetime(86400);
     r->set_ipstep(KESTA_STEP_PASS);
     addr("192.0.2.10", r->ipaddr());

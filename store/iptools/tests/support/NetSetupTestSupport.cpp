@@ -89,7 +89,7 @@ void fillVlans(Block* b, int count)
         tags[i].set_priority(i + 1);
         tags[i].set_vlanid(100 + i);
     }
-    qo_ip_put_vlans(b, count, tags);
+    ip_put_vlans(b, count, tags);
 }
 
 }  // namespace
@@ -115,7 +115,7 @@ void fillIpv4(stIPC_IPV4_setup* b)
     b->set_with_gwdns(0);
     b->set_dhcp_num(2);
     setV4(b->dhcp_server1(), "192.0.2.67");
-    b->set_dhcp_servport(qo_ip_port_word(6767));
+    b->set_dhcp_servport(ip_port_word(6767));
     b->set_with_dhcp_unicast(1);
     b->set_with_dhcp_renew(1);
     b->set_with_dhcpopt_hostname(1);
@@ -152,7 +152,7 @@ void fillIpv6(stIPC_IPV6_setup* b)
     b->set_with_gwdns(0);
     b->set_dhcp_num(1);
     setV6(b->dhcp_server1(), "2001:db8::547");
-    b->set_dhcp_servport(qo_ip_port_word(5547));
+    b->set_dhcp_servport(ip_port_word(5547));
     setV6(b->ip_addr(), "2001:db8:2::10");
     b->set_ip_preflen(56);
     b->set_gw_switch(1);
