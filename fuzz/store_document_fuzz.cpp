@@ -1,7 +1,8 @@
 // A stored document as found on the disk, loaded through the store's own
 // load path by each of the platform's XML documents (the four setting
-// records, the XML sample profile and result) and by the nine VoIP
-// profiles and results of the management port: once as the bytes are, and
+// records, the XML sample profile and result), by the nine VoIP profiles
+// and results and the two packet-capture records of the management port
+// (a capture result's load never copies a file): once as the bytes are, and
 // once encrypted with the test key under fuzz/data, to which the key
 // setting points.
 // Invariants: a refused file leaves the object empty (not valid, its record
@@ -27,6 +28,7 @@
 #include "store/KestaSampleStores.h"
 #include "store/KestaSettingStores.h"
 #include "store/KestaStoreManager.h"
+#include "store/features/KestaPcapRecords.h"
 #include "store/features/KestaVoipRecords.h"
 
 namespace {
@@ -145,6 +147,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     AddOnPort<CKestaResult_IpVoIP_Hadrel>(stIPC_VOIP_Result::kSize);
     AddOnPort<CKestaResult_IpVoIP_IPPhone>(stIPC_VOIP_PhoneResult::kSize);
     AddOnPort<CKestaResult_IpVoIP_Server>(stIPC_VOIP_Result::kSize);
+    AddOnPort<CKestaProfile_PCap>(stIPC_pcap_setup::kSize);
+    AddOnPort<CKestaResult_PCap>(stIPC_pcap_result::kSize);
     std::atexit(TearDown);
     return 0;
 }

@@ -4,16 +4,23 @@
 // prefix is KESTA_FAKEROOT's. With --sample voip it saves, for the module
 // "2g5" that storage reads, the "Default" VoIP profiles of the management
 // port and the results "demo" of a check and of an IP phone filled from
-// the tester's reports, the check with the port's network setup.
+// the tester's reports, the check with the port's network setup. With
+// --sample pcap it writes a capture of three packets into the capture
+// folder and saves the capture result "demo" of the management port from
+// a report naming it.
 //
 //   feature-records --types
 //   feature-records --sample voip
+//   feature-records --sample pcap
 #include "base/kestacfg.h"
 #include "base/qolog.h"
 #include "store/KestaStoreManager.h"
 #include "store/StoreManager_base.h"
 #include "store/StoreOBJ_base.h"
+#include "store/features/KestaPcapRecords.h"
+#include "store/features/KestaPcapXml.h"
 #include "store/features/KestaVoipRecords.h"
+#include "store/features/tests/support/PcapFiles.h"
 #include "store/features/tests/support/VoipReports.h"
 #include "store/iptools/KestaProfile_NetSetup.h"
 
@@ -153,19 +160,38 @@ int saveVoipSample(CKestaStoreManager& manager)
     return failed;
 }
 
+int savePcapSample()
+{
+    const std::string dir = kesta_pcap_capture_dir();
+    const std::string capture = dir + "/demo-capture.pcap";
+    const std::vector<featuretest::SPcapPacket> packets = featuretest::threePackets();
+    if (CStoreOBJ_base::buildSavePath(dir.c_str(), 0) != 0 || !featuretest::writePcap(capture, packets)) {
+        std::fprintf(stderr, "feature-records: %s not written\n", capture.c_str());
+        return 1;
+    }
+    std::printf("wrote %s\n", capture.c_str());
+    CKestaResult_PCap result(kManPort);
+    const stIPC_pcap_result report = featuretest::pcapReport(capture, packets);
+    std::memcpy(result.getStoreBuffPtr(), report.data(), KESTA_PCAP_STATUS_SIZE);
+    result.forceOBJValid(1);
+    return saved(result, "demo");
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
     const bool types = argc == 2 && std::strcmp(argv[1], "--types") == 0;
-    const bool voip = argc == 3 && std::strcmp(argv[1], "--sample") == 0 && std::strcmp(argv[2], "voip") == 0;
-    if (!types && !voip) {
-        std::fputs("usage: feature-records --types\n       feature-records --sample voip\n", stderr);
+    const bool sample = argc == 3 && std::strcmp(argv[1], "--sample") == 0;
+    const bool voip = sample && std::strcmp(argv[2], "voip") == 0;
+    const bool pcap = sample && std::strcmp(argv[2], "pcap") == 0;
+    if (!types && !voip && !pcap) {
+        std::fputs("usage: feature-records --types\n       feature-records --sample voip|pcap\n", stderr);
         return 2;
     }
     kestacfg_open(0, "feature-records");
     quorlog_set_level("wrn");
     CSampleManager manager;
     manager.initManager();
-    return types ? printTypes(manager) : saveVoipSample(manager);
+    return types ? printTypes(manager) : voip ? saveVoipSample(manager) : savePcapSample();
 }
