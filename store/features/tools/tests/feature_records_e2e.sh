@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # scripts/feature-records end to end on this build's tool: the registered
 # types with their titles, the classes of the feature ports; the VoIP
-# sample's check result loaded by storage as HTML and converted to PDF; and
-# no root left behind.
+# sample's check result loaded by storage as HTML and converted to PDF; the
+# capture sample's result shown, its stored capture beside it, and both
+# gone after storage deleted the result; and no root left behind.
 #   feature_records_e2e.sh BUILD_DIR
 set -uo pipefail
 cd "$(dirname "$0")/../../../.."
@@ -46,6 +47,24 @@ check ipvoip-check-result-demo-page1.txt 'Server    192.168.8.56'
 check ipvoip-check-result-demo.xml '<ipv4-setup'
 check ipvoip-ipphone-result-demo.xml 'header1="'
 grep -q '^%PDF-' "$e2e/ipvoip-check-result-demo.pdf" || { echo "FAIL: no PDF"; fail=1; }
+pcap=$(TMPDIR=$tmp FEATURE_RECORDS_NO_BUILD=1 OSTRUM_BUILD_DIR=$build scripts/feature-records --sample pcap 2>&1) || {
+  echo "FAIL: the capture sample ended with an error"
+  fail=1
+}
+expectPcap() {
+  if ! grep -qxF -- "$1" <<<"$pcap"; then
+    echo "FAIL: the capture sample printed no line \"$1\""
+    fail=1
+  fi
+}
+expectPcap 'saved pcap-result demo'
+expectPcap $'\t<tr><font size="4"><td># Packets:</td><td>3</td></font></tr>'
+expectPcap $'\t<tr><font size="4"><td>Avg. packet size:</td><td>74.000bytes</td></font></tr>'
+expectPcap 'files/demo.pcap'
+expectPcap 'name="demo" ret_code="0" ret_text="Delete Accomplished!"'
+expectPcap '(nothing)'
+check pcap-result-demo.html 'Packet Capture Test Result Content Index'
+out="$out$pcap"
 if [ -n "$(ls -A "$tmp")" ]; then
   echo "FAIL: left behind: $(ls -A "$tmp")"
   fail=1
