@@ -1,7 +1,8 @@
 // A stored document as found on the disk, loaded through the store's own
 // load path by each of the platform's XML documents (the four setting
-// records, the XML sample profile and result) and by the nine VoIP and the
-// four IPTV profiles and results of the management port, and by the
+// records, the XML sample profile and result), by the nine VoIP and the
+// four IPTV profiles and results and the two packet-capture records of the
+// management port (a capture result's load never copies a file), and by the
 // Bluetooth scan, pair and dial-up profiles and the data card's dial-up
 // profile, which set their ports themselves: once as the bytes are, and
 // once encrypted with the test key under fuzz/data, to which the key
@@ -32,6 +33,7 @@
 #include "store/features/KestaBluetoothRecords.h"
 #include "store/features/KestaDialUpRecords.h"
 #include "store/features/KestaIptvRecords.h"
+#include "store/features/KestaPcapRecords.h"
 #include "store/features/KestaVoipRecords.h"
 
 namespace {
@@ -158,6 +160,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     AddOnPort<CKestaProfile_IpIPTV_Analys>(stIPTV_analys_setup::kSize);
     AddOnPort<CKestaResult_IpIPTV_Probe>(stIPC_IPTV_probe::kSize);
     AddOnPort<CKestaResult_IpIPTV_Analys>(stIPC_IPTV_analys::kSize);
+    AddOnPort<CKestaProfile_PCap>(stIPC_pcap_setup::kSize);
+    AddOnPort<CKestaResult_PCap>(stIPC_pcap_result::kSize);
     std::atexit(TearDown);
     return 0;
 }

@@ -115,7 +115,7 @@ public:
     // Paths: "prefix/save path/name", never cut (256 bytes).
     int getAbsSavePath(const char* name, char* out);
     // Makes the missing folders of path (the parent only when isFile is set).
-    int buildSavePath(const char* path, int isFile);
+    static int buildSavePath(const char* path, int isFile);
     // Removes a folder and everything in it; links are removed, never entered.
     int removeSavePath(const char* path);
     int removeSaveFile(const char* path);

@@ -88,8 +88,8 @@ const std::vector<SClass>& classes()
         onPort<CKestaResult_NetStat_wifi>("CKestaResult_NetStat_wifi", 0, 1003, 0),
         onPort<CKestaResult_IpPing_wifi>("CKestaResult_IpPing_wifi", 12101, 1003, 0),
         onPort<CKestaResult_IpArpWiz_wifi>("CKestaResult_IpArpWiz_wifi", 12103, 1003, 0),
-        onPort<CKestaProfile_PCap>("CKestaProfile_PCap", 10111, 1002, 140),
-        onPort<CKestaResult_PCap>("CKestaResult_PCap", 12503, 1002, 268),
+        storedOnPort<CKestaProfile_PCap>("CKestaProfile_PCap", 10111, 1002, 140),
+        storedOnPort<CKestaResult_PCap>("CKestaResult_PCap", 12503, 1002, 268),
     };
     return all;
 }

@@ -10,12 +10,15 @@
 // paired phone and of the data card's dial-up, both with a password. With
 // --sample iptv it saves the default IPTV analysis profile and an analysis
 // result "demo" filled from an analyser's report, with the port's network
-// setup.
+// setup. With --sample pcap it writes a capture of three packets into the
+// capture folder and saves the capture result "demo" of the management port
+// from a report naming it.
 //
 //   feature-records --types
 //   feature-records --sample voip
 //   feature-records --sample bluetooth
 //   feature-records --sample iptv
+//   feature-records --sample pcap
 #include "base/kestacfg.h"
 #include "base/qolog.h"
 #include "store/KestaStoreManager.h"
@@ -24,8 +27,11 @@
 #include "store/features/KestaBluetoothRecords.h"
 #include "store/features/KestaDialUpRecords.h"
 #include "store/features/KestaIptvRecords.h"
+#include "store/features/KestaPcapRecords.h"
+#include "store/features/KestaPcapXml.h"
 #include "store/features/KestaVoipRecords.h"
 #include "store/features/tests/support/IptvReports.h"
+#include "store/features/tests/support/PcapFiles.h"
 #include "store/features/tests/support/VoipReports.h"
 #include "store/iptools/KestaProfile_NetSetup.h"
 
@@ -219,6 +225,23 @@ int saveIptvSample(CKestaStoreManager& manager)
     return failed;
 }
 
+int savePcapSample()
+{
+    const std::string dir = kesta_pcap_capture_dir();
+    const std::string capture = dir + "/demo-capture.pcap";
+    const std::vector<featuretest::SPcapPacket> packets = featuretest::threePackets();
+    if (CStoreOBJ_base::buildSavePath(dir.c_str(), 0) != 0 || !featuretest::writePcap(capture, packets)) {
+        std::fprintf(stderr, "feature-records: %s not written\n", capture.c_str());
+        return 1;
+    }
+    std::printf("wrote %s\n", capture.c_str());
+    CKestaResult_PCap result(kManPort);
+    const stIPC_pcap_result report = featuretest::pcapReport(capture, packets);
+    std::memcpy(result.getStoreBuffPtr(), report.data(), KESTA_PCAP_STATUS_SIZE);
+    result.forceOBJValid(1);
+    return saved(result, "demo");
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -228,8 +251,9 @@ int main(int argc, char** argv)
     const bool voip = sample && std::strcmp(argv[2], "voip") == 0;
     const bool bluetooth = sample && std::strcmp(argv[2], "bluetooth") == 0;
     const bool iptv = sample && std::strcmp(argv[2], "iptv") == 0;
-    if (!types && !voip && !bluetooth && !iptv) {
-        std::fputs("usage: feature-records --types\n       feature-records --sample voip|bluetooth|iptv\n", stderr);
+    const bool pcap = sample && std::strcmp(argv[2], "pcap") == 0;
+    if (!types && !voip && !bluetooth && !iptv && !pcap) {
+        std::fputs("usage: feature-records --types\n       feature-records --sample voip|bluetooth|iptv|pcap\n", stderr);
         return 2;
     }
     kestacfg_open(0, "feature-records");
@@ -240,5 +264,7 @@ int main(int argc, char** argv)
         return printTypes(manager);
     if (voip)
         return saveVoipSample(manager);
+    if (pcap)
+        return savePcapSample();
     return bluetooth ? saveBluetoothSample(manager) : saveIptvSample(manager);
 }

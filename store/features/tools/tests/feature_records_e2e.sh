@@ -2,9 +2,10 @@
 # scripts/feature-records end to end on this build's tool: the registered
 # types with their titles, the classes of the feature ports; the VoIP
 # sample's check result and the IPTV sample's analysis result loaded by
-# storage as HTML and converted to PDF; the Bluetooth sample's profiles
-# shown by storage beside their files, the link key and the passwords only
-# sealed; and no root left behind.
+# storage as HTML and converted to PDF; the capture sample's result shown,
+# its stored capture beside it, and both gone after storage deleted the
+# result; the Bluetooth sample's profiles shown by storage beside their
+# files, the link key and the passwords only sealed; and no root left behind.
 #   feature_records_e2e.sh BUILD_DIR
 set -uo pipefail
 cd "$(dirname "$0")/../../../.."
@@ -63,6 +64,24 @@ check iptv-analys-result-demo.xml '<ipv4-setup'
 for pdf in ipvoip-check-result-demo.pdf iptv-analys-result-demo.pdf; do
   grep -q '^%PDF-' "$e2e/$pdf" || { echo "FAIL: no $pdf"; fail=1; }
 done
+pcap=$(TMPDIR=$tmp FEATURE_RECORDS_NO_BUILD=1 OSTRUM_BUILD_DIR=$build scripts/feature-records --sample pcap 2>&1) || {
+  echo "FAIL: the capture sample ended with an error"
+  fail=1
+}
+expectPcap() {
+  if ! grep -qxF -- "$1" <<<"$pcap"; then
+    echo "FAIL: the capture sample printed no line \"$1\""
+    fail=1
+  fi
+}
+expectPcap 'saved pcap-result demo'
+expectPcap $'\t<tr><font size="4"><td># Packets:</td><td>3</td></font></tr>'
+expectPcap $'\t<tr><font size="4"><td>Avg. packet size:</td><td>74.000bytes</td></font></tr>'
+expectPcap 'files/demo.pcap'
+expectPcap 'name="demo" ret_code="0" ret_text="Delete Accomplished!"'
+expectPcap '(nothing)'
+check pcap-result-demo.html 'Packet Capture Test Result Content Index'
+out="$out$pcap"
 bth=$(TMPDIR=$tmp FEATURE_RECORDS_NO_BUILD=1 OSTRUM_BUILD_DIR=$build scripts/feature-records --sample bluetooth 2>&1) || {
   echo "FAIL: the Bluetooth sample ended with an error"
   fail=1
