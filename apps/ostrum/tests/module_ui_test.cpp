@@ -128,7 +128,7 @@ TEST_F(OstrumModuleUi, HomeButtonStartStopAndLaser)
 
     Tap(kToolX, kRow0Y);
     ASSERT_TRUE(ostrum->WaitForError("status 0, top text \">Stopped...", Seconds(20))) << ostrum->Error();
-    EXPECT_EQ(ostrum->Remote(":STATUS?;"), (Replies{"FALSE;", "OK"}));
+    EXPECT_EQ(ostrum->Remote(":STATUS?;"), (Replies{"0;", "OK"}));
 
     guitest::CShot electrical;
     ASSERT_TRUE(Shot(&electrical));
