@@ -7,6 +7,7 @@
 #include "module-ui/neighbours/BrennExitPage.h"
 #include "module-ui/neighbours/BrennHomePage.h"
 #include "module-ui/neighbours/BrennInitPage.h"
+#include "module-ui/setup/CBrennSetupPage.h"
 #include "module-ui/shell/BrennEdition.h"
 #include "module-ui/shell/BrennMainFrame.h"
 #include "module-ui/shell/BrennPageBlocks.h"
@@ -158,6 +159,8 @@ CMainPage* CBrennMainFrame::allocMainPage_port(int port, int pageId, void* param
     }
     if (page == nullptr && std::strcmp(className, "CBrennHomePage") == 0)
         page = new CBrennHomePage(row->text, port);
+    if (page == nullptr && std::strcmp(className, "CBrennSetupPage") == 0)
+        page = new CBrennSetupPage(row->text, port);
     if (page == nullptr)
         page = new CBrennPlaceholderPage(className, pageId, args);
     if (leds)

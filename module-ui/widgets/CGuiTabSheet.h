@@ -22,4 +22,6 @@ public:
     virtual void onPrint();
     // A key code before the page handles it; unchanged in the base.
     virtual uint16_t preShortCut(uint16_t key) { return key; }
+    // True while a worker of the sheet's own runs; its page then keeps it.
+    virtual bool isBusy() { return false; }
 };

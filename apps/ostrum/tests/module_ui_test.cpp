@@ -1,7 +1,9 @@
 // ostrum end to end with the module's bars: a home button opens its page
 // (a placeholder until its class is built), the tool box's Start starts and
 // Stop stops (the status query, the button and the top text follow), and on
-// an optical transmitter "LASER On" switches the laser.
+// an optical transmitter "LASER On" switches the laser. The setup page opens
+// on the Signal tab; its General tab writes the engine's settings and shows
+// changes made over the remote port.
 // Taps wait until the screen shows what they are for.
 
 #include "apps/ostrum/tests/support/OstrumSession.h"
@@ -141,6 +143,79 @@ TEST_F(OstrumModuleUi, HomeButtonStartStopAndLaser)
     EXPECT_TRUE(Eventually([&] { return ostrum->Remote(":TX:LASER?;") == Replies{"TRUE;", "OK"}; }));
     EXPECT_TRUE(RegionChanges(laserOff, kRow6)) << "\"LASER Off\" in its place";
     EXPECT_TRUE(RegionChanges(laserOff, kLaserIcon)) << "the laser icon lit";
+    EXPECT_EQ(Terminate() != -1, true);
+}
+
+// The setup page's places: the tab strip's row, the General tab, the
+// sheet's rows (27 high from y 96, the value boxes right of x 395) and the
+// drop-down list's SONET line.
+constexpr int kTabY = 75, kGeneralTabX = 465;
+constexpr int kValueX = 520, kRowY0 = 96, kRowHeight = 27;
+constexpr int kSonetEntryX = 450, kSonetEntryY = 193;
+const RECT kSheetBand{160, 106, 300, 130};
+
+RECT RowTitle(int row)
+{
+    return RECT{142, kRowY0 + row * kRowHeight, 390, kRowY0 + (row + 1) * kRowHeight};
+}
+RECT RowValue(int row)
+{
+    return RECT{400, kRowY0 + row * kRowHeight + 3, 630, kRowY0 + (row + 1) * kRowHeight - 3};
+}
+
+TEST_F(OstrumModuleUi, SetupGeneralTabWritesAndFollowsTheEngine)
+{
+    Start({"--serial", "SN1"});
+    WaitForHome();
+    ASSERT_TRUE(ostrum->ConnectRemote());
+    ASSERT_TRUE(Eventually([&] {
+        const RECT buttons = InkNow(kHomeButtons);
+        return buttons.right > buttons.left;
+    })) << "no home buttons";
+    Tap(kSetupX, kSetupY);
+    ASSERT_TRUE(ostrum->WaitForError("goto home setup page...", Seconds(20))) << ostrum->Error();
+    // The Signal tab's placeholder: its dark blue title band.
+    guitest::SRgb band{0, 0, 0};
+    ASSERT_TRUE(Eventually([&] {
+        guitest::CShot shot;
+        if (!Shot(&shot))
+            return false;
+        band = shot.at(kSheetBand.left, kSheetBand.top);
+        return band.b > 100 && band.r < 40 && band.g < 40 && shot.countOther(kSheetBand, band) == 0;
+    })) << "no Signal placeholder: "
+        << int(band.r) << "," << int(band.g) << "," << int(band.b);
+
+    guitest::CShot signal;
+    ASSERT_TRUE(Shot(&signal));
+    Tap(kGeneralTabX, kTabY);
+    // The General rows in place of the band: "SDH/SONET" is row 2.
+    ASSERT_TRUE(RegionChanges(signal, RowValue(2))) << "no General rows";
+    ASSERT_TRUE(Eventually([&] {
+        guitest::CShot shot;
+        return Shot(&shot) && shot.countOther(kSheetBand, band) > 0;
+    }));
+
+    guitest::CShot sdh;
+    ASSERT_TRUE(Shot(&sdh));
+    EXPECT_EQ(ostrum->Remote(":SONET?;"), (Replies{"FALSE;", "OK"}));
+    Tap(kValueX, kRowY0 + 2 * kRowHeight + kRowHeight / 2);
+    // The drop-down over the rows, then its SONET line.
+    ASSERT_TRUE(RegionChanges(sdh, RECT{300, 180, 500, 380})) << "no drop-down";
+    Tap(kSonetEntryX, kSonetEntryY);
+    EXPECT_TRUE(Eventually([&] {
+        return ostrum->Remote(":SONET?;") == Replies{"TRUE;", "OK"};
+    })) << ostrum->Remote(":SONET?;").front();
+    // "STS1 Bulk data columns" takes row 3; "Results on start" moves down.
+    EXPECT_TRUE(RegionChanges(sdh, RowTitle(3))) << "no STS1 row";
+    EXPECT_TRUE(RegionChanges(sdh, RowTitle(6))) << "the rows below moved down";
+
+    // A change over the remote port shows on the open tab at the next refresh.
+    guitest::CShot quiet;
+    ASSERT_TRUE(Shot(&quiet));
+    ASSERT_EQ(ostrum->Remote(":AUDIBLE:ALARM TRUE;"), Replies{"OK"});
+    EXPECT_TRUE(RegionChanges(quiet, RowValue(0))) << "\"ON\" on the Audible Alarm row";
+    ASSERT_EQ(ostrum->Remote(":MEAS:CLK INT;"), Replies{"OK"});
+    EXPECT_EQ(ostrum->Remote(":MEAS:CLK?;"), (Replies{"INT;", "OK"}));
     EXPECT_EQ(Terminate() != -1, true);
 }
 

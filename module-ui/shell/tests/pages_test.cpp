@@ -7,6 +7,7 @@
 #include "engine/blocks/generic/GenRxParams.h"
 #include "engine/blocks/path/HPathRxParams.h"
 #include "engine/blocks/path/LPathRxParams.h"
+#include "module-ui/setup/CBrennSetupPage.h"
 #include "module-ui/shell/BrennPageBlocks.h"
 #include "module-ui/shell/tests/support/ShellFrame.h"
 
@@ -38,7 +39,6 @@ TEST_F(Pages, EachIdMakesItsClassWithItsArguments)
         const char* text;
     };
     const SCase cases[] = {
-        {41111, "CBrennSetupPage", "Setup", 0, 0, ""},
         {41113, "CBrennResultsPage", "home results", 0, 0, ""},
         {41115, "CInjSetup", "", 0, 0, ""},
         {41161, "CBrennWexaDs1SetupPage", "Setup", 0, 0, ""},
@@ -117,6 +117,22 @@ TEST_F(Pages, TribScanTakesThePortsTu12AndAu3Flags)
     page = Make(41207, 1);
     EXPECT_EQ(Placeholder(page)->args().flag, 0);
     EXPECT_EQ(Placeholder(page)->args().flag2, 1);
+}
+
+TEST_F(Pages, SetupPageIsBuiltForItsPort)
+{
+    Open(2);
+    for (int port : {0, 1}) {
+        SCOPED_TRACE(port);
+        auto page = Make(41111, port);
+        auto* setup = dynamic_cast<CBrennSetupPage*>(page.get());
+        ASSERT_NE(setup, nullptr);
+        EXPECT_EQ(setup->getPort(), port);
+        char nav[32] = "";
+        EXPECT_EQ(setup->getTopNavigationText(nav), 1);
+        EXPECT_STREQ(nav, ">Home>Setup");
+        EXPECT_EQ(setup->isWithToolBox(), 1);
+    }
 }
 
 TEST_F(Pages, HomePageByEdition)

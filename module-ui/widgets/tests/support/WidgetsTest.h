@@ -7,7 +7,10 @@
 #include "engine/core/Parameter.h"
 #include "engine/measure/Trigger.h"
 #include "gui/framework/tests/support/FrameTest.h"
+#include "module-ui/widgets/CGuiObject.h"
+#include "module-ui/widgets/CGuiTabSheet.h"
 
+#include <cstdio>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -59,6 +62,56 @@ public:
         BeginTest(nullptr, nullptr);
     }
 };
+
+// A widget of a given height whose validity the test sets; counts refreshes.
+class CFakeWidget : public CGuiObject {
+public:
+    explicit CFakeWidget(int height = 27, bool valid = true, bool focus = true)
+        : CGuiObject("w"), valid(valid), focus(focus)
+    {
+        setHeight(height);
+    }
+    bool IsValid() override { return valid; }
+    bool CanFocus() override { return focus; }
+    void updateData() override { ++updates; }
+    void updateResult() override { ++results; }
+    void onPrint() override { std::printf("w%d", getHeight()); }
+
+    bool valid, focus;
+    int updates = 0, results = 0;
+};
+
+// A sheet that counts refreshes and its windows; says busy when told.
+class CFakeSheet : public CGuiTabSheet {
+public:
+    explicit CFakeSheet(const char* title = "sheet", int* deleted = nullptr) : CGuiTabSheet(title), m_pDeleted(deleted)
+    {
+    }
+    ~CFakeSheet() override
+    {
+        if (getHwnd() != HWND_INVALID)
+            destroyWindow(0);
+        if (m_pDeleted)
+            ++*m_pDeleted;
+    }
+    bool CanFocus() override { return false; }
+    void updateData() override { ++updates; }
+    void onPrint() override { std::printf("[%s]", getName()); }
+    bool isBusy() override { return busy; }
+    int updates = 0;
+    bool busy = false;
+
+private:
+    int* m_pDeleted;
+};
+
+// Where a window is in its parent's client area; empty without a window.
+inline RECT windowPlace(CWnd* w)
+{
+    RECT rc{0, 0, 0, 0};
+    w->getWindowRect(&rc);
+    return rc;
+}
 
 // One write transaction of one value on group 0; false when the vote refused it.
 template <typename TParameter, typename TValue>

@@ -1,0 +1,128 @@
+// The setup page on the frame-buffer program: its four tabs tapped in turn,
+// each showing its sheet (the General tab's rows, the placeholders' title
+// bands), and the two refusal boxes of Auto-config, by screenshot regions.
+#include "engine/blocks/generic/GenRxParams.h"
+#include "engine/core/Parameter.h"
+#include "gui/framework/CDialog.h"
+#include "module-ui/setup/CGeneralSetup.h"
+#include "module-ui/setup/tests/support/SetupTest.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using blocktest::SWrite;
+using guitest::CShot;
+using guitest::inkBox;
+using guitest::rgbOf;
+using namespace blocktest::values;
+
+bool empty(const RECT& r)
+{
+    return r.right <= r.left || r.bottom <= r.top;
+}
+
+// Pixels of the rectangle that differ between two shots.
+int changed(const CShot& a, const CShot& b, const RECT& rc)
+{
+    int n = 0;
+    for (int y = rc.top; y < rc.bottom; ++y)
+        for (int x = rc.left; x < rc.right; ++x)
+            if (!(a.at(x, y) == b.at(x, y)))
+                ++n;
+    return n;
+}
+
+class SetupScreen : public setuptest::SetupScreen {
+protected:
+    // The page's client area on the screen.
+    RECT SheetArea()
+    {
+        RECT rc{0, 0, 0, 0};
+        Page()->getClientRect(&rc);
+        int left = rc.left, top = rc.top, right = rc.right, bottom = rc.bottom;
+        ClientToScreen(Page()->getHwnd(), &left, &top);
+        ClientToScreen(Page()->getHwnd(), &right, &bottom);
+        return RECT{left, top, right, bottom};
+    }
+    bool TapTab(int tabId)
+    {
+        int x = 0, y = 0;
+        return TabCentre(tabId, &x, &y) && Tap(x, y);
+    }
+};
+
+TEST_F(SetupScreen, TheFourTabsEachShowTheirSheet)
+{
+    ASSERT_NE(Open(), nullptr);
+    const RECT area = SheetArea();
+    ASSERT_FALSE(empty(area));
+    CShot before = Shot();
+    // Every tab shows its caption.
+    for (int tab : {201, 202, 203, 204}) {
+        SCOPED_TRACE(tab);
+        int x = 0, y = 0;
+        ASSERT_TRUE(TabCentre(tab, &x, &y));
+        const RECT caption{x - 30, y - 8, x + 30, y + 8};
+        EXPECT_GT(before.countOther(caption, before.at(x - 30, y - 8)), 10) << "no caption";
+    }
+    // The Signal placeholder: its dark blue title band at the sheet's top.
+    const RECT band{area.left + 12, area.top + 12, area.right - 12, area.top + 14};
+    EXPECT_EQ(0, before.countOther(band, rgbOf(PIXEL_darkblue)));
+
+    const struct {
+        int tab;
+        bool general;
+    } steps[] = {{203, true}, {202, false}, {204, false}, {201, false}};
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.tab);
+        ASSERT_TRUE(TapTab(s.tab));
+        ASSERT_EQ(s.tab, CurrentTab());
+        const CShot now = Shot();
+        EXPECT_GT(changed(before, now, area), 100) << "the sheet changed";
+        if (s.general) {
+            // The rows' titles in light white down the label column, no band.
+            const RECT titles{area.left, area.top, (area.left + area.right) / 2, area.top + 6 * 27};
+            const RECT ink = inkBox(now, titles, rgbOf(PIXEL_lightwhite));
+            EXPECT_FALSE(empty(ink));
+            EXPECT_GT(ink.bottom - ink.top, 4 * 27) << "six rows of titles";
+            EXPECT_GT(now.countOther(band, rgbOf(PIXEL_darkblue)), 0);
+        } else {
+            EXPECT_EQ(0, now.countOther(band, rgbOf(PIXEL_darkblue)));
+        }
+        before = now;
+    }
+}
+
+TEST_F(SetupScreen, AutoConfigShowsARefusalBoxOnOtnAndOn140M)
+{
+    const struct {
+        const char* name;
+        std::vector<SWrite> writes;
+        const char* text;
+    } cases[] = {
+        {"OTN", {{ppParamRxLine, OTN}}, "Auto-config is not available in OTN mode"},
+        {"140M", {{ppParamRxLine, PDH}, {ppParamRxPdhHiRate, HI_140M}}, "Auto-config is not available with 140M line"},
+    };
+    ASSERT_NE(Open(), nullptr);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(m_engine->Generic().Transaction(c.writes)) << m_engine->Generic().Refusal();
+        const CShot before = Shot();
+        ASSERT_TRUE(TapTab(204));
+        CDialog* box = Popup(CBrennSetupPage::INFO_DIALOG_ID);
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(c.text, InfoText());
+        EXPECT_EQ(201, CurrentTab());
+        RECT place{0, 0, 0, 0};
+        box->getWindowRect(&place);
+        ASSERT_FALSE(empty(place));
+        const CShot shown = Shot();
+        const int area = (place.right - place.left) * (place.bottom - place.top);
+        EXPECT_GT(changed(before, shown, place), area / 4) << "the box is on the screen";
+        ClosePopups();
+        EXPECT_EQ(nullptr, Popup(CBrennSetupPage::INFO_DIALOG_ID));
+    }
+}
+
+}  // namespace

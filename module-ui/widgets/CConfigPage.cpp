@@ -1,0 +1,25 @@
+#include "module-ui/widgets/CConfigPage.h"
+
+#include <cstdio>
+#include <cstring>
+
+CConfigPage::CConfigPage(const char* title, int count, const _QUORCTRL_TABCONTROLITEM* tabs)
+    : CMainPage(title, count, tabs), m_pTitle(title)
+{
+}
+
+CConfigPage::CConfigPage(const char* title, int count, const _QUOR_CTRLDATA* controls)
+    : CMainPage(title, count, controls), m_pTitle(title)
+{
+}
+
+int CConfigPage::getTopNavigationText(char* buffer)
+{
+    std::strcpy(buffer, m_pTitle ? m_pTitle : "");
+    return 1;
+}
+
+void CConfigPage::onPrint()
+{
+    std::puts(m_pTitle ? m_pTitle : "");
+}

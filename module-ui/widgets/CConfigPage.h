@@ -1,0 +1,26 @@
+// CConfigPage: the base of the module's setting pages on the framework's
+// main page; it keeps the title, which is also the navigation text.
+#pragma once
+
+#include "gui/framework/CMainPage.h"
+
+class CConfigPage : public CMainPage {
+public:
+    static constexpr unsigned int CODE_CHANGED = 0x2001;
+
+    CConfigPage(const char* title, int count, const _QUORCTRL_TABCONTROLITEM* tabs);
+    CConfigPage(const char* title, int count, const _QUOR_CTRLDATA* controls);
+
+    // The title; the caller's buffer holds it. 1.
+    int getTopNavigationText(char* buffer) override;
+
+    // ---- the page's own operations, in slot order ----
+    // The title as one line.
+    virtual void onPrint();
+    virtual void updateData() {}
+
+    const char* getPageTitle() const { return m_pTitle; }
+
+protected:
+    const char* m_pTitle;
+};

@@ -1,0 +1,63 @@
+// CGuiBoolParameter: one boolean parameter as a two-entry drop-down (id 0
+// false, 1 true) offering the values whose trial passes now; the dual form
+// writes a second boolean with the first. Otherwise as the enumerated widget.
+#pragma once
+
+#include "module-ui/widgets/CGuiParameter.h"
+
+#include <cstdint>
+
+class CComboBox;
+
+class CGuiBoolParameter : public CGuiParameter {
+public:
+    static constexpr int CONTROL_ID = 40502;
+    // {"OFF", "ON"}, for plain switches.
+    static const char* const m_pStaticText[2];
+
+    // `names` holds the name of false, then of true; it must outlive the widget.
+    CGuiBoolParameter(CBoolParameter* parameter, const char* title, const char* const* names,
+                      CBoolParameter* condition);
+    ~CGuiBoolParameter() override;
+
+    int destroyWindow(int flag) override;
+    int onCreateChild() override;
+    int onCommand(unsigned int id, unsigned int code, CWnd* sender) override;
+    bool HasDataChanged() override;
+    void updateData() override;
+    void onPrint() override;
+
+    // ---- the family's own operations, in slot order ----
+    virtual bool setValue(bool value);
+    virtual bool Test(bool value);
+
+    bool getValue();
+    void CreateData();
+    void resetContent();
+
+    int getChoiceCount() const { return m_nChoiceCount; }
+    const _QUORCTRL_COMBOBOXITEM* getChoices() const { return m_choices; }
+    bool isOffered(bool value) const { return m_offered[value ? 1 : 0] != 0; }
+    CComboBox* getComboBox() const { return m_pCombo; }
+
+protected:
+    void selectCurrent();
+
+    CBoolParameter* m_pBool;
+    _QUORCTRL_COMBOBOXITEM m_choices[2]{};
+    uint8_t m_offered[2]{};
+    int m_nChoiceCount = 0;
+    CComboBox* m_pCombo = nullptr;
+    const char* const* m_ppNames;
+};
+
+class CGuiDualBoolParameter : public CGuiBoolParameter {
+public:
+    CGuiDualBoolParameter(CBoolParameter* first, CBoolParameter* second, const char* title, const char* const* names,
+                          CBoolParameter* condition);
+    bool setValue(bool value) override;
+    bool Test(bool value) override;
+
+protected:
+    CBoolParameter* m_pSecond;
+};
