@@ -253,7 +253,8 @@ int main(int argc, char** argv)
     const bool iptv = sample && std::strcmp(argv[2], "iptv") == 0;
     const bool pcap = sample && std::strcmp(argv[2], "pcap") == 0;
     if (!types && !voip && !bluetooth && !iptv && !pcap) {
-        std::fputs("usage: feature-records --types\n       feature-records --sample voip|bluetooth|iptv|pcap\n", stderr);
+        std::fputs("usage: feature-records --types\n       feature-records --sample voip|bluetooth|iptv|pcap\n",
+                   stderr);
         return 2;
     }
     kestacfg_open(0, "feature-records");
