@@ -7,6 +7,7 @@
 #include "client/KestaClient.h"
 #include "gui/framework/CBitMap.h"
 #include "gui/framework/FrameworkLog.h"
+#include "platform-ui/shell/KestaBrowserWnd.h"
 #include "platform-ui/shell/UIScheme.h"
 #include "store/KestaStoreManager.h"
 
@@ -84,6 +85,8 @@ CKestaMainFrame::CKestaMainFrame(const char* name, uint32_t engineAddr, int engi
 CKestaMainFrame::~CKestaMainFrame()
 {
     g_pKestaMainFrame = nullptr;
+    // A browser program that outlives its page is not left behind.
+    CKestaBrowserWnd::endStoppedBrowser(0);
     if (g_pRemoteViewMarks == this)
         g_pRemoteViewMarks = nullptr;
     if (m_hWnd != HWND_INVALID)
