@@ -53,19 +53,23 @@ TEST_F(Ds2, ADs1LowRateInsideADs3FramesTheDs2)
         CEnumParameter** framing;
         CBoolParameter** framed;
         const char* message;
+        EBlock block;
+        const char* line;
     } cases[] = {
         {"receive", [this] { return engine.ReceivePdh(HI_45M, LO_1M5); }, ppParamRx6MFraming, ppParamRx6MFramed,
-         "6M must be framed for 1M5 low rate"},
+         "6M must be framed for 1M5 low rate", EBlock::Ds2Rx, "EnumParam RX:PDH:6M:FRAM V C 1"},
         {"transmit", [this] { return engine.TransmitPdh(HI_45M, LO_1M5); }, ppParamTx6MFraming, ppParamTx6MFramed,
-         "6M must be framed for 1m5 low rate"},
+         "6M must be framed for 1m5 low rate", EBlock::Ds2Tx, "EnumParam TX:PDH:6M:FRAM V C 1"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.direction);
         EXPECT_EQ(c.framing[0]->Read(0), DS2_UNFRAM);
         EXPECT_FALSE(c.framing[0]->IsValid(0)) << "no DS2 in the structure";
+        EXPECT_EQ(engine.Generic().BlockParameterLines(c.block), std::vector<std::string>{});
         ASSERT_TRUE(c.structure()) << engine.Generic().Refusal();
         EXPECT_EQ(c.framing[0]->Read(0), DS2_FRAM);
         EXPECT_TRUE(c.framed[0]->Read(0));
+        EXPECT_EQ(engine.Generic().BlockParameterLines(c.block), std::vector<std::string>{c.line});
         EXPECT_EQ(engine.Refused([&] { c.framing[0]->Write(DS2_UNFRAM, 0); }), c.message);
         EXPECT_EQ(c.framing[0]->Read(0), DS2_FRAM);
         EXPECT_STREQ(ec6MFramed.getValueString(c.framing[0]->Read(0)), "FRAM");

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "engine/blocks/generic/GenRxParams.h"
 #include "engine/blocks/generic/GenTxParams.h"
 #include "engine/blocks/generic/tests/support/BlockEngine.h"
+#include "engine/blocks/section/SdhJitter.h"
 #include "engine/blocks/tcarrier/Ds3Framing.h"
 #include "engine/blocks/tcarrier/Ds3TxDrivers.h"
 #include "engine/blocks/tcarrier/Ds3TxParams.h"
@@ -197,6 +199,49 @@ TEST_F(Ds3Tx, QuickTestTurnsACommittedOffIntoIntAndRefusesIt)
     ASSERT_TRUE(engine.Write([] { ppParamWexaQuick[0]->Write(false, 0); })) << engine.Generic().Refusal();
     EXPECT_EQ(ppParamTx45MClkSrc[0]->Read(0), RX);
     EXPECT_EQ(engine.Refused([] { ppParamTx45MClkSrc[0]->Write(OFF, 0); }), "(accepted)");
+}
+
+// The generator's words on the DS3 line: frequency trunc(f x 1.3715),
+// amplitude trunc(A x 282.28 - 0.7297), each in single precision; an
+// amplitude whose formula falls below 0 gives 0, and no amplitude below 0
+// is taken.
+TEST_F(Ds3Tx, JitterOnTheDs3LineWritesTheGeneratorWords)
+{
+    const auto frequencyWord = [](uint32_t f) { return static_cast<uint32_t>(static_cast<float>(f * 1.3715)); };
+    const auto ampWord = [](float a) {
+        const float word = static_cast<float>(static_cast<float>(a * 282.28) + -0.7297);
+        return word > 0.0f ? static_cast<uint32_t>(word) : 0u;
+    };
+    ASSERT_TRUE(engine.Ds3Line(DS3_M13)) << engine.Generic().Refusal();
+    ASSERT_TRUE(engine.Write([] { ppParamJitter[0]->Write(true, 0); })) << engine.Generic().Refusal();
+    ASSERT_TRUE(ppParamTx45MLineJitter[0]->Read(0));
+    ASSERT_TRUE(ppParamTx45MLineJitterEn[0]->Read(0));
+    ASSERT_TRUE(engine.Write([] { ppParamTxJitter[0]->Write(true, 0); })) << engine.Generic().Refusal();
+    EXPECT_EQ(engine.Written32(kJitFreq), frequencyWord(5000));
+    EXPECT_EQ(engine.Written32(kJitAmp), ampWord(1.0f));
+    EXPECT_EQ(ppParamTx45MJitterMaxAmp[0]->Read(0), 10.0f) << "the mask at 5000 Hz";
+    const struct {
+        uint32_t frequency;
+        float amp;
+    } cases[] = {{5000, 10.0f}, {100000, 0.5f}, {400000, 0.0f}, {1, 0.002f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.frequency);
+        ASSERT_TRUE(engine.Write([&] {
+            ppParamTx45MJitterFrequency[0]->Write(c.frequency, 0);
+            ppParamTx45MJitterAmp[0]->Write(c.amp, 0);
+        })) << engine.Generic().Refusal();
+        EXPECT_EQ(engine.Written32(kJitFreq), frequencyWord(c.frequency));
+        EXPECT_EQ(engine.Written32(kJitAmp), ampWord(c.amp));
+    }
+    EXPECT_EQ(engine.Written32(kJitAmp), 0u) << "0.002 UI falls below the formula's 0";
+    EXPECT_EQ(engine.Refused([] { ppParamTx45MJitterAmp[0]->Write(-0.5f, 0); }).rfind("Number", 0), 0u);
+    EXPECT_NE(engine.Refused([] { ppParamTx45MJitterFrequency[0]->Write(400001, 0); }), "(accepted)");
+    EXPECT_NE(engine.Refused([] {
+        ppParamTx45MJitterFrequency[0]->Write(100000, 0);
+        ppParamTx45MJitterAmp[0]->Write(0.51f, 0);
+    }),
+              "(accepted)")
+        << "above the mask at 100 kHz";
 }
 
 TEST(Ds3TxInstances, TwoInstancesAreBuiltAndTornDown)

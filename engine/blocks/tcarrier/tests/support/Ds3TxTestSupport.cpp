@@ -67,6 +67,17 @@ uint16_t CDs3TxEngine::Written16(uint16_t address)
     return bytes.size() == 2 ? static_cast<uint16_t>(bytes[0] | bytes[1] << 8) : 0;
 }
 
+uint32_t CDs3TxEngine::Written32(uint16_t address)
+{
+    Generic().Traffic(Generic().Mark());
+    std::vector<uint8_t> bytes;
+    Generic().Server().Module().GetWritten(address, 4, &bytes);
+    uint32_t word = 0;
+    for (size_t b = 0; b < bytes.size(); ++b)
+        word |= static_cast<uint32_t>(bytes[b]) << (8 * b);
+    return word;
+}
+
 std::string CDs3TxEngine::Feac()
 {
     Generic().Traffic(Generic().Mark());

@@ -25,6 +25,8 @@ constexpr uint16_t k6MInj = 0xD90;      // bit 5 DS1 mux
 constexpr uint16_t k6MConfig = 0xD91;   // bits 0-1 DS1 number
 constexpr uint16_t k6MJust = 0xD92;     // 16 bits
 constexpr uint16_t kCal = 0x060;        // bit 0 zero-substitution line code
+constexpr uint16_t kJitFreq = 0xF20;    // 32 bits
+constexpr uint16_t kJitAmp = 0xF24;     // 32 bits
 
 // Receive-area addresses of instance 0.
 constexpr uint16_t kRx = hpathrxtest::kRx;
@@ -58,6 +60,7 @@ public:
     bool SignalPresent();
     // The 16-bit word the module holds as last written at an address.
     uint16_t Written16(uint16_t address);
+    uint32_t Written32(uint16_t address);
     // What the stand-in's FEAC sender of instance 0 sends ("off 0", "cont 0x2CFF 1" ...).
     std::string Feac();
 };
