@@ -188,7 +188,8 @@ TEST_F(Ds2, LofSuppressesOofAndWithItAisIdleAndYellow)
     }
 }
 
-TEST_F(Ds2, Ds3AisLossOfSignalAndPathAlarmsSuppressLof)
+// One engine per cause: the engine's managers are one per process.
+TEST(Ds2Alarms, Ds3AisLossOfSignalAndPathAlarmsSuppressLof)
 {
     struct SCause {
         const char* name;
