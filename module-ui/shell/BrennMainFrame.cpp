@@ -5,6 +5,7 @@
 #include "engine/blocks/section/LaserBoolParameter.h"
 #include "engine/blocks/section/SohRxMeasure.h"
 #include "engine/blocks/section/SohTxParams.h"
+#include "engine/blocks/tcarrier/Ds3TxParams.h"
 #include "engine/core/Parameter.h"
 #include "engine/measure/AppResultManager.h"
 #include "engine/measure/AppTriggerManager.h"

@@ -3,6 +3,7 @@
 #include "engine/blocks/generic/GenTxParams.h"
 #include "engine/blocks/section/LaserBoolParameter.h"
 #include "engine/blocks/section/SohTxParams.h"
+#include "engine/blocks/tcarrier/Ds3TxParams.h"
 #include "engine/core/Parameter.h"
 #include "engine/hw/ModuleGlobals.h"
 #include "engine/measure/AppTriggerManager.h"

@@ -81,6 +81,7 @@ bool CModuleModel::Write(uint16_t address, uint8_t value, CSerialLoad* load)
     loop_.Written(address, value, written_.data());
     sequencers_.Written(address, written_.data());
     cells_.Written(address, value);
+    feac_.Written(address, value, written_.data());
     for (size_t set = 0; set < kSerialBases.size(); ++set) {
         const uint16_t base = kSerialBases[set];
         if (address != base + 4 || value == 0)
@@ -100,6 +101,12 @@ bool CModuleModel::Write(uint16_t address, uint8_t value, CSerialLoad* load)
         return true;
     }
     return false;
+}
+
+CFeacSend CModuleModel::Feac(int set) const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return feac_.Send(set);
 }
 
 bool CModuleModel::Cells(uint16_t address, std::bitset<kCells>* cells) const

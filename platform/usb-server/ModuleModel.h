@@ -5,12 +5,14 @@
 // the calibration lock, the FPGA image, the capture hardware (Captures.h) and
 // the OTU-1 receiver's memories (OtnMemories.h), the E1 timeslot memory
 // (E1TsMemory.h), the cells of the bit-array registers (CellRegisters.h), the loop cable
-// (LoopModel.h) and the pointer sequencers (SequencerModel.h).
+// (LoopModel.h), the pointer sequencers (SequencerModel.h) and the DS3 FEAC
+// sender (FeacSender.h).
 // Thread-safe; one lock.
 
 #include "platform/usb-server/Captures.h"
 #include "platform/usb-server/CellRegisters.h"
 #include "platform/usb-server/E1TsMemory.h"
+#include "platform/usb-server/FeacSender.h"
 #include "platform/usb-server/LoopModel.h"
 #include "platform/usb-server/OtnMemories.h"
 #include "platform/usb-server/SectionCaptures.h"
@@ -103,6 +105,8 @@ public:
         std::lock_guard<std::mutex> lock(mutex_);
         return f(e1ts_);
     }
+    // What the DS3 FEAC sender of a set sends now.
+    CFeacSend Feac(int set) const;
     // The cells of a bit-array register as its writes left them; false for
     // an address that is no such register.
     bool Cells(uint16_t address, std::bitset<kCells>* cells) const;
@@ -164,6 +168,7 @@ private:
     COtnMemories otn_;
     CE1TsMemory e1ts_;
     CCellRegisters cells_;
+    CFeacSender feac_;
     CSectionCaptures section_;
     CLoopModel loop_;
     CSequencerModel sequencers_;

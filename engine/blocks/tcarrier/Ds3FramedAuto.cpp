@@ -1,6 +1,6 @@
 #include "engine/blocks/tcarrier/Ds3FramedAuto.h"
 
-#include "engine/blocks/tcarrier/Ds3RxParams.h"
+#include "engine/blocks/tcarrier/Ds3Framing.h"
 #include "engine/core/Parameter.h"
 
 CDs3FramedAuto::CDs3FramedAuto(CBoolParameter* contains1m5, CBoolParameter* contains45m, CEnumParameter* framing)

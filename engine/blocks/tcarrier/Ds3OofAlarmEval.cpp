@@ -7,9 +7,15 @@
 
 CCDs3OofAlarmEval::CCDs3OofAlarmEval(CAlarmManager* manager, CAlarmResult* oof, CAlarmResult* lof, CBoolSample* sample,
                                      CBoolParameter* enable)
+    : CCDs3OofAlarmEval("CCDs3OofAlarmEval", manager, oof, lof, sample, enable)
+{
+}
+
+CCDs3OofAlarmEval::CCDs3OofAlarmEval(const char* name, CAlarmManager* manager, CAlarmResult* oof, CAlarmResult* lof,
+                                     CBoolSample* sample, CBoolParameter* enable)
     : CAlarmEval(manager, oof), m_pLof(lof), m_pSample(sample), m_pEnable(enable), m_nOofCount(0)
 {
-    setName("CCDs3OofAlarmEval");
+    setName(name);
     AttachBoolEnabling(enable);
 }
 

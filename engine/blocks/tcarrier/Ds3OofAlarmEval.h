@@ -1,7 +1,8 @@
 // Out of frame and loss of frame of the DS3 from one OOF status bit: OOF on
 // every tick the bit is set; LOF as well from the 22nd consecutive OOF tick
 // on (21 are only counted); a tick without OOF starts the count again.
-// While enabled it keeps both alarm results and the sample registered.
+// While enabled it keeps both alarm results and the sample registered. The
+// DS2 level declares its LOF alike (Ds2OofAlarmEval.h).
 #pragma once
 
 #include <cstdint>
@@ -21,6 +22,10 @@ public:
     void Evaluate() override;
     void Enable() override;
     void Disable() override;
+
+protected:
+    CCDs3OofAlarmEval(const char* name, CAlarmManager* manager, CAlarmResult* oof, CAlarmResult* lof,
+                      CBoolSample* sample, CBoolParameter* enable);
 
 private:
     CAlarmResult* m_pLof;

@@ -1,6 +1,7 @@
-// The E1 receiver of the stand-in: its timeslot memory read through the
-// address and data registers on the wire, and the cells of the timeslot
-// selection register as the writes left them.
+// The PDH blocks of the stand-in: the E1 timeslot memory read through the
+// address and data registers on the wire, the cells of the timeslot
+// selection register as the writes left them, and what the DS3 FEAC sender
+// sends after each batch of writes.
 
 #include "platform/usb-server/tests/support/RawClient.h"
 
@@ -86,6 +87,54 @@ TEST_F(UsbPdh, CellsKeepEachWritesState)
     EXPECT_EQ(Status("written 0x4C34"), "ok 0x05");
     EXPECT_EQ(Status("cells 0x4C34 129"), "fail usage: cells ADDR [COUNT], COUNT 1..128");
     EXPECT_EQ(Status("cells 0x4C35"), "fail not an addressed bit-array register: 0x4C35");
+}
+
+// The FEAC register's writes and the two 16-bit words (low byte first) as
+// the engine's driver sends them: off, the words, the continuous bit, on.
+Bytes FeacStart(uint16_t base, uint16_t word1, uint16_t word2, bool continuous)
+{
+    const uint8_t mode = continuous ? 0x02 : 0x00;
+    return Write(base + 0xDB2, mode) + Write(base + 0xDB3, static_cast<uint8_t>(word1)) +
+           Write(base + 0xDB4, static_cast<uint8_t>(word1 >> 8)) + Write(base + 0xDB5, static_cast<uint8_t>(word2)) +
+           Write(base + 0xDB6, static_cast<uint8_t>(word2 >> 8)) + Write(base + 0xDB2, mode) +
+           Write(base + 0xDB2, static_cast<uint8_t>(mode | 0x01));
+}
+
+TEST_F(UsbPdh, FeacSenderStartsOnEveryRiseOfItsOnBit)
+{
+    EXPECT_EQ(Status("feac 0"), "ok off 0");
+    const struct {
+        const char* what;
+        Bytes batch;
+        const char* set0;
+    } steps[] = {
+        {"a continuous status word", FeacStart(0x0000, 0x2CFF, 0x2CFF, true), "ok cont 0x2CFF 1"},
+        // Already on: the same bits again start nothing.
+        {"on written again", Write(0x0DB2, 0x03), "ok cont 0x2CFF 1"},
+        // Off and on within one batch is a fresh start.
+        {"a single command", FeacStart(0x0000, 0x12FF, 0x36FF, false), "ok single 0x12FF 0x36FF 2"},
+        {"the words rewritten while on", Write(0x0DB3, 0xFF) + Write(0x0DB4, 0x0E), "ok single 0x12FF 0x36FF 2"},
+        {"the status word back", FeacStart(0x0000, 0x00FF, 0x00FF, true), "ok cont 0x00FF 3"},
+        // Clearing bit 0 alone stops it.
+        {"off", Write(0x0DB2, 0x02), "ok off 3"},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        ASSERT_TRUE(Synced(step.batch, 0).empty());
+        EXPECT_EQ(Status("feac 0"), step.set0);
+    }
+    // The other set's sender is its own.
+    EXPECT_EQ(Status("feac 1"), "ok off 0");
+    ASSERT_TRUE(Synced(FeacStart(0x8000, 0x0EFF, 0x36FF, false), 0).empty());
+    EXPECT_EQ(Status("feac 1"), "ok single 0x0EFF 0x36FF 1");
+    EXPECT_EQ(Status("feac 0"), "ok off 3");
+}
+
+TEST_F(UsbPdh, FeacRefusesMoreWordsAndOtherSets)
+{
+    EXPECT_EQ(Status("feac 0 cont"), "fail usage: feac SET");
+    EXPECT_EQ(Status("feac 2").rfind("fail", 0), 0u);
+    EXPECT_EQ(Status("feac").rfind("fail", 0), 0u);
 }
 
 }  // namespace

@@ -1,0 +1,77 @@
+// feldan's DS3 transmitter over its remote port: a C-bit DS3 with a FEAC
+// status message set by text is what the stand-in's FEAC sender sends, NONE
+// stops it; the line level is answered; a DS1 low rate in the DS3 sets the
+// DS2 multiplexer bit and the framing's DS2 justification count.
+
+#include "apps/feldan/tests/support/FeldanSession.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+using feldantest::Eventually;
+using Replies = std::vector<std::string>;
+
+// The last byte the stand-in's log shows written at an address; -1 for none.
+int LastWrite(const std::vector<std::string>& log, unsigned address)
+{
+    int value = -1;
+    for (const std::string& line : log) {
+        const size_t at = line.find("write 0x");
+        unsigned a = 0, v = 0;
+        if (at != std::string::npos && std::sscanf(line.c_str() + at, "write 0x%x <- 0x%x", &a, &v) == 2 &&
+            a == address)
+            value = static_cast<int>(v);
+    }
+    return value;
+}
+
+// Transmit area of instance 0: the DS3 configuration (bit 2: DS2 signals
+// multiplexed in) and the DS2 justification count, low byte first.
+constexpr unsigned kConfig = 0x0DB1;
+constexpr unsigned kJustification = 0x0D92;
+
+class FeldanDs3Tx : public feldantest::FeldanSession {};
+
+TEST_F(FeldanDs3Tx, FeacStatusMessageLineLevelAndDs2Multiplexing)
+{
+    Start();
+
+    EXPECT_EQ(feldan->Remote(":TX:LINE PDH;:TX:RATE:HI 45M;:TX:RATE:LO 45M;:TX:PDH:45M:FRAM C-BIT;"
+                             ":TX:PDH:45M:FEAC DS3:AIS;"),
+              Replies{"OK"});
+    // DS3:AIS is code 22: 0 010110 0 11111111.
+    std::string feac;
+    EXPECT_TRUE(Eventually([&] {
+        feac = feldan->Control("feac 0");
+        return feac.rfind("ok cont 0x2CFF ", 0) == 0;
+    })) << feac;
+    EXPECT_EQ(feldan->Remote(":TX:PDH:45M:FEAC NONE;"), Replies{"OK"});
+    EXPECT_TRUE(Eventually([&] {
+        feac = feldan->Control("feac 0");
+        return feac.rfind("ok off ", 0) == 0;
+    })) << feac;
+    EXPECT_EQ(feldan->Remote(":TX:PDH:45M:LINE:LEVEL?;"), (Replies{"DSX;", "OK"}));
+    EXPECT_EQ(feldan->Remote(":TX:DSN:45M:LINE:LEVEL HI;"), Replies{"OK"});
+    EXPECT_EQ(feldan->Remote(":TX:PDH:45M:LINE:LEVEL?;"), (Replies{"HI;", "OK"}));
+
+    // A DS1 in the DS3: DS2 signals go into it, at the M13 justification rate.
+    const uint64_t mark = feldan->LogMark();
+    EXPECT_EQ(feldan->Remote(":TX:RATE:LO 1M5;:TX:PDH:45M:FRAM M13;"), Replies{"OK"});
+    int config = -1, low = -1, high = -1;
+    EXPECT_TRUE(Eventually([&] {
+        const std::vector<std::string> log = feldan->Log(mark);
+        config = LastWrite(log, kConfig);
+        low = LastWrite(log, kJustification);
+        high = LastWrite(log, kJustification + 1);
+        return config >= 0 && (config & 0x04) != 0 && low == 0x2A && high == 0x55;
+    })) << config
+        << " " << low << " " << high;
+    EXPECT_EQ(feldan->Remote(":TX:PDH:45M:FRAM?;:TX:PDH:45M:CHAN?;"), (Replies{"M13;", "1;", "OK"}));
+}
+
+}  // namespace
