@@ -1,11 +1,14 @@
 // The E1 receiver of the stand-in: its timeslot memory read through the
 // address and data registers on the wire, and the cells of the timeslot
-// selection register as the writes left them.
+// selection register and of the E1 transmitter's memories as the writes
+// left them.
 
 #include "platform/usb-server/tests/support/RawClient.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <initializer_list>
 #include <string>
 
 namespace {
@@ -86,6 +89,32 @@ TEST_F(UsbPdh, CellsKeepEachWritesState)
     EXPECT_EQ(Status("written 0x4C34"), "ok 0x05");
     EXPECT_EQ(Status("cells 0x4C34 129"), "fail usage: cells ADDR [COUNT], COUNT 1..128");
     EXPECT_EQ(Status("cells 0x4C35"), "fail not an addressed bit-array register: 0x4C35");
+}
+
+// The answer of cells for count cells of which those listed are on.
+std::string CellsOn(int count, std::initializer_list<int> on)
+{
+    std::string answer = "ok";
+    for (int k = 0; k < count; ++k)
+        answer += std::find(on.begin(), on.end(), k) != on.end() ? " 1" : " 0";
+    return answer;
+}
+
+TEST_F(UsbPdh, TransmitMemoriesKeepTheirCellsToo)
+{
+    // The E1 transmitter's NFAS bit, ABCD, idle and timeslot memories of
+    // both sets (transmit offsets); each keeps its own cells.
+    const Bytes batch = Write(0x0D61, 0x8B) + Write(0x0D62, 0xAB) + Write(0x0D63, 0x81) + Write(0x0D65, 0x9F) +
+                        Write(0x8D65, 0x80) + Write(0x0D65, 0x85) + Write(0x0D65, 0x1F);
+    ASSERT_TRUE(Synced(batch, 0).empty());
+    EXPECT_EQ(Status("cells 0x0D61 12"), CellsOn(12, {11}));
+    EXPECT_EQ(Status("cells 0x0D62 44"), CellsOn(44, {43}));
+    EXPECT_EQ(Status("cells 0x0D63 2"), CellsOn(2, {1}));
+    EXPECT_EQ(Status("cells 0x0D65 32"), CellsOn(32, {5}));
+    EXPECT_EQ(Status("cells 0x8D65 2"), CellsOn(2, {0}));
+    EXPECT_EQ(Status("cells 0x8D61 12"), CellsOn(12, {}));
+    // The configuration register holds fields, not cells.
+    EXPECT_EQ(Status("cells 0x0D64"), "fail not an addressed bit-array register: 0x0D64");
 }
 
 }  // namespace
