@@ -4,8 +4,9 @@
 //   channel of a PCM30 line with its signalling on, so that the whole ABCD
 //   memory is rewritten (30 timeslots x 4 bits = 120 writes, with the
 //   channel's 32 timeslot switches) and sent in one batch; real time of the
-//   whole transaction, the batch's round trip to the stand-in included.
-//     usb_ops_per_transaction   register operations the stand-in took
+//   whole transaction up to a read that returns once the stand-in has
+//   carried the batch out.
+//     usb_ops_per_transaction   register operations of the transaction's batch
 // - BM_E1RxTickPassWithE1Tx: the tick pass of both instances on a PCM31C
 //   line with a measurement running, the 2 Mbit/s receiver built, with and
 //   without the transmit blocks: the transmitter has no samples or
@@ -27,6 +28,9 @@
 #include "engine/core/AppParamManager.h"
 #include "engine/core/Parameter.h"
 #include "engine/core/WriteTransaction.h"
+#include "engine/hw/DirectArea.h"
+#include "engine/hw/RegisterMap.h"
+#include "engine/hw/RegisterPorts.h"
 #include "engine/measure/AppTriggerManager.h"
 #include "platform/usb-server/UsbServer.h"
 
@@ -65,6 +69,9 @@ void BM_E1TxAbcdTransaction(benchmark::State& state)
         }
     }
     usbsim::CUsbServer& server = bench.Server();
+    // A register no map uses: its read is answered after the batch before it.
+    CROPort8 sync(ppUsbAreaTx[0], 0x3FFF);
+    const uint16_t syncAddress = static_cast<uint16_t>(ppUsbAreaTx[0]->getBase() + 0x3FFF);
     uint8_t channel = 1;
     uint64_t ops = 0, transactions = 0;
     for (auto _ : state) {
@@ -76,8 +83,15 @@ void BM_E1TxAbcdTransaction(benchmark::State& state)
             state.SkipWithError("the VF channel was refused");
             break;
         }
-        ops += server.Log().NextSeq() - before;
+        sync.Read();
+        state.PauseTiming();
+        for (const usbsim::CLogEntry& e : server.Log().Entries(before)) {
+            if (e.op == usbsim::ELogOp::Read && e.address == syncAddress)
+                break;
+            ++ops;
+        }
         ++transactions;
+        state.ResumeTiming();
     }
     state.counters["usb_ops_per_transaction"] =
         transactions ? static_cast<double>(ops) / static_cast<double>(transactions) : 0.0;
