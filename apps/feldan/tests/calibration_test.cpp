@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <utility>
 
 namespace {
 
@@ -82,7 +83,8 @@ struct SPortCase {
     const char* name;
     std::vector<std::string> args;
     std::vector<std::string> files;
-    std::vector<std::string> logTexts;  // the mode's own set-up, seen on the wire
+    // The mode's own set-up, seen on the wire, with how often each appears.
+    std::vector<std::pair<std::string, size_t>> logTexts;
 };
 
 void PrintTo(const SPortCase& c, std::ostream* os)
@@ -109,27 +111,32 @@ TEST_P(FeldanCalibrationPorts, OneFilePerPortOfTheTestMode)
         }
     }
     EXPECT_EQ(CountContaining(log, "calibration lock -> 1"), GetParam().files.size());  // each port under its own lock
-    for (const std::string& text : GetParam().logTexts)
-        EXPECT_EQ(CountContaining(log, text), 1u) << text;
+    for (const auto& [text, count] : GetParam().logTexts)
+        EXPECT_EQ(CountContaining(log, text), count) << text;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Modes, FeldanCalibrationPorts,
     ::testing::Values(
-        SPortCase{"SinglePort1", {}, {"S_port1"}, {"fpga download 1", "serial 0x0030 register 1 <- 0x00404C02"}},
+        // The PLL's E1 function word: the bring-up's, then the 2 Mbit/s
+        // transmitter's on the default 2M line (its internal clock, and the
+        // re-lock after the offset of 0).
+        SPortCase{
+            "SinglePort1", {}, {"S_port1"}, {{"fpga download 1", 1}, {"serial 0x0030 register 1 <- 0x00404C02", 3}}},
         SPortCase{"SinglePort2",
                   {"--testmode", "single-2g5", "--resloc", "LxAx2"},
                   {"S_port2"},
-                  {"serial 0x8030 register 1 <- 0x00404C02"}},
+                  {{"serial 0x8030 register 1 <- 0x00404C02", 3}}},
         SPortCase{"Dual",
                   {"--testmode", "dual-2g5"},
                   {"S_port1", "S_port2"},
-                  {"serial 0x0030 register 4 <- 0x000016A0", "serial 0x8030 register 4 <- 0x000016A0"}},
+                  {{"serial 0x0030 register 4 <- 0x000016A0", 1}, {"serial 0x8030 register 4 <- 0x000016A0", 1}}},
         // The jitter hardware behind the second port's PLL, and the external clock level.
-        SPortCase{"Jitter",
-                  {"--testmode", "jitter-2g5"},
-                  {"S_port1"},
-                  {"fpga download 2", "serial 0x8030 register 1 <- 0x0040BF0E", "write 0x0009 <- 0xE0"}}),
+        SPortCase{
+            "Jitter",
+            {"--testmode", "jitter-2g5"},
+            {"S_port1"},
+            {{"fpga download 2", 1}, {"serial 0x8030 register 1 <- 0x0040BF0E", 1}, {"write 0x0009 <- 0xE0", 1}}}),
     [](const ::testing::TestParamInfo<SPortCase>& i) { return std::string(i.param.name); });
 
 TEST_F(FeldanCalibration, ShortFileIsNeverAppliedButMadeAnew)
