@@ -141,7 +141,7 @@ struct SCase {
     int channelAfter;
 };
 
-TEST_F(E1Tx, FramingTimeslotsAndChannelFollowEachOther)
+TEST(E1TxParams, FramingTimeslotsAndChannelFollowEachOther)
 {
     const auto mask = [](uint32_t m) { return [m] { ppParamTx64kTimeslots2m[0]->Write(m, 0); }; };
     const auto framing = [](int32_t f) { return [f] { ppParamTx2MFraming[0]->Write(f, 0); }; };
