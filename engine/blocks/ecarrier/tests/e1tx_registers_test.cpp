@@ -9,6 +9,7 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/blocks/ecarrier/E1Framing.h"
@@ -24,6 +25,8 @@
 #include "engine/core/AppParamManager.h"
 #include "engine/core/ParamManager.h"
 #include "engine/core/Parameter.h"
+#include "engine/hw/DirectArea.h"
+#include "engine/hw/RegisterMap.h"
 
 namespace {
 
@@ -365,6 +368,37 @@ TEST_F(E1TxRegisters, AnInjectedAlarmPutsTheTestSignalInEveryTimeslot)
     // Gone with the indicators: a run writes the settings.
     ASSERT_TRUE(engine.TransmitE1(E1_PCM30)) << engine.Generic().Refusal();
     EXPECT_EQ(engine.Cells(kTs, 32), CellsOf(framed));
+}
+
+// The injection switches its indicator from its own thread while
+// transactions change the framing: each run writes its 32 switches whole.
+TEST_F(E1TxRegisters, RunsFromTheInjectionThreadDoNotSplitATransactionsRun)
+{
+    ASSERT_TRUE(engine.TransmitE1(E1_PCM31)) << engine.Generic().Refusal();
+    const uint32_t pcm31 = kAll & ~Ts(0), pcm30 = kAll & ~Ts(0) & ~Ts(16);
+    CTestIndicator ais(ppTx2MTSExecutable[0]);
+    const uint64_t mark = Mark();
+    const int runs = 40;
+    std::thread injector([&] {
+        for (int k = 0; k < runs; ++k) {
+            ais.Switch(k % 2 == 0);
+            ppUsbAreaTx[0]->SendNow();
+        }
+    });
+    bool accepted = true;
+    for (int k = 0; k < runs; ++k)
+        accepted = engine.Write([k] { ppParamTx2MFraming[0]->Write(k % 2 ? E1_PCM31 : E1_PCM30, 0); }) && accepted;
+    injector.join();
+    EXPECT_TRUE(accepted);
+
+    const std::vector<int> writes = engine.Bytes(mark, kTs);
+    ASSERT_EQ(writes.size(), static_cast<size_t>(2 * runs * 32));
+    for (size_t run = 0; run < writes.size() / 32; ++run) {
+        SCOPED_TRACE(run);
+        const std::vector<int> one(writes.begin() + 32 * run, writes.begin() + 32 * (run + 1));
+        EXPECT_TRUE(one == Selection(kAll) || one == Selection(pcm31) || one == Selection(pcm30));
+    }
+    EXPECT_EQ(engine.Cells(kTs, 32), CellsOf(pcm31)) << "the indicator off, the last framing";
 }
 
 TEST_F(E1TxRegisters, TheTransmitVfFlagDecidesWhoOwnsTheSwitches)
