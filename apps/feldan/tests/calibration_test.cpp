@@ -17,6 +17,7 @@ using feldantest::CFeldan;
 using feldantest::CLineClient;
 using feldantest::CountContaining;
 using feldantest::CTempDir;
+using feldantest::Eventually;
 using feldantest::Seconds;
 
 class FeldanCalibration : public ::testing::Test {
@@ -215,7 +216,12 @@ TEST_F(FeldanCalibration, LockNeverGrantedGoesOnWithoutIt)
 
     ASSERT_TRUE(feldan.WaitForOutput("Setup Complete\n")) << feldan.Output();
     EXPECT_NE(feldan.Output().find("Calibration lock of port 1 not granted, going on without it\n"), std::string::npos);
-    const auto log = feldan.Log(0);
+    // The unlock left with the bring-up's last batch; the stand-in may still be taking it in.
+    std::vector<std::string> log;
+    EXPECT_TRUE(Eventually([&] {
+        log = feldan.Log(0);
+        return CountContaining(log, "calibration unlock") > 0;
+    }));
     EXPECT_EQ(CountContaining(log, "calibration lock -> 0"), 400u);
     EXPECT_EQ(CountContaining(log, "calibration unlock"), 1u);
     EXPECT_NE(Inode(CalDir() + "/SN7_port1"), 0u);
