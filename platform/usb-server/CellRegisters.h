@@ -15,7 +15,9 @@ constexpr uint32_t kCells = 128;
 
 class CCellRegisters {
 public:
-    // Registers of this kind: the receive timeslot selection of each set.
+    // Registers of this kind, in each set: the receive timeslot selection and
+    // the E1 transmitter's NFAS bit, ABCD, idle pattern and timeslot switch
+    // memories.
     static bool IsCellRegister(uint16_t address);
 
     // The wire side: any write.
@@ -26,7 +28,7 @@ public:
 private:
     static int Index(uint16_t address);  // -1: none
 
-    std::array<std::bitset<kCells>, 2> cells_{};
+    std::array<std::bitset<kCells>, 2 * 5> cells_{};  // five registers in each set
 };
 
 }  // namespace usbsim

@@ -40,6 +40,12 @@ constexpr uint16_t kOtnOpuNjo = 0x188;
 constexpr uint16_t kE1TsAddress = 0xC32;  // 16 bits
 constexpr uint16_t kE1TsData = 0xC3F;
 constexpr uint16_t kE1TsCells = 0xC34;
+// The E1 transmitter, transmit area: its NFAS bit, ABCD signalling, idle
+// pattern and timeslot switch memories, each written one cell per write.
+constexpr uint16_t kE1TxSaCells = 0xD61;
+constexpr uint16_t kE1TxAbcdCells = 0xD62;
+constexpr uint16_t kE1TxIdleCells = 0xD63;
+constexpr uint16_t kE1TxTsCells = 0xD65;
 
 inline uint16_t transmitAddress(int set, uint16_t offset)
 {

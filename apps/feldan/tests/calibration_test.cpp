@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <utility>
 
 namespace {
 
@@ -16,6 +17,7 @@ using feldantest::CFeldan;
 using feldantest::CLineClient;
 using feldantest::CountContaining;
 using feldantest::CTempDir;
+using feldantest::Eventually;
 using feldantest::Seconds;
 
 class FeldanCalibration : public ::testing::Test {
@@ -82,7 +84,8 @@ struct SPortCase {
     const char* name;
     std::vector<std::string> args;
     std::vector<std::string> files;
-    std::vector<std::string> logTexts;  // the mode's own set-up, seen on the wire
+    // The mode's own set-up, seen on the wire, with how often each appears.
+    std::vector<std::pair<std::string, size_t>> logTexts;
 };
 
 void PrintTo(const SPortCase& c, std::ostream* os)
@@ -109,27 +112,32 @@ TEST_P(FeldanCalibrationPorts, OneFilePerPortOfTheTestMode)
         }
     }
     EXPECT_EQ(CountContaining(log, "calibration lock -> 1"), GetParam().files.size());  // each port under its own lock
-    for (const std::string& text : GetParam().logTexts)
-        EXPECT_EQ(CountContaining(log, text), 1u) << text;
+    for (const auto& [text, count] : GetParam().logTexts)
+        EXPECT_EQ(CountContaining(log, text), count) << text;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Modes, FeldanCalibrationPorts,
     ::testing::Values(
-        SPortCase{"SinglePort1", {}, {"S_port1"}, {"fpga download 1", "serial 0x0030 register 1 <- 0x00404C02"}},
+        // The PLL's E1 function word: the bring-up's, then the 2 Mbit/s
+        // transmitter's on the default 2M line (its internal clock, and the
+        // re-lock after the offset of 0).
+        SPortCase{
+            "SinglePort1", {}, {"S_port1"}, {{"fpga download 1", 1}, {"serial 0x0030 register 1 <- 0x00404C02", 3}}},
         SPortCase{"SinglePort2",
                   {"--testmode", "single-2g5", "--resloc", "LxAx2"},
                   {"S_port2"},
-                  {"serial 0x8030 register 1 <- 0x00404C02"}},
+                  {{"serial 0x8030 register 1 <- 0x00404C02", 3}}},
         SPortCase{"Dual",
                   {"--testmode", "dual-2g5"},
                   {"S_port1", "S_port2"},
-                  {"serial 0x0030 register 4 <- 0x000016A0", "serial 0x8030 register 4 <- 0x000016A0"}},
+                  {{"serial 0x0030 register 4 <- 0x000016A0", 1}, {"serial 0x8030 register 4 <- 0x000016A0", 1}}},
         // The jitter hardware behind the second port's PLL, and the external clock level.
-        SPortCase{"Jitter",
-                  {"--testmode", "jitter-2g5"},
-                  {"S_port1"},
-                  {"fpga download 2", "serial 0x8030 register 1 <- 0x0040BF0E", "write 0x0009 <- 0xE0"}}),
+        SPortCase{
+            "Jitter",
+            {"--testmode", "jitter-2g5"},
+            {"S_port1"},
+            {{"fpga download 2", 1}, {"serial 0x8030 register 1 <- 0x0040BF0E", 1}, {"write 0x0009 <- 0xE0", 1}}}),
     [](const ::testing::TestParamInfo<SPortCase>& i) { return std::string(i.param.name); });
 
 TEST_F(FeldanCalibration, ShortFileIsNeverAppliedButMadeAnew)
@@ -208,7 +216,12 @@ TEST_F(FeldanCalibration, LockNeverGrantedGoesOnWithoutIt)
 
     ASSERT_TRUE(feldan.WaitForOutput("Setup Complete\n")) << feldan.Output();
     EXPECT_NE(feldan.Output().find("Calibration lock of port 1 not granted, going on without it\n"), std::string::npos);
-    const auto log = feldan.Log(0);
+    // The unlock left with the bring-up's last batch; the stand-in may still be taking it in.
+    std::vector<std::string> log;
+    EXPECT_TRUE(Eventually([&] {
+        log = feldan.Log(0);
+        return CountContaining(log, "calibration unlock") > 0;
+    }));
     EXPECT_EQ(CountContaining(log, "calibration lock -> 0"), 400u);
     EXPECT_EQ(CountContaining(log, "calibration unlock"), 1u);
     EXPECT_NE(Inode(CalDir() + "/SN7_port1"), 0u);

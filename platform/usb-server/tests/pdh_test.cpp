@@ -1,12 +1,14 @@
 // The PDH blocks of the stand-in: the E1 timeslot memory read through the
 // address and data registers on the wire, the cells of the timeslot
-// selection register as the writes left them, and what the DS3 FEAC sender
-// sends after each batch of writes.
+// selection register and of the E1 transmitter's memories as the writes
+// left them, and what the DS3 FEAC sender sends after each batch of writes.
 
 #include "platform/usb-server/tests/support/RawClient.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <initializer_list>
 #include <string>
 
 namespace {
@@ -135,6 +137,32 @@ TEST_F(UsbPdh, FeacRefusesMoreWordsAndOtherSets)
     EXPECT_EQ(Status("feac 0 cont"), "fail usage: feac SET");
     EXPECT_EQ(Status("feac 2").rfind("fail", 0), 0u);
     EXPECT_EQ(Status("feac").rfind("fail", 0), 0u);
+}
+
+// The answer of cells for count cells of which those listed are on.
+std::string CellsOn(int count, std::initializer_list<int> on)
+{
+    std::string answer = "ok";
+    for (int k = 0; k < count; ++k)
+        answer += std::find(on.begin(), on.end(), k) != on.end() ? " 1" : " 0";
+    return answer;
+}
+
+TEST_F(UsbPdh, TransmitMemoriesKeepTheirCellsToo)
+{
+    // The E1 transmitter's NFAS bit, ABCD, idle and timeslot memories of
+    // both sets (transmit offsets); each keeps its own cells.
+    const Bytes batch = Write(0x0D61, 0x8B) + Write(0x0D62, 0xAB) + Write(0x0D63, 0x81) + Write(0x0D65, 0x9F) +
+                        Write(0x8D65, 0x80) + Write(0x0D65, 0x85) + Write(0x0D65, 0x1F);
+    ASSERT_TRUE(Synced(batch, 0).empty());
+    EXPECT_EQ(Status("cells 0x0D61 12"), CellsOn(12, {11}));
+    EXPECT_EQ(Status("cells 0x0D62 44"), CellsOn(44, {43}));
+    EXPECT_EQ(Status("cells 0x0D63 2"), CellsOn(2, {1}));
+    EXPECT_EQ(Status("cells 0x0D65 32"), CellsOn(32, {5}));
+    EXPECT_EQ(Status("cells 0x8D65 2"), CellsOn(2, {0}));
+    EXPECT_EQ(Status("cells 0x8D61 12"), CellsOn(12, {}));
+    // The configuration register holds fields, not cells.
+    EXPECT_EQ(Status("cells 0x0D64"), "fail not an addressed bit-array register: 0x0D64");
 }
 
 }  // namespace

@@ -6,9 +6,15 @@
 
 namespace etxtest {
 
-CETxEngine::CETxEngine(int instances)
-    : CHPathRxEngine(instances, {BLOCK_OF(GenTx), BLOCK_OF(LPathRx), BLOCK_OF(E4Rx), BLOCK_OF(E4Tx), BLOCK_OF(E3Rx),
-                                 BLOCK_OF(E3Tx), BLOCK_OF(E2Rx), BLOCK_OF(E2Tx)})
+CETxEngine::CETxEngine(int instances) : CETxEngine(instances, {}) {}
+
+CETxEngine::CETxEngine(int instances, std::vector<SBlock> later)
+    : CHPathRxEngine(instances, [&later] {
+          std::vector<SBlock> blocks = {BLOCK_OF(GenTx), BLOCK_OF(LPathRx), BLOCK_OF(E4Rx), BLOCK_OF(E4Tx),
+                                        BLOCK_OF(E3Rx),  BLOCK_OF(E3Tx),    BLOCK_OF(E2Rx), BLOCK_OF(E2Tx)};
+          blocks.insert(blocks.end(), later.begin(), later.end());
+          return blocks;
+      }())
 {
 }
 

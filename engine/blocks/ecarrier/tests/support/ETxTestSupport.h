@@ -37,6 +37,10 @@ public:
     bool Carry140M(bool with34M);
     // The 32-bit word the module holds as last written at an address.
     uint32_t Written32(uint16_t address);
+
+protected:
+    // With the blocks built after the 8 Mbit/s transmitter.
+    CETxEngine(int instances, std::vector<SBlock> later);
 };
 
 }  // namespace etxtest
