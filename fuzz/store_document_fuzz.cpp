@@ -1,7 +1,8 @@
 // A stored document as found on the disk, loaded through the store's own
 // load path by each of the platform's XML documents (the four setting
-// records, the XML sample profile and result) and by the nine VoIP
-// profiles and results of the management port: once as the bytes are, and
+// records, the XML sample profile and result), by the nine VoIP
+// profiles and results of the management port and by the five WiFi records
+// of the WiFi port: once as the bytes are, and
 // once encrypted with the test key under fuzz/data, to which the key
 // setting points.
 // Invariants: a refused file leaves the object empty (not valid, its record
@@ -28,6 +29,7 @@
 #include "store/KestaSettingStores.h"
 #include "store/KestaStoreManager.h"
 #include "store/features/KestaVoipRecords.h"
+#include "store/features/KestaWifiRecords.h"
 
 namespace {
 
@@ -103,6 +105,13 @@ void AddOnPort(size_t recordSize)
     Add(std::make_unique<T>(1002), recordSize);
 }
 
+// A WiFi record, on the WiFi port.
+template <class T>
+void AddOnWifiPort(size_t recordSize)
+{
+    Add(std::make_unique<T>(1003), recordSize);
+}
+
 void TearDown()
 {
     g_documents.clear();
@@ -145,6 +154,13 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     AddOnPort<CKestaResult_IpVoIP_Hadrel>(stIPC_VOIP_Result::kSize);
     AddOnPort<CKestaResult_IpVoIP_IPPhone>(stIPC_VOIP_PhoneResult::kSize);
     AddOnPort<CKestaResult_IpVoIP_Server>(stIPC_VOIP_Result::kSize);
+    // The network setups and statuses have no single record; the status is
+    // no document of its own and is refused, the results load into one.
+    AddOnWifiPort<CKestaProfile_WiFiScanSetup>(stIPC_WIFISCAN_setup::kSize);
+    AddOnWifiPort<CKestaProfile_NetSetup_wifi>(0);
+    AddOnWifiPort<CKestaResult_NetStat_wifi>(0);
+    AddOnWifiPort<CKestaResult_IpPing_wifi>(stIPC_PING_result::kSize);
+    AddOnWifiPort<CKestaResult_IpArpWiz_wifi>(0);
     std::atexit(TearDown);
     return 0;
 }
