@@ -4,17 +4,23 @@
 // prefix is KESTA_FAKEROOT's. With --sample voip it saves, for the module
 // "2g5" that storage reads, the "Default" VoIP profiles of the management
 // port and the results "demo" of a check and of an IP phone filled from
-// the tester's reports, the check with the port's network setup.
+// the tester's reports, the check with the port's network setup. With
+// --sample wifi it saves the WiFi port's network setup "demo", joined to an
+// access point with a key, and a ping result "demo" run over that
+// connection, filled from the WiFi client's records.
 //
 //   feature-records --types
 //   feature-records --sample voip
+//   feature-records --sample wifi
 #include "base/kestacfg.h"
 #include "base/qolog.h"
 #include "store/KestaStoreManager.h"
 #include "store/StoreManager_base.h"
 #include "store/StoreOBJ_base.h"
 #include "store/features/KestaVoipRecords.h"
+#include "store/features/KestaWifiRecords.h"
 #include "store/features/tests/support/VoipReports.h"
+#include "store/features/tests/support/WifiReports.h"
 #include "store/iptools/KestaProfile_NetSetup.h"
 
 #include <cxxabi.h>
@@ -153,19 +159,61 @@ int saveVoipSample(CKestaStoreManager& manager)
     return failed;
 }
 
+// The records as the WiFi client leaves them once a ping over the joined
+// access point has finished.
+int saveWifiSample(CKestaStoreManager& manager)
+{
+    const int kWifiPort = 1003;
+    std::unique_ptr<CStoreOBJ_base> netObj(manager.allocStoreOBJ(kWifiPort, 10101));
+    std::unique_ptr<CStoreOBJ_base> statusObj(manager.allocStoreOBJ(kWifiPort, 12100));
+    std::unique_ptr<CStoreOBJ_base> pingObj(manager.allocStoreOBJ(kWifiPort, 12101));
+    auto* net = dynamic_cast<CKestaProfile_NetSetup_wifi*>(netObj.get());
+    auto* status = dynamic_cast<CKestaResult_NetStat_wifi*>(statusObj.get());
+    auto* ping = dynamic_cast<CKestaResult_IpPing_wifi*>(pingObj.get());
+    if (!net || !status || !ping || net->initDefault() != 0)
+        return 1;
+    *net->getPtr_WiFiPortSet() = featuretest::wifiConnSetup();
+    int failed = saved(*net, "demo");
+
+    *status->getPtr_WiFiPortStat() = featuretest::wifiConnStatus();
+    stIPC_IPV4_result* v4 = status->getPtr_IPv4();
+    v4->set_allstep(KESTA_STEP_PASS);
+    const uint8_t address[4] = {192, 0, 2, 10};
+    const uint8_t mask[4] = {255, 255, 255, 0};
+    v4->set_ipaddr(address);
+    v4->set_ipmask(mask);
+    stIPC_PING_setup setup;
+    setup.set_host("192.0.2.1");
+    setup.set_number(4);
+    setup.set_length(64);
+    setup.set_timeout(2);
+    ping->setResult_meassetup(&setup);
+    *ping->getPtr_Result() = featuretest::wifiPingReport();
+    CKestaResult_NetStat* own = ping->getNetStatOBJ(1);
+    own->fillSetup(net);
+    own->fillResult(status);
+    ping->forceOBJValid(1);
+    failed |= saved(*ping, "demo");
+    return failed;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
     const bool types = argc == 2 && std::strcmp(argv[1], "--types") == 0;
-    const bool voip = argc == 3 && std::strcmp(argv[1], "--sample") == 0 && std::strcmp(argv[2], "voip") == 0;
-    if (!types && !voip) {
-        std::fputs("usage: feature-records --types\n       feature-records --sample voip\n", stderr);
+    const bool sample = argc == 3 && std::strcmp(argv[1], "--sample") == 0;
+    const bool voip = sample && std::strcmp(argv[2], "voip") == 0;
+    const bool wifi = sample && std::strcmp(argv[2], "wifi") == 0;
+    if (!types && !voip && !wifi) {
+        std::fputs("usage: feature-records --types\n       feature-records --sample voip|wifi\n", stderr);
         return 2;
     }
     kestacfg_open(0, "feature-records");
     quorlog_set_level("wrn");
     CSampleManager manager;
     manager.initManager();
-    return types ? printTypes(manager) : saveVoipSample(manager);
+    if (types)
+        return printTypes(manager);
+    return voip ? saveVoipSample(manager) : saveWifiSample(manager);
 }
