@@ -351,6 +351,11 @@ TEST_F(WifiSetup, TheNetworkSetupKeepsItsPortBlockAndTheBaseBlocksPrivately)
     EXPECT_EQ("wifi-unit", back->getPtr_IPv4()->dhcpopt_hostname());
     EXPECT_EQ(nullptr, back->getPtr_PortSet()) << "no Ethernet block on the WiFi port";
     EXPECT_EQ(std::string::npos, reportInto(*back, "net.html").find("<table")) << "the page frame alone";
+    char title[512] = "x";
+    EXPECT_EQ(-1, back->getDocIndexTitle(title));
+    EXPECT_STREQ("", title);
+    EXPECT_EQ(0, back->getDocTitle(title));
+    EXPECT_STREQ("Network Setup", title);
 }
 
 TEST_F(WifiSetup, ADocumentWithoutWificonnLeavesThePortBlockAndNeverFails)
