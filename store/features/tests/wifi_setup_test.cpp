@@ -283,6 +283,32 @@ TEST_F(WifiSetup, AnEssidOfThirtyTwoOctetsKeepsThemAllInEveryRecord)
              mxml_load_scansetup_v1(read.data(), &back);
              return back.essid();
          }},
+        {"wificonnresult",
+         [](const std::string& essid) {
+             stIPC_WIFICONN_result r = featuretest::wifiConnStatus();
+             std::memcpy(r.data() + r.essid_offset, essid.data(), std::min<size_t>(32, essid.size()));
+             CNewDoc doc;
+             mxml_save_wificonnresult_v1(doc.data(), &r);
+             stIPC_WIFICONN_result back;
+             CDoc read(doc.text());
+             mxml_load_wificonnresult_v1(read.data(), &back);
+             EXPECT_EQ("Managed", back.mode());
+             return back.essid();
+         }},
+        {"AP0",
+         [](const std::string& essid) {
+             stIPC_WIFISCAN_result header = featuretest::wifiScanHeader(1);
+             stIPC_WIFISCAN_aprec ap[KESTA_WIFI_MAX_APS];
+             ap[0] = featuretest::wifiScanAp(0);
+             std::memcpy(ap[0].data() + ap[0].essid_offset, essid.data(), std::min<size_t>(32, essid.size()));
+             CNewDoc doc;
+             mxml_save_wifiscanresult_v1(doc.data(), &header, nullptr, ap);
+             stIPC_WIFISCAN_aprec back[KESTA_WIFI_MAX_APS];
+             CDoc read(doc.text());
+             mxml_load_wifiscanresult_v1(read.data(), &header, nullptr, back);
+             EXPECT_EQ("Master", back[0].mode());
+             return back[0].essid();
+         }},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.what);
