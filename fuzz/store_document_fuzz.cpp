@@ -2,9 +2,10 @@
 // load path by each of the platform's XML documents (the four setting
 // records, the XML sample profile and result), by the nine VoIP and the
 // four IPTV profiles and results and the two packet-capture records of the
-// management port (a capture result's load never copies a file), and by the
+// management port (a capture result's load never copies a file), by the
 // Bluetooth scan, pair and dial-up profiles and the data card's dial-up
-// profile, which set their ports themselves: once as the bytes are, and
+// profile, which set their ports themselves, and by the five WiFi records
+// of the WiFi port: once as the bytes are, and
 // once encrypted with the test key under fuzz/data, to which the key
 // setting points.
 // Invariants: a refused file leaves the object empty (not valid, its record
@@ -35,6 +36,7 @@
 #include "store/features/KestaIptvRecords.h"
 #include "store/features/KestaPcapRecords.h"
 #include "store/features/KestaVoipRecords.h"
+#include "store/features/KestaWifiRecords.h"
 
 namespace {
 
@@ -110,6 +112,13 @@ void AddOnPort(size_t recordSize)
     Add(std::make_unique<T>(1002), recordSize);
 }
 
+// A WiFi record, on the WiFi port.
+template <class T>
+void AddOnWifiPort(size_t recordSize)
+{
+    Add(std::make_unique<T>(1003), recordSize);
+}
+
 void TearDown()
 {
     g_documents.clear();
@@ -162,6 +171,13 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     AddOnPort<CKestaResult_IpIPTV_Analys>(stIPC_IPTV_analys::kSize);
     AddOnPort<CKestaProfile_PCap>(stIPC_pcap_setup::kSize);
     AddOnPort<CKestaResult_PCap>(stIPC_pcap_result::kSize);
+    // The network setups and statuses have no single record; the status is
+    // no document of its own and is refused, the results load into one.
+    AddOnWifiPort<CKestaProfile_WiFiScanSetup>(stIPC_WIFISCAN_setup::kSize);
+    AddOnWifiPort<CKestaProfile_NetSetup_wifi>(0);
+    AddOnWifiPort<CKestaResult_NetStat_wifi>(0);
+    AddOnWifiPort<CKestaResult_IpPing_wifi>(stIPC_PING_result::kSize);
+    AddOnWifiPort<CKestaResult_IpArpWiz_wifi>(0);
     std::atexit(TearDown);
     return 0;
 }

@@ -31,11 +31,12 @@ public:
     CBenchIpRoot(const CBenchIpRoot&) = delete;
     CBenchIpRoot& operator=(const CBenchIpRoot&) = delete;
 
-    // The management port's record of the type; null for another kind.
+    // The port's record of the type (the management port's by default);
+    // null for another kind.
     template <class T>
-    std::unique_ptr<T> make(int type)
+    std::unique_ptr<T> make(int type, int port = 1002)
     {
-        CStoreOBJ_base* obj = m_manager.allocStoreOBJ(1002, type);
+        CStoreOBJ_base* obj = m_manager.allocStoreOBJ(port, type);
         T* typed = dynamic_cast<T*>(obj);
         if (!typed)
             delete obj;

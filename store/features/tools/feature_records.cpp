@@ -12,13 +12,17 @@
 // result "demo" filled from an analyser's report, with the port's network
 // setup. With --sample pcap it writes a capture of three packets into the
 // capture folder and saves the capture result "demo" of the management port
-// from a report naming it.
+// from a report naming it. With --sample wifi it saves the WiFi port's
+// network setup "demo", joined to an access point with a key, and a ping
+// result "demo" run over that connection, filled from the WiFi client's
+// records.
 //
 //   feature-records --types
 //   feature-records --sample voip
 //   feature-records --sample bluetooth
 //   feature-records --sample iptv
 //   feature-records --sample pcap
+//   feature-records --sample wifi
 #include "base/kestacfg.h"
 #include "base/qolog.h"
 #include "store/KestaStoreManager.h"
@@ -30,9 +34,11 @@
 #include "store/features/KestaPcapRecords.h"
 #include "store/features/KestaPcapXml.h"
 #include "store/features/KestaVoipRecords.h"
+#include "store/features/KestaWifiRecords.h"
 #include "store/features/tests/support/IptvReports.h"
 #include "store/features/tests/support/PcapFiles.h"
 #include "store/features/tests/support/VoipReports.h"
+#include "store/features/tests/support/WifiReports.h"
 #include "store/iptools/KestaProfile_NetSetup.h"
 
 #include <cxxabi.h>
@@ -242,6 +248,44 @@ int savePcapSample()
     return saved(result, "demo");
 }
 
+// The records as the WiFi client leaves them once a ping over the joined
+// access point has finished.
+int saveWifiSample(CKestaStoreManager& manager)
+{
+    const int kWifiPort = 1003;
+    std::unique_ptr<CStoreOBJ_base> netObj(manager.allocStoreOBJ(kWifiPort, 10101));
+    std::unique_ptr<CStoreOBJ_base> statusObj(manager.allocStoreOBJ(kWifiPort, 12100));
+    std::unique_ptr<CStoreOBJ_base> pingObj(manager.allocStoreOBJ(kWifiPort, 12101));
+    auto* net = dynamic_cast<CKestaProfile_NetSetup_wifi*>(netObj.get());
+    auto* status = dynamic_cast<CKestaResult_NetStat_wifi*>(statusObj.get());
+    auto* ping = dynamic_cast<CKestaResult_IpPing_wifi*>(pingObj.get());
+    if (!net || !status || !ping || net->initDefault() != 0)
+        return 1;
+    *net->getPtr_WiFiPortSet() = featuretest::wifiConnSetup();
+    int failed = saved(*net, "demo");
+
+    *status->getPtr_WiFiPortStat() = featuretest::wifiConnStatus();
+    stIPC_IPV4_result* v4 = status->getPtr_IPv4();
+    v4->set_allstep(KESTA_STEP_PASS);
+    const uint8_t address[4] = {192, 0, 2, 10};
+    const uint8_t mask[4] = {255, 255, 255, 0};
+    v4->set_ipaddr(address);
+    v4->set_ipmask(mask);
+    stIPC_PING_setup setup;
+    setup.set_host("192.0.2.1");
+    setup.set_number(4);
+    setup.set_length(64);
+    setup.set_timeout(2);
+    ping->setResult_meassetup(&setup);
+    *ping->getPtr_Result() = featuretest::wifiPingReport();
+    CKestaResult_NetStat* own = ping->getNetStatOBJ(1);
+    own->fillSetup(net);
+    own->fillResult(status);
+    ping->forceOBJValid(1);
+    failed |= saved(*ping, "demo");
+    return failed;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -252,8 +296,9 @@ int main(int argc, char** argv)
     const bool bluetooth = sample && std::strcmp(argv[2], "bluetooth") == 0;
     const bool iptv = sample && std::strcmp(argv[2], "iptv") == 0;
     const bool pcap = sample && std::strcmp(argv[2], "pcap") == 0;
-    if (!types && !voip && !bluetooth && !iptv && !pcap) {
-        std::fputs("usage: feature-records --types\n       feature-records --sample voip|bluetooth|iptv|pcap\n",
+    const bool wifi = sample && std::strcmp(argv[2], "wifi") == 0;
+    if (!types && !voip && !bluetooth && !iptv && !pcap && !wifi) {
+        std::fputs("usage: feature-records --types\n       feature-records --sample voip|bluetooth|iptv|pcap|wifi\n",
                    stderr);
         return 2;
     }
@@ -267,5 +312,7 @@ int main(int argc, char** argv)
         return saveVoipSample(manager);
     if (pcap)
         return savePcapSample();
+    if (wifi)
+        return saveWifiSample(manager);
     return bluetooth ? saveBluetoothSample(manager) : saveIptvSample(manager);
 }

@@ -24,6 +24,8 @@ using iptest::setV6;
 
 constexpr int kManPort = 1002;
 constexpr int kWifiPort = 1003;
+// A port whose network setup is the base class.
+constexpr int kPlainPort = 1;
 constexpr char kPassword[] = "Zq7-secret";
 
 // The row lines as the formats give them at font size 3.
@@ -423,7 +425,9 @@ TEST_F(NetRecordsHtml, AStoredSetupShowsTheTableOfItsMode)
         {kManPort, KESTA_NETMODE_IPV6, "<td>AUTO</td>", {"Static", "Authentication"}},
         {kManPort, KESTA_NETMODE_PPPOE, "<td colspan=2>CHAP</td>", {"Static", "AUTO"}},
         {kManPort, KESTA_NETMODE_DIALUP, nullptr, {"Static", "AUTO", "Authentication", "<table"}},
-        {kWifiPort, KESTA_NETMODE_PPPOE, "<td>Static</td>", {"AUTO", "Authentication"}},  // always IPv4
+        // Always IPv4 off the management port; the WiFi port's own setup
+        // shows no table, so a port with the base's setup stands for them.
+        {kPlainPort, KESTA_NETMODE_PPPOE, "<td>Static</td>", {"AUTO", "Authentication"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.port) + " mode " + std::to_string(c.mode));

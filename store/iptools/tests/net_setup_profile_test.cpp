@@ -329,7 +329,8 @@ TEST_F(NetSetupProfile, TheFactoryMakesTheVariantOfThePort)
 
 TEST_F(NetSetupProfile, TheTitlesComeFromTheStringTable)
 {
-    auto setup = make(kWifiPort);
+    // Port 1 has the base's setup (the WiFi port's own has no index title).
+    auto setup = make(1);
     char title[512] = "x";
     EXPECT_EQ(0, setup->getDocTitle(title));
     EXPECT_STREQ("Network Setup", title);

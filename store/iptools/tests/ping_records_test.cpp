@@ -307,7 +307,7 @@ TEST_F(PingRecords, AProfileOfAnotherFormDoesNotLoad)
 
 TEST_F(PingRecords, AResultRoundTripsAfterItsEnvironment)
 {
-    for (int port : {kManPort, 1}) {  // the WiFi port's stored form comes with its records
+    for (int port : {kManPort, kWifiPort, 1}) {
         SCOPED_TRACE(port);
         auto r = tested(port);
         ASSERT_EQ(0, r->saveStore("run1"));

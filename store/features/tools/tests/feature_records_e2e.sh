@@ -5,7 +5,9 @@
 # storage as HTML and converted to PDF; the capture sample's result shown,
 # its stored capture beside it, and both gone after storage deleted the
 # result; the Bluetooth sample's profiles shown by storage beside their
-# files, the link key and the passwords only sealed; and no root left behind.
+# files, the link key and the passwords only sealed; the WiFi sample's ping
+# result shown by storage with the access point it ran over, and its network
+# setup, the key only sealed; and no root left behind.
 #   feature_records_e2e.sh BUILD_DIR
 set -uo pipefail
 cd "$(dirname "$0")/../../../.."
@@ -103,9 +105,29 @@ for leak in demo-phone-secret demo-card-secret WgECAwQFBgcICQoLDA0OpQ 5A01020304
   fi
 done
 grep -q '== dcardport network-setup demo: the stored file' <<<"$bth" || { echo "FAIL: no data-card file shown"; fail=1; }
+wifi=$(TMPDIR=$tmp FEATURE_RECORDS_NO_BUILD=1 OSTRUM_BUILD_DIR=$build scripts/feature-records --sample wifi 2>&1) || {
+  echo "FAIL: the WiFi sample ended with an error"
+  fail=1
+}
+e2e=$build/store/features/e2e-wifi
+check wifiport-ipping-result-demo.html 'StoreType="ipping-result" StoreName="demo"'
+check wifiport-ipping-result-demo.html '<a id="envsetup-wificonnset">WiFi Connect Setup</a>'
+check wifiport-ipping-result-demo.html '<td>Password</td><td>On</td><td>******</td>'
+check wifiport-ipping-result-demo.html '<a id="envresult-wificonnstat">WiFi Connect Status</a>'
+check wifiport-ipping-result-demo.html '<td>BSSID</td><td>00:1A:2B:3C:4D:5E</td>'
+check wifiport-ipping-result-demo.xml 'enckey=""'
+check wifiport-network-setup-demo.xml 'enckey="enc1:'
+check wifiport-network-setup-demo.xml 'bssid="00-1A-2B-3C-4D-5E"'
+for shown in 'WiFi Connect Setup' 'WiFi Connect Status' '<td>Channel</td><td>6</td>' 'enckey="enc1:'; do
+  grep -qF -- "$shown" <<<"$wifi" || { echo "FAIL: the WiFi sample shows no \"$shown\""; fail=1; }
+done
+if grep -qF 'horse' <<<"$wifi" || grep -rqF 'horse' "$e2e"; then
+  echo "FAIL: the WiFi key shown in the clear"
+  fail=1
+fi
 if [ -n "$(ls -A "$tmp")" ]; then
   echo "FAIL: left behind: $(ls -A "$tmp")"
   fail=1
 fi
-[ $fail = 0 ] || echo "$out$sample$bth"
+[ $fail = 0 ] || echo "$out$sample$bth$wifi"
 exit $fail
