@@ -134,7 +134,7 @@ int CKestaResult_NetStat_wifi::onDumpImpl_body_portsetup(FILE* out, const char* 
 {
     if (!out)
         return 0;
-    qo_ip_html_head(out, kSectionSize, qo_ip_html_anchor(anchor, "wificonnset"), "WiFi Connect Setup");
+    ip_html_head(out, kSectionSize, ip_html_anchor(anchor, "wificonnset"), "WiFi Connect Setup");
     html_dumpsetup_wificonn(&m_portSetup, out, anchor, kSectionSize);
     return 0;
 }
@@ -143,7 +143,7 @@ int CKestaResult_NetStat_wifi::onDumpImpl_body_portresult(FILE* out, const char*
 {
     if (!out)
         return 0;
-    qo_ip_html_head(out, kSectionSize, qo_ip_html_anchor(anchor, "wificonnstat"), "WiFi Connect Status");
+    ip_html_head(out, kSectionSize, ip_html_anchor(anchor, "wificonnstat"), "WiFi Connect Status");
     html_dumpresult_wificonn(&m_portStat, out, anchor, kSectionSize);
     return 0;
 }

@@ -18,12 +18,12 @@ std::string esc(const std::string& text)
 
 void pair(FILE* out, int size, const char* label, const std::string& value)
 {
-    qo_ip_html_row(out, EIpHtmlRow::TightPair, size, esc(label).c_str(), esc(value).c_str());
+    ip_html_row(out, EIpHtmlRow::TightPair, size, esc(label).c_str(), esc(value).c_str());
 }
 
 void number(FILE* out, int size, const char* label, int value)
 {
-    qo_ip_html_number(out, size, esc(label).c_str(), value);
+    ip_html_number(out, size, esc(label).c_str(), value);
 }
 
 std::string colonMac(const uint8_t* mac)
@@ -53,17 +53,17 @@ int html_dumpsetup_wificonn(const stIPC_WIFICONN_setup* setup, FILE* out, const 
 {
     if (!setup || !out)
         return 0;
-    qo_ip_html_open(out);
+    ip_html_open(out);
     pair(out, size, g_strWifiEssid, setup->essid());
     if (setup->with_enc() != 0) {
         // Neither the key nor its length is shown.
-        qo_ip_html_row(out, EIpHtmlRow::TightTriple, size, esc(g_strWifiPassword).c_str(), esc(g_strWifiOn).c_str(),
-                       "******");
+        ip_html_row(out, EIpHtmlRow::TightTriple, size, esc(g_strWifiPassword).c_str(), esc(g_strWifiOn).c_str(),
+                    "******");
         pair(out, size, g_strWifiEncType, setup->enctype());
     } else {
         pair(out, size, g_strWifiPassword, g_strWifiOff);
     }
-    qo_ip_html_close(out);
+    ip_html_close(out);
     return 0;
 }
 
@@ -71,13 +71,13 @@ int html_dumpresult_wificonn(const stIPC_WIFICONN_result* status, FILE* out, con
 {
     if (!status || !out)
         return 0;
-    qo_ip_html_open(out);
+    ip_html_open(out);
     pair(out, size, g_strWifiEssid, status->essid());
     pair(out, size, g_strWifiBssid, colonMac(status->bssid()));
     number(out, size, g_strWifiChannel, status->channel());
     pair(out, size, g_strWifiEncryption, status->enctype());
     pair(out, size, g_strWifiMode, status->mode());
-    qo_ip_html_close(out);
+    ip_html_close(out);
     return 0;
 }
 
@@ -85,10 +85,10 @@ int html_dumpsetup_wifiscan(const stIPC_WIFISCAN_setup* setup, FILE* out, const 
 {
     if (!setup || !out)
         return 0;
-    qo_ip_html_open(out);
+    ip_html_open(out);
     pair(out, size, g_strWifiSpecificEssid, setup->essid());
     number(out, size, g_strWifiTimeout, setup->timeout());
-    qo_ip_html_close(out);
+    ip_html_close(out);
     return 0;
 }
 
@@ -97,7 +97,7 @@ int html_dumpresult_wifiscan(const stIPC_WIFISCAN_result*, int count, const stIP
 {
     if (!out)
         return 0;
-    qo_ip_html_open(out);
+    ip_html_open(out);
     std::fprintf(out, "\t<tr><font size=\"%d\"> ", size);
     for (const SScanColumn& c : kScanColumns)
         std::fprintf(out, "<th>%s</th>", esc(*c.heading).c_str());
@@ -109,6 +109,6 @@ int html_dumpresult_wifiscan(const stIPC_WIFISCAN_result*, int count, const stIP
         for (size_t k = 0; k <= kLast; ++k)
             std::fprintf(out, "\t%s<font size=\"%d\"> <td>%s</td></font>%s\n", k == 0 ? "<tr>" : "", size,
                          kScanColumns[k].cell(records[i]).c_str(), k == kLast ? "</tr>" : "");
-    qo_ip_html_close(out);
+    ip_html_close(out);
     return 0;
 }

@@ -70,7 +70,7 @@ void setInt(mxml_node_t* e, const char* attr, int value)
 // An ESSID is up to 32 octets of any value: one of 32 fills its field.
 void putOctets(uint8_t* at, uint32_t width, const char* text)
 {
-    const size_t n = qo_ip_text_cut(text, width + 1);
+    const size_t n = ip_text_cut(text, width + 1);
     std::memset(at, 0, width);
     std::memcpy(at, text, n);
 }
@@ -138,7 +138,7 @@ void loadKey(const char* text, uint8_t* at, uint32_t width)
     char plain[1024];
     size_t length = 0;
     qostore_secret_open(text, plain, sizeof plain, &length);
-    qo_ip_put_text(at, width, plain);
+    ip_put_text(at, width, plain);
     OPENSSL_cleanse(plain, sizeof plain);
 }
 
@@ -151,15 +151,15 @@ void loadAttrs(mxml_node_t* e, uint8_t* wire, const SAttr* rows, size_t n)
         if (a.kind == EKind::ONOFF) {
             int on = 0;
             kestamxml_load_onoffsel(text, &on);
-            qo_ip_put_le(at, a.width, static_cast<uint32_t>(on));
+            ip_put_le(at, a.width, static_cast<uint32_t>(on));
             continue;
         }
         if (!text)
             continue;
         switch (a.kind) {
         case EKind::ESSID: putOctets(at, a.width, text); break;
-        case EKind::TEXT: qo_ip_put_text(at, a.width, text); break;
-        case EKind::INT: qo_ip_put_le(at, a.width, static_cast<uint32_t>(kestamxml_load_int(e, a.name, 0))); break;
+        case EKind::TEXT: ip_put_text(at, a.width, text); break;
+        case EKind::INT: ip_put_le(at, a.width, static_cast<uint32_t>(kestamxml_load_int(e, a.name, 0))); break;
         case EKind::MAC_DASH: parseMac(text, '-', at); break;
         case EKind::MAC_COLON: parseMac(text, ':', at); break;
         case EKind::SECRET: loadKey(text, at, a.width); break;
@@ -176,9 +176,9 @@ void saveAttrs(mxml_node_t* e, const uint8_t* wire, const SAttr* rows, size_t n,
         const uint8_t* at = wire + a.offset;
         switch (a.kind) {
         case EKind::ESSID:
-        case EKind::TEXT: mxmlElementSetAttr(e, a.name, qo_ip_get_text(at, a.width).c_str()); break;
-        case EKind::INT: setInt(e, a.name, static_cast<int32_t>(qo_ip_get_le(at, a.width))); break;
-        case EKind::ONOFF: kestamxml_set_onoff(e, a.name, static_cast<int32_t>(qo_ip_get_le(at, a.width))); break;
+        case EKind::TEXT: mxmlElementSetAttr(e, a.name, ip_get_text(at, a.width).c_str()); break;
+        case EKind::INT: setInt(e, a.name, static_cast<int32_t>(ip_get_le(at, a.width))); break;
+        case EKind::ONOFF: kestamxml_set_onoff(e, a.name, static_cast<int32_t>(ip_get_le(at, a.width))); break;
         case EKind::MAC_DASH: mxmlElementSetAttr(e, a.name, macText(at, '-').c_str()); break;
         case EKind::MAC_COLON: mxmlElementSetAttr(e, a.name, macText(at, ':').c_str()); break;
         case EKind::SECRET: mxmlElementSetAttr(e, a.name, sealed.c_str()); break;
