@@ -318,7 +318,7 @@ TEST_F(KestaManagerTest, ListUnitsGathersTheNamesOfEveryTypeOfTheKind)
     CHookedManager manager;
     manager.initManager();
     // Objects for four of the platform's search types; of the others only
-    // the ping, ARP-wizard and FTP profiles of the platform's factory list
+    // the ping, ARP-wizard, FTP and HTTP profiles of the platform's factory list
     // something, their built-in defaults.
     manager.m_objects = {{"ext1", 0, 12009, Kind::File},
                          {"voip", 1002, 10101, Kind::Mxml},
@@ -345,7 +345,9 @@ TEST_F(KestaManagerTest, ListUnitsGathersTheNamesOfEveryTypeOfTheKind)
           {10104, {"Default"}},
           {10103, traces},
           {10105, {"Default"}},
-          {10106, {"Default"}}}},
+          {10106, {"Default"}},
+          {10108, {"Default"}},
+          {10107, {"Default"}}}},
         {2, {{12102, results}}},
         {101,
          {{12009, captures},
@@ -355,6 +357,8 @@ TEST_F(KestaManagerTest, ListUnitsGathersTheNamesOfEveryTypeOfTheKind)
           {10103, traces},
           {10105, {"Default"}},
           {10106, {"Default"}},
+          {10108, {"Default"}},
+          {10107, {"Default"}},
           {12102, results}}},
         {7, {}},
     };

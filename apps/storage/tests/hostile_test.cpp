@@ -206,7 +206,7 @@ TEST_F(StorageHostile, AHugeModuleTextIsCarriedWhole)
         const ProgramRun run = runInProcess(args);
         ASSERT_EQ(run.status, 0);
         const Strings out = lines(run.out);
-        ASSERT_EQ(out.size(), 12u);
+        ASSERT_EQ(out.size(), 13u);
         for (const std::string& line : out)
             EXPECT_EQ(xmlForm ? xmlLine(line).at("module") : scriptLine(line).at(1), module);
     }

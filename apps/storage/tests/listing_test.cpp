@@ -43,7 +43,7 @@ protected:
     StorageRoot m_root;
 };
 
-TEST_F(StorageListing, ListingAllGivesTheElevenTypesThenTheirReports)
+TEST_F(StorageListing, ListingAllGivesTheTwelveTypesThenTheirReports)
 {
     m_root.plant("home/2g5/html-files/pulse", "mask.htm", "<html>pulse</html>");
     m_root.plant(kBertFolder, "office.html", "<html>office</html>\n");
@@ -53,7 +53,7 @@ TEST_F(StorageListing, ListingAllGivesTheElevenTypesThenTheirReports)
     const ProgramRun run = m_root.run({"--storelistall", "--xmlout", "--module", "2g5", "--mode", "single"});
     ASSERT_EQ(run.status, 0);
     const Strings out = lines(run.out);
-    ASSERT_EQ(out.size(), 14u) << run.out;
+    ASSERT_EQ(out.size(), 15u) << run.out;
     const Strings types = {"sdh-bert", "sdh-wan", "sdh-jit", "sdh-mtj", "sdh-jtf", "sdh-pulse"};
     const Strings titles = {"OTN/SDH/PDH BERT Result", "SDH/PDH Wander Result", "SDH/PDH Jitter Result",
                             "SDH/PDH MTJ Result",      "SDH/PDH JTF Result",    "PDH Pulse Mask Result"};
@@ -67,6 +67,8 @@ TEST_F(StorageListing, ListingAllGivesTheElevenTypesThenTheirReports)
     EXPECT_EQ(xmlLine(out[9]).at("storetype"), "ipftpget-result");
     EXPECT_EQ(xmlLine(out[10]).at("storetype"), "ipftpput-result");
     EXPECT_EQ(xmlLine(out[10]).at("type_title"), "FTP Upload Result");
+    EXPECT_EQ(xmlLine(out[11]).at("storetype"), "iphttpget-result");
+    EXPECT_EQ(xmlLine(out[11]).at("type_title"), "HTTP Test Result");
     for (size_t i = 0; i < types.size(); ++i) {
         SCOPED_TRACE(types[i]);
         const auto a = xmlLine(out[i]);
@@ -85,7 +87,7 @@ TEST_F(StorageListing, ListingAllGivesTheElevenTypesThenTheirReports)
     const Strings kinds = {"sdh-bert", "sdh-jit", "sdh-pulse"};
     for (size_t i = 0; i < names.size(); ++i) {
         SCOPED_TRACE(names[i]);
-        const auto a = xmlLine(out[11 + i]);
+        const auto a = xmlLine(out[12 + i]);
         EXPECT_EQ(a.at(""), "store_search_unit2");
         EXPECT_EQ(a.at("name"), names[i]);
         EXPECT_EQ(a.at("storetype"), kinds[i]);
@@ -110,10 +112,10 @@ TEST_F(StorageListing, ListingAllGivesTheElevenTypesThenTheirReports)
     // The script form carries the same values.
     const ProgramRun script = m_root.run({"--storelistall", "--module", "2g5"});
     const Strings sout = lines(script.out);
-    ASSERT_EQ(sout.size(), 14u);
+    ASSERT_EQ(sout.size(), 15u);
     EXPECT_EQ(scriptLine(sout[0]),
               (Strings{"store_add_searchtype2", "2g5", "", "", "sdh-bert", "", "OTN/SDH/PDH BERT Result", "2", "0"}));
-    const Strings unit = scriptLine(sout[11]);
+    const Strings unit = scriptLine(sout[12]);
     ASSERT_EQ(unit.size(), 15u);
     EXPECT_EQ(Strings(unit.begin(), unit.begin() + 8), (Strings{"store_add_searchunit2", "2g5", "", "", "sdh-bert",
                                                                 "office.html", "", "OTN/SDH/PDH BERT Result"}));
@@ -129,9 +131,9 @@ TEST_F(StorageListing, KindsListedByTheirFlags)
     } cases[] = {
         {"profiles", {"--storelistprof"}, 0},
         {"screen captures", {"--storelistscrc"}, 0},
-        {"results", {"--storelistrslt"}, 12},
-        {"profiles and results: results", {"--storelistprof", "--storelistrslt"}, 12},
-        {"all three: all", {"--storelistprof", "--storelistrslt", "--storelistscrc"}, 12},
+        {"results", {"--storelistrslt"}, 13},
+        {"profiles and results: results", {"--storelistprof", "--storelistrslt"}, 13},
+        {"all three: all", {"--storelistprof", "--storelistrslt", "--storelistscrc"}, 13},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -432,7 +434,7 @@ TEST_F(StorageListing, LockAndUnlock)
     ASSERT_EQ(::stat(bert("office.html").c_str(), &st), 0);
     EXPECT_NE(st.st_mode & S_ISVTX, 0u);
     const ProgramRun listed = m_root.run({"--storelistrslt", "--xmlout"});
-    EXPECT_EQ(xmlLine(lines(listed.out).at(11))["lock_flag"], "1");
+    EXPECT_EQ(xmlLine(lines(listed.out).at(12))["lock_flag"], "1");
     const ProgramRun unlock =
         m_root.run({"--storelock", "--storetype", "sdh-bert", "--name", "office.html", "--lock_switch", "0"});
     EXPECT_EQ(scriptLine(unlock.out),

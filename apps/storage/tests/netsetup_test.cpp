@@ -56,8 +56,8 @@ TEST_F(StorageNetSetup, TheModulesListsLeaveItOut)
     EXPECT_EQ("", prof.out);
     const qotest::ProgramRun all = m_root.run({"--storelistall", "--xmlout", "--module", "2g5", "--mode", "single"});
     ASSERT_EQ(0, all.status) << all.err;
-    EXPECT_EQ(11u, lines(all.out).size())
-        << all.out << "the module's six types and the ping, trace-route, ARP-wizard and FTP results";
+    EXPECT_EQ(12u, lines(all.out).size())
+        << all.out << "the module's six types and the ping, trace-route, ARP-wizard, FTP and HTTP results";
     EXPECT_EQ(std::string::npos, all.out.find("network-setup"));
 }
 

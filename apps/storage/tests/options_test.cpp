@@ -94,7 +94,7 @@ TEST_F(StorageOptions, DispatchRunsTheFirstOperationAskedFor)
     }
     m_root.plant(kBertFolder, "office.html", "<html>office</html>\n");
     const qotest::ProgramRun all = m_root.run({"--storelistprof", "--storelistall", "--xmlout"});
-    EXPECT_EQ(lines(all.out).size(), 12u) << all.out;
+    EXPECT_EQ(lines(all.out).size(), 13u) << all.out;
 }
 
 TEST_F(StorageOptions, TheLastValueCounts)

@@ -8,6 +8,9 @@
 //   iprec [--module m] [--port key] snapshot FIXTURE NAME [--password-stdin]
 //   iprec [--module m] [--port key] ftp-profile NAME [--password-stdin]
 //   iprec [--module m] [--port key] ftp-result get|put NAME [--password-stdin]
+//   iprec [--module m] [--port key] http-profile NAME
+//   iprec [--module m] [--port key] browser-profile NAME [--password-stdin]
+//   iprec [--module m] [--port key] http-result NAME
 //   iprec fixtures
 //
 // snapshot saves a test result of the port whose environment is the
@@ -15,6 +18,9 @@
 // ftp-profile saves an FTP download profile with the login "lab" and the
 // password given; ftp-result a download or an upload result made from the
 // daemon's report of the fixtures, its setup with that login (IprecFtp.h).
+// http-profile and http-result save an HTTP get profile and a result of the
+// fixtures' report; browser-profile a browser profile whose proxy has the
+// login "lab" and the password given (IprecHttp.h).
 //
 // A password is read from standard input, never from the command line,
 // where every user of the unit could read it.
@@ -27,6 +33,7 @@
 #include "store/iptools/KestaResult_NetStat.h"
 #include "store/iptools/tools/IprecFixtures.h"
 #include "store/iptools/tools/IprecFtp.h"
+#include "store/iptools/tools/IprecHttp.h"
 #include "store/iptools/tools/IprecPrint.h"
 #include "store/iptools/tools/IprecSnapshot.h"
 
@@ -64,6 +71,9 @@ int usage()
                "       iprec [--module m] [--port key] snapshot FIXTURE NAME [--password-stdin]\n"
                "       iprec [--module m] [--port key] ftp-profile NAME [--password-stdin]\n"
                "       iprec [--module m] [--port key] ftp-result get|put NAME [--password-stdin]\n"
+               "       iprec [--module m] [--port key] http-profile NAME\n"
+               "       iprec [--module m] [--port key] browser-profile NAME [--password-stdin]\n"
+               "       iprec [--module m] [--port key] http-result NAME\n"
                "       iprec fixtures\n",
                stderr);
     return 2;
@@ -140,6 +150,26 @@ int ftp(CKestaStoreManager& manager, CKestaProfile_NetSetup* setup, const char* 
         ret = iprec_ftp_profile(manager, setup->getStorePortID(), name, password);
     else
         ret = iprec_ftp_result(manager, setup, std::strcmp(direction, "put") == 0, name, password);
+    OPENSSL_cleanse(&password[0], password.size());
+    return ret;
+}
+
+// An HTTP get or browser profile or an HTTP result; the browser proxy's
+// password from standard input, the result's snapshot of the port's
+// default setup.
+int http(CKestaStoreManager& manager, CKestaProfile_NetSetup* setup, const std::string& op, const char* name,
+         bool withPassword)
+{
+    if (setup->initDefault() != 0) {
+        std::fprintf(stderr, "iprec: the port has no network setup\n");
+        return 1;
+    }
+    if (op == "http-profile")
+        return iprec_http_profile(manager, setup->getStorePortID(), name);
+    if (op == "http-result")
+        return iprec_http_result(manager, setup, name);
+    std::string password = withPassword ? readPassword() : "";
+    const int ret = iprec_browser_profile(manager, setup->getStorePortID(), name, password);
     OPENSSL_cleanse(&password[0], password.size());
     return ret;
 }
@@ -221,6 +251,8 @@ int main(int argc, char** argv)
     else if (op == "ftp-result" && words.size() == 3 &&
              (std::strcmp(words[1], "get") == 0 || std::strcmp(words[1], "put") == 0))
         ret = ftp(manager, setup, words[1], words[2], withPassword);
+    else if ((op == "http-profile" || op == "browser-profile" || op == "http-result") && words.size() == 2)
+        ret = http(manager, setup, op, words[1], withPassword);
     else
         ret = usage();
     obj.reset();
