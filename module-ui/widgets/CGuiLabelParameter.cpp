@@ -2,6 +2,7 @@
 
 #include "engine/core/Parameter.h"
 #include "gui/framework/CComboBox.h"
+#include "store/strtable/QuorStrTable.h"
 
 #include <cstdio>
 
@@ -36,7 +37,7 @@ void CGuiLabelParameter::Init()
     m_items.resize(static_cast<size_t>(m_nCount) + 1);
     for (int i = 0; i < m_nCount; ++i)
         m_items[static_cast<size_t>(i)] = {m_pTable[i].value, m_pTable[i].meaning};
-    m_items[static_cast<size_t>(m_nCount)] = {UNKNOWN_ID, "Unknown"};
+    m_items[static_cast<size_t>(m_nCount)] = {UNKNOWN_ID, g_strLabelUnknown};
 }
 
 int CGuiLabelParameter::getValue() const
