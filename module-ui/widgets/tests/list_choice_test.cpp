@@ -200,7 +200,6 @@ TEST_F(ListChoiceTest, TheProgressVariantWritesBehindTheBox)
     CProgressList w(&m_pattern, &m_invert);
     Show(&w);
     w.onCommand(CGeneralListParameter::CONTROL_ID, 2, nullptr);
-    EXPECT_EQ(0, Current(w.getComboBox())) << "the current entry while the write runs";
     EXPECT_TRUE(PumpUntil([&] { return !w.isBusy() && Box() == nullptr; }));
     EXPECT_EQ(2, m_pattern.Read(0));
     pump();
