@@ -75,6 +75,12 @@ public:
     // posted otherwise); a modal one is left to its loop. 1.
     int endDialog(int result, int sync);
     int getResult() const { return m_iResult; }
+    // A popup's close tag: a close-popup message (0xEFE0) that carries a
+    // non-zero tag in its second word ends the popup only when the tags
+    // match, so a late close meant for an earlier popup of the same id
+    // leaves the newer one open. 0, the default, takes every close.
+    void setCloseTag(LPARAM tag) { m_lCloseTag = tag; }
+    LPARAM getCloseTag() const { return m_lCloseTag; }
     CWnd* getOwner() const { return m_pOwner; }
     static int closeDialog(CDialog* dialog, int result, int sync);
     // Rewrites "/tmp/var/lib/qomg/app%d/dlg-info".
@@ -100,6 +106,7 @@ private:
     int m_bEnded = 0;
     int m_bSyncEnd = 0;
     int m_iResult = 0;
+    LPARAM m_lCloseTag = 0;
     DWORD m_dwCreateStyle = 0;
     int m_bShown = 0;
     DWORD m_dwShowFlags = 0;

@@ -556,9 +556,10 @@ int CWnd::mapMessage(int message, WPARAM wParam, LPARAM lParam, bool* byDefault)
     case MSG_POPUPOPENED: return onPopupOpened(LOWORD(wParam), fromHwnd(static_cast<HWND>(lParam)));
     case MSG_POPUPOPENING: return onPopupOpening(LOWORD(wParam));
     case MSG_CLOSEPOPUPDIALOG:
-        if (CDialog* dialog = getPopupDialog(LOWORD(wParam)))
-            CDialog::closeDialog(dialog, HIWORD(wParam), 1);
-        else
+        if (CDialog* dialog = getPopupDialog(LOWORD(wParam))) {
+            if (lParam == 0 || dialog->getCloseTag() == 0 || dialog->getCloseTag() == lParam)
+                CDialog::closeDialog(dialog, HIWORD(wParam), 1);
+        } else
             onPopupClosed(LOWORD(wParam), HIWORD(wParam));
         return 0;
     case MSG_MAINTAIN: return onMaintain(static_cast<int>(lParam));

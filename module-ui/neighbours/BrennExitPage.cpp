@@ -1,9 +1,7 @@
 #include "module-ui/neighbours/BrennExitPage.h"
 
-#include "engine/core/AppParamManager.h"
-#include "engine/core/ParamManager.h"
-#include "module-ui/engine/ModulePath.h"
 #include "module-ui/neighbours/BrennModuleSettings.h"
+#include "module-ui/widgets/CGuiProfile.h"
 
 #include <cstdio>
 #include <string>
@@ -16,11 +14,9 @@ CBrennExitPage::CBrennExitPage(const char* name, int32_t* savedFlag)
 int CBrennExitPage::onCreateChild()
 {
     CMainPage::onCreateChild();
-    const std::string path = BrennModuleSettingsPath();
     // A failed save is said, and the program still ends.
-    if (ppParameterManager[0] == nullptr || !CreatePath(kBrennProfileFolder) ||
-        !ppParameterManager[0]->Save(path.c_str(), 0))
-        std::fprintf(stderr, "module settings %s not saved\n", path.c_str());
+    if (!CGuiProfile::SaveProfile(kBrennProfileFolder, kBrennAutosaveFile, 0, 0))
+        std::fprintf(stderr, "module settings %s not saved\n", BrennModuleSettingsPath().c_str());
     if (m_pSaved)
         *m_pSaved = 1;
     return 0;

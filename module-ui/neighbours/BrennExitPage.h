@@ -1,6 +1,6 @@
 // Stand-in of the module's exit page (41103) until its subsystem builds it:
-// saves the settings of port 1 to ostrum-prof/autosave before the program
-// ends and sets the saved flag.
+// saves the settings of port 1 as the profile ostrum-prof/autosave (with its
+// HTML copy) before the program ends and sets the saved flag.
 #pragma once
 
 #include "gui/framework/CMainPage.h"

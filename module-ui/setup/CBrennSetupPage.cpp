@@ -3,6 +3,7 @@
 #include "engine/blocks/generic/GenRxParams.h"
 #include "engine/core/Parameter.h"
 #include "module-ui/setup/CGeneralSetup.h"
+#include "module-ui/setup/CMeasurementSetup.h"
 #include "module-ui/setup/CSetupPlaceholderSheet.h"
 #include "module-ui/widgets/CGuiObject.h"
 
@@ -81,7 +82,7 @@ int CBrennSetupPage::deleteSignalSetupUI()
 int CBrennSetupPage::createMeasurementSetupUI()
 {
     deleteMeasurementSetupUI();
-    m_pMeasurementSetup = new CSetupPlaceholderSheet("Measurement", m_nPort);
+    m_pMeasurementSetup = new CMeasurementSetup(m_nPort);
     placeSheet(m_pMeasurementSetup, TAB_MEASUREMENT);
     return 0;
 }
@@ -129,7 +130,7 @@ int CBrennSetupPage::onCreateChild()
 
 bool CBrennSetupPage::sheetBusy()
 {
-    for (CGuiTabSheet* sheet : {m_pSignalSetup, m_pMeasurementSetup, m_pAutoConfig})
+    for (CGuiTabSheet* sheet : {m_pSignalSetup, m_pAutoConfig})
         if (sheet && sheet->isBusy())
             return true;
     return false;

@@ -9,6 +9,7 @@
 
 class CGeneralSetup;
 class CGuiTabSheet;
+class CMeasurementSetup;
 
 class CBrennSetupPage : public CMainPage {
 public:
@@ -42,7 +43,7 @@ public:
 
     int getPort() const { return m_nPort; }
     CGuiTabSheet* getSignalSetup() const { return m_pSignalSetup; }
-    CGuiTabSheet* getMeasurementSetup() const { return m_pMeasurementSetup; }
+    CMeasurementSetup* getMeasurementSetup() const { return m_pMeasurementSetup; }
     CGeneralSetup* getGeneralSetup() const { return m_pGeneralSetup; }
     CGuiTabSheet* getAutoConfig() const { return m_pAutoConfig; }
 
@@ -54,7 +55,7 @@ protected:
 
     int m_nPort;
     CGuiTabSheet* m_pSignalSetup = nullptr;
-    CGuiTabSheet* m_pMeasurementSetup = nullptr;
+    CMeasurementSetup* m_pMeasurementSetup = nullptr;
     CGeneralSetup* m_pGeneralSetup = nullptr;
     CGuiTabSheet* m_pAutoConfig = nullptr;
 

@@ -7,6 +7,7 @@
 #include "module-ui/neighbours/BrennExitPage.h"
 #include "module-ui/neighbours/BrennHomePage.h"
 #include "module-ui/neighbours/BrennInitPage.h"
+#include "module-ui/neighbours/BrennProfileSheet.h"
 #include "module-ui/setup/CBrennSetupPage.h"
 #include "module-ui/shell/BrennEdition.h"
 #include "module-ui/shell/BrennMainFrame.h"
@@ -161,6 +162,8 @@ CMainPage* CBrennMainFrame::allocMainPage_port(int port, int pageId, void* param
         page = new CBrennHomePage(row->text, port);
     if (page == nullptr && std::strcmp(className, "CBrennSetupPage") == 0)
         page = new CBrennSetupPage(row->text, port);
+    if (page == nullptr && std::strcmp(className, "CProfileSheet") == 0)
+        page = new CBrennProfileSheet(port, args.text);
     if (page == nullptr)
         page = new CBrennPlaceholderPage(className, pageId, args);
     if (leds)

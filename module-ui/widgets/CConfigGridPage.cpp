@@ -92,3 +92,10 @@ void CConfigMultiPageGridPage::onPrint()
     CConfigPage::onPrint();
     m_grid.onPrint();
 }
+
+int CConfigGridPage::isAbleClose(int force)
+{
+    if (m_grid.isBusy())
+        return 0;
+    return CConfigPage::isAbleClose(force);
+}

@@ -22,6 +22,9 @@ public:
     int onCommand(unsigned int id, unsigned int code, CWnd* sender) override;
     void onPrint() override;
     void updateData() override { m_grid.updateData(); }
+    // Not while a widget's worker runs: the page and its widgets stay until
+    // it has ended.
+    int isAbleClose(int force) override;
 
     CGuiObjectGrid* getGrid() { return &m_grid; }
 

@@ -55,6 +55,9 @@ public:
     virtual void updateResult() {}
     // The widget for a page's text dump: the title, no newline.
     virtual void onPrint();
+    // True while a worker thread of the widget's own runs; its page then
+    // refuses to close.
+    virtual bool isBusy() { return false; }
 
 protected:
     int m_nHAlign = 0;  // DT_LEFT, DT_CENTER or DT_RIGHT

@@ -161,3 +161,13 @@ void CGuiObjectGrid::onPrint()
             std::printf("\n");
         }
 }
+
+bool CGuiObjectGrid::isBusy()
+{
+    for (int i = 0; i < m_nCount; ++i) {
+        CGuiObject* w = m_ppWidgets ? m_ppWidgets[i] : nullptr;
+        if (w && w != &g_EvilParam && w->isBusy())
+            return true;
+    }
+    return false;
+}

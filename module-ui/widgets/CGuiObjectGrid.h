@@ -39,6 +39,8 @@ public:
     bool CanFocus() override { return m_bCanFocus; }
     void updateData() override;
     void onPrint() override;
+    // Whether any of its widgets has a worker running.
+    bool isBusy() override;
 
     // ---- the grid's own operations, in slot order ----
     virtual void updateResult();

@@ -149,7 +149,7 @@ TEST_F(OstrumModuleUi, HomeButtonStartStopAndLaser)
 // The setup page's places: the tab strip's row, the General tab, the
 // sheet's rows (27 high from y 96, the value boxes right of x 395) and the
 // drop-down list's SONET line.
-constexpr int kTabY = 75, kGeneralTabX = 465;
+constexpr int kTabY = 75, kGeneralTabX = 465, kMeasurementsTabX = 335;
 constexpr int kValueX = 520, kRowY0 = 96, kRowHeight = 27;
 constexpr int kSonetEntryX = 450, kSonetEntryY = 193;
 const RECT kSheetBand{160, 106, 300, 130};
@@ -216,6 +216,43 @@ TEST_F(OstrumModuleUi, SetupGeneralTabWritesAndFollowsTheEngine)
     EXPECT_TRUE(RegionChanges(quiet, RowValue(0))) << "\"ON\" on the Audible Alarm row";
     ASSERT_EQ(ostrum->Remote(":MEAS:CLK INT;"), Replies{"OK"});
     EXPECT_EQ(ostrum->Remote(":MEAS:CLK?;"), (Replies{"INT;", "OK"}));
+    EXPECT_EQ(Terminate() != -1, true);
+}
+
+TEST_F(OstrumModuleUi, SetupMeasurementsFollowTheTriggerMode)
+{
+    Start({"--serial", "SN1"});
+    WaitForHome();
+    ASSERT_TRUE(ostrum->ConnectRemote());
+    ASSERT_TRUE(Eventually([&] {
+        const RECT buttons = InkNow(kHomeButtons);
+        return buttons.right > buttons.left;
+    })) << "no home buttons";
+    Tap(kSetupX, kSetupY);
+    ASSERT_TRUE(ostrum->WaitForError("goto home setup page...", Seconds(20))) << ostrum->Error();
+    ASSERT_TRUE(Eventually([&] {
+        guitest::CShot shot;
+        if (!Shot(&shot))
+            return false;
+        const guitest::SRgb band = shot.at(kSheetBand.left, kSheetBand.top);
+        return band.b > 100 && band.r < 40 && band.g < 40 && shot.countOther(kSheetBand, band) == 0;
+    })) << "no Signal placeholder";
+
+    guitest::CShot signal;
+    ASSERT_TRUE(Shot(&signal));
+    Tap(kMeasurementsTabX, kTabY);
+    // "Mode" alone in the Manual mode.
+    ASSERT_TRUE(RegionChanges(signal, RowTitle(0))) << "no Mode row";
+    guitest::CShot manual;
+    ASSERT_TRUE(Shot(&manual));
+    // Timed: the "Duration" label, the number and the units below "Mode".
+    ASSERT_EQ(ostrum->Remote(":TRIG TIMED,10,SEC;"), Replies{"OK"});
+    EXPECT_TRUE(RegionChanges(manual, RowTitle(2))) << "no duration rows";
+    guitest::CShot timed;
+    ASSERT_TRUE(Shot(&timed));
+    ASSERT_EQ(ostrum->Remote(":TRIG TIMED,20,SEC;"), Replies{"OK"});
+    EXPECT_TRUE(RegionChanges(timed, RowValue(2))) << "the duration shows 20";
+    EXPECT_EQ(ostrum->Remote(":TRIG?;"), (Replies{"TIMED,0/0:0:20;", "OK"}));
     EXPECT_EQ(Terminate() != -1, true);
 }
 

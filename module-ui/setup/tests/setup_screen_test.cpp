@@ -70,22 +70,26 @@ TEST_F(SetupScreen, TheFourTabsEachShowTheirSheet)
     const RECT band{area.left + 12, area.top + 12, area.right - 12, area.top + 14};
     EXPECT_EQ(0, before.countOther(band, rgbOf(PIXEL_darkblue)));
 
+    // Rows of titles a grid sheet shows at least (the Measurements tab in
+    // the Manual mode: "Mode" only); 0 for a placeholder.
     const struct {
         int tab;
-        bool general;
-    } steps[] = {{203, true}, {202, false}, {204, false}, {201, false}};
+        int rows;
+    } steps[] = {{203, 6}, {202, 1}, {204, 0}, {201, 0}};
     for (const auto& s : steps) {
         SCOPED_TRACE(s.tab);
         ASSERT_TRUE(TapTab(s.tab));
         ASSERT_EQ(s.tab, CurrentTab());
         const CShot now = Shot();
         EXPECT_GT(changed(before, now, area), 100) << "the sheet changed";
-        if (s.general) {
+        if (s.rows > 0) {
             // The rows' titles in light white down the label column, no band.
-            const RECT titles{area.left, area.top, (area.left + area.right) / 2, area.top + 6 * 27};
+            const RECT titles{area.left, area.top, (area.left + area.right) / 2, area.top + s.rows * 27};
             const RECT ink = inkBox(now, titles, rgbOf(PIXEL_lightwhite));
             EXPECT_FALSE(empty(ink));
-            EXPECT_GT(ink.bottom - ink.top, 4 * 27) << "six rows of titles";
+            if (s.rows > 1) {
+                EXPECT_GT(ink.bottom - ink.top, (s.rows - 2) * 27) << "the rows of titles";
+            }
             EXPECT_GT(now.countOther(band, rgbOf(PIXEL_darkblue)), 0);
         } else {
             EXPECT_EQ(0, now.countOther(band, rgbOf(PIXEL_darkblue)));

@@ -7,6 +7,7 @@
 #include "engine/blocks/generic/GenRxParams.h"
 #include "engine/blocks/path/HPathRxParams.h"
 #include "engine/blocks/path/LPathRxParams.h"
+#include "module-ui/neighbours/BrennProfileSheet.h"
 #include "module-ui/setup/CBrennSetupPage.h"
 #include "module-ui/shell/BrennPageBlocks.h"
 #include "module-ui/shell/tests/support/ShellFrame.h"
@@ -62,7 +63,6 @@ TEST_F(Pages, EachIdMakesItsClassWithItsArguments)
         {41201, "TOhAlyTab", "", 1, 0, ""},
         {41202, "TOhAlyTab", "", 0, 1, ""},
         {41207, "CTribScanPage", "", 0, 0, ""},
-        {41117, "CProfileSheet", "", 0, 0, "ostrum-prof"},
         {42008, "COtnTcmSetup", "", 0, 0, ""},
     };
     for (int port : {0, 1})
@@ -97,8 +97,9 @@ TEST_F(Pages, ProfileFamilyFollowsThePortsOperatingMode)
         }));
         ASSERT_EQ(ppParamWexaOperatingMode[0]->Read(0), c.mode);
         auto page = Make(41117);
-        ASSERT_NE(Placeholder(page), nullptr);
-        EXPECT_EQ(Placeholder(page)->args().text, c.family);
+        auto* sheet = dynamic_cast<CBrennProfileSheet*>(page.get());
+        ASSERT_NE(sheet, nullptr);
+        EXPECT_EQ(sheet->getDirectory(), c.family);
     }
 }
 

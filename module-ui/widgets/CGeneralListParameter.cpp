@@ -1,0 +1,178 @@
+#include "module-ui/widgets/CGeneralListParameter.h"
+
+#include "gui/framework/CComboBox.h"
+#include "gui/framework/CMainFrame.h"
+#include "module-ui/widgets/CConfigMsgBox.h"
+
+#include <cstdio>
+
+CGeneralListParameter::CGeneralListParameter(CParameter* parameter, const char* title, int capacity,
+                                             CBoolParameter* condition)
+    : CGuiParameter(parameter, title, condition), m_choices(static_cast<size_t>(capacity > 0 ? capacity : 0)),
+      m_offered(m_choices.size(), 0)
+{
+}
+
+CGeneralListParameter::~CGeneralListParameter()
+{
+    if (getHwnd() != HWND_INVALID)
+        destroyWindow(0);
+    delete m_pCombo;
+}
+
+int CGeneralListParameter::listSize()
+{
+    const int n = getListSize();
+    const int capacity = static_cast<int>(m_choices.size());
+    return n < 0 ? 0 : n > capacity ? capacity : n;
+}
+
+bool CGeneralListParameter::setValue(int index)
+{
+    if (!writeValue(index))
+        return false;
+    postUpdate();
+    return true;
+}
+
+void CGeneralListParameter::CreateData()
+{
+    if (!IsValid())
+        return;
+    m_nChoiceCount = 0;
+    for (int i = 0; i < listSize(); ++i) {
+        const bool passed = Test(i);
+        m_offered[static_cast<size_t>(i)] = passed ? 1 : 0;
+        if (passed)
+            m_choices[static_cast<size_t>(m_nChoiceCount++)] = {i, getItemName(i)};
+    }
+}
+
+bool CGeneralListParameter::HasDataChanged()
+{
+    for (int i = 0; i < listSize(); ++i)
+        if (Test(i) != (m_offered[static_cast<size_t>(i)] != 0))
+            return true;
+    return false;
+}
+
+void CGeneralListParameter::refill()
+{
+    if (!m_pCombo)
+        return;
+    m_pCombo->resetContent();
+    for (int i = 0; i < m_nChoiceCount; ++i)
+        m_pCombo->addItemByIndex(&m_choices[static_cast<size_t>(i)], i);
+}
+
+void CGeneralListParameter::selectCurrent()
+{
+    if (m_pCombo)
+        m_pCombo->setCurItemById(getCurrentId());
+}
+
+int CGeneralListParameter::onCreateChild()
+{
+    CGuiParameter::onCreateChild();
+    CreateData();
+    const bool made = m_pCombo == nullptr;
+    if (made)
+        m_pCombo =
+            new CComboBox(m_pTitle, nullptr, m_nChoiceCount, m_choices.data(), nullptr, nullptr, nullptr, nullptr);
+    const RECT rc = controlRect();
+    m_pCombo->createWindow(rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top, CONTROL_ID, this, CONTROL_STYLE, 0);
+    if (!made)
+        refill();
+    selectCurrent();
+    return 0;
+}
+
+void CGeneralListParameter::updateData()
+{
+    if (HasDataChanged()) {
+        CreateData();
+        refill();
+    }
+    selectCurrent();
+}
+
+int CGeneralListParameter::onCommand(unsigned int id, unsigned int code, CWnd*)
+{
+    if (id != CONTROL_ID || code >= static_cast<unsigned>(listSize()))
+        return 0;
+    setValue(static_cast<int>(code));
+    selectCurrent();
+    return 0;
+}
+
+void CGeneralListParameter::onPrint()
+{
+    CGuiParameter::onPrint();
+    const int current = getCurrentId();
+    const char* name = current >= 0 && current < listSize() ? getItemName(current) : nullptr;
+    if (name)
+        std::printf("\t%s", name);
+    else
+        std::printf("\t%d", current);
+}
+
+int CGeneralListParameter::onDeleteChild(int deleteAll)
+{
+    if (m_pCombo && m_pCombo->getHwnd() != HWND_INVALID)
+        m_pCombo->destroyWindow(0);
+    return CGuiParameter::onDeleteChild(deleteAll);
+}
+
+int CGeneralListParameter::destroyWindow(int flag)
+{
+    if (m_pCombo && m_pCombo->getHwnd() != HWND_INVALID)
+        m_pCombo->destroyWindow(0);
+    CGuiParameter::destroyWindow(flag);
+    return 1;
+}
+
+// ---- the write behind the please-wait box ----
+
+CProgressGeneralListParameter::CProgressGeneralListParameter(CParameter* parameter, const char* title, int capacity,
+                                                             CBoolParameter* condition)
+    : CGeneralListParameter(parameter, title, capacity, condition), CThread(1)
+{
+}
+
+CProgressGeneralListParameter::~CProgressGeneralListParameter()
+{
+    joinWork();
+}
+
+void CProgressGeneralListParameter::joinWork()
+{
+    CThread::Stop(true);
+    CThread::WaitForStop();
+}
+
+bool CProgressGeneralListParameter::setValue(int index)
+{
+    if (IsRunning())
+        return true;  // one write at a time
+    m_nRequested = index;
+    if (index == getCurrentId())
+        return true;
+    m_nWindowId = getID();
+    m_hWindow = getHwnd();
+    auto* box = new CConfigMsgBox(this, nullptr);
+    m_nCloseTag = box->getTag();
+    box->show(POPUP_ID, 16, 0, 0);
+    return true;
+}
+
+void CProgressGeneralListParameter::Run(void*)
+{
+    const bool written = writeValue(m_nRequested);
+    CConfigMsgBox::postClose(POPUP_ID, 2, m_nCloseTag);
+    if (!written)
+        return;
+    if (CMainFrame* frame = AfxGetMainFrame()) {
+        const WPARAM word = (static_cast<WPARAM>(CODE_CHANGED) << 16) | (static_cast<WPARAM>(m_nWindowId) & 0xFFFF);
+        CWnd::postWndMessage(frame, MSG_COMMAND, word, reinterpret_cast<LPARAM>(m_hWindow));
+    }
+}

@@ -1,0 +1,84 @@
+// CGeneralListParameter: a drop-down whose entries each stand for a
+// combination of engine settings. The subclass gives the list, the trial,
+// the write and the current entry; the widget offers the entries whose
+// trial passes (their indices stay their ids), rebuilds the list when a
+// trial answer changes and shows the current entry again after every
+// choice. CProgressGeneralListParameter writes on a thread of its own
+// behind the please-wait box (popup 43012); it joins that thread before it
+// goes and answers isBusy while it runs.
+#pragma once
+
+#include "engine/core/Thread.h"
+#include "module-ui/widgets/CGuiParameter.h"
+
+#include <cstdint>
+#include <vector>
+
+class CComboBox;
+
+class CGeneralListParameter : public CGuiParameter {
+public:
+    static constexpr int CONTROL_ID = 40501;
+
+    // `capacity`: the most entries getListSize may ever give.
+    CGeneralListParameter(CParameter* parameter, const char* title, int capacity, CBoolParameter* condition);
+    ~CGeneralListParameter() override;
+
+    int destroyWindow(int flag) override;
+    int onDeleteChild(int deleteAll) override;
+    int onCreateChild() override;
+    int onCommand(unsigned int id, unsigned int code, CWnd* sender) override;
+    bool HasDataChanged() override;
+    void updateData() override;
+    void onPrint() override;
+
+    // ---- the family's own operations, in slot order ----
+    // writeValue, announced when it returns true.
+    virtual bool setValue(int index);
+    // One transaction of its own; false when already current or refused.
+    virtual bool writeValue(int index) = 0;
+    // The trial of the entry (nothing stays).
+    virtual bool Test(int index) = 0;
+    virtual int getListSize() = 0;
+    virtual int getCurrentId() = 0;
+    virtual const char* getItemName(int index) = 0;
+    virtual void CreateData();
+
+    int getChoiceCount() const { return m_nChoiceCount; }
+    const _QUORCTRL_COMBOBOXITEM* getChoices() const { return m_choices.data(); }
+    CComboBox* getComboBox() const { return m_pCombo; }
+
+protected:
+    // Entries a subclass may name: never more than the capacity.
+    int listSize();
+    void refill();
+    void selectCurrent();
+
+    std::vector<_QUORCTRL_COMBOBOXITEM> m_choices;
+    std::vector<uint8_t> m_offered;
+    int m_nChoiceCount = 0;
+    CComboBox* m_pCombo = nullptr;
+};
+
+class CProgressGeneralListParameter : public CGeneralListParameter, public CThread {
+public:
+    static constexpr int POPUP_ID = 43012;
+
+    CProgressGeneralListParameter(CParameter* parameter, const char* title, int capacity, CBoolParameter* condition);
+    ~CProgressGeneralListParameter() override;
+
+    // Shows the box, which starts the write; true always.
+    bool setValue(int index) override;
+    void Run(void* arg) override;
+    bool isBusy() override { return IsRunning(); }
+
+protected:
+    // Stops and joins the thread. A subclass calls it first in its own
+    // destructor: the thread runs the subclass's writeValue.
+    void joinWork();
+
+    int m_nRequested = 0;
+    LPARAM m_nCloseTag = 0;
+    int m_nWindowId = 0;
+    HWND m_hWindow = HWND_INVALID;
+};

@@ -1,0 +1,348 @@
+#include "module-ui/widgets/CGuiNumberParameters.h"
+
+#include "engine/core/Parameter.h"
+#include "module-ui/widgets/NumberText.h"
+
+#include <cstdio>
+
+namespace {
+
+void printUnsigned(char* out, size_t size, uint32_t value)
+{
+    std::snprintf(out, size, "%lu", static_cast<unsigned long>(value));
+}
+
+}  // namespace
+
+// ---- CGuiUint8Parameter ----
+
+CGuiUint8Parameter::CGuiUint8Parameter(CUint8Parameter* parameter, const char* title, CBoolParameter* condition)
+    : CGuiEditParameter(parameter, title, condition, CONTROL_ID), m_pUint8(parameter)
+{
+}
+
+uint8_t CGuiUint8Parameter::getValue() const
+{
+    return m_pUint8->Read(getGroup());
+}
+
+bool CGuiUint8Parameter::setValue(uint8_t value)
+{
+    if (value == getValue())
+        return false;
+    return writeTransaction([&] { m_pUint8->Write(value, getGroup()); });
+}
+
+void CGuiUint8Parameter::showValue()
+{
+    char text[16];
+    printUnsigned(text, sizeof text, getValue());
+    setText(text);
+}
+
+int CGuiUint8Parameter::onCreateChild()
+{
+    CGuiParameter::onCreateChild();
+    m_nMin = m_pUint8->getMin(getGroup()) & 0xFFu;
+    m_nMax = m_pUint8->getMax(getGroup()) & 0xFFu;
+    const uint32_t limits[2] = {m_nMin, m_nMax};
+    makeEdit(EEDIT_NUMEDIT, limits);
+    showValue();
+    return 0;
+}
+
+bool CGuiUint8Parameter::HasDataChanged()
+{
+    return m_nMin != (m_pUint8->getMin(getGroup()) & 0xFFu) || m_nMax != (m_pUint8->getMax(getGroup()) & 0xFFu);
+}
+
+void CGuiUint8Parameter::updateData()
+{
+    showValue();
+    if (HasDataChanged()) {
+        m_nMin = m_pUint8->getMin(getGroup()) & 0xFFu;
+        m_nMax = m_pUint8->getMax(getGroup()) & 0xFFu;
+        const uint32_t limits[2] = {m_nMin, m_nMax};
+        makeEdit(EEDIT_NUMEDIT, limits);
+        showValue();
+    }
+}
+
+int CGuiUint8Parameter::onCommand(unsigned int id, unsigned int, CWnd*)
+{
+    if (id != CONTROL_ID)
+        return 0;
+    char text[QUOREDIT_TEXT_SIZE];
+    readText(text, sizeof text);
+    uint32_t value = 0;
+    if (parseUnsignedText(text, 10, 0xFF, &value) != 0 || !setValue(static_cast<uint8_t>(value)))
+        showValue();
+    return 0;
+}
+
+void CGuiUint8Parameter::onPrint()
+{
+    CGuiParameter::onPrint();
+    std::printf("\t%lu", static_cast<unsigned long>(getValue()));
+}
+
+CGuiDualUint8Parameter::CGuiDualUint8Parameter(CUint8Parameter* first, CUint8Parameter* second, const char* title)
+    : CGuiUint8Parameter(first, title, nullptr), m_pSecond(second)
+{
+}
+
+bool CGuiDualUint8Parameter::setValue(uint8_t value)
+{
+    if (value == getValue())
+        return false;
+    return writeTransaction([&] {
+        m_pUint8->Write(value, getGroup());
+        m_pSecond->Write(value, getGroup());
+    });
+}
+
+// ---- CGuiUint32Parameter ----
+
+CGuiUint32Parameter::CGuiUint32Parameter(CUint32Parameter* parameter, const char* title)
+    : CGuiEditParameter(parameter, title, nullptr, CONTROL_ID), m_pUint32(parameter)
+{
+}
+
+uint32_t CGuiUint32Parameter::getValue() const
+{
+    return m_pUint32->Read(getGroup());
+}
+
+bool CGuiUint32Parameter::setValue(uint32_t value)
+{
+    if (value == getValue())
+        return false;
+    return writeTransaction([&] { m_pUint32->Write(value, getGroup()); });
+}
+
+int CGuiUint32Parameter::onCreateChild()
+{
+    CGuiParameter::onCreateChild();
+    if (!m_pEdit) {
+        const uint32_t limits[2] = {m_pUint32->getMin(getGroup()), m_pUint32->getMax(getGroup())};
+        makeEdit(EEDIT_NUMEDIT, limits);
+    } else {
+        placeEdit();
+    }
+    updateData();
+    return 0;
+}
+
+void CGuiUint32Parameter::updateData()
+{
+    char text[16];
+    printUnsigned(text, sizeof text, getValue());
+    setText(text);
+}
+
+int CGuiUint32Parameter::onCommand(unsigned int id, unsigned int, CWnd*)
+{
+    if (id != CONTROL_ID)
+        return 0;
+    char text[QUOREDIT_TEXT_SIZE];
+    readText(text, sizeof text);
+    uint32_t value = 0;
+    if (parseUnsignedText(text, 10, 0xFFFFFFFFu, &value) != 0 || !setValue(value))
+        updateData();
+    return 0;
+}
+
+void CGuiUint32Parameter::onPrint()
+{
+    CGuiParameter::onPrint();
+    std::printf("\t%lu", static_cast<unsigned long>(getValue()));
+}
+
+// ---- CGuiBinaryUint8Parameter ----
+
+CGuiBinaryUint8Parameter::CGuiBinaryUint8Parameter(CUint8Parameter* parameter, const char* title, uint8_t bits,
+                                                   CBoolParameter* condition)
+    : CGuiEditParameter(parameter, title, condition, CONTROL_ID), m_pUint8(parameter), m_nBits(bits < 1   ? 1
+                                                                                               : bits > 8 ? 8
+                                                                                                          : bits)
+{
+}
+
+uint8_t CGuiBinaryUint8Parameter::getValue() const
+{
+    return m_pUint8->Read(getGroup());
+}
+
+bool CGuiBinaryUint8Parameter::setValue(uint32_t value)
+{
+    if (value == getValue())
+        return false;
+    return writeTransaction([&] { m_pUint8->Write(static_cast<uint8_t>(value), getGroup()); });
+}
+
+int CGuiBinaryUint8Parameter::onCreateChild()
+{
+    CGuiParameter::onCreateChild();
+    if (!m_pEdit) {
+        const uint32_t limits[2] = {1, m_nBits};
+        makeEdit(EEDIT_BINEDIT, limits);
+    } else {
+        placeEdit();
+    }
+    updateData();
+    return 0;
+}
+
+void CGuiBinaryUint8Parameter::updateData()
+{
+    char text[9];
+    setText(uint8ToBstr(text, getValue(), m_nBits));
+}
+
+int CGuiBinaryUint8Parameter::onCommand(unsigned int id, unsigned int, CWnd*)
+{
+    if (id != CONTROL_ID)
+        return 0;
+    char text[QUOREDIT_TEXT_SIZE];
+    readText(text, sizeof text);
+    uint32_t value = 0;
+    const uint32_t widest = (1u << m_nBits) - 1u;
+    if (parseUnsignedText(text, 2, widest, &value) != 0 || !setValue(value))
+        updateData();
+    return 0;
+}
+
+void CGuiBinaryUint8Parameter::onPrint()
+{
+    CGuiParameter::onPrint();
+    char text[9];
+    std::printf("\t0b%s", uint8ToBstr(text, getValue(), m_nBits));
+}
+
+// ---- CGuiBinaryUint32Parameter ----
+
+CGuiBinaryUint32Parameter::CGuiBinaryUint32Parameter(CUint32Parameter* parameter, const char* title)
+    : CGuiEditParameter(parameter, title, nullptr, CONTROL_ID), m_pUint32(parameter)
+{
+}
+
+uint32_t CGuiBinaryUint32Parameter::getValue() const
+{
+    return m_pUint32->Read(getGroup());
+}
+
+bool CGuiBinaryUint32Parameter::setValue(uint32_t value)
+{
+    if (value == getValue())
+        return false;
+    return writeTransaction([&] { m_pUint32->Write(value, getGroup()); });
+}
+
+int CGuiBinaryUint32Parameter::onCreateChild()
+{
+    CGuiParameter::onCreateChild();
+    if (!m_pEdit) {
+        const uint32_t limits[2] = {1, 32};
+        makeEdit(EEDIT_BINEDIT, limits);
+    } else {
+        placeEdit();
+    }
+    updateData();
+    return 0;
+}
+
+void CGuiBinaryUint32Parameter::updateData()
+{
+    char text[33];
+    setText(uint32ToBstr(text, getValue(), 32));
+}
+
+int CGuiBinaryUint32Parameter::onCommand(unsigned int id, unsigned int, CWnd*)
+{
+    if (id != CONTROL_ID)
+        return 0;
+    char text[QUOREDIT_TEXT_SIZE];
+    readText(text, sizeof text);
+    uint32_t value = 0;
+    if (parseUnsignedText(text, 2, 0xFFFFFFFFu, &value) != 0 || !setValue(value))
+        updateData();
+    return 0;
+}
+
+void CGuiBinaryUint32Parameter::onPrint()
+{
+    CGuiParameter::onPrint();
+    char text[33];
+    std::printf("\t0b%s", uint32ToBstr(text, getValue(), 32));
+}
+
+// ---- CGuiFloatParameter ----
+
+CGuiFloatParameter::CGuiFloatParameter(CFloatParameter* parameter, const char* title)
+    : CGuiEditParameter(parameter, title, nullptr, CONTROL_ID), m_pFloat(parameter)
+{
+}
+
+float CGuiFloatParameter::getValue() const
+{
+    return m_pFloat->Read(getGroup());
+}
+
+bool CGuiFloatParameter::setValue(float value)
+{
+    if (value == getValue())
+        return false;
+    return writeTransaction([&] { m_pFloat->Write(value, getGroup()); });
+}
+
+void CGuiFloatParameter::showValue()
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%04.2f", static_cast<double>(getValue()));
+    setText(text);
+}
+
+int CGuiFloatParameter::onCreateChild()
+{
+    CGuiParameter::onCreateChild();
+    if (!m_pEdit) {
+        m_fMin = m_pFloat->getMin(getGroup());
+        m_fMax = m_pFloat->getMax(getGroup());
+        const float limits[2] = {m_fMin, m_fMax};
+        makeEdit(EEDIT_FLOATEDIT, limits);
+    } else {
+        placeEdit();
+    }
+    showValue();
+    return 0;
+}
+
+void CGuiFloatParameter::updateData()
+{
+    if (m_fMin != m_pFloat->getMin(getGroup()) || m_fMax != m_pFloat->getMax(getGroup())) {
+        // New limits: a new edit carries them to the keyboard.
+        m_fMin = m_pFloat->getMin(getGroup());
+        m_fMax = m_pFloat->getMax(getGroup());
+        const float limits[2] = {m_fMin, m_fMax};
+        makeEdit(EEDIT_FLOATEDIT, limits);
+    }
+    showValue();
+}
+
+int CGuiFloatParameter::onCommand(unsigned int id, unsigned int, CWnd*)
+{
+    if (id != CONTROL_ID)
+        return 0;
+    char text[QUOREDIT_TEXT_SIZE];
+    readText(text, sizeof text);
+    float value = 0;
+    if (parseFloatText(text, &value) != 0 || !setValue(value))
+        showValue();
+    return 0;
+}
+
+void CGuiFloatParameter::onPrint()
+{
+    CGuiParameter::onPrint();
+    std::printf("\t%04.2f", static_cast<double>(getValue()));
+}
