@@ -3,7 +3,8 @@
 // the loss-of-signal threshold, ones density, the suppression by the DS3
 // and the SDH paths, the SF and ESF writers of one result, the framing-bit
 // and CRC-6 ratios, the jitter limits, the timeslot bytes, the loop-code
-// detector samples, the DSX-1 pulse test and two instances.
+// detector samples, the DSX-1 pulse test on a synthesised capture and two
+// instances.
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,7 @@
 #include "engine/blocks/generic/GenRxValues.h"
 #include "engine/blocks/generic/tests/support/BlockEngine.h"
 #include "engine/blocks/path/LPathRxMeasure.h"
+#include "engine/blocks/tcarrier/Ds1PulseMask.h"
 #include "engine/blocks/tcarrier/Ds1RxMeasure.h"
 #include "engine/blocks/tcarrier/Ds1RxParams.h"
 #include "engine/blocks/tcarrier/Ds3RxMeasure.h"
@@ -315,6 +317,71 @@ TEST(Ds1RxDetectors, InbandDetectorsFollowTheLinePattern)
         EXPECT_EQ(status & 0x01, c.up ? 1 : 0);
         EXPECT_EQ(status & 0x02, c.down ? 2 : 0);
         EXPECT_EQ(status & 0x3C, 0x3C);
+    }
+}
+
+// ---- Pulse template
+
+// A DSX-1 limit between the template's corners (ns from its origin).
+double Dsx1Limit(const SPulseMaskPoint* mask, int32_t count, double ns)
+{
+    if (ns < 0 || ns > mask[count - 1].fTime)
+        return 0.0;
+    for (int32_t k = 1; k < count; ++k) {
+        if (ns <= mask[k].fTime && mask[k].fTime > mask[k - 1].fTime) {
+            const double along = (ns - mask[k - 1].fTime) / (mask[k].fTime - mask[k - 1].fTime);
+            return mask[k - 1].fLevel + along * (mask[k].fLevel - mask[k - 1].fLevel);
+        }
+    }
+    return mask[count - 1].fLevel;
+}
+
+// Isolated marks (+1, three spaces, -1, three spaces) halfway between the
+// template's limits, sampled 11.937824 times a unit interval for pulse
+// unit 0; the template's origin lies 0.77 unit interval before the centre.
+// level: the value of every point instead (a flat capture).
+std::string Ds1Capture(int level = -1)
+{
+    const int period[] = {1, 0, 0, 0, -1, 0, 0, 0};
+    std::string load = "pulse 0 0 points 0";
+    for (uint32_t i = 0; i < kDs1PulsePoints; ++i) {
+        const double t = i / 11.937824;
+        double value = 0;
+        for (int64_t k = static_cast<int64_t>(t) - 2; k <= static_cast<int64_t>(t) + 2; ++k) {
+            if (k < 0)
+                continue;
+            const double ns = (t - (k + 0.5) + 0.77) * 647.67;
+            value += period[k % 8] *
+                     (Dsx1Limit(Ds1PulseMax, Ds1PulseMaxPoints, ns) + Dsx1Limit(Ds1PulseMin, Ds1PulseMinPoints, ns)) /
+                     2;
+        }
+        load += " " + std::to_string(level >= 0 ? level : static_cast<int>(std::lround(256 + 90 * value)));
+    }
+    return load;
+}
+
+TEST(Ds1RxPulse, VerdictOfASynthesisedCapture)
+{
+    const struct {
+        const char* name;
+        std::string capture;
+        int32_t verdict;
+    } cases[] = {
+        {"template-shaped pulses pass", Ds1Capture(), 0},
+        {"a capture of zeros has no signal", Ds1Capture(0), 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CDs1RxEngine engine;
+        Line(engine, DS1_SF);
+        ASSERT_EQ(engine.Control(c.capture), "ok");
+        engine.StartPulse();
+        for (int pass = 0; pass < 4000 && !ppResult1M5PulsePass[0]->IsValid(0); ++pass)
+            engine.Pass();
+        ASSERT_TRUE(ppResult1M5PulsePass[0]->IsValid(0));
+        EXPECT_EQ(ppResult1M5PulsePass[0]->Read(0), c.verdict);
+        EXPECT_EQ(ppResult1M5PosPulseWidth[0]->IsValid(0), c.verdict == 0);
+        EXPECT_EQ(ppResult1M5NegPulse[0]->IsValid(0), c.verdict == 0);
     }
 }
 
