@@ -8,20 +8,24 @@ namespace usbsim {
 
 namespace {
 
-// Per set: the receive register, then the transmit ones.
+// Per set: the receive registers, then the transmit ones.
+constexpr uint16_t kReceiveCells[] = {kE1TsCells, kDs1TsCells, kDs1InbandUpCells, kDs1InbandDownCells};
 constexpr uint16_t kTransmitCells[] = {kE1TxSaCells, kE1TxAbcdCells, kE1TxIdleCells, kE1TxTsCells};
-constexpr int kPerSet = 1 + static_cast<int>(std::size(kTransmitCells));
+constexpr int kReceiveCount = static_cast<int>(std::size(kReceiveCells));
+constexpr int kPerSet = kReceiveCount + static_cast<int>(std::size(kTransmitCells));
+static_assert(2 * kPerSet == kCellRegisterCount, "one bit array per register and set");
 
 }  // namespace
 
 int CCellRegisters::Index(uint16_t address)
 {
     for (int set = 0; set < 2; ++set) {
-        if (address == receiveAddress(set, kE1TsCells))
-            return set * kPerSet;
-        for (int k = 0; k < kPerSet - 1; ++k)
+        for (int k = 0; k < kReceiveCount; ++k)
+            if (address == receiveAddress(set, kReceiveCells[k]))
+                return set * kPerSet + k;
+        for (int k = 0; k < kPerSet - kReceiveCount; ++k)
             if (address == transmitAddress(set, kTransmitCells[k]))
-                return set * kPerSet + 1 + k;
+                return set * kPerSet + kReceiveCount + k;
     }
     return -1;
 }

@@ -12,12 +12,14 @@
 namespace usbsim {
 
 constexpr uint32_t kCells = 128;
+// Registers of this kind over both sets.
+constexpr int kCellRegisterCount = 2 * 8;
 
 class CCellRegisters {
 public:
-    // Registers of this kind, in each set: the receive timeslot selection and
-    // the E1 transmitter's NFAS bit, ABCD, idle pattern and timeslot switch
-    // memories.
+    // Registers of this kind, in each set: the E1 and DS1 receive timeslot
+    // selections, the DS1 in-band loop-up and loop-down patterns, and the E1
+    // transmitter's NFAS bit, ABCD, idle pattern and timeslot switch memories.
     static bool IsCellRegister(uint16_t address);
 
     // The wire side: any write.
@@ -28,7 +30,7 @@ public:
 private:
     static int Index(uint16_t address);  // -1: none
 
-    std::array<std::bitset<kCells>, 2 * 5> cells_{};  // five registers in each set
+    std::array<std::bitset<kCells>, kCellRegisterCount> cells_{};
 };
 
 }  // namespace usbsim

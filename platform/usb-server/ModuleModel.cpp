@@ -58,7 +58,7 @@ uint8_t CModuleModel::Read(uint16_t address)
     uint8_t value;
     if (captures_.Read(address, &value) || otn_.Read(address, written_.data(), &value))
         return value;
-    if (e1ts_.Read(address, written_.data(), &value))
+    if (e1ts_.Read(address, written_.data(), &value) || ds1_.Read(address, written_.data(), &value))
         return value;
     if (section_.Read(address, written_.data(), &value) || sequencers_.Read(address, &value))
         return value;
@@ -305,6 +305,7 @@ void CModuleModel::Tick(uint32_t count)
         captures_.Tick();
         section_.Tick();
         sequencers_.Tick();
+        ds1_.Tick(written_.data(), cells_, read_.data());
         loop_.Tick(CLoopModule{written_.data(), read_.data(), &readWrite_, &section_, &otn_, &sequencers_});
         for (size_t i = 0; i < changes_.size();) {
             if (applyTickChange(changes_[i], read_.data()))

@@ -11,6 +11,7 @@
 
 #include "platform/usb-server/Captures.h"
 #include "platform/usb-server/CellRegisters.h"
+#include "platform/usb-server/Ds1Receiver.h"
 #include "platform/usb-server/E1TsMemory.h"
 #include "platform/usb-server/FeacSender.h"
 #include "platform/usb-server/LoopModel.h"
@@ -105,6 +106,12 @@ public:
         std::lock_guard<std::mutex> lock(mutex_);
         return f(e1ts_);
     }
+    template <typename F>
+    auto WithDs1(F&& f)
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return f(ds1_);
+    }
     // What the DS3 FEAC sender of a set sends now.
     CFeacSend Feac(int set) const;
     // The cells of a bit-array register as its writes left them; false for
@@ -167,6 +174,7 @@ private:
     CCaptures captures_;
     COtnMemories otn_;
     CE1TsMemory e1ts_;
+    CDs1Receiver ds1_;
     CCellRegisters cells_;
     CFeacSender feac_;
     CSectionCaptures section_;

@@ -40,6 +40,18 @@ constexpr uint16_t kOtnOpuNjo = 0x188;
 constexpr uint16_t kE1TsAddress = 0xC32;  // 16 bits
 constexpr uint16_t kE1TsData = 0xC3F;
 constexpr uint16_t kE1TsCells = 0xC34;
+// The DS1 receiver, receive area: the timeslot memory (Ds1Receiver.h)
+// behind its 16-bit address register and its data register, the timeslot
+// selection register, the in-band loop-code detectors' length register
+// (bits 0-3 up, 4-7 down, each the length - 1) and pattern registers (16
+// cells each), and the detectors' status bits (bit 0 up, 1 down).
+constexpr uint16_t kDs1TsAddress = 0xC22;  // 16 bits
+constexpr uint16_t kDs1TsData = 0xC2A;
+constexpr uint16_t kDs1TsCells = 0xC24;
+constexpr uint16_t kDs1InbandLength = 0xC27;
+constexpr uint16_t kDs1InbandUpCells = 0xC28;
+constexpr uint16_t kDs1InbandDownCells = 0xC29;
+constexpr uint16_t kDs1EmulStatus = 0xC2B;
 // The E1 transmitter, transmit area: its NFAS bit, ABCD signalling, idle
 // pattern and timeslot switch memories, each written one cell per write.
 constexpr uint16_t kE1TxSaCells = 0xD61;

@@ -132,8 +132,8 @@ TEST_F(FeldanRun, ResultSetSavedIntoAFolderOfTheModuleDirectoryLoadsBack)
     ASSERT_EQ(loaded.size(), 2u);
     EXPECT_EQ(loaded[0].rfind("TIMED,", 0), 0u) << loaded[0];
 
-    // No result of that name yet; the collection and the event log are empty.
-    EXPECT_EQ(feldan->Remote(":RX:RESULT:ADD \"1M5:CRC:RATE\";"), Replies{"FAIL"});
+    // No result of that name; the collection and the event log are empty.
+    EXPECT_EQ(feldan->Remote(":RX:RESULT:ADD \"NO:SUCH:RESULT\";"), Replies{"FAIL"});
     EXPECT_EQ(feldan->Remote(":RX:RESULT?;:RX:RESULT:LIST?;:RX:RESULT:EVENT:COUNT?;:RX:RESULT:EVENT?;"),
               (Replies{";", ";", "0;", ";", "OK"}));
     // Outside the module directory nothing is written, and the reply says why.

@@ -1,7 +1,8 @@
 // The PDH blocks of the stand-in: the E1 timeslot memory read through the
 // address and data registers on the wire, the cells of the timeslot
 // selection register and of the E1 transmitter's memories as the writes
-// left them, and what the DS3 FEAC sender sends after each batch of writes.
+// left them, the DS1 timeslot memory, cells and in-band loop-code detectors,
+// and what the DS3 FEAC sender sends after each batch of writes.
 
 #include "platform/usb-server/tests/support/RawClient.h"
 
@@ -61,7 +62,7 @@ TEST_F(UsbPdh, TimeslotMemoryAnswersOnceSetUp)
 
 TEST_F(UsbPdh, TimeslotMemoryRefusesWhatDoesNotFit)
 {
-    const std::string usage = "fail usage: pdh SET e1ts OFFSET BYTE..., OFFSET 0..31, within the 32 bytes";
+    const std::string usage = "fail usage: pdh SET e1ts|ds1ts OFFSET BYTE..., OFFSET 0..31, within the 32 bytes";
     for (const char* line : {"pdh 0 e1ts 31 1 2", "pdh 0 e1ts 32 1", "pdh 0 e1ts 0", "pdh 0 e1ts 0 0x100",
                              "pdh 0 tsmem 0 1", "pdh 2 e1ts 0 1"}) {
         SCOPED_TRACE(line);
@@ -166,3 +167,82 @@ TEST_F(UsbPdh, TransmitMemoriesKeepTheirCellsToo)
 }
 
 }  // namespace
+
+namespace {
+
+// DS1 timeslot bytes from index first, each address written (16 bits at
+// 0xC22) before its read of 0xC2A, in one batch.
+Bytes Ds1Timeslots(uint16_t base, uint16_t first, uint16_t count)
+{
+    Bytes batch;
+    for (uint16_t i = first; i < first + count; ++i)
+        batch = batch + Write(base + 0xC22, static_cast<uint8_t>(i)) +
+                Write(base + 0xC23, static_cast<uint8_t>(i >> 8)) + Read(base + 0xC2A);
+    batch.push_back(0x87);
+    return batch;
+}
+
+// A detector programmed as the engine's driver does: the length field, then
+// 16 cells, bit k of the code in cell k.
+Bytes Detector(uint16_t base, bool up, uint8_t code, uint8_t lengths)
+{
+    Bytes batch = Write(base + 0xC27, lengths);
+    for (uint8_t cell = 0; cell < 16; ++cell) {
+        const bool on = cell < 8 && (code & (1u << cell)) != 0;
+        batch = batch + Write(base + (up ? 0xC28 : 0xC29), static_cast<uint8_t>(on ? (cell | 0x80) : cell));
+    }
+    return batch;
+}
+
+}  // namespace
+
+TEST_F(UsbPdh, Ds1TimeslotMemoryAnswersOnceSetUp)
+{
+    ASSERT_EQ(Status("poke 0x4C2A 0x5A"), "ok");
+    EXPECT_EQ(Exchange(Ds1Timeslots(0x4000, 3, 1), 1), (Bytes{0x5A})) << "a plain byte until set up";
+    EXPECT_EQ(Status("pdh 0 ds1ts 22 0x11 0x22"), "ok");
+    EXPECT_EQ(Status("pdh 1 ds1ts 0 0xC0"), "ok");
+    EXPECT_EQ(Exchange(Ds1Timeslots(0x4000, 21, 3), 3), (Bytes{0x00, 0x11, 0x22}));
+    EXPECT_EQ(Exchange(Ds1Timeslots(0xC000, 0, 2), 2), (Bytes{0xC0, 0x00}));
+    EXPECT_EQ(Exchange(Ds1Timeslots(0x4000, 24, 1), 1), (Bytes{0x00})) << "beyond the 24 timeslots";
+    const std::string usage = "fail usage: pdh SET e1ts|ds1ts OFFSET BYTE..., OFFSET 0..23, within the 24 bytes";
+    for (const char* line : {"pdh 0 ds1ts 23 1 2", "pdh 0 ds1ts 24 1", "pdh 0 ds1ts 0", "pdh 0 ds1ts 0 0x100"}) {
+        SCOPED_TRACE(line);
+        EXPECT_EQ(Status(line), usage);
+    }
+    EXPECT_EQ(Exchange(Ds1Timeslots(0x4000, 23, 1), 1), (Bytes{0x22})) << "nothing of a refused line was set";
+}
+
+TEST_F(UsbPdh, Ds1CellsOfTheSelectionAndThePatterns)
+{
+    ASSERT_TRUE(Synced(Write(0x4C24, 0x85) + Write(0x4C24, 0x98) + Detector(0x4000, true, 0x18, 0x44), 0).empty());
+    EXPECT_EQ(Status("cells 0x4C24 25"), "ok 0 0 0 0 0 1 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 1");
+    EXPECT_EQ(Status("cells 0x4C28 8"), "ok 0 0 0 1 1 0 0 0");
+    EXPECT_EQ(Status("cells 0x4C29 4"), "ok 0 0 0 0");
+}
+
+TEST_F(UsbPdh, Ds1InbandDetectorsFollowTheLinePattern)
+{
+    // NIU: up 11000 (0x18, 5), down 11100 (0x1C, 5); lengths 0x44.
+    ASSERT_TRUE(Synced(Detector(0x4000, true, 0x18, 0x44) + Detector(0x4000, false, 0x1C, 0x44), 0).empty());
+    ASSERT_EQ(Status("poke 0x4C2B 0x3C"), "ok");
+    const struct {
+        const char* line;
+        const char* status;
+    } cases[] = {
+        {"ds1 0 inband 11000", "ok 0x3D"},      {"ds1 0 inband 00011", "ok 0x3D"},  // the same pattern at another phase
+        {"ds1 0 inband 1100011000", "ok 0x3D"}, {"ds1 0 inband 11100", "ok 0x3E"},
+        {"ds1 0 inband 10000", "ok 0x3C"},      {"ds1 0 inband none", "ok 0x3C"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        ASSERT_EQ(Status(c.line), "ok");
+        ASSERT_EQ(Status("step").rfind("ok", 0), 0u);
+        EXPECT_EQ(Status("peek 0x4C2B"), c.status);
+    }
+    EXPECT_EQ(Status("peek 0xCC2B"), "ok 0x00") << "the other set sees no pattern";
+    for (const char* line : {"ds1 0 inband 1201", "ds1 0 inband", "ds1 2 inband 1", "ds1 0 outband 1"}) {
+        SCOPED_TRACE(line);
+        EXPECT_EQ(Status(line).rfind("fail", 0), 0u);
+    }
+}
