@@ -17,18 +17,6 @@ void recordName(int i, char (&name)[kChildName])
     std::snprintf(name, sizeof name, "arp_%d", i);
 }
 
-// Six pairs of hexadecimal digits between colons, nothing after them.
-bool readMac(const char* text, uint8_t* mac)
-{
-    unsigned v[6];
-    char tail = 0;
-    if (std::sscanf(text, "%2x:%2x:%2x:%2x:%2x:%2x%c", &v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &tail) != 6)
-        return false;
-    for (int i = 0; i < 6; ++i)
-        mac[i] = static_cast<uint8_t>(v[i]);
-    return true;
-}
-
 }  // namespace
 
 int mxml_load_arpreqsetup_v1(mxml_node_t* node, stIPC_ARPWIZ_setup* setup)
@@ -71,7 +59,7 @@ int kesta_arp_load_record(mxml_node_t* result, int i, stIPC_ARPWIZ_record* recor
     // An address that does not parse stays zero.
     ip_text2addr(AF_INET, addr, r.dst_addr4());
     r.set_host_resp(kestamxml_load_int(e, "host_resp", 0));
-    if (!readMac(mac, r.mac_addr()))
+    if (!ip_read_mac(mac, r.mac_addr()))
         return -1;
     *record = r;
     return 0;

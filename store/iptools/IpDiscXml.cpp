@@ -75,18 +75,6 @@ void writeCounts(mxml_node_t* e, const SDiscCount (&counts)[N], const Result& r)
         ip_set_int(e, c.attr, (r.*c.get)());
 }
 
-// Six pairs of hexadecimal digits between colons, nothing after them.
-bool readMac(const char* text, uint8_t* mac)
-{
-    unsigned v[6];
-    char tail = 0;
-    if (std::sscanf(text, "%2x:%2x:%2x:%2x:%2x:%2x%c", &v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &tail) != 6)
-        return false;
-    for (int i = 0; i < 6; ++i)
-        mac[i] = static_cast<uint8_t>(v[i]);
-    return true;
-}
-
 // Device i below devices into its entry, item by item; false at the first
 // missing item or a MAC that is none.
 bool readDevice(mxml_node_t* devices, int i, Result* r)
@@ -108,7 +96,7 @@ bool readDevice(mxml_node_t* devices, int i, Result* r)
             break;
         // An address that does not parse stays zero.
         ip_text2addr(AF_INET, v, d.ipaddress());
-        if (!(v = mxmlElementGetAttr(e, "macaddress")) || !readMac(v, d.macaddress()))
+        if (!(v = mxmlElementGetAttr(e, "macaddress")) || !ip_read_mac(v, d.macaddress()))
             break;
         if (!(v = mxmlElementGetAttr(e, "groupname")))
             break;

@@ -4,6 +4,7 @@
 
 #include <arpa/inet.h>
 
+#include <cstdio>
 #include <cstring>
 
 bool ip_text2addr(int family, const char* text, uint8_t* out)
@@ -20,6 +21,17 @@ std::string ip_addr2text(int family, const uint8_t* in)
     char text[INET6_ADDRSTRLEN] = "";
     inet_ntop(family, in, text, sizeof text);
     return text;
+}
+
+bool ip_read_mac(const char* text, uint8_t* mac)
+{
+    unsigned v[6];
+    char tail = 0;
+    if (std::sscanf(text, "%2x:%2x:%2x:%2x:%2x:%2x%c", &v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &tail) != 6)
+        return false;
+    for (int i = 0; i < 6; ++i)
+        mac[i] = static_cast<uint8_t>(v[i]);
+    return true;
 }
 
 int ip_req_onoff(mxml_node_t* e, const char* attr, int step, int* out)

@@ -40,6 +40,9 @@ const char* ip_word_save(const SIpWord (&words)[N], int value, const char* fallb
 // that is no address.
 bool ip_text2addr(int family, const char* text, uint8_t* out);
 std::string ip_addr2text(int family, const uint8_t* in);
+// Six bytes from six pairs of hexadecimal digits between colons, nothing
+// after them; false, mac untouched, for any other text.
+bool ip_read_mac(const char* text, uint8_t* mac);
 
 // Required attributes: 0, the step when the attribute is missing, or the
 // step after it when its text is refused.
