@@ -212,3 +212,17 @@ void kestamxml_set_onoff(mxml_node_t* element, const char* attr, int value)
     kestamxml_save_onoffsel(value, text);
     mxmlElementSetAttr(element, attr, text);
 }
+
+void kestamxml_set_int(mxml_node_t* element, const char* attr, int value)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "%d", value);
+    mxmlElementSetAttr(element, attr, text);
+}
+
+void kestamxml_set_llong(mxml_node_t* element, const char* attr, long long value)
+{
+    char text[24];
+    std::snprintf(text, sizeof text, "%lld", value);
+    mxmlElementSetAttr(element, attr, text);
+}

@@ -51,3 +51,6 @@ mxml_node_t* kestamxml_find(mxml_node_t* node, const char* name);
 mxml_node_t* kestamxml_new_record(mxml_node_t* data, const char* typeKey, const char* element);
 // Sets the attribute to "on" or "off".
 void kestamxml_set_onoff(mxml_node_t* element, const char* attr, int value);
+// Sets the attribute to the value in decimal.
+void kestamxml_set_int(mxml_node_t* element, const char* attr, int value);
+void kestamxml_set_llong(mxml_node_t* element, const char* attr, long long value);

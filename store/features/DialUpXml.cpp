@@ -9,7 +9,6 @@
 #include <arpa/inet.h>
 #include <openssl/crypto.h>
 
-#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -23,13 +22,6 @@ int done(int step)
 {
     quorlog(step ? 0 : 6, "done!(ret=%d)", step);
     return step ? -1 : 0;
-}
-
-void setInt(mxml_node_t* e, const char* attr, int value)
-{
-    char text[16];
-    std::snprintf(text, sizeof text, "%d", value);
-    mxmlElementSetAttr(e, attr, text);
 }
 
 std::string dotted(const uint8_t* address)
@@ -141,7 +133,7 @@ int saveDialUp(mxml_node_t* node, const stIPC_DialUp_setup* block, const char* e
         kestamxml_set_onoff(e, attr, b.field());
 #define DIALUP_INT(field, attr, elements)      \
     if constexpr ((kOn##elements & Kind) != 0) \
-        setInt(e, attr, b.field());
+        kestamxml_set_int(e, attr, b.field());
 #define DIALUP_BDADDR(field, attr, elements)      \
     if constexpr ((kOn##elements & Kind) != 0) {  \
         char text[KESTA_BTH_BDADDR_TEXT_SIZE];    \

@@ -16,13 +16,6 @@ using R = stIPC_pcap_result;
 
 constexpr size_t kPathSize = 256;
 
-void setInt(mxml_node_t* e, const char* attr, long long value)
-{
-    char text[24];
-    std::snprintf(text, sizeof text, "%lld", value);
-    mxmlElementSetAttr(e, attr, text);
-}
-
 long long loadInt64(mxml_node_t* e, const char* attr)
 {
     const char* text = mxmlElementGetAttr(e, attr);
@@ -93,15 +86,15 @@ int mxml_save_pcapresult_v1(mxml_node_t* node, const stIPC_pcap_result* result, 
     else
         dropCapture(filesDir, name);
     mxmlElementSetAttr(e, "filename", name);
-    setInt(e, "filesize", r.filesize());
-    setInt(e, "starttime", r.starttime());
-    setInt(e, "endtime", r.endtime());
-    setInt(e, "elapse", r.elapse());
+    kestamxml_set_llong(e, "filesize", r.filesize());
+    kestamxml_set_llong(e, "starttime", r.starttime());
+    kestamxml_set_llong(e, "endtime", r.endtime());
+    kestamxml_set_llong(e, "elapse", r.elapse());
     mxmlElementSetAttr(e, "desp", r.desp().c_str());
     // Only the low 32 bits of the length are kept, as a signed number.
-    setInt(e, "pktlen", static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(r.pktlen()))));
-    setInt(e, "pktsize", r.pktsize());
-    setInt(e, "pktnum", r.pktnum());
+    kestamxml_set_llong(e, "pktlen", static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(r.pktlen()))));
+    kestamxml_set_llong(e, "pktsize", r.pktsize());
+    kestamxml_set_llong(e, "pktnum", r.pktnum());
     storelog(g_iStoreObjDbgLevel, 1, "done!(ret=%d)", 0);
     return 0;
 }

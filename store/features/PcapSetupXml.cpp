@@ -14,13 +14,6 @@ using S = stIPC_pcap_setup;
 constexpr int kMacSize = 6;
 constexpr int kIpv6Size = 16;
 
-void setInt(mxml_node_t* e, const char* attr, long long value)
-{
-    char text[24];
-    std::snprintf(text, sizeof text, "%lld", value);
-    mxmlElementSetAttr(e, attr, text);
-}
-
 void setWord(mxml_node_t* e, const char* attr, EKestaPcapTable table, int code)
 {
     if (const char* word = kesta_pcap_word(table, code))
@@ -37,7 +30,7 @@ void setMac(mxml_node_t* e, const char* attr, const uint8_t* m)
 // The four bytes as they lie, read as one little-endian signed number.
 void setIpv4(mxml_node_t* e, const char* attr, const uint8_t* at)
 {
-    setInt(e, attr, static_cast<int32_t>(static_cast<uint32_t>(ip_get_le(at, 4))));
+    kestamxml_set_llong(e, attr, static_cast<int32_t>(static_cast<uint32_t>(ip_get_le(at, 4))));
 }
 
 void setIpv6(mxml_node_t* e, const char* attr, const uint8_t* at)
@@ -132,7 +125,7 @@ int mxml_save_pcapsetup_v1(mxml_node_t* node, const stIPC_pcap_setup* setup)
     }
     mxmlElementSetAttr(e, "mode", setup->mode() ? "automatic" : "manual");
     setWord(e, "bufferSize", KESTA_PCAP_BUFFER, setup->bufferSize());
-    setInt(e, "frame_count", setup->frame_count());
+    kestamxml_set_llong(e, "frame_count", setup->frame_count());
     setWord(e, "macipcombina", KESTA_PCAP_COMBINATION, setup->macipcombina());
     setWord(e, "filtermode", KESTA_PCAP_FILTER, setup->filtermode());
     setMac(e, "macs_ource", setup->macs_ource());
@@ -144,15 +137,15 @@ int mxml_save_pcapsetup_v1(mxml_node_t* node, const stIPC_pcap_setup* setup)
     setWord(e, "udp_tcp", KESTA_PCAP_PROTOCOL, setup->protocol());
     setWord(e, "events", KESTA_PCAP_EVENT, setup->events());
     setWord(e, "Truncation", KESTA_PCAP_TRUNCATION, setup->truncation());
-    setInt(e, "ethernet_type", setup->ethernet_type());
-    setInt(e, "vlan_tags", setup->vlan_tags());
-    setInt(e, "vlan_id1", setup->vlan_id1());
-    setInt(e, "vlan_id2", setup->vlan_id2());
-    setInt(e, "vlan_id3", setup->vlan_id3());
-    setInt(e, "mpls_tags", setup->mpls_tags());
-    setInt(e, "mpls_id1", setup->mpls_id1());
-    setInt(e, "mpls_id2", setup->mpls_id2());
-    setInt(e, "mpls_id3", setup->mpls_id3());
+    kestamxml_set_llong(e, "ethernet_type", setup->ethernet_type());
+    kestamxml_set_llong(e, "vlan_tags", setup->vlan_tags());
+    kestamxml_set_llong(e, "vlan_id1", setup->vlan_id1());
+    kestamxml_set_llong(e, "vlan_id2", setup->vlan_id2());
+    kestamxml_set_llong(e, "vlan_id3", setup->vlan_id3());
+    kestamxml_set_llong(e, "mpls_tags", setup->mpls_tags());
+    kestamxml_set_llong(e, "mpls_id1", setup->mpls_id1());
+    kestamxml_set_llong(e, "mpls_id2", setup->mpls_id2());
+    kestamxml_set_llong(e, "mpls_id3", setup->mpls_id3());
     storelog(g_iStoreObjDbgLevel, 1, "done!(ret=%d)", 0);
     return 0;
 }

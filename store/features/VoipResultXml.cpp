@@ -5,7 +5,6 @@
 #include "store/StoreBase64.h"
 #include "store/features/KestaVoipXml.h"
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -46,13 +45,6 @@ constexpr uint32_t kValueWidth = 16;
 // two directions of a client, the IP phone's single values with its MOS/R
 // group from the down fields.
 enum class EForm { Check, Client, Phone };
-
-void setInt(mxml_node_t* e, const char* attr, int value)
-{
-    char text[16];
-    std::snprintf(text, sizeof text, "%d", value);
-    mxmlElementSetAttr(e, attr, text);
-}
 
 std::string numbered(const char* attr, int i)
 {
@@ -124,8 +116,8 @@ void saveEvents(mxml_node_t* e, const R& r)
     const int count = kesta_voip_event_count(r);
     for (int i = 0; i < count; ++i) {
         const stIPC_VOIP_Event* ev = r.events(i);
-        setInt(e, numbered("event_status", i + 1).c_str(), ev->status());
-        setInt(e, numbered("event_time", i + 1).c_str(), ev->time());
+        kestamxml_set_int(e, numbered("event_status", i + 1).c_str(), ev->status());
+        kestamxml_set_int(e, numbered("event_time", i + 1).c_str(), ev->time());
     }
 }
 

@@ -7,7 +7,6 @@
 
 #include <openssl/crypto.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -20,13 +19,6 @@ constexpr int kOnCHECK = 1, kOnCLIENT = 2, kOnANY = kOnCHECK | kOnCLIENT, kOnPHO
 const char* attrPrefix(int kind)
 {
     return kind == kOnCHECK ? "check_" : kind == kOnCLIENT ? "client_" : "";
-}
-
-void setInt(mxml_node_t* e, const char* attr, int value)
-{
-    char text[16];
-    std::snprintf(text, sizeof text, "%d", value);
-    mxmlElementSetAttr(e, attr, text);
 }
 
 // A sealed password of an IP phone, or a plain one of an older file; one
@@ -123,7 +115,7 @@ int saveSetup(mxml_node_t* node, const Record* s, const char* element)
     const std::string prefix = attrPrefix(Kind);
 #define VOIP_SETUP_INT(field, attr, setups, init, reading) \
     if constexpr ((kOn##setups & Kind) != 0)               \
-        setInt(e, (prefix + attr).c_str(), s->field());
+        kestamxml_set_int(e, (prefix + attr).c_str(), s->field());
 #define VOIP_SETUP_TEXT(field, attr, setups, init, reading) \
     if constexpr ((kOn##setups & Kind) != 0)                \
         mxmlElementSetAttr(e, (prefix + attr).c_str(), s->field().c_str());

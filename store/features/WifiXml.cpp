@@ -60,13 +60,6 @@ constexpr size_t count(const SAttr (&)[N])
     return N;
 }
 
-void setInt(mxml_node_t* e, const char* attr, int value)
-{
-    char text[16];
-    std::snprintf(text, sizeof text, "%d", value);
-    mxmlElementSetAttr(e, attr, text);
-}
-
 // An ESSID is up to 32 octets of any value: one of 32 fills its field.
 void putOctets(uint8_t* at, uint32_t width, const char* text)
 {
@@ -177,7 +170,7 @@ void saveAttrs(mxml_node_t* e, const uint8_t* wire, const SAttr* rows, size_t n,
         switch (a.kind) {
         case EKind::ESSID:
         case EKind::TEXT: mxmlElementSetAttr(e, a.name, ip_get_text(at, a.width).c_str()); break;
-        case EKind::INT: setInt(e, a.name, static_cast<int32_t>(ip_get_le(at, a.width))); break;
+        case EKind::INT: kestamxml_set_int(e, a.name, static_cast<int32_t>(ip_get_le(at, a.width))); break;
         case EKind::ONOFF: kestamxml_set_onoff(e, a.name, static_cast<int32_t>(ip_get_le(at, a.width))); break;
         case EKind::MAC_DASH: mxmlElementSetAttr(e, a.name, macText(at, '-').c_str()); break;
         case EKind::MAC_COLON: mxmlElementSetAttr(e, a.name, macText(at, ':').c_str()); break;
@@ -225,9 +218,9 @@ int mxml_save_scansetup_v1(mxml_node_t* node, const stIPC_WIFISCAN_setup* setup)
     mxml_node_t* e = node && setup ? mxmlNewElement(node, "scansetup") : nullptr;
     if (!e)
         return -1;
-    setInt(e, "switch", setup->scan_switch());
+    kestamxml_set_int(e, "switch", setup->scan_switch());
     mxmlElementSetAttr(e, "essid", setup->essid().c_str());
-    setInt(e, "timeout", setup->timeout());
+    kestamxml_set_int(e, "timeout", setup->timeout());
     return 0;
 }
 
@@ -315,7 +308,7 @@ int mxml_save_wifiscanresult_v1(mxml_node_t* node, const stIPC_WIFISCAN_result* 
     kestamxml_set_onoff(e, "flag_pass", header->flag_pass());
     kestamxml_set_onoff(e, "flag_abort", header->flag_abort());
     kestamxml_set_onoff(e, "flag_fail", header->flag_fail());
-    setInt(e, "ap_number", aps);
+    kestamxml_set_int(e, "ap_number", aps);
     for (int i = 0; i < aps; ++i) {
         mxml_node_t* ap = mxmlNewElement(e, apName(i).c_str());
         if (!ap)
