@@ -2,7 +2,7 @@
 // DialUpAttrs.def.
 #include "base/qolog.h"
 #include "store/KestaMxml.h"
-#include "store/StoreSecret.h"
+#include "store/features/FeatureSecret.h"
 #include "store/features/KestaBthHelpers.h"
 #include "store/features/KestaDialUpXml.h"
 
@@ -11,7 +11,6 @@
 
 #include <cstring>
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -29,35 +28,6 @@ std::string dotted(const uint8_t* address)
     char text[INET_ADDRSTRLEN] = "";
     inet_ntop(AF_INET, address, text, sizeof text);
     return text;
-}
-
-// A sealed password, or a plain one of an older file; one that does not
-// open reads empty.
-void loadSecret(mxml_node_t* e, const char* attr, stIPC_DialUp_setup* b)
-{
-    const char* text = mxmlElementGetAttr(e, attr);
-    if (!text)
-        return;
-    // Room beyond the field, so that the field's own cut keeps characters whole.
-    char plain[1024];
-    size_t length = 0;
-    qostore_secret_open(text, plain, sizeof plain, &length);
-    b->set_password(plain);
-    OPENSSL_cleanse(plain, sizeof plain);
-}
-
-// The password's protected form into sealed; false when it cannot be made,
-// so that it is never written in the clear. An empty password is no secret.
-bool sealSecret(const stIPC_DialUp_setup& b, std::vector<char>* sealed)
-{
-    std::string plain = b.password();
-    sealed->assign(1, '\0');
-    if (plain.empty())
-        return true;
-    sealed->assign(qostore_secret_sealed_size(plain.size()), '\0');
-    const bool ok = qostore_secret_seal(plain.data(), plain.size(), sealed->data(), sealed->size()) == 0;
-    OPENSSL_cleanse(&plain[0], plain.size());
-    return ok;
 }
 
 template <int Kind>
@@ -90,9 +60,11 @@ int loadDialUp(mxml_node_t* node, stIPC_DialUp_setup* block, const char* element
         if (const char* text = mxmlElementGetAttr(e, attr)) \
             b.set_##field(text);                            \
     }
-#define DIALUP_SECRET(field, attr, elements)   \
-    if constexpr ((kOn##elements & Kind) != 0) \
-        loadSecret(e, attr, &b);
+#define DIALUP_SECRET(field, attr, elements)                                                    \
+    if constexpr ((kOn##elements & Kind) != 0) {                                                \
+        if (const char* text = mxmlElementGetAttr(e, attr))                                     \
+            kesta_feature_open_secret(text, [&](const char* plain) { b.set_password(plain); }); \
+    }
 #define DIALUP_IPV4(field, attr, elements)                  \
     if constexpr ((kOn##elements & Kind) != 0) {            \
         const char* text = mxmlElementGetAttr(e, attr);     \
@@ -120,8 +92,8 @@ int saveDialUp(mxml_node_t* node, const stIPC_DialUp_setup* block, const char* e
         return done(2);
     const stIPC_DialUp_setup& b = *block;
     // Sealed before the element is made, so that a failure writes nothing.
-    std::vector<char> sealed;
-    if (!sealSecret(b, &sealed)) {
+    std::string sealed;
+    if (!kesta_feature_seal_secret(b.password(), &sealed)) {
         quorlog(0, "dial-up setup not written: its password cannot be protected");
         return done(21);
     }
@@ -145,7 +117,7 @@ int saveDialUp(mxml_node_t* node, const stIPC_DialUp_setup* block, const char* e
         mxmlElementSetAttr(e, attr, b.field().c_str());
 #define DIALUP_SECRET(field, attr, elements)   \
     if constexpr ((kOn##elements & Kind) != 0) \
-        mxmlElementSetAttr(e, attr, sealed.data());
+        mxmlElementSetAttr(e, attr, sealed.c_str());
 #define DIALUP_IPV4(field, attr, elements)     \
     if constexpr ((kOn##elements & Kind) != 0) \
         mxmlElementSetAttr(e, attr, dotted(b.field()).c_str());
@@ -156,7 +128,7 @@ int saveDialUp(mxml_node_t* node, const stIPC_DialUp_setup* block, const char* e
 #undef DIALUP_TEXT
 #undef DIALUP_SECRET
 #undef DIALUP_IPV4
-    OPENSSL_cleanse(sealed.data(), sealed.size());
+    OPENSSL_cleanse(&sealed[0], sealed.size());
     return done(0);
 }
 

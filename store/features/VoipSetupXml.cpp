@@ -2,14 +2,13 @@
 // VoipSetupAttrs.def.
 #include "base/qolog.h"
 #include "store/KestaMxml.h"
-#include "store/StoreSecret.h"
+#include "store/features/FeatureSecret.h"
 #include "store/features/KestaVoipXml.h"
 
 #include <openssl/crypto.h>
 
 #include <cstdlib>
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -19,38 +18,6 @@ constexpr int kOnCHECK = 1, kOnCLIENT = 2, kOnANY = kOnCHECK | kOnCLIENT, kOnPHO
 const char* attrPrefix(int kind)
 {
     return kind == kOnCHECK ? "check_" : kind == kOnCLIENT ? "client_" : "";
-}
-
-// A sealed password of an IP phone, or a plain one of an older file; one
-// that does not open reads empty.
-template <class Record>
-void loadSecret(mxml_node_t* e, const char* attr, Record* s)
-{
-    const char* text = mxmlElementGetAttr(e, attr);
-    if (!text)
-        return;
-    // Room beyond the field, so that the field's own cut keeps characters whole.
-    char plain[1024];
-    size_t length = 0;
-    qostore_secret_open(text, plain, sizeof plain, &length);
-    s->set_password(plain);
-    OPENSSL_cleanse(plain, sizeof plain);
-}
-
-// The password's protected form into sealed; false when it cannot be made,
-// so that it is never written in the clear. An empty password is no secret.
-bool sealSecret(std::string plain, std::string* sealed)
-{
-    sealed->clear();
-    if (plain.empty())
-        return true;
-    std::vector<char> text(qostore_secret_sealed_size(plain.size()));
-    const bool ok = qostore_secret_seal(plain.data(), plain.size(), text.data(), text.size()) == 0;
-    OPENSSL_cleanse(&plain[0], plain.size());
-    if (ok)
-        sealed->assign(text.data());
-    OPENSSL_cleanse(text.data(), text.size());
-    return ok;
 }
 
 template <int Kind, class Record>
@@ -86,9 +53,10 @@ int loadSetup(mxml_node_t* node, Record* s, const char* element)
         const char* text = mxmlElementGetAttr(e, (prefix + attr).c_str()); \
         s->set_##field(text ? text : reading);                             \
     }
-#define VOIP_SETUP_SECRET(field, attr, setups) \
-    if constexpr ((kOn##setups & Kind) != 0)   \
-        loadSecret(e, (prefix + attr).c_str(), s);
+#define VOIP_SETUP_SECRET(field, attr, setups)                                 \
+    if constexpr ((kOn##setups & Kind) != 0)                                   \
+        if (const char* text = mxmlElementGetAttr(e, (prefix + attr).c_str())) \
+            kesta_feature_open_secret(text, [s](const char* plain) { s->set_password(plain); });
 #include "store/features/VoipSetupAttrs.def"
 #undef VOIP_SETUP_INT
 #undef VOIP_SETUP_TEXT
@@ -104,7 +72,7 @@ int saveSetup(mxml_node_t* node, const Record* s, const char* element)
     // Sealed before the element is made, so that a failure writes nothing.
     std::string sealed;
     if constexpr (Kind == kOnPHONE) {
-        if (!sealSecret(s->password(), &sealed)) {
+        if (!kesta_feature_seal_secret(s->password(), &sealed)) {
             quorlog(0, "IP phone setup not written: its password cannot be protected");
             return -1;
         }

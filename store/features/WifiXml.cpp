@@ -3,7 +3,7 @@
 // WifiAttrs.def.
 #include "base/qolog.h"
 #include "store/KestaMxml.h"
-#include "store/StoreSecret.h"
+#include "store/features/FeatureSecret.h"
 #include "store/features/KestaWifiXml.h"
 
 #include <openssl/crypto.h>
@@ -11,7 +11,6 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -110,29 +109,9 @@ std::string macText(const uint8_t* mac, char separator)
     return text;
 }
 
-// The key's protected form into sealed; false when it cannot be made, so
-// that it is never written in the clear. An empty key is no secret.
-bool sealKey(const std::string& plain, std::string* sealed)
-{
-    sealed->clear();
-    if (plain.empty())
-        return true;
-    std::vector<char> text(qostore_secret_sealed_size(plain.size()));
-    const bool ok = qostore_secret_seal(plain.data(), plain.size(), text.data(), text.size()) == 0;
-    if (ok)
-        sealed->assign(text.data());
-    OPENSSL_cleanse(text.data(), text.size());
-    return ok;
-}
-
 void loadKey(const char* text, uint8_t* at, uint32_t width)
 {
-    // Room beyond the field, so that the field's own cut keeps characters whole.
-    char plain[1024];
-    size_t length = 0;
-    qostore_secret_open(text, plain, sizeof plain, &length);
-    ip_put_text(at, width, plain);
-    OPENSSL_cleanse(plain, sizeof plain);
+    kesta_feature_open_secret(text, [at, width](const char* plain) { ip_put_text(at, width, plain); });
 }
 
 void loadAttrs(mxml_node_t* e, uint8_t* wire, const SAttr* rows, size_t n)
@@ -236,11 +215,9 @@ int mxml_save_connsetup_v1(mxml_node_t* node, const stIPC_WIFICONN_setup* setup)
     if (!setup || !node)
         return -1;
     // Sealed before the element is made, so that a failure writes nothing.
-    std::string key = setup->enckey();
+    // The key's protected form; an empty key is no secret.
     std::string sealed;
-    const bool ok = sealKey(key, &sealed);
-    OPENSSL_cleanse(&key[0], key.size());
-    if (!ok) {
+    if (!kesta_feature_seal_secret(setup->enckey(), &sealed)) {
         quorlog(0, "WiFi connection setup not written: its key cannot be protected");
         return -1;
     }
