@@ -1,6 +1,7 @@
 #include "store/features/KestaIptvRecords.h"
 
 #include "store/KestaHtml.h"
+#include "store/features/FeatureDocHtml.h"
 #include "store/features/KestaIptvXml.h"
 #include "store/strtable/QuorStrTable.h"
 
@@ -19,38 +20,9 @@ int copyWhole(uint8_t* record, uint32_t size, const void* data, int length)
     return 0;
 }
 
-struct SAnchor {
-    SAnchor(const char* anchor, const char* part)
-    {
-        std::snprintf(id, sizeof id, "%s", anchor ? anchor : "");
-        compose_html_anchorid(id, part);
-    }
-    char id[KESTAHTML_ANCHOR_SIZE];
-};
-
-void indexEntry(FILE* out, const char* anchor, const char* part, const char* title)
-{
-    if (!out)
-        return;
-    const SAnchor a(anchor, part);
-    std::fprintf(out, "<br> <font size=\"%d\"> <a href=\"#%s\">%s</a> </font> </br>\n", kHeadingSize,
-                 kestahtml_escape(a.id).c_str(), kestahtml_escape(title).c_str());
-}
-
-// The section's heading; false without a file.
-bool bodyHeading(FILE* out, const SAnchor& a, const char* title)
-{
-    if (!out)
-        return false;
-    std::fprintf(out, "<br> <font size=\"%d\"> <a id=\"%s\">%s</a> </font> </br>\n", kHeadingSize,
-                 kestahtml_escape(a.id).c_str(), kestahtml_escape(title).c_str());
-    return true;
-}
-
 int indexTitle(char* out)
 {
-    if (out)
-        std::strcpy(out, g_strIptvIndex);
+    kesta_feature_copy_title(g_strIptvIndex, out);
     return 0;
 }
 
@@ -119,28 +91,28 @@ int CKestaResult_IpIPTV_Probe::getDocIndexTitle(char* out)
 
 int CKestaResult_IpIPTV_Probe::onDumpImpl_index_meassetup(FILE* out, const char* anchor)
 {
-    indexEntry(out, anchor, "meassetup", g_strIptvSetupTitle);
+    kesta_feature_index_link(out, anchor, "meassetup", g_strIptvSetupTitle);
     return 0;
 }
 
 int CKestaResult_IpIPTV_Probe::onDumpImpl_index_measresult(FILE* out, const char* anchor)
 {
-    indexEntry(out, anchor, "measresult", g_strIptvResultTitle);
+    kesta_feature_index_link(out, anchor, "measresult", g_strIptvResultTitle);
     return 0;
 }
 
 int CKestaResult_IpIPTV_Probe::onDumpImpl_body_meassetup(FILE* out, const char* anchor)
 {
-    const SAnchor a(anchor, "meassetup");
-    if (bodyHeading(out, a, g_strIptvSetupTitle))
+    const SFeatureAnchor a(anchor, "meassetup");
+    if (kesta_feature_heading(out, a, g_strIptvSetupTitle, kHeadingSize))
         html_dumpsetup_ipiptv_probe(&m_record, out, a.id, kTableSize);
     return 0;
 }
 
 int CKestaResult_IpIPTV_Probe::onDumpImpl_body_measresult(FILE* out, const char* anchor)
 {
-    const SAnchor a(anchor, "measresult");
-    if (bodyHeading(out, a, g_strIptvResultTitle))
+    const SFeatureAnchor a(anchor, "measresult");
+    if (kesta_feature_heading(out, a, g_strIptvResultTitle, kHeadingSize))
         html_dumpresult_ipiptv_probe(&m_record, out, a.id, kTableSize);
     return 0;
 }
@@ -202,28 +174,28 @@ int CKestaResult_IpIPTV_Analys::getDocIndexTitle(char* out)
 
 int CKestaResult_IpIPTV_Analys::onDumpImpl_index_meassetup(FILE* out, const char* anchor)
 {
-    indexEntry(out, anchor, "meassetup", g_strIptvSetupTitle);
+    kesta_feature_index_link(out, anchor, "meassetup", g_strIptvSetupTitle);
     return 0;
 }
 
 int CKestaResult_IpIPTV_Analys::onDumpImpl_index_measresult(FILE* out, const char* anchor)
 {
-    indexEntry(out, anchor, "measresult", g_strIptvResultTitle);
+    kesta_feature_index_link(out, anchor, "measresult", g_strIptvResultTitle);
     return 0;
 }
 
 int CKestaResult_IpIPTV_Analys::onDumpImpl_body_meassetup(FILE* out, const char* anchor)
 {
-    const SAnchor a(anchor, "meassetup");
-    if (bodyHeading(out, a, g_strIptvSetupTitle))
+    const SFeatureAnchor a(anchor, "meassetup");
+    if (kesta_feature_heading(out, a, g_strIptvSetupTitle, kHeadingSize))
         html_dumpsetup_ipiptv_analys(&m_setup, out, a.id, kTableSize);
     return 0;
 }
 
 int CKestaResult_IpIPTV_Analys::onDumpImpl_body_measresult(FILE* out, const char* anchor)
 {
-    const SAnchor a(anchor, "measresult");
-    if (bodyHeading(out, a, g_strIptvResultTitle))
+    const SFeatureAnchor a(anchor, "measresult");
+    if (kesta_feature_heading(out, a, g_strIptvResultTitle, kHeadingSize))
         html_dumpresult_ipiptv_analys(&m_form, out, a.id, kTableSize);
     return 0;
 }

@@ -4,6 +4,7 @@
 #include "store/KestaHtml.h"
 #include "store/StoreIo.h"
 #include "store/StoreNames.h"
+#include "store/features/FeatureDocHtml.h"
 #include "store/features/KestaPcapXml.h"
 #include "store/strtable/QuorStrTable.h"
 
@@ -18,41 +19,6 @@ constexpr int kSetupTitleSize = 5;
 constexpr int kHeadingSize = 4;
 constexpr int kTableSize = 4;
 constexpr size_t kPathSize = 256;
-
-struct SAnchor {
-    SAnchor(const char* anchor, const char* part)
-    {
-        std::snprintf(id, sizeof id, "%s", anchor ? anchor : "");
-        compose_html_anchorid(id, part);
-    }
-    char id[KESTAHTML_ANCHOR_SIZE];
-};
-
-void indexEntry(FILE* out, const char* anchor, const char* part, const char* title)
-{
-    if (!out)
-        return;
-    const SAnchor a(anchor, part);
-    std::fprintf(out, "<br> <font size=\"%d\"> <a href=\"#%s\">%s</a> </font> </br>\n", kHeadingSize,
-                 kestahtml_escape(a.id).c_str(), kestahtml_escape(title).c_str());
-}
-
-// The section's heading; false without a file.
-bool bodyHeading(FILE* out, const char* anchor, const char* part, const char* title, int size)
-{
-    if (!out)
-        return false;
-    const SAnchor a(anchor, part);
-    std::fprintf(out, "<br> <font size=\"%d\"> <a id=\"%s\">%s</a> </font> </br>\n", size,
-                 kestahtml_escape(a.id).c_str(), kestahtml_escape(title).c_str());
-    return true;
-}
-
-void copyTitle(const char* title, char* out)
-{
-    if (out)
-        std::strcpy(out, title);
-}
 
 }  // namespace
 
@@ -88,13 +54,13 @@ int CKestaProfile_PCap::onSaveImpl(mxml_node_t* data, const char*)
 
 int CKestaProfile_PCap::getDocIndexTitle(char* out)
 {
-    copyTitle(g_strPcapSetupIndex, out);
+    kesta_feature_copy_title(g_strPcapSetupIndex, out);
     return 0;
 }
 
 int CKestaProfile_PCap::onDumpImpl_body(FILE* out, const char* anchor)
 {
-    if (bodyHeading(out, anchor, "meassetup", g_strPcapMeasSetupTitle, kSetupTitleSize))
+    if (kesta_feature_heading(out, anchor, "meassetup", g_strPcapMeasSetupTitle, kSetupTitleSize))
         html_dumpsetup_pcap(&m_record, out, anchor, kTableSize);
     return 0;
 }
@@ -251,25 +217,25 @@ int CKestaResult_PCap::onSaveImpl_measresult(mxml_node_t* data, const char*)
 
 int CKestaResult_PCap::getDocIndexTitle(char* out)
 {
-    copyTitle(g_strPcapResultIndex, out);
+    kesta_feature_copy_title(g_strPcapResultIndex, out);
     return 0;
 }
 
 int CKestaResult_PCap::onDumpImpl_index_meassetup(FILE* out, const char* anchor)
 {
-    indexEntry(out, anchor, "meassetup", g_strPcapTestSetupTitle);
+    kesta_feature_index_link(out, anchor, "meassetup", g_strPcapTestSetupTitle);
     return 0;
 }
 
 int CKestaResult_PCap::onDumpImpl_index_measresult(FILE* out, const char* anchor)
 {
-    indexEntry(out, anchor, "measresult", g_strPcapTestResultTitle);
+    kesta_feature_index_link(out, anchor, "measresult", g_strPcapTestResultTitle);
     return 0;
 }
 
 int CKestaResult_PCap::onDumpImpl_body_meassetup(FILE* out, const char* anchor)
 {
-    if (bodyHeading(out, anchor, "meassetup", g_strPcapTestSetupTitle, kHeadingSize))
+    if (kesta_feature_heading(out, anchor, "meassetup", g_strPcapTestSetupTitle, kHeadingSize))
         html_dumpsetup_pcap(&m_setup, out, anchor, kTableSize);
     return 0;
 }
@@ -277,7 +243,7 @@ int CKestaResult_PCap::onDumpImpl_body_meassetup(FILE* out, const char* anchor)
 int CKestaResult_PCap::onDumpImpl_body_measresult(FILE* out, const char* anchor)
 {
     composeFilesDir();
-    if (!bodyHeading(out, anchor, "measresult", g_strPcapTestResultTitle, kHeadingSize))
+    if (!kesta_feature_heading(out, anchor, "measresult", g_strPcapTestResultTitle, kHeadingSize))
         return 0;
     // The capture is stored under the name of the save just made or of the
     // document loaded (a rename moves it, the record keeps the old name); a

@@ -1,6 +1,7 @@
 #include "store/features/KestaVoipRecords.h"
 
 #include "store/KestaHtml.h"
+#include "store/features/FeatureDocHtml.h"
 #include "store/features/KestaVoipXml.h"
 #include "store/strtable/QuorStrTable.h"
 
@@ -9,7 +10,6 @@
 
 namespace {
 
-constexpr int kHeadingSize = 4;
 constexpr int kTitleSize = 5;
 constexpr int kTableSize = 4;
 
@@ -34,41 +34,6 @@ struct SVoipForm;
     };
 #include "store/features/VoipForms.def"
 #undef VOIP_FORM
-
-struct SAnchor {
-    SAnchor(const char* anchor, const char* part)
-    {
-        std::snprintf(id, sizeof id, "%s", anchor ? anchor : "");
-        compose_html_anchorid(id, part);
-    }
-    char id[KESTAHTML_ANCHOR_SIZE];
-};
-
-void indexEntry(FILE* out, const char* anchor, const char* part, const char* title)
-{
-    if (!out)
-        return;
-    const SAnchor a(anchor, part);
-    std::fprintf(out, "<br> <font size=\"%d\"> <a href=\"#%s\">%s</a> </font> </br>\n", kHeadingSize,
-                 kestahtml_escape(a.id).c_str(), kestahtml_escape(title).c_str());
-}
-
-// The section's heading; false without a file.
-bool bodyHeading(FILE* out, const char* anchor, const char* part, const char* title)
-{
-    if (!out)
-        return false;
-    const SAnchor a(anchor, part);
-    std::fprintf(out, "<br> <font size=\"%d\"> <a id=\"%s\">%s</a> </font> </br>\n", kTitleSize,
-                 kestahtml_escape(a.id).c_str(), kestahtml_escape(title).c_str());
-    return true;
-}
-
-void copyTitle(const char* title, char* out)
-{
-    if (out)
-        std::strcpy(out, title);
-}
 
 }  // namespace
 
@@ -108,7 +73,7 @@ int CKestaVoipProfile<Type, Record, Mode>::onSaveImpl(mxml_node_t* data, const c
 
 int CKestaProfile_IpVoipHadrel::onDumpImpl_body(FILE* out, const char* anchor)
 {
-    if (bodyHeading(out, anchor, "meassetup", g_strVoipHadrelSetupTitle))
+    if (kesta_feature_heading(out, anchor, "meassetup", g_strVoipHadrelSetupTitle, kTitleSize))
         html_dumpsetup_ipvoip_hadrel(&m_record, out, anchor, kTableSize);
     return 0;
 }
@@ -156,28 +121,28 @@ int CKestaVoipResult<Type, Setup, Record, Mode>::onSaveImpl_measresult(mxml_node
 template <int Type, class Setup, class Record, int Mode>
 int CKestaVoipResult<Type, Setup, Record, Mode>::getDocIndexTitle(char* out)
 {
-    copyTitle(SVoipForm<Mode>::indexTitle(), out);
+    kesta_feature_copy_title(SVoipForm<Mode>::indexTitle(), out);
     return 0;
 }
 
 template <int Type, class Setup, class Record, int Mode>
 int CKestaVoipResult<Type, Setup, Record, Mode>::onDumpImpl_index_meassetup(FILE* out, const char* anchor)
 {
-    indexEntry(out, anchor, "meassetup", SVoipForm<Mode>::setupTitle());
+    kesta_feature_index_link(out, anchor, "meassetup", SVoipForm<Mode>::setupTitle());
     return 0;
 }
 
 template <int Type, class Setup, class Record, int Mode>
 int CKestaVoipResult<Type, Setup, Record, Mode>::onDumpImpl_index_measresult(FILE* out, const char* anchor)
 {
-    indexEntry(out, anchor, "measresult", SVoipForm<Mode>::resultTitle());
+    kesta_feature_index_link(out, anchor, "measresult", SVoipForm<Mode>::resultTitle());
     return 0;
 }
 
 template <int Type, class Setup, class Record, int Mode>
 int CKestaVoipResult<Type, Setup, Record, Mode>::onDumpImpl_body_meassetup(FILE* out, const char* anchor)
 {
-    if (bodyHeading(out, anchor, "meassetup", SVoipForm<Mode>::setupTitle()))
+    if (kesta_feature_heading(out, anchor, "meassetup", SVoipForm<Mode>::setupTitle(), kTitleSize))
         SVoipForm<Mode>::dumpSetup(&this->m_setup, out, anchor, kTableSize);
     return 0;
 }
@@ -185,14 +150,14 @@ int CKestaVoipResult<Type, Setup, Record, Mode>::onDumpImpl_body_meassetup(FILE*
 template <int Type, class Setup, class Record, int Mode>
 int CKestaVoipResult<Type, Setup, Record, Mode>::onDumpImpl_body_measresult(FILE* out, const char* anchor)
 {
-    if (bodyHeading(out, anchor, "measresult", SVoipForm<Mode>::resultTitle()))
+    if (kesta_feature_heading(out, anchor, "measresult", SVoipForm<Mode>::resultTitle(), kTitleSize))
         SVoipForm<Mode>::dumpResult(&this->m_record, out, anchor, kTableSize);
     return 0;
 }
 
 int CKestaResult_IpVoIP_Server::getDocIndexTitle(char* out)
 {
-    copyTitle(g_strVoipServerIndex, out);
+    kesta_feature_copy_title(g_strVoipServerIndex, out);
     return 0;
 }
 
