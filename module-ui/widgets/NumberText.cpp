@@ -1,21 +1,12 @@
 #include "module-ui/widgets/NumberText.h"
 
+#include "base/qohex.h"
+
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
 
 namespace {
-
-int digitOf(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
 
 char* bitsToText(char* out, uint64_t value, int width, int n)
 {
@@ -37,7 +28,7 @@ int parseUnsignedText(const char* text, int base, uint32_t widest, uint32_t* val
         return -1;
     uint64_t v = 0;
     for (const char* p = text; *p; ++p) {
-        const int d = digitOf(*p);
+        const int d = qo_hex_digit(*p);
         if (d < 0 || d >= base)
             return -1;
         v = v * static_cast<uint64_t>(base) + static_cast<uint64_t>(d);

@@ -1,6 +1,7 @@
 // The WiFi records' elements: the scan setup by hand (its switch and
 // time-out read in their own way), the others from the rows of
 // WifiAttrs.def.
+#include "base/qohex.h"
 #include "base/qolog.h"
 #include "store/KestaMxml.h"
 #include "store/features/FeatureSecret.h"
@@ -67,17 +68,6 @@ void putOctets(uint8_t* at, uint32_t width, const char* text)
     std::memcpy(at, text, n);
 }
 
-int hexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 // Six groups of one or two hexadecimal digits between single separators,
 // and nothing else; false leaves mac as it was.
 bool parseMac(const char* text, char separator, uint8_t* mac)
@@ -89,7 +79,7 @@ bool parseMac(const char* text, char separator, uint8_t* mac)
             return false;
         int value = 0;
         int digits = 0;
-        for (int d; digits < 2 && (d = hexDigit(*p)) >= 0; ++p, ++digits)
+        for (int d; digits < 2 && (d = qo_hex_digit(*p)) >= 0; ++p, ++digits)
             value = value * 16 + d;
         if (digits == 0)
             return false;

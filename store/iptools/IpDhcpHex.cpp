@@ -1,4 +1,5 @@
 // The hex form of DHCP option bytes.
+#include "base/qohex.h"
 #include "store/iptools/IpSetupXml.h"
 
 #include <cstdio>
@@ -7,17 +8,6 @@ namespace {
 
 // The width of an option field of the IPv4 block.
 constexpr int kOptionSize = 64;
-
-int hexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
 
 }  // namespace
 
@@ -45,8 +35,8 @@ int _ipv4setup_dhcpopt_hext2bin(const char* text, int* length, unsigned char* by
         return 0;
     const char* at = text;
     while (*length < kOptionSize) {
-        const int high = hexDigit(at[0]);
-        const int low = high < 0 ? -1 : hexDigit(at[1]);
+        const int high = qo_hex_digit(at[0]);
+        const int low = high < 0 ? -1 : qo_hex_digit(at[1]);
         if (low < 0)
             break;
         bytes[(*length)++] = static_cast<unsigned char>(high << 4 | low);
