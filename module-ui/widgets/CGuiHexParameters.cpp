@@ -63,10 +63,8 @@ void CGuiHexParameter::applyText(const char* text)
 int CGuiHexParameter::onCommand(unsigned int id, unsigned int code, CWnd*)
 {
     if (static_cast<int>(id) == m_nStaticId && code == CODE_CLICKED) {
-        char caption[QUOREDIT_TEXT_SIZE] = {};
-        m_static.getCaption(caption, sizeof caption);
-        std::strncpy(m_szText, caption, TEXT_SIZE - 1);
-        m_szText[TEXT_SIZE - 1] = '\0';
+        // The shown caption, cut to the entry's room.
+        m_static.getCaption(m_szText, TEXT_SIZE);
         auto* keyboard = new CHexSoftKBDDialog(m_pTitle, m_szText, TEXT_SIZE, m_nKeyboardId, this, nullptr);
         keyboard->modal(m_nKeyboardId, 0x1002, 520, 400);
     } else if (static_cast<int>(id) == m_nKeyboardId && code == EDITN_CHANGED) {
