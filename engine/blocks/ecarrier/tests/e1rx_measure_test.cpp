@@ -119,13 +119,16 @@ TEST(E1RxAlarms, SecondOfCrcErrorsRaisesLofUnderCrc4Alone)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        CE1RxEngine engine;
-        ASSERT_TRUE(engine.ReceiveE1(c.framing));
-        ASSERT_TRUE(SignalPresent(engine));
-        engine.Pass(2);
-        ASSERT_TRUE(engine.Poke(kCrcErr, c.errors, 2));
-        engine.Pass();
-        EXPECT_EQ(ppResult2MLofCur[0]->Read(0), c.lof);
+        {
+            // One engine at a time: each builds the process's shared arrays.
+            CE1RxEngine engine;
+            ASSERT_TRUE(engine.ReceiveE1(c.framing));
+            ASSERT_TRUE(SignalPresent(engine));
+            engine.Pass(2);
+            ASSERT_TRUE(engine.Poke(kCrcErr, c.errors, 2));
+            engine.Pass();
+            EXPECT_EQ(ppResult2MLofCur[0]->Read(0), c.lof);
+        }
         // Spread over the second: 92 a tick for ten ticks.
         CE1RxEngine spread;
         ASSERT_TRUE(spread.ReceiveE1(c.framing));
