@@ -12,9 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/blocks/BlockList.h"
 #include "engine/blocks/generic/GenRxParams.h"
 #include "engine/blocks/generic/GenTxParams.h"
 #include "engine/blocks/generic/GenTxValues.h"
+#include "engine/blocks/section/SdhJitter.h"
 #include "engine/blocks/tcarrier/Ds1RxParams.h"
 #include "engine/blocks/tcarrier/Ds1TxDrivers.h"
 #include "engine/blocks/tcarrier/Ds1TxExecutables.h"
@@ -53,6 +55,78 @@ protected:
     int Field(uint16_t address, int shift, int bits) { return (engine.Written(address) >> shift) & ((1 << bits) - 1); }
     CDs1TxEngine engine;
 };
+
+TEST_F(Ds1Tx, FreshInstanceSavesTheSettingsThatApplyAndLoadsThemBack)
+{
+    EXPECT_EQ(engine.Generic().BlockParameterLines(EBlock::Ds1Tx), std::vector<std::string>{}) << "a fresh 2M line";
+    ASSERT_TRUE(engine.Ds1Line(DS1_ESF)) << engine.Generic().Refusal();
+    EXPECT_EQ(engine.Generic().BlockParameterLines(EBlock::Ds1Tx), (std::vector<std::string>{
+                                                                       "EnumParam TX:PDH:1M5:FRAM V C 2",
+                                                                       "EnumParam TX:PDH:1M5:CLK:SRC V U 0",
+                                                                       "BoolParam TX:PDH:1M5:THRU V U 0",
+                                                                       "EnumParam TX:PDH:1M5:LINE:CODE V U 0",
+                                                                       "EnumParam TX:PDH:1M5:LOOP:TYPE V U 0",
+                                                                       "EnumParam TX:PDH:1M5:LOOP:MODE:IN V U 0",
+                                                                   }));
+    ASSERT_TRUE(engine.Write([] {
+        ppParamTx1M5LineCode[0]->Write(1, 0);
+        ppParamTx1M5ClkSrc[0]->Write(CLK_SRC_OFF, 0);
+        ppParamTx1M5ClkOff[0]->Write(-7.5f, 0);
+        ppParamTxDs1InjLoopType[0]->Write(DS1_LOOP_USER, 0);
+        ppParamTxDs1InjLoopModeUserDword[0]->Write(0x1234, 0);
+    })) << engine.Generic().Refusal();
+    const std::string text = engine.Generic().Saved();
+    EXPECT_NE(text.find("FloatParam TX:PDH:1M5:CLK:OFF V C -7.5"), std::string::npos) << text;
+    EXPECT_NE(text.find("Uint32Param TX:PDH:1M5:LOOP:USER:DWORD V C 4660"), std::string::npos) << text;
+    ppParameterManager[0]->Reset(0);
+    ASSERT_NE(engine.Generic().Saved(), text);
+    std::istringstream in(text);
+    ASSERT_TRUE(ppParameterManager[0]->Load(in, 0, true)) << engine.Generic().Refusal();
+    EXPECT_EQ(engine.Generic().Saved(), text);
+    EXPECT_EQ(ppParamTxDs1InjLoopType[0]->Read(0), DS1_LOOP_USER);
+    EXPECT_EQ(ppParamTx1M5ClkSrc[0]->Read(0), CLK_SRC_OFF);
+}
+
+TEST_F(Ds1Tx, JitterOnTheDs1LineWritesTheGeneratorWords)
+{
+    constexpr uint16_t kJitFreq = 0xF20;
+    constexpr uint16_t kJitAmp = 0xF24;
+    auto written32 = [this](uint16_t address) {
+        uint32_t word = 0;
+        for (int b = 0; b < 4; ++b)
+            word |= static_cast<uint32_t>(engine.Written(static_cast<uint16_t>(address + b))) << (8 * b);
+        return word;
+    };
+    const auto frequencyWord = [](uint32_t f) { return static_cast<uint32_t>(static_cast<float>(f * 1.39085)); };
+    const auto ampWord = [](float a) {
+        const float word = static_cast<float>(static_cast<float>(a * 7965.4) + -27.548);
+        return word > 0.0f ? static_cast<uint32_t>(word) : 0u;
+    };
+    ASSERT_TRUE(engine.Ds1Line(DS1_ESF)) << engine.Generic().Refusal();
+    ASSERT_TRUE(engine.Write([] {
+        ppParamJitter[0]->Write(true, 0);
+        ppParamTxJitter[0]->Write(true, 0);
+    })) << engine.Generic().Refusal();
+    ASSERT_TRUE(ppParamTx1M5LineJitterEn[0]->Read(0));
+    EXPECT_EQ(ppParamTx1M5JitterMaxAmp[0]->Read(0), 64.0f) << "the mask at 400 Hz";
+    const struct {
+        uint32_t frequency;
+        float amp;
+    } cases[] = {{400, 64.0f}, {8000, 0.5f}, {40000, 0.5f}, {1000, 0.0f}, {2, 0.003f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.frequency);
+        ASSERT_TRUE(engine.Write([&] {
+            ppParamTx1M5JitterFrequency[0]->Write(c.frequency, 0);
+            ppParamTx1M5JitterAmp[0]->Write(c.amp, 0);
+        })) << engine.Generic().Refusal();
+        EXPECT_EQ(written32(kJitFreq), frequencyWord(c.frequency));
+        EXPECT_EQ(written32(kJitAmp), ampWord(c.amp));
+    }
+    EXPECT_EQ(written32(kJitAmp), 0u) << "0.003 UI falls below the formula's 0: the word stays at 0";
+    EXPECT_EQ(engine.Refused([] { ppParamTx1M5JitterAmp[0]->Write(-0.5f, 0); }).rfind("Number", 0), 0u)
+        << "the lower limit 0";
+    EXPECT_NE(engine.Refused([] { ppParamTx1M5JitterFrequency[0]->Write(40001, 0); }), "(accepted)");
+}
 
 TEST_F(Ds1Tx, TimeslotCellsFollowFramingLowRateAndMask)
 {
