@@ -1,8 +1,5 @@
 #include "engine/blocks/tcarrier/Ds1VfAbcdExecutable.h"
 
-#include <chrono>
-#include <thread>
-
 #include "engine/blocks/tcarrier/Ds1TxValues.h"
 #include "engine/blocks/tcarrier/Ds1VfAbcdDriver.h"
 #include "engine/core/Parameter.h"
@@ -34,13 +31,10 @@ void CDs1SignallingExecutable::StopWink()
 {
     if (!IsRunning())
         return;
+    // The wink's sleeps end at the stop; only a send under way holds it, and
+    // not for long: a dead link drops its sends.
     Stop(false);
-    // The wink's sleeps end at the stop; only a send still under way holds it.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kStopWaitMs);
-    while (IsRunning() && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    if (!IsRunning())
-        WaitForStop();
+    WaitForStop(kStopWaitMs);
 }
 
 bool CDs1SignallingExecutable::Execute()
