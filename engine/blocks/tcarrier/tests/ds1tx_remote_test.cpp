@@ -118,6 +118,29 @@ TEST_F(Ds1TxRemote, CommandsSetWhatTheirQueriesAnswer)
     ExpectCommands(cases);
 }
 
+TEST_F(Ds1TxRemote, KeywordsSetTheirValues)
+{
+    ASSERT_EQ(Line(kDs1Line), Replies{});
+    const struct {
+        const char* command;
+        CEnumParameter** parameter;
+        int32_t value;
+    } cases[] = {
+        {":TX:PDH:1M5:CLK:PORT BAL;", ppParamTx1M5ClkExtPort, 1},
+        {":TX:PDH:1M5:CLK:PORT UNBAL;", ppParamTx1M5ClkExtPort, 0},
+        {":TX:PDH:1M5:AUX:LINE AMI:DATA;", ppParamTx1M5AuxLineCode, 2},
+        {":TX:DSN:1M5:AUX:LINE HDB3;", ppParamTx1M5AuxLineCode, 0},
+        {":TX:PDH:1M5:LOOP:TYPE USER;", ppParamTxDs1InjLoopType, DS1_LOOP_USER},
+        {":TX:PDH:1M5:LOOP:TYPE HDSL:LONG;", ppParamTxDs1InjLoopType, DS1_LOOP_HDSL_LONG},
+        {":TX:PDH:1M5:LOOP:MODE:HDSL:LONG HTUR;", ppParamTxDs1InjLoopModeHdslLong, DS1_HDSL_HTUR},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        EXPECT_EQ(Line(c.command), Replies{});
+        EXPECT_EQ(c.parameter[0]->Read(0), c.value);
+    }
+}
+
 TEST_F(Ds1TxRemote, AbSignallingTakesAStateOrAUserValue)
 {
     ASSERT_EQ(Line(std::string(kDs1Line) + ":TX:PDH:1M5:FRAM SF;:VF TRUE;"), Replies{});
