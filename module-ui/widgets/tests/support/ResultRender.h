@@ -2,7 +2,9 @@
 // the text a row showed, its value box's fill and the colour of its ink.
 #pragma once
 
+#include "engine/measure/Result.h"
 #include "gui/framework/CDC.h"
+#include "kit/testing.h"
 #include "module-ui/widgets/CGuiResult.h"
 
 #include <map>
