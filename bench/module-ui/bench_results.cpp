@@ -110,8 +110,7 @@ void BM_ResultGridRefresh(benchmark::State& state)
             drain();
             state.ResumeTiming();
         }
-        state.counters["allocs"] =
-            static_cast<double>(TakeAllocationCount()) / static_cast<double>(state.iterations());
+        state.counters["allocs"] = static_cast<double>(TakeAllocationCount()) / static_cast<double>(state.iterations());
         drain();
         grid.destroyWindow(0);
     });
@@ -189,4 +188,3 @@ void BM_HistogramRead5000(benchmark::State& state)
 BENCHMARK(BM_HistogramRead5000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-

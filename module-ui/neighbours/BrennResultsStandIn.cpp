@@ -10,6 +10,8 @@
 #include "module-ui/widgets/CLedBoxes.h"
 #include "module-ui/widgets/CTickerTapeSheet.h"
 
+#include <cstring>
+
 namespace {
 
 struct SAlarmRow {
@@ -35,13 +37,13 @@ T* at(T* const* array, int port)
 // The rows of the table whose results exist for the port.
 void existingRows(int port, std::vector<SAlarmRow>* alarms, std::vector<SErrorRow>* errors)
 {
-#define ALARM(Name, Title)                                                                             \
-    if (at(ppResult##Name##Cur, port) && at(ppResult##Name##Cnt, port))                                \
-        alarms->push_back(                                                                             \
+#define ALARM(Name, Title)                                              \
+    if (at(ppResult##Name##Cur, port) && at(ppResult##Name##Cnt, port)) \
+        alarms->push_back(                                              \
             {Title, at(ppResult##Name##Cur, port), at(ppResult##Name##Cnt, port), at(ppEvent##Name, port)});
-#define ERROR(Name, Title)                                                                             \
-    if (at(ppResult##Name##Cur, port) && at(ppResult##Name##Cnt, port))                                \
-        errors->push_back(                                                                             \
+#define ERROR(Name, Title)                                              \
+    if (at(ppResult##Name##Cur, port) && at(ppResult##Name##Cnt, port)) \
+        errors->push_back(                                              \
             {Title, at(ppResult##Name##Cur, port), at(ppResult##Name##Cnt, port), at(ppEvent##Name, port)});
 #include "module-ui/neighbours/BrennResultsStandIn.def"
 #undef ALARM
@@ -181,6 +183,13 @@ int CBrennResultsStandIn::onCreateChild()
     getClientRect(&rc);
     m_pPages->createWindow(rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top, PAGES_ID, this, WS_VISIBLE, 0);
     return 0;
+}
+
+int CBrennResultsStandIn::getTopNavigationText(char* out)
+{
+    if (out)
+        std::strcpy(out, ">Home>Results");
+    return 1;
 }
 
 int CBrennResultsStandIn::onCommand(unsigned int id, unsigned int code, CWnd* sender)

@@ -36,6 +36,9 @@ public:
     int destroyWindow(int erase) override;
     int onCreateChild() override;
     int onCommand(unsigned int id, unsigned int code, CWnd* sender) override;
+    // Start, Stop and Restart stay at hand on a results page.
+    int isWithToolBox() override { return 1; }
+    int getTopNavigationText(char* out) override;
 
     CGuiBigOkResult* getBar() const { return m_pBar; }
     CLedArea* getLedArea() const { return m_pLeds; }

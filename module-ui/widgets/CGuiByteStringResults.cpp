@@ -91,8 +91,7 @@ int CGuiUint8ArrayStrWithCopyResult::onCreateChild()
     const int ret = CGuiUint8ArrayStrResult::onCreateChild();
     RECT rc{0, 0, 0, 0};
     getClientRect(&rc);
-    m_button.createWindow(getLabelWidth() - 70, rc.top + 1, 70, rc.bottom - rc.top - 2, BUTTON_ID, this, WS_VISIBLE,
-                          0);
+    m_button.createWindow(getLabelWidth() - 70, rc.top + 1, 70, rc.bottom - rc.top - 2, BUTTON_ID, this, WS_VISIBLE, 0);
     return ret;
 }
 

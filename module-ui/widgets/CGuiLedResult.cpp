@@ -5,10 +5,8 @@
 #include "gui/framework/CDC.h"
 #include "gui/framework/CVLEDControl.h"
 
-CGuiLedResult::CGuiLedResult(CBoolParameter* condition, const char* title, CBoolResult* current,
-                             CBoolResult* history)
-    : CGuiResult(condition, title, false), m_pCurrent(current), m_pHistory(history),
-      m_pLed(new CVLEDControl("", ""))
+CGuiLedResult::CGuiLedResult(CBoolParameter* condition, const char* title, CBoolResult* current, CBoolResult* history)
+    : CGuiResult(condition, title, false), m_pCurrent(current), m_pHistory(history), m_pLed(new CVLEDControl("", ""))
 {
 }
 
@@ -66,8 +64,8 @@ void CGuiLedResult::updateResult()
 }
 
 CGuiDualLedResult::CGuiDualLedResult(CBoolParameter* condition, const char* title, CBoolResult* current,
-                                     CBoolResult* history, CBoolParameter* secondCondition,
-                                     CBoolResult* secondCurrent, CBoolResult* secondHistory)
+                                     CBoolResult* history, CBoolParameter* secondCondition, CBoolResult* secondCurrent,
+                                     CBoolResult* secondHistory)
     : CGuiLedResult(condition, title, current, history), m_pSecondCondition(secondCondition),
       m_pSecondCurrent(secondCurrent), m_pSecondHistory(secondHistory), m_pSecondLed(new CVLEDControl("", ""))
 {

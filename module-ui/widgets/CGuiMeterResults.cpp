@@ -94,8 +94,7 @@ void CGuiProgressResult::onPrint()
 
 CGuiFrequencyResult::CGuiFrequencyResult(CBoolParameter* condition, const char* title, CUint32Result* frequency,
                                          uint32_t nominal, uint32_t lower, uint32_t upper)
-    : CGuiResult(condition, title, false), m_pResult(frequency), m_nNominal(nominal), m_nLower(lower),
-      m_nUpper(upper)
+    : CGuiResult(condition, title, false), m_pResult(frequency), m_nNominal(nominal), m_nLower(lower), m_nUpper(upper)
 {
 }
 

@@ -23,8 +23,7 @@ const uint8_t kGroup = 0;
 
 void FormatElapsed(char* out, size_t size, const char* prefix, uint32_t s)
 {
-    std::snprintf(out, size, "%s%02u/%02u:%02u:%02u", prefix, s / 86400u, (s / 3600u) % 24u, (s / 60u) % 60u,
-                  s % 60u);
+    std::snprintf(out, size, "%s%02u/%02u:%02u:%02u", prefix, s / 86400u, (s / 3600u) % 24u, (s / 60u) % 60u, s % 60u);
 }
 
 bool STimePart::changed(const CUint32Result* result) const
@@ -107,8 +106,7 @@ void CGuiETResult::updateResult()
 // ---- the information bar ----
 
 CGuiInfoLabel::CGuiInfoLabel(const char* title, int port)
-    : CGuiTimeLabel(title), m_pStart(portResult(ppResultStimCnt, port)),
-      m_pElapsed(portResult(ppResultEtimCnt, port))
+    : CGuiTimeLabel(title), m_pStart(portResult(ppResultStimCnt, port)), m_pElapsed(portResult(ppResultEtimCnt, port))
 {
 }
 
@@ -151,8 +149,7 @@ void CGuiInfoLabel::onDraw(CDC* dc)
         FormatElapsed(m_szElapsed, sizeof m_szElapsed, "ET:", m_elapsed.value);
     else
         std::snprintf(m_szElapsed, sizeof m_szElapsed, "ET::*");
-    drawPart(dc, RECT{left.left + 2 * t, left.top, left.right + 2 * t, left.bottom}, PIXEL_blue, m_szElapsed,
-             DT_RIGHT);
+    drawPart(dc, RECT{left.left + 2 * t, left.top, left.right + 2 * t, left.bottom}, PIXEL_blue, m_szElapsed, DT_RIGHT);
     dc->setBrushColor(PIXEL_lightwhite);
     dc->setTextColor(PIXEL_black);
 }
@@ -171,8 +168,8 @@ void CGuiInfoLabel::updateResult()
 // ---- the remaining-time bar ----
 
 CGuiRemainingLabel::CGuiRemainingLabel(int port)
-    : CGuiTimeLabel(""), m_pStart(portResult(ppResultStimCnt, port)),
-      m_pRemaining(portResult(ppResultRtimCnt, port)), m_pElapsed(portResult(ppResultEtimCnt, port)),
+    : CGuiTimeLabel(""), m_pStart(portResult(ppResultStimCnt, port)), m_pRemaining(portResult(ppResultRtimCnt, port)),
+      m_pElapsed(portResult(ppResultEtimCnt, port)),
       m_pRunTimeValid(port == 0 || port == 1 ? ppParamRunTimeValid[port] : nullptr)
 {
 }

@@ -97,8 +97,8 @@ CGuiPercentResult::CGuiPercentResult(CBoolParameter* condition, const char* titl
     setFormat("%.02f");
 }
 
-CGuiLevelDbResult::CGuiLevelDbResult(CBoolParameter* condition, const char* title, CFloatResult* db,
-                                     CFloatResult* dbm, bool alarm)
+CGuiLevelDbResult::CGuiLevelDbResult(CBoolParameter* condition, const char* title, CFloatResult* db, CFloatResult* dbm,
+                                     bool alarm)
     : CGuiResult(condition, title, alarm), m_pDb(db), m_pDbm(dbm)
 {
 }
@@ -188,8 +188,8 @@ void CGuiEnumResult::onPrint()
     std::printf("\t%s", name ? name : kOutside);
 }
 
-CGuiUint8InArrayResult::CGuiUint8InArrayResult(CBoolParameter* condition, const char* title,
-                                               CUint8ArrayResult* result, unsigned index, bool alarm)
+CGuiUint8InArrayResult::CGuiUint8InArrayResult(CBoolParameter* condition, const char* title, CUint8ArrayResult* result,
+                                               unsigned index, bool alarm)
     : CGuiResult(condition, title, alarm), m_pResult(result), m_nIndex(index)
 {
 }

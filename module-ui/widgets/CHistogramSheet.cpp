@@ -128,9 +128,7 @@ int CHistogramSheet::onCommand(unsigned int id, unsigned int code, CWnd*)
         if (m_nBinWidth < MAX_WIDTH)
             setView(m_nStart, m_nBinWidth * 2);
         break;
-    case ID_FORWARD:
-        setView(m_nStart > UINT32_MAX - page ? UINT32_MAX - page : m_nStart + page, m_nBinWidth);
-        break;
+    case ID_FORWARD: setView(m_nStart > UINT32_MAX - page ? UINT32_MAX - page : m_nStart + page, m_nBinWidth); break;
     default: break;
     }
     return 0;

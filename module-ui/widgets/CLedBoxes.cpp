@@ -17,8 +17,7 @@ gal_pixel LedStateColour(int state)
 }
 
 CLedBox::CLedBox(const char* title, CBoolParameter* condition)
-    : CTabControl("CLedBox", 0, static_cast<const _QUOR_CTRLDATA*>(nullptr)), m_pTitle(title),
-      m_pCondition(condition)
+    : CTabControl("CLedBox", 0, static_cast<const _QUOR_CTRLDATA*>(nullptr)), m_pTitle(title), m_pCondition(condition)
 {
 }
 
@@ -64,8 +63,7 @@ void CLedBox::paintBox(CDC* dc)
     }
 }
 
-CLedAlarmBox::CLedAlarmBox(const char* title, CBoolResult* current, CUint32Result* seconds,
-                           CBoolParameter* condition)
+CLedAlarmBox::CLedAlarmBox(const char* title, CBoolResult* current, CUint32Result* seconds, CBoolParameter* condition)
     : CLedBox(title, condition), m_pCurrent(current), m_pSeconds(seconds)
 {
     m_nState = getCurrentState();
@@ -116,8 +114,7 @@ int CLedErrorBox::getCurrentState()
 }
 
 CLedArea::CLedArea(const char* title, CBoolParameter* condition)
-    : CTabControl("CLedArea", 0, static_cast<const _QUOR_CTRLDATA*>(nullptr)), m_pTitle(title),
-      m_pCondition(condition)
+    : CTabControl("CLedArea", 0, static_cast<const _QUOR_CTRLDATA*>(nullptr)), m_pTitle(title), m_pCondition(condition)
 {
 }
 

@@ -20,8 +20,8 @@ constexpr int kHeader = 27;
 // ---- bars ----
 
 CSkylineBox::CSkylineBox(const char* title, CWnd* notify, uint16_t jumpIndex, CBoolParameter* condition)
-    : CTabControl(title, 0, static_cast<const _QUOR_CTRLDATA*>(nullptr)), m_pTitle(title),
-      m_pCondition(condition), m_pNotify(notify), m_nJumpIndex(jumpIndex)
+    : CTabControl(title, 0, static_cast<const _QUOR_CTRLDATA*>(nullptr)), m_pTitle(title), m_pCondition(condition),
+      m_pNotify(notify), m_nJumpIndex(jumpIndex)
 {
 }
 
@@ -127,8 +127,7 @@ int CSkylineErrorBox::getCurrentState()
 // ---- columns ----
 
 CSkylineCol::CSkylineCol(const char* title, CBoolParameter* condition)
-    : CTabControl(title, 0, static_cast<const _QUOR_CTRLDATA*>(nullptr)), m_pTitle(title),
-      m_pCondition(condition)
+    : CTabControl(title, 0, static_cast<const _QUOR_CTRLDATA*>(nullptr)), m_pTitle(title), m_pCondition(condition)
 {
 }
 

@@ -43,8 +43,8 @@ protected:
 
 class CSkylineAlarmBox : public CSkylineBox {
 public:
-    CSkylineAlarmBox(const char* title, CBoolResult* current, CUint32Result* seconds, CWnd* notify,
-                     uint16_t jumpIndex, CBoolParameter* condition);
+    CSkylineAlarmBox(const char* title, CBoolResult* current, CUint32Result* seconds, CWnd* notify, uint16_t jumpIndex,
+                     CBoolParameter* condition);
     int onPaint(CDC* dc) override;
     int getCurrentState() override;
 
@@ -55,8 +55,8 @@ private:
 
 class CSkylineErrorBox : public CSkylineBox {
 public:
-    CSkylineErrorBox(const char* title, CBoolResult* current, CUint64Result* count, CWnd* notify,
-                     uint16_t jumpIndex, CBoolParameter* condition);
+    CSkylineErrorBox(const char* title, CBoolResult* current, CUint64Result* count, CWnd* notify, uint16_t jumpIndex,
+                     CBoolParameter* condition);
     int onPaint(CDC* dc) override;
     int getCurrentState() override;
 

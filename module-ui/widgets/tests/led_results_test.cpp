@@ -33,7 +33,7 @@ TEST_F(LedResultsTest, TheLampFollowsCurrentAndHistory)
         bool indicator;
         int state;
     } cases[] = {
-        {-1, 1, false, 1}, {1, 0, false, 3}, {1, 1, false, 3}, {0, 1, false, 5}, {0, 0, false, 1},
+        {-1, 1, false, 1}, {1, 0, false, 3}, {1, 1, false, 3}, {0, 1, false, 5},  {0, 0, false, 1},
         {0, -1, false, 1}, {1, 0, true, 2},  {0, 1, true, 1},  {-1, -1, true, 1},
     };
     for (const SCase& c : cases) {
@@ -85,9 +85,12 @@ TEST_F(LedResultsTest, AlarmAndErrorBoxesTakeTheirStateAndColour)
         int state;
         gal_pixel colour;
     } cases[] = {
-        {"invalid", -1, 0, 0, 0, PIXEL_lightwhite},   {"clear", 0, 0, 0, 1, PIXEL_green},
-        {"earlier", 0, 0, 3, 2, PIXEL_yellow},        {"now", 1, 0, 3, 3, PIXEL_red},
-        {"now though suppressed", 1, 1, 0, 3, PIXEL_red}, {"suppressed", 0, 1, 3, 4, PIXEL_lightgray},
+        {"invalid", -1, 0, 0, 0, PIXEL_lightwhite},
+        {"clear", 0, 0, 0, 1, PIXEL_green},
+        {"earlier", 0, 0, 3, 2, PIXEL_yellow},
+        {"now", 1, 0, 3, 3, PIXEL_red},
+        {"now though suppressed", 1, 1, 0, 3, PIXEL_red},
+        {"suppressed", 0, 1, 3, 4, PIXEL_lightgray},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -138,9 +141,9 @@ TEST_F(LedResultsTest, APanelWrapsItsValidBoxesAndRedrawsOnlyChangedOnes)
 {
     m_cur.Write(false, 0);
     m_secs.Write(0, 0);
-    CCountingBox b0("A", &m_cur, &m_secs, nullptr), b1("B", &m_cur, &m_secs, nullptr),
-        b2("C", &m_cur, &m_secs, &m_off), b3("D", &m_cur, &m_secs, nullptr), b4("E", &m_cur, &m_secs, nullptr),
-        b5("F", &m_cur, &m_secs, nullptr), b6("G", &m_cur, &m_secs, nullptr);
+    CCountingBox b0("A", &m_cur, &m_secs, nullptr), b1("B", &m_cur, &m_secs, nullptr), b2("C", &m_cur, &m_secs, &m_off),
+        b3("D", &m_cur, &m_secs, nullptr), b4("E", &m_cur, &m_secs, nullptr), b5("F", &m_cur, &m_secs, nullptr),
+        b6("G", &m_cur, &m_secs, nullptr);
     CLedBox* boxes[] = {&b0, &b1, &b2, &b3, &b4, &b5, &b6};
     CLedArea area("FEAC", nullptr);
     area.SetBoxes(boxes, 7);

@@ -78,7 +78,7 @@ TEST_F(SkylineTest, ABarsStateFollowsItsAlarmAndItsHistory)
         int state;
         gal_pixel colour;
     } cases[] = {
-        {"invalid", -1, 0, 0, 0, PIXEL_lightwhite},     {"clear", 0, 0, 0, 1, PIXEL_green},
+        {"invalid", -1, 0, 0, 0, PIXEL_lightwhite},          {"clear", 0, 0, 0, 1, PIXEL_green},
         {"cleared, seconds left", 0, 0, 4, 2, PIXEL_yellow}, {"active", 1, 0, 4, 3, PIXEL_red},
         {"active though suppressed", 1, 1, 0, 3, PIXEL_red}, {"suppressed", 0, 1, 4, 4, PIXEL_lightgray},
     };

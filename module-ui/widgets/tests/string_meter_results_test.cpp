@@ -143,7 +143,8 @@ TEST_F(StringMeterTest, ATimeRowShowsDaysToSecondsAndRedrawsOnlyOnChange)
     struct SCase {
         uint32_t s;
         const char* text;
-    } cases[] = {{90061, "01/01:01:01"}, {86399, "00/23:59:59"}, {90000, "01/01:00:00"}, {4294967295u, "49710/06:28:15"}};
+    } cases[] = {
+        {90061, "01/01:01:01"}, {86399, "00/23:59:59"}, {90000, "01/01:00:00"}, {4294967295u, "49710/06:28:15"}};
     for (const SCase& c : cases) {
         m_u32.Write(c.s, 0);
         EXPECT_EQ(c.text, render(&w, m_frame).text);
@@ -172,12 +173,9 @@ TEST_F(StringMeterTest, AProgressBarIsClampedToItsBox)
         int bar;
         const char* print;
     } cases[] = {
-        {"3 of 8", 8, 3, 30, "P\t37%"},
-        {"none", 8, 0, 0, "P\t0%"},
-        {"invalid", 8, -1, 0, "P\t*"},
-        {"above the maximum", 8, 20, 80, "P\t100%"},
-        {"maximum 0", 0, 5, 0, "P\t*"},
-        {"largest count", 4294967295u, static_cast<int>(2147483647), 39, "P\t49%"},
+        {"3 of 8", 8, 3, 30, "P\t37%"}, {"none", 8, 0, 0, "P\t0%"},
+        {"invalid", 8, -1, 0, "P\t*"},  {"above the maximum", 8, 20, 80, "P\t100%"},
+        {"maximum 0", 0, 5, 0, "P\t*"}, {"largest count", 4294967295u, static_cast<int>(2147483647), 39, "P\t49%"},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.what);

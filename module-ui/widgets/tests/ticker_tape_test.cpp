@@ -242,5 +242,4 @@ TEST_F(TickerTapeTest, AForgottenRowSlotIsReported)
     m_sheet.SetRows(m_rows, 2);
 }
 
-
 }  // namespace

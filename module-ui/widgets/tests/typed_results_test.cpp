@@ -2,8 +2,8 @@
 // and value, the label column, and the result grid's timer.
 #include "module-ui/widgets/CGuiResultGrid.h"
 #include "module-ui/widgets/CGuiTypedResults.h"
-#include "module-ui/widgets/tests/support/WidgetsTest.h"
 #include "module-ui/widgets/tests/support/ResultRender.h"
+#include "module-ui/widgets/tests/support/WidgetsTest.h"
 
 #include "engine/core/Parameter.h"
 #include "engine/measure/ResultManager.h"
@@ -75,8 +75,8 @@ TEST_F(TypedResultsTest, EachMemberShowsItsValueInItsColours)
          [&] { m_u64.Write(UINT64_MAX, 0); }, "18446744073709551615", PIXEL_red, PIXEL_black},
         {"uint16", [&] { return new CGuiUint16Result(nullptr, "C", &m_u16, false); }, [&] { m_u16.Write(65535, 0); },
          "65535", PIXEL_lightwhite, PIXEL_black},
-        {"int32 negative", [&] { return new CGuiInt32Result(nullptr, "C", &m_i32, true); },
-         [&] { m_i32.Write(-7, 0); }, "-7", PIXEL_red, PIXEL_black},
+        {"int32 negative", [&] { return new CGuiInt32Result(nullptr, "C", &m_i32, true); }, [&] { m_i32.Write(-7, 0); },
+         "-7", PIXEL_red, PIXEL_black},
         {"int8 negative", [&] { return new CGuiInt8Result(nullptr, "C", &m_i8, false); }, [&] { m_i8.Write(-128, 0); },
          "-128", PIXEL_lightwhite, PIXEL_black},
         {"uint8 hexadecimal",
@@ -150,8 +150,8 @@ TEST_F(TypedResultsTest, EachMemberShowsItsValueInItsColours)
          PIXEL_lightwhite, PIXEL_green},
         {"fail", [&] { return new CGuiPassResult(nullptr, "C", &m_b, false); }, [&] { m_b.Write(false, 0); }, "Fail",
          PIXEL_lightwhite, PIXEL_red},
-        {"pass invalid", [&] { return new CGuiPassResult(nullptr, "C", &m_b, false); }, [&] { m_b.Invalidate(0); },
-         "*", PIXEL_lightwhite, PIXEL_black},
+        {"pass invalid", [&] { return new CGuiPassResult(nullptr, "C", &m_b, false); }, [&] { m_b.Invalidate(0); }, "*",
+         PIXEL_lightwhite, PIXEL_black},
         {"enum in its colour", [&] { return new CGuiEnumResult(nullptr, "C", &m_e, kNames, kColours); },
          [&] { m_e.Write(1, 0); }, "On", PIXEL_lightwhite, PIXEL_red},
         {"enum without colours", [&] { return new CGuiEnumResult(nullptr, "C", &m_e, kNames); },
