@@ -47,6 +47,8 @@ public:
     CHistogramSheet* getHistogram() const { return m_pHistogram; }
     int getLedCount() const { return static_cast<int>(m_leds.size()); }
     CLedBox* getLed(int i) const { return m_leds[static_cast<size_t>(i)]; }
+    int getTickerRowCount() const { return static_cast<int>(m_rows.size()); }
+    CTickerTapeRow* getTickerRow(int i) const { return m_rows[static_cast<size_t>(i)]; }
 
 private:
     class CSummarySheet;

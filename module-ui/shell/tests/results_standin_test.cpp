@@ -131,6 +131,21 @@ TEST_F(ResultsStandIn, ALossOfSignalTurnsTheLedAndTheBarRedAndClearedYellow)
     EXPECT_EQ(CGuiBigOkResult::STATE_HISTORY, page->getBar()->getState());
     kit_test_pump();
     EXPECT_STREQ("Port 1: Errors detected/(HISTORY)", page->getBar()->getText());
+
+    // The ticker tape's LOS row shows the second and more the alarm lasted.
+    page->getPages()->onCommand(CBrennResultsStandIn::PAGE_TICKER, CTabSheetPageCtrl::CODE_JUMP, nullptr);
+    kit_test_pump();
+    Tick();
+    CTickerTapeRow* row = nullptr;
+    for (int i = 0; i < page->getTickerRowCount(); ++i)
+        if (std::string("LOS") == page->getTickerRow(i)->getRowTitle())
+            row = page->getTickerRow(i);
+    ASSERT_NE(row, nullptr);
+    int marked = 0;
+    for (int c = 0; c < CTickerTapeRow::CELLS; ++c)
+        marked += row->isMarked(c) ? 1 : 0;
+    EXPECT_GE(marked, 1);
+    EXPECT_LE(marked, 3);
     m_engine->StopMeasurement();
 }
 
