@@ -8,6 +8,7 @@
 #include "module-ui/neighbours/BrennHomePage.h"
 #include "module-ui/neighbours/BrennInitPage.h"
 #include "module-ui/neighbours/BrennProfileSheet.h"
+#include "module-ui/neighbours/BrennResultsStandIn.h"
 #include "module-ui/setup/CBrennSetupPage.h"
 #include "module-ui/shell/BrennEdition.h"
 #include "module-ui/shell/BrennMainFrame.h"
@@ -162,6 +163,8 @@ CMainPage* CBrennMainFrame::allocMainPage_port(int port, int pageId, void* param
         page = new CBrennHomePage(row->text, port);
     if (page == nullptr && std::strcmp(className, "CBrennSetupPage") == 0)
         page = new CBrennSetupPage(row->text, port);
+    if (page == nullptr && std::strcmp(className, "CBrennResultsPage") == 0)
+        page = new CBrennResultsStandIn(row->text, port, getEventStore(port));
     if (page == nullptr && std::strcmp(className, "CProfileSheet") == 0)
         page = new CBrennProfileSheet(port, args.text);
     if (page == nullptr)

@@ -40,7 +40,7 @@ TEST_F(Pages, EachIdMakesItsClassWithItsArguments)
         const char* text;
     };
     const SCase cases[] = {
-        {41113, "CBrennResultsPage", "home results", 0, 0, ""},
+        {41116, "CBrennDs13Tools", "home ds1/3 tools", 0, 0, ""},
         {41115, "CInjSetup", "", 0, 0, ""},
         {41161, "CBrennWexaDs1SetupPage", "Setup", 0, 0, ""},
         {41163, "CBrennWexaDs1ResultsPage", "DS1", 0, 0, ""},

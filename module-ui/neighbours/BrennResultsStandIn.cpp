@@ -1,0 +1,200 @@
+#include "module-ui/neighbours/BrennResultsStandIn.h"
+
+#include "engine/blocks/generic/GenRxMeasure.h"
+#include "engine/blocks/otn/OtnRxMeasure.h"
+#include "engine/blocks/section/SohRxMeasure.h"
+#include "module-ui/widgets/CGuiBigOkResult.h"
+#include "module-ui/widgets/CGuiResultGrid.h"
+#include "module-ui/widgets/CGuiTimeLabels.h"
+#include "module-ui/widgets/CHistogramSheet.h"
+#include "module-ui/widgets/CLedBoxes.h"
+#include "module-ui/widgets/CTickerTapeSheet.h"
+
+#include <cstring>
+
+namespace {
+
+struct SAlarmRow {
+    const char* title;
+    CBoolResult* cur;
+    CUint32Result* cnt;
+    CEvent* event;
+};
+
+struct SErrorRow {
+    const char* title;
+    CBoolResult* cur;
+    CUint64Result* cnt;
+    CEvent* event;
+};
+
+template <class T>
+T* at(T* const* array, int port)
+{
+    return array[port];
+}
+
+// The rows of the table whose results exist for the port.
+void existingRows(int port, std::vector<SAlarmRow>* alarms, std::vector<SErrorRow>* errors)
+{
+#define ALARM(Name, Title)                                              \
+    if (at(ppResult##Name##Cur, port) && at(ppResult##Name##Cnt, port)) \
+        alarms->push_back(                                              \
+            {Title, at(ppResult##Name##Cur, port), at(ppResult##Name##Cnt, port), at(ppEvent##Name, port)});
+#define ERROR(Name, Title)                                              \
+    if (at(ppResult##Name##Cur, port) && at(ppResult##Name##Cnt, port)) \
+        errors->push_back(                                              \
+            {Title, at(ppResult##Name##Cur, port), at(ppResult##Name##Cnt, port), at(ppEvent##Name, port)});
+#include "module-ui/neighbours/BrennResultsStandIn.def"
+#undef ALARM
+#undef ERROR
+}
+
+constexpr int kLedWidth = 70;
+constexpr int kLedRowsTop = 10;
+
+}  // namespace
+
+// The summary: the grid of the bar and the time bars, the LED sheet under it,
+// all refreshed on the grid's timer.
+class CBrennResultsStandIn::CSummarySheet : public CGuiResultGrid {
+public:
+    CSummarySheet(CGuiObject** widgets, int count, CLedArea* leds)
+        : CGuiResultGrid(widgets, count, 1, true), m_pLeds(leds)
+    {
+    }
+    ~CSummarySheet() override
+    {
+        if (getHwnd() != HWND_INVALID)
+            destroyWindow(0);
+    }
+    int destroyWindow(int flag) override
+    {
+        m_pLeds->destroyWindow(flag);
+        return CGuiResultGrid::destroyWindow(flag);
+    }
+    int onCreateChild() override
+    {
+        const int ret = CGuiResultGrid::onCreateChild();
+        RECT rc{0, 0, 0, 0};
+        getClientRect(&rc);
+        const int top = rc.top + getHeight() + kLedRowsTop;
+        m_pLeds->createWindow(rc.left + m_nHMargin, top, rc.right - rc.left - 2 * m_nHMargin, rc.bottom - top, 1033,
+                              this, WS_VISIBLE, 0);
+        return ret;
+    }
+    int onTimer(int timerId) override
+    {
+        const int ret = CGuiResultGrid::onTimer(timerId);
+        if (timerId == TIMER_ID)
+            m_pLeds->updateResult();
+        return ret;
+    }
+
+private:
+    CLedArea* m_pLeds;
+};
+
+CBrennResultsStandIn::CBrennResultsStandIn(const char* name, int port, CEventStore* store)
+    : CMainPage(name, 0, static_cast<const _QUOR_CTRLDATA*>(nullptr)), m_nPort(port == 1 ? 1 : 0)
+{
+    std::vector<SAlarmRow> alarms;
+    std::vector<SErrorRow> errors;
+    existingRows(m_nPort, &alarms, &errors);
+
+    m_pBar = new CGuiBigOkResult(m_nPort, "");
+    m_pAlarms = new sSummaryAlarmResult[alarms.size() + 1];
+    m_pErrors = new sSummaryErrorResult[errors.size() + 1];
+    for (size_t i = 0; i < alarms.size(); ++i)
+        m_pAlarms[i] = {alarms[i].cur, alarms[i].cnt};
+    m_pAlarms[alarms.size()] = {nullptr, nullptr};
+    for (size_t i = 0; i < errors.size(); ++i)
+        m_pErrors[i] = {errors[i].cur, errors[i].cnt};
+    m_pErrors[errors.size()] = {nullptr, nullptr};
+    m_pBar->AddResult(m_pAlarms);
+    m_pBar->AddResult(m_pErrors);
+    m_widgets = {m_pBar, new CGuiInfoLabel("Summary", m_nPort), new CGuiRemainingLabel(m_nPort)};
+
+    for (const SAlarmRow& a : alarms)
+        m_leds.push_back(new CLedAlarmBox(a.title, a.cur, a.cnt, nullptr));
+    m_pLeds = new CLedArea("Alarms", nullptr);
+    m_pLeds->SetBoxes(m_leds.data(), static_cast<int>(m_leds.size()));
+    m_pLeds->setWidth(kLedWidth);
+    m_pSummary = new CSummarySheet(m_widgets.data(), static_cast<int>(m_widgets.size()), m_pLeds);
+    m_entries.emplace_back(new CTabSheetPageCtrl::CPageParameter(m_pSummary));
+
+    CUint32Result* started = ppResultStimCnt[m_nPort];
+    CUint32Result* elapsed = ppResultEtimCnt[m_nPort];
+    if (store) {
+        for (const SAlarmRow& a : alarms)
+            if (a.event)
+                m_rows.push_back(new CTickerTapeRow(a.title, store, a.event->getEventId(), nullptr));
+        for (const SErrorRow& e : errors)
+            if (e.event)
+                m_rows.push_back(new CTickerTapeRow(e.title, store, e.event->getEventId(), nullptr));
+        m_pTicker = new CTickerTapeSheet("Alarms and errors", store, started, elapsed);
+        m_pTicker->SetRows(m_rows.data(), static_cast<int>(m_rows.size()));
+        m_entries.emplace_back(new CTabSheetPageCtrl::CPageParameter(m_pTicker));
+        for (const SErrorRow& e : errors)
+            if (e.event) {
+                m_pHistogram = new CHistogramSheet(e.title, store, started, elapsed, e.event->getEventId());
+                m_entries.emplace_back(new CTabSheetPageCtrl::CPageParameter(m_pHistogram));
+                break;
+            }
+    }
+    for (auto& entry : m_entries)
+        m_entryList.push_back(entry.get());
+    m_pPages = new CTabSheetPageCtrl(PAGES_ID);
+    m_pPages->SetPages(m_entryList.data(), static_cast<int>(m_entryList.size()));
+}
+
+CBrennResultsStandIn::~CBrennResultsStandIn()
+{
+    if (getHwnd() != HWND_INVALID)
+        destroyWindow(0);
+    delete m_pPages;
+    delete m_pHistogram;
+    delete m_pTicker;
+    for (CTickerTapeRow* row : m_rows)
+        delete row;
+    delete m_pSummary;
+    delete m_pLeds;
+    for (CLedBox* box : m_leds)
+        delete box;
+    m_pBar->RemoveResult(m_pAlarms);
+    m_pBar->RemoveResult(m_pErrors);
+    for (CGuiObject* w : m_widgets)
+        delete w;
+    delete[] m_pAlarms;
+    delete[] m_pErrors;
+}
+
+int CBrennResultsStandIn::destroyWindow(int erase)
+{
+    // The sheets' windows first: they are the page's objects, not the kit's.
+    m_pPages->destroyWindow(0);
+    return CMainPage::destroyWindow(erase);
+}
+
+int CBrennResultsStandIn::onCreateChild()
+{
+    CMainPage::onCreateChild();
+    RECT rc{0, 0, 0, 0};
+    getClientRect(&rc);
+    m_pPages->createWindow(rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top, PAGES_ID, this, WS_VISIBLE, 0);
+    return 0;
+}
+
+int CBrennResultsStandIn::getTopNavigationText(char* out)
+{
+    if (out)
+        std::strcpy(out, ">Home>Results");
+    return 1;
+}
+
+int CBrennResultsStandIn::onCommand(unsigned int id, unsigned int code, CWnd* sender)
+{
+    if (code == 0x2001 || code == CTabSheetPageCtrl::CODE_JUMP)
+        return m_pPages->onCommand(id, code, sender);
+    return CMainPage::onCommand(id, code, sender);
+}

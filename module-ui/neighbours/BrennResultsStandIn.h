@@ -1,0 +1,70 @@
+// Stand-in of the module's results page (41113) until its subsystem builds
+// it: a page control over a summary sheet (the port's verdict bar, its time
+// bars and a LED sheet of its alarms), a ticker tape of the alarms and
+// errors, and a histogram of the first error, over the engine objects that
+// exist: an alarm or error whose block is not built makes nothing.
+#pragma once
+
+#include "gui/framework/CMainPage.h"
+#include "module-ui/widgets/CTabSheetPageCtrl.h"
+
+#include <memory>
+#include <vector>
+
+class CEventStore;
+class CGuiBigOkResult;
+class CGuiObject;
+class CGuiResultGrid;
+class CHistogramSheet;
+class CLedArea;
+class CLedBox;
+class CTickerTapeRow;
+class CTickerTapeSheet;
+struct sSummaryAlarmResult;
+struct sSummaryErrorResult;
+
+class CBrennResultsStandIn : public CMainPage {
+public:
+    static constexpr int PAGE_ID = 41113;
+    static constexpr int PAGES_ID = 90;
+    enum { PAGE_SUMMARY = 0, PAGE_TICKER = 1, PAGE_HISTOGRAM = 2 };
+
+    // `store`: the port's event store (may be null: no tape, no histogram).
+    CBrennResultsStandIn(const char* name, int port, CEventStore* store);
+    ~CBrennResultsStandIn() override;
+
+    int destroyWindow(int erase) override;
+    int onCreateChild() override;
+    int onCommand(unsigned int id, unsigned int code, CWnd* sender) override;
+    // Start, Stop and Restart stay at hand on a results page.
+    int isWithToolBox() override { return 1; }
+    int getTopNavigationText(char* out) override;
+
+    CGuiBigOkResult* getBar() const { return m_pBar; }
+    CLedArea* getLedArea() const { return m_pLeds; }
+    CTabSheetPageCtrl* getPages() const { return m_pPages; }
+    CTickerTapeSheet* getTicker() const { return m_pTicker; }
+    CHistogramSheet* getHistogram() const { return m_pHistogram; }
+    int getLedCount() const { return static_cast<int>(m_leds.size()); }
+    CLedBox* getLed(int i) const { return m_leds[static_cast<size_t>(i)]; }
+    int getTickerRowCount() const { return static_cast<int>(m_rows.size()); }
+    CTickerTapeRow* getTickerRow(int i) const { return m_rows[static_cast<size_t>(i)]; }
+
+private:
+    class CSummarySheet;
+
+    int m_nPort;
+    CGuiBigOkResult* m_pBar;
+    std::vector<CGuiObject*> m_widgets;
+    sSummaryAlarmResult* m_pAlarms;
+    sSummaryErrorResult* m_pErrors;
+    std::vector<CLedBox*> m_leds;
+    CLedArea* m_pLeds;
+    CSummarySheet* m_pSummary;
+    std::vector<CTickerTapeRow*> m_rows;
+    CTickerTapeSheet* m_pTicker = nullptr;
+    CHistogramSheet* m_pHistogram = nullptr;
+    std::vector<std::unique_ptr<CTabSheetPageCtrl::CPageParameter>> m_entries;
+    std::vector<CTabSheetPageCtrl::CPageParameter*> m_entryList;
+    CTabSheetPageCtrl* m_pPages;
+};

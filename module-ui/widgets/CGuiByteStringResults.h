@@ -1,0 +1,53 @@
+// The byte-string rows: a received trace or a vendor text shown as
+// characters (cut to the 40-character text), red with the alarm flag while
+// valid. The copy row adds a "Copy" button that writes the received bytes
+// into the expected-trace setting in one write transaction: the smaller of
+// the result's size and the setting's length is copied.
+#pragma once
+
+#include "gui/framework/CPushButton.h"
+#include "module-ui/widgets/CGuiResult.h"
+
+#include <cstdint>
+
+class CUint8ArrayParameter;
+class CUint8ArrayResult;
+
+class CGuiUint8ArrayStrResult : public CGuiResult {
+public:
+    CGuiUint8ArrayStrResult(CBoolParameter* condition, const char* title, CUint8ArrayResult* result, bool alarm);
+    void onDraw(CDC* dc) override;
+    void onPrint() override;
+
+protected:
+    // How many bytes are shown: the result's size here.
+    virtual uint32_t shownBytes() const;
+
+    CUint8ArrayResult* m_pResult;
+};
+
+class CGuiUint8ArrayStrWithCopyResult : public CGuiUint8ArrayStrResult {
+public:
+    static constexpr int BUTTON_ID = 3234;
+    static constexpr unsigned int CODE_CHANGED = 0x2001;
+
+    CGuiUint8ArrayStrWithCopyResult(CBoolParameter* condition, const char* title, CUint8ArrayResult* result,
+                                    CUint8ArrayParameter* target, bool alarm);
+    ~CGuiUint8ArrayStrWithCopyResult() override;
+
+    CPushButton* getButton() { return &m_button; }
+    // The button's press: true when the copy was accepted.
+    bool copy();
+
+    int destroyWindow(int flag) override;
+    int onCreateChild() override;
+    int onPaint(CDC* dc) override;
+    int onCommand(unsigned int id, unsigned int code, CWnd* sender) override;
+
+protected:
+    uint32_t shownBytes() const override;
+
+private:
+    CUint8ArrayParameter* m_pTarget;
+    CPushButton m_button;
+};

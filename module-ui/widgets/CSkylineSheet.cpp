@@ -1,0 +1,265 @@
+#include "module-ui/widgets/CSkylineSheet.h"
+
+#include "engine/core/Parameter.h"
+#include "engine/measure/Result.h"
+#include "gui/framework/CDC.h"
+#include "module-ui/widgets/CGuiObject.h"
+#include "module-ui/widgets/CLedBoxes.h"
+
+namespace {
+
+bool conditionHolds(CBoolParameter* condition)
+{
+    return !condition || condition->Read(CGuiObject::getGroup());
+}
+
+constexpr int kHeader = 27;
+
+}  // namespace
+
+// ---- bars ----
+
+CSkylineBox::CSkylineBox(const char* title, CWnd* notify, uint16_t jumpIndex, CBoolParameter* condition)
+    : CTabControl(title, 0, static_cast<const _QUOR_CTRLDATA*>(nullptr)), m_pTitle(title), m_pCondition(condition),
+      m_pNotify(notify), m_nJumpIndex(jumpIndex)
+{
+}
+
+CSkylineBox::~CSkylineBox()
+{
+    if (getHwnd() != HWND_INVALID)
+        destroyWindow(0);
+}
+
+bool CSkylineBox::isValid()
+{
+    return conditionHolds(m_pCondition);
+}
+
+int CSkylineBox::onLeftButtonDown(unsigned int, int, int)
+{
+    if (m_pNotify)
+        postWndMessage(m_pNotify, MSG_COMMAND, (static_cast<WPARAM>(CODE_JUMP) << 16) | m_nJumpIndex, 0);
+    return 0;
+}
+
+void CSkylineBox::updateResult()
+{
+    const int state = getCurrentState();
+    if (state == m_nState)
+        return;
+    m_nState = state;
+    if (getHwnd() == HWND_INVALID)
+        return;
+    RECT rc{0, 0, 0, 0};
+    getClientRect(&rc);
+    const RECT inside{rc.left + 1, rc.top + 1, rc.right - 1, rc.bottom - 1};
+    invalidateRect(&inside, 0, 0);
+}
+
+void CSkylineBox::paintBar(CDC* dc)
+{
+    RECT rc{0, 0, 0, 0};
+    getClientRect(&rc);
+    dc->setBkMode(BM_TRANSPARENT);
+    dc->setTextColor(PIXEL_black);
+    dc->setPenColor(PIXEL_black);
+    dc->rectangle(rc.left, rc.top, rc.right - 1, rc.bottom - 1);
+    dc->setBrushColor(LedStateColour(m_nState));
+    dc->fillBox(rc.left + 1, rc.top + 1, rc.right - rc.left - 2, 25);
+    dc->setBrushColor(PIXEL_lightwhite);
+    if (m_pTitle) {
+        RECT text{rc.left + 1, rc.top + 1, rc.right - 1, rc.bottom - 1};
+        dc->drawText(m_pTitle, -1, &text, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOCLIP);
+    }
+}
+
+CSkylineAlarmBox::CSkylineAlarmBox(const char* title, CBoolResult* current, CUint32Result* seconds, CWnd* notify,
+                                   uint16_t jumpIndex, CBoolParameter* condition)
+    : CSkylineBox(title, notify, jumpIndex, condition), m_pCurrent(current), m_pSeconds(seconds)
+{
+    m_nState = getCurrentState();
+}
+
+int CSkylineAlarmBox::onPaint(CDC* dc)
+{
+    paintBar(dc);
+    return 0;
+}
+
+int CSkylineAlarmBox::getCurrentState()
+{
+    const uint8_t g = CGuiObject::getGroup();
+    if (!m_pCurrent || !m_pCurrent->IsValid(g))
+        return 0;
+    if (m_pCurrent->Read(g))
+        return 3;
+    if (m_pCurrent->ReadSuppressed(g))
+        return 4;
+    return m_pSeconds && m_pSeconds->IsValid(g) && m_pSeconds->Read(g) != 0 ? 2 : 1;
+}
+
+CSkylineErrorBox::CSkylineErrorBox(const char* title, CBoolResult* current, CUint64Result* count, CWnd* notify,
+                                   uint16_t jumpIndex, CBoolParameter* condition)
+    : CSkylineBox(title, notify, jumpIndex, condition), m_pCurrent(current), m_pCount(count)
+{
+    m_nState = getCurrentState();
+}
+
+int CSkylineErrorBox::onPaint(CDC* dc)
+{
+    paintBar(dc);
+    return 0;
+}
+
+int CSkylineErrorBox::getCurrentState()
+{
+    const uint8_t g = CGuiObject::getGroup();
+    if (!m_pCurrent || !m_pCurrent->IsValid(g))
+        return 0;
+    if (m_pCurrent->Read(g))
+        return 3;
+    if (m_pCurrent->ReadSuppressed(g))
+        return 4;
+    return m_pCount && m_pCount->IsValid(g) && m_pCount->Read(g) != 0 ? 2 : 1;
+}
+
+// ---- columns ----
+
+CSkylineCol::CSkylineCol(const char* title, CBoolParameter* condition)
+    : CTabControl(title, 0, static_cast<const _QUOR_CTRLDATA*>(nullptr)), m_pTitle(title), m_pCondition(condition)
+{
+}
+
+CSkylineCol::~CSkylineCol()
+{
+    if (getHwnd() != HWND_INVALID)
+        destroyWindow(0);
+    for (int i = 0; i < m_nCount; ++i) {
+        delete m_ppBars[i];
+        m_ppBars[i] = nullptr;
+    }
+    m_nCount = 0;
+}
+
+void CSkylineCol::SetBoxes(CSkylineBox** bars, int count)
+{
+    m_ppBars = bars;
+    m_nCount = bars && count > 0 ? count : 0;
+}
+
+bool CSkylineCol::isValid()
+{
+    return conditionHolds(m_pCondition);
+}
+
+int CSkylineCol::destroyWindow(int flag)
+{
+    for (int i = 0; i < m_nCount; ++i)
+        if (m_ppBars[i])
+            m_ppBars[i]->destroyWindow(flag);
+    return CTabControl::destroyWindow(flag);
+}
+
+int CSkylineCol::onCreateChild()
+{
+    RECT rc{0, 0, 0, 0};
+    getClientRect(&rc);
+    int y = rc.top + kHeader;
+    for (int i = 0; i < m_nCount; ++i) {
+        CSkylineBox* bar = m_ppBars[i];
+        if (!bar || !bar->isValid())
+            continue;
+        bar->createWindow(rc.left, y, m_nWidth, BAR_HEIGHT, FIRST_BAR_ID + i, this, WS_VISIBLE, 0);
+        y += BAR_HEIGHT;
+    }
+    return CTabControl::onCreateChild();
+}
+
+int CSkylineCol::onPaint(CDC* dc)
+{
+    RECT rc{0, 0, 0, 0};
+    getClientRect(&rc);
+    dc->setBrushColor(PIXEL_black);
+    dc->fillBox(rc.left, rc.top, rc.right - rc.left, kHeader);
+    if (m_pTitle) {
+        dc->setBkMode(BM_TRANSPARENT);
+        dc->setTextColor(PIXEL_lightwhite);
+        RECT text{rc.left + 1, rc.top + 1, rc.right - 1, rc.top + kHeader};
+        dc->drawText(m_pTitle, -1, &text, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOCLIP);
+    }
+    dc->setBrushColor(PIXEL_lightwhite);
+    return 0;
+}
+
+void CSkylineCol::updateResult()
+{
+    for (int i = 0; i < m_nCount; ++i)
+        if (m_ppBars[i] && m_ppBars[i]->isValid())
+            m_ppBars[i]->updateResult();
+}
+
+// ---- the sheet ----
+
+CSkylineSheet::CSkylineSheet() : CGuiTabSheet("CSkylineSheet") {}
+
+CSkylineSheet::~CSkylineSheet()
+{
+    if (getHwnd() != HWND_INVALID)
+        destroyWindow(0);
+}
+
+void CSkylineSheet::SetCols(CSkylineCol** columns, int count)
+{
+    m_ppColumns = columns;
+    m_nCount = columns && count > 0 ? count : 0;
+}
+
+int CSkylineSheet::destroyWindow(int flag)
+{
+    for (int i = 0; i < m_nCount; ++i)
+        if (m_ppColumns[i])
+            m_ppColumns[i]->destroyWindow(flag);
+    return CGuiTabSheet::destroyWindow(flag);
+}
+
+int CSkylineSheet::onCreateChild()
+{
+    setTimer(TIMER_ID, 50);
+    RECT rc{0, 0, 0, 0};
+    getClientRect(&rc);
+    int x = rc.left;
+    for (int i = 0; i < m_nCount; ++i) {
+        CSkylineCol* col = m_ppColumns[i];
+        if (!col || !col->isValid())
+            continue;
+        col->createWindow(x, rc.top, col->getWidth(), rc.bottom - rc.top, FIRST_COLUMN_ID + i, this, WS_VISIBLE, 0);
+        x += col->getWidth();
+    }
+    return CGuiTabSheet::onCreateChild();
+}
+
+int CSkylineSheet::onPaint(CDC* dc)
+{
+    RECT rc{0, 0, 0, 0};
+    getClientRect(&rc);
+    dc->setBrushColor(PIXEL_black);
+    dc->fillBox(rc.left, rc.top, rc.right - rc.left, kHeader);
+    dc->setBrushColor(PIXEL_lightwhite);
+    return 0;
+}
+
+int CSkylineSheet::onTimer(int timerId)
+{
+    if (timerId != TIMER_ID)
+        return CGuiTabSheet::onTimer(timerId);
+    updateResult();
+    return 0;
+}
+
+void CSkylineSheet::updateResult()
+{
+    for (int i = 0; i < m_nCount; ++i)
+        if (m_ppColumns[i] && m_ppColumns[i]->isValid())
+            m_ppColumns[i]->updateResult();
+}
