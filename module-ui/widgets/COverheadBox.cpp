@@ -79,17 +79,24 @@ COverheadBoxResultMultiArray::COverheadBoxResultMultiArray(const char* caption, 
 {
 }
 
+void COverheadBoxResultMultiArray::valueText(char out[4]) const
+{
+    const uint8_t group = CGuiObject::getGroup();
+    if (m_pResult && m_pResult->IsValid(group))
+        std::snprintf(out, 4, "%02X", m_pResult->Read(m_nIndex, group));
+    else
+        std::snprintf(out, 4, "**");
+}
+
 void COverheadBoxResultMultiArray::onPaintData(CDC* dc)
 {
     const uint8_t group = CGuiObject::getGroup();
     m_bLastValid = m_pResult && m_pResult->IsValid(group);
-    if (!m_bLastValid) {
-        drawValue(dc, "**");
-        return;
-    }
-    m_nLastValue = m_pResult->Read(m_nIndex, group);
-    char text[4];
-    std::snprintf(text, sizeof text, "%02X", m_nLastValue);
+    m_nLastValue = m_bLastValid ? m_pResult->Read(m_nIndex, group) : 0;
+    // What is stored is what is shown.
+    char text[4] = "**";
+    if (m_bLastValid)
+        std::snprintf(text, sizeof text, "%02X", m_nLastValue);
     drawValue(dc, text);
 }
 

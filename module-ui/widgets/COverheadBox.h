@@ -86,6 +86,8 @@ public:
     void onPaintData(CDC* dc) override;
     bool updateData(CDC* dc) override;
     void onLeftButtonDown(unsigned int flags, int x, int y) override;
+    // What the value area shows now: "**" or the byte as "%02X".
+    void valueText(char out[4]) const;
 
 private:
     CUint8ArrayResult* m_pResult;

@@ -116,6 +116,22 @@ TEST_F(Overhead, ARowPlacesItsBoxesSideBySide)
     EXPECT_EQ(44, row.getHeight());
 }
 
+TEST_F(Overhead, AnInvalidResultShowsTwoStarsUntilItIsValid)
+{
+    COverheadBoxResultMultiArray box("B", "B", PIXEL_lightwhite, PIXEL_black, &result, 7, 8, 44000, 40);
+    char text[4];
+    result.Invalidate(0);
+    box.valueText(text);
+    EXPECT_STREQ("**", text);
+    result.Write(7, 0x5A, 0);
+    result.Validate(0);
+    box.valueText(text);
+    EXPECT_STREQ("5A", text);
+    COverheadBoxResultMultiArray none("B", "B", PIXEL_lightwhite, PIXEL_black, nullptr, 0, 0, 44000, 40);
+    none.valueText(text);
+    EXPECT_STREQ("**", text);
+}
+
 TEST_F(Overhead, ATouchOnAnEdgeOpensNothingAndInsideOpensTheBytesPage)
 {
     COverheadBoxResultMultiArray r("J0", "J0 byte", PIXEL_lightwhite, PIXEL_black, &result, 5, 3, 44000, 40);
