@@ -4,6 +4,9 @@
 // receive key, none for the pattern check's service flag), the values Init
 // leaves, the port type kept by Stm4 and Stm16, and the states that write
 // nothing.
+#include "engine/blocks/BlockList.h"
+#include "engine/blocks/generic/tests/support/BlockEngine.h"
+#include "engine/measure/Result.h"
 #include "module-ui/setup/CAutoConfig.h"
 #include "module-ui/setup/tests/support/AutoConfigEngine.h"
 
@@ -256,4 +259,41 @@ TEST(AutoConfigSettings, ARefusedStateIsRolledBackAndItsMessageStaysInTheLog)
     char* message = engine.Logger().GetError();
     EXPECT_STREQ("no STM-16 here", message);
     free(message);
+}
+
+TEST(AutoConfigObjects, OnTheEngineOfThisBuildOnlyThePatternTestAndTheDs1TransmitterAreMissing)
+{
+    blocktest::CBlockEngine engine(1, 0, false, AllBlocks());
+    const SObjects objects = SObjects::ofPort(0);
+    EXPECT_STREQ("RxPrbsPatt", objects.firstMissing());
+    std::vector<std::string> missing;
+    for (int i = 0; i < PARAM_COUNT; ++i) {
+        SCOPED_TRACE(kParams[i].name);
+        if (!objects.param[i]) {
+            missing.push_back(kParams[i].name);
+            continue;
+        }
+        // The table's keys are the engine's.
+        if (kParams[i].key) {
+            EXPECT_STREQ(kParams[i].key, objects.param[i]->getName());
+        }
+        EXPECT_EQ(kParams[i].isBool, dynamic_cast<CBoolParameter*>(objects.param[i]) != nullptr);
+    }
+    EXPECT_EQ(std::vector<std::string>(
+                  {"RxPrbsPatt", "RxPrbsInvert", "RxPrbsOos", "Tx1M5Framing", "TxPrbsPatt", "TxPrbsInvert"}),
+              missing);
+#define ACFG_PARAM(Id, Class, Entry, Key, Twin, Need)
+    // The pattern test's two results are still to come.
+    auto result = [](const char* id, const CResult* r, const char* key) {
+        SCOPED_TRACE(id);
+        const bool pending = std::string(id) == "Lss" || std::string(id) == "Bit";
+        ASSERT_EQ(pending, r == nullptr);
+        if (r) {
+            EXPECT_STREQ(key, r->getName());
+        }
+    };
+#define ACFG_RESULT(Id, Class, Entry, Key) result(#Id, objects.Id, Key);
+#include "module-ui/setup/AutoConfigObjects.def"
+#undef ACFG_PARAM
+#undef ACFG_RESULT
 }
