@@ -230,8 +230,9 @@ void CAutoConfig::pollWorker()
 {
     if (IsRunning())
         return;
+    // The tag stays until the sheet goes: a box whose posted close has not
+    // been handled yet is still closed with the sheet.
     CConfigMsgBox::postClose(POPUP_WAIT, kCloseResult, m_nBoxTag);
-    m_nBoxTag = 0;
     killTimer(TIMER_WORKER);
     // A stop while Init was applied ends the search here.
     if (m_bRunning)

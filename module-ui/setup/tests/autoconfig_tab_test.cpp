@@ -286,6 +286,37 @@ TEST_F(AutoConfigTab, FastEndsAfterTheFirstStepWhenEverythingHolds)
     EXPECT_EQ(nullptr, Popup(CAutoConfig::POPUP_WAIT));
 }
 
+TEST_F(AutoConfigTab, AStopWhileInitIsAppliedEndsTheSearchOnceTheWorkerIsDone)
+{
+    CAutoConfig* sheet = OpenTab();
+    engine.SetResult(engine.objects.Los, true);
+    Press(CAutoConfig::ID_START);
+    std::atomic<bool> held{false}, release{false};
+    std::thread holder([&] {
+        CWriteTransaction t(&engine.Manager(), 0);
+        held = true;
+        while (!release.load())
+            std::this_thread::yield();
+        t.Recover();
+    });
+    while (!held.load())
+        std::this_thread::yield();
+    Ticks(50);
+    ASSERT_TRUE(PumpUntil([&] { return sheet->isBusy(); }));
+    Press(CAutoConfig::ID_STOP);
+    EXPECT_FALSE(sheet->isRunning());
+    release = true;
+    holder.join();
+    ASSERT_TRUE(PumpUntil([&] { return !sheet->isBusy(); }));
+    Ticks(50);
+    EXPECT_EQ(nullptr, Popup(CAutoConfig::POPUP_WAIT)) << "the box still closes";
+    const int executed = engine.Executed();
+    Ticks(1000);
+    EXPECT_EQ(executed, engine.Executed()) << "no step after the stop";
+    EXPECT_EQ(acInit, sheet->getState());
+    EXPECT_TRUE(sheet->getReports().empty());
+}
+
 TEST_F(AutoConfigTab, WhileInitIsAppliedTheTabStaysAndLeavingItEndsTheSearchCleanly)
 {
     CAutoConfig* sheet = OpenTab();
