@@ -263,7 +263,12 @@ TEST(AutoConfigSettings, ARefusedStateIsRolledBackAndItsMessageStaysInTheLog)
 
 TEST(AutoConfigObjects, OnTheEngineOfThisBuildOnlyThePatternTestAndTheDs1TransmitterAreMissing)
 {
-    blocktest::CBlockEngine engine(1, 0, false, AllBlocks());
+    // Every block but the generic receiver, which the fixture builds first.
+    std::vector<SBlock> blocks;
+    for (const SBlock& b : AllBlocks())
+        if (b.block != EBlock::GenRx)
+            blocks.push_back(b);
+    blocktest::CBlockEngine engine(1, 0, false, blocks);
     const SObjects objects = SObjects::ofPort(0);
     EXPECT_STREQ("RxPrbsPatt", objects.firstMissing());
     std::vector<std::string> missing;
