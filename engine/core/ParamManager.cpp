@@ -3,7 +3,9 @@
 #include <cstring>
 #include <mutex>
 #include <string_view>
+#include <typeinfo>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/core/BatchSender.h"
 #include "engine/core/EraseAll.h"
@@ -258,12 +260,13 @@ bool CParamManager::Copy(CParamManager* source, uint8_t group)
 {
     if (source == nullptr)
         return true;
-    // First registered parameter per name, as Find would return it.
-    std::unordered_map<std::string_view, CParameter*> byName;
+    // Every registered parameter per name, in registration order: a key may
+    // name parameters of two kinds (a signalling state and its user value).
+    std::unordered_map<std::string_view, std::vector<CParameter*>> byName;
     byName.reserve(m_parameters.size());
     for (CParameter* parameter : m_parameters) {
         if (parameter->getName() != nullptr)
-            byName.emplace(parameter->getName(), parameter);
+            byName[parameter->getName()].push_back(parameter);
     }
     // By index: the lists do not change while settings are copied.
     const std::vector<CParameter*>& from = source->m_parameters;
@@ -277,7 +280,16 @@ bool CParamManager::Copy(CParamManager* source, uint8_t group)
             std::printf("Cannot find %s\n", name);
             continue;
         }
-        found->second->Copy(sourceParameter, group);
+        // The first of the same kind, else the first by name (which ignores
+        // a source of another kind).
+        CParameter* target = found->second.front();
+        for (CParameter* candidate : found->second) {
+            if (typeid(*candidate) == typeid(*sourceParameter)) {
+                target = candidate;
+                break;
+            }
+        }
+        target->Copy(sourceParameter, group);
     }
     return true;
 }

@@ -77,13 +77,15 @@ public:
     // First registered parameter with this name (exact match); null when none.
     CParameter* Find(const char* name) const;
     // Direct-writes the current value of every named parameter of source into the
-    // parameter of the same name here; prints "Cannot find %s\n" for a missing
-    // one. Opens no transaction. Returns true.
+    // parameter of the same name and kind here (a key may name two kinds), else
+    // the first of that name; prints "Cannot find %s\n" for a missing one.
+    // Opens no transaction. Returns true.
     bool Copy(CParamManager* source, uint8_t group);
     // Each registered parameter's Info in registration order.
     virtual void Info(CRemoteWriter* writer);
 
-    // Configuration text ("OrsaConfig Start2" ... "OrsaConfig End"). The path
+    // Configuration text ("OrsaConfig Start2" ... "OrsaConfig End"); a line goes
+    // to the parameter of its key and of its type word's kind. The path
     // form saves through a fresh temporary file renamed over the file (mode
     // 0644). A load resets the group and applies the text in one transaction;
     // a strict load of a text that is cut (its end line missing, even right

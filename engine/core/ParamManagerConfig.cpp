@@ -142,6 +142,54 @@ bool WriteMultiArray(CParameter* parameter, const std::string& word, uint8_t gro
     return true;
 }
 
+// True when the line's keyword is the parameter's kind.
+bool FitsKeyword(const std::string& keyword, CParameter* parameter)
+{
+    if (keyword == "BoolParam")
+        return dynamic_cast<CBoolParameter*>(parameter) != nullptr;
+    if (keyword == "EnumParam")
+        return dynamic_cast<CEnumParameter*>(parameter) != nullptr;
+    if (keyword == "Uint8Param")
+        return dynamic_cast<CUint8Parameter*>(parameter) != nullptr;
+    if (keyword == "Uint16Param")
+        return dynamic_cast<CUint16Parameter*>(parameter) != nullptr;
+    if (keyword == "Uint32Param")
+        return dynamic_cast<CUint32Parameter*>(parameter) != nullptr;
+    if (keyword == "Uint64Param")
+        return dynamic_cast<CUint64Parameter*>(parameter) != nullptr;
+    if (keyword == "FloatParam")
+        return dynamic_cast<CFloatParameter*>(parameter) != nullptr;
+    if (keyword == "StringParam")
+        return dynamic_cast<CStringParameter*>(parameter) != nullptr;
+    if (keyword == "Uint8ArrayParam")
+        return dynamic_cast<CUint8ArrayParameter*>(parameter) != nullptr;
+    if (keyword == "BoolArrayParam")
+        return dynamic_cast<CBoolArrayParameter*>(parameter) != nullptr;
+    if (keyword == "Uint8MultiArrayParam")
+        return dynamic_cast<CUint8MultiArrayParameter*>(parameter) != nullptr;
+    if (keyword == "BoolMultiArrayParam")
+        return dynamic_cast<CBoolMultiArrayParameter*>(parameter) != nullptr;
+    return false;
+}
+
+// The parameter a line names: the first of that name and of the line's
+// kind (a key may name a state and its user value), else the first of that
+// name, whose kind then fails the line.
+CParameter* FindForLine(const std::vector<CParameter*>& parameters, const std::string& name, const std::string& keyword)
+{
+    CParameter* first = nullptr;
+    for (CParameter* parameter : parameters) {
+        const char* own = parameter->getName();
+        if (own == nullptr || name != own)
+            continue;
+        if (FitsKeyword(keyword, parameter))
+            return parameter;
+        if (first == nullptr)
+            first = parameter;
+    }
+    return first;
+}
+
 // Reads the value word of one line and writes it directly. False, with
 // nothing written, when the word does not fit the keyword or the keyword
 // does not fit the parameter's kind or shape.
@@ -292,7 +340,7 @@ bool CParamManager::Load(std::istream& stream, uint8_t group, bool strict)
                 good = false;
                 break;
             }
-            CParameter* parameter = Find(name.c_str());
+            CParameter* parameter = FindForLine(m_parameters, name, keyword);
             if (parameter == nullptr) {
                 quorlog(kLogInf, "Couldn't find %s", name.c_str());
                 good = false;

@@ -101,6 +101,19 @@ void CThread::WaitForStop()
     Join();
 }
 
+bool CThread::WaitForStop(unsigned long ms)
+{
+    if (t_pCurrent == this)
+        return false;
+    {
+        std::unique_lock<std::mutex> lock(m_wakeMutex);
+        if (!m_wake.wait_for(lock, std::chrono::milliseconds(ms), [this] { return !m_bRunning.load(); }))
+            return false;
+    }
+    Join();
+    return true;
+}
+
 void CThread::Join()
 {
     if (t_pCurrent == this)

@@ -41,6 +41,9 @@ public:
     bool IsRunning() const { return m_bRunning.load(); }
     // Blocks until the thread has ended (no time limit), then joins it.
     void WaitForStop();
+    // The same for at most ms milliseconds: true, joined, once it has ended;
+    // false when it still runs then.
+    bool WaitForStop(unsigned long ms);
 
     // Suspends the caller for ms milliseconds. On an engine thread the sleep ends
     // early when the thread is asked to stop.

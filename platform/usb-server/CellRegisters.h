@@ -13,13 +13,14 @@ namespace usbsim {
 
 constexpr uint32_t kCells = 128;
 // Registers of this kind over both sets.
-constexpr int kCellRegisterCount = 2 * 8;
+constexpr int kCellRegisterCount = 2 * 12;
 
 class CCellRegisters {
 public:
     // Registers of this kind, in each set: the E1 and DS1 receive timeslot
-    // selections, the DS1 in-band loop-up and loop-down patterns, and the E1
-    // transmitter's NFAS bit, ABCD, idle pattern and timeslot switch memories.
+    // selections, the DS1 in-band loop-up and loop-down patterns, the E1
+    // transmitter's NFAS bit, ABCD, idle pattern and timeslot switch memories,
+    // and the DS1 transmitter's idle, data-link, timeslot and ABCD memories.
     static bool IsCellRegister(uint16_t address);
 
     // The wire side: any write.

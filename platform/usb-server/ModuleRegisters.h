@@ -58,6 +58,12 @@ constexpr uint16_t kE1TxSaCells = 0xD61;
 constexpr uint16_t kE1TxAbcdCells = 0xD62;
 constexpr uint16_t kE1TxIdleCells = 0xD63;
 constexpr uint16_t kE1TxTsCells = 0xD65;
+// The DS1 transmitter, transmit area: its idle pattern (16 cells), ESF data
+// link (32), timeslot switch (25) and ABCD signalling (96) memories.
+constexpr uint16_t kDs1TxIdleCells = 0xD43;
+constexpr uint16_t kDs1TxDataLinkCells = 0xD45;
+constexpr uint16_t kDs1TxTsCells = 0xD46;
+constexpr uint16_t kDs1TxAbcdCells = 0xD4A;
 
 inline uint16_t transmitAddress(int set, uint16_t offset)
 {

@@ -493,6 +493,64 @@ TEST(ConfigLoad, FailedStrictLoadPutsBackWhatTheResetAndTheAutosChanged)
     }
 }
 
+// A key shared by a state (enum) and its user value (byte), the state first.
+struct CSharedKey {
+    CErrorLogger logger;
+    CParamManager manager{nullptr, &logger};
+    CEnumParameter state{&manager, 4, "S:AB", nullptr, nullptr, 0};
+    CUint8Parameter value{&manager, "S:AB", nullptr, 0, 3, 0};
+
+    void Set(int32_t s, uint8_t v)
+    {
+        manager.StartWrite(0);
+        state.Write(s, 0);
+        value.Write(v, 0);
+        ASSERT_TRUE(manager.Vote(0));
+        manager.Execute(0);
+    }
+};
+
+TEST(ConfigSharedKey, EachLineGoesToTheParameterOfItsKind)
+{
+    CSharedKey saved;
+    saved.Set(1, 2);
+    std::ostringstream text;
+    ASSERT_TRUE(saved.manager.Save(text, 0));
+    EXPECT_EQ(text.str(), "OrsaConfig Start2\nEnumParam S:AB V C 1\nUint8Param S:AB V C 2\nOrsaConfig End\n");
+
+    // The byte's line first: the order of the lines does not matter.
+    for (const char* body :
+         {"EnumParam S:AB V C 1\nUint8Param S:AB V C 2\n", "Uint8Param S:AB V C 2\nEnumParam S:AB V C 1\n"}) {
+        SCOPED_TRACE(body);
+        CSharedKey loaded;
+        std::istringstream in(std::string("OrsaConfig Start2\n") + body + "OrsaConfig End\n");
+        EXPECT_TRUE(loaded.manager.Load(in, 0, true));
+        EXPECT_EQ(loaded.state.Read(0), 1);
+        EXPECT_EQ(loaded.value.Read(0), 2);
+    }
+
+    // A kind no parameter of the key has still fails the load, and changes nothing.
+    CSharedKey other;
+    other.Set(3, 1);
+    std::istringstream bad("OrsaConfig Start2\nFloatParam S:AB V C 1.5\nOrsaConfig End\n");
+    EXPECT_FALSE(other.manager.Load(bad, 0, true));
+    EXPECT_EQ(other.state.Read(0), 3);
+    EXPECT_EQ(other.value.Read(0), 1);
+}
+
+TEST(ConfigSharedKey, CopyBringsEachValueToTheParameterOfItsKind)
+{
+    CSharedKey from;
+    from.Set(2, 3);
+    CSharedKey to;
+    to.manager.StartWrite(0);
+    EXPECT_TRUE(to.manager.Copy(&from.manager, 0));
+    ASSERT_TRUE(to.manager.Vote(0));
+    to.manager.Execute(0);
+    EXPECT_EQ(to.state.Read(0), 2);
+    EXPECT_EQ(to.value.Read(0), 3);
+}
+
 // Saving and loading files in a private directory.
 class ConfigFile : public ::testing::Test {
 protected:

@@ -121,6 +121,32 @@ TEST(Thread, StopWithoutWaitEndsTheThreadCooperatively)
     EXPECT_FALSE(thread.IsRunning());
 }
 
+// Holds its body on a semaphore that only the test releases.
+class CHeldThread : public CThread {
+public:
+    CHeldThread() : CThread(1), release(0) {}
+    ~CHeldThread() override
+    {
+        release.Release();
+        Stop(true);
+    }
+    void Run(void*) override { release.Wait(); }
+    COSSemaphore release;
+};
+
+TEST(Thread, BoundedWaitGivesUpOnAThreadThatHoldsOnAndJoinsOneThatEnded)
+{
+    CHeldThread thread;
+    thread.Start(nullptr);
+    thread.Stop(false);
+    EXPECT_FALSE(thread.WaitForStop(10)) << "the body still holds";
+    EXPECT_TRUE(thread.IsRunning());
+    thread.release.Release();
+    EXPECT_TRUE(thread.WaitForStop(30000));
+    EXPECT_FALSE(thread.IsRunning());
+    EXPECT_TRUE(thread.WaitForStop(0)) << "an ended thread at once";
+}
+
 TEST(Thread, StopOnAStoppedObjectDoesNothing)
 {
     CSleepyThread thread;

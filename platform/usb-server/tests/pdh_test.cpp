@@ -166,6 +166,22 @@ TEST_F(UsbPdh, TransmitMemoriesKeepTheirCellsToo)
     EXPECT_EQ(Status("cells 0x0D64"), "fail not an addressed bit-array register: 0x0D64");
 }
 
+TEST_F(UsbPdh, Ds1TransmitMemoriesKeepTheirCells)
+{
+    // The DS1 transmitter's idle, data-link, timeslot and ABCD memories; the
+    // framing and loopback registers between them hold fields.
+    const Bytes batch = Write(0x0D43, 0x8F) + Write(0x0D45, 0x9F) + Write(0x0D46, 0x98) + Write(0x0D4A, 0xDF) +
+                        Write(0x8D4A, 0x80) + Write(0x0D46, 0x18) + Write(0x0D46, 0x97);
+    ASSERT_TRUE(Synced(batch, 0).empty());
+    EXPECT_EQ(Status("cells 0x0D43 16"), CellsOn(16, {15}));
+    EXPECT_EQ(Status("cells 0x0D45 32"), CellsOn(32, {31}));
+    EXPECT_EQ(Status("cells 0x0D46 25"), CellsOn(25, {23}));
+    EXPECT_EQ(Status("cells 0x0D4A 96"), CellsOn(96, {95}));
+    EXPECT_EQ(Status("cells 0x8D4A 2"), CellsOn(2, {0}));
+    EXPECT_EQ(Status("cells 0x0D44"), "fail not an addressed bit-array register: 0x0D44");
+    EXPECT_EQ(Status("cells 0x0D49"), "fail not an addressed bit-array register: 0x0D49");
+}
+
 }  // namespace
 
 namespace {

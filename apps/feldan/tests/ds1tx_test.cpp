@@ -1,0 +1,103 @@
+// feldan's DS1 transmitter over its remote port: an ESF DS1 with the FDL
+// loop type sends the data link's idle word, SF turns the loop type back
+// into IN, and a wink on the VF channel's AB bits shows in the stand-in's
+// timed log: on-hook at once, off-hook after 100 ms, on-hook again after
+// another 100 ms.
+
+#include "apps/feldan/tests/support/FeldanSession.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+using feldantest::CFeldan;
+using feldantest::Eventually;
+using Replies = std::vector<std::string>;
+
+// Transmit area of instance 0: the data-link and signalling memories.
+constexpr unsigned kDataLink = 0x0D45;
+constexpr unsigned kAbcd = 0x0D4A;
+
+// The answer of "cells" for a 16-bit word in both halves of 32 cells.
+std::string WordCells(uint16_t word)
+{
+    std::string answer = "ok";
+    for (int k = 0; k < 32; ++k)
+        answer += (word >> (k % 16)) & 1 ? " 1" : " 0";
+    return answer;
+}
+
+struct SWrite {
+    double ms;
+    uint8_t value;
+};
+
+// The writes of one address from a log position on, with their times:
+// "SEQ +MS.mmm batch N: write 0xAAAA <- 0xVV".
+std::vector<SWrite> TimedWrites(CFeldan& feldan, uint64_t from, unsigned at)
+{
+    std::vector<SWrite> writes;
+    const std::string all = feldan.Control("log times " + std::to_string(from));
+    size_t start = 0;
+    while (start < all.size()) {
+        size_t end = all.find('\n', start);
+        if (end == std::string::npos)
+            end = all.size();
+        const std::string line = all.substr(start, end - start);
+        start = end + 1;
+        unsigned long long seq = 0;
+        double ms = 0;
+        unsigned batch = 0, address = 0, value = 0;
+        if (std::sscanf(line.c_str(), "%llu +%lf batch %u: write 0x%x <- 0x%x", &seq, &ms, &batch, &address, &value) ==
+                5 &&
+            address == at)
+            writes.push_back({ms, static_cast<uint8_t>(value)});
+    }
+    return writes;
+}
+
+class FeldanDs1Tx : public feldantest::FeldanSession {};
+
+TEST_F(FeldanDs1Tx, DataLinkIdleLoopTypeAndWink)
+{
+    Start();
+
+    EXPECT_EQ(feldan->Remote(":TX:LINE PDH;:TX:RATE:HI 1M5;:TX:RATE:LO 1M5;:TX:PDH:1M5:FRAM ESF;"
+                             ":TX:PDH:1M5:LOOP:TYPE FDL;"),
+              Replies{"OK"});
+    // The idle flag 0x7E after 0xFF, in both halves of the pattern.
+    std::string cells;
+    EXPECT_TRUE(Eventually([&] {
+        cells = feldan->Control("cells " + std::to_string(kDataLink) + " 32");
+        return cells.rfind(WordCells(0x7EFF), 0) == 0;
+    })) << cells;
+    EXPECT_EQ(feldan->Remote(":TX:PDH:1M5:LOOP:TYPE?;"), (Replies{"FDL;", "OK"}));
+    EXPECT_EQ(feldan->Remote(":TX:PDH:1M5:FRAM SF;"), Replies{"OK"});
+    EXPECT_EQ(feldan->Remote(":TX:PDH:1M5:LOOP:TYPE?;"), (Replies{"IN;", "OK"}));
+
+    // A wink on channel 1: its A bit is cell 0 of the signalling memory.
+    EXPECT_EQ(feldan->Remote(":VF TRUE;"), Replies{"OK"});
+    const uint64_t mark = feldan->LogMark();
+    EXPECT_EQ(feldan->Remote(":TX:PDH:1M5:VF:AB WINK;"), Replies{"OK"});
+    std::vector<SWrite> a;
+    EXPECT_TRUE(Eventually([&] {
+        a.clear();
+        for (const SWrite& w : TimedWrites(*feldan, mark, kAbcd))
+            if ((w.value & 0x7F) == 0)
+                a.push_back(w);
+        return a.size() >= 3;
+    })) << a.size();
+    ASSERT_EQ(a.size(), 3u);
+    EXPECT_EQ(a[0].value, 0x00);
+    EXPECT_EQ(a[1].value, 0x80);
+    EXPECT_EQ(a[2].value, 0x00);
+    EXPECT_GE(a[1].ms - a[0].ms, 90.0);
+    EXPECT_GE(a[2].ms - a[1].ms, 90.0);
+}
+
+}  // namespace
