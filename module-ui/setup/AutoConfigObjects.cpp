@@ -17,6 +17,7 @@
 #include "engine/blocks/section/SohRxParams.h"
 #include "engine/blocks/tcarrier/Ds1RxMeasure.h"
 #include "engine/blocks/tcarrier/Ds1RxParams.h"
+#include "engine/blocks/tcarrier/Ds1TxParams.h"
 #include "engine/blocks/tcarrier/Ds3RxMeasure.h"
 #include "engine/blocks/tcarrier/Ds3RxParams.h"
 #include "engine/blocks/tcarrier/Ds3TxParams.h"

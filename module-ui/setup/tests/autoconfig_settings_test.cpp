@@ -261,7 +261,7 @@ TEST(AutoConfigSettings, ARefusedStateIsRolledBackAndItsMessageStaysInTheLog)
     free(message);
 }
 
-TEST(AutoConfigObjects, OnTheEngineOfThisBuildOnlyThePatternTestAndTheDs1TransmitterAreMissing)
+TEST(AutoConfigObjects, OnTheEngineOfThisBuildOnlyThePatternTestIsMissing)
 {
     // Every block but the generic receiver, which the fixture builds first.
     std::vector<SBlock> blocks;
@@ -284,8 +284,7 @@ TEST(AutoConfigObjects, OnTheEngineOfThisBuildOnlyThePatternTestAndTheDs1Transmi
         }
         EXPECT_EQ(kParams[i].isBool, dynamic_cast<CBoolParameter*>(objects.param[i]) != nullptr);
     }
-    EXPECT_EQ(std::vector<std::string>(
-                  {"RxPrbsPatt", "RxPrbsInvert", "RxPrbsOos", "Tx1M5Framing", "TxPrbsPatt", "TxPrbsInvert"}),
+    EXPECT_EQ(std::vector<std::string>({"RxPrbsPatt", "RxPrbsInvert", "RxPrbsOos", "TxPrbsPatt", "TxPrbsInvert"}),
               missing);
 #define ACFG_PARAM(Id, Class, Entry, Key, Twin, Need)
     // The pattern test's two results are still to come.
