@@ -3,6 +3,7 @@
 #pragma once
 
 class CBoolParameter;
+class CBoolResult;
 class CEnumParameter;
 class CStatusEvent;
 

@@ -2,6 +2,7 @@
 
 #include "engine/blocks/generic/GenRxParams.h"
 #include "engine/core/Parameter.h"
+#include "module-ui/setup/CAutoConfig.h"
 #include "module-ui/setup/CGeneralSetup.h"
 #include "module-ui/setup/CMeasurementSetup.h"
 #include "module-ui/setup/CSetupPlaceholderSheet.h"
@@ -110,7 +111,7 @@ int CBrennSetupPage::deleteGeneralSetupUI()
 int CBrennSetupPage::createAutoConfigUI()
 {
     deleteAutoConfigUI();
-    m_pAutoConfig = new CSetupPlaceholderSheet("Auto-config", m_nPort);
+    m_pAutoConfig = new CAutoConfig(m_nPort);
     placeSheet(m_pAutoConfig, TAB_AUTOCONFIG);
     return 0;
 }

@@ -15,6 +15,8 @@
 #include "module-ui/shell/BrennPageBlocks.h"
 #include "module-ui/shell/BrennPlaceholderPage.h"
 #include "module-ui/widgets/CGuiObject.h"
+#include "module-ui/widgets/COverheadBox.h"
+#include "module-ui/widgets/COverheadMultiMsgBox.h"
 
 #include <cstring>
 
@@ -37,7 +39,9 @@ enum EArgs {
     kProfiles,
     kTribScan,
     kByteBox,
-    kOtnBox
+    kOtnBox,
+    kResultByte,  // the overhead sheets' byte boxes: their records
+    kParamByte
 };
 
 struct SPageRow {
@@ -90,12 +94,14 @@ CMainPage* CBrennMainFrame::allocMainPage_port(int port, int pageId, void* param
             row = &r;
             break;
         }
-    const bool needsBlock =
-        row && (row->args == kInit || row->args == kExit || row->args == kByteBox || row->args == kOtnBox);
-    const int want = !row                    ? 0
-                     : row->args == kByteBox ? static_cast<int>(sizeof(SBrennByteBoxParam))
-                     : row->args == kOtnBox  ? static_cast<int>(sizeof(SBrennOtnBoxParam))
-                                             : static_cast<int>(sizeof(SBrennSeqPageParam));
+    const bool needsBlock = row && (row->args == kInit || row->args == kExit || row->args == kByteBox ||
+                                    row->args == kOtnBox || row->args == kResultByte || row->args == kParamByte);
+    const int want = !row                       ? 0
+                     : row->args == kByteBox    ? static_cast<int>(sizeof(SBrennByteBoxParam))
+                     : row->args == kOtnBox     ? static_cast<int>(sizeof(SBrennOtnBoxParam))
+                     : row->args == kResultByte ? static_cast<int>(sizeof(SOverheadResultByte))
+                     : row->args == kParamByte  ? static_cast<int>(sizeof(SOverheadParamByte))
+                                                : static_cast<int>(sizeof(SBrennSeqPageParam));
     if (!row || (needsBlock && (params == nullptr || size < want))) {
         CMainPage* page = CKestaMainFrame::allocMainPage(pageId, params);
         quorlog(kDbg1, "done!(ret=%p)", static_cast<void*>(page));
@@ -156,6 +162,18 @@ CMainPage* CBrennMainFrame::allocMainPage_port(int port, int pageId, void* param
         std::memcpy(&block, params, sizeof block);
         args.text = block.title ? block.title : "";
         args.flag = block.flag ? 1 : 0;
+        break;
+    }
+    case kResultByte: {
+        SOverheadResultByte r;
+        std::memcpy(&r, params, sizeof r);
+        page = new COverheadMultiResultMsgBox(r.byteName, r.byteNumber, r.result, r.index);
+        break;
+    }
+    case kParamByte: {
+        SOverheadParamByte r;
+        std::memcpy(&r, params, sizeof r);
+        page = new COverheadMultiParamMsgBox(r.byteName, r.byteNumber, r.parameter, r.first, r.second, r.editable);
         break;
     }
     }

@@ -3,7 +3,8 @@
 // Stop stops (the status query, the button and the top text follow), and on
 // an optical transmitter "LASER On" switches the laser. The setup page opens
 // on the Signal tab; its General tab writes the engine's settings and shows
-// changes made over the remote port.
+// changes made over the remote port. Auto-config, whose pattern test has
+// not landed, shows only its band and "not available".
 // Taps wait until the screen shows what they are for.
 
 #include "apps/ostrum/tests/support/OstrumSession.h"
@@ -253,6 +254,45 @@ TEST_F(OstrumModuleUi, SetupMeasurementsFollowTheTriggerMode)
     ASSERT_EQ(ostrum->Remote(":TRIG TIMED,20,SEC;"), Replies{"OK"});
     EXPECT_TRUE(RegionChanges(timed, RowValue(2))) << "the duration shows 20";
     EXPECT_EQ(ostrum->Remote(":TRIG?;"), (Replies{"TIMED,0/0:0:20;", "OK"}));
+    EXPECT_EQ(Terminate() != -1, true);
+}
+
+TEST_F(OstrumModuleUi, AutoConfigSaysItIsNotAvailableInThisBuild)
+{
+    constexpr int kAutoConfigTabX = 595;
+    // Its band over the sheet's width from y 96, and the line under it.
+    const RECT bandTop{150, 97, 650, 99};
+    const RECT line{150, 126, 650, 156};
+    const guitest::SRgb white{255, 255, 255};
+    Start({"--serial", "SN1"});
+    WaitForHome();
+    ASSERT_TRUE(Eventually([&] {
+        const RECT buttons = InkNow(kHomeButtons);
+        return buttons.right > buttons.left;
+    })) << "no home buttons";
+    Tap(kSetupX, kSetupY);
+    ASSERT_TRUE(ostrum->WaitForError("goto home setup page...", Seconds(20))) << ostrum->Error();
+    guitest::CShot signal;
+    ASSERT_TRUE(Eventually([&] {
+        if (!Shot(&signal))
+            return false;
+        const guitest::SRgb band = signal.at(kSheetBand.left, kSheetBand.top);
+        return band.b > 100 && band.r < 40 && band.g < 40 && signal.countOther(kSheetBand, band) == 0;
+    })) << "no Signal placeholder";
+    Tap(kAutoConfigTabX, kTabY);
+    guitest::CShot shot;
+    EXPECT_TRUE(Eventually([&] {
+        if (!Shot(&shot))
+            return false;
+        const guitest::SRgb band = shot.at(bandTop.left, bandTop.top);
+        const int inked = shot.countOther(line, white);
+        return band.b > 100 && band.r < 40 && band.g < 40 && shot.countOther(bandTop, band) == 0 && inked > 50 &&
+               inked < (line.right - line.left) * (line.bottom - line.top) / 2;
+    })) << "no band with the not-available line"
+        << DiffBox(signal, RECT{140, 90, 660, 420});
+    // No buttons on the bottom row: the sheet stays white there.
+    const RECT bottom{150, 438, 650, 458};
+    EXPECT_EQ(0, shot.countOther(bottom, white)) << DiffBox(signal, bottom);
     EXPECT_EQ(Terminate() != -1, true);
 }
 

@@ -91,6 +91,14 @@ TEST_F(SetupScreen, TheFourTabsEachShowTheirSheet)
                 EXPECT_GT(ink.bottom - ink.top, (s.rows - 2) * 27) << "the rows of titles";
             }
             EXPECT_GT(now.countOther(band, rgbOf(PIXEL_darkblue)), 0);
+        } else if (s.tab == 204) {
+            // Auto-config's own band, 30 pixels over the whole width, and
+            // this build's "not available" line under it in black.
+            const RECT top{area.left, area.top + 1, area.right, area.top + 3};
+            EXPECT_EQ(0, now.countOther(top, rgbOf(PIXEL_darkblue)));
+            const RECT line{area.left, area.top + 30, area.right, area.top + 60};
+            EXPECT_GT(line.right - line.left, 0);
+            EXPECT_GT((line.right - line.left) * 30 - now.countOther(line, rgbOf(PIXEL_black)), 50) << "a text";
         } else {
             EXPECT_EQ(0, now.countOther(band, rgbOf(PIXEL_darkblue)));
         }

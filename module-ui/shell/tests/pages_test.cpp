@@ -11,6 +11,8 @@
 #include "module-ui/setup/CBrennSetupPage.h"
 #include "module-ui/shell/BrennPageBlocks.h"
 #include "module-ui/shell/tests/support/ShellFrame.h"
+#include "module-ui/widgets/COverheadBox.h"
+#include "module-ui/widgets/COverheadMultiMsgBox.h"
 
 namespace {
 
@@ -162,6 +164,42 @@ TEST_F(Pages, BoxesWithoutTheirBlockAndUnknownIdsGoToThePlatform)
     for (int id : {41901, 41910, 44000, 44012, 41101, 41103, 41999, 45000}) {
         SCOPED_TRACE(id);
         EXPECT_EQ(Make(id), nullptr);
+    }
+}
+
+TEST_F(Pages, TheOverheadByteBoxesAreMadeFromTheirWholeRecords)
+{
+    Open(1);
+    SOverheadResultByte result{"J0", 3, nullptr, 7};
+    SOverheadParamByte parameter{"C2", 0, nullptr, 1, 2, true};
+    const struct {
+        int id;
+        const void* record;
+        int size;
+        bool made;
+    } cases[] = {
+        {44000, &result, sizeof result, true},
+        {44000, &result, sizeof result - 1, false},
+        {44001, &parameter, sizeof parameter, true},
+        {44001, &parameter, 8, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.id) + " size " + std::to_string(c.size));
+        m_frame->gotoPage(c.id, c.record, c.size, 1, 0, 0);
+        kit_test_pump();
+        CMainPage* top = m_frame->getMainPage(0);
+        if (!c.made) {
+            EXPECT_EQ(m_frame->getMainPage(c.id), nullptr);
+            continue;
+        }
+        ASSERT_NE(top, nullptr);
+        ASSERT_EQ(c.id, top->getID());
+        if (c.id == 44000)
+            EXPECT_NE(nullptr, dynamic_cast<COverheadMultiResultMsgBox*>(top));
+        else
+            EXPECT_NE(nullptr, dynamic_cast<COverheadMultiParamMsgBox*>(top));
+        m_frame->closeMainPage(0, 1, c.id, 1);
+        kit_test_pump();
     }
 }
 

@@ -1,0 +1,130 @@
+// One refresh of a 10 x 9 overhead sheet (nine rows of nine result bytes and
+// a caption row): with nothing changed, with one byte changed, and with
+// every byte changed. Time per refresh, heap allocations (none) and value
+// areas drawn.
+#include "bench/engine_measure/AllocationCount.h"
+#include "engine/measure/Result.h"
+#include "engine/measure/ResultManager.h"
+#include "gui/framework/CMainFrame.h"
+#include "gui/kit-ext/KitExt.h"
+#include "module-ui/widgets/COverheadBox.h"
+#include "module-ui/widgets/COverheadRow.h"
+#include "module-ui/widgets/COverheadSheet.h"
+#include "platform-ui/shell/UIScheme.h"
+
+#include <benchmark/benchmark.h>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace {
+
+class CBenchFrame : public CMainFrame {
+public:
+    CBenchFrame() : CMainFrame("bench frame") {}
+    int init(const char*) override
+    {
+        kestaUISchemeDefaults(&g_stUIScheme, g_rcScr);
+        return 0;
+    }
+};
+
+void drain()
+{
+    MSG msg;
+    while (PeekMessageEx(&msg, 0, 0, 0, FALSE, PM_REMOVE))
+        DispatchMessage(&msg);
+}
+
+constexpr int kColumns = 9;
+constexpr int kDataRows = 9;
+
+// Changes the bytes before each refresh: none, one, or all.
+void refreshSheet(benchmark::State& state, int changed)
+{
+    quorspec_mg_withgui = 0;
+    if (InitGUI(0, nullptr) != 0) {
+        state.SkipWithError("the kit did not start");
+        return;
+    }
+    quorspec_cpluspluswnd_proc_ptr = CWnd::winProc;
+    {
+        CBenchFrame frame;
+        frame.init(nullptr);
+        CResultManager results;
+        CUint8ArrayResult bytes(&results, "OH", kColumns * kDataRows, false);
+        bytes.Validate(0);
+        std::vector<std::unique_ptr<COverheadBox>> boxes;
+        std::vector<COverheadBox*> slots;
+        for (int i = 0; i < kColumns * kDataRows; ++i) {
+            boxes.emplace_back(new COverheadBoxResultMultiArray("B", "B", PIXEL_lightwhite, PIXEL_black, &bytes, i,
+                                                                i + 1, COverheadBox::PAGE_RESULT, 60));
+            slots.push_back(boxes.back().get());
+        }
+        std::vector<std::unique_ptr<COverheadBox>> captions;
+        std::vector<COverheadBox*> captionSlots;
+        for (int c = 0; c < kColumns; ++c) {
+            captions.emplace_back(new COverheadBoxLabel("col", PIXEL_lightwhite, PIXEL_black, 60));
+            captionSlots.push_back(captions.back().get());
+        }
+        std::vector<std::unique_ptr<COverheadRow>> rows;
+        std::vector<COverheadRow*> rowSlots;
+        rows.emplace_back(new COverheadRow(false));
+        rows.back()->SetBoxes(captionSlots.data(), kColumns);
+        rowSlots.push_back(rows.back().get());
+        for (int r = 0; r < kDataRows; ++r) {
+            rows.emplace_back(new COverheadRow(true));
+            rows.back()->SetBoxes(&slots[r * kColumns], kColumns);
+            rowSlots.push_back(rows.back().get());
+        }
+        COverheadSheet sheet(false);
+        sheet.SetRows(rowSlots.data(), static_cast<int>(rowSlots.size()));
+        if (!frame.createWindow(0, 0, g_rcScr.right, g_rcScr.bottom, 30001, nullptr, WS_VISIBLE, 0) ||
+            !sheet.createWindow(0, 0, 560, 450, 900, &frame, WS_VISIBLE, 0)) {
+            state.SkipWithError("no window");
+        } else {
+            drain();
+            uint8_t value = 0;
+            long drawn = 0;
+            TakeAllocationCount();
+            for (auto _ : state) {
+                ++value;
+                for (int i = 0; i < changed; ++i)
+                    bytes.Write(i, value, 0);
+                CountAllocations(true);
+                sheet.updateData();
+                CountAllocations(false);
+                drawn += sheet.getLastDrawn();
+            }
+            const double n = static_cast<double>(state.iterations());
+            state.counters["allocs"] = static_cast<double>(TakeAllocationCount()) / n;
+            state.counters["drawn"] = static_cast<double>(drawn) / n;
+            sheet.destroyWindow(0);
+        }
+        drain();
+        frame.destroyWindow(0);
+    }
+    quorspec_cpluspluswnd_proc_ptr = nullptr;
+    TerminateGUI(0);
+}
+
+void BM_OverheadRefreshNothingChanged(benchmark::State& state)
+{
+    refreshSheet(state, 0);
+}
+BENCHMARK(BM_OverheadRefreshNothingChanged)->Unit(benchmark::kMicrosecond);
+
+void BM_OverheadRefreshOneByte(benchmark::State& state)
+{
+    refreshSheet(state, 1);
+}
+BENCHMARK(BM_OverheadRefreshOneByte)->Unit(benchmark::kMicrosecond);
+
+void BM_OverheadRefreshEveryByte(benchmark::State& state)
+{
+    refreshSheet(state, kColumns * kDataRows);
+}
+BENCHMARK(BM_OverheadRefreshEveryByte)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,34 @@
+#include "module-ui/setup/AutoConfigTables.h"
+
+const char* const sState[acCount] = {
+#define ACFG_STATE(Id, Name, W1, V1, W2, V2, Then, ThenSonet) Name,
+#include "module-ui/setup/AutoConfigStates.def"
+#undef ACFG_STATE
+};
+
+namespace autoconfig {
+
+const SStateRow kStates[acCount] = {
+#define ACFG_STATE(Id, Name, W1, V1, W2, V2, Then, ThenSonet) {W1, V1, W2, V2, ac##Then, ac##ThenSonet},
+#include "module-ui/setup/AutoConfigStates.def"
+#undef ACFG_STATE
+};
+
+const SEvalRow kEvalRows[] = {
+#define ACFG_EVAL(State, Test, Sonet, Sdh, Also, Outcome, Target) \
+    {ac##State, Test, Sonet, Sdh, Also, Outcome, ac##Target},
+#include "module-ui/setup/AutoConfigEval.def"
+#undef ACFG_EVAL
+};
+const int kEvalRowCount = static_cast<int>(sizeof kEvalRows / sizeof kEvalRows[0]);
+
+int waitTicks(eAutoConfig state)
+{
+    if (state <= acStm16)
+        return 500;
+    if (state <= acE2Unframed)
+        return 300;
+    return 50;
+}
+
+}  // namespace autoconfig

@@ -1,0 +1,269 @@
+#include "module-ui/setup/CAutoConfig.h"
+
+#include "engine/core/Parameter.h"
+#include "engine/core/WriteTransaction.h"
+#include "gui/framework/CDC.h"
+#include "gui/framework/CDialog.h"
+#include "gui/framework/CMainFrame.h"
+#include "module-ui/widgets/CConfigMsgBox.h"
+#include "module-ui/widgets/CGuiObject.h"
+#include "store/strtable/QuorStrTable.h"
+
+#include <cstdio>
+
+using namespace autoconfig;
+
+namespace {
+
+constexpr DWORD kButtonStyle = 0x0220;
+constexpr unsigned int kCodeChanged = 0x2001;
+constexpr UINT kTextFlags = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
+constexpr int kButtonWidth = 70;
+constexpr int kButtonHeight = 20;
+constexpr int kWorkerPoll = 50;
+constexpr int kCloseResult = 2;
+const char kTitle[] = "Auto-config";
+const char kBusyText[] = "Initializing, please wait..";
+const char kMissingText[] = "Auto-config is not available in this build";
+const char kMeasuringText[] = "A measurement is already in progress, Please stop this measurement first";
+
+}  // namespace
+
+CAutoConfig::CAutoConfig(int port) : CAutoConfig(port, SObjects::ofPort(port)) {}
+
+CAutoConfig::CAutoConfig(int port, const SObjects& objects)
+    : CGuiTabSheet("CAutoConfig"), CThread(1), m_nPort(port == 1 ? 1 : 0), m_objects(objects),
+      m_pMissing(objects.firstMissing())
+{
+}
+
+CAutoConfig::~CAutoConfig()
+{
+    halt();
+    if (getHwnd() != HWND_INVALID)
+        CGuiTabSheet::destroyWindow(0);
+}
+
+int CAutoConfig::destroyWindow(int erase)
+{
+    halt();
+    return CGuiTabSheet::destroyWindow(erase);
+}
+
+void CAutoConfig::halt()
+{
+    if (getHwnd() != HWND_INVALID) {
+        killTimer(TIMER_STEP);
+        killTimer(TIMER_WORKER);
+    }
+    CThread::Stop(true);
+    CThread::WaitForStop();
+    // The box names this sheet as its worker: it goes with the sheet.
+    CMainFrame* frame = m_nBoxTag ? AfxGetMainFrame() : nullptr;
+    CDialog* box = frame ? frame->getPopupDialog(POPUP_WAIT) : nullptr;
+    if (box && box->getCloseTag() == m_nBoxTag)
+        frame->closePopupDialog(POPUP_WAIT, kCloseResult);
+    m_nBoxTag = 0;
+}
+
+int CAutoConfig::onCreateChild()
+{
+    if (!isAvailable())
+        return CGuiTabSheet::onCreateChild() == 0 ? 0 : -1;
+    RECT rc{0, 0, 0, 0};
+    getClientRect(&rc);
+    const int w = rc.right - rc.left;
+    const int y = rc.bottom - kButtonHeight;
+    // Captions are read at each creation, so they follow the language.
+    const _QUOR_CTRLDATA table[3] = {
+        {"pushbutton", WS_VISIBLE | kButtonStyle, (w - 150) / 2, y, kButtonWidth, kButtonHeight, ID_FAST,
+         g_strAutoConfigFast, nullptr, nullptr, 0, nullptr},
+        {"pushbutton", WS_VISIBLE | kButtonStyle, (w + 10) / 2, y, kButtonWidth, kButtonHeight, ID_START,
+         g_strAutoConfigStart, nullptr, nullptr, 0, nullptr},
+        {"pushbutton", kButtonStyle, (w - 70) / 2, y, kButtonWidth, kButtonHeight, ID_STOP, g_strAutoConfigStop,
+         nullptr, nullptr, 0, nullptr},
+    };
+    if (!initControls(1, 3, table))
+        return -1;
+    return CGuiTabSheet::onCreateChild() == 0 ? 0 : -1;
+}
+
+int CAutoConfig::onPaint(CDC* dc)
+{
+    RECT rc{0, 0, 0, 0};
+    getClientRect(&rc);
+    dc->setBkMode(BM_TRANSPARENT);
+    dc->setBrushColor(PIXEL_darkblue);
+    dc->fillBox(rc.left, rc.top, rc.right - rc.left, BAND);
+    dc->setTextColor(PIXEL_lightwhite);
+    RECT band{rc.left, rc.top, rc.right, rc.top + BAND};
+    dc->drawText(kTitle, -1, &band, kTextFlags);
+    dc->setBrushColor(PIXEL_lightwhite);
+    dc->fillBox(rc.left, rc.top + BAND, rc.right - rc.left, rc.bottom - rc.top - BAND);
+    dc->setTextColor(PIXEL_black);
+    RECT row{rc.left, rc.top + BAND, rc.right, rc.top + 2 * BAND};
+    if (!isAvailable()) {
+        dc->drawText(kMissingText, -1, &row, kTextFlags);
+        return 0;
+    }
+    if (m_eState == acPreInit || m_eState == acRapidInit) {
+        dc->drawText(kBusyText, -1, &row, kTextFlags);
+        return 0;
+    }
+    for (const char* line : m_reports) {
+        if (row.bottom > rc.bottom)
+            break;  // no scrolling: what does not fit is not drawn
+        dc->drawText(line, -1, &row, kTextFlags);
+        row.top += BAND;
+        row.bottom += BAND;
+    }
+    return 0;
+}
+
+int CAutoConfig::onCommand(unsigned int id, unsigned int code, CWnd* sender)
+{
+    if (code == kCodeChanged) {
+        updateData();
+        return 0;
+    }
+    switch (id) {
+    case ID_FAST: start(true); return 0;
+    case ID_START: start(false); return 0;
+    case ID_STOP: stop(); return 0;
+    default: return CTabControl::onCommand(id, code, sender);
+    }
+}
+
+int CAutoConfig::onTimer(int timerId)
+{
+    if (timerId == TIMER_STEP) {
+        step();
+        return 0;
+    }
+    if (timerId == TIMER_WORKER) {
+        pollWorker();
+        return 0;
+    }
+    return CWnd::onTimer(timerId);
+}
+
+void CAutoConfig::start(bool fast)
+{
+    if (!isAvailable() || m_bRunning || IsRunning())
+        return;
+    if (m_objects.read(Measure, CGuiObject::getGroup())) {
+        popInfoDialog(POPUP_INFO, "Error", kMeasuringText, 0, -1, nullptr, 0x30, 0);
+        return;
+    }
+    showChildWindow(ID_START, SW_HIDE);
+    showChildWindow(ID_FAST, SW_HIDE);
+    showChildWindow(ID_STOP, SW_SHOWNORMAL);
+    m_reports.clear();
+    m_bRunning = true;
+    invalidateRect(nullptr, TRUE, 0);
+    if (CParamManager* m = manager()) {
+        CWriteTransaction transaction(m, CGuiObject::getGroup());
+        write(RxSdhRsTim, 0);
+        write(RxSdhHpTim, 0);
+        write(RxSdhLpTim, 0);
+        write(RxSdhHpPlm, 1);
+        write(RxSdhLpPlm, 1);
+        if (fast)
+            write(RxPrbsOos, 1);
+        write(MeasClock, 0);
+        transaction.Commit();  // a refusal is rolled back; the search starts either way
+    }
+    m_bStageLine = false;
+    m_eState = fast ? acRapidInit : acPreInit;
+    setTimer(TIMER_STEP, 50);
+}
+
+void CAutoConfig::stop()
+{
+    showChildWindow(ID_START, SW_SHOWNORMAL);
+    showChildWindow(ID_FAST, SW_SHOWNORMAL);
+    showChildWindow(ID_STOP, SW_HIDE);
+    killTimer(TIMER_STEP);
+    postRefresh();
+    m_bRunning = false;
+    invalidateRect(nullptr, TRUE, 0);
+}
+
+void CAutoConfig::postRefresh()
+{
+    if (CMainFrame* frame = AfxGetMainFrame()) {
+        const WPARAM word = (static_cast<WPARAM>(kCodeChanged) << 16) | (static_cast<WPARAM>(getID()) & 0xFFFF);
+        CWnd::postWndMessage(frame, MSG_COMMAND, word, reinterpret_cast<LPARAM>(getHwnd()));
+    }
+}
+
+void CAutoConfig::step()
+{
+    killTimer(TIMER_STEP);
+    if (!m_bRunning)
+        return;
+    switch (m_eState) {
+    case acPreInit: m_eState = acInit; break;
+    case acRapidInit: RapidStart(); break;
+    default: EvalState(); break;
+    }
+    switch (m_eState) {
+    case acEnd:
+        CWnd::postWndMessage(this, MSG_COMMAND, ID_STOP, 0);
+        postRefresh();
+        return;
+    case acInit: {
+        auto* box = new CConfigMsgBox(this, nullptr);
+        m_nBoxTag = box->getTag();
+        box->show(POPUP_WAIT, 0x10, 0, 0);
+        setTimer(TIMER_WORKER, kWorkerPoll);
+        return;
+    }
+    default:
+        SetState();
+        setTimer(TIMER_STEP, waitTicks(m_eState));
+        return;
+    }
+}
+
+void CAutoConfig::pollWorker()
+{
+    if (IsRunning())
+        return;
+    // The tag stays until the sheet goes: a box whose posted close has not
+    // been handled yet is still closed with the sheet.
+    CConfigMsgBox::postClose(POPUP_WAIT, kCloseResult, m_nBoxTag);
+    killTimer(TIMER_WORKER);
+    // A stop while Init was applied ends the search here.
+    if (m_bRunning)
+        setTimer(TIMER_STEP, waitTicks(acInit));
+}
+
+void CAutoConfig::Report(const char* text)
+{
+    if (!text)
+        return;
+    m_reports.push_back(text);
+    if (getHwnd() == HWND_INVALID)
+        return;
+    RECT rc{0, 0, 0, 0};
+    getClientRect(&rc);
+    rc.top += 20;
+    rc.bottom -= 30;
+    invalidateRect(&rc, FALSE, 0);
+}
+
+void CAutoConfig::reportPair(const char* sonetText, const char* sdhText)
+{
+    Report(sonet() ? sonetText : sdhText);
+}
+
+bool CAutoConfig::sonet() const
+{
+    return read(SonetMode) != 0;
+}
+
+int32_t CAutoConfig::read(EParam id) const
+{
+    return m_objects.read(id, CGuiObject::getGroup());
+}
