@@ -4,6 +4,7 @@
 
 class CBoolParameter;
 class CEnumParameter;
+class CFloatParameter;
 class CStatusEvent;
 
 #define PENDING_ARRAY(Class, Array) extern Class* Array[2];

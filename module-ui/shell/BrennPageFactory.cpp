@@ -9,6 +9,7 @@
 #include "module-ui/neighbours/BrennInitPage.h"
 #include "module-ui/neighbours/BrennProfileSheet.h"
 #include "module-ui/setup/CBrennSetupPage.h"
+#include "module-ui/setup/SignalSetupPages.h"
 #include "module-ui/shell/BrennEdition.h"
 #include "module-ui/shell/BrennMainFrame.h"
 #include "module-ui/shell/BrennPageBlocks.h"
@@ -164,6 +165,8 @@ CMainPage* CBrennMainFrame::allocMainPage_port(int port, int pageId, void* param
         page = new CBrennSetupPage(row->text, port);
     if (page == nullptr && std::strcmp(className, "CProfileSheet") == 0)
         page = new CBrennProfileSheet(port, args.text);
+    if (page == nullptr)
+        page = signalsetup::makeSheetPage(className, port, args.flag);
     if (page == nullptr)
         page = new CBrennPlaceholderPage(className, pageId, args);
     if (leds)
