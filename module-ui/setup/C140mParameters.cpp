@@ -11,8 +11,8 @@ using hierarchy::LINE_OTN;
 using hierarchy::LINE_PDH;
 
 C140mHiRateParameter::C140mHiRateParameter(CEnumParameter* ownHiRate, const char* title, const char* const* names,
-                                           CEnumParameter* otherLine, CEnumParameter* otherHiRate,
-                                           const int32_t* order, CBoolParameter* condition)
+                                           CEnumParameter* otherLine, CEnumParameter* otherHiRate, const int32_t* order,
+                                           CBoolParameter* condition)
     : CGuiReorderEnumParameter(ownHiRate, title, names, order, condition), m_pOtherLine(otherLine),
       m_pOtherHiRate(otherHiRate)
 {
@@ -45,10 +45,10 @@ bool C140mHiRateParameter::Test(int value)
 }
 
 C140mSdhParameter::C140mSdhParameter(CEnumParameter* ownLine, const char* title, CEnumParameter* ownHiRate,
-                                     CEnumParameter* otherLine, CEnumParameter* otherHiRate,
-                                     const char* const* names, CBoolParameter* condition)
-    : CGuiEnumParameter(ownLine, title, names, condition), CThread(1), m_pOwnHiRate(ownHiRate),
-      m_pOtherLine(otherLine), m_pOtherHiRate(otherHiRate)
+                                     CEnumParameter* otherLine, CEnumParameter* otherHiRate, const char* const* names,
+                                     CBoolParameter* condition)
+    : CGuiEnumParameter(ownLine, title, names, condition), CThread(1), m_pOwnHiRate(ownHiRate), m_pOtherLine(otherLine),
+      m_pOtherHiRate(otherHiRate)
 {
 }
 

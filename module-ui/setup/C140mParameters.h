@@ -39,9 +39,8 @@ private:
 
 class C140mSdhParameter : public CGuiEnumParameter, public CThread {
 public:
-    C140mSdhParameter(CEnumParameter* ownLine, const char* title, CEnumParameter* ownHiRate,
-                      CEnumParameter* otherLine, CEnumParameter* otherHiRate, const char* const* names,
-                      CBoolParameter* condition);
+    C140mSdhParameter(CEnumParameter* ownLine, const char* title, CEnumParameter* ownHiRate, CEnumParameter* otherLine,
+                      CEnumParameter* otherHiRate, const char* const* names, CBoolParameter* condition);
     ~C140mSdhParameter() override;
 
     // Keeps the choice and shows the box that starts the worker; always true.

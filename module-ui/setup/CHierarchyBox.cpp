@@ -58,8 +58,8 @@ int lineSummary(char* out, int port, const SDirection& d, const char* prefix)
     case -1: out[0] = '\0'; return 0;  // no line object: nothing to say
     default: {
         const int hi = value(d.hiRate, port);
-        const char* name = sonet ? named(hierarchy::kHiRateSonet, hi, b, sizeof b)
-                                 : named(hierarchy::kHiRateSdh, hi, b, sizeof b);
+        const char* name =
+            sonet ? named(hierarchy::kHiRateSonet, hi, b, sizeof b) : named(hierarchy::kHiRateSdh, hi, b, sizeof b);
         return std::snprintf(out, CHierarchyBox::SUMMARY_SIZE, "%s", name);
     }
     }

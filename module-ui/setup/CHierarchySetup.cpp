@@ -52,16 +52,16 @@ struct SSide {
 
 SSide rxSide(int p)
 {
-    return {ppParamRxLine[p],        ppParamRxPdhHiRate[p],   ppParamRxOtnRate[p],
-            ppParamRxOtnMapping[p],  ppParamRxOtnOtu1[p],     ppParamRxOtnScramble[p],
-            ppParamRxOtnFec[p],      ppParamRxSdhRate[p],     ppParamRxPdhLine[p]};
+    return {ppParamRxLine[p],       ppParamRxPdhHiRate[p], ppParamRxOtnRate[p],
+            ppParamRxOtnMapping[p], ppParamRxOtnOtu1[p],   ppParamRxOtnScramble[p],
+            ppParamRxOtnFec[p],     ppParamRxSdhRate[p],   ppParamRxPdhLine[p]};
 }
 
 SSide txSide(int p)
 {
-    return {ppParamTxLine[p],        ppParamTxPdhHiRate[p],   ppParamTxOtnRate[p],
-            ppParamTxOtnMapping[p],  ppParamTxOtnOtu1[p],     ppParamTxOtnScramble[p],
-            ppParamTxOtnFec[p],      ppParamTxSdhRate[p],     ppParamTxPdhLine[p]};
+    return {ppParamTxLine[p],       ppParamTxPdhHiRate[p], ppParamTxOtnRate[p],
+            ppParamTxOtnMapping[p], ppParamTxOtnOtu1[p],   ppParamTxOtnScramble[p],
+            ppParamTxOtnFec[p],     ppParamTxSdhRate[p],   ppParamTxPdhLine[p]};
 }
 
 int navigation(char* out)
@@ -87,19 +87,18 @@ CHierarchySetup::CHierarchySetup(int port, bool receive)
                          : makeIf<CProgressEnumParameter>(ppParamTxThroughMode[p] != nullptr, ppParamTxThroughMode[p],
                                                           "Operating Mode", kOperatingMode, nullptr);
     m_pRows[2] = makeIf<C140mSdhParameter>(own.line != nullptr, own.line, "Network Type", own.hiRate, other.line,
-                                           other.hiRate, names.network,
-                                           receive ? nullptr : ppParamTxNormalMode[p]);
-    m_pRows[3] = makeIf<CDualProgressEnumParameter>(otnFirst && otnSecond, otnFirst, otnSecond, "Test Rate",
-                                                    kOtnRate, nullptr);
-    m_pRows[4] = makeIf<CGuiEnumParameter>(own.otnMapping != nullptr, own.otnMapping, "OTN Mapping",
-                                           names.mapping, own.otu1);
+                                           other.hiRate, names.network, receive ? nullptr : ppParamTxNormalMode[p]);
+    m_pRows[3] =
+        makeIf<CDualProgressEnumParameter>(otnFirst && otnSecond, otnFirst, otnSecond, "Test Rate", kOtnRate, nullptr);
+    m_pRows[4] =
+        makeIf<CGuiEnumParameter>(own.otnMapping != nullptr, own.otnMapping, "OTN Mapping", names.mapping, own.otu1);
     m_pRows[5] = makeIf<CGuiBoolParameter>(own.scramble != nullptr, own.scramble, "Scrambler", kOnOff, nullptr);
     m_pRows[6] = makeIf<CGuiBoolParameter>(own.fec != nullptr, own.fec, "FEC", kOnOff, nullptr);
-    m_pRows[7] = makeIf<CProgressReorderEnumParameter>(own.sdhRate != nullptr, own.sdhRate, "Test Rate",
-                                                       names.sdhRate, kSdhRateOrder,
-                                                       receive ? ppParamRxSdhLine[p] : ppParamTxSdhNormalMode[p]);
-    m_pRows[8] = makeIf<C140mHiRateParameter>(own.hiRate != nullptr, own.hiRate, "High Rate", names.hiRate,
-                                              other.line, other.hiRate, kHiRateOrder, own.pdhLine);
+    m_pRows[7] =
+        makeIf<CProgressReorderEnumParameter>(own.sdhRate != nullptr, own.sdhRate, "Test Rate", names.sdhRate,
+                                              kSdhRateOrder, receive ? ppParamRxSdhLine[p] : ppParamTxSdhNormalMode[p]);
+    m_pRows[8] = makeIf<C140mHiRateParameter>(own.hiRate != nullptr, own.hiRate, "High Rate", names.hiRate, other.line,
+                                              other.hiRate, kHiRateOrder, own.pdhLine);
     m_grid.SetParameters(m_pRows, SLOTS, 1);
 }
 
@@ -142,18 +141,17 @@ void CCoupledHierarchySetup::populate(int port, CGuiObject** slots)
     slots[0] = new CGuiLabel("Hierarchy", nullptr);
     slots[1] = makeIf<CProgressEnumParameter>(ppParamTxThroughMode[p] != nullptr, ppParamTxThroughMode[p],
                                               "Operating Mode", kOperatingMode, nullptr);
-    slots[2] = makeIf<CDualProgressEnumParameter>(rx.line && tx.line, rx.line, tx.line, "Network Type",
-                                                  names.network, nullptr);
+    slots[2] = makeIf<CDualProgressEnumParameter>(rx.line && tx.line, rx.line, tx.line, "Network Type", names.network,
+                                                  nullptr);
     slots[3] = makeIf<CDualProgressEnumParameter>(rx.otnRate && tx.otnRate, rx.otnRate, tx.otnRate, "Test Rate",
                                                   kOtnRate, nullptr);
     slots[4] = makeIf<CGuiDualEnumParameter>(rx.otnMapping && tx.otnMapping, rx.otnMapping, tx.otnMapping,
                                              "OTN Mapping", names.mapping, rx.otu1);
-    slots[5] = makeIf<CGuiDualBoolParameter>(rx.scramble && tx.scramble, rx.scramble, tx.scramble, "Scrambler",
-                                             kOnOff, nullptr);
+    slots[5] = makeIf<CGuiDualBoolParameter>(rx.scramble && tx.scramble, rx.scramble, tx.scramble, "Scrambler", kOnOff,
+                                             nullptr);
     slots[6] = makeIf<CGuiDualBoolParameter>(rx.fec && tx.fec, rx.fec, tx.fec, "FEC", kOnOff, nullptr);
-    slots[7] = makeIf<CDualProgressReorderEnumParameter>(rx.sdhRate && tx.sdhRate, rx.sdhRate, tx.sdhRate,
-                                                         "Test Rate", names.sdhRate, kSdhRateOrder,
-                                                         ppParamRxSdhLine[p]);
+    slots[7] = makeIf<CDualProgressReorderEnumParameter>(rx.sdhRate && tx.sdhRate, rx.sdhRate, tx.sdhRate, "Test Rate",
+                                                         names.sdhRate, kSdhRateOrder, ppParamRxSdhLine[p]);
     slots[8] = makeIf<CGuiDualReorderEnumParameter>(rx.hiRate && tx.hiRate, rx.hiRate, tx.hiRate, "High Rate",
                                                     names.hiRate, kHiRateOrder, ppParamRxPdhLine[p]);
 }

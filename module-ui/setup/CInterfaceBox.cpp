@@ -45,8 +45,7 @@ CInterfaceRxBox::CInterfaceRxBox(int port) : CGuiBox("Interface", 41512, nullptr
 
 int CInterfaceRxBox::getSummaryString(char* out, int port)
 {
-    return summary(out, value(ppParamRxPortType, port), flag(ppParamRxPdhLine, port),
-                   flag(ppParamRxPdhBalanced, port));
+    return summary(out, value(ppParamRxPortType, port), flag(ppParamRxPdhLine, port), flag(ppParamRxPdhBalanced, port));
 }
 
 void CInterfaceRxBox::drawSummary(CDC* dc, RECT* rect)
@@ -61,8 +60,7 @@ CInterfaceTxBox::CInterfaceTxBox(int port, CBoolParameter* shownCondition)
 
 int CInterfaceTxBox::getSummaryString(char* out, int port)
 {
-    return summary(out, value(ppParamTxPortType, port), flag(ppParamTxPdhLine, port),
-                   flag(ppParamTxPdhBalanced, port));
+    return summary(out, value(ppParamTxPortType, port), flag(ppParamTxPdhLine, port), flag(ppParamTxPdhBalanced, port));
 }
 
 void CInterfaceTxBox::drawSummary(CDC* dc, RECT* rect)
@@ -77,8 +75,7 @@ CInterfaceCoupledBox::CInterfaceCoupledBox(int port)
 
 int CInterfaceCoupledBox::getSummaryString(char* out, int port)
 {
-    return summary(out, value(ppParamTxPortType, port), flag(ppParamRxPdhLine, port),
-                   flag(ppParamTxPdhBalanced, port));
+    return summary(out, value(ppParamTxPortType, port), flag(ppParamRxPdhLine, port), flag(ppParamTxPdhBalanced, port));
 }
 
 void CInterfaceCoupledBox::drawSummary(CDC* dc, RECT* rect)

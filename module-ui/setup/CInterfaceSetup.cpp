@@ -80,9 +80,8 @@ CGuiObject* makeFloat(CFloatParameter* p, const char* title, const char* const (
 template <int N>
 CGuiObject* makeDualEnum(CEnumParameter* rx, CEnumParameter* tx, const char* title, const char* const (&names)[N])
 {
-    return namesCover(rx, names) && namesCover(tx, names)
-               ? new CGuiDualEnumParameter(rx, tx, title, names, nullptr)
-               : nullptr;
+    return namesCover(rx, names) && namesCover(tx, names) ? new CGuiDualEnumParameter(rx, tx, title, names, nullptr)
+                                                          : nullptr;
 }
 
 template <int N>

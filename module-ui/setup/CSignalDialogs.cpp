@@ -55,9 +55,7 @@ int CRxTxDialog::onCommand(unsigned int id, unsigned int, CWnd*)
     return 0;
 }
 
-CCoupledDialog::CCoupledDialog(int port) : CDialog("Copy", 2, kDecoupleButtons, nullptr), m_nPort(port == 1 ? 1 : 0)
-{
-}
+CCoupledDialog::CCoupledDialog(int port) : CDialog("Copy", 2, kDecoupleButtons, nullptr), m_nPort(port == 1 ? 1 : 0) {}
 
 int CCoupledDialog::onCommand(unsigned int id, unsigned int, CWnd*)
 {

@@ -27,8 +27,7 @@ bool refuseWhileMeasuring(CWnd* owner, int port)
 {
     if (!flag(ppParamMeasure, port))
         return false;
-    owner->popInfoDialog(CTxRxLabel::INFO_ID, "Info", "Cannot copy whilst a test is running", 0, -1, nullptr, 0x30,
-                         0);
+    owner->popInfoDialog(CTxRxLabel::INFO_ID, "Info", "Cannot copy whilst a test is running", 0, -1, nullptr, 0x30, 0);
     return true;
 }
 

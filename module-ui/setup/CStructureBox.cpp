@@ -31,15 +31,15 @@ CBoolParameter* openFlag(int port, bool rx)
 void channels(int p, bool rx, CUint8Parameter* (&out)[kChannels])
 {
     if (rx) {
-        CUint8Parameter* list[kChannels] = {ppParamRxStsChan[p],    ppParamRxVc4cChan[p],   ppParamRxStm16Chan[p],
-                                            ppParamRxStm4Chan[p],   ppParamRxTug3ChanHp[p], ppParamRxTug3ChanLp[p],
-                                            ppParamRxTug2Chan[p],   ppParamRxTu12Chan[p],   ppParamRxTu11Chan[p]};
+        CUint8Parameter* list[kChannels] = {ppParamRxStsChan[p],  ppParamRxVc4cChan[p],   ppParamRxStm16Chan[p],
+                                            ppParamRxStm4Chan[p], ppParamRxTug3ChanHp[p], ppParamRxTug3ChanLp[p],
+                                            ppParamRxTug2Chan[p], ppParamRxTu12Chan[p],   ppParamRxTu11Chan[p]};
         for (int i = 0; i < kChannels; ++i)
             out[i] = list[i];
     } else {
-        CUint8Parameter* list[kChannels] = {ppParamTxStsChan[p],    ppParamTxVc4cChan[p],   ppParamTxStm16Chan[p],
-                                            ppParamTxStm4Chan[p],   ppParamTxTug3ChanHp[p], ppParamTxTug3ChanLp[p],
-                                            ppParamTxTug2Chan[p],   ppParamTxTu12Chan[p],   ppParamTxTu11Chan[p]};
+        CUint8Parameter* list[kChannels] = {ppParamTxStsChan[p],  ppParamTxVc4cChan[p],   ppParamTxStm16Chan[p],
+                                            ppParamTxStm4Chan[p], ppParamTxTug3ChanHp[p], ppParamTxTug3ChanLp[p],
+                                            ppParamTxTug2Chan[p], ppParamTxTu12Chan[p],   ppParamTxTu11Chan[p]};
         for (int i = 0; i < kChannels; ++i)
             out[i] = list[i];
     }

@@ -52,8 +52,8 @@ CGuiObject* makeUint8(CUint8Parameter* p, const char* title, const char* const*,
     return p ? new CGuiUint8Parameter(p, title, condition) : nullptr;
 }
 
-CGuiObject* makeDualEnum(CEnumParameter* rx, CEnumParameter* tx, const char* title, const char* const* names,
-                         int count, CBoolParameter* condition)
+CGuiObject* makeDualEnum(CEnumParameter* rx, CEnumParameter* tx, const char* title, const char* const* names, int count,
+                         CBoolParameter* condition)
 {
     return rx && tx && rx->getNumberOfEnums() <= count && tx->getNumberOfEnums() <= count
                ? new CGuiDualEnumParameter(rx, tx, title, names, condition)
@@ -86,11 +86,11 @@ void rows(int p, bool rx, bool coupled, CGuiObject** slots)
 // Both lists of a pair have the same length, so the choice keeps the array type.
 #define VC_NAMES (sonet ? VcStringSonet : VcStringSdh)
 #define RATE_NAMES (sonet ? DsnHiRateString : PdhHiRateString)
-#define STRUCT_ROW(Sdh, Sonet, Kind, Rx, Tx, Names, TxCondition, CoupledCondition)                               \
-    slots[slot++] = coupled ? makeDual##Kind(Rx[p], Tx[p], sonet ? Sonet : Sdh, Names, countOf(Names),            \
-                                             CoupledCondition[p])                                                \
-                            : make##Kind(rx ? Rx[p] : Tx[p], sonet ? Sonet : Sdh, Names, countOf(Names),          \
-                                         rx ? nullptr : TxCondition[p]);
+#define STRUCT_ROW(Sdh, Sonet, Kind, Rx, Tx, Names, TxCondition, CoupledCondition)                              \
+    slots[slot++] =                                                                                             \
+        coupled ? makeDual##Kind(Rx[p], Tx[p], sonet ? Sonet : Sdh, Names, countOf(Names), CoupledCondition[p]) \
+                : make##Kind(rx ? Rx[p] : Tx[p], sonet ? Sonet : Sdh, Names, countOf(Names),                    \
+                             rx ? nullptr : TxCondition[p]);
 #define STRUCT_LABEL(Title, TxCondition, CoupledCondition) \
     slots[slot++] = new CGuiLabel(Title, coupled ? CoupledCondition[p] : nullptr);
 #include "module-ui/setup/StructureRows.def"

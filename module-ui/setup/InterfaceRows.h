@@ -12,10 +12,10 @@
 // No row has a condition: each shows while its engine object is valid.
 #pragma once
 
-#define IFACE_CLOCK_SOURCE(R)                                              \
-    IFACE_ROW("Clock Src", Enum, ppParamTx##R##ClkSrc, kClockSource)       \
-    IFACE_ROW("Clock Offset", Float, ppParamTx##R##ClkOff, kNoNames)       \
-    IFACE_ROW("Clock Port", Enum, ppParamTx##R##ClkExtPort, kClockPort)    \
+#define IFACE_CLOCK_SOURCE(R)                                           \
+    IFACE_ROW("Clock Src", Enum, ppParamTx##R##ClkSrc, kClockSource)    \
+    IFACE_ROW("Clock Offset", Float, ppParamTx##R##ClkOff, kNoNames)    \
+    IFACE_ROW("Clock Port", Enum, ppParamTx##R##ClkExtPort, kClockPort) \
     IFACE_ROW("Clock External", Enum, ppParamTx##R##ClkExt, kClockExternal)
 #define IFACE_CLOCK_GROUP(R) \
     IFACE_CLOCK_SOURCE(R)    \

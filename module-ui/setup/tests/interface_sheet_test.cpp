@@ -3,11 +3,12 @@
 // the clock offsets' limits, the external clock's 1.5M termination names,
 // the summaries of the boxes, and the coupled rows.
 #include "engine/blocks/ecarrier/E1TxParams.h"
+#include "engine/blocks/ecarrier/ERxParams.h"
 #include "engine/blocks/ecarrier/ETxParams.h"
 #include "engine/blocks/generic/GenRxParams.h"
 #include "engine/blocks/generic/GenTxParams.h"
-#include "engine/blocks/section/SohTxParams.h"
 #include "engine/blocks/otn/OtnTxParams.h"
+#include "engine/blocks/section/SohTxParams.h"
 #include "module-ui/setup/CInterfaceBox.h"
 #include "module-ui/setup/CInterfaceSetup.h"
 #include "module-ui/setup/tests/support/SignalTest.h"
@@ -16,6 +17,8 @@
 #include "module-ui/widgets/CGuiParameter.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 #include <string>
 #include <vector>
@@ -27,6 +30,7 @@ enum { STM1 = 0, STM0 = 3 };
 enum { HI_2M = 0, HI_34M, HI_140M, HI_1M5, HI_45M, HI_8M };
 enum { EL = 0, OPT = 1 };
 enum { SRC_INT = 0, SRC_EXT = 1, SRC_OFF = 3 };
+enum { EXT_1M5HZ = 0, EXT_2MHZ = 1, EXT_1M5BIT = 2, EXT_2MBIT = 3 };
 
 struct SLine {
     int line, rate, port;
@@ -36,6 +40,23 @@ const SLine k2M{PDH, HI_2M, EL}, k8M{PDH, HI_8M, EL}, k34M{PDH, HI_34M, EL}, k14
 
 class InterfaceSheet : public signaltest::SignalFrame {
 protected:
+    void SetUp() override
+    {
+        signaltest::SignalFrame::SetUp();
+        m_e4Rx.reset(new signaltest::CRuleLifted(ppParamRx140mLine[0], "E4 line is not support"));
+        m_e4Tx.reset(new signaltest::CRuleLifted(ppParamTx140mLine[0], "E4 line is not support"));
+        m_external.reset(new signaltest::CRuleLifted(ppParamTxClkSrcExt[0], "External clock is not support"));
+        ASSERT_TRUE(m_e4Rx->found() && m_e4Tx->found() && m_external->found());
+    }
+    void TearDown() override
+    {
+        m_e4Rx.reset();
+        m_e4Tx.reset();
+        m_external.reset();
+        signaltest::SignalFrame::TearDown();
+    }
+    std::unique_ptr<signaltest::CRuleLifted> m_e4Rx, m_e4Tx, m_external;
+
     bool Line(const SLine& l)
     {
         return Write([&] {
@@ -101,11 +122,16 @@ TEST_F(InterfaceSheet, ClockRowsByClockSource)
     } cases[] = {
         {"internal", SRC_INT, {0, 1, 22, 23, 59}},
         {"offset", SRC_OFF, {0, 1, 22, 23, 24, 59}},
-        {"external", SRC_EXT, {0, 1, 22, 23, 25, 26, 59}},
+        {"external 2MHz", SRC_EXT, {0, 1, 22, 23, 25, 26, 59}},
+        {"external 2Mbit/s: a data reference", SRC_EXT, {0, 1, 22, 23, 25, 26, 27, 59}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        ASSERT_TRUE(Write([&] { ppParamTx2MClkSrc[0]->Write(c.source, 0); })) << m_engine->Refusal();
+        ASSERT_TRUE(Write([&] {
+            ppParamTx2MClkSrc[0]->Write(c.source, 0);
+            if (c.source == SRC_EXT)
+                ppParamTx2MClkExt[0]->Write(c.tx.size() == 8 ? EXT_2MBIT : EXT_2MHZ, 0);
+        })) << m_engine->Refusal();
         EXPECT_EQ(c.tx, Shown(41511));
     }
 }
@@ -117,25 +143,35 @@ TEST_F(InterfaceSheet, ClockOffsetsKeepTheirLimits)
         SLine line;
         CEnumParameter* source;
         CFloatParameter* offset;
-        float limit;
+        int slot;
+        float limit, beyond;
     } cases[] = {
-        {"2M", k2M, ppParamTx2MClkSrc[0], ppParamTx2MClkOff[0], 25000.0f},
-        {"34M", k34M, ppParamTx34MClkSrc[0], ppParamTx34MClkOff[0], 50.0f},
-        {"140M", k140M, ppParamTx140MClkSrc[0], ppParamTx140MClkOff[0], 50.0f},
+        {"2M", k2M, ppParamTx2MClkSrc[0], ppParamTx2MClkOff[0], 24, 25000.0f, 25000.01f},
+        {"34M", k34M, ppParamTx34MClkSrc[0], ppParamTx34MClkOff[0], 36, 50.0f, 50.01f},
+        {"140M", k140M, ppParamTx140MClkSrc[0], ppParamTx140MClkOff[0], 42, 50.0f, 50.01f},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(Line(c.line)) << m_engine->Refusal();
         ASSERT_TRUE(Write([&] { c.source->Write(SRC_OFF, 0); })) << m_engine->Refusal();
-        CGuiFloatParameter w(c.offset, "Clock Offset");
-        EXPECT_FLOAT_EQ(-c.limit, w.getMinimum());
-        EXPECT_FLOAT_EQ(c.limit, w.getMaximum());
-        EXPECT_TRUE(w.setValue(c.limit));
+        auto* sheet = dynamic_cast<CInterfaceTxSetup*>(Open(41511));
+        ASSERT_NE(sheet, nullptr);
+        auto* w = dynamic_cast<CGuiFloatParameter*>(sheet->getRow(c.slot));
+        ASSERT_NE(w, nullptr);
+        EXPECT_TRUE(sheet->getGrid()->isCreated(c.slot));
+        EXPECT_EQ(c.offset, w->getParameter());
+        EXPECT_STREQ("Clock Offset", w->getTitle());
+        EXPECT_FLOAT_EQ(-c.limit, w->getMinimum());
+        EXPECT_FLOAT_EQ(c.limit, w->getMaximum());
+        EXPECT_TRUE(w->setValue(c.limit));
         EXPECT_FLOAT_EQ(c.limit, c.offset->Read(0));
-        EXPECT_TRUE(w.setValue(-c.limit));
-        EXPECT_FALSE(w.setValue(c.limit + (c.limit > 100 ? 1.0f : 0.01f)));
+        EXPECT_TRUE(w->setValue(-c.limit));
+        EXPECT_FALSE(w->setValue(c.beyond));
+        EXPECT_FALSE(w->setValue(-c.beyond));
         EXPECT_FLOAT_EQ(-c.limit, c.offset->Read(0));
         m_engine->Messages();
+        m_frame->closeTopMainPages(0, 0, 1);
+        Pump();
     }
 }
 

@@ -4,8 +4,12 @@
 // network type still closes its box; and for every pair of signals (PDH,
 // SDH, OTN, 140M on each side) each value's trial answers what choosing it
 // is granted.
+#include "engine/blocks/ecarrier/ERxParams.h"
+#include "engine/blocks/ecarrier/ETxParams.h"
 #include "engine/blocks/generic/GenRxParams.h"
 #include "engine/blocks/generic/GenTxParams.h"
+#include "engine/core/ErrorLogger.h"
+#include "engine/core/ParamManager.h"
 #include "engine/core/Parameter.h"
 #include "engine/core/Rule.h"
 #include "module-ui/setup/C140mParameters.h"
@@ -14,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -28,6 +33,24 @@ const char* const kSignalName[] = {"PDH", "SDH", "OTN", "140M"};
 
 class Rate140m : public signaltest::SignalFrame {
 protected:
+    // This module refuses the E4 line; the choices are made as if it took it.
+    void SetUp() override
+    {
+        signaltest::SignalFrame::SetUp();
+        m_e4Rx.reset(new signaltest::CRuleLifted(ppParamRx140mLine[0], "E4 line is not support"));
+        m_e4Tx.reset(new signaltest::CRuleLifted(ppParamTx140mLine[0], "E4 line is not support"));
+        ASSERT_TRUE(m_e4Rx->found() && m_e4Tx->found());
+    }
+    void TearDown() override
+    {
+        m_network.reset();
+        m_hiRate.reset();
+        m_e4Rx.reset();
+        m_e4Tx.reset();
+        signaltest::SignalFrame::TearDown();
+    }
+    std::unique_ptr<signaltest::CRuleLifted> m_e4Rx, m_e4Tx;
+
     struct SSide {
         CEnumParameter* line;
         CEnumParameter* hi;
@@ -53,8 +76,8 @@ protected:
     C140mSdhParameter* Network(bool receive)
     {
         const SSide own = receive ? Rx() : Tx(), other = receive ? Tx() : Rx();
-        m_network.reset(new C140mSdhParameter(own.line, "Network Type", own.hi, other.line, other.hi, kNetworkSdh,
-                                              nullptr));
+        m_network.reset(
+            new C140mSdhParameter(own.line, "Network Type", own.hi, other.line, other.hi, kNetworkSdh, nullptr));
         return m_network.get();
     }
     C140mHiRateParameter* HiRate(bool receive)
@@ -113,14 +136,10 @@ TEST_F(Rate140m, NetworkTypeMovesTheOtherDirectionAlong)
         {"OTN while the other is on SDH", S_SDH, S_SDH, true, LINE_OTN, LINE_OTN, -1},
         {"SDH while the other is on OTN", S_OTN, S_OTN, false, LINE_SDH, LINE_SDH, -1},
         {"SDH while the other is on 140M", S_140M, S_140M, true, LINE_SDH, LINE_SDH, -1},
-        {"PDH at 140M while the other is on SDH", S_SDH, S_SDH, false, LINE_PDH, LINE_PDH, HI_140M},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(Set(c.rx, c.tx));
-        if (c.choice == LINE_PDH) {
-            ASSERT_TRUE(Write([&] { (c.receive ? Rx() : Tx()).hi->Write(HI_140M, 0); }));
-        }
         C140mSdhParameter* w = Network(c.receive);
         ASSERT_TRUE(w->Test(c.choice)) << m_engine->Refusal();
         Choose(w, c.choice);
@@ -130,6 +149,31 @@ TEST_F(Rate140m, NetworkTypeMovesTheOtherDirectionAlong)
         if (c.otherHi >= 0) {
             EXPECT_EQ(c.otherHi, Hi(other));
         }
+    }
+}
+
+// The engine resets a high rate off the PDH line, so a direction on SDH
+// that still reads 140M is made on parameters of the test's own.
+TEST_F(Rate140m, PdhWithTheHighRateAt140mPutsTheOtherOnThe140mLine)
+{
+    CErrorLogger logger;
+    CParamManager manager(nullptr, &logger);
+    CEnumParameter rxLine(&manager, 3, "RX:LINE", nullptr, nullptr, LINE_SDH);
+    CEnumParameter rxHi(&manager, 6, "RX:RATE:HI", nullptr, nullptr, HI_140M);
+    CEnumParameter txLine(&manager, 3, "TX:LINE", nullptr, nullptr, LINE_SDH);
+    CEnumParameter txHi(&manager, 6, "TX:RATE:HI", nullptr, nullptr, HI_2M);
+    C140mSdhParameter w(&rxLine, "Network Type", &rxHi, &txLine, &txHi, kNetworkSdh, nullptr);
+    EXPECT_TRUE(w.Test(LINE_PDH));
+    Choose(&w, LINE_PDH);
+    EXPECT_EQ(LINE_PDH, rxLine.Read(0));
+    EXPECT_EQ(LINE_PDH, txLine.Read(0));
+    EXPECT_EQ(HI_140M, txHi.Read(0));
+    {
+        SCOPED_TRACE("and OTN takes the other along, off the 140M line");
+        C140mSdhParameter tx(&txLine, "Network Type", &txHi, &rxLine, &rxHi, kNetworkSdh, nullptr);
+        Choose(&tx, LINE_OTN);
+        EXPECT_EQ(LINE_OTN, txLine.Read(0));
+        EXPECT_EQ(LINE_OTN, rxLine.Read(0));
     }
 }
 

@@ -31,8 +31,20 @@ namespace {
 
 using blocktest::SWrite;
 using namespace blocktest::values;
-enum { TX_HEAD, RX_HEAD, TX_HIER, RX_HIER, TX_ARROW1, RX_ARROW1, TX_IFACE, RX_IFACE, TX_ARROW2, RX_ARROW2,
-       TX_STRUCT, RX_STRUCT };
+enum {
+    TX_HEAD,
+    RX_HEAD,
+    TX_HIER,
+    RX_HIER,
+    TX_ARROW1,
+    RX_ARROW1,
+    TX_IFACE,
+    RX_IFACE,
+    TX_ARROW2,
+    RX_ARROW2,
+    TX_STRUCT,
+    RX_STRUCT
+};
 
 // Copies the line: the receiver's to the transmitter or back. A held copy
 // waits inside the transaction until released.
@@ -139,22 +151,28 @@ protected:
 
 TEST_F(SignalTab, BoxesByOperatingMode)
 {
-    const std::vector<int> all = {TX_HEAD,   RX_HEAD,   TX_HIER,   RX_HIER,   TX_ARROW1, RX_ARROW1,
-                                  TX_IFACE,  RX_IFACE,  TX_ARROW2, RX_ARROW2, TX_STRUCT, RX_STRUCT};
-    const std::vector<int> txHeadOnly = {TX_HEAD, RX_HEAD, TX_HIER, RX_HIER, RX_ARROW1, RX_IFACE, RX_ARROW2,
-                                         RX_STRUCT};
+    const std::vector<int> all = {TX_HEAD,  RX_HEAD,  TX_HIER,   RX_HIER,   TX_ARROW1, RX_ARROW1,
+                                  TX_IFACE, RX_IFACE, TX_ARROW2, RX_ARROW2, TX_STRUCT, RX_STRUCT};
+    const std::vector<int> txHeadOnly = {TX_HEAD, RX_HEAD, TX_HIER, RX_HIER, RX_ARROW1, RX_IFACE, RX_ARROW2, RX_STRUCT};
     const struct {
         const char* name;
         std::vector<SWrite> writes;
         std::vector<int> shown;
     } cases[] = {
         {"normal", {SWrite(ppParamTxThroughMode, 0), SWrite(ppParamTxForcedMonitor, false)}, all},
-        {"drop/insert", {SWrite(ppParamTxThroughMode, 3)}, txHeadOnly},
+        // Drop/insert wants an STM-16 with AU-3, VC-3 in bulk.
+        {"drop/insert",
+         {SWrite(ppParamRxSdhRate, STM16), SWrite(ppParamTxSdhRate, STM16), SWrite(ppParamRxSdhAuType, AU3),
+          SWrite(ppParamRxSdhVcType, VC3), SWrite(ppParamRxSdhBulk, true), SWrite(ppParamTxThroughMode, 3)},
+         txHeadOnly},
         {"through", {SWrite(ppParamTxThroughMode, 1)}, txHeadOnly},
-        {"monitor", {SWrite(ppParamTxThroughMode, 0), SWrite(ppParamTxForcedMonitor, true)}, txHeadOnly},
+        // Monitoring is a customer-edition mode (with its SONET wording).
+        {"monitor",
+         {SWrite(ppParamTxThroughMode, 0), SWrite(ppParamSonetMode, true), SWrite(ppParamWexaOperatingMode, 3),
+          SWrite(ppParamTxForcedMonitor, true)},
+         txHeadOnly},
     };
-    ASSERT_TRUE(m_engine->Transaction({SWrite(ppParamRxLine, SDH), SWrite(ppParamTxLine, SDH)}))
-        << m_engine->Refusal();
+    ASSERT_TRUE(m_engine->Transaction({SWrite(ppParamRxLine, SDH), SWrite(ppParamTxLine, SDH)})) << m_engine->Refusal();
     ASSERT_NE(Signal(), nullptr);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -182,8 +200,7 @@ TEST_F(SignalTab, ABoxOpensItsSheetAboveTheSetupPage)
 
 TEST_F(SignalTab, ABoxThatCannotOpenIgnoresTouches)
 {
-    ASSERT_TRUE(m_engine->Transaction({SWrite(ppParamRxLine, PDH), SWrite(ppParamTxLine, PDH)}))
-        << m_engine->Refusal();
+    ASSERT_TRUE(m_engine->Transaction({SWrite(ppParamRxLine, PDH), SWrite(ppParamTxLine, PDH)})) << m_engine->Refusal();
     CSignalSetup* s = Signal();
     ASSERT_NE(s, nullptr);
     auto* box = dynamic_cast<CGuiBox*>(s->getSeparate(RX_STRUCT));
@@ -243,8 +260,7 @@ TEST_F(SignalTab, TheCoupledColumnFollowsTheFlag)
 
 TEST_F(SignalTab, CopiesThroughTheCopier)
 {
-    ASSERT_TRUE(m_engine->Transaction({SWrite(ppParamRxLine, SDH), SWrite(ppParamTxLine, PDH)}))
-        << m_engine->Refusal();
+    ASSERT_TRUE(m_engine->Transaction({SWrite(ppParamRxLine, SDH), SWrite(ppParamTxLine, PDH)})) << m_engine->Refusal();
     ASSERT_NE(Signal(), nullptr);
     {
         SCOPED_TRACE("Cancel");

@@ -24,7 +24,23 @@ namespace {
 
 using blocktest::SWrite;
 using namespace blocktest::values;
-enum { TITLE, MAPPING_AU, MAPPING_VC, BULK, TRIBUTARY, CHANNELS, STS, VC4C, STM16, STM4, TUG3HP, TUG3LP, TUG2, TU12, TU11 };
+enum {
+    TITLE,
+    MAPPING_AU,
+    MAPPING_VC,
+    BULK,
+    TRIBUTARY,
+    CHANNELS,
+    R_STS,
+    R_VC4C,
+    R_STM16,
+    R_STM4,
+    R_TUG3HP,
+    R_TUG3LP,
+    R_TUG2,
+    R_TU12,
+    R_TU11
+};
 
 class StructureSheet : public signaltest::SignalFrame {
 protected:
@@ -56,12 +72,14 @@ protected:
 
 TEST_F(StructureSheet, TitlesBySdhOrSonetWhenBuilt)
 {
-    const std::vector<std::string> sdh = {"Structure [Rx]", "SDH Mapping", "VC Mapping", "Bulk", "Tributary",
-                                          "Channel Selection", "STM-N", "VC4-4C", "STM-N", "STM-N", "AU-3",
-                                          "TUG-3", "TUG-2", "TU-12", "TU-11"};
-    const std::vector<std::string> sonet = {"Structure [Rx]", "SDH Mapping", "Mapping", "Bulk", "Tributary",
-                                            "Channel Selection", "STS-N", "VC4-4C", "STS-N", "STS-N", "STS-N",
-                                            "STS-N", "VT-Group", "VT-2", "VT-1.5"};
+    const std::vector<std::string> sdh = {
+        "Structure [Rx]", "SDH Mapping", "VC Mapping", "Bulk",  "Tributary", "Channel Selection",
+        "STM-N",          "VC4-4C",      "STM-N",      "STM-N", "AU-3",      "TUG-3",
+        "TUG-2",          "TU-12",       "TU-11"};
+    const std::vector<std::string> sonet = {
+        "Structure [Rx]", "SDH Mapping", "Mapping", "Bulk",  "Tributary", "Channel Selection",
+        "STS-N",          "VC4-4C",      "STS-N",   "STS-N", "STS-N",     "STS-N",
+        "VT-Group",       "VT-2",        "VT-1.5"};
     auto* sheet = dynamic_cast<CStructureSetup*>(Open(41522));
     ASSERT_NE(sheet, nullptr);
     EXPECT_EQ(sdh, Titles(sheet));
@@ -98,8 +116,7 @@ TEST_F(StructureSheet, TheTransmitterMapsOnlyInNormalMode)
     CStructureSetup tx(0, false), rx(0, true);
     EXPECT_EQ(ppParamTxNormalMode[0], dynamic_cast<CGuiParameter*>(tx.getRow(MAPPING_AU))->getCondition());
     EXPECT_EQ(nullptr, dynamic_cast<CGuiParameter*>(rx.getRow(MAPPING_AU))->getCondition());
-    ASSERT_TRUE(m_engine->Transaction({SWrite(ppParamRxLine, SDH), SWrite(ppParamTxLine, SDH)}))
-        << m_engine->Refusal();
+    ASSERT_TRUE(m_engine->Transaction({SWrite(ppParamRxLine, SDH), SWrite(ppParamTxLine, SDH)})) << m_engine->Refusal();
     auto* sheet = dynamic_cast<CStructureSetup*>(Open(41521));
     ASSERT_NE(sheet, nullptr);
     std::vector<int> shown = Shown(sheet);
@@ -119,9 +136,8 @@ TEST_F(StructureSheet, TheCoupledRowsArePairedAndConditioned)
     EXPECT_NE(nullptr, dynamic_cast<CGuiDualEnumParameter*>(slots[MAPPING_AU]));
     EXPECT_EQ(nullptr, dynamic_cast<CGuiParameter*>(slots[MAPPING_AU])->getCondition());
     EXPECT_EQ(ppParamRxSdhContains[0], dynamic_cast<CGuiParameter*>(slots[TRIBUTARY])->getCondition());
-    EXPECT_NE(nullptr, dynamic_cast<CGuiDualUint8Parameter*>(slots[TU12]));
-    ASSERT_TRUE(m_engine->Transaction({SWrite(ppParamRxLine, PDH), SWrite(ppParamTxLine, PDH)}))
-        << m_engine->Refusal();
+    EXPECT_NE(nullptr, dynamic_cast<CGuiDualUint8Parameter*>(slots[R_TU12]));
+    ASSERT_TRUE(m_engine->Transaction({SWrite(ppParamRxLine, PDH), SWrite(ppParamTxLine, PDH)})) << m_engine->Refusal();
     EXPECT_FALSE(slots[TITLE]->IsValid());
     EXPECT_FALSE(slots[CHANNELS]->IsValid());
     for (CGuiObject*& w : slots) {

@@ -28,6 +28,21 @@ CBoolParameter* CSlotObjects::Bool(CBoolParameter** array, bool v)
     return place(array, new CBoolParameter(&m_manager, nullptr, nullptr, v));
 }
 
+CRuleLifted::CRuleLifted(CParameter* parameter, const char* message) : m_pParameter(parameter)
+{
+    for (CRule* r : parameter->getRuleList())
+        if (std::strcmp(r->getErrorMessage(), message) == 0)
+            m_pRule = r;
+    if (m_pRule)
+        parameter->Unregister(m_pRule);
+}
+
+CRuleLifted::~CRuleLifted()
+{
+    if (m_pRule)
+        m_pParameter->Register(m_pRule);
+}
+
 CMainPage* CSignalFrame::allocMainPage(int pageId, void* params)
 {
     const int port = CGuiObject::getCurrentPort();

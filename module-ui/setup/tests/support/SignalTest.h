@@ -10,6 +10,7 @@
 #include "engine/core/ErrorLogger.h"
 #include "engine/core/ParamManager.h"
 #include "engine/core/Parameter.h"
+#include "engine/core/Rule.h"
 #include "gui/framework/CDialog.h"
 #include "gui/framework/tests/support/FrameTest.h"
 #include "kit/testing.h"
@@ -62,6 +63,20 @@ private:
     CErrorLogger m_logger;
     CParamManager m_manager{nullptr, &m_logger};
     std::vector<std::function<void()>> m_restore;
+};
+
+// This module refuses some settings outright (the E4 line, an external
+// clock); the guard takes the rule with that message off the parameter while
+// it lives, so the sheets' rows for them can be shown.
+class CRuleLifted {
+public:
+    CRuleLifted(CParameter* parameter, const char* message);
+    ~CRuleLifted();
+    bool found() const { return m_pRule != nullptr; }
+
+private:
+    CParameter* m_pParameter;
+    CRule* m_pRule = nullptr;
 };
 
 // The test frame's pages: the setup page and the signal sheets.
