@@ -13,12 +13,15 @@
 #include "engine/core/Parameter.h"
 #include "engine/core/Rule.h"
 #include "module-ui/setup/C140mParameters.h"
+#include "module-ui/setup/CHierarchySetup.h"
 #include "module-ui/setup/HierarchyNames.h"
 #include "module-ui/setup/tests/support/SignalTest.h"
 
 #include <gtest/gtest.h>
 
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -206,6 +209,59 @@ TEST_F(Rate140m, ARefusedNetworkTypeStillClosesItsBox)
     Choose(w, LINE_PDH);
     EXPECT_EQ(LINE_SDH, Line(Rx()));
     EXPECT_EQ(LINE_SDH, Line(Tx()));
+}
+
+// Holds every vote on the line until opened: the worker stays inside its
+// transaction meanwhile.
+class CHeldVote : public CRule {
+public:
+    explicit CHeldVote(CEnumParameter* p) : CRule("held"), m_p(p) { p->Register(this); }
+    ~CHeldVote() override { m_p->Unregister(this); }
+    bool Vote(uint8_t) override
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        voting = true;
+        m_cv.notify_all();
+        m_cv.wait(lock, [this] { return !hold; });
+        return true;
+    }
+    void open()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        hold = false;
+        m_cv.notify_all();
+    }
+    bool isVoting()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return voting;
+    }
+
+private:
+    CEnumParameter* m_p;
+    std::mutex m_mutex;
+    std::condition_variable m_cv;
+    bool hold = true;
+    bool voting = false;
+};
+
+TEST_F(Rate140m, TheSheetStaysWhileTheNetworkTypeWorkerRuns)
+{
+    ASSERT_TRUE(Set(S_SDH, S_SDH));
+    auto* sheet = dynamic_cast<CHierarchySetup*>(Open(41502));
+    ASSERT_NE(sheet, nullptr);
+    auto* w = dynamic_cast<C140mSdhParameter*>(sheet->getRow(2));
+    ASSERT_NE(w, nullptr);
+    CHeldVote held(Rx().line);
+    ASSERT_TRUE(w->setValue(LINE_PDH));
+    ASSERT_TRUE(PumpUntil([&] { return held.isVoting(); }));
+    EXPECT_TRUE(w->isBusy());
+    EXPECT_NE(nullptr, Popup(rate140m::POPUP_ID));
+    EXPECT_EQ(0, sheet->isAbleClose(0)) << "the sheet and its widget stay until the worker has ended";
+    held.open();
+    ASSERT_TRUE(PumpUntil([&] { return !w->isBusy() && Popup(rate140m::POPUP_ID) == nullptr; }));
+    EXPECT_EQ(LINE_PDH, Line(Rx()));
+    EXPECT_NE(0, sheet->isAbleClose(0));
 }
 
 TEST_F(Rate140m, EachTrialAnswersWhatTheChoiceIsGranted)
