@@ -16,6 +16,7 @@
 #include <cstring>
 
 using signalsetup::makeIf;
+using signalsetup::namesCover;
 using namespace hierarchy;
 
 namespace {
@@ -83,22 +84,24 @@ CHierarchySetup::CHierarchySetup(int port, bool receive)
     CEnumParameter* otnFirst = own.otnRate;
     CEnumParameter* otnSecond = other.otnRate;
     m_pRows[0] = new CGuiLabel(m_pTitle, nullptr);
-    m_pRows[1] = receive ? nullptr
-                         : makeIf<CProgressEnumParameter>(ppParamTxThroughMode[p] != nullptr, ppParamTxThroughMode[p],
-                                                          "Operating Mode", kOperatingMode, nullptr);
-    m_pRows[2] = makeIf<C140mSdhParameter>(own.line != nullptr, own.line, "Network Type", own.hiRate, other.line,
-                                           other.hiRate, names.network, receive ? nullptr : ppParamTxNormalMode[p]);
-    m_pRows[3] =
-        makeIf<CDualProgressEnumParameter>(otnFirst && otnSecond, otnFirst, otnSecond, "Test Rate", kOtnRate, nullptr);
-    m_pRows[4] =
-        makeIf<CGuiEnumParameter>(own.otnMapping != nullptr, own.otnMapping, "OTN Mapping", names.mapping, own.otu1);
+    m_pRows[1] =
+        receive ? nullptr
+                : makeIf<CProgressEnumParameter>(namesCover(ppParamTxThroughMode[p], kOperatingMode),
+                                                 ppParamTxThroughMode[p], "Operating Mode", kOperatingMode, nullptr);
+    m_pRows[2] =
+        makeIf<C140mSdhParameter>(namesCover(own.line, kNetworkSdh), own.line, "Network Type", own.hiRate, other.line,
+                                  other.hiRate, names.network, receive ? nullptr : ppParamTxNormalMode[p]);
+    m_pRows[3] = makeIf<CDualProgressEnumParameter>(namesCover(otnFirst, kOtnRate) && namesCover(otnSecond, kOtnRate),
+                                                    otnFirst, otnSecond, "Test Rate", kOtnRate, nullptr);
+    m_pRows[4] = makeIf<CGuiEnumParameter>(namesCover(own.otnMapping, kOtnMappingSdh), own.otnMapping, "OTN Mapping",
+                                           names.mapping, own.otu1);
     m_pRows[5] = makeIf<CGuiBoolParameter>(own.scramble != nullptr, own.scramble, "Scrambler", kOnOff, nullptr);
     m_pRows[6] = makeIf<CGuiBoolParameter>(own.fec != nullptr, own.fec, "FEC", kOnOff, nullptr);
-    m_pRows[7] =
-        makeIf<CProgressReorderEnumParameter>(own.sdhRate != nullptr, own.sdhRate, "Test Rate", names.sdhRate,
-                                              kSdhRateOrder, receive ? ppParamRxSdhLine[p] : ppParamTxSdhNormalMode[p]);
-    m_pRows[8] = makeIf<C140mHiRateParameter>(own.hiRate != nullptr, own.hiRate, "High Rate", names.hiRate, other.line,
-                                              other.hiRate, kHiRateOrder, own.pdhLine);
+    m_pRows[7] = makeIf<CProgressReorderEnumParameter>(namesCover(own.sdhRate, kSdhRateSdh), own.sdhRate, "Test Rate",
+                                                       names.sdhRate, kSdhRateOrder,
+                                                       receive ? ppParamRxSdhLine[p] : ppParamTxSdhNormalMode[p]);
+    m_pRows[8] = makeIf<C140mHiRateParameter>(namesCover(own.hiRate, kHiRateSdh), own.hiRate, "High Rate", names.hiRate,
+                                              other.line, other.hiRate, kHiRateOrder, own.pdhLine);
     m_grid.SetParameters(m_pRows, SLOTS, 1);
 }
 
@@ -139,19 +142,22 @@ void CCoupledHierarchySetup::populate(int port, CGuiObject** slots)
     const SSide rx = rxSide(p);
     const SSide tx = txSide(p);
     slots[0] = new CGuiLabel("Hierarchy", nullptr);
-    slots[1] = makeIf<CProgressEnumParameter>(ppParamTxThroughMode[p] != nullptr, ppParamTxThroughMode[p],
-                                              "Operating Mode", kOperatingMode, nullptr);
-    slots[2] = makeIf<CDualProgressEnumParameter>(rx.line && tx.line, rx.line, tx.line, "Network Type", names.network,
-                                                  nullptr);
-    slots[3] = makeIf<CDualProgressEnumParameter>(rx.otnRate && tx.otnRate, rx.otnRate, tx.otnRate, "Test Rate",
-                                                  kOtnRate, nullptr);
-    slots[4] = makeIf<CGuiDualEnumParameter>(rx.otnMapping && tx.otnMapping, rx.otnMapping, tx.otnMapping,
-                                             "OTN Mapping", names.mapping, rx.otu1);
+    slots[1] = makeIf<CProgressEnumParameter>(namesCover(ppParamTxThroughMode[p], kOperatingMode),
+                                              ppParamTxThroughMode[p], "Operating Mode", kOperatingMode, nullptr);
+    slots[2] = makeIf<CDualProgressEnumParameter>(namesCover(rx.line, kNetworkSdh) && namesCover(tx.line, kNetworkSdh),
+                                                  rx.line, tx.line, "Network Type", names.network, nullptr);
+    slots[3] = makeIf<CDualProgressEnumParameter>(namesCover(rx.otnRate, kOtnRate) && namesCover(tx.otnRate, kOtnRate),
+                                                  rx.otnRate, tx.otnRate, "Test Rate", kOtnRate, nullptr);
+    slots[4] = makeIf<CGuiDualEnumParameter>(namesCover(rx.otnMapping, kOtnMappingSdh) &&
+                                                 namesCover(tx.otnMapping, kOtnMappingSdh),
+                                             rx.otnMapping, tx.otnMapping, "OTN Mapping", names.mapping, rx.otu1);
     slots[5] = makeIf<CGuiDualBoolParameter>(rx.scramble && tx.scramble, rx.scramble, tx.scramble, "Scrambler", kOnOff,
                                              nullptr);
     slots[6] = makeIf<CGuiDualBoolParameter>(rx.fec && tx.fec, rx.fec, tx.fec, "FEC", kOnOff, nullptr);
-    slots[7] = makeIf<CDualProgressReorderEnumParameter>(rx.sdhRate && tx.sdhRate, rx.sdhRate, tx.sdhRate, "Test Rate",
-                                                         names.sdhRate, kSdhRateOrder, ppParamRxSdhLine[p]);
-    slots[8] = makeIf<CGuiDualReorderEnumParameter>(rx.hiRate && tx.hiRate, rx.hiRate, tx.hiRate, "High Rate",
-                                                    names.hiRate, kHiRateOrder, ppParamRxPdhLine[p]);
+    slots[7] = makeIf<CDualProgressReorderEnumParameter>(
+        namesCover(rx.sdhRate, kSdhRateSdh) && namesCover(tx.sdhRate, kSdhRateSdh), rx.sdhRate, tx.sdhRate, "Test Rate",
+        names.sdhRate, kSdhRateOrder, ppParamRxSdhLine[p]);
+    slots[8] = makeIf<CGuiDualReorderEnumParameter>(
+        namesCover(rx.hiRate, kHiRateSdh) && namesCover(tx.hiRate, kHiRateSdh), rx.hiRate, tx.hiRate, "High Rate",
+        names.hiRate, kHiRateOrder, ppParamRxPdhLine[p]);
 }

@@ -3,6 +3,7 @@
 // its engine objects exist.
 #pragma once
 
+#include "engine/core/Parameter.h"
 #include "module-ui/widgets/CGuiObjectGrid.h"
 
 namespace signalsetup {
@@ -21,6 +22,14 @@ inline void fillPlaceholders(CGuiObject** slots, int count)
 {
     for (int i = 0; i < count; ++i)
         slots[i] = &CGuiObjectGrid::g_EvilParam;
+}
+
+// Whether an enumerated object's values all have a name in the list (the
+// widgets read the names by value); false for a missing object.
+template <int N>
+bool namesCover(const CEnumParameter* p, const char* const (&)[N])
+{
+    return p && p->getNumberOfEnums() <= N;
 }
 
 // A new widget when every given object exists, else null.

@@ -2,6 +2,7 @@
 // (receive and transmit), the transmitter's clock rows by clock source,
 // the clock offsets' limits, the external clock's 1.5M termination names,
 // the summaries of the boxes, and the coupled rows.
+#include "engine/blocks/ecarrier/E1RxParams.h"
 #include "engine/blocks/ecarrier/E1TxParams.h"
 #include "engine/blocks/ecarrier/ERxParams.h"
 #include "engine/blocks/ecarrier/ETxParams.h"
@@ -215,6 +216,19 @@ TEST_F(InterfaceSheet, EveryBuiltRowIsMadeAndTitled)
     char nav[64] = "";
     coupled.getTopNavigationText(nav);
     EXPECT_STREQ(">Home>Setup>Interface", nav);
+}
+
+// The enumerated widget reads its names by value: an object with more
+// values than its row's names would be read past the list's end.
+TEST_F(InterfaceSheet, AnObjectWithMoreValuesThanNamesGetsNoRow)
+{
+    signaltest::CSlotObjects slots;
+    slots.Enum(ppParamRxPortType, 3, 0);
+    slots.Enum(ppParamRx2MTerm, 3, 0);
+    CInterfaceRxSetup rx(signaltest::kPort);
+    EXPECT_EQ(nullptr, rx.getRow(1)) << "three test ports, two names";
+    EXPECT_NE(nullptr, rx.getRow(3)) << "three terminations, three names";
+    EXPECT_NE(nullptr, rx.getRow(0));
 }
 
 TEST_F(InterfaceSheet, BoxesSummariseThePortOfTheEngine)
