@@ -325,4 +325,48 @@ TEST_F(OstrumModuleUi, SetupSignalTabOpensTheHierarchyAndFollowsTheEngine)
     EXPECT_EQ(Terminate() != -1, true);
 }
 
+// A transmit high rate chosen on "Hierarchy [Tx]" reaches the module as
+// the transmitter's pulse code (transmit register 0x061: 3 for 8M, 4 for 34M).
+TEST_F(OstrumModuleUi, SetupTransmitHighRateReachesThePulseCode)
+{
+    constexpr int kTxBoxX = 270, kTxBoxY = 150;
+    constexpr int kHighRateRowY = 127;
+    constexpr int kPulseMode = 0x061;
+    Start({"--serial", "SN1"});
+    WaitForHome();
+    ASSERT_TRUE(ostrum->ConnectRemote());
+    ASSERT_TRUE(Eventually([&] {
+        const RECT buttons = InkNow(kHomeButtons);
+        return buttons.right > buttons.left;
+    })) << "no home buttons";
+    ASSERT_EQ(ostrum->Remote(":TX:RATE:HI?;"), (Replies{"2M;", "OK"}));
+    Tap(kSetupX, kSetupY);
+    ASSERT_TRUE(ostrum->WaitForError("goto home setup page...", Seconds(20))) << ostrum->Error();
+    ASSERT_TRUE(Eventually([&] {
+        guitest::CShot shot;
+        return Shot(&shot) && DarkBlue(shot, kSheetBand);
+    })) << "no TX heading";
+    Tap(kTxBoxX, kTxBoxY);
+    ASSERT_TRUE(Eventually([&] {
+        guitest::CShot shot;
+        return Shot(&shot) && DarkBlue(shot, kSheetTitleBand);
+    })) << "no Hierarchy [Tx] sheet";
+    guitest::CShot sheet;
+    ASSERT_TRUE(Shot(&sheet));
+    // "High Rate" below "Network Type": the list, then its second offered rate.
+    Tap(kValueX, kHighRateRowY);
+    ASSERT_TRUE(RegionChanges(sheet, RECT{400, kHighRateRowY + 14, 630, kHighRateRowY + 80})) << "no drop-down";
+    Tap(kSonetEntryX, kSonetEntryY);
+    Replies rate;
+    ASSERT_TRUE(Eventually([&] {
+        rate = ostrum->Remote(":TX:RATE:HI?;");
+        return rate != Replies{"2M;", "OK"};
+    })) << "the high rate stays 2M";
+    const std::string code = rate.front() == "8M;" ? "ok 0x03\n" : rate.front() == "34M;" ? "ok 0x04\n" : "";
+    ASSERT_FALSE(code.empty()) << rate.front();
+    const std::string written = "written " + std::to_string(kPulseMode);
+    EXPECT_TRUE(Eventually([&] { return ostrum->Control(written) == code; })) << ostrum->Control(written);
+    EXPECT_EQ(Terminate() != -1, true);
+}
+
 }  // namespace
