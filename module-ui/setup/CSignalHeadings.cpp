@@ -1,5 +1,6 @@
 #include "module-ui/setup/CSignalHeadings.h"
 
+#include "engine/blocks/generic/GenRxParams.h"
 #include "engine/core/AppParamManager.h"
 #include "engine/core/Parameter.h"
 #include "engine/core/WriteTransaction.h"
@@ -10,8 +11,6 @@
 #include "module-ui/setup/SignalReads.h"
 #include "module-ui/widgets/CConfigMsgBox.h"
 #include "module-ui/widgets/CGuiParameter.h"
-
-#include "engine/blocks/generic/GenRxParams.h"
 
 namespace {
 
