@@ -11,6 +11,7 @@
 #include "gui/kit-ext/KitExt.h"
 #include "module-ui/setup/CBrennSetupPage.h"
 #include "module-ui/setup/CGeneralSetup.h"
+#include "module-ui/setup/CInterfaceSetup.h"
 #include "module-ui/widgets/CConfigGridPage.h"
 #include "module-ui/widgets/CGuiEnumParameter.h"
 #include "platform-ui/shell/UIScheme.h"
@@ -181,5 +182,43 @@ void BM_RefreshGeneralTab(benchmark::State& state)
     });
 }
 BENCHMARK(BM_RefreshGeneralTab)->Unit(benchmark::kMicrosecond);
+
+// The 69-row coupled interface sheet and the Signal tab's once-a-second
+// refresh, on the whole engine.
+void BM_RefreshCoupledInterfaceSheet(benchmark::State& state)
+{
+    blockbench::CBlockBench engine("setup", AllBlocks());
+    if (!engine.Ready(state))
+        return;
+    withFrame(state, [&](CBenchFrame& frame) {
+        CInterfaceCoupledSetup sheet(0);
+        if (!sheet.createWindow(0, 0, 640, 400, 41513, &frame, WS_VISIBLE, 0)) {
+            state.SkipWithError("no sheet window");
+            return;
+        }
+        drain();
+        timeRefreshes(state, [&] { sheet.onCommand(0, 0x2001, nullptr); });
+        drain();
+    });
+}
+BENCHMARK(BM_RefreshCoupledInterfaceSheet)->Unit(benchmark::kMicrosecond);
+
+void BM_RefreshSignalTab(benchmark::State& state)
+{
+    blockbench::CBlockBench engine("setup", AllBlocks());
+    if (!engine.Ready(state))
+        return;
+    withFrame(state, [&](CBenchFrame& frame) {
+        CBrennSetupPage page("Setup", 0);
+        if (!page.createWindow(0, 0, 640, 400, 41111, &frame, WS_VISIBLE, 0)) {
+            state.SkipWithError("no page window");
+            return;
+        }
+        drain();
+        timeRefreshes(state, [&] { page.onMaintain(0); });
+        drain();
+    });
+}
+BENCHMARK(BM_RefreshSignalTab)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -5,6 +5,7 @@
 class CBoolParameter;
 class CBoolResult;
 class CEnumParameter;
+class CFloatParameter;
 class CStatusEvent;
 
 #define PENDING_ARRAY(Class, Array) extern Class* Array[2];

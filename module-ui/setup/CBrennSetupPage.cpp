@@ -6,6 +6,7 @@
 #include "module-ui/setup/CGeneralSetup.h"
 #include "module-ui/setup/CMeasurementSetup.h"
 #include "module-ui/setup/CSetupPlaceholderSheet.h"
+#include "module-ui/setup/CSignalSetup.h"
 #include "module-ui/widgets/CGuiObject.h"
 
 #include <cstring>
@@ -69,7 +70,7 @@ void CBrennSetupPage::placeSheet(CWnd* sheet, int tabId)
 int CBrennSetupPage::createSignalSetupUI()
 {
     deleteSignalSetupUI();
-    m_pSignalSetup = new CSetupPlaceholderSheet("Signal", m_nPort);
+    m_pSignalSetup = new CSignalSetup(m_nPort);
     placeSheet(m_pSignalSetup, TAB_SIGNAL);
     return 0;
 }

@@ -10,6 +10,7 @@
 #include "module-ui/neighbours/BrennProfileSheet.h"
 #include "module-ui/neighbours/BrennResultsStandIn.h"
 #include "module-ui/setup/CBrennSetupPage.h"
+#include "module-ui/setup/SignalSetupPages.h"
 #include "module-ui/shell/BrennEdition.h"
 #include "module-ui/shell/BrennMainFrame.h"
 #include "module-ui/shell/BrennPageBlocks.h"
@@ -185,6 +186,8 @@ CMainPage* CBrennMainFrame::allocMainPage_port(int port, int pageId, void* param
         page = new CBrennResultsStandIn(row->text, port, getEventStore(port));
     if (page == nullptr && std::strcmp(className, "CProfileSheet") == 0)
         page = new CBrennProfileSheet(port, args.text);
+    if (page == nullptr)
+        page = signalsetup::makeSheetPage(className, port, args.flag);
     if (page == nullptr)
         page = new CBrennPlaceholderPage(className, pageId, args);
     if (leds)

@@ -2,9 +2,11 @@
 // (a placeholder until its class is built), the tool box's Start starts and
 // Stop stops (the status query, the button and the top text follow), and on
 // an optical transmitter "LASER On" switches the laser. The setup page opens
-// on the Signal tab; its General tab writes the engine's settings and shows
-// changes made over the remote port. Auto-config, whose pattern test has
-// not landed, shows only its band and "not available".
+// on the Signal tab, whose boxes follow the engine and open their sheets
+// (the RX hierarchy sheet sets the receiver's line); its General tab writes
+// the engine's settings and shows changes made over the remote port.
+// Auto-config, whose pattern test has not landed, shows only its band and
+// "not available".
 // Taps wait until the screen shows what they are for.
 
 #include "apps/ostrum/tests/support/OstrumSession.h"
@@ -153,7 +155,8 @@ TEST_F(OstrumModuleUi, HomeButtonStartStopAndLaser)
 constexpr int kTabY = 75, kGeneralTabX = 465, kMeasurementsTabX = 335;
 constexpr int kValueX = 520, kRowY0 = 96, kRowHeight = 27;
 constexpr int kSonetEntryX = 450, kSonetEntryY = 193;
-const RECT kSheetBand{160, 106, 300, 130};
+// The Signal tab's TX heading: dark blue left of its caption.
+const RECT kSheetBand{160, 106, 240, 130};
 
 RECT RowTitle(int row)
 {
@@ -183,7 +186,7 @@ TEST_F(OstrumModuleUi, SetupGeneralTabWritesAndFollowsTheEngine)
             return false;
         band = shot.at(kSheetBand.left, kSheetBand.top);
         return band.b > 100 && band.r < 40 && band.g < 40 && shot.countOther(kSheetBand, band) == 0;
-    })) << "no Signal placeholder: "
+    })) << "no Signal heading: "
         << int(band.r) << "," << int(band.g) << "," << int(band.b);
 
     guitest::CShot signal;
@@ -237,7 +240,7 @@ TEST_F(OstrumModuleUi, SetupMeasurementsFollowTheTriggerMode)
             return false;
         const guitest::SRgb band = shot.at(kSheetBand.left, kSheetBand.top);
         return band.b > 100 && band.r < 40 && band.g < 40 && shot.countOther(kSheetBand, band) == 0;
-    })) << "no Signal placeholder";
+    })) << "no Signal heading";
 
     guitest::CShot signal;
     ASSERT_TRUE(Shot(&signal));
@@ -254,6 +257,117 @@ TEST_F(OstrumModuleUi, SetupMeasurementsFollowTheTriggerMode)
     ASSERT_EQ(ostrum->Remote(":TRIG TIMED,20,SEC;"), Replies{"OK"});
     EXPECT_TRUE(RegionChanges(timed, RowValue(2))) << "the duration shows 20";
     EXPECT_EQ(ostrum->Remote(":TRIG?;"), (Replies{"TIMED,0/0:0:20;", "OK"}));
+    EXPECT_EQ(Terminate() != -1, true);
+}
+
+// The Signal tab's places: the RX heading's band left of its caption, the
+// RX hierarchy box below it with its summary line, and, on a hierarchy
+// sheet, its title band right of the caption and the Network Type row.
+const RECT kRxHeadingBand{420, 106, 500, 130};
+constexpr int kRxBoxX = 530, kRxBoxY = 150;
+const RECT kRxHierarchySummary{420, 150, 640, 175};
+const RECT kSheetTitleBand{460, 66, 640, 84};
+constexpr int kNetworkRowY = 100;
+
+bool DarkBlue(const guitest::CShot& shot, const RECT& rc)
+{
+    const guitest::SRgb c = shot.at(rc.left, rc.top);
+    return c.b > 100 && c.r < 40 && c.g < 40 && shot.countOther(rc, c) == 0;
+}
+
+TEST_F(OstrumModuleUi, SetupSignalTabOpensTheHierarchyAndFollowsTheEngine)
+{
+    Start({"--serial", "SN1"});
+    WaitForHome();
+    ASSERT_TRUE(ostrum->ConnectRemote());
+    ASSERT_TRUE(Eventually([&] {
+        const RECT buttons = InkNow(kHomeButtons);
+        return buttons.right > buttons.left;
+    })) << "no home buttons";
+    ASSERT_EQ(ostrum->Remote(":RX:LINE?;"), (Replies{"PDH;", "OK"}));
+    Tap(kSetupX, kSetupY);
+    ASSERT_TRUE(ostrum->WaitForError("goto home setup page...", Seconds(20))) << ostrum->Error();
+    // Both columns: the TX and RX headings.
+    ASSERT_TRUE(Eventually([&] {
+        guitest::CShot shot;
+        return Shot(&shot) && DarkBlue(shot, kSheetBand) && DarkBlue(shot, kRxHeadingBand);
+    })) << "no TX and RX headings";
+
+    // A receive line set over the remote port shows in the RX box.
+    guitest::CShot pdh;
+    ASSERT_TRUE(Shot(&pdh));
+    ASSERT_EQ(ostrum->Remote(":RX:LINE SDH;"), Replies{"OK"});
+    EXPECT_TRUE(RegionChanges(pdh, kRxHierarchySummary)) << "the RX summary follows the remote line";
+    ASSERT_EQ(ostrum->Remote(":RX:LINE PDH;"), Replies{"OK"});
+    EXPECT_TRUE(Eventually([&] {
+        guitest::CShot shot;
+        return Shot(&shot) && shot.countOther(kRxHierarchySummary, guitest::SRgb{0, 0, 0}) ==
+                                  pdh.countOther(kRxHierarchySummary, guitest::SRgb{0, 0, 0});
+    })) << "back to the PDH summary";
+
+    // The RX hierarchy box opens "Hierarchy [Rx]".
+    Tap(kRxBoxX, kRxBoxY);
+    ASSERT_TRUE(Eventually([&] {
+        guitest::CShot shot;
+        return Shot(&shot) && DarkBlue(shot, kSheetTitleBand);
+    })) << "no Hierarchy [Rx] sheet";
+    guitest::CShot sheet;
+    ASSERT_TRUE(Shot(&sheet));
+    // "Network Type": the drop-down, then its SDH line.
+    Tap(kValueX, kNetworkRowY);
+    ASSERT_TRUE(RegionChanges(sheet, RECT{400, kNetworkRowY + 14, 630, kNetworkRowY + 80})) << "no drop-down";
+    // The list: its caption, the current value, then each offered value.
+    Tap(kSonetEntryX, kSonetEntryY);
+    EXPECT_TRUE(Eventually([&] {
+        return ostrum->Remote(":RX:LINE?;") == Replies{"SDH;", "OK"};
+    })) << ostrum->Remote(":RX:LINE?;").front();
+    EXPECT_EQ(ostrum->Remote(":RX:SDH:RATE?;"), (Replies{"STM1;", "OK"}));
+    // The sheet shows the new line: "SDH" in the row, the SDH rate below.
+    EXPECT_TRUE(RegionChanges(sheet, RECT{400, 90, 630, 112})) << "the Network Type row reads SDH";
+    EXPECT_EQ(Terminate() != -1, true);
+}
+
+// A transmit high rate chosen on "Hierarchy [Tx]" reaches the module as
+// the transmitter's pulse code (transmit register 0x061: 3 for 8M, 4 for 34M).
+TEST_F(OstrumModuleUi, SetupTransmitHighRateReachesThePulseCode)
+{
+    constexpr int kTxBoxX = 270, kTxBoxY = 150;
+    constexpr int kHighRateRowY = 127;
+    constexpr int kPulseMode = 0x061;
+    Start({"--serial", "SN1"});
+    WaitForHome();
+    ASSERT_TRUE(ostrum->ConnectRemote());
+    ASSERT_TRUE(Eventually([&] {
+        const RECT buttons = InkNow(kHomeButtons);
+        return buttons.right > buttons.left;
+    })) << "no home buttons";
+    ASSERT_EQ(ostrum->Remote(":TX:RATE:HI?;"), (Replies{"2M;", "OK"}));
+    Tap(kSetupX, kSetupY);
+    ASSERT_TRUE(ostrum->WaitForError("goto home setup page...", Seconds(20))) << ostrum->Error();
+    ASSERT_TRUE(Eventually([&] {
+        guitest::CShot shot;
+        return Shot(&shot) && DarkBlue(shot, kSheetBand);
+    })) << "no TX heading";
+    Tap(kTxBoxX, kTxBoxY);
+    ASSERT_TRUE(Eventually([&] {
+        guitest::CShot shot;
+        return Shot(&shot) && DarkBlue(shot, kSheetTitleBand);
+    })) << "no Hierarchy [Tx] sheet";
+    guitest::CShot sheet;
+    ASSERT_TRUE(Shot(&sheet));
+    // "High Rate" below "Network Type": the list, then its second offered rate.
+    Tap(kValueX, kHighRateRowY);
+    ASSERT_TRUE(RegionChanges(sheet, RECT{400, kHighRateRowY + 14, 630, kHighRateRowY + 80})) << "no drop-down";
+    Tap(kSonetEntryX, kSonetEntryY);
+    Replies rate;
+    ASSERT_TRUE(Eventually([&] {
+        rate = ostrum->Remote(":TX:RATE:HI?;");
+        return rate != Replies{"2M;", "OK"};
+    })) << "the high rate stays 2M";
+    const std::string code = rate.front() == "8M;" ? "ok 0x03\n" : rate.front() == "34M;" ? "ok 0x04\n" : "";
+    ASSERT_FALSE(code.empty()) << rate.front();
+    const std::string written = "written " + std::to_string(kPulseMode);
+    EXPECT_TRUE(Eventually([&] { return ostrum->Control(written) == code; })) << ostrum->Control(written);
     EXPECT_EQ(Terminate() != -1, true);
 }
 

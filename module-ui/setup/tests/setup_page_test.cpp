@@ -6,6 +6,7 @@
 #include "engine/core/Parameter.h"
 #include "module-ui/setup/CGeneralSetup.h"
 #include "module-ui/setup/CSetupPlaceholderSheet.h"
+#include "module-ui/setup/CSignalSetup.h"
 #include "module-ui/setup/tests/support/SetupTest.h"
 #include "module-ui/widgets/CGuiTabSheet.h"
 
@@ -215,14 +216,24 @@ TEST_F(SetupPage, LeavingThePageFreesTheSheetOfAnyTab)
     }
 }
 
-TEST_F(SetupPage, ThePlaceholderSheetsNameTheirTab)
+TEST_F(SetupPage, TheSignalTabShowsTheSignalSheet)
 {
     Open();
-    auto* signal = dynamic_cast<CSetupPlaceholderSheet*>(Page()->getSignalSetup());
+    auto* signal = dynamic_cast<CSignalSetup*>(Page()->getSignalSetup());
     ASSERT_NE(signal, nullptr);
-    EXPECT_STREQ("Signal", signal->getName());
     EXPECT_EQ(0, signal->getPort());
     EXPECT_FALSE(signal->isBusy());
+}
+
+TEST_F(SetupPage, ThePlaceholderSheetNamesItsTab)
+{
+    Open();
+    Page()->onTabChangeNotify(AUTOCONFIG, 3);
+    kit_test_pump();
+    auto* autoConfig = dynamic_cast<CSetupPlaceholderSheet*>(Page()->getAutoConfig());
+    ASSERT_NE(autoConfig, nullptr);
+    EXPECT_STREQ("Auto-config", autoConfig->getName());
+    EXPECT_EQ(0, autoConfig->getPort());
 }
 
 }  // namespace

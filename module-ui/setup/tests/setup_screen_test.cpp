@@ -1,10 +1,13 @@
 // The setup page on the frame-buffer program: its four tabs tapped in turn,
-// each showing its sheet (the General tab's rows, the placeholders' title
-// bands), and the two refusal boxes of Auto-config, by screenshot regions.
+// each showing its sheet (the Signal headings, the General tab's rows, the
+// placeholder's title band), the Signal tab's arrows, and the two refusal
+// boxes of Auto-config, by screenshot regions.
 #include "engine/blocks/generic/GenRxParams.h"
 #include "engine/core/Parameter.h"
 #include "gui/framework/CDialog.h"
 #include "module-ui/setup/CGeneralSetup.h"
+#include "module-ui/setup/CGuiSpacer.h"
+#include "module-ui/setup/CSignalSetup.h"
 #include "module-ui/setup/tests/support/SetupTest.h"
 
 #include <gtest/gtest.h>
@@ -66,12 +69,13 @@ TEST_F(SetupScreen, TheFourTabsEachShowTheirSheet)
         const RECT caption{x - 30, y - 8, x + 30, y + 8};
         EXPECT_GT(before.countOther(caption, before.at(x - 30, y - 8)), 10) << "no caption";
     }
-    // The Signal placeholder: its dark blue title band at the sheet's top.
-    const RECT band{area.left + 12, area.top + 12, area.right - 12, area.top + 14};
+    // The Signal sheet's TX heading: a dark blue band at the top of the left
+    // column (a placeholder's title band lies there too; a grid's rows do not).
+    const RECT band{area.left + 12, area.top + 12, (area.left + area.right) / 2 - 12, area.top + 14};
     EXPECT_EQ(0, before.countOther(band, rgbOf(PIXEL_darkblue)));
 
     // Rows of titles a grid sheet shows at least (the Measurements tab in
-    // the Manual mode: "Mode" only); 0 for a placeholder.
+    // the Manual mode: "Mode" only); 0 for the Signal sheet and a placeholder.
     const struct {
         int tab;
         int rows;
@@ -135,6 +139,43 @@ TEST_F(SetupScreen, AutoConfigShowsARefusalBoxOnOtnAndOn140M)
         ClosePopups();
         EXPECT_EQ(nullptr, Popup(CBrennSetupPage::INFO_DIALOG_ID));
     }
+}
+
+// The arrow between the hierarchy and interface boxes: light white rows,
+// 20 pixels of shaft and a head 36 pixels wide at its base, the receiver's
+// pointing down (shaft first) and the transmitter's up (apex first).
+TEST_F(SetupScreen, TheSignalTabsArrowsPointAlongTheSignal)
+{
+    ASSERT_NE(Open(), nullptr);
+    auto* signal = dynamic_cast<CSignalSetup*>(Page()->getSignalSetup());
+    ASSERT_NE(signal, nullptr);
+    const CShot shot = Shot();
+    auto widths = [&](int slot) {
+        std::vector<int> rows;
+        CWnd* arrow = signal->getSeparate(slot);
+        RECT rc{0, 0, 0, 0};
+        arrow->getClientRect(&rc);
+        int left = rc.left, top = rc.top, right = rc.right, bottom = rc.bottom;
+        ClientToScreen(arrow->getHwnd(), &left, &top);
+        ClientToScreen(arrow->getHwnd(), &right, &bottom);
+        for (int y = top; y < bottom; ++y) {
+            const RECT row{left, y, right, y + 1};
+            rows.push_back((right - left) - shot.countOther(row, rgbOf(PIXEL_lightwhite)));
+        }
+        return rows;
+    };
+    const std::vector<int> down = widths(5), up = widths(4);
+    ASSERT_EQ(CGuiSpacer::HEIGHT, static_cast<int>(down.size()));
+    ASSERT_EQ(CGuiSpacer::HEIGHT, static_cast<int>(up.size()));
+    for (int y = 0; y < 4; ++y) {
+        SCOPED_TRACE(y);
+        EXPECT_NEAR(21, down[static_cast<size_t>(y)], 1) << "the shaft";
+    }
+    EXPECT_NEAR(37, down[4], 1) << "the head's base";
+    EXPECT_LE(down.back(), 6) << "the apex below";
+    EXPECT_LE(up.front(), 2) << "the apex above";
+    EXPECT_NEAR(37, up[9], 1) << "the head's base";
+    EXPECT_NEAR(21, up[10], 1) << "the shaft";
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "module-ui/setup/CBrennSetupPage.h"
 #include "module-ui/shell/BrennPageBlocks.h"
 #include "module-ui/shell/tests/support/ShellFrame.h"
+#include "module-ui/widgets/CConfigPage.h"
 #include "module-ui/widgets/COverheadBox.h"
 #include "module-ui/widgets/COverheadMultiMsgBox.h"
 
@@ -48,9 +49,6 @@ TEST_F(Pages, EachIdMakesItsClassWithItsArguments)
         {41163, "CBrennWexaDs1ResultsPage", "DS1", 0, 0, ""},
         {41183, "CBrennWexaSonetResultsPage", "SONET", 0, 0, ""},
         {41422, "CWexaDs3Loop", "home pdh tools", 0, 0, ""},
-        {41501, "CHierarchySetup", "", 0, 0, ""},
-        {41502, "CHierarchySetup", "", 1, 0, ""},
-        {41503, "CCoupledHierarchySetup", "", 0, 0, ""},
         {41544, "CStructureBoxSetup", "", 0, 0, ""},
         {41545, "CStructureBoxSetup", "", 1, 0, ""},
         {41546, "CCoupledStructureBoxSetup", "", 0, 0, ""},
@@ -120,6 +118,28 @@ TEST_F(Pages, TribScanTakesThePortsTu12AndAu3Flags)
     page = Make(41207, 1);
     EXPECT_EQ(Placeholder(page)->args().flag, 0);
     EXPECT_EQ(Placeholder(page)->args().flag2, 1);
+}
+
+TEST_F(Pages, SignalSheetsAreBuiltWithTheirDirection)
+{
+    Open(2);
+    const struct {
+        int id;
+        const char* title;
+    } cases[] = {
+        {41501, "Hierarchy [Tx]"}, {41502, "Hierarchy [Rx]"}, {41503, "Hierarchy"},
+        {41511, "Interface [Tx]"}, {41512, "Interface [Rx]"}, {41513, "Interface"},
+        {41521, "Structure [Tx]"}, {41522, "Structure [Rx]"}, {41523, "Structure"},
+    };
+    for (int port : {0, 1})
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::to_string(c.id) + " port " + std::to_string(port));
+            auto page = Make(c.id, port);
+            auto* sheet = dynamic_cast<CConfigPage*>(page.get());
+            ASSERT_NE(sheet, nullptr);
+            EXPECT_STREQ(sheet->getPageTitle(), c.title);
+            EXPECT_EQ(sheet->isWithToolBox(), 1);
+        }
 }
 
 TEST_F(Pages, SetupPageIsBuiltForItsPort)

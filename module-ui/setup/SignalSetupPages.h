@@ -1,0 +1,11 @@
+// The signal-setup sheets the page factory makes by class name: hierarchy
+// (41501-41503), interface (41511-41513) and structure (41521-41523).
+#pragma once
+
+class CMainPage;
+
+namespace signalsetup {
+// The page for a factory row's class, port and flag (the receive flag of a
+// direction's sheet); null for a class of another family.
+CMainPage* makeSheetPage(const char* className, int port, int flag);
+}  // namespace signalsetup
