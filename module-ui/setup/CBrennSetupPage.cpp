@@ -5,7 +5,6 @@
 #include "module-ui/setup/CAutoConfig.h"
 #include "module-ui/setup/CGeneralSetup.h"
 #include "module-ui/setup/CMeasurementSetup.h"
-#include "module-ui/setup/CSetupPlaceholderSheet.h"
 #include "module-ui/setup/CSignalSetup.h"
 #include "module-ui/widgets/CGuiObject.h"
 
