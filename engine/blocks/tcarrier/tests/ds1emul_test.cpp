@@ -20,7 +20,7 @@
 #include "engine/blocks/tcarrier/Ds1RxParams.h"
 #include "engine/blocks/tcarrier/Ds1TxExecutables.h"
 #include "engine/blocks/tcarrier/Ds1TxParams.h"
-#include "engine/blocks/tcarrier/tests/support/Ds1TxTestSupport.h"
+#include "engine/blocks/tcarrier/tests/support/Ds1EmulTestSupport.h"
 #include "engine/core/Parameter.h"
 #include "engine/core/StatusEvent.h"
 #include "engine/measure/AppTriggerManager.h"
@@ -29,66 +29,8 @@
 namespace {
 
 using namespace blocktest::values;
-using namespace ds1txtest;
-
-// Receive-area addresses of instance 0.
-constexpr uint16_t kRx = hpathrxtest::kRx;
-constexpr uint16_t kLevel = kRx + 0x018;
-constexpr uint16_t kFreq = kRx + 0xC27;
-constexpr uint16_t kEmulStatus = kRx + 0xC2B;  // bits 2-5: FDL line up, line down, payload up, payload down
-
-// The data-link messages' bits of the detector register.
-constexpr uint8_t kFdlLineUp = 0x04;
-constexpr uint8_t kFdlLineDown = 0x08;
-constexpr uint8_t kFdlPaylUp = 0x10;
-constexpr uint8_t kFdlPaylDown = 0x20;
-
-// The framer's loop field.
-constexpr int kNormal = 0;
-constexpr int kPayload = 1;
-constexpr int kLine = 2;
-
-// The transmitter's 25 timeslot cells: a framed DS1 of its own, or all ones.
-const std::string kOwnCells = std::string(24, '1') + "0";
-const std::string kAisCells = std::string(25, '1');
-
-class CEmulEngine : public CDs1TxEngine {
-public:
-    using CDs1TxEngine::CDs1TxEngine;
-
-    // An ESF line both ways with a signal, the CSU codes, the emulation on.
-    bool Ready()
-    {
-        return IsReady() && ReceivePdh(HI_1M5, LO_1M5) && Ds1Line(DS1_ESF) &&
-               Write([] { ppParamRx1M5Framing[0]->Write(DS1_ESF, 0); }) && Signal(true) &&
-               Write([] { ppParamRx1M5LoopEmulationOn[0]->Write(true, 0); });
-    }
-    bool Poke(uint16_t address, uint32_t value, int bytes = 1)
-    {
-        std::string line = "poke " + std::to_string(address);
-        for (int b = 0; b < bytes; ++b)
-            line += " " + std::to_string((value >> (8 * b)) & 0xFF);
-        return Control(line) == "ok";
-    }
-    // A level above the LOS threshold and a nominal clock, or no level.
-    bool Signal(bool present)
-    {
-        return Poke(kLevel, present ? 1000 : 0, 2) &&
-               Control("script add " + std::to_string(kFreq) + " 4 154400") == "ok";
-    }
-    bool Inband(const std::string& bits) { return Control("ds1 0 inband " + bits) == "ok"; }
-    bool DataLink(uint8_t bits) { return Poke(kEmulStatus, bits); }
-    // Fires an event of instance 0 and runs the queue, then one pass.
-    void Fire(CBoolStatusEvent** event)
-    {
-        event[0]->FireEvent();
-        Generic().RunEvents();
-    }
-    void Start() { Fire(ppWexaEmulationStatusTrigStart); }
-    void Stop() { Fire(ppWexaEmulationStatusTrigStop); }
-    int Loop() { return Written(kLoopback) & 0x03; }
-    std::string TsCells() { return Cells(kTs, 25); }
-};
+using namespace ds1emultest;
+using ds1txtest::kLoopback;
 
 int Status()
 {
