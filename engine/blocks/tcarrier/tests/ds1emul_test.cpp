@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/blocks/generic/GenRxParams.h"
 #include "engine/blocks/generic/GenTxValues.h"
 #include "engine/blocks/tcarrier/Ds1EmulAisAlarm.h"
 #include "engine/blocks/tcarrier/Ds1EmulEval.h"
@@ -271,6 +272,41 @@ TEST(Ds1Emul, LoopTimeCountsSecondsWithALoopAndRestartsAtEveryChange)
     engine.Pass(19);  // 80, no loop
     EXPECT_EQ(ppResult1M5LoopbackTimeCnt[0]->Read(0), 0u);
     EXPECT_TRUE(ppResult1M5LoopbackTimeCnt[0]->IsValid(0));
+}
+
+TEST(Ds1Emul, LocalCommandThatChangesNothingKeepsTheTimeButIsCleared)
+{
+    CEmulEngine engine;
+    ASSERT_TRUE(engine.Ready()) << engine.Generic().Refusal();
+    engine.Start();
+    ASSERT_TRUE(kPaylUp()(engine));  // passes 1 and 2
+    engine.Pass(8);                  // 10
+    ASSERT_EQ(ppResult1M5LoopbackTimeCnt[0]->Read(0), 1u);
+    ASSERT_TRUE(kPaylUp()(engine)) << "cleared though it changed nothing";
+    EXPECT_EQ(ppResult1M5LoopbackTimeCnt[0]->Read(0), 1u);
+    ASSERT_TRUE(kDown()(engine));
+    EXPECT_EQ(ppResult1M5LoopbackTimeCnt[0]->Read(0), 0u);
+    EXPECT_EQ(ppResult1M5LoopbackRemoteCommand[0]->Read(0), 0) << "a local command is no remote one";
+}
+
+// The loop field shares its register with the transmitter's 56k overwrite
+// bit (bit 2, on while the VF channel is sent): each keeps the other.
+TEST(Ds1Emul, LoopFieldAndTheOverwriteBitKeepEachOther)
+{
+    CEmulEngine engine;
+    ASSERT_TRUE(engine.Ready()) << engine.Generic().Refusal();
+    ASSERT_TRUE(engine.Write([] { ppParamVf[0]->Write(true, 0); })) << engine.Generic().Refusal();
+    ASSERT_EQ(engine.Written(kLoopback) & 0x04, 0x04);
+    engine.Start();
+    ASSERT_TRUE(engine.DataLink(kFdlLineUp));
+    engine.Pass(1);
+    EXPECT_EQ(engine.Written(kLoopback) & 0x07, 0x04 | kLine);
+    ASSERT_TRUE(engine.Write([] { ppParamVf[0]->Write(false, 0); })) << engine.Generic().Refusal();
+    EXPECT_EQ(engine.Written(kLoopback) & 0x07, kLine);
+    ASSERT_TRUE(engine.DataLink(kFdlPaylUp));
+    engine.Pass(1);
+    ASSERT_TRUE(engine.Write([] { ppParamVf[0]->Write(true, 0); })) << engine.Generic().Refusal();
+    EXPECT_EQ(engine.Written(kLoopback) & 0x07, 0x04 | kPayload);
 }
 
 TEST(Ds1Emul, TriggerStopKeepsTheStatusOpensTheLoopAndRemovesAis)
