@@ -83,10 +83,12 @@ TEST(Ds1EmulSession, InbandCodesCloseAndOpenTheLineLoopOnTheRunningEngine)
     EXPECT_GE(ppWexaEmulationTrigger1[0]->getElapsedTime() - closed, 29u);
     EXPECT_TRUE(Eventually([&] { return engine.TsCells() == kAisCells; })) << engine.TsCells();
     EXPECT_EQ(Line(":RX:RESULT?;"), Replies{"1M5:LOOP:STAT,0;"});
+    EXPECT_EQ(Line(":RX:RESULT:ADD \"1m5:loop:tim\";"), Replies{});
+    EXPECT_EQ(Line(":RX:RESULT?;"), Replies{"1M5:LOOP:STAT,0,1M5:LOOP:TIM,0;"}) << "no loop, no time";
 
     ppWexaEmulationStatusTrigStop[0]->FireEvent();
     EXPECT_TRUE(Eventually([&] { return engine.TsCells() == kOwnCells; })) << engine.TsCells();
-    EXPECT_EQ(Line(":RX:RESULT?;"), Replies{"1M5:LOOP:STAT,0;"}) << "the status stays";
+    EXPECT_EQ(Line(":RX:RESULT?;"), Replies{"1M5:LOOP:STAT,0,1M5:LOOP:TIM,0;"}) << "the status stays";
 }
 
 }  // namespace
