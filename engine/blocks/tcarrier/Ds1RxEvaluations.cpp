@@ -1,7 +1,9 @@
 // Ds1RxEvaluationsCtor and Ds1RxEvaluationsDtor (Ds1RxEvaluations.def): the
 // framing-bit, CRC-6, VF and timeslot evaluations stop with LOF; code
 // errors, frequency, pulse, jitter and wander with the loss of signal,
-// wander also with the loss of its external reference.
+// wander also with the loss of its external reference; the loopback
+// emulation opens its loop with the loss of signal.
+#include "engine/blocks/tcarrier/Ds1RxEvaluations.h"
 #include "engine/blocks/generic/EqualiserEval.h"
 #include "engine/blocks/generic/GenRxDrivers.h"
 #include "engine/blocks/generic/GenRxMeasure.h"
@@ -9,9 +11,11 @@
 #include "engine/blocks/generic/VfEval.h"
 #include "engine/blocks/generic/WanderSaveEval.h"
 #include "engine/blocks/kit/Slots.h"
+#include "engine/blocks/tcarrier/Ds1EmulEval.h"
 #include "engine/blocks/tcarrier/Ds1PulseEval.h"
 #include "engine/blocks/tcarrier/Ds1PulseMask.h"
 #include "engine/blocks/tcarrier/Ds1Rx.h"
+#include "engine/blocks/tcarrier/Ds1RxDrivers.h"
 #include "engine/blocks/tcarrier/Ds1RxMeasure.h"
 #include "engine/blocks/tcarrier/Ds1RxParams.h"
 #include "engine/measure/AlarmEval.h"

@@ -1,7 +1,8 @@
 // Ds1TxExecutablesCtor and its teardown (Ds1TxExecutables.def): framing,
 // 56k bit, timeslot switches, data link, the clock with its offset, line
 // code, the DS2 multiplexer and channel, the VF channel with its codec and
-// signalling, the idle filling, thru mode and jitter.
+// signalling, the idle filling, the loopback emulation's AIS, thru mode and
+// jitter.
 #include "engine/blocks/tcarrier/Ds1TxExecutables.h"
 
 #include "engine/blocks/ecarrier/PdhClockExec.h"
@@ -13,8 +14,10 @@
 #include "engine/blocks/generic/GenTxParams.h"
 #include "engine/blocks/generic/LineCodeExecutables.h"
 #include "engine/blocks/section/SdhJitter.h"
+#include "engine/blocks/tcarrier/Ds1EmulAisAlarm.h"
 #include "engine/blocks/tcarrier/Ds1IdleExecutable.h"
 #include "engine/blocks/tcarrier/Ds1RxDrivers.h"
+#include "engine/blocks/tcarrier/Ds1RxEvaluations.h"
 #include "engine/blocks/tcarrier/Ds1RxParams.h"
 #include "engine/blocks/tcarrier/Ds1TSExecutable.h"
 #include "engine/blocks/tcarrier/Ds1Tx.h"

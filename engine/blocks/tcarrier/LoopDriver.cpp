@@ -18,3 +18,8 @@ void CLoopDriver::SetLine()
 {
     m_pPort->Write(2);
 }
+
+void CLoopDriver::SendNow()
+{
+    m_pPort->SendNow();
+}

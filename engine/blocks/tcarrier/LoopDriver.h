@@ -13,6 +13,8 @@ public:
     void SetNormal();
     void SetPayload();
     void SetLine();
+    // Ends the batch now, for a writer outside a transaction.
+    void SendNow();
 
 private:
     CPort8* m_pPort;
