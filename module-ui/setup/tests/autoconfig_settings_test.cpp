@@ -263,12 +263,7 @@ TEST(AutoConfigSettings, ARefusedStateIsRolledBackAndItsMessageStaysInTheLog)
 
 TEST(AutoConfigObjects, OnTheEngineOfThisBuildOnlyThePatternTestIsMissing)
 {
-    // Every block but the generic receiver, which the fixture builds first.
-    std::vector<SBlock> blocks;
-    for (const SBlock& b : AllBlocks())
-        if (b.block != EBlock::GenRx)
-            blocks.push_back(b);
-    blocktest::CBlockEngine engine(1, 0, false, blocks);
+    blocktest::CBlockEngine engine(1, 0, false, AllBlocks());
     const SObjects objects = SObjects::ofPort(0);
     EXPECT_STREQ("RxPrbsPatt", objects.firstMissing());
     std::vector<std::string> missing;

@@ -6,7 +6,6 @@
 #include "module-ui/setup/SignalSetupPages.h"
 #include "module-ui/widgets/CGuiObject.h"
 
-#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <thread>
@@ -66,11 +65,7 @@ void SignalFrame::SetUp()
 {
     FrameworkTest::SetUp();
     CGuiObject::setCurrentPort(0);
-    // The block engine builds the generic receiver itself.
-    std::vector<SBlock> blocks = AllBlocks();
-    blocks.erase(std::remove_if(blocks.begin(), blocks.end(), [](const SBlock& b) { return b.block == EBlock::GenRx; }),
-                 blocks.end());
-    m_engine.reset(new blocktest::CBlockEngine(1, 0, true, blocks));
+    m_engine.reset(new blocktest::CBlockEngine(1, 0, true, AllBlocks()));
     ASSERT_TRUE(m_engine->IsReady());
     m_frame = static_cast<CSignalFrame*>(fwtest::openFrame(m_dir.Path(), new CSignalFrame));
     ASSERT_NE(m_frame, nullptr);

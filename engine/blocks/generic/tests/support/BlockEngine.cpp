@@ -75,6 +75,9 @@ CBlockEngine::CBlockEngine(int instances, int testMode, bool withModule, std::ve
     // Port 0 reaches no server.
     AppManagerCtor(instances, m_bStarted ? m_pServer->Port() : 0);
     m_engineLines = Lines(Saved());
+    // The generic receiver is always built, once, even when the list names it.
+    blocks.erase(std::remove_if(blocks.begin(), blocks.end(), [](const SBlock& b) { return b.block == EBlock::GenRx; }),
+                 blocks.end());
     blocks.insert(blocks.begin(), BLOCK_OF(GenRx));
     m_blocks = InBuildOrder(blocks);
     for (const SBlock& b : m_blocks) {

@@ -85,9 +85,9 @@ public:
     // a stand-in with its clock frozen, on a free loopback port, and every
     // instance's parameters reset as the bring-up resets them (so every
     // executable has written its setting). The module directory is a
-    // private temporary one. blocks: built with the generic receiver
-    // (BLOCK_OF(GenTx) ...), in the engine's order whatever the order given,
-    // and torn down in the reverse one.
+    // private temporary one. blocks: built with the generic receiver (once,
+    // whether named or not; BLOCK_OF(GenTx) ...), in the engine's order
+    // whatever the order given, and torn down in the reverse one.
     explicit CBlockEngine(int instances = 1, int testMode = 0, bool withModule = false,
                           std::vector<SBlock> blocks = {});
     ~CBlockEngine();
