@@ -307,10 +307,15 @@ CLoopModel::CLine CLoopModel::LineOf(int tx, int rx, const uint8_t* written) con
     return line;
 }
 
-bool CLoopModel::Matches(const CLoopRow& row, int tx, int rx, const uint8_t* written)
+bool CLoopModel::Matches(const CLoopRow& row, int tx, int rx, const CLoopModule& module)
 {
     if (row.match == ELoopMatch::Any)
         return true;
+    if (row.match == ELoopMatch::CellOff) {
+        std::bitset<kCells> cells;
+        return !module.cells->Cells(transmitAddress(tx, row.txAt), &cells) || !cells[row.txMask & 0x7F];
+    }
+    const uint8_t* written = module.written;
     const uint8_t sent = field(written[transmitAddress(tx, row.txAt)], row.txMask);
     const uint8_t taken = field(written[receiveAddress(rx, row.rxAt)], row.rxMask);
     if (row.match == ELoopMatch::Clear)
@@ -347,7 +352,7 @@ void CLoopModel::Apply(size_t k, int tx, int rx, const CLine& line, double ppm, 
 {
     const CLoopRow& row = kRows[k];
     CRowState& state = state_[rx][k];
-    const bool holds = line.Holds(row.when, row.lines, Matches(row, tx, rx, module.written));
+    const bool holds = line.Holds(row.when, row.lines, Matches(row, tx, rx, module));
     const uint8_t* source = row.source == ELoopSource::Written
                                 ? module.written + transmitAddress(tx, row.from)
                                 : memories_[tx][memoryIndex(row.source)].data() + row.from;

@@ -91,10 +91,11 @@ enum class ELoopTransform : uint8_t {
 // transmit area) against the receiver's (RxAt, RxMask, of its receive area),
 // each shifted down to its lowest bit.
 enum class ELoopMatch : uint8_t {
-    Any,     // no condition
-    Same,    // the two fields read the same value
-    Covers,  // every bit the receiver's field has, the transmitter's has
-    Clear,   // the transmitter's field reads 0 (the receiver's is not looked at)
+    Any,      // no condition
+    Same,     // the two fields read the same value
+    Covers,   // every bit the receiver's field has, the transmitter's has
+    Clear,    // the transmitter's field reads 0 (the receiver's is not looked at)
+    CellOff,  // cell TxMask of the transmitter's bit-array register TxAt is off
 };
 
 enum class ELoopWhen : uint8_t {
@@ -186,7 +187,7 @@ private:
     };
 
     CLine LineOf(int tx, int rx, const uint8_t* written) const;
-    static bool Matches(const CLoopRow& row, int tx, int rx, const uint8_t* written);
+    static bool Matches(const CLoopRow& row, int tx, int rx, const CLoopModule& module);
     // The transmit clock's offset from nominal in ppm: the DDS word's while
     // the PLL takes the DDS as its reference, else 0.
     double ClockOffsetPpm(int set, const uint8_t* writePlane) const;

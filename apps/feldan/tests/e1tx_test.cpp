@@ -3,8 +3,8 @@
 // multiframe bit; Sa4 = 128 writes the NFAS bit memory word by word, each
 // byte twice; a 64 kbit/s low rate with idle filling writes the idle code
 // and leaves timeslot 1 alone on. Over the loop cable the receiver frames
-// on what is sent, reads its Sa bits, and loses the CRC-4 multiframe it
-// looks for when none is sent.
+// on what is sent, reads its Sa bits, loses the CRC-4 multiframe it looks
+// for when none is sent, and the frame of an unframed line.
 
 #include "apps/feldan/tests/support/FeldanSession.h"
 
@@ -126,6 +126,13 @@ TEST_F(FeldanE1Tx, OverTheLoopTheReceiverFramesAndReadsTheSaBitsSent)
     EXPECT_EQ(feldan->Remote(":TX:PDH:2M:FRAM PCM31;"), Replies{"OK"});
     EXPECT_EQ(feldan->Remote(":START;"), Replies{"OK"});
     EXPECT_TRUE(Shows({"2M:LOF:CUR,FALSE,", "2M:LOMF:CUR,TRUE,"}, &last)) << last;
+
+    // Unframed: timeslot 0 carries the signal, no frame word arrives.
+    EXPECT_EQ(feldan->Remote(":STOP;"), Replies{"OK"});
+    ASSERT_TRUE(Eventually([&] { return feldan->Remote(":STATUS?;") == Replies{"0;", "OK"}; }));
+    EXPECT_EQ(feldan->Remote(":TX:PDH:2M:FRAM UNFRAM;"), Replies{"OK"});
+    EXPECT_EQ(feldan->Remote(":START;"), Replies{"OK"});
+    EXPECT_TRUE(Shows({"LOS:CUR,FALSE,", "2M:LOF:CUR,TRUE,"}, &last)) << last;
 }
 
 }  // namespace

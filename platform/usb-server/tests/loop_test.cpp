@@ -611,6 +611,9 @@ TEST_F(UsbLoopPdh, AFramerFindsItsFrameWhereTheLineCarriesItsLevelAndBothEndsAgr
     } cases[] = {
         {"E1", E1, true, {}, E1, {}, 0xC30, 0xC8, 0x00},
         {"E1 output off", E1, false, {}, E1, {}, 0xC30, 0x08, 0x08},
+        {"E1 timeslot 0 switched to the signal", E1, true, {{0xD65, 0x80}}, E1, {}, 0xC30, 0x08, 0x08},
+        {"E1 timeslot 0 carrying the frame", E1, true, {{0xD65, 0x80}, {0xD65, 0x00}}, E1, {}, 0xC30, 0x08, 0x00},
+        {"E1 timeslot 1 switched to the signal", E1, true, {{0xD65, 0x81}}, E1, {}, 0xC30, 0x08, 0x00},
         {"E1 sent, DS1 taken: no E1 frame", E1, true, {}, Ds1, {}, 0xC30, 0x08, 0x08},
         {"E1 sent, DS1 taken: no DS1 frame", E1, true, {}, Ds1, {}, 0xC26, 0x08, 0x08},
         {"E1 in E3 both ends: E1", E1InE3, true, {}, E1InE3, {}, 0xC30, 0x08, 0x00},
