@@ -419,6 +419,23 @@ void CLoopModel::Apply(size_t k, int tx, int rx, const CLine& line, double ppm, 
         out[0] = on ? mask : 0;
         break;
     }
+    case ELoopTransform::Signalling: {
+        std::bitset<kCells> cells;
+        if (!holds || !module.cells->Cells(transmitAddress(tx, row.from), &cells))
+            return;
+        const uint32_t m = row.argument & 0x3F, o = row.argument >> 6 & 0x03, a = row.argument >> 8 & 0xFF,
+                       b = row.argument >> 16 & 0xFF, step = row.argument >> 24;
+        const uint32_t channel = field(module.written[receiveAddress(rx, row.rxAt)], row.rxMask);
+        if (m == 0 || channel < o)
+            return;  // no channel selected
+        const uint32_t first = (channel - o) % m * a + (channel - o) / m * b;
+        for (uint32_t k = 0; k < 4; ++k) {
+            const uint32_t cell = first + k * step;
+            if (cell < kCells && cells[cell])
+                out[0] = static_cast<uint8_t>(out[0] | 0x08 >> k);
+        }
+        break;
+    }
     case ELoopTransform::Feac: {
         if (!holds)
             return;

@@ -64,26 +64,30 @@ enum class ELoopSource : uint8_t {
 enum class ELoopTarget : uint8_t { Board, Receive, Capture, Stm1, Stm4, Stm16, Trace16, OtnOh, OtnTrace, OtnFtfl };
 
 enum class ELoopTransform : uint8_t {
-    Copy,     // the source bytes, while When holds
-    Bits,     // the Argument bits of the source byte, the others as they are, while When holds
-    Flag,     // the Argument bits of the byte: set while When holds, clear otherwise
-    Level,    // the 16-bit Argument while When holds, 0 otherwise
-    Count,    // a counter of Count bytes (up to 4) counting Argument a second, moved by the transmit
-              // clock's offset, while When holds
-    Jitter,   // four 24-bit peaks, +/- the 32-bit source word x Argument / 1000, while When holds
-    Actions,  // a 10-bit counter counting a pointer sequencer's actions of one kind while When
-              // holds; Argument: 3 x the sequencer (ESequencer) + the kind (ESequencerAction)
-    None,     // the bits of Argument's low byte: set while the source byte has none of the bits of
-              // Argument's second byte (a field that reads 0), clear while it has; kept while When fails
-    Any,      // likewise, set while the source byte has any of those bits
-    Cell,     // the bits of Argument's low byte: set while cell Argument >> 8 of the source's
-              // addressed bit-array register is on, clear while off; kept while When fails
-    Cells,    // Count bytes of a bit-array register's cells, while When holds: bit 7 - k of byte i is
-              // cell (Argument & 0xFF) + i x (Argument >> 8 & 0xFF) + k x (Argument >> 16 & 0xFF)
-    Word,     // the bits of Argument's low byte: set while cells 0-15 of the source's bit-array
-              // register read the 16-bit word Argument >> 16 (cell k bit k); kept while When fails
-    Feac,     // the bits of Argument's low byte: set while the transmitter's FEAC channel repeats
-              // the word Argument >> 16, clear otherwise; kept while When fails
+    Copy,        // the source bytes, while When holds
+    Bits,        // the Argument bits of the source byte, the others as they are, while When holds
+    Flag,        // the Argument bits of the byte: set while When holds, clear otherwise
+    Level,       // the 16-bit Argument while When holds, 0 otherwise
+    Count,       // a counter of Count bytes (up to 4) counting Argument a second, moved by the transmit
+                 // clock's offset, while When holds
+    Jitter,      // four 24-bit peaks, +/- the 32-bit source word x Argument / 1000, while When holds
+    Actions,     // a 10-bit counter counting a pointer sequencer's actions of one kind while When
+                 // holds; Argument: 3 x the sequencer (ESequencer) + the kind (ESequencerAction)
+    None,        // the bits of Argument's low byte: set while the source byte has none of the bits of
+                 // Argument's second byte (a field that reads 0), clear while it has; kept while When fails
+    Any,         // likewise, set while the source byte has any of those bits
+    Cell,        // the bits of Argument's low byte: set while cell Argument >> 8 of the source's
+                 // addressed bit-array register is on, clear while off; kept while When fails
+    Cells,       // Count bytes of a bit-array register's cells, while When holds: bit 7 - k of byte i is
+                 // cell (Argument & 0xFF) + i x (Argument >> 8 & 0xFF) + k x (Argument >> 16 & 0xFF)
+    Word,        // the bits of Argument's low byte: set while cells 0-15 of the source's bit-array
+                 // register read the 16-bit word Argument >> 16 (cell k bit k); kept while When fails
+    Feac,        // the bits of Argument's low byte: set while the transmitter's FEAC channel repeats
+                 // the word Argument >> 16, clear otherwise; kept while When fails
+    Signalling,  // while When holds, the ABCD bits (A in bit 3) of the channel c that the receiver's
+                 // field RxAt, RxMask selects, from the source's bit-array register: bit k of
+                 // channel c is cell ((c - o) % m) x a + ((c - o) / m) x b + k x s, with m and o
+                 // bits 0-5 and 6-7 of Argument, a, b and s its second, third and top byte
 };
 
 // A condition on the settings of both ends that a row's Framed also needs

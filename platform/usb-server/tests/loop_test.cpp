@@ -763,6 +763,44 @@ TEST_F(UsbLoopPdh, TheDataLinkWordsArriveAtTheirDetectors)
     }
 }
 
+// The VF channel's ABCD bits: those of the channel the receiver selects,
+// from the transmitter's signalling memory, A in bit 3.
+TEST_F(UsbLoopPdh, TheSelectedChannelsSignallingBitsArrive)
+{
+    const struct {
+        const char* what;
+        uint8_t line;
+        uint16_t memory;
+        uint16_t channelRegister;
+        uint16_t abcd;
+        uint8_t channel;
+        uint8_t cells[4];  // of its A, B, C and D bits
+    } cases[] = {
+        {"E1 timeslot 1", E1, 0xD62, 0xC37, 0xC3B, 1, {8, 9, 10, 11}},
+        {"E1 timeslot 17", E1, 0xD62, 0xC37, 0xC3B, 17, {12, 13, 14, 15}},
+        {"E1 timeslot 31", E1InE3, 0xD62, 0xC37, 0xC3B, 31, {124, 125, 126, 127}},
+        {"DS1 channel 1", Ds1, 0xD4A, 0xC2A, 0xC2C, 1, {0, 24, 48, 72}},
+        {"DS1 channel 24", Ds1InDs3, 0xD4A, 0xC2A, 0xC2C, 24, {23, 47, 71, 95}},
+    };
+    for (const auto& c : cases) {
+        for (uint8_t abcd : {0x0A, 0x05, 0x0F, 0x00}) {
+            SCOPED_TRACE(std::string(c.what) + " ABCD " + std::to_string(abcd));
+            Fresh();
+            M().SetLoop(modeOf("on"));
+            SendPdh(0, c.line);
+            TakePdh(0, c.line);
+            // Every other cell on, then the channel's own bits.
+            for (uint8_t cell = 0; cell < 128; ++cell)
+                Cell(c.memory, cell, true);
+            for (int k = 0; k < 4; ++k)
+                Cell(c.memory, c.cells[k], (abcd >> (3 - k)) & 1);
+            Write(receiveAddress(0, c.channelRegister), c.channel);
+            M().Tick(1);
+            EXPECT_EQ(M().Read(receiveAddress(0, c.abcd)), abcd);
+        }
+    }
+}
+
 // The DS3 FEAC channel: a status message repeated shows as its condition;
 // a single command, or C-bit framing taken and M13 sent, as none.
 TEST_F(UsbLoopPdh, RepeatedFeacMessagesShowAsTheirConditions)
