@@ -4,7 +4,8 @@
 // byte twice; a 64 kbit/s low rate with idle filling writes the idle code
 // and leaves timeslot 1 alone on. Over the loop cable the receiver frames
 // on what is sent, reads its Sa bits, loses the CRC-4 multiframe it looks
-// for when none is sent, and the frame of an unframed line.
+// for when none is sent, and the frame of an unframed line; the VF
+// channel's ABCD bits arrive.
 
 #include "apps/feldan/tests/support/FeldanSession.h"
 
@@ -133,6 +134,26 @@ TEST_F(FeldanE1Tx, OverTheLoopTheReceiverFramesAndReadsTheSaBitsSent)
     EXPECT_EQ(feldan->Remote(":TX:PDH:2M:FRAM UNFRAM;"), Replies{"OK"});
     EXPECT_EQ(feldan->Remote(":START;"), Replies{"OK"});
     EXPECT_TRUE(Shows({"LOS:CUR,FALSE,", "2M:LOF:CUR,TRUE,"}, &last)) << last;
+}
+
+// Over the loop cable: the VF channel's ABCD bits set by text on timeslot
+// 5 of a PCM30 line are what the receiver's VF channel on timeslot 5 reads.
+TEST_F(FeldanE1Tx, OverTheLoopTheVfChannelsAbcdBitsArrive)
+{
+    feldan->SetEnv("OSTRUM_USB_SERVER_LOOP", "on");
+    Start();
+    ASSERT_EQ(feldan->Control("loop"), "ok on\n");
+    EXPECT_EQ(feldan->Remote(":TX:LINE PDH;:TX:RATE:HI 2M;:TX:RATE:LO 2M;:TX:PDH:2M:FRAM PCM30;"), Replies{"OK"});
+    EXPECT_EQ(feldan->Remote(":RX:LINE PDH;:RX:RATE:HI 2M;:RX:RATE:LO 2M;:RX:PDH:2M:FRAM PCM30;"), Replies{"OK"});
+    EXPECT_EQ(feldan->Remote(":VF TRUE;"), Replies{"OK"});
+    EXPECT_EQ(feldan->Remote(":TX:PDH:2M:VF:CHAN 5;:TX:PDH:2M:VF:ABCD:TYPE USER;:TX:PDH:2M:VF:ABCD 9;"), Replies{"OK"});
+    EXPECT_EQ(feldan->Remote(":RX:PDH:2M:VF:CHAN:RX1 5;"), Replies{"OK"});
+    EXPECT_EQ(feldan->Remote(":RX:RESULT:ADD \"2M:LOF:CUR\";:RX:RESULT:ADD \"2M:VF:ABCD\";"), Replies{"OK"});
+    EXPECT_EQ(feldan->Remote(":START;"), Replies{"OK"});
+    std::string last;
+    EXPECT_TRUE(Shows({"2M:LOF:CUR,FALSE,", "2M:VF:ABCD,9;"}, &last)) << last;
+    EXPECT_EQ(feldan->Remote(":TX:PDH:2M:VF:ABCD 6;"), Replies{"OK"});
+    EXPECT_TRUE(Shows({"2M:LOF:CUR,FALSE,", "2M:VF:ABCD,6;"}, &last)) << last;
 }
 
 }  // namespace
