@@ -1,8 +1,8 @@
 // The stand-in's hardware tick with and without the loop cable: every row
 // of the loop for both sets, one set on STM-16 and the other on OTU-1, once
 // with the line standing and once with every transmit memory changing each
-// tick. The stand-in runs beside the engine, so none of this is in the
-// engine's own pass figures.
+// tick, and the same over PDH lines. The stand-in runs beside the engine,
+// so none of this is in the engine's own pass figures.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -31,6 +31,24 @@ void lines(CModuleModel& m)
     }
 }
 
+// Set 0 sends and takes a CRC-4 E1, set 1 a DS1 in a C-bit DS3, the
+// electrical outputs on.
+void pdhLines(CModuleModel& m)
+{
+    const uint8_t modes[] = {2, 9};
+    for (int set = 0; set < 2; ++set) {
+        write(m, usbsim::transmitAddress(set, 0x101), 0x00);
+        write(m, usbsim::transmitAddress(set, 0x100), modes[set]);
+        write(m, usbsim::transmitAddress(set, 0x001), 0x40);
+        write(m, usbsim::receiveAddress(set, 0x001), 0x00);
+        write(m, usbsim::receiveAddress(set, 0x000), modes[set]);
+    }
+    write(m, usbsim::transmitAddress(0, 0xD64), 0x01);
+    write(m, usbsim::receiveAddress(0, 0xC31), 0x01);
+    write(m, usbsim::transmitAddress(1, 0xDB1), 0x01);
+    write(m, usbsim::receiveAddress(1, 0xD40), 0x01);
+}
+
 // One byte into each transmit memory of both sets.
 void touchMemories(CModuleModel& m, uint8_t value)
 {
@@ -47,7 +65,11 @@ void touchMemories(CModuleModel& m, uint8_t value)
 void BM_Tick(benchmark::State& state)
 {
     CModuleModel m;
-    lines(m);
+    const bool pdh = state.range(2) != 0;
+    if (pdh)
+        pdhLines(m);
+    else
+        lines(m);
     CLoopMode mode;
     if (state.range(0) != 0)
         mode.from = {{0, 1}};
@@ -59,8 +81,9 @@ void BM_Tick(benchmark::State& state)
             touchMemories(m, ++value);
         m.Tick(1);
     }
-    state.SetLabel(std::string(state.range(0) ? "loop on" : "loop off") + (changing ? ", memories changing" : ""));
+    state.SetLabel(std::string(state.range(0) ? "loop on" : "loop off") + (changing ? ", memories changing" : "") +
+                   (pdh ? ", PDH lines" : ""));
 }
-BENCHMARK(BM_Tick)->Args({0, 0})->Args({1, 0})->Args({1, 1});
+BENCHMARK(BM_Tick)->Args({0, 0, 0})->Args({1, 0, 0})->Args({1, 1, 0})->Args({1, 0, 1})->Args({1, 1, 1});
 
 }  // namespace

@@ -1,11 +1,14 @@
 #include "platform/usb-server/LoopModel.h"
 
+#include "platform/usb-server/CellRegisters.h"
+#include "platform/usb-server/FeacSender.h"
 #include "platform/usb-server/ModuleRegisters.h"
 #include "platform/usb-server/OtnMemories.h"
 #include "platform/usb-server/SectionCaptures.h"
 #include "platform/usb-server/SequencerModel.h"
 
 #include <algorithm>
+#include <bitset>
 #include <cmath>
 
 namespace usbsim {
@@ -19,7 +22,11 @@ constexpr uint16_t kTxInterface = 0x001;   // TxUnBalEn, bit 6
 constexpr uint16_t kTxOptical = 0x002;     // Oc48TxOptPwr bit 1 (0 powers), SfpTxDisable bit 3
 constexpr uint16_t kTxMode = 0x101;        // TxOtn bit 0, TxSdhMode bits 4-6
 constexpr uint16_t kRxMode = 0x001;        // RxOtu1En bit 0, RxSdhMode bits 4-6
+constexpr uint16_t kTxPdhMode = 0x100;     // TxPdhMode bits 0-3
+constexpr uint16_t kRxPdhMode = 0x000;     // RxPdhMode bits 0-3
+constexpr uint8_t kPdhModeMask = 0x0F;
 constexpr uint8_t kUnbalancedOn = 0x40;
+constexpr uint8_t kBalancedOn = 0x20;
 constexpr uint8_t kLaserOff = 0x0A;
 constexpr uint8_t kRefSelMask = 0x03;
 constexpr uint8_t kRefSelDds = 0;
@@ -48,18 +55,45 @@ bool electrical(uint8_t code)
     return code == 1 || code == 3;
 }
 
+// The PDH mode's top rate, the one on the line: 1.5, 2, 8, 34, 45 or 140 Mbit/s.
+int pdhTop(uint8_t mode)
+{
+    static const int kTop[] = {0, 1, 2, 8, 34, 45, 8, 34, 34, 45, 140};
+    return mode < sizeof kTop / sizeof kTop[0] ? kTop[mode] : -1;
+}
+
+uint8_t field(uint8_t byte, uint8_t mask)
+{
+    if (mask == 0)
+        return 0;
+    byte &= mask;
+    while ((mask & 1) == 0) {
+        mask >>= 1;
+        byte >>= 1;
+    }
+    return byte;
+}
+
 #define LOOP_MEMORY(Name, AddressRegister, AddressBytes, DataRegister, Size)
 #define LOOP_COMPUTED(Memory, Offset, Count)
+#define LOOP_ROW_IF(Source, From, Target, To, Count, Transform, Argument, When, Lines, TxAt, TxMask, RxAt, RxMask, \
+                    Match)                                                                                         \
+    {ELoopSource::Source,                                                                                          \
+     From,                                                                                                         \
+     ELoopTarget::Target,                                                                                          \
+     To,                                                                                                           \
+     Count,                                                                                                        \
+     ELoopTransform::Transform,                                                                                    \
+     Argument,                                                                                                     \
+     ELoopWhen::When,                                                                                              \
+     static_cast<uint32_t>(Lines),                                                                                 \
+     TxAt,                                                                                                         \
+     TxMask,                                                                                                       \
+     RxAt,                                                                                                         \
+     RxMask,                                                                                                       \
+     ELoopMatch::Match},
 #define LOOP_ROW(Source, From, Target, To, Count, Transform, Argument, When, Lines) \
-    {ELoopSource::Source,                                                           \
-     From,                                                                          \
-     ELoopTarget::Target,                                                           \
-     To,                                                                            \
-     Count,                                                                         \
-     ELoopTransform::Transform,                                                     \
-     Argument,                                                                      \
-     ELoopWhen::When,                                                               \
-     static_cast<uint8_t>(Lines)},
+    LOOP_ROW_IF(Source, From, Target, To, Count, Transform, Argument, When, Lines, 0, 0, 0, 0, Any)
 const std::vector<CLoopRow> kRows = {
 #include "platform/usb-server/LoopRows.def"
 };
@@ -68,6 +102,8 @@ const std::vector<CLoopRow> kRows = {
     {#Name, AddressRegister, AddressBytes, DataRegister, Size},
 #define LOOP_COMPUTED(Memory, Offset, Count)
 #define LOOP_ROW(Source, From, Target, To, Count, Transform, Argument, When, Lines)
+#define LOOP_ROW_IF(Source, From, Target, To, Count, Transform, Argument, When, Lines, TxAt, TxMask, RxAt, RxMask, \
+                    Match)
 const std::vector<CLoopMemory> kMemories = {
 #include "platform/usb-server/LoopRows.def"
 };
@@ -80,6 +116,8 @@ struct CComputed {
 #define LOOP_MEMORY(Name, AddressRegister, AddressBytes, DataRegister, Size)
 #define LOOP_COMPUTED(Memory, Offset, Count) {ELoopSource::Memory, Offset, Count},
 #define LOOP_ROW(Source, From, Target, To, Count, Transform, Argument, When, Lines)
+#define LOOP_ROW_IF(Source, From, Target, To, Count, Transform, Argument, When, Lines, TxAt, TxMask, RxAt, RxMask, \
+                    Match)
 const CComputed kComputed[] = {
 #include "platform/usb-server/LoopRows.def"
 };
@@ -97,10 +135,21 @@ struct CLoopModel::CLine {
     bool signal = false;      // and reaches the input the receiver is set to
     uint8_t txLine = 0;
     uint8_t rxLine = 0;
+    uint8_t txPdh = 0;  // the PDH modes of both ends
+    uint8_t rxPdh = 0;
 
-    bool Holds(ELoopWhen when, uint8_t lines) const
+    bool Carries(uint32_t lines) const
     {
-        const bool framed = signal && txLine == rxLine && (lines >> rxLine & 1) != 0;
+        if (txLine != rxLine)
+            return false;
+        if (lines >> rxLine & 1)
+            return true;
+        return pdhTop(txPdh) == pdhTop(rxPdh) && (lines & pdhMode(txPdh)) != 0 && (lines & pdhMode(rxPdh)) != 0;
+    }
+
+    bool Holds(ELoopWhen when, uint32_t lines, bool matched) const
+    {
+        const bool framed = signal && Carries(lines) && matched;
         switch (when) {
         case ELoopWhen::Framed: return framed;
         case ELoopWhen::Lost: return !framed;
@@ -243,11 +292,37 @@ CLoopModel::CLine CLoopModel::LineOf(int tx, int rx, const uint8_t* written) con
     line.light = optical(code) && (written[transmitAddress(tx, kTxOptical)] & kLaserOff) == 0;
     line.electrical = electrical(code) && (written[transmitAddress(tx, kTxInterface)] & kUnbalancedOn) != 0;
     line.txLine = (mode & 1) ? kOtuLine : code;
+    line.txPdh = written[transmitAddress(tx, kTxPdhMode)] & kPdhModeMask;
     const uint8_t rxMode = written[receiveAddress(rx, kRxMode)];
     const uint8_t rxCode = (rxMode >> 4) & 7;
     line.rxLine = (rxMode & 1) ? kOtuLine : rxCode;
-    line.signal = optical(rxCode) ? line.light : electrical(rxCode) && line.electrical;
+    line.rxPdh = written[receiveAddress(rx, kRxPdhMode)] & kPdhModeMask;
+    // A PDH line leaves either electrical output and reaches a PDH input.
+    if (line.txLine == 0 && line.txPdh != 0)
+        line.electrical = (written[transmitAddress(tx, kTxInterface)] & (kUnbalancedOn | kBalancedOn)) != 0;
+    if (line.rxLine == 0)
+        line.signal = line.rxPdh != 0 && line.electrical;
+    else
+        line.signal = optical(rxCode) ? line.light : electrical(rxCode) && line.electrical;
     return line;
+}
+
+bool CLoopModel::Matches(const CLoopRow& row, int tx, int rx, const CLoopModule& module)
+{
+    if (row.match == ELoopMatch::Any)
+        return true;
+    if (row.match == ELoopMatch::CellOff) {
+        std::bitset<kCells> cells;
+        return !module.cells->Cells(transmitAddress(tx, row.txAt), &cells) || !cells[row.txMask & 0x7F];
+    }
+    const uint8_t* written = module.written;
+    const uint8_t sent = field(written[transmitAddress(tx, row.txAt)], row.txMask);
+    const uint8_t taken = field(written[receiveAddress(rx, row.rxAt)], row.rxMask);
+    if (row.match == ELoopMatch::Clear)
+        return sent == 0;
+    if (row.match == ELoopMatch::Same)
+        return sent == taken;
+    return (taken & ~sent) == 0;
 }
 
 void CLoopModel::Tick(const CLoopModule& module)
@@ -277,7 +352,7 @@ void CLoopModel::Apply(size_t k, int tx, int rx, const CLine& line, double ppm, 
 {
     const CLoopRow& row = kRows[k];
     CRowState& state = state_[rx][k];
-    const bool holds = line.Holds(row.when, row.lines);
+    const bool holds = line.Holds(row.when, row.lines, Matches(row, tx, rx, module));
     const uint8_t* source = row.source == ELoopSource::Written
                                 ? module.written + transmitAddress(tx, row.from)
                                 : memories_[tx][memoryIndex(row.source)].data() + row.from;
@@ -309,6 +384,66 @@ void CLoopModel::Apply(size_t k, int tx, int rx, const CLine& line, double ppm, 
         out[0] = field == (row.transform == ELoopTransform::Any) ? mask : 0;
         break;
     }
+    case ELoopTransform::Cell:
+    case ELoopTransform::Word:
+    case ELoopTransform::Cells: {
+        std::bitset<kCells> cells;
+        if (!module.cells->Cells(transmitAddress(tx, row.from), &cells))
+            return;
+        if (row.transform == ELoopTransform::Cells) {
+            if (!holds)
+                return;
+            const uint32_t first = row.argument & 0xFF, byteStep = row.argument >> 8 & 0xFF,
+                           bitStep = row.argument >> 16 & 0xFF;
+            for (size_t i = 0; i < out.size(); ++i) {
+                for (uint32_t k = 0; k < 8; ++k) {
+                    const uint32_t cell = first + i * byteStep + k * bitStep;
+                    if (cell < kCells && cells[cell])
+                        out[i] = static_cast<uint8_t>(out[i] | 0x80 >> k);
+                }
+            }
+            break;
+        }
+        if (!holds)
+            return;
+        mask = static_cast<uint8_t>(row.argument);
+        bool on = false;
+        if (row.transform == ELoopTransform::Cell) {
+            on = cells[row.argument >> 8 & 0x7F];
+        } else {
+            uint32_t word = 0;
+            for (uint32_t k = 0; k < 16; ++k)
+                word |= static_cast<uint32_t>(cells[k]) << k;
+            on = word == (row.argument >> 16);
+        }
+        out[0] = on ? mask : 0;
+        break;
+    }
+    case ELoopTransform::Signalling: {
+        std::bitset<kCells> cells;
+        if (!holds || !module.cells->Cells(transmitAddress(tx, row.from), &cells))
+            return;
+        const uint32_t m = row.argument & 0x3F, o = row.argument >> 6 & 0x03, a = row.argument >> 8 & 0xFF,
+                       b = row.argument >> 16 & 0xFF, step = row.argument >> 24;
+        const uint32_t channel = field(module.written[receiveAddress(rx, row.rxAt)], row.rxMask);
+        if (m == 0 || channel < o)
+            return;  // no channel selected
+        const uint32_t first = (channel - o) % m * a + (channel - o) / m * b;
+        for (uint32_t k = 0; k < 4; ++k) {
+            const uint32_t cell = first + k * step;
+            if (cell < kCells && cells[cell])
+                out[0] = static_cast<uint8_t>(out[0] | 0x08 >> k);
+        }
+        break;
+    }
+    case ELoopTransform::Feac: {
+        if (!holds)
+            return;
+        mask = static_cast<uint8_t>(row.argument);
+        const CFeacSend send = module.feac->Send(tx);
+        out[0] = send.mode == EFeacMode::Continuous && send.word1 == (row.argument >> 16) ? mask : 0;
+        break;
+    }
     case ELoopTransform::Level:
         out[0] = static_cast<uint8_t>(holds ? row.argument : 0);
         out[1] = static_cast<uint8_t>(holds ? row.argument >> 8 : 0);
@@ -320,11 +455,13 @@ void CLoopModel::Apply(size_t k, int tx, int rx, const CLine& line, double ppm, 
         const double whole = std::floor(state.fraction);
         state.fraction -= whole;
         const uint16_t at = row.target == ELoopTarget::Board ? transmitAddress(rx, row.to) : receiveAddress(rx, row.to);
+        // A narrower counter keeps clear of the register after it.
+        const size_t bytes = std::min<size_t>(row.count, 4);
         uint32_t counter = 0;
-        for (int b = 0; b < 4; ++b)
+        for (size_t b = 0; b < bytes; ++b)
             counter |= static_cast<uint32_t>(module.read[static_cast<uint16_t>(at + b)]) << (8 * b);
         counter += static_cast<uint32_t>(whole);
-        for (int b = 0; b < 4; ++b)
+        for (size_t b = 0; b < bytes; ++b)
             out[b] = static_cast<uint8_t>(counter >> (8 * b));
         Put(row, rx, out, mask, module);
         return;

@@ -16,6 +16,8 @@
 
 namespace usbsim {
 
+class CCellRegisters;
+class CFeacSender;
 class CSectionCaptures;
 class COtnMemories;
 class CSequencerModel;
@@ -23,41 +25,86 @@ class CSequencerModel;
 // The receive lines a row speaks of: bit k for the SDH rate code k that
 // the section drivers write (1 STM-0 electrical, 2 STM-0 optical, 3 STM-1
 // electrical, 4 STM-1 optical, 5 STM-4, 6 STM-16), bit 7 for OTU-1.
-constexpr uint8_t kLineStm0e = 1 << 1;
-constexpr uint8_t kLineStm0o = 1 << 2;
-constexpr uint8_t kLineStm1e = 1 << 3;
-constexpr uint8_t kLineStm1o = 1 << 4;
-constexpr uint8_t kLineStm4 = 1 << 5;
-constexpr uint8_t kLineStm16 = 1 << 6;
-constexpr uint8_t kLineOtu1 = 1 << 7;
-constexpr uint8_t kLineSdh = kLineStm0e | kLineStm0o | kLineStm1e | kLineStm1o | kLineStm4 | kLineStm16;
+constexpr uint32_t kLineStm0e = 1 << 1;
+constexpr uint32_t kLineStm0o = 1 << 2;
+constexpr uint32_t kLineStm1e = 1 << 3;
+constexpr uint32_t kLineStm1o = 1 << 4;
+constexpr uint32_t kLineStm4 = 1 << 5;
+constexpr uint32_t kLineStm16 = 1 << 6;
+constexpr uint32_t kLineOtu1 = 1 << 7;
+constexpr uint32_t kLineSdh = kLineStm0e | kLineStm0o | kLineStm1e | kLineStm1o | kLineStm4 | kLineStm16;
+
+// The PDH signals: bit 8 + m for the PDH mode m that the structure drivers
+// write on either side (1 DS1, 2 E1, 3 E2, 4 E3, 5 DS3, 6 E1 in E2, 7 E1 in
+// E3, 8 E2 in E3, 9 DS1 in DS3, 10 E4 with any tributary), on its own line
+// or mapped. A PDH row holds where both sides' modes carry the row's level
+// over the same top rate.
+constexpr uint32_t pdhMode(int m)
+{
+    return 1u << (8 + m);
+}
+constexpr uint32_t kPdhDs1 = pdhMode(1) | pdhMode(9);
+constexpr uint32_t kPdhDs2 = pdhMode(9);
+constexpr uint32_t kPdhDs3 = pdhMode(5) | pdhMode(9);
+constexpr uint32_t kPdhE1 = pdhMode(2) | pdhMode(6) | pdhMode(7) | pdhMode(10);
+constexpr uint32_t kPdhE2 = pdhMode(3) | pdhMode(6) | pdhMode(7) | pdhMode(8) | pdhMode(10);
+constexpr uint32_t kPdhE3 = pdhMode(4) | pdhMode(7) | pdhMode(8) | pdhMode(10);
+constexpr uint32_t kPdhE4 = pdhMode(10);
 
 enum class ELoopSource : uint8_t {
     Written,
 #define LOOP_MEMORY(Name, AddressRegister, AddressBytes, DataRegister, Size) Name,
 #define LOOP_COMPUTED(Memory, Offset, Count)
 #define LOOP_ROW(Source, From, Target, To, Count, Transform, Argument, When, Lines)
+#define LOOP_ROW_IF(Source, From, Target, To, Count, Transform, Argument, When, Lines, TxAt, TxMask, RxAt, RxMask, \
+                    Match)
 #include "platform/usb-server/LoopRows.def"
 };
 
 enum class ELoopTarget : uint8_t { Board, Receive, Capture, Stm1, Stm4, Stm16, Trace16, OtnOh, OtnTrace, OtnFtfl };
 
 enum class ELoopTransform : uint8_t {
-    Copy,     // the source bytes, while When holds
-    Bits,     // the Argument bits of the source byte, the others as they are, while When holds
-    Flag,     // the Argument bits of the byte: set while When holds, clear otherwise
-    Level,    // the 16-bit Argument while When holds, 0 otherwise
-    Count,    // a 32-bit counter counting Argument a second, moved by the transmit clock's offset, while When holds
-    Jitter,   // four 24-bit peaks, +/- the 32-bit source word x Argument / 1000, while When holds
-    Actions,  // a 10-bit counter counting a pointer sequencer's actions of one kind while When
-              // holds; Argument: 3 x the sequencer (ESequencer) + the kind (ESequencerAction)
-    None,     // the bits of Argument's low byte: set while the source byte has none of the bits of
-              // Argument's second byte (a field that reads 0), clear while it has; kept while When fails
-    Any,      // likewise, set while the source byte has any of those bits
+    Copy,        // the source bytes, while When holds
+    Bits,        // the Argument bits of the source byte, the others as they are, while When holds
+    Flag,        // the Argument bits of the byte: set while When holds, clear otherwise
+    Level,       // the 16-bit Argument while When holds, 0 otherwise
+    Count,       // a counter of Count bytes (up to 4) counting Argument a second, moved by the transmit
+                 // clock's offset, while When holds
+    Jitter,      // four 24-bit peaks, +/- the 32-bit source word x Argument / 1000, while When holds
+    Actions,     // a 10-bit counter counting a pointer sequencer's actions of one kind while When
+                 // holds; Argument: 3 x the sequencer (ESequencer) + the kind (ESequencerAction)
+    None,        // the bits of Argument's low byte: set while the source byte has none of the bits of
+                 // Argument's second byte (a field that reads 0), clear while it has; kept while When fails
+    Any,         // likewise, set while the source byte has any of those bits
+    Cell,        // the bits of Argument's low byte: set while cell Argument >> 8 of the source's
+                 // addressed bit-array register is on, clear while off; kept while When fails
+    Cells,       // Count bytes of a bit-array register's cells, while When holds: bit 7 - k of byte i is
+                 // cell (Argument & 0xFF) + i x (Argument >> 8 & 0xFF) + k x (Argument >> 16 & 0xFF)
+    Word,        // the bits of Argument's low byte: set while cells 0-15 of the source's bit-array
+                 // register read the 16-bit word Argument >> 16 (cell k bit k); kept while When fails
+    Feac,        // the bits of Argument's low byte: set while the transmitter's FEAC channel repeats
+                 // the word Argument >> 16, clear otherwise; kept while When fails
+    Signalling,  // while When holds, the ABCD bits (A in bit 3) of the channel c that the receiver's
+                 // field RxAt, RxMask selects, from the source's bit-array register: bit k of
+                 // channel c is cell ((c - o) % m) x a + ((c - o) / m) x b + k x s, with m and o
+                 // bits 0-5 and 6-7 of Argument, a, b and s its second, third and top byte
+};
+
+// A condition on the settings of both ends that a row's Framed also needs
+// (LOOP_ROW_IF): the transmitter's field (TxAt, TxMask, write plane of its
+// transmit area) against the receiver's (RxAt, RxMask, of its receive area),
+// each shifted down to its lowest bit.
+enum class ELoopMatch : uint8_t {
+    Any,      // no condition
+    Same,     // the two fields read the same value
+    Covers,   // every bit the receiver's field has, the transmitter's has
+    Clear,    // the transmitter's field reads 0 (the receiver's is not looked at)
+    CellOff,  // cell TxMask of the transmitter's bit-array register TxAt is off
 };
 
 enum class ELoopWhen : uint8_t {
-    Framed,      // the line arrives as the receiver is set to take it, and it is one of the row's lines
+    Framed,      // the line arrives as the receiver is set to take it, it is one of the row's lines,
+                 // and the row's match holds
     Lost,        // not Framed
     NoSignal,    // nothing reaches the input the receiver is set to
     NoLight,     // no light at the optical input
@@ -73,7 +120,12 @@ struct CLoopRow {
     ELoopTransform transform;
     uint32_t argument;
     ELoopWhen when;
-    uint8_t lines;
+    uint32_t lines;
+    uint16_t txAt;
+    uint8_t txMask;
+    uint16_t rxAt;
+    uint8_t rxMask;
+    ELoopMatch match;
 };
 
 struct CLoopMemory {
@@ -101,6 +153,8 @@ struct CLoopModule {
     CSectionCaptures* section;
     COtnMemories* otn;
     const CSequencerModel* sequencers;
+    const CCellRegisters* cells;
+    const CFeacSender* feac;
 };
 
 class CLoopModel {
@@ -137,6 +191,7 @@ private:
     };
 
     CLine LineOf(int tx, int rx, const uint8_t* written) const;
+    static bool Matches(const CLoopRow& row, int tx, int rx, const CLoopModule& module);
     // The transmit clock's offset from nominal in ppm: the DDS word's while
     // the PLL takes the DDS as its reference, else 0.
     double ClockOffsetPpm(int set, const uint8_t* writePlane) const;

@@ -306,7 +306,8 @@ void CModuleModel::Tick(uint32_t count)
         section_.Tick();
         sequencers_.Tick();
         ds1_.Tick(written_.data(), cells_, read_.data());
-        loop_.Tick(CLoopModule{written_.data(), read_.data(), &readWrite_, &section_, &otn_, &sequencers_});
+        loop_.Tick(
+            CLoopModule{written_.data(), read_.data(), &readWrite_, &section_, &otn_, &sequencers_, &cells_, &feac_});
         for (size_t i = 0; i < changes_.size();) {
             if (applyTickChange(changes_[i], read_.data()))
                 ++i;

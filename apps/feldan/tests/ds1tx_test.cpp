@@ -2,7 +2,8 @@
 // loop type sends the data link's idle word, SF turns the loop type back
 // into IN, and a wink on the VF channel's AB bits shows in the stand-in's
 // timed log: on-hook at once, off-hook after 100 ms, on-hook again after
-// another 100 ms.
+// another 100 ms. Over the loop cable an ESF receiver frames on the ESF
+// line sent, counts its frequency, and an SF one finds no frame.
 
 #include "apps/feldan/tests/support/FeldanSession.h"
 
@@ -61,7 +62,22 @@ std::vector<SWrite> TimedWrites(CFeldan& feldan, uint64_t from, unsigned at)
     return writes;
 }
 
-class FeldanDs1Tx : public feldantest::FeldanSession {};
+class FeldanDs1Tx : public feldantest::FeldanSession {
+protected:
+    // Waits until the receiver's result line holds every part; the last reply.
+    bool Shows(const std::vector<std::string>& parts, std::string* last)
+    {
+        return Eventually([&] {
+            const Replies reply = feldan->Remote(":RX:RESULT?;");
+            *last = reply.empty() ? "" : reply[0];
+            for (const std::string& p : parts) {
+                if (last->find(p) == std::string::npos)
+                    return false;
+            }
+            return true;
+        });
+    }
+};
 
 TEST_F(FeldanDs1Tx, DataLinkIdleLoopTypeAndWink)
 {
@@ -98,6 +114,29 @@ TEST_F(FeldanDs1Tx, DataLinkIdleLoopTypeAndWink)
     EXPECT_EQ(a[2].value, 0x00);
     EXPECT_GE(a[1].ms - a[0].ms, 90.0);
     EXPECT_GE(a[2].ms - a[1].ms, 90.0);
+}
+
+// Over the loop cable: ESF sent, ESF and then SF taken.
+TEST_F(FeldanDs1Tx, OverTheLoopTheReceiverFramesOnTheFramingSent)
+{
+    feldan->SetEnv("OSTRUM_USB_SERVER_LOOP", "on");
+    Start();
+    ASSERT_EQ(feldan->Control("loop"), "ok on\n");
+    EXPECT_EQ(feldan->Remote(":TX:LINE PDH;:TX:RATE:HI 1M5;:TX:RATE:LO 1M5;:TX:PDH:1M5:FRAM ESF;"), Replies{"OK"});
+    EXPECT_EQ(feldan->Remote(":RX:LINE PDH;:RX:RATE:HI 1M5;:RX:RATE:LO 1M5;:RX:PDH:1M5:FRAM ESF;"), Replies{"OK"});
+    EXPECT_EQ(feldan->Remote(":RX:RESULT:ADD \"LOS:CUR\";:RX:RESULT:ADD \"1M5:LOF:CUR\";"
+                             ":RX:RESULT:ADD \"1M5:FREQ\";"),
+              Replies{"OK"});
+    EXPECT_EQ(feldan->Remote(":START;"), Replies{"OK"});
+    std::string last;
+    EXPECT_TRUE(Shows({"LOS:CUR,FALSE,", "1M5:LOF:CUR,FALSE,", "1M5:FREQ,1544000;"}, &last)) << last;
+
+    // SF looked for on an ESF line: no frame.
+    EXPECT_EQ(feldan->Remote(":STOP;"), Replies{"OK"});
+    ASSERT_TRUE(Eventually([&] { return feldan->Remote(":STATUS?;") == Replies{"0;", "OK"}; }));
+    EXPECT_EQ(feldan->Remote(":RX:PDH:1M5:FRAM SF;"), Replies{"OK"});
+    EXPECT_EQ(feldan->Remote(":START;"), Replies{"OK"});
+    EXPECT_TRUE(Shows({"LOS:CUR,FALSE,", "1M5:LOF:CUR,TRUE,"}, &last)) << last;
 }
 
 }  // namespace

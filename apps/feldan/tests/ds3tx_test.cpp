@@ -1,7 +1,10 @@
 // feldan's DS3 transmitter over its remote port: a C-bit DS3 with a FEAC
 // status message set by text is what the stand-in's FEAC sender sends, NONE
 // stops it; the line level is answered; a DS1 low rate in the DS3 sets the
-// DS2 multiplexer bit and the framing's DS2 justification count.
+// DS2 multiplexer bit and the framing's DS2 justification count. Over the
+// loop cable a C-bit receiver frames on the C-bit line sent, reads its FEAC
+// message and frequency, loses the frame of an unframed line, and a DS1 in
+// an M13 DS3 frames as the DS3 does.
 
 #include "apps/feldan/tests/support/FeldanSession.h"
 
@@ -35,7 +38,27 @@ int LastWrite(const std::vector<std::string>& log, unsigned address)
 constexpr unsigned kConfig = 0x0DB1;
 constexpr unsigned kJustification = 0x0D92;
 
-class FeldanDs3Tx : public feldantest::FeldanSession {};
+class FeldanDs3Tx : public feldantest::FeldanSession {
+protected:
+    // Waits until the receiver's result line holds every part; the last reply.
+    bool Shows(const std::vector<std::string>& parts, std::string* last)
+    {
+        return Eventually([&] {
+            const Replies reply = feldan->Remote(":RX:RESULT?;");
+            *last = reply.empty() ? "" : reply[0];
+            for (const std::string& p : parts) {
+                if (last->find(p) == std::string::npos)
+                    return false;
+            }
+            return true;
+        });
+    }
+    void Stop()
+    {
+        EXPECT_EQ(feldan->Remote(":STOP;"), Replies{"OK"});
+        ASSERT_TRUE(Eventually([&] { return feldan->Remote(":STATUS?;") == Replies{"0;", "OK"}; }));
+    }
+};
 
 TEST_F(FeldanDs3Tx, FeacStatusMessageLineLevelAndDs2Multiplexing)
 {
@@ -72,6 +95,47 @@ TEST_F(FeldanDs3Tx, FeacStatusMessageLineLevelAndDs2Multiplexing)
     })) << config
         << " " << low << " " << high;
     EXPECT_EQ(feldan->Remote(":TX:PDH:45M:FRAM?;:TX:PDH:45M:CHAN?;"), (Replies{"M13;", "1;", "OK"}));
+}
+
+// Over the loop cable: C-bit with a FEAC message, then unframed, then a DS1
+// in an M13 DS3.
+TEST_F(FeldanDs3Tx, OverTheLoopTheReceiverFramesAndReadsTheFeacMessageSent)
+{
+    feldan->SetEnv("OSTRUM_USB_SERVER_LOOP", "on");
+    Start();
+    ASSERT_EQ(feldan->Control("loop"), "ok on\n");
+    EXPECT_EQ(feldan->Remote(":TX:LINE PDH;:TX:RATE:HI 45M;:TX:RATE:LO 45M;:TX:PDH:45M:FRAM C-BIT;"
+                             ":TX:PDH:45M:FEAC DS3:AIS;"),
+              Replies{"OK"});
+    EXPECT_EQ(feldan->Remote(":RX:LINE PDH;:RX:RATE:HI 45M;:RX:RATE:LO 45M;:RX:PDH:45M:FRAM C-BIT;"), Replies{"OK"});
+    EXPECT_EQ(feldan->Remote(":RX:RESULT:ADD \"LOS:CUR\";:RX:RESULT:ADD \"45M:LOF:CUR\";"
+                             ":RX:RESULT:ADD \"45M:OOF:CUR\";:RX:RESULT:ADD \"45M:FEAC:AIS:CUR\";"
+                             ":RX:RESULT:ADD \"45M:FREQ\";"),
+              Replies{"OK"});
+    EXPECT_EQ(feldan->Remote(":START;"), Replies{"OK"});
+    std::string last;
+    EXPECT_TRUE(Shows(
+        {"LOS:CUR,FALSE,", "45M:LOF:CUR,FALSE,", "45M:OOF:CUR,FALSE,", "45M:FEAC:AIS:CUR,TRUE,", "45M:FREQ,44736000;"},
+        &last))
+        << last;
+    // The message stopped: the condition clears.
+    EXPECT_EQ(feldan->Remote(":TX:PDH:45M:FEAC NONE;"), Replies{"OK"});
+    EXPECT_TRUE(Shows({"45M:OOF:CUR,FALSE,", "45M:FEAC:AIS:CUR,FALSE,"}, &last)) << last;
+
+    // An unframed line to a framed receiver: out of frame, then loss of frame.
+    Stop();
+    EXPECT_EQ(feldan->Remote(":TX:PDH:45M:FRAM UNFRAM;"), Replies{"OK"});
+    EXPECT_EQ(feldan->Remote(":START;"), Replies{"OK"});
+    EXPECT_TRUE(Shows({"LOS:CUR,FALSE,", "45M:LOF:CUR,TRUE,"}, &last)) << last;
+
+    // A DS1 in an M13 DS3 on both ends: both frame.
+    Stop();
+    EXPECT_EQ(feldan->Remote(":TX:RATE:LO 1M5;:TX:PDH:45M:FRAM M13;:TX:PDH:1M5:FRAM SF;"), Replies{"OK"});
+    EXPECT_EQ(feldan->Remote(":RX:RATE:LO 1M5;:RX:PDH:45M:FRAM M13;:RX:PDH:1M5:FRAM SF;"), Replies{"OK"});
+    EXPECT_EQ(feldan->Remote(":RX:RESULT:CLEAR;:RX:RESULT:ADD \"45M:LOF:CUR\";:RX:RESULT:ADD \"1M5:LOF:CUR\";"),
+              Replies{"OK"});
+    EXPECT_EQ(feldan->Remote(":START;"), Replies{"OK"});
+    EXPECT_TRUE(Shows({"45M:LOF:CUR,FALSE,", "1M5:LOF:CUR,FALSE;"}, &last)) << last;
 }
 
 }  // namespace

@@ -2,7 +2,10 @@
 // text leaves timeslots 0 and 16 off and the rest on, and sets the
 // multiframe bit; Sa4 = 128 writes the NFAS bit memory word by word, each
 // byte twice; a 64 kbit/s low rate with idle filling writes the idle code
-// and leaves timeslot 1 alone on.
+// and leaves timeslot 1 alone on. Over the loop cable the receiver frames
+// on what is sent, reads its Sa bits, loses the CRC-4 multiframe it looks
+// for when none is sent, and the frame of an unframed line; the VF
+// channel's ABCD bits arrive.
 
 #include "apps/feldan/tests/support/FeldanSession.h"
 
@@ -47,7 +50,22 @@ std::string Cells(unsigned selected, int count)
     return answer + "\n";
 }
 
-class FeldanE1Tx : public feldantest::FeldanSession {};
+class FeldanE1Tx : public feldantest::FeldanSession {
+protected:
+    // Waits until the receiver's result line holds every part; the last reply.
+    bool Shows(const std::vector<std::string>& parts, std::string* last)
+    {
+        return Eventually([&] {
+            const Replies reply = feldan->Remote(":RX:RESULT?;");
+            *last = reply.empty() ? "" : reply[0];
+            for (const std::string& p : parts) {
+                if (last->find(p) == std::string::npos)
+                    return false;
+            }
+            return true;
+        });
+    }
+};
 
 TEST_F(FeldanE1Tx, Pcm30TimeslotsSaBitsAndIdleFilling)
 {
@@ -83,6 +101,59 @@ TEST_F(FeldanE1Tx, Pcm30TimeslotsSaBitsAndIdleFilling)
     EXPECT_EQ(feldan->Control("cells " + std::to_string(kIdle) + " 16"), Cells(0xABAB, 16));
     EXPECT_EQ(feldan->Control("cells " + std::to_string(kTs) + " 32"), Cells(1u << 1, 32));
     EXPECT_EQ(feldan->Remote(":TX:PDH:2M:64K:TS?;"), (Replies{"1;", "OK"}));
+}
+
+// Over the loop cable: a PCM31C line sent and taken, Sa4 set by text.
+TEST_F(FeldanE1Tx, OverTheLoopTheReceiverFramesAndReadsTheSaBitsSent)
+{
+    feldan->SetEnv("OSTRUM_USB_SERVER_LOOP", "on");
+    Start();
+    ASSERT_EQ(feldan->Control("loop"), "ok on\n");
+    EXPECT_EQ(feldan->Remote(":TX:LINE PDH;:TX:RATE:HI 2M;:TX:RATE:LO 2M;:TX:PDH:2M:FRAM PCM31C;"), Replies{"OK"});
+    EXPECT_EQ(feldan->Remote(":TX:PDH:2M:SA4 90;:TX:PDH:2M:SA8 3;"), Replies{"OK"});
+    EXPECT_EQ(feldan->Remote(":RX:LINE PDH;:RX:RATE:HI 2M;:RX:RATE:LO 2M;:RX:PDH:2M:FRAM PCM31C;"), Replies{"OK"});
+    EXPECT_EQ(feldan->Remote(":RX:RESULT:ADD \"LOS:CUR\";:RX:RESULT:ADD \"2M:LOF:CUR\";"
+                             ":RX:RESULT:ADD \"2M:LOMF:CUR\";:RX:RESULT:ADD \"2M:SABITS\";"),
+              Replies{"OK"});
+    EXPECT_EQ(feldan->Remote(":START;"), Replies{"OK"});
+    std::string last;
+    // The result lists its bytes signed: Sa5 to Sa7 at their default 255.
+    EXPECT_TRUE(Shows({"LOS:CUR,FALSE,", "2M:LOF:CUR,FALSE,", "2M:LOMF:CUR,FALSE,", "2M:SABITS,90,-1,-1,-1,3;"}, &last))
+        << last;
+
+    // No CRC-4 sent to a receiver that looks for it: the multiframe is lost.
+    EXPECT_EQ(feldan->Remote(":STOP;"), Replies{"OK"});
+    ASSERT_TRUE(Eventually([&] { return feldan->Remote(":STATUS?;") == Replies{"0;", "OK"}; }));
+    EXPECT_EQ(feldan->Remote(":TX:PDH:2M:FRAM PCM31;"), Replies{"OK"});
+    EXPECT_EQ(feldan->Remote(":START;"), Replies{"OK"});
+    EXPECT_TRUE(Shows({"2M:LOF:CUR,FALSE,", "2M:LOMF:CUR,TRUE,"}, &last)) << last;
+
+    // Unframed: timeslot 0 carries the signal, no frame word arrives.
+    EXPECT_EQ(feldan->Remote(":STOP;"), Replies{"OK"});
+    ASSERT_TRUE(Eventually([&] { return feldan->Remote(":STATUS?;") == Replies{"0;", "OK"}; }));
+    EXPECT_EQ(feldan->Remote(":TX:PDH:2M:FRAM UNFRAM;"), Replies{"OK"});
+    EXPECT_EQ(feldan->Remote(":START;"), Replies{"OK"});
+    EXPECT_TRUE(Shows({"LOS:CUR,FALSE,", "2M:LOF:CUR,TRUE,"}, &last)) << last;
+}
+
+// Over the loop cable: the VF channel's ABCD bits set by text on timeslot
+// 5 of a PCM30 line are what the receiver's VF channel on timeslot 5 reads.
+TEST_F(FeldanE1Tx, OverTheLoopTheVfChannelsAbcdBitsArrive)
+{
+    feldan->SetEnv("OSTRUM_USB_SERVER_LOOP", "on");
+    Start();
+    ASSERT_EQ(feldan->Control("loop"), "ok on\n");
+    EXPECT_EQ(feldan->Remote(":TX:LINE PDH;:TX:RATE:HI 2M;:TX:RATE:LO 2M;:TX:PDH:2M:FRAM PCM30;"), Replies{"OK"});
+    EXPECT_EQ(feldan->Remote(":RX:LINE PDH;:RX:RATE:HI 2M;:RX:RATE:LO 2M;:RX:PDH:2M:FRAM PCM30;"), Replies{"OK"});
+    EXPECT_EQ(feldan->Remote(":VF TRUE;"), Replies{"OK"});
+    EXPECT_EQ(feldan->Remote(":TX:PDH:2M:VF:CHAN 5;:TX:PDH:2M:VF:ABCD:TYPE USER;:TX:PDH:2M:VF:ABCD 9;"), Replies{"OK"});
+    EXPECT_EQ(feldan->Remote(":RX:PDH:2M:VF:CHAN:RX1 5;"), Replies{"OK"});
+    EXPECT_EQ(feldan->Remote(":RX:RESULT:ADD \"2M:LOF:CUR\";:RX:RESULT:ADD \"2M:VF:ABCD\";"), Replies{"OK"});
+    EXPECT_EQ(feldan->Remote(":START;"), Replies{"OK"});
+    std::string last;
+    EXPECT_TRUE(Shows({"2M:LOF:CUR,FALSE,", "2M:VF:ABCD,9;"}, &last)) << last;
+    EXPECT_EQ(feldan->Remote(":TX:PDH:2M:VF:ABCD 6;"), Replies{"OK"});
+    EXPECT_TRUE(Shows({"2M:LOF:CUR,FALSE,", "2M:VF:ABCD,6;"}, &last)) << last;
 }
 
 }  // namespace

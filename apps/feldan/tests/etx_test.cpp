@@ -1,7 +1,10 @@
 // feldan's 34 and 8 Mbit/s transmitters over its remote port: a 34 Mbit/s
 // line carrying 8 Mbit/s set by text sets the 34 Mbit/s multiplexer bit and
 // its channel field; the offset clock loads the DDS with the offset's tuning
-// word; EXT is refused with the generic transmitter's message.
+// word; EXT is refused with the generic transmitter's message. Over the
+// loop cable the 34 and 8 Mbit/s receivers frame on what is sent and read
+// the offset, an unframed 34 Mbit/s line has no frame, and 140 Mbit/s in
+// the VC-4 of an STM-1 frames and counts its rate.
 
 #include "apps/feldan/tests/support/FeldanSession.h"
 
@@ -9,6 +12,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -54,7 +58,27 @@ unsigned LastDdsWord(const std::vector<std::string>& log)
 // 8 Mbit/s multiplexed in, bits 6-7 its channel).
 constexpr unsigned k34MConfig = 0x0DA0;
 
-class FeldanETx : public feldantest::FeldanSession {};
+class FeldanETx : public feldantest::FeldanSession {
+protected:
+    // Waits until the receiver's result line holds every part; the last reply.
+    bool Shows(const std::vector<std::string>& parts, std::string* last)
+    {
+        return Eventually([&] {
+            const Replies reply = feldan->Remote(":RX:RESULT?;");
+            *last = reply.empty() ? "" : reply[0];
+            for (const std::string& p : parts) {
+                if (last->find(p) == std::string::npos)
+                    return false;
+            }
+            return true;
+        });
+    }
+    void Stop()
+    {
+        EXPECT_EQ(feldan->Remote(":STOP;"), Replies{"OK"});
+        ASSERT_TRUE(Eventually([&] { return feldan->Remote(":STATUS?;") == Replies{"0;", "OK"}; }));
+    }
+};
 
 TEST_F(FeldanETx, E3MultiplexerChannelOffsetClockAndExternalRefusal)
 {
@@ -95,6 +119,51 @@ TEST_F(FeldanETx, E3MultiplexerChannelOffsetClockAndExternalRefusal)
     EXPECT_EQ(feldan->Remote(":TX:PDH:34M:CLK:SRC EXT;"), Replies{"FAIL"});
     EXPECT_EQ(feldan->Remote(":ERROR:LOG?;"), (Replies{"External clock is not support;", "OK"}));
     EXPECT_EQ(feldan->Remote(":TX:PDH:34M:CLK:SRC?;"), (Replies{"OFF;", "OK"}));
+}
+
+// Over the loop cable: 8 Mbit/s in 34 Mbit/s at +10 ppm, then unframed,
+// then 140 Mbit/s mapped.
+TEST_F(FeldanETx, OverTheLoopTheReceiversFrameOnWhatIsSentAndReadTheOffset)
+{
+    feldan->SetEnv("OSTRUM_USB_SERVER_LOOP", "on");
+    Start();
+    ASSERT_EQ(feldan->Control("loop"), "ok on\n");
+    EXPECT_EQ(feldan->Remote(":TX:LINE PDH;:TX:RATE:HI 34M;:TX:RATE:LO 8M;:TX:PDH:8M:FRAM G751;"), Replies{"OK"});
+    EXPECT_EQ(feldan->Remote(":TX:PDH:34M:CLK:SRC OFF;:TX:PDH:34M:CLK:OFF 10.0;"), Replies{"OK"});
+    EXPECT_EQ(feldan->Remote(":RX:LINE PDH;:RX:RATE:HI 34M;:RX:RATE:LO 8M;:RX:PDH:8M:FRAM G751;"), Replies{"OK"});
+    EXPECT_EQ(feldan->Remote(":RX:RESULT:ADD \"LOS:CUR\";:RX:RESULT:ADD \"34M:LOF:CUR\";"
+                             ":RX:RESULT:ADD \"8M:LOF:CUR\";:RX:RESULT:ADD \"34M:FREQ:OFF\";"),
+              Replies{"OK"});
+    EXPECT_EQ(feldan->Remote(":START;"), Replies{"OK"});
+    std::string last;
+    double offset = 0;
+    EXPECT_TRUE(Eventually([&] {
+        if (!Shows({"LOS:CUR,FALSE,", "34M:LOF:CUR,FALSE,", "8M:LOF:CUR,FALSE,", "34M:FREQ:OFF,"}, &last))
+            return false;
+        offset = std::atof(last.c_str() + last.find("34M:FREQ:OFF,") + 13);
+        return std::fabs(offset - 10.0) < 0.5;
+    })) << last;
+
+    // An unframed 34 Mbit/s line (it carries nothing then) to a framed receiver.
+    Stop();
+    EXPECT_EQ(feldan->Remote(":TX:RATE:LO 34M;:TX:PDH:34M:FRAM UNFRAM;:RX:RATE:LO 34M;"), Replies{"OK"});
+    EXPECT_EQ(feldan->Remote(":TX:PDH:34M:FRAM?;"), (Replies{"UNFRAM;", "OK"}));
+    EXPECT_EQ(feldan->Remote(":START;"), Replies{"OK"});
+    EXPECT_TRUE(Shows({"LOS:CUR,FALSE,", "34M:LOF:CUR,TRUE,"}, &last)) << last;
+
+    // 140 Mbit/s, which only an SDH line carries here: in a VC-4 of an STM-1 on both ends.
+    Stop();
+    EXPECT_EQ(feldan->Remote(":TX:LINE SDH;:TX:SDH:RATE STM1;:TX:PORT:TYPE OPT;:TX:LASER TRUE;"
+                             ":TX:SDH:AU:TYPE AU4;:TX:SDH:VC:TYPE VC4;:TX:RATE:HI 140M;:TX:RATE:LO 140M;"),
+              Replies{"OK"});
+    EXPECT_EQ(feldan->Remote(":RX:LINE SDH;:RX:SDH:RATE STM1;:RX:PORT:TYPE OPT;:RX:SDH:AU:TYPE AU4;"
+                             ":RX:SDH:VC:TYPE VC4;:RX:RATE:HI 140M;:RX:RATE:LO 140M;"),
+              Replies{"OK"});
+    EXPECT_EQ(feldan->Remote(":RX:RESULT:CLEAR;:RX:RESULT:ADD \"LOS:CUR\";:RX:RESULT:ADD \"140M:LOF:CUR\";"
+                             ":RX:RESULT:ADD \"140M:FREQ\";"),
+              Replies{"OK"});
+    EXPECT_EQ(feldan->Remote(":START;"), Replies{"OK"});
+    EXPECT_TRUE(Shows({"LOS:CUR,FALSE,", "140M:LOF:CUR,FALSE,", "140M:FREQ,139264000;"}, &last)) << last;
 }
 
 }  // namespace

@@ -555,6 +555,333 @@ TEST_F(UsbLoop, TheLoopNeverTouchesWhatTheClientOwns)
     EXPECT_EQ(M().Read(receiveAddress(0, 0x181)), 0x17);
 }
 
+// PDH: the structure mode of either side (bits 0-3 of transmit 0x100 and
+// receive 0x000) with no SDH rate, and the electrical output on.
+class UsbLoopPdh : public UsbLoop {
+protected:
+    void SendPdh(int set, uint8_t mode, bool on = true)
+    {
+        Write(transmitAddress(set, 0x101), 0x00);
+        Write(transmitAddress(set, 0x100), mode);
+        Write(transmitAddress(set, 0x001), on ? 0x40 : 0x00);
+    }
+    void TakePdh(int set, uint8_t mode)
+    {
+        Write(receiveAddress(set, 0x001), 0x00);
+        Write(receiveAddress(set, 0x000), mode);
+    }
+    // One cell of an addressed bit-array register of the transmitter.
+    void Cell(uint16_t reg, uint8_t cell, bool on)
+    {
+        Write(transmitAddress(0, reg), static_cast<uint8_t>((on ? 0x80 : 0) | cell));
+    }
+};
+
+// PDH modes as the structure drivers write them.
+enum EPdh : uint8_t {
+    Ds1 = 1,
+    E1 = 2,
+    E2 = 3,
+    E3 = 4,
+    Ds3 = 5,
+    E1InE2 = 6,
+    E1InE3 = 7,
+    E2InE3 = 8,
+    Ds1InDs3 = 9,
+    E4 = 10
+};
+
+struct CWrite {
+    uint16_t offset;
+    uint8_t value;
+};
+
+TEST_F(UsbLoopPdh, AFramerFindsItsFrameWhereTheLineCarriesItsLevelAndBothEndsAgree)
+{
+    const struct {
+        const char* what;
+        uint8_t sent;
+        bool on;
+        std::vector<CWrite> tx;  // transmit settings
+        uint8_t taken;
+        std::vector<CWrite> rx;  // receive settings
+        uint16_t status;
+        uint8_t bits;
+        uint8_t shown;
+    } cases[] = {
+        {"E1", E1, true, {}, E1, {}, 0xC30, 0xC8, 0x00},
+        {"E1 output off", E1, false, {}, E1, {}, 0xC30, 0x08, 0x08},
+        {"E1 timeslot 0 switched to the signal", E1, true, {{0xD65, 0x80}}, E1, {}, 0xC30, 0x08, 0x08},
+        {"E1 timeslot 0 carrying the frame", E1, true, {{0xD65, 0x80}, {0xD65, 0x00}}, E1, {}, 0xC30, 0x08, 0x00},
+        {"E1 timeslot 1 switched to the signal", E1, true, {{0xD65, 0x81}}, E1, {}, 0xC30, 0x08, 0x00},
+        {"E1 sent, DS1 taken: no E1 frame", E1, true, {}, Ds1, {}, 0xC30, 0x08, 0x08},
+        {"E1 sent, DS1 taken: no DS1 frame", E1, true, {}, Ds1, {}, 0xC26, 0x08, 0x08},
+        {"E1 in E3 both ends: E1", E1InE3, true, {}, E1InE3, {}, 0xC30, 0x08, 0x00},
+        {"E1 in E3 both ends: E2", E1InE3, true, {}, E1InE3, {}, 0xC42, 0x01, 0x00},
+        {"E1 in E3 both ends: E3", E1InE3, true, {}, E1InE3, {}, 0xC62, 0x01, 0x00},
+        {"E1 in E2 sent, E1 in E3 taken: another line rate", E1InE2, true, {}, E1InE3, {}, 0xC30, 0x08, 0x08},
+        {"E1 in E2 sent, E1 in E3 taken: no E3", E1InE2, true, {}, E1InE3, {}, 0xC62, 0x01, 0x01},
+        {"E2 in E3 sent, E1 in E3 taken: E3 frames", E2InE3, true, {}, E1InE3, {}, 0xC62, 0x01, 0x00},
+        {"E2 in E3 sent, E1 in E3 taken: E2 frames", E2InE3, true, {}, E1InE3, {}, 0xC42, 0x01, 0x00},
+        {"E2 in E3 sent, E1 in E3 taken: no E1", E2InE3, true, {}, E1InE3, {}, 0xC30, 0x08, 0x08},
+        {"E1 in E4: E1", E4, true, {}, E4, {}, 0xC30, 0x08, 0x00},
+        {"CRC-4 looked for, not sent", E1, true, {{0xD64, 0x00}}, E1, {{0xC31, 0x01}}, 0xC30, 0xC8, 0x40},
+        {"CRC-4 sent, not looked for", E1, true, {{0xD64, 0x01}}, E1, {{0xC31, 0x00}}, 0xC30, 0xC8, 0x00},
+        {"CRC-4 both ends", E1, true, {{0xD64, 0x01}}, E1, {{0xC31, 0x01}}, 0xC30, 0xC8, 0x00},
+        {"multiframe looked for, not sent", E1, true, {{0xD64, 0x01}}, E1, {{0xC31, 0x03}}, 0xC30, 0xC8, 0x80},
+        {"multiframe both ends", E1, true, {{0xD64, 0x03}}, E1, {{0xC31, 0x01}}, 0xC30, 0xC8, 0x00},
+        {"E2 unframed sent, framed taken", E2, true, {{0xD80, 0x10}}, E2, {}, 0xC42, 0x01, 0x01},
+        {"E2 unframed both ends", E2, true, {{0xD80, 0x10}}, E2, {{0xC40, 0x01}}, 0xC42, 0x01, 0x00},
+        {"E3 unframed sent, framed taken", E3, true, {{0xDA0, 0x10}}, E3, {}, 0xC62, 0x01, 0x01},
+        {"E3 framed", E3, true, {{0xDA0, 0x00}}, E3, {}, 0xC62, 0x01, 0x00},
+        {"E4 unframed sent, framed taken", E4, true, {{0xDC0, 0x01}}, E4, {}, 0xC72, 0x01, 0x01},
+        {"E4 framed", E4, true, {}, E4, {}, 0xC72, 0x01, 0x00},
+        {"DS3 framed", Ds3, true, {{0xDB1, 0x01}}, Ds3, {{0xD40, 0x01}}, 0xD46, 0x10, 0x00},
+        {"DS3 unframed sent, framed taken", Ds3, true, {{0xDB1, 0x02}}, Ds3, {}, 0xD46, 0x10, 0x10},
+        {"DS3 output off", Ds3, false, {}, Ds3, {}, 0xD46, 0x10, 0x10},
+        {"DS1 ESF both ends", Ds1, true, {{0xD44, 0x01}}, Ds1, {{0xC21, 0x01}}, 0xC26, 0x08, 0x00},
+        {"DS1 ESF sent, SF taken", Ds1, true, {{0xD44, 0x01}}, Ds1, {{0xC21, 0x00}}, 0xC26, 0x08, 0x08},
+        {"DS1 in DS3: DS1", Ds1InDs3, true, {}, Ds1InDs3, {}, 0xC26, 0x08, 0x00},
+        {"DS1 in DS3: DS2", Ds1InDs3, true, {}, Ds1InDs3, {}, 0xC54, 0x10, 0x00},
+        {"DS1 in DS3: DS3", Ds1InDs3, true, {}, Ds1InDs3, {}, 0xD46, 0x10, 0x00},
+        {"DS1 in DS3, a DS2 loss of frame inserted", Ds1InDs3, true, {{0xD90, 0x08}}, Ds1InDs3, {}, 0xC54, 0x10, 0x10},
+        {"DS3 sent, DS1 in DS3 taken: no DS2", Ds3, true, {}, Ds1InDs3, {}, 0xC54, 0x10, 0x10},
+        {"DS3 sent, DS1 in DS3 taken: DS3 frames", Ds3, true, {}, Ds1InDs3, {}, 0xD46, 0x10, 0x00},
+    };
+    for (const char* mode : {"on", "off"}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + ", loop " + mode);
+            Fresh();
+            M().SetLoop(modeOf(mode));
+            SendPdh(0, c.sent, c.on);
+            TakePdh(0, c.taken);
+            for (const CWrite& w : c.tx)
+                Write(transmitAddress(0, w.offset), w.value);
+            for (const CWrite& w : c.rx)
+                Write(receiveAddress(0, w.offset), w.value);
+            M().Tick(1);
+            const bool looped = std::string(mode) == "on";
+            EXPECT_EQ(M().Read(receiveAddress(0, c.status)) & c.bits, looped ? c.shown : 0);
+            EXPECT_EQ(Value(receiveAddress(0, 0x018), 2), looped && c.on ? 1000u : 0u) << "the level";
+        }
+    }
+}
+
+TEST_F(UsbLoopPdh, AlarmsSentArriveOverAFramedLine)
+{
+    const struct {
+        const char* what;
+        uint8_t line;
+        uint16_t tx;
+        uint8_t value;
+        uint16_t status;
+        uint8_t bits;
+    } cases[] = {
+        {"8M RDI", E2, 0xD80, 0x01, 0xC42, 0x02},           {"8M AIS", E1InE2, 0xD83, 0x04, 0xC42, 0x08},
+        {"34M RDI", E3, 0xDA0, 0x01, 0xC62, 0x02},          {"34M AIS", E2InE3, 0xDA3, 0x01, 0xC62, 0x08},
+        {"140M RDI", E4, 0xDC0, 0x04, 0xC72, 0x02},         {"140M AIS", E4, 0xDC0, 0x08, 0xC72, 0x08},
+        {"DS3 yellow", Ds3, 0xDB0, 0x20, 0xD46, 0x02},      {"DS3 idle", Ds3, 0xDB0, 0x40, 0xD46, 0x04},
+        {"DS3 AIS", Ds1InDs3, 0xDB0, 0x80, 0xD46, 0x08},    {"DS3 C-bit: AIC", Ds3, 0xDB1, 0x01, 0xD46, 0x20},
+        {"DS2 yellow", Ds1InDs3, 0xD90, 0x10, 0xC54, 0x02}, {"DS2 idle", Ds1InDs3, 0xD90, 0x02, 0xC54, 0x04},
+        {"DS2 AIS", Ds1InDs3, 0xD90, 0x01, 0xC54, 0x08},    {"DS1 SF yellow", Ds1, 0xD44, 0x20, 0xC26, 0x01},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fresh();
+        M().SetLoop(modeOf("on"));
+        SendPdh(0, c.line);
+        TakePdh(0, c.line);
+        Write(transmitAddress(0, c.tx), c.value);
+        M().Tick(1);
+        EXPECT_EQ(M().Read(receiveAddress(0, c.status)) & c.bits, c.bits);
+        Write(transmitAddress(0, c.tx), 0x00);
+        M().Tick(1);
+        EXPECT_EQ(M().Read(receiveAddress(0, c.status)) & c.bits, 0);
+        // Sent to a receiver that takes another line: nothing arrives.
+        Write(transmitAddress(0, c.tx), c.value);
+        TakePdh(0, c.line == Ds1 ? E1 : Ds1);
+        M().Tick(1);
+        EXPECT_EQ(M().Read(receiveAddress(0, c.status)) & c.bits, 0);
+    }
+}
+
+// The E1 NFAS bit memory: the A bit of word 0 arrives as RDI, Sa4 to Sa8 as
+// the receiver's five Sa bytes, word 0 in each byte's top bit.
+TEST_F(UsbLoopPdh, TheNfasBitsArriveAsRdiAndTheSaBytes)
+{
+    M().SetLoop(modeOf("on"));
+    SendPdh(0, E1);
+    TakePdh(0, E1);
+    const uint8_t sa[5] = {0x5A, 0x00, 0xFF, 0x81, 0x03};
+    for (uint8_t i = 0; i < 5; ++i) {
+        for (uint8_t k = 0; k < 8; ++k)
+            Cell(0xD61, static_cast<uint8_t>(0x08 | k << 4 | (3 + i)), (sa[i] >> (7 - k)) & 1);
+    }
+    Cell(0xD61, 0x0A, true);
+    M().Tick(1);
+    for (uint8_t i = 0; i < 5; ++i)
+        EXPECT_EQ(M().Read(receiveAddress(0, static_cast<uint16_t>(0xC31 + i))), sa[i]) << "Sa" << 4 + i;
+    EXPECT_EQ(M().Read(receiveAddress(0, 0xC30)) & 0x01, 0x01) << "RDI";
+    Cell(0xD61, 0x0A, false);
+    Cell(0xD61, 0x1B, true);  // Sa4, word 1
+    M().Tick(1);
+    EXPECT_EQ(M().Read(receiveAddress(0, 0xC30)) & 0x01, 0x00);
+    EXPECT_EQ(M().Read(receiveAddress(0, 0xC31)), 0x5A | 0x40);
+}
+
+// The DS1 data link's first 16 cells: the ESF yellow word and the loop-up
+// and loop-down codes each set their receive bit, any other word none.
+TEST_F(UsbLoopPdh, TheDataLinkWordsArriveAtTheirDetectors)
+{
+    const struct {
+        const char* what;
+        uint16_t word;
+        uint16_t status;
+        uint8_t bits;
+        uint8_t shown;
+    } cases[] = {
+        {"ESF yellow", 0x00FF, 0xC26, 0x10, 0x10},
+        {"line loop-up", 0x0EFF, 0xC2B, 0x3C, 0x04},
+        {"line loop-down", 0x38FF, 0xC2B, 0x3C, 0x08},
+        {"payload loop-up", 0x14FF, 0xC2B, 0x3C, 0x10},
+        {"payload loop-down", 0x32FF, 0xC2B, 0x3C, 0x20},
+        {"another word", 0x7E7E, 0xC2B, 0x3C, 0x00},
+        {"no yellow in another word", 0x7E7E, 0xC26, 0x10, 0x00},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fresh();
+        M().SetLoop(modeOf("on"));
+        SendPdh(0, Ds1);
+        TakePdh(0, Ds1);
+        Write(transmitAddress(0, 0xD44), 0x01);
+        Write(receiveAddress(0, 0xC21), 0x01);
+        for (uint8_t k = 0; k < 32; ++k)
+            Cell(0xD45, k, (c.word >> (k % 16)) & 1);
+        M().Tick(1);
+        EXPECT_EQ(M().Read(receiveAddress(0, c.status)) & c.bits, c.shown);
+    }
+}
+
+// The VF channel's ABCD bits: those of the channel the receiver selects,
+// from the transmitter's signalling memory, A in bit 3.
+TEST_F(UsbLoopPdh, TheSelectedChannelsSignallingBitsArrive)
+{
+    const struct {
+        const char* what;
+        uint8_t line;
+        uint16_t memory;
+        uint16_t channelRegister;
+        uint16_t abcd;
+        uint8_t channel;
+        uint8_t cells[4];  // of its A, B, C and D bits
+    } cases[] = {
+        {"E1 timeslot 1", E1, 0xD62, 0xC37, 0xC3B, 1, {8, 9, 10, 11}},
+        {"E1 timeslot 17", E1, 0xD62, 0xC37, 0xC3B, 17, {12, 13, 14, 15}},
+        {"E1 timeslot 31", E1InE3, 0xD62, 0xC37, 0xC3B, 31, {124, 125, 126, 127}},
+        {"DS1 channel 1", Ds1, 0xD4A, 0xC2A, 0xC2C, 1, {0, 24, 48, 72}},
+        {"DS1 channel 24", Ds1InDs3, 0xD4A, 0xC2A, 0xC2C, 24, {23, 47, 71, 95}},
+    };
+    for (const auto& c : cases) {
+        for (uint8_t abcd : {0x0A, 0x05, 0x0F, 0x00}) {
+            SCOPED_TRACE(std::string(c.what) + " ABCD " + std::to_string(abcd));
+            Fresh();
+            M().SetLoop(modeOf("on"));
+            SendPdh(0, c.line);
+            TakePdh(0, c.line);
+            // Every other cell on, then the channel's own bits.
+            for (uint8_t cell = 0; cell < 128; ++cell)
+                Cell(c.memory, cell, true);
+            for (int k = 0; k < 4; ++k)
+                Cell(c.memory, c.cells[k], (abcd >> (3 - k)) & 1);
+            Write(receiveAddress(0, c.channelRegister), c.channel);
+            M().Tick(1);
+            EXPECT_EQ(M().Read(receiveAddress(0, c.abcd)), abcd);
+        }
+    }
+}
+
+// The DS3 FEAC channel: a status message repeated shows as its condition;
+// a single command, or C-bit framing taken and M13 sent, as none.
+TEST_F(UsbLoopPdh, RepeatedFeacMessagesShowAsTheirConditions)
+{
+    const struct {
+        const char* what;
+        uint8_t code;
+        uint8_t feac;     // FEAC register: bit 0 on, bit 1 continuous
+        uint8_t framing;  // transmit configuration: bit 0 C-bit
+        uint8_t shown;
+    } cases[] = {
+        {"LOS", 14, 0x03, 0x01, 0x01},
+        {"OOF", 0, 0x03, 0x01, 0x02},
+        {"AIS", 22, 0x03, 0x01, 0x04},
+        {"idle", 26, 0x03, 0x01, 0x08},
+        {"EQFAIL SA", 25, 0x03, 0x01, 0x10},
+        {"EQFAIL NSA", 15, 0x03, 0x01, 0x20},
+        {"a loop-up command", 7, 0x03, 0x01, 0x00},
+        {"AIS once", 22, 0x01, 0x01, 0x00},
+        {"AIS under M13", 22, 0x03, 0x00, 0x00},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fresh();
+        M().SetLoop(modeOf("on"));
+        SendPdh(0, Ds3);
+        TakePdh(0, Ds3);
+        Write(transmitAddress(0, 0xDB1), c.framing);
+        Write(receiveAddress(0, 0xD40), 0x01);
+        const uint16_t word = static_cast<uint16_t>(c.code << 9 | 0xFF);
+        Write(transmitAddress(0, 0xDB3), static_cast<uint8_t>(word));
+        Write(transmitAddress(0, 0xDB4), static_cast<uint8_t>(word >> 8));
+        Write(transmitAddress(0, 0xDB2), c.feac);
+        M().Tick(1);
+        EXPECT_EQ(M().Read(receiveAddress(0, 0xD47)) & 0x3F, c.shown);
+        Write(transmitAddress(0, 0xDB2), 0x00);
+        M().Tick(1);
+        EXPECT_EQ(M().Read(receiveAddress(0, 0xD47)) & 0x3F, 0x00) << "the channel idle";
+    }
+}
+
+// Each PDH frequency counter counts its rate, moved by the transmit clock's
+// offset; the three-byte ones leave the register after them alone.
+TEST_F(UsbLoopPdh, TheFrequencyCountersFollowTheTransmitClocksOffset)
+{
+    const struct {
+        uint8_t line;
+        uint16_t counter;
+        int bytes;
+        double perSecond;
+    } lines[] = {
+        {E1, 0xC3C, 3, 2048000},  {E1InE2, 0xC43, 4, 8448000}, {E2InE3, 0xC63, 4, 34368000},  {E4, 0xC73, 4, 139264000},
+        {Ds1, 0xC27, 3, 1544000}, {Ds3, 0xD4D, 3, 44736000},   {Ds1InDs3, 0xC55, 4, 6312000},
+    };
+    M().SetLoop(modeOf("cross"));
+    for (const auto& l : lines) {
+        for (double ppm : {-50.0, 0.0, 50.0}) {
+            SCOPED_TRACE(std::to_string(l.line) + " at " + std::to_string(ppm) + " ppm");
+            SendPdh(1, l.line);
+            TakePdh(0, l.line);
+            Write(transmitAddress(1, 0x000), 0x24);
+            loadDds(M(), 1, ppm);
+            const uint16_t at = receiveAddress(0, l.counter);
+            const uint16_t after = static_cast<uint16_t>(at + l.bytes);
+            ASSERT_TRUE(M().SetRead(after, {0x77}));
+            M().Tick(1);
+            // Read every tick, as the receiver does: the DS3 counter wraps within a second.
+            const uint64_t span = uint64_t(1) << (8 * l.bytes);
+            uint64_t counted = 0;
+            for (int t = 0; t < 10; ++t) {
+                const uint32_t before = Value(at, l.bytes);
+                M().Tick(1);
+                counted += (Value(at, l.bytes) + span - before) % span;
+            }
+            const double expected = l.perSecond * (1 + ppm / 1e6);
+            EXPECT_NEAR(static_cast<double>(counted), expected, 1.0 + expected * 1e-7);
+            EXPECT_EQ(M().Read(after), 0x77) << "the register after the counter";
+        }
+    }
+}
+
 TEST(UsbLoopCommand, PlugsTheCableAndRefusesUnknownForms)
 {
     usbsim::CUsbServerOptions options;
