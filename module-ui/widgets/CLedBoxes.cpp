@@ -16,6 +16,36 @@ gal_pixel LedStateColour(int state)
     }
 }
 
+void UpdateStateBox(CWnd* box, int state, int* held)
+{
+    if (state == *held)
+        return;
+    *held = state;
+    if (box->getHwnd() == HWND_INVALID)
+        return;
+    RECT rc{0, 0, 0, 0};
+    box->getClientRect(&rc);
+    const RECT inside{rc.left + 1, rc.top + 1, rc.right - 1, rc.bottom - 1};
+    box->invalidateRect(&inside, 0, 0);
+}
+
+void PaintStateBox(CWnd* box, CDC* dc, int state, const char* title, int bandHeight, unsigned int textFormat)
+{
+    RECT rc{0, 0, 0, 0};
+    box->getClientRect(&rc);
+    dc->setBkMode(BM_TRANSPARENT);
+    dc->setTextColor(PIXEL_black);
+    dc->setPenColor(PIXEL_black);
+    dc->rectangle(rc.left, rc.top, rc.right - 1, rc.bottom - 1);
+    dc->setBrushColor(LedStateColour(state));
+    dc->fillBox(rc.left + 1, rc.top + 1, rc.right - rc.left - 2, bandHeight);
+    dc->setBrushColor(PIXEL_lightwhite);
+    if (title) {
+        RECT text{rc.left + 1, rc.top + 1, rc.right - 1, rc.bottom - 1};
+        dc->drawText(title, -1, &text, textFormat);
+    }
+}
+
 CLedBox::CLedBox(const char* title, CBoolParameter* condition)
     : CTabControl("CLedBox", 0, static_cast<const _QUOR_CTRLDATA*>(nullptr)), m_pTitle(title), m_pCondition(condition)
 {
@@ -34,33 +64,12 @@ bool CLedBox::isValid()
 
 void CLedBox::updateResult()
 {
-    const int state = getCurrentState();
-    if (state == m_nState)
-        return;
-    m_nState = state;
-    if (getHwnd() == HWND_INVALID)
-        return;
-    RECT rc{0, 0, 0, 0};
-    getClientRect(&rc);
-    const RECT inside{rc.left + 1, rc.top + 1, rc.right - 1, rc.bottom - 1};
-    invalidateRect(&inside, 0, 0);
+    UpdateStateBox(this, getCurrentState(), &m_nState);
 }
 
 void CLedBox::paintBox(CDC* dc)
 {
-    RECT rc{0, 0, 0, 0};
-    getClientRect(&rc);
-    dc->setBkMode(BM_TRANSPARENT);
-    dc->setTextColor(PIXEL_black);
-    dc->setPenColor(PIXEL_black);
-    dc->rectangle(rc.left, rc.top, rc.right - 1, rc.bottom - 1);
-    dc->setBrushColor(LedStateColour(m_nState));
-    dc->fillBox(rc.left + 1, rc.top + 1, rc.right - rc.left - 2, 18);
-    dc->setBrushColor(PIXEL_lightwhite);
-    if (m_pTitle) {
-        RECT text{rc.left + 1, rc.top + 1, rc.right - 1, rc.bottom - 1};
-        dc->drawText(m_pTitle, -1, &text, DT_CENTER | DT_WORDBREAK | DT_NOCLIP);
-    }
+    PaintStateBox(this, dc, m_nState, m_pTitle, 18, DT_CENTER | DT_WORDBREAK | DT_NOCLIP);
 }
 
 CLedAlarmBox::CLedAlarmBox(const char* title, CBoolResult* current, CUint32Result* seconds, CBoolParameter* condition)
@@ -77,16 +86,7 @@ int CLedAlarmBox::onPaint(CDC* dc)
 
 int CLedAlarmBox::getCurrentState()
 {
-    const uint8_t g = CGuiObject::getGroup();
-    if (!m_pCurrent || !m_pCurrent->IsValid(g))
-        return 0;
-    if (m_pCurrent->Read(g))
-        return 3;
-    if (m_pCurrent->ReadSuppressed(g))
-        return 4;
-    if (m_pSeconds && m_pSeconds->IsValid(g) && m_pSeconds->Read(g) != 0)
-        return 2;
-    return 1;
+    return AlarmState(m_pCurrent, m_pSeconds, CGuiObject::getGroup());
 }
 
 CLedErrorBox::CLedErrorBox(const char* title, CUint32Result* count, CBoolParameter* condition)

@@ -15,6 +15,24 @@ class CUint32Result;
 
 // The fill of a box or bar state; white outside 0 to 4.
 gal_pixel LedStateColour(int state);
+// The state of an alarm or error from its current result and its history
+// (seconds or count; non-zero: it occurred earlier), in the group shown.
+template <class Current, class History>
+int AlarmState(Current* current, History* history, uint8_t group)
+{
+    if (!current || !current->IsValid(group))
+        return 0;
+    if (current->Read(group))
+        return 3;
+    if (current->ReadSuppressed(group))
+        return 4;
+    return history && history->IsValid(group) && history->Read(group) != 0 ? 2 : 1;
+}
+// Takes a box's new state; a change repaints its inside (the frame stays).
+void UpdateStateBox(CWnd* box, int state, int* held);
+// A state box: its frame, the state's colour band of bandHeight pixels from
+// the top and the title drawn over it with textFormat.
+void PaintStateBox(CWnd* box, CDC* dc, int state, const char* title, int bandHeight, unsigned int textFormat);
 
 class CLedBox : public CTabControl {
 public:

@@ -45,33 +45,12 @@ int CSkylineBox::onLeftButtonDown(unsigned int, int, int)
 
 void CSkylineBox::updateResult()
 {
-    const int state = getCurrentState();
-    if (state == m_nState)
-        return;
-    m_nState = state;
-    if (getHwnd() == HWND_INVALID)
-        return;
-    RECT rc{0, 0, 0, 0};
-    getClientRect(&rc);
-    const RECT inside{rc.left + 1, rc.top + 1, rc.right - 1, rc.bottom - 1};
-    invalidateRect(&inside, 0, 0);
+    UpdateStateBox(this, getCurrentState(), &m_nState);
 }
 
 void CSkylineBox::paintBar(CDC* dc)
 {
-    RECT rc{0, 0, 0, 0};
-    getClientRect(&rc);
-    dc->setBkMode(BM_TRANSPARENT);
-    dc->setTextColor(PIXEL_black);
-    dc->setPenColor(PIXEL_black);
-    dc->rectangle(rc.left, rc.top, rc.right - 1, rc.bottom - 1);
-    dc->setBrushColor(LedStateColour(m_nState));
-    dc->fillBox(rc.left + 1, rc.top + 1, rc.right - rc.left - 2, 25);
-    dc->setBrushColor(PIXEL_lightwhite);
-    if (m_pTitle) {
-        RECT text{rc.left + 1, rc.top + 1, rc.right - 1, rc.bottom - 1};
-        dc->drawText(m_pTitle, -1, &text, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOCLIP);
-    }
+    PaintStateBox(this, dc, m_nState, m_pTitle, 25, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOCLIP);
 }
 
 CSkylineAlarmBox::CSkylineAlarmBox(const char* title, CBoolResult* current, CUint32Result* seconds, CWnd* notify,
@@ -89,14 +68,7 @@ int CSkylineAlarmBox::onPaint(CDC* dc)
 
 int CSkylineAlarmBox::getCurrentState()
 {
-    const uint8_t g = CGuiObject::getGroup();
-    if (!m_pCurrent || !m_pCurrent->IsValid(g))
-        return 0;
-    if (m_pCurrent->Read(g))
-        return 3;
-    if (m_pCurrent->ReadSuppressed(g))
-        return 4;
-    return m_pSeconds && m_pSeconds->IsValid(g) && m_pSeconds->Read(g) != 0 ? 2 : 1;
+    return AlarmState(m_pCurrent, m_pSeconds, CGuiObject::getGroup());
 }
 
 CSkylineErrorBox::CSkylineErrorBox(const char* title, CBoolResult* current, CUint64Result* count, CWnd* notify,
@@ -114,14 +86,7 @@ int CSkylineErrorBox::onPaint(CDC* dc)
 
 int CSkylineErrorBox::getCurrentState()
 {
-    const uint8_t g = CGuiObject::getGroup();
-    if (!m_pCurrent || !m_pCurrent->IsValid(g))
-        return 0;
-    if (m_pCurrent->Read(g))
-        return 3;
-    if (m_pCurrent->ReadSuppressed(g))
-        return 4;
-    return m_pCount && m_pCount->IsValid(g) && m_pCount->Read(g) != 0 ? 2 : 1;
+    return AlarmState(m_pCurrent, m_pCount, CGuiObject::getGroup());
 }
 
 // ---- columns ----
