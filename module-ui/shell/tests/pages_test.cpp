@@ -49,9 +49,6 @@ TEST_F(Pages, EachIdMakesItsClassWithItsArguments)
         {41163, "CBrennWexaDs1ResultsPage", "DS1", 0, 0, ""},
         {41183, "CBrennWexaSonetResultsPage", "SONET", 0, 0, ""},
         {41422, "CWexaDs3Loop", "home pdh tools", 0, 0, ""},
-        {41544, "CStructureBoxSetup", "", 0, 0, ""},
-        {41545, "CStructureBoxSetup", "", 1, 0, ""},
-        {41546, "CCoupledStructureBoxSetup", "", 0, 0, ""},
         {41542, "CPatternSetup", "", 1, 0, ""},
         {41309, "CVfSetup", "", 1, 0, ""},
         {41409, "CVfSetup", "", 0, 0, ""},
@@ -127,9 +124,9 @@ TEST_F(Pages, SignalSheetsAreBuiltWithTheirDirection)
         int id;
         const char* title;
     } cases[] = {
-        {41501, "Hierarchy [Tx]"}, {41502, "Hierarchy [Rx]"}, {41503, "Hierarchy"},
-        {41511, "Interface [Tx]"}, {41512, "Interface [Rx]"}, {41513, "Interface"},
-        {41521, "Structure [Tx]"}, {41522, "Structure [Rx]"}, {41523, "Structure"},
+        {41501, "Hierarchy [Tx]"}, {41502, "Hierarchy [Rx]"}, {41503, "Hierarchy"},      {41511, "Interface [Tx]"},
+        {41512, "Interface [Rx]"}, {41513, "Interface"},      {41521, "Structure [Tx]"}, {41522, "Structure [Rx]"},
+        {41523, "Structure"},      {41544, "Structure [Tx]"}, {41545, "Structure [Rx]"}, {41546, "Structure"},
     };
     for (int port : {0, 1})
         for (const auto& c : cases) {
