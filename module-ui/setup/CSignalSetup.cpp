@@ -5,6 +5,7 @@
 #include "module-ui/setup/CGuiSpacer.h"
 #include "module-ui/setup/CHierarchyBox.h"
 #include "module-ui/setup/CInterfaceBox.h"
+#include "module-ui/setup/CPayloadBox.h"
 #include "module-ui/setup/CSignalHeadings.h"
 #include "module-ui/setup/CStructureBox.h"
 #include "module-ui/setup/SetupRows.h"
@@ -37,11 +38,11 @@ CSignalSetup::CSignalSetup(int port) : m_nPort(port == 1 ? 1 : 0)
         new CGuiSpacer(kDown, nullptr),
         new CStructureBox(p, false, txNormal),
         new CStructureBox(p, true, nullptr),
-        // The payload and pattern boxes, with their arrows, come with their sheets.
-        nullptr,
-        nullptr,
-        nullptr,
-        nullptr,
+        new CGuiSpacer(kUp, txNormal),
+        new CGuiSpacer(kDown, nullptr),
+        new CPayloadBox(p, false, txNormal),
+        new CPayloadBox(p, true, nullptr),
+        // The pattern boxes, with their arrows, come with the pattern test.
         nullptr,
         nullptr,
         nullptr,
@@ -54,8 +55,8 @@ CSignalSetup::CSignalSetup(int port) : m_nPort(port == 1 ? 1 : 0)
         new CInterfaceCoupledBox(p),
         new CGuiSpacer(kUp, nullptr),
         new CCoupledStructureBox(p),
-        nullptr,
-        nullptr,
+        new CGuiSpacer(kUp, nullptr),
+        new CCoupledPayloadBox(p),
         nullptr,
         nullptr,
     };

@@ -2,6 +2,7 @@
 
 #include "module-ui/setup/CHierarchySetup.h"
 #include "module-ui/setup/CInterfaceSetup.h"
+#include "module-ui/setup/CPayloadSetup.h"
 #include "module-ui/setup/CStructureBoxSetup.h"
 #include "module-ui/setup/CStructureSetup.h"
 
@@ -24,6 +25,8 @@ CMainPage* makeSheetPage(const char* className, int port, int flag)
         {"CInterfaceCoupledSetup", [](int p, bool) -> CMainPage* { return new CInterfaceCoupledSetup(p); }},
         {"CStructureSetup", [](int p, bool r) -> CMainPage* { return new CStructureSetup(p, r); }},
         {"CCoupledStructureSetup", [](int p, bool) -> CMainPage* { return new CCoupledStructureSetup(p); }},
+        {"CPayloadSetup", [](int p, bool r) -> CMainPage* { return new CPayloadSetup(p, r); }},
+        {"CCoupledPayloadSetup", [](int p, bool) -> CMainPage* { return new CCoupledPayloadSetup(p); }},
         {"CStructureBoxSetup", [](int p, bool r) -> CMainPage* { return new CStructureBoxSetup(p, r); }},
         {"CCoupledStructureBoxSetup", [](int p, bool) -> CMainPage* { return new CCoupledStructureBoxSetup(p); }},
     };

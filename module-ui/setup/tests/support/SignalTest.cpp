@@ -58,6 +58,9 @@ CMainPage* CSignalFrame::allocMainPage(int pageId, void* params)
     case 41521: return signalsetup::makeSheetPage("CStructureSetup", port, 0);
     case 41522: return signalsetup::makeSheetPage("CStructureSetup", port, 1);
     case 41523: return signalsetup::makeSheetPage("CCoupledStructureSetup", port, 0);
+    case 41531: return signalsetup::makeSheetPage("CPayloadSetup", port, 0);
+    case 41532: return signalsetup::makeSheetPage("CPayloadSetup", port, 1);
+    case 41533: return signalsetup::makeSheetPage("CCoupledPayloadSetup", port, 0);
     case 41544: return signalsetup::makeSheetPage("CStructureBoxSetup", port, 0);
     case 41545: return signalsetup::makeSheetPage("CStructureBoxSetup", port, 1);
     case 41546: return signalsetup::makeSheetPage("CCoupledStructureBoxSetup", port, 0);
