@@ -2,9 +2,11 @@
 
 #include "engine/blocks/generic/GenRxParams.h"
 #include "engine/blocks/generic/GenTxParams.h"
+#include "module-ui/engine/PendingArrays.h"
 #include "module-ui/setup/CGuiSpacer.h"
 #include "module-ui/setup/CHierarchyBox.h"
 #include "module-ui/setup/CInterfaceBox.h"
+#include "module-ui/setup/CPatternBox.h"
 #include "module-ui/setup/CPayloadBox.h"
 #include "module-ui/setup/CSignalHeadings.h"
 #include "module-ui/setup/CStructureBox.h"
@@ -21,6 +23,9 @@ CSignalSetup::CSignalSetup(int port) : m_nPort(port == 1 ? 1 : 0)
 {
     const int p = m_nPort;
     CBoolParameter* txNormal = ppParamTxNormalMode[p];
+    // The pattern boxes and their arrows come with the pattern test's objects.
+    const bool rxPattern = ppParamRxPrbsPatt[p] != nullptr, txPattern = ppParamTxPrbsPatt[p] != nullptr;
+    using signalsetup::makeIf;
     signalsetup::fillPlaceholders(m_pSeparate, SEPARATE);
     signalsetup::fillPlaceholders(m_pCoupled, COUPLED);
     m_pHeadings[0] = new CTxRxLabel(p, "TX");
@@ -42,11 +47,10 @@ CSignalSetup::CSignalSetup(int port) : m_nPort(port == 1 ? 1 : 0)
         new CGuiSpacer(kDown, nullptr),
         new CPayloadBox(p, false, txNormal),
         new CPayloadBox(p, true, nullptr),
-        // The pattern boxes, with their arrows, come with the pattern test.
-        nullptr,
-        nullptr,
-        nullptr,
-        nullptr,
+        makeIf<CGuiSpacer>(txPattern, kUp, txNormal),
+        makeIf<CGuiSpacer>(rxPattern, kDown, static_cast<CBoolParameter*>(nullptr)),
+        makeIf<CPatternBox>(txPattern, p, false, ppParamTxPrbs[p]),
+        makeIf<CPatternBox>(rxPattern, p, true, static_cast<CBoolParameter*>(nullptr)),
     };
     CGuiObject* const coupled[COUPLED] = {
         new CCoupledLabel(p, "Coupled"),
@@ -57,8 +61,8 @@ CSignalSetup::CSignalSetup(int port) : m_nPort(port == 1 ? 1 : 0)
         new CCoupledStructureBox(p),
         new CGuiSpacer(kUp, nullptr),
         new CCoupledPayloadBox(p),
-        nullptr,
-        nullptr,
+        makeIf<CGuiSpacer>(rxPattern && txPattern, kUp, static_cast<CBoolParameter*>(nullptr)),
+        makeIf<CCoupledPatternBox>(rxPattern && txPattern, p),
     };
     for (int i = 0; i < SEPARATE; ++i)
         m_pSeparate[i] = separate[i];

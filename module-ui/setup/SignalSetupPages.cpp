@@ -2,6 +2,7 @@
 
 #include "module-ui/setup/CHierarchySetup.h"
 #include "module-ui/setup/CInterfaceSetup.h"
+#include "module-ui/setup/CPatternSetup.h"
 #include "module-ui/setup/CPayloadSetup.h"
 #include "module-ui/setup/CStructureBoxSetup.h"
 #include "module-ui/setup/CStructureSetup.h"
@@ -27,6 +28,8 @@ CMainPage* makeSheetPage(const char* className, int port, int flag)
         {"CCoupledStructureSetup", [](int p, bool) -> CMainPage* { return new CCoupledStructureSetup(p); }},
         {"CPayloadSetup", [](int p, bool r) -> CMainPage* { return new CPayloadSetup(p, r); }},
         {"CCoupledPayloadSetup", [](int p, bool) -> CMainPage* { return new CCoupledPayloadSetup(p); }},
+        {"CPatternSetup", [](int p, bool r) -> CMainPage* { return new CPatternSetup(p, r); }},
+        {"CCoupledPatternSetup", [](int p, bool) -> CMainPage* { return new CCoupledPatternSetup(p); }},
         {"CStructureBoxSetup", [](int p, bool r) -> CMainPage* { return new CStructureBoxSetup(p, r); }},
         {"CCoupledStructureBoxSetup", [](int p, bool) -> CMainPage* { return new CCoupledStructureBoxSetup(p); }},
     };

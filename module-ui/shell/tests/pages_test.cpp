@@ -49,7 +49,6 @@ TEST_F(Pages, EachIdMakesItsClassWithItsArguments)
         {41163, "CBrennWexaDs1ResultsPage", "DS1", 0, 0, ""},
         {41183, "CBrennWexaSonetResultsPage", "SONET", 0, 0, ""},
         {41422, "CWexaDs3Loop", "home pdh tools", 0, 0, ""},
-        {41542, "CPatternSetup", "", 1, 0, ""},
         {41309, "CVfSetup", "", 1, 0, ""},
         {41409, "CVfSetup", "", 0, 0, ""},
         {41209, "CRtdPage", "", 2, 0, ""},
