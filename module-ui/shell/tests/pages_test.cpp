@@ -9,6 +9,7 @@
 #include "engine/blocks/path/LPathRxParams.h"
 #include "module-ui/neighbours/BrennProfileSheet.h"
 #include "module-ui/setup/CBrennSetupPage.h"
+#include "module-ui/setup/CInjSetup.h"
 #include "module-ui/shell/BrennPageBlocks.h"
 #include "module-ui/shell/tests/support/ShellFrame.h"
 #include "module-ui/widgets/CConfigPage.h"
@@ -44,7 +45,6 @@ TEST_F(Pages, EachIdMakesItsClassWithItsArguments)
     };
     const SCase cases[] = {
         {41116, "CBrennDs13Tools", "home ds1/3 tools", 0, 0, ""},
-        {41115, "CInjSetup", "", 0, 0, ""},
         {41161, "CBrennWexaDs1SetupPage", "Setup", 0, 0, ""},
         {41163, "CBrennWexaDs1ResultsPage", "DS1", 0, 0, ""},
         {41183, "CBrennWexaSonetResultsPage", "SONET", 0, 0, ""},
@@ -136,6 +136,19 @@ TEST_F(Pages, SignalSheetsAreBuiltWithTheirDirection)
             EXPECT_STREQ(sheet->getPageTitle(), c.title);
             EXPECT_EQ(sheet->isWithToolBox(), 1);
         }
+}
+
+TEST_F(Pages, InjectionSetupIsBuiltForItsPort)
+{
+    Open(2);
+    for (int port : {0, 1}) {
+        SCOPED_TRACE(port);
+        auto page = Make(41115, port);
+        auto* inj = dynamic_cast<CInjSetup*>(page.get());
+        ASSERT_NE(inj, nullptr);
+        EXPECT_STREQ(inj->getPageTitle(), "Alarm/Error Injection");
+        EXPECT_EQ(inj->isWithToolBox(), 1);
+    }
 }
 
 TEST_F(Pages, SetupPageIsBuiltForItsPort)

@@ -47,6 +47,12 @@ public:
                                                        static_cast<CUint8Parameter*>(nullptr), uint8_t{0}));
     }
 
+    // Valid while `valid` reads true, in entry `index` of the array (the
+    // per-instance lists of several objects).
+    CEnumParameter* Enum(CEnumParameter** array, int32_t count, int32_t v, CBoolParameter* valid, int index = kPort)
+    {
+        return place(array, new CEnumParameter(&m_manager, count, nullptr, valid, nullptr, v), index);
+    }
     // Entry `index` of the array (the per-instance lists of several objects).
     CUint32Parameter* Uint32(CUint32Parameter** array, uint32_t v, CBoolParameter* valid = nullptr, int index = kPort)
     {
