@@ -215,13 +215,28 @@ int CStructureDiagramPage::onCommand(unsigned int id, unsigned int code, CWnd* s
 
 void CStructureDiagramPage::refresh()
 {
+    int before[LINES];
+    for (int i = 0; i < LINES; ++i)
+        before[i] = m_pLines[i] ? m_pLines[i]->getState() : -1;
+    // One trial per choice box; a box repaints itself only when its state changed.
     for (CGuiParameterBox* box : m_pBoxes)
         if (box)
             box->updateData();
     m_channelGrid.updateData();
     m_bulkGrid.updateData();
-    if (getHwnd() != HWND_INVALID)
-        invalidateRect(nullptr, 0, 0);
+    if (getHwnd() == HWND_INVALID)
+        return;
+    // Only the lines whose colour changed are drawn again.
+    for (int i = 0; i < LINES; ++i) {
+        if (!m_pLines[i] || m_pLines[i]->getState() == before[i])
+            continue;
+        const POINT a = CGuiParameterBoxConnector::edgePoint(m_pLines[i]->getFirst(), m_pLines[i]->getFirstEdge());
+        const POINT b = CGuiParameterBoxConnector::edgePoint(m_pLines[i]->getSecond(), m_pLines[i]->getSecondEdge());
+        const RECT rc{(a.x < b.x ? a.x : b.x) - 1, (a.y < b.y ? a.y : b.y) - 1, (a.x > b.x ? a.x : b.x) + 2,
+                      (a.y > b.y ? a.y : b.y) + 2};
+        invalidateRect(&rc, 0, 0);
+        ++m_nLinesRedrawn;
+    }
 }
 
 int CStructureDiagramPage::onPaint(CDC* dc)

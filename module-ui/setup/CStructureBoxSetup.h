@@ -36,8 +36,11 @@ public:
     int isWithToolBox() override { return 1; }
     void updateData() override { refresh(); }
 
-    // Every box re-tests its value, both grids refresh, the lines are drawn again.
+    // Every box re-tests its value and both grids refresh; the lines whose
+    // colour changed are drawn again.
     void refresh();
+    // Lines drawn again by refreshes so far.
+    long getLinesRedrawn() const { return m_nLinesRedrawn; }
 
     CGuiParameterBox* getBox(int i) const { return i >= 0 && i < BOXES ? m_pBoxes[i] : nullptr; }
     CGuiParameterBoxConnector* getLine(int i) const { return i >= 0 && i < LINES ? m_pLines[i] : nullptr; }
@@ -57,6 +60,7 @@ private:
     CGuiObjectGrid m_bulkGrid;
     CGuiObject* m_pChannels[CHANNELS];
     CGuiObject* m_pBulk[BULK];
+    long m_nLinesRedrawn = 0;
 };
 
 class CStructureBoxSetup : public CStructureDiagramPage {

@@ -77,9 +77,16 @@ int CGuiParameterBox::onPaint(CDC* dc)
 
 CGuiEnumParameterBox::CGuiEnumParameterBox(CEnumParameter* parameter, const char* title, int value,
                                            CBoolParameter* condition)
+    : CGuiEnumParameterBox(parameter, title, value, condition, true)
+{
+}
+
+CGuiEnumParameterBox::CGuiEnumParameterBox(CEnumParameter* parameter, const char* title, int value,
+                                           CBoolParameter* condition, bool trial)
     : CGuiParameterBox(parameter, title, condition), m_pEnum(parameter), m_nValue(value)
 {
-    m_nState = computeState();
+    if (trial)
+        m_nState = computeState();
 }
 
 CParamManager* CGuiEnumParameterBox::manager() const
@@ -135,9 +142,9 @@ int CGuiEnumParameterBox::onLeftButtonDown(unsigned int, int, int)
 
 CGuiDualEnumParameterBox::CGuiDualEnumParameterBox(CEnumParameter* first, CEnumParameter* second, const char* title,
                                                    int value, CBoolParameter* condition)
-    : CGuiEnumParameterBox(first, title, value, condition), m_pSecond(second)
+    : CGuiEnumParameterBox(first, title, value, condition, false), m_pSecond(second)
 {
-    // The base computed its state with the single trial; the pair decides.
+    // The pair's trial decides, once the second half is known.
     m_nState = computeState();
 }
 

@@ -78,6 +78,10 @@ public:
     virtual bool Test();
 
 protected:
+    // `trial`: compute the initial state now (a subclass with its own trial
+    // computes it itself).
+    CGuiEnumParameterBox(CEnumParameter* parameter, const char* title, int value, CBoolParameter* condition,
+                         bool trial);
     int computeState();
     CParamManager* manager() const;
 
@@ -130,6 +134,8 @@ public:
     int getState() const;
     CGuiParameterBox* getFirst() const { return m_pFirst; }
     CGuiParameterBox* getSecond() const { return m_pSecond; }
+    eBoxPos getFirstEdge() const { return m_eFirstEdge; }
+    eBoxPos getSecondEdge() const { return m_eSecondEdge; }
 
 private:
     CGuiParameterBox* m_pFirst;

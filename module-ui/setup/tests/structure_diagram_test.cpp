@@ -144,6 +144,8 @@ TEST_F(StructureDiagram, TouchingAnAllowedContainerCommitsItAndOneRefreshFollows
     EXPECT_EQ(C, page->getBox(TUG3)->getState());
     EXPECT_EQ(A, page->getBox(VC4B)->getState());
     const int32_t txVc = ppParamTxSdhVcType[0]->Read(0);
+    Refresh(page);
+    EXPECT_EQ(0, page->getLinesRedrawn()) << "nothing changed: no line drawn again";
 
     Touch(page, VC4B);
     EXPECT_EQ(VC4, ppParamRxSdhVcType[0]->Read(0));
@@ -162,6 +164,8 @@ TEST_F(StructureDiagram, TouchingAnAllowedContainerCommitsItAndOneRefreshFollows
         EXPECT_EQ(std::min(l->getFirst()->getState(), l->getSecond()->getState()), l->getState());
     }
     EXPECT_EQ(C, page->getLine(4)->getState()) << "AU-4-x to VC4: the path of the mapping";
+    EXPECT_GT(page->getLinesRedrawn(), 0);
+    EXPECT_LT(page->getLinesRedrawn(), Page::LINES) << "only the lines whose colour changed";
     // The grids follow in the same refresh: the TU-12 channel has gone.
     bool tu12Shown = false;
     for (int i = 0; i < Page::CHANNELS; ++i)
