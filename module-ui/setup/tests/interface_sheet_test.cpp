@@ -99,8 +99,7 @@ TEST_F(InterfaceSheet, RowsByLineType)
         {"34M", k34M, {0, 1, 8, 9}, {0, 1, 34, 35}},
         {"140M", k140M, {0, 1, 10, 11}, {0, 1, 40, 41}},
         {"45M", k45M, {0, 1, 12, 13}, {0, 1, 46, 47, 48}},
-        // The DS1 transmitter is not built: its rows are left out.
-        {"1.5M", k1M5, {0, 1, 14, 15, 16}, {0, 1}},
+        {"1.5M", k1M5, {0, 1, 14, 15, 16}, {0, 1, 53, 54}},
         {"STM-0 electrical", kStm0, {0, 1, 2}, {0, 1, 11, 12}},
         {"optical", kOptical, {0, 1}, {0, 1, 12}},
         {"OTN", kOtn, {0, 1}, {0, 1, 2}},
@@ -202,11 +201,11 @@ TEST_F(InterfaceSheet, EveryBuiltRowIsMadeAndTitled)
     EXPECT_EQ(69, coupled.getRowCount());
     for (int i = 0; i < 18; ++i)
         EXPECT_NE(nullptr, rx.getRow(i)) << i;
-    // Only the DS1 transmitter's rows wait for their block.
+    // The DS1 transmitter is built: no row waits for its block.
     for (int i = 0; i < 60; ++i)
-        EXPECT_EQ(i >= 53 && i <= 58, tx.getRow(i) == nullptr) << i;
+        EXPECT_NE(nullptr, tx.getRow(i)) << i;
     for (int i = 0; i < 69; ++i)
-        EXPECT_EQ(i == 60 || (i >= 61 && i <= 65), coupled.getRow(i) == nullptr) << i;
+        EXPECT_NE(nullptr, coupled.getRow(i)) << i;
     EXPECT_STREQ("Line Level", tx.getRow(11)->getTitle());
     EXPECT_STREQ("Tx Line Level", coupled.getRow(12)->getTitle());
     EXPECT_STREQ("Aux Line Code", tx.getRow(16)->getTitle());

@@ -4,8 +4,8 @@
 // tab and the page, and the page freeing its sheet.
 #include "engine/blocks/generic/GenRxParams.h"
 #include "engine/core/Parameter.h"
+#include "module-ui/setup/CAutoConfig.h"
 #include "module-ui/setup/CGeneralSetup.h"
-#include "module-ui/setup/CSetupPlaceholderSheet.h"
 #include "module-ui/setup/CSignalSetup.h"
 #include "module-ui/setup/tests/support/SetupTest.h"
 #include "module-ui/widgets/CGuiTabSheet.h"
@@ -225,14 +225,13 @@ TEST_F(SetupPage, TheSignalTabShowsTheSignalSheet)
     EXPECT_FALSE(signal->isBusy());
 }
 
-TEST_F(SetupPage, ThePlaceholderSheetNamesItsTab)
+TEST_F(SetupPage, TheAutoConfigTabShowsItsSheetForThePort)
 {
     Open();
     Page()->onTabChangeNotify(AUTOCONFIG, 3);
     kit_test_pump();
-    auto* autoConfig = dynamic_cast<CSetupPlaceholderSheet*>(Page()->getAutoConfig());
+    auto* autoConfig = dynamic_cast<CAutoConfig*>(Page()->getAutoConfig());
     ASSERT_NE(autoConfig, nullptr);
-    EXPECT_STREQ("Auto-config", autoConfig->getName());
     EXPECT_EQ(0, autoConfig->getPort());
 }
 
