@@ -7,6 +7,8 @@ class CBoolResult;
 class CEnumParameter;
 class CFloatParameter;
 class CStatusEvent;
+class CUint8Parameter;
+class CUint32Parameter;
 
 #define PENDING_ARRAY(Class, Array) extern Class* Array[2];
 #define PENDING_ARRAY_N(Class, Array, Count) extern Class* Array[Count];

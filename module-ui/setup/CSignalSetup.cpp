@@ -2,9 +2,12 @@
 
 #include "engine/blocks/generic/GenRxParams.h"
 #include "engine/blocks/generic/GenTxParams.h"
+#include "module-ui/engine/PendingArrays.h"
 #include "module-ui/setup/CGuiSpacer.h"
 #include "module-ui/setup/CHierarchyBox.h"
 #include "module-ui/setup/CInterfaceBox.h"
+#include "module-ui/setup/CPatternBox.h"
+#include "module-ui/setup/CPayloadBox.h"
 #include "module-ui/setup/CSignalHeadings.h"
 #include "module-ui/setup/CStructureBox.h"
 #include "module-ui/setup/SetupRows.h"
@@ -20,6 +23,9 @@ CSignalSetup::CSignalSetup(int port) : m_nPort(port == 1 ? 1 : 0)
 {
     const int p = m_nPort;
     CBoolParameter* txNormal = ppParamTxNormalMode[p];
+    // The pattern boxes and their arrows come with the pattern test's objects.
+    const bool rxPattern = ppParamRxPrbsPatt[p] != nullptr, txPattern = ppParamTxPrbsPatt[p] != nullptr;
+    using signalsetup::makeIf;
     signalsetup::fillPlaceholders(m_pSeparate, SEPARATE);
     signalsetup::fillPlaceholders(m_pCoupled, COUPLED);
     m_pHeadings[0] = new CTxRxLabel(p, "TX");
@@ -37,15 +43,14 @@ CSignalSetup::CSignalSetup(int port) : m_nPort(port == 1 ? 1 : 0)
         new CGuiSpacer(kDown, nullptr),
         new CStructureBox(p, false, txNormal),
         new CStructureBox(p, true, nullptr),
-        // The payload and pattern boxes, with their arrows, come with their sheets.
-        nullptr,
-        nullptr,
-        nullptr,
-        nullptr,
-        nullptr,
-        nullptr,
-        nullptr,
-        nullptr,
+        new CGuiSpacer(kUp, txNormal),
+        new CGuiSpacer(kDown, nullptr),
+        new CPayloadBox(p, false, txNormal),
+        new CPayloadBox(p, true, nullptr),
+        makeIf<CGuiSpacer>(txPattern, kUp, txNormal),
+        makeIf<CGuiSpacer>(rxPattern, kDown, static_cast<CBoolParameter*>(nullptr)),
+        makeIf<CPatternBox>(txPattern, p, false, ppParamTxPrbs[p]),
+        makeIf<CPatternBox>(rxPattern, p, true, static_cast<CBoolParameter*>(nullptr)),
     };
     CGuiObject* const coupled[COUPLED] = {
         new CCoupledLabel(p, "Coupled"),
@@ -54,10 +59,10 @@ CSignalSetup::CSignalSetup(int port) : m_nPort(port == 1 ? 1 : 0)
         new CInterfaceCoupledBox(p),
         new CGuiSpacer(kUp, nullptr),
         new CCoupledStructureBox(p),
-        nullptr,
-        nullptr,
-        nullptr,
-        nullptr,
+        new CGuiSpacer(kUp, nullptr),
+        new CCoupledPayloadBox(p),
+        makeIf<CGuiSpacer>(rxPattern && txPattern, kUp, static_cast<CBoolParameter*>(nullptr)),
+        makeIf<CCoupledPatternBox>(rxPattern && txPattern, p),
     };
     for (int i = 0; i < SEPARATE; ++i)
         m_pSeparate[i] = separate[i];

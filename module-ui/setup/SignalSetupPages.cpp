@@ -2,6 +2,9 @@
 
 #include "module-ui/setup/CHierarchySetup.h"
 #include "module-ui/setup/CInterfaceSetup.h"
+#include "module-ui/setup/CPatternSetup.h"
+#include "module-ui/setup/CPayloadSetup.h"
+#include "module-ui/setup/CStructureBoxSetup.h"
 #include "module-ui/setup/CStructureSetup.h"
 
 #include <cstring>
@@ -23,6 +26,12 @@ CMainPage* makeSheetPage(const char* className, int port, int flag)
         {"CInterfaceCoupledSetup", [](int p, bool) -> CMainPage* { return new CInterfaceCoupledSetup(p); }},
         {"CStructureSetup", [](int p, bool r) -> CMainPage* { return new CStructureSetup(p, r); }},
         {"CCoupledStructureSetup", [](int p, bool) -> CMainPage* { return new CCoupledStructureSetup(p); }},
+        {"CPayloadSetup", [](int p, bool r) -> CMainPage* { return new CPayloadSetup(p, r); }},
+        {"CCoupledPayloadSetup", [](int p, bool) -> CMainPage* { return new CCoupledPayloadSetup(p); }},
+        {"CPatternSetup", [](int p, bool r) -> CMainPage* { return new CPatternSetup(p, r); }},
+        {"CCoupledPatternSetup", [](int p, bool) -> CMainPage* { return new CCoupledPatternSetup(p); }},
+        {"CStructureBoxSetup", [](int p, bool r) -> CMainPage* { return new CStructureBoxSetup(p, r); }},
+        {"CCoupledStructureBoxSetup", [](int p, bool) -> CMainPage* { return new CCoupledStructureBoxSetup(p); }},
     };
     if (!className)
         return nullptr;

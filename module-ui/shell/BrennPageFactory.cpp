@@ -10,6 +10,7 @@
 #include "module-ui/neighbours/BrennProfileSheet.h"
 #include "module-ui/neighbours/BrennResultsStandIn.h"
 #include "module-ui/setup/CBrennSetupPage.h"
+#include "module-ui/setup/CInjSetup.h"
 #include "module-ui/setup/SignalSetupPages.h"
 #include "module-ui/shell/BrennEdition.h"
 #include "module-ui/shell/BrennMainFrame.h"
@@ -184,6 +185,8 @@ CMainPage* CBrennMainFrame::allocMainPage_port(int port, int pageId, void* param
         page = new CBrennSetupPage(row->text, port);
     if (page == nullptr && std::strcmp(className, "CBrennResultsPage") == 0)
         page = new CBrennResultsStandIn(row->text, port, getEventStore(port));
+    if (page == nullptr && std::strcmp(className, "CInjSetup") == 0)
+        page = new CInjSetup(port);
     if (page == nullptr && std::strcmp(className, "CProfileSheet") == 0)
         page = new CBrennProfileSheet(port, args.text);
     if (page == nullptr)

@@ -14,6 +14,7 @@ public:
     bool IsValid() override;
     bool CanFocus() override { return false; }
     void updateData() override {}
+    CBoolParameter* getCondition() const { return m_pCondition; }
 
 private:
     CBoolParameter* m_pCondition;

@@ -13,6 +13,11 @@ CGuiObject::CGuiObject(const char* title)
 {
 }
 
+CGuiObject::CGuiObject(const char* title, int count, const _QUOR_CTRLDATA* controls)
+    : CTabControl(title, count, controls), m_nLabelColour(PIXEL_lightwhite), m_pTitle(title)
+{
+}
+
 int CGuiObject::getLabelWidth()
 {
     if (m_bFixedLabelWidth)

@@ -15,6 +15,8 @@ public:
     // Keeps the title pointer: the caller keeps the text alive (a slot of
     // the string table, normally).
     explicit CGuiObject(const char* title);
+    // With controls of its own, made from the table when the window is created.
+    CGuiObject(const char* title, int count, const _QUOR_CTRLDATA* controls);
     ~CGuiObject() override = default;
 
     // The port the module interface shows, 0 or 1; the port switch sets it.

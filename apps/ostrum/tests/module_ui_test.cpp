@@ -5,8 +5,9 @@
 // on the Signal tab, whose boxes follow the engine and open their sheets
 // (the RX hierarchy sheet sets the receiver's line); its General tab writes
 // the engine's settings and shows changes made over the remote port.
-// Auto-config, whose pattern test has not landed, shows only its band and
-// "not available".
+// The RX structure box opens the diagram, whose boxes set the receiver's
+// container. Auto-config, whose pattern test has not landed, shows only its
+// band and "not available".
 // Taps wait until the screen shows what they are for.
 
 #include "apps/ostrum/tests/support/OstrumSession.h"
@@ -368,6 +369,60 @@ TEST_F(OstrumModuleUi, SetupTransmitHighRateReachesThePulseCode)
     ASSERT_FALSE(code.empty()) << rate.front();
     const std::string written = "written " + std::to_string(kPulseMode);
     EXPECT_TRUE(Eventually([&] { return ostrum->Control(written) == code; })) << ostrum->Control(written);
+    EXPECT_EQ(Terminate() != -1, true);
+}
+
+// The RX structure box opens the diagram of an SDH receiver; touching "VC4"
+// (light grey, allowed) makes it the mapping and yellow, and "<Text" in the
+// tool box shows the list sheet of the same direction.
+TEST_F(OstrumModuleUi, SetupStructureDiagramSetsTheReceiversContainer)
+{
+    // The RX structure box: the fifth row of the column (heading 27, boxes
+    // 52, arrows 13) below the hierarchy box's top at y 131.
+    constexpr int kRxStructureY = 131 + 52 + 13 + 52 + 13 + 26;
+    // The diagram's VC4 box at (410, 130) of the page, 75 x 30; the page
+    // starts at (140, 60).
+    const RECT kVc4Box{140 + 410 + 3, 60 + 130 + 3, 140 + 485 - 3, 60 + 160 - 3};
+    constexpr int kToolRow5Y = 62 + 5 * 44 + 20;
+    Start({"--serial", "SN1"});
+    WaitForHome();
+    ASSERT_TRUE(ostrum->ConnectRemote());
+    ASSERT_TRUE(Eventually([&] {
+        const RECT buttons = InkNow(kHomeButtons);
+        return buttons.right > buttons.left;
+    })) << "no home buttons";
+    ASSERT_EQ(ostrum->Remote(":RX:LINE SDH;"), Replies{"OK"});
+    ASSERT_EQ(ostrum->Remote(":RX:SDH:VC:TYPE?;"), (Replies{"VC12;", "OK"}));
+    Tap(kSetupX, kSetupY);
+    ASSERT_TRUE(ostrum->WaitForError("goto home setup page...", Seconds(20))) << ostrum->Error();
+    ASSERT_TRUE(Eventually([&] {
+        guitest::CShot shot;
+        return Shot(&shot) && DarkBlue(shot, kRxHeadingBand);
+    })) << "no RX heading";
+
+    Tap(kRxBoxX, kRxStructureY);
+    // The kit's light grey and yellow (palette entries 8 and 14, RGB 565).
+    const guitest::SRgb lightGrey = guitest::rgbOf(0xC618), yellow = guitest::rgbOf(0xFFE0);
+    ASSERT_TRUE(Eventually([&] {
+        guitest::CShot shot;
+        return Shot(&shot) && shot.countOther(kVc4Box, lightGrey) < (kVc4Box.right - kVc4Box.left) * 4;
+    })) << "no diagram with an allowed VC4 box";
+    Tap((kVc4Box.left + kVc4Box.right) / 2, kVc4Box.top + 3);
+    EXPECT_TRUE(Eventually([&] {
+        return ostrum->Remote(":RX:SDH:VC:TYPE?;") == Replies{"VC4;", "OK"};
+    })) << ostrum->Remote(":RX:SDH:VC:TYPE?;").front();
+    EXPECT_TRUE(Eventually([&] {
+        guitest::CShot shot;
+        return Shot(&shot) && shot.at(kVc4Box.left + 1, kVc4Box.top + 1) == yellow;
+    })) << "VC4 is yellow afterwards";
+
+    // "<Text": the list sheet, its title band, the same value.
+    Tap(kToolX, kToolRow5Y);
+    EXPECT_TRUE(Eventually([&] {
+        guitest::CShot shot;
+        return Shot(&shot) && DarkBlue(shot, kSheetTitleBand);
+    })) << "no Structure [Rx] list";
+    EXPECT_EQ(ostrum->Remote(":RX:SDH:VC:TYPE?;"), (Replies{"VC4;", "OK"}));
     EXPECT_EQ(Terminate() != -1, true);
 }
 

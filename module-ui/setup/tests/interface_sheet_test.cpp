@@ -201,6 +201,7 @@ TEST_F(InterfaceSheet, EveryBuiltRowIsMadeAndTitled)
     EXPECT_EQ(69, coupled.getRowCount());
     for (int i = 0; i < 18; ++i)
         EXPECT_NE(nullptr, rx.getRow(i)) << i;
+    // The DS1 transmitter is built: no row waits for its block.
     for (int i = 0; i < 60; ++i)
         EXPECT_NE(nullptr, tx.getRow(i)) << i;
     for (int i = 0; i < 69; ++i)

@@ -43,7 +43,11 @@ enum {
     TX_ARROW2,
     RX_ARROW2,
     TX_STRUCT,
-    RX_STRUCT
+    RX_STRUCT,
+    TX_ARROW3,
+    RX_ARROW3,
+    TX_PAYLOAD,
+    RX_PAYLOAD
 };
 
 // Copies the line: the receiver's to the transmitter or back. A held copy
@@ -151,9 +155,11 @@ protected:
 
 TEST_F(SignalTab, BoxesByOperatingMode)
 {
-    const std::vector<int> all = {TX_HEAD,  RX_HEAD,  TX_HIER,   RX_HIER,   TX_ARROW1, RX_ARROW1,
-                                  TX_IFACE, RX_IFACE, TX_ARROW2, RX_ARROW2, TX_STRUCT, RX_STRUCT};
-    const std::vector<int> txHeadOnly = {TX_HEAD, RX_HEAD, TX_HIER, RX_HIER, RX_ARROW1, RX_IFACE, RX_ARROW2, RX_STRUCT};
+    const std::vector<int> all = {TX_HEAD,   RX_HEAD,   TX_HIER,    RX_HIER,   TX_ARROW1, RX_ARROW1,
+                                  TX_IFACE,  RX_IFACE,  TX_ARROW2,  RX_ARROW2, TX_STRUCT, RX_STRUCT,
+                                  TX_ARROW3, RX_ARROW3, TX_PAYLOAD, RX_PAYLOAD};
+    const std::vector<int> txHeadOnly = {TX_HEAD,  RX_HEAD,   TX_HIER,   RX_HIER,   RX_ARROW1,
+                                         RX_IFACE, RX_ARROW2, RX_STRUCT, RX_ARROW3, RX_PAYLOAD};
     const struct {
         const char* name;
         std::vector<SWrite> writes;
@@ -228,7 +234,7 @@ TEST_F(SignalTab, TheCoupledColumnFollowsTheFlag)
     SetupPage()->onMaintain(0);
     Pump();
     EXPECT_TRUE(s->isCoupledShown());
-    EXPECT_EQ((std::vector<int>{0, 1, 2, 3, 4, 5}), Shown());
+    EXPECT_EQ((std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7}), Shown());
     EXPECT_STREQ("Coupled", s->getCoupled(0)->getTitle());
     {
         SCOPED_TRACE("Cancel writes nothing");
@@ -254,7 +260,7 @@ TEST_F(SignalTab, TheCoupledColumnFollowsTheFlag)
         EXPECT_EQ(nullptr, Popup(CCoupledLabel::DIALOG_ID));
         EXPECT_FALSE(Coupled());
         EXPECT_FALSE(s->isCoupledShown());
-        EXPECT_EQ(12u, Shown().size());
+        EXPECT_EQ(16u, Shown().size());
     }
 }
 

@@ -9,6 +9,7 @@
 #include "engine/blocks/path/LPathRxParams.h"
 #include "module-ui/neighbours/BrennProfileSheet.h"
 #include "module-ui/setup/CBrennSetupPage.h"
+#include "module-ui/setup/CInjSetup.h"
 #include "module-ui/shell/BrennPageBlocks.h"
 #include "module-ui/shell/tests/support/ShellFrame.h"
 #include "module-ui/widgets/CConfigPage.h"
@@ -44,15 +45,10 @@ TEST_F(Pages, EachIdMakesItsClassWithItsArguments)
     };
     const SCase cases[] = {
         {41116, "CBrennDs13Tools", "home ds1/3 tools", 0, 0, ""},
-        {41115, "CInjSetup", "", 0, 0, ""},
         {41161, "CBrennWexaDs1SetupPage", "Setup", 0, 0, ""},
         {41163, "CBrennWexaDs1ResultsPage", "DS1", 0, 0, ""},
         {41183, "CBrennWexaSonetResultsPage", "SONET", 0, 0, ""},
         {41422, "CWexaDs3Loop", "home pdh tools", 0, 0, ""},
-        {41544, "CStructureBoxSetup", "", 0, 0, ""},
-        {41545, "CStructureBoxSetup", "", 1, 0, ""},
-        {41546, "CCoupledStructureBoxSetup", "", 0, 0, ""},
-        {41542, "CPatternSetup", "", 1, 0, ""},
         {41309, "CVfSetup", "", 1, 0, ""},
         {41409, "CVfSetup", "", 0, 0, ""},
         {41209, "CRtdPage", "", 2, 0, ""},
@@ -127,9 +123,9 @@ TEST_F(Pages, SignalSheetsAreBuiltWithTheirDirection)
         int id;
         const char* title;
     } cases[] = {
-        {41501, "Hierarchy [Tx]"}, {41502, "Hierarchy [Rx]"}, {41503, "Hierarchy"},
-        {41511, "Interface [Tx]"}, {41512, "Interface [Rx]"}, {41513, "Interface"},
-        {41521, "Structure [Tx]"}, {41522, "Structure [Rx]"}, {41523, "Structure"},
+        {41501, "Hierarchy [Tx]"}, {41502, "Hierarchy [Rx]"}, {41503, "Hierarchy"},      {41511, "Interface [Tx]"},
+        {41512, "Interface [Rx]"}, {41513, "Interface"},      {41521, "Structure [Tx]"}, {41522, "Structure [Rx]"},
+        {41523, "Structure"},      {41544, "Structure [Tx]"}, {41545, "Structure [Rx]"}, {41546, "Structure"},
     };
     for (int port : {0, 1})
         for (const auto& c : cases) {
@@ -140,6 +136,19 @@ TEST_F(Pages, SignalSheetsAreBuiltWithTheirDirection)
             EXPECT_STREQ(sheet->getPageTitle(), c.title);
             EXPECT_EQ(sheet->isWithToolBox(), 1);
         }
+}
+
+TEST_F(Pages, InjectionSetupIsBuiltForItsPort)
+{
+    Open(2);
+    for (int port : {0, 1}) {
+        SCOPED_TRACE(port);
+        auto page = Make(41115, port);
+        auto* inj = dynamic_cast<CInjSetup*>(page.get());
+        ASSERT_NE(inj, nullptr);
+        EXPECT_STREQ(inj->getPageTitle(), "Alarm/Error Injection");
+        EXPECT_EQ(inj->isWithToolBox(), 1);
+    }
 }
 
 TEST_F(Pages, SetupPageIsBuiltForItsPort)

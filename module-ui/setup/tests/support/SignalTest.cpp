@@ -57,6 +57,15 @@ CMainPage* CSignalFrame::allocMainPage(int pageId, void* params)
     case 41521: return signalsetup::makeSheetPage("CStructureSetup", port, 0);
     case 41522: return signalsetup::makeSheetPage("CStructureSetup", port, 1);
     case 41523: return signalsetup::makeSheetPage("CCoupledStructureSetup", port, 0);
+    case 41531: return signalsetup::makeSheetPage("CPayloadSetup", port, 0);
+    case 41532: return signalsetup::makeSheetPage("CPayloadSetup", port, 1);
+    case 41533: return signalsetup::makeSheetPage("CCoupledPayloadSetup", port, 0);
+    case 41541: return signalsetup::makeSheetPage("CPatternSetup", port, 0);
+    case 41542: return signalsetup::makeSheetPage("CPatternSetup", port, 1);
+    case 41543: return signalsetup::makeSheetPage("CCoupledPatternSetup", port, 0);
+    case 41544: return signalsetup::makeSheetPage("CStructureBoxSetup", port, 0);
+    case 41545: return signalsetup::makeSheetPage("CStructureBoxSetup", port, 1);
+    case 41546: return signalsetup::makeSheetPage("CCoupledStructureBoxSetup", port, 0);
     default: return CTestFrame::allocMainPage(pageId, params);
     }
 }

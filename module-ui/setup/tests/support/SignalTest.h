@@ -47,14 +47,33 @@ public:
                                                        static_cast<CUint8Parameter*>(nullptr), uint8_t{0}));
     }
 
+    // Valid while `valid` reads true, in entry `index` of the array (the
+    // per-instance lists of several objects).
+    CEnumParameter* Enum(CEnumParameter** array, int32_t count, int32_t v, CBoolParameter* valid, int index = kPort)
+    {
+        return place(array, new CEnumParameter(&m_manager, count, nullptr, valid, nullptr, v), index);
+    }
+    // Entry `index` of the array (the per-instance lists of several objects).
+    CUint32Parameter* Uint32(CUint32Parameter** array, uint32_t v, CBoolParameter* valid = nullptr, int index = kPort)
+    {
+        return place(array, new CUint32Parameter(&m_manager, nullptr, valid, v, 0xFFFFFFFFu, 0), index);
+    }
+    // A parameter with the given limits.
+    CUint8Parameter* Uint8(CUint8Parameter** array, uint8_t v, uint8_t min, uint8_t max, CBoolParameter* valid)
+    {
+        return place(array, new CUint8Parameter(&m_manager, nullptr, valid, v, max, min));
+    }
+    CParamManager* manager() { return &m_manager; }
+    CErrorLogger* logger() { return &m_logger; }
+
 private:
     template <class T>
-    T* place(T** array, T* p)
+    T* place(T** array, T* p, int index = kPort)
     {
-        T* before = array[kPort];
-        array[kPort] = p;
-        m_restore.emplace_back([array, before, p] {
-            array[kPort] = before;
+        T* before = array[index];
+        array[index] = p;
+        m_restore.emplace_back([array, before, p, index] {
+            array[index] = before;
             delete p;
         });
         return p;

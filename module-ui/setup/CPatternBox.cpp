@@ -1,0 +1,94 @@
+#include "module-ui/setup/CPatternBox.h"
+
+#include "engine/blocks/generic/GenTxParams.h"
+#include "gui/framework/CDC.h"
+#include "module-ui/engine/PendingArrays.h"
+#include "module-ui/setup/CPatternSetup.h"
+#include "module-ui/setup/SignalReads.h"
+
+#include <cstdio>
+
+using signalsetup::flag;
+using signalsetup::nameOf;
+using signalsetup::value;
+
+namespace {
+
+constexpr int kNorm = 0, kDrop = 3;
+constexpr const char* kInService = "In Service";
+
+// The pattern's name (its number outside the list, nothing when missing)
+// and the inversion mark of a direction.
+struct SPattern {
+    char number[12];
+    const char* name;
+    const char* inverted;
+};
+
+SPattern pattern(int p, bool rx)
+{
+    SPattern s{};
+    const int v = value(rx ? ppParamRxPrbsPatt : ppParamTxPrbsPatt, p);
+    s.name = nameOf(patternsetup::PRBSString, v);
+    if (!s.name) {
+        if (v >= 0)
+            std::snprintf(s.number, sizeof s.number, "%d", v);
+        s.name = s.number;
+    }
+    s.inverted = flag(rx ? ppParamRxPrbsInvert : ppParamTxPrbsInvert, p) ? "Inv" : "";
+    return s;
+}
+
+}  // namespace
+
+CPatternBox::CPatternBox(int port, bool rx, CBoolParameter* condition)
+    : CGuiBox("Pattern", rx ? 41542 : 41541, nullptr, condition), m_bRx(rx), m_nPort(port == 1 ? 1 : 0)
+{
+}
+
+void CPatternBox::getSummaryString(char* dst, int port, bool rx)
+{
+    const int p = port == 1 ? 1 : 0;
+    if (rx && !flag(ppParamRxPrbsEn, p)) {
+        std::snprintf(dst, SUMMARY_SIZE, "%s", kInService);
+        return;
+    }
+    const SPattern s = pattern(p, rx);
+    std::snprintf(dst, SUMMARY_SIZE, "%s %s", s.name, s.inverted);
+}
+
+void CPatternBox::drawSummary(CDC* dc, RECT* rect)
+{
+    char text[SUMMARY_SIZE];
+    getSummaryString(text, m_nPort, m_bRx);
+    dc->drawText(text, -1, rect, DT_CENTER | DT_NOCLIP);
+}
+
+CCoupledPatternBox::CCoupledPatternBox(int port)
+    : CGuiBox("Pattern", 41543, nullptr, nullptr), m_nPort(port == 1 ? 1 : 0)
+{
+}
+
+void CCoupledPatternBox::getSummaryString(char* dst, int port)
+{
+    const int p = port == 1 ? 1 : 0;
+    const int through = value(ppParamTxThroughMode, p);
+    const bool sending = through == kNorm || through == kDrop;
+    const bool analysing = flag(ppParamRxPrbsEn, p);
+    const SPattern rx = pattern(p, true), tx = pattern(p, false);
+    if (sending && analysing)
+        std::snprintf(dst, SUMMARY_SIZE, "RX: %s %s TX: %s %s", rx.name, rx.inverted, tx.name, tx.inverted);
+    else if (sending)
+        std::snprintf(dst, SUMMARY_SIZE, "RX: %s TX:%s %s", kInService, tx.name, tx.inverted);
+    else if (analysing)
+        std::snprintf(dst, SUMMARY_SIZE, "RX: %s %s", rx.name, rx.inverted);
+    else
+        std::snprintf(dst, SUMMARY_SIZE, "RX: %s", kInService);
+}
+
+void CCoupledPatternBox::drawSummary(CDC* dc, RECT* rect)
+{
+    char text[SUMMARY_SIZE];
+    getSummaryString(text, m_nPort);
+    dc->drawText(text, -1, rect, DT_CENTER | DT_NOCLIP);
+}

@@ -1,0 +1,137 @@
+#include "module-ui/setup/CPatternSetup.h"
+
+#include "engine/core/Parameter.h"
+#include "module-ui/engine/PendingArrays.h"
+#include "module-ui/setup/CPrbsDWordParameter.h"
+#include "module-ui/setup/SetupRows.h"
+#include "module-ui/widgets/CGuiBoolParameter.h"
+#include "module-ui/widgets/CGuiEnumParameter.h"
+#include "module-ui/widgets/CGuiHexParameters.h"
+#include "module-ui/widgets/CGuiLabel.h"
+
+#include <cstring>
+
+namespace patternsetup {
+const char* const PRBSString[PATTERNS] = {"2^31-1",   "2^23-1",   "2^20-1",   "2^15-1",   "2^11-1",   "2^9-1",
+                                          "2^7-1",    "1010",     "All 1s",   "All 0s",   "1100",     "3in24",
+                                          "QRSS",     "DALY",     "User",     "1IN8",     "2IN8",     "NET55",
+                                          "OCT55",    "User32 1", "User32 2", "User32 3", "User32 4", "User32 5",
+                                          "User32 6", "User32 7", "User32 8", "User32 9", "User32 10"};
+const int32_t nBertPattOrder[PATTERNS] = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 15, 16, 11, 12,
+                                          13, 17, 18, 14, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28};
+}  // namespace patternsetup
+
+namespace {
+
+using namespace patternsetup;
+using signalsetup::makeIf;
+
+const char* const kOnOff[2] = {"OFF", "ON"};
+
+// One direction's objects of a port.
+struct SSide {
+    CBoolParameter* oos;
+    CEnumParameter* pattern;
+    CUint32Parameter* word;
+    CUint8Parameter* bits;
+    CUint32Parameter* const* words;  // the ten user words
+    CBoolParameter* invert;
+};
+
+SSide side(int p, bool rx)
+{
+    if (rx)
+        return SSide{ppParamRxPrbsOos[p],
+                     ppParamRxPrbsPatt[p],
+                     ppParamRxPrbsDword[p],
+                     ppParamRxPrbsDwordBits[p],
+                     &ppParamRxPrbsDword32[p * USER_WORDS],
+                     ppParamRxPrbsInvert[p]};
+    return SSide{nullptr,
+                 ppParamTxPrbsPatt[p],
+                 ppParamTxPrbsDword[p],
+                 ppParamTxPrbsDwordBits[p],
+                 &ppParamTxPrbsDword32[p * USER_WORDS],
+                 ppParamTxPrbsInvert[p]};
+}
+
+// The rows of one direction after its label: out of service (receiver
+// only), pattern, user word, the ten 32-bit words, inversion.
+int sideRows(const SSide& s, bool rx, CBoolParameter* condition, CGuiObject** slots, int slot)
+{
+    if (rx)
+        slots[slot++] = makeIf<CGuiBoolParameter>(s.oos != nullptr, s.oos, "Out of service", kOnOff,
+                                                  static_cast<CBoolParameter*>(nullptr));
+    slots[slot++] = makeIf<CGuiReorderEnumParameter>(signalsetup::namesCover(s.pattern, PRBSString), s.pattern,
+                                                     "PRBS Pattern", PRBSString, nBertPattOrder, condition);
+    slots[slot++] = makeIf<CPrbsDWordParameter>(s.word && s.bits, s.word, static_cast<CUint32Parameter*>(nullptr),
+                                                s.bits, static_cast<CUint8Parameter*>(nullptr), "User", condition);
+    for (int n = 0; n < USER_WORDS; ++n)
+        slots[slot++] = makeIf<CGuiHexUint32Parameter>(s.words[n] != nullptr, s.words[n], "User");
+    slots[slot++] = makeIf<CGuiBoolParameter>(s.invert != nullptr, s.invert, "Invert", kOnOff, condition);
+    return slot;
+}
+
+int navigation(char* out)
+{
+    std::strcpy(out, ">Home>Setup>Pattern");
+    return 1;
+}
+
+}  // namespace
+
+CPatternSetup::CPatternSetup(int port, bool rx) : CConfigGridPage(rx ? "Pattern [Rx]" : "Pattern [Tx]")
+{
+    const int p = port == 1 ? 1 : 0;
+    signalsetup::fillPlaceholders(m_pRows, SLOTS);
+    m_pRows[0] = new CGuiLabel(m_pTitle, nullptr);
+    int slot = 1;
+    if (!rx)
+        m_pRows[slot++] = nullptr;  // the transmitter has no out-of-service switch
+    sideRows(side(p, rx), rx, nullptr, m_pRows, slot);
+    m_grid.SetParameters(m_pRows, SLOTS, 1);
+}
+
+CPatternSetup::~CPatternSetup()
+{
+    // The rows' windows go first: a widget never outlives its window's object.
+    destroyWindow(0);
+    signalsetup::deleteRows(m_pRows, SLOTS);
+}
+
+int CPatternSetup::getTopNavigationText(char* out)
+{
+    return navigation(out);
+}
+
+CCoupledPatternSetup::CCoupledPatternSetup(int port) : CConfigGridPage("Pattern")
+{
+    populate(port, m_pRows);
+    m_grid.SetParameters(m_pRows, SLOTS, 1);
+}
+
+CCoupledPatternSetup::~CCoupledPatternSetup()
+{
+    destroyWindow(0);
+    signalsetup::deleteRows(m_pRows, SLOTS);
+}
+
+int CCoupledPatternSetup::getTopNavigationText(char* out)
+{
+    return navigation(out);
+}
+
+void CCoupledPatternSetup::populate(int port, CGuiObject** slots)
+{
+    const int p = port == 1 ? 1 : 0;
+    signalsetup::fillPlaceholders(slots, SLOTS);
+    // The transmitter's rows show only while it sends a pattern; its ten
+    // words follow their own validity alone.
+    CBoolParameter* sending = ppParamTxPrbs[p];
+    int slot = 0;
+    slots[slot++] = new CGuiLabel("Pattern", nullptr);
+    slots[slot++] = new CGuiLabel("TX", sending);
+    slot = sideRows(side(p, false), false, sending, slots, slot);
+    slots[slot++] = new CGuiLabel("RX", nullptr);
+    sideRows(side(p, true), true, nullptr, slots, slot);
+}

@@ -1,0 +1,317 @@
+// The pattern sheets and boxes. The pattern test is not in this build, so
+// its objects are the test's own, in the second port's slots: the rows of
+// each direction and of the coupled sheet with their conditions, the
+// summaries of the three boxes, and the user word typed, refused and shown.
+// On the engine as built the sheets hold their captions only and the Signal
+// tab has no pattern boxes.
+#include "engine/blocks/generic/GenTxParams.h"
+#include "engine/core/Executable.h"
+#include "module-ui/engine/PendingArrays.h"
+#include "module-ui/setup/CPatternBox.h"
+#include "module-ui/setup/CPatternSetup.h"
+#include "module-ui/setup/CPrbsDWordParameter.h"
+#include "module-ui/setup/CSignalSetup.h"
+#include "module-ui/setup/tests/support/SignalTest.h"
+#include "module-ui/widgets/CGuiBoolParameter.h"
+#include "module-ui/widgets/CGuiEnumParameter.h"
+#include "module-ui/widgets/CGuiHexParameters.h"
+#include "module-ui/widgets/CGuiLabel.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using signaltest::kPort;
+enum { PRBS31, PRBS23, PRBS20, PRBS15 };
+enum { NORM = 0, THRU = 1, DROP = 3 };
+
+// Counts the executions of the objects it watches.
+class CCount : public CExecutable {
+public:
+    explicit CCount(std::vector<CParameter*> watched) : m_watched(std::move(watched))
+    {
+        for (CParameter* p : m_watched)
+            p->Register(this);
+    }
+    ~CCount() override
+    {
+        for (CParameter* p : m_watched)
+            p->Unregister(this);
+    }
+    bool Execute() override
+    {
+        ++runs;
+        return true;
+    }
+    int runs = 0;
+
+private:
+    std::vector<CParameter*> m_watched;
+};
+
+class PatternSheet : public signaltest::SignalFrame {
+protected:
+    // The test's objects go before the engine and the frame.
+    void TearDown() override
+    {
+        m_objects.reset();
+        signaltest::SignalFrame::TearDown();
+    }
+    // The pattern test's objects of the second port.
+    void Objects()
+    {
+        m_objects.reset(new signaltest::CSlotObjects);
+        signaltest::CSlotObjects& m_o = *m_objects;
+        m_userValid = m_o.Bool(m_valid, false);
+        m_rxEn = m_o.Bool(ppParamRxPrbsEn, true);
+        m_o.Bool(ppParamRxPrbsOos, true);
+        m_rxPatt = m_o.Enum(ppParamRxPrbsPatt, 29, PRBS15);
+        m_rxInv = m_o.Bool(ppParamRxPrbsInvert, false);
+        m_word = m_o.Uint32(ppParamRxPrbsDword, 0, m_userValid);
+        m_bits = m_o.Uint8(ppParamRxPrbsDwordBits, 3, 3, 32, m_userValid);
+        m_txPrbs = m_o.Bool(ppParamTxPrbs, true);
+        m_txPatt = m_o.Enum(ppParamTxPrbsPatt, 29, PRBS23);
+        m_txInv = m_o.Bool(ppParamTxPrbsInvert, true);
+        m_o.Uint32(ppParamTxPrbsDword, 0);
+        m_o.Uint8(ppParamTxPrbsDwordBits, 3, 3, 32, nullptr);
+        for (int n = 0; n < patternsetup::USER_WORDS; ++n) {
+            m_o.Uint32(ppParamRxPrbsDword32, 0, nullptr, kPort * patternsetup::USER_WORDS + n);
+            m_o.Uint32(ppParamTxPrbsDword32, 0, nullptr, kPort * patternsetup::USER_WORDS + n);
+        }
+        m_through = m_o.Enum(ppParamTxThroughMode, 4, NORM);
+    }
+    template <class TSheet>
+    static std::vector<std::string> Titles(TSheet* sheet)
+    {
+        std::vector<std::string> titles;
+        for (int i = 0; i < TSheet::SLOTS; ++i)
+            titles.emplace_back(sheet->getRow(i) ? sheet->getRow(i)->getTitle() : "-");
+        return titles;
+    }
+    static void Set(CParameter* p, int v)
+    {
+        if (auto* b = dynamic_cast<CBoolParameter*>(p))
+            b->Write(v != 0, 0);
+        else if (auto* e = dynamic_cast<CEnumParameter*>(p))
+            e->Write(v, 0);
+        p->Commit(0);
+    }
+
+    std::unique_ptr<signaltest::CSlotObjects> m_objects;
+    CBoolParameter* m_valid[2] = {nullptr, nullptr};
+    CBoolParameter *m_userValid = nullptr, *m_rxEn = nullptr, *m_rxInv = nullptr, *m_txPrbs = nullptr,
+                   *m_txInv = nullptr;
+    CEnumParameter *m_rxPatt = nullptr, *m_txPatt = nullptr, *m_through = nullptr;
+    CUint32Parameter* m_word = nullptr;
+    CUint8Parameter* m_bits = nullptr;
+};
+
+TEST_F(PatternSheet, WithoutThePatternTestOnlyTheCaptionsAreBuilt)
+{
+    CPatternSetup rx(0, true);
+    EXPECT_STREQ("Pattern [Rx]", rx.getRow(0)->getTitle());
+    for (int i = 1; i < CPatternSetup::SLOTS; ++i)
+        EXPECT_EQ(nullptr, rx.getRow(i)) << i;
+    CSignalSetup tab(0);
+    for (int i = 16; i < CSignalSetup::SEPARATE; ++i)
+        EXPECT_EQ(nullptr, tab.getSeparate(i)) << i;
+    EXPECT_EQ(nullptr, tab.getCoupled(8));
+    EXPECT_EQ(nullptr, tab.getCoupled(9));
+}
+
+TEST_F(PatternSheet, TheDirectionSheetsHaveTheirRows)
+{
+    Objects();
+    const std::vector<std::string> user(10, "User");
+    std::vector<std::string> rxTitles = {"Pattern [Rx]", "Out of service", "PRBS Pattern", "User"};
+    rxTitles.insert(rxTitles.end(), user.begin(), user.end());
+    rxTitles.push_back("Invert");
+    std::vector<std::string> txTitles = rxTitles;
+    txTitles[0] = "Pattern [Tx]";
+    txTitles[1] = "-";
+    CPatternSetup rx(kPort, true), tx(kPort, false);
+    EXPECT_EQ(rxTitles, Titles(&rx));
+    EXPECT_EQ(txTitles, Titles(&tx)) << "the transmitter has no out-of-service switch";
+    EXPECT_NE(nullptr, dynamic_cast<CGuiReorderEnumParameter*>(rx.getRow(2)));
+    EXPECT_NE(nullptr, dynamic_cast<CPrbsDWordParameter*>(rx.getRow(3)));
+    EXPECT_EQ(ppParamRxPrbsDword32[kPort * 10 + 2], dynamic_cast<CGuiParameter*>(rx.getRow(6))->getParameter());
+    EXPECT_NE(nullptr, dynamic_cast<CGuiHexUint32Parameter*>(tx.getRow(13)));
+    EXPECT_EQ(m_txInv, dynamic_cast<CGuiParameter*>(tx.getRow(14))->getParameter());
+    EXPECT_FALSE(rx.getRow(3)->IsValid()) << "the user word shows only with its pattern";
+    Set(m_userValid, 1);
+    EXPECT_TRUE(rx.getRow(3)->IsValid());
+    char nav[64] = "";
+    EXPECT_EQ(1, rx.getTopNavigationText(nav));
+    EXPECT_STREQ(">Home>Setup>Pattern", nav);
+    // The choice lists the patterns in their order: the fixed words, 1IN8 and 2IN8 before 3in24.
+    auto* choice = dynamic_cast<CGuiEnumParameter*>(rx.getRow(2));
+    ASSERT_NE(choice, nullptr);
+    choice->CreateData();
+    ASSERT_EQ(29, choice->getChoiceCount());
+    EXPECT_STREQ("1IN8", choice->getChoices()[11].text);
+    EXPECT_STREQ("3in24", choice->getChoices()[13].text);
+    EXPECT_STREQ("User", choice->getChoices()[18].text);
+    EXPECT_STREQ("User32 10", choice->getChoices()[28].text);
+}
+
+TEST_F(PatternSheet, TheCoupledSheetListsTheTransmitterThenTheReceiver)
+{
+    Objects();
+    CGuiObject* slots[CCoupledPatternSetup::SLOTS];
+    CCoupledPatternSetup::populate(kPort, slots);
+    const std::vector<std::string> titles = {
+        "Pattern",        "TX",           "PRBS Pattern", "User", "User", "User",  "User",   "User",
+        "User",           "User",         "User",         "User", "User", "User",  "Invert", "RX",
+        "Out of service", "PRBS Pattern", "User",         "User", "User", "User",  "User",   "User",
+        "User",           "User",         "User",         "User", "User", "Invert"};
+    for (int i = 0; i < CCoupledPatternSetup::SLOTS; ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_NE(nullptr, slots[i]);
+        EXPECT_EQ(titles[static_cast<size_t>(i)], slots[i]->getTitle());
+    }
+    EXPECT_EQ(m_txPrbs, dynamic_cast<CGuiLabel*>(slots[1])->getCondition());
+    for (int i : {2, 3, 14})
+        EXPECT_EQ(m_txPrbs, dynamic_cast<CGuiParameter*>(slots[i])->getCondition()) << i;
+    for (int i : {4, 13, 16, 17, 18, 29})
+        EXPECT_EQ(nullptr, dynamic_cast<CGuiParameter*>(slots[i])->getCondition()) << i;
+    EXPECT_EQ(m_txPatt, dynamic_cast<CGuiParameter*>(slots[2])->getParameter());
+    EXPECT_EQ(m_rxPatt, dynamic_cast<CGuiParameter*>(slots[17])->getParameter());
+    Set(m_txPrbs, 0);
+    EXPECT_FALSE(slots[1]->IsValid());
+    EXPECT_FALSE(slots[2]->IsValid());
+    EXPECT_TRUE(slots[17]->IsValid());
+    for (CGuiObject*& w : slots)
+        delete w;
+}
+
+TEST_F(PatternSheet, SummariesOfTheBoxes)
+{
+    Objects();
+    auto one = [](bool rx) {
+        char text[CPatternBox::SUMMARY_SIZE];
+        CPatternBox::getSummaryString(text, kPort, rx);
+        return std::string(text);
+    };
+    auto both = [] {
+        char text[CCoupledPatternBox::SUMMARY_SIZE];
+        CCoupledPatternBox::getSummaryString(text, kPort);
+        return std::string(text);
+    };
+    struct SCase {
+        const char* what;
+        std::vector<std::pair<CParameter*, int>> values;
+        const char* rx;
+        const char* tx;
+        const char* coupled;
+    } const cases[] = {
+        {"both", {}, "2^15-1 ", "2^23-1 Inv", "RX: 2^15-1  TX: 2^23-1 Inv"},
+        {"inverted", {{m_rxInv, 1}, {m_txInv, 0}}, "2^15-1 Inv", "2^23-1 ", "RX: 2^15-1 Inv TX: 2^23-1 "},
+        {"receiver in service", {{m_rxEn, 0}}, "In Service", "2^23-1 ", "RX: In Service TX:2^23-1 "},
+        {"transmitter through", {{m_through, THRU}}, "In Service", "2^23-1 ", "RX: In Service"},
+        {"receiver analysing", {{m_rxEn, 1}, {m_rxPatt, PRBS31}}, "2^31-1 Inv", "2^23-1 ", "RX: 2^31-1 Inv"},
+        {"drop/insert sends", {{m_through, DROP}}, "2^31-1 Inv", "2^23-1 ", "RX: 2^31-1 Inv TX: 2^23-1 "},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const auto& v : c.values)
+            Set(v.first, v.second);
+        EXPECT_EQ(c.rx, one(true));
+        EXPECT_EQ(c.tx, one(false));
+        EXPECT_EQ(c.coupled, both());
+    }
+    CPatternBox rx(kPort, true, nullptr), tx(kPort, false, m_txPrbs);
+    EXPECT_EQ(41542, rx.getPageId());
+    EXPECT_EQ(41541, tx.getPageId());
+    EXPECT_EQ(41543, CCoupledPatternBox(kPort).getPageId());
+    EXPECT_TRUE(tx.IsValid());
+    Set(m_txPrbs, 0);
+    EXPECT_FALSE(tx.IsValid()) << "shown only while the transmitter sends a pattern";
+    EXPECT_TRUE(tx.CanFocus());
+}
+
+TEST_F(PatternSheet, TheUserWordIsTypedAsDigitsAndItsLengthCounts)
+{
+    Objects();
+    Set(m_userValid, 1);
+    CCount executed({m_word, m_bits});
+    CPrbsDWordParameter w(m_word, nullptr, m_bits, nullptr, "User", nullptr);
+    EXPECT_EQ(CPrbsDWordParameter::CONTROL_ID, w.getControlId());
+    ASSERT_EQ(1, w.createWindow(0, 100, 400, 27, 4003, m_frame));
+    Pump();
+    ASSERT_NE(nullptr, w.getEdit());
+    char shown[64] = "";
+    w.getEdit()->getCaption(shown, sizeof shown);
+    EXPECT_STREQ("000", shown) << "length 3, word 0";
+
+    w.getEdit()->setCaption("0011");
+    w.onCommand(CPrbsDWordParameter::CONTROL_ID, 0, nullptr);
+    EXPECT_EQ(3u, m_word->Read(0));
+    EXPECT_EQ(4, m_bits->Read(0));
+    EXPECT_EQ(1, executed.runs);
+    w.getEdit()->getCaption(shown, sizeof shown);
+    EXPECT_STREQ("0011", shown);
+
+    w.onCommand(CPrbsDWordParameter::CONTROL_ID, 0, nullptr);
+    EXPECT_EQ(1, executed.runs) << "the same digits, the same count: nothing written";
+    w.onCommand(4011, 0, nullptr);
+    EXPECT_EQ(1, executed.runs) << "other ids are ignored";
+
+    EXPECT_FALSE(w.setValue(1, 2)) << "the engine refuses a length of 2";
+    EXPECT_FALSE(w.setValue(1, 33));
+    EXPECT_EQ(3u, m_word->Read(0));
+    EXPECT_EQ(4, m_bits->Read(0));
+    for (const char* typed : {"01", "0123", "1111111111111111111111111", " 0101", ""}) {
+        SCOPED_TRACE(typed);
+        w.getEdit()->setCaption(typed);
+        w.onCommand(CPrbsDWordParameter::CONTROL_ID, 0, nullptr);
+        w.getEdit()->getCaption(shown, sizeof shown);
+        EXPECT_STREQ("0011", shown) << "refused: the current word again";
+    }
+    EXPECT_EQ(1, executed.runs);
+
+    // A 32-bit word set by other means shows all its digits.
+    m_word->Write(0x80000001u, 0);
+    m_bits->Write(32, 0);
+    m_word->Commit(0);
+    m_bits->Commit(0);
+    w.updateData();
+    w.getEdit()->getCaption(shown, sizeof shown);
+    EXPECT_STREQ("10000000000000000000000000000001", shown);
+    testing::internal::CaptureStdout();
+    w.onPrint();
+    EXPECT_EQ("User\t0b10000000000000000000000000000001", testing::internal::GetCapturedStdout());
+    w.destroyWindow(0);
+}
+
+TEST_F(PatternSheet, TheKeyboardTakesThreeToTwentyFourDigits)
+{
+    struct SCase {
+        const char* text;
+        bool taken;
+        uint32_t value;
+        int bits;
+    } const cases[] = {{"000", true, 0, 3},
+                       {"0011", true, 3, 4},
+                       {"111111111111111111111111", true, 0xFFFFFF, 24},
+                       {"00", false, 0, 0},
+                       {"1111111111111111111111111", false, 0, 0},
+                       {"0102", false, 0, 0},
+                       {"01 1", false, 0, 0},
+                       {"abc", false, 0, 0}};
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.text);
+        uint32_t value = 0;
+        uint8_t bits = 0;
+        EXPECT_EQ(c.taken, CPrbsDWordParameter::parseWord(c.text, &value, &bits));
+        if (c.taken) {
+            EXPECT_EQ(c.value, value);
+            EXPECT_EQ(c.bits, bits);
+        }
+    }
+}
+
+}  // namespace
