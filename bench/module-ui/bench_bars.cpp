@@ -2,6 +2,7 @@
 // engine notification makes them: time, heap allocations (none: no window is
 // made) and the icons' repaints (none while nothing changed, one per change).
 #include "bench/engine_measure/AllocationCount.h"
+#include "bench/module-ui/BenchFrame.h"
 #include "engine/core/ParamManager.h"
 #include "engine/core/Parameter.h"
 #include "gui/framework/CMainPage.h"
@@ -17,16 +18,9 @@
 
 namespace {
 
-void drain()
-{
-    MSG msg;
-    while (PeekMessageEx(&msg, 0, 0, 0, FALSE, PM_REMOVE))
-        DispatchMessage(&msg);
-}
-
 // The frame without engine on the kit's dummy engines, a page with a tool
 // box shown.
-void withFrame(benchmark::State& state, const std::function<void(CBrennMainFrame&)>& body)
+void withModuleFrame(benchmark::State& state, const std::function<void(CBrennMainFrame&)>& body)
 {
     quorspec_mg_withgui = 0;
     if (InitGUI(0, nullptr) != 0) {
@@ -93,7 +87,7 @@ void timeResets(benchmark::State& state, const std::function<void()>& reset, boo
 
 void BM_ToolBoxReset(benchmark::State& state)
 {
-    withFrame(state, [&](CBrennMainFrame& frame) {
+    withModuleFrame(state, [&](CBrennMainFrame& frame) {
         timeResets(
             state, [&] { frame.resetToolBox(-1); }, false);
     });
@@ -102,7 +96,7 @@ BENCHMARK(BM_ToolBoxReset)->Unit(benchmark::kNanosecond);
 
 void BM_TopBarReset(benchmark::State& state)
 {
-    withFrame(state, [&](CBrennMainFrame& frame) {
+    withModuleFrame(state, [&](CBrennMainFrame& frame) {
         timeResets(
             state, [&] { frame.resetTopBar(-1); }, false);
     });
@@ -111,7 +105,7 @@ BENCHMARK(BM_TopBarReset)->Unit(benchmark::kNanosecond);
 
 void BM_TopBarResetWithChanges(benchmark::State& state)
 {
-    withFrame(state, [&](CBrennMainFrame& frame) {
+    withModuleFrame(state, [&](CBrennMainFrame& frame) {
         timeResets(
             state, [&] { frame.resetTopBar(-1); }, true);
     });

@@ -5,6 +5,7 @@
 // build). Time per refresh (us), allocations and lines drawn again.
 #include "bench/blocks/BlockBench.h"
 #include "bench/engine_measure/AllocationCount.h"
+#include "bench/module-ui/BenchFrame.h"
 #include "engine/blocks/generic/GenRxParams.h"
 #include "engine/blocks/generic/GenTxParams.h"
 #include "engine/core/ParamManager.h"
@@ -24,45 +25,6 @@
 #include <vector>
 
 namespace {
-
-class CBenchFrame : public CMainFrame {
-public:
-    CBenchFrame() : CMainFrame("bench frame") {}
-    int init(const char*) override
-    {
-        kestaUISchemeDefaults(&g_stUIScheme, g_rcScr);
-        return 0;
-    }
-};
-
-void drain()
-{
-    MSG msg;
-    while (PeekMessageEx(&msg, 0, 0, 0, FALSE, PM_REMOVE))
-        DispatchMessage(&msg);
-}
-
-void withFrame(benchmark::State& state, const std::function<void(CBenchFrame&)>& body)
-{
-    quorspec_mg_withgui = 0;
-    if (InitGUI(0, nullptr) != 0) {
-        state.SkipWithError("the kit did not start");
-        return;
-    }
-    quorspec_cpluspluswnd_proc_ptr = CWnd::winProc;
-    {
-        CBenchFrame frame;
-        frame.init(nullptr);
-        if (!frame.createWindow(0, 0, g_rcScr.right, g_rcScr.bottom, 30001, nullptr, WS_VISIBLE, 0))
-            state.SkipWithError("no frame window");
-        else
-            body(frame);
-        drain();
-        frame.destroyWindow(0);
-    }
-    quorspec_cpluspluswnd_proc_ptr = nullptr;
-    TerminateGUI(0);
-}
 
 void timeRefreshes(benchmark::State& state, const std::function<void()>& between, const std::function<void()>& refresh)
 {

@@ -3,6 +3,7 @@
 // every byte changed. Time per refresh, heap allocations (none) and value
 // areas drawn.
 #include "bench/engine_measure/AllocationCount.h"
+#include "bench/module-ui/BenchFrame.h"
 #include "engine/measure/Result.h"
 #include "engine/measure/ResultManager.h"
 #include "gui/framework/CMainFrame.h"
@@ -19,23 +20,6 @@
 #include <vector>
 
 namespace {
-
-class CBenchFrame : public CMainFrame {
-public:
-    CBenchFrame() : CMainFrame("bench frame") {}
-    int init(const char*) override
-    {
-        kestaUISchemeDefaults(&g_stUIScheme, g_rcScr);
-        return 0;
-    }
-};
-
-void drain()
-{
-    MSG msg;
-    while (PeekMessageEx(&msg, 0, 0, 0, FALSE, PM_REMOVE))
-        DispatchMessage(&msg);
-}
 
 constexpr int kColumns = 9;
 constexpr int kDataRows = 9;

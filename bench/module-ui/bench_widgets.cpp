@@ -1,6 +1,7 @@
 // The event store's once-a-second upkeep with a full engine log waiting, and
 // the post of each engine-to-window adapter: time and heap allocations.
 #include "bench/engine_measure/AllocationCount.h"
+#include "bench/module-ui/BenchFrame.h"
 #include "engine/core/ParamManager.h"
 #include "engine/core/Parameter.h"
 #include "engine/measure/Event.h"
@@ -24,16 +25,6 @@
 
 namespace {
 
-class CBenchFrame : public CMainFrame {
-public:
-    CBenchFrame() : CMainFrame("bench frame") {}
-    int init(const char*) override
-    {
-        kestaUISchemeDefaults(&g_stUIScheme, g_rcScr);
-        return 0;
-    }
-};
-
 // A trigger whose lock a second thread can hold.
 class CBenchTrigger : public CTrigger {
 public:
@@ -42,37 +33,6 @@ public:
     bool Execute() override { return true; }
     COSMutex& lock() { return m_mutex; }
 };
-
-void drain()
-{
-    MSG msg;
-    while (PeekMessageEx(&msg, 0, 0, 0, FALSE, PM_REMOVE))
-        DispatchMessage(&msg);
-}
-
-// Runs body(frame) on the kit's dummy engines with a frame window.
-void withFrame(benchmark::State& state, const std::function<void(CBenchFrame&)>& body)
-{
-    quorspec_mg_withgui = 0;
-    if (InitGUI(0, nullptr) != 0) {
-        state.SkipWithError("the kit did not start");
-        return;
-    }
-    quorspec_cpluspluswnd_proc_ptr = CWnd::winProc;
-    {
-        CBenchFrame frame;
-        frame.init(nullptr);
-        if (!frame.createWindow(0, 0, g_rcScr.right, g_rcScr.bottom, 30001, nullptr, WS_VISIBLE, 0)) {
-            state.SkipWithError("no frame window");
-        } else {
-            drain();
-            body(frame);
-        }
-        frame.destroyWindow(0);
-    }
-    quorspec_cpluspluswnd_proc_ptr = nullptr;
-    TerminateGUI(0);
-}
 
 // A full engine log: the measurement start, then pairs of an alarm's start
 // and stop and one-second counts in turn. Returns the pairs.
