@@ -38,8 +38,8 @@ void BM_BertTickPass(benchmark::State& state)
             ppParamRxPdhHiRate[i]->Write(0, 0);  // 2M
             ppParamRxPdhLoRate[i]->Write(2, 0);  // 2M
         } else {
-            ppParamRxLine[i]->Write(1, 0);      // SDH
-            ppParamRxPortType[i]->Write(1, 0);  // optical
+            ppParamRxLine[i]->Write(1, 0);       // SDH
+            ppParamRxPortType[i]->Write(1, 0);   // optical
             ppParamRxSdhVcType[i]->Write(4, 0);  // VC4
             ppParamRxSdhBulk[i]->Write(true, 0);
         }

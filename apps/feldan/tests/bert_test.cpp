@@ -51,11 +51,9 @@ TEST_F(FeldanBert, Prbs15OnAnE1CountsABurstOfErrorsAndShowsLss)
     EXPECT_EQ(feldan->Remote(":RX:PRBS:PATT PRBS15;:TX:PRBS:PATT PRBS15;"), Replies{"OK"});
     EXPECT_EQ(feldan->Remote(":RX:PRBS:PATT?;:TX:PRBS:PATT?;"), (Replies{"PRBS15;", "PRBS15;", "OK"}));
     for (unsigned at : {kRxTap1, kTxTap1})
-        EXPECT_TRUE(Eventually([&] { return feldan->Control("written " + std::to_string(at)) == "ok 0x0D\n"; }))
-            << at;
+        EXPECT_TRUE(Eventually([&] { return feldan->Control("written " + std::to_string(at)) == "ok 0x0D\n"; })) << at;
     for (unsigned at : {kRxTap2, kTxTap2})
-        EXPECT_TRUE(Eventually([&] { return feldan->Control("written " + std::to_string(at)) == "ok 0x0E\n"; }))
-            << at;
+        EXPECT_TRUE(Eventually([&] { return feldan->Control("written " + std::to_string(at)) == "ok 0x0E\n"; })) << at;
 
     ASSERT_EQ(feldan->Control("poke " + std::to_string(kLevel) + " 0xE8 0x03"), "ok\n");
     EXPECT_EQ(feldan->Remote(":RX:RESULT:ADD \"BIT:CNT\";:RX:RESULT:ADD \"BIT:RATE\";:RX:RESULT:ADD \"LSS:CUR\";"),

@@ -60,16 +60,16 @@ enum class EPattKind { Prbs, Qrss, Word, Memory, UserWord, StoredWord };
 struct SBertPattern {
     const char* name;
     EPattKind kind;
-    uint8_t tap1;            // Prbs, Qrss
+    uint8_t tap1;  // Prbs, Qrss
     uint8_t tap2;
-    bool flip;               // Prbs: the polarity flip applies
-    uint8_t byteCode;        // Prbs
-    uint32_t word;           // Word, for the main analyser
+    bool flip;         // Prbs: the polarity flip applies
+    uint8_t byteCode;  // Prbs
+    uint32_t word;     // Word, for the main analyser
     uint8_t bits;
-    uint32_t byteWord;       // Word, for the byte analyser
+    uint32_t byteWord;  // Word, for the byte analyser
     uint8_t byteBits;
-    const uint8_t* memory;   // Memory
-    int storedWord;          // StoredWord: 1 to 10
+    const uint8_t* memory;  // Memory
+    int storedWord;         // StoredWord: 1 to 10
 };
 
 // The row of a pattern value; null outside 0 to 28.

@@ -30,12 +30,12 @@ CAlarmResult* llLssLpSupress[kSlots][3] = {};
 void FillLists(int i, bool clear)
 {
     CAlarmResult* const outOfService[kOutOfService] = {
-        ppAlarmResultLos[i],       ppAlarmResult2MAis[i],     ppAlarmResult2MLof[i],     ppAlarmResult2MLomf[i],
-        ppAlarmResult140MAis[i],   ppAlarmResult140MLof[i],   ppAlarmResult34MAis[i],    ppAlarmResult34MLof[i],
-        ppAlarmResult8MAis[i],     ppAlarmResult8MLof[i],     ppAlarmResult1M5Ais[i],    ppAlarmResult1M5Lof[i],
-        ppAlarmResult1M5YellSf[i], ppAlarmResult45MAis[i],    ppAlarmResult45MOof[i],    ppAlarmResult45MIdle[i],
-        ppAlarmResultSdhHpUneq[i], ppAlarmResultSdhHpPlm[i],  ppAlarmResultSdhHpTim[i],  ppAlarmResultSdhLpUneq[i],
-        ppAlarmResultSdhLpPlm[i],  ppAlarmResultSdhLpTim[i],  ppAlarmResultOpuPlm[i],    ppAlarmResultOduAis[i],
+        ppAlarmResultLos[i],       ppAlarmResult2MAis[i],    ppAlarmResult2MLof[i],    ppAlarmResult2MLomf[i],
+        ppAlarmResult140MAis[i],   ppAlarmResult140MLof[i],  ppAlarmResult34MAis[i],   ppAlarmResult34MLof[i],
+        ppAlarmResult8MAis[i],     ppAlarmResult8MLof[i],    ppAlarmResult1M5Ais[i],   ppAlarmResult1M5Lof[i],
+        ppAlarmResult1M5YellSf[i], ppAlarmResult45MAis[i],   ppAlarmResult45MOof[i],   ppAlarmResult45MIdle[i],
+        ppAlarmResultSdhHpUneq[i], ppAlarmResultSdhHpPlm[i], ppAlarmResultSdhHpTim[i], ppAlarmResultSdhLpUneq[i],
+        ppAlarmResultSdhLpPlm[i],  ppAlarmResultSdhLpTim[i], ppAlarmResultOpuPlm[i],   ppAlarmResultOduAis[i],
         ppAlarmResultOduLck[i],    ppAlarmResultOduOci[i]};
     for (int k = 0; k < kOutOfService; ++k)
         llLssSupress[i][k] = clear ? nullptr : outOfService[k];

@@ -26,12 +26,12 @@ namespace {
 
 SBitRateInputs RxBitRateInputs(int i)
 {
-    return {ppParamRxOtnRate[i],         ppParamRxOtnBulk[i],          ppParamRxSdhContains[i],
-            ppParamRxSdhBulk[i],         ppParamRxSdhVcType[i],        ppParamRxPdhHiRate[i],
-            ppParamRxPdhLoRate[i],       ppParamRx1M5Framing[i],       ppParamRx2MFraming[i],
-            ppParamRx8MFraming[i],       ppParamRx34MFraming[i],       ppParamRx140MFraming[i],
-            ppParamRx45MFraming[i],      ppParamRx64kTimeslots2m[i],   ppParamRx64kTimeslots1m5[i],
-            ppParamRx56kTimeslots1m5[i], ppParamRxPrbsOos[i],          ppParamRxPrbsOver[i]};
+    return {ppParamRxOtnRate[i],         ppParamRxOtnBulk[i],        ppParamRxSdhContains[i],
+            ppParamRxSdhBulk[i],         ppParamRxSdhVcType[i],      ppParamRxPdhHiRate[i],
+            ppParamRxPdhLoRate[i],       ppParamRx1M5Framing[i],     ppParamRx2MFraming[i],
+            ppParamRx8MFraming[i],       ppParamRx34MFraming[i],     ppParamRx140MFraming[i],
+            ppParamRx45MFraming[i],      ppParamRx64kTimeslots2m[i], ppParamRx64kTimeslots1m5[i],
+            ppParamRx56kTimeslots1m5[i], ppParamRxPrbsOos[i],        ppParamRxPrbsOver[i]};
 }
 
 }  // namespace

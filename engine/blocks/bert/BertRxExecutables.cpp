@@ -12,18 +12,20 @@ namespace {
 
 SPattSettings RxPattSettings(int i)
 {
-    return {ppParamRxPrbsPatt[i],  ppParamRxPrbsInvert[i],
-            ppParamRxPrbsDword[i], ppParamRxPrbsDwordBits[i],
-            &ppParamRxPrbsDword32[kBertWords * i], ppParamRxContainsPdh[i],
+    return {ppParamRxPrbsPatt[i],
+            ppParamRxPrbsInvert[i],
+            ppParamRxPrbsDword[i],
+            ppParamRxPrbsDwordBits[i],
+            &ppParamRxPrbsDword32[kBertWords * i],
+            ppParamRxContainsPdh[i],
             ppParamRxPdhHiRate[i]};
 }
 
 SPattDrivers RxPattDrivers(int i)
 {
-    return {ppRxPrbsTap1Driver[i], ppRxPrbsTap2Driver[i],        ppRxPrbsInvDriver[i],
-            ppRxPrbsQrssDriver[i], ppRxPrbsDalyDriver[i],        ppRxPrbsAddrDriver[i],
-            ppRxPrbsDataDriver[i], ppRxPrbsLenDriver[i],         ppRxPrbsDWordSwitchDriver[i],
-            ppRxPrbsDwordDriver[i], ppRxPrbsDwordBitDriver[i]};
+    return {ppRxPrbsTap1Driver[i],        ppRxPrbsTap2Driver[i],  ppRxPrbsInvDriver[i],     ppRxPrbsQrssDriver[i],
+            ppRxPrbsDalyDriver[i],        ppRxPrbsAddrDriver[i],  ppRxPrbsDataDriver[i],    ppRxPrbsLenDriver[i],
+            ppRxPrbsDWordSwitchDriver[i], ppRxPrbsDwordDriver[i], ppRxPrbsDwordBitDriver[i]};
 }
 
 SPattByteDrivers RxPattByteDrivers(int i)

@@ -29,12 +29,24 @@ const int32_t paramPrbs[] = {THRU_NORM, THRU_DROP, -1};
 
 SBitRateInputs TxBitRateInputs(int i)
 {
-    return {ppParamTxOtnRate[i],         ppParamTxOtnBulk[i],        ppParamTxSdhContains[i],
-            ppParamTxSdhBulk[i],         ppParamTxSdhVcType[i],      ppParamTxPdhHiRate[i],
-            ppParamTxPdhLoRate[i],       ppParamTx1M5Framing[i],     ppParamTx2MFraming[i],
-            ppParamTx8MFraming[i],       ppParamTx34MFraming[i],     ppParamTx140MFraming[i],
-            ppParamTx45MFraming[i],      ppParamTx64kTimeslots2m[i], ppParamTx64kTimeslots1m5[i],
-            ppParamTx56kTimeslots1m5[i], nullptr,                    nullptr};
+    return {ppParamTxOtnRate[i],
+            ppParamTxOtnBulk[i],
+            ppParamTxSdhContains[i],
+            ppParamTxSdhBulk[i],
+            ppParamTxSdhVcType[i],
+            ppParamTxPdhHiRate[i],
+            ppParamTxPdhLoRate[i],
+            ppParamTx1M5Framing[i],
+            ppParamTx2MFraming[i],
+            ppParamTx8MFraming[i],
+            ppParamTx34MFraming[i],
+            ppParamTx140MFraming[i],
+            ppParamTx45MFraming[i],
+            ppParamTx64kTimeslots2m[i],
+            ppParamTx64kTimeslots1m5[i],
+            ppParamTx56kTimeslots1m5[i],
+            nullptr,
+            nullptr};
 }
 
 }  // namespace

@@ -18,18 +18,20 @@ namespace {
 
 SPattSettings TxPattSettings(int i)
 {
-    return {ppParamTxPrbsPatt[i],  ppParamTxPrbsInvert[i],
-            ppParamTxPrbsDword[i], ppParamTxPrbsDwordBits[i],
-            &ppParamTxPrbsDword32[kBertWords * i], ppParamTxContainsPdh[i],
+    return {ppParamTxPrbsPatt[i],
+            ppParamTxPrbsInvert[i],
+            ppParamTxPrbsDword[i],
+            ppParamTxPrbsDwordBits[i],
+            &ppParamTxPrbsDword32[kBertWords * i],
+            ppParamTxContainsPdh[i],
             ppParamTxPdhHiRate[i]};
 }
 
 SPattDrivers TxPattDrivers(int i)
 {
-    return {ppTxPrbsTap1Driver[i], ppTxPrbsTap2Driver[i],        ppTxPrbsInvDriver[i],
-            ppTxPrbsQrssDriver[i], ppTxPrbsDalyDriver[i],        ppTxPrbsAddrDriver[i],
-            ppTxPrbsDataDriver[i], ppTxPrbsLenDriver[i],         ppTxPrbsDWordSwitchDriver[i],
-            ppTxPrbsDwordDriver[i], ppTxPrbsDwordBitDriver[i]};
+    return {ppTxPrbsTap1Driver[i],        ppTxPrbsTap2Driver[i],  ppTxPrbsInvDriver[i],     ppTxPrbsQrssDriver[i],
+            ppTxPrbsDalyDriver[i],        ppTxPrbsAddrDriver[i],  ppTxPrbsDataDriver[i],    ppTxPrbsLenDriver[i],
+            ppTxPrbsDWordSwitchDriver[i], ppTxPrbsDwordDriver[i], ppTxPrbsDwordBitDriver[i]};
 }
 
 SPattByteDrivers TxPattByteDrivers(int i)

@@ -45,9 +45,7 @@ float TributaryRate(int32_t loRate, int32_t framing, int32_t count)
 #define CHANNEL(Value, Rate)
 #define CONTAINER(Value, Rate)
 #define TRIBUTARY(LoRate, Unframed, Framed) \
-    case LoRate:                            \
-        return framing == 0 ? Unframed : Framed;
-#include "engine/blocks/bert/BitRate.def"
+    case LoRate: return framing == 0 ? Unframed : Framed; #include "engine/blocks/bert/BitRate.def"
     }
     return 0.0f;
 }
@@ -58,14 +56,11 @@ float E1Rate(int32_t framing)
 {
     constexpr float kTimeslot = 64000.0f;
     switch (framing) {
-    case 0:
-        return 32 * kTimeslot;
+    case 0: return 32 * kTimeslot;
     case 1:
-    case 2:
-        return 31 * kTimeslot;
+    case 2: return 31 * kTimeslot;
     case 3:
-    case 4:
-        return 30 * kTimeslot;
+    case 4: return 30 * kTimeslot;
     }
     return 0.0f;
 }
@@ -83,8 +78,7 @@ bool IsDs1Carrier(int32_t hiRate)
 }  // namespace
 
 CBitRateAuto::CBitRateAuto(const SBitRateInputs& in, CFloatParameter* bitRate)
-    : CAuto(bitRate),
-      m_in(in),
+    : CAuto(bitRate), m_in(in),
       m_registration(this, {in.otnRate, in.otnBulk, in.sdhContains, in.sdhBulk, in.vcType, in.hiRate, in.loRate,
                             in.framing1m5, in.framing2m, in.framing8m, in.framing34m, in.framing140m, in.framing45m,
                             in.timeslots64k2m, in.timeslots64k1m5, in.timeslots56k1m5, in.oos, in.over})
@@ -107,26 +101,19 @@ float CBitRateAuto::Rate(uint8_t g) const
     const int32_t hiRate = m_in.hiRate->ReadNew(g);
     const int32_t loRate = m_in.loRate->ReadNew(g);
     switch (loRate) {
-    case LO_56K:
-        return IsDs1Carrier(hiRate) ? SetBits(m_in.timeslots56k1m5->ReadNew(g), 0xFFFFFFu) * 56000.0f : 0.0f;
+    case LO_56K: return IsDs1Carrier(hiRate) ? SetBits(m_in.timeslots56k1m5->ReadNew(g), 0xFFFFFFu) * 56000.0f : 0.0f;
     case LO_64K:
         if (IsDs1Carrier(hiRate))
             return SetBits(m_in.timeslots64k1m5->ReadNew(g), 0xFFFFFFu) * 64000.0f;
         if (hiRate == HI_2M || hiRate == HI_8M || hiRate == HI_34M)
             return SetBits(m_in.timeslots64k2m->ReadNew(g), 0xFFFFFFFFu) * 64000.0f;
         return 0.0f;
-    case LO_2M:
-        return E1Rate(m_in.framing2m->ReadNew(g));
-    case LO_34M:
-        return TributaryRate(loRate, m_in.framing34m->ReadNew(g), 2);
-    case LO_140M:
-        return TributaryRate(loRate, m_in.framing140m->ReadNew(g), 2);
-    case LO_1M5:
-        return TributaryRate(loRate, m_in.framing1m5->ReadNew(g), 3);
-    case LO_45M:
-        return TributaryRate(loRate, m_in.framing45m->ReadNew(g), 3);
-    case LO_8M:
-        return TributaryRate(loRate, m_in.framing8m->ReadNew(g), 2);
+    case LO_2M: return E1Rate(m_in.framing2m->ReadNew(g));
+    case LO_34M: return TributaryRate(loRate, m_in.framing34m->ReadNew(g), 2);
+    case LO_140M: return TributaryRate(loRate, m_in.framing140m->ReadNew(g), 2);
+    case LO_1M5: return TributaryRate(loRate, m_in.framing1m5->ReadNew(g), 3);
+    case LO_45M: return TributaryRate(loRate, m_in.framing45m->ReadNew(g), 3);
+    case LO_8M: return TributaryRate(loRate, m_in.framing8m->ReadNew(g), 2);
     }
     return 0.0f;
 }

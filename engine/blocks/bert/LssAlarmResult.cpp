@@ -7,14 +7,8 @@ CLssAlarmResult::CLssAlarmResult(CAlarmManager* manager, CAlarmResult* const* ou
                                  CAlarmResult* const* section, CAlarmResult* const* multiplex,
                                  CAlarmResult* const* highPath, CAlarmResult* const* lowPath, CBoolParameter* oos,
                                  CEnumParameter* over)
-    : CAlarmResult(manager, outOfService),
-      m_outOfService(outOfService),
-      m_section(section),
-      m_multiplex(multiplex),
-      m_highPath(highPath),
-      m_lowPath(lowPath),
-      m_pOos(oos),
-      m_pOver(over),
+    : CAlarmResult(manager, outOfService), m_outOfService(outOfService), m_section(section), m_multiplex(multiplex),
+      m_highPath(highPath), m_lowPath(lowPath), m_pOos(oos), m_pOver(over),
       m_registration(static_cast<CExecutable*>(this), {oos, over})
 {
 }
@@ -27,20 +21,12 @@ bool CLssAlarmResult::Execute()
     }
     switch (m_pOver->Read(0)) {
     case OVER_RS_DCC:
-    case OVER_E1:
-        SetSuperiors(m_section);
-        break;
+    case OVER_E1: SetSuperiors(m_section); break;
     case OVER_MS_DCC:
-    case OVER_E2:
-        SetSuperiors(m_multiplex);
-        break;
+    case OVER_E2: SetSuperiors(m_multiplex); break;
     case OVER_N1:
-    case OVER_F2:
-        SetSuperiors(m_highPath);
-        break;
-    case OVER_N2:
-        SetSuperiors(m_lowPath);
-        break;
+    case OVER_F2: SetSuperiors(m_highPath); break;
+    case OVER_N2: SetSuperiors(m_lowPath); break;
     }
     return true;
 }

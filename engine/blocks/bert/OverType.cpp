@@ -19,10 +19,7 @@ void COverTypeAuto::Calculate(uint8_t group)
 }
 
 COverTypeRule::COverTypeRule(CBoolParameter* sdh, CEnumParameter* vcType, CEnumParameter* over)
-    : CRule("Invalid Overhead BERT type"),
-      m_pSdh(sdh),
-      m_pVcType(vcType),
-      m_pOver(over),
+    : CRule("Invalid Overhead BERT type"), m_pSdh(sdh), m_pVcType(vcType), m_pOver(over),
       m_registration(this, {sdh, vcType, over})
 {
 }

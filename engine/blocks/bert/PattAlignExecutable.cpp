@@ -6,16 +6,10 @@
 #include "engine/hw/Driver.h"
 
 CPattAlignExecutable::CPattAlignExecutable(CEnumParameter* pattern, CUint8Parameter* dwordBits,
-                                           CBoolParameter* ds1Framed, CEnumParameter* loRate,
-                                           CBoolParameter* e1Framed, CUint8Driver* align, CUint8Driver* byteAlign)
-    : m_pPattern(pattern),
-      m_pDwordBits(dwordBits),
-      m_pDs1Framed(ds1Framed),
-      m_pLoRate(loRate),
-      m_pE1Framed(e1Framed),
-      m_pAlign(align),
-      m_pByteAlign(byteAlign),
-      m_registration(this, {pattern, dwordBits, ds1Framed, loRate, e1Framed})
+                                           CBoolParameter* ds1Framed, CEnumParameter* loRate, CBoolParameter* e1Framed,
+                                           CUint8Driver* align, CUint8Driver* byteAlign)
+    : m_pPattern(pattern), m_pDwordBits(dwordBits), m_pDs1Framed(ds1Framed), m_pLoRate(loRate), m_pE1Framed(e1Framed),
+      m_pAlign(align), m_pByteAlign(byteAlign), m_registration(this, {pattern, dwordBits, ds1Framed, loRate, e1Framed})
 {
 }
 
@@ -32,15 +26,9 @@ bool CPattAlignExecutable::Execute()
     case PATT_1IN8:
     case PATT_2IN8:
     case PATT_NET55:
-    case PATT_OCT55:
-        align = true;
-        break;
-    case PATT_DWORD:
-        align = (m_pDwordBits->Read(0) & 7u) == 0;
-        break;
-    default:
-        align = pattern >= PATT_DWORD32_1 && pattern <= PATT_DWORD32_10;
-        break;
+    case PATT_OCT55: align = true; break;
+    case PATT_DWORD: align = (m_pDwordBits->Read(0) & 7u) == 0; break;
+    default: align = pattern >= PATT_DWORD32_1 && pattern <= PATT_DWORD32_10; break;
     }
     m_pAlign->Set(align && framed);
     m_pByteAlign->Set(pattern == PATT_3IN24 && ds1Payload);

@@ -8,8 +8,8 @@
 #pragma once
 
 #include "engine/blocks/bert/PattSettings.h"
-#include "engine/core/WithAlarmsExecutables.h"
 #include "engine/core/Registration.h"
+#include "engine/core/WithAlarmsExecutables.h"
 
 class CDwordDriver;
 class CUint8Driver;

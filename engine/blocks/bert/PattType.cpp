@@ -24,12 +24,7 @@ bool SonetHasDs1(bool inPdh, int32_t hiRate, int32_t loRate)
 
 CPattTypeAuto::CPattTypeAuto(CBoolParameter* inPdh, CEnumParameter* hiRate, CEnumParameter* loRate,
                              CEnumParameter* mode, CBoolParameter* quick, CEnumParameter* pattern)
-    : CAuto(pattern),
-      m_pInPdh(inPdh),
-      m_pHiRate(hiRate),
-      m_pLoRate(loRate),
-      m_pMode(mode),
-      m_pQuick(quick),
+    : CAuto(pattern), m_pInPdh(inPdh), m_pHiRate(hiRate), m_pLoRate(loRate), m_pMode(mode), m_pQuick(quick),
       m_registration(this, {inPdh, hiRate, loRate, mode, quick})
 {
 }
@@ -64,13 +59,8 @@ void CPattTypeAuto::Calculate(uint8_t g)
 
 CWexaPattTypeRule::CWexaPattTypeRule(CBoolParameter* bulk, CEnumParameter* hiRate, CEnumParameter* loRate,
                                      CEnumParameter* mode, CEnumParameter* pattern)
-    : CRule("Pattern only valid in DS1"),
-      m_pBulk(bulk),
-      m_pHiRate(hiRate),
-      m_pLoRate(loRate),
-      m_pMode(mode),
-      m_pPattern(pattern),
-      m_registration(this, {bulk, hiRate, loRate, mode, pattern})
+    : CRule("Pattern only valid in DS1"), m_pBulk(bulk), m_pHiRate(hiRate), m_pLoRate(loRate), m_pMode(mode),
+      m_pPattern(pattern), m_registration(this, {bulk, hiRate, loRate, mode, pattern})
 {
 }
 
@@ -81,10 +71,8 @@ bool CWexaPattTypeRule::Vote(uint8_t g)
         return true;
     const int32_t loRate = m_pLoRate->ReadNew(g);
     switch (m_pMode->ReadNew(g)) {
-    case WEXA_DS3:
-        return loRate != LO_45M;
-    case WEXA_SONET:
-        return SonetHasDs1(!m_pBulk->ReadNew(g), m_pHiRate->ReadNew(g), loRate);
+    case WEXA_DS3: return loRate != LO_45M;
+    case WEXA_SONET: return SonetHasDs1(!m_pBulk->ReadNew(g), m_pHiRate->ReadNew(g), loRate);
     }
     return true;
 }

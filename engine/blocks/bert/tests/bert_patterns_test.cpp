@@ -24,9 +24,9 @@ struct SPolynomial {
 };
 
 const SPolynomial kPolynomials[] = {
-    {PATT_PRBS31, 31, 28, true, true, 4}, {PATT_PRBS23, 23, 18, true, true, 3},
+    {PATT_PRBS31, 31, 28, true, true, 4},   {PATT_PRBS23, 23, 18, true, true, 3},
     {PATT_PRBS20, 20, 17, false, false, 2}, {PATT_PRBS15, 15, 14, true, false, 1},
-    {PATT_PRBS11, 11, 9, false, false, 0}, {PATT_PRBS9, 9, 5, false, false, 5},
+    {PATT_PRBS11, 11, 9, false, false, 0},  {PATT_PRBS9, 9, 5, false, false, 5},
     {PATT_PRBS7, 7, 6, false, true, 6},
 };
 
@@ -114,9 +114,9 @@ TEST(BertPatterns, EachRegisterIsAPrimitivePolynomialWithItsTapsAndCode)
 
 TEST(BertPatterns, NamesAreTheRemoteKeywordsAndOutOfRangeHasNoRow)
 {
-    const char* const names[] = {"PRBS31", "PRBS23", "PRBS20", "PRBS15", "PRBS11", "PRBS9", "PRBS7", "FIX1010",
-                                 "FIX1111", "FIX0000", "FIX1100", "3IN24", "QRSS", "DALY", "DWORD", "1IN8",
-                                 "2IN8", "NET55", "OCT55"};
+    const char* const names[] = {"PRBS31",  "PRBS23",  "PRBS20",  "PRBS15",  "PRBS11", "PRBS9", "PRBS7",
+                                 "FIX1010", "FIX1111", "FIX0000", "FIX1100", "3IN24",  "QRSS",  "DALY",
+                                 "DWORD",   "1IN8",    "2IN8",    "NET55",   "OCT55"};
     for (int32_t v = 0; v < 19; ++v)
         EXPECT_STREQ(ecBertPatt.getValueString(v), names[v]) << v;
     for (int n = 1; n <= kBertWords; ++n)
@@ -146,8 +146,12 @@ uint32_t WordOf(const char* bits)
 TEST(BertPatterns, FixedWordsRepeatTheirPeriodForBothAnalysers)
 {
     const SFixedWord words[] = {
-        {PATT_FIX1010, "0101"},     {PATT_FIX1111, "1111"},     {PATT_FIX0000, "0000"},
-        {PATT_FIX1100, "0011"},     {PATT_1IN8, "01000000"},    {PATT_2IN8, "01000010"},
+        {PATT_FIX1010, "0101"},
+        {PATT_FIX1111, "1111"},
+        {PATT_FIX0000, "0000"},
+        {PATT_FIX1100, "0011"},
+        {PATT_1IN8, "01000000"},
+        {PATT_2IN8, "01000010"},
         {PATT_3IN24, "010001000000000000000100"},
     };
     for (const SFixedWord& w : words) {
@@ -192,8 +196,8 @@ TEST(BertPatterns, PolarityFlipsOffPdhAndOnTheTCarrierRates)
         bool inPdh;
         int32_t hiRate;
         bool flip;
-    } cases[] = {{true, HI_2M, false},  {true, HI_34M, false}, {true, HI_140M, false}, {true, HI_8M, false},
-                 {true, HI_1M5, true},  {true, HI_45M, true},  {false, HI_2M, true}};
+    } cases[] = {{true, HI_2M, false}, {true, HI_34M, false}, {true, HI_140M, false}, {true, HI_8M, false},
+                 {true, HI_1M5, true}, {true, HI_45M, true},  {false, HI_2M, true}};
     for (const auto& c : cases)
         EXPECT_EQ(BertPolarityFlip(c.inPdh, c.hiRate), c.flip) << c.inPdh << ' ' << c.hiRate;
 }

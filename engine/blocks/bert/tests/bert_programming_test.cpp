@@ -138,9 +138,9 @@ TEST(BertProgramming, WordsAsCommandBytesAndAsTheByteMemory)
     struct {
         const char* name;
         int32_t pattern;
-        uint32_t dword;   // DWORD, or stored word 10
+        uint32_t dword;  // DWORD, or stored word 10
         int dwordBits;
-        uint32_t word;    // the main analyser's word and length
+        uint32_t word;  // the main analyser's word and length
         int bits;
         uint32_t byteWord;
         int byteBits;

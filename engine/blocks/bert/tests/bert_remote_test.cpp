@@ -27,11 +27,11 @@ TEST_F(BertRemote, QueriesAfterAResetAnswerTheDefaults)
         std::string query;
         std::string reply;
     } cases[] = {
-        {":RX:PRBS:PATT?;", "PRBS15;"},     {":RX:PRBS:DWORD?;", "0;"},        {":RX:PRBS:DWORD:BITS?;", "3;"},
-        {":RX:PRBS:INVERT?;", "FALSE;"},    {":RX:PRBS:OVER?;", "OFF;"},       {":RX:PRBS:OOS?;", "TRUE;"},
-        {":RX:PRBS:AUTO?;", "FALSE;"},      {":TX:PRBS:PATT?;", "PRBS15;"},    {":TX:PRBS:DWORD?;", "0;"},
-        {":TX:PRBS:DWORD:BITS?;", "3;"},    {":TX:PRBS:INVERT?;", "FALSE;"},   {":TX:PRBS:OVER?;", "OFF;"},
-        {":TX:PRBS:OVER:PATT?;", "PRBS15;"}, {":TX:PRBS:OVER:INVERT?;", "FALSE;"}, {":TX:PRBS:OVER:DWORD?;", "0;"},
+        {":RX:PRBS:PATT?;", "PRBS15;"},       {":RX:PRBS:DWORD?;", "0;"},           {":RX:PRBS:DWORD:BITS?;", "3;"},
+        {":RX:PRBS:INVERT?;", "FALSE;"},      {":RX:PRBS:OVER?;", "OFF;"},          {":RX:PRBS:OOS?;", "TRUE;"},
+        {":RX:PRBS:AUTO?;", "FALSE;"},        {":TX:PRBS:PATT?;", "PRBS15;"},       {":TX:PRBS:DWORD?;", "0;"},
+        {":TX:PRBS:DWORD:BITS?;", "3;"},      {":TX:PRBS:INVERT?;", "FALSE;"},      {":TX:PRBS:OVER?;", "OFF;"},
+        {":TX:PRBS:OVER:PATT?;", "PRBS15;"},  {":TX:PRBS:OVER:INVERT?;", "FALSE;"}, {":TX:PRBS:OVER:DWORD?;", "0;"},
         {":TX:PRBS:OVER:DWORD:BITS?;", "3;"},
     };
     for (const auto& c : cases) {

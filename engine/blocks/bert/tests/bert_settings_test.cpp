@@ -34,8 +34,8 @@ using Writes = std::function<void()>;
 
 struct SCase {
     const char* name;
-    Steps setup;       // true when the structure was taken
-    Writes writes;     // the transaction judged
+    Steps setup;    // true when the structure was taken
+    Writes writes;  // the transaction judged
     const char* message;
     std::function<void()> check;  // the values after it
 };
@@ -56,7 +56,10 @@ void RunCases(const std::vector<SCase>& cases)
     }
 }
 
-bool E1(CBertEngine& e) { return e.ReceivePdh(HI_2M, LO_2M); }
+bool E1(CBertEngine& e)
+{
+    return e.ReceivePdh(HI_2M, LO_2M);
+}
 // A 140M carried in a VC-4: the only way this receiver takes one.
 bool Rx140With(CBertEngine& e, int32_t low)
 {
@@ -65,12 +68,18 @@ bool Rx140With(CBertEngine& e, int32_t low)
         ppParamRxPdhLoRate[0]->Write(low, 0);
     });
 }
-bool Rx140(CBertEngine& e) { return Rx140With(e, LO_140M); }
+bool Rx140(CBertEngine& e)
+{
+    return Rx140With(e, LO_140M);
+}
 Steps Then(Steps first, Writes then)
 {
     return [first, then](CBertEngine& e) { return first(e) && e.Write(then); };
 }
-Writes Patt(int32_t p) { return [p] { ppParamRxPrbsPatt[0]->Write(p, 0); }; }
+Writes Patt(int32_t p)
+{
+    return [p] { ppParamRxPrbsPatt[0]->Write(p, 0); };
+}
 Writes InService(int32_t channel)
 {
     return [channel] {
@@ -78,7 +87,10 @@ Writes InService(int32_t channel)
         ppParamRxPrbsOver[0]->Write(channel, 0);
     };
 }
-Writes Wexa(int32_t mode) { return [mode] { ppParamWexaOperatingMode[0]->Write(mode, 0); }; }
+Writes Wexa(int32_t mode)
+{
+    return [mode] { ppParamWexaOperatingMode[0]->Write(mode, 0); };
+}
 Steps Running(Steps first)
 {
     return [first](CBertEngine& e) {
@@ -125,24 +137,26 @@ TEST(BertRxSettings, TransactionsAndWhatTheyLeave)
              EXPECT_FALSE(ppParamRxPrbsNonBulkEn[0]->Read(0));
              EXPECT_TRUE(ppParamRxPrbs140mEn[0]->Read(0));
          }},
-        {"in service on E2 over SDH: enabled, the payload's path", [](CBertEngine& e) { return e.ReceiveSdh(VC_VC12, false); },
-         InService(OVER_E2), kOk,
+        {"in service on E2 over SDH: enabled, the payload's path",
+         [](CBertEngine& e) { return e.ReceiveSdh(VC_VC12, false); }, InService(OVER_E2), kOk,
          [] {
              EXPECT_TRUE(ppParamRxPrbsEn[0]->Read(0));
              EXPECT_TRUE(ppParamRxPrbsOverEn[0]->Read(0));
          }},
         {"FIX1111 alone clears a set inversion", Then(E1, [] { ppParamRxPrbsInvert[0]->Write(true, 0); }),
          Patt(PATT_FIX1111), kOk, [] { EXPECT_FALSE(ppParamRxPrbsInvert[0]->Read(0)); }},
-        {"inverting FIX0000 is refused", Then(E1, Patt(PATT_FIX0000)),
-         [] { ppParamRxPrbsInvert[0]->Write(true, 0); }, "Invalid pattern whilst Inverted", nullptr},
+        {"inverting FIX0000 is refused", Then(E1, Patt(PATT_FIX0000)), [] { ppParamRxPrbsInvert[0]->Write(true, 0); },
+         "Invalid pattern whilst Inverted", nullptr},
         {"FIX0000 with the inversion in one transaction", E1,
          [] {
              ppParamRxPrbsPatt[0]->Write(PATT_FIX0000, 0);
              ppParamRxPrbsInvert[0]->Write(true, 0);
          },
          "Invalid pattern whilst Inverted", nullptr},
-        {"QRSS in bulk mode", [](CBertEngine& e) { return e.ReceiveSdh(VC_VC4, true); }, Patt(PATT_QRSS), "Invalid pattern whilst in Bulk mode", nullptr},
-        {"DWORD in bulk mode", [](CBertEngine& e) { return e.ReceiveSdh(VC_VC4, true); }, Patt(PATT_DWORD), "Invalid pattern whilst in Bulk mode", nullptr},
+        {"QRSS in bulk mode", [](CBertEngine& e) { return e.ReceiveSdh(VC_VC4, true); }, Patt(PATT_QRSS),
+         "Invalid pattern whilst in Bulk mode", nullptr},
+        {"DWORD in bulk mode", [](CBertEngine& e) { return e.ReceiveSdh(VC_VC4, true); }, Patt(PATT_DWORD),
+         "Invalid pattern whilst in Bulk mode", nullptr},
         {"bulk mode turns a committed DALY into PRBS15", Then(E1, Patt(PATT_DALY)),
          [] {
              ppParamRxLine[0]->Write(LINE_SDH, 0);
@@ -174,12 +188,15 @@ TEST(BertRxSettings, TransactionsAndWhatTheyLeave)
         {"the customer edition's features off clear detection",
          Then(Then(E1, Wexa(WEXA_DS1)), [] { ppParamRxPrbsAuto[0]->Write(true, 0); }), Wexa(WEXA_NORMAL), kOk,
          [] { EXPECT_FALSE(ppParamRxPrbsAuto[0]->Read(0)); }},
-        {"1IN8 in DS3 mode with the 45M low rate", Then([](CBertEngine& e) { return e.ReceivePdh(HI_45M, LO_45M); }, Wexa(WEXA_DS3)),
-         Patt(PATT_1IN8), "Pattern only valid in DS1", nullptr},
-        {"DWORD in DS3 mode with the 45M low rate", Then([](CBertEngine& e) { return e.ReceivePdh(HI_45M, LO_45M); }, Wexa(WEXA_DS3)),
-         Patt(PATT_DWORD), kOk, nullptr},
-        {"QRSS in SONET mode on a DS1 in a DS3", Then([](CBertEngine& e) { return e.ReceivePdh(HI_45M, LO_1M5); }, Wexa(WEXA_SONET)),
-         Patt(PATT_QRSS), kOk, nullptr},
+        {"1IN8 in DS3 mode with the 45M low rate",
+         Then([](CBertEngine& e) { return e.ReceivePdh(HI_45M, LO_45M); }, Wexa(WEXA_DS3)), Patt(PATT_1IN8),
+         "Pattern only valid in DS1", nullptr},
+        {"DWORD in DS3 mode with the 45M low rate",
+         Then([](CBertEngine& e) { return e.ReceivePdh(HI_45M, LO_45M); }, Wexa(WEXA_DS3)), Patt(PATT_DWORD), kOk,
+         nullptr},
+        {"QRSS in SONET mode on a DS1 in a DS3",
+         Then([](CBertEngine& e) { return e.ReceivePdh(HI_45M, LO_1M5); }, Wexa(WEXA_SONET)), Patt(PATT_QRSS), kOk,
+         nullptr},
         {"DWORD in quick mode", E1,
          [] {
              ppParamWexaQuick[0]->Write(true, 0);
@@ -195,8 +212,10 @@ TEST(BertRxSettings, TransactionsAndWhatTheyLeave)
         {"quick mode turns a committed stored word into PRBS15", Then(E1, Patt(PATT_DWORD32_1 + 2)),
          [] { ppParamWexaQuick[0]->Write(true, 0); }, kOk,
          [] { EXPECT_EQ(ppParamRxPrbsPatt[0]->Read(0), PATT_PRBS15); }},
-        {"the word's length below 3", E1, [] { ppParamRxPrbsDwordBits[0]->Write(2, 0); }, "Number RX:PRBS:DWORD:BITS out of range 3<2<32", nullptr},
-        {"the word's length above 32", E1, [] { ppParamRxPrbsDwordBits[0]->Write(33, 0); }, "Number RX:PRBS:DWORD:BITS out of range 3<33<32", nullptr},
+        {"the word's length below 3", E1, [] { ppParamRxPrbsDwordBits[0]->Write(2, 0); },
+         "Number RX:PRBS:DWORD:BITS out of range 3<2<32", nullptr},
+        {"the word's length above 32", E1, [] { ppParamRxPrbsDwordBits[0]->Write(33, 0); },
+         "Number RX:PRBS:DWORD:BITS out of range 3<33<32", nullptr},
         {"the word's length 32", E1, [] { ppParamRxPrbsDwordBits[0]->Write(32, 0); }, kOk, nullptr},
         {"the pattern while running", Running(E1), Patt(PATT_PRBS9), "Can't change Prbs Patt whilst running", nullptr},
         {"the committed pattern again while running", Running(E1), Patt(PATT_PRBS15), kOk, nullptr},
@@ -218,19 +237,28 @@ TEST(BertRxSettings, TransactionsAndWhatTheyLeave)
     });
 }
 
-bool TxE1(CBertEngine& e) { return e.TransmitPdh(HI_2M, LO_2M); }
-Writes TxPatt(int32_t p) { return [p] { ppParamTxPrbsPatt[0]->Write(p, 0); }; }
+bool TxE1(CBertEngine& e)
+{
+    return e.TransmitPdh(HI_2M, LO_2M);
+}
+Writes TxPatt(int32_t p)
+{
+    return [p] { ppParamTxPrbsPatt[0]->Write(p, 0); };
+}
 
 TEST(BertTxSettings, TransactionsAndWhatTheyLeave)
 {
     RunCases({
         {"DALY in an SDH bulk container", [](CBertEngine& e) { return e.TransmitSdh(VC_VC4, true); }, TxPatt(PATT_DALY),
          "Invalid pattern whilst in Bulk mode", nullptr},
-        {"OCT55 under 140M", [](CBertEngine& e) { return e.TransmitSdh(VC_VC4, false) && e.Write([] {
-             ppParamTxPdhHiRate[0]->Write(HI_140M, 0);
-             ppParamTxPdhLoRate[0]->Write(LO_140M, 0);
-         }); }, TxPatt(PATT_OCT55),
-         "Invalid pattern whilst in 140m mode", nullptr},
+        {"OCT55 under 140M",
+         [](CBertEngine& e) {
+             return e.TransmitSdh(VC_VC4, false) && e.Write([] {
+                 ppParamTxPdhHiRate[0]->Write(HI_140M, 0);
+                 ppParamTxPdhLoRate[0]->Write(LO_140M, 0);
+             });
+         },
+         TxPatt(PATT_OCT55), "Invalid pattern whilst in 140m mode", nullptr},
         {"FIX0000 inverted in one transaction", TxE1,
          [] {
              ppParamTxPrbsPatt[0]->Write(PATT_FIX0000, 0);
@@ -245,8 +273,10 @@ TEST(BertTxSettings, TransactionsAndWhatTheyLeave)
              ppParamTxPrbsPatt[0]->Write(PATT_DWORD32_10, 0);
          },
          "Invalid pattern whilst in Quick mode", nullptr},
-        {"a channel on a PDH line", TxE1, [] { ppParamTxPrbsOver[0]->Write(OVER_RS_DCC, 0); }, "Invalid Overhead BERT type", nullptr},
-        {"a channel chosen makes the overhead settings valid", [](CBertEngine& e) { return e.TransmitSdh(VC_VC12, false); },
+        {"a channel on a PDH line", TxE1, [] { ppParamTxPrbsOver[0]->Write(OVER_RS_DCC, 0); },
+         "Invalid Overhead BERT type", nullptr},
+        {"a channel chosen makes the overhead settings valid",
+         [](CBertEngine& e) { return e.TransmitSdh(VC_VC12, false); },
          [] {
              ppParamTxPrbsOver[0]->Write(OVER_N2, 0);
              ppParamTxPrbsOverPatt[0]->Write(PATT_DWORD, 0);
@@ -257,14 +287,16 @@ TEST(BertTxSettings, TransactionsAndWhatTheyLeave)
              EXPECT_TRUE(ppParamTxPrbsOverDwordValid[0]->Read(0));
              EXPECT_TRUE(ppParamTxPrbsOverPatt[0]->IsValid(0));
          }},
-        {"payload thru stops the pattern", [](CBertEngine& e) { return e.ReceiveSdh(VC_VC4, false) && e.TransmitSdh(VC_VC4, false); },
+        {"payload thru stops the pattern",
+         [](CBertEngine& e) { return e.ReceiveSdh(VC_VC4, false) && e.TransmitSdh(VC_VC4, false); },
          [] { ppParamTxThroughMode[0]->Write(THRU_PAYL, 0); }, kOk,
          [] {
              EXPECT_FALSE(ppParamTxPrbs[0]->Read(0));
              EXPECT_FALSE(ppParamTxPrbsPatt[0]->IsValid(0));
          }},
         {"nothing is locked while running", Running(TxE1), TxPatt(PATT_PRBS7), kOk, nullptr},
-        {"the word's length 33", TxE1, [] { ppParamTxPrbsDwordBits[0]->Write(33, 0); }, "Number TX:PRBS:DWORD:BITS out of range 3<33<32", nullptr},
+        {"the word's length 33", TxE1, [] { ppParamTxPrbsDwordBits[0]->Write(33, 0); },
+         "Number TX:PRBS:DWORD:BITS out of range 3<33<32", nullptr},
     });
 }
 
@@ -292,12 +324,14 @@ struct SRate {
     double rate;
 };
 
-Steps Pdh(int32_t high, int32_t low, Writes more = [] {})
+Steps Pdh(
+    int32_t high, int32_t low, Writes more = [] {})
 {
     return [=](CBertEngine& e) { return e.ReceivePdh(high, low) && e.Write(more); };
 }
 
-Steps Sdh(int32_t vc, Writes more = [] {})
+Steps Sdh(
+    int32_t vc, Writes more = [] {})
 {
     return [=](CBertEngine& e) { return e.ReceiveSdh(vc, true) && e.Write(more); };
 }
@@ -305,15 +339,23 @@ Steps Sdh(int32_t vc, Writes more = [] {})
 TEST(BertBitRate, EveryStructureGivesItsPayloadRate)
 {
     const SRate rates[] = {
-        {"OTU1 bulk", [](CBertEngine& e) { return e.Write([] {
-                         ppParamRxLine[0]->Write(LINE_OTN, 0);
-                         ppParamRxPortType[0]->Write(PORT_OPT, 0);
-                     }); }, kOpu1},
-        {"OTU1 bulk even in service", [](CBertEngine& e) { return e.Write([] {
-                         ppParamRxLine[0]->Write(LINE_OTN, 0);
-                         ppParamRxPortType[0]->Write(PORT_OPT, 0);
-                         ppParamRxPrbsOos[0]->Write(false, 0);
-                     }); }, kOpu1},
+        {"OTU1 bulk",
+         [](CBertEngine& e) {
+             return e.Write([] {
+                 ppParamRxLine[0]->Write(LINE_OTN, 0);
+                 ppParamRxPortType[0]->Write(PORT_OPT, 0);
+             });
+         },
+         kOpu1},
+        {"OTU1 bulk even in service",
+         [](CBertEngine& e) {
+             return e.Write([] {
+                 ppParamRxLine[0]->Write(LINE_OTN, 0);
+                 ppParamRxPortType[0]->Write(PORT_OPT, 0);
+                 ppParamRxPrbsOos[0]->Write(false, 0);
+             });
+         },
+         kOpu1},
         {"in service on RS:DCC", Sdh(VC_VC4, InService(OVER_RS_DCC)), 3 * kTimeslot},
         {"in service on MS:DCC", Sdh(VC_VC4, InService(OVER_MS_DCC)), 9 * kTimeslot},
         {"in service on E1", Sdh(VC_VC4, InService(OVER_E1)), kTimeslot},
@@ -322,43 +364,70 @@ TEST(BertBitRate, EveryStructureGivesItsPayloadRate)
         {"in service on F2", Sdh(VC_VC4, InService(OVER_F2)), kTimeslot},
         {"in service on N2: a byte per VC-12 multiframe", Sdh(VC_VC12, InService(OVER_N2)), 8 / 500e-6},
         {"in service with no channel", Sdh(VC_VC4, InService(OVER_OFF)), 0},
-        {"bulk TU-11", [](CBertEngine& e) { return e.Receive({v::STM1, v::AU3, VC_TU11_VC11, true}); }, kC11},
+        {"bulk TU-11",
+         [](CBertEngine& e) {
+             return e.Receive({v::STM1, v::AU3, VC_TU11_VC11, true});
+         },
+         kC11},
         {"bulk VC-12", Sdh(VC_VC12), kC12},
         {"bulk VC-3", Sdh(VC_VC3), 84 * kColumn},
         {"bulk VC-4", Sdh(VC_VC4), 260 * kColumn},
-        {"bulk VC-4 with an overhead channel set out of service", Sdh(VC_VC4, [] { ppParamRxPrbsOver[0]->Write(OVER_E2, 0); }), 260 * kColumn},
-        {"bulk VC-4-4c", [](CBertEngine& e) { return e.Receive({v::STM4, v::AU4, VC_VC4_4C, true}); }, 4 * 260 * kColumn},
-        {"bulk VC-4-16c", [](CBertEngine& e) { return e.Receive({v::STM16, v::AU4, VC_VC4_16C, true}); }, 16 * 260 * kColumn},
+        {"bulk VC-4 with an overhead channel set out of service",
+         Sdh(VC_VC4, [] { ppParamRxPrbsOver[0]->Write(OVER_E2, 0); }), 260 * kColumn},
+        {"bulk VC-4-4c",
+         [](CBertEngine& e) {
+             return e.Receive({v::STM4, v::AU4, VC_VC4_4C, true});
+         },
+         4 * 260 * kColumn},
+        {"bulk VC-4-16c",
+         [](CBertEngine& e) {
+             return e.Receive({v::STM16, v::AU4, VC_VC4_16C, true});
+         },
+         16 * 260 * kColumn},
         {"2M unframed", Pdh(HI_2M, LO_2M), 32 * kTimeslot},
         {"2M PCM31", Pdh(HI_2M, LO_2M, [] { ppParamRx2MFraming[0]->Write(1, 0); }), 31 * kTimeslot},
         {"2M PCM31C", Pdh(HI_2M, LO_2M, [] { ppParamRx2MFraming[0]->Write(2, 0); }), 31 * kTimeslot},
         {"2M PCM30", Pdh(HI_2M, LO_2M, [] { ppParamRx2MFraming[0]->Write(3, 0); }), 30 * kTimeslot},
         {"2M PCM30C", Pdh(HI_2M, LO_2M, [] { ppParamRx2MFraming[0]->Write(4, 0); }), 30 * kTimeslot},
-        {"timeslots 1 and 2 of a 2M", Pdh(HI_2M, LO_64K, [] {
-             ppParamRx2MFraming[0]->Write(3, 0);
-             ppParamRx64kTimeslots2m[0]->Write(0x6, 0);
-         }), 2 * kTimeslot},
-        {"64K with no timeslot selected", Pdh(HI_2M, LO_64K, [] {
-             ppParamRx2MFraming[0]->Write(3, 0);
-             ppParamRx64kTimeslots2m[0]->Write(0, 0);
-         }), 0},
+        {"timeslots 1 and 2 of a 2M",
+         Pdh(HI_2M, LO_64K,
+             [] {
+                 ppParamRx2MFraming[0]->Write(3, 0);
+                 ppParamRx64kTimeslots2m[0]->Write(0x6, 0);
+             }),
+         2 * kTimeslot},
+        {"64K with no timeslot selected",
+         Pdh(HI_2M, LO_64K,
+             [] {
+                 ppParamRx2MFraming[0]->Write(3, 0);
+                 ppParamRx64kTimeslots2m[0]->Write(0, 0);
+             }),
+         0},
         {"34M unframed", Pdh(HI_34M, LO_34M, [] { ppParamRx34MFraming[0]->Write(0, 0); }), kE3},
         {"34M G.751", Pdh(HI_34M, LO_34M, [] { ppParamRx34MFraming[0]->Write(1, 0); }), kE3Framed},
-        {"140M unframed", [](CBertEngine& e) { return Rx140(e) && e.Write([] { ppParamRx140MFraming[0]->Write(0, 0); }); }, kE4},
-        {"140M G.751", [](CBertEngine& e) { return Rx140(e) && e.Write([] { ppParamRx140MFraming[0]->Write(1, 0); }); }, kE4Framed},
+        {"140M unframed",
+         [](CBertEngine& e) { return Rx140(e) && e.Write([] { ppParamRx140MFraming[0]->Write(0, 0); }); }, kE4},
+        {"140M G.751", [](CBertEngine& e) { return Rx140(e) && e.Write([] { ppParamRx140MFraming[0]->Write(1, 0); }); },
+         kE4Framed},
         {"8M unframed", Pdh(HI_8M, LO_8M, [] { ppParamRx8MFraming[0]->Write(0, 0); }), kE2},
         {"8M framed", Pdh(HI_8M, LO_8M, [] { ppParamRx8MFraming[0]->Write(1, 0); }), kE2Framed},
         {"DS1 unframed", Pdh(HI_1M5, LO_1M5, [] { ppParamRx1M5Framing[0]->Write(0, 0); }), kDs1},
         {"DS1 SF", Pdh(HI_1M5, LO_1M5, [] { ppParamRx1M5Framing[0]->Write(1, 0); }), kDs1Framed},
         {"DS1 ESF in a DS3", Pdh(HI_45M, LO_1M5, [] { ppParamRx1M5Framing[0]->Write(2, 0); }), kDs1Framed},
-        {"56K channels 1 to 24", Pdh(HI_1M5, LO_56K, [] {
-             ppParamRx1M5Framing[0]->Write(1, 0);
-             ppParamRx56kTimeslots1m5[0]->Write(0xFFFFFF, 0);
-         }), 24 * 7 * 8000},
-        {"64K channels of a DS1, the 25th bit not counted", Pdh(HI_1M5, LO_64K, [] {
-             ppParamRx1M5Framing[0]->Write(1, 0);
-             ppParamRx64kTimeslots1m5[0]->Write(0x1000003, 0);
-         }), 2 * kTimeslot},
+        {"56K channels 1 to 24",
+         Pdh(HI_1M5, LO_56K,
+             [] {
+                 ppParamRx1M5Framing[0]->Write(1, 0);
+                 ppParamRx56kTimeslots1m5[0]->Write(0xFFFFFF, 0);
+             }),
+         24 * 7 * 8000},
+        {"64K channels of a DS1, the 25th bit not counted",
+         Pdh(HI_1M5, LO_64K,
+             [] {
+                 ppParamRx1M5Framing[0]->Write(1, 0);
+                 ppParamRx64kTimeslots1m5[0]->Write(0x1000003, 0);
+             }),
+         2 * kTimeslot},
         {"DS3 unframed", Pdh(HI_45M, LO_45M, [] { ppParamRx45MFraming[0]->Write(0, 0); }), kDs3},
         {"DS3 M13", Pdh(HI_45M, LO_45M, [] { ppParamRx45MFraming[0]->Write(1, 0); }), kDs3Framed},
         {"DS3 C-bit", Pdh(HI_45M, LO_45M, [] { ppParamRx45MFraming[0]->Write(2, 0); }), kDs3Framed},
