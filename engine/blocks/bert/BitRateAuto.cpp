@@ -10,29 +10,45 @@ namespace {
 
 constexpr float kOtu1Payload = 2488320000.0f;
 
-float ChannelRate(int32_t channel)
-{
-    switch (channel) {
-#define CHANNEL(Value, Rate) \
-    case Value:              \
-        return Rate;
+struct SFixedRate {
+    int32_t value;
+    float rate;
+};
+
+const SFixedRate kChannels[] = {
+#define CHANNEL(Value, Rate) {Value, Rate},
 #define CONTAINER(Value, Rate)
 #define TRIBUTARY(LoRate, Unframed, Framed)
 #include "engine/blocks/bert/BitRate.def"
-    }
-    return 0.0f;
-}
+};
 
-float ContainerRate(int32_t container)
-{
-    switch (container) {
+const SFixedRate kContainers[] = {
 #define CHANNEL(Value, Rate)
-#define CONTAINER(Value, Rate) \
-    case Value:                \
-        return Rate;
+#define CONTAINER(Value, Rate) {Value, Rate},
 #define TRIBUTARY(LoRate, Unframed, Framed)
 #include "engine/blocks/bert/BitRate.def"
-    }
+};
+
+struct STributary {
+    int32_t loRate;
+    float unframed;
+    float framed;
+};
+
+const STributary kTributaries[] = {
+#define CHANNEL(Value, Rate)
+#define CONTAINER(Value, Rate)
+#define TRIBUTARY(LoRate, Unframed, Framed) {LoRate, Unframed, Framed},
+#include "engine/blocks/bert/BitRate.def"
+};
+
+// The rate of a value in a table; 0 for a value it does not hold.
+template <size_t N>
+float FixedRate(const SFixedRate (&table)[N], int32_t value)
+{
+    for (const SFixedRate& row : table)
+        if (row.value == value)
+            return row.rate;
     return 0.0f;
 }
 
@@ -41,12 +57,9 @@ float TributaryRate(int32_t loRate, int32_t framing, int32_t count)
 {
     if (framing < 0 || framing >= count)
         return 0.0f;
-    switch (loRate) {
-#define CHANNEL(Value, Rate)
-#define CONTAINER(Value, Rate)
-#define TRIBUTARY(LoRate, Unframed, Framed) \
-    case LoRate: return framing == 0 ? Unframed : Framed; #include "engine/blocks/bert/BitRate.def"
-    }
+    for (const STributary& row : kTributaries)
+        if (row.loRate == loRate)
+            return framing == 0 ? row.unframed : row.framed;
     return 0.0f;
 }
 
@@ -95,9 +108,9 @@ float CBitRateAuto::Rate(uint8_t g) const
     if (m_in.otnBulk->ReadNew(g))
         return m_in.otnRate->ReadNew(g) == OTN_RATE_OTU1 ? kOtu1Payload : 0.0f;
     if (m_in.oos && m_in.over && !m_in.oos->ReadNew(g))
-        return ChannelRate(m_in.over->ReadNew(g));
+        return FixedRate(kChannels, m_in.over->ReadNew(g));
     if (m_in.sdhContains->ReadNew(g) && m_in.sdhBulk->ReadNew(g))
-        return ContainerRate(m_in.vcType->ReadNew(g));
+        return FixedRate(kContainers, m_in.vcType->ReadNew(g));
     const int32_t hiRate = m_in.hiRate->ReadNew(g);
     const int32_t loRate = m_in.loRate->ReadNew(g);
     switch (loRate) {
