@@ -60,6 +60,9 @@ TEST_F(FeldanBert, Prbs15OnAnE1CountsABurstOfErrorsAndShowsLss)
               Replies{"OK"});
     EXPECT_EQ(feldan->Remote(":START;"), Replies{"OK"});
     ASSERT_TRUE(Eventually([&] { return feldan->Remote(":STATUS?;") == Replies{"1;", "OK"}; }));
+    // The count's first second has closed: the evaluation reads the counter,
+    // so the burst is counted from its first tick.
+    ASSERT_TRUE(Eventually([&] { return Result(*feldan, "BIT:CNT") == "0"; })) << Result(*feldan, "BIT:CNT");
     ASSERT_EQ(feldan->Control("script add " + std::to_string(kBitErr) + " 4 10 50"), "ok\n");
     std::string count;
     EXPECT_TRUE(Eventually([&] {
