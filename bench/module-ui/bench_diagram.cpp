@@ -6,6 +6,8 @@
 #include "bench/blocks/BlockBench.h"
 #include "bench/engine_measure/AllocationCount.h"
 #include "bench/module-ui/BenchFrame.h"
+#include "engine/blocks/bert/BertRxParams.h"
+#include "engine/blocks/bert/BertTxParams.h"
 #include "engine/blocks/generic/GenRxParams.h"
 #include "engine/blocks/generic/GenTxParams.h"
 #include "engine/core/ParamManager.h"

@@ -41,6 +41,12 @@ void CUint8Driver::SendNow()
         m_pPort->SendNow();
 }
 
+void CUint8Driver::WaitOnHardware(unsigned long ms)
+{
+    if (m_pPort)
+        m_pPort->FlushBeforeWait(ms);
+}
+
 CUint16Driver::CUint16Driver(CPort16* port) : m_pPort(port) {}
 
 CUint16Driver::~CUint16Driver() = default;

@@ -39,6 +39,9 @@ public:
     virtual uint8_t ReadBack();
     // Ends the batch: for writes made outside a parameter transaction.
     virtual void SendNow();
+    // Sends the writes queued so far, then waits ms milliseconds, so that
+    // the wait happens on the hardware.
+    void WaitOnHardware(unsigned long ms);
 
 protected:
     CPort8* m_pPort;

@@ -29,9 +29,10 @@ void CAlarmResult::Suppress()
     // Marked before the walk: without cycles this changes nothing, and a
     // misbuilt cycle ends here instead of recursing without end.
     m_bSuppressionDone = true;
-    if (m_ppSuperiors == nullptr)
+    CAlarmResult* const* superiors = m_ppSuperiors.load();
+    if (superiors == nullptr)
         return;
-    for (CAlarmResult* const* p = m_ppSuperiors; *p != nullptr; ++p) {
+    for (CAlarmResult* const* p = superiors; *p != nullptr; ++p) {
         CAlarmResult* superior = *p;
         superior->Suppress();
         if (superior->IsEnabled() && (superior->Read() || superior->IsSuppressed())) {

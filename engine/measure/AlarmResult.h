@@ -40,6 +40,9 @@ public:
     bool Read() const { return m_bState.load(); }
     // Evaluators only ever write true: the tick's state is the "or" of them.
     void Write(bool state) { m_bState.store(state); }
+    // Replaces the superiors (same rules as the constructor's); the tick
+    // thread takes the new list from its next suppression on.
+    void SetSuperiors(CAlarmResult* const* superiors) { m_ppSuperiors.store(superiors); }
 
 private:
     CAlarmManager* m_pManager;
@@ -47,5 +50,5 @@ private:
     std::atomic<bool> m_bSuppressed;
     bool m_bSuppressionDone;  // tick thread only
     std::atomic<bool> m_bState;
-    CAlarmResult* const* m_ppSuperiors;
+    std::atomic<CAlarmResult* const*> m_ppSuperiors;
 };

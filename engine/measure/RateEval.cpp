@@ -36,7 +36,9 @@ template <typename TCountEval, typename TResult, typename TBitRate>
 void CRateEvalBase<TCountEval, TResult, TBitRate>::Evaluate()
 {
     TCountEval::Evaluate();
-    if (this->isSecondBoundary() && this->getCountedTicks() != 0)
+    // No bits to count against (a payload of no selected timeslots): the
+    // ratio stays not-a-number for the test rather than an infinity.
+    if (this->isSecondBoundary() && this->getCountedTicks() != 0 && m_fBitsPerTick > 0.0f)
         m_pRate->Write(
             errorRatio(static_cast<float>(this->getCountResult()->Read(0)), this->getCountedTicks(), m_fBitsPerTick),
             0);

@@ -1,5 +1,8 @@
 #include "module-ui/setup/AutoConfigObjects.h"
 
+#include "engine/blocks/bert/BertRxMeasure.h"
+#include "engine/blocks/bert/BertRxParams.h"
+#include "engine/blocks/bert/BertTxParams.h"
 #include "engine/blocks/ecarrier/E1RxMeasure.h"
 #include "engine/blocks/ecarrier/E1RxParams.h"
 #include "engine/blocks/ecarrier/E1TxParams.h"

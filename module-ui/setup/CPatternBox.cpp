@@ -1,5 +1,7 @@
 #include "module-ui/setup/CPatternBox.h"
 
+#include "engine/blocks/bert/BertRxParams.h"
+#include "engine/blocks/bert/BertTxParams.h"
 #include "engine/blocks/generic/GenTxParams.h"
 #include "gui/framework/CDC.h"
 #include "module-ui/engine/PendingArrays.h"

@@ -1,5 +1,7 @@
 #include "module-ui/setup/CPatternSetup.h"
 
+#include "engine/blocks/bert/BertRxParams.h"
+#include "engine/blocks/bert/BertTxParams.h"
 #include "engine/core/Parameter.h"
 #include "module-ui/engine/PendingArrays.h"
 #include "module-ui/setup/CPrbsDWordParameter.h"

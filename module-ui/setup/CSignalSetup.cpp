@@ -1,5 +1,7 @@
 #include "module-ui/setup/CSignalSetup.h"
 
+#include "engine/blocks/bert/BertRxParams.h"
+#include "engine/blocks/bert/BertTxParams.h"
 #include "engine/blocks/generic/GenRxParams.h"
 #include "engine/blocks/generic/GenTxParams.h"
 #include "module-ui/engine/PendingArrays.h"

@@ -2,6 +2,7 @@
 // the notification hooks', the start with its jump to the results page, the
 // start of every instance and the reactions to closed popups.
 #include "base/qolog.h"
+#include "engine/blocks/bert/BertRxParams.h"
 #include "engine/blocks/generic/GenRxParams.h"
 #include "engine/blocks/generic/GenTxParams.h"
 #include "engine/blocks/section/LaserBoolParameter.h"

@@ -88,11 +88,15 @@ std::string scriptCommand(CControlCall& call)
         return call.Usage();
     }
     uint32_t width;
-    if (argc < 4 || (!list && argc != 4) || !parseNumber(w[2], kRegisterSpace - 1, &c.address) ||
+    if (argc < 4 || (!list && argc > 5) || !parseNumber(w[2], kRegisterSpace - 1, &c.address) ||
         !parseNumber(w[3], 4, &width))
-        return call.Fail("usage: script " + sub + " ADDR WIDTH VALUE" + (list ? "..." : ""));
+        return call.Fail("usage: script " + sub + " ADDR WIDTH VALUE" + (list ? "..." : " [TICKS]"));
     c.width = static_cast<uint8_t>(width);
-    for (size_t i = 4; i < w.size(); ++i) {
+    // A counted add or xor (a burst of errors) ends after TICKS ticks.
+    if (!list && argc == 5 && (!parseNumber(w[5], 0xFFFFFFFFu, &c.ticksLeft) || c.ticksLeft == 0))
+        return call.Fail("TICKS must be a number from 1: " + w[5]);
+    const size_t values = list ? w.size() : 5;
+    for (size_t i = 4; i < values; ++i) {
         uint32_t v;
         if (!parseNumber(w[i], 0xFFFFFFFFu, &v))
             return call.Fail("not a number: " + w[i]);

@@ -71,10 +71,10 @@ bool applyTickChange(CTickChange& change, uint8_t* plane)
     switch (change.kind) {
     case CTickChange::EKind::Add:
         store(plane, change.address, change.width, (load(plane, change.address, change.width) + change.operand) & mask);
-        return true;
+        return change.ticksLeft == 0 || --change.ticksLeft != 0;
     case CTickChange::EKind::Xor:
         store(plane, change.address, change.width, load(plane, change.address, change.width) ^ change.operand);
-        return true;
+        return change.ticksLeft == 0 || --change.ticksLeft != 0;
     case CTickChange::EKind::Sequence:
         store(plane, change.address, change.width, change.values[change.next]);
         return ++change.next < change.values.size();
@@ -95,6 +95,10 @@ std::string describeTickChange(const CTickChange& change)
     if (change.kind == CTickChange::EKind::Add || change.kind == CTickChange::EKind::Xor) {
         std::snprintf(item, sizeof item, " 0x%X", change.operand);
         text += item;
+        if (change.ticksLeft != 0) {
+            std::snprintf(item, sizeof item, " (ticks %u)", change.ticksLeft);
+            text += item;
+        }
     } else {
         for (uint32_t v : change.values) {
             std::snprintf(item, sizeof item, " 0x%X", v);

@@ -72,7 +72,7 @@ TEST(PendingArrays, EveryRowIsNullInBothSlots)
 #include "module-ui/engine/PendingArrays.def"
 #undef PENDING_ARRAY
 #undef PENDING_ARRAY_N
-    EXPECT_EQ(pendingNames(OSTRUM_SOURCE_DIR "/module-ui/engine/PendingArrays.def").size(), 42u);
+    EXPECT_EQ(pendingNames(OSTRUM_SOURCE_DIR "/module-ui/engine/PendingArrays.def").size(), 26u);
 }
 
 TEST(PendingArrays, NoRowIsDefinedByTheEngine)

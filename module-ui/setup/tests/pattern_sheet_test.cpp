@@ -4,6 +4,8 @@
 // summaries of the three boxes, and the user word typed, refused and shown.
 // On the engine as built the sheets hold their captions only and the Signal
 // tab has no pattern boxes.
+#include "engine/blocks/bert/BertRxParams.h"
+#include "engine/blocks/bert/BertTxParams.h"
 #include "engine/blocks/generic/GenTxParams.h"
 #include "engine/core/Executable.h"
 #include "module-ui/engine/PendingArrays.h"

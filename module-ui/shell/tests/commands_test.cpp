@@ -4,6 +4,7 @@
 // refused, the refresh fan-out, the forwarded notifications and the reactions
 // to closed popups.
 
+#include "engine/blocks/bert/BertRxParams.h"
 #include "engine/blocks/generic/GenRxParams.h"
 #include "engine/blocks/generic/GenTxParams.h"
 #include "engine/blocks/section/LaserBoolParameter.h"

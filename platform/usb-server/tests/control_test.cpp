@@ -86,6 +86,28 @@ TEST_F(UsbControl, DrivesTheTickAndItsScripts)
     EXPECT_EQ(Status("status").rfind("ok connected=1 frozen=1 ", 0), 0u);
 }
 
+TEST_F(UsbControl, ACountedScriptIsABurstThatEndsByItself)
+{
+    EXPECT_EQ(Status("script add 0x4300 2 0x10 3"), "ok");
+    EXPECT_EQ(Status("script xor 0x4310 1 0x01 2"), "ok");
+    EXPECT_EQ(Command("script list"),
+              (std::vector<std::string>{"add 0x4300 2 0x10 (ticks 3)", "xor 0x4310 1 0x1 (ticks 2)", "ok 2"}));
+    EXPECT_EQ(Status("step"), "ok 0x01 0x01");
+    EXPECT_EQ(Command("script list"),
+              (std::vector<std::string>{"add 0x4300 2 0x10 (ticks 2)", "xor 0x4310 1 0x1 (ticks 1)", "ok 2"}));
+    EXPECT_EQ(Status("step 4"), "ok 0x05 0x05");
+    // Three adds and two toggles, then nothing more.
+    EXPECT_EQ(Status("peek 0x4300 2"), "ok 0x30 0x00");
+    EXPECT_EQ(Status("peek 0x4310"), "ok 0x00");
+    EXPECT_EQ(Command("script list"), std::vector<std::string>{"ok 0"});
+    for (const char* line : {"script add 0x4300 2 1 0", "script add 0x4300 2 1 x", "script add 0x4300 2 1 2 3",
+                             "script seq 0x4300 1 1 2 (ticks)"}) {
+        const std::string status = Status(line);
+        EXPECT_EQ(status.rfind("fail ", 0), 0u) << '"' << line << "\" -> " << status;
+    }
+    EXPECT_EQ(Command("script list"), std::vector<std::string>{"ok 0"});
+}
+
 TEST_F(UsbControl, EepromImageAndSerialLatches)
 {
     EXPECT_EQ(Status("eeprom set 126 0x01 0x02"), "ok");

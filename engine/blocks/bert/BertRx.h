@@ -1,0 +1,34 @@
+// The receive pattern test: which pattern is expected, the user words,
+// inversion, in or out of service with the overhead channel, the customer
+// edition's detection flag; the analyser path the structure selects, the
+// payload bit rate, the programming of both analysers, the LSS alarm and
+// the bit and block error results. Built once per engine for all instances
+// after the T-carrier blocks; the aspects run in the order below.
+#pragma once
+
+// count: 1, or 2 in the dual test mode.
+void BertRxCtor(int count);
+// Deletes what BertRxCtor built, for both slots, in the reverse order.
+void BertRxDtor();
+
+void BertRxDriversCtor(int count);
+void BertRxParamsCtor(int count);
+void BertRxAutosCtor(int count);
+void BertRxRulesCtor(int count);
+void BertRxSamplesCtor(int count);
+void BertRxAlarmsCtor(int count);
+void BertRxResultsCtor(int count);
+void BertRxEvaluationsCtor(int count);
+void BertRxExecutablesCtor(int count);
+void BertRxRemoteCtor(int count);
+
+void BertRxRemoteDtor();
+void BertRxExecutablesDtor();
+void BertRxEvaluationsDtor();
+void BertRxResultsDtor();
+void BertRxAlarmsDtor();
+void BertRxSamplesDtor();
+void BertRxRulesDtor();
+void BertRxAutosDtor();
+void BertRxParamsDtor();
+void BertRxDriversDtor();
