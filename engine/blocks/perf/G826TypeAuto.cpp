@@ -4,9 +4,11 @@
 #include "engine/core/Parameter.h"
 
 CG826TypeAuto::CG826TypeAuto(CBoolParameter* prbsEn, CBoolParameter* framed2m, CBoolParameter* crc2m,
-                             CBoolParameter* framed34m, CBoolParameter* framed140m, CEnumParameter* type)
+                             CBoolParameter* framed34m, CBoolParameter* framed140m, CEnumParameter* type,
+                             CBoolParameter* measure)
     : CAuto(type), m_pPrbsEn(prbsEn), m_p2MFramed(framed2m), m_p2MCrc(crc2m), m_p34MFramed(framed34m),
-      m_p140MFramed(framed140m), m_registration(this, {prbsEn, framed2m, crc2m, framed34m, framed140m})
+      m_p140MFramed(framed140m), m_pMeasure(measure),
+      m_registration(this, {prbsEn, framed2m, crc2m, framed34m, framed140m})
 {
 }
 
@@ -25,7 +27,8 @@ void CG826TypeAuto::Calculate(uint8_t group)
         }
     };
     CBoolParameter* current = source(t);
-    if (current != nullptr && !current->ReadNew(group)) {
+    const bool running = m_pMeasure != nullptr && m_pMeasure->ReadNew(group);
+    if (!running && current != nullptr && !current->ReadNew(group)) {
         for (int32_t candidate : {G826_OOS, G826_2M_CRC, G826_2M_FAS, G826_34M_FAS, G826_140M_FAS}) {
             if (source(candidate)->ReadNew(group)) {
                 t = candidate;

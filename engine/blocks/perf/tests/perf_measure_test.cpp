@@ -10,6 +10,8 @@
 
 #include "engine/blocks/bert/BertRxParams.h"
 #include "engine/blocks/bert/tests/support/BertTestSupport.h"
+#include "engine/blocks/generic/GenRxValues.h"
+#include "engine/blocks/generic/tests/support/BlockEngine.h"
 #include "engine/blocks/perf/G821Eval.h"
 #include "engine/blocks/perf/G821RxParams.h"
 #include "engine/blocks/perf/G821RxResults.h"
@@ -146,22 +148,32 @@ TEST(PerfMeasure, G821BitErrorsAtTwoMegabits)
 
 TEST(PerfMeasure, DetachedDuringATestAndStartedAgain)
 {
+    // An in-service pattern on an SDH section channel: switching the channel
+    // off ends the pattern test during the running test.
     CPerfEngine engine;
-    E1Oos(engine);
+    ASSERT_TRUE(engine.IsReady());
+    ASSERT_TRUE(engine.Receive({blocktest::values::STM1, blocktest::values::AU4, VC_VC4, false}));
+    ASSERT_TRUE(engine.Write([] {
+        ppParamRxPrbsOos[0]->Write(false, 0);
+        ppParamRxPrbsOver[0]->Write(OVER_RS_DCC, 0);
+    })) << engine.Generic().Refusal();
+    ASSERT_TRUE(ppParamRxG821[0]->Read(0));
     engine.StartMeasurement();
     engine.Pass(25);
-    // The pattern test goes off: G.821 leaves the pass at once.
-    ASSERT_TRUE(engine.Write([] { ppParamRxPrbsOos[0]->Write(false, 0); }));
-    EXPECT_FALSE(ppResultG821Es[0]->IsValid(0));
+    ASSERT_TRUE(ppResultG821As[0]->IsValid(0));
+    ASSERT_TRUE(engine.Write([] { ppParamRxPrbsOver[0]->Write(OVER_OFF, 0); })) << engine.Generic().Refusal();
+    EXPECT_FALSE(ppParamRxG821[0]->Read(0));
+    EXPECT_FALSE(ppResultG821As[0]->IsValid(0));
     engine.Pass(20);
-    EXPECT_FALSE(ppResultG821Es[0]->IsValid(0));
+    EXPECT_FALSE(ppResultG821As[0]->IsValid(0));
     engine.StopMeasurement();
-    ASSERT_TRUE(engine.Write([] { ppParamRxPrbsOos[0]->Write(true, 0); }));
+    ASSERT_TRUE(engine.Write([] { ppParamRxPrbsOver[0]->Write(OVER_RS_DCC, 0); }));
     engine.StartMeasurement();
     engine.Pass(30);
     engine.StopMeasurement();
-    // Once a tick: as many available seconds as the test had.
+    // In the pass once a tick: as many available seconds as the test had.
     EXPECT_EQ(ppResultG821As[0]->Read(0), ppTrigger1[0]->getElapsedTime() / 10);
+    EXPECT_GE(ppResultG821As[0]->Read(0), 2u);
 }
 
 TEST(PerfMeasure, BothInstancesAreBuiltAndTornDown)

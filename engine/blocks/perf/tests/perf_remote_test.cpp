@@ -42,7 +42,7 @@ TEST_F(PerfRemote, CommandsSetWhatTheirQueriesAnswer)
     } cases[] = {
         {":RX:PERF:TYPE G826;", ":RX:PERF:TYPE?;", "G826;"},
         {":RX:PERF:G826:ALLOC 12.5;", ":RX:PERF:G826:ALLOC?;", "12.5;"},
-        {":RX:PERF:G821:ALLOC 50;", ":RX:PERF:G821:ALLOC?;", "50;"},
+        {":RX:PERF:G821:ALLOC 50.0;", ":RX:PERF:G821:ALLOC?;", "50;"},
         {":RX:PERF:G826:TYPE OOS;", ":RX:PERF:G826:TYPE?;", "OOS;"},
         {":RX:PERF:TYPE NONE;", ":RX:PERF:TYPE?;", "NONE;"},
     };
@@ -55,13 +55,16 @@ TEST_F(PerfRemote, CommandsSetWhatTheirQueriesAnswer)
 
 TEST_F(PerfRemote, RefusalsChangeNothing)
 {
+    // G.826 on the pattern: the in-service types need their framing.
+    ASSERT_EQ(Line(":RX:PERF:TYPE G826;"), Replies{});
     const struct {
         const char* command;
         const char* query;
         const char* reply;
     } cases[] = {
-        {":RX:PERF:TYPE G821;", ":RX:PERF:TYPE?;", "NONE;"},
-        {":RX:PERF:TYPE M2101;", ":RX:PERF:TYPE?;", "NONE;"},
+        {":RX:PERF:TYPE G821;", ":RX:PERF:TYPE?;", "G826;"},
+        {":RX:PERF:TYPE M2101;", ":RX:PERF:TYPE?;", "G826;"},
+        {":RX:PERF:G826:ALLOC 50;", ":RX:PERF:G826:ALLOC?;", "100;"},
         {":RX:PERF:G826:TYPE 2M:CRC;", ":RX:PERF:G826:TYPE?;", "OOS;"},
     };
     for (const auto& c : cases) {
