@@ -149,10 +149,11 @@ void ExpectSame(const CPerfSide& side, const SExpected& e)
 }
 
 // Runs the machine second by second and checks every prefix.
-void RunAndCompare(const std::vector<Second>& seconds, float blocks, const SPerfLimits& limits)
+void RunAndCompare(const std::vector<Second>& seconds, float blocks, const SPerfLimits& limits, float threshold = -1)
 {
     CPerfSide side(nullptr, nullptr, SPerfSideResults{}, nullptr);
-    const float threshold = blocks * 0.3f;
+    if (threshold < 0)
+        threshold = blocks * 0.3f;
     side.StartSide(blocks, threshold, limits);
     for (size_t n = 1; n <= seconds.size(); ++n) {
         Feed(side, seconds[n - 1]);
@@ -280,6 +281,63 @@ TEST(PerfSide, WideCountsKeepAFailingPathFailingPastThirtyTwoBits)
     EXPECT_GT(side.getCounts().be, 0xFFFFFFFFull);
     EXPECT_EQ(side.getCounts().be, 1000ull * 5000000ull);
     EXPECT_FALSE(side.getPass());
+}
+
+SPerfLimits G821Limits(double alloc)
+{
+    SPerfLimits l;
+    l.sesr = static_cast<float>(alloc * 0.002 / 100);
+    l.esr = static_cast<float>(alloc * 0.08 / 100);
+    l.useBber = false;
+    return l;
+}
+
+TEST(PerfSide, G821OnBitErrorsMatchesTheReference)
+{
+    // 2.048 Mbit/s: severe from 2048 bit errors in a second (ratio 1e-3).
+    const float threshold = 2048000.0f / 1000.0f;
+    for (uint32_t seed = 1; seed <= 20; ++seed) {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        std::mt19937 rng(seed);
+        std::vector<Second> seconds;
+        while (seconds.size() < 100) {
+            const int kind = std::uniform_int_distribution<int>(0, 3)(rng);
+            const int len = std::uniform_int_distribution<int>(1, 13)(rng);
+            for (int k = 0; k < len; ++k) {
+                Second s(kTicks);
+                for (STick& t : s) {
+                    t.errors = kind == 0 ? 0 : kind == 1 ? std::uniform_int_distribution<uint32_t>(0, 3)(rng) : 210;
+                    t.defect = kind == 3 && std::uniform_int_distribution<int>(0, 20)(rng) == 0;
+                }
+                seconds.push_back(s);
+            }
+        }
+        RunAndCompare(seconds, 0.0f, G821Limits(100), threshold);
+    }
+    RunAndCompare(Repeat(WithErrors(2047), 1) + Repeat(WithErrors(2048), 1), 0.0f, G821Limits(100), threshold);
+}
+
+TEST(PerfSide, G821AnEsrOfExactlyItsLimitFails)
+{
+    // 2 errored seconds in 25: ESR 0.08, the objective at ALLOC 100; at
+    // ALLOC 50 the limits are 0.04 and 0.001.
+    struct SCase {
+        double alloc;
+        int errored, clean;
+        bool pass;
+    } cases[] = {{100, 2, 23, false}, {100, 1, 24, true}, {50, 1, 24, false}, {50, 1, 49, true}};
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.alloc << " " << c.errored << "/" << c.clean);
+        CPerfSide side(nullptr, nullptr, SPerfSideResults{}, nullptr);
+        side.StartSide(0.0f, 2048.0f, G821Limits(c.alloc));
+        for (int k = 0; k < c.errored; ++k)
+            Feed(side, WithErrors(1));
+        for (int k = 0; k < c.clean; ++k)
+            Feed(side, Clean());
+        EXPECT_EQ(side.getPass(), c.pass);
+    }
+    EXPECT_EQ(G821Limits(50).esr, 0.04f);
+    EXPECT_EQ(G821Limits(50).sesr, 0.001f);
 }
 
 }  // namespace
