@@ -2,14 +2,13 @@
 
 #include "engine/blocks/bert/PattExecutable.h"
 
-CBertAisAlarm::CBertAisAlarm(CPattExecutable* generator)
-    : CAlarmIndicator(generator, kDs1EmulAisAlarm), m_pGenerator(generator)
+CBertAisAlarm::CBertAisAlarm(CDs1EmulEval* emulation, CPattExecutable* generator)
+    : CDs1EmulAisAlarm(emulation, generator), m_pGenerator(generator)
 {
 }
 
 void CBertAisAlarm::Inject(bool on)
 {
-    m_bOn = on;
-    m_pGenerator->Execute();
+    CDs1EmulAisAlarm::Inject(on);
     m_pGenerator->SendNow();
 }

@@ -1,25 +1,25 @@
 // The AIS that the DS1 loop emulation sends through the transmit pattern
-// generator: an indicator (alarm 136) on the main pattern executable. Inject
-// sets or clears it and reprograms the generator at once, outside any
-// transaction, so the writes are sent here: 32 ones with the inversion off
-// while it is on, the configured pattern again when it goes off.
+// generator: its indicator (alarm 136) on the main pattern executable,
+// registered with the instance's emulation like the DS1 transmitter's own.
+// Inject sets or clears it and reprograms the generator at once, outside
+// any transaction, so the writes are sent here: 32 ones with the inversion
+// off while it is on, the configured pattern again when it goes off.
 #pragma once
 
-#include "engine/core/AlarmModifiers.h"
+#include "engine/blocks/tcarrier/Ds1EmulAisAlarm.h"
 
 class CPattExecutable;
 
-constexpr int32_t kDs1EmulAisAlarm = 136;
-
-class CBertAisAlarm : public CAlarmIndicator {
+class CBertAisAlarm : public CDs1EmulAisAlarm {
 public:
-    explicit CBertAisAlarm(CPattExecutable* generator);
-    virtual void Inject(bool on);
+    // emulation may be null: a build without the DS1 receiver.
+    CBertAisAlarm(CDs1EmulEval* emulation, CPattExecutable* generator);
+    void Inject(bool on) override;
 
 private:
     CPattExecutable* m_pGenerator;
 };
 
-// The emulation's way in, one per instance: Inject on instance's indicator.
-// Does nothing for an instance without one.
+// Inject on the instance's indicator, as its emulation does; nothing for an
+// instance without one.
 void BertTxInjectAis(int instance, bool on);

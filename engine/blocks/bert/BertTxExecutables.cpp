@@ -11,6 +11,7 @@
 #include "engine/blocks/bert/PattByteExecutable.h"
 #include "engine/blocks/ecarrier/E1TxParams.h"
 #include "engine/blocks/generic/GenTxParams.h"
+#include "engine/blocks/tcarrier/Ds1RxEvaluations.h"
 #include "engine/blocks/tcarrier/Ds1TxParams.h"
 #include "engine/core/Parameter.h"
 

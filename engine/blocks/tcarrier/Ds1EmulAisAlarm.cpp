@@ -6,12 +6,14 @@
 CDs1EmulAisAlarm::CDs1EmulAisAlarm(CDs1EmulEval* emulation, CExecWithAlarmsExecutable* executable)
     : CAlarmIndicator(executable, kAlarmId), m_pEmulation(emulation)
 {
-    m_pEmulation->RegisterAisAlarm(this);
+    if (m_pEmulation)
+        m_pEmulation->RegisterAisAlarm(this);
 }
 
 CDs1EmulAisAlarm::~CDs1EmulAisAlarm()
 {
-    m_pEmulation->UnregisterAisAlarm(this);
+    if (m_pEmulation)
+        m_pEmulation->UnregisterAisAlarm(this);
 }
 
 void CDs1EmulAisAlarm::Inject(bool on)

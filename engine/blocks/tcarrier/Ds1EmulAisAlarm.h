@@ -1,7 +1,8 @@
 // The loopback emulation's AIS on a transmit executable: while on, the
 // executable sends all ones (the DS1 timeslot switches turn every cell on).
 // It registers with the emulation and the executable at construction and
-// leaves both at destruction, so the emulation must outlive it.
+// leaves both at destruction, so the emulation must outlive it; without an
+// emulation (none built) it only sits on the executable.
 #pragma once
 
 #include <cstdint>

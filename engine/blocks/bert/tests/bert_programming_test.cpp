@@ -19,6 +19,8 @@
 #include "engine/blocks/bert/tests/support/BertTestSupport.h"
 #include "engine/blocks/ecarrier/E1TxParams.h"
 #include "engine/blocks/generic/GenRxValues.h"
+#include "engine/blocks/tcarrier/Ds1EmulEval.h"
+#include "engine/blocks/tcarrier/Ds1RxEvaluations.h"
 #include "engine/blocks/tcarrier/Ds1TxParams.h"
 #include "engine/core/Parameter.h"
 
@@ -328,6 +330,27 @@ TEST(BertProgramming, TheLoopEmulationsAisSendsOnesAtOnceAndThenThePatternAgain)
     EXPECT_EQ(Bit(engine.Last(mark, kTxControl), 0), 1) << "inverted as set";
     // An instance without the block built: nothing happens.
     BertTxInjectAis(1, true);
+}
+
+TEST(BertProgramming, TheDs1EmulationSwitchesTheGeneratorsAisWithItsOwn)
+{
+    CBertEngine engine;
+    ASSERT_TRUE(engine.IsReady());
+    ASSERT_NE(ppEval1M5Emul[0], nullptr);
+    ASSERT_TRUE(engine.TransmitPdh(HI_1M5, LO_1M5));
+    ASSERT_TRUE(engine.Write([] { ppParamTxPrbsPatt[0]->Write(PATT_PRBS20, 0); }));
+    uint64_t mark = engine.Mark();
+    ppEval1M5Emul[0]->InjectAis(true);
+    std::vector<int> ones;
+    for (int bit = 0; bit < 32; ++bit)
+        ones.push_back(0x80 | bit);
+    EXPECT_EQ(engine.Bytes(mark, kTxWord), ones);
+    EXPECT_EQ(Bit(engine.Written(kTxControl), 1), 1);
+    mark = engine.Mark();
+    ppEval1M5Emul[0]->InjectAis(false);
+    EXPECT_EQ(Bit(engine.Written(kTxControl), 1), 0) << "the register pattern again";
+    EXPECT_EQ(engine.Last(mark, kTxTap1), 16);
+    EXPECT_EQ(engine.Last(mark, kTxTap2), 19);
 }
 
 }  // namespace
