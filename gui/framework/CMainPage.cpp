@@ -125,7 +125,7 @@ CStoreOBJ_base* CMainPage::getSavingOBJ(char* name)
     return nullptr;
 }
 
-int CMainPage::saveResultBegin(CStoreOBJ_base* store, const char*)
+int FillResultInfoBlocks(CStoreOBJ_base* store)
 {
     // Only a result store carries the two blocks.
     auto* result = dynamic_cast<CKestaStore_Result*>(store);
@@ -140,6 +140,11 @@ int CMainPage::saveResultBegin(CStoreOBJ_base* store, const char*)
     if (g_pKestaClient->getResult_advinfo(port, type, &block, nullptr) == 0)
         result->setResult_advinfo(block);
     return 0;
+}
+
+int CMainPage::saveResultBegin(CStoreOBJ_base* store, const char*)
+{
+    return FillResultInfoBlocks(store);
 }
 
 int CMainPage::markDestroyErase(int flag)

@@ -10,6 +10,11 @@ class CKestaStore_Result;
 class CStoreOBJ_base;
 class CToolBox;
 
+// Copies the client's OEM and advanced-save blocks of the store's port and
+// type into a result about to be saved; the page's and the frame's
+// saveResultBegin both answer with it. Returns 0.
+int FillResultInfoBlocks(CStoreOBJ_base* store);
+
 class CMainPage : public CTabControl {
 public:
     // A page made of tabs.

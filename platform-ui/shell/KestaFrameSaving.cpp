@@ -11,7 +11,6 @@
 #include "platform-ui/shell/KestaResultSaveConfirmDlg.h"
 #include "platform-ui/shell/KestaResultSaveDialog.h"
 #include "platform-ui/shell/UIScheme.h"
-#include "store/KestaStore_Result.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -228,19 +227,7 @@ CStoreOBJ_base* CKestaMainFrame::getSavingOBJ(char* buf)
 
 int CKestaMainFrame::saveResultBegin(CStoreOBJ_base* store, const char*)
 {
-    // Only a result store carries the two blocks.
-    auto* result = dynamic_cast<CKestaStore_Result*>(store);
-    if (!result || !g_pKestaClient)
-        return 0;
-    const int port = result->getStorePortID();
-    const int type = result->getStoreType();
-    void* block = nullptr;
-    if (g_pKestaClient->getResult_oeminfo(port, type, &block, nullptr) == 0)
-        result->setResult_oeminfo(block);
-    block = nullptr;
-    if (g_pKestaClient->getResult_advinfo(port, type, &block, nullptr) == 0)
-        result->setResult_advinfo(block);
-    return 0;
+    return FillResultInfoBlocks(store);
 }
 
 CDialog* CKestaMainFrame::allocDlg_ResultSave(const char* title, const char*, CStoreOBJ_base* store, CMainPage* page,

@@ -5,18 +5,16 @@
 #include "engine/blocks/path/HPathRxParams.h"
 #include "engine/blocks/path/HPathTx.h"
 #include "engine/blocks/path/HPathTxParams.h"
+#include "engine/blocks/path/PointerLists.h"
 #include "engine/blocks/path/PointerTimingRule.h"
 #include "engine/blocks/section/SohRxParams.h"
 #include "engine/blocks/section/SohTxParams.h"
 #include "engine/core/Parameter.h"
 #include "engine/core/Rules.h"
 
-namespace {
+using namespace PointerLists;
 
-const int32_t paramSequences[] = {PTR_SEQ_SING_ALT, PTR_SEQ_REG_ADD,     PTR_SEQ_REG_CNL, PTR_SEQ_DBL_ALT,
-                                  PTR_SEQ_BURST,    PTR_SEQ_TRANS_BURST, PTR_SEQ_87_3,    PTR_SEQ_87_3_ADD,
-                                  PTR_SEQ_87_3_CNL, PTR_SEQ_PER_ADD,     PTR_SEQ_PER_CNL, -1};
-const int32_t paramNew[] = {PTR_MOVE_NEW, -1};
+namespace {
 
 SPointerTimings AuTimings(int i)
 {
