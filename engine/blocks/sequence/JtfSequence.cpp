@@ -109,7 +109,7 @@ void CJtfSequence::SequenceUpdate()
         if (m_pLos->Read(0)) {
             End(JTF_LOS);
         } else if (m_nTicks >= kMeasureTicks) {
-            if (!m_pJitterMeas->IsValid(0)) {
+            if (!m_pJitterMeas->IsValid(0) || m_nIndex >= m_nCount) {
                 End(JTF_ERROR);
                 break;
             }

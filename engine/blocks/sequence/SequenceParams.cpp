@@ -12,7 +12,7 @@
 #include "engine/core/Parameter.h"
 #include "engine/core/StatusEvent.h"
 
-// The per-instance part; the block functions wrap it with the masks.
+// The per-instance tables; the block functions wrap them with the masks.
 static void SequenceInstanceParamsCtor(int count);
 static void SequenceInstanceParamsDtor();
 

@@ -336,6 +336,16 @@ TEST_F(JtfScan, AnOutsideStopDuringTheSettlingTimeWaitsForTheWorker)
     EXPECT_FALSE(t.rig.calibrate.Read(0));
 }
 
+TEST_F(JtfScan, ATableWithoutPointsEndsInErrorWithoutReadingPastIt)
+{
+    CJtfRun t(pJtfMask2M, JtfScan2M, 0);
+    t.rig.Start();
+    ASSERT_TRUE(t.RunWithOperator());
+    EXPECT_EQ(t.rig.state.Read(0), JTF_ERROR);
+    EXPECT_FALSE(t.rig.value.IsValid(0));
+    EXPECT_FALSE(t.rig.jitter.Read(0));
+}
+
 TEST(JtfGain, TwentyLogOfTheRatio)
 {
     EXPECT_EQ(CJtfSequence::Gain(1.5f, 0.5f, 1.0f), 0.0f);

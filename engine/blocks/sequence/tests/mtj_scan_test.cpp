@@ -181,7 +181,7 @@ TEST_F(MtjScan, StoresEachFrequencysSearchAndJudgesItAgainstTheMask)
     }
 }
 
-TEST_F(MtjScan, TheIssuesDeviceFailsAMaskItsLastFailureWouldPass)
+TEST_F(MtjScan, ADeviceFailingFrom149UiAt1kHzFailsThe15UiMask)
 {
     CMtjRun t;
     t.Device({20, 1.48f, 20, 20, 20, 20, 20, 20});

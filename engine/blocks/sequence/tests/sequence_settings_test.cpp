@@ -136,7 +136,7 @@ TEST_F(SequenceSettings, TransferMasksFollowTheStandardsAtEveryScanPoint)
     EXPECT_FLOAT_EQ(pJtfMaskStm1->getY(100.0f), 0.1f);
 }
 
-TEST_F(SequenceSettings, ScanTablesHaveThePartsPoints)
+TEST_F(SequenceSettings, ScanTablesHaveTheirPointsInRisingFrequency)
 {
     EXPECT_EQ(ScanPoints(MtjScanFreq1M5), 8);
     const struct {
