@@ -1,0 +1,86 @@
+// feldan's jitter tolerance scan over its remote port, on an E1 line with
+// line jitter: with the pattern lost the pre-check fails and the scan's
+// status bit clears; with a clean signal the first step's jitter words go
+// to the module, and a loss of signal ends the scan with the jitter off.
+#include "apps/feldan/tests/support/FeldanSession.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using feldantest::Eventually;
+using Replies = std::vector<std::string>;
+
+// Instance 0: the E1 level, the pattern receiver's status (bit 1 LSS).
+constexpr unsigned kLevel = 0x4018;
+constexpr unsigned kPattStatus = 0x4D07;
+
+class FeldanSequence : public feldantest::FeldanSession {
+protected:
+    void E1WithJitter()
+    {
+        Start();
+        EXPECT_EQ(feldan->Remote(":RX:LINE PDH;:RX:RATE:HI 2M;:RX:RATE:LO 2M;"
+                                 ":TX:LINE PDH;:TX:RATE:HI 2M;:TX:RATE:LO 2M;:JIT TRUE;"),
+                  Replies{"OK"});
+        EXPECT_EQ(feldan->Remote(":RX:RESULT:ADD \"MTJ:STATE\";:RX:RESULT:ADD \"MTJ:RES:NUM\";"), Replies{"OK"});
+        ASSERT_EQ(feldan->Control("poke " + std::to_string(kLevel) + " 0xE8 0x03"), "ok\n");
+    }
+
+    bool Shows(const std::string& text)
+    {
+        return Eventually([&] {
+            const Replies reply = feldan->Remote(":RX:RESULT?;");
+            return !reply.empty() && reply[0].find(text) != std::string::npos;
+        });
+    }
+
+    // Whether the module got the write from the log position on.
+    bool Written(uint64_t from, const std::string& write)
+    {
+        return Eventually([&] {
+            for (const std::string& entry : feldan->Log(from))
+                if (entry.find(write) != std::string::npos)
+                    return true;
+            return false;
+        });
+    }
+};
+
+TEST_F(FeldanSequence, PatternLossFailsThePreCheckAndTheStatusBitClears)
+{
+    E1WithJitter();
+    ASSERT_EQ(feldan->Control("poke " + std::to_string(kPattStatus) + " 0x02"), "ok\n");
+    EXPECT_EQ(feldan->Remote(":SEQ:MTJ:START;"), Replies{"OK"});
+    EXPECT_TRUE(Shows("MTJ:STATE,4,")) << feldan->Remote(":RX:RESULT?;")[0];
+    EXPECT_TRUE(Eventually([&] { return feldan->Remote(":STATUS?;") == Replies{"0;", "OK"}; }));
+    EXPECT_EQ(feldan->Remote(":TX:JIT?;"), (Replies{"FALSE;", "OK"}));
+}
+
+TEST_F(FeldanSequence, TheFirstStepReachesTheModuleAndLossOfSignalEndsTheScan)
+{
+    E1WithJitter();
+    const uint64_t mark = feldan->LogMark();
+    EXPECT_EQ(feldan->Remote(":SEQ:MTJ:START;"), Replies{"OK"});
+    // 20 Hz at 0 UI with the jitter on: the E1 generator's words 27 and 8.
+    EXPECT_TRUE(Written(mark, "write 0x0F20 <- 0x1B"));
+    EXPECT_TRUE(Written(mark, "write 0x0F24 <- 0x08"));
+    EXPECT_TRUE(Shows("MTJ:STATE,0,"));
+    EXPECT_EQ(feldan->Remote(":STATUS?;"), (Replies{"10000;", "OK"}));
+    EXPECT_EQ(feldan->Remote(":TX:JIT?;"), (Replies{"TRUE;", "OK"}));
+
+    const uint64_t lost = feldan->LogMark();
+    ASSERT_EQ(feldan->Control("poke " + std::to_string(kLevel) + " 0 0"), "ok\n");
+    EXPECT_TRUE(Shows("MTJ:STATE,3,")) << feldan->Remote(":RX:RESULT?;")[0];
+    // The amplitude word 0: no jitter on the line.
+    EXPECT_TRUE(Written(lost, "write 0x0F24 <- 0x00"));
+    EXPECT_TRUE(Eventually([&] { return feldan->Remote(":STATUS?;") == Replies{"0;", "OK"}; }));
+    EXPECT_EQ(feldan->Remote(":TX:JIT?;"), (Replies{"FALSE;", "OK"}));
+    EXPECT_EQ(feldan->Remote(":SEQ:MTJ:STOP;"), Replies{"OK"});
+    EXPECT_TRUE(Shows("MTJ:STATE,3,"));
+}
+
+}  // namespace

@@ -1,0 +1,16 @@
+// The sequence block's run parameters, status events and sub-queues, and
+// the multi-pattern settings, one slot per instance (SequenceParams.def);
+// the multi-pattern families kMultiBertSlots per instance (SequenceSlots.h).
+#pragma once
+
+#include "engine/blocks/sequence/SequenceSlots.h"
+
+class CBoolParameter;
+class CBoolStatusEvent;
+class CEnumParameter;
+class CStatusEventQueueSub;
+class CUint32Parameter;
+
+#define SLOT_TABLE "engine/blocks/sequence/SequenceParams.def"
+#define SLOT_ROWS "engine/blocks/kit/ParamRows.inc"
+#include "engine/blocks/kit/SlotDeclarations.inc"

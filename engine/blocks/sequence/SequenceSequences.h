@@ -1,0 +1,8 @@
+// The sequence objects, one slot per instance (SequenceSequences.def).
+#pragma once
+
+#include "engine/blocks/sequence/JtfSequence.h"
+#include "engine/blocks/sequence/MtjSequence.h"
+
+#define SLOT_TABLE "engine/blocks/sequence/SequenceSequences.def"
+#include "engine/blocks/kit/SlotDeclarations.inc"

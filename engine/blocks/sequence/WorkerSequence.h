@@ -1,0 +1,60 @@
+// A test sequence whose every settings change is one write transaction on a
+// worker thread of its own, so the tick thread never waits for the
+// transaction lock. Threads: the tick side (SequenceStart, SequenceUpdate,
+// SequenceStop, under the sequence's mutex) starts the worker only when none
+// runs, sets up what the step writes before it starts it and leaves those
+// fields alone until the worker has ended; the worker writes only the
+// accepted flag, which the tick side reads once the worker has ended.
+// An accepted transaction is followed by the settling time on the worker,
+// which a stop of the thread cuts short.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+
+#include "engine/core/Thread.h"
+#include "engine/measure/Sequence.h"
+
+class CParamManager;
+
+class CWorkerSequence : public COnceClientSequence, public CThread {
+public:
+    // The worker's transactions run on the run parameter's manager, group 0.
+    CWorkerSequence(CSequenceManager* manager, CBoolStatusEvent* stopEvent, CBoolParameter* run,
+                    CSequenceClient* client, CBoolParameter* enable);
+    // Joins a worker that still runs, waking its settling time.
+    ~CWorkerSequence() override;
+
+    // Whether the sequence runs (not the worker).
+    using COnceSequence::IsRunning;
+
+    // The settling time after an accepted transaction, in ms, for every worker
+    // sequence: 1000 unless a test shortens it.
+    static void SetSettlingTime(unsigned long ms);
+    static unsigned long SettlingTime();
+
+    bool WorkerRunning() const { return CThread::IsRunning(); }
+    // Blocks until no worker runs (tests and benchmarks step by it).
+    void WaitForWorker() { CThread::WaitForStop(); }
+
+protected:
+    // Starts the worker for the step set up; nothing while one runs.
+    void StartWorker();
+    // Whether the last worker's transaction was voted and executed.
+    bool WriteAccepted() const { return m_bWriteAccepted.load(); }
+    // Stops the client's measurement, when there is a client.
+    void StopClient();
+    void StartClient();
+
+    // The step's writes, on the worker inside its open transaction.
+    virtual void WriteStep(uint8_t group) = 0;
+    // A subclass stops the worker first in its destructor, so that no worker
+    // calls WriteStep on a half-destroyed object.
+    void JoinWorker();
+
+private:
+    void Run(void* arg) override;
+
+    CParamManager* m_pParams;
+    std::atomic<bool> m_bWriteAccepted{false};
+};
