@@ -1,7 +1,7 @@
 // The shared side machine with G.828's severely errored periods against the
-// reference classifier: on the Part's edge cases and on seeded random
-// sequences every count, ratio, SEP, SEPI and pass published at each second
-// boundary equals the reference's, and no BE is written.
+// reference classifier: on the edge cases of periods and unavailable time,
+// and on seeded random sequences, every count, ratio, SEP, SEPI and pass
+// published at each second boundary equals the reference's; no BE is written.
 #include <gtest/gtest.h>
 
 #include <cmath>

@@ -1,6 +1,6 @@
 #pragma once
 // A reference classifier for the standards without BE (G.828 and G.829),
-// written from G.828 and the Parts' own rules rather than from the side
+// written from G.828 and the blocks' own rules rather than from the side
 // machine: seconds with an exclusion are dropped; unavailable time begins at
 // the first of ten consecutive SES and ends at the first of ten consecutive
 // seconds that are not, seen with look-ahead; an SEP is a run of three to
