@@ -70,6 +70,12 @@ void CPerfSide::StartSide(float blocks, float sesThreshold, const SPerfLimits& l
     MarkNaN(m_results.esr);
     MarkNaN(m_results.sesr);
     MarkNaN(m_results.bber);
+    // G.828
+    m_nG828Sep = 0;
+    if (m_bG828Periods) {
+        WriteCount(m_pG828Sep, 0);
+        MarkNaN(m_pG828Sepi);
+    }
 }
 
 void CPerfSide::Evaluate(bool secondBoundary)
@@ -103,6 +109,7 @@ void CPerfSide::CloseSecond()
         return;
     const uint64_t errors = m_nErrors;
     const bool severe = m_bSevere || static_cast<float>(errors) >= m_fSesThreshold;
+    const bool wasUnavailable = m_bUnavailable;  // G.828
     auto push = [this](uint64_t value) {
         for (int k = kWindow - 1; k > 0; --k)
             m_window[k] = m_window[k - 1];
@@ -163,6 +170,8 @@ void CPerfSide::CloseSecond()
             }
         }
     }
+    if (m_bG828Periods)
+        G828CloseSecond(wasUnavailable);
     Publish();
 }
 
@@ -174,6 +183,12 @@ void CPerfSide::Publish()
     WriteCount(m_results.bbe, m_counts.bbe);
     WriteCount(m_results.uas, m_counts.uas);
     WriteCount(m_results.as, m_counts.as);
+    if (m_bG828Periods)
+        G828Publish();
+    if (m_bG829QuietWithoutAs && m_counts.as == 0) {
+        m_bPass = false;
+        return;
+    }
     if (m_counts.as == 0) {
         Invalidate(m_results.efs);
         Invalidate(m_results.esr);
@@ -215,4 +230,37 @@ void CPerfSide::InvalidateResults()
                       m_results.esr, m_results.sesr, m_results.bber, m_results.efs, m_results.as};
     for (CResult* result : all)
         Invalidate(result);
+    // G.828
+    Invalidate(m_pG828Sep);
+    Invalidate(m_pG828Sepi);
+}
+
+// G.828 ------------------------------------------------------------------
+
+void CPerfSide::setG828Periods(CUint32Result* sep, CFloatResult* sepi)
+{
+    m_bG828Periods = true;
+    m_pG828Sep = sep;
+    m_pG828Sepi = sepi;
+}
+
+void CPerfSide::G828CloseSecond(bool wasUnavailable)
+{
+    if (wasUnavailable)
+        return;
+    // In available time the run count moves only on severe seconds, so 3
+    // here is a run's third SES, and entering unavailable time is its tenth.
+    if (m_bUnavailable)
+        m_nG828Sep -= 1;
+    else if (m_nRunCount == 3)
+        m_nG828Sep += 1;
+}
+
+void CPerfSide::G828Publish()
+{
+    WriteCount(m_pG828Sep, m_nG828Sep);
+    if (m_counts.as == 0)
+        Invalidate(m_pG828Sepi);
+    else
+        WriteRatio(m_pG828Sepi, static_cast<float>(static_cast<double>(m_nG828Sep) / static_cast<double>(m_counts.as)));
 }

@@ -80,6 +80,18 @@ public:
     float getSesThreshold() const { return m_fSesThreshold; }
     const SPerfLimits& getLimits() const { return m_limits; }
 
+    // G.828: severely errored periods, runs of three to nine consecutive SES
+    // in available time, each counted at its third second and taken back when
+    // its tenth turns it into unavailable time; SEPI is SEP / AS, invalid
+    // while there is no available time. Set once, before the first start;
+    // either result may be null.
+    void setG828Periods(CUint32Result* sep, CFloatResult* sepi);
+    uint64_t getG828Sep() const { return m_nG828Sep; }
+
+    // G.829: a second that leaves no available time writes neither EFS nor a
+    // ratio; they keep what they had (0 and not a number after the start).
+    void setG829QuietWithoutAs() { m_bG829QuietWithoutAs = true; }
+
 private:
     void CloseSecond();
     void Publish();
@@ -99,4 +111,15 @@ private:
     SPerfLimits m_limits;
     bool m_bPass = true;
     uint64_t m_window[kWindow] = {};  // newest first
+
+    // G.828 (setG828Periods).
+    void G828CloseSecond(bool wasUnavailable);
+    void G828Publish();
+    bool m_bG828Periods = false;
+    CUint32Result* m_pG828Sep = nullptr;
+    CFloatResult* m_pG828Sepi = nullptr;
+    uint64_t m_nG828Sep = 0;
+
+    // G.829 (setG829QuietWithoutAs).
+    bool m_bG829QuietWithoutAs = false;
 };

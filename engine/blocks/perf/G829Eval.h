@@ -1,0 +1,38 @@
+// G.829 evaluation objects: the shared machine on an SDH section's B1 or B2
+// (the multiplex section with MS-REI as its far end) or out of service on
+// the test pattern's block errors, whose blocks follow the bit rate. It
+// counts and reports: no allocation, objectives or pass; the SES fraction is
+// the layer's; a second that leaves no available time writes no ratio.
+#pragma once
+
+#include "engine/blocks/perf/PerfEval.h"
+
+class CG829Eval : public CPerfEval {
+public:
+    using CG829EvalSide = CPerfSide;
+
+    // The wiring carries no pass, BE or allocation: G.829 has none.
+    CG829Eval(CEvaluationManager* manager, CTrigger* trigger, const SPerfEvalWiring& wiring, uint32_t blocksPerSecond,
+              float sesFraction);
+
+    float getSesFraction() const { return m_fSesFraction; }
+
+protected:
+    void onStart() override;
+
+private:
+    float m_fSesFraction;
+};
+
+class CG829EvalOos : public CG829Eval {
+public:
+    CG829EvalOos(CEvaluationManager* manager, CTrigger* trigger, const SPerfEvalWiring& wiring, uint32_t blockBits,
+                 CFloatParameter* bitRate, float sesFraction);
+
+protected:
+    void onStart() override;
+
+private:
+    CFloatParameter* m_pBitRate;
+    uint32_t m_nBlockBits;
+};

@@ -1,0 +1,147 @@
+// The shared side machine as G.829 runs it, against the reference
+// classifier: no BE and no periods, the SES fraction of each layer, and a
+// second boundary that leaves no available time writing neither EFS nor a
+// ratio, which keep what they had (0 and not a number after the start).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "engine/blocks/perf/PerfSide.h"
+#include "engine/blocks/perf/tests/support/G828Reference.h"
+#include "engine/measure/Result.h"
+
+namespace {
+
+using namespace g828test;
+
+struct SG829Side {
+    CUint32Result es{nullptr, "ES", false}, ses{nullptr, "SES", false}, bbe{nullptr, "BBE", false},
+        uas{nullptr, "UAS", false}, efs{nullptr, "EFS", false};
+    CFloatResult esr{nullptr, "ESR", false}, sesr{nullptr, "SESR", false}, bber{nullptr, "BBER", false};
+    CPerfSide side{nullptr, nullptr,
+                   SPerfSideResults{&es, &ses, nullptr, &bbe, &uas, &esr, &sesr, &bber, &efs, nullptr}, nullptr};
+
+    SG829Side(float blocks, float fraction)
+    {
+        side.setG829QuietWithoutAs();
+        side.StartSide(blocks, blocks * fraction, SPerfLimits{});
+    }
+};
+
+// What the ratios showed last: written only while there is available time.
+struct SShown {
+    bool written = false;
+    SExpected e;
+};
+
+void ExpectShown(const SG829Side& s, const SShown& shown)
+{
+    if (!shown.written) {
+        EXPECT_TRUE(s.efs.IsValid(0));
+        EXPECT_EQ(s.efs.Read(0), 0u);
+        for (const CFloatResult* r : {&s.esr, &s.sesr, &s.bber})
+            EXPECT_TRUE(!r->IsValid(0) || r->IsNaN(0)) << r->getName();
+        return;
+    }
+    EXPECT_EQ(s.efs.Read(0), shown.e.efs);
+    const std::pair<const CFloatResult*, float> ratios[] = {
+        {&s.esr, shown.e.esr}, {&s.sesr, shown.e.sesr}, {&s.bber, shown.e.bber}};
+    for (const auto& [r, value] : ratios) {
+        if (std::isnan(value)) {
+            EXPECT_TRUE(!r->IsValid(0) || r->IsNaN(0)) << r->getName();
+        } else {
+            ASSERT_TRUE(r->IsValid(0)) << r->getName();
+            EXPECT_FALSE(r->IsNaN(0)) << r->getName();
+            EXPECT_EQ(r->Read(0), value) << r->getName();
+        }
+    }
+}
+
+void RunAndCompare(const std::vector<Second>& seconds, float blocks, float fraction)
+{
+    SG829Side s(blocks, fraction);
+    const float threshold = blocks * fraction;
+    SShown shown;
+    for (size_t n = 1; n <= seconds.size(); ++n) {
+        Feed(s.side, seconds[n - 1]);
+        SCOPED_TRACE(testing::Message() << "after second " << n);
+        const SExpected e = Classify(seconds, n, blocks, threshold, SPerfLimits{});
+        EXPECT_EQ(s.es.Read(0), e.es);
+        EXPECT_EQ(s.ses.Read(0), e.ses);
+        EXPECT_EQ(s.bbe.Read(0), e.bbe);
+        EXPECT_EQ(s.uas.Read(0), e.uas);
+        EXPECT_EQ(s.side.getCounts().as, e.as);
+        if (e.ratiosValid)
+            shown = {true, e};
+        ExpectShown(s, shown);
+    }
+}
+
+TEST(G829Side, EdgeSequencesMatchTheReference)
+{
+    // STM-1 B2: 192000 blocks at 15 %, severe from 28801.
+    const Second severe = WithErrors(28801);
+    struct SCase {
+        const char* name;
+        std::vector<Second> seconds;
+    } cases[] = {
+        {"ten SES from an available state", Repeat(WithErrors(4), 3) + Repeat(severe, 10) + Repeat(Clean(), 2)},
+        {"ten SES from the start write no ratio", Repeat(severe, 10) + Repeat(Clean(), 4)},
+        {"nine SES, then back to no available time",
+         Repeat(severe, 9) + Repeat(severe, 1) + Repeat(Clean(), 9) + Repeat(WithErrors(3), 1)},
+        {"a severe second restarts the count of ten",
+         Repeat(severe, 10) + Repeat(Clean(), 6) + Repeat(severe, 1) + Repeat(WithErrors(2), 10)},
+        {"28800 is not severe", Repeat(WithErrors(28800), 1) + Repeat(WithErrors(28801), 1)},
+        {"an exclusion at one tick", Repeat(WithErrors(5), 2) + Repeat(WithExclusionAt(9, 3000), 1)},
+        {"a defect stops the counting", Repeat(WithDefectAt(2, 100), 1) + Repeat(WithErrors(1), 1)},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        RunAndCompare(c.seconds, 192000.0f, 0.15f);
+    }
+}
+
+TEST(G829Side, SeededRandomSequencesMatchTheReferenceOnEveryLayer)
+{
+    const struct {
+        float blocks;
+        float fraction;
+        uint32_t severePerTick;
+    } layers[] = {{8000.0f, 0.3f, 240},      {64000.0f, 0.15f, 960},    {192000.0f, 0.15f, 2881},
+                  {768000.0f, 0.25f, 19200}, {3072000.0f, 0.3f, 92161}, {2048.0f, 0.15f, 31}};
+    for (const auto& layer : layers) {
+        for (uint32_t seed = 1; seed <= 12; ++seed) {
+            SCOPED_TRACE(testing::Message() << layer.blocks << " blocks, seed " << seed);
+            RunAndCompare(RandomSeconds(seed, 120, layer.severePerTick), layer.blocks, layer.fraction);
+        }
+    }
+}
+
+TEST(G829Side, TheSesThresholdsOfTheLayers)
+{
+    // The product in single precision, as stored: severe from its ceiling.
+    const struct {
+        float blocks;
+        float fraction;
+        float threshold;
+        uint32_t notSevere, severe;
+    } cases[] = {
+        {8000.0f, 0.3f, 2400.0f, 2399, 2400},           {64000.0f, 0.15f, 9600.0f, 9599, 9600},
+        {192000.0f, 0.15f, 28800.002f, 28800, 28801},   {768000.0f, 0.25f, 192000.0f, 191999, 192000},
+        {3072000.0f, 0.3f, 921600.06f, 921600, 921601}, {2048.0f, 0.15f, 307.2f, 307, 308},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.blocks);
+        SG829Side s(c.blocks, c.fraction);
+        EXPECT_EQ(s.side.getSesThreshold(), c.threshold);
+        Feed(s.side, WithErrors(c.notSevere));
+        EXPECT_EQ(s.ses.Read(0), 0u);
+        Feed(s.side, WithErrors(c.severe));
+        EXPECT_EQ(s.ses.Read(0), 1u);
+        EXPECT_EQ(s.es.Read(0), 2u);
+        EXPECT_EQ(s.bbe.Read(0), c.notSevere);
+    }
+}
+
+}  // namespace
