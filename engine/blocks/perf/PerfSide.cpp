@@ -103,6 +103,7 @@ void CPerfSide::CloseSecond()
         return;
     const uint64_t errors = m_nErrors;
     const bool severe = m_bSevere || static_cast<float>(errors) >= m_fSesThreshold;
+    const bool wasUnavailable = m_bUnavailable;
     auto push = [this](uint64_t value) {
         for (int k = kWindow - 1; k > 0; --k)
             m_window[k] = m_window[k - 1];
@@ -164,6 +165,7 @@ void CPerfSide::CloseSecond()
         }
     }
     Publish();
+    CloseBisoSecond(wasUnavailable, severe);
 }
 
 void CPerfSide::Publish()
@@ -215,4 +217,54 @@ void CPerfSide::InvalidateResults()
                       m_results.esr, m_results.sesr, m_results.bber, m_results.efs, m_results.as};
     for (CResult* result : all)
         Invalidate(result);
+}
+
+// M.2100 and M.2101 (bringing-into-service).
+
+void CPerfSide::UseBiso(const SBisoResults& results)
+{
+    m_bBiso = true;
+    m_bisoResults = results;
+}
+
+void CPerfSide::StartBiso(const SBisoLimits& limits)
+{
+    m_bisoLimits = limits;
+    m_nSep = 0;
+    m_nBisoVerdict = kNoBisoVerdict;
+    WriteCount(m_bisoResults.sep, 0);
+    MarkNaN(m_bisoResults.sepr);
+}
+
+void CPerfSide::InvalidateBiso()
+{
+    Invalidate(m_bisoResults.sep);
+    Invalidate(m_bisoResults.sepr);
+}
+
+void CPerfSide::CloseBisoSecond(bool wasUnavailable, bool severe)
+{
+    if (!m_bBiso)
+        return;
+    if (!wasUnavailable && severe) {
+        // The tenth SES turns its run into unavailable time, which takes
+        // back the period its third one began.
+        if (m_bUnavailable)
+            m_nSep -= 1;
+        else if (m_nRunCount == 3)
+            m_nSep += 1;
+    }
+    WriteCount(m_bisoResults.sep, m_nSep);
+    if (m_counts.as == 0) {
+        WriteCount(m_results.efs, 0);
+        Invalidate(m_bisoResults.sepr);
+        m_nBisoVerdict = kNoBisoVerdict;
+        return;
+    }
+    WriteRatio(m_bisoResults.sepr, static_cast<float>(static_cast<double>(m_nSep) / static_cast<double>(m_counts.as)));
+    // The wide counts: a count past 32 bits still exceeds every limit.
+    const SBisoLimits& l = m_bisoLimits;
+    const bool withinS1 = m_counts.es <= l.s1Es && m_counts.ses <= l.s1Ses && (!l.useBbe || m_counts.bbe <= l.s1Bbe);
+    const bool withinS2 = m_counts.es <= l.s2Es && m_counts.ses <= l.s2Ses && (!l.useBbe || m_counts.bbe <= l.s2Bbe);
+    m_nBisoVerdict = withinS1 ? 0 : withinS2 ? 1 : 2;
 }

@@ -51,6 +51,25 @@ struct SPerfCounts {
     uint64_t as = 0;
 };
 
+// M.2100 and M.2101: a bringing-into-service test judges a side's ES, SES
+// and (M.2101) BBE against limits S1 and S2 fixed at the start, and M.2101
+// counts severely errored periods, runs of 3 to 9 SES in available time.
+struct SBisoLimits {
+    uint32_t s1Es = 0;
+    uint32_t s1Ses = 0;
+    uint32_t s1Bbe = 0;
+    uint32_t s2Es = 0;
+    uint32_t s2Ses = 0;
+    uint32_t s2Bbe = 0;
+    bool useBbe = false;
+};
+
+// The period results of a side; null where the standard has none (M.2100).
+struct SBisoResults {
+    CUint32Result* sep = nullptr;
+    CFloatResult* sepr = nullptr;
+};
+
 class CPerfSide {
 public:
     static constexpr int kWindow = 10;
@@ -80,6 +99,20 @@ public:
     float getSesThreshold() const { return m_fSesThreshold; }
     const SPerfLimits& getLimits() const { return m_limits; }
 
+    // M.2100 and M.2101 (bringing-into-service). UseBiso, once: the side
+    // also counts periods into results (any may be null), keeps EFS at 0
+    // while no second is available, and judges by limits, which StartBiso
+    // sets after each StartSide.
+    void UseBiso(const SBisoResults& results);
+    void StartBiso(const SBisoLimits& limits);
+    void InvalidateBiso();
+    // 0 pass, 1 uncertain, 2 fail; kNoBisoVerdict while no second is
+    // available, so a test unavailable throughout never reads as a pass.
+    static constexpr int32_t kNoBisoVerdict = -1;
+    int32_t getBisoVerdict() const { return m_nBisoVerdict; }
+    uint64_t getSep() const { return m_nSep; }
+    const SBisoLimits& getBisoLimits() const { return m_bisoLimits; }
+
 private:
     void CloseSecond();
     void Publish();
@@ -99,4 +132,12 @@ private:
     SPerfLimits m_limits;
     bool m_bPass = true;
     uint64_t m_window[kWindow] = {};  // newest first
+
+    // M.2100 and M.2101 (bringing-into-service).
+    void CloseBisoSecond(bool wasUnavailable, bool severe);
+    bool m_bBiso = false;
+    SBisoLimits m_bisoLimits;
+    SBisoResults m_bisoResults;
+    uint64_t m_nSep = 0;
+    int32_t m_nBisoVerdict = kNoBisoVerdict;
 };
