@@ -9,6 +9,7 @@
 #include <limits>
 #include <string>
 
+#include "engine/blocks/bert/BertPatterns.h"
 #include "engine/blocks/bert/BertRxParams.h"
 #include "engine/blocks/generic/GenRxValues.h"
 #include "engine/blocks/perf/G821RxResults.h"
@@ -203,6 +204,32 @@ TEST(M2100Settings, TheTypeAutosTakeTheFirstSourceLeft)
         EXPECT_EQ(c.type[0]->Read(0), c.expected);
         EXPECT_NE(ppParamAnalType[0]->Read(0), ANAL_NONE);
     }
+}
+
+TEST(M2100Settings, ASourceGoingOffMidTestIsNotRefusedByTheTypeLocks)
+{
+    // An in-service pattern on an SDH section channel, switched off while a
+    // test runs: the M.2100 and M.2101 types, whose source (OOS) went, stay
+    // as they are instead of tripping their locks.
+    CPerfEngine engine;
+    ASSERT_TRUE(engine.IsReady());
+    ASSERT_TRUE(Receive(engine, kVc4));
+    ASSERT_TRUE(engine.Write([] {
+        PrbsOos(false);
+        ppParamRxPrbsOver[0]->Write(OVER_RS_DCC, 0);
+    })) << engine.Generic().Refusal();
+    ASSERT_EQ(ppParamRxM2100Type[0]->Read(0), M2100_OOS);
+    ASSERT_EQ(ppParamRxM2101Type[0]->Read(0), M2101_OOS);
+    engine.StartMeasurement();
+    engine.Pass(5);
+    EXPECT_EQ(engine.Refused([] { ppParamRxPrbsOver[0]->Write(OVER_OFF, 0); }), "(accepted)");
+    EXPECT_EQ(ppParamRxM2100Type[0]->Read(0), M2100_OOS);
+    EXPECT_EQ(ppParamRxM2101Type[0]->Read(0), M2101_OOS);
+    engine.StopMeasurement();
+    // Stopped, the next change of a source repairs them.
+    ASSERT_TRUE(engine.Write([] { ppParamRxPrbsOver[0]->Write(OVER_RS_DCC, 0); }));
+    ASSERT_TRUE(engine.Write([] { ppParamRxPrbsOver[0]->Write(OVER_OFF, 0); }));
+    EXPECT_EQ(ppParamRxM2101Type[0]->Read(0), M2101_B2);
 }
 
 TEST(M2100Settings, TheFlagsOfTheM2101Types)
