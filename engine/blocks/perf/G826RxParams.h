@@ -1,4 +1,4 @@
-// The G.821 parameters, one slot per instance (G826RxParams.def).
+// The G.826 parameters, one slot per instance (G826RxParams.def).
 #pragma once
 
 class CBoolParameter;

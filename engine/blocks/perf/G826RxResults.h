@@ -1,4 +1,4 @@
-// The G.821 results, one slot per instance (G826RxResults.def).
+// The G.826 results, one slot per instance (G826RxResults.def).
 #pragma once
 
 #include "engine/measure/Result.h"

@@ -70,8 +70,7 @@ void CPerfSide::StartSide(float blocks, float sesThreshold, const SPerfLimits& l
     MarkNaN(m_results.esr);
     MarkNaN(m_results.sesr);
     MarkNaN(m_results.bber);
-    // G.828
-    m_nG828Sep = 0;
+    m_nSep = 0;
     if (m_bG828Periods) {
         WriteCount(m_pG828Sep, 0);
         MarkNaN(m_pG828Sepi);
@@ -109,7 +108,7 @@ void CPerfSide::CloseSecond()
         return;
     const uint64_t errors = m_nErrors;
     const bool severe = m_bSevere || static_cast<float>(errors) >= m_fSesThreshold;
-    const bool wasUnavailable = m_bUnavailable;  // G.828
+    const bool wasUnavailable = m_bUnavailable;
     auto push = [this](uint64_t value) {
         for (int k = kWindow - 1; k > 0; --k)
             m_window[k] = m_window[k - 1];
@@ -170,9 +169,16 @@ void CPerfSide::CloseSecond()
             }
         }
     }
-    if (m_bG828Periods)
-        G828CloseSecond(wasUnavailable);
+    if (!wasUnavailable && severe) {
+        // A period begins at a run's third SES in available time; the tenth
+        // turns the run into unavailable time and takes the period back.
+        if (m_bUnavailable)
+            m_nSep -= 1;
+        else if (m_nRunCount == 3)
+            m_nSep += 1;
+    }
     Publish();
+    CloseBisoSecond();
 }
 
 void CPerfSide::Publish()
@@ -244,23 +250,52 @@ void CPerfSide::setG828Periods(CUint32Result* sep, CFloatResult* sepi)
     m_pG828Sepi = sepi;
 }
 
-void CPerfSide::G828CloseSecond(bool wasUnavailable)
-{
-    if (wasUnavailable)
-        return;
-    // In available time the run count moves only on severe seconds, so 3
-    // here is a run's third SES, and entering unavailable time is its tenth.
-    if (m_bUnavailable)
-        m_nG828Sep -= 1;
-    else if (m_nRunCount == 3)
-        m_nG828Sep += 1;
-}
-
 void CPerfSide::G828Publish()
 {
-    WriteCount(m_pG828Sep, m_nG828Sep);
+    WriteCount(m_pG828Sep, m_nSep);
     if (m_counts.as == 0)
         Invalidate(m_pG828Sepi);
     else
-        WriteRatio(m_pG828Sepi, static_cast<float>(static_cast<double>(m_nG828Sep) / static_cast<double>(m_counts.as)));
+        WriteRatio(m_pG828Sepi, static_cast<float>(static_cast<double>(m_nSep) / static_cast<double>(m_counts.as)));
+}
+
+// M.2100 and M.2101 (bringing-into-service).
+
+void CPerfSide::UseBiso(const SBisoResults& results)
+{
+    m_bBiso = true;
+    m_bisoResults = results;
+}
+
+void CPerfSide::StartBiso(const SBisoLimits& limits)
+{
+    m_bisoLimits = limits;
+    m_nBisoVerdict = kNoBisoVerdict;
+    WriteCount(m_bisoResults.sep, 0);
+    MarkNaN(m_bisoResults.sepr);
+}
+
+void CPerfSide::InvalidateBiso()
+{
+    Invalidate(m_bisoResults.sep);
+    Invalidate(m_bisoResults.sepr);
+}
+
+void CPerfSide::CloseBisoSecond()
+{
+    if (!m_bBiso)
+        return;
+    WriteCount(m_bisoResults.sep, m_nSep);
+    if (m_counts.as == 0) {
+        WriteCount(m_results.efs, 0);
+        Invalidate(m_bisoResults.sepr);
+        m_nBisoVerdict = kNoBisoVerdict;
+        return;
+    }
+    WriteRatio(m_bisoResults.sepr, static_cast<float>(static_cast<double>(m_nSep) / static_cast<double>(m_counts.as)));
+    // The wide counts: a count past 32 bits still exceeds every limit.
+    const SBisoLimits& l = m_bisoLimits;
+    const bool withinS1 = m_counts.es <= l.s1Es && m_counts.ses <= l.s1Ses && (!l.useBbe || m_counts.bbe <= l.s1Bbe);
+    const bool withinS2 = m_counts.es <= l.s2Es && m_counts.ses <= l.s2Ses && (!l.useBbe || m_counts.bbe <= l.s2Bbe);
+    m_nBisoVerdict = withinS1 ? 0 : withinS2 ? 1 : 2;
 }

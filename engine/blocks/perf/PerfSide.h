@@ -51,6 +51,25 @@ struct SPerfCounts {
     uint64_t as = 0;
 };
 
+// M.2100 and M.2101: a bringing-into-service test judges a side's ES, SES
+// and (M.2101) BBE against limits S1 and S2 fixed at the start, and M.2101
+// counts severely errored periods, runs of 3 to 9 SES in available time.
+struct SBisoLimits {
+    uint32_t s1Es = 0;
+    uint32_t s1Ses = 0;
+    uint32_t s1Bbe = 0;
+    uint32_t s2Es = 0;
+    uint32_t s2Ses = 0;
+    uint32_t s2Bbe = 0;
+    bool useBbe = false;
+};
+
+// The period results of a side; null where the standard has none (M.2100).
+struct SBisoResults {
+    CUint32Result* sep = nullptr;
+    CFloatResult* sepr = nullptr;
+};
+
 class CPerfSide {
 public:
     static constexpr int kWindow = 10;
@@ -79,18 +98,32 @@ public:
     bool isUnavailable() const { return m_bUnavailable; }
     float getSesThreshold() const { return m_fSesThreshold; }
     const SPerfLimits& getLimits() const { return m_limits; }
+    // Severely errored periods (G.828, M.2100, M.2101): runs of three to nine
+    // consecutive SES in available time, counted on every side.
+    uint64_t getSep() const { return m_nSep; }
 
-    // G.828: severely errored periods, runs of three to nine consecutive SES
-    // in available time, each counted at its third second and taken back when
-    // its tenth turns it into unavailable time; SEPI is SEP / AS, invalid
-    // while there is no available time. Set once, before the first start;
-    // either result may be null.
+    // G.828: the periods (each counted at its run's third second and taken
+    // back when its tenth turns it into unavailable time) written to SEP, and
+    // SEPI = SEP / AS, invalid while there is no available time. Set once,
+    // before the first start; either result may be null.
     void setG828Periods(CUint32Result* sep, CFloatResult* sepi);
-    uint64_t getG828Sep() const { return m_nG828Sep; }
 
     // G.829: a second that leaves no available time writes neither EFS nor a
     // ratio; they keep what they had (0 and not a number after the start).
     void setG829QuietWithoutAs() { m_bG829QuietWithoutAs = true; }
+
+    // M.2100 and M.2101 (bringing-into-service). UseBiso, once: the side
+    // also counts periods into results (any may be null), keeps EFS at 0
+    // while no second is available, and judges by limits, which StartBiso
+    // sets after each StartSide.
+    void UseBiso(const SBisoResults& results);
+    void StartBiso(const SBisoLimits& limits);
+    void InvalidateBiso();
+    // 0 pass, 1 uncertain, 2 fail; kNoBisoVerdict while no second is
+    // available, so a test unavailable throughout never reads as a pass.
+    static constexpr int32_t kNoBisoVerdict = -1;
+    int32_t getBisoVerdict() const { return m_nBisoVerdict; }
+    const SBisoLimits& getBisoLimits() const { return m_bisoLimits; }
 
 private:
     void CloseSecond();
@@ -111,15 +144,21 @@ private:
     SPerfLimits m_limits;
     bool m_bPass = true;
     uint64_t m_window[kWindow] = {};  // newest first
+    uint64_t m_nSep = 0;
 
     // G.828 (setG828Periods).
-    void G828CloseSecond(bool wasUnavailable);
     void G828Publish();
     bool m_bG828Periods = false;
     CUint32Result* m_pG828Sep = nullptr;
     CFloatResult* m_pG828Sepi = nullptr;
-    uint64_t m_nG828Sep = 0;
 
     // G.829 (setG829QuietWithoutAs).
     bool m_bG829QuietWithoutAs = false;
+
+    // M.2100 and M.2101 (bringing-into-service).
+    void CloseBisoSecond();
+    bool m_bBiso = false;
+    SBisoLimits m_bisoLimits;
+    SBisoResults m_bisoResults;
+    int32_t m_nBisoVerdict = kNoBisoVerdict;
 };

@@ -55,7 +55,7 @@ void ExpectRatio(const CFloatResult& r, float expected)
 void ExpectSame(const SG828Side& s, const SExpected& e)
 {
     EXPECT_EQ(s.side.getCounts().as, e.as);
-    EXPECT_EQ(s.side.getG828Sep(), e.sep);
+    EXPECT_EQ(s.side.getSep(), e.sep);
     EXPECT_EQ(s.es.Read(0), e.es);
     EXPECT_EQ(s.ses.Read(0), e.ses);
     EXPECT_EQ(s.bbe.Read(0), e.bbe);
@@ -199,7 +199,7 @@ TEST(G828Side, ANewStartClearsThePeriods)
         Feed(s.side, kSevere);
     ASSERT_EQ(s.sep.Read(0), 1u);
     s.side.StartSide(8000.0f, 2400.0f, G828Limits(100));
-    EXPECT_EQ(s.side.getG828Sep(), 0u);
+    EXPECT_EQ(s.side.getSep(), 0u);
     EXPECT_TRUE(s.sep.IsValid(0));
     EXPECT_EQ(s.sep.Read(0), 0u);
     EXPECT_FALSE(s.sepi.IsValid(0));

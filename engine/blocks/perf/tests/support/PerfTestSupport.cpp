@@ -9,12 +9,12 @@ namespace perftest {
 
 CPerfEngine::CPerfEngine(int instances)
     : CHPathRxEngine(instances,
-                     {BLOCK_OF(GenTx),   BLOCK_OF(OtnRx),   BLOCK_OF(OtnTx),  BLOCK_OF(SohTx),  BLOCK_OF(HPathTx),
-                      BLOCK_OF(LPathRx), BLOCK_OF(LPathTx), BLOCK_OF(E4Rx),   BLOCK_OF(E4Tx),   BLOCK_OF(E3Rx),
-                      BLOCK_OF(E3Tx),    BLOCK_OF(E2Rx),    BLOCK_OF(E2Tx),   BLOCK_OF(E1Rx),   BLOCK_OF(E1Tx),
-                      BLOCK_OF(Ds3Rx),   BLOCK_OF(Ds3Tx),   BLOCK_OF(Ds2Rx),  BLOCK_OF(Ds2Tx),  BLOCK_OF(Ds1Rx),
-                      BLOCK_OF(Ds1Tx),   BLOCK_OF(BertRx),  BLOCK_OF(BertTx), BLOCK_OF(PerfRx), BLOCK_OF(G821Rx),
-                      BLOCK_OF(G826Rx),  BLOCK_OF(G828Rx),  BLOCK_OF(G829Rx)})
+                     {BLOCK_OF(GenTx),   BLOCK_OF(OtnRx),   BLOCK_OF(OtnTx),  BLOCK_OF(SohTx),   BLOCK_OF(HPathTx),
+                      BLOCK_OF(LPathRx), BLOCK_OF(LPathTx), BLOCK_OF(E4Rx),   BLOCK_OF(E4Tx),    BLOCK_OF(E3Rx),
+                      BLOCK_OF(E3Tx),    BLOCK_OF(E2Rx),    BLOCK_OF(E2Tx),   BLOCK_OF(E1Rx),    BLOCK_OF(E1Tx),
+                      BLOCK_OF(Ds3Rx),   BLOCK_OF(Ds3Tx),   BLOCK_OF(Ds2Rx),  BLOCK_OF(Ds2Tx),   BLOCK_OF(Ds1Rx),
+                      BLOCK_OF(Ds1Tx),   BLOCK_OF(BertRx),  BLOCK_OF(BertTx), BLOCK_OF(PerfRx),  BLOCK_OF(G821Rx),
+                      BLOCK_OF(G826Rx),  BLOCK_OF(G828Rx),  BLOCK_OF(G829Rx), BLOCK_OF(M2100Rx), BLOCK_OF(M2101Rx)})
 {
 }
 

@@ -1,0 +1,53 @@
+// M.2101 evaluation objects: a bringing-into-service test of one SDH layer
+// (multiplex section, higher- or lower-order path, each with its far end) or
+// out of service on the pattern's blocks, whose objectives follow the bit
+// rate. Judged by ES, SES and BBE; severely errored periods are counted.
+#pragma once
+
+#include "engine/blocks/perf/M2100Biso.h"
+
+class CM2101Eval : public CBisoEval {
+public:
+    using CM2101EvalSide = CPerfSide;
+
+    // sesFraction: the share of errored blocks from which a second is
+    // severe. section: a multiplex section, whose ES and BBE BISO values
+    // are a tenth of the objective instead of a half.
+    CM2101Eval(CEvaluationManager* manager, CTrigger* trigger, const SPerfEvalWiring& wiring, const SBisoWiring& biso,
+               uint32_t blocksPerSecond, float sesFraction, const SPerfObjectives& objectives, bool section)
+        : CBisoEval(manager, trigger, wiring, biso, blocksPerSecond, objectives, sesFraction), m_bSection(section)
+    {
+    }
+
+    // Each step stored in single precision: F = T x alloc x multiplier / 100; the ES and
+    // BBE BISO values are objective x F (x blocks) over 2, or over 10 on a
+    // section, the SES one always over 2.
+    static SBisoLimits Limits(const SPerfObjectives& objectives, uint32_t blocksPerSecond, bool section,
+                              uint32_t runTime, float alloc, float multiplier);
+    SBisoLimits LimitsFor(uint32_t runTime, float alloc, float multiplier) const override
+    {
+        return Limits(getObjectives(), getBlocksPerSecond(), m_bSection, runTime, alloc, multiplier);
+    }
+
+private:
+    bool m_bSection;
+};
+
+class CM2101EvalOos : public CM2101Eval {
+public:
+    static constexpr float kSesFraction = 0.15f;
+    static constexpr float kSesrObjective = 0.001f;
+
+    CM2101EvalOos(CEvaluationManager* manager, CTrigger* trigger, const SPerfEvalWiring& wiring,
+                  const SBisoWiring& biso, uint32_t blockBits, CFloatParameter* bitRate);
+
+    // The objectives at a bit rate in bit/s.
+    static SPerfObjectives ObjectivesAt(float bitRate);
+
+protected:
+    void onStart() override;
+
+private:
+    CFloatParameter* m_pBitRate;
+    uint32_t m_nBlockBits;
+};

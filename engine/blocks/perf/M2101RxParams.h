@@ -1,0 +1,10 @@
+// The M.2101 parameters, one slot per instance (M2101RxParams.def).
+#pragma once
+
+class CBoolParameter;
+class CEnumParameter;
+class CFloatParameter;
+
+#define SLOT_TABLE "engine/blocks/perf/M2101RxParams.def"
+#define SLOT_ROWS "engine/blocks/kit/ParamRows.inc"
+#include "engine/blocks/kit/SlotDeclarations.inc"

@@ -1,0 +1,28 @@
+// Moves "RX:PERF:M2101:TYPE" off a layer that has gone to the first one
+// left, in the order OOS, LPBIP, B2 (never B3); with none left it stays and
+// the type's rules decide. While a test runs the type stays, so that a
+// source going off mid-test (G.821's pattern channel switched off) is not
+// refused by the type's lock.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/Auto.h"
+#include "engine/core/Registration.h"
+
+class CBoolParameter;
+class CEnumParameter;
+
+class CM2101TypeAuto : public CAuto {
+public:
+    CM2101TypeAuto(CBoolParameter* prbsEn, CBoolParameter* sdh, CBoolParameter* lowPath, CEnumParameter* type,
+                   CBoolParameter* measure);
+    void Calculate(uint8_t group) override;
+
+private:
+    CBoolParameter* m_pPrbsEn;
+    CBoolParameter* m_pSdh;
+    CBoolParameter* m_pLowPath;
+    CBoolParameter* m_pMeasure;
+    CRegistration m_registration;
+};

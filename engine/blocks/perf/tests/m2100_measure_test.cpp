@@ -1,0 +1,165 @@
+// The M.2100 evaluation in the engine over the stand-in: a timed E1 test out
+// of service with block errors from the stand-in, the verdict against the
+// limits of its run time, a test unavailable throughout that never passes,
+// the 2M:CRC far end that a 2M LOF excludes while the near end counts it
+// severe, a far verdict over a near one, and both instances.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/blocks/bert/tests/support/BertTestSupport.h"
+#include "engine/blocks/ecarrier/tests/support/E1RxTestSupport.h"
+#include "engine/blocks/perf/M2100Eval.h"
+#include "engine/blocks/perf/M2100RxParams.h"
+#include "engine/blocks/perf/M2100RxResults.h"
+#include "engine/blocks/perf/M2100Types.h"
+#include "engine/blocks/perf/M2101RxParams.h"
+#include "engine/blocks/perf/M2101RxResults.h"
+#include "engine/blocks/perf/PerfRxParams.h"
+#include "engine/blocks/perf/PerfTypes.h"
+#include "engine/blocks/perf/tests/support/PerfTestSupport.h"
+#include "engine/core/Parameter.h"
+#include "engine/measure/AppTriggerManager.h"
+
+namespace {
+
+using perftest::CPerfEngine;
+constexpr uint16_t kLevel = berttest::kRx + 0x018;
+constexpr int32_t kTimed = 1;
+
+std::string Add(uint16_t address, int width, uint32_t value, int ticks)
+{
+    return "script add " + std::to_string(address) + " " + std::to_string(width) + " " + std::to_string(value) + " " +
+           std::to_string(ticks);
+}
+
+std::string Poke(uint16_t address, int value)
+{
+    return "poke " + std::to_string(address) + " " + std::to_string(value);
+}
+
+// An E1 line with its level, a test of the given seconds, M.2100 of a type.
+void TimedE1(CPerfEngine& engine, bool framed, bool crc, uint32_t seconds, int32_t type)
+{
+    ASSERT_TRUE(engine.IsReady());
+    ASSERT_TRUE(engine.ReceiveE1(framed, crc));
+    ASSERT_EQ(engine.Control("poke " + std::to_string(kLevel) + " 232 3"), "ok");
+    engine.Pass(2);
+    ASSERT_TRUE(engine.Write([&] {
+        ppTriggerMode[0]->Write(kTimed, 0);
+        ppRunTimeNumber[0]->Write(seconds, 0);
+        ppRunTimeUnit[0]->Write(0, 0);  // SEC
+    })) << engine.Generic().Refusal();
+    ASSERT_EQ(ppRunTime[0]->Read(0), seconds);
+    ASSERT_TRUE(engine.Write([&] {
+        ppParamAnalType[0]->Write(ANAL_M2100, 0);
+        ppParamRxM2100Type[0]->Write(type, 0);
+    })) << engine.Generic().Refusal();
+}
+
+// Runs the timed test to its end, from the given pass of the test on: it
+// stops by itself after its seconds.
+void RunToTheEnd(CPerfEngine& engine, uint32_t seconds, int from = 0)
+{
+    engine.Pass(static_cast<int>(seconds) * 10 + 5 - from);
+    const uint32_t elapsed = ppTrigger1[0]->getElapsedTime();
+    engine.Pass(10);
+    ASSERT_EQ(ppTrigger1[0]->getElapsedTime(), elapsed) << "still running";
+    ASSERT_EQ(elapsed / 10, seconds);
+}
+
+TEST(M2100Measure, OneErroredSecondOfATwentySecondTestIsUncertain)
+{
+    // 20 s: ES limits 0 and 1, SES 0 and 0.
+    CPerfEngine engine;
+    TimedE1(engine, false, false, 20, M2100_OOS);
+    ASSERT_TRUE(ppParamRxM2100OosPelkS3[0]->Read(0));
+    engine.StartMeasurement();
+    EXPECT_FALSE(ppResultM2100Verdict[0]->IsValid(0)) << "no verdict before a second is available";
+    engine.Pass(15);
+    ASSERT_TRUE(ppResultM2100Verdict[0]->IsValid(0));
+    EXPECT_EQ(ppResultM2100Verdict[0]->Read(0), 0);
+    // 100 errored blocks in one tick: errored, not severe (614.4).
+    ASSERT_EQ(engine.Control(Add(berttest::kRxBlkErr, 2, 100, 1)), "ok");
+    RunToTheEnd(engine, 20, 16);
+    EXPECT_EQ(ppResultM2100NEs[0]->Read(0), 1u);
+    EXPECT_EQ(ppResultM2100NSes[0]->Read(0), 0u);
+    EXPECT_EQ(ppResultM2100NUas[0]->Read(0), 0u);
+    EXPECT_EQ(ppResultM2100NEfs[0]->Read(0), 19u);
+    EXPECT_FLOAT_EQ(ppResultM2100NEsr[0]->Read(0), 1.0f / 20.0f);
+    EXPECT_EQ(ppResultM2100Verdict[0]->Read(0), 1);
+    EXPECT_FALSE(ppResultM2100FEs[0]->IsValid(0)) << "out of service has no far end";
+}
+
+TEST(M2100Measure, ATestUnavailableThroughoutNeverPasses)
+{
+    CPerfEngine engine;
+    TimedE1(engine, false, false, 20, M2100_OOS);
+    engine.StartMeasurement();
+    ASSERT_EQ(engine.Control(Add(berttest::kRxBlkErr, 2, 1000, 250)), "ok");
+    RunToTheEnd(engine, 20, 1);
+    EXPECT_EQ(ppResultM2100NUas[0]->Read(0), 20u);
+    EXPECT_EQ(ppResultM2100NEs[0]->Read(0), 0u);
+    EXPECT_EQ(ppResultM2100NSes[0]->Read(0), 0u);
+    ASSERT_TRUE(ppResultM2100NEfs[0]->IsValid(0));
+    EXPECT_EQ(ppResultM2100NEfs[0]->Read(0), 0u);
+    EXPECT_FALSE(ppResultM2100NEsr[0]->IsValid(0));
+    EXPECT_FALSE(ppResultM2100NSesr[0]->IsValid(0));
+    EXPECT_FALSE(ppResultM2100Verdict[0]->IsValid(0));
+}
+
+TEST(M2100Measure, A2MLofIsSevereNearAndIgnoredFar)
+{
+    CPerfEngine engine;
+    TimedE1(engine, true, true, 20, M2100_2M_CRC);
+    ASSERT_TRUE(ppParamRxM21002MCrc[0]->Read(0));
+    engine.StartMeasurement();
+    engine.Pass(33);
+    ASSERT_EQ(engine.Control(Poke(e1rxtest::kStatus, 0x08)), "ok");  // LOF
+    engine.Pass(1);
+    ASSERT_EQ(engine.Control(Poke(e1rxtest::kStatus, 0)), "ok");
+    RunToTheEnd(engine, 20, 34);
+    EXPECT_EQ(ppResultM2100NSes[0]->Read(0), 1u);
+    EXPECT_EQ(ppResultM2100NEs[0]->Read(0), 1u);
+    EXPECT_EQ(ppResultM2100NEfs[0]->Read(0), 19u);
+    EXPECT_EQ(ppResultM2100FSes[0]->Read(0), 0u);
+    EXPECT_EQ(ppResultM2100FEs[0]->Read(0), 0u);
+    EXPECT_EQ(ppResultM2100FUas[0]->Read(0), 0u);
+    EXPECT_EQ(ppResultM2100FEfs[0]->Read(0), 19u) << "the far end has one second less";
+    EXPECT_EQ(ppResultM2100Verdict[0]->Read(0), 2) << "an SES above the SES S2 of 0";
+}
+
+TEST(M2100Measure, AFarVerdictOverANearOne)
+{
+    // Two seconds with E-bit errors: far ES 2 above S2 1, near ES 0.
+    CPerfEngine engine;
+    TimedE1(engine, true, true, 20, M2100_2M_CRC);
+    engine.StartMeasurement();
+    engine.Pass(25);
+    ASSERT_EQ(engine.Control(Add(e1rxtest::kReiErr, 2, 3, 1)), "ok");
+    engine.Pass(30);
+    ASSERT_EQ(engine.Control(Add(e1rxtest::kReiErr, 2, 3, 1)), "ok");
+    RunToTheEnd(engine, 20, 55);
+    EXPECT_EQ(ppResultM2100NEs[0]->Read(0), 0u);
+    EXPECT_EQ(ppResultM2100FEs[0]->Read(0), 2u);
+    EXPECT_EQ(ppResultM2100FSes[0]->Read(0), 0u);
+    EXPECT_EQ(ppResultM2100Verdict[0]->Read(0), 2);
+}
+
+TEST(M2100Measure, BothInstancesAreBuiltAndTornDown)
+{
+    CPerfEngine engine(2);
+    ASSERT_TRUE(engine.IsReady());
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_NE(ppParamRxM2100BisoMulti[i], nullptr);
+        EXPECT_NE(ppResultM2100Verdict[i], nullptr);
+        EXPECT_NE(ppResultM2100FEfs[i], nullptr);
+        EXPECT_NE(ppParamRxM2101BisoMulti[i], nullptr);
+        EXPECT_NE(ppResultM2101Verdict[i], nullptr);
+        EXPECT_NE(ppResultM2101FSepi[i], nullptr);
+        EXPECT_FALSE(ppResultM2101Verdict[i]->IsValid(0));
+    }
+}
+
+}  // namespace
