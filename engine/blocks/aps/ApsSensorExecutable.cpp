@@ -5,9 +5,8 @@
 #include "engine/core/Parameter.h"
 
 CApsSensorV4Executable::CApsSensorV4Executable(CEnumParameter* sensor, CEnumParameter* portType,
-                                               CEnumParameter* sdhRate, CEnumParameter* auType,
-                                               CEnumParameter* vcType, CBoolParameter* analyserV4,
-                                               CAbstractUint8Driver* driver)
+                                               CEnumParameter* sdhRate, CEnumParameter* auType, CEnumParameter* vcType,
+                                               CBoolParameter* analyserV4, CAbstractUint8Driver* driver)
     : m_pSensor(sensor), m_pPortType(portType), m_pSdhRate(sdhRate), m_pAuType(auType), m_pVcType(vcType),
       m_pAnalyserV4(analyserV4), m_pDriver(driver),
       m_registration(this, {sensor, portType, sdhRate, auType, vcType, analyserV4})
