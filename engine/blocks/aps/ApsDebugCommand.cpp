@@ -12,7 +12,7 @@ const int kBurstPriority = 40;
 CRemoteApsDebugCommand::CRemoteApsDebugCommand(CRemoteProcessor* processor, int instance, int number,
                                                const SApsDebugDrivers& drivers, CBatchSender* sender)
     : CRemoteCommand(processor, instance, number), CThread(kBurstPriority), m_drivers(drivers), m_pSender(sender),
-      m_nKind(0), m_nLengthMs(0)
+      m_nKind(0), m_nLengthMs(0), m_bBurst(false)
 {
 }
 
@@ -25,8 +25,10 @@ CRemoteApsDebugCommand::~CRemoteApsDebugCommand()
 bool CRemoteApsDebugCommand::Command(unsigned int kind, unsigned int lengthMs)
 {
     // The burst reads both values: a second command must not change them under it.
-    if (IsRunning())
+    if (m_bBurst.exchange(true))
         return Fail();
+    // A burst past its off edge only has its return left.
+    WaitForStop();
     m_nKind = kind;
     m_nLengthMs = lengthMs;
     Start(nullptr);
@@ -37,6 +39,8 @@ void CRemoteApsDebugCommand::Run(void*)
 {
     Switch(true);
     Sleep(WaitMs(m_nLengthMs));
+    // Cleared first, so that whoever sees the off edge can start the next burst.
+    m_bBurst.store(false);
     Switch(false);
 }
 

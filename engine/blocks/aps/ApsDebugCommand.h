@@ -3,10 +3,12 @@
 // STM rate, 1 AU-AIS, 2 TU-AIS of every TU; any other kind only waits. The
 // burst runs on a thread of its own, outside any transaction: on, a wait of
 // the length less 5 ms (none below 5), off, each edge sent at once. A second
-// command while a burst runs fails its line and leaves the burst alone; the
+// command before the burst's off edge fails its line and leaves the burst
+// alone; one after it waits for the ending thread and starts the next. The
 // destructor ends a running burst (AIS off) and joins it.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 
 #include "engine/core/Thread.h"
@@ -45,4 +47,5 @@ private:
     CBatchSender* m_pSender;
     uint32_t m_nKind;
     uint32_t m_nLengthMs;
+    std::atomic<bool> m_bBurst;  // from the command until the burst's off edge
 };
