@@ -110,6 +110,10 @@ TEST(ApsMeasure, OneDefectiveMillisecondTimesOneOnceTheGateHasPassed)
     EXPECT_EQ(engine.MaxTime(), 1);
     EXPECT_EQ(engine.MinTime(), 1);
     EXPECT_EQ(engine.Result(), APS_PASS);
+    // Ended: a loss of signal before the stop has run changes nothing.
+    ASSERT_EQ(engine.Control("poke " + std::to_string(sohrxtest::kOptical) + " 0x02"), "ok");
+    engine.Pass(2);
+    EXPECT_EQ(engine.Result(), APS_PASS);
     engine.RunEvents();
     EXPECT_FALSE(engine.Running());
     EXPECT_EQ(engine.Result(), APS_PASS);
@@ -186,6 +190,21 @@ TEST(ApsMeasure, RepeatModeKeepsTheExtremesAndTheStopGivesTheMaximumsVerdict)
     EXPECT_EQ(engine.MinTime(), 20);
 }
 
+// The rest of the tick that completes a switch already counts towards the
+// next clean gate: the second switch, 106 ms after the first gate closed,
+// finds the measurement armed again.
+TEST(ApsMeasure, RepeatModeGoesOnCheckingInTheTickOfASwitch)
+{
+    CApsEngine engine;
+    ASSERT_NO_FATAL_FAILURE(Armed(engine, true, kT1, 100));
+    // The first gate runs from ms 10 to 109; clean from 110, armed at 209.
+    ASSERT_EQ(engine.Memory(Defect(10, 20)), "ok");
+    ASSERT_EQ(engine.Memory(Defect(215, 30)), "ok");
+    ASSERT_TRUE(PassUntil(engine, [&] { return engine.Time() == 30; }));
+    EXPECT_EQ(engine.MinTime(), 20);
+    EXPECT_EQ(engine.MaxTime(), 30);
+}
+
 TEST(ApsMeasure, AStopWithoutASwitchLeavesNoVerdict)
 {
     CApsEngine engine;
@@ -237,6 +256,7 @@ TEST(ApsMeasure, LateTicksAndTheAddressWrapLoseNothing)
         {"250 entries late", 0, 250},
         {"across the wrap", 16384 - 450, 0},
         {"late across the wrap", 16384 - 420, 250},
+        {"most of the memory late", 5, 16000},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
