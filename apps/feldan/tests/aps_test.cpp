@@ -80,8 +80,11 @@ TEST_F(FeldanAps, AThirtyMillisecondSwitchPassesAndTheTestStopsByItself)
     EXPECT_EQ(feldan->Remote(":RX:RESULT:ADD \"APS:RESULT\";:RX:RESULT:ADD \"APS:TIME\";"), kOk);
     EXPECT_EQ(feldan->Remote(":RX:APS:SENSOR MS:AIS;:RX:APS:T1 50;:RX:APS:T2 200;:RX:APS START;"), kOk);
     EXPECT_EQ(feldan->Remote(":RX:APS:SENSOR?;"), (Replies{"MS-AIS;", "OK"}));
-    // Bit 5 of the status word: the APS measurement runs.
-    ASSERT_TRUE(Eventually([&] { return feldan->Remote(":STATUS?;") == Replies{"32;", "OK"}; }));
+    // Bit 5 of the status word (in hexadecimal): the APS measurement runs.
+    ASSERT_TRUE(Eventually([&] {
+        return feldan->Remote(":STATUS?;") == Replies{"20;", "OK"};
+    })) << feldan->Remote(":STATUS?;")[0]
+        << " " << feldan->Remote(":ERROR:LOG?;")[0];
     ASSERT_TRUE(Eventually([&] { return Result(*feldan, "APS:RESULT") == "3"; })) << Result(*feldan, "APS:RESULT");
     EXPECT_EQ(Result(*feldan, "APS:TIME"), "NaN");
 
