@@ -217,8 +217,11 @@ TEST_F(ApsRemote, TheTeardownEndsARunningBurst)
         },
         mark, std::chrono::seconds(30)));
     ApsRxRemoteDtor();
-    ASSERT_TRUE(WaitForOff(mark, kMsAis[0]));
-    EXPECT_EQ(Edges(mark, kMsAis[2], false).size(), 1u);
+    for (const SInsertion& at : kMsAis) {
+        SCOPED_TRACE(at.address);
+        ASSERT_TRUE(WaitForOff(mark, at));
+        EXPECT_EQ(Edges(mark, at, false).size(), 1u);
+    }
 }
 
 }  // namespace
