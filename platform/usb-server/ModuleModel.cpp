@@ -62,6 +62,8 @@ uint8_t CModuleModel::Read(uint16_t address)
         return value;
     if (section_.Read(address, written_.data(), &value) || sequencers_.Read(address, &value))
         return value;
+    if (apsMemory_.Read(address, written_.data(), &value))
+        return value;
     return read_[address];
 }
 
@@ -304,6 +306,7 @@ void CModuleModel::Tick(uint32_t count)
         }
         captures_.Tick();
         section_.Tick();
+        apsMemory_.Tick();
         sequencers_.Tick();
         ds1_.Tick(written_.data(), cells_, read_.data());
         loop_.Tick(

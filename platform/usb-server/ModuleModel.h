@@ -6,9 +6,10 @@
 // the OTU-1 receiver's memories (OtnMemories.h), the E1 timeslot memory
 // (E1TsMemory.h), the cells of the bit-array registers (CellRegisters.h), the loop cable
 // (LoopModel.h), the pointer sequencers (SequencerModel.h) and the DS3 FEAC
-// sender (FeacSender.h).
+// sender (FeacSender.h) and the APS sensor memory (ApsMemory.h).
 // Thread-safe; one lock.
 
+#include "platform/usb-server/ApsMemory.h"
 #include "platform/usb-server/Captures.h"
 #include "platform/usb-server/CellRegisters.h"
 #include "platform/usb-server/Ds1Receiver.h"
@@ -126,6 +127,14 @@ public:
         return f(section_);
     }
 
+    // Runs f on the APS sensor memory under the model's lock.
+    template <typename F>
+    auto WithApsMemory(F&& f)
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return f(apsMemory_);
+    }
+
     // Runs f on the pointer sequencers under the model's lock.
     template <typename F>
     auto WithSequencers(F&& f)
@@ -178,6 +187,7 @@ private:
     CCellRegisters cells_;
     CFeacSender feac_;
     CSectionCaptures section_;
+    CApsMemory apsMemory_;
     CLoopModel loop_;
     CSequencerModel sequencers_;
     std::array<uint32_t, 2> vcxoRate_{};

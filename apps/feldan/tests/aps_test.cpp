@@ -1,0 +1,120 @@
+// feldan's APS switch-time measurement over its remote port, with the
+// stand-in's sensor memory: an STM-1 line sensed for MS-AIS arms after a
+// clean gate of 200 ms; 30 ms of defect then time a switch of 30 ms that
+// passes against T1 = 50, and the single measurement stops by itself. The
+// debug burst puts MS-AIS on the transmitter for 100 ms less 5.
+#include "apps/feldan/tests/support/FeldanSession.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+using feldantest::Eventually;
+using Replies = std::vector<std::string>;
+const Replies kOk{"OK"};
+
+// The value of one chosen result, "" when the reply does not show it.
+std::string Result(feldantest::CFeldan& feldan, const std::string& key)
+{
+    const Replies reply = feldan.Remote(":RX:RESULT?;");
+    if (reply.empty())
+        return "";
+    const std::string& line = reply[0];
+    const size_t at = line.find(key + ",");
+    if (at == std::string::npos)
+        return "";
+    const size_t from = at + key.size() + 1;
+    const size_t end = line.find_first_of(",;", from);
+    return line.substr(from, end - from);
+}
+
+// The times (ms) of the writes to an address from a log position on that set
+// the bit, or clear it.
+std::vector<double> Edges(feldantest::CFeldan& feldan, uint64_t from, unsigned address, unsigned bit, bool on)
+{
+    std::vector<double> times;
+    const std::string all = feldan.Control("log times " + std::to_string(from));
+    size_t start = 0;
+    while (start < all.size()) {
+        size_t end = all.find('\n', start);
+        if (end == std::string::npos)
+            end = all.size();
+        const std::string line = all.substr(start, end - start);
+        start = end + 1;
+        unsigned long long seq = 0;
+        double ms = 0;
+        unsigned batch = 0, a = 0, value = 0;
+        if (std::sscanf(line.c_str(), "%llu +%lf batch %u: write 0x%x <- 0x%x", &seq, &ms, &batch, &a, &value) == 5 &&
+            a == address && ((value & bit) != 0) == on)
+            times.push_back(ms);
+    }
+    return times;
+}
+
+// The time (ms) the stand-in logged the entry seq at; -1 for none.
+double EntryTime(feldantest::CFeldan& feldan, uint64_t seq)
+{
+    const std::string all = feldan.Control("log times " + std::to_string(seq));
+    unsigned long long at = 0;
+    double ms = 0;
+    if (std::sscanf(all.c_str(), "%llu +%lf", &at, &ms) != 2 || at != seq)
+        return -1;
+    return ms;
+}
+
+class FeldanAps : public feldantest::FeldanSession {};
+
+TEST_F(FeldanAps, AThirtyMillisecondSwitchPassesAndTheTestStopsByItself)
+{
+    Start();
+    // The module's sensor memory runs from here on.
+    const std::string memory = feldan->Control("apsmem 0");
+    ASSERT_EQ(memory.rfind("ok ", 0), 0u) << memory;
+    EXPECT_EQ(feldan->Remote(":RX:LINE SDH;:RX:SDH:RATE STM1;:RX:PORT:TYPE OPT;:RX:SDH:AU:TYPE AU4;"
+                             ":RX:SDH:VC:TYPE VC4;"),
+              kOk);
+    EXPECT_EQ(feldan->Remote(":RX:RESULT:ADD \"APS:RESULT\";:RX:RESULT:ADD \"APS:TIME\";"), kOk);
+    EXPECT_EQ(feldan->Remote(":RX:APS:SENSOR MS:AIS;:RX:APS:T1 50;:RX:APS:T2 200;:RX:APS START;"), kOk);
+    EXPECT_EQ(feldan->Remote(":RX:APS:SENSOR?;"), (Replies{"MS-AIS;", "OK"}));
+    // Bit 5 of the status word (in hexadecimal): the APS measurement runs.
+    ASSERT_TRUE(Eventually([&] {
+        return feldan->Remote(":STATUS?;") == Replies{"20;", "OK"};
+    })) << feldan->Remote(":STATUS?;")[0]
+        << " " << feldan->Remote(":ERROR:LOG?;")[0];
+    ASSERT_TRUE(Eventually([&] { return Result(*feldan, "APS:RESULT") == "3"; })) << Result(*feldan, "APS:RESULT");
+    EXPECT_EQ(Result(*feldan, "APS:TIME"), "NaN");
+
+    ASSERT_EQ(feldan->Control("apsmem 0 defect 0 30"), "ok\n");
+    ASSERT_TRUE(Eventually([&] { return feldan->Remote(":STATUS?;") == Replies{"0;", "OK"}; }));
+    EXPECT_EQ(Result(*feldan, "APS:TIME"), "30");
+    EXPECT_EQ(Result(*feldan, "APS:RESULT"), "0");
+    EXPECT_EQ(feldan->Remote(":ERROR:LOG:COUNT?;"), (Replies{"0;", "OK"}));
+}
+
+TEST_F(FeldanAps, TheDebugBurstShowsMsAisForTheLengthLessFive)
+{
+    Start();
+    const uint64_t mark = feldan->LogMark();
+    // An entry logged before the command was given.
+    const double before = EntryTime(*feldan, mark - 1);
+    ASSERT_GE(before, 0.0);
+    EXPECT_EQ(feldan->Remote(":DEBUG:APS MS:AIS,100;"), kOk);
+    // The STM-1 framer's MS-AIS insertion: transmit 0x204, bit 3.
+    ASSERT_TRUE(Eventually([&] { return !Edges(*feldan, mark, 0x204, 0x08, false).empty(); }));
+    const std::vector<double> on = Edges(*feldan, mark, 0x204, 0x08, true);
+    const std::vector<double> off = Edges(*feldan, mark, 0x204, 0x08, false);
+    ASSERT_EQ(on.size(), 1u);
+    ASSERT_EQ(off.size(), 1u);
+    // The off edge was sent 95 ms after the command at the least; about
+    // that after the on edge, as far as a loaded machine lets it be.
+    EXPECT_GE(on[0], before);
+    EXPECT_GE(off[0] - before, 95.0);
+    EXPECT_LT(off[0] - on[0], 5000.0);
+    std::printf("MS-AIS on for %.1f ms\n", off[0] - on[0]);
+}
+
+}  // namespace

@@ -1,0 +1,12 @@
+// The APS parameters, one slot per instance (ApsRxParams.def).
+#pragma once
+
+#include "engine/blocks/aps/ApsSensors.h"
+
+class CBoolParameter;
+class CEnumParameter;
+class CUint32Parameter;
+
+#define SLOT_TABLE "engine/blocks/aps/ApsRxParams.def"
+#define SLOT_ROWS "engine/blocks/kit/ParamRows.inc"
+#include "engine/blocks/kit/SlotDeclarations.inc"
