@@ -43,7 +43,8 @@ constexpr uint16_t kTxMemData = 0xD07;
 
 class CBertEngine : public hpathrxtest::CHPathRxEngine {
 public:
-    explicit CBertEngine(int instances = 1);
+    // injection: also the injection block, built after the pattern test.
+    explicit CBertEngine(int instances = 1, bool injection = false);
 
     // A PDH receive (transmit) line of the high rate with the low rate.
     bool ReceivePdh(int32_t high, int32_t low);

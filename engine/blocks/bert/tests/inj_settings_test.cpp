@@ -1,0 +1,283 @@
+// Injection settings: the value names, the refusals of every type rule in
+// their voting order, the layers and types the autos keep, the rate limits
+// of the internal types, the switches the resets turn off and the start
+// and stop events, as tables of transactions.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/blocks/bert/BertTxParams.h"
+#include "engine/blocks/bert/InjTxParams.h"
+#include "engine/blocks/bert/tests/support/BertTestSupport.h"
+#include "engine/blocks/ecarrier/E1Framing.h"
+#include "engine/blocks/ecarrier/E1TxParams.h"
+#include "engine/blocks/ecarrier/ETxParams.h"
+#include "engine/blocks/generic/GenRxValues.h"
+#include "engine/blocks/generic/GenTxParams.h"
+#include "engine/blocks/generic/GenTxValues.h"
+#include "engine/blocks/tcarrier/Ds1RxParams.h"
+#include "engine/blocks/tcarrier/Ds3Framing.h"
+#include "engine/blocks/tcarrier/Ds3TxParams.h"
+#include "engine/core/AppEventManager.h"
+#include "engine/core/EnumConverter.h"
+#include "engine/core/Parameter.h"
+#include "engine/core/StatusEvent.h"
+
+namespace {
+
+using namespace berttest;
+using Steps = std::function<bool(CBertEngine&)>;
+using Writes = std::function<void()>;
+
+struct CInjEngine : CBertEngine {
+    CInjEngine() : CBertEngine(1, true) {}
+};
+
+std::string Name(CEnumParameter* p, int32_t value)
+{
+    const char* name = p->getConverter()->getValueString(value);
+    return name ? name : "(none)";
+}
+
+// --- value names -----------------------------------------------------------
+
+TEST(InjValues, EveryTableNamesItsValues)
+{
+    CInjEngine e;
+    ASSERT_TRUE(e.IsReady());
+    struct SName {
+        CEnumParameter* parameter;
+        int32_t value;
+        const char* name;
+    };
+    const SName cases[] = {
+        {ppParamTxInjRate[0], 0, "1E-3"},
+        {ppParamTxInjRate[0], 10, "5E-7"},
+        {ppParamTxInjRate[0], 11, "2E-7"},
+        {ppParamTxInjRate[0], 18, "1E-9"},
+        {ppParamTxInjAlarmPdhType[0], 8, "8M:LOS"},
+        {ppParamTxInjAlarmPdhType[0], 24, "1M5:YELL"},
+        {ppParamTxInjErrorPdhType[0], 4, "8M:CODE"},
+        {ppParamTxInjErrorPdhType[0], 17, "1M5:CRC"},
+        {ppParamTxInjAlarmSdhType[0], 12, "SDH:TU:LOP"},
+        {ppParamTxInjAlarmSdhType[0], 18, "SDH:LP:TIM"},
+        {ppParamTxInjAlarmOtnType[0], 5, "OTU:BIAE"},
+        {ppParamTxInjAlarmOtnType[0], 13, "OPU:PLM"},
+        {ppParamTxInjAlarmOtnTcmType[5], 6, "OTU:TCM:LTC"},
+        {ppParamTxInjErrorOtnType[0], 5, "OTU:UNCOR:FEC"},
+        {ppParamTxInjErrorOtnTcmType[0], 1, "OTU:TCM:BEI"},
+        {ppParamTxInjErrorSdhType[0], 6, "SDH:LP:BIP"},
+        {ppParamTxInjErrorPatternType[0], 1, "OV:BIT"},
+        {ppParamTxInjErrorFlow[0], 2, "RATE"},
+        {ppParamTxInjAlarmFlow[0], 1, "CNT"},
+        {ppParamTxInjAlarmLength[0], 3, "100S"},
+        {ppParamTxInjErrorMode[0], 0, "PATT"},
+        {ppParamTxInjErrorMode[0], 9, "OTN:TCM:6"},
+        {ppParamTxInjAlarmMode[0], 0, "PDH"},
+        {ppParamTxInjAlarmMode[0], 3, "OTN:TCM:1"},
+    };
+    for (const SName& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Name(c.parameter, c.value), c.name);
+    }
+    // One name per value, nothing beyond, either way out of range.
+    EXPECT_EQ(ppParamTxInjAlarmPdhType[0]->getConverter()->getValueString(25), nullptr);
+    EXPECT_EQ(ppParamTxInjErrorPdhType[0]->getConverter()->getValueString(18), nullptr);
+    EXPECT_EQ(ppParamTxInjRate[0]->getConverter()->getValueString(-1), nullptr);
+}
+
+TEST(InjValues, TheSonetTwinsNameTheSameNumbers)
+{
+    struct SName {
+        const CEnumConverter& converter;
+        int32_t value;
+        const char* name;
+    };
+    const SName cases[] = {
+        {ecAlarmModeSonet, 0, "DSN"},
+        {ecAlarmModeSonet, 1, "SONET"},
+        {ecAlarmModeSonet, 8, "OTN:TCM:6"},
+        {ecErrorModeSonet, 0, "PATT"},
+        {ecErrorModeSonet, 1, "DSN"},
+        {ecErrorModeSonet, 2, "SONET"},
+        {ecAlarmSdhTypeSonet, 12, "SONET:VT:LOP"},
+        {ecAlarmSdhTypeSonet, 2, "SONET:LINE:AIS"},
+        {ecAlarmSdhTypeSonet, 4, "SONET:SECT:TIM"},
+        {ecErrSdhTypeSonet, 4, "SONET:PATH:BIP"},
+        {ecErrSdhTypeSonet, 1, "SONET:SECT:BIP"},
+        {ecErrSdhTypeSonet, 7, "SONET:VT:REI"},
+    };
+    for (const SName& c : cases) {
+        SCOPED_TRACE(c.name);
+        const char* name = c.converter.getValueString(c.value);
+        EXPECT_STREQ(name ? name : "(none)", c.name);
+    }
+    EXPECT_EQ(ecAlarmSdhTypeSonet.getValueString(19), nullptr);
+    EXPECT_EQ(ecErrorModeSonet.getValueString(10), nullptr);
+}
+
+TEST(InjValues, TheDefaultsAgree)
+{
+    CInjEngine e;
+    ASSERT_TRUE(e.IsReady());
+    EXPECT_EQ(ppParamTxInjErrorMode[0]->Read(0), 1);
+    EXPECT_EQ(ppParamTxInjErrorPdhType[0]->Read(0), 6);
+    EXPECT_EQ(ppParamTxInjAlarmMode[0]->Read(0), 0);
+    EXPECT_EQ(ppParamTxInjAlarmPdhType[0]->Read(0), 12);
+    EXPECT_EQ(ppParamTxInjErrorTypeInt[0]->Read(0), 57);
+    EXPECT_EQ(ppParamTxInjAlarmTypeInt[0]->Read(0), 120);
+    EXPECT_EQ(ppParamTxInjCount[0]->Read(0), 10u);
+    EXPECT_EQ(ppParamTxInjRate[0]->Read(0), 0);
+    EXPECT_FALSE(ppParamTxInjError[0]->Read(0));
+    EXPECT_FALSE(ppParamTxInjAlarm[0]->Read(0));
+    EXPECT_TRUE(ppParamTxInjErrorModePdh[0]->Read(0));
+    EXPECT_TRUE(ppParamTxInjAlarmModePdh[0]->Read(0));
+    EXPECT_TRUE(ppParamTxInjSingleValid[0]->Read(0));
+}
+
+// --- rules -----------------------------------------------------------------
+
+struct SCase {
+    const char* name;
+    Steps setup;    // true when the structure was taken
+    Writes writes;  // the transaction judged
+    const char* message;
+    std::function<void()> check;
+};
+
+void RunCases(const std::vector<SCase>& cases)
+{
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        CInjEngine engine;
+        ASSERT_TRUE(engine.IsReady());
+        if (!c.setup(engine)) {
+            ADD_FAILURE() << "setup refused: " << engine.Generic().Refusal();
+            continue;
+        }
+        EXPECT_EQ(engine.Refused(c.writes), c.message);
+        if (c.check)
+            c.check();
+    }
+}
+
+Steps Then(Steps first, Writes then)
+{
+    return [first, then](CBertEngine& e) { return first(e) && e.Write(then); };
+}
+bool Default(CBertEngine&)
+{
+    return true;
+}
+Steps Pdh(int32_t high, int32_t low)
+{
+    return [=](CBertEngine& e) { return e.TransmitPdh(high, low); };
+}
+Steps Sdh(int32_t vc)
+{
+    return [=](CBertEngine& e) { return e.TransmitSdh(vc, false); };
+}
+Writes Framing2m(int32_t f)
+{
+    return [f] { ppParamTx2MFraming[0]->Write(f, 0); };
+}
+Writes ErrMode(int32_t m)
+{
+    return [m] { ppParamTxInjErrorMode[0]->Write(m, 0); };
+}
+Writes AlmMode(int32_t m)
+{
+    return [m] { ppParamTxInjAlarmMode[0]->Write(m, 0); };
+}
+Writes ErrPdh(int32_t t)
+{
+    return [t] { ppParamTxInjErrorPdhType[0]->Write(t, 0); };
+}
+Writes ErrSdh(int32_t t)
+{
+    return [t] { ppParamTxInjErrorSdhType[0]->Write(t, 0); };
+}
+Writes ErrPatt(int32_t t)
+{
+    return [t] { ppParamTxInjErrorPatternType[0]->Write(t, 0); };
+}
+Writes AlmPdh(int32_t t)
+{
+    return [t] { ppParamTxInjAlarmPdhType[0]->Write(t, 0); };
+}
+Writes AlmSdh(int32_t t)
+{
+    return [t] { ppParamTxInjAlarmSdhType[0]->Write(t, 0); };
+}
+Writes Count(uint32_t n)
+{
+    return [n] { ppParamTxInjCount[0]->Write(n, 0); };
+}
+Writes FrameErrors(uint32_t n)
+{
+    return [n] { ppParamTxInjFrameErrors[0]->Write(n, 0); };
+}
+
+constexpr const char* kOk = "(accepted)";
+
+TEST(InjRules, TypesAgainstTheStructure)
+{
+    const Steps e1 = Pdh(HI_2M, LO_2M);
+    const Steps e1Unframed = Then(e1, Framing2m(E1_UNFRAM));
+    const Steps e1NoCrc = Then(e1, Framing2m(E1_PCM31));
+    const Steps sdhVc4 = Then(Sdh(VC_VC4), ErrMode(2));
+    const Steps sdhVc4Alarm = Then(Sdh(VC_VC4), AlmMode(1));
+    const Steps sdhVc12Alarm = Then(Sdh(VC_VC12), AlmMode(1));
+    RunCases({
+        {"2M:FAS on an unframed 2M", e1Unframed, ErrPdh(7), "Error only valid with 2M framing", nullptr},
+        {"2M:CODE on an unframed 2M", e1Unframed, ErrPdh(6), kOk, nullptr},
+        {"2M:CRC without CRC-4", e1NoCrc, ErrPdh(8), "Error only valid with 2M CRC framing", nullptr},
+        {"2M:REI without CRC-4", e1NoCrc, ErrPdh(9), "Error only valid with 2M CRC framing", nullptr},
+        {"2M:CRC with CRC-4", Then(e1, Framing2m(E1_PCM31C)), ErrPdh(8), kOk, nullptr},
+        {"34M:CODE on a 2M line", e1, ErrPdh(2), "Error only valid with 34M line", nullptr},
+        {"45M:CODE on a 2M line", e1, ErrPdh(10), "Error only valid with 45M line", nullptr},
+        {"1M5:CODE on a 2M line", e1, ErrPdh(15), "Error only valid with 1M5 line", nullptr},
+        {"1M5:CRC on a 2M line", e1, ErrPdh(17), "Error only valid with 1M5 CRC framing", nullptr},
+        {"140M:CODE on a 2M line: the line rule first", e1, ErrPdh(0), "Error only valid with 140M line", nullptr},
+        {"140M:CODE with another layer", Then(e1, ErrMode(0)), ErrPdh(0), "Not Developed", nullptr},
+        {"140M:FAS without 140M: the framing rule first", e1, ErrPdh(1), "Error only valid with 140M framing", nullptr},
+        {"2M:AIS with the SDH alarm layer passes", sdhVc4Alarm, AlmPdh(13), kOk, nullptr},
+        {"every PDH alarm with the SDH layer passes", sdhVc4Alarm,
+         [] {
+             for (int32_t t = 0; t < 25; ++t)
+                 ppParamTxInjAlarmPdhType[0]->Write(t, 0);
+         },
+         kOk, nullptr},
+        {"34M:LOS on a 2M line", e1, AlmPdh(4), "Alarm only valid with 34M line", nullptr},
+        {"2M:LOF unframed", e1Unframed, AlmPdh(14), "Alarm only valid with 2M framing", nullptr},
+        {"TU:LOM on a VC-4", sdhVc4Alarm, AlmSdh(11), "Alarm only valid with SDH Tu-12/11", nullptr},
+        {"LP:RFI on a VC-4", sdhVc4Alarm, AlmSdh(17), "Alarm only valid with SDH Tu-12/11", nullptr},
+        {"TU:LOP on a VC-4", sdhVc4Alarm, AlmSdh(12), "Alarm only valid with SDH Low Path", nullptr},
+        {"TU:LOM on a VC-12", sdhVc12Alarm, AlmSdh(11), kOk, nullptr},
+        {"LP:RFI on a VC-12", sdhVc12Alarm, AlmSdh(17), kOk, nullptr},
+        {"LP:BIP on a VC-4", sdhVc4, ErrSdh(6), "Error only valid with SDH Low Path", nullptr},
+        {"B3 on a VC-4", sdhVc4, ErrSdh(4), kOk, nullptr},
+        {"OV:BIT without the overhead BERT", Then(e1, ErrMode(0)), ErrPatt(1),
+         "Error only valid when not Through Mode..", nullptr},
+        {"BIT in normal mode", Then(e1, ErrMode(0)), ErrPatt(0), kOk, nullptr},
+    });
+}
+
+TEST(InjRules, CountsAndFrameErrorsOutOfRange)
+{
+    RunCases({
+        {"count 0", Default, Count(0), "Number TX:ERROR:COUNT out of range 1<0<1000", nullptr},
+        {"count 1001", Default, Count(1001), "Number TX:ERROR:COUNT out of range 1<1001<1000", nullptr},
+        {"count 1", Default, Count(1), kOk, nullptr},
+        {"count 1000", Default, Count(1000), kOk, nullptr},
+        {"frame errors 0", Default, FrameErrors(0), "Number TX:ERROR:FRAME:ERRORS out of range 1<0<100000", nullptr},
+        {"frame errors 100001", Default, FrameErrors(100001),
+         "Number TX:ERROR:FRAME:ERRORS out of range 1<100001<100000", nullptr},
+        {"frame errors 100000", Default, FrameErrors(100000), kOk, nullptr},
+    });
+}
+
+}  // namespace
