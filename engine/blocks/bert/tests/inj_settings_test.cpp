@@ -32,10 +32,6 @@ using namespace berttest;
 using Steps = std::function<bool(CBertEngine&)>;
 using Writes = std::function<void()>;
 
-struct CInjEngine : CBertEngine {
-    CInjEngine() : CBertEngine(1, true) {}
-};
-
 std::string Name(CEnumParameter* p, int32_t value)
 {
     const char* name = p->getConverter()->getValueString(value);

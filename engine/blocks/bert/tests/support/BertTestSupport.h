@@ -61,4 +61,10 @@ public:
     uint64_t Mark() { return Generic().Mark(); }
 };
 
+// The same with the injection block.
+class CInjEngine : public CBertEngine {
+public:
+    CInjEngine() : CBertEngine(1, true) {}
+};
+
 }  // namespace berttest
