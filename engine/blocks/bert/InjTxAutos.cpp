@@ -5,6 +5,7 @@
 #include "engine/blocks/bert/InjTx.h"
 #include "engine/blocks/bert/InjTxParams.h"
 #include "engine/blocks/bert/InjType.h"
+#include "engine/blocks/bert/InjTypeInt.h"
 #include "engine/blocks/ecarrier/E1TxParams.h"
 #include "engine/blocks/ecarrier/ETxParams.h"
 #include "engine/blocks/generic/GenTxParams.h"

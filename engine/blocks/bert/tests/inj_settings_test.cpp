@@ -11,6 +11,7 @@
 
 #include "engine/blocks/bert/BertTxParams.h"
 #include "engine/blocks/bert/InjTxParams.h"
+#include "engine/blocks/bert/InjTxValues.h"
 #include "engine/blocks/bert/tests/support/BertTestSupport.h"
 #include "engine/blocks/ecarrier/E1Framing.h"
 #include "engine/blocks/ecarrier/E1TxParams.h"
@@ -273,6 +274,178 @@ TEST(InjRules, CountsAndFrameErrorsOutOfRange)
         {"frame errors 100001", Default, FrameErrors(100001),
          "Number TX:ERROR:FRAME:ERRORS out of range 1<100001<100000", nullptr},
         {"frame errors 100000", Default, FrameErrors(100000), kOk, nullptr},
+    });
+}
+
+// --- layers, resets and events ----------------------------------------------
+
+TEST(InjLayers, TheAutosMoveALayerTheStructureCannotCarry)
+{
+    RunCases({
+        {"SDH error layer on a PDH line becomes PDH", Then(Sdh(VC_VC4), ErrMode(2)),
+         [] { ppParamTxLine[0]->Write(LINE_PDH, 0); }, kOk, [] { EXPECT_EQ(ppParamTxInjErrorMode[0]->Read(0), 1); }},
+        {"PDH alarm layer on an SDH line with a VC-4 stays PDH", Sdh(VC_VC4), [] {}, kOk,
+         [] { EXPECT_EQ(ppParamTxInjAlarmMode[0]->Read(0), 0); }},
+        {"writing an OTN error layer on a PDH line", Default, ErrMode(3), "Invalid Error Mode", nullptr},
+        {"writing an SDH alarm layer on a PDH line", Default, AlmMode(1), "Invalid Alarm Mode", nullptr},
+        {"writing the SDH error layer on an SDH line", Sdh(VC_VC4), ErrMode(2), kOk,
+         [] { EXPECT_TRUE(ppParamTxInjErrorModeSdh[0]->Read(0)); }},
+        {"SDH:LP:BIP follows the structure to SDH:FAS", Then(Then(Sdh(VC_VC12), ErrMode(2)), ErrSdh(6)),
+         [] { ppParamTxSdhVcType[0]->Write(VC_VC4, 0); }, kOk,
+         [] { EXPECT_EQ(ppParamTxInjErrorSdhType[0]->Read(0), 0); }},
+        {"an unselected SDH type keeps its value", Then(Then(Then(Sdh(VC_VC12), ErrMode(2)), ErrSdh(6)), ErrMode(0)),
+         [] { ppParamTxSdhVcType[0]->Write(VC_VC4, 0); }, kOk,
+         [] { EXPECT_EQ(ppParamTxInjErrorSdhType[0]->Read(0), 6); }},
+        {"flow RATE makes the rate valid", Default, [] { ppParamTxInjErrorFlow[0]->Write(2, 0); }, kOk,
+         [] {
+             EXPECT_TRUE(ppParamTxInjRateValid[0]->Read(0));
+             EXPECT_FALSE(ppParamTxInjCountValid[0]->Read(0));
+             EXPECT_FALSE(ppParamTxInjSingleValid[0]->Read(0));
+         }},
+        {"45M:FAS makes the frame errors valid whatever the layer", Then(Pdh(HI_45M, LO_45M), ErrMode(0)),
+         [] { ppParamTxInjErrorPdhType[0]->Write(11, 0); }, kOk,
+         [] { EXPECT_TRUE(ppParamTxInjFrameErrorsValid[0]->Read(0)); }},
+        {"monitor mode keeps the layers and clears every flag", Default, [] { ppParamTxMonitor[0]->Write(true, 0); },
+         kOk,
+         [] {
+             EXPECT_EQ(ppParamTxInjErrorMode[0]->Read(0), 1);
+             EXPECT_FALSE(ppParamTxInjErrorModePdh[0]->Read(0));
+             EXPECT_FALSE(ppParamTxInjAlarmModePdh[0]->Read(0));
+             EXPECT_FALSE(ppParamTxInjSingleValid[0]->Read(0));
+             EXPECT_FALSE(ppParamTxInjErrorTypeValid[0]->Read(0));
+         }},
+    });
+}
+
+TEST(InjLayers, ALayerOrTypeChangeSwitchesInjectionOff)
+{
+    const Writes on = [] {
+        ppParamTxInjError[0]->Write(true, 0);
+        ppParamTxInjAlarm[0]->Write(true, 0);
+    };
+    const Steps started = Then(Then(Pdh(HI_2M, LO_2M), Framing2m(E1_PCM31)), on);
+    RunCases({
+        {"an error type", started, ErrPdh(7), kOk, [] { EXPECT_FALSE(ppParamTxInjError[0]->Read(0)); }},
+        {"the error layer", started, ErrMode(0), kOk, [] { EXPECT_FALSE(ppParamTxInjError[0]->Read(0)); }},
+        {"an SDH error type whatever the layer", started, ErrSdh(1), kOk,
+         [] { EXPECT_FALSE(ppParamTxInjError[0]->Read(0)); }},
+        {"an alarm type", started, AlmPdh(13), kOk,
+         [] {
+             EXPECT_FALSE(ppParamTxInjAlarm[0]->Read(0));
+             EXPECT_TRUE(ppParamTxInjError[0]->Read(0));
+         }},
+        {"a TCM type never", started,
+         [] {
+             ppParamTxInjErrorOtnTcmType[0]->Write(1, 0);
+             ppParamTxInjAlarmOtnTcmType[0]->Write(1, 0);
+         },
+         kOk,
+         [] {
+             EXPECT_TRUE(ppParamTxInjError[0]->Read(0));
+             EXPECT_TRUE(ppParamTxInjAlarm[0]->Read(0));
+         }},
+        {"a direct write in the same transaction stands", Default,
+         [] {
+             ppParamTxInjErrorMode[0]->Write(0, 0);
+             ppParamTxInjError[0]->Write(true, 0);
+         },
+         kOk, [] { EXPECT_TRUE(ppParamTxInjError[0]->Read(0)); }},
+    });
+}
+
+TEST(InjEvents, StartAndStopSetAndClearTheSwitchAndItsBit)
+{
+    CInjEngine e;
+    ASSERT_TRUE(e.IsReady());
+    struct SEvent {
+        const char* name;
+        CBoolStatusEvent* event;
+        CBoolParameter* parameter;
+        uint32_t bit;
+        bool value;
+    };
+    const SEvent events[] = {
+        {"error start", ppStatusErrorStart[0], ppParamTxInjError[0], 1u << 1, true},
+        {"error stop", ppStatusErrorStop[0], ppParamTxInjError[0], 1u << 1, false},
+        {"alarm start", ppStatusAlarmStart[0], ppParamTxInjAlarm[0], 1u << 2, true},
+        {"alarm stop", ppStatusAlarmStop[0], ppParamTxInjAlarm[0], 1u << 2, false},
+    };
+    for (const SEvent& ev : events) {
+        SCOPED_TRACE(ev.name);
+        ev.event->FireEvent();
+        e.Generic().RunEvents();
+        EXPECT_EQ(ev.parameter->Read(0), ev.value);
+        EXPECT_EQ((ppStatusEventQueue[0]->getStatus() & ev.bit) != 0, ev.value);
+    }
+}
+
+// --- internal numbers and rates ----------------------------------------------
+
+TEST(InjInternal, TheLayerTypeAndStructureGiveTheInjector)
+{
+    struct SInt {
+        const char* name;
+        Steps setup;
+        int32_t error;  // -1: not checked
+        int32_t alarm;
+    };
+    const Steps e1 = Then(Pdh(HI_2M, LO_2M), Framing2m(E1_PCM31C));
+    const std::vector<SInt> cases = {
+        {"the defaults", Default, 57, 120},
+        {"2M:FAS on a 2M line", Then(e1, ErrPdh(7)), 58, -1},
+        {"2M:CRC on a 2M line", Then(e1, ErrPdh(8)), 59, -1},
+        {"2M:REI on a 2M line", Then(e1, ErrPdh(9)), 60, -1},
+        {"2M:AIS", Then(e1, AlmPdh(13)), -1, 122},
+        {"2M:LOF", Then(e1, AlmPdh(14)), -1, 123},
+        {"B3 on a VC-4 of STM-1", Then(Then(Sdh(VC_VC4), ErrMode(2)), ErrSdh(4)), 38, -1},
+        {"B1 on STM-1", Then(Then(Sdh(VC_VC4), ErrMode(2)), ErrSdh(1)), 25, -1},
+        {"FAS on STM-1", Then(Sdh(VC_VC4), ErrMode(2)), 21, -1},
+        {"LP:BIP on a VC-12", Then(Then(Sdh(VC_VC12), ErrMode(2)), ErrSdh(6)), 45, -1},
+        {"LP:REI on a VC-12", Then(Then(Sdh(VC_VC12), ErrMode(2)), ErrSdh(7)), 48, -1},
+        {"SDH:LOS", Then(Sdh(VC_VC4), AlmMode(1)), -1, 56},
+        {"MS:AIS on STM-1", Then(Then(Sdh(VC_VC4), AlmMode(1)), AlmSdh(2)), -1, 62},
+        {"AU:AIS on AU-4", Then(Then(Sdh(VC_VC4), AlmMode(1)), AlmSdh(6)), -1, 75},
+        {"TU:LOM on a VC-12 in AU-4", Then(Then(Sdh(VC_VC12), AlmMode(1)), AlmSdh(11)), -1, 85},
+        {"LP:RFI on a VC-12", Then(Then(Sdh(VC_VC12), AlmMode(1)), AlmSdh(17)), -1, 103},
+        {"pattern BIT on a 2M line", Then(e1, ErrMode(0)), 79, -1},
+    };
+    for (const SInt& c : cases) {
+        SCOPED_TRACE(c.name);
+        CInjEngine e;
+        ASSERT_TRUE(e.IsReady());
+        if (!c.setup(e)) {
+            ADD_FAILURE() << "setup refused: " << e.Generic().Refusal();
+            continue;
+        }
+        if (c.error >= 0) {
+            EXPECT_EQ(ppParamTxInjErrorTypeInt[0]->Read(0), c.error);
+        }
+        if (c.alarm >= 0) {
+            EXPECT_EQ(ppParamTxInjAlarmTypeInt[0]->Read(0), c.alarm);
+        }
+    }
+}
+
+TEST(InjRates, TheTypeBoundsTheRate)
+{
+    const Steps e1 = Then(Pdh(HI_2M, LO_2M), Framing2m(E1_PCM31C));
+    const Steps rei = Then(Then(e1, [] { ppParamTxInjErrorFlow[0]->Write(INJ_FLOW_RATE, 0); }), ErrPdh(9));
+    const Steps fas = Then(Then(e1, [] { ppParamTxInjErrorFlow[0]->Write(INJ_FLOW_RATE, 0); }),
+                           [] { ppParamTxInjRate[0]->Write(18, 0); });
+    const auto rate = [](int32_t r) { return [r] { ppParamTxInjRate[0]->Write(r, 0); }; };
+    const auto rateIs = [](int32_t r) { return [r] { EXPECT_EQ(ppParamTxInjRate[0]->Read(0), r); }; };
+    RunCases({
+        {"2M:REI at its highest rate 2E-4", rei, rate(2), kOk, rateIs(2)},
+        {"2M:REI one step above", rei, rate(1), "Error rate to great for this type", rateIs(2)},
+        {"2M:REI lowers 1E-3 to 2E-4", Then(e1, [] { ppParamTxInjErrorFlow[0]->Write(INJ_FLOW_RATE, 0); }), ErrPdh(9),
+         kOk, rateIs(2)},
+        {"2M:REI leaves a lower rate",
+         Then(Then(e1, [] { ppParamTxInjErrorFlow[0]->Write(INJ_FLOW_RATE, 0); }), rate(10)), ErrPdh(9), kOk,
+         rateIs(10)},
+        {"1E-9 refused on 2M:FAS", Then(Then(e1, ErrPdh(7)), [] { ppParamTxInjErrorFlow[0]->Write(2, 0); }), rate(18),
+         "Error rate to great for this type", nullptr},
+        {"1E-9 moves to 2E-9 on 2M:FAS", fas, ErrPdh(7), kOk, rateIs(17)},
+        {"1E-9 stays on 2M:CODE", fas, [] {}, kOk, rateIs(18)},
     });
 }
 
