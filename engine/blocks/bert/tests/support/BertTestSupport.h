@@ -43,8 +43,10 @@ constexpr uint16_t kTxMemData = 0xD07;
 
 class CBertEngine : public hpathrxtest::CHPathRxEngine {
 public:
-    // injection: also the injection block, built after the pattern test.
+    // injection: also the injection block, built after every other block
+    // (it is not in the engine's block list yet) and torn down first.
     explicit CBertEngine(int instances = 1, bool injection = false);
+    ~CBertEngine();
 
     // A PDH receive (transmit) line of the high rate with the low rate.
     bool ReceivePdh(int32_t high, int32_t low);
@@ -59,6 +61,9 @@ public:
     // The last byte written at an address from the mark on; -1 for none.
     int Last(uint64_t mark, uint16_t address) { return LastWrite(mark, address); }
     uint64_t Mark() { return Generic().Mark(); }
+
+private:
+    bool m_bInjection;
 };
 
 // The same with the injection block.
