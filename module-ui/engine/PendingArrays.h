@@ -2,6 +2,10 @@
 // slot per instance, every slot null.
 #pragma once
 
+// The injection block is not built by the engine yet, but its arrays exist
+// (null until it is).
+#include "engine/blocks/bert/InjTxParams.h"
+
 class CBoolParameter;
 class CBoolResult;
 class CEnumParameter;
