@@ -6,8 +6,9 @@
 // (the RX hierarchy sheet sets the receiver's line); its General tab writes
 // the engine's settings and shows changes made over the remote port.
 // The RX structure box opens the diagram, whose boxes set the receiver's
-// container. Auto-config, whose pattern test has not landed, shows only its
-// band and "not available".
+// container. Auto-config shows its band with "Fast" and "Start"; "Fast"
+// takes the pattern test out of service and shows "Stop" until the search
+// ends.
 // Taps wait until the screen shows what they are for.
 
 #include "apps/ostrum/tests/support/OstrumSession.h"
@@ -426,15 +427,24 @@ TEST_F(OstrumModuleUi, SetupStructureDiagramSetsTheReceiversContainer)
     EXPECT_EQ(Terminate() != -1, true);
 }
 
-TEST_F(OstrumModuleUi, AutoConfigSaysItIsNotAvailableInThisBuild)
+TEST_F(OstrumModuleUi, AutoConfigShowsItsBandAndButtonsAndFastRuns)
 {
     constexpr int kAutoConfigTabX = 595;
-    // Its band over the sheet's width from y 96, and the line under it.
+    // Its band over the sheet's width from y 96, the first report row under
+    // it, and the bottom row: "Fast" and "Start" left and right of the
+    // sheet's middle (x 399), "Stop" over the middle while a search runs.
     const RECT bandTop{150, 97, 650, 99};
     const RECT line{150, 126, 650, 156};
+    const RECT bottom{150, 439, 650, 459};
+    const RECT fast{324, 439, 394, 459}, start{404, 439, 474, 459}, middle{396, 439, 403, 459};
+    const RECT fastOnly{324, 439, 362, 459}, startOnly{436, 439, 474, 459};
     const guitest::SRgb white{255, 255, 255};
     Start({"--serial", "SN1"});
     WaitForHome();
+    ASSERT_TRUE(ostrum->ConnectRemote());
+    // "Fast" takes the pattern test out of service: clear it first.
+    ASSERT_EQ(ostrum->Remote(":RX:PRBS:OOS FALSE;"), Replies{"OK"});
+    ASSERT_EQ(ostrum->Remote(":RX:PRBS:OOS?;"), (Replies{"FALSE;", "OK"}));
     ASSERT_TRUE(Eventually([&] {
         const RECT buttons = InkNow(kHomeButtons);
         return buttons.right > buttons.left;
@@ -447,21 +457,36 @@ TEST_F(OstrumModuleUi, AutoConfigSaysItIsNotAvailableInThisBuild)
             return false;
         const guitest::SRgb band = signal.at(kSheetBand.left, kSheetBand.top);
         return band.b > 100 && band.r < 40 && band.g < 40 && signal.countOther(kSheetBand, band) == 0;
-    })) << "no Signal placeholder";
+    })) << "no Signal heading";
     Tap(kAutoConfigTabX, kTabY);
     guitest::CShot shot;
-    EXPECT_TRUE(Eventually([&] {
+    ASSERT_TRUE(Eventually([&] {
         if (!Shot(&shot))
             return false;
         const guitest::SRgb band = shot.at(bandTop.left, bandTop.top);
-        const int inked = shot.countOther(line, white);
-        return band.b > 100 && band.r < 40 && band.g < 40 && shot.countOther(bandTop, band) == 0 && inked > 50 &&
-               inked < (line.right - line.left) * (line.bottom - line.top) / 2;
-    })) << "no band with the not-available line"
-        << DiffBox(signal, RECT{140, 90, 660, 420});
-    // No buttons on the bottom row: the sheet stays white there.
-    const RECT bottom{150, 438, 650, 458};
-    EXPECT_EQ(0, shot.countOther(bottom, white)) << DiffBox(signal, bottom);
+        return band.b > 100 && band.r < 40 && band.g < 40 && shot.countOther(bandTop, band) == 0 &&
+               shot.countOther(fast, white) > 100 && shot.countOther(start, white) > 100;
+    })) << "no band with Fast and Start"
+        << DiffBox(signal, RECT{140, 90, 660, 460});
+    EXPECT_EQ(0, shot.countOther(line, white)) << "a line under the band: \"not available\" or a report";
+    EXPECT_EQ(0, shot.countOther(middle, white)) << "no Stop while idle";
+
+    // "Fast": Stop in place of Fast and Start, the pattern test out of
+    // service, then the buttons back when the search ends.
+    Tap((fast.left + fast.right) / 2, (fast.top + fast.bottom) / 2);
+    EXPECT_TRUE(Eventually([&] {
+        guitest::CShot now;
+        return Shot(&now) && now.countOther(middle, white) > 0 && now.countOther(fastOnly, white) == 0 &&
+               now.countOther(startOnly, white) == 0;
+    })) << "no Stop"
+        << DiffBox(shot, bottom);
+    EXPECT_EQ(ostrum->Remote(":RX:PRBS:OOS?;"), (Replies{"TRUE;", "OK"}));
+    EXPECT_TRUE(Eventually([&] {
+        guitest::CShot now;
+        return Shot(&now) && now.countOther(middle, white) == 0 && now.countOther(fast, white) > 100 &&
+               now.countOther(start, white) > 100;
+    })) << "Fast and Start not back"
+        << DiffBox(shot, bottom);
     EXPECT_EQ(Terminate() != -1, true);
 }
 

@@ -78,8 +78,18 @@ CDs1VfAbcdExecutable::CDs1VfAbcdExecutable(CBoolParameter* enable, CEnumParamete
 {
 }
 
+CDs1VfAbcdExecutable::~CDs1VfAbcdExecutable()
+{
+    Stop(true);
+}
+
 CDs1VfAbExecutable::CDs1VfAbExecutable(CBoolParameter* enable, CEnumParameter* type, CUint8Parameter* user,
                                        CUint8Parameter* channel, CStatusEventQueue* queue, CDs1VfAbcdDriver* driver)
     : CDs1SignallingExecutable("CDs1VfAbExecutable", true, enable, type, user, channel, queue, driver)
 {
+}
+
+CDs1VfAbExecutable::~CDs1VfAbExecutable()
+{
+    Stop(true);
 }

@@ -61,15 +61,21 @@ private:
 };
 
 // ABCD under ESF: the user value as it is.
-class CDs1VfAbcdExecutable : public CDs1SignallingExecutable {
+class CDs1VfAbcdExecutable final : public CDs1SignallingExecutable {
 public:
+    // Joins a running wink before the object stops being this type: the
+    // thread calls Run through the object.
+    ~CDs1VfAbcdExecutable() override;
     CDs1VfAbcdExecutable(CBoolParameter* enable, CEnumParameter* type, CUint8Parameter* user, CUint8Parameter* channel,
                          CStatusEventQueue* queue, CDs1VfAbcdDriver* driver);
 };
 
 // AB under SF: the user value's A and B repeated as C and D.
-class CDs1VfAbExecutable : public CDs1SignallingExecutable {
+class CDs1VfAbExecutable final : public CDs1SignallingExecutable {
 public:
+    // Joins a running wink before the object stops being this type: the
+    // thread calls Run through the object.
+    ~CDs1VfAbExecutable() override;
     CDs1VfAbExecutable(CBoolParameter* enable, CEnumParameter* type, CUint8Parameter* user, CUint8Parameter* channel,
                        CStatusEventQueue* queue, CDs1VfAbcdDriver* driver);
 };

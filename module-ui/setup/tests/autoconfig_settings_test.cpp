@@ -261,11 +261,11 @@ TEST(AutoConfigSettings, ARefusedStateIsRolledBackAndItsMessageStaysInTheLog)
     free(message);
 }
 
-TEST(AutoConfigObjects, OnTheEngineOfThisBuildOnlyThePatternTestIsMissing)
+TEST(AutoConfigObjects, OnTheEngineOfThisBuildEveryObjectIsThere)
 {
     blocktest::CBlockEngine engine(1, 0, false, AllBlocks());
     const SObjects objects = SObjects::ofPort(0);
-    EXPECT_STREQ("RxPrbsPatt", objects.firstMissing());
+    EXPECT_EQ(nullptr, objects.firstMissing());
     std::vector<std::string> missing;
     for (int i = 0; i < PARAM_COUNT; ++i) {
         SCOPED_TRACE(kParams[i].name);
@@ -279,17 +279,13 @@ TEST(AutoConfigObjects, OnTheEngineOfThisBuildOnlyThePatternTestIsMissing)
         }
         EXPECT_EQ(kParams[i].isBool, dynamic_cast<CBoolParameter*>(objects.param[i]) != nullptr);
     }
-    EXPECT_EQ(std::vector<std::string>({"RxPrbsPatt", "RxPrbsInvert", "RxPrbsOos", "TxPrbsPatt", "TxPrbsInvert"}),
-              missing);
+    EXPECT_EQ(std::vector<std::string>(), missing);
 #define ACFG_PARAM(Id, Class, Entry, Key, Twin, Need)
-    // The pattern test's two results are still to come.
+    // The pattern test's two results are there as well.
     auto result = [](const char* id, const CResult* r, const char* key) {
         SCOPED_TRACE(id);
-        const bool pending = std::string(id) == "Lss" || std::string(id) == "Bit";
-        ASSERT_EQ(pending, r == nullptr);
-        if (r) {
-            EXPECT_STREQ(key, r->getName());
-        }
+        ASSERT_NE(nullptr, r);
+        EXPECT_STREQ(key, r->getName());
     };
 #define ACFG_RESULT(Id, Class, Entry, Key) result(#Id, objects.Id, Key);
 #include "module-ui/setup/AutoConfigObjects.def"

@@ -1,14 +1,16 @@
-// The pattern sheets and boxes. The pattern test is not in this build, so
-// its objects are the test's own, in the second port's slots: the rows of
-// each direction and of the coupled sheet with their conditions, the
-// summaries of the three boxes, and the user word typed, refused and shown.
-// On the engine as built the sheets hold their captions only and the Signal
-// tab has no pattern boxes.
+// The pattern sheets and boxes. On the engine as built the sheets of the
+// first port bind the pattern test's objects and the Signal tab has its
+// pattern boxes and arrows. For values the test sets without the engine's
+// rules, the pattern test's objects are the test's own, in the second
+// port's slots: the rows of each direction and of the coupled sheet with
+// their conditions, the summaries of the three boxes, and the user word
+// typed, refused and shown.
 #include "engine/blocks/bert/BertRxParams.h"
 #include "engine/blocks/bert/BertTxParams.h"
 #include "engine/blocks/generic/GenTxParams.h"
 #include "engine/core/Executable.h"
 #include "module-ui/engine/PendingArrays.h"
+#include "module-ui/setup/CGuiSpacer.h"
 #include "module-ui/setup/CPatternBox.h"
 #include "module-ui/setup/CPatternSetup.h"
 #include "module-ui/setup/CPrbsDWordParameter.h"
@@ -112,17 +114,44 @@ protected:
     CUint8Parameter* m_bits = nullptr;
 };
 
-TEST_F(PatternSheet, WithoutThePatternTestOnlyTheCaptionsAreBuilt)
+TEST_F(PatternSheet, OnTheEngineTheRowsAndBoxesAreBuilt)
 {
-    CPatternSetup rx(0, true);
-    EXPECT_STREQ("Pattern [Rx]", rx.getRow(0)->getTitle());
-    for (int i = 1; i < CPatternSetup::SLOTS; ++i)
-        EXPECT_EQ(nullptr, rx.getRow(i)) << i;
+    std::vector<std::string> rxTitles = {"Pattern [Rx]", "Out of service", "PRBS Pattern", "User"};
+    rxTitles.insert(rxTitles.end(), 10, "User");
+    rxTitles.push_back("Invert");
+    std::vector<std::string> txTitles = rxTitles;
+    txTitles[0] = "Pattern [Tx]";
+    txTitles[1] = "-";
+    CPatternSetup rx(0, true), tx(0, false);
+    EXPECT_EQ(rxTitles, Titles(&rx));
+    EXPECT_EQ(txTitles, Titles(&tx)) << "the transmitter has no out-of-service switch";
+    // The rows bind the engine's objects of the port.
+    auto bound = [](const CPatternSetup& sheet, int slot) {
+        auto* row = dynamic_cast<CGuiParameter*>(sheet.getRow(slot));
+        return row ? row->getParameter() : nullptr;
+    };
+    EXPECT_EQ(ppParamRxPrbsOos[0], bound(rx, 1));
+    EXPECT_EQ(ppParamRxPrbsPatt[0], bound(rx, 2));
+    EXPECT_EQ(ppParamRxPrbsInvert[0], bound(rx, 14));
+    EXPECT_EQ(ppParamRxPrbsDword32[2], bound(rx, 6));
+    EXPECT_EQ(ppParamTxPrbsPatt[0], bound(tx, 2));
+    EXPECT_EQ(ppParamTxPrbsInvert[0], bound(tx, 14));
+    EXPECT_EQ(ppParamTxPrbsDword32[9], bound(tx, 13));
+    CGuiObject* slots[CCoupledPatternSetup::SLOTS];
+    CCoupledPatternSetup::populate(0, slots);
+    for (int i = 0; i < CCoupledPatternSetup::SLOTS; ++i) {
+        EXPECT_NE(nullptr, slots[i]) << i;
+        delete slots[i];
+    }
     CSignalSetup tab(0);
     for (int i = 16; i < CSignalSetup::SEPARATE; ++i)
-        EXPECT_EQ(nullptr, tab.getSeparate(i)) << i;
-    EXPECT_EQ(nullptr, tab.getCoupled(8));
-    EXPECT_EQ(nullptr, tab.getCoupled(9));
+        EXPECT_NE(nullptr, tab.getSeparate(i)) << i;
+    EXPECT_NE(nullptr, dynamic_cast<CGuiSpacer*>(tab.getSeparate(16)));
+    EXPECT_NE(nullptr, dynamic_cast<CGuiSpacer*>(tab.getSeparate(17)));
+    EXPECT_NE(nullptr, dynamic_cast<CPatternBox*>(tab.getSeparate(18)));
+    EXPECT_NE(nullptr, dynamic_cast<CPatternBox*>(tab.getSeparate(19)));
+    EXPECT_NE(nullptr, dynamic_cast<CGuiSpacer*>(tab.getCoupled(8)));
+    EXPECT_NE(nullptr, dynamic_cast<CCoupledPatternBox*>(tab.getCoupled(9)));
 }
 
 TEST_F(PatternSheet, TheDirectionSheetsHaveTheirRows)

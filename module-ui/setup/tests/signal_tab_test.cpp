@@ -12,6 +12,7 @@
 #include "module-ui/setup/CGuiBox.h"
 #include "module-ui/setup/CGuiSpacer.h"
 #include "module-ui/setup/CHierarchySetup.h"
+#include "module-ui/setup/CPatternBox.h"
 #include "module-ui/setup/CSignalDialogs.h"
 #include "module-ui/setup/CSignalHeadings.h"
 #include "module-ui/setup/CSignalSetup.h"
@@ -47,8 +48,13 @@ enum {
     TX_ARROW3,
     RX_ARROW3,
     TX_PAYLOAD,
-    RX_PAYLOAD
+    RX_PAYLOAD,
+    TX_ARROW4,
+    RX_ARROW4,
+    TX_PATTERN,
+    RX_PATTERN
 };
+enum { COUPLED_ARROW4 = 8, COUPLED_PATTERN = 9 };
 
 // Copies the line: the receiver's to the transmitter or back. A held copy
 // waits inside the transaction until released.
@@ -155,11 +161,16 @@ protected:
 
 TEST_F(SignalTab, BoxesByOperatingMode)
 {
-    const std::vector<int> all = {TX_HEAD,   RX_HEAD,   TX_HIER,    RX_HIER,   TX_ARROW1, RX_ARROW1,
-                                  TX_IFACE,  RX_IFACE,  TX_ARROW2,  RX_ARROW2, TX_STRUCT, RX_STRUCT,
-                                  TX_ARROW3, RX_ARROW3, TX_PAYLOAD, RX_PAYLOAD};
-    const std::vector<int> txHeadOnly = {TX_HEAD,  RX_HEAD,   TX_HIER,   RX_HIER,   RX_ARROW1,
-                                         RX_IFACE, RX_ARROW2, RX_STRUCT, RX_ARROW3, RX_PAYLOAD};
+    const std::vector<int> all = {TX_HEAD,    RX_HEAD,    TX_HIER,   RX_HIER,   TX_ARROW1,  RX_ARROW1, TX_IFACE,
+                                  RX_IFACE,   TX_ARROW2,  RX_ARROW2, TX_STRUCT, RX_STRUCT,  TX_ARROW3, RX_ARROW3,
+                                  TX_PAYLOAD, RX_PAYLOAD, TX_ARROW4, RX_ARROW4, TX_PATTERN, RX_PATTERN};
+    // Only the receiver's column below the hierarchies.
+    const std::vector<int> txHeadOnly = {TX_HEAD,   RX_HEAD,   TX_HIER,   RX_HIER,    RX_ARROW1, RX_IFACE,
+                                         RX_ARROW2, RX_STRUCT, RX_ARROW3, RX_PAYLOAD, RX_ARROW4, RX_PATTERN};
+    // Drop/insert still sends a pattern: the transmitter's pattern box stays,
+    // without the arrow up to the hidden payload box.
+    const std::vector<int> dropInsert = {TX_HEAD,   RX_HEAD,   TX_HIER,    RX_HIER,   RX_ARROW1,  RX_IFACE,  RX_ARROW2,
+                                         RX_STRUCT, RX_ARROW3, RX_PAYLOAD, RX_ARROW4, TX_PATTERN, RX_PATTERN};
     const struct {
         const char* name;
         std::vector<SWrite> writes;
@@ -170,7 +181,7 @@ TEST_F(SignalTab, BoxesByOperatingMode)
         {"drop/insert",
          {SWrite(ppParamRxSdhRate, STM16), SWrite(ppParamTxSdhRate, STM16), SWrite(ppParamRxSdhAuType, AU3),
           SWrite(ppParamRxSdhVcType, VC3), SWrite(ppParamRxSdhBulk, true), SWrite(ppParamTxThroughMode, 3)},
-         txHeadOnly},
+         dropInsert},
         {"through", {SWrite(ppParamTxThroughMode, 1)}, txHeadOnly},
         // Monitoring is a customer-edition mode (with its SONET wording).
         {"monitor",
@@ -180,6 +191,17 @@ TEST_F(SignalTab, BoxesByOperatingMode)
     };
     ASSERT_TRUE(m_engine->Transaction({SWrite(ppParamRxLine, SDH), SWrite(ppParamTxLine, SDH)})) << m_engine->Refusal();
     ASSERT_NE(Signal(), nullptr);
+    // The pattern boxes open the sheet of their direction.
+    auto* txPattern = dynamic_cast<CPatternBox*>(Signal()->getSeparate(TX_PATTERN));
+    auto* rxPattern = dynamic_cast<CPatternBox*>(Signal()->getSeparate(RX_PATTERN));
+    ASSERT_NE(txPattern, nullptr);
+    ASSERT_NE(rxPattern, nullptr);
+    EXPECT_EQ(41541, txPattern->getPageId());
+    EXPECT_EQ(41542, rxPattern->getPageId());
+    ASSERT_NE(dynamic_cast<CGuiSpacer*>(Signal()->getSeparate(TX_ARROW4)), nullptr);
+    EXPECT_TRUE(dynamic_cast<CGuiSpacer*>(Signal()->getSeparate(TX_ARROW4))->isUp());
+    ASSERT_NE(dynamic_cast<CGuiSpacer*>(Signal()->getSeparate(RX_ARROW4)), nullptr);
+    EXPECT_FALSE(dynamic_cast<CGuiSpacer*>(Signal()->getSeparate(RX_ARROW4))->isUp());
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(m_engine->Transaction(c.writes)) << m_engine->Refusal();
@@ -234,8 +256,11 @@ TEST_F(SignalTab, TheCoupledColumnFollowsTheFlag)
     SetupPage()->onMaintain(0);
     Pump();
     EXPECT_TRUE(s->isCoupledShown());
-    EXPECT_EQ((std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7}), Shown());
+    EXPECT_EQ((std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, COUPLED_ARROW4, COUPLED_PATTERN}), Shown());
     EXPECT_STREQ("Coupled", s->getCoupled(0)->getTitle());
+    auto* pattern = dynamic_cast<CCoupledPatternBox*>(s->getCoupled(COUPLED_PATTERN));
+    ASSERT_NE(pattern, nullptr);
+    EXPECT_EQ(41543, pattern->getPageId());
     {
         SCOPED_TRACE("Cancel writes nothing");
         auto* heading = dynamic_cast<CCoupledLabel*>(s->getCoupled(0));
@@ -260,7 +285,7 @@ TEST_F(SignalTab, TheCoupledColumnFollowsTheFlag)
         EXPECT_EQ(nullptr, Popup(CCoupledLabel::DIALOG_ID));
         EXPECT_FALSE(Coupled());
         EXPECT_FALSE(s->isCoupledShown());
-        EXPECT_EQ(16u, Shown().size());
+        EXPECT_EQ(static_cast<size_t>(CSignalSetup::SEPARATE), Shown().size());
     }
 }
 
