@@ -1,0 +1,19 @@
+// Refuses a float setting that is not a number: NaN passes the range vote,
+// since no comparison with it is true.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/Rule.h"
+
+class CFloatParameter;
+
+class CFiniteRule : public CRule {
+public:
+    CFiniteRule(const char* message, CFloatParameter* param);
+    ~CFiniteRule() override;
+    bool Vote(uint8_t group) override;
+
+private:
+    CFloatParameter* m_pParam;
+};

@@ -1,0 +1,35 @@
+// G.826 evaluation objects: in service on a frame word or CRC count with the
+// standard's fixed blocks and objectives, and out of service on the test
+// pattern's block errors, whose blocks and objectives follow the bit rate.
+#pragma once
+
+#include "engine/blocks/perf/PerfEval.h"
+
+class CG826Eval : public CPerfEval {
+public:
+    // A second is severe from 30 % errored blocks.
+    static constexpr float kSesFraction = 0.3f;
+    using CG826EvalSide = CPerfSide;
+
+    CG826Eval(CEvaluationManager* manager, CTrigger* trigger, const SPerfEvalWiring& wiring, uint32_t blocksPerSecond,
+              const SPerfObjectives& objectives)
+        : CPerfEval(manager, trigger, wiring, blocksPerSecond, objectives, kSesFraction)
+    {
+    }
+};
+
+class CG826EvalOos : public CG826Eval {
+public:
+    CG826EvalOos(CEvaluationManager* manager, CTrigger* trigger, const SPerfEvalWiring& wiring, uint32_t blockBits,
+                 CFloatParameter* bitRate);
+
+    // The out-of-service objectives at a bit rate in bit/s.
+    static SPerfObjectives ObjectivesAt(float bitRate);
+
+protected:
+    void onStart() override;
+
+private:
+    CFloatParameter* m_pBitRate;
+    uint32_t m_nBlockBits;
+};

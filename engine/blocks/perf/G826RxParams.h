@@ -1,0 +1,10 @@
+// The G.821 parameters, one slot per instance (G826RxParams.def).
+#pragma once
+
+class CBoolParameter;
+class CEnumParameter;
+class CFloatParameter;
+
+#define SLOT_TABLE "engine/blocks/perf/G826RxParams.def"
+#define SLOT_ROWS "engine/blocks/kit/ParamRows.inc"
+#include "engine/blocks/kit/SlotDeclarations.inc"

@@ -1,0 +1,8 @@
+// The G.821 results, one slot per instance (G826RxResults.def).
+#pragma once
+
+#include "engine/measure/Result.h"
+
+#define SLOT_TABLE "engine/blocks/perf/G826RxResults.def"
+#define SLOT_ROWS "engine/blocks/kit/ResultRows.inc"
+#include "engine/blocks/kit/SlotDeclarations.inc"

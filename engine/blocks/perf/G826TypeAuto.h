@@ -1,0 +1,31 @@
+// Moves "RX:PERF:G826:TYPE" off a source that has gone (framing changed,
+// pattern test switched off) to the first one left, in the order OOS,
+// 2M:CRC, 2M:FAS, 34M:FAS, 140M:FAS; with none left it stays, and the
+// selection drops G.826 instead. While a test runs the type stays, so that
+// a source going off mid-test (G.821's pattern channel switched off) is not
+// refused by the type's lock; the type's own rules still guard a chosen G.826.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/Auto.h"
+#include "engine/core/Registration.h"
+
+class CBoolParameter;
+class CEnumParameter;
+
+class CG826TypeAuto : public CAuto {
+public:
+    CG826TypeAuto(CBoolParameter* prbsEn, CBoolParameter* framed2m, CBoolParameter* crc2m, CBoolParameter* framed34m,
+                  CBoolParameter* framed140m, CEnumParameter* type, CBoolParameter* measure);
+    void Calculate(uint8_t group) override;
+
+private:
+    CBoolParameter* m_pPrbsEn;
+    CBoolParameter* m_p2MFramed;
+    CBoolParameter* m_p2MCrc;
+    CBoolParameter* m_p34MFramed;
+    CBoolParameter* m_p140MFramed;
+    CBoolParameter* m_pMeasure;
+    CRegistration m_registration;
+};

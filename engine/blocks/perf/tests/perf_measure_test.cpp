@@ -1,0 +1,191 @@
+// The evaluation objects in the engine over the stand-in: blocks and
+// thresholds from the rates, the objectives by bit rate, the out-of-service
+// E1 test with block errors from the stand-in, G.821 beside it on the bit
+// errors, a detach during a test, and both instances built and torn down.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "engine/blocks/bert/BertRxParams.h"
+#include "engine/blocks/bert/tests/support/BertTestSupport.h"
+#include "engine/blocks/generic/GenRxValues.h"
+#include "engine/blocks/generic/tests/support/BlockEngine.h"
+#include "engine/blocks/perf/G821Eval.h"
+#include "engine/blocks/perf/G821RxParams.h"
+#include "engine/blocks/perf/G821RxResults.h"
+#include "engine/blocks/perf/G826Eval.h"
+#include "engine/blocks/perf/G826RxParams.h"
+#include "engine/blocks/perf/G826RxResults.h"
+#include "engine/blocks/perf/PerfRxParams.h"
+#include "engine/blocks/perf/PerfTypes.h"
+#include "engine/blocks/perf/tests/support/PerfTestSupport.h"
+#include "engine/core/Parameter.h"
+#include "engine/measure/AppTriggerManager.h"
+
+namespace {
+
+using perftest::CPerfEngine;
+constexpr uint16_t kLevel = berttest::kRx + 0x018;
+
+std::string Add(uint16_t address, int width, uint32_t value, int ticks)
+{
+    return "script add " + std::to_string(address) + " " + std::to_string(width) + " " + std::to_string(value) + " " +
+           std::to_string(ticks);
+}
+
+TEST(PerfMeasure, BlocksAndThresholdsFromTheRates)
+{
+    EXPECT_EQ(PerfBlocksPerSecond(2048000.0f, 1000), 2048u);
+    EXPECT_EQ(PerfBlocksPerSecond(0.0f, 1000), 0u);
+    EXPECT_EQ(PerfBlocksPerSecond(-1.0f, 1000), 0u);
+    EXPECT_EQ(PerfBlocksPerSecond(NAN, 1000), 0u);
+    EXPECT_EQ(PerfBlocksPerSecond(INFINITY, 1000), 0u);
+    EXPECT_EQ(PerfBlocksPerSecond(1.0e13f, 1000), 0u);
+    // Severe from 30 % of the blocks, in single precision: 2M:CRC has 1000
+    // CRC-4 sub-multiframes a second, 2M:FAS 4000 frame words.
+    struct SCase {
+        uint32_t blocks;
+        uint32_t severeFrom;
+    } cases[] = {{2048, 615}, {1000, 300}, {4000, 1200}, {2237, 672}, {4756, 1427}};
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.blocks);
+        const float threshold = static_cast<float>(c.blocks) * CG826Eval::kSesFraction;
+        EXPECT_TRUE(static_cast<float>(c.severeFrom) >= threshold);
+        EXPECT_FALSE(static_cast<float>(c.severeFrom - 1) >= threshold);
+    }
+    EXPECT_FLOAT_EQ(2237.0f * CG826Eval::kSesFraction, 671.1f);
+    EXPECT_FLOAT_EQ(4756.0f * CG826Eval::kSesFraction, 1426.8f);
+}
+
+TEST(PerfMeasure, OutOfServiceEsrObjectiveByBitRate)
+{
+    struct SCase {
+        float rate;
+        float esr;
+    } cases[] = {
+        {2048000.0f, 0.04f}, {6312000.0f, 0.05f}, {8448000.0f, 0.075f}, {139264000.0f, 0.16f}, {599040000.0f, 1.0f}};
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.rate);
+        const SPerfObjectives o = CG826EvalOos::ObjectivesAt(c.rate);
+        EXPECT_EQ(o.esr, c.esr);
+        EXPECT_EQ(o.sesr, 0.002f);
+        EXPECT_EQ(o.bber, 0.0002f);
+    }
+}
+
+// An E1 out-of-service pattern test with a signal, G.826 on the pattern.
+void E1Oos(CPerfEngine& engine)
+{
+    ASSERT_TRUE(engine.IsReady());
+    ASSERT_TRUE(engine.ReceiveE1(false, false));
+    ASSERT_EQ(engine.Control("poke " + std::to_string(kLevel) + " 232 3"), "ok");
+    engine.Pass(2);
+    ASSERT_TRUE(engine.Write([] { ppParamAnalType[0]->Write(ANAL_G826, 0); }));
+    ASSERT_TRUE(ppParamRxG826OosPelkS3[0]->Read(0));
+    ASSERT_TRUE(ppParamRxG821PelkS3[0]->Read(0));
+}
+
+TEST(PerfMeasure, SevereSecondsFromTheStandInEndInUnavailableTime)
+{
+    CPerfEngine engine;
+    E1Oos(engine);
+    engine.StartMeasurement();
+    engine.Pass(20);
+    ASSERT_EQ(engine.Control(Add(berttest::kRxBlkErr, 2, 1000, 120)), "ok");
+    engine.Pass(140);
+    engine.StopMeasurement();
+    const uint32_t seconds = ppTrigger1[0]->getElapsedTime() / 10;
+    EXPECT_EQ(ppResultG826NEs[0]->Read(0), 0u);
+    EXPECT_EQ(ppResultG826NSes[0]->Read(0), 0u);
+    EXPECT_EQ(ppResultG826NBbe[0]->Read(0), 0u);
+    EXPECT_GE(ppResultG826NUas[0]->Read(0), 12u);
+    EXPECT_EQ(ppResultG826NEfs[0]->Read(0) + ppResultG826NUas[0]->Read(0), seconds);
+    ASSERT_TRUE(ppResultG826Pass[0]->IsValid(0));
+    EXPECT_TRUE(ppResultG826Pass[0]->Read(0));
+    EXPECT_FALSE(ppResultG826FEs[0]->IsValid(0));
+    // G.821 beside it on the bit errors, which stayed at 0.
+    EXPECT_EQ(ppResultG821Es[0]->Read(0), 0u);
+    EXPECT_EQ(ppResultG821As[0]->Read(0), seconds);
+    EXPECT_TRUE(ppResultG821Pass[0]->Read(0));
+}
+
+TEST(PerfMeasure, ABlockAtTheThresholdIsSevere)
+{
+    // 2048 blocks a second: 615 errored blocks severe, 614 not.
+    for (uint32_t blocks : {614u, 615u}) {
+        SCOPED_TRACE(blocks);
+        CPerfEngine engine;
+        E1Oos(engine);
+        engine.StartMeasurement();
+        engine.Pass(5);
+        ASSERT_EQ(engine.Control(Add(berttest::kRxBlkErr, 2, blocks, 1)), "ok");
+        engine.Pass(25);
+        engine.StopMeasurement();
+        EXPECT_EQ(ppResultG826NEs[0]->Read(0), 1u);
+        EXPECT_EQ(ppResultG826NSes[0]->Read(0), blocks == 615u ? 1u : 0u);
+        EXPECT_EQ(ppResultG826NBe[0]->Read(0), blocks);
+        EXPECT_EQ(ppResultG826NBbe[0]->Read(0), blocks == 615u ? 0u : blocks);
+    }
+}
+
+TEST(PerfMeasure, G821BitErrorsAtTwoMegabits)
+{
+    for (uint32_t errors : {2047u, 2048u}) {
+        SCOPED_TRACE(errors);
+        CPerfEngine engine;
+        E1Oos(engine);
+        engine.StartMeasurement();
+        engine.Pass(5);
+        ASSERT_EQ(engine.Control(Add(berttest::kRxBitErr, 4, errors, 1)), "ok");
+        engine.Pass(25);
+        engine.StopMeasurement();
+        EXPECT_EQ(ppResultG821Es[0]->Read(0), 1u);
+        EXPECT_EQ(ppResultG821Ses[0]->Read(0), errors == 2048u ? 1u : 0u);
+    }
+}
+
+TEST(PerfMeasure, DetachedDuringATestAndStartedAgain)
+{
+    // An in-service pattern on an SDH section channel: switching the channel
+    // off ends the pattern test during the running test.
+    CPerfEngine engine;
+    ASSERT_TRUE(engine.IsReady());
+    ASSERT_TRUE(engine.Receive({blocktest::values::STM1, blocktest::values::AU4, VC_VC4, false}));
+    ASSERT_TRUE(engine.Write([] {
+        ppParamRxPrbsOos[0]->Write(false, 0);
+        ppParamRxPrbsOver[0]->Write(OVER_RS_DCC, 0);
+    })) << engine.Generic().Refusal();
+    ASSERT_TRUE(ppParamRxG821[0]->Read(0));
+    engine.StartMeasurement();
+    engine.Pass(25);
+    ASSERT_TRUE(ppResultG821As[0]->IsValid(0));
+    ASSERT_TRUE(engine.Write([] { ppParamRxPrbsOver[0]->Write(OVER_OFF, 0); })) << engine.Generic().Refusal();
+    EXPECT_FALSE(ppParamRxG821[0]->Read(0));
+    EXPECT_FALSE(ppResultG821As[0]->IsValid(0));
+    engine.Pass(20);
+    EXPECT_FALSE(ppResultG821As[0]->IsValid(0));
+    engine.StopMeasurement();
+    ASSERT_TRUE(engine.Write([] { ppParamRxPrbsOver[0]->Write(OVER_RS_DCC, 0); }));
+    engine.StartMeasurement();
+    engine.Pass(30);
+    engine.StopMeasurement();
+    // In the pass once a tick: as many available seconds as the test had.
+    EXPECT_EQ(ppResultG821As[0]->Read(0), ppTrigger1[0]->getElapsedTime() / 10);
+    EXPECT_GE(ppResultG821As[0]->Read(0), 2u);
+}
+
+TEST(PerfMeasure, BothInstancesAreBuiltAndTornDown)
+{
+    CPerfEngine engine(2);
+    ASSERT_TRUE(engine.IsReady());
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_NE(ppParamAnalType[i], nullptr);
+        EXPECT_NE(ppResultG821Pass[i], nullptr);
+        EXPECT_NE(ppResultG826FEfs[i], nullptr);
+        EXPECT_NE(ppParamRxG826Alloc[i], nullptr);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,219 @@
+// The analysis selection and the G.826 and G.821 settings: refusals with
+// their messages, the autos that repair a choice a structure change made
+// impossible (in the type auto's priority order), and the invalidation of
+// every result by a change of the analysis, the type or the allocation.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <string>
+
+#include "engine/blocks/bert/BertRxParams.h"
+#include "engine/blocks/ecarrier/E1RxParams.h"
+#include "engine/blocks/ecarrier/ERxParams.h"
+#include "engine/blocks/generic/GenRxParams.h"
+#include "engine/blocks/generic/GenRxValues.h"
+#include "engine/blocks/perf/G821RxParams.h"
+#include "engine/blocks/perf/G821RxResults.h"
+#include "engine/blocks/perf/G826RxParams.h"
+#include "engine/blocks/perf/G826RxResults.h"
+#include "engine/blocks/perf/G826Types.h"
+#include "engine/blocks/perf/PerfRxParams.h"
+#include "engine/blocks/perf/PerfTypes.h"
+#include "engine/blocks/perf/tests/support/PerfTestSupport.h"
+#include "engine/core/Parameter.h"
+#include "engine/measure/AppTriggerManager.h"
+
+namespace {
+
+using perftest::CPerfEngine;
+
+void Type(int32_t t)
+{
+    ppParamAnalType[0]->Write(t, 0);
+}
+void G826Type(int32_t t)
+{
+    ppParamRxG826Type[0]->Write(t, 0);
+}
+void PrbsOos(bool on)
+{
+    ppParamRxPrbsOos[0]->Write(on, 0);
+}
+
+TEST(PerfSettings, SelectionRefusals)
+{
+    struct SCase {
+        const char* name;
+        bool framed, crc, prbs;
+        std::function<void()> writes;
+        const char* message;
+    } cases[] = {
+        {"G821 is never a choice", true, true, true, [] { Type(ANAL_G821); }, "No Valid G821 evaluations"},
+        {"G826 without any source", false, false, false, [] { Type(ANAL_G826); }, "No Valid G826 evaluations"},
+        {"G826 on the pattern", false, false, true, [] { Type(ANAL_G826); }, "(accepted)"},
+        {"M2100 has no source here", true, true, true, [] { Type(ANAL_M2100); }, "No Valid M2100 evaluations"},
+        {"OOS without the pattern test", true, true, false,
+         [] {
+             Type(ANAL_G826);
+             G826Type(G826_OOS);
+         },
+         "G826 OOS requires BERT"},
+        {"2M:CRC on PCM31 without CRC", true, false, true,
+         [] {
+             Type(ANAL_G826);
+             G826Type(G826_2M_CRC);
+         },
+         "G826 2M CRC requires 2M CRC Framing"},
+        {"2M:FAS on an unframed line", false, false, true,
+         [] {
+             Type(ANAL_G826);
+             G826Type(G826_2M_FAS);
+         },
+         "G826 2M FAS requires 2M Framing"},
+        {"34M:FAS on an E1 line", true, true, true,
+         [] {
+             Type(ANAL_G826);
+             G826Type(G826_34M_FAS);
+         },
+         "G826 34M FAS requires 34M Framing"},
+        {"140M:FAS on an E1 line", true, true, true,
+         [] {
+             Type(ANAL_G826);
+             G826Type(G826_140M_FAS);
+         },
+         "G826 140M FAS requires 140M Framing"},
+        {"a NaN allocation", true, true, true,
+         [] {
+             Type(ANAL_G826);
+             ppParamRxG826Alloc[0]->Write(std::numeric_limits<float>::quiet_NaN(), 0);
+         },
+         "Number RX:PERF:G826:ALLOC out of range"},
+        {"a NaN G821 allocation", true, true, true,
+         [] { ppParamRxG821Alloc[0]->Write(std::numeric_limits<float>::quiet_NaN(), 0); },
+         "Number RX:PERF:G821:ALLOC out of range"},
+        {"a huge finite allocation", true, true, true,
+         [] {
+             Type(ANAL_G826);
+             ppParamRxG826Alloc[0]->Write(-3.0e38f, 0);
+         },
+         "(accepted)"},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        CPerfEngine engine;
+        ASSERT_TRUE(engine.IsReady());
+        ASSERT_TRUE(engine.ReceiveE1(c.framed, c.crc));
+        ASSERT_TRUE(engine.Write([&] { PrbsOos(c.prbs); }));
+        EXPECT_EQ(engine.Refused(c.writes), c.message);
+    }
+}
+
+TEST(PerfSettings, TheLastSourceGoingSetsNone)
+{
+    CPerfEngine engine;
+    ASSERT_TRUE(engine.IsReady());
+    ASSERT_TRUE(engine.ReceiveE1(false, false));
+    ASSERT_TRUE(engine.Write([] { Type(ANAL_G826); }));
+    ASSERT_TRUE(ppParamRxG826Oos[0]->Read(0));
+    ASSERT_TRUE(engine.Write([] { PrbsOos(false); }));
+    EXPECT_EQ(ppParamAnalType[0]->Read(0), ANAL_NONE);
+    EXPECT_FALSE(ppParamG826Valid[0]->Read(0));
+    EXPECT_FALSE(ppParamRxG826[0]->Read(0));
+    EXPECT_FALSE(ppParamRxG821[0]->Read(0));
+    EXPECT_FALSE(ppParamRxG821PelkS3[0]->Read(0));
+    EXPECT_TRUE(ppParamRxPerfNone[0]->Read(0));
+}
+
+TEST(PerfSettings, TheTypeAutoTakesTheFirstSourceLeft)
+{
+    // Sources left after the pattern test goes off, and what OOS becomes.
+    struct SCase {
+        const char* name;
+        bool framed, crc;
+        int32_t expected;
+    } cases[] = {
+        {"CRC-4 framing: 2M:CRC before 2M:FAS", true, true, G826_2M_CRC},
+        {"framing without CRC: 2M:FAS", true, false, G826_2M_FAS},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        CPerfEngine engine;
+        ASSERT_TRUE(engine.IsReady());
+        ASSERT_TRUE(engine.ReceiveE1(c.framed, c.crc));
+        ASSERT_TRUE(engine.Write([] {
+            Type(ANAL_G826);
+            G826Type(G826_OOS);
+        }));
+        ASSERT_TRUE(engine.Write([] { PrbsOos(false); }));
+        EXPECT_EQ(ppParamRxG826Type[0]->Read(0), c.expected);
+        EXPECT_EQ(ppParamAnalType[0]->Read(0), ANAL_G826);
+        EXPECT_FALSE(ppParamRxG826Oos[0]->Read(0));
+        EXPECT_EQ(ppParamRxG8262MCrc[0]->Read(0), c.expected == G826_2M_CRC);
+        EXPECT_EQ(ppParamRxG8262MFas[0]->Read(0), c.expected == G826_2M_FAS);
+        // The pattern back on: 2M sources stay chosen, OOS is not taken back.
+        ASSERT_TRUE(engine.Write([] { PrbsOos(true); }));
+        EXPECT_EQ(ppParamRxG826Type[0]->Read(0), c.expected);
+    }
+}
+
+TEST(PerfSettings, WhilstRunningRefusals)
+{
+    struct SCase {
+        const char* name;
+        std::function<void()> writes;
+        const char* message;
+    } cases[] = {
+        {"the analysis", [] { Type(ANAL_NONE); }, "Can't change Analysis whilst running"},
+        {"the same analysis again", [] { Type(ANAL_G826); }, "(accepted)"},
+        {"the G826 type", [] { G826Type(G826_2M_FAS); }, "Can't change G826 Type whilst running"},
+        {"the G826 allocation", [] { ppParamRxG826Alloc[0]->Write(50.0f, 0); },
+         "Can't change G826 Allocation whilst running"},
+        {"the G821 allocation", [] { ppParamRxG821Alloc[0]->Write(50.0f, 0); },
+         "Can't change G821 Allocation whilst running"},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        CPerfEngine engine;
+        ASSERT_TRUE(engine.IsReady());
+        ASSERT_TRUE(engine.ReceiveE1(true, true));
+        ASSERT_TRUE(engine.Write([] { Type(ANAL_G826); }));
+        engine.StartMeasurement();
+        EXPECT_EQ(engine.Refused(c.writes), c.message);
+        engine.StopMeasurement();
+    }
+}
+
+TEST(PerfSettings, EveryResultIsInvalidatedByAChangeOfTheSettings)
+{
+    struct SCase {
+        const char* name;
+        std::function<void()> writes;
+    } cases[] = {
+        {"analysis", [] { Type(ANAL_NONE); }},
+        {"G826 type", [] { G826Type(G826_2M_CRC); }},
+        {"G826 allocation", [] { ppParamRxG826Alloc[0]->Write(50.0f, 0); }},
+        {"G821 allocation", [] { ppParamRxG821Alloc[0]->Write(50.0f, 0); }},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        CPerfEngine engine;
+        ASSERT_TRUE(engine.IsReady());
+        ASSERT_TRUE(engine.ReceiveE1(true, true));
+        ASSERT_TRUE(engine.Write([] { Type(ANAL_G826); }));
+        engine.StartMeasurement();
+        engine.Pass(25);
+        engine.StopMeasurement();
+        ASSERT_TRUE(ppResultG826NEs[0]->IsValid(0));
+        ASSERT_TRUE(ppResultG821Es[0]->IsValid(0));
+        ASSERT_TRUE(engine.Write(c.writes));
+        EXPECT_FALSE(ppResultG826NEs[0]->IsValid(0));
+        EXPECT_FALSE(ppResultG826Pass[0]->IsValid(0));
+        EXPECT_FALSE(ppResultG821Es[0]->IsValid(0));
+        EXPECT_FALSE(ppResultG821Pass[0]->IsValid(0));
+    }
+}
+
+}  // namespace

@@ -1,0 +1,343 @@
+// The per-second machine against a reference classifier written from the
+// standard's annex: whole sequences of seconds are classified offline (with
+// look-ahead for the ten-second rules) and every count, ratio and pass must
+// equal what the machine published at each second boundary.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+#include <vector>
+
+#include "engine/blocks/perf/PerfSide.h"
+
+namespace {
+
+constexpr int kTicks = 10;
+
+// One tick of input.
+struct STick {
+    bool excluded = false;
+    bool defect = false;
+    uint32_t errors = 0;
+};
+using Second = std::vector<STick>;
+
+Second Clean()
+{
+    return Second(kTicks);
+}
+Second WithErrors(uint32_t errors)
+{
+    Second s(kTicks);
+    s[0].errors = errors;
+    return s;
+}
+Second WithDefectAt(int tick, uint32_t errorsPerTick)
+{
+    Second s(kTicks);
+    for (int t = 0; t < kTicks; ++t) {
+        s[t].errors = errorsPerTick;
+        s[t].defect = t == tick;
+    }
+    return s;
+}
+Second WithExclusionAt(int tick, uint32_t errorsPerTick)
+{
+    Second s(kTicks);
+    for (int t = 0; t < kTicks; ++t) {
+        s[t].errors = errorsPerTick;
+        s[t].excluded = t == tick;
+    }
+    return s;
+}
+
+struct SExpected {
+    SPerfCounts counts;
+    bool ratiosValid = false;
+    float esr = 0, sesr = 0, bber = 0;
+    bool pass = false;
+};
+
+// Classifies the seconds [0, n) of a sequence as the standard says.
+SExpected Reference(const std::vector<Second>& all, size_t n, float blocks, float threshold, const SPerfLimits& limits)
+{
+    struct SSec {
+        bool severe;
+        uint64_t errors;
+    };
+    std::vector<SSec> secs;
+    for (size_t k = 0; k < n; ++k) {
+        bool excluded = false, defect = false;
+        uint64_t errors = 0;
+        for (const STick& t : all[k]) {
+            excluded = excluded || t.excluded;
+            defect = defect || t.defect;
+            if (!defect)
+                errors += t.errors;
+        }
+        if (excluded)
+            continue;  // an excluded second is in no time at all
+        secs.push_back({defect || static_cast<float>(errors) >= threshold, errors});
+    }
+    std::vector<bool> unavailable(secs.size(), false);
+    bool inUnavailable = false;
+    for (size_t i = 0; i < secs.size();) {
+        auto run = [&](bool severe) {
+            if (i + 10 > secs.size())
+                return false;
+            for (size_t j = i; j < i + 10; ++j)
+                if (secs[j].severe != severe)
+                    return false;
+            return true;
+        };
+        if (!inUnavailable && run(true)) {
+            for (size_t j = i; j < i + 10; ++j)
+                unavailable[j] = true;
+            inUnavailable = true;
+            i += 10;
+        } else if (inUnavailable && run(false)) {
+            inUnavailable = false;
+            i += 10;  // ten available seconds
+        } else {
+            unavailable[i] = inUnavailable;
+            ++i;
+        }
+    }
+    SExpected e;
+    for (size_t i = 0; i < secs.size(); ++i) {
+        if (unavailable[i]) {
+            ++e.counts.uas;
+            continue;
+        }
+        ++e.counts.as;
+        e.counts.be += secs[i].errors;
+        if (secs[i].severe) {
+            ++e.counts.ses;
+            ++e.counts.es;
+        } else if (secs[i].errors > 0) {
+            ++e.counts.es;
+            e.counts.bbe += secs[i].errors;
+        }
+    }
+    if (e.counts.as > 0) {
+        e.ratiosValid = true;
+        e.esr = static_cast<float>(double(e.counts.es) / double(e.counts.as));
+        e.sesr = static_cast<float>(double(e.counts.ses) / double(e.counts.as));
+        const double bg = double(e.counts.as - e.counts.ses) * blocks;
+        e.bber = bg > 0 ? static_cast<float>(double(e.counts.bbe) / bg) : NAN;
+        e.pass = e.esr < limits.esr && e.sesr < limits.sesr && (!limits.useBber || e.bber < limits.bber);
+    }
+    return e;
+}
+
+void Feed(CPerfSide& side, const Second& s)
+{
+    for (int t = 0; t < kTicks; ++t)
+        side.Tick(s[t].excluded, s[t].defect, s[t].errors, t == kTicks - 1);
+}
+
+void ExpectSame(const CPerfSide& side, const SExpected& e)
+{
+    const SPerfCounts& c = side.getCounts();
+    EXPECT_EQ(c.es, e.counts.es);
+    EXPECT_EQ(c.ses, e.counts.ses);
+    EXPECT_EQ(c.be, e.counts.be);
+    EXPECT_EQ(c.bbe, e.counts.bbe);
+    EXPECT_EQ(c.uas, e.counts.uas);
+    EXPECT_EQ(c.as, e.counts.as);
+    EXPECT_EQ(side.getPass(), e.pass);
+}
+
+// Runs the machine second by second and checks every prefix.
+void RunAndCompare(const std::vector<Second>& seconds, float blocks, const SPerfLimits& limits, float threshold = -1)
+{
+    CPerfSide side(nullptr, nullptr, SPerfSideResults{}, nullptr);
+    if (threshold < 0)
+        threshold = blocks * 0.3f;
+    side.StartSide(blocks, threshold, limits);
+    for (size_t n = 1; n <= seconds.size(); ++n) {
+        Feed(side, seconds[n - 1]);
+        SCOPED_TRACE(testing::Message() << "after second " << n);
+        ExpectSame(side, Reference(seconds, n, blocks, threshold, limits));
+    }
+}
+
+SPerfLimits G826Limits(double alloc)
+{
+    SPerfLimits l;
+    l.sesr = static_cast<float>(alloc * 0.002 / 100);
+    l.esr = static_cast<float>(alloc * 0.04 / 100);
+    l.bber = static_cast<float>(alloc * 0.0002 / 100);
+    return l;
+}
+
+std::vector<Second> Repeat(const Second& s, int n)
+{
+    return std::vector<Second>(n, s);
+}
+std::vector<Second> operator+(std::vector<Second> a, const std::vector<Second>& b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+const Second kSevere = WithErrors(2000);
+
+TEST(PerfSide, EdgeSequencesMatchTheReference)
+{
+    struct SCase {
+        const char* name;
+        std::vector<Second> seconds;
+    } cases[] = {
+        {"nine SES then a clean second", Repeat(kSevere, 9) + Repeat(Clean(), 1)},
+        {"ten SES from the start", Repeat(kSevere, 10)},
+        {"eleven SES from the start", Repeat(kSevere, 11)},
+        {"left through ten clean of which two errored",
+         Repeat(Clean(), 3) + Repeat(kSevere, 12) + Repeat(Clean(), 4) + Repeat(WithErrors(7), 1) + Repeat(Clean(), 3) +
+             Repeat(WithErrors(11), 1) + Repeat(Clean(), 2) + Repeat(Clean(), 3)},
+        {"an exclusion at one tick",
+         Repeat(WithErrors(5), 2) + Repeat(WithExclusionAt(4, 300), 1) + Repeat(Clean(), 2)},
+        {"exactly the threshold", Repeat(WithErrors(614), 1) + Repeat(WithErrors(615), 1) + Repeat(Clean(), 1)},
+        {"a defect stops the counting", Repeat(WithDefectAt(3, 10), 1) + Repeat(WithErrors(3), 1)},
+        {"severe run broken at nine", Repeat(kSevere, 9) + Repeat(WithErrors(1), 1) + Repeat(kSevere, 10)},
+        {"unavailable exit interrupted",
+         Repeat(kSevere, 10) + Repeat(Clean(), 9) + Repeat(kSevere, 1) + Repeat(Clean(), 10)},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        RunAndCompare(c.seconds, 2048.0f, G826Limits(100));
+    }
+}
+
+TEST(PerfSide, StatedOutcomesOfTheEdgeCases)
+{
+    CPerfSide side(nullptr, nullptr, SPerfSideResults{}, nullptr);
+    side.StartSide(2048.0f, 2048.0f * 0.3f, G826Limits(100));
+    for (int k = 0; k < 10; ++k)
+        Feed(side, kSevere);
+    EXPECT_EQ(side.getCounts().uas, 10u);
+    EXPECT_EQ(side.getCounts().as, 0u);
+    EXPECT_EQ(side.getCounts().ses, 0u);
+    EXPECT_EQ(side.getCounts().es, 0u);
+    EXPECT_EQ(side.getCounts().be, 0u);
+    EXPECT_FALSE(side.getPass());
+    Feed(side, Clean());
+    EXPECT_EQ(side.getCounts().uas, 11u);
+
+    CPerfSide nine(nullptr, nullptr, SPerfSideResults{}, nullptr);
+    nine.StartSide(2048.0f, 2048.0f * 0.3f, G826Limits(100));
+    for (int k = 0; k < 9; ++k)
+        Feed(nine, kSevere);
+    Feed(nine, Clean());
+    EXPECT_EQ(nine.getCounts().ses, 9u);
+    EXPECT_EQ(nine.getCounts().es, 9u);
+    EXPECT_EQ(nine.getCounts().uas, 0u);
+    EXPECT_EQ(nine.getCounts().as, 10u);
+}
+
+TEST(PerfSide, SeededRandomSequencesMatchTheReference)
+{
+    for (uint32_t seed = 1; seed <= 40; ++seed) {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        std::mt19937 rng(seed);
+        std::vector<Second> seconds;
+        // Bursts of severe seconds of random length make both ten-second rules fire.
+        while (seconds.size() < 120) {
+            const int kind = std::uniform_int_distribution<int>(0, 9)(rng);
+            const int len = std::uniform_int_distribution<int>(1, 14)(rng);
+            for (int k = 0; k < len; ++k) {
+                Second s(kTicks);
+                for (STick& t : s) {
+                    t.errors = kind < 4   ? 0
+                               : kind < 7 ? std::uniform_int_distribution<uint32_t>(0, 20)(rng)
+                                          : std::uniform_int_distribution<uint32_t>(40, 90)(rng);
+                    t.defect = kind == 9 && std::uniform_int_distribution<int>(0, 30)(rng) == 0;
+                    t.excluded = std::uniform_int_distribution<int>(0, 400)(rng) == 0;
+                }
+                seconds.push_back(s);
+            }
+        }
+        RunAndCompare(seconds, 2048.0f, G826Limits(std::uniform_int_distribution<int>(0, 2)(rng) * 50.0));
+    }
+}
+
+TEST(PerfSide, AllocationZeroFailsAtTheFirstAvailableSecond)
+{
+    CPerfSide side(nullptr, nullptr, SPerfSideResults{}, nullptr);
+    side.StartSide(1000.0f, 300.0f, G826Limits(0));
+    Feed(side, Clean());
+    EXPECT_FALSE(side.getPass());
+}
+
+TEST(PerfSide, WideCountsKeepAFailingPathFailingPastThirtyTwoBits)
+{
+    // Nearly every block errored but below the severe fraction, at a rate
+    // where BE passes 2^32 within the run: the pass must not come back.
+    const float blocks = 2.0e7f;
+    CPerfSide side(nullptr, nullptr, SPerfSideResults{}, nullptr);
+    side.StartSide(blocks, blocks * 0.3f, G826Limits(100));
+    for (int k = 0; k < 1000; ++k)
+        Feed(side, WithErrors(5000000));
+    EXPECT_GT(side.getCounts().be, 0xFFFFFFFFull);
+    EXPECT_EQ(side.getCounts().be, 1000ull * 5000000ull);
+    EXPECT_FALSE(side.getPass());
+}
+
+SPerfLimits G821Limits(double alloc)
+{
+    SPerfLimits l;
+    l.sesr = static_cast<float>(alloc * 0.002 / 100);
+    l.esr = static_cast<float>(alloc * 0.08 / 100);
+    l.useBber = false;
+    return l;
+}
+
+TEST(PerfSide, G821OnBitErrorsMatchesTheReference)
+{
+    // 2.048 Mbit/s: severe from 2048 bit errors in a second (ratio 1e-3).
+    const float threshold = 2048000.0f / 1000.0f;
+    for (uint32_t seed = 1; seed <= 20; ++seed) {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        std::mt19937 rng(seed);
+        std::vector<Second> seconds;
+        while (seconds.size() < 100) {
+            const int kind = std::uniform_int_distribution<int>(0, 3)(rng);
+            const int len = std::uniform_int_distribution<int>(1, 13)(rng);
+            for (int k = 0; k < len; ++k) {
+                Second s(kTicks);
+                for (STick& t : s) {
+                    t.errors = kind == 0 ? 0 : kind == 1 ? std::uniform_int_distribution<uint32_t>(0, 3)(rng) : 210;
+                    t.defect = kind == 3 && std::uniform_int_distribution<int>(0, 20)(rng) == 0;
+                }
+                seconds.push_back(s);
+            }
+        }
+        RunAndCompare(seconds, 0.0f, G821Limits(100), threshold);
+    }
+    RunAndCompare(Repeat(WithErrors(2047), 1) + Repeat(WithErrors(2048), 1), 0.0f, G821Limits(100), threshold);
+}
+
+TEST(PerfSide, G821AnEsrOfExactlyItsLimitFails)
+{
+    // 2 errored seconds in 25: ESR 0.08, the objective at ALLOC 100; at
+    // ALLOC 50 the limits are 0.04 and 0.001.
+    struct SCase {
+        double alloc;
+        int errored, clean;
+        bool pass;
+    } cases[] = {{100, 2, 23, false}, {100, 1, 24, true}, {50, 1, 24, false}, {50, 1, 49, true}};
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.alloc << " " << c.errored << "/" << c.clean);
+        CPerfSide side(nullptr, nullptr, SPerfSideResults{}, nullptr);
+        side.StartSide(0.0f, 2048.0f, G821Limits(c.alloc));
+        for (int k = 0; k < c.errored; ++k)
+            Feed(side, WithErrors(1));
+        for (int k = 0; k < c.clean; ++k)
+            Feed(side, Clean());
+        EXPECT_EQ(side.getPass(), c.pass);
+    }
+    EXPECT_EQ(G821Limits(50).esr, 0.04f);
+    EXPECT_EQ(G821Limits(50).sesr, 0.001f);
+}
+
+}  // namespace

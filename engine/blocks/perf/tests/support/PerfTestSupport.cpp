@@ -1,0 +1,42 @@
+#include "engine/blocks/perf/tests/support/PerfTestSupport.h"
+
+#include "engine/blocks/ecarrier/E1RxParams.h"
+#include "engine/blocks/generic/GenRxParams.h"
+#include "engine/blocks/generic/GenRxValues.h"
+#include "engine/core/Parameter.h"
+
+namespace perftest {
+
+CPerfEngine::CPerfEngine(int instances)
+    : CHPathRxEngine(instances,
+                     {BLOCK_OF(GenTx),   BLOCK_OF(OtnRx),   BLOCK_OF(OtnTx),  BLOCK_OF(SohTx),  BLOCK_OF(HPathTx),
+                      BLOCK_OF(LPathRx), BLOCK_OF(LPathTx), BLOCK_OF(E4Rx),   BLOCK_OF(E4Tx),   BLOCK_OF(E3Rx),
+                      BLOCK_OF(E3Tx),    BLOCK_OF(E2Rx),    BLOCK_OF(E2Tx),   BLOCK_OF(E1Rx),   BLOCK_OF(E1Tx),
+                      BLOCK_OF(Ds3Rx),   BLOCK_OF(Ds3Tx),   BLOCK_OF(Ds2Rx),  BLOCK_OF(Ds2Tx),  BLOCK_OF(Ds1Rx),
+                      BLOCK_OF(Ds1Tx),   BLOCK_OF(BertRx),  BLOCK_OF(BertTx), BLOCK_OF(PerfRx), BLOCK_OF(G821Rx),
+                      BLOCK_OF(G826Rx)})
+{
+}
+
+bool CPerfEngine::ReceiveE1(bool framed, bool crc)
+{
+    // 0 unframed, 1 PCM31, 2 PCM31 with CRC-4.
+    const int32_t framing = !framed ? 0 : crc ? 2 : 1;
+    return Write([&] {
+        ppParamRxLine[0]->Write(blocktest::values::PDH, 0);
+        ppParamRxPortType[0]->Write(blocktest::values::EL, 0);
+        ppParamRxPdhHiRate[0]->Write(HI_2M, 0);
+        ppParamRxPdhLoRate[0]->Write(LO_2M, 0);
+        ppParamRx2MFraming[0]->Write(framing, 0);
+    });
+}
+
+std::string CPerfEngine::Refused(const std::function<void()>& writes)
+{
+    if (Write(writes))
+        return "(accepted)";
+    const std::vector<std::string> messages = Generic().Messages();
+    return messages.empty() ? "(no message)" : messages.front();
+}
+
+}  // namespace perftest

@@ -1,0 +1,23 @@
+#pragma once
+// Every signal block, both pattern test halves and the performance blocks
+// built as the engine builds them, over the stand-in with its clock frozen.
+// Passes run by hand; transactions run on instance 0.
+
+#include <functional>
+#include <string>
+
+#include "engine/blocks/path/tests/support/HPathRxTestSupport.h"
+
+namespace perftest {
+
+class CPerfEngine : public hpathrxtest::CHPathRxEngine {
+public:
+    explicit CPerfEngine(int instances = 1);
+
+    // An E1 receive line: framed (with CRC-4 when crc), or unframed.
+    bool ReceiveE1(bool framed, bool crc);
+    // The refusal's first message, or "(accepted)".
+    std::string Refused(const std::function<void()>& writes);
+};
+
+}  // namespace perftest
