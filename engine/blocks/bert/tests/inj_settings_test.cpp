@@ -257,6 +257,9 @@ TEST(InjRules, TypesAgainstTheStructure)
                  ppParamTxInjAlarmPdhType[0]->Write(t, 0);
          },
          kOk, nullptr},
+        {"a PDH error type with the SDH layer passes", sdhVc4, ErrPdh(2), kOk, nullptr},
+        {"an SDH error type with the PDH layer passes", e1, ErrSdh(6), kOk, nullptr},
+        {"an SDH alarm type with the PDH layer passes", e1, AlmSdh(12), kOk, nullptr},
         {"34M:LOS on a 2M line", e1, AlmPdh(4), "Alarm only valid with 34M line", nullptr},
         {"2M:LOF unframed", e1Unframed, AlmPdh(14), "Alarm only valid with 2M framing", nullptr},
         {"TU:LOM on a VC-4", sdhVc4Alarm, AlmSdh(11), "Alarm only valid with SDH Tu-12/11", nullptr},
