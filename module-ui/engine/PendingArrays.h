@@ -2,6 +2,9 @@
 // slot per instance, every slot null.
 #pragma once
 
+// The injection arrays come from their block, which the engine builds.
+#include "engine/blocks/bert/InjTxParams.h"
+
 class CBoolParameter;
 class CBoolResult;
 class CEnumParameter;

@@ -529,13 +529,13 @@ enum eTransmitterQuery : int {
     kRemoteQSourAlarmOtnType = 465,                    // :TX:ALARM:OTN:TYPE; injection
     kRemoteQSourAlarmOtnTcmTypeBase = 465,             // :TX:ALARM:OTN:TCM:n:TYPE, n 1 to 6; injection
     kRemoteQSourAlarmSdhType = 472,                    // :TX:ALARM:SDH:TYPE; injection
-    kRemoteQSourAlarmSonetType = 473,                  // :TX:ALARM:SONET:TYPE; no object
+    kRemoteQSourAlarmSonetType = 473,                  // :TX:ALARM:SONET:TYPE; injection
     kRemoteQSourAlarmPdhType = 474,                    // :TX:ALARM:PDH:TYPE, :TX:ALARM:DSN:TYPE; injection
     kRemoteQSourErrorMode = 475,                       // :TX:ERROR:MODE; injection
     kRemoteQSourErrorOtnType = 476,                    // :TX:ERROR:OTN:TYPE; injection
     kRemoteQSourErrorOtnTcmTypeBase = 476,             // :TX:ERROR:OTN:TCM:n:TYPE, n 1 to 6; injection
     kRemoteQSourErrorSdhType = 483,                    // :TX:ERROR:SDH:TYPE; injection
-    kRemoteQSourErrorSonetType = 484,                  // :TX:ERROR:SONET:TYPE; no object
+    kRemoteQSourErrorSonetType = 484,                  // :TX:ERROR:SONET:TYPE; injection
     kRemoteQSourErrorPdhType = 485,                    // :TX:ERROR:PDH:TYPE, :TX:ERROR:DSN:TYPE; injection
     kRemoteQSourErrorPatternType = 486,                // :TX:ERROR:PATT:TYPE; injection
     kRemoteQSourErrorFlow = 487,                       // :TX:ERROR:FLOW; injection

@@ -72,13 +72,12 @@ TEST(PendingArrays, EveryRowIsNullInBothSlots)
 #include "module-ui/engine/PendingArrays.def"
 #undef PENDING_ARRAY
 #undef PENDING_ARRAY_N
-    EXPECT_EQ(pendingNames(OSTRUM_SOURCE_DIR "/module-ui/engine/PendingArrays.def").size(), 26u);
+    EXPECT_EQ(pendingNames(OSTRUM_SOURCE_DIR "/module-ui/engine/PendingArrays.def").size(), 0u);
 }
 
 TEST(PendingArrays, NoRowIsDefinedByTheEngine)
 {
     const std::vector<std::string> names = pendingNames(OSTRUM_SOURCE_DIR "/module-ui/engine/PendingArrays.def");
-    ASSERT_FALSE(names.empty());
     const std::vector<std::string> found = definitionsIn(OSTRUM_SOURCE_DIR "/engine", names);
     for (const std::string& f : found)
         ADD_FAILURE() << "the block has landed, delete its row: " << f;

@@ -1,0 +1,22 @@
+// Error and alarm injection on the transmitter: the layer, type, flow, rate
+// and length of errors and alarms, the switches that start them, the autos
+// and rules that keep them within what the transmitted signal carries, and
+// their remote objects. Built once per engine for all instances after every
+// signal block and the pattern test, whose flags its rules read; the aspects
+// run in the order below.
+#pragma once
+
+// count: 1, or 2 in the dual test mode.
+void InjTxCtor(int count);
+// Deletes what InjTxCtor built, for both slots, in the reverse order.
+void InjTxDtor();
+
+void InjTxParamsCtor(int count);
+void InjTxAutosCtor(int count);
+void InjTxRulesCtor(int count);
+void InjTxRemoteCtor(int count);
+
+void InjTxRemoteDtor();
+void InjTxRulesDtor();
+void InjTxAutosDtor();
+void InjTxParamsDtor();

@@ -1,0 +1,121 @@
+// The type of each injection layer against the signal sent: while the
+// layer is selected, a committed type the new structure cannot carry is
+// replaced by the layer's fallback (which is not tested again); while it is
+// not, the type keeps its value. A type the user writes is left to the rules.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/Auto.h"
+#include "engine/core/Registration.h"
+
+class CBoolParameter;
+class CEnumParameter;
+
+// The common steps; a layer adds which values the structure allows and its fallback.
+class CInjTypeAuto : public CAuto {
+public:
+    CInjTypeAuto(CBoolParameter* layer, CEnumParameter* type);
+    void Calculate(uint8_t group) override;
+
+protected:
+    virtual bool Allowed(int32_t v, uint8_t group) const = 0;
+    virtual int32_t Fallback(int32_t v, uint8_t group) const = 0;
+
+private:
+    CBoolParameter* m_pLayer;
+};
+
+// The structure as the SDH types see it.
+struct SInjSdhInputs {
+    CEnumParameter* line;
+    CEnumParameter* auType;
+    CEnumParameter* vcType;
+    CEnumParameter* through;
+};
+
+// The PDH levels present, by the new high and low rates.
+struct SInjPdhInputs {
+    CEnumParameter* line;
+    CBoolParameter* containsPdh;
+    CEnumParameter* hiRate;
+    CEnumParameter* loRate;
+    CEnumParameter* framing140m;
+    CEnumParameter* framing34m;
+    CEnumParameter* framing8m;
+    CEnumParameter* framing2m;
+    CEnumParameter* framing45m;
+    CEnumParameter* framing1m5;
+};
+
+class CInjAlarmSdhTypeAuto : public CInjTypeAuto {
+public:
+    CInjAlarmSdhTypeAuto(CBoolParameter* layer, CEnumParameter* line, CEnumParameter* auType, CEnumParameter* vcType,
+                         CEnumParameter* through, CEnumParameter* type);
+
+private:
+    bool Allowed(int32_t v, uint8_t group) const override;
+    int32_t Fallback(int32_t v, uint8_t group) const override;
+
+    SInjSdhInputs m_in;
+    CRegistration m_registration;
+};
+
+class CInjAlarmPdhTypeAuto : public CInjTypeAuto {
+public:
+    CInjAlarmPdhTypeAuto(CBoolParameter* layer, CEnumParameter* line, CBoolParameter* containsPdh,
+                         CEnumParameter* hiRate, CEnumParameter* loRate, CEnumParameter* framing140m,
+                         CEnumParameter* framing34m, CEnumParameter* framing8m, CEnumParameter* framing2m,
+                         CEnumParameter* framing45m, CEnumParameter* framing1m5, CEnumParameter* type);
+
+private:
+    bool Allowed(int32_t v, uint8_t group) const override;
+    int32_t Fallback(int32_t v, uint8_t group) const override;
+
+    SInjPdhInputs m_in;
+    CRegistration m_registration;
+};
+
+class CInjErrorSdhTypeAuto : public CInjTypeAuto {
+public:
+    CInjErrorSdhTypeAuto(CBoolParameter* layer, CEnumParameter* line, CEnumParameter* auType, CEnumParameter* vcType,
+                         CBoolParameter* bulk, CEnumParameter* through, CEnumParameter* flow, CEnumParameter* type);
+
+private:
+    bool Allowed(int32_t v, uint8_t group) const override;
+    int32_t Fallback(int32_t v, uint8_t group) const override;
+
+    SInjSdhInputs m_in;
+    CRegistration m_registration;
+};
+
+class CInjErrorPdhTypeAuto : public CInjTypeAuto {
+public:
+    CInjErrorPdhTypeAuto(CBoolParameter* layer, CEnumParameter* line, CBoolParameter* containsPdh,
+                         CEnumParameter* hiRate, CEnumParameter* loRate, CEnumParameter* framing140m,
+                         CEnumParameter* framing34m, CEnumParameter* framing8m, CEnumParameter* framing2m,
+                         CEnumParameter* framing45m, CEnumParameter* framing1m5, CEnumParameter* flow,
+                         CEnumParameter* type);
+
+private:
+    bool Allowed(int32_t v, uint8_t group) const override;
+    int32_t Fallback(int32_t v, uint8_t group) const override;
+
+    SInjPdhInputs m_in;
+    CRegistration m_registration;
+};
+
+class CInjErrorPatternTypeAuto : public CInjTypeAuto {
+public:
+    CInjErrorPatternTypeAuto(CBoolParameter* layer, CEnumParameter* line, CBoolParameter* overEn,
+                             CEnumParameter* through, CEnumParameter* flow, CEnumParameter* type);
+
+private:
+    bool Allowed(int32_t v, uint8_t group) const override;
+    int32_t Fallback(int32_t v, uint8_t group) const override;
+
+    CEnumParameter* m_pLine;
+    CBoolParameter* m_pOverEn;
+    CEnumParameter* m_pThrough;
+    CRegistration m_registration;
+};
