@@ -74,6 +74,12 @@ protected:
         ASSERT_TRUE(Changes(signal, RowTitle(0))) << "no Mode row";
     }
 
+    // Waits until the row's value box is up (white near its right end).
+    bool RowShown(int row, int x = 640)
+    {
+        return ScreenShows([&](const guitest::CShot& s) { return s.at(x, RowY(row) - 7) == kWhite; });
+    }
+
     // Opens the row's drop-down list and taps its entry (0: the first offered).
     bool Pick(int row, int entry)
     {
@@ -127,6 +133,7 @@ TEST_F(OstrumMeasurementUi, TimedTwentySecondsTypedThenStartRunsTwentySecondsOfT
         return ostrum->Remote(":TRIG?;") == Replies{"TIMED,0/0:5:0;", "OK"};
     })) << ostrum->Remote(":TRIG?;").front();
     // Duration: the number pad, 20, Apply.
+    ASSERT_TRUE(RowShown(2)) << "no Duration row";
     Tap(kValueX, RowY(2));
     ASSERT_TRUE(TypeOnPad("20")) << "no number pad";
     EXPECT_TRUE(Eventually([&] {
@@ -166,6 +173,7 @@ TEST_F(OstrumMeasurementUi, AutoWaitsForItsStartTimeAndStartsAtTheFirstTickAfter
     ASSERT_TRUE(Pick(0, 2)) << "no Mode list";
     ASSERT_TRUE(Eventually([&] { return ostrum->Remote(":TRIG?;").front().rfind("AUTO,", 0) == 0; }))
         << ostrum->Remote(":TRIG?;").front();
+    ASSERT_TRUE(RowShown(2, kDateFieldX[5] + 10)) << "no start time row";
     // The start time typed field by field: 2030/06/01 12:00:00.
     const char* const fields[] = {"2030", "6", "1", "12", "0", "0"};
     for (int i = 0; i < 6; ++i) {

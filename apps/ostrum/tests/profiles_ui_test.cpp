@@ -31,6 +31,7 @@ const RECT kHomeButtons{290, 70, 730, 300};
 // ground, then the names, "Save", "Save As" and "Delete" from the first
 // entry below the caption and the current name.
 constexpr int kListX = 690, kListY = 91;
+const RECT kCurrentName{597, 80, 760, 102};
 constexpr int kDropGroundX = 310, kDropGroundY = 380;
 constexpr int kEntryX = 450, kFirstEntryY = 173, kEntryHeight = 20;
 const guitest::SRgb kWhite{255, 255, 255};
@@ -101,8 +102,12 @@ TEST_F(OstrumProfilesUi, SaveAsLab1WritesBothFilesAndLoadingItRestoresTheSetting
     ASSERT_EQ(ostrum->Remote(":TRIG TIMED,20,SEC;:AUDIBLE:ALARM FALSE;"), Replies{"OK"});
 
     // One name: "Save As" is the third entry.
+    guitest::CShot first;
+    ASSERT_TRUE(Shot(&first));
     ASSERT_TRUE(Pick(2)) << "no drop-down";
     ASSERT_TRUE(TypeOnKeyboard("lab1")) << "no name keyboard";
+    // The page lists anew and shows "lab1" as the current name.
+    ASSERT_TRUE(Changes(first, kCurrentName)) << "the list box still shows Profile1";
     const std::string profile = Profiles() + "/lab1";
     const std::string html = ModuleDirectory() + "/html-files/ostrum-prof/lab1.html";
     ASSERT_TRUE(Eventually([&] { return regularFile(profile) && regularFile(html); })) << "no lab1 files";
