@@ -16,7 +16,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -46,25 +45,8 @@ const guitest::SRgb kTopBarColour{183, 199, 239};
 
 class OstrumModuleUi : public ostrumtest::OstrumSession {
 protected:
-    void Tap(int x, int y)
-    {
-        std::ofstream ctl(ControlPath());
-        ctl << "tap " << x << " " << y << "\n";
-    }
     // Waits until the rectangle's pixels differ from those of `before`.
-    bool RegionChanges(const guitest::CShot& before, const RECT& rc)
-    {
-        return Eventually([&] {
-            guitest::CShot now;
-            if (!Shot(&now))
-                return false;
-            for (int y = rc.top; y < rc.bottom; ++y)
-                for (int x = rc.left; x < rc.right; ++x)
-                    if (!(now.at(x, y) == before.at(x, y)))
-                        return true;
-            return false;
-        });
-    }
+    bool RegionChanges(const guitest::CShot& before, const RECT& rc) { return Changes(before, rc); }
     std::string DiffBox(const guitest::CShot& before, const RECT& rc)
     {
         guitest::CShot now;

@@ -1,5 +1,7 @@
 #include "apps/ostrum/tests/support/OstrumSession.h"
 
+#include "apps/ostrum/tests/support/OstrumKeyboards.h"
+
 #include <chrono>
 #include <csignal>
 #include <fstream>
@@ -161,6 +163,73 @@ RECT OstrumSession::Ink(const guitest::CShot& shot, const RECT& rc)
                 box.bottom = std::max<int>(box.bottom, y + 1);
             }
     return any ? box : RECT{0, 0, 0, 0};
+}
+
+void OstrumSession::Tap(int x, int y)
+{
+    std::ofstream ctl(ControlPath());
+    ctl << "tap " << x << " " << y << "\n";
+}
+
+bool OstrumSession::ScreenShows(const std::function<bool(const guitest::CShot&)>& condition)
+{
+    return feldantest::Eventually([&] {
+        guitest::CShot now;
+        return Shot(&now) && condition(now);
+    });
+}
+
+bool OstrumSession::Changes(const guitest::CShot& before, const RECT& rc)
+{
+    return ScreenShows([&](const guitest::CShot& now) {
+        for (int y = rc.top; y < rc.bottom; ++y)
+            for (int x = rc.left; x < rc.right; ++x)
+                if (!(now.at(x, y) == before.at(x, y)))
+                    return true;
+        return false;
+    });
+}
+
+namespace {
+
+bool keyboardUp(const guitest::CShot& shot)
+{
+    // The dialog's ground is near black; every page is lighter there.
+    const guitest::SRgb c = shot.at(kKeyboardGround.x, kKeyboardGround.y);
+    return c.r < 16 && c.g < 16 && c.b < 16;
+}
+
+}  // namespace
+
+bool OstrumSession::TypeOn(bool (*key)(const std::string&, SPoint*), const std::string& text)
+{
+    std::vector<std::string> keys{"Del All"};
+    for (char c : text)
+        keys.push_back(std::string(1, c));
+    keys.push_back("Apply");
+    std::vector<SPoint> places;
+    for (const std::string& k : keys) {
+        SPoint at{0, 0};
+        if (!key(k, &at))
+            return false;
+        places.push_back(at);
+    }
+    if (!ScreenShows(keyboardUp))
+        return false;
+    // The FIFO keeps the taps in order, and the keyboard takes them in that order.
+    for (const SPoint& at : places)
+        Tap(at.x, at.y);
+    return ScreenShows([](const guitest::CShot& shot) { return !keyboardUp(shot); });
+}
+
+bool OstrumSession::TypeOnPad(const std::string& text)
+{
+    return TypeOn(&PadKey, text);
+}
+
+bool OstrumSession::TypeOnKeyboard(const std::string& text)
+{
+    return TypeOn(&TextKey, text);
 }
 
 }  // namespace ostrumtest

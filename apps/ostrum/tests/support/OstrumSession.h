@@ -6,11 +6,13 @@
 #pragma once
 
 #include "apps/feldan/tests/support/FeldanProcess.h"
+#include "apps/ostrum/tests/support/OstrumKeyboards.h"
 #include "gui/kit-ext/tests/support/GuiSession.h"
 #include "platform/daemons/tests/support/DaemonsProcess.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,11 +43,24 @@ protected:
     bool Shot(guitest::CShot* shot);
     // The bounding box of what differs from the background in the rectangle.
     static RECT Ink(const guitest::CShot& shot, const RECT& rc);
+    // A tap through the control FIFO.
+    void Tap(int x, int y);
+    // Waits until a screenshot satisfies the condition; false at the deadline.
+    bool ScreenShows(const std::function<bool(const guitest::CShot&)>& condition);
+    // Waits until a pixel of the rectangle differs from `before`.
+    bool Changes(const guitest::CShot& before, const RECT& rc);
+    // Types on the keyboard that the last tap opens: waits for it, clears
+    // its line, taps the keys of `text` and Apply, and waits until it has
+    // gone. `text` keeps to the keys OstrumKeyboards knows.
+    bool TypeOnPad(const std::string& text);
+    bool TypeOnKeyboard(const std::string& text);
 
     std::unique_ptr<feldantest::CFeldan> ostrum;
     std::unique_ptr<daemonsim::test::CDaemonsProcess> daemons;
 
 private:
+    bool TypeOn(bool (*key)(const std::string&, SPoint*), const std::string& text);
+
     feldantest::CTempDir m_temp;
     std::string m_root;
     int m_display = 0;
