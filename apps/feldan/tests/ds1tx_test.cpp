@@ -100,11 +100,13 @@ TEST_F(FeldanDs1Tx, DataLinkIdleLoopTypeAndWink)
     EXPECT_EQ(feldan->Remote(":VF TRUE;"), Replies{"OK"});
     const uint64_t mark = feldan->LogMark();
     EXPECT_EQ(feldan->Remote(":TX:PDH:1M5:VF:AB WINK;"), Replies{"OK"});
+    // Only changes of the A bit count: the wink's start may write the idle
+    // value once more just before its first edge.
     std::vector<SWrite> a;
     EXPECT_TRUE(Eventually([&] {
         a.clear();
         for (const SWrite& w : TimedWrites(*feldan, mark, kAbcd))
-            if ((w.value & 0x7F) == 0)
+            if ((w.value & 0x7F) == 0 && (a.empty() || a.back().value != w.value))
                 a.push_back(w);
         return a.size() >= 3;
     })) << a.size();

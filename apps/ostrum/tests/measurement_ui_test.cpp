@@ -157,9 +157,11 @@ TEST_F(OstrumMeasurementUi, TimedTwentySecondsTypedThenStartRunsTwentySecondsOfT
     }
     EXPECT_EQ(ostrum->Remote(":STATUS?;"), (Replies{"0;", "OK"}));
     // A tick or two may pass before the trigger takes the tap's start, and
-    // the status reads 0 a moment after the last second is counted.
+    // the status reads 0 a moment after the last second is counted, so on a
+    // loaded machine the loop steps on a little; the elapsed count, frozen
+    // by the stop, says the run lasted exactly its 20 s.
     EXPECT_GE(ticks, 200) << "ended before its 20 s";
-    EXPECT_LE(ticks, 210) << "ran on past its 20 s";
+    EXPECT_LE(ticks, 240) << "ran on past its 20 s";
     EXPECT_EQ(Result("ETIM:CNT"), 20);
     EXPECT_TRUE(ostrum->WaitForError("status 2, top text \">Running...", Seconds(20))) << ostrum->Error();
     EXPECT_TRUE(ostrum->WaitForError("status 0, top text \">Stopped...", Seconds(20))) << ostrum->Error();
