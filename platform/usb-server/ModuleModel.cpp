@@ -62,6 +62,8 @@ uint8_t CModuleModel::Read(uint16_t address)
         return value;
     if (section_.Read(address, written_.data(), &value) || sequencers_.Read(address, &value))
         return value;
+    if (errgen_.Read(address, &value))
+        return value;
     return read_[address];
 }
 
@@ -82,6 +84,7 @@ bool CModuleModel::Write(uint16_t address, uint8_t value, CSerialLoad* load)
     sequencers_.Written(address, written_.data());
     cells_.Written(address, value);
     feac_.Written(address, value, written_.data());
+    errgen_.Written(address, value);
     for (size_t set = 0; set < kSerialBases.size(); ++set) {
         const uint16_t base = kSerialBases[set];
         if (address != base + 4 || value == 0)
@@ -101,6 +104,18 @@ bool CModuleModel::Write(uint16_t address, uint8_t value, CSerialLoad* load)
         return true;
     }
     return false;
+}
+
+void CModuleModel::SetErrorBusy(int set, int generator, uint32_t ticks, bool hold)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    errgen_.SetBusy(set, generator, ticks, hold);
+}
+
+CErrorGenerator CModuleModel::ErrorGenerator(int set, int generator) const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return errgen_.Generator(set, generator, written_.data());
 }
 
 CFeacSend CModuleModel::Feac(int set) const
@@ -305,6 +320,7 @@ void CModuleModel::Tick(uint32_t count)
         captures_.Tick();
         section_.Tick();
         sequencers_.Tick();
+        errgen_.Tick();
         ds1_.Tick(written_.data(), cells_, read_.data());
         loop_.Tick(
             CLoopModule{written_.data(), read_.data(), &readWrite_, &section_, &otn_, &sequencers_, &cells_, &feac_});
