@@ -58,6 +58,10 @@ void CErrorGenerators::Tick()
 void CErrorGenerators::SetBusy(int set, int generator, uint32_t ticks, bool hold)
 {
     CState& s = states_[set ? 1 : 0][generator ? 1 : 0];
+    if (s.busy && s.hold && !hold) {
+        s.left = ticks;
+        s.busy = ticks != 0;
+    }
     s.ticks = ticks;
     s.hold = hold;
 }

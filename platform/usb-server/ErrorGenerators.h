@@ -38,7 +38,7 @@ public:
     void Tick();
 
     // How long a burst keeps generator 0 or 1 of a set busy: ticks, or
-    // until cleared with hold.
+    // until cleared with hold. A held burst then counts the ticks from now.
     void SetBusy(int set, int generator, uint32_t ticks, bool hold);
     // What it holds now, read from the write plane.
     CErrorGenerator Generator(int set, int generator, const uint8_t* writePlane) const;

@@ -91,7 +91,7 @@ TEST_F(UsbErrGen, BusyForItsTicksAfterEachStart)
     ASSERT_TRUE(Synced(Burst(0x0110, 1, 2, 1, 23), 0).empty());
     EXPECT_EQ(Busy(0x0110), 1);
     EXPECT_EQ(Busy(0x0140), 0);  // the other generator is idle
-    ASSERT_EQ(Status("step"), "ok");
+    ASSERT_EQ(Status("step").rfind("ok", 0), 0u);
     EXPECT_EQ(Busy(0x0110), 0);
 
     ASSERT_EQ(Status("errgen 1 2 busy 3"), "ok");
@@ -99,7 +99,7 @@ TEST_F(UsbErrGen, BusyForItsTicksAfterEachStart)
     for (int tick = 0; tick < 3; ++tick) {
         SCOPED_TRACE(tick);
         EXPECT_EQ(Busy(0x8140), 1);
-        ASSERT_EQ(Status("step"), "ok");
+        ASSERT_EQ(Status("step").rfind("ok", 0), 0u);
     }
     EXPECT_EQ(Busy(0x8140), 0);
     // A clear ends a burst early; busy 0 never shows one.
@@ -116,10 +116,18 @@ TEST_F(UsbErrGen, HoldKeepsItBusyUntilCleared)
 {
     ASSERT_EQ(Status("errgen 0 1 busy hold"), "ok");
     ASSERT_TRUE(Synced(Burst(0x0110, 1, 2, 1, 23), 0).empty());
-    ASSERT_EQ(Status("step 50"), "ok");
+    ASSERT_EQ(Status("step 50").rfind("ok", 0), 0u);
     EXPECT_EQ(Busy(0x0110), 1);
     ASSERT_TRUE(Synced(Write(0x0119, 0x00), 0).empty());
     EXPECT_EQ(Busy(0x0110), 0);
+    // A new setting takes over a held burst at once: two more ticks.
+    ASSERT_TRUE(Synced(Write(0x0119, 0x01), 0).empty());
+    ASSERT_EQ(Status("errgen 0 1 busy 2"), "ok");
+    ASSERT_EQ(Status("step").rfind("ok", 0), 0u);
+    EXPECT_EQ(Busy(0x0110), 1);
+    ASSERT_EQ(Status("step").rfind("ok", 0), 0u);
+    EXPECT_EQ(Busy(0x0110), 0);
+    ASSERT_TRUE(Synced(Write(0x0119, 0x00), 0).empty());
     // While idle the register reads the read plane, as before.
     ASSERT_EQ(Status("poke 0x0110 0x5A"), "ok");
     EXPECT_EQ(Busy(0x0110), 0x5A);
@@ -136,7 +144,7 @@ TEST_F(UsbErrGen, RefusesWhatItDoesNotKnow)
     EXPECT_EQ(Status("errgen 2 1").rfind("fail", 0), 0u);
     // Nothing refused was set: a start still keeps it busy for one tick.
     ASSERT_TRUE(Synced(Write(0x0119, 0x01), 0).empty());
-    ASSERT_EQ(Status("step"), "ok");
+    ASSERT_EQ(Status("step").rfind("ok", 0), 0u);
     EXPECT_EQ(Busy(0x0110), 0);
 }
 

@@ -24,10 +24,15 @@ struct SRow {
     uint8_t width;
 };
 
-#define MAP_REG(Name, Kind, Offset, Reset, Sub) {#Name, "", Offset, 0, 0, -1, 0, 8},
+uint8_t Width(const std::string& kind)
+{
+    return kind.find("32") != std::string::npos ? 32 : kind.find("16") != std::string::npos ? 16 : 8;
+}
+
+#define MAP_REG(Name, Kind, Offset, Reset, Sub) {#Name, "", Offset, 0, 0, -1, 0, Width(#Kind)},
 #define MAP_ARRAY(Name, Offset, Length) {#Name, "", Offset, 0, 0, -1, 0, 8},
 #define MAP_FIELD(Name, Parent, Kind, FirstBit, Width, Sub) {#Name, #Parent, 0, 0, 0, -1, FirstBit, Width},
-#define MAP_REGN(Name, Kind, Count, Offset, Step, Reset) {#Name, "", Offset, Step, Count, -1, 0, 8},
+#define MAP_REGN(Name, Kind, Count, Offset, Step, Reset) {#Name, "", Offset, Step, Count, -1, 0, Width(#Kind)},
 #define MAP_FIELDN(Name, Parent, Kind, Count, FirstBit, Width) {#Name, #Parent, 0, 0, Count, -1, FirstBit, Width},
 #define MAP_FIELDS(Name, Kind, Count)
 #define MAP_FIELDAT(Name, J, Parent, Kind, FirstBit, Width) {#Name, #Parent, 0, 0, 0, J, FirstBit, Width},
