@@ -24,9 +24,8 @@ void Remove(std::vector<CAlarmExec*>& list, CAlarmExec* injector)
 
 }  // namespace
 
-CAlarmInjectionExecutable::CAlarmInjectionExecutable(CEnumParameter* type, CEnumParameter* flow,
-                                                     CEnumParameter* length, CBoolParameter* on,
-                                                     CBoolStatusEvent* stop, CPort8* tick)
+CAlarmInjectionExecutable::CAlarmInjectionExecutable(CEnumParameter* type, CEnumParameter* flow, CEnumParameter* length,
+                                                     CBoolParameter* on, CBoolStatusEvent* stop, CPort8* tick)
     : CThread(40), m_pType(type), m_pFlow(flow), m_pLength(length), m_pOn(on), m_pStop(stop), m_pTick(tick),
       m_registration(this, {type, flow, length, on})
 {

@@ -12,9 +12,8 @@ namespace {
 
 // "TX:ERROR:RATE" from "1E-3" to "1E-9".
 constexpr uint32_t kBitsPerError[] = {
-    1000,     2000,     5000,      10000,     20000,     50000,     100000,
-    200000,   500000,   1000000,   2000000,   5000000,   10000000,  20000000,
-    50000000, 100000000, 200000000, 500000000, 1000000000,
+    1000,    2000,    5000,     10000,    20000,    50000,     100000,    200000,    500000,     1000000,
+    2000000, 5000000, 10000000, 20000000, 50000000, 100000000, 200000000, 500000000, 1000000000,
 };
 constexpr uint16_t kDelayUnits = 12;
 
@@ -36,11 +35,10 @@ CErrorExec::~CErrorExec()
     m_pOwner->Unregister(m_nType);
 }
 
-CStandardErrorExec::CStandardErrorExec(CErrorInjectionExecutable* owner, int32_t type, uint8_t source,
-                                       uint32_t spacing, CErrorRateDriver* rate, CBoolDriver* enable, CPort8* busy,
-                                       float factor)
-    : CErrorExec(owner, type), m_nSource(source), m_pRate(rate), m_pEnable(enable), m_pBusy(busy),
-      m_nSpacing(spacing), m_fFactor(factor)
+CStandardErrorExec::CStandardErrorExec(CErrorInjectionExecutable* owner, int32_t type, uint8_t source, uint32_t spacing,
+                                       CErrorRateDriver* rate, CBoolDriver* enable, CPort8* busy, float factor)
+    : CErrorExec(owner, type), m_nSource(source), m_pRate(rate), m_pEnable(enable), m_pBusy(busy), m_nSpacing(spacing),
+      m_fFactor(factor)
 {
 }
 
@@ -104,9 +102,9 @@ void CStandardErrorExec::InjectDelay()
     m_pBusy->SendNow();
 }
 
-CMultiBitErrorExec::CMultiBitErrorExec(CErrorInjectionExecutable* owner, int32_t type, uint8_t source,
-                                       uint32_t spacing, CErrorRateDriver* rate, CBoolDriver* enable,
-                                       CMultiErrorDriver* multi, CPort8* busy, float factor)
+CMultiBitErrorExec::CMultiBitErrorExec(CErrorInjectionExecutable* owner, int32_t type, uint8_t source, uint32_t spacing,
+                                       CErrorRateDriver* rate, CBoolDriver* enable, CMultiErrorDriver* multi,
+                                       CPort8* busy, float factor)
     : CStandardErrorExec(owner, type, source, spacing, rate, enable, busy, factor), m_pMulti(multi)
 {
 }

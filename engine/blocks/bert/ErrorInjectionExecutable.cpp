@@ -8,8 +8,8 @@
 #include "engine/core/StatusEvent.h"
 
 CErrorInjectionExecutable::CErrorInjectionExecutable(CEnumParameter* type, CEnumParameter* flow,
-                                                     CUint32Parameter* count, CEnumParameter* rate,
-                                                     CBoolParameter* on, CBoolStatusEvent* stop)
+                                                     CUint32Parameter* count, CEnumParameter* rate, CBoolParameter* on,
+                                                     CBoolStatusEvent* stop)
     : CThread(1), m_pType(type), m_pFlow(flow), m_pCount(count), m_pRate(rate), m_pOn(on), m_pStop(stop),
       m_registration(this, {type, flow, count, rate, on})
 {

@@ -29,8 +29,8 @@ class CUint32Parameter;
 
 class CErrorInjectionExecutable : public CExecutable, public CThread {
 public:
-    CErrorInjectionExecutable(CEnumParameter* type, CEnumParameter* flow, CUint32Parameter* count,
-                              CEnumParameter* rate, CBoolParameter* on, CBoolStatusEvent* stop);
+    CErrorInjectionExecutable(CEnumParameter* type, CEnumParameter* flow, CUint32Parameter* count, CEnumParameter* rate,
+                              CBoolParameter* on, CBoolStatusEvent* stop);
     ~CErrorInjectionExecutable() override;
 
     bool Execute() override;

@@ -11,8 +11,7 @@ constexpr double kFullCount = 4294967295.0;  // 2^32 - 1
 
 CErrorRateDriver::CErrorRateDriver(CPort32* n, CPort32* d, CPort16* burstLength, CPort8* source, CPort8* rateMode,
                                    CPort8* burstStart)
-    : m_pN(n), m_pD(d), m_pBurstLength(burstLength), m_pSource(source), m_pRateMode(rateMode),
-      m_pBurstStart(burstStart)
+    : m_pN(n), m_pD(d), m_pBurstLength(burstLength), m_pSource(source), m_pRateMode(rateMode), m_pBurstStart(burstStart)
 {
 }
 

@@ -186,10 +186,10 @@ TEST_F(InjErrors, TypesWithoutInjectorInjectNothingAndEnd)
 TEST_F(InjErrors, DelayMarkerIsTwelveUnitsSentAtOnce)
 {
     CStandardErrorExec* const patterns[] = {
-        ppError2mBitExec[0],      ppError2mMux34mBitExec[0], ppError2mMux8mBitExec[0], ppError8mBitExec[0],
-        ppError8mMux34mBitExec[0], ppError34mBitExec[0],     ppError45mBitExec[0],     ppError1m5BitExec[0],
-        ppError1m5MuxBitExec[0],  ppError140mBitExec[0],     ppErrorVc11BitExec[0],    ppErrorVc12BitExec[0],
-        ppErrorVc3BitExec[0],     ppErrorVc4BitExec[0],      ppErrorVc4_4cBitExec[0],  ppErrorVc4_16cBitExec[0]};
+        ppError2mBitExec[0],       ppError2mMux34mBitExec[0], ppError2mMux8mBitExec[0], ppError8mBitExec[0],
+        ppError8mMux34mBitExec[0], ppError34mBitExec[0],      ppError45mBitExec[0],     ppError1m5BitExec[0],
+        ppError1m5MuxBitExec[0],   ppError140mBitExec[0],     ppErrorVc11BitExec[0],    ppErrorVc12BitExec[0],
+        ppErrorVc3BitExec[0],      ppErrorVc4BitExec[0],      ppErrorVc4_4cBitExec[0],  ppErrorVc4_16cBitExec[0]};
     for (CStandardErrorExec* p : patterns)
         EXPECT_NE(p, nullptr);
     EXPECT_EQ(ppError2mBitExec[1], nullptr);

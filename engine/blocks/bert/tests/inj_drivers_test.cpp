@@ -88,8 +88,8 @@ TEST(InjRateWords, StepIsAPowerOfTwoAndCoversTheSpacing)
 
 TEST(InjRateWords, FloorLogarithm)
 {
-    const std::pair<uint32_t, uint32_t> cases[] = {{0, 0},    {1, 0},           {2, 1},           {3, 1},
-                                                   {1000, 9}, {0x80000000u, 31}, {0xFFFFFFFFu, 31}, {1u << 20, 20}};
+    const std::pair<uint32_t, uint32_t> cases[] = {
+        {0, 0}, {1, 0}, {2, 1}, {3, 1}, {1000, 9}, {0x80000000u, 31}, {0xFFFFFFFFu, 31}, {1u << 20, 20}};
     for (const auto& c : cases)
         EXPECT_EQ(CErrorRateDriver::log2(c.first), c.second) << c.first;
 }
@@ -125,7 +125,8 @@ TEST_F(InjDrivers, OneInstanceFillsSlotZeroOnly)
     ASSERT_TRUE(e.IsReady());
     for (void* const* slots :
          {reinterpret_cast<void* const*>(ppErrorRateDriver), reinterpret_cast<void* const*>(ppSpErrorRateDriver),
-          reinterpret_cast<void* const*>(ppStm1MultiErrorDriver), reinterpret_cast<void* const*>(ppVc3ReiMultiErrorDriver),
+          reinterpret_cast<void* const*>(ppStm1MultiErrorDriver),
+          reinterpret_cast<void* const*>(ppVc3ReiMultiErrorDriver),
           reinterpret_cast<void* const*>(ppOtu1CountMultiErrorDriver),
           reinterpret_cast<void* const*>(ppStm0B2MultiErrorDriver)}) {
         EXPECT_NE(slots[0], nullptr);
