@@ -2,8 +2,7 @@
 // slot per instance, every slot null.
 #pragma once
 
-// The injection block is not built by the engine yet, but its arrays exist
-// (null until it is).
+// The injection arrays come from their block, which the engine builds.
 #include "engine/blocks/bert/InjTxParams.h"
 
 class CBoolParameter;

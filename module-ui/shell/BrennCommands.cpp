@@ -154,7 +154,7 @@ int CBrennMainFrame::onCommand(unsigned int id, unsigned int code, CWnd* sender)
         case 40316: fire(readBool(ppParamTxInjError, port) ? ppStatusErrorStop : ppStatusErrorStart, port); return 0;
         case 40317: fire(readBool(ppParamTxInjAlarm, port) ? ppStatusAlarmStop : ppStatusAlarmStart, port); return 0;
         case 40318:
-            // The injection block comes later; without it the command does nothing.
+            // A port without injection objects (no such instance) has nothing to set.
             if (ppParamTxInjAlarm[port] == nullptr && ppParamTxInjError[port] == nullptr)
                 return 0;
             if (wexa)

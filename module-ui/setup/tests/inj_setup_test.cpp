@@ -1,9 +1,10 @@
-// The injection page. Its block is not in this build: on the engine as
-// built the page holds its "Alarm" caption only. The block's objects are
-// then the test's own, in the second port's slots, with validity flags the
-// test sets for each mode as the block's autos would: the rows and titles
-// in SDH and SONET wording, the TCM levels, the names of the choices, and
-// the rows shown by alarm and error mode.
+// The injection page. On the engine as built, port 0's page binds the
+// injection block's own objects, and a port without an instance holds its
+// "Alarm" caption only. The other cases put the test's own objects into the
+// second port's slots, with validity flags the test sets for each mode as
+// the block's autos would: the rows and titles in SDH and SONET wording, the
+// TCM levels, the names of the choices, and the rows shown by alarm and
+// error mode.
 #include "engine/blocks/generic/GenRxParams.h"
 #include "module-ui/engine/PendingArrays.h"
 #include "module-ui/setup/CInjSetup.h"
@@ -101,9 +102,67 @@ protected:
     CEnumParameter* m_errorTcm[6] = {};
 };
 
-TEST_F(InjSetup, WithoutItsBlockOnlyTheAlarmCaptionIsBuilt)
+// The object a row shows: its parameter, or a caption's condition.
+const CParameter* BoundTo(CGuiObject* row)
+{
+    if (auto* p = dynamic_cast<CGuiParameter*>(row))
+        return p->getParameter();
+    if (auto* l = dynamic_cast<CGuiLabel*>(row))
+        return l->getCondition();
+    return nullptr;
+}
+
+TEST_F(InjSetup, OnTheBuiltBlockPortZeroBindsItsObjects)
 {
     CInjSetup page(0);
+    const CParameter* const expected[CInjSetup::ROWS] = {
+        nullptr,
+        ppParamTxInjAlarmMode[0],
+        ppParamTxInjAlarmOtnType[0],
+        ppParamTxInjAlarmOtnTcmType[0],
+        ppParamTxInjAlarmOtnTcmType[1],
+        ppParamTxInjAlarmOtnTcmType[2],
+        ppParamTxInjAlarmOtnTcmType[3],
+        ppParamTxInjAlarmOtnTcmType[4],
+        ppParamTxInjAlarmOtnTcmType[5],
+        ppParamTxInjAlarmSdhType[0],
+        ppParamTxInjAlarmPdhType[0],
+        ppParamTxInjAlarmFlow[0],
+        ppParamTxInjAlarmLength[0],
+        ppParamTxInjErrorTypeValid[0],
+        ppParamTxInjErrorMode[0],
+        ppParamTxInjErrorOtnType[0],
+        ppParamTxInjErrorOtnTcmType[0],
+        ppParamTxInjErrorOtnTcmType[1],
+        ppParamTxInjErrorOtnTcmType[2],
+        ppParamTxInjErrorOtnTcmType[3],
+        ppParamTxInjErrorOtnTcmType[4],
+        ppParamTxInjErrorOtnTcmType[5],
+        ppParamTxInjErrorSdhType[0],
+        ppParamTxInjErrorPdhType[0],
+        ppParamTxInjErrorPatternType[0],
+        ppParamTxInjErrorFlow[0],
+        ppParamTxInjRate[0],
+        ppParamTxInjCount[0],
+    };
+    for (int i = 0; i < CInjSetup::ROWS; ++i) {
+        ASSERT_NE(nullptr, page.getRow(i)) << i;
+        EXPECT_EQ(expected[i], BoundTo(page.getRow(i))) << i << " " << page.getRow(i)->getTitle();
+    }
+    EXPECT_STREQ("SDH Alarm Type", page.getRow(9)->getTitle());
+    // On the PDH line the block's rules leave only the modes it can carry.
+    auto* mode = dynamic_cast<CGuiEnumParameter*>(page.getRow(1));
+    ASSERT_NE(nullptr, mode);
+    mode->CreateData();
+    std::vector<std::string> offered;
+    for (int i = 0; i < mode->getChoiceCount(); ++i)
+        offered.emplace_back(mode->getChoices()[i].text);
+    EXPECT_EQ(std::vector<std::string>{"PDH"}, offered);
+}
+
+TEST_F(InjSetup, APortWithoutAnInstanceOnlyBuildsTheAlarmCaption)
+{
+    CInjSetup page(kPort);
     EXPECT_STREQ("Alarm/Error Injection", page.getPageTitle());
     ASSERT_NE(nullptr, page.getRow(0));
     EXPECT_STREQ("Alarm", page.getRow(0)->getTitle());

@@ -1,7 +1,5 @@
 #include "engine/blocks/bert/tests/support/BertTestSupport.h"
 
-#include "engine/blocks/bert/InjTx.h"
-
 #include "engine/blocks/generic/GenRxParams.h"
 #include "engine/blocks/generic/GenTxParams.h"
 #include "engine/core/Parameter.h"
@@ -10,27 +8,21 @@ namespace berttest {
 
 namespace {
 
-std::vector<SBlock> Blocks()
+std::vector<SBlock> Blocks(bool injection)
 {
-    return {BLOCK_OF(GenTx),   BLOCK_OF(OtnRx), BLOCK_OF(OtnTx), BLOCK_OF(SohTx),  BLOCK_OF(HPathTx), BLOCK_OF(LPathRx),
-            BLOCK_OF(LPathTx), BLOCK_OF(E4Rx),  BLOCK_OF(E4Tx),  BLOCK_OF(E3Rx),   BLOCK_OF(E3Tx),    BLOCK_OF(E2Rx),
-            BLOCK_OF(E2Tx),    BLOCK_OF(E1Rx),  BLOCK_OF(E1Tx),  BLOCK_OF(Ds3Rx),  BLOCK_OF(Ds3Tx),   BLOCK_OF(Ds2Rx),
-            BLOCK_OF(Ds2Tx),   BLOCK_OF(Ds1Rx), BLOCK_OF(Ds1Tx), BLOCK_OF(BertRx), BLOCK_OF(BertTx)};
+    std::vector<SBlock> blocks = {
+        BLOCK_OF(GenTx),   BLOCK_OF(OtnRx), BLOCK_OF(OtnTx), BLOCK_OF(SohTx),  BLOCK_OF(HPathTx), BLOCK_OF(LPathRx),
+        BLOCK_OF(LPathTx), BLOCK_OF(E4Rx),  BLOCK_OF(E4Tx),  BLOCK_OF(E3Rx),   BLOCK_OF(E3Tx),    BLOCK_OF(E2Rx),
+        BLOCK_OF(E2Tx),    BLOCK_OF(E1Rx),  BLOCK_OF(E1Tx),  BLOCK_OF(Ds3Rx),  BLOCK_OF(Ds3Tx),   BLOCK_OF(Ds2Rx),
+        BLOCK_OF(Ds2Tx),   BLOCK_OF(Ds1Rx), BLOCK_OF(Ds1Tx), BLOCK_OF(BertRx), BLOCK_OF(BertTx)};
+    if (injection)
+        blocks.push_back(BLOCK_OF(InjTx));
+    return blocks;
 }
 
 }  // namespace
 
-CBertEngine::CBertEngine(int instances, bool injection) : CHPathRxEngine(instances, Blocks()), m_bInjection(injection)
-{
-    if (m_bInjection)
-        InjTxCtor(instances);
-}
-
-CBertEngine::~CBertEngine()
-{
-    if (m_bInjection)
-        InjTxDtor();
-}
+CBertEngine::CBertEngine(int instances, bool injection) : CHPathRxEngine(instances, Blocks(injection)) {}
 
 bool CBertEngine::ReceivePdh(int32_t high, int32_t low)
 {

@@ -43,10 +43,8 @@ constexpr uint16_t kTxMemData = 0xD07;
 
 class CBertEngine : public hpathrxtest::CHPathRxEngine {
 public:
-    // injection: also the injection block, built after every other block
-    // (it is not in the engine's block list yet) and torn down first.
+    // injection: also the injection block, last in the engine's order.
     explicit CBertEngine(int instances = 1, bool injection = false);
-    ~CBertEngine();
 
     // A PDH receive (transmit) line of the high rate with the low rate.
     bool ReceivePdh(int32_t high, int32_t low);
@@ -61,15 +59,18 @@ public:
     // The last byte written at an address from the mark on; -1 for none.
     int Last(uint64_t mark, uint16_t address) { return LastWrite(mark, address); }
     uint64_t Mark() { return Generic().Mark(); }
-
-private:
-    bool m_bInjection;
 };
 
 // The same with the injection block.
 class CInjEngine : public CBertEngine {
 public:
-    CInjEngine() : CBertEngine(1, true) {}
+    explicit CInjEngine(int instances = 1) : CBertEngine(instances, true) {}
+};
+
+// Both instances of the dual test mode with the injection block.
+class CDualInjEngine : public CInjEngine {
+public:
+    CDualInjEngine() : CInjEngine(2) {}
 };
 
 }  // namespace berttest
