@@ -1,7 +1,7 @@
 // The remote rows of injection over the engine's processor: every query
 // after a reset, each command with the query that shows it, the mode and
 // type queries in SDH and SONET names, the tandem connections' numbers,
-// refusals that change nothing.
+// refusals that change nothing, and the second instance by its port prefix.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -98,6 +98,19 @@ TEST_F(InjRemote, TheModesAnswerInSonetNamesInSonetMode)
     EXPECT_EQ(Line(":TX:ALARM:SONET:TYPE?;"), Replies{"SONET:LOS;"});
 }
 
+TEST_F(InjRemote, TheSdhLayersAnswerSdhOutOfSonetModeAndSonetInIt)
+{
+    ASSERT_EQ(Line(":TX:LINE SDH;:TX:SDH:RATE STM1;:TX:SDH:AU:TYPE AU4;:TX:SDH:VC:TYPE VC4;"
+                   ":TX:ERROR:MODE SDH;:TX:ALARM:MODE SDH;:TX:ERROR:SDH:TYPE SDH:B3;:TX:ALARM:SDH:TYPE SDH:AU:AIS;"),
+              Replies{});
+    EXPECT_EQ(Line(":TX:ERROR:MODE?;:TX:ALARM:MODE?;"), (Replies{"SDH;", "SDH;"}));
+    // The SONET query names the type the same way in either mode.
+    EXPECT_EQ(Line(":TX:ERROR:SONET:TYPE?;:TX:ALARM:SONET:TYPE?;"), (Replies{"SONET:PATH:BIP;", "SONET:PATH:AIS;"}));
+    ASSERT_EQ(Line(":SONET TRUE;"), Replies{});
+    EXPECT_EQ(Line(":TX:ERROR:MODE?;:TX:ALARM:MODE?;"), (Replies{"SONET;", "SONET;"}));
+    EXPECT_EQ(Line(":TX:ERROR:SDH:TYPE?;:TX:ALARM:SONET:TYPE?;"), (Replies{"SDH:B3;", "SONET:PATH:AIS;"}));
+}
+
 TEST_F(InjRemote, RefusalsChangeNothing)
 {
     const SCommand cases[] = {
@@ -111,6 +124,28 @@ TEST_F(InjRemote, RefusalsChangeNothing)
         {":TX:ALARM:OTN:TCM:7:TYPE?;", ":TX:ALARM:MODE?;", "PDH;"},
     };
     ExpectRefusals(cases);
+}
+
+// Both instances: a port prefix holds for the commands after it, and
+// reaches the second instance's objects, its connections' entries included.
+class InjRemoteDual : public CRcmdEngineTest<berttest::CDualInjEngine> {};
+
+TEST_F(InjRemoteDual, ThePortPrefixReachesTheSecondInstance)
+{
+    ASSERT_TRUE(engine.IsReady());
+    EXPECT_EQ(Line("::2:TX:ERROR:COUNT 500;:TX:ERROR:OTN:TCM:3:TYPE OTU:TCM:BEI;:TX:ALARM START;"), Replies{});
+    EXPECT_EQ(Line("::2:TX:ERROR:COUNT?;:TX:ERROR:OTN:TCM:3:TYPE?;:TX:ALARM?;"),
+              (Replies{"500;", "OTU:TCM:BEI;", "TRUE;"}));
+    EXPECT_EQ(Line("::1:TX:ERROR:COUNT?;:TX:ERROR:OTN:TCM:3:TYPE?;:TX:ALARM?;"),
+              (Replies{"10;", "OTU:TCM:BIP;", "FALSE;"}));
+    EXPECT_EQ(ppParamTxInjCount[1]->Read(0), 500u);
+    EXPECT_EQ(ppParamTxInjErrorOtnTcmType[kInjTcms + 2]->Read(0), 1);
+    EXPECT_EQ(ppParamTxInjErrorOtnTcmType[2]->Read(0), 0);
+    EXPECT_TRUE(ppParamTxInjAlarm[1]->Read(0));
+    EXPECT_FALSE(ppParamTxInjAlarm[0]->Read(0));
+    // A refusal on the second instance leaves it as it was.
+    ExpectFailed(Line("::2:TX:ERROR:COUNT 0;"));
+    EXPECT_EQ(Line("::2:TX:ERROR:COUNT?;::1:TX:ERROR:COUNT?;"), (Replies{"500;", "10;"}));
 }
 
 }  // namespace

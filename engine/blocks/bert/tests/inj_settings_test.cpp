@@ -449,4 +449,148 @@ TEST(InjRates, TheTypeBoundsTheRate)
     });
 }
 
+// Every row of the rate table over the engine: the internal type written
+// as its auto would, a committed rate beyond the row's limit moved to it,
+// writing beyond refused, a rate within taken and kept.
+TEST(InjRates, EveryRowOfTheRateTableHolds)
+{
+    struct SLimit {
+        int32_t type;
+        int32_t index;
+        bool highest;
+    };
+    const SLimit rows[] = {
+#define HIGHEST(Type, Index) {Type, Index, true},
+#define LOWEST(Type, Index) {Type, Index, false},
+#include "engine/blocks/bert/InjRates.def"
+#undef HIGHEST
+#undef LOWEST
+    };
+    constexpr int32_t kUnbounded = 57;  // 2M:CODE takes every rate
+    CInjEngine e;
+    ASSERT_TRUE(e.IsReady());
+    const auto type = [](int32_t t) { return [t] { ppParamTxInjErrorTypeInt[0]->Write(t, 0); }; };
+    const auto rate = [](int32_t r) { return [r] { ppParamTxInjRate[0]->Write(r, 0); }; };
+    for (const SLimit& row : rows) {
+        SCOPED_TRACE("type " + std::to_string(row.type));
+        const int32_t beyond = row.highest ? row.index - 1 : row.index + 1;
+        const int32_t within = row.highest ? row.index + 1 : row.index - 1;
+        ASSERT_TRUE(e.Write([&] {
+            type(kUnbounded)();
+            rate(beyond)();
+        }));
+        ASSERT_TRUE(e.Write(type(row.type)));
+        EXPECT_EQ(ppParamTxInjRate[0]->Read(0), row.index) << "moved to the limit";
+        EXPECT_EQ(e.Refused(rate(beyond)), "Error rate to great for this type");
+        EXPECT_EQ(ppParamTxInjRate[0]->Read(0), row.index);
+        EXPECT_EQ(e.Refused(rate(within)), kOk);
+        ASSERT_TRUE(e.Write(type(kUnbounded)));
+        ASSERT_TRUE(e.Write(type(row.type)));
+        EXPECT_EQ(ppParamTxInjRate[0]->Read(0), within) << "a rate within is left alone";
+    }
+    // A type without a row takes both ends.
+    ASSERT_TRUE(e.Write(type(kUnbounded)));
+    EXPECT_EQ(e.Refused(rate(0)), kOk);
+    EXPECT_EQ(e.Refused(rate(kInjRates - 1)), kOk);
+}
+
+// The SDH rows of the internal numbers over the engine: for every column a
+// signal of that kind, then the layer and the row's type; -1 (and a type
+// the signal cannot carry, which its rule refuses) leaves the committed
+// number as it was. VC-11 in a TU-12 is not a signal the structure rules
+// let through outside SONET mode, so the VC-11 columns are a TU-11's.
+struct SSdhSignal {
+    const char* name;
+    int32_t rate, au, vc;
+};
+const SSdhSignal kStm0{"STM-0", SDH_STM0, AU_TYPE_AU3, VC_VC3};
+const SSdhSignal kStm1{"STM-1", SDH_STM1, AU_TYPE_AU4, VC_VC4};
+const SSdhSignal kStm4{"STM-4", SDH_STM4, AU_TYPE_AU4, VC_VC4};
+const SSdhSignal kStm16{"STM-16", SDH_STM16, AU_TYPE_AU4, VC_VC4};
+const SSdhSignal kVc416c{"VC-4-16c", SDH_STM16, AU_TYPE_AU4, VC_VC4_16C};
+const SSdhSignal kVc44c{"VC-4-4c", SDH_STM4, AU_TYPE_AU4, VC_VC4_4C};
+const SSdhSignal kAu3{"AU-3", SDH_STM1, AU_TYPE_AU3, VC_VC3};
+const SSdhSignal kVc3{"VC-3 in AU-4", SDH_STM1, AU_TYPE_AU4, VC_VC3};
+const SSdhSignal kVc12{"VC-12 in AU-4", SDH_STM1, AU_TYPE_AU4, VC_VC12};
+const SSdhSignal kVc12Au3{"VC-12 in AU-3", SDH_STM1, AU_TYPE_AU3, VC_VC12};
+const SSdhSignal kVc11{"VC-11 in AU-3", SDH_STM1, AU_TYPE_AU3, VC_TU11_VC11};
+
+struct SSdhInt {
+    bool alarm;
+    int32_t type;
+    const SSdhSignal* signal;
+    int32_t number;  // -1: unchanged
+};
+
+std::vector<SSdhInt> SdhIntRows()
+{
+    std::vector<SSdhInt> rows;
+    const auto add = [&](bool alarm, int32_t type, std::initializer_list<const SSdhSignal*> signals,
+                         std::initializer_list<int32_t> numbers) {
+        auto n = numbers.begin();
+        for (const SSdhSignal* signal : signals)
+            rows.push_back({alarm, type, signal, *n++});
+    };
+#define SDH_SECTION(T, a, b, c, d) add(false, T, {&kStm0, &kStm1, &kStm4, &kStm16}, {a, b, c, d});
+#define SDH_HIGH(T, a, b, c, d) add(false, T, {&kVc416c, &kVc44c, &kStm1, &kAu3}, {a, b, c, d});
+#define SDH_LOW(T, a, b, c) add(false, T, {&kVc3, &kVc12, &kVc11}, {a, b, c});
+#define SDH_ALARM_SECTION(T, a, b, c, d) add(true, T, {&kStm0, &kStm1, &kStm4, &kStm16}, {a, b, c, d});
+#define SDH_ALARM_AU(T, a, b) add(true, T, {&kStm1, &kAu3}, {a, b});
+#define SDH_ALARM_TU(T, a, b, c, d) add(true, T, {&kVc3, &kVc12, &kVc12Au3, &kVc11}, {a, b, c, d});
+#define SDH_ALARM_LP(T, a, b, c) add(true, T, {&kVc3, &kVc12, &kVc11}, {a, b, c});
+#define PDH_ERROR(...)
+#define PDH_ALARM(...)
+#include "engine/blocks/bert/InjTypeInt.def"
+#undef SDH_SECTION
+#undef SDH_HIGH
+#undef SDH_LOW
+#undef SDH_ALARM_SECTION
+#undef SDH_ALARM_AU
+#undef SDH_ALARM_TU
+#undef SDH_ALARM_LP
+#undef PDH_ERROR
+#undef PDH_ALARM
+    return rows;
+}
+
+TEST(InjInternal, EverySdhRowGivesItsNumber)
+{
+    const std::vector<SSdhInt> rows = SdhIntRows();
+    ASSERT_FALSE(rows.empty());
+    int unchanged = 0;
+    for (const SSdhInt& row : rows) {
+        SCOPED_TRACE(std::string(row.alarm ? "alarm " : "error ") + std::to_string(row.type) + " on " +
+                     row.signal->name);
+        CInjEngine e;
+        ASSERT_TRUE(e.IsReady());
+        const SSdhSignal& s = *row.signal;
+        ASSERT_TRUE(e.Write([&] {
+            ppParamTxLine[0]->Write(LINE_SDH, 0);
+            ppParamTxPortType[0]->Write(PORT_OPT, 0);
+            ppParamTxSdhRate[0]->Write(s.rate, 0);
+            ppParamTxSdhAuType[0]->Write(s.au, 0);
+            ppParamTxSdhVcType[0]->Write(s.vc, 0);
+        })) << e.Generic().Refusal();
+        CEnumParameter* number = row.alarm ? ppParamTxInjAlarmTypeInt[0] : ppParamTxInjErrorTypeInt[0];
+        const int32_t before = number->Read(0);
+        const bool taken = e.Write([&] {
+            if (row.alarm) {
+                ppParamTxInjAlarmMode[0]->Write(INJ_ALM_SDH, 0);
+                ppParamTxInjAlarmSdhType[0]->Write(row.type, 0);
+            } else {
+                ppParamTxInjErrorMode[0]->Write(INJ_ERR_SDH, 0);
+                ppParamTxInjErrorSdhType[0]->Write(row.type, 0);
+            }
+        });
+        if (row.number < 0) {
+            ++unchanged;
+            EXPECT_EQ(number->Read(0), before);
+        } else {
+            ASSERT_TRUE(taken) << e.Generic().Refusal();
+            EXPECT_EQ(number->Read(0), row.number);
+        }
+    }
+    EXPECT_EQ(unchanged, 2) << "the two -1 entries";
+}
+
 }  // namespace
