@@ -2,7 +2,8 @@
 // a rate of line-code errors programs the second error-rate generator and
 // the code-error enable and stops on STOP; a single error ends by itself;
 // a counted one-second 2 Mbit/s AIS goes on and off about a second apart
-// and switches "TX:ALARM" off again.
+// and switches "TX:ALARM" off again. Over the loop cable the receiver shows
+// the 34 Mbit/s AIS the transmitter injects.
 
 #include "apps/feldan/tests/support/FeldanSession.h"
 
@@ -125,6 +126,29 @@ TEST_F(FeldanInjection, CountedOneSecondAisGoesOnAndOff)
     // Ten ticks of 100 ms from a tick boundary.
     EXPECT_GE(off - on, 900.0);
     EXPECT_LT(off - on, 10000.0);
+}
+
+TEST_F(FeldanInjection, OverTheLoopTheReceiverShowsTheInjectedAis)
+{
+    feldan->SetEnv("OSTRUM_USB_SERVER_LOOP", "on");
+    Start();
+    ASSERT_EQ(feldan->Control("loop"), "ok on\n");
+    ASSERT_EQ(feldan->Remote(":TX:LINE PDH;:TX:RATE:HI 34M;:TX:RATE:LO 34M;"), Replies{"OK"});
+    ASSERT_EQ(feldan->Remote(":RX:LINE PDH;:RX:RATE:HI 34M;:RX:RATE:LO 34M;"), Replies{"OK"});
+    ASSERT_EQ(feldan->Remote(":RX:RESULT:ADD \"34M:AIS:CUR\";"), Replies{"OK"});
+    ASSERT_EQ(feldan->Remote(":START;"), Replies{"OK"});
+    const auto ais = [&](const char* state) {
+        return Eventually([&] {
+            return feldan->Remote(":RX:RESULT?;") == Replies{std::string("34M:AIS:CUR,") + state + ";", "OK"};
+        });
+    };
+    EXPECT_TRUE(ais("FALSE"));
+    EXPECT_EQ(feldan->Remote(":TX:ALARM:PDH:TYPE 34M:AIS;:TX:ALARM START;"), Replies{"OK"});
+    EXPECT_TRUE(ais("TRUE"));
+    EXPECT_EQ(feldan->Remote(":TX:ALARM STOP;"), Replies{"OK"});
+    EXPECT_TRUE(ais("FALSE"));
+    EXPECT_EQ(feldan->Remote(":STOP;"), Replies{"OK"});
+    EXPECT_TRUE(Eventually([&] { return feldan->Remote(":STATUS?;") == Replies{"0;", "OK"}; }));
 }
 
 }  // namespace

@@ -322,34 +322,49 @@ TEST(InjAlarmTable, EveryDriverAlarmReachesItsDriver)
     }
 }
 
-// The first write at each address, in log order, of the writes from mark.
-std::vector<uint16_t> FirstWrites(CInjEngine& e, uint64_t mark, std::initializer_list<uint16_t> addresses)
-{
-    std::vector<uint16_t> order;
-    for (const std::string& w : e.Generic().Writes(mark, addresses)) {
-        const uint16_t a = static_cast<uint16_t>(std::stoul(w.substr(2, 4), nullptr, 16));
-        if (std::find(order.begin(), order.end(), a) == order.end())
-            order.push_back(a);
-    }
-    return order;
-}
-
 TEST(InjAlarmTable, InjectorsOfOneNumberSwitchInTheTabledOrder)
 {
     CInjEngine e;
     ASSERT_TRUE(e.IsReady());
-    // 56, SDH LOS: the optical transmitter, the unbalanced output, the line rate.
-    const uint16_t optics = MapField("SfpTxDisable").offset;
-    const uint16_t output = MapField("TxUnBalEn").offset;
-    const uint16_t rate = MapField("TxSdhMode").offset;
-    for (bool on : {true, false}) {
-        SCOPED_TRACE(on);
-        const uint64_t mark = e.Mark();
-        ASSERT_TRUE(e.Write([&] {
-            ppParamTxInjAlarmTypeInt[0]->Write(56, 0);
-            ppParamTxInjAlarm[0]->Write(on, 0);
-        }));
-        EXPECT_EQ(FirstWrites(e, mark, {optics, output, rate}), (std::vector<uint16_t>{optics, output, rate}));
+    const uint16_t e1Cells = 0xD65, ds1Cells = 0xD46, word = berttest::kTxWord;
+    const struct {
+        int32_t value;
+        std::vector<uint16_t> order;  // the first write of each target, in switching order
+    } cases[] = {
+        // SDH LOS: the optical transmitter, the unbalanced output, the line rate.
+        {56, {MapField("SfpTxDisable").offset, MapField("TxUnBalEn").offset, MapField("TxSdhMode").offset}},
+        // 2 Mbit/s AIS: the timeslot executable, then the pattern's all-ones word.
+        {122, {e1Cells, word}},
+        // 1.5 Mbit/s AIS: the thru executable, the timeslots, the pattern.
+        {132, {MapField("Tx1M5Loopback").offset, ds1Cells, word}},
+        // 1.5 Mbit/s LOF: the framing, then the timeslots.
+        {133, {MapField("Tx1M5Framing").offset, ds1Cells}},
+    };
+    for (const auto& c : cases) {
+        for (bool on : {true, false}) {
+            SCOPED_TRACE(std::to_string(c.value) + (on ? " on" : " off"));
+            const uint64_t mark = e.Mark();
+            ASSERT_TRUE(e.Write([&] {
+                ppParamTxInjAlarmTypeInt[0]->Write(c.value, 0);
+                ppParamTxInjAlarm[0]->Write(on, 0);
+            }));
+            std::vector<uint16_t> order;
+            for (const std::string& w : e.Generic().Traffic(mark)) {
+                if (w[0] != 'W')
+                    continue;
+                const uint16_t a = static_cast<uint16_t>(std::stoul(w.substr(2, 4), nullptr, 16));
+                if (std::find(c.order.begin(), c.order.end(), a) != c.order.end() &&
+                    std::find(order.begin(), order.end(), a) == order.end())
+                    order.push_back(a);
+            }
+            // Off, each target rewrites only what it changes: the first goes first.
+            if (on) {
+                EXPECT_EQ(order, c.order);
+            } else {
+                ASSERT_FALSE(order.empty());
+                EXPECT_EQ(order.front(), c.order.front());
+            }
+        }
     }
 }
 
