@@ -77,7 +77,9 @@ bool CErrorInjectionExecutable::Execute()
         return true;
 
     const int32_t type = m_pType->Read(0);
+    lock.lock();
     CErrorExec* injector = type >= 0 && type < kInjErrorInts ? m_ppTable[type] : nullptr;
+    lock.unlock();
     if (!injector) {
         std::printf("No error Exec Registered %d\n", static_cast<int>(type));
         std::fflush(stdout);
