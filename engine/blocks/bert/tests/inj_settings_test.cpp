@@ -15,11 +15,14 @@
 #include "engine/blocks/bert/tests/support/BertTestSupport.h"
 #include "engine/blocks/ecarrier/E1Framing.h"
 #include "engine/blocks/ecarrier/E1TxParams.h"
+#include "engine/blocks/ecarrier/ERxParams.h"
 #include "engine/blocks/ecarrier/ETxParams.h"
 #include "engine/blocks/generic/GenRxValues.h"
 #include "engine/blocks/generic/GenTxParams.h"
 #include "engine/blocks/generic/GenTxValues.h"
+#include "engine/blocks/tcarrier/Ds1Framing.h"
 #include "engine/blocks/tcarrier/Ds1RxParams.h"
+#include "engine/blocks/tcarrier/Ds1TxParams.h"
 #include "engine/blocks/tcarrier/Ds3Framing.h"
 #include "engine/blocks/tcarrier/Ds3TxParams.h"
 #include "engine/core/AppEventManager.h"
@@ -558,11 +561,12 @@ TEST(InjInternal, EverySdhRowGivesItsNumber)
     const std::vector<SSdhInt> rows = SdhIntRows();
     ASSERT_FALSE(rows.empty());
     int unchanged = 0;
+    // One engine for all rows: each row sets its whole signal, layer and type.
+    CInjEngine e;
+    ASSERT_TRUE(e.IsReady());
     for (const SSdhInt& row : rows) {
         SCOPED_TRACE(std::string(row.alarm ? "alarm " : "error ") + std::to_string(row.type) + " on " +
                      row.signal->name);
-        CInjEngine e;
-        ASSERT_TRUE(e.IsReady());
         const SSdhSignal& s = *row.signal;
         ASSERT_TRUE(e.Write([&] {
             ppParamTxLine[0]->Write(LINE_SDH, 0);
@@ -591,6 +595,96 @@ TEST(InjInternal, EverySdhRowGivesItsNumber)
         }
     }
     EXPECT_EQ(unchanged, 2) << "the two -1 entries";
+}
+
+// The PDH rows of the internal numbers over the engine: each row's type on
+// every high rate, with the type's own rate as the low rate where the high
+// rate carries it and every rate framed. The columns the structure rules
+// let through give their numbers; the number depends on the high rate only.
+TEST(InjInternal, ThePdhRowsGiveTheirNumbersWhereTheLineCarriesTheType)
+{
+    struct SPdhRow {
+        int32_t type;
+        int32_t numbers[6];  // by high rate, in the order of eHiRate
+    };
+    const SPdhRow rows[] = {
+#define PDH_ERROR(T, a, b, c, d, e, f) {T, {a, b, c, d, e, f}},
+#define SDH_SECTION(...)
+#define SDH_HIGH(...)
+#define SDH_LOW(...)
+#define SDH_ALARM_SECTION(...)
+#define SDH_ALARM_AU(...)
+#define SDH_ALARM_TU(...)
+#define SDH_ALARM_LP(...)
+#define PDH_ALARM(...)
+#include "engine/blocks/bert/InjTypeInt.def"
+#undef SDH_SECTION
+#undef SDH_HIGH
+#undef SDH_LOW
+#undef SDH_ALARM_SECTION
+#undef SDH_ALARM_AU
+#undef SDH_ALARM_TU
+#undef SDH_ALARM_LP
+#undef PDH_ERROR
+#undef PDH_ALARM
+    };
+    // Each high rate's own low rate, and the rate of each error type.
+    const int32_t ownLow[6] = {LO_2M, LO_34M, LO_140M, LO_1M5, LO_45M, LO_8M};
+    const auto rateOf = [](int32_t type) {
+        return type <= 1    ? LO_140M
+               : type <= 3  ? LO_34M
+               : type <= 5  ? LO_8M
+               : type <= 9  ? LO_2M
+               : type <= 14 ? LO_45M
+                            : LO_1M5;
+    };
+    const auto carries = [](int32_t high, int32_t low) {
+        switch (high) {
+        case HI_140M: return low == LO_34M || low == LO_8M || low == LO_2M;
+        case HI_34M: return low == LO_8M || low == LO_2M;
+        case HI_8M: return low == LO_2M;
+        case HI_45M: return low == LO_1M5;
+        default: return false;
+        }
+    };
+    std::vector<std::string> taken;
+    CInjEngine e;
+    ASSERT_TRUE(e.IsReady());
+    for (const SPdhRow& row : rows) {
+        for (int32_t high = 0; high < 6; ++high) {
+            if (high == HI_140M)
+                continue;  // no 140 Mbit/s transmitter
+            const int32_t low = carries(high, rateOf(row.type)) ? rateOf(row.type) : ownLow[high];
+            ASSERT_TRUE(e.TransmitPdh(high, low)) << e.Generic().Refusal();
+            // Every rate framed that the structure holds; the others refuse.
+            e.Write(Framing2m(E1_PCM31C));
+            e.Write([] { ppParamTx8MFraming[0]->Write(FRAMED_G751, 0); });
+            e.Write([] { ppParamTx34MFraming[0]->Write(FRAMED_G751, 0); });
+            e.Write([] { ppParamTx140MFraming[0]->Write(FRAMED_G751, 0); });
+            e.Write([] { ppParamTx45MFraming[0]->Write(DS3_CBIT, 0); });
+            e.Write([] { ppParamTx1M5Framing[0]->Write(DS1_ESF, 0); });
+            if (!e.Write(ErrPdh(row.type)))
+                continue;
+            const std::string what =
+                Name(ppParamTxInjErrorPdhType[0], row.type) + " under high rate " + std::to_string(high);
+            taken.push_back(what);
+            EXPECT_EQ(ppParamTxInjErrorTypeInt[0]->Read(0), row.numbers[high]) << what;
+        }
+    }
+    // A line code error only on its own line, a frame error wherever its
+    // rate is carried framed; nothing at 140 Mbit/s, which is not sent.
+    const std::vector<std::string> expected = {
+        "34M:CODE under high rate 1", "34M:FAS under high rate 1", "8M:CODE under high rate 5",
+        "8M:FAS under high rate 1",   "8M:FAS under high rate 5",  "2M:CODE under high rate 0",
+        "2M:FAS under high rate 0",   "2M:FAS under high rate 1",  "2M:FAS under high rate 5",
+        "2M:CRC under high rate 0",   "2M:CRC under high rate 1",  "2M:CRC under high rate 5",
+        "2M:REI under high rate 0",   "2M:REI under high rate 1",  "2M:REI under high rate 5",
+        "45M:CODE under high rate 4", "45M:FAS under high rate 4", "45M:PAR under high rate 4",
+        "45M:CPAR under high rate 4", "45M:REI under high rate 4", "1M5:CODE under high rate 3",
+        "1M5:FAS under high rate 3",  "1M5:FAS under high rate 4", "1M5:CRC under high rate 3",
+        "1M5:CRC under high rate 4",
+    };
+    EXPECT_EQ(taken, expected);
 }
 
 }  // namespace
