@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/blocks/bert/BertPatterns.h"
 #include "engine/blocks/bert/BertTxParams.h"
 #include "engine/blocks/bert/InjTxParams.h"
 #include "engine/blocks/bert/InjTxValues.h"
@@ -231,6 +232,11 @@ TEST(InjRules, TypesAgainstTheStructure)
     const Steps sdhVc4 = Then(Sdh(VC_VC4), ErrMode(2));
     const Steps sdhVc4Alarm = Then(Sdh(VC_VC4), AlmMode(1));
     const Steps sdhVc12Alarm = Then(Sdh(VC_VC12), AlmMode(1));
+    // The pattern layer on an SDH line with the overhead pattern test on.
+    const Steps sdhOverhead =
+        Then(Then([](CBertEngine& e) { return e.ReceiveSdh(VC_VC4, false) && e.TransmitSdh(VC_VC4, false); },
+                  [] { ppParamTxPrbsOver[0]->Write(OVER_E1, 0); }),
+             ErrMode(0));
     RunCases({
         {"2M:FAS on an unframed 2M", e1Unframed, ErrPdh(7), "Error only valid with 2M framing", nullptr},
         {"2M:CODE on an unframed 2M", e1Unframed, ErrPdh(6), kOk, nullptr},
@@ -251,6 +257,9 @@ TEST(InjRules, TypesAgainstTheStructure)
                  ppParamTxInjAlarmPdhType[0]->Write(t, 0);
          },
          kOk, nullptr},
+        {"a PDH error type with the SDH layer passes", sdhVc4, ErrPdh(2), kOk, nullptr},
+        {"an SDH error type with the PDH layer passes", e1, ErrSdh(6), kOk, nullptr},
+        {"an SDH alarm type with the PDH layer passes", e1, AlmSdh(12), kOk, nullptr},
         {"34M:LOS on a 2M line", e1, AlmPdh(4), "Alarm only valid with 34M line", nullptr},
         {"2M:LOF unframed", e1Unframed, AlmPdh(14), "Alarm only valid with 2M framing", nullptr},
         {"TU:LOM on a VC-4", sdhVc4Alarm, AlmSdh(11), "Alarm only valid with SDH Tu-12/11", nullptr},
@@ -263,6 +272,19 @@ TEST(InjRules, TypesAgainstTheStructure)
         {"OV:BIT without the overhead BERT", Then(e1, ErrMode(0)), ErrPatt(1),
          "Error only valid when not Through Mode..", nullptr},
         {"BIT in normal mode", Then(e1, ErrMode(0)), ErrPatt(0), kOk, nullptr},
+        {"BIT in the payload through mode: one full stop", sdhOverhead,
+         [] {
+             ppParamTxThroughMode[0]->Write(THRU_PAYL, 0);
+             ppParamTxInjErrorPatternType[0]->Write(0, 0);
+         },
+         "Error only valid when not Through Mode.", nullptr},
+        {"OV:BIT in the payload through mode: two full stops", sdhOverhead,
+         [] {
+             ppParamTxThroughMode[0]->Write(THRU_PAYL, 0);
+             ppParamTxInjErrorPatternType[0]->Write(1, 0);
+         },
+         "Error only valid when not Through Mode..", nullptr},
+        {"OV:BIT with the overhead pattern test in normal mode", sdhOverhead, ErrPatt(1), kOk, nullptr},
     });
 }
 
