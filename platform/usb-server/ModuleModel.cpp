@@ -64,6 +64,8 @@ uint8_t CModuleModel::Read(uint16_t address)
         return value;
     if (apsMemory_.Read(address, written_.data(), &value))
         return value;
+    if (errgen_.Read(address, &value))
+        return value;
     return read_[address];
 }
 
@@ -84,6 +86,7 @@ bool CModuleModel::Write(uint16_t address, uint8_t value, CSerialLoad* load)
     sequencers_.Written(address, written_.data());
     cells_.Written(address, value);
     feac_.Written(address, value, written_.data());
+    errgen_.Written(address, value);
     for (size_t set = 0; set < kSerialBases.size(); ++set) {
         const uint16_t base = kSerialBases[set];
         if (address != base + 4 || value == 0)
@@ -103,6 +106,18 @@ bool CModuleModel::Write(uint16_t address, uint8_t value, CSerialLoad* load)
         return true;
     }
     return false;
+}
+
+void CModuleModel::SetErrorBusy(int set, int generator, uint32_t ticks, bool hold)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    errgen_.SetBusy(set, generator, ticks, hold);
+}
+
+CErrorGenerator CModuleModel::ErrorGenerator(int set, int generator) const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return errgen_.Generator(set, generator, written_.data());
 }
 
 CFeacSend CModuleModel::Feac(int set) const
@@ -308,6 +323,7 @@ void CModuleModel::Tick(uint32_t count)
         section_.Tick();
         apsMemory_.Tick();
         sequencers_.Tick();
+        errgen_.Tick();
         ds1_.Tick(written_.data(), cells_, read_.data());
         loop_.Tick(
             CLoopModule{written_.data(), read_.data(), &readWrite_, &section_, &otn_, &sequencers_, &cells_, &feac_});

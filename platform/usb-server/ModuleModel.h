@@ -6,7 +6,8 @@
 // the OTU-1 receiver's memories (OtnMemories.h), the E1 timeslot memory
 // (E1TsMemory.h), the cells of the bit-array registers (CellRegisters.h), the loop cable
 // (LoopModel.h), the pointer sequencers (SequencerModel.h) and the DS3 FEAC
-// sender (FeacSender.h) and the APS sensor memory (ApsMemory.h).
+// sender (FeacSender.h), the APS sensor memory (ApsMemory.h) and the
+// error-rate generators (ErrorGenerators.h).
 // Thread-safe; one lock.
 
 #include "platform/usb-server/ApsMemory.h"
@@ -14,6 +15,7 @@
 #include "platform/usb-server/CellRegisters.h"
 #include "platform/usb-server/Ds1Receiver.h"
 #include "platform/usb-server/E1TsMemory.h"
+#include "platform/usb-server/ErrorGenerators.h"
 #include "platform/usb-server/FeacSender.h"
 #include "platform/usb-server/LoopModel.h"
 #include "platform/usb-server/OtnMemories.h"
@@ -113,6 +115,10 @@ public:
         std::lock_guard<std::mutex> lock(mutex_);
         return f(ds1_);
     }
+    // How long a burst keeps an error-rate generator busy (ErrorGenerators.h).
+    void SetErrorBusy(int set, int generator, uint32_t ticks, bool hold);
+    // What error-rate generator 0 or 1 of a set holds now.
+    CErrorGenerator ErrorGenerator(int set, int generator) const;
     // What the DS3 FEAC sender of a set sends now.
     CFeacSend Feac(int set) const;
     // The cells of a bit-array register as its writes left them; false for
@@ -186,6 +192,7 @@ private:
     CDs1Receiver ds1_;
     CCellRegisters cells_;
     CFeacSender feac_;
+    CErrorGenerators errgen_;
     CSectionCaptures section_;
     CApsMemory apsMemory_;
     CLoopModel loop_;

@@ -6,10 +6,14 @@ void InjTxCtor(int count)
     InjTxAutosCtor(count);
     InjTxRulesCtor(count);
     InjTxRemoteCtor(count);
+    InjTxDriversCtor(count);
+    InjTxExecutablesCtor(count);
 }
 
 void InjTxDtor()
 {
+    InjTxExecutablesDtor();
+    InjTxDriversDtor();
     InjTxRemoteDtor();
     InjTxRulesDtor();
     InjTxAutosDtor();

@@ -1,7 +1,8 @@
 // Error and alarm injection on the transmitter: the layer, type, flow, rate
 // and length of errors and alarms, the switches that start them, the autos
-// and rules that keep them within what the transmitted signal carries, and
-// their remote objects. Built once per engine for all instances after every
+// and rules that keep them within what the transmitted signal carries,
+// their remote objects, the rate generators and the injectors with their
+// dispatchers. Built once per engine for all instances after every
 // signal block and the pattern test, whose flags its rules read; the aspects
 // run in the order below.
 #pragma once
@@ -15,7 +16,11 @@ void InjTxParamsCtor(int count);
 void InjTxAutosCtor(int count);
 void InjTxRulesCtor(int count);
 void InjTxRemoteCtor(int count);
+void InjTxDriversCtor(int count);
+void InjTxExecutablesCtor(int count);
 
+void InjTxExecutablesDtor();
+void InjTxDriversDtor();
 void InjTxRemoteDtor();
 void InjTxRulesDtor();
 void InjTxAutosDtor();

@@ -1,0 +1,154 @@
+// feldan's error and alarm injection over its remote port, on an E1 line:
+// a rate of line-code errors programs the second error-rate generator and
+// the code-error enable and stops on STOP; a single error ends by itself;
+// a counted one-second 2 Mbit/s AIS goes on and off about a second apart
+// and switches "TX:ALARM" off again. Over the loop cable the receiver shows
+// the 34 Mbit/s AIS the transmitter injects.
+
+#include "apps/feldan/tests/support/FeldanSession.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+using feldantest::Eventually;
+using Replies = std::vector<std::string>;
+
+// The last byte the stand-in's log shows written at an address; -1 for none.
+int LastWrite(const std::vector<std::string>& log, unsigned address)
+{
+    int value = -1;
+    for (const std::string& line : log) {
+        const size_t at = line.find("write 0x");
+        unsigned a = 0, v = 0;
+        if (at != std::string::npos && std::sscanf(line.c_str() + at, "write 0x%x <- 0x%x", &a, &v) == 2 &&
+            a == address)
+            value = static_cast<int>(v);
+    }
+    return value;
+}
+
+// The 32-bit value the log shows last written from address on, low byte first.
+long LastWord(const std::vector<std::string>& log, unsigned address)
+{
+    long word = 0;
+    for (unsigned b = 0; b < 4; ++b) {
+        const int v = LastWrite(log, address + b);
+        if (v < 0)
+            return -1;
+        word |= static_cast<long>(v) << (8 * b);
+    }
+    return word;
+}
+
+// Transmit area of instance 0: the second generator's N, D, source and
+// control (bit 0 burst start, bit 1 rate mode); the calibration register
+// with the code-error enable (bit 1); the E1 transmitter's timeslot switch
+// cells.
+constexpr unsigned kSpN = 0x0140;
+constexpr unsigned kSpD = 0x0144;
+constexpr unsigned kSpSource = 0x0148;
+constexpr unsigned kSpControl = 0x0149;
+constexpr unsigned kCalReg = 0x0060;
+constexpr unsigned kE1TxTsCells = 0x0D65;
+
+class FeldanInjection : public feldantest::FeldanSession {
+protected:
+    void E1() { ASSERT_EQ(feldan->Remote(":TX:LINE PDH;:TX:RATE:HI 2M;"), Replies{"OK"}); }
+};
+
+TEST_F(FeldanInjection, RateOfCodeErrorsAndASingleError)
+{
+    Start();
+    E1();
+    uint64_t mark = feldan->LogMark();
+    EXPECT_EQ(feldan->Remote(":TX:ERROR:FLOW RATE;:TX:ERROR:RATE 1E-3;:TX:ERROR START;"), Replies{"OK"});
+    std::vector<std::string> log;
+    EXPECT_TRUE(Eventually([&] {
+        log = feldan->Log(mark);
+        return LastWrite(log, kCalReg) >= 0 && (LastWrite(log, kCalReg) & 0x02) != 0;
+    }));
+    EXPECT_EQ(LastWord(log, kSpN), 0x00200000L);
+    EXPECT_EQ(LastWord(log, kSpD), 0x83200000L);
+    EXPECT_EQ(LastWrite(log, kSpSource), 0);
+    EXPECT_EQ(LastWrite(log, kSpControl) & 0x03, 0x02);
+    EXPECT_EQ(feldan->Control("errgen 0 2"), "ok n=0x00200000 d=0x83200000 source=0 length=0 rate=1 starts=0\n");
+    EXPECT_EQ(feldan->Remote(":TX:ERROR?;"), (Replies{"TRUE;", "OK"}));
+
+    mark = feldan->LogMark();
+    EXPECT_EQ(feldan->Remote(":TX:ERROR STOP;"), Replies{"OK"});
+    EXPECT_TRUE(Eventually([&] {
+        log = feldan->Log(mark);
+        return LastWrite(log, kCalReg) >= 0 && (LastWrite(log, kCalReg) & 0x02) == 0;
+    }));
+    EXPECT_EQ(LastWrite(log, kSpControl) & 0x03, 0);
+
+    // A single error: the generator's burst ends, and so does "TX:ERROR".
+    EXPECT_EQ(feldan->Remote(":TX:ERROR:FLOW SING;:TX:ERROR START;"), Replies{"OK"});
+    EXPECT_TRUE(Eventually([&] { return feldan->Remote(":TX:ERROR?;") == Replies{"FALSE;", "OK"}; }));
+    EXPECT_EQ(feldan->Control("errgen 0 2"), "ok n=0x00040000 d=0x80040000 source=0 length=1 rate=0 starts=1\n");
+}
+
+TEST_F(FeldanInjection, CountedOneSecondAisGoesOnAndOff)
+{
+    Start();
+    E1();
+    ASSERT_EQ(feldan->Remote(":TX:ALARM:PDH:TYPE 2M:AIS;:TX:ALARM:FLOW CNT;:TX:ALARM:LEN 1S;"), Replies{"OK"});
+    const uint64_t mark = feldan->LogMark();
+    EXPECT_EQ(feldan->Remote(":TX:ALARM START;"), Replies{"OK"});
+    EXPECT_TRUE(Eventually([&] { return feldan->Remote(":TX:ALARM?;") == Replies{"FALSE;", "OK"}; }));
+    // The timeslot executable rewrites its switch cells as AIS goes on and
+    // again as it goes off: the first two batches that write them.
+    double on = -1, off = -1;
+    unsigned onBatch = 0;
+    const std::string times = feldan->Control("log times " + std::to_string(mark));
+    for (size_t at = 0, end; (end = times.find('\n', at)) != std::string::npos; at = end + 1) {
+        const std::string line = times.substr(at, end - at);
+        double t = 0;
+        unsigned batch = 0, a = 0;
+        const size_t plus = line.find(" +");
+        if (plus == std::string::npos ||
+            std::sscanf(line.c_str() + plus, " +%lf batch %u: write 0x%x", &t, &batch, &a) != 3 || a != kE1TxTsCells)
+            continue;
+        if (on < 0) {
+            on = t;
+            onBatch = batch;
+        } else if (batch != onBatch && off < 0) {
+            off = t;
+        }
+    }
+    ASSERT_GE(on, 0) << times;
+    ASSERT_GE(off, 0) << times;
+    // Ten ticks of 100 ms from a tick boundary.
+    EXPECT_GE(off - on, 900.0);
+    EXPECT_LT(off - on, 10000.0);
+}
+
+TEST_F(FeldanInjection, OverTheLoopTheReceiverShowsTheInjectedAis)
+{
+    feldan->SetEnv("OSTRUM_USB_SERVER_LOOP", "on");
+    Start();
+    ASSERT_EQ(feldan->Control("loop"), "ok on\n");
+    ASSERT_EQ(feldan->Remote(":TX:LINE PDH;:TX:RATE:HI 34M;:TX:RATE:LO 34M;"), Replies{"OK"});
+    ASSERT_EQ(feldan->Remote(":RX:LINE PDH;:RX:RATE:HI 34M;:RX:RATE:LO 34M;"), Replies{"OK"});
+    ASSERT_EQ(feldan->Remote(":RX:RESULT:ADD \"34M:AIS:CUR\";"), Replies{"OK"});
+    ASSERT_EQ(feldan->Remote(":START;"), Replies{"OK"});
+    const auto ais = [&](const char* state) {
+        return Eventually([&] {
+            return feldan->Remote(":RX:RESULT?;") == Replies{std::string("34M:AIS:CUR,") + state + ";", "OK"};
+        });
+    };
+    EXPECT_TRUE(ais("FALSE"));
+    EXPECT_EQ(feldan->Remote(":TX:ALARM:PDH:TYPE 34M:AIS;:TX:ALARM START;"), Replies{"OK"});
+    EXPECT_TRUE(ais("TRUE"));
+    EXPECT_EQ(feldan->Remote(":TX:ALARM STOP;"), Replies{"OK"});
+    EXPECT_TRUE(ais("FALSE"));
+    EXPECT_EQ(feldan->Remote(":STOP;"), Replies{"OK"});
+    EXPECT_TRUE(Eventually([&] { return feldan->Remote(":STATUS?;") == Replies{"0;", "OK"}; }));
+}
+
+}  // namespace
