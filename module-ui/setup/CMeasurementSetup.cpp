@@ -1,21 +1,64 @@
 #include "module-ui/setup/CMeasurementSetup.h"
 
+#include "engine/blocks/generic/GenRxParams.h"
+#include "engine/blocks/perf/G821RxParams.h"
+#include "engine/blocks/perf/G826RxParams.h"
+#include "engine/blocks/perf/G826Types.h"
+#include "engine/blocks/perf/G828RxParams.h"
+#include "engine/blocks/perf/G828Types.h"
+#include "engine/blocks/perf/G829RxParams.h"
+#include "engine/blocks/perf/G829Types.h"
+#include "engine/blocks/perf/M2100RxParams.h"
+#include "engine/blocks/perf/M2100Types.h"
+#include "engine/blocks/perf/M2101RxParams.h"
+#include "engine/blocks/perf/M2101Types.h"
+#include "engine/blocks/perf/PerfRxParams.h"
+#include "engine/blocks/perf/PerfTypes.h"
 #include "engine/core/Parameter.h"
 #include "engine/measure/AppTriggerManager.h"
+#include "module-ui/setup/SignalReads.h"
 #include "module-ui/widgets/CGuiDateParameter.h"
 #include "module-ui/widgets/CGuiEnumParameter.h"
 #include "module-ui/widgets/CGuiLabel.h"
 #include "module-ui/widgets/CGuiNumberParameters.h"
+#include "store/strtable/QuorStrTable.h"
 
+#include <cstddef>
+#include <cstdint>
+
+// The string table's pointers point into its block, so these lists follow a
+// language switch.
 namespace measurementsetup {
-const char* const kTriggerMode[3] = {"Manual", "Timed", "Auto"};
-const char* const kDurationUnit[4] = {"Seconds", "Minutes", "Hours", "Days"};
+const char* const kTriggerMode[3] = {g_strMeasManual, g_strMeasTimed, g_strMeasAuto};
+const char* const kDurationUnit[4] = {g_strMeasSeconds, g_strMeasMinutes, g_strMeasHours, g_strMeasDays};
 }  // namespace measurementsetup
 
 namespace {
 
 using measurementsetup::kDurationUnit;
 using measurementsetup::kTriggerMode;
+
+const char* const kPerfType[] = {g_strMeasPerfNone, "G.821", "G.826", "G.828", "G.829", "M.2100", "M.2101"};
+// G.826 and M.2100 both evaluate the PDH frame levels.
+const char* const kPdhLevel[] = {"OOS", "2M FAS", "2M CRC", "34M FAS", "140M FAS"};
+const char* const kG828Sdh[] = {"OOS", g_strMeasB3, g_strMeasLpBip};
+const char* const kG828Sonet[] = {"OOS", g_strMeasPBip, g_strMeasVBip};
+const char* const kG829Sdh[] = {"OOS", g_strMeasB1, g_strMeasB2};
+const char* const kG829Sonet[] = {"OOS", g_strMeasSBip, g_strMeasLBip};
+const char* const kM2101Sdh[] = {"OOS", g_strMeasB2, g_strMeasB3, g_strMeasLpBip};
+const char* const kM2101Sonet[] = {"OOS", g_strMeasLBip, g_strMeasPBip, g_strMeasVBip};
+
+template <size_t N>
+constexpr int32_t count(const char* const (&)[N])
+{
+    return static_cast<int32_t>(N);
+}
+// The widget reads a name for every value of its parameter.
+static_assert(count(kPerfType) == kAnalTypes, "a name per analysis");
+static_assert(count(kPdhLevel) == kG826Types && count(kPdhLevel) == kM2100Types, "a name per PDH level");
+static_assert(count(kG828Sdh) == kG828Types && count(kG828Sonet) == kG828Types, "a name per G.828 level");
+static_assert(count(kG829Sdh) == kG829Types && count(kG829Sonet) == kG829Types, "a name per G.829 level");
+static_assert(count(kM2101Sdh) == kM2101Types && count(kM2101Sonet) == kM2101Types, "a name per M.2101 level");
 
 CGuiObject* makeEnum(CEnumParameter* parameter, CBoolParameter* condition, const char* title, const char* const* names)
 {
@@ -37,6 +80,19 @@ CGuiObject* makeUint32(CUint32Parameter* parameter, CBoolParameter*, const char*
     return parameter ? new CGuiUint32Parameter(parameter, title) : nullptr;
 }
 
+CGuiObject* makeFloat(CFloatParameter* parameter, CBoolParameter*, const char* title, const char* const*)
+{
+    return parameter ? new CGuiFloatParameter(parameter, title) : nullptr;
+}
+
+constexpr int kTableRows = 0
+#define MEAS_ROW(Title, Kind, Array, Condition, SdhNames, SonetNames) +1
+#include "module-ui/setup/MeasurementSetupRows.def"
+#undef MEAS_ROW
+    ;
+static_assert(kTableRows == CMeasurementSetup::ROWS && CMeasurementSetup::M2101_BISO + 1 == CMeasurementSetup::ROWS,
+              "a row per slot");
+
 CBoolParameter* const kNone[2] = {nullptr, nullptr};
 CParameter* const kNoObject[2] = {nullptr, nullptr};
 
@@ -47,9 +103,11 @@ CMeasurementSetup::CMeasurementSetup(int port) : CConfigGridPage("Measurement")
     port = port == 1 ? 1 : 0;
     for (CGuiObject*& row : m_pRows)
         row = nullptr;
+    // Read once: a sheet keeps its naming until it is built again.
+    const bool sonet = signalsetup::flag(ppParamSonetMode, port);
     int slot = 0;
-#define MEAS_ROW(Title, Kind, Array, Condition, Names) \
-    m_pRows[slot++] = make##Kind(Array[port], Condition[port], Title, Names);
+#define MEAS_ROW(Title, Kind, Array, Condition, SdhNames, SonetNames) \
+    m_pRows[slot++] = make##Kind(Array[port], Condition[port], Title, sonet ? SonetNames : SdhNames);
 #include "module-ui/setup/MeasurementSetupRows.def"
 #undef MEAS_ROW
     m_grid.SetParameters(m_pRows, ROWS, 1);

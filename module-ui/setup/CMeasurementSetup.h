@@ -1,7 +1,9 @@
 // CMeasurementSetup: the Measurements tab of the setup page: one column of
 // the port's measurement timing (manual, for a duration, or from a start
-// time for a duration). Rows follow the engine's validity; a slot whose
-// engine object is not built stays null.
+// time for a duration) and of the error-performance evaluation that runs
+// during it. Rows follow the engine's validity; a slot whose engine object
+// is not built stays null. The level lists take the port's SDH or SONET
+// naming when the sheet is built.
 #pragma once
 
 #include "module-ui/widgets/CConfigGridPage.h"
@@ -9,7 +11,28 @@
 class CMeasurementSetup : public CConfigGridPage {
 public:
     static constexpr int ROWS = 20;
-    enum { MODE, START, START_TIME, DURATION, DURATION_NUMBER, UNITS, ANALYSIS };
+    enum {
+        MODE,
+        START,
+        START_TIME,
+        DURATION,
+        DURATION_NUMBER,
+        UNITS,
+        ANALYSIS,
+        G821_ALLOC,
+        PERF_TYPE,
+        G826_TYPE,
+        G826_ALLOC,
+        G828_TYPE,
+        G828_ALLOC,
+        G829_TYPE,
+        M2100_TYPE,
+        M2100_ALLOC,
+        M2100_BISO,
+        M2101_TYPE,
+        M2101_ALLOC,
+        M2101_BISO
+    };
 
     explicit CMeasurementSetup(int port);
     ~CMeasurementSetup() override;
@@ -21,7 +44,7 @@ private:
 };
 
 namespace measurementsetup {
-// By engine value.
+// By engine value; the texts are the string table's.
 extern const char* const kTriggerMode[3];
 extern const char* const kDurationUnit[4];
 }  // namespace measurementsetup

@@ -1,7 +1,8 @@
 // The Measurements tab on the real engine: its rows and engine objects,
 // which rows each trigger mode shows, a timed run set through the widgets
 // ("Timed", 20, "Seconds"), a start time through the date widget, a
-// duration the engine refuses, and the analysis slots left empty.
+// duration the engine refuses, and, on this engine without the performance
+// blocks, the analysis heading alone.
 #include "engine/core/Parameter.h"
 #include "engine/measure/AppTriggerManager.h"
 #include "module-ui/setup/CMeasurementSetup.h"
@@ -99,20 +100,23 @@ TEST_F(MeasurementSetup, EachRowBindsItsEngineObject)
     EXPECT_NE(nullptr, dynamic_cast<CGuiUint32Parameter*>(sheet->getRow(M::DURATION_NUMBER)));
     EXPECT_NE(nullptr, dynamic_cast<CGuiLabel*>(sheet->getRow(M::START)));
     EXPECT_NE(nullptr, dynamic_cast<CGuiLabel*>(sheet->getRow(M::DURATION)));
-    for (int slot = M::ANALYSIS; slot < M::ROWS; ++slot)
-        EXPECT_EQ(nullptr, sheet->getRow(slot)) << "analysis slot " << slot;
+    EXPECT_NE(nullptr, dynamic_cast<CGuiLabel*>(sheet->getRow(M::ANALYSIS)));
+    for (int slot = M::ANALYSIS + 1; slot < M::ROWS; ++slot)
+        EXPECT_EQ(nullptr, sheet->getRow(slot)) << "no performance object for slot " << slot;
 }
 
 TEST_F(MeasurementSetup, RowsFollowTheTriggerMode)
 {
-    EXPECT_EQ((std::vector<int>{M::MODE}), Shown()) << "Manual";
+    EXPECT_EQ((std::vector<int>{M::MODE, M::ANALYSIS}), Shown()) << "Manual";
     Choose(M::MODE, 1);
-    EXPECT_EQ((std::vector<int>{M::MODE, M::DURATION, M::DURATION_NUMBER, M::UNITS}), Shown()) << "Timed";
+    EXPECT_EQ((std::vector<int>{M::MODE, M::DURATION, M::DURATION_NUMBER, M::UNITS, M::ANALYSIS}), Shown()) << "Timed";
     Choose(M::MODE, 2);
-    EXPECT_EQ((std::vector<int>{M::MODE, M::START, M::START_TIME, M::DURATION, M::DURATION_NUMBER, M::UNITS}), Shown())
+    EXPECT_EQ(
+        (std::vector<int>{M::MODE, M::START, M::START_TIME, M::DURATION, M::DURATION_NUMBER, M::UNITS, M::ANALYSIS}),
+        Shown())
         << "Auto";
     Choose(M::MODE, 0);
-    EXPECT_EQ((std::vector<int>{M::MODE}), Shown());
+    EXPECT_EQ((std::vector<int>{M::MODE, M::ANALYSIS}), Shown());
 }
 
 TEST_F(MeasurementSetup, TimedTwentySeconds)

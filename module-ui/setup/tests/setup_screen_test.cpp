@@ -75,7 +75,8 @@ TEST_F(SetupScreen, TheFourTabsEachShowTheirSheet)
     EXPECT_EQ(0, before.countOther(band, rgbOf(PIXEL_darkblue)));
 
     // Rows of titles a grid sheet shows at least (the Measurements tab in
-    // the Manual mode: "Mode" only); 0 for the Signal sheet and a placeholder.
+    // the Manual mode without the performance blocks: "Mode" and the
+    // "Analysis" heading); 0 for the Signal sheet and a placeholder.
     const struct {
         int tab;
         int rows;
