@@ -120,6 +120,30 @@ TEST(CouplerBlock, BothInstancesHoldEveryPairOfTheTablesAndTearDown)
     }
 }
 
+TEST(CouplerBlock, APairWithAMissingSideIsLeftOutAndTheRestOfItsListStillCopied)
+{
+    ::testing::internal::CaptureStderr();
+    CCouplerEngine engine(CCouplerEngine::SWithoutSomeTransmitters{});
+    const std::string reported = ::testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(engine.IsReady());
+    const CParamCoupler& coupler = *ppParameterCoupler[0];
+    // The four low-order channels and the whole pattern group.
+    EXPECT_EQ(coupler.SkippedPairs(), 4 + 14);
+    EXPECT_EQ(coupler.PairCount(CParamCoupler::KIND_UINT8), 13u - 4u);
+    EXPECT_EQ(coupler.PatternCount(), 0u);
+    EXPECT_EQ(coupler.PairCount(CParamCoupler::KIND_ENUM), 21u);
+    EXPECT_NE(reported.find("ppParamTxTu12Chan"), std::string::npos) << reported;
+    EXPECT_NE(reported.find("ppParamTxPrbsPatt"), std::string::npos) << reported;
+
+    // The channels after the missing ones are still copied.
+    const uint8_t channel = ppParamRx45MChan[0]->Read(0) == 7 ? 9 : 7;
+    ASSERT_TRUE(engine.Write([channel] {
+        ppParamRx45MChan[0]->Write(channel, 0);
+        ppParameterCoupler[0]->CopyRxToTx(0);
+    })) << engine.Generic().Refusal();
+    EXPECT_EQ(ppParamTx45MChan[0]->Read(0), channel);
+}
+
 TEST_F(Coupler, PairsThatAgreeAreNotWrittenAndOneThatDiffersIs)
 {
     for (bool toTx : {true, false}) {

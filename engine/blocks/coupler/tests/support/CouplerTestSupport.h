@@ -10,6 +10,10 @@ namespace couplertest {
 class CCouplerEngine : public hpathrxtest::CHPathRxEngine {
 public:
     explicit CCouplerEngine(int instances = 1);
+    // Without the low-order path and pattern transmitters: the coupler's
+    // pairs with a side of theirs have nothing to pair.
+    struct SWithoutSomeTransmitters {};
+    explicit CCouplerEngine(SWithoutSomeTransmitters);
     // Instance 0 receiving an E1 with its framing; the transmitter as it was.
     bool ReceiveE1(int32_t framing);
 };
