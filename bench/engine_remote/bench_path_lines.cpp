@@ -12,6 +12,9 @@
 //   allocs_per_line  allocations of the processing thread per line
 // BM_PointerLine: a line that changes an AU pointer setting, whose
 // transaction lets the old sequencer program run its 200 ms; timed apart.
+// BM_CopyRxLine: ":COPY:RX;" with every pair of the coupler present, both
+// sides alike but for the pattern group, which an out-of-service receiver
+// always hands over.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -141,5 +144,28 @@ void BM_PointerLine(benchmark::State& state)
     }
 }
 BENCHMARK(BM_PointerLine)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_CopyRxLine(benchmark::State& state)
+{
+    CPathEngine engine;
+    if (!engine.Ready(state))
+        return;
+    uint64_t allocations = 0;
+    TakeAllocationCount();
+    for (auto _ : state) {
+        CountAllocations(true);
+        const bool ok = engine.Line(":COPY:RX;");
+        CountAllocations(false);
+        if (!ok) {
+            state.SkipWithError("the line failed");
+            break;
+        }
+    }
+    allocations = TakeAllocationCount();
+    const double count = static_cast<double>(state.iterations());
+    state.counters["lines_per_s"] = benchmark::Counter(count, benchmark::Counter::kIsRate);
+    state.counters["allocs_per_line"] = count > 0 ? static_cast<double>(allocations) / count : 0.0;
+}
+BENCHMARK(BM_CopyRxLine)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,6 +1,5 @@
-// SequenceRulesCtor, SequenceAutosCtor, SequenceEvaluationsCtor,
-// SequenceRemoteCtor and their teardowns (SequenceRules.def,
-// SequenceAutos.def, SequenceRemote.def).
+// SequenceRulesCtor, SequenceAutosCtor, SequenceRemoteCtor and their
+// teardowns (SequenceRules.def, SequenceAutos.def, SequenceRemote.def).
 #include "engine/blocks/generic/GenTxParams.h"
 #include "engine/blocks/sequence/Sequence.h"
 #include "engine/blocks/sequence/SequenceParams.h"
@@ -37,10 +36,6 @@ const int32_t paramExcludeMultiBert[] = {PATT_DWORD,         PATT_DWORD32_1,    
 #define SLOT_TEAR_DOWN SequenceAutosDtor
 #define SLOT_INTERNAL
 #include "engine/blocks/kit/SlotTable.inc"
-
-// The multi-pattern test's errored-second evaluation comes with that test.
-void SequenceEvaluationsCtor(int) {}
-void SequenceEvaluationsDtor() {}
 
 #define SLOT_TABLE "engine/blocks/sequence/SequenceRemote.def"
 #define SLOT_ROWS "engine/blocks/kit/RemoteRows.inc"

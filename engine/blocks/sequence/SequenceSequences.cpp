@@ -2,6 +2,8 @@
 #include "engine/blocks/sequence/SequenceSequences.h"
 
 #include "engine/blocks/bert/BertRxMeasure.h"
+#include "engine/blocks/bert/BertRxParams.h"
+#include "engine/blocks/bert/BertTxParams.h"
 #include "engine/blocks/ecarrier/E1TxParams.h"
 #include "engine/blocks/ecarrier/ETxParams.h"
 #include "engine/blocks/generic/GenRxMeasure.h"
@@ -13,6 +15,7 @@
 #include "engine/blocks/sequence/SequenceParams.h"
 #include "engine/blocks/sequence/SequenceResults.h"
 #include "engine/blocks/sequence/SequenceScans.h"
+#include "engine/blocks/tcarrier/Ds1RxMeasure.h"
 #include "engine/blocks/tcarrier/Ds1TxParams.h"
 #include "engine/blocks/tcarrier/Ds3TxParams.h"
 #include "engine/measure/AppTriggerManager.h"

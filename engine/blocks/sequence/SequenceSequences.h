@@ -1,6 +1,7 @@
 // The sequence objects, one slot per instance (SequenceSequences.def).
 #pragma once
 
+#include "engine/blocks/sequence/Ds1MultiBertSequence.h"
 #include "engine/blocks/sequence/JtfSequence.h"
 #include "engine/blocks/sequence/MtjSequence.h"
 

@@ -24,3 +24,5 @@ constexpr int32_t kMultiBertPattDefaults[kMultiBertSlots] = {PATT_FIX0000, PATT_
 
 // Element of slot k of instance i, in a table's arguments.
 #define MULTI_BERT_SLOT(Array) Array[kMultiBertSlots * i + k]
+// The first slot of instance i, where a family is handed on as an array.
+#define MULTI_BERT_SLOT0(Array) Array[kMultiBertSlots * i]

@@ -1,0 +1,32 @@
+// CouplerCtor and CouplerDtor with their aspects (CouplerParams.def,
+// CouplerRemote.def).
+#include "engine/blocks/coupler/Coupler.h"
+
+#include "engine/blocks/coupler/RemoteCopy.h"
+#include "engine/remote/AppRemoteManager.h"
+#include "engine/remote/RemoteProcessor.h"
+#include "engine/remote/grammar/EngineWideNumbers.h"
+
+#define SLOT_TABLE "engine/blocks/coupler/CouplerParams.def"
+#define SLOT_BUILD CouplerParamsCtor
+#define SLOT_TEAR_DOWN CouplerParamsDtor
+#include "engine/blocks/kit/SlotTable.inc"
+
+#define SLOT_TABLE "engine/blocks/coupler/CouplerRemote.def"
+#define SLOT_ROWS "engine/blocks/kit/RemoteRows.inc"
+#define SLOT_BUILD CouplerRemoteCtor
+#define SLOT_TEAR_DOWN CouplerRemoteDtor
+#define SLOT_INTERNAL
+#include "engine/blocks/kit/SlotTable.inc"
+
+void CouplerCtor(int count)
+{
+    CouplerParamsCtor(count);
+    CouplerRemoteCtor(count);
+}
+
+void CouplerDtor()
+{
+    CouplerRemoteDtor();
+    CouplerParamsDtor();
+}
