@@ -6,6 +6,7 @@
 #include "module-ui/setup/CAutoConfig.h"
 #include "module-ui/setup/tests/support/AutoConfigEngine.h"
 #include "module-ui/setup/tests/support/SetupTest.h"
+#include "module-ui/widgets/tests/support/PumpUntil.h"
 
 #include <gtest/gtest.h>
 
@@ -62,15 +63,7 @@ protected:
         const RECT rc = OnScreen(wnd);
         return Tap((rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2);
     }
-    // Dispatches until the condition holds (a generous number of rounds).
-    bool PumpUntil(const std::function<bool()>& done)
-    {
-        for (int i = 0; i < 400000 && !done(); ++i) {
-            kit_test_pump();
-            std::this_thread::yield();
-        }
-        return done();
-    }
+    static bool PumpUntil(const std::function<bool()>& done) { return widgetstest::PumpUntil(done); }
     // Pixels of the rectangle in another colour than the sheet's white.
     static int Ink(const CShot& s, const RECT& rc) { return s.countOther(rc, rgbOf(PIXEL_lightwhite)); }
 

@@ -9,6 +9,7 @@
 #include "module-ui/setup/CAutoConfig.h"
 #include "module-ui/setup/tests/support/AutoConfigEngine.h"
 #include "module-ui/setup/tests/support/SetupTest.h"
+#include "module-ui/widgets/tests/support/PumpUntil.h"
 
 #include <gtest/gtest.h>
 
@@ -78,15 +79,7 @@ protected:
         CWnd* child = Sheet()->getChild(id);
         return child && child->isWindowVisible(0);
     }
-    // Pumps until the condition holds (a generous number of rounds).
-    bool PumpUntil(const std::function<bool()>& done)
-    {
-        for (int i = 0; i < 200000 && !done(); ++i) {
-            kit_test_pump();
-            std::this_thread::yield();
-        }
-        return done();
-    }
+    static bool PumpUntil(const std::function<bool()>& done) { return widgetstest::PumpUntil(done); }
     // Past Init: the worker applied it and the box has gone.
     void PastInit(CAutoConfig* sheet)
     {

@@ -8,6 +8,7 @@
 #include "kit/testing.h"
 #include "module-ui/widgets/CConfigMsgBox.h"
 #include "module-ui/widgets/CDisableConfigBox.h"
+#include "module-ui/widgets/tests/support/PumpUntil.h"
 #include "module-ui/widgets/tests/support/WidgetsTest.h"
 #include "store/strtable/QuorStrTable.h"
 
@@ -70,17 +71,7 @@ protected:
         FrameFixture::TearDown();
     }
     CDialog* Popup() { return m_frame->getPopupDialog(kPopup); }
-    // Pumps until the condition holds (a generous number of rounds).
-    bool PumpUntil(const std::function<bool()>& done)
-    {
-        for (int i = 0; i < 20000; ++i) {
-            pump();
-            if (done())
-                return true;
-            std::this_thread::yield();
-        }
-        return done();
-    }
+    static bool PumpUntil(const std::function<bool()>& done) { return widgetstest::PumpUntil(done); }
     CConfigMsgBox* ShowBox(CWorker* worker)
     {
         auto* box = new CConfigMsgBox(worker, nullptr);

@@ -9,6 +9,7 @@
 #include "gui/framework/CComboBox.h"
 #include "gui/framework/CDialog.h"
 #include "module-ui/widgets/CGeneralListParameter.h"
+#include "module-ui/widgets/tests/support/PumpUntil.h"
 #include "module-ui/widgets/tests/support/WidgetsTest.h"
 
 #include <gtest/gtest.h>
@@ -105,16 +106,7 @@ protected:
         pump();
         taken();
     }
-    bool PumpUntil(const std::function<bool()>& done)
-    {
-        for (int i = 0; i < 20000; ++i) {
-            pump();
-            if (done())
-                return true;
-            std::this_thread::yield();
-        }
-        return done();
-    }
+    static bool PumpUntil(const std::function<bool()>& done) { return widgetstest::PumpUntil(done); }
     static std::vector<int> Ids(const CGeneralListParameter& w)
     {
         std::vector<int> ids;

@@ -9,6 +9,7 @@
 #include "gui/framework/tests/support/FrameTest.h"
 #include "module-ui/widgets/CConfigMsgBox.h"
 #include "module-ui/widgets/CProgressParameters.h"
+#include "module-ui/widgets/tests/support/PumpUntil.h"
 #include "module-ui/widgets/tests/support/WidgetsTest.h"
 
 #include <gtest/gtest.h>
@@ -85,18 +86,7 @@ protected:
                 n += a.at(x, y) == b.at(x, y) ? 0 : 1;
         return n;
     }
-    // Dispatches until the condition holds; false after a generous 30 s.
-    bool PumpUntil(const std::function<bool()>& done)
-    {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (std::chrono::steady_clock::now() < deadline) {
-            kit_test_pump();
-            if (done())
-                return true;
-            std::this_thread::yield();
-        }
-        return done();
-    }
+    static bool PumpUntil(const std::function<bool()>& done) { return widgetstest::PumpUntil(done); }
 
     guitest::CScreenSession m_screen{3, 800, 480};
     qvfb::test::CTempDir m_dir;

@@ -7,6 +7,7 @@
 #include "gui/framework/CDialog.h"
 #include "module-ui/widgets/CConfigGridPage.h"
 #include "module-ui/widgets/CProgressParameters.h"
+#include "module-ui/widgets/tests/support/PumpUntil.h"
 #include "module-ui/widgets/tests/support/WidgetsTest.h"
 
 #include <gtest/gtest.h>
@@ -73,16 +74,7 @@ private:
 class ProgressTest : public FrameFixture {
 protected:
     CDialog* Box() { return m_frame->getPopupDialog(progress::POPUP_ID); }
-    bool PumpUntil(const std::function<bool()>& done)
-    {
-        for (int i = 0; i < 20000; ++i) {
-            pump();
-            if (done())
-                return true;
-            std::this_thread::yield();
-        }
-        return done();
-    }
+    static bool PumpUntil(const std::function<bool()>& done) { return widgetstest::PumpUntil(done); }
     template <class TWidget>
     void Show(TWidget* w)
     {

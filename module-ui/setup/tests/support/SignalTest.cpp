@@ -5,6 +5,7 @@
 #include "gui/framework/CPopwndStack.h"
 #include "module-ui/setup/SignalSetupPages.h"
 #include "module-ui/widgets/CGuiObject.h"
+#include "module-ui/widgets/tests/support/PumpUntil.h"
 
 #include <chrono>
 #include <cstring>
@@ -126,14 +127,7 @@ void SignalFrame::ClosePopups()
 
 bool SignalFrame::PumpUntil(const std::function<bool()>& done)
 {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (std::chrono::steady_clock::now() < deadline) {
-        Pump();
-        if (done())
-            return true;
-        std::this_thread::yield();
-    }
-    return done();
+    return widgetstest::PumpUntil(done);
 }
 
 bool SignalFrame::Write(const std::function<void()>& writes)
