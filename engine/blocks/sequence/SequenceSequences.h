@@ -1,6 +1,8 @@
 // The sequence objects, one slot per instance (SequenceSequences.def).
 #pragma once
 
+#include "engine/blocks/sequence/Ds1HdslLongSequences.h"
+#include "engine/blocks/sequence/Ds3E1LoopSequences.h"
 #include "engine/blocks/sequence/JtfSequence.h"
 #include "engine/blocks/sequence/MtjSequence.h"
 
