@@ -42,11 +42,16 @@ protected:
 
     std::vector<CLoopWorkerSequence*> Loops() const
     {
-        return {ppDs1LoopAdtranArmSequence[0],       ppDs1LoopAdtranDisarmSequence[0],
-                ppDs1LoopAdtranQueryParamSequence[0], ppDs1LoopAdtranQueryLoopSequence[0],
-                ppDs1LoopAdtranTimeoutSequence[0],    ppDs1LoopAdtranLoopUpSequence[0],
-                ppDs1LoopAdtranLoopDownSequence[0],   ppDs3LoopUpSequence[0],
-                ppDs3LoopDownSequence[0],             ppE1LoopUpSequence[0],
+        return {ppDs1LoopAdtranArmSequence[0],
+                ppDs1LoopAdtranDisarmSequence[0],
+                ppDs1LoopAdtranQueryParamSequence[0],
+                ppDs1LoopAdtranQueryLoopSequence[0],
+                ppDs1LoopAdtranTimeoutSequence[0],
+                ppDs1LoopAdtranLoopUpSequence[0],
+                ppDs1LoopAdtranLoopDownSequence[0],
+                ppDs3LoopUpSequence[0],
+                ppDs3LoopDownSequence[0],
+                ppE1LoopUpSequence[0],
                 ppE1LoopDownSequence[0]};
     }
     std::vector<CLoopWorkerSequence*> Running() const
@@ -93,10 +98,7 @@ protected:
     {
         ASSERT_EQ(engine.Control("poke " + std::to_string(seqtest::kRxPattStatus) + (set ? " 0x02" : " 0x00")), "ok");
     }
-    void Signal()
-    {
-        ASSERT_EQ(engine.Control("poke " + std::to_string(seqtest::kRxLevel) + " 0xE8 0x03"), "ok");
-    }
+    void Signal() { ASSERT_EQ(engine.Control("poke " + std::to_string(seqtest::kRxLevel) + " 0xE8 0x03"), "ok"); }
     // The V.54 codes written from the mark on (0 none, 1 up, 2 down).
     std::vector<int> V54Codes(uint64_t mark)
     {
@@ -196,8 +198,8 @@ TEST_F(LoopSequencesInTheEngine, WithHdslLongCodesTheLongLoopSequencesTakeTheReq
          ppDs1LoopAdtranQueryParamSequence[0], 0xDB, 8},
         {"time-out override", ppDs1LoopInbandSendStatusTrigStart, ppDs1LoopInbandSendStatusTrigStop,
          ppDs1LoopAdtranTimeoutSequence[0], 0xAB6B, 24},
-        {"loop-up", ppDs1LoopInbandUpStatusTrigStart, ppDs1LoopInbandUpStatusTrigStop,
-         ppDs1LoopAdtranLoopUpSequence[0], 0xCBCB, 16},
+        {"loop-up", ppDs1LoopInbandUpStatusTrigStart, ppDs1LoopInbandUpStatusTrigStop, ppDs1LoopAdtranLoopUpSequence[0],
+         0xCBCB, 16},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
