@@ -67,7 +67,8 @@ TEST_F(FeldanE1Loop, TheWordBackAtOnceIsALoopAlreadyThereAndNoV54IsSent)
     const Replies pattern = feldan->Remote(":TX:PRBS:PATT?;");
     const uint64_t mark = feldan->LogMark();
     EXPECT_EQ(feldan->Remote(":TX:PDH:2M:LOOP:UP:START;"), Replies{"OK"});
-    EXPECT_EQ(feldan->Remote(":STATUS:2M:LOOP?;"), (Replies{"1;", "OK"}));
+    // The start event runs on the event thread after the line.
+    EXPECT_TRUE(Eventually([&] { return feldan->Remote(":STATUS:2M:LOOP?;") == Replies{"1;", "OK"}; }));
     EXPECT_TRUE(Shows("PDH:2M:LOOP:STATE,4")) << feldan->Remote(":RX:RESULT?;")[0];
     EXPECT_TRUE(StatusClears());
     EXPECT_TRUE(V54Codes(mark).empty());
