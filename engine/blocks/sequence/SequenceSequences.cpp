@@ -7,6 +7,7 @@
 #include "engine/blocks/ecarrier/E1TxParams.h"
 #include "engine/blocks/ecarrier/ETxParams.h"
 #include "engine/blocks/generic/GenRxMeasure.h"
+#include "engine/blocks/generic/GenRxParams.h"
 #include "engine/blocks/generic/GenTxParams.h"
 #include "engine/blocks/section/SdhJitter.h"
 #include "engine/blocks/section/SohTxParams.h"

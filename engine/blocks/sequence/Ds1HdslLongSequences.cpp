@@ -1,0 +1,561 @@
+#include "engine/blocks/sequence/Ds1HdslLongSequences.h"
+
+#include <cinttypes>
+#include <cstdio>
+#include <iterator>
+
+#include "engine/blocks/tcarrier/Ds1TxValues.h"
+#include "engine/core/Parameter.h"
+#include "engine/measure/Result.h"
+
+namespace {
+
+struct SUnit {
+    SHdslLongWord up[2];  // by wiring: 4-wire, 2-wire
+    uint32_t answer[2];
+};
+
+constexpr SUnit kUnits[] = {
+#define HDSL_LONG_WORD(Name, Word, Bits)
+#define HDSL_LONG_UNIT(Unit, Word4Wire, Answer4Wire, Word2Wire, Answer2Wire) \
+    {{{Word4Wire, 16}, {Word2Wire, 16}}, {Answer4Wire, Answer2Wire}},
+#include "engine/blocks/sequence/Ds1HdslLongWords.def"
+};
+
+bool Known(int32_t wiring, int32_t unit)
+{
+    return (wiring == DS1_WIRES_4 || wiring == DS1_WIRES_2) && unit >= 0 &&
+           unit < static_cast<int32_t>(std::size(kUnits));
+}
+
+}  // namespace
+
+SHdslLongWord hdsllong::LoopUpWord(int32_t wiring, int32_t unit)
+{
+    return Known(wiring, unit) ? kUnits[unit].up[wiring] : SHdslLongWord{0, 16};
+}
+
+uint32_t hdsllong::Answer(int32_t wiring, int32_t unit)
+{
+    return Known(wiring, unit) ? kUnits[unit].answer[wiring] : 0;
+}
+
+// The counting sequences' common part.
+
+CDs1HdslLongSequence::CDs1HdslLongSequence(CSequenceManager* manager, CBoolStatusEvent* stopEvent, CBoolParameter* run,
+                                           CSequenceClient* client, const SLoopPatternBinding& settings,
+                                           CBoolResult* lss, CUint64Result* bitCount, CEnumResult* state,
+                                           CUint32Result* answer, CBoolParameter* enable)
+    : CLoopWorkerSequence(manager, stopEvent, run, client, enable), m_settings(settings), m_pLss(lss),
+      m_pBitCount(bitCount), m_pState(state), m_pAnswer(answer)
+{
+}
+
+CDs1HdslLongSequence::~CDs1HdslLongSequence()
+{
+    JoinWorker();
+}
+
+void CDs1HdslLongSequence::Begin()
+{
+    m_nTicks = 0;
+    m_pState->Invalidate(0);
+    if (m_pAnswer != nullptr)
+        m_pAnswer->Invalidate(0);
+    m_pState->Write(DS1_LOOP_STATE_RUNNING, 0);
+    m_settings.Save();
+    m_burst.Clear();
+}
+
+void CDs1HdslLongSequence::EndWith(int32_t state, uint32_t stopped)
+{
+    m_pState->Write(state, 0);
+    m_nStep = stopped;
+    StartWorker();
+}
+
+bool CDs1HdslLongSequence::CountSecond()
+{
+    return isClientSecondBoundary() && m_burst.Second(m_pBitCount->Read(0));
+}
+
+void CDs1HdslLongSequence::PublishBurst()
+{
+    m_pAnswer->Write(m_burst.Published(), 0);
+    m_burst.Restart();
+}
+
+void CDs1HdslLongSequence::onRefused()
+{
+    std::printf("Configure fail\n");
+}
+
+void CDs1HdslLongSequence::onTransactionEnd()
+{
+    // Shown again, so that the pages hear of the step's end.
+    m_pState->Write(m_pState->Read(0), 0);
+}
+
+// Arming and disarming.
+
+CDs1LoopAdtranArmSequence::CDs1LoopAdtranArmSequence(
+    CSequenceManager* manager, CBoolStatusEvent* stopEvent, CBoolParameter* run, CSequenceClient* client, bool arm,
+    CEnumParameter* end, CEnumParameter* txRate, CEnumParameter* txPatt, CUint32Parameter* txWord,
+    CUint8Parameter* txBits, CBoolParameter* txInvert, CEnumParameter* rxRate, CEnumParameter* rxPatt,
+    CUint32Parameter* rxWord, CUint8Parameter* rxBits, CBoolParameter* rxInvert, CBoolParameter* rxOos,
+    CBoolParameter* quick, CBoolParameter* armed, CBoolResult* lss, CUint64Result* bitCount, CEnumResult* state,
+    CUint32Result* answer, CBoolParameter* enable)
+    : CDs1HdslLongSequence(manager, stopEvent, run, client,
+                           SLoopPatternBinding::All(txRate, txPatt, txWord, txBits, txInvert, rxRate, rxPatt, rxWord,
+                                                    rxBits, rxInvert, rxOos, quick),
+                           lss, bitCount, state, answer, enable),
+      m_bArm(arm), m_pEnd(end), m_pArmed(armed)
+{
+    setName("CDs1LoopAdtranArmSequence");
+}
+
+CDs1LoopAdtranArmSequence::~CDs1LoopAdtranArmSequence()
+{
+    JoinWorker();
+}
+
+void CDs1LoopAdtranArmSequence::SequenceStart()
+{
+    m_nStep = STEP_INIT;
+    Begin();
+    CDs1HdslLongSequence::SequenceStart();
+}
+
+void CDs1LoopAdtranArmSequence::SequenceUpdate()
+{
+    switch (m_nStep) {
+    case STEP_INIT:
+        m_nStep = STEP_PRECONFIGURE;
+        StartWorker();
+        break;
+    case STEP_PRECONFIGURE:
+        if (WorkerRunning())
+            break;
+        if (!WriteAccepted()) {
+            EndWith(DS1_LOOP_STATE_ERROR, STEP_STOPPED);
+        } else if (m_bArm) {
+            m_nTicks = 0;
+            m_nStep = STEP_LOOP_CHECK;
+        } else {
+            m_nStep = STEP_CONFIGURING;
+            StartWorker();
+        }
+        break;
+    case STEP_LOOP_CHECK:
+        if (m_nTicks++ < kCheckTicks)
+            break;
+        if (WordFound(m_pLss)) {
+            EndWith(DS1_LOOP_STATE_PRESENT, STEP_STOPPED);
+        } else {
+            m_pState->Write(DS1_LOOP_STATE_RUNNING, 0);
+            m_nStep = STEP_CONFIGURING;
+            StartWorker();
+        }
+        break;
+    case STEP_CONFIGURING:
+        if (WorkerRunning())
+            break;
+        if (!WriteAccepted()) {
+            EndWith(DS1_LOOP_STATE_ERROR, STEP_STOPPED);
+        } else {
+            m_nTicks = 0;
+            m_nStep = STEP_RUNNING;
+        }
+        break;
+    case STEP_RUNNING: {
+        ++m_nTicks;
+        const bool towardsNetwork = m_pEnd->Read(0) == 0;
+        if (m_bArm && towardsNetwork && WordFound(m_pLss)) {
+            m_nStep = STEP_QUERY_CONFIGURING;
+            StartWorker();
+        } else if (m_nTicks >= kWatchTicks) {
+            EndWith(m_bArm && towardsNetwork ? DS1_LOOP_STATE_FAILED : DS1_LOOP_STATE_SUCCEEDED, STEP_STOPPED);
+        }
+        break;
+    }
+    case STEP_QUERY_CONFIGURING:
+        if (WorkerRunning())
+            break;
+        if (!WriteAccepted()) {
+            EndWith(DS1_LOOP_STATE_ERROR, STEP_STOPPED);
+        } else {
+            m_burst.Restart();
+            StartClient();
+            m_pState->Write(DS1_LOOP_STATE_IDLE, 0);
+            m_nStep = STEP_COUNTING;
+        }
+        break;
+    case STEP_COUNTING:
+        if (CountSecond())
+            PublishBurst();
+        break;
+    case STEP_STOPPED:
+        if (!WorkerRunning())
+            FireStop();
+        break;
+    default: break;
+    }
+}
+
+void CDs1LoopAdtranArmSequence::SequenceStop()
+{
+    StopClient();
+    if (WorkerRunning())
+        return;
+    if (m_nStep != STEP_STOPPED) {
+        // Counting ends by being withdrawn; before its outcome an arm keeps
+        // what it shows, and the armed flag stays as it was.
+        if (m_nStep == STEP_COUNTING)
+            m_pState->Write(DS1_LOOP_STATE_SUCCEEDED, 0);
+        m_nStep = STEP_STOPPED;
+        StartWorker();
+        return;
+    }
+    CDs1HdslLongSequence::SequenceStop();
+}
+
+void CDs1LoopAdtranArmSequence::WriteStep(uint8_t group)
+{
+    switch (m_nStep) {
+    case STEP_PRECONFIGURE:
+        m_settings.WriteSetUp(Word().word, Word().bits, group);
+        PreConfigure();
+        Configure();
+        break;
+    case STEP_CONFIGURING:
+        m_settings.WriteWordSwap(Word().word, Word().bits, group);
+        Configure();
+        break;
+    case STEP_QUERY_CONFIGURING:
+        m_settings.WriteWordSwap(hdsllong::kLoopQuery.word, hdsllong::kLoopQuery.bits, group);
+        break;
+    default: {
+        m_settings.WriteSaved(group);
+        const int32_t state = m_pState->Read(0);
+        if (state == DS1_LOOP_STATE_CHECKING || state == DS1_LOOP_STATE_SUCCEEDED || state == DS1_LOOP_STATE_PRESENT ||
+            state == DS1_LOOP_STATE_FAILED)
+            m_pArmed->Write(m_bArm, group);
+        End();
+        break;
+    }
+    }
+}
+
+// The queries.
+
+CDs1LoopAdtranQuerySequence::CDs1LoopAdtranQuerySequence(
+    CSequenceManager* manager, CBoolStatusEvent* stopEvent, CBoolParameter* run, CSequenceClient* client,
+    eDs1LoopAdtranQueryType type, CEnumParameter* txRate, CEnumParameter* txPatt, CUint32Parameter* txWord,
+    CUint8Parameter* txBits, CBoolParameter* txInvert, CEnumParameter* rxRate, CEnumParameter* rxPatt,
+    CUint32Parameter* rxWord, CUint8Parameter* rxBits, CBoolParameter* rxInvert, CBoolParameter* rxOos,
+    CBoolParameter* quick, CBoolResult* lss, CUint64Result* bitCount, CEnumResult* state, CUint32Result* answer,
+    CBoolParameter* enable)
+    : CDs1HdslLongSequence(manager, stopEvent, run, client,
+                           SLoopPatternBinding::All(txRate, txPatt, txWord, txBits, txInvert, rxRate, rxPatt, rxWord,
+                                                    rxBits, rxInvert, rxOos, quick),
+                           lss, bitCount, state, answer, enable),
+      m_eType(type)
+{
+    setName("CDs1LoopAdtranQuerySequence");
+}
+
+CDs1LoopAdtranQuerySequence::~CDs1LoopAdtranQuerySequence()
+{
+    JoinWorker();
+}
+
+void CDs1LoopAdtranQuerySequence::SequenceStart()
+{
+    m_nStep = STEP_INIT;
+    Begin();
+    CDs1HdslLongSequence::SequenceStart();
+}
+
+void CDs1LoopAdtranQuerySequence::SequenceUpdate()
+{
+    switch (m_nStep) {
+    case STEP_INIT:
+        m_nStep = STEP_CONFIGURING;
+        StartWorker();
+        break;
+    case STEP_CONFIGURING:
+        if (WorkerRunning())
+            break;
+        if (!WriteAccepted()) {
+            EndWith(DS1_LOOP_STATE_ERROR, STEP_STOPPED);
+        } else {
+            m_burst.Restart();
+            StartClient();
+            m_pState->Write(DS1_LOOP_STATE_IDLE, 0);
+            m_nStep = STEP_COUNTING;
+        }
+        break;
+    case STEP_COUNTING:
+        if (CountSecond())
+            PublishBurst();
+        break;
+    case STEP_STOPPED:
+        if (!WorkerRunning())
+            FireStop();
+        break;
+    default: break;
+    }
+}
+
+void CDs1LoopAdtranQuerySequence::SequenceStop()
+{
+    StopClient();
+    if (WorkerRunning())
+        return;
+    if (m_nStep != STEP_STOPPED) {
+        if (m_pState->Read(0) == DS1_LOOP_STATE_IDLE)
+            m_pState->Write(DS1_LOOP_STATE_SUCCEEDED, 0);
+        m_nStep = STEP_STOPPED;
+        StartWorker();
+        return;
+    }
+    CDs1HdslLongSequence::SequenceStop();
+}
+
+void CDs1LoopAdtranQuerySequence::WriteStep(uint8_t group)
+{
+    if (m_nStep == STEP_CONFIGURING) {
+        const SHdslLongWord word = m_eType == DS1_ADTRAN_QUERY_LOOP ? hdsllong::kLoopQuery : hdsllong::kParamQuery;
+        m_settings.WriteSetUp(word.word, word.bits, group);
+        Configure();
+    } else {
+        m_settings.WriteSaved(group);
+        End();
+    }
+}
+
+// The time-out override.
+
+CDs1LoopAdtranSendSequence::CDs1LoopAdtranSendSequence(CSequenceManager* manager, CBoolStatusEvent* stopEvent,
+                                                       CBoolParameter* run, uint32_t word, uint8_t bits, uint32_t ticks,
+                                                       CEnumParameter* txRate, CEnumParameter* txPatt,
+                                                       CUint32Parameter* txWord, CUint8Parameter* txBits,
+                                                       CBoolParameter* txInvert, CBoolParameter* quick,
+                                                       CEnumResult* state, CBoolParameter* enable)
+    : CDs1HdslLongSequence(manager, stopEvent, run, nullptr,
+                           SLoopPatternBinding::Transmit(txRate, txPatt, txWord, txBits, txInvert, quick), nullptr,
+                           nullptr, state, nullptr, enable),
+      m_nWord(word), m_nBits(bits), m_nDuration(ticks)
+{
+    setName("CDs1LoopAdtranSendSequence");
+}
+
+CDs1LoopAdtranSendSequence::~CDs1LoopAdtranSendSequence()
+{
+    JoinWorker();
+}
+
+void CDs1LoopAdtranSendSequence::SequenceStart()
+{
+    m_nStep = STEP_INIT;
+    Begin();
+    CDs1HdslLongSequence::SequenceStart();
+}
+
+void CDs1LoopAdtranSendSequence::SequenceUpdate()
+{
+    switch (m_nStep) {
+    case STEP_INIT:
+        m_nStep = STEP_CONFIGURING;
+        StartWorker();
+        break;
+    case STEP_CONFIGURING:
+        if (WorkerRunning())
+            break;
+        if (!WriteAccepted()) {
+            EndWith(DS1_LOOP_STATE_ERROR, STEP_STOPPED);
+        } else {
+            m_nTicks = 0;
+            m_nStep = STEP_RUNNING;
+        }
+        break;
+    case STEP_RUNNING:
+        if (++m_nTicks >= m_nDuration)
+            EndWith(DS1_LOOP_STATE_SUCCEEDED, STEP_STOPPED);
+        break;
+    case STEP_STOPPED:
+        if (!WorkerRunning())
+            FireStop();
+        break;
+    default: break;
+    }
+}
+
+void CDs1LoopAdtranSendSequence::SequenceStop()
+{
+    if (WorkerRunning())
+        return;
+    if (m_nStep != STEP_STOPPED) {
+        if (m_pState->Read(0) == DS1_LOOP_STATE_RUNNING)
+            m_pState->Write(DS1_LOOP_STATE_SUCCEEDED, 0);
+        m_nStep = STEP_STOPPED;
+        StartWorker();
+        return;
+    }
+    CDs1HdslLongSequence::SequenceStop();
+}
+
+void CDs1LoopAdtranSendSequence::WriteStep(uint8_t group)
+{
+    if (m_nStep == STEP_CONFIGURING)
+        m_settings.WriteSetUp(m_nWord, m_nBits, group);
+    else
+        m_settings.WriteSaved(group);
+}
+
+// Looping one unit up or down.
+
+CDs1LoopAdtranLoopSequence::CDs1LoopAdtranLoopSequence(
+    CSequenceManager* manager, CBoolStatusEvent* stopEvent, CBoolParameter* run, CSequenceClient* client, bool up,
+    CEnumParameter* wiring, CEnumParameter* unit, CEnumParameter* txRate, CEnumParameter* txPatt,
+    CUint32Parameter* txWord, CUint8Parameter* txBits, CBoolParameter* txInvert, CEnumParameter* rxRate,
+    CEnumParameter* rxPatt, CUint32Parameter* rxWord, CUint8Parameter* rxBits, CBoolParameter* rxInvert,
+    CBoolParameter* rxOos, CBoolParameter* quick, CBoolResult* lss, CUint64Result* bitCount, CEnumResult* state,
+    CUint32Result* answer, CBoolParameter* enable)
+    : CDs1HdslLongSequence(manager, stopEvent, run, client,
+                           SLoopPatternBinding::All(txRate, txPatt, txWord, txBits, txInvert, rxRate, rxPatt, rxWord,
+                                                    rxBits, rxInvert, rxOos, quick),
+                           lss, bitCount, state, answer, enable),
+      m_bUp(up), m_pWiring(wiring), m_pUnit(unit)
+{
+    setName("CDs1LoopAdtranLoopSequence");
+}
+
+CDs1LoopAdtranLoopSequence::~CDs1LoopAdtranLoopSequence()
+{
+    JoinWorker();
+}
+
+void CDs1LoopAdtranLoopSequence::SequenceStart()
+{
+    m_nStep = STEP_INIT;
+    m_nLossRun = 0;
+    Begin();
+    CDs1HdslLongSequence::SequenceStart();
+}
+
+void CDs1LoopAdtranLoopSequence::SequenceUpdate()
+{
+    switch (m_nStep) {
+    case STEP_INIT:
+        // The word and the answer it expects name the same unit, whatever
+        // the settings do while the sequence runs.
+        m_nWiring = m_pWiring->Read(0);
+        m_nUnit = m_pUnit->Read(0);
+        m_nStep = STEP_CONFIGURING;
+        StartWorker();
+        break;
+    case STEP_CONFIGURING:
+        if (WorkerRunning())
+            break;
+        if (!WriteAccepted()) {
+            EndWith(DS1_LOOP_STATE_ERROR, STEP_STOPPED);
+        } else if (m_bUp) {
+            StartClient();
+            m_pState->Write(DS1_LOOP_STATE_IDLE, 0);
+            m_nStep = STEP_COUNTING;
+        } else {
+            m_nTicks = 0;
+            m_nLossRun = 0;
+            m_nStep = STEP_RUNNING;
+        }
+        break;
+    case STEP_RUNNING:
+        if (++m_nTicks < kLossFrom)
+            break;
+        if (!WordFound(m_pLss)) {
+            if (m_nLossRun + 1 >= kLostTicks) {
+                EndWith(DS1_LOOP_STATE_SUCCEEDED, STEP_STOPPED);
+                break;
+            }
+            ++m_nLossRun;
+        } else if (m_nTicks < kQueryAfter) {
+            m_nLossRun = 0;
+        } else {
+            m_pState->Write(DS1_LOOP_STATE_IDLE, 0);
+            m_nStep = STEP_QUERY_CONFIGURING;
+            StartWorker();
+        }
+        break;
+    case STEP_QUERY_CONFIGURING:
+        if (WorkerRunning())
+            break;
+        if (!WriteAccepted()) {
+            EndWith(DS1_LOOP_STATE_ERROR, STEP_STOPPED);
+        } else {
+            m_burst.Restart();
+            StartClient();
+            m_pState->Write(DS1_LOOP_STATE_IDLE, 0);
+            m_nStep = STEP_COUNTING;
+        }
+        break;
+    case STEP_COUNTING: Counting(); break;
+    case STEP_STOPPED:
+        if (!WorkerRunning())
+            FireStop();
+        break;
+    default: break;
+    }
+}
+
+void CDs1LoopAdtranLoopSequence::Counting()
+{
+    if (!isClientSecondBoundary())
+        return;
+    const uint32_t elapsed = getClientElapsedTime();
+    const uint64_t count = m_pBitCount->Read(0);
+    std::printf("m_nElapsedTime %d %" PRIu64 "\n", static_cast<int>(elapsed), count);
+    if (m_bUp && elapsed >= kUpAnswerTicks) {
+        EndWith(DS1_LOOP_STATE_FAILED, STEP_STOPPED);
+    } else if (!m_bUp && elapsed >= kDownAnswerTicks) {
+        EndWith(DS1_LOOP_STATE_SUCCEEDED, STEP_STOPPED);
+    } else if (m_burst.Second(count)) {
+        const uint32_t expected = hdsllong::Answer(m_nWiring, m_nUnit);
+        const bool confirmed = m_bUp && expected != 0 && m_burst.Sum() == expected;
+        PublishBurst();
+        EndWith(confirmed ? DS1_LOOP_STATE_SUCCEEDED : DS1_LOOP_STATE_FAILED, STEP_STOPPED);
+    }
+}
+
+void CDs1LoopAdtranLoopSequence::SequenceStop()
+{
+    StopClient();
+    if (WorkerRunning())
+        return;
+    if (m_nStep != STEP_STOPPED) {
+        // Nobody confirmed the loop: the state stays what it shows.
+        m_nStep = STEP_STOPPED;
+        StartWorker();
+        return;
+    }
+    CDs1HdslLongSequence::SequenceStop();
+}
+
+void CDs1LoopAdtranLoopSequence::WriteStep(uint8_t group)
+{
+    switch (m_nStep) {
+    case STEP_CONFIGURING: {
+        const SHdslLongWord word = m_bUp ? hdsllong::LoopUpWord(m_nWiring, m_nUnit) : hdsllong::kLoopDown;
+        m_settings.WriteSetUp(word.word, word.bits, group);
+        Configure();
+        break;
+    }
+    case STEP_QUERY_CONFIGURING:
+        m_settings.WriteWordSwap(hdsllong::kLoopQuery.word, hdsllong::kLoopQuery.bits, group);
+        break;
+    default:
+        m_settings.WriteSaved(group);
+        End();
+        break;
+    }
+}

@@ -1,0 +1,331 @@
+#include "engine/blocks/sequence/Ds3E1LoopSequences.h"
+
+#include <cstdio>
+
+#include "engine/core/Parameter.h"
+#include "engine/measure/Result.h"
+
+namespace {
+
+#define LOOP_STEP_NAME(Name) #Name,
+const char* const kDs3StepNames[] = {DS3_LOOP_STEPS(LOOP_STEP_NAME)};
+const char* const kE1StepNames[] = {E1_LOOP_STEPS(LOOP_STEP_NAME)};
+#undef LOOP_STEP_NAME
+
+}  // namespace
+
+// What both share.
+
+CLoopCodeSequence::CLoopCodeSequence(CSequenceManager* manager, CBoolStatusEvent* stopEvent, CBoolParameter* run,
+                                     bool up, const SLoopPatternBinding& settings, CBoolParameter* command,
+                                     CBoolResult* lss, CEnumResult* state, CBoolParameter* enable,
+                                     const char* reportPrefix, const char* const* stepNames, uint32_t stopped)
+    : CLoopWorkerSequence(manager, stopEvent, run, nullptr, enable), m_bUp(up), m_settings(settings),
+      m_pCommand(command), m_pLss(lss), m_pState(state), m_pReportPrefix(reportPrefix), m_pStepNames(stepNames),
+      m_nStopped(stopped)
+{
+}
+
+CLoopCodeSequence::~CLoopCodeSequence()
+{
+    JoinWorker();
+}
+
+void CLoopCodeSequence::Begin()
+{
+    m_nStep = 0;
+    m_nTicks = 0;
+    m_pState->Invalidate(0);
+    m_pState->Write(m_bUp ? LOOP_CODE_CHECKING : LOOP_CODE_IN_PROGRESS, 0);
+    m_settings.Save();
+}
+
+void CLoopCodeSequence::EndWith(int32_t state)
+{
+    m_pState->Write(state, 0);
+    m_nStep = m_nStopped;
+    StartWorker();
+}
+
+void CLoopCodeSequence::Report(uint32_t step, const char* suffix) const
+{
+    std::printf("%s%s%s\n", m_pReportPrefix, step <= m_nStopped ? m_pStepNames[step] : "?", suffix);
+}
+
+void CLoopCodeSequence::ReportOutcome(uint32_t step) const
+{
+    Report(step, WriteAccepted() ? " success" : " failed");
+}
+
+void CLoopCodeSequence::LoopCheck(uint32_t configuring)
+{
+    if (m_nTicks++ < kCheckTicks)
+        return;
+    if (WordFound(m_pLss)) {
+        EndWith(LOOP_CODE_PRESENT);
+    } else {
+        m_pState->Write(LOOP_CODE_IN_PROGRESS, 0);
+        m_nStep = configuring;
+        StartWorker();
+    }
+}
+
+bool CLoopCodeSequence::Refused()
+{
+    if (WriteAccepted())
+        return false;
+    // Nothing of the run stays behind: no check word, no command.
+    EndWith(LOOP_CODE_ERROR);
+    return true;
+}
+
+void CLoopCodeSequence::Withdrawn()
+{
+    m_nStep = m_nStopped;
+    StartWorker();
+}
+
+void CLoopCodeSequence::onAccepted()
+{
+    std::printf("Configure success\n");
+}
+
+void CLoopCodeSequence::onRefused()
+{
+    std::printf("Configure fail\n");
+}
+
+// DS3.
+
+CDs3LoopSequence::CDs3LoopSequence(CSequenceManager* manager, CBoolStatusEvent* stopEvent, CBoolParameter* run, bool up,
+                                   CEnumParameter* txRate, CEnumParameter* txPatt, CUint32Parameter* txWord,
+                                   CUint8Parameter* txBits, CBoolParameter* txInvert, CEnumParameter* rxRate,
+                                   CEnumParameter* rxPatt, CUint32Parameter* rxWord, CUint8Parameter* rxBits,
+                                   CBoolParameter* rxInvert, CBoolParameter* rxOos, CBoolParameter* quick,
+                                   CBoolParameter* command, CBoolResult* lss, CEnumResult* state,
+                                   CBoolParameter* enable)
+    : CLoopCodeSequence(manager, stopEvent, run, up,
+                        SLoopPatternBinding::All(txRate, txPatt, txWord, txBits, txInvert, rxRate, rxPatt, rxWord,
+                                                 rxBits, rxInvert, rxOos, quick),
+                        command, lss, state, enable, "CDs3LoopSequence::Sequencedate eDs3LoopSequence_", kDs3StepNames,
+                        eDs3LoopSequence_Stopped)
+{
+    setName("CDs3LoopSequence");
+}
+
+CDs3LoopSequence::~CDs3LoopSequence()
+{
+    JoinWorker();
+}
+
+void CDs3LoopSequence::SequenceStart()
+{
+    Begin();
+    m_nStep = eDs3LoopSequence_Init;
+    CLoopCodeSequence::SequenceStart();
+}
+
+void CDs3LoopSequence::SequenceUpdate()
+{
+    Report(m_nStep);
+    switch (m_nStep) {
+    case eDs3LoopSequence_Init:
+        m_nStep = eDs3LoopSequence_PreConfigure;
+        StartWorker();
+        break;
+    case eDs3LoopSequence_PreConfigure:
+        if (WorkerRunning())
+            break;
+        Report(m_nStep, " complete");
+        ReportOutcome(m_nStep);
+        if (Refused())
+            break;
+        if (m_bUp) {
+            m_nTicks = 0;
+            m_nStep = eDs3LoopSequence_LoopCheck;
+        } else {
+            m_nStep = eDs3LoopSequence_Configuring;
+            StartWorker();
+        }
+        break;
+    case eDs3LoopSequence_LoopCheck: LoopCheck(eDs3LoopSequence_Configuring); break;
+    case eDs3LoopSequence_Configuring:
+        if (WorkerRunning())
+            break;
+        ReportOutcome(m_nStep);
+        if (Refused())
+            break;
+        m_nTicks = 0;
+        m_nStep = eDs3LoopSequence_Running;
+        break;
+    case eDs3LoopSequence_Running:
+        ++m_nTicks;
+        if (m_bUp == WordFound(m_pLss))
+            EndWith(LOOP_CODE_SUCCEEDED);
+        else if (m_nTicks >= kWatchTicks)
+            EndWith(LOOP_CODE_FAILED);
+        break;
+    case eDs3LoopSequence_Stopped:
+        if (!WorkerRunning())
+            FireStop();
+        break;
+    default: break;
+    }
+}
+
+void CDs3LoopSequence::SequenceStop()
+{
+    if (WorkerRunning())
+        return;
+    if (m_nStep != eDs3LoopSequence_Stopped) {
+        Withdrawn();
+        return;
+    }
+    CLoopCodeSequence::SequenceStop();
+}
+
+void CDs3LoopSequence::WriteStep(uint8_t group)
+{
+    switch (m_nStep) {
+    case eDs3LoopSequence_PreConfigure:
+        m_settings.WriteSetUp(loopcheck::kDs3.word, loopcheck::kDs3.bits, group);
+        PreConfigure();
+        break;
+    case eDs3LoopSequence_Configuring: m_pCommand->Write(true, group); break;
+    default:
+        m_settings.WriteSaved(group);
+        m_pCommand->Write(false, group);
+        break;
+    }
+}
+
+void CDs3LoopSequence::onTransactionEnd()
+{
+    m_pState->Write(m_pState->Read(0), 0);
+}
+
+// E1.
+
+CE1LoopSequence::CE1LoopSequence(CSequenceManager* manager, CBoolStatusEvent* stopEvent, CBoolParameter* run, bool up,
+                                 CEnumParameter* txPatt, CUint32Parameter* txWord, CUint8Parameter* txBits,
+                                 CBoolParameter* txInvert, CEnumParameter* rxPatt, CUint32Parameter* rxWord,
+                                 CUint8Parameter* rxBits, CBoolParameter* rxInvert, CBoolParameter* rxOos,
+                                 CBoolParameter* command, CBoolResult* lss, CEnumResult* state, CBoolParameter* enable)
+    : CLoopCodeSequence(
+          manager, stopEvent, run, up,
+          SLoopPatternBinding::Patterns(txPatt, txWord, txBits, txInvert, rxPatt, rxWord, rxBits, rxInvert, rxOos),
+          command, lss, state, enable, "CE1LoopSequence::Sequencedate eE1LoopSequence_", kE1StepNames,
+          eE1LoopSequence_Stopped)
+{
+    setName("CE1LoopSequence");
+}
+
+CE1LoopSequence::~CE1LoopSequence()
+{
+    JoinWorker();
+}
+
+void CE1LoopSequence::SequenceStart()
+{
+    Begin();
+    m_nStep = eE1LoopSequence_Init;
+    CLoopCodeSequence::SequenceStart();
+}
+
+void CE1LoopSequence::SequenceUpdate()
+{
+    Report(m_nStep);
+    switch (m_nStep) {
+    case eE1LoopSequence_Init:
+        m_nStep = eE1LoopSequence_PreConfigure;
+        StartWorker();
+        break;
+    case eE1LoopSequence_PreConfigure:
+        if (WorkerRunning())
+            break;
+        Report(m_nStep, " complete");
+        ReportOutcome(m_nStep);
+        if (Refused())
+            break;
+        if (m_bUp) {
+            m_nTicks = 0;
+            m_nStep = eE1LoopSequence_LoopCheck;
+        } else {
+            m_nStep = eE1LoopSequence_Configuring;
+            StartWorker();
+        }
+        break;
+    case eE1LoopSequence_LoopCheck: LoopCheck(eE1LoopSequence_Configuring); break;
+    case eE1LoopSequence_Configuring:
+        if (WorkerRunning())
+            break;
+        ReportOutcome(m_nStep);
+        if (Refused())
+            break;
+        m_nTicks = 0;
+        m_nStep = eE1LoopSequence_SendLoop;
+        break;
+    case eE1LoopSequence_SendLoop:
+        // Two counts a tick, judged between them: the sixth tick ends it.
+        if (++m_nTicks > 2 * kSendTicks - 2) {
+            m_nStep = eE1LoopSequence_StopConfiguring;
+            StartWorker();
+        }
+        ++m_nTicks;
+        break;
+    case eE1LoopSequence_StopConfiguring:
+        if (WorkerRunning())
+            break;
+        ReportOutcome(m_nStep);
+        if (Refused())
+            break;
+        m_nTicks = 0;
+        m_nStep = eE1LoopSequence_Running;
+        break;
+    case eE1LoopSequence_Running: {
+        ++m_nTicks;
+        const bool found = WordFound(m_pLss);
+        if (m_bUp && found) {
+            EndWith(LOOP_CODE_SUCCEEDED);
+        } else if (!m_bUp && !found) {
+            if (m_nTicks >= kDownFrom)
+                EndWith(LOOP_CODE_SUCCEEDED);
+        } else if (m_nTicks >= kWatchTicks) {
+            EndWith(LOOP_CODE_FAILED);
+        }
+        break;
+    }
+    case eE1LoopSequence_Stopped:
+        if (!WorkerRunning())
+            FireStop();
+        break;
+    default: break;
+    }
+}
+
+void CE1LoopSequence::SequenceStop()
+{
+    if (WorkerRunning())
+        return;
+    if (m_nStep != eE1LoopSequence_Stopped) {
+        Withdrawn();
+        return;
+    }
+    CLoopCodeSequence::SequenceStop();
+}
+
+void CE1LoopSequence::WriteStep(uint8_t group)
+{
+    switch (m_nStep) {
+    case eE1LoopSequence_PreConfigure:
+        m_settings.WriteSetUp(loopcheck::kE1.word, loopcheck::kE1.bits, group);
+        PreConfigure();
+        break;
+    case eE1LoopSequence_Configuring: m_pCommand->Write(true, group); break;
+    case eE1LoopSequence_StopConfiguring: m_pCommand->Write(false, group); break;
+    default:
+        m_settings.WriteSaved(group);
+        m_pCommand->Write(false, group);
+        break;
+    }
+}
