@@ -2,9 +2,12 @@
 #include "engine/blocks/sequence/SequenceSequences.h"
 
 #include "engine/blocks/bert/BertRxMeasure.h"
+#include "engine/blocks/bert/BertRxParams.h"
+#include "engine/blocks/bert/BertTxParams.h"
 #include "engine/blocks/ecarrier/E1TxParams.h"
 #include "engine/blocks/ecarrier/ETxParams.h"
 #include "engine/blocks/generic/GenRxMeasure.h"
+#include "engine/blocks/generic/GenRxParams.h"
 #include "engine/blocks/generic/GenTxParams.h"
 #include "engine/blocks/section/SdhJitter.h"
 #include "engine/blocks/section/SohTxParams.h"

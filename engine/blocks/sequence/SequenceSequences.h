@@ -1,6 +1,8 @@
 // The sequence objects, one slot per instance (SequenceSequences.def).
 #pragma once
 
+#include "engine/blocks/sequence/Ds1LoopInbandSendSequence.h"
+#include "engine/blocks/sequence/Ds1LoopInbandSequence.h"
 #include "engine/blocks/sequence/JtfSequence.h"
 #include "engine/blocks/sequence/MtjSequence.h"
 
