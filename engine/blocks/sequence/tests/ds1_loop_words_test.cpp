@@ -281,7 +281,7 @@ TEST(Ds1LoopWords, ARefusedStepShowsTheErrorRestoresAndEnds)
         EXPECT_EQ(r.txPatt.Read(0), 5);
         EXPECT_FALSE(r.rxOos.Read(0));
         EXPECT_TRUE(r.quick.Read(0));
-        EXPECT_EQ(r.logger.GetErrorCount() != 0, true);
+        EXPECT_NE(r.logger.GetErrorCount(), 0u) << "the refusal is logged";
     }
 }
 
