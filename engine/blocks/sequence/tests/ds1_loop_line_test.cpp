@@ -132,6 +132,8 @@ protected:
     }
     std::string DataLink()
     {
+        // The worker's batch reaches the stand-in before the control line asks.
+        engine.Generic().Mark();
         std::string cells;
         for (char c : engine.Control("cells " + std::to_string(kDataLink) + " 32").substr(3))
             if (c != ' ')
