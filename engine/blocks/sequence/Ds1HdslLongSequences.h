@@ -8,6 +8,7 @@
 
 #include <cstdint>
 
+#include "engine/blocks/sequence/Ds1LoopState.h"
 #include "engine/blocks/sequence/ErrorBurst.h"
 #include "engine/blocks/sequence/LoopPatternSettings.h"
 #include "engine/blocks/sequence/LoopWorkerSequence.h"
@@ -15,17 +16,6 @@
 class CEnumResult;
 class CUint32Result;
 class CUint64Result;
-
-// Values of "DS1:LOOP:STATE".
-enum eDs1LoopState : int32_t {
-    DS1_LOOP_STATE_IDLE = 0,       // also: waiting for the far end's answer
-    DS1_LOOP_STATE_CHECKING = 1,   // looking for a loop already there
-    DS1_LOOP_STATE_RUNNING = 2,    // in progress, or sending
-    DS1_LOOP_STATE_SUCCEEDED = 3,  // or: sending finished
-    DS1_LOOP_STATE_ERROR = 4,      // a transaction was refused
-    DS1_LOOP_STATE_PRESENT = 5,    // a loop was there before the word went out
-    DS1_LOOP_STATE_FAILED = 6,     // no answer in time, or the wrong one
-};
 
 enum eDs1LoopAdtranQueryType : int32_t { DS1_ADTRAN_QUERY_PARAM = 0, DS1_ADTRAN_QUERY_LOOP = 1 };
 

@@ -2,6 +2,8 @@
 #pragma once
 
 #include "engine/blocks/sequence/Ds1HdslLongSequences.h"
+#include "engine/blocks/sequence/Ds1LoopInbandSendSequence.h"
+#include "engine/blocks/sequence/Ds1LoopInbandSequence.h"
 #include "engine/blocks/sequence/Ds1MultiBertSequence.h"
 #include "engine/blocks/sequence/Ds3E1LoopSequences.h"
 #include "engine/blocks/sequence/JtfSequence.h"

@@ -1,0 +1,284 @@
+#include "engine/blocks/sequence/Ds1LoopInbandSequence.h"
+
+#include <cstdio>
+
+#include "engine/core/StatusEvent.h"
+
+namespace {
+
+struct SWordRow {
+    int32_t mode;
+    SDs1LoopWord up;
+    SDs1LoopWord down;
+};
+
+#define DS1_LOOP_WORD(Table, ...) DS1_LOOP_WORD_##Table(__VA_ARGS__)
+#define DS1_LOOP_ROW(Mode, UpWord, UpBits, DownWord, DownBits) {Mode, {UpWord, UpBits}, {DownWord, DownBits}},
+
+constexpr SWordRow kNiuCsuWords[] = {
+#define DS1_LOOP_WORD_NiuCsu DS1_LOOP_ROW
+#define DS1_LOOP_WORD_Hdsl(...)
+#include "engine/blocks/sequence/Ds1LoopWords.def"
+#undef DS1_LOOP_WORD_NiuCsu
+#undef DS1_LOOP_WORD_Hdsl
+};
+
+#define DS1_LOOP_WORD(Table, ...) DS1_LOOP_WORD_##Table(__VA_ARGS__)
+constexpr SWordRow kHdslWords[] = {
+#define DS1_LOOP_WORD_NiuCsu(...)
+#define DS1_LOOP_WORD_Hdsl DS1_LOOP_ROW
+#include "engine/blocks/sequence/Ds1LoopWords.def"
+#undef DS1_LOOP_WORD_NiuCsu
+#undef DS1_LOOP_WORD_Hdsl
+};
+
+#undef DS1_LOOP_ROW
+
+template <size_t N>
+SDs1LoopWord Find(const SWordRow (&table)[N], int32_t mode, bool up)
+{
+    for (const SWordRow& row : table)
+        if (row.mode == mode)
+            return up ? row.up : row.down;
+    return {0, 0};
+}
+
+SLoopSettings Settings(CEnumParameter* txRate, CEnumParameter* txPatt, CUint32Parameter* txDword,
+                       CUint8Parameter* txBits, CBoolParameter* txInvert, CEnumParameter* rxRate,
+                       CEnumParameter* rxPatt, CUint32Parameter* rxDword, CUint8Parameter* rxBits,
+                       CBoolParameter* rxInvert, CBoolParameter* rxOos, CBoolParameter* quick)
+{
+    SLoopSettings s;
+    s.txRate = txRate;
+    s.txPatt = txPatt;
+    s.txDword = txDword;
+    s.txBits = txBits;
+    s.txInvert = txInvert;
+    s.rxRate = rxRate;
+    s.rxPatt = rxPatt;
+    s.rxDword = rxDword;
+    s.rxBits = rxBits;
+    s.rxInvert = rxInvert;
+    s.rxOos = rxOos;
+    s.quick = quick;
+    return s;
+}
+
+}  // namespace
+
+SDs1LoopWord Ds1NiuCsuWord(int32_t mode, bool up)
+{
+    return Find(kNiuCsuWords, mode, up);
+}
+
+SDs1LoopWord Ds1HdslWord(int32_t mode, bool up)
+{
+    return Find(kHdslWords, mode, up);
+}
+
+CDs1LoopInbandSequence::CDs1LoopInbandSequence(CSequenceManager* manager, CBoolStatusEvent* stopEvent,
+                                               CBoolParameter* run, bool up, CEnumParameter* txRate,
+                                               CEnumParameter* txPatt, CUint32Parameter* txDword,
+                                               CUint8Parameter* txBits, CBoolParameter* txInvert,
+                                               CEnumParameter* rxRate, CEnumParameter* rxPatt,
+                                               CUint32Parameter* rxDword, CUint8Parameter* rxBits,
+                                               CBoolParameter* rxInvert, CBoolParameter* rxOos, CBoolParameter* quick,
+                                               CBoolResult* loss, CEnumResult* state, CBoolParameter* enable)
+    : CLoopSequenceBase(
+          manager, stopEvent, run, nullptr,
+          Settings(txRate, txPatt, txDword, txBits, txInvert, rxRate, rxPatt, rxDword, rxBits, rxInvert, rxOos, quick),
+          loss, state, enable),
+      m_bUp(up)
+{
+    setName("CDs1LoopInbandSequence");
+}
+
+CDs1LoopInbandSequence::~CDs1LoopInbandSequence()
+{
+    JoinWorker();
+}
+
+void CDs1LoopInbandSequence::SequenceStart()
+{
+    m_nStep = STEP_INIT;
+    m_nTicks = 0;
+    RestartState(m_bUp ? DS1_LOOP_STATE_CHECKING : DS1_LOOP_STATE_RUNNING);
+    SaveSettings();
+    CLoopSequenceBase::SequenceStart();
+}
+
+void CDs1LoopInbandSequence::SequenceUpdate()
+{
+    switch (m_nStep) {
+    case STEP_INIT: Begin(STEP_PRECONFIGURE); break;
+    case STEP_PRECONFIGURE:
+        if (WorkerRunning())
+            break;
+        if (!WriteAccepted()) {
+            Finish(DS1_LOOP_STATE_ERROR);
+        } else if (m_bUp) {
+            m_nTicks = 0;
+            m_nStep = STEP_LOOPCHECK;
+        } else {
+            Begin(STEP_CONFIGURING);
+        }
+        break;
+    case STEP_LOOPCHECK:
+        if (++m_nTicks < kCheckTicks)
+            break;
+        if (WordFound()) {
+            Finish(DS1_LOOP_STATE_PRESENT);
+        } else {
+            ShowState(DS1_LOOP_STATE_RUNNING);
+            Begin(STEP_CONFIGURING);
+        }
+        break;
+    case STEP_CONFIGURING:
+        if (WorkerRunning())
+            break;
+        if (WriteAccepted()) {
+            m_nTicks = 0;
+            m_nStep = STEP_RUNNING;
+        } else {
+            Finish(DS1_LOOP_STATE_ERROR);
+        }
+        break;
+    case STEP_RUNNING:
+        ++m_nTicks;
+        if (WordFound() == m_bUp)
+            Finish(DS1_LOOP_STATE_SUCCEEDED);
+        else if (m_nTicks >= kAnswerTicks)
+            Finish(DS1_LOOP_STATE_FAILED);
+        break;
+    case STEP_STOPPED:
+        if (!WorkerRunning() && m_pStopEvent != nullptr)
+            m_pStopEvent->FireEvent();
+        break;
+    }
+}
+
+void CDs1LoopInbandSequence::SequenceStop()
+{
+    if (WorkerRunning())
+        return;
+    if (m_nStep != STEP_STOPPED) {
+        // A withdrawn request keeps the state it shows: nobody confirmed a loop.
+        Begin(STEP_STOPPED);
+        return;
+    }
+    CLoopSequenceBase::SequenceStop();
+}
+
+void CDs1LoopInbandSequence::Begin(EStep step)
+{
+    m_nStep = step;
+    StartWorker();
+}
+
+void CDs1LoopInbandSequence::Finish(eDs1LoopState state)
+{
+    ShowState(state);
+    Begin(STEP_STOPPED);
+}
+
+void CDs1LoopInbandSequence::WriteStep()
+{
+    switch (m_nStep) {
+    case STEP_PRECONFIGURE:
+        WritePreconfiguration(kCheckWord, kCheckBits);
+        PreConfigure();
+        break;
+    case STEP_CONFIGURING: Configure(); break;
+    default:
+        WriteSaved();
+        End();
+        break;
+    }
+}
+
+void CDs1LoopInbandSequence::onTransactionEnd(bool accepted)
+{
+    if (!accepted)
+        std::printf("Configure fail\n");
+    ShowState(State());
+}
+
+CDs1LoopNiuCsuSequence::CDs1LoopNiuCsuSequence(CSequenceManager* manager, CBoolStatusEvent* stopEvent,
+                                               CBoolParameter* run, bool up, CEnumParameter* mode,
+                                               CEnumParameter* txRate, CEnumParameter* txPatt,
+                                               CUint32Parameter* txDword, CUint8Parameter* txBits,
+                                               CBoolParameter* txInvert, CEnumParameter* rxRate, CEnumParameter* rxPatt,
+                                               CUint32Parameter* rxDword, CUint8Parameter* rxBits,
+                                               CBoolParameter* rxInvert, CBoolParameter* rxOos, CBoolParameter* quick,
+                                               CBoolResult* loss, CEnumResult* state, CBoolParameter* enable)
+    : CDs1LoopInbandSequence(manager, stopEvent, run, up, txRate, txPatt, txDword, txBits, txInvert, rxRate, rxPatt,
+                             rxDword, rxBits, rxInvert, rxOos, quick, loss, state, enable),
+      m_pMode(mode)
+{
+    setName("CDs1LoopNiuCsuSequence");
+}
+
+CDs1LoopNiuCsuSequence::~CDs1LoopNiuCsuSequence()
+{
+    JoinWorker();
+}
+
+void CDs1LoopNiuCsuSequence::Configure()
+{
+    const SDs1LoopWord w = Ds1NiuCsuWord(m_pMode->Read(0), Up());
+    WriteWord(w.word, w.bits);
+}
+
+CDs1LoopHdslSequence::CDs1LoopHdslSequence(CSequenceManager* manager, CBoolStatusEvent* stopEvent, CBoolParameter* run,
+                                           bool up, CEnumParameter* mode, CEnumParameter* txRate,
+                                           CEnumParameter* txPatt, CUint32Parameter* txDword, CUint8Parameter* txBits,
+                                           CBoolParameter* txInvert, CEnumParameter* rxRate, CEnumParameter* rxPatt,
+                                           CUint32Parameter* rxDword, CUint8Parameter* rxBits, CBoolParameter* rxInvert,
+                                           CBoolParameter* rxOos, CBoolParameter* quick, CBoolResult* loss,
+                                           CEnumResult* state, CBoolParameter* enable)
+    : CDs1LoopInbandSequence(manager, stopEvent, run, up, txRate, txPatt, txDword, txBits, txInvert, rxRate, rxPatt,
+                             rxDword, rxBits, rxInvert, rxOos, quick, loss, state, enable),
+      m_pMode(mode)
+{
+    setName("CDs1LoopHdslSequence");
+}
+
+CDs1LoopHdslSequence::~CDs1LoopHdslSequence()
+{
+    JoinWorker();
+}
+
+void CDs1LoopHdslSequence::Configure()
+{
+    const SDs1LoopWord w = Ds1HdslWord(m_pMode->Read(0), Up());
+    WriteWord(w.word, w.bits);
+}
+
+CDs1LoopFdlSequence::CDs1LoopFdlSequence(CSequenceManager* manager, CBoolStatusEvent* stopEvent, CBoolParameter* run,
+                                         bool up, CEnumParameter* txRate, CEnumParameter* txPatt,
+                                         CUint32Parameter* txDword, CUint8Parameter* txBits, CBoolParameter* txInvert,
+                                         CEnumParameter* rxRate, CEnumParameter* rxPatt, CUint32Parameter* rxDword,
+                                         CUint8Parameter* rxBits, CBoolParameter* rxInvert, CBoolParameter* rxOos,
+                                         CBoolParameter* quick, CBoolParameter* command, CBoolResult* loss,
+                                         CEnumResult* state, CBoolParameter* enable)
+    : CDs1LoopInbandSequence(manager, stopEvent, run, up, txRate, txPatt, txDword, txBits, txInvert, rxRate, rxPatt,
+                             rxDword, rxBits, rxInvert, rxOos, quick, loss, state, enable),
+      m_pCommand(command)
+{
+    setName("CDs1LoopFdlSequence");
+}
+
+CDs1LoopFdlSequence::~CDs1LoopFdlSequence()
+{
+    JoinWorker();
+}
+
+void CDs1LoopFdlSequence::Configure()
+{
+    m_pCommand->Write(true, 0);
+}
+
+void CDs1LoopFdlSequence::End()
+{
+    m_pCommand->Write(false, 0);
+}
