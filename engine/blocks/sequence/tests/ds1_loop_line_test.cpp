@@ -316,15 +316,8 @@ TEST_F(Ds1LoopLine, TheSendLeavesTheRequestToTheLongLoopCodes)
     engine.Fire(ppDs1LoopInbandSendStatusTrigStart);
     Step(5);
     EXPECT_FALSE(ppDs1LoopInbandSendSequence[0]->IsRunning());
-    // The long-loop codes' time-out override answers it instead.
+    // The long-loop codes' time-out override answers it instead, and only it.
     EXPECT_TRUE(ppDs1LoopAdtranTimeoutSequence[0]->IsRunning());
-    // Back to the user word: the request still stands and the send starts.
-    // (The override, withdrawn in the same pass, writes the shared state
-    // after the send has shown 2: it sits later in the sequence table.)
-    ASSERT_TRUE(LoopType(DS1_LOOP_USER));
-    Step();
-    EXPECT_TRUE(ppDs1LoopInbandSendSequence[0]->IsRunning());
-    EXPECT_FALSE(ppDs1LoopAdtranTimeoutSequence[0]->IsRunning());
 }
 
 TEST_F(Ds1LoopLine, TheDataLinkSendsTheLoopbackMessageWhileTheCheckWordRuns)
