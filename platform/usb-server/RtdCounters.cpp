@@ -70,12 +70,16 @@ void CRtdCounters::Set(int set, int pair, bool returns, uint32_t count, uint32_t
     if (!valid(set, pair))
         return;
     CRtdPair& p = pairs_[set][pair];
+    // A new count for a marker in flight is the one it returns with; a lost
+    // marker loses the one in flight too.
+    if (!p.active || !returns) {
+        p.left = 0;
+        p.complete = false;
+    }
     p.active = true;
     p.returns = returns;
     p.count = returns ? count : 0;
     p.ticks = ticks;
-    p.left = 0;
-    p.complete = false;
 }
 
 CRtdPair CRtdCounters::Pair(int set, int pair) const

@@ -39,7 +39,8 @@ public:
     void Tick();
 
     // --- The test side (set 0 or 1, pair 0 first or 1 second; others are
-    // ignored). Set clears the flag and any marker in flight.
+    // ignored). Set keeps a marker in flight, and the flag, unless the pair
+    // was not set up before or returns no marker now.
     void Set(int set, int pair, bool returns, uint32_t count, uint32_t ticks);
     CRtdPair Pair(int set, int pair) const;
 

@@ -66,6 +66,10 @@ TEST_F(UsbRtd, EachMarkerReturnsTheCountAfterItsTicks)
     EXPECT_EQ(Flag(0x4C84), 1);
     ASSERT_EQ(Status("step"), "ok 0x03 0x03");
     EXPECT_EQ(Flag(0x4C84), 1);
+    // A new count shows at once and leaves the flag as it is.
+    ASSERT_EQ(Status("rtd 0 first 1000 2"), "ok");
+    EXPECT_EQ(Count(0x4C80), 1000u);
+    EXPECT_EQ(Flag(0x4C84), 1);
     // The next marker clears the flag until its own return; clearing the
     // start bit alone is no marker.
     ASSERT_TRUE(Synced(Write(0x0119, 0x00), 0).empty());
