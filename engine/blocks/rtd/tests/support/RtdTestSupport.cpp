@@ -5,6 +5,7 @@
 
 #include "engine/blocks/ecarrier/E1RxParams.h"
 #include "engine/blocks/generic/GenRxParams.h"
+#include "engine/blocks/generic/GenRxValues.h"
 #include "engine/blocks/rtd/RtdRxResults.h"
 #include "engine/core/Parameter.h"
 #include "engine/core/StatusEvent.h"
@@ -56,13 +57,20 @@ bool CRtdEngine::ReceivePdh(int32_t high, int32_t low)
 
 bool CRtdEngine::ReceiveSdh(int32_t vcType, bool bulk, int32_t rate, int32_t high, int32_t low)
 {
-    if (!Receive({rate, blocktest::values::AU4, vcType, bulk}))
-        return false;
-    if (bulk)
-        return true;
+    const bool stm0 = rate == blocktest::values::STM0;
+    // VC-11 in TU-11 or TU-12 and STM-0 come in an AU-3.
+    const bool au3 = stm0 || vcType == VC_TU11_VC11 || vcType == VC_TU12_VC11;
     return Write([&] {
-        ppParamRxPdhHiRate[0]->Write(high, 0);
-        ppParamRxPdhLoRate[0]->Write(low, 0);
+        ppParamRxLine[0]->Write(blocktest::values::SDH, 0);
+        ppParamRxPortType[0]->Write(stm0 ? blocktest::values::EL : blocktest::values::OPT, 0);
+        ppParamRxSdhRate[0]->Write(rate, 0);
+        ppParamRxSdhAuType[0]->Write(au3 ? blocktest::values::AU3 : blocktest::values::AU4, 0);
+        ppParamRxSdhVcType[0]->Write(vcType, 0);
+        ppParamRxSdhBulk[0]->Write(bulk, 0);
+        if (!bulk) {
+            ppParamRxPdhHiRate[0]->Write(high, 0);
+            ppParamRxPdhLoRate[0]->Write(low, 0);
+        }
     });
 }
 

@@ -19,8 +19,8 @@ public:
 
     // A PDH line of the rates, with a signal and the pattern analyser on.
     bool ReceivePdh(int32_t high, int32_t low);
-    // An SDH line (STM-1 unless given), the container bulk or not, the
-    // payload's rates where not bulk.
+    // An SDH line (STM-1 unless given; in an AU-3 at STM-0 and for VC-11),
+    // the container bulk or not, the payload's rates where not bulk.
     bool ReceiveSdh(int32_t vcType, bool bulk, int32_t rate = 0, int32_t high = 0, int32_t low = 2);
     // The refusal's first message, or "(accepted)".
     std::string Refused(const std::function<void()>& writes);
