@@ -23,8 +23,8 @@ struct CRtdPair {
     bool active = false;   // set up by a test
     bool returns = false;  // false: no marker comes back
     uint32_t count = 0;
-    uint32_t ticks = 1;    // from a burst start to the flag
-    uint32_t left = 0;     // ticks still to go, 0 when none is in flight
+    uint32_t ticks = 1;  // from a burst start to the flag
+    uint32_t left = 0;   // ticks still to go, 0 when none is in flight
     bool complete = false;
     uint32_t markers = 0;  // burst starts seen since set up
 };

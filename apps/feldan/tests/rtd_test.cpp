@@ -50,8 +50,9 @@ TEST_F(FeldanRtd, TenMarkersOfOneMillisecondReadOneMillisecond)
         << Result(*feldan, "RTD:STATE") << " " << feldan->Remote(":ERROR:LOG?;")[0];
     EXPECT_EQ(Result(*feldan, "RTD:TIME"), "1");
     // Its own stop event has cleared bit 7 of the status word.
-    EXPECT_TRUE(Eventually([&] { return feldan->Remote(":STATUS?;") == Replies{"0;", "OK"}; }))
-        << feldan->Remote(":STATUS?;")[0];
+    EXPECT_TRUE(Eventually([&] {
+        return feldan->Remote(":STATUS?;") == Replies{"0;", "OK"};
+    })) << feldan->Remote(":STATUS?;")[0];
     EXPECT_NE(feldan->Control("errgen 0 1").find("starts=10\n"), std::string::npos) << feldan->Control("errgen 0 1");
     EXPECT_EQ(feldan->Remote(":ERROR:LOG:COUNT?;"), (Replies{"0;", "OK"}));
 }

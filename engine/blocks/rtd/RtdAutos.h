@@ -30,8 +30,8 @@ uint32_t RtdCalConstantOf(const SRtdStructure& s);
 
 class CRtdTypeAuto : public CAuto {
 public:
-    CRtdTypeAuto(CEnumParameter* vcType, CBoolParameter* sdhContains, CBoolParameter* sdhBulk,
-                 CEnumParameter* hiRate, CEnumParameter* loRate, CEnumParameter* type);
+    CRtdTypeAuto(CEnumParameter* vcType, CBoolParameter* sdhContains, CBoolParameter* sdhBulk, CEnumParameter* hiRate,
+                 CEnumParameter* loRate, CEnumParameter* type);
     void Calculate(uint8_t group) override;
 
 private:
@@ -45,9 +45,8 @@ private:
 
 class CRtdCalAuto : public CAuto {
 public:
-    CRtdCalAuto(CBoolParameter* sdhContains, CBoolParameter* sdhBulk, CEnumParameter* sdhRate,
-                CEnumParameter* vcType, CEnumParameter* hiRate, CEnumParameter* loRate,
-                CUint32Parameter* constant);
+    CRtdCalAuto(CBoolParameter* sdhContains, CBoolParameter* sdhBulk, CEnumParameter* sdhRate, CEnumParameter* vcType,
+                CEnumParameter* hiRate, CEnumParameter* loRate, CUint32Parameter* constant);
     void Calculate(uint8_t group) override;
 
 private:

@@ -122,9 +122,16 @@ TEST_F(UsbRtd, ALostMarkerNeverReturns)
 TEST_F(UsbRtd, MalformedLinesFailAndChangeNothing)
 {
     ASSERT_EQ(Status("rtd 0 first 42"), "ok");
-    const char* const bad[] = {"rtd 0",           "rtd 0 third 1",       "rtd 0 first",  "rtd 0 first -1",
-                               "rtd 0 first 1x",  "rtd 0 first 4294967296", "rtd 0 first 1 1000001",
-                               "rtd 0 first none 1", "rtd 0 first 1 2 3", "rtd 2 first 1"};
+    const char* const bad[] = {"rtd 0",
+                               "rtd 0 third 1",
+                               "rtd 0 first",
+                               "rtd 0 first -1",
+                               "rtd 0 first 1x",
+                               "rtd 0 first 4294967296",
+                               "rtd 0 first 1 1000001",
+                               "rtd 0 first none 1",
+                               "rtd 0 first 1 2 3",
+                               "rtd 2 first 1"};
     for (const char* line : bad) {
         SCOPED_TRACE(line);
         EXPECT_EQ(Status(line).rfind("fail usage: rtd", 0), 0u) << Status(line);

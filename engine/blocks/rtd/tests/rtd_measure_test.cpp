@@ -86,10 +86,14 @@ TEST_F(RtdMeasure, TheModesTurnTheMeanIntoATime)
         uint32_t constant;
         uint32_t count;
     } cases[] = {
-        {"OFF above", 0, 2903, 2903 + 73728},  {"OFF at the constant", 0, 2903, 2903},
-        {"OFF below", 0, 2903, 1000},          {"OFF constant 0", 0, 0, 147456},
-        {"DIFF below", 1, 2903, 1000},         {"DIFF above", 1, 2903, 300000},
-        {"VAL", 2, 2903, 150359},              {"VAL below", 2, 5000, 1000},
+        {"OFF above", 0, 2903, 2903 + 73728},
+        {"OFF at the constant", 0, 2903, 2903},
+        {"OFF below", 0, 2903, 1000},
+        {"OFF constant 0", 0, 0, 147456},
+        {"DIFF below", 1, 2903, 1000},
+        {"DIFF above", 1, 2903, 300000},
+        {"VAL", 2, 2903, 150359},
+        {"VAL below", 2, 5000, 1000},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -56,14 +56,12 @@ TEST_F(RtdSettings, ThePdhRatesGiveTheTypeAndTheConstant)
         int32_t type;
         uint32_t constant;
     } cases[] = {
-        {HI_2M, LO_2M, 2, 2903},    {HI_8M, LO_2M, 4, 926},     {HI_34M, LO_2M, 3, 926},
-        {HI_140M, LO_2M, 2, 0},     {HI_2M, LO_64K, 2, 18846},  {HI_8M, LO_64K, 4, 18846},
-        {HI_34M, LO_64K, 3, 18846}, {HI_140M, LO_64K, 2, 0},    {HI_1M5, LO_64K, 0, 23000},
-        {HI_45M, LO_64K, 1, 23000}, {HI_1M5, LO_56K, 0, 23000}, {HI_45M, LO_56K, 1, 23000},
-        {HI_8M, LO_8M, 5, 114},     {HI_34M, LO_8M, 6, 114},    {HI_140M, LO_8M, 5, 114},
-        {HI_34M, LO_34M, 7, 190},   {HI_140M, LO_34M, 7, 190},  {HI_140M, LO_140M, 9, 181},
-        {HI_1M5, LO_1M5, 0, 4550},  {HI_45M, LO_1M5, 1, 1174},  {HI_45M, LO_45M, 8, 84},
-        {HI_2M, LO_34M, 7, 190},    {HI_2M, LO_45M, 8, 84},     {HI_8M, LO_1M5, 1, 0},
+        {HI_2M, LO_2M, 2, 2903},    {HI_8M, LO_2M, 4, 926},     {HI_34M, LO_2M, 3, 926},    {HI_140M, LO_2M, 2, 0},
+        {HI_2M, LO_64K, 2, 18846},  {HI_8M, LO_64K, 4, 18846},  {HI_34M, LO_64K, 3, 18846}, {HI_140M, LO_64K, 2, 0},
+        {HI_1M5, LO_64K, 0, 23000}, {HI_45M, LO_64K, 1, 23000}, {HI_1M5, LO_56K, 0, 23000}, {HI_45M, LO_56K, 1, 23000},
+        {HI_8M, LO_8M, 5, 114},     {HI_34M, LO_8M, 6, 114},    {HI_140M, LO_8M, 5, 114},   {HI_34M, LO_34M, 7, 190},
+        {HI_140M, LO_34M, 7, 190},  {HI_140M, LO_140M, 9, 181}, {HI_1M5, LO_1M5, 0, 4550},  {HI_45M, LO_1M5, 1, 1174},
+        {HI_45M, LO_45M, 8, 84},    {HI_2M, LO_34M, 7, 190},    {HI_2M, LO_45M, 8, 84},     {HI_8M, LO_1M5, 1, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.high) + "/" + std::to_string(c.low));
@@ -113,11 +111,11 @@ TEST_F(RtdSettings, PayloadsInsideSdhGoByTheirRates)
         int32_t type;
         uint32_t constant;
     } cases[] = {
-        {VC_VC12, v::STM1, HI_2M, LO_2M, 2, 16393},      {VC_VC12, v::STM1, HI_2M, LO_64K, 2, 17000},
-        {VC_VC3, v::STM1, HI_34M, LO_34M, 7, 1111},      {VC_VC3, v::STM0, HI_34M, LO_34M, 7, 1417},
-        {VC_VC4, v::STM1, HI_140M, LO_140M, 9, 493},     {VC_TU11_VC11, v::STM1, HI_1M5, LO_1M5, 0, 23088},
-        {VC_VC3, v::STM1, HI_45M, LO_45M, 8, 1046},      {VC_VC3, v::STM0, HI_45M, LO_45M, 8, 1309},
-        {VC_VC3, v::STM1, HI_34M, LO_8M, 6, 539},        {VC_VC3, v::STM0, HI_34M, LO_8M, 6, 655},
+        {VC_VC12, v::STM1, HI_2M, LO_2M, 2, 16393},        {VC_VC12, v::STM1, HI_2M, LO_64K, 2, 17000},
+        {VC_VC3, v::STM1, HI_34M, LO_34M, 7, 1111},        {VC_VC3, v::STM0, HI_34M, LO_34M, 7, 1417},
+        {VC_VC4, v::STM1, HI_140M, LO_140M, 9, 493},       {VC_TU11_VC11, v::STM1, HI_1M5, LO_1M5, 0, 23088},
+        {VC_VC3, v::STM1, HI_45M, LO_45M, 8, 1046},        {VC_VC3, v::STM0, HI_45M, LO_45M, 8, 1309},
+        {VC_VC3, v::STM1, HI_34M, LO_8M, 6, 539},          {VC_VC3, v::STM0, HI_34M, LO_8M, 6, 655},
         {VC_TU11_VC11, v::STM1, HI_1M5, LO_56K, 0, 22000},
     };
     for (const auto& c : cases) {

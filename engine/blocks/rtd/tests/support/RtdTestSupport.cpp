@@ -33,11 +33,11 @@ int Enum(CEnumResult* const* result)
 
 CRtdEngine::CRtdEngine(int instances)
     : CHPathRxEngine(instances,
-                     {BLOCK_OF(GenTx),  BLOCK_OF(OtnRx),  BLOCK_OF(OtnTx),  BLOCK_OF(SohTx), BLOCK_OF(HPathTx),
-                      BLOCK_OF(LPathRx), BLOCK_OF(LPathTx), BLOCK_OF(E4Rx),  BLOCK_OF(E4Tx),  BLOCK_OF(E3Rx),
-                      BLOCK_OF(E3Tx),   BLOCK_OF(E2Rx),   BLOCK_OF(E2Tx),   BLOCK_OF(E1Rx),  BLOCK_OF(E1Tx),
-                      BLOCK_OF(Ds3Rx),  BLOCK_OF(Ds3Tx),  BLOCK_OF(Ds2Rx),  BLOCK_OF(Ds2Tx), BLOCK_OF(Ds1Rx),
-                      BLOCK_OF(Ds1Tx),  BLOCK_OF(BertRx), BLOCK_OF(BertTx), BLOCK_OF(InjTx), BLOCK_OF(RtdRx)})
+                     {BLOCK_OF(GenTx),   BLOCK_OF(OtnRx),   BLOCK_OF(OtnTx),  BLOCK_OF(SohTx), BLOCK_OF(HPathTx),
+                      BLOCK_OF(LPathRx), BLOCK_OF(LPathTx), BLOCK_OF(E4Rx),   BLOCK_OF(E4Tx),  BLOCK_OF(E3Rx),
+                      BLOCK_OF(E3Tx),    BLOCK_OF(E2Rx),    BLOCK_OF(E2Tx),   BLOCK_OF(E1Rx),  BLOCK_OF(E1Tx),
+                      BLOCK_OF(Ds3Rx),   BLOCK_OF(Ds3Tx),   BLOCK_OF(Ds2Rx),  BLOCK_OF(Ds2Tx), BLOCK_OF(Ds1Rx),
+                      BLOCK_OF(Ds1Tx),   BLOCK_OF(BertRx),  BLOCK_OF(BertTx), BLOCK_OF(InjTx), BLOCK_OF(RtdRx)})
 {
 }
 
