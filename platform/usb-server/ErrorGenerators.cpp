@@ -16,8 +16,9 @@ uint32_t Value(const uint8_t* plane, uint16_t address, int width)
 
 }  // namespace
 
-void CErrorGenerators::Written(uint16_t address, uint8_t value)
+int CErrorGenerators::Written(uint16_t address, uint8_t value)
 {
+    int marker = -1;
     for (int set = 0; set < 2; ++set)
         for (int g = 0; g < 2; ++g) {
             if (address != transmitAddress(set, kErrGenBases[g] + kErrGenControl))
@@ -26,6 +27,8 @@ void CErrorGenerators::Written(uint16_t address, uint8_t value)
             const bool start = (value & 0x01) != 0;
             if (start && !s.started) {
                 ++s.starts;
+                if (g == 0)
+                    marker = set;
                 s.left = s.ticks;
                 s.busy = s.hold || s.ticks != 0;
             } else if (!start) {
@@ -34,6 +37,7 @@ void CErrorGenerators::Written(uint16_t address, uint8_t value)
             }
             s.started = start;
         }
+    return marker;
 }
 
 bool CErrorGenerators::Read(uint16_t address, uint8_t* value) const

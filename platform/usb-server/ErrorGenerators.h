@@ -31,8 +31,9 @@ struct CErrorGenerator {
 
 class CErrorGenerators {
 public:
-    // The wire side: any write, after it reached the write plane.
-    void Written(uint16_t address, uint8_t value);
+    // The wire side: any write, after it reached the write plane. The set
+    // whose first generator this write started a burst on, else -1.
+    int Written(uint16_t address, uint8_t value);
     // The error-in-progress register of a busy generator; false elsewhere.
     bool Read(uint16_t address, uint8_t* value) const;
     void Tick();

@@ -64,7 +64,7 @@ uint8_t CModuleModel::Read(uint16_t address)
         return value;
     if (apsMemory_.Read(address, written_.data(), &value))
         return value;
-    if (errgen_.Read(address, &value))
+    if (errgen_.Read(address, &value) || rtd_.Read(address, &value))
         return value;
     return read_[address];
 }
@@ -86,7 +86,9 @@ bool CModuleModel::Write(uint16_t address, uint8_t value, CSerialLoad* load)
     sequencers_.Written(address, written_.data());
     cells_.Written(address, value);
     feac_.Written(address, value, written_.data());
-    errgen_.Written(address, value);
+    const int marker = errgen_.Written(address, value);
+    if (marker >= 0)
+        rtd_.MarkerStarted(marker);
     for (size_t set = 0; set < kSerialBases.size(); ++set) {
         const uint16_t base = kSerialBases[set];
         if (address != base + 4 || value == 0)
@@ -112,6 +114,18 @@ void CModuleModel::SetErrorBusy(int set, int generator, uint32_t ticks, bool hol
 {
     std::lock_guard<std::mutex> lock(mutex_);
     errgen_.SetBusy(set, generator, ticks, hold);
+}
+
+void CModuleModel::SetRtd(int set, int pair, bool returns, uint32_t count, uint32_t ticks)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    rtd_.Set(set, pair, returns, count, ticks);
+}
+
+CRtdPair CModuleModel::Rtd(int set, int pair) const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return rtd_.Pair(set, pair);
 }
 
 CErrorGenerator CModuleModel::ErrorGenerator(int set, int generator) const
@@ -324,6 +338,7 @@ void CModuleModel::Tick(uint32_t count)
         apsMemory_.Tick();
         sequencers_.Tick();
         errgen_.Tick();
+        rtd_.Tick();
         ds1_.Tick(written_.data(), cells_, read_.data());
         loop_.Tick(
             CLoopModule{written_.data(), read_.data(), &readWrite_, &section_, &otn_, &sequencers_, &cells_, &feac_});

@@ -6,8 +6,9 @@
 // the OTU-1 receiver's memories (OtnMemories.h), the E1 timeslot memory
 // (E1TsMemory.h), the cells of the bit-array registers (CellRegisters.h), the loop cable
 // (LoopModel.h), the pointer sequencers (SequencerModel.h) and the DS3 FEAC
-// sender (FeacSender.h), the APS sensor memory (ApsMemory.h) and the
-// error-rate generators (ErrorGenerators.h).
+// sender (FeacSender.h), the APS sensor memory (ApsMemory.h), the
+// error-rate generators (ErrorGenerators.h) and the round-trip-delay
+// counters (RtdCounters.h).
 // Thread-safe; one lock.
 
 #include "platform/usb-server/ApsMemory.h"
@@ -19,6 +20,7 @@
 #include "platform/usb-server/FeacSender.h"
 #include "platform/usb-server/LoopModel.h"
 #include "platform/usb-server/OtnMemories.h"
+#include "platform/usb-server/RtdCounters.h"
 #include "platform/usb-server/SectionCaptures.h"
 #include "platform/usb-server/SequencerModel.h"
 #include "platform/usb-server/TickChange.h"
@@ -119,6 +121,10 @@ public:
     void SetErrorBusy(int set, int generator, uint32_t ticks, bool hold);
     // What error-rate generator 0 or 1 of a set holds now.
     CErrorGenerator ErrorGenerator(int set, int generator) const;
+    // A round-trip-delay pair of a set (RtdCounters.h): returns each marker
+    // as count after ticks, or, without returns, never.
+    void SetRtd(int set, int pair, bool returns, uint32_t count, uint32_t ticks);
+    CRtdPair Rtd(int set, int pair) const;
     // What the DS3 FEAC sender of a set sends now.
     CFeacSend Feac(int set) const;
     // The cells of a bit-array register as its writes left them; false for
@@ -193,6 +199,7 @@ private:
     CCellRegisters cells_;
     CFeacSender feac_;
     CErrorGenerators errgen_;
+    CRtdCounters rtd_;
     CSectionCaptures section_;
     CApsMemory apsMemory_;
     CLoopModel loop_;

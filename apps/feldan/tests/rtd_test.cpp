@@ -1,0 +1,60 @@
+// feldan's round-trip delay over its remote port, with the stand-in's
+// counter pair: on an E1 pattern test each marker comes back as the 2 Mbit/s
+// constant plus one millisecond of counter ticks, so that ten of them read
+// 1.0 ms, and the single measurement stops by itself.
+#include "apps/feldan/tests/support/FeldanSession.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using feldantest::Eventually;
+using Replies = std::vector<std::string>;
+const Replies kOk{"OK"};
+constexpr unsigned kLevel = 0x4018;
+
+// The value of one chosen result, "" when the reply does not show it.
+std::string Result(feldantest::CFeldan& feldan, const std::string& key)
+{
+    const Replies reply = feldan.Remote(":RX:RESULT?;");
+    if (reply.empty())
+        return "";
+    const std::string& line = reply[0];
+    const size_t at = line.find(key + ",");
+    if (at == std::string::npos)
+        return "";
+    const size_t from = at + key.size() + 1;
+    const size_t end = line.find_first_of(",;", from);
+    return line.substr(from, end - from);
+}
+
+class FeldanRtd : public feldantest::FeldanSession {};
+
+TEST_F(FeldanRtd, TenMarkersOfOneMillisecondReadOneMillisecond)
+{
+    Start();
+    ASSERT_EQ(feldan->Control("rtd 0 first 150359"), "ok\n");
+    // By way of 34 Mbit/s, so that the structure's constant is derived.
+    EXPECT_EQ(feldan->Remote(":RX:LINE PDH;:RX:PORT:TYPE EL;:RX:RATE:HI 34M;:RX:RATE:LO 34M;"), kOk);
+    EXPECT_EQ(feldan->Remote(":RX:RATE:HI 2M;:RX:RATE:LO 2M;:TX:LINE PDH;:TX:RATE:HI 2M;:TX:RATE:LO 2M;"
+                             ":RX:PRBS:PATT PRBS15;:TX:PRBS:PATT PRBS15;"),
+              kOk);
+    ASSERT_EQ(feldan->Control("poke " + std::to_string(kLevel) + " 0xE8 0x03"), "ok\n");
+    EXPECT_EQ(feldan->Remote(":RX:RESULT:ADD \"RTD:STATE\";:RX:RESULT:ADD \"RTD:TIME\";"), kOk);
+    EXPECT_EQ(feldan->Remote(":DEBUG:RTD:CAL?;"), (Replies{"OFF;", "OK"}));
+    EXPECT_EQ(feldan->Remote(":RX:RTD:START;"), kOk);
+    ASSERT_TRUE(Eventually([&] { return Result(*feldan, "RTD:STATE") == "3"; }))
+        << Result(*feldan, "RTD:STATE") << " " << feldan->Remote(":ERROR:LOG?;")[0];
+    EXPECT_EQ(Result(*feldan, "RTD:TIME"), "1");
+    // Its own stop event has cleared bit 7 of the status word.
+    EXPECT_TRUE(Eventually([&] {
+        return feldan->Remote(":STATUS?;") == Replies{"0;", "OK"};
+    })) << feldan->Remote(":STATUS?;")[0];
+    EXPECT_NE(feldan->Control("errgen 0 1").find("starts=10\n"), std::string::npos) << feldan->Control("errgen 0 1");
+    EXPECT_EQ(feldan->Remote(":ERROR:LOG:COUNT?;"), (Replies{"0;", "OK"}));
+}
+
+}  // namespace

@@ -1,0 +1,62 @@
+#include "engine/blocks/rtd/RtdEvalBase.h"
+
+#include "engine/blocks/bert/ErrorExec.h"
+#include "engine/measure/Sample.h"
+
+CRtdEvalBase::CRtdEvalBase(CEvaluationManager* manager, CTrigger* trigger, const SRtdType& type)
+    : CMeasEvaluation(manager, trigger), m_type(type), m_enableList{type.value, -1}, m_bMarkerOn(false)
+{
+    AttachEnabling(CEnabling(type.type, m_enableList));
+}
+
+CRtdEvalBase::~CRtdEvalBase()
+{
+    DetachEnabling();
+}
+
+bool CRtdEvalBase::Execute()
+{
+    return FollowEnabling();
+}
+
+void CRtdEvalBase::Enable()
+{
+    CMeasEvaluation::Enable();
+    m_type.counter->Register();
+    m_type.complete->Register();
+}
+
+void CRtdEvalBase::Disable()
+{
+    CMeasEvaluation::Disable();
+    m_type.counter->Unregister();
+    m_type.complete->Unregister();
+    MarkerOff();
+}
+
+void CRtdEvalBase::SendMarker()
+{
+    if (m_type.source == nullptr)
+        return;
+    m_type.source->InjectDelay();
+    m_bMarkerOn = true;
+}
+
+void CRtdEvalBase::MarkerOff()
+{
+    if (m_type.source == nullptr || !m_bMarkerOn)
+        return;
+    m_type.source->InjectOff();
+    m_type.source->SendNow();
+    m_bMarkerOn = false;
+}
+
+bool CRtdEvalBase::Returned() const
+{
+    return m_type.complete->Read();
+}
+
+uint32_t CRtdEvalBase::Count() const
+{
+    return m_type.counter->Read();
+}
