@@ -36,7 +36,7 @@ public:
     static uint32_t Reversed(uint32_t word, uint8_t bits);
 
 protected:
-    void WriteStep() override;
+    void WriteStep(uint8_t group) override;
     void onTransactionEnd(bool accepted) override;
 
 private:

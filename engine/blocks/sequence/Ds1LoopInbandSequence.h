@@ -61,7 +61,7 @@ protected:
     virtual void Configure() {}
     virtual void End() {}
 
-    void WriteStep() override;
+    void WriteStep(uint8_t group) override;
     void onTransactionEnd(bool accepted) override;
 
 private:

@@ -9,10 +9,7 @@
 
 #include <cstdint>
 
-#include "engine/blocks/sequence/LoopPatternSettings.h"
-#include "engine/blocks/sequence/LoopWorkerSequence.h"
-
-class CEnumResult;
+#include "engine/blocks/sequence/LoopSequenceBase.h"
 
 // Values of "DS3:LOOP:STATE" and "PDH:2M:LOOP:STATE".
 enum eLoopCodeState : int32_t {
@@ -55,7 +52,7 @@ enum eE1LoopSequenceStep : uint32_t { E1_LOOP_STEPS(E1_LOOP_STEP) };
 
 // What both share: the steps' ticks, the judging of the word, the worker's
 // report lines and the restore.
-class CLoopCodeSequence : public CLoopWorkerSequence {
+class CLoopCodeSequence : public CLoopSequenceBase {
 public:
     ~CLoopCodeSequence() override;
 
@@ -64,9 +61,8 @@ public:
 
 protected:
     CLoopCodeSequence(CSequenceManager* manager, CBoolStatusEvent* stopEvent, CBoolParameter* run, bool up,
-                      const SLoopPatternBinding& settings, CBoolParameter* command, CBoolResult* lss,
-                      CEnumResult* state, CBoolParameter* enable, const char* reportPrefix,
-                      const char* const* stepNames, uint32_t stopped);
+                      const SLoopSettings& settings, CBoolParameter* command, CBoolResult* lss, CEnumResult* state,
+                      CBoolParameter* enable, const char* reportPrefix, const char* const* stepNames, uint32_t stopped);
 
     void Begin();
     // The state, then the restoring step's worker.
@@ -87,10 +83,7 @@ protected:
     void onRefused() override;
 
     bool m_bUp;
-    CLoopPatternSettings m_settings;
     CBoolParameter* m_pCommand;
-    CBoolResult* m_pLss;
-    CEnumResult* m_pState;
     uint32_t m_nStep = 0;
     uint32_t m_nTicks = 0;
 
@@ -122,7 +115,7 @@ protected:
     virtual void End() {}
 
     void WriteStep(uint8_t group) override;
-    void onTransactionEnd() override;
+    void onTransactionEnd(bool accepted) override;
 };
 
 class CE1LoopSequence : public CLoopCodeSequence {
