@@ -201,21 +201,18 @@ void CDs1LoopAdtranArmSequence::SequenceUpdate()
     }
 }
 
-void CDs1LoopAdtranArmSequence::SequenceStop()
+bool CDs1LoopAdtranArmSequence::InLastStep() const
 {
-    StopClient();
-    if (WorkerRunning())
-        return;
-    if (m_nStep != STEP_STOPPED) {
-        // Counting ends by being withdrawn; before its outcome an arm keeps
-        // what it shows, and the armed flag stays as it was.
-        if (m_nStep == STEP_COUNTING)
-            ShowState(DS1_LOOP_STATE_SUCCEEDED);
-        m_nStep = STEP_STOPPED;
-        StartWorker();
-        return;
-    }
-    CDs1HdslLongSequence::SequenceStop();
+    return m_nStep == STEP_STOPPED;
+}
+
+void CDs1LoopAdtranArmSequence::onWithdrawn()
+{
+    // Counting ends by being withdrawn; before its outcome an arm keeps
+    // what it shows, and the armed flag stays as it was.
+    if (m_nStep == STEP_COUNTING)
+        ShowState(DS1_LOOP_STATE_SUCCEEDED);
+    m_nStep = STEP_STOPPED;
 }
 
 void CDs1LoopAdtranArmSequence::WriteStep(uint8_t group)
@@ -304,19 +301,16 @@ void CDs1LoopAdtranQuerySequence::SequenceUpdate()
     }
 }
 
-void CDs1LoopAdtranQuerySequence::SequenceStop()
+bool CDs1LoopAdtranQuerySequence::InLastStep() const
 {
-    StopClient();
-    if (WorkerRunning())
-        return;
-    if (m_nStep != STEP_STOPPED) {
-        if (State() == DS1_LOOP_STATE_IDLE)
-            ShowState(DS1_LOOP_STATE_SUCCEEDED);
-        m_nStep = STEP_STOPPED;
-        StartWorker();
-        return;
-    }
-    CDs1HdslLongSequence::SequenceStop();
+    return m_nStep == STEP_STOPPED;
+}
+
+void CDs1LoopAdtranQuerySequence::onWithdrawn()
+{
+    if (State() == DS1_LOOP_STATE_IDLE)
+        ShowState(DS1_LOOP_STATE_SUCCEEDED);
+    m_nStep = STEP_STOPPED;
 }
 
 void CDs1LoopAdtranQuerySequence::WriteStep(uint8_t)
@@ -388,18 +382,16 @@ void CDs1LoopAdtranSendSequence::SequenceUpdate()
     }
 }
 
-void CDs1LoopAdtranSendSequence::SequenceStop()
+bool CDs1LoopAdtranSendSequence::InLastStep() const
 {
-    if (WorkerRunning())
-        return;
-    if (m_nStep != STEP_STOPPED) {
-        if (State() == DS1_LOOP_STATE_RUNNING)
-            ShowState(DS1_LOOP_STATE_SUCCEEDED);
-        m_nStep = STEP_STOPPED;
-        StartWorker();
-        return;
-    }
-    CDs1HdslLongSequence::SequenceStop();
+    return m_nStep == STEP_STOPPED;
+}
+
+void CDs1LoopAdtranSendSequence::onWithdrawn()
+{
+    if (State() == DS1_LOOP_STATE_RUNNING)
+        ShowState(DS1_LOOP_STATE_SUCCEEDED);
+    m_nStep = STEP_STOPPED;
 }
 
 void CDs1LoopAdtranSendSequence::WriteStep(uint8_t)
@@ -524,18 +516,15 @@ void CDs1LoopAdtranLoopSequence::Counting()
     }
 }
 
-void CDs1LoopAdtranLoopSequence::SequenceStop()
+bool CDs1LoopAdtranLoopSequence::InLastStep() const
 {
-    StopClient();
-    if (WorkerRunning())
-        return;
-    if (m_nStep != STEP_STOPPED) {
-        // Nobody confirmed the loop: the state stays what it shows.
-        m_nStep = STEP_STOPPED;
-        StartWorker();
-        return;
-    }
-    CDs1HdslLongSequence::SequenceStop();
+    return m_nStep == STEP_STOPPED;
+}
+
+void CDs1LoopAdtranLoopSequence::onWithdrawn()
+{
+    // Nobody confirmed the loop: the state stays what it shows.
+    m_nStep = STEP_STOPPED;
 }
 
 void CDs1LoopAdtranLoopSequence::WriteStep(uint8_t)

@@ -89,7 +89,6 @@ public:
 
     void SequenceUpdate() override;
     void SequenceStart() override;
-    void SequenceStop() override;
 
     // The ticks of the check for a loop already there, and of the watching.
     static constexpr uint32_t kCheckTicks = 11;
@@ -101,6 +100,8 @@ protected:
     virtual void End() {}
 
     void WriteStep(uint8_t group) override;
+    bool InLastStep() const override;
+    void onWithdrawn() override;
 
 private:
     SHdslLongWord Word() const { return m_bArm ? hdsllong::kArm : hdsllong::kDisarm; }
@@ -125,13 +126,14 @@ public:
 
     void SequenceUpdate() override;
     void SequenceStart() override;
-    void SequenceStop() override;
 
 protected:
     virtual void Configure() {}
     virtual void End() {}
 
     void WriteStep(uint8_t group) override;
+    bool InLastStep() const override;
+    void onWithdrawn() override;
 
 private:
     eDs1LoopAdtranQueryType m_eType;
@@ -151,10 +153,11 @@ public:
 
     void SequenceUpdate() override;
     void SequenceStart() override;
-    void SequenceStop() override;
 
 protected:
     void WriteStep(uint8_t group) override;
+    bool InLastStep() const override;
+    void onWithdrawn() override;
 
 private:
     uint32_t m_nWord;
@@ -185,7 +188,6 @@ public:
 
     void SequenceUpdate() override;
     void SequenceStart() override;
-    void SequenceStop() override;
 
     // A loop-down watches from this tick on, and succeeds on this many
     // consecutive ticks without its word.
@@ -202,6 +204,8 @@ protected:
     virtual void End() {}
 
     void WriteStep(uint8_t group) override;
+    bool InLastStep() const override;
+    void onWithdrawn() override;
 
 private:
     void Counting();

@@ -79,17 +79,16 @@ void CDs1LoopInbandSendSequence::SequenceUpdate()
     }
 }
 
-void CDs1LoopInbandSendSequence::SequenceStop()
+bool CDs1LoopInbandSendSequence::InLastStep() const
 {
-    if (WorkerRunning())
-        return;
-    if (m_nStep != STEP_STOPPED) {
-        if (State() == DS1_LOOP_STATE_RUNNING)
-            ShowState(DS1_LOOP_STATE_SUCCEEDED);
-        Begin(STEP_STOPPED);
-        return;
-    }
-    CLoopSequenceBase::SequenceStop();
+    return m_nStep == STEP_STOPPED;
+}
+
+void CDs1LoopInbandSendSequence::onWithdrawn()
+{
+    if (State() == DS1_LOOP_STATE_RUNNING)
+        ShowState(DS1_LOOP_STATE_SUCCEEDED);
+    m_nStep = STEP_STOPPED;
 }
 
 void CDs1LoopInbandSendSequence::Begin(EStep step)

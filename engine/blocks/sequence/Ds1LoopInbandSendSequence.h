@@ -29,7 +29,6 @@ public:
 
     void SequenceUpdate() override;
     void SequenceStart() override;
-    void SequenceStop() override;
 
     // The low bits of a word in reverse order, the bits above them cleared:
     // the generator sends bit 0 first, the user writes the first bit highest.
@@ -37,6 +36,8 @@ public:
 
 protected:
     void WriteStep(uint8_t group) override;
+    bool InLastStep() const override;
+    void onWithdrawn() override;
     void onTransactionEnd(bool accepted) override;
 
 private:

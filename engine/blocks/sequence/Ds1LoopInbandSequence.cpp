@@ -134,16 +134,15 @@ void CDs1LoopInbandSequence::SequenceUpdate()
     }
 }
 
-void CDs1LoopInbandSequence::SequenceStop()
+bool CDs1LoopInbandSequence::InLastStep() const
 {
-    if (WorkerRunning())
-        return;
-    if (m_nStep != STEP_STOPPED) {
-        // A withdrawn request keeps the state it shows: nobody confirmed a loop.
-        Begin(STEP_STOPPED);
-        return;
-    }
-    CLoopSequenceBase::SequenceStop();
+    return m_nStep == STEP_STOPPED;
+}
+
+void CDs1LoopInbandSequence::onWithdrawn()
+{
+    // A withdrawn request keeps the state it shows: nobody confirmed a loop.
+    m_nStep = STEP_STOPPED;
 }
 
 void CDs1LoopInbandSequence::Begin(EStep step)

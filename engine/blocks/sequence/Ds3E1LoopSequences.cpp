@@ -77,10 +77,15 @@ bool CLoopCodeSequence::Refused()
     return true;
 }
 
-void CLoopCodeSequence::Withdrawn()
+bool CLoopCodeSequence::InLastStep() const
 {
+    return m_nStep == m_nStopped;
+}
+
+void CLoopCodeSequence::onWithdrawn()
+{
+    // The state stays as it shows; the restore follows.
     m_nStep = m_nStopped;
-    StartWorker();
 }
 
 void CLoopCodeSequence::onAccepted()
@@ -169,17 +174,6 @@ void CDs3LoopSequence::SequenceUpdate()
         break;
     default: break;
     }
-}
-
-void CDs3LoopSequence::SequenceStop()
-{
-    if (WorkerRunning())
-        return;
-    if (m_nStep != eDs3LoopSequence_Stopped) {
-        Withdrawn();
-        return;
-    }
-    CLoopCodeSequence::SequenceStop();
 }
 
 void CDs3LoopSequence::WriteStep(uint8_t group)
@@ -298,17 +292,6 @@ void CE1LoopSequence::SequenceUpdate()
         break;
     default: break;
     }
-}
-
-void CE1LoopSequence::SequenceStop()
-{
-    if (WorkerRunning())
-        return;
-    if (m_nStep != eE1LoopSequence_Stopped) {
-        Withdrawn();
-        return;
-    }
-    CLoopCodeSequence::SequenceStop();
 }
 
 void CE1LoopSequence::WriteStep(uint8_t group)

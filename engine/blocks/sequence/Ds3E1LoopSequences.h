@@ -76,11 +76,11 @@ protected:
     void LoopCheck(uint32_t configuring);
     // The step's worker has finished and was refused: the error and the restore.
     bool Refused();
-    // Withdrawn: the state stays as it shows, the restore follows.
-    void Withdrawn();
 
     void onAccepted() override;
     void onRefused() override;
+    bool InLastStep() const override;
+    void onWithdrawn() override;
 
     bool m_bUp;
     CBoolParameter* m_pCommand;
@@ -104,7 +104,6 @@ public:
 
     void SequenceUpdate() override;
     void SequenceStart() override;
-    void SequenceStop() override;
 
     // Ticks of watching for the far end's change.
     static constexpr uint32_t kWatchTicks = 100;
@@ -129,7 +128,6 @@ public:
 
     void SequenceUpdate() override;
     void SequenceStart() override;
-    void SequenceStop() override;
 
     // The V.54 generator runs for six ticks; a loop-down's loss counts from
     // the sixteenth tick of watching; the watching lasts 150 ticks.

@@ -53,6 +53,19 @@ void CWorkerSequence::StartClient()
         m_pClient->SequenceStart();
 }
 
+void CWorkerSequence::SequenceStop()
+{
+    StopClient();
+    if (WorkerRunning())
+        return;
+    if (!InLastStep()) {
+        onWithdrawn();
+        StartWorker();
+        return;
+    }
+    COnceClientSequence::SequenceStop();
+}
+
 void CWorkerSequence::FireStop()
 {
     if (m_pStopEvent != nullptr)

@@ -30,6 +30,11 @@ public:
     // Whether the sequence runs (not the worker).
     using COnceSequence::IsRunning;
 
+    // Releases the client; once no worker runs, a sequence short of its
+    // last step goes there (onWithdrawn) and starts that step's worker; it
+    // stops only once the last step's worker has ended.
+    void SequenceStop() override;
+
     // The settling time after an accepted transaction, in ms, for every worker
     // sequence: 1000 unless a test shortens it.
     static void SetSettlingTime(unsigned long ms);
@@ -58,6 +63,10 @@ protected:
     virtual void onAccepted() {}
     virtual void onRefused() {}
     virtual void onTransactionEnd(bool) {}
+    // On the tick side: whether the sequence is at its last step, and a
+    // stop short of it (what the state shows then, and the last step set up).
+    virtual bool InLastStep() const { return true; }
+    virtual void onWithdrawn() {}
     // A subclass stops the worker first in its destructor, so that no worker
     // calls WriteStep on a half-destroyed object.
     void JoinWorker();
