@@ -15,7 +15,7 @@
 #include "engine/blocks/generic/GenRxParams.h"
 #include "engine/blocks/generic/GenRxValues.h"
 #include "engine/blocks/generic/GenTxParams.h"
-#include "engine/blocks/sequence/LoopPatternSettings.h"
+#include "engine/blocks/sequence/LoopSettings.h"
 #include "engine/blocks/sequence/SequenceParams.h"
 #include "engine/blocks/sequence/SequenceSequences.h"
 #include "engine/blocks/tcarrier/Ds1TxParams.h"
@@ -97,16 +97,16 @@ void BM_SequenceLoopSetUpTransaction(benchmark::State& state)
         return;
     Ds1HdslLong();
     bench.Tick();
-    CLoopPatternSettings settings(
-        SLoopPatternBinding::Patterns(ppParamTxPrbsPatt[0], ppParamTxPrbsDword[0], ppParamTxPrbsDwordBits[0],
-                                      ppParamTxPrbsInvert[0], ppParamRxPrbsPatt[0], ppParamRxPrbsDword[0],
-                                      ppParamRxPrbsDwordBits[0], ppParamRxPrbsInvert[0], ppParamRxPrbsOos[0]));
+    CLoopSettings settings(
+        SLoopSettings::Patterns(ppParamTxPrbsPatt[0], ppParamTxPrbsDword[0], ppParamTxPrbsDwordBits[0],
+                                ppParamTxPrbsInvert[0], ppParamRxPrbsPatt[0], ppParamRxPrbsDword[0],
+                                ppParamRxPrbsDwordBits[0], ppParamRxPrbsInvert[0], ppParamRxPrbsOos[0]));
     settings.Save();
     uint32_t n = 0;
     for (auto _ : state) {
         CWriteTransaction transaction(ppParameterManager[0], 0);
         if (n % 2 == 0)
-            settings.WriteSetUp(0xD5, 8, 0);
+            settings.WritePreconfiguration(0xD5, 8, 0);
         else
             settings.WriteSaved(0);
         benchmark::DoNotOptimize(transaction.Commit());

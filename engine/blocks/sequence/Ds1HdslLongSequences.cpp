@@ -43,11 +43,11 @@ uint32_t hdsllong::Answer(int32_t wiring, int32_t unit)
 // The counting sequences' common part.
 
 CDs1HdslLongSequence::CDs1HdslLongSequence(CSequenceManager* manager, CBoolStatusEvent* stopEvent, CBoolParameter* run,
-                                           CSequenceClient* client, const SLoopPatternBinding& settings,
-                                           CBoolResult* lss, CUint64Result* bitCount, CEnumResult* state,
-                                           CUint32Result* answer, CBoolParameter* enable)
-    : CLoopWorkerSequence(manager, stopEvent, run, client, enable), m_settings(settings), m_pLss(lss),
-      m_pBitCount(bitCount), m_pState(state), m_pAnswer(answer)
+                                           CSequenceClient* client, const SLoopSettings& settings, CBoolResult* lss,
+                                           CUint64Result* bitCount, CEnumResult* state, CUint32Result* answer,
+                                           CBoolParameter* enable)
+    : CLoopSequenceBase(manager, stopEvent, run, client, settings, lss, state, enable), m_pBitCount(bitCount),
+      m_pAnswer(answer)
 {
 }
 
@@ -59,17 +59,16 @@ CDs1HdslLongSequence::~CDs1HdslLongSequence()
 void CDs1HdslLongSequence::Begin()
 {
     m_nTicks = 0;
-    m_pState->Invalidate(0);
     if (m_pAnswer != nullptr)
         m_pAnswer->Invalidate(0);
-    m_pState->Write(DS1_LOOP_STATE_RUNNING, 0);
-    m_settings.Save();
+    RestartState(DS1_LOOP_STATE_RUNNING);
+    SaveSettings();
     m_burst.Clear();
 }
 
 void CDs1HdslLongSequence::EndWith(int32_t state, uint32_t stopped)
 {
-    m_pState->Write(state, 0);
+    ShowState(state);
     m_nStep = stopped;
     StartWorker();
 }
@@ -90,10 +89,10 @@ void CDs1HdslLongSequence::onRefused()
     std::printf("Configure fail\n");
 }
 
-void CDs1HdslLongSequence::onTransactionEnd()
+void CDs1HdslLongSequence::onTransactionEnd(bool)
 {
     // Shown again, so that the pages hear of the step's end.
-    m_pState->Write(m_pState->Read(0), 0);
+    ShowState(State());
 }
 
 // Arming and disarming.
@@ -106,8 +105,8 @@ CDs1LoopAdtranArmSequence::CDs1LoopAdtranArmSequence(
     CBoolParameter* quick, CBoolParameter* armed, CBoolResult* lss, CUint64Result* bitCount, CEnumResult* state,
     CUint32Result* answer, CBoolParameter* enable)
     : CDs1HdslLongSequence(manager, stopEvent, run, client,
-                           SLoopPatternBinding::All(txRate, txPatt, txWord, txBits, txInvert, rxRate, rxPatt, rxWord,
-                                                    rxBits, rxInvert, rxOos, quick),
+                           SLoopSettings::All(txRate, txPatt, txWord, txBits, txInvert, rxRate, rxPatt, rxWord, rxBits,
+                                              rxInvert, rxOos, quick),
                            lss, bitCount, state, answer, enable),
       m_bArm(arm), m_pEnd(end), m_pArmed(armed)
 {
@@ -149,10 +148,10 @@ void CDs1LoopAdtranArmSequence::SequenceUpdate()
     case STEP_LOOP_CHECK:
         if (m_nTicks++ < kCheckTicks)
             break;
-        if (WordFound(m_pLss)) {
+        if (WordFound()) {
             EndWith(DS1_LOOP_STATE_PRESENT, STEP_STOPPED);
         } else {
-            m_pState->Write(DS1_LOOP_STATE_RUNNING, 0);
+            ShowState(DS1_LOOP_STATE_RUNNING);
             m_nStep = STEP_CONFIGURING;
             StartWorker();
         }
@@ -170,7 +169,7 @@ void CDs1LoopAdtranArmSequence::SequenceUpdate()
     case STEP_RUNNING: {
         ++m_nTicks;
         const bool towardsNetwork = m_pEnd->Read(0) == 0;
-        if (m_bArm && towardsNetwork && WordFound(m_pLss)) {
+        if (m_bArm && towardsNetwork && WordFound()) {
             m_nStep = STEP_QUERY_CONFIGURING;
             StartWorker();
         } else if (m_nTicks >= kWatchTicks) {
@@ -186,7 +185,7 @@ void CDs1LoopAdtranArmSequence::SequenceUpdate()
         } else {
             m_burst.Restart();
             StartClient();
-            m_pState->Write(DS1_LOOP_STATE_IDLE, 0);
+            ShowState(DS1_LOOP_STATE_IDLE);
             m_nStep = STEP_COUNTING;
         }
         break;
@@ -202,41 +201,36 @@ void CDs1LoopAdtranArmSequence::SequenceUpdate()
     }
 }
 
-void CDs1LoopAdtranArmSequence::SequenceStop()
+bool CDs1LoopAdtranArmSequence::InLastStep() const
 {
-    StopClient();
-    if (WorkerRunning())
-        return;
-    if (m_nStep != STEP_STOPPED) {
-        // Counting ends by being withdrawn; before its outcome an arm keeps
-        // what it shows, and the armed flag stays as it was.
-        if (m_nStep == STEP_COUNTING)
-            m_pState->Write(DS1_LOOP_STATE_SUCCEEDED, 0);
-        m_nStep = STEP_STOPPED;
-        StartWorker();
-        return;
-    }
-    CDs1HdslLongSequence::SequenceStop();
+    return m_nStep == STEP_STOPPED;
+}
+
+void CDs1LoopAdtranArmSequence::onWithdrawn()
+{
+    // Counting ends by being withdrawn; before its outcome an arm keeps
+    // what it shows, and the armed flag stays as it was.
+    if (m_nStep == STEP_COUNTING)
+        ShowState(DS1_LOOP_STATE_SUCCEEDED);
+    m_nStep = STEP_STOPPED;
 }
 
 void CDs1LoopAdtranArmSequence::WriteStep(uint8_t group)
 {
     switch (m_nStep) {
     case STEP_PRECONFIGURE:
-        m_settings.WriteSetUp(Word().word, Word().bits, group);
+        WritePreconfiguration(Word().word, Word().bits);
         PreConfigure();
         Configure();
         break;
     case STEP_CONFIGURING:
-        m_settings.WriteWordSwap(Word().word, Word().bits, group);
+        WriteWord(Word().word, Word().bits);
         Configure();
         break;
-    case STEP_QUERY_CONFIGURING:
-        m_settings.WriteWordSwap(hdsllong::kLoopQuery.word, hdsllong::kLoopQuery.bits, group);
-        break;
+    case STEP_QUERY_CONFIGURING: WriteWord(hdsllong::kLoopQuery.word, hdsllong::kLoopQuery.bits); break;
     default: {
-        m_settings.WriteSaved(group);
-        const int32_t state = m_pState->Read(0);
+        WriteSaved();
+        const int32_t state = State();
         if (state == DS1_LOOP_STATE_CHECKING || state == DS1_LOOP_STATE_SUCCEEDED || state == DS1_LOOP_STATE_PRESENT ||
             state == DS1_LOOP_STATE_FAILED)
             m_pArmed->Write(m_bArm, group);
@@ -256,8 +250,8 @@ CDs1LoopAdtranQuerySequence::CDs1LoopAdtranQuerySequence(
     CBoolParameter* quick, CBoolResult* lss, CUint64Result* bitCount, CEnumResult* state, CUint32Result* answer,
     CBoolParameter* enable)
     : CDs1HdslLongSequence(manager, stopEvent, run, client,
-                           SLoopPatternBinding::All(txRate, txPatt, txWord, txBits, txInvert, rxRate, rxPatt, rxWord,
-                                                    rxBits, rxInvert, rxOos, quick),
+                           SLoopSettings::All(txRate, txPatt, txWord, txBits, txInvert, rxRate, rxPatt, rxWord, rxBits,
+                                              rxInvert, rxOos, quick),
                            lss, bitCount, state, answer, enable),
       m_eType(type)
 {
@@ -291,7 +285,7 @@ void CDs1LoopAdtranQuerySequence::SequenceUpdate()
         } else {
             m_burst.Restart();
             StartClient();
-            m_pState->Write(DS1_LOOP_STATE_IDLE, 0);
+            ShowState(DS1_LOOP_STATE_IDLE);
             m_nStep = STEP_COUNTING;
         }
         break;
@@ -307,29 +301,26 @@ void CDs1LoopAdtranQuerySequence::SequenceUpdate()
     }
 }
 
-void CDs1LoopAdtranQuerySequence::SequenceStop()
+bool CDs1LoopAdtranQuerySequence::InLastStep() const
 {
-    StopClient();
-    if (WorkerRunning())
-        return;
-    if (m_nStep != STEP_STOPPED) {
-        if (m_pState->Read(0) == DS1_LOOP_STATE_IDLE)
-            m_pState->Write(DS1_LOOP_STATE_SUCCEEDED, 0);
-        m_nStep = STEP_STOPPED;
-        StartWorker();
-        return;
-    }
-    CDs1HdslLongSequence::SequenceStop();
+    return m_nStep == STEP_STOPPED;
 }
 
-void CDs1LoopAdtranQuerySequence::WriteStep(uint8_t group)
+void CDs1LoopAdtranQuerySequence::onWithdrawn()
+{
+    if (State() == DS1_LOOP_STATE_IDLE)
+        ShowState(DS1_LOOP_STATE_SUCCEEDED);
+    m_nStep = STEP_STOPPED;
+}
+
+void CDs1LoopAdtranQuerySequence::WriteStep(uint8_t)
 {
     if (m_nStep == STEP_CONFIGURING) {
         const SHdslLongWord word = m_eType == DS1_ADTRAN_QUERY_LOOP ? hdsllong::kLoopQuery : hdsllong::kParamQuery;
-        m_settings.WriteSetUp(word.word, word.bits, group);
+        WritePreconfiguration(word.word, word.bits);
         Configure();
     } else {
-        m_settings.WriteSaved(group);
+        WriteSaved();
         End();
     }
 }
@@ -343,8 +334,8 @@ CDs1LoopAdtranSendSequence::CDs1LoopAdtranSendSequence(CSequenceManager* manager
                                                        CBoolParameter* txInvert, CBoolParameter* quick,
                                                        CEnumResult* state, CBoolParameter* enable)
     : CDs1HdslLongSequence(manager, stopEvent, run, nullptr,
-                           SLoopPatternBinding::Transmit(txRate, txPatt, txWord, txBits, txInvert, quick), nullptr,
-                           nullptr, state, nullptr, enable),
+                           SLoopSettings::Transmit(txRate, txPatt, txWord, txBits, txInvert, quick), nullptr, nullptr,
+                           state, nullptr, enable),
       m_nWord(word), m_nBits(bits), m_nDuration(ticks)
 {
     setName("CDs1LoopAdtranSendSequence");
@@ -391,26 +382,24 @@ void CDs1LoopAdtranSendSequence::SequenceUpdate()
     }
 }
 
-void CDs1LoopAdtranSendSequence::SequenceStop()
+bool CDs1LoopAdtranSendSequence::InLastStep() const
 {
-    if (WorkerRunning())
-        return;
-    if (m_nStep != STEP_STOPPED) {
-        if (m_pState->Read(0) == DS1_LOOP_STATE_RUNNING)
-            m_pState->Write(DS1_LOOP_STATE_SUCCEEDED, 0);
-        m_nStep = STEP_STOPPED;
-        StartWorker();
-        return;
-    }
-    CDs1HdslLongSequence::SequenceStop();
+    return m_nStep == STEP_STOPPED;
 }
 
-void CDs1LoopAdtranSendSequence::WriteStep(uint8_t group)
+void CDs1LoopAdtranSendSequence::onWithdrawn()
+{
+    if (State() == DS1_LOOP_STATE_RUNNING)
+        ShowState(DS1_LOOP_STATE_SUCCEEDED);
+    m_nStep = STEP_STOPPED;
+}
+
+void CDs1LoopAdtranSendSequence::WriteStep(uint8_t)
 {
     if (m_nStep == STEP_CONFIGURING)
-        m_settings.WriteSetUp(m_nWord, m_nBits, group);
+        WritePreconfiguration(m_nWord, m_nBits);
     else
-        m_settings.WriteSaved(group);
+        WriteSaved();
 }
 
 // Looping one unit up or down.
@@ -423,8 +412,8 @@ CDs1LoopAdtranLoopSequence::CDs1LoopAdtranLoopSequence(
     CBoolParameter* rxOos, CBoolParameter* quick, CBoolResult* lss, CUint64Result* bitCount, CEnumResult* state,
     CUint32Result* answer, CBoolParameter* enable)
     : CDs1HdslLongSequence(manager, stopEvent, run, client,
-                           SLoopPatternBinding::All(txRate, txPatt, txWord, txBits, txInvert, rxRate, rxPatt, rxWord,
-                                                    rxBits, rxInvert, rxOos, quick),
+                           SLoopSettings::All(txRate, txPatt, txWord, txBits, txInvert, rxRate, rxPatt, rxWord, rxBits,
+                                              rxInvert, rxOos, quick),
                            lss, bitCount, state, answer, enable),
       m_bUp(up), m_pWiring(wiring), m_pUnit(unit)
 {
@@ -462,7 +451,7 @@ void CDs1LoopAdtranLoopSequence::SequenceUpdate()
             EndWith(DS1_LOOP_STATE_ERROR, STEP_STOPPED);
         } else if (m_bUp) {
             StartClient();
-            m_pState->Write(DS1_LOOP_STATE_IDLE, 0);
+            ShowState(DS1_LOOP_STATE_IDLE);
             m_nStep = STEP_COUNTING;
         } else {
             m_nTicks = 0;
@@ -473,7 +462,7 @@ void CDs1LoopAdtranLoopSequence::SequenceUpdate()
     case STEP_RUNNING:
         if (++m_nTicks < kLossFrom)
             break;
-        if (!WordFound(m_pLss)) {
+        if (!WordFound()) {
             if (m_nLossRun + 1 >= kLostTicks) {
                 EndWith(DS1_LOOP_STATE_SUCCEEDED, STEP_STOPPED);
                 break;
@@ -482,7 +471,7 @@ void CDs1LoopAdtranLoopSequence::SequenceUpdate()
         } else if (m_nTicks < kQueryAfter) {
             m_nLossRun = 0;
         } else {
-            m_pState->Write(DS1_LOOP_STATE_IDLE, 0);
+            ShowState(DS1_LOOP_STATE_IDLE);
             m_nStep = STEP_QUERY_CONFIGURING;
             StartWorker();
         }
@@ -495,7 +484,7 @@ void CDs1LoopAdtranLoopSequence::SequenceUpdate()
         } else {
             m_burst.Restart();
             StartClient();
-            m_pState->Write(DS1_LOOP_STATE_IDLE, 0);
+            ShowState(DS1_LOOP_STATE_IDLE);
             m_nStep = STEP_COUNTING;
         }
         break;
@@ -527,34 +516,29 @@ void CDs1LoopAdtranLoopSequence::Counting()
     }
 }
 
-void CDs1LoopAdtranLoopSequence::SequenceStop()
+bool CDs1LoopAdtranLoopSequence::InLastStep() const
 {
-    StopClient();
-    if (WorkerRunning())
-        return;
-    if (m_nStep != STEP_STOPPED) {
-        // Nobody confirmed the loop: the state stays what it shows.
-        m_nStep = STEP_STOPPED;
-        StartWorker();
-        return;
-    }
-    CDs1HdslLongSequence::SequenceStop();
+    return m_nStep == STEP_STOPPED;
 }
 
-void CDs1LoopAdtranLoopSequence::WriteStep(uint8_t group)
+void CDs1LoopAdtranLoopSequence::onWithdrawn()
+{
+    // Nobody confirmed the loop: the state stays what it shows.
+    m_nStep = STEP_STOPPED;
+}
+
+void CDs1LoopAdtranLoopSequence::WriteStep(uint8_t)
 {
     switch (m_nStep) {
     case STEP_CONFIGURING: {
         const SHdslLongWord word = m_bUp ? hdsllong::LoopUpWord(m_nWiring, m_nUnit) : hdsllong::kLoopDown;
-        m_settings.WriteSetUp(word.word, word.bits, group);
+        WritePreconfiguration(word.word, word.bits);
         Configure();
         break;
     }
-    case STEP_QUERY_CONFIGURING:
-        m_settings.WriteWordSwap(hdsllong::kLoopQuery.word, hdsllong::kLoopQuery.bits, group);
-        break;
+    case STEP_QUERY_CONFIGURING: WriteWord(hdsllong::kLoopQuery.word, hdsllong::kLoopQuery.bits); break;
     default:
-        m_settings.WriteSaved(group);
+        WriteSaved();
         End();
         break;
     }

@@ -10,10 +10,8 @@
 
 #include "engine/blocks/sequence/Ds1LoopState.h"
 #include "engine/blocks/sequence/ErrorBurst.h"
-#include "engine/blocks/sequence/LoopPatternSettings.h"
-#include "engine/blocks/sequence/LoopWorkerSequence.h"
+#include "engine/blocks/sequence/LoopSequenceBase.h"
 
-class CEnumResult;
 class CUint32Result;
 class CUint64Result;
 
@@ -37,13 +35,13 @@ uint32_t Answer(int32_t wiring, int32_t unit);
 
 // What the three counting sequences share: the pattern settings they take
 // over, the results they read and write, and the burst they count.
-class CDs1HdslLongSequence : public CLoopWorkerSequence {
+class CDs1HdslLongSequence : public CLoopSequenceBase {
 public:
     ~CDs1HdslLongSequence() override;
 
 protected:
     CDs1HdslLongSequence(CSequenceManager* manager, CBoolStatusEvent* stopEvent, CBoolParameter* run,
-                         CSequenceClient* client, const SLoopPatternBinding& settings, CBoolResult* lss,
+                         CSequenceClient* client, const SLoopSettings& settings, CBoolResult* lss,
                          CUint64Result* bitCount, CEnumResult* state, CUint32Result* answer, CBoolParameter* enable);
 
     // The start's own part: both results anew, in progress, the settings
@@ -57,12 +55,9 @@ protected:
     void PublishBurst();
 
     void onRefused() override;
-    void onTransactionEnd() override;
+    void onTransactionEnd(bool accepted) override;
 
-    CLoopPatternSettings m_settings;
-    CBoolResult* m_pLss;
     CUint64Result* m_pBitCount;
-    CEnumResult* m_pState;
     CUint32Result* m_pAnswer;
     uint32_t m_nStep = 0;
     uint32_t m_nTicks = 0;
@@ -94,7 +89,6 @@ public:
 
     void SequenceUpdate() override;
     void SequenceStart() override;
-    void SequenceStop() override;
 
     // The ticks of the check for a loop already there, and of the watching.
     static constexpr uint32_t kCheckTicks = 11;
@@ -106,6 +100,8 @@ protected:
     virtual void End() {}
 
     void WriteStep(uint8_t group) override;
+    bool InLastStep() const override;
+    void onWithdrawn() override;
 
 private:
     SHdslLongWord Word() const { return m_bArm ? hdsllong::kArm : hdsllong::kDisarm; }
@@ -130,13 +126,14 @@ public:
 
     void SequenceUpdate() override;
     void SequenceStart() override;
-    void SequenceStop() override;
 
 protected:
     virtual void Configure() {}
     virtual void End() {}
 
     void WriteStep(uint8_t group) override;
+    bool InLastStep() const override;
+    void onWithdrawn() override;
 
 private:
     eDs1LoopAdtranQueryType m_eType;
@@ -156,10 +153,11 @@ public:
 
     void SequenceUpdate() override;
     void SequenceStart() override;
-    void SequenceStop() override;
 
 protected:
     void WriteStep(uint8_t group) override;
+    bool InLastStep() const override;
+    void onWithdrawn() override;
 
 private:
     uint32_t m_nWord;
@@ -190,7 +188,6 @@ public:
 
     void SequenceUpdate() override;
     void SequenceStart() override;
-    void SequenceStop() override;
 
     // A loop-down watches from this tick on, and succeeds on this many
     // consecutive ticks without its word.
@@ -207,6 +204,8 @@ protected:
     virtual void End() {}
 
     void WriteStep(uint8_t group) override;
+    bool InLastStep() const override;
+    void onWithdrawn() override;
 
 private:
     void Counting();

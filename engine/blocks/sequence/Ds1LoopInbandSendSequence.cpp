@@ -1,24 +1,9 @@
 #include "engine/blocks/sequence/Ds1LoopInbandSendSequence.h"
 
-#include "engine/core/StatusEvent.h"
-
 namespace {
 
 // Ticks of 100 ms in a second of the user's time.
 constexpr uint32_t kTicksPerSecond = 10;
-
-SLoopSettings Settings(CEnumParameter* txRate, CEnumParameter* txPatt, CUint32Parameter* txDword,
-                       CUint8Parameter* txBits, CBoolParameter* txInvert, CBoolParameter* quick)
-{
-    SLoopSettings s;
-    s.txRate = txRate;
-    s.txPatt = txPatt;
-    s.txDword = txDword;
-    s.txBits = txBits;
-    s.txInvert = txInvert;
-    s.quick = quick;
-    return s;
-}
 
 }  // namespace
 
@@ -27,8 +12,9 @@ CDs1LoopInbandSendSequence::CDs1LoopInbandSendSequence(
     CUint8Parameter* userBits, CUint8Parameter* userTime, CEnumParameter* txRate, CEnumParameter* txPatt,
     CUint32Parameter* txDword, CUint8Parameter* txBits, CBoolParameter* txInvert, CBoolParameter* quick,
     CEnumResult* state, CBoolParameter* enable, CBoolParameter* longLoop)
-    : CLoopSequenceBase(manager, stopEvent, run, nullptr, Settings(txRate, txPatt, txDword, txBits, txInvert, quick),
-                        nullptr, state, enable),
+    : CLoopSequenceBase(manager, stopEvent, run, nullptr,
+                        SLoopSettings::Transmit(txRate, txPatt, txDword, txBits, txInvert, quick), nullptr, state,
+                        enable),
       m_pUserWord(userWord), m_pUserBits(userBits), m_pUserTime(userTime), m_pLongLoop(longLoop),
       m_registration(this, {longLoop})
 {
@@ -87,23 +73,22 @@ void CDs1LoopInbandSendSequence::SequenceUpdate()
             Finish(DS1_LOOP_STATE_SUCCEEDED);
         break;
     case STEP_STOPPED:
-        if (!WorkerRunning() && m_pStopEvent != nullptr)
-            m_pStopEvent->FireEvent();
+        if (!WorkerRunning())
+            FireStop();
         break;
     }
 }
 
-void CDs1LoopInbandSendSequence::SequenceStop()
+bool CDs1LoopInbandSendSequence::InLastStep() const
 {
-    if (WorkerRunning())
-        return;
-    if (m_nStep != STEP_STOPPED) {
-        if (State() == DS1_LOOP_STATE_RUNNING)
-            ShowState(DS1_LOOP_STATE_SUCCEEDED);
-        Begin(STEP_STOPPED);
-        return;
-    }
-    CLoopSequenceBase::SequenceStop();
+    return m_nStep == STEP_STOPPED;
+}
+
+void CDs1LoopInbandSendSequence::onWithdrawn()
+{
+    if (State() == DS1_LOOP_STATE_RUNNING)
+        ShowState(DS1_LOOP_STATE_SUCCEEDED);
+    m_nStep = STEP_STOPPED;
 }
 
 void CDs1LoopInbandSendSequence::Begin(EStep step)
@@ -118,7 +103,7 @@ void CDs1LoopInbandSendSequence::Finish(eDs1LoopState state)
     Begin(STEP_STOPPED);
 }
 
-void CDs1LoopInbandSendSequence::WriteStep()
+void CDs1LoopInbandSendSequence::WriteStep(uint8_t)
 {
     if (m_nStep == STEP_CONFIGURING) {
         const uint8_t bits = m_pUserBits->Read(0);

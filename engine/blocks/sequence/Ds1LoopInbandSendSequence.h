@@ -29,14 +29,15 @@ public:
 
     void SequenceUpdate() override;
     void SequenceStart() override;
-    void SequenceStop() override;
 
     // The low bits of a word in reverse order, the bits above them cleared:
     // the generator sends bit 0 first, the user writes the first bit highest.
     static uint32_t Reversed(uint32_t word, uint8_t bits);
 
 protected:
-    void WriteStep() override;
+    void WriteStep(uint8_t group) override;
+    bool InLastStep() const override;
+    void onWithdrawn() override;
     void onTransactionEnd(bool accepted) override;
 
 private:

@@ -2,8 +2,6 @@
 
 #include <cstdio>
 
-#include "engine/core/StatusEvent.h"
-
 namespace {
 
 struct SWordRow {
@@ -43,27 +41,6 @@ SDs1LoopWord Find(const SWordRow (&table)[N], int32_t mode, bool up)
     return {0, 0};
 }
 
-SLoopSettings Settings(CEnumParameter* txRate, CEnumParameter* txPatt, CUint32Parameter* txDword,
-                       CUint8Parameter* txBits, CBoolParameter* txInvert, CEnumParameter* rxRate,
-                       CEnumParameter* rxPatt, CUint32Parameter* rxDword, CUint8Parameter* rxBits,
-                       CBoolParameter* rxInvert, CBoolParameter* rxOos, CBoolParameter* quick)
-{
-    SLoopSettings s;
-    s.txRate = txRate;
-    s.txPatt = txPatt;
-    s.txDword = txDword;
-    s.txBits = txBits;
-    s.txInvert = txInvert;
-    s.rxRate = rxRate;
-    s.rxPatt = rxPatt;
-    s.rxDword = rxDword;
-    s.rxBits = rxBits;
-    s.rxInvert = rxInvert;
-    s.rxOos = rxOos;
-    s.quick = quick;
-    return s;
-}
-
 }  // namespace
 
 SDs1LoopWord Ds1NiuCsuWord(int32_t mode, bool up)
@@ -84,10 +61,10 @@ CDs1LoopInbandSequence::CDs1LoopInbandSequence(CSequenceManager* manager, CBoolS
                                                CUint32Parameter* rxDword, CUint8Parameter* rxBits,
                                                CBoolParameter* rxInvert, CBoolParameter* rxOos, CBoolParameter* quick,
                                                CBoolResult* loss, CEnumResult* state, CBoolParameter* enable)
-    : CLoopSequenceBase(
-          manager, stopEvent, run, nullptr,
-          Settings(txRate, txPatt, txDword, txBits, txInvert, rxRate, rxPatt, rxDword, rxBits, rxInvert, rxOos, quick),
-          loss, state, enable),
+    : CLoopSequenceBase(manager, stopEvent, run, nullptr,
+                        SLoopSettings::All(txRate, txPatt, txDword, txBits, txInvert, rxRate, rxPatt, rxDword, rxBits,
+                                           rxInvert, rxOos, quick),
+                        loss, state, enable),
       m_bUp(up)
 {
     setName("CDs1LoopInbandSequence");
@@ -151,22 +128,21 @@ void CDs1LoopInbandSequence::SequenceUpdate()
             Finish(DS1_LOOP_STATE_FAILED);
         break;
     case STEP_STOPPED:
-        if (!WorkerRunning() && m_pStopEvent != nullptr)
-            m_pStopEvent->FireEvent();
+        if (!WorkerRunning())
+            FireStop();
         break;
     }
 }
 
-void CDs1LoopInbandSequence::SequenceStop()
+bool CDs1LoopInbandSequence::InLastStep() const
 {
-    if (WorkerRunning())
-        return;
-    if (m_nStep != STEP_STOPPED) {
-        // A withdrawn request keeps the state it shows: nobody confirmed a loop.
-        Begin(STEP_STOPPED);
-        return;
-    }
-    CLoopSequenceBase::SequenceStop();
+    return m_nStep == STEP_STOPPED;
+}
+
+void CDs1LoopInbandSequence::onWithdrawn()
+{
+    // A withdrawn request keeps the state it shows: nobody confirmed a loop.
+    m_nStep = STEP_STOPPED;
 }
 
 void CDs1LoopInbandSequence::Begin(EStep step)
@@ -181,7 +157,7 @@ void CDs1LoopInbandSequence::Finish(eDs1LoopState state)
     Begin(STEP_STOPPED);
 }
 
-void CDs1LoopInbandSequence::WriteStep()
+void CDs1LoopInbandSequence::WriteStep(uint8_t)
 {
     switch (m_nStep) {
     case STEP_PRECONFIGURE:

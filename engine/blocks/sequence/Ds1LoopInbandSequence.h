@@ -50,7 +50,6 @@ public:
 
     void SequenceUpdate() override;
     void SequenceStart() override;
-    void SequenceStop() override;
 
     bool Up() const { return m_bUp; }
 
@@ -61,7 +60,9 @@ protected:
     virtual void Configure() {}
     virtual void End() {}
 
-    void WriteStep() override;
+    void WriteStep(uint8_t group) override;
+    bool InLastStep() const override;
+    void onWithdrawn() override;
     void onTransactionEnd(bool accepted) override;
 
 private:

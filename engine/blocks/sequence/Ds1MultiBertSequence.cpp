@@ -95,8 +95,8 @@ void CDs1MultiBertSequence::SequenceUpdate()
         }
         break;
     case STEP_ENDING:
-        if (!WorkerRunning() && m_pStopEvent != nullptr)
-            m_pStopEvent->FireEvent();
+        if (!WorkerRunning())
+            FireStop();
         break;
     case STEP_MEASURING: Measure(); break;
     default: break;
@@ -156,17 +156,14 @@ void CDs1MultiBertSequence::NextPattern()
     StartWorker();
 }
 
-void CDs1MultiBertSequence::SequenceStop()
+bool CDs1MultiBertSequence::InLastStep() const
 {
-    StopClient();
-    if (WorkerRunning())
-        return;
-    if (m_nStep != STEP_ENDING) {
-        m_nStep = STEP_ENDING;
-        StartWorker();
-        return;
-    }
-    CWorkerSequence::SequenceStop();
+    return m_nStep == STEP_ENDING;
+}
+
+void CDs1MultiBertSequence::onWithdrawn()
+{
+    m_nStep = STEP_ENDING;
 }
 
 void CDs1MultiBertSequence::WriteStep(uint8_t group)

@@ -42,7 +42,6 @@ public:
 
     void SequenceUpdate() override;
     void SequenceStart() override;
-    void SequenceStop() override;
 
     enum EStep : uint32_t { STEP_START = 0, STEP_MEASURING = 1, STEP_APPLYING = 2, STEP_ENDING = 3 };
     uint32_t Step() const { return m_nStep; }
@@ -50,6 +49,8 @@ public:
     uint32_t CompletedPasses() const { return m_nPasses; }
 
 protected:
+    bool InLastStep() const override;
+    void onWithdrawn() override;
     void WriteStep(uint8_t group) override;
 
 private:

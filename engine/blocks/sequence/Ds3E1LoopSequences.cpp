@@ -17,12 +17,11 @@ const char* const kE1StepNames[] = {E1_LOOP_STEPS(LOOP_STEP_NAME)};
 // What both share.
 
 CLoopCodeSequence::CLoopCodeSequence(CSequenceManager* manager, CBoolStatusEvent* stopEvent, CBoolParameter* run,
-                                     bool up, const SLoopPatternBinding& settings, CBoolParameter* command,
-                                     CBoolResult* lss, CEnumResult* state, CBoolParameter* enable,
-                                     const char* reportPrefix, const char* const* stepNames, uint32_t stopped)
-    : CLoopWorkerSequence(manager, stopEvent, run, nullptr, enable), m_bUp(up), m_settings(settings),
-      m_pCommand(command), m_pLss(lss), m_pState(state), m_pReportPrefix(reportPrefix), m_pStepNames(stepNames),
-      m_nStopped(stopped)
+                                     bool up, const SLoopSettings& settings, CBoolParameter* command, CBoolResult* lss,
+                                     CEnumResult* state, CBoolParameter* enable, const char* reportPrefix,
+                                     const char* const* stepNames, uint32_t stopped)
+    : CLoopSequenceBase(manager, stopEvent, run, nullptr, settings, lss, state, enable), m_bUp(up), m_pCommand(command),
+      m_pReportPrefix(reportPrefix), m_pStepNames(stepNames), m_nStopped(stopped)
 {
 }
 
@@ -35,14 +34,13 @@ void CLoopCodeSequence::Begin()
 {
     m_nStep = 0;
     m_nTicks = 0;
-    m_pState->Invalidate(0);
-    m_pState->Write(m_bUp ? LOOP_CODE_CHECKING : LOOP_CODE_IN_PROGRESS, 0);
-    m_settings.Save();
+    RestartState(m_bUp ? LOOP_CODE_CHECKING : LOOP_CODE_IN_PROGRESS);
+    SaveSettings();
 }
 
 void CLoopCodeSequence::EndWith(int32_t state)
 {
-    m_pState->Write(state, 0);
+    ShowState(state);
     m_nStep = m_nStopped;
     StartWorker();
 }
@@ -61,10 +59,10 @@ void CLoopCodeSequence::LoopCheck(uint32_t configuring)
 {
     if (m_nTicks++ < kCheckTicks)
         return;
-    if (WordFound(m_pLss)) {
+    if (WordFound()) {
         EndWith(LOOP_CODE_PRESENT);
     } else {
-        m_pState->Write(LOOP_CODE_IN_PROGRESS, 0);
+        ShowState(LOOP_CODE_IN_PROGRESS);
         m_nStep = configuring;
         StartWorker();
     }
@@ -79,10 +77,15 @@ bool CLoopCodeSequence::Refused()
     return true;
 }
 
-void CLoopCodeSequence::Withdrawn()
+bool CLoopCodeSequence::InLastStep() const
 {
+    return m_nStep == m_nStopped;
+}
+
+void CLoopCodeSequence::onWithdrawn()
+{
+    // The state stays as it shows; the restore follows.
     m_nStep = m_nStopped;
-    StartWorker();
 }
 
 void CLoopCodeSequence::onAccepted()
@@ -105,8 +108,8 @@ CDs3LoopSequence::CDs3LoopSequence(CSequenceManager* manager, CBoolStatusEvent* 
                                    CBoolParameter* command, CBoolResult* lss, CEnumResult* state,
                                    CBoolParameter* enable)
     : CLoopCodeSequence(manager, stopEvent, run, up,
-                        SLoopPatternBinding::All(txRate, txPatt, txWord, txBits, txInvert, rxRate, rxPatt, rxWord,
-                                                 rxBits, rxInvert, rxOos, quick),
+                        SLoopSettings::All(txRate, txPatt, txWord, txBits, txInvert, rxRate, rxPatt, rxWord, rxBits,
+                                           rxInvert, rxOos, quick),
                         command, lss, state, enable, "CDs3LoopSequence::Sequencedate eDs3LoopSequence_", kDs3StepNames,
                         eDs3LoopSequence_Stopped)
 {
@@ -160,7 +163,7 @@ void CDs3LoopSequence::SequenceUpdate()
         break;
     case eDs3LoopSequence_Running:
         ++m_nTicks;
-        if (m_bUp == WordFound(m_pLss))
+        if (m_bUp == WordFound())
             EndWith(LOOP_CODE_SUCCEEDED);
         else if (m_nTicks >= kWatchTicks)
             EndWith(LOOP_CODE_FAILED);
@@ -173,35 +176,24 @@ void CDs3LoopSequence::SequenceUpdate()
     }
 }
 
-void CDs3LoopSequence::SequenceStop()
-{
-    if (WorkerRunning())
-        return;
-    if (m_nStep != eDs3LoopSequence_Stopped) {
-        Withdrawn();
-        return;
-    }
-    CLoopCodeSequence::SequenceStop();
-}
-
 void CDs3LoopSequence::WriteStep(uint8_t group)
 {
     switch (m_nStep) {
     case eDs3LoopSequence_PreConfigure:
-        m_settings.WriteSetUp(loopcheck::kDs3.word, loopcheck::kDs3.bits, group);
+        WritePreconfiguration(loopcheck::kDs3.word, loopcheck::kDs3.bits);
         PreConfigure();
         break;
     case eDs3LoopSequence_Configuring: m_pCommand->Write(true, group); break;
     default:
-        m_settings.WriteSaved(group);
+        WriteSaved();
         m_pCommand->Write(false, group);
         break;
     }
 }
 
-void CDs3LoopSequence::onTransactionEnd()
+void CDs3LoopSequence::onTransactionEnd(bool)
 {
-    m_pState->Write(m_pState->Read(0), 0);
+    ShowState(State());
 }
 
 // E1.
@@ -213,9 +205,8 @@ CE1LoopSequence::CE1LoopSequence(CSequenceManager* manager, CBoolStatusEvent* st
                                  CBoolParameter* command, CBoolResult* lss, CEnumResult* state, CBoolParameter* enable)
     : CLoopCodeSequence(
           manager, stopEvent, run, up,
-          SLoopPatternBinding::Patterns(txPatt, txWord, txBits, txInvert, rxPatt, rxWord, rxBits, rxInvert, rxOos),
-          command, lss, state, enable, "CE1LoopSequence::Sequencedate eE1LoopSequence_", kE1StepNames,
-          eE1LoopSequence_Stopped)
+          SLoopSettings::Patterns(txPatt, txWord, txBits, txInvert, rxPatt, rxWord, rxBits, rxInvert, rxOos), command,
+          lss, state, enable, "CE1LoopSequence::Sequencedate eE1LoopSequence_", kE1StepNames, eE1LoopSequence_Stopped)
 {
     setName("CE1LoopSequence");
 }
@@ -284,7 +275,7 @@ void CE1LoopSequence::SequenceUpdate()
         break;
     case eE1LoopSequence_Running: {
         ++m_nTicks;
-        const bool found = WordFound(m_pLss);
+        const bool found = WordFound();
         if (m_bUp && found) {
             EndWith(LOOP_CODE_SUCCEEDED);
         } else if (!m_bUp && !found) {
@@ -303,28 +294,17 @@ void CE1LoopSequence::SequenceUpdate()
     }
 }
 
-void CE1LoopSequence::SequenceStop()
-{
-    if (WorkerRunning())
-        return;
-    if (m_nStep != eE1LoopSequence_Stopped) {
-        Withdrawn();
-        return;
-    }
-    CLoopCodeSequence::SequenceStop();
-}
-
 void CE1LoopSequence::WriteStep(uint8_t group)
 {
     switch (m_nStep) {
     case eE1LoopSequence_PreConfigure:
-        m_settings.WriteSetUp(loopcheck::kE1.word, loopcheck::kE1.bits, group);
+        WritePreconfiguration(loopcheck::kE1.word, loopcheck::kE1.bits);
         PreConfigure();
         break;
     case eE1LoopSequence_Configuring: m_pCommand->Write(true, group); break;
     case eE1LoopSequence_StopConfiguring: m_pCommand->Write(false, group); break;
     default:
-        m_settings.WriteSaved(group);
+        WriteSaved();
         m_pCommand->Write(false, group);
         break;
     }

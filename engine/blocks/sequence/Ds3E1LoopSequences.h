@@ -9,10 +9,7 @@
 
 #include <cstdint>
 
-#include "engine/blocks/sequence/LoopPatternSettings.h"
-#include "engine/blocks/sequence/LoopWorkerSequence.h"
-
-class CEnumResult;
+#include "engine/blocks/sequence/LoopSequenceBase.h"
 
 // Values of "DS3:LOOP:STATE" and "PDH:2M:LOOP:STATE".
 enum eLoopCodeState : int32_t {
@@ -55,7 +52,7 @@ enum eE1LoopSequenceStep : uint32_t { E1_LOOP_STEPS(E1_LOOP_STEP) };
 
 // What both share: the steps' ticks, the judging of the word, the worker's
 // report lines and the restore.
-class CLoopCodeSequence : public CLoopWorkerSequence {
+class CLoopCodeSequence : public CLoopSequenceBase {
 public:
     ~CLoopCodeSequence() override;
 
@@ -64,9 +61,8 @@ public:
 
 protected:
     CLoopCodeSequence(CSequenceManager* manager, CBoolStatusEvent* stopEvent, CBoolParameter* run, bool up,
-                      const SLoopPatternBinding& settings, CBoolParameter* command, CBoolResult* lss,
-                      CEnumResult* state, CBoolParameter* enable, const char* reportPrefix,
-                      const char* const* stepNames, uint32_t stopped);
+                      const SLoopSettings& settings, CBoolParameter* command, CBoolResult* lss, CEnumResult* state,
+                      CBoolParameter* enable, const char* reportPrefix, const char* const* stepNames, uint32_t stopped);
 
     void Begin();
     // The state, then the restoring step's worker.
@@ -80,17 +76,14 @@ protected:
     void LoopCheck(uint32_t configuring);
     // The step's worker has finished and was refused: the error and the restore.
     bool Refused();
-    // Withdrawn: the state stays as it shows, the restore follows.
-    void Withdrawn();
 
     void onAccepted() override;
     void onRefused() override;
+    bool InLastStep() const override;
+    void onWithdrawn() override;
 
     bool m_bUp;
-    CLoopPatternSettings m_settings;
     CBoolParameter* m_pCommand;
-    CBoolResult* m_pLss;
-    CEnumResult* m_pState;
     uint32_t m_nStep = 0;
     uint32_t m_nTicks = 0;
 
@@ -111,7 +104,6 @@ public:
 
     void SequenceUpdate() override;
     void SequenceStart() override;
-    void SequenceStop() override;
 
     // Ticks of watching for the far end's change.
     static constexpr uint32_t kWatchTicks = 100;
@@ -122,7 +114,7 @@ protected:
     virtual void End() {}
 
     void WriteStep(uint8_t group) override;
-    void onTransactionEnd() override;
+    void onTransactionEnd(bool accepted) override;
 };
 
 class CE1LoopSequence : public CLoopCodeSequence {
@@ -136,7 +128,6 @@ public:
 
     void SequenceUpdate() override;
     void SequenceStart() override;
-    void SequenceStop() override;
 
     // The V.54 generator runs for six ticks; a loop-down's loss counts from
     // the sixteenth tick of watching; the watching lasts 150 ticks.

@@ -124,8 +124,8 @@ void CJtfSequence::SequenceUpdate()
         }
         break;
     case STEP_ENDING:
-        if (!WorkerRunning() && m_pStopEvent != nullptr)
-            m_pStopEvent->FireEvent();
+        if (!WorkerRunning())
+            FireStop();
         break;
     default: break;
     }
@@ -152,19 +152,16 @@ void CJtfSequence::NextFrequency()
     StartWorker();
 }
 
-void CJtfSequence::SequenceStop()
+bool CJtfSequence::InLastStep() const
 {
-    StopClient();
-    if (WorkerRunning())
-        return;
-    if (m_nStep != STEP_ENDING) {
-        if (m_pState->Read(0) == JTF_RUNNING)
-            m_pState->Write(JTF_STOPPED, 0);
-        m_nStep = STEP_ENDING;
-        StartWorker();
-        return;
-    }
-    CWorkerSequence::SequenceStop();
+    return m_nStep == STEP_ENDING;
+}
+
+void CJtfSequence::onWithdrawn()
+{
+    if (m_pState->Read(0) == JTF_RUNNING)
+        m_pState->Write(JTF_STOPPED, 0);
+    m_nStep = STEP_ENDING;
 }
 
 void CJtfSequence::WriteStep(uint8_t group)

@@ -43,7 +43,6 @@ public:
 
     void SequenceUpdate() override;
     void SequenceStart() override;
-    void SequenceStop() override;
 
     enum EStep : uint32_t {
         STEP_START = 0,
@@ -60,6 +59,8 @@ public:
     static float Gain(float received, float calibration, float applied);
 
 protected:
+    bool InLastStep() const override;
+    void onWithdrawn() override;
     void WriteStep(uint8_t group) override;
 
 private:

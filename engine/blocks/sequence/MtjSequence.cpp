@@ -75,8 +75,8 @@ void CMtjSequence::SequenceUpdate()
         }
         break;
     case STEP_ENDING:
-        if (!WorkerRunning() && m_pStopEvent != nullptr)
-            m_pStopEvent->FireEvent();
+        if (!WorkerRunning())
+            FireStop();
         break;
     case STEP_MEASURING:
         ++m_nTicks;
@@ -161,19 +161,16 @@ void CMtjSequence::NextFrequency()
     StartWorker();
 }
 
-void CMtjSequence::SequenceStop()
+bool CMtjSequence::InLastStep() const
 {
-    StopClient();
-    if (WorkerRunning())
-        return;
-    if (m_nStep != STEP_ENDING) {
-        if (m_pState->Read(0) == MTJ_RUNNING)
-            m_pState->Write(MTJ_STOPPED, 0);
-        m_nStep = STEP_ENDING;
-        StartWorker();
-        return;
-    }
-    CWorkerSequence::SequenceStop();
+    return m_nStep == STEP_ENDING;
+}
+
+void CMtjSequence::onWithdrawn()
+{
+    if (m_pState->Read(0) == MTJ_RUNNING)
+        m_pState->Write(MTJ_STOPPED, 0);
+    m_nStep = STEP_ENDING;
 }
 
 void CMtjSequence::WriteStep(uint8_t group)

@@ -42,7 +42,6 @@ public:
 
     void SequenceUpdate() override;
     void SequenceStart() override;
-    void SequenceStop() override;
 
     // Steps of a scan.
     enum EStep : uint32_t { STEP_PRECHECK = 0, STEP_MEASURING = 1, STEP_APPLYING = 2, STEP_ENDING = 3 };
@@ -54,6 +53,8 @@ public:
     static float Midpoint(float a, float b);
 
 protected:
+    bool InLastStep() const override;
+    void onWithdrawn() override;
     void WriteStep(uint8_t group) override;
 
 private:

@@ -1,6 +1,7 @@
 #include "engine/blocks/sequence/WorkerSequence.h"
 
 #include "engine/core/Parameter.h"
+#include "engine/core/StatusEvent.h"
 #include "engine/core/WriteTransaction.h"
 
 namespace {
@@ -10,9 +11,9 @@ std::atomic<unsigned long> s_nSettlingMs{1000};
 }  // namespace
 
 CWorkerSequence::CWorkerSequence(CSequenceManager* manager, CBoolStatusEvent* stopEvent, CBoolParameter* run,
-                                 CSequenceClient* client, CBoolParameter* enable)
+                                 CSequenceClient* client, CBoolParameter* enable, ESettling settling)
     : COnceClientSequence(manager, stopEvent, run, client, enable), CThread(1),
-      m_pParams(run != nullptr ? run->getManager() : nullptr)
+      m_pParams(run != nullptr ? run->getManager() : nullptr), m_eSettling(settling)
 {
 }
 
@@ -33,8 +34,11 @@ unsigned long CWorkerSequence::SettlingTime()
 
 void CWorkerSequence::StartWorker()
 {
-    if (!WorkerRunning())
-        Start(nullptr);
+    if (WorkerRunning())
+        return;
+    // A thread that cannot be created reads as a refused step, never as an accepted one.
+    m_bWriteAccepted.store(false);
+    Start(nullptr);
 }
 
 void CWorkerSequence::StopClient()
@@ -49,6 +53,25 @@ void CWorkerSequence::StartClient()
         m_pClient->SequenceStart();
 }
 
+void CWorkerSequence::SequenceStop()
+{
+    StopClient();
+    if (WorkerRunning())
+        return;
+    if (!InLastStep()) {
+        onWithdrawn();
+        StartWorker();
+        return;
+    }
+    COnceClientSequence::SequenceStop();
+}
+
+void CWorkerSequence::FireStop()
+{
+    if (m_pStopEvent != nullptr)
+        m_pStopEvent->FireEvent();
+}
+
 void CWorkerSequence::JoinWorker()
 {
     CThread::Stop(true);
@@ -60,9 +83,17 @@ void CWorkerSequence::Run(void*)
     if (m_pParams != nullptr) {
         CWriteTransaction transaction(m_pParams, 0);
         WriteStep(0);
-        accepted = transaction.Commit();
+        accepted = transaction.Vote();
+        if (accepted) {
+            onAccepted();
+            transaction.Execute();
+        } else {
+            transaction.Recover();
+            onRefused();
+        }
     }
     m_bWriteAccepted.store(accepted);
-    if (accepted)
+    onTransactionEnd(accepted);
+    if (accepted && m_eSettling == SETTLING)
         CThread::Sleep(SettlingTime());
 }

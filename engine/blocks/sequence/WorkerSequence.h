@@ -5,8 +5,8 @@
 // runs, sets up what the step writes before it starts it and leaves those
 // fields alone until the worker has ended; the worker writes only the
 // accepted flag, which the tick side reads once the worker has ended.
-// An accepted transaction is followed by the settling time on the worker,
-// which a stop of the thread cuts short.
+// An accepted transaction of a sequence that settles is followed by the
+// settling time on the worker, which a stop of the thread cuts short.
 #pragma once
 
 #include <atomic>
@@ -19,14 +19,21 @@ class CParamManager;
 
 class CWorkerSequence : public COnceClientSequence, public CThread {
 public:
+    enum ESettling : bool { NO_SETTLING = false, SETTLING = true };
+
     // The worker's transactions run on the run parameter's manager, group 0.
     CWorkerSequence(CSequenceManager* manager, CBoolStatusEvent* stopEvent, CBoolParameter* run,
-                    CSequenceClient* client, CBoolParameter* enable);
+                    CSequenceClient* client, CBoolParameter* enable, ESettling settling = SETTLING);
     // Joins a worker that still runs, waking its settling time.
     ~CWorkerSequence() override;
 
     // Whether the sequence runs (not the worker).
     using COnceSequence::IsRunning;
+
+    // Releases the client; once no worker runs, a sequence short of its
+    // last step goes there (onWithdrawn) and starts that step's worker; it
+    // stops only once the last step's worker has ended.
+    void SequenceStop() override;
 
     // The settling time after an accepted transaction, in ms, for every worker
     // sequence: 1000 unless a test shortens it.
@@ -45,9 +52,21 @@ protected:
     // Stops the client's measurement, when there is a client.
     void StopClient();
     void StartClient();
+    // The sequence's own stop event, when it has one.
+    void FireStop();
 
     // The step's writes, on the worker inside its open transaction.
     virtual void WriteStep(uint8_t group) = 0;
+    // On the worker: the vote passed (before the settings go out), the
+    // vote failed (after they were recovered), the transaction is over
+    // (before any settling time).
+    virtual void onAccepted() {}
+    virtual void onRefused() {}
+    virtual void onTransactionEnd(bool) {}
+    // On the tick side: whether the sequence is at its last step, and a
+    // stop short of it (what the state shows then, and the last step set up).
+    virtual bool InLastStep() const { return true; }
+    virtual void onWithdrawn() {}
     // A subclass stops the worker first in its destructor, so that no worker
     // calls WriteStep on a half-destroyed object.
     void JoinWorker();
@@ -56,5 +75,6 @@ private:
     void Run(void* arg) override;
 
     CParamManager* m_pParams;
+    ESettling m_eSettling;
     std::atomic<bool> m_bWriteAccepted{false};
 };

@@ -2,16 +2,21 @@
 // settings of their set-up, the command bool through the steps, the
 // existing-loop check, the watching with its time-outs and the E1
 // loop-down's sixteen ticks, a refused step that writes everything back,
-// and the withdrawals, with the far end scripted tick by tick.
+// and the withdrawals, with the far end scripted tick by tick; no step
+// waits for the scans' settling time.
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/blocks/sequence/Ds3E1LoopSequences.h"
+#include "engine/blocks/sequence/WorkerSequence.h"
 #include "engine/blocks/sequence/tests/support/LoopRig.h"
 
 namespace {
@@ -35,6 +40,18 @@ std::unique_ptr<CLoopCodeSequence> Make(CLoopRig& rig, EKind kind, bool up)
                                               &rig.enable);
     rig.Use(s.get());
     return s;
+}
+
+// Waits on the condition by yielding, at most a generous 30 s.
+bool Eventually(const std::function<bool()>& condition)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        std::this_thread::yield();
+    }
+    return true;
 }
 
 const char* Name(EKind kind)
@@ -285,6 +302,27 @@ TEST(LoopCode, WithoutItsTransmitterNothingStarts)
         EXPECT_FALSE(s->IsRunning());
         EXPECT_TRUE(rig.run.Read(0));
         EXPECT_EQ(rig.state.Read(0), 5);
+    }
+}
+
+TEST(LoopCode, AStepsWorkerEndsWithoutTheScansSettlingTime)
+{
+    for (EKind kind : {DS3, E1}) {
+        SCOPED_TRACE(Name(kind));
+        const unsigned long settling = CWorkerSequence::SettlingTime();
+        CWorkerSequence::SetSettlingTime(600000);
+        CLoopRig rig;
+        auto s = Make(rig, kind, false);
+        rig.Start();
+        // The set-up's worker, started without waiting for it.
+        rig.sequences.Sequence();
+        EXPECT_TRUE(Eventually([&s] { return !s->WorkerRunning(); }));
+        EXPECT_EQ(rig.Settings()[1], "TX:PRBS:PATT=14");
+        CWorkerSequence::SetSettlingTime(settling);
+        // A worker still settling is woken by the stop of its thread.
+        s->CThread::Stop(true);
+        rig.Stop();
+        EXPECT_GE(rig.RunToEnd(), 0);
     }
 }
 

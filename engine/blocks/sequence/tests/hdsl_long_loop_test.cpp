@@ -96,7 +96,7 @@ TEST(HdslLongWords, EachSequencePutsItsWordOnBothPatternPairs)
 {
     const struct {
         const char* name;
-        std::function<std::unique_ptr<CLoopWorkerSequence>(CLoopRig&)> make;
+        std::function<std::unique_ptr<CLoopSequenceBase>(CLoopRig&)> make;
         int ticks;  // to the set-up's transaction
         uint32_t word;
         unsigned bits;

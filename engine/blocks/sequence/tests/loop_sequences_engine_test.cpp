@@ -40,7 +40,7 @@ class LoopSequencesInTheEngine : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(engine.IsReady()); }
 
-    std::vector<CLoopWorkerSequence*> Loops() const
+    std::vector<CLoopSequenceBase*> Loops() const
     {
         return {ppDs1LoopAdtranArmSequence[0],
                 ppDs1LoopAdtranDisarmSequence[0],
@@ -54,10 +54,10 @@ protected:
                 ppE1LoopUpSequence[0],
                 ppE1LoopDownSequence[0]};
     }
-    std::vector<CLoopWorkerSequence*> Running() const
+    std::vector<CLoopSequenceBase*> Running() const
     {
-        std::vector<CLoopWorkerSequence*> running;
-        for (CLoopWorkerSequence* s : Loops())
+        std::vector<CLoopSequenceBase*> running;
+        for (CLoopSequenceBase* s : Loops())
             if (s->IsRunning())
                 running.push_back(s);
         return running;
@@ -67,7 +67,7 @@ protected:
     {
         for (int n = 0; n < count; ++n) {
             engine.Pass();
-            for (CLoopWorkerSequence* s : Loops())
+            for (CLoopSequenceBase* s : Loops())
                 s->WaitForWorker();
             for (int e = 0; e < 4; ++e)
                 ppStatusEventQueue[0]->processEvents();
@@ -121,7 +121,7 @@ TEST_F(LoopSequencesInTheEngine, AnE1LoopUpWithTheWordBackFindsALoopAndSendsNoV5
     const uint64_t mark = engine.Generic().Mark();
     engine.Fire(ppE1LoopUpStatusTrigStart);
     Step();
-    EXPECT_EQ(Running(), std::vector<CLoopWorkerSequence*>{ppE1LoopUpSequence[0]});
+    EXPECT_EQ(Running(), std::vector<CLoopSequenceBase*>{ppE1LoopUpSequence[0]});
     EXPECT_EQ(ppParamTxPrbsDword[0]->Read(0), 0xD5u);
     EXPECT_EQ(ppParamRxPrbsDwordBits[0]->Read(0), 8);
     ASSERT_TRUE(RunToEnd(ppE1LoopUpParam));
@@ -166,7 +166,7 @@ TEST_F(LoopSequencesInTheEngine, ADs3LoopSendsTheFeacCommandAndLocksTheFeacSetti
     engine.Fire(ppDs3LoopDownStatusTrigStart);
     EXPECT_EQ(engine.Refused([] { ppParamTx45MFeac[0]->Write(3, 0); }), "Can't change 45M FEAC whilst looping");
     Step(3);
-    EXPECT_EQ(Running(), std::vector<CLoopWorkerSequence*>{ppDs3LoopDownSequence[0]});
+    EXPECT_EQ(Running(), std::vector<CLoopSequenceBase*>{ppDs3LoopDownSequence[0]});
     EXPECT_TRUE(ppParamTxDs3InjLoopDown[0]->Read(0));
     EXPECT_EQ(ppParamTxPdhLoRate[0]->Read(0), LO_1M5);
     EXPECT_EQ(ppParamTxPrbsDword[0]->Read(0), 0x1D5u);
@@ -188,7 +188,7 @@ TEST_F(LoopSequencesInTheEngine, WithHdslLongCodesTheLongLoopSequencesTakeTheReq
         const char* name;
         CBoolStatusEvent** start;
         CBoolStatusEvent** stop;
-        CLoopWorkerSequence* sequence;
+        CLoopSequenceBase* sequence;
         uint32_t word;
         uint8_t bits;
     } cases[] = {
@@ -205,7 +205,7 @@ TEST_F(LoopSequencesInTheEngine, WithHdslLongCodesTheLongLoopSequencesTakeTheReq
         SCOPED_TRACE(c.name);
         engine.Fire(c.start);
         Step();
-        EXPECT_EQ(Running(), std::vector<CLoopWorkerSequence*>{c.sequence});
+        EXPECT_EQ(Running(), std::vector<CLoopSequenceBase*>{c.sequence});
         EXPECT_EQ(ppParamTxPrbsDword[0]->Read(0), c.word);
         EXPECT_EQ(ppParamTxPrbsDwordBits[0]->Read(0), c.bits);
         EXPECT_EQ(ppParamTxPrbsPatt[0]->Read(0), PATT_DWORD);

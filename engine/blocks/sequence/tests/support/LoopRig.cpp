@@ -1,6 +1,6 @@
 #include "engine/blocks/sequence/tests/support/LoopRig.h"
 
-#include "engine/blocks/sequence/LoopWorkerSequence.h"
+#include "engine/blocks/sequence/LoopSequenceBase.h"
 #include "engine/core/WriteTransaction.h"
 
 namespace seqtest {
@@ -113,10 +113,10 @@ std::vector<std::string> CLoopRig::Settings() const
     return out;
 }
 
-SLoopPatternBinding CLoopRig::All()
+SLoopSettings CLoopRig::All()
 {
-    return SLoopPatternBinding::All(&txRate, &txPatt, &txWord, &txBits, &txInvert, &rxRate, &rxPatt, &rxWord, &rxBits,
-                                    &rxInvert, &rxOos, &quick);
+    return SLoopSettings::All(&txRate, &txPatt, &txWord, &txBits, &txInvert, &rxRate, &rxPatt, &rxWord, &rxBits,
+                              &rxInvert, &rxOos, &quick);
 }
 
 }  // namespace seqtest

@@ -17,12 +17,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/blocks/sequence/LoopPatternSettings.h"
+#include "engine/blocks/sequence/LoopSettings.h"
 #include "engine/blocks/sequence/tests/support/ScanRig.h"
 #include "engine/core/Auto.h"
 #include "engine/core/Rule.h"
 
-class CLoopWorkerSequence;
+class CLoopSequenceBase;
 
 namespace seqtest {
 
@@ -78,7 +78,7 @@ public:
     CLoopRig(const CLoopRig&) = delete;
     CLoopRig& operator=(const CLoopRig&) = delete;
 
-    void Use(CLoopWorkerSequence* sequence) { m_pSequence = sequence; }
+    void Use(CLoopSequenceBase* sequence) { m_pSequence = sequence; }
     void Start();
     void Stop();
     void Tick(int count = 1);
@@ -91,8 +91,8 @@ public:
     void Customise();
     // Every pattern setting with its name and current value, "NAME=value".
     std::vector<std::string> Settings() const;
-    // The pattern binding of every setting.
-    SLoopPatternBinding All();
+    // Every pattern setting, bound.
+    SLoopSettings All();
 
     CErrorLogger logger;
     CParamManager params{nullptr, &logger};
@@ -138,7 +138,7 @@ public:
 
 private:
     void RunEvents();
-    CLoopWorkerSequence* m_pSequence = nullptr;
+    CLoopSequenceBase* m_pSequence = nullptr;
 };
 
 }  // namespace seqtest
