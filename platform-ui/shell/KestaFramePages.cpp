@@ -3,11 +3,13 @@
 #include "platform-ui/shell/KestaMainFrame.h"
 
 #include "base/kestacfg.h"
+#include "client/KestaClient.h"
 #include "gui/framework/CMainPage.h"
 #include "gui/framework/CMenuEntry.h"
 #include "gui/framework/CPopwndStack.h"
 #include "gui/framework/FrameworkLog.h"
 #include "platform-ui/shell/KestaAdvancedToolsPage.h"
+#include "platform-ui/shell/KestaBrowserPage.h"
 #include "platform-ui/shell/KestaBrowserParam.h"
 #include "platform-ui/shell/KestaDiskFormatTab.h"
 #include "platform-ui/shell/KestaExitPage.h"
@@ -15,6 +17,12 @@
 #include "platform-ui/shell/KestaInitPage.h"
 #include "platform-ui/shell/KestaNeighbours.h"
 #include "platform-ui/shell/KestaPowerTab.h"
+#include "platform-ui/shell/KestaRemoteAccessPage.h"
+#include "platform-ui/shell/KestaSetAboutPage.h"
+#include "platform-ui/shell/KestaSetBacklightPage.h"
+#include "platform-ui/shell/KestaSetDateTimePage.h"
+#include "platform-ui/shell/KestaSetScreenPage.h"
+#include "platform-ui/shell/KestaSettingPage.h"
 #include "platform-ui/shell/KestaSetGlobalPage.h"
 #include "platform-ui/shell/KestaSignatureTab.h"
 
@@ -90,6 +98,39 @@ CMainPage* allocSetGlobalPage(CKestaMainFrame*, int, void* params, int word)
     return new CKestaSetGlobalPage("set global", word);
 }
 
+CMainPage* allocSettingPage(CKestaMainFrame*, int pageId, void*, int)
+{
+    // The list's second page is the same list from its eighth entry on.
+    return new CKestaSettingPage("setting page", pageId - 32101);
+}
+
+CMainPage* allocBacklightPage(CKestaMainFrame*, int, void*, int word)
+{
+    return new CKestaSetBacklightPage("set backlight", word);
+}
+
+CMainPage* allocAboutPage(CKestaMainFrame*, int, void*, int)
+{
+    if (CKestaClient::getAppIndex() != 0)
+        return new CKestaSetAboutPage("set about");
+    return new CLumoSetAboutPage("set about");
+}
+
+CMainPage* allocScreenPage(CKestaMainFrame*, int, void*, int word)
+{
+    return new CKestaSetScreenPage("set screen", word);
+}
+
+CMainPage* allocDateTimePage(CKestaMainFrame*, int, void*, int)
+{
+    return new CKestaSetDateTimePage("set date&time");
+}
+
+CMainPage* allocRemoteAccessPage(CKestaMainFrame*, int, void*, int)
+{
+    return new CKestaRemoteAccessPage("Remote Access");
+}
+
 CMainPage* allocPowerPage(CKestaMainFrame*, int, void*, int)
 {
     return new CKestaPowerPage("power information");
@@ -161,10 +202,39 @@ CMenuEntry* CKestaMainFrame::allocMenuEntry()
     return new CMenuEntry("menu entry", 0, nullptr);
 }
 
-CMainPage* CKestaMainFrame::allocMainPage_browser(int, void*)
+CMainPage* CKestaMainFrame::allocMainPage_browser(int pageId, void* param)
 {
-    // The browser pages come with the browser; none in this build.
-    return nullptr;
+    if (!param || (pageId != 31401 && pageId != 31402 && pageId != 33102) ||
+        pendingParamSize() < static_cast<int>(sizeof(stBrowserPage_param)))
+        return nullptr;
+    stBrowserPage_param p;
+    std::memcpy(&p, param, sizeof p);
+    // The texts are the record's own; never read past their fields.
+    p.charset[sizeof p.charset - 1] = 0;
+    p.homeUrl[sizeof p.homeUrl - 1] = 0;
+    p.startUrl[sizeof p.startUrl - 1] = 0;
+    p.proxyHost[sizeof p.proxyHost - 1] = 0;
+    p.proxyUser[sizeof p.proxyUser - 1] = 0;
+    p.proxyPassword[sizeof p.proxyPassword - 1] = 0;
+    const char* name = "browser";
+    if (pageId == 33102) {
+        name = "USBD browser";
+        quorlog(pageLine(0), "goto usbd browser page...");
+    } else if (pageId == 31402) {
+        name = "help browser";
+        quorlog(pageLine(0), "goto help browser page(param=%p)...", param);
+    } else {
+        quorlog(pageLine(0), "goto web browser page...");
+    }
+    CMainPage* page;
+    if (pageId == 31401)
+        page = new CKestaBrowserPage(name, p.first, p.charset, p.homeUrl, p.startUrl, p.flags[0], p.flags[1],
+                                     p.flags[2], p.proxyOn, p.proxyHost, p.proxyPort, p.proxyUser, p.proxyPassword);
+    else
+        page = new CKestaBrowserPage(name, p.first, p.charset, p.homeUrl, p.startUrl, p.flags[0], p.flags[1],
+                                     p.flags[2], 0, nullptr, 8080, nullptr, nullptr);
+    std::memset(&p, 0, sizeof p);
+    return page;
 }
 
 int CKestaMainFrame::launchBrowser(int pageId, int checkRunning, const void* param)

@@ -1,5 +1,6 @@
 // CKestaMainFrame: construction, start-up (pid file, global settings, root
 // client, UI scheme), the settings flags of the page sequence and the end.
+#include "platform-ui/shell/KestaBrowserWnd.h"
 #include "platform-ui/shell/KestaMainFrame.h"
 
 #include "base/kestacfg.h"
@@ -84,6 +85,8 @@ CKestaMainFrame::CKestaMainFrame(const char* name, uint32_t engineAddr, int engi
 CKestaMainFrame::~CKestaMainFrame()
 {
     g_pKestaMainFrame = nullptr;
+    // A browser program that outlives its page is not left behind.
+    CKestaBrowserWnd::endStoppedBrowser(0);
     if (g_pRemoteViewMarks == this)
         g_pRemoteViewMarks = nullptr;
     if (m_hWnd != HWND_INVALID)

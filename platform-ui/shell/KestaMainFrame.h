@@ -143,7 +143,7 @@ public:
     virtual int onSignal_sigexit(int signo);
     virtual int onReport_netconflict(int type, int port, const void* data, int size);
     virtual CMainPage* allocMainPage_browser(int pageId, void* param);
-    virtual int onSignal_sigchld_browser(int) { return 0; }
+    virtual int onSignal_sigchld_browser(int signo);
     // ---- saving (KestaFrameSaving.cpp) ----
     virtual int onNoResultToSave();
     virtual int getResultName(int first, int second, char* buf);

@@ -5,6 +5,7 @@
 #include "gui/kit-ext/CtrlEdit.h"
 #include "platform-ui/shell/KestaFileNameSoftKBDDialog.h"
 #include "platform-ui/shell/KestaMainFrame.h"
+#include "platform-ui/shell/KestaRowTable.h"
 #include "platform-ui/shell/KestaSetGlobalPage.h"
 #include "platform-ui/shell/UIScheme.h"
 #include "store/KestaRecords.h"
@@ -18,55 +19,13 @@
 
 namespace {
 
-constexpr DWORD kLabelStyle = 0x8400400;
-constexpr DWORD kComboStyle = 0x8400000;
+constexpr DWORD kLabelStyle = CKestaRowTable::LABEL_STYLE;
 constexpr DWORD kEditStyle = 0x8400000;
-constexpr int kLabelIdOffset = 1000;
 constexpr int kPrefixChars = 16;
 constexpr int kMaxScreensLow = 1, kMaxScreensHigh = 1000;
 
-using Items = std::vector<_QUORCTRL_COMBOBOXITEM>;
-
-// The rows of a tab from the top: a label on the left (the UI scheme's title
-// percentage of the width), a control on the right, one row high each.
-class CRowTable {
-public:
-    explicit CRowTable(CWnd* tab)
-    {
-        RECT rc{0, 0, 0, 0};
-        tab->getClientRect(&rc);
-        m_width = rc.right - rc.left;
-        m_title = m_width * g_stUIScheme.titlePercent / 100;
-        m_row = g_stUIScheme.rowHeight;
-    }
-    CRowTable(const CRowTable&) = delete;
-    CRowTable& operator=(const CRowTable&) = delete;
-
-    void combo(int id, const char* label, Items items)
-    {
-        m_items.push_back(std::move(items));
-        add(id, label, "vcombobox", kComboStyle, "", &m_items.back());
-    }
-    void control(int id, const char* label, const char* cls, DWORD style, const char* caption, void* extra)
-    {
-        add(id, label, cls, style, caption, nullptr, extra);
-    }
-    int create(CWnd* tab) { return tab->createChildWindows(static_cast<int>(m_rows.size()), m_rows.data()); }
-
-private:
-    void add(int id, const char* label, const char* cls, DWORD style, const char* caption, Items* items,
-             void* extra = nullptr)
-    {
-        const int y = static_cast<int>(m_rows.size() / 2) * m_row;
-        m_rows.push_back({"quorstatic", kLabelStyle, 0, y, m_title, m_row, id + kLabelIdOffset, label, nullptr, nullptr,
-                          0, nullptr});
-        m_rows.push_back({cls, static_cast<uint32_t>(style), m_title, y, m_width - m_title, m_row, id, caption, label,
-                          extra, items ? static_cast<int32_t>(items->size()) : 0, items ? items->data() : nullptr});
-    }
-    int m_width = 0, m_title = 0, m_row = 0;
-    std::vector<_QUOR_CTRLDATA> m_rows;
-    std::deque<Items> m_items;
-};
+using Items = CKestaRowTable::Items;
+using CRowTable = CKestaRowTable;
 
 int32_t tabLine()
 {

@@ -1,0 +1,67 @@
+// CKestaRowTable: the rows of a settings tab from a given top: a label on the
+// left (the UI scheme's title percentage of the width) and a control on the
+// right, one control row high each, made from one control table. Labels get
+// the control's id plus LABEL_ID_OFFSET.
+#pragma once
+
+#include "gui/framework/CWnd.h"
+#include "platform-ui/shell/UIScheme.h"
+
+#include <deque>
+#include <vector>
+
+class CKestaRowTable {
+public:
+    static constexpr int LABEL_ID_OFFSET = 1000;
+    static constexpr DWORD LABEL_STYLE = 0x8400400;
+    static constexpr DWORD COMBO_STYLE = 0x8400000;
+    using Items = std::vector<_QUORCTRL_COMBOBOXITEM>;
+
+    explicit CKestaRowTable(CWnd* tab, int top = 0) : m_top(top)
+    {
+        RECT rc{0, 0, 0, 0};
+        tab->getClientRect(&rc);
+        m_width = rc.right - rc.left;
+        m_title = m_width * g_stUIScheme.titlePercent / 100;
+        m_row = g_stUIScheme.rowHeight;
+    }
+    CKestaRowTable(const CKestaRowTable&) = delete;
+    CKestaRowTable& operator=(const CKestaRowTable&) = delete;
+
+    void combo(int id, const char* label, Items items)
+    {
+        m_items.push_back(std::move(items));
+        add(id, label, "vcombobox", COMBO_STYLE, "", &m_items.back(), nullptr);
+    }
+    void control(int id, const char* label, const char* cls, DWORD style, const char* caption, void* extra)
+    {
+        add(id, label, cls, style, caption, nullptr, extra);
+    }
+    // A label across the whole row (a group title), id 0.
+    void title(const char* label)
+    {
+        m_rows.push_back({"quorstatic", LABEL_STYLE, 0, next(), m_width, m_row, 0, label, nullptr, nullptr, 0,
+                          nullptr});
+        ++m_count;
+    }
+    // An empty row.
+    void gap() { ++m_count; }
+    int create(CWnd* tab) { return tab->createChildWindows(static_cast<int>(m_rows.size()), m_rows.data()); }
+    // The top of the next row.
+    int next() const { return m_top + m_count * m_row; }
+    int rowHeight() const { return m_row; }
+
+private:
+    void add(int id, const char* label, const char* cls, DWORD style, const char* caption, Items* items, void* extra)
+    {
+        const int y = next();
+        m_rows.push_back({"quorstatic", LABEL_STYLE, 0, y, m_title, m_row, id + LABEL_ID_OFFSET, label, nullptr,
+                          nullptr, 0, nullptr});
+        m_rows.push_back({cls, static_cast<uint32_t>(style), m_title, y, m_width - m_title, m_row, id, caption, label,
+                          extra, items ? static_cast<int32_t>(items->size()) : 0, items ? items->data() : nullptr});
+        ++m_count;
+    }
+    int m_top = 0, m_width = 0, m_title = 0, m_row = 0, m_count = 0;
+    std::vector<_QUOR_CTRLDATA> m_rows;
+    std::deque<Items> m_items;
+};
