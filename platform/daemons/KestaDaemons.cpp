@@ -130,7 +130,8 @@ std::vector<uint8_t> CKestaDaemons::StatusReport() const
         if (at + 4 <= payload.size())
             putLe32(&payload[at], value);
     };
-    const time_t now = std::time(nullptr);
+    const_cast<CKestaDaemons*>(this)->UseClockZone();
+    const time_t now = static_cast<time_t>(std::time(nullptr) + clockOffset_);
     tm local{};
     localtime_r(&now, &local);
     put(0, static_cast<uint32_t>(now));

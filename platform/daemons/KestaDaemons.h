@@ -89,6 +89,8 @@ public:
     void Queue(EDaemon via, const std::vector<sockaddr_in>& to, const std::vector<uint8_t>& bytes, int delayMs);
     // The global status record as it goes out now.
     std::vector<uint8_t> StatusReport() const;
+    // The answer to 10005 on the daemon's own clock (DaemonClock.cpp).
+    std::vector<uint8_t> ClockReport(const SReceived& unit);
 
 private:
     struct SOutgoing {
@@ -110,6 +112,12 @@ private:
     // 10011: install (1) moves the USB state of 20010 and 20011 from 1 to 2,
     // remove (2) from 2 to 1.
     void MoveUsbState(const SReceived& unit);
+    // The daemon's clock: the machine's plus an offset, in a zone of its
+    // own (the process's TZ, set by this thread only).
+    int64_t clockOffset_ = 0;
+    std::string clockZone_ = "UTC";
+    bool clockZoneSet_ = false;
+    void UseClockZone();
     void SendDue(Clock::time_point now);
     void AcceptControl();
     // False when the connection is to be closed.

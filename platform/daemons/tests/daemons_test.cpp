@@ -84,6 +84,7 @@ TEST_F(Daemons, AnswerFromTheDaemonsSocketWithCookieAndPortCopied)
         {10009, false, 20009, 1024}, {10102, true, 20101, 0},    {10103, true, 20102, 0},    {10104, true, 20103, 28},
         {10106, true, 20104, 176},   {10107, true, 20105, 88},   {10108, true, 20106, 180},  {10110, true, 20108, 240},
         {10003, false, 20003, 36},   {10004, false, 20004, 268}, {10010, false, 20010, 272}, {10011, false, 20011, 68},
+        {10005, false, 20005, 116},
     };
     uint32_t cookie = 0xA000;
     for (const auto& k : cases) {
@@ -128,6 +129,62 @@ TEST_F(Daemons, InstallAndRemoveMoveTheUsbStateOfBothRecords)
         EXPECT_EQ(k.state, ask(10011, k.action, 0));
         EXPECT_EQ(k.state, ask(10010, {}, 204));
     }
+}
+
+// The date page's clock: a query, a zone and a date set on the daemon's own
+// clock (the machine's stays), a refused zone, a short record asking only.
+TEST_F(Daemons, KeepAClockAndZoneOfItsOwn)
+{
+    CUdpPeer tunnel;
+    auto record = [](int32_t zoneWord, const std::string& zone, int32_t timeWord, std::vector<int32_t> tm) {
+        std::vector<uint8_t> r(116, 0);
+        r[0] = static_cast<uint8_t>(zoneWord);
+        std::copy(zone.begin(), zone.end(), r.begin() + 4);
+        r[68] = static_cast<uint8_t>(timeWord);
+        const std::vector<uint8_t> words = wordsLe(tm);
+        std::copy(words.begin(), words.end(), r.begin() + 72);
+        return r;
+    };
+    auto ask = [&](const std::vector<uint8_t>& payload) {
+        EXPECT_TRUE(tunnel.Send(m_daemons->EngineAddress(), unitBytes(10005, 0, 9, payload)));
+        SDatagram answer;
+        EXPECT_TRUE(tunnel.Receive(&answer, 5000));
+        answer.bytes.resize(32 + 116);
+        return std::vector<uint8_t>(answer.bytes.begin() + 32, answer.bytes.end());
+    };
+    auto zoneOf = [](const std::vector<uint8_t>& r) { return std::string(reinterpret_cast<const char*>(&r[4])); };
+    const time_t machineBefore = std::time(nullptr);
+    const std::vector<uint8_t> first = ask({});
+    EXPECT_EQ(0u, le32At(first, 0));
+    EXPECT_EQ(0u, le32At(first, 68));
+    EXPECT_EQ("UTC", zoneOf(first));
+    EXPECT_EQ(0u, le32At(first, 112)) << "no zone pointer";
+
+    const struct {
+        const char* zone;
+        uint32_t applied;
+        const char* after;
+    } zones[] = {{"Asia/Tokyo", 1, "Asia/Tokyo"},   {"../etc/passwd", 0, "Asia/Tokyo"}, {"Nowhere/City", 0, "Asia/Tokyo"},
+                 {"/etc/localtime", 0, "Asia/Tokyo"}, {"US/Hawaii", 1, "US/Hawaii"},   {"UTC", 1, "UTC"}};
+    for (const auto& k : zones) {
+        SCOPED_TRACE(k.zone);
+        const std::vector<uint8_t> r = ask(record(1, k.zone, 0, {}));
+        EXPECT_EQ(k.applied, le32At(r, 0));
+        EXPECT_EQ(0u, le32At(r, 68));
+        EXPECT_EQ(k.after, zoneOf(r));
+    }
+    // 2031-02-03 04:05:06 in UTC, then asked again: the clock runs from there.
+    const std::vector<uint8_t> set = ask(record(0, "", 1, {6, 5, 4, 3, 1, 131, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(1u, le32At(set, 68));
+    EXPECT_EQ(0u, le32At(set, 0));
+    const std::vector<uint8_t> later = ask(std::vector<uint8_t>(20, 0));
+    EXPECT_EQ(0u, le32At(later, 68)) << "a short record only asks";
+    EXPECT_EQ(131u, le32At(later, 72 + 20));
+    EXPECT_EQ(1u, le32At(later, 72 + 16));
+    EXPECT_EQ(3u, le32At(later, 72 + 12));
+    EXPECT_EQ(4u, le32At(later, 72 + 8));
+    EXPECT_LE(std::labs(std::time(nullptr) - machineBefore), 60) << "the machine's clock is untouched";
+    EXPECT_NE(std::string::npos, m_daemons->Log().find("type=10005 port=0 length=148"));
 }
 
 TEST_F(Daemons, RecordOtherCommandsWithoutAnswering)

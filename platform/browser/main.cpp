@@ -1,0 +1,74 @@
+// kesta-browser: stands in for the outside browser. Installed as a copy at
+// <root>/usr/local/kesta/bin/kesta-browser, it finds its scenario beside
+// itself by its own path P: it appends its arguments ("arg: ...") and the
+// lines of the environment file <root>/var/etc/daroved.env ("env: ...") to
+// P.log and prints its arguments, then runs until SIGINT or SIGTERM ends it
+// ("ended: SIGINT" in P.log). With P.ignore-sigint present it ignores
+// SIGINT and ends only on SIGTERM or SIGKILL.
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+constexpr const char* kSelf = "/usr/local/kesta/bin/kesta-browser";
+volatile sig_atomic_t g_signal = 0;
+
+void onSignal(int signo)
+{
+    g_signal = signo;
+}
+
+std::string selfPath()
+{
+    char buffer[4096];
+    const ssize_t n = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
+    if (n <= 0)
+        return {};
+    buffer[n] = '\0';
+    return buffer;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const std::string self = selfPath();
+    const size_t at = self.rfind(kSelf);
+    const std::string root = at != std::string::npos && at + std::strlen(kSelf) == self.size() ? self.substr(0, at) : "";
+    const bool ignoreInt = access((self + ".ignore-sigint").c_str(), F_OK) == 0;
+    struct sigaction sa {};
+    sa.sa_handler = onSignal;
+    sigaction(SIGTERM, &sa, nullptr);
+    if (ignoreInt) {
+        signal(SIGINT, SIG_IGN);
+    } else {
+        sigaction(SIGINT, &sa, nullptr);
+    }
+    FILE* log = std::fopen((self + ".log").c_str(), "a");
+    for (int i = 0; i < argc; ++i) {
+        std::printf("kesta-browser: arg %s\n", argv[i]);
+        if (log)
+            std::fprintf(log, "arg: %s\n", argv[i]);
+    }
+    std::fflush(stdout);
+    if (FILE* env = std::fopen((root + "/var/etc/daroved.env").c_str(), "r")) {
+        char line[1024];
+        while (log && std::fgets(line, sizeof line, env))
+            std::fprintf(log, "env: %s", line);
+        std::fclose(env);
+    }
+    if (log) {
+        std::fprintf(log, "started\n");
+        std::fflush(log);
+    }
+    while (!g_signal)
+        pause();
+    if (log) {
+        std::fprintf(log, "ended: %s\n", g_signal == SIGINT ? "SIGINT" : "SIGTERM");
+        std::fclose(log);
+    }
+    return 0;
+}
