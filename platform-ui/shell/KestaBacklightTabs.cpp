@@ -2,6 +2,7 @@
 
 #include "gui/framework/CTrackBar.h"
 #include "platform-ui/shell/KestaMainFrame.h"
+#include "platform-ui/shell/KestaRowTable.h"
 #include "platform-ui/shell/UIScheme.h"
 #include "store/KestaRecords.h"
 #include "store/strtable/QuorStrTable.h"
@@ -85,7 +86,8 @@ int CBacklightOffTab::onInitChild()
     if (!on)
         return 0;
     setChildChecked(101, *on ? 1 : 0);
-    setChildCurItemById(102, *time);
+    // A stored time the list does not hold selects nothing.
+    CKestaRowTable::selectById(this, 102, *time);
     enableChildWindow(102, *on ? 1 : 0);
     enableChildWindow(103, *on ? 1 : 0);
     return 0;

@@ -4,10 +4,13 @@
 // the control's id plus LABEL_ID_OFFSET.
 #pragma once
 
+#include "gui/framework/CComboBox.h"
+#include "gui/framework/CTabControl.h"
 #include "gui/framework/CWnd.h"
 #include "platform-ui/shell/UIScheme.h"
 
 #include <deque>
+#include <string>
 #include <vector>
 
 class CKestaRowTable {
@@ -50,6 +53,36 @@ public:
     // The top of the next row.
     int next() const { return m_top + m_count * m_row; }
     int rowHeight() const { return m_row; }
+
+    // Selects the item of a tab's combo box by value; a value the list does
+    // not hold leaves no item selected (the list is filled again, which the
+    // kit's box needs to forget its choice). 0, or -1 for no such item.
+    static int selectById(CTabControl* tab, int id, int value)
+    {
+        if (tab->setChildCurItemById(id, value) == 0)
+            return 0;
+        auto* box = dynamic_cast<CComboBox*>(tab->getChild(id));
+        int current = -1;
+        if (box)
+            box->getCurItem(&current, nullptr);
+        if (current < 0)
+            return -1;
+        std::vector<int> ids;
+        std::vector<std::string> texts;
+        for (int i = 0; i < box->getCount(); ++i) {
+            _QUORCTRL_COMBOBOXITEM item{};
+            box->getItemByIndex(&item, i);
+            ids.push_back(item.id);
+            texts.push_back(item.text ? item.text : "");
+        }
+        box->resetContent();
+        for (size_t i = 0; i < ids.size(); ++i) {
+            const _QUORCTRL_COMBOBOXITEM item{ids[i], texts[i].c_str()};
+            box->addItemByIndex(&item, -1);
+        }
+        box->invalidateRect(nullptr, 1, 0);
+        return -1;
+    }
 
 private:
     void add(int id, const char* label, const char* cls, DWORD style, const char* caption, Items* items, void* extra)

@@ -285,11 +285,7 @@ int CTimeZoneSetTab::onCreateChild()
 
 int CTimeZoneSetTab::onInitChild()
 {
-    const int row = kestaTimeZoneRow(m_szZone);
-    if (row < kestaTimeZoneCount())
-        setChildCurItemById(101, row);
-    else
-        setChildCurItemByIndex(101, -1);
+    CKestaRowTable::selectById(this, 101, kestaTimeZoneRow(m_szZone));
     const int locked = isLocked(LOCK_TZ_AT);
     showChildWindow(102, locked ? SW_SHOW : SW_HIDE);
     if (locked)
