@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <pthread.h>
 #include <string>
 #include <sys/wait.h>
 #include <thread>
@@ -39,6 +40,20 @@ void copyUrl(char* out, const char* url)
     if (url && *url)
         std::snprintf(out, CKestaBrowserWnd::URL_SIZE, "%s", url);
 }
+
+}  // namespace
+
+void kestaChildSignalsDefault()
+{
+    for (int signo = 1; signo < NSIG; ++signo)
+        if (signo != SIGKILL && signo != SIGSTOP)
+            signal(signo, SIG_DFL);
+    sigset_t none;
+    sigemptyset(&none);
+    sigprocmask(SIG_SETMASK, &none, nullptr);
+}
+
+namespace {
 
 // Reaps the program without blocking: true when it is gone.
 bool reaped(pid_t pid)
@@ -131,12 +146,19 @@ int CKestaBrowserWnd::forkBrowserAPP()
     if (__quor_log_level >= kLogInf)
         args.push_back("--debug");
     args.push_back(nullptr);
+    // Signals wait until the child has the default handlers back: a stop
+    // that comes before the exec must not reach the frame's own handler.
+    sigset_t all, old;
+    sigfillset(&all);
+    pthread_sigmask(SIG_BLOCK, &all, &old);
     const pid_t pid = fork();
     if (pid == 0) {
+        kestaChildSignalsDefault();
         qo_proc_clean(0, 0);
         execv(path, const_cast<char* const*>(args.data()));
         _exit(127);
     }
+    pthread_sigmask(SIG_SETMASK, &old, nullptr);
     g_pidThisBrowser = pid;
     g_stopSent = false;
     if (pid < 0)

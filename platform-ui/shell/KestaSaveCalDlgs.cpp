@@ -2,13 +2,16 @@
 
 #include "base/kestacfg.h"
 #include "gui/framework/FrameworkLog.h"
+#include "platform-ui/shell/KestaBrowserWnd.h"
 #include "store/strtable/QuorStrTable.h"
 
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -75,17 +78,23 @@ int CKestaSaveCalProcessDlg::onInitChild()
     const int fd = open(mark, O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd >= 0)
         close(fd);
+    m_started = std::chrono::steady_clock::now();
     setTimer(getID(), kTickPeriod);
     quorlog(2, "Save calibration to flash.");
     static const char kNever[] = "Save calibration never reach here!\n";
     char* const argv[] = {program, nullptr};
+    sigset_t all, old;
+    sigfillset(&all);
+    pthread_sigmask(SIG_BLOCK, &all, &old);
     const pid_t pid = fork();
     if (pid == 0) {
+        kestaChildSignalsDefault();
         execv(program, argv);
         ssize_t ignored = write(2, kNever, sizeof kNever - 1);
         (void)ignored;
         _exit(127);
     }
+    pthread_sigmask(SIG_SETMASK, &old, nullptr);
     if (pid < 0) {
         // No child to wait for: the wait ends at the first tick.
         m_child = -1;
@@ -121,7 +130,6 @@ int CKestaSaveCalProcessDlg::onTimer(int timerId)
         return CInfoDialog::onTimer(timerId);
     if (m_child == 0)
         return 0;
-    ++m_iTicks;
     char mark[512];
     markPath(mark, sizeof mark);
     struct stat st {};
@@ -147,7 +155,7 @@ int CKestaSaveCalProcessDlg::onTimer(int timerId)
         fail(m_child > 0 ? "the save program ended and left the mark" : "the save program could not start");
         return 0;
     }
-    if (m_iTicks >= SAVE_TIMEOUT_SEC) {
+    if (std::chrono::steady_clock::now() - m_started >= std::chrono::seconds(SAVE_TIMEOUT_SEC)) {
         fail("time-out");
         return 0;
     }

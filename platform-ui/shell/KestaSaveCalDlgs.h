@@ -5,6 +5,7 @@
 
 #include "gui/framework/CInfoDialog.h"
 
+#include <chrono>
 #include <sys/types.h>
 
 class CKestaSaveCalConfirmDlg : public CInfoDialog {
@@ -37,7 +38,7 @@ private:
     void fail(const char* why);
 
     pid_t m_child = 0;
-    int m_iTicks = 0;
+    std::chrono::steady_clock::time_point m_started;
     int m_bChildGone = 0;
     int m_iGoneTicks = 0;
 };
