@@ -551,3 +551,47 @@ TEST(PlatformDemo, TheSignaturePadTakesTapsAndAsksForTheJobBeforeSaving)
 }
 
 }  // namespace
+
+namespace {
+
+// From the settings list: a tap on its second place opens the backlight
+// page; the help key starts the browser's stand-in over the page, which
+// records its arguments; the shutdown stops it with SIGINT.
+TEST(PlatformDemo, TheSettingsListOpensByTapAndTheHelpKeyRunsTheBrowser)
+{
+    CDemoRun demo(14);
+    std::string error;
+    ASSERT_TRUE(demo.makeRoot(&error)) << error;
+    mkdir((demo.root + "/usr/local/kesta/bin").c_str(), 0700);
+    mkdir((demo.root + "/var").c_str(), 0700);
+    mkdir((demo.root + "/var/etc").c_str(), 0700);
+    const std::string browser = demo.root + "/usr/local/kesta/bin/kesta-browser";
+    copy(KESTA_BROWSER_BIN, browser);
+    chmod(browser.c_str(), 0700);
+    ASSERT_TRUE(demo.start({"--page", "32101"}, &error)) << error;
+    ASSERT_TRUE(until([&] { return demo.logText().find("goto setting page...") != std::string::npos; }))
+        << demo.logText();
+    EXPECT_TRUE(demo.pageShown());
+    // The list's second place (Backlight) in the page area right of the menu.
+    ASSERT_TRUE(demo.qvfb->Control("tap 632 118"));
+    EXPECT_TRUE(until([&] { return demo.logText().find("goto set backlight page...") != std::string::npos; }))
+        << demo.logText();
+    ASSERT_TRUE(demo.qvfb->Control("key 61"));
+    std::string recorded;
+    auto browserLog = [&] {
+        std::ifstream in(browser + ".log");
+        std::stringstream s;
+        s << in.rdbuf();
+        return recorded = s.str();
+    };
+    EXPECT_TRUE(until([&] { return browserLog().find("started") != std::string::npos; })) << demo.logText();
+    EXPECT_NE(std::string::npos, recorded.find("arg: --url-start\narg: http://127.0.0.1/en/helphome.html\n"))
+        << recorded;
+    EXPECT_NE(std::string::npos, recorded.find("env: export QUORFAKE_SCREEN_INDIRECT=\"1\"")) << recorded;
+    kill(demo.pid, SIGINT);
+    EXPECT_EQ(0, waitFor(demo.pid));
+    EXPECT_TRUE(until([&] { return browserLog().find("ended: SIGINT") != std::string::npos; })) << recorded;
+    EXPECT_EQ(0, demo.daemons->Stop());
+}
+
+}  // namespace
