@@ -10,8 +10,6 @@
 #include <arpa/inet.h>
 #include <benchmark/benchmark.h>
 
-
-
 namespace {
 
 class CDateBenchFrame : public CKestaMainFrame {

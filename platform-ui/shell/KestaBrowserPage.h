@@ -57,4 +57,3 @@ private:
     char m_szProxyUser[64] = {};
     char m_szProxyPass[64] = {};
 };
-

@@ -228,7 +228,8 @@ int CKestaBrowserWnd::canHandleMiscMsg(int message)
 int CKestaBrowserWnd::onMiscMsg(int message, WPARAM wParam, LPARAM lParam)
 {
     if (message == MSG_MOUSEMOVE)
-        return onMouseMove(wParam, static_cast<int16_t>(lParam & 0xFFFF), static_cast<int16_t>((lParam >> 16) & 0xFFFF));
+        return onMouseMove(wParam, static_cast<int16_t>(lParam & 0xFFFF),
+                           static_cast<int16_t>((lParam >> 16) & 0xFFFF));
     if (message >= 1 && message <= 31)
         return onMiscInput(message, wParam, lParam);
     return CStatic::onMiscMsg(message, wParam, lParam);

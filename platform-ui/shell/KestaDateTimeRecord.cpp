@@ -78,8 +78,9 @@ void SKestaDateTime::toTm(struct tm* out) const
 
 void SKestaDateTime::fromTm(const struct tm& in)
 {
-    const int32_t v[11] = {in.tm_sec,  in.tm_min,  in.tm_hour,  in.tm_mday, in.tm_mon,
-                           in.tm_year, in.tm_wday, in.tm_yday, in.tm_isdst, static_cast<int32_t>(in.tm_gmtoff), 0};
+    const int32_t v[11] = {in.tm_sec,  in.tm_min,  in.tm_hour, in.tm_mday,  in.tm_mon,
+                           in.tm_year, in.tm_wday, in.tm_yday, in.tm_isdst, static_cast<int32_t>(in.tm_gmtoff),
+                           0};
     std::memcpy(tm, v, sizeof tm);
 }
 

@@ -21,9 +21,9 @@
 #include "platform-ui/shell/KestaSetAboutPage.h"
 #include "platform-ui/shell/KestaSetBacklightPage.h"
 #include "platform-ui/shell/KestaSetDateTimePage.h"
+#include "platform-ui/shell/KestaSetGlobalPage.h"
 #include "platform-ui/shell/KestaSetScreenPage.h"
 #include "platform-ui/shell/KestaSettingPage.h"
-#include "platform-ui/shell/KestaSetGlobalPage.h"
 #include "platform-ui/shell/KestaSignatureTab.h"
 
 #include <cstdio>

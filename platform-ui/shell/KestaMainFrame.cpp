@@ -1,6 +1,5 @@
 // CKestaMainFrame: construction, start-up (pid file, global settings, root
 // client, UI scheme), the settings flags of the page sequence and the end.
-#include "platform-ui/shell/KestaBrowserWnd.h"
 #include "platform-ui/shell/KestaMainFrame.h"
 
 #include "base/kestacfg.h"
@@ -8,6 +7,7 @@
 #include "client/KestaClient.h"
 #include "gui/framework/CBitMap.h"
 #include "gui/framework/FrameworkLog.h"
+#include "platform-ui/shell/KestaBrowserWnd.h"
 #include "platform-ui/shell/UIScheme.h"
 #include "store/KestaStoreManager.h"
 

@@ -161,8 +161,9 @@ int CKestaRemAccSetTab::onCommand(unsigned int id, unsigned int code, CWnd* send
     case IDC_WEB:
         if (!m_pRecord || (value != 0 && value != 1))
             return 0;
-        (id == IDC_CLI ? m_pRecord->with_cliserver : id == IDC_VNC ? m_pRecord->with_vncserver
-                                                                   : m_pRecord->with_webserver) = value;
+        (id == IDC_CLI   ? m_pRecord->with_cliserver
+         : id == IDC_VNC ? m_pRecord->with_vncserver
+                         : m_pRecord->with_webserver) = value;
         changed = rebuild = true;
         break;
     case IDC_CLIPASS:

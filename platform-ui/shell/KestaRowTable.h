@@ -43,8 +43,8 @@ public:
     // A label across the whole row (a group title), id 0.
     void title(const char* label)
     {
-        m_rows.push_back({"quorstatic", LABEL_STYLE, 0, next(), m_width, m_row, 0, label, nullptr, nullptr, 0,
-                          nullptr});
+        m_rows.push_back(
+            {"quorstatic", LABEL_STYLE, 0, next(), m_width, m_row, 0, label, nullptr, nullptr, 0, nullptr});
         ++m_count;
     }
     // An empty row.

@@ -7,7 +7,6 @@
 #include "gui/framework/CMainPage.h"
 #include "gui/framework/CToolBox.h"
 
-
 class CTabControl;
 
 class CKestaSetDateTimePage : public CMainPage {

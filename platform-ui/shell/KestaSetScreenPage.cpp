@@ -209,8 +209,8 @@ int CKestaSetScreenPage::writeCalibration(const long long words[7])
     if (fd < 0)
         return -1;
     char line[256];
-    const int n = std::snprintf(line, sizeof line, "%lld %lld %lld %lld %lld %lld %lld\n", words[0], words[1],
-                                words[2], words[3], words[4], words[5], words[6]);
+    const int n = std::snprintf(line, sizeof line, "%lld %lld %lld %lld %lld %lld %lld\n", words[0], words[1], words[2],
+                                words[3], words[4], words[5], words[6]);
     const bool ok = write(fd, line, static_cast<size_t>(n)) == n && fsync(fd) == 0;
     close(fd);
     if (!ok || rename(temp, path) != 0) {

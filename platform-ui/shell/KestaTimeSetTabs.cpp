@@ -39,8 +39,8 @@ struct SField {
     const char* format;
 };
 const SField kFields[] = {
-    {52, 3, 0, 1, 31, "%.2d"},         {53, 5, 1900, 1901, 9998, "%.4d"}, {54, 2, 0, 0, 23, "%.2d"},
-    {55, 1, 0, 0, 59, "%.2d"},         {56, 0, 0, 0, 59, "%.2d"},
+    {52, 3, 0, 1, 31, "%.2d"}, {53, 5, 1900, 1901, 9998, "%.4d"}, {54, 2, 0, 0, 23, "%.2d"},
+    {55, 1, 0, 0, 59, "%.2d"}, {56, 0, 0, 0, 59, "%.2d"},
 };
 
 // A decimal number of the text, saturated to an int; false for none.
@@ -118,8 +118,9 @@ int CDateTimeSetTab::onCreateChild()
     RECT rc{0, 0, 0, 0};
     getClientRect(&rc);
     const int y = rows.next() + rows.rowHeight();
-    const _QUOR_CTRLDATA lock = {"quorstatic", kLockStyle, 0, y, rc.right - rc.left, rows.rowHeight(), 57,
-                                 g_strWrn_ToDLocked, nullptr, nullptr, 0, nullptr};
+    const _QUOR_CTRLDATA lock = {
+        "quorstatic", kLockStyle, 0, y,      rc.right - rc.left, rows.rowHeight(), 57, g_strWrn_ToDLocked,
+        nullptr,      nullptr,    0, nullptr};
     createChildWindows(1, &lock);
     setChildFgColor(57, kRed, 1, 1);
     if (g_stUIScheme.fonts[4])
@@ -146,8 +147,7 @@ int CDateTimeSetTab::onInitChild()
         if (m_shown[0] != month && setChildCurItemById(51, month) == 0)
             m_shown[0] = month;
         for (int i = 0; i < 5; ++i)
-            showField(kFields[i].id, m_tmEdit.tm[kFields[i].tm] + kFields[i].shift, kFields[i].format,
-                      &m_shown[i + 1]);
+            showField(kFields[i].id, m_tmEdit.tm[kFields[i].tm] + kFields[i].shift, kFields[i].format, &m_shown[i + 1]);
         resetToolBox(IDC_APPLY_TOD);
     }
     const int locked = isLocked(LOCK_TOD_AT);
@@ -267,14 +267,14 @@ int CTimeZoneSetTab::onCreateChild()
     const int w = rc.right - rc.left, h = rc.bottom - rc.top;
     const int row = g_stUIScheme.rowHeight;
     const int title = w * g_stUIScheme.titlePercent / 100;
-    const _QUOR_CTRLDATA label = {"quorstatic", CKestaRowTable::LABEL_STYLE, 0, 0, title, row, 0, g_strZoneSel,
-                                  nullptr, nullptr, 0, nullptr};
+    const _QUOR_CTRLDATA label = {
+        "quorstatic", CKestaRowTable::LABEL_STYLE, 0, 0, title, row, 0, g_strZoneSel, nullptr, nullptr, 0, nullptr};
     createChildWindows(1, &label);
     auto* zones = new CComboBox_TimeZone("", static_cast<int>(m_items.size()), m_items.data());
     if (!zones->createWindow(title, 0, w - title, row, 101, this, CKestaRowTable::COMBO_STYLE, 0))
         delete zones;
-    const _QUOR_CTRLDATA lock = {"quorstatic", kZoneLockStyle, 0, h - row * 3 / 2, w, row * 3 / 2, 102,
-                                 g_strWrn_TZLocked, nullptr, nullptr, 0, nullptr};
+    const _QUOR_CTRLDATA lock = {"quorstatic", kZoneLockStyle,    0,       h - row * 3 / 2, w, row * 3 / 2,
+                                 102,          g_strWrn_TZLocked, nullptr, nullptr,         0, nullptr};
     createChildWindows(1, &lock);
     setChildFgColor(102, kRed, 1, 1);
     if (g_stUIScheme.fonts[4])

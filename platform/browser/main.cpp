@@ -37,7 +37,8 @@ int main(int argc, char** argv)
 {
     const std::string self = selfPath();
     const size_t at = self.rfind(kSelf);
-    const std::string root = at != std::string::npos && at + std::strlen(kSelf) == self.size() ? self.substr(0, at) : "";
+    const std::string root =
+        at != std::string::npos && at + std::strlen(kSelf) == self.size() ? self.substr(0, at) : "";
     const bool ignoreInt = access((self + ".ignore-sigint").c_str(), F_OK) == 0;
     struct sigaction sa {};
     sa.sa_handler = onSignal;

@@ -98,9 +98,17 @@ std::vector<uint8_t> CKestaDaemons::ClockReport(const SReceived& unit)
     const time_t now = static_cast<time_t>(std::time(nullptr) + clockOffset_);
     tm local{};
     localtime_r(&now, &local);
-    const int32_t words[11] = {local.tm_sec,  local.tm_min,  local.tm_hour,  local.tm_mday,
-                               local.tm_mon,  local.tm_year, local.tm_wday,  local.tm_yday,
-                               local.tm_isdst, static_cast<int32_t>(local.tm_gmtoff), 0};
+    const int32_t words[11] = {local.tm_sec,
+                               local.tm_min,
+                               local.tm_hour,
+                               local.tm_mday,
+                               local.tm_mon,
+                               local.tm_year,
+                               local.tm_wday,
+                               local.tm_yday,
+                               local.tm_isdst,
+                               static_cast<int32_t>(local.tm_gmtoff),
+                               0};
     for (size_t i = 0; i < 11; ++i)
         putLe32(&out[kTmAt + 4 * i], static_cast<uint32_t>(words[i]));
     return out;

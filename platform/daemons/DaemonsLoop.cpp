@@ -126,10 +126,10 @@ void CKestaDaemons::Answer(const SReceived& unit)
         for (EMalformed kind : rule->malformed)
             Queue(unit.daemon, {unit.source}, malformedUnit(kind, report), delay);
     const std::vector<uint8_t>* record = scenario_.Record(report);
-    const std::vector<uint8_t> payload = report == 20000                                ? StatusReport()
+    const std::vector<uint8_t> payload = report == 20000                                      ? StatusReport()
                                          : command == 10005 && unit.daemon == EDaemon::Engine ? ClockReport(unit)
-                                         : record                                         ? *record
-                                                                                          : std::vector<uint8_t>{};
+                                         : record                                             ? *record
+                                                                                              : std::vector<uint8_t>{};
     const std::vector<uint8_t> answer = buildUnit(report, unit.header.port, unit.header.cookie, payload);
     for (int i = 0; i < (rule ? rule->repeat : 1); ++i)
         Queue(unit.daemon, {unit.source}, answer, delay);

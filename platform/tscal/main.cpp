@@ -42,7 +42,8 @@ int main()
 {
     const std::string self = selfPath();
     const size_t at = self.rfind(kSelf);
-    const std::string root = at != std::string::npos && at + std::strlen(kSelf) == self.size() ? self.substr(0, at) : "";
+    const std::string root =
+        at != std::string::npos && at + std::strlen(kSelf) == self.size() ? self.substr(0, at) : "";
     char word[32] = "delay";
     long ms = 200;
     if (FILE* script = std::fopen((self + ".script").c_str(), "r")) {

@@ -76,12 +76,9 @@ TEST_F(AboutPage, SubPagesByModelAndTheBrennmPortMacs)
     const struct {
         int id;
         const char* text;
-    } shown[] = {{101, "www.example.test"},
-                 {105, "SN-1234"},
-                 {106, "02-00-5E-10-20-FE"},
-                 {251, "02-00-5E-10-20-FF"},
-                 {252, "02-00-5E-10-20-100"},
-                 {253, "02-00-5E-10-20-101"}};
+    } shown[] = {{101, "www.example.test"},   {105, "SN-1234"},
+                 {106, "02-00-5E-10-20-FE"},  {251, "02-00-5E-10-20-FF"},
+                 {252, "02-00-5E-10-20-100"}, {253, "02-00-5E-10-20-101"}};
     for (const auto& s : shown) {
         SCOPED_TRACE(s.id);
         char text[64] = "";

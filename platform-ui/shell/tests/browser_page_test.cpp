@@ -102,24 +102,23 @@ TEST_F(Browser, TheEnvironmentFileByteForByte)
     page->getClientRect(&rc);
     ClientToScreen(page->getHwnd(), &rc.left, &rc.top);
     ClientToScreen(page->getHwnd(), &rc.right, &rc.bottom);
-    const std::string expected =
-        "export QUORFAKE_SCREEN_INDIRECT=\"1\"\n"
-        "export QUORFAKE_SCREEN_PIPEINPUT=\"/var/dev/p-event" +
-        std::to_string(m_frame->getAppStackNum() + 1) +
-        "\"\n"
-        "export QUORFAKE_SCREEN_PIPEOUTPUT=\"\"\n"
-        "export QUOR_DAROVED_RECT=\"" +
-        std::to_string(rc.left) + "," + std::to_string(rc.top) + "," + std::to_string(rc.right) + "," +
-        std::to_string(rc.bottom) +
-        "\"\n"
-        "export QUOR_DAROVED_NOCAP=\"1\"\n"
-        "export QUOR_DAROVED_CHARSET=\"GB2312-0\"\n"
-        "export QUOR_DAROVED_HOMEURL=\"http://a/\\\"q\\\"\"\n"
-        "export QUOR_DAROVED_STARTURL=\"http://127.0.0.1/home.html\"\n"
-        "export QUOR_DAROVED_WITHPROXY=\"1\"\n"
-        "export QUOR_DAROVED_PROXYADDR=\"proxy\\$(reboot)\"\n"
-        "export QUOR_DAROVED_PROXYPORT=\"3128\"\n"
-        "export QUOR_DAROVED_PROXYUSER=\"us\\`id\\`er\"\n";
+    const std::string expected = "export QUORFAKE_SCREEN_INDIRECT=\"1\"\n"
+                                 "export QUORFAKE_SCREEN_PIPEINPUT=\"/var/dev/p-event" +
+                                 std::to_string(m_frame->getAppStackNum() + 1) +
+                                 "\"\n"
+                                 "export QUORFAKE_SCREEN_PIPEOUTPUT=\"\"\n"
+                                 "export QUOR_DAROVED_RECT=\"" +
+                                 std::to_string(rc.left) + "," + std::to_string(rc.top) + "," +
+                                 std::to_string(rc.right) + "," + std::to_string(rc.bottom) +
+                                 "\"\n"
+                                 "export QUOR_DAROVED_NOCAP=\"1\"\n"
+                                 "export QUOR_DAROVED_CHARSET=\"GB2312-0\"\n"
+                                 "export QUOR_DAROVED_HOMEURL=\"http://a/\\\"q\\\"\"\n"
+                                 "export QUOR_DAROVED_STARTURL=\"http://127.0.0.1/home.html\"\n"
+                                 "export QUOR_DAROVED_WITHPROXY=\"1\"\n"
+                                 "export QUOR_DAROVED_PROXYADDR=\"proxy\\$(reboot)\"\n"
+                                 "export QUOR_DAROVED_PROXYPORT=\"3128\"\n"
+                                 "export QUOR_DAROVED_PROXYUSER=\"us\\`id\\`er\"\n";
     EXPECT_EQ(expected, m_root.read("/var/etc/daroved.env"))
         << "no QONET_ lines without a bind name; an empty start URL keeps the default";
     struct stat st {};
@@ -162,7 +161,8 @@ TEST_F(Browser, ArgumentsOneStartAndTheGraceOnDeleting)
     const auto start = Clock::now();
     page->closePage(0);
     settle();
-    const long ms = static_cast<long>(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count());
+    const long ms =
+        static_cast<long>(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count());
     EXPECT_GE(ms, 3900);
     struct stat st {};
     EXPECT_NE(0, lstat(m_root.file("/tmp/var/mark-killbrowser").c_str(), &st)) << "the marker is removed";

@@ -76,8 +76,9 @@ TEST_F(DateTimePage, EditingStopsTheClockAndApplyResumesIt)
         int id;
         const char* typed;
         int tm, kept;
-    } edits[] = {{52, "31", 3, 31}, {52, "32", 3, 31}, {52, "99999999999999", 3, 31}, {52, "x", 3, 31},
-                 {53, "2030", 5, 130}, {54, "23", 2, 23}, {55, "0", 1, 0},          {56, "7", 0, 7}};
+    } edits[] = {{52, "31", 3, 31}, {52, "32", 3, 31},    {52, "99999999999999", 3, 31},
+                 {52, "x", 3, 31},  {53, "2030", 5, 130}, {54, "23", 2, 23},
+                 {55, "0", 1, 0},   {56, "7", 0, 7}};
     for (const auto& e : edits) {
         SCOPED_TRACE(e.typed);
         tab->setChildCaption(e.id, e.typed);

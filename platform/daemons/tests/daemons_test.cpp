@@ -164,8 +164,9 @@ TEST_F(Daemons, KeepAClockAndZoneOfItsOwn)
         const char* zone;
         uint32_t applied;
         const char* after;
-    } zones[] = {{"Asia/Tokyo", 1, "Asia/Tokyo"},   {"../etc/passwd", 0, "Asia/Tokyo"}, {"Nowhere/City", 0, "Asia/Tokyo"},
-                 {"/etc/localtime", 0, "Asia/Tokyo"}, {"US/Hawaii", 1, "US/Hawaii"},   {"UTC", 1, "UTC"}};
+    } zones[] = {{"Asia/Tokyo", 1, "Asia/Tokyo"},   {"../etc/passwd", 0, "Asia/Tokyo"},
+                 {"Nowhere/City", 0, "Asia/Tokyo"}, {"/etc/localtime", 0, "Asia/Tokyo"},
+                 {"US/Hawaii", 1, "US/Hawaii"},     {"UTC", 1, "UTC"}};
     for (const auto& k : zones) {
         SCOPED_TRACE(k.zone);
         const std::vector<uint8_t> r = ask(record(1, k.zone, 0, {}));
