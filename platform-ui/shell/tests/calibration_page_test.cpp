@@ -4,6 +4,7 @@
 #include "platform-ui/shell/tests/support/ShellTest.h"
 
 #include "base/kestacfg.h"
+#include "gui/kit-ext/KitOptions.h"
 #include "platform-ui/shell/KestaSaveCalDlgs.h"
 #include "platform-ui/shell/KestaSetScreenPage.h"
 
@@ -197,6 +198,83 @@ TEST_F(Calibration, TheSaveDialogEndsWithTheMarkOrFails)
             CDialog::closeDialog(info, 0, 1);
         settle();
     }
+}
+
+TEST_F(Calibration, TheConfirmationEnterKeepsEscCancels)
+{
+    const struct {
+        int key;
+        int result;
+    } keys[] = {{SCANCODE_ENTER, 1}, {SCANCODE_ESCAPE, 0}};
+    for (const auto& k : keys) {
+        SCOPED_TRACE(k.key);
+        auto* dialog = new CKestaSaveCalConfirmDlg("Information", "keep?", m_frame);
+        m_frame->onStep = [k]() {
+            if (auto* d = dynamic_cast<CKestaSaveCalConfirmDlg*>(CWnd::getModalDialog()))
+                d->onKeyDown(k.key, 0);
+        };
+        EXPECT_EQ(k.result, dialog->modal(30071, 0, 0, 0));
+        m_frame->onStep = nullptr;
+    }
+}
+
+TEST_F(Calibration, LeavingSwitchesTheSystemCalibrationOn)
+{
+    int32_t opts[16] = {};
+    struct SRestore {
+        int32_t* saved = quorspec_mg_opts;
+        ~SRestore() { quorspec_mg_opts = saved; }
+    } restore;
+    quorspec_mg_opts = opts;
+    CKestaSetScreenPage* page = open(1);
+    ASSERT_NE(nullptr, page);
+    EXPECT_EQ(0, opts[2]) << "never switched off yet";
+    page->onLeftButtonDown(0, 5, 5);
+    EXPECT_EQ(1, opts[2]) << "off while the taps are taken";
+    for (int i = 0; i < 5; ++i)
+        page->onLeftButtonDown(0, page->targetX(i) + (i == 4 ? 30 : 0), page->targetY(i));
+    EXPECT_EQ(4, page->getState());
+    EXPECT_EQ(0, opts[2]) << "on at the end of the taps";
+    // Off by someone else: leaving the page switches it on all the same.
+    opts[2] = 1;
+    page->closePage(0);
+    settle();
+    EXPECT_EQ(nullptr, m_frame->getMainPage(32203));
+    EXPECT_EQ(0, opts[2]);
+}
+
+}  // namespace
+
+namespace {
+
+// On the frame buffer: the start tap by the control FIFO shows the first
+// target at its corner, which the screenshot shows drawn there.
+class CalibrationOnScreen : public Calibration {
+protected:
+    void SetUp() override
+    {
+        m_onScreen = true;
+        Calibration::SetUp();
+    }
+};
+
+TEST_F(CalibrationOnScreen, ATapShowsTheFirstTargetAtItsCorner)
+{
+    CKestaSetScreenPage* page = open(1);
+    ASSERT_NE(nullptr, page);
+    POINT at{0, 0};
+    ClientToScreen(page->getHwnd(), &at.x, &at.y);
+    const RECT corner{at.x + 2, at.y + 2, at.x + 40, at.y + 40};
+    guitest::CShot s;
+    ASSERT_TRUE(m_screen->dump(&s));
+    const auto background = s.at(at.x + 200, at.y + 300);
+    EXPECT_EQ(0, s.countOther(corner, background)) << "no target before the start";
+    ASSERT_TRUE(m_screen->input("tap " + std::to_string(at.x + 300) + " " + std::to_string(at.y + 300),
+                                MSG_LBUTTONDOWN));
+    settle();
+    EXPECT_EQ(0, page->getPointIndex());
+    ASSERT_TRUE(m_screen->dump(&s));
+    EXPECT_GT(s.countOther(corner, background), 200) << "the target drawn at the top-left corner";
 }
 
 }  // namespace

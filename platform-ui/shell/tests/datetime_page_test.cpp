@@ -159,6 +159,26 @@ TEST_F(DateTimePage, ZonesByNameLocksAndTheMap)
     setLock(CTimeSetBaseTab::LOCK_TZ_AT, 0);
 }
 
+TEST_F(DateTimePage, TheDateLockShowsItsTextAndNeverApply)
+{
+    setLock(CTimeSetBaseTab::LOCK_TOD_AT, 1);
+    CKestaSetDateTimePage* page = open();
+    ASSERT_NE(nullptr, page);
+    auto* tab = dynamic_cast<CDateTimeSetTab*>(page->getChild(101));
+    ASSERT_NE(nullptr, tab);
+    ASSERT_TRUE(until([&] { return tab->haveTime() != 0; }));
+    EXPECT_TRUE(tab->getChild(57)->isWindowVisible(0));
+    EXPECT_EQ(1, tab->isReadOnly());
+    tab->onCommand(51, 3, nullptr);
+    EXPECT_EQ(0, tab->isAble_ApplyToD()) << "locked: never Apply";
+    const uint64_t from = m_daemons->NextSeq();
+    tab->onCommand(CTimeSetBaseTab::IDC_APPLY_TOD, 0, nullptr);
+    EXPECT_EQ(0, tab->applySent());
+    for (const auto& u : m_daemons->Received(from))
+        EXPECT_NE(32u + 116u, u.length) << "no set command";
+    setLock(CTimeSetBaseTab::LOCK_TOD_AT, 0);
+}
+
 TEST(DateTimeRecord, FieldByFieldAndTheTableNamesExist)
 {
     SKestaDateTime r;
