@@ -269,8 +269,8 @@ TEST_F(CalibrationOnScreen, ATapShowsTheFirstTargetAtItsCorner)
     ASSERT_TRUE(m_screen->dump(&s));
     const auto background = s.at(at.x + 200, at.y + 300);
     EXPECT_EQ(0, s.countOther(corner, background)) << "no target before the start";
-    ASSERT_TRUE(m_screen->input("tap " + std::to_string(at.x + 300) + " " + std::to_string(at.y + 300),
-                                MSG_LBUTTONDOWN));
+    ASSERT_TRUE(
+        m_screen->input("tap " + std::to_string(at.x + 300) + " " + std::to_string(at.y + 300), MSG_LBUTTONDOWN));
     settle();
     EXPECT_EQ(0, page->getPointIndex());
     ASSERT_TRUE(m_screen->dump(&s));
