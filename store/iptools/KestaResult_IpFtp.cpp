@@ -11,13 +11,3 @@ int CKestaResult_IpFtp<Kind>::onSaveImpl_meassetup(mxml_node_t* data, const char
 
 template class CKestaResult_IpFtp<SFtpGetResult>;
 template class CKestaResult_IpFtp<SFtpPutResult>;
-
-CKestaResult_NetStat* CKestaResult_IpFtpGet_EthComm::allocNetStatOBJ()
-{
-    return new CKestaResult_NetStat_EthComm(getStorePortID());
-}
-
-CKestaResult_NetStat* CKestaResult_IpFtpPut_EthComm::allocNetStatOBJ()
-{
-    return new CKestaResult_NetStat_EthComm(getStorePortID());
-}

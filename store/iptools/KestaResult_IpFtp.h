@@ -32,14 +32,14 @@ public:
 };
 
 // The management port's: their network status carries the Ethernet port.
-class CKestaResult_IpFtpGet_EthComm : public CKestaResult_IpFtpGet {
+class CKestaResult_IpFtpGet_EthComm
+    : public CKestaResult_IpOnPort<CKestaResult_IpFtpGet, CKestaResult_NetStat_EthComm> {
 public:
-    using CKestaResult_IpFtpGet::CKestaResult_IpFtpGet;
-    CKestaResult_NetStat* allocNetStatOBJ() override;
+    using CKestaResult_IpOnPort::CKestaResult_IpOnPort;
 };
 
-class CKestaResult_IpFtpPut_EthComm : public CKestaResult_IpFtpPut {
+class CKestaResult_IpFtpPut_EthComm
+    : public CKestaResult_IpOnPort<CKestaResult_IpFtpPut, CKestaResult_NetStat_EthComm> {
 public:
-    using CKestaResult_IpFtpPut::CKestaResult_IpFtpPut;
-    CKestaResult_NetStat* allocNetStatOBJ() override;
+    using CKestaResult_IpOnPort::CKestaResult_IpOnPort;
 };

@@ -14,8 +14,8 @@ public:
 };
 
 // The management port's: its network status carries the Ethernet port.
-class CKestaResult_IpHttpGet_EthComm : public CKestaResult_IpHttpGet {
+class CKestaResult_IpHttpGet_EthComm
+    : public CKestaResult_IpOnPort<CKestaResult_IpHttpGet, CKestaResult_NetStat_EthComm> {
 public:
-    using CKestaResult_IpHttpGet::CKestaResult_IpHttpGet;
-    CKestaResult_NetStat* allocNetStatOBJ() override;
+    using CKestaResult_IpOnPort::CKestaResult_IpOnPort;
 };

@@ -14,8 +14,7 @@ public:
 };
 
 // The management port's: its network status carries the Ethernet port.
-class CKestaResult_IpPing_EthComm : public CKestaResult_IpPing {
+class CKestaResult_IpPing_EthComm : public CKestaResult_IpOnPort<CKestaResult_IpPing, CKestaResult_NetStat_EthComm> {
 public:
-    using CKestaResult_IpPing::CKestaResult_IpPing;
-    CKestaResult_NetStat* allocNetStatOBJ() override;
+    using CKestaResult_IpOnPort::CKestaResult_IpOnPort;
 };

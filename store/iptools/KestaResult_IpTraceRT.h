@@ -15,8 +15,8 @@ public:
 };
 
 // The management port's: its network status carries the Ethernet port.
-class CKestaResult_IpTraceRT_EthComm : public CKestaResult_IpTraceRT {
+class CKestaResult_IpTraceRT_EthComm
+    : public CKestaResult_IpOnPort<CKestaResult_IpTraceRT, CKestaResult_NetStat_EthComm> {
 public:
-    using CKestaResult_IpTraceRT::CKestaResult_IpTraceRT;
-    CKestaResult_NetStat* allocNetStatOBJ() override;
+    using CKestaResult_IpOnPort::CKestaResult_IpOnPort;
 };
