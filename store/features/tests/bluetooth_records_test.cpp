@@ -9,6 +9,7 @@
 #include "store/features/KestaBthXml.h"
 #include "store/features/KestaDialUpXml.h"
 #include "store/features/tests/support/FeatureTestSupport.h"
+#include "store/features/tests/support/PortFixture.h"
 #include "store/features/tests/support/VoipTestSupport.h"
 #include "store/tests/support/KestaTestSupport.h"
 
@@ -40,18 +41,8 @@ const char* const kLinkKeyHex = "5A0102030405060708090A0B0C0D0EA5";
 const char* const kLevelVariables[] = {"STOREOBJ_DBGLEVEL", "STORELOAD_DBGLEVEL", "STORESAVE_DBGLEVEL",
                                        "STOREDUMP_DBGLEVEL"};
 
-class BluetoothRecords : public kestatest::KestaFixture {
+class BluetoothRecords : public featuretest::CPortFixture<kBthPort> {
 protected:
-    template <class C>
-    std::unique_ptr<C> make(int type)
-    {
-        CStoreOBJ_base* obj = m_manager->allocStoreOBJ(kBthPort, type);
-        auto* made = dynamic_cast<C*>(obj);
-        EXPECT_NE(nullptr, made);
-        if (!made)
-            delete obj;
-        return std::unique_ptr<C>(made);
-    }
     std::string stored(const std::string& typeKey, const std::string& name) const
     {
         return at("home/kesta/kesta-prof/bthport/" + typeKey + "/" + name);

@@ -5,6 +5,7 @@
 #include "base/tests/support/BaseTestSupport.h"
 #include "store/features/KestaVoipRecords.h"
 #include "store/features/KestaVoipXml.h"
+#include "store/features/tests/support/PortFixture.h"
 #include "store/features/tests/support/VoipTestSupport.h"
 #include "store/tests/support/KestaTestSupport.h"
 
@@ -30,18 +31,8 @@ using featuretest::htmlOf;
 
 constexpr int kManPort = 1002;
 
-class VoipSetup : public kestatest::KestaFixture {
+class VoipSetup : public featuretest::CPortFixture<kManPort> {
 protected:
-    template <class C>
-    std::unique_ptr<C> make(int type)
-    {
-        CStoreOBJ_base* obj = m_manager->allocStoreOBJ(kManPort, type);
-        auto* made = dynamic_cast<C*>(obj);
-        EXPECT_NE(nullptr, made);
-        if (!made)
-            delete obj;
-        return std::unique_ptr<C>(made);
-    }
     std::string stored(const std::string& typeKey, const std::string& name) const
     {
         return at("home/kesta/kesta-prof/manport/" + typeKey + "/" + name);
