@@ -176,13 +176,7 @@ TEST_F(VoipSetup, TheDefaultE164NumberIsASetting)
 
 TEST_F(VoipSetup, ADocumentOfAnotherTypeOrVersionIsRefusedAndChangesNothing)
 {
-    struct SCase {
-        int type;
-        const char* rootType;
-        const char* version;
-        const char* element;
-    };
-    const SCase cases[] = {
+    const featuretest::SRefusedDoc cases[] = {
         {10303, "voip-client-setup", "1.0", "voip-hadrel-setup"},
         {10301, "voip-hadrel-client-setup", "1.0", "voip-client-setup"},
         {10300, "voip-check-setup", "1.1", "voip-check-setup"},
@@ -191,17 +185,13 @@ TEST_F(VoipSetup, ADocumentOfAnotherTypeOrVersionIsRefusedAndChangesNothing)
         {10300, "voip-check-setup", "1.0", "voip-client-setup"},
         {10302, "voip-ipphone-setup", "1.0", "voip-check-setup"},
     };
-    for (const SCase& c : cases) {
+    for (const featuretest::SRefusedDoc& c : cases) {
         SCOPED_TRACE(std::string(c.rootType) + " " + c.version + " " + c.element);
         std::unique_ptr<CStoreOBJ_base> obj(m_manager->allocStoreOBJ(kManPort, c.type));
         ASSERT_EQ(0, obj->initDefault());
         const uint32_t size = c.type == 10302 ? 860 : 60;
-        const std::vector<uint8_t> before(static_cast<uint8_t*>(obj->getStoreBuffPtr()),
-                                          static_cast<uint8_t*>(obj->getStoreBuffPtr()) + size);
-        CDoc doc(std::string("<data type=\"") + c.rootType + "\" version=\"" + c.version + "\"><" + c.element +
-                 " client_serveraddr=\"10.0.0.1\" check_serveraddr=\"10.0.0.1\" ipphone_portocol=\"1\"/></data>");
-        EXPECT_EQ(-1, obj->onLoadImpl(doc.data(), "x", c.rootType, c.version));
-        EXPECT_EQ(0, std::memcmp(before.data(), obj->getStoreBuffPtr(), size)) << "the record is unchanged";
+        featuretest::expectRefused(
+            *obj, size, c, "client_serveraddr=\"10.0.0.1\" check_serveraddr=\"10.0.0.1\" ipphone_portocol=\"1\"");
     }
     plant("ipvoip-hadrel-setup", "other",
           "<?xml version=\"1.0\"?><data port=\"manport\" type=\"voip-client-setup\""
