@@ -40,7 +40,8 @@ int CKestaProfile_IpForm<Form>::onSaveImpl(mxml_node_t* data, const char*)
         return -1;
     mxmlElementSetAttr(data, "type", Form::kDocType);
     mxmlElementSetAttr(data, "version", kDocVersion);
-    return Form::saveSetup(data, &m_setup) == 0 ? 0 : -1;
+    const int written = Form::saveSetup(data, &m_setup);
+    return !Form::kWriterChecked || written == 0 ? 0 : -1;
 }
 
 template <class Form>
@@ -62,10 +63,11 @@ int CKestaProfile_IpForm<Form>::getDocIndexTitle(char* out)
 template <class Form>
 int CKestaProfile_IpForm<Form>::onDumpImpl_body(FILE* out, const char* anchor)
 {
-    if (!out || Form::kBodyTable == nullptr)
+    if (!out || Form::bodyHeading() == nullptr)
         return 0;
     ip_html_head(out, kHeadingSize, ip_html_anchor(anchor, "meassetup"), Form::bodyHeading());
-    Form::kBodyTable(&m_setup, out, "", kTableSize);
+    if (Form::kBodyTable != nullptr)
+        Form::kBodyTable(&m_setup, out, "", kTableSize);
     return 0;
 }
 

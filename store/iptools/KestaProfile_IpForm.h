@@ -26,13 +26,14 @@ public:
     int onInitImpl() override;
     int onLoadImpl(mxml_node_t* data, const char* name, const char* type, const char* version) override;
     // Sets the root's type and version; -1 when a password cannot be
-    // sealed, so that it is never written in the clear or lost unnoticed.
+    // sealed, so that it is never written in the clear or lost unnoticed
+    // (a form whose writer is unchecked: 0 whatever it says).
     int onSaveImpl(mxml_node_t* data, const char* name) override;
     // The form's title and index title; 0.
     int getDocTitle(char* out) override;
     int getDocIndexTitle(char* out) override;
-    // The "meassetup" section: its heading and the setup table; nothing for
-    // a form without a body.
+    // The "meassetup" section: its heading and the setup table (a form may
+    // have no table, or no body).
     int onDumpImpl_body(FILE* out, const char* anchor) override;
 
 private:
