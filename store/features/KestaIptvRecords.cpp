@@ -9,20 +9,12 @@
 
 namespace {
 
-constexpr int kHeadingSize = 4;
-constexpr int kTableSize = 4;
 constexpr const char* kAnalysSetupType = "iptv-analys-setup";
 
 int copyWhole(uint8_t* record, uint32_t size, const void* data, int length)
 {
     if (data && length >= static_cast<int>(size))
         std::memcpy(record, data, size);
-    return 0;
-}
-
-int indexTitle(char* out)
-{
-    kesta_feature_copy_title(g_strIptvIndex, out);
     return 0;
 }
 
@@ -84,37 +76,14 @@ int CKestaResult_IpIPTV_Probe::onSaveImpl_measresult(mxml_node_t* data, const ch
     return mxml_save_iptvprobe_result_v1(data, &m_record);
 }
 
-int CKestaResult_IpIPTV_Probe::getDocIndexTitle(char* out)
+void CKestaResult_IpIPTV_Probe::onDumpSetupTable(FILE* out, const char* id, int size)
 {
-    return indexTitle(out);
+    html_dumpsetup_ipiptv_probe(&m_record, out, id, size);
 }
 
-int CKestaResult_IpIPTV_Probe::onDumpImpl_index_meassetup(FILE* out, const char* anchor)
+void CKestaResult_IpIPTV_Probe::onDumpResultTable(FILE* out, const char* id, int size)
 {
-    kesta_feature_index_link(out, anchor, "meassetup", g_strIptvSetupTitle);
-    return 0;
-}
-
-int CKestaResult_IpIPTV_Probe::onDumpImpl_index_measresult(FILE* out, const char* anchor)
-{
-    kesta_feature_index_link(out, anchor, "measresult", g_strIptvResultTitle);
-    return 0;
-}
-
-int CKestaResult_IpIPTV_Probe::onDumpImpl_body_meassetup(FILE* out, const char* anchor)
-{
-    const SFeatureAnchor a(anchor, "meassetup");
-    if (kesta_feature_heading(out, a, g_strIptvSetupTitle, kHeadingSize))
-        html_dumpsetup_ipiptv_probe(&m_record, out, a.id, kTableSize);
-    return 0;
-}
-
-int CKestaResult_IpIPTV_Probe::onDumpImpl_body_measresult(FILE* out, const char* anchor)
-{
-    const SFeatureAnchor a(anchor, "measresult");
-    if (kesta_feature_heading(out, a, g_strIptvResultTitle, kHeadingSize))
-        html_dumpresult_ipiptv_probe(&m_record, out, a.id, kTableSize);
-    return 0;
+    html_dumpresult_ipiptv_probe(&m_record, out, id, size);
 }
 
 int CKestaResult_IpIPTV_Probe::addProbeReport(const void* data, int length)
@@ -167,37 +136,14 @@ int CKestaResult_IpIPTV_Analys::onSaveImpl_measresult(mxml_node_t* data, const c
     return 0;
 }
 
-int CKestaResult_IpIPTV_Analys::getDocIndexTitle(char* out)
+void CKestaResult_IpIPTV_Analys::onDumpSetupTable(FILE* out, const char* id, int size)
 {
-    return indexTitle(out);
+    html_dumpsetup_ipiptv_analys(&m_setup, out, id, size);
 }
 
-int CKestaResult_IpIPTV_Analys::onDumpImpl_index_meassetup(FILE* out, const char* anchor)
+void CKestaResult_IpIPTV_Analys::onDumpResultTable(FILE* out, const char* id, int size)
 {
-    kesta_feature_index_link(out, anchor, "meassetup", g_strIptvSetupTitle);
-    return 0;
-}
-
-int CKestaResult_IpIPTV_Analys::onDumpImpl_index_measresult(FILE* out, const char* anchor)
-{
-    kesta_feature_index_link(out, anchor, "measresult", g_strIptvResultTitle);
-    return 0;
-}
-
-int CKestaResult_IpIPTV_Analys::onDumpImpl_body_meassetup(FILE* out, const char* anchor)
-{
-    const SFeatureAnchor a(anchor, "meassetup");
-    if (kesta_feature_heading(out, a, g_strIptvSetupTitle, kHeadingSize))
-        html_dumpsetup_ipiptv_analys(&m_setup, out, a.id, kTableSize);
-    return 0;
-}
-
-int CKestaResult_IpIPTV_Analys::onDumpImpl_body_measresult(FILE* out, const char* anchor)
-{
-    const SFeatureAnchor a(anchor, "measresult");
-    if (kesta_feature_heading(out, a, g_strIptvResultTitle, kHeadingSize))
-        html_dumpresult_ipiptv_analys(&m_form, out, a.id, kTableSize);
-    return 0;
+    html_dumpresult_ipiptv_analys(&m_form, out, id, size);
 }
 
 int CKestaResult_IpIPTV_Analys::addAnalysReport(const void* data, int length)

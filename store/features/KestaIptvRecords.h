@@ -14,8 +14,10 @@
 #pragma once
 
 #include "store/KestaStore_Profile.h"
+#include "store/features/FeatureDocHtml.h"
 #include "store/features/KestaFeatureStore.h"
 #include "store/iptools/KestaResult_IpTools.h"
+#include "store/strtable/QuorStrTable.h"
 
 // Sizes of the reports the results take.
 constexpr int KESTA_IPTV_PROBE_REPORT_SIZE = stIPC_IPTV_probe::kSize;
@@ -48,34 +50,82 @@ public:
     int onSaveImpl(mxml_node_t* data, const char* name) override;
 };
 
-// Stores and shows only its bases' parts and two empty headings.
-class CKestaResult_IpIPTV_Probe : public CKestaFeatureStore<CKestaResult_IpTools, 12400, stIPC_IPTV_probe> {
+// The report of an IPTV result: its index title, the "meassetup" and
+// "measresult" sections' links and headings; the result gives the tables.
+template <class Base>
+class CKestaIptvResultDoc : public Base {
 public:
-    using CKestaFeatureStore::CKestaFeatureStore;
+    using Base::Base;
+
+    int getDocIndexTitle(char* out) override
+    {
+        kesta_feature_copy_title(g_strIptvIndex, out);
+        return 0;
+    }
+    int onDumpImpl_index_meassetup(FILE* out, const char* anchor) override
+    {
+        kesta_feature_index_link(out, anchor, "meassetup", g_strIptvSetupTitle);
+        return 0;
+    }
+    int onDumpImpl_index_measresult(FILE* out, const char* anchor) override
+    {
+        kesta_feature_index_link(out, anchor, "measresult", g_strIptvResultTitle);
+        return 0;
+    }
+    int onDumpImpl_body_meassetup(FILE* out, const char* anchor) override
+    {
+        const SFeatureAnchor a(anchor, "meassetup");
+        if (kesta_feature_heading(out, a, g_strIptvSetupTitle, kHeadingSize))
+            onDumpSetupTable(out, a.id, kTableSize);
+        return 0;
+    }
+    int onDumpImpl_body_measresult(FILE* out, const char* anchor) override
+    {
+        const SFeatureAnchor a(anchor, "measresult");
+        if (kesta_feature_heading(out, a, g_strIptvResultTitle, kHeadingSize))
+            onDumpResultTable(out, a.id, kTableSize);
+        return 0;
+    }
+
+protected:
+    // The section's table below its heading.
+    virtual void onDumpSetupTable(FILE* out, const char* id, int size) = 0;
+    virtual void onDumpResultTable(FILE* out, const char* id, int size) = 0;
+
+private:
+    static constexpr int kHeadingSize = 4;
+    static constexpr int kTableSize = 4;
+};
+
+// Stores and shows only its bases' parts and two empty headings.
+class CKestaResult_IpIPTV_Probe
+    : public CKestaIptvResultDoc<CKestaFeatureStore<CKestaResult_IpTools, 12400, stIPC_IPTV_probe>> {
+public:
+    using CKestaIptvResultDoc::CKestaIptvResultDoc;
 
     int isMxmlStore() override { return 1; }
     int onLoadImpl_meassetup(mxml_node_t* data, const char* name, const char* version) override;
     int onLoadImpl_measresult(mxml_node_t* data, const char* name, const char* version) override;
     int onSaveImpl_meassetup(mxml_node_t* data, const char* name) override;
     int onSaveImpl_measresult(mxml_node_t* data, const char* name) override;
-    int getDocIndexTitle(char* out) override;
-    int onDumpImpl_index_meassetup(FILE* out, const char* anchor) override;
-    int onDumpImpl_index_measresult(FILE* out, const char* anchor) override;
-    int onDumpImpl_body_meassetup(FILE* out, const char* anchor) override;
-    int onDumpImpl_body_measresult(FILE* out, const char* anchor) override;
 
     // Copies a report of at least its size whole; shorter or null data are
     // ignored. 0.
     int addProbeReport(const void* data, int length);
     // The report zeroed; 0.
     int cleanTestResult();
+
+protected:
+    void onDumpSetupTable(FILE* out, const char* id, int size) override;
+    void onDumpResultTable(FILE* out, const char* id, int size) override;
 };
 
 // getStoreBuffPtr is the report.
 class CKestaResult_IpIPTV_Analys
-    : public CKestaFeatureResult<CKestaResult_IpTools, 12401, stIPTV_analys_setup, stIPC_IPTV_analys> {
+    : public CKestaIptvResultDoc<
+          CKestaFeatureResult<CKestaResult_IpTools, 12401, stIPTV_analys_setup, stIPC_IPTV_analys>> {
 public:
-    using CKestaFeatureResult::CKestaFeatureResult;
+    using CKestaIptvResultDoc::CKestaIptvResultDoc;
 
     int isMxmlStore() override { return 1; }
     int onCleanOBJMembers() override;
@@ -88,11 +138,6 @@ public:
     // -1 when the elements cannot be written.
     int onSaveImpl_meassetup(mxml_node_t* data, const char* name) override;
     int onSaveImpl_measresult(mxml_node_t* data, const char* name) override;
-    int getDocIndexTitle(char* out) override;
-    int onDumpImpl_index_meassetup(FILE* out, const char* anchor) override;
-    int onDumpImpl_index_measresult(FILE* out, const char* anchor) override;
-    int onDumpImpl_body_meassetup(FILE* out, const char* anchor) override;
-    int onDumpImpl_body_measresult(FILE* out, const char* anchor) override;
 
     // The same with the analysis report; the setup copy and the form stay.
     int addAnalysReport(const void* data, int length);
@@ -100,5 +145,8 @@ public:
     int cleanTestResult();
 
 protected:
+    void onDumpSetupTable(FILE* out, const char* id, int size) override;
+    void onDumpResultTable(FILE* out, const char* id, int size) override;
+
     stIPTV_analys_result m_form;
 };

@@ -147,13 +147,3 @@ int CKestaResult_NetStat_wifi::onDumpImpl_body_portresult(FILE* out, const char*
     html_dumpresult_wificonn(&m_portStat, out, anchor, kSectionSize);
     return 0;
 }
-
-CKestaResult_NetStat* CKestaResult_IpPing_wifi::allocNetStatOBJ()
-{
-    return new CKestaResult_NetStat_wifi(getStorePortID());
-}
-
-CKestaResult_NetStat* CKestaResult_IpArpWiz_wifi::allocNetStatOBJ()
-{
-    return new CKestaResult_NetStat_wifi(getStorePortID());
-}

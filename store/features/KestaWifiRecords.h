@@ -82,16 +82,12 @@ private:
     stIPC_WIFICONN_result m_portStat;
 };
 
-class CKestaResult_IpPing_wifi : public CKestaResult_IpPing {
+class CKestaResult_IpPing_wifi : public CKestaResult_IpOnPort<CKestaResult_IpPing, CKestaResult_NetStat_wifi> {
 public:
-    using CKestaResult_IpPing::CKestaResult_IpPing;
-
-    CKestaResult_NetStat* allocNetStatOBJ() override;
+    using CKestaResult_IpOnPort::CKestaResult_IpOnPort;
 };
 
-class CKestaResult_IpArpWiz_wifi : public CKestaResult_IpArpWiz {
+class CKestaResult_IpArpWiz_wifi : public CKestaResult_IpOnPort<CKestaResult_IpArpWiz, CKestaResult_NetStat_wifi> {
 public:
-    using CKestaResult_IpArpWiz::CKestaResult_IpArpWiz;
-
-    CKestaResult_NetStat* allocNetStatOBJ() override;
+    using CKestaResult_IpOnPort::CKestaResult_IpOnPort;
 };

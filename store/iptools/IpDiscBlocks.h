@@ -5,10 +5,10 @@
 #pragma once
 
 #include "store/iptools/IpBlocks.h"
-
-#include <cstring>
+#include "store/iptools/IpEntryTable.h"
 
 constexpr int KESTA_NWDISC_DEVICES = 254;
+using SKestaDiscDevices = SIpEntryTable<stIPC_NWDISC_device, KESTA_NWDISC_DEVICES>;
 
 // Subnet indexes 1 to 254, found by an ARP sweep, no further phase; 0, or
 // -1 for null.
@@ -26,27 +26,22 @@ inline int kesta_disc_init_setup(stIPC_NWDISC_setup* setup)
 // totaldevs as at least 0 and at most the table's 254.
 inline int kesta_disc_devcount(const stIPC_NWDISC_result& r)
 {
-    const int n = r.totaldevs();
-    return n < 0 ? 0 : n > KESTA_NWDISC_DEVICES ? KESTA_NWDISC_DEVICES : n;
+    return SKestaDiscDevices::count(r.totaldevs());
 }
 
 // Entry i (0 to 253) in place, or null outside the table.
 inline uint8_t* kesta_disc_entry(stIPC_NWDISC_result* r, int i)
 {
-    return r && i >= 0 && i < KESTA_NWDISC_DEVICES ? r->devices() + i * stIPC_NWDISC_device::kSize : nullptr;
+    return SKestaDiscDevices::at(r ? r->devices() : nullptr, i);
 }
 
 // Entry i as a copy (zero outside the table), and written back; nothing
 // outside the table.
 inline stIPC_NWDISC_device kesta_disc_device(const stIPC_NWDISC_result& r, int i)
 {
-    stIPC_NWDISC_device d;
-    if (i >= 0 && i < KESTA_NWDISC_DEVICES)
-        std::memcpy(d.wire, r.devices() + i * stIPC_NWDISC_device::kSize, stIPC_NWDISC_device::kSize);
-    return d;
+    return SKestaDiscDevices::get(r.devices(), i);
 }
 inline void kesta_disc_setdevice(stIPC_NWDISC_result* r, int i, const stIPC_NWDISC_device& d)
 {
-    if (uint8_t* at = kesta_disc_entry(r, i))
-        std::memcpy(at, d.wire, stIPC_NWDISC_device::kSize);
+    SKestaDiscDevices::set(r ? r->devices() : nullptr, i, d);
 }

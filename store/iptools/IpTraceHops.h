@@ -4,28 +4,23 @@
 #pragma once
 
 #include "store/iptools/IpBlocks.h"
-
-#include <cstring>
+#include "store/iptools/IpEntryTable.h"
 
 constexpr int KESTA_TRACERT_HOPS = 60;
+using SKestaTraceHops = SIpEntryTable<stIPC_TRACERT_hop, KESTA_TRACERT_HOPS>;
 
 // hop_num as at least 0 and at most the table's 60.
 inline int kesta_trace_hopcount(const stIPC_TRACERT_result& r)
 {
-    const int n = r.hop_num();
-    return n < 0 ? 0 : n > KESTA_TRACERT_HOPS ? KESTA_TRACERT_HOPS : n;
+    return SKestaTraceHops::count(r.hop_num());
 }
 
 // Entry i (0 to 59) as a copy, and written back; nothing outside the table.
 inline stIPC_TRACERT_hop kesta_trace_hop(const stIPC_TRACERT_result& r, int i)
 {
-    stIPC_TRACERT_hop h;
-    if (i >= 0 && i < KESTA_TRACERT_HOPS)
-        std::memcpy(h.wire, r.hops() + i * stIPC_TRACERT_hop::kSize, stIPC_TRACERT_hop::kSize);
-    return h;
+    return SKestaTraceHops::get(r.hops(), i);
 }
 inline void kesta_trace_sethop(stIPC_TRACERT_result* r, int i, const stIPC_TRACERT_hop& h)
 {
-    if (r && i >= 0 && i < KESTA_TRACERT_HOPS)
-        std::memcpy(r->hops() + i * stIPC_TRACERT_hop::kSize, h.wire, stIPC_TRACERT_hop::kSize);
+    SKestaTraceHops::set(r ? r->hops() : nullptr, i, h);
 }

@@ -7,47 +7,14 @@
 // its owner; its report has no body.
 #pragma once
 
-#include "store/KestaStore_Profile.h"
-#include "store/iptools/IpHttpForms.h"
+#include "store/iptools/KestaProfile_IpForm.h"
 
-template <class Form>
-class CKestaProfile_IpHttp : public CKestaStore_Profile {
+class CKestaProfile_IpHttpGet : public CKestaProfile_IpForm<SHttpGetForm> {
 public:
-    using Setup = typename Form::Setup;
-
-    explicit CKestaProfile_IpHttp(int port) : CKestaStore_Profile(port) {}
-
-    int getStoreType() override { return Form::kProfileType; }
-    // The setup block.
-    void* getStoreBuffPtr() override { return m_setup.data(); }
-    Setup* getPtr_Setup() { return &m_setup; }
-    int getStoreFileMode() override { return Form::kPrivate ? 0600 : CKestaStore_Profile::getStoreFileMode(); }
-
-    int onCleanOBJMembers() override;
-    int onRegOBJMembers() override { return 0; }
-    int onInitImpl() override;
-    int onLoadImpl(mxml_node_t* data, const char* name, const char* type, const char* version) override;
-    // Sets the root's type and version; -1 when a password cannot be
-    // sealed, so that it is never written in the clear or lost unnoticed.
-    int onSaveImpl(mxml_node_t* data, const char* name) override;
-    // "HTTP Test Setup" and "HTTP Test Setup Content Index"; 0.
-    int getDocTitle(char* out) override;
-    int getDocIndexTitle(char* out) override;
-    int onDumpImpl_body(FILE* out, const char* anchor) override;
-
-private:
-    Setup m_setup;
+    using CKestaProfile_IpForm::CKestaProfile_IpForm;
 };
 
-extern template class CKestaProfile_IpHttp<SHttpGetForm>;
-extern template class CKestaProfile_IpHttp<SBrowserForm>;
-
-class CKestaProfile_IpHttpGet : public CKestaProfile_IpHttp<SHttpGetForm> {
+class CKestaProfile_IpHttpBrowser : public CKestaProfile_IpForm<SBrowserForm> {
 public:
-    using CKestaProfile_IpHttp::CKestaProfile_IpHttp;
-};
-
-class CKestaProfile_IpHttpBrowser : public CKestaProfile_IpHttp<SBrowserForm> {
-public:
-    using CKestaProfile_IpHttp::CKestaProfile_IpHttp;
+    using CKestaProfile_IpForm::CKestaProfile_IpForm;
 };

@@ -159,8 +159,3 @@ int CKestaResult_IpArpWiz::onDumpImpl_body_measresult(FILE* out, const char* anc
     html_dumpresult_iparpwiz1(m_iValid, m_pRecords.get(), out, anchor, kFontSize);
     return 0;
 }
-
-CKestaResult_NetStat* CKestaResult_IpArpWiz_EthComm::allocNetStatOBJ()
-{
-    return new CKestaResult_NetStat_EthComm(getStorePortID());
-}

@@ -65,8 +65,8 @@ private:
 };
 
 // The management port's: its network status carries the Ethernet port.
-class CKestaResult_IpArpWiz_EthComm : public CKestaResult_IpArpWiz {
+class CKestaResult_IpArpWiz_EthComm
+    : public CKestaResult_IpOnPort<CKestaResult_IpArpWiz, CKestaResult_NetStat_EthComm> {
 public:
-    using CKestaResult_IpArpWiz::CKestaResult_IpArpWiz;
-    CKestaResult_NetStat* allocNetStatOBJ() override;
+    using CKestaResult_IpOnPort::CKestaResult_IpOnPort;
 };

@@ -41,3 +41,12 @@ public:
 private:
     std::unique_ptr<CKestaResult_NetStat> m_pNetStat;
 };
+
+// A result of a port whose network status is of its own kind (the
+// management port's, a WiFi port's): the result Base, its status a NetStat.
+template <class Base, class NetStat>
+class CKestaResult_IpOnPort : public Base {
+public:
+    using Base::Base;
+    CKestaResult_NetStat* allocNetStatOBJ() override { return new NetStat(this->getStorePortID()); }
+};

@@ -92,8 +92,3 @@ int CKestaResult_TcpThrpt::onDumpImpl_body_measresult(FILE* out, const char* anc
         ip_html_head(out, kFontSize, ip_html_anchor(anchor, "measresult"), g_strDocIPTLTCPThrptResult);
     return 0;
 }
-
-CKestaResult_NetStat* CKestaResult_TcpThrpt_EthComm::allocNetStatOBJ()
-{
-    return new CKestaResult_NetStat_EthComm(getStorePortID());
-}

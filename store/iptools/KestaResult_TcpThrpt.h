@@ -38,8 +38,8 @@ private:
 };
 
 // The management port's: its network status carries the Ethernet port.
-class CKestaResult_TcpThrpt_EthComm : public CKestaResult_TcpThrpt {
+class CKestaResult_TcpThrpt_EthComm
+    : public CKestaResult_IpOnPort<CKestaResult_TcpThrpt, CKestaResult_NetStat_EthComm> {
 public:
-    using CKestaResult_TcpThrpt::CKestaResult_TcpThrpt;
-    CKestaResult_NetStat* allocNetStatOBJ() override;
+    using CKestaResult_IpOnPort::CKestaResult_IpOnPort;
 };

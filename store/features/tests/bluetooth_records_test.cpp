@@ -9,6 +9,7 @@
 #include "store/features/KestaBthXml.h"
 #include "store/features/KestaDialUpXml.h"
 #include "store/features/tests/support/FeatureTestSupport.h"
+#include "store/features/tests/support/PortFixture.h"
 #include "store/features/tests/support/VoipTestSupport.h"
 #include "store/tests/support/KestaTestSupport.h"
 
@@ -40,18 +41,8 @@ const char* const kLinkKeyHex = "5A0102030405060708090A0B0C0D0EA5";
 const char* const kLevelVariables[] = {"STOREOBJ_DBGLEVEL", "STORELOAD_DBGLEVEL", "STORESAVE_DBGLEVEL",
                                        "STOREDUMP_DBGLEVEL"};
 
-class BluetoothRecords : public kestatest::KestaFixture {
+class BluetoothRecords : public featuretest::CPortFixture<kBthPort> {
 protected:
-    template <class C>
-    std::unique_ptr<C> make(int type)
-    {
-        CStoreOBJ_base* obj = m_manager->allocStoreOBJ(kBthPort, type);
-        auto* made = dynamic_cast<C*>(obj);
-        EXPECT_NE(nullptr, made);
-        if (!made)
-            delete obj;
-        return std::unique_ptr<C>(made);
-    }
     std::string stored(const std::string& typeKey, const std::string& name) const
     {
         return at("home/kesta/kesta-prof/bthport/" + typeKey + "/" + name);
@@ -447,13 +438,7 @@ TEST_F(BluetoothRecords, TheFileManagerCopiesHoldNoSecret)
 
 TEST_F(BluetoothRecords, AProfileRefusesAnotherTypeOrVersionAndChangesNothing)
 {
-    struct SCase {
-        int type;
-        const char* rootType;
-        const char* version;
-        const char* element;
-    };
-    const SCase cases[] = {
+    const featuretest::SRefusedDoc cases[] = {
         {10101, "ccarddial-setup", "1.0", "bthdial"},
         {10101, "bthdial-setup", "1.1", "bthdial"},
         {10101, "netsetup", "1.0", "bthdial"},
@@ -465,16 +450,12 @@ TEST_F(BluetoothRecords, AProfileRefusesAnotherTypeOrVersionAndChangesNothing)
         {10500, "bthpair-setup", "1.0", "bthpair"},
         {10500, "bthscan-setup", "2.0", "bthpair"},
     };
-    for (const SCase& c : cases) {
+    for (const featuretest::SRefusedDoc& c : cases) {
         SCOPED_TRACE(std::string(c.rootType) + " " + c.version + " " + c.element);
         std::unique_ptr<CStoreOBJ_base> obj(m_manager->allocStoreOBJ(kBthPort, c.type));
         ASSERT_EQ(0, obj->initDefault());
         const uint32_t size = c.type == 10101 ? 848 : c.type == 10501 ? 64 : 28;
-        const std::vector<uint8_t> before = bytesOf(obj->getStoreBuffPtr(), size);
-        CDoc doc(std::string("<data type=\"") + c.rootType + "\" version=\"" + c.version + "\"><" + c.element +
-                 " pair_timeout=\"9\" dial_apn=\"other\" rfcomm_chan=\"9\"/></data>");
-        EXPECT_EQ(-1, obj->onLoadImpl(doc.data(), "x", c.rootType, c.version));
-        EXPECT_EQ(before, bytesOf(obj->getStoreBuffPtr(), size)) << "the record is unchanged";
+        featuretest::expectRefused(*obj, size, c, "pair_timeout=\"9\" dial_apn=\"other\" rfcomm_chan=\"9\"");
         EXPECT_EQ(-1, obj->onSaveImpl(static_cast<mxml_node_t*>(nullptr), "x"));
     }
 }

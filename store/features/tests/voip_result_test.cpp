@@ -6,6 +6,7 @@
 #include "store/StoreBase64.h"
 #include "store/features/KestaVoipRecords.h"
 #include "store/features/KestaVoipXml.h"
+#include "store/features/tests/support/PortFixture.h"
 #include "store/features/tests/support/VoipReports.h"
 #include "store/features/tests/support/VoipTestSupport.h"
 #include "store/iptools/KestaProfile_NetSetup.h"
@@ -31,18 +32,8 @@ using R = stIPC_VOIP_Result;
 
 constexpr int kManPort = 1002;
 
-class VoipResult : public kestatest::KestaFixture {
+class VoipResult : public featuretest::CPortFixture<kManPort> {
 protected:
-    template <class C>
-    std::unique_ptr<C> make(int type)
-    {
-        CStoreOBJ_base* obj = m_manager->allocStoreOBJ(kManPort, type);
-        auto* made = dynamic_cast<C*>(obj);
-        EXPECT_NE(nullptr, made);
-        if (!made)
-            delete obj;
-        return std::unique_ptr<C>(made);
-    }
     std::string stored(const std::string& typeKey, const std::string& name) const
     {
         return at("home/kesta/kesta-rslt/manport/" + typeKey + "/" + name);

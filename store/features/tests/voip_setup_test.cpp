@@ -5,6 +5,7 @@
 #include "base/tests/support/BaseTestSupport.h"
 #include "store/features/KestaVoipRecords.h"
 #include "store/features/KestaVoipXml.h"
+#include "store/features/tests/support/PortFixture.h"
 #include "store/features/tests/support/VoipTestSupport.h"
 #include "store/tests/support/KestaTestSupport.h"
 
@@ -30,18 +31,8 @@ using featuretest::htmlOf;
 
 constexpr int kManPort = 1002;
 
-class VoipSetup : public kestatest::KestaFixture {
+class VoipSetup : public featuretest::CPortFixture<kManPort> {
 protected:
-    template <class C>
-    std::unique_ptr<C> make(int type)
-    {
-        CStoreOBJ_base* obj = m_manager->allocStoreOBJ(kManPort, type);
-        auto* made = dynamic_cast<C*>(obj);
-        EXPECT_NE(nullptr, made);
-        if (!made)
-            delete obj;
-        return std::unique_ptr<C>(made);
-    }
     std::string stored(const std::string& typeKey, const std::string& name) const
     {
         return at("home/kesta/kesta-prof/manport/" + typeKey + "/" + name);
@@ -185,13 +176,7 @@ TEST_F(VoipSetup, TheDefaultE164NumberIsASetting)
 
 TEST_F(VoipSetup, ADocumentOfAnotherTypeOrVersionIsRefusedAndChangesNothing)
 {
-    struct SCase {
-        int type;
-        const char* rootType;
-        const char* version;
-        const char* element;
-    };
-    const SCase cases[] = {
+    const featuretest::SRefusedDoc cases[] = {
         {10303, "voip-client-setup", "1.0", "voip-hadrel-setup"},
         {10301, "voip-hadrel-client-setup", "1.0", "voip-client-setup"},
         {10300, "voip-check-setup", "1.1", "voip-check-setup"},
@@ -200,17 +185,13 @@ TEST_F(VoipSetup, ADocumentOfAnotherTypeOrVersionIsRefusedAndChangesNothing)
         {10300, "voip-check-setup", "1.0", "voip-client-setup"},
         {10302, "voip-ipphone-setup", "1.0", "voip-check-setup"},
     };
-    for (const SCase& c : cases) {
+    for (const featuretest::SRefusedDoc& c : cases) {
         SCOPED_TRACE(std::string(c.rootType) + " " + c.version + " " + c.element);
         std::unique_ptr<CStoreOBJ_base> obj(m_manager->allocStoreOBJ(kManPort, c.type));
         ASSERT_EQ(0, obj->initDefault());
         const uint32_t size = c.type == 10302 ? 860 : 60;
-        const std::vector<uint8_t> before(static_cast<uint8_t*>(obj->getStoreBuffPtr()),
-                                          static_cast<uint8_t*>(obj->getStoreBuffPtr()) + size);
-        CDoc doc(std::string("<data type=\"") + c.rootType + "\" version=\"" + c.version + "\"><" + c.element +
-                 " client_serveraddr=\"10.0.0.1\" check_serveraddr=\"10.0.0.1\" ipphone_portocol=\"1\"/></data>");
-        EXPECT_EQ(-1, obj->onLoadImpl(doc.data(), "x", c.rootType, c.version));
-        EXPECT_EQ(0, std::memcmp(before.data(), obj->getStoreBuffPtr(), size)) << "the record is unchanged";
+        featuretest::expectRefused(
+            *obj, size, c, "client_serveraddr=\"10.0.0.1\" check_serveraddr=\"10.0.0.1\" ipphone_portocol=\"1\"");
     }
     plant("ipvoip-hadrel-setup", "other",
           "<?xml version=\"1.0\"?><data port=\"manport\" type=\"voip-client-setup\""

@@ -219,9 +219,7 @@ protected:
         s.set_subbegin(100);
         s.set_subend(102);
         r->setResult_meassetup(s.wire);
-        CKestaResult_NetStat* status = r->getNetStatOBJ(1);
-        iptest::setV4(status->getPtr_IPv4()->ipaddr(), "192.168.0.101");
-        iptest::setV4(status->getPtr_IPv4()->ipmask(), "255.255.255.0");
+        iptest::setLabV4(r->getNetStatOBJ(1));
         r->forceOBJValid(1);
         return r;
     }
@@ -246,8 +244,7 @@ TEST_F(ArpRecords, TheFactoryMakesThePortsKind)
         auto* r = dynamic_cast<CKestaResult_IpArpWiz*>(obj.get());
         ASSERT_NE(nullptr, r);
         EXPECT_EQ(nullptr, r->getStoreBuffPtr()) << "no single report block";
-        EXPECT_EQ(c.ethcomm, dynamic_cast<CKestaResult_IpArpWiz_EthComm*>(r) != nullptr);
-        EXPECT_EQ(c.ethcomm, dynamic_cast<CKestaResult_NetStat_EthComm*>(r->getNetStatOBJ(1)) != nullptr);
+        iptest::expectPortVariant<CKestaResult_IpArpWiz_EthComm>(*r, c.ethcomm);
     }
 }
 

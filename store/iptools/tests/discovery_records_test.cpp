@@ -756,9 +756,7 @@ protected:
         s.set_subnet_end(20);
         s.set_snmp(1);
         r->setResult_meassetup(s.wire);
-        CKestaResult_NetStat* status = r->getNetStatOBJ(1);
-        iptest::setV4(status->getPtr_IPv4()->ipaddr(), "192.168.0.101");
-        iptest::setV4(status->getPtr_IPv4()->ipmask(), "255.255.255.0");
+        iptest::setLabV4(r->getNetStatOBJ(1));
         r->forceOBJValid(1);
         return r;
     }
@@ -884,8 +882,7 @@ TEST_F(DiscoveryRecords, SetupAddressesOnlyFromAnIpv4Status)
         if (c.withStatus) {
             CKestaResult_NetStat* status = r.getNetStatOBJ(1);
             status->setNetMode(c.mode);
-            iptest::setV4(status->getPtr_IPv4()->ipaddr(), "192.168.0.101");
-            iptest::setV4(status->getPtr_IPv4()->ipmask(), "255.255.255.0");
+            iptest::setLabV4(status);
         }
         const std::string html = captured([&](FILE* f) { r.onDumpImpl_body_meassetup(f, ""); });
         EXPECT_NE(std::string::npos, html.find(setupTable(c.first, c.last, "ARP &nbsp;&nbsp;"))) << html;
@@ -902,9 +899,7 @@ TEST_F(DiscoveryRecords, TheProfileDocumentAndReport)
     p->getPtr_Setup()->set_netbios(1);
     ASSERT_EQ(0, p->saveStore("lan"));
     const std::string path = at("home/kesta/kesta-prof/wifiport/nwdisc-setup/lan");
-    const std::vector<std::string> root = kestatest::attributes(path, "data");
-    EXPECT_NE(root.end(), std::find(root.begin(), root.end(), "type=daradadiscsetup"));
-    EXPECT_NE(root.end(), std::find(root.begin(), root.end(), "version=1.0"));
+    iptest::expectRootType(path, "daradadiscsetup");
     auto back = make<CKestaProfile_DarAdaDisc>(kWifiPort, 10110);
     ASSERT_EQ(0, back->loadStore("lan"));
     EXPECT_EQ(1, back->getPtr_Setup()->netbios());

@@ -734,21 +734,10 @@ TEST_F(FtpRecords, TheFactoryMakesThePortsKind)
         switch (c.type) {
         case 10105: EXPECT_NE(nullptr, dynamic_cast<CKestaProfile_IpFtpGet*>(obj.get())); break;
         case 10106: EXPECT_NE(nullptr, dynamic_cast<CKestaProfile_IpFtpPut*>(obj.get())); break;
-        case 12104: {
-            auto* r = dynamic_cast<CKestaResult_IpFtpGet*>(obj.get());
-            ASSERT_NE(nullptr, r);
-            EXPECT_EQ(c.ethcomm, dynamic_cast<CKestaResult_IpFtpGet_EthComm*>(r) != nullptr);
-            EXPECT_EQ(c.ethcomm, dynamic_cast<CKestaResult_NetStat_EthComm*>(r->getNetStatOBJ(1)) != nullptr);
-            EXPECT_EQ(static_cast<void*>(r->getPtr_Result()), r->getStoreBuffPtr()) << "never the setup copy";
+        case 12104:
+            iptest::expectReportResult<CKestaResult_IpFtpGet, CKestaResult_IpFtpGet_EthComm>(obj.get(), c.ethcomm);
             break;
-        }
-        default: {
-            auto* r = dynamic_cast<CKestaResult_IpFtpPut*>(obj.get());
-            ASSERT_NE(nullptr, r);
-            EXPECT_EQ(c.ethcomm, dynamic_cast<CKestaResult_IpFtpPut_EthComm*>(r) != nullptr);
-            EXPECT_EQ(c.ethcomm, dynamic_cast<CKestaResult_NetStat_EthComm*>(r->getNetStatOBJ(1)) != nullptr);
-            EXPECT_EQ(static_cast<void*>(r->getPtr_Result()), r->getStoreBuffPtr());
-        }
+        default: iptest::expectReportResult<CKestaResult_IpFtpPut, CKestaResult_IpFtpPut_EthComm>(obj.get(), c.ethcomm);
         }
     }
 }
@@ -771,9 +760,7 @@ TEST_F(FtpRecords, AProfileKeepsItsPasswordSealedInAPrivateDocument)
             *static_cast<CKestaProfile_IpFtpPut*>(p.get())->getPtr_Setup() = uploadSetup();
         ASSERT_EQ(0, p->saveStore("lab"));
         const std::string path = profilePath(c.key, "lab");
-        const std::vector<std::string> root = kestatest::attributes(path, "data");
-        EXPECT_NE(root.end(), std::find(root.begin(), root.end(), std::string("type=") + c.root));
-        EXPECT_NE(root.end(), std::find(root.begin(), root.end(), "version=1.0"));
+        iptest::expectRootType(path, c.root);
         const std::string text = qotest::readFile(path);
         EXPECT_NE(std::string::npos, text.find("password=\"enc1:"));
         EXPECT_EQ(std::string::npos, text.find(kSecret));
@@ -812,10 +799,7 @@ TEST_F(FtpRecords, AProfileOfAnotherFormDoesNotLoad)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        plant(profilePath("ipftpget-setup", "odd"), c.text);
-        auto other = make<CKestaProfile_IpFtpGet>(kManPort, 10105);
-        EXPECT_EQ(-1, other->loadStore("odd"));
-        EXPECT_EQ(c.text, qotest::readFile(profilePath("ipftpget-setup", "odd"))) << "the file is left as it was";
+        expectNoLoad<CKestaProfile_IpFtpGet>(kManPort, 10105, profilePath("ipftpget-setup", "odd"), "odd", c.text);
     }
     plant(profilePath("ipftpput-setup", "bare"), head + "type=\"ftpputsetup\" version=\"1.0\"><ftpputsetup/></data>");
     auto put = make<CKestaProfile_IpFtpPut>(kManPort, 10106);
@@ -897,10 +881,7 @@ TEST_F(FtpRecords, ADamagedResultLoadsWhatItHolds)
     EXPECT_STREQ("Test Abort", status);
 
     const std::string cut = head + "<ftpgetresult flag_running=\"0\" flag_ab";
-    plant(resultPath(kManPort, "ipftpget-result", "cut"), cut);
-    auto other = make<CKestaResult_IpFtpGet>(kManPort, 12104);
-    EXPECT_EQ(-1, other->loadStore("cut"));
-    EXPECT_EQ(cut, qotest::readFile(resultPath(kManPort, "ipftpget-result", "cut")));
+    expectNoLoad<CKestaResult_IpFtpGet>(kManPort, 12104, resultPath(kManPort, "ipftpget-result", "cut"), "cut", cut);
 }
 
 TEST_F(FtpRecords, TheResultReportsHaveTheIndexAndSectionsInOrder)

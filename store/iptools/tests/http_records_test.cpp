@@ -646,13 +646,8 @@ TEST_F(HttpRecords, TheFactoryMakesThePortsKind)
         switch (c.type) {
         case 10107: EXPECT_NE(nullptr, dynamic_cast<CKestaProfile_IpHttpBrowser*>(obj.get())); break;
         case 10108: EXPECT_NE(nullptr, dynamic_cast<CKestaProfile_IpHttpGet*>(obj.get())); break;
-        default: {
-            auto* r = dynamic_cast<CKestaResult_IpHttpGet*>(obj.get());
-            ASSERT_NE(nullptr, r);
-            EXPECT_EQ(c.ethcomm, dynamic_cast<CKestaResult_IpHttpGet_EthComm*>(r) != nullptr);
-            EXPECT_EQ(c.ethcomm, dynamic_cast<CKestaResult_NetStat_EthComm*>(r->getNetStatOBJ(1)) != nullptr);
-            EXPECT_EQ(static_cast<void*>(r->getPtr_Result()), r->getStoreBuffPtr()) << "never the setup copy";
-        }
+        default:
+            iptest::expectReportResult<CKestaResult_IpHttpGet, CKestaResult_IpHttpGet_EthComm>(obj.get(), c.ethcomm);
         }
     }
 }
@@ -677,9 +672,7 @@ TEST_F(HttpRecords, ProfilesRoundTripUnderTheirRootTypes)
     } cases[] = {{"iphttpget-setup", "httpgetsetup", get.get()}, {"ipbrowser-setup", "webbrowsersetup", browser.get()}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key);
-        const std::vector<std::string> root = kestatest::attributes(profilePath(c.key, "lab"), "data");
-        EXPECT_NE(root.end(), std::find(root.begin(), root.end(), std::string("type=") + c.root));
-        EXPECT_NE(root.end(), std::find(root.begin(), root.end(), "version=1.0"));
+        iptest::expectRootType(profilePath(c.key, "lab"), c.root);
         char title[512] = "", index[512] = "";
         EXPECT_EQ(0, c.record->getDocTitle(title));
         EXPECT_EQ(0, c.record->getDocIndexTitle(index));
@@ -720,10 +713,7 @@ TEST_F(HttpRecords, AProfileOfAnotherFormDoesNotLoad)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        plant(profilePath("iphttpget-setup", "odd"), c.text);
-        auto p = make<CKestaProfile_IpHttpGet>(kManPort, 10108);
-        EXPECT_EQ(-1, p->loadStore("odd"));
-        EXPECT_EQ(c.text, qotest::readFile(profilePath("iphttpget-setup", "odd")));
+        expectNoLoad<CKestaProfile_IpHttpGet>(kManPort, 10108, profilePath("iphttpget-setup", "odd"), "odd", c.text);
     }
     plant(profilePath("ipbrowser-setup", "bare"), head + "type=\"webbrowsersetup\" version=\"1.0\"><browser/></data>");
     auto b = make<CKestaProfile_IpHttpBrowser>(kManPort, 10107);
@@ -797,10 +787,7 @@ TEST_F(HttpRecords, ADamagedResultLoadsWhatItHolds)
     EXPECT_EQ(bytes(stIPC_HTTPGET_setup{}), bytes(*r->getPtr_Setup())) << "no setup element: cleared";
 
     const std::string cut = head + "<httpgetresult flag_running=\"0\" flag_ab";
-    plant(resultPath(kManPort, "cut"), cut);
-    auto other = make<CKestaResult_IpHttpGet>(kManPort, 12106);
-    EXPECT_EQ(-1, other->loadStore("cut"));
-    EXPECT_EQ(cut, qotest::readFile(resultPath(kManPort, "cut")));
+    expectNoLoad<CKestaResult_IpHttpGet>(kManPort, 12106, resultPath(kManPort, "cut"), "cut", cut);
 }
 
 TEST_F(HttpRecords, TheResultReportHasTheIndexAndSectionsInOrder)

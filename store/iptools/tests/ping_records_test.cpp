@@ -249,11 +249,7 @@ TEST_F(PingRecords, TheFactoryMakesThePortsKind)
             EXPECT_NE(nullptr, dynamic_cast<CKestaProfile_IpPing*>(obj.get()));
             continue;
         }
-        auto* r = dynamic_cast<CKestaResult_IpPing*>(obj.get());
-        ASSERT_NE(nullptr, r);
-        EXPECT_EQ(c.ethcomm, dynamic_cast<CKestaResult_IpPing_EthComm*>(r) != nullptr);
-        EXPECT_EQ(c.ethcomm, dynamic_cast<CKestaResult_NetStat_EthComm*>(r->getNetStatOBJ(1)) != nullptr);
-        EXPECT_EQ(static_cast<void*>(r->getPtr_Result()), r->getStoreBuffPtr()) << "never the setup copy";
+        iptest::expectReportResult<CKestaResult_IpPing, CKestaResult_IpPing_EthComm>(obj.get(), c.ethcomm);
     }
 }
 
@@ -264,9 +260,7 @@ TEST_F(PingRecords, AProfileRoundTripsAndItsRootNamesItsForm)
     EXPECT_EQ("www.example.com", p->getPtr_Setup()->host());
     *p->getPtr_Setup() = customSetup();
     ASSERT_EQ(0, p->saveStore("lab"));
-    const std::vector<std::string> root = kestatest::attributes(profilePath("lab"), "data");
-    EXPECT_NE(root.end(), std::find(root.begin(), root.end(), "type=pingsetup"));
-    EXPECT_NE(root.end(), std::find(root.begin(), root.end(), "version=1.0"));
+    iptest::expectRootType(profilePath("lab"), "pingsetup");
 
     auto back = make<CKestaProfile_IpPing>(kManPort, 10102);
     ASSERT_EQ(0, back->loadStore("lab"));
@@ -294,10 +288,7 @@ TEST_F(PingRecords, AProfileOfAnotherFormDoesNotLoad)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        plant(profilePath("odd"), c.text);
-        auto other = make<CKestaProfile_IpPing>(kManPort, 10102);
-        EXPECT_EQ(-1, other->loadStore("odd"));
-        EXPECT_EQ(c.text, qotest::readFile(profilePath("odd"))) << "the file is left as it was";
+        expectNoLoad<CKestaProfile_IpPing>(kManPort, 10102, profilePath("odd"), "odd", c.text);
     }
     // The good document beside them still loads.
     auto back = make<CKestaProfile_IpPing>(kManPort, 10102);
@@ -342,10 +333,7 @@ TEST_F(PingRecords, ADamagedResultLoadsWhatItHolds)
 
     // A file cut inside its XML is no document: the load fails.
     const std::string cut = head + "<pingresult dst_addr=\"192.0.2.9\" pkt_se";
-    plant(resultPath(kManPort, "cut"), cut);
-    auto other = make<CKestaResult_IpPing>(kManPort, 12101);
-    EXPECT_EQ(-1, other->loadStore("cut"));
-    EXPECT_EQ(cut, qotest::readFile(resultPath(kManPort, "cut")));
+    expectNoLoad<CKestaResult_IpPing>(kManPort, 12101, resultPath(kManPort, "cut"), "cut", cut);
 }
 
 TEST_F(PingRecords, TheResultReportHasTheIndexAndSectionsInOrder)

@@ -279,11 +279,7 @@ TEST_F(TraceRecords, TheFactoryMakesThePortsKind)
             EXPECT_EQ(static_cast<void*>(p->getPtr_Setup()), p->getStoreBuffPtr());
             continue;
         }
-        auto* r = dynamic_cast<CKestaResult_IpTraceRT*>(obj.get());
-        ASSERT_NE(nullptr, r);
-        EXPECT_EQ(c.ethcomm, dynamic_cast<CKestaResult_IpTraceRT_EthComm*>(r) != nullptr);
-        EXPECT_EQ(c.ethcomm, dynamic_cast<CKestaResult_NetStat_EthComm*>(r->getNetStatOBJ(1)) != nullptr);
-        EXPECT_EQ(static_cast<void*>(r->getPtr_Result()), r->getStoreBuffPtr()) << "never the setup copy";
+        iptest::expectReportResult<CKestaResult_IpTraceRT, CKestaResult_IpTraceRT_EthComm>(obj.get(), c.ethcomm);
     }
 }
 
@@ -294,9 +290,7 @@ TEST_F(TraceRecords, AProfileRoundTripsUnderItsOwnRootType)
     EXPECT_EQ("www.example.com", p->getPtr_Setup()->dst_host());
     p->getPtr_Setup()->set_hopmax(30);
     ASSERT_EQ(0, p->saveStore("lab"));
-    const std::vector<std::string> root = kestatest::attributes(profilePath("lab"), "data");
-    EXPECT_NE(root.end(), std::find(root.begin(), root.end(), "type=tracesetup"));
-    EXPECT_NE(root.end(), std::find(root.begin(), root.end(), "version=1.0"));
+    iptest::expectRootType(profilePath("lab"), "tracesetup");
     auto back = make<CKestaProfile_IpTraceRT>(kManPort, 10103);
     ASSERT_EQ(0, back->loadStore("lab"));
     EXPECT_EQ(bytes(*p->getPtr_Setup()), bytes(*back->getPtr_Setup()));

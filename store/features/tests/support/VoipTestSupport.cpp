@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace featuretest {
 
@@ -68,6 +69,17 @@ std::string CNewDoc::text() const
     std::string out = s ? s : "";
     std::free(s);
     return out;
+}
+
+void expectRefused(CStoreOBJ_base& obj, uint32_t size, const SRefusedDoc& c, const char* attributes)
+{
+    const auto* record = static_cast<const uint8_t*>(obj.getStoreBuffPtr());
+    const std::vector<uint8_t> before(record, record + size);
+    CDoc doc(std::string("<data type=\"") + c.rootType + "\" version=\"" + c.version + "\"><" + c.element + " " +
+             attributes + "/></data>");
+    EXPECT_EQ(-1, obj.onLoadImpl(doc.data(), "x", c.rootType, c.version));
+    record = static_cast<const uint8_t*>(obj.getStoreBuffPtr());
+    EXPECT_EQ(before, std::vector<uint8_t>(record, record + size)) << "the record is unchanged";
 }
 
 }  // namespace featuretest

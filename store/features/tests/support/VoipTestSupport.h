@@ -7,6 +7,7 @@
 
 #include <mxml.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -33,6 +34,19 @@ private:
     mxml_node_t* m_tree = nullptr;
     mxml_node_t* m_data = nullptr;
 };
+
+// A document a profile refuses: the record's type, the root's type and
+// version and the element.
+struct SRefusedDoc {
+    int type;
+    const char* rootType;
+    const char* version;
+    const char* element;
+};
+
+// obj refuses the case's document, its element holding the attributes, and
+// the first size bytes of its record stay as they were.
+void expectRefused(CStoreOBJ_base& obj, uint32_t size, const SRefusedDoc& c, const char* attributes);
 
 // A new document with an empty root "data"; the text of the whole one.
 class CNewDoc {

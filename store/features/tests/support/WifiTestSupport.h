@@ -3,7 +3,7 @@
 // there as an older unit or a damaged disk would leave them.
 #pragma once
 
-#include "store/tests/support/KestaTestSupport.h"
+#include "store/features/tests/support/PortFixture.h"
 
 #include <memory>
 #include <string>
@@ -12,20 +12,8 @@ namespace featuretest {
 
 constexpr int kWifiPort = 1003;
 
-class WifiFixture : public kestatest::KestaFixture {
+class WifiFixture : public CPortFixture<kWifiPort> {
 protected:
-    // The factory's object of the type on the WiFi port; null, and a
-    // failure, when it makes none or another kind.
-    template <class T>
-    std::unique_ptr<T> make(int type)
-    {
-        CStoreOBJ_base* obj = m_manager->allocStoreOBJ(kWifiPort, type);
-        T* typed = dynamic_cast<T*>(obj);
-        EXPECT_NE(nullptr, typed) << type;
-        if (!typed)
-            delete obj;
-        return std::unique_ptr<T>(typed);
-    }
     // "<root>/home/kesta/kesta-prof/wifiport/<type key>/<name>", and the
     // same under "kesta-rslt".
     std::string profilePath(const std::string& typeKey, const std::string& name) const;

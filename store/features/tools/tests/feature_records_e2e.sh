@@ -14,12 +14,19 @@ cd "$(dirname "$0")/../../../.."
 build=$1
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
-out=$(TMPDIR=$tmp FEATURE_RECORDS_NO_BUILD=1 OSTRUM_BUILD_DIR=$build scripts/feature-records 2>&1)
+# The tool on this build, its output with its errors.
+records() {
+  TMPDIR=$tmp FEATURE_RECORDS_NO_BUILD=1 OSTRUM_BUILD_DIR=$build scripts/feature-records "$@" 2>&1
+}
 fail=0
+failed() {
+  echo "FAIL: $1"
+  fail=1
+}
+out=$(records)
 expect() {
   if ! grep -qE -- "$1" <<<"$out"; then
-    echo "FAIL: no line matching \"$1\""
-    fail=1
+    failed "no line matching \"$1\""
   fi
 }
 expect '^10300 +ipvoip-check-setup +VoIP Check Setup$'
@@ -33,20 +40,13 @@ expect '^ +1005 +CKestaProfile_DialUp_Dcard$'
 expect '^12302 +\(none\) +1 1002 1003 1004 1005 1006 +CKestaResult_IpVoIP_Server$'
 expect '^ +1004 +CKestaProfile_BTH_Scan$'
 expect '^12401 +iptv-analys-result +1 1002 1003 1004 1005 1006 +CKestaResult_IpIPTV_Analys$'
-sample=$(TMPDIR=$tmp FEATURE_RECORDS_NO_BUILD=1 OSTRUM_BUILD_DIR=$build scripts/feature-records --sample voip 2>&1) || {
-  echo "FAIL: the VoIP sample ended with an error"
-  fail=1
-}
-iptv=$(TMPDIR=$tmp FEATURE_RECORDS_NO_BUILD=1 OSTRUM_BUILD_DIR=$build scripts/feature-records --sample iptv 2>&1) || {
-  echo "FAIL: the IPTV sample ended with an error"
-  fail=1
-}
+sample=$(records --sample voip) || failed "the VoIP sample ended with an error"
+iptv=$(records --sample iptv) || failed "the IPTV sample ended with an error"
 sample=$sample$iptv
 e2e=$build/store/features/e2e
 check() {
   if ! grep -qF -- "$2" "$e2e/$1"; then
-    echo "FAIL: $1 holds no \"$2\""
-    fail=1
+    failed "$1 holds no \"$2\""
   fi
 }
 check ipvoip-check-result-demo.html '<br> <font size="4"> VoIP Check Test Result Content Index </font> </br>'
@@ -64,16 +64,12 @@ check iptv-analys-result-demo-page1.txt 'IPTV-TS Summary'
 check iptv-analys-result-demo.xml 'PAT-Description="Program Association Table"'
 check iptv-analys-result-demo.xml '<ipv4-setup'
 for pdf in ipvoip-check-result-demo.pdf iptv-analys-result-demo.pdf; do
-  grep -q '^%PDF-' "$e2e/$pdf" || { echo "FAIL: no $pdf"; fail=1; }
+  grep -q '^%PDF-' "$e2e/$pdf" || failed "no $pdf"
 done
-pcap=$(TMPDIR=$tmp FEATURE_RECORDS_NO_BUILD=1 OSTRUM_BUILD_DIR=$build scripts/feature-records --sample pcap 2>&1) || {
-  echo "FAIL: the capture sample ended with an error"
-  fail=1
-}
+pcap=$(records --sample pcap) || failed "the capture sample ended with an error"
 expectPcap() {
   if ! grep -qxF -- "$1" <<<"$pcap"; then
-    echo "FAIL: the capture sample printed no line \"$1\""
-    fail=1
+    failed "the capture sample printed no line \"$1\""
   fi
 }
 expectPcap 'saved pcap-result demo'
@@ -84,10 +80,7 @@ expectPcap 'name="demo" ret_code="0" ret_text="Delete Accomplished!"'
 expectPcap '(nothing)'
 check pcap-result-demo.html 'Packet Capture Test Result Content Index'
 out="$out$pcap"
-bth=$(TMPDIR=$tmp FEATURE_RECORDS_NO_BUILD=1 OSTRUM_BUILD_DIR=$build scripts/feature-records --sample bluetooth 2>&1) || {
-  echo "FAIL: the Bluetooth sample ended with an error"
-  fail=1
-}
+bth=$(records --sample bluetooth) || failed "the Bluetooth sample ended with an error"
 e2e=$build/store/features/e2e-bluetooth
 check bthport-bthscan-setup-Default.xml 'type="bthscan-setup"'
 check bthport-bthpair-setup-demo.xml 'pair_bdaddr="13:71:DA:7D:1A:00"'
@@ -100,15 +93,11 @@ check bthport-bthpair-setup-demo.html 'StoreType="bthpair-setup" StoreName="demo
 check dcardport-network-setup-demo.html '</html>'
 for leak in demo-phone-secret demo-card-secret WgECAwQFBgcICQoLDA0OpQ 5A0102030405; do
   if grep -qF -- "$leak" <<<"$bth" || grep -rqF -- "$leak" "$e2e"; then
-    echo "FAIL: $leak shown in the clear"
-    fail=1
+    failed "$leak shown in the clear"
   fi
 done
-grep -q '== dcardport network-setup demo: the stored file' <<<"$bth" || { echo "FAIL: no data-card file shown"; fail=1; }
-wifi=$(TMPDIR=$tmp FEATURE_RECORDS_NO_BUILD=1 OSTRUM_BUILD_DIR=$build scripts/feature-records --sample wifi 2>&1) || {
-  echo "FAIL: the WiFi sample ended with an error"
-  fail=1
-}
+grep -q '== dcardport network-setup demo: the stored file' <<<"$bth" || failed "no data-card file shown"
+wifi=$(records --sample wifi) || failed "the WiFi sample ended with an error"
 e2e=$build/store/features/e2e-wifi
 check wifiport-ipping-result-demo.html 'StoreType="ipping-result" StoreName="demo"'
 check wifiport-ipping-result-demo.html '<a id="envsetup-wificonnset">WiFi Connect Setup</a>'
@@ -119,11 +108,10 @@ check wifiport-ipping-result-demo.xml 'enckey=""'
 check wifiport-network-setup-demo.xml 'enckey="enc1:'
 check wifiport-network-setup-demo.xml 'bssid="00-1A-2B-3C-4D-5E"'
 for shown in 'WiFi Connect Setup' 'WiFi Connect Status' '<td>Channel</td><td>6</td>' 'enckey="enc1:'; do
-  grep -qF -- "$shown" <<<"$wifi" || { echo "FAIL: the WiFi sample shows no \"$shown\""; fail=1; }
+  grep -qF -- "$shown" <<<"$wifi" || failed "the WiFi sample shows no \"$shown\""
 done
 if grep -qF 'horse' <<<"$wifi" || grep -rqF 'horse' "$e2e"; then
-  echo "FAIL: the WiFi key shown in the clear"
-  fail=1
+  failed "the WiFi key shown in the clear"
 fi
 if [ -n "$(ls -A "$tmp")" ]; then
   echo "FAIL: left behind: $(ls -A "$tmp")"

@@ -1,7 +1,9 @@
 #include "store/iptools/tests/support/IpRecordsTestSupport.h"
 
 #include "base/tests/support/BaseTestSupport.h"
+#include "store/iptools/tests/support/NetSetupTestSupport.h"
 
+#include <algorithm>
 #include <filesystem>
 
 namespace iptest {
@@ -31,6 +33,19 @@ void expectInOrder(const std::string& text, const std::vector<std::string>& part
         ASSERT_NE(std::string::npos, at) << text;
         from = at + part.size();
     }
+}
+
+void expectRootType(const std::string& path, const std::string& type)
+{
+    const std::vector<std::string> root = kestatest::attributes(path, "data");
+    EXPECT_NE(root.end(), std::find(root.begin(), root.end(), "type=" + type));
+    EXPECT_NE(root.end(), std::find(root.begin(), root.end(), "version=1.0"));
+}
+
+void setLabV4(CKestaResult_NetStat* status)
+{
+    setV4(status->getPtr_IPv4()->ipaddr(), "192.168.0.101");
+    setV4(status->getPtr_IPv4()->ipmask(), "255.255.255.0");
 }
 
 }  // namespace iptest

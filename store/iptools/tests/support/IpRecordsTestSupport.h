@@ -2,7 +2,9 @@
 // made by the store manager's factory, planted files, and report parts.
 #pragma once
 
+#include "base/tests/support/BaseTestSupport.h"
 #include "store/StoreOBJ_base.h"
+#include "store/iptools/KestaResult_IpTools.h"
 #include "store/tests/support/KestaTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -42,7 +44,43 @@ protected:
     std::unique_ptr<CStoreOBJ_base> factoryMade(int port, int type, bool expected);
     // Writes the file with its folders, as a stored document would be.
     void plant(const std::string& path, const std::string& text) const;
+    // The text planted at path as the stored name does not load into a
+    // new record of the port and type, and the file is left as it was.
+    template <class T>
+    void expectNoLoad(int port, int type, const std::string& path, const char* name, const std::string& text)
+    {
+        plant(path, text);
+        auto other = make<T>(port, type);
+        ASSERT_NE(nullptr, other);
+        EXPECT_EQ(-1, other->loadStore(name));
+        EXPECT_EQ(text, qotest::readFile(path)) << "the file is left as it was";
+    }
 };
+
+// The result has its management-port variant Eth, and so the Ethernet
+// status, exactly where ethcomm says.
+template <class Eth>
+void expectPortVariant(CKestaResult_IpTools& r, bool ethcomm)
+{
+    EXPECT_EQ(ethcomm, dynamic_cast<Eth*>(&r) != nullptr);
+    EXPECT_EQ(ethcomm, dynamic_cast<CKestaResult_NetStat_EthComm*>(r.getNetStatOBJ(1)) != nullptr);
+}
+
+// The factory's object is a result R of the port's variant whose store
+// block is its report, never the setup copy.
+template <class R, class Eth>
+void expectReportResult(CStoreOBJ_base* obj, bool ethcomm)
+{
+    auto* r = dynamic_cast<R*>(obj);
+    ASSERT_NE(nullptr, r);
+    expectPortVariant<Eth>(*r, ethcomm);
+    EXPECT_EQ(static_cast<void*>(r->getPtr_Result()), r->getStoreBuffPtr()) << "never the setup copy";
+}
+
+// The saved document's root "data" has the type and version "1.0".
+void expectRootType(const std::string& path, const std::string& type);
+// The status's IPv4 block as the lab's connected 192.168.0.101/24.
+void setLabV4(CKestaResult_NetStat* status);
 
 // Each part found in the text after the one before it.
 void expectInOrder(const std::string& text, const std::vector<std::string>& parts);
