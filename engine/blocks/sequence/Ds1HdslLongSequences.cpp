@@ -193,10 +193,7 @@ void CDs1LoopAdtranArmSequence::SequenceUpdate()
         if (CountSecond())
             PublishBurst();
         break;
-    case STEP_STOPPED:
-        if (!WorkerRunning())
-            FireStop();
-        break;
+    case STEP_STOPPED: FireStopWhenIdle(); break;
     default: break;
     }
 }
@@ -293,10 +290,7 @@ void CDs1LoopAdtranQuerySequence::SequenceUpdate()
         if (CountSecond())
             PublishBurst();
         break;
-    case STEP_STOPPED:
-        if (!WorkerRunning())
-            FireStop();
-        break;
+    case STEP_STOPPED: FireStopWhenIdle(); break;
     default: break;
     }
 }
@@ -374,10 +368,7 @@ void CDs1LoopAdtranSendSequence::SequenceUpdate()
         if (++m_nTicks >= m_nDuration)
             EndWith(DS1_LOOP_STATE_SUCCEEDED, STEP_STOPPED);
         break;
-    case STEP_STOPPED:
-        if (!WorkerRunning())
-            FireStop();
-        break;
+    case STEP_STOPPED: FireStopWhenIdle(); break;
     default: break;
     }
 }
@@ -489,10 +480,7 @@ void CDs1LoopAdtranLoopSequence::SequenceUpdate()
         }
         break;
     case STEP_COUNTING: Counting(); break;
-    case STEP_STOPPED:
-        if (!WorkerRunning())
-            FireStop();
-        break;
+    case STEP_STOPPED: FireStopWhenIdle(); break;
     default: break;
     }
 }

@@ -72,10 +72,7 @@ void CDs1LoopInbandSendSequence::SequenceUpdate()
         if (m_nTicks >= kTicksPerSecond * m_pUserTime->Read(0))
             Finish(DS1_LOOP_STATE_SUCCEEDED);
         break;
-    case STEP_STOPPED:
-        if (!WorkerRunning())
-            FireStop();
-        break;
+    case STEP_STOPPED: FireStopWhenIdle(); break;
     }
 }
 

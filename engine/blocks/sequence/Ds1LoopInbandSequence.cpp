@@ -127,10 +127,7 @@ void CDs1LoopInbandSequence::SequenceUpdate()
         else if (m_nTicks >= kAnswerTicks)
             Finish(DS1_LOOP_STATE_FAILED);
         break;
-    case STEP_STOPPED:
-        if (!WorkerRunning())
-            FireStop();
-        break;
+    case STEP_STOPPED: FireStopWhenIdle(); break;
     }
 }
 

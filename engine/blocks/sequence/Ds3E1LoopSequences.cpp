@@ -168,10 +168,7 @@ void CDs3LoopSequence::SequenceUpdate()
         else if (m_nTicks >= kWatchTicks)
             EndWith(LOOP_CODE_FAILED);
         break;
-    case eDs3LoopSequence_Stopped:
-        if (!WorkerRunning())
-            FireStop();
-        break;
+    case eDs3LoopSequence_Stopped: FireStopWhenIdle(); break;
     default: break;
     }
 }
@@ -286,10 +283,7 @@ void CE1LoopSequence::SequenceUpdate()
         }
         break;
     }
-    case eE1LoopSequence_Stopped:
-        if (!WorkerRunning())
-            FireStop();
-        break;
+    case eE1LoopSequence_Stopped: FireStopWhenIdle(); break;
     default: break;
     }
 }

@@ -123,10 +123,7 @@ void CJtfSequence::SequenceUpdate()
             NextFrequency();
         }
         break;
-    case STEP_ENDING:
-        if (!WorkerRunning())
-            FireStop();
-        break;
+    case STEP_ENDING: FireStopWhenIdle(); break;
     default: break;
     }
 }

@@ -74,10 +74,7 @@ void CMtjSequence::SequenceUpdate()
             m_nStep = STEP_ENDING;
         }
         break;
-    case STEP_ENDING:
-        if (!WorkerRunning())
-            FireStop();
-        break;
+    case STEP_ENDING: FireStopWhenIdle(); break;
     case STEP_MEASURING:
         ++m_nTicks;
         if (m_pLos->Read(0)) {
