@@ -42,13 +42,12 @@ public:
 protected:
     CDs1HdslLongSequence(CSequenceManager* manager, CBoolStatusEvent* stopEvent, CBoolParameter* run,
                          CSequenceClient* client, const SLoopSettings& settings, CBoolResult* lss,
-                         CUint64Result* bitCount, CEnumResult* state, CUint32Result* answer, CBoolParameter* enable);
+                         CUint64Result* bitCount, CEnumResult* state, CUint32Result* answer, CBoolParameter* enable,
+                         uint32_t stopped);
 
     // The start's own part: both results anew, in progress, the settings
     // kept, no burst.
     void Begin();
-    // The state, then the restoring step's worker.
-    void EndWith(int32_t state, uint32_t stopped);
     // One second of counting: true when a burst has completed (then in m_burst).
     bool CountSecond();
     // Publishes the completed burst and starts looking for the next.
@@ -59,8 +58,6 @@ protected:
 
     CUint64Result* m_pBitCount;
     CUint32Result* m_pAnswer;
-    uint32_t m_nStep = 0;
-    uint32_t m_nTicks = 0;
     CErrorBurst m_burst;
 };
 
@@ -100,7 +97,6 @@ protected:
     virtual void End() {}
 
     void WriteStep(uint8_t group) override;
-    bool InLastStep() const override;
     void onWithdrawn() override;
 
 private:
@@ -132,7 +128,6 @@ protected:
     virtual void End() {}
 
     void WriteStep(uint8_t group) override;
-    bool InLastStep() const override;
     void onWithdrawn() override;
 
 private:
@@ -156,7 +151,6 @@ public:
 
 protected:
     void WriteStep(uint8_t group) override;
-    bool InLastStep() const override;
     void onWithdrawn() override;
 
 private:
@@ -204,8 +198,6 @@ protected:
     virtual void End() {}
 
     void WriteStep(uint8_t group) override;
-    bool InLastStep() const override;
-    void onWithdrawn() override;
 
 private:
     void Counting();

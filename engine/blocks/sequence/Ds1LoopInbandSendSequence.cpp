@@ -14,7 +14,7 @@ CDs1LoopInbandSendSequence::CDs1LoopInbandSendSequence(
     CEnumResult* state, CBoolParameter* enable, CBoolParameter* longLoop)
     : CLoopSequenceBase(manager, stopEvent, run, nullptr,
                         SLoopSettings::Transmit(txRate, txPatt, txDword, txBits, txInvert, quick), nullptr, state,
-                        enable),
+                        enable, STEP_STOPPED),
       m_pUserWord(userWord), m_pUserBits(userBits), m_pUserTime(userTime), m_pLongLoop(longLoop),
       m_registration(this, {longLoop})
 {
@@ -56,48 +56,28 @@ void CDs1LoopInbandSendSequence::SequenceStart()
 void CDs1LoopInbandSendSequence::SequenceUpdate()
 {
     switch (m_nStep) {
-    case STEP_INIT: Begin(STEP_CONFIGURING); break;
+    case STEP_INIT: StartStep(STEP_CONFIGURING); break;
     case STEP_CONFIGURING:
-        if (WorkerRunning())
+        if (WorkerRunning() || EndIfRefused(DS1_LOOP_STATE_ERROR))
             break;
-        if (WriteAccepted()) {
-            m_nTicks = 0;
-            m_nStep = STEP_RUNNING;
-        } else {
-            Finish(DS1_LOOP_STATE_ERROR);
-        }
+        m_nTicks = 0;
+        m_nStep = STEP_RUNNING;
         break;
     case STEP_RUNNING:
         ++m_nTicks;
         if (m_nTicks >= kTicksPerSecond * m_pUserTime->Read(0))
-            Finish(DS1_LOOP_STATE_SUCCEEDED);
+            EndWith(DS1_LOOP_STATE_SUCCEEDED);
         break;
     case STEP_STOPPED: FireStopWhenIdle(); break;
+    default: break;
     }
-}
-
-bool CDs1LoopInbandSendSequence::InLastStep() const
-{
-    return m_nStep == STEP_STOPPED;
 }
 
 void CDs1LoopInbandSendSequence::onWithdrawn()
 {
     if (State() == DS1_LOOP_STATE_RUNNING)
         ShowState(DS1_LOOP_STATE_SUCCEEDED);
-    m_nStep = STEP_STOPPED;
-}
-
-void CDs1LoopInbandSendSequence::Begin(EStep step)
-{
-    m_nStep = step;
-    StartWorker();
-}
-
-void CDs1LoopInbandSendSequence::Finish(eDs1LoopState state)
-{
-    ShowState(state);
-    Begin(STEP_STOPPED);
+    CLoopSequenceBase::onWithdrawn();
 }
 
 void CDs1LoopInbandSendSequence::WriteStep(uint8_t)

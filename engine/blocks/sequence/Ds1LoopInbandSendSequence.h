@@ -13,7 +13,7 @@
 
 class CDs1LoopInbandSendSequence : public CLoopSequenceBase {
 public:
-    enum EStep : int32_t { STEP_INIT = 0, STEP_RUNNING = 1, STEP_CONFIGURING = 2, STEP_STOPPED = 3 };
+    enum EStep : uint32_t { STEP_INIT = 0, STEP_RUNNING = 1, STEP_CONFIGURING = 2, STEP_STOPPED = 3 };
 
     // longLoop: the flag under which the request belongs to the long-loop
     // time-out override (null: always this sequence's).
@@ -36,19 +36,13 @@ public:
 
 protected:
     void WriteStep(uint8_t group) override;
-    bool InLastStep() const override;
     void onWithdrawn() override;
     void onTransactionEnd(bool accepted) override;
 
 private:
-    void Begin(EStep step);
-    void Finish(eDs1LoopState state);
-
     CUint32Parameter* m_pUserWord;
     CUint8Parameter* m_pUserBits;
     CUint8Parameter* m_pUserTime;
     CBoolParameter* m_pLongLoop;
-    EStep m_nStep = STEP_INIT;
-    uint32_t m_nTicks = 0;
     CRegistration m_registration;
 };

@@ -64,7 +64,7 @@ CDs1LoopInbandSequence::CDs1LoopInbandSequence(CSequenceManager* manager, CBoolS
     : CLoopSequenceBase(manager, stopEvent, run, nullptr,
                         SLoopSettings::All(txRate, txPatt, txDword, txBits, txInvert, rxRate, rxPatt, rxDword, rxBits,
                                            rxInvert, rxOos, quick),
-                        loss, state, enable),
+                        loss, state, enable, STEP_STOPPED),
       m_bUp(up)
 {
     setName("CDs1LoopInbandSequence");
@@ -87,71 +87,43 @@ void CDs1LoopInbandSequence::SequenceStart()
 void CDs1LoopInbandSequence::SequenceUpdate()
 {
     switch (m_nStep) {
-    case STEP_INIT: Begin(STEP_PRECONFIGURE); break;
+    case STEP_INIT: StartStep(STEP_PRECONFIGURE); break;
     case STEP_PRECONFIGURE:
-        if (WorkerRunning())
+        if (WorkerRunning() || EndIfRefused(DS1_LOOP_STATE_ERROR))
             break;
-        if (!WriteAccepted()) {
-            Finish(DS1_LOOP_STATE_ERROR);
-        } else if (m_bUp) {
+        if (m_bUp) {
             m_nTicks = 0;
             m_nStep = STEP_LOOPCHECK;
         } else {
-            Begin(STEP_CONFIGURING);
+            StartStep(STEP_CONFIGURING);
         }
         break;
     case STEP_LOOPCHECK:
         if (++m_nTicks < kCheckTicks)
             break;
         if (WordFound()) {
-            Finish(DS1_LOOP_STATE_PRESENT);
+            EndWith(DS1_LOOP_STATE_PRESENT);
         } else {
             ShowState(DS1_LOOP_STATE_RUNNING);
-            Begin(STEP_CONFIGURING);
+            StartStep(STEP_CONFIGURING);
         }
         break;
     case STEP_CONFIGURING:
-        if (WorkerRunning())
+        if (WorkerRunning() || EndIfRefused(DS1_LOOP_STATE_ERROR))
             break;
-        if (WriteAccepted()) {
-            m_nTicks = 0;
-            m_nStep = STEP_RUNNING;
-        } else {
-            Finish(DS1_LOOP_STATE_ERROR);
-        }
+        m_nTicks = 0;
+        m_nStep = STEP_RUNNING;
         break;
     case STEP_RUNNING:
         ++m_nTicks;
         if (WordFound() == m_bUp)
-            Finish(DS1_LOOP_STATE_SUCCEEDED);
+            EndWith(DS1_LOOP_STATE_SUCCEEDED);
         else if (m_nTicks >= kAnswerTicks)
-            Finish(DS1_LOOP_STATE_FAILED);
+            EndWith(DS1_LOOP_STATE_FAILED);
         break;
     case STEP_STOPPED: FireStopWhenIdle(); break;
+    default: break;
     }
-}
-
-bool CDs1LoopInbandSequence::InLastStep() const
-{
-    return m_nStep == STEP_STOPPED;
-}
-
-void CDs1LoopInbandSequence::onWithdrawn()
-{
-    // A withdrawn request keeps the state it shows: nobody confirmed a loop.
-    m_nStep = STEP_STOPPED;
-}
-
-void CDs1LoopInbandSequence::Begin(EStep step)
-{
-    m_nStep = step;
-    StartWorker();
-}
-
-void CDs1LoopInbandSequence::Finish(eDs1LoopState state)
-{
-    ShowState(state);
-    Begin(STEP_STOPPED);
 }
 
 void CDs1LoopInbandSequence::WriteStep(uint8_t)

@@ -25,7 +25,7 @@ SDs1LoopWord Ds1HdslWord(int32_t mode, bool up);
 
 class CDs1LoopInbandSequence : public CLoopSequenceBase {
 public:
-    enum EStep : int32_t {
+    enum EStep : uint32_t {
         STEP_INIT = 0,
         STEP_PRECONFIGURE = 1,
         STEP_LOOPCHECK = 2,
@@ -61,19 +61,10 @@ protected:
     virtual void End() {}
 
     void WriteStep(uint8_t group) override;
-    bool InLastStep() const override;
-    void onWithdrawn() override;
     void onTransactionEnd(bool accepted) override;
 
 private:
-    // The step, then its worker.
-    void Begin(EStep step);
-    // The outcome, then the restoring transaction.
-    void Finish(eDs1LoopState state);
-
     bool m_bUp;
-    EStep m_nStep = STEP_INIT;
-    uint32_t m_nTicks = 0;
 };
 
 // The in-band CSU and NIU codes of "TX:PDH:1M5:LOOP:MODE:IN".

@@ -20,8 +20,8 @@ CLoopCodeSequence::CLoopCodeSequence(CSequenceManager* manager, CBoolStatusEvent
                                      bool up, const SLoopSettings& settings, CBoolParameter* command, CBoolResult* lss,
                                      CEnumResult* state, CBoolParameter* enable, const char* reportPrefix,
                                      const char* const* stepNames, uint32_t stopped)
-    : CLoopSequenceBase(manager, stopEvent, run, nullptr, settings, lss, state, enable), m_bUp(up), m_pCommand(command),
-      m_pReportPrefix(reportPrefix), m_pStepNames(stepNames), m_nStopped(stopped)
+    : CLoopSequenceBase(manager, stopEvent, run, nullptr, settings, lss, state, enable, stopped), m_bUp(up),
+      m_pCommand(command), m_pReportPrefix(reportPrefix), m_pStepNames(stepNames)
 {
 }
 
@@ -38,16 +38,9 @@ void CLoopCodeSequence::Begin()
     SaveSettings();
 }
 
-void CLoopCodeSequence::EndWith(int32_t state)
-{
-    ShowState(state);
-    m_nStep = m_nStopped;
-    StartWorker();
-}
-
 void CLoopCodeSequence::Report(uint32_t step, const char* suffix) const
 {
-    std::printf("%s%s%s\n", m_pReportPrefix, step <= m_nStopped ? m_pStepNames[step] : "?", suffix);
+    std::printf("%s%s%s\n", m_pReportPrefix, step <= StoppedStep() ? m_pStepNames[step] : "?", suffix);
 }
 
 void CLoopCodeSequence::ReportOutcome(uint32_t step) const
@@ -63,29 +56,8 @@ void CLoopCodeSequence::LoopCheck(uint32_t configuring)
         EndWith(LOOP_CODE_PRESENT);
     } else {
         ShowState(LOOP_CODE_IN_PROGRESS);
-        m_nStep = configuring;
-        StartWorker();
+        StartStep(configuring);
     }
-}
-
-bool CLoopCodeSequence::Refused()
-{
-    if (WriteAccepted())
-        return false;
-    // Nothing of the run stays behind: no check word, no command.
-    EndWith(LOOP_CODE_ERROR);
-    return true;
-}
-
-bool CLoopCodeSequence::InLastStep() const
-{
-    return m_nStep == m_nStopped;
-}
-
-void CLoopCodeSequence::onWithdrawn()
-{
-    // The state stays as it shows; the restore follows.
-    m_nStep = m_nStopped;
 }
 
 void CLoopCodeSequence::onAccepted()
@@ -132,23 +104,19 @@ void CDs3LoopSequence::SequenceUpdate()
 {
     Report(m_nStep);
     switch (m_nStep) {
-    case eDs3LoopSequence_Init:
-        m_nStep = eDs3LoopSequence_PreConfigure;
-        StartWorker();
-        break;
+    case eDs3LoopSequence_Init: StartStep(eDs3LoopSequence_PreConfigure); break;
     case eDs3LoopSequence_PreConfigure:
         if (WorkerRunning())
             break;
         Report(m_nStep, " complete");
         ReportOutcome(m_nStep);
-        if (Refused())
+        if (EndIfRefused(LOOP_CODE_ERROR))
             break;
         if (m_bUp) {
             m_nTicks = 0;
             m_nStep = eDs3LoopSequence_LoopCheck;
         } else {
-            m_nStep = eDs3LoopSequence_Configuring;
-            StartWorker();
+            StartStep(eDs3LoopSequence_Configuring);
         }
         break;
     case eDs3LoopSequence_LoopCheck: LoopCheck(eDs3LoopSequence_Configuring); break;
@@ -156,7 +124,7 @@ void CDs3LoopSequence::SequenceUpdate()
         if (WorkerRunning())
             break;
         ReportOutcome(m_nStep);
-        if (Refused())
+        if (EndIfRefused(LOOP_CODE_ERROR))
             break;
         m_nTicks = 0;
         m_nStep = eDs3LoopSequence_Running;
@@ -224,23 +192,19 @@ void CE1LoopSequence::SequenceUpdate()
 {
     Report(m_nStep);
     switch (m_nStep) {
-    case eE1LoopSequence_Init:
-        m_nStep = eE1LoopSequence_PreConfigure;
-        StartWorker();
-        break;
+    case eE1LoopSequence_Init: StartStep(eE1LoopSequence_PreConfigure); break;
     case eE1LoopSequence_PreConfigure:
         if (WorkerRunning())
             break;
         Report(m_nStep, " complete");
         ReportOutcome(m_nStep);
-        if (Refused())
+        if (EndIfRefused(LOOP_CODE_ERROR))
             break;
         if (m_bUp) {
             m_nTicks = 0;
             m_nStep = eE1LoopSequence_LoopCheck;
         } else {
-            m_nStep = eE1LoopSequence_Configuring;
-            StartWorker();
+            StartStep(eE1LoopSequence_Configuring);
         }
         break;
     case eE1LoopSequence_LoopCheck: LoopCheck(eE1LoopSequence_Configuring); break;
@@ -248,7 +212,7 @@ void CE1LoopSequence::SequenceUpdate()
         if (WorkerRunning())
             break;
         ReportOutcome(m_nStep);
-        if (Refused())
+        if (EndIfRefused(LOOP_CODE_ERROR))
             break;
         m_nTicks = 0;
         m_nStep = eE1LoopSequence_SendLoop;
@@ -256,8 +220,7 @@ void CE1LoopSequence::SequenceUpdate()
     case eE1LoopSequence_SendLoop:
         // Two counts a tick, judged between them: the sixth tick ends it.
         if (++m_nTicks > 2 * kSendTicks - 2) {
-            m_nStep = eE1LoopSequence_StopConfiguring;
-            StartWorker();
+            StartStep(eE1LoopSequence_StopConfiguring);
         }
         ++m_nTicks;
         break;
@@ -265,7 +228,7 @@ void CE1LoopSequence::SequenceUpdate()
         if (WorkerRunning())
             break;
         ReportOutcome(m_nStep);
-        if (Refused())
+        if (EndIfRefused(LOOP_CODE_ERROR))
             break;
         m_nTicks = 0;
         m_nStep = eE1LoopSequence_Running;

@@ -65,8 +65,6 @@ protected:
                       CBoolParameter* enable, const char* reportPrefix, const char* const* stepNames, uint32_t stopped);
 
     void Begin();
-    // The state, then the restoring step's worker.
-    void EndWith(int32_t state);
     // The line of the step on standard output, with what follows it.
     void Report(uint32_t step, const char* suffix = "") const;
     // The finished worker's line: " success" or " failed".
@@ -74,23 +72,16 @@ protected:
     // The twelve ticks of the check: nothing until the last; then the loop
     // word goes out (Configuring) or a loop is there already.
     void LoopCheck(uint32_t configuring);
-    // The step's worker has finished and was refused: the error and the restore.
-    bool Refused();
 
     void onAccepted() override;
     void onRefused() override;
-    bool InLastStep() const override;
-    void onWithdrawn() override;
 
     bool m_bUp;
     CBoolParameter* m_pCommand;
-    uint32_t m_nStep = 0;
-    uint32_t m_nTicks = 0;
 
 private:
     const char* m_pReportPrefix;
     const char* const* m_pStepNames;
-    uint32_t m_nStopped;
 };
 
 class CDs3LoopSequence : public CLoopCodeSequence {

@@ -2,7 +2,8 @@
 // settings it will replace when it starts, changes settings only in one
 // write transaction per step on a worker thread of its own (a worker
 // sequence with no settling time), judges the received loop word from the
-// pattern loss result and writes the saved settings back at the end.
+// pattern loss result and writes the saved settings back at the end, in its
+// last step, which a refused step and a withdrawal reach too.
 // Threads: as for every worker sequence; the settings, loss and state are
 // touched on the tick side, and inside the worker's transaction only by
 // the Write... helpers.
@@ -19,10 +20,10 @@ class CEnumResult;
 class CLoopSequenceBase : public CWorkerSequence {
 public:
     // The loss result may be null for a sequence that only sends; the
-    // client (a measurement trigger) may be null.
+    // client (a measurement trigger) may be null. stopped: the last step.
     CLoopSequenceBase(CSequenceManager* manager, CBoolStatusEvent* stopEvent, CBoolParameter* run,
                       CSequenceClient* client, const SLoopSettings& settings, CBoolResult* loss, CEnumResult* state,
-                      CBoolParameter* enable);
+                      CBoolParameter* enable, uint32_t stopped);
     // Joins a worker that still runs.
     ~CLoopSequenceBase() override;
 
@@ -43,8 +44,26 @@ protected:
     void WriteWord(uint32_t word, uint8_t bits) { m_settings.WriteWord(word, bits, 0); }
     void WriteSaved() { m_settings.WriteSaved(0); }
 
+    // The step, then its worker.
+    void StartStep(uint32_t step);
+    // The outcome, then the last step's worker.
+    void EndWith(int32_t state);
+    // Once the step's worker has ended: when it was refused, the error and
+    // the last step, so that nothing of the run stays behind.
+    bool EndIfRefused(int32_t error);
+    uint32_t StoppedStep() const { return m_nStopped; }
+
+    bool InLastStep() const override { return m_nStep == m_nStopped; }
+    // A stop short of the last step goes there; the state stays what it
+    // shows unless the sequence says otherwise first.
+    void onWithdrawn() override { m_nStep = m_nStopped; }
+
+    uint32_t m_nStep = 0;
+    uint32_t m_nTicks = 0;
+
 private:
     CLoopSettings m_settings;
     CBoolResult* m_pLoss;
     CEnumResult* m_pState;
+    uint32_t m_nStopped;
 };
