@@ -56,14 +56,24 @@ CDs1HdslLongSequence::~CDs1HdslLongSequence()
     JoinWorker();
 }
 
-void CDs1HdslLongSequence::Begin()
+void CDs1HdslLongSequence::SequenceStart()
 {
+    m_nStep = 0;
     m_nTicks = 0;
     if (m_pAnswer != nullptr)
         m_pAnswer->Invalidate(0);
     RestartState(DS1_LOOP_STATE_RUNNING);
     SaveSettings();
     m_burst.Clear();
+    CLoopSequenceBase::SequenceStart();
+}
+
+void CDs1HdslLongSequence::StartCounting(uint32_t counting)
+{
+    m_burst.Restart();
+    StartClient();
+    ShowState(DS1_LOOP_STATE_IDLE);
+    m_nStep = counting;
 }
 
 bool CDs1HdslLongSequence::CountSecond()
@@ -111,13 +121,6 @@ CDs1LoopAdtranArmSequence::~CDs1LoopAdtranArmSequence()
     JoinWorker();
 }
 
-void CDs1LoopAdtranArmSequence::SequenceStart()
-{
-    m_nStep = STEP_INIT;
-    Begin();
-    CDs1HdslLongSequence::SequenceStart();
-}
-
 void CDs1LoopAdtranArmSequence::SequenceUpdate()
 {
     switch (m_nStep) {
@@ -161,10 +164,7 @@ void CDs1LoopAdtranArmSequence::SequenceUpdate()
     case STEP_QUERY_CONFIGURING:
         if (WorkerRunning() || EndIfRefused(DS1_LOOP_STATE_ERROR))
             break;
-        m_burst.Restart();
-        StartClient();
-        ShowState(DS1_LOOP_STATE_IDLE);
-        m_nStep = STEP_COUNTING;
+        StartCounting(STEP_COUNTING);
         break;
     case STEP_COUNTING:
         if (CountSecond())
@@ -232,13 +232,6 @@ CDs1LoopAdtranQuerySequence::~CDs1LoopAdtranQuerySequence()
     JoinWorker();
 }
 
-void CDs1LoopAdtranQuerySequence::SequenceStart()
-{
-    m_nStep = STEP_INIT;
-    Begin();
-    CDs1HdslLongSequence::SequenceStart();
-}
-
 void CDs1LoopAdtranQuerySequence::SequenceUpdate()
 {
     switch (m_nStep) {
@@ -246,10 +239,7 @@ void CDs1LoopAdtranQuerySequence::SequenceUpdate()
     case STEP_CONFIGURING:
         if (WorkerRunning() || EndIfRefused(DS1_LOOP_STATE_ERROR))
             break;
-        m_burst.Restart();
-        StartClient();
-        ShowState(DS1_LOOP_STATE_IDLE);
-        m_nStep = STEP_COUNTING;
+        StartCounting(STEP_COUNTING);
         break;
     case STEP_COUNTING:
         if (CountSecond())
@@ -298,13 +288,6 @@ CDs1LoopAdtranSendSequence::CDs1LoopAdtranSendSequence(CSequenceManager* manager
 CDs1LoopAdtranSendSequence::~CDs1LoopAdtranSendSequence()
 {
     JoinWorker();
-}
-
-void CDs1LoopAdtranSendSequence::SequenceStart()
-{
-    m_nStep = STEP_INIT;
-    Begin();
-    CDs1HdslLongSequence::SequenceStart();
 }
 
 void CDs1LoopAdtranSendSequence::SequenceUpdate()
@@ -366,9 +349,7 @@ CDs1LoopAdtranLoopSequence::~CDs1LoopAdtranLoopSequence()
 
 void CDs1LoopAdtranLoopSequence::SequenceStart()
 {
-    m_nStep = STEP_INIT;
     m_nLossRun = 0;
-    Begin();
     CDs1HdslLongSequence::SequenceStart();
 }
 
@@ -386,9 +367,8 @@ void CDs1LoopAdtranLoopSequence::SequenceUpdate()
         if (WorkerRunning() || EndIfRefused(DS1_LOOP_STATE_ERROR))
             break;
         if (m_bUp) {
-            StartClient();
-            ShowState(DS1_LOOP_STATE_IDLE);
-            m_nStep = STEP_COUNTING;
+            // No burst has been counted since the start.
+            StartCounting(STEP_COUNTING);
         } else {
             m_nTicks = 0;
             m_nLossRun = 0;
@@ -414,10 +394,7 @@ void CDs1LoopAdtranLoopSequence::SequenceUpdate()
     case STEP_QUERY_CONFIGURING:
         if (WorkerRunning() || EndIfRefused(DS1_LOOP_STATE_ERROR))
             break;
-        m_burst.Restart();
-        StartClient();
-        ShowState(DS1_LOOP_STATE_IDLE);
-        m_nStep = STEP_COUNTING;
+        StartCounting(STEP_COUNTING);
         break;
     case STEP_COUNTING: Counting(); break;
     case STEP_STOPPED: FireStopWhenIdle(); break;

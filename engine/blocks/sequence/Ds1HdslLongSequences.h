@@ -33,11 +33,16 @@ SHdslLongWord LoopUpWord(int32_t wiring, int32_t unit);
 uint32_t Answer(int32_t wiring, int32_t unit);
 }  // namespace hdsllong
 
-// What the three counting sequences share: the pattern settings they take
-// over, the results they read and write, and the burst they count.
+// What the long-loop sequences share: the pattern settings they take over,
+// the start, the results they read and write, and the burst the three
+// counting ones count.
 class CDs1HdslLongSequence : public CLoopSequenceBase {
 public:
     ~CDs1HdslLongSequence() override;
+
+    // Step Init (0 in every step list), both results anew, in progress, the
+    // settings kept, no burst; then the base start.
+    void SequenceStart() override;
 
 protected:
     CDs1HdslLongSequence(CSequenceManager* manager, CBoolStatusEvent* stopEvent, CBoolParameter* run,
@@ -45,9 +50,9 @@ protected:
                          CUint64Result* bitCount, CEnumResult* state, CUint32Result* answer, CBoolParameter* enable,
                          uint32_t stopped);
 
-    // The start's own part: both results anew, in progress, the settings
-    // kept, no burst.
-    void Begin();
+    // The unit's answers counted from here on: no burst yet, the client
+    // measuring, the state waiting for the answer.
+    void StartCounting(uint32_t counting);
     // One second of counting: true when a burst has completed (then in m_burst).
     bool CountSecond();
     // Publishes the completed burst and starts looking for the next.
@@ -85,7 +90,6 @@ public:
     ~CDs1LoopAdtranArmSequence() override;
 
     void SequenceUpdate() override;
-    void SequenceStart() override;
 
     // The ticks of the check for a loop already there, and of the watching.
     static constexpr uint32_t kCheckTicks = 11;
@@ -121,7 +125,6 @@ public:
     ~CDs1LoopAdtranQuerySequence() override;
 
     void SequenceUpdate() override;
-    void SequenceStart() override;
 
 protected:
     virtual void Configure() {}
@@ -147,7 +150,6 @@ public:
     ~CDs1LoopAdtranSendSequence() override;
 
     void SequenceUpdate() override;
-    void SequenceStart() override;
 
 protected:
     void WriteStep(uint8_t group) override;
