@@ -30,12 +30,13 @@ CLoopCodeSequence::~CLoopCodeSequence()
     JoinWorker();
 }
 
-void CLoopCodeSequence::Begin()
+void CLoopCodeSequence::SequenceStart()
 {
     m_nStep = 0;
     m_nTicks = 0;
     RestartState(m_bUp ? LOOP_CODE_CHECKING : LOOP_CODE_IN_PROGRESS);
     SaveSettings();
+    CLoopSequenceBase::SequenceStart();
 }
 
 void CLoopCodeSequence::Report(uint32_t step, const char* suffix) const
@@ -58,6 +59,29 @@ void CLoopCodeSequence::LoopCheck(uint32_t configuring)
         ShowState(LOOP_CODE_IN_PROGRESS);
         StartStep(configuring);
     }
+}
+
+void CLoopCodeSequence::SetUpDone(uint32_t loopCheck, uint32_t configuring)
+{
+    Report(m_nStep, " complete");
+    ReportOutcome(m_nStep);
+    if (EndIfRefused(LOOP_CODE_ERROR))
+        return;
+    if (m_bUp) {
+        m_nTicks = 0;
+        m_nStep = loopCheck;
+    } else {
+        StartStep(configuring);
+    }
+}
+
+void CLoopCodeSequence::CommandDone(uint32_t next)
+{
+    ReportOutcome(m_nStep);
+    if (EndIfRefused(LOOP_CODE_ERROR))
+        return;
+    m_nTicks = 0;
+    m_nStep = next;
 }
 
 void CLoopCodeSequence::onAccepted()
@@ -93,41 +117,19 @@ CDs3LoopSequence::~CDs3LoopSequence()
     JoinWorker();
 }
 
-void CDs3LoopSequence::SequenceStart()
-{
-    Begin();
-    m_nStep = eDs3LoopSequence_Init;
-    CLoopCodeSequence::SequenceStart();
-}
-
 void CDs3LoopSequence::SequenceUpdate()
 {
     Report(m_nStep);
     switch (m_nStep) {
     case eDs3LoopSequence_Init: StartStep(eDs3LoopSequence_PreConfigure); break;
     case eDs3LoopSequence_PreConfigure:
-        if (WorkerRunning())
-            break;
-        Report(m_nStep, " complete");
-        ReportOutcome(m_nStep);
-        if (EndIfRefused(LOOP_CODE_ERROR))
-            break;
-        if (m_bUp) {
-            m_nTicks = 0;
-            m_nStep = eDs3LoopSequence_LoopCheck;
-        } else {
-            StartStep(eDs3LoopSequence_Configuring);
-        }
+        if (!WorkerRunning())
+            SetUpDone(eDs3LoopSequence_LoopCheck, eDs3LoopSequence_Configuring);
         break;
     case eDs3LoopSequence_LoopCheck: LoopCheck(eDs3LoopSequence_Configuring); break;
     case eDs3LoopSequence_Configuring:
-        if (WorkerRunning())
-            break;
-        ReportOutcome(m_nStep);
-        if (EndIfRefused(LOOP_CODE_ERROR))
-            break;
-        m_nTicks = 0;
-        m_nStep = eDs3LoopSequence_Running;
+        if (!WorkerRunning())
+            CommandDone(eDs3LoopSequence_Running);
         break;
     case eDs3LoopSequence_Running:
         ++m_nTicks;
@@ -181,41 +183,19 @@ CE1LoopSequence::~CE1LoopSequence()
     JoinWorker();
 }
 
-void CE1LoopSequence::SequenceStart()
-{
-    Begin();
-    m_nStep = eE1LoopSequence_Init;
-    CLoopCodeSequence::SequenceStart();
-}
-
 void CE1LoopSequence::SequenceUpdate()
 {
     Report(m_nStep);
     switch (m_nStep) {
     case eE1LoopSequence_Init: StartStep(eE1LoopSequence_PreConfigure); break;
     case eE1LoopSequence_PreConfigure:
-        if (WorkerRunning())
-            break;
-        Report(m_nStep, " complete");
-        ReportOutcome(m_nStep);
-        if (EndIfRefused(LOOP_CODE_ERROR))
-            break;
-        if (m_bUp) {
-            m_nTicks = 0;
-            m_nStep = eE1LoopSequence_LoopCheck;
-        } else {
-            StartStep(eE1LoopSequence_Configuring);
-        }
+        if (!WorkerRunning())
+            SetUpDone(eE1LoopSequence_LoopCheck, eE1LoopSequence_Configuring);
         break;
     case eE1LoopSequence_LoopCheck: LoopCheck(eE1LoopSequence_Configuring); break;
     case eE1LoopSequence_Configuring:
-        if (WorkerRunning())
-            break;
-        ReportOutcome(m_nStep);
-        if (EndIfRefused(LOOP_CODE_ERROR))
-            break;
-        m_nTicks = 0;
-        m_nStep = eE1LoopSequence_SendLoop;
+        if (!WorkerRunning())
+            CommandDone(eE1LoopSequence_SendLoop);
         break;
     case eE1LoopSequence_SendLoop:
         // Two counts a tick, judged between them: the sixth tick ends it.
@@ -225,13 +205,8 @@ void CE1LoopSequence::SequenceUpdate()
         ++m_nTicks;
         break;
     case eE1LoopSequence_StopConfiguring:
-        if (WorkerRunning())
-            break;
-        ReportOutcome(m_nStep);
-        if (EndIfRefused(LOOP_CODE_ERROR))
-            break;
-        m_nTicks = 0;
-        m_nStep = eE1LoopSequence_Running;
+        if (!WorkerRunning())
+            CommandDone(eE1LoopSequence_Running);
         break;
     case eE1LoopSequence_Running: {
         ++m_nTicks;

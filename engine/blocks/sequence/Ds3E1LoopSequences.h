@@ -56,6 +56,10 @@ class CLoopCodeSequence : public CLoopSequenceBase {
 public:
     ~CLoopCodeSequence() override;
 
+    // Step Init, ticks 0, the first state anew, the settings kept; then the
+    // base start.
+    void SequenceStart() override;
+
     // The check for a loop already there ends on its twelfth tick.
     static constexpr uint32_t kCheckTicks = 11;
 
@@ -64,7 +68,6 @@ protected:
                       const SLoopSettings& settings, CBoolParameter* command, CBoolResult* lss, CEnumResult* state,
                       CBoolParameter* enable, const char* reportPrefix, const char* const* stepNames, uint32_t stopped);
 
-    void Begin();
     // The line of the step on standard output, with what follows it.
     void Report(uint32_t step, const char* suffix = "") const;
     // The finished worker's line: " success" or " failed".
@@ -72,6 +75,12 @@ protected:
     // The twelve ticks of the check: nothing until the last; then the loop
     // word goes out (Configuring) or a loop is there already.
     void LoopCheck(uint32_t configuring);
+    // The set-up's worker has ended: its lines, then the error, the check
+    // (loop-up) or the command (loop-down).
+    void SetUpDone(uint32_t loopCheck, uint32_t configuring);
+    // A command step's worker has ended: its line, then the error or the
+    // next step with the ticks anew.
+    void CommandDone(uint32_t next);
 
     void onAccepted() override;
     void onRefused() override;
@@ -94,7 +103,6 @@ public:
     ~CDs3LoopSequence() override;
 
     void SequenceUpdate() override;
-    void SequenceStart() override;
 
     // Ticks of watching for the far end's change.
     static constexpr uint32_t kWatchTicks = 100;
@@ -118,7 +126,6 @@ public:
     ~CE1LoopSequence() override;
 
     void SequenceUpdate() override;
-    void SequenceStart() override;
 
     // The V.54 generator runs for six ticks; a loop-down's loss counts from
     // the sixteenth tick of watching; the watching lasts 150 ticks.
