@@ -91,8 +91,7 @@ public:
 
     void SequenceUpdate() override;
 
-    // The ticks of the check for a loop already there, and of the watching.
-    static constexpr uint32_t kCheckTicks = 11;
+    // The ticks of the watching.
     static constexpr uint32_t kWatchTicks = 100;
 
 protected:

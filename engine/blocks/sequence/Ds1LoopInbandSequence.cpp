@@ -98,16 +98,7 @@ void CDs1LoopInbandSequence::SequenceUpdate()
             StartStep(STEP_CONFIGURING);
         }
         break;
-    case STEP_LOOPCHECK:
-        if (++m_nTicks < kCheckTicks)
-            break;
-        if (WordFound()) {
-            EndWith(DS1_LOOP_STATE_PRESENT);
-        } else {
-            ShowState(DS1_LOOP_STATE_RUNNING);
-            StartStep(STEP_CONFIGURING);
-        }
-        break;
+    case STEP_LOOPCHECK: LoopCheck(STEP_CONFIGURING, DS1_LOOP_STATE_PRESENT, DS1_LOOP_STATE_RUNNING); break;
     case STEP_CONFIGURING:
         if (WorkerRunning() || EndIfRefused(DS1_LOOP_STATE_ERROR))
             break;

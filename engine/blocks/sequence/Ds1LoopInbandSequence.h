@@ -36,8 +36,7 @@ public:
     // The existing-loop check's word.
     static constexpr uint32_t kCheckWord = 0x1D5;
     static constexpr uint8_t kCheckBits = 9;
-    // Ticks of the check and most ticks of the answer.
-    static constexpr uint32_t kCheckTicks = 12;
+    // Most ticks of the answer.
     static constexpr uint32_t kAnswerTicks = 100;
 
     CDs1LoopInbandSequence(CSequenceManager* manager, CBoolStatusEvent* stopEvent, CBoolParameter* run, bool up,

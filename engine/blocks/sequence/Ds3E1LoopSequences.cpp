@@ -49,18 +49,6 @@ void CLoopCodeSequence::ReportOutcome(uint32_t step) const
     Report(step, WriteAccepted() ? " success" : " failed");
 }
 
-void CLoopCodeSequence::LoopCheck(uint32_t configuring)
-{
-    if (m_nTicks++ < kCheckTicks)
-        return;
-    if (WordFound()) {
-        EndWith(LOOP_CODE_PRESENT);
-    } else {
-        ShowState(LOOP_CODE_IN_PROGRESS);
-        StartStep(configuring);
-    }
-}
-
 void CLoopCodeSequence::SetUpDone(uint32_t loopCheck, uint32_t configuring)
 {
     Report(m_nStep, " complete");
@@ -126,7 +114,9 @@ void CDs3LoopSequence::SequenceUpdate()
         if (!WorkerRunning())
             SetUpDone(eDs3LoopSequence_LoopCheck, eDs3LoopSequence_Configuring);
         break;
-    case eDs3LoopSequence_LoopCheck: LoopCheck(eDs3LoopSequence_Configuring); break;
+    case eDs3LoopSequence_LoopCheck:
+        LoopCheck(eDs3LoopSequence_Configuring, LOOP_CODE_PRESENT, LOOP_CODE_IN_PROGRESS);
+        break;
     case eDs3LoopSequence_Configuring:
         if (!WorkerRunning())
             CommandDone(eDs3LoopSequence_Running);
@@ -192,7 +182,9 @@ void CE1LoopSequence::SequenceUpdate()
         if (!WorkerRunning())
             SetUpDone(eE1LoopSequence_LoopCheck, eE1LoopSequence_Configuring);
         break;
-    case eE1LoopSequence_LoopCheck: LoopCheck(eE1LoopSequence_Configuring); break;
+    case eE1LoopSequence_LoopCheck:
+        LoopCheck(eE1LoopSequence_Configuring, LOOP_CODE_PRESENT, LOOP_CODE_IN_PROGRESS);
+        break;
     case eE1LoopSequence_Configuring:
         if (!WorkerRunning())
             CommandDone(eE1LoopSequence_SendLoop);

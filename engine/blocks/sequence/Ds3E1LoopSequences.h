@@ -60,9 +60,6 @@ public:
     // base start.
     void SequenceStart() override;
 
-    // The check for a loop already there ends on its twelfth tick.
-    static constexpr uint32_t kCheckTicks = 11;
-
 protected:
     CLoopCodeSequence(CSequenceManager* manager, CBoolStatusEvent* stopEvent, CBoolParameter* run, bool up,
                       const SLoopSettings& settings, CBoolParameter* command, CBoolResult* lss, CEnumResult* state,
@@ -72,9 +69,6 @@ protected:
     void Report(uint32_t step, const char* suffix = "") const;
     // The finished worker's line: " success" or " failed".
     void ReportOutcome(uint32_t step) const;
-    // The twelve ticks of the check: nothing until the last; then the loop
-    // word goes out (Configuring) or a loop is there already.
-    void LoopCheck(uint32_t configuring);
     // The set-up's worker has ended: its lines, then the error, the check
     // (loop-up) or the command (loop-down).
     void SetUpDone(uint32_t loopCheck, uint32_t configuring);

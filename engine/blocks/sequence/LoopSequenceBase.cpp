@@ -57,3 +57,15 @@ bool CLoopSequenceBase::EndIfRefused(int32_t error)
     EndWith(error);
     return true;
 }
+
+void CLoopSequenceBase::LoopCheck(uint32_t configuring, int32_t present, int32_t running)
+{
+    if (++m_nTicks < kCheckTicks)
+        return;
+    if (WordFound()) {
+        EndWith(present);
+    } else {
+        ShowState(running);
+        StartStep(configuring);
+    }
+}

@@ -27,6 +27,9 @@ public:
     // Joins a worker that still runs.
     ~CLoopSequenceBase() override;
 
+    // The check for a loop already there ends on its twelfth tick.
+    static constexpr uint32_t kCheckTicks = 12;
+
 protected:
     // The loop word comes back: the pattern receiver is synchronised and
     // nothing above it suppresses the loss result.
@@ -51,6 +54,10 @@ protected:
     // Once the step's worker has ended: when it was refused, the error and
     // the last step, so that nothing of the run stays behind.
     bool EndIfRefused(int32_t error);
+    // One tick of the check for a loop already there: on its last either
+    // the loop is there (present, the last step) or the loop word goes out
+    // (running, the step configuring).
+    void LoopCheck(uint32_t configuring, int32_t present, int32_t running);
     uint32_t StoppedStep() const { return m_nStopped; }
 
     bool InLastStep() const override { return m_nStep == m_nStopped; }
