@@ -268,9 +268,8 @@ CDs1LoopAdtranSendSequence::CDs1LoopAdtranSendSequence(CSequenceManager* manager
                                                        CUint32Parameter* txWord, CUint8Parameter* txBits,
                                                        CBoolParameter* txInvert, CBoolParameter* quick,
                                                        CEnumResult* state, CBoolParameter* enable)
-    : CDs1HdslLongSequence(manager, stopEvent, run, nullptr,
-                           SLoopSettings::Transmit(txRate, txPatt, txWord, txBits, txInvert, quick), nullptr, nullptr,
-                           state, nullptr, enable, STEP_STOPPED),
+    : CDs1LoopSendSequence(manager, stopEvent, run,
+                           SLoopSettings::Transmit(txRate, txPatt, txWord, txBits, txInvert, quick), state, enable),
       m_nWord(word), m_nBits(bits), m_nDuration(ticks)
 {
     setName("CDs1LoopAdtranSendSequence");
@@ -281,38 +280,10 @@ CDs1LoopAdtranSendSequence::~CDs1LoopAdtranSendSequence()
     JoinWorker();
 }
 
-void CDs1LoopAdtranSendSequence::SequenceUpdate()
+void CDs1LoopAdtranSendSequence::onRefused()
 {
-    switch (m_nStep) {
-    case STEP_INIT: StartStep(STEP_CONFIGURING); break;
-    case STEP_CONFIGURING:
-        if (WorkerRunning() || EndIfRefused(DS1_LOOP_STATE_ERROR))
-            break;
-        m_nTicks = 0;
-        m_nStep = STEP_RUNNING;
-        break;
-    case STEP_RUNNING:
-        if (++m_nTicks >= m_nDuration)
-            EndWith(DS1_LOOP_STATE_SUCCEEDED);
-        break;
-    case STEP_STOPPED: FireStopWhenIdle(); break;
-    default: break;
-    }
-}
-
-void CDs1LoopAdtranSendSequence::onWithdrawn()
-{
-    if (State() == DS1_LOOP_STATE_RUNNING)
-        ShowState(DS1_LOOP_STATE_SUCCEEDED);
-    CDs1HdslLongSequence::onWithdrawn();
-}
-
-void CDs1LoopAdtranSendSequence::WriteStep(uint8_t)
-{
-    if (m_nStep == STEP_CONFIGURING)
-        WritePreconfiguration(m_nWord, m_nBits);
-    else
-        WriteSaved();
+    // Unlike the user-word send, the override tells of its refusal.
+    std::printf("Configure fail\n");
 }
 
 // Looping one unit up or down.

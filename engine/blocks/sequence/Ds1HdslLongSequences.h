@@ -8,6 +8,7 @@
 
 #include <cstdint>
 
+#include "engine/blocks/sequence/Ds1LoopSendSequence.h"
 #include "engine/blocks/sequence/Ds1LoopState.h"
 #include "engine/blocks/sequence/ErrorBurst.h"
 #include "engine/blocks/sequence/LoopSequenceBase.h"
@@ -33,9 +34,9 @@ SHdslLongWord LoopUpWord(int32_t wiring, int32_t unit);
 uint32_t Answer(int32_t wiring, int32_t unit);
 }  // namespace hdsllong
 
-// What the long-loop sequences share: the pattern settings they take over,
-// the start, the results they read and write, and the burst the three
-// counting ones count.
+// What the three counting sequences share: the pattern settings they take
+// over, the start, the results they read and write, and the burst they
+// count.
 class CDs1HdslLongSequence : public CLoopSequenceBase {
 public:
     ~CDs1HdslLongSequence() override;
@@ -137,10 +138,8 @@ private:
 };
 
 // A fixed word on the transmitter for a fixed number of ticks.
-class CDs1LoopAdtranSendSequence : public CDs1HdslLongSequence {
+class CDs1LoopAdtranSendSequence : public CDs1LoopSendSequence {
 public:
-    enum EStep : uint32_t { STEP_INIT = 0, STEP_RUNNING = 1, STEP_CONFIGURING = 2, STEP_STOPPED = 3 };
-
     CDs1LoopAdtranSendSequence(CSequenceManager* manager, CBoolStatusEvent* stopEvent, CBoolParameter* run,
                                uint32_t word, uint8_t bits, uint32_t ticks, CEnumParameter* txRate,
                                CEnumParameter* txPatt, CUint32Parameter* txWord, CUint8Parameter* txBits,
@@ -148,11 +147,10 @@ public:
                                CBoolParameter* enable);
     ~CDs1LoopAdtranSendSequence() override;
 
-    void SequenceUpdate() override;
-
 protected:
-    void WriteStep(uint8_t group) override;
-    void onWithdrawn() override;
+    void WriteSent() override { WritePreconfiguration(m_nWord, m_nBits); }
+    uint32_t SendTicks() const override { return m_nDuration; }
+    void onRefused() override;
 
 private:
     uint32_t m_nWord;
