@@ -267,12 +267,14 @@ CDs1LoopAdtranSendSequence::CDs1LoopAdtranSendSequence(CSequenceManager* manager
                                                        CEnumParameter* txRate, CEnumParameter* txPatt,
                                                        CUint32Parameter* txWord, CUint8Parameter* txBits,
                                                        CBoolParameter* txInvert, CBoolParameter* quick,
-                                                       CEnumResult* state, CBoolParameter* enable)
+                                                       CEnumResult* state, CBoolParameter* enable,
+                                                       CDs1LoopSendSequence* userSend)
     : CDs1LoopSendSequence(manager, stopEvent, run,
                            SLoopSettings::Transmit(txRate, txPatt, txWord, txBits, txInvert, quick), state, enable),
       m_nWord(word), m_nBits(bits), m_nDuration(ticks)
 {
     setName("CDs1LoopAdtranSendSequence");
+    ShareRequestWith(userSend);
 }
 
 CDs1LoopAdtranSendSequence::~CDs1LoopAdtranSendSequence()

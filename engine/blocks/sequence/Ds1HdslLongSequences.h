@@ -137,14 +137,16 @@ private:
     eDs1LoopAdtranQueryType m_eType;
 };
 
-// A fixed word on the transmitter for a fixed number of ticks.
+// A fixed word on the transmitter for a fixed number of ticks; userSend: the
+// user-word send on the same request, which it hands over to and takes over
+// from.
 class CDs1LoopAdtranSendSequence : public CDs1LoopSendSequence {
 public:
     CDs1LoopAdtranSendSequence(CSequenceManager* manager, CBoolStatusEvent* stopEvent, CBoolParameter* run,
                                uint32_t word, uint8_t bits, uint32_t ticks, CEnumParameter* txRate,
                                CEnumParameter* txPatt, CUint32Parameter* txWord, CUint8Parameter* txBits,
                                CBoolParameter* txInvert, CBoolParameter* quick, CEnumResult* state,
-                               CBoolParameter* enable);
+                               CBoolParameter* enable, CDs1LoopSendSequence* userSend = nullptr);
     ~CDs1LoopAdtranSendSequence() override;
 
 protected:

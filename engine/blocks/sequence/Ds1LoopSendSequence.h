@@ -1,7 +1,11 @@
 // A DS1 loop send: one word on the transmitter for a number of ticks, then
 // the saved transmit settings back; the receiver is not touched. The
 // user-word send and the HDSL long-loop time-out override are its two
-// kinds, which say only which word goes out and for how long.
+// kinds, which say only which word goes out and for how long. Both answer
+// the same send request, and a change of the loop type hands it from one
+// to the other: the one that takes it over starts only once the other has
+// stopped, restore included, so that it keeps the settings from before both
+// and "DS1:LOOP:STATE" shows what the running one does.
 #pragma once
 
 #include <cstdint>
@@ -22,6 +26,10 @@ protected:
     CDs1LoopSendSequence(CSequenceManager* manager, CBoolStatusEvent* stopEvent, CBoolParameter* run,
                          const SLoopSettings& settings, CEnumResult* state, CBoolParameter* enable);
 
+    // Pairs this send with the other kind on the same request; the pairing
+    // ends when either is destroyed.
+    void ShareRequestWith(CDs1LoopSendSequence* other);
+
     // Inside the configuring transaction: the pre-configuration with the word.
     virtual void WriteSent() = 0;
     // The ticks the word goes out for, read on every tick.
@@ -30,4 +38,7 @@ protected:
     void WriteStep(uint8_t group) override;
     void onWithdrawn() override;
     void onTransactionEnd(bool accepted) override;
+
+private:
+    CDs1LoopSendSequence* m_pSameRequest = nullptr;
 };
