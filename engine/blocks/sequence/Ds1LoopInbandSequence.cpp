@@ -139,57 +139,6 @@ void CDs1LoopInbandSequence::onTransactionEnd(bool accepted)
     ShowState(State());
 }
 
-CDs1LoopNiuCsuSequence::CDs1LoopNiuCsuSequence(CSequenceManager* manager, CBoolStatusEvent* stopEvent,
-                                               CBoolParameter* run, bool up, CEnumParameter* mode,
-                                               CEnumParameter* txRate, CEnumParameter* txPatt,
-                                               CUint32Parameter* txDword, CUint8Parameter* txBits,
-                                               CBoolParameter* txInvert, CEnumParameter* rxRate, CEnumParameter* rxPatt,
-                                               CUint32Parameter* rxDword, CUint8Parameter* rxBits,
-                                               CBoolParameter* rxInvert, CBoolParameter* rxOos, CBoolParameter* quick,
-                                               CBoolResult* loss, CEnumResult* state, CBoolParameter* enable)
-    : CDs1LoopInbandSequence(manager, stopEvent, run, up, txRate, txPatt, txDword, txBits, txInvert, rxRate, rxPatt,
-                             rxDword, rxBits, rxInvert, rxOos, quick, loss, state, enable),
-      m_pMode(mode)
-{
-    setName("CDs1LoopNiuCsuSequence");
-}
-
-CDs1LoopNiuCsuSequence::~CDs1LoopNiuCsuSequence()
-{
-    JoinWorker();
-}
-
-void CDs1LoopNiuCsuSequence::Configure()
-{
-    const SDs1LoopWord w = Ds1NiuCsuWord(m_pMode->Read(0), Up());
-    WriteWord(w.word, w.bits);
-}
-
-CDs1LoopHdslSequence::CDs1LoopHdslSequence(CSequenceManager* manager, CBoolStatusEvent* stopEvent, CBoolParameter* run,
-                                           bool up, CEnumParameter* mode, CEnumParameter* txRate,
-                                           CEnumParameter* txPatt, CUint32Parameter* txDword, CUint8Parameter* txBits,
-                                           CBoolParameter* txInvert, CEnumParameter* rxRate, CEnumParameter* rxPatt,
-                                           CUint32Parameter* rxDword, CUint8Parameter* rxBits, CBoolParameter* rxInvert,
-                                           CBoolParameter* rxOos, CBoolParameter* quick, CBoolResult* loss,
-                                           CEnumResult* state, CBoolParameter* enable)
-    : CDs1LoopInbandSequence(manager, stopEvent, run, up, txRate, txPatt, txDword, txBits, txInvert, rxRate, rxPatt,
-                             rxDword, rxBits, rxInvert, rxOos, quick, loss, state, enable),
-      m_pMode(mode)
-{
-    setName("CDs1LoopHdslSequence");
-}
-
-CDs1LoopHdslSequence::~CDs1LoopHdslSequence()
-{
-    JoinWorker();
-}
-
-void CDs1LoopHdslSequence::Configure()
-{
-    const SDs1LoopWord w = Ds1HdslWord(m_pMode->Read(0), Up());
-    WriteWord(w.word, w.bits);
-}
-
 CDs1LoopFdlSequence::CDs1LoopFdlSequence(CSequenceManager* manager, CBoolStatusEvent* stopEvent, CBoolParameter* run,
                                          bool up, CEnumParameter* txRate, CEnumParameter* txPatt,
                                          CUint32Parameter* txDword, CUint8Parameter* txBits, CBoolParameter* txInvert,
