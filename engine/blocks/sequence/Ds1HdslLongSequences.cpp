@@ -126,21 +126,13 @@ void CDs1LoopAdtranArmSequence::SequenceUpdate()
     switch (m_nStep) {
     case STEP_INIT: StartStep(STEP_PRECONFIGURE); break;
     case STEP_PRECONFIGURE:
-        if (WorkerRunning() || EndIfRefused(DS1_LOOP_STATE_ERROR))
-            break;
-        if (m_bArm) {
-            m_nTicks = 0;
-            m_nStep = STEP_LOOP_CHECK;
-        } else {
-            StartStep(STEP_CONFIGURING);
-        }
+        if (!WorkerRunning())
+            AfterSetUp(m_bArm, STEP_LOOP_CHECK, STEP_CONFIGURING, DS1_LOOP_STATE_ERROR);
         break;
     case STEP_LOOP_CHECK: LoopCheck(STEP_CONFIGURING, DS1_LOOP_STATE_PRESENT, DS1_LOOP_STATE_RUNNING); break;
     case STEP_CONFIGURING:
-        if (WorkerRunning() || EndIfRefused(DS1_LOOP_STATE_ERROR))
-            break;
-        m_nTicks = 0;
-        m_nStep = STEP_RUNNING;
+        if (!WorkerRunning())
+            AfterStep(STEP_RUNNING, DS1_LOOP_STATE_ERROR);
         break;
     case STEP_RUNNING: {
         ++m_nTicks;

@@ -89,21 +89,13 @@ void CDs1LoopInbandSequence::SequenceUpdate()
     switch (m_nStep) {
     case STEP_INIT: StartStep(STEP_PRECONFIGURE); break;
     case STEP_PRECONFIGURE:
-        if (WorkerRunning() || EndIfRefused(DS1_LOOP_STATE_ERROR))
-            break;
-        if (m_bUp) {
-            m_nTicks = 0;
-            m_nStep = STEP_LOOPCHECK;
-        } else {
-            StartStep(STEP_CONFIGURING);
-        }
+        if (!WorkerRunning())
+            AfterSetUp(m_bUp, STEP_LOOPCHECK, STEP_CONFIGURING, DS1_LOOP_STATE_ERROR);
         break;
     case STEP_LOOPCHECK: LoopCheck(STEP_CONFIGURING, DS1_LOOP_STATE_PRESENT, DS1_LOOP_STATE_RUNNING); break;
     case STEP_CONFIGURING:
-        if (WorkerRunning() || EndIfRefused(DS1_LOOP_STATE_ERROR))
-            break;
-        m_nTicks = 0;
-        m_nStep = STEP_RUNNING;
+        if (!WorkerRunning())
+            AfterStep(STEP_RUNNING, DS1_LOOP_STATE_ERROR);
         break;
     case STEP_RUNNING:
         ++m_nTicks;

@@ -37,10 +37,8 @@ void CDs1LoopSendSequence::SequenceUpdate()
     switch (m_nStep) {
     case STEP_INIT: StartStep(STEP_CONFIGURING); break;
     case STEP_CONFIGURING:
-        if (WorkerRunning() || EndIfRefused(DS1_LOOP_STATE_ERROR))
-            break;
-        m_nTicks = 0;
-        m_nStep = STEP_RUNNING;
+        if (!WorkerRunning())
+            AfterStep(STEP_RUNNING, DS1_LOOP_STATE_ERROR);
         break;
     case STEP_RUNNING:
         if (++m_nTicks >= SendTicks())

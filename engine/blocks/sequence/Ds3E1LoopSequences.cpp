@@ -53,23 +53,13 @@ void CLoopCodeSequence::SetUpDone(uint32_t loopCheck, uint32_t configuring)
 {
     Report(m_nStep, " complete");
     ReportOutcome(m_nStep);
-    if (EndIfRefused(LOOP_CODE_ERROR))
-        return;
-    if (m_bUp) {
-        m_nTicks = 0;
-        m_nStep = loopCheck;
-    } else {
-        StartStep(configuring);
-    }
+    AfterSetUp(m_bUp, loopCheck, configuring, LOOP_CODE_ERROR);
 }
 
 void CLoopCodeSequence::CommandDone(uint32_t next)
 {
     ReportOutcome(m_nStep);
-    if (EndIfRefused(LOOP_CODE_ERROR))
-        return;
-    m_nTicks = 0;
-    m_nStep = next;
+    AfterStep(next, LOOP_CODE_ERROR);
 }
 
 void CLoopCodeSequence::onAccepted()

@@ -58,6 +58,22 @@ bool CLoopSequenceBase::EndIfRefused(int32_t error)
     return true;
 }
 
+void CLoopSequenceBase::AfterStep(uint32_t next, int32_t error)
+{
+    if (EndIfRefused(error))
+        return;
+    m_nTicks = 0;
+    m_nStep = next;
+}
+
+void CLoopSequenceBase::AfterSetUp(bool check, uint32_t loopCheck, uint32_t configuring, int32_t error)
+{
+    if (check)
+        AfterStep(loopCheck, error);
+    else if (!EndIfRefused(error))
+        StartStep(configuring);
+}
+
 void CLoopSequenceBase::LoopCheck(uint32_t configuring, int32_t present, int32_t running)
 {
     if (++m_nTicks < kCheckTicks)

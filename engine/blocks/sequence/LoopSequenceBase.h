@@ -54,6 +54,13 @@ protected:
     // Once the step's worker has ended: when it was refused, the error and
     // the last step, so that nothing of the run stays behind.
     bool EndIfRefused(int32_t error);
+    // Once a step's worker has ended, unless refused: the next step with the
+    // ticks anew.
+    void AfterStep(uint32_t next, int32_t error);
+    // Once the set-up's worker has ended, unless refused: the check for a
+    // loop already there with the ticks anew, or without one the
+    // configuring step's worker.
+    void AfterSetUp(bool check, uint32_t loopCheck, uint32_t configuring, int32_t error);
     // One tick of the check for a loop already there: on its last either
     // the loop is there (present, the last step) or the loop word goes out
     // (running, the step configuring).
