@@ -96,10 +96,6 @@ public:
     static constexpr uint32_t kWatchTicks = 100;
 
 protected:
-    virtual void PreConfigure() {}
-    virtual void Configure() {}
-    virtual void End() {}
-
     void WriteStep(uint8_t group) override;
     void onWithdrawn() override;
 
@@ -127,9 +123,6 @@ public:
     void SequenceUpdate() override;
 
 protected:
-    virtual void Configure() {}
-    virtual void End() {}
-
     void WriteStep(uint8_t group) override;
     void onWithdrawn() override;
 
@@ -195,9 +188,6 @@ public:
     static constexpr uint32_t kDownAnswerTicks = 120;
 
 protected:
-    virtual void Configure() {}
-    virtual void End() {}
-
     void WriteStep(uint8_t group) override;
 
 private:

@@ -53,12 +53,6 @@ public:
     bool Up() const { return m_bUp; }
 
 protected:
-    // The variants' writes, inside the pre-configuration, the configuring
-    // and the restoring transaction, after the common writes.
-    virtual void PreConfigure() {}
-    virtual void Configure() {}
-    virtual void End() {}
-
     void WriteStep(uint8_t group) override;
     void onTransactionEnd(bool accepted) override;
 

@@ -102,10 +102,6 @@ public:
     static constexpr uint32_t kWatchTicks = 100;
 
 protected:
-    virtual void PreConfigure() {}
-    virtual void Configure() {}
-    virtual void End() {}
-
     void WriteStep(uint8_t group) override;
     void onTransactionEnd(bool accepted) override;
 };
@@ -128,9 +124,5 @@ public:
     static constexpr uint32_t kWatchTicks = 150;
 
 protected:
-    virtual void PreConfigure() {}
-    virtual void Configure() {}
-    virtual void End() {}
-
     void WriteStep(uint8_t group) override;
 };

@@ -46,6 +46,12 @@ protected:
     void WritePreconfiguration(uint32_t word, uint8_t bits) { m_settings.WritePreconfiguration(word, bits, 0); }
     void WriteWord(uint32_t word, uint8_t bits) { m_settings.WriteWord(word, bits, 0); }
     void WriteSaved() { m_settings.WriteSaved(0); }
+    // A variant's writes inside the set-up, the configuring and the
+    // restoring transactions, after the sequence's own (each sequence says
+    // which of them it calls).
+    virtual void PreConfigure() {}
+    virtual void Configure() {}
+    virtual void End() {}
 
     // The step, then its worker.
     void StartStep(uint32_t step);
