@@ -45,8 +45,8 @@ uint32_t hdsllong::Answer(int32_t wiring, int32_t unit)
 CDs1HdslLongSequence::CDs1HdslLongSequence(CSequenceManager* manager, CBoolStatusEvent* stopEvent, CBoolParameter* run,
                                            CSequenceClient* client, const SLoopSettings& settings, CBoolResult* lss,
                                            CUint64Result* bitCount, CEnumResult* state, CUint32Result* answer,
-                                           CBoolParameter* enable)
-    : CLoopSequenceBase(manager, stopEvent, run, client, settings, lss, state, enable), m_pBitCount(bitCount),
+                                           CBoolParameter* enable, uint32_t stopped)
+    : CLoopSequenceBase(manager, stopEvent, run, client, settings, lss, state, enable, stopped), m_pBitCount(bitCount),
       m_pAnswer(answer)
 {
 }
@@ -56,21 +56,24 @@ CDs1HdslLongSequence::~CDs1HdslLongSequence()
     JoinWorker();
 }
 
-void CDs1HdslLongSequence::Begin()
+void CDs1HdslLongSequence::SequenceStart()
 {
+    m_nStep = 0;
     m_nTicks = 0;
     if (m_pAnswer != nullptr)
         m_pAnswer->Invalidate(0);
     RestartState(DS1_LOOP_STATE_RUNNING);
     SaveSettings();
     m_burst.Clear();
+    CLoopSequenceBase::SequenceStart();
 }
 
-void CDs1HdslLongSequence::EndWith(int32_t state, uint32_t stopped)
+void CDs1HdslLongSequence::StartCounting(uint32_t counting)
 {
-    ShowState(state);
-    m_nStep = stopped;
-    StartWorker();
+    m_burst.Restart();
+    StartClient();
+    ShowState(DS1_LOOP_STATE_IDLE);
+    m_nStep = counting;
 }
 
 bool CDs1HdslLongSequence::CountSecond()
@@ -107,7 +110,7 @@ CDs1LoopAdtranArmSequence::CDs1LoopAdtranArmSequence(
     : CDs1HdslLongSequence(manager, stopEvent, run, client,
                            SLoopSettings::All(txRate, txPatt, txWord, txBits, txInvert, rxRate, rxPatt, rxWord, rxBits,
                                               rxInvert, rxOos, quick),
-                           lss, bitCount, state, answer, enable),
+                           lss, bitCount, state, answer, enable, STEP_STOPPED),
       m_bArm(arm), m_pEnd(end), m_pArmed(armed)
 {
     setName("CDs1LoopAdtranArmSequence");
@@ -118,92 +121,41 @@ CDs1LoopAdtranArmSequence::~CDs1LoopAdtranArmSequence()
     JoinWorker();
 }
 
-void CDs1LoopAdtranArmSequence::SequenceStart()
-{
-    m_nStep = STEP_INIT;
-    Begin();
-    CDs1HdslLongSequence::SequenceStart();
-}
-
 void CDs1LoopAdtranArmSequence::SequenceUpdate()
 {
     switch (m_nStep) {
-    case STEP_INIT:
-        m_nStep = STEP_PRECONFIGURE;
-        StartWorker();
-        break;
+    case STEP_INIT: StartStep(STEP_PRECONFIGURE); break;
     case STEP_PRECONFIGURE:
-        if (WorkerRunning())
-            break;
-        if (!WriteAccepted()) {
-            EndWith(DS1_LOOP_STATE_ERROR, STEP_STOPPED);
-        } else if (m_bArm) {
-            m_nTicks = 0;
-            m_nStep = STEP_LOOP_CHECK;
-        } else {
-            m_nStep = STEP_CONFIGURING;
-            StartWorker();
-        }
+        if (!WorkerRunning())
+            AfterSetUp(m_bArm, STEP_LOOP_CHECK, STEP_CONFIGURING, DS1_LOOP_STATE_ERROR);
         break;
-    case STEP_LOOP_CHECK:
-        if (m_nTicks++ < kCheckTicks)
-            break;
-        if (WordFound()) {
-            EndWith(DS1_LOOP_STATE_PRESENT, STEP_STOPPED);
-        } else {
-            ShowState(DS1_LOOP_STATE_RUNNING);
-            m_nStep = STEP_CONFIGURING;
-            StartWorker();
-        }
-        break;
+    case STEP_LOOP_CHECK: LoopCheck(STEP_CONFIGURING, DS1_LOOP_STATE_PRESENT, DS1_LOOP_STATE_RUNNING); break;
     case STEP_CONFIGURING:
-        if (WorkerRunning())
-            break;
-        if (!WriteAccepted()) {
-            EndWith(DS1_LOOP_STATE_ERROR, STEP_STOPPED);
-        } else {
-            m_nTicks = 0;
-            m_nStep = STEP_RUNNING;
-        }
+        if (!WorkerRunning())
+            AfterStep(STEP_RUNNING, DS1_LOOP_STATE_ERROR);
         break;
     case STEP_RUNNING: {
         ++m_nTicks;
         const bool towardsNetwork = m_pEnd->Read(0) == 0;
         if (m_bArm && towardsNetwork && WordFound()) {
-            m_nStep = STEP_QUERY_CONFIGURING;
-            StartWorker();
+            StartStep(STEP_QUERY_CONFIGURING);
         } else if (m_nTicks >= kWatchTicks) {
-            EndWith(m_bArm && towardsNetwork ? DS1_LOOP_STATE_FAILED : DS1_LOOP_STATE_SUCCEEDED, STEP_STOPPED);
+            EndWith(m_bArm && towardsNetwork ? DS1_LOOP_STATE_FAILED : DS1_LOOP_STATE_SUCCEEDED);
         }
         break;
     }
     case STEP_QUERY_CONFIGURING:
-        if (WorkerRunning())
+        if (WorkerRunning() || EndIfRefused(DS1_LOOP_STATE_ERROR))
             break;
-        if (!WriteAccepted()) {
-            EndWith(DS1_LOOP_STATE_ERROR, STEP_STOPPED);
-        } else {
-            m_burst.Restart();
-            StartClient();
-            ShowState(DS1_LOOP_STATE_IDLE);
-            m_nStep = STEP_COUNTING;
-        }
+        StartCounting(STEP_COUNTING);
         break;
     case STEP_COUNTING:
         if (CountSecond())
             PublishBurst();
         break;
-    case STEP_STOPPED:
-        if (!WorkerRunning())
-            FireStop();
-        break;
+    case STEP_STOPPED: FireStopWhenIdle(); break;
     default: break;
     }
-}
-
-bool CDs1LoopAdtranArmSequence::InLastStep() const
-{
-    return m_nStep == STEP_STOPPED;
 }
 
 void CDs1LoopAdtranArmSequence::onWithdrawn()
@@ -212,7 +164,7 @@ void CDs1LoopAdtranArmSequence::onWithdrawn()
     // what it shows, and the armed flag stays as it was.
     if (m_nStep == STEP_COUNTING)
         ShowState(DS1_LOOP_STATE_SUCCEEDED);
-    m_nStep = STEP_STOPPED;
+    CDs1HdslLongSequence::onWithdrawn();
 }
 
 void CDs1LoopAdtranArmSequence::WriteStep(uint8_t group)
@@ -252,7 +204,7 @@ CDs1LoopAdtranQuerySequence::CDs1LoopAdtranQuerySequence(
     : CDs1HdslLongSequence(manager, stopEvent, run, client,
                            SLoopSettings::All(txRate, txPatt, txWord, txBits, txInvert, rxRate, rxPatt, rxWord, rxBits,
                                               rxInvert, rxOos, quick),
-                           lss, bitCount, state, answer, enable),
+                           lss, bitCount, state, answer, enable, STEP_STOPPED),
       m_eType(type)
 {
     setName("CDs1LoopAdtranQuerySequence");
@@ -263,54 +215,29 @@ CDs1LoopAdtranQuerySequence::~CDs1LoopAdtranQuerySequence()
     JoinWorker();
 }
 
-void CDs1LoopAdtranQuerySequence::SequenceStart()
-{
-    m_nStep = STEP_INIT;
-    Begin();
-    CDs1HdslLongSequence::SequenceStart();
-}
-
 void CDs1LoopAdtranQuerySequence::SequenceUpdate()
 {
     switch (m_nStep) {
-    case STEP_INIT:
-        m_nStep = STEP_CONFIGURING;
-        StartWorker();
-        break;
+    case STEP_INIT: StartStep(STEP_CONFIGURING); break;
     case STEP_CONFIGURING:
-        if (WorkerRunning())
+        if (WorkerRunning() || EndIfRefused(DS1_LOOP_STATE_ERROR))
             break;
-        if (!WriteAccepted()) {
-            EndWith(DS1_LOOP_STATE_ERROR, STEP_STOPPED);
-        } else {
-            m_burst.Restart();
-            StartClient();
-            ShowState(DS1_LOOP_STATE_IDLE);
-            m_nStep = STEP_COUNTING;
-        }
+        StartCounting(STEP_COUNTING);
         break;
     case STEP_COUNTING:
         if (CountSecond())
             PublishBurst();
         break;
-    case STEP_STOPPED:
-        if (!WorkerRunning())
-            FireStop();
-        break;
+    case STEP_STOPPED: FireStopWhenIdle(); break;
     default: break;
     }
-}
-
-bool CDs1LoopAdtranQuerySequence::InLastStep() const
-{
-    return m_nStep == STEP_STOPPED;
 }
 
 void CDs1LoopAdtranQuerySequence::onWithdrawn()
 {
     if (State() == DS1_LOOP_STATE_IDLE)
         ShowState(DS1_LOOP_STATE_SUCCEEDED);
-    m_nStep = STEP_STOPPED;
+    CDs1HdslLongSequence::onWithdrawn();
 }
 
 void CDs1LoopAdtranQuerySequence::WriteStep(uint8_t)
@@ -332,13 +259,14 @@ CDs1LoopAdtranSendSequence::CDs1LoopAdtranSendSequence(CSequenceManager* manager
                                                        CEnumParameter* txRate, CEnumParameter* txPatt,
                                                        CUint32Parameter* txWord, CUint8Parameter* txBits,
                                                        CBoolParameter* txInvert, CBoolParameter* quick,
-                                                       CEnumResult* state, CBoolParameter* enable)
-    : CDs1HdslLongSequence(manager, stopEvent, run, nullptr,
-                           SLoopSettings::Transmit(txRate, txPatt, txWord, txBits, txInvert, quick), nullptr, nullptr,
-                           state, nullptr, enable),
+                                                       CEnumResult* state, CBoolParameter* enable,
+                                                       CDs1LoopSendSequence* userSend)
+    : CDs1LoopSendSequence(manager, stopEvent, run,
+                           SLoopSettings::Transmit(txRate, txPatt, txWord, txBits, txInvert, quick), state, enable),
       m_nWord(word), m_nBits(bits), m_nDuration(ticks)
 {
     setName("CDs1LoopAdtranSendSequence");
+    ShareRequestWith(userSend);
 }
 
 CDs1LoopAdtranSendSequence::~CDs1LoopAdtranSendSequence()
@@ -346,60 +274,10 @@ CDs1LoopAdtranSendSequence::~CDs1LoopAdtranSendSequence()
     JoinWorker();
 }
 
-void CDs1LoopAdtranSendSequence::SequenceStart()
+void CDs1LoopAdtranSendSequence::onRefused()
 {
-    m_nStep = STEP_INIT;
-    Begin();
-    CDs1HdslLongSequence::SequenceStart();
-}
-
-void CDs1LoopAdtranSendSequence::SequenceUpdate()
-{
-    switch (m_nStep) {
-    case STEP_INIT:
-        m_nStep = STEP_CONFIGURING;
-        StartWorker();
-        break;
-    case STEP_CONFIGURING:
-        if (WorkerRunning())
-            break;
-        if (!WriteAccepted()) {
-            EndWith(DS1_LOOP_STATE_ERROR, STEP_STOPPED);
-        } else {
-            m_nTicks = 0;
-            m_nStep = STEP_RUNNING;
-        }
-        break;
-    case STEP_RUNNING:
-        if (++m_nTicks >= m_nDuration)
-            EndWith(DS1_LOOP_STATE_SUCCEEDED, STEP_STOPPED);
-        break;
-    case STEP_STOPPED:
-        if (!WorkerRunning())
-            FireStop();
-        break;
-    default: break;
-    }
-}
-
-bool CDs1LoopAdtranSendSequence::InLastStep() const
-{
-    return m_nStep == STEP_STOPPED;
-}
-
-void CDs1LoopAdtranSendSequence::onWithdrawn()
-{
-    if (State() == DS1_LOOP_STATE_RUNNING)
-        ShowState(DS1_LOOP_STATE_SUCCEEDED);
-    m_nStep = STEP_STOPPED;
-}
-
-void CDs1LoopAdtranSendSequence::WriteStep(uint8_t)
-{
-    if (m_nStep == STEP_CONFIGURING)
-        WritePreconfiguration(m_nWord, m_nBits);
-    else
-        WriteSaved();
+    // Unlike the user-word send, the override tells of its refusal.
+    std::printf("Configure fail\n");
 }
 
 // Looping one unit up or down.
@@ -414,7 +292,7 @@ CDs1LoopAdtranLoopSequence::CDs1LoopAdtranLoopSequence(
     : CDs1HdslLongSequence(manager, stopEvent, run, client,
                            SLoopSettings::All(txRate, txPatt, txWord, txBits, txInvert, rxRate, rxPatt, rxWord, rxBits,
                                               rxInvert, rxOos, quick),
-                           lss, bitCount, state, answer, enable),
+                           lss, bitCount, state, answer, enable, STEP_STOPPED),
       m_bUp(up), m_pWiring(wiring), m_pUnit(unit)
 {
     setName("CDs1LoopAdtranLoopSequence");
@@ -427,9 +305,7 @@ CDs1LoopAdtranLoopSequence::~CDs1LoopAdtranLoopSequence()
 
 void CDs1LoopAdtranLoopSequence::SequenceStart()
 {
-    m_nStep = STEP_INIT;
     m_nLossRun = 0;
-    Begin();
     CDs1HdslLongSequence::SequenceStart();
 }
 
@@ -441,18 +317,14 @@ void CDs1LoopAdtranLoopSequence::SequenceUpdate()
         // the settings do while the sequence runs.
         m_nWiring = m_pWiring->Read(0);
         m_nUnit = m_pUnit->Read(0);
-        m_nStep = STEP_CONFIGURING;
-        StartWorker();
+        StartStep(STEP_CONFIGURING);
         break;
     case STEP_CONFIGURING:
-        if (WorkerRunning())
+        if (WorkerRunning() || EndIfRefused(DS1_LOOP_STATE_ERROR))
             break;
-        if (!WriteAccepted()) {
-            EndWith(DS1_LOOP_STATE_ERROR, STEP_STOPPED);
-        } else if (m_bUp) {
-            StartClient();
-            ShowState(DS1_LOOP_STATE_IDLE);
-            m_nStep = STEP_COUNTING;
+        if (m_bUp) {
+            // No burst has been counted since the start.
+            StartCounting(STEP_COUNTING);
         } else {
             m_nTicks = 0;
             m_nLossRun = 0;
@@ -464,7 +336,7 @@ void CDs1LoopAdtranLoopSequence::SequenceUpdate()
             break;
         if (!WordFound()) {
             if (m_nLossRun + 1 >= kLostTicks) {
-                EndWith(DS1_LOOP_STATE_SUCCEEDED, STEP_STOPPED);
+                EndWith(DS1_LOOP_STATE_SUCCEEDED);
                 break;
             }
             ++m_nLossRun;
@@ -472,27 +344,16 @@ void CDs1LoopAdtranLoopSequence::SequenceUpdate()
             m_nLossRun = 0;
         } else {
             ShowState(DS1_LOOP_STATE_IDLE);
-            m_nStep = STEP_QUERY_CONFIGURING;
-            StartWorker();
+            StartStep(STEP_QUERY_CONFIGURING);
         }
         break;
     case STEP_QUERY_CONFIGURING:
-        if (WorkerRunning())
+        if (WorkerRunning() || EndIfRefused(DS1_LOOP_STATE_ERROR))
             break;
-        if (!WriteAccepted()) {
-            EndWith(DS1_LOOP_STATE_ERROR, STEP_STOPPED);
-        } else {
-            m_burst.Restart();
-            StartClient();
-            ShowState(DS1_LOOP_STATE_IDLE);
-            m_nStep = STEP_COUNTING;
-        }
+        StartCounting(STEP_COUNTING);
         break;
     case STEP_COUNTING: Counting(); break;
-    case STEP_STOPPED:
-        if (!WorkerRunning())
-            FireStop();
-        break;
+    case STEP_STOPPED: FireStopWhenIdle(); break;
     default: break;
     }
 }
@@ -505,26 +366,15 @@ void CDs1LoopAdtranLoopSequence::Counting()
     const uint64_t count = m_pBitCount->Read(0);
     std::printf("m_nElapsedTime %d %" PRIu64 "\n", static_cast<int>(elapsed), count);
     if (m_bUp && elapsed >= kUpAnswerTicks) {
-        EndWith(DS1_LOOP_STATE_FAILED, STEP_STOPPED);
+        EndWith(DS1_LOOP_STATE_FAILED);
     } else if (!m_bUp && elapsed >= kDownAnswerTicks) {
-        EndWith(DS1_LOOP_STATE_SUCCEEDED, STEP_STOPPED);
+        EndWith(DS1_LOOP_STATE_SUCCEEDED);
     } else if (m_burst.Second(count)) {
         const uint32_t expected = hdsllong::Answer(m_nWiring, m_nUnit);
         const bool confirmed = m_bUp && expected != 0 && m_burst.Sum() == expected;
         PublishBurst();
-        EndWith(confirmed ? DS1_LOOP_STATE_SUCCEEDED : DS1_LOOP_STATE_FAILED, STEP_STOPPED);
+        EndWith(confirmed ? DS1_LOOP_STATE_SUCCEEDED : DS1_LOOP_STATE_FAILED);
     }
-}
-
-bool CDs1LoopAdtranLoopSequence::InLastStep() const
-{
-    return m_nStep == STEP_STOPPED;
-}
-
-void CDs1LoopAdtranLoopSequence::onWithdrawn()
-{
-    // Nobody confirmed the loop: the state stays what it shows.
-    m_nStep = STEP_STOPPED;
 }
 
 void CDs1LoopAdtranLoopSequence::WriteStep(uint8_t)

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 
+#include "engine/blocks/sequence/Ds1LoopSendSequence.h"
 #include "engine/blocks/sequence/Ds1LoopState.h"
 #include "engine/blocks/sequence/ErrorBurst.h"
 #include "engine/blocks/sequence/LoopSequenceBase.h"
@@ -34,21 +35,25 @@ uint32_t Answer(int32_t wiring, int32_t unit);
 }  // namespace hdsllong
 
 // What the three counting sequences share: the pattern settings they take
-// over, the results they read and write, and the burst they count.
+// over, the start, the results they read and write, and the burst they
+// count.
 class CDs1HdslLongSequence : public CLoopSequenceBase {
 public:
     ~CDs1HdslLongSequence() override;
 
+    // Step Init (0 in every step list), both results anew, in progress, the
+    // settings kept, no burst; then the base start.
+    void SequenceStart() override;
+
 protected:
     CDs1HdslLongSequence(CSequenceManager* manager, CBoolStatusEvent* stopEvent, CBoolParameter* run,
                          CSequenceClient* client, const SLoopSettings& settings, CBoolResult* lss,
-                         CUint64Result* bitCount, CEnumResult* state, CUint32Result* answer, CBoolParameter* enable);
+                         CUint64Result* bitCount, CEnumResult* state, CUint32Result* answer, CBoolParameter* enable,
+                         uint32_t stopped);
 
-    // The start's own part: both results anew, in progress, the settings
-    // kept, no burst.
-    void Begin();
-    // The state, then the restoring step's worker.
-    void EndWith(int32_t state, uint32_t stopped);
+    // The unit's answers counted from here on: no burst yet, the client
+    // measuring, the state waiting for the answer.
+    void StartCounting(uint32_t counting);
     // One second of counting: true when a burst has completed (then in m_burst).
     bool CountSecond();
     // Publishes the completed burst and starts looking for the next.
@@ -59,8 +64,6 @@ protected:
 
     CUint64Result* m_pBitCount;
     CUint32Result* m_pAnswer;
-    uint32_t m_nStep = 0;
-    uint32_t m_nTicks = 0;
     CErrorBurst m_burst;
 };
 
@@ -88,19 +91,12 @@ public:
     ~CDs1LoopAdtranArmSequence() override;
 
     void SequenceUpdate() override;
-    void SequenceStart() override;
 
-    // The ticks of the check for a loop already there, and of the watching.
-    static constexpr uint32_t kCheckTicks = 11;
+    // The ticks of the watching.
     static constexpr uint32_t kWatchTicks = 100;
 
 protected:
-    virtual void PreConfigure() {}
-    virtual void Configure() {}
-    virtual void End() {}
-
     void WriteStep(uint8_t group) override;
-    bool InLastStep() const override;
     void onWithdrawn() override;
 
 private:
@@ -125,39 +121,31 @@ public:
     ~CDs1LoopAdtranQuerySequence() override;
 
     void SequenceUpdate() override;
-    void SequenceStart() override;
 
 protected:
-    virtual void Configure() {}
-    virtual void End() {}
-
     void WriteStep(uint8_t group) override;
-    bool InLastStep() const override;
     void onWithdrawn() override;
 
 private:
     eDs1LoopAdtranQueryType m_eType;
 };
 
-// A fixed word on the transmitter for a fixed number of ticks.
-class CDs1LoopAdtranSendSequence : public CDs1HdslLongSequence {
+// A fixed word on the transmitter for a fixed number of ticks; userSend: the
+// user-word send on the same request, which it hands over to and takes over
+// from.
+class CDs1LoopAdtranSendSequence : public CDs1LoopSendSequence {
 public:
-    enum EStep : uint32_t { STEP_INIT = 0, STEP_RUNNING = 1, STEP_CONFIGURING = 2, STEP_STOPPED = 3 };
-
     CDs1LoopAdtranSendSequence(CSequenceManager* manager, CBoolStatusEvent* stopEvent, CBoolParameter* run,
                                uint32_t word, uint8_t bits, uint32_t ticks, CEnumParameter* txRate,
                                CEnumParameter* txPatt, CUint32Parameter* txWord, CUint8Parameter* txBits,
                                CBoolParameter* txInvert, CBoolParameter* quick, CEnumResult* state,
-                               CBoolParameter* enable);
+                               CBoolParameter* enable, CDs1LoopSendSequence* userSend = nullptr);
     ~CDs1LoopAdtranSendSequence() override;
 
-    void SequenceUpdate() override;
-    void SequenceStart() override;
-
 protected:
-    void WriteStep(uint8_t group) override;
-    bool InLastStep() const override;
-    void onWithdrawn() override;
+    void WriteSent() override { WritePreconfiguration(m_nWord, m_nBits); }
+    uint32_t SendTicks() const override { return m_nDuration; }
+    void onRefused() override;
 
 private:
     uint32_t m_nWord;
@@ -200,12 +188,7 @@ public:
     static constexpr uint32_t kDownAnswerTicks = 120;
 
 protected:
-    virtual void Configure() {}
-    virtual void End() {}
-
     void WriteStep(uint8_t group) override;
-    bool InLastStep() const override;
-    void onWithdrawn() override;
 
 private:
     void Counting();

@@ -12,9 +12,8 @@ CDs1LoopInbandSendSequence::CDs1LoopInbandSendSequence(
     CUint8Parameter* userBits, CUint8Parameter* userTime, CEnumParameter* txRate, CEnumParameter* txPatt,
     CUint32Parameter* txDword, CUint8Parameter* txBits, CBoolParameter* txInvert, CBoolParameter* quick,
     CEnumResult* state, CBoolParameter* enable, CBoolParameter* longLoop)
-    : CLoopSequenceBase(manager, stopEvent, run, nullptr,
-                        SLoopSettings::Transmit(txRate, txPatt, txDword, txBits, txInvert, quick), nullptr, state,
-                        enable),
+    : CDs1LoopSendSequence(manager, stopEvent, run,
+                           SLoopSettings::Transmit(txRate, txPatt, txDword, txBits, txInvert, quick), state, enable),
       m_pUserWord(userWord), m_pUserBits(userBits), m_pUserTime(userTime), m_pLongLoop(longLoop),
       m_registration(this, {longLoop})
 {
@@ -44,76 +43,13 @@ bool CDs1LoopInbandSendSequence::Execute()
     return true;
 }
 
-void CDs1LoopInbandSendSequence::SequenceStart()
+uint32_t CDs1LoopInbandSendSequence::SendTicks() const
 {
-    m_nStep = STEP_INIT;
-    m_nTicks = 0;
-    RestartState(DS1_LOOP_STATE_RUNNING);
-    SaveSettings();
-    CLoopSequenceBase::SequenceStart();
+    return kTicksPerSecond * m_pUserTime->Read(0);
 }
 
-void CDs1LoopInbandSendSequence::SequenceUpdate()
+void CDs1LoopInbandSendSequence::WriteSent()
 {
-    switch (m_nStep) {
-    case STEP_INIT: Begin(STEP_CONFIGURING); break;
-    case STEP_CONFIGURING:
-        if (WorkerRunning())
-            break;
-        if (WriteAccepted()) {
-            m_nTicks = 0;
-            m_nStep = STEP_RUNNING;
-        } else {
-            Finish(DS1_LOOP_STATE_ERROR);
-        }
-        break;
-    case STEP_RUNNING:
-        ++m_nTicks;
-        if (m_nTicks >= kTicksPerSecond * m_pUserTime->Read(0))
-            Finish(DS1_LOOP_STATE_SUCCEEDED);
-        break;
-    case STEP_STOPPED:
-        if (!WorkerRunning())
-            FireStop();
-        break;
-    }
-}
-
-bool CDs1LoopInbandSendSequence::InLastStep() const
-{
-    return m_nStep == STEP_STOPPED;
-}
-
-void CDs1LoopInbandSendSequence::onWithdrawn()
-{
-    if (State() == DS1_LOOP_STATE_RUNNING)
-        ShowState(DS1_LOOP_STATE_SUCCEEDED);
-    m_nStep = STEP_STOPPED;
-}
-
-void CDs1LoopInbandSendSequence::Begin(EStep step)
-{
-    m_nStep = step;
-    StartWorker();
-}
-
-void CDs1LoopInbandSendSequence::Finish(eDs1LoopState state)
-{
-    ShowState(state);
-    Begin(STEP_STOPPED);
-}
-
-void CDs1LoopInbandSendSequence::WriteStep(uint8_t)
-{
-    if (m_nStep == STEP_CONFIGURING) {
-        const uint8_t bits = m_pUserBits->Read(0);
-        WritePreconfiguration(Reversed(m_pUserWord->Read(0), bits), bits);
-    } else {
-        WriteSaved();
-    }
-}
-
-void CDs1LoopInbandSendSequence::onTransactionEnd(bool)
-{
-    ShowState(State());
+    const uint8_t bits = m_pUserBits->Read(0);
+    WritePreconfiguration(Reversed(m_pUserWord->Read(0), bits), bits);
 }

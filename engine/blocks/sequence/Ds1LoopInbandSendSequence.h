@@ -1,20 +1,17 @@
 // The DS1 user-word send: the transmitter repeats the user's word, sent in
 // the order the user wrote it, for the user's time in seconds (read on
-// every tick), then its settings go back. The receiver is not touched. It
+// every tick), then its settings go back. It
 // answers the send request only while the HDSL long-loop codes are off:
 // their time-out override answers the same request then.
 #pragma once
 
 #include <cstdint>
 
-#include "engine/blocks/sequence/Ds1LoopState.h"
-#include "engine/blocks/sequence/LoopSequenceBase.h"
+#include "engine/blocks/sequence/Ds1LoopSendSequence.h"
 #include "engine/core/Registration.h"
 
-class CDs1LoopInbandSendSequence : public CLoopSequenceBase {
+class CDs1LoopInbandSendSequence : public CDs1LoopSendSequence {
 public:
-    enum EStep : int32_t { STEP_INIT = 0, STEP_RUNNING = 1, STEP_CONFIGURING = 2, STEP_STOPPED = 3 };
-
     // longLoop: the flag under which the request belongs to the long-loop
     // time-out override (null: always this sequence's).
     CDs1LoopInbandSendSequence(CSequenceManager* manager, CBoolStatusEvent* stopEvent, CBoolParameter* run,
@@ -27,28 +24,18 @@ public:
     // Write transaction: the request, unless the long-loop codes are on.
     bool Execute() override;
 
-    void SequenceUpdate() override;
-    void SequenceStart() override;
-
     // The low bits of a word in reverse order, the bits above them cleared:
     // the generator sends bit 0 first, the user writes the first bit highest.
     static uint32_t Reversed(uint32_t word, uint8_t bits);
 
 protected:
-    void WriteStep(uint8_t group) override;
-    bool InLastStep() const override;
-    void onWithdrawn() override;
-    void onTransactionEnd(bool accepted) override;
+    void WriteSent() override;
+    uint32_t SendTicks() const override;
 
 private:
-    void Begin(EStep step);
-    void Finish(eDs1LoopState state);
-
     CUint32Parameter* m_pUserWord;
     CUint8Parameter* m_pUserBits;
     CUint8Parameter* m_pUserTime;
     CBoolParameter* m_pLongLoop;
-    EStep m_nStep = STEP_INIT;
-    uint32_t m_nTicks = 0;
     CRegistration m_registration;
 };

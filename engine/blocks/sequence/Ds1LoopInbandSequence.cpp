@@ -64,7 +64,7 @@ CDs1LoopInbandSequence::CDs1LoopInbandSequence(CSequenceManager* manager, CBoolS
     : CLoopSequenceBase(manager, stopEvent, run, nullptr,
                         SLoopSettings::All(txRate, txPatt, txDword, txBits, txInvert, rxRate, rxPatt, rxDword, rxBits,
                                            rxInvert, rxOos, quick),
-                        loss, state, enable),
+                        loss, state, enable, STEP_STOPPED),
       m_bUp(up)
 {
     setName("CDs1LoopInbandSequence");
@@ -87,74 +87,26 @@ void CDs1LoopInbandSequence::SequenceStart()
 void CDs1LoopInbandSequence::SequenceUpdate()
 {
     switch (m_nStep) {
-    case STEP_INIT: Begin(STEP_PRECONFIGURE); break;
+    case STEP_INIT: StartStep(STEP_PRECONFIGURE); break;
     case STEP_PRECONFIGURE:
-        if (WorkerRunning())
-            break;
-        if (!WriteAccepted()) {
-            Finish(DS1_LOOP_STATE_ERROR);
-        } else if (m_bUp) {
-            m_nTicks = 0;
-            m_nStep = STEP_LOOPCHECK;
-        } else {
-            Begin(STEP_CONFIGURING);
-        }
+        if (!WorkerRunning())
+            AfterSetUp(m_bUp, STEP_LOOPCHECK, STEP_CONFIGURING, DS1_LOOP_STATE_ERROR);
         break;
-    case STEP_LOOPCHECK:
-        if (++m_nTicks < kCheckTicks)
-            break;
-        if (WordFound()) {
-            Finish(DS1_LOOP_STATE_PRESENT);
-        } else {
-            ShowState(DS1_LOOP_STATE_RUNNING);
-            Begin(STEP_CONFIGURING);
-        }
-        break;
+    case STEP_LOOPCHECK: LoopCheck(STEP_CONFIGURING, DS1_LOOP_STATE_PRESENT, DS1_LOOP_STATE_RUNNING); break;
     case STEP_CONFIGURING:
-        if (WorkerRunning())
-            break;
-        if (WriteAccepted()) {
-            m_nTicks = 0;
-            m_nStep = STEP_RUNNING;
-        } else {
-            Finish(DS1_LOOP_STATE_ERROR);
-        }
+        if (!WorkerRunning())
+            AfterStep(STEP_RUNNING, DS1_LOOP_STATE_ERROR);
         break;
     case STEP_RUNNING:
         ++m_nTicks;
         if (WordFound() == m_bUp)
-            Finish(DS1_LOOP_STATE_SUCCEEDED);
+            EndWith(DS1_LOOP_STATE_SUCCEEDED);
         else if (m_nTicks >= kAnswerTicks)
-            Finish(DS1_LOOP_STATE_FAILED);
+            EndWith(DS1_LOOP_STATE_FAILED);
         break;
-    case STEP_STOPPED:
-        if (!WorkerRunning())
-            FireStop();
-        break;
+    case STEP_STOPPED: FireStopWhenIdle(); break;
+    default: break;
     }
-}
-
-bool CDs1LoopInbandSequence::InLastStep() const
-{
-    return m_nStep == STEP_STOPPED;
-}
-
-void CDs1LoopInbandSequence::onWithdrawn()
-{
-    // A withdrawn request keeps the state it shows: nobody confirmed a loop.
-    m_nStep = STEP_STOPPED;
-}
-
-void CDs1LoopInbandSequence::Begin(EStep step)
-{
-    m_nStep = step;
-    StartWorker();
-}
-
-void CDs1LoopInbandSequence::Finish(eDs1LoopState state)
-{
-    ShowState(state);
-    Begin(STEP_STOPPED);
 }
 
 void CDs1LoopInbandSequence::WriteStep(uint8_t)
@@ -177,57 +129,6 @@ void CDs1LoopInbandSequence::onTransactionEnd(bool accepted)
     if (!accepted)
         std::printf("Configure fail\n");
     ShowState(State());
-}
-
-CDs1LoopNiuCsuSequence::CDs1LoopNiuCsuSequence(CSequenceManager* manager, CBoolStatusEvent* stopEvent,
-                                               CBoolParameter* run, bool up, CEnumParameter* mode,
-                                               CEnumParameter* txRate, CEnumParameter* txPatt,
-                                               CUint32Parameter* txDword, CUint8Parameter* txBits,
-                                               CBoolParameter* txInvert, CEnumParameter* rxRate, CEnumParameter* rxPatt,
-                                               CUint32Parameter* rxDword, CUint8Parameter* rxBits,
-                                               CBoolParameter* rxInvert, CBoolParameter* rxOos, CBoolParameter* quick,
-                                               CBoolResult* loss, CEnumResult* state, CBoolParameter* enable)
-    : CDs1LoopInbandSequence(manager, stopEvent, run, up, txRate, txPatt, txDword, txBits, txInvert, rxRate, rxPatt,
-                             rxDword, rxBits, rxInvert, rxOos, quick, loss, state, enable),
-      m_pMode(mode)
-{
-    setName("CDs1LoopNiuCsuSequence");
-}
-
-CDs1LoopNiuCsuSequence::~CDs1LoopNiuCsuSequence()
-{
-    JoinWorker();
-}
-
-void CDs1LoopNiuCsuSequence::Configure()
-{
-    const SDs1LoopWord w = Ds1NiuCsuWord(m_pMode->Read(0), Up());
-    WriteWord(w.word, w.bits);
-}
-
-CDs1LoopHdslSequence::CDs1LoopHdslSequence(CSequenceManager* manager, CBoolStatusEvent* stopEvent, CBoolParameter* run,
-                                           bool up, CEnumParameter* mode, CEnumParameter* txRate,
-                                           CEnumParameter* txPatt, CUint32Parameter* txDword, CUint8Parameter* txBits,
-                                           CBoolParameter* txInvert, CEnumParameter* rxRate, CEnumParameter* rxPatt,
-                                           CUint32Parameter* rxDword, CUint8Parameter* rxBits, CBoolParameter* rxInvert,
-                                           CBoolParameter* rxOos, CBoolParameter* quick, CBoolResult* loss,
-                                           CEnumResult* state, CBoolParameter* enable)
-    : CDs1LoopInbandSequence(manager, stopEvent, run, up, txRate, txPatt, txDword, txBits, txInvert, rxRate, rxPatt,
-                             rxDword, rxBits, rxInvert, rxOos, quick, loss, state, enable),
-      m_pMode(mode)
-{
-    setName("CDs1LoopHdslSequence");
-}
-
-CDs1LoopHdslSequence::~CDs1LoopHdslSequence()
-{
-    JoinWorker();
-}
-
-void CDs1LoopHdslSequence::Configure()
-{
-    const SDs1LoopWord w = Ds1HdslWord(m_pMode->Read(0), Up());
-    WriteWord(w.word, w.bits);
 }
 
 CDs1LoopFdlSequence::CDs1LoopFdlSequence(CSequenceManager* manager, CBoolStatusEvent* stopEvent, CBoolParameter* run,

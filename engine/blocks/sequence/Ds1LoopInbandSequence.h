@@ -25,7 +25,7 @@ SDs1LoopWord Ds1HdslWord(int32_t mode, bool up);
 
 class CDs1LoopInbandSequence : public CLoopSequenceBase {
 public:
-    enum EStep : int32_t {
+    enum EStep : uint32_t {
         STEP_INIT = 0,
         STEP_PRECONFIGURE = 1,
         STEP_LOOPCHECK = 2,
@@ -36,8 +36,7 @@ public:
     // The existing-loop check's word.
     static constexpr uint32_t kCheckWord = 0x1D5;
     static constexpr uint8_t kCheckBits = 9;
-    // Ticks of the check and most ticks of the answer.
-    static constexpr uint32_t kCheckTicks = 12;
+    // Most ticks of the answer.
     static constexpr uint32_t kAnswerTicks = 100;
 
     CDs1LoopInbandSequence(CSequenceManager* manager, CBoolStatusEvent* stopEvent, CBoolParameter* run, bool up,
@@ -54,63 +53,57 @@ public:
     bool Up() const { return m_bUp; }
 
 protected:
-    // The variants' writes, inside the pre-configuration, the configuring
-    // and the restoring transaction, after the common writes.
-    virtual void PreConfigure() {}
-    virtual void Configure() {}
-    virtual void End() {}
-
     void WriteStep(uint8_t group) override;
-    bool InLastStep() const override;
-    void onWithdrawn() override;
     void onTransactionEnd(bool accepted) override;
 
 private:
-    // The step, then its worker.
-    void Begin(EStep step);
-    // The outcome, then the restoring transaction.
-    void Finish(eDs1LoopState state);
-
     bool m_bUp;
-    EStep m_nStep = STEP_INIT;
-    uint32_t m_nTicks = 0;
 };
 
-// The in-band CSU and NIU codes of "TX:PDH:1M5:LOOP:MODE:IN".
-class CDs1LoopNiuCsuSequence : public CDs1LoopInbandSequence {
+// A loop-up or loop-down whose word its mode picks from a table of
+// Ds1LoopWords.def; Codes names the class and its table:
+//   struct { static constexpr const char* kName; static SDs1LoopWord Word(int32_t mode, bool up); }
+template <class Codes>
+class CDs1LoopModeSequence : public CDs1LoopInbandSequence {
 public:
-    CDs1LoopNiuCsuSequence(CSequenceManager* manager, CBoolStatusEvent* stopEvent, CBoolParameter* run, bool up,
-                           CEnumParameter* mode, CEnumParameter* txRate, CEnumParameter* txPatt,
-                           CUint32Parameter* txDword, CUint8Parameter* txBits, CBoolParameter* txInvert,
-                           CEnumParameter* rxRate, CEnumParameter* rxPatt, CUint32Parameter* rxDword,
-                           CUint8Parameter* rxBits, CBoolParameter* rxInvert, CBoolParameter* rxOos,
-                           CBoolParameter* quick, CBoolResult* loss, CEnumResult* state, CBoolParameter* enable);
-    ~CDs1LoopNiuCsuSequence() override;
-
-protected:
-    void Configure() override;
-
-private:
-    CEnumParameter* m_pMode;
-};
-
-// The HDSL short-loop codes of "TX:PDH:1M5:LOOP:MODE:HDSL".
-class CDs1LoopHdslSequence : public CDs1LoopInbandSequence {
-public:
-    CDs1LoopHdslSequence(CSequenceManager* manager, CBoolStatusEvent* stopEvent, CBoolParameter* run, bool up,
+    CDs1LoopModeSequence(CSequenceManager* manager, CBoolStatusEvent* stopEvent, CBoolParameter* run, bool up,
                          CEnumParameter* mode, CEnumParameter* txRate, CEnumParameter* txPatt,
                          CUint32Parameter* txDword, CUint8Parameter* txBits, CBoolParameter* txInvert,
                          CEnumParameter* rxRate, CEnumParameter* rxPatt, CUint32Parameter* rxDword,
                          CUint8Parameter* rxBits, CBoolParameter* rxInvert, CBoolParameter* rxOos,
-                         CBoolParameter* quick, CBoolResult* loss, CEnumResult* state, CBoolParameter* enable);
-    ~CDs1LoopHdslSequence() override;
+                         CBoolParameter* quick, CBoolResult* loss, CEnumResult* state, CBoolParameter* enable)
+        : CDs1LoopInbandSequence(manager, stopEvent, run, up, txRate, txPatt, txDword, txBits, txInvert, rxRate, rxPatt,
+                                 rxDword, rxBits, rxInvert, rxOos, quick, loss, state, enable),
+          m_pMode(mode)
+    {
+        setName(Codes::kName);
+    }
+    ~CDs1LoopModeSequence() override { JoinWorker(); }
 
 protected:
-    void Configure() override;
+    void Configure() override
+    {
+        const SDs1LoopWord w = Codes::Word(m_pMode->Read(0), Up());
+        WriteWord(w.word, w.bits);
+    }
 
 private:
     CEnumParameter* m_pMode;
 };
+
+// The in-band CSU and NIU codes of "TX:PDH:1M5:LOOP:MODE:IN".
+struct SDs1NiuCsuCodes {
+    static constexpr const char* kName = "CDs1LoopNiuCsuSequence";
+    static SDs1LoopWord Word(int32_t mode, bool up) { return Ds1NiuCsuWord(mode, up); }
+};
+using CDs1LoopNiuCsuSequence = CDs1LoopModeSequence<SDs1NiuCsuCodes>;
+
+// The HDSL short-loop codes of "TX:PDH:1M5:LOOP:MODE:HDSL".
+struct SDs1HdslCodes {
+    static constexpr const char* kName = "CDs1LoopHdslSequence";
+    static SDs1LoopWord Word(int32_t mode, bool up) { return Ds1HdslWord(mode, up); }
+};
+using CDs1LoopHdslSequence = CDs1LoopModeSequence<SDs1HdslCodes>;
 
 // The ESF data-link loopback messages: the command bool is set while the
 // check word runs and cleared with the restore.

@@ -94,10 +94,7 @@ void CDs1MultiBertSequence::SequenceUpdate()
             m_nStep = STEP_ENDING;
         }
         break;
-    case STEP_ENDING:
-        if (!WorkerRunning())
-            FireStop();
-        break;
+    case STEP_ENDING: FireStopWhenIdle(); break;
     case STEP_MEASURING: Measure(); break;
     default: break;
     }

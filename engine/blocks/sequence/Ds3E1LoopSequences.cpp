@@ -20,8 +20,8 @@ CLoopCodeSequence::CLoopCodeSequence(CSequenceManager* manager, CBoolStatusEvent
                                      bool up, const SLoopSettings& settings, CBoolParameter* command, CBoolResult* lss,
                                      CEnumResult* state, CBoolParameter* enable, const char* reportPrefix,
                                      const char* const* stepNames, uint32_t stopped)
-    : CLoopSequenceBase(manager, stopEvent, run, nullptr, settings, lss, state, enable), m_bUp(up), m_pCommand(command),
-      m_pReportPrefix(reportPrefix), m_pStepNames(stepNames), m_nStopped(stopped)
+    : CLoopSequenceBase(manager, stopEvent, run, nullptr, settings, lss, state, enable, stopped), m_bUp(up),
+      m_pCommand(command), m_pReportPrefix(reportPrefix), m_pStepNames(stepNames)
 {
 }
 
@@ -30,24 +30,18 @@ CLoopCodeSequence::~CLoopCodeSequence()
     JoinWorker();
 }
 
-void CLoopCodeSequence::Begin()
+void CLoopCodeSequence::SequenceStart()
 {
     m_nStep = 0;
     m_nTicks = 0;
     RestartState(m_bUp ? LOOP_CODE_CHECKING : LOOP_CODE_IN_PROGRESS);
     SaveSettings();
-}
-
-void CLoopCodeSequence::EndWith(int32_t state)
-{
-    ShowState(state);
-    m_nStep = m_nStopped;
-    StartWorker();
+    CLoopSequenceBase::SequenceStart();
 }
 
 void CLoopCodeSequence::Report(uint32_t step, const char* suffix) const
 {
-    std::printf("%s%s%s\n", m_pReportPrefix, step <= m_nStopped ? m_pStepNames[step] : "?", suffix);
+    std::printf("%s%s%s\n", m_pReportPrefix, step <= StoppedStep() ? m_pStepNames[step] : "?", suffix);
 }
 
 void CLoopCodeSequence::ReportOutcome(uint32_t step) const
@@ -55,37 +49,17 @@ void CLoopCodeSequence::ReportOutcome(uint32_t step) const
     Report(step, WriteAccepted() ? " success" : " failed");
 }
 
-void CLoopCodeSequence::LoopCheck(uint32_t configuring)
+void CLoopCodeSequence::SetUpDone(uint32_t loopCheck, uint32_t configuring)
 {
-    if (m_nTicks++ < kCheckTicks)
-        return;
-    if (WordFound()) {
-        EndWith(LOOP_CODE_PRESENT);
-    } else {
-        ShowState(LOOP_CODE_IN_PROGRESS);
-        m_nStep = configuring;
-        StartWorker();
-    }
+    Report(m_nStep, " complete");
+    ReportOutcome(m_nStep);
+    AfterSetUp(m_bUp, loopCheck, configuring, LOOP_CODE_ERROR);
 }
 
-bool CLoopCodeSequence::Refused()
+void CLoopCodeSequence::CommandDone(uint32_t next)
 {
-    if (WriteAccepted())
-        return false;
-    // Nothing of the run stays behind: no check word, no command.
-    EndWith(LOOP_CODE_ERROR);
-    return true;
-}
-
-bool CLoopCodeSequence::InLastStep() const
-{
-    return m_nStep == m_nStopped;
-}
-
-void CLoopCodeSequence::onWithdrawn()
-{
-    // The state stays as it shows; the restore follows.
-    m_nStep = m_nStopped;
+    ReportOutcome(m_nStep);
+    AfterStep(next, LOOP_CODE_ERROR);
 }
 
 void CLoopCodeSequence::onAccepted()
@@ -121,45 +95,21 @@ CDs3LoopSequence::~CDs3LoopSequence()
     JoinWorker();
 }
 
-void CDs3LoopSequence::SequenceStart()
-{
-    Begin();
-    m_nStep = eDs3LoopSequence_Init;
-    CLoopCodeSequence::SequenceStart();
-}
-
 void CDs3LoopSequence::SequenceUpdate()
 {
     Report(m_nStep);
     switch (m_nStep) {
-    case eDs3LoopSequence_Init:
-        m_nStep = eDs3LoopSequence_PreConfigure;
-        StartWorker();
-        break;
+    case eDs3LoopSequence_Init: StartStep(eDs3LoopSequence_PreConfigure); break;
     case eDs3LoopSequence_PreConfigure:
-        if (WorkerRunning())
-            break;
-        Report(m_nStep, " complete");
-        ReportOutcome(m_nStep);
-        if (Refused())
-            break;
-        if (m_bUp) {
-            m_nTicks = 0;
-            m_nStep = eDs3LoopSequence_LoopCheck;
-        } else {
-            m_nStep = eDs3LoopSequence_Configuring;
-            StartWorker();
-        }
+        if (!WorkerRunning())
+            SetUpDone(eDs3LoopSequence_LoopCheck, eDs3LoopSequence_Configuring);
         break;
-    case eDs3LoopSequence_LoopCheck: LoopCheck(eDs3LoopSequence_Configuring); break;
+    case eDs3LoopSequence_LoopCheck:
+        LoopCheck(eDs3LoopSequence_Configuring, LOOP_CODE_PRESENT, LOOP_CODE_IN_PROGRESS);
+        break;
     case eDs3LoopSequence_Configuring:
-        if (WorkerRunning())
-            break;
-        ReportOutcome(m_nStep);
-        if (Refused())
-            break;
-        m_nTicks = 0;
-        m_nStep = eDs3LoopSequence_Running;
+        if (!WorkerRunning())
+            CommandDone(eDs3LoopSequence_Running);
         break;
     case eDs3LoopSequence_Running:
         ++m_nTicks;
@@ -168,10 +118,7 @@ void CDs3LoopSequence::SequenceUpdate()
         else if (m_nTicks >= kWatchTicks)
             EndWith(LOOP_CODE_FAILED);
         break;
-    case eDs3LoopSequence_Stopped:
-        if (!WorkerRunning())
-            FireStop();
-        break;
+    case eDs3LoopSequence_Stopped: FireStopWhenIdle(); break;
     default: break;
     }
 }
@@ -216,62 +163,32 @@ CE1LoopSequence::~CE1LoopSequence()
     JoinWorker();
 }
 
-void CE1LoopSequence::SequenceStart()
-{
-    Begin();
-    m_nStep = eE1LoopSequence_Init;
-    CLoopCodeSequence::SequenceStart();
-}
-
 void CE1LoopSequence::SequenceUpdate()
 {
     Report(m_nStep);
     switch (m_nStep) {
-    case eE1LoopSequence_Init:
-        m_nStep = eE1LoopSequence_PreConfigure;
-        StartWorker();
-        break;
+    case eE1LoopSequence_Init: StartStep(eE1LoopSequence_PreConfigure); break;
     case eE1LoopSequence_PreConfigure:
-        if (WorkerRunning())
-            break;
-        Report(m_nStep, " complete");
-        ReportOutcome(m_nStep);
-        if (Refused())
-            break;
-        if (m_bUp) {
-            m_nTicks = 0;
-            m_nStep = eE1LoopSequence_LoopCheck;
-        } else {
-            m_nStep = eE1LoopSequence_Configuring;
-            StartWorker();
-        }
+        if (!WorkerRunning())
+            SetUpDone(eE1LoopSequence_LoopCheck, eE1LoopSequence_Configuring);
         break;
-    case eE1LoopSequence_LoopCheck: LoopCheck(eE1LoopSequence_Configuring); break;
+    case eE1LoopSequence_LoopCheck:
+        LoopCheck(eE1LoopSequence_Configuring, LOOP_CODE_PRESENT, LOOP_CODE_IN_PROGRESS);
+        break;
     case eE1LoopSequence_Configuring:
-        if (WorkerRunning())
-            break;
-        ReportOutcome(m_nStep);
-        if (Refused())
-            break;
-        m_nTicks = 0;
-        m_nStep = eE1LoopSequence_SendLoop;
+        if (!WorkerRunning())
+            CommandDone(eE1LoopSequence_SendLoop);
         break;
     case eE1LoopSequence_SendLoop:
         // Two counts a tick, judged between them: the sixth tick ends it.
         if (++m_nTicks > 2 * kSendTicks - 2) {
-            m_nStep = eE1LoopSequence_StopConfiguring;
-            StartWorker();
+            StartStep(eE1LoopSequence_StopConfiguring);
         }
         ++m_nTicks;
         break;
     case eE1LoopSequence_StopConfiguring:
-        if (WorkerRunning())
-            break;
-        ReportOutcome(m_nStep);
-        if (Refused())
-            break;
-        m_nTicks = 0;
-        m_nStep = eE1LoopSequence_Running;
+        if (!WorkerRunning())
+            CommandDone(eE1LoopSequence_Running);
         break;
     case eE1LoopSequence_Running: {
         ++m_nTicks;
@@ -286,10 +203,7 @@ void CE1LoopSequence::SequenceUpdate()
         }
         break;
     }
-    case eE1LoopSequence_Stopped:
-        if (!WorkerRunning())
-            FireStop();
-        break;
+    case eE1LoopSequence_Stopped: FireStopWhenIdle(); break;
     default: break;
     }
 }

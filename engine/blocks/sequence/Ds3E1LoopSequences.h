@@ -56,41 +56,35 @@ class CLoopCodeSequence : public CLoopSequenceBase {
 public:
     ~CLoopCodeSequence() override;
 
-    // The check for a loop already there ends on its twelfth tick.
-    static constexpr uint32_t kCheckTicks = 11;
+    // Step Init, ticks 0, the first state anew, the settings kept; then the
+    // base start.
+    void SequenceStart() override;
 
 protected:
     CLoopCodeSequence(CSequenceManager* manager, CBoolStatusEvent* stopEvent, CBoolParameter* run, bool up,
                       const SLoopSettings& settings, CBoolParameter* command, CBoolResult* lss, CEnumResult* state,
                       CBoolParameter* enable, const char* reportPrefix, const char* const* stepNames, uint32_t stopped);
 
-    void Begin();
-    // The state, then the restoring step's worker.
-    void EndWith(int32_t state);
     // The line of the step on standard output, with what follows it.
     void Report(uint32_t step, const char* suffix = "") const;
     // The finished worker's line: " success" or " failed".
     void ReportOutcome(uint32_t step) const;
-    // The twelve ticks of the check: nothing until the last; then the loop
-    // word goes out (Configuring) or a loop is there already.
-    void LoopCheck(uint32_t configuring);
-    // The step's worker has finished and was refused: the error and the restore.
-    bool Refused();
+    // The set-up's worker has ended: its lines, then the error, the check
+    // (loop-up) or the command (loop-down).
+    void SetUpDone(uint32_t loopCheck, uint32_t configuring);
+    // A command step's worker has ended: its line, then the error or the
+    // next step with the ticks anew.
+    void CommandDone(uint32_t next);
 
     void onAccepted() override;
     void onRefused() override;
-    bool InLastStep() const override;
-    void onWithdrawn() override;
 
     bool m_bUp;
     CBoolParameter* m_pCommand;
-    uint32_t m_nStep = 0;
-    uint32_t m_nTicks = 0;
 
 private:
     const char* m_pReportPrefix;
     const char* const* m_pStepNames;
-    uint32_t m_nStopped;
 };
 
 class CDs3LoopSequence : public CLoopCodeSequence {
@@ -103,16 +97,11 @@ public:
     ~CDs3LoopSequence() override;
 
     void SequenceUpdate() override;
-    void SequenceStart() override;
 
     // Ticks of watching for the far end's change.
     static constexpr uint32_t kWatchTicks = 100;
 
 protected:
-    virtual void PreConfigure() {}
-    virtual void Configure() {}
-    virtual void End() {}
-
     void WriteStep(uint8_t group) override;
     void onTransactionEnd(bool accepted) override;
 };
@@ -127,7 +116,6 @@ public:
     ~CE1LoopSequence() override;
 
     void SequenceUpdate() override;
-    void SequenceStart() override;
 
     // The V.54 generator runs for six ticks; a loop-down's loss counts from
     // the sixteenth tick of watching; the watching lasts 150 ticks.
@@ -136,9 +124,5 @@ public:
     static constexpr uint32_t kWatchTicks = 150;
 
 protected:
-    virtual void PreConfigure() {}
-    virtual void Configure() {}
-    virtual void End() {}
-
     void WriteStep(uint8_t group) override;
 };

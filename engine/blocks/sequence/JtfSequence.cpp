@@ -14,10 +14,11 @@ CJtfSequence::CJtfSequence(CSequenceManager* manager, CBoolStatusEvent* stopEven
                            CFloatResult* jitterMeas, CEnumResult* state, CUint32Result* resultNumber,
                            CFloatArrayResult* value, const CLineList* mask, const JtfScanTuple* points, int32_t count,
                            CBoolParameter* enable)
-    : CWorkerSequence(manager, stopEvent, run, client, enable), m_pFrequency(frequency), m_pAmplitude(amplitude),
-      m_pJitter(jitter), m_pCalibrate(calibrate), m_pDut(dut), m_pLos(los), m_pJitterMeas(jitterMeas), m_pState(state),
-      m_pResultNumber(resultNumber), m_pValue(value), m_pMask(mask), m_pPoints(points),
-      m_nCount(count > 0 ? static_cast<uint32_t>(count) : 0)
+    : CScanSequence(
+          manager, stopEvent, run, client, enable, state, resultNumber, value, mask, count,
+          {JTF_RUNNING, JTF_PASSED, JTF_FAILED, JTF_ERROR, JTF_STOPPED, STEP_APPLYING, STEP_MEASURING, STEP_ENDING}),
+      m_pFrequency(frequency), m_pAmplitude(amplitude), m_pJitter(jitter), m_pCalibrate(calibrate), m_pDut(dut),
+      m_pLos(los), m_pJitterMeas(jitterMeas), m_pPoints(points)
 {
     setName("CJtfSequence");
 }
@@ -36,22 +37,8 @@ float CJtfSequence::Gain(float received, float calibration, float applied)
 void CJtfSequence::SequenceStart()
 {
     m_nStep = STEP_START;
-    m_nTicks = 0;
-    m_nIndex = 0;
-    m_pValue->Invalidate(0);
-    m_pResultNumber->Invalidate(0);
-    m_pResultNumber->Write(0, 0);
-    m_pState->Invalidate(0);
-    m_pState->Write(JTF_RUNNING, 0);
-    CWorkerSequence::SequenceStart();
-}
-
-void CJtfSequence::End(int32_t state)
-{
-    m_pState->Write(state, 0);
-    StopClient();
-    m_nStep = STEP_ENDING;
-    StartWorker();
+    Restart();
+    CScanSequence::SequenceStart();
 }
 
 void CJtfSequence::SequenceUpdate()
@@ -91,18 +78,8 @@ void CJtfSequence::SequenceUpdate()
         }
         break;
     case STEP_APPLYING:
-        if (WorkerRunning())
-            break;
-        if (WriteAccepted()) {
-            m_nTicks = 0;
-            StartClient();
-            m_nStep = STEP_MEASURING;
-        } else {
-            // The refused settings were restored: no further transaction.
-            m_pState->Write(JTF_ERROR, 0);
-            StopClient();
-            m_nStep = STEP_ENDING;
-        }
+        if (!WorkerRunning())
+            Applied();
         break;
     case STEP_MEASURING:
         ++m_nTicks;
@@ -120,48 +97,17 @@ void CJtfSequence::SequenceUpdate()
             std::printf("Cal jitter %f\n", received - m_fCalibration);
             m_pValue->Write(m_nIndex, Gain(received, m_fCalibration, point.amplitude), 0);
             StopClient();
-            NextFrequency();
+            NextPoint();
         }
         break;
-    case STEP_ENDING:
-        if (!WorkerRunning())
-            FireStop();
-        break;
+    case STEP_ENDING: FireStopWhenIdle(); break;
     default: break;
     }
 }
 
-void CJtfSequence::NextFrequency()
+bool CJtfSequence::Fails(uint32_t i) const
 {
-    m_nTicks = 0;
-    ++m_nIndex;
-    m_pResultNumber->Write(m_nIndex, 0);
-    if (m_nIndex < m_nCount) {
-        m_nStep = STEP_APPLYING;
-    } else {
-        int32_t verdict = JTF_PASSED;
-        for (uint32_t i = 0; i < m_nCount && m_pMask != nullptr; ++i) {
-            if (m_pValue->Read(i, 0) > m_pMask->getY(static_cast<float>(m_pPoints[i].frequency))) {
-                verdict = JTF_FAILED;
-                break;
-            }
-        }
-        m_pState->Write(verdict, 0);
-        m_nStep = STEP_ENDING;
-    }
-    StartWorker();
-}
-
-bool CJtfSequence::InLastStep() const
-{
-    return m_nStep == STEP_ENDING;
-}
-
-void CJtfSequence::onWithdrawn()
-{
-    if (m_pState->Read(0) == JTF_RUNNING)
-        m_pState->Write(JTF_STOPPED, 0);
-    m_nStep = STEP_ENDING;
+    return m_pValue->Read(i, 0) > m_pMask->getY(static_cast<float>(m_pPoints[i].frequency));
 }
 
 void CJtfSequence::WriteStep(uint8_t group)

@@ -10,8 +10,8 @@
 
 #include <cstdint>
 
+#include "engine/blocks/sequence/ScanSequence.h"
 #include "engine/blocks/sequence/SequenceScans.h"
-#include "engine/blocks/sequence/WorkerSequence.h"
 
 class CBoolResult;
 class CEnumResult;
@@ -32,7 +32,7 @@ enum eJtfState : int32_t {
     JTF_STOPPED = 5,
 };
 
-class CJtfSequence : public CWorkerSequence {
+class CJtfSequence : public CScanSequence {
 public:
     CJtfSequence(CSequenceManager* manager, CBoolStatusEvent* stopEvent, CBoolParameter* run, CSequenceClient* client,
                  CUint32Parameter* frequency, CFloatParameter* amplitude, CBoolParameter* jitter,
@@ -59,16 +59,10 @@ public:
     static float Gain(float received, float calibration, float applied);
 
 protected:
-    bool InLastStep() const override;
-    void onWithdrawn() override;
+    bool Fails(uint32_t i) const override;
     void WriteStep(uint8_t group) override;
 
 private:
-    void NextFrequency();
-    // Ends on a lost signal or a reading that is not there: the ending
-    // transaction clears the handshakes and switches the jitter off.
-    void End(int32_t state);
-
     CUint32Parameter* m_pFrequency;
     CFloatParameter* m_pAmplitude;
     CBoolParameter* m_pJitter;
@@ -76,15 +70,6 @@ private:
     CBoolParameter* m_pDut;
     CBoolResult* m_pLos;
     CFloatResult* m_pJitterMeas;
-    CEnumResult* m_pState;
-    CUint32Result* m_pResultNumber;
-    CFloatArrayResult* m_pValue;
-    const CLineList* m_pMask;
     const JtfScanTuple* m_pPoints;
-    uint32_t m_nCount;
-
-    uint32_t m_nStep = STEP_START;
-    uint32_t m_nTicks = 0;
-    uint32_t m_nIndex = 0;
     float m_fCalibration = 0.0f;
 };

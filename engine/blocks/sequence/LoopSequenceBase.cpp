@@ -4,9 +4,9 @@
 
 CLoopSequenceBase::CLoopSequenceBase(CSequenceManager* manager, CBoolStatusEvent* stopEvent, CBoolParameter* run,
                                      CSequenceClient* client, const SLoopSettings& settings, CBoolResult* loss,
-                                     CEnumResult* state, CBoolParameter* enable)
+                                     CEnumResult* state, CBoolParameter* enable, uint32_t stopped)
     : CWorkerSequence(manager, stopEvent, run, client, enable, NO_SETTLING), m_settings(settings), m_pLoss(loss),
-      m_pState(state)
+      m_pState(state), m_nStopped(stopped)
 {
 }
 
@@ -36,4 +36,52 @@ void CLoopSequenceBase::RestartState(int32_t state)
     if (m_pState != nullptr)
         m_pState->Invalidate(0);
     ShowState(state);
+}
+
+void CLoopSequenceBase::StartStep(uint32_t step)
+{
+    m_nStep = step;
+    StartWorker();
+}
+
+void CLoopSequenceBase::EndWith(int32_t state)
+{
+    ShowState(state);
+    StartStep(m_nStopped);
+}
+
+bool CLoopSequenceBase::EndIfRefused(int32_t error)
+{
+    if (WriteAccepted())
+        return false;
+    EndWith(error);
+    return true;
+}
+
+void CLoopSequenceBase::AfterStep(uint32_t next, int32_t error)
+{
+    if (EndIfRefused(error))
+        return;
+    m_nTicks = 0;
+    m_nStep = next;
+}
+
+void CLoopSequenceBase::AfterSetUp(bool check, uint32_t loopCheck, uint32_t configuring, int32_t error)
+{
+    if (check)
+        AfterStep(loopCheck, error);
+    else if (!EndIfRefused(error))
+        StartStep(configuring);
+}
+
+void CLoopSequenceBase::LoopCheck(uint32_t configuring, int32_t present, int32_t running)
+{
+    if (++m_nTicks < kCheckTicks)
+        return;
+    if (WordFound()) {
+        EndWith(present);
+    } else {
+        ShowState(running);
+        StartStep(configuring);
+    }
 }

@@ -2,7 +2,8 @@
 // settings it will replace when it starts, changes settings only in one
 // write transaction per step on a worker thread of its own (a worker
 // sequence with no settling time), judges the received loop word from the
-// pattern loss result and writes the saved settings back at the end.
+// pattern loss result and writes the saved settings back at the end, in its
+// last step, which a refused step and a withdrawal reach too.
 // Threads: as for every worker sequence; the settings, loss and state are
 // touched on the tick side, and inside the worker's transaction only by
 // the Write... helpers.
@@ -19,12 +20,15 @@ class CEnumResult;
 class CLoopSequenceBase : public CWorkerSequence {
 public:
     // The loss result may be null for a sequence that only sends; the
-    // client (a measurement trigger) may be null.
+    // client (a measurement trigger) may be null. stopped: the last step.
     CLoopSequenceBase(CSequenceManager* manager, CBoolStatusEvent* stopEvent, CBoolParameter* run,
                       CSequenceClient* client, const SLoopSettings& settings, CBoolResult* loss, CEnumResult* state,
-                      CBoolParameter* enable);
+                      CBoolParameter* enable, uint32_t stopped);
     // Joins a worker that still runs.
     ~CLoopSequenceBase() override;
+
+    // The check for a loop already there ends on its twelfth tick.
+    static constexpr uint32_t kCheckTicks = 12;
 
 protected:
     // The loop word comes back: the pattern receiver is synchronised and
@@ -42,9 +46,44 @@ protected:
     void WritePreconfiguration(uint32_t word, uint8_t bits) { m_settings.WritePreconfiguration(word, bits, 0); }
     void WriteWord(uint32_t word, uint8_t bits) { m_settings.WriteWord(word, bits, 0); }
     void WriteSaved() { m_settings.WriteSaved(0); }
+    // A variant's writes inside the set-up, the configuring and the
+    // restoring transactions, after the sequence's own (each sequence says
+    // which of them it calls).
+    virtual void PreConfigure() {}
+    virtual void Configure() {}
+    virtual void End() {}
+
+    // The step, then its worker.
+    void StartStep(uint32_t step);
+    // The outcome, then the last step's worker.
+    void EndWith(int32_t state);
+    // Once the step's worker has ended: when it was refused, the error and
+    // the last step, so that nothing of the run stays behind.
+    bool EndIfRefused(int32_t error);
+    // Once a step's worker has ended, unless refused: the next step with the
+    // ticks anew.
+    void AfterStep(uint32_t next, int32_t error);
+    // Once the set-up's worker has ended, unless refused: the check for a
+    // loop already there with the ticks anew, or without one the
+    // configuring step's worker.
+    void AfterSetUp(bool check, uint32_t loopCheck, uint32_t configuring, int32_t error);
+    // One tick of the check for a loop already there: on its last either
+    // the loop is there (present, the last step) or the loop word goes out
+    // (running, the step configuring).
+    void LoopCheck(uint32_t configuring, int32_t present, int32_t running);
+    uint32_t StoppedStep() const { return m_nStopped; }
+
+    bool InLastStep() const override { return m_nStep == m_nStopped; }
+    // A stop short of the last step goes there; the state stays what it
+    // shows unless the sequence says otherwise first.
+    void onWithdrawn() override { m_nStep = m_nStopped; }
+
+    uint32_t m_nStep = 0;
+    uint32_t m_nTicks = 0;
 
 private:
     CLoopSettings m_settings;
     CBoolResult* m_pLoss;
     CEnumResult* m_pState;
+    uint32_t m_nStopped;
 };

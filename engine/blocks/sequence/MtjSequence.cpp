@@ -13,10 +13,11 @@ CMtjSequence::CMtjSequence(CSequenceManager* manager, CBoolStatusEvent* stopEven
                            CBoolParameter* jitter, CBoolResult* los, CBoolResult* bitCur, CUint64Result* bitCount,
                            CEnumResult* state, CUint32Result* resultNumber, CFloatArrayResult* value,
                            const CLineList* mask, const uint32_t* frequencies, int32_t count, CBoolParameter* enable)
-    : CWorkerSequence(manager, stopEvent, run, client, enable), m_pFrequency(frequency), m_pAmplitude(amplitude),
-      m_pJitter(jitter), m_pLos(los), m_pBitCur(bitCur), m_pBitCount(bitCount), m_pState(state),
-      m_pResultNumber(resultNumber), m_pValue(value), m_pMask(mask), m_pFrequencies(frequencies),
-      m_nCount(count > 0 ? static_cast<uint32_t>(count) : 0), m_fUpper(FLT_MAX)
+    : CScanSequence(
+          manager, stopEvent, run, client, enable, state, resultNumber, value, mask, count,
+          {MTJ_RUNNING, MTJ_PASSED, MTJ_FAILED, MTJ_ERROR, MTJ_STOPPED, STEP_APPLYING, STEP_MEASURING, STEP_ENDING}),
+      m_pFrequency(frequency), m_pAmplitude(amplitude), m_pJitter(jitter), m_pLos(los), m_pBitCur(bitCur),
+      m_pBitCount(bitCount), m_pFrequencies(frequencies), m_fUpper(FLT_MAX)
 {
     setName("CMtjSequence");
 }
@@ -35,56 +36,31 @@ float CMtjSequence::Midpoint(float a, float b)
 void CMtjSequence::SequenceStart()
 {
     m_nStep = STEP_PRECHECK;
-    m_nTicks = 0;
     m_fCurrent = 0.0f;
     m_fLower = 0.0f;
     m_fUpper = FLT_MAX;
-    m_nIndex = 0;
-    m_pValue->Invalidate(0);
-    m_pResultNumber->Invalidate(0);
-    m_pResultNumber->Write(0, 0);
-    m_pState->Invalidate(0);
-    m_pState->Write(MTJ_RUNNING, 0);
-    CWorkerSequence::SequenceStart();
+    Restart();
+    CScanSequence::SequenceStart();
 }
 
 void CMtjSequence::SequenceUpdate()
 {
     switch (m_nStep) {
     case STEP_PRECHECK:
-        if (m_pBitCur->ReadSuppressed(0) || m_pBitCur->Read(0)) {
-            m_pState->Write(MTJ_PRECHECK, 0);
-            StopClient();
-            m_nStep = STEP_ENDING;
-        } else {
+        if (m_pBitCur->ReadSuppressed(0) || m_pBitCur->Read(0))
+            Abandon(MTJ_PRECHECK);
+        else
             Apply(0.0f);
-        }
         break;
     case STEP_APPLYING:
-        if (WorkerRunning())
-            break;
-        if (WriteAccepted()) {
-            m_nTicks = 0;
-            StartClient();
-            m_nStep = STEP_MEASURING;
-        } else {
-            // The refused settings were restored: no further transaction.
-            m_pState->Write(MTJ_ERROR, 0);
-            StopClient();
-            m_nStep = STEP_ENDING;
-        }
-        break;
-    case STEP_ENDING:
         if (!WorkerRunning())
-            FireStop();
+            Applied();
         break;
+    case STEP_ENDING: FireStopWhenIdle(); break;
     case STEP_MEASURING:
         ++m_nTicks;
         if (m_pLos->Read(0)) {
-            m_pState->Write(MTJ_LOS, 0);
-            StopClient();
-            m_nStep = STEP_ENDING;
-            StartWorker();
+            End(MTJ_LOS);
         } else if (m_pBitCur->ReadSuppressed(0) || m_pBitCount->Read(0) > kErrorsTolerated) {
             FailedStep();
         } else if (m_nTicks >= kStepTicks) {
@@ -139,38 +115,15 @@ void CMtjSequence::PassedStep()
 
 void CMtjSequence::NextFrequency()
 {
-    m_nTicks = 0;
     m_fCurrent = 0.0f;
     m_fLower = 0.0f;
     m_fUpper = FLT_MAX;
-    ++m_nIndex;
-    m_pResultNumber->Write(m_nIndex, 0);
-    if (m_nIndex < m_nCount) {
-        m_nStep = STEP_APPLYING;
-    } else {
-        int32_t verdict = MTJ_PASSED;
-        for (uint32_t i = 0; i < m_nCount && m_pMask != nullptr; ++i) {
-            if (m_pMask->getY(static_cast<float>(m_pFrequencies[i])) > m_pValue->Read(i, 0)) {
-                verdict = MTJ_FAILED;
-                break;
-            }
-        }
-        m_pState->Write(verdict, 0);
-        m_nStep = STEP_ENDING;
-    }
-    StartWorker();
+    NextPoint();
 }
 
-bool CMtjSequence::InLastStep() const
+bool CMtjSequence::Fails(uint32_t i) const
 {
-    return m_nStep == STEP_ENDING;
-}
-
-void CMtjSequence::onWithdrawn()
-{
-    if (m_pState->Read(0) == MTJ_RUNNING)
-        m_pState->Write(MTJ_STOPPED, 0);
-    m_nStep = STEP_ENDING;
+    return m_pMask->getY(static_cast<float>(m_pFrequencies[i])) > m_pValue->Read(i, 0);
 }
 
 void CMtjSequence::WriteStep(uint8_t group)

@@ -9,7 +9,7 @@
 
 #include <cstdint>
 
-#include "engine/blocks/sequence/WorkerSequence.h"
+#include "engine/blocks/sequence/ScanSequence.h"
 
 class CBoolResult;
 class CEnumResult;
@@ -31,7 +31,7 @@ enum eMtjState : int32_t {
     MTJ_STOPPED = 6,
 };
 
-class CMtjSequence : public CWorkerSequence {
+class CMtjSequence : public CScanSequence {
 public:
     CMtjSequence(CSequenceManager* manager, CBoolStatusEvent* stopEvent, CBoolParameter* run, CSequenceClient* client,
                  CUint32Parameter* frequency, CFloatParameter* amplitude, CBoolParameter* jitter, CBoolResult* los,
@@ -53,8 +53,7 @@ public:
     static float Midpoint(float a, float b);
 
 protected:
-    bool InLastStep() const override;
-    void onWithdrawn() override;
+    bool Fails(uint32_t i) const override;
     void WriteStep(uint8_t group) override;
 
 private:
@@ -69,17 +68,9 @@ private:
     CBoolResult* m_pLos;
     CBoolResult* m_pBitCur;
     CUint64Result* m_pBitCount;
-    CEnumResult* m_pState;
-    CUint32Result* m_pResultNumber;
-    CFloatArrayResult* m_pValue;
-    const CLineList* m_pMask;
     const uint32_t* m_pFrequencies;
-    uint32_t m_nCount;
 
-    uint32_t m_nStep = STEP_PRECHECK;
-    uint32_t m_nTicks = 0;
     float m_fCurrent = 0.0f;
     float m_fLower = 0.0f;  // highest amplitude passed at this frequency
     float m_fUpper;         // lowest failed, the largest float while none has
-    uint32_t m_nIndex = 0;
 };

@@ -66,9 +66,9 @@ void CWorkerSequence::SequenceStop()
     COnceClientSequence::SequenceStop();
 }
 
-void CWorkerSequence::FireStop()
+void CWorkerSequence::FireStopWhenIdle()
 {
-    if (m_pStopEvent != nullptr)
+    if (!WorkerRunning() && m_pStopEvent != nullptr)
         m_pStopEvent->FireEvent();
 }
 

@@ -52,8 +52,9 @@ protected:
     // Stops the client's measurement, when there is a client.
     void StopClient();
     void StartClient();
-    // The sequence's own stop event, when it has one.
-    void FireStop();
+    // In the last step: the sequence's own stop event, when it has one,
+    // once the last step's worker has ended.
+    void FireStopWhenIdle();
 
     // The step's writes, on the worker inside its open transaction.
     virtual void WriteStep(uint8_t group) = 0;

@@ -2,11 +2,12 @@
 // far end is scripted tick by tick through the pattern loss bit: a device
 // already looping, no answer, an answer, a suppressed loss, the user-word
 // send's times, a withdrawn request, a loop type without a variant, the
-// send while the long-loop codes are on, and what the pattern generator and
-// the data link then send.
+// send while the long-loop codes are on and after them, and what the
+// pattern generator and the data link then send.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -98,9 +99,9 @@ protected:
     }
     std::vector<CLoopSequenceBase*> Sequences() const
     {
-        return {ppDs1LoopInbandSendSequence[0], ppDs1LoopNiuCsuUpSequence[0], ppDs1LoopNiuCsuDownSequence[0],
-                ppDs1LoopHdslUpSequence[0],     ppDs1LoopHdslDownSequence[0], ppDs1LoopFdlUpSequence[0],
-                ppDs1LoopFdlDownSequence[0]};
+        return {ppDs1LoopInbandSendSequence[0], ppDs1LoopNiuCsuUpSequence[0],     ppDs1LoopNiuCsuDownSequence[0],
+                ppDs1LoopHdslUpSequence[0],     ppDs1LoopHdslDownSequence[0],     ppDs1LoopFdlUpSequence[0],
+                ppDs1LoopFdlDownSequence[0],    ppDs1LoopAdtranTimeoutSequence[0]};
     }
     std::vector<CLoopSequenceBase*> Running() const
     {
@@ -318,6 +319,71 @@ TEST_F(Ds1LoopLine, TheSendLeavesTheRequestToTheLongLoopCodes)
     EXPECT_FALSE(ppDs1LoopInbandSendSequence[0]->IsRunning());
     // The long-loop codes' time-out override answers it instead, and only it.
     EXPECT_TRUE(ppDs1LoopAdtranTimeoutSequence[0]->IsRunning());
+}
+
+TEST_F(Ds1LoopLine, ASendTakingTheRequestOverWaitsForTheOthersRestoreAndShowsItsOwnState)
+{
+    ASSERT_TRUE(LoopType(DS1_LOOP_USER));
+    ASSERT_TRUE(engine.Write([] {
+        ppParamTxDs1InjLoopModeUserTimeout[0]->Write(2, 0);
+        ppParamTxDs1InjLoopModeUserDword[0]->Write(1, 0);
+        ppParamTxDs1InjLoopModeUserDwordBits[0]->Write(16, 0);
+    })) << engine.Generic().Refusal();
+    const uint32_t before = ppParamTxPrbsDword[0]->Read(0);
+    const int32_t pattern = ppParamTxPrbsPatt[0]->Read(0);
+    const struct {
+        const char* name;
+        int32_t from;
+        int32_t to;
+        const char* first;  // the sequence that answers the request first
+        const char* then;   // the one that takes it over
+        uint32_t word;      // the word it sends
+    } cases[] = {
+        {"back to the user word", DS1_LOOP_HDSL_LONG, DS1_LOOP_USER, "override", "send", 0x8000u},
+        {"on to the long-loop codes", DS1_LOOP_USER, DS1_LOOP_HDSL_LONG, "send", "override",
+         hdsllong::kTimeoutOverride.word},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(LoopType(c.from));
+        engine.Fire(ppDs1LoopInbandSendStatusTrigStart);
+        Step(3);
+        const auto running = [] {
+            return std::string(ppDs1LoopAdtranTimeoutSequence[0]->IsRunning() ? "override" : "") +
+                   (ppDs1LoopInbandSendSequence[0]->IsRunning() ? "send" : "");
+        };
+        ASSERT_EQ(running(), c.first);
+
+        // The first is withdrawn and the request stands: pass by pass, which
+        // of the two runs, the state and the word on the line.
+        ASSERT_TRUE(LoopType(c.to));
+        std::vector<std::string> timeline;
+        bool taken = false;
+        for (int n = 0; n < 800 && (!taken || !running().empty()); ++n) {
+            Step();
+            taken = taken || running() == c.then;
+            timeline.push_back(running() + " " + std::to_string(ppResultDs1LoopState[0]->Read(0)) + " " +
+                               std::to_string(ppParamTxPrbsDword[0]->Read(0)));
+        }
+        SCOPED_TRACE(::testing::PrintToString(timeline));
+        ASSERT_TRUE(taken);
+        for (const std::string& pass : timeline)
+            EXPECT_EQ(pass.rfind("overridesend", 0), std::string::npos) << "the two never run in one pass";
+        // The first one's restore has ended (the first one still there, or
+        // neither, as the pass order has it); then the other from its start
+        // shows that it sends, with its own word, until its own end.
+        const std::string then = c.then;
+        const auto first = std::find_if(timeline.begin(), timeline.end(),
+                                        [&then](const std::string& pass) { return pass.rfind(then, 0) == 0; });
+        ASSERT_NE(first, timeline.begin());
+        EXPECT_EQ((first - 1)->substr((first - 1)->find(' ')), " 3 " + std::to_string(before));
+        EXPECT_EQ(*first, then + " 2 " + std::to_string(c.word));
+        EXPECT_EQ(*(first + 1), then + " 2 " + std::to_string(c.word));
+        EXPECT_EQ(ppResultDs1LoopState[0]->Read(0), 3);
+        EXPECT_FALSE(ppDs1LoopInbandSendParam[0]->Read(0)) << "its own end fired the stop event";
+        EXPECT_EQ(ppParamTxPrbsDword[0]->Read(0), before) << "it kept the settings from before both";
+        EXPECT_EQ(ppParamTxPrbsPatt[0]->Read(0), pattern);
+    }
 }
 
 TEST_F(Ds1LoopLine, TheDataLinkSendsTheLoopbackMessageWhileTheCheckWordRuns)

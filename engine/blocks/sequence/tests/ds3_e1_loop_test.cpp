@@ -7,12 +7,10 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "engine/blocks/sequence/Ds3E1LoopSequences.h"
@@ -22,6 +20,7 @@
 namespace {
 
 using seqtest::CLoopRig;
+using seqtest::Eventually;
 
 enum EKind { DS3, E1 };
 
@@ -40,18 +39,6 @@ std::unique_ptr<CLoopCodeSequence> Make(CLoopRig& rig, EKind kind, bool up)
                                               &rig.enable);
     rig.Use(s.get());
     return s;
-}
-
-// Waits on the condition by yielding, at most a generous 30 s.
-bool Eventually(const std::function<bool()>& condition)
-{
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > deadline)
-            return false;
-        std::this_thread::yield();
-    }
-    return true;
 }
 
 const char* Name(EKind kind)

@@ -6,13 +6,11 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cmath>
 #include <functional>
 #include <limits>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "engine/blocks/sequence/JtfSequence.h"
@@ -25,6 +23,7 @@
 namespace {
 
 using seqtest::CScanRig;
+using seqtest::Eventually;
 using seqtest::SApplied;
 
 // The gain in dB of a reading, as the test reckons it.
@@ -90,17 +89,6 @@ private:
     const JtfScanTuple* m_pPoints;
     int32_t m_nCount;
 };
-
-bool Eventually(const std::function<bool()>& condition)
-{
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > deadline)
-            return false;
-        std::this_thread::yield();
-    }
-    return true;
-}
 
 class JtfScan : public ::testing::Test {
 protected:

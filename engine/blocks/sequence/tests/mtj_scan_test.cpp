@@ -6,12 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
-#include <chrono>
 #include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "engine/blocks/sequence/MtjSequence.h"
@@ -24,6 +22,7 @@
 namespace {
 
 using seqtest::CScanRig;
+using seqtest::Eventually;
 using seqtest::SApplied;
 
 // Cut to hundredths of a UI as the search does: the half sum in double,
@@ -111,18 +110,6 @@ public:
     CScanRig rig;
     CMtjSequence scan;
 };
-
-// Waits, with a generous limit, for a condition another thread brings about.
-bool Eventually(const std::function<bool()>& condition)
-{
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > deadline)
-            return false;
-        std::this_thread::yield();
-    }
-    return true;
-}
 
 class MtjScan : public ::testing::Test {
 protected:

@@ -3,7 +3,6 @@
 #include "engine/blocks/sequence/LoopSequenceBase.h"
 #include "engine/core/Auto.h"
 #include "engine/core/Registration.h"
-#include "engine/core/WriteTransaction.h"
 
 namespace seqtest {
 
@@ -58,19 +57,6 @@ CDs1LoopRig::~CDs1LoopRig()
     m_recorders.clear();
 }
 
-void CDs1LoopRig::RunEvents()
-{
-    // Each run takes one queued event; a tick queues at most a few.
-    for (int n = 0; n < 4; ++n)
-        queue.processEvents();
-}
-
-void CDs1LoopRig::Fire(CBoolStatusEvent& event)
-{
-    event.FireEvent();
-    RunEvents();
-}
-
 void CDs1LoopRig::Tick(int count)
 {
     for (int n = 0; n < count; ++n) {
@@ -89,13 +75,6 @@ int CDs1LoopRig::TickUntil(const std::function<bool()>& pred, int limit)
         Tick();
     }
     return -1;
-}
-
-bool CDs1LoopRig::Write(const std::function<void()>& writes)
-{
-    CWriteTransaction transaction(&params, 0);
-    writes();
-    return transaction.Commit();
 }
 
 void CDs1LoopRig::CEndEvent::Execute()

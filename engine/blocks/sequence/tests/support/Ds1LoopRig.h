@@ -15,25 +15,18 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/ErrorLogger.h"
-#include "engine/core/ParamManager.h"
-#include "engine/core/Parameter.h"
-#include "engine/core/StatusEvent.h"
+#include "engine/blocks/sequence/tests/support/RigBench.h"
 #include "engine/measure/Result.h"
-#include "engine/measure/ResultManager.h"
-#include "engine/measure/SequenceManager.h"
 
 class CAuto;
 class CLoopSequenceBase;
 
 namespace seqtest {
 
-class CDs1LoopRig {
+class CDs1LoopRig : public CRigBench {
 public:
     CDs1LoopRig();
     ~CDs1LoopRig();
-    CDs1LoopRig(const CDs1LoopRig&) = delete;
-    CDs1LoopRig& operator=(const CDs1LoopRig&) = delete;
 
     // The sequences Tick waits for.
     void Use(CLoopSequenceBase* sequence) { m_sequences.push_back(sequence); }
@@ -43,20 +36,11 @@ public:
     void Tick(int count = 1);
     // Ticks until pred holds, at most limit; the ticks taken, or -1.
     int TickUntil(const std::function<bool()>& pred, int limit = 2000);
-    bool Write(const std::function<void()>& writes);
     // The writes recorded since the last call.
     std::vector<std::string> TakeWrites();
     // How often the sequences' own stop event ran.
     int EndEvents() const { return endEvent.count; }
 
-    CErrorLogger logger;
-    CParamManager params{nullptr, &logger};
-    CResultManager results;
-    CStatusEventQueueHead queue;
-    CSequenceManager sequences;
-
-    CBoolParameter run{&params, nullptr, nullptr, false};
-    CBoolParameter enable{&params, nullptr, nullptr, true};
     CBoolParameter longLoop{&params, nullptr, nullptr, false};
 
     CEnumParameter txRate{&params, 8, "TX:RATE:LO", nullptr, nullptr, 2};
@@ -95,9 +79,6 @@ public:
     CEnumResult state{&results, "DS1:LOOP:STATE", nullptr, true};
 
 private:
-    void Fire(CBoolStatusEvent& event);
-    void RunEvents();
-
     std::vector<CLoopSequenceBase*> m_sequences;
     std::vector<std::string> m_writes;
     std::vector<std::unique_ptr<CAuto>> m_recorders;

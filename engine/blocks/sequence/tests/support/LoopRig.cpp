@@ -1,7 +1,6 @@
 #include "engine/blocks/sequence/tests/support/LoopRig.h"
 
 #include "engine/blocks/sequence/LoopSequenceBase.h"
-#include "engine/core/WriteTransaction.h"
 
 namespace seqtest {
 
@@ -20,24 +19,6 @@ CWriteOrder::~CWriteOrder()
 CLoopRig::CLoopRig()
 {
     client.pJitter = nullptr;
-}
-
-void CLoopRig::RunEvents()
-{
-    for (int n = 0; n < 4; ++n)
-        queue.processEvents();
-}
-
-void CLoopRig::Start()
-{
-    startEvent.FireEvent();
-    RunEvents();
-}
-
-void CLoopRig::Stop()
-{
-    stopEvent.FireEvent();
-    RunEvents();
 }
 
 bool CLoopRig::Withdraw()
@@ -64,13 +45,6 @@ int CLoopRig::RunToEnd(int limit)
         Tick();
     }
     return -1;
-}
-
-bool CLoopRig::Write(const std::function<void()>& writes)
-{
-    CWriteTransaction transaction(&params, 0);
-    writes();
-    return transaction.Commit();
 }
 
 void CLoopRig::Customise()

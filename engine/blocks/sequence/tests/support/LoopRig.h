@@ -71,21 +71,18 @@ private:
     std::vector<std::unique_ptr<CNote>> m_notes;
 };
 
-class CLoopRig {
+class CLoopRig : public CRigBench {
 public:
     CLoopRig();
     ~CLoopRig() = default;
-    CLoopRig(const CLoopRig&) = delete;
-    CLoopRig& operator=(const CLoopRig&) = delete;
 
     void Use(CLoopSequenceBase* sequence) { m_pSequence = sequence; }
-    void Start();
-    void Stop();
+    void Start() { Fire(startEvent); }
+    void Stop() { Fire(stopEvent); }
     void Tick(int count = 1);
     // Ticks until the sequence has stopped and its run parameter is false;
     // the ticks it took, or -1 past the limit.
     int RunToEnd(int limit = 2000);
-    bool Write(const std::function<void()>& writes);
     // The settings apart from the test's own defaults, as the sequences
     // must leave them.
     void Customise();
@@ -94,14 +91,6 @@ public:
     // Every pattern setting, bound.
     SLoopSettings All();
 
-    CErrorLogger logger;
-    CParamManager params{nullptr, &logger};
-    CResultManager results;
-    CStatusEventQueueHead queue;
-    CSequenceManager sequences;
-
-    CBoolParameter run{&params, nullptr, nullptr, false};
-    CBoolParameter enable{&params, nullptr, nullptr, true};
     CEnumParameter txRate{&params, 8, "TX:RATE:LO", nullptr, nullptr, 2};
     CEnumParameter txPatt{&params, 29, "TX:PRBS:PATT", nullptr, nullptr, 4};
     CUint32Parameter txWord{&params, "TX:PRBS:DWORD", nullptr, 0, 0xFFFFFFFFu, 0};
@@ -137,7 +126,6 @@ public:
     CDeviceClient client;
 
 private:
-    void RunEvents();
     CLoopSequenceBase* m_pSequence = nullptr;
 };
 

@@ -3,7 +3,6 @@
 #include <cstdlib>
 
 #include "engine/blocks/sequence/WorkerSequence.h"
-#include "engine/core/WriteTransaction.h"
 
 namespace seqtest {
 
@@ -48,25 +47,6 @@ CScanRig::~CScanRig()
     CWorkerSequence::SetSettlingTime(1000);
 }
 
-void CScanRig::RunEvents()
-{
-    // Each run takes one queued event; a tick queues at most a few.
-    for (int n = 0; n < 4; ++n)
-        queue.processEvents();
-}
-
-void CScanRig::Start()
-{
-    startEvent.FireEvent();
-    RunEvents();
-}
-
-void CScanRig::Stop()
-{
-    stopEvent.FireEvent();
-    RunEvents();
-}
-
 void CScanRig::Tick(int count)
 {
     for (int n = 0; n < count; ++n) {
@@ -93,13 +73,6 @@ bool CScanRig::RunToEnd(int limit)
         Tick();
     }
     return false;
-}
-
-bool CScanRig::Write(const std::function<void()>& writes)
-{
-    CWriteTransaction transaction(&params, 0);
-    writes();
-    return transaction.Commit();
 }
 
 std::vector<std::string> CScanRig::Messages()

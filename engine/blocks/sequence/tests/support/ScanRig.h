@@ -15,14 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/ErrorLogger.h"
-#include "engine/core/ParamManager.h"
-#include "engine/core/Parameter.h"
-#include "engine/core/StatusEvent.h"
+#include "engine/blocks/sequence/tests/support/RigBench.h"
 #include "engine/measure/Result.h"
-#include "engine/measure/ResultManager.h"
 #include "engine/measure/Sequence.h"
-#include "engine/measure/SequenceManager.h"
 
 class CWorkerSequence;
 
@@ -64,37 +59,25 @@ private:
     uint32_t m_nElapsed = 0;
 };
 
-class CScanRig {
+class CScanRig : public CRigBench {
 public:
     CScanRig();
     ~CScanRig();
-    CScanRig(const CScanRig&) = delete;
-    CScanRig& operator=(const CScanRig&) = delete;
 
     // The scan under test, for Tick to wait for its worker.
     void Use(CWorkerSequence* scan) { m_pScan = scan; }
     // The start event (as the start command), run at once.
-    void Start();
+    void Start() { Fire(startEvent); }
     // The stop event (as the stop command), run at once.
-    void Stop();
+    void Stop() { Fire(stopEvent); }
     void Tick(int count = 1);
     // One pass that leaves a worker it started running.
     void TickNoWait();
     // Ticks until the scan has stopped and its run parameter is false; false
     // when that takes more than limit ticks.
     bool RunToEnd(int limit = 200000);
-    // A transaction of the given writes; whether it was accepted.
-    bool Write(const std::function<void()>& writes);
     std::vector<std::string> Messages();
 
-    CErrorLogger logger;
-    CParamManager params{nullptr, &logger};
-    CResultManager results;
-    CStatusEventQueueHead queue;
-    CSequenceManager sequences;
-
-    CBoolParameter run{&params, nullptr, nullptr, false};
-    CBoolParameter enable{&params, nullptr, nullptr, true};
     CBoolParameter jitter{&params, "TX:JIT", nullptr, false};
     CBoolParameter calibrate{&params, nullptr, nullptr, false};
     CBoolParameter dut{&params, nullptr, nullptr, false};
@@ -116,7 +99,6 @@ public:
     CDeviceClient client;
 
 private:
-    void RunEvents();
     CWorkerSequence* m_pScan = nullptr;
 };
 
