@@ -1,5 +1,6 @@
 #include "engine/blocks/rtd/RtdAutos.h"
 
+#include "engine/blocks/generic/GenRxParams.h"
 #include "engine/blocks/generic/GenRxValues.h"
 #include "engine/core/Parameter.h"
 
@@ -111,6 +112,18 @@ uint32_t RtdCalConstantOf(const SRtdStructure& s)
         ticks = AtRate(r->value, r->atStm0, s.sdhRate);
     }
     return static_cast<uint32_t>(ticks);
+}
+
+uint32_t RtdDefaultCalConstant(int instance)
+{
+    SRtdStructure s;
+    s.sdh = ppParamRxSdhContains[instance]->getDefault();
+    s.bulk = ppParamRxSdhBulk[instance]->getDefault();
+    s.sdhRate = ppParamRxSdhRate[instance]->getDefault();
+    s.vcType = ppParamRxSdhVcType[instance]->getDefault();
+    s.hiRate = ppParamRxPdhHiRate[instance]->getDefault();
+    s.loRate = ppParamRxPdhLoRate[instance]->getDefault();
+    return RtdCalConstantOf(s);
 }
 
 CRtdTypeAuto::CRtdTypeAuto(CEnumParameter* vcType, CBoolParameter* sdhContains, CBoolParameter* sdhBulk,
