@@ -123,3 +123,8 @@ SPerfEvalWiring PerfSourceWiring(CBoolParameter* enable, CBoolParameter* secondE
     w.secondEnable = secondEnable;
     return w;
 }
+
+float PerfBitRate(CFloatParameter* bitRate)
+{
+    return bitRate->Read(0);
+}
