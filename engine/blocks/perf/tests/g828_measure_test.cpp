@@ -37,7 +37,6 @@ constexpr uint16_t kVc3BipBlk = kRx + 0x860;   // VC-3 BIP block errors (AU-3 or
 constexpr uint16_t kVc3ReiBlk = kRx + 0x862;   // and its REI block errors
 constexpr uint16_t kVc12BipBlk = kRx + 0x954;  // VC-12 LP-BIP block errors
 constexpr uint16_t kVc12Rei = kRx + 0x952;     // VC-12 LP-REI, 10 bits
-constexpr uint16_t kLevel = berttest::kRx + 0x018;
 
 std::string Add(uint16_t address, int width, uint32_t value, int ticks)
 {
@@ -186,9 +185,7 @@ TEST(G828Measure, OutOfServiceOnTheE1Pattern)
         SCOPED_TRACE(blocks);
         CPerfEngine engine;
         ASSERT_TRUE(engine.IsReady());
-        ASSERT_TRUE(engine.ReceiveE1(false, false));
-        ASSERT_EQ(engine.Control("poke " + std::to_string(kLevel) + " 232 3"), "ok");
-        engine.Pass(2);
+        ASSERT_TRUE(engine.ReceiveE1WithSignal(false, false));
         ASSERT_TRUE(engine.Write([] { ppParamAnalType[0]->Write(ANAL_G828, 0); })) << engine.Generic().Refusal();
         ASSERT_TRUE(ppParamRxG828OosPelkS3[0]->Read(0));
         EXPECT_FALSE(ppParamRxG828Far[0]->Read(0));

@@ -28,7 +28,6 @@ using namespace blocktest::values;
 using perftest::CPerfEngine;
 
 constexpr uint16_t kRx = berttest::kRx;
-constexpr uint16_t kLevel = kRx + 0x018;
 
 // A section's counters and alarm register (bit 1 LOF, 3 MS-AIS) at one rate.
 struct SSection {
@@ -133,9 +132,7 @@ TEST(G829Measure, OutOfServiceAt2MbitIsSevereFrom308)
         SCOPED_TRACE(blocks);
         CPerfEngine engine;
         ASSERT_TRUE(engine.IsReady());
-        ASSERT_TRUE(engine.ReceiveE1(false, false));
-        ASSERT_EQ(engine.Control("poke " + std::to_string(kLevel) + " 232 3"), "ok");
-        engine.Pass(2);
+        ASSERT_TRUE(engine.ReceiveE1WithSignal(false, false));
         ASSERT_TRUE(engine.Write([] { ppParamAnalType[0]->Write(ANAL_G829, 0); })) << engine.Generic().Refusal();
         ASSERT_TRUE(ppParamRxG829OosPelkS3[0]->Read(0));
         ASSERT_NO_FATAL_FAILURE(OneErroredSecond(engine, {Add(berttest::kRxBlkErr, 2, blocks, 1)}));

@@ -24,7 +24,6 @@
 namespace {
 
 using perftest::CPerfEngine;
-constexpr uint16_t kLevel = berttest::kRx + 0x018;
 constexpr int32_t kTimed = 1;
 
 std::string Add(uint16_t address, int width, uint32_t value, int ticks)
@@ -42,9 +41,7 @@ std::string Poke(uint16_t address, int value)
 void TimedE1(CPerfEngine& engine, bool framed, bool crc, uint32_t seconds, int32_t type)
 {
     ASSERT_TRUE(engine.IsReady());
-    ASSERT_TRUE(engine.ReceiveE1(framed, crc));
-    ASSERT_EQ(engine.Control("poke " + std::to_string(kLevel) + " 232 3"), "ok");
-    engine.Pass(2);
+    ASSERT_TRUE(engine.ReceiveE1WithSignal(framed, crc));
     ASSERT_TRUE(engine.Write([&] {
         ppTriggerMode[0]->Write(kTimed, 0);
         ppRunTimeNumber[0]->Write(seconds, 0);

@@ -1,5 +1,8 @@
 #include "engine/blocks/perf/tests/support/PerfTestSupport.h"
 
+#include <string>
+
+#include "engine/blocks/bert/tests/support/BertTestSupport.h"
 #include "engine/blocks/ecarrier/E1RxParams.h"
 #include "engine/blocks/generic/GenRxParams.h"
 #include "engine/blocks/generic/GenRxValues.h"
@@ -29,6 +32,15 @@ bool CPerfEngine::ReceiveE1(bool framed, bool crc)
         ppParamRxPdhLoRate[0]->Write(LO_2M, 0);
         ppParamRx2MFraming[0]->Write(framing, 0);
     });
+}
+
+bool CPerfEngine::ReceiveE1WithSignal(bool framed, bool crc)
+{
+    constexpr uint16_t kLevel = berttest::kRx + 0x018;
+    if (!ReceiveE1(framed, crc) || Control("poke " + std::to_string(kLevel) + " 232 3") != "ok")
+        return false;
+    Pass(2);
+    return true;
 }
 
 std::string CPerfEngine::Refused(const std::function<void()>& writes)

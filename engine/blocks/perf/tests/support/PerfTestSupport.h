@@ -16,6 +16,9 @@ public:
 
     // An E1 receive line: framed (with CRC-4 when crc), or unframed.
     bool ReceiveE1(bool framed, bool crc);
+    // The same with the stand-in's receive level set, so that the line has a
+    // signal, and two passes for it to settle.
+    bool ReceiveE1WithSignal(bool framed, bool crc);
     // The refusal's first message, or "(accepted)".
     std::string Refused(const std::function<void()>& writes);
 };
