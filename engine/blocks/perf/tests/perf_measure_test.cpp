@@ -26,13 +26,8 @@
 
 namespace {
 
+using perftest::Add;
 using perftest::CPerfEngine;
-
-std::string Add(uint16_t address, int width, uint32_t value, int ticks)
-{
-    return "script add " + std::to_string(address) + " " + std::to_string(width) + " " + std::to_string(value) + " " +
-           std::to_string(ticks);
-}
 
 TEST(PerfMeasure, BlocksAndThresholdsFromTheRates)
 {

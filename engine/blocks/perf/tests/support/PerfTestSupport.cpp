@@ -1,5 +1,7 @@
 #include "engine/blocks/perf/tests/support/PerfTestSupport.h"
 
+#include <gtest/gtest.h>
+
 #include <string>
 
 #include "engine/blocks/bert/tests/support/BertTestSupport.h"
@@ -49,6 +51,27 @@ std::string CPerfEngine::Refused(const std::function<void()>& writes)
         return "(accepted)";
     const std::vector<std::string> messages = Generic().Messages();
     return messages.empty() ? "(no message)" : messages.front();
+}
+
+std::string Add(uint16_t address, int width, uint32_t value, int ticks)
+{
+    return "script add " + std::to_string(address) + " " + std::to_string(width) + " " + std::to_string(value) + " " +
+           std::to_string(ticks);
+}
+
+std::string Poke(uint16_t address, int value)
+{
+    return "poke " + std::to_string(address) + " " + std::to_string(value);
+}
+
+void OneErroredSecond(CPerfEngine& engine, const std::vector<std::string>& lines)
+{
+    engine.StartMeasurement();
+    engine.Pass(15);
+    for (const std::string& line : lines)
+        ASSERT_EQ(engine.Control(line), "ok");
+    engine.Pass(15);
+    engine.StopMeasurement();
 }
 
 }  // namespace perftest
