@@ -83,6 +83,23 @@ const SRateRow* ByRate(const SRateRow (&rows)[N], int32_t lo, int32_t hi)
     return nullptr;
 }
 
+// The structure from its parameters, each value as read gives it; the SDH
+// rate 0 where there is no parameter for it.
+template <class Read>
+SRtdStructure StructureOf(CBoolParameter* sdh, CBoolParameter* bulk, CEnumParameter* sdhRate, CEnumParameter* vcType,
+                          CEnumParameter* hiRate, CEnumParameter* loRate, Read read)
+{
+    SRtdStructure s;
+    s.sdh = read(sdh);
+    s.bulk = read(bulk);
+    if (sdhRate != nullptr)
+        s.sdhRate = read(sdhRate);
+    s.vcType = read(vcType);
+    s.hiRate = read(hiRate);
+    s.loRate = read(loRate);
+    return s;
+}
+
 }  // namespace
 
 bool RtdTypeOf(const SRtdStructure& s, int32_t* type)
@@ -116,14 +133,10 @@ uint32_t RtdCalConstantOf(const SRtdStructure& s)
 
 uint32_t RtdDefaultCalConstant(int instance)
 {
-    SRtdStructure s;
-    s.sdh = ppParamRxSdhContains[instance]->getDefault();
-    s.bulk = ppParamRxSdhBulk[instance]->getDefault();
-    s.sdhRate = ppParamRxSdhRate[instance]->getDefault();
-    s.vcType = ppParamRxSdhVcType[instance]->getDefault();
-    s.hiRate = ppParamRxPdhHiRate[instance]->getDefault();
-    s.loRate = ppParamRxPdhLoRate[instance]->getDefault();
-    return RtdCalConstantOf(s);
+    return RtdCalConstantOf(StructureOf(ppParamRxSdhContains[instance], ppParamRxSdhBulk[instance],
+                                        ppParamRxSdhRate[instance], ppParamRxSdhVcType[instance],
+                                        ppParamRxPdhHiRate[instance], ppParamRxPdhLoRate[instance],
+                                        [](auto* p) { return p->getDefault(); }));
 }
 
 CRtdTypeAuto::CRtdTypeAuto(CEnumParameter* vcType, CBoolParameter* sdhContains, CBoolParameter* sdhBulk,
@@ -135,12 +148,8 @@ CRtdTypeAuto::CRtdTypeAuto(CEnumParameter* vcType, CBoolParameter* sdhContains, 
 
 void CRtdTypeAuto::Calculate(uint8_t group)
 {
-    SRtdStructure s;
-    s.vcType = m_pVcType->ReadNew(group);
-    s.sdh = m_pSdhContains->ReadNew(group);
-    s.bulk = m_pSdhBulk->ReadNew(group);
-    s.hiRate = m_pHiRate->ReadNew(group);
-    s.loRate = m_pLoRate->ReadNew(group);
+    const SRtdStructure s = StructureOf(m_pSdhContains, m_pSdhBulk, nullptr, m_pVcType, m_pHiRate, m_pLoRate,
+                                        [group](auto* p) { return p->ReadNew(group); });
     int32_t type = 0;
     // No row: the committed type stands.
     if (RtdTypeOf(s, &type))
@@ -158,12 +167,7 @@ CRtdCalAuto::CRtdCalAuto(CBoolParameter* sdhContains, CBoolParameter* sdhBulk, C
 
 void CRtdCalAuto::Calculate(uint8_t group)
 {
-    SRtdStructure s;
-    s.sdh = m_pSdhContains->ReadNew(group);
-    s.bulk = m_pSdhBulk->ReadNew(group);
-    s.sdhRate = m_pSdhRate->ReadNew(group);
-    s.vcType = m_pVcType->ReadNew(group);
-    s.hiRate = m_pHiRate->ReadNew(group);
-    s.loRate = m_pLoRate->ReadNew(group);
+    const SRtdStructure s = StructureOf(m_pSdhContains, m_pSdhBulk, m_pSdhRate, m_pVcType, m_pHiRate, m_pLoRate,
+                                        [group](auto* p) { return p->ReadNew(group); });
     static_cast<CUint32Parameter*>(m_pOutput)->WriteCalc(RtdCalConstantOf(s), group);
 }
