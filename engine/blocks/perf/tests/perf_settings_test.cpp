@@ -140,6 +140,14 @@ TEST(PerfSettings, TheTypeAutoTakesTheFirstSourceLeft)
     }
 }
 
+// G.826 chosen on a CRC-4 framed E1 line.
+void G826OnCrcFramedE1(CPerfEngine& engine)
+{
+    ASSERT_TRUE(engine.IsReady());
+    ASSERT_TRUE(engine.ReceiveE1(true, true));
+    ASSERT_TRUE(engine.Write([] { Type(ANAL_G826); }));
+}
+
 TEST(PerfSettings, WhilstRunningRefusals)
 {
     struct SCase {
@@ -158,9 +166,7 @@ TEST(PerfSettings, WhilstRunningRefusals)
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.name);
         CPerfEngine engine;
-        ASSERT_TRUE(engine.IsReady());
-        ASSERT_TRUE(engine.ReceiveE1(true, true));
-        ASSERT_TRUE(engine.Write([] { Type(ANAL_G826); }));
+        ASSERT_NO_FATAL_FAILURE(G826OnCrcFramedE1(engine));
         engine.StartMeasurement();
         EXPECT_EQ(engine.Refused(c.writes), c.message);
         engine.StopMeasurement();
@@ -181,9 +187,7 @@ TEST(PerfSettings, EveryResultIsInvalidatedByAChangeOfTheSettings)
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.name);
         CPerfEngine engine;
-        ASSERT_TRUE(engine.IsReady());
-        ASSERT_TRUE(engine.ReceiveE1(true, true));
-        ASSERT_TRUE(engine.Write([] { Type(ANAL_G826); }));
+        ASSERT_NO_FATAL_FAILURE(G826OnCrcFramedE1(engine));
         engine.StartMeasurement();
         engine.Pass(25);
         engine.StopMeasurement();
