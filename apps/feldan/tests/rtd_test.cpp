@@ -31,30 +31,46 @@ std::string Result(feldantest::CFeldan& feldan, const std::string& key)
     return line.substr(from, end - from);
 }
 
-class FeldanRtd : public feldantest::FeldanSession {};
+class FeldanRtd : public feldantest::FeldanSession {
+protected:
+    // The E1 pattern test with the counter's markers one millisecond after
+    // the 2 Mbit/s constant, run once to its own stop.
+    void ExpectOneMillisecond()
+    {
+        ASSERT_EQ(feldan->Control("rtd 0 first 150359"), "ok\n");
+        EXPECT_EQ(feldan->Remote(":RX:RATE:HI 2M;:RX:RATE:LO 2M;:TX:LINE PDH;:TX:RATE:HI 2M;:TX:RATE:LO 2M;"
+                                 ":RX:PRBS:PATT PRBS15;:TX:PRBS:PATT PRBS15;"),
+                  kOk);
+        ASSERT_EQ(feldan->Control("poke " + std::to_string(kLevel) + " 0xE8 0x03"), "ok\n");
+        EXPECT_EQ(feldan->Remote(":RX:RESULT:ADD \"RTD:STATE\";:RX:RESULT:ADD \"RTD:TIME\";"), kOk);
+        EXPECT_EQ(feldan->Remote(":DEBUG:RTD:CAL?;"), (Replies{"OFF;", "OK"}));
+        EXPECT_EQ(feldan->Remote(":RX:RTD:START;"), kOk);
+        ASSERT_TRUE(Eventually([&] { return Result(*feldan, "RTD:STATE") == "3"; }))
+            << Result(*feldan, "RTD:STATE") << " " << feldan->Remote(":ERROR:LOG?;")[0];
+        EXPECT_EQ(Result(*feldan, "RTD:TIME"), "1");
+        // Its own stop event has cleared bit 7 of the status word.
+        EXPECT_TRUE(Eventually([&] {
+            return feldan->Remote(":STATUS?;") == Replies{"0;", "OK"};
+        })) << feldan->Remote(":STATUS?;")[0];
+        EXPECT_NE(feldan->Control("errgen 0 1").find("starts=10\n"), std::string::npos)
+            << feldan->Control("errgen 0 1");
+        EXPECT_EQ(feldan->Remote(":ERROR:LOG:COUNT?;"), (Replies{"0;", "OK"}));
+    }
+};
 
 TEST_F(FeldanRtd, TenMarkersOfOneMillisecondReadOneMillisecond)
 {
     Start();
-    ASSERT_EQ(feldan->Control("rtd 0 first 150359"), "ok\n");
     // By way of 34 Mbit/s, so that the structure's constant is derived.
     EXPECT_EQ(feldan->Remote(":RX:LINE PDH;:RX:PORT:TYPE EL;:RX:RATE:HI 34M;:RX:RATE:LO 34M;"), kOk);
-    EXPECT_EQ(feldan->Remote(":RX:RATE:HI 2M;:RX:RATE:LO 2M;:TX:LINE PDH;:TX:RATE:HI 2M;:TX:RATE:LO 2M;"
-                             ":RX:PRBS:PATT PRBS15;:TX:PRBS:PATT PRBS15;"),
-              kOk);
-    ASSERT_EQ(feldan->Control("poke " + std::to_string(kLevel) + " 0xE8 0x03"), "ok\n");
-    EXPECT_EQ(feldan->Remote(":RX:RESULT:ADD \"RTD:STATE\";:RX:RESULT:ADD \"RTD:TIME\";"), kOk);
-    EXPECT_EQ(feldan->Remote(":DEBUG:RTD:CAL?;"), (Replies{"OFF;", "OK"}));
-    EXPECT_EQ(feldan->Remote(":RX:RTD:START;"), kOk);
-    ASSERT_TRUE(Eventually([&] { return Result(*feldan, "RTD:STATE") == "3"; }))
-        << Result(*feldan, "RTD:STATE") << " " << feldan->Remote(":ERROR:LOG?;")[0];
-    EXPECT_EQ(Result(*feldan, "RTD:TIME"), "1");
-    // Its own stop event has cleared bit 7 of the status word.
-    EXPECT_TRUE(Eventually([&] {
-        return feldan->Remote(":STATUS?;") == Replies{"0;", "OK"};
-    })) << feldan->Remote(":STATUS?;")[0];
-    EXPECT_NE(feldan->Control("errgen 0 1").find("starts=10\n"), std::string::npos) << feldan->Control("errgen 0 1");
-    EXPECT_EQ(feldan->Remote(":ERROR:LOG:COUNT?;"), (Replies{"0;", "OK"}));
+    ExpectOneMillisecond();
+}
+
+TEST_F(FeldanRtd, TheDefaultE1LineReadsOneMillisecondWithoutASwitchOfRate)
+{
+    Start();
+    // The receiver's own E1 from the start: no structure setting changes.
+    ExpectOneMillisecond();
 }
 
 }  // namespace

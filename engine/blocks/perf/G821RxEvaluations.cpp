@@ -7,6 +7,7 @@
 #include "engine/blocks/perf/G821Rx.h"
 #include "engine/blocks/perf/G821RxParams.h"
 #include "engine/blocks/perf/G821RxResults.h"
+#include "engine/blocks/perf/PerfDefectLists.h"
 #include "engine/core/Parameter.h"
 #include "engine/measure/AppTriggerManager.h"
 #include "engine/measure/EvaluationManager.h"
@@ -26,7 +27,7 @@ CAlarmResult* llG821Supress[kSlots][2] = {};
 void G821RxEvaluationsCtor(int count)
 {
     for (int i = 0; i < count && i < kSlots; ++i)
-        llG821Supress[i][0] = ppAlarmResultLss[i];
+        FillDefectList(llG821Supress[i], {ppAlarmResultLss[i]});
     BuildG821RxEvaluations(count);
 }
 
@@ -34,5 +35,5 @@ void G821RxEvaluationsDtor()
 {
     TearDownG821RxEvaluations();
     for (auto& list : llG821Supress)
-        list[0] = nullptr;
+        ClearDefectLists(list);
 }

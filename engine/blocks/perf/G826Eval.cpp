@@ -19,7 +19,7 @@ constexpr SEsrBand kEsrBands[] = {
 
 CG826EvalOos::CG826EvalOos(CEvaluationManager* manager, CTrigger* trigger, const SPerfEvalWiring& wiring,
                            uint32_t blockBits, CFloatParameter* bitRate)
-    : CG826Eval(manager, trigger, wiring, 0, SPerfObjectives{}), m_pBitRate(bitRate), m_nBlockBits(blockBits)
+    : TPerfEvalOos<CG826Eval>(bitRate, blockBits, manager, trigger, wiring, 0, SPerfObjectives{})
 {
 }
 
@@ -36,12 +36,4 @@ SPerfObjectives CG826EvalOos::ObjectivesAt(float bitRate)
         }
     }
     return o;
-}
-
-void CG826EvalOos::onStart()
-{
-    const float rate = m_pBitRate->Read(0);
-    setBlocksPerSecond(PerfBlocksPerSecond(rate, m_nBlockBits));
-    setObjectives(ObjectivesAt(rate));
-    CG826Eval::onStart();
 }

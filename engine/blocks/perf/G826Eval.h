@@ -3,7 +3,7 @@
 // pattern's block errors, whose blocks and objectives follow the bit rate.
 #pragma once
 
-#include "engine/blocks/perf/PerfEval.h"
+#include "engine/blocks/perf/PerfEvalOos.h"
 
 class CG826Eval : public CPerfEval {
 public:
@@ -18,7 +18,7 @@ public:
     }
 };
 
-class CG826EvalOos : public CG826Eval {
+class CG826EvalOos : public TPerfEvalOos<CG826Eval> {
 public:
     CG826EvalOos(CEvaluationManager* manager, CTrigger* trigger, const SPerfEvalWiring& wiring, uint32_t blockBits,
                  CFloatParameter* bitRate);
@@ -27,9 +27,5 @@ public:
     static SPerfObjectives ObjectivesAt(float bitRate);
 
 protected:
-    void onStart() override;
-
-private:
-    CFloatParameter* m_pBitRate;
-    uint32_t m_nBlockBits;
+    void onBitRate(float rate) override { setObjectives(ObjectivesAt(rate)); }
 };

@@ -9,6 +9,7 @@
 #include "engine/blocks/perf/G826Rx.h"
 #include "engine/blocks/perf/G826RxParams.h"
 #include "engine/blocks/perf/G826RxResults.h"
+#include "engine/blocks/perf/PerfDefectLists.h"
 #include "engine/core/Parameter.h"
 #include "engine/measure/AppTriggerManager.h"
 #include "engine/measure/EvaluationManager.h"
@@ -25,10 +26,8 @@ SPerfEvalWiring Wiring(int i, CBoolParameter* enable, CAlarmResult* const* nearD
                        CAlarmResult* const* farExclusions, CAlarmResult* const* farDefects, CCountSample* nearSample,
                        CCountSample* farSample)
 {
-    SPerfEvalWiring w;
-    w.nearDefects = nearDefects;
-    w.farExclusions = farExclusions;
-    w.farDefects = farDefects;
+    SPerfEvalWiring w =
+        PerfSourceWiring(enable, nullptr, nearDefects, farExclusions, farDefects, nearSample, farSample);
     w.pass = ppResultG826Pass[i];
     w.nearResults = {
         ppResultG826NEs[i],  ppResultG826NSes[i],  ppResultG826NBe[i],   ppResultG826NBbe[i], ppResultG826NUas[i],
@@ -37,9 +36,6 @@ SPerfEvalWiring Wiring(int i, CBoolParameter* enable, CAlarmResult* const* nearD
         ppResultG826FEs[i],  ppResultG826FSes[i],  ppResultG826FBe[i],   ppResultG826FBbe[i], ppResultG826FUas[i],
         ppResultG826FEsr[i], ppResultG826FSesr[i], ppResultG826FBber[i], ppResultG826FEfs[i], nullptr};
     w.alloc = ppParamRxG826Alloc[i];
-    w.nearSample = nearSample;
-    w.farSample = farSample;
-    w.enable = enable;
     return w;
 }
 
@@ -54,12 +50,11 @@ SPerfEvalWiring Wiring(int i, CBoolParameter* enable, CAlarmResult* const* nearD
 void G826RxEvaluationsCtor(int count)
 {
     for (int i = 0; i < count && i < kSlots; ++i) {
-        llG826OosSupress[i][0] = ppAlarmResultLss[i];
-        llG8262MNearSupress[i][0] = ppAlarmResult2MLof[i];
-        llG8262MNearSupress[i][1] = ppAlarmResult2MLomf[i];
-        llG8262MFarSupress[i][0] = ppAlarmResult2MRdi[i];
-        llG82634MNearSupress[i][0] = ppAlarmResult34MLof[i];
-        llG826140MNearSupress[i][0] = ppAlarmResult140MLof[i];
+        FillDefectList(llG826OosSupress[i], {ppAlarmResultLss[i]});
+        FillDefectList(llG8262MNearSupress[i], {ppAlarmResult2MLof[i], ppAlarmResult2MLomf[i]});
+        FillDefectList(llG8262MFarSupress[i], {ppAlarmResult2MRdi[i]});
+        FillDefectList(llG82634MNearSupress[i], {ppAlarmResult34MLof[i]});
+        FillDefectList(llG826140MNearSupress[i], {ppAlarmResult140MLof[i]});
     }
     BuildG826RxEvaluations(count);
 }
@@ -67,11 +62,7 @@ void G826RxEvaluationsCtor(int count)
 void G826RxEvaluationsDtor()
 {
     TearDownG826RxEvaluations();
-    for (int i = 0; i < kSlots; ++i) {
-        llG826OosSupress[i][0] = nullptr;
-        llG8262MNearSupress[i][0] = llG8262MNearSupress[i][1] = nullptr;
-        llG8262MFarSupress[i][0] = nullptr;
-        llG82634MNearSupress[i][0] = nullptr;
-        llG826140MNearSupress[i][0] = nullptr;
-    }
+    for (int i = 0; i < kSlots; ++i)
+        ClearDefectLists(llG826OosSupress[i], llG8262MNearSupress[i], llG8262MFarSupress[i], llG82634MNearSupress[i],
+                         llG826140MNearSupress[i]);
 }

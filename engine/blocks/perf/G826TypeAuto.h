@@ -6,26 +6,10 @@
 // refused by the type's lock; the type's own rules still guard a chosen G.826.
 #pragma once
 
-#include <cstdint>
+#include "engine/blocks/perf/PerfSourceTypeAuto.h"
 
-#include "engine/core/Auto.h"
-#include "engine/core/Registration.h"
-
-class CBoolParameter;
-class CEnumParameter;
-
-class CG826TypeAuto : public CAuto {
+class CG826TypeAuto : public CPerfSourceTypeAuto {
 public:
     CG826TypeAuto(CBoolParameter* prbsEn, CBoolParameter* framed2m, CBoolParameter* crc2m, CBoolParameter* framed34m,
                   CBoolParameter* framed140m, CEnumParameter* type, CBoolParameter* measure);
-    void Calculate(uint8_t group) override;
-
-private:
-    CBoolParameter* m_pPrbsEn;
-    CBoolParameter* m_p2MFramed;
-    CBoolParameter* m_p2MCrc;
-    CBoolParameter* m_p34MFramed;
-    CBoolParameter* m_p140MFramed;
-    CBoolParameter* m_pMeasure;
-    CRegistration m_registration;
 };

@@ -27,7 +27,7 @@ CG828Eval::CG828Eval(CEvaluationManager* manager, CTrigger* trigger, const SPerf
 
 CG828EvalOos::CG828EvalOos(CEvaluationManager* manager, CTrigger* trigger, const SPerfEvalWiring& wiring,
                            const SG828PeriodResults& periods, uint32_t blockBits, CFloatParameter* bitRate)
-    : CG828Eval(manager, trigger, wiring, periods, 0, SPerfObjectives{}), m_pBitRate(bitRate), m_nBlockBits(blockBits)
+    : TPerfEvalOos<CG828Eval>(bitRate, blockBits, manager, trigger, wiring, periods, 0, SPerfObjectives{})
 {
 }
 
@@ -47,12 +47,4 @@ SPerfObjectives CG828EvalOos::ObjectivesAt(float bitRate)
         }
     }
     return o;
-}
-
-void CG828EvalOos::onStart()
-{
-    const float rate = m_pBitRate->Read(0);
-    setBlocksPerSecond(PerfBlocksPerSecond(rate, m_nBlockBits));
-    setObjectives(ObjectivesAt(rate));
-    CG828Eval::onStart();
 }

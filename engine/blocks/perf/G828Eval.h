@@ -4,7 +4,7 @@
 // block errors, whose blocks and objectives follow the bit rate.
 #pragma once
 
-#include "engine/blocks/perf/PerfEval.h"
+#include "engine/blocks/perf/PerfEvalOos.h"
 
 // The period results of the two sides; the far ones unused without a far side.
 struct SG828PeriodResults {
@@ -25,7 +25,7 @@ public:
               const SG828PeriodResults& periods, uint32_t blocksPerSecond, const SPerfObjectives& objectives);
 };
 
-class CG828EvalOos : public CG828Eval {
+class CG828EvalOos : public TPerfEvalOos<CG828Eval> {
 public:
     CG828EvalOos(CEvaluationManager* manager, CTrigger* trigger, const SPerfEvalWiring& wiring,
                  const SG828PeriodResults& periods, uint32_t blockBits, CFloatParameter* bitRate);
@@ -34,9 +34,5 @@ public:
     static SPerfObjectives ObjectivesAt(float bitRate);
 
 protected:
-    void onStart() override;
-
-private:
-    CFloatParameter* m_pBitRate;
-    uint32_t m_nBlockBits;
+    void onBitRate(float rate) override { setObjectives(ObjectivesAt(rate)); }
 };

@@ -13,6 +13,7 @@
 #include "engine/blocks/perf/G828Rx.h"
 #include "engine/blocks/perf/G828RxParams.h"
 #include "engine/blocks/perf/G828RxResults.h"
+#include "engine/blocks/perf/PerfDefectLists.h"
 #include "engine/core/Parameter.h"
 #include "engine/measure/AppTriggerManager.h"
 #include "engine/measure/EvaluationManager.h"
@@ -31,10 +32,8 @@ SPerfEvalWiring Wiring(int i, CBoolParameter* enable, CBoolParameter* structure,
                        CAlarmResult* const* farExclusions, CAlarmResult* const* farDefects, CCountSample* nearSample,
                        CCountSample* farSample)
 {
-    SPerfEvalWiring w;
-    w.nearDefects = nearDefects;
-    w.farExclusions = farExclusions;
-    w.farDefects = farDefects;
+    SPerfEvalWiring w =
+        PerfSourceWiring(enable, structure, nearDefects, farExclusions, farDefects, nearSample, farSample);
     w.pass = ppResultG828Pass[i];
     w.nearResults = {ppResultG828NEs[i],
                      ppResultG828NSes[i],
@@ -57,10 +56,6 @@ SPerfEvalWiring Wiring(int i, CBoolParameter* enable, CBoolParameter* structure,
                     ppResultG828FEfs[i],
                     nullptr};
     w.alloc = ppParamRxG828Alloc[i];
-    w.nearSample = nearSample;
-    w.farSample = farSample;
-    w.enable = enable;
-    w.secondEnable = structure;
     return w;
 }
 
@@ -80,19 +75,16 @@ SG828PeriodResults Periods(int i)
 void G828RxEvaluationsCtor(int count)
 {
     for (int i = 0; i < count && i < kSlots; ++i) {
-        llG828OosSupress[i][0] = ppAlarmResultLss[i];
-        llG828HpNearSupress[i][0] = ppAlarmResultSdhHpTim[i];
-        llG828HpNearSupress[i][1] = ppAlarmResultSdhHpPlm[i];
-        llG828HpNearSupress[i][2] = ppAlarmResultSdhHpUneq[i];
-        llG828HpUnavailableSupress[i][0] = ppAlarmResultSdhAuAis[i];
-        llG828HpFarSupress[i][0] = ppAlarmResultSdhHpRdi[i];
-        llG828LpNearSupress[i][0] = ppAlarmResultSdhLpTim[i];
-        llG828LpNearSupress[i][1] = ppAlarmResultSdhLpUneq[i];
-        llG828LpNearSupress[i][2] = ppAlarmResultSdhHpTim[i];
-        llG828LpNearSupress[i][3] = ppAlarmResultSdhHpPlm[i];
-        llG828LpNearSupress[i][4] = ppAlarmResultSdhHpUneq[i];
-        llG828LpUnavailableSupress[i][0] = ppAlarmResultSdhTuLop[i];
-        llG828LpFarSupress[i][0] = ppAlarmResultSdhLpRdi[i];
+        FillDefectList(llG828OosSupress[i], {ppAlarmResultLss[i]});
+        FillDefectList(llG828HpNearSupress[i],
+                       {ppAlarmResultSdhHpTim[i], ppAlarmResultSdhHpPlm[i], ppAlarmResultSdhHpUneq[i]});
+        FillDefectList(llG828HpUnavailableSupress[i], {ppAlarmResultSdhAuAis[i]});
+        FillDefectList(llG828HpFarSupress[i], {ppAlarmResultSdhHpRdi[i]});
+        FillDefectList(llG828LpNearSupress[i],
+                       {ppAlarmResultSdhLpTim[i], ppAlarmResultSdhLpUneq[i], ppAlarmResultSdhHpTim[i],
+                        ppAlarmResultSdhHpPlm[i], ppAlarmResultSdhHpUneq[i]});
+        FillDefectList(llG828LpUnavailableSupress[i], {ppAlarmResultSdhTuLop[i]});
+        FillDefectList(llG828LpFarSupress[i], {ppAlarmResultSdhLpRdi[i]});
     }
     BuildG828RxEvaluations(count);
 }
@@ -100,13 +92,8 @@ void G828RxEvaluationsCtor(int count)
 void G828RxEvaluationsDtor()
 {
     TearDownG828RxEvaluations();
-    for (int i = 0; i < kSlots; ++i) {
-        for (auto* list : {llG828OosSupress[i], llG828HpUnavailableSupress[i], llG828HpFarSupress[i],
-                           llG828LpUnavailableSupress[i], llG828LpFarSupress[i]})
-            list[0] = nullptr;
-        for (CAlarmResult*& alarm : llG828HpNearSupress[i])
-            alarm = nullptr;
-        for (CAlarmResult*& alarm : llG828LpNearSupress[i])
-            alarm = nullptr;
-    }
+    for (int i = 0; i < kSlots; ++i)
+        ClearDefectLists(llG828OosSupress[i], llG828HpNearSupress[i], llG828HpUnavailableSupress[i],
+                         llG828HpFarSupress[i], llG828LpNearSupress[i], llG828LpUnavailableSupress[i],
+                         llG828LpFarSupress[i]);
 }

@@ -5,24 +5,10 @@
 // off mid-test is not refused by the type's lock.
 #pragma once
 
-#include <cstdint>
+#include "engine/blocks/perf/PerfSourceTypeAuto.h"
 
-#include "engine/core/Auto.h"
-#include "engine/core/Registration.h"
-
-class CBoolParameter;
-class CEnumParameter;
-
-class CG828TypeAuto : public CAuto {
+class CG828TypeAuto : public CPerfSourceTypeAuto {
 public:
     CG828TypeAuto(CBoolParameter* prbsEn, CBoolParameter* sdh, CBoolParameter* lowPath, CEnumParameter* type,
                   CBoolParameter* measure);
-    void Calculate(uint8_t group) override;
-
-private:
-    CBoolParameter* m_pPrbsEn;
-    CBoolParameter* m_pSdh;
-    CBoolParameter* m_pLowPath;
-    CBoolParameter* m_pMeasure;
-    CRegistration m_registration;
 };

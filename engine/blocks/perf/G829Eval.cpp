@@ -24,12 +24,6 @@ void CG829Eval::onStart()
 
 CG829EvalOos::CG829EvalOos(CEvaluationManager* manager, CTrigger* trigger, const SPerfEvalWiring& wiring,
                            uint32_t blockBits, CFloatParameter* bitRate, float sesFraction)
-    : CG829Eval(manager, trigger, wiring, 0, sesFraction), m_pBitRate(bitRate), m_nBlockBits(blockBits)
+    : TPerfEvalOos<CG829Eval>(bitRate, blockBits, manager, trigger, wiring, 0, sesFraction)
 {
-}
-
-void CG829EvalOos::onStart()
-{
-    setBlocksPerSecond(PerfBlocksPerSecond(m_pBitRate->Read(0), m_nBlockBits));
-    CG829Eval::onStart();
 }

@@ -5,7 +5,7 @@
 // the layer's; a second that leaves no available time writes no ratio.
 #pragma once
 
-#include "engine/blocks/perf/PerfEval.h"
+#include "engine/blocks/perf/PerfEvalOos.h"
 
 class CG829Eval : public CPerfEval {
 public:
@@ -24,15 +24,9 @@ private:
     float m_fSesFraction;
 };
 
-class CG829EvalOos : public CG829Eval {
+// No objectives: only the blocks follow the rate.
+class CG829EvalOos : public TPerfEvalOos<CG829Eval> {
 public:
     CG829EvalOos(CEvaluationManager* manager, CTrigger* trigger, const SPerfEvalWiring& wiring, uint32_t blockBits,
                  CFloatParameter* bitRate, float sesFraction);
-
-protected:
-    void onStart() override;
-
-private:
-    CFloatParameter* m_pBitRate;
-    uint32_t m_nBlockBits;
 };

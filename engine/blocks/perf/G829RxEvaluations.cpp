@@ -8,6 +8,7 @@
 #include "engine/blocks/perf/G829Rx.h"
 #include "engine/blocks/perf/G829RxParams.h"
 #include "engine/blocks/perf/G829RxResults.h"
+#include "engine/blocks/perf/PerfDefectLists.h"
 #include "engine/blocks/section/SohRxMeasure.h"
 #include "engine/core/Parameter.h"
 #include "engine/measure/AppTriggerManager.h"
@@ -25,10 +26,7 @@ SPerfEvalWiring Wiring(int i, CBoolParameter* enable, CBoolParameter* layer, CAl
                        CAlarmResult* const* farExclusions, CAlarmResult* const* farDefects, CCountSample* nearSample,
                        CCountSample* farSample)
 {
-    SPerfEvalWiring w;
-    w.nearDefects = nearDefects;
-    w.farExclusions = farExclusions;
-    w.farDefects = farDefects;
+    SPerfEvalWiring w = PerfSourceWiring(enable, layer, nearDefects, farExclusions, farDefects, nearSample, farSample);
     w.nearResults = {ppResultG829NEs[i],
                      ppResultG829NSes[i],
                      nullptr,
@@ -49,10 +47,6 @@ SPerfEvalWiring Wiring(int i, CBoolParameter* enable, CBoolParameter* layer, CAl
                     ppResultG829FBber[i],
                     ppResultG829FEfs[i],
                     nullptr};
-    w.nearSample = nearSample;
-    w.farSample = farSample;
-    w.enable = enable;
-    w.secondEnable = layer;
     return w;
 }
 
@@ -67,13 +61,11 @@ SPerfEvalWiring Wiring(int i, CBoolParameter* enable, CBoolParameter* layer, CAl
 void G829RxEvaluationsCtor(int count)
 {
     for (int i = 0; i < count && i < kSlots; ++i) {
-        llG829OosSupress[i][0] = ppAlarmResultLss[i];
-        llG829B2NearSupress[i][0] = ppAlarmResultSdhMsAis[i];
-        llG829B2NearSupress[i][1] = ppAlarmResultSdhRsTim[i];
-        llG829B2UnavailableSupress[i][0] = ppAlarmResultSdhMsAis[i];
-        llG829B2FarSupress[i][0] = ppAlarmResultSdhMsRdi[i];
-        llG829B1NearSupress[i][0] = ppAlarmResultSdhLof[i];
-        llG829B1NearSupress[i][1] = ppAlarmResultSdhRsTim[i];
+        FillDefectList(llG829OosSupress[i], {ppAlarmResultLss[i]});
+        FillDefectList(llG829B2NearSupress[i], {ppAlarmResultSdhMsAis[i], ppAlarmResultSdhRsTim[i]});
+        FillDefectList(llG829B2UnavailableSupress[i], {ppAlarmResultSdhMsAis[i]});
+        FillDefectList(llG829B2FarSupress[i], {ppAlarmResultSdhMsRdi[i]});
+        FillDefectList(llG829B1NearSupress[i], {ppAlarmResultSdhLof[i], ppAlarmResultSdhRsTim[i]});
     }
     BuildG829RxEvaluations(count);
 }
@@ -81,10 +73,7 @@ void G829RxEvaluationsCtor(int count)
 void G829RxEvaluationsDtor()
 {
     TearDownG829RxEvaluations();
-    for (int i = 0; i < kSlots; ++i) {
-        for (auto* list : {llG829OosSupress[i], llG829B2UnavailableSupress[i], llG829B2FarSupress[i]})
-            list[0] = nullptr;
-        llG829B2NearSupress[i][0] = llG829B2NearSupress[i][1] = nullptr;
-        llG829B1NearSupress[i][0] = llG829B1NearSupress[i][1] = nullptr;
-    }
+    for (int i = 0; i < kSlots; ++i)
+        ClearDefectLists(llG829OosSupress[i], llG829B2NearSupress[i], llG829B2UnavailableSupress[i],
+                         llG829B2FarSupress[i], llG829B1NearSupress[i]);
 }

@@ -4,22 +4,9 @@
 // drops G.829 instead. While a test runs the type stays, as G.826's does.
 #pragma once
 
-#include <cstdint>
+#include "engine/blocks/perf/PerfSourceTypeAuto.h"
 
-#include "engine/core/Auto.h"
-#include "engine/core/Registration.h"
-
-class CBoolParameter;
-class CEnumParameter;
-
-class CG829TypeAuto : public CAuto {
+class CG829TypeAuto : public CPerfSourceTypeAuto {
 public:
     CG829TypeAuto(CBoolParameter* prbsEn, CBoolParameter* sdh, CEnumParameter* type, CBoolParameter* measure);
-    void Calculate(uint8_t group) override;
-
-private:
-    CBoolParameter* m_pPrbsEn;
-    CBoolParameter* m_pSdh;
-    CBoolParameter* m_pMeasure;
-    CRegistration m_registration;
 };

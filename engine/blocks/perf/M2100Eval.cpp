@@ -34,7 +34,7 @@ SBisoLimits CM2100Eval::Limits(const SPerfObjectives& objectives, uint32_t runTi
 
 CM2100EvalOos::CM2100EvalOos(CEvaluationManager* manager, CTrigger* trigger, const SPerfEvalWiring& wiring,
                              const SBisoWiring& biso, uint32_t blockBits, CFloatParameter* bitRate)
-    : CM2100Eval(manager, trigger, wiring, biso, 0, 0.0f, 0.0f), m_pBitRate(bitRate), m_nBlockBits(blockBits)
+    : TPerfEvalOos<CM2100Eval>(bitRate, blockBits, manager, trigger, wiring, biso, 0, 0.0f, 0.0f)
 {
 }
 
@@ -45,12 +45,4 @@ float CM2100EvalOos::EsObjectiveAt(float bitRate)
             return band.es;
     }
     return 1.0f;
-}
-
-void CM2100EvalOos::onStart()
-{
-    const float rate = m_pBitRate->Read(0);
-    setBlocksPerSecond(PerfBlocksPerSecond(rate, m_nBlockBits));
-    setObjectives(SPerfObjectives{kSesObjective, EsObjectiveAt(rate), 0.0f});
-    CM2100Eval::onStart();
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "engine/blocks/perf/M2100Biso.h"
+#include "engine/blocks/perf/PerfEvalOos.h"
 
 class CM2100Eval : public CBisoEval {
 public:
@@ -29,7 +30,7 @@ public:
     }
 };
 
-class CM2100EvalOos : public CM2100Eval {
+class CM2100EvalOos : public TPerfEvalOos<CM2100Eval> {
 public:
     CM2100EvalOos(CEvaluationManager* manager, CTrigger* trigger, const SPerfEvalWiring& wiring,
                   const SBisoWiring& biso, uint32_t blockBits, CFloatParameter* bitRate);
@@ -39,9 +40,5 @@ public:
     static constexpr float kSesObjective = 0.001f;
 
 protected:
-    void onStart() override;
-
-private:
-    CFloatParameter* m_pBitRate;
-    uint32_t m_nBlockBits;
+    void onBitRate(float rate) override { setObjectives(SPerfObjectives{kSesObjective, EsObjectiveAt(rate), 0.0f}); }
 };

@@ -9,6 +9,7 @@
 #include "engine/blocks/perf/M2100Rx.h"
 #include "engine/blocks/perf/M2100RxParams.h"
 #include "engine/blocks/perf/M2100RxResults.h"
+#include "engine/blocks/perf/PerfDefectLists.h"
 #include "engine/core/Parameter.h"
 #include "engine/measure/AppTriggerManager.h"
 #include "engine/measure/EvaluationManager.h"
@@ -25,10 +26,8 @@ SPerfEvalWiring Wiring(int i, CBoolParameter* enable, CAlarmResult* const* nearD
                        CAlarmResult* const* farExclusions, CAlarmResult* const* farDefects, CCountSample* nearSample,
                        CCountSample* farSample)
 {
-    SPerfEvalWiring w;
-    w.nearDefects = nearDefects;
-    w.farExclusions = farExclusions;
-    w.farDefects = farDefects;
+    SPerfEvalWiring w =
+        PerfSourceWiring(enable, nullptr, nearDefects, farExclusions, farDefects, nearSample, farSample);
     w.nearResults.es = ppResultM2100NEs[i];
     w.nearResults.ses = ppResultM2100NSes[i];
     w.nearResults.uas = ppResultM2100NUas[i];
@@ -42,9 +41,6 @@ SPerfEvalWiring Wiring(int i, CBoolParameter* enable, CAlarmResult* const* nearD
     w.farResults.sesr = ppResultM2100FSesr[i];
     w.farResults.efs = ppResultM2100FEfs[i];
     w.alloc = ppParamRxM2100Alloc[i];
-    w.nearSample = nearSample;
-    w.farSample = farSample;
-    w.enable = enable;
     return w;
 }
 
@@ -68,12 +64,11 @@ SBisoWiring Biso(int i)
 void M2100RxEvaluationsCtor(int count)
 {
     for (int i = 0; i < count && i < kSlots; ++i) {
-        llM2100OosSupress[i][0] = ppAlarmResultLss[i];
-        llM21002MNearSupress[i][0] = ppAlarmResult2MLof[i];
-        llM21002MNearSupress[i][1] = ppAlarmResult2MLomf[i];
-        llM210034MNearSupress[i][0] = ppAlarmResult34MLof[i];
-        llM2100140MNearSupress[i][0] = ppAlarmResult140MLof[i];
-        llM21002MFarSupress[i][0] = ppAlarmResult2MRdi[i];
+        FillDefectList(llM2100OosSupress[i], {ppAlarmResultLss[i]});
+        FillDefectList(llM21002MNearSupress[i], {ppAlarmResult2MLof[i], ppAlarmResult2MLomf[i]});
+        FillDefectList(llM210034MNearSupress[i], {ppAlarmResult34MLof[i]});
+        FillDefectList(llM2100140MNearSupress[i], {ppAlarmResult140MLof[i]});
+        FillDefectList(llM21002MFarSupress[i], {ppAlarmResult2MRdi[i]});
     }
     BuildM2100RxEvaluations(count);
 }
@@ -81,11 +76,7 @@ void M2100RxEvaluationsCtor(int count)
 void M2100RxEvaluationsDtor()
 {
     TearDownM2100RxEvaluations();
-    for (int i = 0; i < kSlots; ++i) {
-        llM2100OosSupress[i][0] = nullptr;
-        llM21002MNearSupress[i][0] = llM21002MNearSupress[i][1] = nullptr;
-        llM210034MNearSupress[i][0] = nullptr;
-        llM2100140MNearSupress[i][0] = nullptr;
-        llM21002MFarSupress[i][0] = nullptr;
-    }
+    for (int i = 0; i < kSlots; ++i)
+        ClearDefectLists(llM2100OosSupress[i], llM21002MNearSupress[i], llM210034MNearSupress[i],
+                         llM2100140MNearSupress[i], llM21002MFarSupress[i]);
 }

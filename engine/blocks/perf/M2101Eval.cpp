@@ -46,8 +46,8 @@ SBisoLimits CM2101Eval::Limits(const SPerfObjectives& objectives, uint32_t block
 
 CM2101EvalOos::CM2101EvalOos(CEvaluationManager* manager, CTrigger* trigger, const SPerfEvalWiring& wiring,
                              const SBisoWiring& biso, uint32_t blockBits, CFloatParameter* bitRate)
-    : CM2101Eval(manager, trigger, wiring, biso, 0, kSesFraction, SPerfObjectives{}, false), m_pBitRate(bitRate),
-      m_nBlockBits(blockBits)
+    : TPerfEvalOos<CM2101Eval>(bitRate, blockBits, manager, trigger, wiring, biso, 0, kSesFraction, SPerfObjectives{},
+                               false)
 {
 }
 
@@ -62,12 +62,4 @@ SPerfObjectives CM2101EvalOos::ObjectivesAt(float bitRate)
         }
     }
     return o;
-}
-
-void CM2101EvalOos::onStart()
-{
-    const float rate = m_pBitRate->Read(0);
-    setBlocksPerSecond(PerfBlocksPerSecond(rate, m_nBlockBits));
-    setObjectives(ObjectivesAt(rate));
-    CM2101Eval::onStart();
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "engine/blocks/perf/M2100Biso.h"
+#include "engine/blocks/perf/PerfEvalOos.h"
 
 class CM2101Eval : public CBisoEval {
 public:
@@ -33,7 +34,7 @@ private:
     bool m_bSection;
 };
 
-class CM2101EvalOos : public CM2101Eval {
+class CM2101EvalOos : public TPerfEvalOos<CM2101Eval> {
 public:
     static constexpr float kSesFraction = 0.15f;
     static constexpr float kSesrObjective = 0.001f;
@@ -45,9 +46,5 @@ public:
     static SPerfObjectives ObjectivesAt(float bitRate);
 
 protected:
-    void onStart() override;
-
-private:
-    CFloatParameter* m_pBitRate;
-    uint32_t m_nBlockBits;
+    void onBitRate(float rate) override { setObjectives(ObjectivesAt(rate)); }
 };

@@ -12,6 +12,7 @@
 #include "engine/blocks/perf/M2101Rx.h"
 #include "engine/blocks/perf/M2101RxParams.h"
 #include "engine/blocks/perf/M2101RxResults.h"
+#include "engine/blocks/perf/PerfDefectLists.h"
 #include "engine/blocks/section/SohRxMeasure.h"
 #include "engine/core/Parameter.h"
 #include "engine/measure/AppTriggerManager.h"
@@ -30,26 +31,11 @@ CAlarmResult* llM2101B2NearSupress[kSlots][3] = {};
 CAlarmResult* llM2101B2UnavailableSupress[kSlots][2] = {};
 CAlarmResult* llM2101B2FarSupress[kSlots][2] = {};
 
-// Fills a null-ended list of a slot from the alarms given, in order.
-template <size_t N>
-void Fill(CAlarmResult* (&list)[N], std::initializer_list<CAlarmResult*> alarms)
-{
-    size_t k = 0;
-    for (CAlarmResult* alarm : alarms)
-        if (k + 1 < N)
-            list[k++] = alarm;
-    while (k < N)
-        list[k++] = nullptr;
-}
-
 SPerfEvalWiring Wiring(int i, CBoolParameter* enable, CBoolParameter* layer, CAlarmResult* const* nearDefects,
                        CAlarmResult* const* farExclusions, CAlarmResult* const* farDefects, CCountSample* nearSample,
                        CCountSample* farSample)
 {
-    SPerfEvalWiring w;
-    w.nearDefects = nearDefects;
-    w.farExclusions = farExclusions;
-    w.farDefects = farDefects;
+    SPerfEvalWiring w = PerfSourceWiring(enable, layer, nearDefects, farExclusions, farDefects, nearSample, farSample);
     w.nearResults.es = ppResultM2101NEs[i];
     w.nearResults.ses = ppResultM2101NSes[i];
     w.nearResults.bbe = ppResultM2101NBbe[i];
@@ -67,10 +53,6 @@ SPerfEvalWiring Wiring(int i, CBoolParameter* enable, CBoolParameter* layer, CAl
     w.farResults.bber = ppResultM2101FBber[i];
     w.farResults.efs = ppResultM2101FEfs[i];
     w.alloc = ppParamRxM2101Alloc[i];
-    w.nearSample = nearSample;
-    w.farSample = farSample;
-    w.enable = enable;
-    w.secondEnable = layer;
     return w;
 }
 
@@ -96,17 +78,19 @@ SBisoWiring Biso(int i)
 void M2101RxEvaluationsCtor(int count)
 {
     for (int i = 0; i < count && i < kSlots; ++i) {
-        Fill(llM2101OosSupress[i], {ppAlarmResultLss[i]});
-        Fill(llM2101HpNearSupress[i], {ppAlarmResultSdhHpTim[i], ppAlarmResultSdhHpPlm[i], ppAlarmResultSdhHpUneq[i]});
-        Fill(llM2101HpUnavailableSupress[i], {ppAlarmResultSdhAuAis[i]});
-        Fill(llM2101HpFarSupress[i], {ppAlarmResultSdhHpRdi[i]});
-        Fill(llM2101LpNearSupress[i], {ppAlarmResultSdhLpTim[i], ppAlarmResultSdhLpUneq[i], ppAlarmResultSdhHpTim[i],
-                                       ppAlarmResultSdhHpPlm[i], ppAlarmResultSdhHpUneq[i]});
-        Fill(llM2101LpUnavailableSupress[i], {ppAlarmResultSdhTuLop[i]});
-        Fill(llM2101LpFarSupress[i], {ppAlarmResultSdhLpRdi[i]});
-        Fill(llM2101B2NearSupress[i], {ppAlarmResultSdhMsAis[i], ppAlarmResultSdhRsTim[i]});
-        Fill(llM2101B2UnavailableSupress[i], {ppAlarmResultSdhMsAis[i]});
-        Fill(llM2101B2FarSupress[i], {ppAlarmResultSdhMsRdi[i]});
+        FillDefectList(llM2101OosSupress[i], {ppAlarmResultLss[i]});
+        FillDefectList(llM2101HpNearSupress[i],
+                       {ppAlarmResultSdhHpTim[i], ppAlarmResultSdhHpPlm[i], ppAlarmResultSdhHpUneq[i]});
+        FillDefectList(llM2101HpUnavailableSupress[i], {ppAlarmResultSdhAuAis[i]});
+        FillDefectList(llM2101HpFarSupress[i], {ppAlarmResultSdhHpRdi[i]});
+        FillDefectList(llM2101LpNearSupress[i],
+                       {ppAlarmResultSdhLpTim[i], ppAlarmResultSdhLpUneq[i], ppAlarmResultSdhHpTim[i],
+                        ppAlarmResultSdhHpPlm[i], ppAlarmResultSdhHpUneq[i]});
+        FillDefectList(llM2101LpUnavailableSupress[i], {ppAlarmResultSdhTuLop[i]});
+        FillDefectList(llM2101LpFarSupress[i], {ppAlarmResultSdhLpRdi[i]});
+        FillDefectList(llM2101B2NearSupress[i], {ppAlarmResultSdhMsAis[i], ppAlarmResultSdhRsTim[i]});
+        FillDefectList(llM2101B2UnavailableSupress[i], {ppAlarmResultSdhMsAis[i]});
+        FillDefectList(llM2101B2FarSupress[i], {ppAlarmResultSdhMsRdi[i]});
     }
     BuildM2101RxEvaluations(count);
 }
@@ -114,16 +98,9 @@ void M2101RxEvaluationsCtor(int count)
 void M2101RxEvaluationsDtor()
 {
     TearDownM2101RxEvaluations();
-    for (int i = 0; i < kSlots; ++i) {
-        Fill(llM2101OosSupress[i], {});
-        Fill(llM2101HpNearSupress[i], {});
-        Fill(llM2101HpUnavailableSupress[i], {});
-        Fill(llM2101HpFarSupress[i], {});
-        Fill(llM2101LpNearSupress[i], {});
-        Fill(llM2101LpUnavailableSupress[i], {});
-        Fill(llM2101LpFarSupress[i], {});
-        Fill(llM2101B2NearSupress[i], {});
-        Fill(llM2101B2UnavailableSupress[i], {});
-        Fill(llM2101B2FarSupress[i], {});
-    }
+    for (int i = 0; i < kSlots; ++i)
+        ClearDefectLists(llM2101OosSupress[i], llM2101HpNearSupress[i], llM2101HpUnavailableSupress[i],
+                         llM2101HpFarSupress[i], llM2101LpNearSupress[i], llM2101LpUnavailableSupress[i],
+                         llM2101LpFarSupress[i], llM2101B2NearSupress[i], llM2101B2UnavailableSupress[i],
+                         llM2101B2FarSupress[i]);
 }

@@ -108,3 +108,23 @@ uint32_t PerfBlocksPerSecond(float bitRate, uint32_t blockBits)
         return 0;
     return static_cast<uint32_t>(blocks);
 }
+
+SPerfEvalWiring PerfSourceWiring(CBoolParameter* enable, CBoolParameter* secondEnable, CAlarmResult* const* nearDefects,
+                                 CAlarmResult* const* farExclusions, CAlarmResult* const* farDefects,
+                                 CCountSample* nearSample, CCountSample* farSample)
+{
+    SPerfEvalWiring w;
+    w.nearDefects = nearDefects;
+    w.farExclusions = farExclusions;
+    w.farDefects = farDefects;
+    w.nearSample = nearSample;
+    w.farSample = farSample;
+    w.enable = enable;
+    w.secondEnable = secondEnable;
+    return w;
+}
+
+float PerfBitRate(CFloatParameter* bitRate)
+{
+    return bitRate->Read(0);
+}

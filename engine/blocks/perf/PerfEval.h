@@ -79,3 +79,11 @@ private:
 // Blocks per second of a pattern at bitRate bit/s in blocks of blockBits
 // bits: 0 for a rate that is no number, negative, or too large for 32 bits.
 uint32_t PerfBlocksPerSecond(float bitRate, uint32_t blockBits);
+// The committed bit rate, bit/s.
+float PerfBitRate(CFloatParameter* bitRate);
+
+// The sources, switches and lists of a wiring; the standard adds its
+// results, pass and allocation.
+SPerfEvalWiring PerfSourceWiring(CBoolParameter* enable, CBoolParameter* secondEnable, CAlarmResult* const* nearDefects,
+                                 CAlarmResult* const* farExclusions, CAlarmResult* const* farDefects,
+                                 CCountSample* nearSample, CCountSample* farSample);

@@ -1,5 +1,6 @@
 #include "engine/blocks/rtd/RtdAutos.h"
 
+#include "engine/blocks/generic/GenRxParams.h"
 #include "engine/blocks/generic/GenRxValues.h"
 #include "engine/core/Parameter.h"
 
@@ -82,6 +83,23 @@ const SRateRow* ByRate(const SRateRow (&rows)[N], int32_t lo, int32_t hi)
     return nullptr;
 }
 
+// The structure from its parameters, each value as read gives it; the SDH
+// rate 0 where there is no parameter for it.
+template <class Read>
+SRtdStructure StructureOf(CBoolParameter* sdh, CBoolParameter* bulk, CEnumParameter* sdhRate, CEnumParameter* vcType,
+                          CEnumParameter* hiRate, CEnumParameter* loRate, Read read)
+{
+    SRtdStructure s;
+    s.sdh = read(sdh);
+    s.bulk = read(bulk);
+    if (sdhRate != nullptr)
+        s.sdhRate = read(sdhRate);
+    s.vcType = read(vcType);
+    s.hiRate = read(hiRate);
+    s.loRate = read(loRate);
+    return s;
+}
+
 }  // namespace
 
 bool RtdTypeOf(const SRtdStructure& s, int32_t* type)
@@ -113,6 +131,14 @@ uint32_t RtdCalConstantOf(const SRtdStructure& s)
     return static_cast<uint32_t>(ticks);
 }
 
+uint32_t RtdDefaultCalConstant(int instance)
+{
+    return RtdCalConstantOf(StructureOf(ppParamRxSdhContains[instance], ppParamRxSdhBulk[instance],
+                                        ppParamRxSdhRate[instance], ppParamRxSdhVcType[instance],
+                                        ppParamRxPdhHiRate[instance], ppParamRxPdhLoRate[instance],
+                                        [](auto* p) { return p->getDefault(); }));
+}
+
 CRtdTypeAuto::CRtdTypeAuto(CEnumParameter* vcType, CBoolParameter* sdhContains, CBoolParameter* sdhBulk,
                            CEnumParameter* hiRate, CEnumParameter* loRate, CEnumParameter* type)
     : CAuto(type), m_pVcType(vcType), m_pSdhContains(sdhContains), m_pSdhBulk(sdhBulk), m_pHiRate(hiRate),
@@ -122,12 +148,8 @@ CRtdTypeAuto::CRtdTypeAuto(CEnumParameter* vcType, CBoolParameter* sdhContains, 
 
 void CRtdTypeAuto::Calculate(uint8_t group)
 {
-    SRtdStructure s;
-    s.vcType = m_pVcType->ReadNew(group);
-    s.sdh = m_pSdhContains->ReadNew(group);
-    s.bulk = m_pSdhBulk->ReadNew(group);
-    s.hiRate = m_pHiRate->ReadNew(group);
-    s.loRate = m_pLoRate->ReadNew(group);
+    const SRtdStructure s = StructureOf(m_pSdhContains, m_pSdhBulk, nullptr, m_pVcType, m_pHiRate, m_pLoRate,
+                                        [group](auto* p) { return p->ReadNew(group); });
     int32_t type = 0;
     // No row: the committed type stands.
     if (RtdTypeOf(s, &type))
@@ -145,12 +167,7 @@ CRtdCalAuto::CRtdCalAuto(CBoolParameter* sdhContains, CBoolParameter* sdhBulk, C
 
 void CRtdCalAuto::Calculate(uint8_t group)
 {
-    SRtdStructure s;
-    s.sdh = m_pSdhContains->ReadNew(group);
-    s.bulk = m_pSdhBulk->ReadNew(group);
-    s.sdhRate = m_pSdhRate->ReadNew(group);
-    s.vcType = m_pVcType->ReadNew(group);
-    s.hiRate = m_pHiRate->ReadNew(group);
-    s.loRate = m_pLoRate->ReadNew(group);
+    const SRtdStructure s = StructureOf(m_pSdhContains, m_pSdhBulk, m_pSdhRate, m_pVcType, m_pHiRate, m_pLoRate,
+                                        [group](auto* p) { return p->ReadNew(group); });
     static_cast<CUint32Parameter*>(m_pOutput)->WriteCalc(RtdCalConstantOf(s), group);
 }

@@ -27,6 +27,9 @@ struct SRtdStructure {
 bool RtdTypeOf(const SRtdStructure& s, int32_t* type);
 // The constant of a structure; 0 where no row matches.
 uint32_t RtdCalConstantOf(const SRtdStructure& s);
+// The constant of the structure an instance's receiver starts with, from the
+// receiver's defaults, which are built before this block.
+uint32_t RtdDefaultCalConstant(int instance);
 
 class CRtdTypeAuto : public CAuto {
 public:

@@ -3,6 +3,7 @@
 #include "engine/blocks/rtd/RtdRxParams.h"
 
 #include "engine/blocks/kit/ParamColumns.h"
+#include "engine/blocks/rtd/RtdAutos.h"
 #include "engine/blocks/rtd/RtdRx.h"
 #include "engine/core/AppParamManager.h"
 #include "engine/core/EnumConverter.h"

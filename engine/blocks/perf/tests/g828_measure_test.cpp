@@ -28,7 +28,9 @@
 namespace {
 
 using namespace blocktest::values;
+using perftest::Add;
 using perftest::CPerfEngine;
+using perftest::OneErroredSecond;
 
 constexpr uint16_t kRx = berttest::kRx;
 constexpr uint16_t kB3Blk = kRx + 0x658;       // VC-4 B3 block errors, 16 bits
@@ -37,13 +39,6 @@ constexpr uint16_t kVc3BipBlk = kRx + 0x860;   // VC-3 BIP block errors (AU-3 or
 constexpr uint16_t kVc3ReiBlk = kRx + 0x862;   // and its REI block errors
 constexpr uint16_t kVc12BipBlk = kRx + 0x954;  // VC-12 LP-BIP block errors
 constexpr uint16_t kVc12Rei = kRx + 0x952;     // VC-12 LP-REI, 10 bits
-constexpr uint16_t kLevel = berttest::kRx + 0x018;
-
-std::string Add(uint16_t address, int width, uint32_t value, int ticks)
-{
-    return "script add " + std::to_string(address) + " " + std::to_string(width) + " " + std::to_string(value) + " " +
-           std::to_string(ticks);
-}
 
 // G.828 of a type on the path the engine receives.
 void Select(CPerfEngine& engine, const hpathrxtest::SPath& path, int32_t type)
@@ -54,16 +49,6 @@ void Select(CPerfEngine& engine, const hpathrxtest::SPath& path, int32_t type)
         ppParamAnalType[0]->Write(ANAL_G828, 0);
         ppParamRxG828Type[0]->Write(type, 0);
     })) << engine.Generic().Refusal();
-}
-
-// A test of 3 s whose second second gets the errors one tick brings.
-void OneErroredSecond(CPerfEngine& engine, const std::string& counter)
-{
-    engine.StartMeasurement();
-    engine.Pass(15);
-    ASSERT_EQ(engine.Control(counter), "ok");
-    engine.Pass(15);
-    engine.StopMeasurement();
 }
 
 TEST(G828Measure, OutOfServiceObjectivesByBitRate)
@@ -109,7 +94,7 @@ TEST(G828Measure, SevereThresholdsOfThePathLayers)
             CPerfEngine engine;
             ASSERT_NO_FATAL_FAILURE(Select(engine, c.path, c.type));
             ASSERT_TRUE(ppParamRxG828Far[0]->Read(0));
-            ASSERT_NO_FATAL_FAILURE(OneErroredSecond(engine, Add(c.counter, 2, errors, 1)));
+            ASSERT_NO_FATAL_FAILURE(OneErroredSecond(engine, {Add(c.counter, 2, errors, 1)}));
             EXPECT_EQ(ppResultG828NEs[0]->Read(0), 1u);
             EXPECT_EQ(ppResultG828NSes[0]->Read(0), errors == c.severeFrom ? 1u : 0u);
             EXPECT_EQ(ppResultG828NBbe[0]->Read(0), errors == c.severeFrom ? 0u : errors);
@@ -186,13 +171,11 @@ TEST(G828Measure, OutOfServiceOnTheE1Pattern)
         SCOPED_TRACE(blocks);
         CPerfEngine engine;
         ASSERT_TRUE(engine.IsReady());
-        ASSERT_TRUE(engine.ReceiveE1(false, false));
-        ASSERT_EQ(engine.Control("poke " + std::to_string(kLevel) + " 232 3"), "ok");
-        engine.Pass(2);
+        ASSERT_TRUE(engine.ReceiveE1WithSignal(false, false));
         ASSERT_TRUE(engine.Write([] { ppParamAnalType[0]->Write(ANAL_G828, 0); })) << engine.Generic().Refusal();
         ASSERT_TRUE(ppParamRxG828OosPelkS3[0]->Read(0));
         EXPECT_FALSE(ppParamRxG828Far[0]->Read(0));
-        ASSERT_NO_FATAL_FAILURE(OneErroredSecond(engine, Add(berttest::kRxBlkErr, 2, blocks, 1)));
+        ASSERT_NO_FATAL_FAILURE(OneErroredSecond(engine, {Add(berttest::kRxBlkErr, 2, blocks, 1)}));
         EXPECT_EQ(ppResultG828NEs[0]->Read(0), 1u);
         EXPECT_EQ(ppResultG828NSes[0]->Read(0), blocks == 615u ? 1u : 0u);
         EXPECT_FALSE(ppResultG828FEs[0]->IsValid(0)) << "no far end out of service";

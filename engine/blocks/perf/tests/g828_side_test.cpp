@@ -4,16 +4,15 @@
 // published at each second boundary equals the reference's; no BE is written.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <vector>
 
 #include "engine/blocks/perf/PerfSide.h"
-#include "engine/blocks/perf/tests/support/G828Reference.h"
+#include "engine/blocks/perf/tests/support/SideReference.h"
 #include "engine/measure/Result.h"
 
 namespace {
 
-using namespace g828test;
+using namespace sidetest;
 
 // A G.828 side with its own results, as the evaluation wires one.
 struct SG828Side {
@@ -38,18 +37,6 @@ SPerfLimits G828Limits(double alloc, double esr = 0.04, double bber = 0.0001)
     l.esr = static_cast<float>(alloc * esr / 100);
     l.bber = static_cast<float>(alloc * bber / 100);
     return l;
-}
-
-// A ratio with no value reads as not a number, whether or not it had one.
-void ExpectRatio(const CFloatResult& r, float expected)
-{
-    if (std::isnan(expected)) {
-        EXPECT_TRUE(!r.IsValid(0) || r.IsNaN(0)) << r.getName();
-        return;
-    }
-    ASSERT_TRUE(r.IsValid(0)) << r.getName();
-    EXPECT_FALSE(r.IsNaN(0)) << r.getName();
-    EXPECT_EQ(r.Read(0), expected) << r.getName();
 }
 
 void ExpectSame(const SG828Side& s, const SExpected& e)

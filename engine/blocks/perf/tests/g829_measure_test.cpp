@@ -25,10 +25,12 @@
 namespace {
 
 using namespace blocktest::values;
+using perftest::Add;
 using perftest::CPerfEngine;
+using perftest::OneErroredSecond;
+using perftest::Poke;
 
 constexpr uint16_t kRx = berttest::kRx;
-constexpr uint16_t kLevel = kRx + 0x018;
 
 // A section's counters and alarm register (bit 1 LOF, 3 MS-AIS) at one rate.
 struct SSection {
@@ -47,17 +49,6 @@ const SSection kStm4{"STM-4",     {STM4, AU4, VC4}, ppParamRxSdhStm4, kRx + 0x30
 const SSection kStm16{"STM-16",    {STM16, AU4, VC4}, ppParamRxSdhStm16, kRx + 0x212,
                       kRx + 0x20C, kRx + 0x20F,       kRx + 0x206,       4};
 
-std::string Add(uint16_t address, int width, uint32_t value, int ticks)
-{
-    return "script add " + std::to_string(address) + " " + std::to_string(width) + " " + std::to_string(value) + " " +
-           std::to_string(ticks);
-}
-
-std::string Poke(uint16_t address, int value)
-{
-    return "poke " + std::to_string(address) + " " + std::to_string(value);
-}
-
 void Select(CPerfEngine& engine, const SSection& section, int32_t type)
 {
     ASSERT_TRUE(engine.IsReady());
@@ -67,17 +58,6 @@ void Select(CPerfEngine& engine, const SSection& section, int32_t type)
         ppParamAnalType[0]->Write(ANAL_G829, 0);
         ppParamRxG829Type[0]->Write(type, 0);
     })) << engine.Generic().Refusal();
-}
-
-// A test of 3 s whose second second gets what the stand-in lines bring.
-void OneErroredSecond(CPerfEngine& engine, const std::vector<std::string>& lines)
-{
-    engine.StartMeasurement();
-    engine.Pass(15);
-    for (const std::string& line : lines)
-        ASSERT_EQ(engine.Control(line), "ok");
-    engine.Pass(15);
-    engine.StopMeasurement();
 }
 
 void ExpectOneErrored(uint32_t errors, bool severe)
@@ -133,9 +113,7 @@ TEST(G829Measure, OutOfServiceAt2MbitIsSevereFrom308)
         SCOPED_TRACE(blocks);
         CPerfEngine engine;
         ASSERT_TRUE(engine.IsReady());
-        ASSERT_TRUE(engine.ReceiveE1(false, false));
-        ASSERT_EQ(engine.Control("poke " + std::to_string(kLevel) + " 232 3"), "ok");
-        engine.Pass(2);
+        ASSERT_TRUE(engine.ReceiveE1WithSignal(false, false));
         ASSERT_TRUE(engine.Write([] { ppParamAnalType[0]->Write(ANAL_G829, 0); })) << engine.Generic().Refusal();
         ASSERT_TRUE(ppParamRxG829OosPelkS3[0]->Read(0));
         ASSERT_NO_FATAL_FAILURE(OneErroredSecond(engine, {Add(berttest::kRxBlkErr, 2, blocks, 1)}));

@@ -6,29 +6,14 @@
 
 #include <string>
 
-#include "engine/blocks/generic/GenRxValues.h"
-#include "engine/blocks/perf/tests/support/PerfTestSupport.h"
-#include "engine/remote/tests/support/RcmdEngineTest.h"
+#include "engine/blocks/perf/tests/support/PerfRemoteRows.h"
 
 namespace {
 
-using namespace blocktest::values;
-using perftest::CPerfEngine;
+using perftest::SCommand;
+using perftest::SQuery;
 
-class G829Remote : public CRcmdEngineTest<CPerfEngine> {
-protected:
-    void SetUp() override { ASSERT_TRUE(engine.Receive({STM1, AU4, VC4})) << engine.Generic().Refusal(); }
-};
-
-struct SQuery {
-    const char* query;
-    const char* reply;
-};
-struct SCommand {
-    const char* command;
-    const char* query;
-    const char* reply;
-};
+class G829Remote : public perftest::CPerfSdhRemoteTest {};
 
 TEST_F(G829Remote, TheQueryAfterAResetAnswersTheDefault)
 {

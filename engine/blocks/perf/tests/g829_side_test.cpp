@@ -4,16 +4,15 @@
 // ratio, which keep what they had (0 and not a number after the start).
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <vector>
 
 #include "engine/blocks/perf/PerfSide.h"
-#include "engine/blocks/perf/tests/support/G828Reference.h"
+#include "engine/blocks/perf/tests/support/SideReference.h"
 #include "engine/measure/Result.h"
 
 namespace {
 
-using namespace g828test;
+using namespace sidetest;
 
 struct SG829Side {
     CUint32Result es{nullptr, "ES", false}, ses{nullptr, "SES", false}, bbe{nullptr, "BBE", false},
@@ -47,15 +46,8 @@ void ExpectShown(const SG829Side& s, const SShown& shown)
     EXPECT_EQ(s.efs.Read(0), shown.e.efs);
     const std::pair<const CFloatResult*, float> ratios[] = {
         {&s.esr, shown.e.esr}, {&s.sesr, shown.e.sesr}, {&s.bber, shown.e.bber}};
-    for (const auto& [r, value] : ratios) {
-        if (std::isnan(value)) {
-            EXPECT_TRUE(!r->IsValid(0) || r->IsNaN(0)) << r->getName();
-        } else {
-            ASSERT_TRUE(r->IsValid(0)) << r->getName();
-            EXPECT_FALSE(r->IsNaN(0)) << r->getName();
-            EXPECT_EQ(r->Read(0), value) << r->getName();
-        }
-    }
+    for (const auto& [r, value] : ratios)
+        ExpectRatio(*r, value);
 }
 
 void RunAndCompare(const std::vector<Second>& seconds, float blocks, float fraction)

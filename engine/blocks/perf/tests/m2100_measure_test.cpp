@@ -23,28 +23,16 @@
 
 namespace {
 
+using perftest::Add;
 using perftest::CPerfEngine;
-constexpr uint16_t kLevel = berttest::kRx + 0x018;
+using perftest::Poke;
 constexpr int32_t kTimed = 1;
-
-std::string Add(uint16_t address, int width, uint32_t value, int ticks)
-{
-    return "script add " + std::to_string(address) + " " + std::to_string(width) + " " + std::to_string(value) + " " +
-           std::to_string(ticks);
-}
-
-std::string Poke(uint16_t address, int value)
-{
-    return "poke " + std::to_string(address) + " " + std::to_string(value);
-}
 
 // An E1 line with its level, a test of the given seconds, M.2100 of a type.
 void TimedE1(CPerfEngine& engine, bool framed, bool crc, uint32_t seconds, int32_t type)
 {
     ASSERT_TRUE(engine.IsReady());
-    ASSERT_TRUE(engine.ReceiveE1(framed, crc));
-    ASSERT_EQ(engine.Control("poke " + std::to_string(kLevel) + " 232 3"), "ok");
-    engine.Pass(2);
+    ASSERT_TRUE(engine.ReceiveE1WithSignal(framed, crc));
     ASSERT_TRUE(engine.Write([&] {
         ppTriggerMode[0]->Write(kTimed, 0);
         ppRunTimeNumber[0]->Write(seconds, 0);

@@ -6,24 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "engine/blocks/perf/tests/support/PerfTestSupport.h"
-#include "engine/remote/tests/support/RcmdEngineTest.h"
+#include "engine/blocks/perf/tests/support/PerfRemoteRows.h"
 
 namespace {
 
 using perftest::CPerfEngine;
+using perftest::SCommand;
+using perftest::SQuery;
 
 class M2100Remote : public CRcmdEngineTest<CPerfEngine> {};
-
-struct SQuery {
-    const char* query;
-    const char* reply;
-};
-struct SCommand {
-    const char* command;
-    const char* query;
-    const char* reply;
-};
 
 TEST_F(M2100Remote, QueriesAfterAResetAnswerTheDefaults)
 {

@@ -1,157 +1,20 @@
-// The side machine of a bringing-into-service test against a reference
-// classifier written from the standards: a second is severe at its SES
-// fraction of errored blocks or with a defect; unavailable time begins at
-// the first of ten consecutive SES and ends at the first of ten that are
-// not, both counted back; ES, SES and BBE only in available time, BBE
-// without the blocks of SES; an SEP is a run of 3 to 9 consecutive SES in
-// available time, counted once; the verdict is 0 within every S1, 1 within
-// every S2, else 2, and there is none while no second is available.
+// The side machine of a bringing-into-service test against the reference
+// classifier (SideReference.h): counts, SEP and the verdict at each second
+// boundary on the edge cases, at the limits, on seeded random sequences and
+// past 32 bits.
 #include <gtest/gtest.h>
 
 #include <random>
 #include <vector>
 
 #include "engine/blocks/perf/PerfSide.h"
+#include "engine/blocks/perf/tests/support/SideReference.h"
 
 namespace {
 
-constexpr int kTicks = 10;
+using namespace sidetest;
+
 constexpr int32_t kNone = CPerfSide::kNoBisoVerdict;
-
-struct STick {
-    bool excluded = false;
-    bool defect = false;
-    uint32_t errors = 0;
-};
-using Second = std::vector<STick>;
-
-Second Clean()
-{
-    return Second(kTicks);
-}
-Second WithErrors(uint32_t errors)
-{
-    Second s(kTicks);
-    s[0].errors = errors;
-    return s;
-}
-Second WithDefectAt(int tick, uint32_t errorsPerTick)
-{
-    Second s(kTicks);
-    for (int t = 0; t < kTicks; ++t) {
-        s[t].errors = errorsPerTick;
-        s[t].defect = t == tick;
-    }
-    return s;
-}
-Second WithExclusionAt(int tick, uint32_t errorsPerTick)
-{
-    Second s(kTicks);
-    for (int t = 0; t < kTicks; ++t) {
-        s[t].errors = errorsPerTick;
-        s[t].excluded = t == tick;
-    }
-    return s;
-}
-
-std::vector<Second> Repeat(const Second& s, int n)
-{
-    return std::vector<Second>(n, s);
-}
-std::vector<Second> operator+(std::vector<Second> a, const std::vector<Second>& b)
-{
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
-struct SExpected {
-    uint64_t es = 0, ses = 0, bbe = 0, uas = 0, as = 0, sep = 0;
-    int32_t verdict = kNone;
-};
-
-// Classifies the seconds [0, n) of a sequence as the standards say.
-SExpected Reference(const std::vector<Second>& all, size_t n, float threshold, const SBisoLimits& limits)
-{
-    struct SSec {
-        bool severe;
-        uint64_t errors;
-    };
-    std::vector<SSec> secs;
-    for (size_t k = 0; k < n; ++k) {
-        bool excluded = false, defect = false;
-        uint64_t errors = 0;
-        for (const STick& t : all[k]) {
-            excluded = excluded || t.excluded;
-            defect = defect || t.defect;
-            if (!defect)
-                errors += t.errors;
-        }
-        if (excluded)
-            continue;  // in no time at all
-        secs.push_back({defect || static_cast<float>(errors) >= threshold, errors});
-    }
-    std::vector<bool> unavailable(secs.size(), false);
-    bool inUnavailable = false;
-    for (size_t i = 0; i < secs.size();) {
-        auto run = [&](bool severe) {
-            if (i + 10 > secs.size())
-                return false;
-            for (size_t j = i; j < i + 10; ++j)
-                if (secs[j].severe != severe)
-                    return false;
-            return true;
-        };
-        if (!inUnavailable && run(true)) {
-            for (size_t j = i; j < i + 10; ++j)
-                unavailable[j] = true;
-            inUnavailable = true;
-            i += 10;
-        } else if (inUnavailable && run(false)) {
-            inUnavailable = false;
-            i += 10;
-        } else {
-            unavailable[i] = inUnavailable;
-            ++i;
-        }
-    }
-    SExpected e;
-    size_t run = 0;
-    for (size_t i = 0; i < secs.size(); ++i) {
-        if (unavailable[i]) {
-            ++e.uas;
-            run = 0;
-            continue;
-        }
-        ++e.as;
-        if (secs[i].severe) {
-            ++e.ses;
-            ++e.es;
-            if (++run == 3)
-                ++e.sep;
-        } else {
-            run = 0;
-            if (secs[i].errors > 0) {
-                ++e.es;
-                e.bbe += secs[i].errors;
-            }
-        }
-    }
-    if (e.as > 0) {
-        auto within = [&](uint32_t es, uint32_t ses, uint32_t bbe) {
-            return e.es <= es && e.ses <= ses && (!limits.useBbe || e.bbe <= bbe);
-        };
-        e.verdict = within(limits.s1Es, limits.s1Ses, limits.s1Bbe)   ? 0
-                    : within(limits.s2Es, limits.s2Ses, limits.s2Bbe) ? 1
-                                                                      : 2;
-    }
-    return e;
-}
-
-void Feed(CPerfSide& side, const Second& s)
-{
-    for (int t = 0; t < kTicks; ++t)
-        side.Tick(s[t].excluded, s[t].defect, s[t].errors, t == kTicks - 1);
-}
 
 void Start(CPerfSide& side, float blocks, float threshold, const SBisoLimits& limits)
 {
@@ -160,7 +23,7 @@ void Start(CPerfSide& side, float blocks, float threshold, const SBisoLimits& li
     side.StartBiso(limits);
 }
 
-void ExpectSame(const CPerfSide& side, const SExpected& e)
+void ExpectSame(const CPerfSide& side, const SExpected& e, const SBisoLimits& limits)
 {
     const SPerfCounts& c = side.getCounts();
     EXPECT_EQ(c.es, e.es);
@@ -169,7 +32,7 @@ void ExpectSame(const CPerfSide& side, const SExpected& e)
     EXPECT_EQ(c.uas, e.uas);
     EXPECT_EQ(c.as, e.as);
     EXPECT_EQ(side.getSep(), e.sep);
-    EXPECT_EQ(side.getBisoVerdict(), e.verdict);
+    EXPECT_EQ(side.getBisoVerdict(), BisoVerdict(e, limits));
 }
 
 // Runs the machine second by second and checks every prefix.
@@ -180,7 +43,7 @@ void RunAndCompare(const std::vector<Second>& seconds, float threshold, const SB
     for (size_t n = 1; n <= seconds.size(); ++n) {
         Feed(side, seconds[n - 1]);
         SCOPED_TRACE(testing::Message() << "after second " << n);
-        ExpectSame(side, Reference(seconds, n, threshold, limits));
+        ExpectSame(side, Classify(seconds, n, 2048.0f, threshold, SPerfLimits{}), limits);
     }
 }
 
@@ -312,20 +175,7 @@ TEST(M2100Side, SeededRandomSequencesMatchTheReference)
         auto pick = [&rng](uint32_t from, uint32_t to) {
             return std::uniform_int_distribution<uint32_t>(from, to)(rng);
         };
-        std::vector<Second> seconds;
-        while (seconds.size() < 150) {
-            const uint32_t kind = pick(0, 9);
-            const uint32_t len = pick(1, 14);
-            for (uint32_t k = 0; k < len; ++k) {
-                Second s(kTicks);
-                for (STick& t : s) {
-                    t.errors = kind < 4 ? 0 : kind < 7 ? pick(0, 10) : pick(25, 60);
-                    t.defect = kind == 9 && pick(0, 30) == 0;
-                    t.excluded = pick(0, 400) == 0;
-                }
-                seconds.push_back(s);
-            }
-        }
+        const std::vector<Second> seconds = RandomSeconds(rng, 150, SBurstShape{10, 25, 60, 400});
         const uint32_t es1 = pick(0, 40), ses1 = pick(0, 10), bbe1 = pick(0, 400);
         const SBisoLimits limits =
             Limits(es1, es1 + pick(0, 30), ses1, ses1 + pick(0, 10), bbe1, bbe1 + pick(0, 300), seed % 2 == 0);

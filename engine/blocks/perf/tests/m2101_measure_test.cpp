@@ -33,9 +33,10 @@ constexpr uint16_t kB3Blk = sohrxtest::kRx + 0x658;
 constexpr uint16_t kHpReiBlk = sohrxtest::kRx + 0x65A;
 constexpr uint16_t kLpBipBlkVc12 = sohrxtest::kRx + 0x954;
 
+// A two-byte counter.
 std::string Add(uint16_t address, uint32_t value, int ticks = 1)
 {
-    return "script add " + std::to_string(address) + " 2 " + std::to_string(value) + " " + std::to_string(ticks);
+    return perftest::Add(address, 2, value, ticks);
 }
 
 // An SDH line of the given VC type, a timed test, M.2101 of a type.

@@ -26,14 +26,8 @@
 
 namespace {
 
+using perftest::Add;
 using perftest::CPerfEngine;
-constexpr uint16_t kLevel = berttest::kRx + 0x018;
-
-std::string Add(uint16_t address, int width, uint32_t value, int ticks)
-{
-    return "script add " + std::to_string(address) + " " + std::to_string(width) + " " + std::to_string(value) + " " +
-           std::to_string(ticks);
-}
 
 TEST(PerfMeasure, BlocksAndThresholdsFromTheRates)
 {
@@ -79,9 +73,7 @@ TEST(PerfMeasure, OutOfServiceEsrObjectiveByBitRate)
 void E1Oos(CPerfEngine& engine)
 {
     ASSERT_TRUE(engine.IsReady());
-    ASSERT_TRUE(engine.ReceiveE1(false, false));
-    ASSERT_EQ(engine.Control("poke " + std::to_string(kLevel) + " 232 3"), "ok");
-    engine.Pass(2);
+    ASSERT_TRUE(engine.ReceiveE1WithSignal(false, false));
     ASSERT_TRUE(engine.Write([] { ppParamAnalType[0]->Write(ANAL_G826, 0); }));
     ASSERT_TRUE(ppParamRxG826OosPelkS3[0]->Read(0));
     ASSERT_TRUE(ppParamRxG821PelkS3[0]->Read(0));

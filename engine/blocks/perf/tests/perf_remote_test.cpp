@@ -7,73 +7,50 @@
 #include <string>
 #include <vector>
 
-#include "engine/blocks/perf/tests/support/PerfTestSupport.h"
-#include "engine/remote/tests/support/RcmdEngineTest.h"
+#include "engine/blocks/perf/tests/support/PerfRemoteRows.h"
 
 namespace {
 
 using perftest::CPerfEngine;
+using perftest::SCommand;
+using perftest::SQuery;
 
 class PerfRemote : public CRcmdEngineTest<CPerfEngine> {};
 
 TEST_F(PerfRemote, QueriesAfterAResetAnswerTheDefaults)
 {
-    const struct {
-        const char* query;
-        const char* reply;
-    } cases[] = {
+    const SQuery rows[] = {
         {":RX:PERF:TYPE?;", "NONE;"},
         {":RX:PERF:G821:ALLOC?;", "100;"},
         {":RX:PERF:G826:ALLOC?;", "100;"},
         {":RX:PERF:G826:TYPE?;", "OOS;"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.query);
-        EXPECT_EQ(Line(c.query), Replies{c.reply});
-    }
+    ExpectQueries(rows);
 }
 
 TEST_F(PerfRemote, CommandsSetWhatTheirQueriesAnswer)
 {
-    const struct {
-        const char* command;
-        const char* query;
-        const char* reply;
-    } cases[] = {
+    const SCommand rows[] = {
         {":RX:PERF:TYPE G826;", ":RX:PERF:TYPE?;", "G826;"},
         {":RX:PERF:G826:ALLOC 12.5;", ":RX:PERF:G826:ALLOC?;", "12.5;"},
         {":RX:PERF:G821:ALLOC 50.0;", ":RX:PERF:G821:ALLOC?;", "50;"},
         {":RX:PERF:G826:TYPE OOS;", ":RX:PERF:G826:TYPE?;", "OOS;"},
         {":RX:PERF:TYPE NONE;", ":RX:PERF:TYPE?;", "NONE;"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.command);
-        EXPECT_EQ(Line(c.command), Replies{});
-        EXPECT_EQ(Line(c.query), Replies{c.reply});
-    }
+    ExpectCommands(rows);
 }
 
 TEST_F(PerfRemote, RefusalsChangeNothing)
 {
     // G.826 on the pattern: the in-service types need their framing.
     ASSERT_EQ(Line(":RX:PERF:TYPE G826;"), Replies{});
-    const struct {
-        const char* command;
-        const char* query;
-        const char* reply;
-    } cases[] = {
+    const SCommand rows[] = {
         {":RX:PERF:TYPE G821;", ":RX:PERF:TYPE?;", "G826;"},
         {":RX:PERF:TYPE M2101;", ":RX:PERF:TYPE?;", "G826;"},
         {":RX:PERF:G826:ALLOC 50;", ":RX:PERF:G826:ALLOC?;", "100;"},
         {":RX:PERF:G826:TYPE 2M:CRC;", ":RX:PERF:G826:TYPE?;", "OOS;"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.command);
-        const Replies replies = Line(c.command);
-        ASSERT_FALSE(replies.empty());
-        EXPECT_EQ(replies.back(), "FAIL");
-        EXPECT_EQ(Line(c.query), Replies{c.reply});
-    }
+    ExpectRefusals(rows);
 }
 
 }  // namespace

@@ -38,6 +38,12 @@ void G826Type(int32_t t)
 {
     ppParamRxG826Type[0]->Write(t, 0);
 }
+// G.826 of a type.
+void G826(int32_t t)
+{
+    Type(ANAL_G826);
+    G826Type(t);
+}
 void PrbsOos(bool on)
 {
     ppParamRxPrbsOos[0]->Write(on, 0);
@@ -55,35 +61,13 @@ TEST(PerfSettings, SelectionRefusals)
         {"G826 without any source", false, false, false, [] { Type(ANAL_G826); }, "No Valid G826 evaluations"},
         {"G826 on the pattern", false, false, true, [] { Type(ANAL_G826); }, "(accepted)"},
         {"M2100 has no source here", true, true, true, [] { Type(ANAL_M2100); }, "No Valid M2100 evaluations"},
-        {"OOS without the pattern test", true, true, false,
-         [] {
-             Type(ANAL_G826);
-             G826Type(G826_OOS);
-         },
-         "G826 OOS requires BERT"},
-        {"2M:CRC on PCM31 without CRC", true, false, true,
-         [] {
-             Type(ANAL_G826);
-             G826Type(G826_2M_CRC);
-         },
+        {"OOS without the pattern test", true, true, false, [] { G826(G826_OOS); }, "G826 OOS requires BERT"},
+        {"2M:CRC on PCM31 without CRC", true, false, true, [] { G826(G826_2M_CRC); },
          "G826 2M CRC requires 2M CRC Framing"},
-        {"2M:FAS on an unframed line", false, false, true,
-         [] {
-             Type(ANAL_G826);
-             G826Type(G826_2M_FAS);
-         },
+        {"2M:FAS on an unframed line", false, false, true, [] { G826(G826_2M_FAS); },
          "G826 2M FAS requires 2M Framing"},
-        {"34M:FAS on an E1 line", true, true, true,
-         [] {
-             Type(ANAL_G826);
-             G826Type(G826_34M_FAS);
-         },
-         "G826 34M FAS requires 34M Framing"},
-        {"140M:FAS on an E1 line", true, true, true,
-         [] {
-             Type(ANAL_G826);
-             G826Type(G826_140M_FAS);
-         },
+        {"34M:FAS on an E1 line", true, true, true, [] { G826(G826_34M_FAS); }, "G826 34M FAS requires 34M Framing"},
+        {"140M:FAS on an E1 line", true, true, true, [] { G826(G826_140M_FAS); },
          "G826 140M FAS requires 140M Framing"},
         {"a NaN allocation", true, true, true,
          [] {
@@ -143,10 +127,7 @@ TEST(PerfSettings, TheTypeAutoTakesTheFirstSourceLeft)
         CPerfEngine engine;
         ASSERT_TRUE(engine.IsReady());
         ASSERT_TRUE(engine.ReceiveE1(c.framed, c.crc));
-        ASSERT_TRUE(engine.Write([] {
-            Type(ANAL_G826);
-            G826Type(G826_OOS);
-        }));
+        ASSERT_TRUE(engine.Write([] { G826(G826_OOS); }));
         ASSERT_TRUE(engine.Write([] { PrbsOos(false); }));
         EXPECT_EQ(ppParamRxG826Type[0]->Read(0), c.expected);
         EXPECT_EQ(ppParamAnalType[0]->Read(0), ANAL_G826);
@@ -157,6 +138,14 @@ TEST(PerfSettings, TheTypeAutoTakesTheFirstSourceLeft)
         ASSERT_TRUE(engine.Write([] { PrbsOos(true); }));
         EXPECT_EQ(ppParamRxG826Type[0]->Read(0), c.expected);
     }
+}
+
+// G.826 chosen on a CRC-4 framed E1 line.
+void G826OnCrcFramedE1(CPerfEngine& engine)
+{
+    ASSERT_TRUE(engine.IsReady());
+    ASSERT_TRUE(engine.ReceiveE1(true, true));
+    ASSERT_TRUE(engine.Write([] { Type(ANAL_G826); }));
 }
 
 TEST(PerfSettings, WhilstRunningRefusals)
@@ -177,9 +166,7 @@ TEST(PerfSettings, WhilstRunningRefusals)
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.name);
         CPerfEngine engine;
-        ASSERT_TRUE(engine.IsReady());
-        ASSERT_TRUE(engine.ReceiveE1(true, true));
-        ASSERT_TRUE(engine.Write([] { Type(ANAL_G826); }));
+        ASSERT_NO_FATAL_FAILURE(G826OnCrcFramedE1(engine));
         engine.StartMeasurement();
         EXPECT_EQ(engine.Refused(c.writes), c.message);
         engine.StopMeasurement();
@@ -200,9 +187,7 @@ TEST(PerfSettings, EveryResultIsInvalidatedByAChangeOfTheSettings)
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.name);
         CPerfEngine engine;
-        ASSERT_TRUE(engine.IsReady());
-        ASSERT_TRUE(engine.ReceiveE1(true, true));
-        ASSERT_TRUE(engine.Write([] { Type(ANAL_G826); }));
+        ASSERT_NO_FATAL_FAILURE(G826OnCrcFramedE1(engine));
         engine.StartMeasurement();
         engine.Pass(25);
         engine.StopMeasurement();

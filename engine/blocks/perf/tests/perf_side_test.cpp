@@ -9,142 +9,21 @@
 #include <vector>
 
 #include "engine/blocks/perf/PerfSide.h"
+#include "engine/blocks/perf/tests/support/SideReference.h"
 
 namespace {
 
-constexpr int kTicks = 10;
-
-// One tick of input.
-struct STick {
-    bool excluded = false;
-    bool defect = false;
-    uint32_t errors = 0;
-};
-using Second = std::vector<STick>;
-
-Second Clean()
-{
-    return Second(kTicks);
-}
-Second WithErrors(uint32_t errors)
-{
-    Second s(kTicks);
-    s[0].errors = errors;
-    return s;
-}
-Second WithDefectAt(int tick, uint32_t errorsPerTick)
-{
-    Second s(kTicks);
-    for (int t = 0; t < kTicks; ++t) {
-        s[t].errors = errorsPerTick;
-        s[t].defect = t == tick;
-    }
-    return s;
-}
-Second WithExclusionAt(int tick, uint32_t errorsPerTick)
-{
-    Second s(kTicks);
-    for (int t = 0; t < kTicks; ++t) {
-        s[t].errors = errorsPerTick;
-        s[t].excluded = t == tick;
-    }
-    return s;
-}
-
-struct SExpected {
-    SPerfCounts counts;
-    bool ratiosValid = false;
-    float esr = 0, sesr = 0, bber = 0;
-    bool pass = false;
-};
-
-// Classifies the seconds [0, n) of a sequence as the standard says.
-SExpected Reference(const std::vector<Second>& all, size_t n, float blocks, float threshold, const SPerfLimits& limits)
-{
-    struct SSec {
-        bool severe;
-        uint64_t errors;
-    };
-    std::vector<SSec> secs;
-    for (size_t k = 0; k < n; ++k) {
-        bool excluded = false, defect = false;
-        uint64_t errors = 0;
-        for (const STick& t : all[k]) {
-            excluded = excluded || t.excluded;
-            defect = defect || t.defect;
-            if (!defect)
-                errors += t.errors;
-        }
-        if (excluded)
-            continue;  // an excluded second is in no time at all
-        secs.push_back({defect || static_cast<float>(errors) >= threshold, errors});
-    }
-    std::vector<bool> unavailable(secs.size(), false);
-    bool inUnavailable = false;
-    for (size_t i = 0; i < secs.size();) {
-        auto run = [&](bool severe) {
-            if (i + 10 > secs.size())
-                return false;
-            for (size_t j = i; j < i + 10; ++j)
-                if (secs[j].severe != severe)
-                    return false;
-            return true;
-        };
-        if (!inUnavailable && run(true)) {
-            for (size_t j = i; j < i + 10; ++j)
-                unavailable[j] = true;
-            inUnavailable = true;
-            i += 10;
-        } else if (inUnavailable && run(false)) {
-            inUnavailable = false;
-            i += 10;  // ten available seconds
-        } else {
-            unavailable[i] = inUnavailable;
-            ++i;
-        }
-    }
-    SExpected e;
-    for (size_t i = 0; i < secs.size(); ++i) {
-        if (unavailable[i]) {
-            ++e.counts.uas;
-            continue;
-        }
-        ++e.counts.as;
-        e.counts.be += secs[i].errors;
-        if (secs[i].severe) {
-            ++e.counts.ses;
-            ++e.counts.es;
-        } else if (secs[i].errors > 0) {
-            ++e.counts.es;
-            e.counts.bbe += secs[i].errors;
-        }
-    }
-    if (e.counts.as > 0) {
-        e.ratiosValid = true;
-        e.esr = static_cast<float>(double(e.counts.es) / double(e.counts.as));
-        e.sesr = static_cast<float>(double(e.counts.ses) / double(e.counts.as));
-        const double bg = double(e.counts.as - e.counts.ses) * blocks;
-        e.bber = bg > 0 ? static_cast<float>(double(e.counts.bbe) / bg) : NAN;
-        e.pass = e.esr < limits.esr && e.sesr < limits.sesr && (!limits.useBber || e.bber < limits.bber);
-    }
-    return e;
-}
-
-void Feed(CPerfSide& side, const Second& s)
-{
-    for (int t = 0; t < kTicks; ++t)
-        side.Tick(s[t].excluded, s[t].defect, s[t].errors, t == kTicks - 1);
-}
+using namespace sidetest;
 
 void ExpectSame(const CPerfSide& side, const SExpected& e)
 {
     const SPerfCounts& c = side.getCounts();
-    EXPECT_EQ(c.es, e.counts.es);
-    EXPECT_EQ(c.ses, e.counts.ses);
-    EXPECT_EQ(c.be, e.counts.be);
-    EXPECT_EQ(c.bbe, e.counts.bbe);
-    EXPECT_EQ(c.uas, e.counts.uas);
-    EXPECT_EQ(c.as, e.counts.as);
+    EXPECT_EQ(c.es, e.es);
+    EXPECT_EQ(c.ses, e.ses);
+    EXPECT_EQ(c.be, e.be);
+    EXPECT_EQ(c.bbe, e.bbe);
+    EXPECT_EQ(c.uas, e.uas);
+    EXPECT_EQ(c.as, e.as);
     EXPECT_EQ(side.getPass(), e.pass);
 }
 
@@ -158,7 +37,7 @@ void RunAndCompare(const std::vector<Second>& seconds, float blocks, const SPerf
     for (size_t n = 1; n <= seconds.size(); ++n) {
         Feed(side, seconds[n - 1]);
         SCOPED_TRACE(testing::Message() << "after second " << n);
-        ExpectSame(side, Reference(seconds, n, blocks, threshold, limits));
+        ExpectSame(side, Classify(seconds, n, blocks, threshold, limits));
     }
 }
 
@@ -169,16 +48,6 @@ SPerfLimits G826Limits(double alloc)
     l.esr = static_cast<float>(alloc * 0.04 / 100);
     l.bber = static_cast<float>(alloc * 0.0002 / 100);
     return l;
-}
-
-std::vector<Second> Repeat(const Second& s, int n)
-{
-    return std::vector<Second>(n, s);
-}
-std::vector<Second> operator+(std::vector<Second> a, const std::vector<Second>& b)
-{
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
 }
 
 const Second kSevere = WithErrors(2000);
@@ -240,23 +109,8 @@ TEST(PerfSide, SeededRandomSequencesMatchTheReference)
     for (uint32_t seed = 1; seed <= 40; ++seed) {
         SCOPED_TRACE(testing::Message() << "seed " << seed);
         std::mt19937 rng(seed);
-        std::vector<Second> seconds;
         // Bursts of severe seconds of random length make both ten-second rules fire.
-        while (seconds.size() < 120) {
-            const int kind = std::uniform_int_distribution<int>(0, 9)(rng);
-            const int len = std::uniform_int_distribution<int>(1, 14)(rng);
-            for (int k = 0; k < len; ++k) {
-                Second s(kTicks);
-                for (STick& t : s) {
-                    t.errors = kind < 4   ? 0
-                               : kind < 7 ? std::uniform_int_distribution<uint32_t>(0, 20)(rng)
-                                          : std::uniform_int_distribution<uint32_t>(40, 90)(rng);
-                    t.defect = kind == 9 && std::uniform_int_distribution<int>(0, 30)(rng) == 0;
-                    t.excluded = std::uniform_int_distribution<int>(0, 400)(rng) == 0;
-                }
-                seconds.push_back(s);
-            }
-        }
+        const std::vector<Second> seconds = RandomSeconds(rng, 120, SBurstShape{20, 40, 90, 400});
         RunAndCompare(seconds, 2048.0f, G826Limits(std::uniform_int_distribution<int>(0, 2)(rng) * 50.0));
     }
 }

@@ -2,7 +2,8 @@
 // pairs, passes run by hand: the arithmetic from the counts, single and
 // repeat runs with their statistics, a lost marker, the pattern lost before
 // and during a run, the calibration's integer mean, counts whose sum passes
-// 32 bits, and both instances built and torn down.
+// 32 bits, the constant of the default line from the start and after a
+// reset, and both instances built and torn down.
 
 #include <gtest/gtest.h>
 
@@ -10,9 +11,12 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/blocks/generic/GenRxParams.h"
 #include "engine/blocks/generic/GenRxValues.h"
 #include "engine/blocks/rtd/RtdRxParams.h"
 #include "engine/blocks/rtd/tests/support/RtdTestSupport.h"
+#include "engine/core/AppParamManager.h"
+#include "engine/core/ParamManager.h"
 #include "engine/core/Parameter.h"
 #include "engine/measure/AppTriggerManager.h"
 
@@ -276,8 +280,37 @@ TEST(RtdInstances, BothInstancesAreBuiltAndTornDown)
         SCOPED_TRACE(i);
         ASSERT_NE(ppParamRtdType[i], nullptr);
         EXPECT_EQ(ppParamRtdType[i]->Read(0), 2);
-        EXPECT_EQ(ppParamRtdCalConst[i]->Read(0), 2600u);
+        EXPECT_EQ(ppParamRtdCalConst[i]->Read(0), k2mConstant);
     }
+}
+
+TEST(RtdStartUp, TheDefaultE1LineReadsOneMillisecondWithoutASwitchOfRate)
+{
+    CRtdEngine e;
+    ASSERT_TRUE(e.IsReady());
+    EXPECT_EQ(ppParamRtdCalConst[0]->Read(0), k2mConstant);
+    // The rates it starts with: nothing changes, so no auto runs.
+    ASSERT_TRUE(e.ReceivePdh(HI_2M, LO_2M));
+    EXPECT_EQ(ppParamRtdType[0]->Read(0), 2);
+    EXPECT_EQ(ppParamRtdCalConst[0]->Read(0), k2mConstant);
+    ASSERT_EQ(e.Counter("first " + std::to_string(k2mConstant + 147456)), "ok");
+    ASSERT_TRUE(e.Start());
+    ASSERT_GE(e.PassUntil([] { return State() > 0; }, 200), 0);
+    e.RunEvents();
+    EXPECT_EQ(State(), kComplete);
+    EXPECT_FLOAT_EQ(Time(), 1.0f);
+}
+
+TEST(RtdStartUp, AResetBringsBackTheDefaultStructuresConstant)
+{
+    CRtdEngine e;
+    ASSERT_TRUE(e.IsReady());
+    ASSERT_TRUE(e.ReceivePdh(HI_34M, LO_34M));
+    ASSERT_NE(ppParamRtdCalConst[0]->Read(0), k2mConstant);
+    ppParameterManager[0]->Reset(0);
+    EXPECT_EQ(ppParamRxPdhLoRate[0]->Read(0), LO_2M);
+    EXPECT_EQ(ppParamRxPdhHiRate[0]->Read(0), HI_2M);
+    EXPECT_EQ(ppParamRtdCalConst[0]->Read(0), k2mConstant);
 }
 
 }  // namespace

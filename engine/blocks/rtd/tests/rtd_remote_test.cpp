@@ -18,6 +18,16 @@ namespace {
 
 using rtdtest::CRtdEngine;
 
+struct SQuery {
+    const char* query;
+    const char* reply;
+};
+struct SCommand {
+    const char* command;
+    const char* query;
+    const char* reply;
+};
+
 class RtdRemote : public CRcmdEngineTest<CRtdEngine> {
 protected:
     void SetUp() override
@@ -30,16 +40,9 @@ protected:
 
 TEST_F(RtdRemote, TheCalibrationModeAnswersItsName)
 {
-    const struct {
-        const char* query;
-        const char* reply;
-    } defaults[] = {{":DEBUG:RTD:CAL?;", "OFF;"}};
+    const SQuery defaults[] = {{":DEBUG:RTD:CAL?;", "OFF;"}};
     ExpectQueries(defaults);
-    const struct {
-        const char* command;
-        const char* query;
-        const char* reply;
-    } rows[] = {
+    const SCommand rows[] = {
         {":DEBUG:RTD:CAL VAL;", ":DEBUG:RTD:CAL?;", "VAL;"},
         {":DEBUG:RTD:CAL DIFF;", ":DEBUG:RTD:CAL?;", "DIFF;"},
         {":DEBUG:RTD:CAL OFF;", ":DEBUG:RTD:CAL?;", "OFF;"},
@@ -51,11 +54,7 @@ TEST_F(RtdRemote, TheCalibrationModeAnswersItsName)
 TEST_F(RtdRemote, AnUnknownModeFailsAndChangesNothing)
 {
     ASSERT_EQ(Line(":DEBUG:RTD:CAL DIFF;"), Replies{});
-    const struct {
-        const char* command;
-        const char* query;
-        const char* reply;
-    } rows[] = {
+    const SCommand rows[] = {
         {":DEBUG:RTD:CAL ON;", ":DEBUG:RTD:CAL?;", "DIFF;"},
         {":DEBUG:RTD:CAL 3;", ":DEBUG:RTD:CAL?;", "DIFF;"},
         {":DEBUG:RTD:CAL;", ":DEBUG:RTD:CAL?;", "DIFF;"},

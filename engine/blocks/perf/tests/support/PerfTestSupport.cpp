@@ -1,5 +1,10 @@
 #include "engine/blocks/perf/tests/support/PerfTestSupport.h"
 
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/blocks/bert/tests/support/BertTestSupport.h"
 #include "engine/blocks/ecarrier/E1RxParams.h"
 #include "engine/blocks/generic/GenRxParams.h"
 #include "engine/blocks/generic/GenRxValues.h"
@@ -31,12 +36,42 @@ bool CPerfEngine::ReceiveE1(bool framed, bool crc)
     });
 }
 
+bool CPerfEngine::ReceiveE1WithSignal(bool framed, bool crc)
+{
+    constexpr uint16_t kLevel = berttest::kRx + 0x018;
+    if (!ReceiveE1(framed, crc) || Control("poke " + std::to_string(kLevel) + " 232 3") != "ok")
+        return false;
+    Pass(2);
+    return true;
+}
+
 std::string CPerfEngine::Refused(const std::function<void()>& writes)
 {
     if (Write(writes))
         return "(accepted)";
     const std::vector<std::string> messages = Generic().Messages();
     return messages.empty() ? "(no message)" : messages.front();
+}
+
+std::string Add(uint16_t address, int width, uint32_t value, int ticks)
+{
+    return "script add " + std::to_string(address) + " " + std::to_string(width) + " " + std::to_string(value) + " " +
+           std::to_string(ticks);
+}
+
+std::string Poke(uint16_t address, int value)
+{
+    return "poke " + std::to_string(address) + " " + std::to_string(value);
+}
+
+void OneErroredSecond(CPerfEngine& engine, const std::vector<std::string>& lines)
+{
+    engine.StartMeasurement();
+    engine.Pass(15);
+    for (const std::string& line : lines)
+        ASSERT_EQ(engine.Control(line), "ok");
+    engine.Pass(15);
+    engine.StopMeasurement();
 }
 
 }  // namespace perftest

@@ -1,9 +1,12 @@
-#include "engine/blocks/perf/tests/support/G828Reference.h"
+#include "engine/blocks/perf/tests/support/SideReference.h"
+
+#include <gtest/gtest.h>
 
 #include <cmath>
-#include <random>
 
-namespace g828test {
+#include "engine/measure/Result.h"
+
+namespace sidetest {
 
 Second Clean()
 {
@@ -48,9 +51,8 @@ std::vector<Second> operator+(std::vector<Second> a, const std::vector<Second>& 
     return a;
 }
 
-std::vector<Second> RandomSeconds(uint32_t seed, size_t count, uint32_t severeErrorsPerTick)
+std::vector<Second> RandomSeconds(std::mt19937& rng, size_t count, const SBurstShape& shape)
 {
-    std::mt19937 rng(seed);
     std::vector<Second> seconds;
     while (seconds.size() < count) {
         const int kind = std::uniform_int_distribution<int>(0, 9)(rng);
@@ -58,16 +60,29 @@ std::vector<Second> RandomSeconds(uint32_t seed, size_t count, uint32_t severeEr
         for (int k = 0; k < len; ++k) {
             Second s(kTicks);
             for (STick& t : s) {
-                t.errors = kind < 4   ? 0
-                           : kind < 7 ? std::uniform_int_distribution<uint32_t>(0, 20)(rng)
-                                      : severeErrorsPerTick;
+                if (kind < 4)
+                    t.errors = 0;
+                else if (kind < 7)
+                    t.errors = std::uniform_int_distribution<uint32_t>(0, shape.erroredMax)(rng);
+                else if (shape.severeMin == shape.severeMax)
+                    t.errors = shape.severeMin;
+                else
+                    t.errors = std::uniform_int_distribution<uint32_t>(shape.severeMin, shape.severeMax)(rng);
                 t.defect = kind == 9 && std::uniform_int_distribution<int>(0, 30)(rng) == 0;
-                t.excluded = std::uniform_int_distribution<int>(0, 300)(rng) == 0;
+                t.excluded = std::uniform_int_distribution<uint32_t>(0, shape.exclusionOdds)(rng) == 0;
             }
             seconds.push_back(s);
         }
     }
     return seconds;
+}
+
+std::vector<Second> RandomSeconds(uint32_t seed, size_t count, uint32_t severeErrorsPerTick)
+{
+    std::mt19937 rng(seed);
+    SBurstShape shape;
+    shape.severeMin = shape.severeMax = severeErrorsPerTick;
+    return RandomSeconds(rng, count, shape);
 }
 
 SExpected Classify(const std::vector<Second>& all, size_t n, float blocks, float threshold, const SPerfLimits& limits)
@@ -128,6 +143,7 @@ SExpected Classify(const std::vector<Second>& all, size_t n, float blocks, float
             continue;
         }
         ++e.as;
+        e.be += secs[i].errors;
         if (secs[i].severe) {
             ++run;
             ++e.ses;
@@ -150,9 +166,21 @@ SExpected Classify(const std::vector<Second>& all, size_t n, float blocks, float
         e.sepi = static_cast<float>(e.sep / as);
         const double bg = static_cast<double>(e.as - e.ses) * blocks;
         e.bber = bg > 0 ? static_cast<float>(e.bbe / bg) : NAN;
-        e.pass = e.esr < limits.esr && e.sesr < limits.sesr && e.bber < limits.bber;
+        e.pass = e.esr < limits.esr && e.sesr < limits.sesr && (!limits.useBber || e.bber < limits.bber);
     }
     return e;
+}
+
+int32_t BisoVerdict(const SExpected& e, const SBisoLimits& limits)
+{
+    if (e.as == 0)
+        return CPerfSide::kNoBisoVerdict;
+    auto within = [&](uint32_t es, uint32_t ses, uint32_t bbe) {
+        return e.es <= es && e.ses <= ses && (!limits.useBbe || e.bbe <= bbe);
+    };
+    return within(limits.s1Es, limits.s1Ses, limits.s1Bbe)   ? 0
+           : within(limits.s2Es, limits.s2Ses, limits.s2Bbe) ? 1
+                                                             : 2;
 }
 
 void Feed(CPerfSide& side, const Second& s)
@@ -161,4 +189,15 @@ void Feed(CPerfSide& side, const Second& s)
         side.Tick(s[t].excluded, s[t].defect, s[t].errors, t == kTicks - 1);
 }
 
-}  // namespace g828test
+void ExpectRatio(const CFloatResult& r, float expected)
+{
+    if (std::isnan(expected)) {
+        EXPECT_TRUE(!r.IsValid(0) || r.IsNaN(0)) << r.getName();
+        return;
+    }
+    ASSERT_TRUE(r.IsValid(0)) << r.getName();
+    EXPECT_FALSE(r.IsNaN(0)) << r.getName();
+    EXPECT_EQ(r.Read(0), expected) << r.getName();
+}
+
+}  // namespace sidetest
