@@ -7,12 +7,14 @@
 #include "engine/core/Parameter.h"
 #include "engine/measure/Trigger.h"
 #include "gui/framework/tests/support/FrameTest.h"
+#include "module-ui/widgets/CGuiComboParameter.h"
 #include "module-ui/widgets/CGuiObject.h"
 #include "module-ui/widgets/CGuiTabSheet.h"
 
 #include <cstdio>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <vector>
 
 namespace widgetstest {
@@ -43,6 +45,25 @@ protected:
     qvfb::test::CTempDir m_dir;
     CRecordingFrame* m_frame = nullptr;
 };
+
+// The frame with one page (window 41101) that the widgets under test go on.
+class PageFixture : public FrameFixture {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    // Gives the widget its window as slot `index` of a grid would (30
+    // pixels a slot, id 4000 + index), then dispatches and drops the commands.
+    void Show(CGuiObject* w, int index = 2, int width = 300);
+
+    fwtest::CTestMain* m_page = nullptr;
+};
+
+// The entry ids of a combo box in list order, and the one it shows.
+std::vector<int> ComboIds(CComboBox* combo);
+int ComboCurrent(CComboBox* combo);
+// The ids a drop-down widget offers, in list order.
+std::vector<int> OfferedIds(const CGuiComboParameter& w);
+std::string Caption(CWnd* w);
 
 // A trigger whose state changes and test starts the test makes.
 class CManualTrigger : public CTrigger {
