@@ -7,6 +7,7 @@
 #include "engine/core/Parameter.h"
 #include "engine/measure/Trigger.h"
 #include "gui/framework/tests/support/FrameTest.h"
+#include "kit/testing.h"
 #include "module-ui/widgets/CGuiComboParameter.h"
 #include "module-ui/widgets/CGuiObject.h"
 #include "module-ui/widgets/CGuiTabSheet.h"
@@ -64,6 +65,36 @@ int ComboCurrent(CComboBox* combo);
 // The ids a drop-down widget offers, in list order.
 std::vector<int> OfferedIds(const CGuiComboParameter& w);
 std::string Caption(CWnd* w);
+
+// Paints of one window while `step` runs.
+template <class TStep>
+int paintsDuring(CWnd* w, TStep step)
+{
+    kit_test_pump();
+    kit_test_trace_start();
+    step();
+    kit_test_pump();
+    KIT_TRACE_ENTRY entry;
+    int paints = 0;
+    for (int i = 0; kit_test_trace_get(i, &entry); ++i)
+        if (entry.message == MSG_PAINT && entry.hwnd == w->getHwnd())
+            ++paints;
+    kit_test_trace_stop();
+    return paints;
+}
+
+// A widget that counts its paints.
+template <class TWidget>
+class CCountingPaints : public TWidget {
+public:
+    using TWidget::TWidget;
+    int onPaint(CDC* dc) override
+    {
+        ++paints;
+        return TWidget::onPaint(dc);
+    }
+    int paints = 0;
+};
 
 // A trigger whose state changes and test starts the test makes.
 class CManualTrigger : public CTrigger {
