@@ -41,8 +41,8 @@ std::vector<SCommand> FrameFixture::taken()
 void PageFixture::SetUp()
 {
     FrameFixture::SetUp();
-    m_page = new fwtest::CTestMain("page");
-    ASSERT_EQ(1, m_page->createWindow(0, 0, 400, 240, 41101, m_frame, WS_VISIBLE, 0));
+    m_page = new fwtest::CTestMain(m_pPageName);
+    ASSERT_EQ(1, m_page->createWindow(0, 0, 400, 240, m_nPageId, m_frame, WS_VISIBLE, 0));
 }
 
 void PageFixture::TearDown()

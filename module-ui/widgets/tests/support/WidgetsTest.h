@@ -47,9 +47,11 @@ protected:
     CRecordingFrame* m_frame = nullptr;
 };
 
-// The frame with one page (window 41101) that the widgets under test go on.
+// The frame with one page (window 41101 unless a fixture names another)
+// that the widgets under test go on.
 class PageFixture : public FrameFixture {
 protected:
+    explicit PageFixture(const char* name = "page", int id = 41101) : m_pPageName(name), m_nPageId(id) {}
     void SetUp() override;
     void TearDown() override;
     // Gives the widget its window as slot `index` of a grid would (30
@@ -57,6 +59,10 @@ protected:
     void Show(CGuiObject* w, int index = 2, int width = 300);
 
     fwtest::CTestMain* m_page = nullptr;
+
+private:
+    const char* m_pPageName;
+    int m_nPageId;
 };
 
 // The entry ids of a combo box in list order, and the one it shows.
