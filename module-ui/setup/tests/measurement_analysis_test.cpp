@@ -99,11 +99,7 @@ protected:
     }
     void Type(int slot, const char* text)
     {
-        auto* w = dynamic_cast<CGuiEditParameter*>(Sheet()->getRow(slot));
-        ASSERT_NE(nullptr, w);
-        ASSERT_NE(nullptr, w->getEdit());
-        w->getEdit()->setCaption(text);
-        w->onCommand(static_cast<unsigned>(w->getControlId()), EDITN_CHANGED, nullptr);
+        setuptest::TypeText(Sheet()->getRow(slot), text);
         Refresh();
     }
     std::string Caption(int slot)

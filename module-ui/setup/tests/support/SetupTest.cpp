@@ -5,8 +5,11 @@
 #include "gui/framework/CPopwndStack.h"
 #include "gui/kit-ext/CtrlTabControl.h"
 #include "module-ui/setup/CGeneralSetup.h"
+#include "module-ui/widgets/CGuiEditParameter.h"
 #include "module-ui/widgets/CGuiEnumParameter.h"
 #include "module-ui/widgets/CGuiObject.h"
+
+#include <gtest/gtest.h>
 
 #include <sstream>
 
@@ -19,6 +22,15 @@ std::vector<std::string> ChoiceNames(const CGuiObject* row)
     for (int i = 0; w && i < w->getChoiceCount(); ++i)
         names.emplace_back(w->getChoices()[i].text);
     return names;
+}
+
+void TypeText(CGuiObject* row, const char* text)
+{
+    auto* w = dynamic_cast<CGuiEditParameter*>(row);
+    ASSERT_NE(nullptr, w);
+    ASSERT_NE(nullptr, w->getEdit());
+    w->getEdit()->setCaption(text);
+    w->onCommand(static_cast<unsigned>(w->getControlId()), EDITN_CHANGED, nullptr);
 }
 
 std::string SavedLine(CParameter* p)
