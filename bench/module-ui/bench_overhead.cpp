@@ -6,16 +6,12 @@
 #include "bench/module-ui/BenchFrame.h"
 #include "engine/measure/Result.h"
 #include "engine/measure/ResultManager.h"
-#include "gui/framework/CMainFrame.h"
-#include "gui/kit-ext/KitExt.h"
 #include "module-ui/widgets/COverheadBox.h"
 #include "module-ui/widgets/COverheadRow.h"
 #include "module-ui/widgets/COverheadSheet.h"
-#include "platform-ui/shell/UIScheme.h"
 
 #include <benchmark/benchmark.h>
 
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -27,15 +23,7 @@ constexpr int kDataRows = 9;
 // Changes the bytes before each refresh: none, one, or all.
 void refreshSheet(benchmark::State& state, int changed)
 {
-    quorspec_mg_withgui = 0;
-    if (InitGUI(0, nullptr) != 0) {
-        state.SkipWithError("the kit did not start");
-        return;
-    }
-    quorspec_cpluspluswnd_proc_ptr = CWnd::winProc;
-    {
-        CBenchFrame frame;
-        frame.init(nullptr);
+    withFrame(state, [&](CBenchFrame& frame) {
         CResultManager results;
         CUint8ArrayResult bytes(&results, "OH", kColumns * kDataRows, false);
         bytes.Validate(0);
@@ -64,33 +52,28 @@ void refreshSheet(benchmark::State& state, int changed)
         }
         COverheadSheet sheet(false);
         sheet.SetRows(rowSlots.data(), static_cast<int>(rowSlots.size()));
-        if (!frame.createWindow(0, 0, g_rcScr.right, g_rcScr.bottom, 30001, nullptr, WS_VISIBLE, 0) ||
-            !sheet.createWindow(0, 0, 560, 450, 900, &frame, WS_VISIBLE, 0)) {
-            state.SkipWithError("no window");
-        } else {
-            drain();
-            uint8_t value = 0;
-            long drawn = 0;
-            TakeAllocationCount();
-            for (auto _ : state) {
-                ++value;
-                for (int i = 0; i < changed; ++i)
-                    bytes.Write(i, value, 0);
-                CountAllocations(true);
-                sheet.updateData();
-                CountAllocations(false);
-                drawn += sheet.getLastDrawn();
-            }
-            const double n = static_cast<double>(state.iterations());
-            state.counters["allocs"] = static_cast<double>(TakeAllocationCount()) / n;
-            state.counters["drawn"] = static_cast<double>(drawn) / n;
-            sheet.destroyWindow(0);
+        if (!sheet.createWindow(0, 0, 560, 450, 900, &frame, WS_VISIBLE, 0)) {
+            state.SkipWithError("no sheet window");
+            return;
         }
         drain();
-        frame.destroyWindow(0);
-    }
-    quorspec_cpluspluswnd_proc_ptr = nullptr;
-    TerminateGUI(0);
+        uint8_t value = 0;
+        long drawn = 0;
+        TakeAllocationCount();
+        for (auto _ : state) {
+            ++value;
+            for (int i = 0; i < changed; ++i)
+                bytes.Write(i, value, 0);
+            CountAllocations(true);
+            sheet.updateData();
+            CountAllocations(false);
+            drawn += sheet.getLastDrawn();
+        }
+        const double n = static_cast<double>(state.iterations());
+        state.counters["allocs"] = static_cast<double>(TakeAllocationCount()) / n;
+        state.counters["drawn"] = static_cast<double>(drawn) / n;
+        sheet.destroyWindow(0);
+    });
 }
 
 void BM_OverheadRefreshNothingChanged(benchmark::State& state)

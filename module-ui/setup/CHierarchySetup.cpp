@@ -13,8 +13,6 @@
 #include "module-ui/widgets/CGuiLabel.h"
 #include "module-ui/widgets/CProgressParameters.h"
 
-#include <cstring>
-
 using signalsetup::makeIf;
 using signalsetup::namesCover;
 using namespace hierarchy;
@@ -65,19 +63,12 @@ SSide txSide(int p)
             ppParamTxOtnFec[p],     ppParamTxSdhRate[p],   ppParamTxPdhLine[p]};
 }
 
-int navigation(char* out)
-{
-    std::strcpy(out, kNavigation);
-    return 1;
-}
-
 }  // namespace
 
 CHierarchySetup::CHierarchySetup(int port, bool receive)
-    : CConfigGridPage(receive ? "Hierarchy [Rx]" : "Hierarchy [Tx]")
+    : CSignalSheet(receive ? "Hierarchy [Rx]" : "Hierarchy [Tx]", kNavigation)
 {
     const int p = port == 1 ? 1 : 0;
-    signalsetup::fillPlaceholders(m_pRows, SLOTS);
     const SNames names = namesFor(p);
     const SSide own = receive ? rxSide(p) : txSide(p);
     const SSide other = receive ? txSide(p) : rxSide(p);
@@ -102,36 +93,13 @@ CHierarchySetup::CHierarchySetup(int port, bool receive)
                                                        receive ? ppParamRxSdhLine[p] : ppParamTxSdhNormalMode[p]);
     m_pRows[8] = makeIf<C140mHiRateParameter>(namesCover(own.hiRate, kHiRateSdh), own.hiRate, "High Rate", names.hiRate,
                                               other.line, other.hiRate, kHiRateOrder, own.pdhLine);
-    m_grid.SetParameters(m_pRows, SLOTS, 1);
+    showRows();
 }
 
-CHierarchySetup::~CHierarchySetup()
-{
-    // The rows' windows go first: a widget never outlives its window's object.
-    destroyWindow(0);
-    signalsetup::deleteRows(m_pRows, SLOTS);
-}
-
-int CHierarchySetup::getTopNavigationText(char* out)
-{
-    return navigation(out);
-}
-
-CCoupledHierarchySetup::CCoupledHierarchySetup(int port) : CConfigGridPage("Hierarchy")
+CCoupledHierarchySetup::CCoupledHierarchySetup(int port) : CSignalSheet("Hierarchy", kNavigation)
 {
     populate(port, m_pRows);
-    m_grid.SetParameters(m_pRows, SLOTS, 1);
-}
-
-CCoupledHierarchySetup::~CCoupledHierarchySetup()
-{
-    destroyWindow(0);
-    signalsetup::deleteRows(m_pRows, SLOTS);
-}
-
-int CCoupledHierarchySetup::getTopNavigationText(char* out)
-{
-    return navigation(out);
+    showRows();
 }
 
 void CCoupledHierarchySetup::populate(int port, CGuiObject** slots)

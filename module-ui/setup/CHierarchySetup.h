@@ -6,40 +6,18 @@
 // sheet is built and kept.
 #pragma once
 
-#include "module-ui/widgets/CConfigGridPage.h"
+#include "module-ui/setup/CSignalSheet.h"
 
-class CHierarchySetup : public CConfigGridPage {
+class CHierarchySetup : public CSignalSheet<9> {
 public:
-    static constexpr int SLOTS = 9;
-
     CHierarchySetup(int port, bool receive);
-    ~CHierarchySetup() override;
-
-    int getTopNavigationText(char* out) override;
-    int isWithToolBox() override { return 1; }
-
-    CGuiObject* getRow(int slot) const { return slot >= 0 && slot < SLOTS ? m_pRows[slot] : nullptr; }
-
-private:
-    CGuiObject* m_pRows[SLOTS];
 };
 
-class CCoupledHierarchySetup : public CConfigGridPage {
+class CCoupledHierarchySetup : public CSignalSheet<CHierarchySetup::SLOTS> {
 public:
-    static constexpr int SLOTS = CHierarchySetup::SLOTS;
-
     explicit CCoupledHierarchySetup(int port);
-    ~CCoupledHierarchySetup() override;
-
-    int getTopNavigationText(char* out) override;
-    int isWithToolBox() override { return 1; }
 
     // The coupled rows of a port into slots[0..8]; the caller owns them
     // (a row of a block not built is null).
     static void populate(int port, CGuiObject** slots);
-
-    CGuiObject* getRow(int slot) const { return slot >= 0 && slot < SLOTS ? m_pRows[slot] : nullptr; }
-
-private:
-    CGuiObject* m_pRows[SLOTS];
 };

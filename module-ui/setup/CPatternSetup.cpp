@@ -11,8 +11,6 @@
 #include "module-ui/widgets/CGuiHexParameters.h"
 #include "module-ui/widgets/CGuiLabel.h"
 
-#include <cstring>
-
 namespace patternsetup {
 const char* const PRBSString[PATTERNS] = {"2^31-1",   "2^23-1",   "2^20-1",   "2^15-1",   "2^11-1",   "2^9-1",
                                           "2^7-1",    "1010",     "All 1s",   "All 0s",   "1100",     "3in24",
@@ -74,53 +72,25 @@ int sideRows(const SSide& s, bool rx, CBoolParameter* condition, CGuiObject** sl
     return slot;
 }
 
-int navigation(char* out)
-{
-    std::strcpy(out, ">Home>Setup>Pattern");
-    return 1;
-}
+const char kNavigation[] = ">Home>Setup>Pattern";
 
 }  // namespace
 
-CPatternSetup::CPatternSetup(int port, bool rx) : CConfigGridPage(rx ? "Pattern [Rx]" : "Pattern [Tx]")
+CPatternSetup::CPatternSetup(int port, bool rx) : CSignalSheet(rx ? "Pattern [Rx]" : "Pattern [Tx]", kNavigation)
 {
     const int p = port == 1 ? 1 : 0;
-    signalsetup::fillPlaceholders(m_pRows, SLOTS);
     m_pRows[0] = new CGuiLabel(m_pTitle, nullptr);
     int slot = 1;
     if (!rx)
         m_pRows[slot++] = nullptr;  // the transmitter has no out-of-service switch
     sideRows(side(p, rx), rx, nullptr, m_pRows, slot);
-    m_grid.SetParameters(m_pRows, SLOTS, 1);
+    showRows();
 }
 
-CPatternSetup::~CPatternSetup()
-{
-    // The rows' windows go first: a widget never outlives its window's object.
-    destroyWindow(0);
-    signalsetup::deleteRows(m_pRows, SLOTS);
-}
-
-int CPatternSetup::getTopNavigationText(char* out)
-{
-    return navigation(out);
-}
-
-CCoupledPatternSetup::CCoupledPatternSetup(int port) : CConfigGridPage("Pattern")
+CCoupledPatternSetup::CCoupledPatternSetup(int port) : CSignalSheet("Pattern", kNavigation)
 {
     populate(port, m_pRows);
-    m_grid.SetParameters(m_pRows, SLOTS, 1);
-}
-
-CCoupledPatternSetup::~CCoupledPatternSetup()
-{
-    destroyWindow(0);
-    signalsetup::deleteRows(m_pRows, SLOTS);
-}
-
-int CCoupledPatternSetup::getTopNavigationText(char* out)
-{
-    return navigation(out);
+    showRows();
 }
 
 void CCoupledPatternSetup::populate(int port, CGuiObject** slots)

@@ -4,43 +4,21 @@
 // the receiver's). Rows whose pattern-test objects do not exist are empty.
 #pragma once
 
-#include "module-ui/widgets/CConfigGridPage.h"
+#include "module-ui/setup/CSignalSheet.h"
 
 #include <cstdint>
 
-class CPatternSetup : public CConfigGridPage {
+class CPatternSetup : public CSignalSheet<15> {
 public:
-    static constexpr int SLOTS = 15;
-
     CPatternSetup(int port, bool rx);
-    ~CPatternSetup() override;
-
-    int getTopNavigationText(char* out) override;
-    int isWithToolBox() override { return 1; }
-
-    CGuiObject* getRow(int slot) const { return slot >= 0 && slot < SLOTS ? m_pRows[slot] : nullptr; }
-
-private:
-    CGuiObject* m_pRows[SLOTS];
 };
 
-class CCoupledPatternSetup : public CConfigGridPage {
+class CCoupledPatternSetup : public CSignalSheet<30> {
 public:
-    static constexpr int SLOTS = 30;
-
     explicit CCoupledPatternSetup(int port);
-    ~CCoupledPatternSetup() override;
-
-    int getTopNavigationText(char* out) override;
-    int isWithToolBox() override { return 1; }
 
     // The coupled rows of a port into slots[0..29]; the caller owns them.
     static void populate(int port, CGuiObject** slots);
-
-    CGuiObject* getRow(int slot) const { return slot >= 0 && slot < SLOTS ? m_pRows[slot] : nullptr; }
-
-private:
-    CGuiObject* m_pRows[SLOTS];
 };
 
 namespace patternsetup {

@@ -18,8 +18,6 @@
 #include "module-ui/widgets/CGuiNumberParameters.h"
 #include "module-ui/widgets/CGuiTimeslotParameter.h"
 
-#include <cstring>
-
 namespace payloadsetup {
 const char* const PdhLoRateString[8] = {"Nx56", "Nx64", "2M", "34M", "140M", "1.5M", "45M", "8M"};
 const char* const DsnLoRateString[8] = {"Nx56", "Nx64", "E1/2M", "E3/34M", "E4/140M", "DS1/1.5M", "DS3/45M", "E2/8M"};
@@ -135,50 +133,22 @@ void rows(const SBuild& b, CGuiObject** slots)
 #undef PAYLOAD_ROW
 }
 
-int navigation(char* out)
-{
-    std::strcpy(out, ">Home>Setup>Payload");
-    return 1;
-}
+const char kNavigation[] = ">Home>Setup>Payload";
 
 }  // namespace
 
-CPayloadSetup::CPayloadSetup(int port, bool rx) : CConfigGridPage(rx ? "Payload [Rx]" : "Payload [Tx]")
+CPayloadSetup::CPayloadSetup(int port, bool rx) : CSignalSheet(rx ? "Payload [Rx]" : "Payload [Tx]", kNavigation)
 {
     const int p = port == 1 ? 1 : 0;
-    signalsetup::fillPlaceholders(m_pRows, SLOTS);
     m_pRows[0] = new CGuiLabel(m_pTitle, nullptr);
     rows(SBuild{p, rx, false, signalsetup::flag(ppParamSonetMode, p)}, m_pRows);
-    m_grid.SetParameters(m_pRows, SLOTS, 1);
+    showRows();
 }
 
-CPayloadSetup::~CPayloadSetup()
-{
-    // The rows' windows go first: a widget never outlives its window's object.
-    destroyWindow(0);
-    signalsetup::deleteRows(m_pRows, SLOTS);
-}
-
-int CPayloadSetup::getTopNavigationText(char* out)
-{
-    return navigation(out);
-}
-
-CCoupledPayloadSetup::CCoupledPayloadSetup(int port) : CConfigGridPage("Payload")
+CCoupledPayloadSetup::CCoupledPayloadSetup(int port) : CSignalSheet("Payload", kNavigation)
 {
     populate(port, m_pRows);
-    m_grid.SetParameters(m_pRows, SLOTS, 1);
-}
-
-CCoupledPayloadSetup::~CCoupledPayloadSetup()
-{
-    destroyWindow(0);
-    signalsetup::deleteRows(m_pRows, SLOTS);
-}
-
-int CCoupledPayloadSetup::getTopNavigationText(char* out)
-{
-    return navigation(out);
+    showRows();
 }
 
 void CCoupledPayloadSetup::populate(int port, CGuiObject** slots)

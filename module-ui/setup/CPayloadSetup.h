@@ -5,43 +5,21 @@
 // sheet is built and kept.
 #pragma once
 
-#include "module-ui/widgets/CConfigGridPage.h"
+#include "module-ui/setup/CSignalSheet.h"
 
 #include <cstdint>
 
-class CPayloadSetup : public CConfigGridPage {
+class CPayloadSetup : public CSignalSheet<20> {
 public:
-    static constexpr int SLOTS = 20;
-
     CPayloadSetup(int port, bool rx);
-    ~CPayloadSetup() override;
-
-    int getTopNavigationText(char* out) override;
-    int isWithToolBox() override { return 1; }
-
-    CGuiObject* getRow(int slot) const { return slot >= 0 && slot < SLOTS ? m_pRows[slot] : nullptr; }
-
-private:
-    CGuiObject* m_pRows[SLOTS];
 };
 
-class CCoupledPayloadSetup : public CConfigGridPage {
+class CCoupledPayloadSetup : public CSignalSheet<CPayloadSetup::SLOTS> {
 public:
-    static constexpr int SLOTS = CPayloadSetup::SLOTS;
-
     explicit CCoupledPayloadSetup(int port);
-    ~CCoupledPayloadSetup() override;
-
-    int getTopNavigationText(char* out) override;
-    int isWithToolBox() override { return 1; }
 
     // The coupled rows of a port into slots[0..19]; the caller owns them.
     static void populate(int port, CGuiObject** slots);
-
-    CGuiObject* getRow(int slot) const { return slot >= 0 && slot < SLOTS ? m_pRows[slot] : nullptr; }
-
-private:
-    CGuiObject* m_pRows[SLOTS];
 };
 
 namespace payloadsetup {

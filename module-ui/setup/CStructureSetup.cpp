@@ -16,8 +16,6 @@
 #include "module-ui/widgets/CGuiLabel.h"
 #include "module-ui/widgets/CGuiNumberParameters.h"
 
-#include <cstring>
-
 namespace structuresetup {
 const char* const AuString[2] = {"AU-3", "AU-4"};
 const char* const VcStringSdh[7] = {"TU11/VC11", "TU12/VC11", "VC12", "VC3", "VC4", "VC4-4C", "VC4-16C"};
@@ -100,50 +98,23 @@ void rows(int p, bool rx, bool coupled, CGuiObject** slots)
 #undef RATE_NAMES
 }
 
-int navigation(char* out)
-{
-    std::strcpy(out, ">Home>Setup>Structure");
-    return 1;
-}
+const char kNavigation[] = ">Home>Setup>Structure";
 
 }  // namespace
 
-CStructureSetup::CStructureSetup(int port, bool rx) : CConfigGridPage(rx ? "Structure [Rx]" : "Structure [Tx]")
+CStructureSetup::CStructureSetup(int port, bool rx)
+    : CSignalSheet(rx ? "Structure [Rx]" : "Structure [Tx]", kNavigation)
 {
     const int p = port == 1 ? 1 : 0;
-    signalsetup::fillPlaceholders(m_pRows, SLOTS);
     m_pRows[0] = new CGuiLabel(m_pTitle, nullptr);
     rows(p, rx, false, m_pRows);
-    m_grid.SetParameters(m_pRows, SLOTS, 1);
+    showRows();
 }
 
-CStructureSetup::~CStructureSetup()
-{
-    // The rows' windows go first: a widget never outlives its window's object.
-    destroyWindow(0);
-    signalsetup::deleteRows(m_pRows, SLOTS);
-}
-
-int CStructureSetup::getTopNavigationText(char* out)
-{
-    return navigation(out);
-}
-
-CCoupledStructureSetup::CCoupledStructureSetup(int port) : CConfigGridPage("Structure")
+CCoupledStructureSetup::CCoupledStructureSetup(int port) : CSignalSheet("Structure", kNavigation)
 {
     populate(port, m_pRows);
-    m_grid.SetParameters(m_pRows, SLOTS, 1);
-}
-
-CCoupledStructureSetup::~CCoupledStructureSetup()
-{
-    destroyWindow(0);
-    signalsetup::deleteRows(m_pRows, SLOTS);
-}
-
-int CCoupledStructureSetup::getTopNavigationText(char* out)
-{
-    return navigation(out);
+    showRows();
 }
 
 void CCoupledStructureSetup::populate(int port, CGuiObject** slots)

@@ -4,41 +4,19 @@
 // SONET) is read when the sheet is built and kept.
 #pragma once
 
-#include "module-ui/widgets/CConfigGridPage.h"
+#include "module-ui/setup/CSignalSheet.h"
 
-class CStructureSetup : public CConfigGridPage {
+class CStructureSetup : public CSignalSheet<15> {
 public:
-    static constexpr int SLOTS = 15;
-
     CStructureSetup(int port, bool rx);
-    ~CStructureSetup() override;
-
-    int getTopNavigationText(char* out) override;
-    int isWithToolBox() override { return 1; }
-
-    CGuiObject* getRow(int slot) const { return slot >= 0 && slot < SLOTS ? m_pRows[slot] : nullptr; }
-
-private:
-    CGuiObject* m_pRows[SLOTS];
 };
 
-class CCoupledStructureSetup : public CConfigGridPage {
+class CCoupledStructureSetup : public CSignalSheet<CStructureSetup::SLOTS> {
 public:
-    static constexpr int SLOTS = CStructureSetup::SLOTS;
-
     explicit CCoupledStructureSetup(int port);
-    ~CCoupledStructureSetup() override;
-
-    int getTopNavigationText(char* out) override;
-    int isWithToolBox() override { return 1; }
 
     // The coupled rows of a port into slots[0..14]; the caller owns them.
     static void populate(int port, CGuiObject** slots);
-
-    CGuiObject* getRow(int slot) const { return slot >= 0 && slot < SLOTS ? m_pRows[slot] : nullptr; }
-
-private:
-    CGuiObject* m_pRows[SLOTS];
 };
 
 namespace structuresetup {

@@ -1,17 +1,5 @@
 #include "module-ui/widgets/CConfigGridPage.h"
 
-namespace {
-
-// The whole client area of a page.
-RECT clientOf(CWnd* page)
-{
-    RECT rc{0, 0, 0, 0};
-    page->getClientRect(&rc);
-    return rc;
-}
-
-}  // namespace
-
 CConfigGridPage::CConfigGridPage(const char* title) : CConfigPage(title, 0, static_cast<const _QUOR_CTRLDATA*>(nullptr))
 {
     m_grid.setVMargin(0);
@@ -32,8 +20,7 @@ int CConfigGridPage::destroyWindow(int erase)
 
 int CConfigGridPage::onCreateChild()
 {
-    const RECT rc = clientOf(this);
-    m_grid.createWindow(rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top, GRID_ID, this, WS_VISIBLE, 0);
+    createOverClient(&m_grid, GRID_ID);
     return CConfigPage::onCreateChild();
 }
 
@@ -73,8 +60,7 @@ int CConfigMultiPageGridPage::destroyWindow(int erase)
 
 int CConfigMultiPageGridPage::onCreateChild()
 {
-    const RECT rc = clientOf(this);
-    m_grid.createWindow(rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top, GRID_ID, this, WS_VISIBLE, 0);
+    createOverClient(&m_grid, GRID_ID);
     return CConfigPage::onCreateChild();
 }
 

@@ -19,6 +19,13 @@ int CConfigPage::getTopNavigationText(char* buffer)
     return 1;
 }
 
+int CConfigPage::createOverClient(CWnd* child, int id)
+{
+    RECT rc{0, 0, 0, 0};
+    getClientRect(&rc);
+    return child->createWindow(rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top, id, this, WS_VISIBLE, 0);
+}
+
 void CConfigPage::onPrint()
 {
     std::puts(m_pTitle ? m_pTitle : "");

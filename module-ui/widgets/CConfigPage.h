@@ -22,5 +22,8 @@ public:
     const char* getPageTitle() const { return m_pTitle; }
 
 protected:
+    // Gives `child` its window (id `id`, visible) over the whole client area.
+    int createOverClient(CWnd* child, int id);
+
     const char* m_pTitle;
 };

@@ -2,18 +2,6 @@
 
 #include "module-ui/widgets/CTabSheetTabCtrl.h"
 
-namespace {
-
-// The whole client area of a page.
-RECT clientOf(CWnd* page)
-{
-    RECT rc{0, 0, 0, 0};
-    page->getClientRect(&rc);
-    return rc;
-}
-
-}  // namespace
-
 CConfigTabPage::CConfigTabPage(const char* title, CTabSheetTabCtrl* tabs)
     : CConfigPage(title, 0, static_cast<const _QUOR_CTRLDATA*>(nullptr)), m_pTabs(tabs)
 {
@@ -35,9 +23,8 @@ int CConfigTabPage::destroyWindow(int erase)
 int CConfigTabPage::onCreateChild()
 {
     const int ret = CConfigPage::onCreateChild();
-    const RECT rc = clientOf(this);
     if (m_pTabs)
-        m_pTabs->createWindow(rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top, TABS_ID, this, WS_VISIBLE, 0);
+        createOverClient(m_pTabs, TABS_ID);
     return ret;
 }
 

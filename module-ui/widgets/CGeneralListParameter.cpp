@@ -8,8 +8,7 @@
 
 CGeneralListParameter::CGeneralListParameter(CParameter* parameter, const char* title, int capacity,
                                              CBoolParameter* condition)
-    : CGuiParameter(parameter, title, condition), m_choices(static_cast<size_t>(capacity > 0 ? capacity : 0)),
-      m_offered(m_choices.size(), 0)
+    : CGuiComboParameter(parameter, title, CONTROL_ID, capacity, condition)
 {
 }
 
@@ -17,7 +16,6 @@ CGeneralListParameter::~CGeneralListParameter()
 {
     if (getHwnd() != HWND_INVALID)
         destroyWindow(0);
-    delete m_pCombo;
 }
 
 int CGeneralListParameter::listSize()
@@ -40,60 +38,16 @@ void CGeneralListParameter::CreateData()
     if (!IsValid())
         return;
     m_nChoiceCount = 0;
-    for (int i = 0; i < listSize(); ++i) {
-        const bool passed = Test(i);
-        m_offered[static_cast<size_t>(i)] = passed ? 1 : 0;
-        if (passed)
-            m_choices[static_cast<size_t>(m_nChoiceCount++)] = {i, getItemName(i)};
-    }
+    for (int i = 0; i < listSize(); ++i)
+        offer(i, Test(i), getItemName(i));
 }
 
 bool CGeneralListParameter::HasDataChanged()
 {
     for (int i = 0; i < listSize(); ++i)
-        if (Test(i) != (m_offered[static_cast<size_t>(i)] != 0))
+        if (Test(i) != wasOffered(i))
             return true;
     return false;
-}
-
-void CGeneralListParameter::refill()
-{
-    if (!m_pCombo)
-        return;
-    m_pCombo->resetContent();
-    for (int i = 0; i < m_nChoiceCount; ++i)
-        m_pCombo->addItemByIndex(&m_choices[static_cast<size_t>(i)], i);
-}
-
-void CGeneralListParameter::selectCurrent()
-{
-    if (m_pCombo)
-        m_pCombo->setCurItemById(getCurrentId());
-}
-
-int CGeneralListParameter::onCreateChild()
-{
-    CGuiParameter::onCreateChild();
-    CreateData();
-    const bool made = m_pCombo == nullptr;
-    if (made)
-        m_pCombo =
-            new CComboBox(m_pTitle, nullptr, m_nChoiceCount, m_choices.data(), nullptr, nullptr, nullptr, nullptr);
-    const RECT rc = controlRect();
-    m_pCombo->createWindow(rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top, CONTROL_ID, this, CONTROL_STYLE, 0);
-    if (!made)
-        refill();
-    selectCurrent();
-    return 0;
-}
-
-void CGeneralListParameter::updateData()
-{
-    if (HasDataChanged()) {
-        CreateData();
-        refill();
-    }
-    selectCurrent();
 }
 
 int CGeneralListParameter::onCommand(unsigned int id, unsigned int code, CWnd*)

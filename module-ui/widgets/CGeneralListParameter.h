@@ -9,14 +9,9 @@
 #pragma once
 
 #include "engine/core/Thread.h"
-#include "module-ui/widgets/CGuiParameter.h"
+#include "module-ui/widgets/CGuiComboParameter.h"
 
-#include <cstdint>
-#include <vector>
-
-class CComboBox;
-
-class CGeneralListParameter : public CGuiParameter {
+class CGeneralListParameter : public CGuiComboParameter {
 public:
     static constexpr int CONTROL_ID = 40501;
 
@@ -26,10 +21,8 @@ public:
 
     int destroyWindow(int flag) override;
     int onDeleteChild(int deleteAll) override;
-    int onCreateChild() override;
     int onCommand(unsigned int id, unsigned int code, CWnd* sender) override;
     bool HasDataChanged() override;
-    void updateData() override;
     void onPrint() override;
 
     // ---- the family's own operations, in slot order ----
@@ -40,24 +33,12 @@ public:
     // The trial of the entry (nothing stays).
     virtual bool Test(int index) = 0;
     virtual int getListSize() = 0;
-    virtual int getCurrentId() = 0;
     virtual const char* getItemName(int index) = 0;
-    virtual void CreateData();
-
-    int getChoiceCount() const { return m_nChoiceCount; }
-    const _QUORCTRL_COMBOBOXITEM* getChoices() const { return m_choices.data(); }
-    CComboBox* getComboBox() const { return m_pCombo; }
+    void CreateData() override;
 
 protected:
     // Entries a subclass may name: never more than the capacity.
     int listSize();
-    void refill();
-    void selectCurrent();
-
-    std::vector<_QUORCTRL_COMBOBOXITEM> m_choices;
-    std::vector<uint8_t> m_offered;
-    int m_nChoiceCount = 0;
-    CComboBox* m_pCombo = nullptr;
 };
 
 class CProgressGeneralListParameter : public CGeneralListParameter, public CThread {

@@ -3,13 +3,9 @@
 // writes a second boolean with the first. Otherwise as the enumerated widget.
 #pragma once
 
-#include "module-ui/widgets/CGuiParameter.h"
+#include "module-ui/widgets/CGuiComboParameter.h"
 
-#include <cstdint>
-
-class CComboBox;
-
-class CGuiBoolParameter : public CGuiParameter {
+class CGuiBoolParameter : public CGuiComboParameter {
 public:
     static constexpr int CONTROL_ID = 40502;
     // {"OFF", "ON"}, for plain switches.
@@ -21,10 +17,8 @@ public:
     ~CGuiBoolParameter() override;
 
     int destroyWindow(int flag) override;
-    int onCreateChild() override;
     int onCommand(unsigned int id, unsigned int code, CWnd* sender) override;
     bool HasDataChanged() override;
-    void updateData() override;
     void onPrint() override;
 
     // ---- the family's own operations, in slot order ----
@@ -32,22 +26,13 @@ public:
     virtual bool Test(bool value);
 
     bool getValue();
-    void CreateData();
-    void resetContent();
+    void CreateData() override;
+    int getCurrentId() override { return getValue() ? 1 : 0; }
 
-    int getChoiceCount() const { return m_nChoiceCount; }
-    const _QUORCTRL_COMBOBOXITEM* getChoices() const { return m_choices; }
-    bool isOffered(bool value) const { return m_offered[value ? 1 : 0] != 0; }
-    CComboBox* getComboBox() const { return m_pCombo; }
+    bool isOffered(bool value) const { return wasOffered(value ? 1 : 0); }
 
 protected:
-    void selectCurrent();
-
     CBoolParameter* m_pBool;
-    _QUORCTRL_COMBOBOXITEM m_choices[2]{};
-    uint8_t m_offered[2]{};
-    int m_nChoiceCount = 0;
-    CComboBox* m_pCombo = nullptr;
     const char* const* m_ppNames;
 };
 

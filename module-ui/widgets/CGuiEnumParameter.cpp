@@ -7,9 +7,8 @@
 
 CGuiEnumParameter::CGuiEnumParameter(CEnumParameter* parameter, const char* title, const char* const* names,
                                      CBoolParameter* condition)
-    : CGuiParameter(parameter, title, condition), m_pEnum(parameter), m_ppNames(names),
-      m_choices(static_cast<size_t>(parameter->getNumberOfEnums() > 0 ? parameter->getNumberOfEnums() : 0)),
-      m_offered(m_choices.size(), 0)
+    : CGuiComboParameter(parameter, title, CONTROL_ID, parameter->getNumberOfEnums(), condition), m_pEnum(parameter),
+      m_ppNames(names)
 {
 }
 
@@ -17,7 +16,6 @@ CGuiEnumParameter::~CGuiEnumParameter()
 {
     if (getHwnd() != HWND_INVALID)
         destroyWindow(0);
-    delete m_pCombo;
 }
 
 bool CGuiEnumParameter::isOffered(int value) const
@@ -52,10 +50,7 @@ void CGuiEnumParameter::buildChoices(const int32_t* order)
         const int v = order ? order[k] : k;
         if (v < 0 || v >= n)
             continue;  // a table entry outside the values: nothing to offer
-        const bool passed = Test(v);
-        m_offered[static_cast<size_t>(v)] = passed ? 1 : 0;
-        if (passed)
-            m_choices[static_cast<size_t>(m_nChoiceCount++)] = {v, m_ppNames[v]};
+        offer(v, Test(v), m_ppNames[v]);
     }
 }
 
@@ -68,49 +63,9 @@ bool CGuiEnumParameter::HasDataChanged()
 {
     const int n = static_cast<int>(m_offered.size());
     for (int v = 0; v < n; ++v)
-        if (Test(v) != (m_offered[static_cast<size_t>(v)] != 0))
+        if (Test(v) != wasOffered(v))
             return true;
     return false;
-}
-
-void CGuiEnumParameter::resetContent()
-{
-    if (!m_pCombo)
-        return;
-    m_pCombo->resetContent();
-    for (int i = 0; i < m_nChoiceCount; ++i)
-        m_pCombo->addItemByIndex(&m_choices[static_cast<size_t>(i)], i);
-}
-
-void CGuiEnumParameter::selectCurrent()
-{
-    if (m_pCombo)
-        m_pCombo->setCurItemById(m_pEnum->Read(getGroup()));
-}
-
-int CGuiEnumParameter::onCreateChild()
-{
-    CGuiParameter::onCreateChild();
-    CreateData();
-    const bool made = m_pCombo == nullptr;
-    if (made)
-        m_pCombo =
-            new CComboBox(m_pTitle, nullptr, m_nChoiceCount, m_choices.data(), nullptr, nullptr, nullptr, nullptr);
-    const RECT rc = controlRect();
-    m_pCombo->createWindow(rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top, CONTROL_ID, this, CONTROL_STYLE, 0);
-    if (!made)
-        resetContent();
-    selectCurrent();
-    return 0;
-}
-
-void CGuiEnumParameter::updateData()
-{
-    if (HasDataChanged()) {
-        CreateData();
-        resetContent();
-    }
-    selectCurrent();
 }
 
 int CGuiEnumParameter::onCommand(unsigned int id, unsigned int code, CWnd*)

@@ -6,15 +6,13 @@
 // value again, so a refused choice springs back.
 #pragma once
 
-#include "module-ui/widgets/CGuiParameter.h"
+#include "module-ui/widgets/CGuiComboParameter.h"
 
 #include <cstdint>
-#include <vector>
 
-class CComboBox;
 class CEnumParameter;
 
-class CGuiEnumParameter : public CGuiParameter {
+class CGuiEnumParameter : public CGuiComboParameter {
 public:
     static constexpr int CONTROL_ID = 40501;
 
@@ -24,39 +22,25 @@ public:
     ~CGuiEnumParameter() override;
 
     int destroyWindow(int flag) override;
-    int onCreateChild() override;
     int onCommand(unsigned int id, unsigned int code, CWnd* sender) override;
     bool HasDataChanged() override;
-    void updateData() override;
     void onPrint() override;
 
     // ---- the family's own operations, in slot order ----
     virtual bool setValue(int value);
     virtual bool Test(int value);
-    // Rebuilds the offered list from trials (nothing while invalid).
-    virtual void CreateData();
+    void CreateData() override;
+    int getCurrentId() override { return getValue(); }
 
     int getValue();
-    // Empties the combo box and refills it from the offered list.
-    void resetContent();
-
-    // The offered list as it stands: entry ids in list order.
-    int getChoiceCount() const { return m_nChoiceCount; }
-    const _QUORCTRL_COMBOBOXITEM* getChoices() const { return m_choices.data(); }
     bool isOffered(int value) const;
-    CComboBox* getComboBox() const { return m_pCombo; }
 
 protected:
     // Trials value by value in the order given (`order` null: 0 to N - 1).
     void buildChoices(const int32_t* order);
-    void selectCurrent();
 
     CEnumParameter* m_pEnum;
     const char* const* m_ppNames;
-    std::vector<_QUORCTRL_COMBOBOXITEM> m_choices;
-    std::vector<uint8_t> m_offered;
-    int m_nChoiceCount = 0;
-    CComboBox* m_pCombo = nullptr;
 };
 
 // The values listed in the order of a table: entry k is the value at position k.

@@ -101,10 +101,45 @@ bool CGuiDualUint8Parameter::setValue(uint8_t value)
     });
 }
 
+// ---- CGuiFixedUnsignedParameter ----
+
+CGuiFixedUnsignedParameter::CGuiFixedUnsignedParameter(CParameter* parameter, const char* title,
+                                                       CBoolParameter* condition, int controlId, eEdit_type type,
+                                                       int radix)
+    : CGuiEditParameter(parameter, title, condition, controlId), m_type(type), m_nRadix(radix)
+{
+}
+
+int CGuiFixedUnsignedParameter::onCreateChild()
+{
+    CGuiParameter::onCreateChild();
+    if (!m_pEdit) {
+        uint32_t limits[2];
+        getLimits(limits);
+        makeEdit(m_type, limits);
+    } else {
+        placeEdit();
+    }
+    updateData();
+    return 0;
+}
+
+int CGuiFixedUnsignedParameter::onCommand(unsigned int id, unsigned int, CWnd*)
+{
+    if (static_cast<int>(id) != getControlId())
+        return 0;
+    char text[QUOREDIT_TEXT_SIZE];
+    readText(text, sizeof text);
+    uint32_t value = 0;
+    if (parseUnsignedText(text, m_nRadix, getWidest(), &value) != 0 || !setValue(value))
+        updateData();
+    return 0;
+}
+
 // ---- CGuiUint32Parameter ----
 
 CGuiUint32Parameter::CGuiUint32Parameter(CUint32Parameter* parameter, const char* title)
-    : CGuiEditParameter(parameter, title, nullptr, CONTROL_ID), m_pUint32(parameter)
+    : CGuiFixedUnsignedParameter(parameter, title, nullptr, CONTROL_ID, EEDIT_NUMEDIT, 10), m_pUint32(parameter)
 {
 }
 
@@ -120,17 +155,10 @@ bool CGuiUint32Parameter::setValue(uint32_t value)
     return writeTransaction([&] { m_pUint32->Write(value, getGroup()); });
 }
 
-int CGuiUint32Parameter::onCreateChild()
+void CGuiUint32Parameter::getLimits(uint32_t limits[2]) const
 {
-    CGuiParameter::onCreateChild();
-    if (!m_pEdit) {
-        const uint32_t limits[2] = {m_pUint32->getMin(getGroup()), m_pUint32->getMax(getGroup())};
-        makeEdit(EEDIT_NUMEDIT, limits);
-    } else {
-        placeEdit();
-    }
-    updateData();
-    return 0;
+    limits[0] = m_pUint32->getMin(getGroup());
+    limits[1] = m_pUint32->getMax(getGroup());
 }
 
 void CGuiUint32Parameter::updateData()
@@ -138,18 +166,6 @@ void CGuiUint32Parameter::updateData()
     char text[16];
     printUnsigned(text, sizeof text, getValue());
     setText(text);
-}
-
-int CGuiUint32Parameter::onCommand(unsigned int id, unsigned int, CWnd*)
-{
-    if (id != CONTROL_ID)
-        return 0;
-    char text[QUOREDIT_TEXT_SIZE];
-    readText(text, sizeof text);
-    uint32_t value = 0;
-    if (parseUnsignedText(text, 10, 0xFFFFFFFFu, &value) != 0 || !setValue(value))
-        updateData();
-    return 0;
 }
 
 void CGuiUint32Parameter::onPrint()
@@ -162,9 +178,10 @@ void CGuiUint32Parameter::onPrint()
 
 CGuiBinaryUint8Parameter::CGuiBinaryUint8Parameter(CUint8Parameter* parameter, const char* title, uint8_t bits,
                                                    CBoolParameter* condition)
-    : CGuiEditParameter(parameter, title, condition, CONTROL_ID), m_pUint8(parameter), m_nBits(bits < 1   ? 1
-                                                                                               : bits > 8 ? 8
-                                                                                                          : bits)
+    : CGuiFixedUnsignedParameter(parameter, title, condition, CONTROL_ID, EEDIT_BINEDIT, 2), m_pUint8(parameter),
+      m_nBits(bits < 1   ? 1
+              : bits > 8 ? 8
+                         : bits)
 {
 }
 
@@ -180,36 +197,16 @@ bool CGuiBinaryUint8Parameter::setValue(uint32_t value)
     return writeTransaction([&] { m_pUint8->Write(static_cast<uint8_t>(value), getGroup()); });
 }
 
-int CGuiBinaryUint8Parameter::onCreateChild()
+void CGuiBinaryUint8Parameter::getLimits(uint32_t limits[2]) const
 {
-    CGuiParameter::onCreateChild();
-    if (!m_pEdit) {
-        const uint32_t limits[2] = {1, m_nBits};
-        makeEdit(EEDIT_BINEDIT, limits);
-    } else {
-        placeEdit();
-    }
-    updateData();
-    return 0;
+    limits[0] = 1;
+    limits[1] = m_nBits;
 }
 
 void CGuiBinaryUint8Parameter::updateData()
 {
     char text[9];
     setText(uint8ToBstr(text, getValue(), m_nBits));
-}
-
-int CGuiBinaryUint8Parameter::onCommand(unsigned int id, unsigned int, CWnd*)
-{
-    if (id != CONTROL_ID)
-        return 0;
-    char text[QUOREDIT_TEXT_SIZE];
-    readText(text, sizeof text);
-    uint32_t value = 0;
-    const uint32_t widest = (1u << m_nBits) - 1u;
-    if (parseUnsignedText(text, 2, widest, &value) != 0 || !setValue(value))
-        updateData();
-    return 0;
 }
 
 void CGuiBinaryUint8Parameter::onPrint()
@@ -222,7 +219,7 @@ void CGuiBinaryUint8Parameter::onPrint()
 // ---- CGuiBinaryUint32Parameter ----
 
 CGuiBinaryUint32Parameter::CGuiBinaryUint32Parameter(CUint32Parameter* parameter, const char* title)
-    : CGuiEditParameter(parameter, title, nullptr, CONTROL_ID), m_pUint32(parameter)
+    : CGuiFixedUnsignedParameter(parameter, title, nullptr, CONTROL_ID, EEDIT_BINEDIT, 2), m_pUint32(parameter)
 {
 }
 
@@ -238,35 +235,16 @@ bool CGuiBinaryUint32Parameter::setValue(uint32_t value)
     return writeTransaction([&] { m_pUint32->Write(value, getGroup()); });
 }
 
-int CGuiBinaryUint32Parameter::onCreateChild()
+void CGuiBinaryUint32Parameter::getLimits(uint32_t limits[2]) const
 {
-    CGuiParameter::onCreateChild();
-    if (!m_pEdit) {
-        const uint32_t limits[2] = {1, 32};
-        makeEdit(EEDIT_BINEDIT, limits);
-    } else {
-        placeEdit();
-    }
-    updateData();
-    return 0;
+    limits[0] = 1;
+    limits[1] = 32;
 }
 
 void CGuiBinaryUint32Parameter::updateData()
 {
     char text[33];
     setText(uint32ToBstr(text, getValue(), 32));
-}
-
-int CGuiBinaryUint32Parameter::onCommand(unsigned int id, unsigned int, CWnd*)
-{
-    if (id != CONTROL_ID)
-        return 0;
-    char text[QUOREDIT_TEXT_SIZE];
-    readText(text, sizeof text);
-    uint32_t value = 0;
-    if (parseUnsignedText(text, 2, 0xFFFFFFFFu, &value) != 0 || !setValue(value))
-        updateData();
-    return 0;
 }
 
 void CGuiBinaryUint32Parameter::onPrint()

@@ -54,60 +54,82 @@ protected:
     CUint8Parameter* m_pSecond;
 };
 
-// The edit kinds whose limits are fixed when the edit is first made.
-class CGuiUint32Parameter : public CGuiEditParameter {
+// The unsigned edit kinds whose limits are fixed when the edit is first
+// made: a typed text is taken in the kind's radix up to its widest value.
+class CGuiFixedUnsignedParameter : public CGuiEditParameter {
+public:
+    int onCreateChild() override;
+    int onCommand(unsigned int id, unsigned int code, CWnd* sender) override;
+
+    // False when the value is already held or the vote refused it.
+    virtual bool setValue(uint32_t value) = 0;
+
+protected:
+    CGuiFixedUnsignedParameter(CParameter* parameter, const char* title, CBoolParameter* condition, int controlId,
+                               eEdit_type type, int radix);
+    // The edit's limits, read when the edit is made.
+    virtual void getLimits(uint32_t limits[2]) const = 0;
+    virtual uint32_t getWidest() const { return 0xFFFFFFFFu; }
+
+private:
+    eEdit_type m_type;
+    int m_nRadix;
+};
+
+class CGuiUint32Parameter : public CGuiFixedUnsignedParameter {
 public:
     static constexpr int CONTROL_ID = 40505;
 
     CGuiUint32Parameter(CUint32Parameter* parameter, const char* title);
 
-    int onCreateChild() override;
-    int onCommand(unsigned int id, unsigned int code, CWnd* sender) override;
     void updateData() override;
     void onPrint() override;
 
-    virtual bool setValue(uint32_t value);
+    bool setValue(uint32_t value) override;
     uint32_t getValue() const;
 
 protected:
+    void getLimits(uint32_t limits[2]) const override;
+
     CUint32Parameter* m_pUint32;
 };
 
-class CGuiBinaryUint8Parameter : public CGuiEditParameter {
+class CGuiBinaryUint8Parameter : public CGuiFixedUnsignedParameter {
 public:
     static constexpr int CONTROL_ID = 40507;
 
     // `bits` 1 to 8 (kept within them).
     CGuiBinaryUint8Parameter(CUint8Parameter* parameter, const char* title, uint8_t bits, CBoolParameter* condition);
 
-    int onCreateChild() override;
-    int onCommand(unsigned int id, unsigned int code, CWnd* sender) override;
     void updateData() override;
     void onPrint() override;
 
-    virtual bool setValue(uint32_t value);
+    bool setValue(uint32_t value) override;
     uint8_t getValue() const;
 
 protected:
+    void getLimits(uint32_t limits[2]) const override;
+    uint32_t getWidest() const override { return (1u << m_nBits) - 1u; }
+
     CUint8Parameter* m_pUint8;
     uint8_t m_nBits;
 };
 
-class CGuiBinaryUint32Parameter : public CGuiEditParameter {
+class CGuiBinaryUint32Parameter : public CGuiFixedUnsignedParameter {
 public:
     static constexpr int CONTROL_ID = 40504;
 
     CGuiBinaryUint32Parameter(CUint32Parameter* parameter, const char* title);
 
-    int onCreateChild() override;
-    int onCommand(unsigned int id, unsigned int code, CWnd* sender) override;
     void updateData() override;
     void onPrint() override;
 
-    virtual bool setValue(uint32_t value);
+    bool setValue(uint32_t value) override;
     uint32_t getValue() const;
 
 protected:
+    void getLimits(uint32_t limits[2]) const override;
+
     CUint32Parameter* m_pUint32;
 };
 

@@ -6,11 +6,38 @@
 #include <cstring>
 #include <vector>
 
+// ---- CGuiTextEditParameter ----
+
+int CGuiTextEditParameter::onCreateChild()
+{
+    CGuiParameter::onCreateChild();
+    if (!m_pEdit) {
+        const uint32_t n = getTextLimit();
+        const uint32_t limits[2] = {0, n};
+        makeEdit(n <= 32 ? EEDIT_SLEDIT : EEDIT_MLEDIT, limits);
+    } else {
+        placeEdit();
+    }
+    updateData();
+    return 0;
+}
+
+int CGuiTextEditParameter::onCommand(unsigned int id, unsigned int, CWnd*)
+{
+    if (id != CONTROL_ID)
+        return 0;
+    char text[QUOREDIT_TEXT_SIZE];
+    readText(text, sizeof text);
+    if (!setValue(text))
+        updateData();
+    return 0;
+}
+
 // ---- CGuiStringParameter ----
 
 CGuiStringParameter::CGuiStringParameter(CStringParameter* parameter, const char* title, int maxLength,
                                          CBoolParameter* condition)
-    : CGuiEditParameter(parameter, title, condition, CONTROL_ID), m_pString(parameter),
+    : CGuiTextEditParameter(parameter, title, condition), m_pString(parameter),
       m_nMaxLength(maxLength < 0 ? 0 : maxLength)
 {
 }
@@ -28,33 +55,9 @@ bool CGuiStringParameter::setValue(const char* text)
     return writeTransaction([&] { m_pString->Write(value.c_str(), getGroup()); });
 }
 
-int CGuiStringParameter::onCreateChild()
-{
-    CGuiParameter::onCreateChild();
-    if (!m_pEdit) {
-        const uint32_t limits[2] = {0, static_cast<uint32_t>(m_nMaxLength)};
-        makeEdit(m_nMaxLength <= 32 ? EEDIT_SLEDIT : EEDIT_MLEDIT, limits);
-    } else {
-        placeEdit();
-    }
-    updateData();
-    return 0;
-}
-
 void CGuiStringParameter::updateData()
 {
     setText(getValue().c_str());
-}
-
-int CGuiStringParameter::onCommand(unsigned int id, unsigned int, CWnd*)
-{
-    if (id != CONTROL_ID)
-        return 0;
-    char text[QUOREDIT_TEXT_SIZE];
-    readText(text, sizeof text);
-    if (!setValue(text))
-        updateData();
-    return 0;
 }
 
 void CGuiStringParameter::onPrint()
@@ -67,7 +70,7 @@ void CGuiStringParameter::onPrint()
 
 CGuiUint8ArrayStringParameter::CGuiUint8ArrayStringParameter(CUint8ArrayParameter* parameter, const char* title,
                                                              int printLength, CBoolParameter* condition)
-    : CGuiEditParameter(parameter, title, condition, CONTROL_ID), m_pArray(parameter),
+    : CGuiTextEditParameter(parameter, title, condition), m_pArray(parameter),
       m_nPrintLength(printLength < 0 ? 0 : printLength)
 {
 }
@@ -103,34 +106,14 @@ bool CGuiUint8ArrayStringParameter::setValue(const char* text)
     });
 }
 
-int CGuiUint8ArrayStringParameter::onCreateChild()
+uint32_t CGuiUint8ArrayStringParameter::getTextLimit() const
 {
-    CGuiParameter::onCreateChild();
-    if (!m_pEdit) {
-        const uint32_t n = m_pArray->getLen();
-        const uint32_t limits[2] = {0, n};
-        makeEdit(n <= 32 ? EEDIT_SLEDIT : EEDIT_MLEDIT, limits);
-    } else {
-        placeEdit();
-    }
-    updateData();
-    return 0;
+    return m_pArray->getLen();
 }
 
 void CGuiUint8ArrayStringParameter::updateData()
 {
     setText(getValue(m_pArray->getLen()).c_str());
-}
-
-int CGuiUint8ArrayStringParameter::onCommand(unsigned int id, unsigned int, CWnd*)
-{
-    if (id != CONTROL_ID)
-        return 0;
-    char text[QUOREDIT_TEXT_SIZE];
-    readText(text, sizeof text);
-    if (!setValue(text))
-        updateData();
-    return 0;
 }
 
 void CGuiUint8ArrayStringParameter::onPrint()

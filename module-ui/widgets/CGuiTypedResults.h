@@ -17,7 +17,8 @@ class CUint8Parameter;
 
 // The integer rows: TResult's value in decimal (CGuiUint8Result also in
 // hexadecimal or base 2), the suffix after it, the box red while the alarm
-// flag is set and the value is valid and non-zero.
+// flag is set and the value is valid and non-zero. Each kind takes the
+// template's constructor.
 template <class TResult>
 class CGuiIntegerResult : public CGuiResult {
 public:
@@ -37,26 +38,17 @@ protected:
 
 class CGuiInt8Result : public CGuiIntegerResult<CInt8Result> {
 public:
-    CGuiInt8Result(CBoolParameter* condition, const char* title, CInt8Result* result, bool alarm)
-        : CGuiIntegerResult(condition, title, result, alarm)
-    {
-    }
+    using CGuiIntegerResult::CGuiIntegerResult;
 };
 
 class CGuiInt32Result : public CGuiIntegerResult<CInt32Result> {
 public:
-    CGuiInt32Result(CBoolParameter* condition, const char* title, CInt32Result* result, bool alarm)
-        : CGuiIntegerResult(condition, title, result, alarm)
-    {
-    }
+    using CGuiIntegerResult::CGuiIntegerResult;
 };
 
 class CGuiUint8Result : public CGuiIntegerResult<CUint8Result> {
 public:
-    CGuiUint8Result(CBoolParameter* condition, const char* title, CUint8Result* result, bool alarm)
-        : CGuiIntegerResult(condition, title, result, alarm)
-    {
-    }
+    using CGuiIntegerResult::CGuiIntegerResult;
 
 protected:
     bool usesBase() const override { return true; }
@@ -64,26 +56,17 @@ protected:
 
 class CGuiUint16Result : public CGuiIntegerResult<CUint16Result> {
 public:
-    CGuiUint16Result(CBoolParameter* condition, const char* title, CUint16Result* result, bool alarm)
-        : CGuiIntegerResult(condition, title, result, alarm)
-    {
-    }
+    using CGuiIntegerResult::CGuiIntegerResult;
 };
 
 class CGuiUint32Result : public CGuiIntegerResult<CUint32Result> {
 public:
-    CGuiUint32Result(CBoolParameter* condition, const char* title, CUint32Result* result, bool alarm)
-        : CGuiIntegerResult(condition, title, result, alarm)
-    {
-    }
+    using CGuiIntegerResult::CGuiIntegerResult;
 };
 
 class CGuiUint64Result : public CGuiIntegerResult<CUint64Result> {
 public:
-    CGuiUint64Result(CBoolParameter* condition, const char* title, CUint64Result* result, bool alarm)
-        : CGuiIntegerResult(condition, title, result, alarm)
-    {
-    }
+    using CGuiIntegerResult::CGuiIntegerResult;
 };
 
 extern template class CGuiIntegerResult<CInt8Result>;

@@ -48,9 +48,10 @@ void CSkylineBox::updateResult()
     UpdateStateBox(this, getCurrentState(), &m_nState);
 }
 
-void CSkylineBox::paintBar(CDC* dc)
+int CSkylineBox::onPaint(CDC* dc)
 {
     PaintStateBox(this, dc, m_nState, m_pTitle, 25, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOCLIP);
+    return 0;
 }
 
 CSkylineAlarmBox::CSkylineAlarmBox(const char* title, CBoolResult* current, CUint32Result* seconds, CWnd* notify,
@@ -58,12 +59,6 @@ CSkylineAlarmBox::CSkylineAlarmBox(const char* title, CBoolResult* current, CUin
     : CSkylineBox(title, notify, jumpIndex, condition), m_pCurrent(current), m_pSeconds(seconds)
 {
     m_nState = getCurrentState();
-}
-
-int CSkylineAlarmBox::onPaint(CDC* dc)
-{
-    paintBar(dc);
-    return 0;
 }
 
 int CSkylineAlarmBox::getCurrentState()
@@ -76,12 +71,6 @@ CSkylineErrorBox::CSkylineErrorBox(const char* title, CBoolResult* current, CUin
     : CSkylineBox(title, notify, jumpIndex, condition), m_pCurrent(current), m_pCount(count)
 {
     m_nState = getCurrentState();
-}
-
-int CSkylineErrorBox::onPaint(CDC* dc)
-{
-    paintBar(dc);
-    return 0;
 }
 
 int CSkylineErrorBox::getCurrentState()

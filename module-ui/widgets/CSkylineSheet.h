@@ -26,14 +26,14 @@ public:
     bool isValid();
     int getState() const { return m_nState; }
     int onLeftButtonDown(unsigned int keyFlags, int x, int y) override;
+    // The bar in the colour of the state last read.
+    int onPaint(CDC* dc) override;
 
     // ---- the bar's own operations, in slot order ----
     virtual void updateResult();
     virtual int getCurrentState() = 0;
 
 protected:
-    void paintBar(CDC* dc);
-
     const char* m_pTitle;
     CBoolParameter* m_pCondition;
     int m_nState = 0;
@@ -45,7 +45,6 @@ class CSkylineAlarmBox : public CSkylineBox {
 public:
     CSkylineAlarmBox(const char* title, CBoolResult* current, CUint32Result* seconds, CWnd* notify, uint16_t jumpIndex,
                      CBoolParameter* condition);
-    int onPaint(CDC* dc) override;
     int getCurrentState() override;
 
 private:
@@ -57,7 +56,6 @@ class CSkylineErrorBox : public CSkylineBox {
 public:
     CSkylineErrorBox(const char* title, CBoolResult* current, CUint64Result* count, CWnd* notify, uint16_t jumpIndex,
                      CBoolParameter* condition);
-    int onPaint(CDC* dc) override;
     int getCurrentState() override;
 
 private:

@@ -5,6 +5,7 @@
 #include "kit/testing.h"
 #include "module-ui/setup/CAutoConfig.h"
 #include "module-ui/setup/tests/support/AutoConfigEngine.h"
+#include "module-ui/setup/tests/support/AutoConfigPage.h"
 #include "module-ui/setup/tests/support/SetupTest.h"
 #include "module-ui/widgets/tests/support/PumpUntil.h"
 
@@ -19,27 +20,12 @@ using guitest::rgbOf;
 
 namespace {
 
-class CTestSetupPage : public CBrennSetupPage {
-public:
-    explicit CTestSetupPage(acfgtest::CEngine* engine) : CBrennSetupPage("Setup", 0), m_pEngine(engine) {}
-    int createAutoConfigUI() override
-    {
-        deleteAutoConfigUI();
-        m_pAutoConfig = new CAutoConfig(0, m_pEngine->objects);
-        placeSheet(m_pAutoConfig, TAB_AUTOCONFIG);
-        return 0;
-    }
-
-private:
-    acfgtest::CEngine* m_pEngine;
-};
-
 class AutoConfigScreen : public setuptest::SetupScreen {
 protected:
     void SetUp() override
     {
         setuptest::SetupScreen::SetUp();
-        m_frame->make = [this] { return new CTestSetupPage(&engine); };
+        m_frame->make = [this] { return new acfgtest::CTestSetupPage(&engine); };
         engine.ClearResults();
     }
     void TearDown() override

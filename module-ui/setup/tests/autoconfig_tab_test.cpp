@@ -8,6 +8,7 @@
 #include "kit/testing.h"
 #include "module-ui/setup/CAutoConfig.h"
 #include "module-ui/setup/tests/support/AutoConfigEngine.h"
+#include "module-ui/setup/tests/support/AutoConfigPage.h"
 #include "module-ui/setup/tests/support/SetupTest.h"
 #include "module-ui/widgets/tests/support/PumpUntil.h"
 
@@ -26,20 +27,37 @@ namespace {
 
 enum { GENERAL = 203, AUTOCONFIG = 204 };
 
-// The setup page whose Auto-config sheet binds the test's manager.
-class CTestSetupPage : public CBrennSetupPage {
+// A write transaction of the manager held open on a thread of its own,
+// from construction until letGo(), so that the worker waits for it.
+class CHeldTransaction {
 public:
-    explicit CTestSetupPage(acfgtest::CEngine* engine) : CBrennSetupPage("Setup", 0), m_pEngine(engine) {}
-    int createAutoConfigUI() override
+    explicit CHeldTransaction(CParamManager* manager)
+        : m_thread([this, manager] {
+              CWriteTransaction t(manager, 0);
+              m_held = true;
+              while (!m_letGo.load())
+                  std::this_thread::yield();
+              t.Recover();
+          })
     {
-        deleteAutoConfigUI();
-        m_pAutoConfig = new CAutoConfig(0, m_pEngine->objects);
-        placeSheet(m_pAutoConfig, TAB_AUTOCONFIG);
-        return 0;
+        while (!m_held.load())
+            std::this_thread::yield();
+    }
+    ~CHeldTransaction()
+    {
+        letGo();
+        join();
+    }
+    void letGo() { m_letGo = true; }
+    void join()
+    {
+        if (m_thread.joinable())
+            m_thread.join();
     }
 
 private:
-    acfgtest::CEngine* m_pEngine;
+    std::atomic<bool> m_held{false}, m_letGo{false};
+    std::thread m_thread;  // after the flags it reads
 };
 
 class AutoConfigTab : public setuptest::SetupFrame {
@@ -48,7 +66,7 @@ protected:
     {
         setuptest::SetupFrame::SetUp();
         kit_test_set_manual_clock(TRUE);
-        m_frame->make = [this] { return new CTestSetupPage(&engine); };
+        m_frame->make = [this] { return new acfgtest::CTestSetupPage(&engine); };
         engine.ClearResults();
     }
     void TearDown() override
@@ -284,21 +302,12 @@ TEST_F(AutoConfigTab, AStopWhileInitIsAppliedEndsTheSearchOnceTheWorkerIsDone)
     CAutoConfig* sheet = OpenTab();
     engine.SetResult(engine.objects.Los, true);
     Press(CAutoConfig::ID_START);
-    std::atomic<bool> held{false}, release{false};
-    std::thread holder([&] {
-        CWriteTransaction t(&engine.Manager(), 0);
-        held = true;
-        while (!release.load())
-            std::this_thread::yield();
-        t.Recover();
-    });
-    while (!held.load())
-        std::this_thread::yield();
+    CHeldTransaction holder(&engine.Manager());
     Ticks(50);
     ASSERT_TRUE(PumpUntil([&] { return sheet->isBusy(); }));
     Press(CAutoConfig::ID_STOP);
     EXPECT_FALSE(sheet->isRunning());
-    release = true;
+    holder.letGo();
     holder.join();
     ASSERT_TRUE(PumpUntil([&] { return !sheet->isBusy(); }));
     Ticks(50);
@@ -316,16 +325,7 @@ TEST_F(AutoConfigTab, WhileInitIsAppliedTheTabStaysAndLeavingItEndsTheSearchClea
     Press(CAutoConfig::ID_START);
     // The worker waits for a transaction another thread holds until the
     // sheet is being deleted.
-    std::atomic<bool> held{false}, deleting{false};
-    std::thread holder([&] {
-        CWriteTransaction t(&engine.Manager(), 0);
-        held = true;
-        while (!deleting.load())
-            std::this_thread::yield();
-        t.Recover();
-    });
-    while (!held.load())
-        std::this_thread::yield();
+    CHeldTransaction holder(&engine.Manager());
     Ticks(50);
     ASSERT_TRUE(PumpUntil([&] { return sheet->isBusy(); }));
     Page()->onTabChangeNotify(GENERAL, 2);
@@ -335,7 +335,7 @@ TEST_F(AutoConfigTab, WhileInitIsAppliedTheTabStaysAndLeavingItEndsTheSearchClea
     EXPECT_NE(nullptr, Popup(CAutoConfig::POPUP_WAIT));
 
     const int objects = CWnd::g_iWndNumber;
-    deleting = true;
+    holder.letGo();
     Page()->deleteAutoConfigUI();  // joins the worker and closes its box
     holder.join();
     EXPECT_EQ(nullptr, Page()->getAutoConfig());

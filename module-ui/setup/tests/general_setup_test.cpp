@@ -73,13 +73,6 @@ protected:
     {
         return dynamic_cast<TWidget*>(General()->getRow(slot));
     }
-    static std::vector<std::string> Names(const CGuiEnumParameter* w)
-    {
-        std::vector<std::string> names;
-        for (int i = 0; i < w->getChoiceCount(); ++i)
-            names.emplace_back(w->getChoices()[i].text);
-        return names;
-    }
 };
 
 TEST_F(GeneralSetup, EachRowBindsItsEngineObject)
@@ -209,13 +202,13 @@ TEST_F(GeneralSetup, TheClockPortNamesEachInput)
     auto* port = Row<CGuiEnumParameter>(CLOCK_PORT);
     ASSERT_NE(port, nullptr);
     ASSERT_TRUE(General()->getGrid()->isCreated(CLOCK_PORT));
-    EXPECT_EQ((std::vector<std::string>{"Unbalanced RX2", "Balanced RX2"}), Names(port));
+    EXPECT_EQ((std::vector<std::string>{"Unbalanced RX2", "Balanced RX2"}), setuptest::ChoiceNames(port));
     EXPECT_STREQ("Unbalanced RX2", generalsetup::kClockPort[0]);
     EXPECT_STREQ("Balanced RX2", generalsetup::kClockPort[1]);
     auto* kind = Row<CGuiEnumParameter>(CLOCK_EXT);
     ASSERT_NE(kind, nullptr);
     // On the unbalanced input a 1.5 Mbit/s signal is refused by the engine.
-    EXPECT_EQ((std::vector<std::string>{"1.5MHz", "2MHz", "2Mbit/s"}), Names(kind));
+    EXPECT_EQ((std::vector<std::string>{"1.5MHz", "2MHz", "2Mbit/s"}), setuptest::ChoiceNames(kind));
 }
 
 TEST_F(GeneralSetup, ARowWhoseObjectIsMissingIsNotMade)

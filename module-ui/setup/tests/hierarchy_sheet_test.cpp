@@ -7,6 +7,7 @@
 #include "module-ui/setup/C140mParameters.h"
 #include "module-ui/setup/CHierarchySetup.h"
 #include "module-ui/setup/HierarchyNames.h"
+#include "module-ui/setup/tests/support/SetupTest.h"
 #include "module-ui/setup/tests/support/SignalTest.h"
 #include "module-ui/widgets/CGuiEnumParameter.h"
 #include "module-ui/widgets/CGuiParameter.h"
@@ -39,14 +40,6 @@ protected:
             if (sheet->getGrid()->isCreated(i))
                 rows.push_back(i);
         return rows;
-    }
-    static std::vector<std::string> Names(CGuiObject* row)
-    {
-        std::vector<std::string> names;
-        auto* w = dynamic_cast<CGuiEnumParameter*>(row);
-        for (int i = 0; w && i < w->getChoiceCount(); ++i)
-            names.emplace_back(w->getChoices()[i].text);
-        return names;
     }
     void Back()
     {
@@ -127,20 +120,20 @@ TEST_F(HierarchySheet, ValueListsByNamingKeptUntilBuiltAgain)
     }));
     CHierarchySetup* sheet = Sheet<CHierarchySetup>(41502);
     ASSERT_NE(sheet, nullptr);
-    EXPECT_EQ((std::vector<std::string>{"PDH", "SDH", "OTN"}), Names(sheet->getRow(NETWORK)));
+    EXPECT_EQ((std::vector<std::string>{"PDH", "SDH", "OTN"}), setuptest::ChoiceNames(sheet->getRow(NETWORK)));
     // STM-0 first, then 155M, 622M, 2.5G.
     EXPECT_EQ((std::vector<std::string>{"STM-0 - 51M", "STM-1 - 155M", "STM-4 - 622M", "STM-16 - 2.5G"}),
-              Names(sheet->getRow(SDH_RATE)));
+              setuptest::ChoiceNames(sheet->getRow(SDH_RATE)));
     ASSERT_TRUE(Write([] { ppParamSonetMode[0]->Write(true, 0); })) << m_engine->Refusal();
     sheet->onCommand(0, CGuiParameter::CODE_CHANGED, nullptr);
     Pump();
-    EXPECT_EQ("SDH", Names(sheet->getRow(NETWORK))[1]);
+    EXPECT_EQ("SDH", setuptest::ChoiceNames(sheet->getRow(NETWORK))[1]);
     Back();
     sheet = Sheet<CHierarchySetup>(41502);
     ASSERT_NE(sheet, nullptr);
-    EXPECT_EQ((std::vector<std::string>{"DSn/PDH", "SONET", "OTN"}), Names(sheet->getRow(NETWORK)));
+    EXPECT_EQ((std::vector<std::string>{"DSn/PDH", "SONET", "OTN"}), setuptest::ChoiceNames(sheet->getRow(NETWORK)));
     EXPECT_EQ((std::vector<std::string>{"STS-1 - 51M", "OC-3 - 155M", "OC-12 - 622M", "OC-48 - 2.5G"}),
-              Names(sheet->getRow(SDH_RATE)));
+              setuptest::ChoiceNames(sheet->getRow(SDH_RATE)));
 }
 
 TEST_F(HierarchySheet, TheHighRatesInTheirDisplayOrder)
@@ -151,7 +144,7 @@ TEST_F(HierarchySheet, TheHighRatesInTheirDisplayOrder)
     }));
     CHierarchySetup* sheet = Sheet<CHierarchySetup>(41502);
     ASSERT_NE(sheet, nullptr);
-    const std::vector<std::string> shown = Names(sheet->getRow(HIGH_RATE));
+    const std::vector<std::string> shown = setuptest::ChoiceNames(sheet->getRow(HIGH_RATE));
     const std::vector<std::string> order = {"2M", "8M", "34M", "140M", "1.5M", "45M"};
     // Only offered rates are listed, but never out of this order.
     size_t k = 0;

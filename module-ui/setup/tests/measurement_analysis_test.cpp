@@ -16,6 +16,7 @@
 #include "engine/measure/AppTriggerManager.h"
 #include "gui/framework/CComboBox.h"
 #include "module-ui/setup/CMeasurementSetup.h"
+#include "module-ui/setup/tests/support/SetupTest.h"
 #include "module-ui/setup/tests/support/SignalTest.h"
 #include "module-ui/widgets/CGuiEnumParameter.h"
 #include "module-ui/widgets/CGuiLabel.h"
@@ -25,7 +26,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -99,11 +99,7 @@ protected:
     }
     void Type(int slot, const char* text)
     {
-        auto* w = dynamic_cast<CGuiEditParameter*>(Sheet()->getRow(slot));
-        ASSERT_NE(nullptr, w);
-        ASSERT_NE(nullptr, w->getEdit());
-        w->getEdit()->setCaption(text);
-        w->onCommand(static_cast<unsigned>(w->getControlId()), EDITN_CHANGED, nullptr);
+        setuptest::TypeText(Sheet()->getRow(slot), text);
         Refresh();
     }
     std::string Caption(int slot)
@@ -137,12 +133,6 @@ protected:
             ppRunTimeNumber[0]->Write(20, 0);
             ppRunTimeUnit[0]->Write(0, 0);
         })) << m_engine->Refusal();
-    }
-    static std::string Line(CParameter* p)
-    {
-        std::ostringstream out;
-        p->Save(out, 0);
-        return out.str();
     }
 };
 
@@ -339,8 +329,10 @@ TEST_F(MeasurementAnalysis, AFloatTypedIsWrittenAndABadTextRefused)
         EXPECT_EQ(c.shown, Caption(c.slot));
     }
     // The configuration line carries the typed value.
-    EXPECT_NE(std::string::npos, Line(ppParamRxG821Alloc[0]).find("RX:PERF:G821:ALLOC")) << Line(ppParamRxG821Alloc[0]);
-    EXPECT_NE(std::string::npos, Line(ppParamRxG821Alloc[0]).find("12.5")) << Line(ppParamRxG821Alloc[0]);
+    EXPECT_NE(std::string::npos, setuptest::SavedLine(ppParamRxG821Alloc[0]).find("RX:PERF:G821:ALLOC"))
+        << setuptest::SavedLine(ppParamRxG821Alloc[0]);
+    EXPECT_NE(std::string::npos, setuptest::SavedLine(ppParamRxG821Alloc[0]).find("12.5"))
+        << setuptest::SavedLine(ppParamRxG821Alloc[0]);
 }
 
 }  // namespace

@@ -14,7 +14,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 
 namespace {
@@ -57,18 +56,8 @@ protected:
     }
     void Type(int slot, const char* text)
     {
-        auto* w = dynamic_cast<CGuiEditParameter*>(Sheet()->getRow(slot));
-        ASSERT_NE(nullptr, w);
-        ASSERT_NE(nullptr, w->getEdit());
-        w->getEdit()->setCaption(text);
-        w->onCommand(static_cast<unsigned>(w->getControlId()), EDITN_CHANGED, nullptr);
+        setuptest::TypeText(Sheet()->getRow(slot), text);
         Refresh();
-    }
-    static std::string Line(CParameter* p)
-    {
-        std::ostringstream out;
-        p->Save(out, 0);
-        return out.str();
     }
 };
 
@@ -128,8 +117,10 @@ TEST_F(MeasurementSetup, TimedTwentySeconds)
     EXPECT_EQ(1, ppTriggerMode[0]->Read(0));
     EXPECT_EQ(20u, ppRunTimeNumber[0]->Read(0));
     EXPECT_EQ(0, ppRunTimeUnit[0]->Read(0));
-    EXPECT_NE(std::string::npos, Line(ppRunTimeNumber[0]).find("TRIG:STOP:TIME")) << Line(ppRunTimeNumber[0]);
-    EXPECT_NE(std::string::npos, Line(ppRunTimeNumber[0]).find("20")) << Line(ppRunTimeNumber[0]);
+    EXPECT_NE(std::string::npos, setuptest::SavedLine(ppRunTimeNumber[0]).find("TRIG:STOP:TIME"))
+        << setuptest::SavedLine(ppRunTimeNumber[0]);
+    EXPECT_NE(std::string::npos, setuptest::SavedLine(ppRunTimeNumber[0]).find("20"))
+        << setuptest::SavedLine(ppRunTimeNumber[0]);
     char caption[16] = "";
     static_cast<CGuiEditParameter*>(Sheet()->getRow(M::DURATION_NUMBER))->getEdit()->getCaption(caption, 16);
     EXPECT_STREQ("20", caption);

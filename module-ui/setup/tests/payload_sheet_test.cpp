@@ -14,6 +14,7 @@
 #include "engine/blocks/tcarrier/Ds3TxParams.h"
 #include "module-ui/setup/CPayloadBox.h"
 #include "module-ui/setup/CPayloadSetup.h"
+#include "module-ui/setup/tests/support/SetupTest.h"
 #include "module-ui/setup/tests/support/SignalTest.h"
 #include "module-ui/widgets/CGuiEnumParameter.h"
 #include "module-ui/widgets/CGuiLabel.h"
@@ -47,14 +48,6 @@ protected:
                                 : sheet->getRow(i)->getTitle() ? sheet->getRow(i)->getTitle()
                                                                : "(cells)");
         return titles;
-    }
-    static std::vector<std::string> Names(CGuiObject* row)
-    {
-        std::vector<std::string> names;
-        auto* w = dynamic_cast<CGuiEnumParameter*>(row);
-        for (int i = 0; w && i < w->getChoiceCount(); ++i)
-            names.emplace_back(w->getChoices()[i].text);
-        return names;
     }
     static std::string Summary(int port, bool rx)
     {
@@ -110,7 +103,7 @@ TEST_F(PayloadSheet, TheCoupledSheetPairsItsRowsAndKeepsPlainRateNames)
 
     auto* coupled = dynamic_cast<CCoupledPayloadSetup*>(Open(41533));
     ASSERT_NE(coupled, nullptr);
-    const std::vector<std::string> names = Names(coupled->getRow(R_RATE));
+    const std::vector<std::string> names = setuptest::ChoiceNames(coupled->getRow(R_RATE));
     ASSERT_FALSE(names.empty());
     for (const std::string& n : names)
         EXPECT_EQ(std::string::npos, n.find('/')) << n;
@@ -118,7 +111,7 @@ TEST_F(PayloadSheet, TheCoupledSheetPairsItsRowsAndKeepsPlainRateNames)
     Pump();
     auto* rx = dynamic_cast<CPayloadSetup*>(Open(41532));
     ASSERT_NE(rx, nullptr);
-    const std::vector<std::string> sonet = Names(rx->getRow(R_RATE));
+    const std::vector<std::string> sonet = setuptest::ChoiceNames(rx->getRow(R_RATE));
     ASSERT_FALSE(sonet.empty());
     EXPECT_NE(sonet.end(), std::find(sonet.begin(), sonet.end(), std::string("E1/2M")));
 }

@@ -125,17 +125,7 @@ TEST_F(LedResultsTest, AlarmAndErrorBoxesTakeTheirStateAndColour)
     }
 }
 
-// Counts its paints.
-class CCountingBox : public CLedAlarmBox {
-public:
-    using CLedAlarmBox::CLedAlarmBox;
-    int onPaint(CDC* dc) override
-    {
-        ++paints;
-        return CLedAlarmBox::onPaint(dc);
-    }
-    int paints = 0;
-};
+using CCountingBox = CCountingPaints<CLedAlarmBox>;
 
 TEST_F(LedResultsTest, APanelWrapsItsValidBoxesAndRedrawsOnlyChangedOnes)
 {

@@ -86,43 +86,11 @@ public:
     ~CProgressList() override { joinWork(); }
 };
 
-class ListChoiceTest : public FrameFixture {
+class ListChoiceTest : public PageFixture {
 protected:
-    void SetUp() override
-    {
-        FrameFixture::SetUp();
-        m_page = new fwtest::CTestMain("page");
-        ASSERT_EQ(1, m_page->createWindow(0, 0, 400, 240, 41101, m_frame, WS_VISIBLE, 0));
-    }
-    void TearDown() override
-    {
-        m_page->destroyWindow(0);
-        delete m_page;
-        FrameFixture::TearDown();
-    }
-    void Show(CGuiObject* w)
-    {
-        ASSERT_EQ(1, w->createWindow(0, 60, 300, 27, 4002, m_page));
-        pump();
-        taken();
-    }
     static bool PumpUntil(const std::function<bool()>& done) { return widgetstest::PumpUntil(done); }
-    static std::vector<int> Ids(const CGeneralListParameter& w)
-    {
-        std::vector<int> ids;
-        for (int i = 0; i < w.getChoiceCount(); ++i)
-            ids.push_back(w.getChoices()[i].id);
-        return ids;
-    }
-    static int Current(CComboBox* combo)
-    {
-        int id = -1, index = -1;
-        combo->getCurItem(&id, &index);
-        return id;
-    }
     CDialog* Box() { return m_frame->getPopupDialog(CProgressGeneralListParameter::POPUP_ID); }
 
-    fwtest::CTestMain* m_page = nullptr;
     CErrorLogger m_logger;
     CParamManager m_manager{nullptr, &m_logger};
     CEnumParameter m_pattern{&m_manager, 5, "PATTERN", nullptr, nullptr, 0};
@@ -135,12 +103,12 @@ TEST_F(ListChoiceTest, AFailingEntryIsSkippedAndTheOthersKeepTheirIds)
     m_rule.refused = {3};
     CList w(&m_pattern, &m_invert);
     Show(&w);
-    EXPECT_EQ((std::vector<int>{0, 1, 2, 4}), Ids(w));
+    EXPECT_EQ((std::vector<int>{0, 1, 2, 4}), OfferedIds(w));
     EXPECT_EQ(4, w.getComboBox()->getCount());
     w.onCommand(CGeneralListParameter::CONTROL_ID, 4, nullptr);
     EXPECT_EQ(4, w.lastWrite.load());
     EXPECT_EQ(4, m_pattern.Read(0));
-    EXPECT_EQ(4, Current(w.getComboBox()));
+    EXPECT_EQ(4, ComboCurrent(w.getComboBox()));
     pump();
     EXPECT_EQ((std::vector<SCommand>{{4002, 0x2001}}), taken());
     w.onCommand(CGeneralListParameter::CONTROL_ID, 1, nullptr);
@@ -150,7 +118,7 @@ TEST_F(ListChoiceTest, AFailingEntryIsSkippedAndTheOthersKeepTheirIds)
     m_rule.refused = {};
     EXPECT_TRUE(w.HasDataChanged());
     w.updateData();
-    EXPECT_EQ((std::vector<int>{0, 1, 2, 3, 4}), Ids(w));
+    EXPECT_EQ((std::vector<int>{0, 1, 2, 3, 4}), OfferedIds(w));
     w.onCommand(CGeneralListParameter::CONTROL_ID, 5, nullptr);
     EXPECT_EQ(1, m_pattern.Read(0)) << "beyond the list: ignored";
 }
@@ -197,7 +165,7 @@ TEST_F(ListChoiceTest, TheProgressVariantWritesBehindTheBox)
     pump();
     EXPECT_EQ((std::vector<SCommand>{{4002, 0x2001}}), taken());
     w.updateData();
-    EXPECT_EQ(2, Current(w.getComboBox()));
+    EXPECT_EQ(2, ComboCurrent(w.getComboBox()));
 
     m_rule.refused = {4};
     w.setValue(4);
@@ -205,7 +173,7 @@ TEST_F(ListChoiceTest, TheProgressVariantWritesBehindTheBox)
     EXPECT_EQ(2, m_pattern.Read(0));
     pump();
     EXPECT_TRUE(taken().empty()) << "a refusal closes the box without a refresh";
-    EXPECT_EQ(2, Current(w.getComboBox()));
+    EXPECT_EQ(2, ComboCurrent(w.getComboBox()));
 }
 
 }  // namespace

@@ -94,32 +94,8 @@ TEST(HexKeyboard, DashesAreRemovedInPlace)
     EXPECT_EQ(0, CHexSoftKBDDialog::stripDashes(none));
 }
 
-class NumericTest : public FrameFixture {
+class NumericTest : public PageFixture {
 protected:
-    void SetUp() override
-    {
-        FrameFixture::SetUp();
-        m_page = new fwtest::CTestMain("page");
-        ASSERT_EQ(1, m_page->createWindow(0, 0, 400, 240, 41101, m_frame, WS_VISIBLE, 0));
-    }
-    void TearDown() override
-    {
-        m_page->destroyWindow(0);
-        delete m_page;
-        FrameFixture::TearDown();
-    }
-    void Show(CGuiObject* w, int index = 2)
-    {
-        ASSERT_EQ(1, w->createWindow(0, 30 * index, 300, 27, 4000 + index, m_page));
-        pump();
-        taken();
-    }
-    static std::string Caption(CWnd* w)
-    {
-        char text[300] = "";
-        w->getCaption(text, sizeof text);
-        return text;
-    }
     // Types a text into the edit as the keyboard's apply leaves it.
     static void Type(CGuiEditParameter* w, const char* text)
     {
@@ -127,7 +103,6 @@ protected:
         w->onCommand(static_cast<unsigned>(w->getControlId()), EDITN_CHANGED, nullptr);
     }
 
-    fwtest::CTestMain* m_page = nullptr;
     CErrorLogger m_logger;
     CParamManager m_manager{nullptr, &m_logger};
     CUint8Parameter m_limit{&m_manager, "LIMIT", nullptr, 20, 200, 1};

@@ -69,20 +69,9 @@ private:
     CParameter* m_p;
 };
 
-class ParameterBoxTest : public FrameFixture {
+class ParameterBoxTest : public PageFixture {
 protected:
-    void SetUp() override
-    {
-        FrameFixture::SetUp();
-        m_page = new fwtest::CTestMain("diagram");
-        ASSERT_EQ(1, m_page->createWindow(0, 0, 400, 240, 41545, m_frame, WS_VISIBLE, 0));
-    }
-    void TearDown() override
-    {
-        m_page->destroyWindow(0);
-        delete m_page;
-        FrameFixture::TearDown();
-    }
+    ParameterBoxTest() : PageFixture("diagram", 41545) {}
     void Show(CGuiParameterBox* box, int x, int y, int id)
     {
         ASSERT_EQ(1, box->createWindow(x, y, 75, 30, id, m_page, WS_VISIBLE, 0));
@@ -90,7 +79,6 @@ protected:
         taken();
     }
 
-    fwtest::CTestMain* m_page = nullptr;
     CErrorLogger m_logger;
     CParamManager m_manager{nullptr, &m_logger};
     CBoolParameter m_valid{&m_manager, "VALID", nullptr, true};

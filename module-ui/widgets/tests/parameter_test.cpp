@@ -106,30 +106,23 @@ public:
 using CCountingEnum = CCounting<CGuiEnumParameter>;
 using CCountingReorder = CCounting<CGuiReorderEnumParameter>;
 
-class ParameterTest : public FrameFixture {
+class ParameterTest : public PageFixture {
 protected:
     void SetUp() override
     {
-        FrameFixture::SetUp();
-        m_page = new fwtest::CTestMain("page");
-        ASSERT_EQ(1, m_page->createWindow(0, 0, 400, 240, 41101, m_frame, WS_VISIBLE, 0));
+        PageFixture::SetUp();
+        if (HasFatalFailure())
+            return;
         m_rate.Register(&m_exec);
         m_exec.frame = m_frame->getHwnd();
     }
     void TearDown() override
     {
         m_rate.Unregister(&m_exec);
-        m_page->destroyWindow(0);
-        delete m_page;
-        FrameFixture::TearDown();
+        PageFixture::TearDown();
     }
     // Gives the widget its window as slot `index` of a grid would.
-    void Show(CGuiObject* w, int index = 3)
-    {
-        ASSERT_EQ(1, w->createWindow(0, 30 * index, 300, 27, 4000 + index, m_page));
-        pump();
-        taken();
-    }
+    void Show(CGuiObject* w, int index = 3) { PageFixture::Show(w, index); }
     std::vector<std::string> Messages()
     {
         std::vector<std::string> out;
@@ -139,30 +132,7 @@ protected:
         }
         return out;
     }
-    static std::vector<int> ComboIds(CComboBox* combo)
-    {
-        std::vector<int> ids;
-        _QUORCTRL_COMBOBOXITEM item{};
-        for (int i = 0; i < combo->getCount(); ++i)
-            if (combo->getItemByIndex(&item, i) == 0)
-                ids.push_back(item.id);
-        return ids;
-    }
-    static int ComboCurrent(CComboBox* combo)
-    {
-        int id = -1, index = -1;
-        combo->getCurItem(&id, &index);
-        return id;
-    }
-    static std::vector<int> Listed(const CGuiEnumParameter& w)
-    {
-        std::vector<int> ids;
-        for (int i = 0; i < w.getChoiceCount(); ++i)
-            ids.push_back(w.getChoices()[i].id);
-        return ids;
-    }
 
-    fwtest::CTestMain* m_page = nullptr;
     CErrorLogger m_logger;
     CParamManager m_manager{nullptr, &m_logger};
     CBoolParameter m_running{&m_manager, "RUNNING", nullptr, false};
@@ -307,7 +277,7 @@ TEST_F(ParameterTest, TheListOffersWhatTheRulesAcceptInTheWidgetsOrder)
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.name);
         Show(c.widget);
-        EXPECT_EQ(c.listed, Listed(*c.widget));
+        EXPECT_EQ(c.listed, OfferedIds(*c.widget));
         EXPECT_EQ(c.listed, ComboIds(c.widget->getComboBox()));
         EXPECT_FALSE(c.widget->isOffered(0));
         EXPECT_TRUE(c.widget->isOffered(1));

@@ -27,43 +27,8 @@ private:
     CUint8Parameter* m_p;
 };
 
-class SignalLabelTest : public FrameFixture {
+class SignalLabelTest : public PageFixture {
 protected:
-    void SetUp() override
-    {
-        FrameFixture::SetUp();
-        m_page = new fwtest::CTestMain("page");
-        ASSERT_EQ(1, m_page->createWindow(0, 0, 400, 240, 41101, m_frame, WS_VISIBLE, 0));
-    }
-    void TearDown() override
-    {
-        m_page->destroyWindow(0);
-        delete m_page;
-        FrameFixture::TearDown();
-    }
-    void Show(CGuiObject* w)
-    {
-        ASSERT_EQ(1, w->createWindow(0, 60, 300, 27, 4002, m_page));
-        pump();
-        taken();
-    }
-    static std::vector<int> Ids(CComboBox* combo)
-    {
-        std::vector<int> ids;
-        _QUORCTRL_COMBOBOXITEM item{};
-        for (int i = 0; i < combo->getCount(); ++i)
-            if (combo->getItemByIndex(&item, i) == 0)
-                ids.push_back(item.id);
-        return ids;
-    }
-    static int Current(CComboBox* combo)
-    {
-        int id = -1, index = -1;
-        combo->getCurItem(&id, &index);
-        return id;
-    }
-
-    fwtest::CTestMain* m_page = nullptr;
     CErrorLogger m_logger;
     CParamManager m_manager{nullptr, &m_logger};
     CUint8Parameter m_c2{&m_manager, "C2", nullptr, 0x99, 255, 0};
@@ -77,19 +42,19 @@ TEST_F(SignalLabelTest, AnUnknownValueShowsUnknownUntilItIsKnown)
     Show(&w);
     CComboBox* combo = w.getComboBox();
     ASSERT_NE(nullptr, combo);
-    EXPECT_EQ((std::vector<int>{0, 1, 2, CGuiLabelParameter::UNKNOWN_ID}), Ids(combo));
-    EXPECT_EQ(CGuiLabelParameter::UNKNOWN_ID, Current(combo));
+    EXPECT_EQ((std::vector<int>{0, 1, 2, CGuiLabelParameter::UNKNOWN_ID}), ComboIds(combo));
+    EXPECT_EQ(CGuiLabelParameter::UNKNOWN_ID, ComboCurrent(combo));
     EXPECT_FALSE(w.isKnownShown());
 
     ASSERT_TRUE(Commit(&m_c2, uint8_t(0x02)));
     w.updateData();
-    EXPECT_EQ((std::vector<int>{0, 1, 2}), Ids(combo));
-    EXPECT_EQ(2, Current(combo));
+    EXPECT_EQ((std::vector<int>{0, 1, 2}), ComboIds(combo));
+    EXPECT_EQ(2, ComboCurrent(combo));
 
     ASSERT_TRUE(Commit(&m_c2, uint8_t(0x77)));  // written elsewhere (remote, coupling)
     w.updateData();
-    EXPECT_EQ((std::vector<int>{0, 1, 2, CGuiLabelParameter::UNKNOWN_ID}), Ids(combo));
-    EXPECT_EQ(CGuiLabelParameter::UNKNOWN_ID, Current(combo));
+    EXPECT_EQ((std::vector<int>{0, 1, 2, CGuiLabelParameter::UNKNOWN_ID}), ComboIds(combo));
+    EXPECT_EQ(CGuiLabelParameter::UNKNOWN_ID, ComboCurrent(combo));
 }
 
 TEST_F(SignalLabelTest, ChoicesWriteSpringBackOrDoNothing)
@@ -103,7 +68,7 @@ TEST_F(SignalLabelTest, ChoicesWriteSpringBackOrDoNothing)
     EXPECT_EQ((std::vector<SCommand>{{4002, 0x2001}}), taken());
     w.onCommand(CGuiLabelParameter::CONTROL_ID, 0, nullptr);
     EXPECT_EQ(2, m_c2.Read(0)) << "refused";
-    EXPECT_EQ(2, Current(w.getComboBox()));
+    EXPECT_EQ(2, ComboCurrent(w.getComboBox()));
     w.onCommand(CGuiLabelParameter::CONTROL_ID, 2, nullptr);
     w.onCommand(CGuiLabelParameter::CONTROL_ID, CGuiLabelParameter::UNKNOWN_ID, nullptr);
     pump();
@@ -126,7 +91,7 @@ TEST_F(SignalLabelTest, BitFieldModeTouchesOnlyItsBits)
     EXPECT_EQ(0xBF, m_v5.Read(1, 0));
     EXPECT_EQ(0, m_v5.Read(0, 0));
     w.updateData();
-    EXPECT_EQ(CGuiLabelParameter::UNKNOWN_ID, Current(w.getComboBox()));
+    EXPECT_EQ(CGuiLabelParameter::UNKNOWN_ID, ComboCurrent(w.getComboBox()));
     EXPECT_EQ(3, w.GetPos(9));
     EXPECT_EQ(1, w.GetPos(1));
 }

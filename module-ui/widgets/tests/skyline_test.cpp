@@ -117,17 +117,7 @@ TEST_F(SkylineTest, ATapAsksTheNotifyWindowForTheLayersPage)
     EXPECT_EQ((std::vector<SCommand>{{4, 0x2003}}), taken());
 }
 
-// Counts its paints.
-class CCountingBar : public CSkylineAlarmBox {
-public:
-    using CSkylineAlarmBox::CSkylineAlarmBox;
-    int onPaint(CDC* dc) override
-    {
-        ++paints;
-        return CSkylineAlarmBox::onPaint(dc);
-    }
-    int paints = 0;
-};
+using CCountingBar = CCountingPaints<CSkylineAlarmBox>;
 
 TEST_F(SkylineTest, TheSheetsTimerRedrawsOnlyBarsWhoseStateChanged)
 {

@@ -26,22 +26,6 @@ public:
     bool armed = false;
 };
 
-template <class TStep>
-int paintsDuring(CWnd* w, TStep step)
-{
-    kit_test_pump();
-    kit_test_trace_start();
-    step();
-    kit_test_pump();
-    KIT_TRACE_ENTRY entry;
-    int paints = 0;
-    for (int i = 0; kit_test_trace_get(i, &entry); ++i)
-        if (entry.message == MSG_PAINT && entry.hwnd == w->getHwnd())
-            ++paints;
-    kit_test_trace_stop();
-    return paints;
-}
-
 class StringMeterTest : public FrameFixture {
 protected:
     void setTrace(CUint8ArrayResult& r, const char* text)

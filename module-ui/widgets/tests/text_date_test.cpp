@@ -43,34 +43,16 @@ uint32_t LocalSeconds(int year, int month, int day, int hour, int minute, int se
     return static_cast<uint32_t>(mktime(&t));
 }
 
-class TextDateTest : public FrameFixture {
+class TextDateTest : public PageFixture {
 protected:
     void SetUp() override
     {
         setenv("TZ", "UTC", 1);
         tzset();
-        FrameFixture::SetUp();
-        m_page = new fwtest::CTestMain("page");
-        ASSERT_EQ(1, m_page->createWindow(0, 0, 400, 240, 41101, m_frame, WS_VISIBLE, 0));
+        PageFixture::SetUp();
     }
-    void TearDown() override
-    {
-        m_page->destroyWindow(0);
-        delete m_page;
-        FrameFixture::TearDown();
-    }
-    void Show(CGuiObject* w, int index = 2)
-    {
-        ASSERT_EQ(1, w->createWindow(0, 30 * index, 400, 27, 4000 + index, m_page));
-        pump();
-        taken();
-    }
-    static std::string Caption(CWnd* w)
-    {
-        char text[300] = "";
-        w->getCaption(text, sizeof text);
-        return text;
-    }
+    // The texts need the whole width of the page.
+    void Show(CGuiObject* w, int index = 2) { PageFixture::Show(w, index, 400); }
     static void Type(CWnd* edit, CGuiObject* w, const char* text)
     {
         edit->setCaption(text);
@@ -84,7 +66,6 @@ protected:
         return out;
     }
 
-    fwtest::CTestMain* m_page = nullptr;
     CErrorLogger m_logger;
     CParamManager m_manager{nullptr, &m_logger};
     CStringParameter m_name{&m_manager, "NAME", nullptr, "wander1"};

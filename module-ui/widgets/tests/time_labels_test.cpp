@@ -18,23 +18,6 @@ using namespace widgetstest;
 
 namespace {
 
-// Paints of one window while `step` runs.
-template <class TStep>
-int paintsDuring(CWnd* w, TStep step)
-{
-    kit_test_pump();
-    kit_test_trace_start();
-    step();
-    kit_test_pump();
-    KIT_TRACE_ENTRY entry;
-    int paints = 0;
-    for (int i = 0; kit_test_trace_get(i, &entry); ++i)
-        if (entry.message == MSG_PAINT && entry.hwnd == w->getHwnd())
-            ++paints;
-    kit_test_trace_stop();
-    return paints;
-}
-
 class TimeLabelsTest : public FrameFixture {
 protected:
     void SetUp() override

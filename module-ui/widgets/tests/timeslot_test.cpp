@@ -31,20 +31,9 @@ private:
     int m_nBit;
 };
 
-class TimeslotTest : public FrameFixture {
+class TimeslotTest : public PageFixture {
 protected:
-    void SetUp() override
-    {
-        FrameFixture::SetUp();
-        m_page = new fwtest::CTestMain("payload");
-        ASSERT_EQ(1, m_page->createWindow(0, 0, 400, 240, 41532, m_frame, WS_VISIBLE, 0));
-    }
-    void TearDown() override
-    {
-        m_page->destroyWindow(0);
-        delete m_page;
-        FrameFixture::TearDown();
-    }
+    TimeslotTest() : PageFixture("payload", 41532) {}
     void Show(CGuiTimeslotGrid* w)
     {
         ASSERT_EQ(1, w->createWindow(0, 10, 320, w->getHeight(), 4011, m_page));
@@ -52,7 +41,6 @@ protected:
         taken();
     }
 
-    fwtest::CTestMain* m_page = nullptr;
     CErrorLogger m_logger;
     CParamManager m_manager{nullptr, &m_logger};
     CEnumParameter m_framing{&m_manager, 5, "FRAMING", nullptr, nullptr, PCM31};

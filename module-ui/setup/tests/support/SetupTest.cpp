@@ -1,12 +1,44 @@
 #include "module-ui/setup/tests/support/SetupTest.h"
 
+#include "engine/core/Parameter.h"
 #include "gui/framework/CInfoDialog.h"
 #include "gui/framework/CPopwndStack.h"
 #include "gui/kit-ext/CtrlTabControl.h"
 #include "module-ui/setup/CGeneralSetup.h"
+#include "module-ui/widgets/CGuiEditParameter.h"
+#include "module-ui/widgets/CGuiEnumParameter.h"
 #include "module-ui/widgets/CGuiObject.h"
 
+#include <gtest/gtest.h>
+
+#include <sstream>
+
 namespace setuptest {
+
+std::vector<std::string> ChoiceNames(const CGuiObject* row)
+{
+    std::vector<std::string> names;
+    auto* w = dynamic_cast<const CGuiEnumParameter*>(row);
+    for (int i = 0; w && i < w->getChoiceCount(); ++i)
+        names.emplace_back(w->getChoices()[i].text);
+    return names;
+}
+
+void TypeText(CGuiObject* row, const char* text)
+{
+    auto* w = dynamic_cast<CGuiEditParameter*>(row);
+    ASSERT_NE(nullptr, w);
+    ASSERT_NE(nullptr, w->getEdit());
+    w->getEdit()->setCaption(text);
+    w->onCommand(static_cast<unsigned>(w->getControlId()), EDITN_CHANGED, nullptr);
+}
+
+std::string SavedLine(CParameter* p)
+{
+    std::ostringstream out;
+    p->Save(out, 0);
+    return out.str();
+}
 
 CMainPage* CSetupFrame::allocMainPage(int pageId, void* params)
 {

@@ -17,8 +17,18 @@
 #include <vector>
 
 class CGeneralSetup;
+class CGuiObject;
+class CParameter;
 
 namespace setuptest {
+
+// The names an enumerated drop-down row offers, in list order; none for
+// another kind of row or an empty slot.
+std::vector<std::string> ChoiceNames(const CGuiObject* row);
+// Types a text into an edit row as the keyboard's apply leaves it.
+void TypeText(CGuiObject* row, const char* text);
+// The line a parameter saves for group 0.
+std::string SavedLine(CParameter* p);
 
 // The frame's page for an id: the setup page for 41111 (made by `make` when
 // set, for a subclass), a test page otherwise.

@@ -7,12 +7,15 @@
 #include "engine/core/Parameter.h"
 #include "engine/measure/Trigger.h"
 #include "gui/framework/tests/support/FrameTest.h"
+#include "kit/testing.h"
+#include "module-ui/widgets/CGuiComboParameter.h"
 #include "module-ui/widgets/CGuiObject.h"
 #include "module-ui/widgets/CGuiTabSheet.h"
 
 #include <cstdio>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <vector>
 
 namespace widgetstest {
@@ -42,6 +45,61 @@ protected:
 
     qvfb::test::CTempDir m_dir;
     CRecordingFrame* m_frame = nullptr;
+};
+
+// The frame with one page (window 41101 unless a fixture names another)
+// that the widgets under test go on.
+class PageFixture : public FrameFixture {
+protected:
+    explicit PageFixture(const char* name = "page", int id = 41101) : m_pPageName(name), m_nPageId(id) {}
+    void SetUp() override;
+    void TearDown() override;
+    // Gives the widget its window as slot `index` of a grid would (30
+    // pixels a slot, id 4000 + index), then dispatches and drops the commands.
+    void Show(CGuiObject* w, int index = 2, int width = 300);
+
+    fwtest::CTestMain* m_page = nullptr;
+
+private:
+    const char* m_pPageName;
+    int m_nPageId;
+};
+
+// The entry ids of a combo box in list order, and the one it shows.
+std::vector<int> ComboIds(CComboBox* combo);
+int ComboCurrent(CComboBox* combo);
+// The ids a drop-down widget offers, in list order.
+std::vector<int> OfferedIds(const CGuiComboParameter& w);
+std::string Caption(CWnd* w);
+
+// Paints of one window while `step` runs.
+template <class TStep>
+int paintsDuring(CWnd* w, TStep step)
+{
+    kit_test_pump();
+    kit_test_trace_start();
+    step();
+    kit_test_pump();
+    KIT_TRACE_ENTRY entry;
+    int paints = 0;
+    for (int i = 0; kit_test_trace_get(i, &entry); ++i)
+        if (entry.message == MSG_PAINT && entry.hwnd == w->getHwnd())
+            ++paints;
+    kit_test_trace_stop();
+    return paints;
+}
+
+// A widget that counts its paints.
+template <class TWidget>
+class CCountingPaints : public TWidget {
+public:
+    using TWidget::TWidget;
+    int onPaint(CDC* dc) override
+    {
+        ++paints;
+        return TWidget::onPaint(dc);
+    }
+    int paints = 0;
 };
 
 // A trigger whose state changes and test starts the test makes.
