@@ -70,21 +70,6 @@ void CGeneralListParameter::onPrint()
         std::printf("\t%d", current);
 }
 
-int CGeneralListParameter::onDeleteChild(int deleteAll)
-{
-    if (m_pCombo && m_pCombo->getHwnd() != HWND_INVALID)
-        m_pCombo->destroyWindow(0);
-    return CGuiParameter::onDeleteChild(deleteAll);
-}
-
-int CGeneralListParameter::destroyWindow(int flag)
-{
-    if (m_pCombo && m_pCombo->getHwnd() != HWND_INVALID)
-        m_pCombo->destroyWindow(0);
-    CGuiParameter::destroyWindow(flag);
-    return 1;
-}
-
 // ---- the write behind the please-wait box ----
 
 CProgressGeneralListParameter::CProgressGeneralListParameter(CParameter* parameter, const char* title, int capacity,

@@ -19,8 +19,6 @@ public:
     CGeneralListParameter(CParameter* parameter, const char* title, int capacity, CBoolParameter* condition);
     ~CGeneralListParameter() override;
 
-    int destroyWindow(int flag) override;
-    int onDeleteChild(int deleteAll) override;
     int onCommand(unsigned int id, unsigned int code, CWnd* sender) override;
     bool HasDataChanged() override;
     void onPrint() override;

@@ -69,14 +69,6 @@ void CGuiBoolParameter::onPrint()
     std::printf("\t%s", name ? name : "");
 }
 
-int CGuiBoolParameter::destroyWindow(int flag)
-{
-    if (m_pCombo)
-        m_pCombo->destroyWindow(0);
-    CGuiParameter::destroyWindow(flag);
-    return 1;
-}
-
 CGuiDualBoolParameter::CGuiDualBoolParameter(CBoolParameter* first, CBoolParameter* second, const char* title,
                                              const char* const* names, CBoolParameter* condition)
     : CGuiBoolParameter(first, title, names, condition), m_pSecond(second)

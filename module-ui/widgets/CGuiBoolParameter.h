@@ -16,7 +16,6 @@ public:
                       CBoolParameter* condition);
     ~CGuiBoolParameter() override;
 
-    int destroyWindow(int flag) override;
     int onCommand(unsigned int id, unsigned int code, CWnd* sender) override;
     bool HasDataChanged() override;
     void onPrint() override;

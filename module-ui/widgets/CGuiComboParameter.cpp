@@ -15,6 +15,25 @@ CGuiComboParameter::~CGuiComboParameter()
     delete m_pCombo;
 }
 
+void CGuiComboParameter::destroyComboWindow()
+{
+    if (m_pCombo && m_pCombo->getHwnd() != HWND_INVALID)
+        m_pCombo->destroyWindow(0);
+}
+
+int CGuiComboParameter::onDeleteChild(int deleteAll)
+{
+    destroyComboWindow();
+    return CGuiParameter::onDeleteChild(deleteAll);
+}
+
+int CGuiComboParameter::destroyWindow(int flag)
+{
+    destroyComboWindow();
+    CGuiParameter::destroyWindow(flag);
+    return 1;
+}
+
 void CGuiComboParameter::resetContent()
 {
     if (!m_pCombo)

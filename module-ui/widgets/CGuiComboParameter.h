@@ -17,6 +17,10 @@ public:
     ~CGuiComboParameter() override;
 
     int onCreateChild() override;
+    // The box is this widget's to delete: its window goes first, so the
+    // framework's child deletion never reaches it.
+    int onDeleteChild(int deleteAll) override;
+    int destroyWindow(int flag) override;
     // Rebuilds the list only when a trial answer changed, then shows the
     // current entry again.
     void updateData() override;
@@ -56,5 +60,7 @@ protected:
     CComboBox* m_pCombo = nullptr;
 
 private:
+    void destroyComboWindow();
+
     int m_nControlId;
 };

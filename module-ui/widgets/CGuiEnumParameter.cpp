@@ -86,14 +86,6 @@ void CGuiEnumParameter::onPrint()
         std::printf("\t%d", v);
 }
 
-int CGuiEnumParameter::destroyWindow(int flag)
-{
-    if (m_pCombo)
-        m_pCombo->destroyWindow(0);
-    CGuiParameter::destroyWindow(flag);
-    return 1;
-}
-
 // ---- the reordered, dual and dual reordered variants ----
 
 CGuiReorderEnumParameter::CGuiReorderEnumParameter(CEnumParameter* parameter, const char* title,

@@ -424,3 +424,24 @@ TEST_F(ParameterTest, TheDumpShowsTitleAndValueName)
 }
 
 }  // namespace
+
+// The framework deletes a window's children when told to; the drop-down's box
+// is the widget's own, so it must survive that and be shown again.
+TEST_F(ParameterTest, ChildDeletionLeavesTheBoxToItsWidgetAndAShowBringsItBack)
+{
+    CGuiEnumParameter rate(&m_rate, "Rate", kRates, nullptr);
+    CGuiBoolParameter naming(&m_sonet, "Naming", CGuiBoolParameter::m_pStaticText, nullptr);
+    const std::pair<CGuiComboParameter*, int> cases[] = {{&rate, 3}, {&naming, 4}};
+    for (const auto& [w, slot] : cases) {
+        Show(w, slot);
+        CComboBox* combo = w->getComboBox();
+        ASSERT_NE(nullptr, combo);
+        ASSERT_NE(HWND_INVALID, combo->getHwnd());
+        w->onDeleteChild(1);
+        EXPECT_EQ(combo, w->getComboBox());
+        EXPECT_EQ(HWND_INVALID, combo->getHwnd());
+        w->onCreateChild();
+        EXPECT_EQ(combo, w->getComboBox()) << "made once, shown again";
+        EXPECT_NE(HWND_INVALID, combo->getHwnd());
+    }
+}
