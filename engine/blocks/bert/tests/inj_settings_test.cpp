@@ -181,46 +181,26 @@ Steps Sdh(int32_t vc)
 {
     return [=](CBertEngine& e) { return e.TransmitSdh(vc, false); };
 }
-Writes Framing2m(int32_t f)
-{
-    return [f] { ppParamTx2MFraming[0]->Write(f, 0); };
-}
-Writes ErrMode(int32_t m)
-{
-    return [m] { ppParamTxInjErrorMode[0]->Write(m, 0); };
-}
-Writes AlmMode(int32_t m)
-{
-    return [m] { ppParamTxInjAlarmMode[0]->Write(m, 0); };
-}
-Writes ErrPdh(int32_t t)
-{
-    return [t] { ppParamTxInjErrorPdhType[0]->Write(t, 0); };
-}
-Writes ErrSdh(int32_t t)
-{
-    return [t] { ppParamTxInjErrorSdhType[0]->Write(t, 0); };
-}
-Writes ErrPatt(int32_t t)
-{
-    return [t] { ppParamTxInjErrorPatternType[0]->Write(t, 0); };
-}
-Writes AlmPdh(int32_t t)
-{
-    return [t] { ppParamTxInjAlarmPdhType[0]->Write(t, 0); };
-}
-Writes AlmSdh(int32_t t)
-{
-    return [t] { ppParamTxInjAlarmSdhType[0]->Write(t, 0); };
-}
-Writes Count(uint32_t n)
-{
-    return [n] { ppParamTxInjCount[0]->Write(n, 0); };
-}
-Writes FrameErrors(uint32_t n)
-{
-    return [n] { ppParamTxInjFrameErrors[0]->Write(n, 0); };
-}
+// A write of instance 0's parameter, the value given where the case names it.
+template <typename P, typename V>
+struct SWriteOf {
+    P** parameters;
+    Writes operator()(V v) const
+    {
+        P** const p = parameters;
+        return [p, v] { p[0]->Write(v, 0); };
+    }
+};
+const SWriteOf<CEnumParameter, int32_t> Framing2m{ppParamTx2MFraming};
+const SWriteOf<CEnumParameter, int32_t> ErrMode{ppParamTxInjErrorMode};
+const SWriteOf<CEnumParameter, int32_t> AlmMode{ppParamTxInjAlarmMode};
+const SWriteOf<CEnumParameter, int32_t> ErrPdh{ppParamTxInjErrorPdhType};
+const SWriteOf<CEnumParameter, int32_t> ErrSdh{ppParamTxInjErrorSdhType};
+const SWriteOf<CEnumParameter, int32_t> ErrPatt{ppParamTxInjErrorPatternType};
+const SWriteOf<CEnumParameter, int32_t> AlmPdh{ppParamTxInjAlarmPdhType};
+const SWriteOf<CEnumParameter, int32_t> AlmSdh{ppParamTxInjAlarmSdhType};
+const SWriteOf<CUint32Parameter, uint32_t> Count{ppParamTxInjCount};
+const SWriteOf<CUint32Parameter, uint32_t> FrameErrors{ppParamTxInjFrameErrors};
 
 constexpr const char* kOk = "(accepted)";
 
