@@ -14,6 +14,7 @@
 #include "engine/blocks/bert/InjTxParams.h"
 #include "engine/blocks/bert/InjTxValues.h"
 #include "engine/blocks/bert/tests/support/BertTestSupport.h"
+#include "engine/blocks/bert/tests/support/TransactionCases.h"
 #include "engine/blocks/ecarrier/E1Framing.h"
 #include "engine/blocks/ecarrier/E1TxParams.h"
 #include "engine/blocks/ecarrier/ERxParams.h"
@@ -34,8 +35,6 @@
 namespace {
 
 using namespace berttest;
-using Steps = std::function<bool(CBertEngine&)>;
-using Writes = std::function<void()>;
 
 std::string Name(CEnumParameter* p, int32_t value)
 {
@@ -141,34 +140,11 @@ TEST(InjValues, TheDefaultsAgree)
 
 // --- rules -----------------------------------------------------------------
 
-struct SCase {
-    const char* name;
-    Steps setup;    // true when the structure was taken
-    Writes writes;  // the transaction judged
-    const char* message;
-    std::function<void()> check;
-};
-
-void RunCases(const std::vector<SCase>& cases)
+void RunCases(const std::vector<STransactionCase>& cases)
 {
-    for (const SCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        CInjEngine engine;
-        ASSERT_TRUE(engine.IsReady());
-        if (!c.setup(engine)) {
-            ADD_FAILURE() << "setup refused: " << engine.Generic().Refusal();
-            continue;
-        }
-        EXPECT_EQ(engine.Refused(c.writes), c.message);
-        if (c.check)
-            c.check();
-    }
+    RunTransactionCases<CInjEngine>(cases);
 }
 
-Steps Then(Steps first, Writes then)
-{
-    return [first, then](CBertEngine& e) { return first(e) && e.Write(then); };
-}
 bool Default(CBertEngine&)
 {
     return true;
@@ -201,8 +177,6 @@ const SWriteOf<CEnumParameter, int32_t> AlmPdh{ppParamTxInjAlarmPdhType};
 const SWriteOf<CEnumParameter, int32_t> AlmSdh{ppParamTxInjAlarmSdhType};
 const SWriteOf<CUint32Parameter, uint32_t> Count{ppParamTxInjCount};
 const SWriteOf<CUint32Parameter, uint32_t> FrameErrors{ppParamTxInjFrameErrors};
-
-constexpr const char* kOk = "(accepted)";
 
 TEST(InjRules, TypesAgainstTheStructure)
 {
