@@ -520,15 +520,6 @@ std::vector<SSdhInt> SdhIntRows()
 #define PDH_ERROR(...)
 #define PDH_ALARM(...)
 #include "engine/blocks/bert/InjTypeInt.def"
-#undef SDH_SECTION
-#undef SDH_HIGH
-#undef SDH_LOW
-#undef SDH_ALARM_SECTION
-#undef SDH_ALARM_AU
-#undef SDH_ALARM_TU
-#undef SDH_ALARM_LP
-#undef PDH_ERROR
-#undef PDH_ALARM
     return rows;
 }
 
@@ -594,15 +585,6 @@ TEST(InjInternal, ThePdhRowsGiveTheirNumbersWhereTheLineCarriesTheType)
 #define SDH_ALARM_LP(...)
 #define PDH_ALARM(...)
 #include "engine/blocks/bert/InjTypeInt.def"
-#undef SDH_SECTION
-#undef SDH_HIGH
-#undef SDH_LOW
-#undef SDH_ALARM_SECTION
-#undef SDH_ALARM_AU
-#undef SDH_ALARM_TU
-#undef SDH_ALARM_LP
-#undef PDH_ERROR
-#undef PDH_ALARM
     };
     // Each high rate's own low rate, and the rate of each error type.
     const int32_t ownLow[6] = {LO_2M, LO_34M, LO_140M, LO_1M5, LO_45M, LO_8M};
