@@ -107,6 +107,11 @@ protected:
     {
         return ScreenShows([&](const guitest::CShot& shot) { return DarkBlue(shot, rc); });
     }
+    // Opens the hierarchy sheet of the box at (boxX, boxY), keeps the screen
+    // of it in `sheet`, opens the list of the row at rowY and takes its
+    // second offered value (the list: its caption, the current value, then
+    // each offered value).
+    void PickOnSheet(int boxX, int boxY, const std::string& title, int rowY, guitest::CShot* sheet);
 };
 
 TEST_F(OstrumModuleUi, HomeButtonStartStopAndLaser)
@@ -257,6 +262,16 @@ const RECT kRxHierarchySummary{420, 150, 640, 175};
 const RECT kSheetTitleBand{460, 66, 640, 84};
 constexpr int kNetworkRowY = 100;
 
+void OstrumModuleUi::PickOnSheet(int boxX, int boxY, const std::string& title, int rowY, guitest::CShot* sheet)
+{
+    Tap(boxX, boxY);
+    ASSERT_TRUE(ShowsDarkBlue(kSheetTitleBand)) << "no " << title << " sheet";
+    ASSERT_TRUE(Shot(sheet));
+    Tap(kValueX, rowY);
+    ASSERT_TRUE(RegionChanges(*sheet, RECT{400, rowY + 14, 630, rowY + 80})) << "no drop-down";
+    Tap(kSonetEntryX, kSonetEntryY);
+}
+
 TEST_F(OstrumModuleUi, SetupSignalTabOpensTheHierarchyAndFollowsTheEngine)
 {
     ASSERT_NO_FATAL_FAILURE(StartConnected());
@@ -281,16 +296,10 @@ TEST_F(OstrumModuleUi, SetupSignalTabOpensTheHierarchyAndFollowsTheEngine)
                                   pdh.countOther(kRxHierarchySummary, guitest::SRgb{0, 0, 0});
     })) << "back to the PDH summary";
 
-    // The RX hierarchy box opens "Hierarchy [Rx]".
-    Tap(kRxBoxX, kRxBoxY);
-    ASSERT_TRUE(ShowsDarkBlue(kSheetTitleBand)) << "no Hierarchy [Rx] sheet";
+    // The RX hierarchy box opens "Hierarchy [Rx]"; "Network Type": the
+    // drop-down, then its SDH line.
     guitest::CShot sheet;
-    ASSERT_TRUE(Shot(&sheet));
-    // "Network Type": the drop-down, then its SDH line.
-    Tap(kValueX, kNetworkRowY);
-    ASSERT_TRUE(RegionChanges(sheet, RECT{400, kNetworkRowY + 14, 630, kNetworkRowY + 80})) << "no drop-down";
-    // The list: its caption, the current value, then each offered value.
-    Tap(kSonetEntryX, kSonetEntryY);
+    ASSERT_NO_FATAL_FAILURE(PickOnSheet(kRxBoxX, kRxBoxY, "Hierarchy [Rx]", kNetworkRowY, &sheet));
     EXPECT_TRUE(Eventually([&] {
         return ostrum->Remote(":RX:LINE?;") == Replies{"SDH;", "OK"};
     })) << ostrum->Remote(":RX:LINE?;").front();
@@ -312,14 +321,9 @@ TEST_F(OstrumModuleUi, SetupTransmitHighRateReachesThePulseCode)
     ASSERT_EQ(ostrum->Remote(":TX:RATE:HI?;"), (Replies{"2M;", "OK"}));
     ASSERT_NO_FATAL_FAILURE(OpenSetup());
     ASSERT_TRUE(ShowsDarkBlue(kSheetBand)) << "no TX heading";
-    Tap(kTxBoxX, kTxBoxY);
-    ASSERT_TRUE(ShowsDarkBlue(kSheetTitleBand)) << "no Hierarchy [Tx] sheet";
-    guitest::CShot sheet;
-    ASSERT_TRUE(Shot(&sheet));
     // "High Rate" below "Network Type": the list, then its second offered rate.
-    Tap(kValueX, kHighRateRowY);
-    ASSERT_TRUE(RegionChanges(sheet, RECT{400, kHighRateRowY + 14, 630, kHighRateRowY + 80})) << "no drop-down";
-    Tap(kSonetEntryX, kSonetEntryY);
+    guitest::CShot sheet;
+    ASSERT_NO_FATAL_FAILURE(PickOnSheet(kTxBoxX, kTxBoxY, "Hierarchy [Tx]", kHighRateRowY, &sheet));
     Replies rate;
     ASSERT_TRUE(Eventually([&] {
         rate = ostrum->Remote(":TX:RATE:HI?;");
