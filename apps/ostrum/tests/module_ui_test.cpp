@@ -43,6 +43,13 @@ const RECT kLaserIcon{440, 0, 500, 60};
 const RECT kTopText{0, 0, 300, 30};
 const guitest::SRgb kTopBarColour{183, 199, 239};
 
+// A heading or title band: dark blue over the whole rectangle.
+bool DarkBlue(const guitest::CShot& shot, const RECT& rc)
+{
+    const guitest::SRgb c = shot.at(rc.left, rc.top);
+    return c.b > 100 && c.r < 40 && c.g < 40 && shot.countOther(rc, c) == 0;
+}
+
 class OstrumModuleUi : public ostrumtest::OstrumSession {
 protected:
     // Waits until the rectangle's pixels differ from those of `before`.
@@ -76,26 +83,49 @@ protected:
         RECT none{0, 0, 0, 0};
         return Shot(&shot) ? Ink(shot, rc) : none;
     }
+    // ostrum on the home page with the remote port connected.
+    void StartConnected()
+    {
+        Start({"--serial", "SN1"});
+        WaitForHome();
+        ASSERT_TRUE(ostrum->ConnectRemote());
+    }
+    // The home page's buttons are on the screen, so a tap on them lands.
+    void WaitForHomeButtons()
+    {
+        ASSERT_TRUE(Eventually([&] {
+            const RECT buttons = InkNow(kHomeButtons);
+            return buttons.right > buttons.left;
+        })) << "no home buttons";
+    }
+    void OpenSetup()
+    {
+        Tap(kSetupX, kSetupY);
+        ASSERT_TRUE(ostrum->WaitForError("goto home setup page...", Seconds(20))) << ostrum->Error();
+    }
+    bool ShowsDarkBlue(const RECT& rc)
+    {
+        return ScreenShows([&](const guitest::CShot& shot) { return DarkBlue(shot, rc); });
+    }
+    // Opens the hierarchy sheet of the box at (boxX, boxY), keeps the screen
+    // of it in `sheet`, opens the list of the row at rowY and takes its
+    // second offered value (the list: its caption, the current value, then
+    // each offered value).
+    void PickOnSheet(int boxX, int boxY, const std::string& title, int rowY, guitest::CShot* sheet);
 };
 
 TEST_F(OstrumModuleUi, HomeButtonStartStopAndLaser)
 {
-    Start({"--serial", "SN1"});
-    WaitForHome();
-    ASSERT_TRUE(ostrum->ConnectRemote());
+    ASSERT_NO_FATAL_FAILURE(StartConnected());
 
     // The home page's buttons are on the screen before the tap.
-    ASSERT_TRUE(Eventually([&] {
-        const RECT buttons = InkNow(kHomeButtons);
-        return buttons.right > buttons.left;
-    })) << "no home buttons";
+    ASSERT_NO_FATAL_FAILURE(WaitForHomeButtons());
     // The injection icons show their "off" image; the laser icon is hidden
     // while the transmitter is electrical.
     EXPECT_TRUE(Eventually([&] { return OnTheBar(kInjectionIcons) > 0; })) << "no injection icons";
     EXPECT_TRUE(Eventually([&] { return OnTheBar(kTopText) > 0; })) << "no top text";
     EXPECT_EQ(OnTheBar(kLaserIcon), 0);
-    Tap(kSetupX, kSetupY);
-    ASSERT_TRUE(ostrum->WaitForError("goto home setup page...", Seconds(20))) << ostrum->Error();
+    ASSERT_NO_FATAL_FAILURE(OpenSetup());
     // The placeholder's tool box is up with its Start button before it is tapped.
     RECT row0{0, 0, 0, 0};
     ASSERT_TRUE(Eventually([&] {
@@ -153,23 +183,14 @@ RECT RowValue(int row)
 
 TEST_F(OstrumModuleUi, SetupGeneralTabWritesAndFollowsTheEngine)
 {
-    Start({"--serial", "SN1"});
-    WaitForHome();
-    ASSERT_TRUE(ostrum->ConnectRemote());
-    ASSERT_TRUE(Eventually([&] {
-        const RECT buttons = InkNow(kHomeButtons);
-        return buttons.right > buttons.left;
-    })) << "no home buttons";
-    Tap(kSetupX, kSetupY);
-    ASSERT_TRUE(ostrum->WaitForError("goto home setup page...", Seconds(20))) << ostrum->Error();
+    ASSERT_NO_FATAL_FAILURE(StartConnected());
+    ASSERT_NO_FATAL_FAILURE(WaitForHomeButtons());
+    ASSERT_NO_FATAL_FAILURE(OpenSetup());
     // The Signal tab's placeholder: its dark blue title band.
     guitest::SRgb band{0, 0, 0};
-    ASSERT_TRUE(Eventually([&] {
-        guitest::CShot shot;
-        if (!Shot(&shot))
-            return false;
+    ASSERT_TRUE(ScreenShows([&](const guitest::CShot& shot) {
         band = shot.at(kSheetBand.left, kSheetBand.top);
-        return band.b > 100 && band.r < 40 && band.g < 40 && shot.countOther(kSheetBand, band) == 0;
+        return DarkBlue(shot, kSheetBand);
     })) << "no Signal heading: "
         << int(band.r) << "," << int(band.g) << "," << int(band.b);
 
@@ -209,22 +230,10 @@ TEST_F(OstrumModuleUi, SetupGeneralTabWritesAndFollowsTheEngine)
 
 TEST_F(OstrumModuleUi, SetupMeasurementsFollowTheTriggerMode)
 {
-    Start({"--serial", "SN1"});
-    WaitForHome();
-    ASSERT_TRUE(ostrum->ConnectRemote());
-    ASSERT_TRUE(Eventually([&] {
-        const RECT buttons = InkNow(kHomeButtons);
-        return buttons.right > buttons.left;
-    })) << "no home buttons";
-    Tap(kSetupX, kSetupY);
-    ASSERT_TRUE(ostrum->WaitForError("goto home setup page...", Seconds(20))) << ostrum->Error();
-    ASSERT_TRUE(Eventually([&] {
-        guitest::CShot shot;
-        if (!Shot(&shot))
-            return false;
-        const guitest::SRgb band = shot.at(kSheetBand.left, kSheetBand.top);
-        return band.b > 100 && band.r < 40 && band.g < 40 && shot.countOther(kSheetBand, band) == 0;
-    })) << "no Signal heading";
+    ASSERT_NO_FATAL_FAILURE(StartConnected());
+    ASSERT_NO_FATAL_FAILURE(WaitForHomeButtons());
+    ASSERT_NO_FATAL_FAILURE(OpenSetup());
+    ASSERT_TRUE(ShowsDarkBlue(kSheetBand)) << "no Signal heading";
 
     guitest::CShot signal;
     ASSERT_TRUE(Shot(&signal));
@@ -253,24 +262,22 @@ const RECT kRxHierarchySummary{420, 150, 640, 175};
 const RECT kSheetTitleBand{460, 66, 640, 84};
 constexpr int kNetworkRowY = 100;
 
-bool DarkBlue(const guitest::CShot& shot, const RECT& rc)
+void OstrumModuleUi::PickOnSheet(int boxX, int boxY, const std::string& title, int rowY, guitest::CShot* sheet)
 {
-    const guitest::SRgb c = shot.at(rc.left, rc.top);
-    return c.b > 100 && c.r < 40 && c.g < 40 && shot.countOther(rc, c) == 0;
+    Tap(boxX, boxY);
+    ASSERT_TRUE(ShowsDarkBlue(kSheetTitleBand)) << "no " << title << " sheet";
+    ASSERT_TRUE(Shot(sheet));
+    Tap(kValueX, rowY);
+    ASSERT_TRUE(RegionChanges(*sheet, RECT{400, rowY + 14, 630, rowY + 80})) << "no drop-down";
+    Tap(kSonetEntryX, kSonetEntryY);
 }
 
 TEST_F(OstrumModuleUi, SetupSignalTabOpensTheHierarchyAndFollowsTheEngine)
 {
-    Start({"--serial", "SN1"});
-    WaitForHome();
-    ASSERT_TRUE(ostrum->ConnectRemote());
-    ASSERT_TRUE(Eventually([&] {
-        const RECT buttons = InkNow(kHomeButtons);
-        return buttons.right > buttons.left;
-    })) << "no home buttons";
+    ASSERT_NO_FATAL_FAILURE(StartConnected());
+    ASSERT_NO_FATAL_FAILURE(WaitForHomeButtons());
     ASSERT_EQ(ostrum->Remote(":RX:LINE?;"), (Replies{"PDH;", "OK"}));
-    Tap(kSetupX, kSetupY);
-    ASSERT_TRUE(ostrum->WaitForError("goto home setup page...", Seconds(20))) << ostrum->Error();
+    ASSERT_NO_FATAL_FAILURE(OpenSetup());
     // Both columns: the TX and RX headings.
     ASSERT_TRUE(Eventually([&] {
         guitest::CShot shot;
@@ -289,19 +296,10 @@ TEST_F(OstrumModuleUi, SetupSignalTabOpensTheHierarchyAndFollowsTheEngine)
                                   pdh.countOther(kRxHierarchySummary, guitest::SRgb{0, 0, 0});
     })) << "back to the PDH summary";
 
-    // The RX hierarchy box opens "Hierarchy [Rx]".
-    Tap(kRxBoxX, kRxBoxY);
-    ASSERT_TRUE(Eventually([&] {
-        guitest::CShot shot;
-        return Shot(&shot) && DarkBlue(shot, kSheetTitleBand);
-    })) << "no Hierarchy [Rx] sheet";
+    // The RX hierarchy box opens "Hierarchy [Rx]"; "Network Type": the
+    // drop-down, then its SDH line.
     guitest::CShot sheet;
-    ASSERT_TRUE(Shot(&sheet));
-    // "Network Type": the drop-down, then its SDH line.
-    Tap(kValueX, kNetworkRowY);
-    ASSERT_TRUE(RegionChanges(sheet, RECT{400, kNetworkRowY + 14, 630, kNetworkRowY + 80})) << "no drop-down";
-    // The list: its caption, the current value, then each offered value.
-    Tap(kSonetEntryX, kSonetEntryY);
+    ASSERT_NO_FATAL_FAILURE(PickOnSheet(kRxBoxX, kRxBoxY, "Hierarchy [Rx]", kNetworkRowY, &sheet));
     EXPECT_TRUE(Eventually([&] {
         return ostrum->Remote(":RX:LINE?;") == Replies{"SDH;", "OK"};
     })) << ostrum->Remote(":RX:LINE?;").front();
@@ -318,31 +316,14 @@ TEST_F(OstrumModuleUi, SetupTransmitHighRateReachesThePulseCode)
     constexpr int kTxBoxX = 270, kTxBoxY = 150;
     constexpr int kHighRateRowY = 127;
     constexpr int kPulseMode = 0x061;
-    Start({"--serial", "SN1"});
-    WaitForHome();
-    ASSERT_TRUE(ostrum->ConnectRemote());
-    ASSERT_TRUE(Eventually([&] {
-        const RECT buttons = InkNow(kHomeButtons);
-        return buttons.right > buttons.left;
-    })) << "no home buttons";
+    ASSERT_NO_FATAL_FAILURE(StartConnected());
+    ASSERT_NO_FATAL_FAILURE(WaitForHomeButtons());
     ASSERT_EQ(ostrum->Remote(":TX:RATE:HI?;"), (Replies{"2M;", "OK"}));
-    Tap(kSetupX, kSetupY);
-    ASSERT_TRUE(ostrum->WaitForError("goto home setup page...", Seconds(20))) << ostrum->Error();
-    ASSERT_TRUE(Eventually([&] {
-        guitest::CShot shot;
-        return Shot(&shot) && DarkBlue(shot, kSheetBand);
-    })) << "no TX heading";
-    Tap(kTxBoxX, kTxBoxY);
-    ASSERT_TRUE(Eventually([&] {
-        guitest::CShot shot;
-        return Shot(&shot) && DarkBlue(shot, kSheetTitleBand);
-    })) << "no Hierarchy [Tx] sheet";
-    guitest::CShot sheet;
-    ASSERT_TRUE(Shot(&sheet));
+    ASSERT_NO_FATAL_FAILURE(OpenSetup());
+    ASSERT_TRUE(ShowsDarkBlue(kSheetBand)) << "no TX heading";
     // "High Rate" below "Network Type": the list, then its second offered rate.
-    Tap(kValueX, kHighRateRowY);
-    ASSERT_TRUE(RegionChanges(sheet, RECT{400, kHighRateRowY + 14, 630, kHighRateRowY + 80})) << "no drop-down";
-    Tap(kSonetEntryX, kSonetEntryY);
+    guitest::CShot sheet;
+    ASSERT_NO_FATAL_FAILURE(PickOnSheet(kTxBoxX, kTxBoxY, "Hierarchy [Tx]", kHighRateRowY, &sheet));
     Replies rate;
     ASSERT_TRUE(Eventually([&] {
         rate = ostrum->Remote(":TX:RATE:HI?;");
@@ -367,21 +348,12 @@ TEST_F(OstrumModuleUi, SetupStructureDiagramSetsTheReceiversContainer)
     // starts at (140, 60).
     const RECT kVc4Box{140 + 410 + 3, 60 + 130 + 3, 140 + 485 - 3, 60 + 160 - 3};
     constexpr int kToolRow5Y = 62 + 5 * 44 + 20;
-    Start({"--serial", "SN1"});
-    WaitForHome();
-    ASSERT_TRUE(ostrum->ConnectRemote());
-    ASSERT_TRUE(Eventually([&] {
-        const RECT buttons = InkNow(kHomeButtons);
-        return buttons.right > buttons.left;
-    })) << "no home buttons";
+    ASSERT_NO_FATAL_FAILURE(StartConnected());
+    ASSERT_NO_FATAL_FAILURE(WaitForHomeButtons());
     ASSERT_EQ(ostrum->Remote(":RX:LINE SDH;"), Replies{"OK"});
     ASSERT_EQ(ostrum->Remote(":RX:SDH:VC:TYPE?;"), (Replies{"VC12;", "OK"}));
-    Tap(kSetupX, kSetupY);
-    ASSERT_TRUE(ostrum->WaitForError("goto home setup page...", Seconds(20))) << ostrum->Error();
-    ASSERT_TRUE(Eventually([&] {
-        guitest::CShot shot;
-        return Shot(&shot) && DarkBlue(shot, kRxHeadingBand);
-    })) << "no RX heading";
+    ASSERT_NO_FATAL_FAILURE(OpenSetup());
+    ASSERT_TRUE(ShowsDarkBlue(kRxHeadingBand)) << "no RX heading";
 
     Tap(kRxBoxX, kRxStructureY);
     // The kit's light grey and yellow (palette entries 8 and 14, RGB 565).
@@ -401,10 +373,7 @@ TEST_F(OstrumModuleUi, SetupStructureDiagramSetsTheReceiversContainer)
 
     // "<Text": the list sheet, its title band, the same value.
     Tap(kToolX, kToolRow5Y);
-    EXPECT_TRUE(Eventually([&] {
-        guitest::CShot shot;
-        return Shot(&shot) && DarkBlue(shot, kSheetTitleBand);
-    })) << "no Structure [Rx] list";
+    EXPECT_TRUE(ShowsDarkBlue(kSheetTitleBand)) << "no Structure [Rx] list";
     EXPECT_EQ(ostrum->Remote(":RX:SDH:VC:TYPE?;"), (Replies{"VC4;", "OK"}));
     EXPECT_EQ(Terminate() != -1, true);
 }
@@ -421,33 +390,19 @@ TEST_F(OstrumModuleUi, AutoConfigShowsItsBandAndButtonsAndFastRuns)
     const RECT fast{324, 439, 394, 459}, start{404, 439, 474, 459}, middle{396, 439, 403, 459};
     const RECT fastOnly{324, 439, 362, 459}, startOnly{436, 439, 474, 459};
     const guitest::SRgb white{255, 255, 255};
-    Start({"--serial", "SN1"});
-    WaitForHome();
-    ASSERT_TRUE(ostrum->ConnectRemote());
+    ASSERT_NO_FATAL_FAILURE(StartConnected());
     // "Fast" takes the pattern test out of service: clear it first.
     ASSERT_EQ(ostrum->Remote(":RX:PRBS:OOS FALSE;"), Replies{"OK"});
     ASSERT_EQ(ostrum->Remote(":RX:PRBS:OOS?;"), (Replies{"FALSE;", "OK"}));
-    ASSERT_TRUE(Eventually([&] {
-        const RECT buttons = InkNow(kHomeButtons);
-        return buttons.right > buttons.left;
-    })) << "no home buttons";
-    Tap(kSetupX, kSetupY);
-    ASSERT_TRUE(ostrum->WaitForError("goto home setup page...", Seconds(20))) << ostrum->Error();
+    ASSERT_NO_FATAL_FAILURE(WaitForHomeButtons());
+    ASSERT_NO_FATAL_FAILURE(OpenSetup());
     guitest::CShot signal;
-    ASSERT_TRUE(Eventually([&] {
-        if (!Shot(&signal))
-            return false;
-        const guitest::SRgb band = signal.at(kSheetBand.left, kSheetBand.top);
-        return band.b > 100 && band.r < 40 && band.g < 40 && signal.countOther(kSheetBand, band) == 0;
-    })) << "no Signal heading";
+    ASSERT_TRUE(Eventually([&] { return Shot(&signal) && DarkBlue(signal, kSheetBand); })) << "no Signal heading";
     Tap(kAutoConfigTabX, kTabY);
     guitest::CShot shot;
     ASSERT_TRUE(Eventually([&] {
-        if (!Shot(&shot))
-            return false;
-        const guitest::SRgb band = shot.at(bandTop.left, bandTop.top);
-        return band.b > 100 && band.r < 40 && band.g < 40 && shot.countOther(bandTop, band) == 0 &&
-               shot.countOther(fast, white) > 100 && shot.countOther(start, white) > 100;
+        return Shot(&shot) && DarkBlue(shot, bandTop) && shot.countOther(fast, white) > 100 &&
+               shot.countOther(start, white) > 100;
     })) << "no band with Fast and Start"
         << DiffBox(signal, RECT{140, 90, 660, 460});
     EXPECT_EQ(0, shot.countOther(line, white)) << "a line under the band: \"not available\" or a report";

@@ -5,6 +5,8 @@
 #include "engine/blocks/generic/GenTxValues.h"
 #include "engine/core/Parameter.h"
 
+#include <vector>
+
 namespace {
 
 // Every framing's value 0 is unframed.
@@ -14,6 +16,27 @@ bool Framed(CEnumParameter* framing, uint8_t group)
 }
 
 constexpr int32_t kOtnMapPrbs = 0;
+
+// The parameters a layer's auto and rule are registered on, in input order;
+// the rule adds the layer it judges at the end.
+std::vector<CParameter*> Watched(const SInjAlarmModeInputs& in, CEnumParameter* judged = nullptr)
+{
+    std::vector<CParameter*> p{in.available,  in.line,   in.containsPdh, in.through,
+                               in.otnMapping, in.hiRate, in.framing45m};
+    if (judged)
+        p.push_back(judged);
+    return p;
+}
+
+std::vector<CParameter*> Watched(const SInjErrorModeInputs& in, CEnumParameter* judged = nullptr)
+{
+    std::vector<CParameter*> p{in.available,  in.line,       in.containsPdh, in.overEn,     in.through,
+                               in.otnMapping, in.hiRate,     in.framing140m, in.framing34m, in.framing8m,
+                               in.framing2m,  in.framing45m, in.framing1m5};
+    if (judged)
+        p.push_back(judged);
+    return p;
+}
 
 }  // namespace
 
@@ -58,11 +81,8 @@ bool InjErrorModeAllowed(const SInjErrorModeInputs& in, int32_t mode, bool pdhLi
     }
 }
 
-CInjAlarmModeAuto::CInjAlarmModeAuto(CBoolParameter* available, CEnumParameter* line, CBoolParameter* containsPdh,
-                                     CEnumParameter* through, CEnumParameter* otnMapping, CEnumParameter* hiRate,
-                                     CEnumParameter* framing45m, CEnumParameter* mode)
-    : CAuto(mode), m_in{available, line, containsPdh, through, otnMapping, hiRate, framing45m},
-      m_registration(this, {available, line, containsPdh, through, otnMapping, hiRate, framing45m})
+CInjAlarmModeAuto::CInjAlarmModeAuto(const SInjAlarmModeInputs& in, CEnumParameter* mode)
+    : CAuto(mode), m_in(in), m_registration(this, Watched(in))
 {
 }
 
@@ -81,11 +101,8 @@ void CInjAlarmModeAuto::Calculate(uint8_t group)
     mode->WriteCalc(v, group);
 }
 
-CInjAlarmModeRule::CInjAlarmModeRule(CBoolParameter* available, CEnumParameter* line, CBoolParameter* containsPdh,
-                                     CEnumParameter* through, CEnumParameter* otnMapping, CEnumParameter* hiRate,
-                                     CEnumParameter* framing45m, CEnumParameter* mode)
-    : CRule("Invalid Alarm Mode"), m_in{available, line, containsPdh, through, otnMapping, hiRate, framing45m},
-      m_pMode(mode), m_registration(this, {available, line, containsPdh, through, otnMapping, hiRate, framing45m, mode})
+CInjAlarmModeRule::CInjAlarmModeRule(const SInjAlarmModeInputs& in, CEnumParameter* mode)
+    : CRule("Invalid Alarm Mode"), m_in(in), m_pMode(mode), m_registration(this, Watched(in, mode))
 {
 }
 
@@ -94,15 +111,8 @@ bool CInjAlarmModeRule::Vote(uint8_t group)
     return !m_in.available->ReadNew(group) || InjAlarmModeAllowed(m_in, m_pMode->ReadNew(group), group);
 }
 
-CInjErrorModeAuto::CInjErrorModeAuto(CBoolParameter* available, CEnumParameter* line, CBoolParameter* containsPdh,
-                                     CBoolParameter* overEn, CEnumParameter* through, CEnumParameter* otnMapping,
-                                     CEnumParameter* hiRate, CEnumParameter* framing140m, CEnumParameter* framing34m,
-                                     CEnumParameter* framing8m, CEnumParameter* framing2m, CEnumParameter* framing45m,
-                                     CEnumParameter* framing1m5, CEnumParameter* mode)
-    : CAuto(mode), m_in{available,   line,       containsPdh, overEn,    through,    otnMapping, hiRate,
-                        framing140m, framing34m, framing8m,   framing2m, framing45m, framing1m5},
-      m_registration(this, {available, line, containsPdh, overEn, through, otnMapping, hiRate, framing140m, framing34m,
-                            framing8m, framing2m, framing45m, framing1m5})
+CInjErrorModeAuto::CInjErrorModeAuto(const SInjErrorModeInputs& in, CEnumParameter* mode)
+    : CAuto(mode), m_in(in), m_registration(this, Watched(in))
 {
 }
 
@@ -123,15 +133,8 @@ void CInjErrorModeAuto::Calculate(uint8_t group)
     mode->WriteCalc(v, group);
 }
 
-CInjErrorModeRule::CInjErrorModeRule(CBoolParameter* available, CEnumParameter* line, CBoolParameter* containsPdh,
-                                     CBoolParameter* overEn, CEnumParameter* through, CEnumParameter* otnMapping,
-                                     CEnumParameter* hiRate, CEnumParameter* framing140m, CEnumParameter* framing34m,
-                                     CEnumParameter* framing8m, CEnumParameter* framing2m, CEnumParameter* framing45m,
-                                     CEnumParameter* framing1m5, CEnumParameter* mode)
-    : CRule("Invalid Error Mode"), m_in{available,   line,       containsPdh, overEn,    through,    otnMapping, hiRate,
-                                        framing140m, framing34m, framing8m,   framing2m, framing45m, framing1m5},
-      m_pMode(mode), m_registration(this, {available, line, containsPdh, overEn, through, otnMapping, hiRate,
-                                           framing140m, framing34m, framing8m, framing2m, framing45m, framing1m5, mode})
+CInjErrorModeRule::CInjErrorModeRule(const SInjErrorModeInputs& in, CEnumParameter* mode)
+    : CRule("Invalid Error Mode"), m_in(in), m_pMode(mode), m_registration(this, Watched(in, mode))
 {
 }
 

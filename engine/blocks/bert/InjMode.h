@@ -47,11 +47,11 @@ struct SInjErrorModeInputs {
 bool InjAlarmModeAllowed(const SInjAlarmModeInputs& in, int32_t mode, uint8_t group);
 bool InjErrorModeAllowed(const SInjErrorModeInputs& in, int32_t mode, bool pdhLine140m, uint8_t group);
 
+// The auto and the rule of a layer take the same inputs; the rule also
+// watches the layer it judges.
 class CInjAlarmModeAuto : public CAuto {
 public:
-    CInjAlarmModeAuto(CBoolParameter* available, CEnumParameter* line, CBoolParameter* containsPdh,
-                      CEnumParameter* through, CEnumParameter* otnMapping, CEnumParameter* hiRate,
-                      CEnumParameter* framing45m, CEnumParameter* mode);
+    CInjAlarmModeAuto(const SInjAlarmModeInputs& in, CEnumParameter* mode);
     void Calculate(uint8_t group) override;
 
 private:
@@ -61,9 +61,7 @@ private:
 
 class CInjAlarmModeRule : public CRule {
 public:
-    CInjAlarmModeRule(CBoolParameter* available, CEnumParameter* line, CBoolParameter* containsPdh,
-                      CEnumParameter* through, CEnumParameter* otnMapping, CEnumParameter* hiRate,
-                      CEnumParameter* framing45m, CEnumParameter* mode);
+    CInjAlarmModeRule(const SInjAlarmModeInputs& in, CEnumParameter* mode);
     bool Vote(uint8_t group) override;
 
 private:
@@ -74,11 +72,7 @@ private:
 
 class CInjErrorModeAuto : public CAuto {
 public:
-    CInjErrorModeAuto(CBoolParameter* available, CEnumParameter* line, CBoolParameter* containsPdh,
-                      CBoolParameter* overEn, CEnumParameter* through, CEnumParameter* otnMapping,
-                      CEnumParameter* hiRate, CEnumParameter* framing140m, CEnumParameter* framing34m,
-                      CEnumParameter* framing8m, CEnumParameter* framing2m, CEnumParameter* framing45m,
-                      CEnumParameter* framing1m5, CEnumParameter* mode);
+    CInjErrorModeAuto(const SInjErrorModeInputs& in, CEnumParameter* mode);
     void Calculate(uint8_t group) override;
 
 private:
@@ -88,11 +82,7 @@ private:
 
 class CInjErrorModeRule : public CRule {
 public:
-    CInjErrorModeRule(CBoolParameter* available, CEnumParameter* line, CBoolParameter* containsPdh,
-                      CBoolParameter* overEn, CEnumParameter* through, CEnumParameter* otnMapping,
-                      CEnumParameter* hiRate, CEnumParameter* framing140m, CEnumParameter* framing34m,
-                      CEnumParameter* framing8m, CEnumParameter* framing2m, CEnumParameter* framing45m,
-                      CEnumParameter* framing1m5, CEnumParameter* mode);
+    CInjErrorModeRule(const SInjErrorModeInputs& in, CEnumParameter* mode);
     bool Vote(uint8_t group) override;
 
 private:

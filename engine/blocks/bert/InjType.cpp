@@ -36,6 +36,16 @@ bool LineOf(const SInjPdhInputs& in, int32_t high, uint8_t group)
     return in.line->ReadNew(group) == LINE_PDH && in.hiRate->ReadNew(group) == high;
 }
 
+// The layer and every PDH input, then the flow where the type follows it.
+std::vector<CParameter*> Watched(CBoolParameter* layer, const SInjPdhInputs& in, CEnumParameter* flow)
+{
+    std::vector<CParameter*> p{layer,         in.line,      in.containsPdh, in.hiRate,     in.loRate,    in.framing140m,
+                               in.framing34m, in.framing8m, in.framing2m,   in.framing45m, in.framing1m5};
+    if (flow)
+        p.push_back(flow);
+    return p;
+}
+
 using ContainsFn = bool (*)(CBoolParameter*, CEnumParameter*, CEnumParameter*, uint8_t);
 
 bool Has(const SInjPdhInputs& in, ContainsFn contains, uint8_t group)
@@ -68,10 +78,8 @@ void CInjTypeAuto::Calculate(uint8_t group)
     type->WriteCalc(v, group);
 }
 
-CInjAlarmSdhTypeAuto::CInjAlarmSdhTypeAuto(CBoolParameter* layer, CEnumParameter* line, CEnumParameter* auType,
-                                           CEnumParameter* vcType, CEnumParameter* through, CEnumParameter* type)
-    : CInjTypeAuto(layer, type), m_in{line, auType, vcType, through},
-      m_registration(this, {layer, line, auType, vcType, through})
+CInjAlarmSdhTypeAuto::CInjAlarmSdhTypeAuto(CBoolParameter* layer, const SInjSdhInputs& in, CEnumParameter* type)
+    : CInjInputsTypeAuto(layer, in, type, {layer, in.line, in.auType, in.vcType, in.through})
 {
 }
 
@@ -95,15 +103,8 @@ int32_t CInjAlarmSdhTypeAuto::Fallback(int32_t, uint8_t group) const
     return m_in.line->ReadNew(group) == LINE_SDH ? 0 : 1;
 }
 
-CInjAlarmPdhTypeAuto::CInjAlarmPdhTypeAuto(CBoolParameter* layer, CEnumParameter* line, CBoolParameter* containsPdh,
-                                           CEnumParameter* hiRate, CEnumParameter* loRate, CEnumParameter* framing140m,
-                                           CEnumParameter* framing34m, CEnumParameter* framing8m,
-                                           CEnumParameter* framing2m, CEnumParameter* framing45m,
-                                           CEnumParameter* framing1m5, CEnumParameter* type)
-    : CInjTypeAuto(layer, type), m_in{line,       containsPdh, hiRate,    loRate,     framing140m,
-                                      framing34m, framing8m,   framing2m, framing45m, framing1m5},
-      m_registration(this, {layer, line, containsPdh, hiRate, loRate, framing140m, framing34m, framing8m, framing2m,
-                            framing45m, framing1m5})
+CInjAlarmPdhTypeAuto::CInjAlarmPdhTypeAuto(CBoolParameter* layer, const SInjPdhInputs& in, CEnumParameter* type)
+    : CInjInputsTypeAuto(layer, in, type, Watched(layer, in, nullptr))
 {
 }
 
@@ -154,11 +155,9 @@ int32_t CInjAlarmPdhTypeAuto::Fallback(int32_t v, uint8_t group) const
     }
 }
 
-CInjErrorSdhTypeAuto::CInjErrorSdhTypeAuto(CBoolParameter* layer, CEnumParameter* line, CEnumParameter* auType,
-                                           CEnumParameter* vcType, CBoolParameter* bulk, CEnumParameter* through,
+CInjErrorSdhTypeAuto::CInjErrorSdhTypeAuto(CBoolParameter* layer, const SInjSdhInputs& in, CBoolParameter* bulk,
                                            CEnumParameter* flow, CEnumParameter* type)
-    : CInjTypeAuto(layer, type), m_in{line, auType, vcType, through},
-      m_registration(this, {layer, line, auType, vcType, bulk, through, flow})
+    : CInjInputsTypeAuto(layer, in, type, {layer, in.line, in.auType, in.vcType, bulk, in.through, flow})
 {
 }
 
@@ -182,15 +181,9 @@ int32_t CInjErrorSdhTypeAuto::Fallback(int32_t, uint8_t) const
     return 0;
 }
 
-CInjErrorPdhTypeAuto::CInjErrorPdhTypeAuto(CBoolParameter* layer, CEnumParameter* line, CBoolParameter* containsPdh,
-                                           CEnumParameter* hiRate, CEnumParameter* loRate, CEnumParameter* framing140m,
-                                           CEnumParameter* framing34m, CEnumParameter* framing8m,
-                                           CEnumParameter* framing2m, CEnumParameter* framing45m,
-                                           CEnumParameter* framing1m5, CEnumParameter* flow, CEnumParameter* type)
-    : CInjTypeAuto(layer, type), m_in{line,       containsPdh, hiRate,    loRate,     framing140m,
-                                      framing34m, framing8m,   framing2m, framing45m, framing1m5},
-      m_registration(this, {layer, line, containsPdh, hiRate, loRate, framing140m, framing34m, framing8m, framing2m,
-                            framing45m, framing1m5, flow})
+CInjErrorPdhTypeAuto::CInjErrorPdhTypeAuto(CBoolParameter* layer, const SInjPdhInputs& in, CEnumParameter* flow,
+                                           CEnumParameter* type)
+    : CInjInputsTypeAuto(layer, in, type, Watched(layer, in, flow))
 {
 }
 

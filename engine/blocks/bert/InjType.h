@@ -5,12 +5,14 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/core/Auto.h"
 #include "engine/core/Registration.h"
 
 class CBoolParameter;
 class CEnumParameter;
+class CParameter;
 
 // The common steps; a layer adds which values the structure allows and its fallback.
 class CInjTypeAuto : public CAuto {
@@ -48,61 +50,59 @@ struct SInjPdhInputs {
     CEnumParameter* framing1m5;
 };
 
-class CInjAlarmSdhTypeAuto : public CInjTypeAuto {
+// A type over the inputs of its structure, registered on the layer, the
+// inputs and whatever else its recalculation follows.
+template <typename Inputs>
+class CInjInputsTypeAuto : public CInjTypeAuto {
+protected:
+    CInjInputsTypeAuto(CBoolParameter* layer, const Inputs& in, CEnumParameter* type,
+                       const std::vector<CParameter*>& watched)
+        : CInjTypeAuto(layer, type), m_in(in), m_registration(this, watched)
+    {
+    }
+
+    const Inputs m_in;
+
+private:
+    CRegistration m_registration;
+};
+
+class CInjAlarmSdhTypeAuto : public CInjInputsTypeAuto<SInjSdhInputs> {
 public:
-    CInjAlarmSdhTypeAuto(CBoolParameter* layer, CEnumParameter* line, CEnumParameter* auType, CEnumParameter* vcType,
-                         CEnumParameter* through, CEnumParameter* type);
+    CInjAlarmSdhTypeAuto(CBoolParameter* layer, const SInjSdhInputs& in, CEnumParameter* type);
 
 private:
     bool Allowed(int32_t v, uint8_t group) const override;
     int32_t Fallback(int32_t v, uint8_t group) const override;
-
-    SInjSdhInputs m_in;
-    CRegistration m_registration;
 };
 
-class CInjAlarmPdhTypeAuto : public CInjTypeAuto {
+class CInjAlarmPdhTypeAuto : public CInjInputsTypeAuto<SInjPdhInputs> {
 public:
-    CInjAlarmPdhTypeAuto(CBoolParameter* layer, CEnumParameter* line, CBoolParameter* containsPdh,
-                         CEnumParameter* hiRate, CEnumParameter* loRate, CEnumParameter* framing140m,
-                         CEnumParameter* framing34m, CEnumParameter* framing8m, CEnumParameter* framing2m,
-                         CEnumParameter* framing45m, CEnumParameter* framing1m5, CEnumParameter* type);
+    CInjAlarmPdhTypeAuto(CBoolParameter* layer, const SInjPdhInputs& in, CEnumParameter* type);
 
 private:
     bool Allowed(int32_t v, uint8_t group) const override;
     int32_t Fallback(int32_t v, uint8_t group) const override;
-
-    SInjPdhInputs m_in;
-    CRegistration m_registration;
 };
 
-class CInjErrorSdhTypeAuto : public CInjTypeAuto {
+// The error types also follow the flow (and on SDH the bulk setting).
+class CInjErrorSdhTypeAuto : public CInjInputsTypeAuto<SInjSdhInputs> {
 public:
-    CInjErrorSdhTypeAuto(CBoolParameter* layer, CEnumParameter* line, CEnumParameter* auType, CEnumParameter* vcType,
-                         CBoolParameter* bulk, CEnumParameter* through, CEnumParameter* flow, CEnumParameter* type);
-
-private:
-    bool Allowed(int32_t v, uint8_t group) const override;
-    int32_t Fallback(int32_t v, uint8_t group) const override;
-
-    SInjSdhInputs m_in;
-    CRegistration m_registration;
-};
-
-class CInjErrorPdhTypeAuto : public CInjTypeAuto {
-public:
-    CInjErrorPdhTypeAuto(CBoolParameter* layer, CEnumParameter* line, CBoolParameter* containsPdh,
-                         CEnumParameter* hiRate, CEnumParameter* loRate, CEnumParameter* framing140m,
-                         CEnumParameter* framing34m, CEnumParameter* framing8m, CEnumParameter* framing2m,
-                         CEnumParameter* framing45m, CEnumParameter* framing1m5, CEnumParameter* flow,
+    CInjErrorSdhTypeAuto(CBoolParameter* layer, const SInjSdhInputs& in, CBoolParameter* bulk, CEnumParameter* flow,
                          CEnumParameter* type);
 
 private:
     bool Allowed(int32_t v, uint8_t group) const override;
     int32_t Fallback(int32_t v, uint8_t group) const override;
+};
 
-    SInjPdhInputs m_in;
-    CRegistration m_registration;
+class CInjErrorPdhTypeAuto : public CInjInputsTypeAuto<SInjPdhInputs> {
+public:
+    CInjErrorPdhTypeAuto(CBoolParameter* layer, const SInjPdhInputs& in, CEnumParameter* flow, CEnumParameter* type);
+
+private:
+    bool Allowed(int32_t v, uint8_t group) const override;
+    int32_t Fallback(int32_t v, uint8_t group) const override;
 };
 
 class CInjErrorPatternTypeAuto : public CInjTypeAuto {

@@ -45,15 +45,6 @@ struct STables {
 #define SDH_ALARM_LP(T, a, b, c) alarmKind[T] = 4, alarmLp[T][0] = a, alarmLp[T][1] = b, alarmLp[T][2] = c;
 #define PDH_ALARM(T, a, b, c) alarmPdh[T][0] = a, alarmPdh[T][1] = b, alarmPdh[T][2] = c;
 #include "engine/blocks/bert/InjTypeInt.def"
-#undef SDH_SECTION
-#undef SDH_HIGH
-#undef SDH_LOW
-#undef PDH_ERROR
-#undef SDH_ALARM_SECTION
-#undef SDH_ALARM_AU
-#undef SDH_ALARM_TU
-#undef SDH_ALARM_LP
-#undef PDH_ALARM
     }
 };
 constexpr STables kTables;

@@ -9,9 +9,12 @@
 
 #include "engine/blocks/bert/BertPatterns.h"
 #include "engine/blocks/bert/PattByteExecutable.h"
+#include "engine/blocks/bert/tests/support/PatternWords.h"
 #include "engine/blocks/generic/GenRxValues.h"
 
 namespace {
+
+using berttest::WordOf;
 
 // x^degree + x^term + 1, as O.150 gives the generators.
 struct SPolynomial {
@@ -134,14 +137,6 @@ struct SFixedWord {
     int32_t pattern;
     const char* bits;  // pattern positions 0, 1, ... of one period
 };
-
-uint32_t WordOf(const char* bits)
-{
-    uint32_t word = 0;
-    for (size_t i = 0; bits[i]; ++i)
-        word |= static_cast<uint32_t>(bits[i] == '1') << i;
-    return word;
-}
 
 TEST(BertPatterns, FixedWordsRepeatTheirPeriodForBothAnalysers)
 {

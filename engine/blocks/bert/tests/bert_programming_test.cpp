@@ -17,6 +17,7 @@
 #include "engine/blocks/bert/BertRxParams.h"
 #include "engine/blocks/bert/BertTxParams.h"
 #include "engine/blocks/bert/tests/support/BertTestSupport.h"
+#include "engine/blocks/bert/tests/support/PatternWords.h"
 #include "engine/blocks/ecarrier/E1TxParams.h"
 #include "engine/blocks/generic/GenRxValues.h"
 #include "engine/blocks/tcarrier/Ds1EmulEval.h"
@@ -126,15 +127,6 @@ std::vector<int> MemoryBytes(uint32_t word, int bits)
     return bytes;
 }
 
-// A word as its positions, position 0 first.
-uint32_t Word(const char* positions)
-{
-    uint32_t word = 0;
-    for (int i = 0; positions[i]; ++i)
-        word |= static_cast<uint32_t>(positions[i] == '1') << i;
-    return word;
-}
-
 TEST(BertProgramming, WordsAsCommandBytesAndAsTheByteMemory)
 {
     struct {
@@ -147,13 +139,13 @@ TEST(BertProgramming, WordsAsCommandBytesAndAsTheByteMemory)
         uint32_t byteWord;
         int byteBits;
     } cases[] = {
-        {"FIX1010", PATT_FIX1010, 0, 3, Word("0101"), 4, Word("010101010101010101010101"), 24},
-        {"FIX1111", PATT_FIX1111, 0, 3, Word("1111"), 4, 0xFFFFFF, 24},
+        {"FIX1010", PATT_FIX1010, 0, 3, WordOf("0101"), 4, WordOf("010101010101010101010101"), 24},
+        {"FIX1111", PATT_FIX1111, 0, 3, WordOf("1111"), 4, 0xFFFFFF, 24},
         {"FIX0000", PATT_FIX0000, 0, 3, 0, 4, 0, 24},
-        {"FIX1100", PATT_FIX1100, 0, 3, Word("0011"), 4, Word("001100110011001100110011"), 24},
-        {"3IN24", PATT_3IN24, 0, 3, Word("010001000000000000000100"), 24, Word("010001000000000000000100"), 24},
-        {"1IN8", PATT_1IN8, 0, 3, Word("01000000"), 8, Word("010000000100000001000000"), 24},
-        {"2IN8", PATT_2IN8, 0, 3, Word("01000010"), 8, Word("010000100100001001000010"), 24},
+        {"FIX1100", PATT_FIX1100, 0, 3, WordOf("0011"), 4, WordOf("001100110011001100110011"), 24},
+        {"3IN24", PATT_3IN24, 0, 3, WordOf("010001000000000000000100"), 24, WordOf("010001000000000000000100"), 24},
+        {"1IN8", PATT_1IN8, 0, 3, WordOf("01000000"), 8, WordOf("010000000100000001000000"), 24},
+        {"2IN8", PATT_2IN8, 0, 3, WordOf("01000010"), 8, WordOf("010000100100001001000010"), 24},
         {"DWORD of 3 bits", PATT_DWORD, 0b101, 3, 0b101, 3, 0b101, 3},
         {"DWORD of 32 bits", PATT_DWORD, 0x89ABCDEF, 32, 0x89ABCDEF, 32, 0x89ABCDEF, 32},
         {"DWORD32_10", PATT_DWORD32_10, 0xDEADBEEF, 32, 0xDEADBEEF, 32, 0xDEADBEEF, 32},

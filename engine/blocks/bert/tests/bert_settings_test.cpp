@@ -14,6 +14,7 @@
 #include "engine/blocks/bert/BertRxParams.h"
 #include "engine/blocks/bert/BertTxParams.h"
 #include "engine/blocks/bert/tests/support/BertTestSupport.h"
+#include "engine/blocks/bert/tests/support/TransactionCases.h"
 #include "engine/blocks/ecarrier/E1RxParams.h"
 #include "engine/blocks/ecarrier/E1TxParams.h"
 #include "engine/blocks/ecarrier/ERxParams.h"
@@ -29,31 +30,10 @@ namespace {
 
 using namespace berttest;
 namespace v = blocktest::values;
-using Steps = std::function<bool(CBertEngine&)>;
-using Writes = std::function<void()>;
 
-struct SCase {
-    const char* name;
-    Steps setup;    // true when the structure was taken
-    Writes writes;  // the transaction judged
-    const char* message;
-    std::function<void()> check;  // the values after it
-};
-
-void RunCases(const std::vector<SCase>& cases)
+void RunCases(const std::vector<STransactionCase>& cases)
 {
-    for (const SCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        CBertEngine engine;
-        ASSERT_TRUE(engine.IsReady());
-        if (!c.setup(engine)) {
-            ADD_FAILURE() << "setup refused: " << engine.Generic().Refusal();
-            continue;
-        }
-        EXPECT_EQ(engine.Refused(c.writes), c.message);
-        if (c.check)
-            c.check();
-    }
+    RunTransactionCases<CBertEngine>(cases);
 }
 
 bool E1(CBertEngine& e)
@@ -71,10 +51,6 @@ bool Rx140With(CBertEngine& e, int32_t low)
 bool Rx140(CBertEngine& e)
 {
     return Rx140With(e, LO_140M);
-}
-Steps Then(Steps first, Writes then)
-{
-    return [first, then](CBertEngine& e) { return first(e) && e.Write(then); };
 }
 Writes Patt(int32_t p)
 {
@@ -103,8 +79,6 @@ Steps Running(Steps first)
 
 // TX:THRU:MODE values.
 constexpr int32_t THRU_PAYL = 1, THRU_DROP = 3;
-
-constexpr const char* kOk = "(accepted)";
 
 TEST(BertRxSettings, TransactionsAndWhatTheyLeave)
 {

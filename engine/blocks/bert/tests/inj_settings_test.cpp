@@ -14,6 +14,7 @@
 #include "engine/blocks/bert/InjTxParams.h"
 #include "engine/blocks/bert/InjTxValues.h"
 #include "engine/blocks/bert/tests/support/BertTestSupport.h"
+#include "engine/blocks/bert/tests/support/TransactionCases.h"
 #include "engine/blocks/ecarrier/E1Framing.h"
 #include "engine/blocks/ecarrier/E1TxParams.h"
 #include "engine/blocks/ecarrier/ERxParams.h"
@@ -34,8 +35,6 @@
 namespace {
 
 using namespace berttest;
-using Steps = std::function<bool(CBertEngine&)>;
-using Writes = std::function<void()>;
 
 std::string Name(CEnumParameter* p, int32_t value)
 {
@@ -141,34 +140,11 @@ TEST(InjValues, TheDefaultsAgree)
 
 // --- rules -----------------------------------------------------------------
 
-struct SCase {
-    const char* name;
-    Steps setup;    // true when the structure was taken
-    Writes writes;  // the transaction judged
-    const char* message;
-    std::function<void()> check;
-};
-
-void RunCases(const std::vector<SCase>& cases)
+void RunCases(const std::vector<STransactionCase>& cases)
 {
-    for (const SCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        CInjEngine engine;
-        ASSERT_TRUE(engine.IsReady());
-        if (!c.setup(engine)) {
-            ADD_FAILURE() << "setup refused: " << engine.Generic().Refusal();
-            continue;
-        }
-        EXPECT_EQ(engine.Refused(c.writes), c.message);
-        if (c.check)
-            c.check();
-    }
+    RunTransactionCases<CInjEngine>(cases);
 }
 
-Steps Then(Steps first, Writes then)
-{
-    return [first, then](CBertEngine& e) { return first(e) && e.Write(then); };
-}
 bool Default(CBertEngine&)
 {
     return true;
@@ -181,48 +157,26 @@ Steps Sdh(int32_t vc)
 {
     return [=](CBertEngine& e) { return e.TransmitSdh(vc, false); };
 }
-Writes Framing2m(int32_t f)
-{
-    return [f] { ppParamTx2MFraming[0]->Write(f, 0); };
-}
-Writes ErrMode(int32_t m)
-{
-    return [m] { ppParamTxInjErrorMode[0]->Write(m, 0); };
-}
-Writes AlmMode(int32_t m)
-{
-    return [m] { ppParamTxInjAlarmMode[0]->Write(m, 0); };
-}
-Writes ErrPdh(int32_t t)
-{
-    return [t] { ppParamTxInjErrorPdhType[0]->Write(t, 0); };
-}
-Writes ErrSdh(int32_t t)
-{
-    return [t] { ppParamTxInjErrorSdhType[0]->Write(t, 0); };
-}
-Writes ErrPatt(int32_t t)
-{
-    return [t] { ppParamTxInjErrorPatternType[0]->Write(t, 0); };
-}
-Writes AlmPdh(int32_t t)
-{
-    return [t] { ppParamTxInjAlarmPdhType[0]->Write(t, 0); };
-}
-Writes AlmSdh(int32_t t)
-{
-    return [t] { ppParamTxInjAlarmSdhType[0]->Write(t, 0); };
-}
-Writes Count(uint32_t n)
-{
-    return [n] { ppParamTxInjCount[0]->Write(n, 0); };
-}
-Writes FrameErrors(uint32_t n)
-{
-    return [n] { ppParamTxInjFrameErrors[0]->Write(n, 0); };
-}
-
-constexpr const char* kOk = "(accepted)";
+// A write of instance 0's parameter, the value given where the case names it.
+template <typename P, typename V>
+struct SWriteOf {
+    P** parameters;
+    Writes operator()(V v) const
+    {
+        P** const p = parameters;
+        return [p, v] { p[0]->Write(v, 0); };
+    }
+};
+const SWriteOf<CEnumParameter, int32_t> Framing2m{ppParamTx2MFraming};
+const SWriteOf<CEnumParameter, int32_t> ErrMode{ppParamTxInjErrorMode};
+const SWriteOf<CEnumParameter, int32_t> AlmMode{ppParamTxInjAlarmMode};
+const SWriteOf<CEnumParameter, int32_t> ErrPdh{ppParamTxInjErrorPdhType};
+const SWriteOf<CEnumParameter, int32_t> ErrSdh{ppParamTxInjErrorSdhType};
+const SWriteOf<CEnumParameter, int32_t> ErrPatt{ppParamTxInjErrorPatternType};
+const SWriteOf<CEnumParameter, int32_t> AlmPdh{ppParamTxInjAlarmPdhType};
+const SWriteOf<CEnumParameter, int32_t> AlmSdh{ppParamTxInjAlarmSdhType};
+const SWriteOf<CUint32Parameter, uint32_t> Count{ppParamTxInjCount};
+const SWriteOf<CUint32Parameter, uint32_t> FrameErrors{ppParamTxInjFrameErrors};
 
 TEST(InjRules, TypesAgainstTheStructure)
 {
@@ -566,15 +520,6 @@ std::vector<SSdhInt> SdhIntRows()
 #define PDH_ERROR(...)
 #define PDH_ALARM(...)
 #include "engine/blocks/bert/InjTypeInt.def"
-#undef SDH_SECTION
-#undef SDH_HIGH
-#undef SDH_LOW
-#undef SDH_ALARM_SECTION
-#undef SDH_ALARM_AU
-#undef SDH_ALARM_TU
-#undef SDH_ALARM_LP
-#undef PDH_ERROR
-#undef PDH_ALARM
     return rows;
 }
 
@@ -640,15 +585,6 @@ TEST(InjInternal, ThePdhRowsGiveTheirNumbersWhereTheLineCarriesTheType)
 #define SDH_ALARM_LP(...)
 #define PDH_ALARM(...)
 #include "engine/blocks/bert/InjTypeInt.def"
-#undef SDH_SECTION
-#undef SDH_HIGH
-#undef SDH_LOW
-#undef SDH_ALARM_SECTION
-#undef SDH_ALARM_AU
-#undef SDH_ALARM_TU
-#undef SDH_ALARM_LP
-#undef PDH_ERROR
-#undef PDH_ALARM
     };
     // Each high rate's own low rate, and the rate of each error type.
     const int32_t ownLow[6] = {LO_2M, LO_34M, LO_140M, LO_1M5, LO_45M, LO_8M};
