@@ -55,5 +55,5 @@ private:
     char m_szStart[URL_SIZE] = {};
     int m_bRunning = 0;
     int m_bShown = 0;
-    int m_iFlag;
+    [[maybe_unused]] int m_iFlag;  // given by the page, read by nothing
 };

@@ -48,8 +48,8 @@ int CKestaDiskFormatTab::onCreateChild()
     const int nameW = W - 4 * c;
     std::vector<_QUOR_CTRLDATA> t;
     auto add = [&](int id, const char* text, int x, int y, int w, int rows) {
-        t.push_back(
-            {"quorstatic", kStatic, rc.left + x, rc.top + y, w, rows * h, id, text, nullptr, nullptr, 0, nullptr});
+        t.push_back({"quorstatic", rows > 1 ? kTwoRows : kStatic, rc.left + x, rc.top + y, w, rows * h, id, text,
+                     nullptr, nullptr, 0, nullptr});
     };
     add(0, kWarning, h, h, W, 2);
     add(IDC_FAILURE, kFailure, h, 5 * h, W, 2);

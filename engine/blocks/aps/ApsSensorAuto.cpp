@@ -6,7 +6,7 @@
 CApsSensorAuto::CApsSensorAuto(CBoolParameter* sdhContains, CBoolParameter* sdhLp, CBoolParameter* contains2m,
                                CBoolParameter* framed2m, CBoolParameter* prbsEnabled, CEnumParameter* sensor)
     : CAuto(sensor), m_pSdhContains(sdhContains), m_pSdhLp(sdhLp), m_pContains2m(contains2m), m_pFramed2m(framed2m),
-      m_pPrbsEnabled(prbsEnabled), m_registration(this, {sdhContains, sdhLp, contains2m, framed2m, prbsEnabled})
+      m_registration(this, {sdhContains, sdhLp, contains2m, framed2m, prbsEnabled})
 {
 }
 

@@ -23,6 +23,5 @@ private:
     CBoolParameter* m_pSdhLp;
     CBoolParameter* m_pContains2m;
     CBoolParameter* m_pFramed2m;
-    CBoolParameter* m_pPrbsEnabled;
     CRegistration m_registration;
 };

@@ -7,6 +7,7 @@
 
 #include "client/KestaClient.h"
 #include "gui/framework/CProgressBar.h"
+#include "gui/kit-ext/CtrlStatic.h"
 #include "platform-ui/shell/KestaDiskFormatTab.h"
 #include "platform-ui/shell/KestaDiskInfoDlg.h"
 #include "platform-ui/shell/KestaPowerInfoIcon.h"
@@ -135,6 +136,9 @@ TEST_F(Storage, TheFailureTextOnlyForExactlyOne)
         EXPECT_EQ(k.shown, visible(tab, CKestaDiskFormatTab::IDC_FAILURE));
     }
     unsetenv("HOMEPART_NEEDFMT");
+    CWnd* failure = tab->getChild(CKestaDiskFormatTab::IDC_FAILURE);
+    ASSERT_NE(nullptr, failure);
+    EXPECT_NE(0u, failure->getWindowStyle() & QSS_WORDWRAP) << "the failure text takes its two rows";
     char nav[256];
     EXPECT_EQ(1, m_frame->getMainPage(33103)->getTopNavigationText(nav));
     EXPECT_STREQ(">Home->Files->Manage", nav);
