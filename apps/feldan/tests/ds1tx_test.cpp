@@ -62,22 +62,7 @@ std::vector<SWrite> TimedWrites(CFeldan& feldan, uint64_t from, unsigned at)
     return writes;
 }
 
-class FeldanDs1Tx : public feldantest::FeldanSession {
-protected:
-    // Waits until the receiver's result line holds every part; the last reply.
-    bool Shows(const std::vector<std::string>& parts, std::string* last)
-    {
-        return Eventually([&] {
-            const Replies reply = feldan->Remote(":RX:RESULT?;");
-            *last = reply.empty() ? "" : reply[0];
-            for (const std::string& p : parts) {
-                if (last->find(p) == std::string::npos)
-                    return false;
-            }
-            return true;
-        });
-    }
-};
+class FeldanDs1Tx : public feldantest::FeldanSession {};
 
 TEST_F(FeldanDs1Tx, DataLinkIdleLoopTypeAndWink)
 {

@@ -122,6 +122,19 @@ size_t CountContaining(const std::vector<std::string>& lines, const std::string&
     return n;
 }
 
+int LastWrite(const std::vector<std::string>& log, unsigned address)
+{
+    int value = -1;
+    for (const std::string& line : log) {
+        const size_t at = line.find("write 0x");
+        unsigned a = 0, v = 0;
+        if (at != std::string::npos && std::sscanf(line.c_str() + at, "write 0x%x <- 0x%x", &a, &v) == 2 &&
+            a == address)
+            value = static_cast<int>(v);
+    }
+    return value;
+}
+
 CTempDir::CTempDir()
 {
     char pattern[] = "/tmp/feldan_test.XXXXXX";

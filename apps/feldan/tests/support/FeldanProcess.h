@@ -138,6 +138,9 @@ private:
 // Entries of a log that contain text.
 size_t CountContaining(const std::vector<std::string>& lines, const std::string& text);
 
+// The last byte the stand-in's log shows written at an address; -1 for none.
+int LastWrite(const std::vector<std::string>& log, unsigned address);
+
 // Polls every 50 ms until the condition holds, at most 20 s; whether it did.
 bool Eventually(const std::function<bool()>& condition);
 
