@@ -24,21 +24,9 @@ const Replies kOk{"OK"};
 std::vector<double> Edges(feldantest::CFeldan& feldan, uint64_t from, unsigned address, unsigned bit, bool on)
 {
     std::vector<double> times;
-    const std::string all = feldan.Control("log times " + std::to_string(from));
-    size_t start = 0;
-    while (start < all.size()) {
-        size_t end = all.find('\n', start);
-        if (end == std::string::npos)
-            end = all.size();
-        const std::string line = all.substr(start, end - start);
-        start = end + 1;
-        unsigned long long seq = 0;
-        double ms = 0;
-        unsigned batch = 0, a = 0, value = 0;
-        if (std::sscanf(line.c_str(), "%llu +%lf batch %u: write 0x%x <- 0x%x", &seq, &ms, &batch, &a, &value) == 5 &&
-            a == address && ((value & bit) != 0) == on)
-            times.push_back(ms);
-    }
+    for (const feldantest::SWrite& w : feldantest::TimedWrites(feldan, from))
+        if (w.address == address && ((w.value & bit) != 0) == on)
+            times.push_back(w.ms);
     return times;
 }
 

@@ -13,14 +13,10 @@
 
 namespace {
 
+using feldantest::Count;
 using feldantest::Eventually;
 using feldantest::Result;
 using Replies = std::vector<std::string>;
-
-unsigned long Count(feldantest::CFeldan& feldan, const std::string& key)
-{
-    return std::strtoul(Result(feldan, key).c_str(), nullptr, 10);
-}
 
 constexpr unsigned kB3Blk = 0x4658;  // instance 0's VC-4 B3 block errors
 

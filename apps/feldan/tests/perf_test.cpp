@@ -15,14 +15,10 @@
 
 namespace {
 
+using feldantest::Count;
 using feldantest::Eventually;
 using feldantest::Result;
 using Replies = std::vector<std::string>;
-
-unsigned long Count(feldantest::CFeldan& feldan, const std::string& key)
-{
-    return std::strtoul(Result(feldan, key).c_str(), nullptr, 10);
-}
 
 // Instance 0: the analyser's block error counter and the level.
 constexpr unsigned kBlkErr = 0x4D0C;

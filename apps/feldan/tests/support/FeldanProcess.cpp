@@ -135,6 +135,27 @@ int LastWrite(const std::vector<std::string>& log, unsigned address)
     return value;
 }
 
+std::vector<SWrite> TimedWrites(CFeldan& feldan, uint64_t from)
+{
+    std::vector<SWrite> writes;
+    const std::string all = feldan.Control("log times " + std::to_string(from));
+    size_t start = 0;
+    while (start < all.size()) {
+        size_t end = all.find('\n', start);
+        if (end == std::string::npos)
+            end = all.size();
+        const std::string line = all.substr(start, end - start);
+        start = end + 1;
+        unsigned long long seq = 0;
+        double ms = 0;
+        unsigned batch = 0, address = 0, value = 0;
+        if (std::sscanf(line.c_str(), "%llu +%lf batch %u: write 0x%x <- 0x%x", &seq, &ms, &batch, &address, &value) ==
+            5)
+            writes.push_back({ms, static_cast<uint16_t>(address), static_cast<uint8_t>(value)});
+    }
+    return writes;
+}
+
 CTempDir::CTempDir()
 {
     char pattern[] = "/tmp/feldan_test.XXXXXX";

@@ -3,6 +3,7 @@
 
 #include "apps/feldan/tests/support/FeldanProcess.h"
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,12 @@ inline std::string Result(CFeldan& feldan, const std::string& key)
     const size_t from = at + key.size() + 1;
     const size_t end = line.find_first_of(",;", from);
     return line.substr(from, end - from);
+}
+
+// A chosen result read as a count; 0 when the reply does not show it.
+inline unsigned long Count(CFeldan& feldan, const std::string& key)
+{
+    return std::strtoul(Result(feldan, key).c_str(), nullptr, 10);
 }
 
 }  // namespace feldantest
