@@ -96,6 +96,13 @@ protected:
         });
     }
 
+    // Waits until the receiver's result line holds text.
+    bool Shows(const std::string& text)
+    {
+        std::string last;
+        return Shows(std::vector<std::string>{text}, &last);
+    }
+
     // Stops the running test and waits until feldan says it is idle.
     void Stop()
     {
