@@ -66,6 +66,22 @@ bool CERxEngine::Poke(uint16_t address, uint32_t value, int bytes)
     return Control(line) == "ok";
 }
 
+std::string CERxEngine::Refused(const std::function<void()>& writes)
+{
+    if (Write(writes))
+        return "(accepted)";
+    const std::vector<std::string> messages = Generic().Messages();
+    return messages.empty() ? "(no message)" : messages.front();
+}
+
+std::vector<int> CERxEngine::WritesAt(uint64_t mark, uint16_t address)
+{
+    std::vector<int> bytes;
+    for (const std::string& w : Generic().Writes(mark, {address}))
+        bytes.push_back(static_cast<int>(std::stoul(w.substr(7), nullptr, 16)));
+    return bytes;
+}
+
 bool CERxEngine::SignalPresent()
 {
     return Poke(kPdhLevel, 1000, 2) && Poke(k34MLevel, 1000, 2);
