@@ -57,4 +57,33 @@ uint32_t CETxEngine::Written32(uint16_t address)
     return word;
 }
 
+std::string CETxEngine::Refused(const std::function<void()>& writes)
+{
+    if (Write(writes))
+        return "(accepted)";
+    const std::vector<std::string> messages = Generic().Messages();
+    return messages.empty() ? "(no message)" : messages.front();
+}
+
+std::vector<int> CETxEngine::Bytes(uint64_t mark, uint16_t address)
+{
+    std::vector<int> bytes;
+    for (const std::string& w : Generic().Writes(mark, {address}))
+        bytes.push_back(static_cast<int>(std::stoul(w.substr(7), nullptr, 16)));
+    return bytes;
+}
+
+std::string CETxEngine::Cells(uint16_t address, int count)
+{
+    Generic().Mark();
+    const std::string answer = Control("cells " + std::to_string(address) + " " + std::to_string(count));
+    if (answer.rfind("ok ", 0) != 0)
+        return answer;
+    std::string cells;
+    for (char c : answer.substr(3))
+        if (c != ' ')
+            cells += c;
+    return cells;
+}
+
 }  // namespace etxtest
