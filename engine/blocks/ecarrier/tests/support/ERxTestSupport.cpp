@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "engine/blocks/ecarrier/tests/support/PdhEngineSupport.h"
 #include "engine/blocks/generic/GenRxParams.h"
 #include "engine/core/Parameter.h"
 #include "engine/core/StatusEvent.h"
@@ -26,12 +27,7 @@ CERxEngine::CERxEngine(int instances, std::vector<SBlock> later)
 
 bool CERxEngine::ReceivePdh(int32_t high, int32_t low)
 {
-    return Write([&] {
-        ppParamRxLine[0]->Write(blocktest::values::PDH, 0);
-        ppParamRxPortType[0]->Write(blocktest::values::EL, 0);
-        ppParamRxPdhHiRate[0]->Write(high, 0);
-        ppParamRxPdhLoRate[0]->Write(low, 0);
-    });
+    return pdhtest::ReceivePdh(*this, high, low);
 }
 
 bool CERxEngine::ReceiveIn140M()
@@ -68,18 +64,12 @@ bool CERxEngine::Poke(uint16_t address, uint32_t value, int bytes)
 
 std::string CERxEngine::Refused(const std::function<void()>& writes)
 {
-    if (Write(writes))
-        return "(accepted)";
-    const std::vector<std::string> messages = Generic().Messages();
-    return messages.empty() ? "(no message)" : messages.front();
+    return pdhtest::Refused(*this, writes);
 }
 
 std::vector<int> CERxEngine::WritesAt(uint64_t mark, uint16_t address)
 {
-    std::vector<int> bytes;
-    for (const std::string& w : Generic().Writes(mark, {address}))
-        bytes.push_back(static_cast<int>(std::stoul(w.substr(7), nullptr, 16)));
-    return bytes;
+    return pdhtest::WrittenBytes(*this, mark, address);
 }
 
 bool CERxEngine::SignalPresent()

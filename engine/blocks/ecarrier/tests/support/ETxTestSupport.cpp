@@ -1,6 +1,6 @@
 #include "engine/blocks/ecarrier/tests/support/ETxTestSupport.h"
 
-#include "engine/blocks/generic/GenRxParams.h"
+#include "engine/blocks/ecarrier/tests/support/PdhEngineSupport.h"
 #include "engine/blocks/generic/GenTxParams.h"
 #include "engine/core/Parameter.h"
 
@@ -29,12 +29,7 @@ bool CETxEngine::TransmitPdh(int32_t high, int32_t low)
 
 bool CETxEngine::ReceivePdh(int32_t high, int32_t low)
 {
-    return Write([&] {
-        ppParamRxLine[0]->Write(blocktest::values::PDH, 0);
-        ppParamRxPortType[0]->Write(blocktest::values::EL, 0);
-        ppParamRxPdhHiRate[0]->Write(high, 0);
-        ppParamRxPdhLoRate[0]->Write(low, 0);
-    });
+    return pdhtest::ReceivePdh(*this, high, low);
 }
 
 bool CETxEngine::Carry140M(bool with34M)
@@ -59,18 +54,12 @@ uint32_t CETxEngine::Written32(uint16_t address)
 
 std::string CETxEngine::Refused(const std::function<void()>& writes)
 {
-    if (Write(writes))
-        return "(accepted)";
-    const std::vector<std::string> messages = Generic().Messages();
-    return messages.empty() ? "(no message)" : messages.front();
+    return pdhtest::Refused(*this, writes);
 }
 
 std::vector<int> CETxEngine::Bytes(uint64_t mark, uint16_t address)
 {
-    std::vector<int> bytes;
-    for (const std::string& w : Generic().Writes(mark, {address}))
-        bytes.push_back(static_cast<int>(std::stoul(w.substr(7), nullptr, 16)));
-    return bytes;
+    return pdhtest::WrittenBytes(*this, mark, address);
 }
 
 std::string CETxEngine::Cells(uint16_t address, int count)
