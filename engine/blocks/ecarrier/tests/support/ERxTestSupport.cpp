@@ -56,10 +56,7 @@ bool CERxEngine::Controls(std::initializer_list<std::string> lines)
 
 bool CERxEngine::Poke(uint16_t address, uint32_t value, int bytes)
 {
-    std::string line = "poke " + std::to_string(address);
-    for (int b = 0; b < bytes; ++b)
-        line += " " + std::to_string((value >> (8 * b)) & 0xFF);
-    return Control(line) == "ok";
+    return pdhtest::Poke(*this, address, value, bytes);
 }
 
 std::string CERxEngine::Refused(const std::function<void()>& writes)

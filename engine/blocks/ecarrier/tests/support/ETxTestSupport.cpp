@@ -52,6 +52,11 @@ uint32_t CETxEngine::Written32(uint16_t address)
     return word;
 }
 
+bool CETxEngine::Poke(uint16_t address, uint32_t value, int bytes)
+{
+    return pdhtest::Poke(*this, address, value, bytes);
+}
+
 std::string CETxEngine::Refused(const std::function<void()>& writes)
 {
     return pdhtest::Refused(*this, writes);

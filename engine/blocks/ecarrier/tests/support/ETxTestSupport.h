@@ -38,6 +38,8 @@ public:
     bool Carry140M(bool with34M);
     // The 32-bit word the module holds as last written at an address.
     uint32_t Written32(uint16_t address);
+    // Sets read-plane bytes (little-endian) from the address.
+    bool Poke(uint16_t address, uint32_t value, int bytes = 1);
     // The refusal's first message, or "(accepted)".
     std::string Refused(const std::function<void()>& writes);
     // The bytes written at an address from the mark on.

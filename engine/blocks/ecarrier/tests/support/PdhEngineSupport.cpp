@@ -15,6 +15,14 @@ bool ReceivePdh(hpathrxtest::CHPathRxEngine& engine, int32_t high, int32_t low)
     });
 }
 
+bool Poke(hpathrxtest::CHPathRxEngine& engine, uint16_t address, uint32_t value, int bytes)
+{
+    std::string line = "poke " + std::to_string(address);
+    for (int b = 0; b < bytes; ++b)
+        line += " " + std::to_string((value >> (8 * b)) & 0xFF);
+    return engine.Control(line) == "ok";
+}
+
 std::string Refused(hpathrxtest::CHPathRxEngine& engine, const std::function<void()>& writes)
 {
     if (engine.Write(writes))

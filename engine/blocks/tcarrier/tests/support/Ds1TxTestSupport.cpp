@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <sstream>
 
-#include "engine/blocks/generic/GenRxParams.h"
 #include "engine/blocks/generic/GenTxParams.h"
 #include "engine/blocks/tcarrier/Ds1TxParams.h"
 #include "engine/core/Parameter.h"

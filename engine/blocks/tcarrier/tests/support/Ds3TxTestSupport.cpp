@@ -1,6 +1,5 @@
 #include "engine/blocks/tcarrier/tests/support/Ds3TxTestSupport.h"
 
-#include "engine/blocks/generic/GenRxParams.h"
 #include "engine/blocks/generic/GenTxParams.h"
 #include "engine/blocks/tcarrier/Ds3TxParams.h"
 #include "engine/core/Parameter.h"
@@ -16,14 +15,6 @@ bool CDs3TxEngine::Ds3Line(int32_t framing)
 {
     using namespace blocktest::values;
     return TransmitPdh(HI_45M, LO_45M) && Write([framing] { ppParamTx45MFraming[0]->Write(framing, 0); });
-}
-
-bool CDs3TxEngine::Poke(uint16_t address, uint32_t value, int bytes)
-{
-    std::string line = "poke " + std::to_string(address);
-    for (int b = 0; b < bytes; ++b)
-        line += " " + std::to_string((value >> (8 * b)) & 0xFF);
-    return Control(line) == "ok";
 }
 
 bool CDs3TxEngine::SignalPresent()

@@ -48,8 +48,6 @@ public:
 
     // The DS3 on the transmit line (45M in 45M) with its framing.
     bool Ds3Line(int32_t framing);
-    // Sets read-plane bytes (little-endian) from the address.
-    bool Poke(uint16_t address, uint32_t value, int bytes = 1);
     // A level well above the loss-of-signal threshold.
     bool SignalPresent();
     // The 16-bit word the module holds as last written at an address.
