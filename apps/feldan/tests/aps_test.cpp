@@ -4,6 +4,7 @@
 // passes against T1 = 50, and the single measurement stops by itself. The
 // debug burst puts MS-AIS on the transmitter for 100 ms less 5.
 #include "apps/feldan/tests/support/FeldanSession.h"
+#include "apps/feldan/tests/support/ResultText.h"
 
 #include <gtest/gtest.h>
 
@@ -14,44 +15,18 @@
 namespace {
 
 using feldantest::Eventually;
+using feldantest::Result;
 using Replies = std::vector<std::string>;
 const Replies kOk{"OK"};
-
-// The value of one chosen result, "" when the reply does not show it.
-std::string Result(feldantest::CFeldan& feldan, const std::string& key)
-{
-    const Replies reply = feldan.Remote(":RX:RESULT?;");
-    if (reply.empty())
-        return "";
-    const std::string& line = reply[0];
-    const size_t at = line.find(key + ",");
-    if (at == std::string::npos)
-        return "";
-    const size_t from = at + key.size() + 1;
-    const size_t end = line.find_first_of(",;", from);
-    return line.substr(from, end - from);
-}
 
 // The times (ms) of the writes to an address from a log position on that set
 // the bit, or clear it.
 std::vector<double> Edges(feldantest::CFeldan& feldan, uint64_t from, unsigned address, unsigned bit, bool on)
 {
     std::vector<double> times;
-    const std::string all = feldan.Control("log times " + std::to_string(from));
-    size_t start = 0;
-    while (start < all.size()) {
-        size_t end = all.find('\n', start);
-        if (end == std::string::npos)
-            end = all.size();
-        const std::string line = all.substr(start, end - start);
-        start = end + 1;
-        unsigned long long seq = 0;
-        double ms = 0;
-        unsigned batch = 0, a = 0, value = 0;
-        if (std::sscanf(line.c_str(), "%llu +%lf batch %u: write 0x%x <- 0x%x", &seq, &ms, &batch, &a, &value) == 5 &&
-            a == address && ((value & bit) != 0) == on)
-            times.push_back(ms);
-    }
+    for (const feldantest::SWrite& w : feldantest::TimedWrites(feldan, from))
+        if (w.address == address && ((w.value & bit) != 0) == on)
+            times.push_back(w.ms);
     return times;
 }
 

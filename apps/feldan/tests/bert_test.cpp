@@ -3,6 +3,7 @@
 // the stand-in counts for 50 ticks comes back as the test's count with a
 // finite ratio, and the analyser's LSS bit as LSS:CUR.
 #include "apps/feldan/tests/support/FeldanSession.h"
+#include "apps/feldan/tests/support/ResultText.h"
 
 #include <gtest/gtest.h>
 
@@ -14,22 +15,8 @@
 namespace {
 
 using feldantest::Eventually;
+using feldantest::Result;
 using Replies = std::vector<std::string>;
-
-// The value of one chosen result, "" when the reply does not show it.
-std::string Result(feldantest::CFeldan& feldan, const std::string& key)
-{
-    const Replies reply = feldan.Remote(":RX:RESULT?;");
-    if (reply.empty())
-        return "";
-    const std::string& line = reply[0];
-    const size_t at = line.find(key + ",");
-    if (at == std::string::npos)
-        return "";
-    const size_t from = at + key.size() + 1;
-    const size_t end = line.find_first_of(",;", from);
-    return line.substr(from, end - from);
-}
 
 // Instance 0: the taps of both areas, the analyser's status and bit counter, the level.
 constexpr unsigned kRxTap1 = 0x4D00;

@@ -4,6 +4,7 @@
 // errors that the stand-in counts every tick come back as the test's count.
 
 #include "apps/feldan/tests/support/FeldanSession.h"
+#include "apps/feldan/tests/support/ResultText.h"
 
 #include <gtest/gtest.h>
 
@@ -14,22 +15,8 @@
 namespace {
 
 using feldantest::Eventually;
+using feldantest::Result;
 using Replies = std::vector<std::string>;
-
-// The value of one chosen result, "" when the reply does not show it.
-std::string Result(feldantest::CFeldan& feldan, const std::string& key)
-{
-    const Replies reply = feldan.Remote(":RX:RESULT?;");
-    if (reply.empty())
-        return "";
-    const std::string& line = reply[0];
-    const size_t at = line.find(key + ",");
-    if (at == std::string::npos)
-        return "";
-    const size_t from = at + key.size() + 1;
-    const size_t end = line.find_first_of(",;", from);
-    return line.substr(from, end - from);
-}
 
 // Receive area of instance 0: the timeslot cells, the detectors' lengths
 // (write plane), their status bits, the CRC-6 counter and the level.

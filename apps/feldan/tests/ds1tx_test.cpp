@@ -18,6 +18,8 @@ namespace {
 
 using feldantest::CFeldan;
 using feldantest::Eventually;
+using feldantest::SWrite;
+using feldantest::TimedWrites;
 using Replies = std::vector<std::string>;
 
 // Transmit area of instance 0: the data-link and signalling memories.
@@ -33,51 +35,7 @@ std::string WordCells(uint16_t word)
     return answer;
 }
 
-struct SWrite {
-    double ms;
-    uint8_t value;
-};
-
-// The writes of one address from a log position on, with their times:
-// "SEQ +MS.mmm batch N: write 0xAAAA <- 0xVV".
-std::vector<SWrite> TimedWrites(CFeldan& feldan, uint64_t from, unsigned at)
-{
-    std::vector<SWrite> writes;
-    const std::string all = feldan.Control("log times " + std::to_string(from));
-    size_t start = 0;
-    while (start < all.size()) {
-        size_t end = all.find('\n', start);
-        if (end == std::string::npos)
-            end = all.size();
-        const std::string line = all.substr(start, end - start);
-        start = end + 1;
-        unsigned long long seq = 0;
-        double ms = 0;
-        unsigned batch = 0, address = 0, value = 0;
-        if (std::sscanf(line.c_str(), "%llu +%lf batch %u: write 0x%x <- 0x%x", &seq, &ms, &batch, &address, &value) ==
-                5 &&
-            address == at)
-            writes.push_back({ms, static_cast<uint8_t>(value)});
-    }
-    return writes;
-}
-
-class FeldanDs1Tx : public feldantest::FeldanSession {
-protected:
-    // Waits until the receiver's result line holds every part; the last reply.
-    bool Shows(const std::vector<std::string>& parts, std::string* last)
-    {
-        return Eventually([&] {
-            const Replies reply = feldan->Remote(":RX:RESULT?;");
-            *last = reply.empty() ? "" : reply[0];
-            for (const std::string& p : parts) {
-                if (last->find(p) == std::string::npos)
-                    return false;
-            }
-            return true;
-        });
-    }
-};
+class FeldanDs1Tx : public feldantest::FeldanSession {};
 
 TEST_F(FeldanDs1Tx, DataLinkIdleLoopTypeAndWink)
 {
@@ -105,8 +63,8 @@ TEST_F(FeldanDs1Tx, DataLinkIdleLoopTypeAndWink)
     std::vector<SWrite> a;
     EXPECT_TRUE(Eventually([&] {
         a.clear();
-        for (const SWrite& w : TimedWrites(*feldan, mark, kAbcd))
-            if ((w.value & 0x7F) == 0 && (a.empty() || a.back().value != w.value))
+        for (const SWrite& w : TimedWrites(*feldan, mark))
+            if (w.address == kAbcd && (w.value & 0x7F) == 0 && (a.empty() || a.back().value != w.value))
                 a.push_back(w);
         return a.size() >= 3;
     })) << a.size();

@@ -5,6 +5,7 @@
 // a pulse test on a capture of template-shaped pulses gives its verdict.
 
 #include "apps/feldan/tests/support/FeldanSession.h"
+#include "apps/feldan/tests/support/ResultText.h"
 
 #include <gtest/gtest.h>
 
@@ -16,36 +17,9 @@
 namespace {
 
 using feldantest::Eventually;
+using feldantest::LastWrite;
+using feldantest::Result;
 using Replies = std::vector<std::string>;
-
-// The last byte the stand-in's log shows written at an address; -1 for none.
-int LastWrite(const std::vector<std::string>& log, unsigned address)
-{
-    int value = -1;
-    for (const std::string& line : log) {
-        const size_t at = line.find("write 0x");
-        unsigned a = 0, v = 0;
-        if (at != std::string::npos && std::sscanf(line.c_str() + at, "write 0x%x <- 0x%x", &a, &v) == 2 &&
-            a == address)
-            value = static_cast<int>(v);
-    }
-    return value;
-}
-
-// The value of one chosen result, "" when the reply does not show it.
-std::string Result(feldantest::CFeldan& feldan, const std::string& key)
-{
-    const Replies reply = feldan.Remote(":RX:RESULT?;");
-    if (reply.empty())
-        return "";
-    const std::string& line = reply[0];
-    const size_t at = line.find(key + ",");
-    if (at == std::string::npos)
-        return "";
-    const size_t from = at + key.size() + 1;
-    const size_t end = line.find_first_of(",;", from);
-    return line.substr(from, end - from);
-}
 
 // Receive area of instance 0: the DS3 configuration (write plane; the F-bit
 // counter in the read plane), status, FEAC status and level.

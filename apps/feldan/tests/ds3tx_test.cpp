@@ -17,48 +17,15 @@
 namespace {
 
 using feldantest::Eventually;
+using feldantest::LastWrite;
 using Replies = std::vector<std::string>;
-
-// The last byte the stand-in's log shows written at an address; -1 for none.
-int LastWrite(const std::vector<std::string>& log, unsigned address)
-{
-    int value = -1;
-    for (const std::string& line : log) {
-        const size_t at = line.find("write 0x");
-        unsigned a = 0, v = 0;
-        if (at != std::string::npos && std::sscanf(line.c_str() + at, "write 0x%x <- 0x%x", &a, &v) == 2 &&
-            a == address)
-            value = static_cast<int>(v);
-    }
-    return value;
-}
 
 // Transmit area of instance 0: the DS3 configuration (bit 2: DS2 signals
 // multiplexed in) and the DS2 justification count, low byte first.
 constexpr unsigned kConfig = 0x0DB1;
 constexpr unsigned kJustification = 0x0D92;
 
-class FeldanDs3Tx : public feldantest::FeldanSession {
-protected:
-    // Waits until the receiver's result line holds every part; the last reply.
-    bool Shows(const std::vector<std::string>& parts, std::string* last)
-    {
-        return Eventually([&] {
-            const Replies reply = feldan->Remote(":RX:RESULT?;");
-            *last = reply.empty() ? "" : reply[0];
-            for (const std::string& p : parts) {
-                if (last->find(p) == std::string::npos)
-                    return false;
-            }
-            return true;
-        });
-    }
-    void Stop()
-    {
-        EXPECT_EQ(feldan->Remote(":STOP;"), Replies{"OK"});
-        ASSERT_TRUE(Eventually([&] { return feldan->Remote(":STATUS?;") == Replies{"0;", "OK"}; }));
-    }
-};
+class FeldanDs3Tx : public feldantest::FeldanSession {};
 
 TEST_F(FeldanDs3Tx, FeacStatusMessageLineLevelAndDs2Multiplexing)
 {

@@ -35,14 +35,6 @@ protected:
         ASSERT_EQ(feldan->Control("poke " + std::to_string(kLevel) + " 0xE8 0x03"), "ok\n");
     }
 
-    bool Shows(const std::string& text)
-    {
-        return Eventually([&] {
-            const Replies reply = feldan->Remote(":RX:RESULT?;");
-            return !reply.empty() && reply[0].find(text) != std::string::npos;
-        });
-    }
-
     // The V.54 codes the module was sent from the log position on.
     std::vector<unsigned> V54Codes(uint64_t from)
     {

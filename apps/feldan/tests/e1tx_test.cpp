@@ -50,22 +50,7 @@ std::string Cells(unsigned selected, int count)
     return answer + "\n";
 }
 
-class FeldanE1Tx : public feldantest::FeldanSession {
-protected:
-    // Waits until the receiver's result line holds every part; the last reply.
-    bool Shows(const std::vector<std::string>& parts, std::string* last)
-    {
-        return Eventually([&] {
-            const Replies reply = feldan->Remote(":RX:RESULT?;");
-            *last = reply.empty() ? "" : reply[0];
-            for (const std::string& p : parts) {
-                if (last->find(p) == std::string::npos)
-                    return false;
-            }
-            return true;
-        });
-    }
-};
+class FeldanE1Tx : public feldantest::FeldanSession {};
 
 TEST_F(FeldanE1Tx, Pcm30TimeslotsSaBitsAndIdleFilling)
 {

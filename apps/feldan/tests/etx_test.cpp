@@ -19,21 +19,8 @@
 namespace {
 
 using feldantest::Eventually;
+using feldantest::LastWrite;
 using Replies = std::vector<std::string>;
-
-// The last byte the stand-in's log shows written at an address; -1 for none.
-int LastWrite(const std::vector<std::string>& log, unsigned address)
-{
-    int value = -1;
-    for (const std::string& line : log) {
-        const size_t at = line.find("write 0x");
-        unsigned a = 0, v = 0;
-        if (at != std::string::npos && std::sscanf(line.c_str() + at, "write 0x%x <- 0x%x", &a, &v) == 2 &&
-            a == address)
-            value = static_cast<int>(v);
-    }
-    return value;
-}
 
 // The tuning word of the last frequency-register-0 pair of DDS loads (serial
 // register 2) the log shows: two 14-bit halves, each with 0x8000; 0 for none.
@@ -58,27 +45,7 @@ unsigned LastDdsWord(const std::vector<std::string>& log)
 // 8 Mbit/s multiplexed in, bits 6-7 its channel).
 constexpr unsigned k34MConfig = 0x0DA0;
 
-class FeldanETx : public feldantest::FeldanSession {
-protected:
-    // Waits until the receiver's result line holds every part; the last reply.
-    bool Shows(const std::vector<std::string>& parts, std::string* last)
-    {
-        return Eventually([&] {
-            const Replies reply = feldan->Remote(":RX:RESULT?;");
-            *last = reply.empty() ? "" : reply[0];
-            for (const std::string& p : parts) {
-                if (last->find(p) == std::string::npos)
-                    return false;
-            }
-            return true;
-        });
-    }
-    void Stop()
-    {
-        EXPECT_EQ(feldan->Remote(":STOP;"), Replies{"OK"});
-        ASSERT_TRUE(Eventually([&] { return feldan->Remote(":STATUS?;") == Replies{"0;", "OK"}; }));
-    }
-};
+class FeldanETx : public feldantest::FeldanSession {};
 
 TEST_F(FeldanETx, E3MultiplexerChannelOffsetClockAndExternalRefusal)
 {

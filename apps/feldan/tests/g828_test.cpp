@@ -3,6 +3,7 @@
 // tick for 30 ticks, so three or four seconds are severe: one severely
 // errored period, and the path fails; the far end stays clean.
 #include "apps/feldan/tests/support/FeldanSession.h"
+#include "apps/feldan/tests/support/ResultText.h"
 
 #include <gtest/gtest.h>
 
@@ -12,28 +13,10 @@
 
 namespace {
 
+using feldantest::Count;
 using feldantest::Eventually;
+using feldantest::Result;
 using Replies = std::vector<std::string>;
-
-// The value of one chosen result, "" when the reply does not show it.
-std::string Result(feldantest::CFeldan& feldan, const std::string& key)
-{
-    const Replies reply = feldan.Remote(":RX:RESULT?;");
-    if (reply.empty())
-        return "";
-    const std::string& line = reply[0];
-    const size_t at = line.find(key + ",");
-    if (at == std::string::npos)
-        return "";
-    const size_t from = at + key.size() + 1;
-    const size_t end = line.find_first_of(",;", from);
-    return line.substr(from, end - from);
-}
-
-unsigned long Count(feldantest::CFeldan& feldan, const std::string& key)
-{
-    return std::strtoul(Result(feldan, key).c_str(), nullptr, 10);
-}
 
 constexpr unsigned kB3Blk = 0x4658;  // instance 0's VC-4 B3 block errors
 

@@ -45,18 +45,6 @@ protected:
                 trace[at] = value;
         }
     }
-    bool Shows(const std::vector<std::string>& parts, std::string* reply)
-    {
-        return Eventually([&] {
-            const Replies r = feldan->Remote(":RX:RESULT?;");
-            *reply = r.empty() ? "" : r[0];
-            for (const std::string& p : parts) {
-                if (reply->find(p) == std::string::npos)
-                    return false;
-            }
-            return true;
-        });
-    }
 
     unsigned traceAddress = 0x0707, traceData = 0x0708;
     std::map<unsigned, unsigned> last;

@@ -16,21 +16,8 @@
 namespace {
 
 using feldantest::Eventually;
+using feldantest::LastWrite;
 using Replies = std::vector<std::string>;
-
-// The last byte the stand-in's log shows written at an address; -1 for none.
-int LastWrite(const std::vector<std::string>& log, unsigned address)
-{
-    int value = -1;
-    for (const std::string& line : log) {
-        const size_t at = line.find("write 0x");
-        unsigned a = 0, v = 0;
-        if (at != std::string::npos && std::sscanf(line.c_str() + at, "write 0x%x <- 0x%x", &a, &v) == 2 &&
-            a == address)
-            value = static_cast<int>(v);
-    }
-    return value;
-}
 
 // The 32-bit value the log shows last written from address on, low byte first.
 long LastWord(const std::vector<std::string>& log, unsigned address)

@@ -3,6 +3,7 @@
 // blocks in one tick, one errored second that is not severe; against the
 // limits of a 20 s test (ES S1 0, S2 1) the verdict is uncertain.
 #include "apps/feldan/tests/support/FeldanSession.h"
+#include "apps/feldan/tests/support/ResultText.h"
 
 #include <gtest/gtest.h>
 
@@ -14,22 +15,8 @@
 namespace {
 
 using feldantest::Eventually;
+using feldantest::Result;
 using Replies = std::vector<std::string>;
-
-// The value of one chosen result, "" when the reply does not show it.
-std::string Result(feldantest::CFeldan& feldan, const std::string& key)
-{
-    const Replies reply = feldan.Remote(":RX:RESULT?;");
-    if (reply.empty())
-        return "";
-    const std::string& line = reply[0];
-    const size_t at = line.find(key + ",");
-    if (at == std::string::npos)
-        return "";
-    const size_t from = at + key.size() + 1;
-    const size_t end = line.find_first_of(",;", from);
-    return line.substr(from, end - from);
-}
 
 // S1 and S2 of a BISO value: the objective's share of the test period,
 // halved, minus and plus twice its root, truncated, S1 not below 0.

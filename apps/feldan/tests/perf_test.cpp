@@ -5,6 +5,7 @@
 // second is left, and the path passes. G.821 runs beside it on the bit
 // errors; choosing it as the analysis is refused.
 #include "apps/feldan/tests/support/FeldanSession.h"
+#include "apps/feldan/tests/support/ResultText.h"
 
 #include <gtest/gtest.h>
 
@@ -14,28 +15,10 @@
 
 namespace {
 
+using feldantest::Count;
 using feldantest::Eventually;
+using feldantest::Result;
 using Replies = std::vector<std::string>;
-
-// The value of one chosen result, "" when the reply does not show it.
-std::string Result(feldantest::CFeldan& feldan, const std::string& key)
-{
-    const Replies reply = feldan.Remote(":RX:RESULT?;");
-    if (reply.empty())
-        return "";
-    const std::string& line = reply[0];
-    const size_t at = line.find(key + ",");
-    if (at == std::string::npos)
-        return "";
-    const size_t from = at + key.size() + 1;
-    const size_t end = line.find_first_of(",;", from);
-    return line.substr(from, end - from);
-}
-
-unsigned long Count(feldantest::CFeldan& feldan, const std::string& key)
-{
-    return std::strtoul(Result(feldan, key).c_str(), nullptr, 10);
-}
 
 // Instance 0: the analyser's block error counter and the level.
 constexpr unsigned kBlkErr = 0x4D0C;

@@ -3,6 +3,7 @@
 // constant plus one millisecond of counter ticks, so that ten of them read
 // 1.0 ms, and the single measurement stops by itself.
 #include "apps/feldan/tests/support/FeldanSession.h"
+#include "apps/feldan/tests/support/ResultText.h"
 
 #include <gtest/gtest.h>
 
@@ -12,24 +13,10 @@
 namespace {
 
 using feldantest::Eventually;
+using feldantest::Result;
 using Replies = std::vector<std::string>;
 const Replies kOk{"OK"};
 constexpr unsigned kLevel = 0x4018;
-
-// The value of one chosen result, "" when the reply does not show it.
-std::string Result(feldantest::CFeldan& feldan, const std::string& key)
-{
-    const Replies reply = feldan.Remote(":RX:RESULT?;");
-    if (reply.empty())
-        return "";
-    const std::string& line = reply[0];
-    const size_t at = line.find(key + ",");
-    if (at == std::string::npos)
-        return "";
-    const size_t from = at + key.size() + 1;
-    const size_t end = line.find_first_of(",;", from);
-    return line.substr(from, end - from);
-}
 
 class FeldanRtd : public feldantest::FeldanSession {
 protected:

@@ -30,14 +30,6 @@ protected:
         ASSERT_EQ(feldan->Control("poke " + std::to_string(kLevel) + " 0xE8 0x03"), "ok\n");
     }
 
-    bool Shows(const std::string& text)
-    {
-        return Eventually([&] {
-            const Replies reply = feldan->Remote(":RX:RESULT?;");
-            return !reply.empty() && reply[0].find(text) != std::string::npos;
-        });
-    }
-
     // Whether the module got the write from the log position on.
     bool Written(uint64_t from, const std::string& write)
     {

@@ -19,35 +19,8 @@ namespace {
 
 using feldantest::CFeldan;
 using feldantest::Eventually;
-
-// One register write of the stand-in's timed log.
-struct SWrite {
-    double ms;
-    uint16_t address;
-    uint8_t value;
-};
-
-// The writes from a log position on: "SEQ +MS.mmm batch N: write 0xAAAA <- 0xVV ...".
-std::vector<SWrite> TimedWrites(CFeldan& feldan, uint64_t from)
-{
-    std::vector<SWrite> writes;
-    const std::string all = feldan.Control("log times " + std::to_string(from));
-    size_t start = 0;
-    while (start < all.size()) {
-        size_t end = all.find('\n', start);
-        if (end == std::string::npos)
-            end = all.size();
-        const std::string line = all.substr(start, end - start);
-        start = end + 1;
-        unsigned long long seq = 0;
-        double ms = 0;
-        unsigned batch = 0, address = 0, value = 0;
-        if (std::sscanf(line.c_str(), "%llu +%lf batch %u: write 0x%x <- 0x%x", &seq, &ms, &batch, &address, &value) ==
-            5)
-            writes.push_back({ms, static_cast<uint16_t>(address), static_cast<uint8_t>(value)});
-    }
-    return writes;
-}
+using feldantest::SWrite;
+using feldantest::TimedWrites;
 
 // The STM-1 overhead memory's element writes (16-bit address at 0x201, data at 0x203), in order.
 std::vector<std::pair<uint32_t, uint8_t>> MemoryWrites(const std::vector<SWrite>& writes)

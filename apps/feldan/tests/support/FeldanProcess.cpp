@@ -111,6 +111,21 @@ std::string Trim(std::string s)
     return s;
 }
 
+// The lines of a text without their ends; a last end starts no empty line.
+std::vector<std::string> SplitLines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos)
+            end = text.size();
+        lines.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return lines;
+}
+
 }  // namespace
 
 size_t CountContaining(const std::vector<std::string>& lines, const std::string& text)
@@ -120,6 +135,33 @@ size_t CountContaining(const std::vector<std::string>& lines, const std::string&
         if (l.find(text) != std::string::npos)
             ++n;
     return n;
+}
+
+int LastWrite(const std::vector<std::string>& log, unsigned address)
+{
+    int value = -1;
+    for (const std::string& line : log) {
+        const size_t at = line.find("write 0x");
+        unsigned a = 0, v = 0;
+        if (at != std::string::npos && std::sscanf(line.c_str() + at, "write 0x%x <- 0x%x", &a, &v) == 2 &&
+            a == address)
+            value = static_cast<int>(v);
+    }
+    return value;
+}
+
+std::vector<SWrite> TimedWrites(CFeldan& feldan, uint64_t from)
+{
+    std::vector<SWrite> writes;
+    for (const std::string& line : SplitLines(feldan.Control("log times " + std::to_string(from)))) {
+        unsigned long long seq = 0;
+        double ms = 0;
+        unsigned batch = 0, address = 0, value = 0;
+        if (std::sscanf(line.c_str(), "%llu +%lf batch %u: write 0x%x <- 0x%x", &seq, &ms, &batch, &address, &value) ==
+            5)
+            writes.push_back({ms, static_cast<uint16_t>(address), static_cast<uint8_t>(value)});
+    }
+    return writes;
 }
 
 CTempDir::CTempDir()
@@ -377,17 +419,10 @@ std::string CFeldan::Error()
 std::vector<std::string> CFeldan::ProgressLines()
 {
     std::vector<std::string> lines;
-    const std::string out = Output();
-    size_t start = 0;
-    while (start < out.size()) {
-        size_t end = out.find('\n', start);
-        if (end == std::string::npos)
-            end = out.size();
-        const std::string line = out.substr(start, end - start);
+    for (const std::string& line : SplitLines(Output())) {
         for (const char* p : kProgress)
             if (line == p)
                 lines.push_back(line);
-        start = end + 1;
     }
     return lines;
 }
@@ -506,14 +541,7 @@ std::string CFeldan::Control(const std::string& line)
 std::vector<std::string> CFeldan::Log(uint64_t from, uint64_t* next)
 {
     std::vector<std::string> entries;
-    const std::string all = Control("log " + std::to_string(from));
-    size_t start = 0;
-    while (start < all.size()) {
-        size_t end = all.find('\n', start);
-        if (end == std::string::npos)
-            end = all.size();
-        const std::string line = all.substr(start, end - start);
-        start = end + 1;
+    for (const std::string& line : SplitLines(Control("log " + std::to_string(from)))) {
         if (line.rfind("ok ", 0) == 0) {
             if (next != nullptr)
                 *next = std::strtoull(line.c_str() + 3, nullptr, 10);

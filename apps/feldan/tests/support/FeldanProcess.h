@@ -138,6 +138,19 @@ private:
 // Entries of a log that contain text.
 size_t CountContaining(const std::vector<std::string>& lines, const std::string& text);
 
+// The last byte the stand-in's log shows written at an address; -1 for none.
+int LastWrite(const std::vector<std::string>& log, unsigned address);
+
+// One register write of the stand-in's timed log.
+struct SWrite {
+    double ms;
+    uint16_t address;
+    uint8_t value;
+};
+
+// The writes from a log position on: "SEQ +MS.mmm batch N: write 0xAAAA <- 0xVV ...".
+std::vector<SWrite> TimedWrites(CFeldan& feldan, uint64_t from);
+
 // Polls every 50 ms until the condition holds, at most 20 s; whether it did.
 bool Eventually(const std::function<bool()>& condition);
 

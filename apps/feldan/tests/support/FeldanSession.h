@@ -82,6 +82,34 @@ protected:
         return reached();
     }
 
+    // Waits until the receiver's result line holds every part; the last reply.
+    bool Shows(const std::vector<std::string>& parts, std::string* last)
+    {
+        return Eventually([&] {
+            const std::vector<std::string> reply = feldan->Remote(":RX:RESULT?;");
+            *last = reply.empty() ? "" : reply[0];
+            for (const std::string& p : parts) {
+                if (last->find(p) == std::string::npos)
+                    return false;
+            }
+            return true;
+        });
+    }
+
+    // Waits until the receiver's result line holds text.
+    bool Shows(const std::string& text)
+    {
+        std::string last;
+        return Shows(std::vector<std::string>{text}, &last);
+    }
+
+    // Stops the running test and waits until feldan says it is idle.
+    void Stop()
+    {
+        EXPECT_EQ(feldan->Remote(":STOP;"), std::vector<std::string>{"OK"});
+        ASSERT_TRUE(Eventually([&] { return feldan->Remote(":STATUS?;") == std::vector<std::string>{"0;", "OK"}; }));
+    }
+
     CTempDir temp;
     std::unique_ptr<CFeldan> feldan;
 };

@@ -39,15 +39,6 @@ constexpr uint32_t Ts(int n)
     return 1u << n;
 }
 
-// The refusal's first message, or "(accepted)".
-std::string Refused(CE1TxEngine& engine, const std::function<void()>& write)
-{
-    if (engine.Write(write))
-        return "(accepted)";
-    const std::vector<std::string> messages = engine.Generic().Messages();
-    return messages.empty() ? "(no message)" : messages.front();
-}
-
 class E1Tx : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(engine.IsReady()); }
@@ -188,7 +179,7 @@ TEST(E1TxParams, FramingTimeslotsAndChannelFollowEachOther)
         if (c.before) {
             ASSERT_TRUE(e.Write(c.before)) << e.Generic().Refusal();
         }
-        EXPECT_EQ(Refused(e, c.writes), c.message != nullptr ? c.message : "(accepted)");
+        EXPECT_EQ(e.Refused(c.writes), c.message != nullptr ? c.message : "(accepted)");
         EXPECT_EQ(ppParamTx2MFraming[0]->Read(0), c.framingAfter);
         EXPECT_EQ(ppParamTx64kTimeslots2m[0]->Read(0), c.maskAfter);
         EXPECT_EQ(ppParamTx2MVfChannel[0]->Read(0), c.channelAfter);
@@ -232,7 +223,7 @@ TEST_F(E1Tx, VfChannelFlagsAndRanges)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(Refused(engine, c.write) == "(accepted)", c.accepted) << engine.Generic().Refusal();
+        EXPECT_EQ(engine.Refused(c.write) == "(accepted)", c.accepted) << engine.Generic().Refusal();
     }
     EXPECT_EQ(ppParamTx2MVfFrequency[0]->Read(0), 3950u);
     EXPECT_EQ(ppParamTx2MVfLevel[0]->Read(0), 3.0f);
@@ -259,33 +250,33 @@ TEST_F(E1Tx, ClockSourceOffsetsAndRules)
     ASSERT_TRUE(engine.Write([] { ppParamTx2MClkSrc[0]->Write(OFF, 0); }));
     for (float ppm : {25000.0f, -25000.0f}) {
         SCOPED_TRACE(ppm);
-        EXPECT_EQ(Refused(engine, [&] { ppParamTx2MClkOff[0]->Write(ppm, 0); }), "(accepted)");
+        EXPECT_EQ(engine.Refused([&] { ppParamTx2MClkOff[0]->Write(ppm, 0); }), "(accepted)");
     }
     for (float ppm : {25000.1f, -25000.1f, std::nanf("")}) {
         SCOPED_TRACE(ppm);
-        EXPECT_NE(Refused(engine, [&] { ppParamTx2MClkOff[0]->Write(ppm, 0); }), "(accepted)");
+        EXPECT_NE(engine.Refused([&] { ppParamTx2MClkOff[0]->Write(ppm, 0); }), "(accepted)");
     }
     EXPECT_EQ(ppParamTx2MClkOff[0]->Read(0), -25000.0f);
 
     // RX only from a 2 Mbit/s receiver on the line, which another rate turns back into INT.
     ASSERT_TRUE(engine.ReceivePdh(HI_34M, LO_34M)) << engine.Generic().Refusal();
-    EXPECT_EQ(Refused(engine, [] { ppParamTx2MClkSrc[0]->Write(RX, 0); }), "Invalid clock when Rx is PDH");
+    EXPECT_EQ(engine.Refused([] { ppParamTx2MClkSrc[0]->Write(RX, 0); }), "Invalid clock when Rx is PDH");
     ASSERT_TRUE(engine.ReceivePdh(HI_2M, LO_2M)) << engine.Generic().Refusal();
     ASSERT_TRUE(engine.Write([] { ppParamTx2MClkSrc[0]->Write(RX, 0); })) << engine.Generic().Refusal();
     ASSERT_TRUE(engine.ReceivePdh(HI_34M, LO_34M)) << engine.Generic().Refusal();
     EXPECT_EQ(ppParamTx2MClkSrc[0]->Read(0), INT);
 
     // SYS:1PPS only with the platform's GPS receiver or atomic clock.
-    EXPECT_EQ(Refused(engine, [] { ppParamTx2MClkSrc[0]->Write(SYS_1PPS, 0); }),
+    EXPECT_EQ(engine.Refused([] { ppParamTx2MClkSrc[0]->Write(SYS_1PPS, 0); }),
               "Clock source requires GPS or Atomic Clock");
     g_PlatformConfig.m_hasSys1pps = true;
-    EXPECT_EQ(Refused(engine, [] { ppParamTx2MClkSrc[0]->Write(SYS_1PPS, 0); }), "(accepted)");
+    EXPECT_EQ(engine.Refused([] { ppParamTx2MClkSrc[0]->Write(SYS_1PPS, 0); }), "(accepted)");
     g_PlatformConfig.m_hasSys1pps = false;
     EXPECT_TRUE(ppParamTx2MClkSrcSystem1pps[0]->Read(0));
     EXPECT_TRUE(ppParamTxClkSrcSystem1pps[0]->Read(0)) << "the 1 pps input switched on";
 
     // EXT: refused by the generic transmitter, as at the other rates.
-    EXPECT_EQ(Refused(engine, [] { ppParamTx2MClkSrc[0]->Write(EXT, 0); }), "External clock is not support");
+    EXPECT_EQ(engine.Refused([] { ppParamTx2MClkSrc[0]->Write(EXT, 0); }), "External clock is not support");
     EXPECT_EQ(ppParamTx2MClkSrc[0]->Read(0), SYS_1PPS);
     EXPECT_FALSE(ppParamTx2MClkSrcExt[0]->Read(0));
 }
@@ -320,7 +311,7 @@ TEST_F(E1Tx, JitterSettingsAndTheirLimit)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(Refused(engine, c.write) == "(accepted)", c.accepted) << engine.Generic().Refusal();
+        EXPECT_EQ(engine.Refused(c.write) == "(accepted)", c.accepted) << engine.Generic().Refusal();
     }
     EXPECT_EQ(ppParamTx2MJitterAmp[0]->Read(0), 0.0f);
     EXPECT_EQ(ppParamTx2MJitterMaxAmp[0]->Read(0), 20.0f) << "1 Hz";

@@ -27,15 +27,6 @@ namespace {
 using namespace blocktest::values;
 using namespace erxtest;
 
-// The refusal's first message, or "(accepted)".
-std::string Refused(CERxEngine& engine, const std::function<void()>& write)
-{
-    if (engine.Write(write))
-        return "(accepted)";
-    const std::vector<std::string> messages = engine.Generic().Messages();
-    return messages.empty() ? "(no message)" : messages.front();
-}
-
 TEST(ERxParams, FreshInstanceSavesTheSettingsThatApply)
 {
     CERxEngine engine;
@@ -154,7 +145,7 @@ TEST(ERxParams, FramingsAndTheirRules)
         ASSERT_TRUE(engine.IsReady());
         ASSERT_TRUE(c.structure(engine)) << engine.Generic().Refusal();
         const std::string before = engine.Generic().Saved();
-        EXPECT_EQ(Refused(engine, c.writes), c.message ? c.message : "(accepted)");
+        EXPECT_EQ(engine.Refused(c.writes), c.message ? c.message : "(accepted)");
         if (c.message) {
             EXPECT_EQ(engine.Generic().Saved(), before) << "nothing changed";
         }
@@ -209,17 +200,17 @@ TEST(ERxParams, ChangesWhileATestRunsAreRefused)
         ASSERT_TRUE(engine.IsReady());
         engine.StartMeasurement();
         ASSERT_TRUE(ppParamMeasure[0]->Read(0));
-        EXPECT_EQ(Refused(engine, c.write), c.message ? c.message : "(accepted)");
+        EXPECT_EQ(engine.Refused(c.write), c.message ? c.message : "(accepted)");
     }
     // The filter only while a jitter test runs.
     CERxEngine engine;
     ASSERT_TRUE(engine.ReceivePdh(HI_34M, LO_34M));
     engine.StartJitter();
     ASSERT_TRUE(ppJitterMeasParamMeasure[0]->Read(0));
-    EXPECT_EQ(Refused(engine, [] { ppParamRx34MJitterMeasFilter[0]->Write(1, 0); }),
+    EXPECT_EQ(engine.Refused([] { ppParamRx34MJitterMeasFilter[0]->Write(1, 0); }),
               "Can't change 34M Jitter measurement filter whilst running");
     engine.StopJitter();
-    EXPECT_EQ(Refused(engine, [] { ppParamRx34MJitterMeasFilter[0]->Write(1, 0); }), "(accepted)");
+    EXPECT_EQ(engine.Refused([] { ppParamRx34MJitterMeasFilter[0]->Write(1, 0); }), "(accepted)");
 }
 
 TEST(ERxExecutables, ChannelsDemultiplexersAndLineCodes)

@@ -36,15 +36,6 @@ enum { INT = 0, EXT = 1, RX = 2, OFF = 3, SYS_1PPS = 4 };
 enum { EXT_1M5 = 0, EXT_2M = 1, EXT_1M5_DATA = 2, EXT_2M_DATA = 3 };
 enum { UNBAL = 0, BAL = 1 };
 
-// The refusal's first message, or "(accepted)".
-std::string Refused(CETxEngine& engine, const std::function<void()>& write)
-{
-    if (engine.Write(write))
-        return "(accepted)";
-    const std::vector<std::string> messages = engine.Generic().Messages();
-    return messages.empty() ? "(no message)" : messages.front();
-}
-
 class ETx : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(engine.IsReady()); }
@@ -102,7 +93,7 @@ TEST_F(ETx, FramedMultiplexerAndChannelFields)
         ASSERT_TRUE(engine.Write([&] { ppParamTx34MChan[0]->Write(c.channel, 0); }));
         EXPECT_EQ(engine.Written(k34MConfig), 0x20 | (c.field << 6));
     }
-    EXPECT_NE(Refused(engine, [] { ppParamTx34MChan[0]->Write(5, 0); }), "(accepted)");
+    EXPECT_NE(engine.Refused([] { ppParamTx34MChan[0]->Write(5, 0); }), "(accepted)");
     EXPECT_EQ(engine.Written(k34MConfig), 0x20 | (3 << 6));
 
     // A 34 Mbit/s line alone: unframed, nothing multiplexed.
@@ -130,12 +121,11 @@ TEST_F(ETx, Unframed140MBitIsClearExactlyWhileCarriedAndFramed)
     EXPECT_EQ(ppParamTx140MFraming[0]->Read(0), FRAMED_G751);
     EXPECT_EQ(engine.Written(k140MConfig) & 0x01, 0);
     // 140 Mbit/s is never the line.
-    EXPECT_EQ(Refused(engine,
-                      [] {
-                          ppParamTxLine[0]->Write(PDH, 0);
-                          ppParamTxPdhHiRate[0]->Write(HI_140M, 0);
-                          ppParamTxPdhLoRate[0]->Write(LO_140M, 0);
-                      }),
+    EXPECT_EQ(engine.Refused([] {
+        ppParamTxLine[0]->Write(PDH, 0);
+        ppParamTxPdhHiRate[0]->Write(HI_140M, 0);
+        ppParamTxPdhLoRate[0]->Write(LO_140M, 0);
+    }),
               "E4 line is not support");
 }
 
@@ -158,7 +148,7 @@ TEST_F(ETx, CarriersOfALowerRateMustBeFramed)
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(c.structure()) << engine.Generic().Refusal();
         EXPECT_EQ(c.framing[0]->Read(0), FRAMED_G751) << "forced by the structure";
-        EXPECT_EQ(Refused(engine, [&] { c.framing[0]->Write(FRAMED_UNFRAM, 0); }), c.message);
+        EXPECT_EQ(engine.Refused([&] { c.framing[0]->Write(FRAMED_UNFRAM, 0); }), c.message);
         EXPECT_EQ(c.framing[0]->Read(0), FRAMED_G751);
     }
 }
@@ -203,7 +193,7 @@ TEST_F(ETx, ClockSourceSwitchesRulesAndGroups)
     }
 
     // SYS:1PPS only with the platform's GPS receiver or atomic clock.
-    EXPECT_EQ(Refused(engine, [] { ppParamTx34MClkSrc[0]->Write(SYS_1PPS, 0); }),
+    EXPECT_EQ(engine.Refused([] { ppParamTx34MClkSrc[0]->Write(SYS_1PPS, 0); }),
               "Clock source requires GPS or Atomic Clock");
     g_PlatformConfig.m_hasSys1pps = true;
     EXPECT_TRUE(engine.Write([] { ppParamTx34MClkSrc[0]->Write(SYS_1PPS, 0); })) << engine.Generic().Refusal();
@@ -212,14 +202,14 @@ TEST_F(ETx, ClockSourceSwitchesRulesAndGroups)
     EXPECT_TRUE(ppParamTxClkSrcSystem1pps[0]->Read(0)) << "the 1 pps input switched on";
 
     // RX only from a receiver on the same rate; another receive rate turns it into INT.
-    EXPECT_EQ(Refused(engine, [] { ppParamTx34MClkSrc[0]->Write(RX, 0); }), "Invalid clock when Rx is PDH");
+    EXPECT_EQ(engine.Refused([] { ppParamTx34MClkSrc[0]->Write(RX, 0); }), "Invalid clock when Rx is PDH");
     ASSERT_TRUE(engine.ReceivePdh(HI_34M, LO_34M)) << engine.Generic().Refusal();
     ASSERT_TRUE(engine.Write([] { ppParamTx34MClkSrc[0]->Write(RX, 0); })) << engine.Generic().Refusal();
     ASSERT_TRUE(engine.ReceivePdh(HI_8M, LO_8M)) << engine.Generic().Refusal();
     EXPECT_EQ(ppParamTx34MClkSrc[0]->Read(0), INT);
 
     // EXT: the module has no external reference input, the generic transmitter refuses it.
-    EXPECT_EQ(Refused(engine, [] { ppParamTx34MClkSrc[0]->Write(EXT, 0); }), "External clock is not support");
+    EXPECT_EQ(engine.Refused([] { ppParamTx34MClkSrc[0]->Write(EXT, 0); }), "External clock is not support");
     EXPECT_FALSE(ppParamTx34MClkSrcExt[0]->Read(0));
     EXPECT_EQ(ppParamTx34MClkSrc[0]->Read(0), INT);
 
@@ -227,11 +217,11 @@ TEST_F(ETx, ClockSourceSwitchesRulesAndGroups)
     ASSERT_TRUE(engine.Write([] { ppParamTx34MClkSrc[0]->Write(OFF, 0); }));
     for (float ppm : {50.0f, -50.0f}) {
         SCOPED_TRACE(ppm);
-        EXPECT_EQ(Refused(engine, [&] { ppParamTx34MClkOff[0]->Write(ppm, 0); }), "(accepted)");
+        EXPECT_EQ(engine.Refused([&] { ppParamTx34MClkOff[0]->Write(ppm, 0); }), "(accepted)");
     }
     for (float ppm : {50.1f, -50.1f, std::nanf("")}) {
         SCOPED_TRACE(ppm);
-        EXPECT_NE(Refused(engine, [&] { ppParamTx34MClkOff[0]->Write(ppm, 0); }), "(accepted)");
+        EXPECT_NE(engine.Refused([&] { ppParamTx34MClkOff[0]->Write(ppm, 0); }), "(accepted)");
     }
     EXPECT_EQ(ppParamTx34MClkOff[0]->Read(0), -50.0f);
 }

@@ -23,6 +23,7 @@
 #include "engine/blocks/tcarrier/Ds1RxParams.h"
 #include "engine/blocks/tcarrier/Ds3RxMeasure.h"
 #include "engine/blocks/tcarrier/tests/support/Ds1RxTestSupport.h"
+#include "engine/blocks/tcarrier/tests/support/PulseMaskLimit.h"
 #include "engine/core/Parameter.h"
 #include "engine/core/StatusEvent.h"
 #include "engine/measure/AlarmManager.h"
@@ -33,6 +34,7 @@
 namespace {
 
 using namespace ds1rxtest;
+using tcarriertest::MaskLimit;
 
 // A DS1 line of the framing, with a signal.
 void Line(CDs1RxEngine& engine, int32_t framing)
@@ -322,20 +324,6 @@ TEST(Ds1RxDetectors, InbandDetectorsFollowTheLinePattern)
 
 // ---- Pulse template
 
-// A DSX-1 limit between the template's corners (ns from its origin).
-double Dsx1Limit(const SPulseMaskPoint* mask, int32_t count, double ns)
-{
-    if (ns < 0 || ns > mask[count - 1].fTime)
-        return 0.0;
-    for (int32_t k = 1; k < count; ++k) {
-        if (ns <= mask[k].fTime && mask[k].fTime > mask[k - 1].fTime) {
-            const double along = (ns - mask[k - 1].fTime) / (mask[k].fTime - mask[k - 1].fTime);
-            return mask[k - 1].fLevel + along * (mask[k].fLevel - mask[k - 1].fLevel);
-        }
-    }
-    return mask[count - 1].fLevel;
-}
-
 // Isolated marks (+1, three spaces, -1, three spaces) halfway between the
 // template's limits, sampled 11.937824 times a unit interval for pulse
 // unit 0; the template's origin lies 0.77 unit interval before the centre.
@@ -352,7 +340,7 @@ std::string Ds1Capture(int level = -1)
                 continue;
             const double ns = (t - (k + 0.5) + 0.77) * 647.67;
             value += period[k % 8] *
-                     (Dsx1Limit(Ds1PulseMax, Ds1PulseMaxPoints, ns) + Dsx1Limit(Ds1PulseMin, Ds1PulseMinPoints, ns)) /
+                     (MaskLimit(Ds1PulseMax, Ds1PulseMaxPoints, ns) + MaskLimit(Ds1PulseMin, Ds1PulseMinPoints, ns)) /
                      2;
         }
         load += " " + std::to_string(level >= 0 ? level : static_cast<int>(std::lround(256 + 90 * value)));

@@ -21,6 +21,7 @@
 #include "engine/blocks/tcarrier/Ds3RxMeasure.h"
 #include "engine/blocks/tcarrier/Ds3RxParams.h"
 #include "engine/blocks/tcarrier/tests/support/Ds3RxTestSupport.h"
+#include "engine/blocks/tcarrier/tests/support/PulseMaskLimit.h"
 #include "engine/core/AppParamManager.h"
 #include "engine/core/Parameter.h"
 #include "engine/hw/RegisterMap.h"
@@ -35,6 +36,7 @@
 namespace {
 
 using namespace ds3rxtest;
+using tcarriertest::MaskLimit;
 
 constexpr double kPi = 3.14159265358979323846;
 
@@ -59,20 +61,6 @@ double Dsx3Lower(double t)
     return 0.5 * (1 + std::sin(kPi / 2 * (1 + t / 0.18))) - 0.03;
 }
 
-// A DSX-1 limit between the template's corners (ns from its origin).
-double Dsx1Limit(const SPulseMaskPoint* mask, int32_t count, double ns)
-{
-    if (ns < 0 || ns > mask[count - 1].fTime)
-        return 0.0;
-    for (int32_t k = 1; k < count; ++k) {
-        if (ns <= mask[k].fTime && mask[k].fTime > mask[k - 1].fTime) {
-            const double along = (ns - mask[k - 1].fTime) / (mask[k].fTime - mask[k - 1].fTime);
-            return mask[k - 1].fLevel + along * (mask[k].fLevel - mask[k - 1].fLevel);
-        }
-    }
-    return mask[count - 1].fLevel;
-}
-
 // A line of isolated marks (+1, three spaces, -1, three spaces ...) of a
 // pulse shape over unit intervals from its centre; `bump` added over
 // bumpFrom..bumpTo (unit intervals), `positiveOnly` drops the negative marks.
@@ -95,7 +83,7 @@ double Ds3Shape(double t)
 double Ds1Shape(double t)
 {
     const double ns = (t + 0.77) * 647.67;
-    return (Dsx1Limit(Ds1PulseMax, Ds1PulseMaxPoints, ns) + Dsx1Limit(Ds1PulseMin, Ds1PulseMinPoints, ns)) / 2;
+    return (MaskLimit(Ds1PulseMax, Ds1PulseMaxPoints, ns) + MaskLimit(Ds1PulseMin, Ds1PulseMinPoints, ns)) / 2;
 }
 
 std::string Capture(const SLine& line, int unit)

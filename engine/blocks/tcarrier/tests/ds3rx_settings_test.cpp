@@ -27,15 +27,6 @@ namespace {
 
 using namespace ds3rxtest;
 
-// The refusal's first message, or "(accepted)".
-std::string Refused(CDs3RxEngine& engine, const std::function<void()>& write)
-{
-    if (engine.Write(write))
-        return "(accepted)";
-    const std::vector<std::string> messages = engine.Generic().Messages();
-    return messages.empty() ? "(no message)" : messages.front();
-}
-
 TEST(Ds3RxParams, FreshDs3LineSavesTheSettingsThatApply)
 {
     CDs3RxEngine engine;
@@ -134,7 +125,7 @@ TEST(Ds3RxParams, RefusalsLeaveEverythingAsItWas)
         CDs3RxEngine engine;
         ASSERT_TRUE(engine.ReceivePdh(HI_45M, c.low)) << engine.Generic().Refusal();
         const std::string before = engine.Generic().Saved();
-        EXPECT_EQ(Refused(engine, c.write), c.message);
+        EXPECT_EQ(engine.Refused(c.write), c.message);
         if (std::string(c.message) != "(accepted)") {
             EXPECT_EQ(engine.Generic().Saved(), before) << "nothing changed";
         }
@@ -177,16 +168,16 @@ TEST(Ds3RxParams, ChangesWhileATestRunsAreRefused)
         ASSERT_TRUE(engine.ReceivePdh(HI_45M, LO_1M5));
         engine.StartMeasurement();
         ASSERT_TRUE(ppParamMeasure[0]->Read(0));
-        EXPECT_EQ(Refused(engine, c.write), c.message);
+        EXPECT_EQ(engine.Refused(c.write), c.message);
         engine.StopMeasurement();
-        EXPECT_EQ(Refused(engine, c.write), "(accepted)") << "nothing running";
+        EXPECT_EQ(engine.Refused(c.write), "(accepted)") << "nothing running";
     }
     // The filter also while a jitter test runs.
     CDs3RxEngine engine;
     ASSERT_TRUE(engine.ReceivePdh(HI_45M, LO_45M));
     engine.StartJitter();
     ASSERT_TRUE(ppJitterMeasParamMeasure[0]->Read(0));
-    EXPECT_EQ(Refused(engine, [] { ppParamRx45MJitterMeasFilter[0]->Write(1, 0); }),
+    EXPECT_EQ(engine.Refused([] { ppParamRx45MJitterMeasFilter[0]->Write(1, 0); }),
               "Can't change 45M Jitter measurement filter whilst running");
 }
 
@@ -305,7 +296,7 @@ TEST(Ds3RxParams, CustomerEditionJitterNeedsTheHighLevel)
             ppParamJitterDs3Mode[0]->Write(true, 0);
         })) << engine.Generic().Refusal();
         ASSERT_EQ(ppParamWexaDs3[0]->Read(0), c.mode == WEXA_DS3);
-        EXPECT_EQ(Refused(engine, c.write), c.message);
+        EXPECT_EQ(engine.Refused(c.write), c.message);
         EXPECT_EQ(ppParamJitterDs3Mode[0]->Read(0), c.jitter);
     }
 }

@@ -18,10 +18,7 @@ bool CE1RxEngine::ReceiveE1(int32_t framing, int32_t low, bool balanced)
 
 std::vector<int> CE1RxEngine::TimeslotWrites(uint64_t mark)
 {
-    std::vector<int> bytes;
-    for (const std::string& w : Generic().Writes(mark, {kTimeslots}))
-        bytes.push_back(static_cast<int>(std::stoul(w.substr(7), nullptr, 16)));
-    return bytes;
+    return WritesAt(mark, kTimeslots);
 }
 
 std::string CE1RxEngine::Cells()

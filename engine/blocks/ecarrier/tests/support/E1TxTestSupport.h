@@ -28,10 +28,6 @@ public:
 
     // A 2 Mbit/s line of the low rate and framing; whether accepted.
     bool TransmitE1(int32_t framing, int32_t low = 2);
-    // The bytes written at an address from the mark on.
-    std::vector<int> Bytes(uint64_t mark, uint16_t address);
-    // The stand-in's first count cells of a memory, "0" or "1" each.
-    std::string Cells(uint16_t address, int count);
 };
 
 }  // namespace e1txtest

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "engine/blocks/ecarrier/tests/support/PdhEngineSupport.h"
 #include "engine/blocks/generic/GenRxParams.h"
 #include "engine/core/Parameter.h"
 #include "engine/core/StatusEvent.h"
@@ -26,12 +27,7 @@ CERxEngine::CERxEngine(int instances, std::vector<SBlock> later)
 
 bool CERxEngine::ReceivePdh(int32_t high, int32_t low)
 {
-    return Write([&] {
-        ppParamRxLine[0]->Write(blocktest::values::PDH, 0);
-        ppParamRxPortType[0]->Write(blocktest::values::EL, 0);
-        ppParamRxPdhHiRate[0]->Write(high, 0);
-        ppParamRxPdhLoRate[0]->Write(low, 0);
-    });
+    return pdhtest::ReceivePdh(*this, high, low);
 }
 
 bool CERxEngine::ReceiveIn140M()
@@ -60,10 +56,17 @@ bool CERxEngine::Controls(std::initializer_list<std::string> lines)
 
 bool CERxEngine::Poke(uint16_t address, uint32_t value, int bytes)
 {
-    std::string line = "poke " + std::to_string(address);
-    for (int b = 0; b < bytes; ++b)
-        line += " " + std::to_string((value >> (8 * b)) & 0xFF);
-    return Control(line) == "ok";
+    return pdhtest::Poke(*this, address, value, bytes);
+}
+
+std::string CERxEngine::Refused(const std::function<void()>& writes)
+{
+    return pdhtest::Refused(*this, writes);
+}
+
+std::vector<int> CERxEngine::WritesAt(uint64_t mark, uint16_t address)
+{
+    return pdhtest::WrittenBytes(*this, mark, address);
 }
 
 bool CERxEngine::SignalPresent()

@@ -5,6 +5,7 @@
 // by hand; transactions run on instance 0.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,10 @@ public:
     bool Controls(std::initializer_list<std::string> lines);
     // Sets read-plane bytes (little-endian) from the address.
     bool Poke(uint16_t address, uint32_t value, int bytes = 1);
+    // The refusal's first message, or "(accepted)".
+    std::string Refused(const std::function<void()>& writes);
+    // The bytes written at the address from the mark on, in order.
+    std::vector<int> WritesAt(uint64_t mark, uint16_t address);
     // A level well above every rate's loss-of-signal threshold.
     bool SignalPresent();
     // Starts and stops a jitter or a pulse test, with the pass each waits for.

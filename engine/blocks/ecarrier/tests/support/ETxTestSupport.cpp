@@ -1,6 +1,6 @@
 #include "engine/blocks/ecarrier/tests/support/ETxTestSupport.h"
 
-#include "engine/blocks/generic/GenRxParams.h"
+#include "engine/blocks/ecarrier/tests/support/PdhEngineSupport.h"
 #include "engine/blocks/generic/GenTxParams.h"
 #include "engine/core/Parameter.h"
 
@@ -29,12 +29,7 @@ bool CETxEngine::TransmitPdh(int32_t high, int32_t low)
 
 bool CETxEngine::ReceivePdh(int32_t high, int32_t low)
 {
-    return Write([&] {
-        ppParamRxLine[0]->Write(blocktest::values::PDH, 0);
-        ppParamRxPortType[0]->Write(blocktest::values::EL, 0);
-        ppParamRxPdhHiRate[0]->Write(high, 0);
-        ppParamRxPdhLoRate[0]->Write(low, 0);
-    });
+    return pdhtest::ReceivePdh(*this, high, low);
 }
 
 bool CETxEngine::Carry140M(bool with34M)
@@ -55,6 +50,34 @@ uint32_t CETxEngine::Written32(uint16_t address)
     for (size_t b = 0; b < bytes.size(); ++b)
         word |= static_cast<uint32_t>(bytes[b]) << (8 * b);
     return word;
+}
+
+bool CETxEngine::Poke(uint16_t address, uint32_t value, int bytes)
+{
+    return pdhtest::Poke(*this, address, value, bytes);
+}
+
+std::string CETxEngine::Refused(const std::function<void()>& writes)
+{
+    return pdhtest::Refused(*this, writes);
+}
+
+std::vector<int> CETxEngine::Bytes(uint64_t mark, uint16_t address)
+{
+    return pdhtest::WrittenBytes(*this, mark, address);
+}
+
+std::string CETxEngine::Cells(uint16_t address, int count)
+{
+    Generic().Mark();
+    const std::string answer = Control("cells " + std::to_string(address) + " " + std::to_string(count));
+    if (answer.rfind("ok ", 0) != 0)
+        return answer;
+    std::string cells;
+    for (char c : answer.substr(3))
+        if (c != ' ')
+            cells += c;
+    return cells;
 }
 
 }  // namespace etxtest

@@ -6,6 +6,7 @@
 // instance 0.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,14 @@ public:
     bool Carry140M(bool with34M);
     // The 32-bit word the module holds as last written at an address.
     uint32_t Written32(uint16_t address);
+    // Sets read-plane bytes (little-endian) from the address.
+    bool Poke(uint16_t address, uint32_t value, int bytes = 1);
+    // The refusal's first message, or "(accepted)".
+    std::string Refused(const std::function<void()>& writes);
+    // The bytes written at an address from the mark on.
+    std::vector<int> Bytes(uint64_t mark, uint16_t address);
+    // The stand-in's first count cells of a memory, "0" or "1" each.
+    std::string Cells(uint16_t address, int count);
 
 protected:
     // With the blocks built after the 8 Mbit/s transmitter.

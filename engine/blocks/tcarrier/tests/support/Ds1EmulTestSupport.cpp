@@ -20,14 +20,6 @@ bool CEmulEngine::Ready()
            Write([] { ppParamRx1M5LoopEmulationOn[0]->Write(true, 0); });
 }
 
-bool CEmulEngine::Poke(uint16_t address, uint32_t value, int bytes)
-{
-    std::string line = "poke " + std::to_string(address);
-    for (int b = 0; b < bytes; ++b)
-        line += " " + std::to_string((value >> (8 * b)) & 0xFF);
-    return Control(line) == "ok";
-}
-
 bool CEmulEngine::Signal(bool present)
 {
     return Poke(kLevel, present ? 1000 : 0, 2) && Control("script add " + std::to_string(kFreq) + " 4 154400") == "ok";

@@ -40,7 +40,6 @@ public:
 
     // An ESF line both ways with a signal, the CSU codes, the emulation on.
     bool Ready();
-    bool Poke(uint16_t address, uint32_t value, int bytes = 1);
     // A level above the LOS threshold and a nominal clock, or no level.
     bool Signal(bool present);
     // The repeating pattern on the line ("none" for none).

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/blocks/path/tests/support/HPathRxTestSupport.h"
+#include "engine/blocks/ecarrier/tests/support/ERxTestSupport.h"
 
 namespace ds1rxtest {
 
@@ -51,24 +51,14 @@ constexpr uint8_t kYellEsf = 0x10;
 // A tick's clock periods of a DS1 at its nominal rate.
 constexpr uint32_t kDs1PerTick = 154400;
 
-class CDs1RxEngine : public hpathrxtest::CHPathRxEngine {
+class CDs1RxEngine : public erxtest::CERxEngine {
 public:
     explicit CDs1RxEngine(int instances = 1);
 
-    // A PDH line of the high rate, with the low rate (RX:RATE:HI, RX:RATE:LO values).
-    bool ReceivePdh(int32_t high, int32_t low);
     // A DS1 on the line with its framing (0 UNFRAM, 1 SF, 2 ESF).
     bool Ds1Line(int32_t framing);
-    // Sets read-plane bytes (little-endian) from the address.
-    bool Poke(uint16_t address, uint32_t value, int bytes = 1);
     // A level well above the loss-of-signal threshold and the nominal clock.
     bool SignalPresent();
-    // The refusal's first message, or "(accepted)".
-    std::string Refused(const std::function<void()>& writes);
-    // The bytes written at the address from the mark on, in order.
-    std::vector<int> WritesAt(uint64_t mark, uint16_t address);
-    void StartJitter();
-    void StartPulse();
 };
 
 }  // namespace ds1rxtest

@@ -1,8 +1,9 @@
 #pragma once
-// The generic transmitter, the receivers down to DS1 and the DS3, DS2 and
-// DS1 transmit halves built as the engine builds them, over a USB server
-// stand-in with its clock frozen, every instance's parameters reset as the
-// bring-up resets them. Passes run by hand; transactions run on instance 0.
+// The E-carrier transmit engine (ETxTestSupport.h) with the receivers down
+// to DS1 and the DS3, DS2 and DS1 transmit halves built as the engine builds
+// them, over a USB server stand-in with its clock frozen, every instance's
+// parameters reset as the bring-up resets them. Passes run by hand;
+// transactions run on instance 0.
 
 #include <cstdint>
 #include <functional>
@@ -10,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/blocks/path/tests/support/HPathRxTestSupport.h"
+#include "engine/blocks/ecarrier/tests/support/ETxTestSupport.h"
 
 namespace ds1txtest {
 
@@ -25,22 +26,12 @@ constexpr uint16_t k6MInj = 0xD90;      // bit 5 DS1 multiplexer
 constexpr uint16_t k6MConfig = 0xD91;   // bits 0-1 DS1 number
 constexpr uint16_t k45MConfig = 0xDB1;  // bits 3-5 DS2 number
 
-class CDs1TxEngine : public hpathrxtest::CHPathRxEngine {
+class CDs1TxEngine : public etxtest::CETxEngine {
 public:
     explicit CDs1TxEngine(int instances = 1);
 
-    // A PDH transmit (receive) line of the high rate with the low rate
-    // (TX:RATE:HI, TX:RATE:LO values); whether accepted.
-    bool TransmitPdh(int32_t high, int32_t low);
-    bool ReceivePdh(int32_t high, int32_t low);
     // The DS1 on the transmit line with its framing.
     bool Ds1Line(int32_t framing);
-    // The refusal's first message, or "(accepted)".
-    std::string Refused(const std::function<void()>& writes);
-    // The bytes written at an address from the mark on.
-    std::vector<int> Bytes(uint64_t mark, uint16_t address);
-    // The stand-in's first count cells of a memory, "0" or "1" each.
-    std::string Cells(uint16_t address, int count);
     // The writes at an address from the mark on with the milliseconds of
     // their batch.
     std::vector<std::pair<double, int>> TimedBytes(uint64_t mark, uint16_t address);

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/blocks/path/tests/support/HPathRxTestSupport.h"
+#include "engine/blocks/ecarrier/tests/support/ERxTestSupport.h"
 
 namespace ds3rxtest {
 
@@ -42,23 +42,14 @@ constexpr uint8_t kOof = 0x10;
 // A second's clock counts of a DS3, in a tick.
 constexpr uint32_t kDs3PerTick = 4473600;
 
-class CDs3RxEngine : public hpathrxtest::CHPathRxEngine {
+class CDs3RxEngine : public erxtest::CERxEngine {
 public:
     explicit CDs3RxEngine(int instances = 1);
 
-    // A PDH line of the high rate, with the low rate (RX:RATE:HI, RX:RATE:LO values).
-    bool ReceivePdh(int32_t high, int32_t low);
     // A DS3 on the line with its framing (0 UNFRAM, 1 M13, 2 C-BIT).
     bool Ds3Line(int32_t framing);
-    // Control commands in turn; whether each answered "ok".
-    bool Controls(std::initializer_list<std::string> lines);
-    // Sets read-plane bytes (little-endian) from the address.
-    bool Poke(uint16_t address, uint32_t value, int bytes = 1);
     // A level well above the loss-of-signal threshold.
     bool SignalPresent();
-    // Starts a jitter or a pulse test, with the pass each waits for.
-    void StartJitter();
-    void StartPulse();
 };
 
 }  // namespace ds3rxtest

@@ -1,6 +1,5 @@
 #include "engine/blocks/tcarrier/tests/support/Ds3TxTestSupport.h"
 
-#include "engine/blocks/generic/GenRxParams.h"
 #include "engine/blocks/generic/GenTxParams.h"
 #include "engine/blocks/tcarrier/Ds3TxParams.h"
 #include "engine/core/Parameter.h"
@@ -8,50 +7,14 @@
 namespace ds3txtest {
 
 CDs3TxEngine::CDs3TxEngine(int instances)
-    : CHPathRxEngine(instances, {BLOCK_OF(GenTx), BLOCK_OF(LPathRx), BLOCK_OF(E4Rx), BLOCK_OF(E3Rx), BLOCK_OF(E2Rx),
-                                 BLOCK_OF(Ds3Rx), BLOCK_OF(Ds3Tx), BLOCK_OF(Ds2Rx), BLOCK_OF(Ds2Tx)})
+    : CETxEngine(instances, {BLOCK_OF(Ds3Rx), BLOCK_OF(Ds3Tx), BLOCK_OF(Ds2Rx), BLOCK_OF(Ds2Tx)})
 {
-}
-
-bool CDs3TxEngine::TransmitPdh(int32_t high, int32_t low)
-{
-    return Write([&] {
-        ppParamTxLine[0]->Write(blocktest::values::PDH, 0);
-        ppParamTxPdhHiRate[0]->Write(high, 0);
-        ppParamTxPdhLoRate[0]->Write(low, 0);
-    });
-}
-
-bool CDs3TxEngine::ReceivePdh(int32_t high, int32_t low)
-{
-    return Write([&] {
-        ppParamRxLine[0]->Write(blocktest::values::PDH, 0);
-        ppParamRxPortType[0]->Write(blocktest::values::EL, 0);
-        ppParamRxPdhHiRate[0]->Write(high, 0);
-        ppParamRxPdhLoRate[0]->Write(low, 0);
-    });
 }
 
 bool CDs3TxEngine::Ds3Line(int32_t framing)
 {
     using namespace blocktest::values;
     return TransmitPdh(HI_45M, LO_45M) && Write([framing] { ppParamTx45MFraming[0]->Write(framing, 0); });
-}
-
-std::string CDs3TxEngine::Refused(const std::function<void()>& writes)
-{
-    if (Write(writes))
-        return "(accepted)";
-    const std::vector<std::string> messages = Generic().Messages();
-    return messages.empty() ? "(no message)" : messages.front();
-}
-
-bool CDs3TxEngine::Poke(uint16_t address, uint32_t value, int bytes)
-{
-    std::string line = "poke " + std::to_string(address);
-    for (int b = 0; b < bytes; ++b)
-        line += " " + std::to_string((value >> (8 * b)) & 0xFF);
-    return Control(line) == "ok";
 }
 
 bool CDs3TxEngine::SignalPresent()
@@ -65,17 +28,6 @@ uint16_t CDs3TxEngine::Written16(uint16_t address)
     std::vector<uint8_t> bytes;
     Generic().Server().Module().GetWritten(address, 2, &bytes);
     return bytes.size() == 2 ? static_cast<uint16_t>(bytes[0] | bytes[1] << 8) : 0;
-}
-
-uint32_t CDs3TxEngine::Written32(uint16_t address)
-{
-    Generic().Traffic(Generic().Mark());
-    std::vector<uint8_t> bytes;
-    Generic().Server().Module().GetWritten(address, 4, &bytes);
-    uint32_t word = 0;
-    for (size_t b = 0; b < bytes.size(); ++b)
-        word |= static_cast<uint32_t>(bytes[b]) << (8 * b);
-    return word;
 }
 
 std::string CDs3TxEngine::Feac()

@@ -1,9 +1,9 @@
 #pragma once
-// The generic receiver and transmitter, the path receivers, the E-carrier
-// receivers, the DS3 receive and transmit halves and the DS2 halves built as
-// the engine builds them, over a USB server stand-in with its clock frozen,
-// every instance's parameters reset as the bring-up resets them. Passes run
-// by hand; transactions run on instance 0.
+// The E-carrier transmit engine (ETxTestSupport.h) with the DS3 receive and
+// transmit halves and the DS2 halves built as the engine builds them, over a
+// USB server stand-in with its clock frozen, every instance's parameters
+// reset as the bring-up resets them. Passes run by hand; transactions run on
+// instance 0.
 
 #include <cstdint>
 #include <functional>
@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/blocks/path/tests/support/HPathRxTestSupport.h"
+#include "engine/blocks/ecarrier/tests/support/ETxTestSupport.h"
 
 namespace ds3txtest {
 
@@ -42,25 +42,16 @@ constexpr uint8_t kIdle = 0x04;
 constexpr uint8_t kAis = 0x08;
 constexpr uint8_t kOof = 0x10;
 
-class CDs3TxEngine : public hpathrxtest::CHPathRxEngine {
+class CDs3TxEngine : public etxtest::CETxEngine {
 public:
     explicit CDs3TxEngine(int instances = 1);
 
-    // A PDH transmit (receive) line of the high rate with the low rate
-    // (TX:RATE:HI, TX:RATE:LO values); whether accepted.
-    bool TransmitPdh(int32_t high, int32_t low);
-    bool ReceivePdh(int32_t high, int32_t low);
     // The DS3 on the transmit line (45M in 45M) with its framing.
     bool Ds3Line(int32_t framing);
-    // The refusal's first message, or "(accepted)".
-    std::string Refused(const std::function<void()>& writes);
-    // Sets read-plane bytes (little-endian) from the address.
-    bool Poke(uint16_t address, uint32_t value, int bytes = 1);
     // A level well above the loss-of-signal threshold.
     bool SignalPresent();
     // The 16-bit word the module holds as last written at an address.
     uint16_t Written16(uint16_t address);
-    uint32_t Written32(uint16_t address);
     // What the stand-in's FEAC sender of instance 0 sends ("off 0", "cont 0x2CFF 1" ...).
     std::string Feac();
 };
