@@ -4,6 +4,7 @@
 
 #include "base/kestacfg.h"
 #include "store/KestaStoreManager.h"
+#include "store/StoreOBJ_base.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -16,7 +16,7 @@ public:
 
 private:
     CTxRxLabel* m_pLabel;
-    int m_nPort;
+    [[maybe_unused]] int m_nPort;  // the copy runs through the heading, which has its own port
 };
 
 class CCoupledDialog : public CDialog {

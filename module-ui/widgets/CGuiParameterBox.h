@@ -30,6 +30,7 @@ public:
 
     // The parameter is valid and the condition (when set) reads true.
     bool IsValid();
+    using CTabControl::getTitle;
     const char* getTitle() const { return m_pTitle; }
     int getState() const { return m_nState; }
     // MSG_COMMAND (0x2001 << 16 | window id, own handle) to the main frame;

@@ -52,6 +52,7 @@ private:
     uint64_t m_bins[BINS] = {};
     uint32_t m_nBinWidth = MIN_WIDTH;
     uint32_t m_nStart = 0;
-    CUint32Result* m_pFirst;
-    CUint32Result* m_pSecond;
+    // The two counted results the sheet is made for; the event store draws them.
+    [[maybe_unused]] CUint32Result* m_pFirst;
+    [[maybe_unused]] CUint32Result* m_pSecond;
 };

@@ -96,7 +96,7 @@ public:
     virtual void updateResult();
 
 private:
-    const char* m_pTitle;
+    [[maybe_unused]] const char* m_pTitle;  // the area draws its boxes' titles, not its own
     CLedBox** m_ppBoxes = nullptr;
     int m_nCount = 0;
     int m_nWidth = 30;

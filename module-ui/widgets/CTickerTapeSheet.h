@@ -57,7 +57,7 @@ private:
     int m_nCount = 0;
     int m_nLastIndex = 0;
     CEventStore* m_pStore;
-    CUint32Result* m_pStartTime;
+    [[maybe_unused]] CUint32Result* m_pStartTime;  // the tape reads the elapsed time only
     CUint32Result* m_pElapsed;
     int m_nTimePerCell = 10;
     int m_nStart = 0;

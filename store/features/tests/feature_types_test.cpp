@@ -22,6 +22,12 @@
 
 namespace {
 
+// The dynamic type of a made object.
+std::type_index TypeOf(const CStoreOBJ_base& obj)
+{
+    return std::type_index(typeid(obj));
+}
+
 using kestatest::KestaFixture;
 using storetest::runLogged;
 
@@ -212,7 +218,7 @@ TEST_F(FeatureFactory, EachPairGetsItsFeaturesClassOrFallsThrough)
                 EXPECT_EQ(std::string::npos, log.find("allocated!")) << log;
                 if (obj) {
                     for (const SMade& r : featureRows())
-                        EXPECT_NE(r.made, std::type_index(typeid(*obj))) << "a feature's class from the platform";
+                        EXPECT_NE(r.made, TypeOf(*obj)) << "a feature's class from the platform";
                 }
                 if (port < 1) {
                     EXPECT_EQ(nullptr, obj);
@@ -220,7 +226,7 @@ TEST_F(FeatureFactory, EachPairGetsItsFeaturesClassOrFallsThrough)
                 continue;
             }
             ASSERT_NE(nullptr, obj);
-            EXPECT_EQ(row->made, std::type_index(typeid(*obj)));
+            EXPECT_EQ(row->made, TypeOf(*obj));
             EXPECT_EQ(port, obj->getStorePortID());
             // The network status has the result base's type of its own.
             if (type != 12100) {
@@ -248,7 +254,7 @@ TEST_F(FeatureFactory, TheNetworkSetupOfEachPortIsItsOwn)
         SCOPED_TRACE(c.port);
         std::unique_ptr<CStoreOBJ_base> obj(m_manager->allocStoreOBJ(c.port, 10101));
         ASSERT_NE(nullptr, obj);
-        EXPECT_EQ(c.made, std::type_index(typeid(*obj)));
+        EXPECT_EQ(c.made, TypeOf(*obj));
         // The port's network client and dial-up tabs reach every one as a
         // network setup.
         EXPECT_NE(nullptr, dynamic_cast<CKestaProfile_NetSetup*>(obj.get()));

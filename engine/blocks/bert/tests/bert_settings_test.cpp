@@ -78,7 +78,7 @@ Steps Running(Steps first)
 }
 
 // TX:THRU:MODE values.
-constexpr int32_t THRU_PAYL = 1, THRU_DROP = 3;
+constexpr int32_t THRU_PAYL = 1;
 
 TEST(BertRxSettings, TransactionsAndWhatTheyLeave)
 {

@@ -28,7 +28,6 @@ using perftest::CPerfEngine;
 constexpr uint32_t kSeconds = 20;
 // Receive-area counters of instance 0 (16 bits each).
 constexpr uint16_t kB2Stm1 = sohrxtest::kRx + 0x409;
-constexpr uint16_t kMsReiStm1 = sohrxtest::kRx + 0x40B;
 constexpr uint16_t kB3Blk = sohrxtest::kRx + 0x658;
 constexpr uint16_t kHpReiBlk = sohrxtest::kRx + 0x65A;
 constexpr uint16_t kLpBipBlkVc12 = sohrxtest::kRx + 0x954;
