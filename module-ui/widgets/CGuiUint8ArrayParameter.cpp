@@ -58,7 +58,9 @@ int CGuiUint8ArrayParameter::onCommand(unsigned int id, unsigned int, CWnd*)
     char text[QUOREDIT_TEXT_SIZE];
     readText(text, sizeof text);
     uint32_t value = 0;
-    if (parseUnsignedText(text, 10, m_nMask, &value) != 0 || !setValue(static_cast<uint8_t>(value)))
+    // Bit by bit: a mask need not be one run of bits.
+    if (parseUnsignedText(text, 10, 0xFF, &value) != 0 || (value & ~static_cast<uint32_t>(m_nMask)) != 0 ||
+        !setValue(static_cast<uint8_t>(value)))
         updateData();
     return 0;
 }

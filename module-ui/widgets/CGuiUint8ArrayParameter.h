@@ -1,7 +1,7 @@
 // CGuiUint8ArrayParameter: one bit field of one byte of a byte-array
-// setting, edited as a decimal number. A typed value wider than the field's
-// mask is refused (it would have spilled into the neighbouring bits' place
-// only to be masked away); the other bytes and bits are never touched.
+// setting, edited as a decimal number. A typed value with a bit outside the
+// field's mask is refused (it would have spilled into the neighbouring bits'
+// place only to be masked away); the other bytes and bits are never touched.
 #pragma once
 
 #include "module-ui/widgets/CGuiEditParameter.h"

@@ -2,8 +2,8 @@
 // runs on a thread of their own behind the please-wait box (popup 43000),
 // so that the user-interface thread keeps drawing while the engine works.
 // The widget is its own worker: it answers isBusy while the thread runs,
-// its page refuses to close meanwhile, and its destructor joins the thread
-// before anything else goes.
+// its page refuses to close meanwhile, and each kind's destructor joins the
+// thread before anything else goes.
 #pragma once
 
 #include "engine/core/Thread.h"
@@ -25,11 +25,7 @@ public:
     explicit CProgressParameter(TArgs&&... args) : TBase(static_cast<TArgs&&>(args)...), CThread(1)
     {
     }
-    ~CProgressParameter() override
-    {
-        CThread::Stop(true);
-        CThread::WaitForStop();
-    }
+    ~CProgressParameter() override { joinWork(); }
 
     // Stores the target; a change shows the box, which starts the thread.
     // Always true.
@@ -40,6 +36,14 @@ public:
     TValue getTarget() const { return m_target; }
 
 protected:
+    // Stops and joins the thread. Every kind calls it first in its own
+    // destructor: the thread runs the kind's writeTarget.
+    void joinWork()
+    {
+        CThread::Stop(true);
+        CThread::WaitForStop();
+    }
+
     // The target into the parameter(s) of the open transaction.
     virtual void writeTarget() = 0;
 
@@ -57,6 +61,7 @@ class CProgressBoolParameter : public CProgressParameter<CGuiBoolParameter, bool
 public:
     CProgressBoolParameter(CBoolParameter* parameter, const char* title, const char* const* names,
                            CBoolParameter* condition);
+    ~CProgressBoolParameter() override { joinWork(); }
 
 protected:
     void writeTarget() override;
@@ -66,6 +71,7 @@ class CProgressEnumParameter : public CProgressParameter<CGuiEnumParameter, int>
 public:
     CProgressEnumParameter(CEnumParameter* parameter, const char* title, const char* const* names,
                            CBoolParameter* condition);
+    ~CProgressEnumParameter() override { joinWork(); }
 
 protected:
     void writeTarget() override;
@@ -75,6 +81,7 @@ class CProgressReorderEnumParameter : public CProgressParameter<CGuiReorderEnumP
 public:
     CProgressReorderEnumParameter(CEnumParameter* parameter, const char* title, const char* const* names,
                                   const int32_t* order, CBoolParameter* condition);
+    ~CProgressReorderEnumParameter() override { joinWork(); }
 
 protected:
     void writeTarget() override;
@@ -84,6 +91,7 @@ class CDualProgressEnumParameter : public CProgressParameter<CGuiDualEnumParamet
 public:
     CDualProgressEnumParameter(CEnumParameter* first, CEnumParameter* second, const char* title,
                                const char* const* names, CBoolParameter* condition);
+    ~CDualProgressEnumParameter() override { joinWork(); }
 
 protected:
     void writeTarget() override;
@@ -93,6 +101,7 @@ class CDualProgressReorderEnumParameter : public CProgressParameter<CGuiDualReor
 public:
     CDualProgressReorderEnumParameter(CEnumParameter* first, CEnumParameter* second, const char* title,
                                       const char* const* names, const int32_t* order, CBoolParameter* condition);
+    ~CDualProgressReorderEnumParameter() override { joinWork(); }
 
 protected:
     void writeTarget() override;

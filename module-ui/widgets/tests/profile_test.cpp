@@ -1,18 +1,24 @@
 // The profile list and profile files in a temporary module directory over a
 // parameter manager without USB area standing as port 0's: the first
-// "Profile1", names that may and may not be profiles, what is listed (no
-// dot files, no 32-byte names, no links), Delete and Load only on listed
-// names, a refused load changing nothing, and the HTML copy beside the file.
+// "Profile1" (again after the only profile goes), "Save As" through the
+// keyboard, names that may and may not be profiles, what is listed (no dot
+// files, no 32-byte names, no links, no more names than the list holds),
+// Delete and Load only on listed names, a refused load changing nothing, and
+// the HTML copy beside the file.
 #include "engine/core/AppParamManager.h"
 #include "engine/core/ErrorLogger.h"
 #include "engine/core/Rule.h"
 #include "engine/remote/RemoteServicePath.h"
 #include "gui/framework/CComboBox.h"
+#include "gui/framework/CSoftKBDDialog.h"
+#include "gui/kit-ext/tests/support/KeyboardSupport.h"
 #include "module-ui/widgets/CGuiProfile.h"
 #include "module-ui/widgets/tests/support/WidgetsTest.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -230,6 +236,85 @@ TEST_F(ProfileTest, PickingANameLoadsIt)
     Pick(&w, 0);
     EXPECT_EQ(3, m_level.Read(0)) << "a profile named Save loads like any other";
     EXPECT_STREQ("Save", m_current.Read(0));
+}
+
+TEST_F(ProfileTest, SaveAsWithoutACurrentNameOffersProfile1)
+{
+    Touch("lab1");
+    CGuiProfile w(0, "prof", &m_current, 0);
+    Show(&w);
+    ASSERT_EQ(1, w.getNameCount());
+    ASSERT_TRUE(CGuiProfile::SetCurrentFileName(&m_current, "", 0));
+    std::string offered, prompt;
+    int steps = 0;
+    m_frame->ipc = [&](int) {
+        auto* dialog = dynamic_cast<CSoftKBDDialog*>(CWnd::getModalDialog());
+        if (!dialog)
+            return;
+        if (++steps > 2000) {
+            dialog->endDialog(0, 0);
+            return;
+        }
+        const HWND kbd = dialog->getKBDControl();
+        offered = guitest::keyboardText(kbd);
+        prompt = guitest::keyboardState(kbd).title;
+        guitest::press(kbd, guitest::keysOf("!"));
+    };
+    testing::internal::CaptureStdout();
+    w.onCommand(CGuiProfile::CONTROL_ID, static_cast<unsigned>(w.getNameCount() + 1), nullptr);
+    pump();
+    testing::internal::GetCapturedStdout();
+    m_frame->ipc = nullptr;
+    EXPECT_EQ("Profile1", offered);
+    EXPECT_EQ("Need title for this", prompt);
+    EXPECT_TRUE(Exists(Path("Profile1"))) << "confirming saves it";
+    EXPECT_STREQ("Profile1", m_current.Read(0)) << "and makes it current";
+    w.updateData();
+    EXPECT_EQ((std::set<std::string>{"lab1", "Profile1"}), Listed(w));
+    EXPECT_STREQ("Profile1", m_current.Read(0));
+}
+
+TEST_F(ProfileTest, DeletingTheOnlyProfileBringsProfile1BackWithTheCurrentSettings)
+{
+    CGuiProfile w(0, "prof", &m_current, 0);
+    Show(&w);
+    ASSERT_EQ((std::set<std::string>{"Profile1"}), Listed(w));
+    ASSERT_TRUE(Commit(&m_level, uint8_t(7)));
+    w.onCommand(CGuiProfile::CONTROL_ID, static_cast<unsigned>(w.getNameCount() + 2), nullptr);
+    EXPECT_FALSE(Exists(Path("Profile1"))) << "deleted at once";
+    testing::internal::CaptureStdout();
+    w.updateData();
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ((std::set<std::string>{"Profile1"}), Listed(w));
+    EXPECT_EQ(4, w.getComboBox()->getCount());
+    EXPECT_STREQ("Profile1", m_current.Read(0));
+    ASSERT_TRUE(Commit(&m_level, uint8_t(5)));
+    EXPECT_EQ(1, CGuiProfile::LoadProfile("prof", "Profile1", 0, 0));
+    EXPECT_EQ(7, m_level.Read(0)) << "the new one holds the settings of the refresh";
+}
+
+TEST_F(ProfileTest, AFolderOfMoreNamesThanTheListHoldsListsTheFirst125)
+{
+    std::set<std::string> files;
+    for (int i = 0; i < 200; ++i) {
+        char name[8];
+        std::snprintf(name, sizeof name, "p%03d", i);
+        Touch(name);
+        files.insert(name);
+    }
+    CGuiProfile w(0, "prof", &m_current, 0);
+    Show(&w);
+    const std::set<std::string> listed = Listed(w);
+    EXPECT_EQ(125u, listed.size());
+    EXPECT_EQ(125, w.getNameCount());
+    EXPECT_TRUE(std::includes(files.begin(), files.end(), listed.begin(), listed.end()));
+    EXPECT_EQ(128, w.getItemCount());
+    EXPECT_EQ(128, w.getComboBox()->getCount());
+    EXPECT_TRUE(listed.count(m_current.Read(0))) << "a current name not listed gives way to a listed one";
+    const std::string current = m_current.Read(0);
+    Pick(&w, 127);
+    EXPECT_FALSE(Exists(Path(current))) << "the last item is still Delete";
+    EXPECT_EQ(125, w.getNameCount()) << "the 75 others fill the list again";
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 // The progress parameters over the test frame: the value already set shows
 // no box; an accepted write closes the box and then refreshes; a refused one
-// closes it without a refresh; a dual widget votes once for both; and a page
-// whose widget's worker runs refuses to close until the worker has ended.
+// closes it without a refresh; a dual widget votes once for both; a page
+// whose widget's worker runs refuses to close until the worker has ended;
+// and a widget deleted while its worker waits joins it before it goes.
 #include "engine/core/ErrorLogger.h"
 #include "engine/core/Rule.h"
+#include "engine/core/WriteTransaction.h"
 #include "gui/framework/CDialog.h"
 #include "module-ui/widgets/CConfigGridPage.h"
 #include "module-ui/widgets/CProgressParameters.h"
@@ -23,6 +25,8 @@ using namespace widgetstest;
 namespace {
 
 const char* const kHierarchy[] = {"SDH", "PDH", "OTN"};
+const char* const kOnOff[] = {"Off", "On"};
+const int32_t kOrder[] = {2, 0, 1};
 
 // Refuses OTN; holds each vote until opened when told to.
 class CGateRule : public CRule {
@@ -93,11 +97,57 @@ protected:
         FrameFixture::TearDown();
     }
 
+    // Deletes the widget's page while its worker waits for the transaction,
+    // which a thread of the test holds until the deletion has asked the
+    // worker to stop: the worker writes only once the widget is going.
+    template <class TWidget, typename TValue>
+    void DeleteWhileTheWorkerWaits(TWidget* w, TValue value)
+    {
+        auto* page = new CPage(w);
+        ASSERT_EQ(1, page->createWindow(0, 0, 400, 240, 41102, m_frame, WS_VISIBLE, 0));
+        pump();
+        CThread* worker = w;
+        std::mutex mutex;
+        std::condition_variable cv;
+        bool held = false, deleting = false, stopAsked = false;
+        std::thread holder([&] {
+            CWriteTransaction transaction(&m_manager, 0);
+            std::unique_lock<std::mutex> lock(mutex);
+            held = true;
+            cv.notify_all();
+            cv.wait(lock, [&] { return deleting; });
+            lock.unlock();
+            const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+            while (worker->ShouldRun() && std::chrono::steady_clock::now() < limit)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            stopAsked = !worker->ShouldRun();
+            transaction.Recover();
+        });
+        {
+            std::unique_lock<std::mutex> lock(mutex);
+            cv.wait(lock, [&] { return held; });
+        }
+        w->setValue(value);
+        pump();
+        EXPECT_TRUE(w->isBusy());
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            deleting = true;
+            cv.notify_all();
+        }
+        delete page;
+        holder.join();
+        EXPECT_TRUE(stopAsked);
+        EXPECT_TRUE(PumpUntil([&] { return Box() == nullptr; }));
+        taken();
+    }
+
     fwtest::CTestMain* m_page = nullptr;
     CErrorLogger m_logger;
     CParamManager m_manager{nullptr, &m_logger};
     CEnumParameter m_rx{&m_manager, 3, "RX:HIER", nullptr, nullptr, 0};
     CEnumParameter m_tx{&m_manager, 3, "TX:HIER", nullptr, nullptr, 0};
+    CBoolParameter m_on{&m_manager, "ON", nullptr, false};
     CGateRule m_rule{&m_rx};
 };
 
@@ -165,6 +215,23 @@ TEST_F(ProgressTest, ThePageStaysWhileTheWorkerRuns)
     EXPECT_EQ(1, page->isAbleClose(0));
     delete page;
     EXPECT_EQ(1, m_rx.Read(0));
+}
+
+TEST_F(ProgressTest, AWidgetDeletedWhileItsWorkerWaitsJoinsItFirst)
+{
+    DeleteWhileTheWorkerWaits(new CProgressBoolParameter(&m_on, "Enable", kOnOff, nullptr), true);
+    EXPECT_TRUE(m_on.Read(0));
+    DeleteWhileTheWorkerWaits(new CProgressEnumParameter(&m_rx, "Hierarchy", kHierarchy, nullptr), 1);
+    EXPECT_EQ(1, m_rx.Read(0));
+    DeleteWhileTheWorkerWaits(new CProgressReorderEnumParameter(&m_rx, "Hierarchy", kHierarchy, kOrder, nullptr), 0);
+    EXPECT_EQ(0, m_rx.Read(0));
+    DeleteWhileTheWorkerWaits(new CDualProgressEnumParameter(&m_rx, &m_tx, "Hierarchy", kHierarchy, nullptr), 1);
+    EXPECT_EQ(1, m_rx.Read(0));
+    EXPECT_EQ(1, m_tx.Read(0));
+    DeleteWhileTheWorkerWaits(
+        new CDualProgressReorderEnumParameter(&m_rx, &m_tx, "Hierarchy", kHierarchy, kOrder, nullptr), 0);
+    EXPECT_EQ(0, m_rx.Read(0));
+    EXPECT_EQ(0, m_tx.Read(0));
 }
 
 }  // namespace

@@ -126,6 +126,37 @@ TEST_F(TextDateTest, BitFieldsOfOneByte)
     EXPECT_EQ(0xAB, m_bytes.Read(0, 0));
 }
 
+// A typed value that sets a bit outside the field is refused, whether the
+// mask is one run of bits or not; a refusal shows the engine's field again.
+TEST_F(TextDateTest, TypedBitsOutsideTheFieldAreRefused)
+{
+    const struct SCase {
+        int shift;
+        uint8_t mask;
+        uint8_t before;
+        const char* typed;
+        uint8_t after;
+        const char* caption;
+    } cases[] = {
+        {1, 0x07, 0xA5, "5", 0xAB, "5"}, {1, 0x07, 0xA5, "9", 0xA5, "2"}, {0, 0x05, 0xA4, "1", 0xA1, "1"},
+        {0, 0x05, 0xA4, "3", 0xA4, "4"},  // below the mask as a number, bit 1 outside it
+        {2, 0x09, 0x00, "8", 0x20, "8"}, {2, 0x09, 0x00, "2", 0x00, "0"}, {2, 0x09, 0x00, "9", 0x24, "9"},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(std::string("mask ") + std::to_string(c.mask) + " typed " + c.typed);
+        m_manager.StartWrite(0);
+        m_bytes.Write(0, c.before, 0);
+        ASSERT_TRUE(m_manager.Vote(0));
+        m_manager.Execute(0);
+        CGuiUint8ArrayParameter field(&m_bytes, "Field", 0, c.shift, c.mask);
+        Show(&field, 1);
+        Type(field.getEdit(), &field, c.typed);
+        EXPECT_EQ(c.after, m_bytes.Read(0, 0));
+        EXPECT_EQ(c.caption, Caption(field.getEdit()));
+        field.destroyWindow(0);
+    }
+}
+
 TEST_F(TextDateTest, ByteArrayTextsArePaddedWithZeros)
 {
     CGuiUint8ArrayStringParameter w(&m_array, "Trace", 4, nullptr);
