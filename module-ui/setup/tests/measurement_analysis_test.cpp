@@ -1,8 +1,9 @@
 // The Measurements tab's analysis rows on the whole engine: each row's
 // performance object and widget, the rows each performance type shows (the
 // G.821 allocation with the pattern test), the types offered, the level
-// lists in SDH and SONET naming taken when the sheet is built, a float
-// allocation and multiplier typed and written, and typed texts refused.
+// lists in SDH and SONET naming taken when the sheet is built, every row
+// title in the language the sheet is built in, a float allocation and
+// multiplier typed and written, and typed texts refused.
 #include "engine/blocks/bert/BertRxParams.h"
 #include "engine/blocks/generic/GenRxParams.h"
 #include "engine/blocks/perf/G821RxParams.h"
@@ -26,6 +27,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
+#include <dlfcn.h>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -284,6 +288,57 @@ TEST_F(MeasurementAnalysis, TheLevelTextsAreTheStringTablesWhereTheyAreTranslate
     EXPECT_EQ(g_strMeasVBip, w->getChoices()[3].text);
     EXPECT_EQ(g_strMeasPerfNone, Enum(M::PERF_TYPE)->getChoices()[0].text);
     EXPECT_EQ(g_strMeasTimed, Enum(M::MODE)->getChoices()[1].text);
+}
+
+// The German test module's block over the program's, as the language switch
+// copies it; the English block comes back at the end.
+class CGermanTexts {
+public:
+    CGermanTexts()
+    {
+        void* module = dlopen(MEAS_DE_MODULE, RTLD_NOW | RTLD_LOCAL);
+        if (!module)
+            return;
+        if (const void* table = dlsym(module, "__quor_strtable__0")) {
+            std::memcpy(&g_QuorStrTable, table, QUOR_STRTABLE_SIZE);
+            m_taken = true;
+        }
+        dlclose(module);
+    }
+    ~CGermanTexts() { g_QuorStrTable = *m_english; }
+    CGermanTexts(const CGermanTexts&) = delete;
+    CGermanTexts& operator=(const CGermanTexts&) = delete;
+    bool taken() const { return m_taken; }
+
+private:
+    const std::unique_ptr<SQuorStrTable> m_english{new SQuorStrTable(g_QuorStrTable)};
+    bool m_taken = false;
+};
+
+TEST_F(MeasurementAnalysis, EveryRowTitleFollowsTheLanguage)
+{
+    Names english;
+    for (int slot = 0; slot < M::ROWS; ++slot) {
+        CGuiObject* w = Sheet()->getRow(slot);
+        ASSERT_NE(nullptr, w) << "slot " << slot;
+        english.emplace_back(w->getTitle());
+    }
+    char nav[32] = "";
+    {
+        CGermanTexts german;
+        ASSERT_TRUE(german.taken()) << dlerror();
+        CMeasurementSetup* sheet = Rebuild();
+        ASSERT_NE(nullptr, sheet);
+        for (int slot = 0; slot < M::ROWS; ++slot) {
+            SCOPED_TRACE(english[slot]);
+            EXPECT_EQ("de:" + english[slot], sheet->getRow(slot)->getTitle());
+        }
+        sheet->getTopNavigationText(nav);
+        EXPECT_STREQ("Measurement", nav) << "the page title stays";
+    }
+    CMeasurementSetup* sheet = Rebuild();
+    for (int slot = 0; slot < M::ROWS; ++slot)
+        EXPECT_EQ(english[slot], sheet->getRow(slot)->getTitle());
 }
 
 TEST_F(MeasurementAnalysis, ASheetKeepsItsNamingUntilItIsBuiltAgain)
