@@ -2,7 +2,8 @@
 // saved lines, the framing, timeslots and VF channel the autos keep
 // consistent and the rules refuse, the ranges of the VF tone, offset and
 // jitter settings, the clock-source group with its rules, and both
-// instances built and torn down with their group members.
+// instances built and torn down with their group members, each on its own
+// transmit registers.
 
 #include <gtest/gtest.h>
 
@@ -33,6 +34,9 @@ namespace {
 using namespace blocktest::values;
 using namespace e1txtest;
 enum { INT = 0, EXT = 1, RX = 2, OFF = 3, SYS_1PPS = 4 };
+
+// Instance 1's transmit area: instance 0's addresses from here on.
+constexpr uint16_t kSecondArea = 0x8000;
 
 constexpr uint32_t Ts(int n)
 {
@@ -350,9 +354,21 @@ TEST(E1TxInstances, TwoInstancesAreBuiltAndTornDown)
             EXPECT_NE(ppTx2MAlarmDriver[i], nullptr);
             EXPECT_NE(ppTxE1V54Driver[i], nullptr);
         }
-        // Instance 1 has its own settings and registers.
+        // Instance 1 has its own settings and registers: its area holds
+        // what its own bring-up wrote (unframed, every timeslot switched
+        // on), and instance 0's framing writes none of it.
+        const std::string unframed(32, '1');
+        std::string framed = unframed;
+        framed[0] = framed[16] = '0';
+        ASSERT_EQ(engine.Cells(kSecondArea + kTs, 32), unframed);
+        const uint64_t mark = engine.Generic().Mark();
         ASSERT_TRUE(engine.Write([] { ppParamTx2MFraming[0]->Write(E1_PCM30, 0); }));
         EXPECT_EQ(ppParamTx2MFraming[1]->Read(0), E1_UNFRAM);
+        EXPECT_EQ(engine.Cells(kTs, 32), framed);
+        EXPECT_EQ(engine.Written(kConfig) & 0x03, 0x02) << "MFAS";
+        EXPECT_EQ(engine.Bytes(mark, kSecondArea + kTs), std::vector<int>{});
+        EXPECT_EQ(engine.Bytes(mark, kSecondArea + kConfig), std::vector<int>{});
+        EXPECT_EQ(engine.Cells(kSecondArea + kTs, 32), unframed);
     }
     for (int i = 0; i < 2; ++i) {
         EXPECT_EQ(ppParamTx2MJitterAmp[i], nullptr);

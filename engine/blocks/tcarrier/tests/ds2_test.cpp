@@ -2,7 +2,8 @@
 // to FRAM where a DS1 is taken out of (put into) a DS3 and its refusals,
 // the multiplexer bits and the justification count, the DS2 alarms from
 // the status register with LOF after persistent OOF and their suppression,
-// the results found by key and left invalid, and two instances.
+// the results found by key and left invalid, and two instances, each
+// invalidating only its own results on a framing change.
 
 #include <gtest/gtest.h>
 
@@ -27,7 +28,9 @@
 #include "engine/blocks/tcarrier/Ds3RxParams.h"
 #include "engine/blocks/tcarrier/Ds3TxParams.h"
 #include "engine/blocks/tcarrier/tests/support/Ds3TxTestSupport.h"
+#include "engine/core/AppParamManager.h"
 #include "engine/core/Parameter.h"
+#include "engine/core/WriteTransaction.h"
 #include "engine/measure/AlarmManager.h"
 #include "engine/measure/AppResultManager.h"
 #include "engine/measure/ResultManager.h"
@@ -289,6 +292,30 @@ TEST(Ds2Instances, TwoInstancesAreBuiltAndTornDown)
         EXPECT_EQ(ppParamRx6MFraming[i], nullptr);
         EXPECT_EQ(ppAlarmResult6MLof[i], nullptr);
         EXPECT_EQ(ppTx6MJustificationDriver[i], nullptr);
+    }
+}
+
+TEST(Ds2Instances, AFramingChangeInvalidatesOnlyItsInstancesResults)
+{
+    CDs3TxEngine engine(2);
+    ASSERT_TRUE(engine.IsReady());
+    for (int changed = 0; changed < 2; ++changed) {
+        SCOPED_TRACE("framing written on instance " + std::to_string(changed));
+        // The DS2 results as an evaluation would leave them, in both instances.
+        for (int i = 0; i < 2; ++i) {
+            ppResult6MFeacLosCnt[i]->Write(4u, 0);
+            ppResult6MFreqMax[i]->Write(12.5f, 0);
+        }
+        // Out of a DS3 the framing is written alone: no auto or other
+        // executable reacts, so only the framing's invalidator runs.
+        CWriteTransaction transaction(ppParameterManager[changed], 0);
+        ppParamRx6MFraming[changed]->Write(DS2_FRAM, 0);
+        ASSERT_TRUE(transaction.Commit());
+        for (int i = 0; i < 2; ++i) {
+            SCOPED_TRACE("results of instance " + std::to_string(i));
+            EXPECT_EQ(ppResult6MFeacLosCnt[i]->IsValid(0), i != changed);
+            EXPECT_EQ(ppResult6MFreqMax[i]->IsValid(0), i != changed);
+        }
     }
 }
 

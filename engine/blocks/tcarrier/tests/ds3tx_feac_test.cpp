@@ -3,7 +3,8 @@
 // form 0 c5..c0 0 11111111; the register writes of a continuous and of a
 // single send; NONE clearing only the on bit; loop-up over loop-down over
 // the status message; a fresh start on every change and none when nothing
-// changes, as the stand-in's FEAC sender counts them.
+// changes, as the stand-in's FEAC sender counts them; a parameter reset
+// silencing the sender.
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,8 @@
 #include "engine/blocks/tcarrier/Ds3TxDrivers.h"
 #include "engine/blocks/tcarrier/Ds3TxParams.h"
 #include "engine/blocks/tcarrier/tests/support/Ds3TxTestSupport.h"
+#include "engine/core/AppParamManager.h"
+#include "engine/core/ParamManager.h"
 #include "engine/core/Parameter.h"
 
 namespace {
@@ -197,6 +200,38 @@ TEST_F(Ds3Feac, EveryChangeStartsAfreshAndNoChangeSendsNothing)
     // Another message starts afresh.
     ASSERT_TRUE(Set(ppParamTx45MFeac, 11));
     EXPECT_EQ(engine.Feac(), Cont(29, 6));
+}
+
+TEST_F(Ds3Feac, AParameterResetSwitchesTheSenderOff)
+{
+    const struct {
+        const char* name;
+        CEnumParameter** message;
+        CBoolParameter** loop;
+        std::string sending;
+    } cases[] = {
+        {"a status message", ppParamTx45MFeac, nullptr, Cont(22, 1)},  // DS3:AIS
+        {"a loop command", nullptr, ppParamTxDs3InjLoopUp, Single(9, 2)},
+        {"both", ppParamTx45MFeac, ppParamTxDs3InjLoopDown, Single(18, 4)},
+    };
+    int starts = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(engine.Ds3Line(DS3_CBIT)) << engine.Generic().Refusal();
+        if (c.message != nullptr) {
+            ASSERT_TRUE(Set(c.message, 3));
+            ++starts;
+        }
+        if (c.loop != nullptr) {
+            ASSERT_TRUE(Set(c.loop, true));
+            ++starts;
+        }
+        ASSERT_EQ(engine.Feac(), c.sending);
+        ppParameterManager[0]->Reset(0);
+        EXPECT_EQ(ppParamTx45MFeac[0]->Read(0), 0);
+        EXPECT_EQ(engine.Written(kFeac) & 0x01, 0) << "the on bit";
+        EXPECT_EQ(engine.Feac(), "off " + std::to_string(starts)) << "silenced, not started afresh";
+    }
 }
 
 TEST_F(Ds3Feac, FeacAndLoopTypeApplyUnderCBitOnly)
