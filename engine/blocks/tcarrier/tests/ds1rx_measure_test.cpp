@@ -2,14 +2,17 @@
 // run by hand: AIS with and without the frame, LOF and yellow under AIS,
 // the loss-of-signal threshold, ones density, the suppression by the DS3
 // and the SDH paths, the SF and ESF writers of one result, the framing-bit
-// and CRC-6 ratios, the jitter limits, the timeslot bytes, the loop-code
-// detector samples, the DSX-1 pulse test on a synthesised capture and two
-// instances.
+// and CRC-6 ratios, the level in volts, dB and dBm, the jitter limits, the
+// timeslot bytes, the loop-code detector samples, the DSX-1 pulse test on a
+// synthesised capture, two instances, and the OOF results and event that
+// nothing writes.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -29,6 +32,8 @@
 #include "engine/measure/AlarmManager.h"
 #include "engine/measure/AppResultManager.h"
 #include "engine/measure/AppTriggerManager.h"
+#include "engine/measure/Event.h"
+#include "engine/measure/EventLog.h"
 #include "engine/measure/ResultManager.h"
 
 namespace {
@@ -235,6 +240,25 @@ TEST(Ds1RxFrequency, OffsetFromTheNominalClock)
     EXPECT_NEAR(ppResult1M5OffsetFreq[0]->Read(0), 160 * 1e6 / 1544000, 1e-2);
 }
 
+// ---- Level
+
+TEST(Ds1RxLevel, VoltsDbAndDbmFromTheRawLevel)
+{
+    CDs1RxEngine engine;
+    Line(engine, DS1_SF);
+    ASSERT_TRUE(engine.Poke(kLevel, 500, 2));
+    engine.Pass(2);
+    // 0.006976744 V a count with no gain stage in; dB against 6.0 V, dBm
+    // of the peak into 75 ohms.
+    const double level = 500 * 0.006976744;
+    ASSERT_TRUE(ppResult1M5Level[0]->IsValid(0));
+    EXPECT_NEAR(ppResult1M5Level[0]->Read(0), 3.488372, 1e-5);
+    EXPECT_NEAR(ppResult1M5LeveldB[0]->Read(0), 20 * std::log10(level / 6.0), 1e-4);
+    EXPECT_NEAR(ppResult1M5LeveldB[0]->Read(0), -4.711, 1e-3);
+    EXPECT_NEAR(ppResult1M5LeveldBm[0]->Read(0), 10 * std::log10(std::pow(level / 2 * 0.707, 2) / 75 * 1000), 1e-4);
+    EXPECT_NEAR(ppResult1M5LeveldBm[0]->Read(0), 13.070, 1e-3);
+}
+
 // ---- Jitter
 
 TEST(Ds1RxJitter, EachFilterAgainstItsLimit)
@@ -409,6 +433,35 @@ TEST(Ds1RxResults, UnwrittenResultsAreFoundByKeyAndStayInvalid)
         ASSERT_NE(result, nullptr);
         EXPECT_FALSE(result->IsValid(0));
     }
+}
+
+// The events of the instance's log since the last drain, by id.
+std::vector<int32_t> EventIds()
+{
+    std::vector<int32_t> ids;
+    while (CEvent* e = ppEventLog[0]->getNextEvent()) {
+        const std::unique_ptr<CEvent> owned(e);
+        ids.push_back(e->getEventId());
+    }
+    return ids;
+}
+
+// LOF starts and stops its event; nothing posts the OOF event 1002.
+TEST(Ds1RxResults, LofPostsItsEventsAndNothingPostsOof)
+{
+    CDs1RxEngine engine;
+    Line(engine, DS1_SF);
+    EventIds();
+    engine.StartMeasurement();
+    ASSERT_TRUE(engine.Poke(kStatus, kLof));
+    engine.Pass(12);
+    ASSERT_TRUE(engine.Poke(kStatus, 0));
+    engine.Pass(12);
+    const std::vector<int32_t> ids = EventIds();
+    EXPECT_EQ(std::count(ids.begin(), ids.end(), 1001), 2) << "start and stop";
+    EXPECT_EQ(std::count(ids.begin(), ids.end(), 1002), 0);
+    EXPECT_TRUE(ppResult1M5LofCnt[0]->IsValid(0));
+    EXPECT_FALSE(ppResult1M5OofCnt[0]->IsValid(0));
 }
 
 }  // namespace
