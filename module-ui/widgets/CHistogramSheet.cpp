@@ -64,6 +64,8 @@ int CHistogramSheet::onCreateChild()
     setTimer(TIMER_ID, 50);
     if (m_pStore)
         m_pStore->updateData();
+    // Without a window the store's "cleared" notice was lost: read it anew.
+    setView(m_nStart, m_nBinWidth);
     return CGuiTabSheet::onCreateChild();
 }
 

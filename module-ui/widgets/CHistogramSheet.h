@@ -2,8 +2,9 @@
 // bins of 30 min (1 h or 2 h zoomed out), each bar the sum of the event's
 // counts in its bin, drawn on a logarithmic scale from 1 to 10^12 (a larger
 // sum stands at the top line). "<" and ">" page by 30 bins. It registers
-// with the port's store and starts again on the store's "cleared" notice,
-// so a store emptied and refilled between two reads never mixes bins.
+// with the port's store and starts again on the store's "cleared" notice
+// and whenever it gets a window (a notice finds no sheet without one), so a
+// store emptied and refilled between two reads never mixes bins.
 #pragma once
 
 #include "module-ui/widgets/CGuiTabSheet.h"

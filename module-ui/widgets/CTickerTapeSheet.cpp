@@ -90,6 +90,8 @@ int CTickerTapeSheet::onCreateChild()
     }
     if (m_pStore)
         m_pStore->updateData();
+    // Without a window the store's "cleared" notice was lost: read it anew.
+    restart();
     return CGuiTabSheet::onCreateChild();
 }
 

@@ -2,7 +2,8 @@
 // a time axis below them, and "<", "+", "-", ">" to page and zoom (1 s,
 // 1 min or 1 h per cell). Every 0.5 s it reads the store's new events into
 // its rows. It registers with the store and starts again on the store's
-// "cleared" notice, so a store emptied and refilled between two reads never
+// "cleared" notice and whenever it gets a window (a notice finds no sheet
+// without one), so a store emptied and refilled between two reads never
 // mixes with the old cells. The rows belong to the page.
 #pragma once
 

@@ -106,6 +106,19 @@ TEST_F(HistogramTest, AStoreClearedAndRefilledBetweenTwoReadsStartsTheBinsAgain)
     EXPECT_EQ(2u, m_sheet.getBin(1));
     EXPECT_EQ(4u, m_sheet.getBin(2));
     EXPECT_EQ(2u, m_sheet.getBin(3));
+
+    // The tab is left: without a window the store's notice reaches no one.
+    m_sheet.destroyWindow(0);
+    measure({new CUint32Event(kBit, 100, 7), new CUint32Event(kBit, 200, 7), new CUint32Event(kBit + 1, 300, 1),
+             new CUint32Event(kBit + 1, 400, 1), new CUint32Event(kBit, 80000, 3)});
+    pump();
+    ASSERT_EQ(1, m_sheet.createWindow(0, 0, 520, 280, 61, m_frame, WS_VISIBLE, 0));
+    pump();
+    m_sheet.updateResult();
+    EXPECT_EQ(14u, m_sheet.getBin(0));
+    EXPECT_EQ(0u, m_sheet.getBin(1));
+    EXPECT_EQ(0u, m_sheet.getBin(2));
+    EXPECT_EQ(3u, m_sheet.getBin(4));
 }
 
 TEST_F(HistogramTest, BarsAreRedFromTheBaseLineAndClicksOnThemAreTaken)

@@ -213,6 +213,16 @@ TEST_F(TickerTapeTest, AStoreClearedAndRefilledBetweenTwoReadsStartsTheTapeAgain
     m_sheet.updateResult();
     EXPECT_EQ("30-31", runs(m_los));
     EXPECT_EQ("20-27", runs(m_bip));
+
+    // The tab is left: without a window the store's notice reaches no one.
+    m_sheet.destroyWindow(0);
+    measure({new CUint32Event(kLos, 500, 1), new CUint32Event(kBip, 600, 1), new CUint32Event(99, 610, 1),
+             new CUint32Event(99, 620, 1), new CUint32Event(99, 630, 1), new CUint32Event(kBip, 700, 1)});
+    pump();
+    show();
+    m_sheet.updateResult();
+    EXPECT_EQ("50-51", runs(m_los));
+    EXPECT_EQ("60-61 70-71", runs(m_bip));
 }
 
 TEST_F(TickerTapeTest, TheTapeDrawsRedRunsRightOfItsCaption)
