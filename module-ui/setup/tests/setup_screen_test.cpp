@@ -1,8 +1,10 @@
 // The setup page on the frame-buffer program: its four tabs tapped in turn,
 // each showing its sheet (the Signal headings, the General tab's rows, the
-// placeholder's title band), the Signal tab's arrows, and the two refusal
-// boxes of Auto-config, by screenshot regions.
+// placeholder's title band), the Signal tab's arrows, a box that cannot
+// open drawn as an empty frame, and the two refusal boxes of Auto-config,
+// by screenshot regions.
 #include "engine/blocks/generic/GenRxParams.h"
+#include "engine/blocks/generic/GenTxParams.h"
 #include "engine/core/Parameter.h"
 #include "gui/framework/CDialog.h"
 #include "module-ui/setup/CGeneralSetup.h"
@@ -177,6 +179,36 @@ TEST_F(SetupScreen, TheSignalTabsArrowsPointAlongTheSignal)
     EXPECT_LE(up.front(), 2) << "the apex above";
     EXPECT_NEAR(37, up[9], 1) << "the head's base";
     EXPECT_NEAR(21, up[10], 1) << "the shaft";
+}
+
+// A box that cannot open is its frame alone: no title, no summary inside
+// the outline; the same box shows both once the signal contains SDH.
+TEST_F(SetupScreen, AStructureBoxWithoutSdhIsAnEmptyFrame)
+{
+    enum { RX_HIER = 3, RX_STRUCT = 11 };
+    ASSERT_TRUE(m_engine->Generic().Transaction({{ppParamRxLine, PDH}, {ppParamTxLine, PDH}}))
+        << m_engine->Generic().Refusal();
+    ASSERT_NE(Open(), nullptr);
+    auto* signal = dynamic_cast<CSignalSetup*>(Page()->getSignalSetup());
+    ASSERT_NE(signal, nullptr);
+    // The pixels inside a box's outline that are not its fill.
+    auto ink = [&](const CShot& shot, int slot) {
+        CWnd* box = signal->getSeparate(slot);
+        RECT rc{0, 0, 0, 0};
+        box->getClientRect(&rc);
+        int left = rc.left + 1, top = rc.top + 1, right = rc.right - 2, bottom = rc.bottom - 2;
+        ClientToScreen(box->getHwnd(), &left, &top);
+        ClientToScreen(box->getHwnd(), &right, &bottom);
+        return shot.countOther(RECT{left, top, right, bottom}, rgbOf(PIXEL_lightwhite));
+    };
+    CShot shot = Shot();
+    EXPECT_EQ(0, ink(shot, RX_STRUCT)) << "an empty frame";
+    EXPECT_GT(ink(shot, RX_HIER), 20) << "an open box shows its title and summary";
+    ASSERT_TRUE(m_engine->Generic().Transaction({{ppParamRxLine, SDH}, {ppParamTxLine, SDH}}))
+        << m_engine->Generic().Refusal();
+    signal->updateData();
+    shot = Shot();
+    EXPECT_GT(ink(shot, RX_STRUCT), 20) << "with SDH the box is drawn in full";
 }
 
 }  // namespace

@@ -336,14 +336,34 @@ TEST_F(SignalTab, CopiesThroughTheCopier)
 
 TEST_F(SignalTab, NoCopyWhileMeasuring)
 {
+    const struct {
+        const char* name;
+        bool coupled;
+        int slot;
+        int dialog;
+    } cases[] = {
+        {"TX", false, TX_HEAD, CTxRxLabel::DIALOG_ID},
+        {"RX", false, RX_HEAD, CTxRxLabel::DIALOG_ID},
+        {"Coupled", true, 0, CCoupledLabel::DIALOG_ID},
+    };
     ASSERT_NE(Signal(), nullptr);
+    // A measurement is not stopped here: its stop waits for the ticks.
     ASSERT_TRUE(m_engine->Transaction({SWrite(ppParamMeasure, true)})) << m_engine->Refusal();
-    dynamic_cast<CTxRxLabel*>(Signal()->getSeparate(TX_HEAD))->onLeftButtonDown(0, 1, 1);
-    Pump();
-    EXPECT_EQ(nullptr, Popup(CTxRxLabel::DIALOG_ID));
-    CDialog* info = Popup(CTxRxLabel::INFO_ID);
-    ASSERT_NE(info, nullptr);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(m_engine->Transaction({SWrite(ppParamCoupled, c.coupled)})) << m_engine->Refusal();
+        Refresh();
+        ASSERT_EQ(c.coupled, Signal()->isCoupledShown());
+        CGuiObject* heading = c.coupled ? Signal()->getCoupled(c.slot) : Signal()->getSeparate(c.slot);
+        ASSERT_NE(heading, nullptr);
+        heading->onLeftButtonDown(0, 1, 1);
+        Pump();
+        EXPECT_EQ(nullptr, Popup(c.dialog));
+        EXPECT_NE(nullptr, Popup(CTxRxLabel::INFO_ID));
+        ClosePopups();
+    }
     EXPECT_EQ(0, m_copier.copies.load());
+    EXPECT_TRUE(Coupled()) << "the decouple dialog wrote nothing";
 }
 
 TEST_F(SignalTab, WithoutACopierTheHeadingsOpenNothing)

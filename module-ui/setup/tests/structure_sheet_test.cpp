@@ -1,11 +1,14 @@
 // The structure sheets on the real engine: the rows of an SDH receiver, the
 // transmitter's "SDH Mapping" only in normal mode, SONET titles and names
 // on a sheet built after the switch only, the coupled rows and their
-// conditions, and the box summary of a configured channel.
+// conditions, a coupled row writing both directions or neither, and the
+// box summary of a configured channel.
 #include "engine/blocks/generic/GenRxParams.h"
 #include "engine/blocks/generic/GenTxParams.h"
 #include "engine/blocks/path/LPathRxParams.h"
 #include "engine/blocks/section/SohRxParams.h"
+#include "engine/core/Parameter.h"
+#include "engine/core/Rule.h"
 #include "module-ui/setup/CStructureBox.h"
 #include "module-ui/setup/CStructureSetup.h"
 #include "module-ui/setup/tests/support/SignalTest.h"
@@ -17,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -143,6 +147,48 @@ TEST_F(StructureSheet, TheCoupledRowsArePairedAndConditioned)
     for (CGuiObject*& w : slots) {
         EXPECT_NE(nullptr, w);
         delete w;
+    }
+}
+
+class CRefuse : public CRule {
+public:
+    explicit CRefuse(CParameter* p) : CRule("Refused by the test"), m_p(p) { p->Register(this); }
+    ~CRefuse() override { m_p->Unregister(this); }
+    bool Vote(uint8_t) override { return false; }
+
+private:
+    CParameter* m_p;
+};
+
+TEST_F(StructureSheet, ACoupledRowShowsTheReceiverAndWritesBothOrNeither)
+{
+    ASSERT_TRUE(m_engine->Transaction({SWrite(ppParamRxLine, SDH), SWrite(ppParamTxLine, SDH),
+                                       SWrite(ppParamRxSdhAuType, AU4), SWrite(ppParamTxSdhAuType, AU3)}))
+        << m_engine->Refusal();
+    auto* sheet = dynamic_cast<CCoupledStructureSetup*>(Open(41523));
+    ASSERT_NE(sheet, nullptr);
+    auto* w = dynamic_cast<CGuiDualEnumParameter*>(sheet->getRow(MAPPING_AU));
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(AU4, w->getValue()) << "the receiver's value";
+    const struct {
+        const char* name;
+        CParameter* refused;
+        int choice;
+        bool granted;
+        int rx, tx;
+    } cases[] = {
+        {"both follow", nullptr, AU3, true, AU3, AU3},
+        {"the transmitter refuses: neither changes", ppParamTxSdhAuType[0], AU4, false, AU3, AU3},
+        {"the receiver refuses: neither changes", ppParamRxSdhAuType[0], AU4, false, AU3, AU3},
+        {"both follow back", nullptr, AU4, true, AU4, AU4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<CRefuse> refuse(c.refused ? new CRefuse(c.refused) : nullptr);
+        EXPECT_EQ(c.granted, w->setValue(c.choice)) << m_engine->Refusal();
+        EXPECT_EQ(c.rx, ppParamRxSdhAuType[0]->Read(0));
+        EXPECT_EQ(c.tx, ppParamTxSdhAuType[0]->Read(0));
+        m_engine->Messages();
     }
 }
 
