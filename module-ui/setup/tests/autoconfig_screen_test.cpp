@@ -99,4 +99,30 @@ TEST_F(AutoConfigScreen, FastTappedOnAHoldingSignalReportsEachLevel)
     EXPECT_FALSE(sheet->getChild(CAutoConfig::ID_STOP)->isWindowVisible(0));
 }
 
+TEST_F(AutoConfigScreen, TheWaitTextStandsUntilTheFirstStepAndNoReportLeavesOnlyTheBand)
+{
+    ASSERT_NE(Open(), nullptr);
+    int x = 0, y = 0;
+    ASSERT_TRUE(TabCentre(204, &x, &y));
+    ASSERT_TRUE(Tap(x, y));
+    CAutoConfig* sheet = Sheet();
+    ASSERT_NE(sheet, nullptr);
+    const RECT area = OnScreen(sheet);
+    const RECT firstRow{area.left, area.top + 30, area.right, area.top + 60};
+    const RECT rows{area.left, area.top + 30, area.right, area.top + 150};
+    // An optical STM-1 that has lost its frame: the quick check goes on at
+    // STM-4 without a report.
+    engine.Set({{RxLine, 1}, {RxSdhRate, 0}, {RxPortType, 1}});
+    engine.SetResult(engine.objects.Lof, true);
+    kit_test_set_manual_clock(TRUE);
+    sheet->onCommand(CAutoConfig::ID_FAST, 0, nullptr);
+    ASSERT_EQ(acRapidInit, sheet->getState());
+    EXPECT_GT(Ink(Shot(), firstRow), 30) << "\"Initializing, please wait..\" under the band";
+    kit_test_advance_ticks(50);
+    ASSERT_TRUE(PumpUntil([&] { return sheet->getState() == acStm4; }));
+    EXPECT_TRUE(sheet->getReports().empty());
+    EXPECT_EQ(0, Ink(Shot(), rows)) << "only the title band";
+    sheet->onCommand(CAutoConfig::ID_STOP, 0, nullptr);
+}
+
 }  // namespace
