@@ -1,7 +1,8 @@
 // The Auto-config tab on the frame-buffer program, over a manager of the
 // search's keys: its band and its two buttons, "Fast" tapped through the
 // control FIFO on a signal whose every level holds (the report rows, then
-// the buttons back), by screenshot regions.
+// the buttons back), and the wait text that the first step clears even
+// without a report, by screenshot regions.
 #include "kit/testing.h"
 #include "module-ui/setup/CAutoConfig.h"
 #include "module-ui/setup/tests/support/AutoConfigEngine.h"
