@@ -202,11 +202,15 @@ void CAutoConfig::step()
     killTimer(TIMER_STEP);
     if (!m_bRunning)
         return;
+    const bool waiting = m_eState == acPreInit || m_eState == acRapidInit;
     switch (m_eState) {
     case acPreInit: m_eState = acInit; break;
     case acRapidInit: RapidStart(); break;
     default: EvalState(); break;
     }
+    // The wait text goes with the first step, even when it reports nothing.
+    if (waiting)
+        invalidateRect(nullptr, TRUE, 0);
     switch (m_eState) {
     case acEnd:
         CWnd::postWndMessage(this, MSG_COMMAND, ID_STOP, 0);

@@ -1,7 +1,8 @@
 // The Auto-config tab on the frame-buffer program, over a manager of the
 // search's keys: its band and its two buttons, "Fast" tapped through the
 // control FIFO on a signal whose every level holds (the report rows, then
-// the buttons back), by screenshot regions.
+// the buttons back), and the wait text that the first step clears even
+// without a report, by screenshot regions.
 #include "kit/testing.h"
 #include "module-ui/setup/CAutoConfig.h"
 #include "module-ui/setup/tests/support/AutoConfigEngine.h"
@@ -97,6 +98,32 @@ TEST_F(AutoConfigScreen, FastTappedOnAHoldingSignalReportsEachLevel)
     EXPECT_GT(Ink(done, buttons), 100) << "Fast and Start back";
     EXPECT_TRUE(fast->isWindowVisible(0));
     EXPECT_FALSE(sheet->getChild(CAutoConfig::ID_STOP)->isWindowVisible(0));
+}
+
+TEST_F(AutoConfigScreen, TheWaitTextStandsUntilTheFirstStepAndNoReportLeavesOnlyTheBand)
+{
+    ASSERT_NE(Open(), nullptr);
+    int x = 0, y = 0;
+    ASSERT_TRUE(TabCentre(204, &x, &y));
+    ASSERT_TRUE(Tap(x, y));
+    CAutoConfig* sheet = Sheet();
+    ASSERT_NE(sheet, nullptr);
+    const RECT area = OnScreen(sheet);
+    const RECT firstRow{area.left, area.top + 30, area.right, area.top + 60};
+    const RECT rows{area.left, area.top + 30, area.right, area.top + 150};
+    // An optical STM-1 that has lost its frame: the quick check goes on at
+    // STM-4 without a report.
+    engine.Set({{RxLine, 1}, {RxSdhRate, 0}, {RxPortType, 1}});
+    engine.SetResult(engine.objects.Lof, true);
+    kit_test_set_manual_clock(TRUE);
+    sheet->onCommand(CAutoConfig::ID_FAST, 0, nullptr);
+    ASSERT_EQ(acRapidInit, sheet->getState());
+    EXPECT_GT(Ink(Shot(), firstRow), 30) << "\"Initializing, please wait..\" under the band";
+    kit_test_advance_ticks(50);
+    ASSERT_TRUE(PumpUntil([&] { return sheet->getState() == acStm4; }));
+    EXPECT_TRUE(sheet->getReports().empty());
+    EXPECT_EQ(0, Ink(Shot(), rows)) << "only the title band";
+    sheet->onCommand(CAutoConfig::ID_STOP, 0, nullptr);
 }
 
 }  // namespace
