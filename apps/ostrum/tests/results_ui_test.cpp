@@ -9,9 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -114,8 +116,18 @@ TEST_F(OstrumResultsUi, TheResultsPageFollowsTheMeasurementAndALossOfSignal)
     ASSERT_EQ(ostrum->Remote(":STOP;"), Replies{"OK"});
     ASSERT_TRUE(Eventually([&] { return ostrum->Remote(":STATUS?;") == Replies{"0;", "OK"}; }));
     // Stopped: the engine's elapsed time holds, and the screen comes to
-    // hold still on it (ten screenshots in a row alike).
-    const Replies before = ostrum->Remote(":RX:RESULT?;");
+    // hold still on it (ten screenshots in a row alike). The status reads 0
+    // as soon as the stop is taken, while the tick pass that ends the test
+    // may still publish the second counted just before it: wait for two
+    // reads a pass apart to agree.
+    Replies before = ostrum->Remote(":RX:RESULT?;");
+    ASSERT_TRUE(Eventually([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        const Replies now = ostrum->Remote(":RX:RESULT?;");
+        const bool held = now == before;
+        before = now;
+        return held;
+    })) << "the engine's times keep moving";
     int alike = 0;
     guitest::CShot last;
     ASSERT_TRUE(Shot(&last));
