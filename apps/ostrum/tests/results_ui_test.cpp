@@ -2,7 +2,8 @@
 // page opens it, ":START;" over the remote port sets the elapsed time
 // counting on screen, a loss of signal set in the USB server stand-in's
 // register turns the LOS lamp and the verdict bar red and, once cleared,
-// yellow ("Errors detected/(HISTORY)"); after ":STOP;" the screen holds.
+// yellow ("Errors detected/(HISTORY)"); after ":STOP;" the screen holds,
+// and the ticker tape on the next page shows the loss of signal.
 // Every step waits until the screen or the engine shows what it is for.
 
 #include "apps/ostrum/tests/support/OstrumSession.h"
@@ -31,6 +32,11 @@ const RECT kHomeButtons{290, 70, 730, 300};
 constexpr int kBarX = 160, kBarY = 80;
 const RECT kElapsed{490, 122, 648, 146};
 constexpr int kLosX = 155, kLosY = 190;
+// The page control's ">" under the sheets, and the cells of the ticker
+// tape's first two rows (LOS, then LOF) right of their titles.
+constexpr int kNextPageX = 483, kNextPageY = 428;
+const RECT kTickerLosRow{202, 102, 650, 119};
+const RECT kTickerLofRow{202, 122, 650, 139};
 
 bool Red(const guitest::SRgb& c)
 {
@@ -39,6 +45,14 @@ bool Red(const guitest::SRgb& c)
 bool Yellow(const guitest::SRgb& c)
 {
     return c.r > 200 && c.g > 200 && c.b < 60;
+}
+bool RedIn(const guitest::CShot& shot, const RECT& rc)
+{
+    for (int y = rc.top; y < rc.bottom; ++y)
+        for (int x = rc.left; x < rc.right; ++x)
+            if (Red(shot.at(x, y)))
+                return true;
+    return false;
 }
 
 class OstrumResultsUi : public ostrumtest::OstrumSession {
@@ -145,6 +159,13 @@ TEST_F(OstrumResultsUi, TheResultsPageFollowsTheMeasurementAndALossOfSignal)
     })) << "the elapsed time keeps moving";
     EXPECT_EQ(ostrum->Remote(":RX:RESULT?;"), before) << "the engine's times hold";
     EXPECT_TRUE(Yellow(At(kBarX, kBarY))) << "the verdict stays after the stop";
+
+    // The next page is the ticker tape: the loss of signal marks its row,
+    // and the row under it, free of alarms, stays unmarked.
+    Tap(kNextPageX, kNextPageY);
+    EXPECT_TRUE(ScreenShows([](const guitest::CShot& shot) {
+        return RedIn(shot, kTickerLosRow) && !RedIn(shot, kTickerLofRow);
+    })) << "the ticker tape shows no loss of signal";
     EXPECT_EQ(Terminate() != -1, true);
 }
 
