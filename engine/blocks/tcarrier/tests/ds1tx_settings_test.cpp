@@ -334,6 +334,18 @@ TEST_F(Ds1Tx, ThruOnlyOnAFramedLineClockedFromTheReceiver)
     EXPECT_EQ(Field(kLoopback, 0, 2), 0);
 }
 
+TEST_F(Ds1Tx, ThruOnLoadsBackFromItsText)
+{
+    ASSERT_NO_FATAL_FAILURE(ThruReady(engine));
+    ASSERT_TRUE(engine.Write([] { ppParamTx1M5Thru[0]->Write(true, 0); })) << engine.Generic().Refusal();
+    const std::string text = engine.Generic().Saved();
+    ppParameterManager[0]->Reset(0);
+    std::istringstream in(text);
+    ASSERT_TRUE(ppParameterManager[0]->Load(in, 0, true)) << engine.Generic().Refusal();
+    EXPECT_TRUE(ppParamTx1M5Thru[0]->Read(0)) << text;
+    EXPECT_EQ(Field(kLoopback, 0, 2), 1);
+}
+
 TEST_F(Ds1Tx, ThruExecutableDropsUnderAnIndicatorAndLeavesTheEmulationAlone)
 {
     ASSERT_NO_FATAL_FAILURE(ThruReady(engine));
