@@ -3,6 +3,7 @@
 #include "engine/blocks/tcarrier/Ds1TxValues.h"
 #include "engine/blocks/tcarrier/Ds1VfAbcdDriver.h"
 #include "engine/core/Parameter.h"
+#include "engine/core/StatusEvent.h"
 
 namespace {
 
@@ -17,7 +18,8 @@ CDs1SignallingExecutable::CDs1SignallingExecutable(const char* name, bool ab, CB
                                                    CUint8Parameter* channel, CStatusEventQueue* queue,
                                                    CDs1VfAbcdDriver* driver)
     : CThread(kWinkPriority), m_bAb(ab), m_pEnable(enable), m_pType(type), m_pUser(user), m_pChannel(channel),
-      m_pDriver(driver), m_onHook(queue, type, DS1_SIG_ONHOOK, 0), m_registration(this, {enable, type, user, channel})
+      m_pDriver(driver), m_pQueue(queue), m_onHook(queue, type, DS1_SIG_ONHOOK, 0),
+      m_registration(this, {enable, type, user, channel})
 {
     setName(name);
 }
@@ -40,6 +42,10 @@ void CDs1SignallingExecutable::StopWink()
 bool CDs1SignallingExecutable::Execute()
 {
     StopWink();
+    // A wink that ended before this run may have queued its end: the
+    // setting of this run is newer and stays.
+    if (m_pQueue != nullptr)
+        m_pQueue->RemoveEvent(&m_onHook);
     if (!m_pEnable->Read(0))
         return true;
     const int32_t type = m_pType->Read(0);

@@ -11,7 +11,8 @@
 // Threads: Execute runs on the transaction's thread; it first stops a
 // running wink and waits for its thread to end (its sleeps end early on the
 // stop, so the wait is short, and it is bounded), so a setting always wins
-// over the wink it cuts short. A stopped wink fires no event.
+// over the wink it cuts short. A stopped wink fires no event, and a run
+// withdraws the end a finished wink queued before it.
 #pragma once
 
 #include <cstdint>
@@ -56,6 +57,7 @@ private:
     CUint8Parameter* m_pUser;
     CUint8Parameter* m_pChannel;
     CDs1VfAbcdDriver* m_pDriver;
+    CStatusEventQueue* m_pQueue;
     CEnumStatusEvent m_onHook;
     CRegistration m_registration;
 };

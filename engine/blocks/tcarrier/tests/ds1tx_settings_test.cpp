@@ -13,11 +13,13 @@
 #include <vector>
 
 #include "engine/blocks/BlockList.h"
+#include "engine/blocks/ecarrier/ETxParams.h"
 #include "engine/blocks/generic/GenRxParams.h"
 #include "engine/blocks/generic/GenTxParams.h"
 #include "engine/blocks/generic/GenTxValues.h"
 #include "engine/blocks/section/SdhJitter.h"
 #include "engine/blocks/tcarrier/Ds1RxParams.h"
+#include "engine/blocks/tcarrier/Ds1Tx.h"
 #include "engine/blocks/tcarrier/Ds1TxDrivers.h"
 #include "engine/blocks/tcarrier/Ds1TxExecutables.h"
 #include "engine/blocks/tcarrier/Ds1TxParams.h"
@@ -181,6 +183,9 @@ TEST_F(Ds1Tx, TimeslotCellsFollowFramingLowRateAndMask)
     mark = Mark();
     ASSERT_TRUE(engine.Write([] { ppParamTx64kTimeslots1m5[0]->Write(0xFF, 0); }));
     EXPECT_TRUE(engine.Bytes(mark, kTs).empty()) << "the mask waits while the VF channel is sent";
+    ASSERT_TRUE(engine.Write([] { ppParamVf[0]->Write(false, 0); }));
+    ASSERT_FALSE(ppParamTx1M5Vf[0]->Read(0));
+    EXPECT_EQ(engine.Cells(kTs, 25), CellsOf(0xFF, 25)) << "the mask back once the VF channel goes";
 }
 
 TEST_F(Ds1Tx, IdleFillingIsAllOnesOrTheIdleWord)
@@ -327,6 +332,18 @@ TEST_F(Ds1Tx, ThruOnlyOnAFramedLineClockedFromTheReceiver)
     EXPECT_EQ(engine.Refused([] { ppParamTx1M5ClkSrc[0]->Write(CLK_SRC_INT, 0); }), "(accepted)");
     EXPECT_FALSE(ppParamTx1M5Thru[0]->Read(0));
     EXPECT_EQ(Field(kLoopback, 0, 2), 0);
+}
+
+TEST_F(Ds1Tx, ThruOnLoadsBackFromItsText)
+{
+    ASSERT_NO_FATAL_FAILURE(ThruReady(engine));
+    ASSERT_TRUE(engine.Write([] { ppParamTx1M5Thru[0]->Write(true, 0); })) << engine.Generic().Refusal();
+    const std::string text = engine.Generic().Saved();
+    ppParameterManager[0]->Reset(0);
+    std::istringstream in(text);
+    ASSERT_TRUE(ppParameterManager[0]->Load(in, 0, true)) << engine.Generic().Refusal();
+    EXPECT_TRUE(ppParamTx1M5Thru[0]->Read(0)) << text;
+    EXPECT_EQ(Field(kLoopback, 0, 2), 1);
 }
 
 TEST_F(Ds1Tx, ThruExecutableDropsUnderAnIndicatorAndLeavesTheEmulationAlone)
@@ -516,6 +533,27 @@ TEST_F(Ds1Tx, SharedSignallingKeyRestoresBothKindsAndCopies)
     ASSERT_TRUE(ppParameterManager[0]->Load(in, 0, true)) << engine.Generic().Refusal();
     EXPECT_EQ(ppParamTx1M5VfABType[0]->Read(0), DS1_SIG_OFFHOOK);
     EXPECT_EQ(ppParamTx1M5VfAB[0]->Read(0), 2);
+}
+
+TEST_F(Ds1Tx, ClockGroupMembersLeaveWithTheAutos)
+{
+    ASSERT_TRUE(engine.Ds1Line(DS1_ESF)) << engine.Generic().Refusal();
+    ASSERT_TRUE(engine.Write([] { ppParamTx1M5ClkSrc[0]->Write(CLK_SRC_OFF, 0); }));
+    ASSERT_TRUE(ppParamTxClkSrcOffPdh[0]->Read(0));
+    // The group recomputes when a member changes: the 8 Mbit/s switch, written directly.
+    auto eightSwitch = [&](bool on) { return engine.Write([on] { ppParamTx8MClkSrcOff[0]->Write(on, 0); }); };
+    ASSERT_TRUE(eightSwitch(true));
+    ASSERT_TRUE(eightSwitch(false));
+    EXPECT_TRUE(ppParamTxClkSrcOffPdh[0]->Read(0)) << "the 1.5 Mbit/s member is on";
+    Ds1TxAutosDtor();
+    ASSERT_TRUE(ppParamTx1M5ClkSrcOff[0]->Read(0));
+    ASSERT_TRUE(eightSwitch(true));
+    ASSERT_TRUE(eightSwitch(false));
+    EXPECT_FALSE(ppParamTxClkSrcOffPdh[0]->Read(0)) << "no longer a member";
+    Ds1TxAutosCtor(1);
+    ASSERT_TRUE(eightSwitch(true));
+    ASSERT_TRUE(eightSwitch(false));
+    EXPECT_TRUE(ppParamTxClkSrcOffPdh[0]->Read(0));
 }
 
 TEST(Ds1TxInstances, SettingsCopyToTheOtherInstanceKindByKind)

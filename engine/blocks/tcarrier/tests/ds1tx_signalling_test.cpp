@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <string>
 #include <thread>
 #include <utility>
@@ -202,10 +203,15 @@ TEST_F(Ds1TxWink, ATransactionDuringAWinkWaitsForItsEnd)
     ASSERT_TRUE(engine.Write([] { ppParamTx1M5VfABType[0]->Write(DS1_SIG_WINK, 0); }));
     ASSERT_TRUE(ppVfAbExec[0]->IsRunning());
     const uint64_t mark = engine.Generic().Mark();
+    const auto start = std::chrono::steady_clock::now();
     ASSERT_TRUE(engine.Write([] { ppParamTx1M5VfABType[0]->Write(DS1_SIG_OFFHOOK, 0); }));
+    const double waited = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     // The wink is over before the new state is written: the last write is
     // the new state's.
     EXPECT_FALSE(ppVfAbExec[0]->IsRunning());
+    EXPECT_LT(waited, 80.0) << "the stop ends the wink's 100 ms sleep early";
+    // A stopped wink leaves no end of its own behind.
+    engine.Generic().RunEvents();
     const std::vector<std::pair<double, int>> a = ChannelFive(mark);
     ASSERT_FALSE(a.empty());
     EXPECT_EQ(a.back().second, 0x84);
@@ -214,6 +220,45 @@ TEST_F(Ds1TxWink, ATransactionDuringAWinkWaitsForItsEnd)
     // A wink after it runs to its end as usual.
     ASSERT_TRUE(engine.Write([] { ppParamTx1M5VfABType[0]->Write(DS1_SIG_WINK, 0); }));
     EXPECT_TRUE(BackOnHook());
+}
+
+TEST_F(Ds1TxWink, ASettingMadeWhileTheWinksEndIsQueuedStays)
+{
+    ASSERT_TRUE(engine.Write([] { ppParamTx1M5VfABType[0]->Write(DS1_SIG_WINK, 0); }));
+    // The wink's thread has sent its off-hook step and queued its end.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (ppVfAbExec[0]->IsRunning() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::yield();
+    ASSERT_FALSE(ppVfAbExec[0]->IsRunning());
+    ASSERT_EQ(ppParamTx1M5VfABType[0]->Read(0), DS1_SIG_WINK);
+    const struct {
+        const char* name;
+        std::function<void()> write;
+        int32_t type;
+        int sent;
+    } cases[] = {
+        {"a new state", [] { ppParamTx1M5VfABType[0]->Write(DS1_SIG_OFFHOOK, 0); }, DS1_SIG_OFFHOOK, 15},
+        {"a user value",
+         [] {
+             ppParamTx1M5VfABType[0]->Write(DS1_SIG_USER, 0);
+             ppParamTx1M5VfAB[0]->Write(1, 0);
+         },
+         DS1_SIG_USER, 5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(engine.Write(c.write)) << engine.Generic().Refusal();
+        engine.Generic().RunEvents();
+        EXPECT_EQ(ppParamTx1M5VfABType[0]->Read(0), c.type) << "the wink's end does not undo it";
+        EXPECT_EQ(engine.Cells(kAbcd, 96), Signalling({{5, c.sent}}));
+        ASSERT_TRUE(engine.Write([] { ppParamTx1M5VfABType[0]->Write(DS1_SIG_WINK, 0); }));
+        while (ppVfAbExec[0]->IsRunning() && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::yield();
+        ASSERT_FALSE(ppVfAbExec[0]->IsRunning());
+    }
+    // With nothing set after it, the wink still ends on-hook.
+    EXPECT_TRUE(BackOnHook());
+    EXPECT_EQ(engine.Cells(kAbcd, 96), Signalling({}));
 }
 
 }  // namespace
