@@ -4,6 +4,7 @@
 // "Independent", "Cancel" writing nothing, the copies through a copier
 // (accepted and refused), a touch on a heading while measuring, and the
 // tab kept while a copy runs.
+#include "engine/blocks/bert/BertTxParams.h"
 #include "engine/blocks/generic/GenRxParams.h"
 #include "engine/blocks/generic/GenTxParams.h"
 #include "engine/core/Parameter.h"
@@ -22,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
@@ -171,6 +173,8 @@ TEST_F(SignalTab, BoxesByOperatingMode)
     // without the arrow up to the hidden payload box.
     const std::vector<int> dropInsert = {TX_HEAD,   RX_HEAD,   TX_HIER,    RX_HIER,   RX_ARROW1,  RX_IFACE,  RX_ARROW2,
                                          RX_STRUCT, RX_ARROW3, RX_PAYLOAD, RX_ARROW4, TX_PATTERN, RX_PATTERN};
+    std::vector<int> withoutTxPattern = all;
+    withoutTxPattern.erase(std::find(withoutTxPattern.begin(), withoutTxPattern.end(), TX_PATTERN));
     const struct {
         const char* name;
         std::vector<SWrite> writes;
@@ -188,6 +192,11 @@ TEST_F(SignalTab, BoxesByOperatingMode)
          {SWrite(ppParamTxThroughMode, 0), SWrite(ppParamSonetMode, true), SWrite(ppParamWexaOperatingMode, 3),
           SWrite(ppParamTxForcedMonitor, true)},
          txHeadOnly},
+        // Back in normal mode with the transmitter's pattern off: its box
+        // goes, the arrow up to the payload stays.
+        {"pattern off",
+         {SWrite(ppParamWexaOperatingMode, 0), SWrite(ppParamTxForcedMonitor, false), SWrite(ppParamTxPrbs, false)},
+         withoutTxPattern},
     };
     ASSERT_TRUE(m_engine->Transaction({SWrite(ppParamRxLine, SDH), SWrite(ppParamTxLine, SDH)})) << m_engine->Refusal();
     ASSERT_NE(Signal(), nullptr);
