@@ -1,8 +1,15 @@
 #include "module-ui/neighbours/BrennResultsStandIn.h"
 
+#include "engine/blocks/bert/BertRxMeasure.h"
+#include "engine/blocks/ecarrier/E1RxMeasure.h"
+#include "engine/blocks/ecarrier/ERxMeasure.h"
 #include "engine/blocks/generic/GenRxMeasure.h"
 #include "engine/blocks/otn/OtnRxMeasure.h"
+#include "engine/blocks/path/HPathRxMeasure.h"
+#include "engine/blocks/path/LPathRxMeasure.h"
 #include "engine/blocks/section/SohRxMeasure.h"
+#include "engine/blocks/tcarrier/Ds1RxMeasure.h"
+#include "engine/blocks/tcarrier/Ds3RxMeasure.h"
 #include "module-ui/widgets/CGuiBigOkResult.h"
 #include "module-ui/widgets/CGuiResultGrid.h"
 #include "module-ui/widgets/CGuiTimeLabels.h"
@@ -41,13 +48,14 @@ void existingRows(int port, std::vector<SAlarmRow>* alarms, std::vector<SErrorRo
     if (at(ppResult##Name##Cur, port) && at(ppResult##Name##Cnt, port)) \
         alarms->push_back(                                              \
             {Title, at(ppResult##Name##Cur, port), at(ppResult##Name##Cnt, port), at(ppEvent##Name, port)});
-#define ERROR(Name, Title)                                              \
-    if (at(ppResult##Name##Cur, port) && at(ppResult##Name##Cnt, port)) \
-        errors->push_back(                                              \
-            {Title, at(ppResult##Name##Cur, port), at(ppResult##Name##Cnt, port), at(ppEvent##Name, port)});
+#define ERROR_ARRAYS(Cur, Cnt, Event, Title) \
+    if (at(Cur, port) && at(Cnt, port))      \
+        errors->push_back({Title, at(Cur, port), at(Cnt, port), at(Event, port)});
+#define ERROR(Name, Title) ERROR_ARRAYS(ppResult##Name##Cur, ppResult##Name##Cnt, ppEvent##Name, Title)
 #include "module-ui/neighbours/BrennResultsStandIn.def"
 #undef ALARM
 #undef ERROR
+#undef ERROR_ARRAYS
 }
 
 constexpr int kLedWidth = 70;

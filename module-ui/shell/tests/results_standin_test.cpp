@@ -1,9 +1,14 @@
 // The stand-in results page (41113): what it is made of over the blocks
 // that exist, and on the section receiver over the USB server stand-in a
 // loss of signal set and cleared in the stand-in's register.
+#include "engine/blocks/BlockList.h"
+#include "engine/blocks/bert/BertRxMeasure.h"
+#include "engine/blocks/ecarrier/E1RxMeasure.h"
 #include "engine/blocks/generic/GenRxMeasure.h"
 #include "engine/blocks/generic/tests/support/BlockEngine.h"
+#include "engine/blocks/path/HPathRxMeasure.h"
 #include "engine/blocks/section/tests/support/SohRxTestSupport.h"
+#include "engine/blocks/tcarrier/Ds1RxMeasure.h"
 #include "gui/framework/CDialog.h"
 #include "gui/framework/tests/support/FrameTest.h"
 #include "kit/testing.h"
@@ -16,14 +21,25 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 using blocktest::values::OPT;
 using blocktest::values::STM1;
 
 namespace {
+
+// Every block but the section receiver, which the section engine adds.
+std::vector<SBlock> OtherBlocks()
+{
+    std::vector<SBlock> blocks = AllBlocks();
+    blocks.erase(std::remove_if(blocks.begin(), blocks.end(), [](const SBlock& b) { return b.block == EBlock::SohRx; }),
+                 blocks.end());
+    return blocks;
+}
 
 class ResultsStandIn : public fwtest::FrameworkTest {
 protected:
@@ -67,6 +83,25 @@ protected:
             if (title == page->getLed(i)->getBoxTitle())
                 return i;
         return -1;
+    }
+    static CTickerTapeRow* rowNamed(CBrennResultsStandIn* page, const std::string& title)
+    {
+        for (int i = 0; i < page->getTickerRowCount(); ++i)
+            if (title == page->getTickerRow(i)->getRowTitle())
+                return page->getTickerRow(i);
+        return nullptr;
+    }
+    // The page of port 1 on every block over the optical STM-1 signal.
+    CBrennResultsStandIn* OpenOnAllBlocks()
+    {
+        m_engine.reset(new sohrxtest::CSohRxEngine(1, OtherBlocks()));
+        if (!m_engine->IsReady() || !m_engine->Receive(STM1, OPT))
+            return nullptr;
+        OpenFrame();
+        kit_test_set_manual_clock(TRUE);
+        m_frame->gotoPage(CBrennResultsStandIn::PAGE_ID, nullptr, 0, 1, 0, 0);
+        kit_test_pump();
+        return dynamic_cast<CBrennResultsStandIn*>(m_frame->getMainPage(0));
     }
 
     qvfb::test::CTempDir m_dir;
@@ -147,6 +182,110 @@ TEST_F(ResultsStandIn, ALossOfSignalTurnsTheLedAndTheBarRedAndClearedYellow)
     EXPECT_GE(marked, 1);
     EXPECT_LE(marked, 3);
     m_engine->StopMeasurement();
+}
+
+// One result of each family of blocks after the section: its alarm gets a
+// lamp that follows its current state and a ticker row on its event, its
+// error a ticker row.
+TEST_F(ResultsStandIn, EveryFamilyOfResultsGetsItsLampAndTickerRow)
+{
+    struct SCase {
+        const char* title;
+        CBoolResult* const* current;
+        CEvent* (*event)();
+        bool alarm;
+    };
+    const SCase cases[] = {
+        {"AU-AIS", ppResultSdhAuAisCur, []() -> CEvent* { return ppEventSdhAuAis[0]; }, true},
+        {"B3", ppResultSdhB3ErrCur, []() -> CEvent* { return ppEventSdhB3Err[0]; }, false},
+        {"2M AIS", ppResult2MAisCur, []() -> CEvent* { return ppEvent2MAis[0]; }, true},
+        {"2M CRC", ppResult2MCrcErrCur, []() -> CEvent* { return ppEvent2MCrcErr[0]; }, false},
+        {"DS1 AIS", ppResult1M5AisCur, []() -> CEvent* { return ppEvent1M5Ais[0]; }, true},
+        {"DS1 CRC", ppResult1M5CrcErrCur, []() -> CEvent* { return ppEvent1M5CrcErr[0]; }, false},
+        {"LSS", ppResultLssCur, []() -> CEvent* { return ppEventLss[0]; }, true},
+        {"BIT", ppResultBitCur, []() -> CEvent* { return ppEventBitErr[0]; }, false},
+    };
+    CBrennResultsStandIn* page = OpenOnAllBlocks();
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(page->getTicker(), nullptr);
+    EXPECT_EQ(0, boxNamed(page, "LOS")) << "the first lamp stays LOS";
+    m_engine->StartMeasurement();
+    m_engine->Pass(12);
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.title);
+        ASSERT_NE(c.current[0], nullptr);
+        ASSERT_NE(c.event(), nullptr);
+        CTickerTapeRow* row = rowNamed(page, c.title);
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(c.event()->getEventId(), row->getEventId());
+        const int box = boxNamed(page, c.title);
+        if (!c.alarm) {
+            EXPECT_EQ(-1, box) << "errors have no lamp";
+            continue;
+        }
+        ASSERT_GE(box, 0);
+        // Set by hand between two passes: the lamp reads this result.
+        c.current[0]->Write(true, 0);
+        Tick();
+        EXPECT_EQ(3, page->getLed(box)->getState());
+        EXPECT_EQ(CGuiBigOkResult::STATE_ERRORS, page->getBar()->getState());
+        c.current[0]->Write(false, 0);
+        Tick();
+        EXPECT_NE(3, page->getLed(box)->getState());
+    }
+    m_engine->StopMeasurement();
+}
+
+// On a clean optical STM-1 line the results of layers the signal does not
+// carry read invalid or clear: the bar is green and no lamp is lit.
+TEST_F(ResultsStandIn, OnACleanLineEveryBlockLeavesTheBarGreen)
+{
+    CBrennResultsStandIn* page = OpenOnAllBlocks();
+    ASSERT_NE(page, nullptr);
+    m_engine->StartMeasurement();
+    Los(false);
+    Tick();
+    for (int i = 0; i < page->getLedCount(); ++i)
+        EXPECT_LE(page->getLed(i)->getState(), 1) << page->getLed(i)->getBoxTitle();
+    EXPECT_EQ(CGuiBigOkResult::STATE_OK, page->getBar()->getState());
+    kit_test_pump();
+    EXPECT_STREQ("Port 1: No errors - OK", page->getBar()->getText());
+    m_engine->StopMeasurement();
+}
+
+// With every block's lamps the sheet of a page as large as the module
+// frame gives it (520 x 400) still holds them all: each inside the LED
+// area, none over another.
+TEST_F(ResultsStandIn, TheLampsOfEveryBlockFitTheSheetWithoutOverlapping)
+{
+    m_engine.reset(new sohrxtest::CSohRxEngine(1, OtherBlocks()));
+    ASSERT_TRUE(m_engine->IsReady());
+    auto* main = new fwtest::CTestMain("main");
+    ASSERT_EQ(1, main->createWindow(0, 0, 520, 400, 1, nullptr, WS_VISIBLE, 0));
+    {
+        CBrennResultsStandIn page("home results", 0, nullptr);
+        ASSERT_EQ(1, page.createWindow(0, 0, 520, 400, CBrennResultsStandIn::PAGE_ID, main, WS_VISIBLE, 0));
+        kit_test_pump();
+        RECT area{0, 0, 0, 0};
+        ASSERT_EQ(1, page.getLedArea()->getClientRect(&area));
+        EXPECT_GT(page.getLedCount(), 40);
+        std::vector<RECT> boxes;
+        for (int i = 0; i < page.getLedCount(); ++i) {
+            SCOPED_TRACE(page.getLed(i)->getBoxTitle());
+            RECT rc{0, 0, 0, 0};
+            ASSERT_EQ(1, page.getLed(i)->getWindowRect(&rc));
+            EXPECT_GE(rc.left, area.left);
+            EXPECT_GE(rc.top, area.top);
+            EXPECT_LE(rc.right, area.right);
+            EXPECT_LE(rc.bottom, area.bottom);
+            for (const RECT& o : boxes)
+                EXPECT_TRUE(rc.left >= o.right || rc.right <= o.left || rc.top >= o.bottom || rc.bottom <= o.top);
+            boxes.push_back(rc);
+        }
+        page.destroyWindow(0);
+    }
+    main->destroyWindow(0);
+    delete main;
 }
 
 }  // namespace
