@@ -26,6 +26,7 @@ struct SAlarmRow {
     CBoolResult* cur;
     CUint32Result* cnt;
     CEvent* event;
+    int layer;
 };
 
 struct SErrorRow {
@@ -33,6 +34,7 @@ struct SErrorRow {
     CBoolResult* cur;
     CUint64Result* cnt;
     CEvent* event;
+    int layer;
 };
 
 template <class T>
@@ -41,18 +43,22 @@ T* at(T* const* array, int port)
     return array[port];
 }
 
-// The rows of the table whose results exist for the port.
-void existingRows(int port, std::vector<SAlarmRow>* alarms, std::vector<SErrorRow>* errors)
+// The rows of the table whose results exist for the port, and the titles of
+// the layers (a row's layer indexes them).
+void existingRows(int port, std::vector<SAlarmRow>* alarms, std::vector<SErrorRow>* errors,
+                  std::vector<const char*>* layers)
 {
-#define ALARM(Name, Title)                                              \
-    if (at(ppResult##Name##Cur, port) && at(ppResult##Name##Cnt, port)) \
-        alarms->push_back(                                              \
-            {Title, at(ppResult##Name##Cur, port), at(ppResult##Name##Cnt, port), at(ppEvent##Name, port)});
+#define LAYER(Title) layers->push_back(Title);
+#define ALARM(Name, Title)                                                                      \
+    if (at(ppResult##Name##Cur, port) && at(ppResult##Name##Cnt, port))                         \
+        alarms->push_back({Title, at(ppResult##Name##Cur, port), at(ppResult##Name##Cnt, port), \
+                           at(ppEvent##Name, port), static_cast<int>(layers->size()) - 1});
 #define ERROR_ARRAYS(Cur, Cnt, Event, Title) \
     if (at(Cur, port) && at(Cnt, port))      \
-        errors->push_back({Title, at(Cur, port), at(Cnt, port), at(Event, port)});
+        errors->push_back({Title, at(Cur, port), at(Cnt, port), at(Event, port), static_cast<int>(layers->size()) - 1});
 #define ERROR(Name, Title) ERROR_ARRAYS(ppResult##Name##Cur, ppResult##Name##Cnt, ppEvent##Name, Title)
 #include "module-ui/neighbours/BrennResultsStandIn.def"
+#undef LAYER
 #undef ALARM
 #undef ERROR
 #undef ERROR_ARRAYS
@@ -108,7 +114,8 @@ CBrennResultsStandIn::CBrennResultsStandIn(const char* name, int port, CEventSto
 {
     std::vector<SAlarmRow> alarms;
     std::vector<SErrorRow> errors;
-    existingRows(m_nPort, &alarms, &errors);
+    std::vector<const char*> layers;
+    existingRows(m_nPort, &alarms, &errors, &layers);
 
     m_pBar = new CGuiBigOkResult(m_nPort, "");
     m_pAlarms = new sSummaryAlarmResult[alarms.size() + 1];
@@ -134,15 +141,26 @@ CBrennResultsStandIn::CBrennResultsStandIn(const char* name, int port, CEventSto
     CUint32Result* started = ppResultStimCnt[m_nPort];
     CUint32Result* elapsed = ppResultEtimCnt[m_nPort];
     if (store) {
+        // One tape per layer: a tape draws every row and its time axis
+        // below them, and one for all would run off the sheet.
+        std::vector<std::vector<CTickerTapeRow*>> tapeRows(layers.size());
         for (const SAlarmRow& a : alarms)
             if (a.event)
-                m_rows.push_back(new CTickerTapeRow(a.title, store, a.event->getEventId(), nullptr));
+                tapeRows[a.layer].push_back(new CTickerTapeRow(a.title, store, a.event->getEventId(), nullptr));
         for (const SErrorRow& e : errors)
             if (e.event)
-                m_rows.push_back(new CTickerTapeRow(e.title, store, e.event->getEventId(), nullptr));
-        m_pTicker = new CTickerTapeSheet("Alarms and errors", store, started, elapsed);
-        m_pTicker->SetRows(m_rows.data(), static_cast<int>(m_rows.size()));
-        m_entries.emplace_back(new CTabSheetPageCtrl::CPageParameter(m_pTicker));
+                tapeRows[e.layer].push_back(new CTickerTapeRow(e.title, store, e.event->getEventId(), nullptr));
+        m_tapeRows.reserve(layers.size());  // each tape holds its array's address
+        for (size_t l = 0; l < layers.size(); ++l) {
+            if (tapeRows[l].empty())
+                continue;
+            m_tapeRows.push_back(std::move(tapeRows[l]));
+            m_rows.insert(m_rows.end(), m_tapeRows.back().begin(), m_tapeRows.back().end());
+            auto* tape = new CTickerTapeSheet(layers[l], store, started, elapsed);
+            tape->SetRows(m_tapeRows.back().data(), static_cast<int>(m_tapeRows.back().size()));
+            m_tickers.push_back(tape);
+            m_entries.emplace_back(new CTabSheetPageCtrl::CPageParameter(tape));
+        }
         for (const SErrorRow& e : errors)
             if (e.event) {
                 m_pHistogram = new CHistogramSheet(e.title, store, started, elapsed, e.event->getEventId());
@@ -162,7 +180,8 @@ CBrennResultsStandIn::~CBrennResultsStandIn()
         destroyWindow(0);
     delete m_pPages;
     delete m_pHistogram;
-    delete m_pTicker;
+    for (CTickerTapeSheet* tape : m_tickers)
+        delete tape;
     for (CTickerTapeRow* row : m_rows)
         delete row;
     delete m_pSummary;

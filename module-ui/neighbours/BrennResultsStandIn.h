@@ -1,8 +1,9 @@
 // Stand-in of the module's results page (41113) until its subsystem builds
 // it: a page control over a summary sheet (the port's verdict bar, its time
 // bars and a LED sheet of its alarms), a ticker tape of the alarms and
-// errors, and a histogram of the first error, over the engine objects that
-// exist: an alarm or error whose block is not built makes nothing.
+// errors of each layer, and a histogram of the first error, over the engine
+// objects that exist: an alarm or error whose block is not built makes
+// nothing.
 #pragma once
 
 #include "gui/framework/CMainPage.h"
@@ -27,7 +28,8 @@ class CBrennResultsStandIn : public CMainPage {
 public:
     static constexpr int PAGE_ID = 41113;
     static constexpr int PAGES_ID = 90;
-    enum { PAGE_SUMMARY = 0, PAGE_TICKER = 1, PAGE_HISTOGRAM = 2 };
+    // The first tape; the histogram follows the last.
+    enum { PAGE_SUMMARY = 0, PAGE_TICKER = 1 };
 
     // `store`: the port's event store (may be null: no tape, no histogram).
     CBrennResultsStandIn(const char* name, int port, CEventStore* store);
@@ -43,10 +45,16 @@ public:
     CGuiBigOkResult* getBar() const { return m_pBar; }
     CLedArea* getLedArea() const { return m_pLeds; }
     CTabSheetPageCtrl* getPages() const { return m_pPages; }
-    CTickerTapeSheet* getTicker() const { return m_pTicker; }
+    int getTickerCount() const { return static_cast<int>(m_tickers.size()); }
+    // Null past the last tape.
+    CTickerTapeSheet* getTicker(int i = 0) const
+    {
+        return i >= 0 && i < getTickerCount() ? m_tickers[static_cast<size_t>(i)] : nullptr;
+    }
     CHistogramSheet* getHistogram() const { return m_pHistogram; }
     int getLedCount() const { return static_cast<int>(m_leds.size()); }
     CLedBox* getLed(int i) const { return m_leds[static_cast<size_t>(i)]; }
+    // The rows of every tape, in page order.
     int getTickerRowCount() const { return static_cast<int>(m_rows.size()); }
     CTickerTapeRow* getTickerRow(int i) const { return m_rows[static_cast<size_t>(i)]; }
 
@@ -61,8 +69,9 @@ private:
     std::vector<CLedBox*> m_leds;
     CLedArea* m_pLeds;
     CSummarySheet* m_pSummary;
-    std::vector<CTickerTapeRow*> m_rows;
-    CTickerTapeSheet* m_pTicker = nullptr;
+    std::vector<std::vector<CTickerTapeRow*>> m_tapeRows;  // per tape, handed to it
+    std::vector<CTickerTapeRow*> m_rows;                   // all of them, owned
+    std::vector<CTickerTapeSheet*> m_tickers;
     CHistogramSheet* m_pHistogram = nullptr;
     std::vector<std::unique_ptr<CTabSheetPageCtrl::CPageParameter>> m_entries;
     std::vector<CTabSheetPageCtrl::CPageParameter*> m_entryList;

@@ -253,6 +253,40 @@ TEST_F(ResultsStandIn, OnACleanLineEveryBlockLeavesTheBarGreen)
     m_engine->StopMeasurement();
 }
 
+// With every block a tape per layer (section, both paths, the E-carrier
+// rates, 2M, DS3 and DS1, OTN, pattern): each shows all its rows and its
+// time axis under them within its sheet, and together they show every row
+// once. The section's tape comes first, LOS and LOF its first rows.
+TEST_F(ResultsStandIn, EachLayersTapeShowsItsRowsAndAxisWithinItsSheet)
+{
+    CBrennResultsStandIn* page = OpenOnAllBlocks();
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(8, page->getTickerCount());
+    EXPECT_EQ(nullptr, page->getTicker(8));
+    int shown = 0;
+    for (int t = 0; t < page->getTickerCount(); ++t) {
+        SCOPED_TRACE(t);
+        page->getPages()->onCommand(CBrennResultsStandIn::PAGE_TICKER + t, CTabSheetPageCtrl::CODE_JUMP, nullptr);
+        kit_test_pump();
+        RECT sheet{0, 0, 0, 0};
+        ASSERT_EQ(1, page->getTicker(t)->getClientRect(&sheet));
+        std::vector<CTickerTapeRow*> rows;
+        for (int i = 0; i < page->getTickerRowCount(); ++i)
+            if (page->getTickerRow(i)->getHwnd() != HWND_INVALID)
+                rows.push_back(page->getTickerRow(i));
+        ASSERT_FALSE(rows.empty());
+        if (t == 0) {
+            EXPECT_STREQ("LOS", rows[0]->getRowTitle());
+            EXPECT_STREQ("LOF", rows[1]->getRowTitle());
+        }
+        RECT last{0, 0, 0, 0};
+        ASSERT_EQ(1, rows.back()->getWindowRect(&last));
+        EXPECT_LE(last.bottom + 20, sheet.bottom) << "the axis row under " << rows.back()->getRowTitle();
+        shown += static_cast<int>(rows.size());
+    }
+    EXPECT_EQ(page->getTickerRowCount(), shown);
+}
+
 // With every block's lamps the sheet of a page as large as the module
 // frame gives it (520 x 400) still holds them all: each inside the LED
 // area, none over another.
