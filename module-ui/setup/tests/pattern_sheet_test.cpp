@@ -254,6 +254,15 @@ TEST_F(PatternSheet, SummariesOfTheBoxes)
         EXPECT_EQ(c.tx, one(false));
         EXPECT_EQ(c.coupled, both());
     }
+    {
+        // A pattern beyond the names shows its number, in both summaries.
+        signaltest::CSlotObjects beyond;
+        beyond.Enum(ppParamTxPrbsPatt, 40, 35);
+        EXPECT_EQ("35 ", one(false));
+        EXPECT_EQ("RX: 2^31-1 Inv TX: 35 ", both());
+        Set(m_rxEn, 0);
+        EXPECT_EQ("RX: In Service TX:35 ", both());
+    }
     CPatternBox rx(kPort, true, nullptr), tx(kPort, false, m_txPrbs);
     EXPECT_EQ(41542, rx.getPageId());
     EXPECT_EQ(41541, tx.getPageId());
