@@ -9,6 +9,8 @@
 #include "engine/blocks/bert/BertTxParams.h"
 #include "engine/blocks/generic/GenTxParams.h"
 #include "engine/core/Executable.h"
+#include "gui/framework/CSoftKBDDialog.h"
+#include "gui/kit-ext/tests/support/KeyboardSupport.h"
 #include "module-ui/engine/PendingArrays.h"
 #include "module-ui/setup/CGuiSpacer.h"
 #include "module-ui/setup/CPatternBox.h"
@@ -324,6 +326,68 @@ TEST_F(PatternSheet, TheUserWordIsTypedAsDigitsAndItsLengthCounts)
     testing::internal::CaptureStdout();
     w.onPrint();
     EXPECT_EQ("User\t0b10000000000000000000000000000001", testing::internal::GetCapturedStdout());
+    w.destroyWindow(0);
+}
+
+// The soft keyboard the user word's edit opens: a key other than 0 and 1
+// types nothing, fewer than three digits are never taken, more than 24 are
+// cut to 24 before anything is taken; the 24 digits then reach the engine.
+TEST_F(PatternSheet, TheUserWordsKeyboardTakesOnlyThreeToTwentyFourBinaryDigits)
+{
+    Objects();
+    Set(m_userValid, 1);
+    CCount executed({m_word, m_bits});
+    CPrbsDWordParameter w(m_word, nullptr, m_bits, nullptr, "User", nullptr);
+    ASSERT_EQ(1, w.createWindow(0, 100, 400, 27, 4003, m_frame));
+    Pump();
+    ASSERT_NE(nullptr, w.getEdit());
+    const std::string ones24(24, '1');
+    std::string filtered, tooShort, cut;
+    int runsAfterShort = -1, runsAfterCut = -1;
+    bool openAfterShort = false;
+    int steps = 0;
+    bool typed = false;
+    m_frame->ipc = [&](int) {
+        auto* dialog = dynamic_cast<CSoftKBDDialog*>(CWnd::getModalDialog());
+        if (!dialog)
+            return;
+        if (++steps > 2000) {
+            dialog->endDialog(0, 0);
+            return;
+        }
+        if (typed)
+            return;
+        typed = true;
+        HWND kbd = dialog->getKBDControl();
+        guitest::setKeyboardText(kbd, "");
+        guitest::press(kbd, guitest::keysOf("0A21"));
+        filtered = guitest::keyboardText(kbd);
+        guitest::setKeyboardText(kbd, "01");
+        guitest::press(kbd, guitest::keysOf("!!!"));
+        tooShort = guitest::keyboardText(kbd);
+        openAfterShort = CWnd::getModalDialog() == dialog;
+        runsAfterShort = executed.runs;
+        guitest::setKeyboardText(kbd, ones24 + "1");
+        guitest::press(kbd, guitest::keysOf("!"));
+        cut = guitest::keyboardText(kbd);
+        runsAfterCut = executed.runs;
+        guitest::press(kbd, guitest::keysOf("!"));
+    };
+    w.getEdit()->showSoftKBD(1);
+    m_frame->ipc = nullptr;
+    Pump();
+    EXPECT_EQ("01", filtered) << "only the keys 0 and 1 type";
+    EXPECT_EQ("01", tooShort);
+    EXPECT_TRUE(openAfterShort) << "two digits are not taken";
+    EXPECT_EQ(0, runsAfterShort);
+    EXPECT_EQ(ones24, cut) << "cut to 24 digits";
+    EXPECT_EQ(0, runsAfterCut) << "nothing taken before the cut was shown";
+    EXPECT_EQ(0xFFFFFFu, m_word->Read(0));
+    EXPECT_EQ(24, m_bits->Read(0));
+    EXPECT_EQ(1, executed.runs);
+    char shown[64] = "";
+    w.getEdit()->getCaption(shown, sizeof shown);
+    EXPECT_EQ(ones24, std::string(shown));
     w.destroyWindow(0);
 }
 
