@@ -378,6 +378,28 @@ TEST_F(OstrumModuleUi, SetupStructureDiagramSetsTheReceiversContainer)
     EXPECT_EQ(Terminate() != -1, true);
 }
 
+// The RX pattern box, the last of the RX column, opens "Pattern [Rx]"; its
+// "PRBS Pattern" row lists the patterns after the current 2^15-1, and the
+// second one offered, 2^23-1, becomes the receiver's pattern.
+TEST_F(OstrumModuleUi, SetupPatternSheetSetsTheReceiversPattern)
+{
+    constexpr int kRxPatternY = 131 + 4 * (52 + 13) + 26;
+    constexpr int kPatternRowY = 127;
+    const RECT kPatternValue{400, kPatternRowY - 10, 630, kPatternRowY + 10};
+    ASSERT_NO_FATAL_FAILURE(StartConnected());
+    ASSERT_NO_FATAL_FAILURE(WaitForHomeButtons());
+    ASSERT_EQ(ostrum->Remote(":RX:PRBS:PATT?;"), (Replies{"PRBS15;", "OK"}));
+    ASSERT_NO_FATAL_FAILURE(OpenSetup());
+    ASSERT_TRUE(ShowsDarkBlue(kRxHeadingBand)) << "no RX heading";
+    guitest::CShot sheet;
+    ASSERT_NO_FATAL_FAILURE(PickOnSheet(kRxBoxX, kRxPatternY, "Pattern [Rx]", kPatternRowY, &sheet));
+    EXPECT_TRUE(Eventually([&] {
+        return ostrum->Remote(":RX:PRBS:PATT?;") == Replies{"PRBS23;", "OK"};
+    })) << ostrum->Remote(":RX:PRBS:PATT?;").front();
+    EXPECT_TRUE(RegionChanges(sheet, kPatternValue)) << "the row reads 2^23-1";
+    EXPECT_EQ(Terminate() != -1, true);
+}
+
 TEST_F(OstrumModuleUi, AutoConfigShowsItsBandAndButtonsAndFastRuns)
 {
     constexpr int kAutoConfigTabX = 595;
