@@ -391,6 +391,52 @@ TEST_F(PatternSheet, TheUserWordsKeyboardTakesOnlyThreeToTwentyFourBinaryDigits)
     w.destroyWindow(0);
 }
 
+// The grid rebuilds its rows while the user word's keyboard is still open
+// (a change from the remote port): the edit's window goes, the text applied
+// after that is dropped, and the row made again shows the engine's word.
+TEST_F(PatternSheet, AUserWordTypedAfterItsRowWentIsDropped)
+{
+    Objects();
+    Set(m_userValid, 1);
+    CCount executed({m_word, m_bits});
+    CPrbsDWordParameter w(m_word, nullptr, m_bits, nullptr, "User", nullptr);
+    ASSERT_EQ(1, w.createWindow(0, 100, 400, 27, 4003, m_frame));
+    Pump();
+    bool typed = false;
+    int steps = 0;
+    m_frame->ipc = [&](int) {
+        auto* dialog = dynamic_cast<CSoftKBDDialog*>(CWnd::getModalDialog());
+        if (!dialog)
+            return;
+        if (++steps > 2000) {
+            dialog->endDialog(0, 0);
+            return;
+        }
+        if (typed)
+            return;
+        typed = true;
+        w.destroyWindow(0);
+        Pump();
+        HWND kbd = dialog->getKBDControl();
+        guitest::setKeyboardText(kbd, "0011");
+        guitest::press(kbd, guitest::keysOf("!"));
+    };
+    w.getEdit()->showSoftKBD(1);
+    m_frame->ipc = nullptr;
+    Pump();
+    EXPECT_TRUE(typed);
+    EXPECT_EQ(nullptr, CWnd::getModalDialog()) << "the keyboard closed";
+    EXPECT_EQ(0, executed.runs);
+    EXPECT_EQ(0u, m_word->Read(0));
+    EXPECT_EQ(3, m_bits->Read(0));
+    ASSERT_EQ(1, w.createWindow(0, 100, 400, 27, 4003, m_frame));
+    Pump();
+    char shown[64] = "";
+    w.getEdit()->getCaption(shown, sizeof shown);
+    EXPECT_STREQ("000", shown);
+    w.destroyWindow(0);
+}
+
 TEST_F(PatternSheet, TheKeyboardTakesThreeToTwentyFourDigits)
 {
     struct SCase {
