@@ -53,6 +53,17 @@ private:
     std::vector<CParameter*> m_watched;
 };
 
+// Refuses the AU-3 type on one object.
+class CRefuseAu3 : public CRule {
+public:
+    explicit CRefuseAu3(CEnumParameter* p) : CRule("No AU-3 here"), m_p(p) { p->Register(this); }
+    ~CRefuseAu3() override { m_p->Unregister(this); }
+    bool Vote(uint8_t group) override { return m_p->ReadNew(group) != AU3; }
+
+private:
+    CEnumParameter* m_p;
+};
+
 class StructureDiagram : public signaltest::SignalFrame {
 protected:
     void Sdh()
@@ -342,6 +353,15 @@ TEST_F(StructureDiagram, TheCoupledDiagramWritesBothDirectionsOrNeither)
     Touch(page, AU3B);
     EXPECT_EQ(AU4, ppParamRxSdhAuType[0]->Read(0)) << "still current until the refresh: ignored";
     Refresh(page);
+    ASSERT_EQ(A, page->getBox(AU3B)->getState());
+    {
+        // The transmitter refuses AU-3 after the box was found allowed.
+        CRefuseAu3 txRefuses(ppParamTxSdhAuType[0]);
+        Touch(page, AU3B);
+        EXPECT_EQ(AU4, ppParamRxSdhAuType[0]->Read(0)) << "the pair is refused: neither changes";
+        EXPECT_EQ(AU4, ppParamTxSdhAuType[0]->Read(0));
+        EXPECT_EQ(A, page->getBox(AU3B)->getState());
+    }
     Touch(page, AU3B);
     Refresh(page);
     EXPECT_EQ(AU3, ppParamRxSdhAuType[0]->Read(0));
