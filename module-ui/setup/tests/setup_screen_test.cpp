@@ -295,4 +295,53 @@ TEST_F(SetupScreen, TheStructureDiagramsBoxesAndLinesAreOnTheScreen)
     kit_test_pump();
 }
 
+// The SONET tree on the screen: the ten boxes at their places in their
+// states' colours, nothing where the SDH-only boxes stand, and the VT
+// lines dark while no VT path is lit (STS-3c the mapping).
+TEST_F(SetupScreen, TheSonetDiagramShowsItsTenBoxesAtTheirPlaces)
+{
+    enum { VC4 = 4 };
+    constexpr int N = CGuiParameterBox::NOT_ALLOWED, A = CGuiParameterBox::ALLOWED, C = CGuiParameterBox::CURRENT;
+    constexpr int ABSENT = -1;
+    signaltest::CSlotObjects objects;
+    objects.Bool(ppParamSonetMode, true);
+    objects.Enum(ppParamRxSdhVcType, 7, VC4);
+    for (const auto& l : {std::make_pair(ppParamRxSdhContains, true), std::make_pair(ppParamRxSdhContainsLom, false),
+                          std::make_pair(ppParamRxSdhTu12, false), std::make_pair(ppParamRxSdhTu11, false)})
+        objects.Bool(l.first, l.second);
+    CStructureBoxSetup page(signaltest::kPort, true);
+    ASSERT_EQ(1, page.createWindow(0, 0, 500, 340, 41545, m_frame, WS_VISIBLE, 0));
+    auto onScreen = [&page](int x, int y) {
+        ClientToScreen(page.getHwnd(), &x, &y);
+        return POINT{x, y};
+    };
+    const CShot shot = Shot();
+    // The places of the box table, in its order.
+    const POINT places[] = {{70, 170},  {155, 130}, {155, 210}, {410, 50},  {410, 90},  {410, 130}, {240, 170},
+                            {325, 170}, {410, 210}, {240, 250}, {325, 250}, {410, 250}, {325, 290}, {410, 290}};
+    const int states[] = {C, ABSENT, ABSENT, A, A, C, ABSENT, ABSENT, A, N, N, A, N, A};
+    for (int i = 0; i < CStructureDiagramPage::BOXES; ++i) {
+        SCOPED_TRACE(i);
+        const POINT tl = onScreen(places[i].x, places[i].y);
+        if (states[i] == ABSENT) {
+            // Lines may cross the place; no outline or title is there.
+            const RECT place{tl.x, tl.y, tl.x + 75, tl.y + 30};
+            EXPECT_EQ(nullptr, page.getBox(i));
+            EXPECT_EQ(75 * 30, shot.countOther(place, rgbOf(PIXEL_black))) << "no box here";
+            continue;
+        }
+        const guitest::SRgb fill = rgbOf(CGuiParameterBox::stateColour(states[i]));
+        EXPECT_EQ(fill, shot.at(tl.x + 3, tl.y + 3));
+        EXPECT_EQ(fill, shot.at(tl.x + 71, tl.y + 26));
+        EXPECT_EQ(rgbOf(PIXEL_black), shot.at(tl.x, tl.y + 2)) << "the outline";
+    }
+    // VT-GRP to VT-2, VT-2 to VT-2 and VT-1.5 to VT1.5, at their midpoints.
+    for (const POINT& mid : {POINT{320, 265}, POINT{405, 265}, POINT{405, 305}}) {
+        const POINT at = onScreen(mid.x, mid.y);
+        EXPECT_EQ(rgbOf(CGuiParameterBox::stateColour(N)), shot.at(at.x, at.y)) << mid.x << "," << mid.y;
+    }
+    page.destroyWindow(0);
+    kit_test_pump();
+}
+
 }  // namespace
