@@ -20,23 +20,22 @@ constexpr int kNorm = 0, kDrop = 3;
 constexpr const char* kInService = "In Service";
 
 // The pattern's name (its number outside the list, nothing when missing)
-// and the inversion mark of a direction.
+// and the inversion mark of a direction. The number is held by value and
+// looked up when asked for, so a copy never points into the one it came from.
 struct SPattern {
     char number[12];
-    const char* name;
+    const char* listed;
     const char* inverted;
+    const char* name() const { return listed ? listed : number; }
 };
 
 SPattern pattern(int p, bool rx)
 {
     SPattern s{};
     const int v = value(rx ? ppParamRxPrbsPatt : ppParamTxPrbsPatt, p);
-    s.name = nameOf(patternsetup::PRBSString, v);
-    if (!s.name) {
-        if (v >= 0)
-            std::snprintf(s.number, sizeof s.number, "%d", v);
-        s.name = s.number;
-    }
+    s.listed = nameOf(patternsetup::PRBSString, v);
+    if (!s.listed && v >= 0)
+        std::snprintf(s.number, sizeof s.number, "%d", v);
     s.inverted = flag(rx ? ppParamRxPrbsInvert : ppParamTxPrbsInvert, p) ? "Inv" : "";
     return s;
 }
@@ -56,7 +55,7 @@ void CPatternBox::getSummaryString(char* dst, int port, bool rx)
         return;
     }
     const SPattern s = pattern(p, rx);
-    std::snprintf(dst, SUMMARY_SIZE, "%s %s", s.name, s.inverted);
+    std::snprintf(dst, SUMMARY_SIZE, "%s %s", s.name(), s.inverted);
 }
 
 void CPatternBox::drawSummary(CDC* dc, RECT* rect)
@@ -79,11 +78,11 @@ void CCoupledPatternBox::getSummaryString(char* dst, int port)
     const bool analysing = flag(ppParamRxPrbsEn, p);
     const SPattern rx = pattern(p, true), tx = pattern(p, false);
     if (sending && analysing)
-        std::snprintf(dst, SUMMARY_SIZE, "RX: %s %s TX: %s %s", rx.name, rx.inverted, tx.name, tx.inverted);
+        std::snprintf(dst, SUMMARY_SIZE, "RX: %s %s TX: %s %s", rx.name(), rx.inverted, tx.name(), tx.inverted);
     else if (sending)
-        std::snprintf(dst, SUMMARY_SIZE, "RX: %s TX:%s %s", kInService, tx.name, tx.inverted);
+        std::snprintf(dst, SUMMARY_SIZE, "RX: %s TX:%s %s", kInService, tx.name(), tx.inverted);
     else if (analysing)
-        std::snprintf(dst, SUMMARY_SIZE, "RX: %s %s", rx.name, rx.inverted);
+        std::snprintf(dst, SUMMARY_SIZE, "RX: %s %s", rx.name(), rx.inverted);
     else
         std::snprintf(dst, SUMMARY_SIZE, "RX: %s", kInService);
 }

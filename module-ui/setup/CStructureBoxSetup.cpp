@@ -134,6 +134,25 @@ void makeBulk(int p, bool rx, bool coupled, bool sonet, CGuiObject** slots)
                                                       static_cast<CBoolParameter*>(nullptr));
 }
 
+// The pixels a line may draw on the page: its bounding box, less the first
+// column or row of a box whose left or top edge it ends on (the box covers
+// them), so that a box whose state stayed is not painted again.
+RECT lineArea(const CGuiParameterBoxConnector& line)
+{
+    const POINT a = CGuiParameterBoxConnector::edgePoint(line.getFirst(), line.getFirstEdge());
+    const POINT b = CGuiParameterBoxConnector::edgePoint(line.getSecond(), line.getSecondEdge());
+    RECT rc{a.x < b.x ? a.x : b.x, a.y < b.y ? a.y : b.y, (a.x > b.x ? a.x : b.x) + 1, (a.y > b.y ? a.y : b.y) + 1};
+    auto trim = [&rc](POINT end, eBoxPos edge) {
+        if (edge == BOX_LEFT && end.x == rc.right - 1 && rc.right - rc.left > 1)
+            --rc.right;
+        if (edge == BOX_TOP && end.y == rc.bottom - 1 && rc.bottom - rc.top > 1)
+            --rc.bottom;
+    };
+    trim(a, line.getFirstEdge());
+    trim(b, line.getSecondEdge());
+    return rc;
+}
+
 void prepareGrid(CGuiObjectGrid* grid, CGuiObject** slots, int count)
 {
     grid->setVMargin(0);
@@ -230,10 +249,7 @@ void CStructureDiagramPage::refresh()
     for (int i = 0; i < LINES; ++i) {
         if (!m_pLines[i] || m_pLines[i]->getState() == before[i])
             continue;
-        const POINT a = CGuiParameterBoxConnector::edgePoint(m_pLines[i]->getFirst(), m_pLines[i]->getFirstEdge());
-        const POINT b = CGuiParameterBoxConnector::edgePoint(m_pLines[i]->getSecond(), m_pLines[i]->getSecondEdge());
-        const RECT rc{(a.x < b.x ? a.x : b.x) - 1, (a.y < b.y ? a.y : b.y) - 1, (a.x > b.x ? a.x : b.x) + 2,
-                      (a.y > b.y ? a.y : b.y) + 2};
+        const RECT rc = lineArea(*m_pLines[i]);
         invalidateRect(&rc, 0, 0);
         ++m_nLinesRedrawn;
     }

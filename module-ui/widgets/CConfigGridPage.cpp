@@ -85,3 +85,10 @@ int CConfigGridPage::isAbleClose(int force)
         return 0;
     return CConfigPage::isAbleClose(force);
 }
+
+int CConfigMultiPageGridPage::isAbleClose(int force)
+{
+    if (m_grid.isBusy())
+        return 0;
+    return CConfigPage::isAbleClose(force);
+}

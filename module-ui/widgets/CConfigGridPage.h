@@ -46,6 +46,8 @@ public:
     int onCommand(unsigned int id, unsigned int code, CWnd* sender) override;
     void onPrint() override;
     void updateData() override { m_grid.updateData(); }
+    // Not while a widget's worker runs, as on the one-grid page.
+    int isAbleClose(int force) override;
 
     CGuiMultiPageObjectGrid* getGrid() { return &m_grid; }
 

@@ -73,6 +73,14 @@ bool CGuiMultiPageObjectGrid::hasChanged()
     return false;
 }
 
+bool CGuiMultiPageObjectGrid::isBusy()
+{
+    for (int i = 0; i < m_nCount; ++i)
+        if (m_ppGrids && m_ppGrids[i] && m_ppGrids[i]->isBusy())
+            return true;
+    return false;
+}
+
 void CGuiMultiPageObjectGrid::destroyChildWindows()
 {
     for (int i = 0; i < m_nCount; ++i)

@@ -36,6 +36,8 @@ public:
     bool CanFocus() override { return false; }
     void updateData() override;
     void onPrint() override;
+    // While a widget of any of its grids is busy (a worker runs).
+    bool isBusy() override;
 
     int getCurrentPage() const { return m_nCurrentPage; }
     // The page grid i was given by the last layout, -1 for none.

@@ -6,7 +6,9 @@
 // (the RX hierarchy sheet sets the receiver's line); its General tab writes
 // the engine's settings and shows changes made over the remote port.
 // The RX structure box opens the diagram, whose boxes set the receiver's
-// container. Auto-config shows its band with "Fast" and "Start"; "Fast"
+// container; the RX pattern box opens the pattern sheet, which sets the
+// receiver's pattern. The injection page sets the error rate, and "Err inj."
+// starts the injection. Auto-config shows its band with "Fast" and "Start"; "Fast"
 // takes the pattern test out of service and shows "Stop" until the search
 // ends.
 // Taps wait until the screen shows what they are for.
@@ -375,6 +377,82 @@ TEST_F(OstrumModuleUi, SetupStructureDiagramSetsTheReceiversContainer)
     Tap(kToolX, kToolRow5Y);
     EXPECT_TRUE(ShowsDarkBlue(kSheetTitleBand)) << "no Structure [Rx] list";
     EXPECT_EQ(ostrum->Remote(":RX:SDH:VC:TYPE?;"), (Replies{"VC4;", "OK"}));
+    EXPECT_EQ(Terminate() != -1, true);
+}
+
+// The RX pattern box, the last of the RX column, opens "Pattern [Rx]"; its
+// "PRBS Pattern" row lists the patterns after the current 2^15-1, and the
+// second one offered, 2^23-1, becomes the receiver's pattern.
+TEST_F(OstrumModuleUi, SetupPatternSheetSetsTheReceiversPattern)
+{
+    constexpr int kRxPatternY = 131 + 4 * (52 + 13) + 26;
+    constexpr int kPatternRowY = 127;
+    const RECT kPatternValue{400, kPatternRowY - 10, 630, kPatternRowY + 10};
+    ASSERT_NO_FATAL_FAILURE(StartConnected());
+    ASSERT_NO_FATAL_FAILURE(WaitForHomeButtons());
+    ASSERT_EQ(ostrum->Remote(":RX:PRBS:PATT?;"), (Replies{"PRBS15;", "OK"}));
+    ASSERT_NO_FATAL_FAILURE(OpenSetup());
+    ASSERT_TRUE(ShowsDarkBlue(kRxHeadingBand)) << "no RX heading";
+    guitest::CShot sheet;
+    ASSERT_NO_FATAL_FAILURE(PickOnSheet(kRxBoxX, kRxPatternY, "Pattern [Rx]", kPatternRowY, &sheet));
+    EXPECT_TRUE(Eventually([&] {
+        return ostrum->Remote(":RX:PRBS:PATT?;") == Replies{"PRBS23;", "OK"};
+    })) << ostrum->Remote(":RX:PRBS:PATT?;").front();
+    EXPECT_TRUE(RegionChanges(sheet, kPatternValue)) << "the row reads 2^23-1";
+    EXPECT_EQ(Terminate() != -1, true);
+}
+
+// The injection page, opened by the tool box's "Alarm/Err" (this build's
+// home page has no Alarm/Error button). With the rate flow set over the
+// remote port its "Error Rate" row lists the rates, and the one chosen is
+// the remote query's answer; "Err inj." then starts the injection: the
+// stand-in logs its register writes and the top bar's error icon changes.
+TEST_F(OstrumModuleUi, InjectionPageSetsTheErrorRateAndErrInjStartsIt)
+{
+    constexpr int kAlarmErrY = 62 + 3 * 44 + 20, kErrInjY = 62 + 44 + 20;
+    // Rows 27 high from y 60: "Error Rate" is the tenth shown.
+    constexpr int kErrorRateRowY = 60 + 8 * 27 + 14;
+    // The list: its caption, the current rate, then each rate offered; the
+    // second offered is 5E-4.
+    constexpr int kRateEntryX = 450, kRateEntryY = 193;
+    const RECT kErrorCaptionBand{160, 172, 380, 176};
+    const RECT kErrorIcon{320, 0, 380, 60};
+    ASSERT_NO_FATAL_FAILURE(StartConnected());
+    ASSERT_NO_FATAL_FAILURE(WaitForHomeButtons());
+    ASSERT_EQ(ostrum->Remote(":TX:ERROR:FLOW RATE;"), Replies{"OK"});
+    ASSERT_EQ(ostrum->Remote(":TX:ERROR:RATE?;"), (Replies{"1E-3;", "OK"}));
+    ASSERT_EQ(ostrum->Remote(":TX:ERROR?;"), (Replies{"FALSE;", "OK"}));
+    ASSERT_NO_FATAL_FAILURE(OpenSetup());
+    ASSERT_TRUE(ShowsDarkBlue(kSheetBand)) << "no Signal heading";
+    Tap(kToolX, kAlarmErrY);
+    ASSERT_TRUE(ostrum->WaitForError("goto injection setup page...", Seconds(20))) << ostrum->Error();
+    ASSERT_TRUE(ShowsDarkBlue(kErrorCaptionBand)) << "no Error caption";
+
+    guitest::CShot page;
+    ASSERT_TRUE(Shot(&page));
+    Tap(kValueX, kErrorRateRowY);
+    ASSERT_TRUE(RegionChanges(page, RECT{300, 130, 500, 390})) << "no drop-down";
+    Tap(kRateEntryX, kRateEntryY);
+    EXPECT_TRUE(Eventually([&] {
+        return ostrum->Remote(":TX:ERROR:RATE?;") == Replies{"5E-4;", "OK"};
+    })) << ostrum->Remote(":TX:ERROR:RATE?;").front();
+    EXPECT_TRUE(Eventually([&] {
+        guitest::CShot now;
+        return Shot(&now) && now.countOther(RECT{300, 130, 390, 165}, now.at(300, 130)) < 20;
+    })) << "the drop-down stays";
+
+    ASSERT_EQ(ostrum->Control("log clear"), "ok\n");
+    guitest::CShot idle;
+    ASSERT_TRUE(Shot(&idle));
+    Tap(kToolX, kErrInjY);
+    EXPECT_TRUE(Eventually([&] {
+        return ostrum->Remote(":TX:ERROR?;") == Replies{"TRUE;", "OK"};
+    })) << "the injection did not start";
+    // The default error, "2M CODE", is a line code: its rate generator's
+    // registers lie from 0x140.
+    EXPECT_TRUE(Eventually([&] { return ostrum->Control("log").find("write 0x014") != std::string::npos; }))
+        << "no write of the line-code error generator in the stand-in's log";
+    EXPECT_TRUE(RegionChanges(idle, kErrorIcon)) << "the error icon stays";
     EXPECT_EQ(Terminate() != -1, true);
 }
 

@@ -1,14 +1,17 @@
 // The all-in-one setup on the real engine: the five coupled lists in page
 // order (hierarchy first, pattern last) spread over the paged grid, rows of
-// invalid objects taking no space, the navigation text and title, and no
-// tool box.
+// invalid objects taking no space, the navigation text and title, no tool
+// box, and the page staying while a widget's worker runs.
 #include "engine/blocks/generic/GenRxParams.h"
 #include "engine/blocks/generic/GenTxParams.h"
 #include "module-ui/setup/CConfigureSetup.h"
 #include "module-ui/setup/tests/support/SignalTest.h"
+#include "module-ui/widgets/CProgressParameters.h"
 
 #include <gtest/gtest.h>
 
+#include <condition_variable>
+#include <mutex>
 #include <string>
 
 namespace {
@@ -16,6 +19,44 @@ namespace {
 using blocktest::SWrite;
 using namespace blocktest::values;
 using namespace coupledlists;
+
+// Holds every vote on the object until opened: a worker stays inside its
+// transaction meanwhile.
+class CHeldVote : public CRule {
+public:
+    explicit CHeldVote(CEnumParameter* p) : CRule("held"), m_p(p) { p->Register(this); }
+    ~CHeldVote() override
+    {
+        open();
+        m_p->Unregister(this);
+    }
+    bool Vote(uint8_t) override
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_bVoting = true;
+        m_cv.notify_all();
+        m_cv.wait(lock, [this] { return !m_bHold; });
+        return true;
+    }
+    void open()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_bHold = false;
+        m_cv.notify_all();
+    }
+    bool isVoting()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_bVoting;
+    }
+
+private:
+    CEnumParameter* m_p;
+    std::mutex m_mutex;
+    std::condition_variable m_cv;
+    bool m_bHold = true;
+    bool m_bVoting = false;
+};
 
 class ConfigureSetup : public signaltest::SignalFrame {
 protected:
@@ -73,6 +114,31 @@ TEST_F(ConfigureSetup, RowsOfInvalidObjectsTakeNoSpace)
     page.onCommand(0, CConfigPage::CODE_CHANGED, nullptr);
     Pump();
     page.destroyWindow(0);
+}
+
+// The coupled network type writes on a worker of its own: until it has
+// ended the page refuses to close, so it never deletes the widget under it.
+TEST_F(ConfigureSetup, ThePageStaysWhileAWidgetsWorkerRuns)
+{
+    CConfigureSetup page(0);
+    Show(&page);
+    auto* network = dynamic_cast<CDualProgressEnumParameter*>(page.getRow(HIERARCHY_LIST, 2));
+    ASSERT_NE(nullptr, network);
+    const int32_t other = ppParamRxLine[0]->Read(0) == SDH ? PDH : SDH;
+    {
+        CHeldVote held(ppParamRxLine[0]);
+        ASSERT_TRUE(network->setValue(other));
+        ASSERT_TRUE(PumpUntil([&] { return held.isVoting(); }));
+        EXPECT_TRUE(network->isBusy());
+        EXPECT_EQ(0, page.isAbleClose(0)) << "the page and its widgets stay until the worker has ended";
+        held.open();
+        ASSERT_TRUE(PumpUntil([&] { return !network->isBusy() && Popup(progress::POPUP_ID) == nullptr; }));
+    }
+    EXPECT_EQ(other, ppParamRxLine[0]->Read(0));
+    EXPECT_EQ(other, ppParamTxLine[0]->Read(0));
+    EXPECT_NE(0, page.isAbleClose(0));
+    page.destroyWindow(0);
+    Pump();
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include "engine/blocks/bert/BertTxParams.h"
 #include "engine/blocks/generic/GenTxParams.h"
 #include "engine/core/Executable.h"
+#include "gui/framework/CSoftKBDDialog.h"
+#include "gui/kit-ext/tests/support/KeyboardSupport.h"
 #include "module-ui/engine/PendingArrays.h"
 #include "module-ui/setup/CGuiSpacer.h"
 #include "module-ui/setup/CPatternBox.h"
@@ -254,6 +256,15 @@ TEST_F(PatternSheet, SummariesOfTheBoxes)
         EXPECT_EQ(c.tx, one(false));
         EXPECT_EQ(c.coupled, both());
     }
+    {
+        // A pattern beyond the names shows its number, in both summaries.
+        signaltest::CSlotObjects beyond;
+        beyond.Enum(ppParamTxPrbsPatt, 40, 35);
+        EXPECT_EQ("35 ", one(false));
+        EXPECT_EQ("RX: 2^31-1 Inv TX: 35 ", both());
+        Set(m_rxEn, 0);
+        EXPECT_EQ("RX: In Service TX:35 ", both());
+    }
     CPatternBox rx(kPort, true, nullptr), tx(kPort, false, m_txPrbs);
     EXPECT_EQ(41542, rx.getPageId());
     EXPECT_EQ(41541, tx.getPageId());
@@ -315,6 +326,114 @@ TEST_F(PatternSheet, TheUserWordIsTypedAsDigitsAndItsLengthCounts)
     testing::internal::CaptureStdout();
     w.onPrint();
     EXPECT_EQ("User\t0b10000000000000000000000000000001", testing::internal::GetCapturedStdout());
+    w.destroyWindow(0);
+}
+
+// The soft keyboard the user word's edit opens: a key other than 0 and 1
+// types nothing, fewer than three digits are never taken, more than 24 are
+// cut to 24 before anything is taken; the 24 digits then reach the engine.
+TEST_F(PatternSheet, TheUserWordsKeyboardTakesOnlyThreeToTwentyFourBinaryDigits)
+{
+    Objects();
+    Set(m_userValid, 1);
+    CCount executed({m_word, m_bits});
+    CPrbsDWordParameter w(m_word, nullptr, m_bits, nullptr, "User", nullptr);
+    ASSERT_EQ(1, w.createWindow(0, 100, 400, 27, 4003, m_frame));
+    Pump();
+    ASSERT_NE(nullptr, w.getEdit());
+    const std::string ones24(24, '1');
+    std::string filtered, tooShort, cut;
+    int runsAfterShort = -1, runsAfterCut = -1;
+    bool openAfterShort = false;
+    int steps = 0;
+    bool typed = false;
+    m_frame->ipc = [&](int) {
+        auto* dialog = dynamic_cast<CSoftKBDDialog*>(CWnd::getModalDialog());
+        if (!dialog)
+            return;
+        if (++steps > 2000) {
+            dialog->endDialog(0, 0);
+            return;
+        }
+        if (typed)
+            return;
+        typed = true;
+        HWND kbd = dialog->getKBDControl();
+        guitest::setKeyboardText(kbd, "");
+        guitest::press(kbd, guitest::keysOf("0A21"));
+        filtered = guitest::keyboardText(kbd);
+        guitest::setKeyboardText(kbd, "01");
+        guitest::press(kbd, guitest::keysOf("!!!"));
+        tooShort = guitest::keyboardText(kbd);
+        openAfterShort = CWnd::getModalDialog() == dialog;
+        runsAfterShort = executed.runs;
+        guitest::setKeyboardText(kbd, ones24 + "1");
+        guitest::press(kbd, guitest::keysOf("!"));
+        cut = guitest::keyboardText(kbd);
+        runsAfterCut = executed.runs;
+        guitest::press(kbd, guitest::keysOf("!"));
+    };
+    w.getEdit()->showSoftKBD(1);
+    m_frame->ipc = nullptr;
+    Pump();
+    EXPECT_EQ("01", filtered) << "only the keys 0 and 1 type";
+    EXPECT_EQ("01", tooShort);
+    EXPECT_TRUE(openAfterShort) << "two digits are not taken";
+    EXPECT_EQ(0, runsAfterShort);
+    EXPECT_EQ(ones24, cut) << "cut to 24 digits";
+    EXPECT_EQ(0, runsAfterCut) << "nothing taken before the cut was shown";
+    EXPECT_EQ(0xFFFFFFu, m_word->Read(0));
+    EXPECT_EQ(24, m_bits->Read(0));
+    EXPECT_EQ(1, executed.runs);
+    char shown[64] = "";
+    w.getEdit()->getCaption(shown, sizeof shown);
+    EXPECT_EQ(ones24, std::string(shown));
+    w.destroyWindow(0);
+}
+
+// The grid rebuilds its rows while the user word's keyboard is still open
+// (a change from the remote port): the edit's window goes, the text applied
+// after that is dropped, and the row made again shows the engine's word.
+TEST_F(PatternSheet, AUserWordTypedAfterItsRowWentIsDropped)
+{
+    Objects();
+    Set(m_userValid, 1);
+    CCount executed({m_word, m_bits});
+    CPrbsDWordParameter w(m_word, nullptr, m_bits, nullptr, "User", nullptr);
+    ASSERT_EQ(1, w.createWindow(0, 100, 400, 27, 4003, m_frame));
+    Pump();
+    bool typed = false;
+    int steps = 0;
+    m_frame->ipc = [&](int) {
+        auto* dialog = dynamic_cast<CSoftKBDDialog*>(CWnd::getModalDialog());
+        if (!dialog)
+            return;
+        if (++steps > 2000) {
+            dialog->endDialog(0, 0);
+            return;
+        }
+        if (typed)
+            return;
+        typed = true;
+        w.destroyWindow(0);
+        Pump();
+        HWND kbd = dialog->getKBDControl();
+        guitest::setKeyboardText(kbd, "0011");
+        guitest::press(kbd, guitest::keysOf("!"));
+    };
+    w.getEdit()->showSoftKBD(1);
+    m_frame->ipc = nullptr;
+    Pump();
+    EXPECT_TRUE(typed);
+    EXPECT_EQ(nullptr, CWnd::getModalDialog()) << "the keyboard closed";
+    EXPECT_EQ(0, executed.runs);
+    EXPECT_EQ(0u, m_word->Read(0));
+    EXPECT_EQ(3, m_bits->Read(0));
+    ASSERT_EQ(1, w.createWindow(0, 100, 400, 27, 4003, m_frame));
+    Pump();
+    char shown[64] = "";
+    w.getEdit()->getCaption(shown, sizeof shown);
+    EXPECT_STREQ("000", shown);
     w.destroyWindow(0);
 }
 

@@ -1,18 +1,29 @@
 // The setup page on the frame-buffer program: its four tabs tapped in turn,
 // each showing its sheet (the Signal headings, the General tab's rows, the
 // placeholder's title band), the Signal tab's arrows, a box that cannot
-// open drawn as an empty frame, and the two refusal boxes of Auto-config,
-// by screenshot regions.
+// open drawn as an empty frame, the two refusal boxes of Auto-config, and
+// the structure diagram's boxes and lines with a tap on a box, by
+// screenshot regions.
 #include "engine/blocks/generic/GenRxParams.h"
 #include "engine/blocks/generic/GenTxParams.h"
+#include "engine/blocks/path/HPathRxParams.h"
+#include "engine/blocks/path/LPathRxParams.h"
+#include "engine/blocks/section/SohRxParams.h"
 #include "engine/core/Parameter.h"
 #include "gui/framework/CDialog.h"
 #include "module-ui/setup/CGeneralSetup.h"
 #include "module-ui/setup/CGuiSpacer.h"
 #include "module-ui/setup/CSignalSetup.h"
+#include "module-ui/setup/CStructureBoxSetup.h"
 #include "module-ui/setup/tests/support/SetupTest.h"
+#include "module-ui/setup/tests/support/SignalTest.h"
+#include "module-ui/widgets/CGuiParameterBox.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -209,6 +220,128 @@ TEST_F(SetupScreen, AStructureBoxWithoutSdhIsAnEmptyFrame)
     signal->updateData();
     shot = Shot();
     EXPECT_GT(ink(shot, RX_STRUCT), 20) << "with SDH the box is drawn in full";
+}
+
+// The receiver's diagram over the test's own objects in the second port's
+// slots (no rules: every other choice is allowed), VC-12 in an AU-4 with
+// TUG-3, TUG-2 and TU-12 lit: every box at its place in its state's colour
+// and outlined, each straight line across in the colour of the lower state
+// of its ends; a tap on the allowed VC4 box makes it the mapping, and the
+// refresh that follows turns it and its line yellow.
+TEST_F(SetupScreen, TheStructureDiagramsBoxesAndLinesAreOnTheScreen)
+{
+    enum { AU4 = 1, VC4 = 4, VC12 = 2 };
+    enum { VC4_BOX = 5 };
+    constexpr int N = CGuiParameterBox::NOT_ALLOWED, A = CGuiParameterBox::ALLOWED, C = CGuiParameterBox::CURRENT;
+    signaltest::CSlotObjects objects;
+    objects.Bool(ppParamSonetMode, false);
+    objects.Enum(ppParamRxSdhAuType, 2, AU4);
+    CEnumParameter* vc = objects.Enum(ppParamRxSdhVcType, 7, VC12);
+    const std::pair<CBoolParameter**, bool> labels[] = {{ppParamRxSdhContains, true}, {ppParamRxSdhTu3Lp, true},
+                                                        {ppParamRxSdhTu3, false},     {ppParamRxSdhContainsLom, true},
+                                                        {ppParamRxSdhTu12, true},     {ppParamRxSdhTu11, false}};
+    for (const auto& l : labels)
+        objects.Bool(l.first, l.second);
+    CStructureBoxSetup page(signaltest::kPort, true);
+    ASSERT_EQ(1, page.createWindow(0, 0, 500, 340, 41545, m_frame, WS_VISIBLE, 0));
+    auto onScreen = [&page](POINT p) {
+        int x = p.x, y = p.y;
+        ClientToScreen(page.getHwnd(), &x, &y);
+        return POINT{x, y};
+    };
+    auto colour = [](int state) { return rgbOf(CGuiParameterBox::stateColour(state)); };
+    // The boxes' states in table order; the straight lines across by index.
+    using SLines = std::vector<std::pair<int, int>>;
+    auto check = [&](const CShot& shot, const std::vector<int>& states, const SLines& lines) {
+        for (int i = 0; i < CStructureDiagramPage::BOXES; ++i) {
+            CGuiParameterBox* box = page.getBox(i);
+            ASSERT_NE(nullptr, box);
+            SCOPED_TRACE(box->getTitle());
+            RECT rc{0, 0, 0, 0};
+            box->getWindowRect(&rc);
+            const POINT tl = onScreen(POINT{rc.left, rc.top}), br = onScreen(POINT{rc.right, rc.bottom});
+            EXPECT_EQ(75, br.x - tl.x);
+            EXPECT_EQ(30, br.y - tl.y);
+            const guitest::SRgb fill = colour(states[static_cast<size_t>(i)]);
+            EXPECT_EQ(fill, shot.at(tl.x + 3, tl.y + 3));
+            EXPECT_EQ(fill, shot.at(br.x - 4, br.y - 4));
+            EXPECT_EQ(rgbOf(PIXEL_black), shot.at(tl.x, tl.y + 2)) << "the outline";
+            EXPECT_GT(shot.countOther(RECT{tl.x + 3, tl.y + 3, br.x - 3, br.y - 3}, fill), 10) << "the title";
+        }
+        for (const auto& l : lines) {
+            CGuiParameterBoxConnector* line = page.getLine(l.first);
+            ASSERT_NE(nullptr, line);
+            SCOPED_TRACE(std::string(line->getFirst()->getTitle()) + ">" + line->getSecond()->getTitle());
+            const POINT a = CGuiParameterBoxConnector::edgePoint(line->getFirst(), line->getFirstEdge());
+            const POINT b = CGuiParameterBoxConnector::edgePoint(line->getSecond(), line->getSecondEdge());
+            ASSERT_EQ(a.y, b.y);
+            const POINT mid = onScreen(POINT{(a.x + b.x) / 2, a.y});
+            EXPECT_EQ(colour(l.second), shot.at(mid.x, mid.y));
+        }
+    };
+    // Yellow, light and dark grey lines: TUG-2 to TU-12 and TU-12 to VC12 on
+    // the mapping's path, AU-4-x to VC4 and AU-3 to VC3 allowed, TUG-3 to
+    // the unlit TU-3 and TU-11 to VC11 not.
+    check(Shot(), {C, C, A, A, A, A, C, N, A, C, C, C, N, A}, {{4, A}, {6, N}, {8, A}, {11, C}, {12, C}, {14, N}});
+
+    RECT vc4{0, 0, 0, 0};
+    page.getBox(VC4_BOX)->getWindowRect(&vc4);
+    const POINT centre = onScreen(POINT{(vc4.left + vc4.right) / 2, vc4.top + 5});
+    ASSERT_TRUE(Tap(centre.x, centre.y));
+    EXPECT_EQ(VC4, vc->Read(0));
+    page.onCommand(0, CConfigPage::CODE_CHANGED, nullptr);
+    check(Shot(), {C, C, A, A, A, C, C, N, A, C, C, A, N, A}, {{4, C}, {6, N}, {8, A}, {11, C}, {12, A}, {14, N}});
+    page.destroyWindow(0);
+    kit_test_pump();
+}
+
+// The SONET tree on the screen: the ten boxes at their places in their
+// states' colours, nothing where the SDH-only boxes stand, and the VT
+// lines dark while no VT path is lit (STS-3c the mapping).
+TEST_F(SetupScreen, TheSonetDiagramShowsItsTenBoxesAtTheirPlaces)
+{
+    enum { VC4 = 4 };
+    constexpr int N = CGuiParameterBox::NOT_ALLOWED, A = CGuiParameterBox::ALLOWED, C = CGuiParameterBox::CURRENT;
+    constexpr int ABSENT = -1;
+    signaltest::CSlotObjects objects;
+    objects.Bool(ppParamSonetMode, true);
+    objects.Enum(ppParamRxSdhVcType, 7, VC4);
+    for (const auto& l : {std::make_pair(ppParamRxSdhContains, true), std::make_pair(ppParamRxSdhContainsLom, false),
+                          std::make_pair(ppParamRxSdhTu12, false), std::make_pair(ppParamRxSdhTu11, false)})
+        objects.Bool(l.first, l.second);
+    CStructureBoxSetup page(signaltest::kPort, true);
+    ASSERT_EQ(1, page.createWindow(0, 0, 500, 340, 41545, m_frame, WS_VISIBLE, 0));
+    auto onScreen = [&page](int x, int y) {
+        ClientToScreen(page.getHwnd(), &x, &y);
+        return POINT{x, y};
+    };
+    const CShot shot = Shot();
+    // The places of the box table, in its order.
+    const POINT places[] = {{70, 170},  {155, 130}, {155, 210}, {410, 50},  {410, 90},  {410, 130}, {240, 170},
+                            {325, 170}, {410, 210}, {240, 250}, {325, 250}, {410, 250}, {325, 290}, {410, 290}};
+    const int states[] = {C, ABSENT, ABSENT, A, A, C, ABSENT, ABSENT, A, N, N, A, N, A};
+    for (int i = 0; i < CStructureDiagramPage::BOXES; ++i) {
+        SCOPED_TRACE(i);
+        const POINT tl = onScreen(places[i].x, places[i].y);
+        if (states[i] == ABSENT) {
+            // Lines may cross the place; no outline or title is there.
+            const RECT place{tl.x, tl.y, tl.x + 75, tl.y + 30};
+            EXPECT_EQ(nullptr, page.getBox(i));
+            EXPECT_EQ(75 * 30, shot.countOther(place, rgbOf(PIXEL_black))) << "no box here";
+            continue;
+        }
+        const guitest::SRgb fill = rgbOf(CGuiParameterBox::stateColour(states[i]));
+        EXPECT_EQ(fill, shot.at(tl.x + 3, tl.y + 3));
+        EXPECT_EQ(fill, shot.at(tl.x + 71, tl.y + 26));
+        EXPECT_EQ(rgbOf(PIXEL_black), shot.at(tl.x, tl.y + 2)) << "the outline";
+    }
+    // VT-GRP to VT-2, VT-2 to VT-2 and VT-1.5 to VT1.5, at their midpoints.
+    for (const POINT& mid : {POINT{320, 265}, POINT{405, 265}, POINT{405, 305}}) {
+        const POINT at = onScreen(mid.x, mid.y);
+        EXPECT_EQ(rgbOf(CGuiParameterBox::stateColour(N)), shot.at(at.x, at.y)) << mid.x << "," << mid.y;
+    }
+    page.destroyWindow(0);
+    kit_test_pump();
 }
 
 }  // namespace

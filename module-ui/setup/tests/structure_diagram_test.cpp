@@ -6,6 +6,7 @@
 #include "engine/blocks/generic/GenRxParams.h"
 #include "engine/blocks/generic/GenTxParams.h"
 #include "engine/blocks/path/LPathRxParams.h"
+#include "gui/framework/CDC.h"
 #include "module-ui/setup/CStructureBoxSetup.h"
 #include "module-ui/setup/tests/support/SignalTest.h"
 #include "module-ui/widgets/CGuiBoolParameter.h"
@@ -15,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -25,6 +27,42 @@ using namespace blocktest::values;
 using Page = CStructureDiagramPage;
 enum { STMN, AU4B, AU3B, VC416, VC44, VC4B, TUG3, TU3, VC3B, TUG2, TU12, VC12B, TU11, VC11B };
 constexpr int N = CGuiParameterBox::NOT_ALLOWED, A = CGuiParameterBox::ALLOWED, C = CGuiParameterBox::CURRENT;
+
+// Counts the votes its objects' changes bring: one per trial or write of a
+// value other than the one held.
+class CCountVotes : public CRule {
+public:
+    explicit CCountVotes(std::vector<CParameter*> watched) : CRule("counted"), m_watched(std::move(watched))
+    {
+        for (CParameter* p : m_watched)
+            p->Register(this);
+    }
+    ~CCountVotes() override
+    {
+        for (CParameter* p : m_watched)
+            p->Unregister(this);
+    }
+    bool Vote(uint8_t) override
+    {
+        ++votes;
+        return true;
+    }
+    int votes = 0;
+
+private:
+    std::vector<CParameter*> m_watched;
+};
+
+// Refuses the AU-3 type on one object.
+class CRefuseAu3 : public CRule {
+public:
+    explicit CRefuseAu3(CEnumParameter* p) : CRule("No AU-3 here"), m_p(p) { p->Register(this); }
+    ~CRefuseAu3() override { m_p->Unregister(this); }
+    bool Vote(uint8_t group) override { return m_p->ReadNew(group) != AU3; }
+
+private:
+    CEnumParameter* m_p;
+};
 
 class StructureDiagram : public signaltest::SignalFrame {
 protected:
@@ -66,6 +104,23 @@ protected:
     {
         page->onCommand(0, CConfigPage::CODE_CHANGED, nullptr);
         Pump();
+    }
+    // The paints of each box while a refresh is dispatched.
+    std::vector<int> BoxPaintsOfARefresh(Page* page)
+    {
+        Pump();
+        kit_test_trace_start();
+        Refresh(page);
+        KIT_TRACE_ENTRY entry;
+        std::map<HWND, int> paints;
+        for (int i = 0; kit_test_trace_get(i, &entry); ++i)
+            if (entry.message == MSG_PAINT)
+                ++paints[entry.hwnd];
+        kit_test_trace_stop();
+        std::vector<int> perBox;
+        for (int i = 0; i < Page::BOXES; ++i)
+            perBox.push_back(page->getBox(i) ? paints[page->getBox(i)->getHwnd()] : -1);
+        return perBox;
     }
 };
 
@@ -222,6 +277,52 @@ TEST_F(StructureDiagram, VcElevenInATuTwelveLightsOnlyTheLabels)
         << "no container current; the labels show the path";
 }
 
+// The test's own objects in the second port's slots, without the engine's
+// rules: a vote counted on the AU and VC types is one trial of a value other
+// than the held one.
+TEST_F(StructureDiagram, ARefreshTriesEachChoiceOnceAndRepaintsOnlyWhatChanged)
+{
+    signaltest::CSlotObjects objects;
+    objects.Bool(ppParamSonetMode, false);
+    CEnumParameter* au = objects.Enum(ppParamRxSdhAuType, 2, AU4);
+    CEnumParameter* vc = objects.Enum(ppParamRxSdhVcType, 7, VC4);
+    objects.Bool(ppParamRxSdhContains, true);
+    for (CBoolParameter** path :
+         {ppParamRxSdhTu3Lp, ppParamRxSdhTu3, ppParamRxSdhContainsLom, ppParamRxSdhTu12, ppParamRxSdhTu11})
+        objects.Bool(path, false);
+    CCountVotes trials({au, vc});
+    CStructureBoxSetup page(signaltest::kPort, true);
+    ASSERT_EQ(1, page.createWindow(0, 0, 800, 460, 41545, m_frame, WS_VISIBLE, 0));
+    Pump();
+    // A pixel of the line from AU-4-x (right edge at x 230) to VC4 (left edge at 410), both at y 145.
+    auto lineColour = [&page] {
+        CDC dc(&page, 0);
+        return GetPixel(dc.getClientDC(), 320, 145);
+    };
+    EXPECT_EQ(PIXEL_yellow, lineColour()) << "the path of the mapping";
+    // Eight choice boxes, two of them holding their value: six trials that vote.
+    constexpr int kTrialsThatVote = 6;
+    trials.votes = 0;
+    EXPECT_EQ(std::vector<int>(Page::BOXES, 0), BoxPaintsOfARefresh(&page)) << "nothing changed: nothing repainted";
+    EXPECT_EQ(kTrialsThatVote, trials.votes) << "one trial per choice box";
+    EXPECT_EQ(0, page.getLinesRedrawn());
+
+    vc->Write(VC12, 0);
+    vc->Commit(0);
+    trials.votes = 0;
+    std::vector<int> repainted(Page::BOXES, 0);
+    repainted[VC4B] = repainted[VC12B] = 1;
+    EXPECT_EQ(repainted, BoxPaintsOfARefresh(&page)) << "only the boxes whose state changed";
+    EXPECT_EQ(kTrialsThatVote, trials.votes);
+    EXPECT_EQ(C, page.getBox(VC12B)->getState());
+    EXPECT_EQ(A, page.getBox(VC4B)->getState());
+    // AU-4-x to VC4 goes from current to allowed; TU-12 to VC12 stays dark.
+    EXPECT_EQ(1, page.getLinesRedrawn()) << "only the line whose colour changed";
+    EXPECT_EQ(PIXEL_lightgray, lineColour()) << "drawn again in its new colour";
+    page.destroyWindow(0);
+    Pump();
+}
+
 TEST_F(StructureDiagram, TheCoupledDiagramWritesBothDirectionsOrNeither)
 {
     Sdh();
@@ -252,6 +353,15 @@ TEST_F(StructureDiagram, TheCoupledDiagramWritesBothDirectionsOrNeither)
     Touch(page, AU3B);
     EXPECT_EQ(AU4, ppParamRxSdhAuType[0]->Read(0)) << "still current until the refresh: ignored";
     Refresh(page);
+    ASSERT_EQ(A, page->getBox(AU3B)->getState());
+    {
+        // The transmitter refuses AU-3 after the box was found allowed.
+        CRefuseAu3 txRefuses(ppParamTxSdhAuType[0]);
+        Touch(page, AU3B);
+        EXPECT_EQ(AU4, ppParamRxSdhAuType[0]->Read(0)) << "the pair is refused: neither changes";
+        EXPECT_EQ(AU4, ppParamTxSdhAuType[0]->Read(0));
+        EXPECT_EQ(A, page->getBox(AU3B)->getState());
+    }
     Touch(page, AU3B);
     Refresh(page);
     EXPECT_EQ(AU3, ppParamRxSdhAuType[0]->Read(0));

@@ -126,6 +126,8 @@ TEST_F(Pages, SignalSheetsAreBuiltWithTheirDirection)
         {41501, "Hierarchy [Tx]"}, {41502, "Hierarchy [Rx]"}, {41503, "Hierarchy"},      {41511, "Interface [Tx]"},
         {41512, "Interface [Rx]"}, {41513, "Interface"},      {41521, "Structure [Tx]"}, {41522, "Structure [Rx]"},
         {41523, "Structure"},      {41544, "Structure [Tx]"}, {41545, "Structure [Rx]"}, {41546, "Structure"},
+        {41531, "Payload [Tx]"},   {41532, "Payload [Rx]"},   {41533, "Payload"},        {41541, "Pattern [Tx]"},
+        {41542, "Pattern [Rx]"},   {41543, "Pattern"},
     };
     for (int port : {0, 1})
         for (const auto& c : cases) {
