@@ -1,8 +1,9 @@
 // The structure diagram's refresh on the whole engine (an SDH receiver): with
 // nothing changed, and after the mapping changed (every box tried once, only
 // the boxes and lines whose state changed repainted); the 30-row coupled
-// pattern sheet's refresh on test objects (the pattern test is not in this
-// build). Time per refresh (us), allocations and lines drawn again.
+// pattern sheet's refresh on test objects of its own, put in the engine's
+// slots while it runs. Time per refresh (us), allocations and lines drawn
+// again.
 #include "bench/blocks/BlockBench.h"
 #include "bench/engine_measure/AllocationCount.h"
 #include "bench/module-ui/BenchFrame.h"
@@ -88,7 +89,8 @@ void BM_RefreshStructureDiagram(benchmark::State& state)
 }
 BENCHMARK(BM_RefreshStructureDiagram)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
-// The pattern test's objects of port 0, on a manager of the benchmark's own.
+// The pattern test's objects of port 0, on a manager of the benchmark's own;
+// whatever the slots held comes back when they go.
 class CPatternObjects {
 public:
     CPatternObjects()
@@ -118,9 +120,10 @@ private:
     template <class T>
     void place(T** array, T* p, int index = 0)
     {
+        T* const held = array[index];
         array[index] = p;
-        m_restore.emplace_back([array, p, index] {
-            array[index] = nullptr;
+        m_restore.emplace_back([array, p, index, held] {
+            array[index] = held;
             delete p;
         });
     }
