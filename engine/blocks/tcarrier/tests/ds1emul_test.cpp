@@ -21,6 +21,7 @@
 #include "engine/blocks/tcarrier/Ds1RxParams.h"
 #include "engine/blocks/tcarrier/Ds1TxExecutables.h"
 #include "engine/blocks/tcarrier/Ds1TxParams.h"
+#include "engine/blocks/tcarrier/Ds1TxValues.h"
 #include "engine/blocks/tcarrier/tests/support/Ds1EmulTestSupport.h"
 #include "engine/core/Parameter.h"
 #include "engine/core/StatusEvent.h"
@@ -274,6 +275,35 @@ TEST(Ds1Emul, LoopTimeCountsSecondsWithALoopAndRestartsAtEveryChange)
     EXPECT_TRUE(ppResult1M5LoopbackTimeCnt[0]->IsValid(0));
 }
 
+// A data-link message is taken again in every tick it lasts: the time
+// stays at 0 across boundaries and a local loop-down is undone at once.
+TEST(Ds1Emul, DataLinkMessageIsTakenInEveryTickItLasts)
+{
+    const struct {
+        uint8_t message;
+        int status;
+        int loop;
+    } cases[] = {{kFdlLineUp, 4, kLine}, {kFdlPaylUp, 3, kPayload}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.status);
+        CEmulEngine engine;
+        ASSERT_TRUE(engine.Ready()) << engine.Generic().Refusal();
+        engine.Start();
+        ASSERT_TRUE(engine.DataLink(c.message));
+        engine.Pass(25);  // boundaries at 10 and 20
+        EXPECT_EQ(Status(), c.status);
+        EXPECT_EQ(ppResult1M5LoopbackTimeCnt[0]->Read(0), 0u) << "restarted in every tick";
+        EXPECT_EQ(ppResult1M5LoopbackRemoteCommand[0]->Read(0), c.status == 4 ? 3 : 2);
+        ASSERT_TRUE(kDown()(engine));
+        EXPECT_EQ(Status(), c.status) << "the lasting message closes the loop again";
+        EXPECT_EQ(engine.Loop(), c.loop);
+        EXPECT_EQ(engine.TsCells(), kOwnCells);
+        ASSERT_TRUE(engine.DataLink(0));
+        engine.Pass(10);
+        EXPECT_EQ(ppResult1M5LoopbackTimeCnt[0]->Read(0), 1u) << "counting once the message is gone";
+    }
+}
+
 TEST(Ds1Emul, LocalCommandThatChangesNothingKeepsTheTimeButIsCleared)
 {
     CEmulEngine engine;
@@ -395,6 +425,43 @@ TEST(Ds1Emul, ThruStandsAsideWhileTheEmulationIsOn)
     ASSERT_TRUE(engine.Write([] { ppParamRx1M5LoopEmulationOn[0]->Write(false, 0); }));
     EXPECT_EQ(engine.Loop(), kPayload);
     EXPECT_EQ(engine.TsCells(), kOwnCells);
+}
+
+// Over the loop cable the set answers its own transmitter: the data-link
+// loop requests it sends reach its detectors and close and open the loop.
+TEST(Ds1Emul, OverTheLoopCableItsOwnDataLinkRequestsCloseAndOpenTheLoop)
+{
+    CEmulEngine engine;
+    ASSERT_TRUE(engine.Ready()) << engine.Generic().Refusal();
+    ASSERT_EQ(engine.Control("loop on"), "ok on");
+    ASSERT_TRUE(engine.Write([] { ppParamTxDs1InjLoopType[0]->Write(DS1_LOOP_FDL, 0); })) << engine.Generic().Refusal();
+    engine.Start();
+    const struct {
+        const char* name;
+        int32_t mode;
+        bool up;
+        bool down;
+        int status;
+        int loop;
+        bool ais;
+    } steps[] = {
+        {"line up sent", DS1_FDL_LINE, true, false, 4, kLine, false},
+        {"line down sent", DS1_FDL_LINE, false, true, 0, kNormal, true},
+        {"payload up sent", DS1_FDL_PAYL, true, false, 3, kPayload, false},
+        {"payload down sent", DS1_FDL_PAYL, false, true, 0, kNormal, true},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.name);
+        ASSERT_TRUE(engine.Write([&] {
+            ppParamTxDs1InjLoopModeFdl[0]->Write(s.mode, 0);
+            ppParamTxDs1InjLoopFdlUp[0]->Write(s.up, 0);
+            ppParamTxDs1InjLoopFdlDown[0]->Write(s.down, 0);
+        })) << engine.Generic().Refusal();
+        engine.Pass(2);
+        EXPECT_EQ(Status(), s.status);
+        EXPECT_EQ(engine.Loop(), s.loop);
+        EXPECT_EQ(engine.TsCells(), s.ais ? kAisCells : kOwnCells);
+    }
 }
 
 TEST(Ds1EmulInstances, TwoBuiltAndTornDownWithTheIndicatorsUnregisteredFirst)
