@@ -241,6 +241,31 @@ TEST(Ds1Emul, RemoteCommandShowsForOneSecondAfterTheNextBoundary)
     EXPECT_EQ(ppResult1M5LoopbackRemoteCommand[0]->Read(0), 3);
 }
 
+// The 30th tick of an in-band code is pass 30, a boundary: its command
+// shows at once, for that one second.
+TEST(Ds1Emul, InbandCodesGiveTheirRemoteCommand)
+{
+    const struct {
+        const char* code;
+        int command;
+        int status;
+    } cases[] = {{"10000", 3, 4}, {"100", 1, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        CEmulEngine engine;
+        ASSERT_TRUE(engine.Ready()) << engine.Generic().Refusal();
+        engine.Start();
+        ASSERT_TRUE(engine.Inband(c.code));
+        engine.Pass(29);
+        EXPECT_EQ(ppResult1M5LoopbackRemoteCommand[0]->Read(0), 0);
+        engine.Pass(1);
+        EXPECT_EQ(Status(), c.status);
+        EXPECT_EQ(ppResult1M5LoopbackRemoteCommand[0]->Read(0), c.command);
+        engine.Pass(10);
+        EXPECT_EQ(ppResult1M5LoopbackRemoteCommand[0]->Read(0), 0) << "the lasting code gives no new command";
+    }
+}
+
 TEST(Ds1Emul, LoopTimeCountsSecondsWithALoopAndRestartsAtEveryChange)
 {
     CEmulEngine engine;
