@@ -6,9 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/blocks/generic/GenRxParams.h"
@@ -342,6 +344,51 @@ TEST(Ds1Emul, LocalCommandThatChangesNothingKeepsTheTimeButIsCleared)
     ASSERT_TRUE(kDown()(engine));
     EXPECT_EQ(ppResult1M5LoopbackTimeCnt[0]->Read(0), 0u);
     EXPECT_EQ(ppResult1M5LoopbackRemoteCommand[0]->Read(0), 0) << "a local command is no remote one";
+}
+
+// The tick thread's writes leave in their own pass: the stand-in gets them
+// with nothing else ending the batch (no sync read, no later pass).
+TEST(Ds1Emul, LoopAndAisWritesAreSentInTheirPass)
+{
+    CEmulEngine engine;
+    ASSERT_TRUE(engine.Ready()) << engine.Generic().Refusal();
+    // Straight from the stand-in, which takes in what was sent on its own thread.
+    const auto sent = [&engine] {
+        const std::string loop = engine.Control("written " + std::to_string(ds1txtest::kLoopback));
+        std::string cells;
+        for (char c : engine.Control("cells " + std::to_string(ds1txtest::kTs) + " 25").substr(3))
+            if (c != ' ')
+                cells += c;
+        return loop + " " + cells;
+    };
+    const auto arrives = [&sent](const std::string& expected) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+        while (sent() != expected) {
+            if (std::chrono::steady_clock::now() >= deadline)
+                return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return true;
+    };
+    const struct {
+        const char* name;
+        std::function<bool(CEmulEngine&)> act;
+        int passes;
+        int loop;
+        bool ais;
+    } steps[] = {
+        {"trigger start", kStart, 0, kNormal, true},
+        {"line activate", DataLink(kFdlLineUp), 1, kLine, false},
+        {"payload activate", DataLink(kFdlPaylUp), 1, kPayload, false},
+        {"line deactivate", DataLink(kFdlLineDown), 1, kNormal, true},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.name);
+        ASSERT_TRUE(s.act(engine));
+        engine.Pass(s.passes);
+        const std::string expected = "ok 0x0" + std::to_string(s.loop) + " " + (s.ais ? kAisCells : kOwnCells);
+        EXPECT_TRUE(arrives(expected)) << sent() << " instead of " << expected;
+    }
 }
 
 // The loop field shares its register with the transmitter's 56k overwrite
