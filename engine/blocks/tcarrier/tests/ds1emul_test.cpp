@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/blocks/generic/GenRxParams.h"
+#include "engine/blocks/generic/GenTxParams.h"
 #include "engine/blocks/generic/GenTxValues.h"
 #include "engine/blocks/tcarrier/Ds1EmulAisAlarm.h"
 #include "engine/blocks/tcarrier/Ds1EmulEval.h"
@@ -25,8 +26,11 @@
 #include "engine/blocks/tcarrier/Ds1TxParams.h"
 #include "engine/blocks/tcarrier/Ds1TxValues.h"
 #include "engine/blocks/tcarrier/tests/support/Ds1EmulTestSupport.h"
+#include "engine/core/AppEventManager.h"
+#include "engine/core/AppParamManager.h"
 #include "engine/core/Parameter.h"
 #include "engine/core/StatusEvent.h"
+#include "engine/core/WriteTransaction.h"
 #include "engine/measure/AppTriggerManager.h"
 #include "engine/measure/Result.h"
 
@@ -565,6 +569,62 @@ TEST(Ds1EmulInstances, TwoBuiltAndTornDownWithTheIndicatorsUnregisteredFirst)
     }
     for (int i = 0; i < 2; ++i)
         EXPECT_EQ(ppEval1M5Emul[i], nullptr);
+}
+
+// Both instances emulating: each takes its own detectors and writes its
+// own loop field and cells, the other's left as they are.
+TEST(Ds1EmulInstances, EachLoopsOnItsOwnLine)
+{
+    CEmulEngine engine(2);
+    ASSERT_TRUE(engine.Ready()) << engine.Generic().Refusal();
+    {
+        CWriteTransaction transaction(ppParameterManager[1], 0);
+        ppParamRxLine[1]->Write(PDH, 0);
+        ppParamRxPortType[1]->Write(EL, 0);
+        ppParamRxPdhHiRate[1]->Write(HI_1M5, 0);
+        ppParamRxPdhLoRate[1]->Write(LO_1M5, 0);
+        ppParamRx1M5Framing[1]->Write(DS1_ESF, 0);
+        ppParamTxLine[1]->Write(PDH, 0);
+        ppParamTxPdhHiRate[1]->Write(HI_1M5, 0);
+        ppParamTxPdhLoRate[1]->Write(LO_1M5, 0);
+        ppParamTx1M5Framing[1]->Write(DS1_ESF, 0);
+        ppParamRx1M5LoopEmulationOn[1]->Write(true, 0);
+        ASSERT_TRUE(transaction.Commit());
+    }
+    // Instance 1's areas lie 0x8000 above instance 0's.
+    constexpr uint16_t kSet1 = 0x8000;
+    ASSERT_TRUE(engine.Poke(kSet1 + kLevel, 1000, 2));
+    ASSERT_EQ(engine.Control("script add " + std::to_string(kSet1 + kFreq) + " 4 154400"), "ok");
+    ppWexaEmulationStatusTrigStart[1]->FireEvent();
+    ppStatusEventQueue[1]->processEvents();
+    engine.Start();
+
+    const auto loop = [&engine](int i) { return engine.Written(ds1txtest::kLoopback + (i ? kSet1 : 0)) & 0x03; };
+    const auto cells = [&engine](int i) { return engine.Cells(ds1txtest::kTs + (i ? kSet1 : 0), 25); };
+    const struct {
+        const char* name;
+        uint8_t detectors[2];
+        int status[2];
+        int loop[2];
+        bool ais[2];
+    } steps[] = {
+        {"both started", {0, 0}, {0, 0}, {kNormal, kNormal}, {true, true}},
+        {"line activate on 1", {0, kFdlLineUp}, {0, 4}, {kNormal, kLine}, {true, false}},
+        {"payload activate on 0", {kFdlPaylUp, 0}, {3, 4}, {kPayload, kLine}, {false, false}},
+        {"line deactivate on 1", {0, kFdlLineDown}, {3, 0}, {kPayload, kNormal}, {false, true}},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.name);
+        ASSERT_TRUE(engine.Poke(kEmulStatus, s.detectors[0]));
+        ASSERT_TRUE(engine.Poke(kSet1 + kEmulStatus, s.detectors[1]));
+        engine.Pass(1);
+        for (int i = 0; i < 2; ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(ppResult1M5LoopbackStatus[i]->Read(0), s.status[i]);
+            EXPECT_EQ(loop(i), s.loop[i]);
+            EXPECT_EQ(cells(i), s.ais[i] ? kAisCells : kOwnCells);
+        }
+    }
 }
 
 }  // namespace
