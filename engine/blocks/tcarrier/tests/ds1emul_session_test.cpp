@@ -15,7 +15,9 @@
 #include <vector>
 
 #include "engine/blocks/tcarrier/Ds1RxParams.h"
+#include "engine/blocks/tcarrier/Ds1TxParams.h"
 #include "engine/blocks/tcarrier/tests/support/Ds1EmulTestSupport.h"
+#include "engine/core/AppEventManager.h"
 #include "engine/core/Parameter.h"
 #include "engine/core/StatusEvent.h"
 #include "engine/measure/AppTriggerManager.h"
@@ -89,6 +91,86 @@ TEST(Ds1EmulSession, InbandCodesCloseAndOpenTheLineLoopOnTheRunningEngine)
     ppWexaEmulationStatusTrigStop[0]->FireEvent();
     EXPECT_TRUE(Eventually([&] { return engine.TsCells() == kOwnCells; })) << engine.TsCells();
     EXPECT_EQ(Line(":RX:RESULT?;"), Replies{"1M5:LOOP:STAT,0,1M5:LOOP:TIM,0;"}) << "the status stays";
+}
+
+// The local commands on the running engine: the emulation queue's thread
+// writes each command and, once the tick took it, its clearing; the queue's
+// status bits end clear (bit 0 the trigger's run, 1 to 3 the commands).
+TEST(Ds1EmulSession, LocalCommandsAreTakenAndClearedThroughTheEmulationQueue)
+{
+    CEmulEngine engine;
+    ASSERT_TRUE(engine.IsReady());
+    ASSERT_TRUE(engine.Signal(true));
+    engine.Generic().StartThreads();
+
+    ASSERT_EQ(Line(":RX:LINE PDH;:RX:RATE:HI 1M5;:RX:RATE:LO 1M5;:RX:PDH:1M5:FRAM ESF;"
+                   ":TX:LINE PDH;:TX:RATE:HI 1M5;:TX:RATE:LO 1M5;:TX:PDH:1M5:FRAM ESF;"),
+              Replies{});
+    ASSERT_TRUE(engine.Write([] { ppParamRx1M5LoopEmulationOn[0]->Write(true, 0); }));
+    ppWexaEmulationStatusTrigStart[0]->FireEvent();
+    ASSERT_TRUE(Eventually([&] { return engine.TsCells() == kAisCells; })) << engine.TsCells();
+    EXPECT_EQ(Line(":RX:RESULT:ADD \"1M5:LOOP:STAT\";"), Replies{});
+
+    constexpr uint32_t kCommandBits = 0x0E;
+    const struct {
+        const char* name;
+        CBoolStatusEvent** start;
+        CBoolParameter** command;
+        int loop;
+        const char* reply;
+    } steps[] = {
+        {"payload up", ppStatusRx1M5LoopEmulPaylUpStart, ppParamRx1M5LoopEmulPaylUp, kPayload, "1M5:LOOP:STAT,1;"},
+        {"line up", ppStatusRx1M5LoopEmulLineUpStart, ppParamRx1M5LoopEmulLineUp, kLine, "1M5:LOOP:STAT,2;"},
+        {"down", ppStatusRx1M5LoopEmulDownStart, ppParamRx1M5LoopEmulDown, kNormal, "1M5:LOOP:STAT,0;"},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.name);
+        s.start[0]->FireEvent();
+        ASSERT_TRUE(Eventually([&] { return engine.Loop() == s.loop && !s.command[0]->Read(0); }));
+        EXPECT_EQ(Line(":RX:RESULT?;"), Replies{s.reply});
+        EXPECT_TRUE(Eventually([] { return (ppDs1EmulStatusEventQueue[0]->getStatus() & kCommandBits) == 0; }))
+            << ppDs1EmulStatusEventQueue[0]->getStatus();
+    }
+    EXPECT_EQ(engine.TsCells(), kAisCells);
+    ppWexaEmulationStatusTrigStop[0]->FireEvent();
+    EXPECT_TRUE(Eventually([&] { return engine.TsCells() == kOwnCells; })) << engine.TsCells();
+    EXPECT_TRUE(Eventually([] { return ppDs1EmulStatusEventQueue[0]->getStatus() == 0; }))
+        << ppDs1EmulStatusEventQueue[0]->getStatus();
+}
+
+// Looped, the set answers its own transmitter: the data-link loop-up and
+// loop-down it sends close and open its line loop on the running engine.
+TEST(Ds1EmulSession, LoopedItsOwnDataLinkRequestsCloseAndOpenTheLineLoop)
+{
+    CEmulEngine engine;
+    ASSERT_TRUE(engine.IsReady());
+    ASSERT_TRUE(engine.Signal(true));
+    ASSERT_EQ(engine.Control("loop on"), "ok on");
+    engine.Generic().StartThreads();
+
+    ASSERT_EQ(Line(":RX:LINE PDH;:RX:RATE:HI 1M5;:RX:RATE:LO 1M5;:RX:PDH:1M5:FRAM ESF;"
+                   ":TX:LINE PDH;:TX:RATE:HI 1M5;:TX:RATE:LO 1M5;:TX:PDH:1M5:FRAM ESF;"
+                   ":TX:PDH:1M5:LOOP:TYPE FDL;:TX:PDH:1M5:LOOP:MODE:FDL LINE;"),
+              Replies{});
+    ASSERT_TRUE(engine.Write([] { ppParamRx1M5LoopEmulationOn[0]->Write(true, 0); }));
+    ppWexaEmulationStatusTrigStart[0]->FireEvent();
+    ASSERT_TRUE(Eventually([&] { return engine.TsCells() == kAisCells; })) << engine.TsCells();
+    EXPECT_EQ(Line(":RX:RESULT:ADD \"1M5:LOOP:STAT\";"), Replies{});
+
+    ASSERT_TRUE(engine.Write([] { ppParamTxDs1InjLoopFdlUp[0]->Write(true, 0); }));
+    ASSERT_TRUE(Eventually([&] { return engine.Loop() == kLine; }));
+    EXPECT_TRUE(Eventually([&] { return engine.TsCells() == kOwnCells; })) << engine.TsCells();
+    EXPECT_EQ(Line(":RX:RESULT?;"), Replies{"1M5:LOOP:STAT,4;"});
+
+    ASSERT_TRUE(engine.Write([] {
+        ppParamTxDs1InjLoopFdlUp[0]->Write(false, 0);
+        ppParamTxDs1InjLoopFdlDown[0]->Write(true, 0);
+    }));
+    ASSERT_TRUE(Eventually([&] { return engine.Loop() == kNormal; }));
+    EXPECT_TRUE(Eventually([&] { return engine.TsCells() == kAisCells; })) << engine.TsCells();
+    EXPECT_EQ(Line(":RX:RESULT?;"), Replies{"1M5:LOOP:STAT,0;"});
+    ppWexaEmulationStatusTrigStop[0]->FireEvent();
+    EXPECT_TRUE(Eventually([&] { return engine.TsCells() == kOwnCells; })) << engine.TsCells();
 }
 
 }  // namespace

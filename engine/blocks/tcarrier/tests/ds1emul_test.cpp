@@ -6,12 +6,15 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/blocks/generic/GenRxParams.h"
+#include "engine/blocks/generic/GenTxParams.h"
 #include "engine/blocks/generic/GenTxValues.h"
 #include "engine/blocks/tcarrier/Ds1EmulAisAlarm.h"
 #include "engine/blocks/tcarrier/Ds1EmulEval.h"
@@ -21,9 +24,13 @@
 #include "engine/blocks/tcarrier/Ds1RxParams.h"
 #include "engine/blocks/tcarrier/Ds1TxExecutables.h"
 #include "engine/blocks/tcarrier/Ds1TxParams.h"
+#include "engine/blocks/tcarrier/Ds1TxValues.h"
 #include "engine/blocks/tcarrier/tests/support/Ds1EmulTestSupport.h"
+#include "engine/core/AppEventManager.h"
+#include "engine/core/AppParamManager.h"
 #include "engine/core/Parameter.h"
 #include "engine/core/StatusEvent.h"
+#include "engine/core/WriteTransaction.h"
 #include "engine/measure/AppTriggerManager.h"
 #include "engine/measure/Result.h"
 
@@ -240,6 +247,31 @@ TEST(Ds1Emul, RemoteCommandShowsForOneSecondAfterTheNextBoundary)
     EXPECT_EQ(ppResult1M5LoopbackRemoteCommand[0]->Read(0), 3);
 }
 
+// The 30th tick of an in-band code is pass 30, a boundary: its command
+// shows at once, for that one second.
+TEST(Ds1Emul, InbandCodesGiveTheirRemoteCommand)
+{
+    const struct {
+        const char* code;
+        int command;
+        int status;
+    } cases[] = {{"10000", 3, 4}, {"100", 1, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        CEmulEngine engine;
+        ASSERT_TRUE(engine.Ready()) << engine.Generic().Refusal();
+        engine.Start();
+        ASSERT_TRUE(engine.Inband(c.code));
+        engine.Pass(29);
+        EXPECT_EQ(ppResult1M5LoopbackRemoteCommand[0]->Read(0), 0);
+        engine.Pass(1);
+        EXPECT_EQ(Status(), c.status);
+        EXPECT_EQ(ppResult1M5LoopbackRemoteCommand[0]->Read(0), c.command);
+        engine.Pass(10);
+        EXPECT_EQ(ppResult1M5LoopbackRemoteCommand[0]->Read(0), 0) << "the lasting code gives no new command";
+    }
+}
+
 TEST(Ds1Emul, LoopTimeCountsSecondsWithALoopAndRestartsAtEveryChange)
 {
     CEmulEngine engine;
@@ -274,6 +306,35 @@ TEST(Ds1Emul, LoopTimeCountsSecondsWithALoopAndRestartsAtEveryChange)
     EXPECT_TRUE(ppResult1M5LoopbackTimeCnt[0]->IsValid(0));
 }
 
+// A data-link message is taken again in every tick it lasts: the time
+// stays at 0 across boundaries and a local loop-down is undone at once.
+TEST(Ds1Emul, DataLinkMessageIsTakenInEveryTickItLasts)
+{
+    const struct {
+        uint8_t message;
+        int status;
+        int loop;
+    } cases[] = {{kFdlLineUp, 4, kLine}, {kFdlPaylUp, 3, kPayload}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.status);
+        CEmulEngine engine;
+        ASSERT_TRUE(engine.Ready()) << engine.Generic().Refusal();
+        engine.Start();
+        ASSERT_TRUE(engine.DataLink(c.message));
+        engine.Pass(25);  // boundaries at 10 and 20
+        EXPECT_EQ(Status(), c.status);
+        EXPECT_EQ(ppResult1M5LoopbackTimeCnt[0]->Read(0), 0u) << "restarted in every tick";
+        EXPECT_EQ(ppResult1M5LoopbackRemoteCommand[0]->Read(0), c.status == 4 ? 3 : 2);
+        ASSERT_TRUE(kDown()(engine));
+        EXPECT_EQ(Status(), c.status) << "the lasting message closes the loop again";
+        EXPECT_EQ(engine.Loop(), c.loop);
+        EXPECT_EQ(engine.TsCells(), kOwnCells);
+        ASSERT_TRUE(engine.DataLink(0));
+        engine.Pass(10);
+        EXPECT_EQ(ppResult1M5LoopbackTimeCnt[0]->Read(0), 1u) << "counting once the message is gone";
+    }
+}
+
 TEST(Ds1Emul, LocalCommandThatChangesNothingKeepsTheTimeButIsCleared)
 {
     CEmulEngine engine;
@@ -287,6 +348,51 @@ TEST(Ds1Emul, LocalCommandThatChangesNothingKeepsTheTimeButIsCleared)
     ASSERT_TRUE(kDown()(engine));
     EXPECT_EQ(ppResult1M5LoopbackTimeCnt[0]->Read(0), 0u);
     EXPECT_EQ(ppResult1M5LoopbackRemoteCommand[0]->Read(0), 0) << "a local command is no remote one";
+}
+
+// The tick thread's writes leave in their own pass: the stand-in gets them
+// with nothing else ending the batch (no sync read, no later pass).
+TEST(Ds1Emul, LoopAndAisWritesAreSentInTheirPass)
+{
+    CEmulEngine engine;
+    ASSERT_TRUE(engine.Ready()) << engine.Generic().Refusal();
+    // Straight from the stand-in, which takes in what was sent on its own thread.
+    const auto sent = [&engine] {
+        const std::string loop = engine.Control("written " + std::to_string(ds1txtest::kLoopback));
+        std::string cells;
+        for (char c : engine.Control("cells " + std::to_string(ds1txtest::kTs) + " 25").substr(3))
+            if (c != ' ')
+                cells += c;
+        return loop + " " + cells;
+    };
+    const auto arrives = [&sent](const std::string& expected) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+        while (sent() != expected) {
+            if (std::chrono::steady_clock::now() >= deadline)
+                return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return true;
+    };
+    const struct {
+        const char* name;
+        std::function<bool(CEmulEngine&)> act;
+        int passes;
+        int loop;
+        bool ais;
+    } steps[] = {
+        {"trigger start", kStart, 0, kNormal, true},
+        {"line activate", DataLink(kFdlLineUp), 1, kLine, false},
+        {"payload activate", DataLink(kFdlPaylUp), 1, kPayload, false},
+        {"line deactivate", DataLink(kFdlLineDown), 1, kNormal, true},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.name);
+        ASSERT_TRUE(s.act(engine));
+        engine.Pass(s.passes);
+        const std::string expected = "ok 0x0" + std::to_string(s.loop) + " " + (s.ais ? kAisCells : kOwnCells);
+        EXPECT_TRUE(arrives(expected)) << sent() << " instead of " << expected;
+    }
 }
 
 // The loop field shares its register with the transmitter's 56k overwrite
@@ -397,6 +503,43 @@ TEST(Ds1Emul, ThruStandsAsideWhileTheEmulationIsOn)
     EXPECT_EQ(engine.TsCells(), kOwnCells);
 }
 
+// Over the loop cable the set answers its own transmitter: the data-link
+// loop requests it sends reach its detectors and close and open the loop.
+TEST(Ds1Emul, OverTheLoopCableItsOwnDataLinkRequestsCloseAndOpenTheLoop)
+{
+    CEmulEngine engine;
+    ASSERT_TRUE(engine.Ready()) << engine.Generic().Refusal();
+    ASSERT_EQ(engine.Control("loop on"), "ok on");
+    ASSERT_TRUE(engine.Write([] { ppParamTxDs1InjLoopType[0]->Write(DS1_LOOP_FDL, 0); })) << engine.Generic().Refusal();
+    engine.Start();
+    const struct {
+        const char* name;
+        int32_t mode;
+        bool up;
+        bool down;
+        int status;
+        int loop;
+        bool ais;
+    } steps[] = {
+        {"line up sent", DS1_FDL_LINE, true, false, 4, kLine, false},
+        {"line down sent", DS1_FDL_LINE, false, true, 0, kNormal, true},
+        {"payload up sent", DS1_FDL_PAYL, true, false, 3, kPayload, false},
+        {"payload down sent", DS1_FDL_PAYL, false, true, 0, kNormal, true},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.name);
+        ASSERT_TRUE(engine.Write([&] {
+            ppParamTxDs1InjLoopModeFdl[0]->Write(s.mode, 0);
+            ppParamTxDs1InjLoopFdlUp[0]->Write(s.up, 0);
+            ppParamTxDs1InjLoopFdlDown[0]->Write(s.down, 0);
+        })) << engine.Generic().Refusal();
+        engine.Pass(2);
+        EXPECT_EQ(Status(), s.status);
+        EXPECT_EQ(engine.Loop(), s.loop);
+        EXPECT_EQ(engine.TsCells(), s.ais ? kAisCells : kOwnCells);
+    }
+}
+
 TEST(Ds1EmulInstances, TwoBuiltAndTornDownWithTheIndicatorsUnregisteredFirst)
 {
     {
@@ -426,6 +569,62 @@ TEST(Ds1EmulInstances, TwoBuiltAndTornDownWithTheIndicatorsUnregisteredFirst)
     }
     for (int i = 0; i < 2; ++i)
         EXPECT_EQ(ppEval1M5Emul[i], nullptr);
+}
+
+// Both instances emulating: each takes its own detectors and writes its
+// own loop field and cells, the other's left as they are.
+TEST(Ds1EmulInstances, EachLoopsOnItsOwnLine)
+{
+    CEmulEngine engine(2);
+    ASSERT_TRUE(engine.Ready()) << engine.Generic().Refusal();
+    {
+        CWriteTransaction transaction(ppParameterManager[1], 0);
+        ppParamRxLine[1]->Write(PDH, 0);
+        ppParamRxPortType[1]->Write(EL, 0);
+        ppParamRxPdhHiRate[1]->Write(HI_1M5, 0);
+        ppParamRxPdhLoRate[1]->Write(LO_1M5, 0);
+        ppParamRx1M5Framing[1]->Write(DS1_ESF, 0);
+        ppParamTxLine[1]->Write(PDH, 0);
+        ppParamTxPdhHiRate[1]->Write(HI_1M5, 0);
+        ppParamTxPdhLoRate[1]->Write(LO_1M5, 0);
+        ppParamTx1M5Framing[1]->Write(DS1_ESF, 0);
+        ppParamRx1M5LoopEmulationOn[1]->Write(true, 0);
+        ASSERT_TRUE(transaction.Commit());
+    }
+    // Instance 1's areas lie 0x8000 above instance 0's.
+    constexpr uint16_t kSet1 = 0x8000;
+    ASSERT_TRUE(engine.Poke(kSet1 + kLevel, 1000, 2));
+    ASSERT_EQ(engine.Control("script add " + std::to_string(kSet1 + kFreq) + " 4 154400"), "ok");
+    ppWexaEmulationStatusTrigStart[1]->FireEvent();
+    ppStatusEventQueue[1]->processEvents();
+    engine.Start();
+
+    const auto loop = [&engine](int i) { return engine.Written(ds1txtest::kLoopback + (i ? kSet1 : 0)) & 0x03; };
+    const auto cells = [&engine](int i) { return engine.Cells(ds1txtest::kTs + (i ? kSet1 : 0), 25); };
+    const struct {
+        const char* name;
+        uint8_t detectors[2];
+        int status[2];
+        int loop[2];
+        bool ais[2];
+    } steps[] = {
+        {"both started", {0, 0}, {0, 0}, {kNormal, kNormal}, {true, true}},
+        {"line activate on 1", {0, kFdlLineUp}, {0, 4}, {kNormal, kLine}, {true, false}},
+        {"payload activate on 0", {kFdlPaylUp, 0}, {3, 4}, {kPayload, kLine}, {false, false}},
+        {"line deactivate on 1", {0, kFdlLineDown}, {3, 0}, {kPayload, kNormal}, {false, true}},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.name);
+        ASSERT_TRUE(engine.Poke(kEmulStatus, s.detectors[0]));
+        ASSERT_TRUE(engine.Poke(kSet1 + kEmulStatus, s.detectors[1]));
+        engine.Pass(1);
+        for (int i = 0; i < 2; ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(ppResult1M5LoopbackStatus[i]->Read(0), s.status[i]);
+            EXPECT_EQ(loop(i), s.loop[i]);
+            EXPECT_EQ(cells(i), s.ais[i] ? kAisCells : kOwnCells);
+        }
+    }
 }
 
 }  // namespace
