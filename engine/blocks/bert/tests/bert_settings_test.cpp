@@ -377,6 +377,13 @@ TEST(BertBitRate, EveryStructureGivesItsPayloadRate)
                  ppParamRx64kTimeslots2m[0]->Write(0, 0);
              }),
          0},
+        {"timeslots 1 and 2 of a 2M in an 8M",
+         Pdh(HI_8M, LO_64K,
+             [] {
+                 ppParamRx2MFraming[0]->Write(3, 0);
+                 ppParamRx64kTimeslots2m[0]->Write(0x6, 0);
+             }),
+         2 * kTimeslot},
         {"34M unframed", Pdh(HI_34M, LO_34M, [] { ppParamRx34MFraming[0]->Write(0, 0); }), kE3},
         {"34M G.751", Pdh(HI_34M, LO_34M, [] { ppParamRx34MFraming[0]->Write(1, 0); }), kE3Framed},
         {"140M unframed",
