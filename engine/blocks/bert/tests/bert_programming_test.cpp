@@ -8,7 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -173,6 +176,60 @@ TEST(BertProgramming, WordsAsCommandBytesAndAsTheByteMemory)
         EXPECT_EQ(engine.Last(mark, kRxByteLen), c.byteBits - 1);
         EXPECT_EQ(Bit(engine.Last(mark, kRxByteControl), 5), 1) << "byte word switch";
     }
+}
+
+TEST(BertProgramming, EachStoredWordPatternProgramsItsOwnWord)
+{
+    CBertEngine engine;
+    ASSERT_TRUE(engine.IsReady());
+    ASSERT_TRUE(engine.ReceivePdh(HI_2M, LO_2M));
+    auto word = [](int n) { return 0x01010101u * static_cast<uint32_t>(n) ^ 0x80000000u; };
+    ASSERT_TRUE(engine.Write([&] {
+        for (int n = 1; n <= kBertWords; ++n)
+            ppParamRxPrbsDword32[n - 1]->Write(word(n), 0);
+    }));
+    for (int n = 1; n <= kBertWords; ++n) {
+        SCOPED_TRACE(n);
+        const uint64_t mark = engine.Mark();
+        ASSERT_TRUE(engine.Write([n] { ppParamRxPrbsPatt[0]->Write(PATT_DWORD32_1 + n - 1, 0); }));
+        EXPECT_EQ(engine.Bytes(mark, kRxWord), WordCommands(word(n), 32));
+        EXPECT_EQ(engine.Last(mark, kRxWordBits), 31);
+        EXPECT_EQ(engine.Bytes(mark, kRxByteData), MemoryBytes(word(n), 32));
+    }
+}
+
+// The inversion goes off and reaches the analyser before the register is
+// changed: the batch ends between that write and the taps.
+TEST(BertProgramming, TheInversionIsSentOffBeforeTheTapsChange)
+{
+    CBertEngine engine;
+    ASSERT_TRUE(engine.IsReady());
+    ASSERT_TRUE(engine.ReceivePdh(HI_2M, LO_2M));
+    ASSERT_TRUE(engine.Write([] {
+        ppParamRxPrbsPatt[0]->Write(PATT_FIX1010, 0);
+        ppParamRxPrbsInvert[0]->Write(true, 0);
+    }));
+    const uint64_t mark = engine.Mark();
+    ASSERT_TRUE(engine.Write([] { ppParamRxPrbsPatt[0]->Write(PATT_PRBS20, 0); }));
+    const std::vector<std::string> traffic = engine.Generic().Traffic(mark);
+    char tap[16];
+    std::snprintf(tap, sizeof tap, "W %04X ", kRxTap1);
+    size_t taps = traffic.size();
+    for (size_t k = 0; k < traffic.size() && taps == traffic.size(); ++k)
+        if (traffic[k].rfind(tap, 0) == 0)
+            taps = k;
+    ASSERT_LT(taps, traffic.size());
+    char control[16];
+    std::snprintf(control, sizeof control, "W %04X ", kRxControl);
+    size_t first = 0;
+    while (first < taps && traffic[first].rfind(control, 0) != 0)
+        ++first;
+    ASSERT_LT(first, taps) << "no control write before the taps";
+    EXPECT_EQ(std::strtoul(traffic[first].c_str() + 7, nullptr, 16), 0x02u) << "the inversion off, the word still on";
+    const auto from = traffic.begin() + static_cast<std::ptrdiff_t>(first);
+    const auto to = traffic.begin() + static_cast<std::ptrdiff_t>(taps);
+    EXPECT_NE(std::find(from, to, "end"), to) << "sent before the taps";
+    EXPECT_EQ(Bit(engine.Last(mark, kRxControl), 0), 1) << "inverted as set at the end";
 }
 
 // DALY as the Part gives it; NET55 and OCT55 differ in bytes 2 and 6.
