@@ -26,7 +26,9 @@
 #include "engine/blocks/tcarrier/Ds1EmulEval.h"
 #include "engine/blocks/tcarrier/Ds1RxEvaluations.h"
 #include "engine/blocks/tcarrier/Ds1TxParams.h"
+#include "engine/core/AppParamManager.h"
 #include "engine/core/Parameter.h"
+#include "engine/core/WriteTransaction.h"
 
 namespace {
 
@@ -402,4 +404,30 @@ TEST(BertProgramming, TheDs1EmulationSwitchesTheGeneratorsAisWithItsOwn)
     EXPECT_EQ(engine.Last(mark, kTxTap2), 19);
 }
 
+// Instance 1's areas: transmit at 0x8000, receive at 0xC000.
+TEST(BertProgramming, InstanceOneProgramsItsOwnAnalyserAndGenerator)
+{
+    constexpr uint16_t kTx1 = 0x8000, kRx1 = 0xC000;
+    CBertEngine engine(2);
+    ASSERT_TRUE(engine.IsReady());
+    uint64_t mark = engine.Mark();
+    {
+        CWriteTransaction transaction(ppParameterManager[1], 0);
+        ppParamRxPrbsPatt[1]->Write(PATT_PRBS7, 0);
+        ppParamTxPrbsPatt[1]->Write(PATT_PRBS9, 0);
+        ASSERT_TRUE(transaction.Commit());
+    }
+    EXPECT_EQ(engine.Last(mark, kRx1 + 0xD00), 6);
+    EXPECT_EQ(engine.Last(mark, kRx1 + 0xD01), 5);
+    EXPECT_EQ(engine.Last(mark, kTx1 + kTxTap1), 4);
+    EXPECT_EQ(engine.Last(mark, kTx1 + kTxTap2), 8);
+    EXPECT_EQ(engine.Last(mark, kRxTap1), -1) << "instance 0 untouched";
+    EXPECT_EQ(engine.Last(mark, kTxTap1), -1);
+    // The loop emulation's AIS of instance 1 reaches its own generator.
+    mark = engine.Mark();
+    BertTxInjectAis(1, true);
+    EXPECT_EQ(engine.Bytes(mark, kTx1 + kTxWord).size(), 32u);
+    EXPECT_TRUE(engine.Bytes(mark, kTxWord).empty());
+    BertTxInjectAis(1, false);
+}
 }  // namespace
