@@ -297,6 +297,51 @@ TEST(BertProgramming, QrssIsThePrbs20RegisterWithItsBit)
     EXPECT_EQ(engine.Last(mark, kRxByteControl) & 0x27, 0) << "code 0, word off";
 }
 
+// The generators take the same programming at their own registers: the
+// main one's QRSS and DALY bits one place up, the byte one's word switch
+// at bit 6.
+TEST(BertProgramming, TheGeneratorsTakeTheProgrammingAtTheirRegisters)
+{
+    constexpr uint16_t kTxMemAddr = 0xD05, kTxMemLen = 0xD08, kTxByteLen = 0xC04;
+    CBertEngine engine;
+    ASSERT_TRUE(engine.IsReady());
+    ASSERT_TRUE(engine.TransmitPdh(HI_2M, LO_2M));
+    uint64_t mark = engine.Mark();
+    ASSERT_TRUE(engine.Write([] {
+        ppParamTxPrbsPatt[0]->Write(PATT_PRBS31, 0);
+        ppParamTxPrbsInvert[0]->Write(true, 0);
+    }));
+    EXPECT_EQ(engine.Last(mark, kTxTap1), 30);
+    EXPECT_EQ(engine.Last(mark, kTxTap2), 27);
+    EXPECT_EQ(Bit(engine.Written(kTxControl), 0), 1) << "inverted, no flip on an E1";
+    EXPECT_EQ(engine.Written(kTxByteControl) & 0x4F, 0x08 | 4) << "code 4, inverted, word off";
+
+    mark = engine.Mark();
+    ASSERT_TRUE(engine.Write([] {
+        ppParamTxPrbsPatt[0]->Write(PATT_FIX1100, 0);
+        ppParamTxPrbsInvert[0]->Write(false, 0);
+    }));
+    EXPECT_EQ(engine.Bytes(mark, kTxWord), WordCommands(WordOf("0011"), 4));
+    EXPECT_EQ(engine.Last(mark, kTxWordBits), 3);
+    EXPECT_EQ(Bit(engine.Written(kTxControl), 1), 1) << "word switch";
+    EXPECT_EQ(engine.Bytes(mark, kTxByteData), std::vector<int>(48, 0xCC));
+    EXPECT_EQ(engine.Last(mark, kTxByteLen), 23);
+    EXPECT_EQ(engine.Written(kTxByteControl) & 0x4F, 0x40) << "byte word switch, code 0, not inverted";
+
+    mark = engine.Mark();
+    ASSERT_TRUE(engine.Write([] { ppParamTxPrbsPatt[0]->Write(PATT_DALY, 0); }));
+    EXPECT_EQ(engine.Bytes(mark, kTxMemData), Daly());
+    EXPECT_EQ(engine.Bytes(mark, kTxMemAddr).size(), 55u);
+    EXPECT_EQ(engine.Last(mark, kTxMemLen), 54);
+    EXPECT_EQ(engine.Written(kTxControl) & 0x1B, 0x10) << "DALY, no QRSS, word off, not inverted";
+
+    mark = engine.Mark();
+    ASSERT_TRUE(engine.Write([] { ppParamTxPrbsPatt[0]->Write(PATT_QRSS, 0); }));
+    EXPECT_EQ(engine.Last(mark, kTxTap1), 16);
+    EXPECT_EQ(engine.Last(mark, kTxTap2), 19);
+    EXPECT_EQ(engine.Written(kTxControl) & 0x1A, 0x08) << "QRSS, no DALY, word off";
+}
+
 TEST(BertProgramming, TheTransmitterAlignsOctetPatternsToAFramedSignal)
 {
     struct {
