@@ -1,7 +1,9 @@
 // feldan's pattern test over its remote port: PRBS15 on an E1 programs taps
 // 13 and 14 into the analyser and the generator, a burst of bit errors that
 // the stand-in counts for 50 ticks comes back as the test's count with a
-// finite ratio, and the analyser's LSS bit as LSS:CUR.
+// finite ratio, and the analyser's LSS bit as LSS:CUR; over the loop cable
+// the receiver locks to the transmitter's pattern and loses it when the
+// transmitter sends another.
 #include "apps/feldan/tests/support/FeldanSession.h"
 #include "apps/feldan/tests/support/ResultText.h"
 
@@ -66,6 +68,22 @@ TEST_F(FeldanBert, Prbs15OnAnE1CountsABurstOfErrorsAndShowsLss)
     ASSERT_EQ(feldan->Control("poke " + std::to_string(kStatus) + " 0x02"), "ok\n");
     EXPECT_TRUE(Eventually([&] { return Result(*feldan, "LSS:CUR") == "TRUE"; })) << Result(*feldan, "LSS:CUR");
     EXPECT_EQ(feldan->Remote(":STOP;"), Replies{"OK"});
+}
+
+TEST_F(FeldanBert, OverTheLoopCableTheReceiverFollowsTheTransmittersPattern)
+{
+    feldan->SetEnv("OSTRUM_USB_SERVER_LOOP", "on");
+    Start();
+    ASSERT_EQ(feldan->Control("loop"), "ok on\n");
+    EXPECT_EQ(feldan->Remote(":RX:LINE PDH;:RX:RATE:HI 2M;:RX:RATE:LO 2M;:TX:LINE PDH;:TX:RATE:HI 2M;:TX:RATE:LO 2M;"
+                             ":RX:PRBS:PATT PRBS15;:TX:PRBS:PATT PRBS15;"),
+              Replies{"OK"});
+    EXPECT_EQ(feldan->Remote(":RX:RESULT:ADD \"LSS:CUR\";"), Replies{"OK"});
+    EXPECT_TRUE(Eventually([&] { return Result(*feldan, "LSS:CUR") == "FALSE"; })) << Result(*feldan, "LSS:CUR");
+    EXPECT_EQ(feldan->Remote(":TX:PRBS:PATT PRBS20;"), Replies{"OK"});
+    EXPECT_TRUE(Eventually([&] { return Result(*feldan, "LSS:CUR") == "TRUE"; })) << Result(*feldan, "LSS:CUR");
+    EXPECT_EQ(feldan->Remote(":RX:PRBS:PATT PRBS20;"), Replies{"OK"});
+    EXPECT_TRUE(Eventually([&] { return Result(*feldan, "LSS:CUR") == "FALSE"; })) << Result(*feldan, "LSS:CUR");
 }
 
 }  // namespace

@@ -707,6 +707,41 @@ TEST_F(UsbLoopPdh, AlarmsSentArriveOverAFramedLine)
 
 // The E1 NFAS bit memory: the A bit of word 0 arrives as RDI, Sa4 to Sa8 as
 // the receiver's five Sa bytes, word 0 in each byte's top bit.
+TEST_F(UsbLoopPdh, ThePatternAnalyserLosesSequenceUnlessItsTapIsTheGenerators)
+{
+    const struct {
+        const char* what;
+        uint8_t sent;
+        bool on;
+        uint8_t taken;
+        uint8_t txTap;
+        uint8_t rxTap;
+        uint8_t lss;
+    } cases[] = {
+        {"E1, the same register", E1, true, E1, 13, 13, 0x00},
+        {"E1, another register", E1, true, E1, 13, 16, 0x02},
+        {"E1 output off", E1, false, E1, 13, 13, 0x02},
+        {"E1 sent, DS1 taken", E1, true, Ds1, 13, 13, 0x02},
+        {"DS1 in DS3, the same register", Ds1InDs3, true, Ds1InDs3, 30, 30, 0x00},
+        {"DS3, another register", Ds3, true, Ds3, 30, 22, 0x02},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fresh();
+        M().SetLoop(modeOf("on"));
+        SendPdh(0, c.sent, c.on);
+        TakePdh(0, c.taken);
+        Write(transmitAddress(0, 0xD00), c.txTap);
+        Write(receiveAddress(0, 0xD00), c.rxTap);
+        M().Tick(1);
+        EXPECT_EQ(M().Read(receiveAddress(0, 0xD07)) & 0x02, c.lss);
+        // The generator set to the analyser's register: it locks.
+        Write(transmitAddress(0, 0xD00), c.rxTap);
+        M().Tick(1);
+        EXPECT_EQ(M().Read(receiveAddress(0, 0xD07)) & 0x02, c.on && c.sent == c.taken ? 0x00 : 0x02);
+    }
+}
+
 TEST_F(UsbLoopPdh, TheNfasBitsArriveAsRdiAndTheSaBytes)
 {
     M().SetLoop(modeOf("on"));

@@ -201,6 +201,33 @@ TEST(BertMeasure, EachPathReadsItsAnalyser)
     }
 }
 
+TEST(BertMeasure, EachPathCountsItsAnalysersErrors)
+{
+    struct {
+        const char* name;
+        bool bulk;
+        uint16_t counter;
+        uint64_t counted;
+    } cases[] = {
+        {"bulk ignores the main analyser", true, kRxBitErr, 0},
+        {"bulk counts the byte analyser", true, kRxByteBitErr, 30},
+        {"E1 counts the main analyser", false, kRxBitErr, 30},
+        {"E1 ignores the byte analyser", false, kRxByteBitErr, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CBertEngine engine;
+        if (c.bulk)
+            ASSERT_TRUE(engine.ReceiveSdh(VC_VC4, true));
+        else
+            E1Line(engine);
+        engine.StartMeasurement();
+        ASSERT_EQ(engine.Control(Script("add", c.counter, 4, "3 10")), "ok");
+        engine.Pass(25);
+        EXPECT_EQ(ppResultBitErr[0]->Read(0), c.counted);
+    }
+}
+
 TEST(BertMeasure, CountersWrapAtTheirWidths)
 {
     struct {

@@ -8,7 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -23,7 +26,9 @@
 #include "engine/blocks/tcarrier/Ds1EmulEval.h"
 #include "engine/blocks/tcarrier/Ds1RxEvaluations.h"
 #include "engine/blocks/tcarrier/Ds1TxParams.h"
+#include "engine/core/AppParamManager.h"
 #include "engine/core/Parameter.h"
+#include "engine/core/WriteTransaction.h"
 
 namespace {
 
@@ -175,6 +180,60 @@ TEST(BertProgramming, WordsAsCommandBytesAndAsTheByteMemory)
     }
 }
 
+TEST(BertProgramming, EachStoredWordPatternProgramsItsOwnWord)
+{
+    CBertEngine engine;
+    ASSERT_TRUE(engine.IsReady());
+    ASSERT_TRUE(engine.ReceivePdh(HI_2M, LO_2M));
+    auto word = [](int n) { return 0x01010101u * static_cast<uint32_t>(n) ^ 0x80000000u; };
+    ASSERT_TRUE(engine.Write([&] {
+        for (int n = 1; n <= kBertWords; ++n)
+            ppParamRxPrbsDword32[n - 1]->Write(word(n), 0);
+    }));
+    for (int n = 1; n <= kBertWords; ++n) {
+        SCOPED_TRACE(n);
+        const uint64_t mark = engine.Mark();
+        ASSERT_TRUE(engine.Write([n] { ppParamRxPrbsPatt[0]->Write(PATT_DWORD32_1 + n - 1, 0); }));
+        EXPECT_EQ(engine.Bytes(mark, kRxWord), WordCommands(word(n), 32));
+        EXPECT_EQ(engine.Last(mark, kRxWordBits), 31);
+        EXPECT_EQ(engine.Bytes(mark, kRxByteData), MemoryBytes(word(n), 32));
+    }
+}
+
+// The inversion goes off and reaches the analyser before the register is
+// changed: the batch ends between that write and the taps.
+TEST(BertProgramming, TheInversionIsSentOffBeforeTheTapsChange)
+{
+    CBertEngine engine;
+    ASSERT_TRUE(engine.IsReady());
+    ASSERT_TRUE(engine.ReceivePdh(HI_2M, LO_2M));
+    ASSERT_TRUE(engine.Write([] {
+        ppParamRxPrbsPatt[0]->Write(PATT_FIX1010, 0);
+        ppParamRxPrbsInvert[0]->Write(true, 0);
+    }));
+    const uint64_t mark = engine.Mark();
+    ASSERT_TRUE(engine.Write([] { ppParamRxPrbsPatt[0]->Write(PATT_PRBS20, 0); }));
+    const std::vector<std::string> traffic = engine.Generic().Traffic(mark);
+    char tap[16];
+    std::snprintf(tap, sizeof tap, "W %04X ", kRxTap1);
+    size_t taps = traffic.size();
+    for (size_t k = 0; k < traffic.size() && taps == traffic.size(); ++k)
+        if (traffic[k].rfind(tap, 0) == 0)
+            taps = k;
+    ASSERT_LT(taps, traffic.size());
+    char control[16];
+    std::snprintf(control, sizeof control, "W %04X ", kRxControl);
+    size_t first = 0;
+    while (first < taps && traffic[first].rfind(control, 0) != 0)
+        ++first;
+    ASSERT_LT(first, taps) << "no control write before the taps";
+    EXPECT_EQ(std::strtoul(traffic[first].c_str() + 7, nullptr, 16), 0x02u) << "the inversion off, the word still on";
+    const auto from = traffic.begin() + static_cast<std::ptrdiff_t>(first);
+    const auto to = traffic.begin() + static_cast<std::ptrdiff_t>(taps);
+    EXPECT_NE(std::find(from, to, "end"), to) << "sent before the taps";
+    EXPECT_EQ(Bit(engine.Last(mark, kRxControl), 0), 1) << "inverted as set at the end";
+}
+
 // DALY as the Part gives it; NET55 and OCT55 differ in bytes 2 and 6.
 std::vector<int> Daly()
 {
@@ -236,6 +295,51 @@ TEST(BertProgramming, QrssIsThePrbs20RegisterWithItsBit)
     EXPECT_EQ(engine.Last(mark, kRxTap2), 19);
     EXPECT_EQ(Bit(engine.Last(mark, kRxControl), 2), 1);
     EXPECT_EQ(engine.Last(mark, kRxByteControl) & 0x27, 0) << "code 0, word off";
+}
+
+// The generators take the same programming at their own registers: the
+// main one's QRSS and DALY bits one place up, the byte one's word switch
+// at bit 6.
+TEST(BertProgramming, TheGeneratorsTakeTheProgrammingAtTheirRegisters)
+{
+    constexpr uint16_t kTxMemAddr = 0xD05, kTxMemLen = 0xD08, kTxByteLen = 0xC04;
+    CBertEngine engine;
+    ASSERT_TRUE(engine.IsReady());
+    ASSERT_TRUE(engine.TransmitPdh(HI_2M, LO_2M));
+    uint64_t mark = engine.Mark();
+    ASSERT_TRUE(engine.Write([] {
+        ppParamTxPrbsPatt[0]->Write(PATT_PRBS31, 0);
+        ppParamTxPrbsInvert[0]->Write(true, 0);
+    }));
+    EXPECT_EQ(engine.Last(mark, kTxTap1), 30);
+    EXPECT_EQ(engine.Last(mark, kTxTap2), 27);
+    EXPECT_EQ(Bit(engine.Written(kTxControl), 0), 1) << "inverted, no flip on an E1";
+    EXPECT_EQ(engine.Written(kTxByteControl) & 0x4F, 0x08 | 4) << "code 4, inverted, word off";
+
+    mark = engine.Mark();
+    ASSERT_TRUE(engine.Write([] {
+        ppParamTxPrbsPatt[0]->Write(PATT_FIX1100, 0);
+        ppParamTxPrbsInvert[0]->Write(false, 0);
+    }));
+    EXPECT_EQ(engine.Bytes(mark, kTxWord), WordCommands(WordOf("0011"), 4));
+    EXPECT_EQ(engine.Last(mark, kTxWordBits), 3);
+    EXPECT_EQ(Bit(engine.Written(kTxControl), 1), 1) << "word switch";
+    EXPECT_EQ(engine.Bytes(mark, kTxByteData), std::vector<int>(48, 0xCC));
+    EXPECT_EQ(engine.Last(mark, kTxByteLen), 23);
+    EXPECT_EQ(engine.Written(kTxByteControl) & 0x4F, 0x40) << "byte word switch, code 0, not inverted";
+
+    mark = engine.Mark();
+    ASSERT_TRUE(engine.Write([] { ppParamTxPrbsPatt[0]->Write(PATT_DALY, 0); }));
+    EXPECT_EQ(engine.Bytes(mark, kTxMemData), Daly());
+    EXPECT_EQ(engine.Bytes(mark, kTxMemAddr).size(), 55u);
+    EXPECT_EQ(engine.Last(mark, kTxMemLen), 54);
+    EXPECT_EQ(engine.Written(kTxControl) & 0x1B, 0x10) << "DALY, no QRSS, word off, not inverted";
+
+    mark = engine.Mark();
+    ASSERT_TRUE(engine.Write([] { ppParamTxPrbsPatt[0]->Write(PATT_QRSS, 0); }));
+    EXPECT_EQ(engine.Last(mark, kTxTap1), 16);
+    EXPECT_EQ(engine.Last(mark, kTxTap2), 19);
+    EXPECT_EQ(engine.Written(kTxControl) & 0x1A, 0x08) << "QRSS, no DALY, word off";
 }
 
 TEST(BertProgramming, TheTransmitterAlignsOctetPatternsToAFramedSignal)
@@ -345,4 +449,30 @@ TEST(BertProgramming, TheDs1EmulationSwitchesTheGeneratorsAisWithItsOwn)
     EXPECT_EQ(engine.Last(mark, kTxTap2), 19);
 }
 
+// Instance 1's areas: transmit at 0x8000, receive at 0xC000.
+TEST(BertProgramming, InstanceOneProgramsItsOwnAnalyserAndGenerator)
+{
+    constexpr uint16_t kTx1 = 0x8000, kRx1 = 0xC000;
+    CBertEngine engine(2);
+    ASSERT_TRUE(engine.IsReady());
+    uint64_t mark = engine.Mark();
+    {
+        CWriteTransaction transaction(ppParameterManager[1], 0);
+        ppParamRxPrbsPatt[1]->Write(PATT_PRBS7, 0);
+        ppParamTxPrbsPatt[1]->Write(PATT_PRBS9, 0);
+        ASSERT_TRUE(transaction.Commit());
+    }
+    EXPECT_EQ(engine.Last(mark, kRx1 + 0xD00), 6);
+    EXPECT_EQ(engine.Last(mark, kRx1 + 0xD01), 5);
+    EXPECT_EQ(engine.Last(mark, kTx1 + kTxTap1), 4);
+    EXPECT_EQ(engine.Last(mark, kTx1 + kTxTap2), 8);
+    EXPECT_EQ(engine.Last(mark, kRxTap1), -1) << "instance 0 untouched";
+    EXPECT_EQ(engine.Last(mark, kTxTap1), -1);
+    // The loop emulation's AIS of instance 1 reaches its own generator.
+    mark = engine.Mark();
+    BertTxInjectAis(1, true);
+    EXPECT_EQ(engine.Bytes(mark, kTx1 + kTxWord).size(), 32u);
+    EXPECT_TRUE(engine.Bytes(mark, kTxWord).empty());
+    BertTxInjectAis(1, false);
+}
 }  // namespace

@@ -12,6 +12,8 @@
 #include "engine/blocks/bert/BertRxParams.h"
 #include "engine/blocks/bert/BertTx.h"
 #include "engine/blocks/bert/tests/support/BertTestSupport.h"
+#include "engine/blocks/generic/GenRxParams.h"
+#include "engine/blocks/generic/GenRxValues.h"
 #include "engine/core/Parameter.h"
 #include "engine/remote/tests/support/RcmdEngineTest.h"
 
@@ -77,6 +79,29 @@ TEST_F(BertRemote, CommandsSetWhatTheirQueriesAnswer)
         EXPECT_EQ(Line(c.command), Replies{});
         EXPECT_EQ(Line(c.query), Replies{c.reply});
     }
+}
+
+// The rows whose values the structure has to allow first: the channels on
+// an SDH line and the detection in the customer edition.
+TEST_F(BertRemote, ChannelAndDetectionCommandsOnAStructureThatTakesThem)
+{
+    ASSERT_TRUE(engine.ReceiveSdh(VC_VC12, false));
+    ASSERT_TRUE(engine.TransmitSdh(VC_VC12, false));
+    ASSERT_TRUE(engine.Write([] { ppParamWexaOperatingMode[0]->Write(WEXA_DS1, 0); }));
+    const struct {
+        std::string command;
+        std::string query;
+        std::string reply;
+    } cases[] = {
+        {":RX:PRBS:OOS FALSE;:RX:PRBS:OVER N2;", ":RX:PRBS:OVER?;", "N2;"},
+        {":RX:PRBS:OVER MS:DCC;", ":RX:PRBS:OVER?;", "MS:DCC;"},
+        {":RX:PRBS:AUTO TRUE;", ":RX:PRBS:AUTO?;", "TRUE;"},
+        {":TX:PRBS:OVER RS:DCC;", ":TX:PRBS:OVER?;", "RS:DCC;"},
+        {":TX:PRBS:OVER F2;", ":TX:PRBS:OVER?;", "F2;"},
+    };
+    ExpectCommands(cases);
+    EXPECT_EQ(ppParamRxPrbsOver[0]->Read(0), OVER_MS_DCC);
+    EXPECT_TRUE(ppParamRxPrbsAuto[0]->Read(0));
 }
 
 TEST_F(BertRemote, EachStoredWordHasItsOwnRows)

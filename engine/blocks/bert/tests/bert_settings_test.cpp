@@ -207,6 +207,10 @@ TEST(BertRxSettings, TransactionsAndWhatTheyLeave)
              ppParamRxPrbsInvert[0]->Write(true, 0);
          },
          kOk, [] { EXPECT_TRUE(ppParamRxPrbsInvert[0]->Read(0)); }},
+        {"the channel while running",
+         Running(Then([](CBertEngine& e) { return e.ReceiveSdh(VC_VC12, false); }, InService(OVER_E2))),
+         [] { ppParamRxPrbsOver[0]->Write(OVER_N2, 0); }, kOk,
+         [] { EXPECT_EQ(ppParamRxPrbsOver[0]->Read(0), OVER_N2); }},
         {"a pattern past the enumeration", E1, Patt(kBertPatterns), "Enum RX:PRBS:PATT out of range 29<29", nullptr},
     });
 }
@@ -218,6 +222,34 @@ bool TxE1(CBertEngine& e)
 Writes TxPatt(int32_t p)
 {
     return [p] { ppParamTxPrbsPatt[0]->Write(p, 0); };
+}
+
+TEST(BertTxSettings, PatternsWithoutPdhFramingAreRefusedInBulkAndUnder140M)
+{
+    const Steps bulk = [](CBertEngine& e) { return e.TransmitSdh(VC_VC4, true); };
+    const Steps e4 = [](CBertEngine& e) {
+        return e.TransmitSdh(VC_VC4, false) && e.Write([] {
+            ppParamTxPdhHiRate[0]->Write(HI_140M, 0);
+            ppParamTxPdhLoRate[0]->Write(LO_140M, 0);
+        });
+    };
+    const struct {
+        int32_t pattern;
+        const char* inBulk;
+        const char* under140m;
+    } refused[] = {
+        {PATT_QRSS, "QRSS in bulk", "QRSS under 140M"},    {PATT_DALY, "DALY in bulk", "DALY under 140M"},
+        {PATT_NET55, "NET55 in bulk", "NET55 under 140M"}, {PATT_OCT55, "OCT55 in bulk", "OCT55 under 140M"},
+        {PATT_DWORD, "DWORD in bulk", "DWORD under 140M"},
+    };
+    std::vector<STransactionCase> cases;
+    for (const auto& r : refused) {
+        cases.push_back({r.inBulk, bulk, TxPatt(r.pattern), "Invalid pattern whilst in Bulk mode", nullptr});
+        cases.push_back({r.under140m, e4, TxPatt(r.pattern), "Invalid pattern whilst in 140m mode", nullptr});
+    }
+    cases.push_back({"PRBS20 in bulk", bulk, TxPatt(PATT_PRBS20), kOk, nullptr});
+    cases.push_back({"3IN24 under 140M", e4, TxPatt(PATT_3IN24), kOk, nullptr});
+    RunCases(cases);
 }
 
 TEST(BertTxSettings, TransactionsAndWhatTheyLeave)
@@ -377,6 +409,13 @@ TEST(BertBitRate, EveryStructureGivesItsPayloadRate)
                  ppParamRx64kTimeslots2m[0]->Write(0, 0);
              }),
          0},
+        {"timeslots 1 and 2 of a 2M in an 8M",
+         Pdh(HI_8M, LO_64K,
+             [] {
+                 ppParamRx2MFraming[0]->Write(3, 0);
+                 ppParamRx64kTimeslots2m[0]->Write(0x6, 0);
+             }),
+         2 * kTimeslot},
         {"34M unframed", Pdh(HI_34M, LO_34M, [] { ppParamRx34MFraming[0]->Write(0, 0); }), kE3},
         {"34M G.751", Pdh(HI_34M, LO_34M, [] { ppParamRx34MFraming[0]->Write(1, 0); }), kE3Framed},
         {"140M unframed",
