@@ -10,34 +10,60 @@
 
 #include "engine/blocks/perf/PerfSide.h"
 #include "engine/blocks/perf/tests/support/SideReference.h"
+#include "engine/measure/Result.h"
 
 namespace {
 
 using namespace sidetest;
 
-void ExpectSame(const CPerfSide& side, const SExpected& e)
+// A side with every result of its own, as the G.826 evaluation wires one.
+struct SG826Side {
+    CUint32Result es{nullptr, "ES", false}, ses{nullptr, "SES", false}, be{nullptr, "BE", false},
+        bbe{nullptr, "BBE", false}, uas{nullptr, "UAS", false}, efs{nullptr, "EFS", false};
+    CFloatResult esr{nullptr, "ESR", false}, sesr{nullptr, "SESR", false}, bber{nullptr, "BBER", false};
+    CPerfSide side{nullptr, nullptr, SPerfSideResults{&es, &ses, &be, &bbe, &uas, &esr, &sesr, &bber, &efs, nullptr},
+                   nullptr};
+
+    SG826Side(float blocks, float threshold, const SPerfLimits& limits) { side.StartSide(blocks, threshold, limits); }
+};
+
+void ExpectSame(const SG826Side& s, const SExpected& e)
 {
-    const SPerfCounts& c = side.getCounts();
+    const SPerfCounts& c = s.side.getCounts();
     EXPECT_EQ(c.es, e.es);
     EXPECT_EQ(c.ses, e.ses);
     EXPECT_EQ(c.be, e.be);
     EXPECT_EQ(c.bbe, e.bbe);
     EXPECT_EQ(c.uas, e.uas);
     EXPECT_EQ(c.as, e.as);
-    EXPECT_EQ(side.getPass(), e.pass);
+    EXPECT_EQ(s.es.Read(0), e.es);
+    EXPECT_EQ(s.ses.Read(0), e.ses);
+    EXPECT_EQ(s.be.Read(0), e.be);
+    EXPECT_EQ(s.bbe.Read(0), e.bbe);
+    EXPECT_EQ(s.uas.Read(0), e.uas);
+    EXPECT_EQ(s.side.getPass(), e.pass);
+    if (!e.ratiosValid) {
+        for (const CResult* r : {static_cast<const CResult*>(&s.efs), static_cast<const CResult*>(&s.esr),
+                                 static_cast<const CResult*>(&s.sesr), static_cast<const CResult*>(&s.bber)})
+            EXPECT_FALSE(r->IsValid(0)) << r->getName();
+        return;
+    }
+    EXPECT_EQ(s.efs.Read(0), e.efs);
+    ExpectRatio(s.esr, e.esr);
+    ExpectRatio(s.sesr, e.sesr);
+    ExpectRatio(s.bber, e.bber);
 }
 
 // Runs the machine second by second and checks every prefix.
 void RunAndCompare(const std::vector<Second>& seconds, float blocks, const SPerfLimits& limits, float threshold = -1)
 {
-    CPerfSide side(nullptr, nullptr, SPerfSideResults{}, nullptr);
     if (threshold < 0)
         threshold = blocks * 0.3f;
-    side.StartSide(blocks, threshold, limits);
+    SG826Side s(blocks, threshold, limits);
     for (size_t n = 1; n <= seconds.size(); ++n) {
-        Feed(side, seconds[n - 1]);
+        Feed(s.side, seconds[n - 1]);
         SCOPED_TRACE(testing::Message() << "after second " << n);
-        ExpectSame(side, Classify(seconds, n, blocks, threshold, limits));
+        ExpectSame(s, Classify(seconds, n, blocks, threshold, limits));
     }
 }
 
@@ -80,18 +106,20 @@ TEST(PerfSide, EdgeSequencesMatchTheReference)
 
 TEST(PerfSide, StatedOutcomesOfTheEdgeCases)
 {
-    CPerfSide side(nullptr, nullptr, SPerfSideResults{}, nullptr);
-    side.StartSide(2048.0f, 2048.0f * 0.3f, G826Limits(100));
+    SG826Side s(2048.0f, 2048.0f * 0.3f, G826Limits(100));
     for (int k = 0; k < 10; ++k)
-        Feed(side, kSevere);
-    EXPECT_EQ(side.getCounts().uas, 10u);
-    EXPECT_EQ(side.getCounts().as, 0u);
-    EXPECT_EQ(side.getCounts().ses, 0u);
-    EXPECT_EQ(side.getCounts().es, 0u);
-    EXPECT_EQ(side.getCounts().be, 0u);
-    EXPECT_FALSE(side.getPass());
-    Feed(side, Clean());
-    EXPECT_EQ(side.getCounts().uas, 11u);
+        Feed(s.side, kSevere);
+    EXPECT_EQ(s.uas.Read(0), 10u);
+    EXPECT_EQ(s.side.getCounts().as, 0u);
+    EXPECT_EQ(s.ses.Read(0), 0u);
+    EXPECT_EQ(s.es.Read(0), 0u);
+    EXPECT_EQ(s.be.Read(0), 0u);
+    for (const CResult* r : {static_cast<const CResult*>(&s.efs), static_cast<const CResult*>(&s.esr),
+                             static_cast<const CResult*>(&s.sesr), static_cast<const CResult*>(&s.bber)})
+        EXPECT_FALSE(r->IsValid(0)) << r->getName();
+    EXPECT_FALSE(s.side.getPass());
+    Feed(s.side, Clean());
+    EXPECT_EQ(s.uas.Read(0), 11u);
 
     CPerfSide nine(nullptr, nullptr, SPerfSideResults{}, nullptr);
     nine.StartSide(2048.0f, 2048.0f * 0.3f, G826Limits(100));
@@ -135,6 +163,20 @@ TEST(PerfSide, WideCountsKeepAFailingPathFailingPastThirtyTwoBits)
     EXPECT_GT(side.getCounts().be, 0xFFFFFFFFull);
     EXPECT_EQ(side.getCounts().be, 1000ull * 5000000ull);
     EXPECT_FALSE(side.getPass());
+}
+
+TEST(PerfSide, ThirtyTwoBitResultsSaturateWhileTheRatiosComeFromTheWideCounts)
+{
+    const float blocks = 2.0e7f;
+    SG826Side s(blocks, blocks * 0.3f, G826Limits(100));
+    const uint64_t perSecond = 5000000;
+    for (int k = 0; k < 1000; ++k)
+        Feed(s.side, WithErrors(perSecond));
+    EXPECT_EQ(s.be.Read(0), 4294967295u);
+    EXPECT_EQ(s.bbe.Read(0), 4294967295u);
+    EXPECT_EQ(s.es.Read(0), 1000u);
+    EXPECT_EQ(s.bber.Read(0), static_cast<float>(1000.0 * perSecond / (1000.0 * blocks)));
+    EXPECT_FALSE(s.side.getPass());
 }
 
 SPerfLimits G821Limits(double alloc)
