@@ -138,6 +138,48 @@ TEST(PerfMeasure, G821BitErrorsAtTwoMegabits)
     }
 }
 
+TEST(PerfMeasure, TheAllocationScalesTheLimitsTheObjectsJudgeBy)
+{
+    // One bit error and one errored block in each of the first errored
+    // seconds of an E1 pattern test. G.821 ESR limit 0.08 x ALLOC / 100,
+    // G.826 out of service at 2.048 Mbit/s 0.04 x ALLOC / 100; SESR 0 fails
+    // only at ALLOC 0.
+    struct SCase {
+        float alloc;
+        uint32_t seconds, errored;
+        bool g821, g826;
+    } cases[] = {
+        {100, 20, 1, true, false}, {100, 30, 1, true, true},   {50, 30, 1, true, false},
+        {50, 20, 1, false, false}, {100, 25, 2, false, false}, {0, 30, 0, false, false},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "ALLOC " << c.alloc << ", " << c.errored << " in " << c.seconds);
+        CPerfEngine engine;
+        E1Oos(engine);
+        ASSERT_TRUE(engine.Write([&] {
+            ppParamRxG821Alloc[0]->Write(c.alloc, 0);
+            ppParamRxG826Alloc[0]->Write(c.alloc, 0);
+        }));
+        engine.StartMeasurement();
+        engine.Pass(5);
+        for (uint32_t k = 0; k < c.errored; ++k) {
+            ASSERT_EQ(engine.Control(Add(berttest::kRxBitErr, 4, 1, 1)), "ok");
+            ASSERT_EQ(engine.Control(Add(berttest::kRxBlkErr, 2, 1, 1)), "ok");
+            engine.Pass(10);
+        }
+        engine.Pass(10 * (c.seconds - c.errored) - 5);
+        engine.StopMeasurement();
+        ASSERT_EQ(ppTrigger1[0]->getElapsedTime() / 10, c.seconds);
+        EXPECT_EQ(ppResultG821As[0]->Read(0), c.seconds);
+        EXPECT_EQ(ppResultG821Es[0]->Read(0), c.errored);
+        EXPECT_EQ(ppResultG826NEs[0]->Read(0), c.errored);
+        ASSERT_TRUE(ppResultG821Pass[0]->IsValid(0));
+        ASSERT_TRUE(ppResultG826Pass[0]->IsValid(0));
+        EXPECT_EQ(ppResultG821Pass[0]->Read(0), c.g821);
+        EXPECT_EQ(ppResultG826Pass[0]->Read(0), c.g826);
+    }
+}
+
 TEST(PerfMeasure, DetachedDuringATestAndStartedAgain)
 {
     // An in-service pattern on an SDH section channel: switching the channel
