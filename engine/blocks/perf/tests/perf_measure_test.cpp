@@ -10,6 +10,7 @@
 
 #include "engine/blocks/bert/BertRxParams.h"
 #include "engine/blocks/bert/tests/support/BertTestSupport.h"
+#include "engine/blocks/ecarrier/tests/support/E1RxTestSupport.h"
 #include "engine/blocks/generic/GenRxValues.h"
 #include "engine/blocks/generic/tests/support/BlockEngine.h"
 #include "engine/blocks/perf/G821Eval.h"
@@ -18,6 +19,7 @@
 #include "engine/blocks/perf/G826Eval.h"
 #include "engine/blocks/perf/G826RxParams.h"
 #include "engine/blocks/perf/G826RxResults.h"
+#include "engine/blocks/perf/G826Types.h"
 #include "engine/blocks/perf/PerfRxParams.h"
 #include "engine/blocks/perf/PerfTypes.h"
 #include "engine/blocks/perf/tests/support/PerfTestSupport.h"
@@ -28,6 +30,7 @@ namespace {
 
 using perftest::Add;
 using perftest::CPerfEngine;
+using perftest::Poke;
 
 TEST(PerfMeasure, BlocksAndThresholdsFromTheRates)
 {
@@ -177,6 +180,50 @@ TEST(PerfMeasure, TheAllocationScalesTheLimitsTheObjectsJudgeBy)
         ASSERT_TRUE(ppResultG826Pass[0]->IsValid(0));
         EXPECT_EQ(ppResultG821Pass[0]->Read(0), c.g821);
         EXPECT_EQ(ppResultG826Pass[0]->Read(0), c.g826);
+    }
+}
+
+TEST(PerfMeasure, TheCrcFarEndIgnoresNearDefectsAndTakesRdiAsSevere)
+{
+    // One tick of an E1 status alarm in the fourth second of a 2M:CRC test.
+    struct SCase {
+        const char* name;
+        uint8_t status;
+        uint32_t nearSes, farSes;
+        bool farIgnoresOne;
+    } cases[] = {
+        {"LOF: severe near, ignored far", e1rxtest::kLof, 1, 0, true},
+        {"RDI: severe far only", e1rxtest::kRdi, 0, 1, false},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        CPerfEngine engine;
+        ASSERT_TRUE(engine.IsReady());
+        ASSERT_TRUE(engine.ReceiveE1WithSignal(true, true));
+        ASSERT_TRUE(engine.Write([] {
+            ppParamAnalType[0]->Write(ANAL_G826, 0);
+            ppParamRxG826Type[0]->Write(G826_2M_CRC, 0);
+        })) << engine.Generic().Refusal();
+        ASSERT_TRUE(ppParamRxG8262MCrc[0]->Read(0));
+        engine.StartMeasurement();
+        engine.Pass(33);
+        ASSERT_EQ(engine.Control(Poke(e1rxtest::kStatus, c.status)), "ok");
+        engine.Pass(1);
+        ASSERT_EQ(engine.Control(Poke(e1rxtest::kStatus, 0)), "ok");
+        engine.Pass(30);
+        engine.StopMeasurement();
+        const uint32_t seconds = ppTrigger1[0]->getElapsedTime() / 10;
+        ASSERT_GE(seconds, 6u);
+        EXPECT_EQ(ppResultG826NSes[0]->Read(0), c.nearSes);
+        EXPECT_EQ(ppResultG826NEs[0]->Read(0), c.nearSes);
+        EXPECT_EQ(ppResultG826NEfs[0]->Read(0), seconds - c.nearSes);
+        EXPECT_EQ(ppResultG826FSes[0]->Read(0), c.farSes);
+        EXPECT_EQ(ppResultG826FEs[0]->Read(0), c.farSes);
+        EXPECT_EQ(ppResultG826FUas[0]->Read(0), 0u);
+        EXPECT_EQ(ppResultG826FEfs[0]->Read(0), seconds - c.farSes - (c.farIgnoresOne ? 1u : 0u));
+        // One severe second in six fails either end, and so the path.
+        ASSERT_TRUE(ppResultG826Pass[0]->IsValid(0));
+        EXPECT_FALSE(ppResultG826Pass[0]->Read(0));
     }
 }
 
