@@ -111,22 +111,63 @@ TEST(PerfSettings, TheLastSourceGoingSetsNone)
     EXPECT_TRUE(ppParamRxPerfNone[0]->Read(0));
 }
 
+using Receive = std::function<bool(CPerfEngine&)>;
+
+// A PDH receive line: its rates, the 2M framing (0 unframed, 1 PCM31, 2
+// PCM31 with CRC-4) where it carries 2M, and the 34M framing where it
+// carries 34M.
+Receive Pdh(int32_t hi, int32_t lo, int32_t framing2m, bool framed34m)
+{
+    return [=](CPerfEngine& e) {
+        return e.Write([=] {
+            ppParamRxLine[0]->Write(blocktest::values::PDH, 0);
+            ppParamRxPortType[0]->Write(blocktest::values::EL, 0);
+            ppParamRxPdhHiRate[0]->Write(hi, 0);
+            ppParamRxPdhLoRate[0]->Write(lo, 0);
+            if (lo == LO_2M)
+                ppParamRx2MFraming[0]->Write(framing2m, 0);
+            if (hi == HI_34M)
+                ppParamRx34MFraming[0]->Write(framed34m ? FRAMED_G751 : FRAMED_UNFRAM, 0);
+        });
+    };
+}
+
+// 140M mapped into a VC-4, framed, carrying a framed 34M when asked.
+Receive In140M(bool carrying34m)
+{
+    return [=](CPerfEngine& e) {
+        return e.Receive({blocktest::values::STM1, blocktest::values::AU4, VC_VC4, false}) && e.Write([] {
+            ppParamRxPdhLoRate[0]->Write(LO_140M, 0);
+            ppParamRx140MFraming[0]->Write(FRAMED_G751, 0);
+        }) && (!carrying34m || e.Write([] {
+                   ppParamRxContains34m[0]->Write(true, 0);
+                   ppParamRx34mMuxed[0]->Write(true, 0);
+                   ppParamRx34MFraming[0]->Write(FRAMED_G751, 0);
+               }));
+    };
+}
+
 TEST(PerfSettings, TheTypeAutoTakesTheFirstSourceLeft)
 {
     // Sources left after the pattern test goes off, and what OOS becomes.
     struct SCase {
         const char* name;
-        bool framed, crc;
+        Receive receive;
         int32_t expected;
     } cases[] = {
-        {"CRC-4 framing: 2M:CRC before 2M:FAS", true, true, G826_2M_CRC},
-        {"framing without CRC: 2M:FAS", true, false, G826_2M_FAS},
+        {"CRC-4 framing: 2M:CRC before 2M:FAS", Pdh(HI_2M, LO_2M, 2, false), G826_2M_CRC},
+        {"framing without CRC: 2M:FAS", Pdh(HI_2M, LO_2M, 1, false), G826_2M_FAS},
+        {"framed 34M: 34M:FAS", Pdh(HI_34M, LO_34M, 0, true), G826_34M_FAS},
+        {"2M without CRC in framed 34M: 2M:FAS before 34M:FAS", Pdh(HI_34M, LO_2M, 1, true), G826_2M_FAS},
+        {"framed 140M: 140M:FAS", In140M(false), G826_140M_FAS},
+        {"framed 34M in framed 140M: 34M:FAS before 140M:FAS", In140M(true), G826_34M_FAS},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.name);
         CPerfEngine engine;
         ASSERT_TRUE(engine.IsReady());
-        ASSERT_TRUE(engine.ReceiveE1(c.framed, c.crc));
+        ASSERT_TRUE(c.receive(engine)) << engine.Generic().Refusal();
+        ASSERT_EQ(ppParamG826Valid[0]->Read(0), true);
         ASSERT_TRUE(engine.Write([] { G826(G826_OOS); }));
         ASSERT_TRUE(engine.Write([] { PrbsOos(false); }));
         EXPECT_EQ(ppParamRxG826Type[0]->Read(0), c.expected);
@@ -134,7 +175,9 @@ TEST(PerfSettings, TheTypeAutoTakesTheFirstSourceLeft)
         EXPECT_FALSE(ppParamRxG826Oos[0]->Read(0));
         EXPECT_EQ(ppParamRxG8262MCrc[0]->Read(0), c.expected == G826_2M_CRC);
         EXPECT_EQ(ppParamRxG8262MFas[0]->Read(0), c.expected == G826_2M_FAS);
-        // The pattern back on: 2M sources stay chosen, OOS is not taken back.
+        EXPECT_EQ(ppParamRxG82634MFas[0]->Read(0), c.expected == G826_34M_FAS);
+        EXPECT_EQ(ppParamRxG826140MFas[0]->Read(0), c.expected == G826_140M_FAS);
+        // The pattern back on: the in-service sources stay chosen, OOS is not taken back.
         ASSERT_TRUE(engine.Write([] { PrbsOos(true); }));
         EXPECT_EQ(ppParamRxG826Type[0]->Read(0), c.expected);
     }
