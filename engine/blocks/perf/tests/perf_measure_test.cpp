@@ -259,13 +259,27 @@ TEST(PerfMeasure, DetachedDuringATestAndStartedAgain)
 
 TEST(PerfMeasure, BothInstancesAreBuiltAndTornDown)
 {
-    CPerfEngine engine(2);
-    ASSERT_TRUE(engine.IsReady());
+    // Twice, so that a teardown that left anything behind shows on the
+    // second build.
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        CPerfEngine engine(2);
+        ASSERT_TRUE(engine.IsReady());
+        for (int i = 0; i < 2; ++i) {
+            EXPECT_NE(ppParamAnalType[i], nullptr);
+            EXPECT_NE(ppResultG821Pass[i], nullptr);
+            EXPECT_NE(ppResultG826FEfs[i], nullptr);
+            EXPECT_NE(ppParamRxG826Alloc[i], nullptr);
+        }
+        EXPECT_NE(ppResultG826NEs[0], ppResultG826NEs[1]);
+        EXPECT_NE(ppParamRxG821Alloc[0], ppParamRxG821Alloc[1]);
+    }
     for (int i = 0; i < 2; ++i) {
-        EXPECT_NE(ppParamAnalType[i], nullptr);
-        EXPECT_NE(ppResultG821Pass[i], nullptr);
-        EXPECT_NE(ppResultG826FEfs[i], nullptr);
-        EXPECT_NE(ppParamRxG826Alloc[i], nullptr);
+        EXPECT_EQ(ppParamAnalType[i], nullptr);
+        EXPECT_EQ(ppResultG821Pass[i], nullptr);
+        EXPECT_EQ(ppResultG826FEfs[i], nullptr);
+        EXPECT_EQ(ppParamRxG826Alloc[i], nullptr);
+        EXPECT_EQ(ppParamRxG821Alloc[i], nullptr);
     }
 }
 
