@@ -132,6 +132,28 @@ TEST(PerfSide, StatedOutcomesOfTheEdgeCases)
     EXPECT_EQ(nine.getCounts().as, 10u);
 }
 
+TEST(PerfSide, ASecondIsSevereFromItsThreshold)
+{
+    // Severe from 30 % of the blocks: 2M:CRC's 300 is reached exactly.
+    struct SCase {
+        float blocks;
+        uint32_t errors;
+        bool severe;
+    } cases[] = {
+        {1000, 300, true},  {1000, 299, false}, {4000, 1200, true},  {4000, 1199, false}, {2237, 672, true},
+        {2237, 671, false}, {4756, 1427, true}, {4756, 1426, false}, {2048, 615, true},   {2048, 614, false},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.errors << " of " << c.blocks);
+        SG826Side s(c.blocks, c.blocks * 0.3f, G826Limits(100));
+        Feed(s.side, WithErrors(c.errors));
+        EXPECT_EQ(s.es.Read(0), 1u);
+        EXPECT_EQ(s.ses.Read(0), c.severe ? 1u : 0u);
+        EXPECT_EQ(s.be.Read(0), c.errors);
+        EXPECT_EQ(s.bbe.Read(0), c.severe ? 0u : c.errors);
+    }
+}
+
 TEST(PerfSide, SeededRandomSequencesMatchTheReference)
 {
     for (uint32_t seed = 1; seed <= 40; ++seed) {
