@@ -49,6 +49,8 @@ TEST_F(PerfRemote, RefusalsChangeNothing)
         {":RX:PERF:TYPE M2101;", ":RX:PERF:TYPE?;", "G826;"},
         {":RX:PERF:G826:ALLOC 50;", ":RX:PERF:G826:ALLOC?;", "100;"},
         {":RX:PERF:G826:TYPE 2M:CRC;", ":RX:PERF:G826:TYPE?;", "OOS;"},
+        {":RX:PERF:G826:ALLOC NAN;", ":RX:PERF:G826:ALLOC?;", "100;"},
+        {":RX:PERF:G821:ALLOC NAN;", ":RX:PERF:G821:ALLOC?;", "100;"},
     };
     ExpectRefusals(rows);
 }
