@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -322,6 +323,21 @@ TEST_F(JtfScan, AnOutsideStopDuringTheSettlingTimeWaitsForTheWorker)
     EXPECT_EQ(t.rig.state.Read(0), JTF_STOPPED);
     ASSERT_TRUE(t.rig.RunToEnd());
     EXPECT_FALSE(t.rig.calibrate.Read(0));
+}
+
+// Going away with the worker asleep after the calibration set-up wakes and
+// joins it at once.
+TEST_F(JtfScan, GoingAwayDuringTheSettlingTimeWakesAndJoinsTheWorker)
+{
+    auto t = std::make_unique<CJtfRun>(pJtfMask2M, JtfScan2M, ScanPoints(JtfScan2M));
+    CWorkerSequence::SetSettlingTime(10000);
+    t->rig.Start();
+    t->rig.TickNoWait();
+    ASSERT_TRUE(Eventually([&t] { return t->rig.calibrate.Read(0); }));
+    ASSERT_TRUE(t->scan.WorkerRunning());
+    const auto before = std::chrono::steady_clock::now();
+    t.reset();
+    EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(5));
 }
 
 TEST_F(JtfScan, ATableWithoutPointsEndsInErrorWithoutReadingPastIt)

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <chrono>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -321,6 +322,22 @@ TEST_F(MtjScan, AnOutsideStopDuringTheSettlingTimeWaitsForTheWorker)
     ASSERT_TRUE(t.rig.RunToEnd());
     EXPECT_FALSE(t.rig.jitter.Read(0));
     EXPECT_TRUE(t.rig.client.steps.empty());
+}
+
+// Going away with the worker asleep after the first step wakes and joins it
+// at once, and the worker writes nothing more.
+TEST_F(MtjScan, GoingAwayDuringTheSettlingTimeWakesAndJoinsTheWorker)
+{
+    auto t = std::make_unique<CMtjRun>();
+    CWorkerSequence::SetSettlingTime(10000);
+    t->Device({20, 20, 20, 20, 20, 20, 20, 20});
+    t->rig.Start();
+    t->rig.TickNoWait();
+    ASSERT_TRUE(Eventually([&t] { return t->rig.jitter.Read(0); }));
+    ASSERT_TRUE(t->scan.WorkerRunning());
+    const auto before = std::chrono::steady_clock::now();
+    t.reset();
+    EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(5));
 }
 
 TEST_F(MtjScan, AVerdictOrFailureStaysWhenTheScanStops)
