@@ -242,6 +242,57 @@ TEST(InjRules, TypesAgainstTheStructure)
     });
 }
 
+// One case for each type rule a user's write can reach: the rule's layer
+// selected, a structure its condition does not hold in, the first value
+// of its list.
+TEST(InjRules, EveryReachableTypeRuleRefusesWithItsMessage)
+{
+    const Steps e1 = Pdh(HI_2M, LO_2M);
+    const Steps e3 = Pdh(HI_34M, LO_34M);
+    // An SDH line in the payload through mode, both layers on SDH.
+    const Steps payload =
+        Then(Then(Then([](CBertEngine& e) { return e.ReceiveSdh(VC_VC4, false) && e.TransmitSdh(VC_VC4, false); },
+                       [] { ppParamTxThroughMode[0]->Write(THRU_PAYL, 0); }),
+                  ErrMode(2)),
+             AlmMode(1));
+    RunCases({
+        {"SDH:LOF in the payload through mode", payload, AlmSdh(1), "Alarm only valid with SDH", nullptr},
+        {"SDH:HP:TIM in the payload through mode", payload, AlmSdh(10), "Alarm only valid with SDH", nullptr},
+        {"SDH:LOS in the payload through mode", payload, AlmSdh(0), kOk, nullptr},
+        {"SDH:B1 in the payload through mode", payload, ErrSdh(1), kOk, nullptr},
+        {"SDH:B3 in the payload through mode", payload, ErrSdh(4), "Error only valid with SDH", nullptr},
+        {"SDH:HP:REI in the payload through mode", payload, ErrSdh(5), "Error only valid with SDH", nullptr},
+        {"140M:LOS on a 2M line", e1, AlmPdh(0), "Alarm only valid with 140M line", nullptr},
+        {"140M:AIS on a 2M line", e1, AlmPdh(1), "Alarm only valid with 140M structure", nullptr},
+        {"140M:LOF on a 2M line", e1, AlmPdh(2), "Alarm only valid with 140M framing", nullptr},
+        {"34M:AIS on a 2M line", e1, AlmPdh(5), "Alarm only valid with 34M structure", nullptr},
+        {"34M:RDI on a 2M line", e1, AlmPdh(7), "Alarm only valid with 34M framing", nullptr},
+        {"8M:LOS on a 2M line", e1, AlmPdh(8), "Alarm only valid with 8M line", nullptr},
+        {"8M:AIS on a 2M line", e1, AlmPdh(9), "Alarm only valid with 8M structure", nullptr},
+        {"8M:LOF on a 2M line", e1, AlmPdh(10), "Alarm only valid with 8M framing", nullptr},
+        {"2M:LOS on a 34M line", e3, AlmPdh(12), "Alarm only valid with 2M line", nullptr},
+        {"2M:AIS on a 34M line", e3, AlmPdh(13), "Alarm only valid with 2M structure", nullptr},
+        {"2M:RDI on a 34M line", e3, AlmPdh(15), "Alarm only valid with 2M framing", nullptr},
+        {"45M:LOS on a 2M line", e1, AlmPdh(16), "Alarm only valid with 45M line", nullptr},
+        {"45M:AIS on a 2M line", e1, AlmPdh(17), "Alarm only valid with 45M framing", nullptr},
+        {"45M:IDLE on a 2M line", e1, AlmPdh(20), "Alarm only valid with 45M framing", nullptr},
+        {"1M5:LOS on a 2M line", e1, AlmPdh(21), "Alarm only valid with 1M5 line", nullptr},
+        {"1M5:AIS on a 2M line", e1, AlmPdh(22), "Alarm only valid with 1M5 structure", nullptr},
+        {"1M5:YELL on a 2M line", e1, AlmPdh(24), "Alarm only valid with 1M5 framing", nullptr},
+        {"34M:FAS on a 2M line", e1, ErrPdh(3), "Error only valid with 34M framing", nullptr},
+        {"8M:CODE on a 2M line", e1, ErrPdh(4), "Error only valid with 8M line", nullptr},
+        {"8M:FAS on a 2M line", e1, ErrPdh(5), "Error only valid with 8M framing", nullptr},
+        {"2M:CODE on a 34M line", e3, ErrPdh(6), "Error only valid with 2M line", nullptr},
+        {"45M:FAS on a 2M line", e1, ErrPdh(11), "Error only valid with 45M framing", nullptr},
+        {"45M:PAR on a 2M line", e1, ErrPdh(12), "Error only valid with 45M framing", nullptr},
+        {"45M:CPAR on a 2M line", e1, ErrPdh(13), "Error only valid with 45M CBit", nullptr},
+        {"45M:REI on a 2M line", e1, ErrPdh(14), "Error only valid with 45M CBit", nullptr},
+        {"1M5:FAS on a 2M line", e1, ErrPdh(16), "Error only valid with 1M5 framing", nullptr},
+        {"140M:CODE on a 34M line", e3, ErrPdh(0), "Error only valid with 140M line", nullptr},
+        {"34M:CODE on a 34M line", e3, ErrPdh(2), kOk, nullptr},
+    });
+}
+
 TEST(InjRules, CountsAndFrameErrorsOutOfRange)
 {
     RunCases({
@@ -260,7 +311,29 @@ TEST(InjRules, CountsAndFrameErrorsOutOfRange)
 
 TEST(InjLayers, TheAutosMoveALayerTheStructureCannotCarry)
 {
+    const Steps sdhBoth = [](CBertEngine& e) { return e.ReceiveSdh(VC_VC4, false) && e.TransmitSdh(VC_VC4, false); };
+    const auto through = [](int32_t mode) { return [mode] { ppParamTxThroughMode[0]->Write(mode, 0); }; };
+    const auto layers = [](int32_t error, int32_t alarm) {
+        return [error, alarm] {
+            EXPECT_EQ(ppParamTxInjErrorMode[0]->Read(0), error);
+            EXPECT_EQ(ppParamTxInjAlarmMode[0]->Read(0), alarm);
+        };
+    };
     RunCases({
+        {"the payload through mode moves both PDH layers to SDH", Then(Then(sdhBoth, ErrMode(1)), AlmMode(0)),
+         through(THRU_PAYL), kOk, layers(2, 1)},
+        // Errors are not available in the transparent through mode: the
+        // layer keeps its value and no error flag is set; alarms still are.
+        {"the transparent through mode keeps PATT and clears the error flags", Then(sdhBoth, ErrMode(0)),
+         through(THRU_TRANS), kOk,
+         [] {
+             EXPECT_EQ(ppParamTxInjErrorMode[0]->Read(0), 0);
+             EXPECT_FALSE(ppParamTxInjErrorTypeValid[0]->Read(0));
+             EXPECT_FALSE(ppParamTxInjErrorModePattern[0]->Read(0));
+             EXPECT_TRUE(ppParamTxInjAlarmTypeValid[0]->Read(0));
+         }},
+        {"writing PDH in the payload through mode", Then(sdhBoth, through(THRU_PAYL)), ErrMode(1), "Invalid Error Mode",
+         nullptr},
         {"SDH error layer on a PDH line becomes PDH", Then(Sdh(VC_VC4), ErrMode(2)),
          [] { ppParamTxLine[0]->Write(LINE_PDH, 0); }, kOk, [] { EXPECT_EQ(ppParamTxInjErrorMode[0]->Read(0), 1); }},
         {"PDH alarm layer on an SDH line with a VC-4 stays PDH", Sdh(VC_VC4), [] {}, kOk,
