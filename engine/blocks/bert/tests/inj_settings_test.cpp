@@ -442,6 +442,17 @@ TEST(InjInternal, TheLayerTypeAndStructureGiveTheInjector)
         int32_t alarm;
     };
     const Steps e1 = Then(Pdh(HI_2M, LO_2M), Framing2m(E1_PCM31C));
+    const Steps otn = [](CBertEngine& e) {
+        return e.Write([] {
+            ppParamTxLine[0]->Write(LINE_OTN, 0);
+            ppParamTxPortType[0]->Write(PORT_OPT, 0);
+        });
+    };
+    const auto sdhOverhead = [](int32_t channel) {
+        return Then(Then([](CBertEngine& e) { return e.ReceiveSdh(VC_VC4, false) && e.TransmitSdh(VC_VC4, false); },
+                         [channel] { ppParamTxPrbsOver[0]->Write(channel, 0); }),
+                    ErrMode(0));
+    };
     const std::vector<SInt> cases = {
         {"the defaults", Default, 57, 120},
         {"2M:FAS on a 2M line", Then(e1, ErrPdh(7)), 58, -1},
@@ -460,6 +471,63 @@ TEST(InjInternal, TheLayerTypeAndStructureGiveTheInjector)
         {"TU:LOM on a VC-12 in AU-4", Then(Then(Sdh(VC_VC12), AlmMode(1)), AlmSdh(11)), -1, 85},
         {"LP:RFI on a VC-12", Then(Then(Sdh(VC_VC12), AlmMode(1)), AlmSdh(17)), -1, 103},
         {"pattern BIT on a 2M line", Then(e1, ErrMode(0)), 79, -1},
+        {"OTU:UNCOR:FEC",
+         Then(otn,
+              [] {
+                  ppParamTxInjErrorMode[0]->Write(INJ_ERR_OTN, 0);
+                  ppParamTxInjErrorOtnType[0]->Write(5, 0);
+              }),
+         5, -1},
+        {"OPU:PLM",
+         Then(otn,
+              [] {
+                  ppParamTxInjAlarmMode[0]->Write(INJ_ALM_OTN, 0);
+                  ppParamTxInjAlarmOtnType[0]->Write(13, 0);
+              }),
+         -1, 13},
+        {"TCM 3 BEI",
+         Then(otn,
+              [] {
+                  ppParamTxInjErrorMode[0]->Write(INJ_ERR_TCM1 + 2, 0);
+                  ppParamTxInjErrorOtnTcmType[2]->Write(1, 0);
+              }),
+         16, -1},
+        {"TCM 1 BIP", Then(otn, [] { ppParamTxInjErrorMode[0]->Write(INJ_ERR_TCM1, 0); }), 8, -1},
+        // The alarm blocks are not in the order of the user's types.
+        {"TCM 2 OCI",
+         Then(otn,
+              [] {
+                  ppParamTxInjAlarmMode[0]->Write(INJ_ALM_TCM1 + 1, 0);
+                  ppParamTxInjAlarmOtnTcmType[1]->Write(4, 0);
+              }),
+         -1, 21},
+        {"TCM 4 IAE",
+         Then(otn,
+              [] {
+                  ppParamTxInjAlarmMode[0]->Write(INJ_ALM_TCM1 + 3, 0);
+                  ppParamTxInjAlarmOtnTcmType[3]->Write(1, 0);
+              }),
+         -1, 41},
+        {"TCM 5 BDI",
+         Then(otn,
+              [] {
+                  ppParamTxInjAlarmMode[0]->Write(INJ_ALM_TCM1 + 4, 0);
+                  ppParamTxInjAlarmOtnTcmType[4]->Write(3, 0);
+              }),
+         -1, 36},
+        {"TCM 6 LTC",
+         Then(otn,
+              [] {
+                  ppParamTxInjAlarmMode[0]->Write(INJ_ALM_TCM1 + 5, 0);
+                  ppParamTxInjAlarmOtnTcmType[5]->Write(6, 0);
+              }),
+         -1, 55},
+        {"OV:BIT on E1 of the overhead", Then(sdhOverhead(OVER_E1), ErrPatt(1)), 96, -1},
+        {"OV:BIT on F2 of the overhead", Then(sdhOverhead(OVER_F2), ErrPatt(1)), 100, -1},
+        // The number follows a type another auto replaced in the same transaction.
+        {"SDH:LP:BIP moved to SDH:FAS on STM-1",
+         Then(Then(Then(Sdh(VC_VC12), ErrMode(2)), ErrSdh(6)), [] { ppParamTxSdhVcType[0]->Write(VC_VC4, 0); }), 21,
+         -1},
     };
     for (const SInt& c : cases) {
         SCOPED_TRACE(c.name);
