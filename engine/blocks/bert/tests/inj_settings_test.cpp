@@ -396,6 +396,22 @@ TEST(InjLayers, ALayerOrTypeChangeSwitchesInjectionOff)
              EXPECT_TRUE(ppParamTxInjError[0]->Read(0));
              EXPECT_TRUE(ppParamTxInjAlarm[0]->Read(0));
          }},
+        {"DS1 loop emulation on switches both off", started, [] { ppParamRx1M5LoopEmulationOn[0]->Write(true, 0); },
+         kOk,
+         [] {
+             EXPECT_FALSE(ppParamTxInjError[0]->Read(0));
+             EXPECT_FALSE(ppParamTxInjAlarm[0]->Read(0));
+             EXPECT_FALSE(ppParamTxInjErrorTypeValid[0]->Read(0));
+             EXPECT_FALSE(ppParamTxInjAlarmTypeValid[0]->Read(0));
+         }},
+        {"DS1 loop emulation off switches both off",
+         Then(Then(Pdh(HI_2M, LO_2M), [] { ppParamRx1M5LoopEmulationOn[0]->Write(true, 0); }), on),
+         [] { ppParamRx1M5LoopEmulationOn[0]->Write(false, 0); }, kOk,
+         [] {
+             EXPECT_FALSE(ppParamTxInjError[0]->Read(0));
+             EXPECT_FALSE(ppParamTxInjAlarm[0]->Read(0));
+             EXPECT_TRUE(ppParamTxInjAlarmModePdh[0]->Read(0));
+         }},
         {"a direct write in the same transaction stands", Default,
          [] {
              ppParamTxInjErrorMode[0]->Write(0, 0);
