@@ -313,6 +313,12 @@ TEST(InjLayers, TheAutosMoveALayerTheStructureCannotCarry)
 {
     const Steps sdhBoth = [](CBertEngine& e) { return e.ReceiveSdh(VC_VC4, false) && e.TransmitSdh(VC_VC4, false); };
     const auto through = [](int32_t mode) { return [mode] { ppParamTxThroughMode[0]->Write(mode, 0); }; };
+    const auto container = [](int32_t au, int32_t vc) {
+        return [au, vc] {
+            ppParamTxSdhAuType[0]->Write(au, 0);
+            ppParamTxSdhVcType[0]->Write(vc, 0);
+        };
+    };
     const auto layers = [](int32_t error, int32_t alarm) {
         return [error, alarm] {
             EXPECT_EQ(ppParamTxInjErrorMode[0]->Read(0), error);
@@ -345,6 +351,25 @@ TEST(InjLayers, TheAutosMoveALayerTheStructureCannotCarry)
         {"SDH:LP:BIP follows the structure to SDH:FAS", Then(Then(Sdh(VC_VC12), ErrMode(2)), ErrSdh(6)),
          [] { ppParamTxSdhVcType[0]->Write(VC_VC4, 0); }, kOk,
          [] { EXPECT_EQ(ppParamTxInjErrorSdhType[0]->Read(0), 0); }},
+        {"SDH:TU:LOM on a VC-4 becomes SDH:LOS", Then(Then(Sdh(VC_VC12), AlmMode(1)), AlmSdh(11)),
+         container(AU_TYPE_AU4, VC_VC4), kOk, [] { EXPECT_EQ(ppParamTxInjAlarmSdhType[0]->Read(0), 0); }},
+        {"SDH:TU:AIS stays on a VC-3 in AU-4", Then(Then(Sdh(VC_VC12), AlmMode(1)), AlmSdh(13)),
+         container(AU_TYPE_AU4, VC_VC3), kOk, [] { EXPECT_EQ(ppParamTxInjAlarmSdhType[0]->Read(0), 13); }},
+        {"SDH:TU:LOM on a VC-3 in AU-4 becomes SDH:LOS", Then(Then(Sdh(VC_VC12), AlmMode(1)), AlmSdh(11)),
+         container(AU_TYPE_AU4, VC_VC3), kOk, [] { EXPECT_EQ(ppParamTxInjAlarmSdhType[0]->Read(0), 0); }},
+        {"SDH:TU:AIS on a VC-3 in AU-3 becomes SDH:LOS", Then(Then(Sdh(VC_VC12), AlmMode(1)), AlmSdh(13)),
+         container(AU_TYPE_AU3, VC_VC3), kOk, [] { EXPECT_EQ(ppParamTxInjAlarmSdhType[0]->Read(0), 0); }},
+        {"SDH:LP:BIP stays on a VC-3 in AU-4", Then(Then(Sdh(VC_VC12), ErrMode(2)), ErrSdh(6)),
+         container(AU_TYPE_AU4, VC_VC3), kOk, [] { EXPECT_EQ(ppParamTxInjErrorSdhType[0]->Read(0), 6); }},
+        {"SDH:LP:BIP on a VC-3 in AU-3 becomes SDH:FAS", Then(Then(Sdh(VC_VC12), ErrMode(2)), ErrSdh(6)),
+         container(AU_TYPE_AU3, VC_VC3), kOk, [] { EXPECT_EQ(ppParamTxInjErrorSdhType[0]->Read(0), 0); }},
+        {"an unselected PDH alarm type keeps its value on an SDH line", Then(Pdh(HI_2M, LO_2M), AlmPdh(13)),
+         [] {
+             ppParamTxLine[0]->Write(LINE_SDH, 0);
+             ppParamTxPortType[0]->Write(PORT_OPT, 0);
+             ppParamTxInjAlarmMode[0]->Write(INJ_ALM_SDH, 0);
+         },
+         kOk, [] { EXPECT_EQ(ppParamTxInjAlarmPdhType[0]->Read(0), 13); }},
         {"an unselected SDH type keeps its value", Then(Then(Then(Sdh(VC_VC12), ErrMode(2)), ErrSdh(6)), ErrMode(0)),
          [] { ppParamTxSdhVcType[0]->Write(VC_VC4, 0); }, kOk,
          [] { EXPECT_EQ(ppParamTxInjErrorSdhType[0]->Read(0), 6); }},
