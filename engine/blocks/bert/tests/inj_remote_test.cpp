@@ -75,6 +75,18 @@ TEST_F(InjRemote, CommandsSetWhatTheirQueriesAnswer)
         {":TX:PDH:2M:FRAM PCM31;:TX:ERROR:PDH:TYPE 2M:FAS;", ":TX:ERROR:PDH:TYPE?;", "2M:FAS;"},
         {":TX:ERROR:DSN:TYPE 2M:CODE;", ":TX:ERROR:PDH:TYPE?;", "2M:CODE;"},
         {":TX:ALARM:PDH:TYPE 2M:AIS;", ":TX:ALARM:DSN:TYPE?;", "2M:AIS;"},
+        // The types of layers not selected are taken as they are, SONET keywords
+        // for the same numbers as the SDH ones.
+        {":TX:ALARM:OTN:TYPE ODU:LCK;", ":TX:ALARM:OTN:TYPE?;", "ODU:LCK;"},
+        {":TX:ERROR:OTN:TYPE OTU:BEI;", ":TX:ERROR:OTN:TYPE?;", "OTU:BEI;"},
+        {":TX:ALARM:SDH:TYPE SDH:HP:TIM;", ":TX:ALARM:SONET:TYPE?;", "SONET:PATH:TIM;"},
+        {":TX:ALARM:SONET:TYPE SONET:VT:LOP;", ":TX:ALARM:SDH:TYPE?;", "SDH:TU:LOP;"},
+        {":TX:ERROR:SDH:TYPE SDH:LP:REI;", ":TX:ERROR:SONET:TYPE?;", "SONET:VT:REI;"},
+        {":TX:ERROR:SONET:TYPE SONET:LINE:BIP;", ":TX:ERROR:SDH:TYPE?;", "SDH:B2;"},
+        {":TX:ERROR:PATT:TYPE OV:BIT;", ":TX:ERROR:PATT:TYPE?;", "OV:BIT;"},
+        {":TX:ERROR:PATT:TYPE BIT;", ":TX:ERROR:PATT:TYPE?;", "BIT;"},
+        {":TX:ERROR:FRAM:ERROR 100000;", ":TX:ERROR:FRAM:ERROR?;", "100000;"},
+        {":TX:ALARM:MODE DSN;", ":TX:ALARM:MODE?;", "PDH;"},
         {":TX:ERROR:MODE PATT;", ":TX:ERROR:MODE?;", "PATT;"},
         {":TX:ERROR START;", ":TX:ERROR?;", "TRUE;"},
         {":TX:ERROR STOP;", ":TX:ERROR?;", "FALSE;"},
@@ -124,6 +136,15 @@ TEST_F(InjRemote, RefusalsChangeNothing)
         {":TX:ALARM:OTN:TCM:7:TYPE?;", ":TX:ALARM:MODE?;", "PDH;"},
     };
     ExpectRefusals(cases);
+    // One refused write takes back every write of its line.
+    ExpectFailed(Line(":TX:ERROR:FLOW RATE;:TX:ERROR:RATE 5E-7;:TX:ERROR:COUNT 0;"));
+    EXPECT_EQ(Line(":TX:ERROR:FLOW?;:TX:ERROR:RATE?;:TX:ERROR:COUNT?;"), (Replies{"SNG;", "1E-3;", "10;"}));
+    ExpectFailed(Line(":TX:ERROR START;:TX:ALARM START;:TX:ERROR:PDH:TYPE 34M:FAS;"));
+    EXPECT_EQ(Line(":TX:ERROR?;:TX:ALARM?;"), (Replies{"FALSE;", "FALSE;"}));
+    // A running injection stays on when a line that would change its type is refused.
+    ASSERT_EQ(Line(":TX:ERROR START;"), Replies{});
+    ExpectFailed(Line(":TX:ERROR:PDH:TYPE 34M:FAS;"));
+    EXPECT_EQ(Line(":TX:ERROR?;:TX:ERROR:PDH:TYPE?;"), (Replies{"TRUE;", "2M:CODE;"}));
 }
 
 // Both instances: a port prefix holds for the commands after it, and

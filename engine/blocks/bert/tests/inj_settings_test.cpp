@@ -242,6 +242,57 @@ TEST(InjRules, TypesAgainstTheStructure)
     });
 }
 
+// One case for each type rule a user's write can reach: the rule's layer
+// selected, a structure its condition does not hold in, the first value
+// of its list.
+TEST(InjRules, EveryReachableTypeRuleRefusesWithItsMessage)
+{
+    const Steps e1 = Pdh(HI_2M, LO_2M);
+    const Steps e3 = Pdh(HI_34M, LO_34M);
+    // An SDH line in the payload through mode, both layers on SDH.
+    const Steps payload =
+        Then(Then(Then([](CBertEngine& e) { return e.ReceiveSdh(VC_VC4, false) && e.TransmitSdh(VC_VC4, false); },
+                       [] { ppParamTxThroughMode[0]->Write(THRU_PAYL, 0); }),
+                  ErrMode(2)),
+             AlmMode(1));
+    RunCases({
+        {"SDH:LOF in the payload through mode", payload, AlmSdh(1), "Alarm only valid with SDH", nullptr},
+        {"SDH:HP:TIM in the payload through mode", payload, AlmSdh(10), "Alarm only valid with SDH", nullptr},
+        {"SDH:LOS in the payload through mode", payload, AlmSdh(0), kOk, nullptr},
+        {"SDH:B1 in the payload through mode", payload, ErrSdh(1), kOk, nullptr},
+        {"SDH:B3 in the payload through mode", payload, ErrSdh(4), "Error only valid with SDH", nullptr},
+        {"SDH:HP:REI in the payload through mode", payload, ErrSdh(5), "Error only valid with SDH", nullptr},
+        {"140M:LOS on a 2M line", e1, AlmPdh(0), "Alarm only valid with 140M line", nullptr},
+        {"140M:AIS on a 2M line", e1, AlmPdh(1), "Alarm only valid with 140M structure", nullptr},
+        {"140M:LOF on a 2M line", e1, AlmPdh(2), "Alarm only valid with 140M framing", nullptr},
+        {"34M:AIS on a 2M line", e1, AlmPdh(5), "Alarm only valid with 34M structure", nullptr},
+        {"34M:RDI on a 2M line", e1, AlmPdh(7), "Alarm only valid with 34M framing", nullptr},
+        {"8M:LOS on a 2M line", e1, AlmPdh(8), "Alarm only valid with 8M line", nullptr},
+        {"8M:AIS on a 2M line", e1, AlmPdh(9), "Alarm only valid with 8M structure", nullptr},
+        {"8M:LOF on a 2M line", e1, AlmPdh(10), "Alarm only valid with 8M framing", nullptr},
+        {"2M:LOS on a 34M line", e3, AlmPdh(12), "Alarm only valid with 2M line", nullptr},
+        {"2M:AIS on a 34M line", e3, AlmPdh(13), "Alarm only valid with 2M structure", nullptr},
+        {"2M:RDI on a 34M line", e3, AlmPdh(15), "Alarm only valid with 2M framing", nullptr},
+        {"45M:LOS on a 2M line", e1, AlmPdh(16), "Alarm only valid with 45M line", nullptr},
+        {"45M:AIS on a 2M line", e1, AlmPdh(17), "Alarm only valid with 45M framing", nullptr},
+        {"45M:IDLE on a 2M line", e1, AlmPdh(20), "Alarm only valid with 45M framing", nullptr},
+        {"1M5:LOS on a 2M line", e1, AlmPdh(21), "Alarm only valid with 1M5 line", nullptr},
+        {"1M5:AIS on a 2M line", e1, AlmPdh(22), "Alarm only valid with 1M5 structure", nullptr},
+        {"1M5:YELL on a 2M line", e1, AlmPdh(24), "Alarm only valid with 1M5 framing", nullptr},
+        {"34M:FAS on a 2M line", e1, ErrPdh(3), "Error only valid with 34M framing", nullptr},
+        {"8M:CODE on a 2M line", e1, ErrPdh(4), "Error only valid with 8M line", nullptr},
+        {"8M:FAS on a 2M line", e1, ErrPdh(5), "Error only valid with 8M framing", nullptr},
+        {"2M:CODE on a 34M line", e3, ErrPdh(6), "Error only valid with 2M line", nullptr},
+        {"45M:FAS on a 2M line", e1, ErrPdh(11), "Error only valid with 45M framing", nullptr},
+        {"45M:PAR on a 2M line", e1, ErrPdh(12), "Error only valid with 45M framing", nullptr},
+        {"45M:CPAR on a 2M line", e1, ErrPdh(13), "Error only valid with 45M CBit", nullptr},
+        {"45M:REI on a 2M line", e1, ErrPdh(14), "Error only valid with 45M CBit", nullptr},
+        {"1M5:FAS on a 2M line", e1, ErrPdh(16), "Error only valid with 1M5 framing", nullptr},
+        {"140M:CODE on a 34M line", e3, ErrPdh(0), "Error only valid with 140M line", nullptr},
+        {"34M:CODE on a 34M line", e3, ErrPdh(2), kOk, nullptr},
+    });
+}
+
 TEST(InjRules, CountsAndFrameErrorsOutOfRange)
 {
     RunCases({
@@ -260,7 +311,35 @@ TEST(InjRules, CountsAndFrameErrorsOutOfRange)
 
 TEST(InjLayers, TheAutosMoveALayerTheStructureCannotCarry)
 {
+    const Steps sdhBoth = [](CBertEngine& e) { return e.ReceiveSdh(VC_VC4, false) && e.TransmitSdh(VC_VC4, false); };
+    const auto through = [](int32_t mode) { return [mode] { ppParamTxThroughMode[0]->Write(mode, 0); }; };
+    const auto container = [](int32_t au, int32_t vc) {
+        return [au, vc] {
+            ppParamTxSdhAuType[0]->Write(au, 0);
+            ppParamTxSdhVcType[0]->Write(vc, 0);
+        };
+    };
+    const auto layers = [](int32_t error, int32_t alarm) {
+        return [error, alarm] {
+            EXPECT_EQ(ppParamTxInjErrorMode[0]->Read(0), error);
+            EXPECT_EQ(ppParamTxInjAlarmMode[0]->Read(0), alarm);
+        };
+    };
     RunCases({
+        {"the payload through mode moves both PDH layers to SDH", Then(Then(sdhBoth, ErrMode(1)), AlmMode(0)),
+         through(THRU_PAYL), kOk, layers(2, 1)},
+        // Errors are not available in the transparent through mode: the
+        // layer keeps its value and no error flag is set; alarms still are.
+        {"the transparent through mode keeps PATT and clears the error flags", Then(sdhBoth, ErrMode(0)),
+         through(THRU_TRANS), kOk,
+         [] {
+             EXPECT_EQ(ppParamTxInjErrorMode[0]->Read(0), 0);
+             EXPECT_FALSE(ppParamTxInjErrorTypeValid[0]->Read(0));
+             EXPECT_FALSE(ppParamTxInjErrorModePattern[0]->Read(0));
+             EXPECT_TRUE(ppParamTxInjAlarmTypeValid[0]->Read(0));
+         }},
+        {"writing PDH in the payload through mode", Then(sdhBoth, through(THRU_PAYL)), ErrMode(1), "Invalid Error Mode",
+         nullptr},
         {"SDH error layer on a PDH line becomes PDH", Then(Sdh(VC_VC4), ErrMode(2)),
          [] { ppParamTxLine[0]->Write(LINE_PDH, 0); }, kOk, [] { EXPECT_EQ(ppParamTxInjErrorMode[0]->Read(0), 1); }},
         {"PDH alarm layer on an SDH line with a VC-4 stays PDH", Sdh(VC_VC4), [] {}, kOk,
@@ -272,6 +351,25 @@ TEST(InjLayers, TheAutosMoveALayerTheStructureCannotCarry)
         {"SDH:LP:BIP follows the structure to SDH:FAS", Then(Then(Sdh(VC_VC12), ErrMode(2)), ErrSdh(6)),
          [] { ppParamTxSdhVcType[0]->Write(VC_VC4, 0); }, kOk,
          [] { EXPECT_EQ(ppParamTxInjErrorSdhType[0]->Read(0), 0); }},
+        {"SDH:TU:LOM on a VC-4 becomes SDH:LOS", Then(Then(Sdh(VC_VC12), AlmMode(1)), AlmSdh(11)),
+         container(AU_TYPE_AU4, VC_VC4), kOk, [] { EXPECT_EQ(ppParamTxInjAlarmSdhType[0]->Read(0), 0); }},
+        {"SDH:TU:AIS stays on a VC-3 in AU-4", Then(Then(Sdh(VC_VC12), AlmMode(1)), AlmSdh(13)),
+         container(AU_TYPE_AU4, VC_VC3), kOk, [] { EXPECT_EQ(ppParamTxInjAlarmSdhType[0]->Read(0), 13); }},
+        {"SDH:TU:LOM on a VC-3 in AU-4 becomes SDH:LOS", Then(Then(Sdh(VC_VC12), AlmMode(1)), AlmSdh(11)),
+         container(AU_TYPE_AU4, VC_VC3), kOk, [] { EXPECT_EQ(ppParamTxInjAlarmSdhType[0]->Read(0), 0); }},
+        {"SDH:TU:AIS on a VC-3 in AU-3 becomes SDH:LOS", Then(Then(Sdh(VC_VC12), AlmMode(1)), AlmSdh(13)),
+         container(AU_TYPE_AU3, VC_VC3), kOk, [] { EXPECT_EQ(ppParamTxInjAlarmSdhType[0]->Read(0), 0); }},
+        {"SDH:LP:BIP stays on a VC-3 in AU-4", Then(Then(Sdh(VC_VC12), ErrMode(2)), ErrSdh(6)),
+         container(AU_TYPE_AU4, VC_VC3), kOk, [] { EXPECT_EQ(ppParamTxInjErrorSdhType[0]->Read(0), 6); }},
+        {"SDH:LP:BIP on a VC-3 in AU-3 becomes SDH:FAS", Then(Then(Sdh(VC_VC12), ErrMode(2)), ErrSdh(6)),
+         container(AU_TYPE_AU3, VC_VC3), kOk, [] { EXPECT_EQ(ppParamTxInjErrorSdhType[0]->Read(0), 0); }},
+        {"an unselected PDH alarm type keeps its value on an SDH line", Then(Pdh(HI_2M, LO_2M), AlmPdh(13)),
+         [] {
+             ppParamTxLine[0]->Write(LINE_SDH, 0);
+             ppParamTxPortType[0]->Write(PORT_OPT, 0);
+             ppParamTxInjAlarmMode[0]->Write(INJ_ALM_SDH, 0);
+         },
+         kOk, [] { EXPECT_EQ(ppParamTxInjAlarmPdhType[0]->Read(0), 13); }},
         {"an unselected SDH type keeps its value", Then(Then(Then(Sdh(VC_VC12), ErrMode(2)), ErrSdh(6)), ErrMode(0)),
          [] { ppParamTxSdhVcType[0]->Write(VC_VC4, 0); }, kOk,
          [] { EXPECT_EQ(ppParamTxInjErrorSdhType[0]->Read(0), 6); }},
@@ -323,6 +421,22 @@ TEST(InjLayers, ALayerOrTypeChangeSwitchesInjectionOff)
              EXPECT_TRUE(ppParamTxInjError[0]->Read(0));
              EXPECT_TRUE(ppParamTxInjAlarm[0]->Read(0));
          }},
+        {"DS1 loop emulation on switches both off", started, [] { ppParamRx1M5LoopEmulationOn[0]->Write(true, 0); },
+         kOk,
+         [] {
+             EXPECT_FALSE(ppParamTxInjError[0]->Read(0));
+             EXPECT_FALSE(ppParamTxInjAlarm[0]->Read(0));
+             EXPECT_FALSE(ppParamTxInjErrorTypeValid[0]->Read(0));
+             EXPECT_FALSE(ppParamTxInjAlarmTypeValid[0]->Read(0));
+         }},
+        {"DS1 loop emulation off switches both off",
+         Then(Then(Pdh(HI_2M, LO_2M), [] { ppParamRx1M5LoopEmulationOn[0]->Write(true, 0); }), on),
+         [] { ppParamRx1M5LoopEmulationOn[0]->Write(false, 0); }, kOk,
+         [] {
+             EXPECT_FALSE(ppParamTxInjError[0]->Read(0));
+             EXPECT_FALSE(ppParamTxInjAlarm[0]->Read(0));
+             EXPECT_TRUE(ppParamTxInjAlarmModePdh[0]->Read(0));
+         }},
         {"a direct write in the same transaction stands", Default,
          [] {
              ppParamTxInjErrorMode[0]->Write(0, 0);
@@ -369,6 +483,17 @@ TEST(InjInternal, TheLayerTypeAndStructureGiveTheInjector)
         int32_t alarm;
     };
     const Steps e1 = Then(Pdh(HI_2M, LO_2M), Framing2m(E1_PCM31C));
+    const Steps otn = [](CBertEngine& e) {
+        return e.Write([] {
+            ppParamTxLine[0]->Write(LINE_OTN, 0);
+            ppParamTxPortType[0]->Write(PORT_OPT, 0);
+        });
+    };
+    const auto sdhOverhead = [](int32_t channel) {
+        return Then(Then([](CBertEngine& e) { return e.ReceiveSdh(VC_VC4, false) && e.TransmitSdh(VC_VC4, false); },
+                         [channel] { ppParamTxPrbsOver[0]->Write(channel, 0); }),
+                    ErrMode(0));
+    };
     const std::vector<SInt> cases = {
         {"the defaults", Default, 57, 120},
         {"2M:FAS on a 2M line", Then(e1, ErrPdh(7)), 58, -1},
@@ -387,6 +512,63 @@ TEST(InjInternal, TheLayerTypeAndStructureGiveTheInjector)
         {"TU:LOM on a VC-12 in AU-4", Then(Then(Sdh(VC_VC12), AlmMode(1)), AlmSdh(11)), -1, 85},
         {"LP:RFI on a VC-12", Then(Then(Sdh(VC_VC12), AlmMode(1)), AlmSdh(17)), -1, 103},
         {"pattern BIT on a 2M line", Then(e1, ErrMode(0)), 79, -1},
+        {"OTU:UNCOR:FEC",
+         Then(otn,
+              [] {
+                  ppParamTxInjErrorMode[0]->Write(INJ_ERR_OTN, 0);
+                  ppParamTxInjErrorOtnType[0]->Write(5, 0);
+              }),
+         5, -1},
+        {"OPU:PLM",
+         Then(otn,
+              [] {
+                  ppParamTxInjAlarmMode[0]->Write(INJ_ALM_OTN, 0);
+                  ppParamTxInjAlarmOtnType[0]->Write(13, 0);
+              }),
+         -1, 13},
+        {"TCM 3 BEI",
+         Then(otn,
+              [] {
+                  ppParamTxInjErrorMode[0]->Write(INJ_ERR_TCM1 + 2, 0);
+                  ppParamTxInjErrorOtnTcmType[2]->Write(1, 0);
+              }),
+         16, -1},
+        {"TCM 1 BIP", Then(otn, [] { ppParamTxInjErrorMode[0]->Write(INJ_ERR_TCM1, 0); }), 8, -1},
+        // The alarm blocks are not in the order of the user's types.
+        {"TCM 2 OCI",
+         Then(otn,
+              [] {
+                  ppParamTxInjAlarmMode[0]->Write(INJ_ALM_TCM1 + 1, 0);
+                  ppParamTxInjAlarmOtnTcmType[1]->Write(4, 0);
+              }),
+         -1, 21},
+        {"TCM 4 IAE",
+         Then(otn,
+              [] {
+                  ppParamTxInjAlarmMode[0]->Write(INJ_ALM_TCM1 + 3, 0);
+                  ppParamTxInjAlarmOtnTcmType[3]->Write(1, 0);
+              }),
+         -1, 41},
+        {"TCM 5 BDI",
+         Then(otn,
+              [] {
+                  ppParamTxInjAlarmMode[0]->Write(INJ_ALM_TCM1 + 4, 0);
+                  ppParamTxInjAlarmOtnTcmType[4]->Write(3, 0);
+              }),
+         -1, 36},
+        {"TCM 6 LTC",
+         Then(otn,
+              [] {
+                  ppParamTxInjAlarmMode[0]->Write(INJ_ALM_TCM1 + 5, 0);
+                  ppParamTxInjAlarmOtnTcmType[5]->Write(6, 0);
+              }),
+         -1, 55},
+        {"OV:BIT on E1 of the overhead", Then(sdhOverhead(OVER_E1), ErrPatt(1)), 96, -1},
+        {"OV:BIT on F2 of the overhead", Then(sdhOverhead(OVER_F2), ErrPatt(1)), 100, -1},
+        // The number follows a type another auto replaced in the same transaction.
+        {"SDH:LP:BIP moved to SDH:FAS on STM-1",
+         Then(Then(Then(Sdh(VC_VC12), ErrMode(2)), ErrSdh(6)), [] { ppParamTxSdhVcType[0]->Write(VC_VC4, 0); }), 21,
+         -1},
     };
     for (const SInt& c : cases) {
         SCOPED_TRACE(c.name);
