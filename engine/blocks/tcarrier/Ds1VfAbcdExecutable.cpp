@@ -42,9 +42,10 @@ void CDs1SignallingExecutable::StopWink()
 bool CDs1SignallingExecutable::Execute()
 {
     StopWink();
-    // A wink that ended before this run may have queued its end: the
-    // setting of this run is newer and stays.
-    if (m_pQueue != nullptr)
+    // A wink that ended before this run may have queued its end. A state
+    // set since is newer and stays; while the type still reads WINK the end
+    // is due, also with the signalling switched off.
+    if (m_pQueue != nullptr && m_pType->Read(0) != DS1_SIG_WINK)
         m_pQueue->RemoveEvent(&m_onHook);
     if (!m_pEnable->Read(0))
         return true;

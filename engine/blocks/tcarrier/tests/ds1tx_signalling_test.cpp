@@ -261,4 +261,19 @@ TEST_F(Ds1TxWink, ASettingMadeWhileTheWinksEndIsQueuedStays)
     EXPECT_EQ(engine.Cells(kAbcd, 96), Signalling({}));
 }
 
+TEST_F(Ds1TxWink, SwitchedOffWhileItsEndIsQueuedTheWinkStillEndsOnHook)
+{
+    ASSERT_TRUE(engine.Write([] { ppParamTx1M5VfABType[0]->Write(DS1_SIG_WINK, 0); }));
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (ppVfAbExec[0]->IsRunning() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::yield();
+    ASSERT_FALSE(ppVfAbExec[0]->IsRunning());
+    ASSERT_TRUE(engine.Write([] { ppParamVf[0]->Write(false, 0); })) << engine.Generic().Refusal();
+    ASSERT_FALSE(ppParamTx1M5Vf[0]->Read(0));
+    engine.Generic().RunEvents();
+    EXPECT_EQ(ppParamTx1M5VfABType[0]->Read(0), DS1_SIG_ONHOOK) << "not a wink again when switched back on";
+    ASSERT_TRUE(engine.Write([] { ppParamVf[0]->Write(true, 0); })) << engine.Generic().Refusal();
+    EXPECT_FALSE(ppVfAbExec[0]->IsRunning());
+}
+
 }  // namespace
