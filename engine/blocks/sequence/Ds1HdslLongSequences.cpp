@@ -58,6 +58,9 @@ CDs1HdslLongSequence::~CDs1HdslLongSequence()
 
 void CDs1HdslLongSequence::SequenceStart()
 {
+    // Not started yet: the next pass asks again while the request stands.
+    if (RequestHeldByAnother())
+        return;
     m_nStep = 0;
     m_nTicks = 0;
     if (m_pAnswer != nullptr)
@@ -288,7 +291,7 @@ CDs1LoopAdtranLoopSequence::CDs1LoopAdtranLoopSequence(
     CUint32Parameter* txWord, CUint8Parameter* txBits, CBoolParameter* txInvert, CEnumParameter* rxRate,
     CEnumParameter* rxPatt, CUint32Parameter* rxWord, CUint8Parameter* rxBits, CBoolParameter* rxInvert,
     CBoolParameter* rxOos, CBoolParameter* quick, CBoolResult* lss, CUint64Result* bitCount, CEnumResult* state,
-    CUint32Result* answer, CBoolParameter* enable)
+    CUint32Result* answer, CBoolParameter* enable, CLoopSequenceBase* sameRequest)
     : CDs1HdslLongSequence(manager, stopEvent, run, client,
                            SLoopSettings::All(txRate, txPatt, txWord, txBits, txInvert, rxRate, rxPatt, rxWord, rxBits,
                                               rxInvert, rxOos, quick),
@@ -296,6 +299,7 @@ CDs1LoopAdtranLoopSequence::CDs1LoopAdtranLoopSequence(
       m_bUp(up), m_pWiring(wiring), m_pUnit(unit)
 {
     setName("CDs1LoopAdtranLoopSequence");
+    ShareRequestWith(sameRequest);
 }
 
 CDs1LoopAdtranLoopSequence::~CDs1LoopAdtranLoopSequence()

@@ -171,7 +171,7 @@ public:
                                CEnumParameter* rxPatt, CUint32Parameter* rxWord, CUint8Parameter* rxBits,
                                CBoolParameter* rxInvert, CBoolParameter* rxOos, CBoolParameter* quick, CBoolResult* lss,
                                CUint64Result* bitCount, CEnumResult* state, CUint32Result* answer,
-                               CBoolParameter* enable);
+                               CBoolParameter* enable, CLoopSequenceBase* sameRequest = nullptr);
     ~CDs1LoopAdtranLoopSequence() override;
 
     void SequenceUpdate() override;

@@ -53,14 +53,12 @@ SDs1LoopWord Ds1HdslWord(int32_t mode, bool up)
     return Find(kHdslWords, mode, up);
 }
 
-CDs1LoopInbandSequence::CDs1LoopInbandSequence(CSequenceManager* manager, CBoolStatusEvent* stopEvent,
-                                               CBoolParameter* run, bool up, CEnumParameter* txRate,
-                                               CEnumParameter* txPatt, CUint32Parameter* txDword,
-                                               CUint8Parameter* txBits, CBoolParameter* txInvert,
-                                               CEnumParameter* rxRate, CEnumParameter* rxPatt,
-                                               CUint32Parameter* rxDword, CUint8Parameter* rxBits,
-                                               CBoolParameter* rxInvert, CBoolParameter* rxOos, CBoolParameter* quick,
-                                               CBoolResult* loss, CEnumResult* state, CBoolParameter* enable)
+CDs1LoopInbandSequence::CDs1LoopInbandSequence(
+    CSequenceManager* manager, CBoolStatusEvent* stopEvent, CBoolParameter* run, bool up, CEnumParameter* txRate,
+    CEnumParameter* txPatt, CUint32Parameter* txDword, CUint8Parameter* txBits, CBoolParameter* txInvert,
+    CEnumParameter* rxRate, CEnumParameter* rxPatt, CUint32Parameter* rxDword, CUint8Parameter* rxBits,
+    CBoolParameter* rxInvert, CBoolParameter* rxOos, CBoolParameter* quick, CBoolResult* loss, CEnumResult* state,
+    CBoolParameter* enable, CLoopSequenceBase* sameRequest)
     : CLoopSequenceBase(manager, stopEvent, run, nullptr,
                         SLoopSettings::All(txRate, txPatt, txDword, txBits, txInvert, rxRate, rxPatt, rxDword, rxBits,
                                            rxInvert, rxOos, quick),
@@ -68,6 +66,7 @@ CDs1LoopInbandSequence::CDs1LoopInbandSequence(CSequenceManager* manager, CBoolS
       m_bUp(up)
 {
     setName("CDs1LoopInbandSequence");
+    ShareRequestWith(sameRequest);
 }
 
 CDs1LoopInbandSequence::~CDs1LoopInbandSequence()
@@ -77,6 +76,9 @@ CDs1LoopInbandSequence::~CDs1LoopInbandSequence()
 
 void CDs1LoopInbandSequence::SequenceStart()
 {
+    // Not started yet: the next pass asks again while the request stands.
+    if (RequestHeldByAnother())
+        return;
     m_nStep = STEP_INIT;
     m_nTicks = 0;
     RestartState(m_bUp ? DS1_LOOP_STATE_CHECKING : DS1_LOOP_STATE_RUNNING);
@@ -137,9 +139,9 @@ CDs1LoopFdlSequence::CDs1LoopFdlSequence(CSequenceManager* manager, CBoolStatusE
                                          CEnumParameter* rxRate, CEnumParameter* rxPatt, CUint32Parameter* rxDword,
                                          CUint8Parameter* rxBits, CBoolParameter* rxInvert, CBoolParameter* rxOos,
                                          CBoolParameter* quick, CBoolParameter* command, CBoolResult* loss,
-                                         CEnumResult* state, CBoolParameter* enable)
+                                         CEnumResult* state, CBoolParameter* enable, CLoopSequenceBase* sameRequest)
     : CDs1LoopInbandSequence(manager, stopEvent, run, up, txRate, txPatt, txDword, txBits, txInvert, rxRate, rxPatt,
-                             rxDword, rxBits, rxInvert, rxOos, quick, loss, state, enable),
+                             rxDword, rxBits, rxInvert, rxOos, quick, loss, state, enable, sameRequest),
       m_pCommand(command)
 {
     setName("CDs1LoopFdlSequence");

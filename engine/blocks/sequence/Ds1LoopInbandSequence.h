@@ -44,7 +44,7 @@ public:
                            CUint8Parameter* txBits, CBoolParameter* txInvert, CEnumParameter* rxRate,
                            CEnumParameter* rxPatt, CUint32Parameter* rxDword, CUint8Parameter* rxBits,
                            CBoolParameter* rxInvert, CBoolParameter* rxOos, CBoolParameter* quick, CBoolResult* loss,
-                           CEnumResult* state, CBoolParameter* enable);
+                           CEnumResult* state, CBoolParameter* enable, CLoopSequenceBase* sameRequest = nullptr);
     ~CDs1LoopInbandSequence() override;
 
     void SequenceUpdate() override;
@@ -71,9 +71,10 @@ public:
                          CUint32Parameter* txDword, CUint8Parameter* txBits, CBoolParameter* txInvert,
                          CEnumParameter* rxRate, CEnumParameter* rxPatt, CUint32Parameter* rxDword,
                          CUint8Parameter* rxBits, CBoolParameter* rxInvert, CBoolParameter* rxOos,
-                         CBoolParameter* quick, CBoolResult* loss, CEnumResult* state, CBoolParameter* enable)
+                         CBoolParameter* quick, CBoolResult* loss, CEnumResult* state, CBoolParameter* enable,
+                         CLoopSequenceBase* sameRequest = nullptr)
         : CDs1LoopInbandSequence(manager, stopEvent, run, up, txRate, txPatt, txDword, txBits, txInvert, rxRate, rxPatt,
-                                 rxDword, rxBits, rxInvert, rxOos, quick, loss, state, enable),
+                                 rxDword, rxBits, rxInvert, rxOos, quick, loss, state, enable, sameRequest),
           m_pMode(mode)
     {
         setName(Codes::kName);
@@ -114,7 +115,8 @@ public:
                         CUint8Parameter* txBits, CBoolParameter* txInvert, CEnumParameter* rxRate,
                         CEnumParameter* rxPatt, CUint32Parameter* rxDword, CUint8Parameter* rxBits,
                         CBoolParameter* rxInvert, CBoolParameter* rxOos, CBoolParameter* quick, CBoolParameter* command,
-                        CBoolResult* loss, CEnumResult* state, CBoolParameter* enable);
+                        CBoolResult* loss, CEnumResult* state, CBoolParameter* enable,
+                        CLoopSequenceBase* sameRequest = nullptr);
     ~CDs1LoopFdlSequence() override;
 
 protected:

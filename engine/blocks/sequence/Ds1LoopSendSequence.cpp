@@ -9,21 +9,12 @@ CDs1LoopSendSequence::CDs1LoopSendSequence(CSequenceManager* manager, CBoolStatu
 CDs1LoopSendSequence::~CDs1LoopSendSequence()
 {
     JoinWorker();
-    if (m_pSameRequest != nullptr)
-        m_pSameRequest->m_pSameRequest = nullptr;
-}
-
-void CDs1LoopSendSequence::ShareRequestWith(CDs1LoopSendSequence* other)
-{
-    m_pSameRequest = other;
-    if (other != nullptr)
-        other->m_pSameRequest = this;
 }
 
 void CDs1LoopSendSequence::SequenceStart()
 {
     // Not started yet: the next pass asks again while the request stands.
-    if (m_pSameRequest != nullptr && m_pSameRequest->IsRunning())
+    if (RequestHeldByAnother())
         return;
     m_nStep = STEP_INIT;
     m_nTicks = 0;

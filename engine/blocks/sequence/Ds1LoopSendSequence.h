@@ -26,10 +26,6 @@ protected:
     CDs1LoopSendSequence(CSequenceManager* manager, CBoolStatusEvent* stopEvent, CBoolParameter* run,
                          const SLoopSettings& settings, CEnumResult* state, CBoolParameter* enable);
 
-    // Pairs this send with the other kind on the same request; the pairing
-    // ends when either is destroyed.
-    void ShareRequestWith(CDs1LoopSendSequence* other);
-
     // Inside the configuring transaction: the pre-configuration with the word.
     virtual void WriteSent() = 0;
     // The ticks the word goes out for, read on every tick.
@@ -38,7 +34,4 @@ protected:
     void WriteStep(uint8_t group) override;
     void onWithdrawn() override;
     void onTransactionEnd(bool accepted) override;
-
-private:
-    CDs1LoopSendSequence* m_pSameRequest = nullptr;
 };

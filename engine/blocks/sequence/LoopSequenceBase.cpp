@@ -13,6 +13,26 @@ CLoopSequenceBase::CLoopSequenceBase(CSequenceManager* manager, CBoolStatusEvent
 CLoopSequenceBase::~CLoopSequenceBase()
 {
     JoinWorker();
+    CLoopSequenceBase* previous = m_pNextOnRequest;
+    while (previous->m_pNextOnRequest != this)
+        previous = previous->m_pNextOnRequest;
+    previous->m_pNextOnRequest = m_pNextOnRequest;
+}
+
+void CLoopSequenceBase::ShareRequestWith(CLoopSequenceBase* other)
+{
+    if (other == nullptr || other == this || m_pNextOnRequest != this)
+        return;
+    m_pNextOnRequest = other->m_pNextOnRequest;
+    other->m_pNextOnRequest = this;
+}
+
+bool CLoopSequenceBase::RequestHeldByAnother() const
+{
+    for (const CLoopSequenceBase* s = m_pNextOnRequest; s != this; s = s->m_pNextOnRequest)
+        if (s->IsRunning())
+            return true;
+    return false;
 }
 
 bool CLoopSequenceBase::WordFound() const

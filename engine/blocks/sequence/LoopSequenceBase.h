@@ -30,7 +30,16 @@ public:
     // The check for a loop already there ends on its twelfth tick.
     static constexpr uint32_t kCheckTicks = 12;
 
+    // Joins the sequences that answer other's request (null: none); the
+    // loop type hands such a request from one kind to another. A sequence
+    // leaves them when it is destroyed.
+    void ShareRequestWith(CLoopSequenceBase* other);
+
 protected:
+    // Another sequence of the same request still runs, its restore
+    // included: one taking the request over starts only once that one has
+    // stopped, so that it keeps the settings from before both.
+    bool RequestHeldByAnother() const;
     // The loop word comes back: the pattern receiver is synchronised and
     // nothing above it suppresses the loss result.
     bool WordFound() const;
@@ -86,4 +95,6 @@ private:
     CBoolResult* m_pLoss;
     CEnumResult* m_pState;
     uint32_t m_nStopped;
+    // The next sequence of the same request, in a ring; this one when alone.
+    CLoopSequenceBase* m_pNextOnRequest = this;
 };

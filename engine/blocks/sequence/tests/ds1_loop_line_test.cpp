@@ -99,9 +99,10 @@ protected:
     }
     std::vector<CLoopSequenceBase*> Sequences() const
     {
-        return {ppDs1LoopInbandSendSequence[0], ppDs1LoopNiuCsuUpSequence[0],     ppDs1LoopNiuCsuDownSequence[0],
-                ppDs1LoopHdslUpSequence[0],     ppDs1LoopHdslDownSequence[0],     ppDs1LoopFdlUpSequence[0],
-                ppDs1LoopFdlDownSequence[0],    ppDs1LoopAdtranTimeoutSequence[0]};
+        return {ppDs1LoopInbandSendSequence[0],    ppDs1LoopNiuCsuUpSequence[0],      ppDs1LoopNiuCsuDownSequence[0],
+                ppDs1LoopHdslUpSequence[0],        ppDs1LoopHdslDownSequence[0],      ppDs1LoopFdlUpSequence[0],
+                ppDs1LoopFdlDownSequence[0],       ppDs1LoopAdtranTimeoutSequence[0], ppDs1LoopAdtranLoopUpSequence[0],
+                ppDs1LoopAdtranLoopDownSequence[0]};
     }
     std::vector<CLoopSequenceBase*> Running() const
     {
@@ -383,6 +384,63 @@ TEST_F(Ds1LoopLine, ASendTakingTheRequestOverWaitsForTheOthersRestoreAndShowsIts
         EXPECT_FALSE(ppDs1LoopInbandSendParam[0]->Read(0)) << "its own end fired the stop event";
         EXPECT_EQ(ppParamTxPrbsDword[0]->Read(0), before) << "it kept the settings from before both";
         EXPECT_EQ(ppParamTxPrbsPatt[0]->Read(0), pattern);
+    }
+}
+
+TEST_F(Ds1LoopLine, ALoopTakingTheRequestOverWaitsForTheOthersRestoreAndBothLeaveTheSettingsFromBefore)
+{
+    Loss(true);
+    Step();
+    const auto settings = [] {
+        return std::vector<uint32_t>{static_cast<uint32_t>(ppParamTxPrbsPatt[0]->Read(0)),
+                                     ppParamTxPrbsDword[0]->Read(0),
+                                     ppParamTxPrbsDwordBits[0]->Read(0),
+                                     static_cast<uint32_t>(ppParamRxPrbsPatt[0]->Read(0)),
+                                     ppParamRxPrbsDword[0]->Read(0),
+                                     ppParamRxPrbsDwordBits[0]->Read(0),
+                                     ppParamRxPrbsOos[0]->Read(0)};
+    };
+    const std::vector<uint32_t> before = settings();
+    // The loop type changes while the first runs and the request stands.
+    const struct {
+        const char* name;
+        bool up;
+        int32_t from;
+        int32_t to;
+        CLoopSequenceBase* first;
+        CLoopSequenceBase* then;
+    } cases[] = {
+        {"in-band to HDSL short, up", true, DS1_LOOP_IN, DS1_LOOP_HDSL_SHORT, ppDs1LoopNiuCsuUpSequence[0],
+         ppDs1LoopHdslUpSequence[0]},
+        {"HDSL short to HDSL long, up", true, DS1_LOOP_HDSL_SHORT, DS1_LOOP_HDSL_LONG, ppDs1LoopHdslUpSequence[0],
+         ppDs1LoopAdtranLoopUpSequence[0]},
+        {"HDSL long to in-band, up", true, DS1_LOOP_HDSL_LONG, DS1_LOOP_IN, ppDs1LoopAdtranLoopUpSequence[0],
+         ppDs1LoopNiuCsuUpSequence[0]},
+        {"in-band to FDL, down", false, DS1_LOOP_IN, DS1_LOOP_FDL, ppDs1LoopNiuCsuDownSequence[0],
+         ppDs1LoopFdlDownSequence[0]},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Neither answers: no loop-up comes back, a loop-down's word stays.
+        Loss(c.up);
+        ASSERT_TRUE(LoopType(c.from));
+        engine.Fire(c.up ? ppDs1LoopInbandUpStatusTrigStart : ppDs1LoopInbandDownStatusTrigStart);
+        Step(20);
+        ASSERT_EQ(Running(), std::vector<CLoopSequenceBase*>{c.first});
+        ASSERT_NE(settings(), before);
+        ASSERT_TRUE(LoopType(c.to));
+        bool both = false;
+        for (int n = 0; n < 20 && !c.then->IsRunning(); ++n) {
+            Step();
+            both = both || (c.first->IsRunning() && c.then->IsRunning());
+        }
+        EXPECT_FALSE(both) << "the two never run in one pass";
+        EXPECT_EQ(Running(), std::vector<CLoopSequenceBase*>{c.then});
+        Step(5);
+        engine.Fire(c.up ? ppDs1LoopInbandUpStatusTrigStop : ppDs1LoopInbandDownStatusTrigStop);
+        Step(5);
+        EXPECT_TRUE(Running().empty());
+        EXPECT_EQ(settings(), before) << "the second kept the settings from before both";
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -108,6 +109,22 @@ protected:
         return codes;
     }
 
+    // What the DS3 FEAC sender sends, as the stand-in shows it once the
+    // workers' batches have reached it.
+    std::string Feac()
+    {
+        engine.Generic().Mark();
+        const std::string status = engine.Control("feac 0");
+        return status.rfind("ok ", 0) == 0 ? status.substr(3) : status;
+    }
+    // A FEAC code's word: 0, the six code bits, 0, eight ones.
+    static std::string FeacWord(unsigned code)
+    {
+        char text[8];
+        std::snprintf(text, sizeof text, "0x%04X", ((code & 0x3Fu) << 9) | 0xFFu);
+        return text;
+    }
+
     CSequenceEngine engine;
 };
 
@@ -171,10 +188,14 @@ TEST_F(LoopSequencesInTheEngine, ADs3LoopSendsTheFeacCommandAndLocksTheFeacSetti
     EXPECT_EQ(ppParamTxPdhLoRate[0]->Read(0), LO_1M5);
     EXPECT_EQ(ppParamTxPrbsDword[0]->Read(0), 0x1D5u);
     ASSERT_FALSE(engine.Generic().Writes(mark, {kTxFeac}).empty());
+    // The network interface unit's loop-down code, once, then the code that
+    // closes every loop command.
+    EXPECT_EQ(Feac().substr(0, 20), "single " + FeacWord(18) + " " + FeacWord(27));
     // The word is lost: the far end has released its loop.
     ASSERT_TRUE(RunToEnd(ppDs3LoopDownParam));
     EXPECT_EQ(ppResultDs3LoopState[0]->Read(0), LOOP_CODE_SUCCEEDED);
     EXPECT_FALSE(ppParamTxDs3InjLoopDown[0]->Read(0));
+    EXPECT_EQ(Feac().substr(0, 3), "off") << "no FEAC message set";
     EXPECT_EQ(ppParamTxPdhLoRate[0]->Read(0), LO_45M);
     EXPECT_EQ(engine.Refused([] { ppParamTx45MFeac[0]->Write(3, 0); }), "(accepted)");
 }
