@@ -1,8 +1,8 @@
 // The DS1 multi-pattern test in the engine over the stand-in, its counters
 // scripted per tick: the slots' order and passes, the sums per slot and in
 // total, the tick a slot ends on, counts that are not valid, the endings (no
-// slot, a refused pattern, an outside stop), the errored seconds of each
-// measurement, and the slots locked while it runs.
+// slot, a refused pattern, an outside stop in a slot or between two), the
+// errored seconds of each measurement, and the slots locked while it runs.
 
 #include <gtest/gtest.h>
 
@@ -394,6 +394,31 @@ TEST_F(MultiBert, AnOutsideStopKeepsTheResultsAsLastWritten)
     EXPECT_EQ(ppResultDs1MultiBertETimCntTotal[0]->Read(0), elapsed);
     EXPECT_EQ(ppResultDs1MultiBertBitCnt[0]->Read(0), measured[0].bit);
     EXPECT_FALSE(ppTrigger1[0]->IsSequenceEnabled());
+}
+
+TEST_F(MultiBert, AnOutsideStopBetweenSlotsStartsNoFurtherMeasurement)
+{
+    ScriptErrors(4, 1, 1);
+    ASSERT_TRUE(Configure({{0, 1, PATT_PRBS15}, {1, 5, PATT_PRBS9}}, false, 1)) << engine.Generic().Refusal();
+    Start();
+    for (int n = 0; n < 200 && measured.empty(); ++n)
+        Step();
+    // Slot 1 is done and slot 2's pattern is applied; its measurement would
+    // start on the next tick.
+    ASSERT_EQ(measured.size(), 1u);
+    ASSERT_EQ(Test()->Step(), CDs1MultiBertSequence::STEP_APPLYING);
+    ASSERT_EQ(ppParamRxPrbsPatt[0]->Read(0), PATT_PRBS9);
+    Stop();
+    ASSERT_TRUE(RunToEnd());
+    EXPECT_EQ(order, std::vector<uint32_t>{0});
+    ExpectSums(measured);
+    EXPECT_FALSE(ppResultDs1MultiBertBitCnt[1]->IsValid(0));
+    EXPECT_EQ(ppResultDs1MultiBertResultNumber[0]->Read(0), 1u);
+    // The pattern last applied stays set.
+    EXPECT_EQ(ppParamRxPrbsPatt[0]->Read(0), PATT_PRBS9);
+    EXPECT_EQ(ppParamTxPrbsPatt[0]->Read(0), PATT_PRBS9);
+    EXPECT_FALSE(ppTrigger1[0]->IsSequenceEnabled());
+    EXPECT_EQ(engine.Status() & (1u << 30), 0u);
 }
 
 TEST_F(MultiBert, PatternLossMakesItsSecondErroredAndEachMeasurementCountsFromZero)
