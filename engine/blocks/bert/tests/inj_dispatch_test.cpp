@@ -203,6 +203,20 @@ TEST_F(InjErrors, DelayMarkerIsTwelveUnitsSentAtOnce)
     EXPECT_EQ(Written(e, "TxInjBurstStart"), 0u);
 }
 
+TEST_F(InjErrors, ARunningInjectorThatLeavesSwitchesItselfOffAndEnds)
+{
+    ASSERT_TRUE(SetError(e, k140mBit, kRate, 1, 0));
+    ASSERT_TRUE(SetErrorOn(e, true));
+    ASSERT_EQ(Written(e, "TxInjRateMode"), 1u);
+    ASSERT_EQ(Written(e, "TxByteBitErr"), 1u);
+    delete ppError140mBitExec[0];
+    ppError140mBitExec[0] = nullptr;
+    // Off and sent at once (no transaction ends the batch), and "TX:ERROR" goes off.
+    EXPECT_EQ(Written(e, "TxInjRateMode"), 0u);
+    EXPECT_EQ(Written(e, "TxByteBitErr"), 0u);
+    ASSERT_TRUE(Until([] { return !ErrorOn(); }));
+}
+
 class InjAlarms : public InjErrors {};
 
 uint32_t Ais(berttest::CBertEngine& e)
