@@ -315,6 +315,34 @@ TEST_F(InjAlarms, ModifiersForceAndInvertOverheadBytes)
     EXPECT_EQ(Written(e, "TxOtu1OpuPsi"), 0x02u);
 }
 
+TEST_F(InjAlarms, VcFourPathAlarmsForceTheirOverheadByteOnly)
+{
+    ASSERT_TRUE(e.TransmitSdh(blocktest::values::VC4, false));
+    ASSERT_TRUE(e.Write([] {
+        ppParamTxSdhHpPoh[0]->Write(2, 0x13, 0);
+        ppParamTxSdhHpPoh[0]->Write(3, 0x41, 0);
+    }));
+    const struct {
+        int32_t type;
+        uint32_t c2;
+        uint32_t g1;
+    } cases[] = {
+        {77, 0x00, 0x41},  // HP-UNEQ: C2 cleared
+        {79, 0xEC, 0x41},  // HP-PLM: C2 inverted
+        {81, 0x13, 0x49},  // HP-RDI: G1 bit 3 set
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        ASSERT_TRUE(SetAlarm(e, c.type, kCont));
+        ASSERT_TRUE(SetAlarmOn(e, true));
+        EXPECT_EQ(Written(e, "TxVc4C2Byte"), c.c2);
+        EXPECT_EQ(Written(e, "TxVc4G1Byte"), c.g1);
+        ASSERT_TRUE(SetAlarmOn(e, false));
+        EXPECT_EQ(Written(e, "TxVc4C2Byte"), 0x13u);
+        EXPECT_EQ(Written(e, "TxVc4G1Byte"), 0x41u);
+    }
+}
+
 TEST_F(InjAlarms, NumberWithoutInjectorForcesNothingAndEnds)
 {
     ASSERT_TRUE(SetAlarm(e, 108, kCont));
