@@ -22,6 +22,7 @@
 #include "engine/blocks/generic/GenTxParams.h"
 #include "engine/blocks/otn/OtnTxParams.h"
 #include "engine/blocks/path/HPathTxParams.h"
+#include "engine/blocks/path/LPathTxParams.h"
 #include "engine/core/Parameter.h"
 #include "engine/core/StatusEvent.h"
 
@@ -315,8 +316,9 @@ TEST_F(InjAlarms, ModifiersForceAndInvertOverheadBytes)
     EXPECT_EQ(Written(e, "TxOtu1OpuPsi"), 0x02u);
 }
 
-TEST_F(InjAlarms, VcFourPathAlarmsForceTheirOverheadByteOnly)
+TEST_F(InjAlarms, PathAlarmsForceTheirOverheadBitsOnly)
 {
+    // C2 0x13 and G1 0x41 of a VC-4; V5 0x04 of a VC-12 (signal label 010; the module makes its BIP-2 and REI).
     ASSERT_TRUE(e.TransmitSdh(blocktest::values::VC4, false));
     ASSERT_TRUE(e.Write([] {
         ppParamTxSdhHpPoh[0]->Write(2, 0x13, 0);
@@ -326,12 +328,12 @@ TEST_F(InjAlarms, VcFourPathAlarmsForceTheirOverheadByteOnly)
         int32_t type;
         uint32_t c2;
         uint32_t g1;
-    } cases[] = {
+    } hp[] = {
         {77, 0x00, 0x41},  // HP-UNEQ: C2 cleared
         {79, 0xEC, 0x41},  // HP-PLM: C2 inverted
-        {81, 0x13, 0x49},  // HP-RDI: G1 bit 3 set
+        {81, 0x13, 0x49},  // HP-RDI: the RDI bit of G1 (0x08) set
     };
-    for (const auto& c : cases) {
+    for (const auto& c : hp) {
         SCOPED_TRACE(c.type);
         ASSERT_TRUE(SetAlarm(e, c.type, kCont));
         ASSERT_TRUE(SetAlarmOn(e, true));
@@ -340,6 +342,27 @@ TEST_F(InjAlarms, VcFourPathAlarmsForceTheirOverheadByteOnly)
         ASSERT_TRUE(SetAlarmOn(e, false));
         EXPECT_EQ(Written(e, "TxVc4C2Byte"), 0x13u);
         EXPECT_EQ(Written(e, "TxVc4G1Byte"), 0x41u);
+    }
+
+    ASSERT_TRUE(e.TransmitSdh(blocktest::values::VC12, false));
+    ASSERT_TRUE(e.Write([] { ppParamTxSdhLpPoh[0]->Write(0, 0x04, 0); }));
+    ASSERT_EQ(Written(e, "TxVc12V5Byte"), 0x04u);
+    const struct {
+        int32_t type;
+        uint32_t v5;
+    } lp[] = {
+        {95, 0x00},   // LP-UNEQ: signal label 000
+        {98, 0x0A},   // LP-PLM: signal label inverted
+        {101, 0x05},  // LP-RDI
+        {103, 0x14},  // LP-RFI
+    };
+    for (const auto& c : lp) {
+        SCOPED_TRACE(c.type);
+        ASSERT_TRUE(SetAlarm(e, c.type, kCont));
+        ASSERT_TRUE(SetAlarmOn(e, true));
+        EXPECT_EQ(Written(e, "TxVc12V5Byte"), c.v5);
+        ASSERT_TRUE(SetAlarmOn(e, false));
+        EXPECT_EQ(Written(e, "TxVc12V5Byte"), 0x04u);
     }
 }
 
