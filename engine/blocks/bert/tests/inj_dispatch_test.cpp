@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/blocks/bert/ErrorExec.h"
 #include "engine/blocks/bert/InjTx.h"
@@ -89,8 +90,23 @@ TEST_F(InjErrors, RateRunsUntilSwitchedOffAndRestartsOnANewRate)
     RunQueued();
     EXPECT_TRUE(ErrorOn());
     // "1E-6": 125,000 units.
+    const SField enable = MapField("TxByteBitErr");
+    const uint64_t mark = e.Mark();
+    const auto start = std::chrono::steady_clock::now();
     ASSERT_TRUE(e.Write([] { ppParamTxInjRate[0]->Write(9, 0); }));
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(200));
     EXPECT_EQ(Generator(e, 1), "n=0x00004000 d=0x85EE4000 source=43 length=0 rate=1 starts=0");
+    // The generator off (burst bit, rate mode, then the enable) before it runs at the new rate.
+    std::vector<std::string> steps;
+    for (const std::string& w : e.Generic().Writes(mark, {0x119, enable.offset})) {
+        const unsigned address = std::stoul(w.substr(2, 4), nullptr, 16);
+        const unsigned value = std::stoul(w.substr(7), nullptr, 16);
+        steps.push_back(address == 0x119
+                            ? "rate=" + std::to_string(value >> 1 & 1) + " burst=" + std::to_string(value & 1)
+                            : "enable=" + std::to_string(value >> enable.firstBit & 1));
+    }
+    EXPECT_EQ(steps, (std::vector<std::string>{"rate=1 burst=0", "rate=0 burst=0", "enable=0", "enable=0",
+                                               "rate=1 burst=0", "enable=1"}));
     EXPECT_EQ(Written(e, "TxByteBitErr"), 1u);
     ASSERT_TRUE(SetErrorOn(e, false));
     EXPECT_EQ(Written(e, "TxByteBitErr"), 0u);
@@ -99,7 +115,7 @@ TEST_F(InjErrors, RateRunsUntilSwitchedOffAndRestartsOnANewRate)
 
 TEST_F(InjErrors, MultiBitRatesSetTheErrorsPerBlock)
 {
-    // The Part's example on 1/121920: 122 errors a block at "1E-3", 2 at "1E-5", none at "5E-6".
+    // The OTU-1 BEI on 1/121920: 122 errors a block at "1E-3", 2 at "1E-5", none at "5E-6".
     const float otu = 1.0f / 121920;
     EXPECT_EQ(CMultiBitErrorExec::Plan(otu, 1, 0).bits, 122u);
     EXPECT_NEAR(CMultiBitErrorExec::Plan(otu, 1, 0).spacing, 1.0007, 1e-4);
