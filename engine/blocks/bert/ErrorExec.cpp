@@ -32,7 +32,16 @@ CErrorExec::CErrorExec(CErrorInjectionExecutable* owner, int32_t type) : m_pOwne
 
 CErrorExec::~CErrorExec()
 {
-    m_pOwner->Unregister(m_nType);
+    Leave();
+}
+
+void CErrorExec::Leave()
+{
+    if (!m_pOwner)
+        return;
+    CErrorInjectionExecutable* owner = m_pOwner;
+    m_pOwner = nullptr;
+    owner->Unregister(m_nType);
 }
 
 CStandardErrorExec::CStandardErrorExec(CErrorInjectionExecutable* owner, int32_t type, uint8_t source, uint32_t spacing,
@@ -40,6 +49,11 @@ CStandardErrorExec::CStandardErrorExec(CErrorInjectionExecutable* owner, int32_t
     : CErrorExec(owner, type), m_nSource(source), m_pRate(rate), m_pEnable(enable), m_pBusy(busy), m_nSpacing(spacing),
       m_fFactor(factor)
 {
+}
+
+CStandardErrorExec::~CStandardErrorExec()
+{
+    Leave();
 }
 
 uint32_t CStandardErrorExec::BitsPerError(int32_t rate)
@@ -107,6 +121,11 @@ CMultiBitErrorExec::CMultiBitErrorExec(CErrorInjectionExecutable* owner, int32_t
                                        CPort8* busy, float factor)
     : CStandardErrorExec(owner, type, source, spacing, rate, enable, busy, factor), m_pMulti(multi)
 {
+}
+
+CMultiBitErrorExec::~CMultiBitErrorExec()
+{
+    Leave();
 }
 
 CMultiBitErrorExec::SPlan CMultiBitErrorExec::Plan(float factor, uint32_t multiplier, int32_t rate)

@@ -32,6 +32,10 @@ public:
     int32_t getType() const { return m_nType; }
 
 protected:
+    // Leaves the dispatcher once. Each kind calls it from its own destructor,
+    // while it is still whole: the dispatcher switches a running injector off.
+    void Leave();
+
     CErrorInjectionExecutable* m_pOwner;
     int32_t m_nType;
 };
@@ -41,6 +45,7 @@ public:
     // busy: the generator's error-in-progress register; factor: source units per bit.
     CStandardErrorExec(CErrorInjectionExecutable* owner, int32_t type, uint8_t source, uint32_t spacing,
                        CErrorRateDriver* rate, CBoolDriver* enable, CPort8* busy, float factor);
+    ~CStandardErrorExec() override;
 
     void InjectOff() override;
     void InjectCount(uint32_t count) override;
@@ -69,6 +74,7 @@ public:
     CMultiBitErrorExec(CErrorInjectionExecutable* owner, int32_t type, uint8_t source, uint32_t spacing,
                        CErrorRateDriver* rate, CBoolDriver* enable, CMultiErrorDriver* multi, CPort8* busy,
                        float factor);
+    ~CMultiBitErrorExec() override;
 
     void InjectOff() override;
     void InjectRate(int32_t rate) override;

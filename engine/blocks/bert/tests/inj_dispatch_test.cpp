@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/blocks/bert/ErrorExec.h"
 #include "engine/blocks/bert/InjTx.h"
@@ -22,6 +23,7 @@
 #include "engine/blocks/generic/GenTxParams.h"
 #include "engine/blocks/otn/OtnTxParams.h"
 #include "engine/blocks/path/HPathTxParams.h"
+#include "engine/blocks/path/LPathTxParams.h"
 #include "engine/core/Parameter.h"
 #include "engine/core/StatusEvent.h"
 
@@ -88,8 +90,23 @@ TEST_F(InjErrors, RateRunsUntilSwitchedOffAndRestartsOnANewRate)
     RunQueued();
     EXPECT_TRUE(ErrorOn());
     // "1E-6": 125,000 units.
+    const SField enable = MapField("TxByteBitErr");
+    const uint64_t mark = e.Mark();
+    const auto start = std::chrono::steady_clock::now();
     ASSERT_TRUE(e.Write([] { ppParamTxInjRate[0]->Write(9, 0); }));
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(200));
     EXPECT_EQ(Generator(e, 1), "n=0x00004000 d=0x85EE4000 source=43 length=0 rate=1 starts=0");
+    // The generator off (burst bit, rate mode, then the enable) before it runs at the new rate.
+    std::vector<std::string> steps;
+    for (const std::string& w : e.Generic().Writes(mark, {0x119, enable.offset})) {
+        const unsigned address = std::stoul(w.substr(2, 4), nullptr, 16);
+        const unsigned value = std::stoul(w.substr(7), nullptr, 16);
+        steps.push_back(address == 0x119
+                            ? "rate=" + std::to_string(value >> 1 & 1) + " burst=" + std::to_string(value & 1)
+                            : "enable=" + std::to_string(value >> enable.firstBit & 1));
+    }
+    EXPECT_EQ(steps, (std::vector<std::string>{"rate=1 burst=0", "rate=0 burst=0", "enable=0", "enable=0",
+                                               "rate=1 burst=0", "enable=1"}));
     EXPECT_EQ(Written(e, "TxByteBitErr"), 1u);
     ASSERT_TRUE(SetErrorOn(e, false));
     EXPECT_EQ(Written(e, "TxByteBitErr"), 0u);
@@ -98,7 +115,7 @@ TEST_F(InjErrors, RateRunsUntilSwitchedOffAndRestartsOnANewRate)
 
 TEST_F(InjErrors, MultiBitRatesSetTheErrorsPerBlock)
 {
-    // The Part's example on 1/121920: 122 errors a block at "1E-3", 2 at "1E-5", none at "5E-6".
+    // The OTU-1 BEI on 1/121920: 122 errors a block at "1E-3", 2 at "1E-5", none at "5E-6".
     const float otu = 1.0f / 121920;
     EXPECT_EQ(CMultiBitErrorExec::Plan(otu, 1, 0).bits, 122u);
     EXPECT_NEAR(CMultiBitErrorExec::Plan(otu, 1, 0).spacing, 1.0007, 1e-4);
@@ -203,6 +220,20 @@ TEST_F(InjErrors, DelayMarkerIsTwelveUnitsSentAtOnce)
     EXPECT_EQ(Written(e, "TxInjBurstStart"), 0u);
 }
 
+TEST_F(InjErrors, ARunningInjectorThatLeavesSwitchesItselfOffAndEnds)
+{
+    ASSERT_TRUE(SetError(e, k140mBit, kRate, 1, 0));
+    ASSERT_TRUE(SetErrorOn(e, true));
+    ASSERT_EQ(Written(e, "TxInjRateMode"), 1u);
+    ASSERT_EQ(Written(e, "TxByteBitErr"), 1u);
+    delete ppError140mBitExec[0];
+    ppError140mBitExec[0] = nullptr;
+    // Off and sent at once (no transaction ends the batch), and "TX:ERROR" goes off.
+    EXPECT_EQ(Written(e, "TxInjRateMode"), 0u);
+    EXPECT_EQ(Written(e, "TxByteBitErr"), 0u);
+    ASSERT_TRUE(Until([] { return !ErrorOn(); }));
+}
+
 class InjAlarms : public InjErrors {};
 
 uint32_t Ais(berttest::CBertEngine& e)
@@ -299,6 +330,56 @@ TEST_F(InjAlarms, ModifiersForceAndInvertOverheadBytes)
     EXPECT_EQ(Written(e, "TxOtu1OpuPsi"), 0xFDu);
     ASSERT_TRUE(SetAlarmOn(e, false));
     EXPECT_EQ(Written(e, "TxOtu1OpuPsi"), 0x02u);
+}
+
+TEST_F(InjAlarms, PathAlarmsForceTheirOverheadBitsOnly)
+{
+    // C2 0x13 and G1 0x41 of a VC-4; V5 0x04 of a VC-12 (signal label 010; the module makes its BIP-2 and REI).
+    ASSERT_TRUE(e.TransmitSdh(blocktest::values::VC4, false));
+    ASSERT_TRUE(e.Write([] {
+        ppParamTxSdhHpPoh[0]->Write(2, 0x13, 0);
+        ppParamTxSdhHpPoh[0]->Write(3, 0x41, 0);
+    }));
+    const struct {
+        int32_t type;
+        uint32_t c2;
+        uint32_t g1;
+    } hp[] = {
+        {77, 0x00, 0x41},  // HP-UNEQ: C2 cleared
+        {79, 0xEC, 0x41},  // HP-PLM: C2 inverted
+        {81, 0x13, 0x49},  // HP-RDI: the RDI bit of G1 (0x08) set
+    };
+    for (const auto& c : hp) {
+        SCOPED_TRACE(c.type);
+        ASSERT_TRUE(SetAlarm(e, c.type, kCont));
+        ASSERT_TRUE(SetAlarmOn(e, true));
+        EXPECT_EQ(Written(e, "TxVc4C2Byte"), c.c2);
+        EXPECT_EQ(Written(e, "TxVc4G1Byte"), c.g1);
+        ASSERT_TRUE(SetAlarmOn(e, false));
+        EXPECT_EQ(Written(e, "TxVc4C2Byte"), 0x13u);
+        EXPECT_EQ(Written(e, "TxVc4G1Byte"), 0x41u);
+    }
+
+    ASSERT_TRUE(e.TransmitSdh(blocktest::values::VC12, false));
+    ASSERT_TRUE(e.Write([] { ppParamTxSdhLpPoh[0]->Write(0, 0x04, 0); }));
+    ASSERT_EQ(Written(e, "TxVc12V5Byte"), 0x04u);
+    const struct {
+        int32_t type;
+        uint32_t v5;
+    } lp[] = {
+        {95, 0x00},   // LP-UNEQ: signal label 000
+        {98, 0x0A},   // LP-PLM: signal label inverted
+        {101, 0x05},  // LP-RDI
+        {103, 0x14},  // LP-RFI
+    };
+    for (const auto& c : lp) {
+        SCOPED_TRACE(c.type);
+        ASSERT_TRUE(SetAlarm(e, c.type, kCont));
+        ASSERT_TRUE(SetAlarmOn(e, true));
+        EXPECT_EQ(Written(e, "TxVc12V5Byte"), c.v5);
+        ASSERT_TRUE(SetAlarmOn(e, false));
+        EXPECT_EQ(Written(e, "TxVc12V5Byte"), 0x04u);
+    }
 }
 
 TEST_F(InjAlarms, NumberWithoutInjectorForcesNothingAndEnds)

@@ -172,7 +172,7 @@ std::string Expect(double spacing, int source, int length, int rate, int starts)
            " rate=" + std::to_string(rate) + " starts=" + std::to_string(starts);
 }
 
-// The generator spacing and errors per block of a rate, in the Part's
+// The generator spacing and errors per block of a rate, in the generator's
 // single-precision steps; bits 0 where one error a block does.
 struct SPlanned {
     float spacing;

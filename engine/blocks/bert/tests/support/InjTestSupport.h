@@ -27,7 +27,7 @@ uint32_t Written(berttest::CBertEngine& e, const std::string& name, int instance
 
 // "n=... d=... source=... length=... rate=... starts=..." of generator 1 or 2.
 std::string Generator(berttest::CBertEngine& e, int generator, int instance = 0);
-// The same as the Part's algorithm gives it for spacing s, computed apart
+// The same as the rate programming gives it for spacing s, computed apart
 // from the driver: N a power of two with N * (s - 1) + D = 2^32.
 std::string Words(double spacing);
 
