@@ -234,7 +234,7 @@ TEST(BertProgramming, TheInversionIsSentOffBeforeTheTapsChange)
     EXPECT_EQ(Bit(engine.Last(mark, kRxControl), 0), 1) << "inverted as set at the end";
 }
 
-// DALY as the Part gives it; NET55 and OCT55 differ in bytes 2 and 6.
+// DALY as the analyser is programmed with it; NET55 and OCT55 differ in bytes 2 and 6.
 std::vector<int> Daly()
 {
     return {0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x80, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x03,

@@ -200,7 +200,7 @@ TEST_F(E1TxRegisters, AbcdSignallingOfTheVfChannelAndTheOthers)
         int32_t type;
         uint8_t user;
         int own;
-        std::vector<int> ownWrites;  // where the Part fixes them
+        std::vector<int> ownWrites;  // the writes checked one by one
     } cases[] = {
         {"SEIZE on channel 5", 5, E1_ABCD_SEIZE, 0, 0x1, {0x28, 0x29, 0x2A, 0xAB}},
         {"SEIZE on channel 20", 20, E1_ABCD_SEIZE, 0, 0x1, {36, 37, 38, 0x80 | 39}},
