@@ -216,13 +216,22 @@ TEST(G828Measure, LpBipOnAVc11AttachesNothing)
 
 TEST(G828Measure, BothInstancesAreBuiltAndTornDown)
 {
-    CPerfEngine engine(2);
-    ASSERT_TRUE(engine.IsReady());
+    {
+        CPerfEngine engine(2);
+        ASSERT_TRUE(engine.IsReady());
+        for (int i = 0; i < 2; ++i) {
+            EXPECT_NE(ppParamRxG828Type[i], nullptr);
+            EXPECT_NE(ppParamRxG828Alloc[i], nullptr);
+            EXPECT_NE(ppResultG828Pass[i], nullptr);
+            EXPECT_NE(ppResultG828FEfs[i], nullptr);
+        }
+        EXPECT_NE(ppResultG828NSep[0], ppResultG828NSep[1]);
+    }
     for (int i = 0; i < 2; ++i) {
-        EXPECT_NE(ppParamRxG828Type[i], nullptr);
-        EXPECT_NE(ppParamRxG828Alloc[i], nullptr);
-        EXPECT_NE(ppResultG828Pass[i], nullptr);
-        EXPECT_NE(ppResultG828FEfs[i], nullptr);
+        EXPECT_EQ(ppParamRxG828Type[i], nullptr);
+        EXPECT_EQ(ppParamRxG828Alloc[i], nullptr);
+        EXPECT_EQ(ppResultG828Pass[i], nullptr);
+        EXPECT_EQ(ppResultG828FEfs[i], nullptr);
     }
 }
 

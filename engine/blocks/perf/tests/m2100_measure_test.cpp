@@ -136,17 +136,30 @@ TEST(M2100Measure, AFarVerdictOverANearOne)
 
 TEST(M2100Measure, BothInstancesAreBuiltAndTornDown)
 {
-    CPerfEngine engine(2);
-    ASSERT_TRUE(engine.IsReady());
+    {
+        CPerfEngine engine(2);
+        ASSERT_TRUE(engine.IsReady());
+        for (int i = 0; i < 2; ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_NE(ppParamRxM2100BisoMulti[i], nullptr);
+            EXPECT_NE(ppResultM2100Verdict[i], nullptr);
+            EXPECT_NE(ppResultM2100FEfs[i], nullptr);
+            EXPECT_NE(ppParamRxM2101BisoMulti[i], nullptr);
+            EXPECT_NE(ppResultM2101Verdict[i], nullptr);
+            EXPECT_NE(ppResultM2101FSepi[i], nullptr);
+            EXPECT_FALSE(ppResultM2101Verdict[i]->IsValid(0));
+        }
+        EXPECT_NE(ppResultM2100Verdict[0], ppResultM2100Verdict[1]);
+        EXPECT_NE(ppResultM2101Verdict[0], ppResultM2101Verdict[1]);
+    }
     for (int i = 0; i < 2; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_NE(ppParamRxM2100BisoMulti[i], nullptr);
-        EXPECT_NE(ppResultM2100Verdict[i], nullptr);
-        EXPECT_NE(ppResultM2100FEfs[i], nullptr);
-        EXPECT_NE(ppParamRxM2101BisoMulti[i], nullptr);
-        EXPECT_NE(ppResultM2101Verdict[i], nullptr);
-        EXPECT_NE(ppResultM2101FSepi[i], nullptr);
-        EXPECT_FALSE(ppResultM2101Verdict[i]->IsValid(0));
+        EXPECT_EQ(ppParamRxM2100BisoMulti[i], nullptr);
+        EXPECT_EQ(ppResultM2100Verdict[i], nullptr);
+        EXPECT_EQ(ppResultM2100FEfs[i], nullptr);
+        EXPECT_EQ(ppParamRxM2101BisoMulti[i], nullptr);
+        EXPECT_EQ(ppResultM2101Verdict[i], nullptr);
+        EXPECT_EQ(ppResultM2101FSepi[i], nullptr);
     }
 }
 
