@@ -133,11 +133,10 @@ TEST(G828Measure, AnExclusionAlarmAtOneTickLeavesTheFarSecondOut)
         int32_t type;
         const char* defect;
         uint16_t nearCounter, farCounter;
-        bool nearSevere;
     } cases[] = {
-        {"AU-AIS on the B3", {STM1, AU4, VC4}, G828_B3, "au-ais", kB3Blk, kHpReiBlk, true},
-        {"TU-LOP on the VC-12's LPBIP", {STM1, AU4, VC12}, G828_LPBIP, "vc12-lop", kVc12BipBlk, kVc12Rei, false},
-        {"TU-LOP on the TU-3's LPBIP", {STM1, AU4, VC3}, G828_LPBIP, "tu3-lop", kVc3BipBlk, kVc3ReiBlk, false},
+        {"AU-AIS on the B3", {STM1, AU4, VC4}, G828_B3, "au-ais", kB3Blk, kHpReiBlk},
+        {"TU-LOP on the VC-12's LPBIP", {STM1, AU4, VC12}, G828_LPBIP, "vc12-lop", kVc12BipBlk, kVc12Rei},
+        {"TU-LOP on the TU-3's LPBIP", {STM1, AU4, VC3}, G828_LPBIP, "tu3-lop", kVc3BipBlk, kVc3ReiBlk},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -159,9 +158,9 @@ TEST(G828Measure, AnExclusionAlarmAtOneTickLeavesTheFarSecondOut)
         EXPECT_EQ(ppResultG828FEs[0]->Read(0), seconds - 1) << "the second with the alarm counts nowhere";
         EXPECT_EQ(ppResultG828FEfs[0]->Read(0), 0u);
         EXPECT_EQ(ppResultG828NEfs[0]->Read(0) + ppResultG828NEs[0]->Read(0), seconds) << "every near second counted";
-        if (c.nearSevere) {
-            EXPECT_EQ(ppResultG828NSes[0]->Read(0), 1u);
-        }
+        // The alarm suppresses the near defects (HP-TIM, HP-PLM, HP-UNEQ;
+        // LP-TIM, LP-UNEQ), which then count as active.
+        EXPECT_EQ(ppResultG828NSes[0]->Read(0), 1u) << "the near second is severe";
     }
 }
 
@@ -216,13 +215,22 @@ TEST(G828Measure, LpBipOnAVc11AttachesNothing)
 
 TEST(G828Measure, BothInstancesAreBuiltAndTornDown)
 {
-    CPerfEngine engine(2);
-    ASSERT_TRUE(engine.IsReady());
+    {
+        CPerfEngine engine(2);
+        ASSERT_TRUE(engine.IsReady());
+        for (int i = 0; i < 2; ++i) {
+            EXPECT_NE(ppParamRxG828Type[i], nullptr);
+            EXPECT_NE(ppParamRxG828Alloc[i], nullptr);
+            EXPECT_NE(ppResultG828Pass[i], nullptr);
+            EXPECT_NE(ppResultG828FEfs[i], nullptr);
+        }
+        EXPECT_NE(ppResultG828NSep[0], ppResultG828NSep[1]);
+    }
     for (int i = 0; i < 2; ++i) {
-        EXPECT_NE(ppParamRxG828Type[i], nullptr);
-        EXPECT_NE(ppParamRxG828Alloc[i], nullptr);
-        EXPECT_NE(ppResultG828Pass[i], nullptr);
-        EXPECT_NE(ppResultG828FEfs[i], nullptr);
+        EXPECT_EQ(ppParamRxG828Type[i], nullptr);
+        EXPECT_EQ(ppParamRxG828Alloc[i], nullptr);
+        EXPECT_EQ(ppResultG828Pass[i], nullptr);
+        EXPECT_EQ(ppResultG828FEfs[i], nullptr);
     }
 }
 

@@ -160,12 +160,20 @@ TEST(G829Measure, SectionDefectsAtOneTick)
 
 TEST(G829Measure, BothInstancesAreBuiltAndTornDown)
 {
-    CPerfEngine engine(2);
-    ASSERT_TRUE(engine.IsReady());
+    {
+        CPerfEngine engine(2);
+        ASSERT_TRUE(engine.IsReady());
+        for (int i = 0; i < 2; ++i) {
+            EXPECT_NE(ppParamRxG829Type[i], nullptr);
+            EXPECT_NE(ppResultG829NEs[i], nullptr);
+            EXPECT_NE(ppResultG829FEfs[i], nullptr);
+        }
+        EXPECT_NE(ppResultG829NEs[0], ppResultG829NEs[1]);
+    }
     for (int i = 0; i < 2; ++i) {
-        EXPECT_NE(ppParamRxG829Type[i], nullptr);
-        EXPECT_NE(ppResultG829NEs[i], nullptr);
-        EXPECT_NE(ppResultG829FEfs[i], nullptr);
+        EXPECT_EQ(ppParamRxG829Type[i], nullptr);
+        EXPECT_EQ(ppResultG829NEs[i], nullptr);
+        EXPECT_EQ(ppResultG829FEfs[i], nullptr);
     }
 }
 

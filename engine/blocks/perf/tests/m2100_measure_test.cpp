@@ -2,7 +2,8 @@
 // of service with block errors from the stand-in, the verdict against the
 // limits of its run time, a test unavailable throughout that never passes,
 // the 2M:CRC far end that a 2M LOF excludes while the near end counts it
-// severe, a far verdict over a near one, and both instances.
+// severe, a far verdict over a near one, a far end without an available
+// second that leaves the near verdict, and both instances.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -134,19 +135,53 @@ TEST(M2100Measure, AFarVerdictOverANearOne)
     EXPECT_EQ(ppResultM2100Verdict[0]->Read(0), 2);
 }
 
+TEST(M2100Measure, AFarEndWithoutAnAvailableSecondLeavesTheNearVerdict)
+{
+    // 2M RDI throughout: every far second severe, the far end unavailable
+    // from start to end and without a verdict; the near end's one errored
+    // second (ES above S1 0, within S2 1) alone gives the verdict.
+    CPerfEngine engine;
+    TimedE1(engine, true, true, 20, M2100_2M_CRC);
+    ASSERT_EQ(engine.Control(Poke(e1rxtest::kStatus, e1rxtest::kRdi)), "ok");
+    engine.Pass(2);
+    engine.StartMeasurement();
+    engine.Pass(25);
+    ASSERT_EQ(engine.Control(Add(e1rxtest::kCrcErr, 2, 3, 1)), "ok");
+    RunToTheEnd(engine, 20, 26);
+    EXPECT_EQ(ppResultM2100FUas[0]->Read(0), 20u);
+    EXPECT_FALSE(ppResultM2100FEsr[0]->IsValid(0));
+    EXPECT_EQ(ppResultM2100NEs[0]->Read(0), 1u);
+    EXPECT_EQ(ppResultM2100NUas[0]->Read(0), 0u);
+    ASSERT_TRUE(ppResultM2100Verdict[0]->IsValid(0));
+    EXPECT_EQ(ppResultM2100Verdict[0]->Read(0), 1);
+}
+
 TEST(M2100Measure, BothInstancesAreBuiltAndTornDown)
 {
-    CPerfEngine engine(2);
-    ASSERT_TRUE(engine.IsReady());
+    {
+        CPerfEngine engine(2);
+        ASSERT_TRUE(engine.IsReady());
+        for (int i = 0; i < 2; ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_NE(ppParamRxM2100BisoMulti[i], nullptr);
+            EXPECT_NE(ppResultM2100Verdict[i], nullptr);
+            EXPECT_NE(ppResultM2100FEfs[i], nullptr);
+            EXPECT_NE(ppParamRxM2101BisoMulti[i], nullptr);
+            EXPECT_NE(ppResultM2101Verdict[i], nullptr);
+            EXPECT_NE(ppResultM2101FSepi[i], nullptr);
+            EXPECT_FALSE(ppResultM2101Verdict[i]->IsValid(0));
+        }
+        EXPECT_NE(ppResultM2100Verdict[0], ppResultM2100Verdict[1]);
+        EXPECT_NE(ppResultM2101Verdict[0], ppResultM2101Verdict[1]);
+    }
     for (int i = 0; i < 2; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_NE(ppParamRxM2100BisoMulti[i], nullptr);
-        EXPECT_NE(ppResultM2100Verdict[i], nullptr);
-        EXPECT_NE(ppResultM2100FEfs[i], nullptr);
-        EXPECT_NE(ppParamRxM2101BisoMulti[i], nullptr);
-        EXPECT_NE(ppResultM2101Verdict[i], nullptr);
-        EXPECT_NE(ppResultM2101FSepi[i], nullptr);
-        EXPECT_FALSE(ppResultM2101Verdict[i]->IsValid(0));
+        EXPECT_EQ(ppParamRxM2100BisoMulti[i], nullptr);
+        EXPECT_EQ(ppResultM2100Verdict[i], nullptr);
+        EXPECT_EQ(ppResultM2100FEfs[i], nullptr);
+        EXPECT_EQ(ppParamRxM2101BisoMulti[i], nullptr);
+        EXPECT_EQ(ppResultM2101Verdict[i], nullptr);
+        EXPECT_EQ(ppResultM2101FSepi[i], nullptr);
     }
 }
 

@@ -53,12 +53,16 @@ TEST_F(M2100Remote, RefusalsChangeNothing)
     const SCommand m2100[] = {
         {":RX:PERF:M2100:TYPE 2M:CRC;", ":RX:PERF:M2100:TYPE?;", "OOS;"},
         {":RX:PERF:M2100:TYPE 140M:FAS;", ":RX:PERF:M2100:TYPE?;", "OOS;"},
+        {":RX:PERF:M2100:ALLOC NAN;", ":RX:PERF:M2100:ALLOC?;", "100;"},
+        {":RX:PERF:M2100:BISO NAN;", ":RX:PERF:M2100:BISO?;", "1;"},
     };
     ExpectRefusals(m2100);
     ASSERT_EQ(Line(":RX:PERF:TYPE M2101;"), Replies{});
     const SCommand m2101[] = {
         {":RX:PERF:M2101:TYPE LPBIP;", ":RX:PERF:M2101:TYPE?;", "OOS;"},
         {":RX:PERF:M2101:TYPE B2;", ":RX:PERF:M2101:TYPE?;", "OOS;"},
+        {":RX:PERF:M2101:ALLOC NAN;", ":RX:PERF:M2101:ALLOC?;", "100;"},
+        {":RX:PERF:M2101:BISO NAN;", ":RX:PERF:M2101:BISO?;", "1;"},
     };
     ExpectRefusals(m2101);
 }

@@ -187,6 +187,12 @@ TEST(M2100Settings, TheTypeAutosTakeTheFirstSourceLeft)
          M2101_LPBIP},
         {"M2101 OOS, the pattern off on a VC-4: B2, never B3", kVc4, kVc4, false, [] { M2101(M2101_OOS); },
          ppParamRxM2101Type, M2101_B2},
+        {"M2101 LPBIP, the low path gone with the pattern off: B2", kVc12, kVc4, false, [] { M2101(M2101_LPBIP); },
+         ppParamRxM2101Type, M2101_B2},
+        {"M2100 2M:CRC, CRC-4 gone with the pattern off: 2M:FAS", kE1Crc, kE1Pcm31, false, [] { M2100(M2100_2M_CRC); },
+         ppParamRxM2100Type, M2100_2M_FAS},
+        {"M2100 2M:CRC, CRC-4 gone with the pattern on: OOS", kE1Crc, kE1Pcm31, true, [] { M2100(M2100_2M_CRC); },
+         ppParamRxM2100Type, M2100_OOS},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -198,7 +204,9 @@ TEST(M2100Settings, TheTypeAutosTakeTheFirstSourceLeft)
         if (!c.prbsAfter) {
             ASSERT_TRUE(engine.Write([] { PrbsOos(false); })) << engine.Generic().Refusal();
         }
-        if (c.after.vcType != c.before.vcType) {
+        const bool lineChanges = c.after.sdh != c.before.sdh || c.after.framed != c.before.framed ||
+                                 c.after.crc != c.before.crc || c.after.vcType != c.before.vcType;
+        if (lineChanges) {
             ASSERT_TRUE(Receive(engine, c.after)) << engine.Generic().Refusal();
         }
         EXPECT_EQ(c.type[0]->Read(0), c.expected);
