@@ -272,6 +272,46 @@ TEST_F(RtdMeasure, CalibrationFailsOnAPatternLossAndTimesOut)
     EXPECT_EQ(CalTime(), -1);
 }
 
+// However long an ended run waits for its stop, it queued one: the next
+// start is the next event and runs.
+TEST_F(RtdMeasure, AnEndedRunQueuesOneStop)
+{
+    const struct {
+        const char* name;
+        bool calibration;
+        const char* counter;
+        bool lss;
+        int state;
+    } cases[] = {
+        {"complete", false, "first 150359", false, kComplete},
+        {"timed out", false, "first none", false, kTimedOut},
+        {"pattern lost", false, "first 150359", true, kStopped},
+        {"calibration complete", true, "first 1000", false, kComplete},
+        {"calibration timed out", true, "first none", false, kTimedOut},
+        {"calibration pattern lost", true, "first 1000", true, kStopped},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto state = c.calibration ? CalState : State;
+        ASSERT_EQ(e.Counter(c.counter), "ok");
+        e.Lss(c.lss);
+        e.Pass(2);
+        ASSERT_TRUE(e.Start(c.calibration));
+        ASSERT_GE(e.PassUntil([&] { return state() > 0; }, 200), 0);
+        EXPECT_EQ(state(), c.state);
+        e.Pass(3);
+        e.RunEvents();
+        EXPECT_FALSE(e.Running(c.calibration));
+        e.Lss(false);
+        e.Pass(2);
+        EXPECT_TRUE(e.Start(c.calibration));
+        e.Pass(2);
+        EXPECT_TRUE(e.Running(c.calibration));
+        EXPECT_EQ(state(), 0);
+        EXPECT_FALSE(e.Stop(c.calibration));
+    }
+}
+
 TEST(RtdInstances, BothInstancesAreBuiltAndTornDown)
 {
     CRtdEngine e(2);
