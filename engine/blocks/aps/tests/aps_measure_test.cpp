@@ -15,6 +15,7 @@
 #include "engine/blocks/aps/ApsSensors.h"
 #include "engine/blocks/aps/tests/support/ApsTestSupport.h"
 #include "engine/blocks/section/tests/support/SohRxTestSupport.h"
+#include "engine/measure/TickThread.h"
 #include "platform/usb-server/ApsMemory.h"
 
 namespace {
@@ -273,6 +274,38 @@ TEST(ApsMeasure, LateTicksAndTheAddressWrapLoseNothing)
         }
         ASSERT_TRUE(PassUntil(engine, [&] { return engine.Time() != -1; }));
         EXPECT_EQ(engine.Time(), 300 - 120 + 1);
+    }
+}
+
+// Ticks that come before the memory has moved on 100 entries read only the
+// new ones: inside the gate no millisecond is counted twice.
+TEST(ApsMeasure, EarlyTicksRepeatNothing)
+{
+    const struct {
+        const char* name;
+        uint32_t moved[3];  // entries written before each early tick
+    } cases[] = {
+        {"40 and 30 entries", {40, 30, 0}},
+        {"no entry, then 1 and 99", {0, 1, 99}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CApsEngine engine;
+        ASSERT_NO_FATAL_FAILURE(Armed(engine, false));
+        ASSERT_EQ(engine.Memory(Defect(20, 1)), "ok");
+        ASSERT_EQ(engine.Memory(Defect(190, 1)), "ok");
+        engine.Pass();
+        ASSERT_EQ(engine.Result(), APS_TIMING);
+        for (uint32_t ms : c.moved) {
+            engine.Generic().Mark();
+            ASSERT_TRUE(engine.Generic().Server().Module().WithApsMemory(
+                [&](usbsim::CApsMemory& m) { return m.Advance(0, ms); }));
+            for (CTick* tick : ppTimingManager)
+                if (tick != nullptr)
+                    tick->Pass();
+        }
+        ASSERT_TRUE(PassUntil(engine, [&] { return engine.Time() != -1; }));
+        EXPECT_EQ(engine.Time(), 190 - 20 + 1);
     }
 }
 
