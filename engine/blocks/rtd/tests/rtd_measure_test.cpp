@@ -312,6 +312,27 @@ TEST_F(RtdMeasure, AnEndedRunQueuesOneStop)
     }
 }
 
+// A stop while a marker is out switches the pattern injector off again.
+TEST_F(RtdMeasure, AStopInFlightEndsTheMarker)
+{
+    // The transmitter's bit-error insertion of the pattern: 0xD02, bit 2.
+    constexpr uint16_t kPatternErrors = 0xD02;
+    constexpr int kInsert = 0x04;
+    for (bool calibration : {false, true}) {
+        SCOPED_TRACE(calibration ? "calibration" : "delay");
+        ASSERT_EQ(e.Counter("first 150359 50"), "ok");
+        const uint32_t before = e.Markers();
+        ASSERT_TRUE(e.Start(calibration));
+        ASSERT_GE(e.PassUntil([&] { return e.Markers() == before + 1; }, 3), 0);
+        e.Pass(2);
+        EXPECT_EQ(e.Written(kPatternErrors) & kInsert, kInsert);
+        EXPECT_FALSE(e.Stop(calibration));
+        EXPECT_EQ(e.Written(kPatternErrors) & kInsert, 0);
+        e.Pass(5);
+        EXPECT_EQ(e.Markers(), before + 1);
+    }
+}
+
 TEST(RtdInstances, BothInstancesAreBuiltAndTornDown)
 {
     CRtdEngine e(2);
