@@ -15,8 +15,12 @@ CApsSample::CApsSample(CSampleManager* manager, CUsbArea* usbArea, CPort16* addr
 {
 }
 
-void CApsSample::Init(bool)
+void CApsSample::Init(bool readNow)
 {
+    // Another test of the instance starting (no read) leaves the place read
+    // to: only a registration starts from the newest entries again.
+    if (!readNow)
+        return;
     m_nCount = 0;
     m_bHasLast = false;
 }

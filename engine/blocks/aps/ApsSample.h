@@ -3,7 +3,8 @@
 // defect was present. Each tick reads the current address directly, then,
 // in one transaction of its own, every entry after the last one read up to
 // it (100 on time; at most the memory less one when a tick is very late),
-// oldest first. After a registration the first tick takes the newest 100.
+// oldest first. After a registration the first tick takes the newest 100;
+// the start of another test of the instance changes nothing.
 // Runs on the tick thread only.
 #pragma once
 

@@ -15,6 +15,10 @@
 #include "engine/blocks/aps/ApsSensors.h"
 #include "engine/blocks/aps/tests/support/ApsTestSupport.h"
 #include "engine/blocks/section/tests/support/SohRxTestSupport.h"
+#include "engine/core/Parameter.h"
+#include "engine/core/StatusEvent.h"
+#include "engine/measure/AppTriggerManager.h"
+#include "engine/measure/TickThread.h"
 #include "platform/usb-server/ApsMemory.h"
 
 namespace {
@@ -271,6 +275,66 @@ TEST(ApsMeasure, LateTicksAndTheAddressWrapLoseNothing)
         } else {
             engine.Pass(2);
         }
+        ASSERT_TRUE(PassUntil(engine, [&] { return engine.Time() != -1; }));
+        EXPECT_EQ(engine.Time(), 300 - 120 + 1);
+    }
+}
+
+// Ticks that come before the memory has moved on 100 entries read only the
+// new ones: inside the gate no millisecond is counted twice.
+TEST(ApsMeasure, EarlyTicksRepeatNothing)
+{
+    const struct {
+        const char* name;
+        uint32_t moved[3];  // entries written before each early tick
+    } cases[] = {
+        {"40 and 30 entries", {40, 30, 0}},
+        {"no entry, then 1 and 99", {0, 1, 99}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CApsEngine engine;
+        ASSERT_NO_FATAL_FAILURE(Armed(engine, false));
+        ASSERT_EQ(engine.Memory(Defect(20, 1)), "ok");
+        ASSERT_EQ(engine.Memory(Defect(190, 1)), "ok");
+        engine.Pass();
+        ASSERT_EQ(engine.Result(), APS_TIMING);
+        for (uint32_t ms : c.moved) {
+            engine.Generic().Mark();
+            ASSERT_TRUE(engine.Generic().Server().Module().WithApsMemory(
+                [&](usbsim::CApsMemory& m) { return m.Advance(0, ms); }));
+            for (CTick* tick : ppTimingManager)
+                if (tick != nullptr)
+                    tick->Pass();
+        }
+        ASSERT_TRUE(PassUntil(engine, [&] { return engine.Time() != -1; }));
+        EXPECT_EQ(engine.Time(), 190 - 20 + 1);
+    }
+}
+
+// A test that may run beside it (the round-trip delay) starting or
+// stopping does not move the place the sample has read to: the late tick
+// after it still reads every entry.
+TEST(ApsMeasure, AnotherTestsStartAndStopLoseNothing)
+{
+    const auto fire = [](CApsEngine& engine, CBoolStatusEvent** event) {
+        event[0]->FireEvent();
+        engine.RunEvents();
+    };
+    for (bool stop : {false, true}) {
+        SCOPED_TRACE(stop ? "stop" : "start");
+        CApsEngine engine;
+        ASSERT_NO_FATAL_FAILURE(Armed(engine, false));
+        if (stop)
+            fire(engine, ppRtdStatusTrigStart);
+        ASSERT_EQ(ppRtdParamMeasure[0]->Read(0), stop);
+        // That test's pass reads entries 0 to 99; the switch comes in the late tick after it.
+        ASSERT_EQ(engine.Memory(Defect(120, 5)), "ok");
+        ASSERT_EQ(engine.Memory(Defect(300, 1)), "ok");
+        fire(engine, stop ? ppRtdStatusTrigStop : ppRtdStatusTrigStart);
+        ASSERT_NE(ppRtdParamMeasure[0]->Read(0), stop);
+        ASSERT_TRUE(
+            engine.Generic().Server().Module().WithApsMemory([&](usbsim::CApsMemory& m) { return m.Advance(0, 250); }));
         ASSERT_TRUE(PassUntil(engine, [&] { return engine.Time() != -1; }));
         EXPECT_EQ(engine.Time(), 300 - 120 + 1);
     }

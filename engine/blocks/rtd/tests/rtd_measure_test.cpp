@@ -272,6 +272,67 @@ TEST_F(RtdMeasure, CalibrationFailsOnAPatternLossAndTimesOut)
     EXPECT_EQ(CalTime(), -1);
 }
 
+// However long an ended run waits for its stop, it queued one: the next
+// start is the next event and runs.
+TEST_F(RtdMeasure, AnEndedRunQueuesOneStop)
+{
+    const struct {
+        const char* name;
+        bool calibration;
+        const char* counter;
+        bool lss;
+        int state;
+    } cases[] = {
+        {"complete", false, "first 150359", false, kComplete},
+        {"timed out", false, "first none", false, kTimedOut},
+        {"pattern lost", false, "first 150359", true, kStopped},
+        {"calibration complete", true, "first 1000", false, kComplete},
+        {"calibration timed out", true, "first none", false, kTimedOut},
+        {"calibration pattern lost", true, "first 1000", true, kStopped},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto state = c.calibration ? CalState : State;
+        ASSERT_EQ(e.Counter(c.counter), "ok");
+        e.Lss(c.lss);
+        e.Pass(2);
+        ASSERT_TRUE(e.Start(c.calibration));
+        ASSERT_GE(e.PassUntil([&] { return state() > 0; }, 200), 0);
+        EXPECT_EQ(state(), c.state);
+        e.Pass(3);
+        e.RunEvents();
+        EXPECT_FALSE(e.Running(c.calibration));
+        e.Lss(false);
+        e.Pass(2);
+        EXPECT_TRUE(e.Start(c.calibration));
+        e.Pass(2);
+        EXPECT_TRUE(e.Running(c.calibration));
+        EXPECT_EQ(state(), 0);
+        EXPECT_FALSE(e.Stop(c.calibration));
+    }
+}
+
+// A stop while a marker is out switches the pattern injector off again.
+TEST_F(RtdMeasure, AStopInFlightEndsTheMarker)
+{
+    // The transmitter's bit-error insertion of the pattern: 0xD02, bit 2.
+    constexpr uint16_t kPatternErrors = 0xD02;
+    constexpr int kInsert = 0x04;
+    for (bool calibration : {false, true}) {
+        SCOPED_TRACE(calibration ? "calibration" : "delay");
+        ASSERT_EQ(e.Counter("first 150359 50"), "ok");
+        const uint32_t before = e.Markers();
+        ASSERT_TRUE(e.Start(calibration));
+        ASSERT_GE(e.PassUntil([&] { return e.Markers() == before + 1; }, 3), 0);
+        e.Pass(2);
+        EXPECT_EQ(e.Written(kPatternErrors) & kInsert, kInsert);
+        EXPECT_FALSE(e.Stop(calibration));
+        EXPECT_EQ(e.Written(kPatternErrors) & kInsert, 0);
+        e.Pass(5);
+        EXPECT_EQ(e.Markers(), before + 1);
+    }
+}
+
 TEST(RtdInstances, BothInstancesAreBuiltAndTornDown)
 {
     CRtdEngine e(2);
