@@ -402,8 +402,21 @@ TEST_F(OstrumModuleUi, SetupPatternSheetSetsTheReceiversPattern)
     EXPECT_EQ(Terminate() != -1, true);
 }
 
-// The injection page, opened by the tool box's "Alarm/Err" (this build's
-// home page has no Alarm/Error button). With the rate flow set over the
+// The home page's "Alarm/Error", the eighth button, opens the injection page.
+TEST_F(OstrumModuleUi, HomePagesAlarmErrorButtonOpensTheInjectionPage)
+{
+    constexpr int kAlarmErrorX = 140 + 160 + 220 + 100, kAlarmErrorY = 60 + 20 + 3 * 56 + 22;
+    const RECT kErrorCaptionBand{160, 172, 380, 176};
+    ASSERT_NO_FATAL_FAILURE(StartConnected());
+    ASSERT_NO_FATAL_FAILURE(WaitForHomeButtons());
+    Tap(kAlarmErrorX, kAlarmErrorY);
+    ASSERT_TRUE(ostrum->WaitForError("goto injection setup page...", Seconds(20))) << ostrum->Error();
+    EXPECT_TRUE(ShowsDarkBlue(kErrorCaptionBand)) << "no Error caption";
+    EXPECT_EQ(Terminate() != -1, true);
+}
+
+// The injection page, opened from the Setup page by the tool box's
+// "Alarm/Err". With the rate flow set over the
 // remote port its "Error Rate" row lists the rates, and the one chosen is
 // the remote query's answer; "Err inj." then starts the injection: the
 // stand-in logs its register writes and the top bar's error icon changes.
