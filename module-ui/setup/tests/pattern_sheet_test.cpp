@@ -25,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -97,6 +98,30 @@ protected:
         for (int i = 0; i < TSheet::SLOTS; ++i)
             titles.emplace_back(sheet->getRow(i) ? sheet->getRow(i)->getTitle() : "-");
         return titles;
+    }
+    // Opens the soft keyboard of the widget's edit and runs type once on the
+    // keyboard's control while it is up; a keyboard left open is ended.
+    void OnTheKeyboard(CPrbsDWordParameter& w, const std::function<void(CSoftKBDDialog*, HWND)>& type)
+    {
+        bool typed = false;
+        int steps = 0;
+        m_frame->ipc = [&](int) {
+            auto* dialog = dynamic_cast<CSoftKBDDialog*>(CWnd::getModalDialog());
+            if (!dialog)
+                return;
+            if (++steps > 2000) {
+                dialog->endDialog(0, 0);
+                return;
+            }
+            if (typed)
+                return;
+            typed = true;
+            type(dialog, dialog->getKBDControl());
+        };
+        w.getEdit()->showSoftKBD(1);
+        m_frame->ipc = nullptr;
+        Pump();
+        EXPECT_TRUE(typed) << "no keyboard";
     }
     static void Set(CParameter* p, int v)
     {
@@ -345,20 +370,7 @@ TEST_F(PatternSheet, TheUserWordsKeyboardTakesOnlyThreeToTwentyFourBinaryDigits)
     std::string filtered, tooShort, cut;
     int runsAfterShort = -1, runsAfterCut = -1;
     bool openAfterShort = false;
-    int steps = 0;
-    bool typed = false;
-    m_frame->ipc = [&](int) {
-        auto* dialog = dynamic_cast<CSoftKBDDialog*>(CWnd::getModalDialog());
-        if (!dialog)
-            return;
-        if (++steps > 2000) {
-            dialog->endDialog(0, 0);
-            return;
-        }
-        if (typed)
-            return;
-        typed = true;
-        HWND kbd = dialog->getKBDControl();
+    OnTheKeyboard(w, [&](CSoftKBDDialog* dialog, HWND kbd) {
         guitest::setKeyboardText(kbd, "");
         guitest::press(kbd, guitest::keysOf("0A21"));
         filtered = guitest::keyboardText(kbd);
@@ -372,10 +384,7 @@ TEST_F(PatternSheet, TheUserWordsKeyboardTakesOnlyThreeToTwentyFourBinaryDigits)
         cut = guitest::keyboardText(kbd);
         runsAfterCut = executed.runs;
         guitest::press(kbd, guitest::keysOf("!"));
-    };
-    w.getEdit()->showSoftKBD(1);
-    m_frame->ipc = nullptr;
-    Pump();
+    });
     EXPECT_EQ("01", filtered) << "only the keys 0 and 1 type";
     EXPECT_EQ("01", tooShort);
     EXPECT_TRUE(openAfterShort) << "two digits are not taken";
@@ -402,29 +411,12 @@ TEST_F(PatternSheet, AUserWordTypedAfterItsRowWentIsDropped)
     CPrbsDWordParameter w(m_word, nullptr, m_bits, nullptr, "User", nullptr);
     ASSERT_EQ(1, w.createWindow(0, 100, 400, 27, 4003, m_frame));
     Pump();
-    bool typed = false;
-    int steps = 0;
-    m_frame->ipc = [&](int) {
-        auto* dialog = dynamic_cast<CSoftKBDDialog*>(CWnd::getModalDialog());
-        if (!dialog)
-            return;
-        if (++steps > 2000) {
-            dialog->endDialog(0, 0);
-            return;
-        }
-        if (typed)
-            return;
-        typed = true;
+    OnTheKeyboard(w, [&](CSoftKBDDialog*, HWND kbd) {
         w.destroyWindow(0);
         Pump();
-        HWND kbd = dialog->getKBDControl();
         guitest::setKeyboardText(kbd, "0011");
         guitest::press(kbd, guitest::keysOf("!"));
-    };
-    w.getEdit()->showSoftKBD(1);
-    m_frame->ipc = nullptr;
-    Pump();
-    EXPECT_TRUE(typed);
+    });
     EXPECT_EQ(nullptr, CWnd::getModalDialog()) << "the keyboard closed";
     EXPECT_EQ(0, executed.runs);
     EXPECT_EQ(0u, m_word->Read(0));
