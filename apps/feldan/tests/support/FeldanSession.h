@@ -29,6 +29,10 @@ protected:
 
     void TearDown() override
     {
+        // What feldan said, for a failure that happens only now and then.
+        if (HasFailure())
+            std::printf("feldan's output, last part:\n%s\nits errors, last part:\n%s\n", Tail(feldan->Output()).c_str(),
+                        Tail(feldan->Error()).c_str());
         if (feldan->Exited())
             return;
         feldan->Remote(":quit;");
@@ -108,6 +112,11 @@ protected:
     {
         EXPECT_EQ(feldan->Remote(":STOP;"), std::vector<std::string>{"OK"});
         ASSERT_TRUE(Eventually([&] { return feldan->Remote(":STATUS?;") == std::vector<std::string>{"0;", "OK"}; }));
+    }
+
+    static std::string Tail(const std::string& text)
+    {
+        return text.size() > 3000 ? text.substr(text.size() - 3000) : text;
     }
 
     CTempDir temp;
