@@ -224,6 +224,7 @@ void CLoopModel::SetMode(const CLoopMode& mode)
         for (CRowState& s : set) {
             s.valid = false;
             s.fraction = 0;
+            s.marker = false;
         }
     }
 }
@@ -273,6 +274,25 @@ void CLoopModel::SerialLoaded(int set, uint8_t reg, uint32_t value)
     d.pending[r] = false;
     d.word = d.low[r] | static_cast<uint32_t>(half) << 14;
     d.known = true;
+}
+
+void CLoopModel::MarkerSent(int set, const CLoopModule& module)
+{
+    for (int rx = 0; rx < 2; ++rx) {
+        if (mode_.from[rx] != set)
+            continue;
+        for (size_t k = 0; k < kRows.size(); ++k) {
+            const CLoopRow& row = kRows[k];
+            if (row.transform != ELoopTransform::Marker || row.count == 0)
+                continue;
+            state_[rx][k].marker = true;
+            const uint16_t offset = static_cast<uint16_t>(row.to + row.count - 1);
+            const uint16_t at =
+                row.target == ELoopTarget::Board ? transmitAddress(rx, offset) : receiveAddress(rx, offset);
+            if (!(*module.readWrite)[at])
+                module.read[at] = static_cast<uint8_t>(module.read[at] & ~1u);
+        }
+    }
 }
 
 double CLoopModel::ClockOffsetPpm(int set, const uint8_t* writePlane) const
@@ -475,6 +495,20 @@ void CLoopModel::Apply(size_t k, int tx, int rx, const CLine& line, double ppm, 
         const uint32_t next = (counter + static_cast<uint32_t>(delta)) & kActionCounterMask;
         out[0] = static_cast<uint8_t>(next);
         out[1] = static_cast<uint8_t>(next >> 8);
+        Put(row, rx, out, mask, module);
+        return;
+    }
+    case ELoopTransform::Marker: {
+        if (!state.marker || row.count == 0)
+            return;
+        state.marker = false;
+        if (!holds)
+            return;  // lost on the way: the flag stays clear
+        for (size_t b = 0; b + 1 < out.size() && b < 4; ++b)
+            out[b] = static_cast<uint8_t>(row.argument >> (8 * b));
+        const uint16_t offset = static_cast<uint16_t>(row.to + row.count - 1);
+        const uint16_t at = row.target == ELoopTarget::Board ? transmitAddress(rx, offset) : receiveAddress(rx, offset);
+        out.back() = static_cast<uint8_t>(module.read[at] | 1u);
         Put(row, rx, out, mask, module);
         return;
     }

@@ -88,6 +88,9 @@ enum class ELoopTransform : uint8_t {
                  // field RxAt, RxMask selects, from the source's bit-array register: bit k of
                  // channel c is cell ((c - o) % m) x a + ((c - o) / m) x b + k x s, with m and o
                  // bits 0-5 and 6-7 of Argument, a, b and s its second, third and top byte
+    Marker,      // a delay counter pair: Count - 1 bytes of counter and a flag (bit 0 of the byte after
+                 // them). Each marker the transmitter sends clears the flag; one that finds When holding
+                 // at the next tick comes back: the counter reads Argument ticks and the flag sets
 };
 
 // A condition on the settings of both ends that a row's Framed also needs
@@ -173,6 +176,8 @@ public:
     // --- What the transmitter is given, whatever the mode.
     void Written(uint16_t address, uint8_t value, const uint8_t* writePlane);
     void SerialLoaded(int set, uint8_t reg, uint32_t value);
+    // A burst start of the set's first error-rate generator: the delay marker.
+    void MarkerSent(int set, const CLoopModule& module);
 
     void Tick(const CLoopModule& module);
 
@@ -182,6 +187,7 @@ private:
         bool valid = false;
         std::vector<uint8_t> last;
         double fraction = 0;
+        bool marker = false;  // a marker on its way
     };
     struct CDds {
         std::array<uint16_t, 2> low{};  // frequency registers 0 and 1

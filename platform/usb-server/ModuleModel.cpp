@@ -87,8 +87,10 @@ bool CModuleModel::Write(uint16_t address, uint8_t value, CSerialLoad* load)
     cells_.Written(address, value);
     feac_.Written(address, value, written_.data());
     const int marker = errgen_.Written(address, value);
-    if (marker >= 0)
+    if (marker >= 0) {
         rtd_.MarkerStarted(marker);
+        loop_.MarkerSent(marker, LoopModule());
+    }
     for (size_t set = 0; set < kSerialBases.size(); ++set) {
         const uint16_t base = kSerialBases[set];
         if (address != base + 4 || value == 0)
@@ -340,8 +342,7 @@ void CModuleModel::Tick(uint32_t count)
         errgen_.Tick();
         rtd_.Tick();
         ds1_.Tick(written_.data(), cells_, read_.data());
-        loop_.Tick(
-            CLoopModule{written_.data(), read_.data(), &readWrite_, &section_, &otn_, &sequencers_, &cells_, &feac_});
+        loop_.Tick(LoopModule());
         for (size_t i = 0; i < changes_.size();) {
             if (applyTickChange(changes_[i], read_.data()))
                 ++i;
@@ -351,6 +352,11 @@ void CModuleModel::Tick(uint32_t count)
         for (uint16_t a : kTickAddresses)
             read_[a] = static_cast<uint8_t>(read_[a] + 1);
     }
+}
+
+CLoopModule CModuleModel::LoopModule()
+{
+    return CLoopModule{written_.data(), read_.data(), &readWrite_, &section_, &otn_, &sequencers_, &cells_, &feac_};
 }
 
 void CModuleModel::SetLoop(const CLoopMode& mode)

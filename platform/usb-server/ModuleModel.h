@@ -185,6 +185,8 @@ public:
     std::vector<CTickChange> TickChanges() const;
 
 private:
+    CLoopModule LoopModule();  // under the lock
+
     mutable std::mutex mutex_;
     std::vector<uint8_t> read_;
     std::vector<uint8_t> written_;

@@ -1,7 +1,8 @@
 // feldan's round-trip delay over its remote port, with the stand-in's
 // counter pair: on an E1 pattern test each marker comes back as the 2 Mbit/s
 // constant plus one millisecond of counter ticks, so that ten of them read
-// 1.0 ms, and the single measurement stops by itself.
+// 1.0 ms, and the single measurement stops by itself. Over the loop cable
+// the markers the transmitter sends come back with the cable's own delay.
 #include "apps/feldan/tests/support/FeldanSession.h"
 #include "apps/feldan/tests/support/ResultText.h"
 
@@ -58,6 +59,37 @@ TEST_F(FeldanRtd, TheDefaultE1LineReadsOneMillisecondWithoutASwitchOfRate)
     Start();
     // The receiver's own E1 from the start: no structure setting changes.
     ExpectOneMillisecond();
+}
+
+TEST_F(FeldanRtd, OverTheLoopTheMarkersSentComeBackWithTheCablesDelay)
+{
+    feldan->SetEnv("OSTRUM_USB_SERVER_LOOP", "on");
+    Start();
+    ASSERT_EQ(feldan->Control("loop"), "ok on\n");
+    EXPECT_EQ(feldan->Remote(":RX:LINE PDH;:RX:RATE:HI 2M;:RX:RATE:LO 2M;:TX:LINE PDH;:TX:RATE:HI 2M;:TX:RATE:LO 2M;"
+                             ":RX:PRBS:PATT PRBS15;:TX:PRBS:PATT PRBS15;"),
+              kOk);
+    EXPECT_EQ(feldan->Remote(":RX:RESULT:ADD \"RTD:STATE\";:RX:RESULT:ADD \"RTD:TIME\";:RX:RESULT:ADD \"LSS:CUR\";"),
+              kOk);
+    ASSERT_TRUE(Eventually([&] { return Result(*feldan, "LSS:CUR") == "FALSE"; })) << Result(*feldan, "LSS:CUR");
+
+    // A couple of metres of cable add nothing to the instrument's own delay
+    // the constant stands for: 0 ms.
+    EXPECT_EQ(feldan->Remote(":RX:RTD:START;"), kOk);
+    ASSERT_TRUE(Eventually([&] { return Result(*feldan, "RTD:STATE") == "3"; }))
+        << Result(*feldan, "RTD:STATE") << " " << feldan->Remote(":ERROR:LOG?;")[0];
+    EXPECT_EQ(Result(*feldan, "RTD:TIME"), "0");
+    EXPECT_TRUE(Eventually([&] {
+        return feldan->Remote(":STATUS?;") == Replies{"0;", "OK"};
+    })) << feldan->Remote(":STATUS?;")[0];
+    EXPECT_NE(feldan->Control("errgen 0 1").find("starts=10\n"), std::string::npos) << feldan->Control("errgen 0 1");
+
+    // The raw counts: each of the ten markers came back as the cable's 2 ticks.
+    EXPECT_EQ(feldan->Remote(":DEBUG:RTD:CAL VAL;:RX:RTD:START;"), kOk);
+    ASSERT_TRUE(Eventually([&] { return Result(*feldan, "RTD:STATE") == "3" && Result(*feldan, "RTD:TIME") == "2"; }))
+        << Result(*feldan, "RTD:STATE") << " " << Result(*feldan, "RTD:TIME");
+    EXPECT_NE(feldan->Control("errgen 0 1").find("starts=20\n"), std::string::npos) << feldan->Control("errgen 0 1");
+    EXPECT_EQ(feldan->Remote(":ERROR:LOG:COUNT?;"), (Replies{"0;", "OK"}));
 }
 
 }  // namespace

@@ -917,6 +917,97 @@ TEST_F(UsbLoopPdh, TheFrequencyCountersFollowTheTransmitClocksOffset)
     }
 }
 
+// The delay marker, a burst start of the first error-rate generator: its
+// flag clears as it leaves, and where the pattern arrives it comes back at
+// the next tick as the cable's 2 ticks in the first counter pair.
+TEST_F(UsbLoopPdh, TheDelayMarkerComesBackWhereThePatternArrives)
+{
+    const uint16_t kMarker = transmitAddress(0, 0x119);
+    const struct {
+        const char* what;
+        const char* loop;
+        uint8_t sent;
+        bool on;
+        uint8_t taken;
+        uint8_t rxTap;
+        bool returns;
+    } cases[] = {
+        {"E1, the same register", "on", E1, true, E1, 13, true},
+        {"E1 in E3 to the other set", "cross", E1InE3, true, E1InE3, 13, true},
+        {"DS3", "on", Ds3, true, Ds3, 13, true},
+        {"E1, another register", "on", E1, true, E1, 16, false},
+        {"E1 output off", "on", E1, false, E1, 13, false},
+        {"E1 sent, DS1 taken", "on", E1, true, Ds1, 13, false},
+        {"an E1 tributary of an E4", "on", E4, true, E4, 13, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fresh();
+        M().SetLoop(modeOf(c.loop));
+        const int rx = std::string(c.loop) == "cross" ? 1 : 0;
+        SendPdh(0, c.sent, c.on);
+        TakePdh(rx, c.taken);
+        Write(transmitAddress(0, 0xD00), 13);
+        Write(receiveAddress(rx, 0xD00), c.rxTap);
+        const uint16_t count = receiveAddress(rx, 0xC80), flag = receiveAddress(rx, 0xC84);
+        // A flag left from before, with a bit of its register that is no flag.
+        ASSERT_TRUE(M().SetRead(flag, {0x81}));
+        M().Tick(1);
+        for (int marker = 0; marker < 2; ++marker) {
+            Write(kMarker, 0x01);
+            EXPECT_EQ(M().Read(flag), 0x80) << "cleared as the marker leaves";
+            M().Tick(1);
+            EXPECT_EQ(M().Read(flag), c.returns ? 0x81 : 0x80);
+            EXPECT_EQ(Value(count, 4), c.returns ? 2u : 0u);
+            Write(kMarker, 0x00);
+            M().Tick(3);
+            EXPECT_EQ(M().Read(flag), c.returns ? 0x81 : 0x80) << "until the next marker";
+        }
+        // The second pair is not this line's.
+        EXPECT_EQ(Value(receiveAddress(rx, 0x160), 4), 0u);
+        EXPECT_EQ(M().Read(receiveAddress(rx, 0x164)), 0);
+    }
+}
+
+// Without a cable to the receiver a marker changes nothing there; a marker
+// of the second generator is none.
+TEST_F(UsbLoopPdh, OnlyTheFirstGeneratorsMarkerOverAPluggedCableCounts)
+{
+    const struct {
+        const char* what;
+        const char* loop;
+        uint16_t control;
+    } cases[] = {
+        {"no cable", "off", 0x119},
+        {"set 1's own cable only", "on 1", 0x119},
+        {"the second generator", "on", 0x149},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fresh();
+        M().SetLoop(modeOf(c.loop));
+        SendPdh(0, E1);
+        TakePdh(0, E1);
+        ASSERT_TRUE(M().SetRead(receiveAddress(0, 0xC84), {0x01}));
+        M().Tick(1);
+        Write(transmitAddress(0, c.control), 0x01);
+        M().Tick(1);
+        EXPECT_EQ(M().Read(receiveAddress(0, 0xC84)), 0x01);
+        EXPECT_EQ(Value(receiveAddress(0, 0xC80), 4), 0u);
+    }
+    // A cable pulled while the marker is on its way: it never arrives.
+    Fresh();
+    M().SetLoop(modeOf("on"));
+    SendPdh(0, E1);
+    TakePdh(0, E1);
+    M().Tick(1);
+    Write(transmitAddress(0, 0x119), 0x01);
+    M().SetLoop(modeOf("off"));
+    M().Tick(1);
+    EXPECT_EQ(M().Read(receiveAddress(0, 0xC84)), 0x00);
+    EXPECT_EQ(Value(receiveAddress(0, 0xC80), 4), 0u);
+}
+
 TEST(UsbLoopCommand, PlugsTheCableAndRefusesUnknownForms)
 {
     usbsim::CUsbServerOptions options;
