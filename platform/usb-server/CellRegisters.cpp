@@ -9,9 +9,10 @@ namespace usbsim {
 namespace {
 
 // Per set: the receive registers, then the transmit ones.
-constexpr uint16_t kReceiveCells[] = {kE1TsCells, kDs1TsCells, kDs1InbandUpCells, kDs1InbandDownCells};
-constexpr uint16_t kTransmitCells[] = {kE1TxSaCells,    kE1TxAbcdCells,      kE1TxIdleCells, kE1TxTsCells,
-                                       kDs1TxIdleCells, kDs1TxDataLinkCells, kDs1TxTsCells,  kDs1TxAbcdCells};
+constexpr uint16_t kReceiveCells[] = {kE1TsCells, kDs1TsCells, kDs1InbandUpCells, kDs1InbandDownCells, kPattWordCells};
+constexpr uint16_t kTransmitCells[] = {kE1TxSaCells,  kE1TxAbcdCells,  kE1TxIdleCells,
+                                       kE1TxTsCells,  kDs1TxIdleCells, kDs1TxDataLinkCells,
+                                       kDs1TxTsCells, kDs1TxAbcdCells, kPattWordCells};
 constexpr int kReceiveCount = static_cast<int>(std::size(kReceiveCells));
 constexpr int kPerSet = kReceiveCount + static_cast<int>(std::size(kTransmitCells));
 static_assert(2 * kPerSet == kCellRegisterCount, "one bit array per register and set");

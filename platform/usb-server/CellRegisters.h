@@ -13,14 +13,15 @@ namespace usbsim {
 
 constexpr uint32_t kCells = 128;
 // Registers of this kind over both sets.
-constexpr int kCellRegisterCount = 2 * 12;
+constexpr int kCellRegisterCount = 2 * 14;
 
 class CCellRegisters {
 public:
     // Registers of this kind, in each set: the E1 and DS1 receive timeslot
     // selections, the DS1 in-band loop-up and loop-down patterns, the E1
     // transmitter's NFAS bit, ABCD, idle pattern and timeslot switch memories,
-    // and the DS1 transmitter's idle, data-link, timeslot and ABCD memories.
+    // the DS1 transmitter's idle, data-link, timeslot and ABCD memories, and
+    // the user word of the pattern generator and analyser.
     static bool IsCellRegister(uint16_t address);
 
     // The wire side: any write.

@@ -335,6 +335,8 @@ bool CLoopModel::Matches(const CLoopRow& row, int tx, int rx, const CLoopModule&
         std::bitset<kCells> cells;
         return !module.cells->Cells(transmitAddress(tx, row.txAt), &cells) || !cells[row.txMask & 0x7F];
     }
+    if (row.match == ELoopMatch::Pattern)
+        return SamePattern(row, tx, rx, module);
     const uint8_t* written = module.written;
     const uint8_t sent = field(written[transmitAddress(tx, row.txAt)], row.txMask);
     const uint8_t taken = field(written[receiveAddress(rx, row.rxAt)], row.rxMask);
@@ -343,6 +345,30 @@ bool CLoopModel::Matches(const CLoopRow& row, int tx, int rx, const CLoopModule&
     if (row.match == ELoopMatch::Same)
         return sent == taken;
     return (taken & ~sent) == 0;
+}
+
+bool CLoopModel::SamePattern(const CLoopRow& row, int tx, int rx, const CLoopModule& module)
+{
+    const auto sent = [&](int at) { return module.written[transmitAddress(tx, static_cast<uint16_t>(row.txAt + at))]; };
+    const auto taken = [&](int at) { return module.written[receiveAddress(rx, static_cast<uint16_t>(row.rxAt + at))]; };
+    const bool word = (sent(2) & row.txMask) != 0;
+    if (word != ((taken(2) & row.rxMask) != 0))
+        return false;
+    if (!word)
+        return sent(0) == taken(0) && sent(1) == taken(1);
+    // The word registers keep the bits above the length from earlier words.
+    const uint8_t last = sent(4);
+    if (last != taken(4))
+        return false;
+    std::bitset<kCells> txCells, rxCells;
+    if (!module.cells->Cells(transmitAddress(tx, static_cast<uint16_t>(row.txAt + 3)), &txCells) ||
+        !module.cells->Cells(receiveAddress(rx, static_cast<uint16_t>(row.rxAt + 3)), &rxCells))
+        return false;
+    for (uint32_t k = 0; k <= last && k < kCells; ++k) {
+        if (txCells[k] != rxCells[k])
+            return false;
+    }
+    return true;
 }
 
 void CLoopModel::Tick(const CLoopModule& module)

@@ -103,6 +103,9 @@ enum class ELoopMatch : uint8_t {
     Covers,   // every bit the receiver's field has, the transmitter's has
     Clear,    // the transmitter's field reads 0 (the receiver's is not looked at)
     CellOff,  // cell TxMask of the transmitter's bit-array register TxAt is off
+    Pattern,  // both ends are set to the same pattern, from TxAt and RxAt on: both take the user
+              // word (the Mask bit of byte 2) with the same length - 1 (byte 4) and the same bits
+              // below it (the cells of byte 3), or neither does and both taps (bytes 0, 1) agree
 };
 
 enum class ELoopWhen : uint8_t {
@@ -198,6 +201,7 @@ private:
 
     CLine LineOf(int tx, int rx, const uint8_t* written) const;
     static bool Matches(const CLoopRow& row, int tx, int rx, const CLoopModule& module);
+    static bool SamePattern(const CLoopRow& row, int tx, int rx, const CLoopModule& module);
     // The transmit clock's offset from nominal in ppm: the DDS word's while
     // the PLL takes the DDS as its reference, else 0.
     double ClockOffsetPpm(int set, const uint8_t* writePlane) const;

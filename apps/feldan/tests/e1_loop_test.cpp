@@ -3,8 +3,10 @@
 // once a loop is already there and no V.54 code goes to the module; with
 // the word lost through the check the activation goes out, is stopped
 // again, and the word coming back then is the loop. The loop's status bit
-// stays set until the sequence's stop event clears it.
+// stays set until the sequence's stop event clears it. Over the loop cable
+// the check word comes back whatever patterns the two ends held before.
 #include "apps/feldan/tests/support/FeldanSession.h"
+#include "apps/feldan/tests/support/ResultText.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +17,7 @@
 namespace {
 
 using feldantest::Eventually;
+using feldantest::Result;
 using Replies = std::vector<std::string>;
 
 // Instance 0: the E1 level, the pattern receiver's status (bit 1 LSS).
@@ -88,6 +91,48 @@ TEST_F(FeldanE1Loop, WithTheWordLostTheV54ActivationGoesOutAndTheReturningWordIs
     const std::vector<unsigned> codes = V54Codes(mark);
     ASSERT_EQ(codes.size(), 3u);
     EXPECT_EQ(codes, (std::vector<unsigned>{0, 1, 0}));
+}
+
+// The sequence writes the check word to both pattern pairs, so the cable
+// carries it back to the analyser however the two ends' patterns differed;
+// the restore brings those patterns, and the loss of sequence between them,
+// back.
+TEST_F(FeldanE1Loop, OverTheLoopCableTheCheckWordComesBackWhateverThePatternsBefore)
+{
+    feldan->SetEnv("OSTRUM_USB_SERVER_LOOP", "on");
+    Start();
+    ASSERT_EQ(feldan->Control("loop"), "ok on\n");
+    EXPECT_EQ(feldan->Remote(":RX:LINE PDH;:RX:RATE:HI 2M;:RX:RATE:LO 64K;"
+                             ":TX:LINE PDH;:TX:RATE:HI 2M;:TX:RATE:LO 64K;"),
+              Replies{"OK"});
+    EXPECT_EQ(feldan->Remote(":RX:RESULT:ADD \"PDH:2M:LOOP:STATE\";:RX:RESULT:ADD \"LSS:CUR\";"), Replies{"OK"});
+    const struct {
+        const char* what;
+        const char* patterns;
+        const char* lss;
+    } cases[] = {
+        {"other taps", ":RX:PRBS:PATT PRBS15;:TX:PRBS:PATT PRBS20;", "TRUE"},
+        {"the same taps", ":RX:PRBS:PATT PRBS15;:TX:PRBS:PATT PRBS15;", "FALSE"},
+        {"a user word taken, taps sent", ":RX:PRBS:DWORD 5;:RX:PRBS:DWORD:BITS 3;:RX:PRBS:PATT DWORD;", "TRUE"},
+        {"taps taken, the user word sent",
+         ":RX:PRBS:PATT PRBS20;:TX:PRBS:DWORD 5;:TX:PRBS:DWORD:BITS 3;"
+         ":TX:PRBS:PATT DWORD;",
+         "TRUE"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(feldan->Remote(c.patterns), Replies{"OK"});
+        EXPECT_TRUE(Eventually([&] { return Result(*feldan, "LSS:CUR") == c.lss; })) << Result(*feldan, "LSS:CUR");
+        const Replies patterns = feldan->Remote(":RX:PRBS:PATT?;:TX:PRBS:PATT?;");
+        const uint64_t mark = feldan->LogMark();
+        EXPECT_EQ(feldan->Remote(":TX:PDH:2M:LOOP:UP:START;"), Replies{"OK"});
+        EXPECT_TRUE(Eventually([&] { return feldan->Remote(":STATUS:2M:LOOP?;") == Replies{"1;", "OK"}; }));
+        EXPECT_TRUE(StatusClears());
+        EXPECT_TRUE(Shows("PDH:2M:LOOP:STATE,4")) << Result(*feldan, "PDH:2M:LOOP:STATE");
+        EXPECT_TRUE(V54Codes(mark).empty());
+        EXPECT_EQ(feldan->Remote(":RX:PRBS:PATT?;:TX:PRBS:PATT?;"), patterns);
+        EXPECT_TRUE(Eventually([&] { return Result(*feldan, "LSS:CUR") == c.lss; })) << Result(*feldan, "LSS:CUR");
+    }
 }
 
 }  // namespace

@@ -742,6 +742,56 @@ TEST_F(UsbLoopPdh, ThePatternAnalyserLosesSequenceUnlessItsTapIsTheGenerators)
     }
 }
 
+// A user word replaces the taps: the analyser locks where both ends take
+// the word switch with the same length and the same bits within it, whatever
+// the taps still hold and the bits above the length left from earlier words.
+TEST_F(UsbLoopPdh, ThePatternAnalyserLocksToTheGeneratorsUserWordAndItsLength)
+{
+    struct CWord {
+        bool on;  // the word switch
+        uint32_t value;
+        uint8_t bits;
+        uint8_t tap;
+    };
+    const struct {
+        const char* what;
+        CWord tx;
+        CWord rx;
+        uint8_t lss;
+    } cases[] = {
+        {"the same word, other taps", {true, 0xD5, 8, 13}, {true, 0xD5, 8, 16}, 0x00},
+        {"another word", {true, 0xD5, 8, 13}, {true, 0xD4, 8, 13}, 0x02},
+        {"another length", {true, 0xD5, 8, 13}, {true, 0xD5, 9, 13}, 0x02},
+        {"the same word, other bits above its length", {true, 0xFFD5, 8, 13}, {true, 0xD5, 8, 13}, 0x00},
+        {"a word sent, the taps taken", {true, 0xD5, 8, 13}, {false, 0xD5, 8, 13}, 0x02},
+        {"the taps sent, a word taken", {false, 0x1D5, 9, 13}, {true, 0x1D5, 9, 13}, 0x02},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fresh();
+        M().SetLoop(modeOf("on"));
+        SendPdh(0, E1);
+        TakePdh(0, E1);
+        for (const bool transmit : {true, false}) {
+            const CWord& w = transmit ? c.tx : c.rx;
+            const auto at = [&](uint16_t offset) {
+                return transmit ? transmitAddress(0, offset) : receiveAddress(0, offset);
+            };
+            Write(at(0xD00), w.tap);
+            Write(at(0xD02), w.on ? 0x02 : 0x00);
+            for (uint8_t bit = 0; bit < 32; ++bit)
+                Write(at(0xD03), static_cast<uint8_t>((w.value >> bit & 1 ? 0x80 : 0) | bit));
+            Write(at(0xD04), static_cast<uint8_t>(w.bits - 1));
+        }
+        M().Tick(1);
+        EXPECT_EQ(M().Read(receiveAddress(0, 0xD07)) & 0x02, c.lss);
+        // The receiver that takes no line loses it whatever it is set to.
+        TakePdh(0, Ds1);
+        M().Tick(1);
+        EXPECT_EQ(M().Read(receiveAddress(0, 0xD07)) & 0x02, 0x02);
+    }
+}
+
 TEST_F(UsbLoopPdh, TheNfasBitsArriveAsRdiAndTheSaBytes)
 {
     M().SetLoop(modeOf("on"));
