@@ -1,6 +1,7 @@
 #include "platform/usb-server/LoopModel.h"
 
 #include "platform/usb-server/CellRegisters.h"
+#include "platform/usb-server/ErrorGenerators.h"
 #include "platform/usb-server/FeacSender.h"
 #include "platform/usb-server/ModuleRegisters.h"
 #include "platform/usb-server/OtnMemories.h"
@@ -224,6 +225,7 @@ void CLoopModel::SetMode(const CLoopMode& mode)
         for (CRowState& s : set) {
             s.valid = false;
             s.fraction = 0;
+            s.startsKnown = false;
         }
     }
 }
@@ -320,6 +322,8 @@ bool CLoopModel::Matches(const CLoopRow& row, int tx, int rx, const CLoopModule&
     const uint8_t taken = field(written[receiveAddress(rx, row.rxAt)], row.rxMask);
     if (row.match == ELoopMatch::Clear)
         return sent == 0;
+    if (row.match == ELoopMatch::Set)
+        return sent != 0;
     if (row.match == ELoopMatch::Same)
         return sent == taken;
     return (taken & ~sent) == 0;
@@ -475,6 +479,38 @@ void CLoopModel::Apply(size_t k, int tx, int rx, const CLine& line, double ppm, 
         const uint32_t next = (counter + static_cast<uint32_t>(delta)) & kActionCounterMask;
         out[0] = static_cast<uint8_t>(next);
         out[1] = static_cast<uint8_t>(next >> 8);
+        Put(row, rx, out, mask, module);
+        return;
+    }
+    case ELoopTransform::Errors: {
+        const CErrorGenerator g = module.generators->Generator(tx, row.from == kErrGenBases[1] ? 1 : 0, module.written);
+        // Bursts started while the cable was elsewhere never reached this input.
+        const uint32_t started = state.startsKnown ? g.starts - state.starts : 0;
+        state.starts = g.starts;
+        state.startsKnown = true;
+        if (!holds || g.source != row.argument >> 24)
+            return;
+        double errors = 0;
+        if (g.rateMode) {
+            if (g.n != 0) {
+                const double spacing = 1.0 + (4294967296.0 - g.d) / g.n;
+                state.fraction += (row.argument & 0xFFFFFF) * 1000.0 / kTicksPerSecond / spacing;
+                errors = std::floor(state.fraction);
+                state.fraction -= errors;
+            }
+        } else {
+            errors = static_cast<double>(started) * g.length;
+        }
+        if (errors == 0)
+            return;
+        const uint16_t at = receiveAddress(rx, row.to);
+        const size_t bytes = std::min<size_t>(row.count, 4);
+        uint32_t counter = 0;
+        for (size_t b = 0; b < bytes; ++b)
+            counter |= static_cast<uint32_t>(module.read[static_cast<uint16_t>(at + b)]) << (8 * b);
+        counter += static_cast<uint32_t>(errors);
+        for (size_t b = 0; b < bytes; ++b)
+            out[b] = static_cast<uint8_t>(counter >> (8 * b));
         Put(row, rx, out, mask, module);
         return;
     }

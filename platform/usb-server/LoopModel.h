@@ -17,6 +17,7 @@
 namespace usbsim {
 
 class CCellRegisters;
+class CErrorGenerators;
 class CFeacSender;
 class CSectionCaptures;
 class COtnMemories;
@@ -88,6 +89,10 @@ enum class ELoopTransform : uint8_t {
                  // field RxAt, RxMask selects, from the source's bit-array register: bit k of
                  // channel c is cell ((c - o) % m) x a + ((c - o) / m) x b + k x s, with m and o
                  // bits 0-5 and 6-7 of Argument, a, b and s its second, third and top byte
+    Errors,      // a counter of Count bytes (up to 4) counting the errors that the error-rate
+                 // generator at From inserts while its source register reads Argument >> 24 and
+                 // When holds: a burst's length at each burst start, or, in rate mode, one error
+                 // every 1 + (2^32 - D) / N of the (Argument & 0xFFFFFF) x 1000 units a second
 };
 
 // A condition on the settings of both ends that a row's Framed also needs
@@ -100,6 +105,7 @@ enum class ELoopMatch : uint8_t {
     Covers,   // every bit the receiver's field has, the transmitter's has
     Clear,    // the transmitter's field reads 0 (the receiver's is not looked at)
     CellOff,  // cell TxMask of the transmitter's bit-array register TxAt is off
+    Set,      // the transmitter's field does not read 0 (the receiver's is not looked at)
 };
 
 enum class ELoopWhen : uint8_t {
@@ -155,6 +161,7 @@ struct CLoopModule {
     const CSequencerModel* sequencers;
     const CCellRegisters* cells;
     const CFeacSender* feac;
+    const CErrorGenerators* generators;
 };
 
 class CLoopModel {
@@ -182,6 +189,8 @@ private:
         bool valid = false;
         std::vector<uint8_t> last;
         double fraction = 0;
+        bool startsKnown = false;  // Errors: the generator's burst starts counted so far
+        uint32_t starts = 0;
     };
     struct CDds {
         std::array<uint16_t, 2> low{};  // frequency registers 0 and 1

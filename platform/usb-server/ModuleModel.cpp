@@ -340,8 +340,8 @@ void CModuleModel::Tick(uint32_t count)
         errgen_.Tick();
         rtd_.Tick();
         ds1_.Tick(written_.data(), cells_, read_.data());
-        loop_.Tick(
-            CLoopModule{written_.data(), read_.data(), &readWrite_, &section_, &otn_, &sequencers_, &cells_, &feac_});
+        loop_.Tick(CLoopModule{written_.data(), read_.data(), &readWrite_, &section_, &otn_, &sequencers_, &cells_,
+                               &feac_, &errgen_});
         for (size_t i = 0; i < changes_.size();) {
             if (applyTickChange(changes_[i], read_.data()))
                 ++i;
