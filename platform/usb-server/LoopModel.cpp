@@ -225,7 +225,6 @@ void CLoopModel::SetMode(const CLoopMode& mode)
         for (CRowState& s : set) {
             s.valid = false;
             s.fraction = 0;
-            s.startsKnown = false;
         }
     }
 }
@@ -324,6 +323,8 @@ bool CLoopModel::Matches(const CLoopRow& row, int tx, int rx, const CLoopModule&
         return sent == 0;
     if (row.match == ELoopMatch::Set)
         return sent != 0;
+    if (row.match == ELoopMatch::Is)
+        return sent == row.rxMask;
     if (row.match == ELoopMatch::Same)
         return sent == taken;
     return (taken & ~sent) == 0;
@@ -337,6 +338,11 @@ void CLoopModel::Tick(const CLoopModule& module)
                 module.sequencers->Count(tx, static_cast<ESequencer>(k / 3), static_cast<ESequencerAction>(k % 3));
             actionsNew_[tx][k] = total - actionsSeen_[tx][k];
             actionsSeen_[tx][k] = total;
+        }
+        for (int g = 0; g < 2; ++g) {
+            const uint32_t starts = module.generators->Generator(tx, g, module.written).starts;
+            startsNew_[tx][g] = starts - startsSeen_[tx][g];
+            startsSeen_[tx][g] = starts;
         }
     }
     for (int rx = 0; rx < 2; ++rx) {
@@ -483,11 +489,8 @@ void CLoopModel::Apply(size_t k, int tx, int rx, const CLine& line, double ppm, 
         return;
     }
     case ELoopTransform::Errors: {
-        const CErrorGenerator g = module.generators->Generator(tx, row.from == kErrGenBases[1] ? 1 : 0, module.written);
-        // Bursts started while the cable was elsewhere never reached this input.
-        const uint32_t started = state.startsKnown ? g.starts - state.starts : 0;
-        state.starts = g.starts;
-        state.startsKnown = true;
+        const int generator = row.from == kErrGenBases[1] ? 1 : 0;
+        const CErrorGenerator g = module.generators->Generator(tx, generator, module.written);
         if (!holds || g.source != row.argument >> 24)
             return;
         double errors = 0;
@@ -499,7 +502,7 @@ void CLoopModel::Apply(size_t k, int tx, int rx, const CLine& line, double ppm, 
                 state.fraction -= errors;
             }
         } else {
-            errors = static_cast<double>(started) * g.length;
+            errors = static_cast<double>(startsNew_[tx][generator]) * g.length;
         }
         if (errors == 0)
             return;

@@ -106,6 +106,7 @@ enum class ELoopMatch : uint8_t {
     Clear,    // the transmitter's field reads 0 (the receiver's is not looked at)
     CellOff,  // cell TxMask of the transmitter's bit-array register TxAt is off
     Set,      // the transmitter's field does not read 0 (the receiver's is not looked at)
+    Is,       // the transmitter's field reads the value RxMask (RxAt is not looked at)
 };
 
 enum class ELoopWhen : uint8_t {
@@ -189,8 +190,6 @@ private:
         bool valid = false;
         std::vector<uint8_t> last;
         double fraction = 0;
-        bool startsKnown = false;  // Errors: the generator's burst starts counted so far
-        uint32_t starts = 0;
     };
     struct CDds {
         std::array<uint16_t, 2> low{};  // frequency registers 0 and 1
@@ -216,6 +215,9 @@ private:
     static constexpr size_t kActionKinds = 4 * 3;
     std::array<std::array<uint64_t, kActionKinds>, 2> actionsSeen_{};
     std::array<std::array<uint64_t, kActionKinds>, 2> actionsNew_{};
+    // The error-rate generators' burst starts by set and generator: counted so far, and in this tick.
+    std::array<std::array<uint32_t, 2>, 2> startsSeen_{};
+    std::array<std::array<uint32_t, 2>, 2> startsNew_{};
     std::vector<uint8_t> scratch_;
 };
 

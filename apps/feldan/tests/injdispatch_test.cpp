@@ -4,7 +4,8 @@
 // a counted one-second 2 Mbit/s AIS goes on and off about a second apart
 // and switches "TX:ALARM" off again. Over the loop cable the receiver shows
 // the 34 Mbit/s AIS the transmitter injects, and counts the pattern bit
-// errors it injects: a single error, a counted burst and a rate.
+// errors (a single error, a counted burst and a rate) and the 2 Mbit/s FAS
+// and CRC-4 errors it injects.
 
 #include "apps/feldan/tests/support/FeldanSession.h"
 #include "apps/feldan/tests/support/ResultText.h"
@@ -182,6 +183,34 @@ TEST_F(FeldanInjection, OverTheLoopTheReceiverCountsTheInjectedPatternErrors)
         << " " << Result(*feldan, "BIT:CNT");
     EXPECT_EQ(feldan->Remote(":TX:ERROR?;"), (Replies{"TRUE;", "OK"}));
     EXPECT_EQ(feldan->Remote(":TX:ERROR STOP;:STOP;"), Replies{"OK"});
+    EXPECT_TRUE(Eventually([&] { return feldan->Remote(":STATUS?;") == Replies{"0;", "OK"}; }));
+}
+
+TEST_F(FeldanInjection, OverTheLoopTheReceiverCountsTheInjectedFasAndCrcErrors)
+{
+    feldan->SetEnv("OSTRUM_USB_SERVER_LOOP", "on");
+    Start();
+    ASSERT_EQ(feldan->Control("loop"), "ok on\n");
+    ASSERT_EQ(feldan->Remote(":RX:LINE PDH;:RX:RATE:HI 2M;:RX:RATE:LO 2M;:RX:PDH:2M:FRAM PCM31C;"
+                             ":TX:LINE PDH;:TX:RATE:HI 2M;:TX:RATE:LO 2M;:TX:PDH:2M:FRAM PCM31C;"),
+              Replies{"OK"});
+    ASSERT_EQ(feldan->Remote(":RX:RESULT:ADD \"2M:FAS:CNT\";:RX:RESULT:ADD \"2M:CRC:CNT\";"), Replies{"OK"});
+    ASSERT_EQ(feldan->Remote(":START;"), Replies{"OK"});
+    ASSERT_TRUE(Eventually([&] { return feldan->Remote(":STATUS?;") == Replies{"1;", "OK"}; }));
+    const auto counts = [&](const char* fas, const char* crc) {
+        return Eventually([&] { return Result(*feldan, "2M:FAS:CNT") == fas && Result(*feldan, "2M:CRC:CNT") == crc; });
+    };
+    ASSERT_TRUE(counts("0", "0")) << feldan->Remote(":RX:RESULT?;")[0];
+
+    ASSERT_EQ(feldan->Remote(":TX:ERROR:MODE PDH;:TX:ERROR:PDH:TYPE 2M:FAS;:TX:ERROR:FLOW COUNT;:TX:ERROR:COUNT 20;"
+                             ":TX:ERROR START;"),
+              Replies{"OK"});
+    EXPECT_TRUE(counts("20", "0")) << feldan->Remote(":RX:RESULT?;")[0];
+    EXPECT_TRUE(Eventually([&] { return feldan->Remote(":TX:ERROR?;") == Replies{"FALSE;", "OK"}; }));
+    ASSERT_EQ(feldan->Remote(":TX:ERROR:PDH:TYPE 2M:CRC;:TX:ERROR:FLOW SING;:TX:ERROR START;"), Replies{"OK"});
+    EXPECT_TRUE(counts("20", "1")) << feldan->Remote(":RX:RESULT?;")[0];
+    EXPECT_TRUE(Eventually([&] { return feldan->Remote(":TX:ERROR?;") == Replies{"FALSE;", "OK"}; }));
+    EXPECT_EQ(feldan->Remote(":STOP;"), Replies{"OK"});
     EXPECT_TRUE(Eventually([&] { return feldan->Remote(":STATUS?;") == Replies{"0;", "OK"}; }));
 }
 

@@ -1000,6 +1000,40 @@ TEST_F(UsbLoopErrors, InjectedPatternErrorsArriveAsTheAnalysersBitErrors)
     }
 }
 
+// The E1 frame's errors reach the counter of the error the E1 error select
+// names, only while the generator drives the E1 frame of a plain E1 line.
+TEST_F(UsbLoopErrors, InjectedE1FrameErrorsArriveAtTheirCounters)
+{
+    const struct {
+        const char* what;
+        uint8_t line;
+        uint8_t source;
+        uint8_t select;  // transmit 0xD64 bits 2-4
+        uint16_t fas;    // the errors each counter shows
+        uint16_t crc;
+    } cases[] = {
+        {"FAS", E1, 25, 5, 12, 0},
+        {"CRC-4", E1, 25, 6, 0, 12},
+        {"no error selected", E1, 25, 3, 0, 0},
+        {"FAS selected, the pattern's source", E1, 23, 5, 0, 0},
+        {"FAS selected, E1 in E2", E1InE2, 25, 5, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fresh();
+        M().SetLoop(modeOf("on"));
+        SendPdh(0, c.line);
+        TakePdh(0, c.line);
+        Write(transmitAddress(0, 0xD64), static_cast<uint8_t>(0x01 | c.select << 2));
+        Program(0x80000000, 0xFFFFFFFF, c.source, 12);
+        Control(0x01);
+        M().Tick(1);
+        EXPECT_EQ(Value(receiveAddress(0, 0xC38), 2), c.fas) << "FAS errors";
+        EXPECT_EQ(Value(receiveAddress(0, 0xC36), 2), c.crc) << "CRC-4 errors";
+        EXPECT_EQ(BitErrors(), 0u);
+    }
+}
+
 // Bursts started while the cable is unplugged never arrive.
 TEST_F(UsbLoopErrors, BurstsBeforeTheCableIsPluggedAreNotCounted)
 {
