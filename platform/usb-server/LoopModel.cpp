@@ -1,6 +1,7 @@
 #include "platform/usb-server/LoopModel.h"
 
 #include "platform/usb-server/CellRegisters.h"
+#include "platform/usb-server/ErrorGenerators.h"
 #include "platform/usb-server/FeacSender.h"
 #include "platform/usb-server/ModuleRegisters.h"
 #include "platform/usb-server/OtnMemories.h"
@@ -342,6 +343,10 @@ bool CLoopModel::Matches(const CLoopRow& row, int tx, int rx, const CLoopModule&
     const uint8_t taken = field(written[receiveAddress(rx, row.rxAt)], row.rxMask);
     if (row.match == ELoopMatch::Clear)
         return sent == 0;
+    if (row.match == ELoopMatch::Set)
+        return sent != 0;
+    if (row.match == ELoopMatch::Is)
+        return sent == row.rxMask;
     if (row.match == ELoopMatch::Same)
         return sent == taken;
     return (taken & ~sent) == 0;
@@ -379,6 +384,11 @@ void CLoopModel::Tick(const CLoopModule& module)
                 module.sequencers->Count(tx, static_cast<ESequencer>(k / 3), static_cast<ESequencerAction>(k % 3));
             actionsNew_[tx][k] = total - actionsSeen_[tx][k];
             actionsSeen_[tx][k] = total;
+        }
+        for (int g = 0; g < 2; ++g) {
+            const uint32_t starts = module.generators->Generator(tx, g, module.written).starts;
+            startsNew_[tx][g] = starts - startsSeen_[tx][g];
+            startsSeen_[tx][g] = starts;
         }
     }
     for (int rx = 0; rx < 2; ++rx) {
@@ -535,6 +545,35 @@ void CLoopModel::Apply(size_t k, int tx, int rx, const CLine& line, double ppm, 
         const uint16_t offset = static_cast<uint16_t>(row.to + row.count - 1);
         const uint16_t at = row.target == ELoopTarget::Board ? transmitAddress(rx, offset) : receiveAddress(rx, offset);
         out.back() = static_cast<uint8_t>(module.read[at] | 1u);
+        Put(row, rx, out, mask, module);
+        return;
+    }
+    case ELoopTransform::Errors: {
+        const int generator = row.from == kErrGenBases[1] ? 1 : 0;
+        const CErrorGenerator g = module.generators->Generator(tx, generator, module.written);
+        if (!holds || g.source != row.argument >> 24)
+            return;
+        double errors = 0;
+        if (g.rateMode) {
+            if (g.n != 0) {
+                const double spacing = 1.0 + (4294967296.0 - g.d) / g.n;
+                state.fraction += (row.argument & 0xFFFFFF) * 1000.0 / kTicksPerSecond / spacing;
+                errors = std::floor(state.fraction);
+                state.fraction -= errors;
+            }
+        } else {
+            errors = static_cast<double>(startsNew_[tx][generator]) * g.length;
+        }
+        if (errors == 0)
+            return;
+        const uint16_t at = receiveAddress(rx, row.to);
+        const size_t bytes = std::min<size_t>(row.count, 4);
+        uint32_t counter = 0;
+        for (size_t b = 0; b < bytes; ++b)
+            counter |= static_cast<uint32_t>(module.read[static_cast<uint16_t>(at + b)]) << (8 * b);
+        counter += static_cast<uint32_t>(errors);
+        for (size_t b = 0; b < bytes; ++b)
+            out[b] = static_cast<uint8_t>(counter >> (8 * b));
         Put(row, rx, out, mask, module);
         return;
     }

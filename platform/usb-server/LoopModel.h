@@ -17,6 +17,7 @@
 namespace usbsim {
 
 class CCellRegisters;
+class CErrorGenerators;
 class CFeacSender;
 class CSectionCaptures;
 class COtnMemories;
@@ -91,6 +92,10 @@ enum class ELoopTransform : uint8_t {
     Marker,      // a delay counter pair: Count - 1 bytes of counter and a flag (bit 0 of the byte after
                  // them). Each marker the transmitter sends clears the flag; one that finds When holding
                  // at the next tick comes back: the counter reads Argument ticks and the flag sets
+    Errors,      // a counter of Count bytes (up to 4) counting the errors that the error-rate
+                 // generator at From inserts while its source register reads Argument >> 24 and
+                 // When holds: a burst's length at each burst start, or, in rate mode, one error
+                 // every 1 + (2^32 - D) / N of the (Argument & 0xFFFFFF) x 1000 units a second
 };
 
 // A condition on the settings of both ends that a row's Framed also needs
@@ -106,6 +111,8 @@ enum class ELoopMatch : uint8_t {
     Pattern,  // both ends are set to the same pattern, from TxAt and RxAt on: both take the user
               // word (the Mask bit of byte 2) with the same length - 1 (byte 4) and the same bits
               // below it (the cells of byte 3), or neither does and both taps (bytes 0, 1) agree
+    Set,      // the transmitter's field does not read 0 (the receiver's is not looked at)
+    Is,       // the transmitter's field reads the value RxMask (RxAt is not looked at)
 };
 
 enum class ELoopWhen : uint8_t {
@@ -161,6 +168,7 @@ struct CLoopModule {
     const CSequencerModel* sequencers;
     const CCellRegisters* cells;
     const CFeacSender* feac;
+    const CErrorGenerators* generators;
 };
 
 class CLoopModel {
@@ -217,6 +225,9 @@ private:
     static constexpr size_t kActionKinds = 4 * 3;
     std::array<std::array<uint64_t, kActionKinds>, 2> actionsSeen_{};
     std::array<std::array<uint64_t, kActionKinds>, 2> actionsNew_{};
+    // The error-rate generators' burst starts by set and generator: counted so far, and in this tick.
+    std::array<std::array<uint32_t, 2>, 2> startsSeen_{};
+    std::array<std::array<uint32_t, 2>, 2> startsNew_{};
     std::vector<uint8_t> scratch_;
 };
 

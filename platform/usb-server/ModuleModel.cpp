@@ -356,7 +356,8 @@ void CModuleModel::Tick(uint32_t count)
 
 CLoopModule CModuleModel::LoopModule()
 {
-    return CLoopModule{written_.data(), read_.data(), &readWrite_, &section_, &otn_, &sequencers_, &cells_, &feac_};
+    return CLoopModule{written_.data(), read_.data(), &readWrite_, &section_, &otn_,
+                       &sequencers_,    &cells_,      &feac_,      &errgen_};
 }
 
 void CModuleModel::SetLoop(const CLoopMode& mode)

@@ -3,20 +3,26 @@
 // the code-error enable and stops on STOP; a single error ends by itself;
 // a counted one-second 2 Mbit/s AIS goes on and off about a second apart
 // and switches "TX:ALARM" off again. Over the loop cable the receiver shows
-// the 34 Mbit/s AIS the transmitter injects.
+// the 34 Mbit/s AIS the transmitter injects, and counts the pattern bit
+// errors (a single error, a counted burst and a rate) and the 2 Mbit/s FAS
+// and CRC-4 errors it injects.
 
 #include "apps/feldan/tests/support/FeldanSession.h"
+#include "apps/feldan/tests/support/ResultText.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 namespace {
 
+using feldantest::Count;
 using feldantest::Eventually;
 using feldantest::LastWrite;
+using feldantest::Result;
 using Replies = std::vector<std::string>;
 
 // The 32-bit value the log shows last written from address on, low byte first.
@@ -134,6 +140,76 @@ TEST_F(FeldanInjection, OverTheLoopTheReceiverShowsTheInjectedAis)
     EXPECT_TRUE(ais("TRUE"));
     EXPECT_EQ(feldan->Remote(":TX:ALARM STOP;"), Replies{"OK"});
     EXPECT_TRUE(ais("FALSE"));
+    EXPECT_EQ(feldan->Remote(":STOP;"), Replies{"OK"});
+    EXPECT_TRUE(Eventually([&] { return feldan->Remote(":STATUS?;") == Replies{"0;", "OK"}; }));
+}
+
+TEST_F(FeldanInjection, OverTheLoopTheReceiverCountsTheInjectedPatternErrors)
+{
+    feldan->SetEnv("OSTRUM_USB_SERVER_LOOP", "on");
+    Start();
+    ASSERT_EQ(feldan->Control("loop"), "ok on\n");
+    ASSERT_EQ(feldan->Remote(":RX:LINE PDH;:RX:RATE:HI 2M;:RX:RATE:LO 2M;:TX:LINE PDH;:TX:RATE:HI 2M;:TX:RATE:LO 2M;"
+                             ":RX:PRBS:PATT PRBS15;:TX:PRBS:PATT PRBS15;"),
+              Replies{"OK"});
+    ASSERT_EQ(feldan->Remote(":RX:RESULT:ADD \"BIT:CNT\";:RX:RESULT:ADD \"BIT:RATE\";:RX:RESULT:ADD \"LSS:CUR\";"),
+              Replies{"OK"});
+    ASSERT_EQ(feldan->Remote(":START;"), Replies{"OK"});
+    ASSERT_TRUE(Eventually([&] { return feldan->Remote(":STATUS?;") == Replies{"1;", "OK"}; }));
+    ASSERT_TRUE(Eventually([&] { return Result(*feldan, "LSS:CUR") == "FALSE"; })) << Result(*feldan, "LSS:CUR");
+    // Nothing injected: the first closed second counts no error.
+    ASSERT_TRUE(Eventually([&] { return Result(*feldan, "BIT:CNT") == "0"; })) << Result(*feldan, "BIT:CNT");
+
+    ASSERT_EQ(feldan->Remote(":TX:ERROR:MODE PATT;:TX:ERROR:PATT:TYPE BIT;:TX:ERROR:FLOW SING;:TX:ERROR START;"),
+              Replies{"OK"});
+    EXPECT_TRUE(Eventually([&] { return Result(*feldan, "BIT:CNT") == "1"; })) << Result(*feldan, "BIT:CNT");
+    EXPECT_TRUE(Eventually([&] { return feldan->Remote(":TX:ERROR?;") == Replies{"FALSE;", "OK"}; }));
+
+    ASSERT_EQ(feldan->Remote(":TX:ERROR:FLOW COUNT;:TX:ERROR:COUNT 100;:TX:ERROR START;"), Replies{"OK"});
+    EXPECT_TRUE(Eventually([&] { return Result(*feldan, "BIT:CNT") == "101"; })) << Result(*feldan, "BIT:CNT");
+    EXPECT_TRUE(Eventually([&] { return feldan->Remote(":TX:ERROR?;") == Replies{"FALSE;", "OK"}; }));
+
+    // One error in 1000 bits from the start of a new test: the ratio is about 1E-3.
+    ASSERT_EQ(feldan->Remote(":TX:ERROR:FLOW RATE;:TX:ERROR:RATE 1E-3;:TX:ERROR START;"), Replies{"OK"});
+    ASSERT_EQ(feldan->Remote(":STOP;"), Replies{"OK"});
+    ASSERT_TRUE(Eventually([&] { return feldan->Remote(":STATUS?;") == Replies{"0;", "OK"}; }));
+    ASSERT_EQ(feldan->Remote(":START;"), Replies{"OK"});
+    std::string rate;
+    EXPECT_TRUE(Eventually([&] {
+        rate = Result(*feldan, "BIT:RATE");
+        const double ratio = std::strtod(rate.c_str(), nullptr);
+        return Count(*feldan, "BIT:CNT") >= 2000 && ratio > 0.8e-3 && ratio < 1.25e-3;
+    })) << rate
+        << " " << Result(*feldan, "BIT:CNT");
+    EXPECT_EQ(feldan->Remote(":TX:ERROR?;"), (Replies{"TRUE;", "OK"}));
+    EXPECT_EQ(feldan->Remote(":TX:ERROR STOP;:STOP;"), Replies{"OK"});
+    EXPECT_TRUE(Eventually([&] { return feldan->Remote(":STATUS?;") == Replies{"0;", "OK"}; }));
+}
+
+TEST_F(FeldanInjection, OverTheLoopTheReceiverCountsTheInjectedFasAndCrcErrors)
+{
+    feldan->SetEnv("OSTRUM_USB_SERVER_LOOP", "on");
+    Start();
+    ASSERT_EQ(feldan->Control("loop"), "ok on\n");
+    ASSERT_EQ(feldan->Remote(":RX:LINE PDH;:RX:RATE:HI 2M;:RX:RATE:LO 2M;:RX:PDH:2M:FRAM PCM31C;"
+                             ":TX:LINE PDH;:TX:RATE:HI 2M;:TX:RATE:LO 2M;:TX:PDH:2M:FRAM PCM31C;"),
+              Replies{"OK"});
+    ASSERT_EQ(feldan->Remote(":RX:RESULT:ADD \"2M:FAS:CNT\";:RX:RESULT:ADD \"2M:CRC:CNT\";"), Replies{"OK"});
+    ASSERT_EQ(feldan->Remote(":START;"), Replies{"OK"});
+    ASSERT_TRUE(Eventually([&] { return feldan->Remote(":STATUS?;") == Replies{"1;", "OK"}; }));
+    const auto counts = [&](const char* fas, const char* crc) {
+        return Eventually([&] { return Result(*feldan, "2M:FAS:CNT") == fas && Result(*feldan, "2M:CRC:CNT") == crc; });
+    };
+    ASSERT_TRUE(counts("0", "0")) << feldan->Remote(":RX:RESULT?;")[0];
+
+    ASSERT_EQ(feldan->Remote(":TX:ERROR:MODE PDH;:TX:ERROR:PDH:TYPE 2M:FAS;:TX:ERROR:FLOW COUNT;:TX:ERROR:COUNT 20;"
+                             ":TX:ERROR START;"),
+              Replies{"OK"});
+    EXPECT_TRUE(counts("20", "0")) << feldan->Remote(":RX:RESULT?;")[0];
+    EXPECT_TRUE(Eventually([&] { return feldan->Remote(":TX:ERROR?;") == Replies{"FALSE;", "OK"}; }));
+    ASSERT_EQ(feldan->Remote(":TX:ERROR:PDH:TYPE 2M:CRC;:TX:ERROR:FLOW SING;:TX:ERROR START;"), Replies{"OK"});
+    EXPECT_TRUE(counts("20", "1")) << feldan->Remote(":RX:RESULT?;")[0];
+    EXPECT_TRUE(Eventually([&] { return feldan->Remote(":TX:ERROR?;") == Replies{"FALSE;", "OK"}; }));
     EXPECT_EQ(feldan->Remote(":STOP;"), Replies{"OK"});
     EXPECT_TRUE(Eventually([&] { return feldan->Remote(":STATUS?;") == Replies{"0;", "OK"}; }));
 }

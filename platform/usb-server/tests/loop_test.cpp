@@ -1058,6 +1058,141 @@ TEST_F(UsbLoopPdh, OnlyTheFirstGeneratorsMarkerOverAPluggedCableCounts)
     EXPECT_EQ(Value(receiveAddress(0, 0xC80), 4), 0u);
 }
 
+// The first error-rate generator, as the injectors program it: N and D,
+// the source, the burst length and the control bits (0 start, 1 rate mode).
+class UsbLoopErrors : public UsbLoopPdh {
+protected:
+    void Word(uint16_t offset, uint32_t value, int bytes)
+    {
+        for (int b = 0; b < bytes; ++b)
+            Write(transmitAddress(0, static_cast<uint16_t>(offset + b)), static_cast<uint8_t>(value >> (8 * b)));
+    }
+    void Program(uint32_t n, uint32_t d, uint8_t source, uint16_t length)
+    {
+        Word(0x110, n, 4);
+        Word(0x114, d, 4);
+        Word(0x118, source, 1);
+        Word(0x11A, length, 2);
+    }
+    void Control(uint8_t bits) { Write(transmitAddress(0, 0x119), bits); }
+    void Insertion(bool on) { Write(transmitAddress(0, 0xD02), on ? 0x04 : 0x00); }
+    uint32_t BitErrors() { return Value(receiveAddress(0, 0xD08), 4); }
+};
+
+// A burst's errors, or a rate's, reach the pattern analyser's counter only
+// while the generator drives the pattern of the line that arrives and the
+// pattern's insertion is on.
+TEST_F(UsbLoopErrors, InjectedPatternErrorsArriveAsTheAnalysersBitErrors)
+{
+    const struct {
+        const char* what;
+        uint8_t sent;
+        uint8_t taken;
+        uint8_t source;
+        bool insertion;
+        const char* loop;
+        bool arrives;
+        double perSecond;  // errors a second at one in 1000 bits: the line's kbit/s
+    } cases[] = {
+        {"E1", E1, E1, 23, true, "on", true, 2048},
+        {"E1, the insertion off", E1, E1, 23, false, "on", false, 0},
+        {"E1, the 2M FAS source", E1, E1, 25, true, "on", false, 0},
+        {"E1, no cable", E1, E1, 23, true, "off", false, 0},
+        {"E1 sent, DS1 taken", E1, Ds1, 23, true, "on", false, 0},
+        {"E1 in E2", E1InE2, E1InE2, 36, true, "on", true, 2048},
+        {"E1 in E3, the E1 source", E1InE3, E1InE3, 23, true, "on", false, 0},
+        {"E1 in E3", E1InE3, E1InE3, 39, true, "on", true, 2048},
+        {"E2", E2, E2, 28, true, "on", true, 8448},
+        {"E2 in E3", E2InE3, E2InE3, 38, true, "on", true, 8448},
+        {"E3", E3, E3, 31, true, "on", true, 34368},
+        {"DS3", Ds3, Ds3, 34, true, "on", true, 44736},
+        {"DS1", Ds1, Ds1, 19, true, "on", true, 1544},
+        {"DS1 in DS3", Ds1InDs3, Ds1InDs3, 41, true, "on", true, 1544},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fresh();
+        M().SetLoop(modeOf(c.loop));
+        SendPdh(0, c.sent);
+        TakePdh(0, c.taken);
+        Insertion(c.insertion);
+        M().Tick(1);
+        EXPECT_EQ(BitErrors(), 0u) << "nothing injected";
+
+        // A counted burst of 12, then a single error.
+        Program(0x00200000, 0x83200000, c.source, 12);
+        Control(0x01);
+        M().Tick(1);
+        EXPECT_EQ(BitErrors(), c.arrives ? 12u : 0u);
+        Control(0x00);
+        Word(0x11A, 1, 2);
+        Control(0x01);
+        M().Tick(3);
+        EXPECT_EQ(BitErrors(), c.arrives ? 13u : 0u) << "one error a burst start";
+
+        // One error in 1000 bits (N 0x00200000, D 0x83200000) for a second.
+        Control(0x02);
+        M().Tick(10);
+        EXPECT_NEAR(static_cast<double>(BitErrors()), c.arrives ? 13 + c.perSecond : 0, 1.0);
+        Control(0x00);
+        const uint32_t stopped = BitErrors();
+        M().Tick(5);
+        EXPECT_EQ(BitErrors(), stopped) << "the rate switched off";
+    }
+}
+
+// The E1 frame's errors reach the counter of the error the E1 error select
+// names, only while the generator drives the E1 frame of a plain E1 line.
+TEST_F(UsbLoopErrors, InjectedE1FrameErrorsArriveAtTheirCounters)
+{
+    const struct {
+        const char* what;
+        uint8_t line;
+        uint8_t source;
+        uint8_t select;  // transmit 0xD64 bits 2-4
+        uint16_t fas;    // the errors each counter shows
+        uint16_t crc;
+    } cases[] = {
+        {"FAS", E1, 25, 5, 12, 0},
+        {"CRC-4", E1, 25, 6, 0, 12},
+        {"no error selected", E1, 25, 3, 0, 0},
+        {"FAS selected, the pattern's source", E1, 23, 5, 0, 0},
+        {"FAS selected, E1 in E2", E1InE2, 25, 5, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fresh();
+        M().SetLoop(modeOf("on"));
+        SendPdh(0, c.line);
+        TakePdh(0, c.line);
+        Write(transmitAddress(0, 0xD64), static_cast<uint8_t>(0x01 | c.select << 2));
+        Program(0x80000000, 0xFFFFFFFF, c.source, 12);
+        Control(0x01);
+        M().Tick(1);
+        EXPECT_EQ(Value(receiveAddress(0, 0xC38), 2), c.fas) << "FAS errors";
+        EXPECT_EQ(Value(receiveAddress(0, 0xC36), 2), c.crc) << "CRC-4 errors";
+        EXPECT_EQ(BitErrors(), 0u);
+    }
+}
+
+// Bursts started while the cable is unplugged never arrive.
+TEST_F(UsbLoopErrors, BurstsBeforeTheCableIsPluggedAreNotCounted)
+{
+    SendPdh(0, E1);
+    TakePdh(0, E1);
+    Insertion(true);
+    Program(0x80000000, 0xFFFFFFFF, 23, 100);
+    Control(0x01);
+    M().Tick(1);
+    Control(0x00);
+    M().SetLoop(modeOf("on"));
+    M().Tick(2);
+    EXPECT_EQ(BitErrors(), 0u);
+    Control(0x01);
+    M().Tick(1);
+    EXPECT_EQ(BitErrors(), 100u);
+}
+
 TEST(UsbLoopCommand, PlugsTheCableAndRefusesUnknownForms)
 {
     usbsim::CUsbServerOptions options;
