@@ -68,8 +68,33 @@ void CWorkerSequence::SequenceStop()
 
 void CWorkerSequence::FireStopWhenIdle()
 {
-    if (!WorkerRunning() && m_pStopEvent != nullptr)
+    if (!WorkerRunning() && m_pStopEvent != nullptr) {
+        m_bStopFired.store(true);
         m_pStopEvent->FireEvent();
+    }
+}
+
+bool CWorkerSequence::Execute()
+{
+    const bool result = COnceClientSequence::Execute();
+    const bool requested = Enabled() && m_pRun != nullptr && m_pRun->Read(0);
+    if (!requested && m_bStopFired.load()) {
+        m_bStopTaken.store(true);
+    } else if (requested && m_bStopTaken.exchange(false)) {
+        m_bStopFired.store(false);
+        m_bRestart.store(true);
+    }
+    return result;
+}
+
+void CWorkerSequence::Sequence()
+{
+    if (m_bRestart.exchange(false)) {
+        COSMutexGuard guard(m_mutex);
+        if (IsRunning() && !WorkerRunning())
+            SequenceStop();
+    }
+    COnceClientSequence::Sequence();
 }
 
 void CWorkerSequence::JoinWorker()

@@ -34,6 +34,12 @@ public:
     // last step goes there (onWithdrawn) and starts that step's worker; it
     // stops only once the last step's worker has ended.
     void SequenceStop() override;
+    // A start written once the stop this run fired has been taken, before
+    // the next pass has stopped the run, is a new run: the ended run stops
+    // here first, so it neither goes on in its last step nor fires its stop
+    // once more, which would take the new start back.
+    bool Execute() override;
+    void Sequence() override;
 
     // The settling time after an accepted transaction, in ms, for every worker
     // sequence: 1000 unless a test shortens it.
@@ -78,4 +84,7 @@ private:
     CParamManager* m_pParams;
     ESettling m_eSettling;
     std::atomic<bool> m_bWriteAccepted{false};
+    // The run's stop fired, the stop taken (the run parameter read false),
+    // a start after it waiting for the next pass.
+    std::atomic<bool> m_bStopFired{false}, m_bStopTaken{false}, m_bRestart{false};
 };

@@ -148,6 +148,31 @@ TEST_F(LoopSequencesInTheEngine, AnE1LoopUpWithTheWordBackFindsALoopAndSendsNoV5
     EXPECT_EQ(engine.Status(), 0u);
 }
 
+// A start written as soon as the run before has ended, before the next
+// pass, is a new run: the ended run's stop does not take it back.
+TEST_F(LoopSequencesInTheEngine, AStartRightAfterTheRunBeforeEndedRunsAgain)
+{
+    ASSERT_TRUE(Line(HI_2M, LO_64K)) << engine.Generic().Refusal();
+    Signal();
+    Step(3);
+    engine.Fire(ppE1LoopUpStatusTrigStart);
+    for (int n = 0; n < 400 && ppE1LoopUpParam[0]->Read(0); ++n)
+        Step();
+    ASSERT_FALSE(ppE1LoopUpParam[0]->Read(0));
+    ASSERT_EQ(ppResultE1LoopState[0]->Read(0), LOOP_CODE_PRESENT);
+    const uint32_t word = ppParamTxPrbsDword[0]->Read(0);
+    ASSERT_NE(word, 0xD5u) << "the settings from before are back";
+    engine.Fire(ppE1LoopUpStatusTrigStart);
+    ASSERT_TRUE(ppE1LoopUpParam[0]->Read(0));
+    Step(2);
+    EXPECT_TRUE(ppE1LoopUpParam[0]->Read(0)) << "the ended run's stop took the start back";
+    EXPECT_EQ(ppParamTxPrbsDword[0]->Read(0), 0xD5u) << "no new run";
+    ASSERT_TRUE(RunToEnd(ppE1LoopUpParam));
+    EXPECT_EQ(ppResultE1LoopState[0]->Read(0), LOOP_CODE_PRESENT);
+    EXPECT_EQ(ppParamTxPrbsDword[0]->Read(0), word);
+    EXPECT_EQ(engine.Status(), 0u);
+}
+
 TEST_F(LoopSequencesInTheEngine, AnE1LoopUpSendsTheV54ActivationAndStopsItBeforeWatching)
 {
     ASSERT_TRUE(Line(HI_2M, LO_64K)) << engine.Generic().Refusal();
