@@ -277,6 +277,12 @@ void CLoopModel::SerialLoaded(int set, uint8_t reg, uint32_t value)
     d.known = true;
 }
 
+uint16_t CLoopModel::MarkerFlag(const CLoopRow& row, int rx)
+{
+    const uint16_t offset = static_cast<uint16_t>(row.to + row.count - 1);
+    return row.target == ELoopTarget::Board ? transmitAddress(rx, offset) : receiveAddress(rx, offset);
+}
+
 void CLoopModel::MarkerSent(int set, const CLoopModule& module)
 {
     for (int rx = 0; rx < 2; ++rx) {
@@ -287,9 +293,7 @@ void CLoopModel::MarkerSent(int set, const CLoopModule& module)
             if (row.transform != ELoopTransform::Marker || row.count == 0)
                 continue;
             state_[rx][k].marker = true;
-            const uint16_t offset = static_cast<uint16_t>(row.to + row.count - 1);
-            const uint16_t at =
-                row.target == ELoopTarget::Board ? transmitAddress(rx, offset) : receiveAddress(rx, offset);
+            const uint16_t at = MarkerFlag(row, rx);
             if (!(*module.readWrite)[at])
                 module.read[at] = static_cast<uint8_t>(module.read[at] & ~1u);
         }
@@ -542,9 +546,7 @@ void CLoopModel::Apply(size_t k, int tx, int rx, const CLine& line, double ppm, 
             return;  // lost on the way: the flag stays clear
         for (size_t b = 0; b + 1 < out.size() && b < 4; ++b)
             out[b] = static_cast<uint8_t>(row.argument >> (8 * b));
-        const uint16_t offset = static_cast<uint16_t>(row.to + row.count - 1);
-        const uint16_t at = row.target == ELoopTarget::Board ? transmitAddress(rx, offset) : receiveAddress(rx, offset);
-        out.back() = static_cast<uint8_t>(module.read[at] | 1u);
+        out.back() = static_cast<uint8_t>(module.read[MarkerFlag(row, rx)] | 1u);
         Put(row, rx, out, mask, module);
         return;
     }

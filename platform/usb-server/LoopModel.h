@@ -210,6 +210,8 @@ private:
     CLine LineOf(int tx, int rx, const uint8_t* written) const;
     static bool Matches(const CLoopRow& row, int tx, int rx, const CLoopModule& module);
     static bool SamePattern(const CLoopRow& row, int tx, int rx, const CLoopModule& module);
+    // The address of a Marker row's flag byte at receiver rx.
+    static uint16_t MarkerFlag(const CLoopRow& row, int rx);
     // The transmit clock's offset from nominal in ppm: the DDS word's while
     // the PLL takes the DDS as its reference, else 0.
     double ClockOffsetPpm(int set, const uint8_t* writePlane) const;

@@ -77,7 +77,7 @@ void CWorkerSequence::FireStopWhenIdle()
 bool CWorkerSequence::Execute()
 {
     const bool result = COnceClientSequence::Execute();
-    const bool requested = Enabled() && m_pRun != nullptr && m_pRun->Read(0);
+    const bool requested = m_bRequested.load();
     if (!requested && m_bStopFired.load()) {
         m_bStopTaken.store(true);
     } else if (requested && m_bStopTaken.exchange(false)) {
