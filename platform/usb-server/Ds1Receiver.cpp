@@ -13,9 +13,9 @@ namespace {
 
 constexpr size_t kMaxPattern = 128;
 
-// Whether the line's repeating pattern is the code's repeating pattern at
-// some phase.
-bool Repeats(const std::string& line, const std::string& code)
+}  // namespace
+
+bool repeatsCode(const std::string& line, const std::string& code)
 {
     if (line.empty() || code.empty())
         return false;
@@ -30,8 +30,7 @@ bool Repeats(const std::string& line, const std::string& code)
     return false;
 }
 
-// A detector's code as its bit string, the first bit first.
-std::string Code(const CCellRegisters& cells, uint16_t address, int length)
+std::string detectorCode(const CCellRegisters& cells, uint16_t address, int length)
 {
     std::bitset<kCells> bits;
     if (!cells.Cells(address, &bits))
@@ -41,8 +40,6 @@ std::string Code(const CCellRegisters& cells, uint16_t address, int length)
         code += bits[static_cast<size_t>(k)] ? '1' : '0';
     return code;
 }
-
-}  // namespace
 
 bool CDs1Receiver::Read(uint16_t address, const uint8_t* writePlane, uint8_t* value) const
 {
@@ -58,18 +55,22 @@ bool CDs1Receiver::Read(uint16_t address, const uint8_t* writePlane, uint8_t* va
     return false;
 }
 
-void CDs1Receiver::Tick(const uint8_t* writePlane, const CCellRegisters& cells, uint8_t* readPlane) const
+void CDs1Receiver::Tick(const uint8_t* writePlane, const CCellRegisters& cells, uint8_t* readPlane)
 {
     for (int set = 0; set < 2; ++set) {
+        CSet& s = sets_[set];
+        if (!s.handSet)
+            continue;
         const uint8_t lengths = writePlane[receiveAddress(set, kDs1InbandLength)];
-        const std::string up = Code(cells, receiveAddress(set, kDs1InbandUpCells), (lengths & 0x0F) + 1);
-        const std::string down = Code(cells, receiveAddress(set, kDs1InbandDownCells), (lengths >> 4) + 1);
+        const std::string up = detectorCode(cells, receiveAddress(set, kDs1InbandUpCells), (lengths & 0x0F) + 1);
+        const std::string down = detectorCode(cells, receiveAddress(set, kDs1InbandDownCells), (lengths >> 4) + 1);
         uint8_t& status = readPlane[receiveAddress(set, kDs1EmulStatus)];
         status = static_cast<uint8_t>(status & ~0x03);
-        if (Repeats(sets_[set].inband, up))
+        if (repeatsCode(s.inband, up))
             status |= 0x01;
-        if (Repeats(sets_[set].inband, down))
+        if (repeatsCode(s.inband, down))
             status |= 0x02;
+        s.handSet = !s.inband.empty();
     }
 }
 
@@ -88,6 +89,7 @@ bool CDs1Receiver::SetInband(int set, const std::string& pattern)
     if (set < 0 || set >= 2 || pattern.size() > kMaxPattern || pattern.find_first_not_of("01") != std::string::npos)
         return false;
     sets_[set].inband = pattern;
+    sets_[set].handSet = true;
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/usb-server/LoopModel.h"
 
 #include "platform/usb-server/CellRegisters.h"
+#include "platform/usb-server/Ds1Receiver.h"
 #include "platform/usb-server/ErrorGenerators.h"
 #include "platform/usb-server/FeacSender.h"
 #include "platform/usb-server/ModuleRegisters.h"
@@ -336,12 +337,25 @@ bool CLoopModel::Matches(const CLoopRow& row, int tx, int rx, const CLoopModule&
 {
     if (row.match == ELoopMatch::Any)
         return true;
-    if (row.match == ELoopMatch::CellOff) {
+    const auto cellOff = [&](uint16_t reg, uint32_t cell) {
         std::bitset<kCells> cells;
-        return !module.cells->Cells(transmitAddress(tx, row.txAt), &cells) || !cells[row.txMask & 0x7F];
-    }
+        return !module.cells->Cells(transmitAddress(tx, reg), &cells) || !cells[cell & 0x7F];
+    };
+    if (row.match == ELoopMatch::CellOff)
+        return cellOff(row.txAt, row.txMask);
     if (row.match == ELoopMatch::Pattern)
         return SamePattern(row, tx, rx, module);
+    if (row.match == ELoopMatch::Ones) {
+        std::bitset<kCells> cells;
+        if (!module.cells->Cells(transmitAddress(tx, row.txAt), &cells))
+            return false;
+        for (uint32_t k = 0; k < row.txMask && k < kCells; ++k) {
+            if (!cells[k])
+                return false;
+        }
+        std::string sent;
+        return SentWord(tx, kPatt, module, &sent) && sent.find('0') == std::string::npos;
+    }
     const uint8_t* written = module.written;
     const uint8_t sent = field(written[transmitAddress(tx, row.txAt)], row.txMask);
     const uint8_t taken = field(written[receiveAddress(rx, row.rxAt)], row.rxMask);
@@ -353,6 +367,8 @@ bool CLoopModel::Matches(const CLoopRow& row, int tx, int rx, const CLoopModule&
         return sent == row.rxMask;
     if (row.match == ELoopMatch::Same)
         return sent == taken;
+    if (row.match == ELoopMatch::SameCellOff)
+        return sent == taken && cellOff(static_cast<uint16_t>(row.argument >> 16), row.argument >> 8);
     return (taken & ~sent) == 0;
 }
 
@@ -377,6 +393,20 @@ bool CLoopModel::SamePattern(const CLoopRow& row, int tx, int rx, const CLoopMod
         if (txCells[k] != rxCells[k])
             return false;
     }
+    return true;
+}
+
+bool CLoopModel::SentWord(int tx, uint16_t base, const CLoopModule& module, std::string* bits)
+{
+    const uint8_t control = module.written[transmitAddress(tx, static_cast<uint16_t>(base + 2))];
+    std::bitset<kCells> cells;
+    if ((control & 0x02) == 0 || !module.cells->Cells(transmitAddress(tx, static_cast<uint16_t>(base + 3)), &cells))
+        return false;
+    const uint32_t length = module.written[transmitAddress(tx, static_cast<uint16_t>(base + 4))] + 1u;
+    const bool inverted = (control & 0x01) != 0;
+    bits->clear();
+    for (uint32_t k = 0; k < length && k < kCells; ++k)
+        *bits += cells[k] != inverted ? '1' : '0';
     return true;
 }
 
@@ -494,6 +524,18 @@ void CLoopModel::Apply(size_t k, int tx, int rx, const CLine& line, double ppm, 
             if (cell < kCells && cells[cell])
                 out[0] = static_cast<uint8_t>(out[0] | 0x08 >> k);
         }
+        break;
+    }
+    case ELoopTransform::Code: {
+        mask = static_cast<uint8_t>(row.argument);
+        std::string sent;
+        const int length = field(module.written[receiveAddress(rx, row.rxAt)], row.rxMask) + 1;
+        out[0] = holds && SentWord(tx, row.from, module, &sent) &&
+                         repeatsCode(sent, detectorCode(*module.cells,
+                                                        receiveAddress(rx, static_cast<uint16_t>(row.argument >> 16)),
+                                                        length))
+                     ? mask
+                     : 0;
         break;
     }
     case ELoopTransform::Feac: {

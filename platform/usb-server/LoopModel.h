@@ -96,6 +96,11 @@ enum class ELoopTransform : uint8_t {
                  // generator at From inserts while its source register reads Argument >> 24 and
                  // When holds: a burst's length at each burst start, or, in rate mode, one error
                  // every 1 + (2^32 - D) / N of the (Argument & 0xFFFFFF) x 1000 units a second
+    Code,        // the bits of Argument's low byte: set while When holds and the line repeats the
+                 // pattern generator's user word (see SentWord) that repeats, at some phase, the code
+                 // of the receiver's loop-code detector: the cells of its register Argument >> 16,
+                 // the first bit highest, its length - 1 the receiver's field RxAt, RxMask; clear
+                 // otherwise
 };
 
 // A condition on the settings of both ends that a row's Framed also needs
@@ -103,16 +108,21 @@ enum class ELoopTransform : uint8_t {
 // transmit area) against the receiver's (RxAt, RxMask, of its receive area),
 // each shifted down to its lowest bit.
 enum class ELoopMatch : uint8_t {
-    Any,      // no condition
-    Same,     // the two fields read the same value
-    Covers,   // every bit the receiver's field has, the transmitter's has
-    Clear,    // the transmitter's field reads 0 (the receiver's is not looked at)
-    CellOff,  // cell TxMask of the transmitter's bit-array register TxAt is off
-    Pattern,  // both ends are set to the same pattern, from TxAt and RxAt on: both take the user
-              // word (the Mask bit of byte 2) with the same length - 1 (byte 4) and the same bits
-              // below it (the cells of byte 3), or neither does and both taps (bytes 0, 1) agree
-    Set,      // the transmitter's field does not read 0 (the receiver's is not looked at)
-    Is,       // the transmitter's field reads the value RxMask (RxAt is not looked at)
+    Any,          // no condition
+    Same,         // the two fields read the same value
+    Covers,       // every bit the receiver's field has, the transmitter's has
+    Clear,        // the transmitter's field reads 0 (the receiver's is not looked at)
+    CellOff,      // cell TxMask of the transmitter's bit-array register TxAt is off
+    Pattern,      // both ends are set to the same pattern, from TxAt and RxAt on: both take the user
+                  // word (the Mask bit of byte 2) with the same length - 1 (byte 4) and the same bits
+                  // below it (the cells of byte 3), or neither does and both taps (bytes 0, 1) agree
+    Set,          // the transmitter's field does not read 0 (the receiver's is not looked at)
+    Is,           // the transmitter's field reads the value RxMask (RxAt is not looked at)
+    SameCellOff,  // Same, and cell Argument >> 8 & 0x7F of the transmitter's bit-array register
+                  // Argument >> 16 is off (a Flag row's own bits are Argument's low byte)
+    Ones,         // the whole frame carries the pattern generator's signal and that is all ones: cells
+                  // 0 to TxMask - 1 of the transmitter's bit-array register TxAt are on and the
+                  // generator sends a user word of ones (SentWord)
 };
 
 enum class ELoopWhen : uint8_t {
@@ -210,6 +220,11 @@ private:
     CLine LineOf(int tx, int rx, const uint8_t* written) const;
     static bool Matches(const CLoopRow& row, int tx, int rx, const CLoopModule& module);
     static bool SamePattern(const CLoopRow& row, int tx, int rx, const CLoopModule& module);
+    // The user word the transmitter's pattern generator at base sends, as it
+    // leaves, the first bit first (its control at base + 2: bit 1 the word
+    // switch, bit 0 the inversion; its cells at base + 3, bit 0 first; its
+    // length - 1 at base + 4); false while it sends no word.
+    static bool SentWord(int tx, uint16_t base, const CLoopModule& module, std::string* bits);
     // The address of a Marker row's flag byte at receiver rx.
     static uint16_t MarkerFlag(const CLoopRow& row, int rx);
     // The transmit clock's offset from nominal in ppm: the DDS word's while

@@ -64,8 +64,10 @@ constexpr uint16_t kDs1TxIdleCells = 0xD43;
 constexpr uint16_t kDs1TxDataLinkCells = 0xD45;
 constexpr uint16_t kDs1TxTsCells = 0xD46;
 constexpr uint16_t kDs1TxAbcdCells = 0xD4A;
-// The main pattern generator's and analyser's user word (either area): one
-// cell a bit, bits 0-4 selecting it.
+// The main pattern generator's (transmit area) and analyser's (receive
+// area) registers from kPatt on, and their user word: one cell a bit, bits
+// 0-4 selecting it.
+constexpr uint16_t kPatt = 0xD00;
 constexpr uint16_t kPattWordCells = 0xD03;
 
 inline uint16_t transmitAddress(int set, uint16_t offset)

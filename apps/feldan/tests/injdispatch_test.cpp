@@ -3,7 +3,7 @@
 // the code-error enable and stops on STOP; a single error ends by itself;
 // a counted one-second 2 Mbit/s AIS goes on and off about a second apart
 // and switches "TX:ALARM" off again. Over the loop cable the receiver shows
-// the 34 Mbit/s AIS the transmitter injects, and counts the pattern bit
+// the 34 Mbit/s and DS1 AIS the transmitter injects, and counts the pattern bit
 // errors (a single error, a counted burst and a rate) and the 2 Mbit/s FAS
 // and CRC-4 errors it injects.
 
@@ -52,6 +52,29 @@ constexpr unsigned kE1TxTsCells = 0x0D65;
 class FeldanInjection : public feldantest::FeldanSession {
 protected:
     void E1() { ASSERT_EQ(feldan->Remote(":TX:LINE PDH;:TX:RATE:HI 2M;"), Replies{"OK"}); }
+    // Looped: the AIS the transmitter injects on the line that the lines
+    // set both ways shows in the receiver's AIS result while it lasts.
+    void InjectedAisShows(const std::string& lines, const std::string& type)
+    {
+        feldan->SetEnv("OSTRUM_USB_SERVER_LOOP", "on");
+        Start();
+        ASSERT_EQ(feldan->Control("loop"), "ok on\n");
+        ASSERT_EQ(feldan->Remote(lines), Replies{"OK"});
+        ASSERT_EQ(feldan->Remote(":RX:RESULT:ADD \"" + type + ":CUR\";"), Replies{"OK"});
+        ASSERT_EQ(feldan->Remote(":START;"), Replies{"OK"});
+        const auto ais = [&](const char* state) {
+            return Eventually([&] {
+                return feldan->Remote(":RX:RESULT?;") == Replies{type + ":CUR," + state + ";", "OK"};
+            });
+        };
+        EXPECT_TRUE(ais("FALSE"));
+        EXPECT_EQ(feldan->Remote(":TX:ALARM:PDH:TYPE " + type + ";:TX:ALARM START;"), Replies{"OK"});
+        EXPECT_TRUE(ais("TRUE"));
+        EXPECT_EQ(feldan->Remote(":TX:ALARM STOP;"), Replies{"OK"});
+        EXPECT_TRUE(ais("FALSE"));
+        EXPECT_EQ(feldan->Remote(":STOP;"), Replies{"OK"});
+        EXPECT_TRUE(Eventually([&] { return feldan->Remote(":STATUS?;") == Replies{"0;", "OK"}; }));
+    }
 };
 
 TEST_F(FeldanInjection, RateOfCodeErrorsAndASingleError)
@@ -123,25 +146,17 @@ TEST_F(FeldanInjection, CountedOneSecondAisGoesOnAndOff)
 
 TEST_F(FeldanInjection, OverTheLoopTheReceiverShowsTheInjectedAis)
 {
-    feldan->SetEnv("OSTRUM_USB_SERVER_LOOP", "on");
-    Start();
-    ASSERT_EQ(feldan->Control("loop"), "ok on\n");
-    ASSERT_EQ(feldan->Remote(":TX:LINE PDH;:TX:RATE:HI 34M;:TX:RATE:LO 34M;"), Replies{"OK"});
-    ASSERT_EQ(feldan->Remote(":RX:LINE PDH;:RX:RATE:HI 34M;:RX:RATE:LO 34M;"), Replies{"OK"});
-    ASSERT_EQ(feldan->Remote(":RX:RESULT:ADD \"34M:AIS:CUR\";"), Replies{"OK"});
-    ASSERT_EQ(feldan->Remote(":START;"), Replies{"OK"});
-    const auto ais = [&](const char* state) {
-        return Eventually([&] {
-            return feldan->Remote(":RX:RESULT?;") == Replies{std::string("34M:AIS:CUR,") + state + ";", "OK"};
-        });
-    };
-    EXPECT_TRUE(ais("FALSE"));
-    EXPECT_EQ(feldan->Remote(":TX:ALARM:PDH:TYPE 34M:AIS;:TX:ALARM START;"), Replies{"OK"});
-    EXPECT_TRUE(ais("TRUE"));
-    EXPECT_EQ(feldan->Remote(":TX:ALARM STOP;"), Replies{"OK"});
-    EXPECT_TRUE(ais("FALSE"));
-    EXPECT_EQ(feldan->Remote(":STOP;"), Replies{"OK"});
-    EXPECT_TRUE(Eventually([&] { return feldan->Remote(":STATUS?;") == Replies{"0;", "OK"}; }));
+    InjectedAisShows(":TX:LINE PDH;:TX:RATE:HI 34M;:TX:RATE:LO 34M;:RX:LINE PDH;:RX:RATE:HI 34M;:RX:RATE:LO 34M;",
+                     "34M:AIS");
+}
+
+// DS1 AIS is all ones over the whole frame, framing bit included: an ESF
+// receiver loses the frame and shows AIS.
+TEST_F(FeldanInjection, OverTheLoopTheReceiverShowsTheInjectedDs1Ais)
+{
+    InjectedAisShows(":TX:LINE PDH;:TX:RATE:HI 1M5;:TX:RATE:LO 1M5;:TX:PDH:1M5:FRAM ESF;"
+                     ":RX:LINE PDH;:RX:RATE:HI 1M5;:RX:RATE:LO 1M5;:RX:PDH:1M5:FRAM ESF;",
+                     "1M5:AIS");
 }
 
 TEST_F(FeldanInjection, OverTheLoopTheReceiverCountsTheInjectedPatternErrors)

@@ -848,6 +848,127 @@ TEST_F(UsbLoopPdh, TheDataLinkWordsArriveAtTheirDetectors)
     }
 }
 
+// The pattern generator's user word, as the loop-code sequences send the
+// in-band codes, in the DS1 payload: each detector's bit while the word,
+// repeated, repeats its code at some phase (here CSU: up 10000, down 100).
+class UsbLoopDs1Word : public UsbLoopPdh {
+protected:
+    // Both ends on a line of the mode, ESF, the CSU detectors programmed.
+    void Line(uint8_t sent, uint8_t taken)
+    {
+        Fresh();
+        M().SetLoop(modeOf("on"));
+        SendPdh(0, sent);
+        TakePdh(0, taken);
+        Write(transmitAddress(0, 0xD44), 0x01);
+        Write(receiveAddress(0, 0xC21), 0x01);
+        Write(receiveAddress(0, 0xC27), 0x24);
+        for (uint8_t k = 0; k < 16; ++k) {
+            Write(receiveAddress(0, 0xC28), static_cast<uint8_t>((k == 4 ? 0x80 : 0) | k));
+            Write(receiveAddress(0, 0xC29), static_cast<uint8_t>((k == 2 ? 0x80 : 0) | k));
+        }
+    }
+    // The generator's word, bit 0 sent first, its switch and inversion.
+    void Word(uint32_t value, uint8_t bits, bool on = true, bool inverted = false)
+    {
+        Write(transmitAddress(0, 0xD02), static_cast<uint8_t>((on ? 0x02 : 0) | (inverted ? 0x01 : 0)));
+        for (uint8_t bit = 0; bit < 32; ++bit)
+            Cell(0xD03, bit, (value >> bit) & 1);
+        Write(transmitAddress(0, 0xD04), static_cast<uint8_t>(bits - 1));
+    }
+    uint8_t Detected() { return M().Read(receiveAddress(0, 0xC2B)) & 0x03; }
+};
+
+TEST_F(UsbLoopDs1Word, TheInbandDetectorsSeeTheWordWhereItRepeatsTheirCode)
+{
+    const struct {
+        const char* what;
+        uint8_t sent, taken;
+        uint32_t value;
+        uint8_t bits;
+        bool on, inverted;
+        uint8_t detected;
+    } cases[] = {
+        {"loop-up 10000", Ds1, Ds1, 0x01, 5, true, false, 0x01},
+        {"loop-up at another phase", Ds1, Ds1, 0x08, 5, true, false, 0x01},
+        {"loop-up twice over", Ds1, Ds1, 0x21, 10, true, false, 0x01},
+        {"loop-down 100", Ds1, Ds1, 0x01, 3, true, false, 0x02},
+        {"loop-up inverted: 01111 sent as 10000", Ds1, Ds1, 0x1E, 5, true, true, 0x01},
+        {"NIU 11000 to CSU detectors", Ds1, Ds1, 0x03, 5, true, false, 0x00},
+        {"the word switch off: the taps' pattern", Ds1, Ds1, 0x01, 5, false, false, 0x00},
+        {"DS1 in a DS3 both ends", Ds1InDs3, Ds1InDs3, 0x01, 5, true, false, 0x01},
+        {"DS1 sent, E1 taken", Ds1, E1, 0x01, 5, true, false, 0x00},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Line(c.sent, c.taken);
+        Word(c.value, c.bits, c.on, c.inverted);
+        M().Tick(1);
+        EXPECT_EQ(Detected(), c.detected);
+    }
+}
+
+// The bits follow the word as it changes, and a pattern set by hand drives
+// them while it is set; set back to none, the cable has them again.
+TEST_F(UsbLoopDs1Word, TheDetectorsFollowTheWordAndAHandSetPatternWhileItIsSet)
+{
+    Line(Ds1, Ds1);
+    Word(0x01, 5);
+    M().Tick(1);
+    EXPECT_EQ(Detected(), 0x01);
+    Word(0x01, 3);
+    M().Tick(1);
+    EXPECT_EQ(Detected(), 0x02);
+    ASSERT_TRUE(M().WithDs1([](usbsim::CDs1Receiver& d) { return d.SetInband(0, "10000"); }));
+    M().Tick(2);
+    EXPECT_EQ(Detected(), 0x01) << "the hand-set pattern";
+    ASSERT_TRUE(M().WithDs1([](usbsim::CDs1Receiver& d) { return d.SetInband(0, ""); }));
+    M().Tick(1);
+    EXPECT_EQ(Detected(), 0x00) << "cleared once";
+    Word(0x01, 5);
+    M().Tick(1);
+    EXPECT_EQ(Detected(), 0x01) << "the cable's again";
+    M().SetLoop(modeOf("off"));
+    M().Tick(1);
+    EXPECT_EQ(Detected(), 0x00) << "unplugged: nothing detected";
+}
+
+// AIS: all ones over the whole DS1 frame, the 25 timeslot switches on (cell
+// 24 the framing bit's) and the generator sending a word of ones, as the
+// loopback emulation and AIS injection make it; with the framing bit
+// carrying the signal the frame is lost, whatever the signal.
+TEST_F(UsbLoopDs1Word, AllOnesOverTheWholeFrameArrivesAsAis)
+{
+    const struct {
+        const char* what;
+        uint8_t cells;  // switches 0 to cells - 1 on
+        uint32_t value;
+        bool on, inverted;
+        uint8_t taken;
+        uint8_t status;  // 0xC26: bit 1 AIS, bit 3 LOF
+    } cases[] = {
+        {"all ones, the whole frame", 25, 0xFFFFFFFF, true, false, Ds1, 0x0A},
+        {"all zeros inverted", 25, 0, true, true, Ds1, 0x0A},
+        {"the framing bit kept", 24, 0xFFFFFFFF, true, false, Ds1, 0x00},
+        {"a word with a zero: no frame, no AIS", 25, 0xFFFFFFFE, true, false, Ds1, 0x08},
+        {"ones inverted", 25, 0xFFFFFFFF, true, true, Ds1, 0x08},
+        {"the taps' pattern", 25, 0xFFFFFFFF, false, false, Ds1, 0x08},
+        {"E1 taken", 25, 0xFFFFFFFF, true, false, E1, 0x08},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Line(Ds1, c.taken);
+        for (uint8_t k = 0; k < 25; ++k)
+            Cell(0xD46, k, k < c.cells);
+        Word(c.value, 8, c.on, c.inverted);
+        M().Tick(1);
+        EXPECT_EQ(M().Read(receiveAddress(0, 0xC26)) & 0x0A, c.status);
+        Cell(0xD46, 24, false);
+        M().Tick(1);
+        EXPECT_EQ(M().Read(receiveAddress(0, 0xC26)) & 0x0A, c.taken == Ds1 ? 0x00 : 0x08) << "framed again";
+    }
+}
+
 // The VF channel's ABCD bits: those of the channel the receiver selects,
 // from the transmitter's signalling memory, A in bit 3.
 TEST_F(UsbLoopPdh, TheSelectedChannelsSignallingBitsArrive)
