@@ -1088,6 +1088,56 @@ TEST_F(UsbLoopPdh, TheFrequencyCountersFollowTheTransmitClocksOffset)
     }
 }
 
+// The E1 generator's amplitude word (trunc(A x 6108.5 + 8.1501), the same
+// register as the SDH generator's) arrives as the PDH jitter receiver's
+// peaks, 18688 counts a UI, half the peak-to-peak each way; only over an E1
+// line of its own.
+TEST_F(UsbLoopPdh, GeneratedJitterShowsInThePdhJitterReceiversPeaksOverAnE1Line)
+{
+    const struct {
+        const char* what;
+        bool sdh;  // an STM-1 line carrying the E1
+        uint8_t sent;
+        uint8_t taken;
+        uint32_t word;
+        double ui;  // the peak-to-peak jitter the receiver shows; 0: none
+    } cases[] = {
+        {"1 UI", false, E1, E1, 6116, 1.0},
+        {"10 UI", false, E1, E1, 61093, 10.0},
+        {"0.5 UI", false, E1, E1, 3062, 0.5},
+        {"no jitter", false, E1, E1, 0, 0},
+        {"the receiver takes E3", false, E1, E3, 6116, 0},
+        {"no PDH receiver", false, E1, 0, 6116, 0},
+        {"an E1 in an E2", false, E1InE2, E1InE2, 6116, 0},
+        {"an E1 mapped in STM-1", true, E1, E1, 6116, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fresh();
+        M().SetLoop(modeOf("on"));
+        SendPdh(0, c.sent);
+        TakePdh(0, c.taken);
+        if (c.sdh) {
+            Send(0, Stm1o);
+            Take(0, Stm1o);
+        }
+        for (int b = 0; b < 4; ++b)
+            Write(transmitAddress(0, static_cast<uint16_t>(0xF24 + b)), static_cast<uint8_t>(c.word >> (8 * b)));
+        M().Tick(1);
+        auto peak = [&](uint16_t base, int k) {
+            const uint32_t v = Value(receiveAddress(0, static_cast<uint16_t>(base + 3 * k)), 3);
+            return static_cast<int32_t>(v << 8) / 256;
+        };
+        for (int filter : {0, 2}) {
+            EXPECT_NEAR((peak(usbsim::kPdhJitterPeaks, filter) - peak(usbsim::kPdhJitterPeaks, filter + 1)) / 18688.0,
+                        c.ui, 0.01);
+            EXPECT_EQ(peak(usbsim::kPdhJitterPeaks, filter), -peak(usbsim::kPdhJitterPeaks, filter + 1));
+        }
+        // The SDH receiver's peaks carry the word over the SDH line alone.
+        EXPECT_EQ(peak(usbsim::kSdhJitterPeaks, 0) != 0, c.sdh);
+    }
+}
+
 // The delay marker, a burst start of the first error-rate generator: its
 // flag clears as it leaves, and where the pattern arrives it comes back at
 // the next tick as the cable's 2 ticks in the first counter pair.
