@@ -12,6 +12,8 @@ constexpr uint16_t kApsCurrent = 0x100;  // read: 16 bits
 constexpr uint16_t kApsAddress = 0x101;  // write: 16 bits
 constexpr uint16_t kApsData = 0x102;     // read: bit 0
 constexpr uint32_t kAddressMask = kApsMemoryEntries - 1;
+constexpr uint16_t kApsSensor = 0x100;  // write: bits 0-5
+constexpr uint8_t kSensorMask = 0x3F;
 
 bool validSet(int set)
 {
@@ -47,11 +49,23 @@ bool CApsMemory::Read(uint16_t address, const uint8_t* writePlane, uint8_t* valu
     return false;
 }
 
-void CApsMemory::Tick()
+void CApsMemory::Tick(const uint8_t* writePlane)
 {
-    for (int set = 0; set < 2; ++set)
+    for (int set = 0; set < 2; ++set) {
+        sets_[set].selected = writePlane[receiveAddress(set, kApsSensor)] & kSensorMask;
         if (sets_[set].active)
             Advance(set, kApsEntriesPerTick);
+    }
+}
+
+void CApsMemory::Sense(int set, uint8_t code, bool defect)
+{
+    if (!validSet(set) || code > kSensorMask)
+        return;
+    CSet& s = sets_[set];
+    s.active = true;
+    const uint64_t bit = uint64_t(1) << code;
+    s.sensed = defect ? s.sensed | bit : s.sensed & ~bit;
 }
 
 bool CApsMemory::Advance(int set, uint32_t ms)
@@ -60,8 +74,9 @@ bool CApsMemory::Advance(int set, uint32_t ms)
         return false;
     CSet& s = sets_[set];
     s.active = true;
+    const bool sensed = (s.sensed >> s.selected & 1) != 0;
     for (uint32_t n = 0; n < ms; ++n) {
-        bool defect = false;
+        bool defect = sensed;
         for (const CSet::CRun& run : s.defects)
             defect = defect || (s.written >= run.from && s.written - run.from < run.length);
         s.address = static_cast<uint16_t>((s.address + 1) & kAddressMask);

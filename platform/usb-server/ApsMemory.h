@@ -5,7 +5,8 @@
 // millisecond, 100 a tick, writing bit 0 of each entry as the selected
 // defect was present in that millisecond. The address to read is the
 // write-only 16-bit register 0x101, the entry there the read-only 0x102.
-// The sensor selection (write-only 0x100) is a plain write-plane byte.
+// The sensor selection (write-only 0x100, bits 0-5) is a plain write-plane
+// byte; it picks which of the line's defects (Sense) the entries record.
 //
 // A set's memory answers only once a test has set it up; until then its
 // registers are plain read-plane bytes. Not thread-safe: the module model
@@ -33,7 +34,11 @@ public:
 
     // --- The wire side: true when a set-up memory answered (then *value).
     bool Read(uint16_t address, const uint8_t* writePlane, uint8_t* value) const;
-    void Tick();
+    void Tick(const uint8_t* writePlane);
+    // The line (the loop cable) shows, or no longer shows, the defect that
+    // selection code senses: the entries from the next tick on record it
+    // while that code is selected. Sets the memory up.
+    void Sense(int set, uint8_t code, bool defect);
 
     // --- The test side. Sets are 0 or 1; out-of-range arguments return
     // false and change nothing. Each call sets the memory up.
@@ -50,6 +55,8 @@ private:
         std::vector<uint8_t> entries;
         uint16_t address = 0;
         uint64_t written = 0;  // entries written since start
+        uint64_t sensed = 0;   // by selection code: the line shows its defect
+        uint8_t selected = 0;  // the selection code, as of the last tick
         struct CRun {
             uint64_t from;  // in entries written
             uint64_t length;

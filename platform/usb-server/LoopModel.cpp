@@ -1,5 +1,6 @@
 #include "platform/usb-server/LoopModel.h"
 
+#include "platform/usb-server/ApsMemory.h"
 #include "platform/usb-server/CellRegisters.h"
 #include "platform/usb-server/Ds1Receiver.h"
 #include "platform/usb-server/ErrorGenerators.h"
@@ -670,6 +671,7 @@ void CLoopModel::Put(const CLoopRow& row, int rx, const std::vector<uint8_t>& by
     case ELoopTarget::OtnOh: module.otn->SetOverhead(rx, row.to, bytes); return;
     case ELoopTarget::OtnTrace: module.otn->SetTraceMemory(rx, row.to, bytes); return;
     case ELoopTarget::OtnFtfl: module.otn->SetFtfl(rx, row.to, bytes); return;
+    case ELoopTarget::Sensor: module.aps->Sense(rx, static_cast<uint8_t>(row.to), (bytes[0] & mask & 1) != 0); return;
     }
 }
 

@@ -16,6 +16,7 @@
 
 namespace usbsim {
 
+class CApsMemory;
 class CCellRegisters;
 class CErrorGenerators;
 class CFeacSender;
@@ -62,7 +63,19 @@ enum class ELoopSource : uint8_t {
 #include "platform/usb-server/LoopRows.def"
 };
 
-enum class ELoopTarget : uint8_t { Board, Receive, Capture, Stm1, Stm4, Stm16, Trace16, OtnOh, OtnTrace, OtnFtfl };
+enum class ELoopTarget : uint8_t {
+    Board,
+    Receive,
+    Capture,
+    Stm1,
+    Stm4,
+    Stm16,
+    Trace16,
+    OtnOh,
+    OtnTrace,
+    OtnFtfl,
+    Sensor,  // the APS sensor memory: bit 0 of the byte, the defect that selection code To senses
+};
 
 enum class ELoopTransform : uint8_t {
     Copy,        // the source bytes, while When holds
@@ -179,6 +192,7 @@ struct CLoopModule {
     const CCellRegisters* cells;
     const CFeacSender* feac;
     const CErrorGenerators* generators;
+    CApsMemory* aps;
 };
 
 class CLoopModel {

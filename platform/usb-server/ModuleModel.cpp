@@ -337,7 +337,7 @@ void CModuleModel::Tick(uint32_t count)
         }
         captures_.Tick();
         section_.Tick();
-        apsMemory_.Tick();
+        apsMemory_.Tick(written_.data());
         sequencers_.Tick();
         errgen_.Tick();
         rtd_.Tick();
@@ -357,7 +357,7 @@ void CModuleModel::Tick(uint32_t count)
 CLoopModule CModuleModel::LoopModule()
 {
     return CLoopModule{written_.data(), read_.data(), &readWrite_, &section_, &otn_,
-                       &sequencers_,    &cells_,      &feac_,      &errgen_};
+                       &sequencers_,    &cells_,      &feac_,      &errgen_,  &apsMemory_};
 }
 
 void CModuleModel::SetLoop(const CLoopMode& mode)

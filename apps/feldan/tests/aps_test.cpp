@@ -2,13 +2,16 @@
 // stand-in's sensor memory: an STM-1 line sensed for MS-AIS arms after a
 // clean gate of 200 ms; 30 ms of defect then time a switch of 30 ms that
 // passes against T1 = 50, and the single measurement stops by itself. The
-// debug burst puts MS-AIS on the transmitter for 100 ms less 5.
+// debug burst puts MS-AIS on the transmitter for 100 ms less 5. Over the
+// loop cable the switch timed is the interruption the transmitter made, in
+// the whole ticks the line showed it.
 #include "apps/feldan/tests/support/FeldanSession.h"
 #include "apps/feldan/tests/support/ResultText.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -41,7 +44,17 @@ double EntryTime(feldantest::CFeldan& feldan, uint64_t seq)
     return ms;
 }
 
-class FeldanAps : public feldantest::FeldanSession {};
+class FeldanAps : public feldantest::FeldanSession {
+protected:
+    // The write-plane byte at address, as the stand-in holds it; -1 for none.
+    long Written(unsigned address)
+    {
+        char line[32];
+        std::snprintf(line, sizeof line, "written 0x%04X", address);
+        const std::string reply = feldan->Control(line);
+        return reply.rfind("ok 0x", 0) == 0 ? std::strtol(reply.c_str() + 3, nullptr, 16) : -1;
+    }
+};
 
 TEST_F(FeldanAps, AThirtyMillisecondSwitchPassesAndTheTestStopsByItself)
 {
@@ -90,6 +103,65 @@ TEST_F(FeldanAps, TheDebugBurstShowsMsAisForTheLengthLessFive)
     EXPECT_GE(off[0] - before, 95.0);
     EXPECT_LT(off[0] - on[0], 5000.0);
     std::printf("MS-AIS on for %.1f ms\n", off[0] - on[0]);
+}
+
+// Looped: the transmitter interrupts the line for a number of ticks by
+// remote command, with the stand-in's clock stepped by hand, and the armed
+// measurement times that interruption to the millisecond the sensor memory
+// records it in: 100 entries a tick.
+TEST_F(FeldanAps, OverTheLoopTheSwitchTimedIsTheInterruptionTheTransmitterMade)
+{
+    // The current-address register the APS sample reads each tick.
+    constexpr unsigned kCurrent = 0x4100;
+    const struct {
+        const char* what;
+        const char* sensor;
+        const char* interrupt;
+        const char* restore;
+        unsigned address;  // the transmit byte the interruption sets bits of
+        unsigned bits;
+        unsigned ticks;
+        const char* verdict;  // against T1 = 200
+    } cases[] = {
+        {"MS-AIS injected", "MS:AIS",
+         ":TX:ALARM:MODE SDH;:TX:ALARM:SDH:TYPE SDH:MS:AIS;:TX:ALARM:FLOW CONT;:TX:ALARM START;", ":TX:ALARM STOP;",
+         0x0204, 0x08, 3, "1"},
+        {"the laser off", "LOS", ":TX:LASER FALSE;", ":TX:LASER TRUE;", 0x0002, 0x0A, 1, "0"},
+    };
+    feldan->SetEnv("OSTRUM_USB_SERVER_LOOP", "on");
+    Start();
+    ASSERT_EQ(feldan->Control("loop"), "ok on\n");
+    EXPECT_EQ(feldan->Remote(":TX:LINE SDH;:TX:SDH:RATE STM1;:TX:PORT:TYPE OPT;:TX:LASER TRUE;"), kOk);
+    EXPECT_EQ(feldan->Remote(":RX:LINE SDH;:RX:SDH:RATE STM1;:RX:PORT:TYPE OPT;:RX:SDH:AU:TYPE AU4;"
+                             ":RX:SDH:VC:TYPE VC4;"),
+              kOk);
+    EXPECT_EQ(feldan->Remote(":RX:RESULT:ADD \"APS:RESULT\";:RX:RESULT:ADD \"APS:TIME\";"), kOk);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(feldan->Control("run"), "ok\n");
+        EXPECT_EQ(feldan->Remote(std::string(":RX:APS:SENSOR ") + c.sensor + ";:RX:APS:T1 200;:RX:APS:T2 1000;"), kOk);
+        EXPECT_EQ(feldan->Remote(":RX:APS START;"), kOk);
+        ASSERT_TRUE(Eventually([&] { return Result(*feldan, "APS:RESULT") == "3"; }))
+            << Result(*feldan, "APS:RESULT") << " " << feldan->Remote(":ERROR:LOG?;")[0];
+
+        ASSERT_EQ(feldan->Control("freeze"), "ok\n");
+        EXPECT_EQ(feldan->Remote(c.interrupt), kOk);
+        ASSERT_TRUE(Eventually([&] { return (Written(c.address) & c.bits) != 0; })) << Written(c.address);
+        for (unsigned tick = 0; tick < c.ticks; ++tick)
+            ASSERT_TRUE(StepSeen(kCurrent)) << "tick " << tick;
+        EXPECT_EQ(feldan->Remote(c.restore), kOk);
+        ASSERT_TRUE(Eventually([&] { return (Written(c.address) & c.bits) == 0; })) << Written(c.address);
+        // The gate of T2 after the first defective entry.
+        ASSERT_TRUE(StepUntil([&] { return Result(*feldan, "APS:TIME") != "NaN"; }, kCurrent))
+            << Result(*feldan, "APS:RESULT");
+        EXPECT_EQ(Result(*feldan, "APS:TIME"), std::to_string(100 * c.ticks));
+        EXPECT_EQ(Result(*feldan, "APS:RESULT"), c.verdict);
+        ASSERT_EQ(feldan->Control("run"), "ok\n");
+        ASSERT_TRUE(Eventually([&] {
+            return feldan->Remote(":STATUS?;") == Replies{"0;", "OK"};
+        })) << feldan->Remote(":STATUS?;")[0];
+    }
+    EXPECT_EQ(feldan->Remote(":ERROR:LOG:COUNT?;"), (Replies{"0;", "OK"}));
 }
 
 }  // namespace

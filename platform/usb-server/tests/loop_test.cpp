@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -553,6 +554,114 @@ TEST_F(UsbLoop, TheLoopNeverTouchesWhatTheClientOwns)
     ASSERT_TRUE(M().GetWritten(0, usbsim::kRegisterSpace, &writtenAfter));
     EXPECT_EQ(writtenBefore, writtenAfter);
     EXPECT_EQ(M().Read(receiveAddress(0, 0x181)), 0x17);
+}
+
+// The APS sensor memory of a set: the selection code the engine writes
+// (receive 0x100) and the entries of the last tick, counted where bit 0 is
+// set, read through the read address (0x101, 16 bits) and the data (0x102).
+class UsbLoopApsSensor : public UsbLoop {
+protected:
+    void Select(int set, uint8_t code) { Write(receiveAddress(set, 0x100), code); }
+    uint32_t Defective(int set)
+    {
+        const uint32_t current = Value(receiveAddress(set, 0x100), 2);
+        uint32_t count = 0;
+        for (uint32_t k = 0; k < usbsim::kApsEntriesPerTick; ++k) {
+            const uint32_t at = (current - k) % usbsim::kApsMemoryEntries;
+            Write(receiveAddress(set, 0x101), static_cast<uint8_t>(at));
+            Write(receiveAddress(set, 0x102), static_cast<uint8_t>(at >> 8));
+            count += M().Read(receiveAddress(set, 0x102)) & 1;
+        }
+        return count;
+    }
+};
+
+// What the transmitter does to the line against the defect the selected
+// sensor looks for: a tick of entries defective where it senses it, clean
+// where not; and nothing of it before the cable is plugged.
+TEST_F(UsbLoopApsSensor, TheSelectedSensorRecordsWhatTheTransmitterDoesToTheLine)
+{
+    const struct {
+        const char* what;
+        uint8_t sent;
+        bool on;  // the laser or electrical output
+        uint16_t alarm;
+        uint8_t bits;
+        uint8_t taken;
+        uint8_t code;
+        uint32_t defective;
+    } cases[] = {
+        {"STM-1 MS-AIS", Stm1o, true, 0x204, 0x08, Stm1o, 17, 100},
+        {"STM-1 electrical MS-AIS", Stm1e, true, 0x204, 0x08, Stm1e, 17, 100},
+        {"STM-0 MS-AIS", Stm0e, true, 0x204, 0x08, Stm0e, 17, 100},
+        {"STM-4 MS-AIS", Stm4, true, 0x304, 0x08, Stm4, 10, 100},
+        {"STM-16 MS-AIS", Stm16, true, 0x406, 0x08, Stm16, 3, 100},
+        {"STM-1 MS-AIS, the STM-4 sensor selected", Stm1o, true, 0x204, 0x08, Stm1o, 10, 0},
+        {"STM-1 MS-AIS, the LOF sensor selected", Stm1o, true, 0x204, 0x08, Stm1o, 16, 0},
+        {"STM-1 B1 errors only", Stm1o, true, 0x204, 0x01, Stm1o, 17, 0},
+        {"STM-4 MS-AIS to an STM-1 receiver", Stm4, true, 0x304, 0x08, Stm1o, 17, 0},
+        {"STM-1 MS-AIS, laser off", Stm1o, false, 0x204, 0x08, Stm1o, 17, 0},
+        {"laser off, optical LOS", Stm1o, false, 0, 0, Stm1o, 0, 100},
+        {"output off, electrical LOS", Stm1e, false, 0, 0, Stm1e, 1, 100},
+        {"laser on, optical LOS", Stm1o, true, 0, 0, Stm1o, 0, 0},
+        {"MS-AIS, optical LOS", Stm1o, true, 0x204, 0x08, Stm1o, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fresh();
+        Send(0, c.sent, c.on);
+        Take(0, c.taken);
+        if (c.alarm != 0)
+            Write(transmitAddress(0, c.alarm), c.bits);
+        Select(0, c.code);
+        ASSERT_TRUE(M().WithApsMemory([](usbsim::CApsMemory& m) { return m.SetAddress(0, 0); }));
+        M().Tick(2);
+        EXPECT_EQ(Defective(0), 0u) << "no cable";
+        M().SetLoop(modeOf("on"));
+        // The first tick tells the memory, the next writes the entries.
+        M().Tick(2);
+        EXPECT_EQ(Defective(0), c.defective);
+    }
+}
+
+// A defect lasts the ticks the line shows it, whole ones; it goes with the
+// selection, and a defect asked for by hand still lands on top.
+TEST_F(UsbLoopApsSensor, TheDefectLastsTheTicksTheLineShowsIt)
+{
+    const uint16_t kMsAis = transmitAddress(0, 0x204);
+    M().SetLoop(modeOf("on"));
+    Send(0, Stm1o);
+    Take(0, Stm1o);
+    Select(0, 17);
+    M().Tick(2);
+    EXPECT_EQ(Value(receiveAddress(0, 0x100), 2), 100u) << "the cable set the memory up";
+    EXPECT_EQ(Defective(0), 0u);
+    Write(kMsAis, 0x08);
+    const uint32_t perTick[] = {0, 100, 100, 100, 0, 0};
+    for (size_t tick = 0; tick < std::size(perTick); ++tick) {
+        if (tick == 3)
+            Write(kMsAis, 0x00);
+        M().Tick(1);
+        EXPECT_EQ(Defective(0), perTick[tick]) << "tick " << tick;
+    }
+    // Another sensor selected while MS-AIS goes on: the entries show its own.
+    Write(kMsAis, 0x08);
+    Select(0, 19);
+    M().Tick(2);
+    EXPECT_EQ(Defective(0), 0u);
+    Select(0, 17);
+    M().Tick(1);
+    EXPECT_EQ(Defective(0), 100u);
+    Write(kMsAis, 0x00);
+    M().Tick(2);
+    ASSERT_TRUE(M().WithApsMemory([](usbsim::CApsMemory& m) { return m.AddDefect(0, usbsim::CApsDefect{10, 5}); }));
+    M().Tick(1);
+    EXPECT_EQ(Defective(0), 5u);
+    // A pulled cable: the loss of signal, with the LOS sensor selected.
+    Select(0, 0);
+    M().SetLoop(modeOf("off"));
+    M().Tick(2);
+    EXPECT_EQ(Defective(0), 100u);
 }
 
 // PDH: the structure mode of either side (bits 0-3 of transmit 0x100 and
