@@ -78,6 +78,7 @@ uint8_t field(uint8_t byte, uint8_t mask)
 }
 
 #define LOOP_MEMORY(Name, AddressRegister, AddressBytes, DataRegister, Size)
+#define LOOP_RX_MEMORY(Name, AddressRegister, AddressBytes, DataRegister, Size)
 #define LOOP_COMPUTED(Memory, Offset, Count)
 #define LOOP_ROW_IF(Source, From, Target, To, Count, Transform, Argument, When, Lines, TxAt, TxMask, RxAt, RxMask, \
                     Match)                                                                                         \
@@ -103,11 +104,23 @@ const std::vector<CLoopRow> kRows = {
 
 #define LOOP_MEMORY(Name, AddressRegister, AddressBytes, DataRegister, Size) \
     {#Name, AddressRegister, AddressBytes, DataRegister, Size},
+#define LOOP_RX_MEMORY(Name, AddressRegister, AddressBytes, DataRegister, Size)
 #define LOOP_COMPUTED(Memory, Offset, Count)
 #define LOOP_ROW(Source, From, Target, To, Count, Transform, Argument, When, Lines)
 #define LOOP_ROW_IF(Source, From, Target, To, Count, Transform, Argument, When, Lines, TxAt, TxMask, RxAt, RxMask, \
                     Match)
 const std::vector<CLoopMemory> kMemories = {
+#include "platform/usb-server/LoopRows.def"
+};
+
+#define LOOP_MEMORY(Name, AddressRegister, AddressBytes, DataRegister, Size)
+#define LOOP_RX_MEMORY(Name, AddressRegister, AddressBytes, DataRegister, Size) \
+    {#Name, AddressRegister, AddressBytes, DataRegister, Size},
+#define LOOP_COMPUTED(Memory, Offset, Count)
+#define LOOP_ROW(Source, From, Target, To, Count, Transform, Argument, When, Lines)
+#define LOOP_ROW_IF(Source, From, Target, To, Count, Transform, Argument, When, Lines, TxAt, TxMask, RxAt, RxMask, \
+                    Match)
+const std::vector<CLoopMemory> kRxMemories = {
 #include "platform/usb-server/LoopRows.def"
 };
 
@@ -117,6 +130,7 @@ struct CComputed {
     uint16_t count;
 };
 #define LOOP_MEMORY(Name, AddressRegister, AddressBytes, DataRegister, Size)
+#define LOOP_RX_MEMORY(Name, AddressRegister, AddressBytes, DataRegister, Size)
 #define LOOP_COMPUTED(Memory, Offset, Count) {ELoopSource::Memory, Offset, Count},
 #define LOOP_ROW(Source, From, Target, To, Count, Transform, Argument, When, Lines)
 #define LOOP_ROW_IF(Source, From, Target, To, Count, Transform, Argument, When, Lines, TxAt, TxMask, RxAt, RxMask, \
@@ -201,6 +215,10 @@ CLoopModel::CLoopModel() : scratch_(16, 0)
         for (const CLoopMemory& m : kMemories)
             set.emplace_back(m.size, 0);
     }
+    for (auto& set : rxMemories_) {
+        for (const CLoopMemory& m : kRxMemories)
+            set.emplace_back(m.size, 0);
+    }
     for (auto& set : state_) {
         set.resize(kRows.size());
         for (size_t k = 0; k < kRows.size(); ++k)
@@ -234,20 +252,25 @@ void CLoopModel::SetMode(const CLoopMode& mode)
 
 void CLoopModel::Written(uint16_t address, uint8_t value, const uint8_t* writePlane)
 {
-    if (address & 0x4000)
-        return;  // a receive area
+    const bool receive = (address & 0x4000) != 0;
     const int set = address >> 15;
     const uint16_t offset = static_cast<uint16_t>(address & 0x3FFF);
-    for (size_t m = 0; m < kMemories.size(); ++m) {
-        const CLoopMemory& memory = kMemories[m];
+    const std::vector<CLoopMemory>& memories = receive ? kRxMemories : kMemories;
+    for (size_t m = 0; m < memories.size(); ++m) {
+        const CLoopMemory& memory = memories[m];
         if (offset != memory.dataRegister)
             continue;
-        const uint16_t at = transmitAddress(set, memory.addressRegister);
+        const uint16_t at =
+            receive ? receiveAddress(set, memory.addressRegister) : transmitAddress(set, memory.addressRegister);
         uint32_t index = writePlane[at];
         if (memory.addressBytes == 2)
             index |= static_cast<uint32_t>(writePlane[static_cast<uint16_t>(at + 1)]) << 8;
         if (index >= memory.size)
             return;
+        if (receive) {
+            rxMemories_[set][m][index] = value;
+            return;
+        }
         for (const CComputed& c : kComputed) {
             if (memoryIndex(c.memory) == m && index >= c.offset && index < static_cast<uint32_t>(c.offset + c.count))
                 value = 0;
@@ -255,6 +278,16 @@ void CLoopModel::Written(uint16_t address, uint8_t value, const uint8_t* writePl
         memories_[set][m][index] = value;
         return;
     }
+}
+
+const std::vector<uint8_t>* CLoopModel::MemoryAt(bool receive, int set, uint16_t offset) const
+{
+    const std::vector<CLoopMemory>& memories = receive ? kRxMemories : kMemories;
+    for (size_t m = 0; m < memories.size(); ++m) {
+        if (memories[m].dataRegister == offset)
+            return receive ? &rxMemories_[set][m] : &memories_[set][m];
+    }
+    return nullptr;
 }
 
 void CLoopModel::SerialLoaded(int set, uint8_t reg, uint32_t value)
@@ -334,7 +367,7 @@ CLoopModel::CLine CLoopModel::LineOf(int tx, int rx, const uint8_t* written) con
     return line;
 }
 
-bool CLoopModel::Matches(const CLoopRow& row, int tx, int rx, const CLoopModule& module)
+bool CLoopModel::Matches(const CLoopRow& row, int tx, int rx, const CLoopModule& module) const
 {
     if (row.match == ELoopMatch::Any)
         return true;
@@ -346,6 +379,8 @@ bool CLoopModel::Matches(const CLoopRow& row, int tx, int rx, const CLoopModule&
         return cellOff(row.txAt, row.txMask);
     if (row.match == ELoopMatch::Pattern)
         return SamePattern(row, tx, rx, module);
+    if (row.match == ELoopMatch::ByteWord)
+        return SameByteWord(row, tx, rx, module);
     if (row.match == ELoopMatch::Ones) {
         std::bitset<kCells> cells;
         if (!module.cells->Cells(transmitAddress(tx, row.txAt), &cells))
@@ -395,6 +430,29 @@ bool CLoopModel::SamePattern(const CLoopRow& row, int tx, int rx, const CLoopMod
             return false;
     }
     return true;
+}
+
+bool CLoopModel::SameByteWord(const CLoopRow& row, int tx, int rx, const CLoopModule& module) const
+{
+    const auto sent = [&](int at) { return module.written[transmitAddress(tx, static_cast<uint16_t>(row.txAt + at))]; };
+    const auto taken = [&](int at) { return module.written[receiveAddress(rx, static_cast<uint16_t>(row.rxAt + at))]; };
+    const uint8_t inversion = static_cast<uint8_t>(row.argument >> 24);
+    if ((sent(0) & inversion) != (taken(0) & inversion))
+        return false;
+    const bool word = (sent(0) & (row.argument >> 8 & 0xFF)) != 0;
+    if (word != ((taken(0) & (row.argument >> 16 & 0xFF)) != 0))
+        return false;
+    if (!word)
+        return field(sent(0), row.txMask) == field(taken(0), row.rxMask);
+    // The memories keep the bytes above the length from earlier words.
+    const uint32_t length = (sent(4) | sent(5) << 8) + 1u;
+    if (length != (taken(4) | taken(5) << 8) + 1u)
+        return false;
+    const std::vector<uint8_t>* txMemory = MemoryAt(false, tx, static_cast<uint16_t>(row.txAt + 3));
+    const std::vector<uint8_t>* rxMemory = MemoryAt(true, rx, static_cast<uint16_t>(row.rxAt + 3));
+    if (txMemory == nullptr || rxMemory == nullptr || 2 * length > txMemory->size() || 2 * length > rxMemory->size())
+        return false;
+    return std::equal(txMemory->begin(), txMemory->begin() + 2 * length, rxMemory->begin());
 }
 
 bool CLoopModel::SentWord(int tx, uint16_t base, const CLoopModule& module, std::string* bits)

@@ -56,6 +56,7 @@ constexpr uint32_t kPdhE4 = pdhMode(10);
 enum class ELoopSource : uint8_t {
     Written,
 #define LOOP_MEMORY(Name, AddressRegister, AddressBytes, DataRegister, Size) Name,
+#define LOOP_RX_MEMORY(Name, AddressRegister, AddressBytes, DataRegister, Size)
 #define LOOP_COMPUTED(Memory, Offset, Count)
 #define LOOP_ROW(Source, From, Target, To, Count, Transform, Argument, When, Lines)
 #define LOOP_ROW_IF(Source, From, Target, To, Count, Transform, Argument, When, Lines, TxAt, TxMask, RxAt, RxMask, \
@@ -136,6 +137,12 @@ enum class ELoopMatch : uint8_t {
     Ones,         // the whole frame carries the pattern generator's signal and that is all ones: cells
                   // 0 to TxMask - 1 of the transmitter's bit-array register TxAt are on and the
                   // generator sends a user word of ones (SentWord)
+    ByteWord,     // both ends are set to the same pattern, from TxAt and RxAt on: the inversion bits
+                  // (Argument's top byte) of byte 0 agree, and both take the word (the bit Argument >> 8
+                  // & 0xFF of the transmitter's byte 0, Argument >> 16 & 0xFF of the receiver's) with the
+                  // same 16-bit length - 1 (bytes 4, 5) and the same 2 x length bytes of the memories
+                  // behind byte 3, or neither does and the fields TxMask and RxMask of byte 0 (the
+                  // generator's code) agree
 };
 
 enum class ELoopWhen : uint8_t {
@@ -232,8 +239,12 @@ private:
     };
 
     CLine LineOf(int tx, int rx, const uint8_t* written) const;
-    static bool Matches(const CLoopRow& row, int tx, int rx, const CLoopModule& module);
+    bool Matches(const CLoopRow& row, int tx, int rx, const CLoopModule& module) const;
     static bool SamePattern(const CLoopRow& row, int tx, int rx, const CLoopModule& module);
+    bool SameByteWord(const CLoopRow& row, int tx, int rx, const CLoopModule& module) const;
+    // The memory of a set's transmit (or receive) area behind data register
+    // offset; null if none.
+    const std::vector<uint8_t>* MemoryAt(bool receive, int set, uint16_t offset) const;
     // The user word the transmitter's pattern generator at base sends, as it
     // leaves, the first bit first (its control at base + 2: bit 1 the word
     // switch, bit 0 the inversion; its cells at base + 3, bit 0 first; its
@@ -250,7 +261,8 @@ private:
     CLoopMode mode_;
     std::array<bool, 2> pulled_{};  // unplugged since the last tick
     std::array<std::vector<std::vector<uint8_t>>, 2> memories_;
-    std::array<std::vector<CRowState>, 2> state_;  // by receiving set, then row
+    std::array<std::vector<std::vector<uint8_t>>, 2> rxMemories_;  // by receiving set
+    std::array<std::vector<CRowState>, 2> state_;                  // by receiving set, then row
     std::array<CDds, 2> dds_;
     // The pointer sequencers' actions by Actions argument: counted so far, and run in this tick.
     static constexpr size_t kActionKinds = 4 * 3;

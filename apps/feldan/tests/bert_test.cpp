@@ -3,7 +3,7 @@
 // the stand-in counts for 50 ticks comes back as the test's count with a
 // finite ratio, and the analyser's LSS bit as LSS:CUR; over the loop cable
 // the receiver locks to the transmitter's pattern and loses it when the
-// transmitter sends another.
+// transmitter sends another, on an E1 and in an SDH bulk container.
 #include "apps/feldan/tests/support/FeldanSession.h"
 #include "apps/feldan/tests/support/ResultText.h"
 
@@ -84,6 +84,35 @@ TEST_F(FeldanBert, OverTheLoopCableTheReceiverFollowsTheTransmittersPattern)
     EXPECT_TRUE(Eventually([&] { return Result(*feldan, "LSS:CUR") == "TRUE"; })) << Result(*feldan, "LSS:CUR");
     EXPECT_EQ(feldan->Remote(":RX:PRBS:PATT PRBS20;"), Replies{"OK"});
     EXPECT_TRUE(Eventually([&] { return Result(*feldan, "LSS:CUR") == "FALSE"; })) << Result(*feldan, "LSS:CUR");
+}
+
+// The same over an SDH line whose VC-4 carries the pattern directly: the
+// byte-wide generator and analyser.
+TEST_F(FeldanBert, OverTheLoopCableTheBulkReceiverFollowsTheTransmittersPattern)
+{
+    feldan->SetEnv("OSTRUM_USB_SERVER_LOOP", "on");
+    Start();
+    ASSERT_EQ(feldan->Control("loop"), "ok on\n");
+    EXPECT_EQ(feldan->Remote(":TX:LINE SDH;:TX:SDH:RATE STM1;:TX:PORT:TYPE OPT;:TX:LASER TRUE;:TX:SDH:AU:TYPE AU4;"
+                             ":TX:SDH:VC:TYPE VC4;:TX:SDH:BULK TRUE;"),
+              Replies{"OK"});
+    EXPECT_EQ(feldan->Remote(":RX:LINE SDH;:RX:SDH:RATE STM1;:RX:PORT:TYPE OPT;:RX:SDH:AU:TYPE AU4;"
+                             ":RX:SDH:VC:TYPE VC4;:RX:SDH:BULK TRUE;"),
+              Replies{"OK"});
+    EXPECT_EQ(feldan->Remote(":RX:PRBS:PATT PRBS15;:TX:PRBS:PATT PRBS15;"), Replies{"OK"});
+    EXPECT_EQ(feldan->Remote(":RX:RESULT:ADD \"LSS:CUR\";"), Replies{"OK"});
+    EXPECT_TRUE(Eventually([&] { return Result(*feldan, "LSS:CUR") == "FALSE"; })) << Result(*feldan, "LSS:CUR");
+    EXPECT_EQ(feldan->Remote(":TX:PRBS:PATT PRBS20;"), Replies{"OK"});
+    EXPECT_TRUE(Eventually([&] { return Result(*feldan, "LSS:CUR") == "TRUE"; })) << Result(*feldan, "LSS:CUR");
+    EXPECT_EQ(feldan->Remote(":RX:PRBS:PATT PRBS20;"), Replies{"OK"});
+    EXPECT_TRUE(Eventually([&] { return Result(*feldan, "LSS:CUR") == "FALSE"; })) << Result(*feldan, "LSS:CUR");
+    // Fixed words go through the word memories: the same length, other bits.
+    EXPECT_EQ(feldan->Remote(":TX:PRBS:PATT FIX1100;"), Replies{"OK"});
+    EXPECT_TRUE(Eventually([&] { return Result(*feldan, "LSS:CUR") == "TRUE"; })) << Result(*feldan, "LSS:CUR");
+    EXPECT_EQ(feldan->Remote(":RX:PRBS:PATT FIX1100;"), Replies{"OK"});
+    EXPECT_TRUE(Eventually([&] { return Result(*feldan, "LSS:CUR") == "FALSE"; })) << Result(*feldan, "LSS:CUR");
+    EXPECT_EQ(feldan->Remote(":TX:PRBS:PATT FIX1010;"), Replies{"OK"});
+    EXPECT_TRUE(Eventually([&] { return Result(*feldan, "LSS:CUR") == "TRUE"; })) << Result(*feldan, "LSS:CUR");
 }
 
 }  // namespace

@@ -851,6 +851,97 @@ TEST_F(UsbLoopPdh, ThePatternAnalyserLosesSequenceUnlessItsTapIsTheGenerators)
     }
 }
 
+// The byte-wide generator (transmit 0xC00 on) and analyser (receive 0xB00
+// on): a code and the inversion, or a word in the memory behind the 16-bit
+// address register and the data register, twice its length in bytes (bit k
+// of byte i is bit (8 i + k) mod length of the word), and its length - 1.
+struct CBytePattern {
+    uint8_t code;
+    bool inverted;
+    bool word;
+    uint32_t value;
+    uint8_t bits;
+};
+
+TEST_F(UsbLoopPdh, TheByteAnalyserLosesSequenceUnlessItIsSetToTheByteGeneratorsPattern)
+{
+    constexpr uint8_t kNone = 0;
+    const CBytePattern prbs15{1, true, false, 0, 0}, prbs15Upright{1, false, false, 0, 0}, prbs23{3, true, false, 0, 0},
+        prbs20{2, false, false, 0, 0}, prbs31{4, true, false, 0, 0};
+    const CBytePattern fix1100{0, false, true, 0xCCCCCC, 24}, fix1100Code5{5, false, true, 0xCCCCCC, 24},
+        fix1010{0, false, true, 0xAAAAAA, 24};
+    const CBytePattern w101{0, false, true, 0x5, 3}, w0101{0, false, true, 0x5, 4}, w101Inverted{0, true, true, 0x5, 3},
+        w101Code1{1, false, true, 0x5, 3};
+    const struct {
+        const char* what;
+        uint8_t sent;  // an SDH or OTU-1 line, or else the PDH mode of both ends
+        uint8_t taken;
+        uint8_t pdh;
+        bool on;
+        CBytePattern tx;
+        CBytePattern rx;
+        bool stale;  // the transmitter's memory full of ones from a longer word before
+        uint8_t lss;
+    } cases[] = {
+        {"STM-1, the same code", Stm1o, Stm1o, kNone, true, prbs15, prbs15, false, 0x00},
+        {"STM-1, another code", Stm1o, Stm1o, kNone, true, prbs15, prbs23, false, 0x02},
+        {"STM-1, the code inverted", Stm1o, Stm1o, kNone, true, prbs15, prbs15Upright, false, 0x02},
+        {"STM-1 laser off", Stm1o, Stm1o, kNone, false, prbs15, prbs15, false, 0x02},
+        {"STM-1 sent, STM-4 taken", Stm1o, Stm4, kNone, true, prbs15, prbs15, false, 0x02},
+        {"STM-16, the same code", Stm16, Stm16, kNone, true, prbs31, prbs31, false, 0x00},
+        {"OTU-1, the same code", Otu1, Otu1, kNone, true, prbs20, prbs20, false, 0x00},
+        {"140M, the same code", 0, 0, E4, true, prbs15Upright, prbs15Upright, false, 0x00},
+        {"E1: the byte analyser's pattern is not on it", 0, 0, E1, true, prbs15, prbs15, false, 0x02},
+        {"the same word, other codes", Stm1o, Stm1o, kNone, true, fix1100, fix1100Code5, false, 0x00},
+        {"another word", Stm1o, Stm1o, kNone, true, fix1100, fix1010, false, 0x02},
+        {"another length", Stm1o, Stm1o, kNone, true, w101, w0101, false, 0x02},
+        {"the word inverted", Stm1o, Stm1o, kNone, true, w101Inverted, w101, false, 0x02},
+        {"the same word, other bytes above twice its length", Stm1o, Stm1o, kNone, true, w101, w101, true, 0x00},
+        {"a word sent, the code taken", Stm1o, Stm1o, kNone, true, w101Code1, prbs15Upright, false, 0x02},
+        {"the code sent, a word taken", Stm1o, Stm1o, kNone, true, prbs15Upright, w101Code1, false, 0x02},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fresh();
+        M().SetLoop(modeOf("on"));
+        if (c.pdh != kNone) {
+            SendPdh(0, c.pdh);
+            TakePdh(0, c.pdh);
+        } else {
+            Send(0, c.sent, c.on);
+            Take(0, c.taken);
+        }
+        if (c.stale) {
+            for (uint32_t i = 0; i < 64; ++i)
+                Put(transmitAddress(0, 0xC01), true, transmitAddress(0, 0xC03), i, 0xFF);
+        }
+        for (const bool transmit : {true, false}) {
+            const CBytePattern& p = transmit ? c.tx : c.rx;
+            const auto at = [&](uint16_t tx, uint16_t rx) {
+                return transmit ? transmitAddress(0, tx) : receiveAddress(0, rx);
+            };
+            if (p.word) {
+                for (uint32_t i = 0; i < 2u * p.bits; ++i) {
+                    uint8_t byte = 0;
+                    for (uint32_t k = 0; k < 8; ++k)
+                        byte = static_cast<uint8_t>(byte | (p.value >> ((8 * i + k) % p.bits) & 1) << k);
+                    Put(at(0xC01, 0xB01), true, at(0xC03, 0xB03), i, byte);
+                }
+                Write(at(0xC04, 0xB04), static_cast<uint8_t>(p.bits - 1));
+                Write(at(0xC05, 0xB05), 0);
+            }
+            const uint8_t wordSwitch = transmit ? 0x40 : 0x20;
+            Write(at(0xC00, 0xB00), static_cast<uint8_t>(p.code | (p.inverted ? 0x08 : 0) | (p.word ? wordSwitch : 0)));
+        }
+        M().Tick(1);
+        EXPECT_EQ(M().Read(receiveAddress(0, 0xB00)) & 0x02, c.lss);
+        // The receiver that takes no line loses it whatever it is set to.
+        Take(0, Stm0e);
+        M().Tick(1);
+        EXPECT_EQ(M().Read(receiveAddress(0, 0xB00)) & 0x02, 0x02);
+    }
+}
+
 // A user word replaces the taps: the analyser locks where both ends take
 // the word switch with the same length and the same bits within it, whatever
 // the taps still hold and the bits above the length left from earlier words.
