@@ -3,7 +3,7 @@
 #include <atomic>
 
 namespace {
-// Read by the copy worker, set by the coupler's start-up.
+// Read by the copy worker, set by the program's frame.
 std::atomic<ISignalCopier*> g_copiers[2];
 }  // namespace
 

@@ -1,9 +1,10 @@
 // What copies the paired receiver and transmitter settings of a port for
 // the Signal tab's "Coupled", "Tx=Rx" and "Rx=Tx": inside a write
 // transaction the caller opened, the copier writes every paired setting
-// that differs; the caller votes and executes or recovers. The engine's
-// coupler sets one per port when it is built; until then a port has none
-// and the TX and RX headings open nothing.
+// that differs; the caller votes and executes or recovers. The program's
+// frame sets the engine's coupler of each built port (CouplerCopier.h) and
+// takes it away before the engine goes; a port without one has TX and RX
+// headings that open nothing.
 #pragma once
 
 #include <cstdint>

@@ -23,6 +23,7 @@
 #include "module-ui/neighbours/BrennInitPage.h"
 #include "module-ui/neighbours/BrennLed.h"
 #include "module-ui/neighbours/BrennProfiles.h"
+#include "module-ui/setup/CouplerCopier.h"
 #include "module-ui/widgets/CEventStore.h"
 #include "module-ui/widgets/CGuiBoolExecutable.h"
 #include "module-ui/widgets/CGuiBoolOrExecutable.h"
@@ -57,6 +58,8 @@ CBrennMainFrame::CBrennMainFrame(const char* moduleName, const uint32_t* engineA
         m_pOpticalPowerStore[i] = new CEventStore(kEventCapacity, ppTrigger1[i], ppOpticalPowerEventLog[i]);
     }
     m_pLed = new CBrennLed();
+    // The engine is built before the frame: the Signal tab copies through its coupler.
+    signalsetup::setCouplerCopiers();
 }
 
 CBrennMainFrame::~CBrennMainFrame()
@@ -75,8 +78,10 @@ CBrennMainFrame::~CBrennMainFrame()
         delete m_pByteCapStore[i];
         m_pOpticalPowerStore[i] = m_pEventStore[i] = m_pByteCapStore[i] = nullptr;
     }
-    // The hooks unregister from the engine's parameters and triggers, so
-    // they go before the engine does.
+    // The hooks unregister from the engine's parameters and triggers, and
+    // no copy may reach a coupler being torn down, so they go before the
+    // engine does.
+    signalsetup::clearCopiers();
     for (CExecutable* e : m_executables)
         delete e;
     m_executables.clear();

@@ -1,10 +1,11 @@
 // CBrennMainFrame: the main frame of ostrum, the platform frame specialised
 // for the test module. It owns the engine's notification hooks to the frame
-// and the LED panel state, drives the module's part of the page sequence
-// (init page, home page, exit page) and the module step of the once-a-second
-// upkeep (event stores, LEDs, the optical high-power warning), owns each
-// port's event stores, keeps the trigger state of
-// each port for the top text, and relays refresh requests to the windows.
+// and the LED panel state, hands each port's coupler to the Signal tab,
+// drives the module's part of the page sequence (init page, home page, exit
+// page) and the module step of the once-a-second upkeep (event stores, LEDs,
+// the optical high-power warning), owns each port's event stores, keeps the
+// trigger state of each port for the top text, and relays refresh requests
+// to the windows.
 #pragma once
 
 #include "module-ui/neighbours/BrennBusyPopup.h"
@@ -31,8 +32,9 @@ class CBrennMainFrame : public CKestaMainFrame, public IBrennEventStores {
 public:
     // moduleName "2g5"; the platform engine daemon's address (host order) and port.
     CBrennMainFrame(const char* moduleName, const uint32_t* engineAddr, int enginePort, int instances);
-    // Deletes the hooks, the LED panel and the engine object (threads
-    // stopped, outputs safe), then the platform frame goes.
+    // Takes the Signal tab's copiers away, deletes the hooks, the LED panel
+    // and the engine object (threads stopped, outputs safe), then the
+    // platform frame goes.
     ~CBrennMainFrame() override;
 
     int onTestReport(int type, int port, void* data, int size) override;

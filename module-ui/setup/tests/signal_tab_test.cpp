@@ -2,8 +2,8 @@
 // a box's touch opening its sheet above the setup page, a box that cannot
 // open, the coupled column after the flag changes and back after
 // "Independent", "Cancel" writing nothing, the copies through a copier
-// (accepted and refused), a touch on a heading while measuring, and the
-// tab kept while a copy runs.
+// (accepted and refused) and through the engine's coupler, a touch on a
+// heading while measuring, and the tab kept while a copy runs.
 #include "engine/blocks/bert/BertTxParams.h"
 #include "engine/blocks/generic/GenRxParams.h"
 #include "engine/blocks/generic/GenTxParams.h"
@@ -17,6 +17,7 @@
 #include "module-ui/setup/CSignalDialogs.h"
 #include "module-ui/setup/CSignalHeadings.h"
 #include "module-ui/setup/CSignalSetup.h"
+#include "module-ui/setup/CouplerCopier.h"
 #include "module-ui/setup/SignalCopier.h"
 #include "module-ui/setup/tests/support/SignalTest.h"
 #include "module-ui/widgets/CGuiParameter.h"
@@ -341,6 +342,19 @@ TEST_F(SignalTab, CopiesThroughTheCopier)
         EXPECT_TRUE(Coupled()) << m_engine->Refusal();
         EXPECT_TRUE(Signal()->isCoupledShown());
     }
+}
+
+TEST_F(SignalTab, TheHeadingsCopyThroughTheEnginesCoupler)
+{
+    signalsetup::setCouplerCopiers();
+    ASSERT_TRUE(m_engine->Transaction({SWrite(ppParamRxLine, SDH), SWrite(ppParamTxLine, PDH)})) << m_engine->Refusal();
+    ASSERT_NE(Signal(), nullptr);
+    Copy(TX_HEAD, CRxTxDialog::ID_TX_IS_RX);
+    EXPECT_EQ(SDH, ppParamTxLine[0]->Read(0)) << m_engine->Refusal();
+    ASSERT_TRUE(m_engine->Transaction({SWrite(ppParamTxLine, PDH)})) << m_engine->Refusal();
+    Copy(RX_HEAD, CRxTxDialog::ID_RX_IS_TX);
+    EXPECT_EQ(PDH, ppParamRxLine[0]->Read(0)) << m_engine->Refusal();
+    EXPECT_EQ(0, m_copier.copies.load());
 }
 
 TEST_F(SignalTab, NoCopyWhileMeasuring)

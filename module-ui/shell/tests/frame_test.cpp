@@ -3,12 +3,20 @@
 // init page loads the settings, and shows the optical high-power warning that
 // the SFP's register in the USB server stand-in raises (another popup closed
 // for it, a popup whose worker runs left until it is gone, the warning closed
-// once the register clears); the Clear key.
+// once the register clears); the Clear key; the Signal tab's copies through
+// each built port's coupler while the frame lives.
 
+#include "engine/blocks/BlockList.h"
+#include "engine/blocks/coupler/Coupler.h"
+#include "engine/blocks/generic/GenRxParams.h"
+#include "engine/blocks/generic/GenTxParams.h"
 #include "engine/blocks/generic/tests/support/BlockEngine.h"
 #include "engine/blocks/section/SohRxMeasure.h"
 #include "engine/blocks/section/SohSamples.h"
 #include "engine/blocks/section/tests/support/SohRxTestSupport.h"
+#include "engine/core/AppParamManager.h"
+#include "engine/core/Parameter.h"
+#include "engine/core/WriteTransaction.h"
 #include "engine/measure/AppResultManager.h"
 #include "engine/measure/Event.h"
 #include "engine/measure/EventLog.h"
@@ -19,6 +27,7 @@
 #include "gui/framework/tests/support/FrameTest.h"
 #include "kit/testing.h"
 #include "module-ui/neighbours/BrennLed.h"
+#include "module-ui/setup/SignalCopier.h"
 #include "module-ui/shell/BrennMainFrame.h"
 #include "module-ui/widgets/CEventStore.h"
 #include "module-ui/widgets/CGuiObject.h"
@@ -407,5 +416,84 @@ TEST_F(BrennFrame, ClearKeyClearsTheHistoryOfTheCurrentPortOnly)
     ppResultManager[0] = saved[0];
     ppResultManager[1] = saved[1];
 }
+
+// ---- the Signal tab's copies ----
+
+struct SCopyMode {
+    const char* name;
+    int testMode;
+    int instances;
+};
+
+// Every block of the engine for one or both instances, and the frame over it.
+class BrennFrameCopies : public BrennFrame, public ::testing::WithParamInterface<SCopyMode> {
+protected:
+    void SetUp() override
+    {
+        BrennFrame::SetUp();
+        m_engine.reset(new blocktest::CBlockEngine(GetParam().instances, GetParam().testMode, true, AllBlocks()));
+        ASSERT_TRUE(m_engine->IsReady());
+    }
+    void TearDown() override
+    {
+        CloseFrame();
+        m_engine.reset();
+        BrennFrame::TearDown();
+    }
+    static bool Lines(int port, int32_t rx, int32_t tx)
+    {
+        CWriteTransaction transaction(ppParameterManager[port], 0);
+        ppParamRxLine[port]->Write(rx, 0);
+        ppParamTxLine[port]->Write(tx, 0);
+        return transaction.Commit();
+    }
+    // As the heading's worker copies: inside the port's transaction.
+    static bool Copy(int port, bool toTx)
+    {
+        ISignalCopier* copier = signalsetup::copier(port);
+        if (copier == nullptr)
+            return false;
+        CWriteTransaction transaction(ppParameterManager[port], 0);
+        if (toTx)
+            copier->CopyRxToTx(0);
+        else
+            copier->CopyTxToRx(0);
+        return transaction.Commit();
+    }
+
+    std::unique_ptr<blocktest::CBlockEngine> m_engine;
+};
+
+TEST_P(BrennFrameCopies, EachBuiltPortCopiesThroughItsOwnCouplerUntilTheFrameGoes)
+{
+    using blocktest::values::PDH;
+    using blocktest::values::SDH;
+    const int instances = GetParam().instances;
+    OpenFrame(instances);
+    for (int port = 0; port < instances; ++port)
+        ASSERT_TRUE(Lines(port, SDH, PDH)) << m_engine->Refusal();
+    if (instances == 1) {
+        EXPECT_EQ(nullptr, signalsetup::copier(1)) << "a port the engine did not build";
+    }
+    for (int port = 0; port < instances; ++port) {
+        SCOPED_TRACE(port);
+        ASSERT_TRUE(Copy(port, true)) << m_engine->Refusal();
+        EXPECT_EQ(SDH, ppParamTxLine[port]->Read(0));
+        if (port + 1 < instances) {
+            EXPECT_EQ(PDH, ppParamTxLine[port + 1]->Read(0)) << "the other port's transmitter";
+        }
+        ASSERT_TRUE(Lines(port, SDH, PDH)) << m_engine->Refusal();
+        ASSERT_TRUE(Copy(port, false)) << m_engine->Refusal();
+        EXPECT_EQ(PDH, ppParamRxLine[port]->Read(0));
+    }
+    CloseFrame();
+    // The engine's blocks are still there, the copiers are not.
+    ASSERT_NE(nullptr, ppParameterCoupler[0]);
+    EXPECT_EQ(nullptr, signalsetup::copier(0));
+    EXPECT_EQ(nullptr, signalsetup::copier(1));
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, BrennFrameCopies, ::testing::Values(SCopyMode{"Single", 0, 1}, SCopyMode{"Dual", 2, 2}),
+                         [](const ::testing::TestParamInfo<SCopyMode>& info) { return std::string(info.param.name); });
 
 }  // namespace
