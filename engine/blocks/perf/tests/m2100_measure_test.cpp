@@ -1,15 +1,21 @@
 // The M.2100 evaluation in the engine over the stand-in: a timed E1 test out
 // of service with block errors from the stand-in, the verdict against the
-// limits of its run time, a test unavailable throughout that never passes,
-// the 2M:CRC far end that a 2M LOF excludes while the near end counts it
-// severe, a far verdict over a near one, a far end without an available
-// second that leaves the near verdict, and both instances.
+// limits of its run time, the frame word errors of the 2, 34 and 140 Mbit/s
+// signals at their severe thresholds, a test unavailable throughout that
+// never passes, the 2M:CRC far end that a 2M LOF excludes while the near end
+// counts it severe, a far verdict over a near one, a far end without an
+// available second that leaves the near verdict, and both instances.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "engine/blocks/bert/tests/support/BertTestSupport.h"
+#include "engine/blocks/ecarrier/ERxParams.h"
 #include "engine/blocks/ecarrier/tests/support/E1RxTestSupport.h"
+#include "engine/blocks/ecarrier/tests/support/ERxTestSupport.h"
+#include "engine/blocks/generic/GenRxParams.h"
+#include "engine/blocks/generic/GenRxValues.h"
 #include "engine/blocks/perf/M2100Eval.h"
 #include "engine/blocks/perf/M2100RxParams.h"
 #include "engine/blocks/perf/M2100RxResults.h"
@@ -29,11 +35,9 @@ using perftest::CPerfEngine;
 using perftest::Poke;
 constexpr int32_t kTimed = 1;
 
-// An E1 line with its level, a test of the given seconds, M.2100 of a type.
-void TimedE1(CPerfEngine& engine, bool framed, bool crc, uint32_t seconds, int32_t type)
+// A test of the given seconds, M.2100 of a type, on the line received.
+void Timed(CPerfEngine& engine, uint32_t seconds, int32_t type)
 {
-    ASSERT_TRUE(engine.IsReady());
-    ASSERT_TRUE(engine.ReceiveE1WithSignal(framed, crc));
     ASSERT_TRUE(engine.Write([&] {
         ppTriggerMode[0]->Write(kTimed, 0);
         ppRunTimeNumber[0]->Write(seconds, 0);
@@ -44,6 +48,14 @@ void TimedE1(CPerfEngine& engine, bool framed, bool crc, uint32_t seconds, int32
         ppParamAnalType[0]->Write(ANAL_M2100, 0);
         ppParamRxM2100Type[0]->Write(type, 0);
     })) << engine.Generic().Refusal();
+}
+
+// An E1 line with its level, a test of the given seconds, M.2100 of a type.
+void TimedE1(CPerfEngine& engine, bool framed, bool crc, uint32_t seconds, int32_t type)
+{
+    ASSERT_TRUE(engine.IsReady());
+    ASSERT_TRUE(engine.ReceiveE1WithSignal(framed, crc));
+    ASSERT_NO_FATAL_FAILURE(Timed(engine, seconds, type));
 }
 
 // Runs the timed test to its end, from the given pass of the test on: it
@@ -78,6 +90,71 @@ TEST(M2100Measure, OneErroredSecondOfATwentySecondTestIsUncertain)
     EXPECT_FLOAT_EQ(ppResultM2100NEsr[0]->Read(0), 1.0f / 20.0f);
     EXPECT_EQ(ppResultM2100Verdict[0]->Read(0), 1);
     EXPECT_FALSE(ppResultM2100FEs[0]->IsValid(0)) << "out of service has no far end";
+}
+
+// A framed 34M line with its levels.
+bool Receive34M(CPerfEngine& engine)
+{
+    return engine.Write([] {
+        ppParamRxLine[0]->Write(blocktest::values::PDH, 0);
+        ppParamRxPortType[0]->Write(blocktest::values::EL, 0);
+        ppParamRxPdhHiRate[0]->Write(HI_34M, 0);
+        ppParamRxPdhLoRate[0]->Write(LO_34M, 0);
+        ppParamRx34MFraming[0]->Write(FRAMED_G751, 0);
+    }) && engine.Control(Poke(erxtest::kPdhLevel, 232) + " 3") == "ok" &&
+           engine.Control(Poke(erxtest::k34MLevel, 232) + " 3") == "ok";
+}
+
+// A framed 140M in the VC-4 of an STM-1.
+bool Receive140M(CPerfEngine& engine)
+{
+    return engine.Receive({blocktest::values::STM1, blocktest::values::AU4, VC_VC4, false}) && engine.Write([] {
+        ppParamRxPdhLoRate[0]->Write(LO_140M, 0);
+        ppParamRx140MFraming[0]->Write(FRAMED_G751, 0);
+    });
+}
+
+TEST(M2100Measure, FrameWordErrorsOfEachRate)
+{
+    // One second of frame word errors in a 20 s test: 4000, 2237 and 4756
+    // words a second, severe from 30 % of them. One errored second is above
+    // the ES S1 of 0 and within the S2 (1, 1, 2); a severe one above the
+    // SES S2 of 0.
+    const std::function<bool(CPerfEngine&)> e1 = [](CPerfEngine& e) { return e.ReceiveE1WithSignal(true, false); };
+    const struct {
+        const char* name;
+        std::function<bool(CPerfEngine&)> receive;
+        int32_t type;
+        uint16_t counter;
+        uint32_t errors;
+        bool severe;
+    } cases[] = {
+        {"2M:FAS 1199", e1, M2100_2M_FAS, e1rxtest::kFasErr, 1199, false},
+        {"2M:FAS 1200", e1, M2100_2M_FAS, e1rxtest::kFasErr, 1200, true},
+        {"34M:FAS 671", Receive34M, M2100_34M_FAS, erxtest::k34MConfig, 671, false},
+        {"34M:FAS 672", Receive34M, M2100_34M_FAS, erxtest::k34MConfig, 672, true},
+        {"140M:FAS 1426", Receive140M, M2100_140M_FAS, erxtest::k140MConfig, 1426, false},
+        {"140M:FAS 1427", Receive140M, M2100_140M_FAS, erxtest::k140MConfig, 1427, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CPerfEngine engine;
+        ASSERT_TRUE(engine.IsReady());
+        ASSERT_TRUE(c.receive(engine)) << engine.Generic().Refusal();
+        engine.Pass(2);
+        ASSERT_NO_FATAL_FAILURE(Timed(engine, 20, c.type));
+        engine.StartMeasurement();
+        engine.Pass(25);
+        ASSERT_EQ(engine.Control(Add(c.counter, 2, c.errors, 1)), "ok");
+        RunToTheEnd(engine, 20, 26);
+        EXPECT_EQ(ppResultM2100NEs[0]->Read(0), 1u);
+        EXPECT_EQ(ppResultM2100NSes[0]->Read(0), c.severe ? 1u : 0u);
+        EXPECT_EQ(ppResultM2100NUas[0]->Read(0), 0u);
+        EXPECT_EQ(ppResultM2100NEfs[0]->Read(0), 19u);
+        EXPECT_FALSE(ppResultM2100FEs[0]->IsValid(0)) << "no far end";
+        ASSERT_TRUE(ppResultM2100Verdict[0]->IsValid(0));
+        EXPECT_EQ(ppResultM2100Verdict[0]->Read(0), c.severe ? 2 : 1);
+    }
 }
 
 TEST(M2100Measure, ATestUnavailableThroughoutNeverPasses)

@@ -1,5 +1,5 @@
 // The M.2101 evaluation in the engine over the stand-in: the severe
-// thresholds of a VC-12 path and an STM-1 section from the stand-in's
+// thresholds of every path and section layer from the stand-in's
 // counters, the far end of each layer ignoring the seconds of its exclusion
 // alarm while the near end counts them severe, severely errored periods and
 // their ratio, and a VC-11 path that attaches no evaluation.
@@ -26,8 +26,12 @@ using namespace blocktest::values;
 using perftest::CPerfEngine;
 
 constexpr uint32_t kSeconds = 20;
-// Receive-area counters of instance 0 (16 bits each).
+// Receive-area counters of instance 0 (16 bits unless told).
+constexpr uint16_t kB2Stm0 = sohrxtest::kRx + 0x175;
 constexpr uint16_t kB2Stm1 = sohrxtest::kRx + 0x409;
+constexpr uint16_t kB2Stm4 = sohrxtest::kRx + 0x309;
+constexpr uint16_t kB2Stm16 = sohrxtest::kRx + 0x20C;    // 32 bits
+constexpr uint16_t kBipBlkVc3 = sohrxtest::kRx + 0x860;  // B3 of an AU-3's VC-3, BIP of a TU-3's
 constexpr uint16_t kB3Blk = sohrxtest::kRx + 0x658;
 constexpr uint16_t kHpReiBlk = sohrxtest::kRx + 0x65A;
 constexpr uint16_t kLpBipBlkVc12 = sohrxtest::kRx + 0x954;
@@ -38,11 +42,11 @@ std::string Add(uint16_t address, uint32_t value, int ticks = 1)
     return perftest::Add(address, 2, value, ticks);
 }
 
-// An SDH line of the given VC type, a timed test, M.2101 of a type.
-void TimedSdh(CPerfEngine& engine, int32_t vcType, int32_t type)
+// An SDH line, a timed test, M.2101 of a type.
+void TimedSdh(CPerfEngine& engine, const hpathrxtest::SPath& path, int32_t type)
 {
     ASSERT_TRUE(engine.IsReady());
-    ASSERT_TRUE(engine.Receive({STM1, AU4, vcType})) << engine.Generic().Refusal();
+    ASSERT_TRUE(engine.Receive(path)) << engine.Generic().Refusal();
     engine.Pass(2);
     ASSERT_TRUE(engine.Write([] {
         ppTriggerMode[0]->Write(1, 0);  // TIMED
@@ -53,6 +57,12 @@ void TimedSdh(CPerfEngine& engine, int32_t vcType, int32_t type)
         ppParamAnalType[0]->Write(ANAL_M2101, 0);
         ppParamRxM2101Type[0]->Write(type, 0);
     })) << engine.Generic().Refusal();
+}
+
+// An STM-1 line of the given VC type in an AU-4.
+void TimedSdh(CPerfEngine& engine, int32_t vcType, int32_t type)
+{
+    ASSERT_NO_FATAL_FAILURE(TimedSdh(engine, {STM1, AU4, vcType}, type));
 }
 
 // Runs the timed test to its end from the given pass of the test on.
@@ -67,31 +77,49 @@ void RunToTheEnd(CPerfEngine& engine, int from)
 
 TEST(M2101Measure, SevereThresholdsFromTheStandIn)
 {
-    // A VC-12 second is severe from 300 errored blocks, an STM-1 section's
-    // from 28801 errors (threshold 28800.002).
+    // Blocks a second times the severe fraction, in single precision: a
+    // VC-12 second is severe from 300 errored blocks, a VC-3 one from 1200,
+    // an STM-0 section's from 9600 errors, an STM-1 one's from 28801
+    // (28800.002), an STM-4 one's from 192000 and an STM-16 one's above
+    // 921600 (921600.06). Counts the register cannot take in one tick are
+    // spread over three ticks of the same second.
     const struct {
         const char* name;
-        int32_t vcType, type;
+        hpathrxtest::SPath path;
+        int32_t type;
         uint16_t counter;
-        uint32_t errors;
+        int width;
+        uint32_t perTick;
+        int ticks;
         bool severe;
     } cases[] = {
-        {"VC-12 299", VC12, M2101_LPBIP, kLpBipBlkVc12, 299, false},
-        {"VC-12 300", VC12, M2101_LPBIP, kLpBipBlkVc12, 300, true},
-        {"STM-1 B2 28800", VC4, M2101_B2, kB2Stm1, 28800, false},
-        {"STM-1 B2 28801", VC4, M2101_B2, kB2Stm1, 28801, true},
+        {"VC-12 299", {STM1, AU4, VC12}, M2101_LPBIP, kLpBipBlkVc12, 2, 299, 1, false},
+        {"VC-12 300", {STM1, AU4, VC12}, M2101_LPBIP, kLpBipBlkVc12, 2, 300, 1, true},
+        {"VC-3 in a TU-3 1199", {STM1, AU4, VC3}, M2101_LPBIP, kBipBlkVc3, 2, 1199, 1, false},
+        {"VC-3 in a TU-3 1200", {STM1, AU4, VC3}, M2101_LPBIP, kBipBlkVc3, 2, 1200, 1, true},
+        {"VC-3 in an AU-3 1199", {STM1, AU3, VC3}, M2101_B3, kBipBlkVc3, 2, 1199, 1, false},
+        {"VC-3 in an AU-3 1200", {STM1, AU3, VC3}, M2101_B3, kBipBlkVc3, 2, 1200, 1, true},
+        {"STM-0 B2 9599", {STM0, AU3, VC3}, M2101_B2, kB2Stm0, 2, 9599, 1, false},
+        {"STM-0 B2 9600", {STM0, AU3, VC3}, M2101_B2, kB2Stm0, 2, 9600, 1, true},
+        {"STM-1 B2 28800", {STM1, AU4, VC4}, M2101_B2, kB2Stm1, 2, 28800, 1, false},
+        {"STM-1 B2 28801", {STM1, AU4, VC4}, M2101_B2, kB2Stm1, 2, 28801, 1, true},
+        {"STM-4 B2 191997", {STM4, AU4, VC4}, M2101_B2, kB2Stm4, 2, 63999, 3, false},
+        {"STM-4 B2 192000", {STM4, AU4, VC4}, M2101_B2, kB2Stm4, 2, 64000, 3, true},
+        {"STM-16 B2 921600", {STM16, AU4, VC4}, M2101_B2, kB2Stm16, 4, 307200, 3, false},
+        {"STM-16 B2 921603", {STM16, AU4, VC4}, M2101_B2, kB2Stm16, 4, 307201, 3, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         CPerfEngine engine;
-        TimedSdh(engine, c.vcType, c.type);
+        ASSERT_NO_FATAL_FAILURE(TimedSdh(engine, c.path, c.type));
         engine.StartMeasurement();
-        engine.Pass(5);
-        ASSERT_EQ(engine.Control(Add(c.counter, c.errors)), "ok");
-        RunToTheEnd(engine, 6);
+        engine.Pass(4);
+        ASSERT_EQ(engine.Control(perftest::Add(c.counter, c.width, c.perTick, c.ticks)), "ok");
+        RunToTheEnd(engine, 5);
+        const uint32_t errors = c.perTick * static_cast<uint32_t>(c.ticks);
         EXPECT_EQ(ppResultM2101NEs[0]->Read(0), 1u);
         EXPECT_EQ(ppResultM2101NSes[0]->Read(0), c.severe ? 1u : 0u);
-        EXPECT_EQ(ppResultM2101NBbe[0]->Read(0), c.severe ? 0u : c.errors);
+        EXPECT_EQ(ppResultM2101NBbe[0]->Read(0), c.severe ? 0u : errors);
         EXPECT_EQ(ppResultM2101NEfs[0]->Read(0), kSeconds - 1);
         EXPECT_EQ(ppResultM2101FEs[0]->Read(0), 0u);
         EXPECT_EQ(ppResultM2101FEfs[0]->Read(0), kSeconds);

@@ -1,7 +1,8 @@
 // The evaluation objects in the engine over the stand-in: blocks and
 // thresholds from the rates, the objectives by bit rate, the out-of-service
 // E1 test with block errors from the stand-in, G.821 beside it on the bit
-// errors, a detach during a test, and both instances built and torn down.
+// errors and without a verdict while no second is available, a detach
+// during a test, and both instances built and torn down.
 
 #include <gtest/gtest.h>
 
@@ -138,6 +139,43 @@ TEST(PerfMeasure, G821BitErrorsAtTwoMegabits)
         engine.StopMeasurement();
         EXPECT_EQ(ppResultG821Es[0]->Read(0), 1u);
         EXPECT_EQ(ppResultG821Ses[0]->Read(0), errors == 2048u ? 1u : 0u);
+    }
+}
+
+TEST(PerfMeasure, G821HasNoVerdictWithoutAnAvailableSecond)
+{
+    // 300 bit errors a tick (3000 a second, severe at 2.048 Mbit/s) from the
+    // start for the given seconds. Ten severe seconds in a row are
+    // unavailable from their first; ten clean ones end it.
+    struct SCase {
+        uint32_t severe, seconds;
+        uint32_t as, uas, ses;
+        bool verdict, pass;
+    } cases[] = {
+        {9, 9, 9, 0, 9, true, false},     {10, 10, 0, 10, 0, false, false}, {14, 14, 0, 14, 0, false, false},
+        {14, 23, 0, 23, 0, false, false}, {14, 24, 10, 14, 0, true, true},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.severe << " severe in " << c.seconds);
+        CPerfEngine engine;
+        E1Oos(engine);
+        engine.StartMeasurement();
+        ASSERT_EQ(engine.Control(Add(berttest::kRxBitErr, 4, 300, static_cast<int>(c.severe) * 10)), "ok");
+        engine.Pass(static_cast<int>(c.seconds) * 10 + 5);
+        engine.StopMeasurement();
+        ASSERT_EQ(ppTrigger1[0]->getElapsedTime() / 10, c.seconds);
+        EXPECT_EQ(ppResultG821As[0]->Read(0), c.as);
+        EXPECT_EQ(ppResultG821Uas[0]->Read(0), c.uas);
+        EXPECT_EQ(ppResultG821Ses[0]->Read(0), c.ses);
+        EXPECT_EQ(ppResultG821Es[0]->Read(0), c.ses);
+        EXPECT_EQ(ppResultG821Pass[0]->IsValid(0), c.verdict);
+        EXPECT_EQ(ppResultG821Esr[0]->IsValid(0), c.verdict);
+        EXPECT_EQ(ppResultG821Sesr[0]->IsValid(0), c.verdict);
+        EXPECT_EQ(ppResultG821Efs[0]->IsValid(0), c.verdict);
+        if (c.verdict) {
+            EXPECT_EQ(ppResultG821Pass[0]->Read(0), c.pass);
+            EXPECT_EQ(ppResultG821Efs[0]->Read(0), c.as - c.ses);
+        }
     }
 }
 

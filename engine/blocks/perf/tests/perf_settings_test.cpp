@@ -149,18 +149,27 @@ Receive In140M(bool carrying34m)
 
 TEST(PerfSettings, TheTypeAutoTakesTheFirstSourceLeft)
 {
-    // Sources left after the pattern test goes off, and what OOS becomes.
+    // A type chosen, its source going, and what the type becomes. With the
+    // pattern test still on, OOS comes before every in-service source.
+    const Receive patternOff = [](CPerfEngine& e) { return e.Write([] { PrbsOos(false); }); };
     struct SCase {
         const char* name;
         Receive receive;
+        int32_t chosen;
+        Receive gone;
         int32_t expected;
     } cases[] = {
-        {"CRC-4 framing: 2M:CRC before 2M:FAS", Pdh(HI_2M, LO_2M, 2, false), G826_2M_CRC},
-        {"framing without CRC: 2M:FAS", Pdh(HI_2M, LO_2M, 1, false), G826_2M_FAS},
-        {"framed 34M: 34M:FAS", Pdh(HI_34M, LO_34M, 0, true), G826_34M_FAS},
-        {"2M without CRC in framed 34M: 2M:FAS before 34M:FAS", Pdh(HI_34M, LO_2M, 1, true), G826_2M_FAS},
-        {"framed 140M: 140M:FAS", In140M(false), G826_140M_FAS},
-        {"framed 34M in framed 140M: 34M:FAS before 140M:FAS", In140M(true), G826_34M_FAS},
+        {"CRC-4 framing: 2M:CRC before 2M:FAS", Pdh(HI_2M, LO_2M, 2, false), G826_OOS, patternOff, G826_2M_CRC},
+        {"framing without CRC: 2M:FAS", Pdh(HI_2M, LO_2M, 1, false), G826_OOS, patternOff, G826_2M_FAS},
+        {"framed 34M: 34M:FAS", Pdh(HI_34M, LO_34M, 0, true), G826_OOS, patternOff, G826_34M_FAS},
+        {"2M without CRC in framed 34M: 2M:FAS before 34M:FAS", Pdh(HI_34M, LO_2M, 1, true), G826_OOS, patternOff,
+         G826_2M_FAS},
+        {"framed 140M: 140M:FAS", In140M(false), G826_OOS, patternOff, G826_140M_FAS},
+        {"framed 34M in framed 140M: 34M:FAS before 140M:FAS", In140M(true), G826_OOS, patternOff, G826_34M_FAS},
+        {"CRC-4 dropped: OOS before 2M:FAS", Pdh(HI_2M, LO_2M, 2, false), G826_2M_CRC, Pdh(HI_2M, LO_2M, 1, false),
+         G826_OOS},
+        {"2M framing dropped in framed 34M: OOS before 34M:FAS", Pdh(HI_34M, LO_2M, 1, true), G826_2M_FAS,
+         Pdh(HI_34M, LO_2M, 0, true), G826_OOS},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -168,15 +177,17 @@ TEST(PerfSettings, TheTypeAutoTakesTheFirstSourceLeft)
         ASSERT_TRUE(engine.IsReady());
         ASSERT_TRUE(c.receive(engine)) << engine.Generic().Refusal();
         ASSERT_EQ(ppParamG826Valid[0]->Read(0), true);
-        ASSERT_TRUE(engine.Write([] { G826(G826_OOS); }));
-        ASSERT_TRUE(engine.Write([] { PrbsOos(false); }));
+        ASSERT_TRUE(engine.Write([&] { G826(c.chosen); })) << engine.Generic().Refusal();
+        ASSERT_TRUE(c.gone(engine)) << engine.Generic().Refusal();
         EXPECT_EQ(ppParamRxG826Type[0]->Read(0), c.expected);
         EXPECT_EQ(ppParamAnalType[0]->Read(0), ANAL_G826);
-        EXPECT_FALSE(ppParamRxG826Oos[0]->Read(0));
+        EXPECT_EQ(ppParamRxG826Oos[0]->Read(0), c.expected == G826_OOS);
         EXPECT_EQ(ppParamRxG8262MCrc[0]->Read(0), c.expected == G826_2M_CRC);
         EXPECT_EQ(ppParamRxG8262MFas[0]->Read(0), c.expected == G826_2M_FAS);
         EXPECT_EQ(ppParamRxG82634MFas[0]->Read(0), c.expected == G826_34M_FAS);
         EXPECT_EQ(ppParamRxG826140MFas[0]->Read(0), c.expected == G826_140M_FAS);
+        if (c.chosen != G826_OOS)
+            continue;
         // The pattern back on: the in-service sources stay chosen, OOS is not taken back.
         ASSERT_TRUE(engine.Write([] { PrbsOos(true); }));
         EXPECT_EQ(ppParamRxG826Type[0]->Read(0), c.expected);
