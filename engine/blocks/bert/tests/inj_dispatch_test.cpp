@@ -241,12 +241,12 @@ uint32_t Ais(berttest::CBertEngine& e)
     return Written(e, "Tx45MAisErr");
 }
 
-TEST_F(InjAlarms, CountedLengthsEndAfterTheirTicks)
+TEST_F(InjAlarms, CountedLengthsEndAfterTheirTicksWithOneStop)
 {
     const struct {
         int32_t length;
         int ticks;
-    } cases[] = {{0, 1}, {1, 10}, {2, 100}};
+    } cases[] = {{0, 1}, {1, 10}, {2, 100}, {3, 1000}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.length);
         ASSERT_TRUE(SetAlarm(e, k45mAis, kCounted, c.length));
@@ -260,6 +260,16 @@ TEST_F(InjAlarms, CountedLengthsEndAfterTheirTicks)
         ASSERT_TRUE(StepSeen(e));
         ASSERT_TRUE(Until([&] { return !AlarmOn(); }));
         EXPECT_EQ(Ais(e), 0u);
+        // One stop only: a second would switch the next alarm off.
+        ASSERT_TRUE(e.Write([] {
+            ppParamTxInjAlarmFlow[0]->Write(kCont, 0);
+            ppParamTxInjAlarm[0]->Write(true, 0);
+        }));
+        for (int k = 0; k < 3; ++k)
+            RunQueued();
+        EXPECT_TRUE(AlarmOn());
+        EXPECT_EQ(Ais(e), 1u);
+        ASSERT_TRUE(SetAlarmOn(e, false));
     }
 }
 

@@ -827,4 +827,88 @@ TEST(InjInternal, ThePdhRowsGiveTheirNumbersWhereTheLineCarriesTheType)
     EXPECT_EQ(taken, expected);
 }
 
+// The PDH alarm rows of the internal numbers over the engine, each number
+// as the derivation tables give it: the balanced output selects the
+// balanced LOS injector, ESF framing the data-link yellow alarm. A 140
+// Mbit/s line is not sent, so its four rows are refused by the structure
+// rules and leave the number alone.
+TEST(InjInternal, ThePdhAlarmRowsGiveTheirNumbers)
+{
+    struct SPdhAlarm {
+        int32_t type;
+        int32_t high, low;
+        bool balanced;
+        int32_t ds1Framing;
+        int32_t number;  // -1: refused, unchanged
+    };
+    const SPdhAlarm rows[] = {
+        {0, HI_140M, LO_140M, false, DS1_SF, -1},
+        {1, HI_140M, LO_140M, false, DS1_SF, -1},
+        {2, HI_140M, LO_140M, false, DS1_SF, -1},
+        {3, HI_140M, LO_140M, false, DS1_SF, -1},
+        {4, HI_34M, LO_34M, false, DS1_SF, 112},
+        {5, HI_34M, LO_34M, false, DS1_SF, 113},
+        {6, HI_34M, LO_34M, false, DS1_SF, 114},
+        {7, HI_34M, LO_34M, false, DS1_SF, 115},
+        {8, HI_8M, LO_8M, false, DS1_SF, 116},
+        {9, HI_8M, LO_8M, false, DS1_SF, 117},
+        {10, HI_8M, LO_8M, false, DS1_SF, 118},
+        {11, HI_8M, LO_8M, false, DS1_SF, 119},
+        {12, HI_2M, LO_2M, false, DS1_SF, 120},
+        {12, HI_2M, LO_2M, true, DS1_SF, 121},
+        {13, HI_2M, LO_2M, false, DS1_SF, 122},
+        {13, HI_2M, LO_2M, true, DS1_SF, 122},
+        {14, HI_2M, LO_2M, false, DS1_SF, 123},
+        {15, HI_2M, LO_2M, false, DS1_SF, 124},
+        {16, HI_45M, LO_45M, false, DS1_SF, 125},
+        {17, HI_45M, LO_45M, false, DS1_SF, 126},
+        {18, HI_45M, LO_45M, false, DS1_SF, 127},
+        {19, HI_45M, LO_45M, false, DS1_SF, 128},
+        {20, HI_45M, LO_45M, false, DS1_SF, 129},
+        // A 1.5 Mbit/s line is always sent balanced.
+        {21, HI_1M5, LO_1M5, true, DS1_SF, 131},
+        {21, HI_1M5, LO_1M5, false, DS1_SF, -1},
+        {22, HI_1M5, LO_1M5, true, DS1_SF, 132},
+        {23, HI_1M5, LO_1M5, true, DS1_SF, 133},
+        {24, HI_1M5, LO_1M5, true, DS1_SF, 134},
+        {24, HI_1M5, LO_1M5, true, DS1_ESF, 135},
+        {24, HI_1M5, LO_1M5, true, DS1_UNFRAM, -1},
+        {24, HI_45M, LO_1M5, false, DS1_ESF, 135},
+        {24, HI_45M, LO_1M5, false, DS1_SF, 134},
+        {22, HI_45M, LO_1M5, false, DS1_SF, 132},
+        {12, HI_34M, LO_2M, false, DS1_SF, -1},
+    };
+    int refused = 0;
+    CInjEngine e;
+    ASSERT_TRUE(e.IsReady());
+    for (const SPdhAlarm& row : rows) {
+        const std::string what = Name(ppParamTxInjAlarmPdhType[0], row.type) + " under high rate " +
+                                 std::to_string(row.high) + (row.balanced ? " balanced" : "") +
+                                 (row.ds1Framing == DS1_ESF ? " ESF" : "");
+        SCOPED_TRACE(what);
+        if (!e.TransmitPdh(row.high, row.low) || !e.Write([&] { ppParamTxPdhBalanced[0]->Write(row.balanced, 0); })) {
+            ASSERT_LT(row.number, 0) << e.Generic().Refusal();
+            ++refused;
+            continue;
+        }
+        e.Write(Framing2m(E1_PCM31C));
+        e.Write([] { ppParamTx8MFraming[0]->Write(FRAMED_G751, 0); });
+        e.Write([] { ppParamTx34MFraming[0]->Write(FRAMED_G751, 0); });
+        e.Write([] { ppParamTx45MFraming[0]->Write(DS3_CBIT, 0); });
+        e.Write([&] { ppParamTx1M5Framing[0]->Write(row.ds1Framing, 0); });
+        ASSERT_EQ(ppParamTxInjAlarmMode[0]->Read(0), INJ_ALM_PDH);
+        const int32_t structured = ppParamTxInjAlarmTypeInt[0]->Read(0);
+        const bool taken = e.Write(AlmPdh(row.type));
+        if (row.number < 0) {
+            EXPECT_FALSE(taken);
+            EXPECT_EQ(ppParamTxInjAlarmTypeInt[0]->Read(0), structured);
+            ++refused;
+        } else {
+            ASSERT_TRUE(taken) << e.Generic().Refusal();
+            EXPECT_EQ(ppParamTxInjAlarmTypeInt[0]->Read(0), row.number);
+        }
+    }
+    EXPECT_EQ(refused, 7);
+}
+
 }  // namespace

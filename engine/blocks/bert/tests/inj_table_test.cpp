@@ -8,6 +8,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bitset>
+#include <cstdio>
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -17,9 +21,21 @@
 #include "engine/blocks/bert/tests/support/BertTestSupport.h"
 #include "engine/blocks/bert/tests/support/InjDispatch.h"
 #include "engine/blocks/bert/tests/support/InjTestSupport.h"
+#include "engine/blocks/ecarrier/E1Framing.h"
+#include "engine/blocks/ecarrier/E1TxParams.h"
+#include "engine/blocks/generic/GenRxValues.h"
+#include "engine/blocks/generic/GenTxParams.h"
+#include "engine/blocks/path/HPathTxParams.h"
+#include "engine/blocks/path/LPathTxParams.h"
+#include "engine/blocks/section/SohTxParams.h"
+#include "engine/blocks/tcarrier/Ds1Framing.h"
+#include "engine/blocks/tcarrier/Ds1TxParams.h"
 #include "engine/core/AppParamManager.h"
 #include "engine/core/Parameter.h"
 #include "engine/core/WriteTransaction.h"
+#include "platform/usb-server/CellRegisters.h"
+#include "platform/usb-server/ModuleModel.h"
+#include "platform/usb-server/UsbServer.h"
 
 namespace {
 
@@ -273,6 +289,7 @@ TEST(InjErrorTableRows, CoverEveryValueWithAnInjectorOnce)
 }
 
 // An alarm row switched by a driver: value, the driver's field, on and off.
+// 2 Mbit/s RDI (124) is the A bit (bit 7) of the last of the eight NFAS words.
 struct SAlarmRow {
     int32_t value;
     const char* field;
@@ -297,6 +314,7 @@ const std::vector<SAlarmRow> kAlarmRows = {
     {2, "TxOtu1MfasMask", 0xFF, 0}, {3, "TxOtu1OtuAis", 1, 0},    {4, "TxOtu1SmIae", 1, 0},
     {5, "TxOtu1SmBiae", 1, 0},      {6, "TxOtu1SmBdi", 1, 0},     {8, "TxOtu1OduAis", 1, 0},
     {9, "TxOtu1OduOci", 1, 0},      {10, "TxOtu1OduLck", 1, 0},   {11, "TxOtu1PmBdi", 1, 0},
+    {124, "Tx2MSa", 0xFA, 0x7A},
 };
 
 TEST(InjAlarmTable, EveryDriverAlarmReachesItsDriver)
@@ -319,6 +337,230 @@ TEST(InjAlarmTable, EveryDriverAlarmReachesItsDriver)
         EXPECT_EQ(Written(e, row.field, 0, row.index), row.on);
         ASSERT_TRUE(SetAlarmOn(e, false));
         EXPECT_EQ(Written(e, row.field, 0, row.index), row.off);
+    }
+}
+
+// What an overhead modifier or an alarm indicator forces into the signal,
+// read back from the stand-in: a register field; the cells of a bit-array
+// register (from cell `first`, '1' on); a trace rewritten with its bytes
+// inverted where the trace's own format says (every `first`-th byte from
+// byte 0; 0: every byte but the leading zero byte); an element of a
+// section overhead memory written through its address and data registers.
+enum class EForced { Field, Cells, InvertedTrace, Overhead };
+
+struct SForced {
+    const char* name;
+    int32_t value;
+    std::function<bool(CInjEngine&)> structure;
+    EForced kind;
+    const char* field;  // Field; Overhead: the address register
+    uint16_t data;      // Cells, InvertedTrace, Overhead: the data register
+    uint32_t first;     // Cells: the first cell; InvertedTrace: the spacing; Overhead: the element
+    std::string on;     // Field, Overhead: hex; Cells: a '0' or '1' per cell
+    std::string off;
+};
+
+std::string Hex(uint32_t v)
+{
+    char text[12];
+    std::snprintf(text, sizeof text, "0x%02X", static_cast<unsigned>(v));
+    return text;
+}
+
+// The memory as the traffic from the mark wrote it: the address register
+// (two bytes, low first) selects, the data register writes.
+std::map<uint32_t, uint8_t> Memory(CInjEngine& e, uint64_t mark, uint16_t address, uint16_t data)
+{
+    std::map<uint32_t, uint8_t> memory;
+    uint32_t at = 0;
+    for (const std::string& w : e.Generic().Writes(mark, {address, static_cast<uint16_t>(address + 1), data})) {
+        const uint16_t a = static_cast<uint16_t>(std::stoul(w.substr(2, 4), nullptr, 16));
+        const uint32_t v = static_cast<uint32_t>(std::stoul(w.substr(7), nullptr, 16));
+        if (a == address)
+            at = (at & 0xFF00u) | v;
+        else if (a == address + 1)
+            at = (at & 0x00FFu) | v << 8;
+        else
+            memory[at] = static_cast<uint8_t>(v);
+    }
+    return memory;
+}
+
+std::string Observed(CInjEngine& e, const SForced& c, uint64_t mark)
+{
+    switch (c.kind) {
+    case EForced::Field: return Hex(Written(e, c.field));
+    case EForced::Cells: {
+        std::bitset<usbsim::kCells> cells;
+        e.Generic().Mark();
+        EXPECT_TRUE(e.Generic().Server().Module().Cells(c.data, &cells));
+        std::string text;
+        for (size_t k = 0; k < c.on.size(); ++k)
+            text += cells[c.first + k] ? '1' : '0';
+        return text;
+    }
+    case EForced::Overhead: {
+        const std::map<uint32_t, uint8_t> memory = Memory(e, mark, MapField(c.field).offset, c.data);
+        const auto at = memory.find(c.first);
+        return at == memory.end() ? "(not written)" : Hex(at->second);
+    }
+    case EForced::InvertedTrace: break;
+    }
+    return "";
+}
+
+// Steps of a structure on instance 0, each its own transaction.
+std::function<bool(CInjEngine&)> Structure(std::vector<std::function<void()>> steps)
+{
+    return [steps](CInjEngine& e) {
+        for (const auto& step : steps)
+            if (!e.Write(step))
+                return false;
+        return true;
+    };
+}
+
+std::function<void()> Sdh(int32_t rate, int32_t au, int32_t vc)
+{
+    return [=] {
+        ppParamTxLine[0]->Write(blocktest::values::SDH, 0);
+        ppParamTxPortType[0]->Write(PORT_OPT, 0);
+        ppParamTxSdhRate[0]->Write(rate, 0);
+        ppParamTxSdhAuType[0]->Write(au, 0);
+        ppParamTxSdhVcType[0]->Write(vc, 0);
+    };
+}
+
+std::function<void()> Pdh(int32_t high, int32_t low, bool balanced)
+{
+    return [=] {
+        ppParamTxLine[0]->Write(blocktest::values::PDH, 0);
+        ppParamTxPdhHiRate[0]->Write(high, 0);
+        ppParamTxPdhLoRate[0]->Write(low, 0);
+        ppParamTxPdhBalanced[0]->Write(balanced, 0);
+    };
+}
+
+// Each modifier and indicator alarm as the executable table gives it: the
+// overhead bits it forces while on, the value given back when off.
+TEST(InjAlarmTable, ModifiersAndIndicatorsForceTheirBitsAndGiveThemBack)
+{
+    const auto k2 = [](int32_t rate, CUint8MultiArrayParameter** soh, uint32_t n) {
+        return Structure({Sdh(rate, rate == SDH_STM0 ? AU_TYPE_AU3 : AU_TYPE_AU4, rate == SDH_STM0 ? VC_VC3 : VC_VC4),
+                          [=] { soh[0]->Write(4, 6 * n, 0x41, 0); }});
+    };
+    const auto hoVc3 = Structure({Sdh(SDH_STM1, AU_TYPE_AU3, VC_VC3), [] {
+                                      ppParamTxSdhHpPoh[0]->Write(2, 0x13, 0);
+                                      ppParamTxSdhHpPoh[0]->Write(3, 0x41, 0);
+                                  }});
+    const auto loVc3 = Structure({Sdh(SDH_STM1, AU_TYPE_AU4, VC_VC3), [] {
+                                      ppParamTxSdhLpPohVc3[0]->Write(2, 0x13, 0);
+                                      ppParamTxSdhLpPohVc3[0]->Write(3, 0x41, 0);
+                                  }});
+    const auto vc11 =
+        Structure({Sdh(SDH_STM1, AU_TYPE_AU3, VC_TU11_VC11), [] { ppParamTxSdhLpPoh[0]->Write(0, 0x04, 0); }});
+    const auto vc4 = Structure({Sdh(SDH_STM1, AU_TYPE_AU4, VC_VC4)});
+    const auto vc12 = Structure({Sdh(SDH_STM1, AU_TYPE_AU4, VC_VC12)});
+    const auto stm = [](int32_t rate) {
+        return Structure({Sdh(rate, rate == SDH_STM0 ? AU_TYPE_AU3 : AU_TYPE_AU4, rate == SDH_STM0 ? VC_VC3 : VC_VC4)});
+    };
+    const auto e1 = Structure({Pdh(HI_2M, LO_2M, false), [] { ppParamTx2MFraming[0]->Write(E1_PCM31C, 0); }});
+    const auto e1Bal = Structure({Pdh(HI_2M, LO_2M, true)});
+    const auto ds1Esf = Structure({Pdh(HI_1M5, LO_1M5, true), [] { ppParamTx1M5Framing[0]->Write(DS1_ESF, 0); }});
+    const auto otn = Structure({[] {
+        ppParamTxLine[0]->Write(blocktest::values::OTN, 0);
+        ppParamTxPortType[0]->Write(PORT_OPT, 0);
+    }});
+    const uint16_t soh1Data = static_cast<uint16_t>(MapField("TxStm1SohData").offset);
+    const uint16_t soh4Data = static_cast<uint16_t>(MapField("TxStm4SohData").offset);
+    const uint16_t soh16Data = static_cast<uint16_t>(MapField("TxStm16SohData").offset);
+    const auto data = [](const char* name) { return static_cast<uint16_t>(MapField(name).offset); };
+    const std::string ts(31, '1');  // timeslots 1 to 31
+    const std::vector<SForced> cases = {
+        // MS-RDI: 110 in the three low bits of K2 (row 4, column 6 N).
+        {"STM-0 MS-RDI", 65, k2(SDH_STM0, ppParamTxStm0Soh, 1), EForced::Overhead, "TxStm1SohAddr", soh1Data, 4 * 9 + 6,
+         "0x46", "0x41"},
+        {"STM-1 MS-RDI", 66, k2(SDH_STM1, ppParamTxStm1Soh, 1), EForced::Overhead, "TxStm1SohAddr", soh1Data, 4 * 9 + 6,
+         "0x46", "0x41"},
+        {"STM-4 MS-RDI", 67, k2(SDH_STM4, ppParamTxStm4Soh, 4), EForced::Overhead, "TxStm4SohAddr", soh4Data,
+         4 * 36 + 24, "0x46", "0x41"},
+        {"STM-16 MS-RDI", 68, k2(SDH_STM16, ppParamTxStm16Soh, 16), EForced::Overhead, "TxStm16SohAddr", soh16Data,
+         4 * 144 + 96, "0x46", "0x41"},
+        // Trace mismatches. The one-byte section trace goes out complemented;
+        // the 16-byte path traces with the first byte (marker and CRC-7) of
+        // each of the four copies inverted; the OTN access point identifier
+        // with its characters inverted after the leading zero byte.
+        {"STM-1 RS-TIM", 70, stm(SDH_STM1), EForced::InvertedTrace, nullptr, soh1Data, 1, "", ""},
+        {"STM-4 RS-TIM", 71, stm(SDH_STM4), EForced::InvertedTrace, nullptr, soh4Data, 1, "", ""},
+        {"STM-16 RS-TIM", 72, stm(SDH_STM16), EForced::InvertedTrace, nullptr, data("TxStm16TraceData"), 1, "", ""},
+        {"VC-4 HP-TIM", 83, vc4, EForced::InvertedTrace, nullptr, data("TxVc4J1TraceData"), 16, "", ""},
+        {"VC-3 HP-TIM", 84, hoVc3, EForced::InvertedTrace, nullptr, data("TxVc3J1TraceData"), 16, "", ""},
+        {"low-order VC-3 TIM", 105, loVc3, EForced::InvertedTrace, nullptr, data("TxVc3J1TraceData"), 16, "", ""},
+        {"VC-12 LP-TIM", 106, vc12, EForced::InvertedTrace, nullptr, data("TxVc12J2TraceData"), 16, "", ""},
+        {"VC-11 LP-TIM", 107, vc11, EForced::InvertedTrace, nullptr, data("TxVc11J2TraceData"), 16, "", ""},
+        {"OTU1 TIM", 7, otn, EForced::InvertedTrace, nullptr, data("TxOtu1TraceData"), 0, "", ""},
+        {"ODU1 TIM", 12, otn, EForced::InvertedTrace, nullptr, data("TxOtu1TraceData"), 0, "", ""},
+        // The VC-3 and VC-11 path alarms: C2, G1 and V5 bits.
+        {"VC-3 HP-UNEQ", 78, hoVc3, EForced::Field, "TxVc3C2Byte", 0, 0, "0x00", "0x13"},
+        {"VC-3 HP-PLM", 80, hoVc3, EForced::Field, "TxVc3C2Byte", 0, 0, "0xEC", "0x13"},
+        {"VC-3 HP-RDI", 82, hoVc3, EForced::Field, "TxVc3G1Byte", 0, 0, "0x49", "0x41"},
+        {"VC-3 HP-RDI leaves C2", 82, hoVc3, EForced::Field, "TxVc3C2Byte", 0, 0, "0x13", "0x13"},
+        {"low-order VC-3 UNEQ", 94, loVc3, EForced::Field, "TxVc3C2Byte", 0, 0, "0x00", "0x13"},
+        {"low-order VC-3 PLM", 97, loVc3, EForced::Field, "TxVc3C2Byte", 0, 0, "0xEC", "0x13"},
+        {"low-order VC-3 RDI", 100, loVc3, EForced::Field, "TxVc3G1Byte", 0, 0, "0x49", "0x41"},
+        {"VC-11 LP-UNEQ", 96, vc11, EForced::Field, "TxVc11V5Byte", 0, 0, "0x00", "0x04"},
+        {"VC-11 LP-PLM", 99, vc11, EForced::Field, "TxVc11V5Byte", 0, 0, "0x0A", "0x04"},
+        {"VC-11 LP-RDI", 102, vc11, EForced::Field, "TxVc11V5Byte", 0, 0, "0x05", "0x04"},
+        {"VC-11 LP-RFI", 104, vc11, EForced::Field, "TxVc11V5Byte", 0, 0, "0x14", "0x04"},
+        // Loss of signal: the electrical output switched off.
+        {"34M LOS", 112, Structure({Pdh(HI_34M, LO_34M, false)}), EForced::Field, "TxUnBalEn", 0, 0, "0x00", "0x01"},
+        {"8M LOS", 116, Structure({Pdh(HI_8M, LO_8M, false)}), EForced::Field, "TxUnBalEn", 0, 0, "0x00", "0x01"},
+        {"2M LOS", 120, e1, EForced::Field, "TxUnBalEn", 0, 0, "0x00", "0x01"},
+        {"2M LOS balanced", 121, e1Bal, EForced::Field, "TxBalEn", 0, 0, "0x00", "0x01"},
+        {"45M LOS", 125, Structure({Pdh(HI_45M, LO_45M, false)}), EForced::Field, "TxUnBalEn", 0, 0, "0x00", "0x01"},
+        {"1M5 LOS balanced", 131, Structure({Pdh(HI_1M5, LO_1M5, true)}), EForced::Field, "TxBalEn", 0, 0, "0x00",
+         "0x01"},
+        // 2 Mbit/s LOF: the test signal in every timeslot, timeslot 0 too.
+        {"2M LOF", 123, e1, EForced::Cells, nullptr, data("Tx2MTS"), 0, "1" + ts, "0" + ts},
+        // 2 Mbit/s RDI: the A bit of all eight NFAS words (cells 0x0A + 16 k).
+        {"2M RDI", 124, e1, EForced::Cells, nullptr, data("Tx2MSa"), 0x0A, "1", "0"},
+        {"2M RDI, last word", 124, e1, EForced::Cells, nullptr, data("Tx2MSa"), 0x7A, "1", "0"},
+        // ESF yellow: data-link bits 0-7 and 16-23 set, 8-15 and 24-31 clear; off, the idle pattern.
+        {"1M5 ESF yellow", 135, ds1Esf, EForced::Cells, nullptr, data("Tx1M5DataLink"), 0,
+         "11111111000000001111111100000000", "11111111011111101111111101111110"},
+    };
+    // One engine: each case sets its whole structure first.
+    CInjEngine e;
+    ASSERT_TRUE(e.IsReady());
+    for (const SForced& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!c.structure(e)) {
+            ADD_FAILURE() << "structure refused: " << e.Generic().Refusal();
+            continue;
+        }
+        const uint64_t onMark = e.Mark();
+        ASSERT_TRUE(e.Write([&] {
+            ppParamTxInjAlarmTypeInt[0]->Write(c.value, 0);
+            ppParamTxInjAlarmFlow[0]->Write(INJ_ALM_CONT, 0);
+            ppParamTxInjAlarm[0]->Write(true, 0);
+        }));
+        const std::string on = Observed(e, c, onMark);
+        const std::vector<int> onBytes = e.Bytes(onMark, c.data);
+        const uint64_t offMark = e.Mark();
+        ASSERT_TRUE(SetAlarmOn(e, false));
+        const std::string off = Observed(e, c, offMark);
+        const std::vector<int> offBytes = e.Bytes(offMark, c.data);
+        if (c.kind == EForced::InvertedTrace) {
+            ASSERT_EQ(onBytes.size(), c.first == 0 ? 16u : 64u);
+            ASSERT_EQ(onBytes.size(), offBytes.size());
+            for (size_t k = 0; k < onBytes.size(); ++k) {
+                const bool inverted = c.first == 0 ? k != 0 : k % c.first == 0;
+                EXPECT_EQ(onBytes[k], offBytes[k] ^ (inverted ? 0xFF : 0x00)) << "byte " << k;
+            }
+        } else {
+            EXPECT_EQ(on, c.on);
+            EXPECT_EQ(off, c.off);
+        }
     }
 }
 
