@@ -3,9 +3,9 @@
 // the code-error enable and stops on STOP; a single error ends by itself;
 // a counted one-second 2 Mbit/s AIS goes on and off about a second apart
 // and switches "TX:ALARM" off again. Over the loop cable the receiver shows
-// the 34 Mbit/s and DS1 AIS the transmitter injects, and counts the pattern bit
-// errors (a single error, a counted burst and a rate) and the 2 Mbit/s FAS
-// and CRC-4 errors it injects.
+// the 34 Mbit/s, DS1 and counted E1 AIS the transmitter injects, and counts
+// the pattern bit errors (a single error, a counted burst and a rate), the
+// line-code errors and the 2 Mbit/s FAS and CRC-4 errors it injects.
 
 #include "apps/feldan/tests/support/FeldanSession.h"
 #include "apps/feldan/tests/support/ResultText.h"
@@ -53,8 +53,9 @@ class FeldanInjection : public feldantest::FeldanSession {
 protected:
     void E1() { ASSERT_EQ(feldan->Remote(":TX:LINE PDH;:TX:RATE:HI 2M;"), Replies{"OK"}); }
     // Looped: the AIS the transmitter injects on the line that the lines
-    // set both ways shows in the receiver's AIS result while it lasts.
-    void InjectedAisShows(const std::string& lines, const std::string& type)
+    // set both ways shows in the receiver's AIS result while it lasts:
+    // until stopped, or, counted, for its one second.
+    void InjectedAisShows(const std::string& lines, const std::string& type, bool counted = false)
     {
         feldan->SetEnv("OSTRUM_USB_SERVER_LOOP", "on");
         Start();
@@ -68,10 +69,14 @@ protected:
             });
         };
         EXPECT_TRUE(ais("FALSE"));
-        EXPECT_EQ(feldan->Remote(":TX:ALARM:PDH:TYPE " + type + ";:TX:ALARM START;"), Replies{"OK"});
+        const std::string flow = counted ? ":TX:ALARM:FLOW CNT;:TX:ALARM:LEN 1S;" : "";
+        EXPECT_EQ(feldan->Remote(":TX:ALARM:PDH:TYPE " + type + ";" + flow + ":TX:ALARM START;"), Replies{"OK"});
         EXPECT_TRUE(ais("TRUE"));
-        EXPECT_EQ(feldan->Remote(":TX:ALARM STOP;"), Replies{"OK"});
+        if (!counted) {
+            EXPECT_EQ(feldan->Remote(":TX:ALARM STOP;"), Replies{"OK"});
+        }
         EXPECT_TRUE(ais("FALSE"));
+        EXPECT_TRUE(Eventually([&] { return feldan->Remote(":TX:ALARM?;") == Replies{"FALSE;", "OK"}; }));
         EXPECT_EQ(feldan->Remote(":STOP;"), Replies{"OK"});
         EXPECT_TRUE(Eventually([&] { return feldan->Remote(":STATUS?;") == Replies{"0;", "OK"}; }));
     }
@@ -159,6 +164,14 @@ TEST_F(FeldanInjection, OverTheLoopTheReceiverShowsTheInjectedDs1Ais)
                      "1M5:AIS");
 }
 
+// E1 AIS is all ones in every timeslot, timeslot 0 included: counted, it
+// shows at the receiver for its second and goes by itself.
+TEST_F(FeldanInjection, OverTheLoopTheReceiverShowsTheInjectedE1AisForItsCountedSecond)
+{
+    InjectedAisShows(":TX:LINE PDH;:TX:RATE:HI 2M;:TX:RATE:LO 2M;:RX:LINE PDH;:RX:RATE:HI 2M;:RX:RATE:LO 2M;", "2M:AIS",
+                     true);
+}
+
 TEST_F(FeldanInjection, OverTheLoopTheReceiverCountsTheInjectedPatternErrors)
 {
     feldan->SetEnv("OSTRUM_USB_SERVER_LOOP", "on");
@@ -196,6 +209,42 @@ TEST_F(FeldanInjection, OverTheLoopTheReceiverCountsTheInjectedPatternErrors)
         return Count(*feldan, "BIT:CNT") >= 2000 && ratio > 0.8e-3 && ratio < 1.25e-3;
     })) << rate
         << " " << Result(*feldan, "BIT:CNT");
+    EXPECT_EQ(feldan->Remote(":TX:ERROR?;"), (Replies{"TRUE;", "OK"}));
+    EXPECT_EQ(feldan->Remote(":TX:ERROR STOP;:STOP;"), Replies{"OK"});
+    EXPECT_TRUE(Eventually([&] { return feldan->Remote(":STATUS?;") == Replies{"0;", "OK"}; }));
+}
+
+// The line-code errors of the second generator, a single one and then one
+// in 1000 code symbols, counted by the E1 receiver's code-error result.
+TEST_F(FeldanInjection, OverTheLoopTheReceiverCountsTheInjectedCodeErrors)
+{
+    feldan->SetEnv("OSTRUM_USB_SERVER_LOOP", "on");
+    Start();
+    ASSERT_EQ(feldan->Control("loop"), "ok on\n");
+    ASSERT_EQ(feldan->Remote(":RX:LINE PDH;:RX:RATE:HI 2M;:RX:RATE:LO 2M;:TX:LINE PDH;:TX:RATE:HI 2M;:TX:RATE:LO 2M;"),
+              Replies{"OK"});
+    ASSERT_EQ(feldan->Remote(":RX:RESULT:ADD \"CODE:CNT\";:RX:RESULT:ADD \"CODE:RATE\";"), Replies{"OK"});
+    ASSERT_EQ(feldan->Remote(":START;"), Replies{"OK"});
+    ASSERT_TRUE(Eventually([&] { return feldan->Remote(":STATUS?;") == Replies{"1;", "OK"}; }));
+    ASSERT_TRUE(Eventually([&] { return Result(*feldan, "CODE:CNT") == "0"; })) << Result(*feldan, "CODE:CNT");
+
+    ASSERT_EQ(feldan->Remote(":TX:ERROR:MODE PDH;:TX:ERROR:PDH:TYPE 2M:CODE;:TX:ERROR:FLOW SING;:TX:ERROR START;"),
+              Replies{"OK"});
+    EXPECT_TRUE(Eventually([&] { return Result(*feldan, "CODE:CNT") == "1"; })) << Result(*feldan, "CODE:CNT");
+    EXPECT_TRUE(Eventually([&] { return feldan->Remote(":TX:ERROR?;") == Replies{"FALSE;", "OK"}; }));
+
+    // "1E-3" from the start of a new test: the ratio is about 1E-3.
+    ASSERT_EQ(feldan->Remote(":TX:ERROR:FLOW RATE;:TX:ERROR:RATE 1E-3;:TX:ERROR START;"), Replies{"OK"});
+    ASSERT_EQ(feldan->Remote(":STOP;"), Replies{"OK"});
+    ASSERT_TRUE(Eventually([&] { return feldan->Remote(":STATUS?;") == Replies{"0;", "OK"}; }));
+    ASSERT_EQ(feldan->Remote(":START;"), Replies{"OK"});
+    std::string rate;
+    EXPECT_TRUE(Eventually([&] {
+        rate = Result(*feldan, "CODE:RATE");
+        const double ratio = std::strtod(rate.c_str(), nullptr);
+        return Count(*feldan, "CODE:CNT") >= 2000 && ratio > 0.8e-3 && ratio < 1.25e-3;
+    })) << rate
+        << " " << Result(*feldan, "CODE:CNT");
     EXPECT_EQ(feldan->Remote(":TX:ERROR?;"), (Replies{"TRUE;", "OK"}));
     EXPECT_EQ(feldan->Remote(":TX:ERROR STOP;:STOP;"), Replies{"OK"});
     EXPECT_TRUE(Eventually([&] { return feldan->Remote(":STATUS?;") == Replies{"0;", "OK"}; }));

@@ -684,6 +684,14 @@ protected:
     {
         Write(transmitAddress(0, reg), static_cast<uint8_t>((on ? 0x80 : 0) | cell));
     }
+    // The pattern generator's user word, bit 0 sent first, its switch and inversion.
+    void Word(uint32_t value, uint8_t bits, bool on = true, bool inverted = false)
+    {
+        Write(transmitAddress(0, 0xD02), static_cast<uint8_t>((on ? 0x02 : 0) | (inverted ? 0x01 : 0)));
+        for (uint8_t bit = 0; bit < 32; ++bit)
+            Cell(0xD03, bit, (value >> bit) & 1);
+        Write(transmitAddress(0, 0xD04), static_cast<uint8_t>(bits - 1));
+    }
 };
 
 // PDH modes as the structure drivers write them.
@@ -1068,14 +1076,6 @@ protected:
             Write(receiveAddress(0, 0xC29), static_cast<uint8_t>((k == 2 ? 0x80 : 0) | k));
         }
     }
-    // The generator's word, bit 0 sent first, its switch and inversion.
-    void Word(uint32_t value, uint8_t bits, bool on = true, bool inverted = false)
-    {
-        Write(transmitAddress(0, 0xD02), static_cast<uint8_t>((on ? 0x02 : 0) | (inverted ? 0x01 : 0)));
-        for (uint8_t bit = 0; bit < 32; ++bit)
-            Cell(0xD03, bit, (value >> bit) & 1);
-        Write(transmitAddress(0, 0xD04), static_cast<uint8_t>(bits - 1));
-    }
     uint8_t Detected() { return M().Read(receiveAddress(0, 0xC2B)) & 0x03; }
 };
 
@@ -1167,6 +1167,60 @@ TEST_F(UsbLoopDs1Word, AllOnesOverTheWholeFrameArrivesAsAis)
         M().Tick(1);
         EXPECT_EQ(M().Read(receiveAddress(0, 0xC26)) & 0x0A, c.taken == Ds1 ? 0x00 : 0x08) << "framed again";
     }
+}
+
+// E1 AIS: all ones over the whole 2 Mbit/s frame, the 32 timeslot switches
+// on and the generator sending a word of ones, as AIS injection makes it;
+// with timeslot 0 carrying the signal the frame is lost, whatever the signal.
+TEST_F(UsbLoopPdh, AllOnesOverTheWholeE1FrameArrivesAsAis)
+{
+    const struct {
+        const char* what;
+        uint8_t sent, taken;
+        uint8_t first, cells;  // switches first to cells - 1 on
+        uint32_t value;
+        bool on, inverted;
+        uint8_t status;  // 0xC30: bit 5 AIS, bit 3 LOF
+    } cases[] = {
+        {"all ones, the whole frame", E1, E1, 0, 32, 0xFFFFFFFF, true, false, 0x28},
+        {"all zeros inverted", E1, E1, 0, 32, 0, true, true, 0x28},
+        {"E1 in E2 both ends", E1InE2, E1InE2, 0, 32, 0xFFFFFFFF, true, false, 0x28},
+        {"timeslot 0 kept", E1, E1, 1, 32, 0xFFFFFFFF, true, false, 0x00},
+        {"timeslot 31 kept", E1, E1, 0, 31, 0xFFFFFFFF, true, false, 0x08},
+        {"a word with a zero: no frame, no AIS", E1, E1, 0, 32, 0xFFFFFFFE, true, false, 0x08},
+        {"ones inverted", E1, E1, 0, 32, 0xFFFFFFFF, true, true, 0x08},
+        {"the taps' pattern", E1, E1, 0, 32, 0xFFFFFFFF, false, false, 0x08},
+        {"DS1 taken", E1, Ds1, 0, 32, 0xFFFFFFFF, true, false, 0x08},
+        {"E1 in E2 taken", E1, E1InE2, 0, 32, 0xFFFFFFFF, true, false, 0x08},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fresh();
+        M().SetLoop(modeOf("on"));
+        SendPdh(0, c.sent);
+        TakePdh(0, c.taken);
+        for (uint8_t k = 0; k < 32; ++k)
+            Cell(0xD65, k, k >= c.first && k < c.cells);
+        Word(c.value, 8, c.on, c.inverted);
+        M().Tick(1);
+        EXPECT_EQ(M().Read(receiveAddress(0, 0xC30)) & 0x28, c.status);
+        Cell(0xD65, 0, false);
+        M().Tick(1);
+        EXPECT_EQ(M().Read(receiveAddress(0, 0xC30)) & 0x28, c.taken == c.sent ? 0x00 : 0x08) << "framed again";
+    }
+    // AIS arriving, then the cable pulled: nothing arrives, no AIS.
+    Fresh();
+    M().SetLoop(modeOf("on"));
+    SendPdh(0, E1);
+    TakePdh(0, E1);
+    for (uint8_t k = 0; k < 32; ++k)
+        Cell(0xD65, k, true);
+    Word(0xFFFFFFFF, 8);
+    M().Tick(1);
+    ASSERT_EQ(M().Read(receiveAddress(0, 0xC30)) & 0x20, 0x20);
+    M().SetLoop(modeOf("off"));
+    M().Tick(1);
+    EXPECT_EQ(M().Read(receiveAddress(0, 0xC30)) & 0x20, 0x00) << "unplugged: no AIS";
 }
 
 // The VF channel's ABCD bits: those of the channel the receiver selects,
@@ -1438,14 +1492,18 @@ protected:
         for (int b = 0; b < bytes; ++b)
             Write(transmitAddress(0, static_cast<uint16_t>(offset + b)), static_cast<uint8_t>(value >> (8 * b)));
     }
-    void Program(uint32_t n, uint32_t d, uint8_t source, uint16_t length)
+    // The first generator at 0x110, the second at 0x140.
+    void Program(uint32_t n, uint32_t d, uint8_t source, uint16_t length, uint16_t base = 0x110)
     {
-        Word(0x110, n, 4);
-        Word(0x114, d, 4);
-        Word(0x118, source, 1);
-        Word(0x11A, length, 2);
+        Word(base, n, 4);
+        Word(static_cast<uint16_t>(base + 4), d, 4);
+        Word(static_cast<uint16_t>(base + 8), source, 1);
+        Word(static_cast<uint16_t>(base + 10), length, 2);
     }
-    void Control(uint8_t bits) { Write(transmitAddress(0, 0x119), bits); }
+    void Control(uint8_t bits, uint16_t base = 0x110)
+    {
+        Write(transmitAddress(0, static_cast<uint16_t>(base + 9)), bits);
+    }
     void Insertion(bool on) { Write(transmitAddress(0, 0xD02), on ? 0x04 : 0x00); }
     uint32_t BitErrors() { return Value(receiveAddress(0, 0xD08), 4); }
 };
@@ -1543,6 +1601,50 @@ TEST_F(UsbLoopErrors, InjectedE1FrameErrorsArriveAtTheirCounters)
         EXPECT_EQ(Value(receiveAddress(0, 0xC38), 2), c.fas) << "FAS errors";
         EXPECT_EQ(Value(receiveAddress(0, 0xC36), 2), c.crc) << "CRC-4 errors";
         EXPECT_EQ(BitErrors(), 0u);
+    }
+}
+
+// Line-code errors: the second generator's, while its source is the line
+// and the code-error enable (transmit 0x060 bit 1) is on, reach the code
+// error counter of a plain E1 line.
+TEST_F(UsbLoopErrors, InjectedCodeErrorsArriveAsTheLineCodeErrors)
+{
+    const struct {
+        const char* what;
+        uint8_t sent, taken;
+        uint16_t generator;
+        uint8_t source;
+        bool enable;
+        bool arrives;
+    } cases[] = {
+        {"E1", E1, E1, 0x140, 0, true, true},
+        {"the enable off", E1, E1, 0x140, 0, false, false},
+        {"the first generator", E1, E1, 0x110, 0, true, false},
+        {"the pattern's source", E1, E1, 0x140, 23, true, false},
+        {"E1 in E2", E1InE2, E1InE2, 0x140, 0, true, false},
+        {"E1 sent, DS1 taken", E1, Ds1, 0x140, 0, true, false},
+    };
+    const uint16_t kCodeErrors = receiveAddress(0, 0x01A);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fresh();
+        M().SetLoop(modeOf("on"));
+        SendPdh(0, c.sent);
+        TakePdh(0, c.taken);
+        Write(transmitAddress(0, 0x060), c.enable ? 0x03 : 0x01);
+        Program(0x00200000, 0x83200000, c.source, 12, c.generator);
+        Control(0x01, c.generator);
+        M().Tick(1);
+        EXPECT_EQ(Value(kCodeErrors, 2), c.arrives ? 12u : 0u) << "a burst of 12";
+        // One error in 1000 code symbols for a second.
+        Control(0x02, c.generator);
+        M().Tick(10);
+        EXPECT_NEAR(static_cast<double>(Value(kCodeErrors, 2)), c.arrives ? 12 + 2048 : 0, 1.0);
+        Control(0x00, c.generator);
+        const uint32_t stopped = Value(kCodeErrors, 2);
+        M().Tick(5);
+        EXPECT_EQ(Value(kCodeErrors, 2), stopped) << "the rate switched off";
+        EXPECT_EQ(BitErrors(), 0u) << "not the pattern's";
     }
 }
 
