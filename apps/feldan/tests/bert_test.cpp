@@ -29,7 +29,16 @@ constexpr unsigned kStatus = 0x4D07;
 constexpr unsigned kBitErr = 0x4D08;
 constexpr unsigned kLevel = 0x4018;
 
-class FeldanBert : public feldantest::FeldanSession {};
+class FeldanBert : public feldantest::FeldanSession {
+protected:
+    // Sends a line and waits for the receiver's LSS:CUR to read want.
+    void LssAfter(const std::string& line, const std::string& want)
+    {
+        EXPECT_EQ(feldan->Remote(line), Replies{"OK"}) << line;
+        EXPECT_TRUE(Eventually([&] { return Result(*feldan, "LSS:CUR") == want; }))
+            << line << " " << Result(*feldan, "LSS:CUR");
+    }
+};
 
 TEST_F(FeldanBert, Prbs15OnAnE1CountsABurstOfErrorsAndShowsLss)
 {
@@ -78,12 +87,9 @@ TEST_F(FeldanBert, OverTheLoopCableTheReceiverFollowsTheTransmittersPattern)
     EXPECT_EQ(feldan->Remote(":RX:LINE PDH;:RX:RATE:HI 2M;:RX:RATE:LO 2M;:TX:LINE PDH;:TX:RATE:HI 2M;:TX:RATE:LO 2M;"
                              ":RX:PRBS:PATT PRBS15;:TX:PRBS:PATT PRBS15;"),
               Replies{"OK"});
-    EXPECT_EQ(feldan->Remote(":RX:RESULT:ADD \"LSS:CUR\";"), Replies{"OK"});
-    EXPECT_TRUE(Eventually([&] { return Result(*feldan, "LSS:CUR") == "FALSE"; })) << Result(*feldan, "LSS:CUR");
-    EXPECT_EQ(feldan->Remote(":TX:PRBS:PATT PRBS20;"), Replies{"OK"});
-    EXPECT_TRUE(Eventually([&] { return Result(*feldan, "LSS:CUR") == "TRUE"; })) << Result(*feldan, "LSS:CUR");
-    EXPECT_EQ(feldan->Remote(":RX:PRBS:PATT PRBS20;"), Replies{"OK"});
-    EXPECT_TRUE(Eventually([&] { return Result(*feldan, "LSS:CUR") == "FALSE"; })) << Result(*feldan, "LSS:CUR");
+    LssAfter(":RX:RESULT:ADD \"LSS:CUR\";", "FALSE");
+    LssAfter(":TX:PRBS:PATT PRBS20;", "TRUE");
+    LssAfter(":RX:PRBS:PATT PRBS20;", "FALSE");
 }
 
 // The same over an SDH line whose VC-4 carries the pattern directly: the
@@ -100,19 +106,13 @@ TEST_F(FeldanBert, OverTheLoopCableTheBulkReceiverFollowsTheTransmittersPattern)
                              ":RX:SDH:VC:TYPE VC4;:RX:SDH:BULK TRUE;"),
               Replies{"OK"});
     EXPECT_EQ(feldan->Remote(":RX:PRBS:PATT PRBS15;:TX:PRBS:PATT PRBS15;"), Replies{"OK"});
-    EXPECT_EQ(feldan->Remote(":RX:RESULT:ADD \"LSS:CUR\";"), Replies{"OK"});
-    EXPECT_TRUE(Eventually([&] { return Result(*feldan, "LSS:CUR") == "FALSE"; })) << Result(*feldan, "LSS:CUR");
-    EXPECT_EQ(feldan->Remote(":TX:PRBS:PATT PRBS20;"), Replies{"OK"});
-    EXPECT_TRUE(Eventually([&] { return Result(*feldan, "LSS:CUR") == "TRUE"; })) << Result(*feldan, "LSS:CUR");
-    EXPECT_EQ(feldan->Remote(":RX:PRBS:PATT PRBS20;"), Replies{"OK"});
-    EXPECT_TRUE(Eventually([&] { return Result(*feldan, "LSS:CUR") == "FALSE"; })) << Result(*feldan, "LSS:CUR");
+    LssAfter(":RX:RESULT:ADD \"LSS:CUR\";", "FALSE");
+    LssAfter(":TX:PRBS:PATT PRBS20;", "TRUE");
+    LssAfter(":RX:PRBS:PATT PRBS20;", "FALSE");
     // Fixed words go through the word memories: the same length, other bits.
-    EXPECT_EQ(feldan->Remote(":TX:PRBS:PATT FIX1100;"), Replies{"OK"});
-    EXPECT_TRUE(Eventually([&] { return Result(*feldan, "LSS:CUR") == "TRUE"; })) << Result(*feldan, "LSS:CUR");
-    EXPECT_EQ(feldan->Remote(":RX:PRBS:PATT FIX1100;"), Replies{"OK"});
-    EXPECT_TRUE(Eventually([&] { return Result(*feldan, "LSS:CUR") == "FALSE"; })) << Result(*feldan, "LSS:CUR");
-    EXPECT_EQ(feldan->Remote(":TX:PRBS:PATT FIX1010;"), Replies{"OK"});
-    EXPECT_TRUE(Eventually([&] { return Result(*feldan, "LSS:CUR") == "TRUE"; })) << Result(*feldan, "LSS:CUR");
+    LssAfter(":TX:PRBS:PATT FIX1100;", "TRUE");
+    LssAfter(":RX:PRBS:PATT FIX1100;", "FALSE");
+    LssAfter(":TX:PRBS:PATT FIX1010;", "TRUE");
 }
 
 }  // namespace
