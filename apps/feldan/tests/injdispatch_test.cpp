@@ -80,6 +80,26 @@ protected:
         EXPECT_EQ(feldan->Remote(":STOP;"), Replies{"OK"});
         EXPECT_TRUE(Eventually([&] { return feldan->Remote(":STATUS?;") == Replies{"0;", "OK"}; }));
     }
+    // Looped: "1E-3" started, then a new test: the receiver's count
+    // (prefix CNT) passes 2000 with its ratio (prefix RATE) about 1E-3;
+    // stopping ends both.
+    void RateArrivesAtAboutOneInAThousand(const std::string& prefix)
+    {
+        ASSERT_EQ(feldan->Remote(":TX:ERROR:FLOW RATE;:TX:ERROR:RATE 1E-3;:TX:ERROR START;"), Replies{"OK"});
+        ASSERT_EQ(feldan->Remote(":STOP;"), Replies{"OK"});
+        ASSERT_TRUE(Eventually([&] { return feldan->Remote(":STATUS?;") == Replies{"0;", "OK"}; }));
+        ASSERT_EQ(feldan->Remote(":START;"), Replies{"OK"});
+        std::string rate;
+        EXPECT_TRUE(Eventually([&] {
+            rate = Result(*feldan, prefix + ":RATE");
+            const double ratio = std::strtod(rate.c_str(), nullptr);
+            return Count(*feldan, prefix + ":CNT") >= 2000 && ratio > 0.8e-3 && ratio < 1.25e-3;
+        })) << rate
+            << " " << Result(*feldan, prefix + ":CNT");
+        EXPECT_EQ(feldan->Remote(":TX:ERROR?;"), (Replies{"TRUE;", "OK"}));
+        EXPECT_EQ(feldan->Remote(":TX:ERROR STOP;:STOP;"), Replies{"OK"});
+        EXPECT_TRUE(Eventually([&] { return feldan->Remote(":STATUS?;") == Replies{"0;", "OK"}; }));
+    }
 };
 
 TEST_F(FeldanInjection, RateOfCodeErrorsAndASingleError)
@@ -197,21 +217,7 @@ TEST_F(FeldanInjection, OverTheLoopTheReceiverCountsTheInjectedPatternErrors)
     EXPECT_TRUE(Eventually([&] { return Result(*feldan, "BIT:CNT") == "101"; })) << Result(*feldan, "BIT:CNT");
     EXPECT_TRUE(Eventually([&] { return feldan->Remote(":TX:ERROR?;") == Replies{"FALSE;", "OK"}; }));
 
-    // One error in 1000 bits from the start of a new test: the ratio is about 1E-3.
-    ASSERT_EQ(feldan->Remote(":TX:ERROR:FLOW RATE;:TX:ERROR:RATE 1E-3;:TX:ERROR START;"), Replies{"OK"});
-    ASSERT_EQ(feldan->Remote(":STOP;"), Replies{"OK"});
-    ASSERT_TRUE(Eventually([&] { return feldan->Remote(":STATUS?;") == Replies{"0;", "OK"}; }));
-    ASSERT_EQ(feldan->Remote(":START;"), Replies{"OK"});
-    std::string rate;
-    EXPECT_TRUE(Eventually([&] {
-        rate = Result(*feldan, "BIT:RATE");
-        const double ratio = std::strtod(rate.c_str(), nullptr);
-        return Count(*feldan, "BIT:CNT") >= 2000 && ratio > 0.8e-3 && ratio < 1.25e-3;
-    })) << rate
-        << " " << Result(*feldan, "BIT:CNT");
-    EXPECT_EQ(feldan->Remote(":TX:ERROR?;"), (Replies{"TRUE;", "OK"}));
-    EXPECT_EQ(feldan->Remote(":TX:ERROR STOP;:STOP;"), Replies{"OK"});
-    EXPECT_TRUE(Eventually([&] { return feldan->Remote(":STATUS?;") == Replies{"0;", "OK"}; }));
+    RateArrivesAtAboutOneInAThousand("BIT");
 }
 
 // The line-code errors of the second generator, a single one and then one
@@ -233,21 +239,7 @@ TEST_F(FeldanInjection, OverTheLoopTheReceiverCountsTheInjectedCodeErrors)
     EXPECT_TRUE(Eventually([&] { return Result(*feldan, "CODE:CNT") == "1"; })) << Result(*feldan, "CODE:CNT");
     EXPECT_TRUE(Eventually([&] { return feldan->Remote(":TX:ERROR?;") == Replies{"FALSE;", "OK"}; }));
 
-    // "1E-3" from the start of a new test: the ratio is about 1E-3.
-    ASSERT_EQ(feldan->Remote(":TX:ERROR:FLOW RATE;:TX:ERROR:RATE 1E-3;:TX:ERROR START;"), Replies{"OK"});
-    ASSERT_EQ(feldan->Remote(":STOP;"), Replies{"OK"});
-    ASSERT_TRUE(Eventually([&] { return feldan->Remote(":STATUS?;") == Replies{"0;", "OK"}; }));
-    ASSERT_EQ(feldan->Remote(":START;"), Replies{"OK"});
-    std::string rate;
-    EXPECT_TRUE(Eventually([&] {
-        rate = Result(*feldan, "CODE:RATE");
-        const double ratio = std::strtod(rate.c_str(), nullptr);
-        return Count(*feldan, "CODE:CNT") >= 2000 && ratio > 0.8e-3 && ratio < 1.25e-3;
-    })) << rate
-        << " " << Result(*feldan, "CODE:CNT");
-    EXPECT_EQ(feldan->Remote(":TX:ERROR?;"), (Replies{"TRUE;", "OK"}));
-    EXPECT_EQ(feldan->Remote(":TX:ERROR STOP;:STOP;"), Replies{"OK"});
-    EXPECT_TRUE(Eventually([&] { return feldan->Remote(":STATUS?;") == Replies{"0;", "OK"}; }));
+    RateArrivesAtAboutOneInAThousand("CODE");
 }
 
 TEST_F(FeldanInjection, OverTheLoopTheReceiverCountsTheInjectedFasAndCrcErrors)
