@@ -672,7 +672,8 @@ void CLoopModel::Apply(size_t k, int tx, int rx, const CLine& line, double ppm, 
         }
         if (bip && (module.written[transmitAddress(tx, row.txAt)] >> (row.argument >> 16 & 7) & 1) != 0) {
             const uint16_t maskAt = static_cast<uint16_t>(row.txAt + (row.argument >> 20 & 0xF));
-            errors *= static_cast<double>(std::bitset<8>(module.written[transmitAddress(tx, maskAt)]).count());
+            const size_t bits = std::bitset<8>(module.written[transmitAddress(tx, maskAt)]).count();
+            errors *= static_cast<double>((row.argument >> 19 & 1) != 0 ? bits != 0 : bits);
         }
         if (errors == 0)
             return;

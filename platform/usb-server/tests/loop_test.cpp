@@ -1685,7 +1685,7 @@ TEST_F(UsbLoopErrors, InjectedB3ErrorsArriveAtTheHighOrderPathCounters)
         {"one error a block", Stm1o, Stm1o, "on", 9, 0x01, 0x07, 1, true},
         {"a mask of 3 bits", Stm1o, Stm1o, "on", 9, 0x05, 0x07, 3, true},
         {"a full mask", Stm1e, Stm1e, "on", 9, 0x05, 0xFF, 8, true},
-        {"the multi-error enable on, an empty mask", Stm1o, Stm1o, "on", 9, 0x05, 0x00, 0, true},
+        {"the multi-error enable on, an empty mask: no block errs", Stm1o, Stm1o, "on", 9, 0x05, 0x00, 0, false},
         {"over STM-16", Stm16, Stm16, "on", 9, 0x01, 0x00, 1, true},
         {"the B3 enable off", Stm1o, Stm1o, "on", 9, 0x04, 0x07, 0, false},
         {"HP-REI enabled, not B3", Stm1o, Stm1o, "on", 9, 0x02, 0x07, 0, false},
