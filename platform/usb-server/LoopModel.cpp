@@ -651,21 +651,29 @@ void CLoopModel::Apply(size_t k, int tx, int rx, const CLine& line, double ppm, 
         Put(row, rx, out, mask, module);
         return;
     }
-    case ELoopTransform::Errors: {
+    case ELoopTransform::Errors:
+    case ELoopTransform::BipErrors: {
+        const bool bip = row.transform == ELoopTransform::BipErrors;
         const int generator = row.from == kErrGenBases[1] ? 1 : 0;
         const CErrorGenerator g = module.generators->Generator(tx, generator, module.written);
         if (!holds || g.source != row.argument >> 24)
             return;
+        const uint32_t units = row.argument & (bip ? 0xFFFFu : 0xFFFFFFu);
         double errors = 0;
         if (g.rateMode) {
             if (g.n != 0) {
                 const double spacing = 1.0 + (4294967296.0 - g.d) / g.n;
-                state.fraction += (row.argument & 0xFFFFFF) * 1000.0 / kTicksPerSecond / spacing;
+                state.fraction += units * 1000.0 / kTicksPerSecond / spacing;
                 errors = std::floor(state.fraction);
                 state.fraction -= errors;
             }
         } else {
             errors = static_cast<double>(startsNew_[tx][generator]) * g.length;
+        }
+        if (bip && (module.written[transmitAddress(tx, row.txAt)] >> (row.argument >> 16 & 7) & 1) != 0) {
+            const uint16_t maskAt = static_cast<uint16_t>(row.txAt + (row.argument >> 20 & 0xF));
+            const size_t bits = std::bitset<8>(module.written[transmitAddress(tx, maskAt)]).count();
+            errors *= static_cast<double>((row.argument >> 19 & 1) != 0 ? bits != 0 : bits);
         }
         if (errors == 0)
             return;

@@ -5,7 +5,8 @@
 // and switches "TX:ALARM" off again. Over the loop cable the receiver shows
 // the 34 Mbit/s, DS1 and counted E1 AIS the transmitter injects, and counts
 // the pattern bit errors (a single error, a counted burst and a rate), the
-// line-code errors and the 2 Mbit/s FAS and CRC-4 errors it injects.
+// line-code errors, the 2 Mbit/s FAS and CRC-4 errors and the VC-4's B3
+// errors it injects.
 
 #include "apps/feldan/tests/support/FeldanSession.h"
 #include "apps/feldan/tests/support/ResultText.h"
@@ -266,6 +267,46 @@ TEST_F(FeldanInjection, OverTheLoopTheReceiverCountsTheInjectedFasAndCrcErrors)
     ASSERT_EQ(feldan->Remote(":TX:ERROR:PDH:TYPE 2M:CRC;:TX:ERROR:FLOW SING;:TX:ERROR START;"), Replies{"OK"});
     EXPECT_TRUE(counts("20", "1")) << feldan->Remote(":RX:RESULT?;")[0];
     EXPECT_TRUE(Eventually([&] { return feldan->Remote(":TX:ERROR?;") == Replies{"FALSE;", "OK"}; }));
+    EXPECT_EQ(feldan->Remote(":STOP;"), Replies{"OK"});
+    EXPECT_TRUE(Eventually([&] { return feldan->Remote(":STATUS?;") == Replies{"0;", "OK"}; }));
+}
+
+// On an STM-1 carrying a VC-4, a single B3 error and then a counted burst
+// reach the high-order path receiver's B3 count; HP-REI errors are none.
+TEST_F(FeldanInjection, OverTheLoopTheReceiverCountsTheInjectedB3Errors)
+{
+    feldan->SetEnv("OSTRUM_USB_SERVER_LOOP", "on");
+    Start();
+    ASSERT_EQ(feldan->Control("loop"), "ok on\n");
+    ASSERT_EQ(
+        feldan->Remote(":TX:LINE SDH;:TX:SDH:RATE STM1;:TX:PORT:TYPE OPT;:TX:LASER TRUE;"
+                       ":TX:SDH:AU:TYPE AU4;:TX:SDH:VC:TYPE VC4;"
+                       ":RX:LINE SDH;:RX:SDH:RATE STM1;:RX:PORT:TYPE OPT;:RX:SDH:AU:TYPE AU4;:RX:SDH:VC:TYPE VC4;"),
+        Replies{"OK"});
+    ASSERT_EQ(feldan->Remote(":RX:RESULT:ADD \"SDH:B3:CNT\";"), Replies{"OK"});
+    ASSERT_EQ(feldan->Remote(":START;"), Replies{"OK"});
+    ASSERT_TRUE(Eventually([&] { return feldan->Remote(":STATUS?;") == Replies{"1;", "OK"}; }));
+    const auto b3 = [&](const char* count) {
+        return Eventually([&] { return Result(*feldan, "SDH:B3:CNT") == count; });
+    };
+    ASSERT_TRUE(b3("0")) << Result(*feldan, "SDH:B3:CNT");
+
+    ASSERT_EQ(feldan->Remote(":TX:ERROR:MODE SDH;:TX:ERROR:SDH:TYPE SDH:B3;:TX:ERROR:FLOW SING;:TX:ERROR START;"),
+              Replies{"OK"});
+    EXPECT_TRUE(b3("1")) << Result(*feldan, "SDH:B3:CNT");
+    EXPECT_TRUE(Eventually([&] { return feldan->Remote(":TX:ERROR?;") == Replies{"FALSE;", "OK"}; }));
+
+    ASSERT_EQ(feldan->Remote(":TX:ERROR:FLOW COUNT;:TX:ERROR:COUNT 100;:TX:ERROR START;"), Replies{"OK"});
+    EXPECT_TRUE(b3("101")) << Result(*feldan, "SDH:B3:CNT");
+    EXPECT_TRUE(Eventually([&] { return feldan->Remote(":TX:ERROR?;") == Replies{"FALSE;", "OK"}; }));
+
+    // HP-REI goes through the same generator and source but not the B3 enable.
+    ASSERT_EQ(feldan->Remote(":TX:ERROR:SDH:TYPE SDH:HP:REI;:TX:ERROR:FLOW COUNT;:TX:ERROR:COUNT 50;:TX:ERROR START;"),
+              Replies{"OK"});
+    EXPECT_TRUE(Eventually([&] { return feldan->Remote(":TX:ERROR?;") == Replies{"FALSE;", "OK"}; }));
+    // One more B3 error shows the count moved by that one alone.
+    ASSERT_EQ(feldan->Remote(":TX:ERROR:SDH:TYPE SDH:B3;:TX:ERROR:FLOW SING;:TX:ERROR START;"), Replies{"OK"});
+    EXPECT_TRUE(b3("102")) << Result(*feldan, "SDH:B3:CNT");
     EXPECT_EQ(feldan->Remote(":STOP;"), Replies{"OK"});
     EXPECT_TRUE(Eventually([&] { return feldan->Remote(":STATUS?;") == Replies{"0;", "OK"}; }));
 }

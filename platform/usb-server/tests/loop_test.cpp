@@ -1666,6 +1666,63 @@ TEST_F(UsbLoopErrors, BurstsBeforeTheCableIsPluggedAreNotCounted)
     EXPECT_EQ(BitErrors(), 100u);
 }
 
+// B3 errors: the first generator's, while its source is the VC-4 and the
+// B3 enable (transmit 0x70B bit 0) is on, reach the high-order path
+// receiver's errored blocks and, as many a block as the multi-error mask
+// has bits while the multi-error enable (bit 2) is on, its B3 errors.
+TEST_F(UsbLoopErrors, InjectedB3ErrorsArriveAtTheHighOrderPathCounters)
+{
+    const struct {
+        const char* what;
+        uint8_t sent, taken;
+        const char* loop;
+        uint8_t source;
+        uint8_t enables;  // transmit 0x70B
+        uint8_t mask;     // transmit 0x70E
+        uint32_t perBlock;
+        bool arrives;
+    } cases[] = {
+        {"one error a block", Stm1o, Stm1o, "on", 9, 0x01, 0x07, 1, true},
+        {"a mask of 3 bits", Stm1o, Stm1o, "on", 9, 0x05, 0x07, 3, true},
+        {"a full mask", Stm1e, Stm1e, "on", 9, 0x05, 0xFF, 8, true},
+        {"the multi-error enable on, an empty mask: no block errs", Stm1o, Stm1o, "on", 9, 0x05, 0x00, 0, false},
+        {"over STM-16", Stm16, Stm16, "on", 9, 0x01, 0x00, 1, true},
+        {"the B3 enable off", Stm1o, Stm1o, "on", 9, 0x04, 0x07, 0, false},
+        {"HP-REI enabled, not B3", Stm1o, Stm1o, "on", 9, 0x02, 0x07, 0, false},
+        {"the VC-3's source", Stm1o, Stm1o, "on", 11, 0x01, 0x07, 0, false},
+        {"no cable", Stm1o, Stm1o, "off", 9, 0x01, 0x07, 0, false},
+        {"STM-1 sent, STM-4 taken", Stm1o, Stm4, "on", 9, 0x01, 0x07, 0, false},
+    };
+    const uint16_t kErrors = receiveAddress(0, 0x650), kBlocks = receiveAddress(0, 0x658);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fresh();
+        M().SetLoop(modeOf(c.loop));
+        Send(0, c.sent);
+        Take(0, c.taken);
+        Write(transmitAddress(0, 0x70E), c.mask);
+        Write(transmitAddress(0, 0x70B), c.enables);
+        M().Tick(1);
+        // A counted burst of 12.
+        Program(0x00200000, 0x83200000, c.source, 12);
+        Control(0x01);
+        M().Tick(1);
+        const uint32_t blocks = c.arrives ? 12 : 0;
+        EXPECT_EQ(Value(kBlocks, 2), blocks) << "errored blocks";
+        EXPECT_EQ(Value(kErrors, 2), blocks * c.perBlock) << "B3 errors";
+        // One block in 1000 of the 8000 frames a second, for a second.
+        Control(0x02);
+        M().Tick(10);
+        const uint32_t rated = Value(kBlocks, 2);
+        EXPECT_NEAR(static_cast<double>(rated), c.arrives ? 12 + 8 : 0, 1.0);
+        EXPECT_EQ(Value(kErrors, 2), rated * c.perBlock);
+        Control(0x00);
+        M().Tick(5);
+        EXPECT_EQ(Value(kBlocks, 2), rated) << "the rate switched off";
+        EXPECT_EQ(BitErrors(), 0u) << "not the pattern's";
+    }
+}
+
 TEST(UsbLoopCommand, PlugsTheCableAndRefusesUnknownForms)
 {
     usbsim::CUsbServerOptions options;
