@@ -105,7 +105,7 @@ enum class ELoopTransform : uint8_t {
                  // bits 0-5 and 6-7 of Argument, a, b and s its second, third and top byte
     Marker,      // a delay counter pair: Count - 1 bytes of counter and a flag (bit 0 of the byte after
                  // them). Each marker the transmitter sends clears the flag; one that finds When holding
-                 // at the next tick comes back: the counter reads Argument ticks and the flag sets
+                 // at the next tick comes back: the counter reads Argument & 0xFF ticks and the flag sets
     Errors,      // a counter of Count bytes (up to 4) counting the errors that the error-rate
                  // generator at From inserts while its source register reads Argument >> 24 and
                  // When holds: a burst's length at each burst start, or, in rate mode, one error

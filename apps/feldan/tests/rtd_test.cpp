@@ -2,7 +2,8 @@
 // counter pair: on an E1 pattern test each marker comes back as the 2 Mbit/s
 // constant plus one millisecond of counter ticks, so that ten of them read
 // 1.0 ms, and the single measurement stops by itself. Over the loop cable
-// the markers the transmitter sends come back with the cable's own delay.
+// the markers the transmitter sends come back with the cable's own delay,
+// on an E1 on the first counter pair, on a VC-4 in bulk on the second.
 #include "apps/feldan/tests/support/FeldanSession.h"
 #include "apps/feldan/tests/support/ResultText.h"
 
@@ -90,6 +91,36 @@ TEST_F(FeldanRtd, OverTheLoopTheMarkersSentComeBackWithTheCablesDelay)
         << Result(*feldan, "RTD:STATE") << " " << Result(*feldan, "RTD:TIME");
     EXPECT_NE(feldan->Control("errgen 0 1").find("starts=20\n"), std::string::npos) << feldan->Control("errgen 0 1");
     EXPECT_EQ(feldan->Remote(":ERROR:LOG:COUNT?;"), (Replies{"0;", "OK"}));
+}
+
+TEST_F(FeldanRtd, OverTheLoopAVc4InBulkTimesItsMarkerOnTheSecondPair)
+{
+    feldan->SetEnv("OSTRUM_USB_SERVER_LOOP", "on");
+    Start();
+    ASSERT_EQ(feldan->Control("loop"), "ok on\n");
+    EXPECT_EQ(feldan->Remote(":TX:LINE SDH;:TX:SDH:RATE STM1;:TX:PORT:TYPE OPT;:TX:LASER TRUE;:TX:SDH:AU:TYPE AU4;"
+                             ":TX:SDH:VC:TYPE VC4;:TX:SDH:BULK TRUE;"
+                             ":RX:LINE SDH;:RX:SDH:RATE STM1;:RX:PORT:TYPE OPT;:RX:SDH:AU:TYPE AU4;"
+                             ":RX:SDH:VC:TYPE VC4;:RX:SDH:BULK TRUE;:RX:PRBS:PATT PRBS15;:TX:PRBS:PATT PRBS15;"),
+              kOk);
+    EXPECT_EQ(feldan->Remote(":RX:RESULT:ADD \"RTD:STATE\";:RX:RESULT:ADD \"RTD:TIME\";:RX:RESULT:ADD \"LSS:CUR\";"),
+              kOk);
+    ASSERT_TRUE(Eventually([&] { return Result(*feldan, "LSS:CUR") == "FALSE"; })) << Result(*feldan, "LSS:CUR");
+
+    // One marker a measurement on a VC-4, its raw count the cable's 2 ticks.
+    EXPECT_EQ(feldan->Remote(":DEBUG:RTD:CAL VAL;:RX:RTD:START;"), kOk);
+    ASSERT_TRUE(Eventually([&] { return Result(*feldan, "RTD:STATE") == "3"; }))
+        << Result(*feldan, "RTD:STATE") << " " << feldan->Remote(":ERROR:LOG?;")[0];
+    EXPECT_EQ(Result(*feldan, "RTD:TIME"), "2");
+    EXPECT_NE(feldan->Control("errgen 0 1").find("starts=1\n"), std::string::npos) << feldan->Control("errgen 0 1");
+
+    EXPECT_EQ(feldan->Remote(":ERROR:LOG:COUNT?;"), (Replies{"0;", "OK"}));
+
+    // A receiver on another pattern has lost the pattern the marker rides on.
+    EXPECT_EQ(feldan->Remote(":RX:PRBS:PATT PRBS20;"), kOk);
+    ASSERT_TRUE(Eventually([&] { return Result(*feldan, "LSS:CUR") == "TRUE"; })) << Result(*feldan, "LSS:CUR");
+    EXPECT_EQ(feldan->Remote(":RX:RTD:START;"), kOk);
+    EXPECT_TRUE(Eventually([&] { return Result(*feldan, "RTD:STATE") == "1"; })) << Result(*feldan, "RTD:STATE");
 }
 
 }  // namespace

@@ -1424,6 +1424,7 @@ TEST_F(UsbLoopPdh, TheDelayMarkerComesBackWhereThePatternArrives)
         TakePdh(rx, c.taken);
         Write(transmitAddress(0, 0xD00), 13);
         Write(receiveAddress(rx, 0xD00), c.rxTap);
+        Write(receiveAddress(rx, 0xB00), 0x01);  // the byte analyser on another pattern
         const uint16_t count = receiveAddress(rx, 0xC80), flag = receiveAddress(rx, 0xC84);
         // A flag left from before, with a bit of its register that is no flag.
         ASSERT_TRUE(M().SetRead(flag, {0x81}));
@@ -1441,6 +1442,53 @@ TEST_F(UsbLoopPdh, TheDelayMarkerComesBackWhereThePatternArrives)
         // The second pair is not this line's.
         EXPECT_EQ(Value(receiveAddress(rx, 0x160), 4), 0u);
         EXPECT_EQ(M().Read(receiveAddress(rx, 0x164)), 0);
+    }
+}
+
+// Over the lines of the byte-wide pattern the marker comes back on the
+// second counter pair where that pattern arrives; the first pair gets none.
+TEST_F(UsbLoopPdh, TheSecondPairTimesTheMarkerWhereTheBytePatternArrives)
+{
+    const uint16_t kMarker = transmitAddress(0, 0x119);
+    const struct {
+        const char* what;
+        uint8_t sent;  // an SDH or OTU-1 line, or 0 for 140 Mbit/s at both ends
+        bool on;
+        uint8_t taken;
+        uint8_t rxCode;
+        bool returns;
+    } cases[] = {
+        {"STM-1, the same code", Stm1o, true, Stm1o, 1, true},
+        {"STM-16, the same code", Stm16, true, Stm16, 1, true},
+        {"OTU-1, the same code", Otu1, true, Otu1, 1, true},
+        {"140M, the same code", 0, true, 0, 1, true},
+        {"STM-1, another code", Stm1o, true, Stm1o, 3, false},
+        {"STM-1 laser off", Stm1o, false, Stm1o, 1, false},
+        {"STM-1 sent, STM-4 taken", Stm1o, true, Stm4, 1, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fresh();
+        M().SetLoop(modeOf("on"));
+        if (c.sent == 0) {
+            SendPdh(0, E4);
+            TakePdh(0, E4);
+        } else {
+            Send(0, c.sent, c.on);
+            Take(0, c.taken);
+        }
+        Write(transmitAddress(0, 0xC00), 0x01);
+        Write(receiveAddress(0, 0xB00), c.rxCode);
+        Write(receiveAddress(0, 0xD00), 16);  // the main analyser on another register
+        const uint16_t count = receiveAddress(0, 0x160), flag = receiveAddress(0, 0x164);
+        M().Tick(1);
+        Write(kMarker, 0x01);
+        EXPECT_EQ(M().Read(flag), 0x00) << "cleared as the marker leaves";
+        M().Tick(1);
+        EXPECT_EQ(M().Read(flag), c.returns ? 0x01 : 0x00);
+        EXPECT_EQ(Value(count, 4), c.returns ? 2u : 0u);
+        EXPECT_EQ(Value(receiveAddress(0, 0xC80), 4), 0u) << "not the first pair's line";
+        Write(kMarker, 0x00);
     }
 }
 
