@@ -644,7 +644,7 @@ void CLoopModel::Apply(size_t k, int tx, int rx, const CLine& line, double ppm, 
             return;
         state.marker = false;
         if (!holds)
-            return;  // lost on the way: the flag stays clear
+            return;                                  // lost on the way: the flag stays clear
         const uint32_t ticks = row.argument & 0xFF;  // the match may take the bits above
         for (size_t b = 0; b + 1 < out.size() && b < 4; ++b)
             out[b] = static_cast<uint8_t>(ticks >> (8 * b));
