@@ -82,13 +82,15 @@ bool Until(const std::function<bool()>& done)
 
 namespace {
 
-// Waits until the module has been asked for its tick number from seq on.
-bool TickRead(usbsim::COperationLog& log, uint64_t from)
+// Waits until the module has been asked for its tick number from seq on
+// (and, with a number given, has answered that one).
+bool TickRead(usbsim::COperationLog& log, uint64_t from, int number = -1)
 {
     const auto deadline = std::chrono::steady_clock::now() + kPatience;
     while (std::chrono::steady_clock::now() < deadline) {
         for (const usbsim::CLogEntry& entry : log.Entries(from))
-            if (entry.op == usbsim::ELogOp::Read && entry.address == 0x0000)
+            if (entry.op == usbsim::ELogOp::Read && entry.address == 0x0000 &&
+                (number < 0 || entry.value == static_cast<uint32_t>(number)))
                 return true;
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
@@ -100,11 +102,15 @@ bool TickRead(usbsim::COperationLog& log, uint64_t from)
 bool StepSeen(berttest::CBertEngine& e)
 {
     // The worker polls before the step, so that it knows the number before.
-    usbsim::COperationLog& log = e.Generic().Server().Log();
+    usbsim::CUsbServer& server = e.Generic().Server();
+    usbsim::COperationLog& log = server.Log();
     if (!TickRead(log, log.NextSeq()))
         return false;
-    e.Generic().Server().Step(1);
-    return TickRead(log, log.NextSeq());
+    // Its read of the new number may come before this thread looks again,
+    // and be its last where the step ends a count.
+    const uint64_t from = log.NextSeq();
+    server.Step(1);
+    return TickRead(log, from, server.Module().TickValues()[0]);
 }
 
 }  // namespace injtest

@@ -26,7 +26,7 @@ void RunQueued();
 bool Until(const std::function<bool()>& done);
 // Steps the stand-in's frozen clock once between two polls of a counting
 // worker: the module is asked for its tick number before the step and
-// again after it, so the worker sees the change.
+// answers the new number after it, so the worker sees the change.
 bool StepSeen(berttest::CBertEngine& e);
 
 }  // namespace injtest
