@@ -5,8 +5,8 @@
 // and switches "TX:ALARM" off again. Over the loop cable the receiver shows
 // the 34 Mbit/s, DS1 and counted E1 AIS the transmitter injects, and counts
 // the pattern bit errors (a single error, a counted burst and a rate), the
-// line-code errors, the 2 Mbit/s FAS and CRC-4 errors and the VC-4's B3
-// errors it injects.
+// E1 and DS1 line-code errors, the 2 Mbit/s FAS and CRC-4 errors and the
+// VC-4's B3 errors it injects.
 
 #include "apps/feldan/tests/support/FeldanSession.h"
 #include "apps/feldan/tests/support/ResultText.h"
@@ -238,6 +238,30 @@ TEST_F(FeldanInjection, OverTheLoopTheReceiverCountsTheInjectedCodeErrors)
     ASSERT_EQ(feldan->Remote(":TX:ERROR:MODE PDH;:TX:ERROR:PDH:TYPE 2M:CODE;:TX:ERROR:FLOW SING;:TX:ERROR START;"),
               Replies{"OK"});
     EXPECT_TRUE(Eventually([&] { return Result(*feldan, "CODE:CNT") == "1"; })) << Result(*feldan, "CODE:CNT");
+    EXPECT_TRUE(Eventually([&] { return feldan->Remote(":TX:ERROR?;") == Replies{"FALSE;", "OK"}; }));
+
+    RateArrivesAtAboutOneInAThousand("CODE");
+}
+
+// On a DS1 line a counted burst of line-code errors and then one in 1000
+// code symbols, counted by the DS1 receiver's code-error result.
+TEST_F(FeldanInjection, OverTheLoopTheReceiverCountsTheInjectedDs1CodeErrors)
+{
+    feldan->SetEnv("OSTRUM_USB_SERVER_LOOP", "on");
+    Start();
+    ASSERT_EQ(feldan->Control("loop"), "ok on\n");
+    ASSERT_EQ(
+        feldan->Remote(":RX:LINE PDH;:RX:RATE:HI 1M5;:RX:RATE:LO 1M5;:TX:LINE PDH;:TX:RATE:HI 1M5;:TX:RATE:LO 1M5;"),
+        Replies{"OK"});
+    ASSERT_EQ(feldan->Remote(":RX:RESULT:ADD \"CODE:CNT\";:RX:RESULT:ADD \"CODE:RATE\";"), Replies{"OK"});
+    ASSERT_EQ(feldan->Remote(":START;"), Replies{"OK"});
+    ASSERT_TRUE(Eventually([&] { return feldan->Remote(":STATUS?;") == Replies{"1;", "OK"}; }));
+    ASSERT_TRUE(Eventually([&] { return Result(*feldan, "CODE:CNT") == "0"; })) << Result(*feldan, "CODE:CNT");
+
+    ASSERT_EQ(feldan->Remote(":TX:ERROR:MODE PDH;:TX:ERROR:PDH:TYPE 1M5:CODE;:TX:ERROR:FLOW COUNT;:TX:ERROR:COUNT 100;"
+                             ":TX:ERROR START;"),
+              Replies{"OK"});
+    EXPECT_TRUE(Eventually([&] { return Result(*feldan, "CODE:CNT") == "100"; })) << Result(*feldan, "CODE:CNT");
     EXPECT_TRUE(Eventually([&] { return feldan->Remote(":TX:ERROR?;") == Replies{"FALSE;", "OK"}; }));
 
     RateArrivesAtAboutOneInAThousand("CODE");

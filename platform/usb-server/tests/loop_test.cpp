@@ -1653,26 +1653,41 @@ TEST_F(UsbLoopErrors, InjectedE1FrameErrorsArriveAtTheirCounters)
 }
 
 // Line-code errors: the second generator's, while its source is the line
-// and the code-error enable (transmit 0x060 bit 1) is on, reach the code
-// error counter of a plain E1 line.
+// and the code-error enable (transmit 0x060 bit 1) is on, reach the
+// code-error counter of the input the line comes in on, at the line's rate:
+// a plain E1 or DS1 the PDH input's (receive 0x01A), the 8 and 34 Mbit/s
+// and DS3 lines, whatever they carry, the 34 Mbit/s input's (0x02A).
 TEST_F(UsbLoopErrors, InjectedCodeErrorsArriveAsTheLineCodeErrors)
 {
+    constexpr uint16_t kPdhInput = 0x01A, k34mInput = 0x02A, kNowhere = 0;
     const struct {
         const char* what;
         uint8_t sent, taken;
         uint16_t generator;
         uint8_t source;
         bool enable;
-        bool arrives;
+        uint16_t counter;  // where they arrive
+        uint32_t symbols;  // thousands a second
     } cases[] = {
-        {"E1", E1, E1, 0x140, 0, true, true},
-        {"the enable off", E1, E1, 0x140, 0, false, false},
-        {"the first generator", E1, E1, 0x110, 0, true, false},
-        {"the pattern's source", E1, E1, 0x140, 23, true, false},
-        {"E1 in E2", E1InE2, E1InE2, 0x140, 0, true, false},
-        {"E1 sent, DS1 taken", E1, Ds1, 0x140, 0, true, false},
+        {"E1", E1, E1, 0x140, 0, true, kPdhInput, 2048},
+        {"DS1", Ds1, Ds1, 0x140, 0, true, kPdhInput, 1544},
+        {"E2", E2, E2, 0x140, 0, true, k34mInput, 8448},
+        {"E1 in E2: the 8 Mbit/s line", E1InE2, E1InE2, 0x140, 0, true, k34mInput, 8448},
+        {"E3", E3, E3, 0x140, 0, true, k34mInput, 34368},
+        {"E2 in E3 sent, E3 taken: the 34 Mbit/s line", E2InE3, E3, 0x140, 0, true, k34mInput, 34368},
+        {"DS3", Ds3, Ds3, 0x140, 0, true, k34mInput, 44736},
+        {"DS1 in DS3: the DS3 line", Ds1InDs3, Ds1InDs3, 0x140, 0, true, k34mInput, 44736},
+        {"the enable off", E1, E1, 0x140, 0, false, kNowhere, 0},
+        {"the enable off, E3", E3, E3, 0x140, 0, false, kNowhere, 0},
+        {"the first generator", E1, E1, 0x110, 0, true, kNowhere, 0},
+        {"the first generator, DS1", Ds1, Ds1, 0x110, 0, true, kNowhere, 0},
+        {"the pattern's source", E1, E1, 0x140, 23, true, kNowhere, 0},
+        {"the pattern's source, DS3", Ds3, Ds3, 0x140, 34, true, kNowhere, 0},
+        {"E1 sent, DS1 taken", E1, Ds1, 0x140, 0, true, kNowhere, 0},
+        {"DS1 sent, E1 taken", Ds1, E1, 0x140, 0, true, kNowhere, 0},
+        {"E3 sent, DS3 taken", E3, Ds3, 0x140, 0, true, kNowhere, 0},
+        {"E4: no code-error counter", E4, E4, 0x140, 0, true, kNowhere, 0},
     };
-    const uint16_t kCodeErrors = receiveAddress(0, 0x01A);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Fresh();
@@ -1683,15 +1698,23 @@ TEST_F(UsbLoopErrors, InjectedCodeErrorsArriveAsTheLineCodeErrors)
         Program(0x00200000, 0x83200000, c.source, 12, c.generator);
         Control(0x01, c.generator);
         M().Tick(1);
-        EXPECT_EQ(Value(kCodeErrors, 2), c.arrives ? 12u : 0u) << "a burst of 12";
+        const auto count = [&](uint16_t counter) { return Value(receiveAddress(0, counter), 2); };
+        const auto expect = [&](uint32_t arriving) {
+            for (const uint16_t counter : {kPdhInput, k34mInput})
+                EXPECT_EQ(count(counter), counter == c.counter ? arriving : 0u) << "counter 0x" << std::hex << counter;
+        };
+        expect(12);  // a burst of 12
         // One error in 1000 code symbols for a second.
         Control(0x02, c.generator);
         M().Tick(10);
-        EXPECT_NEAR(static_cast<double>(Value(kCodeErrors, 2)), c.arrives ? 12 + 2048 : 0, 1.0);
+        if (c.counter != kNowhere) {
+            EXPECT_NEAR(static_cast<double>(count(c.counter)), 12 + c.symbols, 1.0);
+        }
+        expect(c.counter != kNowhere ? count(c.counter) : 0u);  // none at the other input
         Control(0x00, c.generator);
-        const uint32_t stopped = Value(kCodeErrors, 2);
+        const uint32_t stopped = c.counter != kNowhere ? count(c.counter) : 0u;
         M().Tick(5);
-        EXPECT_EQ(Value(kCodeErrors, 2), stopped) << "the rate switched off";
+        expect(stopped);  // the rate switched off
         EXPECT_EQ(BitErrors(), 0u) << "not the pattern's";
     }
 }
