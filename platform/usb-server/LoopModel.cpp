@@ -403,6 +403,8 @@ bool CLoopModel::Matches(const CLoopRow& row, int tx, int rx, const CLoopModule&
         return sent == row.rxMask;
     if (row.match == ELoopMatch::Same)
         return sent == taken;
+    if (row.match == ELoopMatch::AllOn)
+        return sent == field(row.txMask, row.txMask) && taken == field(row.rxMask, row.rxMask);
     if (row.match == ELoopMatch::SameCellOff)
         return sent == taken && cellOff(static_cast<uint16_t>(row.argument >> 16), row.argument >> 8);
     return (taken & ~sent) == 0;

@@ -147,6 +147,7 @@ enum class ELoopMatch : uint8_t {
                   // same 16-bit length - 1 (bytes 4, 5) and the same 2 x length bytes of the memories
                   // behind byte 3, or neither does and the fields TxMask and RxMask of byte 0 (the
                   // generator's code) agree
+    AllOn,        // every bit of both fields is on (a mask of 0 asks nothing of its end)
 };
 
 enum class ELoopWhen : uint8_t {

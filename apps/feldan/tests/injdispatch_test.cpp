@@ -5,8 +5,8 @@
 // and switches "TX:ALARM" off again. Over the loop cable the receiver shows
 // the 34 Mbit/s, DS1 and counted E1 AIS the transmitter injects, and counts
 // the pattern bit errors (a single error, a counted burst and a rate), the
-// E1 and DS1 line-code errors, the 2 Mbit/s FAS and CRC-4 errors and the
-// VC-4's B3 errors it injects.
+// E1 and DS1 line-code errors, the 2 Mbit/s FAS, CRC-4 and E-bit errors
+// and the VC-4's B3 errors it injects.
 
 #include "apps/feldan/tests/support/FeldanSession.h"
 #include "apps/feldan/tests/support/ResultText.h"
@@ -290,6 +290,41 @@ TEST_F(FeldanInjection, OverTheLoopTheReceiverCountsTheInjectedFasAndCrcErrors)
     EXPECT_TRUE(Eventually([&] { return feldan->Remote(":TX:ERROR?;") == Replies{"FALSE;", "OK"}; }));
     ASSERT_EQ(feldan->Remote(":TX:ERROR:PDH:TYPE 2M:CRC;:TX:ERROR:FLOW SING;:TX:ERROR START;"), Replies{"OK"});
     EXPECT_TRUE(counts("20", "1")) << feldan->Remote(":RX:RESULT?;")[0];
+    EXPECT_TRUE(Eventually([&] { return feldan->Remote(":TX:ERROR?;") == Replies{"FALSE;", "OK"}; }));
+    EXPECT_EQ(feldan->Remote(":STOP;"), Replies{"OK"});
+    EXPECT_TRUE(Eventually([&] { return feldan->Remote(":STATUS?;") == Replies{"0;", "OK"}; }));
+}
+
+// On an E1 with CRC-4 at both ends, a single E-bit error and then a counted
+// burst reach the receiver's REI count; the FAS and CRC-4 counts stay 0.
+TEST_F(FeldanInjection, OverTheLoopTheReceiverCountsTheInjectedE1Rei)
+{
+    feldan->SetEnv("OSTRUM_USB_SERVER_LOOP", "on");
+    Start();
+    ASSERT_EQ(feldan->Control("loop"), "ok on\n");
+    ASSERT_EQ(feldan->Remote(":RX:LINE PDH;:RX:RATE:HI 2M;:RX:RATE:LO 2M;:RX:PDH:2M:FRAM PCM31C;"
+                             ":TX:LINE PDH;:TX:RATE:HI 2M;:TX:RATE:LO 2M;:TX:PDH:2M:FRAM PCM31C;"),
+              Replies{"OK"});
+    ASSERT_EQ(feldan->Remote(":RX:RESULT:ADD \"2M:REI:CNT\";:RX:RESULT:ADD \"2M:FAS:CNT\";"
+                             ":RX:RESULT:ADD \"2M:CRC:CNT\";"),
+              Replies{"OK"});
+    ASSERT_EQ(feldan->Remote(":START;"), Replies{"OK"});
+    ASSERT_TRUE(Eventually([&] { return feldan->Remote(":STATUS?;") == Replies{"1;", "OK"}; }));
+    const auto counts = [&](const char* rei) {
+        return Eventually([&] {
+            return Result(*feldan, "2M:REI:CNT") == rei && Result(*feldan, "2M:FAS:CNT") == "0" &&
+                   Result(*feldan, "2M:CRC:CNT") == "0";
+        });
+    };
+    ASSERT_TRUE(counts("0")) << feldan->Remote(":RX:RESULT?;")[0];
+
+    ASSERT_EQ(feldan->Remote(":TX:ERROR:MODE PDH;:TX:ERROR:PDH:TYPE 2M:REI;:TX:ERROR:FLOW SING;:TX:ERROR START;"),
+              Replies{"OK"});
+    EXPECT_TRUE(counts("1")) << feldan->Remote(":RX:RESULT?;")[0];
+    EXPECT_TRUE(Eventually([&] { return feldan->Remote(":TX:ERROR?;") == Replies{"FALSE;", "OK"}; }));
+
+    ASSERT_EQ(feldan->Remote(":TX:ERROR:FLOW COUNT;:TX:ERROR:COUNT 100;:TX:ERROR START;"), Replies{"OK"});
+    EXPECT_TRUE(counts("101")) << feldan->Remote(":RX:RESULT?;")[0];
     EXPECT_TRUE(Eventually([&] { return feldan->Remote(":TX:ERROR?;") == Replies{"FALSE;", "OK"}; }));
     EXPECT_EQ(feldan->Remote(":STOP;"), Replies{"OK"});
     EXPECT_TRUE(Eventually([&] { return feldan->Remote(":STATUS?;") == Replies{"0;", "OK"}; }));

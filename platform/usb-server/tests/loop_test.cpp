@@ -1619,35 +1619,72 @@ TEST_F(UsbLoopErrors, InjectedPatternErrorsArriveAsTheAnalysersBitErrors)
 }
 
 // The E1 frame's errors reach the counter of the error the E1 error select
-// names, only while the generator drives the E1 frame of a plain E1 line.
+// names, only while the generator drives the E1 frame of a plain E1 line
+// that arrives; the E-bits only where both ends run the CRC-4 multiframe.
+// The REI counter is a byte: it wraps, and the VF ABCD byte after it keeps.
 TEST_F(UsbLoopErrors, InjectedE1FrameErrorsArriveAtTheirCounters)
 {
+    const uint16_t kFas = 0xC38, kCrc = 0xC36, kRei = 0xC3A;
     const struct {
         const char* what;
         uint8_t line;
         uint8_t source;
         uint8_t select;  // transmit 0xD64 bits 2-4
-        uint16_t fas;    // the errors each counter shows
-        uint16_t crc;
+        bool crcSent;    // transmit 0xD64 bit 0
+        bool crcTaken;   // receive 0xC31 bit 0
+        const char* loop;
+        uint16_t counter;    // the one the errors reach, 0 none
+        uint32_t perSecond;  // its units a second
     } cases[] = {
-        {"FAS", E1, 25, 5, 12, 0},
-        {"CRC-4", E1, 25, 6, 0, 12},
-        {"no error selected", E1, 25, 3, 0, 0},
-        {"FAS selected, the pattern's source", E1, 23, 5, 0, 0},
-        {"FAS selected, E1 in E2", E1InE2, 25, 5, 0, 0},
+        {"FAS", E1, 25, 5, true, true, "on", kFas, 4000},
+        {"CRC-4", E1, 25, 6, true, true, "on", kCrc, 4000},
+        {"E-bit", E1, 25, 7, true, true, "on", kRei, 1000},
+        {"no error selected", E1, 25, 3, true, true, "on", 0, 0},
+        {"FAS selected, the pattern's source", E1, 23, 5, true, true, "on", 0, 0},
+        {"FAS selected, E1 in E2", E1InE2, 25, 5, true, true, "on", 0, 0},
+        {"E-bit selected, the pattern's source", E1, 23, 7, true, true, "on", 0, 0},
+        {"E-bit selected, CRC-4 not sent", E1, 25, 7, false, true, "on", 0, 0},
+        {"E-bit selected, CRC-4 not taken", E1, 25, 7, true, false, "on", 0, 0},
+        {"E-bit selected, E1 in E2", E1InE2, 25, 7, true, true, "on", 0, 0},
+        {"E-bit selected, no cable", E1, 25, 7, true, true, "off", 0, 0},
     };
+    const struct {
+        uint16_t at;
+        int bytes;
+    } counters[] = {{kFas, 2}, {kCrc, 2}, {kRei, 1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Fresh();
-        M().SetLoop(modeOf("on"));
+        M().SetLoop(modeOf(c.loop));
         SendPdh(0, c.line);
         TakePdh(0, c.line);
-        Write(transmitAddress(0, 0xD64), static_cast<uint8_t>(0x01 | c.select << 2));
+        Write(transmitAddress(0, 0xD64), static_cast<uint8_t>((c.crcSent ? 0x01 : 0) | c.select << 2));
+        Write(receiveAddress(0, 0xC31), c.crcTaken ? 0x01 : 0x00);
+        M().Tick(1);
+        const uint32_t abcd = Value(receiveAddress(0, 0xC3B), 1);
+        const auto expect = [&](uint32_t errors, const char* after) {
+            for (const auto& k : counters) {
+                const uint32_t wanted = k.at == c.counter ? errors & (k.bytes == 1 ? 0xFFu : 0xFFFFu) : 0;
+                EXPECT_EQ(Value(receiveAddress(0, k.at), k.bytes), wanted)
+                    << std::hex << "counter 0x" << k.at << " " << after;
+            }
+        };
         Program(0x80000000, 0xFFFFFFFF, c.source, 12);
         Control(0x01);
         M().Tick(1);
-        EXPECT_EQ(Value(receiveAddress(0, 0xC38), 2), c.fas) << "FAS errors";
-        EXPECT_EQ(Value(receiveAddress(0, 0xC36), 2), c.crc) << "CRC-4 errors";
+        expect(12, "a burst of 12");
+        // One error in ten units (N 2^28, D 7 x 2^28) for half a second.
+        Program(0x10000000, 0x70000000, c.source, 12);
+        Control(0x02);
+        M().Tick(5);
+        Control(0x00);
+        M().Tick(2);
+        expect(12 + c.perSecond / 20, "and half a second at one in ten");
+        Program(0x80000000, 0xFFFFFFFF, c.source, 250);
+        Control(0x01);
+        M().Tick(1);
+        expect(262 + c.perSecond / 20, "and a burst of 250");
+        EXPECT_EQ(Value(receiveAddress(0, 0xC3B), 1), abcd) << "the VF ABCD byte";
         EXPECT_EQ(BitErrors(), 0u);
     }
 }
