@@ -655,13 +655,14 @@ void CLoopModel::Apply(size_t k, int tx, int rx, const CLine& line, double ppm, 
         return;
     }
     case ELoopTransform::Errors:
-    case ELoopTransform::BipErrors: {
-        const bool bip = row.transform == ELoopTransform::BipErrors;
+    case ELoopTransform::BipErrors:
+    case ELoopTransform::ReiErrors: {
+        const bool multi = row.transform != ELoopTransform::Errors;
         const int generator = row.from == kErrGenBases[1] ? 1 : 0;
         const CErrorGenerator g = module.generators->Generator(tx, generator, module.written);
         if (!holds || g.source != row.argument >> 24)
             return;
-        const uint32_t units = row.argument & (bip ? 0xFFFFu : 0xFFFFFFu);
+        const uint32_t units = row.argument & (multi ? 0xFFFu : 0xFFFFFFu);
         double errors = 0;
         if (g.rateMode) {
             if (g.n != 0) {
@@ -673,10 +674,13 @@ void CLoopModel::Apply(size_t k, int tx, int rx, const CLine& line, double ppm, 
         } else {
             errors = static_cast<double>(startsNew_[tx][generator]) * g.length;
         }
-        if (bip && (module.written[transmitAddress(tx, row.txAt)] >> (row.argument >> 16 & 7) & 1) != 0) {
+        const uint16_t enableAt = static_cast<uint16_t>(row.txAt + (row.argument >> 12 & 0xF));
+        if (multi && (module.written[transmitAddress(tx, enableAt)] >> (row.argument >> 16 & 7) & 1) != 0) {
             const uint16_t maskAt = static_cast<uint16_t>(row.txAt + (row.argument >> 20 & 0xF));
-            const size_t bits = std::bitset<8>(module.written[transmitAddress(tx, maskAt)]).count();
-            errors *= static_cast<double>((row.argument >> 19 & 1) != 0 ? bits != 0 : bits);
+            const uint8_t multiMask = module.written[transmitAddress(tx, maskAt)];
+            const size_t each =
+                row.transform == ELoopTransform::ReiErrors ? multiMask : std::bitset<8>(multiMask).count();
+            errors *= static_cast<double>((row.argument >> 19 & 1) != 0 ? each != 0 : each);
         }
         if (errors == 0)
             return;

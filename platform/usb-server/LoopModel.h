@@ -115,10 +115,12 @@ enum class ELoopTransform : uint8_t {
                  // of the receiver's loop-code detector: the cells of its register Argument >> 16,
                  // the first bit highest, its length - 1 the receiver's field RxAt, RxMask; clear
                  // otherwise
-    BipErrors,   // as Errors, the rate Argument & 0xFFFF: while the multi-error enable (bit Argument >> 16
-                 // & 7 of the transmitter's register TxAt) is on, each error is as many as the bits set in
-                 // the mask byte TxAt + (Argument >> 20 & 0xF), else one; with Argument bit 19 the
-                 // errored blocks: one each, none while that mask is empty
+    BipErrors,   // as Errors, the rate Argument & 0xFFF: while the multi-error enable (bit Argument >> 16
+                 // & 7 of the transmitter's register TxAt + (Argument >> 12 & 0xF)) is on, each error is
+                 // as many as the bits set in the mask byte TxAt + (Argument >> 20 & 0xF), else one; with
+                 // Argument bit 19 the errored blocks: one each, none while that mask is empty
+    ReiErrors,   // as BipErrors, but the mask byte holds the number of errors a block carries (a
+                 // remote-error count), not bits; with bit 19 the errored blocks, none while it reads 0
 };
 
 // A condition on the settings of both ends that a row's Framed also needs

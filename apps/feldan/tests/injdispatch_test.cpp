@@ -5,8 +5,8 @@
 // and switches "TX:ALARM" off again. Over the loop cable the receiver shows
 // the 34 Mbit/s, DS1 and counted E1 AIS the transmitter injects, and counts
 // the pattern bit errors (a single error, a counted burst and a rate), the
-// E1 and DS1 line-code errors, the 2 Mbit/s FAS, CRC-4 and E-bit errors
-// and the VC-4's B3 errors it injects.
+// E1 and DS1 line-code errors, the 2 Mbit/s FAS, CRC-4 and E-bit errors,
+// and the B3 and HP-REI errors of a VC-4 and of an AU-3's VC-3 it injects.
 
 #include "apps/feldan/tests/support/FeldanSession.h"
 #include "apps/feldan/tests/support/ResultText.h"
@@ -53,6 +53,34 @@ constexpr unsigned kE1TxTsCells = 0x0D65;
 class FeldanInjection : public feldantest::FeldanSession {
 protected:
     void E1() { ASSERT_EQ(feldan->Remote(":TX:LINE PDH;:TX:RATE:HI 2M;"), Replies{"OK"}); }
+    // Looped: an optical STM-1 carrying the AU and VC both ways, the B3 and
+    // HP-REI counts among the results, and the test started.
+    void LoopedHighOrderPath(const std::string& au, const std::string& vc)
+    {
+        feldan->SetEnv("OSTRUM_USB_SERVER_LOOP", "on");
+        Start();
+        ASSERT_EQ(feldan->Control("loop"), "ok on\n");
+        const auto path = [&](const std::string& side) {
+            return side + ":SDH:AU:TYPE " + au + ";" + side + ":SDH:VC:TYPE " + vc + ";";
+        };
+        ASSERT_EQ(feldan->Remote(":TX:LINE SDH;:TX:SDH:RATE STM1;:TX:PORT:TYPE OPT;:TX:LASER TRUE;" + path(":TX") +
+                                 ":RX:LINE SDH;:RX:SDH:RATE STM1;:RX:PORT:TYPE OPT;" + path(":RX")),
+                  Replies{"OK"});
+        ASSERT_EQ(feldan->Remote(":RX:RESULT:ADD \"SDH:B3:CNT\";:RX:RESULT:ADD \"SDH:HPREI:CNT\";"), Replies{"OK"});
+        ASSERT_EQ(feldan->Remote(":START;"), Replies{"OK"});
+        ASSERT_TRUE(Eventually([&] { return feldan->Remote(":STATUS?;") == Replies{"1;", "OK"}; }));
+    }
+    // The B3 and HP-REI counts read these, eventually.
+    bool PathCounts(const char* b3, const char* rei)
+    {
+        return Eventually(
+            [&] { return Result(*feldan, "SDH:B3:CNT") == b3 && Result(*feldan, "SDH:HPREI:CNT") == rei; });
+    }
+    std::string PathCountsRead() { return Result(*feldan, "SDH:B3:CNT") + " " + Result(*feldan, "SDH:HPREI:CNT"); }
+    bool InjectionEnds()
+    {
+        return Eventually([&] { return feldan->Remote(":TX:ERROR?;") == Replies{"FALSE;", "OK"}; });
+    }
     // Looped: the AIS the transmitter injects on the line that the lines
     // set both ways shows in the receiver's AIS result while it lasts:
     // until stopped, or, counted, for its one second.
@@ -334,17 +362,7 @@ TEST_F(FeldanInjection, OverTheLoopTheReceiverCountsTheInjectedE1Rei)
 // reach the high-order path receiver's B3 count; HP-REI errors are none.
 TEST_F(FeldanInjection, OverTheLoopTheReceiverCountsTheInjectedB3Errors)
 {
-    feldan->SetEnv("OSTRUM_USB_SERVER_LOOP", "on");
-    Start();
-    ASSERT_EQ(feldan->Control("loop"), "ok on\n");
-    ASSERT_EQ(
-        feldan->Remote(":TX:LINE SDH;:TX:SDH:RATE STM1;:TX:PORT:TYPE OPT;:TX:LASER TRUE;"
-                       ":TX:SDH:AU:TYPE AU4;:TX:SDH:VC:TYPE VC4;"
-                       ":RX:LINE SDH;:RX:SDH:RATE STM1;:RX:PORT:TYPE OPT;:RX:SDH:AU:TYPE AU4;:RX:SDH:VC:TYPE VC4;"),
-        Replies{"OK"});
-    ASSERT_EQ(feldan->Remote(":RX:RESULT:ADD \"SDH:B3:CNT\";"), Replies{"OK"});
-    ASSERT_EQ(feldan->Remote(":START;"), Replies{"OK"});
-    ASSERT_TRUE(Eventually([&] { return feldan->Remote(":STATUS?;") == Replies{"1;", "OK"}; }));
+    LoopedHighOrderPath("AU4", "VC4");
     const auto b3 = [&](const char* count) {
         return Eventually([&] { return Result(*feldan, "SDH:B3:CNT") == count; });
     };
@@ -366,6 +384,49 @@ TEST_F(FeldanInjection, OverTheLoopTheReceiverCountsTheInjectedB3Errors)
     // One more B3 error shows the count moved by that one alone.
     ASSERT_EQ(feldan->Remote(":TX:ERROR:SDH:TYPE SDH:B3;:TX:ERROR:FLOW SING;:TX:ERROR START;"), Replies{"OK"});
     EXPECT_TRUE(b3("102")) << Result(*feldan, "SDH:B3:CNT");
+    EXPECT_EQ(feldan->Remote(":STOP;"), Replies{"OK"});
+    EXPECT_TRUE(Eventually([&] { return feldan->Remote(":STATUS?;") == Replies{"0;", "OK"}; }));
+}
+
+// On an STM-1 carrying a VC-4, a single HP-REI error and then a counted
+// burst reach the high-order path receiver's HP-REI count; B3 stays 0.
+TEST_F(FeldanInjection, OverTheLoopTheReceiverCountsTheInjectedHpRei)
+{
+    LoopedHighOrderPath("AU4", "VC4");
+    ASSERT_TRUE(PathCounts("0", "0")) << PathCountsRead();
+
+    ASSERT_EQ(feldan->Remote(":TX:ERROR:MODE SDH;:TX:ERROR:SDH:TYPE SDH:HP:REI;:TX:ERROR:FLOW SING;:TX:ERROR START;"),
+              Replies{"OK"});
+    EXPECT_TRUE(PathCounts("0", "1")) << PathCountsRead();
+    EXPECT_TRUE(InjectionEnds());
+
+    ASSERT_EQ(feldan->Remote(":TX:ERROR:FLOW COUNT;:TX:ERROR:COUNT 100;:TX:ERROR START;"), Replies{"OK"});
+    EXPECT_TRUE(PathCounts("0", "101")) << PathCountsRead();
+    EXPECT_TRUE(InjectionEnds());
+    EXPECT_EQ(feldan->Remote(":STOP;"), Replies{"OK"});
+    EXPECT_TRUE(Eventually([&] { return feldan->Remote(":STATUS?;") == Replies{"0;", "OK"}; }));
+}
+
+// On an STM-1 carrying an AU-3's VC-3, the B3 errors and then the HP-REI
+// errors the transmitter injects reach the receiver's VC-3 counts, each
+// kind its own.
+TEST_F(FeldanInjection, OverTheLoopTheReceiverCountsTheInjectedVc3B3Errors)
+{
+    LoopedHighOrderPath("AU3", "VC3");
+    ASSERT_TRUE(PathCounts("0", "0")) << PathCountsRead();
+
+    ASSERT_EQ(feldan->Remote(":TX:ERROR:MODE SDH;:TX:ERROR:SDH:TYPE SDH:B3;:TX:ERROR:FLOW SING;:TX:ERROR START;"),
+              Replies{"OK"});
+    EXPECT_TRUE(PathCounts("1", "0")) << PathCountsRead();
+    EXPECT_TRUE(InjectionEnds());
+
+    ASSERT_EQ(feldan->Remote(":TX:ERROR:FLOW COUNT;:TX:ERROR:COUNT 100;:TX:ERROR START;"), Replies{"OK"});
+    EXPECT_TRUE(PathCounts("101", "0")) << PathCountsRead();
+    EXPECT_TRUE(InjectionEnds());
+
+    ASSERT_EQ(feldan->Remote(":TX:ERROR:SDH:TYPE SDH:HP:REI;:TX:ERROR:COUNT 20;:TX:ERROR START;"), Replies{"OK"});
+    EXPECT_TRUE(PathCounts("101", "20")) << PathCountsRead();
+    EXPECT_TRUE(InjectionEnds());
     EXPECT_EQ(feldan->Remote(":STOP;"), Replies{"OK"});
     EXPECT_TRUE(Eventually([&] { return feldan->Remote(":STATUS?;") == Replies{"0;", "OK"}; }));
 }

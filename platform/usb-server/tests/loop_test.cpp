@@ -1774,59 +1774,101 @@ TEST_F(UsbLoopErrors, BurstsBeforeTheCableIsPluggedAreNotCounted)
     EXPECT_EQ(BitErrors(), 100u);
 }
 
-// B3 errors: the first generator's, while its source is the VC-4 and the
-// B3 enable (transmit 0x70B bit 0) is on, reach the high-order path
-// receiver's errored blocks and, as many a block as the multi-error mask
-// has bits while the multi-error enable (bit 2) is on, its B3 errors.
+// A high-order path's error registers: the transmitter's B3 and REI enables,
+// its multi-error enable and mask, and the receiver's four counters.
+struct SPathErrors {
+    uint16_t enableAt;
+    uint8_t b3, rei;
+    uint16_t multiAt;
+    uint8_t multi;
+    uint16_t maskAt;
+    uint16_t b3Errors, b3Blocks, reiErrors, reiBlocks;
+};
+constexpr SPathErrors kVc4{0x70B, 0x01, 0x02, 0x70B, 0x04, 0x70E, 0x650, 0x658, 0x654, 0x65A};
+constexpr SPathErrors kVc3{0x909, 0x10, 0x20, 0x90A, 0x01, 0x90B, 0x852, 0x860, 0x856, 0x862};
+
+// B3 and REI errors: the first generator's, while its source is the path
+// and the kind's enable is on, reach the path receiver's errored blocks and
+// errors: as many B3 errors a block as the multi-error mask has bits, as
+// many REI errors as it reads, while the multi-error enable is on, else one.
+// The other kind's counters and the other path's stay as they were.
 TEST_F(UsbLoopErrors, InjectedB3ErrorsArriveAtTheHighOrderPathCounters)
 {
     const struct {
         const char* what;
+        const SPathErrors* path;
         uint8_t sent, taken;
         const char* loop;
         uint8_t source;
-        uint8_t enables;  // transmit 0x70B
-        uint8_t mask;     // transmit 0x70E
-        uint32_t perBlock;
-        bool arrives;
+        uint8_t enables;  // the path's enable register
+        bool multi;       // its multi-error enable
+        uint8_t mask;
+        uint32_t b3PerBlock, reiPerBlock;  // 0: no block errs
     } cases[] = {
-        {"one error a block", Stm1o, Stm1o, "on", 9, 0x01, 0x07, 1, true},
-        {"a mask of 3 bits", Stm1o, Stm1o, "on", 9, 0x05, 0x07, 3, true},
-        {"a full mask", Stm1e, Stm1e, "on", 9, 0x05, 0xFF, 8, true},
-        {"the multi-error enable on, an empty mask: no block errs", Stm1o, Stm1o, "on", 9, 0x05, 0x00, 0, false},
-        {"over STM-16", Stm16, Stm16, "on", 9, 0x01, 0x00, 1, true},
-        {"the B3 enable off", Stm1o, Stm1o, "on", 9, 0x04, 0x07, 0, false},
-        {"HP-REI enabled, not B3", Stm1o, Stm1o, "on", 9, 0x02, 0x07, 0, false},
-        {"the VC-3's source", Stm1o, Stm1o, "on", 11, 0x01, 0x07, 0, false},
-        {"no cable", Stm1o, Stm1o, "off", 9, 0x01, 0x07, 0, false},
-        {"STM-1 sent, STM-4 taken", Stm1o, Stm4, "on", 9, 0x01, 0x07, 0, false},
+        {"one error a block", &kVc4, Stm1o, Stm1o, "on", 9, 0x01, false, 0x07, 1, 0},
+        {"a mask of 3 bits", &kVc4, Stm1o, Stm1o, "on", 9, 0x01, true, 0x07, 3, 0},
+        {"a full mask", &kVc4, Stm1e, Stm1e, "on", 9, 0x01, true, 0xFF, 8, 0},
+        {"the multi-error enable on, an empty mask: no block errs", &kVc4, Stm1o, Stm1o, "on", 9, 0x01, true, 0x00, 0,
+         0},
+        {"over STM-16", &kVc4, Stm16, Stm16, "on", 9, 0x01, false, 0x00, 1, 0},
+        {"the B3 enable off", &kVc4, Stm1o, Stm1o, "on", 9, 0x00, true, 0x07, 0, 0},
+        {"HP-REI, one error a block", &kVc4, Stm1o, Stm1o, "on", 9, 0x02, false, 0x05, 0, 1},
+        {"HP-REI counts the mask's number, not its bits", &kVc4, Stm1o, Stm1o, "on", 9, 0x02, true, 0x05, 0, 5},
+        {"HP-REI, a count of 0: no block errs", &kVc4, Stm1o, Stm1o, "on", 9, 0x02, true, 0x00, 0, 0},
+        {"B3 and HP-REI both on", &kVc4, Stm4, Stm4, "on", 9, 0x03, true, 0x03, 2, 3},
+        {"the VC-3's source", &kVc4, Stm1o, Stm1o, "on", 11, 0x03, false, 0x07, 0, 0},
+        {"no cable", &kVc4, Stm1o, Stm1o, "off", 9, 0x03, false, 0x07, 0, 0},
+        {"STM-1 sent, STM-4 taken", &kVc4, Stm1o, Stm4, "on", 9, 0x03, false, 0x07, 0, 0},
+        {"VC-3 B3, one error a block", &kVc3, Stm0e, Stm0e, "on", 11, 0x10, false, 0x07, 1, 0},
+        {"VC-3 B3, a mask of 3 bits", &kVc3, Stm0e, Stm0e, "on", 11, 0x10, true, 0x07, 3, 0},
+        {"VC-3 B3, the mode's bit 0 is not the multi-error enable", &kVc3, Stm0e, Stm0e, "on", 11, 0x11, false, 0x07, 1,
+         0},
+        {"VC-3 REI counts the mask's number", &kVc3, Stm1o, Stm1o, "on", 11, 0x20, true, 0x05, 0, 5},
+        {"VC-3 B3 and REI both on", &kVc3, Stm1e, Stm1e, "on", 11, 0x30, true, 0x03, 2, 3},
+        {"VC-3, the VC-4's source", &kVc3, Stm1o, Stm1o, "on", 9, 0x30, false, 0x07, 0, 0},
+        {"VC-3, the enables off", &kVc3, Stm1o, Stm1o, "on", 11, 0x00, true, 0x07, 0, 0},
+        {"VC-3, no cable", &kVc3, Stm0e, Stm0e, "off", 11, 0x30, false, 0x07, 0, 0},
     };
-    const uint16_t kErrors = receiveAddress(0, 0x650), kBlocks = receiveAddress(0, 0x658);
+    const auto counter = [&](uint16_t offset) { return Value(receiveAddress(0, offset), 2); };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
+        const SPathErrors& p = *c.path;
+        const SPathErrors& other = c.path == &kVc4 ? kVc3 : kVc4;
         Fresh();
         M().SetLoop(modeOf(c.loop));
         Send(0, c.sent);
         Take(0, c.taken);
-        Write(transmitAddress(0, 0x70E), c.mask);
-        Write(transmitAddress(0, 0x70B), c.enables);
+        Write(transmitAddress(0, p.maskAt), c.mask);
+        const uint8_t multi = c.multi ? p.multi : 0;
+        if (p.multiAt == p.enableAt) {
+            Write(transmitAddress(0, p.enableAt), static_cast<uint8_t>(c.enables | multi));
+        } else {
+            Write(transmitAddress(0, p.multiAt), multi);
+            Write(transmitAddress(0, p.enableAt), c.enables);
+        }
         M().Tick(1);
         // A counted burst of 12.
         Program(0x00200000, 0x83200000, c.source, 12);
         Control(0x01);
         M().Tick(1);
-        const uint32_t blocks = c.arrives ? 12 : 0;
-        EXPECT_EQ(Value(kBlocks, 2), blocks) << "errored blocks";
-        EXPECT_EQ(Value(kErrors, 2), blocks * c.perBlock) << "B3 errors";
+        const uint32_t b3Blocks = c.b3PerBlock != 0 ? 12 : 0, reiBlocks = c.reiPerBlock != 0 ? 12 : 0;
+        EXPECT_EQ(counter(p.b3Blocks), b3Blocks) << "B3 errored blocks";
+        EXPECT_EQ(counter(p.b3Errors), b3Blocks * c.b3PerBlock) << "B3 errors";
+        EXPECT_EQ(counter(p.reiBlocks), reiBlocks) << "REI errored blocks";
+        EXPECT_EQ(counter(p.reiErrors), reiBlocks * c.reiPerBlock) << "REI errors";
         // One block in 1000 of the 8000 frames a second, for a second.
         Control(0x02);
         M().Tick(10);
-        const uint32_t rated = Value(kBlocks, 2);
-        EXPECT_NEAR(static_cast<double>(rated), c.arrives ? 12 + 8 : 0, 1.0);
-        EXPECT_EQ(Value(kErrors, 2), rated * c.perBlock);
+        const uint32_t rated = c.b3PerBlock != 0 ? counter(p.b3Blocks) : counter(p.reiBlocks);
+        const bool arrives = c.b3PerBlock != 0 || c.reiPerBlock != 0;
+        EXPECT_NEAR(static_cast<double>(rated), arrives ? 12 + 8 : 0, 1.0);
+        EXPECT_EQ(counter(p.b3Errors), c.b3PerBlock != 0 ? rated * c.b3PerBlock : 0);
+        EXPECT_EQ(counter(p.reiErrors), c.reiPerBlock != 0 ? rated * c.reiPerBlock : 0);
         Control(0x00);
         M().Tick(5);
-        EXPECT_EQ(Value(kBlocks, 2), rated) << "the rate switched off";
+        EXPECT_EQ(c.b3PerBlock != 0 ? counter(p.b3Blocks) : counter(p.reiBlocks), rated) << "the rate switched off";
+        for (const uint16_t at : {other.b3Errors, other.b3Blocks, other.reiErrors, other.reiBlocks})
+            EXPECT_EQ(counter(at), 0u) << "the other path's counter at " << at;
         EXPECT_EQ(BitErrors(), 0u) << "not the pattern's";
     }
 }
