@@ -53,13 +53,24 @@ constexpr unsigned kE1TxTsCells = 0x0D65;
 class FeldanInjection : public feldantest::FeldanSession {
 protected:
     void E1() { ASSERT_EQ(feldan->Remote(":TX:LINE PDH;:TX:RATE:HI 2M;"), Replies{"OK"}); }
-    // Looped: an optical STM-1 carrying the AU and VC both ways, the B3 and
-    // HP-REI counts among the results, and the test started.
-    void LoopedHighOrderPath(const std::string& au, const std::string& vc)
+    // feldan started on a stand-in with its loop cable plugged.
+    void StartLooped()
     {
         feldan->SetEnv("OSTRUM_USB_SERVER_LOOP", "on");
         Start();
         ASSERT_EQ(feldan->Control("loop"), "ok on\n");
+    }
+    // Starts the test and waits until feldan says it runs.
+    void StartTest()
+    {
+        ASSERT_EQ(feldan->Remote(":START;"), Replies{"OK"});
+        ASSERT_TRUE(Eventually([&] { return feldan->Remote(":STATUS?;") == Replies{"1;", "OK"}; }));
+    }
+    // Looped: an optical STM-1 carrying the AU and VC both ways, the B3 and
+    // HP-REI counts among the results, and the test started.
+    void LoopedHighOrderPath(const std::string& au, const std::string& vc)
+    {
+        StartLooped();
         const auto path = [&](const std::string& side) {
             return side + ":SDH:AU:TYPE " + au + ";" + side + ":SDH:VC:TYPE " + vc + ";";
         };
@@ -67,8 +78,7 @@ protected:
                                  ":RX:LINE SDH;:RX:SDH:RATE STM1;:RX:PORT:TYPE OPT;" + path(":RX")),
                   Replies{"OK"});
         ASSERT_EQ(feldan->Remote(":RX:RESULT:ADD \"SDH:B3:CNT\";:RX:RESULT:ADD \"SDH:HPREI:CNT\";"), Replies{"OK"});
-        ASSERT_EQ(feldan->Remote(":START;"), Replies{"OK"});
-        ASSERT_TRUE(Eventually([&] { return feldan->Remote(":STATUS?;") == Replies{"1;", "OK"}; }));
+        StartTest();
     }
     // The B3 and HP-REI counts read these, eventually.
     bool PathCounts(const char* b3, const char* rei)
@@ -86,9 +96,7 @@ protected:
     // until stopped, or, counted, for its one second.
     void InjectedAisShows(const std::string& lines, const std::string& type, bool counted = false)
     {
-        feldan->SetEnv("OSTRUM_USB_SERVER_LOOP", "on");
-        Start();
-        ASSERT_EQ(feldan->Control("loop"), "ok on\n");
+        StartLooped();
         ASSERT_EQ(feldan->Remote(lines), Replies{"OK"});
         ASSERT_EQ(feldan->Remote(":RX:RESULT:ADD \"" + type + ":CUR\";"), Replies{"OK"});
         ASSERT_EQ(feldan->Remote(":START;"), Replies{"OK"});
@@ -106,8 +114,7 @@ protected:
         }
         EXPECT_TRUE(ais("FALSE"));
         EXPECT_TRUE(Eventually([&] { return feldan->Remote(":TX:ALARM?;") == Replies{"FALSE;", "OK"}; }));
-        EXPECT_EQ(feldan->Remote(":STOP;"), Replies{"OK"});
-        EXPECT_TRUE(Eventually([&] { return feldan->Remote(":STATUS?;") == Replies{"0;", "OK"}; }));
+        Stop();
     }
     // Looped: "1E-3" started, then a new test: the receiver's count
     // (prefix CNT) passes 2000 with its ratio (prefix RATE) about 1E-3;
@@ -159,7 +166,7 @@ TEST_F(FeldanInjection, RateOfCodeErrorsAndASingleError)
 
     // A single error: the generator's burst ends, and so does "TX:ERROR".
     EXPECT_EQ(feldan->Remote(":TX:ERROR:FLOW SING;:TX:ERROR START;"), Replies{"OK"});
-    EXPECT_TRUE(Eventually([&] { return feldan->Remote(":TX:ERROR?;") == Replies{"FALSE;", "OK"}; }));
+    EXPECT_TRUE(InjectionEnds());
     EXPECT_EQ(feldan->Control("errgen 0 2"), "ok n=0x00040000 d=0x80040000 source=0 length=1 rate=0 starts=1\n");
 }
 
@@ -223,16 +230,13 @@ TEST_F(FeldanInjection, OverTheLoopTheReceiverShowsTheInjectedE1AisForItsCounted
 
 TEST_F(FeldanInjection, OverTheLoopTheReceiverCountsTheInjectedPatternErrors)
 {
-    feldan->SetEnv("OSTRUM_USB_SERVER_LOOP", "on");
-    Start();
-    ASSERT_EQ(feldan->Control("loop"), "ok on\n");
+    StartLooped();
     ASSERT_EQ(feldan->Remote(":RX:LINE PDH;:RX:RATE:HI 2M;:RX:RATE:LO 2M;:TX:LINE PDH;:TX:RATE:HI 2M;:TX:RATE:LO 2M;"
                              ":RX:PRBS:PATT PRBS15;:TX:PRBS:PATT PRBS15;"),
               Replies{"OK"});
     ASSERT_EQ(feldan->Remote(":RX:RESULT:ADD \"BIT:CNT\";:RX:RESULT:ADD \"BIT:RATE\";:RX:RESULT:ADD \"LSS:CUR\";"),
               Replies{"OK"});
-    ASSERT_EQ(feldan->Remote(":START;"), Replies{"OK"});
-    ASSERT_TRUE(Eventually([&] { return feldan->Remote(":STATUS?;") == Replies{"1;", "OK"}; }));
+    StartTest();
     ASSERT_TRUE(Eventually([&] { return Result(*feldan, "LSS:CUR") == "FALSE"; })) << Result(*feldan, "LSS:CUR");
     // Nothing injected: the first closed second counts no error.
     ASSERT_TRUE(Eventually([&] { return Result(*feldan, "BIT:CNT") == "0"; })) << Result(*feldan, "BIT:CNT");
@@ -240,11 +244,11 @@ TEST_F(FeldanInjection, OverTheLoopTheReceiverCountsTheInjectedPatternErrors)
     ASSERT_EQ(feldan->Remote(":TX:ERROR:MODE PATT;:TX:ERROR:PATT:TYPE BIT;:TX:ERROR:FLOW SING;:TX:ERROR START;"),
               Replies{"OK"});
     EXPECT_TRUE(Eventually([&] { return Result(*feldan, "BIT:CNT") == "1"; })) << Result(*feldan, "BIT:CNT");
-    EXPECT_TRUE(Eventually([&] { return feldan->Remote(":TX:ERROR?;") == Replies{"FALSE;", "OK"}; }));
+    EXPECT_TRUE(InjectionEnds());
 
     ASSERT_EQ(feldan->Remote(":TX:ERROR:FLOW COUNT;:TX:ERROR:COUNT 100;:TX:ERROR START;"), Replies{"OK"});
     EXPECT_TRUE(Eventually([&] { return Result(*feldan, "BIT:CNT") == "101"; })) << Result(*feldan, "BIT:CNT");
-    EXPECT_TRUE(Eventually([&] { return feldan->Remote(":TX:ERROR?;") == Replies{"FALSE;", "OK"}; }));
+    EXPECT_TRUE(InjectionEnds());
 
     RateArrivesAtAboutOneInAThousand("BIT");
 }
@@ -253,20 +257,17 @@ TEST_F(FeldanInjection, OverTheLoopTheReceiverCountsTheInjectedPatternErrors)
 // in 1000 code symbols, counted by the E1 receiver's code-error result.
 TEST_F(FeldanInjection, OverTheLoopTheReceiverCountsTheInjectedCodeErrors)
 {
-    feldan->SetEnv("OSTRUM_USB_SERVER_LOOP", "on");
-    Start();
-    ASSERT_EQ(feldan->Control("loop"), "ok on\n");
+    StartLooped();
     ASSERT_EQ(feldan->Remote(":RX:LINE PDH;:RX:RATE:HI 2M;:RX:RATE:LO 2M;:TX:LINE PDH;:TX:RATE:HI 2M;:TX:RATE:LO 2M;"),
               Replies{"OK"});
     ASSERT_EQ(feldan->Remote(":RX:RESULT:ADD \"CODE:CNT\";:RX:RESULT:ADD \"CODE:RATE\";"), Replies{"OK"});
-    ASSERT_EQ(feldan->Remote(":START;"), Replies{"OK"});
-    ASSERT_TRUE(Eventually([&] { return feldan->Remote(":STATUS?;") == Replies{"1;", "OK"}; }));
+    StartTest();
     ASSERT_TRUE(Eventually([&] { return Result(*feldan, "CODE:CNT") == "0"; })) << Result(*feldan, "CODE:CNT");
 
     ASSERT_EQ(feldan->Remote(":TX:ERROR:MODE PDH;:TX:ERROR:PDH:TYPE 2M:CODE;:TX:ERROR:FLOW SING;:TX:ERROR START;"),
               Replies{"OK"});
     EXPECT_TRUE(Eventually([&] { return Result(*feldan, "CODE:CNT") == "1"; })) << Result(*feldan, "CODE:CNT");
-    EXPECT_TRUE(Eventually([&] { return feldan->Remote(":TX:ERROR?;") == Replies{"FALSE;", "OK"}; }));
+    EXPECT_TRUE(InjectionEnds());
 
     RateArrivesAtAboutOneInAThousand("CODE");
 }
@@ -275,37 +276,31 @@ TEST_F(FeldanInjection, OverTheLoopTheReceiverCountsTheInjectedCodeErrors)
 // code symbols, counted by the DS1 receiver's code-error result.
 TEST_F(FeldanInjection, OverTheLoopTheReceiverCountsTheInjectedDs1CodeErrors)
 {
-    feldan->SetEnv("OSTRUM_USB_SERVER_LOOP", "on");
-    Start();
-    ASSERT_EQ(feldan->Control("loop"), "ok on\n");
+    StartLooped();
     ASSERT_EQ(
         feldan->Remote(":RX:LINE PDH;:RX:RATE:HI 1M5;:RX:RATE:LO 1M5;:TX:LINE PDH;:TX:RATE:HI 1M5;:TX:RATE:LO 1M5;"),
         Replies{"OK"});
     ASSERT_EQ(feldan->Remote(":RX:RESULT:ADD \"CODE:CNT\";:RX:RESULT:ADD \"CODE:RATE\";"), Replies{"OK"});
-    ASSERT_EQ(feldan->Remote(":START;"), Replies{"OK"});
-    ASSERT_TRUE(Eventually([&] { return feldan->Remote(":STATUS?;") == Replies{"1;", "OK"}; }));
+    StartTest();
     ASSERT_TRUE(Eventually([&] { return Result(*feldan, "CODE:CNT") == "0"; })) << Result(*feldan, "CODE:CNT");
 
     ASSERT_EQ(feldan->Remote(":TX:ERROR:MODE PDH;:TX:ERROR:PDH:TYPE 1M5:CODE;:TX:ERROR:FLOW COUNT;:TX:ERROR:COUNT 100;"
                              ":TX:ERROR START;"),
               Replies{"OK"});
     EXPECT_TRUE(Eventually([&] { return Result(*feldan, "CODE:CNT") == "100"; })) << Result(*feldan, "CODE:CNT");
-    EXPECT_TRUE(Eventually([&] { return feldan->Remote(":TX:ERROR?;") == Replies{"FALSE;", "OK"}; }));
+    EXPECT_TRUE(InjectionEnds());
 
     RateArrivesAtAboutOneInAThousand("CODE");
 }
 
 TEST_F(FeldanInjection, OverTheLoopTheReceiverCountsTheInjectedFasAndCrcErrors)
 {
-    feldan->SetEnv("OSTRUM_USB_SERVER_LOOP", "on");
-    Start();
-    ASSERT_EQ(feldan->Control("loop"), "ok on\n");
+    StartLooped();
     ASSERT_EQ(feldan->Remote(":RX:LINE PDH;:RX:RATE:HI 2M;:RX:RATE:LO 2M;:RX:PDH:2M:FRAM PCM31C;"
                              ":TX:LINE PDH;:TX:RATE:HI 2M;:TX:RATE:LO 2M;:TX:PDH:2M:FRAM PCM31C;"),
               Replies{"OK"});
     ASSERT_EQ(feldan->Remote(":RX:RESULT:ADD \"2M:FAS:CNT\";:RX:RESULT:ADD \"2M:CRC:CNT\";"), Replies{"OK"});
-    ASSERT_EQ(feldan->Remote(":START;"), Replies{"OK"});
-    ASSERT_TRUE(Eventually([&] { return feldan->Remote(":STATUS?;") == Replies{"1;", "OK"}; }));
+    StartTest();
     const auto counts = [&](const char* fas, const char* crc) {
         return Eventually([&] { return Result(*feldan, "2M:FAS:CNT") == fas && Result(*feldan, "2M:CRC:CNT") == crc; });
     };
@@ -315,29 +310,25 @@ TEST_F(FeldanInjection, OverTheLoopTheReceiverCountsTheInjectedFasAndCrcErrors)
                              ":TX:ERROR START;"),
               Replies{"OK"});
     EXPECT_TRUE(counts("20", "0")) << feldan->Remote(":RX:RESULT?;")[0];
-    EXPECT_TRUE(Eventually([&] { return feldan->Remote(":TX:ERROR?;") == Replies{"FALSE;", "OK"}; }));
+    EXPECT_TRUE(InjectionEnds());
     ASSERT_EQ(feldan->Remote(":TX:ERROR:PDH:TYPE 2M:CRC;:TX:ERROR:FLOW SING;:TX:ERROR START;"), Replies{"OK"});
     EXPECT_TRUE(counts("20", "1")) << feldan->Remote(":RX:RESULT?;")[0];
-    EXPECT_TRUE(Eventually([&] { return feldan->Remote(":TX:ERROR?;") == Replies{"FALSE;", "OK"}; }));
-    EXPECT_EQ(feldan->Remote(":STOP;"), Replies{"OK"});
-    EXPECT_TRUE(Eventually([&] { return feldan->Remote(":STATUS?;") == Replies{"0;", "OK"}; }));
+    EXPECT_TRUE(InjectionEnds());
+    Stop();
 }
 
 // On an E1 with CRC-4 at both ends, a single E-bit error and then a counted
 // burst reach the receiver's REI count; the FAS and CRC-4 counts stay 0.
 TEST_F(FeldanInjection, OverTheLoopTheReceiverCountsTheInjectedE1Rei)
 {
-    feldan->SetEnv("OSTRUM_USB_SERVER_LOOP", "on");
-    Start();
-    ASSERT_EQ(feldan->Control("loop"), "ok on\n");
+    StartLooped();
     ASSERT_EQ(feldan->Remote(":RX:LINE PDH;:RX:RATE:HI 2M;:RX:RATE:LO 2M;:RX:PDH:2M:FRAM PCM31C;"
                              ":TX:LINE PDH;:TX:RATE:HI 2M;:TX:RATE:LO 2M;:TX:PDH:2M:FRAM PCM31C;"),
               Replies{"OK"});
     ASSERT_EQ(feldan->Remote(":RX:RESULT:ADD \"2M:REI:CNT\";:RX:RESULT:ADD \"2M:FAS:CNT\";"
                              ":RX:RESULT:ADD \"2M:CRC:CNT\";"),
               Replies{"OK"});
-    ASSERT_EQ(feldan->Remote(":START;"), Replies{"OK"});
-    ASSERT_TRUE(Eventually([&] { return feldan->Remote(":STATUS?;") == Replies{"1;", "OK"}; }));
+    StartTest();
     const auto counts = [&](const char* rei) {
         return Eventually([&] {
             return Result(*feldan, "2M:REI:CNT") == rei && Result(*feldan, "2M:FAS:CNT") == "0" &&
@@ -349,13 +340,12 @@ TEST_F(FeldanInjection, OverTheLoopTheReceiverCountsTheInjectedE1Rei)
     ASSERT_EQ(feldan->Remote(":TX:ERROR:MODE PDH;:TX:ERROR:PDH:TYPE 2M:REI;:TX:ERROR:FLOW SING;:TX:ERROR START;"),
               Replies{"OK"});
     EXPECT_TRUE(counts("1")) << feldan->Remote(":RX:RESULT?;")[0];
-    EXPECT_TRUE(Eventually([&] { return feldan->Remote(":TX:ERROR?;") == Replies{"FALSE;", "OK"}; }));
+    EXPECT_TRUE(InjectionEnds());
 
     ASSERT_EQ(feldan->Remote(":TX:ERROR:FLOW COUNT;:TX:ERROR:COUNT 100;:TX:ERROR START;"), Replies{"OK"});
     EXPECT_TRUE(counts("101")) << feldan->Remote(":RX:RESULT?;")[0];
-    EXPECT_TRUE(Eventually([&] { return feldan->Remote(":TX:ERROR?;") == Replies{"FALSE;", "OK"}; }));
-    EXPECT_EQ(feldan->Remote(":STOP;"), Replies{"OK"});
-    EXPECT_TRUE(Eventually([&] { return feldan->Remote(":STATUS?;") == Replies{"0;", "OK"}; }));
+    EXPECT_TRUE(InjectionEnds());
+    Stop();
 }
 
 // On an STM-1 carrying a VC-4, a single B3 error and then a counted burst
@@ -371,21 +361,20 @@ TEST_F(FeldanInjection, OverTheLoopTheReceiverCountsTheInjectedB3Errors)
     ASSERT_EQ(feldan->Remote(":TX:ERROR:MODE SDH;:TX:ERROR:SDH:TYPE SDH:B3;:TX:ERROR:FLOW SING;:TX:ERROR START;"),
               Replies{"OK"});
     EXPECT_TRUE(b3("1")) << Result(*feldan, "SDH:B3:CNT");
-    EXPECT_TRUE(Eventually([&] { return feldan->Remote(":TX:ERROR?;") == Replies{"FALSE;", "OK"}; }));
+    EXPECT_TRUE(InjectionEnds());
 
     ASSERT_EQ(feldan->Remote(":TX:ERROR:FLOW COUNT;:TX:ERROR:COUNT 100;:TX:ERROR START;"), Replies{"OK"});
     EXPECT_TRUE(b3("101")) << Result(*feldan, "SDH:B3:CNT");
-    EXPECT_TRUE(Eventually([&] { return feldan->Remote(":TX:ERROR?;") == Replies{"FALSE;", "OK"}; }));
+    EXPECT_TRUE(InjectionEnds());
 
     // HP-REI goes through the same generator and source but not the B3 enable.
     ASSERT_EQ(feldan->Remote(":TX:ERROR:SDH:TYPE SDH:HP:REI;:TX:ERROR:FLOW COUNT;:TX:ERROR:COUNT 50;:TX:ERROR START;"),
               Replies{"OK"});
-    EXPECT_TRUE(Eventually([&] { return feldan->Remote(":TX:ERROR?;") == Replies{"FALSE;", "OK"}; }));
+    EXPECT_TRUE(InjectionEnds());
     // One more B3 error shows the count moved by that one alone.
     ASSERT_EQ(feldan->Remote(":TX:ERROR:SDH:TYPE SDH:B3;:TX:ERROR:FLOW SING;:TX:ERROR START;"), Replies{"OK"});
     EXPECT_TRUE(b3("102")) << Result(*feldan, "SDH:B3:CNT");
-    EXPECT_EQ(feldan->Remote(":STOP;"), Replies{"OK"});
-    EXPECT_TRUE(Eventually([&] { return feldan->Remote(":STATUS?;") == Replies{"0;", "OK"}; }));
+    Stop();
 }
 
 // On an STM-1 carrying a VC-4, a single HP-REI error and then a counted
@@ -403,8 +392,7 @@ TEST_F(FeldanInjection, OverTheLoopTheReceiverCountsTheInjectedHpRei)
     ASSERT_EQ(feldan->Remote(":TX:ERROR:FLOW COUNT;:TX:ERROR:COUNT 100;:TX:ERROR START;"), Replies{"OK"});
     EXPECT_TRUE(PathCounts("0", "101")) << PathCountsRead();
     EXPECT_TRUE(InjectionEnds());
-    EXPECT_EQ(feldan->Remote(":STOP;"), Replies{"OK"});
-    EXPECT_TRUE(Eventually([&] { return feldan->Remote(":STATUS?;") == Replies{"0;", "OK"}; }));
+    Stop();
 }
 
 // On an STM-1 carrying an AU-3's VC-3, the B3 errors and then the HP-REI
@@ -427,8 +415,7 @@ TEST_F(FeldanInjection, OverTheLoopTheReceiverCountsTheInjectedVc3B3Errors)
     ASSERT_EQ(feldan->Remote(":TX:ERROR:SDH:TYPE SDH:HP:REI;:TX:ERROR:COUNT 20;:TX:ERROR START;"), Replies{"OK"});
     EXPECT_TRUE(PathCounts("101", "20")) << PathCountsRead();
     EXPECT_TRUE(InjectionEnds());
-    EXPECT_EQ(feldan->Remote(":STOP;"), Replies{"OK"});
-    EXPECT_TRUE(Eventually([&] { return feldan->Remote(":STATUS?;") == Replies{"0;", "OK"}; }));
+    Stop();
 }
 
 }  // namespace
