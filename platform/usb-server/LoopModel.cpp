@@ -674,9 +674,11 @@ void CLoopModel::Apply(size_t k, int tx, int rx, const CLine& line, double ppm, 
         } else {
             errors = static_cast<double>(startsNew_[tx][generator]) * g.length;
         }
-        const uint16_t enableAt = static_cast<uint16_t>(row.txAt + (row.argument >> 12 & 0xF));
+        // The offsets are signed nibbles: a section's framer register lies below its enables.
+        const auto offset = [](uint32_t nibble) { return static_cast<int>((nibble & 0xF) ^ 8) - 8; };
+        const uint16_t enableAt = static_cast<uint16_t>(row.txAt + offset(row.argument >> 12));
         if (multi && (module.written[transmitAddress(tx, enableAt)] >> (row.argument >> 16 & 7) & 1) != 0) {
-            const uint16_t maskAt = static_cast<uint16_t>(row.txAt + (row.argument >> 20 & 0xF));
+            const uint16_t maskAt = static_cast<uint16_t>(row.txAt + offset(row.argument >> 20));
             const uint8_t multiMask = module.written[transmitAddress(tx, maskAt)];
             const size_t each =
                 row.transform == ELoopTransform::ReiErrors ? multiMask : std::bitset<8>(multiMask).count();

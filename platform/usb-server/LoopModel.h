@@ -118,7 +118,8 @@ enum class ELoopTransform : uint8_t {
     BipErrors,   // as Errors, the rate Argument & 0xFFF: while the multi-error enable (bit Argument >> 16
                  // & 7 of the transmitter's register TxAt + (Argument >> 12 & 0xF)) is on, each error is
                  // as many as the bits set in the mask byte TxAt + (Argument >> 20 & 0xF), else one; with
-                 // Argument bit 19 the errored blocks: one each, none while that mask is empty
+                 // Argument bit 19 the errored blocks: one each, none while that mask is empty. Both
+                 // offsets are signed (0x8 to 0xF: -8 to -1)
     ReiErrors,   // as BipErrors, but the mask byte holds the number of errors a block carries (a
                  // remote-error count), not bits; with bit 19 the errored blocks, none while it reads 0
 };

@@ -6,7 +6,8 @@
 // the 34 Mbit/s, DS1 and counted E1 AIS the transmitter injects, and counts
 // the pattern bit errors (a single error, a counted burst and a rate), the
 // E1 and DS1 line-code errors, the 2 Mbit/s FAS, CRC-4 and E-bit errors,
-// and the B3 and HP-REI errors of a VC-4 and of an AU-3's VC-3 it injects.
+// the B3 and HP-REI errors of a VC-4 and of an AU-3's VC-3 and the STM-1
+// section's B1, B2 and MS-REI errors it injects.
 
 #include "apps/feldan/tests/support/FeldanSession.h"
 #include "apps/feldan/tests/support/ResultText.h"
@@ -414,6 +415,45 @@ TEST_F(FeldanInjection, OverTheLoopTheReceiverCountsTheInjectedVc3B3Errors)
 
     ASSERT_EQ(feldan->Remote(":TX:ERROR:SDH:TYPE SDH:HP:REI;:TX:ERROR:COUNT 20;:TX:ERROR START;"), Replies{"OK"});
     EXPECT_TRUE(PathCounts("101", "20")) << PathCountsRead();
+    EXPECT_TRUE(InjectionEnds());
+    Stop();
+}
+
+// On an STM-1, a single B1 error and then a counted burst reach the section
+// receiver's B1 count, then the B2 and the MS-REI errors theirs, each kind
+// leaving the others' counts as they were.
+TEST_F(FeldanInjection, OverTheLoopTheReceiverCountsTheInjectedSectionErrors)
+{
+    StartLooped();
+    ASSERT_EQ(feldan->Remote(":TX:LINE SDH;:TX:SDH:RATE STM1;:TX:PORT:TYPE OPT;:TX:LASER TRUE;"
+                             ":RX:LINE SDH;:RX:SDH:RATE STM1;:RX:PORT:TYPE OPT;"),
+              Replies{"OK"});
+    ASSERT_EQ(feldan->Remote(":RX:RESULT:ADD \"SDH:B1:CNT\";:RX:RESULT:ADD \"SDH:B2:CNT\";"
+                             ":RX:RESULT:ADD \"SDH:MSREI:CNT\";"),
+              Replies{"OK"});
+    StartTest();
+    const auto read = [&] {
+        return Result(*feldan, "SDH:B1:CNT") + " " + Result(*feldan, "SDH:B2:CNT") + " " +
+               Result(*feldan, "SDH:MSREI:CNT");
+    };
+    const auto counts = [&](const char* expected) { return Eventually([&] { return read() == expected; }); };
+    ASSERT_TRUE(counts("0 0 0")) << read();
+
+    ASSERT_EQ(feldan->Remote(":TX:ERROR:MODE SDH;:TX:ERROR:SDH:TYPE SDH:B1;:TX:ERROR:FLOW SING;:TX:ERROR START;"),
+              Replies{"OK"});
+    EXPECT_TRUE(counts("1 0 0")) << read();
+    EXPECT_TRUE(InjectionEnds());
+
+    ASSERT_EQ(feldan->Remote(":TX:ERROR:FLOW COUNT;:TX:ERROR:COUNT 100;:TX:ERROR START;"), Replies{"OK"});
+    EXPECT_TRUE(counts("101 0 0")) << read();
+    EXPECT_TRUE(InjectionEnds());
+
+    ASSERT_EQ(feldan->Remote(":TX:ERROR:SDH:TYPE SDH:B2;:TX:ERROR:COUNT 40;:TX:ERROR START;"), Replies{"OK"});
+    EXPECT_TRUE(counts("101 40 0")) << read();
+    EXPECT_TRUE(InjectionEnds());
+
+    ASSERT_EQ(feldan->Remote(":TX:ERROR:SDH:TYPE SDH:MS:REI;:TX:ERROR:COUNT 20;:TX:ERROR START;"), Replies{"OK"});
+    EXPECT_TRUE(counts("101 40 20")) << read();
     EXPECT_TRUE(InjectionEnds());
     Stop();
 }

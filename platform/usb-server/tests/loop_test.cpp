@@ -1873,6 +1873,81 @@ TEST_F(UsbLoopErrors, InjectedB3ErrorsArriveAtTheHighOrderPathCounters)
     }
 }
 
+// The STM-1 section's B1, B2 and MS-REI errors likewise: their enables
+// share one register, the multi-error enable lies in the framer's register
+// below it, and one mask serves all three.
+TEST_F(UsbLoopErrors, InjectedSectionErrorsArriveAtTheirCounters)
+{
+    struct SKind {
+        uint8_t enable;
+        uint16_t errors, blocks;
+    };
+    constexpr SKind kB1{0x01, 0x407, 0x40D}, kB2{0x02, 0x409, 0x40F}, kMsRei{0x20, 0x40B, 0x411};
+    const SKind* const kinds[] = {&kB1, &kB2, &kMsRei};
+    const struct {
+        const char* what;
+        uint8_t sent, taken;
+        const char* loop;
+        uint8_t source;
+        uint8_t enables;  // transmit 0x204
+        bool multi;       // 0x200 bit 1
+        uint8_t mask;
+        uint32_t b1PerBlock, b2PerBlock, reiPerBlock;  // 0: no block errs
+    } cases[] = {
+        {"B1, one error a block", Stm1o, Stm1o, "on", 1, 0x01, false, 0x07, 1, 0, 0},
+        {"B1, a mask of 3 bits", Stm1e, Stm1e, "on", 1, 0x01, true, 0x07, 3, 0, 0},
+        {"B1, an empty mask: no block errs", Stm1o, Stm1o, "on", 1, 0x01, true, 0x00, 0, 0, 0},
+        {"B2, a full mask", Stm1o, Stm1o, "on", 1, 0x02, true, 0xFF, 0, 8, 0},
+        {"MS-REI counts the mask's number, not its bits", Stm1o, Stm1o, "on", 1, 0x20, true, 0x05, 0, 0, 5},
+        {"MS-REI, one error a block", Stm1e, Stm1e, "on", 1, 0x20, false, 0x05, 0, 0, 1},
+        {"all three on", Stm1o, Stm1o, "on", 1, 0x23, true, 0x03, 2, 2, 3},
+        {"the enables off", Stm1o, Stm1o, "on", 1, 0x00, true, 0x07, 0, 0, 0},
+        {"MS-AIS and the FAS error are no section errors", Stm1o, Stm1o, "on", 1, 0x0C, false, 0x07, 0, 0, 0},
+        {"the VC-4's source", Stm1o, Stm1o, "on", 9, 0x23, false, 0x07, 0, 0, 0},
+        {"no cable", Stm1o, Stm1o, "off", 1, 0x23, false, 0x07, 0, 0, 0},
+        {"STM-1 sent, STM-4 taken", Stm1o, Stm4, "on", 1, 0x23, false, 0x07, 0, 0, 0},
+        {"STM-4 sent and taken", Stm4, Stm4, "on", 1, 0x23, false, 0x07, 0, 0, 0},
+    };
+    const auto counter = [&](uint16_t offset) { return Value(receiveAddress(0, offset), 2); };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fresh();
+        M().SetLoop(modeOf(c.loop));
+        Send(0, c.sent);
+        Take(0, c.taken);
+        Write(transmitAddress(0, 0x209), c.mask);
+        Write(transmitAddress(0, 0x200), c.multi ? 0x02 : 0x00);
+        Write(transmitAddress(0, 0x204), c.enables);
+        M().Tick(1);
+        const uint32_t perBlock[] = {c.b1PerBlock, c.b2PerBlock, c.reiPerBlock};
+        // A counted burst of 12.
+        Program(0x00200000, 0x83200000, c.source, 12);
+        Control(0x01);
+        M().Tick(1);
+        for (size_t k = 0; k < 3; ++k) {
+            const uint32_t blocks = perBlock[k] != 0 ? 12 : 0;
+            EXPECT_EQ(counter(kinds[k]->blocks), blocks) << "errored blocks of kind " << k;
+            EXPECT_EQ(counter(kinds[k]->errors), blocks * perBlock[k]) << "errors of kind " << k;
+        }
+        // One block in 1000 of the 8000 frames a second, for a second.
+        Control(0x02);
+        M().Tick(10);
+        uint32_t rated[3] = {};
+        for (size_t k = 0; k < 3; ++k) {
+            rated[k] = counter(kinds[k]->blocks);
+            EXPECT_NEAR(static_cast<double>(rated[k]), perBlock[k] != 0 ? 12 + 8 : 0, 1.0) << "kind " << k;
+            EXPECT_EQ(counter(kinds[k]->errors), rated[k] * perBlock[k]) << "kind " << k;
+        }
+        Control(0x00);
+        M().Tick(5);
+        for (size_t k = 0; k < 3; ++k)
+            EXPECT_EQ(counter(kinds[k]->blocks), rated[k]) << "the rate switched off, kind " << k;
+        for (const uint16_t at : {kVc4.b3Errors, kVc4.b3Blocks, kVc4.reiErrors, kVc4.reiBlocks})
+            EXPECT_EQ(counter(at), 0u) << "the path's counter at " << at;
+        EXPECT_EQ(BitErrors(), 0u) << "not the pattern's";
+    }
+}
+
 TEST(UsbLoopCommand, PlugsTheCableAndRefusesUnknownForms)
 {
     usbsim::CUsbServerOptions options;
