@@ -6,8 +6,9 @@
 // the 34 Mbit/s, DS1 and counted E1 AIS the transmitter injects, and counts
 // the pattern bit errors (a single error, a counted burst and a rate), the
 // E1 and DS1 line-code errors, the 2 Mbit/s FAS, CRC-4 and E-bit errors,
-// the B3 and HP-REI errors of a VC-4 and of an AU-3's VC-3 and the STM-1
-// section's B1, B2 and MS-REI errors it injects.
+// the B3 and HP-REI errors of a VC-4 and of an AU-3's VC-3, the STM-1
+// section's B1, B2 and MS-REI errors, and the LP-BIP and LP-REI errors of
+// a VC-12 it injects.
 
 #include "apps/feldan/tests/support/FeldanSession.h"
 #include "apps/feldan/tests/support/ResultText.h"
@@ -454,6 +455,45 @@ TEST_F(FeldanInjection, OverTheLoopTheReceiverCountsTheInjectedSectionErrors)
 
     ASSERT_EQ(feldan->Remote(":TX:ERROR:SDH:TYPE SDH:MS:REI;:TX:ERROR:COUNT 20;:TX:ERROR START;"), Replies{"OK"});
     EXPECT_TRUE(counts("101 40 20")) << read();
+    EXPECT_TRUE(InjectionEnds());
+    Stop();
+}
+
+// On an STM-1 whose VC-4 carries TU-12s, a single LP-BIP error and then a
+// counted burst reach the low-order path receiver's LP-BIP count, then
+// LP-REI errors its LP-REI count, each leaving the other's as it was.
+TEST_F(FeldanInjection, OverTheLoopTheReceiverCountsTheInjectedLowOrderPathErrors)
+{
+    StartLooped();
+    ASSERT_EQ(feldan->Remote(":TX:LINE SDH;:TX:SDH:RATE STM1;:TX:PORT:TYPE OPT;:TX:LASER TRUE;"
+                             ":TX:SDH:AU:TYPE AU4;:TX:SDH:VC:TYPE VC12;"
+                             ":RX:LINE SDH;:RX:SDH:RATE STM1;:RX:PORT:TYPE OPT;"
+                             ":RX:SDH:AU:TYPE AU4;:RX:SDH:VC:TYPE VC12;"),
+              Replies{"OK"});
+    ASSERT_EQ(feldan->Remote(":RX:RESULT:ADD \"SDH:LPBIP:CNT\";:RX:RESULT:ADD \"SDH:LPREI:CNT\";"), Replies{"OK"});
+    StartTest();
+    const auto counts = [&](const char* bip, const char* rei) {
+        return Eventually(
+            [&] { return Result(*feldan, "SDH:LPBIP:CNT") == bip && Result(*feldan, "SDH:LPREI:CNT") == rei; });
+    };
+    const auto read = [&] { return Result(*feldan, "SDH:LPBIP:CNT") + " " + Result(*feldan, "SDH:LPREI:CNT"); };
+    ASSERT_TRUE(counts("0", "0")) << read();
+
+    ASSERT_EQ(feldan->Remote(":TX:ERROR:MODE SDH;:TX:ERROR:SDH:TYPE SDH:LP:BIP;:TX:ERROR:FLOW SING;:TX:ERROR START;"),
+              Replies{"OK"});
+    EXPECT_TRUE(counts("1", "0")) << read();
+    EXPECT_TRUE(InjectionEnds());
+
+    ASSERT_EQ(feldan->Remote(":TX:ERROR:FLOW COUNT;:TX:ERROR:COUNT 100;:TX:ERROR START;"), Replies{"OK"});
+    EXPECT_TRUE(counts("101", "0")) << read();
+    EXPECT_TRUE(InjectionEnds());
+
+    ASSERT_EQ(feldan->Remote(":TX:ERROR:SDH:TYPE SDH:LP:REI;:TX:ERROR:FLOW SING;:TX:ERROR START;"), Replies{"OK"});
+    EXPECT_TRUE(counts("101", "1")) << read();
+    EXPECT_TRUE(InjectionEnds());
+
+    ASSERT_EQ(feldan->Remote(":TX:ERROR:FLOW COUNT;:TX:ERROR:COUNT 20;:TX:ERROR START;"), Replies{"OK"});
+    EXPECT_TRUE(counts("101", "21")) << read();
     EXPECT_TRUE(InjectionEnds());
     Stop();
 }

@@ -1948,6 +1948,77 @@ TEST_F(UsbLoopErrors, InjectedSectionErrorsArriveAtTheirCounters)
     }
 }
 
+struct SLowOrderErrors {
+    uint16_t enableAt;
+    uint16_t bipErrors, bipBlocks, reiErrors;
+};
+constexpr SLowOrderErrors kVc12{0xA09, 0x94C, 0x954, 0x952};
+constexpr SLowOrderErrors kVc11{0xB09, 0xA4C, 0xA54, 0xA52};
+
+// LP-BIP and LP-REI errors: the first generator's, while its source is the
+// low-order path and the kind's enable is on, reach that path receiver's
+// counters one error a block; the other kind's and the other path's stay.
+TEST_F(UsbLoopErrors, InjectedLowOrderPathErrorsArriveAtTheirCounters)
+{
+    const struct {
+        const char* what;
+        const SLowOrderErrors* path;
+        uint8_t sent, taken;
+        const char* loop;
+        uint8_t source;
+        uint8_t enables;  // bit 4 LP-BIP, bit 5 LP-REI
+        bool bip, rei;    // what arrives
+    } cases[] = {
+        {"VC-12 LP-BIP", &kVc12, Stm1o, Stm1o, "on", 13, 0x10, true, false},
+        {"VC-12 LP-REI", &kVc12, Stm1e, Stm1e, "on", 13, 0x20, false, true},
+        {"VC-12 both, over STM-4", &kVc12, Stm4, Stm4, "on", 13, 0x30, true, true},
+        {"VC-12, the alarm bits are not enables", &kVc12, Stm1o, Stm1o, "on", 13, 0x0F, false, false},
+        {"VC-12, the enables off", &kVc12, Stm1o, Stm1o, "on", 13, 0x00, false, false},
+        {"VC-12, the VC-11's source", &kVc12, Stm1o, Stm1o, "on", 15, 0x30, false, false},
+        {"VC-12, the VC-3's source", &kVc12, Stm1o, Stm1o, "on", 11, 0x30, false, false},
+        {"VC-12, no cable", &kVc12, Stm1o, Stm1o, "off", 13, 0x30, false, false},
+        {"VC-12, STM-1 sent, STM-16 taken", &kVc12, Stm1o, Stm16, "on", 13, 0x30, false, false},
+        {"VC-11 LP-BIP", &kVc11, Stm1o, Stm1o, "on", 15, 0x10, true, false},
+        {"VC-11 LP-REI", &kVc11, Stm0e, Stm0e, "on", 15, 0x20, false, true},
+        {"VC-11, the VC-12's source", &kVc11, Stm1o, Stm1o, "on", 13, 0x30, false, false},
+        {"VC-11, no cable", &kVc11, Stm1o, Stm1o, "off", 15, 0x30, false, false},
+    };
+    const auto counter = [&](uint16_t offset) { return Value(receiveAddress(0, offset), 2); };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const SLowOrderErrors& p = *c.path;
+        const SLowOrderErrors& other = c.path == &kVc12 ? kVc11 : kVc12;
+        Fresh();
+        M().SetLoop(modeOf(c.loop));
+        Send(0, c.sent);
+        Take(0, c.taken);
+        Write(transmitAddress(0, p.enableAt), c.enables);
+        M().Tick(1);
+        // A counted burst of 12.
+        Program(0x00200000, 0x83200000, c.source, 12);
+        Control(0x01);
+        M().Tick(1);
+        EXPECT_EQ(counter(p.bipErrors), c.bip ? 12u : 0u) << "LP-BIP errors";
+        EXPECT_EQ(counter(p.bipBlocks), c.bip ? 12u : 0u) << "LP-BIP errored blocks";
+        EXPECT_EQ(counter(p.reiErrors), c.rei ? 12u : 0u) << "LP-REI errors";
+        // One block in 1000 of the 2000 multiframes a second, for five seconds.
+        Control(0x02);
+        M().Tick(50);
+        const uint32_t rated = c.bip ? counter(p.bipBlocks) : counter(p.reiErrors);
+        EXPECT_NEAR(static_cast<double>(rated), c.bip || c.rei ? 12 + 10 : 0, 1.0);
+        EXPECT_EQ(counter(p.bipErrors), c.bip ? rated : 0u);
+        EXPECT_EQ(counter(p.reiErrors), c.rei ? rated : 0u);
+        Control(0x00);
+        M().Tick(5);
+        EXPECT_EQ(c.bip ? counter(p.bipBlocks) : counter(p.reiErrors), rated) << "the rate switched off";
+        for (const uint16_t at : {other.bipErrors, other.bipBlocks, other.reiErrors})
+            EXPECT_EQ(counter(at), 0u) << "the other path's counter at " << at;
+        for (const uint16_t at : {kVc3.b3Errors, kVc3.reiErrors, kVc4.b3Errors, kVc4.reiErrors})
+            EXPECT_EQ(counter(at), 0u) << "a high-order counter at " << at;
+        EXPECT_EQ(BitErrors(), 0u) << "not the pattern's";
+    }
+}
+
 TEST(UsbLoopCommand, PlugsTheCableAndRefusesUnknownForms)
 {
     usbsim::CUsbServerOptions options;
