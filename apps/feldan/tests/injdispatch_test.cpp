@@ -500,7 +500,8 @@ TEST_F(FeldanInjection, OverTheLoopTheReceiverCountsTheInjectedLowOrderPathError
 
 // On an STM-16, a single B1 error and then a counted burst reach the STM-16
 // section receiver's B1 count, then the B2, the MS-REI and the FAS errors
-// theirs, each kind leaving the others' counts as they were.
+// theirs, each kind leaving the others' counts as they were; B2 at one in
+// 1000 arrives at that ratio.
 TEST_F(FeldanInjection, OverTheLoopTheReceiverCountsTheInjectedStm16SectionErrors)
 {
     StartLooped();
@@ -508,7 +509,8 @@ TEST_F(FeldanInjection, OverTheLoopTheReceiverCountsTheInjectedStm16SectionError
                              ":RX:LINE SDH;:RX:SDH:RATE STM16;:RX:PORT:TYPE OPT;"),
               Replies{"OK"});
     ASSERT_EQ(feldan->Remote(":RX:RESULT:ADD \"SDH:B1:CNT\";:RX:RESULT:ADD \"SDH:B2:CNT\";"
-                             ":RX:RESULT:ADD \"SDH:MSREI:CNT\";:RX:RESULT:ADD \"SDH:FAS:CNT\";"),
+                             ":RX:RESULT:ADD \"SDH:MSREI:CNT\";:RX:RESULT:ADD \"SDH:FAS:CNT\";"
+                             ":RX:RESULT:ADD \"SDH:B2:RATE\";"),
               Replies{"OK"});
     StartTest();
     const auto read = [&] {
@@ -538,7 +540,11 @@ TEST_F(FeldanInjection, OverTheLoopTheReceiverCountsTheInjectedStm16SectionError
     ASSERT_EQ(feldan->Remote(":TX:ERROR:SDH:TYPE SDH:FAS;:TX:ERROR:COUNT 30;:TX:ERROR START;"), Replies{"OK"});
     EXPECT_TRUE(counts("101 40 20 30")) << read();
     EXPECT_TRUE(InjectionEnds());
-    Stop();
+
+    // At one in 1000 each errored frame errs its mask's bits in all sixteen
+    // STM-1s' B2, which the ratio's bits per frame count.
+    ASSERT_EQ(feldan->Remote(":TX:ERROR:SDH:TYPE SDH:B2;"), Replies{"OK"});
+    RateArrivesAtAboutOneInAThousand("SDH:B2");
 }
 
 }  // namespace

@@ -2128,6 +2128,7 @@ TEST_F(UsbLoopErrors, InjectedSectionErrorsOfEachRateArriveAtThatRatesCounters)
         {"STM-0 sent, STM-1 taken", &kStm0Section, Stm0e, Stm1e, "on", 0, B1 | B2, false, 0x07, 12, {0, 0, 0, 0}},
         {"STM-1 FAS", &kStm1Section, Stm1o, Stm1o, "on", 1, Fas, false, 0, 250, {0, 0, 0, 1}},
         {"STM-1 FAS, no cable", &kStm1Section, Stm1o, Stm1o, "off", 1, Fas, false, 0, 12, {0, 0, 0, 0}},
+        {"STM-1 B2, a mask of 20 bits", &kStm1Section, Stm1e, Stm1e, "on", 1, B2, true, 0xFFFFF, 12, {0, 20, 0, 0}},
         {"STM-4 B1, a mask of 3 bits", &kStm4Section, Stm4, Stm4, "on", 3, B1, true, 0x07, 12, {3, 0, 0, 0}},
         {"STM-4 B2: a mask bit errs all four STM-1s",
          &kStm4Section,
