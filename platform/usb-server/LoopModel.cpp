@@ -656,13 +656,15 @@ void CLoopModel::Apply(size_t k, int tx, int rx, const CLine& line, double ppm, 
     }
     case ELoopTransform::Errors:
     case ELoopTransform::BipErrors:
-    case ELoopTransform::ReiErrors: {
+    case ELoopTransform::ReiErrors:
+    case ELoopTransform::B2Errors: {
         const bool multi = row.transform != ELoopTransform::Errors;
+        const bool b2 = row.transform == ELoopTransform::B2Errors;
         const int generator = row.from == kErrGenBases[1] ? 1 : 0;
         const CErrorGenerator g = module.generators->Generator(tx, generator, module.written);
         if (!holds || g.source != row.argument >> 24)
             return;
-        const uint32_t units = row.argument & (multi ? 0xFFFu : 0xFFFFFFu);
+        const uint32_t units = row.argument & (b2 ? 0xFFu : multi ? 0xFFFu : 0xFFFFFFu);
         double errors = 0;
         if (g.rateMode) {
             if (g.n != 0) {
@@ -680,8 +682,15 @@ void CLoopModel::Apply(size_t k, int tx, int rx, const CLine& line, double ppm, 
         if (multi && (module.written[transmitAddress(tx, enableAt)] >> (row.argument >> 16 & 7) & 1) != 0) {
             const uint16_t maskAt = static_cast<uint16_t>(row.txAt + offset(row.argument >> 20));
             const uint8_t multiMask = module.written[transmitAddress(tx, maskAt)];
-            const size_t each =
-                row.transform == ELoopTransform::ReiErrors ? multiMask : std::bitset<8>(multiMask).count();
+            size_t each = row.transform == ELoopTransform::ReiErrors ? multiMask : std::bitset<8>(multiMask).count();
+            if (b2) {
+                uint32_t word = 0;
+                for (uint16_t b = 0; b < 3; ++b)
+                    word |=
+                        static_cast<uint32_t>(module.written[transmitAddress(tx, static_cast<uint16_t>(maskAt + b))])
+                        << (8 * b);
+                each = std::bitset<24>(word).count() << (row.argument >> 8 & 0xF);
+            }
             errors *= static_cast<double>((row.argument >> 19 & 1) != 0 ? each != 0 : each);
         }
         if (errors == 0)

@@ -122,6 +122,10 @@ enum class ELoopTransform : uint8_t {
                  // offsets are signed (0x8 to 0xF: -8 to -1)
     ReiErrors,   // as BipErrors, but the mask byte holds the number of errors a block carries (a
                  // remote-error count), not bits; with bit 19 the errored blocks, none while it reads 0
+    B2Errors,    // as BipErrors, the rate Argument & 0xFF, but the mask is the three bytes from its
+                 // offset on (a BIP-24, low byte first) and each bit set in it errs 1 << (Argument >> 8
+                 // & 0xF) bits, that bit of each STM-1's B2 of an STM-N; with bit 19 the errored blocks,
+                 // one each, none while the mask is empty
 };
 
 // A condition on the settings of both ends that a row's Framed also needs

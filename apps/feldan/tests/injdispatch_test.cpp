@@ -498,4 +498,53 @@ TEST_F(FeldanInjection, OverTheLoopTheReceiverCountsTheInjectedLowOrderPathError
     Stop();
 }
 
+// On an STM-16, a single B1 error and then a counted burst reach the STM-16
+// section receiver's B1 count, then the B2, the MS-REI and the FAS errors
+// theirs, each kind leaving the others' counts as they were; B2 at one in
+// 1000 arrives at that ratio.
+TEST_F(FeldanInjection, OverTheLoopTheReceiverCountsTheInjectedStm16SectionErrors)
+{
+    StartLooped();
+    ASSERT_EQ(feldan->Remote(":TX:LINE SDH;:TX:SDH:RATE STM16;:TX:PORT:TYPE OPT;:TX:LASER TRUE;"
+                             ":RX:LINE SDH;:RX:SDH:RATE STM16;:RX:PORT:TYPE OPT;"),
+              Replies{"OK"});
+    ASSERT_EQ(feldan->Remote(":RX:RESULT:ADD \"SDH:B1:CNT\";:RX:RESULT:ADD \"SDH:B2:CNT\";"
+                             ":RX:RESULT:ADD \"SDH:MSREI:CNT\";:RX:RESULT:ADD \"SDH:FAS:CNT\";"
+                             ":RX:RESULT:ADD \"SDH:B2:RATE\";"),
+              Replies{"OK"});
+    StartTest();
+    const auto read = [&] {
+        return Result(*feldan, "SDH:B1:CNT") + " " + Result(*feldan, "SDH:B2:CNT") + " " +
+               Result(*feldan, "SDH:MSREI:CNT") + " " + Result(*feldan, "SDH:FAS:CNT");
+    };
+    const auto counts = [&](const char* expected) { return Eventually([&] { return read() == expected; }); };
+    ASSERT_TRUE(counts("0 0 0 0")) << read();
+
+    ASSERT_EQ(feldan->Remote(":TX:ERROR:MODE SDH;:TX:ERROR:SDH:TYPE SDH:B1;:TX:ERROR:FLOW SING;:TX:ERROR START;"),
+              Replies{"OK"});
+    EXPECT_TRUE(counts("1 0 0 0")) << read();
+    EXPECT_TRUE(InjectionEnds());
+
+    ASSERT_EQ(feldan->Remote(":TX:ERROR:FLOW COUNT;:TX:ERROR:COUNT 100;:TX:ERROR START;"), Replies{"OK"});
+    EXPECT_TRUE(counts("101 0 0 0")) << read();
+    EXPECT_TRUE(InjectionEnds());
+
+    ASSERT_EQ(feldan->Remote(":TX:ERROR:SDH:TYPE SDH:B2;:TX:ERROR:COUNT 40;:TX:ERROR START;"), Replies{"OK"});
+    EXPECT_TRUE(counts("101 40 0 0")) << read();
+    EXPECT_TRUE(InjectionEnds());
+
+    ASSERT_EQ(feldan->Remote(":TX:ERROR:SDH:TYPE SDH:MS:REI;:TX:ERROR:COUNT 20;:TX:ERROR START;"), Replies{"OK"});
+    EXPECT_TRUE(counts("101 40 20 0")) << read();
+    EXPECT_TRUE(InjectionEnds());
+
+    ASSERT_EQ(feldan->Remote(":TX:ERROR:SDH:TYPE SDH:FAS;:TX:ERROR:COUNT 30;:TX:ERROR START;"), Replies{"OK"});
+    EXPECT_TRUE(counts("101 40 20 30")) << read();
+    EXPECT_TRUE(InjectionEnds());
+
+    // At one in 1000 each errored frame errs its mask's bits in all sixteen
+    // STM-1s' B2, which the ratio's bits per frame count.
+    ASSERT_EQ(feldan->Remote(":TX:ERROR:SDH:TYPE SDH:B2;"), Replies{"OK"});
+    RateArrivesAtAboutOneInAThousand("SDH:B2");
+}
+
 }  // namespace

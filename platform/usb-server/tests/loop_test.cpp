@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -2015,6 +2016,299 @@ TEST_F(UsbLoopErrors, InjectedLowOrderPathErrorsArriveAtTheirCounters)
             EXPECT_EQ(counter(at), 0u) << "the other path's counter at " << at;
         for (const uint16_t at : {kVc3.b3Errors, kVc3.reiErrors, kVc4.b3Errors, kVc4.reiErrors})
             EXPECT_EQ(counter(at), 0u) << "a high-order counter at " << at;
+        EXPECT_EQ(BitErrors(), 0u) << "not the pattern's";
+    }
+}
+
+// One section error kind of one rate: its source, its enable, its
+// multi-error enable and mask (none for FAS), and its receive counters
+// (errored blocks none for FAS).
+struct SSectionKind {
+    uint8_t source;
+    uint16_t enableAt;
+    uint8_t enable;
+    uint16_t multiAt;
+    uint8_t multi;
+    uint16_t maskAt;
+    int maskBytes;
+    uint16_t errors;
+    int errorBytes;
+    uint16_t blocks;
+};
+// B1, B2, MS-REI and FAS of a rate. STM-0 has B1 and B2 of its own; its
+// MS-REI and FAS are the STM-1's.
+struct SSectionRate {
+    SSectionKind kinds[4];
+};
+constexpr SSectionRate kStm0Section{{{0, 0x130, 0x04, 0x130, 0x02, 0x131, 1, 0x171, 2, 0x173},
+                                     {0, 0x130, 0x08, 0x130, 0x02, 0x131, 1, 0x175, 2, 0x177},
+                                     {1, 0x204, 0x20, 0x200, 0x02, 0x209, 4, 0x40B, 2, 0x411},
+                                     {1, 0x204, 0x04, 0, 0, 0, 0, 0x405, 2, 0}}};
+constexpr SSectionRate kStm1Section{{{1, 0x204, 0x01, 0x200, 0x02, 0x209, 4, 0x407, 2, 0x40D},
+                                     {1, 0x204, 0x02, 0x200, 0x02, 0x209, 4, 0x409, 2, 0x40F},
+                                     {1, 0x204, 0x20, 0x200, 0x02, 0x209, 4, 0x40B, 2, 0x411},
+                                     {1, 0x204, 0x04, 0, 0, 0, 0, 0x405, 2, 0}}};
+constexpr SSectionRate kStm4Section{{{3, 0x304, 0x01, 0x300, 0x08, 0x30A, 4, 0x307, 2, 0x30D},
+                                     {3, 0x304, 0x02, 0x300, 0x08, 0x30A, 4, 0x309, 2, 0x30F},
+                                     {3, 0x304, 0x20, 0x300, 0x08, 0x30A, 4, 0x30B, 2, 0x311},
+                                     {3, 0x304, 0x04, 0, 0, 0, 0, 0x305, 2, 0}}};
+constexpr SSectionRate kStm16Section{{{5, 0x406, 0x01, 0x400, 0x08, 0x40C, 4, 0x20A, 2, 0x212},
+                                      {5, 0x406, 0x02, 0x400, 0x08, 0x40C, 4, 0x20C, 3, 0x214},
+                                      {5, 0x406, 0x20, 0x400, 0x08, 0x40C, 4, 0x20F, 3, 0x216},
+                                      {5, 0x406, 0x04, 0, 0, 0, 0, 0x207, 3, 0}}};
+
+// The section errors of the other rates, and every rate's FAS errors: each
+// reaches its rate's counters only over that rate's framed line from that
+// rate's source. A B2 mask bit errs that bit of every STM-1 of the frame;
+// an MS-REI block carries the mask's count; a FAS error is one bit. Every
+// other section counter of every rate stays at 0.
+TEST_F(UsbLoopErrors, InjectedSectionErrorsOfEachRateArriveAtThatRatesCounters)
+{
+    enum : uint8_t { B1 = 1, B2 = 2, Rei = 4, Fas = 8 };
+    const struct {
+        const char* what;
+        const SSectionRate* rate;
+        uint8_t sent, taken;
+        const char* loop;
+        uint8_t source;
+        uint8_t kinds;  // whose enables are on
+        bool multi;
+        uint32_t mask;
+        uint16_t burst;
+        uint32_t perBlock[4];  // B1, B2, MS-REI, FAS; 0: none arrive
+    } cases[] = {
+        {"STM-0 B1, one error a block", &kStm0Section, Stm0e, Stm0e, "on", 0, B1, false, 0x07, 12, {1, 0, 0, 0}},
+        {"STM-0 B1, a mask of 3 bits", &kStm0Section, Stm0e, Stm0e, "on", 0, B1, true, 0x07, 12, {3, 0, 0, 0}},
+        {"STM-0 B2, a full mask", &kStm0Section, Stm0e, Stm0e, "on", 0, B2, true, 0xFF, 12, {0, 8, 0, 0}},
+        {"STM-0 B1 and B2, an empty mask: no block errs",
+         &kStm0Section,
+         Stm0e,
+         Stm0e,
+         "on",
+         0,
+         B1 | B2,
+         true,
+         0x00,
+         12,
+         {0, 0, 0, 0}},
+        {"STM-0 B1 and B2 not from the STM-1's source",
+         &kStm0Section,
+         Stm0e,
+         Stm0e,
+         "on",
+         1,
+         B1 | B2,
+         false,
+         0x07,
+         12,
+         {0, 0, 0, 0}},
+        {"STM-0 MS-REI through the STM-1's mask",
+         &kStm0Section,
+         Stm0e,
+         Stm0e,
+         "on",
+         1,
+         Rei,
+         true,
+         0x05,
+         12,
+         {0, 0, 5, 0}},
+        {"STM-0 MS-REI not from the STM-0 B1 source",
+         &kStm0Section,
+         Stm0e,
+         Stm0e,
+         "on",
+         0,
+         Rei,
+         false,
+         0x05,
+         12,
+         {0, 0, 0, 0}},
+        {"STM-0 FAS", &kStm0Section, Stm0e, Stm0e, "on", 1, Fas, false, 0, 12, {0, 0, 0, 1}},
+        {"STM-0 sent, STM-1 taken", &kStm0Section, Stm0e, Stm1e, "on", 0, B1 | B2, false, 0x07, 12, {0, 0, 0, 0}},
+        {"STM-1 FAS", &kStm1Section, Stm1o, Stm1o, "on", 1, Fas, false, 0, 250, {0, 0, 0, 1}},
+        {"STM-1 FAS, no cable", &kStm1Section, Stm1o, Stm1o, "off", 1, Fas, false, 0, 12, {0, 0, 0, 0}},
+        {"STM-1 B2, a mask of 20 bits", &kStm1Section, Stm1e, Stm1e, "on", 1, B2, true, 0xFFFFF, 12, {0, 20, 0, 0}},
+        {"STM-4 B1, a mask of 3 bits", &kStm4Section, Stm4, Stm4, "on", 3, B1, true, 0x07, 12, {3, 0, 0, 0}},
+        {"STM-4 B2: a mask bit errs all four STM-1s",
+         &kStm4Section,
+         Stm4,
+         Stm4,
+         "on",
+         3,
+         B2,
+         true,
+         0x07,
+         12,
+         {0, 12, 0, 0}},
+        {"STM-4 B2, a mask of 20 bits", &kStm4Section, Stm4, Stm4, "on", 3, B2, true, 0xFFFFF, 12, {0, 80, 0, 0}},
+        {"STM-4 MS-REI counts the mask's number", &kStm4Section, Stm4, Stm4, "on", 3, Rei, true, 77, 12, {0, 0, 77, 0}},
+        {"STM-4, the multi-error enable off: one each",
+         &kStm4Section,
+         Stm4,
+         Stm4,
+         "on",
+         3,
+         B1 | B2 | Rei,
+         false,
+         0x07,
+         12,
+         {1, 1, 1, 0}},
+        {"STM-4, an empty mask: no block errs",
+         &kStm4Section,
+         Stm4,
+         Stm4,
+         "on",
+         3,
+         B1 | B2 | Rei,
+         true,
+         0,
+         12,
+         {0, 0, 0, 0}},
+        {"STM-4 FAS", &kStm4Section, Stm4, Stm4, "on", 3, Fas, false, 0, 12, {0, 0, 0, 1}},
+        {"STM-4, the STM-1's source",
+         &kStm4Section,
+         Stm4,
+         Stm4,
+         "on",
+         1,
+         B1 | B2 | Rei | Fas,
+         false,
+         0,
+         12,
+         {0, 0, 0, 0}},
+        {"STM-4 sent, STM-16 taken",
+         &kStm4Section,
+         Stm4,
+         Stm16,
+         "on",
+         3,
+         B1 | B2 | Rei | Fas,
+         false,
+         0,
+         12,
+         {0, 0, 0, 0}},
+        {"STM-16 B1, a mask of 7 bits", &kStm16Section, Stm16, Stm16, "on", 5, B1, true, 0x7F, 12, {7, 0, 0, 0}},
+        {"STM-16 B2, a mask of 20 bits in all sixteen STM-1s, past two bytes",
+         &kStm16Section,
+         Stm16,
+         Stm16,
+         "on",
+         5,
+         B2,
+         true,
+         0xFFFFF,
+         250,
+         {0, 320, 0, 0}},
+        {"STM-16 MS-REI, a count of 154, past two bytes",
+         &kStm16Section,
+         Stm16,
+         Stm16,
+         "on",
+         5,
+         Rei,
+         true,
+         154,
+         500,
+         {0, 0, 154, 0}},
+        {"STM-16, all four, the multi-error enable off",
+         &kStm16Section,
+         Stm16,
+         Stm16,
+         "on",
+         5,
+         B1 | B2 | Rei | Fas,
+         false,
+         0x07,
+         12,
+         {1, 1, 1, 1}},
+        {"STM-16, the STM-4's source",
+         &kStm16Section,
+         Stm16,
+         Stm16,
+         "on",
+         3,
+         B1 | B2 | Rei | Fas,
+         false,
+         0x07,
+         12,
+         {0, 0, 0, 0}},
+        {"STM-16, no cable",
+         &kStm16Section,
+         Stm16,
+         Stm16,
+         "off",
+         5,
+         B1 | B2 | Rei | Fas,
+         false,
+         0x07,
+         12,
+         {0, 0, 0, 0}},
+    };
+    const SSectionRate* const rates[] = {&kStm0Section, &kStm1Section, &kStm4Section, &kStm16Section};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fresh();
+        M().SetLoop(modeOf(c.loop));
+        Send(0, c.sent);
+        Take(0, c.taken);
+        std::map<uint16_t, uint8_t> registers;
+        for (size_t k = 0; k < 4; ++k) {
+            const SSectionKind& kind = c.rate->kinds[k];
+            if ((c.kinds >> k & 1) == 0)
+                continue;
+            registers[kind.enableAt] |= kind.enable;
+            if (kind.maskBytes != 0) {
+                Word(kind.maskAt, c.mask, kind.maskBytes);
+                registers[kind.multiAt] |= c.multi ? kind.multi : 0;
+            }
+        }
+        for (const auto& r : registers)
+            Write(transmitAddress(0, r.first), r.second);
+        M().Tick(1);
+        // Every section counter of every rate against the blocks each kind errs.
+        const auto expect = [&](uint32_t blocks, const char* after) {
+            std::map<uint16_t, uint32_t> wanted;
+            for (size_t k = 0; k < 4; ++k) {
+                if (c.perBlock[k] == 0)
+                    continue;
+                wanted[c.rate->kinds[k].errors] = blocks * c.perBlock[k];
+                if (c.rate->kinds[k].blocks != 0)
+                    wanted[c.rate->kinds[k].blocks] = blocks;
+            }
+            for (const SSectionRate* rate : rates) {
+                for (const SSectionKind& kind : rate->kinds) {
+                    EXPECT_EQ(Value(receiveAddress(0, kind.errors), kind.errorBytes), wanted[kind.errors])
+                        << std::hex << "errors at 0x" << kind.errors << " " << after;
+                    if (kind.blocks != 0) {
+                        EXPECT_EQ(Value(receiveAddress(0, kind.blocks), 2), wanted[kind.blocks])
+                            << std::hex << "blocks at 0x" << kind.blocks << " " << after;
+                    }
+                }
+            }
+        };
+        Program(0x00200000, 0x83200000, c.source, c.burst);
+        Control(0x01);
+        M().Tick(1);
+        expect(c.burst, "after a counted burst");
+        // One block in 1000 of the 8000 frames a second, for a second.
+        Control(0x02);
+        M().Tick(10);
+        const SSectionKind* rated = nullptr;
+        for (size_t k = 0; k < 4 && rated == nullptr; ++k)
+            rated = c.perBlock[k] != 0 ? &c.rate->kinds[k] : nullptr;
+        uint32_t blocks = c.burst;
+        if (rated != nullptr) {
+            const uint32_t perBlock = c.perBlock[rated - c.rate->kinds];
+            const uint32_t errors = Value(receiveAddress(0, rated->errors), rated->errorBytes);
+            EXPECT_EQ(errors % perBlock, 0u);
+            blocks = errors / perBlock;
+            EXPECT_NEAR(static_cast<double>(blocks), c.burst + 8, 1.0);
+        }
+        expect(blocks, "after a second at one in 1000");
+        Control(0x00);
+        M().Tick(5);
+        expect(blocks, "with the rate switched off");
         EXPECT_EQ(BitErrors(), 0u) << "not the pattern's";
     }
 }
