@@ -164,4 +164,70 @@ TEST_F(FeldanAps, OverTheLoopTheSwitchTimedIsTheInterruptionTheTransmitterMade)
     EXPECT_EQ(feldan->Remote(":ERROR:LOG:COUNT?;"), (Replies{"0;", "OK"}));
 }
 
+// Looped, as above: a counted AU-AIS of 100 ms, which the transmitter ends
+// by itself at the next tick, and a TU-AIS of a VC-12 held for three ticks
+// are timed by the AU-AIS and TU-AIS sensors in the ticks the line showed
+// them.
+TEST_F(FeldanAps, OverTheLoopAnInjectedAuAisIsTimed)
+{
+    constexpr unsigned kCurrent = 0x4100;
+    const struct {
+        const char* what;
+        const char* vc;
+        const char* sensor;
+        const char* type;
+        const char* flow;
+        bool held;         // stopped by command, not ended by itself
+        unsigned address;  // the transmit byte the alarm sets a bit of
+        unsigned bit;
+        unsigned ticks;       // stepped while the alarm is on
+        const char* verdict;  // against T1 = 200
+    } cases[] = {
+        {"AU-AIS counted 100 ms", "VC4", "AU:AIS", "SDH:AU:AIS", ":TX:ALARM:FLOW CNT;:TX:ALARM:LEN 100MS;", false,
+         0x0500, 0x02, 1, "0"},
+        {"TU-AIS of a VC-12 held", "VC12", "TU:AIS", "SDH:TU:AIS", ":TX:ALARM:FLOW CONT;", true, 0x0A09, 0x04, 3, "1"},
+    };
+    feldan->SetEnv("OSTRUM_USB_SERVER_LOOP", "on");
+    Start();
+    ASSERT_EQ(feldan->Control("loop"), "ok on\n");
+    EXPECT_EQ(feldan->Remote(":RX:RESULT:ADD \"APS:RESULT\";:RX:RESULT:ADD \"APS:TIME\";"), kOk);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto path = [&](const std::string& side) {
+            return side + ":SDH:AU:TYPE AU4;" + side + ":SDH:VC:TYPE " + c.vc + ";";
+        };
+        EXPECT_EQ(feldan->Remote(":TX:LINE SDH;:TX:SDH:RATE STM1;:TX:PORT:TYPE OPT;:TX:LASER TRUE;" + path(":TX")),
+                  kOk);
+        EXPECT_EQ(feldan->Remote(":RX:LINE SDH;:RX:SDH:RATE STM1;:RX:PORT:TYPE OPT;" + path(":RX")), kOk);
+        ASSERT_EQ(feldan->Control("run"), "ok\n");
+        EXPECT_EQ(feldan->Remote(std::string(":RX:APS:SENSOR ") + c.sensor + ";:RX:APS:T1 200;:RX:APS:T2 1000;"), kOk);
+        EXPECT_EQ(feldan->Remote(":RX:APS START;"), kOk);
+        ASSERT_TRUE(Eventually([&] { return Result(*feldan, "APS:RESULT") == "3"; }))
+            << Result(*feldan, "APS:RESULT") << " " << feldan->Remote(":ERROR:LOG?;")[0];
+
+        ASSERT_EQ(feldan->Control("freeze"), "ok\n");
+        EXPECT_EQ(feldan->Remote(std::string(":TX:ALARM:MODE SDH;:TX:ALARM:SDH:TYPE ") + c.type + ";" + c.flow +
+                                 ":TX:ALARM START;"),
+                  kOk);
+        ASSERT_TRUE(Eventually([&] { return (Written(c.address) & c.bit) != 0; })) << Written(c.address);
+        for (unsigned tick = 0; tick < c.ticks; ++tick)
+            ASSERT_TRUE(StepSeen(kCurrent)) << "tick " << tick;
+        // The counted alarm has ended by itself at that tick; the held one is stopped.
+        if (c.held) {
+            EXPECT_EQ(feldan->Remote(":TX:ALARM STOP;"), kOk);
+        }
+        ASSERT_TRUE(Eventually([&] { return (Written(c.address) & c.bit) == 0; })) << Written(c.address);
+        EXPECT_TRUE(Eventually([&] { return feldan->Remote(":TX:ALARM?;") == Replies{"FALSE;", "OK"}; }));
+        ASSERT_TRUE(StepUntil([&] { return Result(*feldan, "APS:TIME") != "NaN"; }, kCurrent))
+            << Result(*feldan, "APS:RESULT");
+        EXPECT_EQ(Result(*feldan, "APS:TIME"), std::to_string(100 * c.ticks));
+        EXPECT_EQ(Result(*feldan, "APS:RESULT"), c.verdict);
+        ASSERT_EQ(feldan->Control("run"), "ok\n");
+        ASSERT_TRUE(Eventually([&] {
+            return feldan->Remote(":STATUS?;") == Replies{"0;", "OK"};
+        })) << feldan->Remote(":STATUS?;")[0];
+    }
+    EXPECT_EQ(feldan->Remote(":ERROR:LOG:COUNT?;"), (Replies{"0;", "OK"}));
+}
+
 }  // namespace

@@ -2313,6 +2313,82 @@ TEST_F(UsbLoopErrors, InjectedSectionErrorsOfEachRateArriveAtThatRatesCounters)
     }
 }
 
+// The pointer receivers' alarm bits (bit 0 AIS, bit 1 LOP): AU, TU-3,
+// TU-12, TU-11.
+constexpr uint16_t kPointerAlarms[] = {0x507, 0x700, 0x950, 0xA50};
+
+class UsbLoopAlarms : public UsbLoopApsSensor {
+protected:
+    std::vector<uint8_t> PointerAlarms()
+    {
+        std::vector<uint8_t> bits;
+        for (const uint16_t at : kPointerAlarms)
+            bits.push_back(static_cast<uint8_t>(M().Read(receiveAddress(0, at)) & 0x03));
+        return bits;
+    }
+};
+
+// The AIS or LOP a transmitter inserts in a pointer shows at that pointer's
+// receiver only, over a framed SDH line, and the APS sensor memory records
+// it where the selected sensor is that AIS; the other bits of the alarm
+// registers are no alarms, and it goes when switched off.
+TEST_F(UsbLoopAlarms, InjectedPointerAlarmsArriveAtTheirStatusBits)
+{
+    using Bits = std::vector<uint8_t>;
+    const struct {
+        const char* what;
+        uint8_t sent, taken;
+        const char* loop;
+        bool on;  // the laser or electrical output
+        uint16_t at;
+        uint8_t bits;
+        uint8_t code;  // the sensor selected
+        Bits alarms;   // at kPointerAlarms
+        uint32_t defective;
+    } cases[] = {
+        {"AU-AIS", Stm1o, Stm1o, "on", true, 0x500, 0x02, 40, {0x01, 0, 0, 0}, 100},
+        {"AU-AIS over STM-16", Stm16, Stm16, "on", true, 0x500, 0x02, 40, {0x01, 0, 0, 0}, 100},
+        {"AU-LOP over STM-4", Stm4, Stm4, "on", true, 0x500, 0x01, 41, {0x02, 0, 0, 0}, 100},
+        {"AU-AIS, the AU-LOP sensor", Stm1o, Stm1o, "on", true, 0x500, 0x02, 41, {0x01, 0, 0, 0}, 0},
+        {"AU-AIS, the MS-AIS sensor", Stm1o, Stm1o, "on", true, 0x500, 0x02, 17, {0x01, 0, 0, 0}, 0},
+        {"the SS bits and AU-3 channel", Stm1o, Stm1o, "on", true, 0x500, 0x3C, 40, {0, 0, 0, 0}, 0},
+        {"TU-3 AIS", Stm1e, Stm1e, "on", true, 0x805, 0x80, 42, {0, 0x01, 0, 0}, 100},
+        {"TU-3 LOP", Stm1o, Stm1o, "on", true, 0x805, 0x40, 42, {0, 0x02, 0, 0}, 0},
+        {"the TU-3's address and SS bits", Stm1o, Stm1o, "on", true, 0x805, 0x33, 42, {0, 0, 0, 0}, 0},
+        {"TU-12 AIS", Stm1o, Stm1o, "on", true, 0xA09, 0x04, 49, {0, 0, 0x01, 0}, 100},
+        {"TU-12 LOP over STM-0", Stm0e, Stm0e, "on", true, 0xA09, 0x01, 49, {0, 0, 0x02, 0}, 0},
+        {"TU-12 AIS, the VC-11 sensor", Stm1o, Stm1o, "on", true, 0xA09, 0x04, 50, {0, 0, 0x01, 0}, 0},
+        {"the TU-12's bulk and error enables", Stm1o, Stm1o, "on", true, 0xA09, 0x38, 49, {0, 0, 0, 0}, 0},
+        {"TU-11 AIS", Stm4, Stm4, "on", true, 0xB09, 0x04, 50, {0, 0, 0, 0x01}, 100},
+        {"TU-11 LOP", Stm1o, Stm1o, "on", true, 0xB09, 0x01, 50, {0, 0, 0, 0x02}, 0},
+        {"AU-AIS, no cable", Stm1o, Stm1o, "off", true, 0x500, 0x02, 40, {0, 0, 0, 0}, 0},
+        {"TU-12 AIS, laser off", Stm1o, Stm1o, "on", false, 0xA09, 0x04, 49, {0, 0, 0, 0}, 0},
+        {"AU-AIS, STM-4 sent, STM-1 taken", Stm4, Stm1o, "on", true, 0x500, 0x02, 40, {0, 0, 0, 0}, 0},
+        {"TU-11 AIS over OTU-1", Otu1, Otu1, "on", true, 0xB09, 0x04, 50, {0, 0, 0, 0}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fresh();
+        Send(0, c.sent, c.on);
+        Take(0, c.taken);
+        Write(transmitAddress(0, c.at), c.bits);
+        Select(0, c.code);
+        ASSERT_TRUE(M().WithApsMemory([](usbsim::CApsMemory& m) { return m.SetAddress(0, 0); }));
+        M().Tick(2);
+        EXPECT_EQ(PointerAlarms(), Bits(4, 0)) << "not plugged yet";
+        EXPECT_EQ(Defective(0), 0u) << "not plugged yet";
+        M().SetLoop(modeOf(c.loop));
+        // The first tick tells the memory, the next writes the entries.
+        M().Tick(2);
+        EXPECT_EQ(PointerAlarms(), c.alarms);
+        EXPECT_EQ(Defective(0), c.defective);
+        Write(transmitAddress(0, c.at), 0x00);
+        M().Tick(2);
+        EXPECT_EQ(PointerAlarms(), Bits(4, 0)) << "switched off";
+        EXPECT_EQ(Defective(0), 0u) << "switched off";
+    }
+}
+
 TEST(UsbLoopCommand, PlugsTheCableAndRefusesUnknownForms)
 {
     usbsim::CUsbServerOptions options;
