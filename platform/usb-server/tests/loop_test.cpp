@@ -1619,8 +1619,9 @@ TEST_F(UsbLoopErrors, InjectedPatternErrorsArriveAsTheAnalysersBitErrors)
 }
 
 // The E1 frame's errors reach the counter of the error the E1 error select
-// names, only while the generator drives the E1 frame of a plain E1 line
-// that arrives; the E-bits only where both ends run the CRC-4 multiframe.
+// names, only while the generator drives the E1 frame of the E1 line that
+// arrives (plain, in an E2 or in an E3: a source each); the E-bits only
+// where both ends run the CRC-4 multiframe.
 // The REI counter is a byte: it wraps, and the VF ABCD byte after it keeps.
 TEST_F(UsbLoopErrors, InjectedE1FrameErrorsArriveAtTheirCounters)
 {
@@ -1647,6 +1648,13 @@ TEST_F(UsbLoopErrors, InjectedE1FrameErrorsArriveAtTheirCounters)
         {"E-bit selected, CRC-4 not taken", E1, 25, 7, true, false, "on", 0, 0},
         {"E-bit selected, E1 in E2", E1InE2, 25, 7, true, true, "on", 0, 0},
         {"E-bit selected, no cable", E1, 25, 7, true, true, "off", 0, 0},
+        {"FAS, E1 in E2", E1InE2, 26, 5, true, true, "on", kFas, 4000},
+        {"CRC-4, E1 in E2", E1InE2, 26, 6, true, true, "on", kCrc, 4000},
+        {"E-bit, E1 in E3", E1InE3, 27, 7, true, true, "on", kRei, 1000},
+        {"FAS, E1 in E3", E1InE3, 27, 5, true, true, "on", kFas, 4000},
+        {"FAS selected, E1 in E3, the E1-in-E2 source", E1InE3, 26, 5, true, true, "on", 0, 0},
+        {"FAS selected, E1, the E1-in-E2 source", E1, 26, 5, true, true, "on", 0, 0},
+        {"E-bit selected, E1 in E2, CRC-4 not taken", E1InE2, 26, 7, true, false, "on", 0, 0},
     };
     const struct {
         uint16_t at;
