@@ -586,4 +586,72 @@ TEST_F(FeldanInjection, OverTheLoopTheReceiverShowsTheInjectedAuAis)
     }
 }
 
+// On a C-bit DS3 at both ends, a single and then a counted P-parity,
+// CP-parity and FEBE error reach each's count at the DS3 receiver while the
+// others' stay; the F-bit count stays 0.
+TEST_F(FeldanInjection, OverTheLoopTheReceiverCountsTheInjectedDs3FrameErrors)
+{
+    StartLooped();
+    ASSERT_EQ(feldan->Remote(":RX:LINE PDH;:RX:RATE:HI 45M;:RX:RATE:LO 45M;:RX:PDH:45M:FRAM C-BIT;"
+                             ":TX:LINE PDH;:TX:RATE:HI 45M;:TX:RATE:LO 45M;:TX:PDH:45M:FRAM C-BIT;"),
+              Replies{"OK"});
+    ASSERT_EQ(feldan->Remote(":RX:RESULT:ADD \"45M:PAR:CNT\";:RX:RESULT:ADD \"45M:CPAR:CNT\";"
+                             ":RX:RESULT:ADD \"45M:REI:CNT\";:RX:RESULT:ADD \"45M:FAS:CNT\";"),
+              Replies{"OK"});
+    StartTest();
+    const auto counts = [&](const char* par, const char* cpar, const char* rei) {
+        return Eventually([&] {
+            return Result(*feldan, "45M:PAR:CNT") == par && Result(*feldan, "45M:CPAR:CNT") == cpar &&
+                   Result(*feldan, "45M:REI:CNT") == rei && Result(*feldan, "45M:FAS:CNT") == "0";
+        });
+    };
+    ASSERT_TRUE(counts("0", "0", "0")) << feldan->Remote(":RX:RESULT?;")[0];
+
+    const struct {
+        const char* type;
+        const char *single[3], *counted[3];  // PAR, CPAR, REI after each
+    } steps[] = {
+        {"45M:PAR", {"1", "0", "0"}, {"21", "0", "0"}},
+        {"45M:CPAR", {"21", "1", "0"}, {"21", "21", "0"}},
+        {"45M:REI", {"21", "21", "1"}, {"21", "21", "21"}},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.type);
+        ASSERT_EQ(feldan->Remote(std::string(":TX:ERROR:MODE PDH;:TX:ERROR:PDH:TYPE ") + s.type +
+                                 ";:TX:ERROR:FLOW SING;:TX:ERROR START;"),
+                  Replies{"OK"});
+        EXPECT_TRUE(counts(s.single[0], s.single[1], s.single[2])) << feldan->Remote(":RX:RESULT?;")[0];
+        EXPECT_TRUE(InjectionEnds());
+        ASSERT_EQ(feldan->Remote(":TX:ERROR:FLOW COUNT;:TX:ERROR:COUNT 20;:TX:ERROR START;"), Replies{"OK"});
+        EXPECT_TRUE(counts(s.counted[0], s.counted[1], s.counted[2])) << feldan->Remote(":RX:RESULT?;")[0];
+        EXPECT_TRUE(InjectionEnds());
+    }
+    Stop();
+}
+
+// On an ESF DS1 at both ends, a single and then a counted frame-bit error
+// reach the receiver's FAS count.
+TEST_F(FeldanInjection, OverTheLoopTheReceiverCountsTheInjectedDs1FrameErrors)
+{
+    StartLooped();
+    ASSERT_EQ(feldan->Remote(":RX:LINE PDH;:RX:RATE:HI 1M5;:RX:RATE:LO 1M5;:RX:PDH:1M5:FRAM ESF;"
+                             ":TX:LINE PDH;:TX:RATE:HI 1M5;:TX:RATE:LO 1M5;:TX:PDH:1M5:FRAM ESF;"),
+              Replies{"OK"});
+    ASSERT_EQ(feldan->Remote(":RX:RESULT:ADD \"1M5:FAS:CNT\";"), Replies{"OK"});
+    StartTest();
+    const auto fas = [&](const char* count) {
+        return Eventually([&] { return Result(*feldan, "1M5:FAS:CNT") == count; });
+    };
+    ASSERT_TRUE(fas("0")) << Result(*feldan, "1M5:FAS:CNT");
+
+    ASSERT_EQ(feldan->Remote(":TX:ERROR:MODE PDH;:TX:ERROR:PDH:TYPE 1M5:FAS;:TX:ERROR:FLOW SING;:TX:ERROR START;"),
+              Replies{"OK"});
+    EXPECT_TRUE(fas("1")) << Result(*feldan, "1M5:FAS:CNT");
+    EXPECT_TRUE(InjectionEnds());
+    ASSERT_EQ(feldan->Remote(":TX:ERROR:FLOW COUNT;:TX:ERROR:COUNT 100;:TX:ERROR START;"), Replies{"OK"});
+    EXPECT_TRUE(fas("101")) << Result(*feldan, "1M5:FAS:CNT");
+    EXPECT_TRUE(InjectionEnds());
+    Stop();
+}
+
 }  // namespace

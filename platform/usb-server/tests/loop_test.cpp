@@ -1620,8 +1620,9 @@ TEST_F(UsbLoopErrors, InjectedPatternErrorsArriveAsTheAnalysersBitErrors)
 }
 
 // The E1 frame's errors reach the counter of the error the E1 error select
-// names, only while the generator drives the E1 frame of a plain E1 line
-// that arrives; the E-bits only where both ends run the CRC-4 multiframe.
+// names, only while the generator drives the E1 frame of the E1 line that
+// arrives (plain, in an E2 or in an E3: a source each); the E-bits only
+// where both ends run the CRC-4 multiframe.
 // The REI counter is a byte: it wraps, and the VF ABCD byte after it keeps.
 TEST_F(UsbLoopErrors, InjectedE1FrameErrorsArriveAtTheirCounters)
 {
@@ -1648,6 +1649,13 @@ TEST_F(UsbLoopErrors, InjectedE1FrameErrorsArriveAtTheirCounters)
         {"E-bit selected, CRC-4 not taken", E1, 25, 7, true, false, "on", 0, 0},
         {"E-bit selected, E1 in E2", E1InE2, 25, 7, true, true, "on", 0, 0},
         {"E-bit selected, no cable", E1, 25, 7, true, true, "off", 0, 0},
+        {"FAS, E1 in E2", E1InE2, 26, 5, true, true, "on", kFas, 4000},
+        {"CRC-4, E1 in E2", E1InE2, 26, 6, true, true, "on", kCrc, 4000},
+        {"E-bit, E1 in E3", E1InE3, 27, 7, true, true, "on", kRei, 1000},
+        {"FAS, E1 in E3", E1InE3, 27, 5, true, true, "on", kFas, 4000},
+        {"FAS selected, E1 in E3, the E1-in-E2 source", E1InE3, 26, 5, true, true, "on", 0, 0},
+        {"FAS selected, E1, the E1-in-E2 source", E1, 26, 5, true, true, "on", 0, 0},
+        {"E-bit selected, E1 in E2, CRC-4 not taken", E1InE2, 26, 7, true, false, "on", 0, 0},
     };
     const struct {
         uint16_t at;
@@ -2386,6 +2394,103 @@ TEST_F(UsbLoopAlarms, InjectedPointerAlarmsArriveAtTheirStatusBits)
         M().Tick(2);
         EXPECT_EQ(PointerAlarms(), Bits(4, 0)) << "switched off";
         EXPECT_EQ(Defective(0), 0u) << "switched off";
+    }
+}
+
+// The PDH frames' errors: the first generator's, while its source is the
+// frame and the transmitter inserts that kind, reach that kind's counter of
+// the receiver of a line that arrives; the DS3's C bits' only where the
+// receiver is in C-bit mode. The FPS counter is a byte: it wraps.
+TEST_F(UsbLoopErrors, InjectedPdhFrameErrorsArriveAtTheirCounters)
+{
+    const uint16_t kF = 0xD40, kP = 0xD44, kCp = 0xD4A, kFebe = 0xD48, kFt = 0xC22, kFps = 0xC21;
+    const uint16_t kFas8 = 0xC40, kFas34 = 0xC60, kFas140 = 0xC70, kNone = 0;
+    const struct {
+        const char* what;
+        uint8_t sent, taken;
+        uint8_t source;
+        uint16_t insertAt;  // the DS3's insertion bits, the DS1's framing or an E-carrier framer's config
+        uint8_t insert;
+        bool cbitTaken;  // receive 0xD40 bit 0
+        const char* loop;
+        uint16_t counter;    // the one the errors reach
+        uint32_t perSecond;  // its units a second
+    } cases[] = {
+        {"DS3 F bits", Ds3, Ds3, 35, 0xDB0, 0x04, false, "on", kF, 263000},
+        {"DS3 P-parity", Ds3, Ds3, 35, 0xDB0, 0x01, false, "on", kP, 9000},
+        {"DS3 CP-parity", Ds3, Ds3, 35, 0xDB0, 0x02, true, "on", kCp, 9000},
+        {"DS3 FEBE", Ds3, Ds3, 35, 0xDB0, 0x08, true, "on", kFebe, 9000},
+        {"DS3 P-parity in C-bit mode", Ds3, Ds3, 35, 0xDB0, 0x01, true, "on", kP, 9000},
+        {"DS1 in DS3, P-parity", Ds1InDs3, Ds1InDs3, 35, 0xDB0, 0x01, true, "on", kP, 9000},
+        {"DS3 CP-parity, M13 taken", Ds3, Ds3, 35, 0xDB0, 0x02, false, "on", kNone, 0},
+        {"DS3 FEBE, M13 taken", Ds3, Ds3, 35, 0xDB0, 0x08, false, "on", kNone, 0},
+        {"DS3, the alarm bits are not insertions", Ds3, Ds3, 35, 0xDB0, 0xF0, true, "on", kNone, 0},
+        {"DS3 P-parity, the pattern's source", Ds3, Ds3, 34, 0xDB0, 0x01, true, "on", kNone, 0},
+        {"DS3 P-parity, no cable", Ds3, Ds3, 35, 0xDB0, 0x01, true, "off", kNone, 0},
+        {"DS3 P-parity, E3 taken", Ds3, E3, 35, 0xDB0, 0x01, true, "on", kNone, 0},
+        {"DS1 SF frame bits", Ds1, Ds1, 21, 0xD44, 0x04, false, "on", kFt, 4000},
+        {"DS1 ESF frame bits", Ds1, Ds1, 21, 0xD44, 0x05, false, "on", kFps, 2000},
+        {"DS1 ESF CRC-6", Ds1, Ds1, 21, 0xD44, 0x09, false, "on", kNone, 0},
+        {"DS1 ESF, no error", Ds1, Ds1, 21, 0xD44, 0x0D, false, "on", kNone, 0},
+        {"DS1 ESF frame bits, the pattern's source", Ds1, Ds1, 19, 0xD44, 0x05, false, "on", kNone, 0},
+        {"DS1 ESF frame bits, no cable", Ds1, Ds1, 21, 0xD44, 0x05, false, "off", kNone, 0},
+        {"DS1 ESF frame bits, E1 taken", Ds1, E1, 21, 0xD44, 0x05, false, "on", kNone, 0},
+        {"DS1 in DS3, ESF frame bits", Ds1InDs3, Ds1InDs3, 22, 0xD44, 0x05, false, "on", kFps, 2000},
+        {"DS1 in DS3, SF frame bits", Ds1InDs3, Ds1InDs3, 22, 0xD44, 0x04, false, "on", kFt, 4000},
+        {"DS1 in DS3, the plain DS1's source", Ds1InDs3, Ds1InDs3, 21, 0xD44, 0x05, false, "on", kNone, 0},
+        {"DS1, the DS1-in-DS3 source", Ds1, Ds1, 22, 0xD44, 0x05, false, "on", kNone, 0},
+        {"E2 FAS", E2, E2, 29, 0xD80, 0x08, false, "on", kFas8, 10000},
+        {"E1 in E2, the E2's FAS", E1InE2, E1InE2, 29, 0xD80, 0x08, false, "on", kFas8, 10000},
+        {"E2 in E3, the E2's FAS", E2InE3, E2InE3, 30, 0xD80, 0x08, false, "on", kFas8, 10000},
+        {"E2 in E3, the plain E2's source", E2InE3, E2InE3, 29, 0xD80, 0x08, false, "on", kNone, 0},
+        {"E2, the RDI bit is not the FAS insertion", E2, E2, 29, 0xD80, 0x01, false, "on", kNone, 0},
+        {"E2 FAS, no cable", E2, E2, 29, 0xD80, 0x08, false, "off", kNone, 0},
+        {"E3 FAS", E3, E3, 32, 0xDA0, 0x08, false, "on", kFas34, 22000},
+        {"E1 in E3, the E3's FAS", E1InE3, E1InE3, 32, 0xDA0, 0x08, false, "on", kFas34, 22000},
+        {"E3 FAS, the 8 Mbit/s framer's insertion", E3, E3, 32, 0xD80, 0x08, false, "on", kNone, 0},
+        {"E3 FAS, DS3 taken", E3, Ds3, 32, 0xDA0, 0x08, false, "on", kNone, 0},
+        {"E4 FAS", E4, E4, 44, 0xDC0, 0x02, false, "on", kFas140, 48000},
+        {"E4, the unframed bit is not the FAS insertion", E4, E4, 44, 0xDC0, 0x01, false, "on", kNone, 0},
+        {"E4 FAS, E3 taken", E4, E3, 44, 0xDC0, 0x02, false, "on", kNone, 0},
+    };
+    const struct {
+        uint16_t at;
+        int bytes;
+    } counters[] = {{kF, 2}, {kP, 2}, {kCp, 2}, {kFebe, 2}, {kFt, 2}, {kFps, 1}, {kFas8, 2}, {kFas34, 2}, {kFas140, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fresh();
+        M().SetLoop(modeOf(c.loop));
+        SendPdh(0, c.sent);
+        TakePdh(0, c.taken);
+        Write(transmitAddress(0, 0xDB1), 0x01);  // C-bit framing sent
+        Write(transmitAddress(0, c.insertAt), c.insert);
+        Write(receiveAddress(0, 0xD40), c.cbitTaken ? 0x01 : 0x00);
+        M().Tick(1);
+        const auto expect = [&](uint32_t errors, const char* after) {
+            for (const auto& k : counters) {
+                const uint32_t wanted = k.at == c.counter ? errors & (k.bytes == 1 ? 0xFFu : 0xFFFFu) : 0;
+                EXPECT_EQ(Value(receiveAddress(0, k.at), k.bytes), wanted)
+                    << std::hex << "counter 0x" << k.at << " " << after;
+            }
+        };
+        expect(0, "before any error");
+        Program(0x80000000, 0xFFFFFFFF, c.source, 12);
+        Control(0x01);
+        M().Tick(1);
+        expect(12, "a burst of 12");
+        // One error in ten units (N 2^28, D 7 x 2^28) for half a second.
+        Program(0x10000000, 0x70000000, c.source, 12);
+        Control(0x02);
+        M().Tick(5);
+        Control(0x00);
+        M().Tick(2);
+        expect(12 + c.perSecond / 20, "and half a second at one in ten");
+        Program(0x80000000, 0xFFFFFFFF, c.source, 250);
+        Control(0x01);
+        M().Tick(1);
+        expect(262 + c.perSecond / 20, "and a burst of 250");
+        EXPECT_EQ(BitErrors(), 0u) << "not the pattern's";
     }
 }
 
