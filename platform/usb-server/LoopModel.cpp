@@ -656,13 +656,15 @@ void CLoopModel::Apply(size_t k, int tx, int rx, const CLine& line, double ppm, 
     }
     case ELoopTransform::Errors:
     case ELoopTransform::BipErrors:
-    case ELoopTransform::ReiErrors: {
+    case ELoopTransform::ReiErrors:
+    case ELoopTransform::FarErrors: {
         const bool multi = row.transform != ELoopTransform::Errors;
+        const bool far = row.transform == ELoopTransform::FarErrors;
         const int generator = row.from == kErrGenBases[1] ? 1 : 0;
         const CErrorGenerator g = module.generators->Generator(tx, generator, module.written);
         if (!holds || g.source != row.argument >> 24)
             return;
-        const uint32_t units = row.argument & (multi ? 0xFFFu : 0xFFFFFFu);
+        const uint32_t units = row.argument & (far ? 0xFFu : multi ? 0xFFFu : 0xFFFFFFu);
         double errors = 0;
         if (g.rateMode) {
             if (g.n != 0) {
@@ -676,13 +678,15 @@ void CLoopModel::Apply(size_t k, int tx, int rx, const CLine& line, double ppm, 
         }
         // The offsets are signed nibbles: a section's framer register lies below its enables.
         const auto offset = [](uint32_t nibble) { return static_cast<int>((nibble & 0xF) ^ 8) - 8; };
-        const uint16_t enableAt = static_cast<uint16_t>(row.txAt + offset(row.argument >> 12));
+        const int enableOffset =
+            far ? static_cast<int>((row.argument >> 8 & 0xFF) ^ 0x80) - 0x80 : offset(row.argument >> 12);
+        const uint16_t enableAt = static_cast<uint16_t>(row.txAt + enableOffset);
         if (multi && (module.written[transmitAddress(tx, enableAt)] >> (row.argument >> 16 & 7) & 1) != 0) {
             const uint16_t maskAt = static_cast<uint16_t>(row.txAt + offset(row.argument >> 20));
             const uint8_t multiMask = module.written[transmitAddress(tx, maskAt)];
-            const size_t each =
-                row.transform == ELoopTransform::ReiErrors ? multiMask : std::bitset<8>(multiMask).count();
-            errors *= static_cast<double>((row.argument >> 19 & 1) != 0 ? each != 0 : each);
+            const bool count = far ? (row.argument >> 19 & 1) != 0 : row.transform == ELoopTransform::ReiErrors;
+            const size_t each = count ? multiMask : std::bitset<8>(multiMask).count();
+            errors *= static_cast<double>(!far && (row.argument >> 19 & 1) != 0 ? each != 0 : each);
         }
         if (errors == 0)
             return;

@@ -122,6 +122,10 @@ enum class ELoopTransform : uint8_t {
                  // offsets are signed (0x8 to 0xF: -8 to -1)
     ReiErrors,   // as BipErrors, but the mask byte holds the number of errors a block carries (a
                  // remote-error count), not bits; with bit 19 the errored blocks, none while it reads 0
+    FarErrors,   // as BipErrors without errored blocks, for a multi-error enable further off: the rate
+                 // Argument & 0xFF; the enable bit Argument >> 16 & 7 of the register TxAt + the signed byte
+                 // Argument >> 8 & 0xFF; the mask byte TxAt + (Argument >> 20 & 0xF), signed; with bit 19
+                 // the mask byte holds a count, as ReiErrors's
 };
 
 // A condition on the settings of both ends that a row's Framed also needs
