@@ -657,14 +657,16 @@ void CLoopModel::Apply(size_t k, int tx, int rx, const CLine& line, double ppm, 
     case ELoopTransform::Errors:
     case ELoopTransform::BipErrors:
     case ELoopTransform::ReiErrors:
-    case ELoopTransform::B2Errors: {
+    case ELoopTransform::B2Errors:
+    case ELoopTransform::FarErrors: {
         const bool multi = row.transform != ELoopTransform::Errors;
         const bool b2 = row.transform == ELoopTransform::B2Errors;
+        const bool far = row.transform == ELoopTransform::FarErrors;
         const int generator = row.from == kErrGenBases[1] ? 1 : 0;
         const CErrorGenerator g = module.generators->Generator(tx, generator, module.written);
         if (!holds || g.source != row.argument >> 24)
             return;
-        const uint32_t units = row.argument & (b2 ? 0xFFu : multi ? 0xFFFu : 0xFFFFFFu);
+        const uint32_t units = row.argument & (b2 || far ? 0xFFu : multi ? 0xFFFu : 0xFFFFFFu);
         double errors = 0;
         if (g.rateMode) {
             if (g.n != 0) {
@@ -678,11 +680,14 @@ void CLoopModel::Apply(size_t k, int tx, int rx, const CLine& line, double ppm, 
         }
         // The offsets are signed nibbles: a section's framer register lies below its enables.
         const auto offset = [](uint32_t nibble) { return static_cast<int>((nibble & 0xF) ^ 8) - 8; };
-        const uint16_t enableAt = static_cast<uint16_t>(row.txAt + offset(row.argument >> 12));
+        const int enableOffset =
+            far ? static_cast<int>((row.argument >> 8 & 0xFF) ^ 0x80) - 0x80 : offset(row.argument >> 12);
+        const uint16_t enableAt = static_cast<uint16_t>(row.txAt + enableOffset);
         if (multi && (module.written[transmitAddress(tx, enableAt)] >> (row.argument >> 16 & 7) & 1) != 0) {
             const uint16_t maskAt = static_cast<uint16_t>(row.txAt + offset(row.argument >> 20));
             const uint8_t multiMask = module.written[transmitAddress(tx, maskAt)];
-            size_t each = row.transform == ELoopTransform::ReiErrors ? multiMask : std::bitset<8>(multiMask).count();
+            const bool count = far ? (row.argument >> 19 & 1) != 0 : row.transform == ELoopTransform::ReiErrors;
+            size_t each = count ? multiMask : std::bitset<8>(multiMask).count();
             if (b2) {
                 uint32_t word = 0;
                 for (uint16_t b = 0; b < 3; ++b)
@@ -691,7 +696,7 @@ void CLoopModel::Apply(size_t k, int tx, int rx, const CLine& line, double ppm, 
                         << (8 * b);
                 each = std::bitset<24>(word).count() << (row.argument >> 8 & 0xF);
             }
-            errors *= static_cast<double>((row.argument >> 19 & 1) != 0 ? each != 0 : each);
+            errors *= static_cast<double>(!far && (row.argument >> 19 & 1) != 0 ? each != 0 : each);
         }
         if (errors == 0)
             return;

@@ -126,6 +126,10 @@ enum class ELoopTransform : uint8_t {
                  // offset on (a BIP-24, low byte first) and each bit set in it errs 1 << (Argument >> 8
                  // & 0xF) bits, that bit of each STM-1's B2 of an STM-N; with bit 19 the errored blocks,
                  // one each, none while the mask is empty
+    FarErrors,   // as BipErrors without errored blocks, for a multi-error enable further off: the rate
+                 // Argument & 0xFF; the enable bit Argument >> 16 & 7 of the register TxAt + the signed byte
+                 // Argument >> 8 & 0xFF; the mask byte TxAt + (Argument >> 20 & 0xF), signed; with bit 19
+                 // the mask byte holds a count, as ReiErrors's
 };
 
 // A condition on the settings of both ends that a row's Framed also needs

@@ -654,4 +654,65 @@ TEST_F(FeldanInjection, OverTheLoopTheReceiverCountsTheInjectedDs1FrameErrors)
     Stop();
 }
 
+// On an OTU-1, a single SM BIP-8 error and then a counted burst reach the
+// OTN receiver's OTU BIP-8 count, then SM BEI errors its OTU BEI count and
+// PM BIP-8 errors its ODU BIP-8 count, each leaving the others' as they were.
+TEST_F(FeldanInjection, OverTheLoopTheReceiverCountsTheInjectedOtuErrors)
+{
+    StartLooped();
+    ASSERT_EQ(feldan->Remote(":TX:LINE OTN;:TX:OTN:RATE OTU1;:TX:LASER TRUE;:RX:LINE OTN;"), Replies{"OK"});
+    ASSERT_EQ(feldan->Remote(":RX:RESULT:ADD \"OTU:BIP:CNT\";:RX:RESULT:ADD \"OTU:BEI:CNT\";"
+                             ":RX:RESULT:ADD \"ODU:BIP:CNT\";"),
+              Replies{"OK"});
+    StartTest();
+    const auto read = [&] {
+        return Result(*feldan, "OTU:BIP:CNT") + " " + Result(*feldan, "OTU:BEI:CNT") + " " +
+               Result(*feldan, "ODU:BIP:CNT");
+    };
+    const auto counts = [&](const char* expected) { return Eventually([&] { return read() == expected; }); };
+    ASSERT_TRUE(counts("0 0 0")) << read();
+
+    ASSERT_EQ(feldan->Remote(":TX:ERROR:MODE OTN;:TX:ERROR:OTN:TYPE OTU:BIP;:TX:ERROR:FLOW SING;:TX:ERROR START;"),
+              Replies{"OK"});
+    EXPECT_TRUE(counts("1 0 0")) << read();
+    EXPECT_TRUE(InjectionEnds());
+
+    ASSERT_EQ(feldan->Remote(":TX:ERROR:FLOW COUNT;:TX:ERROR:COUNT 100;:TX:ERROR START;"), Replies{"OK"});
+    EXPECT_TRUE(counts("101 0 0")) << read();
+    EXPECT_TRUE(InjectionEnds());
+
+    ASSERT_EQ(feldan->Remote(":TX:ERROR:OTN:TYPE OTU:BEI;:TX:ERROR:COUNT 40;:TX:ERROR START;"), Replies{"OK"});
+    EXPECT_TRUE(counts("101 40 0")) << read();
+    EXPECT_TRUE(InjectionEnds());
+
+    ASSERT_EQ(feldan->Remote(":TX:ERROR:OTN:TYPE ODU:BIP;:TX:ERROR:COUNT 20;:TX:ERROR START;"), Replies{"OK"});
+    EXPECT_TRUE(counts("101 40 20")) << read();
+    EXPECT_TRUE(InjectionEnds());
+    Stop();
+}
+
+// On an OTU-1 whose payload carries the pattern, a single pattern bit error
+// and then a counted burst reach the receiver's bit-error count.
+TEST_F(FeldanInjection, OverTheLoopTheReceiverCountsTheInjectedOtuPayloadErrors)
+{
+    StartLooped();
+    ASSERT_EQ(feldan->Remote(":TX:LINE OTN;:TX:OTN:RATE OTU1;:TX:OTN:MAP PRBS;:TX:LASER TRUE;:TX:PRBS:PATT PRBS23;"
+                             ":RX:LINE OTN;:RX:OTN:MAP PRBS;:RX:PRBS:PATT PRBS23;"),
+              Replies{"OK"});
+    ASSERT_EQ(feldan->Remote(":RX:RESULT:ADD \"BIT:CNT\";:RX:RESULT:ADD \"LSS:CUR\";"), Replies{"OK"});
+    StartTest();
+    ASSERT_TRUE(Eventually([&] { return Result(*feldan, "LSS:CUR") == "FALSE"; })) << Result(*feldan, "LSS:CUR");
+    ASSERT_TRUE(Eventually([&] { return Result(*feldan, "BIT:CNT") == "0"; })) << Result(*feldan, "BIT:CNT");
+
+    ASSERT_EQ(feldan->Remote(":TX:ERROR:MODE PATT;:TX:ERROR:PATT:TYPE BIT;:TX:ERROR:FLOW SING;:TX:ERROR START;"),
+              Replies{"OK"});
+    EXPECT_TRUE(Eventually([&] { return Result(*feldan, "BIT:CNT") == "1"; })) << Result(*feldan, "BIT:CNT");
+    EXPECT_TRUE(InjectionEnds());
+
+    ASSERT_EQ(feldan->Remote(":TX:ERROR:FLOW COUNT;:TX:ERROR:COUNT 100;:TX:ERROR START;"), Replies{"OK"});
+    EXPECT_TRUE(Eventually([&] { return Result(*feldan, "BIT:CNT") == "101"; })) << Result(*feldan, "BIT:CNT");
+    EXPECT_TRUE(InjectionEnds());
+    Stop();
+}
+
 }  // namespace

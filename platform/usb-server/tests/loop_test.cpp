@@ -2494,6 +2494,159 @@ TEST_F(UsbLoopErrors, InjectedPdhFrameErrorsArriveAtTheirCounters)
     }
 }
 
+// The OTU-1 receiver's twenty error counters, three bytes apart: FAS, MFAS,
+// the SM and PM BIP-8 and BEI, the BIP-8 and BEI of TCM1 to TCM6, then the
+// corrected errors and the uncorrectable codewords.
+constexpr uint16_t kOtuFas = 0xE11, kOtuMfas = 0xE14, kOtuSmBip = 0xE17, kOtuSmBei = 0xE1A, kOtuPmBip = 0xE1D,
+                   kOtuPmBei = 0xE20, kOtuCorrected = 0xE47, kOtuUncorrectable = 0xE4A;
+constexpr uint16_t otuTcmBip(int level)
+{
+    return static_cast<uint16_t>(0xE23 + 6 * (level - 1));
+}
+constexpr uint16_t otuTcmBei(int level)
+{
+    return static_cast<uint16_t>(0xE26 + 6 * (level - 1));
+}
+
+// The OTU-1's errors: the first generator's, while its source is the OTU-1
+// and the kind's enable is on, reach that kind's counter only: as many a
+// frame as the multi-error mask's low byte has bits (FAS, BIP-8) or reads
+// (BEI) while the multi-error enable is on, else one.
+TEST_F(UsbLoopErrors, InjectedOtuErrorsArriveAtTheirCounters)
+{
+    const struct {
+        const char* what;
+        uint8_t sent, taken;
+        const char* loop;
+        uint8_t source;
+        uint16_t enableAt;  // 0xF10, or the tandem connections' 0xF11 and 0xF12
+        uint8_t enables;
+        uint8_t framer;  // 0xF00: bit 2 the multi-error enable
+        uint16_t mask;   // 0xF13-0xF14
+        uint16_t counter;
+        uint32_t perFrame;  // 0: nothing arrives
+    } cases[] = {
+        {"FAS", Otu1, Otu1, "on", 8, 0xF10, 0x01, 0x00, 0x0000, kOtuFas, 1},
+        {"FAS, a mask of 3 bits", Otu1, Otu1, "on", 8, 0xF10, 0x01, 0x04, 0x0007, kOtuFas, 3},
+        {"MFAS, no multi-error drive", Otu1, Otu1, "on", 8, 0xF10, 0x02, 0x04, 0x0007, kOtuMfas, 1},
+        {"SM BIP-8", Otu1, Otu1, "on", 8, 0xF10, 0x04, 0x00, 0x0007, kOtuSmBip, 1},
+        {"SM BIP-8, a mask of 3 bits", Otu1, Otu1, "on", 8, 0xF10, 0x04, 0x04, 0x0007, kOtuSmBip, 3},
+        {"SM BIP-8, a mask of 9 bits: the BIP-8's eight", Otu1, Otu1, "on", 8, 0xF10, 0x04, 0x04, 0x01FF, kOtuSmBip, 8},
+        {"SM BIP-8, an empty low byte: no frame errs", Otu1, Otu1, "on", 8, 0xF10, 0x04, 0x04, 0x0100, kOtuSmBip, 0},
+        {"SM BIP-8, scrambler and FEC on are no multi-error drive", Otu1, Otu1, "on", 8, 0xF10, 0x04, 0x03, 0x0007,
+         kOtuSmBip, 1},
+        {"SM BEI", Otu1, Otu1, "on", 8, 0xF10, 0x08, 0x00, 0x0005, kOtuSmBei, 1},
+        {"SM BEI carries the mask's count, not its bits", Otu1, Otu1, "on", 8, 0xF10, 0x08, 0x04, 0x0005, kOtuSmBei, 5},
+        {"PM BIP-8, a mask of 2 bits", Otu1, Otu1, "on", 8, 0xF10, 0x10, 0x04, 0x0003, kOtuPmBip, 2},
+        {"PM BEI carries the mask's count", Otu1, Otu1, "on", 8, 0xF10, 0x20, 0x04, 0x0003, kOtuPmBei, 3},
+        {"corrected FEC errors", Otu1, Otu1, "on", 8, 0xF10, 0x40, 0x04, 0x0007, kOtuCorrected, 1},
+        {"uncorrectable codewords", Otu1, Otu1, "on", 8, 0xF10, 0x80, 0x04, 0x0007, kOtuUncorrectable, 1},
+        {"TCM1 BIP-8, a mask of 3 bits", Otu1, Otu1, "on", 8, 0xF11, 0x01, 0x04, 0x0007, otuTcmBip(1), 3},
+        {"TCM1 BEI carries the mask's count", Otu1, Otu1, "on", 8, 0xF11, 0x02, 0x04, 0x0004, otuTcmBei(1), 4},
+        {"TCM4 BEI", Otu1, Otu1, "on", 8, 0xF11, 0x80, 0x00, 0x0004, otuTcmBei(4), 1},
+        {"TCM5 BIP-8, a mask of 2 bits", Otu1, Otu1, "on", 8, 0xF12, 0x01, 0x04, 0x0003, otuTcmBip(5), 2},
+        {"TCM6 BEI", Otu1, Otu1, "on", 8, 0xF12, 0x08, 0x00, 0x0004, otuTcmBei(6), 1},
+        {"the enables off", Otu1, Otu1, "on", 8, 0xF10, 0x00, 0x04, 0x0007, 0, 0},
+        {"the tandem connections' bits above TCM6", Otu1, Otu1, "on", 8, 0xF12, 0xF0, 0x00, 0x0007, 0, 0},
+        {"the VC-4's source", Otu1, Otu1, "on", 9, 0xF10, 0x04, 0x00, 0x0007, 0, 0},
+        {"the byte pattern's source", Otu1, Otu1, "on", 7, 0xF10, 0x04, 0x00, 0x0007, 0, 0},
+        {"no cable", Otu1, Otu1, "off", 8, 0xF10, 0x04, 0x00, 0x0007, 0, 0},
+        {"OTU-1 sent, STM-16 taken", Otu1, Stm16, "on", 8, 0xF10, 0x04, 0x00, 0x0007, 0, 0},
+        {"STM-16 sent, OTU-1 taken", Stm16, Otu1, "on", 8, 0xF10, 0x04, 0x00, 0x0007, 0, 0},
+    };
+    const auto counter = [&](uint16_t offset) { return Value(receiveAddress(0, offset), 3); };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fresh();
+        M().SetLoop(modeOf(c.loop));
+        Send(0, c.sent);
+        Take(0, c.taken);
+        Word(0xF13, c.mask, 2);
+        if (c.framer != 0)
+            Write(transmitAddress(0, 0xF00), c.framer);
+        Write(transmitAddress(0, c.enableAt), c.enables);
+        M().Tick(1);
+        const auto others = [&](const char* when) {
+            for (uint16_t at = kOtuFas; at <= kOtuUncorrectable; at = static_cast<uint16_t>(at + 3)) {
+                if (at != c.counter || c.perFrame == 0) {
+                    EXPECT_EQ(counter(at), 0u) << "the counter at " << at << " " << when;
+                }
+            }
+        };
+        // A counted burst of 12.
+        Program(0x00200000, 0x83200000, c.source, 12);
+        Control(0x01);
+        M().Tick(1);
+        if (c.perFrame != 0) {
+            EXPECT_EQ(counter(c.counter), 12 * c.perFrame) << "the burst";
+        }
+        others("after the burst");
+        // One frame in 1000 of the 20 thousand a second, for a second.
+        Control(0x02);
+        M().Tick(10);
+        if (c.perFrame != 0) {
+            const uint32_t errors = counter(c.counter);
+            EXPECT_EQ(errors % c.perFrame, 0u) << errors;
+            EXPECT_NEAR(static_cast<double>(errors / c.perFrame), 12 + 20, 1.0);
+            Control(0x00);
+            M().Tick(5);
+            EXPECT_EQ(counter(c.counter), errors) << "the rate switched off";
+        }
+        others("after the rate");
+        for (const uint16_t at : {kVc4.b3Errors, kVc4.b3Blocks, kVc4.reiErrors, kVc4.reiBlocks})
+            EXPECT_EQ(counter(at), 0u) << "the path's counter at " << at;
+        EXPECT_EQ(BitErrors(), 0u) << "not the pattern's";
+    }
+}
+
+// The OTU-1 payload's pattern errors reach the byte analyser's bit errors
+// only while the generator drives the payload of an OTU-1 line that arrives
+// and the byte generator's insertion is on.
+TEST_F(UsbLoopErrors, InjectedOtuPayloadErrorsArriveAsTheByteAnalysersBitErrors)
+{
+    const struct {
+        const char* what;
+        uint8_t sent, taken;
+        const char* loop;
+        uint8_t source;
+        uint8_t bytePattern;  // transmit 0xC00: bit 5 the bit-error insertion
+        bool arrives;
+    } cases[] = {
+        {"the payload", Otu1, Otu1, "on", 7, 0x20, true},
+        {"the payload, the insertion off", Otu1, Otu1, "on", 7, 0x00, false},
+        {"the payload, the pattern's other bits are no insertion", Otu1, Otu1, "on", 7, 0x5F, false},
+        {"the OTU-1's source", Otu1, Otu1, "on", 8, 0x20, false},
+        {"the 140 Mbit/s pattern's source", Otu1, Otu1, "on", 43, 0x20, false},
+        {"no cable", Otu1, Otu1, "off", 7, 0x20, false},
+        {"OTU-1 sent, STM-16 taken", Otu1, Stm16, "on", 7, 0x20, false},
+    };
+    const auto byteErrors = [&] { return Value(receiveAddress(0, 0xB01), 4); };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fresh();
+        M().SetLoop(modeOf(c.loop));
+        Send(0, c.sent);
+        Take(0, c.taken);
+        Write(transmitAddress(0, 0xC00), c.bytePattern);
+        M().Tick(1);
+        // A counted burst of 12.
+        Program(0x00200000, 0x83200000, c.source, 12);
+        Control(0x01);
+        M().Tick(1);
+        EXPECT_EQ(byteErrors(), c.arrives ? 12u : 0u);
+        // One error in 1000 of the 155.52 million words a second, for a second.
+        Control(0x02);
+        M().Tick(10);
+        EXPECT_NEAR(static_cast<double>(byteErrors()), c.arrives ? 12 + 155520 : 0, 1.0);
+        Control(0x00);
+        const uint32_t stopped = byteErrors();
+        M().Tick(5);
+        EXPECT_EQ(byteErrors(), stopped) << "the rate switched off";
+        EXPECT_EQ(Value(receiveAddress(0, kOtuSmBip), 3), 0u) << "not the OTU-1's";
+        EXPECT_EQ(BitErrors(), 0u) << "not the bit analyser's";
+    }
+}
+
 TEST(UsbLoopCommand, PlugsTheCableAndRefusesUnknownForms)
 {
     usbsim::CUsbServerOptions options;
