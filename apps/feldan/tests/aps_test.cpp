@@ -108,7 +108,10 @@ TEST_F(FeldanAps, TheDebugBurstShowsMsAisForTheLengthLessFive)
 // Looped: the transmitter interrupts the line for a number of ticks by
 // remote command, with the stand-in's clock stepped by hand, and the armed
 // measurement times that interruption to the millisecond the sensor memory
-// records it in: 100 entries a tick.
+// records it in: 100 entries a tick. The MS-AIS, the AU-AIS and the TU-AIS
+// of a VC-12 it injects, and its laser switched off, each by the sensor
+// that watches it; a counted AU-AIS of 100 ms ends by itself at the next
+// tick.
 TEST_F(FeldanAps, OverTheLoopTheSwitchTimedIsTheInterruptionTheTransmitterMade)
 {
     // The current-address register the APS sample reads each tick.
@@ -116,76 +119,24 @@ TEST_F(FeldanAps, OverTheLoopTheSwitchTimedIsTheInterruptionTheTransmitterMade)
     const struct {
         const char* what;
         const char* sensor;
+        const char* vc;
         const char* interrupt;
-        const char* restore;
-        unsigned address;  // the transmit byte the interruption sets bits of
+        const char* restore;  // empty: the interruption ends by itself
+        unsigned address;     // the transmit byte the interruption sets bits of
         unsigned bits;
-        unsigned ticks;
+        unsigned ticks;       // stepped while the line is interrupted
         const char* verdict;  // against T1 = 200
     } cases[] = {
-        {"MS-AIS injected", "MS:AIS",
+        {"MS-AIS injected", "MS:AIS", "VC4",
          ":TX:ALARM:MODE SDH;:TX:ALARM:SDH:TYPE SDH:MS:AIS;:TX:ALARM:FLOW CONT;:TX:ALARM START;", ":TX:ALARM STOP;",
          0x0204, 0x08, 3, "1"},
-        {"the laser off", "LOS", ":TX:LASER FALSE;", ":TX:LASER TRUE;", 0x0002, 0x0A, 1, "0"},
-    };
-    feldan->SetEnv("OSTRUM_USB_SERVER_LOOP", "on");
-    Start();
-    ASSERT_EQ(feldan->Control("loop"), "ok on\n");
-    EXPECT_EQ(feldan->Remote(":TX:LINE SDH;:TX:SDH:RATE STM1;:TX:PORT:TYPE OPT;:TX:LASER TRUE;"), kOk);
-    EXPECT_EQ(feldan->Remote(":RX:LINE SDH;:RX:SDH:RATE STM1;:RX:PORT:TYPE OPT;:RX:SDH:AU:TYPE AU4;"
-                             ":RX:SDH:VC:TYPE VC4;"),
-              kOk);
-    EXPECT_EQ(feldan->Remote(":RX:RESULT:ADD \"APS:RESULT\";:RX:RESULT:ADD \"APS:TIME\";"), kOk);
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        ASSERT_EQ(feldan->Control("run"), "ok\n");
-        EXPECT_EQ(feldan->Remote(std::string(":RX:APS:SENSOR ") + c.sensor + ";:RX:APS:T1 200;:RX:APS:T2 1000;"), kOk);
-        EXPECT_EQ(feldan->Remote(":RX:APS START;"), kOk);
-        ASSERT_TRUE(Eventually([&] { return Result(*feldan, "APS:RESULT") == "3"; }))
-            << Result(*feldan, "APS:RESULT") << " " << feldan->Remote(":ERROR:LOG?;")[0];
-
-        ASSERT_EQ(feldan->Control("freeze"), "ok\n");
-        EXPECT_EQ(feldan->Remote(c.interrupt), kOk);
-        ASSERT_TRUE(Eventually([&] { return (Written(c.address) & c.bits) != 0; })) << Written(c.address);
-        for (unsigned tick = 0; tick < c.ticks; ++tick)
-            ASSERT_TRUE(StepSeen(kCurrent)) << "tick " << tick;
-        EXPECT_EQ(feldan->Remote(c.restore), kOk);
-        ASSERT_TRUE(Eventually([&] { return (Written(c.address) & c.bits) == 0; })) << Written(c.address);
-        // The gate of T2 after the first defective entry.
-        ASSERT_TRUE(StepUntil([&] { return Result(*feldan, "APS:TIME") != "NaN"; }, kCurrent))
-            << Result(*feldan, "APS:RESULT");
-        EXPECT_EQ(Result(*feldan, "APS:TIME"), std::to_string(100 * c.ticks));
-        EXPECT_EQ(Result(*feldan, "APS:RESULT"), c.verdict);
-        ASSERT_EQ(feldan->Control("run"), "ok\n");
-        ASSERT_TRUE(Eventually([&] {
-            return feldan->Remote(":STATUS?;") == Replies{"0;", "OK"};
-        })) << feldan->Remote(":STATUS?;")[0];
-    }
-    EXPECT_EQ(feldan->Remote(":ERROR:LOG:COUNT?;"), (Replies{"0;", "OK"}));
-}
-
-// Looped, as above: a counted AU-AIS of 100 ms, which the transmitter ends
-// by itself at the next tick, and a TU-AIS of a VC-12 held for three ticks
-// are timed by the AU-AIS and TU-AIS sensors in the ticks the line showed
-// them.
-TEST_F(FeldanAps, OverTheLoopAnInjectedAuAisIsTimed)
-{
-    constexpr unsigned kCurrent = 0x4100;
-    const struct {
-        const char* what;
-        const char* vc;
-        const char* sensor;
-        const char* type;
-        const char* flow;
-        bool held;         // stopped by command, not ended by itself
-        unsigned address;  // the transmit byte the alarm sets a bit of
-        unsigned bit;
-        unsigned ticks;       // stepped while the alarm is on
-        const char* verdict;  // against T1 = 200
-    } cases[] = {
-        {"AU-AIS counted 100 ms", "VC4", "AU:AIS", "SDH:AU:AIS", ":TX:ALARM:FLOW CNT;:TX:ALARM:LEN 100MS;", false,
+        {"the laser off", "LOS", "VC4", ":TX:LASER FALSE;", ":TX:LASER TRUE;", 0x0002, 0x0A, 1, "0"},
+        {"AU-AIS counted 100 ms", "AU:AIS", "VC4",
+         ":TX:ALARM:MODE SDH;:TX:ALARM:SDH:TYPE SDH:AU:AIS;:TX:ALARM:FLOW CNT;:TX:ALARM:LEN 100MS;:TX:ALARM START;", "",
          0x0500, 0x02, 1, "0"},
-        {"TU-AIS of a VC-12 held", "VC12", "TU:AIS", "SDH:TU:AIS", ":TX:ALARM:FLOW CONT;", true, 0x0A09, 0x04, 3, "1"},
+        {"TU-AIS of a VC-12 held", "TU:AIS", "VC12",
+         ":TX:ALARM:MODE SDH;:TX:ALARM:SDH:TYPE SDH:TU:AIS;:TX:ALARM:FLOW CONT;:TX:ALARM START;", ":TX:ALARM STOP;",
+         0x0A09, 0x04, 3, "1"},
     };
     feldan->SetEnv("OSTRUM_USB_SERVER_LOOP", "on");
     Start();
@@ -206,18 +157,16 @@ TEST_F(FeldanAps, OverTheLoopAnInjectedAuAisIsTimed)
             << Result(*feldan, "APS:RESULT") << " " << feldan->Remote(":ERROR:LOG?;")[0];
 
         ASSERT_EQ(feldan->Control("freeze"), "ok\n");
-        EXPECT_EQ(feldan->Remote(std::string(":TX:ALARM:MODE SDH;:TX:ALARM:SDH:TYPE ") + c.type + ";" + c.flow +
-                                 ":TX:ALARM START;"),
-                  kOk);
-        ASSERT_TRUE(Eventually([&] { return (Written(c.address) & c.bit) != 0; })) << Written(c.address);
+        EXPECT_EQ(feldan->Remote(c.interrupt), kOk);
+        ASSERT_TRUE(Eventually([&] { return (Written(c.address) & c.bits) != 0; })) << Written(c.address);
         for (unsigned tick = 0; tick < c.ticks; ++tick)
             ASSERT_TRUE(StepSeen(kCurrent)) << "tick " << tick;
-        // The counted alarm has ended by itself at that tick; the held one is stopped.
-        if (c.held) {
-            EXPECT_EQ(feldan->Remote(":TX:ALARM STOP;"), kOk);
+        if (*c.restore != '\0') {
+            EXPECT_EQ(feldan->Remote(c.restore), kOk);
         }
-        ASSERT_TRUE(Eventually([&] { return (Written(c.address) & c.bit) == 0; })) << Written(c.address);
+        ASSERT_TRUE(Eventually([&] { return (Written(c.address) & c.bits) == 0; })) << Written(c.address);
         EXPECT_TRUE(Eventually([&] { return feldan->Remote(":TX:ALARM?;") == Replies{"FALSE;", "OK"}; }));
+        // The gate of T2 after the first defective entry.
         ASSERT_TRUE(StepUntil([&] { return Result(*feldan, "APS:TIME") != "NaN"; }, kCurrent))
             << Result(*feldan, "APS:RESULT");
         EXPECT_EQ(Result(*feldan, "APS:TIME"), std::to_string(100 * c.ticks));

@@ -7,8 +7,10 @@
 // the pattern bit errors (a single error, a counted burst and a rate), the
 // E1 and DS1 line-code errors, the 2 Mbit/s FAS, CRC-4 and E-bit errors,
 // the B3 and HP-REI errors of a VC-4 and of an AU-3's VC-3, the STM-1
-// section's B1, B2 and MS-REI errors, and the LP-BIP and LP-REI errors of
-// a VC-12 it injects.
+// section's B1, B2 and MS-REI errors and those of an STM-16 with its FAS
+// errors, the LP-BIP and LP-REI errors of a VC-12, the DS3's parity and
+// FEBE and the DS1's frame-bit errors, and the OTU-1's BIP-8 and BEI and
+// payload bit errors it injects, and shows its AU-AIS and TU-AIS.
 
 #include "apps/feldan/tests/support/FeldanSession.h"
 #include "apps/feldan/tests/support/ResultText.h"
@@ -92,6 +94,43 @@ protected:
     bool InjectionEnds()
     {
         return Eventually([&] { return feldan->Remote(":TX:ERROR?;") == Replies{"FALSE;", "OK"}; });
+    }
+    // An injection's remote line, and the counts it leaves behind in the
+    // order of the session's keys ("101 40 0").
+    struct SInjected {
+        std::string line;
+        std::string counts;
+    };
+    std::string Counts(const std::vector<std::string>& keys)
+    {
+        std::string counts;
+        for (const std::string& key : keys)
+            counts += (counts.empty() ? "" : " ") + Result(*feldan, key);
+        return counts;
+    }
+    // Adds the keys' results and the others the session reads, starts the
+    // test, waits for every key to count 0, then runs the injections one
+    // after another: the counts each leaves, and its end. The test runs on.
+    void CountsFollowTheInjections(const std::vector<std::string>& keys, const std::vector<SInjected>& injections,
+                                   const std::vector<std::string>& others = {})
+    {
+        std::string add;
+        for (const std::string& key : keys)
+            add += ":RX:RESULT:ADD \"" + key + "\";";
+        for (const std::string& key : others)
+            add += ":RX:RESULT:ADD \"" + key + "\";";
+        ASSERT_EQ(feldan->Remote(add), Replies{"OK"});
+        StartTest();
+        std::string zeros;
+        for (size_t k = 0; k < keys.size(); ++k)
+            zeros += k == 0 ? "0" : " 0";
+        ASSERT_TRUE(Eventually([&] { return Counts(keys) == zeros; })) << Counts(keys);
+        for (const SInjected& injected : injections) {
+            SCOPED_TRACE(injected.line);
+            ASSERT_EQ(feldan->Remote(injected.line), Replies{"OK"});
+            EXPECT_TRUE(Eventually([&] { return Counts(keys) == injected.counts; })) << Counts(keys);
+            EXPECT_TRUE(InjectionEnds());
+        }
     }
     // Looped: the AIS the transmitter injects on the line that the lines
     // set both ways shows in the receiver's AIS result while it lasts:
@@ -262,15 +301,9 @@ TEST_F(FeldanInjection, OverTheLoopTheReceiverCountsTheInjectedCodeErrors)
     StartLooped();
     ASSERT_EQ(feldan->Remote(":RX:LINE PDH;:RX:RATE:HI 2M;:RX:RATE:LO 2M;:TX:LINE PDH;:TX:RATE:HI 2M;:TX:RATE:LO 2M;"),
               Replies{"OK"});
-    ASSERT_EQ(feldan->Remote(":RX:RESULT:ADD \"CODE:CNT\";:RX:RESULT:ADD \"CODE:RATE\";"), Replies{"OK"});
-    StartTest();
-    ASSERT_TRUE(Eventually([&] { return Result(*feldan, "CODE:CNT") == "0"; })) << Result(*feldan, "CODE:CNT");
-
-    ASSERT_EQ(feldan->Remote(":TX:ERROR:MODE PDH;:TX:ERROR:PDH:TYPE 2M:CODE;:TX:ERROR:FLOW SING;:TX:ERROR START;"),
-              Replies{"OK"});
-    EXPECT_TRUE(Eventually([&] { return Result(*feldan, "CODE:CNT") == "1"; })) << Result(*feldan, "CODE:CNT");
-    EXPECT_TRUE(InjectionEnds());
-
+    CountsFollowTheInjections(
+        {"CODE:CNT"}, {{":TX:ERROR:MODE PDH;:TX:ERROR:PDH:TYPE 2M:CODE;:TX:ERROR:FLOW SING;:TX:ERROR START;", "1"}},
+        {"CODE:RATE"});
     RateArrivesAtAboutOneInAThousand("CODE");
 }
 
@@ -282,16 +315,12 @@ TEST_F(FeldanInjection, OverTheLoopTheReceiverCountsTheInjectedDs1CodeErrors)
     ASSERT_EQ(
         feldan->Remote(":RX:LINE PDH;:RX:RATE:HI 1M5;:RX:RATE:LO 1M5;:TX:LINE PDH;:TX:RATE:HI 1M5;:TX:RATE:LO 1M5;"),
         Replies{"OK"});
-    ASSERT_EQ(feldan->Remote(":RX:RESULT:ADD \"CODE:CNT\";:RX:RESULT:ADD \"CODE:RATE\";"), Replies{"OK"});
-    StartTest();
-    ASSERT_TRUE(Eventually([&] { return Result(*feldan, "CODE:CNT") == "0"; })) << Result(*feldan, "CODE:CNT");
-
-    ASSERT_EQ(feldan->Remote(":TX:ERROR:MODE PDH;:TX:ERROR:PDH:TYPE 1M5:CODE;:TX:ERROR:FLOW COUNT;:TX:ERROR:COUNT 100;"
-                             ":TX:ERROR START;"),
-              Replies{"OK"});
-    EXPECT_TRUE(Eventually([&] { return Result(*feldan, "CODE:CNT") == "100"; })) << Result(*feldan, "CODE:CNT");
-    EXPECT_TRUE(InjectionEnds());
-
+    CountsFollowTheInjections(
+        {"CODE:CNT"},
+        {{":TX:ERROR:MODE PDH;:TX:ERROR:PDH:TYPE 1M5:CODE;:TX:ERROR:FLOW COUNT;:TX:ERROR:COUNT 100;"
+          ":TX:ERROR START;",
+          "100"}},
+        {"CODE:RATE"});
     RateArrivesAtAboutOneInAThousand("CODE");
 }
 
@@ -301,21 +330,11 @@ TEST_F(FeldanInjection, OverTheLoopTheReceiverCountsTheInjectedFasAndCrcErrors)
     ASSERT_EQ(feldan->Remote(":RX:LINE PDH;:RX:RATE:HI 2M;:RX:RATE:LO 2M;:RX:PDH:2M:FRAM PCM31C;"
                              ":TX:LINE PDH;:TX:RATE:HI 2M;:TX:RATE:LO 2M;:TX:PDH:2M:FRAM PCM31C;"),
               Replies{"OK"});
-    ASSERT_EQ(feldan->Remote(":RX:RESULT:ADD \"2M:FAS:CNT\";:RX:RESULT:ADD \"2M:CRC:CNT\";"), Replies{"OK"});
-    StartTest();
-    const auto counts = [&](const char* fas, const char* crc) {
-        return Eventually([&] { return Result(*feldan, "2M:FAS:CNT") == fas && Result(*feldan, "2M:CRC:CNT") == crc; });
-    };
-    ASSERT_TRUE(counts("0", "0")) << feldan->Remote(":RX:RESULT?;")[0];
-
-    ASSERT_EQ(feldan->Remote(":TX:ERROR:MODE PDH;:TX:ERROR:PDH:TYPE 2M:FAS;:TX:ERROR:FLOW COUNT;:TX:ERROR:COUNT 20;"
-                             ":TX:ERROR START;"),
-              Replies{"OK"});
-    EXPECT_TRUE(counts("20", "0")) << feldan->Remote(":RX:RESULT?;")[0];
-    EXPECT_TRUE(InjectionEnds());
-    ASSERT_EQ(feldan->Remote(":TX:ERROR:PDH:TYPE 2M:CRC;:TX:ERROR:FLOW SING;:TX:ERROR START;"), Replies{"OK"});
-    EXPECT_TRUE(counts("20", "1")) << feldan->Remote(":RX:RESULT?;")[0];
-    EXPECT_TRUE(InjectionEnds());
+    CountsFollowTheInjections({"2M:FAS:CNT", "2M:CRC:CNT"},
+                              {{":TX:ERROR:MODE PDH;:TX:ERROR:PDH:TYPE 2M:FAS;:TX:ERROR:FLOW COUNT;:TX:ERROR:COUNT 20;"
+                                ":TX:ERROR START;",
+                                "20 0"},
+                               {":TX:ERROR:PDH:TYPE 2M:CRC;:TX:ERROR:FLOW SING;:TX:ERROR START;", "20 1"}});
     Stop();
 }
 
@@ -327,26 +346,10 @@ TEST_F(FeldanInjection, OverTheLoopTheReceiverCountsTheInjectedE1Rei)
     ASSERT_EQ(feldan->Remote(":RX:LINE PDH;:RX:RATE:HI 2M;:RX:RATE:LO 2M;:RX:PDH:2M:FRAM PCM31C;"
                              ":TX:LINE PDH;:TX:RATE:HI 2M;:TX:RATE:LO 2M;:TX:PDH:2M:FRAM PCM31C;"),
               Replies{"OK"});
-    ASSERT_EQ(feldan->Remote(":RX:RESULT:ADD \"2M:REI:CNT\";:RX:RESULT:ADD \"2M:FAS:CNT\";"
-                             ":RX:RESULT:ADD \"2M:CRC:CNT\";"),
-              Replies{"OK"});
-    StartTest();
-    const auto counts = [&](const char* rei) {
-        return Eventually([&] {
-            return Result(*feldan, "2M:REI:CNT") == rei && Result(*feldan, "2M:FAS:CNT") == "0" &&
-                   Result(*feldan, "2M:CRC:CNT") == "0";
-        });
-    };
-    ASSERT_TRUE(counts("0")) << feldan->Remote(":RX:RESULT?;")[0];
-
-    ASSERT_EQ(feldan->Remote(":TX:ERROR:MODE PDH;:TX:ERROR:PDH:TYPE 2M:REI;:TX:ERROR:FLOW SING;:TX:ERROR START;"),
-              Replies{"OK"});
-    EXPECT_TRUE(counts("1")) << feldan->Remote(":RX:RESULT?;")[0];
-    EXPECT_TRUE(InjectionEnds());
-
-    ASSERT_EQ(feldan->Remote(":TX:ERROR:FLOW COUNT;:TX:ERROR:COUNT 100;:TX:ERROR START;"), Replies{"OK"});
-    EXPECT_TRUE(counts("101")) << feldan->Remote(":RX:RESULT?;")[0];
-    EXPECT_TRUE(InjectionEnds());
+    CountsFollowTheInjections(
+        {"2M:REI:CNT", "2M:FAS:CNT", "2M:CRC:CNT"},
+        {{":TX:ERROR:MODE PDH;:TX:ERROR:PDH:TYPE 2M:REI;:TX:ERROR:FLOW SING;:TX:ERROR START;", "1 0 0"},
+         {":TX:ERROR:FLOW COUNT;:TX:ERROR:COUNT 100;:TX:ERROR START;", "101 0 0"}});
     Stop();
 }
 
@@ -429,33 +432,12 @@ TEST_F(FeldanInjection, OverTheLoopTheReceiverCountsTheInjectedSectionErrors)
     ASSERT_EQ(feldan->Remote(":TX:LINE SDH;:TX:SDH:RATE STM1;:TX:PORT:TYPE OPT;:TX:LASER TRUE;"
                              ":RX:LINE SDH;:RX:SDH:RATE STM1;:RX:PORT:TYPE OPT;"),
               Replies{"OK"});
-    ASSERT_EQ(feldan->Remote(":RX:RESULT:ADD \"SDH:B1:CNT\";:RX:RESULT:ADD \"SDH:B2:CNT\";"
-                             ":RX:RESULT:ADD \"SDH:MSREI:CNT\";"),
-              Replies{"OK"});
-    StartTest();
-    const auto read = [&] {
-        return Result(*feldan, "SDH:B1:CNT") + " " + Result(*feldan, "SDH:B2:CNT") + " " +
-               Result(*feldan, "SDH:MSREI:CNT");
-    };
-    const auto counts = [&](const char* expected) { return Eventually([&] { return read() == expected; }); };
-    ASSERT_TRUE(counts("0 0 0")) << read();
-
-    ASSERT_EQ(feldan->Remote(":TX:ERROR:MODE SDH;:TX:ERROR:SDH:TYPE SDH:B1;:TX:ERROR:FLOW SING;:TX:ERROR START;"),
-              Replies{"OK"});
-    EXPECT_TRUE(counts("1 0 0")) << read();
-    EXPECT_TRUE(InjectionEnds());
-
-    ASSERT_EQ(feldan->Remote(":TX:ERROR:FLOW COUNT;:TX:ERROR:COUNT 100;:TX:ERROR START;"), Replies{"OK"});
-    EXPECT_TRUE(counts("101 0 0")) << read();
-    EXPECT_TRUE(InjectionEnds());
-
-    ASSERT_EQ(feldan->Remote(":TX:ERROR:SDH:TYPE SDH:B2;:TX:ERROR:COUNT 40;:TX:ERROR START;"), Replies{"OK"});
-    EXPECT_TRUE(counts("101 40 0")) << read();
-    EXPECT_TRUE(InjectionEnds());
-
-    ASSERT_EQ(feldan->Remote(":TX:ERROR:SDH:TYPE SDH:MS:REI;:TX:ERROR:COUNT 20;:TX:ERROR START;"), Replies{"OK"});
-    EXPECT_TRUE(counts("101 40 20")) << read();
-    EXPECT_TRUE(InjectionEnds());
+    CountsFollowTheInjections(
+        {"SDH:B1:CNT", "SDH:B2:CNT", "SDH:MSREI:CNT"},
+        {{":TX:ERROR:MODE SDH;:TX:ERROR:SDH:TYPE SDH:B1;:TX:ERROR:FLOW SING;:TX:ERROR START;", "1 0 0"},
+         {":TX:ERROR:FLOW COUNT;:TX:ERROR:COUNT 100;:TX:ERROR START;", "101 0 0"},
+         {":TX:ERROR:SDH:TYPE SDH:B2;:TX:ERROR:COUNT 40;:TX:ERROR START;", "101 40 0"},
+         {":TX:ERROR:SDH:TYPE SDH:MS:REI;:TX:ERROR:COUNT 20;:TX:ERROR START;", "101 40 20"}});
     Stop();
 }
 
@@ -470,31 +452,12 @@ TEST_F(FeldanInjection, OverTheLoopTheReceiverCountsTheInjectedLowOrderPathError
                              ":RX:LINE SDH;:RX:SDH:RATE STM1;:RX:PORT:TYPE OPT;"
                              ":RX:SDH:AU:TYPE AU4;:RX:SDH:VC:TYPE VC12;"),
               Replies{"OK"});
-    ASSERT_EQ(feldan->Remote(":RX:RESULT:ADD \"SDH:LPBIP:CNT\";:RX:RESULT:ADD \"SDH:LPREI:CNT\";"), Replies{"OK"});
-    StartTest();
-    const auto counts = [&](const char* bip, const char* rei) {
-        return Eventually(
-            [&] { return Result(*feldan, "SDH:LPBIP:CNT") == bip && Result(*feldan, "SDH:LPREI:CNT") == rei; });
-    };
-    const auto read = [&] { return Result(*feldan, "SDH:LPBIP:CNT") + " " + Result(*feldan, "SDH:LPREI:CNT"); };
-    ASSERT_TRUE(counts("0", "0")) << read();
-
-    ASSERT_EQ(feldan->Remote(":TX:ERROR:MODE SDH;:TX:ERROR:SDH:TYPE SDH:LP:BIP;:TX:ERROR:FLOW SING;:TX:ERROR START;"),
-              Replies{"OK"});
-    EXPECT_TRUE(counts("1", "0")) << read();
-    EXPECT_TRUE(InjectionEnds());
-
-    ASSERT_EQ(feldan->Remote(":TX:ERROR:FLOW COUNT;:TX:ERROR:COUNT 100;:TX:ERROR START;"), Replies{"OK"});
-    EXPECT_TRUE(counts("101", "0")) << read();
-    EXPECT_TRUE(InjectionEnds());
-
-    ASSERT_EQ(feldan->Remote(":TX:ERROR:SDH:TYPE SDH:LP:REI;:TX:ERROR:FLOW SING;:TX:ERROR START;"), Replies{"OK"});
-    EXPECT_TRUE(counts("101", "1")) << read();
-    EXPECT_TRUE(InjectionEnds());
-
-    ASSERT_EQ(feldan->Remote(":TX:ERROR:FLOW COUNT;:TX:ERROR:COUNT 20;:TX:ERROR START;"), Replies{"OK"});
-    EXPECT_TRUE(counts("101", "21")) << read();
-    EXPECT_TRUE(InjectionEnds());
+    CountsFollowTheInjections(
+        {"SDH:LPBIP:CNT", "SDH:LPREI:CNT"},
+        {{":TX:ERROR:MODE SDH;:TX:ERROR:SDH:TYPE SDH:LP:BIP;:TX:ERROR:FLOW SING;:TX:ERROR START;", "1 0"},
+         {":TX:ERROR:FLOW COUNT;:TX:ERROR:COUNT 100;:TX:ERROR START;", "101 0"},
+         {":TX:ERROR:SDH:TYPE SDH:LP:REI;:TX:ERROR:FLOW SING;:TX:ERROR START;", "101 1"},
+         {":TX:ERROR:FLOW COUNT;:TX:ERROR:COUNT 20;:TX:ERROR START;", "101 21"}});
     Stop();
 }
 
@@ -508,38 +471,14 @@ TEST_F(FeldanInjection, OverTheLoopTheReceiverCountsTheInjectedStm16SectionError
     ASSERT_EQ(feldan->Remote(":TX:LINE SDH;:TX:SDH:RATE STM16;:TX:PORT:TYPE OPT;:TX:LASER TRUE;"
                              ":RX:LINE SDH;:RX:SDH:RATE STM16;:RX:PORT:TYPE OPT;"),
               Replies{"OK"});
-    ASSERT_EQ(feldan->Remote(":RX:RESULT:ADD \"SDH:B1:CNT\";:RX:RESULT:ADD \"SDH:B2:CNT\";"
-                             ":RX:RESULT:ADD \"SDH:MSREI:CNT\";:RX:RESULT:ADD \"SDH:FAS:CNT\";"
-                             ":RX:RESULT:ADD \"SDH:B2:RATE\";"),
-              Replies{"OK"});
-    StartTest();
-    const auto read = [&] {
-        return Result(*feldan, "SDH:B1:CNT") + " " + Result(*feldan, "SDH:B2:CNT") + " " +
-               Result(*feldan, "SDH:MSREI:CNT") + " " + Result(*feldan, "SDH:FAS:CNT");
-    };
-    const auto counts = [&](const char* expected) { return Eventually([&] { return read() == expected; }); };
-    ASSERT_TRUE(counts("0 0 0 0")) << read();
-
-    ASSERT_EQ(feldan->Remote(":TX:ERROR:MODE SDH;:TX:ERROR:SDH:TYPE SDH:B1;:TX:ERROR:FLOW SING;:TX:ERROR START;"),
-              Replies{"OK"});
-    EXPECT_TRUE(counts("1 0 0 0")) << read();
-    EXPECT_TRUE(InjectionEnds());
-
-    ASSERT_EQ(feldan->Remote(":TX:ERROR:FLOW COUNT;:TX:ERROR:COUNT 100;:TX:ERROR START;"), Replies{"OK"});
-    EXPECT_TRUE(counts("101 0 0 0")) << read();
-    EXPECT_TRUE(InjectionEnds());
-
-    ASSERT_EQ(feldan->Remote(":TX:ERROR:SDH:TYPE SDH:B2;:TX:ERROR:COUNT 40;:TX:ERROR START;"), Replies{"OK"});
-    EXPECT_TRUE(counts("101 40 0 0")) << read();
-    EXPECT_TRUE(InjectionEnds());
-
-    ASSERT_EQ(feldan->Remote(":TX:ERROR:SDH:TYPE SDH:MS:REI;:TX:ERROR:COUNT 20;:TX:ERROR START;"), Replies{"OK"});
-    EXPECT_TRUE(counts("101 40 20 0")) << read();
-    EXPECT_TRUE(InjectionEnds());
-
-    ASSERT_EQ(feldan->Remote(":TX:ERROR:SDH:TYPE SDH:FAS;:TX:ERROR:COUNT 30;:TX:ERROR START;"), Replies{"OK"});
-    EXPECT_TRUE(counts("101 40 20 30")) << read();
-    EXPECT_TRUE(InjectionEnds());
+    CountsFollowTheInjections(
+        {"SDH:B1:CNT", "SDH:B2:CNT", "SDH:MSREI:CNT", "SDH:FAS:CNT"},
+        {{":TX:ERROR:MODE SDH;:TX:ERROR:SDH:TYPE SDH:B1;:TX:ERROR:FLOW SING;:TX:ERROR START;", "1 0 0 0"},
+         {":TX:ERROR:FLOW COUNT;:TX:ERROR:COUNT 100;:TX:ERROR START;", "101 0 0 0"},
+         {":TX:ERROR:SDH:TYPE SDH:B2;:TX:ERROR:COUNT 40;:TX:ERROR START;", "101 40 0 0"},
+         {":TX:ERROR:SDH:TYPE SDH:MS:REI;:TX:ERROR:COUNT 20;:TX:ERROR START;", "101 40 20 0"},
+         {":TX:ERROR:SDH:TYPE SDH:FAS;:TX:ERROR:COUNT 30;:TX:ERROR START;", "101 40 20 30"}},
+        {"SDH:B2:RATE"});
 
     // At one in 1000 each errored frame errs its mask's bits in all sixteen
     // STM-1s' B2, which the ratio's bits per frame count.
@@ -595,37 +534,15 @@ TEST_F(FeldanInjection, OverTheLoopTheReceiverCountsTheInjectedDs3FrameErrors)
     ASSERT_EQ(feldan->Remote(":RX:LINE PDH;:RX:RATE:HI 45M;:RX:RATE:LO 45M;:RX:PDH:45M:FRAM C-BIT;"
                              ":TX:LINE PDH;:TX:RATE:HI 45M;:TX:RATE:LO 45M;:TX:PDH:45M:FRAM C-BIT;"),
               Replies{"OK"});
-    ASSERT_EQ(feldan->Remote(":RX:RESULT:ADD \"45M:PAR:CNT\";:RX:RESULT:ADD \"45M:CPAR:CNT\";"
-                             ":RX:RESULT:ADD \"45M:REI:CNT\";:RX:RESULT:ADD \"45M:FAS:CNT\";"),
-              Replies{"OK"});
-    StartTest();
-    const auto counts = [&](const char* par, const char* cpar, const char* rei) {
-        return Eventually([&] {
-            return Result(*feldan, "45M:PAR:CNT") == par && Result(*feldan, "45M:CPAR:CNT") == cpar &&
-                   Result(*feldan, "45M:REI:CNT") == rei && Result(*feldan, "45M:FAS:CNT") == "0";
-        });
-    };
-    ASSERT_TRUE(counts("0", "0", "0")) << feldan->Remote(":RX:RESULT?;")[0];
-
-    const struct {
-        const char* type;
-        const char *single[3], *counted[3];  // PAR, CPAR, REI after each
-    } steps[] = {
-        {"45M:PAR", {"1", "0", "0"}, {"21", "0", "0"}},
-        {"45M:CPAR", {"21", "1", "0"}, {"21", "21", "0"}},
-        {"45M:REI", {"21", "21", "1"}, {"21", "21", "21"}},
-    };
-    for (const auto& s : steps) {
-        SCOPED_TRACE(s.type);
-        ASSERT_EQ(feldan->Remote(std::string(":TX:ERROR:MODE PDH;:TX:ERROR:PDH:TYPE ") + s.type +
-                                 ";:TX:ERROR:FLOW SING;:TX:ERROR START;"),
-                  Replies{"OK"});
-        EXPECT_TRUE(counts(s.single[0], s.single[1], s.single[2])) << feldan->Remote(":RX:RESULT?;")[0];
-        EXPECT_TRUE(InjectionEnds());
-        ASSERT_EQ(feldan->Remote(":TX:ERROR:FLOW COUNT;:TX:ERROR:COUNT 20;:TX:ERROR START;"), Replies{"OK"});
-        EXPECT_TRUE(counts(s.counted[0], s.counted[1], s.counted[2])) << feldan->Remote(":RX:RESULT?;")[0];
-        EXPECT_TRUE(InjectionEnds());
-    }
+    const std::string single = ";:TX:ERROR:FLOW SING;:TX:ERROR START;";
+    const std::string counted = ":TX:ERROR:FLOW COUNT;:TX:ERROR:COUNT 20;:TX:ERROR START;";
+    CountsFollowTheInjections({"45M:PAR:CNT", "45M:CPAR:CNT", "45M:REI:CNT", "45M:FAS:CNT"},
+                              {{":TX:ERROR:MODE PDH;:TX:ERROR:PDH:TYPE 45M:PAR" + single, "1 0 0 0"},
+                               {counted, "21 0 0 0"},
+                               {":TX:ERROR:PDH:TYPE 45M:CPAR" + single, "21 1 0 0"},
+                               {counted, "21 21 0 0"},
+                               {":TX:ERROR:PDH:TYPE 45M:REI" + single, "21 21 1 0"},
+                               {counted, "21 21 21 0"}});
     Stop();
 }
 
@@ -637,20 +554,9 @@ TEST_F(FeldanInjection, OverTheLoopTheReceiverCountsTheInjectedDs1FrameErrors)
     ASSERT_EQ(feldan->Remote(":RX:LINE PDH;:RX:RATE:HI 1M5;:RX:RATE:LO 1M5;:RX:PDH:1M5:FRAM ESF;"
                              ":TX:LINE PDH;:TX:RATE:HI 1M5;:TX:RATE:LO 1M5;:TX:PDH:1M5:FRAM ESF;"),
               Replies{"OK"});
-    ASSERT_EQ(feldan->Remote(":RX:RESULT:ADD \"1M5:FAS:CNT\";"), Replies{"OK"});
-    StartTest();
-    const auto fas = [&](const char* count) {
-        return Eventually([&] { return Result(*feldan, "1M5:FAS:CNT") == count; });
-    };
-    ASSERT_TRUE(fas("0")) << Result(*feldan, "1M5:FAS:CNT");
-
-    ASSERT_EQ(feldan->Remote(":TX:ERROR:MODE PDH;:TX:ERROR:PDH:TYPE 1M5:FAS;:TX:ERROR:FLOW SING;:TX:ERROR START;"),
-              Replies{"OK"});
-    EXPECT_TRUE(fas("1")) << Result(*feldan, "1M5:FAS:CNT");
-    EXPECT_TRUE(InjectionEnds());
-    ASSERT_EQ(feldan->Remote(":TX:ERROR:FLOW COUNT;:TX:ERROR:COUNT 100;:TX:ERROR START;"), Replies{"OK"});
-    EXPECT_TRUE(fas("101")) << Result(*feldan, "1M5:FAS:CNT");
-    EXPECT_TRUE(InjectionEnds());
+    CountsFollowTheInjections(
+        {"1M5:FAS:CNT"}, {{":TX:ERROR:MODE PDH;:TX:ERROR:PDH:TYPE 1M5:FAS;:TX:ERROR:FLOW SING;:TX:ERROR START;", "1"},
+                          {":TX:ERROR:FLOW COUNT;:TX:ERROR:COUNT 100;:TX:ERROR START;", "101"}});
     Stop();
 }
 
@@ -661,33 +567,12 @@ TEST_F(FeldanInjection, OverTheLoopTheReceiverCountsTheInjectedOtuErrors)
 {
     StartLooped();
     ASSERT_EQ(feldan->Remote(":TX:LINE OTN;:TX:OTN:RATE OTU1;:TX:LASER TRUE;:RX:LINE OTN;"), Replies{"OK"});
-    ASSERT_EQ(feldan->Remote(":RX:RESULT:ADD \"OTU:BIP:CNT\";:RX:RESULT:ADD \"OTU:BEI:CNT\";"
-                             ":RX:RESULT:ADD \"ODU:BIP:CNT\";"),
-              Replies{"OK"});
-    StartTest();
-    const auto read = [&] {
-        return Result(*feldan, "OTU:BIP:CNT") + " " + Result(*feldan, "OTU:BEI:CNT") + " " +
-               Result(*feldan, "ODU:BIP:CNT");
-    };
-    const auto counts = [&](const char* expected) { return Eventually([&] { return read() == expected; }); };
-    ASSERT_TRUE(counts("0 0 0")) << read();
-
-    ASSERT_EQ(feldan->Remote(":TX:ERROR:MODE OTN;:TX:ERROR:OTN:TYPE OTU:BIP;:TX:ERROR:FLOW SING;:TX:ERROR START;"),
-              Replies{"OK"});
-    EXPECT_TRUE(counts("1 0 0")) << read();
-    EXPECT_TRUE(InjectionEnds());
-
-    ASSERT_EQ(feldan->Remote(":TX:ERROR:FLOW COUNT;:TX:ERROR:COUNT 100;:TX:ERROR START;"), Replies{"OK"});
-    EXPECT_TRUE(counts("101 0 0")) << read();
-    EXPECT_TRUE(InjectionEnds());
-
-    ASSERT_EQ(feldan->Remote(":TX:ERROR:OTN:TYPE OTU:BEI;:TX:ERROR:COUNT 40;:TX:ERROR START;"), Replies{"OK"});
-    EXPECT_TRUE(counts("101 40 0")) << read();
-    EXPECT_TRUE(InjectionEnds());
-
-    ASSERT_EQ(feldan->Remote(":TX:ERROR:OTN:TYPE ODU:BIP;:TX:ERROR:COUNT 20;:TX:ERROR START;"), Replies{"OK"});
-    EXPECT_TRUE(counts("101 40 20")) << read();
-    EXPECT_TRUE(InjectionEnds());
+    CountsFollowTheInjections(
+        {"OTU:BIP:CNT", "OTU:BEI:CNT", "ODU:BIP:CNT"},
+        {{":TX:ERROR:MODE OTN;:TX:ERROR:OTN:TYPE OTU:BIP;:TX:ERROR:FLOW SING;:TX:ERROR START;", "1 0 0"},
+         {":TX:ERROR:FLOW COUNT;:TX:ERROR:COUNT 100;:TX:ERROR START;", "101 0 0"},
+         {":TX:ERROR:OTN:TYPE OTU:BEI;:TX:ERROR:COUNT 40;:TX:ERROR START;", "101 40 0"},
+         {":TX:ERROR:OTN:TYPE ODU:BIP;:TX:ERROR:COUNT 20;:TX:ERROR START;", "101 40 20"}});
     Stop();
 }
 
