@@ -535,6 +535,10 @@ void CLoopModel::Apply(size_t k, int tx, int rx, const CLine& line, double ppm, 
         out[0] = field == (row.transform == ELoopTransform::Any) ? mask : 0;
         break;
     }
+    case ELoopTransform::Field:
+        mask = static_cast<uint8_t>(row.argument);
+        out[0] = holds && (source[0] & (row.argument >> 8 & 0xFF)) == (row.argument >> 16 & 0xFF) ? mask : 0;
+        break;
     case ELoopTransform::Cell:
     case ELoopTransform::Word:
     case ELoopTransform::Cells: {

@@ -130,6 +130,8 @@ enum class ELoopTransform : uint8_t {
                  // Argument & 0xFF; the enable bit Argument >> 16 & 7 of the register TxAt + the signed byte
                  // Argument >> 8 & 0xFF; the mask byte TxAt + (Argument >> 20 & 0xF), signed; with bit 19
                  // the mask byte holds a count, as ReiErrors's
+    Field,       // the bits of Argument's low byte: set while When holds and the source byte's bits
+                 // Argument >> 8 & 0xFF read Argument >> 16 & 0xFF, clear otherwise
 };
 
 // A condition on the settings of both ends that a row's Framed also needs

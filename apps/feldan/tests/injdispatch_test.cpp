@@ -525,6 +525,52 @@ TEST_F(FeldanInjection, OverTheLoopTheReceiverShowsTheInjectedAuAis)
     }
 }
 
+// The section alarms the transmitter injects into its STM line, and the
+// path alarms into its VC-4, VC-3 or VC-12, show in the receiver's current
+// result of that alarm while they last, and go when stopped.
+TEST_F(FeldanInjection, OverTheLoopTheReceiverShowsTheInjectedPathAlarms)
+{
+    const struct {
+        const char* rate;
+        const char* au;
+        const char* vc;
+        const char* type;
+        const char* key;
+    } cases[] = {
+        {"STM1", "AU4", "VC4", "SDH:MS:AIS", "SDH:MSAIS:CUR"},
+        {"STM4", "AU4", "VC4", "SDH:RDI", "SDH:MSRDI:CUR"},
+        {"STM1", "AU4", "VC4", "SDH:HP:RDI", "SDH:HPRDI:CUR"},
+        {"STM16", "AU4", "VC4", "SDH:HP:UNEQ", "SDH:HPUNEQ:CUR"},
+        {"STM1", "AU3", "VC3", "SDH:HP:RDI", "SDH:HPRDI:CUR"},
+        {"STM1", "AU4", "VC12", "SDH:LP:RDI", "SDH:LPRDI:CUR"},
+        {"STM1", "AU4", "VC12", "SDH:LP:UNEQ", "SDH:LPUNEQ:CUR"},
+        {"STM1", "AU4", "VC12", "SDH:LP:RFI", "SDH:LPRFI:CUR"},
+    };
+    StartLooped();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.rate) + " " + c.vc + " " + c.type);
+        const auto line = [&](const std::string& side) {
+            return side + ":LINE SDH;" + side + ":SDH:RATE " + c.rate + ";" + side + ":PORT:TYPE OPT;" + side +
+                   ":SDH:AU:TYPE " + c.au + ";" + side + ":SDH:VC:TYPE " + c.vc + ";";
+        };
+        ASSERT_EQ(feldan->Remote(line(":TX") + ":TX:LASER TRUE;" + line(":RX")), Replies{"OK"});
+        ASSERT_EQ(feldan->Remote(std::string(":RX:RESULT:ADD \"") + c.key + "\";"), Replies{"OK"});
+        StartTest();
+        const auto shows = [&](const char* state) {
+            return Eventually([&] { return Result(*feldan, c.key) == state; });
+        };
+        EXPECT_TRUE(shows("FALSE")) << Result(*feldan, c.key);
+        EXPECT_EQ(feldan->Remote(std::string(":TX:ALARM:MODE SDH;:TX:ALARM:SDH:TYPE ") + c.type +
+                                 ";:TX:ALARM:FLOW CONT;:TX:ALARM START;"),
+                  Replies{"OK"});
+        EXPECT_TRUE(shows("TRUE")) << Result(*feldan, c.key);
+        EXPECT_EQ(feldan->Remote(":TX:ALARM STOP;"), Replies{"OK"});
+        EXPECT_TRUE(shows("FALSE")) << Result(*feldan, c.key);
+        EXPECT_TRUE(Eventually([&] { return feldan->Remote(":TX:ALARM?;") == Replies{"FALSE;", "OK"}; }));
+        Stop();
+    }
+}
+
 // On a C-bit DS3 at both ends, a single and then a counted P-parity,
 // CP-parity and FEBE error reach each's count at the DS3 receiver while the
 // others' stay; the F-bit count stays 0.

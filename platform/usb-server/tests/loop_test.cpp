@@ -2397,6 +2397,102 @@ TEST_F(UsbLoopAlarms, InjectedPointerAlarmsArriveAtTheirStatusBits)
     }
 }
 
+// The section and path receivers' alarm registers and the bits of them the
+// transmitter's section and path alarms reach: MS-AIS and MS-RDI of STM-1
+// (and STM-0), STM-4, STM-16; RDI and UNEQ of the VC-4 and the VC-3; UNEQ,
+// RDI and RFI of the VC-12 and the VC-11.
+constexpr struct {
+    uint16_t at;
+    uint8_t mask;
+} kPathAlarms[] = {{0x404, 0x18}, {0x304, 0x18}, {0x206, 0x18}, {0x656, 0x03},
+                   {0x850, 0xA0}, {0x950, 0x34}, {0xA50, 0x34}};
+
+// The MS-AIS a transmitter inserts, the MS-RDI its K2 sends and the RDI, RFI
+// and unequipped signal label of its path overhead show at that receiver's
+// bit only, over a framed line of theirs, and go when the byte is set back.
+TEST_F(UsbLoopAlarms, InjectedPathAlarmsArriveAtTheirStatusBits)
+{
+    using Bits = std::vector<uint8_t>;
+    const auto alarms = [&] {
+        Bits bits;
+        for (const auto& a : kPathAlarms)
+            bits.push_back(static_cast<uint8_t>(M().Read(receiveAddress(0, a.at)) & a.mask));
+        return bits;
+    };
+    // A path that is equipped and sends no alarm: the VC-4's and VC-3's C2
+    // and the VC-12's and VC-11's V5 signal label not 0.
+    const std::pair<uint16_t, uint8_t> kEquipped[] = {{0x702, 0x02}, {0x906, 0x02}, {0xA06, 0x04}, {0xB06, 0x04}};
+    const struct {
+        const char* what;
+        uint8_t sent, taken;
+        const char* loop;
+        bool on;          // the laser or electrical output
+        uint16_t memory;  // an overhead memory's address register, 0 for a register
+        uint16_t at;      // the register, or the memory's byte
+        uint8_t value, clean;
+        Bits alarms;  // at kPathAlarms
+    } cases[] = {
+        {"STM-1 MS-AIS", Stm1o, Stm1o, "on", true, 0, 0x204, 0x08, 0, {0x08, 0, 0, 0, 0, 0, 0}},
+        {"STM-0 MS-AIS", Stm0e, Stm0e, "on", true, 0, 0x204, 0x08, 0, {0x08, 0, 0, 0, 0, 0, 0}},
+        {"STM-4 MS-AIS", Stm4, Stm4, "on", true, 0, 0x304, 0x08, 0, {0, 0x08, 0, 0, 0, 0, 0}},
+        {"STM-16 MS-AIS", Stm16, Stm16, "on", true, 0, 0x406, 0x08, 0, {0, 0, 0x08, 0, 0, 0, 0}},
+        {"STM-1 B1 errors only", Stm1o, Stm1o, "on", true, 0, 0x204, 0x01, 0, {0, 0, 0, 0, 0, 0, 0}},
+        {"STM-1 MS-RDI", Stm1e, Stm1e, "on", true, 0x201, 42, 0x06, 0, {0x10, 0, 0, 0, 0, 0, 0}},
+        {"STM-0 MS-RDI", Stm0e, Stm0e, "on", true, 0x201, 42, 0x06, 0, {0x10, 0, 0, 0, 0, 0, 0}},
+        {"STM-4 MS-RDI", Stm4, Stm4, "on", true, 0x301, 168, 0x06, 0, {0, 0x10, 0, 0, 0, 0, 0}},
+        {"STM-16 MS-RDI", Stm16, Stm16, "on", true, 0x401, 672, 0x06, 0, {0, 0, 0x10, 0, 0, 0, 0}},
+        {"MS-RDI with K2's APS bits", Stm1o, Stm1o, "on", true, 0x201, 42, 0xF6, 0xF0, {0x10, 0, 0, 0, 0, 0, 0}},
+        {"K2 of MS-AIS is no MS-RDI", Stm1o, Stm1o, "on", true, 0x201, 42, 0x07, 0, {0, 0, 0, 0, 0, 0, 0}},
+        {"K2 of bidirectional APS", Stm1o, Stm1o, "on", true, 0x201, 42, 0x05, 0, {0, 0, 0, 0, 0, 0, 0}},
+        {"K1 is not K2", Stm1o, Stm1o, "on", true, 0x201, 39, 0x06, 0, {0, 0, 0, 0, 0, 0, 0}},
+        {"STM-1's K2 over STM-4", Stm4, Stm4, "on", true, 0x201, 42, 0x06, 0, {0, 0, 0, 0, 0, 0, 0}},
+        {"VC-4 HP-RDI", Stm1o, Stm1o, "on", true, 0, 0x703, 0x08, 0, {0, 0, 0, 0x01, 0, 0, 0}},
+        {"VC-4 G1's REI bits", Stm1o, Stm1o, "on", true, 0, 0x703, 0xF7, 0, {0, 0, 0, 0, 0, 0, 0}},
+        {"VC-4 HP-UNEQ over STM-16", Stm16, Stm16, "on", true, 0, 0x702, 0x00, 0x02, {0, 0, 0, 0x02, 0, 0, 0}},
+        {"VC-3 HP-RDI", Stm1o, Stm1o, "on", true, 0, 0x905, 0x08, 0, {0, 0, 0, 0, 0x80, 0, 0}},
+        {"VC-3 HP-UNEQ over STM-0", Stm0e, Stm0e, "on", true, 0, 0x906, 0x00, 0x02, {0, 0, 0, 0, 0x20, 0, 0}},
+        {"VC-12 LP-RDI", Stm1o, Stm1o, "on", true, 0, 0xA06, 0x05, 0x04, {0, 0, 0, 0, 0, 0x10, 0}},
+        {"VC-12 LP-RFI", Stm1o, Stm1o, "on", true, 0, 0xA06, 0x14, 0x04, {0, 0, 0, 0, 0, 0x20, 0}},
+        {"VC-12 LP-UNEQ", Stm1o, Stm1o, "on", true, 0, 0xA06, 0x00, 0x04, {0, 0, 0, 0, 0, 0x04, 0}},
+        {"VC-12 V5's BIP-2 and REI", Stm1o, Stm1o, "on", true, 0, 0xA06, 0xE2, 0x04, {0, 0, 0, 0, 0, 0, 0}},
+        {"VC-11 LP-RDI over STM-4", Stm4, Stm4, "on", true, 0, 0xB06, 0x05, 0x04, {0, 0, 0, 0, 0, 0, 0x10}},
+        {"VC-11 LP-RFI", Stm1o, Stm1o, "on", true, 0, 0xB06, 0x14, 0x04, {0, 0, 0, 0, 0, 0, 0x20}},
+        {"VC-11 LP-UNEQ", Stm1o, Stm1o, "on", true, 0, 0xB06, 0x00, 0x04, {0, 0, 0, 0, 0, 0, 0x04}},
+        {"MS-AIS, no cable", Stm1o, Stm1o, "off", true, 0, 0x204, 0x08, 0, {0, 0, 0, 0, 0, 0, 0}},
+        {"MS-RDI, laser off", Stm1o, Stm1o, "on", false, 0x201, 42, 0x06, 0, {0, 0, 0, 0, 0, 0, 0}},
+        {"HP-RDI, laser off", Stm1o, Stm1o, "on", false, 0, 0x703, 0x08, 0, {0, 0, 0, 0, 0, 0, 0}},
+        {"MS-AIS, STM-4 sent, STM-1 taken", Stm4, Stm1o, "on", true, 0, 0x304, 0x08, 0, {0, 0, 0, 0, 0, 0, 0}},
+        {"HP-UNEQ, STM-1 sent, STM-4 taken", Stm1o, Stm4, "on", true, 0, 0x702, 0x00, 0x02, {0, 0, 0, 0, 0, 0, 0}},
+        {"LP-RDI over OTU-1", Otu1, Otu1, "on", true, 0, 0xA06, 0x05, 0x04, {0, 0, 0, 0, 0, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fresh();
+        Send(0, c.sent, c.on);
+        Take(0, c.taken);
+        for (const auto& e : kEquipped)
+            Write(transmitAddress(0, e.first), e.second);
+        const auto set = [&](uint8_t value) {
+            if (c.memory == 0) {
+                Write(transmitAddress(0, c.at), value);
+                return;
+            }
+            Write(transmitAddress(0, c.memory), static_cast<uint8_t>(c.at));
+            Write(transmitAddress(0, c.memory + 1), static_cast<uint8_t>(c.at >> 8));
+            Write(transmitAddress(0, c.memory + 2), value);
+        };
+        set(c.value);
+        M().Tick(2);
+        EXPECT_EQ(alarms(), Bits(7, 0)) << "not plugged yet";
+        M().SetLoop(modeOf(c.loop));
+        M().Tick(2);
+        EXPECT_EQ(alarms(), c.alarms);
+        set(c.clean);
+        M().Tick(2);
+        EXPECT_EQ(alarms(), Bits(7, 0)) << "set back";
+    }
+}
+
 // The PDH frames' errors: the first generator's, while its source is the
 // frame and the transmitter inserts that kind, reach that kind's counter of
 // the receiver of a line that arrives; the DS3's C bits' only where the
