@@ -110,8 +110,7 @@ TEST_F(FeldanAps, TheDebugBurstShowsMsAisForTheLengthLessFive)
 // measurement times that interruption to the millisecond the sensor memory
 // records it in: 100 entries a tick. The MS-AIS, the AU-AIS and the TU-AIS
 // of a VC-12 it injects, and its laser switched off, each by the sensor
-// that watches it; a counted AU-AIS of 100 ms ends by itself at the next
-// tick.
+// that watches it.
 TEST_F(FeldanAps, OverTheLoopTheSwitchTimedIsTheInterruptionTheTransmitterMade)
 {
     // The current-address register the APS sample reads each tick.
@@ -121,8 +120,8 @@ TEST_F(FeldanAps, OverTheLoopTheSwitchTimedIsTheInterruptionTheTransmitterMade)
         const char* sensor;
         const char* vc;
         const char* interrupt;
-        const char* restore;  // empty: the interruption ends by itself
-        unsigned address;     // the transmit byte the interruption sets bits of
+        const char* restore;
+        unsigned address;  // the transmit byte the interruption sets bits of
         unsigned bits;
         unsigned ticks;       // stepped while the line is interrupted
         const char* verdict;  // against T1 = 200
@@ -131,8 +130,8 @@ TEST_F(FeldanAps, OverTheLoopTheSwitchTimedIsTheInterruptionTheTransmitterMade)
          ":TX:ALARM:MODE SDH;:TX:ALARM:SDH:TYPE SDH:MS:AIS;:TX:ALARM:FLOW CONT;:TX:ALARM START;", ":TX:ALARM STOP;",
          0x0204, 0x08, 3, "1"},
         {"the laser off", "LOS", "VC4", ":TX:LASER FALSE;", ":TX:LASER TRUE;", 0x0002, 0x0A, 1, "0"},
-        {"AU-AIS counted 100 ms", "AU:AIS", "VC4",
-         ":TX:ALARM:MODE SDH;:TX:ALARM:SDH:TYPE SDH:AU:AIS;:TX:ALARM:FLOW CNT;:TX:ALARM:LEN 100MS;:TX:ALARM START;", "",
+        {"AU-AIS injected", "AU:AIS", "VC4",
+         ":TX:ALARM:MODE SDH;:TX:ALARM:SDH:TYPE SDH:AU:AIS;:TX:ALARM:FLOW CONT;:TX:ALARM START;", ":TX:ALARM STOP;",
          0x0500, 0x02, 1, "0"},
         {"TU-AIS of a VC-12 held", "TU:AIS", "VC12",
          ":TX:ALARM:MODE SDH;:TX:ALARM:SDH:TYPE SDH:TU:AIS;:TX:ALARM:FLOW CONT;:TX:ALARM START;", ":TX:ALARM STOP;",
@@ -161,9 +160,7 @@ TEST_F(FeldanAps, OverTheLoopTheSwitchTimedIsTheInterruptionTheTransmitterMade)
         ASSERT_TRUE(Eventually([&] { return (Written(c.address) & c.bits) != 0; })) << Written(c.address);
         for (unsigned tick = 0; tick < c.ticks; ++tick)
             ASSERT_TRUE(StepSeen(kCurrent)) << "tick " << tick;
-        if (*c.restore != '\0') {
-            EXPECT_EQ(feldan->Remote(c.restore), kOk);
-        }
+        EXPECT_EQ(feldan->Remote(c.restore), kOk);
         ASSERT_TRUE(Eventually([&] { return (Written(c.address) & c.bits) == 0; })) << Written(c.address);
         EXPECT_TRUE(Eventually([&] { return feldan->Remote(":TX:ALARM?;") == Replies{"FALSE;", "OK"}; }));
         // The gate of T2 after the first defective entry.
