@@ -486,49 +486,11 @@ TEST_F(FeldanInjection, OverTheLoopTheReceiverCountsTheInjectedStm16SectionError
     RateArrivesAtAboutOneInAThousand("SDH:B2");
 }
 
-// On an STM-1, the AU-AIS the transmitter injects into an AU-4's VC-4, and
-// the TU-AIS into a VC-12's TU-12, show in the receiver's current result of
-// that alarm while it lasts, and go when it is stopped.
-TEST_F(FeldanInjection, OverTheLoopTheReceiverShowsTheInjectedAuAis)
-{
-    const struct {
-        const char* vc;
-        const char* type;
-        const char* key;
-    } cases[] = {
-        {"VC4", "SDH:AU:AIS", "SDH:AUAIS:CUR"},
-        {"VC12", "SDH:TU:AIS", "SDH:TUAIS:CUR"},
-    };
-    StartLooped();
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.type);
-        const auto path = [&](const std::string& side) {
-            return side + ":SDH:AU:TYPE AU4;" + side + ":SDH:VC:TYPE " + c.vc + ";";
-        };
-        ASSERT_EQ(feldan->Remote(":TX:LINE SDH;:TX:SDH:RATE STM1;:TX:PORT:TYPE OPT;:TX:LASER TRUE;" + path(":TX") +
-                                 ":RX:LINE SDH;:RX:SDH:RATE STM1;:RX:PORT:TYPE OPT;" + path(":RX")),
-                  Replies{"OK"});
-        ASSERT_EQ(feldan->Remote(std::string(":RX:RESULT:ADD \"") + c.key + "\";"), Replies{"OK"});
-        StartTest();
-        const auto shows = [&](const char* state) {
-            return Eventually([&] { return Result(*feldan, c.key) == state; });
-        };
-        EXPECT_TRUE(shows("FALSE")) << Result(*feldan, c.key);
-        EXPECT_EQ(feldan->Remote(std::string(":TX:ALARM:MODE SDH;:TX:ALARM:SDH:TYPE ") + c.type +
-                                 ";:TX:ALARM:FLOW CONT;:TX:ALARM START;"),
-                  Replies{"OK"});
-        EXPECT_TRUE(shows("TRUE")) << Result(*feldan, c.key);
-        EXPECT_EQ(feldan->Remote(":TX:ALARM STOP;"), Replies{"OK"});
-        EXPECT_TRUE(shows("FALSE")) << Result(*feldan, c.key);
-        EXPECT_TRUE(Eventually([&] { return feldan->Remote(":TX:ALARM?;") == Replies{"FALSE;", "OK"}; }));
-        Stop();
-    }
-}
-
 // The section alarms the transmitter injects into its STM line, and the
-// path alarms into its VC-4, VC-3 or VC-12, show in the receiver's current
-// result of that alarm while they last, and go when stopped.
-TEST_F(FeldanInjection, OverTheLoopTheReceiverShowsTheInjectedPathAlarms)
+// pointer and path alarms into its VC-4, VC-3 or VC-12, show in the
+// receiver's current result of that alarm while they last, and go when
+// stopped.
+TEST_F(FeldanInjection, OverTheLoopTheReceiverShowsTheInjectedSdhAlarms)
 {
     const struct {
         const char* rate;
@@ -537,6 +499,8 @@ TEST_F(FeldanInjection, OverTheLoopTheReceiverShowsTheInjectedPathAlarms)
         const char* type;
         const char* key;
     } cases[] = {
+        {"STM1", "AU4", "VC4", "SDH:AU:AIS", "SDH:AUAIS:CUR"},
+        {"STM1", "AU4", "VC12", "SDH:TU:AIS", "SDH:TUAIS:CUR"},
         {"STM1", "AU4", "VC4", "SDH:MS:AIS", "SDH:MSAIS:CUR"},
         {"STM4", "AU4", "VC4", "SDH:RDI", "SDH:MSRDI:CUR"},
         {"STM1", "AU4", "VC4", "SDH:HP:RDI", "SDH:HPRDI:CUR"},
