@@ -52,6 +52,10 @@ TEST_F(FeldanSequence, PatternLossFailsThePreCheckAndTheStatusBitClears)
 {
     E1WithJitter();
     ASSERT_EQ(feldan->Control("poke " + std::to_string(kPattStatus) + " 0x02"), "ok\n");
+    // The pre-check reads the pass the start lands in; a pass that sampled
+    // before the poke would let the scan run.
+    EXPECT_EQ(feldan->Remote(":RX:RESULT:ADD \"LSS:CUR\";"), Replies{"OK"});
+    ASSERT_TRUE(Eventually([&] { return Result(*feldan, "LSS:CUR") == "TRUE"; })) << Result(*feldan, "LSS:CUR");
     EXPECT_EQ(feldan->Remote(":SEQ:MTJ:START;"), Replies{"OK"});
     EXPECT_TRUE(Shows("MTJ:STATE,4,")) << feldan->Remote(":RX:RESULT?;")[0];
     EXPECT_TRUE(Eventually([&] { return feldan->Remote(":STATUS?;") == Replies{"0;", "OK"}; }));
