@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -1555,6 +1556,41 @@ protected:
     }
     void Insertion(bool on) { Write(transmitAddress(0, 0xD02), on ? 0x04 : 0x00); }
     uint32_t BitErrors() { return Value(receiveAddress(0, 0xD08), 4); }
+
+    struct SCounter {
+        uint16_t at;
+        int bytes;  // it wraps at its width
+    };
+    // The counter at arriving reads errors, every other one 0.
+    void ExpectCounts(const std::vector<SCounter>& counters, uint16_t arriving, uint32_t errors, const char* after)
+    {
+        for (const SCounter& k : counters) {
+            const uint32_t wanted = k.at == arriving ? errors & (k.bytes == 1 ? 0xFFu : 0xFFFFu) : 0;
+            EXPECT_EQ(Value(receiveAddress(0, k.at), k.bytes), wanted)
+                << std::hex << "counter 0x" << k.at << " " << after;
+        }
+    }
+    // The first generator on source: a burst of 12, half a second at one in
+    // ten units, then a burst of 250; the errors arrive where the counter at
+    // arriving counts perSecond units a second.
+    void BurstsAndARate(uint8_t source, const std::vector<SCounter>& counters, uint16_t arriving, uint32_t perSecond)
+    {
+        Program(0x80000000, 0xFFFFFFFF, source, 12);
+        Control(0x01);
+        M().Tick(1);
+        ExpectCounts(counters, arriving, 12, "a burst of 12");
+        // One error in ten units: N 2^28, D 7 x 2^28.
+        Program(0x10000000, 0x70000000, source, 12);
+        Control(0x02);
+        M().Tick(5);
+        Control(0x00);
+        M().Tick(2);
+        ExpectCounts(counters, arriving, 12 + perSecond / 20, "and half a second at one in ten");
+        Program(0x80000000, 0xFFFFFFFF, source, 250);
+        Control(0x01);
+        M().Tick(1);
+        ExpectCounts(counters, arriving, 262 + perSecond / 20, "and a burst of 250");
+    }
 };
 
 // A burst's errors, or a rate's, reach the pattern analyser's counter only
@@ -1657,10 +1693,7 @@ TEST_F(UsbLoopErrors, InjectedE1FrameErrorsArriveAtTheirCounters)
         {"FAS selected, E1, the E1-in-E2 source", E1, 26, 5, true, true, "on", 0, 0},
         {"E-bit selected, E1 in E2, CRC-4 not taken", E1InE2, 26, 7, true, false, "on", 0, 0},
     };
-    const struct {
-        uint16_t at;
-        int bytes;
-    } counters[] = {{kFas, 2}, {kCrc, 2}, {kRei, 1}};
+    const std::vector<SCounter> counters = {{kFas, 2}, {kCrc, 2}, {kRei, 1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Fresh();
@@ -1671,28 +1704,7 @@ TEST_F(UsbLoopErrors, InjectedE1FrameErrorsArriveAtTheirCounters)
         Write(receiveAddress(0, 0xC31), c.crcTaken ? 0x01 : 0x00);
         M().Tick(1);
         const uint32_t abcd = Value(receiveAddress(0, 0xC3B), 1);
-        const auto expect = [&](uint32_t errors, const char* after) {
-            for (const auto& k : counters) {
-                const uint32_t wanted = k.at == c.counter ? errors & (k.bytes == 1 ? 0xFFu : 0xFFFFu) : 0;
-                EXPECT_EQ(Value(receiveAddress(0, k.at), k.bytes), wanted)
-                    << std::hex << "counter 0x" << k.at << " " << after;
-            }
-        };
-        Program(0x80000000, 0xFFFFFFFF, c.source, 12);
-        Control(0x01);
-        M().Tick(1);
-        expect(12, "a burst of 12");
-        // One error in ten units (N 2^28, D 7 x 2^28) for half a second.
-        Program(0x10000000, 0x70000000, c.source, 12);
-        Control(0x02);
-        M().Tick(5);
-        Control(0x00);
-        M().Tick(2);
-        expect(12 + c.perSecond / 20, "and half a second at one in ten");
-        Program(0x80000000, 0xFFFFFFFF, c.source, 250);
-        Control(0x01);
-        M().Tick(1);
-        expect(262 + c.perSecond / 20, "and a burst of 250");
+        BurstsAndARate(c.source, counters, c.counter, c.perSecond);
         EXPECT_EQ(Value(receiveAddress(0, 0xC3B), 1), abcd) << "the VF ABCD byte";
         EXPECT_EQ(BitErrors(), 0u);
     }
@@ -2549,10 +2561,8 @@ TEST_F(UsbLoopErrors, InjectedPdhFrameErrorsArriveAtTheirCounters)
         {"E4, the unframed bit is not the FAS insertion", E4, E4, 44, 0xDC0, 0x01, false, "on", kNone, 0},
         {"E4 FAS, E3 taken", E4, E3, 44, 0xDC0, 0x02, false, "on", kNone, 0},
     };
-    const struct {
-        uint16_t at;
-        int bytes;
-    } counters[] = {{kF, 2}, {kP, 2}, {kCp, 2}, {kFebe, 2}, {kFt, 2}, {kFps, 1}, {kFas8, 2}, {kFas34, 2}, {kFas140, 2}};
+    const std::vector<SCounter> counters = {{kF, 2},   {kP, 2},    {kCp, 2},    {kFebe, 2},  {kFt, 2},
+                                            {kFps, 1}, {kFas8, 2}, {kFas34, 2}, {kFas140, 2}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Fresh();
@@ -2563,29 +2573,8 @@ TEST_F(UsbLoopErrors, InjectedPdhFrameErrorsArriveAtTheirCounters)
         Write(transmitAddress(0, c.insertAt), c.insert);
         Write(receiveAddress(0, 0xD40), c.cbitTaken ? 0x01 : 0x00);
         M().Tick(1);
-        const auto expect = [&](uint32_t errors, const char* after) {
-            for (const auto& k : counters) {
-                const uint32_t wanted = k.at == c.counter ? errors & (k.bytes == 1 ? 0xFFu : 0xFFFFu) : 0;
-                EXPECT_EQ(Value(receiveAddress(0, k.at), k.bytes), wanted)
-                    << std::hex << "counter 0x" << k.at << " " << after;
-            }
-        };
-        expect(0, "before any error");
-        Program(0x80000000, 0xFFFFFFFF, c.source, 12);
-        Control(0x01);
-        M().Tick(1);
-        expect(12, "a burst of 12");
-        // One error in ten units (N 2^28, D 7 x 2^28) for half a second.
-        Program(0x10000000, 0x70000000, c.source, 12);
-        Control(0x02);
-        M().Tick(5);
-        Control(0x00);
-        M().Tick(2);
-        expect(12 + c.perSecond / 20, "and half a second at one in ten");
-        Program(0x80000000, 0xFFFFFFFF, c.source, 250);
-        Control(0x01);
-        M().Tick(1);
-        expect(262 + c.perSecond / 20, "and a burst of 250");
+        ExpectCounts(counters, c.counter, 0, "before any error");
+        BurstsAndARate(c.source, counters, c.counter, c.perSecond);
         EXPECT_EQ(BitErrors(), 0u) << "not the pattern's";
     }
 }
