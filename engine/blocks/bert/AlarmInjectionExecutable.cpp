@@ -99,13 +99,18 @@ bool CAlarmInjectionExecutable::Execute()
         return true;
 
     const bool counted = m_pFlow->Read(0) == INJ_ALM_CNT;
+    uint8_t start = 0;
     if (counted) {
         // Start right after a tick boundary, or after 100 polls all the same.
-        const uint8_t first = m_pTick->Read();
+        // The count runs from that tick, however late the worker first looks.
+        start = m_pTick->Read();
         for (int poll = 0; poll < kTickPolls; ++poll) {
             CThread::Sleep(kPollMs);
-            if (m_pTick->Read() != first)
+            const uint8_t now = m_pTick->Read();
+            if (now != start) {
+                start = now;
                 break;
+            }
         }
     }
 
@@ -133,6 +138,7 @@ bool CAlarmInjectionExecutable::Execute()
         const uint32_t ms = LengthMs(m_pLength->Read(0));
         if (ms != 0)
             m_nLength = ms;
+        m_nStartTick = start;
         ++m_nGeneration;
         m_bCount = true;
     }
@@ -179,6 +185,7 @@ void CAlarmInjectionExecutable::Run(void*)
     while (ShouldRun()) {
         uint32_t generation;
         uint32_t length;
+        uint8_t previous;
         {
             std::unique_lock<std::mutex> lock(m_lock);
             m_changed.wait(lock, [this] { return m_bStopping || (m_bCount && m_nGeneration != m_nTaken); });
@@ -186,20 +193,19 @@ void CAlarmInjectionExecutable::Run(void*)
                 break;
             generation = m_nTaken = m_nGeneration;
             length = m_nLength;
+            previous = m_nStartTick;
             m_bBusy = true;
         }
-        uint8_t previous = m_pTick->Read();
         uint32_t ticks = length / kMsPerTick;
         bool counting = Counting(generation, 0);
         while (counting && ticks != 0) {
             counting = Counting(generation, kPollMs);
             if (!counting)
                 break;
+            // Ticks that passed between two polls count too.
             const uint8_t now = m_pTick->Read();
-            if (now != previous) {
-                previous = now;
-                --ticks;
-            }
+            ticks -= std::min<uint32_t>(ticks, static_cast<uint8_t>(now - previous));
+            previous = now;
         }
         std::vector<CAlarmExec*> off;
         {

@@ -73,6 +73,7 @@ private:
     std::vector<CAlarmExec*> m_active;
     bool m_bActive = false;
     uint32_t m_nLength = 0;      // of the counted alarm, in milliseconds
+    uint8_t m_nStartTick = 0;    // the module's tick number it counts from
     uint32_t m_nGeneration = 0;  // moves on at every start and stop
     bool m_bCount = false;       // the worker is to count generation m_nGeneration
     uint32_t m_nTaken = 0;

@@ -273,6 +273,28 @@ TEST_F(InjAlarms, CountedLengthsEndAfterTheirTicksWithOneStop)
     }
 }
 
+// On a loaded machine ticks pass between the worker's looks, or before its
+// first: they count all the same, so the alarm lasts no longer than asked.
+TEST_F(InjAlarms, TicksThatPassUnseenCountTowardsTheLength)
+{
+    // Nine of the ten ticks of "1S" at once, after the worker has looked.
+    ASSERT_TRUE(SetAlarm(e, k45mAis, kCounted, 1));
+    ASSERT_TRUE(SetAlarmOn(e, true));
+    ASSERT_TRUE(SkipSeen(e, 9));
+    RunQueued();
+    EXPECT_TRUE(AlarmOn());
+    ASSERT_TRUE(StepSeen(e));
+    ASSERT_TRUE(Until([&] { return !AlarmOn(); }));
+    EXPECT_EQ(Ais(e), 0u);
+    // The one tick of "100MS", passed whether or not the worker has looked.
+    ASSERT_TRUE(SetAlarm(e, k45mAis, kCounted, 0));
+    ASSERT_TRUE(SetAlarmOn(e, true));
+    EXPECT_EQ(Ais(e), 1u);
+    e.Generic().Server().Skip(1);
+    ASSERT_TRUE(Until([&] { return !AlarmOn(); }));
+    EXPECT_EQ(Ais(e), 0u);
+}
+
 TEST_F(InjAlarms, ContinuousStaysUntilSwitchedOff)
 {
     ASSERT_TRUE(SetAlarm(e, k45mAis, kCont));

@@ -97,20 +97,30 @@ bool TickRead(usbsim::COperationLog& log, uint64_t from, int number = -1)
     return false;
 }
 
-}  // namespace
-
-bool StepSeen(berttest::CBertEngine& e)
+bool MovedSeen(berttest::CBertEngine& e, const std::function<void(usbsim::CUsbServer&)>& move)
 {
-    // The worker polls before the step, so that it knows the number before.
+    // The worker polls before the move, so that it knows the number before.
     usbsim::CUsbServer& server = e.Generic().Server();
     usbsim::COperationLog& log = server.Log();
     if (!TickRead(log, log.NextSeq()))
         return false;
     // Its read of the new number may come before this thread looks again,
-    // and be its last where the step ends a count.
+    // and be its last where the move ends a count.
     const uint64_t from = log.NextSeq();
-    server.Step(1);
+    move(server);
     return TickRead(log, from, server.Module().TickValues()[0]);
+}
+
+}  // namespace
+
+bool StepSeen(berttest::CBertEngine& e)
+{
+    return MovedSeen(e, [](usbsim::CUsbServer& server) { server.Step(1); });
+}
+
+bool SkipSeen(berttest::CBertEngine& e, uint32_t count)
+{
+    return MovedSeen(e, [count](usbsim::CUsbServer& server) { server.Skip(count); });
 }
 
 }  // namespace injtest

@@ -28,5 +28,8 @@ bool Until(const std::function<bool()>& done);
 // worker: the module is asked for its tick number before the step and
 // answers the new number after it, so the worker sees the change.
 bool StepSeen(berttest::CBertEngine& e);
+// The same with the tick number jumping by count, as when ticks pass
+// while the worker does not look.
+bool SkipSeen(berttest::CBertEngine& e, uint32_t count);
 
 }  // namespace injtest
