@@ -4,15 +4,9 @@
 #include "engine/core/StatusEvent.h"
 #include "engine/measure/Result.h"
 
-namespace {
-
-constexpr int32_t kTimeoutTicks = 100;
-
-}  // namespace
-
 CRtdCalEval::CRtdCalEval(CEvaluationManager* manager, CTrigger* trigger, const SRtdType& type,
                          const SRtdCalLinks& links)
-    : CRtdEvalBase(manager, trigger, type), m_links(links), m_nTick(0), m_nReturns(0), m_nSum(0), m_bEnded(false)
+    : CRtdEvalBase(manager, trigger, type), m_links(links), m_bEnded(false)
 {
     setName("CRtdCalEval");
 }
@@ -26,9 +20,7 @@ void CRtdCalEval::InvalidateResults()
 void CRtdCalEval::onStart()
 {
     InvalidateResults();
-    m_nTick = 0;
-    m_nReturns = 0;
-    m_nSum = 0;
+    NewRun();
     m_bEnded = false;
 }
 
@@ -46,23 +38,14 @@ void CRtdCalEval::Evaluate()
         ++m_nTick;
         return;
     }
-    if (Returned()) {
-        ++m_nReturns;
-        m_nSum += Count();
-        if (m_nReturns < m_type.markers) {
-            m_nTick = 0;
-            MarkerOff();
-            return;
-        }
+    switch (Flight()) {
+    case FLIGHT_ALL_BACK:
         m_links.time->Write(static_cast<uint32_t>(m_nSum / static_cast<uint64_t>(m_type.markers)), 0);
         End(RTD_COMPLETE);
-        return;
+        break;
+    case FLIGHT_TIMED_OUT: End(RTD_TIMED_OUT); break;
+    default: break;
     }
-    if (m_nTick > kTimeoutTicks) {
-        End(RTD_TIMED_OUT);
-        return;
-    }
-    ++m_nTick;
 }
 
 void CRtdCalEval::End(int32_t state)

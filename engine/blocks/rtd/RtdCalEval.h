@@ -39,8 +39,5 @@ private:
     void End(int32_t state);
 
     SRtdCalLinks m_links;
-    int32_t m_nTick;
-    int32_t m_nReturns;
-    uint64_t m_nSum;
     bool m_bEnded;
 };

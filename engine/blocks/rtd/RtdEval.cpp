@@ -7,15 +7,14 @@
 
 namespace {
 
-// Ticks from a result to the next run, and the ticks a marker may take.
+// Ticks from a result to the next run.
 constexpr int32_t kPauseTicks = 10;
-constexpr int32_t kTimeoutTicks = 100;
 
 }  // namespace
 
 CRtdEval::CRtdEval(CEvaluationManager* manager, CTrigger* trigger, const SRtdType& type, const SRtdEvalLinks& links)
-    : CRtdEvalBase(manager, trigger, type), m_links(links), m_nTick(0), m_nConstant(0), m_nMode(RTD_CAL_OFF),
-      m_bRepeat(false), m_nReturns(0), m_nSum(0), m_nTotal(0), m_nMarkersTotal(0), m_bEnded(false)
+    : CRtdEvalBase(manager, trigger, type), m_links(links), m_nConstant(0), m_nMode(RTD_CAL_OFF), m_bRepeat(false),
+      m_nTotal(0), m_nMarkersTotal(0), m_bEnded(false)
 {
     setName("CRtdEval");
 }
@@ -35,9 +34,7 @@ void CRtdEval::onStart()
     m_nConstant = m_links.constant->Read(0);
     m_nMode = m_links.mode->Read(0);
     m_bRepeat = m_links.repeat->Read(0);
-    m_nTick = 0;
-    m_nReturns = 0;
-    m_nSum = 0;
+    NewRun();
     m_nTotal = 0;
     m_nMarkersTotal = 0;
     m_bEnded = false;
@@ -92,22 +89,11 @@ void CRtdEval::InFlight(bool faulted)
         }
         return;
     }
-    if (Returned()) {
-        ++m_nReturns;
-        m_nSum += Count();
-        if (m_nReturns < m_type.markers) {
-            m_nTick = 0;
-            MarkerOff();
-        } else {
-            Complete();
-        }
-        return;
+    switch (Flight()) {
+    case FLIGHT_ALL_BACK: Complete(); break;
+    case FLIGHT_TIMED_OUT: End(RTD_TIMED_OUT); break;
+    default: break;
     }
-    if (m_nTick > kTimeoutTicks) {
-        End(RTD_TIMED_OUT);
-        return;
-    }
-    ++m_nTick;
 }
 
 void CRtdEval::Complete()
@@ -144,9 +130,8 @@ float CRtdEval::Milliseconds(float mean) const
 
 void CRtdEval::Pause()
 {
+    NewRun();
     m_nTick = -kPauseTicks;
-    m_nSum = 0;
-    m_nReturns = 0;
 }
 
 void CRtdEval::End(int32_t state)

@@ -56,12 +56,9 @@ private:
     float Milliseconds(float mean) const;
 
     SRtdEvalLinks m_links;
-    int32_t m_nTick;  // since the send tick; negative: the pause left
     uint32_t m_nConstant;
     int32_t m_nMode;
     bool m_bRepeat;
-    int32_t m_nReturns;
-    uint64_t m_nSum;  // ten long delays pass 32 bits
     uint64_t m_nTotal;
     uint32_t m_nMarkersTotal;
     bool m_bEnded;

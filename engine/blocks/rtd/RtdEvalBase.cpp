@@ -3,8 +3,15 @@
 #include "engine/blocks/bert/ErrorExec.h"
 #include "engine/measure/Sample.h"
 
+namespace {
+
+constexpr int32_t kTimeoutTicks = 100;
+
+}  // namespace
+
 CRtdEvalBase::CRtdEvalBase(CEvaluationManager* manager, CTrigger* trigger, const SRtdType& type)
-    : CMeasEvaluation(manager, trigger), m_type(type), m_enableList{type.value, -1}, m_bMarkerOn(false)
+    : CMeasEvaluation(manager, trigger), m_type(type), m_nTick(0), m_nReturns(0),
+      m_nSum(0), m_enableList{type.value, -1}, m_bMarkerOn(false)
 {
     AttachEnabling(CEnabling(type.type, m_enableList));
 }
@@ -51,12 +58,26 @@ void CRtdEvalBase::MarkerOff()
     m_bMarkerOn = false;
 }
 
-bool CRtdEvalBase::Returned() const
+void CRtdEvalBase::NewRun()
 {
-    return m_type.complete->Read();
+    m_nTick = 0;
+    m_nReturns = 0;
+    m_nSum = 0;
 }
 
-uint32_t CRtdEvalBase::Count() const
+CRtdEvalBase::EFlight CRtdEvalBase::Flight()
 {
-    return m_type.counter->Read();
+    if (m_type.complete->Read()) {
+        ++m_nReturns;
+        m_nSum += m_type.counter->Read();
+        if (m_nReturns >= m_type.markers)
+            return FLIGHT_ALL_BACK;
+        m_nTick = 0;
+        MarkerOff();
+        return FLIGHT_NEXT;
+    }
+    if (m_nTick > kTimeoutTicks)
+        return FLIGHT_TIMED_OUT;
+    ++m_nTick;
+    return FLIGHT_OUT;
 }
