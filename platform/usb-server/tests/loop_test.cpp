@@ -2730,6 +2730,18 @@ TEST_F(UsbLoopErrors, InjectedOtuPayloadErrorsArriveAsTheByteAnalysersBitErrors)
         EXPECT_EQ(Value(receiveAddress(0, kOtuSmBip), 3), 0u) << "not the OTU-1's";
         EXPECT_EQ(BitErrors(), 0u) << "not the bit analyser's";
     }
+    // The counter counts in 28 bits: a burst of 12 from 0x0FFFFFF8 reads 4.
+    Fresh();
+    M().SetLoop(modeOf("on"));
+    Send(0, Otu1);
+    Take(0, Otu1);
+    Write(transmitAddress(0, 0xC00), 0x20);
+    M().Tick(1);
+    M().SetRead(receiveAddress(0, 0xB01), {0xF8, 0xFF, 0xFF, 0x0F});
+    Program(0x00200000, 0x83200000, 7, 12);
+    Control(0x01);
+    M().Tick(1);
+    EXPECT_EQ(byteErrors(), 4u);
 }
 
 TEST(UsbLoopCommand, PlugsTheCableAndRefusesUnknownForms)
