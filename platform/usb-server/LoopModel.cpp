@@ -709,7 +709,7 @@ void CLoopModel::Apply(size_t k, int tx, int rx, const CLine& line, double ppm, 
         uint32_t counter = 0;
         for (size_t b = 0; b < bytes; ++b)
             counter |= static_cast<uint32_t>(module.read[static_cast<uint16_t>(at + b)]) << (8 * b);
-        counter += static_cast<uint32_t>(errors);
+        counter = (counter + static_cast<uint32_t>(errors)) & counterMask(at, static_cast<uint8_t>(bytes));
         for (size_t b = 0; b < bytes; ++b)
             out[b] = static_cast<uint8_t>(counter >> (8 * b));
         Put(row, rx, out, mask, module);

@@ -145,6 +145,10 @@ const CCarried kCarried[] = {
     {"VC-12 K4", Stm1o, 0, false, 0xA01, 0, 0, false, 0x943, 0, false},
     {"VC-11 V5", Stm0e, 0, false, 0xB06, 0, 0, false, 0xA40, 0, false},
     {"VC-11 K4", Stm1o, 0, false, 0xB01, 0, 0, false, 0xA43, 0, false},
+    // Path overhead in its order, J1 B3 C2 G1 F2 H4 F3 K3 N1 and V5 J2 N2 K4.
+    {"VC-4 F2", Stm1o, 0, false, 0x704, 0, 0, false, 0x644, 0, false},
+    {"VC-3 H4", Stm1o, 0, false, 0x903, 0, 0, false, 0x845, 0, false},
+    {"VC-11 N2", Stm1o, 0, false, 0xB00, 0, 0, false, 0xA42, 0, false},
 };
 
 TEST_F(UsbLoop, EachFactOfTheLineReachesTheReceiverAfterOneTickOverTheCableOnly)
@@ -389,9 +393,10 @@ TEST_F(UsbLoop, TheReceiverShowsLossOfSignalOrFrameAsARealInputWould)
         uint8_t sent;
         bool on;
         uint8_t taken;
-        uint8_t opticalLos;  // bit 1 of the board's optical status
-        uint8_t stm1Alarms;  // LOS bit 0, LOF bit 1, OOF bit 2
-        uint16_t level;      // the electrical input's level
+        uint8_t opticalLos;   // bit 1 of the board's optical status
+        uint8_t stm1Alarms;   // LOS bit 0, LOF bit 1, OOF bit 2
+        uint16_t level;       // the electrical input's level
+        uint8_t optical = 0;  // transmit optical register bits written after Send (bit 1: STM-16 power off)
     } cases[] = {
         {"STM-1 optical", Stm1o, true, Stm1o, 0x00, 0x00, 0},
         {"laser off", Stm1o, false, Stm1o, 0x02, 0x07, 0},
@@ -400,11 +405,14 @@ TEST_F(UsbLoop, TheReceiverShowsLossOfSignalOrFrameAsARealInputWould)
         {"STM-1 electrical", Stm1e, true, Stm1e, 0x02, 0x00, 1000},
         {"electrical output off", Stm1e, false, Stm1e, 0x02, 0x07, 0},
         {"OTU-1 sent, STM-16 taken", Otu1, true, Stm16, 0x00, 0x06, 0},
+        {"STM-16 optics unpowered, the SFP on", Stm16, true, Stm16, 0x02, 0x07, 0, 0x02},
     };
     M().SetLoop(modeOf("on"));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Send(0, c.sent, c.on);
+        if (c.optical != 0)
+            Write(transmitAddress(0, 0x002), c.optical);
         Take(0, c.taken);
         M().Tick(1);
         EXPECT_EQ(M().Read(opticalLos) & 0x02, c.opticalLos);
@@ -2730,6 +2738,18 @@ TEST_F(UsbLoopErrors, InjectedOtuPayloadErrorsArriveAsTheByteAnalysersBitErrors)
         EXPECT_EQ(Value(receiveAddress(0, kOtuSmBip), 3), 0u) << "not the OTU-1's";
         EXPECT_EQ(BitErrors(), 0u) << "not the bit analyser's";
     }
+    // The counter counts in 28 bits: a burst of 12 from 0x0FFFFFF8 reads 4.
+    Fresh();
+    M().SetLoop(modeOf("on"));
+    Send(0, Otu1);
+    Take(0, Otu1);
+    Write(transmitAddress(0, 0xC00), 0x20);
+    M().Tick(1);
+    M().SetRead(receiveAddress(0, 0xB01), {0xF8, 0xFF, 0xFF, 0x0F});
+    Program(0x00200000, 0x83200000, 7, 12);
+    Control(0x01);
+    M().Tick(1);
+    EXPECT_EQ(byteErrors(), 4u);
 }
 
 TEST(UsbLoopCommand, PlugsTheCableAndRefusesUnknownForms)

@@ -255,6 +255,9 @@ TEST(BertMeasure, CountersWrapAtTheirWidths)
         ASSERT_EQ(engine.Control(Script("add", c.counter, c.bytes, "0x20 1")), "ok");
         engine.Pass(20);
         EXPECT_EQ(c.result[0]->Read(0), 0x20u);
+        // The counter wrapped at its own width, to 0x10.
+        EXPECT_EQ(engine.Control("peek " + std::to_string(c.counter) + " " + std::to_string(c.bytes)),
+                  c.bytes == 4 ? "ok 0x10 0x00 0x00 0x00" : "ok 0x10 0x00");
     }
 }
 
