@@ -24,7 +24,7 @@ def states(report):
     found = {}
     state = None
     lhs = None
-    for line in open(report, encoding="utf-8"):
+    for line in remote_values.read(report).splitlines():
         m = re.match(r"^State (\d+)$", line)
         if m:
             state, lhs = {"items": [], "shifts": [], "gotos": []}, None
@@ -84,7 +84,7 @@ def main(argv):
         text = remote_values.listed(words).replace("\\", "\\\\").replace('"', '\\"')
         rows.append('REMOTE_VALUE_HINT(%d, "%s")' % (number, text))
     text = "\n".join(rows) + "\n"
-    if not os.path.exists(out) or open(out, encoding="utf-8").read() != text:
+    if not os.path.exists(out) or remote_values.read(out) != text:
         with open(out, "w", encoding="utf-8") as f:
             f.write(text)
 

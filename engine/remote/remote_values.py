@@ -18,6 +18,11 @@ VALUE_TOKENS = {"NUMBER": "n", "FLOAT": "x.y", "STRING": '"text"'}
 NUMBER_WORDS = {"boolVal": ["0", "1"]}
 
 
+def read(path):
+    with open(path, encoding="utf-8") as f:
+        return f.read()
+
+
 def _strip(text):
     """The grammar text without comments and without the actions' braces."""
     text = re.sub(r"//[^\n]*", "", text)
@@ -36,7 +41,7 @@ def _strip(text):
 def token_names(grammar=GRAMMAR):
     """{token symbol: the name the language spells it with}, from the %token lines."""
     names = {}
-    for m in re.finditer(r'^%token(?:\s+<\w+>)?\s+(\w+)(?:\s+\d+)?\s+"([^"]*)"', open(grammar, encoding="utf-8").read(),
+    for m in re.finditer(r'^%token(?:\s+<\w+>)?\s+(\w+)(?:\s+\d+)?\s+"([^"]*)"', read(grammar),
                          re.M):
         names[m.group(1)] = m.group(2)
     return names
@@ -45,7 +50,7 @@ def token_names(grammar=GRAMMAR):
 def rules(path):
     """{symbol: [alternative, ...]} of the rules after the file's %% line, each
     alternative the list of its symbols, in the order the file gives them."""
-    text = open(path, encoding="utf-8").read()
+    text = read(path)
     text = _strip(text.split("\n%%\n", 1)[1])
     found = {}
     for m in re.finditer(r"(\w+)\s*:(.*?);", text, re.S):
