@@ -7,3 +7,10 @@
 // text that does not fit its setting (63 characters, the init mark 255) is
 // refused with a warning on standard error and the default kept. 0.
 int _this_specargs_proc(int argc, char** argv);
+
+#include <cstdio>
+
+// Whether the command line asks for the usage ("--help" before any "--").
+bool OstrumWantsHelp(int argc, char** argv);
+// The usage: the platform and module options and the environment.
+void OstrumPrintUsage(std::FILE* out);
