@@ -1643,13 +1643,13 @@ TEST_F(UsbLoopErrors, InjectedPatternErrorsArriveAsTheAnalysersBitErrors)
         {"E1 in E2", E1InE2, E1InE2, 36, true, "on", pcm31, {}, true, 31 * kTimeslot},
         {"E1 in E3, the E1 source", E1InE3, E1InE3, 23, true, "on", pcm31, {}, false, 0},
         {"E1 in E3", E1InE3, E1InE3, 39, true, "on", pcm31, {}, true, 31 * kTimeslot},
-        {"E1 in E4", E4, E4, 39, true, "on", Slots(0, 31), {}, true, 32 * kTimeslot},
         {"E2 framed", E2, E2, 28, true, "on", {}, {{0xD80, 0x00}}, true, kE2Framed},
         {"E2 unframed", E2, E2, 28, true, "on", {}, {{0xD80, 0x10}}, true, 8448000},
+        {"E2 in E3, unframed", E2InE3, E2InE3, 38, true, "on", {}, {{0xD80, 0x10}}, true, 8448000},
         {"E2 in E3", E2InE3, E2InE3, 38, true, "on", {}, {{0xD80, 0x00}}, true, kE2Framed},
-        {"E2 in E4", E4, E4, 28, true, "on", {}, {{0xD80, 0x10}}, true, 8448000},
         {"E3 framed", E3, E3, 31, true, "on", {}, {{0xDA0, 0x00}}, true, kE3Framed},
-        {"E3 in E4, unframed", E4, E4, 31, true, "on", {}, {{0xDA0, 0x10}}, true, 34368000},
+        {"E3 unframed", E3, E3, 31, true, "on", {}, {{0xDA0, 0x10}}, true, 34368000},
+        {"E3 in E4: no such structure", E4, E4, 31, true, "on", {}, {}, false, 0},
         {"DS3 framed", Ds3, Ds3, 34, true, "on", {}, {{0xDB1, 0x01}}, true, kDs3Framed},
         {"DS3 unframed", Ds3, Ds3, 34, true, "on", {}, {{0xDB1, 0x02}}, true, 44736000},
         {"DS1 framed", Ds1, Ds1, 19, true, "on", ds1Framed, {}, true, 24 * kTimeslot},
@@ -1813,6 +1813,82 @@ TEST_F(UsbLoopErrors, InjectedCodeErrorsArriveAsTheLineCodeErrors)
         M().Tick(5);
         expect(stopped);  // the rate switched off
         EXPECT_EQ(BitErrors(), 0u) << "not the pattern's";
+    }
+}
+
+// The byte-wide pattern's errors reach the byte analyser's counter (receive
+// 0xB01) only while the generator drives the pattern of a line that carries
+// it and the byte generator's insertion (transmit 0xC00 bit 5) is on; a rate
+// errs one in so many units of the pattern's bits: its bytes (the unit
+// factor 1/8), 16-bit words at 2.4 Gbit/s (1/16) and 0.115 a bit in a VC-11.
+// The containers' payload capacities are G.707's (C-4 260 x 9 bytes, C-3 84
+// x 9, C-12 34, C-11 25, each 8000 times a second; C-4-Xc X x 260 x 9).
+TEST_F(UsbLoopErrors, InjectedBytePatternErrorsArriveOverEveryContainerThatCarriesThem)
+{
+    constexpr double kFrames = 8000, kByte = 8;
+    const double c4 = 260 * 9 * kByte * kFrames, c3 = 84 * 9 * kByte * kFrames, c12 = 34 * kByte * kFrames,
+                 c11 = 25 * kByte * kFrames;
+    constexpr uint8_t kNone = 0;
+    const struct {
+        const char* what;
+        uint8_t sent, taken;  // an SDH or OTU-1 line, or none
+        uint8_t pdh;          // the PDH mode of both ends
+        uint8_t source;
+        uint8_t insertion;  // transmit 0xC00
+        uint8_t e4;         // transmit 0xDC0: bit 0 unframed
+        const char* loop;
+        double units;  // a second
+    } cases[] = {
+        {"a bulk VC-4", Stm1o, Stm1o, kNone, 10, 0x20, 0, "on", c4 / 8},
+        {"a bulk VC-3", Stm1o, Stm1o, kNone, 12, 0x20, 0, "on", c3 / 8},
+        {"a bulk VC-12", Stm1o, Stm1o, kNone, 14, 0x20, 0, "on", c12 / 8},
+        {"a bulk VC-11", Stm1o, Stm1o, kNone, 16, 0x20, 0, "on", c11 * 0.115},
+        {"a bulk VC-4-4c", Stm4, Stm4, kNone, 17, 0x20, 0, "on", 4 * c4 / 8},
+        {"a bulk VC-4-16c", Stm16, Stm16, kNone, 18, 0x20, 0, "on", 16 * c4 / 16},
+        {"a bulk VC-4 over STM-0", Stm0e, Stm0e, kNone, 10, 0x20, 0, "on", c4 / 8},
+        {"140 Mbit/s framed", kNone, kNone, E4, 43, 0x20, 0x00, "on", 139264000.0 * 2912 / 2928 / 8},
+        {"140 Mbit/s unframed", kNone, kNone, E4, 43, 0x20, 0x01, "on", 139264000.0 / 8},
+        {"140 Mbit/s in a VC-4", Stm1o, Stm1o, E4, 43, 0x20, 0x00, "on", 139264000.0 * 2912 / 2928 / 8},
+        {"a VC-4, the insertion off", Stm1o, Stm1o, kNone, 10, 0x00, 0, "on", 0},
+        {"a VC-4, the other bits are no insertion", Stm1o, Stm1o, kNone, 10, 0x5F, 0, "on", 0},
+        {"a VC-4, no cable", Stm1o, Stm1o, kNone, 10, 0x20, 0, "off", 0},
+        {"a VC-4 sent, STM-4 taken", Stm1o, Stm4, kNone, 10, 0x20, 0, "on", 0},
+        {"the VC-4's source over OTU-1", Otu1, Otu1, kNone, 10, 0x20, 0, "on", 0},
+        {"the VC-4's B3 source", Stm1o, Stm1o, kNone, 9, 0x20, 0, "on", 0},
+        {"the E1 pattern's source", Stm1o, Stm1o, E1, 23, 0x20, 0, "on", 0},
+        {"140 Mbit/s sent, E3 taken", kNone, kNone, E4, 43, 0x20, 0, "off", 0},
+    };
+    const auto byteErrors = [&] { return Value(receiveAddress(0, 0xB01), 4); };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fresh();
+        M().SetLoop(modeOf(c.loop));
+        if (c.pdh != kNone) {
+            SendPdh(0, c.pdh);
+            TakePdh(0, c.pdh);
+        }
+        if (c.sent != kNone) {
+            Send(0, c.sent);
+            Take(0, c.taken);
+        }
+        Write(transmitAddress(0, 0xDC0), c.e4);
+        Write(transmitAddress(0, 0xC00), c.insertion);
+        M().Tick(1);
+        const bool arrives = c.units != 0;
+        // A counted burst of 12.
+        Program(0x00200000, 0x83200000, c.source, 12);
+        Control(0x01);
+        M().Tick(1);
+        EXPECT_EQ(byteErrors(), arrives ? 12u : 0u);
+        // One error in 1000 units (N 0x00200000, D 0x83200000) for a second.
+        Control(0x02);
+        M().Tick(10);
+        EXPECT_NEAR(static_cast<double>(byteErrors()), arrives ? 12 + c.units / 1000 : 0, 1.0);
+        Control(0x00);
+        const uint32_t stopped = byteErrors();
+        M().Tick(5);
+        EXPECT_EQ(byteErrors(), stopped) << "the rate switched off";
+        EXPECT_EQ(BitErrors(), 0u) << "not the bit analyser's";
     }
 }
 
