@@ -155,6 +155,18 @@ const CPayload kPayloads[] = {
 #include "platform/usb-server/LoopPayloads.def"
 };
 
+// The main pattern generator's and analyser's control bits (byte 2 from
+// their base) and pattern memory (data and 16-bit length - 1 registers).
+constexpr uint8_t kPattInversion = 0x01;
+constexpr uint8_t kTxPattQrss = 0x08;
+constexpr uint8_t kTxPattMemory = 0x10;
+constexpr uint8_t kRxPattQrss = 0x04;
+constexpr uint8_t kRxPattMemory = 0x08;
+constexpr uint16_t kTxPattMemoryData = 7;
+constexpr uint16_t kTxPattMemoryLength = 8;
+constexpr uint16_t kRxPattMemoryData = 0x10;
+constexpr uint16_t kRxPattMemoryLength = 0x11;
+
 size_t memoryIndex(ELoopSource source)
 {
     return static_cast<size_t>(source) - 1;
@@ -426,15 +438,32 @@ bool CLoopModel::Matches(const CLoopRow& row, int tx, int rx, const CLoopModule&
     return (taken & ~sent) == 0;
 }
 
-bool CLoopModel::SamePattern(const CLoopRow& row, int tx, int rx, const CLoopModule& module)
+bool CLoopModel::SamePattern(const CLoopRow& row, int tx, int rx, const CLoopModule& module) const
 {
     const auto sent = [&](int at) { return module.written[transmitAddress(tx, static_cast<uint16_t>(row.txAt + at))]; };
     const auto taken = [&](int at) { return module.written[receiveAddress(rx, static_cast<uint16_t>(row.rxAt + at))]; };
     const bool word = (sent(2) & row.txMask) != 0;
     if (word != ((taken(2) & row.rxMask) != 0))
         return false;
-    if (!word)
-        return sent(0) == taken(0) && sent(1) == taken(1);
+    const bool txInverted = (sent(2) & kPattInversion) != 0, rxInverted = (taken(2) & kPattInversion) != 0;
+    if (!word) {
+        if (txInverted != rxInverted || ((sent(2) & kTxPattQrss) != 0) != ((taken(2) & kRxPattQrss) != 0))
+            return false;
+        const bool memory = (sent(2) & kTxPattMemory) != 0;
+        if (memory != ((taken(2) & kRxPattMemory) != 0))
+            return false;
+        if (!memory)
+            return sent(0) == taken(0) && sent(1) == taken(1);
+        // The memories keep the bytes above the length from longer patterns.
+        const uint32_t length = (sent(kTxPattMemoryLength) | sent(kTxPattMemoryLength + 1) << 8) + 1u;
+        if (length != (taken(kRxPattMemoryLength) | taken(kRxPattMemoryLength + 1) << 8) + 1u)
+            return false;
+        const std::vector<uint8_t>* txMemory = MemoryAt(false, tx, static_cast<uint16_t>(row.txAt + kTxPattMemoryData));
+        const std::vector<uint8_t>* rxMemory = MemoryAt(true, rx, static_cast<uint16_t>(row.rxAt + kRxPattMemoryData));
+        if (txMemory == nullptr || rxMemory == nullptr || length > txMemory->size() || length > rxMemory->size())
+            return false;
+        return std::equal(txMemory->begin(), txMemory->begin() + length, rxMemory->begin());
+    }
     // The word registers keep the bits above the length from earlier words.
     const uint8_t last = sent(4);
     if (last != taken(4))
@@ -443,8 +472,9 @@ bool CLoopModel::SamePattern(const CLoopRow& row, int tx, int rx, const CLoopMod
     if (!module.cells->Cells(transmitAddress(tx, static_cast<uint16_t>(row.txAt + 3)), &txCells) ||
         !module.cells->Cells(receiveAddress(rx, static_cast<uint16_t>(row.rxAt + 3)), &rxCells))
         return false;
+    // The word as it leaves and as the analyser expects it.
     for (uint32_t k = 0; k <= last && k < kCells; ++k) {
-        if (txCells[k] != rxCells[k])
+        if ((txCells[k] != txInverted) != (rxCells[k] != rxInverted))
             return false;
     }
     return true;

@@ -149,7 +149,12 @@ enum class ELoopMatch : uint8_t {
     CellOff,      // cell TxMask of the transmitter's bit-array register TxAt is off
     Pattern,      // both ends are set to the same pattern, from TxAt and RxAt on: both take the user
                   // word (the Mask bit of byte 2) with the same length - 1 (byte 4) and the same bits
-                  // below it (the cells of byte 3), or neither does and both taps (bytes 0, 1) agree
+                  // below it (the cells of byte 3, each as bit 0 of byte 2 inverts it), or neither
+                  // does, both take the same inversion (bit 0 of byte 2) and QRSS (bit 3 sent, bit 2
+                  // taken), and both take the pattern memory (bit 4 sent, bit 3 taken) with the same
+                  // length - 1 (16 bits at byte 8 sent, 0x11 taken) and the same bytes up to it (the
+                  // memories behind byte 7 sent, 0x10 taken) or neither does and the taps (bytes 0,
+                  // 1) agree
     Set,          // the transmitter's field does not read 0 (the receiver's is not looked at)
     Is,           // the transmitter's field reads the value RxMask (RxAt is not looked at)
     SameCellOff,  // Same, and cell Argument >> 8 & 0x7F of the transmitter's bit-array register
@@ -261,7 +266,7 @@ private:
 
     CLine LineOf(int tx, int rx, const uint8_t* written) const;
     bool Matches(const CLoopRow& row, int tx, int rx, const CLoopModule& module) const;
-    static bool SamePattern(const CLoopRow& row, int tx, int rx, const CLoopModule& module);
+    bool SamePattern(const CLoopRow& row, int tx, int rx, const CLoopModule& module) const;
     bool SameByteWord(const CLoopRow& row, int tx, int rx, const CLoopModule& module) const;
     // The memory of a set's transmit (or receive) area behind data register
     // offset; null if none.

@@ -1002,6 +1002,91 @@ TEST_F(UsbLoopPdh, ThePatternAnalyserLocksToTheGeneratorsUserWordAndItsLength)
     }
 }
 
+// Beside the taps or the user word, the analyser locks only to a pattern
+// sent as it expects it: the same inversion (bit 0 of 0xD02), QRSS (bit 3
+// sent, 2 taken) and pattern memory (bit 4 sent, 3 taken, with its length -
+// 1 and the bytes up to it); a user word as it leaves, each bit as the
+// inversion gives it.
+TEST_F(UsbLoopPdh, ThePatternAnalyserLocksOnlyToTheInversionQrssAndMemoryPatternSent)
+{
+    // A 55-byte pattern and the same with byte 2 changed (as DALY and NET55
+    // differ), and what the memories held before from a longer one.
+    std::vector<uint8_t> memory(55), other(55);
+    for (size_t i = 0; i < memory.size(); ++i)
+        memory[i] = other[i] = static_cast<uint8_t>(0x11 * (i % 15) + 1);
+    other[2] = 0x03;
+    struct CEnd {
+        uint8_t control;  // 0xD02: as the end writes it
+        uint8_t tap;
+        const std::vector<uint8_t>* memory;
+        uint16_t last;  // the memory's length - 1
+        uint32_t word;
+        uint8_t bits;
+    };
+    const auto taps = [](uint8_t control, uint8_t tap) { return CEnd{control, tap, nullptr, 0, 0, 0}; };
+    const auto stored = [](uint8_t control, const std::vector<uint8_t>* m, uint16_t last) {
+        return CEnd{control, 0, m, last, 0, 0};
+    };
+    const auto word = [](uint8_t control, uint32_t value, uint8_t bits) {
+        return CEnd{control, 13, nullptr, 0, value, bits};
+    };
+    const struct {
+        const char* what;
+        CEnd tx, rx;
+        uint8_t lss;
+    } cases[] = {
+        {"the same taps, both upright", taps(0x00, 13), taps(0x00, 13), 0x00},
+        {"the same taps, both inverted", taps(0x01, 13), taps(0x01, 13), 0x00},
+        {"inverted as it leaves only", taps(0x01, 13), taps(0x00, 13), 0x02},
+        {"inverted as expected only", taps(0x00, 13), taps(0x01, 13), 0x02},
+        {"QRSS sent and taken", taps(0x08, 16), taps(0x04, 16), 0x00},
+        {"QRSS sent, its taps alone taken", taps(0x08, 16), taps(0x00, 16), 0x02},
+        {"its taps sent, QRSS taken", taps(0x00, 16), taps(0x04, 16), 0x02},
+        {"the same memory pattern", stored(0x10, &memory, 54), stored(0x08, &memory, 54), 0x00},
+        {"another memory pattern", stored(0x10, &memory, 54), stored(0x08, &other, 54), 0x02},
+        {"the same bytes, another length", stored(0x10, &memory, 54), stored(0x08, &memory, 53), 0x02},
+        {"the same bytes up to the length", stored(0x10, &other, 1), stored(0x08, &memory, 1), 0x00},
+        {"a memory pattern sent, the taps taken", stored(0x10, &memory, 54), taps(0x00, 0), 0x02},
+        {"the taps sent, a memory pattern taken", taps(0x00, 0), stored(0x08, &memory, 54), 0x02},
+        {"the memory pattern inverted as it leaves only", stored(0x11, &memory, 54), stored(0x08, &memory, 54), 0x02},
+        {"a word inverted, its complement expected", word(0x03, 0xD5, 8), word(0x02, 0x2A, 8), 0x00},
+        {"a word inverted as it leaves only", word(0x03, 0xD5, 8), word(0x02, 0xD5, 8), 0x02},
+        {"a word inverted both ways", word(0x03, 0xD5, 8), word(0x03, 0xD5, 8), 0x00},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fresh();
+        M().SetLoop(modeOf("on"));
+        SendPdh(0, E1);
+        TakePdh(0, E1);
+        for (const bool transmit : {true, false}) {
+            const CEnd& e = transmit ? c.tx : c.rx;
+            const auto at = [&](uint16_t tx, uint16_t rx) {
+                return transmit ? transmitAddress(0, tx) : receiveAddress(0, rx);
+            };
+            Write(at(0xD00, 0xD00), e.tap);
+            Write(at(0xD01, 0xD01), e.tap);
+            if (e.memory != nullptr) {
+                // The memory first full of another pattern, then this one up to its length.
+                for (uint32_t i = 0; i < e.memory->size(); ++i)
+                    Put(at(0xD05, 0xD0E), true, at(0xD07, 0xD10), i, static_cast<uint8_t>(0xFF - i));
+                for (uint32_t i = 0; i <= e.last; ++i)
+                    Put(at(0xD05, 0xD0E), true, at(0xD07, 0xD10), i, (*e.memory)[i]);
+                Write(at(0xD08, 0xD11), static_cast<uint8_t>(e.last));
+                Write(at(0xD09, 0xD12), static_cast<uint8_t>(e.last >> 8));
+            }
+            if (e.bits != 0) {
+                for (uint8_t bit = 0; bit < 32; ++bit)
+                    Write(at(0xD03, 0xD03), static_cast<uint8_t>((e.word >> bit & 1 ? 0x80 : 0) | bit));
+                Write(at(0xD04, 0xD04), static_cast<uint8_t>(e.bits - 1));
+            }
+            Write(at(0xD02, 0xD02), e.control);
+        }
+        M().Tick(1);
+        EXPECT_EQ(M().Read(receiveAddress(0, 0xD07)) & 0x02, c.lss);
+    }
+}
+
 TEST_F(UsbLoopPdh, TheNfasBitsArriveAsRdiAndTheSaBytes)
 {
     M().SetLoop(modeOf("on"));
