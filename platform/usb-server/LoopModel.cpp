@@ -728,6 +728,7 @@ void CLoopModel::Apply(size_t k, int tx, int rx, const CLine& line, double ppm, 
     }
     case ELoopTransform::Errors:
     case ELoopTransform::PattErrors:
+    case ELoopTransform::BlkErrors:
     case ELoopTransform::BipErrors:
     case ELoopTransform::ReiErrors:
     case ELoopTransform::B2Errors:
@@ -740,23 +741,31 @@ void CLoopModel::Apply(size_t k, int tx, int rx, const CLine& line, double ppm, 
         const CErrorGenerator g = module.generators->Generator(tx, generator, module.written);
         if (!holds || g.source != row.argument >> 24)
             return;
-        // The generator's units a second.
-        const double perSecond = row.transform == ELoopTransform::PattErrors
-                                     ? PatternBits(tx, g.source, module) * (row.argument & 0xFFFF) / 10000.0
-                                     : (row.argument & (b2 || far ? 0xFFu
-                                                        : multi   ? 0xFFFu
-                                                                  : 0xFFFFFFu)) *
-                                           1000.0;
+        // The generator's units a second, and how many of them a block holds.
+        double perSecond = 0;
+        double block = 1;
+        if (row.transform == ELoopTransform::PattErrors) {
+            perSecond = PatternBits(tx, g.source, module) * (row.argument & 0xFFFF) / 10000.0;
+        } else if (row.transform == ELoopTransform::BlkErrors) {
+            block = std::max(1u, row.argument >> 20 & 0xF);
+            perSecond = (row.argument & 0xFFFFF) * block;
+        } else {
+            perSecond = (row.argument & (b2 || far ? 0xFFu : multi ? 0xFFFu : 0xFFFFFFu)) * 1000.0;
+        }
+        const double spacing = g.n != 0 ? 1.0 + (4294967296.0 - g.d) / g.n : 1.0;
         double errors = 0;
         if (g.rateMode) {
             if (g.n != 0) {
-                const double spacing = 1.0 + (4294967296.0 - g.d) / g.n;
-                state.fraction += perSecond / kTicksPerSecond / spacing;
+                // Errors closer than a block apart fail that block's check only once.
+                state.fraction += perSecond / kTicksPerSecond / std::max(spacing, block);
                 errors = std::floor(state.fraction);
                 state.fraction -= errors;
             }
         } else {
-            errors = static_cast<double>(startsNew_[tx][generator]) * g.length;
+            // A burst of units in a row errs the blocks they fall in (the
+            // every-unit spacing reads a hair above 1).
+            errors = std::ceil(
+                static_cast<double>(startsNew_[tx][generator]) * g.length * std::min(1.0, spacing / block) - 1e-6);
         }
         // The offsets are signed nibbles: a section's framer register lies below its enables.
         const auto offset = [](uint32_t nibble) { return static_cast<int>((nibble & 0xF) ^ 8) - 8; };

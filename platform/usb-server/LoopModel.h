@@ -135,6 +135,8 @@ enum class ELoopTransform : uint8_t {
     PattErrors,  // as Errors, in the units the generator steps through the pattern's own bits:
                  // Argument & 0xFFFF units every 10000 bits of the payload the pattern of source
                  // Argument >> 24 fills as the transmitter sends it (LoopPayloads.def)
+    BlkErrors,   // as Errors, the units Argument >> 20 & 0xF a block of Argument & 0xFFFFF blocks a
+                 // second: a block's check fails once however many of its units the generator errs
 };
 
 // A condition on the settings of both ends that a row's Framed also needs

@@ -1657,24 +1657,27 @@ protected:
     }
     // The first generator on source: a burst of 12, half a second at one in
     // ten units, then a burst of 250; the errors arrive where the counter at
-    // arriving counts perSecond units a second.
-    void BurstsAndARate(uint8_t source, const std::vector<SCounter>& counters, uint16_t arriving, uint32_t perSecond)
+    // arriving counts perSecond units a second, one an errored block of
+    // block units (a burst of units in a row errs the blocks they fill).
+    void BurstsAndARate(uint8_t source, const std::vector<SCounter>& counters, uint16_t arriving, uint32_t perSecond,
+                        uint32_t block = 1)
     {
+        const uint32_t first = (12 + block - 1) / block, second = (250 + block - 1) / block;
         Program(0x80000000, 0xFFFFFFFF, source, 12);
         Control(0x01);
         M().Tick(1);
-        ExpectCounts(counters, arriving, 12, "a burst of 12");
+        ExpectCounts(counters, arriving, first, "a burst of 12");
         // One error in ten units: N 2^28, D 7 x 2^28.
         Program(0x10000000, 0x70000000, source, 12);
         Control(0x02);
         M().Tick(5);
         Control(0x00);
         M().Tick(2);
-        ExpectCounts(counters, arriving, 12 + perSecond / 20, "and half a second at one in ten");
+        ExpectCounts(counters, arriving, first + perSecond / 20, "and half a second at one in ten");
         Program(0x80000000, 0xFFFFFFFF, source, 250);
         Control(0x01);
         M().Tick(1);
-        ExpectCounts(counters, arriving, 262 + perSecond / 20, "and a burst of 250");
+        ExpectCounts(counters, arriving, first + second + perSecond / 20, "and a burst of 250");
     }
 };
 
@@ -1782,7 +1785,9 @@ TEST_F(UsbLoopErrors, InjectedPatternErrorsArriveAsTheAnalysersBitErrors)
 // The E1 frame's errors reach the counter of the error the E1 error select
 // names, only while the generator drives the E1 frame of the E1 line that
 // arrives (plain, in an E2 or in an E3: a source each); the E-bits only
-// where both ends run the CRC-4 multiframe.
+// where both ends run the CRC-4 multiframe. The FAS counter counts errored
+// FAS words (7 bits, 4000 a second), the CRC-4 counter errored blocks (4
+// CRC bits, 1000 a second; G.704), the REI counter E-bits (1000 a second).
 // The REI counter is a byte: it wraps, and the VF ABCD byte after it keeps.
 TEST_F(UsbLoopErrors, InjectedE1FrameErrorsArriveAtTheirCounters)
 {
@@ -1795,27 +1800,28 @@ TEST_F(UsbLoopErrors, InjectedE1FrameErrorsArriveAtTheirCounters)
         bool crcSent;    // transmit 0xD64 bit 0
         bool crcTaken;   // receive 0xC31 bit 0
         const char* loop;
-        uint16_t counter;    // the one the errors reach, 0 none
-        uint32_t perSecond;  // its units a second
+        uint16_t counter;  // the one the errors reach, 0 none
+        uint32_t units;    // the generator's units of its blocks
+        uint32_t blocks;   // a second
     } cases[] = {
-        {"FAS", E1, 25, 5, true, true, "on", kFas, 4000},
-        {"CRC-4", E1, 25, 6, true, true, "on", kCrc, 4000},
-        {"E-bit", E1, 25, 7, true, true, "on", kRei, 1000},
-        {"no error selected", E1, 25, 3, true, true, "on", 0, 0},
-        {"FAS selected, the pattern's source", E1, 23, 5, true, true, "on", 0, 0},
-        {"FAS selected, E1 in E2", E1InE2, 25, 5, true, true, "on", 0, 0},
-        {"E-bit selected, the pattern's source", E1, 23, 7, true, true, "on", 0, 0},
-        {"E-bit selected, CRC-4 not sent", E1, 25, 7, false, true, "on", 0, 0},
-        {"E-bit selected, CRC-4 not taken", E1, 25, 7, true, false, "on", 0, 0},
-        {"E-bit selected, E1 in E2", E1InE2, 25, 7, true, true, "on", 0, 0},
-        {"E-bit selected, no cable", E1, 25, 7, true, true, "off", 0, 0},
-        {"FAS, E1 in E2", E1InE2, 26, 5, true, true, "on", kFas, 4000},
-        {"CRC-4, E1 in E2", E1InE2, 26, 6, true, true, "on", kCrc, 4000},
-        {"E-bit, E1 in E3", E1InE3, 27, 7, true, true, "on", kRei, 1000},
-        {"FAS, E1 in E3", E1InE3, 27, 5, true, true, "on", kFas, 4000},
-        {"FAS selected, E1 in E3, the E1-in-E2 source", E1InE3, 26, 5, true, true, "on", 0, 0},
-        {"FAS selected, E1, the E1-in-E2 source", E1, 26, 5, true, true, "on", 0, 0},
-        {"E-bit selected, E1 in E2, CRC-4 not taken", E1InE2, 26, 7, true, false, "on", 0, 0},
+        {"FAS", E1, 25, 5, true, true, "on", kFas, 7, 4000},
+        {"CRC-4", E1, 25, 6, true, true, "on", kCrc, 4, 1000},
+        {"E-bit", E1, 25, 7, true, true, "on", kRei, 1, 1000},
+        {"no error selected", E1, 25, 3, true, true, "on", 0, 1, 0},
+        {"FAS selected, the pattern's source", E1, 23, 5, true, true, "on", 0, 1, 0},
+        {"FAS selected, E1 in E2", E1InE2, 25, 5, true, true, "on", 0, 1, 0},
+        {"E-bit selected, the pattern's source", E1, 23, 7, true, true, "on", 0, 1, 0},
+        {"E-bit selected, CRC-4 not sent", E1, 25, 7, false, true, "on", 0, 1, 0},
+        {"E-bit selected, CRC-4 not taken", E1, 25, 7, true, false, "on", 0, 1, 0},
+        {"E-bit selected, E1 in E2", E1InE2, 25, 7, true, true, "on", 0, 1, 0},
+        {"E-bit selected, no cable", E1, 25, 7, true, true, "off", 0, 1, 0},
+        {"FAS, E1 in E2", E1InE2, 26, 5, true, true, "on", kFas, 7, 4000},
+        {"CRC-4, E1 in E2", E1InE2, 26, 6, true, true, "on", kCrc, 4, 1000},
+        {"E-bit, E1 in E3", E1InE3, 27, 7, true, true, "on", kRei, 1, 1000},
+        {"FAS, E1 in E3", E1InE3, 27, 5, true, true, "on", kFas, 7, 4000},
+        {"FAS selected, E1 in E3, the E1-in-E2 source", E1InE3, 26, 5, true, true, "on", 0, 1, 0},
+        {"FAS selected, E1, the E1-in-E2 source", E1, 26, 5, true, true, "on", 0, 1, 0},
+        {"E-bit selected, E1 in E2, CRC-4 not taken", E1InE2, 26, 7, true, false, "on", 0, 1, 0},
     };
     const std::vector<SCounter> counters = {{kFas, 2}, {kCrc, 2}, {kRei, 1}};
     for (const auto& c : cases) {
@@ -1828,7 +1834,7 @@ TEST_F(UsbLoopErrors, InjectedE1FrameErrorsArriveAtTheirCounters)
         Write(receiveAddress(0, 0xC31), c.crcTaken ? 0x01 : 0x00);
         M().Tick(1);
         const uint32_t abcd = Value(receiveAddress(0, 0xC3B), 1);
-        BurstsAndARate(c.source, counters, c.counter, c.perSecond);
+        BurstsAndARate(c.source, counters, c.counter, c.units * c.blocks, c.units);
         EXPECT_EQ(Value(receiveAddress(0, 0xC3B), 1), abcd) << "the VF ABCD byte";
         EXPECT_EQ(BitErrors(), 0u);
     }
@@ -1974,6 +1980,55 @@ TEST_F(UsbLoopErrors, InjectedBytePatternErrorsArriveOverEveryContainerThatCarri
         M().Tick(5);
         EXPECT_EQ(byteErrors(), stopped) << "the rate switched off";
         EXPECT_EQ(BitErrors(), 0u) << "not the bit analyser's";
+    }
+}
+
+// Errors closer together than a block's units fail its check once: at one
+// in two CRC-4 bits every CRC-4 block of the 1000 a second is errored once
+// (G.704: 4 bits a block), at one in two FAS bits every FAS word of the 4000
+// (7 bits a word), at every P bit every DS3 M-frame (2 P bits of each
+// 4760-bit frame at 44736 kbit/s); errors a block or more apart each err one.
+TEST_F(UsbLoopErrors, ErrorsCloserThanABlockErrThatBlockOnce)
+{
+    constexpr uint16_t kCrc = 0xC36, kFas = 0xC38, kP = 0xD44, kFebe = 0xD48;
+    const double mFrames = 44736000.0 / 4760;
+    // N and D for a spacing of one, two and eight units.
+    constexpr uint32_t kEvery[] = {0x80000000, 0xFFFFFFFF}, kSecond[] = {0x80000000, 0x80000000},
+                       kEighth[] = {0x10000000, 0x90000000};
+    const struct {
+        const char* what;
+        uint8_t line;
+        uint16_t insertAt;
+        uint8_t insert;
+        uint8_t source;
+        const uint32_t* nd;
+        uint16_t counter;
+        double perSecond;
+    } cases[] = {
+        {"CRC-4, one in two bits", E1, 0xD64, 0x19, 25, kSecond, kCrc, 1000},
+        {"CRC-4, one in eight bits", E1, 0xD64, 0x19, 25, kEighth, kCrc, 4000.0 / 8},
+        {"FAS, one in two bits", E1, 0xD64, 0x15, 25, kSecond, kFas, 4000},
+        {"FAS, one in eight bits", E1, 0xD64, 0x15, 25, kEighth, kFas, 7 * 4000.0 / 8},
+        {"P-parity, every P bit", Ds3, 0xDB0, 0x01, 35, kEvery, kP, mFrames},
+        {"P-parity, one in two", Ds3, 0xDB0, 0x01, 35, kSecond, kP, mFrames},
+        {"FEBE, one in two", Ds3, 0xDB0, 0x08, 35, kSecond, kFebe, mFrames},
+        {"FEBE, one in eight", Ds3, 0xDB0, 0x08, 35, kEighth, kFebe, 3 * mFrames / 8},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fresh();
+        M().SetLoop(modeOf("on"));
+        SendPdh(0, c.line);
+        TakePdh(0, c.line);
+        Write(receiveAddress(0, 0xC31), 0x01);   // CRC-4 taken
+        Write(transmitAddress(0, 0xDB1), 0x01);  // C-bit framing sent
+        Write(receiveAddress(0, 0xD40), 0x01);   // and taken
+        Write(transmitAddress(0, c.insertAt), c.insert);
+        Program(c.nd[0], c.nd[1], c.source, 0);
+        Control(0x02);
+        M().Tick(10);
+        // Within the fraction carried and the frame rate taken to whole frames.
+        EXPECT_NEAR(static_cast<double>(Value(receiveAddress(0, c.counter), 2)), c.perSecond, 2.0);
     }
 }
 
@@ -2708,11 +2763,17 @@ TEST_F(UsbLoopAlarms, InjectedPathAlarmsArriveAtTheirStatusBits)
 // The PDH frames' errors: the first generator's, while its source is the
 // frame and the transmitter inserts that kind, reach that kind's counter of
 // the receiver of a line that arrives; the DS3's C bits' only where the
-// receiver is in C-bit mode. The FPS counter is a byte: it wraps.
+// receiver is in C-bit mode. The FPS counter is a byte: it wraps. The units
+// a second: the DS3's 28 F bits of each M-frame (4760 bits, 44736 kbit/s),
+// and its errored M-frames in units of their 2 P bits, 1 CP parity and 3
+// FEBE bits; the DS1's 4000 Ft and 2000 FPS bits; the E-carrier frames (848,
+// 1536 and 2928 bits; G.751), one FAS word each.
 TEST_F(UsbLoopErrors, InjectedPdhFrameErrorsArriveAtTheirCounters)
 {
     const uint16_t kF = 0xD40, kP = 0xD44, kCp = 0xD4A, kFebe = 0xD48, kFt = 0xC22, kFps = 0xC21;
     const uint16_t kFas8 = 0xC40, kFas34 = 0xC60, kFas140 = 0xC70, kNone = 0;
+    const double mFrames = 44736000.0 / 4760, e2Frames = 8448000.0 / 848, e3Frames = 34368000.0 / 1536,
+                 e4Frames = 139264000.0 / 2928;
     const struct {
         const char* what;
         uint8_t sent, taken;
@@ -2721,45 +2782,46 @@ TEST_F(UsbLoopErrors, InjectedPdhFrameErrorsArriveAtTheirCounters)
         uint8_t insert;
         bool cbitTaken;  // receive 0xD40 bit 0
         const char* loop;
-        uint16_t counter;    // the one the errors reach
-        uint32_t perSecond;  // its units a second
+        uint16_t counter;  // the one the errors reach
+        uint32_t units;    // the generator's units of its blocks
+        double blocks;     // a second
     } cases[] = {
-        {"DS3 F bits", Ds3, Ds3, 35, 0xDB0, 0x04, false, "on", kF, 263000},
-        {"DS3 P-parity", Ds3, Ds3, 35, 0xDB0, 0x01, false, "on", kP, 9000},
-        {"DS3 CP-parity", Ds3, Ds3, 35, 0xDB0, 0x02, true, "on", kCp, 9000},
-        {"DS3 FEBE", Ds3, Ds3, 35, 0xDB0, 0x08, true, "on", kFebe, 9000},
-        {"DS3 P-parity in C-bit mode", Ds3, Ds3, 35, 0xDB0, 0x01, true, "on", kP, 9000},
-        {"DS1 in DS3, P-parity", Ds1InDs3, Ds1InDs3, 35, 0xDB0, 0x01, true, "on", kP, 9000},
-        {"DS3 CP-parity, M13 taken", Ds3, Ds3, 35, 0xDB0, 0x02, false, "on", kNone, 0},
-        {"DS3 FEBE, M13 taken", Ds3, Ds3, 35, 0xDB0, 0x08, false, "on", kNone, 0},
-        {"DS3, the alarm bits are not insertions", Ds3, Ds3, 35, 0xDB0, 0xF0, true, "on", kNone, 0},
-        {"DS3 P-parity, the pattern's source", Ds3, Ds3, 34, 0xDB0, 0x01, true, "on", kNone, 0},
-        {"DS3 P-parity, no cable", Ds3, Ds3, 35, 0xDB0, 0x01, true, "off", kNone, 0},
-        {"DS3 P-parity, E3 taken", Ds3, E3, 35, 0xDB0, 0x01, true, "on", kNone, 0},
-        {"DS1 SF frame bits", Ds1, Ds1, 21, 0xD44, 0x04, false, "on", kFt, 4000},
-        {"DS1 ESF frame bits", Ds1, Ds1, 21, 0xD44, 0x05, false, "on", kFps, 2000},
-        {"DS1 ESF CRC-6", Ds1, Ds1, 21, 0xD44, 0x09, false, "on", kNone, 0},
-        {"DS1 ESF, no error", Ds1, Ds1, 21, 0xD44, 0x0D, false, "on", kNone, 0},
-        {"DS1 ESF frame bits, the pattern's source", Ds1, Ds1, 19, 0xD44, 0x05, false, "on", kNone, 0},
-        {"DS1 ESF frame bits, no cable", Ds1, Ds1, 21, 0xD44, 0x05, false, "off", kNone, 0},
-        {"DS1 ESF frame bits, E1 taken", Ds1, E1, 21, 0xD44, 0x05, false, "on", kNone, 0},
-        {"DS1 in DS3, ESF frame bits", Ds1InDs3, Ds1InDs3, 22, 0xD44, 0x05, false, "on", kFps, 2000},
-        {"DS1 in DS3, SF frame bits", Ds1InDs3, Ds1InDs3, 22, 0xD44, 0x04, false, "on", kFt, 4000},
-        {"DS1 in DS3, the plain DS1's source", Ds1InDs3, Ds1InDs3, 21, 0xD44, 0x05, false, "on", kNone, 0},
-        {"DS1, the DS1-in-DS3 source", Ds1, Ds1, 22, 0xD44, 0x05, false, "on", kNone, 0},
-        {"E2 FAS", E2, E2, 29, 0xD80, 0x08, false, "on", kFas8, 10000},
-        {"E1 in E2, the E2's FAS", E1InE2, E1InE2, 29, 0xD80, 0x08, false, "on", kFas8, 10000},
-        {"E2 in E3, the E2's FAS", E2InE3, E2InE3, 30, 0xD80, 0x08, false, "on", kFas8, 10000},
-        {"E2 in E3, the plain E2's source", E2InE3, E2InE3, 29, 0xD80, 0x08, false, "on", kNone, 0},
-        {"E2, the RDI bit is not the FAS insertion", E2, E2, 29, 0xD80, 0x01, false, "on", kNone, 0},
-        {"E2 FAS, no cable", E2, E2, 29, 0xD80, 0x08, false, "off", kNone, 0},
-        {"E3 FAS", E3, E3, 32, 0xDA0, 0x08, false, "on", kFas34, 22000},
-        {"E1 in E3, the E3's FAS", E1InE3, E1InE3, 32, 0xDA0, 0x08, false, "on", kFas34, 22000},
-        {"E3 FAS, the 8 Mbit/s framer's insertion", E3, E3, 32, 0xD80, 0x08, false, "on", kNone, 0},
-        {"E3 FAS, DS3 taken", E3, Ds3, 32, 0xDA0, 0x08, false, "on", kNone, 0},
-        {"E4 FAS", E4, E4, 44, 0xDC0, 0x02, false, "on", kFas140, 48000},
-        {"E4, the unframed bit is not the FAS insertion", E4, E4, 44, 0xDC0, 0x01, false, "on", kNone, 0},
-        {"E4 FAS, E3 taken", E4, E3, 44, 0xDC0, 0x02, false, "on", kNone, 0},
+        {"DS3 F bits", Ds3, Ds3, 35, 0xDB0, 0x04, false, "on", kF, 1, 28 * mFrames},
+        {"DS3 P-parity", Ds3, Ds3, 35, 0xDB0, 0x01, false, "on", kP, 2, mFrames},
+        {"DS3 CP-parity", Ds3, Ds3, 35, 0xDB0, 0x02, true, "on", kCp, 1, mFrames},
+        {"DS3 FEBE", Ds3, Ds3, 35, 0xDB0, 0x08, true, "on", kFebe, 3, mFrames},
+        {"DS3 P-parity in C-bit mode", Ds3, Ds3, 35, 0xDB0, 0x01, true, "on", kP, 2, mFrames},
+        {"DS1 in DS3, P-parity", Ds1InDs3, Ds1InDs3, 35, 0xDB0, 0x01, true, "on", kP, 2, mFrames},
+        {"DS3 CP-parity, M13 taken", Ds3, Ds3, 35, 0xDB0, 0x02, false, "on", kNone, 1, 0},
+        {"DS3 FEBE, M13 taken", Ds3, Ds3, 35, 0xDB0, 0x08, false, "on", kNone, 1, 0},
+        {"DS3, the alarm bits are not insertions", Ds3, Ds3, 35, 0xDB0, 0xF0, true, "on", kNone, 1, 0},
+        {"DS3 P-parity, the pattern's source", Ds3, Ds3, 34, 0xDB0, 0x01, true, "on", kNone, 1, 0},
+        {"DS3 P-parity, no cable", Ds3, Ds3, 35, 0xDB0, 0x01, true, "off", kNone, 1, 0},
+        {"DS3 P-parity, E3 taken", Ds3, E3, 35, 0xDB0, 0x01, true, "on", kNone, 1, 0},
+        {"DS1 SF frame bits", Ds1, Ds1, 21, 0xD44, 0x04, false, "on", kFt, 1, 4000},
+        {"DS1 ESF frame bits", Ds1, Ds1, 21, 0xD44, 0x05, false, "on", kFps, 1, 2000},
+        {"DS1 ESF CRC-6", Ds1, Ds1, 21, 0xD44, 0x09, false, "on", kNone, 1, 0},
+        {"DS1 ESF, no error", Ds1, Ds1, 21, 0xD44, 0x0D, false, "on", kNone, 1, 0},
+        {"DS1 ESF frame bits, the pattern's source", Ds1, Ds1, 19, 0xD44, 0x05, false, "on", kNone, 1, 0},
+        {"DS1 ESF frame bits, no cable", Ds1, Ds1, 21, 0xD44, 0x05, false, "off", kNone, 1, 0},
+        {"DS1 ESF frame bits, E1 taken", Ds1, E1, 21, 0xD44, 0x05, false, "on", kNone, 1, 0},
+        {"DS1 in DS3, ESF frame bits", Ds1InDs3, Ds1InDs3, 22, 0xD44, 0x05, false, "on", kFps, 1, 2000},
+        {"DS1 in DS3, SF frame bits", Ds1InDs3, Ds1InDs3, 22, 0xD44, 0x04, false, "on", kFt, 1, 4000},
+        {"DS1 in DS3, the plain DS1's source", Ds1InDs3, Ds1InDs3, 21, 0xD44, 0x05, false, "on", kNone, 1, 0},
+        {"DS1, the DS1-in-DS3 source", Ds1, Ds1, 22, 0xD44, 0x05, false, "on", kNone, 1, 0},
+        {"E2 FAS", E2, E2, 29, 0xD80, 0x08, false, "on", kFas8, 1, e2Frames},
+        {"E1 in E2, the E2's FAS", E1InE2, E1InE2, 29, 0xD80, 0x08, false, "on", kFas8, 1, e2Frames},
+        {"E2 in E3, the E2's FAS", E2InE3, E2InE3, 30, 0xD80, 0x08, false, "on", kFas8, 1, e2Frames},
+        {"E2 in E3, the plain E2's source", E2InE3, E2InE3, 29, 0xD80, 0x08, false, "on", kNone, 1, 0},
+        {"E2, the RDI bit is not the FAS insertion", E2, E2, 29, 0xD80, 0x01, false, "on", kNone, 1, 0},
+        {"E2 FAS, no cable", E2, E2, 29, 0xD80, 0x08, false, "off", kNone, 1, 0},
+        {"E3 FAS", E3, E3, 32, 0xDA0, 0x08, false, "on", kFas34, 1, e3Frames},
+        {"E1 in E3, the E3's FAS", E1InE3, E1InE3, 32, 0xDA0, 0x08, false, "on", kFas34, 1, e3Frames},
+        {"E3 FAS, the 8 Mbit/s framer's insertion", E3, E3, 32, 0xD80, 0x08, false, "on", kNone, 1, 0},
+        {"E3 FAS, DS3 taken", E3, Ds3, 32, 0xDA0, 0x08, false, "on", kNone, 1, 0},
+        {"E4 FAS", E4, E4, 44, 0xDC0, 0x02, false, "on", kFas140, 1, e4Frames},
+        {"E4, the unframed bit is not the FAS insertion", E4, E4, 44, 0xDC0, 0x01, false, "on", kNone, 1, 0},
+        {"E4 FAS, E3 taken", E4, E3, 44, 0xDC0, 0x02, false, "on", kNone, 1, 0},
     };
     const std::vector<SCounter> counters = {{kF, 2},   {kP, 2},    {kCp, 2},    {kFebe, 2},  {kFt, 2},
                                             {kFps, 1}, {kFas8, 2}, {kFas34, 2}, {kFas140, 2}};
@@ -2774,7 +2836,7 @@ TEST_F(UsbLoopErrors, InjectedPdhFrameErrorsArriveAtTheirCounters)
         Write(receiveAddress(0, 0xD40), c.cbitTaken ? 0x01 : 0x00);
         M().Tick(1);
         ExpectCounts(counters, c.counter, 0, "before any error");
-        BurstsAndARate(c.source, counters, c.counter, c.perSecond);
+        BurstsAndARate(c.source, counters, c.counter, static_cast<uint32_t>(c.units * c.blocks), c.units);
         EXPECT_EQ(BitErrors(), 0u) << "not the pattern's";
     }
 }
