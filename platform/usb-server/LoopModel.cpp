@@ -139,6 +139,34 @@ const CComputed kComputed[] = {
 #include "platform/usb-server/LoopRows.def"
 };
 
+struct CPayload {
+    uint8_t source;
+    uint16_t cells;
+    uint8_t first;
+    uint8_t count;
+    uint16_t at;
+    uint8_t mask;
+    uint32_t set;
+    uint32_t clear;
+};
+#define LOOP_PAYLOAD(Source, Cells, First, Count, At, Mask, Set, Clear) \
+    {Source, Cells, First, Count, At, Mask, Set, Clear},
+const CPayload kPayloads[] = {
+#include "platform/usb-server/LoopPayloads.def"
+};
+
+// The main pattern generator's and analyser's control bits (byte 2 from
+// their base) and pattern memory (data and 16-bit length - 1 registers).
+constexpr uint8_t kPattInversion = 0x01;
+constexpr uint8_t kTxPattQrss = 0x08;
+constexpr uint8_t kTxPattMemory = 0x10;
+constexpr uint8_t kRxPattQrss = 0x04;
+constexpr uint8_t kRxPattMemory = 0x08;
+constexpr uint16_t kTxPattMemoryData = 7;
+constexpr uint16_t kTxPattMemoryLength = 8;
+constexpr uint16_t kRxPattMemoryData = 0x10;
+constexpr uint16_t kRxPattMemoryLength = 0x11;
+
 size_t memoryIndex(ELoopSource source)
 {
     return static_cast<size_t>(source) - 1;
@@ -410,15 +438,32 @@ bool CLoopModel::Matches(const CLoopRow& row, int tx, int rx, const CLoopModule&
     return (taken & ~sent) == 0;
 }
 
-bool CLoopModel::SamePattern(const CLoopRow& row, int tx, int rx, const CLoopModule& module)
+bool CLoopModel::SamePattern(const CLoopRow& row, int tx, int rx, const CLoopModule& module) const
 {
     const auto sent = [&](int at) { return module.written[transmitAddress(tx, static_cast<uint16_t>(row.txAt + at))]; };
     const auto taken = [&](int at) { return module.written[receiveAddress(rx, static_cast<uint16_t>(row.rxAt + at))]; };
     const bool word = (sent(2) & row.txMask) != 0;
     if (word != ((taken(2) & row.rxMask) != 0))
         return false;
-    if (!word)
-        return sent(0) == taken(0) && sent(1) == taken(1);
+    const bool txInverted = (sent(2) & kPattInversion) != 0, rxInverted = (taken(2) & kPattInversion) != 0;
+    if (!word) {
+        if (txInverted != rxInverted || ((sent(2) & kTxPattQrss) != 0) != ((taken(2) & kRxPattQrss) != 0))
+            return false;
+        const bool memory = (sent(2) & kTxPattMemory) != 0;
+        if (memory != ((taken(2) & kRxPattMemory) != 0))
+            return false;
+        if (!memory)
+            return sent(0) == taken(0) && sent(1) == taken(1);
+        // The memories keep the bytes above the length from longer patterns.
+        const uint32_t length = (sent(kTxPattMemoryLength) | sent(kTxPattMemoryLength + 1) << 8) + 1u;
+        if (length != (taken(kRxPattMemoryLength) | taken(kRxPattMemoryLength + 1) << 8) + 1u)
+            return false;
+        const std::vector<uint8_t>* txMemory = MemoryAt(false, tx, static_cast<uint16_t>(row.txAt + kTxPattMemoryData));
+        const std::vector<uint8_t>* rxMemory = MemoryAt(true, rx, static_cast<uint16_t>(row.rxAt + kRxPattMemoryData));
+        if (txMemory == nullptr || rxMemory == nullptr || length > txMemory->size() || length > rxMemory->size())
+            return false;
+        return std::equal(txMemory->begin(), txMemory->begin() + length, rxMemory->begin());
+    }
     // The word registers keep the bits above the length from earlier words.
     const uint8_t last = sent(4);
     if (last != taken(4))
@@ -427,11 +472,34 @@ bool CLoopModel::SamePattern(const CLoopRow& row, int tx, int rx, const CLoopMod
     if (!module.cells->Cells(transmitAddress(tx, static_cast<uint16_t>(row.txAt + 3)), &txCells) ||
         !module.cells->Cells(receiveAddress(rx, static_cast<uint16_t>(row.rxAt + 3)), &rxCells))
         return false;
+    // The word as it leaves and as the analyser expects it.
     for (uint32_t k = 0; k <= last && k < kCells; ++k) {
-        if (txCells[k] != rxCells[k])
+        if ((txCells[k] != txInverted) != (rxCells[k] != rxInverted))
             return false;
     }
     return true;
+}
+
+double CLoopModel::PatternBits(int tx, uint8_t source, const CLoopModule& module)
+{
+    double bits = 0;
+    for (const CPayload& p : kPayloads) {
+        if (p.source != source)
+            continue;
+        const double rate = field(module.written[transmitAddress(tx, p.at)], p.mask) != 0 ? p.set : p.clear;
+        if (p.count == 0) {
+            bits += rate;
+            continue;
+        }
+        std::bitset<kCells> cells;
+        if (!module.cells->Cells(transmitAddress(tx, p.cells), &cells))
+            continue;
+        for (uint32_t k = p.first; k < static_cast<uint32_t>(p.first + p.count) && k < kCells; ++k) {
+            if (cells[k])
+                bits += rate;
+        }
+    }
+    return bits;
 }
 
 bool CLoopModel::SameByteWord(const CLoopRow& row, int tx, int rx, const CLoopModule& module) const
@@ -659,28 +727,45 @@ void CLoopModel::Apply(size_t k, int tx, int rx, const CLine& line, double ppm, 
         return;
     }
     case ELoopTransform::Errors:
+    case ELoopTransform::PattErrors:
+    case ELoopTransform::BlkErrors:
     case ELoopTransform::BipErrors:
     case ELoopTransform::ReiErrors:
     case ELoopTransform::B2Errors:
     case ELoopTransform::FarErrors: {
-        const bool multi = row.transform != ELoopTransform::Errors;
         const bool b2 = row.transform == ELoopTransform::B2Errors;
         const bool far = row.transform == ELoopTransform::FarErrors;
+        const bool multi =
+            b2 || far || row.transform == ELoopTransform::BipErrors || row.transform == ELoopTransform::ReiErrors;
         const int generator = row.from == kErrGenBases[1] ? 1 : 0;
         const CErrorGenerator g = module.generators->Generator(tx, generator, module.written);
         if (!holds || g.source != row.argument >> 24)
             return;
-        const uint32_t units = row.argument & (b2 || far ? 0xFFu : multi ? 0xFFFu : 0xFFFFFFu);
+        // The generator's units a second, and how many of them a block holds.
+        double perSecond = 0;
+        double block = 1;
+        if (row.transform == ELoopTransform::PattErrors) {
+            perSecond = PatternBits(tx, g.source, module) * (row.argument & 0xFFFF) / 10000.0;
+        } else if (row.transform == ELoopTransform::BlkErrors) {
+            block = std::max(1u, row.argument >> 20 & 0xF);
+            perSecond = (row.argument & 0xFFFFF) * block;
+        } else {
+            perSecond = (row.argument & (b2 || far ? 0xFFu : multi ? 0xFFFu : 0xFFFFFFu)) * 1000.0;
+        }
+        const double spacing = g.n != 0 ? 1.0 + (4294967296.0 - g.d) / g.n : 1.0;
         double errors = 0;
         if (g.rateMode) {
             if (g.n != 0) {
-                const double spacing = 1.0 + (4294967296.0 - g.d) / g.n;
-                state.fraction += units * 1000.0 / kTicksPerSecond / spacing;
+                // Errors closer than a block apart fail that block's check only once.
+                state.fraction += perSecond / kTicksPerSecond / std::max(spacing, block);
                 errors = std::floor(state.fraction);
                 state.fraction -= errors;
             }
         } else {
-            errors = static_cast<double>(startsNew_[tx][generator]) * g.length;
+            // A burst of units in a row errs the blocks they fall in (the
+            // every-unit spacing reads a hair above 1).
+            errors = std::ceil(
+                static_cast<double>(startsNew_[tx][generator]) * g.length * std::min(1.0, spacing / block) - 1e-6);
         }
         // The offsets are signed nibbles: a section's framer register lies below its enables.
         const auto offset = [](uint32_t nibble) { return static_cast<int>((nibble & 0xF) ^ 8) - 8; };
