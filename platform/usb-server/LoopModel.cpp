@@ -151,11 +151,11 @@ size_t memoryIndex(ELoopSource source)
 struct CAnalyserBlocks {
     uint16_t bits;
     uint16_t blocks;  // 16 bits, wrapping
-    bool otu;         // also over OTU-1
+    bool notOverOtu;
 };
 constexpr CAnalyserBlocks kAnalyserBlocks[] = {
-    {0xD08, 0xD0C, true},   // main analyser
-    {0xB01, 0xB06, false},  // byte analyser
+    {0xD08, 0xD0C, false},  // main analyser
+    {0xB01, 0xB06, true},   // byte analyser
 };
 constexpr double kBlockBits = 1000.0;
 
@@ -784,7 +784,7 @@ void CLoopModel::Apply(size_t k, int tx, int rx, const CLine& line, double ppm, 
 void CLoopModel::CountBlocks(const CLoopRow& row, int rx, const CLine& line, double blocks, const CLoopModule& module)
 {
     const CAnalyserBlocks* analyser = row.target == ELoopTarget::Receive ? analyserAt(row.to) : nullptr;
-    if (analyser == nullptr || blocks <= 0 || (line.rxLine == kOtuLine && !analyser->otu))
+    if (analyser == nullptr || blocks <= 0 || (analyser->notOverOtu && line.rxLine == kOtuLine))
         return;
     const uint16_t at = receiveAddress(rx, analyser->blocks);
     const uint16_t high = static_cast<uint16_t>(at + 1);

@@ -48,20 +48,6 @@ uint32_t ErroredBlocks(double rate, uint32_t bitErrors)
     return rate * kBlockBits <= 1.0 ? bitErrors : static_cast<uint32_t>(std::min<double>(bitErrors, blocks));
 }
 
-struct SSide {
-    CUint32Result** es;
-    CUint32Result** ses;
-    CUint32Result** be;
-    CUint32Result** bbe;
-    CUint32Result** uas;
-    CUint32Result** efs;
-    CFloatResult** esr;
-    CFloatResult** sesr;
-    CFloatResult** bber;
-};
-const SSide kNear = {ppResultG826NEs,  ppResultG826NSes, ppResultG826NBe,   ppResultG826NBbe, ppResultG826NUas,
-                     ppResultG826NEfs, ppResultG826NEsr, ppResultG826NSesr, ppResultG826NBber};
-
 TEST(G826Pattern, RatesOfPatternErrorsSecondBySecondAgainstTheReference)
 {
     CPerfEngine engine;
@@ -99,31 +85,29 @@ TEST(G826Pattern, RatesOfPatternErrorsSecondBySecondAgainstTheReference)
         erroredBlocks += errored;
 
         const SExpected e = Classify(seconds, seconds.size(), blocks, threshold, limits);
-        EXPECT_EQ(kNear.es[0]->Read(0), e.es);
-        EXPECT_EQ(kNear.ses[0]->Read(0), e.ses);
-        EXPECT_EQ(kNear.be[0]->Read(0), e.be);
-        EXPECT_EQ(kNear.bbe[0]->Read(0), e.bbe);
-        EXPECT_EQ(kNear.uas[0]->Read(0), e.uas);
+        EXPECT_EQ(ppResultG826NEs[0]->Read(0), e.es);
+        EXPECT_EQ(ppResultG826NSes[0]->Read(0), e.ses);
+        EXPECT_EQ(ppResultG826NBe[0]->Read(0), e.be);
+        EXPECT_EQ(ppResultG826NBbe[0]->Read(0), e.bbe);
+        EXPECT_EQ(ppResultG826NUas[0]->Read(0), e.uas);
         ASSERT_TRUE(e.ratiosValid) << "the seconds of 1E-4 stay available";
-        EXPECT_EQ(kNear.efs[0]->Read(0), e.efs);
-        ExpectRatio(*kNear.esr[0], e.esr);
-        ExpectRatio(*kNear.sesr[0], e.sesr);
-        ExpectRatio(*kNear.bber[0], e.bber);
+        EXPECT_EQ(ppResultG826NEfs[0]->Read(0), e.efs);
+        ExpectRatio(*ppResultG826NEsr[0], e.esr);
+        ExpectRatio(*ppResultG826NSesr[0], e.sesr);
+        ExpectRatio(*ppResultG826NBber[0], e.bber);
         ASSERT_TRUE(ppResultG826Pass[0]->IsValid(0));
         EXPECT_EQ(ppResultG826Pass[0]->Read(0), e.pass);
         EXPECT_EQ(ppResultBitBlkErr[0]->Read(0), erroredBlocks);
     }
     engine.StopMeasurement();
 
-    // Ten of the twelve severe seconds went back to unavailable time at the
+    // Ten of the twelve severe seconds went to unavailable time at the
     // tenth, the last two followed; the ten clean seconds after them came
-    // back, so only the twelve stay unavailable and the errored seconds of
-    // 1E-4 stay errored, none severe.
-    const SExpected end = Classify(seconds, seconds.size(), blocks, threshold, limits);
-    EXPECT_EQ(end.uas, 12u);
-    EXPECT_EQ(end.es, 6u);
-    EXPECT_EQ(end.ses, 0u);
-    EXPECT_FALSE(end.pass);
+    // back, and the errored seconds at 1E-4 stay errored, none severe.
+    EXPECT_EQ(ppResultG826NUas[0]->Read(0), 12u);
+    EXPECT_EQ(ppResultG826NEs[0]->Read(0), 6u);
+    EXPECT_EQ(ppResultG826NSes[0]->Read(0), 0u);
+    EXPECT_FALSE(ppResultG826Pass[0]->Read(0));
 }
 
 // A bulk VC-4's pattern reaches the byte analyser, whose errored blocks
