@@ -140,6 +140,22 @@ const CComputed kComputed[] = {
 #include "platform/usb-server/LoopRows.def"
 };
 
+struct CPayload {
+    uint8_t source;
+    uint16_t cells;
+    uint8_t first;
+    uint8_t count;
+    uint16_t at;
+    uint8_t mask;
+    uint32_t set;
+    uint32_t clear;
+};
+#define LOOP_PAYLOAD(Source, Cells, First, Count, At, Mask, Set, Clear) \
+    {Source, Cells, First, Count, At, Mask, Set, Clear},
+const CPayload kPayloads[] = {
+#include "platform/usb-server/LoopPayloads.def"
+};
+
 size_t memoryIndex(ELoopSource source)
 {
     return static_cast<size_t>(source) - 1;
@@ -468,6 +484,28 @@ bool CLoopModel::SamePattern(const CLoopRow& row, int tx, int rx, const CLoopMod
     return true;
 }
 
+double CLoopModel::PatternBits(int tx, uint8_t source, const CLoopModule& module)
+{
+    double bits = 0;
+    for (const CPayload& p : kPayloads) {
+        if (p.source != source)
+            continue;
+        const double rate = field(module.written[transmitAddress(tx, p.at)], p.mask) != 0 ? p.set : p.clear;
+        if (p.count == 0) {
+            bits += rate;
+            continue;
+        }
+        std::bitset<kCells> cells;
+        if (!module.cells->Cells(transmitAddress(tx, p.cells), &cells))
+            continue;
+        for (uint32_t k = p.first; k < static_cast<uint32_t>(p.first + p.count) && k < kCells; ++k) {
+            if (cells[k])
+                bits += rate;
+        }
+    }
+    return bits;
+}
+
 bool CLoopModel::SameByteWord(const CLoopRow& row, int tx, int rx, const CLoopModule& module) const
 {
     const auto sent = [&](int at) { return module.written[transmitAddress(tx, static_cast<uint16_t>(row.txAt + at))]; };
@@ -693,30 +731,38 @@ void CLoopModel::Apply(size_t k, int tx, int rx, const CLine& line, double ppm, 
         return;
     }
     case ELoopTransform::Errors:
+    case ELoopTransform::PattErrors:
     case ELoopTransform::BipErrors:
     case ELoopTransform::ReiErrors:
     case ELoopTransform::B2Errors:
     case ELoopTransform::FarErrors: {
-        const bool multi = row.transform != ELoopTransform::Errors;
         const bool b2 = row.transform == ELoopTransform::B2Errors;
         const bool far = row.transform == ELoopTransform::FarErrors;
+        const bool multi =
+            b2 || far || row.transform == ELoopTransform::BipErrors || row.transform == ELoopTransform::ReiErrors;
         const int generator = row.from == kErrGenBases[1] ? 1 : 0;
         const CErrorGenerator g = module.generators->Generator(tx, generator, module.written);
         if (!holds || g.source != row.argument >> 24)
             return;
-        const uint32_t units = row.argument & (b2 || far ? 0xFFu : multi ? 0xFFFu : 0xFFFFFFu);
+        // The generator's units a second.
+        const double perSecond = row.transform == ELoopTransform::PattErrors
+                                     ? PatternBits(tx, g.source, module) * (row.argument & 0xFFFF) / 10000.0
+                                     : (row.argument & (b2 || far ? 0xFFu
+                                                        : multi   ? 0xFFFu
+                                                                  : 0xFFFFFFu)) *
+                                           1000.0;
         // Units between two errors; a generator never given a rate errs each burst's units far apart.
         const double spacing = g.n != 0 ? 1.0 + (4294967296.0 - g.d) / g.n : std::numeric_limits<double>::infinity();
         double errors = 0;
         double blocks = 0;
         if (g.rateMode) {
             if (g.n != 0) {
-                const double perTick = units * 1000.0 / kTicksPerSecond / spacing;
+                const double perTick = perSecond / kTicksPerSecond / spacing;
                 state.fraction += perTick;
                 errors = std::floor(state.fraction);
                 state.fraction -= errors;
                 // Errors closer than a block apart err every block of the tick.
-                state.blockFraction += std::min(perTick, units * 1000.0 / kTicksPerSecond / kBlockBits);
+                state.blockFraction += std::min(perTick, perSecond / kTicksPerSecond / kBlockBits);
                 blocks = std::floor(state.blockFraction);
                 state.blockFraction -= blocks;
             }

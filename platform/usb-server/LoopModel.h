@@ -111,8 +111,8 @@ enum class ELoopTransform : uint8_t {
                  // When holds: a burst's length at each burst start, or, in rate mode, one error
                  // every 1 + (2^32 - D) / N of the (Argument & 0xFFFFFF) x 1000 units a second
                  // (a burst's errors as far apart). Where the counter is a pattern analyser's bit
-                 // errors, the units are its bits, and its block counter counts the errored
-                 // blocks of 1000 of them
+                 // errors (here or as PattErrors), its block counter counts the errored blocks of
+                 // 1000 units beside them
     Code,        // the bits of Argument's low byte: set while When holds and the line repeats the
                  // pattern generator's user word (see SentWord) that repeats, at some phase, the code
                  // of the receiver's loop-code detector: the cells of its register Argument >> 16,
@@ -135,6 +135,9 @@ enum class ELoopTransform : uint8_t {
                  // the mask byte holds a count, as ReiErrors's
     Field,       // the bits of Argument's low byte: set while When holds and the source byte's bits
                  // Argument >> 8 & 0xFF read Argument >> 16 & 0xFF, clear otherwise
+    PattErrors,  // as Errors, in the units the generator steps through the pattern's own bits:
+                 // Argument & 0xFFFF units every 10000 bits of the payload the pattern of source
+                 // Argument >> 24 fills as the transmitter sends it (LoopPayloads.def)
 };
 
 // A condition on the settings of both ends that a row's Framed also needs
@@ -274,6 +277,9 @@ private:
     static bool SentWord(int tx, uint16_t base, const CLoopModule& module, std::string* bits);
     // The address of a Marker row's flag byte at receiver rx.
     static uint16_t MarkerFlag(const CLoopRow& row, int rx);
+    // The bits a second of the payload the pattern of a generator source
+    // fills, as the transmitter tx sends it (LoopPayloads.def); 0 for another.
+    static double PatternBits(int tx, uint8_t source, const CLoopModule& module);
     // The transmit clock's offset from nominal in ppm: the DDS word's while
     // the PLL takes the DDS as its reference, else 0.
     double ClockOffsetPpm(int set, const uint8_t* writePlane) const;

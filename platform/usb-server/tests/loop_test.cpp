@@ -1594,11 +1594,33 @@ protected:
     }
 };
 
+// The payload a pattern fills, in bits a second: an E1 timeslot and a DS1
+// channel 64 kbit/s (G.704), a DS1 channel in 56 kbit/s mode 7 bits of its 8,
+// the DS1 framing bit 8 kbit/s; a G.751 frame's pattern bits (34 Mbit/s:
+// 1524 of 1536; 140 Mbit/s: 2912 of 2928); the framed 8 Mbit/s and DS3
+// payloads as the receiver's rate takes them.
+constexpr double kTimeslot = 64000;
+constexpr double kE3Framed = 34368000.0 * 1524 / 1536;
+constexpr double kE4Framed = 139264000.0 * 2912 / 2928;
+constexpr double kE2Framed = 8320000;
+constexpr double kDs3Framed = 44184000;
+
+// Cells first to last.
+std::vector<uint8_t> Slots(uint8_t first, uint8_t last, std::vector<uint8_t> more = {})
+{
+    for (uint8_t t = first; t <= last; ++t)
+        more.push_back(t);
+    return more;
+}
+
 // A burst's errors, or a rate's, reach the pattern analyser's counter only
 // while the generator drives the pattern of the line that arrives and the
-// pattern's insertion is on.
+// pattern's insertion is on; a rate errs one in so many of the pattern's own
+// bits: the timeslots and channels switched to it, a level's payload framed
+// and its line rate unframed.
 TEST_F(UsbLoopErrors, InjectedPatternErrorsArriveAsTheAnalysersBitErrors)
 {
+    const std::vector<uint8_t> pcm31 = Slots(1, 31), ds1Framed = Slots(0, 23);
     const struct {
         const char* what;
         uint8_t sent;
@@ -1606,23 +1628,35 @@ TEST_F(UsbLoopErrors, InjectedPatternErrorsArriveAsTheAnalysersBitErrors)
         uint8_t source;
         bool insertion;
         const char* loop;
+        std::vector<uint8_t> cells;  // on in the E1 (0xD65) or DS1 (0xD46) timeslot switches
+        std::vector<CWrite> framing;
         bool arrives;
-        double perSecond;  // errors a second at one in 1000 bits: the line's kbit/s
+        double bits;  // the pattern's bits a second
     } cases[] = {
-        {"E1", E1, E1, 23, true, "on", true, 2048},
-        {"E1, the insertion off", E1, E1, 23, false, "on", false, 0},
-        {"E1, the 2M FAS source", E1, E1, 25, true, "on", false, 0},
-        {"E1, no cable", E1, E1, 23, true, "off", false, 0},
-        {"E1 sent, DS1 taken", E1, Ds1, 23, true, "on", false, 0},
-        {"E1 in E2", E1InE2, E1InE2, 36, true, "on", true, 2048},
-        {"E1 in E3, the E1 source", E1InE3, E1InE3, 23, true, "on", false, 0},
-        {"E1 in E3", E1InE3, E1InE3, 39, true, "on", true, 2048},
-        {"E2", E2, E2, 28, true, "on", true, 8448},
-        {"E2 in E3", E2InE3, E2InE3, 38, true, "on", true, 8448},
-        {"E3", E3, E3, 31, true, "on", true, 34368},
-        {"DS3", Ds3, Ds3, 34, true, "on", true, 44736},
-        {"DS1", Ds1, Ds1, 19, true, "on", true, 1544},
-        {"DS1 in DS3", Ds1InDs3, Ds1InDs3, 41, true, "on", true, 1544},
+        {"E1 PCM31", E1, E1, 23, true, "on", pcm31, {}, true, 31 * kTimeslot},
+        {"E1 unframed", E1, E1, 23, true, "on", Slots(0, 31), {}, true, 32 * kTimeslot},
+        {"E1 PCM30", E1, E1, 23, true, "on", Slots(1, 15, Slots(17, 31)), {}, true, 30 * kTimeslot},
+        {"E1, two 64 kbit/s timeslots", E1, E1, 23, true, "on", {1, 2}, {}, true, 2 * kTimeslot},
+        {"E1, the insertion off", E1, E1, 23, false, "on", pcm31, {}, false, 0},
+        {"E1, the 2M FAS source", E1, E1, 25, true, "on", pcm31, {}, false, 0},
+        {"E1, no cable", E1, E1, 23, true, "off", pcm31, {}, false, 0},
+        {"E1 sent, DS1 taken", E1, Ds1, 23, true, "on", pcm31, {}, false, 0},
+        {"E1 in E2", E1InE2, E1InE2, 36, true, "on", pcm31, {}, true, 31 * kTimeslot},
+        {"E1 in E3, the E1 source", E1InE3, E1InE3, 23, true, "on", pcm31, {}, false, 0},
+        {"E1 in E3", E1InE3, E1InE3, 39, true, "on", pcm31, {}, true, 31 * kTimeslot},
+        {"E1 in E4", E4, E4, 39, true, "on", Slots(0, 31), {}, true, 32 * kTimeslot},
+        {"E2 framed", E2, E2, 28, true, "on", {}, {{0xD80, 0x00}}, true, kE2Framed},
+        {"E2 unframed", E2, E2, 28, true, "on", {}, {{0xD80, 0x10}}, true, 8448000},
+        {"E2 in E3", E2InE3, E2InE3, 38, true, "on", {}, {{0xD80, 0x00}}, true, kE2Framed},
+        {"E2 in E4", E4, E4, 28, true, "on", {}, {{0xD80, 0x10}}, true, 8448000},
+        {"E3 framed", E3, E3, 31, true, "on", {}, {{0xDA0, 0x00}}, true, kE3Framed},
+        {"E3 in E4, unframed", E4, E4, 31, true, "on", {}, {{0xDA0, 0x10}}, true, 34368000},
+        {"DS3 framed", Ds3, Ds3, 34, true, "on", {}, {{0xDB1, 0x01}}, true, kDs3Framed},
+        {"DS3 unframed", Ds3, Ds3, 34, true, "on", {}, {{0xDB1, 0x02}}, true, 44736000},
+        {"DS1 framed", Ds1, Ds1, 19, true, "on", ds1Framed, {}, true, 24 * kTimeslot},
+        {"DS1 unframed", Ds1, Ds1, 19, true, "on", Slots(0, 24), {}, true, 24 * kTimeslot + 8000},
+        {"DS1, three 56 kbit/s channels", Ds1, Ds1, 19, true, "on", {0, 1, 2}, {{0xD44, 0x40}}, true, 3 * 56000.0},
+        {"DS1 in DS3", Ds1InDs3, Ds1InDs3, 41, true, "on", ds1Framed, {}, true, 24 * kTimeslot},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -1631,6 +1665,11 @@ TEST_F(UsbLoopErrors, InjectedPatternErrorsArriveAsTheAnalysersBitErrors)
         SendPdh(0, c.sent);
         TakePdh(0, c.taken);
         Insertion(c.insertion);
+        const bool ds1 = c.source == 19 || c.source == 41;
+        for (const uint8_t cell : c.cells)
+            Cell(ds1 ? 0xD46 : 0xD65, cell, true);
+        for (const CWrite& w : c.framing)
+            Write(transmitAddress(0, w.offset), w.value);
         M().Tick(1);
         EXPECT_EQ(BitErrors(), 0u) << "nothing injected";
 
@@ -1648,7 +1687,7 @@ TEST_F(UsbLoopErrors, InjectedPatternErrorsArriveAsTheAnalysersBitErrors)
         // One error in 1000 bits (N 0x00200000, D 0x83200000) for a second.
         Control(0x02);
         M().Tick(10);
-        EXPECT_NEAR(static_cast<double>(BitErrors()), c.arrives ? 13 + c.perSecond : 0, 1.0);
+        EXPECT_NEAR(static_cast<double>(BitErrors()), c.arrives ? 13 + c.bits / 1000 : 0, 1.0);
         Control(0x00);
         const uint32_t stopped = BitErrors();
         M().Tick(5);
@@ -1668,19 +1707,23 @@ TEST_F(UsbLoopErrors, TheAnalyserCountsTheErroredBlocksOfTheInjectedErrors)
         Program(n, static_cast<uint32_t>(4294967296.0 - static_cast<double>(spacing - 1) * n), source, length);
     };
     const auto blocks = [&] { return Value(receiveAddress(0, 0xD0C), 2); };
+    // The pattern's bits: every E1 timeslot or DS1 channel and its framing
+    // bit switched to it, or a framed DS3's payload.
     const struct {
         const char* what;
         uint8_t mode;
         uint8_t source;
+        uint16_t cells;  // the timeslot switches, or 0
+        uint8_t switched;
         double bitsPerSecond;
         uint32_t spacing;
         int ticks;
     } cases[] = {
-        {"E1, one in 10000 bits", E1, 23, 2048000, 10000, 10},
-        {"E1, one in 1000 bits", E1, 23, 2048000, 1000, 10},
-        {"E1, one in 10 bits", E1, 23, 2048000, 10, 10},
-        {"DS1, one in 100 bits", Ds1, 19, 1544000, 100, 10},
-        {"DS3, one in 10 bits, past the counter's 16 bits", Ds3, 34, 44736000, 10, 20},
+        {"E1, one in 10000 bits", E1, 23, 0xD65, 32, 2048000, 10000, 10},
+        {"E1, one in 1000 bits", E1, 23, 0xD65, 32, 2048000, 1000, 10},
+        {"E1, one in 10 bits", E1, 23, 0xD65, 32, 2048000, 10, 10},
+        {"DS1, one in 100 bits", Ds1, 19, 0xD46, 25, 1544000, 100, 10},
+        {"DS3, one in 10 bits, past the counter's 16 bits", Ds3, 34, 0, 0, 44184000, 10, 20},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -1688,6 +1731,8 @@ TEST_F(UsbLoopErrors, TheAnalyserCountsTheErroredBlocksOfTheInjectedErrors)
         M().SetLoop(modeOf("on"));
         SendPdh(0, c.mode);
         TakePdh(0, c.mode);
+        for (uint8_t k = 0; k < c.switched; ++k)
+            Cell(c.cells, k, true);
         Insertion(true);
         M().Tick(1);
         program(c.spacing, c.source, 0);
