@@ -1,6 +1,6 @@
-// feldan's G.826 out-of-service evaluation over the loop cable: an unframed
-// E1 (2,048,000 pattern bits a second, so blocks of 1000 bits are 2048 a
-// second) carries PRBS15 with pattern errors injected at 1E-4, then for
+// feldan's G.826 out-of-service evaluation over the loop cable: an E1
+// framed PCM31C (31 timeslots: 1,984,000 pattern bits a second, so blocks of
+// 1000 bits are 1984 a second) carries PRBS15 with pattern errors injected at 1E-4, then for
 // twelve seconds at 1E-3, then none. With the stand-in's clock stepped by
 // hand, every second's bit errors are read back and turned into errored
 // blocks by the block size, and the G.826 counts, ratios and verdict are
@@ -23,13 +23,13 @@ namespace {
 using feldantest::Eventually;
 using Replies = std::vector<std::string>;
 
-constexpr double kBitRate = 2048000;  // an unframed E1's pattern
+constexpr double kBitRate = 31 * 64000;  // the pattern of an E1 framed PCM31C
 constexpr double kBlockBits = 1000;
 constexpr unsigned kBitErr = 0x4D08;  // instance 0: the main analyser's bit errors
 
 const char* const kKeys[] = {"G826:NR:ES",  "G826:NR:SES",  "G826:NR:BE",   "G826:NR:BBE", "G826:NR:UAS",
                              "G826:NR:ESR", "G826:NR:SESR", "G826:NR:BBER", "G826:NR:EFS", "G826:PASS",
-                             "BIT:CNT",     "BIT:BLK:CNT",  "LSS:CUR"};
+                             "BIT:CNT",     "BIT:BLK:CNT",  "LSS:CUR",      "2M:LOF:CUR"};
 
 // The receiver's result line as key and value.
 std::map<std::string, std::string> Results(feldantest::CFeldan& feldan)
@@ -113,7 +113,7 @@ SAnnexA AnnexA(const std::vector<uint64_t>& blocks, double blocksPerSecond)
         a.esr = static_cast<double>(a.es) / a.as;
         a.sesr = static_cast<double>(a.ses) / a.as;
         a.bber = static_cast<double>(a.bbe) / (static_cast<double>(a.as - a.ses) * blocksPerSecond);
-        // The end-to-end objectives of a path up to 5 Mbit/s, all allocated.
+        // The end-to-end objectives of a path of up to 2,048 kbit/s, all allocated.
         a.pass = a.esr < 0.04 && a.sesr < 0.002 && a.bber < 0.0002;
     }
     return a;
@@ -142,8 +142,8 @@ TEST_F(FeldanMeasuredPerf, G826OutOfServiceOnInjectedPatternErrorsFollowsTheAnne
     feldan->SetEnv("OSTRUM_USB_SERVER_LOOP", "on");
     Start();
     ASSERT_EQ(feldan->Control("loop"), "ok on\n");
-    ASSERT_EQ(feldan->Remote(":RX:LINE PDH;:RX:RATE:HI 2M;:RX:RATE:LO 2M;:RX:PDH:2M:FRAM UNFRAM;"
-                             ":TX:LINE PDH;:TX:RATE:HI 2M;:TX:RATE:LO 2M;:TX:PDH:2M:FRAM UNFRAM;"
+    ASSERT_EQ(feldan->Remote(":RX:LINE PDH;:RX:RATE:HI 2M;:RX:RATE:LO 2M;:RX:PDH:2M:FRAM PCM31C;"
+                             ":TX:LINE PDH;:TX:RATE:HI 2M;:TX:RATE:LO 2M;:TX:PDH:2M:FRAM PCM31C;"
                              ":RX:PRBS:PATT PRBS15;:TX:PRBS:PATT PRBS15;"),
               Replies{"OK"});
     ASSERT_EQ(feldan->Remote(":RX:PERF:TYPE G826;:RX:PERF:G826:TYPE OOS;"), Replies{"OK"});
@@ -152,10 +152,15 @@ TEST_F(FeldanMeasuredPerf, G826OutOfServiceOnInjectedPatternErrorsFollowsTheAnne
         ASSERT_EQ(feldan->Remote(std::string(":RX:RESULT:ADD \"") + key + "\";"), Replies{"OK"}) << key;
     ASSERT_EQ(feldan->Remote(":TX:ERROR:MODE PATT;:TX:ERROR:PATT:TYPE BIT;:TX:ERROR:FLOW RATE;"), Replies{"OK"});
 
-    // The clock by hand: the test's seconds are ten steps each. The pattern
-    // is in sequence before the test starts.
+    // The clock by hand: the test's seconds are ten steps each. The frame
+    // and the pattern are found before the test starts.
     ASSERT_EQ(feldan->Control("freeze"), "ok\n");
-    ASSERT_TRUE(StepUntil([&] { return Results(*feldan)["LSS:CUR"] == "FALSE"; }, kBitErr));
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            const std::map<std::string, std::string> now = Results(*feldan);
+            return now.count("2M:LOF:CUR") && now.at("2M:LOF:CUR") == "FALSE" && now.at("LSS:CUR") == "FALSE";
+        },
+        kBitErr));
     ASSERT_EQ(feldan->Remote(":START;"), Replies{"OK"});
     ASSERT_TRUE(Eventually([&] { return feldan->Remote(":STATUS?;") == Replies{"1;", "OK"}; }));
     // The seconds closed so far: all available or unavailable, none excluded.
