@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <bitset>
 #include <cmath>
+#include <limits>
 
 namespace usbsim {
 
@@ -172,6 +173,38 @@ size_t memoryIndex(ELoopSource source)
     return static_cast<size_t>(source) - 1;
 }
 
+// A pattern analyser counts, beside the bit errors of its pattern, the
+// errored blocks of 1000 of its bits (receive offsets). The byte analyser's
+// blocks count on the lines with a block count (none over OTU-1).
+struct CAnalyserBlocks {
+    uint16_t bits;
+    uint16_t blocks;  // 16 bits, wrapping
+    bool notOverOtu;
+};
+constexpr CAnalyserBlocks kAnalyserBlocks[] = {
+    {0xD08, 0xD0C, false},  // main analyser
+    {0xB01, 0xB06, true},   // byte analyser
+};
+constexpr double kBlockBits = 1000.0;
+
+const CAnalyserBlocks* analyserAt(uint16_t bitCounter)
+{
+    for (const CAnalyserBlocks& a : kAnalyserBlocks) {
+        if (a.bits == bitCounter)
+            return &a;
+    }
+    return nullptr;
+}
+
+// The blocks a burst of errors spaced spacing bits apart errs: one each
+// while they lie a block or more apart, else the blocks they span.
+double burstBlocks(double errors, double spacing)
+{
+    if (errors <= 0 || spacing >= kBlockBits)
+        return errors;
+    return std::ceil(((errors - 1) * spacing + 1) / kBlockBits);
+}
+
 }  // namespace
 
 struct CLoopModel::CLine {
@@ -273,6 +306,7 @@ void CLoopModel::SetMode(const CLoopMode& mode)
         for (CRowState& s : set) {
             s.valid = false;
             s.fraction = 0;
+            s.blockFraction = 0;
             s.marker = false;
         }
     }
@@ -752,21 +786,31 @@ void CLoopModel::Apply(size_t k, int tx, int rx, const CLine& line, double ppm, 
         } else {
             perSecond = (row.argument & (b2 || far ? 0xFFu : multi ? 0xFFFu : 0xFFFFFFu)) * 1000.0;
         }
-        const double spacing = g.n != 0 ? 1.0 + (4294967296.0 - g.d) / g.n : 1.0;
+        // Units between two errors; a generator never given a rate errs each burst's units far apart.
+        const double spacing = g.n != 0 ? 1.0 + (4294967296.0 - g.d) / g.n : std::numeric_limits<double>::infinity();
         double errors = 0;
+        double blocks = 0;
         if (g.rateMode) {
             if (g.n != 0) {
                 // Errors closer than a block apart fail that block's check only once.
-                state.fraction += perSecond / kTicksPerSecond / std::max(spacing, block);
+                const double perTick = perSecond / kTicksPerSecond / std::max(spacing, block);
+                state.fraction += perTick;
                 errors = std::floor(state.fraction);
                 state.fraction -= errors;
+                // Errors closer than a block apart err every block of the tick.
+                state.blockFraction += std::min(perTick, perSecond / kTicksPerSecond / kBlockBits);
+                blocks = std::floor(state.blockFraction);
+                state.blockFraction -= blocks;
             }
         } else {
             // A burst of units in a row errs the blocks they fall in (the
             // every-unit spacing reads a hair above 1).
             errors = std::ceil(
                 static_cast<double>(startsNew_[tx][generator]) * g.length * std::min(1.0, spacing / block) - 1e-6);
+            blocks = static_cast<double>(startsNew_[tx][generator]) * burstBlocks(g.length, spacing);
         }
+        if (!multi)
+            CountBlocks(row, rx, line, blocks, module);
         // The offsets are signed nibbles: a section's framer register lies below its enables.
         const auto offset = [](uint32_t nibble) { return static_cast<int>((nibble & 0xF) ^ 8) - 8; };
         const int enableOffset =
@@ -820,6 +864,20 @@ void CLoopModel::Apply(size_t k, int tx, int rx, const CLine& line, double ppm, 
     state.last = out;
     state.valid = true;
     Put(row, rx, out, mask, module);
+}
+
+void CLoopModel::CountBlocks(const CLoopRow& row, int rx, const CLine& line, double blocks, const CLoopModule& module)
+{
+    const CAnalyserBlocks* analyser = row.target == ELoopTarget::Receive ? analyserAt(row.to) : nullptr;
+    if (analyser == nullptr || blocks <= 0 || (analyser->notOverOtu && line.rxLine == kOtuLine))
+        return;
+    const uint16_t at = receiveAddress(rx, analyser->blocks);
+    const uint16_t high = static_cast<uint16_t>(at + 1);
+    if ((*module.readWrite)[at] || (*module.readWrite)[high])
+        return;  // a register the client owns
+    const uint32_t counter = (module.read[at] | module.read[high] << 8) + static_cast<uint32_t>(blocks);
+    module.read[at] = static_cast<uint8_t>(counter);
+    module.read[high] = static_cast<uint8_t>(counter >> 8);
 }
 
 void CLoopModel::Put(const CLoopRow& row, int rx, const std::vector<uint8_t>& bytes, uint8_t mask,

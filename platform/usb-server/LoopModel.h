@@ -110,6 +110,9 @@ enum class ELoopTransform : uint8_t {
                  // generator at From inserts while its source register reads Argument >> 24 and
                  // When holds: a burst's length at each burst start, or, in rate mode, one error
                  // every 1 + (2^32 - D) / N of the (Argument & 0xFFFFFF) x 1000 units a second
+                 // (a burst's errors as far apart). Where the counter is a pattern analyser's bit
+                 // errors (here or as PattErrors), its block counter counts the errored blocks of
+                 // 1000 units beside them
     Code,        // the bits of Argument's low byte: set while When holds and the line repeats the
                  // pattern generator's user word (see SentWord) that repeats, at some phase, the code
                  // of the receiver's loop-code detector: the cells of its register Argument >> 16,
@@ -257,7 +260,8 @@ private:
         bool valid = false;
         std::vector<uint8_t> last;
         double fraction = 0;
-        bool marker = false;  // a marker on its way
+        double blockFraction = 0;  // of a pattern analyser's errored blocks
+        bool marker = false;       // a marker on its way
     };
     struct CDds {
         std::array<uint16_t, 2> low{};  // frequency registers 0 and 1
@@ -288,6 +292,9 @@ private:
     double ClockOffsetPpm(int set, const uint8_t* writePlane) const;
     void Apply(size_t k, int tx, int rx, const CLine& line, double ppm, const CLoopModule& module);
     void Put(const CLoopRow& row, int rx, const std::vector<uint8_t>& bytes, uint8_t mask, const CLoopModule& module);
+    // The errored blocks of an Errors row's errors, where its counter is a
+    // pattern analyser's bit errors: into that analyser's block counter.
+    void CountBlocks(const CLoopRow& row, int rx, const CLine& line, double blocks, const CLoopModule& module);
 
     CLoopMode mode_;
     std::array<bool, 2> pulled_{};  // unplugged since the last tick

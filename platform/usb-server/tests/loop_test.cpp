@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <iterator>
 #include <map>
@@ -1790,6 +1791,93 @@ TEST_F(UsbLoopErrors, InjectedPatternErrorsArriveAsTheAnalysersBitErrors)
     }
 }
 
+// Beside the bit errors the analyser counts the errored blocks of 1000 of
+// its bits: errors a block or more apart err one block each, closer ones
+// every block they pass over; its 16-bit counter wraps.
+TEST_F(UsbLoopErrors, TheAnalyserCountsTheErroredBlocksOfTheInjectedErrors)
+{
+    const double kBlock = 1000;
+    // N and D for one error every spacing bits: 1 + (2^32 - D) / N.
+    const auto program = [&](uint32_t spacing, uint8_t source, uint16_t length) {
+        const uint32_t n = 1u << 16;
+        Program(n, static_cast<uint32_t>(4294967296.0 - static_cast<double>(spacing - 1) * n), source, length);
+    };
+    const auto blocks = [&] { return Value(receiveAddress(0, 0xD0C), 2); };
+    // The pattern's bits: every E1 timeslot or DS1 channel and its framing
+    // bit switched to it, or a framed DS3's payload.
+    const struct {
+        const char* what;
+        uint8_t mode;
+        uint8_t source;
+        uint16_t cells;  // the timeslot switches, or 0
+        uint8_t switched;
+        double bitsPerSecond;
+        uint32_t spacing;
+        int ticks;
+    } cases[] = {
+        {"E1, one in 10000 bits", E1, 23, 0xD65, 32, 2048000, 10000, 10},
+        {"E1, one in 1000 bits", E1, 23, 0xD65, 32, 2048000, 1000, 10},
+        {"E1, one in 10 bits", E1, 23, 0xD65, 32, 2048000, 10, 10},
+        {"DS1, one in 100 bits", Ds1, 19, 0xD46, 25, 1544000, 100, 10},
+        {"DS3, one in 10 bits, past the counter's 16 bits", Ds3, 34, 0, 0, 44184000, 10, 20},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fresh();
+        M().SetLoop(modeOf("on"));
+        SendPdh(0, c.mode);
+        TakePdh(0, c.mode);
+        for (uint8_t k = 0; k < c.switched; ++k)
+            Cell(c.cells, k, true);
+        Insertion(true);
+        M().Tick(1);
+        program(c.spacing, c.source, 0);
+        Control(0x02);
+        M().Tick(static_cast<uint32_t>(c.ticks));
+        Control(0x00);
+        const double seconds = c.ticks / 10.0;
+        const double errors = c.bitsPerSecond / c.spacing * seconds;
+        const double errored = std::min(errors, c.bitsPerSecond / kBlock * seconds);
+        EXPECT_NEAR(static_cast<double>(BitErrors()), errors, 1.0);
+        EXPECT_NEAR(static_cast<double>(blocks()), std::fmod(errored, 65536.0), 1.0);
+    }
+
+    // Bursts: errors a block or more apart err a block each; closer ones
+    // the blocks their span covers, counted from a block's start (12 and
+    // 250 errors 10 bits apart span 111 and 2491 bits: 1 and 3 blocks).
+    const struct {
+        uint32_t spacing;
+        uint16_t length;
+    } bursts[] = {{1000, 12}, {10, 12}, {10, 250}, {10, 1}, {999, 3}};
+    for (const auto& b : bursts) {
+        SCOPED_TRACE(testing::Message() << b.length << " errors " << b.spacing << " bits apart");
+        Fresh();
+        M().SetLoop(modeOf("on"));
+        SendPdh(0, E1);
+        TakePdh(0, E1);
+        Insertion(true);
+        M().Tick(1);
+        program(b.spacing, 23, b.length);
+        Control(0x01);
+        M().Tick(1);
+        const double span = (b.length - 1) * static_cast<double>(b.spacing) + 1;
+        EXPECT_EQ(BitErrors(), b.length);
+        EXPECT_EQ(blocks(), b.spacing >= kBlock ? b.length : static_cast<uint32_t>(std::ceil(span / kBlock)));
+    }
+
+    // Nothing arrives, nothing counts.
+    Fresh();
+    M().SetLoop(modeOf("on"));
+    SendPdh(0, E1);
+    TakePdh(0, E1);
+    Insertion(false);
+    M().Tick(1);
+    program(1000, 23, 12);
+    Control(0x02);
+    M().Tick(10);
+    EXPECT_EQ(blocks(), 0u) << "the insertion off";
+}
+
 // The E1 frame's errors reach the counter of the error the E1 error select
 // names, only while the generator drives the E1 frame of the E1 line that
 // arrives (plain, in an E2 or in an E3: a source each); the E-bits only
@@ -2998,6 +3086,7 @@ TEST_F(UsbLoopErrors, InjectedOtuPayloadErrorsArriveAsTheByteAnalysersBitErrors)
         M().Tick(5);
         EXPECT_EQ(byteErrors(), stopped) << "the rate switched off";
         EXPECT_EQ(Value(receiveAddress(0, kOtuSmBip), 3), 0u) << "not the OTU-1's";
+        EXPECT_EQ(Value(receiveAddress(0, 0xB06), 2), 0u) << "no block count over OTU-1";
         EXPECT_EQ(BitErrors(), 0u) << "not the bit analyser's";
     }
     // The counter counts in 28 bits: a burst of 12 from 0x0FFFFFF8 reads 4.
