@@ -31,6 +31,7 @@ constexpr uint16_t kRxPdhMode = 0x000;     // RxPdhMode bits 0-3
 constexpr uint8_t kPdhModeMask = 0x0F;
 constexpr uint8_t kUnbalancedOn = 0x40;
 constexpr uint8_t kBalancedOn = 0x20;
+constexpr uint8_t kRxBalancedOn = 0x01;  // RxBalEn, the receiver's balanced input
 constexpr uint8_t kLaserOff = 0x0A;
 constexpr uint8_t kRefSelMask = 0x03;
 constexpr uint8_t kRefSelDds = 0;
@@ -64,6 +65,41 @@ int pdhTop(uint8_t mode)
 {
     static const int kTop[] = {0, 1, 2, 8, 34, 45, 8, 34, 34, 45, 140};
     return mode < sizeof kTop / sizeof kTop[0] ? kTop[mode] : -1;
+}
+
+// The structure bytes: the AU-3 bit and the bulk container.
+constexpr uint8_t kAu3Bit = 0x80;
+constexpr uint8_t kBulkMask = 0x70;
+constexpr uint8_t kVc11 = 1, kVc12 = 2, kVc3 = 3;
+
+// The container an end's structure byte puts on an SDH line: the bulk
+// one (1 VC-11, 2 VC-12, 3 VC-3, 4 VC-4, 5 VC-4-4c, 6 VC-4-16c) or the one
+// its PDH mode maps into; 0 none.
+uint8_t containerOf(uint8_t mode)
+{
+    const uint8_t bulk = (mode & kBulkMask) >> 4;
+    if (bulk != 0)
+        return bulk <= 6 ? bulk : 0;
+    static const uint8_t kMapped[] = {0, kVc11, kVc12, 0, kVc3, kVc3, 0, kVc3, kVc3, kVc3, 4};
+    const uint8_t pdh = mode & 0x0F;
+    return pdh < sizeof kMapped ? kMapped[pdh] : 0;
+}
+
+// Whether an end's structure has the path (LoopModel.h).
+bool hasPath(uint32_t path, uint8_t mode)
+{
+    const bool au3 = (mode & kAu3Bit) != 0;
+    const uint8_t container = containerOf(mode);
+    switch (path) {
+    case kPathVc4: return !au3;
+    case kPathVc3: return au3 || container == kVc3;
+    case kPathTu3: return !au3 && container == kVc3;
+    case kPathTu12: return container == kVc12;
+    case kPathTu11: return container == kVc11;
+    case kPathTug: return container == kVc12 || container == kVc11;
+    case kPathPayload: return true;  // its container, or none
+    default: return false;
+    }
 }
 
 uint8_t field(uint8_t byte, uint8_t mask)
@@ -209,20 +245,62 @@ double burstBlocks(double errors, double spacing)
 
 struct CLoopModel::CLine {
     bool light = false;       // light leaves the optical output
-    bool electrical = false;  // a signal leaves the electrical output
-    bool signal = false;      // and reaches the input the receiver is set to
+    bool electrical = false;  // a signal reaches the electrical input the receiver takes
+    bool signal = false;      // a signal reaches the input the receiver is set to
     uint8_t txLine = 0;
     uint8_t rxLine = 0;
     uint8_t txPdh = 0;  // the PDH modes of both ends
     uint8_t rxPdh = 0;
+    uint8_t txMode = 0;  // both ends' structure bytes (transmit 0x100, receive 0x000)
+    uint8_t rxMode = 0;
+
+    bool Sdh() const { return txLine == rxLine && txLine != 0 && txLine != kOtuLine; }
+
+    // Whether both ends take the path: the receiver's detectors find the
+    // transmitter's bytes there.
+    bool Agrees(uint32_t path) const
+    {
+        if (!hasPath(path, txMode) || !hasPath(path, rxMode))
+            return false;
+        const bool sameAu = ((txMode ^ rxMode) & kAu3Bit) == 0;
+        if (path == kPathPayload)
+            return sameAu && ((txMode ^ rxMode) & kBulkMask) == 0 && containerOf(txMode) == containerOf(rxMode);
+        return sameAu;
+    }
+
+    bool AllAgree(uint32_t lines) const
+    {
+        for (uint32_t path = kPathVc4; path <= kPathPayload; path <<= 1) {
+            if ((lines & path) != 0 && !Agrees(path))
+                return false;
+        }
+        return true;
+    }
 
     bool Carries(uint32_t lines) const
     {
         if (txLine != rxLine)
             return false;
+        if (Sdh() && !AllAgree(lines))
+            return false;
         if (lines >> rxLine & 1)
             return true;
+        // A mapped PDH signal travels in its container.
+        if (Sdh() && !Agrees(kPathPayload))
+            return false;
         return pdhTop(txPdh) == pdhTop(rxPdh) && (lines & pdhMode(txPdh)) != 0 && (lines & pdhMode(rxPdh)) != 0;
+    }
+
+    bool Astray(uint32_t lines) const
+    {
+        const uint32_t paths = lines & kPaths;
+        if (!signal || !Sdh() || (lines >> rxLine & 1) == 0 || paths == 0)
+            return false;
+        for (uint32_t path = kPathVc4; path <= kPathPayload; path <<= 1) {
+            if ((paths & path) != 0 && !hasPath(path, rxMode))
+                return false;
+        }
+        return !AllAgree(paths);
     }
 
     bool Holds(ELoopWhen when, uint32_t lines, bool matched) const
@@ -234,6 +312,8 @@ struct CLoopModel::CLine {
         case ELoopWhen::NoSignal: return !signal;
         case ELoopWhen::NoLight: return !light;
         case ELoopWhen::Electrical: return electrical;
+        case ELoopWhen::Astray: return Astray(lines) && matched;
+        case ELoopWhen::Unlocked: return framed || Astray(lines);
         }
         return false;
     }
@@ -412,16 +492,24 @@ CLoopModel::CLine CLoopModel::LineOf(int tx, int rx, const uint8_t* written) con
     const uint8_t mode = written[transmitAddress(tx, kTxMode)];
     const uint8_t code = (mode >> 4) & 7;
     line.light = optical(code) && (written[transmitAddress(tx, kTxOptical)] & kLaserOff) == 0;
-    line.electrical = electrical(code) && (written[transmitAddress(tx, kTxInterface)] & kUnbalancedOn) != 0;
     line.txLine = (mode & 1) ? kOtuLine : code;
-    line.txPdh = written[transmitAddress(tx, kTxPdhMode)] & kPdhModeMask;
+    line.txMode = written[transmitAddress(tx, kTxPdhMode)];
+    line.txPdh = line.txMode & kPdhModeMask;
     const uint8_t rxMode = written[receiveAddress(rx, kRxMode)];
     const uint8_t rxCode = (rxMode >> 4) & 7;
     line.rxLine = (rxMode & 1) ? kOtuLine : rxCode;
-    line.rxPdh = written[receiveAddress(rx, kRxPdhMode)] & kPdhModeMask;
-    // A PDH line leaves either electrical output and reaches a PDH input.
-    if (line.txLine == 0 && line.txPdh != 0)
-        line.electrical = (written[transmitAddress(tx, kTxInterface)] & (kUnbalancedOn | kBalancedOn)) != 0;
+    line.rxMode = written[receiveAddress(rx, kRxPdhMode)];
+    line.rxPdh = line.rxMode & kPdhModeMask;
+    // The unbalanced output carries an electrical SDH line or a PDH line, the
+    // balanced one only a PDH line; each reaches the input of its kind: the
+    // PDH receiver's balanced input (the receiving board's interface bit 0),
+    // else the unbalanced one, which the electrical SDH receivers share.
+    const uint8_t txInterface = written[transmitAddress(tx, kTxInterface)];
+    const bool pdhOut = line.txLine == 0 && line.txPdh != 0;
+    const bool unbalanced = (txInterface & kUnbalancedOn) != 0 && (pdhOut || electrical(code));
+    const bool balanced = (txInterface & kBalancedOn) != 0 && pdhOut;
+    const bool takesBalanced = line.rxLine == 0 && (written[transmitAddress(rx, kTxInterface)] & kRxBalancedOn) != 0;
+    line.electrical = takesBalanced ? balanced : unbalanced;
     if (line.rxLine == 0)
         line.signal = line.rxPdh != 0 && line.electrical;
     else
@@ -467,6 +555,10 @@ bool CLoopModel::Matches(const CLoopRow& row, int tx, int rx, const CLoopModule&
         return sent == taken;
     if (row.match == ELoopMatch::AllOn)
         return sent == field(row.txMask, row.txMask) && taken == field(row.rxMask, row.rxMask);
+    if (row.match == ELoopMatch::Label)
+        return sent != 0 && taken != 0 && sent != 1 && taken != 1 && sent != taken;
+    if (row.match == ELoopMatch::Lacks)
+        return (taken & ~sent) != 0;
     if (row.match == ELoopMatch::SameCellOff)
         return sent == taken && cellOff(static_cast<uint16_t>(row.argument >> 16), row.argument >> 8);
     return (taken & ~sent) == 0;

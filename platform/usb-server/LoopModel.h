@@ -174,6 +174,10 @@ enum class ELoopMatch : uint8_t {
                   // behind byte 3, or neither does and the fields TxMask and RxMask of byte 0 (the
                   // generator's code) agree
     AllOn,        // every bit of both fields is on (a mask of 0 asks nothing of its end)
+    Lacks,        // the receiver's field has a bit the transmitter's lacks (not Covers)
+    Label,        // a signal label mismatch: the label sent (the transmitter's field) and the one the
+                  // receiver expects (its field) are both equipped (not 0), neither is "equipped
+                  // non-specific" (1), and they differ
 };
 
 enum class ELoopWhen : uint8_t {
@@ -183,7 +187,28 @@ enum class ELoopWhen : uint8_t {
     NoSignal,    // nothing reaches the input the receiver is set to
     NoLight,     // no light at the optical input
     Electrical,  // an electrical signal on the cable
+                 // that reaches the electrical input the receiver takes (the PDH receiver's balanced
+                 // one where it takes that, else the unbalanced one)
+    Astray,      // the line arrives as the receiver is set to take it and the receiver takes the row's
+                 // path, but the transmitter sends another structure there: the path's detectors
+                 // lock onto bytes that are not its own (and the row's match holds)
+    Unlocked,    // Framed, or Astray whatever the match: a pointer the transmitter makes invalid, or
+                 // one the receiver looks for where none is sent
 };
+
+// The paths of an SDH line a row speaks of, from the structure that both
+// ends' mode registers give (transmit 0x100, receive 0x000: bits 0-3 the
+// PDH mode, 4-6 the bulk container, bit 7 AU-3): a path row holds where the
+// receiver takes the path the transmitter sends, and is Astray where the
+// receiver takes it but the transmitter sends another structure there.
+constexpr uint32_t kPathVc4 = 1u << 24;      // the AU-4's VC-4
+constexpr uint32_t kPathVc3 = 1u << 25;      // the VC-3 of an AU-3, or of a TU-3 in an AU-4
+constexpr uint32_t kPathTu3 = 1u << 26;      // a TU-3 in an AU-4
+constexpr uint32_t kPathTu12 = 1u << 27;     // TU-12s in the same AU
+constexpr uint32_t kPathTu11 = 1u << 28;     // TU-11s in the same AU
+constexpr uint32_t kPathTug = 1u << 29;      // the H4 multiframe of TU-12s or TU-11s in the same AU
+constexpr uint32_t kPathPayload = 1u << 30;  // the same container, mapped or bulk, in the same AU
+constexpr uint32_t kPaths = kPathVc4 | kPathVc3 | kPathTu3 | kPathTu12 | kPathTu11 | kPathTug | kPathPayload;
 
 struct CLoopRow {
     ELoopSource source;
