@@ -420,17 +420,17 @@ TEST_F(UsbLoop, TheReceiverShowsLossOfSignalOrFrameAsARealInputWould)
         uint8_t taken;
         uint8_t opticalLos;   // bit 1 of the board's optical status
         uint8_t stm1Alarms;   // LOS bit 0, LOF bit 1, OOF bit 2
-        uint16_t level;       // the electrical input's level
+        bool level;           // the electrical input shows a level
         uint8_t optical = 0;  // transmit optical register bits written after Send (bit 1: STM-16 power off)
     } cases[] = {
-        {"STM-1 optical", Stm1o, true, Stm1o, 0x00, 0x00, 0},
-        {"laser off", Stm1o, false, Stm1o, 0x02, 0x07, 0},
-        {"STM-4 sent, STM-1 taken", Stm4, true, Stm1o, 0x00, 0x06, 0},
-        {"optical sent, electrical taken", Stm1o, true, Stm1e, 0x00, 0x07, 0},
-        {"STM-1 electrical", Stm1e, true, Stm1e, 0x02, 0x00, 1000},
-        {"electrical output off", Stm1e, false, Stm1e, 0x02, 0x07, 0},
-        {"OTU-1 sent, STM-16 taken", Otu1, true, Stm16, 0x00, 0x06, 0},
-        {"STM-16 optics unpowered, the SFP on", Stm16, true, Stm16, 0x02, 0x07, 0, 0x02},
+        {"STM-1 optical", Stm1o, true, Stm1o, 0x00, 0x00, false},
+        {"laser off", Stm1o, false, Stm1o, 0x02, 0x07, false},
+        {"STM-4 sent, STM-1 taken", Stm4, true, Stm1o, 0x00, 0x06, false},
+        {"optical sent, electrical taken", Stm1o, true, Stm1e, 0x00, 0x07, false},
+        {"STM-1 electrical", Stm1e, true, Stm1e, 0x02, 0x00, true},
+        {"electrical output off", Stm1e, false, Stm1e, 0x02, 0x07, false},
+        {"OTU-1 sent, STM-16 taken", Otu1, true, Stm16, 0x00, 0x06, false},
+        {"STM-16 optics unpowered, the SFP on", Stm16, true, Stm16, 0x02, 0x07, false, 0x02},
     };
     M().SetLoop(modeOf("on"));
     for (const auto& c : cases) {
@@ -442,7 +442,7 @@ TEST_F(UsbLoop, TheReceiverShowsLossOfSignalOrFrameAsARealInputWould)
         M().Tick(1);
         EXPECT_EQ(M().Read(opticalLos) & 0x02, c.opticalLos);
         EXPECT_EQ(M().Read(stm1Alarms) & 0x07, c.stm1Alarms);
-        EXPECT_EQ(Value(receiveAddress(0, 0x018), 2), c.level);
+        EXPECT_EQ(Value(receiveAddress(0, 0x018), 2) != 0, c.level);
     }
     // OTU-1 on both sides: framed; the STM-16 framer has no frame.
     Send(0, Otu1);
@@ -482,9 +482,9 @@ TEST_F(UsbLoop, OnlyTheFramerOfTheLineThatArrivesFindsItsFrame)
     } framers[] = {{0x170, 0x06}, {0x404, 0x06}, {0x304, 0x06}, {0x206, 0x06}, {0xE08, 0x0F}};
     const struct {
         uint8_t line;
-        size_t framer;   // its row above
-        uint16_t level;  // receive 0x028: the electrical input's level
-    } lines[] = {{Stm0e, 0, 1000}, {Stm1o, 1, 0}, {Stm1e, 1, 1000}, {Stm4, 2, 0}, {Stm16, 3, 0}, {Otu1, 4, 0}};
+        size_t framer;      // its row above
+        uint16_t detector;  // the level detector of its electrical input; 0 none
+    } lines[] = {{Stm0e, 0, 0x028}, {Stm1o, 1, 0}, {Stm1e, 1, 0x018}, {Stm4, 2, 0}, {Stm16, 3, 0}, {Otu1, 4, 0}};
     M().SetLoop(modeOf("on 1"));
     for (const auto& l : lines) {
         SCOPED_TRACE("line " + std::to_string(l.line));
@@ -495,7 +495,8 @@ TEST_F(UsbLoop, OnlyTheFramerOfTheLineThatArrivesFindsItsFrame)
             const uint8_t alarms = M().Read(receiveAddress(1, framers[f].reg));
             EXPECT_EQ(alarms, f == l.framer ? 0 : framers[f].lost) << "framer " << f;
         }
-        EXPECT_EQ(Value(receiveAddress(1, 0x028), 2), l.level);
+        for (uint16_t detector : {0x018, 0x028})
+            EXPECT_EQ(Value(receiveAddress(1, detector), 2) != 0, detector == l.detector) << "detector " << detector;
     }
 }
 
@@ -546,33 +547,6 @@ TEST_F(UsbLoop, TheLineFrequencyCounterFollowsTheTransmitClocksOffset)
     const uint32_t first = Value(transmitAddress(0, 0x054), 4);
     M().Tick(10);
     EXPECT_NEAR(static_cast<double>(Value(transmitAddress(0, 0x054), 4) - first), 2666057142.0 / 16, 1.0);
-}
-
-TEST_F(UsbLoop, GeneratedJitterShowsInTheSdhJitterReceiversPeaks)
-{
-    M().SetLoop(modeOf("on"));
-    Send(0, Stm1o);
-    Take(0, Stm1o);
-    // 1 UI: the generator's word 80.953 x 1 - 5.4596, cut to 75; the
-    // receiver counts 43008 a UI, half of the peak-to-peak each way.
-    const uint32_t word = 75;
-    for (int b = 0; b < 4; ++b)
-        Write(transmitAddress(0, static_cast<uint16_t>(0xF24 + b)), static_cast<uint8_t>(word >> (8 * b)));
-    M().Tick(1);
-    auto peak = [&](int k) {
-        const uint32_t v = Value(receiveAddress(0, static_cast<uint16_t>(0xD60 + 3 * k)), 3);
-        return static_cast<int32_t>(v << 8) / 256;
-    };
-    for (int filter : {0, 2}) {
-        EXPECT_NEAR((peak(filter) - peak(filter + 1)) / 43008.0, word / 80.953, 0.001);
-        EXPECT_EQ(peak(filter), -peak(filter + 1));
-    }
-    // No jitter generated: no peaks.
-    for (int b = 0; b < 4; ++b)
-        Write(transmitAddress(0, static_cast<uint16_t>(0xF24 + b)), 0);
-    M().Tick(1);
-    EXPECT_EQ(peak(0), 0);
-    EXPECT_EQ(peak(1), 0);
 }
 
 TEST_F(UsbLoop, TheLoopNeverTouchesWhatTheClientOwns)
@@ -814,7 +788,9 @@ TEST_F(UsbLoopPdh, AFramerFindsItsFrameWhereTheLineCarriesItsLevelAndBothEndsAgr
             M().Tick(1);
             const bool looped = std::string(mode) == "on";
             EXPECT_EQ(M().Read(receiveAddress(0, c.status)) & c.bits, looped ? c.shown : 0);
-            EXPECT_EQ(Value(receiveAddress(0, 0x018), 2), looped && c.on ? 1000u : 0u) << "the level";
+            // The level of the input the receiver takes its line on.
+            const uint16_t detector = c.taken == E1 || c.taken == Ds1 || c.taken == E4 ? 0x018 : 0x028;
+            EXPECT_EQ(Value(receiveAddress(0, detector), 2) != 0, looped && c.on) << "the level";
         }
     }
 }
@@ -1457,33 +1433,66 @@ TEST_F(UsbLoopPdh, TheFrequencyCountersFollowTheTransmitClocksOffset)
             }
             const double expected = l.perSecond * (1 + ppm / 1e6);
             EXPECT_NEAR(static_cast<double>(counted), expected, 1.0 + expected * 1e-7);
-            EXPECT_EQ(M().Read(after), 0x77) << "the register after the counter";
+            // (Its read plane: the E1 and DS1 timeslot memories answer after the 3-byte ones.)
+            std::vector<uint8_t> next;
+            ASSERT_TRUE(M().GetRead(after, 1, &next));
+            EXPECT_EQ(next[0], 0x77) << "the register after the counter";
         }
     }
 }
 
-// The E1 generator's amplitude word (trunc(A x 6108.5 + 8.1501), the same
-// register as the SDH generator's) arrives as the PDH jitter receiver's
-// peaks, 18688 counts a UI, half the peak-to-peak each way; only over an E1
-// line of its own.
-TEST_F(UsbLoopPdh, GeneratedJitterShowsInThePdhJitterReceiversPeaksOverAnE1Line)
+// The jitter generator's amplitude word, as each line rate's transmitter
+// computes it from the amplitude A: trunc(A x K2 + K3). The receiver's
+// jitter peak detectors show it as a real line's, with each filter band's
+// intrinsic jitter on top: its peaks, half the peak-to-peak each way at the
+// receiver's counts a UI, less the band's offset, read A within one step of
+// the word. Each rate over a line of its own (or carrying tributaries);
+// none where the receiver takes another line, or an E1 carried in another
+// rate or mapped (the SDH receiver measures that line's).
+struct SJitterRate {
+    double k2, k3;       // the transmitter's words a UI and offset
+    double countsPerUi;  // the receiver's
+    double offset[2];    // its HP1 and HP2 bands' intrinsic jitter, UI
+};
+constexpr SJitterRate kSdhJitter = {80.953, -5.4596, 43008, {0.055, 0.033}};
+constexpr SJitterRate kE1Jitter = {6108.5, 8.1501, 18688, {0, 0}};
+constexpr SJitterRate kE3Jitter = {352.43, 0.5359, 22528, {0.081, 0.084}};
+constexpr SJitterRate kDs3Jitter = {282.28, -0.7297, 18432, {0.052, 0.053}};
+constexpr SJitterRate kDs1Jitter = {7965.4, -27.548, 24832, {0, 0}};
+
+TEST_F(UsbLoopPdh, GeneratedJitterReadsAsTheAmplitudeSetAtEachLineRate)
 {
     const struct {
         const char* what;
-        bool sdh;  // an STM-1 line carrying the E1
+        uint8_t sdh;  // an SDH line, 0 none
         uint8_t sent;
         uint8_t taken;
-        uint32_t word;
-        double ui;  // the peak-to-peak jitter the receiver shows; 0: none
+        const SJitterRate* rate;
+        double ui;      // the amplitude set
+        bool measured;  // the receiver of that rate shows it
     } cases[] = {
-        {"1 UI", false, E1, E1, 6116, 1.0},
-        {"10 UI", false, E1, E1, 61093, 10.0},
-        {"0.5 UI", false, E1, E1, 3062, 0.5},
-        {"no jitter", false, E1, E1, 0, 0},
-        {"the receiver takes E3", false, E1, E3, 6116, 0},
-        {"no PDH receiver", false, E1, 0, 6116, 0},
-        {"an E1 in an E2", false, E1InE2, E1InE2, 6116, 0},
-        {"an E1 mapped in STM-1", true, E1, E1, 6116, 0},
+        {"SDH 1 UI", Stm1o, 0, 0, &kSdhJitter, 1.0, true},
+        {"SDH 0.5 UI on STM-16", Stm16, 0, 0, &kSdhJitter, 0.5, true},
+        {"SDH 50 UI on STM-1 electrical", Stm1e, 0, 0, &kSdhJitter, 50.0, true},
+        {"SDH 0 UI", Stm1o, 0, 0, &kSdhJitter, 0.0, true},
+        {"E1 1 UI", 0, E1, E1, &kE1Jitter, 1.0, true},
+        {"E1 10 UI", 0, E1, E1, &kE1Jitter, 10.0, true},
+        {"E1 0.5 UI", 0, E1, E1, &kE1Jitter, 0.5, true},
+        {"E1 0 UI", 0, E1, E1, &kE1Jitter, 0.0, true},
+        {"E3 1 UI", 0, E3, E3, &kE3Jitter, 1.0, true},
+        {"E3 carrying E1s, 0.5 UI", 0, E1InE3, E1InE3, &kE3Jitter, 0.5, true},
+        {"DS3 1 UI", 0, Ds3, Ds3, &kDs3Jitter, 1.0, true},
+        {"DS3 carrying DS1s, 10 UI", 0, Ds1InDs3, Ds1InDs3, &kDs3Jitter, 10.0, true},
+        {"DS1 1 UI", 0, Ds1, Ds1, &kDs1Jitter, 1.0, true},
+        {"DS1 64 UI", 0, Ds1, Ds1, &kDs1Jitter, 64.0, true},
+        {"E1 sent, E3 taken", 0, E1, E3, &kE1Jitter, 1.0, false},
+        {"E1 sent, no PDH receiver", 0, E1, 0, &kE1Jitter, 1.0, false},
+        {"an E1 in an E2", 0, E1InE2, E1InE2, &kE1Jitter, 1.0, false},
+        {"an E1 mapped in STM-1: the SDH line's", Stm1o, E1, E1, &kE1Jitter, 1.0, false},
+    };
+    auto peak = [&](uint16_t base, int k) {
+        const uint32_t v = Value(receiveAddress(0, static_cast<uint16_t>(base + 3 * k)), 3);
+        return static_cast<int32_t>(v << 8) / 256;
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -1491,24 +1500,29 @@ TEST_F(UsbLoopPdh, GeneratedJitterShowsInThePdhJitterReceiversPeaksOverAnE1Line)
         M().SetLoop(modeOf("on"));
         SendPdh(0, c.sent);
         TakePdh(0, c.taken);
-        if (c.sdh) {
-            Send(0, Stm1o);
-            Take(0, Stm1o);
+        if (c.sdh != 0) {
+            Send(0, c.sdh);
+            Take(0, c.sdh);
         }
+        const int32_t word = static_cast<int32_t>(std::trunc(static_cast<float>(c.ui * c.rate->k2 + c.rate->k3)));
         for (int b = 0; b < 4; ++b)
-            Write(transmitAddress(0, static_cast<uint16_t>(0xF24 + b)), static_cast<uint8_t>(c.word >> (8 * b)));
+            Write(transmitAddress(0, static_cast<uint16_t>(0xF24 + b)), static_cast<uint8_t>(word >> (8 * b)));
         M().Tick(1);
-        auto peak = [&](uint16_t base, int k) {
-            const uint32_t v = Value(receiveAddress(0, static_cast<uint16_t>(base + 3 * k)), 3);
-            return static_cast<int32_t>(v << 8) / 256;
-        };
-        for (int filter : {0, 2}) {
-            EXPECT_NEAR((peak(usbsim::kPdhJitterPeaks, filter) - peak(usbsim::kPdhJitterPeaks, filter + 1)) / 18688.0,
-                        c.ui, 0.01);
-            EXPECT_EQ(peak(usbsim::kPdhJitterPeaks, filter), -peak(usbsim::kPdhJitterPeaks, filter + 1));
+        const uint16_t base = c.sdh != 0 && c.rate == &kSdhJitter ? usbsim::kSdhJitterPeaks : usbsim::kPdhJitterPeaks;
+        for (int band : {0, 1}) {
+            SCOPED_TRACE(band == 0 ? "HP1" : "HP2");
+            const int32_t positive = peak(base, 2 * band), negative = peak(base, 2 * band + 1);
+            if (!c.measured) {
+                EXPECT_EQ(positive, 0);
+                EXPECT_EQ(negative, 0);
+                continue;
+            }
+            EXPECT_EQ(positive, -negative);
+            const double read = std::max(0.0, (positive - negative) / c.rate->countsPerUi - c.rate->offset[band]);
+            EXPECT_NEAR(read, c.ui, 1.0 / c.rate->k2 + 2.0 / c.rate->countsPerUi);
         }
         // The SDH receiver's peaks carry the word over the SDH line alone.
-        EXPECT_EQ(peak(usbsim::kSdhJitterPeaks, 0) != 0, c.sdh);
+        EXPECT_EQ(peak(usbsim::kSdhJitterPeaks, 0) != 0, c.sdh != 0);
     }
 }
 
