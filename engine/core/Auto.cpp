@@ -2,7 +2,10 @@
 
 #include <cstdio>
 
+#include "engine/core/Executable.h"
 #include "engine/core/Parameter.h"
+
+std::atomic<bool> g_bAutoGuardTrace{true};
 
 CAuto::CAuto(CParameter* output) : m_pOutput(output)
 {
@@ -14,8 +17,10 @@ void CAuto::Auto(uint8_t group)
 {
     const bool direct = m_pOutput != nullptr && m_pOutput->IsDirectWrite(group);
     if (m_bBusy[group] || direct) {
-        const char* name = m_pOutput != nullptr ? m_pOutput->getName() : nullptr;
-        std::printf("Circular %s %d %d\n", name ? name : "Unknown", m_bBusy[group] ? 1 : 0, direct ? 1 : 0);
+        if (g_bAutoGuardTrace || g_bDebug) {
+            const char* name = m_pOutput != nullptr ? m_pOutput->getName() : nullptr;
+            std::printf("Circular %s %d %d\n", name ? name : "Unknown", m_bBusy[group] ? 1 : 0, direct ? 1 : 0);
+        }
         return;
     }
     m_bBusy[group] = true;
