@@ -2,10 +2,7 @@
 
 #include <cstdio>
 
-#include "engine/core/Executable.h"
 #include "engine/core/Parameter.h"
-
-std::atomic<bool> g_bAutoGuardTrace{true};
 
 CAuto::CAuto(CParameter* output) : m_pOutput(output)
 {
@@ -17,10 +14,8 @@ void CAuto::Auto(uint8_t group)
 {
     const bool direct = m_pOutput != nullptr && m_pOutput->IsDirectWrite(group);
     if (m_bBusy[group] || direct) {
-        if (g_bAutoGuardTrace || g_bDebug) {
-            const char* name = m_pOutput != nullptr ? m_pOutput->getName() : nullptr;
-            std::printf("Circular %s %d %d\n", name ? name : "Unknown", m_bBusy[group] ? 1 : 0, direct ? 1 : 0);
-        }
+        const char* name = m_pOutput != nullptr ? m_pOutput->getName() : nullptr;
+        std::printf("Circular %s %d %d\n", name ? name : "Unknown", m_bBusy[group] ? 1 : 0, direct ? 1 : 0);
         return;
     }
     m_bBusy[group] = true;

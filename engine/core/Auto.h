@@ -4,19 +4,12 @@
 // WriteCalc, never Write.
 #pragma once
 
-#include <atomic>
 #include <cstdint>
 
 #include "engine/core/EnumList.h"
 #include "engine/core/ParamGroup.h"
 
 class CParameter;
-
-// Whether the guard's "Circular" line is printed; on by default. The programs
-// turn it off unless their log level is a debug one, so that a normal run's
-// standard output carries only its progress; the remote debug start command
-// (g_bDebug) turns it on as well.
-extern std::atomic<bool> g_bAutoGuardTrace;
 
 class CAuto {
 public:
@@ -25,10 +18,9 @@ public:
     CAuto(const CAuto&) = delete;
     CAuto& operator=(const CAuto&) = delete;
 
-    // Guarded entry point called by the inputs: prints "Circular %s %d %d\n"
-    // (while traced) and does nothing while this auto is calculating or its
-    // output was written directly in the open transaction; otherwise runs
-    // Calculate.
+    // Guarded entry point called by the inputs: prints "Circular %s %d %d\n" and
+    // does nothing while this auto is calculating or its output was written
+    // directly in the open transaction; otherwise runs Calculate.
     virtual void Auto(uint8_t group);
     // Reads the inputs' new values and writes the output.
     virtual void Calculate(uint8_t group) = 0;

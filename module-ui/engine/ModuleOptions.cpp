@@ -1,7 +1,6 @@
 #include "module-ui/engine/ModuleOptions.h"
 
 #include "base/qolog.h"
-#include "engine/core/Auto.h"
 #include "engine/hw/ModuleGlobals.h"
 
 #include <cerrno>
@@ -16,8 +15,7 @@ uint32_t kestaEngineAddr = 0x7F000001;
 int kestaEnginePort = 6001;
 
 const char* const kBrennOptionsUsage =
-    "  -l, --log LEVEL      log level: err, wrn, inf, dbg0 ... dbg4; from dbg0 on\n"
-    "                       the engine's diagnostic lines (\"Circular ...\") too\n"
+    "  -l, --log LEVEL      log level: err, wrn, inf, dbg0 ... dbg4\n"
     "      --serial SN      module serial number (names the calibration files)\n"
     "      --appindex N     application index: remote control on port 27015 + N\n"
     "      --testmode NAME  single-2g5, jitter-2g5; any other name is the dual mode\n"
@@ -196,9 +194,6 @@ int brenn_args_parse(int argc, char** argv)
         }
     }
     g_nTestMode = BrennTestMode(g_szSDH_testmode, g_szSDH_resloc);
-    // The engine's diagnostic lines only at a debug level: a normal run's
-    // standard output is its progress.
-    g_bAutoGuardTrace = __quor_log_level >= quorlog_str2level("dbg0");
     if (refused)
         return -2;
     if (result == 0 && help)

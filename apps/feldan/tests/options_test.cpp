@@ -158,34 +158,6 @@ TEST(FeldanOptions, HelpPrintsTheUsageAndStartsNothing)
     EXPECT_FALSE(probe.Connect(feldan.RemotePort(), Seconds(0)));
 }
 
-// Loading a configuration away from the defaults writes parameters whose
-// autos' guard stops them: the "Circular" diagnostics, printed only at a
-// debug log level.
-TEST(FeldanOptions, DiagnosticLinesOnlyAtADebugLevel)
-{
-    struct SCase {
-        std::vector<std::string> args;
-        bool printed;
-    };
-    for (const SCase& c : {SCase{{}, false}, SCase{{"--log", "inf"}, false}, SCase{{"--log", "dbg0"}, true}}) {
-        SCOPED_TRACE(c.args.empty() ? std::string("no --log") : c.args[1]);
-        CTempDir temp;
-        ASSERT_EQ(mkdir((temp.Path() + "/dac.conf").c_str(), 0755), 0);
-        CFeldan feldan(temp.Path());
-        ASSERT_TRUE(feldan.Start(c.args));
-        ASSERT_TRUE(feldan.WaitForOutput("Setup Complete\n")) << feldan.Output() << feldan.Error();
-        ASSERT_TRUE(feldan.ConnectRemote());
-        EXPECT_EQ(feldan.Remote(":TX:LINE OTN;:RX:LINE SONET;").back(), "OK");
-        EXPECT_EQ(feldan.Remote(":CONFIG:SAVE \"a.cfg\";").back(), "OK");
-        EXPECT_EQ(feldan.Remote(":RESET;").back(), "OK");
-        EXPECT_EQ(feldan.Remote(":CONFIG:LOAD \"a.cfg\";").back(), "OK");
-        feldan.Remote(":quit;");
-        const int status = feldan.WaitExit();
-        EXPECT_TRUE(status != -1 && WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-        EXPECT_EQ(feldan.Output().find("Circular ") != std::string::npos, c.printed) << feldan.Output();
-    }
-}
-
 TEST(FeldanOptions, EngineAddressAndStrayWordsAreIgnored)
 {
     CTempDir temp;
