@@ -1,5 +1,5 @@
-"""The value forms as the documents and the syntax errors name them: the words
-of RemoteValues.y, the states that name them, and the generated tables."""
+"""The value forms as the documents name them: the words of RemoteValues.y and
+the generated tables."""
 import os
 import subprocess
 import sys
@@ -10,7 +10,6 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 REMOTE = os.path.dirname(HERE)
 ROOT = os.path.dirname(os.path.dirname(REMOTE))
 sys.path.insert(0, REMOTE)
-import gen_value_hints  # noqa: E402
 import remote_values  # noqa: E402
 
 
@@ -37,66 +36,6 @@ class ValueForms(unittest.TestCase):
     def test_listed(self):
         self.assertEqual(remote_values.listed(["A"]), "A")
         self.assertEqual(remote_values.listed(["A", "B", "C"]), "A, B or C")
-
-
-REPORT = """Grammar
-
-State 7
-
-  10 body: ':' "TX" ':' "ERROR" ':' "RATE" \u2022 '?'
-  11     | ':' "TX" ':' "ERROR" ':' "RATE" \u2022 errorRate
-
-    "1E-3"  shift, and go to state 20
-    "1E-4"  shift, and go to state 21
-    '?'     shift, and go to state 22
-
-    errorRate  go to state 23
-
-
-State 8
-
-  12 body: ':' "TX" \u2022 boolVal
-  13     | ':' "TX" \u2022 ':' "LINE" '?'
-
-    "TRUE"  shift, and go to state 30
-    ':'     shift, and go to state 31
-
-    boolVal  go to state 32
-
-
-State 9
-
-  14 body: ':' "TX" ':' "ERROR" ':' "FLOW" \u2022 "SING"
-  15     | ':' "TX" ':' "ERROR" ':' "FLOW" \u2022 "CNT"
-
-    "SING"  shift, and go to state 40
-    "CNT"   shift, and go to state 41
-
-
-State 10
-
-  16 alarmSdhType: "SDH" \u2022 ':' "LOS"
-
-    ':'  shift, and go to state 50
-"""
-
-
-class ValueHints(unittest.TestCase):
-    def test_states_that_name_values(self):
-        with tempfile.TemporaryDirectory() as tmp:
-            report = os.path.join(tmp, "report")
-            out = os.path.join(tmp, "hints.inc")
-            with open(report, "w", encoding="utf-8") as f:
-                f.write(REPORT)
-            gen_value_hints.main([report, os.path.join(REMOTE, "RemoteValues.y"),
-                                  os.path.join(REMOTE, "RemoteGrammar.y"), out])
-            rows = [l for l in remote_values.read(out).splitlines() if l.startswith("REMOTE_VALUE_HINT")]
-        rates = remote_values.listed(remote_values.forms()["errorRate"])
-        self.assertIn('REMOTE_VALUE_HINT(7, "%s")' % rates, rows)
-        # A state that also reads a path names nothing: the words would be half of it.
-        self.assertFalse([r for r in rows if r.startswith("REMOTE_VALUE_HINT(8,")])
-        self.assertIn('REMOTE_VALUE_HINT(9, "SING or CNT")', rows)
-        self.assertTrue([r for r in rows if r.startswith("REMOTE_VALUE_HINT(10,") and "SDH:LP:TIM" in r])
 
 
 class Tables(unittest.TestCase):
