@@ -20,12 +20,24 @@ set(OSTRUM_USBD_MARK_TESTS qocfg_tests.KestacfgTest qocfg_tests.UsbdState platfo
 set(OSTRUM_ALONE_TESTS ui_demo_tests)
 
 # The GoogleTest and GoogleMock headers, parsed once per build instead of once
-# per test file (OSTRUM_TEST_PCH, on unless a compiler cache is in use: the
-# cache then serves the test objects themselves).
+# per test file (OSTRUM_TEST_PCH, on unless a compiler launcher was given to
+# the build: its cache then serves the test objects themselves).
 if(OSTRUM_TEST_PCH)
   add_library(ostrum_test_pch OBJECT ${PROJECT_SOURCE_DIR}/cmake/OstrumTestPch.cpp)
   target_link_libraries(ostrum_test_pch PRIVATE GTest::gtest GTest::gmock)
   target_precompile_headers(ostrum_test_pch PRIVATE <gtest/gtest.h> <gmock/gmock.h>)
+endif()
+
+# The test objects' way of compiling: against the precompiled headers, not
+# through a compiler cache, which could never serve them.
+function(ostrum_test_compile target)
+  if(OSTRUM_TEST_PCH)
+    target_precompile_headers(${target} REUSE_FROM ostrum_test_pch)
+    set_target_properties(${target} PROPERTIES C_COMPILER_LAUNCHER "" CXX_COMPILER_LAUNCHER "")
+  endif()
+endfunction()
+if(OSTRUM_TEST_PCH)
+  set_target_properties(ostrum_test_pch PROPERTIES C_COMPILER_LAUNCHER "" CXX_COMPILER_LAUNCHER "")
 endif()
 
 # The lines of the script that gives the cases of <name> matching an entry of
@@ -68,18 +80,14 @@ function(ostrum_add_test)
       add_library(${id} OBJECT ${src})
       target_link_libraries(${id} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock Threads::Threads)
       target_compile_definitions(${id} PRIVATE ${T_DEFINES})
-      if(OSTRUM_TEST_PCH)
-        target_precompile_headers(${id} REUSE_FROM ostrum_test_pch)
-      endif()
+      ostrum_test_compile(${id})
     endif()
     list(APPEND objects $<TARGET_OBJECTS:${id}>)
   endforeach()
   add_executable(${T_NAME} ${T_SOURCES} ${objects})
   target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main Threads::Threads)
   target_compile_definitions(${T_NAME} PRIVATE ${T_DEFINES})
-  if(OSTRUM_TEST_PCH)
-    target_precompile_headers(${T_NAME} REUSE_FROM ostrum_test_pch)
-  endif()
+  ostrum_test_compile(${T_NAME})
   gtest_discover_tests(${T_NAME} TEST_PREFIX "${T_NAME}." DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
   ostrum_test_property_script(${T_NAME})
 endfunction()
