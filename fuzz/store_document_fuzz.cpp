@@ -17,7 +17,6 @@
 #include <sys/stat.h>
 
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -80,14 +79,13 @@ void PutBackFolders()
         FUZZ_CHECK(CStoreOBJ_base::buildSavePath(d.path.c_str(), 1) == 0);
 }
 
-// What the load left in the record; empty when it was refused.
+// What the load left in the record; empty when it was refused. The file is
+// copied in by hand: std::filesystem::copy_file gives up when libFuzzer's
+// timer signal cuts its system call (EINTR).
 std::string Load(SDocument& d, const std::string& file, bool encrypted)
 {
-    std::error_code error;
-    std::filesystem::copy_file(file, d.path, std::filesystem::copy_options::overwrite_existing, error);
-    if (error)
-        std::fprintf(stderr, "copy of %s to %s: %s\n", file.c_str(), d.path.c_str(), error.message().c_str());
-    FUZZ_CHECK(!error);
+    const std::string bytes = fuzz::ReadFile(file);
+    fuzz::WriteFile(d.path, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
     const int ret = d.obj->loadStore("F");
     FUZZ_CHECK(IsEmptyDirectory(Scratch("tmp")));
     if (ret == 0) {
