@@ -26,6 +26,7 @@ if(OSTRUM_TEST_PCH)
   add_library(ostrum_test_pch OBJECT ${PROJECT_SOURCE_DIR}/cmake/OstrumTestPch.cpp)
   target_link_libraries(ostrum_test_pch PRIVATE GTest::gtest GTest::gmock)
   target_precompile_headers(ostrum_test_pch PRIVATE <gtest/gtest.h> <gmock/gmock.h>)
+  set_target_properties(ostrum_test_pch PROPERTIES C_COMPILER_LAUNCHER "" CXX_COMPILER_LAUNCHER "")
 endif()
 
 # The test objects' way of compiling: against the precompiled headers, not
@@ -36,9 +37,6 @@ function(ostrum_test_compile target)
     set_target_properties(${target} PROPERTIES C_COMPILER_LAUNCHER "" CXX_COMPILER_LAUNCHER "")
   endif()
 endfunction()
-if(OSTRUM_TEST_PCH)
-  set_target_properties(ostrum_test_pch PROPERTIES C_COMPILER_LAUNCHER "" CXX_COMPILER_LAUNCHER "")
-endif()
 
 # The lines of the script that gives the cases of <name> matching an entry of
 # the list the property; appended to the variable out.
