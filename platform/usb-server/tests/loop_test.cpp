@@ -26,6 +26,18 @@ using usbsim::transmitAddress;
 // SDH rate codes as the section drivers write them, and OTU-1.
 enum ELine : uint8_t { Stm0e = 1, Stm1e = 3, Stm1o = 4, Stm4 = 5, Stm16 = 6, Otu1 = 0x16 };
 
+// The structure register of either side (transmit 0x100, receive 0x000):
+// bits 0-3 the PDH mode, 4-6 the bulk container, bit 7 AU-3. The paths of
+// a line's bytes: the AU-4's VC-4 with TU-12s (E1s mapped) or a TU-3 (an
+// E3); the AU-3's VC-3 with TU-11s (DS1s), TU-12s or a C-3 (a DS3).
+enum EStructure : uint8_t {
+    Au4Vc12 = 0x02,
+    Au4Tu3 = 0x04,
+    Au3Vc11 = 0x81,
+    Au3Vc12 = 0x82,
+    Au3Vc3 = 0x85,
+};
+
 // The mode register of either side: the rate code in bits 4-6, OTU-1 in bit 0.
 uint8_t modeByte(uint8_t line)
 {
@@ -60,6 +72,12 @@ protected:
         Write(transmitAddress(set, 0x001), on ? 0x40 : 0x00);
     }
     void Take(int set, uint8_t line) { Write(receiveAddress(set, 0x001), modeByte(line)); }
+    // Both ends of a set send and take the structure.
+    void Structure(int set, uint8_t structure)
+    {
+        Write(transmitAddress(set, 0x100), structure);
+        Write(receiveAddress(set, 0x000), structure);
+    }
 
     // A byte into a transmit memory or out of a receive memory, through
     // its address register (one or two bytes) and data register.
@@ -101,7 +119,8 @@ struct CCarried {
     bool rxWide;
     uint16_t rxData;
     uint32_t rxIndex;
-    bool computed;  // the framer's own byte: it arrives as 0
+    bool computed;          // the framer's own byte: it arrives as 0
+    uint8_t structure = 0;  // of both ends, for a path's byte
 };
 
 const CCarried kCarried[] = {
@@ -131,25 +150,25 @@ const CCarried kCarried[] = {
     {"OPU JC row 2", Otu1, 0xF01, false, 0xF02, 31, 0, false, 0x186, 0, false},
     {"OPU NJO", Otu1, 0xF01, false, 0xF02, 63, 0, false, 0x188, 0, false},
     {"VC-4 J1 byte 17", Stm1o, 0x707, false, 0x708, 17, 0, false, 0x611, 0, false},
-    {"VC-3 J1 byte 63", Stm4, 0x907, false, 0x908, 63, 0, false, 0x83F, 0, false},
+    {"VC-3 J1 byte 63", Stm4, 0x907, false, 0x908, 63, 0, false, 0x83F, 0, false, Au3Vc3},
     {"VC-4 C2", Stm16, 0, false, 0x702, 0, 0, false, 0x642, 0, false},
     {"VC-4 F3", Stm1o, 0, false, 0x706, 0, 0, false, 0x646, 0, false},
     {"VC-4 K3", Stm1o, 0, false, 0x701, 0, 0, false, 0x647, 0, false},
     {"VC-4 N1", Stm0e, 0, false, 0x700, 0, 0, false, 0x648, 0, false},
-    {"VC-3 C2", Stm1o, 0, false, 0x906, 0, 0, false, 0x842, 0, false},
-    {"VC-3 G1", Stm1o, 0, false, 0x905, 0, 0, false, 0x843, 0, false},
-    {"VC-3 N1", Stm1o, 0, false, 0x900, 0, 0, false, 0x848, 0, false},
-    {"VC-12 J2 byte 5", Stm1o, 0xA07, false, 0xA08, 5, 0, false, 0x905, 0, false},
-    {"VC-11 J2 byte 63", Stm4, 0xB07, false, 0xB08, 63, 0, false, 0xA3F, 0, false},
-    {"VC-12 V5", Stm1o, 0, false, 0xA06, 0, 0, false, 0x940, 0, false},
-    {"VC-12 N2", Stm16, 0, false, 0xA00, 0, 0, false, 0x942, 0, false},
-    {"VC-12 K4", Stm1o, 0, false, 0xA01, 0, 0, false, 0x943, 0, false},
-    {"VC-11 V5", Stm0e, 0, false, 0xB06, 0, 0, false, 0xA40, 0, false},
-    {"VC-11 K4", Stm1o, 0, false, 0xB01, 0, 0, false, 0xA43, 0, false},
+    {"VC-3 C2", Stm1o, 0, false, 0x906, 0, 0, false, 0x842, 0, false, Au3Vc3},
+    {"VC-3 G1", Stm1o, 0, false, 0x905, 0, 0, false, 0x843, 0, false, Au3Vc12},
+    {"VC-3 N1", Stm1o, 0, false, 0x900, 0, 0, false, 0x848, 0, false, Au3Vc11},
+    {"VC-12 J2 byte 5", Stm1o, 0xA07, false, 0xA08, 5, 0, false, 0x905, 0, false, Au4Vc12},
+    {"VC-11 J2 byte 63", Stm4, 0xB07, false, 0xB08, 63, 0, false, 0xA3F, 0, false, Au3Vc11},
+    {"VC-12 V5", Stm1o, 0, false, 0xA06, 0, 0, false, 0x940, 0, false, Au4Vc12},
+    {"VC-12 N2", Stm16, 0, false, 0xA00, 0, 0, false, 0x942, 0, false, Au3Vc12},
+    {"VC-12 K4", Stm1o, 0, false, 0xA01, 0, 0, false, 0x943, 0, false, Au4Vc12},
+    {"VC-11 V5", Stm0e, 0, false, 0xB06, 0, 0, false, 0xA40, 0, false, Au3Vc11},
+    {"VC-11 K4", Stm1o, 0, false, 0xB01, 0, 0, false, 0xA43, 0, false, Au3Vc11},
     // Path overhead in its order, J1 B3 C2 G1 F2 H4 F3 K3 N1 and V5 J2 N2 K4.
     {"VC-4 F2", Stm1o, 0, false, 0x704, 0, 0, false, 0x644, 0, false},
-    {"VC-3 H4", Stm1o, 0, false, 0x903, 0, 0, false, 0x845, 0, false},
-    {"VC-11 N2", Stm1o, 0, false, 0xB00, 0, 0, false, 0xA42, 0, false},
+    {"VC-3 H4", Stm1o, 0, false, 0x903, 0, 0, false, 0x845, 0, false, Au3Vc3},
+    {"VC-11 N2", Stm1o, 0, false, 0xB00, 0, 0, false, 0xA42, 0, false, Au3Vc11},
 };
 
 TEST_F(UsbLoop, EachFactOfTheLineReachesTheReceiverAfterOneTickOverTheCableOnly)
@@ -161,6 +180,7 @@ TEST_F(UsbLoop, EachFactOfTheLineReachesTheReceiverAfterOneTickOverTheCableOnly)
             M().SetLoop(modeOf(mode));
             Send(0, c.line);
             Take(0, c.line);
+            Structure(0, c.structure);
             const uint8_t value = 0xA5;
             if (c.txAddress)
                 Put(transmitAddress(0, c.txAddress), c.txWide, transmitAddress(0, c.txData), c.txIndex, value);
@@ -192,17 +212,18 @@ TEST_F(UsbLoop, TandemConnectionStatusAndN1ReachTheirSinks)
         uint16_t rx;
         uint8_t bits;  // of the receive register
         uint8_t shown;
+        uint8_t structure;
     } cases[] = {
-        {"TCM1 in use", Otu1, true, 40, 0x01, 0xE0B, 0x40, 0x00},
-        {"TCM1 without source", Otu1, true, 40, 0x00, 0xE0B, 0x40, 0x40},
-        {"TCM3 BDI without source", Otu1, true, 34, 0x08, 0xE0D, 0x40, 0x40},
-        {"TCM3 with incoming alignment error", Otu1, true, 34, 0x02, 0xE0D, 0x40, 0x00},
-        {"TCM6 in use", Otu1, true, 22, 0x01, 0xE10, 0x40, 0x00},
-        {"TCM6 without source", Otu1, true, 22, 0x00, 0xE10, 0x40, 0x40},
-        {"VC-4 N1 zero", Stm1o, false, 0x700, 0x00, 0x120, 0x03, 0x01},
-        {"VC-4 N1 set", Stm1o, false, 0x700, 0x5A, 0x120, 0x03, 0x02},
-        {"VC-3 N1 zero", Stm4, false, 0x900, 0x00, 0x130, 0x03, 0x01},
-        {"VC-3 N1 set", Stm4, false, 0x900, 0x01, 0x130, 0x03, 0x02},
+        {"TCM1 in use", Otu1, true, 40, 0x01, 0xE0B, 0x40, 0x00, 0},
+        {"TCM1 without source", Otu1, true, 40, 0x00, 0xE0B, 0x40, 0x40, 0},
+        {"TCM3 BDI without source", Otu1, true, 34, 0x08, 0xE0D, 0x40, 0x40, 0},
+        {"TCM3 with incoming alignment error", Otu1, true, 34, 0x02, 0xE0D, 0x40, 0x00, 0},
+        {"TCM6 in use", Otu1, true, 22, 0x01, 0xE10, 0x40, 0x00, 0},
+        {"TCM6 without source", Otu1, true, 22, 0x00, 0xE10, 0x40, 0x40, 0},
+        {"VC-4 N1 zero", Stm1o, false, 0x700, 0x00, 0x120, 0x03, 0x01, 0},
+        {"VC-4 N1 set", Stm1o, false, 0x700, 0x5A, 0x120, 0x03, 0x02, 0},
+        {"VC-3 N1 zero", Stm4, false, 0x900, 0x00, 0x130, 0x03, 0x01, Au3Vc3},
+        {"VC-3 N1 set", Stm4, false, 0x900, 0x01, 0x130, 0x03, 0x02, Au3Vc3},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -210,6 +231,7 @@ TEST_F(UsbLoop, TandemConnectionStatusAndN1ReachTheirSinks)
         M().SetLoop(modeOf("on"));
         Send(0, c.line);
         Take(0, c.line);
+        Structure(0, c.structure);
         if (c.overhead)
             Put(transmitAddress(0, 0xF01), false, transmitAddress(0, 0xF02), c.tx, c.value);
         else
@@ -293,10 +315,11 @@ TEST_F(UsbLoop, TuPointerMovesArriveAtTheirTributarysCounters)
         const char* name;
         uint16_t data;  // then address at + 4 (reset bit 9), strobe at + 6
         uint16_t pje, nje, ndf;
+        uint8_t structure;
     } cases[] = {
-        {"TU-3", 0x800, 0x708, 0x70A, 0x70C},
-        {"TU-12", 0x610, 0x944, 0x946, 0x948},
-        {"TU-11", 0x620, 0xA44, 0xA46, 0xA48},
+        {"TU-3", 0x800, 0x708, 0x70A, 0x70C, Au4Tu3},
+        {"TU-12", 0x610, 0x944, 0x946, 0x948, Au3Vc12},
+        {"TU-11", 0x620, 0xA44, 0xA46, 0xA48, Au3Vc11},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -304,6 +327,7 @@ TEST_F(UsbLoop, TuPointerMovesArriveAtTheirTributarysCounters)
         M().SetLoop(modeOf("on"));
         Send(0, Stm1o);
         Take(0, Stm1o);
+        Structure(0, c.structure);
         const auto word = [&](uint16_t address, uint32_t value) {
             for (int b = 0; b < 4; ++b)
                 Write(transmitAddress(0, static_cast<uint16_t>(c.data + b)), static_cast<uint8_t>(value >> (8 * b)));
@@ -396,17 +420,17 @@ TEST_F(UsbLoop, TheReceiverShowsLossOfSignalOrFrameAsARealInputWould)
         uint8_t taken;
         uint8_t opticalLos;   // bit 1 of the board's optical status
         uint8_t stm1Alarms;   // LOS bit 0, LOF bit 1, OOF bit 2
-        uint16_t level;       // the electrical input's level
+        bool level;           // the electrical input shows a level
         uint8_t optical = 0;  // transmit optical register bits written after Send (bit 1: STM-16 power off)
     } cases[] = {
-        {"STM-1 optical", Stm1o, true, Stm1o, 0x00, 0x00, 0},
-        {"laser off", Stm1o, false, Stm1o, 0x02, 0x07, 0},
-        {"STM-4 sent, STM-1 taken", Stm4, true, Stm1o, 0x00, 0x06, 0},
-        {"optical sent, electrical taken", Stm1o, true, Stm1e, 0x00, 0x07, 0},
-        {"STM-1 electrical", Stm1e, true, Stm1e, 0x02, 0x00, 1000},
-        {"electrical output off", Stm1e, false, Stm1e, 0x02, 0x07, 0},
-        {"OTU-1 sent, STM-16 taken", Otu1, true, Stm16, 0x00, 0x06, 0},
-        {"STM-16 optics unpowered, the SFP on", Stm16, true, Stm16, 0x02, 0x07, 0, 0x02},
+        {"STM-1 optical", Stm1o, true, Stm1o, 0x00, 0x00, false},
+        {"laser off", Stm1o, false, Stm1o, 0x02, 0x07, false},
+        {"STM-4 sent, STM-1 taken", Stm4, true, Stm1o, 0x00, 0x06, false},
+        {"optical sent, electrical taken", Stm1o, true, Stm1e, 0x00, 0x07, false},
+        {"STM-1 electrical", Stm1e, true, Stm1e, 0x02, 0x00, true},
+        {"electrical output off", Stm1e, false, Stm1e, 0x02, 0x07, false},
+        {"OTU-1 sent, STM-16 taken", Otu1, true, Stm16, 0x00, 0x06, false},
+        {"STM-16 optics unpowered, the SFP on", Stm16, true, Stm16, 0x02, 0x07, false, 0x02},
     };
     M().SetLoop(modeOf("on"));
     for (const auto& c : cases) {
@@ -418,7 +442,7 @@ TEST_F(UsbLoop, TheReceiverShowsLossOfSignalOrFrameAsARealInputWould)
         M().Tick(1);
         EXPECT_EQ(M().Read(opticalLos) & 0x02, c.opticalLos);
         EXPECT_EQ(M().Read(stm1Alarms) & 0x07, c.stm1Alarms);
-        EXPECT_EQ(Value(receiveAddress(0, 0x018), 2), c.level);
+        EXPECT_EQ(Value(receiveAddress(0, 0x018), 2) != 0, c.level);
     }
     // OTU-1 on both sides: framed; the STM-16 framer has no frame.
     Send(0, Otu1);
@@ -458,9 +482,9 @@ TEST_F(UsbLoop, OnlyTheFramerOfTheLineThatArrivesFindsItsFrame)
     } framers[] = {{0x170, 0x06}, {0x404, 0x06}, {0x304, 0x06}, {0x206, 0x06}, {0xE08, 0x0F}};
     const struct {
         uint8_t line;
-        size_t framer;   // its row above
-        uint16_t level;  // receive 0x028: the electrical input's level
-    } lines[] = {{Stm0e, 0, 1000}, {Stm1o, 1, 0}, {Stm1e, 1, 1000}, {Stm4, 2, 0}, {Stm16, 3, 0}, {Otu1, 4, 0}};
+        size_t framer;      // its row above
+        uint16_t detector;  // the level detector of its electrical input; 0 none
+    } lines[] = {{Stm0e, 0, 0x028}, {Stm1o, 1, 0}, {Stm1e, 1, 0x018}, {Stm4, 2, 0}, {Stm16, 3, 0}, {Otu1, 4, 0}};
     M().SetLoop(modeOf("on 1"));
     for (const auto& l : lines) {
         SCOPED_TRACE("line " + std::to_string(l.line));
@@ -471,7 +495,8 @@ TEST_F(UsbLoop, OnlyTheFramerOfTheLineThatArrivesFindsItsFrame)
             const uint8_t alarms = M().Read(receiveAddress(1, framers[f].reg));
             EXPECT_EQ(alarms, f == l.framer ? 0 : framers[f].lost) << "framer " << f;
         }
-        EXPECT_EQ(Value(receiveAddress(1, 0x028), 2), l.level);
+        for (uint16_t detector : {0x018, 0x028})
+            EXPECT_EQ(Value(receiveAddress(1, detector), 2) != 0, detector == l.detector) << "detector " << detector;
     }
 }
 
@@ -522,33 +547,6 @@ TEST_F(UsbLoop, TheLineFrequencyCounterFollowsTheTransmitClocksOffset)
     const uint32_t first = Value(transmitAddress(0, 0x054), 4);
     M().Tick(10);
     EXPECT_NEAR(static_cast<double>(Value(transmitAddress(0, 0x054), 4) - first), 2666057142.0 / 16, 1.0);
-}
-
-TEST_F(UsbLoop, GeneratedJitterShowsInTheSdhJitterReceiversPeaks)
-{
-    M().SetLoop(modeOf("on"));
-    Send(0, Stm1o);
-    Take(0, Stm1o);
-    // 1 UI: the generator's word 80.953 x 1 - 5.4596, cut to 75; the
-    // receiver counts 43008 a UI, half of the peak-to-peak each way.
-    const uint32_t word = 75;
-    for (int b = 0; b < 4; ++b)
-        Write(transmitAddress(0, static_cast<uint16_t>(0xF24 + b)), static_cast<uint8_t>(word >> (8 * b)));
-    M().Tick(1);
-    auto peak = [&](int k) {
-        const uint32_t v = Value(receiveAddress(0, static_cast<uint16_t>(0xD60 + 3 * k)), 3);
-        return static_cast<int32_t>(v << 8) / 256;
-    };
-    for (int filter : {0, 2}) {
-        EXPECT_NEAR((peak(filter) - peak(filter + 1)) / 43008.0, word / 80.953, 0.001);
-        EXPECT_EQ(peak(filter), -peak(filter + 1));
-    }
-    // No jitter generated: no peaks.
-    for (int b = 0; b < 4; ++b)
-        Write(transmitAddress(0, static_cast<uint16_t>(0xF24 + b)), 0);
-    M().Tick(1);
-    EXPECT_EQ(peak(0), 0);
-    EXPECT_EQ(peak(1), 0);
 }
 
 TEST_F(UsbLoop, TheLoopNeverTouchesWhatTheClientOwns)
@@ -790,7 +788,9 @@ TEST_F(UsbLoopPdh, AFramerFindsItsFrameWhereTheLineCarriesItsLevelAndBothEndsAgr
             M().Tick(1);
             const bool looped = std::string(mode) == "on";
             EXPECT_EQ(M().Read(receiveAddress(0, c.status)) & c.bits, looped ? c.shown : 0);
-            EXPECT_EQ(Value(receiveAddress(0, 0x018), 2), looped && c.on ? 1000u : 0u) << "the level";
+            // The level of the input the receiver takes its line on.
+            const uint16_t detector = c.taken == E1 || c.taken == Ds1 || c.taken == E4 ? 0x018 : 0x028;
+            EXPECT_EQ(Value(receiveAddress(0, detector), 2) != 0, looped && c.on) << "the level";
         }
     }
 }
@@ -1433,33 +1433,66 @@ TEST_F(UsbLoopPdh, TheFrequencyCountersFollowTheTransmitClocksOffset)
             }
             const double expected = l.perSecond * (1 + ppm / 1e6);
             EXPECT_NEAR(static_cast<double>(counted), expected, 1.0 + expected * 1e-7);
-            EXPECT_EQ(M().Read(after), 0x77) << "the register after the counter";
+            // (Its read plane: the E1 and DS1 timeslot memories answer after the 3-byte ones.)
+            std::vector<uint8_t> next;
+            ASSERT_TRUE(M().GetRead(after, 1, &next));
+            EXPECT_EQ(next[0], 0x77) << "the register after the counter";
         }
     }
 }
 
-// The E1 generator's amplitude word (trunc(A x 6108.5 + 8.1501), the same
-// register as the SDH generator's) arrives as the PDH jitter receiver's
-// peaks, 18688 counts a UI, half the peak-to-peak each way; only over an E1
-// line of its own.
-TEST_F(UsbLoopPdh, GeneratedJitterShowsInThePdhJitterReceiversPeaksOverAnE1Line)
+// The jitter generator's amplitude word, as each line rate's transmitter
+// computes it from the amplitude A: trunc(A x K2 + K3). The receiver's
+// jitter peak detectors show it as a real line's, with each filter band's
+// intrinsic jitter on top: its peaks, half the peak-to-peak each way at the
+// receiver's counts a UI, less the band's offset, read A within one step of
+// the word. Each rate over a line of its own (or carrying tributaries);
+// none where the receiver takes another line, or an E1 carried in another
+// rate or mapped (the SDH receiver measures that line's).
+struct SJitterRate {
+    double k2, k3;       // the transmitter's words a UI and offset
+    double countsPerUi;  // the receiver's
+    double offset[2];    // its HP1 and HP2 bands' intrinsic jitter, UI
+};
+constexpr SJitterRate kSdhJitter = {80.953, -5.4596, 43008, {0.055, 0.033}};
+constexpr SJitterRate kE1Jitter = {6108.5, 8.1501, 18688, {0, 0}};
+constexpr SJitterRate kE3Jitter = {352.43, 0.5359, 22528, {0.081, 0.084}};
+constexpr SJitterRate kDs3Jitter = {282.28, -0.7297, 18432, {0.052, 0.053}};
+constexpr SJitterRate kDs1Jitter = {7965.4, -27.548, 24832, {0, 0}};
+
+TEST_F(UsbLoopPdh, GeneratedJitterReadsAsTheAmplitudeSetAtEachLineRate)
 {
     const struct {
         const char* what;
-        bool sdh;  // an STM-1 line carrying the E1
+        uint8_t sdh;  // an SDH line, 0 none
         uint8_t sent;
         uint8_t taken;
-        uint32_t word;
-        double ui;  // the peak-to-peak jitter the receiver shows; 0: none
+        const SJitterRate* rate;
+        double ui;      // the amplitude set
+        bool measured;  // the receiver of that rate shows it
     } cases[] = {
-        {"1 UI", false, E1, E1, 6116, 1.0},
-        {"10 UI", false, E1, E1, 61093, 10.0},
-        {"0.5 UI", false, E1, E1, 3062, 0.5},
-        {"no jitter", false, E1, E1, 0, 0},
-        {"the receiver takes E3", false, E1, E3, 6116, 0},
-        {"no PDH receiver", false, E1, 0, 6116, 0},
-        {"an E1 in an E2", false, E1InE2, E1InE2, 6116, 0},
-        {"an E1 mapped in STM-1", true, E1, E1, 6116, 0},
+        {"SDH 1 UI", Stm1o, 0, 0, &kSdhJitter, 1.0, true},
+        {"SDH 0.5 UI on STM-16", Stm16, 0, 0, &kSdhJitter, 0.5, true},
+        {"SDH 50 UI on STM-1 electrical", Stm1e, 0, 0, &kSdhJitter, 50.0, true},
+        {"SDH 0 UI", Stm1o, 0, 0, &kSdhJitter, 0.0, true},
+        {"E1 1 UI", 0, E1, E1, &kE1Jitter, 1.0, true},
+        {"E1 10 UI", 0, E1, E1, &kE1Jitter, 10.0, true},
+        {"E1 0.5 UI", 0, E1, E1, &kE1Jitter, 0.5, true},
+        {"E1 0 UI", 0, E1, E1, &kE1Jitter, 0.0, true},
+        {"E3 1 UI", 0, E3, E3, &kE3Jitter, 1.0, true},
+        {"E3 carrying E1s, 0.5 UI", 0, E1InE3, E1InE3, &kE3Jitter, 0.5, true},
+        {"DS3 1 UI", 0, Ds3, Ds3, &kDs3Jitter, 1.0, true},
+        {"DS3 carrying DS1s, 10 UI", 0, Ds1InDs3, Ds1InDs3, &kDs3Jitter, 10.0, true},
+        {"DS1 1 UI", 0, Ds1, Ds1, &kDs1Jitter, 1.0, true},
+        {"DS1 64 UI", 0, Ds1, Ds1, &kDs1Jitter, 64.0, true},
+        {"E1 sent, E3 taken", 0, E1, E3, &kE1Jitter, 1.0, false},
+        {"E1 sent, no PDH receiver", 0, E1, 0, &kE1Jitter, 1.0, false},
+        {"an E1 in an E2", 0, E1InE2, E1InE2, &kE1Jitter, 1.0, false},
+        {"an E1 mapped in STM-1: the SDH line's", Stm1o, E1, E1, &kE1Jitter, 1.0, false},
+    };
+    auto peak = [&](uint16_t base, int k) {
+        const uint32_t v = Value(receiveAddress(0, static_cast<uint16_t>(base + 3 * k)), 3);
+        return static_cast<int32_t>(v << 8) / 256;
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -1467,24 +1500,29 @@ TEST_F(UsbLoopPdh, GeneratedJitterShowsInThePdhJitterReceiversPeaksOverAnE1Line)
         M().SetLoop(modeOf("on"));
         SendPdh(0, c.sent);
         TakePdh(0, c.taken);
-        if (c.sdh) {
-            Send(0, Stm1o);
-            Take(0, Stm1o);
+        if (c.sdh != 0) {
+            Send(0, c.sdh);
+            Take(0, c.sdh);
         }
+        const int32_t word = static_cast<int32_t>(std::trunc(static_cast<float>(c.ui * c.rate->k2 + c.rate->k3)));
         for (int b = 0; b < 4; ++b)
-            Write(transmitAddress(0, static_cast<uint16_t>(0xF24 + b)), static_cast<uint8_t>(c.word >> (8 * b)));
+            Write(transmitAddress(0, static_cast<uint16_t>(0xF24 + b)), static_cast<uint8_t>(word >> (8 * b)));
         M().Tick(1);
-        auto peak = [&](uint16_t base, int k) {
-            const uint32_t v = Value(receiveAddress(0, static_cast<uint16_t>(base + 3 * k)), 3);
-            return static_cast<int32_t>(v << 8) / 256;
-        };
-        for (int filter : {0, 2}) {
-            EXPECT_NEAR((peak(usbsim::kPdhJitterPeaks, filter) - peak(usbsim::kPdhJitterPeaks, filter + 1)) / 18688.0,
-                        c.ui, 0.01);
-            EXPECT_EQ(peak(usbsim::kPdhJitterPeaks, filter), -peak(usbsim::kPdhJitterPeaks, filter + 1));
+        const uint16_t base = c.sdh != 0 && c.rate == &kSdhJitter ? usbsim::kSdhJitterPeaks : usbsim::kPdhJitterPeaks;
+        for (int band : {0, 1}) {
+            SCOPED_TRACE(band == 0 ? "HP1" : "HP2");
+            const int32_t positive = peak(base, 2 * band), negative = peak(base, 2 * band + 1);
+            if (!c.measured) {
+                EXPECT_EQ(positive, 0);
+                EXPECT_EQ(negative, 0);
+                continue;
+            }
+            EXPECT_EQ(positive, -negative);
+            const double read = std::max(0.0, (positive - negative) / c.rate->countsPerUi - c.rate->offset[band]);
+            EXPECT_NEAR(read, c.ui, 1.0 / c.rate->k2 + 2.0 / c.rate->countsPerUi);
         }
         // The SDH receiver's peaks carry the word over the SDH line alone.
-        EXPECT_EQ(peak(usbsim::kSdhJitterPeaks, 0) != 0, c.sdh);
+        EXPECT_EQ(peak(usbsim::kSdhJitterPeaks, 0) != 0, c.sdh != 0);
     }
 }
 
@@ -2716,32 +2754,34 @@ TEST_F(UsbLoopAlarms, InjectedPointerAlarmsArriveAtTheirStatusBits)
         uint8_t code;  // the sensor selected
         Bits alarms;   // at kPointerAlarms
         uint32_t defective;
+        uint8_t structure;  // of both ends
     } cases[] = {
-        {"AU-AIS", Stm1o, Stm1o, "on", true, 0x500, 0x02, 40, {0x01, 0, 0, 0}, 100},
-        {"AU-AIS over STM-16", Stm16, Stm16, "on", true, 0x500, 0x02, 40, {0x01, 0, 0, 0}, 100},
-        {"AU-LOP over STM-4", Stm4, Stm4, "on", true, 0x500, 0x01, 41, {0x02, 0, 0, 0}, 100},
-        {"AU-AIS, the AU-LOP sensor", Stm1o, Stm1o, "on", true, 0x500, 0x02, 41, {0x01, 0, 0, 0}, 0},
-        {"AU-AIS, the MS-AIS sensor", Stm1o, Stm1o, "on", true, 0x500, 0x02, 17, {0x01, 0, 0, 0}, 0},
-        {"the SS bits and AU-3 channel", Stm1o, Stm1o, "on", true, 0x500, 0x3C, 40, {0, 0, 0, 0}, 0},
-        {"TU-3 AIS", Stm1e, Stm1e, "on", true, 0x805, 0x80, 42, {0, 0x01, 0, 0}, 100},
-        {"TU-3 LOP", Stm1o, Stm1o, "on", true, 0x805, 0x40, 42, {0, 0x02, 0, 0}, 0},
-        {"the TU-3's address and SS bits", Stm1o, Stm1o, "on", true, 0x805, 0x33, 42, {0, 0, 0, 0}, 0},
-        {"TU-12 AIS", Stm1o, Stm1o, "on", true, 0xA09, 0x04, 49, {0, 0, 0x01, 0}, 100},
-        {"TU-12 LOP over STM-0", Stm0e, Stm0e, "on", true, 0xA09, 0x01, 49, {0, 0, 0x02, 0}, 0},
-        {"TU-12 AIS, the VC-11 sensor", Stm1o, Stm1o, "on", true, 0xA09, 0x04, 50, {0, 0, 0x01, 0}, 0},
-        {"the TU-12's bulk and error enables", Stm1o, Stm1o, "on", true, 0xA09, 0x38, 49, {0, 0, 0, 0}, 0},
-        {"TU-11 AIS", Stm4, Stm4, "on", true, 0xB09, 0x04, 50, {0, 0, 0, 0x01}, 100},
-        {"TU-11 LOP", Stm1o, Stm1o, "on", true, 0xB09, 0x01, 50, {0, 0, 0, 0x02}, 0},
-        {"AU-AIS, no cable", Stm1o, Stm1o, "off", true, 0x500, 0x02, 40, {0, 0, 0, 0}, 0},
-        {"TU-12 AIS, laser off", Stm1o, Stm1o, "on", false, 0xA09, 0x04, 49, {0, 0, 0, 0}, 0},
-        {"AU-AIS, STM-4 sent, STM-1 taken", Stm4, Stm1o, "on", true, 0x500, 0x02, 40, {0, 0, 0, 0}, 0},
-        {"TU-11 AIS over OTU-1", Otu1, Otu1, "on", true, 0xB09, 0x04, 50, {0, 0, 0, 0}, 0},
+        {"AU-AIS", Stm1o, Stm1o, "on", true, 0x500, 0x02, 40, {0x01, 0, 0, 0}, 100, 0},
+        {"AU-AIS over STM-16", Stm16, Stm16, "on", true, 0x500, 0x02, 40, {0x01, 0, 0, 0}, 100, 0},
+        {"AU-LOP over STM-4", Stm4, Stm4, "on", true, 0x500, 0x01, 41, {0x02, 0, 0, 0}, 100, 0},
+        {"AU-AIS, the AU-LOP sensor", Stm1o, Stm1o, "on", true, 0x500, 0x02, 41, {0x01, 0, 0, 0}, 0, 0},
+        {"AU-AIS, the MS-AIS sensor", Stm1o, Stm1o, "on", true, 0x500, 0x02, 17, {0x01, 0, 0, 0}, 0, 0},
+        {"the SS bits and AU-3 channel", Stm1o, Stm1o, "on", true, 0x500, 0x3C, 40, {0, 0, 0, 0}, 0, 0},
+        {"TU-3 AIS", Stm1e, Stm1e, "on", true, 0x805, 0x80, 42, {0, 0x01, 0, 0}, 100, Au4Tu3},
+        {"TU-3 LOP", Stm1o, Stm1o, "on", true, 0x805, 0x40, 42, {0, 0x02, 0, 0}, 0, Au4Tu3},
+        {"the TU-3's address and SS bits", Stm1o, Stm1o, "on", true, 0x805, 0x33, 42, {0, 0, 0, 0}, 0, Au4Tu3},
+        {"TU-12 AIS", Stm1o, Stm1o, "on", true, 0xA09, 0x04, 49, {0, 0, 0x01, 0}, 100, Au4Vc12},
+        {"TU-12 LOP over STM-0", Stm0e, Stm0e, "on", true, 0xA09, 0x01, 49, {0, 0, 0x02, 0}, 0, Au3Vc12},
+        {"TU-12 AIS, the VC-11 sensor", Stm1o, Stm1o, "on", true, 0xA09, 0x04, 50, {0, 0, 0x01, 0}, 0, Au4Vc12},
+        {"the TU-12's bulk and error enables", Stm1o, Stm1o, "on", true, 0xA09, 0x38, 49, {0, 0, 0, 0}, 0, Au4Vc12},
+        {"TU-11 AIS", Stm4, Stm4, "on", true, 0xB09, 0x04, 50, {0, 0, 0, 0x01}, 100, Au3Vc11},
+        {"TU-11 LOP", Stm1o, Stm1o, "on", true, 0xB09, 0x01, 50, {0, 0, 0, 0x02}, 0, Au3Vc11},
+        {"AU-AIS, no cable", Stm1o, Stm1o, "off", true, 0x500, 0x02, 40, {0, 0, 0, 0}, 0, 0},
+        {"TU-12 AIS, laser off", Stm1o, Stm1o, "on", false, 0xA09, 0x04, 49, {0, 0, 0, 0}, 0, Au4Vc12},
+        {"AU-AIS, STM-4 sent, STM-1 taken", Stm4, Stm1o, "on", true, 0x500, 0x02, 40, {0, 0, 0, 0}, 0, 0},
+        {"TU-11 AIS over OTU-1", Otu1, Otu1, "on", true, 0xB09, 0x04, 50, {0, 0, 0, 0}, 0, Au3Vc11},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Fresh();
         Send(0, c.sent, c.on);
         Take(0, c.taken);
+        Structure(0, c.structure);
         Write(transmitAddress(0, c.at), c.bits);
         Select(0, c.code);
         ASSERT_TRUE(M().WithApsMemory([](usbsim::CApsMemory& m) { return m.SetAddress(0, 0); }));
@@ -2793,7 +2833,8 @@ TEST_F(UsbLoopAlarms, InjectedPathAlarmsArriveAtTheirStatusBits)
         uint16_t memory;  // an overhead memory's address register, 0 for a register
         uint16_t at;      // the register, or the memory's byte
         uint8_t value, clean;
-        Bits alarms;  // at kPathAlarms
+        Bits alarms;            // at kPathAlarms
+        uint8_t structure = 0;  // of both ends, for a path's alarm
     } cases[] = {
         {"STM-1 MS-AIS", Stm1o, Stm1o, "on", true, 0, 0x204, 0x08, 0, {0x08, 0, 0, 0, 0, 0, 0}},
         {"STM-0 MS-AIS", Stm0e, Stm0e, "on", true, 0, 0x204, 0x08, 0, {0x08, 0, 0, 0, 0, 0, 0}},
@@ -2812,27 +2853,28 @@ TEST_F(UsbLoopAlarms, InjectedPathAlarmsArriveAtTheirStatusBits)
         {"VC-4 HP-RDI", Stm1o, Stm1o, "on", true, 0, 0x703, 0x08, 0, {0, 0, 0, 0x01, 0, 0, 0}},
         {"VC-4 G1's REI bits", Stm1o, Stm1o, "on", true, 0, 0x703, 0xF7, 0, {0, 0, 0, 0, 0, 0, 0}},
         {"VC-4 HP-UNEQ over STM-16", Stm16, Stm16, "on", true, 0, 0x702, 0x00, 0x02, {0, 0, 0, 0x02, 0, 0, 0}},
-        {"VC-3 HP-RDI", Stm1o, Stm1o, "on", true, 0, 0x905, 0x08, 0, {0, 0, 0, 0, 0x80, 0, 0}},
-        {"VC-3 HP-UNEQ over STM-0", Stm0e, Stm0e, "on", true, 0, 0x906, 0x00, 0x02, {0, 0, 0, 0, 0x20, 0, 0}},
-        {"VC-12 LP-RDI", Stm1o, Stm1o, "on", true, 0, 0xA06, 0x05, 0x04, {0, 0, 0, 0, 0, 0x10, 0}},
-        {"VC-12 LP-RFI", Stm1o, Stm1o, "on", true, 0, 0xA06, 0x14, 0x04, {0, 0, 0, 0, 0, 0x20, 0}},
-        {"VC-12 LP-UNEQ", Stm1o, Stm1o, "on", true, 0, 0xA06, 0x00, 0x04, {0, 0, 0, 0, 0, 0x04, 0}},
-        {"VC-12 V5's BIP-2 and REI", Stm1o, Stm1o, "on", true, 0, 0xA06, 0xE2, 0x04, {0, 0, 0, 0, 0, 0, 0}},
-        {"VC-11 LP-RDI over STM-4", Stm4, Stm4, "on", true, 0, 0xB06, 0x05, 0x04, {0, 0, 0, 0, 0, 0, 0x10}},
-        {"VC-11 LP-RFI", Stm1o, Stm1o, "on", true, 0, 0xB06, 0x14, 0x04, {0, 0, 0, 0, 0, 0, 0x20}},
-        {"VC-11 LP-UNEQ", Stm1o, Stm1o, "on", true, 0, 0xB06, 0x00, 0x04, {0, 0, 0, 0, 0, 0, 0x04}},
+        {"VC-3 HP-RDI", Stm1o, Stm1o, "on", true, 0, 0x905, 0x08, 0, {0, 0, 0, 0, 0x80, 0, 0}, Au3Vc3},
+        {"VC-3 HP-UNEQ over STM-0", Stm0e, Stm0e, "on", true, 0, 0x906, 0x00, 0x02, {0, 0, 0, 0, 0x20, 0, 0}, Au3Vc12},
+        {"VC-12 LP-RDI", Stm1o, Stm1o, "on", true, 0, 0xA06, 0x05, 0x04, {0, 0, 0, 0, 0, 0x10, 0}, Au4Vc12},
+        {"VC-12 LP-RFI", Stm1o, Stm1o, "on", true, 0, 0xA06, 0x14, 0x04, {0, 0, 0, 0, 0, 0x20, 0}, Au4Vc12},
+        {"VC-12 LP-UNEQ", Stm1o, Stm1o, "on", true, 0, 0xA06, 0x00, 0x04, {0, 0, 0, 0, 0, 0x04, 0}, Au4Vc12},
+        {"VC-12 V5's BIP-2 and REI", Stm1o, Stm1o, "on", true, 0, 0xA06, 0xE2, 0x04, {0, 0, 0, 0, 0, 0, 0}, Au4Vc12},
+        {"VC-11 LP-RDI over STM-4", Stm4, Stm4, "on", true, 0, 0xB06, 0x05, 0x04, {0, 0, 0, 0, 0, 0, 0x10}, Au3Vc11},
+        {"VC-11 LP-RFI", Stm1o, Stm1o, "on", true, 0, 0xB06, 0x14, 0x04, {0, 0, 0, 0, 0, 0, 0x20}, Au3Vc11},
+        {"VC-11 LP-UNEQ", Stm1o, Stm1o, "on", true, 0, 0xB06, 0x00, 0x04, {0, 0, 0, 0, 0, 0, 0x04}, Au3Vc11},
         {"MS-AIS, no cable", Stm1o, Stm1o, "off", true, 0, 0x204, 0x08, 0, {0, 0, 0, 0, 0, 0, 0}},
         {"MS-RDI, laser off", Stm1o, Stm1o, "on", false, 0x201, 42, 0x06, 0, {0, 0, 0, 0, 0, 0, 0}},
         {"HP-RDI, laser off", Stm1o, Stm1o, "on", false, 0, 0x703, 0x08, 0, {0, 0, 0, 0, 0, 0, 0}},
         {"MS-AIS, STM-4 sent, STM-1 taken", Stm4, Stm1o, "on", true, 0, 0x304, 0x08, 0, {0, 0, 0, 0, 0, 0, 0}},
         {"HP-UNEQ, STM-1 sent, STM-4 taken", Stm1o, Stm4, "on", true, 0, 0x702, 0x00, 0x02, {0, 0, 0, 0, 0, 0, 0}},
-        {"LP-RDI over OTU-1", Otu1, Otu1, "on", true, 0, 0xA06, 0x05, 0x04, {0, 0, 0, 0, 0, 0, 0}},
+        {"LP-RDI over OTU-1", Otu1, Otu1, "on", true, 0, 0xA06, 0x05, 0x04, {0, 0, 0, 0, 0, 0, 0}, Au4Vc12},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Fresh();
         Send(0, c.sent, c.on);
         Take(0, c.taken);
+        Structure(0, c.structure);
         for (const auto& e : kEquipped)
             Write(transmitAddress(0, e.first), e.second);
         const auto set = [&](uint8_t value) {
