@@ -1,4 +1,4 @@
-"""The kit's real images: each row of images.txt becomes one SVG, drawn by
+"""The kit's drawn images: each row of images.txt becomes one SVG, drawn by
 its recipe cell by cell, and rsvg-convert renders it to PNG at the row's
 size. Symbols come from the Adwaita icon theme's symbolic icons (their
 paths are copied into the SVG in the colour a state asks for); the rest is
@@ -595,8 +595,12 @@ def write_images(rows, paths, icon_dir, rsvg, svg_dir):
     os.makedirs(svg_dir, exist_ok=True)
     for row in rows:
         src = os.path.join(svg_dir, row.name + ".svg")
+        try:
+            source = svg_of(row, icons)
+        except (OSError, ET.ParseError, IndexError, KeyError) as e:
+            raise SystemExit("%s: %s (its recipe %s %s)" % (row.name, e, row.recipe, " ".join(row.args)))
         with open(src, "w", encoding="utf-8") as f:
-            f.write(svg_of(row, icons))
+            f.write(source)
         os.makedirs(os.path.dirname(paths[row.name]), exist_ok=True)
         renderer.add(src, paths[row.name])
     renderer.finish()
