@@ -318,10 +318,11 @@ TEST_F(TopBarOnScreen, TheBarsBackgroundAndAnIconsCellsAtTheirSize)
     guitest::CShot shot;
     ASSERT_TRUE(m_screen->dump(&shot));
     EXPECT_EQ(guitest::rgbOf(static_cast<uint16_t>(CDC::RGB2Pixel(180, 199, 232, 255))), shot.at(500, 30));
-    // The cell (column 0, row) of the image, drawn at its own size.
-    const int cell = 40;
+    // The cell (column 0, row) of the image, drawn at its own size: the
+    // top bar's icon size.
+    const int cell = 60;
     auto* icon = new CRowIcon;
-    ASSERT_TRUE(icon->createWindow(400, 10, cell, cell, 30199, bar, WS_VISIBLE, 0));
+    ASSERT_TRUE(icon->createWindow(400, 0, cell, cell, 30199, bar, WS_VISIBLE, 0));
     CBitMap* image = icon->icon();
     ASSERT_NE(nullptr, image);
     BITMAP* bmp = *image;
