@@ -5,7 +5,8 @@
 #   block kit, the engine's libraries and the libraries of the folders it
 #   DEPENDS on (earlier in the block list, engine/blocks/Blocks.def);
 # - one test program for tests/*_test.cpp, with the folder's tests/support
-#   and that of each folder it depends on, the manual tick driver, the
+#   and that of each folder it depends on, the kit's (the blocks' test
+#   engine, kit/tests/support), the manual tick driver, the
 #   engine's managers (engine_app) and the USB server stand-in;
 # - its benchmarks bench/blocks/<folder>.cpp and <folder>_*.cpp, where there are any, in the block
 #   benchmark program (bench/blocks).
@@ -29,7 +30,8 @@ function(ostrum_add_block)
     file(GLOB s CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/engine/blocks/${d}/tests/support/*.cpp)
     list(APPEND support ${s})
   endforeach()
-  list(APPEND support ${PROJECT_SOURCE_DIR}/engine/measure/tests/support/ManualTick.cpp)
+  file(GLOB s CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/engine/blocks/kit/tests/support/*.cpp)
+  list(APPEND support ${s} ${PROJECT_SOURCE_DIR}/engine/measure/tests/support/ManualTick.cpp)
   file(GLOB tests CONFIGURE_DEPENDS ${dir}/tests/*_test.cpp)
   if(tests)
     ostrum_add_test(NAME ${lib}_tests SOURCES ${tests} SUPPORT ${support} LIBS ${lib} engine_app usb_server_sim)
