@@ -110,7 +110,7 @@ void expectCovered(const char* name)
     SCOPED_TRACE(name);
     std::vector<int> owner(Block::kSize, -1);
     for (size_t i = 0; i < Block::fieldCount(); ++i) {
-        const ip_field& f = Block::fields()[i];
+        const record_field& f = Block::fields()[i];
         ASSERT_LE(f.offset + f.width, Block::kSize) << f.name;
         for (uint32_t k = f.offset; k < f.offset + f.width; ++k) {
             EXPECT_EQ(-1, owner[k]) << f.name << " overlaps at " << k;

@@ -110,8 +110,8 @@ TEST(TcpBlocks, AReportReadsThroughItsFormAndStatistics)
     stat.set_speedmax(-1);
     server.set_stat(stat.wire);
     ip_tcp_set_form(&r, server);
-    EXPECT_EQ(3, static_cast<int32_t>(ip_get_le(r.wire + 32, 4)));
-    EXPECT_EQ(0xFFFFFFFFu, ip_get_le(r.wire + 64 + 64, 4));
+    EXPECT_EQ(3, static_cast<int32_t>(record_get_le(r.wire + 32, 4)));
+    EXPECT_EQ(0xFFFFFFFFu, record_get_le(r.wire + 64 + 64, 4));
     EXPECT_EQ(-1, ip_tcp_stat(ip_tcp_form<stIPC_TCPTHRPT_srvform>(r)).speedmax());
 
     stIPC_TCPTHRPT_srvsession session;
