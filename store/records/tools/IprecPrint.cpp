@@ -1,4 +1,4 @@
-#include "store/iptools/tools/IprecPrint.h"
+#include "store/records/tools/IprecPrint.h"
 
 #include "store/iptools/KestaProfile_NetSetup.h"
 
