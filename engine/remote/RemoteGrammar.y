@@ -54,8 +54,38 @@ class CRemoteWriter;
 #define REMOTE_GRAMMAR_NAMESPACE Engine
 #endif
 
+namespace {
+
+// The values a parser state expects (the build makes the rows beside the
+// parser), named where the message would otherwise name none: a refused
+// value's reply says what is accepted.
+struct SValueHint {
+    int state;
+    const char* values;
+};
+
+const SValueHint kValueHints[] = {
+#define REMOTE_VALUE_HINT(state, values) {state, values},
+#include "RemoteValueHints.inc"
+#undef REMOTE_VALUE_HINT
+    {-1, nullptr},  // a grammar with no value forms has no rows
+};
+
+}  // namespace
+
 void REMOTE_GRAMMAR_NAMESPACE::COrsaRemoteParser::error(const location_type&, const std::string& message) {
-    processor.error(message.c_str(), writer);
+    std::string text = message;
+    if (text.find(", expecting ") == std::string::npos && yystack_.size() != 0) {
+        const int state = static_cast<int>(yystack_[0].state);
+        for (const SValueHint& hint : kValueHints) {
+            if (hint.values != nullptr && hint.state == state) {
+                text += ", expecting ";
+                text += hint.values;
+                break;
+            }
+        }
+    }
+    processor.error(text.c_str(), writer);
 }
 }
 

@@ -68,6 +68,15 @@ void CApsMemory::Sense(int set, uint8_t code, bool defect)
     s.sensed = defect ? s.sensed | bit : s.sensed & ~bit;
 }
 
+void CApsMemory::SenseRun(int set, uint8_t code, uint64_t after, uint64_t length)
+{
+    if (!validSet(set) || code > kSensorMask || length == 0)
+        return;
+    CSet& s = sets_[set];
+    s.active = true;
+    s.defects.push_back(CSet::CRun{s.written + after, length, code});
+}
+
 bool CApsMemory::Advance(int set, uint32_t ms)
 {
     if (!validSet(set))
@@ -78,7 +87,8 @@ bool CApsMemory::Advance(int set, uint32_t ms)
     for (uint32_t n = 0; n < ms; ++n) {
         bool defect = sensed;
         for (const CSet::CRun& run : s.defects)
-            defect = defect || (s.written >= run.from && s.written - run.from < run.length);
+            defect = defect || ((run.code == kAnyCode || run.code == s.selected) && s.written >= run.from &&
+                                s.written - run.from < run.length);
         s.address = static_cast<uint16_t>((s.address + 1) & kAddressMask);
         s.entries[s.address] = defect ? 1 : 0;
         ++s.written;
@@ -99,7 +109,7 @@ bool CApsMemory::AddDefect(int set, const CApsDefect& defect)
         return false;
     CSet& s = sets_[set];
     s.active = true;
-    s.defects.push_back(CSet::CRun{s.written + defect.after, defect.length});
+    s.defects.push_back(CSet::CRun{s.written + defect.after, defect.length, kAnyCode});
     return true;
 }
 
@@ -121,6 +131,8 @@ bool CApsMemory::State(int set, uint16_t* address, std::vector<CApsDefect>* defe
     *address = s.address;
     defects->clear();
     for (const CSet::CRun& run : s.defects) {
+        if (run.code != kAnyCode)
+            continue;  // the line's
         // A run under way: what is left of it, from the next entry on.
         const uint64_t done = s.written > run.from ? s.written - run.from : 0;
         defects->push_back(CApsDefect{run.from > s.written ? run.from - s.written : 0, run.length - done});

@@ -39,6 +39,10 @@ public:
     // selection code senses: the entries from the next tick on record it
     // while that code is selected. Sets the memory up.
     void Sense(int set, uint8_t code, bool defect);
+    // The line shows that code's defect (an error it senses) in length
+    // entries from after entries after the next one written on. Sets the
+    // memory up.
+    void SenseRun(int set, uint8_t code, uint64_t after, uint64_t length);
 
     // --- The test side. Sets are 0 or 1; out-of-range arguments return
     // false and change nothing. Each call sets the memory up.
@@ -46,7 +50,8 @@ public:
     bool Advance(int set, uint32_t ms);
     bool AddDefect(int set, const CApsDefect& defect);
     bool SetAddress(int set, uint32_t address);
-    // The current address and the defects not yet written, in the order added.
+    // The current address and the defects added by hand not yet written, in
+    // the order added.
     bool State(int set, uint16_t* address, std::vector<CApsDefect>* defects);
 
 private:
@@ -60,9 +65,11 @@ private:
         struct CRun {
             uint64_t from;  // in entries written
             uint64_t length;
+            int code;  // the selection code it is for; kAnyCode: whatever is selected
         };
         std::vector<CRun> defects;
     };
+    static constexpr int kAnyCode = -1;
     std::array<CSet, 2> sets_;
 };
 

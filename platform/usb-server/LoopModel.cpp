@@ -3,6 +3,7 @@
 #include "platform/usb-server/ApsMemory.h"
 #include "platform/usb-server/CellRegisters.h"
 #include "platform/usb-server/Ds1Receiver.h"
+#include "platform/usb-server/E1TsMemory.h"
 #include "platform/usb-server/ErrorGenerators.h"
 #include "platform/usb-server/FeacSender.h"
 #include "platform/usb-server/ModuleRegisters.h"
@@ -13,6 +14,9 @@
 #include <algorithm>
 #include <bitset>
 #include <cmath>
+#include <cstring>
+#include <iterator>
+#include <limits>
 
 namespace usbsim {
 
@@ -30,6 +34,7 @@ constexpr uint16_t kRxPdhMode = 0x000;     // RxPdhMode bits 0-3
 constexpr uint8_t kPdhModeMask = 0x0F;
 constexpr uint8_t kUnbalancedOn = 0x40;
 constexpr uint8_t kBalancedOn = 0x20;
+constexpr uint8_t kRxBalancedOn = 0x01;  // RxBalEn, the receiver's balanced input
 constexpr uint8_t kLaserOff = 0x0A;
 constexpr uint8_t kRefSelMask = 0x03;
 constexpr uint8_t kRefSelDds = 0;
@@ -47,6 +52,18 @@ constexpr double kDdsNominal = 33554432.0;  // 2^25: no offset
 constexpr double kTicksPerSecond = 10.0;
 constexpr uint32_t kActionCounterMask = 0x3FF;
 constexpr uint32_t kPeakMax = 0x7FFFFF;
+constexpr uint32_t kDetectorMax = 0xFFFF;
+
+// The 5 V chain (serial register 4): the input attenuator switched out
+// (SignalAttOff, bit 4) and the ADC amplifier (AdcAmpOn, bits 6-7, 1 on).
+constexpr uint8_t kChainRegister = 4;
+constexpr uint32_t kAttenuatorOut = 1u << 4;
+constexpr int kAdcAmpShift = 6;
+constexpr uint32_t kAdcAmpOn = 1;
+
+// The SFP image: the receive power monitor and the five coefficients.
+constexpr uint16_t kSfpImage = 0xE00;
+constexpr size_t kSfpR1 = 16;  // R4 at 4, R3 8, R2 12, R1 16, R0 20
 
 bool optical(uint8_t code)
 {
@@ -63,6 +80,41 @@ int pdhTop(uint8_t mode)
 {
     static const int kTop[] = {0, 1, 2, 8, 34, 45, 8, 34, 34, 45, 140};
     return mode < sizeof kTop / sizeof kTop[0] ? kTop[mode] : -1;
+}
+
+// The structure bytes: the AU-3 bit and the bulk container.
+constexpr uint8_t kAu3Bit = 0x80;
+constexpr uint8_t kBulkMask = 0x70;
+constexpr uint8_t kVc11 = 1, kVc12 = 2, kVc3 = 3;
+
+// The container an end's structure byte puts on an SDH line: the bulk
+// one (1 VC-11, 2 VC-12, 3 VC-3, 4 VC-4, 5 VC-4-4c, 6 VC-4-16c) or the one
+// its PDH mode maps into; 0 none.
+uint8_t containerOf(uint8_t mode)
+{
+    const uint8_t bulk = (mode & kBulkMask) >> 4;
+    if (bulk != 0)
+        return bulk <= 6 ? bulk : 0;
+    static const uint8_t kMapped[] = {0, kVc11, kVc12, 0, kVc3, kVc3, 0, kVc3, kVc3, kVc3, 4};
+    const uint8_t pdh = mode & 0x0F;
+    return pdh < sizeof kMapped ? kMapped[pdh] : 0;
+}
+
+// Whether an end's structure has the path (LoopModel.h).
+bool hasPath(uint32_t path, uint8_t mode)
+{
+    const bool au3 = (mode & kAu3Bit) != 0;
+    const uint8_t container = containerOf(mode);
+    switch (path) {
+    case kPathVc4: return !au3;
+    case kPathVc3: return au3 || container == kVc3;
+    case kPathTu3: return !au3 && container == kVc3;
+    case kPathTu12: return container == kVc12;
+    case kPathTu11: return container == kVc11;
+    case kPathTug: return container == kVc12 || container == kVc11;
+    case kPathPayload: return true;  // its container, or none
+    default: return false;
+    }
 }
 
 uint8_t field(uint8_t byte, uint8_t mask)
@@ -139,29 +191,160 @@ const CComputed kComputed[] = {
 #include "platform/usb-server/LoopRows.def"
 };
 
+struct CPayload {
+    uint8_t source;
+    uint16_t cells;
+    uint8_t first;
+    uint8_t count;
+    uint16_t at;
+    uint8_t mask;
+    uint32_t set;
+    uint32_t clear;
+};
+#define LOOP_PAYLOAD(Source, Cells, First, Count, At, Mask, Set, Clear) \
+    {Source, Cells, First, Count, At, Mask, Set, Clear},
+const CPayload kPayloads[] = {
+#include "platform/usb-server/LoopPayloads.def"
+};
+
+// The main pattern generator's and analyser's control bits (byte 2 from
+// their base) and pattern memory (data and 16-bit length - 1 registers).
+constexpr uint8_t kPattInversion = 0x01;
+constexpr uint8_t kTxPattQrss = 0x08;
+constexpr uint8_t kTxPattMemory = 0x10;
+constexpr uint8_t kRxPattQrss = 0x04;
+constexpr uint8_t kRxPattMemory = 0x08;
+constexpr uint16_t kTxPattMemoryData = 7;
+constexpr uint16_t kTxPattMemoryLength = 8;
+constexpr uint16_t kRxPattMemoryData = 0x10;
+constexpr uint16_t kRxPattMemoryLength = 0x11;
+
+struct CLevel {
+    uint16_t detector;
+    uint32_t lines;
+    ELoopInput input;
+    double volts;
+    double voltsPerCount;
+    double gain1;
+    double gain2;
+};
+#define LOOP_LEVEL(Detector, Lines, Input, Volts, VoltsPerCount, Gain1, Gain2) \
+    {Detector, static_cast<uint32_t>(Lines), ELoopInput::Input, Volts, VoltsPerCount, Gain1, Gain2},
+#define LOOP_JITTER(Name, WordsPerUi, WordOffset, CountsPerUi, Noise1, Noise2)
+const CLevel kLevels[] = {
+#include "platform/usb-server/LoopLine.def"
+};
+
+struct CJitter {
+    double wordsPerUi;
+    double wordOffset;
+    double countsPerUi;
+    std::array<double, 2> noise;  // by filter band
+};
+#define LOOP_LEVEL(Detector, Lines, Input, Volts, VoltsPerCount, Gain1, Gain2)
+#define LOOP_JITTER(Name, WordsPerUi, WordOffset, CountsPerUi, Noise1, Noise2) \
+    {WordsPerUi, WordOffset, CountsPerUi, {{Noise1, Noise2}}},
+const CJitter kJitters[] = {
+#include "platform/usb-server/LoopLine.def"
+};
+
 size_t memoryIndex(ELoopSource source)
 {
     return static_cast<size_t>(source) - 1;
+}
+
+// A pattern analyser counts, beside the bit errors of its pattern, the
+// errored blocks of 1000 of its bits (receive offsets). The byte analyser's
+// blocks count on the lines with a block count (none over OTU-1).
+struct CAnalyserBlocks {
+    uint16_t bits;
+    uint16_t blocks;  // 16 bits, wrapping
+    bool notOverOtu;
+};
+constexpr CAnalyserBlocks kAnalyserBlocks[] = {
+    {0xD08, 0xD0C, false},  // main analyser
+    {0xB01, 0xB06, true},   // byte analyser
+};
+constexpr double kBlockBits = 1000.0;
+
+const CAnalyserBlocks* analyserAt(uint16_t bitCounter)
+{
+    for (const CAnalyserBlocks& a : kAnalyserBlocks) {
+        if (a.bits == bitCounter)
+            return &a;
+    }
+    return nullptr;
+}
+
+// The blocks a burst of errors spaced spacing bits apart errs: one each
+// while they lie a block or more apart, else the blocks they span.
+double burstBlocks(double errors, double spacing)
+{
+    if (errors <= 0 || spacing >= kBlockBits)
+        return errors;
+    return std::ceil(((errors - 1) * spacing + 1) / kBlockBits);
 }
 
 }  // namespace
 
 struct CLoopModel::CLine {
     bool light = false;       // light leaves the optical output
-    bool electrical = false;  // a signal leaves the electrical output
-    bool signal = false;      // and reaches the input the receiver is set to
+    bool electrical = false;  // a signal reaches the electrical input the receiver takes
+    bool signal = false;      // a signal reaches the input the receiver is set to
     uint8_t txLine = 0;
     uint8_t rxLine = 0;
     uint8_t txPdh = 0;  // the PDH modes of both ends
     uint8_t rxPdh = 0;
+    uint8_t txMode = 0;  // both ends' structure bytes (transmit 0x100, receive 0x000)
+    uint8_t rxMode = 0;
+
+    bool Sdh() const { return txLine == rxLine && txLine != 0 && txLine != kOtuLine; }
+
+    // Whether both ends take the path: the receiver's detectors find the
+    // transmitter's bytes there.
+    bool Agrees(uint32_t path) const
+    {
+        if (!hasPath(path, txMode) || !hasPath(path, rxMode))
+            return false;
+        const bool sameAu = ((txMode ^ rxMode) & kAu3Bit) == 0;
+        if (path == kPathPayload)
+            return sameAu && ((txMode ^ rxMode) & kBulkMask) == 0 && containerOf(txMode) == containerOf(rxMode);
+        return sameAu;
+    }
+
+    bool AllAgree(uint32_t lines) const
+    {
+        for (uint32_t path = kPathVc4; path <= kPathPayload; path <<= 1) {
+            if ((lines & path) != 0 && !Agrees(path))
+                return false;
+        }
+        return true;
+    }
 
     bool Carries(uint32_t lines) const
     {
         if (txLine != rxLine)
             return false;
+        if (Sdh() && !AllAgree(lines))
+            return false;
         if (lines >> rxLine & 1)
             return true;
+        // A mapped PDH signal travels in its container.
+        if (Sdh() && !Agrees(kPathPayload))
+            return false;
         return pdhTop(txPdh) == pdhTop(rxPdh) && (lines & pdhMode(txPdh)) != 0 && (lines & pdhMode(rxPdh)) != 0;
+    }
+
+    bool Astray(uint32_t lines) const
+    {
+        const uint32_t paths = lines & kPaths;
+        if (!signal || !Sdh() || (lines >> rxLine & 1) == 0 || paths == 0)
+            return false;
+        for (uint32_t path = kPathVc4; path <= kPathPayload; path <<= 1) {
+            if ((paths & path) != 0 && !hasPath(path, rxMode))
+                return false;
+        }
+        return !AllAgree(paths);
     }
 
     bool Holds(ELoopWhen when, uint32_t lines, bool matched) const
@@ -172,7 +355,10 @@ struct CLoopModel::CLine {
         case ELoopWhen::Lost: return !framed;
         case ELoopWhen::NoSignal: return !signal;
         case ELoopWhen::NoLight: return !light;
+        case ELoopWhen::Light: return light;
         case ELoopWhen::Electrical: return electrical;
+        case ELoopWhen::Astray: return Astray(lines) && matched;
+        case ELoopWhen::Unlocked: return framed || Astray(lines);
         }
         return false;
     }
@@ -245,7 +431,9 @@ void CLoopModel::SetMode(const CLoopMode& mode)
         for (CRowState& s : set) {
             s.valid = false;
             s.fraction = 0;
+            s.blockFraction = 0;
             s.marker = false;
+            s.pending = 0;
         }
     }
 }
@@ -292,7 +480,11 @@ const std::vector<uint8_t>* CLoopModel::MemoryAt(bool receive, int set, uint16_t
 
 void CLoopModel::SerialLoaded(int set, uint8_t reg, uint32_t value)
 {
-    if (set < 0 || set > 1 || reg != kDdsRegister)
+    if (set < 0 || set > 1)
+        return;
+    if (reg == kChainRegister)
+        chain_[set] = value;
+    if (reg != kDdsRegister)
         return;
     CDds& d = dds_[set];
     const uint32_t tag = value & kDdsTagMask;
@@ -350,16 +542,24 @@ CLoopModel::CLine CLoopModel::LineOf(int tx, int rx, const uint8_t* written) con
     const uint8_t mode = written[transmitAddress(tx, kTxMode)];
     const uint8_t code = (mode >> 4) & 7;
     line.light = optical(code) && (written[transmitAddress(tx, kTxOptical)] & kLaserOff) == 0;
-    line.electrical = electrical(code) && (written[transmitAddress(tx, kTxInterface)] & kUnbalancedOn) != 0;
     line.txLine = (mode & 1) ? kOtuLine : code;
-    line.txPdh = written[transmitAddress(tx, kTxPdhMode)] & kPdhModeMask;
+    line.txMode = written[transmitAddress(tx, kTxPdhMode)];
+    line.txPdh = line.txMode & kPdhModeMask;
     const uint8_t rxMode = written[receiveAddress(rx, kRxMode)];
     const uint8_t rxCode = (rxMode >> 4) & 7;
     line.rxLine = (rxMode & 1) ? kOtuLine : rxCode;
-    line.rxPdh = written[receiveAddress(rx, kRxPdhMode)] & kPdhModeMask;
-    // A PDH line leaves either electrical output and reaches a PDH input.
-    if (line.txLine == 0 && line.txPdh != 0)
-        line.electrical = (written[transmitAddress(tx, kTxInterface)] & (kUnbalancedOn | kBalancedOn)) != 0;
+    line.rxMode = written[receiveAddress(rx, kRxPdhMode)];
+    line.rxPdh = line.rxMode & kPdhModeMask;
+    // The unbalanced output carries an electrical SDH line or a PDH line, the
+    // balanced one only a PDH line; each reaches the input of its kind: the
+    // PDH receiver's balanced input (the receiving board's interface bit 0),
+    // else the unbalanced one, which the electrical SDH receivers share.
+    const uint8_t txInterface = written[transmitAddress(tx, kTxInterface)];
+    const bool pdhOut = line.txLine == 0 && line.txPdh != 0;
+    const bool unbalanced = (txInterface & kUnbalancedOn) != 0 && (pdhOut || electrical(code));
+    const bool balanced = (txInterface & kBalancedOn) != 0 && pdhOut;
+    const bool takesBalanced = line.rxLine == 0 && (written[transmitAddress(rx, kTxInterface)] & kRxBalancedOn) != 0;
+    line.electrical = takesBalanced ? balanced : unbalanced;
     if (line.rxLine == 0)
         line.signal = line.rxPdh != 0 && line.electrical;
     else
@@ -405,20 +605,41 @@ bool CLoopModel::Matches(const CLoopRow& row, int tx, int rx, const CLoopModule&
         return sent == taken;
     if (row.match == ELoopMatch::AllOn)
         return sent == field(row.txMask, row.txMask) && taken == field(row.rxMask, row.rxMask);
+    if (row.match == ELoopMatch::Label)
+        return sent != 0 && taken != 0 && sent != 1 && taken != 1 && sent != taken;
+    if (row.match == ELoopMatch::Lacks)
+        return (taken & ~sent) != 0;
     if (row.match == ELoopMatch::SameCellOff)
         return sent == taken && cellOff(static_cast<uint16_t>(row.argument >> 16), row.argument >> 8);
     return (taken & ~sent) == 0;
 }
 
-bool CLoopModel::SamePattern(const CLoopRow& row, int tx, int rx, const CLoopModule& module)
+bool CLoopModel::SamePattern(const CLoopRow& row, int tx, int rx, const CLoopModule& module) const
 {
     const auto sent = [&](int at) { return module.written[transmitAddress(tx, static_cast<uint16_t>(row.txAt + at))]; };
     const auto taken = [&](int at) { return module.written[receiveAddress(rx, static_cast<uint16_t>(row.rxAt + at))]; };
     const bool word = (sent(2) & row.txMask) != 0;
     if (word != ((taken(2) & row.rxMask) != 0))
         return false;
-    if (!word)
-        return sent(0) == taken(0) && sent(1) == taken(1);
+    const bool txInverted = (sent(2) & kPattInversion) != 0, rxInverted = (taken(2) & kPattInversion) != 0;
+    if (!word) {
+        if (txInverted != rxInverted || ((sent(2) & kTxPattQrss) != 0) != ((taken(2) & kRxPattQrss) != 0))
+            return false;
+        const bool memory = (sent(2) & kTxPattMemory) != 0;
+        if (memory != ((taken(2) & kRxPattMemory) != 0))
+            return false;
+        if (!memory)
+            return sent(0) == taken(0) && sent(1) == taken(1);
+        // The memories keep the bytes above the length from longer patterns.
+        const uint32_t length = (sent(kTxPattMemoryLength) | sent(kTxPattMemoryLength + 1) << 8) + 1u;
+        if (length != (taken(kRxPattMemoryLength) | taken(kRxPattMemoryLength + 1) << 8) + 1u)
+            return false;
+        const std::vector<uint8_t>* txMemory = MemoryAt(false, tx, static_cast<uint16_t>(row.txAt + kTxPattMemoryData));
+        const std::vector<uint8_t>* rxMemory = MemoryAt(true, rx, static_cast<uint16_t>(row.rxAt + kRxPattMemoryData));
+        if (txMemory == nullptr || rxMemory == nullptr || length > txMemory->size() || length > rxMemory->size())
+            return false;
+        return std::equal(txMemory->begin(), txMemory->begin() + length, rxMemory->begin());
+    }
     // The word registers keep the bits above the length from earlier words.
     const uint8_t last = sent(4);
     if (last != taken(4))
@@ -427,11 +648,34 @@ bool CLoopModel::SamePattern(const CLoopRow& row, int tx, int rx, const CLoopMod
     if (!module.cells->Cells(transmitAddress(tx, static_cast<uint16_t>(row.txAt + 3)), &txCells) ||
         !module.cells->Cells(receiveAddress(rx, static_cast<uint16_t>(row.rxAt + 3)), &rxCells))
         return false;
+    // The word as it leaves and as the analyser expects it.
     for (uint32_t k = 0; k <= last && k < kCells; ++k) {
-        if (txCells[k] != rxCells[k])
+        if ((txCells[k] != txInverted) != (rxCells[k] != rxInverted))
             return false;
     }
     return true;
+}
+
+double CLoopModel::PatternBits(int tx, uint8_t source, const CLoopModule& module)
+{
+    double bits = 0;
+    for (const CPayload& p : kPayloads) {
+        if (p.source != source)
+            continue;
+        const double rate = field(module.written[transmitAddress(tx, p.at)], p.mask) != 0 ? p.set : p.clear;
+        if (p.count == 0) {
+            bits += rate;
+            continue;
+        }
+        std::bitset<kCells> cells;
+        if (!module.cells->Cells(transmitAddress(tx, p.cells), &cells))
+            continue;
+        for (uint32_t k = p.first; k < static_cast<uint32_t>(p.first + p.count) && k < kCells; ++k) {
+            if (cells[k])
+                bits += rate;
+        }
+    }
+    return bits;
 }
 
 bool CLoopModel::SameByteWord(const CLoopRow& row, int tx, int rx, const CLoopModule& module) const
@@ -611,10 +855,58 @@ void CLoopModel::Apply(size_t k, int tx, int rx, const CLine& line, double ppm, 
         out[0] = send.mode == EFeacMode::Continuous && send.word1 == (row.argument >> 16) ? mask : 0;
         break;
     }
-    case ELoopTransform::Level:
-        out[0] = static_cast<uint8_t>(holds ? row.argument : 0);
-        out[1] = static_cast<uint8_t>(holds ? row.argument >> 8 : 0);
+    case ELoopTransform::Level: {
+        const uint32_t counts = holds ? DetectorCounts(row.to, rx, line, module.written) : 0;
+        out[0] = static_cast<uint8_t>(counts);
+        out[1] = static_cast<uint8_t>(counts >> 8);
         break;
+    }
+    case ELoopTransform::SfpPower: {
+        const uint32_t monitor = holds ? row.argument : 0;
+        out[0] = static_cast<uint8_t>(monitor >> 8);
+        out[1] = static_cast<uint8_t>(monitor);
+        const float one = 1.0f;
+        uint32_t bits = 0;
+        std::memcpy(&bits, &one, sizeof bits);
+        for (size_t b = 0; b < 4 && kSfpR1 + b < out.size(); ++b)
+            out[kSfpR1 + b] = static_cast<uint8_t>(bits >> (24 - 8 * b));
+        break;
+    }
+    case ELoopTransform::Timeslots: {
+        std::bitset<kCells> cells, idle;
+        if (!holds || !module.cells->Cells(transmitAddress(tx, row.from), &cells))
+            return;
+        const bool idleKnown =
+            module.cells->Cells(transmitAddress(tx, static_cast<uint16_t>(row.argument >> 8 & 0xFFFF)), &idle);
+        const bool framing = (row.argument >> 31) != 0;
+        std::string word;
+        const bool byteWord = SentWord(tx, kPatt, module, &word) && !word.empty() && 8 % word.size() == 0;
+        // last holds the bytes written, then a flag a byte whether it was.
+        state.last.resize(2 * static_cast<size_t>(row.count));
+        if (!state.valid)
+            std::fill(state.last.begin() + row.count, state.last.end(), 0);
+        state.valid = true;
+        for (uint16_t i = 0; i < row.count; ++i) {
+            const uint32_t cell = (row.argument & 0xFF) + i;
+            const bool on = cell < kCells && cells[cell];
+            if (on ? !byteWord : framing || !idleKnown)
+                continue;  // the byte is the line's own
+            uint8_t byte = 0;
+            for (uint32_t k = 0; k < 8; ++k) {
+                const bool bit = on ? word[k % word.size()] == '1' : idle[8 * (i % 2) + k];
+                byte = static_cast<uint8_t>(byte | (bit ? 0x80 >> k : 0));
+            }
+            if (state.last[row.count + i] != 0 && state.last[i] == byte)
+                continue;
+            state.last[i] = byte;
+            state.last[row.count + i] = 1;
+            CLoopRow single = row;
+            single.to = static_cast<uint16_t>(row.to + i);
+            single.count = 1;
+            Put(single, rx, {byte}, 0xFF, module);
+        }
+        return;
+    }
     case ELoopTransform::Count: {
         if (!holds)
             return;
@@ -658,30 +950,90 @@ void CLoopModel::Apply(size_t k, int tx, int rx, const CLine& line, double ppm, 
         Put(row, rx, out, mask, module);
         return;
     }
+    case ELoopTransform::PacedBlks: {
+        const int generator = row.from == kErrGenBases[1] ? 1 : 0;
+        const CErrorGenerator g = module.generators->Generator(tx, generator, module.written);
+        // Units between two errors: 1 + (2^32 - D) / N; a generator never
+        // given a rate sends a burst's errors at once, as BlkErrors does.
+        const double spacing = g.n != 0 ? 1.0 + (4294967296.0 - g.d) / g.n : std::numeric_limits<double>::infinity();
+        // A block counts once however many of its units err.
+        const double perError = std::min(1.0, spacing / (row.argument >> 16 & 0xFF));
+        const double perTick = g.n != 0 ? (row.argument & 0xFFFF) * 1000.0 / kTicksPerSecond / spacing * perError
+                                        : std::numeric_limits<double>::infinity();
+        const bool sending = holds && g.source == row.argument >> 24;
+        double errors = 0;
+        if (sending && g.rateMode) {
+            if (g.n == 0)
+                return;
+            state.fraction += perTick;
+            errors = std::floor(state.fraction);
+            state.fraction -= errors;
+        } else {
+            if (sending)
+                state.pending += std::ceil(static_cast<double>(startsNew_[tx][generator]) * g.length * perError);
+            // A burst under way runs on while the frame arrives, whatever the transmitter is set to now.
+            if (!line.Holds(ELoopWhen::Framed, row.lines, true))
+                state.pending = 0;
+            const double budget = state.fraction + perTick;
+            errors = std::min(state.pending, std::floor(budget));
+            state.pending -= errors;
+            state.fraction = state.pending > 0 ? budget - errors : 0;
+        }
+        if (errors > 0)
+            CountOn(row, rx, errors, module);
+        return;
+    }
     case ELoopTransform::Errors:
+    case ELoopTransform::PattErrors:
+    case ELoopTransform::BlkErrors:
     case ELoopTransform::BipErrors:
     case ELoopTransform::ReiErrors:
     case ELoopTransform::B2Errors:
     case ELoopTransform::FarErrors: {
-        const bool multi = row.transform != ELoopTransform::Errors;
         const bool b2 = row.transform == ELoopTransform::B2Errors;
         const bool far = row.transform == ELoopTransform::FarErrors;
+        const bool multi =
+            b2 || far || row.transform == ELoopTransform::BipErrors || row.transform == ELoopTransform::ReiErrors;
         const int generator = row.from == kErrGenBases[1] ? 1 : 0;
         const CErrorGenerator g = module.generators->Generator(tx, generator, module.written);
         if (!holds || g.source != row.argument >> 24)
             return;
-        const uint32_t units = row.argument & (b2 || far ? 0xFFu : multi ? 0xFFFu : 0xFFFFFFu);
+        // The generator's units a second, and how many of them a block holds.
+        double perSecond = 0;
+        double block = 1;
+        if (row.transform == ELoopTransform::PattErrors) {
+            perSecond = PatternBits(tx, g.source, module) * (row.argument & 0xFFFF) / 10000.0;
+        } else if (row.transform == ELoopTransform::BlkErrors) {
+            block = std::max(1u, row.argument >> 20 & 0xF);
+            perSecond = (row.argument & 0xFFFFF) * block;
+        } else {
+            perSecond = (row.argument & (b2 || far ? 0xFFu : multi ? 0xFFFu : 0xFFFFFFu)) * 1000.0;
+        }
+        // Units between two errors; a generator never given a rate errs each burst's units far apart.
+        const double spacing = g.n != 0 ? 1.0 + (4294967296.0 - g.d) / g.n : std::numeric_limits<double>::infinity();
         double errors = 0;
+        double blocks = 0;
         if (g.rateMode) {
             if (g.n != 0) {
-                const double spacing = 1.0 + (4294967296.0 - g.d) / g.n;
-                state.fraction += units * 1000.0 / kTicksPerSecond / spacing;
+                // Errors closer than a block apart fail that block's check only once.
+                const double perTick = perSecond / kTicksPerSecond / std::max(spacing, block);
+                state.fraction += perTick;
                 errors = std::floor(state.fraction);
                 state.fraction -= errors;
+                // Errors closer than a block apart err every block of the tick.
+                state.blockFraction += std::min(perTick, perSecond / kTicksPerSecond / kBlockBits);
+                blocks = std::floor(state.blockFraction);
+                state.blockFraction -= blocks;
             }
         } else {
-            errors = static_cast<double>(startsNew_[tx][generator]) * g.length;
+            // A burst of units in a row errs the blocks they fall in (the
+            // every-unit spacing reads a hair above 1).
+            errors = std::ceil(
+                static_cast<double>(startsNew_[tx][generator]) * g.length * std::min(1.0, spacing / block) - 1e-6);
+            blocks = static_cast<double>(startsNew_[tx][generator]) * burstBlocks(g.length, spacing);
         }
+        if (!multi)
+            CountBlocks(row, rx, line, blocks, module);
         // The offsets are signed nibbles: a section's framer register lies below its enables.
         const auto offset = [](uint32_t nibble) { return static_cast<int>((nibble & 0xF) ^ 8) - 8; };
         const int enableOffset =
@@ -704,25 +1056,24 @@ void CLoopModel::Apply(size_t k, int tx, int rx, const CLine& line, double ppm, 
         }
         if (errors == 0)
             return;
-        const uint16_t at = receiveAddress(rx, row.to);
-        const size_t bytes = std::min<size_t>(row.count, 4);
-        uint32_t counter = 0;
-        for (size_t b = 0; b < bytes; ++b)
-            counter |= static_cast<uint32_t>(module.read[static_cast<uint16_t>(at + b)]) << (8 * b);
-        counter += static_cast<uint32_t>(errors);
-        for (size_t b = 0; b < bytes; ++b)
-            out[b] = static_cast<uint8_t>(counter >> (8 * b));
-        Put(row, rx, out, mask, module);
+        if (row.target == ELoopTarget::Sensor)
+            SenseErrors(row, rx, g.rateMode, errors, spacing / (perSecond / 1000.0), module);
+        else
+            CountOn(row, rx, errors, module);
         return;
     }
     case ELoopTransform::Jitter: {
-        if (!holds)
+        if (!holds || row.argument >= std::size(kJitters))
             return;
+        const CJitter& jitter = kJitters[row.argument];
         const int32_t word =
             static_cast<int32_t>(source[0] | source[1] << 8 | source[2] << 16 | static_cast<uint32_t>(source[3]) << 24);
-        const uint32_t peak =
-            word > 0 ? static_cast<uint32_t>(std::min<uint64_t>(uint64_t(word) * row.argument / 1000, kPeakMax)) : 0;
+        // The generator's calibration, backwards: its word is UI x words a UI + the offset.
+        const double ui = word > 0 ? std::max(0.0, (word - jitter.wordOffset) / jitter.wordsPerUi) : 0.0;
         for (size_t p = 0; p + 3 <= out.size(); p += 3) {
+            const size_t band = std::min<size_t>(p / 6, 1);  // a positive and a negative peak each
+            const double half = (ui + jitter.noise[band]) * jitter.countsPerUi / 2;
+            const uint32_t peak = static_cast<uint32_t>(std::min<double>(std::lround(half), kPeakMax));
             const uint32_t v = (p / 3) % 2 ? (0u - peak) & 0xFFFFFF : peak;
             for (int b = 0; b < 3; ++b)
                 out[p + b] = static_cast<uint8_t>(v >> (8 * b));
@@ -735,6 +1086,20 @@ void CLoopModel::Apply(size_t k, int tx, int rx, const CLine& line, double ppm, 
     state.last = out;
     state.valid = true;
     Put(row, rx, out, mask, module);
+}
+
+void CLoopModel::CountBlocks(const CLoopRow& row, int rx, const CLine& line, double blocks, const CLoopModule& module)
+{
+    const CAnalyserBlocks* analyser = row.target == ELoopTarget::Receive ? analyserAt(row.to) : nullptr;
+    if (analyser == nullptr || blocks <= 0 || (analyser->notOverOtu && line.rxLine == kOtuLine))
+        return;
+    const uint16_t at = receiveAddress(rx, analyser->blocks);
+    const uint16_t high = static_cast<uint16_t>(at + 1);
+    if ((*module.readWrite)[at] || (*module.readWrite)[high])
+        return;  // a register the client owns
+    const uint32_t counter = (module.read[at] | module.read[high] << 8) + static_cast<uint32_t>(blocks);
+    module.read[at] = static_cast<uint8_t>(counter);
+    module.read[high] = static_cast<uint8_t>(counter >> 8);
 }
 
 void CLoopModel::Put(const CLoopRow& row, int rx, const std::vector<uint8_t>& bytes, uint8_t mask,
@@ -765,7 +1130,77 @@ void CLoopModel::Put(const CLoopRow& row, int rx, const std::vector<uint8_t>& by
     case ELoopTarget::OtnTrace: module.otn->SetTraceMemory(rx, row.to, bytes); return;
     case ELoopTarget::OtnFtfl: module.otn->SetFtfl(rx, row.to, bytes); return;
     case ELoopTarget::Sensor: module.aps->Sense(rx, static_cast<uint8_t>(row.to), (bytes[0] & mask & 1) != 0); return;
+    case ELoopTarget::Sfp:
+        // The module fills its SFP image, read-write on the map as it is.
+        for (size_t i = 0; i < bytes.size(); ++i)
+            module.read[transmitAddress(rx, static_cast<uint16_t>(kSfpImage + row.to + i))] = bytes[i];
+        return;
+    case ELoopTarget::E1Ts: module.e1ts->Set(rx, row.to, bytes); return;
+    case ELoopTarget::Ds1Ts: module.ds1->SetTimeslots(rx, row.to, bytes); return;
     }
+}
+
+void CLoopModel::CountOn(const CLoopRow& row, int rx, double errors, const CLoopModule& module)
+{
+    const uint16_t at = receiveAddress(rx, row.to);
+    const size_t bytes = std::min<size_t>(row.count, 4);
+    uint32_t counter = 0;
+    for (size_t b = 0; b < bytes; ++b)
+        counter |= static_cast<uint32_t>(module.read[static_cast<uint16_t>(at + b)]) << (8 * b);
+    counter = (counter + static_cast<uint32_t>(errors)) & counterMask(at, static_cast<uint8_t>(bytes));
+    std::vector<uint8_t> out(row.count, 0);
+    for (size_t b = 0; b < bytes; ++b)
+        out[b] = static_cast<uint8_t>(counter >> (8 * b));
+    Put(row, rx, out, 0xFF, module);
+}
+
+uint32_t CLoopModel::DetectorCounts(uint16_t detector, int rx, const CLine& line, const uint8_t* writePlane) const
+{
+    const bool balanced = (writePlane[transmitAddress(rx, kTxInterface)] & kRxBalancedOn) != 0;
+    for (const CLevel& level : kLevels) {
+        if (level.detector != detector)
+            continue;
+        const bool takes = line.rxLine != 0 ? (level.lines >> line.rxLine & 1) != 0
+                                            : line.rxPdh != 0 && (level.lines & pdhMode(line.rxPdh)) != 0;
+        if (!takes || (level.input != ELoopInput::Any && (level.input == ELoopInput::Balanced) != balanced))
+            continue;
+        double counts = level.volts / level.voltsPerCount;
+        if ((chain_[rx] & kAttenuatorOut) != 0)
+            counts *= level.gain1;
+        if ((chain_[rx] >> kAdcAmpShift & 3) == kAdcAmpOn)
+            counts *= level.gain2;
+        return static_cast<uint32_t>(std::min<double>(std::lround(counts), kDetectorMax));
+    }
+    return 0;
+}
+
+void CLoopModel::SenseErrors(const CLoopRow& row, int rx, bool rateMode, double errors, double msPerError,
+                             const CLoopModule& module) const
+{
+    const uint8_t code = static_cast<uint8_t>(row.to);
+    const uint64_t count = static_cast<uint64_t>(errors);
+    if (rateMode) {
+        // The tick's errors spread over its entries.
+        if (count >= kApsEntriesPerTick) {
+            module.aps->SenseRun(rx, code, 0, kApsEntriesPerTick);
+            return;
+        }
+        for (uint64_t k = 0; k < count; ++k)
+            module.aps->SenseRun(rx, code, k * kApsEntriesPerTick / count, 1);
+        return;
+    }
+    // A burst: its errors one spacing apart from the next entry on (far
+    // apart, from a generator never given a rate: the first alone).
+    if (!std::isfinite(msPerError)) {
+        module.aps->SenseRun(rx, code, 0, 1);
+        return;
+    }
+    if (msPerError <= 1.0) {
+        module.aps->SenseRun(rx, code, 0, static_cast<uint64_t>(std::floor((count - 1) * msPerError)) + 1);
+        return;
+    }
+    for (uint64_t k = 0; k < count; ++k)
+        module.aps->SenseRun(rx, code, static_cast<uint64_t>(std::floor(k * msPerError)), 1);
 }
 
 }  // namespace usbsim

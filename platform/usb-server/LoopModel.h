@@ -3,8 +3,9 @@
 // that what a transmitter is set to send is what the receiver at the other
 // end measures. Each tick it turns what the transmitter's registers and
 // memories hold into what the receiver's registers and memories show, row
-// by row of LoopRows.def. It only changes what reads return: it never
-// writes the write plane nor a read-write register but a Capture row's. A row applies when its
+// by row of LoopRows.def (its analogue side, levels and jitter, from
+// LoopLine.def). It only changes what reads return: it never writes the
+// write plane nor a read-write register but a Capture or Sfp row's. A row applies when its
 // value changes (or the cable is plugged anew), so a byte set by hand stays
 // until the line changes it; counters count on every tick.
 // Not thread-safe: the module model calls it under its own lock.
@@ -18,6 +19,8 @@ namespace usbsim {
 
 class CApsMemory;
 class CCellRegisters;
+class CDs1Receiver;
+class CE1TsMemory;
 class CErrorGenerators;
 class CFeacSender;
 class CSectionCaptures;
@@ -53,6 +56,17 @@ constexpr uint32_t kPdhE2 = pdhMode(3) | pdhMode(6) | pdhMode(7) | pdhMode(8) | 
 constexpr uint32_t kPdhE3 = pdhMode(4) | pdhMode(7) | pdhMode(8) | pdhMode(10);
 constexpr uint32_t kPdhE4 = pdhMode(10);
 
+// The generator's jitter of each line rate (LoopLine.def), for a Jitter
+// row's Argument.
+enum ELoopJitter : uint32_t {
+#define LOOP_LEVEL(Detector, Lines, Input, Volts, VoltsPerCount, Gain1, Gain2)
+#define LOOP_JITTER(Name, WordsPerUi, WordOffset, CountsPerUi, Noise1, Noise2) kJitter##Name,
+#include "platform/usb-server/LoopLine.def"
+};
+
+// Which of the receiver's inputs a level detector reading is for.
+enum class ELoopInput : uint8_t { Any, Unbalanced, Balanced };
+
 enum class ELoopSource : uint8_t {
     Written,
 #define LOOP_MEMORY(Name, AddressRegister, AddressBytes, DataRegister, Size) Name,
@@ -76,16 +90,22 @@ enum class ELoopTarget : uint8_t {
     OtnTrace,
     OtnFtfl,
     Sensor,  // the APS sensor memory: bit 0 of the byte, the defect that selection code To senses
+    Sfp,     // the SFP image (transmit 0xE00), which the module fills though the map has it read-write
+    E1Ts,    // the E1 receiver's timeslot memory, from timeslot To
+    Ds1Ts,   // the DS1 receiver's timeslot memory, from timeslot To (timeslot 1 at 0)
 };
 
 enum class ELoopTransform : uint8_t {
     Copy,        // the source bytes, while When holds
     Bits,        // the Argument bits of the source byte, the others as they are, while When holds
     Flag,        // the Argument bits of the byte: set while When holds, clear otherwise
-    Level,       // the 16-bit Argument while When holds, 0 otherwise
+    Level,       // a 16-bit level detector's reading: the nominal level of the receive input in use
+                 // (LOOP_LEVEL rows of LoopLine.def, detector To) while When holds, 0 otherwise
     Count,       // a counter of Count bytes (up to 4) counting Argument a second, moved by the transmit
                  // clock's offset, while When holds
-    Jitter,      // four 24-bit peaks, +/- the 32-bit source word x Argument / 1000, while When holds
+    Jitter,      // four 24-bit peaks: the jitter the generator's 32-bit amplitude word (the source) makes
+                 // on the line and each filter band's own (the LOOP_JITTER row Argument), half each
+                 // way, while When holds
     Actions,     // a 10-bit counter counting a pointer sequencer's actions of one kind while When
                  // holds; Argument: 3 x the sequencer (ESequencer) + the kind (ESequencerAction)
     None,        // the bits of Argument's low byte: set while the source byte has none of the bits of
@@ -110,6 +130,9 @@ enum class ELoopTransform : uint8_t {
                  // generator at From inserts while its source register reads Argument >> 24 and
                  // When holds: a burst's length at each burst start, or, in rate mode, one error
                  // every 1 + (2^32 - D) / N of the (Argument & 0xFFFFFF) x 1000 units a second
+                 // (a burst's errors as far apart). Where the counter is a pattern analyser's bit
+                 // errors (here or as PattErrors), its block counter counts the errored blocks of
+                 // 1000 units beside them
     Code,        // the bits of Argument's low byte: set while When holds and the line repeats the
                  // pattern generator's user word (see SentWord) that repeats, at some phase, the code
                  // of the receiver's loop-code detector: the cells of its register Argument >> 16,
@@ -132,6 +155,25 @@ enum class ELoopTransform : uint8_t {
                  // the mask byte holds a count, as ReiErrors's
     Field,       // the bits of Argument's low byte: set while When holds and the source byte's bits
                  // Argument >> 8 & 0xFF read Argument >> 16 & 0xFF, clear otherwise
+    PattErrors,  // as Errors, in the units the generator steps through the pattern's own bits:
+                 // Argument & 0xFFFF units every 10000 bits of the payload the pattern of source
+                 // Argument >> 24 fills as the transmitter sends it (LoopPayloads.def)
+    BlkErrors,   // as Errors, the units Argument >> 20 & 0xF a block of Argument & 0xFFFFF blocks a
+                 // second: a block's check fails once however many of its units the generator errs
+    SfpPower,    // the SFP image's receive power: the monitor (bytes 0-1, big-endian) reads Argument
+                 // (0.1 uW) while When holds, else 0, with the coefficients R4 to R0 (bytes 4-23,
+                 // big-endian floats) 0, 0, 0, 1, 0: a module that calibrates itself
+    PacedBlks,   // as BlkErrors, for Argument >> 16 & 0xFF units a block of (Argument & 0xFFFF) thousand
+                 // units a second, but a burst's errors come one spacing apart over the ticks they take,
+                 // so that a counter the receiver reads narrower than a burst never wraps within a tick
+    Timeslots,   // Count timeslot bytes from the transmitter's timeslot switches (the source's
+                 // bit-array register; byte i is cell (Argument & 0xFF) + i), while When holds: a
+                 // switched-on timeslot carries the pattern generator's user word where its length
+                 // divides 8 (SentWord, the first bit in the byte's top bit; any other pattern leaves
+                 // the byte as it is), a switched-off one the idle filling of the 16 cells of the
+                 // bit-array register Argument >> 8 & 0xFFFF, cells 8 (i % 2) to 8 (i % 2) + 7, the first
+                 // in the top bit; with Argument bit 31 a switched-off timeslot carries the framing and
+                 // is left as it is
 };
 
 // A condition on the settings of both ends that a row's Framed also needs
@@ -146,7 +188,12 @@ enum class ELoopMatch : uint8_t {
     CellOff,      // cell TxMask of the transmitter's bit-array register TxAt is off
     Pattern,      // both ends are set to the same pattern, from TxAt and RxAt on: both take the user
                   // word (the Mask bit of byte 2) with the same length - 1 (byte 4) and the same bits
-                  // below it (the cells of byte 3), or neither does and both taps (bytes 0, 1) agree
+                  // below it (the cells of byte 3, each as bit 0 of byte 2 inverts it), or neither
+                  // does, both take the same inversion (bit 0 of byte 2) and QRSS (bit 3 sent, bit 2
+                  // taken), and both take the pattern memory (bit 4 sent, bit 3 taken) with the same
+                  // length - 1 (16 bits at byte 8 sent, 0x11 taken) and the same bytes up to it (the
+                  // memories behind byte 7 sent, 0x10 taken) or neither does and the taps (bytes 0,
+                  // 1) agree
     Set,          // the transmitter's field does not read 0 (the receiver's is not looked at)
     Is,           // the transmitter's field reads the value RxMask (RxAt is not looked at)
     SameCellOff,  // Same, and cell Argument >> 8 & 0x7F of the transmitter's bit-array register
@@ -161,6 +208,10 @@ enum class ELoopMatch : uint8_t {
                   // behind byte 3, or neither does and the fields TxMask and RxMask of byte 0 (the
                   // generator's code) agree
     AllOn,        // every bit of both fields is on (a mask of 0 asks nothing of its end)
+    Lacks,        // the receiver's field has a bit the transmitter's lacks (not Covers)
+    Label,        // a signal label mismatch: the label sent (the transmitter's field) and the one the
+                  // receiver expects (its field) are both equipped (not 0), neither is "equipped
+                  // non-specific" (1), and they differ
 };
 
 enum class ELoopWhen : uint8_t {
@@ -169,8 +220,30 @@ enum class ELoopWhen : uint8_t {
     Lost,        // not Framed
     NoSignal,    // nothing reaches the input the receiver is set to
     NoLight,     // no light at the optical input
+    Light,       // light at the optical input
     Electrical,  // an electrical signal on the cable
+                 // that reaches the electrical input the receiver takes (the PDH receiver's balanced
+                 // one where it takes that, else the unbalanced one)
+    Astray,      // the line arrives as the receiver is set to take it and the receiver takes the row's
+                 // path, but the transmitter sends another structure there: the path's detectors
+                 // lock onto bytes that are not its own (and the row's match holds)
+    Unlocked,    // Framed, or Astray whatever the match: a pointer the transmitter makes invalid, or
+                 // one the receiver looks for where none is sent
 };
+
+// The paths of an SDH line a row speaks of, from the structure that both
+// ends' mode registers give (transmit 0x100, receive 0x000: bits 0-3 the
+// PDH mode, 4-6 the bulk container, bit 7 AU-3): a path row holds where the
+// receiver takes the path the transmitter sends, and is Astray where the
+// receiver takes it but the transmitter sends another structure there.
+constexpr uint32_t kPathVc4 = 1u << 24;      // the AU-4's VC-4
+constexpr uint32_t kPathVc3 = 1u << 25;      // the VC-3 of an AU-3, or of a TU-3 in an AU-4
+constexpr uint32_t kPathTu3 = 1u << 26;      // a TU-3 in an AU-4
+constexpr uint32_t kPathTu12 = 1u << 27;     // TU-12s in the same AU
+constexpr uint32_t kPathTu11 = 1u << 28;     // TU-11s in the same AU
+constexpr uint32_t kPathTug = 1u << 29;      // the H4 multiframe of TU-12s or TU-11s in the same AU
+constexpr uint32_t kPathPayload = 1u << 30;  // the same container, mapped or bulk, in the same AU
+constexpr uint32_t kPaths = kPathVc4 | kPathVc3 | kPathTu3 | kPathTu12 | kPathTu11 | kPathTug | kPathPayload;
 
 struct CLoopRow {
     ELoopSource source;
@@ -218,6 +291,8 @@ struct CLoopModule {
     const CFeacSender* feac;
     const CErrorGenerators* generators;
     CApsMemory* aps;
+    CE1TsMemory* e1ts;
+    CDs1Receiver* ds1;
 };
 
 class CLoopModel {
@@ -235,6 +310,7 @@ public:
 
     // --- What the transmitter is given, whatever the mode.
     void Written(uint16_t address, uint8_t value, const uint8_t* writePlane);
+    // The DDS word (register 2) and the 5 V chain's amplifier switches (register 4).
     void SerialLoaded(int set, uint8_t reg, uint32_t value);
     // A burst start of the set's first error-rate generator: the delay marker.
     void MarkerSent(int set, const CLoopModule& module);
@@ -247,7 +323,9 @@ private:
         bool valid = false;
         std::vector<uint8_t> last;
         double fraction = 0;
-        bool marker = false;  // a marker on its way
+        double blockFraction = 0;  // of a pattern analyser's errored blocks
+        bool marker = false;       // a marker on its way
+        double pending = 0;        // errors of a burst still to come
     };
     struct CDds {
         std::array<uint16_t, 2> low{};  // frequency registers 0 and 1
@@ -258,7 +336,7 @@ private:
 
     CLine LineOf(int tx, int rx, const uint8_t* written) const;
     bool Matches(const CLoopRow& row, int tx, int rx, const CLoopModule& module) const;
-    static bool SamePattern(const CLoopRow& row, int tx, int rx, const CLoopModule& module);
+    bool SamePattern(const CLoopRow& row, int tx, int rx, const CLoopModule& module) const;
     bool SameByteWord(const CLoopRow& row, int tx, int rx, const CLoopModule& module) const;
     // The memory of a set's transmit (or receive) area behind data register
     // offset; null if none.
@@ -270,11 +348,26 @@ private:
     static bool SentWord(int tx, uint16_t base, const CLoopModule& module, std::string* bits);
     // The address of a Marker row's flag byte at receiver rx.
     static uint16_t MarkerFlag(const CLoopRow& row, int rx);
+    // The bits a second of the payload the pattern of a generator source
+    // fills, as the transmitter tx sends it (LoopPayloads.def); 0 for another.
+    static double PatternBits(int tx, uint8_t source, const CLoopModule& module);
     // The transmit clock's offset from nominal in ppm: the DDS word's while
     // the PLL takes the DDS as its reference, else 0.
     double ClockOffsetPpm(int set, const uint8_t* writePlane) const;
+    // An error counter of the row's Count bytes (up to 4) at receive offset To counts errors on.
+    void CountOn(const CLoopRow& row, int rx, double errors, const CLoopModule& module);
+    // What the level detector at receive offset detector of set rx reads.
+    uint32_t DetectorCounts(uint16_t detector, int rx, const CLine& line, const uint8_t* writePlane) const;
+    // The errors of a tick (a generator's burst starts, their errors
+    // msPerError apart, or its rate) as the APS sensor memory's entries of
+    // the row's selection code.
+    void SenseErrors(const CLoopRow& row, int rx, bool rateMode, double errors, double msPerError,
+                     const CLoopModule& module) const;
     void Apply(size_t k, int tx, int rx, const CLine& line, double ppm, const CLoopModule& module);
     void Put(const CLoopRow& row, int rx, const std::vector<uint8_t>& bytes, uint8_t mask, const CLoopModule& module);
+    // The errored blocks of an Errors row's errors, where its counter is a
+    // pattern analyser's bit errors: into that analyser's block counter.
+    void CountBlocks(const CLoopRow& row, int rx, const CLine& line, double blocks, const CLoopModule& module);
 
     CLoopMode mode_;
     std::array<bool, 2> pulled_{};  // unplugged since the last tick
@@ -282,6 +375,7 @@ private:
     std::array<std::vector<std::vector<uint8_t>>, 2> rxMemories_;  // by receiving set
     std::array<std::vector<CRowState>, 2> state_;                  // by receiving set, then row
     std::array<CDds, 2> dds_;
+    std::array<uint32_t, 2> chain_{};  // the 5 V chain word of each set
     // The pointer sequencers' actions by Actions argument: counted so far, and run in this tick.
     static constexpr size_t kActionKinds = 4 * 3;
     std::array<std::array<uint64_t, kActionKinds>, 2> actionsSeen_{};

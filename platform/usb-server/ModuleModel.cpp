@@ -356,8 +356,8 @@ void CModuleModel::Tick(uint32_t count)
 
 CLoopModule CModuleModel::LoopModule()
 {
-    return CLoopModule{written_.data(), read_.data(), &readWrite_, &section_, &otn_,
-                       &sequencers_,    &cells_,      &feac_,      &errgen_,  &apsMemory_};
+    return CLoopModule{written_.data(), read_.data(), &readWrite_, &section_,   &otn_,  &sequencers_,
+                       &cells_,         &feac_,       &errgen_,    &apsMemory_, &e1ts_, &ds1_};
 }
 
 void CModuleModel::SetLoop(const CLoopMode& mode)

@@ -88,9 +88,10 @@ TEST_F(ReceiverBranch, UnknownKeywordsAndWrongValuesGiveTheParsersTexts)
     const std::string invalid = "invalid character";
     const SCase cases[] = {
         {":RX:TX;", {"syntax error, unexpected TX"}, {}},
-        // No value: the state accepts "?" and the four rates.
-        {":RX:SDH:RATE;", {"syntax error, unexpected ';'"}, {}},
-        {":RX:SDH:RATE STS3;", {"syntax error, unexpected STS3"}, {}},
+        // No value, or one of another form: the state accepts "?" and the
+        // four rates, which the text names.
+        {":RX:SDH:RATE;", {"syntax error, unexpected ';', expecting STM1, STM4, STM16 or STM0"}, {}},
+        {":RX:SDH:RATE STS3;", {"syntax error, unexpected STS3, expecting STM1, STM4, STM16 or STM0"}, {}},
         {":RX:PORT:TYPE SDH;", {"syntax error, unexpected SDH, expecting EL or OPT or '?'"}, {}},
         {":RX:PDH:2M:64K:TS;", {"syntax error, unexpected ';', expecting number or '?'"}, {}},
         {":RX:RESULT:ADD 5;", {"syntax error, unexpected number, expecting string"}, {}},

@@ -210,7 +210,20 @@ TEST_F(TransmitterBranch, WrongValuesAndPathsGiveTheParsersTexts)
         {":TX:SDH:HP:POH 1,2,3;",
          {"syntax error, unexpected ',', expecting ';'"},
          {C(kRemoteCSourSdhHpPoh, 0, "1u,2u")}},
-        {":TX:ERROR:FLOW CONT;", {"syntax error, unexpected CONT"}, {}},
+        // A refused value names the accepted ones: a rate that is no rate
+        // keyword, a flow of the alarm's words.
+        {":TX:ERROR:RATE 2E-3;",
+         {"syntax error, unexpected float, expecting 1E-3, 1E-4, 2E-4, 5E-4, 1E-5, 2E-5, 5E-5, 1E-6, 2E-6, 5E-6, "
+          "1E-7, 2E-7, 5E-7, 1E-8, 2E-8, 5E-8, 1E-9, 2E-9 or 5E-9"},
+         {}},
+        {":TX:ERROR:FLOW CONT;", {"syntax error, unexpected CONT, expecting COUNT, RATE, SING, SNG or CNT"}, {}},
+        // Inside a form's words the form is named whole.
+        {":TX:ALARM:SDH:TYPE SDH:XX;",
+         {"invalid character", "invalid character",
+          "syntax error, unexpected ';', expecting SDH:LOS, SDH:LOF, SDH:MS:AIS, SDH:RDI, SDH:RS:TIM, SDH:AU:LOP, "
+          "SDH:AU:AIS, SDH:HP:UNEQ, SDH:HP:PLM, SDH:HP:RDI, SDH:HP:TIM, SDH:TU:LOM, SDH:TU:LOP, SDH:TU:AIS, "
+          "SDH:LP:UNEQ, SDH:LP:PLM, SDH:LP:RDI, SDH:LP:RFI or SDH:LP:TIM"},
+         {}},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.line);

@@ -2,18 +2,32 @@
 // search's keys: its band and its two buttons, "Fast" tapped through the
 // control FIFO on a signal whose every level holds (the report rows, then
 // the buttons back), and the wait text that the first step clears even
-// without a report, by screenshot regions.
+// without a report, by screenshot regions. Then over the whole engine on
+// the module stand-in with its loop cable, the kit's and the module's
+// clocks stepped by hand together: "Start" tapped for each structure the
+// transmitter sends ends at that structure with the report of each level,
+// and "Fast" tapped then judges it the same.
+#include "engine/blocks/generic/tests/support/BlockEngine.h"
+#include "engine/remote/AppRemoteManager.h"
+#include "engine/remote/RemoteProcessor.h"
+#include "engine/remote/tests/support/RcmdCaptureWriter.h"
+#include "gui/framework/CPopwndStack.h"
 #include "kit/testing.h"
 #include "module-ui/setup/CAutoConfig.h"
 #include "module-ui/setup/tests/support/AutoConfigEngine.h"
 #include "module-ui/setup/tests/support/AutoConfigPage.h"
 #include "module-ui/setup/tests/support/SetupTest.h"
+#include "module-ui/widgets/CGuiObject.h"
 #include "module-ui/widgets/tests/support/PumpUntil.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
+#include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 using namespace autoconfig;
 using guitest::CShot;
@@ -124,6 +138,305 @@ TEST_F(AutoConfigScreen, TheWaitTextStandsUntilTheFirstStepAndNoReportLeavesOnly
     EXPECT_TRUE(sheet->getReports().empty());
     EXPECT_EQ(0, Ink(Shot(), rows)) << "only the title band";
     sheet->onCommand(CAutoConfig::ID_STOP, 0, nullptr);
+}
+
+// A port's structure as the remote language sets and queries it: each
+// setting's key after ":TX:" and ":RX:", and the value name its query answers.
+using Settings = std::vector<std::pair<std::string, std::string>>;
+
+struct CSent {
+    const char* what;
+    Settings sent;
+    std::vector<std::string> reports;  // the search's, in order
+    Settings received;                 // where the search leaves the receiver; empty: as sent
+};
+
+// The whole engine of one port on the module stand-in, its output looped to
+// its input, with the setup page on the frame-buffer program's screen.
+class AutoConfigLoopScreen : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_screen.ok());
+        CGuiObject::setCurrentPort(0);
+        m_engine.reset(new blocktest::CBlockEngine(1, 0, true, AllBlocks()));
+        ASSERT_TRUE(m_engine->IsReady());
+        ASSERT_EQ(m_engine->Server().Control("loop on"), "ok on\n");
+        m_frame = static_cast<setuptest::CSetupFrame*>(fwtest::openFrame(m_dir.Path(), new setuptest::CSetupFrame));
+        ASSERT_NE(m_frame, nullptr);
+    }
+    void TearDown() override
+    {
+        kit_test_set_manual_clock(FALSE);
+        if (m_frame) {
+            m_frame->destroyWindow(0);
+            fwtest::closeFrame(m_frame);
+        }
+        m_engine.reset();
+    }
+    // The Auto-config tab of the setup page, tapped.
+    CAutoConfig* OpenTab()
+    {
+        m_frame->gotoPage(41111, nullptr, 0, 1, 0, 0);
+        kit_test_pump();
+        CPopwndStack* stack = m_frame->getPageStack(0);
+        auto* page = stack ? dynamic_cast<CBrennSetupPage*>(stack->getPageByIndex(-1)) : nullptr;
+        const auto* data =
+            page ? reinterpret_cast<const VTABCONTROLDATA*>(GetWindowAdditionalData2(page->getHwnd())) : nullptr;
+        for (int i = 0; data && i < data->count; ++i) {
+            if (data->items[i].id != CBrennSetupPage::TAB_AUTOCONFIG)
+                continue;
+            int x = (data->rects[i].left + data->rects[i].right) / 2,
+                y = (data->rects[i].top + data->rects[i].bottom) / 2;
+            WindowToScreen(page->getHwnd(), &x, &y);
+            Tap(x, y);
+        }
+        return page ? dynamic_cast<CAutoConfig*>(page->getAutoConfig()) : nullptr;
+    }
+    bool Tap(int x, int y)
+    {
+        const bool delivered = m_screen.input("tap " + std::to_string(x) + " " + std::to_string(y), MSG_LBUTTONUP);
+        kit_test_pump();
+        return delivered;
+    }
+    bool TapCentre(CWnd* wnd)
+    {
+        RECT rc{0, 0, 0, 0};
+        wnd->getClientRect(&rc);
+        int x = (rc.left + rc.right) / 2, y = (rc.top + rc.bottom) / 2;
+        ClientToScreen(wnd->getHwnd(), &x, &y);
+        return Tap(x, y);
+    }
+    CShot Shot()
+    {
+        kit_test_pump();
+        CShot shot;
+        EXPECT_TRUE(m_screen.dump(&shot));
+        return shot;
+    }
+    std::vector<std::string> Remote(const std::string& line)
+    {
+        CRcmdCaptureWriter writer;
+        const bool ok = pRemoteProcessor->processLine(line.c_str(), &writer);
+        std::vector<std::string> replies = writer.replies;
+        replies.push_back(ok ? "OK" : "FAIL");
+        return replies;
+    }
+    // The search runs on: each round moves the kit's clock and the module's
+    // on by a tick of 100 ms, and waits for the worker that applies Init.
+    bool RunToTheEnd(CAutoConfig* sheet)
+    {
+        // Twenty minutes of the search's waits at the most.
+        for (int round = 0; round < 12000; ++round) {
+            if (!sheet->isRunning() && !sheet->isBusy())
+                return true;
+            kit_test_advance_ticks(10);
+            m_engine->Pass(1);
+            if (!widgetstest::PumpUntil([&] { return !sheet->isBusy(); }))
+                return false;
+        }
+        return false;
+    }
+    // The report rows of the sheet with text, counted from the top until the first empty one.
+    static int ReportRows(const CShot& shot, const RECT& area)
+    {
+        int rows = 0;
+        for (;; ++rows) {
+            const int top = area.top + CAutoConfig::BAND * (rows + 1);
+            const RECT row{area.left, top, area.right, top + CAutoConfig::BAND};
+            if (row.bottom > area.bottom - 20 || shot.countOther(row, rgbOf(PIXEL_lightwhite)) == 0)
+                return rows;
+        }
+    }
+    static std::vector<std::string> Texts(const std::vector<const char*>& reports)
+    {
+        return std::vector<std::string>(reports.begin(), reports.end());
+    }
+
+    guitest::CScreenSession m_screen{2, 800, 480};
+    qvfb::test::CTempDir m_dir;
+    std::unique_ptr<blocktest::CBlockEngine> m_engine;
+    setuptest::CSetupFrame* m_frame = nullptr;
+};
+
+// The structures a transmitter sends and the reports the search gives on
+// its way to each, worked out state by state from what a real line shows
+// each trial setting. Patterns are sent upright: the search tries PRBS
+// 2^31-1, 2^23-1, 2^20-1, 2^15-1, 2^11-1 and, for a PDH payload off the
+// 140M line, 2^9-1 and 2^7-1 on.
+const Settings kOptical{{"LINE", "SDH"}, {"PORT:TYPE", "OPT"}, {"LASER", "TRUE"}};
+
+Settings Sdh(const std::string& rate, const std::string& au, const std::string& vc, bool bulk, Settings payload)
+{
+    Settings s = kOptical;
+    s.insert(s.end(),
+             {{"SDH:RATE", rate}, {"SDH:AU:TYPE", au}, {"SDH:VC:TYPE", vc}, {"SDH:BULK", bulk ? "TRUE" : "FALSE"}});
+    s.insert(s.end(), payload.begin(), payload.end());
+    return s;
+}
+
+Settings Payload(const std::string& hi, const std::string& lo, const std::string& framingKey,
+                 const std::string& framing, const std::string& pattern)
+{
+    return {{"RATE:HI", hi}, {"RATE:LO", lo}, {framingKey, framing}, {"PRBS:PATT", pattern}, {"PRBS:INVERT", "FALSE"}};
+}
+
+// Only some rates take the balanced output: it is set after the rate, the
+// unbalanced one before it.
+Settings Pdh(bool balanced, Settings payload)
+{
+    Settings s{{"LINE", "PDH"}};
+    if (!balanced)
+        s.push_back({"PDH:BAL", "FALSE"});
+    s.insert(s.end(), payload.begin(), payload.end());
+    if (balanced)
+        s.push_back({"PDH:BAL", "TRUE"});
+    return s;
+}
+
+const std::vector<CSent>& SentStructures()
+{
+    static const std::string kSfp = "SFP Optical PASS", kNoSfp = "SFP Optical FAIL", kPrbs = "PRBS PASS";
+    static const std::vector<CSent> rows = {
+        {"STM-1, AU-4, VC-12, E1 PCM31C, PRBS 2^23-1",
+         Sdh("STM1", "AU4", "VC12", false, Payload("2M", "2M", "PDH:2M:FRAM", "PCM31C", "PRBS23")),
+         {kSfp, "STM-1 PASS", "VC-12 PASS", "E1 PCM31C PASS", kPrbs},
+         {}},
+        {"STM-1, AU-4, VC-4, E4, PRBS 2^15-1",
+         Sdh("STM1", "AU4", "VC4", false, Payload("140M", "140M", "PDH:140M:FRAM", "G751", "PRBS15")),
+         {kSfp, "STM-1 PASS", "E4 Framed PASS", kPrbs},
+         {}},
+        {"STM-1, AU-4, VC-4 bulk, PRBS 2^23-1",
+         Sdh("STM1", "AU4", "VC4", true, {{"PRBS:PATT", "PRBS23"}}),
+         {kSfp, "STM-1 PASS", "Bulk PASS", kPrbs},
+         {}},
+        {"STM-1, AU-4, VC-3, E3, PRBS 2^15-1",
+         Sdh("STM1", "AU4", "VC3", false, Payload("34M", "34M", "PDH:34M:FRAM", "G751", "PRBS15")),
+         {kSfp, "STM-1 PASS", "VC-3 PASS", "E3 Framed PASS", kPrbs},
+         {}},
+        {"STM-1, AU-4, VC-3, DS3 C-bit, PRBS 2^20-1",
+         Sdh("STM1", "AU4", "VC3", false, Payload("45M", "45M", "PDH:45M:FRAM", "C-BIT", "PRBS20")),
+         {kSfp, "STM-1 PASS", "VC-3 PASS", "DS3 C-Bit PASS", kPrbs},
+         {}},
+        {"STM-1, AU-3, VC-3, E3, PRBS 2^11-1",
+         Sdh("STM1", "AU3", "VC3", false, Payload("34M", "34M", "PDH:34M:FRAM", "G751", "PRBS11")),
+         {kSfp, "STM-1 PASS", "VC-3 PASS", "E3 Framed PASS", kPrbs},
+         {}},
+        {"STM-1, AU-3, VC-3, DS3 C-bit, PRBS 2^23-1",
+         Sdh("STM1", "AU3", "VC3", false, Payload("45M", "45M", "PDH:45M:FRAM", "C-BIT", "PRBS23")),
+         {kSfp, "STM-1 PASS", "VC-3 PASS", "DS3 C-Bit PASS", kPrbs},
+         {}},
+        {"STM-1, AU-3, VC-12, E1 PCM30C, PRBS 2^15-1",
+         Sdh("STM1", "AU3", "VC12", false, Payload("2M", "2M", "PDH:2M:FRAM", "PCM30C", "PRBS15")),
+         {kSfp, "STM-1 PASS", "VC-12 PASS", "E1 PCM30C PASS", kPrbs},
+         {}},
+        {"STM-1, AU-3, VC-11, DS1 ESF, PRBS 2^20-1",
+         Sdh("STM1", "AU3", "TU11_VC11", false, Payload("1M5", "1M5", "PDH:1M5:FRAM", "ESF", "PRBS20")),
+         {kSfp, "STM-1 PASS", "VC-11 PASS", "DS1 ESF PASS", kPrbs},
+         {}},
+        {"STM-4, AU-4, VC-12, E1 unframed, PRBS 2^9-1",
+         Sdh("STM4", "AU4", "VC12", false, Payload("2M", "2M", "PDH:2M:FRAM", "UNFRAM", "PRBS9")),
+         {kSfp, "STM-4 PASS", "VC-12 PASS", "E1 Unframed PASS", kPrbs},
+         {}},
+        {"STM-4, AU-3, VC-11, DS1 SF, PRBS 2^15-1",
+         Sdh("STM4", "AU3", "TU11_VC11", false, Payload("1M5", "1M5", "PDH:1M5:FRAM", "SF", "PRBS15")),
+         {kSfp, "STM-4 PASS", "VC-11 PASS", "DS1 SF PASS", kPrbs},
+         {}},
+        {"STM-16, AU-4, VC-4, E4, PRBS 2^23-1",
+         Sdh("STM16", "AU4", "VC4", false, Payload("140M", "140M", "PDH:140M:FRAM", "G751", "PRBS23")),
+         {kSfp, "STM-16 PASS", "E4 Framed PASS", kPrbs},
+         {}},
+        {"STM-16, AU-3, VC-12, E1 PCM31, PRBS 2^20-1",
+         Sdh("STM16", "AU3", "VC12", false, Payload("2M", "2M", "PDH:2M:FRAM", "PCM31", "PRBS20")),
+         {kSfp, "STM-16 PASS", "VC-12 PASS", "E1 PCM31 PASS", kPrbs},
+         {}},
+        {"E1 unbalanced, PCM30, PRBS 2^15-1",
+         Pdh(false, Payload("2M", "2M", "PDH:2M:FRAM", "PCM30", "PRBS15")),
+         {kNoSfp, "PDH E1 Unbalanced PASS", "E1 PCM30 PASS", kPrbs},
+         {}},
+        {"E1 balanced, PCM31, PRBS 2^23-1",
+         Pdh(true, Payload("2M", "2M", "PDH:2M:FRAM", "PCM31", "PRBS23")),
+         {kNoSfp, "PDH E1 Balanced PASS", "E1 PCM31 PASS", kPrbs},
+         {}},
+        {"E3, PRBS 2^23-1",
+         Pdh(false, Payload("34M", "34M", "PDH:34M:FRAM", "G751", "PRBS23")),
+         {kNoSfp, "PDH E3 PASS", "E3 Framed PASS", kPrbs},
+         {}},
+        {"E3 unframed, PRBS 2^11-1",
+         Pdh(false, Payload("34M", "34M", "PDH:34M:FRAM", "UNFRAM", "PRBS11")),
+         {kNoSfp, "PDH E3 PASS", "E3 Unframed PASS", kPrbs},
+         {}},
+        {"DS1 ESF, PRBS 2^20-1",
+         Pdh(true, Payload("1M5", "1M5", "PDH:1M5:FRAM", "ESF", "PRBS20")),
+         {kNoSfp, "PDH DS1 PASS", "DS1 ESF PASS", kPrbs},
+         {}},
+        {"DS1 SF, PRBS 2^7-1",
+         Pdh(true, Payload("1M5", "1M5", "PDH:1M5:FRAM", "SF", "PRBS7")),
+         {kNoSfp, "PDH DS1 PASS", "DS1 SF PASS", kPrbs},
+         {}},
+        {"DS3 C-bit, PRBS 2^15-1",
+         Pdh(false, Payload("45M", "45M", "PDH:45M:FRAM", "C-BIT", "PRBS15")),
+         {kNoSfp, "PDH DS3 PASS", "DS3 C-Bit PASS", kPrbs},
+         {}},
+        {"DS3 M13, PRBS 2^9-1",
+         Pdh(false, Payload("45M", "45M", "PDH:45M:FRAM", "M13", "PRBS9")),
+         {kNoSfp, "PDH DS3 PASS", "DS3 M13 PASS", kPrbs},
+         {}},
+        // No state of the search is an OTN line: light that no SDH rate frames.
+        {"OTU-1",
+         {{"LINE", "OTN"}, {"PORT:TYPE", "OPT"}, {"LASER", "TRUE"}},
+         {kSfp, "Unknown Optics"},
+         {{"LINE", "SDH"}, {"SDH:RATE", "STM16"}, {"PORT:TYPE", "OPT"}}},
+    };
+    return rows;
+}
+
+TEST_F(AutoConfigLoopScreen, StartEndsAtTheStructureThatIsSentAndFastJudgesItTheSame)
+{
+    CAutoConfig* sheet = OpenTab();
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_TRUE(sheet->isAvailable()) << sheet->getMissing();
+    RECT area{0, 0, 0, 0};
+    sheet->getClientRect(&area);
+    ClientToScreen(sheet->getHwnd(), &area.left, &area.top);
+    ClientToScreen(sheet->getHwnd(), &area.right, &area.bottom);
+    CWnd* start = sheet->getChild(CAutoConfig::ID_START);
+    CWnd* fast = sheet->getChild(CAutoConfig::ID_FAST);
+    ASSERT_NE(start, nullptr);
+    ASSERT_NE(fast, nullptr);
+    kit_test_set_manual_clock(TRUE);
+    for (const CSent& row : SentStructures()) {
+        SCOPED_TRACE(row.what);
+        std::string line;
+        for (const auto& s : row.sent)
+            line += ":TX:" + s.first + " " + s.second + ";";
+        ASSERT_EQ(Remote(line), std::vector<std::string>{"OK"}) << line;
+        const Settings& received = row.received.empty() ? row.sent : row.received;
+        const auto expectReceived = [&](const char* after) {
+            for (const auto& s : received) {
+                if (s.first == "LASER")
+                    continue;  // the transmitter's own
+                EXPECT_EQ(Remote(":RX:" + s.first + "?;"), (std::vector<std::string>{s.second + ";", "OK"}))
+                    << s.first << " after " << after;
+            }
+        };
+
+        ASSERT_TRUE(TapCentre(start));
+        ASSERT_TRUE(sheet->isRunning()) << "the tap started it";
+        ASSERT_TRUE(RunToTheEnd(sheet));
+        EXPECT_EQ(Texts(sheet->getReports()), row.reports);
+        const CShot done = Shot();
+        EXPECT_EQ(ReportRows(done, area), static_cast<int>(row.reports.size())) << "report rows on the screen";
+        EXPECT_TRUE(start->isWindowVisible(0) && fast->isWindowVisible(0)) << "Start and Fast back";
+        expectReceived("Start");
+
+        // On what it found, a quick check comes to the same verdict.
+        ASSERT_TRUE(TapCentre(fast));
+        ASSERT_TRUE(RunToTheEnd(sheet));
+        ASSERT_FALSE(sheet->getReports().empty());
+        EXPECT_EQ(sheet->getReports().back(), row.reports.back());
+        expectReceived("Fast");
+    }
 }
 
 }  // namespace

@@ -189,7 +189,7 @@ TEST_F(GenTxRemote, SyntaxErrorsAndRefusalsChangeNothing)
         const char* error;
     } syntax[] = {
         {":TX 2;", nullptr},
-        {":TX:RATE:HI 64K;", "syntax error, unexpected 64K"},
+        {":TX:RATE:HI 64K;", "syntax error, unexpected 64K, expecting 2M, 34M, 140M, 45M, 1M5 or 8M"},
         {":TX:OTN:RATE OTU2;", "syntax error, unexpected OTU2, expecting OTU1 or '?'"},
     };
     for (const auto& c : syntax) {
