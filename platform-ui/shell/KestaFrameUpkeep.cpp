@@ -121,7 +121,7 @@ int CKestaMainFrame::onIPV6ConflictPosted()
         CKestaNetClient* net = g_pKestaClient ? g_pKestaClient->getNetClientOBJ(kestaIpConflictDialogPort()) : nullptr;
         if (net) {
             stIPC_IPNET_fix fix{};
-            fix.choice = result == 5 ? 2 : 1;
+            fix.set_choice(result == 5 ? 2 : 1);
             net->ipv6ConnectFix(&fix);
         }
     }
@@ -154,7 +154,7 @@ int CKestaMainFrame::onPopupClosed(int id, int result)
         if (CKestaNetClient* net =
                 g_pKestaClient ? g_pKestaClient->getNetClientOBJ(kestaIpConflictDialogPort()) : nullptr) {
             stIPC_IPNET_fix fix{};
-            fix.choice = result == 5 ? 2 : 1;
+            fix.set_choice(result == 5 ? 2 : 1);
             net->ipv4ConnectFix(&fix);
         }
     } else if (id == 33104) {

@@ -25,18 +25,19 @@ int CKestaPowerInfoIcon::updateStatus(const stIPC_powerstat_status* record)
 {
     if (!record && g_pKestaClient)
         record = g_pKestaClient->getGlobalStatus_power();
-    if (!record || (record->info[0] == 0 && record->info[1] == 0))
+    if (!record || (record->info(0) == 0 && record->info(1) == 0))
         return 0;
     int percent = 0;
-    if (record->fully_charged)
+    if (record->fully_charged())
         percent = 100;
-    else if (record->full_capacity <= 0)
+    else if (record->full_capacity() <= 0)
         percent = 0;
-    else if (record->remain_capacity >= record->full_capacity)
+    else if (record->remain_capacity() >= record->full_capacity())
         percent = 100;
     else
-        percent = static_cast<int>(static_cast<int64_t>(record->remain_capacity) * 100 / record->full_capacity);
-    setStatus(record->ac_present ? 1 : 0, record->battery_present ? 1 : 0, record->fully_charged ? 1 : 0, percent);
+        percent = static_cast<int>(static_cast<int64_t>(record->remain_capacity()) * 100 / record->full_capacity());
+    setStatus(record->ac_present() ? 1 : 0, record->battery_present() ? 1 : 0, record->fully_charged() ? 1 : 0,
+              percent);
     return 1;
 }
 

@@ -115,23 +115,23 @@ int CKestaPowerTab::onMaintain(int)
         return 0;
     if (auto* icon = dynamic_cast<CKestaPowerInfoIcon*>(getChild(IDC_ICON)))
         icon->updateStatus(power);
-    if (!power->battery_present) {
+    if (!power->battery_present()) {
         for (int id = IDC_STATUSLABEL; id <= IDC_TIME; ++id)
             kestaShowChild(this, id, SW_HIDE);
         kestaShowChild(this, IDC_CALIBRATE, SW_HIDE);
         return 0;
     }
     int percent = 0;
-    if (power->remain_capacity < 0 || power->full_capacity <= 0)
+    if (power->remain_capacity() < 0 || power->full_capacity() <= 0)
         percent = 0;
-    else if (power->remain_capacity > power->full_capacity)
+    else if (power->remain_capacity() > power->full_capacity())
         percent = 100;
     else
-        percent = static_cast<int>(static_cast<int64_t>(power->remain_capacity) * 100 / power->full_capacity);
+        percent = static_cast<int>(static_cast<int64_t>(power->remain_capacity()) * 100 / power->full_capacity());
     kestaSetChildText(this, IDC_STATUS,
-                      power->fully_charged ? g_strBatFullyCharged
-                      : power->discharging ? g_strBatDischarging
-                                           : g_strBatCharging);
+                      power->fully_charged() ? g_strBatFullyCharged
+                      : power->discharging() ? g_strBatDischarging
+                                             : g_strBatCharging);
     auto* bar = dynamic_cast<CProgressBar*>(getChild(IDC_BAR));
     if (bar && percent != m_iShownPercent) {
         bar->setPos(percent);
@@ -140,7 +140,7 @@ int CKestaPowerTab::onMaintain(int)
     char text[64];
     std::snprintf(text, sizeof text, "%d %%", percent);
     kestaSetChildText(this, IDC_CAPACITY, text);
-    const int t = power->remain_minutes;
+    const int t = power->remain_minutes();
     if (t >= 60)
         std::snprintf(text, sizeof text, "%d %s %d %s", t / 60, g_strHours, t % 60, g_strMinutes);
     else if (t >= 1)
@@ -150,7 +150,7 @@ int CKestaPowerTab::onMaintain(int)
     kestaSetChildText(this, IDC_TIME, text);
     for (int id = IDC_STATUSLABEL; id <= IDC_CAPACITY; ++id)
         kestaShowChild(this, id, SW_SHOW);
-    const int timeRows = power->discharging && t >= 0 ? SW_SHOW : SW_HIDE;
+    const int timeRows = power->discharging() && t >= 0 ? SW_SHOW : SW_HIDE;
     kestaShowChild(this, IDC_TIMELABEL, timeRows);
     kestaShowChild(this, IDC_TIME, timeRows);
     kestaShowChild(this, IDC_CALIBRATE, SW_SHOW);

@@ -267,10 +267,10 @@ TEST_F(TopBar, StateIconsPickTheirRows)
     }
     stIPC_powerstat_status record{};
     EXPECT_EQ(0, power.updateStatus(&record)) << "no power information yet";
-    record.info[0] = 1;
-    record.battery_present = 1;
-    record.full_capacity = 2000;
-    record.remain_capacity = 1000;
+    record.set_info(0, 1);
+    record.set_battery_present(1);
+    record.set_full_capacity(2000);
+    record.set_remain_capacity(1000);
     EXPECT_EQ(1, power.updateStatus(&record));
     EXPECT_EQ(50, power.level());
     EXPECT_EQ(5, power.onGetPaintIconIndex()) << "on the battery";

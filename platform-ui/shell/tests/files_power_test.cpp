@@ -384,7 +384,7 @@ TEST(PowerIcon, AnEmptyRecordSetsNothing)
 {
     CKestaPowerInfoIcon icon("power");
     stIPC_powerstat_status empty{};
-    empty.ac_present = 1;
+    empty.set_ac_present(1);
     EXPECT_EQ(0, icon.updateStatus(&empty));
     EXPECT_EQ(-1, icon.onGetPaintIconIndex()) << "no image before the first record";
 }

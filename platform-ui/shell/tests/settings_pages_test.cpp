@@ -175,8 +175,8 @@ TEST_F(SettingsPages, TheAcBarOnBatteryStoresAndSendsTheBatteryLevel)
     stKesta_screen_setting& s = m_record->screen_setting;
     s.br_level_battery = 30;
     s.br_level_AC = 50;
-    g_pKestaClient->getGlobalStatus()->power.ac_present = 0;
-    g_pKestaClient->getGlobalStatus()->power.battery_present = 1;
+    g_pKestaClient->getGlobalStatus()->power.set_ac_present(0);
+    g_pKestaClient->getGlobalStatus()->power.set_battery_present(1);
     ASSERT_EQ(0, g_pKestaClient->isPower_OnAC());
     CMainPage* page = open(32103);
     ASSERT_NE(nullptr, page);

@@ -1,5 +1,5 @@
-// feature-records: the store types of the features as the platform store
-// manager registers them, and the class it makes for each type of the
+// The feature records of records feature: the store types of the features
+// as the platform store manager registers them, and the class it makes for each type of the
 // features' tables on the ports 1 and 1002 to 1006 ("-" for none). The root
 // prefix is KESTA_FAKEROOT's. With --sample voip it saves, for the module
 // "2g5" that storage reads, the "Default" VoIP profiles of the management
@@ -17,12 +17,13 @@
 // result "demo" run over that connection, filled from the WiFi client's
 // records.
 //
-//   feature-records --types
-//   feature-records --sample voip
-//   feature-records --sample bluetooth
-//   feature-records --sample iptv
-//   feature-records --sample pcap
-//   feature-records --sample wifi
+//   records feature --types
+//   records feature --sample voip
+//   records feature --sample bluetooth
+//   records feature --sample iptv
+//   records feature --sample pcap
+//   records feature --sample wifi
+#include "store/records/tools/FeatureRecords.h"
 #include "base/kestacfg.h"
 #include "base/qolog.h"
 #include "store/KestaStoreManager.h"
@@ -138,7 +139,7 @@ int saved(CStoreOBJ_base& obj, const char* name)
         std::printf("saved %s %s\n", CStoreManager_base::typeID2typeStr(obj.getStoreType()), name);
         return 0;
     }
-    std::fprintf(stderr, "feature-records: %s %s not saved\n", CStoreManager_base::typeID2typeStr(obj.getStoreType()),
+    std::fprintf(stderr, "records feature: %s %s not saved\n", CStoreManager_base::typeID2typeStr(obj.getStoreType()),
                  name);
     return 1;
 }
@@ -237,7 +238,7 @@ int savePcapSample()
     const std::string capture = dir + "/demo-capture.pcap";
     const std::vector<featuretest::SPcapPacket> packets = featuretest::threePackets();
     if (CStoreOBJ_base::buildSavePath(dir.c_str(), 0) != 0 || !featuretest::writePcap(capture, packets)) {
-        std::fprintf(stderr, "feature-records: %s not written\n", capture.c_str());
+        std::fprintf(stderr, "records feature: %s not written\n", capture.c_str());
         return 1;
     }
     std::printf("wrote %s\n", capture.c_str());
@@ -288,7 +289,7 @@ int saveWifiSample(CKestaStoreManager& manager)
 
 }  // namespace
 
-int main(int argc, char** argv)
+int feature_records_main(int argc, char** argv)
 {
     const bool types = argc == 2 && std::strcmp(argv[1], "--types") == 0;
     const bool sample = argc == 3 && std::strcmp(argv[1], "--sample") == 0;
@@ -298,11 +299,12 @@ int main(int argc, char** argv)
     const bool pcap = sample && std::strcmp(argv[2], "pcap") == 0;
     const bool wifi = sample && std::strcmp(argv[2], "wifi") == 0;
     if (!types && !voip && !bluetooth && !iptv && !pcap && !wifi) {
-        std::fputs("usage: feature-records --types\n       feature-records --sample voip|bluetooth|iptv|pcap|wifi\n",
+        std::fputs("usage: records feature --types\n"
+                   "       records feature --sample voip|bluetooth|iptv|pcap|wifi\n",
                    stderr);
         return 2;
     }
-    kestacfg_open(0, "feature-records");
+    kestacfg_open(0, "records");
     quorlog_set_level("wrn");
     CSampleManager manager;
     manager.initManager();

@@ -1,4 +1,4 @@
-// The named fixtures of iprec: network setups as a user would make them.
+// The named fixtures of records ip: network setups as a user would make them.
 #pragma once
 
 class CKestaProfile_NetSetup;

@@ -1,10 +1,10 @@
-#include "store/iptools/tools/IprecFtp.h"
+#include "store/records/tools/IprecFtp.h"
 
 #include "store/KestaStoreManager.h"
 #include "store/iptools/IpFtpDefaults.h"
 #include "store/iptools/KestaProfile_IpFtp.h"
 #include "store/iptools/KestaResult_IpFtp.h"
-#include "store/iptools/tools/IprecSnapshot.h"
+#include "store/records/tools/IprecSnapshot.h"
 
 #include <arpa/inet.h>
 
@@ -77,7 +77,7 @@ int saveResult(CKestaStoreManager& manager, CKestaProfile_NetSetup* netSetup, in
     iprec_connect_ipv4(status);
     status->fillSetup(netSetup);
     if (iprec_take_snapshot(result, netSetup, status) != 0 || result->saveStore(name) != 0) {
-        std::fprintf(stderr, "iprec: FTP result \"%s\" not saved\n", name);
+        std::fprintf(stderr, "records ip: FTP result \"%s\" not saved\n", name);
         return 1;
     }
     return 0;
@@ -97,7 +97,7 @@ int iprec_ftp_profile(CKestaStoreManager& manager, int port, const char* name, c
     const int saved = profile->saveStore(name);
     s->set_password(nullptr);
     if (saved != 0) {
-        std::fprintf(stderr, "iprec: FTP profile \"%s\" not saved\n", name);
+        std::fprintf(stderr, "records ip: FTP profile \"%s\" not saved\n", name);
         return 1;
     }
     return 0;

@@ -1,17 +1,18 @@
-// iprec: a network setup record made through the platform store manager's
-// factory, filled from a named fixture and saved, or the stored names
-// listed, or a stored one printed. The root prefix is KESTA_FAKEROOT's.
+// The IP records of records ip: a network setup record made through the
+// platform store manager's factory, filled from a named fixture and saved,
+// or the stored names listed, or a stored one printed. The root prefix is
+// KESTA_FAKEROOT's.
 //
-//   iprec [--module m] [--port key] save FIXTURE NAME [--password-stdin]
-//   iprec [--module m] [--port key] list
-//   iprec [--module m] [--port key] print NAME
-//   iprec [--module m] [--port key] snapshot FIXTURE NAME [--password-stdin]
-//   iprec [--module m] [--port key] ftp-profile NAME [--password-stdin]
-//   iprec [--module m] [--port key] ftp-result get|put NAME [--password-stdin]
-//   iprec [--module m] [--port key] http-profile NAME
-//   iprec [--module m] [--port key] browser-profile NAME [--password-stdin]
-//   iprec [--module m] [--port key] http-result NAME
-//   iprec fixtures
+//   records ip [--module m] [--port key] save FIXTURE NAME [--password-stdin]
+//   records ip [--module m] [--port key] list
+//   records ip [--module m] [--port key] print NAME
+//   records ip [--module m] [--port key] snapshot FIXTURE NAME [--password-stdin]
+//   records ip [--module m] [--port key] ftp-profile NAME [--password-stdin]
+//   records ip [--module m] [--port key] ftp-result get|put NAME [--password-stdin]
+//   records ip [--module m] [--port key] http-profile NAME
+//   records ip [--module m] [--port key] browser-profile NAME [--password-stdin]
+//   records ip [--module m] [--port key] http-result NAME
+//   records ip fixtures
 //
 // snapshot saves a test result of the port whose environment is the
 // fixture's setup and an IPv4 connection by DHCP (IprecSnapshot.h).
@@ -24,6 +25,7 @@
 //
 // A password is read from standard input, never from the command line,
 // where every user of the unit could read it.
+#include "store/records/tools/IpRecords.h"
 #include "base/kestacfg.h"
 #include "base/qolog.h"
 #include "store/KestaStoreManager.h"
@@ -31,11 +33,11 @@
 #include "store/StoreManager_base.h"
 #include "store/iptools/KestaProfile_NetSetup.h"
 #include "store/iptools/KestaResult_NetStat.h"
-#include "store/iptools/tools/IprecFixtures.h"
-#include "store/iptools/tools/IprecFtp.h"
-#include "store/iptools/tools/IprecHttp.h"
-#include "store/iptools/tools/IprecPrint.h"
-#include "store/iptools/tools/IprecSnapshot.h"
+#include "store/records/tools/IprecFixtures.h"
+#include "store/records/tools/IprecFtp.h"
+#include "store/records/tools/IprecHttp.h"
+#include "store/records/tools/IprecPrint.h"
+#include "store/records/tools/IprecSnapshot.h"
 
 #include <openssl/crypto.h>
 
@@ -49,9 +51,9 @@ namespace {
 
 constexpr int kNetSetup = 10101;
 
-class CIprecManager : public CKestaStoreManager {
+class CIpRecordsManager : public CKestaStoreManager {
 public:
-    explicit CIprecManager(std::string module) : m_module(std::move(module)) {}
+    explicit CIpRecordsManager(std::string module) : m_module(std::move(module)) {}
     int getAppModName(char* out) override
     {
         if (out)
@@ -65,16 +67,16 @@ private:
 
 int usage()
 {
-    std::fputs("usage: iprec [--module m] [--port key] save FIXTURE NAME [--password-stdin]\n"
-               "       iprec [--module m] [--port key] list\n"
-               "       iprec [--module m] [--port key] print NAME\n"
-               "       iprec [--module m] [--port key] snapshot FIXTURE NAME [--password-stdin]\n"
-               "       iprec [--module m] [--port key] ftp-profile NAME [--password-stdin]\n"
-               "       iprec [--module m] [--port key] ftp-result get|put NAME [--password-stdin]\n"
-               "       iprec [--module m] [--port key] http-profile NAME\n"
-               "       iprec [--module m] [--port key] browser-profile NAME [--password-stdin]\n"
-               "       iprec [--module m] [--port key] http-result NAME\n"
-               "       iprec fixtures\n",
+    std::fputs("usage: records ip [--module m] [--port key] save FIXTURE NAME [--password-stdin]\n"
+               "       records ip [--module m] [--port key] list\n"
+               "       records ip [--module m] [--port key] print NAME\n"
+               "       records ip [--module m] [--port key] snapshot FIXTURE NAME [--password-stdin]\n"
+               "       records ip [--module m] [--port key] ftp-profile NAME [--password-stdin]\n"
+               "       records ip [--module m] [--port key] ftp-result get|put NAME [--password-stdin]\n"
+               "       records ip [--module m] [--port key] http-profile NAME\n"
+               "       records ip [--module m] [--port key] browser-profile NAME [--password-stdin]\n"
+               "       records ip [--module m] [--port key] http-result NAME\n"
+               "       records ip fixtures\n",
                stderr);
     return 2;
 }
@@ -97,7 +99,7 @@ bool fill(CKestaProfile_NetSetup* setup, const char* fixture, bool withPassword)
     const bool filled = setup->initDefault() == 0 && iprec_fill(fixture, password.c_str(), setup);
     OPENSSL_cleanse(&password[0], password.size());
     if (!filled)
-        std::fprintf(stderr, "iprec: no fixture \"%s\" (iprec fixtures lists them)\n", fixture);
+        std::fprintf(stderr, "records ip: no fixture \"%s\" (records ip fixtures lists them)\n", fixture);
     return filled;
 }
 
@@ -106,7 +108,7 @@ int save(CKestaProfile_NetSetup* setup, const char* fixture, const char* name, b
     if (!fill(setup, fixture, withPassword))
         return 1;
     if (setup->saveStore(name) != 0) {
-        std::fprintf(stderr, "iprec: \"%s\" not saved\n", name);
+        std::fprintf(stderr, "records ip: \"%s\" not saved\n", name);
         return 1;
     }
     return 0;
@@ -124,14 +126,14 @@ int snapshot(CKestaStoreManager& manager, CKestaProfile_NetSetup* setup, const c
     auto* status = dynamic_cast<CKestaResult_NetStat*>(statusObj.get());
     std::unique_ptr<CStoreOBJ_base> result(iprec_new_test_result(port));
     if (!status) {
-        std::fprintf(stderr, "iprec: the port has no network status\n");
+        std::fprintf(stderr, "records ip: the port has no network status\n");
         return 1;
     }
     status->cleanup();
     iprec_connect_ipv4(status);
     status->fillSetup(setup);
     if (iprec_take_snapshot(result.get(), setup, status) != 0 || result->saveStore(name) != 0) {
-        std::fprintf(stderr, "iprec: test result \"%s\" not saved\n", name);
+        std::fprintf(stderr, "records ip: test result \"%s\" not saved\n", name);
         return 1;
     }
     return 0;
@@ -145,7 +147,7 @@ int ftp(CKestaStoreManager& manager, CKestaProfile_NetSetup* setup, const char* 
     std::string password = withPassword ? readPassword() : "";
     int ret = 1;
     if (setup->initDefault() != 0)
-        std::fprintf(stderr, "iprec: the port has no network setup\n");
+        std::fprintf(stderr, "records ip: the port has no network setup\n");
     else if (!direction)
         ret = iprec_ftp_profile(manager, setup->getStorePortID(), name, password);
     else
@@ -161,7 +163,7 @@ int http(CKestaStoreManager& manager, CKestaProfile_NetSetup* setup, const std::
          bool withPassword)
 {
     if (setup->initDefault() != 0) {
-        std::fprintf(stderr, "iprec: the port has no network setup\n");
+        std::fprintf(stderr, "records ip: the port has no network setup\n");
         return 1;
     }
     if (op == "http-profile")
@@ -190,7 +192,7 @@ int print(CKestaProfile_NetSetup* setup, const char* name)
 {
     const int loaded = std::strcmp(name, "Default") == 0 ? setup->initDefault() : setup->loadStore(name);
     if (loaded != 0) {
-        std::fprintf(stderr, "iprec: \"%s\" not loaded\n", name);
+        std::fprintf(stderr, "records ip: \"%s\" not loaded\n", name);
         return 1;
     }
     iprec_print(stdout, setup);
@@ -199,7 +201,7 @@ int print(CKestaProfile_NetSetup* setup, const char* name)
 
 }  // namespace
 
-int main(int argc, char** argv)
+int ip_records_main(int argc, char** argv)
 {
     std::string module = "kesta";
     std::string port = "manport";
@@ -223,9 +225,9 @@ int main(int argc, char** argv)
         iprec_list_fixtures();
         return 0;
     }
-    kestacfg_open(0, "iprec");
+    kestacfg_open(0, "records");
     quorlog_set_level("wrn");
-    CIprecManager manager(module);
+    CIpRecordsManager manager(module);
     manager.initManager();
     std::unique_ptr<CKestaUnitOptions> options(manager.allocOptionOBJ());
     if (options && !g_pKestaUnitOptions) {
@@ -237,7 +239,7 @@ int main(int argc, char** argv)
     auto* setup = dynamic_cast<CKestaProfile_NetSetup*>(obj.get());
     int ret = 2;
     if (!setup)
-        std::fprintf(stderr, "iprec: port \"%s\" has no network setup\n", port.c_str());
+        std::fprintf(stderr, "records ip: port \"%s\" has no network setup\n", port.c_str());
     else if (op == "save" && words.size() == 3)
         ret = save(setup, words[1], words[2], withPassword);
     else if (op == "list" && words.size() == 1)

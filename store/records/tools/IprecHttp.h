@@ -1,7 +1,7 @@
-// iprec's HTTP records: an HTTP get profile, a browser profile with a proxy
-// login, and an HTTP get result made from a report of the daemon (20116) of
-// the fixtures, copied whole into the result as the port's network client
-// copies it, with the port's snapshot (IprecSnapshot.h).
+// The HTTP records of records ip: an HTTP get profile, a browser profile
+// with a proxy login, and an HTTP get result made from a report of the
+// daemon (20116) of the fixtures, copied whole into the result as the port's
+// network client copies it, with the port's snapshot (IprecSnapshot.h).
 #pragma once
 
 #include <string>

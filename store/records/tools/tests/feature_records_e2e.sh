@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# scripts/feature-records end to end on this build's tool: the registered
+# scripts/records feature end to end on this build's tool: the registered
 # types with their titles, the classes of the feature ports; the VoIP
 # sample's check result and the IPTV sample's analysis result loaded by
 # storage as HTML and converted to PDF; the capture sample's result shown,
@@ -16,7 +16,7 @@ tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 # The tool on this build, its output with its errors.
 records() {
-  TMPDIR=$tmp FEATURE_RECORDS_NO_BUILD=1 OSTRUM_BUILD_DIR=$build scripts/feature-records "$@" 2>&1
+  TMPDIR=$tmp RECORDS_NO_BUILD=1 OSTRUM_BUILD_DIR=$build scripts/records feature "$@" 2>&1
 }
 fail=0
 failed() {

@@ -1,10 +1,10 @@
-#include "store/iptools/tools/IprecHttp.h"
+#include "store/records/tools/IprecHttp.h"
 
 #include "store/KestaStoreManager.h"
 #include "store/iptools/IpHttpDefaults.h"
 #include "store/iptools/KestaProfile_IpHttp.h"
 #include "store/iptools/KestaResult_IpHttpGet.h"
-#include "store/iptools/tools/IprecSnapshot.h"
+#include "store/records/tools/IprecSnapshot.h"
 
 #include <arpa/inet.h>
 
@@ -64,7 +64,7 @@ int iprec_http_profile(CKestaStoreManager& manager, int port, const char* name)
         return 1;
     profile->getPtr_Setup()->set_urlpath(kPage);
     if (profile->saveStore(name) != 0) {
-        std::fprintf(stderr, "iprec: HTTP profile \"%s\" not saved\n", name);
+        std::fprintf(stderr, "records ip: HTTP profile \"%s\" not saved\n", name);
         return 1;
     }
     return 0;
@@ -86,7 +86,7 @@ int iprec_browser_profile(CKestaStoreManager& manager, int port, const char* nam
     const int saved = profile->saveStore(name);
     s->set_proxy_pass(nullptr);
     if (saved != 0) {
-        std::fprintf(stderr, "iprec: browser profile \"%s\" not saved\n", name);
+        std::fprintf(stderr, "records ip: browser profile \"%s\" not saved\n", name);
         return 1;
     }
     return 0;
@@ -111,7 +111,7 @@ int iprec_http_result(CKestaStoreManager& manager, CKestaProfile_NetSetup* netSe
     iprec_connect_ipv4(status);
     status->fillSetup(netSetup);
     if (iprec_take_snapshot(result, netSetup, status) != 0 || result->saveStore(name) != 0) {
-        std::fprintf(stderr, "iprec: HTTP result \"%s\" not saved\n", name);
+        std::fprintf(stderr, "records ip: HTTP result \"%s\" not saved\n", name);
         return 1;
     }
     return 0;

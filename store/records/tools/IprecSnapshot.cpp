@@ -1,4 +1,4 @@
-#include "store/iptools/tools/IprecSnapshot.h"
+#include "store/records/tools/IprecSnapshot.h"
 
 #include "store/iptools/IpSetupXml.h"
 #include "store/iptools/KestaResult_IpPing.h"

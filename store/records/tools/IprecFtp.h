@@ -1,6 +1,6 @@
-// iprec's FTP records: a download profile with a named login, and download
-// and upload results made from a report of the daemon (20114, 20115) of the
-// fixtures, copied whole into the result as the port's network client
+// The FTP records of records ip: a download profile with a named login, and
+// download and upload results made from a report of the daemon (20114,
+// 20115) of the fixtures, copied whole into the result as the port's network client
 // copies it, with the port's snapshot (IprecSnapshot.h).
 #pragma once
 

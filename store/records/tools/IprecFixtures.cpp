@@ -1,4 +1,4 @@
-#include "store/iptools/tools/IprecFixtures.h"
+#include "store/records/tools/IprecFixtures.h"
 
 #include "store/iptools/IpSetupXml.h"
 #include "store/iptools/KestaProfile_NetSetup.h"
@@ -78,7 +78,7 @@ struct SFixture {
 
 const SFixture kFixtures[] = {
 #define IPREC_FIXTURE(name, fill, what) {name, fill, what},
-#include "store/iptools/tools/IprecFixtures.def"
+#include "store/records/tools/IprecFixtures.def"
 #undef IPREC_FIXTURE
 };
 
