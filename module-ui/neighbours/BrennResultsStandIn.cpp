@@ -10,6 +10,7 @@
 #include "engine/blocks/section/SohRxMeasure.h"
 #include "engine/blocks/tcarrier/Ds1RxMeasure.h"
 #include "engine/blocks/tcarrier/Ds3RxMeasure.h"
+#include "gui/framework/UiCodes.h"
 #include "module-ui/widgets/CGuiBigOkResult.h"
 #include "module-ui/widgets/CGuiResultGrid.h"
 #include "module-ui/widgets/CGuiTimeLabels.h"
@@ -221,7 +222,7 @@ int CBrennResultsStandIn::getTopNavigationText(char* out)
 
 int CBrennResultsStandIn::onCommand(unsigned int id, unsigned int code, CWnd* sender)
 {
-    if (code == 0x2001 || code == CTabSheetPageCtrl::CODE_JUMP)
+    if (code == UICODE_CHANGED || code == UICODE_JUMP)
         return m_pPages->onCommand(id, code, sender);
     return CMainPage::onCommand(id, code, sender);
 }

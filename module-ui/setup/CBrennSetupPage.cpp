@@ -2,6 +2,7 @@
 
 #include "engine/blocks/generic/GenRxParams.h"
 #include "engine/core/Parameter.h"
+#include "gui/framework/UiCodes.h"
 #include "module-ui/setup/CAutoConfig.h"
 #include "module-ui/setup/CGeneralSetup.h"
 #include "module-ui/setup/CMeasurementSetup.h"
@@ -186,7 +187,7 @@ int CBrennSetupPage::onMaintain(int)
 
 int CBrennSetupPage::onCommand(unsigned int, unsigned int code, CWnd*)
 {
-    if (code != CODE_CHANGED)
+    if (code != UICODE_CHANGED)
         return 0;
     if (m_pSignalSetup)
         m_pSignalSetup->updateData();

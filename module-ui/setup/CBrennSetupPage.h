@@ -15,7 +15,6 @@ class CBrennSetupPage : public CMainPage {
 public:
     enum ETab { TAB_SIGNAL = 201, TAB_MEASUREMENT = 202, TAB_GENERAL = 203, TAB_AUTOCONFIG = 204 };
     static constexpr int INFO_DIALOG_ID = 43000;
-    static constexpr unsigned int CODE_CHANGED = 0x2001;
 
     CBrennSetupPage(const char* name, int port);
     ~CBrennSetupPage() override;

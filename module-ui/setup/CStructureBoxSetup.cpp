@@ -9,6 +9,7 @@
 #include "engine/blocks/section/SohRxParams.h"
 #include "engine/blocks/section/SohTxParams.h"
 #include "engine/core/Parameter.h"
+#include "gui/framework/UiCodes.h"
 #include "module-ui/setup/CStructureSetup.h"
 #include "module-ui/setup/SetupRows.h"
 #include "module-ui/setup/SignalReads.h"
@@ -225,7 +226,7 @@ int CStructureDiagramPage::onCreateChild()
 
 int CStructureDiagramPage::onCommand(unsigned int id, unsigned int code, CWnd* sender)
 {
-    if (code == CODE_CHANGED) {
+    if (code == UICODE_CHANGED) {
         refresh();
         return 0;
     }

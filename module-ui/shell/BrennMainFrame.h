@@ -114,8 +114,6 @@ public:
     // Command ids of the status clients of port 1 and port 2.
     static constexpr unsigned int ID_STATUS_PORT1 = 41606;
     static constexpr unsigned int ID_STATUS_PORT2 = 41607;
-    static constexpr unsigned int CODE_REFRESH = 0x2001;
-    static constexpr unsigned int REFRESH_WORD = 0x20010000;
     static constexpr int MSG_FIRE_START = 61375;
     static constexpr int PAGE_RESULTS = 41113;
     static constexpr int PAGE_INJECTION = 41115;

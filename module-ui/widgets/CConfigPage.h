@@ -6,8 +6,6 @@
 
 class CConfigPage : public CMainPage {
 public:
-    static constexpr unsigned int CODE_CHANGED = 0x2001;
-
     CConfigPage(const char* title, int count, const _QUORCTRL_TABCONTROLITEM* tabs);
     CConfigPage(const char* title, int count, const _QUOR_CTRLDATA* controls);
 

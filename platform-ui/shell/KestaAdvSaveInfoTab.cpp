@@ -2,6 +2,7 @@
 
 #include "base/kestacfg.h"
 #include "gui/framework/CComboBox.h"
+#include "gui/kit-ext/CtrlEdit.h"
 #include "platform-ui/shell/UIScheme.h"
 #include "store/KestaRecords.h"
 #include "store/KestaSettingStores.h"
@@ -19,7 +20,6 @@ constexpr const char* kTypeList = "savetype.txt";
 constexpr uint32_t kLabelStyle = 0x8400400;
 constexpr uint32_t kFieldStyle = 0x8400000;
 constexpr uint32_t kButtonStyle = 0x8000220;
-constexpr unsigned int kEditChanged = 0xEF11;
 // A line of a list file: 63 characters and the end of line.
 constexpr int kLineBytes = 64;
 
@@ -181,7 +181,7 @@ int CKestaAdvSaveInfoTab::onCommand(unsigned int id, unsigned int code, CWnd*)
         std::memset(field, 0, size);
         if (code != 0 && combo->getItemById(&item, static_cast<int>(code)) == 0 && item.text)
             qostore_copy_cut(field, static_cast<unsigned>(size), item.text);
-    } else if (code == kEditChanged) {
+    } else if (code == EDITN_CHANGED) {
         char text[256] = {};
         getChildCaption(static_cast<int>(id), text, sizeof text);
         qostore_copy_cut(field, static_cast<unsigned>(size), text);

@@ -36,7 +36,7 @@ int CKestaAppBar::createTools()
 
 int CKestaAppBar::onCommand(unsigned int id, unsigned int code, CWnd* sender)
 {
-    if ((id == IDC_COMM && code == 0) || ((id == IDC_COMM + 1 || id == IDC_COMM + 2) && code == 4))
+    if ((id == IDC_COMM && code == 0) || ((id == IDC_COMM + 1 || id == IDC_COMM + 2) && code == STN_CLICKED))
         quorlog(quorAreaLine(CMainFrame::FRAMEEXEC_DBGLEVEL, 0), "switching to new app(index=%d) ...",
                 static_cast<int>(id) - IDC_COMM);
     CAppBar::onCommand(id, code, sender);

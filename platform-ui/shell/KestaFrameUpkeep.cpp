@@ -294,10 +294,10 @@ int CKestaMainFrame::onCommand(unsigned int id, unsigned int code, CWnd* sender)
             page->closePage(0);
     } else if (id == 30134 && code == 0) {
         gotoPage(PAGE_HOME, nullptr, 0, 0, 0, 0);
-    } else if (id == 30135 && code == 4) {
+    } else if (id == 30135 && code == STN_CLICKED) {
         auto* dialog = new CKestaDiskInfoDlg("Storage Information", this);
         dialog->modal(IDD_STORAGEINFO, 16, 0, 0);
-    } else if (id == 30136 && code == 4) {
+    } else if (id == 30136 && code == STN_CLICKED) {
         auto* dialog = new CKestaPowerInfoDlg("Power Information", this);
         dialog->modal(IDD_POWERINFO, 0x3020, 0, 0);
     }

@@ -4,6 +4,7 @@
 // makes for 41501 to 41503.
 #include "engine/blocks/generic/GenRxParams.h"
 #include "engine/blocks/generic/GenTxParams.h"
+#include "gui/framework/UiCodes.h"
 #include "module-ui/setup/C140mParameters.h"
 #include "module-ui/setup/CHierarchySetup.h"
 #include "module-ui/setup/HierarchyNames.h"
@@ -125,7 +126,7 @@ TEST_F(HierarchySheet, ValueListsByNamingKeptUntilBuiltAgain)
     EXPECT_EQ((std::vector<std::string>{"STM-0 - 51M", "STM-1 - 155M", "STM-4 - 622M", "STM-16 - 2.5G"}),
               setuptest::ChoiceNames(sheet->getRow(SDH_RATE)));
     ASSERT_TRUE(Write([] { ppParamSonetMode[0]->Write(true, 0); })) << m_engine->Refusal();
-    sheet->onCommand(0, CGuiParameter::CODE_CHANGED, nullptr);
+    sheet->onCommand(0, UICODE_CHANGED, nullptr);
     Pump();
     EXPECT_EQ("SDH", setuptest::ChoiceNames(sheet->getRow(NETWORK))[1]);
     Back();

@@ -7,6 +7,7 @@
 #include "engine/blocks/generic/GenTxParams.h"
 #include "engine/blocks/path/LPathRxParams.h"
 #include "gui/framework/CDC.h"
+#include "gui/framework/UiCodes.h"
 #include "module-ui/setup/CStructureBoxSetup.h"
 #include "module-ui/setup/tests/support/SignalTest.h"
 #include "module-ui/widgets/CGuiBoolParameter.h"
@@ -102,7 +103,7 @@ protected:
     }
     void Refresh(Page* page)
     {
-        page->onCommand(0, CConfigPage::CODE_CHANGED, nullptr);
+        page->onCommand(0, UICODE_CHANGED, nullptr);
         Pump();
     }
     // The paints of each box while a refresh is dispatched.
