@@ -104,16 +104,16 @@ int CMainPage::isNeedMaintain(int, int, int* arg)
     return 0;
 }
 
-int CMainPage::getTopText(char* buf)
+int CMainPage::getTopText(char* buf, size_t size)
 {
-    if (buf)
+    if (buf && size)
         buf[0] = '\0';
     return 0;
 }
 
-int CMainPage::getTopNavigationText(char* buf)
+int CMainPage::getTopNavigationText(char* buf, size_t size)
 {
-    if (buf)
+    if (buf && size)
         buf[0] = '\0';
     return 0;
 }

@@ -18,7 +18,7 @@
 #include "module-ui/widgets/CLedBoxes.h"
 #include "module-ui/widgets/CTickerTapeSheet.h"
 
-#include <cstring>
+#include <cstdio>
 
 namespace {
 
@@ -213,10 +213,10 @@ int CBrennResultsStandIn::onCreateChild()
     return 0;
 }
 
-int CBrennResultsStandIn::getTopNavigationText(char* out)
+int CBrennResultsStandIn::getTopNavigationText(char* out, size_t size)
 {
     if (out)
-        std::strcpy(out, ">Home>Results");
+        std::snprintf(out, size, "%s", ">Home>Results");
     return 1;
 }
 

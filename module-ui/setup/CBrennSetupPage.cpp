@@ -9,7 +9,7 @@
 #include "module-ui/setup/CSignalSetup.h"
 #include "module-ui/widgets/CGuiObject.h"
 
-#include <cstring>
+#include <cstdio>
 
 namespace {
 
@@ -200,9 +200,9 @@ int CBrennSetupPage::onCommand(unsigned int, unsigned int code, CWnd*)
     return 0;
 }
 
-int CBrennSetupPage::getTopNavigationText(char* out)
+int CBrennSetupPage::getTopNavigationText(char* out, size_t size)
 {
-    std::strcpy(out, ">Home>Setup");
+    std::snprintf(out, size, "%s", ">Home>Setup");
     return 1;
 }
 

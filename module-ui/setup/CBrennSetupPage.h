@@ -25,7 +25,7 @@ public:
     int onMaintain(int code) override;
     int onCommand(unsigned int id, unsigned int code, CWnd* sender) override;
     int onTabChangeNotify(int tabId, int tabIndex) override;
-    int getTopNavigationText(char* out) override;
+    int getTopNavigationText(char* out, size_t size) override;
     int isWithToolBox() override { return 1; }
     // 0 while the shown sheet's worker runs (the close is abandoned then).
     int isAbleClose(int force) override;

@@ -19,7 +19,7 @@
 #include "module-ui/widgets/CGuiNumberParameters.h"
 #include "module-ui/widgets/CGuiParameterBox.h"
 
-#include <cstring>
+#include <cstdio>
 
 namespace {
 
@@ -264,9 +264,9 @@ int CStructureDiagramPage::onPaint(CDC* dc)
     return 0;
 }
 
-int CStructureDiagramPage::getTopNavigationText(char* out)
+int CStructureDiagramPage::getTopNavigationText(char* out, size_t size)
 {
-    std::strcpy(out, ">Home>Setup>Structure");
+    std::snprintf(out, size, "%s", ">Home>Setup>Structure");
     return 1;
 }
 

@@ -217,7 +217,7 @@ int CBrennMainFrame::onCommand(unsigned int id, unsigned int code, CWnd* sender)
             postRefresh(page);
         resetTopBar(-1);
         char top[256];
-        if (getTopText(top))
+        if (getTopText(top, sizeof top))
             quorlog(kInf, "port %d status %u, top text \"%s\"", id == ID_STATUS_PORT2 ? 2 : 1, code, top);
         return 0;
     }

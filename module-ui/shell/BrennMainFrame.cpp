@@ -287,14 +287,14 @@ int CBrennMainFrame::getPortStatusText(char* buf)
     return 1;
 }
 
-int CBrennMainFrame::getTopText(char* buf)
+int CBrennMainFrame::getTopText(char* buf, size_t size)
 {
-    if (CKestaMainFrame::getTopText(buf) != 0)
+    if (CKestaMainFrame::getTopText(buf, size) != 0)
         return 1;
     if (buf == nullptr)
         return 0;
     char status[16] = "";
     getPortStatusText(status);
-    std::snprintf(buf, 256, "%s --- %s", status, kModuleText);
+    std::snprintf(buf, size, "%s --- %s", status, kModuleText);
     return 1;
 }

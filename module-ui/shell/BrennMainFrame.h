@@ -42,7 +42,7 @@ public:
     int onKeyDown(int scancode, unsigned int keyFlags) override;
     int onCommand(unsigned int id, unsigned int code, CWnd* sender) override;
     int init(const char* arg) override;
-    int getTopText(char* buf) override;
+    int getTopText(char* buf, size_t size) override;
     CMainPage* allocMainPage(int pageId, void* params) override;
     CBottomBar* allocBottomBar() override;
     int isWithModule() override { return 1; }

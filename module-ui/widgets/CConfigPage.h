@@ -10,7 +10,7 @@ public:
     CConfigPage(const char* title, int count, const _QUOR_CTRLDATA* controls);
 
     // The title; the caller's buffer holds it. 1.
-    int getTopNavigationText(char* buffer) override;
+    int getTopNavigationText(char* buffer, size_t size) override;
 
     // ---- the page's own operations, in slot order ----
     // The title as one line.

@@ -22,10 +22,10 @@ constexpr CKestaToolsListPage::stToolsRow kOwnTools[] = {
 
 CKestaAdvancedToolsPage::CKestaAdvancedToolsPage(int index) : CKestaToolsListPage("advanced tools", index) {}
 
-int CKestaAdvancedToolsPage::getTopNavigationText(char* buf)
+int CKestaAdvancedToolsPage::getTopNavigationText(char* buf, size_t size)
 {
     if (buf)
-        std::snprintf(buf, 256, ">%s->%s", g_strKestaHome, g_strKestaAdvancedTools);
+        std::snprintf(buf, size, ">%s->%s", g_strKestaHome, g_strKestaAdvancedTools);
     return 1;
 }
 

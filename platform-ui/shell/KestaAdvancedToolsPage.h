@@ -11,7 +11,7 @@ public:
 
     explicit CKestaAdvancedToolsPage(int index);
 
-    int getTopNavigationText(char* buf) override;
+    int getTopNavigationText(char* buf, size_t size) override;
     int isRelateMenuEntry() override { return 1; }
     int getMenuEntryID() override { return 31104; }
     int onCommand(unsigned int id, unsigned int code, CWnd* sender) override;

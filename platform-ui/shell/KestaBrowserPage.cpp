@@ -224,21 +224,21 @@ int CKestaBrowserPage::hideBrowser()
     return 0;
 }
 
-int CKestaBrowserPage::getTopNavigationText(char* buf)
+int CKestaBrowserPage::getTopNavigationText(char* buf, size_t size)
 {
     if (!buf)
         return 1;
     switch (getID()) {
     case 33101:
-        std::snprintf(buf, 256, ">%s->%s->%s", g_strHomePage, g_strMenuEntry_Files, g_strMenuEntry_FilesBrowse);
+        std::snprintf(buf, size, ">%s->%s->%s", g_strHomePage, g_strMenuEntry_Files, g_strMenuEntry_FilesBrowse);
         break;
     case 33102:
-        std::snprintf(buf, 256, ">%s->%s->%s", g_strHomePage, g_strMenuEntry_Files, g_strMenuEntry_USBDBrowse);
+        std::snprintf(buf, size, ">%s->%s->%s", g_strHomePage, g_strMenuEntry_Files, g_strMenuEntry_USBDBrowse);
         break;
     case 31402:
-        std::snprintf(buf, 256, ">%s->%s->%s", g_strHomePage, g_strMenuEntry_Utilities, g_strMenuEntry_Help);
+        std::snprintf(buf, size, ">%s->%s->%s", g_strHomePage, g_strMenuEntry_Utilities, g_strMenuEntry_Help);
         break;
-    default: std::snprintf(buf, 256, "%s", g_strWebModeBrowser); break;
+    default: std::snprintf(buf, size, "%s", g_strWebModeBrowser); break;
     }
     return 1;
 }

@@ -28,7 +28,7 @@ public:
     int isWithMenuEntry() override { return m_bWithMenuEntry; }
     int isRelateMenuEntry() override { return 1; }
     int getMenuEntryID() override { return getID(); }
-    int getTopNavigationText(char* buf) override;
+    int getTopNavigationText(char* buf, size_t size) override;
     int isTSInputBlocked() { return 0; }
 
     // ---- in slot order ----

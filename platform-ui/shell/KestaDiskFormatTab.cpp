@@ -200,10 +200,10 @@ int CKestaFilesManagePage::isAbleClose(int force)
     return 1;
 }
 
-int CKestaFilesManagePage::getTopNavigationText(char* buf)
+int CKestaFilesManagePage::getTopNavigationText(char* buf, size_t size)
 {
     if (!buf)
         return 1;
-    std::snprintf(buf, 256, ">%s->%s->%s", g_strKestaHome, g_strMenuEntry_Files, "Manage");
+    std::snprintf(buf, size, ">%s->%s->%s", g_strKestaHome, g_strMenuEntry_Files, "Manage");
     return 1;
 }

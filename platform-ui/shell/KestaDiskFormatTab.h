@@ -59,7 +59,7 @@ public:
     int isAbleClose(int force) override;
     int isRelateMenuEntry() override { return 1; }
     int getMenuEntryID() override { return 33103; }
-    int getTopNavigationText(char* buf) override;
+    int getTopNavigationText(char* buf, size_t size) override;
 
     // ---- its own operation ----
     // The file manager's tab; none in the platform.

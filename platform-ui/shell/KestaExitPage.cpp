@@ -25,17 +25,17 @@ CKestaExitPage::CKestaExitPage(const char* caption, int32_t* savedFlag, int32_t*
 {
 }
 
-int CKestaExitPage::getTopText(char* buf)
+int CKestaExitPage::getTopText(char* buf, size_t size)
 {
     if (buf)
-        std::snprintf(buf, 256, "Exit");
+        std::snprintf(buf, size, "Exit");
     return 1;
 }
 
-int CKestaExitPage::getTopNavigationText(char* buf)
+int CKestaExitPage::getTopNavigationText(char* buf, size_t size)
 {
     if (buf)
-        std::snprintf(buf, 256, "Kesta System Settings");
+        std::snprintf(buf, size, "Kesta System Settings");
     return 1;
 }
 

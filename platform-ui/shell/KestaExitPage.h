@@ -10,8 +10,8 @@ class CKestaExitPage : public CKestaStorePage_exitsave {
 public:
     CKestaExitPage(const char* caption, int32_t* savedFlag, int32_t* abortedFlag);
 
-    int getTopText(char* buf) override;
-    int getTopNavigationText(char* buf) override;
+    int getTopText(char* buf, size_t size) override;
+    int getTopNavigationText(char* buf, size_t size) override;
     int onCreateChild() override;
     int isNeedStoreSave(CStoreOBJ_base* obj) override;
     int onInitCells() override;

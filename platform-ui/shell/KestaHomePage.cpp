@@ -21,10 +21,10 @@ constexpr int kEntryCount = static_cast<int>(sizeof kEntries / sizeof kEntries[0
 
 CKestaHomePage::CKestaHomePage(int index) : CKestaToolsListPage("home page", index) {}
 
-int CKestaHomePage::getTopNavigationText(char* buf)
+int CKestaHomePage::getTopNavigationText(char* buf, size_t size)
 {
     if (buf)
-        std::strcpy(buf, ">Home");
+        std::snprintf(buf, size, "%s", ">Home");
     return 1;
 }
 

@@ -8,7 +8,7 @@ class CKestaHomePage : public CKestaToolsListPage {
 public:
     explicit CKestaHomePage(int index);
 
-    int getTopNavigationText(char* buf) override;
+    int getTopNavigationText(char* buf, size_t size) override;
     int onCommand(unsigned int id, unsigned int code, CWnd* sender) override;
     int onToolsList_prepfull(stToolsEntry** list, int* count) override;
     int onToolsList_prepload(stToolsEntry** list, int* count) override;

@@ -17,17 +17,17 @@ CKestaInitPage::CKestaInitPage(const char* caption, int32_t* loadedFlag, int32_t
 {
 }
 
-int CKestaInitPage::getTopText(char* buf)
+int CKestaInitPage::getTopText(char* buf, size_t size)
 {
     if (buf)
-        std::snprintf(buf, 256, "Init ...");
+        std::snprintf(buf, size, "Init ...");
     return 1;
 }
 
-int CKestaInitPage::getTopNavigationText(char* buf)
+int CKestaInitPage::getTopNavigationText(char* buf, size_t size)
 {
     if (buf)
-        std::snprintf(buf, 256, "Lumo System Settings");
+        std::snprintf(buf, size, "Lumo System Settings");
     return 1;
 }
 

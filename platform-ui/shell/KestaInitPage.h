@@ -12,8 +12,8 @@ class CKestaInitPage : public CKestaStorePage_initload {
 public:
     CKestaInitPage(const char* caption, int32_t* loadedFlag, int32_t* abortedFlag);
 
-    int getTopText(char* buf) override;
-    int getTopNavigationText(char* buf) override;
+    int getTopText(char* buf, size_t size) override;
+    int getTopNavigationText(char* buf, size_t size) override;
     int onCreateChild() override;
     int onInitCells() override;
     int onAllLoaded() override;

@@ -334,14 +334,14 @@ int CKestaMainFrame::getAppIndex()
     return CKestaClient::getAppIndex();
 }
 
-int CKestaMainFrame::getTopText(char* buf)
+int CKestaMainFrame::getTopText(char* buf, size_t size)
 {
-    return CMainFrame::getTopText(buf);
+    return CMainFrame::getTopText(buf, size);
 }
 
-int CKestaMainFrame::getTopNavigationText(char* buf)
+int CKestaMainFrame::getTopNavigationText(char* buf, size_t size)
 {
-    return CMainFrame::getTopNavigationText(buf);
+    return CMainFrame::getTopNavigationText(buf, size);
 }
 
 // ---- settings flags of the page sequence ----

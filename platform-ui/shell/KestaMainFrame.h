@@ -71,8 +71,8 @@ public:
     int getAppStackNum() override;
     int getAppIndex() override;
     int switchLanguage(const char* language) override;
-    int getTopText(char* buf) override;
-    int getTopNavigationText(char* buf) override;
+    int getTopText(char* buf, size_t size) override;
+    int getTopNavigationText(char* buf, size_t size) override;
     int isBootingUp() override;
     int isShuttingDown() override;
     int isNeedSaveSetting() override;

@@ -181,10 +181,10 @@ int CKestaPowerPage::onCreateChild()
     return 0;
 }
 
-int CKestaPowerPage::getTopNavigationText(char* buf)
+int CKestaPowerPage::getTopNavigationText(char* buf, size_t size)
 {
     if (buf)
-        std::snprintf(buf, 256, ">%s->%s->%s->%s", g_strHomePage, g_strMenuEntry_Utilities, g_strMenuEntry_Settings,
+        std::snprintf(buf, size, ">%s->%s->%s->%s", g_strHomePage, g_strMenuEntry_Utilities, g_strMenuEntry_Settings,
                       g_strSet_Power);
     return 1;
 }

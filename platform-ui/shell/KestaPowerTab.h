@@ -39,7 +39,7 @@ class CKestaPowerPage : public CMainPage {
 public:
     explicit CKestaPowerPage(const char* name);
     int onCreateChild() override;
-    int getTopNavigationText(char* buf) override;
+    int getTopNavigationText(char* buf, size_t size) override;
     int isRelateMenuEntry() override { return 1; }
     int getMenuEntryID() override { return 32101; }
 };

@@ -48,10 +48,10 @@ int CKestaRemoteAccessPage::onCreateChild()
     return 0;
 }
 
-int CKestaRemoteAccessPage::getTopNavigationText(char* buf)
+int CKestaRemoteAccessPage::getTopNavigationText(char* buf, size_t size)
 {
     if (buf)
-        std::snprintf(buf, 256, ">%s->%s->%s->%s", g_strHomePage, g_strMenuEntry_Utilities, g_strMenuEntry_Settings,
+        std::snprintf(buf, size, ">%s->%s->%s->%s", g_strHomePage, g_strMenuEntry_Utilities, g_strMenuEntry_Settings,
                       g_strSet_RemoteAccess);
     return 1;
 }

@@ -19,7 +19,7 @@ public:
     }
 
     int onCreateChild() override;
-    int getTopNavigationText(char* buf) override;
+    int getTopNavigationText(char* buf, size_t size) override;
     int isRelateMenuEntry() override { return 1; }
     int getMenuEntryID() override { return 32101; }
 

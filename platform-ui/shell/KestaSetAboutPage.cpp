@@ -31,10 +31,10 @@ int64_t nowUs()
 
 // ---- base ----
 
-int CKestaSetAboutPage_base::getTopNavigationText(char* buf)
+int CKestaSetAboutPage_base::getTopNavigationText(char* buf, size_t size)
 {
     if (buf)
-        std::snprintf(buf, 256, ">%s->%s->%s->%s", g_strHomePage, g_strMenuEntry_Utilities, g_strMenuEntry_Settings,
+        std::snprintf(buf, size, ">%s->%s->%s->%s", g_strHomePage, g_strMenuEntry_Utilities, g_strMenuEntry_Settings,
                       g_strSet_About);
     return 1;
 }

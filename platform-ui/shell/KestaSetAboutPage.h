@@ -18,7 +18,7 @@ public:
     {
     }
 
-    int getTopNavigationText(char* buf) override;
+    int getTopNavigationText(char* buf, size_t size) override;
     int isRelateMenuEntry() override { return 1; }
     int getMenuEntryID() override { return 32101; }
     int isWithSubHBox() override { return 1; }

@@ -27,15 +27,15 @@ CKestaSetBacklightPage::CKestaSetBacklightPage(const char* caption, int fromSett
     m_pSetting = g_pKestaClient ? g_pKestaClient->getGlobalSetting() : nullptr;
 }
 
-int CKestaSetBacklightPage::getTopNavigationText(char* buf)
+int CKestaSetBacklightPage::getTopNavigationText(char* buf, size_t size)
 {
     if (!buf)
         return 1;
     if (m_iFromSettings)
-        std::snprintf(buf, 256, ">%s->%s->%s->%s", g_strHomePage, g_strMenuEntry_Utilities, g_strMenuEntry_Settings,
+        std::snprintf(buf, size, ">%s->%s->%s->%s", g_strHomePage, g_strMenuEntry_Utilities, g_strMenuEntry_Settings,
                       g_strSet_Backlight);
     else
-        std::snprintf(buf, 256, ">%s->%s->%s", g_strHomePage, g_strMenuEntry_Utilities, g_strMenuEntry_Backlight);
+        std::snprintf(buf, size, ">%s->%s->%s", g_strHomePage, g_strMenuEntry_Utilities, g_strMenuEntry_Backlight);
     return 1;
 }
 

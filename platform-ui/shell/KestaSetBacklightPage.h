@@ -16,7 +16,7 @@ public:
     // fromSettings: opened from the settings list.
     CKestaSetBacklightPage(const char* caption, int fromSettings);
 
-    int getTopNavigationText(char* buf) override;
+    int getTopNavigationText(char* buf, size_t size) override;
     int isRelateMenuEntry() override { return 1; }
     int getMenuEntryID() override { return m_iFromSettings ? 32101 : 32103; }
     int onCreateChild() override;

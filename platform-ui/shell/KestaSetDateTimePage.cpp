@@ -91,10 +91,10 @@ int CKestaSetDateTimePage::joinMapLoader()
     return 0;
 }
 
-int CKestaSetDateTimePage::getTopNavigationText(char* buf)
+int CKestaSetDateTimePage::getTopNavigationText(char* buf, size_t size)
 {
     if (buf)
-        std::snprintf(buf, 256, ">%s->%s->%s->%s", g_strHomePage, g_strMenuEntry_Utilities, g_strMenuEntry_Settings,
+        std::snprintf(buf, size, ">%s->%s->%s->%s", g_strHomePage, g_strMenuEntry_Utilities, g_strMenuEntry_Settings,
                       g_strSet_DateTime);
     return 1;
 }

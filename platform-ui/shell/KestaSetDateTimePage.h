@@ -17,7 +17,7 @@ public:
     explicit CKestaSetDateTimePage(const char* caption);
     ~CKestaSetDateTimePage() override;
 
-    int getTopNavigationText(char* buf) override;
+    int getTopNavigationText(char* buf, size_t size) override;
     int isRelateMenuEntry() override { return 1; }
     int getMenuEntryID() override { return 32101; }
     int isWithToolBox() override { return 1; }

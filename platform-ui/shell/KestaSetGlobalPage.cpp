@@ -64,10 +64,10 @@ CKestaSetGlobalPage::CKestaSetGlobalPage(const char* caption, int firstTab)
     m_iLanguageIndex = langAbbr2Index(g_stUIScheme.langCode);
 }
 
-int CKestaSetGlobalPage::getTopNavigationText(char* buf)
+int CKestaSetGlobalPage::getTopNavigationText(char* buf, size_t size)
 {
     if (buf)
-        std::snprintf(buf, 256, ">%s->%s->%s->%s", g_strKestaHome, g_strKestaUtilities, g_strKestaSettings,
+        std::snprintf(buf, size, ">%s->%s->%s->%s", g_strKestaHome, g_strKestaUtilities, g_strKestaSettings,
                       g_strSet_Global);
     return 1;
 }

@@ -23,7 +23,7 @@ public:
     // firstTab: 1 storage, 2 save screen, else general.
     CKestaSetGlobalPage(const char* caption, int firstTab);
 
-    int getTopNavigationText(char* buf) override;
+    int getTopNavigationText(char* buf, size_t size) override;
     int isRelateMenuEntry() override { return 1; }
     int getMenuEntryID() override { return 32101; }
     int onCreateChild() override;

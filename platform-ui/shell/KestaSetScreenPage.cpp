@@ -226,10 +226,10 @@ int CKestaSetScreenPage::isAbleClose(int)
     return m_iState == 3 || m_iState == 4 ? 1 : 0;
 }
 
-int CKestaSetScreenPage::getTopNavigationText(char* buf)
+int CKestaSetScreenPage::getTopNavigationText(char* buf, size_t size)
 {
     if (buf)
-        std::snprintf(buf, 256, ">%s->%s->%s->%s", g_strHomePage, g_strMenuEntry_Utilities, g_strMenuEntry_Settings,
+        std::snprintf(buf, size, ">%s->%s->%s->%s", g_strHomePage, g_strMenuEntry_Utilities, g_strMenuEntry_Settings,
                       g_strSet_Screen);
     return 1;
 }

@@ -30,7 +30,7 @@ public:
     int onWndSpecExec() override { return 0; }
     int onLeftButtonDown(unsigned int keyFlags, int x, int y) override;
     int isAbleClose(int force) override;
-    int getTopNavigationText(char* buf) override;
+    int getTopNavigationText(char* buf, size_t size) override;
     int isRelateMenuEntry() override { return 1; }
     int getMenuEntryID() override { return 32101; }
 

@@ -53,10 +53,10 @@ int CKestaSettingPage::onToolsList_entry2ctrl(const stToolsEntry* entry, int* ct
     return rowToCtrl(rows, ENTRY_COUNT, entry, ctrlId, caption, icon);
 }
 
-int CKestaSettingPage::getTopNavigationText(char* buf)
+int CKestaSettingPage::getTopNavigationText(char* buf, size_t size)
 {
     if (buf)
-        std::snprintf(buf, 256, ">%s->%s->%s", g_strHomePage, g_strMenuEntry_Utilities, g_strMenuEntry_Settings);
+        std::snprintf(buf, size, ">%s->%s->%s", g_strHomePage, g_strMenuEntry_Utilities, g_strMenuEntry_Settings);
     return 1;
 }
 

@@ -192,10 +192,10 @@ int CKestaSignaturePadPage::onPopupClosed(int id, int result)
     return ret;
 }
 
-int CKestaSignaturePadPage::getTopNavigationText(char* buf)
+int CKestaSignaturePadPage::getTopNavigationText(char* buf, size_t size)
 {
     if (!buf)
         return 1;
-    std::snprintf(buf, 256, ">%s->%s->%s", g_strKestaHome, g_strKestaAdvancedTools, "Signature Pad");
+    std::snprintf(buf, size, ">%s->%s->%s", g_strKestaHome, g_strKestaAdvancedTools, "Signature Pad");
     return 1;
 }

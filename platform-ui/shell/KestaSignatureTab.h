@@ -61,7 +61,7 @@ public:
     int isRelateMenuEntry() override { return 1; }
     int getMenuEntryID() override { return 31104; }
     int isWithToolBox() override { return 0; }
-    int getTopNavigationText(char* buf) override;
+    int getTopNavigationText(char* buf, size_t size) override;
     const char* getCloseTitle() override { return "Exit Signature Pad?"; }
     const char* getCloseInfo() override;
 };

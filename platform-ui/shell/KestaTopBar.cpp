@@ -162,13 +162,14 @@ int CKestaTopBar::resetContent(int id)
     char text[256];
     if (all || id == IDC_TOPTEXT) {
         text[0] = 0;
-        if (!(page && page->getTopText(text)) && !(frame && frame->getTopText(text)))
+        if (!(page && page->getTopText(text, sizeof text)) && !(frame && frame->getTopText(text, sizeof text)))
             text[0] = 0;
         setChildCaption(IDC_TOPTEXT, text);
     }
     if (all || id == IDC_NAVTEXT) {
         text[0] = 0;
-        if (!(page && page->getTopNavigationText(text)) && !(frame && frame->getTopNavigationText(text)))
+        if (!(page && page->getTopNavigationText(text, sizeof text)) &&
+            !(frame && frame->getTopNavigationText(text, sizeof text)))
             text[0] = 0;
         setChildCaption(IDC_NAVTEXT, text);
     }

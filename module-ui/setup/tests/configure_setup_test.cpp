@@ -73,7 +73,7 @@ TEST_F(ConfigureSetup, TheCoupledListsComeInPageOrder)
     CConfigureSetup page(0);
     EXPECT_STREQ("Hierarchy", page.getPageTitle());
     char nav[32] = "";
-    EXPECT_EQ(1, page.getTopNavigationText(nav));
+    EXPECT_EQ(1, page.getTopNavigationText(nav, sizeof nav));
     EXPECT_STREQ("Configure", nav);
     EXPECT_EQ(0, page.isWithToolBox());
     const char* const firsts[LISTS] = {"Hierarchy", "Interface", "Structure", "Payload", "Pattern"};

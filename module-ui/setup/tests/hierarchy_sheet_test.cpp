@@ -108,7 +108,7 @@ TEST_F(HierarchySheet, EachRowBindsItsObjects)
     EXPECT_EQ(nullptr, dynamic_cast<CGuiParameter*>(rx.getRow(NETWORK))->getCondition());
     EXPECT_EQ(ppParamTxThroughMode[0], dynamic_cast<CGuiParameter*>(tx.getRow(MODE))->getParameter());
     char nav[64] = "";
-    rx.getTopNavigationText(nav);
+    rx.getTopNavigationText(nav, sizeof nav);
     EXPECT_STREQ(">Home>Setup>Hierarchy", nav);
     EXPECT_EQ(1, rx.isWithToolBox());
 }

@@ -170,7 +170,7 @@ TEST_F(InjSetup, APortWithoutAnInstanceOnlyBuildsTheAlarmCaption)
     for (int i = 1; i < CInjSetup::ROWS; ++i)
         EXPECT_EQ(nullptr, page.getRow(i)) << i;
     char nav[32] = "";
-    EXPECT_EQ(1, page.getTopNavigationText(nav));
+    EXPECT_EQ(1, page.getTopNavigationText(nav, sizeof nav));
     EXPECT_STREQ(">Home>Alarm/Error", nav);
     EXPECT_EQ(1, page.isWithToolBox());
 }

@@ -161,7 +161,7 @@ TEST_F(StructureDiagram, TheSdhTreeHasFourteenBoxesAndFifteenLinesAtTheirPlaces)
     EXPECT_EQ(240, to.x);
     EXPECT_EQ(185, to.y);
     char nav[64] = "";
-    EXPECT_EQ(1, page->getTopNavigationText(nav));
+    EXPECT_EQ(1, page->getTopNavigationText(nav, sizeof nav));
     EXPECT_STREQ(">Home>Setup>Structure", nav);
     EXPECT_EQ(1, page->isWithToolBox());
 }

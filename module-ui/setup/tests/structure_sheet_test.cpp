@@ -100,7 +100,7 @@ TEST_F(StructureSheet, TitlesBySdhOrSonetWhenBuilt)
     CStructureSetup tx(0, false);
     EXPECT_STREQ("Structure [Tx]", tx.getRow(TITLE)->getTitle());
     char nav[64] = "";
-    tx.getTopNavigationText(nav);
+    tx.getTopNavigationText(nav, sizeof nav);
     EXPECT_STREQ(">Home>Setup>Structure", nav);
 }
 

@@ -16,6 +16,9 @@
 #include "module-ui/widgets/COverheadBox.h"
 #include "module-ui/widgets/COverheadMultiMsgBox.h"
 
+#include <cstring>
+#include <string>
+
 namespace {
 
 using shelltest::CPlantedBool;
@@ -153,6 +156,40 @@ TEST_F(Pages, InjectionSetupIsBuiltForItsPort)
     }
 }
 
+TEST_F(Pages, TopTextsAreCutToTheGivenBuffer)
+{
+    Open(1);
+    // Each writes at most `size` bytes, the last one the terminator.
+    const struct {
+        int id;
+        const char* whole;
+    } cases[] = {
+        {CBrennMainFrame::PAGE_HOME, ">Home"},
+        {41111, ">Home>Setup"},
+        {41112, ">SDH/SONET Tools"},
+        {41501, ">Home>Setup>Hierarchy"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        auto page = Make(c.id);
+        ASSERT_NE(page, nullptr);
+        char whole[64] = "";
+        ASSERT_EQ(page->getTopNavigationText(whole, sizeof whole), 1);
+        EXPECT_STREQ(whole, c.whole);
+        char cut[8];
+        std::memset(cut, '#', sizeof cut);
+        EXPECT_EQ(page->getTopNavigationText(cut, 4), 1);
+        EXPECT_EQ(std::string(cut, 4), std::string(c.whole, 3) + '\0');
+        EXPECT_EQ(std::string(cut + 4, 4), "####");
+        EXPECT_EQ(page->getTopNavigationText(nullptr, 0), 1) << "no buffer: nothing written";
+    }
+    char top[12];
+    std::memset(top, '#', sizeof top);
+    EXPECT_EQ(m_frame->getTopText(top, 8), 1);
+    EXPECT_STREQ(top, ">Stoppe");
+    EXPECT_EQ(top[8], '#');
+}
+
 TEST_F(Pages, SetupPageIsBuiltForItsPort)
 {
     Open(2);
@@ -163,7 +200,7 @@ TEST_F(Pages, SetupPageIsBuiltForItsPort)
         ASSERT_NE(setup, nullptr);
         EXPECT_EQ(setup->getPort(), port);
         char nav[32] = "";
-        EXPECT_EQ(setup->getTopNavigationText(nav), 1);
+        EXPECT_EQ(setup->getTopNavigationText(nav, sizeof nav), 1);
         EXPECT_STREQ(nav, ">Home>Setup");
         EXPECT_EQ(setup->isWithToolBox(), 1);
     }

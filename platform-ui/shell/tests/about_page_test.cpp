@@ -65,7 +65,7 @@ TEST_F(AboutPage, SubPagesByModelAndTheBrennmPortMacs)
         EXPECT_EQ(c.pages, total);
         EXPECT_EQ(c.info, page->getChild(101) != nullptr) << "a unit outside the series shows an empty page";
         char nav[256] = "";
-        page->getTopNavigationText(nav);
+        page->getTopNavigationText(nav, sizeof nav);
         EXPECT_STREQ(">Home->Utilities->Settings->About", nav);
     }
     const std::vector<uint8_t> block = aboutBlock('T', 'U', 0xFE);

@@ -32,14 +32,14 @@ public:
         : CMainPage("titled", 0, static_cast<const _QUOR_CTRLDATA*>(nullptr)), m_title(title)
     {
     }
-    int getTopText(char* buf) override
+    int getTopText(char* buf, size_t size) override
     {
-        std::snprintf(buf, 256, "%s", m_title.c_str());
+        std::snprintf(buf, size, "%s", m_title.c_str());
         return m_title.empty() ? 0 : 1;
     }
-    int getTopNavigationText(char* buf) override
+    int getTopNavigationText(char* buf, size_t size) override
     {
-        std::snprintf(buf, 256, ">%s", m_title.c_str());
+        std::snprintf(buf, size, ">%s", m_title.c_str());
         return m_title.empty() ? 0 : 1;
     }
     std::string m_title;

@@ -63,7 +63,7 @@ TEST_F(DateTimePage, EditingStopsTheClockAndApplyResumesIt)
     CKestaSetDateTimePage* page = open();
     ASSERT_NE(nullptr, page);
     char nav[256] = "";
-    page->getTopNavigationText(nav);
+    page->getTopNavigationText(nav, sizeof nav);
     EXPECT_STREQ(">Home->Utilities->Settings->Date & Time", nav);
     auto* tab = dynamic_cast<CDateTimeSetTab*>(page->getChild(101));
     ASSERT_NE(nullptr, tab);

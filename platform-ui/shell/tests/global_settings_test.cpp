@@ -90,7 +90,7 @@ TEST_F(GlobalSettings, TheFirstTabSelectorAndTheTabSwitch)
     EXPECT_NE(nullptr, tab<CKestaSetGlobal_general>(page, 101));
     EXPECT_EQ(nullptr, page->getChild(103)) << "the old tab's window goes";
     char text[256] = "";
-    EXPECT_EQ(1, page->getTopNavigationText(text));
+    EXPECT_EQ(1, page->getTopNavigationText(text, sizeof text));
     EXPECT_STREQ(">Home->Utilities->Settings->Global", text);
     EXPECT_EQ(32101, page->getMenuEntryID());
 }

@@ -167,7 +167,7 @@ TEST_F(Signature, ClearKeepsTheCloseQuestionAndAbortSavesNothing)
     EXPECT_NE(nullptr, m_frame->getPopupDialog(CKestaSignaturePadPage::IDD_CLOSE));
     EXPECT_EQ(1, page->isAbleClose(1)) << "forced";
     char nav[256];
-    EXPECT_EQ(1, page->getTopNavigationText(nav));
+    EXPECT_EQ(1, page->getTopNavigationText(nav, sizeof nav));
     EXPECT_STREQ(">Home->Advanced Tools->Signature Pad", nav);
 }
 
