@@ -4,7 +4,7 @@
 #include "gui/framework/CMainFrame.h"
 #include "gui/framework/FrameworkLog.h"
 #include "gui/kit-ext/OwnControls.h"
-#include "platform-ui/shell/UIScheme.h"
+#include "gui/scheme/UIScheme.h"
 #include "store/KestaStore_Result.h"
 
 #include <cstdlib>

@@ -1,3 +1,3 @@
-#include "platform-ui/shell/HideUIApp.h"
+#include "gui/scheme/HideUIApp.h"
 
 int g_bHideUIApp = 0;

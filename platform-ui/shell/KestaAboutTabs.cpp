@@ -2,9 +2,9 @@
 
 #include "client/KestaClientOBJ_LumoPanel.h"
 #include "client/LumoClientOBJ_ModsList.h"
+#include "gui/scheme/UIScheme.h"
 #include "platform-ui/shell/LumoPanelBoardControl.h"
 #include "platform-ui/shell/LumoPanelConfigPage.h"
-#include "platform-ui/shell/UIScheme.h"
 #include "store/KestaUnitOptions.h"
 #include "store/strtable/QuorStrTable.h"
 

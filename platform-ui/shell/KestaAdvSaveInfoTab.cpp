@@ -3,7 +3,7 @@
 #include "base/kestacfg.h"
 #include "gui/framework/CComboBox.h"
 #include "gui/kit-ext/CtrlEdit.h"
-#include "platform-ui/shell/UIScheme.h"
+#include "gui/scheme/UIScheme.h"
 #include "store/KestaRecords.h"
 #include "store/KestaSettingStores.h"
 #include "store/StoreNames.h"

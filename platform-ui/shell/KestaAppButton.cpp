@@ -1,8 +1,8 @@
 #include "platform-ui/shell/KestaAppButton.h"
 
 #include "gui/framework/CDC.h"
-#include "platform-ui/shell/HideUIApp.h"
-#include "platform-ui/shell/UIScheme.h"
+#include "gui/scheme/HideUIApp.h"
+#include "gui/scheme/UIScheme.h"
 
 #include <cstdio>
 #include <cstring>

@@ -2,8 +2,8 @@
 
 #include "gui/framework/CPushButton.h"
 #include "gui/kit-ext/CtrlStatic.h"
+#include "gui/scheme/UIScheme.h"
 #include "platform-ui/shell/KestaMainFrame.h"
-#include "platform-ui/shell/UIScheme.h"
 #include "store/strtable/QuorStrTable.h"
 
 #include <cstdio>

@@ -3,7 +3,7 @@
 #include "client/KestaClient.h"
 #include "client/KestaNetClient.h"
 #include "client/KestaProfile_Global_kestaclient.h"
-#include "platform-ui/shell/UIScheme.h"
+#include "gui/scheme/UIScheme.h"
 #include "store/StoreOBJ_base.h"
 #include "store/iptools/KestaProfile_NetSetup.h"
 #include "store/strtable/QuorStrTable.h"

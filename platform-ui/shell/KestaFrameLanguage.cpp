@@ -6,7 +6,7 @@
 #include "client/KestaClient.h"
 #include "gui/framework/FrameworkLog.h"
 #include "gui/kit-ext/OwnFonts.h"
-#include "platform-ui/shell/UIScheme.h"
+#include "gui/scheme/UIScheme.h"
 #include "store/KestaStoreManager.h"
 #include "store/strtable/QuorStrTable.h"
 

@@ -7,10 +7,10 @@
 #include "gui/framework/CMainPage.h"
 #include "gui/framework/FrameworkLog.h"
 #include "gui/kit-ext/KitOptions.h"
+#include "gui/scheme/UIScheme.h"
 #include "platform-ui/shell/KestaFileNameSoftKBDDialog.h"
 #include "platform-ui/shell/KestaResultSaveConfirmDlg.h"
 #include "platform-ui/shell/KestaResultSaveDialog.h"
-#include "platform-ui/shell/UIScheme.h"
 
 #include <cerrno>
 #include <cstdio>

@@ -6,7 +6,7 @@
 
 #include "gui/framework/FrameworkLog.h"
 #include "gui/kit-ext/GuiPrograms.h"
-#include "platform-ui/shell/HideUIApp.h"
+#include "gui/scheme/HideUIApp.h"
 
 #include <atomic>
 #include <cerrno>

@@ -10,7 +10,7 @@
 #include "gui/framework/CMainPage.h"
 #include "gui/framework/CTopBar.h"
 #include "gui/framework/FrameworkLog.h"
-#include "platform-ui/shell/HideUIApp.h"
+#include "gui/scheme/HideUIApp.h"
 #include "platform-ui/shell/KestaDiskInfoDlg.h"
 #include "platform-ui/shell/KestaNeighbours.h"
 #include "platform-ui/shell/KestaPowerTab.h"

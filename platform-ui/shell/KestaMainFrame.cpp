@@ -7,8 +7,8 @@
 #include "client/KestaClient.h"
 #include "gui/framework/CBitMap.h"
 #include "gui/framework/FrameworkLog.h"
+#include "gui/scheme/UIScheme.h"
 #include "platform-ui/shell/KestaBrowserWnd.h"
-#include "platform-ui/shell/UIScheme.h"
 #include "store/KestaStoreManager.h"
 
 #include <arpa/inet.h>

@@ -4,9 +4,9 @@
 #include "gui/framework/CProgressBar.h"
 #include "gui/framework/CPushButton.h"
 #include "gui/framework/FrameworkLog.h"
+#include "gui/scheme/UIScheme.h"
 #include "platform-ui/shell/KestaChildUpdate.h"
 #include "platform-ui/shell/KestaPowerInfoIcon.h"
-#include "platform-ui/shell/UIScheme.h"
 #include "store/strtable/QuorStrTable.h"
 
 #include <cstdio>

@@ -3,8 +3,8 @@
 #include "gui/framework/CDC.h"
 #include "gui/framework/CMainPage.h"
 #include "gui/framework/CPushButton.h"
+#include "gui/scheme/UIScheme.h"
 #include "platform-ui/shell/KestaMainFrame.h"
-#include "platform-ui/shell/UIScheme.h"
 #include "store/StoreOBJ_base.h"
 #include "store/strtable/QuorStrTable.h"
 

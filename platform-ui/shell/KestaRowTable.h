@@ -7,7 +7,7 @@
 #include "gui/framework/CComboBox.h"
 #include "gui/framework/CTabControl.h"
 #include "gui/framework/CWnd.h"
-#include "platform-ui/shell/UIScheme.h"
+#include "gui/scheme/UIScheme.h"
 
 #include <deque>
 #include <string>

@@ -4,8 +4,8 @@
 #include "gui/framework/CPushButton.h"
 #include "gui/framework/FrameworkLog.h"
 #include "gui/kit-ext/Binding.h"
+#include "gui/scheme/UIScheme.h"
 #include "platform-ui/shell/KestaTimeSetTabs.h"
-#include "platform-ui/shell/UIScheme.h"
 #include "store/strtable/QuorStrTable.h"
 
 #include <cstdio>

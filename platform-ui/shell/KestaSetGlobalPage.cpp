@@ -3,8 +3,8 @@
 #include "base/kestacfg.h"
 #include "client/KestaClient.h"
 #include "gui/framework/FrameworkLog.h"
+#include "gui/scheme/UIScheme.h"
 #include "platform-ui/shell/KestaSetGlobalTabs.h"
-#include "platform-ui/shell/UIScheme.h"
 #include "store/KestaRecords.h"
 #include "store/strtable/QuorStrTable.h"
 

@@ -3,11 +3,11 @@
 #include "client/KestaClient.h"
 #include "gui/framework/FrameworkLog.h"
 #include "gui/kit-ext/CtrlEdit.h"
+#include "gui/scheme/UIScheme.h"
 #include "platform-ui/shell/KestaFileNameSoftKBDDialog.h"
 #include "platform-ui/shell/KestaMainFrame.h"
 #include "platform-ui/shell/KestaRowTable.h"
 #include "platform-ui/shell/KestaSetGlobalPage.h"
-#include "platform-ui/shell/UIScheme.h"
 #include "store/KestaRecords.h"
 #include "store/strtable/QuorStrTable.h"
 

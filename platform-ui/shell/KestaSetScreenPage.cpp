@@ -3,9 +3,9 @@
 #include "base/kestacfg.h"
 #include "gui/framework/CStatic.h"
 #include "gui/framework/FrameworkLog.h"
+#include "gui/scheme/UIScheme.h"
 #include "platform-ui/shell/KestaMainFrame.h"
 #include "platform-ui/shell/KestaSaveCalDlgs.h"
-#include "platform-ui/shell/UIScheme.h"
 #include "store/strtable/QuorStrTable.h"
 
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "platform-ui/shell/KestaSoftKBDControl.h"
 
-#include "platform-ui/shell/UIScheme.h"
+#include "gui/scheme/UIScheme.h"
 
 #include <cstdio>
 #include <cstring>

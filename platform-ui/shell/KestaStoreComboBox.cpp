@@ -4,7 +4,7 @@
 #include "gui/framework/CComboBox.h"
 #include "gui/framework/CSoftKBDControl.h"
 #include "gui/framework/CSoftKBDDialog.h"
-#include "platform-ui/shell/UIScheme.h"
+#include "gui/scheme/UIScheme.h"
 #include "store/StoreListUnit.h"
 #include "store/StoreOBJ_base.h"
 #include "store/strtable/QuorStrTable.h"

@@ -2,8 +2,8 @@
 
 #include "client/KestaClient.h"
 #include "gui/framework/FrameworkLog.h"
+#include "gui/scheme/UIScheme.h"
 #include "platform-ui/shell/KestaStoreControl.h"
-#include "platform-ui/shell/UIScheme.h"
 #include "store/StoreOBJ_base.h"
 #include "store/strtable/QuorStrTable.h"
 

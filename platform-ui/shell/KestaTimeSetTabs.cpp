@@ -6,9 +6,9 @@
 #include "gui/framework/CMainFrame.h"
 #include "gui/framework/FrameworkLog.h"
 #include "gui/kit-ext/CtrlEdit.h"
+#include "gui/scheme/UIScheme.h"
 #include "platform-ui/shell/KestaRowTable.h"
 #include "platform-ui/shell/KestaSetDateTimePage.h"
-#include "platform-ui/shell/UIScheme.h"
 #include "store/KestaRecords.h"
 #include "store/strtable/QuorStrTable.h"
 

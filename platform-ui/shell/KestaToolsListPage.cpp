@@ -1,8 +1,8 @@
 #include "platform-ui/shell/KestaToolsListPage.h"
 
 #include "gui/framework/FrameworkLog.h"
+#include "gui/scheme/UIScheme.h"
 #include "platform-ui/shell/KestaSkinButton_tl.h"
-#include "platform-ui/shell/UIScheme.h"
 #include "store/strtable/QuorStrTable.h"
 
 #include <cstdio>

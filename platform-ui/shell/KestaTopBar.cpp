@@ -6,10 +6,10 @@
 #include "gui/framework/CMainPage.h"
 #include "gui/framework/CPushButton.h"
 #include "gui/framework/CStatic.h"
+#include "gui/scheme/UIScheme.h"
 #include "platform-ui/shell/KestaAppButton.h"
 #include "platform-ui/shell/KestaPowerInfoIcon.h"
 #include "platform-ui/shell/KestaStorageInfoIcon.h"
-#include "platform-ui/shell/UIScheme.h"
 #include "store/KestaRecords.h"
 
 #include <initializer_list>

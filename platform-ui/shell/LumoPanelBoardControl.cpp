@@ -2,9 +2,9 @@
 
 #include "client/KestaClientOBJ_LumoBoard.h"
 #include "gui/framework/CDC.h"
+#include "gui/scheme/UIScheme.h"
 #include "platform-ui/shell/LumoPanelPortControl.h"
 #include "platform-ui/shell/LumoPanelPortSetControl.h"
-#include "platform-ui/shell/UIScheme.h"
 
 #include <cstdio>
 #include <cstring>

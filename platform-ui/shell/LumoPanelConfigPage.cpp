@@ -8,9 +8,9 @@
 #include "gui/framework/CBitMap.h"
 #include "gui/framework/CDC.h"
 #include "gui/framework/CPushButton.h"
+#include "gui/scheme/UIScheme.h"
 #include "platform-ui/shell/LumoPanelBoardControl.h"
 #include "platform-ui/shell/LumoPanelPortSetControl.h"
-#include "platform-ui/shell/UIScheme.h"
 #include "store/strtable/QuorStrTable.h"
 
 #include <cstring>

@@ -7,7 +7,8 @@
 #include "client/KestaProfile_Global_kestaclient.h"
 #include "gui/framework/CBitMap.h"
 #include "gui/framework/CDC.h"
-#include "platform-ui/shell/HideUIApp.h"
+#include "gui/scheme/HideUIApp.h"
+#include "gui/scheme/UIScheme.h"
 #include "platform-ui/shell/KestaAppBar.h"
 #include "platform-ui/shell/KestaAppButton.h"
 #include "platform-ui/shell/KestaBottomBar.h"
@@ -16,7 +17,6 @@
 #include "platform-ui/shell/KestaStorageInfoIcon.h"
 #include "platform-ui/shell/KestaTopBar.h"
 #include "platform-ui/shell/KestaVLEDControl_ext1.h"
-#include "platform-ui/shell/UIScheme.h"
 #include "store/KestaRecords.h"
 
 #include <cstring>

@@ -5,7 +5,7 @@
 
 #include "client/KestaClient.h"
 #include "gui/kit-ext/tests/support/GuiSession.h"
-#include "platform-ui/shell/UIScheme.h"
+#include "gui/scheme/UIScheme.h"
 
 #include <arpa/inet.h>
 #include <cstdlib>

@@ -8,9 +8,9 @@
 #include "client/KestaProfile_Global_kestaclient.h"
 #include "gui/framework/CComboBox.h"
 #include "gui/kit-ext/CtrlEdit.h"
+#include "gui/scheme/UIScheme.h"
 #include "platform-ui/shell/KestaSetGlobalPage.h"
 #include "platform-ui/shell/KestaSetGlobalTabs.h"
-#include "platform-ui/shell/UIScheme.h"
 #include "store/KestaRecords.h"
 
 #include <cstring>

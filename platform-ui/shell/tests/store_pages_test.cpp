@@ -7,11 +7,11 @@
 
 #include "base/kestacfg.h"
 #include "client/KestaProfile_Global_kestaclient.h"
+#include "gui/scheme/UIScheme.h"
 #include "platform-ui/shell/KestaExitPage.h"
 #include "platform-ui/shell/KestaInitPage.h"
 #include "platform-ui/shell/KestaSaveLoadDlg.h"
 #include "platform-ui/shell/KestaStoreControl.h"
-#include "platform-ui/shell/UIScheme.h"
 #include "platform-ui/shell/tests/support/StorePageHooks.h"
 #include "store/KestaRecords.h"
 #include "store/KestaSettingStores.h"

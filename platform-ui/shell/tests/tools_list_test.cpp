@@ -6,9 +6,9 @@
 
 #include "client/KestaClient.h"
 #include "client/KestaProfile_Global_kestaclient.h"
+#include "gui/scheme/UIScheme.h"
 #include "platform-ui/shell/KestaAdvancedToolsPage.h"
 #include "platform-ui/shell/KestaSignatureTab.h"
-#include "platform-ui/shell/UIScheme.h"
 #include "store/KestaRecords.h"
 
 #include <algorithm>

@@ -5,8 +5,8 @@
 #include "gui/framework/CBitMap.h"
 #include "gui/framework/CPopwndStack.h"
 #include "gui/kit-ext/GuiPrograms.h"
-#include "platform-ui/shell/HideUIApp.h"
-#include "platform-ui/shell/UIScheme.h"
+#include "gui/scheme/HideUIApp.h"
+#include "gui/scheme/UIScheme.h"
 #include "platform/daemons/Scenario.h"
 
 #include <arpa/inet.h>
