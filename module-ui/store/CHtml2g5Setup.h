@@ -1,7 +1,7 @@
 // Stand-in of the module's setup report until the report pages build it: a
 // page head with the title, the port's configuration text escaped in a
-// "pre" block, and the tail. Header only, so the widget library's profile
-// files can write it without linking the pages above them.
+// "pre" block, and the tail. Header only, beside the store classes of the
+// module's reports, so the widget library's profile files can write it.
 #pragma once
 
 #include "engine/core/AppParamManager.h"
