@@ -8,7 +8,7 @@
 #include "base/qolog.h"
 #include "client/IpcUnit.h"
 #include "fuzz/FuzzSupport.h"
-#include "platform-ui/shell/KestaMainFrame.h"
+#include "platform-ui/shell/frame/KestaMainFrame.h"
 
 #include <cstdint>
 #include <cstring>

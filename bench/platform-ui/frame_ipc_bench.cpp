@@ -5,7 +5,7 @@
 #include "bench/gui/MallocCount.h"
 #include "client/IpcUnit.h"
 #include "gui/framework/CMainPage.h"
-#include "platform-ui/shell/KestaMainFrame.h"
+#include "platform-ui/shell/frame/KestaMainFrame.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>

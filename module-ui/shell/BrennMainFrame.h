@@ -10,7 +10,7 @@
 
 #include "module-ui/neighbours/BrennBusyPopup.h"
 #include "module-ui/neighbours/BrennEventStores.h"
-#include "platform-ui/shell/KestaMainFrame.h"
+#include "platform-ui/shell/frame/KestaMainFrame.h"
 
 #include <cstdint>
 #include <vector>

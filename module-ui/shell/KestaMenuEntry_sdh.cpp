@@ -11,7 +11,7 @@
 #include "gui/framework/UiCodes.h"
 #include "module-ui/shell/BrennMainFrame.h"
 #include "module-ui/widgets/CGuiObject.h"
-#include "platform-ui/shell/KestaVLEDControl_ext1.h"
+#include "platform-ui/shell/controls/KestaVLEDControl_ext1.h"
 
 #include <cstdio>
 #include <cstring>

@@ -1,10 +1,10 @@
-#include "platform-ui/shell/KestaAppBar.h"
+#include "platform-ui/shell/bars/KestaAppBar.h"
 
 #include "client/KestaClient.h"
 #include "gui/framework/CMainFrame.h"
 #include "gui/framework/CPushButton.h"
 #include "gui/framework/FrameworkLog.h"
-#include "platform-ui/shell/KestaAppButton.h"
+#include "platform-ui/shell/bars/KestaAppButton.h"
 
 CKestaAppBar::CKestaAppBar(const char* name) : CAppBar(name), m_iAppIndex(CKestaClient::getAppIndex()) {}
 

@@ -1,4 +1,4 @@
-#include "platform-ui/shell/KestaAppButton.h"
+#include "platform-ui/shell/bars/KestaAppButton.h"
 
 #include "gui/framework/CDC.h"
 #include "gui/scheme/HideUIApp.h"

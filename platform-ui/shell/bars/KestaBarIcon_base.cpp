@@ -1,4 +1,4 @@
-#include "platform-ui/shell/KestaBarIcon_base.h"
+#include "platform-ui/shell/bars/KestaBarIcon_base.h"
 
 #include "gui/framework/CBitMap.h"
 #include "gui/framework/CDC.h"

@@ -1,8 +1,8 @@
-#include "platform-ui/shell/KestaBottomBar.h"
+#include "platform-ui/shell/bars/KestaBottomBar.h"
 
 #include "gui/framework/CPushButton.h"
 #include "gui/scheme/UIScheme.h"
-#include "platform-ui/shell/KestaBottomBarIcons.h"
+#include "platform-ui/shell/bars/KestaBottomBarIcons.h"
 #include "store/strtable/QuorStrTable.h"
 
 #include <initializer_list>

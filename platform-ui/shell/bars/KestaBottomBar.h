@@ -4,7 +4,7 @@
 #pragma once
 
 #include "gui/framework/CBottomBar.h"
-#include "platform-ui/shell/KestaReportBar.h"
+#include "platform-ui/shell/frame/KestaReportBar.h"
 
 class CKestaBottomBar : public CBottomBar, public CKestaReportBar {
 public:

@@ -1,4 +1,4 @@
-#include "platform-ui/shell/KestaBottomBarIcons.h"
+#include "platform-ui/shell/bars/KestaBottomBarIcons.h"
 
 #include "client/KestaClient.h"
 

@@ -3,7 +3,7 @@
 // access and management-network indicators of the module's bottom bar.
 #pragma once
 
-#include "platform-ui/shell/KestaBarIcon_base.h"
+#include "platform-ui/shell/bars/KestaBarIcon_base.h"
 
 class CKestaBottomBarIcon_date : public CKestaBarIcon_base {
 public:

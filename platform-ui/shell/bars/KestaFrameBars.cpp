@@ -1,9 +1,9 @@
 // CKestaMainFrame: the bars it makes (the app bar only beside another GUI
 // program, no bottom bar in the platform's scheme: the sizes decide).
-#include "platform-ui/shell/KestaAppBar.h"
-#include "platform-ui/shell/KestaBottomBar.h"
-#include "platform-ui/shell/KestaMainFrame.h"
-#include "platform-ui/shell/KestaTopBar.h"
+#include "platform-ui/shell/bars/KestaAppBar.h"
+#include "platform-ui/shell/bars/KestaBottomBar.h"
+#include "platform-ui/shell/bars/KestaTopBar.h"
+#include "platform-ui/shell/frame/KestaMainFrame.h"
 
 CAppBar* CKestaMainFrame::allocAppBar()
 {

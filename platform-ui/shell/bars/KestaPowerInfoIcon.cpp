@@ -1,4 +1,4 @@
-#include "platform-ui/shell/KestaPowerInfoIcon.h"
+#include "platform-ui/shell/bars/KestaPowerInfoIcon.h"
 
 #include "client/KestaClient.h"
 

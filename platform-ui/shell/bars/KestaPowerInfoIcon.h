@@ -2,7 +2,7 @@
 // source and the charge level (odd rows: running on the battery).
 #pragma once
 
-#include "platform-ui/shell/KestaTopbarIcon.h"
+#include "platform-ui/shell/bars/KestaTopbarIcon.h"
 
 struct stIPC_powerstat_status;
 

@@ -1,4 +1,4 @@
-#include "platform-ui/shell/KestaStorageInfoIcon.h"
+#include "platform-ui/shell/bars/KestaStorageInfoIcon.h"
 
 #include "client/KestaClient.h"
 

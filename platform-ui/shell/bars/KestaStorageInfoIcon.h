@@ -2,7 +2,7 @@
 // from the data partition's fill level and the chassis status flag.
 #pragma once
 
-#include "platform-ui/shell/KestaTopbarIcon.h"
+#include "platform-ui/shell/bars/KestaTopbarIcon.h"
 
 class CKestaStorageInfoIcon : public CKestaTopbarIcon {
 public:

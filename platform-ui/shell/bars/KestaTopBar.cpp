@@ -1,4 +1,4 @@
-#include "platform-ui/shell/KestaTopBar.h"
+#include "platform-ui/shell/bars/KestaTopBar.h"
 
 #include "client/KestaClient.h"
 #include "gui/framework/CDC.h"
@@ -7,9 +7,9 @@
 #include "gui/framework/CPushButton.h"
 #include "gui/framework/CStatic.h"
 #include "gui/scheme/UIScheme.h"
-#include "platform-ui/shell/KestaAppButton.h"
-#include "platform-ui/shell/KestaPowerInfoIcon.h"
-#include "platform-ui/shell/KestaStorageInfoIcon.h"
+#include "platform-ui/shell/bars/KestaAppButton.h"
+#include "platform-ui/shell/bars/KestaPowerInfoIcon.h"
+#include "platform-ui/shell/bars/KestaStorageInfoIcon.h"
 #include "store/KestaRecords.h"
 
 #include <initializer_list>

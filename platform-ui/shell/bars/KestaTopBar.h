@@ -7,7 +7,7 @@
 #pragma once
 
 #include "gui/framework/CTopBar.h"
-#include "platform-ui/shell/KestaReportBar.h"
+#include "platform-ui/shell/frame/KestaReportBar.h"
 
 class CKestaTopBar : public CTopBar, public CKestaReportBar {
 public:

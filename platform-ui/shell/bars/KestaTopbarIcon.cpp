@@ -1,4 +1,4 @@
-#include "platform-ui/shell/KestaTopbarIcon.h"
+#include "platform-ui/shell/bars/KestaTopbarIcon.h"
 
 #include "gui/framework/CBitMap.h"
 #include "gui/framework/CDC.h"

@@ -1,11 +1,11 @@
-#include "platform-ui/shell/KestaBrowserWnd.h"
+#include "platform-ui/shell/controls/KestaBrowserWnd.h"
 
 #include "base/kestacfg.h"
 #include "base/qolog.h"
 #include "base/qoproc.h"
 #include "client/KestaClient.h"
 #include "gui/framework/FrameworkLog.h"
-#include "platform-ui/shell/KestaMainFrame.h"
+#include "platform-ui/shell/frame/KestaMainFrame.h"
 
 #include <cerrno>
 #include <chrono>

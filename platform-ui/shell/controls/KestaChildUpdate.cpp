@@ -1,4 +1,4 @@
-#include "platform-ui/shell/KestaChildUpdate.h"
+#include "platform-ui/shell/controls/KestaChildUpdate.h"
 
 #include "gui/framework/CWnd.h"
 

@@ -1,4 +1,4 @@
-#include "platform-ui/shell/KestaDiskStat.h"
+#include "platform-ui/shell/controls/KestaDiskStat.h"
 
 #include <cstdio>
 

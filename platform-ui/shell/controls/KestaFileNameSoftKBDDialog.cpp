@@ -1,4 +1,4 @@
-#include "platform-ui/shell/KestaFileNameSoftKBDDialog.h"
+#include "platform-ui/shell/controls/KestaFileNameSoftKBDDialog.h"
 
 #include "gui/kit-ext/CtrlKeyboard.h"
 

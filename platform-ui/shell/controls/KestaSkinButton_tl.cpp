@@ -1,4 +1,4 @@
-#include "platform-ui/shell/KestaSkinButton_tl.h"
+#include "platform-ui/shell/controls/KestaSkinButton_tl.h"
 
 int CKestaSkinButton_tl::onCommand(unsigned int id, unsigned int code, CWnd* sender)
 {

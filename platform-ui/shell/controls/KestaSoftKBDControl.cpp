@@ -1,4 +1,4 @@
-#include "platform-ui/shell/KestaSoftKBDControl.h"
+#include "platform-ui/shell/controls/KestaSoftKBDControl.h"
 
 #include "gui/scheme/UIScheme.h"
 

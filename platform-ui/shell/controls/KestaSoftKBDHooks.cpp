@@ -2,8 +2,8 @@
 // shell: every keyboard is the platform's, every file-name request gets the
 // file-name dialog. (Programs without the shell link the framework's stock
 // answers instead.)
-#include "platform-ui/shell/KestaFileNameSoftKBDDialog.h"
-#include "platform-ui/shell/KestaSoftKBDControl.h"
+#include "platform-ui/shell/controls/KestaFileNameSoftKBDDialog.h"
+#include "platform-ui/shell/controls/KestaSoftKBDControl.h"
 
 CSoftKBDControl* CSoftKBDControl::allocKBDControlExImpl(char* text, const QUOREDIT_DWADDDATA* data)
 {

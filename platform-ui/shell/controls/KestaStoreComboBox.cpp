@@ -1,4 +1,4 @@
-#include "platform-ui/shell/KestaStoreComboBox.h"
+#include "platform-ui/shell/controls/KestaStoreComboBox.h"
 
 #include "base/qolog.h"
 #include "gui/framework/CComboBox.h"

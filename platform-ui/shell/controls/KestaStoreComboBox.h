@@ -4,7 +4,7 @@
 // control's step chain and ends by listing the names again.
 #pragma once
 
-#include "platform-ui/shell/KestaStoreControl.h"
+#include "platform-ui/shell/controls/KestaStoreControl.h"
 
 class CKestaStoreComboBox : public CKestaStoreControl {
 public:

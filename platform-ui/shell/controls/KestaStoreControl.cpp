@@ -1,4 +1,4 @@
-#include "platform-ui/shell/KestaStoreControl.h"
+#include "platform-ui/shell/controls/KestaStoreControl.h"
 
 #include "base/qolog.h"
 #include "client/KestaClient.h"

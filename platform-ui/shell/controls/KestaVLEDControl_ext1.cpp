@@ -1,4 +1,4 @@
-#include "platform-ui/shell/KestaVLEDControl_ext1.h"
+#include "platform-ui/shell/controls/KestaVLEDControl_ext1.h"
 
 CKestaVLEDControl_ext1::CKestaVLEDControl_ext1(const char* name, uint8_t* stateByte)
     : CVLEDControl(name, nullptr), m_pState(stateByte)

@@ -1,6 +1,6 @@
-#include "platform-ui/shell/KestaDiskInfoDlg.h"
+#include "platform-ui/shell/dialogs/KestaDiskInfoDlg.h"
 
-#include "platform-ui/shell/KestaChildUpdate.h"
+#include "platform-ui/shell/controls/KestaChildUpdate.h"
 
 #include "store/strtable/QuorStrTable.h"
 

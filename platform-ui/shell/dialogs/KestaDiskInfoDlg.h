@@ -4,7 +4,7 @@
 #pragma once
 
 #include "gui/framework/CSkinDialog.h"
-#include "platform-ui/shell/KestaDiskStat.h"
+#include "platform-ui/shell/controls/KestaDiskStat.h"
 
 class CKestaDiskInfoDlg : public CSkinDialog {
 public:

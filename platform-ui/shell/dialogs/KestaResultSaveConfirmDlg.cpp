@@ -1,8 +1,8 @@
-#include "platform-ui/shell/KestaResultSaveConfirmDlg.h"
+#include "platform-ui/shell/dialogs/KestaResultSaveConfirmDlg.h"
 
 #include "client/KestaClient.h"
-#include "platform-ui/shell/KestaAdvSaveInfoTab.h"
-#include "platform-ui/shell/KestaSignatureTab.h"
+#include "platform-ui/shell/pages/KestaAdvSaveInfoTab.h"
+#include "platform-ui/shell/pages/KestaSignatureTab.h"
 #include "store/strtable/QuorStrTable.h"
 
 namespace {

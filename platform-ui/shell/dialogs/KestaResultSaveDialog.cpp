@@ -1,10 +1,10 @@
-#include "platform-ui/shell/KestaResultSaveDialog.h"
+#include "platform-ui/shell/dialogs/KestaResultSaveDialog.h"
 
 #include "gui/framework/CDC.h"
 #include "gui/framework/CMainPage.h"
 #include "gui/framework/CPushButton.h"
 #include "gui/scheme/UIScheme.h"
-#include "platform-ui/shell/KestaMainFrame.h"
+#include "platform-ui/shell/frame/KestaMainFrame.h"
 #include "store/StoreOBJ_base.h"
 #include "store/strtable/QuorStrTable.h"
 

@@ -9,7 +9,7 @@
 #pragma once
 
 #include "gui/framework/CDialog.h"
-#include "platform-ui/shell/KestaStoreControl.h"
+#include "platform-ui/shell/controls/KestaStoreControl.h"
 
 class CMainPage;
 

@@ -1,8 +1,8 @@
-#include "platform-ui/shell/KestaSaveLoadDlg.h"
+#include "platform-ui/shell/dialogs/KestaSaveLoadDlg.h"
 
 #include "client/KestaClient.h"
 #include "gui/framework/CStatic.h"
-#include "platform-ui/shell/KestaInitPage.h"
+#include "platform-ui/shell/pages/KestaInitPage.h"
 #include "store/strtable/QuorStrTable.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // CKestaMainFrame: the IPC step. Commands leave as units from the one UDP
 // socket (or the module link); each step reads at most one datagram (and one
 // stream chunk) and delivers its unit to the window its cookie names.
-#include "platform-ui/shell/KestaMainFrame.h"
+#include "platform-ui/shell/frame/KestaMainFrame.h"
 
 #include "client/IPCTunnelPeer.h"
 #include "client/IpcUnit.h"

@@ -1,7 +1,7 @@
 // CKestaMainFrame: the input filter that keeps taps and keys away from the
 // windows under a dialog, and the menu entry (top menus, the selected
 // item's page or call, LEDs, visibility per page).
-#include "platform-ui/shell/KestaMainFrame.h"
+#include "platform-ui/shell/frame/KestaMainFrame.h"
 
 #include "gui/framework/CDialog.h"
 #include "gui/framework/CMainPage.h"
@@ -84,7 +84,7 @@ int CKestaMainFrame::installMenuEntries()
 #define KESTA_TOP_MENU(Id, Icon, Caption) {Id, 7, Icon, Caption},
 #define KESTA_MENU_PAGE(Id)
 #define KESTA_MENU_CALL(Id, Call)
-#include "platform-ui/shell/KestaMenuEntries.def"
+#include "platform-ui/shell/frame/KestaMenuEntries.def"
 #undef KESTA_TOP_MENU
 #undef KESTA_MENU_PAGE
 #undef KESTA_MENU_CALL
@@ -132,7 +132,7 @@ int CKestaMainFrame::onMenuEntry(int message)
     case Id:                      \
         Call;                     \
         return 0;
-#include "platform-ui/shell/KestaMenuEntries.def"
+#include "platform-ui/shell/frame/KestaMenuEntries.def"
 #undef KESTA_TOP_MENU
 #undef KESTA_MENU_PAGE
 #undef KESTA_MENU_CALL

@@ -1,6 +1,6 @@
 // CKestaMainFrame: the language switch (string table, the five fonts) and
 // the last used language in lang.env under the root prefix.
-#include "platform-ui/shell/KestaMainFrame.h"
+#include "platform-ui/shell/frame/KestaMainFrame.h"
 
 #include "base/kestacfg.h"
 #include "client/KestaClient.h"

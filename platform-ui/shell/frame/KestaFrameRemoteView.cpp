@@ -1,6 +1,6 @@
 // CKestaMainFrame: the remote-view pipes and marks, the kit's touch-input
 // switch and the software-switch request.
-#include "platform-ui/shell/KestaMainFrame.h"
+#include "platform-ui/shell/frame/KestaMainFrame.h"
 
 #include "base/kestacfg.h"
 #include "gui/framework/CDialog.h"

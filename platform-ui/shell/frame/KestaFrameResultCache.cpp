@@ -1,7 +1,7 @@
 // CKestaMainFrame: the cache of unsaved result reports, one file per name
 // under "<root>/home/unsavedresult": entries of a 16-byte little-endian
 // header {type, port, magic, size} and the payload.
-#include "platform-ui/shell/KestaMainFrame.h"
+#include "platform-ui/shell/frame/KestaMainFrame.h"
 
 #include "base/kestacfg.h"
 #include "store/StoreNames.h"

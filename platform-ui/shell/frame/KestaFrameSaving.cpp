@@ -1,16 +1,16 @@
 // CKestaMainFrame: the two keys that save what the user sees, a screen
 // capture into the capture folder and the current page's result through
 // the name, confirmation and save dialogs.
-#include "platform-ui/shell/KestaMainFrame.h"
+#include "platform-ui/shell/frame/KestaMainFrame.h"
 
 #include "client/KestaClient.h"
 #include "gui/framework/CMainPage.h"
 #include "gui/framework/FrameworkLog.h"
 #include "gui/kit-ext/KitOptions.h"
 #include "gui/scheme/UIScheme.h"
-#include "platform-ui/shell/KestaFileNameSoftKBDDialog.h"
-#include "platform-ui/shell/KestaResultSaveConfirmDlg.h"
-#include "platform-ui/shell/KestaResultSaveDialog.h"
+#include "platform-ui/shell/controls/KestaFileNameSoftKBDDialog.h"
+#include "platform-ui/shell/dialogs/KestaResultSaveConfirmDlg.h"
+#include "platform-ui/shell/dialogs/KestaResultSaveDialog.h"
 
 #include <cerrno>
 #include <cstdio>

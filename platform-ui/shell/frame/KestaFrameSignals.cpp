@@ -2,7 +2,7 @@
 // reap the app-switch child without blocking and write a byte to a pipe
 // that the IPC wait watches; the main loop then logs, ends, hides or
 // repaints (no kit call is safe in a handler).
-#include "platform-ui/shell/KestaMainFrame.h"
+#include "platform-ui/shell/frame/KestaMainFrame.h"
 
 #include "gui/framework/FrameworkLog.h"
 #include "gui/kit-ext/GuiPrograms.h"

@@ -1,7 +1,7 @@
 // CKestaMainFrame: report routing, the once-a-second upkeep and page
 // sequence, the health-check timer, the frame's commands, keys and popups,
 // the address-conflict dialogs and the backlight level.
-#include "platform-ui/shell/KestaMainFrame.h"
+#include "platform-ui/shell/frame/KestaMainFrame.h"
 
 #include "client/KestaClient.h"
 #include "client/KestaNetClient.h"
@@ -11,10 +11,10 @@
 #include "gui/framework/CTopBar.h"
 #include "gui/framework/FrameworkLog.h"
 #include "gui/scheme/HideUIApp.h"
-#include "platform-ui/shell/KestaDiskInfoDlg.h"
-#include "platform-ui/shell/KestaNeighbours.h"
-#include "platform-ui/shell/KestaPowerTab.h"
-#include "platform-ui/shell/KestaReportBar.h"
+#include "platform-ui/shell/dialogs/KestaDiskInfoDlg.h"
+#include "platform-ui/shell/frame/KestaNeighbours.h"
+#include "platform-ui/shell/frame/KestaReportBar.h"
+#include "platform-ui/shell/pages/KestaPowerTab.h"
 #include "store/KestaRecords.h"
 
 #include <cstring>

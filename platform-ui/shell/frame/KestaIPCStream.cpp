@@ -1,4 +1,4 @@
-#include "platform-ui/shell/KestaIPCStream.h"
+#include "platform-ui/shell/frame/KestaIPCStream.h"
 
 #include "client/IpcUnit.h"
 

@@ -1,6 +1,6 @@
 // CKestaMainFrame: construction, start-up (pid file, global settings, root
 // client, UI scheme), the settings flags of the page sequence and the end.
-#include "platform-ui/shell/KestaMainFrame.h"
+#include "platform-ui/shell/frame/KestaMainFrame.h"
 
 #include "base/kestacfg.h"
 #include "client/IPCTunnelPeer.h"
@@ -8,7 +8,7 @@
 #include "gui/framework/CBitMap.h"
 #include "gui/framework/FrameworkLog.h"
 #include "gui/scheme/UIScheme.h"
-#include "platform-ui/shell/KestaBrowserWnd.h"
+#include "platform-ui/shell/controls/KestaBrowserWnd.h"
 #include "store/KestaStoreManager.h"
 
 #include <arpa/inet.h>

@@ -11,7 +11,7 @@
 
 #include "gui/framework/CMainFrame.h"
 #include "gui/framework/RemoteViewMarks.h"
-#include "platform-ui/shell/KestaIPCStream.h"
+#include "platform-ui/shell/frame/KestaIPCStream.h"
 
 #include <csignal>
 #include <cstdint>
@@ -169,7 +169,7 @@ public:
 #define KESTA_FRAME_PAGE_FEATURE(Name, Label) CMainPage* allocMainPage_##Name(int pageId, void* param);
 #define KESTA_FRAME_COMMAND_FEATURE(Name) int onCommand_##Name(unsigned int id, unsigned int code, CWnd* sender);
 #define KESTA_FRAME_MAINTAIN_FEATURE(Name) int onMaintain_##Name();
-#include "platform-ui/shell/KestaFrameFeatures.def"
+#include "platform-ui/shell/frame/KestaFrameFeatures.def"
 #undef KESTA_FRAME_PAGE_FEATURE
 #undef KESTA_FRAME_COMMAND_FEATURE
 #undef KESTA_FRAME_MAINTAIN_FEATURE

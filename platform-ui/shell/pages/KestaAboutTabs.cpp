@@ -1,10 +1,10 @@
-#include "platform-ui/shell/KestaAboutTabs.h"
+#include "platform-ui/shell/pages/KestaAboutTabs.h"
 
 #include "client/KestaClientOBJ_LumoPanel.h"
 #include "client/LumoClientOBJ_ModsList.h"
 #include "gui/scheme/UIScheme.h"
-#include "platform-ui/shell/LumoPanelBoardControl.h"
-#include "platform-ui/shell/LumoPanelConfigPage.h"
+#include "platform-ui/shell/panel/LumoPanelBoardControl.h"
+#include "platform-ui/shell/panel/LumoPanelConfigPage.h"
 #include "store/KestaUnitOptions.h"
 #include "store/strtable/QuorStrTable.h"
 

@@ -1,4 +1,4 @@
-#include "platform-ui/shell/KestaAdvSaveInfoTab.h"
+#include "platform-ui/shell/pages/KestaAdvSaveInfoTab.h"
 
 #include "base/kestacfg.h"
 #include "gui/framework/CComboBox.h"

@@ -1,4 +1,4 @@
-#include "platform-ui/shell/KestaAdvancedToolsPage.h"
+#include "platform-ui/shell/pages/KestaAdvancedToolsPage.h"
 
 #include "client/KestaClient.h"
 #include "store/KestaRecords.h"
@@ -46,7 +46,7 @@ int CKestaAdvancedToolsPage::onToolsList_prepfull(stToolsEntry** list, int* coun
         const int answer = onToolsList_prepfull_##Name(&entries, &number); \
         take(answer, entries, number);                                     \
     }
-#include "platform-ui/shell/KestaToolsFeatures.def"
+#include "platform-ui/shell/pages/KestaToolsFeatures.def"
 #undef KESTA_TOOLS_FEATURE
     if (list)
         *list = m_list;
@@ -69,7 +69,7 @@ int CKestaAdvancedToolsPage::onToolsList_entry2ctrl(const stToolsEntry* entry, i
 #define KESTA_TOOLS_FEATURE(Name)                                         \
     if (onToolsList_entry2ctrl_##Name(entry, ctrlId, caption, icon) == 0) \
         return 0;
-#include "platform-ui/shell/KestaToolsFeatures.def"
+#include "platform-ui/shell/pages/KestaToolsFeatures.def"
 #undef KESTA_TOOLS_FEATURE
     if (rowToCtrl(kOwnTools, static_cast<int>(sizeof kOwnTools / sizeof kOwnTools[0]), entry, ctrlId, caption, icon) ==
         0)

@@ -2,7 +2,7 @@
 // tools the features list, the companion connection and the signature pad.
 #pragma once
 
-#include "platform-ui/shell/KestaToolsListPage.h"
+#include "platform-ui/shell/pages/KestaToolsListPage.h"
 
 class CKestaAdvancedToolsPage : public CKestaToolsListPage {
 public:
@@ -24,7 +24,7 @@ public:
     virtual int onToolsList_prepfull_##Name(stToolsEntry** list, int* count);                                     \
     virtual int onToolsList_entry2ctrl_##Name(const stToolsEntry* entry, int* ctrlId, char* caption, char* icon); \
     virtual int onCommand_##Name(unsigned int id, unsigned int code, CWnd* sender);
-#include "platform-ui/shell/KestaToolsFeatures.def"
+#include "platform-ui/shell/pages/KestaToolsFeatures.def"
 #undef KESTA_TOOLS_FEATURE
 
 private:

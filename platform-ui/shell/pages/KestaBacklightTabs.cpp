@@ -1,9 +1,9 @@
-#include "platform-ui/shell/KestaBacklightTabs.h"
+#include "platform-ui/shell/pages/KestaBacklightTabs.h"
 
 #include "gui/framework/CTrackBar.h"
 #include "gui/scheme/UIScheme.h"
-#include "platform-ui/shell/KestaMainFrame.h"
-#include "platform-ui/shell/KestaRowTable.h"
+#include "platform-ui/shell/controls/KestaRowTable.h"
+#include "platform-ui/shell/frame/KestaMainFrame.h"
 #include "store/KestaRecords.h"
 #include "store/strtable/QuorStrTable.h"
 

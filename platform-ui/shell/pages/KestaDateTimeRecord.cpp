@@ -1,4 +1,4 @@
-#include "platform-ui/shell/KestaDateTimeRecord.h"
+#include "platform-ui/shell/pages/KestaDateTimeRecord.h"
 
 #include "store/strtable/QuorStrTable.h"
 
@@ -29,7 +29,7 @@ struct SZone {
 };
 const SZone kZones[] = {
 #define KESTA_TIMEZONE(Name, Text) {Name, &Text},
-#include "platform-ui/shell/KestaTimeZones.def"
+#include "platform-ui/shell/pages/KestaTimeZones.def"
 #undef KESTA_TIMEZONE
 };
 constexpr int kZoneCount = static_cast<int>(sizeof kZones / sizeof kZones[0]);

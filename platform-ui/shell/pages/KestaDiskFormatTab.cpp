@@ -1,9 +1,9 @@
-#include "platform-ui/shell/KestaDiskFormatTab.h"
+#include "platform-ui/shell/pages/KestaDiskFormatTab.h"
 
 #include "gui/framework/CPushButton.h"
 #include "gui/kit-ext/CtrlStatic.h"
 #include "gui/scheme/UIScheme.h"
-#include "platform-ui/shell/KestaMainFrame.h"
+#include "platform-ui/shell/frame/KestaMainFrame.h"
 #include "store/strtable/QuorStrTable.h"
 
 #include <cstdio>

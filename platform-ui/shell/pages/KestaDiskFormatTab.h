@@ -10,7 +10,7 @@
 #include "gui/framework/CInfoDialog.h"
 #include "gui/framework/CMainPage.h"
 #include "gui/framework/CTabControl.h"
-#include "platform-ui/shell/KestaDiskStat.h"
+#include "platform-ui/shell/controls/KestaDiskStat.h"
 
 #include <semaphore.h>
 

@@ -1,4 +1,4 @@
-#include "platform-ui/shell/KestaExitPage.h"
+#include "platform-ui/shell/pages/KestaExitPage.h"
 
 #include "client/KestaClient.h"
 #include "client/KestaNetClient.h"
@@ -54,7 +54,7 @@ int CKestaExitPage::onCreateChild()
         onCreateChild_##Name(y, &next, TITLE_STYLE, VALUE_STYLE); \
         y = next;                                                 \
     }
-#include "platform-ui/shell/KestaStorePageFeatures.def"
+#include "platform-ui/shell/pages/KestaStorePageFeatures.def"
 #undef KESTA_STORE_PAGE_FEATURE
     return CKestaStorePage_exitsave::onCreateChild();
 }
@@ -81,7 +81,7 @@ int CKestaExitPage::onInitCells()
         }
     }
 #define KESTA_STORE_PAGE_FEATURE(Name) onInitCells_##Name();
-#include "platform-ui/shell/KestaStorePageFeatures.def"
+#include "platform-ui/shell/pages/KestaStorePageFeatures.def"
 #undef KESTA_STORE_PAGE_FEATURE
     if (common && g_pKestaClient)
         addStoreCell(102, g_pKestaClient->getStore_KestaAllProfNames(), m_szLastConfig, 1, 0);

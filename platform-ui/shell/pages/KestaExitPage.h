@@ -4,7 +4,7 @@
 // isNeedSaveCommon answers 1 (the module's exit page).
 #pragma once
 
-#include "platform-ui/shell/KestaStorePage_tmpl.h"
+#include "platform-ui/shell/pages/KestaStorePage_tmpl.h"
 
 class CKestaExitPage : public CKestaStorePage_exitsave {
 public:
@@ -23,7 +23,7 @@ public:
 #define KESTA_STORE_PAGE_FEATURE(Name)                                               \
     int onCreateChild_##Name(int y, int* nextY, DWORD titleStyle, DWORD valueStyle); \
     int onInitCells_##Name();
-#include "platform-ui/shell/KestaStorePageFeatures.def"
+#include "platform-ui/shell/pages/KestaStorePageFeatures.def"
 #undef KESTA_STORE_PAGE_FEATURE
 
 private:

@@ -1,6 +1,6 @@
 // CKestaMainFrame: the page factory (features, browser, the platform's rows),
 // the bars it makes and the launchers of the local web pages.
-#include "platform-ui/shell/KestaMainFrame.h"
+#include "platform-ui/shell/frame/KestaMainFrame.h"
 
 #include "base/kestacfg.h"
 #include "client/KestaClient.h"
@@ -8,23 +8,23 @@
 #include "gui/framework/CMenuEntry.h"
 #include "gui/framework/CPopwndStack.h"
 #include "gui/framework/FrameworkLog.h"
-#include "platform-ui/shell/KestaAdvancedToolsPage.h"
-#include "platform-ui/shell/KestaBrowserPage.h"
-#include "platform-ui/shell/KestaBrowserParam.h"
-#include "platform-ui/shell/KestaDiskFormatTab.h"
-#include "platform-ui/shell/KestaExitPage.h"
-#include "platform-ui/shell/KestaHomePage.h"
-#include "platform-ui/shell/KestaInitPage.h"
-#include "platform-ui/shell/KestaNeighbours.h"
-#include "platform-ui/shell/KestaPowerTab.h"
-#include "platform-ui/shell/KestaRemoteAccessPage.h"
-#include "platform-ui/shell/KestaSetAboutPage.h"
-#include "platform-ui/shell/KestaSetBacklightPage.h"
-#include "platform-ui/shell/KestaSetDateTimePage.h"
-#include "platform-ui/shell/KestaSetGlobalPage.h"
-#include "platform-ui/shell/KestaSetScreenPage.h"
-#include "platform-ui/shell/KestaSettingPage.h"
-#include "platform-ui/shell/KestaSignatureTab.h"
+#include "platform-ui/shell/frame/KestaNeighbours.h"
+#include "platform-ui/shell/pages/KestaAdvancedToolsPage.h"
+#include "platform-ui/shell/pages/KestaBrowserPage.h"
+#include "platform-ui/shell/pages/KestaBrowserParam.h"
+#include "platform-ui/shell/pages/KestaDiskFormatTab.h"
+#include "platform-ui/shell/pages/KestaExitPage.h"
+#include "platform-ui/shell/pages/KestaHomePage.h"
+#include "platform-ui/shell/pages/KestaInitPage.h"
+#include "platform-ui/shell/pages/KestaPowerTab.h"
+#include "platform-ui/shell/pages/KestaRemoteAccessPage.h"
+#include "platform-ui/shell/pages/KestaSetAboutPage.h"
+#include "platform-ui/shell/pages/KestaSetBacklightPage.h"
+#include "platform-ui/shell/pages/KestaSetDateTimePage.h"
+#include "platform-ui/shell/pages/KestaSetGlobalPage.h"
+#include "platform-ui/shell/pages/KestaSetScreenPage.h"
+#include "platform-ui/shell/pages/KestaSettingPage.h"
+#include "platform-ui/shell/pages/KestaSignatureTab.h"
 
 #include <cstdio>
 #include <cstring>
@@ -178,7 +178,7 @@ CMainPage* CKestaMainFrame::allocMainPage(int pageId, void* params)
     }
 #define KESTA_FRAME_COMMAND_FEATURE(Name)
 #define KESTA_FRAME_MAINTAIN_FEATURE(Name)
-#include "platform-ui/shell/KestaFrameFeatures.def"
+#include "platform-ui/shell/frame/KestaFrameFeatures.def"
 #undef KESTA_FRAME_PAGE_FEATURE
 #undef KESTA_FRAME_COMMAND_FEATURE
 #undef KESTA_FRAME_MAINTAIN_FEATURE
@@ -192,7 +192,7 @@ CMainPage* CKestaMainFrame::allocMainPage(int pageId, void* params)
         pageLog(Log);                                \
         return Alloc(this, pageId, params, word);    \
     }
-#include "platform-ui/shell/KestaPlatformPages.def"
+#include "platform-ui/shell/pages/KestaPlatformPages.def"
 #undef KESTA_PLATFORM_PAGE
     return CMainFrame::allocMainPage(pageId, params);
 }

@@ -1,4 +1,4 @@
-#include "platform-ui/shell/KestaHomePage.h"
+#include "platform-ui/shell/pages/KestaHomePage.h"
 
 #include <cstdio>
 #include <cstring>
@@ -7,12 +7,12 @@ namespace {
 
 constexpr CKestaToolsListPage::stToolsRow kEntries[] = {
 #define KESTA_HOME_ENTRY(Name, Id, Caption, Icon, Listed) {Name, Id, Caption, Icon},
-#include "platform-ui/shell/KestaHomeEntries.def"
+#include "platform-ui/shell/pages/KestaHomeEntries.def"
 #undef KESTA_HOME_ENTRY
 };
 constexpr int kListed[] = {
 #define KESTA_HOME_ENTRY(Name, Id, Caption, Icon, Listed) Listed,
-#include "platform-ui/shell/KestaHomeEntries.def"
+#include "platform-ui/shell/pages/KestaHomeEntries.def"
 #undef KESTA_HOME_ENTRY
 };
 constexpr int kEntryCount = static_cast<int>(sizeof kEntries / sizeof kEntries[0]);

@@ -2,7 +2,7 @@
 // list of the IP tools and the WiFi wizard.
 #pragma once
 
-#include "platform-ui/shell/KestaToolsListPage.h"
+#include "platform-ui/shell/pages/KestaToolsListPage.h"
 
 class CKestaHomePage : public CKestaToolsListPage {
 public:

@@ -1,11 +1,11 @@
-#include "platform-ui/shell/KestaInitPage.h"
+#include "platform-ui/shell/pages/KestaInitPage.h"
 
 #include "client/KestaClient.h"
 #include "client/KestaNetClient.h"
 #include "client/KestaProfile_Global_kestaclient.h"
 #include "gui/framework/FrameworkLog.h"
 #include "gui/scheme/UIScheme.h"
-#include "platform-ui/shell/KestaSetGlobalPage.h"
+#include "platform-ui/shell/pages/KestaSetGlobalPage.h"
 #include "store/KestaRecords.h"
 #include "store/iptools/KestaProfile_NetSetup.h"
 #include "store/strtable/QuorStrTable.h"
@@ -47,7 +47,7 @@ int CKestaInitPage::onCreateChild()
         onCreateChild_##Name(y, &next, TITLE_STYLE, VALUE_STYLE); \
         y = next;                                                 \
     }
-#include "platform-ui/shell/KestaStorePageFeatures.def"
+#include "platform-ui/shell/pages/KestaStorePageFeatures.def"
 #undef KESTA_STORE_PAGE_FEATURE
     return CKestaStorePage_initload::onCreateChild();
 }
@@ -75,7 +75,7 @@ int CKestaInitPage::onInitCells()
     if (man && first)
         addStoreCell(106, man->getStoreOBJ_NetSetup(), nullptr, 0, 1);
 #define KESTA_STORE_PAGE_FEATURE(Name) onInitCells_##Name();
-#include "platform-ui/shell/KestaStorePageFeatures.def"
+#include "platform-ui/shell/pages/KestaStorePageFeatures.def"
 #undef KESTA_STORE_PAGE_FEATURE
     return 0;
 }

@@ -6,7 +6,7 @@
 // scheme and recounts the saved screens.
 #pragma once
 
-#include "platform-ui/shell/KestaStorePage_tmpl.h"
+#include "platform-ui/shell/pages/KestaStorePage_tmpl.h"
 
 class CKestaInitPage : public CKestaStorePage_initload {
 public:
@@ -22,7 +22,7 @@ public:
 #define KESTA_STORE_PAGE_FEATURE(Name)                                               \
     int onCreateChild_##Name(int y, int* nextY, DWORD titleStyle, DWORD valueStyle); \
     int onInitCells_##Name();
-#include "platform-ui/shell/KestaStorePageFeatures.def"
+#include "platform-ui/shell/pages/KestaStorePageFeatures.def"
 #undef KESTA_STORE_PAGE_FEATURE
     int onAllLoaded_ext1();
 

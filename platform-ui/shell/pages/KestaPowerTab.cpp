@@ -1,12 +1,12 @@
-#include "platform-ui/shell/KestaPowerTab.h"
+#include "platform-ui/shell/pages/KestaPowerTab.h"
 
 #include "client/KestaClient.h"
 #include "gui/framework/CProgressBar.h"
 #include "gui/framework/CPushButton.h"
 #include "gui/framework/FrameworkLog.h"
 #include "gui/scheme/UIScheme.h"
-#include "platform-ui/shell/KestaChildUpdate.h"
-#include "platform-ui/shell/KestaPowerInfoIcon.h"
+#include "platform-ui/shell/bars/KestaPowerInfoIcon.h"
+#include "platform-ui/shell/controls/KestaChildUpdate.h"
 #include "store/strtable/QuorStrTable.h"
 
 #include <cstdio>

@@ -1,8 +1,8 @@
-#include "platform-ui/shell/KestaSaveCalDlgs.h"
+#include "platform-ui/shell/pages/KestaSaveCalDlgs.h"
 
 #include "base/kestacfg.h"
 #include "gui/framework/FrameworkLog.h"
-#include "platform-ui/shell/KestaBrowserWnd.h"
+#include "platform-ui/shell/controls/KestaBrowserWnd.h"
 #include "store/strtable/QuorStrTable.h"
 
 #include <cerrno>

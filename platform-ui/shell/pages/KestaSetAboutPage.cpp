@@ -1,9 +1,9 @@
-#include "platform-ui/shell/KestaSetAboutPage.h"
+#include "platform-ui/shell/pages/KestaSetAboutPage.h"
 
 #include "client/KestaClientOBJ_LumoPanel.h"
 #include "client/LumoClientOBJ_ModsList.h"
 #include "gui/framework/FrameworkLog.h"
-#include "platform-ui/shell/KestaAboutTabs.h"
+#include "platform-ui/shell/pages/KestaAboutTabs.h"
 #include "store/KestaUnitOptions.h"
 #include "store/strtable/QuorStrTable.h"
 

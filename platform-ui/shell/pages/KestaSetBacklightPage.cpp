@@ -1,7 +1,7 @@
-#include "platform-ui/shell/KestaSetBacklightPage.h"
+#include "platform-ui/shell/pages/KestaSetBacklightPage.h"
 
 #include "client/KestaClient.h"
-#include "platform-ui/shell/KestaBacklightTabs.h"
+#include "platform-ui/shell/pages/KestaBacklightTabs.h"
 #include "store/strtable/QuorStrTable.h"
 
 #include <cstdio>

@@ -1,11 +1,11 @@
-#include "platform-ui/shell/KestaSetDateTimePage.h"
+#include "platform-ui/shell/pages/KestaSetDateTimePage.h"
 
 #include "client/KestaClient.h"
 #include "gui/framework/CPushButton.h"
 #include "gui/framework/FrameworkLog.h"
 #include "gui/kit-ext/Binding.h"
 #include "gui/scheme/UIScheme.h"
-#include "platform-ui/shell/KestaTimeSetTabs.h"
+#include "platform-ui/shell/pages/KestaTimeSetTabs.h"
 #include "store/strtable/QuorStrTable.h"
 
 #include <cstdio>

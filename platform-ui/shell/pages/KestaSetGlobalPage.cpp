@@ -1,10 +1,10 @@
-#include "platform-ui/shell/KestaSetGlobalPage.h"
+#include "platform-ui/shell/pages/KestaSetGlobalPage.h"
 
 #include "base/kestacfg.h"
 #include "client/KestaClient.h"
 #include "gui/framework/FrameworkLog.h"
 #include "gui/scheme/UIScheme.h"
-#include "platform-ui/shell/KestaSetGlobalTabs.h"
+#include "platform-ui/shell/pages/KestaSetGlobalTabs.h"
 #include "store/KestaRecords.h"
 #include "store/strtable/QuorStrTable.h"
 

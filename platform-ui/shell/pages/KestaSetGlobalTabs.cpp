@@ -1,13 +1,13 @@
-#include "platform-ui/shell/KestaSetGlobalTabs.h"
+#include "platform-ui/shell/pages/KestaSetGlobalTabs.h"
 
 #include "client/KestaClient.h"
 #include "gui/framework/FrameworkLog.h"
 #include "gui/kit-ext/CtrlEdit.h"
 #include "gui/scheme/UIScheme.h"
-#include "platform-ui/shell/KestaFileNameSoftKBDDialog.h"
-#include "platform-ui/shell/KestaMainFrame.h"
-#include "platform-ui/shell/KestaRowTable.h"
-#include "platform-ui/shell/KestaSetGlobalPage.h"
+#include "platform-ui/shell/controls/KestaFileNameSoftKBDDialog.h"
+#include "platform-ui/shell/controls/KestaRowTable.h"
+#include "platform-ui/shell/frame/KestaMainFrame.h"
+#include "platform-ui/shell/pages/KestaSetGlobalPage.h"
 #include "store/KestaRecords.h"
 #include "store/strtable/QuorStrTable.h"
 

@@ -1,11 +1,11 @@
-#include "platform-ui/shell/KestaSetScreenPage.h"
+#include "platform-ui/shell/pages/KestaSetScreenPage.h"
 
 #include "base/kestacfg.h"
 #include "gui/framework/CStatic.h"
 #include "gui/framework/FrameworkLog.h"
 #include "gui/scheme/UIScheme.h"
-#include "platform-ui/shell/KestaMainFrame.h"
-#include "platform-ui/shell/KestaSaveCalDlgs.h"
+#include "platform-ui/shell/frame/KestaMainFrame.h"
+#include "platform-ui/shell/pages/KestaSaveCalDlgs.h"
 #include "store/strtable/QuorStrTable.h"
 
 #include <cmath>

@@ -1,6 +1,6 @@
-#include "platform-ui/shell/KestaSettingPage.h"
+#include "platform-ui/shell/pages/KestaSettingPage.h"
 
-#include "platform-ui/shell/KestaMainFrame.h"
+#include "platform-ui/shell/frame/KestaMainFrame.h"
 #include "store/strtable/QuorStrTable.h"
 
 #include <cstdio>
@@ -18,7 +18,7 @@ struct SEntry {
 };
 const SEntry kEntries[] = {
 #define KESTA_SETTING_ENTRY(Name, Id, Caption, Icon) {Name, Id, &Caption, Icon},
-#include "platform-ui/shell/KestaSettingEntries.def"
+#include "platform-ui/shell/pages/KestaSettingEntries.def"
 #undef KESTA_SETTING_ENTRY
 };
 static_assert(sizeof kEntries / sizeof kEntries[0] == CKestaSettingPage::ENTRY_COUNT, "settings entries");

@@ -3,8 +3,8 @@
 // global settings' storage tab.
 #pragma once
 
-#include "platform-ui/shell/KestaSignatureTab.h"
-#include "platform-ui/shell/KestaToolsListPage.h"
+#include "platform-ui/shell/pages/KestaSignatureTab.h"
+#include "platform-ui/shell/pages/KestaToolsListPage.h"
 
 class CKestaSettingPage : public CKestaToolsListPage {
 public:

@@ -1,4 +1,4 @@
-#include "platform-ui/shell/KestaSignatureArea.h"
+#include "platform-ui/shell/pages/KestaSignatureArea.h"
 
 #include "base/kestacfg.h"
 #include "client/KestaClient.h"

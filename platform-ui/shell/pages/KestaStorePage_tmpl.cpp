@@ -1,9 +1,9 @@
-#include "platform-ui/shell/KestaStorePage_tmpl.h"
+#include "platform-ui/shell/pages/KestaStorePage_tmpl.h"
 
 #include "client/KestaClient.h"
 #include "gui/framework/FrameworkLog.h"
 #include "gui/scheme/UIScheme.h"
-#include "platform-ui/shell/KestaStoreControl.h"
+#include "platform-ui/shell/controls/KestaStoreControl.h"
 #include "store/StoreOBJ_base.h"
 #include "store/strtable/QuorStrTable.h"
 

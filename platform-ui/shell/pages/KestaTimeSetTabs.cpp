@@ -1,4 +1,4 @@
-#include "platform-ui/shell/KestaTimeSetTabs.h"
+#include "platform-ui/shell/pages/KestaTimeSetTabs.h"
 
 #include "client/KestaClient.h"
 #include "gui/framework/CComboDialog.h"
@@ -7,8 +7,8 @@
 #include "gui/framework/FrameworkLog.h"
 #include "gui/kit-ext/CtrlEdit.h"
 #include "gui/scheme/UIScheme.h"
-#include "platform-ui/shell/KestaRowTable.h"
-#include "platform-ui/shell/KestaSetDateTimePage.h"
+#include "platform-ui/shell/controls/KestaRowTable.h"
+#include "platform-ui/shell/pages/KestaSetDateTimePage.h"
 #include "store/KestaRecords.h"
 #include "store/strtable/QuorStrTable.h"
 

@@ -6,7 +6,7 @@
 
 #include "gui/framework/CComboBox.h"
 #include "gui/framework/CTabControl.h"
-#include "platform-ui/shell/KestaDateTimeRecord.h"
+#include "platform-ui/shell/pages/KestaDateTimeRecord.h"
 
 #include <vector>
 

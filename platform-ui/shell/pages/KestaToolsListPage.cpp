@@ -1,8 +1,8 @@
-#include "platform-ui/shell/KestaToolsListPage.h"
+#include "platform-ui/shell/pages/KestaToolsListPage.h"
 
 #include "gui/framework/FrameworkLog.h"
 #include "gui/scheme/UIScheme.h"
-#include "platform-ui/shell/KestaSkinButton_tl.h"
+#include "platform-ui/shell/controls/KestaSkinButton_tl.h"
 #include "store/strtable/QuorStrTable.h"
 
 #include <cstdio>

@@ -1,10 +1,10 @@
-#include "platform-ui/shell/LumoPanelBoardControl.h"
+#include "platform-ui/shell/panel/LumoPanelBoardControl.h"
 
 #include "client/KestaClientOBJ_LumoBoard.h"
 #include "gui/framework/CDC.h"
 #include "gui/scheme/UIScheme.h"
-#include "platform-ui/shell/LumoPanelPortControl.h"
-#include "platform-ui/shell/LumoPanelPortSetControl.h"
+#include "platform-ui/shell/panel/LumoPanelPortControl.h"
+#include "platform-ui/shell/panel/LumoPanelPortSetControl.h"
 
 #include <cstdio>
 #include <cstring>
@@ -198,5 +198,5 @@ int CLumoPanelBoardControl::onLeftButtonDown(unsigned int flags, int x, int y)
             std::snprintf(title, 128, "%s", t);                                                                \
         return 1;                                                                                              \
     }
-#include "platform-ui/shell/LumoPanelBoards.def"
+#include "platform-ui/shell/panel/LumoPanelBoards.def"
 #undef LUMO_BOARDCTRL

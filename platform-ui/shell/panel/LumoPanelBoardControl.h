@@ -54,7 +54,7 @@ protected:
     protected:                                                                                         \
         const SRow* getRow() override;                                                                 \
     };
-#include "platform-ui/shell/LumoPanelBoards.def"
+#include "platform-ui/shell/panel/LumoPanelBoards.def"
 #undef LUMO_BOARDCTRL
 
 // Without a client whatever is passed.

@@ -1,4 +1,4 @@
-#include "platform-ui/shell/LumoPanelConfigPage.h"
+#include "platform-ui/shell/panel/LumoPanelConfigPage.h"
 
 #include "base/qolog.h"
 #include "client/KestaClient.h"
@@ -9,8 +9,8 @@
 #include "gui/framework/CDC.h"
 #include "gui/framework/CPushButton.h"
 #include "gui/scheme/UIScheme.h"
-#include "platform-ui/shell/LumoPanelBoardControl.h"
-#include "platform-ui/shell/LumoPanelPortSetControl.h"
+#include "platform-ui/shell/panel/LumoPanelBoardControl.h"
+#include "platform-ui/shell/panel/LumoPanelPortSetControl.h"
 #include "store/strtable/QuorStrTable.h"
 
 #include <cstring>

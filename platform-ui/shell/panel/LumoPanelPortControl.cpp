@@ -1,4 +1,4 @@
-#include "platform-ui/shell/LumoPanelPortControl.h"
+#include "platform-ui/shell/panel/LumoPanelPortControl.h"
 
 #include "gui/framework/CBitMap.h"
 #include "gui/framework/CDC.h"
@@ -55,5 +55,5 @@ int CLumoPanelPortControl::onPaint(CDC* dc)
             std::strcpy(name, Bitmap);                           \
         return 0;                                                \
     }
-#include "platform-ui/shell/LumoPanelPorts.def"
+#include "platform-ui/shell/panel/LumoPanelPorts.def"
 #undef LUMO_PORT

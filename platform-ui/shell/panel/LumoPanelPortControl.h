@@ -31,5 +31,5 @@ private:
         using CLumoPanelPortControl::CLumoPanelPortControl;             \
         int getPortBMPName(char* name) override;                        \
     };
-#include "platform-ui/shell/LumoPanelPorts.def"
+#include "platform-ui/shell/panel/LumoPanelPorts.def"
 #undef LUMO_PORT

@@ -1,10 +1,10 @@
-#include "platform-ui/shell/LumoPanelPortSetControl.h"
+#include "platform-ui/shell/panel/LumoPanelPortSetControl.h"
 
 #include "base/qolog.h"
 #include "client/KestaClientOBJ_LumoPortSet.h"
 #include "gui/framework/CBitMap.h"
 #include "gui/framework/CDC.h"
-#include "platform-ui/shell/LumoPanelPortControl.h"
+#include "platform-ui/shell/panel/LumoPanelPortControl.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -37,7 +37,7 @@ const SPortRow kPorts[] = {
      W,                                                                    \
      H,                                                                    \
      Vertical},
-#include "platform-ui/shell/LumoPanelPortSets.def"
+#include "platform-ui/shell/panel/LumoPanelPortSets.def"
 #undef LUMO_PORTSET_PORT
 };
 
@@ -377,5 +377,5 @@ int CLumoPanelPortSetControl::setAppIndex(int index)
         static const SRow row = {#Name, Ports, Right, Notch, IX, IY};               \
         return &row;                                                                \
     }
-#include "platform-ui/shell/LumoPanelPortSets.def"
+#include "platform-ui/shell/panel/LumoPanelPortSets.def"
 #undef LUMO_PORTSET

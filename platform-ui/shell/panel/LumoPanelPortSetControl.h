@@ -81,5 +81,5 @@ private:
     protected:                                                                \
         const SRow* getRow() override;                                        \
     };
-#include "platform-ui/shell/LumoPanelPortSets.def"
+#include "platform-ui/shell/panel/LumoPanelPortSets.def"
 #undef LUMO_PORTSET

@@ -1,4 +1,4 @@
-#include "platform-ui/shell/LumoSummaryInfoPage.h"
+#include "platform-ui/shell/panel/LumoSummaryInfoPage.h"
 
 #include "client/KestaClientOBJ_LumoPanel.h"
 #include "gui/framework/CStatic.h"

@@ -1,4 +1,4 @@
-#include "platform-ui/shell/LumoTestModeDlg.h"
+#include "platform-ui/shell/panel/LumoTestModeDlg.h"
 
 #include "gui/framework/CCheckBox.h"
 #include "store/strtable/QuorStrTable.h"

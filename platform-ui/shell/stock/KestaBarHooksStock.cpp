@@ -2,8 +2,8 @@
 // Bluetooth, WiFi, data-card or capture feature in this build, so none adds
 // a control, names an icon to refresh or takes a menu item. A feature's own
 // definitions replace this source in a program.
-#include "platform-ui/shell/KestaMainFrame.h"
-#include "platform-ui/shell/KestaTopBar.h"
+#include "platform-ui/shell/bars/KestaTopBar.h"
+#include "platform-ui/shell/frame/KestaMainFrame.h"
 
 CWnd* CKestaTopBar::allocChildCtrl_bluetooth(int)
 {

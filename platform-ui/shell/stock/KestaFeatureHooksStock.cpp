@@ -1,8 +1,8 @@
 // The stock answers of the frame's and the advanced tools page's feature
 // hooks: no feature is in this build, so none makes a page or takes a
 // command. A feature's own definitions replace this source in a program.
-#include "platform-ui/shell/KestaAdvancedToolsPage.h"
-#include "platform-ui/shell/KestaMainFrame.h"
+#include "platform-ui/shell/frame/KestaMainFrame.h"
+#include "platform-ui/shell/pages/KestaAdvancedToolsPage.h"
 
 #define KESTA_FRAME_PAGE_FEATURE(Name, Label)                    \
     CMainPage* CKestaMainFrame::allocMainPage_##Name(int, void*) \
@@ -19,7 +19,7 @@
     {                                        \
         return 0;                            \
     }
-#include "platform-ui/shell/KestaFrameFeatures.def"
+#include "platform-ui/shell/frame/KestaFrameFeatures.def"
 #undef KESTA_FRAME_PAGE_FEATURE
 #undef KESTA_FRAME_COMMAND_FEATURE
 #undef KESTA_FRAME_MAINTAIN_FEATURE
@@ -44,5 +44,5 @@ int CKestaMainFrame::onExecClose_bluetooth()
     {                                                                                                   \
         return 0;                                                                                       \
     }
-#include "platform-ui/shell/KestaToolsFeatures.def"
+#include "platform-ui/shell/pages/KestaToolsFeatures.def"
 #undef KESTA_TOOLS_FEATURE

@@ -1,5 +1,5 @@
 // No IP network setup or IP test pages in this build: nothing is made.
-#include "platform-ui/shell/KestaNeighbours.h"
+#include "platform-ui/shell/frame/KestaNeighbours.h"
 
 CMainPage* kestaNewMiscIpToolsPage(const char*, int)
 {

@@ -1,8 +1,8 @@
 // The stock answers of the boot and shutdown pages' feature hooks: no
 // feature is in this build, so none adds a row or a cell. A feature's own
 // definitions replace this source in a program.
-#include "platform-ui/shell/KestaExitPage.h"
-#include "platform-ui/shell/KestaInitPage.h"
+#include "platform-ui/shell/pages/KestaExitPage.h"
+#include "platform-ui/shell/pages/KestaInitPage.h"
 
 #define KESTA_STORE_PAGE_FEATURE(Name)                                        \
     int CKestaInitPage::onCreateChild_##Name(int y, int* nextY, DWORD, DWORD) \
@@ -25,7 +25,7 @@
     {                                                                         \
         return 0;                                                             \
     }
-#include "platform-ui/shell/KestaStorePageFeatures.def"
+#include "platform-ui/shell/pages/KestaStorePageFeatures.def"
 #undef KESTA_STORE_PAGE_FEATURE
 
 int CKestaInitPage::onAllLoaded_ext1()

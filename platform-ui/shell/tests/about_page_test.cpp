@@ -4,8 +4,8 @@
 #include "platform-ui/shell/tests/support/ChassisTest.h"
 
 #include "client/LumoClientOBJ_ModsList.h"
-#include "platform-ui/shell/KestaAboutTabs.h"
-#include "platform-ui/shell/KestaSetAboutPage.h"
+#include "platform-ui/shell/pages/KestaAboutTabs.h"
+#include "platform-ui/shell/pages/KestaSetAboutPage.h"
 #include "store/KestaUnitOptions.h"
 
 #include <algorithm>

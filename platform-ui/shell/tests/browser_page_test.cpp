@@ -6,9 +6,9 @@
 #include "platform-ui/shell/tests/support/ShellTest.h"
 
 #include "base/kestacfg.h"
-#include "platform-ui/shell/KestaBrowserPage.h"
-#include "platform-ui/shell/KestaBrowserParam.h"
-#include "platform-ui/shell/KestaBrowserWnd.h"
+#include "platform-ui/shell/controls/KestaBrowserWnd.h"
+#include "platform-ui/shell/pages/KestaBrowserPage.h"
+#include "platform-ui/shell/pages/KestaBrowserParam.h"
 
 #include <chrono>
 #include <csignal>

@@ -5,9 +5,9 @@
 
 #include "client/KestaProfile_Global_kestaclient.h"
 #include "gui/kit-ext/CtrlEdit.h"
-#include "platform-ui/shell/KestaDateTimeRecord.h"
-#include "platform-ui/shell/KestaSetDateTimePage.h"
-#include "platform-ui/shell/KestaTimeSetTabs.h"
+#include "platform-ui/shell/pages/KestaDateTimeRecord.h"
+#include "platform-ui/shell/pages/KestaSetDateTimePage.h"
+#include "platform-ui/shell/pages/KestaTimeSetTabs.h"
 #include "store/KestaRecords.h"
 
 #include <chrono>

@@ -6,8 +6,8 @@
 
 #include "gui/kit-ext/tests/support/KeyboardSupport.h"
 #include "gui/scheme/UIScheme.h"
-#include "platform-ui/shell/KestaFileNameSoftKBDDialog.h"
-#include "platform-ui/shell/KestaSoftKBDControl.h"
+#include "platform-ui/shell/controls/KestaFileNameSoftKBDDialog.h"
+#include "platform-ui/shell/controls/KestaSoftKBDControl.h"
 
 #include <cstring>
 

@@ -8,11 +8,11 @@
 #include "client/KestaClient.h"
 #include "gui/framework/CProgressBar.h"
 #include "gui/kit-ext/CtrlStatic.h"
-#include "platform-ui/shell/KestaDiskFormatTab.h"
-#include "platform-ui/shell/KestaDiskInfoDlg.h"
-#include "platform-ui/shell/KestaPowerInfoIcon.h"
-#include "platform-ui/shell/KestaPowerTab.h"
-#include "platform-ui/shell/KestaStorageInfoIcon.h"
+#include "platform-ui/shell/bars/KestaPowerInfoIcon.h"
+#include "platform-ui/shell/bars/KestaStorageInfoIcon.h"
+#include "platform-ui/shell/dialogs/KestaDiskInfoDlg.h"
+#include "platform-ui/shell/pages/KestaDiskFormatTab.h"
+#include "platform-ui/shell/pages/KestaPowerTab.h"
 #include "platform/daemons/Scenario.h"
 
 #include <chrono>

@@ -9,8 +9,8 @@
 #include "gui/framework/CComboBox.h"
 #include "gui/kit-ext/CtrlEdit.h"
 #include "gui/scheme/UIScheme.h"
-#include "platform-ui/shell/KestaSetGlobalPage.h"
-#include "platform-ui/shell/KestaSetGlobalTabs.h"
+#include "platform-ui/shell/pages/KestaSetGlobalPage.h"
+#include "platform-ui/shell/pages/KestaSetGlobalTabs.h"
 #include "store/KestaRecords.h"
 
 #include <cstring>

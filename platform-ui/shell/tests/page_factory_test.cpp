@@ -3,9 +3,9 @@
 #include "platform-ui/shell/tests/support/ShellTest.h"
 
 #include "base/kestacfg.h"
-#include "platform-ui/shell/KestaAdvancedToolsPage.h"
-#include "platform-ui/shell/KestaBrowserParam.h"
-#include "platform-ui/shell/KestaHomePage.h"
+#include "platform-ui/shell/pages/KestaAdvancedToolsPage.h"
+#include "platform-ui/shell/pages/KestaBrowserParam.h"
+#include "platform-ui/shell/pages/KestaHomePage.h"
 
 #include <algorithm>
 #include <cstring>

@@ -5,11 +5,11 @@
 
 #include "client/KestaProfile_Global_kestaclient.h"
 #include "gui/kit-ext/CtrlEdit.h"
-#include "platform-ui/shell/KestaBacklightTabs.h"
-#include "platform-ui/shell/KestaRemoteAccessPage.h"
-#include "platform-ui/shell/KestaSetBacklightPage.h"
-#include "platform-ui/shell/KestaSettingPage.h"
-#include "platform-ui/shell/KestaStoreControl.h"
+#include "platform-ui/shell/controls/KestaStoreControl.h"
+#include "platform-ui/shell/pages/KestaBacklightTabs.h"
+#include "platform-ui/shell/pages/KestaRemoteAccessPage.h"
+#include "platform-ui/shell/pages/KestaSetBacklightPage.h"
+#include "platform-ui/shell/pages/KestaSettingPage.h"
 #include "store/KestaRecords.h"
 #include "store/StoreOBJ_base.h"
 

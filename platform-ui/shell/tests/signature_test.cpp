@@ -5,9 +5,9 @@
 #include "platform-ui/shell/tests/support/ShellTest.h"
 
 #include "client/KestaClient.h"
-#include "platform-ui/shell/KestaAdvSaveInfoTab.h"
-#include "platform-ui/shell/KestaSignatureArea.h"
-#include "platform-ui/shell/KestaSignatureTab.h"
+#include "platform-ui/shell/pages/KestaAdvSaveInfoTab.h"
+#include "platform-ui/shell/pages/KestaSignatureArea.h"
+#include "platform-ui/shell/pages/KestaSignatureTab.h"
 #include "store/KestaRecords.h"
 #include "store/StoreOBJ_base.h"
 

@@ -7,8 +7,8 @@
 #include "client/KestaClient.h"
 #include "client/KestaProfile_Global_kestaclient.h"
 #include "gui/scheme/UIScheme.h"
-#include "platform-ui/shell/KestaAdvancedToolsPage.h"
-#include "platform-ui/shell/KestaSignatureTab.h"
+#include "platform-ui/shell/pages/KestaAdvancedToolsPage.h"
+#include "platform-ui/shell/pages/KestaSignatureTab.h"
 #include "store/KestaRecords.h"
 
 #include <algorithm>
