@@ -5,7 +5,6 @@
 #include "base/qoproc.h"
 #include "client/KestaClient.h"
 #include "gui/framework/FrameworkLog.h"
-#include "platform-ui/shell/frame/KestaMainFrame.h"
 
 #include <cerrno>
 #include <chrono>
@@ -246,7 +245,7 @@ int CKestaBrowserWnd::onMiscInput(int message, WPARAM wParam, LPARAM lParam)
     return CWnd::onMiscMsg(message, wParam, lParam);
 }
 
-int CKestaMainFrame::onSignal_sigchld_browser(int)
+int CKestaBrowserWnd::reapBrowser()
 {
     const pid_t pid = g_pidThisBrowser;
     if (pid > 0 && waitpid(pid, nullptr, WNOHANG) == pid) {

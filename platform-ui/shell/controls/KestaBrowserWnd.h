@@ -3,7 +3,7 @@
 // window's screen rectangle; deleting it stops the program (the kill marker,
 // 4 s, SIGINT). One program runs for the whole process: one that still runs
 // 5 s after its SIGINT is killed before another starts and when the frame
-// ends. The frame's SIGCHLD step reaps it (onSignal_sigchld_browser).
+// ends. The frame's SIGCHLD step reaps it (reapBrowser).
 #pragma once
 
 #include "gui/framework/CStatic.h"
@@ -49,6 +49,8 @@ public:
     // Kills a program still running STOP_GRACE_MS after its SIGINT (or at
     // once with `now`) and reaps it; 0.
     static int endStoppedBrowser(int now);
+    // Reaps a program that has ended, without waiting; 0.
+    static int reapBrowser();
 
 private:
     char m_szHome[URL_SIZE] = {};

@@ -1,11 +1,9 @@
-// CKestaMainFrame: the IPC step. Commands leave as units from the one UDP
-// socket (or the module link); each step reads at most one datagram (and one
-// stream chunk) and delivers its unit to the window its cookie names.
-#include "platform-ui/shell/frame/KestaMainFrame.h"
+#include "platform-ui/shell/frame/KestaFrameIPC.h"
 
 #include "client/IPCTunnelPeer.h"
 #include "client/IpcUnit.h"
 #include "gui/framework/FrameworkLog.h"
+#include "platform-ui/shell/frame/KestaMainFrame.h"
 
 #include <arpa/inet.h>
 #include <cerrno>
@@ -37,19 +35,52 @@ int ipcDone(int level, int ret)
     return ret == 0 ? 0 : -1;
 }
 
-int deliverModuleUnit(void* frame, const unsigned char* unit)
+sockaddr_in ipv4(uint32_t hostAddr, int port)
 {
-    return static_cast<CKestaMainFrame*>(frame)->handleModuleIPC(unit);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(hostAddr);
+    a.sin_port = htons(static_cast<uint16_t>(port));
+    return a;
 }
 
 }  // namespace
 
-int CKestaMainFrame::expandIPCBuff(stKestaUI_IPCBUFF* buffer, int size)
+CKestaFrameIPC::CKestaFrameIPC(CKestaMainFrame& frame, uint32_t engineAddr, int enginePort, uint32_t networkAddr,
+                               int networkPort)
+    : m_frame(frame)
+{
+    m_stLocalAddr = ipv4(INADDR_ANY, 0);
+    const uint32_t engine = engineAddr ? engineAddr : INADDR_LOOPBACK;
+    m_stEngineAddr = ipv4(engine, enginePort > 0 ? enginePort : 6001);
+    m_stNetworkAddr = ipv4(networkAddr ? networkAddr : engine, networkPort > 0 ? networkPort : 6011);
+    m_stModuleAddr6015 = ipv4(ntohl(m_stNetworkAddr.sin_addr.s_addr), 6015);
+    m_stModuleAddr6016 = ipv4(ntohl(m_stNetworkAddr.sin_addr.s_addr), 6016);
+    m_pStrangers = new CIPCTunnelPeer(&m_stEngineAddr);
+}
+
+CKestaFrameIPC::~CKestaFrameIPC()
+{
+    disconnectModule();
+    disconnectEngine();
+    m_stream.release();
+    expandIPCBuff(&m_stSendBuff, 0);
+    expandIPCBuff(&m_stRecvBuff, 0);
+    delete m_pStrangers;
+}
+
+int CKestaFrameIPC::deliverModuleUnit(void* ipc, const unsigned char* unit)
+{
+    return static_cast<CKestaFrameIPC*>(ipc)->m_frame.handleModuleIPC(unit);
+}
+
+int CKestaFrameIPC::expandIPCBuff(stKestaUI_IPCBUFF* buffer, int size)
 {
     if (!buffer)
         return -1;
     if (size <= 0) {
-        quorlog(quorAreaLine(KESTAIPC_DBGLEVEL, 1), "free %p buffer used for IPC", static_cast<void*>(buffer->data));
+        quorlog(quorAreaLine(CKestaMainFrame::KESTAIPC_DBGLEVEL, 1), "free %p buffer used for IPC",
+                static_cast<void*>(buffer->data));
         std::free(buffer->data);
         buffer->data = nullptr;
         buffer->size = 0;
@@ -63,18 +94,18 @@ int CKestaMainFrame::expandIPCBuff(stKestaUI_IPCBUFF* buffer, int size)
     void* grown = std::realloc(buffer->data, static_cast<size_t>(capacity));
     if (!grown)
         return 0;
-    quorlog(quorAreaLine(KESTAIPC_DBGLEVEL, 1), "realloc %p(%d bytes) buffer for IPC", grown,
+    quorlog(quorAreaLine(CKestaMainFrame::KESTAIPC_DBGLEVEL, 1), "realloc %p(%d bytes) buffer for IPC", grown,
             static_cast<int>(capacity));
     buffer->data = static_cast<unsigned char*>(grown);
     buffer->size = static_cast<int32_t>(capacity);
     return 0;
 }
 
-int CKestaMainFrame::connectEngineIPC()
+int CKestaFrameIPC::connectEngine()
 {
-    const int level = quorAreaLine(KESTAIPC_DBGLEVEL, 0);
+    const int level = quorAreaLine(CKestaMainFrame::KESTAIPC_DBGLEVEL, 0);
     quorlog(level, "start ...");
-    disconnectEngineIPC();
+    disconnectEngine();
     expandIPCBuff(&m_stSendBuff, kSendBuffSize);
     expandIPCBuff(&m_stRecvBuff, kRecvBuffSize);
     if (m_stLocalAddr.sin_family != AF_INET)
@@ -101,7 +132,7 @@ int CKestaMainFrame::connectEngineIPC()
     return ipcDone(level, 0);
 }
 
-int CKestaMainFrame::disconnectEngineIPC()
+int CKestaFrameIPC::disconnectEngine()
 {
     if (m_iEngineSocket > 0)
         close(m_iEngineSocket);
@@ -109,10 +140,10 @@ int CKestaMainFrame::disconnectEngineIPC()
     return 0;
 }
 
-int CKestaMainFrame::connectModuleIPC()
+int CKestaFrameIPC::connectModule()
 {
-    const int level = quorAreaLine(MODIPC_DBGLEVEL, 0);
-    disconnectModuleIPC();
+    const int level = quorAreaLine(CKestaMainFrame::MODIPC_DBGLEVEL, 0);
+    disconnectModule();
     if (m_stModuleAddr.sin_family != AF_INET)
         return ipcDone(level, 1);
     const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
@@ -126,7 +157,7 @@ int CKestaMainFrame::connectModuleIPC()
     return ipcDone(level, 0);
 }
 
-int CKestaMainFrame::disconnectModuleIPC()
+int CKestaFrameIPC::disconnectModule()
 {
     if (m_iModuleSocket >= 0)
         close(m_iModuleSocket);
@@ -137,7 +168,7 @@ int CKestaMainFrame::disconnectModuleIPC()
 
 // ---- commands ----
 
-int CKestaMainFrame::onTestCommand(int, UICOMMAND_MSG_LPARAM* record)
+int CKestaFrameIPC::send(const UICOMMAND_MSG_LPARAM* record)
 {
     if (!record || (record->size > 0 && !record->data) || record->size < 0)
         return 0;
@@ -147,7 +178,7 @@ int CKestaMainFrame::onTestCommand(int, UICOMMAND_MSG_LPARAM* record)
         quorlog(0, "FATAL ERROR!!! command(cmd=%d, size=%d) size are too huge", record->command, size);
         return 0;
     }
-    CWnd* reply = record->sender ? record->sender : this;
+    CWnd* reply = record->sender ? record->sender : &m_frame;
     unsigned char* unit = m_stSendBuff.data;
     kesta_ipc_put_header(unit, record->command, record->port, reply->getReplyToken(), static_cast<uint32_t>(size));
     if (size > 0)
@@ -157,29 +188,30 @@ int CKestaMainFrame::onTestCommand(int, UICOMMAND_MSG_LPARAM* record)
     if (m_iEngineSocket >= 1 && type >= 10000 && type <= 19999) {
         const bool network = type >= 10100 && type <= 10299;
         const sockaddr_in& to = network ? m_stNetworkAddr : m_stEngineAddr;
-        quorlog(quorAreaLine(network ? NETIPC_DBGLEVEL : KESTAIPC_DBGLEVEL, 1),
+        quorlog(quorAreaLine(network ? CKestaMainFrame::NETIPC_DBGLEVEL : CKestaMainFrame::KESTAIPC_DBGLEVEL, 1),
                 "send %s command(type=%d, port=%d, size=%d, recv=%p)", network ? "network" : "engine", type,
                 record->port, size, static_cast<void*>(reply));
         sendto(m_iEngineSocket, unit, length, MSG_DONTWAIT, reinterpret_cast<const sockaddr*>(&to), sizeof to);
     }
     if (m_iModuleSocket >= 1 && type >= 30000 && type <= 39999) {
-        quorlog(quorAreaLine(MODIPC_DBGLEVEL, 1), "send module command(type=%d, port=%d, size=%d, recv=%p)", type,
-                record->port, size, static_cast<void*>(reply));
-        send(m_iModuleSocket, unit, length, MSG_DONTWAIT | MSG_NOSIGNAL);
+        quorlog(quorAreaLine(CKestaMainFrame::MODIPC_DBGLEVEL, 1),
+                "send module command(type=%d, port=%d, size=%d, recv=%p)", type, record->port, size,
+                static_cast<void*>(reply));
+        ::send(m_iModuleSocket, unit, length, MSG_DONTWAIT | MSG_NOSIGNAL);
     }
     return 1;
 }
 
 // ---- one receive step ----
 
-bool CKestaMainFrame::fromDaemon(const sockaddr_in& from)
+bool CKestaFrameIPC::fromDaemon(const sockaddr_in& from)
 {
     if (from.sin_family == AF_INET && sameAddress(from, m_stNetworkAddr))
         return true;
     return m_pStrangers && m_pStrangers->accept(from);
 }
 
-int CKestaMainFrame::onReceiveIPC(int wait)
+int CKestaFrameIPC::receive(int wait)
 {
     pollfd fds[3];
     int n = 0, engine = -1, module = -1, wake = -1;
@@ -194,9 +226,9 @@ int CKestaMainFrame::onReceiveIPC(int wait)
             fds[n++] = {m_iModuleSocket, POLLIN, 0};
         }
     }
-    if (signalPipe() >= 0) {
+    if (CKestaMainFrame::signalPipe() >= 0) {
         wake = n;
-        fds[n++] = {signalPipe(), POLLIN, 0};
+        fds[n++] = {CKestaMainFrame::signalPipe(), POLLIN, 0};
     }
     // A negative wait is no wait: the loop never blocks for good.
     const int us = wait > 0 ? wait : 0;
@@ -204,10 +236,10 @@ int CKestaMainFrame::onReceiveIPC(int wait)
     const int ready = ppoll(fds, static_cast<nfds_t>(n), &timeout, nullptr);
     if (ready > 0 && wake >= 0 && (fds[wake].revents & POLLIN)) {
         char drain[64];
-        while (read(signalPipe(), drain, sizeof drain) > 0) {
+        while (read(CKestaMainFrame::signalPipe(), drain, sizeof drain) > 0) {
         }
     }
-    runPendingSignals();
+    m_frame.runPendingSignals();
     if (ready <= 0)
         return 0;
     if (engine >= 0 && (fds[engine].revents & POLLIN) && m_iEngineSocket > 0) {
@@ -216,22 +248,22 @@ int CKestaMainFrame::onReceiveIPC(int wait)
         const ssize_t got = recvfrom(m_iEngineSocket, m_stRecvBuff.data, static_cast<size_t>(m_stRecvBuff.size),
                                      MSG_DONTWAIT, reinterpret_cast<sockaddr*>(&from), &len);
         if (got > 0 && fromDaemon(from))
-            handleEngineData(m_stRecvBuff.data, static_cast<int>(got));
+            m_frame.handleEngineData(m_stRecvBuff.data, static_cast<int>(got));
     }
     if (module >= 0 && (fds[module].revents & (POLLIN | POLLHUP | POLLERR)) && m_iModuleSocket > 0) {
         const ssize_t got =
             recv(m_iModuleSocket, m_stRecvBuff.data, static_cast<size_t>(m_stRecvBuff.size), MSG_DONTWAIT);
         if (got > 0)
-            handleModuleData(m_stRecvBuff.data, static_cast<int>(got));
+            m_frame.handleModuleData(m_stRecvBuff.data, static_cast<int>(got));
         else if (got == 0 || (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR))
-            handleModuleIPCErr();
+            m_frame.handleModuleIPCErr();
     }
     return 0;
 }
 
-int CKestaMainFrame::handleEngineData(const unsigned char* data, int size)
+int CKestaFrameIPC::engineData(const unsigned char* data, int size)
 {
-    const int level = quorAreaLine(KESTAIPC_DBGLEVEL, 1);
+    const int level = quorAreaLine(CKestaMainFrame::KESTAIPC_DBGLEVEL, 1);
     if (!data)
         return ipcDone(level, 1);
     if (size < KESTA_IPC_HEADER_SIZE)
@@ -244,12 +276,12 @@ int CKestaMainFrame::handleEngineData(const unsigned char* data, int size)
         quorlog(level, "engine IPC unit dropped(length=%u, size=%d)", unit.length, size);
         return 0;
     }
-    return deliverUnit(data, "engine");
+    return deliver(data, "engine");
 }
 
-int CKestaMainFrame::handleModuleData(const unsigned char* data, int size)
+int CKestaFrameIPC::moduleData(const unsigned char* data, int size)
 {
-    const int level = quorAreaLine(MODIPC_DBGLEVEL, 1);
+    const int level = quorAreaLine(CKestaMainFrame::MODIPC_DBGLEVEL, 1);
     const int32_t before = m_stream.capacity();
     const int ret = m_stream.feed(data, size, deliverModuleUnit, this);
     if (m_stream.capacity() > before && before > 0)
@@ -259,34 +291,35 @@ int CKestaMainFrame::handleModuleData(const unsigned char* data, int size)
     if (m_stream.tooLong()) {
         // A unit this long is no unit of the module: the stream is lost.
         quorlog(0, "module IPC unit too long(step=%d), now disconnect module IPC!", m_stream.step());
-        disconnectModuleIPC();
+        disconnectModule();
         return -1;
     }
     return ipcDone(level, m_stream.step());
 }
 
-int CKestaMainFrame::handleModuleIPC(const unsigned char* unit)
+int CKestaFrameIPC::moduleUnit(const unsigned char* unit)
 {
     if (!unit)
-        return ipcDone(quorAreaLine(MODIPC_DBGLEVEL, 1), 1);
-    return deliverUnit(unit, "module");
+        return ipcDone(quorAreaLine(CKestaMainFrame::MODIPC_DBGLEVEL, 1), 1);
+    return deliver(unit, "module");
 }
 
-int CKestaMainFrame::handleModuleIPCErr()
+int CKestaFrameIPC::moduleError()
 {
     quorlog(0, "module IPC error detected, now disconnect module IPC!");
-    return disconnectModuleIPC();
+    return disconnectModule();
 }
 
-int CKestaMainFrame::deliverUnit(const unsigned char* data, const char* source)
+int CKestaFrameIPC::deliver(const unsigned char* data, const char* source)
 {
-    const int level = quorAreaLine(source[0] == 'm' ? MODIPC_DBGLEVEL : KESTAIPC_DBGLEVEL, 1);
+    const int level =
+        quorAreaLine(source[0] == 'm' ? CKestaMainFrame::MODIPC_DBGLEVEL : CKestaMainFrame::KESTAIPC_DBGLEVEL, 1);
     kesta_ipc_unit unit{};
     // The callers checked the header; the length field is read as it is.
     kesta_ipc_get_header(data, UINT32_MAX, &unit);
     UIREPORT_MSG_LPARAM record{unit.type, unit.port, const_cast<unsigned char*>(data) + KESTA_IPC_HEADER_SIZE,
                                static_cast<int>(unit.length) - KESTA_IPC_HEADER_SIZE};
-    CWnd* target = this;
+    CWnd* target = &m_frame;
     if (unit.cookie != 0) {
         target = CWnd::fromReplyToken(unit.cookie);
         if (!target) {
@@ -300,7 +333,59 @@ int CKestaMainFrame::deliverUnit(const unsigned char* data, const char* source)
         quorlog(level, "receive a %s IPC unit to default wnd(type=%d, port_id=%d)", source, unit.type, unit.port);
     }
     ++m_bDelivering;
-    sendWndMessage(target, MSG_TESTREPORT, static_cast<WPARAM>(unit.type), reinterpret_cast<LPARAM>(&record));
+    CWnd::sendWndMessage(target, MSG_TESTREPORT, static_cast<WPARAM>(unit.type), reinterpret_cast<LPARAM>(&record));
     --m_bDelivering;
     return 0;
+}
+
+// ---- the frame's IPC operations ----
+
+int CKestaMainFrame::connectEngineIPC()
+{
+    return m_ipc.connectEngine();
+}
+
+int CKestaMainFrame::disconnectEngineIPC()
+{
+    return m_ipc.disconnectEngine();
+}
+
+int CKestaMainFrame::connectModuleIPC()
+{
+    return m_ipc.connectModule();
+}
+
+int CKestaMainFrame::disconnectModuleIPC()
+{
+    return m_ipc.disconnectModule();
+}
+
+int CKestaMainFrame::onTestCommand(int, UICOMMAND_MSG_LPARAM* record)
+{
+    return m_ipc.send(record);
+}
+
+int CKestaMainFrame::onReceiveIPC(int wait)
+{
+    return m_ipc.receive(wait);
+}
+
+int CKestaMainFrame::handleEngineData(const unsigned char* data, int size)
+{
+    return m_ipc.engineData(data, size);
+}
+
+int CKestaMainFrame::handleModuleData(const unsigned char* data, int size)
+{
+    return m_ipc.moduleData(data, size);
+}
+
+int CKestaMainFrame::handleModuleIPC(const unsigned char* unit)
+{
+    return m_ipc.moduleUnit(unit);
+}
+
+int CKestaMainFrame::handleModuleIPCErr()
+{
+    return m_ipc.moduleError();
 }

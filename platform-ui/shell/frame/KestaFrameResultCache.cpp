@@ -1,9 +1,7 @@
-// CKestaMainFrame: the cache of unsaved result reports, one file per name
-// under "<root>/home/unsavedresult": entries of a 16-byte little-endian
-// header {type, port, magic, size} and the payload.
-#include "platform-ui/shell/frame/KestaMainFrame.h"
+#include "platform-ui/shell/frame/KestaFrameResultCache.h"
 
 #include "base/kestacfg.h"
+#include "platform-ui/shell/frame/KestaMainFrame.h"
 #include "store/StoreNames.h"
 
 #include <cerrno>
@@ -65,7 +63,7 @@ bool readAll(int fd, void* data, size_t size)
 
 }  // namespace
 
-int CKestaMainFrame::getUnsavedResultCacheFile(const char* name, char* buf)
+int CKestaFrameResultCache::fileOf(const char* name, char* buf)
 {
     char folder[384];
     std::snprintf(folder, sizeof folder, "%s%s", kesta_fakeroot, kCacheFolder);
@@ -83,10 +81,10 @@ int CKestaMainFrame::getUnsavedResultCacheFile(const char* name, char* buf)
     return 1;
 }
 
-int CKestaMainFrame::cacheUnsavedResultMessage(int type, int port, const void* data, int size, const char* name)
+int CKestaFrameResultCache::cache(int type, int port, const void* data, int size, const char* name)
 {
     char path[256];
-    if (!getUnsavedResultCacheFile(name, path))
+    if (!m_frame.getUnsavedResultCacheFile(name, path))
         return -1;
     if (size < 0 || static_cast<uint32_t>(size) > kMaxPayload || (size > 0 && !data))
         return -1;
@@ -111,10 +109,10 @@ int CKestaMainFrame::cacheUnsavedResultMessage(int type, int port, const void* d
     return ret;
 }
 
-int CKestaMainFrame::getUnsavedResult(const char* name)
+int CKestaFrameResultCache::replay(const char* name)
 {
     char path[256];
-    if (!getUnsavedResultCacheFile(name, path))
+    if (!m_frame.getUnsavedResultCacheFile(name, path))
         return 0;
     const int fd = open(path, O_RDWR | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0)
@@ -133,28 +131,55 @@ int CKestaMainFrame::getUnsavedResult(const char* name)
         if (!readAll(fd, payload.data(), size))
             break;
         std::printf("getLastResult-- type=%d,port_id=%d,report_size=%d\n", type, port, static_cast<int>(size));
-        result2Memory(type, port, payload.data(), static_cast<int>(size));
-        onKeyDown(KESTA_SCANCODE_SAVE, 0);
+        m_frame.result2Memory(type, port, payload.data(), static_cast<int>(size));
+        m_frame.onKeyDown(KESTA_SCANCODE_SAVE, 0);
     }
     close(fd);
     return 1;
 }
 
-int CKestaMainFrame::removeUnsavedResultFile(const char* name)
+int CKestaFrameResultCache::remove(const char* name)
 {
     char path[256];
-    if (!getUnsavedResultCacheFile(name, path))
+    if (!m_frame.getUnsavedResultCacheFile(name, path))
         return -1;
     std::printf("removeUnsavedResultFile---filePath=%s\n", path);
     return unlink(path) == 0 ? 0 : -1;
 }
 
-int CKestaMainFrame::existsUnsavedResultFile(const char* name)
+int CKestaFrameResultCache::exists(const char* name)
 {
     char path[256];
-    if (!getUnsavedResultCacheFile(name, path))
+    if (!m_frame.getUnsavedResultCacheFile(name, path))
         return 0;
     std::printf("existsUnsavedResultFile---check filePath=%s\n", path);
     struct stat st {};
     return lstat(path, &st) == 0 ? 1 : 0;
+}
+
+// ---- the frame's cache operations ----
+
+int CKestaMainFrame::getUnsavedResultCacheFile(const char* name, char* buf)
+{
+    return CKestaFrameResultCache::fileOf(name, buf);
+}
+
+int CKestaMainFrame::cacheUnsavedResultMessage(int type, int port, const void* data, int size, const char* name)
+{
+    return m_resultCache.cache(type, port, data, size, name);
+}
+
+int CKestaMainFrame::getUnsavedResult(const char* name)
+{
+    return m_resultCache.replay(name);
+}
+
+int CKestaMainFrame::removeUnsavedResultFile(const char* name)
+{
+    return m_resultCache.remove(name);
+}
+
+int CKestaMainFrame::existsUnsavedResultFile(const char* name)
+{
+    return m_resultCache.exists(name);
 }

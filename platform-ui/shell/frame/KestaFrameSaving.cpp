@@ -1,7 +1,4 @@
-// CKestaMainFrame: the two keys that save what the user sees, a screen
-// capture into the capture folder and the current page's result through
-// the name, confirmation and save dialogs.
-#include "platform-ui/shell/frame/KestaMainFrame.h"
+#include "platform-ui/shell/frame/KestaFrameSaving.h"
 
 #include "client/KestaClient.h"
 #include "gui/framework/CMainPage.h"
@@ -9,8 +6,7 @@
 #include "gui/kit-ext/KitOptions.h"
 #include "gui/scheme/UIScheme.h"
 #include "platform-ui/shell/controls/KestaFileNameSoftKBDDialog.h"
-#include "platform-ui/shell/dialogs/KestaResultSaveConfirmDlg.h"
-#include "platform-ui/shell/dialogs/KestaResultSaveDialog.h"
+#include "platform-ui/shell/frame/KestaMainFrame.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -88,7 +84,17 @@ int writeCapture(const char* folder, const char* stamp, char* path, size_t size)
 
 }  // namespace
 
-int CKestaMainFrame::onSaveScreen()
+CKestaFrameSaving::CKestaFrameSaving(CKestaMainFrame& frame) : m_frame(frame)
+{
+    sem_init(&m_semSave, 0, 1);
+}
+
+CKestaFrameSaving::~CKestaFrameSaving()
+{
+    sem_destroy(&m_semSave);
+}
+
+int CKestaFrameSaving::saveScreen()
 {
     quorlog(saveLine(0), "start ...");
     stKesta_global_setting* settings = globalSettings();
@@ -106,10 +112,10 @@ int CKestaMainFrame::onSaveScreen()
     else if (!S_ISDIR(st.st_mode))
         step = 5;
     if (step == 0 && settings && settings->save_screen_curnum >= settings->save_screen_maxnum) {
-        if (!getPopupDialog(IDD_SAVESCREENERR))
-            popInfoDialog(IDD_SAVESCREENERR, "Save Screen Error",
-                          "Saved screen picture number already reach or exceed maxium number allowed!", 0, 0, this, 0,
-                          0);
+        if (!m_frame.getPopupDialog(CKestaMainFrame::IDD_SAVESCREENERR))
+            m_frame.popInfoDialog(CKestaMainFrame::IDD_SAVESCREENERR, "Save Screen Error",
+                                  "Saved screen picture number already reach or exceed maxium number allowed!", 0, 0,
+                                  &m_frame, 0, 0);
         quorlog(saveLine(0), "done! (ret=0)");
         return 0;
     }
@@ -140,7 +146,7 @@ int CKestaMainFrame::onSaveScreen()
     return step ? -1 : 0;
 }
 
-int CKestaMainFrame::onSaveResult(int askName, const char* name)
+int CKestaFrameSaving::saveResult(int askName, const char* name)
 {
     // A request while another save runs is dropped.
     if (sem_trywait(&m_semSave) != 0)
@@ -152,7 +158,7 @@ int CKestaMainFrame::onSaveResult(int askName, const char* name)
     stKesta_global_setting* settings = globalSettings();
     int step = 0;
     char objectName[256] = {};
-    CMainPage* page = getMainPage(0);
+    CMainPage* page = m_frame.getMainPage(0);
     CMainPage* saver = page;
     CStoreOBJ_base* store = nullptr;
     if (!page) {
@@ -161,10 +167,10 @@ int CKestaMainFrame::onSaveResult(int askName, const char* name)
         store = page->getSavingOBJ(objectName);
         if (!store) {
             saver = nullptr;
-            store = getSavingOBJ(objectName);
+            store = m_frame.getSavingOBJ(objectName);
         }
         if (!store) {
-            onNoResultToSave();
+            m_frame.onNoResultToSave();
             step = 21;
         }
     }
@@ -172,21 +178,22 @@ int CKestaMainFrame::onSaveResult(int askName, const char* name)
         if (given[0])
             std::snprintf(m_szResultName, sizeof m_szResultName, "%s", given);
         else
-            getResultName(0, 0, m_szResultName);
+            m_frame.getResultName(0, 0, m_szResultName);
     }
     if (step == 0 && askName) {
-        auto* keyboard = new CKestaFileNameSoftKBDDialog(kSaveAsTitle, m_szResultName, IDD_SAVEASNAME, this);
-        if (keyboard->modal(IDD_SAVEASNAME, 0x1002, 520, 400) != 1)
+        auto* keyboard =
+            new CKestaFileNameSoftKBDDialog(kSaveAsTitle, m_szResultName, CKestaMainFrame::IDD_SAVEASNAME, &m_frame);
+        if (keyboard->modal(CKestaMainFrame::IDD_SAVEASNAME, 0x1002, 520, 400) != 1)
             step = 31;
     }
     if (step == 0 && settings && settings->advanced_save) {
-        auto* confirm = new CKestaResultSaveConfirmDlg(kSaveAsTitle, this);
-        if (confirm->modal(IDD_SAVEASNAME, 16, 0, 0) != 1)
+        CDialog* confirm = m_frame.allocDlg_SaveConfirm(kSaveAsTitle);
+        if (!confirm || confirm->modal(CKestaMainFrame::IDD_SAVEASNAME, 16, 0, 0) != 1)
             step = 41;
     }
     if (step == 0) {
-        if (CDialog* dialog = allocDlg_ResultSave(kSavingTitle, objectName, store, saver, m_szResultName))
-            dialog->modal(IDD_RESULTSAVE, 32, 0, 0);
+        if (CDialog* dialog = m_frame.allocDlg_ResultSave(kSavingTitle, objectName, store, saver, m_szResultName))
+            dialog->modal(CKestaMainFrame::IDD_RESULTSAVE, 32, 0, 0);
         else
             step = 51;
     }
@@ -195,14 +202,15 @@ int CKestaMainFrame::onSaveResult(int askName, const char* name)
     return 0;
 }
 
-int CKestaMainFrame::onNoResultToSave()
+int CKestaFrameSaving::noResult()
 {
     quorlog(saveLine(0), "No results available to save");
-    modalInfoDialog(IDD_NORESULT, kSavingTitle, "No results available to save", 0, 0, this, 0, 0);
+    m_frame.modalInfoDialog(CKestaMainFrame::IDD_NORESULT, kSavingTitle, "No results available to save", 0, 0, &m_frame,
+                            0, 0);
     return 0;
 }
 
-int CKestaMainFrame::getResultName(int, int, char* buf)
+int CKestaFrameSaving::resultName(char* buf)
 {
     if (!buf)
         return -1;
@@ -218,6 +226,28 @@ int CKestaMainFrame::getResultName(int, int, char* buf)
     return 0;
 }
 
+// ---- the frame's saving operations ----
+
+int CKestaMainFrame::onSaveScreen()
+{
+    return m_saving.saveScreen();
+}
+
+int CKestaMainFrame::onSaveResult(int askName, const char* name)
+{
+    return m_saving.saveResult(askName, name);
+}
+
+int CKestaMainFrame::onNoResultToSave()
+{
+    return m_saving.noResult();
+}
+
+int CKestaMainFrame::getResultName(int, int, char* buf)
+{
+    return CKestaFrameSaving::resultName(buf);
+}
+
 CStoreOBJ_base* CKestaMainFrame::getSavingOBJ(char* buf)
 {
     if (buf)
@@ -228,10 +258,4 @@ CStoreOBJ_base* CKestaMainFrame::getSavingOBJ(char* buf)
 int CKestaMainFrame::saveResultBegin(CStoreOBJ_base* store, const char*)
 {
     return FillResultInfoBlocks(store);
-}
-
-CDialog* CKestaMainFrame::allocDlg_ResultSave(const char* title, const char*, CStoreOBJ_base* store, CMainPage* page,
-                                              char* resultName)
-{
-    return new CKestaResultSaveDialog(title, store, page, resultName, this);
 }

@@ -7,6 +7,7 @@
 #include "gui/framework/FrameworkLog.h"
 #include "gui/kit-ext/GuiPrograms.h"
 #include "gui/scheme/HideUIApp.h"
+#include "platform-ui/shell/controls/KestaBrowserWnd.h"
 
 #include <atomic>
 #include <cerrno>
@@ -166,6 +167,11 @@ int CKestaMainFrame::onSignal_sigchld(int signo)
         }
     }
     return onSignal_sigchld_browser(signo);
+}
+
+int CKestaMainFrame::onSignal_sigchld_browser(int)
+{
+    return CKestaBrowserWnd::reapBrowser();
 }
 
 int CKestaMainFrame::onSignal_sigusr1(int signo)

@@ -11,10 +11,8 @@
 #include "gui/framework/CTopBar.h"
 #include "gui/framework/FrameworkLog.h"
 #include "gui/scheme/HideUIApp.h"
-#include "platform-ui/shell/dialogs/KestaDiskInfoDlg.h"
 #include "platform-ui/shell/frame/KestaNeighbours.h"
 #include "platform-ui/shell/frame/KestaReportBar.h"
-#include "platform-ui/shell/pages/KestaPowerTab.h"
 #include "store/KestaRecords.h"
 
 #include <cstring>
@@ -295,11 +293,11 @@ int CKestaMainFrame::onCommand(unsigned int id, unsigned int code, CWnd* sender)
     } else if (id == 30134 && code == 0) {
         gotoPage(PAGE_HOME, nullptr, 0, 0, 0, 0);
     } else if (id == 30135 && code == STN_CLICKED) {
-        auto* dialog = new CKestaDiskInfoDlg("Storage Information", this);
-        dialog->modal(IDD_STORAGEINFO, 16, 0, 0);
+        if (CDialog* dialog = allocDlg_StorageInfo())
+            dialog->modal(IDD_STORAGEINFO, 16, 0, 0);
     } else if (id == 30136 && code == STN_CLICKED) {
-        auto* dialog = new CKestaPowerInfoDlg("Power Information", this);
-        dialog->modal(IDD_POWERINFO, 0x3020, 0, 0);
+        if (CDialog* dialog = allocDlg_PowerInfo())
+            dialog->modal(IDD_POWERINFO, 0x3020, 0, 0);
     }
     return 0;
 }

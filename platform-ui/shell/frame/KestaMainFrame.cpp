@@ -3,7 +3,6 @@
 #include "platform-ui/shell/frame/KestaMainFrame.h"
 
 #include "base/kestacfg.h"
-#include "client/IPCTunnelPeer.h"
 #include "client/KestaClient.h"
 #include "gui/framework/CBitMap.h"
 #include "gui/framework/FrameworkLog.h"
@@ -11,7 +10,6 @@
 #include "platform-ui/shell/controls/KestaBrowserWnd.h"
 #include "store/KestaStoreManager.h"
 
-#include <arpa/inet.h>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -40,15 +38,6 @@ constexpr const char* kRebootFlag = "/var/run/reboot-flag";
 constexpr const char* kGlobalKeyFile = "/usr/local/kesta/share/res/keys/global";
 constexpr size_t kGlobalSize = 1024;
 
-sockaddr_in ipv4(uint32_t hostAddr, int port)
-{
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(hostAddr);
-    a.sin_port = htons(static_cast<uint16_t>(port));
-    return a;
-}
-
 // A text that does not fit is left empty rather than cut.
 void text(char* out, size_t size, const char* value)
 {
@@ -60,7 +49,7 @@ void text(char* out, size_t size, const char* value)
 
 CKestaMainFrame::CKestaMainFrame(const char* name, uint32_t engineAddr, int enginePort, uint32_t networkAddr,
                                  int networkPort)
-    : CMainFrame(name)
+    : CMainFrame(name), m_ipc(*this, engineAddr, enginePort, networkAddr, networkPort)
 {
     quorlog(quorAreaLine(FRAMEEXEC_DBGLEVEL, 0), "start ...");
     KESTAIPC_DBGLEVEL = quorAreaLevel("KESTAIPC_DBGLEVEL");
@@ -69,14 +58,6 @@ CKestaMainFrame::CKestaMainFrame(const char* name, uint32_t engineAddr, int engi
     KESTAVNC_DBGLEVEL = quorAreaLevel("KESTAVNC_DBGLEVEL");
     KESTAPOWER_DBGLEVEL = quorAreaLevel("KESTAPOWER_DBGLEVEL");
     m_tmBL_evin = 0;
-    sem_init(&m_semSave, 0, 1);
-    m_stLocalAddr = ipv4(INADDR_ANY, 0);
-    const uint32_t engine = engineAddr ? engineAddr : INADDR_LOOPBACK;
-    m_stEngineAddr = ipv4(engine, enginePort > 0 ? enginePort : 6001);
-    m_stNetworkAddr = ipv4(networkAddr ? networkAddr : engine, networkPort > 0 ? networkPort : 6011);
-    m_stModuleAddr6015 = ipv4(ntohl(m_stNetworkAddr.sin_addr.s_addr), 6015);
-    m_stModuleAddr6016 = ipv4(ntohl(m_stNetworkAddr.sin_addr.s_addr), 6016);
-    m_pStrangers = new CIPCTunnelPeer(&m_stEngineAddr);
     g_pKestaMainFrame = this;
     g_pRemoteViewMarks = this;
     quorlog(quorAreaLine(FRAMEEXEC_DBGLEVEL, 0), "done!");
@@ -105,11 +86,6 @@ CKestaMainFrame::~CKestaMainFrame()
     disconnectModuleIPC();
     disconnectEngineIPC();
     disconnectVncIPC();
-    m_stream.release();
-    expandIPCBuff(&m_stSendBuff, 0);
-    expandIPCBuff(&m_stRecvBuff, 0);
-    delete m_pStrangers;
-    sem_destroy(&m_semSave);
 }
 
 // ---- start-up ----
@@ -198,9 +174,9 @@ int CKestaMainFrame::onInitClientArgs(void* args)
         return -1;
     a->withNetwork = 1;
     a->secondFlag = 0;
-    a->client = &m_stLocalAddr;
-    a->engine = &m_stEngineAddr;
-    a->network = &m_stNetworkAddr;
+    a->client = &m_ipc.localAddr();
+    a->engine = &m_ipc.engineAddr();
+    a->network = &m_ipc.networkAddr();
     return 0;
 }
 

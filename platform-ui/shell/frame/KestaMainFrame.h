@@ -5,30 +5,31 @@
 // heartbeat and the boot/home/shutdown page sequence, turns the process
 // signals into main-loop work, switches the language and makes the pages.
 //
+// Its IPC endpoints, its saving and its unsaved-result cache are parts of
+// their own that it owns (CKestaFrameIPC, CKestaFrameSaving,
+// CKestaFrameResultCache); its virtual operations forward to them. What it
+// makes of higher folders is made beside them: the pages
+// (pages/KestaFramePages.cpp), the bars (bars/KestaFrameBars.cpp) and the
+// dialogs (dialogs/KestaFrameDialogs.cpp).
+//
 // Everything runs on the user-interface thread; the signal handlers only
 // set flags, reap the app-switch child and wake the IPC wait (KestaSignals).
 #pragma once
 
 #include "gui/framework/CMainFrame.h"
 #include "gui/framework/RemoteViewMarks.h"
-#include "platform-ui/shell/frame/KestaIPCStream.h"
+#include "platform-ui/shell/frame/KestaFrameIPC.h"
+#include "platform-ui/shell/frame/KestaFrameResultCache.h"
+#include "platform-ui/shell/frame/KestaFrameSaving.h"
 
 #include <csignal>
 #include <cstdint>
 #include <netinet/in.h>
-#include <semaphore.h>
 
 class CDialog;
 class CKestaClient;
 class CStoreOBJ_base;
-class CIPCTunnelPeer;
 struct stIPC_IPV4_conflict;
-
-// A growing buffer of the IPC step.
-struct stKestaUI_IPCBUFF {
-    int32_t size;
-    unsigned char* data;
-};
 
 // Parameter of the boot and shutdown pages: the flags they set.
 struct stKestaSeqPageParam {
@@ -152,6 +153,11 @@ public:
     virtual int saveResultEnd(CStoreOBJ_base*, const char*, int) { return 0; }
     virtual CDialog* allocDlg_ResultSave(const char* title, const char* objectName, CStoreOBJ_base* store,
                                          CMainPage* page, char* resultName);
+    // The other dialogs the frame opens: the advanced save's job information
+    // before a save, and those of the storage and battery icons.
+    CDialog* allocDlg_SaveConfirm(const char* title);
+    CDialog* allocDlg_StorageInfo();
+    CDialog* allocDlg_PowerInfo();
     // The unsaved-result cache (KestaFrameResultCache.cpp): a subclass fills
     // and replays it; the platform frame does neither on its own.
     virtual int getUnsavedResultCacheFile(const char* name, char* buf);
@@ -182,7 +188,10 @@ public:
     int disconnectEngineIPC();
     int connectModuleIPC();
     int disconnectModuleIPC();
-    static int expandIPCBuff(stKestaUI_IPCBUFF* buffer, int size);
+    CKestaFrameIPC& ipc()
+    {
+        return m_ipc;
+    }
 
     // ---- signals and language ----
     // Installs the handlers and the wake-up pipe; before the frame exists.
@@ -274,38 +283,6 @@ public:
     {
         return m_szPidPath;
     }
-    const sockaddr_in& localAddr() const
-    {
-        return m_stLocalAddr;
-    }
-    const sockaddr_in& engineAddr() const
-    {
-        return m_stEngineAddr;
-    }
-    const sockaddr_in& networkAddr() const
-    {
-        return m_stNetworkAddr;
-    }
-    void setModuleAddr(const sockaddr_in& addr)
-    {
-        m_stModuleAddr = addr;
-    }
-    int engineSocket() const
-    {
-        return m_iEngineSocket;
-    }
-    int moduleSocket() const
-    {
-        return m_iModuleSocket;
-    }
-    const stKestaUI_IPCBUFF& sendBuff() const
-    {
-        return m_stSendBuff;
-    }
-    const CKestaIPCStream& moduleStream() const
-    {
-        return m_stream;
-    }
     void setBKEngineCheck(int on)
     {
         m_bBKEngineCheck = static_cast<uint8_t>(on);
@@ -346,16 +323,14 @@ public:
     static constexpr int IDD_SAVESCREENERR = 30028;
 
 private:
-    // Routes one checked unit by its cookie; `source` names the link.
-    int deliverUnit(const unsigned char* unit, const char* source);
     int readParamWord(void* param, int fallback);
     int onIPV6ConflictPosted();
-    bool fromDaemon(const sockaddr_in& from);
     int attachGlobalSettings();
 
+    CKestaFrameIPC m_ipc;
+    CKestaFrameSaving m_saving{*this};
+    CKestaFrameResultCache m_resultCache{*this};
     int m_iAppSwitchChild = -1;
-    sem_t m_semSave;
-    char m_szResultName[256] = {};
     int32_t m_bKestaLoadAborted = 0;
     int32_t m_bKestaLoaded = 0;
     int32_t m_bModuleLoaded = 0;
@@ -367,17 +342,6 @@ private:
     char m_szPidPath[256] = {};
     int m_iVncMarkApp = 0, m_iVncMarkAll = 0;
     int m_iVncPipeApp = -1, m_iVncPipeAll = -1;
-    stKestaUI_IPCBUFF m_stSendBuff{0, nullptr};
-    stKestaUI_IPCBUFF m_stRecvBuff{0, nullptr};
-    CKestaIPCStream m_stream;
-    int m_iEngineSocket = -1;
-    int m_iModuleSocket = -1;
-    sockaddr_in m_stLocalAddr{};
-    sockaddr_in m_stEngineAddr{};
-    sockaddr_in m_stNetworkAddr{};
-    sockaddr_in m_stModuleAddr6015{};
-    sockaddr_in m_stModuleAddr6016{};
-    sockaddr_in m_stModuleAddr{};
     uint8_t m_bHealthCheck = 1;
     uint8_t m_bBKEngineCheck = 0;
     uint64_t m_uBKEngineCounter = 0;
@@ -386,10 +350,6 @@ private:
     int m_bHealthTimer = 0;
     int m_iOtherGUI = -1;
     int m_iAppStackNum = -1;
-    // Set while a unit is being delivered: a nested receive step reads nothing.
-    int m_bDelivering = 0;
-    // Sources other than the daemons, logged once each.
-    CIPCTunnelPeer* m_pStrangers = nullptr;
     // The IPv6 conflict waiting for its posted message.
     int m_bIPv6Pending = 0;
     int m_iIPv6Port = 0;

@@ -268,7 +268,7 @@ bool ShellTest::receive(size_t count)
 
 void ShellTest::raw(const std::vector<uint8_t>& bytes)
 {
-    const std::string to = "to 127.0.0.1:" + std::to_string(ntohs(m_frame->localAddr().sin_port));
+    const std::string to = "to 127.0.0.1:" + std::to_string(ntohs(m_frame->ipc().localAddr().sin_port));
     ASSERT_EQ(0u, send("raw " + daemonsim::toHex(bytes) + " via engine " + to).rfind("ok", 0));
 }
 
