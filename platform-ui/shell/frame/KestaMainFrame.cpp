@@ -5,6 +5,7 @@
 #include "base/kestacfg.h"
 #include "client/KestaClient.h"
 #include "gui/framework/CBitMap.h"
+#include "gui/framework/CPopwndStack.h"
 #include "gui/framework/FrameworkLog.h"
 #include "gui/scheme/UIScheme.h"
 #include "platform-ui/shell/controls/KestaBrowserWnd.h"
@@ -308,6 +309,15 @@ int CKestaMainFrame::getAppStackNum()
 int CKestaMainFrame::getAppIndex()
 {
     return CKestaClient::getAppIndex();
+}
+
+int CKestaMainFrame::pendingParamSize()
+{
+    CPopwndStack* stack = getPageStack(0);
+    int size = 0;
+    if (!stack || stack->getNewPageParam(nullptr, nullptr, &size, nullptr, nullptr, nullptr) != 0)
+        return 0;
+    return size;
 }
 
 int CKestaMainFrame::getTopText(char* buf, size_t size)

@@ -323,7 +323,6 @@ public:
     static constexpr int IDD_SAVESCREENERR = 30028;
 
 private:
-    int readParamWord(void* param, int fallback);
     int onIPV6ConflictPosted();
     int attachGlobalSettings();
 

@@ -1,13 +1,14 @@
-// CKestaMainFrame: the page factory (features, browser, the platform's rows),
-// the bars it makes and the launchers of the local web pages.
-#include "platform-ui/shell/frame/KestaMainFrame.h"
+// CKestaMainFrame: the page factory (features, browser, the platform's rows,
+// each with the maker that builds it) and the launchers of the local web
+// pages.
+#include "platform-ui/shell/pages/KestaPlatformPages.h"
 
 #include "base/kestacfg.h"
 #include "client/KestaClient.h"
 #include "gui/framework/CMainPage.h"
 #include "gui/framework/CMenuEntry.h"
-#include "gui/framework/CPopwndStack.h"
 #include "gui/framework/FrameworkLog.h"
+#include "platform-ui/shell/frame/KestaMainFrame.h"
 #include "platform-ui/shell/frame/KestaNeighbours.h"
 #include "platform-ui/shell/pages/KestaAdvancedToolsPage.h"
 #include "platform-ui/shell/pages/KestaBrowserPage.h"
@@ -31,143 +32,155 @@
 
 namespace {
 
+constexpr const char* kBrowserRunning =
+    "This function runs on the web browser, however the browser is already running!";
+
 int32_t pageLine(int offset)
 {
     return quorAreaLine(CMainFrame::PAGESTACK_DBGLEVEL, offset);
 }
 
-// A row's log line; a row without one has its allocator write its own.
+// A row's log line; a row without one has its maker write its own.
 void pageLog(const char* text)
 {
     if (text)
         quorlog(pageLine(0), "%s", text);
 }
 
-// Each allocator gets the frame, the page id, the parameter and its first
-// word (the fallback when the parameter holds no word).
-CMainPage* allocHomePage(CKestaMainFrame*, int pageId, void*, int)
+// The parameter's first word, or `fallback` when it holds none.
+int paramWord(const void* param, int size, int fallback)
 {
-    return new CKestaHomePage(pageId - CKestaMainFrame::PAGE_HOME);
+    if (!param || size < static_cast<int>(sizeof(int32_t)))
+        return fallback;
+    int32_t word = 0;
+    std::memcpy(&word, param, sizeof word);
+    return word;
 }
 
-CMainPage* allocIpToolsPage(CKestaMainFrame*, int, void*, int word)
+}  // namespace
+
+namespace kestapages {
+namespace {
+
+// ---- the makers of the rows ----
+
+CMainPage* homePage(const SCall& c)
 {
-    return kestaNewMiscIpToolsPage("ip tools", word);
+    return new CKestaHomePage(c.pageId - CKestaMainFrame::PAGE_HOME);
 }
 
-CMainPage* allocDarAdaPage(CKestaMainFrame*, int, void*, int)
+CMainPage* ipToolsPage(const SCall& c)
+{
+    return kestaNewMiscIpToolsPage("ip tools", c.word);
+}
+
+CMainPage* darAdaPage(const SCall&)
 {
     return kestaNewDarAdaPage("net wiz", 1002);
 }
 
-CMainPage* allocAdvancedToolsPage(CKestaMainFrame*, int pageId, void*, int)
+CMainPage* advancedToolsPage(const SCall& c)
 {
-    return new CKestaAdvancedToolsPage(pageId - 31104);
+    return new CKestaAdvancedToolsPage(c.pageId - 31104);
 }
 
-CMainPage* allocPlexaEZConnPage(CKestaMainFrame*, int, void*, int)
+CMainPage* plexaEZConnPage(const SCall&)
 {
     return kestaNewPlexaEZConnPage("plexa ez connect");
 }
 
 // The boot and shutdown pages take the creator's two flags from the
 // parameter; without them there is nothing to report into.
-bool seqParam(CKestaMainFrame* frame, void* params, stKestaSeqPageParam* p)
+bool seqParam(const SCall& c, stKestaSeqPageParam* p)
 {
-    if (!params || frame->pendingParamSize() < static_cast<int>(sizeof *p))
+    if (!c.param || c.size < static_cast<int>(sizeof *p))
         return false;
-    std::memcpy(p, params, sizeof *p);
+    std::memcpy(p, c.param, sizeof *p);
     return true;
 }
 
-CMainPage* allocInitPage(CKestaMainFrame* frame, int, void* params, int)
+CMainPage* initPage(const SCall& c)
 {
     stKestaSeqPageParam p{};
-    return seqParam(frame, params, &p) ? new CKestaInitPage("init page", p.done, p.aborted) : nullptr;
+    return seqParam(c, &p) ? new CKestaInitPage("init page", p.done, p.aborted) : nullptr;
 }
 
-CMainPage* allocExitPage(CKestaMainFrame* frame, int, void* params, int)
+CMainPage* exitPage(const SCall& c)
 {
     stKestaSeqPageParam p{};
-    return seqParam(frame, params, &p) ? new CKestaExitPage("exit page", p.done, p.aborted) : nullptr;
+    return seqParam(c, &p) ? new CKestaExitPage("exit page", p.done, p.aborted) : nullptr;
 }
 
-CMainPage* allocSetGlobalPage(CKestaMainFrame*, int, void* params, int word)
+CMainPage* setGlobalPage(const SCall& c)
 {
-    quorlog(pageLine(0), "goto set global page(param=%p)...", params);
-    return new CKestaSetGlobalPage("set global", word);
+    quorlog(pageLine(0), "goto set global page(param=%p)...", c.param);
+    return new CKestaSetGlobalPage("set global", c.word);
 }
 
-CMainPage* allocSettingPage(CKestaMainFrame*, int pageId, void*, int)
+CMainPage* settingPage(const SCall& c)
 {
     // The list's second page is the same list from its eighth entry on.
-    return new CKestaSettingPage("setting page", pageId - 32101);
+    return new CKestaSettingPage("setting page", c.pageId - 32101);
 }
 
-CMainPage* allocBacklightPage(CKestaMainFrame*, int, void*, int word)
+CMainPage* backlightPage(const SCall& c)
 {
-    return new CKestaSetBacklightPage("set backlight", word);
+    return new CKestaSetBacklightPage("set backlight", c.word);
 }
 
-CMainPage* allocAboutPage(CKestaMainFrame*, int, void*, int)
+CMainPage* aboutPage(const SCall&)
 {
     if (CKestaClient::getAppIndex() != 0)
         return new CKestaSetAboutPage("set about");
     return new CLumoSetAboutPage("set about");
 }
 
-CMainPage* allocScreenPage(CKestaMainFrame*, int, void*, int word)
+CMainPage* screenPage(const SCall& c)
 {
-    return new CKestaSetScreenPage("set screen", word);
+    return new CKestaSetScreenPage("set screen", c.word);
 }
 
-CMainPage* allocDateTimePage(CKestaMainFrame*, int, void*, int)
+CMainPage* dateTimePage(const SCall&)
 {
     return new CKestaSetDateTimePage("set date&time");
 }
 
-CMainPage* allocRemoteAccessPage(CKestaMainFrame*, int, void*, int)
+CMainPage* remoteAccessPage(const SCall&)
 {
     return new CKestaRemoteAccessPage("Remote Access");
 }
 
-CMainPage* allocPowerPage(CKestaMainFrame*, int, void*, int)
+CMainPage* powerPage(const SCall&)
 {
     return new CKestaPowerPage("power information");
 }
 
-CMainPage* allocFilesManagePage(CKestaMainFrame*, int, void*, int)
+CMainPage* filesManagePage(const SCall&)
 {
     return new CKestaFilesManagePage("files management");
 }
 
-CMainPage* allocSignaturePadPage(CKestaMainFrame*, int, void*, int)
+CMainPage* signaturePadPage(const SCall&)
 {
     return new CKestaSignaturePadPage("signature pad");
 }
 
-constexpr const char* kBrowserRunning =
-    "This function runs on the web browser, however the browser is already running!";
+const SRow kRows[] = {
+#define KESTA_PLATFORM_PAGE(First, Last, Maker, Log) {First, Last, Maker, Log},
+#include "platform-ui/shell/pages/KestaPlatformPages.def"
+#undef KESTA_PLATFORM_PAGE
+};
 
 }  // namespace
 
-int CKestaMainFrame::pendingParamSize()
+const SRow* rows(size_t* count)
 {
-    CPopwndStack* stack = getPageStack(0);
-    int size = 0;
-    if (!stack || stack->getNewPageParam(nullptr, nullptr, &size, nullptr, nullptr, nullptr) != 0)
-        return 0;
-    return size;
+    if (count)
+        *count = sizeof kRows / sizeof kRows[0];
+    return kRows;
 }
 
-int CKestaMainFrame::readParamWord(void* param, int fallback)
-{
-    if (!param || pendingParamSize() < static_cast<int>(sizeof(int32_t)))
-        return fallback;
-    int32_t word = 0;
-    std::memcpy(&word, param, sizeof word);
-    return word;
-}
+}  // namespace kestapages
 
 CMainPage* CKestaMainFrame::allocMainPage(int pageId, void* params)
 {
@@ -186,14 +199,14 @@ CMainPage* CKestaMainFrame::allocMainPage(int pageId, void* params)
         quorlog(pageLine(0), "alloc browser page(%p) ...", static_cast<void*>(page));
         return page;
     }
-    const int word = readParamWord(params, 0);
-#define KESTA_PLATFORM_PAGE(First, Last, Alloc, Log) \
-    if (pageId >= First && pageId <= Last) {         \
-        pageLog(Log);                                \
-        return Alloc(this, pageId, params, word);    \
-    }
-#include "platform-ui/shell/pages/KestaPlatformPages.def"
-#undef KESTA_PLATFORM_PAGE
+    const int size = params ? pendingParamSize() : 0;
+    size_t count = 0;
+    const kestapages::SRow* all = kestapages::rows(&count);
+    for (size_t i = 0; i < count; ++i)
+        if (pageId >= all[i].first && pageId <= all[i].last) {
+            pageLog(all[i].log);
+            return all[i].make(kestapages::SCall{*this, pageId, params, size, paramWord(params, size, 0)});
+        }
     return CMainFrame::allocMainPage(pageId, params);
 }
 
