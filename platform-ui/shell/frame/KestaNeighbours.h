@@ -1,7 +1,8 @@
 // The pages and dialogs of the IP network setup and IP test pages that the
-// shell opens. Their subsystems define these makers; until they do, the stock
-// source (KestaNeighboursStock.cpp) makes none. A program links either the
-// stock source or another definition, never both.
+// shell opens. Their subsystems define these makers; until they do, their
+// stock sources (stock/KestaIpSetupStock.cpp, stock/KestaIpTestsStock.cpp)
+// make none. A program links either a feature's stock source or its own
+// definitions, never both (platform-ui/README.md).
 #pragma once
 
 #include <cstdint>

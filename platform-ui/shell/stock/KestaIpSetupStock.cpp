@@ -1,4 +1,6 @@
-// No IP network setup or IP test pages in this build: nothing is made.
+// The IP network setup pages' stock makers (frame/KestaNeighbours.h): the IP
+// tools page, the companion connection page and the address-conflict
+// dialogs. Nothing is made.
 #include "platform-ui/shell/frame/KestaNeighbours.h"
 
 CMainPage* kestaNewMiscIpToolsPage(const char*, int)
@@ -7,11 +9,6 @@ CMainPage* kestaNewMiscIpToolsPage(const char*, int)
 }
 
 CMainPage* kestaNewPlexaEZConnPage(const char*)
-{
-    return nullptr;
-}
-
-CMainPage* kestaNewDarAdaPage(const char*, int)
 {
     return nullptr;
 }
