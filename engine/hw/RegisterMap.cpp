@@ -8,6 +8,11 @@ CPelkeDirectArea* ppUsbAreaTx[2] = {};
 CPelkeDirectArea* ppUsbAreaRx[2] = {};
 CPelkeSerialArea* ppUsbAreaSerial[2] = {};
 
+bool ModuleLinkLost()
+{
+    return pUsbArea != nullptr && pUsbArea->IsLinkLost();
+}
+
 void TxUsbAreaCtor()
 {
     TxUsbAreaCtor(getUsbServerPort());

@@ -34,6 +34,11 @@ extern CPelkeDirectArea* ppUsbAreaTx[2];
 extern CPelkeDirectArea* ppUsbAreaRx[2];
 extern CPelkeSerialArea* ppUsbAreaSerial[2];
 
+// The link to the module (pUsbArea) was up and went down: nothing can be
+// measured any more. What the engine then says of what it stopped or refused.
+bool ModuleLinkLost();
+constexpr const char kModuleLinkLostReason[] = "Module link lost";
+
 // Connects to the USB server (port from the resource location) and asks for
 // FPGA image 2 in the jitter mode, 1 otherwise; the answer is not examined.
 void TxUsbAreaCtor();

@@ -19,17 +19,15 @@
 
 namespace {
 
-const char kLinkLostMessage[] = "Module link lost";
-
 // Both instances share the one link: it is reported once.
 std::atomic<bool> s_linkLostReported{false};
 
 void LinkLost(int instance)
 {
     if (!s_linkLostReported.exchange(true)) {
-        std::printf("%s: every test is stopped\n", kLinkLostMessage);
+        std::printf("%s: every test is stopped\n", kModuleLinkLostReason);
         if (pErrorLogger != nullptr)
-            pErrorLogger->AddError(kLinkLostMessage);
+            pErrorLogger->AddError(kModuleLinkLostReason);
     }
     // As if the stop commands had come: no test waits for a module that is gone.
     AppTriggerStopTests(instance);

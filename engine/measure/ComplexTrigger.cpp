@@ -84,7 +84,7 @@ void CComplexTrigger::StepStateMachine()
         } else if (requested == TRIGGER_STOPPED) {
             EndTest(&m_startStopEvent);
         } else {
-            BeginTest(&m_startStopEvent, m_pSampleManager);
+            BeginNewTest(&m_startStopEvent, m_pSampleManager);
         }
         m_eState.store(requested);
         NotifyStatusClients(requested);
@@ -101,7 +101,7 @@ void CComplexTrigger::StepStateMachine()
                 m_eRequested.store(TRIGGER_TIMED);
         }
         if (start) {
-            BeginTest(&m_startStopEvent, m_pSampleManager);
+            BeginNewTest(&m_startStopEvent, m_pSampleManager);
             m_eState.store(TRIGGER_TIMED);
             NotifyStatusClients(TRIGGER_TIMED);
         }

@@ -78,8 +78,15 @@ void CEvent::Save(std::ostream& stream) const
 
 void CEvent::Read(std::ostream& stream) const
 {
+    Read(stream, nullptr);
+}
+
+void CEvent::Read(std::ostream& stream, const char* name) const
+{
     // Seconds of test time; double keeps the tenths exact for long tests.
     stream << std::fixed << std::setprecision(3) << static_cast<double>(m_nTime) / 10.0;
+    if (name != nullptr)
+        stream << ' ' << name;
     onWritePayload(stream);
 }
 

@@ -33,6 +33,8 @@ public:
     // Display form without newline, type or id: the time in seconds with three
     // decimals (the stream is left in fixed notation, precision 3), then the payload.
     virtual void Read(std::ostream& stream) const;
+    // The same with the event's name between the time and the payload.
+    void Read(std::ostream& stream, const char* name) const;
     virtual CEvent* clone() const = 0;
 
     // Reads one record line; null (and nothing more read) when the type code

@@ -40,3 +40,14 @@ uint32_t CEventLog::getNumberEvents() const
     std::lock_guard<std::mutex> lock(m_mutex);
     return static_cast<uint32_t>(m_events.size());
 }
+
+void CEventLog::Clear()
+{
+    std::deque<CEvent*> held;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        held.swap(m_events);
+    }
+    for (CEvent* event : held)
+        delete event;
+}

@@ -27,6 +27,8 @@ public:
     // The oldest record, removed; null when empty. The caller deletes it.
     CEvent* getNextEvent();
     uint32_t getNumberEvents() const;
+    // Deletes every record held: a new test's log holds none of an earlier one's.
+    void Clear();
 
 private:
     mutable std::mutex m_mutex;

@@ -43,7 +43,7 @@ void COnceTrigger::StepStateMachine()
         if (requested == TRIGGER_STOPPED)
             EndTest(m_pStartStopEvent.get());
         else
-            BeginTest(m_pStartStopEvent.get(), m_pSampleManager);
+            BeginNewTest(m_pStartStopEvent.get(), m_pSampleManager);
         m_eState.store(requested);
     }
     if (m_eState.load() == TRIGGER_RUNNING)

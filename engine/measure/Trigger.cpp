@@ -2,6 +2,7 @@
 
 #include "engine/core/EraseAll.h"
 #include "engine/measure/Event.h"
+#include "engine/measure/EventLog.h"
 #include "engine/measure/SampleManager.h"
 #include "engine/measure/TriggerManager.h"
 
@@ -57,6 +58,13 @@ void CTrigger::BeginTest(CEventStartStop* event, CSampleManager* samples)
         client->Start();
     if (samples != nullptr)
         samples->Init();
+}
+
+void CTrigger::BeginNewTest(CEventStartStop* event, CSampleManager* samples)
+{
+    if (event != nullptr && event->getEventLog() != nullptr)
+        event->getEventLog()->Clear();
+    BeginTest(event, samples);
 }
 
 void CTrigger::EndTest(CEventStartStop* event)

@@ -64,6 +64,9 @@ protected:
     // is one), clients' Start in list order, then the samples re-baselined
     // (including those the clients just registered).
     void BeginTest(CEventStartStop* event, CSampleManager* samples);
+    // A test of its own (not a sequence's step): the start event's log first
+    // drops what earlier tests left in it, then BeginTest.
+    void BeginNewTest(CEventStartStop* event, CSampleManager* samples);
     // An end: clients' Stop in list order, then the stop event with the elapsed ticks.
     void EndTest(CEventStartStop* event);
     // Elapsed + 1 and the second boundary; every running pass.

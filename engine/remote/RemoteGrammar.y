@@ -496,6 +496,12 @@ void REMOTE_GRAMMAR_NAMESPACE::COrsaRemoteParser::error(const location_type&, co
 %token K_WINK "WINK"
 %token K_WIRES "WIRES"
 %token K_YELL "YELL"
+// The names some queries answer, taken back by their commands.
+%token K_SNG "SNG"
+%token K_HTU_C "HTU-C"
+%token K_HTU_R "HTU-R"
+%token K_MONITOR "MONITOR"
+%token K_VT1_5 "VT1.5"
 %token ';' ':' '?' ',' '/'
 
 %destructor { delete $$; } <text>

@@ -6,6 +6,8 @@
 
 class CErrorLogger;
 class CEventLog;
+class CBoolParameter;
+class CParamManager;
 
 // The oldest refusal message and ";", or ";" alone when none waits.
 class CRemoteErrorLog : public CRemoteQuery {
@@ -28,15 +30,22 @@ private:
     CErrorLogger* m_pLogger;
 };
 
-// The oldest event's text form and ";", or ";" alone when none waits.
+// The oldest event's text form with its name and ";", or ";" alone when
+// none waits: "7.000 AU-AIS START;", "5.000 HP-REI 20;". The measurement's
+// own start and stop carry no name ("0.000 START;"), an id without a name
+// its number. Names follow the instance's SONET setting ("SONET").
 class CRemoteEventQuery : public CRemoteQuery {
 public:
-    CRemoteEventQuery(CRemoteProcessor* processor, int instance, int number, CEventLog* log);
+    CRemoteEventQuery(CRemoteProcessor* processor, int instance, int number, CEventLog* log, CParamManager* parameters);
     using CRemoteQuery::Query;
     void Query(CRemoteWriter* writer) override;
 
 private:
+    bool IsSonet();
+
     CEventLog* m_pLog;
+    CParamManager* m_pParameters;
+    CBoolParameter* m_pSonet = nullptr;
 };
 
 class CRemoteEventCount : public CRemoteQuery {

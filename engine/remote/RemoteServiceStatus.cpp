@@ -1,6 +1,7 @@
 #include "engine/remote/RemoteServiceStatus.h"
 
 #include "engine/core/StatusEvent.h"
+#include "engine/hw/RegisterMap.h"
 #include "engine/remote/RemoteWriter.h"
 
 CRemoteStatusCommand::CRemoteStatusCommand(CRemoteProcessor* processor, int instance, int number, CStatusEvent* event)
@@ -12,6 +13,13 @@ bool CRemoteStatusCommand::Command()
 {
     m_pEvent->FireEvent();
     return true;
+}
+
+bool CRemoteStartCommand::Command()
+{
+    if (ModuleLinkLost())
+        return Fail(kModuleLinkLostReason);
+    return CRemoteStatusCommand::Command();
 }
 
 CRemoteStatusQuery::CRemoteStatusQuery(CRemoteProcessor* processor, int instance, int number, CStatusEventQueue* queue)

@@ -18,6 +18,15 @@ private:
     CStatusEvent* m_pEvent;
 };
 
+// A test's start: on a lost module link no test could measure, so it is
+// refused with the reason as the line's reply and nothing is fired.
+class CRemoteStartCommand : public CRemoteStatusCommand {
+public:
+    using CRemoteCommand::Command;
+    using CRemoteStatusCommand::CRemoteStatusCommand;
+    bool Command() override;
+};
+
 // The queue's status word in lower-case hexadecimal, then ";".
 class CRemoteStatusQuery : public CRemoteQuery {
 public:

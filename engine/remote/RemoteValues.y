@@ -2,9 +2,11 @@
 // keyword sequence it accepts. A colon inside a form joins keywords as in a
 // path. The forms that the language also admits without a value (errorPdhType,
 // otnRate, ptrSeqType, sdhVcType, sonetVcType) have no empty alternative here:
-// such a command is refused with a syntax error.
+// such a command is refused with a syntax error. Where a query answers a
+// value by another name than its command's keyword, the form takes both.
 
 %type <flag> boolVal
+%type <real> floatVal
 %type <number> pdh56klist pdh64klist
 %type <number> alarmFlow alarmLength alarmMode alarmOtnTcmType alarmOtnType alarmPdhType
 %type <number> alarmSdhType alarmSonetType apsType wexaMode wexaOperatingMode auxLine clkPort clkSrc
@@ -39,6 +41,12 @@ boolVal
         }
     ;
 
+// A float, or a whole number: a float query answers 3 for 3.0.
+floatVal
+    : FLOAT
+    | NUMBER { $$ = static_cast<float>($1); }
+    ;
+
 // Channel lists: a mask with bit n (modulo 32) set for each listed n.
 pdh56klist
     : NUMBER                { $$ = RemoteListBit($1); }
@@ -51,8 +59,9 @@ pdh64klist
     ;
 
 alarmFlow
-    : K_CONT { $$ = 0; }
-    | K_CNT  { $$ = 1; }
+    : K_CONT  { $$ = 0; }
+    | K_CNT   { $$ = 1; }
+    | K_COUNT { $$ = 1; }
     ;
 
 alarmLength
@@ -203,6 +212,7 @@ auxLine
     : K_HDB3           { $$ = 0; }
     | K_B8ZS           { $$ = 1; }
     | K_AMI ':' K_DATA { $$ = 2; }
+    | K_AMI            { $$ = 2; }
     ;
 
 clkPort
@@ -434,11 +444,13 @@ pdh1M5InjLoopModeFdl
     ;
 
 pdh1M5InjLoopModeHdslLong
-    : K_HTUC { $$ = 0; }
-    | K_H4R1 { $$ = 1; }
-    | K_H4R2 { $$ = 2; }
-    | K_H4R3 { $$ = 3; }
-    | K_HTUR { $$ = 4; }
+    : K_HTUC  { $$ = 0; }
+    | K_HTU_C { $$ = 0; }
+    | K_H4R1  { $$ = 1; }
+    | K_H4R2  { $$ = 2; }
+    | K_H4R3  { $$ = 3; }
+    | K_HTUR  { $$ = 4; }
+    | K_HTU_R { $$ = 4; }
     ;
 
 pdh1M5InjLoopModeHdslShort
@@ -766,10 +778,11 @@ sdhRate
     ;
 
 sdhStm0eLineLevel
-    : K_HIGH { $$ = 0; }
-    | K_DSX  { $$ = 1; }
-    | K_MON  { $$ = 2; }
-    | K_LOW  { $$ = 3; }
+    : K_HIGH    { $$ = 0; }
+    | K_DSX     { $$ = 1; }
+    | K_MON     { $$ = 2; }
+    | K_MONITOR { $$ = 2; }
+    | K_LOW     { $$ = 3; }
     ;
 
 sdhSts145mAutoMode
@@ -778,8 +791,9 @@ sdhSts145mAutoMode
     ;
 
 sdhSts1AutoMode
-    : K_STS1 { $$ = 0; }
-    | K_VT15 { $$ = 1; }
+    : K_STS1  { $$ = 0; }
+    | K_VT15  { $$ = 1; }
+    | K_VT1_5 { $$ = 1; }
     ;
 
 sdhVcType

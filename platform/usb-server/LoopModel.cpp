@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <bitset>
 #include <cmath>
+#include <limits>
 
 namespace usbsim {
 
@@ -139,9 +140,69 @@ const CComputed kComputed[] = {
 #include "platform/usb-server/LoopRows.def"
 };
 
+struct CPayload {
+    uint8_t source;
+    uint16_t cells;
+    uint8_t first;
+    uint8_t count;
+    uint16_t at;
+    uint8_t mask;
+    uint32_t set;
+    uint32_t clear;
+};
+#define LOOP_PAYLOAD(Source, Cells, First, Count, At, Mask, Set, Clear) \
+    {Source, Cells, First, Count, At, Mask, Set, Clear},
+const CPayload kPayloads[] = {
+#include "platform/usb-server/LoopPayloads.def"
+};
+
+// The main pattern generator's and analyser's control bits (byte 2 from
+// their base) and pattern memory (data and 16-bit length - 1 registers).
+constexpr uint8_t kPattInversion = 0x01;
+constexpr uint8_t kTxPattQrss = 0x08;
+constexpr uint8_t kTxPattMemory = 0x10;
+constexpr uint8_t kRxPattQrss = 0x04;
+constexpr uint8_t kRxPattMemory = 0x08;
+constexpr uint16_t kTxPattMemoryData = 7;
+constexpr uint16_t kTxPattMemoryLength = 8;
+constexpr uint16_t kRxPattMemoryData = 0x10;
+constexpr uint16_t kRxPattMemoryLength = 0x11;
+
 size_t memoryIndex(ELoopSource source)
 {
     return static_cast<size_t>(source) - 1;
+}
+
+// A pattern analyser counts, beside the bit errors of its pattern, the
+// errored blocks of 1000 of its bits (receive offsets). The byte analyser's
+// blocks count on the lines with a block count (none over OTU-1).
+struct CAnalyserBlocks {
+    uint16_t bits;
+    uint16_t blocks;  // 16 bits, wrapping
+    bool notOverOtu;
+};
+constexpr CAnalyserBlocks kAnalyserBlocks[] = {
+    {0xD08, 0xD0C, false},  // main analyser
+    {0xB01, 0xB06, true},   // byte analyser
+};
+constexpr double kBlockBits = 1000.0;
+
+const CAnalyserBlocks* analyserAt(uint16_t bitCounter)
+{
+    for (const CAnalyserBlocks& a : kAnalyserBlocks) {
+        if (a.bits == bitCounter)
+            return &a;
+    }
+    return nullptr;
+}
+
+// The blocks a burst of errors spaced spacing bits apart errs: one each
+// while they lie a block or more apart, else the blocks they span.
+double burstBlocks(double errors, double spacing)
+{
+    if (errors <= 0 || spacing >= kBlockBits)
+        return errors;
+    return std::ceil(((errors - 1) * spacing + 1) / kBlockBits);
 }
 
 }  // namespace
@@ -245,6 +306,7 @@ void CLoopModel::SetMode(const CLoopMode& mode)
         for (CRowState& s : set) {
             s.valid = false;
             s.fraction = 0;
+            s.blockFraction = 0;
             s.marker = false;
         }
     }
@@ -410,15 +472,32 @@ bool CLoopModel::Matches(const CLoopRow& row, int tx, int rx, const CLoopModule&
     return (taken & ~sent) == 0;
 }
 
-bool CLoopModel::SamePattern(const CLoopRow& row, int tx, int rx, const CLoopModule& module)
+bool CLoopModel::SamePattern(const CLoopRow& row, int tx, int rx, const CLoopModule& module) const
 {
     const auto sent = [&](int at) { return module.written[transmitAddress(tx, static_cast<uint16_t>(row.txAt + at))]; };
     const auto taken = [&](int at) { return module.written[receiveAddress(rx, static_cast<uint16_t>(row.rxAt + at))]; };
     const bool word = (sent(2) & row.txMask) != 0;
     if (word != ((taken(2) & row.rxMask) != 0))
         return false;
-    if (!word)
-        return sent(0) == taken(0) && sent(1) == taken(1);
+    const bool txInverted = (sent(2) & kPattInversion) != 0, rxInverted = (taken(2) & kPattInversion) != 0;
+    if (!word) {
+        if (txInverted != rxInverted || ((sent(2) & kTxPattQrss) != 0) != ((taken(2) & kRxPattQrss) != 0))
+            return false;
+        const bool memory = (sent(2) & kTxPattMemory) != 0;
+        if (memory != ((taken(2) & kRxPattMemory) != 0))
+            return false;
+        if (!memory)
+            return sent(0) == taken(0) && sent(1) == taken(1);
+        // The memories keep the bytes above the length from longer patterns.
+        const uint32_t length = (sent(kTxPattMemoryLength) | sent(kTxPattMemoryLength + 1) << 8) + 1u;
+        if (length != (taken(kRxPattMemoryLength) | taken(kRxPattMemoryLength + 1) << 8) + 1u)
+            return false;
+        const std::vector<uint8_t>* txMemory = MemoryAt(false, tx, static_cast<uint16_t>(row.txAt + kTxPattMemoryData));
+        const std::vector<uint8_t>* rxMemory = MemoryAt(true, rx, static_cast<uint16_t>(row.rxAt + kRxPattMemoryData));
+        if (txMemory == nullptr || rxMemory == nullptr || length > txMemory->size() || length > rxMemory->size())
+            return false;
+        return std::equal(txMemory->begin(), txMemory->begin() + length, rxMemory->begin());
+    }
     // The word registers keep the bits above the length from earlier words.
     const uint8_t last = sent(4);
     if (last != taken(4))
@@ -427,11 +506,34 @@ bool CLoopModel::SamePattern(const CLoopRow& row, int tx, int rx, const CLoopMod
     if (!module.cells->Cells(transmitAddress(tx, static_cast<uint16_t>(row.txAt + 3)), &txCells) ||
         !module.cells->Cells(receiveAddress(rx, static_cast<uint16_t>(row.rxAt + 3)), &rxCells))
         return false;
+    // The word as it leaves and as the analyser expects it.
     for (uint32_t k = 0; k <= last && k < kCells; ++k) {
-        if (txCells[k] != rxCells[k])
+        if ((txCells[k] != txInverted) != (rxCells[k] != rxInverted))
             return false;
     }
     return true;
+}
+
+double CLoopModel::PatternBits(int tx, uint8_t source, const CLoopModule& module)
+{
+    double bits = 0;
+    for (const CPayload& p : kPayloads) {
+        if (p.source != source)
+            continue;
+        const double rate = field(module.written[transmitAddress(tx, p.at)], p.mask) != 0 ? p.set : p.clear;
+        if (p.count == 0) {
+            bits += rate;
+            continue;
+        }
+        std::bitset<kCells> cells;
+        if (!module.cells->Cells(transmitAddress(tx, p.cells), &cells))
+            continue;
+        for (uint32_t k = p.first; k < static_cast<uint32_t>(p.first + p.count) && k < kCells; ++k) {
+            if (cells[k])
+                bits += rate;
+        }
+    }
+    return bits;
 }
 
 bool CLoopModel::SameByteWord(const CLoopRow& row, int tx, int rx, const CLoopModule& module) const
@@ -659,29 +761,56 @@ void CLoopModel::Apply(size_t k, int tx, int rx, const CLine& line, double ppm, 
         return;
     }
     case ELoopTransform::Errors:
+    case ELoopTransform::PattErrors:
+    case ELoopTransform::BlkErrors:
     case ELoopTransform::BipErrors:
     case ELoopTransform::ReiErrors:
     case ELoopTransform::B2Errors:
     case ELoopTransform::FarErrors: {
-        const bool multi = row.transform != ELoopTransform::Errors;
         const bool b2 = row.transform == ELoopTransform::B2Errors;
         const bool far = row.transform == ELoopTransform::FarErrors;
+        const bool multi =
+            b2 || far || row.transform == ELoopTransform::BipErrors || row.transform == ELoopTransform::ReiErrors;
         const int generator = row.from == kErrGenBases[1] ? 1 : 0;
         const CErrorGenerator g = module.generators->Generator(tx, generator, module.written);
         if (!holds || g.source != row.argument >> 24)
             return;
-        const uint32_t units = row.argument & (b2 || far ? 0xFFu : multi ? 0xFFFu : 0xFFFFFFu);
+        // The generator's units a second, and how many of them a block holds.
+        double perSecond = 0;
+        double block = 1;
+        if (row.transform == ELoopTransform::PattErrors) {
+            perSecond = PatternBits(tx, g.source, module) * (row.argument & 0xFFFF) / 10000.0;
+        } else if (row.transform == ELoopTransform::BlkErrors) {
+            block = std::max(1u, row.argument >> 20 & 0xF);
+            perSecond = (row.argument & 0xFFFFF) * block;
+        } else {
+            perSecond = (row.argument & (b2 || far ? 0xFFu : multi ? 0xFFFu : 0xFFFFFFu)) * 1000.0;
+        }
+        // Units between two errors; a generator never given a rate errs each burst's units far apart.
+        const double spacing = g.n != 0 ? 1.0 + (4294967296.0 - g.d) / g.n : std::numeric_limits<double>::infinity();
         double errors = 0;
+        double blocks = 0;
         if (g.rateMode) {
             if (g.n != 0) {
-                const double spacing = 1.0 + (4294967296.0 - g.d) / g.n;
-                state.fraction += units * 1000.0 / kTicksPerSecond / spacing;
+                // Errors closer than a block apart fail that block's check only once.
+                const double perTick = perSecond / kTicksPerSecond / std::max(spacing, block);
+                state.fraction += perTick;
                 errors = std::floor(state.fraction);
                 state.fraction -= errors;
+                // Errors closer than a block apart err every block of the tick.
+                state.blockFraction += std::min(perTick, perSecond / kTicksPerSecond / kBlockBits);
+                blocks = std::floor(state.blockFraction);
+                state.blockFraction -= blocks;
             }
         } else {
-            errors = static_cast<double>(startsNew_[tx][generator]) * g.length;
+            // A burst of units in a row errs the blocks they fall in (the
+            // every-unit spacing reads a hair above 1).
+            errors = std::ceil(
+                static_cast<double>(startsNew_[tx][generator]) * g.length * std::min(1.0, spacing / block) - 1e-6);
+            blocks = static_cast<double>(startsNew_[tx][generator]) * burstBlocks(g.length, spacing);
         }
+        if (!multi)
+            CountBlocks(row, rx, line, blocks, module);
         // The offsets are signed nibbles: a section's framer register lies below its enables.
         const auto offset = [](uint32_t nibble) { return static_cast<int>((nibble & 0xF) ^ 8) - 8; };
         const int enableOffset =
@@ -709,7 +838,7 @@ void CLoopModel::Apply(size_t k, int tx, int rx, const CLine& line, double ppm, 
         uint32_t counter = 0;
         for (size_t b = 0; b < bytes; ++b)
             counter |= static_cast<uint32_t>(module.read[static_cast<uint16_t>(at + b)]) << (8 * b);
-        counter += static_cast<uint32_t>(errors);
+        counter = (counter + static_cast<uint32_t>(errors)) & counterMask(at, static_cast<uint8_t>(bytes));
         for (size_t b = 0; b < bytes; ++b)
             out[b] = static_cast<uint8_t>(counter >> (8 * b));
         Put(row, rx, out, mask, module);
@@ -735,6 +864,20 @@ void CLoopModel::Apply(size_t k, int tx, int rx, const CLine& line, double ppm, 
     state.last = out;
     state.valid = true;
     Put(row, rx, out, mask, module);
+}
+
+void CLoopModel::CountBlocks(const CLoopRow& row, int rx, const CLine& line, double blocks, const CLoopModule& module)
+{
+    const CAnalyserBlocks* analyser = row.target == ELoopTarget::Receive ? analyserAt(row.to) : nullptr;
+    if (analyser == nullptr || blocks <= 0 || (analyser->notOverOtu && line.rxLine == kOtuLine))
+        return;
+    const uint16_t at = receiveAddress(rx, analyser->blocks);
+    const uint16_t high = static_cast<uint16_t>(at + 1);
+    if ((*module.readWrite)[at] || (*module.readWrite)[high])
+        return;  // a register the client owns
+    const uint32_t counter = (module.read[at] | module.read[high] << 8) + static_cast<uint32_t>(blocks);
+    module.read[at] = static_cast<uint8_t>(counter);
+    module.read[high] = static_cast<uint8_t>(counter >> 8);
 }
 
 void CLoopModel::Put(const CLoopRow& row, int rx, const std::vector<uint8_t>& bytes, uint8_t mask,

@@ -110,6 +110,9 @@ enum class ELoopTransform : uint8_t {
                  // generator at From inserts while its source register reads Argument >> 24 and
                  // When holds: a burst's length at each burst start, or, in rate mode, one error
                  // every 1 + (2^32 - D) / N of the (Argument & 0xFFFFFF) x 1000 units a second
+                 // (a burst's errors as far apart). Where the counter is a pattern analyser's bit
+                 // errors (here or as PattErrors), its block counter counts the errored blocks of
+                 // 1000 units beside them
     Code,        // the bits of Argument's low byte: set while When holds and the line repeats the
                  // pattern generator's user word (see SentWord) that repeats, at some phase, the code
                  // of the receiver's loop-code detector: the cells of its register Argument >> 16,
@@ -132,6 +135,11 @@ enum class ELoopTransform : uint8_t {
                  // the mask byte holds a count, as ReiErrors's
     Field,       // the bits of Argument's low byte: set while When holds and the source byte's bits
                  // Argument >> 8 & 0xFF read Argument >> 16 & 0xFF, clear otherwise
+    PattErrors,  // as Errors, in the units the generator steps through the pattern's own bits:
+                 // Argument & 0xFFFF units every 10000 bits of the payload the pattern of source
+                 // Argument >> 24 fills as the transmitter sends it (LoopPayloads.def)
+    BlkErrors,   // as Errors, the units Argument >> 20 & 0xF a block of Argument & 0xFFFFF blocks a
+                 // second: a block's check fails once however many of its units the generator errs
 };
 
 // A condition on the settings of both ends that a row's Framed also needs
@@ -146,7 +154,12 @@ enum class ELoopMatch : uint8_t {
     CellOff,      // cell TxMask of the transmitter's bit-array register TxAt is off
     Pattern,      // both ends are set to the same pattern, from TxAt and RxAt on: both take the user
                   // word (the Mask bit of byte 2) with the same length - 1 (byte 4) and the same bits
-                  // below it (the cells of byte 3), or neither does and both taps (bytes 0, 1) agree
+                  // below it (the cells of byte 3, each as bit 0 of byte 2 inverts it), or neither
+                  // does, both take the same inversion (bit 0 of byte 2) and QRSS (bit 3 sent, bit 2
+                  // taken), and both take the pattern memory (bit 4 sent, bit 3 taken) with the same
+                  // length - 1 (16 bits at byte 8 sent, 0x11 taken) and the same bytes up to it (the
+                  // memories behind byte 7 sent, 0x10 taken) or neither does and the taps (bytes 0,
+                  // 1) agree
     Set,          // the transmitter's field does not read 0 (the receiver's is not looked at)
     Is,           // the transmitter's field reads the value RxMask (RxAt is not looked at)
     SameCellOff,  // Same, and cell Argument >> 8 & 0x7F of the transmitter's bit-array register
@@ -247,7 +260,8 @@ private:
         bool valid = false;
         std::vector<uint8_t> last;
         double fraction = 0;
-        bool marker = false;  // a marker on its way
+        double blockFraction = 0;  // of a pattern analyser's errored blocks
+        bool marker = false;       // a marker on its way
     };
     struct CDds {
         std::array<uint16_t, 2> low{};  // frequency registers 0 and 1
@@ -258,7 +272,7 @@ private:
 
     CLine LineOf(int tx, int rx, const uint8_t* written) const;
     bool Matches(const CLoopRow& row, int tx, int rx, const CLoopModule& module) const;
-    static bool SamePattern(const CLoopRow& row, int tx, int rx, const CLoopModule& module);
+    bool SamePattern(const CLoopRow& row, int tx, int rx, const CLoopModule& module) const;
     bool SameByteWord(const CLoopRow& row, int tx, int rx, const CLoopModule& module) const;
     // The memory of a set's transmit (or receive) area behind data register
     // offset; null if none.
@@ -270,11 +284,17 @@ private:
     static bool SentWord(int tx, uint16_t base, const CLoopModule& module, std::string* bits);
     // The address of a Marker row's flag byte at receiver rx.
     static uint16_t MarkerFlag(const CLoopRow& row, int rx);
+    // The bits a second of the payload the pattern of a generator source
+    // fills, as the transmitter tx sends it (LoopPayloads.def); 0 for another.
+    static double PatternBits(int tx, uint8_t source, const CLoopModule& module);
     // The transmit clock's offset from nominal in ppm: the DDS word's while
     // the PLL takes the DDS as its reference, else 0.
     double ClockOffsetPpm(int set, const uint8_t* writePlane) const;
     void Apply(size_t k, int tx, int rx, const CLine& line, double ppm, const CLoopModule& module);
     void Put(const CLoopRow& row, int rx, const std::vector<uint8_t>& bytes, uint8_t mask, const CLoopModule& module);
+    // The errored blocks of an Errors row's errors, where its counter is a
+    // pattern analyser's bit errors: into that analyser's block counter.
+    void CountBlocks(const CLoopRow& row, int rx, const CLine& line, double blocks, const CLoopModule& module);
 
     CLoopMode mode_;
     std::array<bool, 2> pulled_{};  // unplugged since the last tick

@@ -69,6 +69,10 @@ constexpr uint16_t kDs1TxAbcdCells = 0xD4A;
 // 0-4 selecting it.
 constexpr uint16_t kPatt = 0xD00;
 constexpr uint16_t kPattWordCells = 0xD03;
+// The byte pattern analyser's bit-error counter, receive area: read as 32
+// bits, it counts in 28.
+constexpr uint16_t kByteBitErrors = 0xB01;
+constexpr uint32_t kByteBitErrorsMask = 0x0FFFFFFF;
 
 inline uint16_t transmitAddress(int set, uint16_t offset)
 {
@@ -78,6 +82,15 @@ inline uint16_t transmitAddress(int set, uint16_t offset)
 inline uint16_t receiveAddress(int set, uint16_t offset)
 {
     return static_cast<uint16_t>((set ? 0xC000 : 0x4000) + offset);
+}
+
+// The bits a counter of width bytes at a read-plane address counts in: its
+// bytes', or fewer where the counter is narrower than the bytes it is read in.
+inline uint32_t counterMask(uint32_t address, uint8_t width)
+{
+    if (width == 4 && (address == receiveAddress(0, kByteBitErrors) || address == receiveAddress(1, kByteBitErrors)))
+        return kByteBitErrorsMask;
+    return width >= 4 ? 0xFFFFFFFFu : (1u << (8 * width)) - 1u;
 }
 
 }  // namespace usbsim

@@ -1,5 +1,7 @@
 #include "platform/usb-server/TickChange.h"
 
+#include "platform/usb-server/ModuleRegisters.h"
+
 #include <cstdio>
 
 namespace usbsim {
@@ -67,10 +69,10 @@ bool validTickChange(const CTickChange& change, std::string* why)
 
 bool applyTickChange(CTickChange& change, uint8_t* plane)
 {
-    const uint32_t mask = widthMask(change.width);
     switch (change.kind) {
     case CTickChange::EKind::Add:
-        store(plane, change.address, change.width, (load(plane, change.address, change.width) + change.operand) & mask);
+        store(plane, change.address, change.width,
+              (load(plane, change.address, change.width) + change.operand) & counterMask(change.address, change.width));
         return change.ticksLeft == 0 || --change.ticksLeft != 0;
     case CTickChange::EKind::Xor:
         store(plane, change.address, change.width, load(plane, change.address, change.width) ^ change.operand);

@@ -11,7 +11,7 @@ namespace usbsim {
 
 struct CTickChange {
     enum class EKind {
-        Add,       // value += operand, modulo the width
+        Add,       // value += operand, modulo the counter's width (counterMask)
         Xor,       // value ^= operand
         Sequence,  // one value of the list per tick, then the last one stays
         Cycle,     // one value of the list per tick, over and over

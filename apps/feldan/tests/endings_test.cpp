@@ -1,7 +1,7 @@
 // How tests and sessions end in feldan when a script relies on them: a timed
 // test reads stopped only with its last second counted, a client that never
 // reads its answers loses the port to the next one, and a module link that
-// dies during a test stops the test and says why.
+// dies during a test stops the test and says why, as a later start does.
 
 #include "apps/feldan/tests/support/FeldanSession.h"
 
@@ -81,12 +81,11 @@ TEST_F(FeldanEndings, ModuleLinkLostDuringATestStopsItAndSaysSo)
     EXPECT_EQ(feldan->Remote(":ERROR:LOG?;"), (Replies{"Module link lost;", "OK"}));
     EXPECT_TRUE(feldan->WaitForOutput("Module link lost: every test is stopped\n"));
 
-    // The engine goes on taking requests: a new test starts and stops, and
-    // the loss is not reported again.
-    ASSERT_EQ(feldan->Remote(":START;"), Replies{"OK"});
-    ASSERT_TRUE(Eventually([&] { return feldan->Remote(":STATUS?;") == Replies{"1;", "OK"}; }));
-    ASSERT_EQ(feldan->Remote(":STOP;"), Replies{"OK"});
-    ASSERT_TRUE(Eventually([&] { return feldan->Remote(":STATUS?;") == Replies{"0;", "OK"}; }));
+    // The engine goes on taking requests, but no new test starts without the
+    // module (it says why), and the loss is not reported again.
+    EXPECT_EQ(feldan->Remote(":START;"), (Replies{"Module link lost", "FAIL"}));
+    EXPECT_EQ(feldan->Remote(":STATUS?;"), (Replies{"0;", "OK"}));
+    EXPECT_EQ(feldan->Remote(":STOP;"), Replies{"OK"});
     EXPECT_EQ(feldan->Remote(":ERROR:LOG:COUNT?;"), (Replies{"0;", "OK"}));
 }
 

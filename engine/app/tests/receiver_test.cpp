@@ -7,7 +7,6 @@
 
 #include <sys/stat.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -87,14 +86,11 @@ TEST_F(ReceiverRows, CollectorAnswersTheChosenResultsOfThePort)
 TEST_F(ReceiverRows, EventLogHandsOutTheOldestEventFirst)
 {
     ExpectReplies(":RX:RESULT:EVENT:COUNT?;:RX:RESULT:EVENT?;", {"0;", ";"});
-    ASSERT_TRUE(ppEventLog[0]->Add(new CUint32Event(8, 25, 99)));
-    ASSERT_TRUE(ppEventLog[0]->Add(new CEventStartStop(9, 30, false)));
-    std::ostringstream first;
-    CUint32Event(8, 25, 99).Read(first);
-    std::ostringstream second;
-    CEventStartStop(9, 30, false).Read(second);
+    ASSERT_TRUE(ppEventLog[0]->Add(new CUint32Event(307, 25, 99)));
+    ASSERT_TRUE(ppEventLog[0]->Add(new CEventStartStop(303, 30, false)));
+    // Named after the time; SDH names, as no block has made the SONET setting here.
     ExpectReplies(":RX:RESULT:EVENT:COUNT?;:RX:RESULT:EVENT?;:RX:RESULT:EVENT?;:RX:RESULT:EVENT?;",
-                  {"2;", first.str() + ";", second.str() + ";", ";"});
+                  {"2;", "2.500 HP-REI 99;", "3.000 AU-AIS STOP;", ";"});
     ExpectReplies(":RX:RESULT:EVENT:COUNT?;", {"0;"});
 }
 

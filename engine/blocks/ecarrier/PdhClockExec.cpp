@@ -20,9 +20,12 @@ template <void (CPllDriver::*SetPll)(ePllClockType), void (CVcxoPllDriver::*SetF
           void (CSystem1ppsDriver::*Set1pps)()>
 bool CPdhClockExecutable<SetPll, SetFromRx, Set1pps>::Execute()
 {
-    if (!m_pLine->Read(0) || m_pWander->Read(0))
+    const bool drives = m_pLine->Read(0) && !m_pWander->Read(0);
+    const int32_t source = m_pClkSrc->Read(0);
+    if (m_applied.Unchanged(drives ? std::vector<double>{1, static_cast<double>(source)} : std::vector<double>{}) ||
+        !drives)
         return true;
-    switch (m_pClkSrc->Read(0)) {
+    switch (source) {
     case CLK_SRC_INT: (m_pPll->*SetPll)(PLL_CLOCK_INT); break;
     case CLK_SRC_EXT: (m_pPll->*SetPll)(PLL_CLOCK_EXT); break;
     case CLK_SRC_RX:

@@ -1,13 +1,16 @@
 // The transmit clock of a PDH line (140, 34, 8 and 2 Mbit/s, DS3, DS1): the
 // transmit PLL programmed for the rate by the clock source, while the rate is
 // the transmitted line and no wander measurement runs (in wander mode the
-// PLL keeps whatever it was last set to). The rates differ only in the three
-// driver operations they call; the drivers are the generic transmitter's.
+// PLL keeps whatever it was last set to). A run on the line and source
+// applied last writes nothing and waits for no lock. The rates differ only in
+// the three driver operations they call; the drivers are the generic
+// transmitter's.
 #pragma once
 
 #include "engine/blocks/generic/PllDriver.h"
 #include "engine/blocks/generic/System1ppsDriver.h"
 #include "engine/blocks/generic/VcxoPllDriver.h"
+#include "engine/core/AppliedValues.h"
 #include "engine/core/Executable.h"
 #include "engine/core/Registration.h"
 
@@ -34,6 +37,7 @@ private:
     CBoolParameter* m_pLine;
     CBoolParameter* m_pWander;
     CEnumParameter* m_pClkSrc;
+    CAppliedValues m_applied;
     CRegistration m_registration;
 };
 

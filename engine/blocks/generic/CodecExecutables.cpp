@@ -23,7 +23,10 @@ CCodecExecutable::CCodecExecutable(CBoolParameter* vf, CCodecDriver* codec, CUin
 
 bool CCodecExecutable::Execute()
 {
-    if (m_pVf->Read(0)) {
+    const bool vf = m_pVf->Read(0);
+    if (m_applied.Unchanged({vf ? 1.0 : 0.0}))
+        return true;
+    if (vf) {
         m_pReset->Set(true);
         m_pCodec->Configure();
     } else {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "engine/core/AppliedValues.h"
 #include "engine/core/Executable.h"
 #include "engine/core/Registration.h"
 
@@ -16,8 +17,9 @@ class CUint8Driver;
 class CUint16Driver;
 class CCodecDriver;
 
-// VF on: the reset driver writes true, then the codec is configured;
-// VF off: the reset driver writes false.
+// VF on: the reset driver writes true, then the codec is configured (a wait
+// for each of its registers); VF off: the reset driver writes false. Nothing
+// when VF is as the last run left it.
 class CCodecExecutable : public CExecutable {
 public:
     CCodecExecutable(CBoolParameter* vf, CCodecDriver* codec, CUint8Driver* reset);
@@ -27,6 +29,7 @@ private:
     CBoolParameter* m_pVf;
     CCodecDriver* m_pCodec;
     CUint8Driver* m_pReset;
+    CAppliedValues m_applied;
     CRegistration m_registration;
 };
 

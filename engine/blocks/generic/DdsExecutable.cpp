@@ -29,11 +29,19 @@ CDdsExecutable::CDdsExecutable(CBoolParameter* enable, CBoolParameter* offsetClo
 
 bool CDdsExecutable::Execute()
 {
-    if (!m_pEnable->Read(0)) {
+    // Disabled, enabled on the zero offset, or enabled on an offset.
+    const bool enabled = m_pEnable->Read(0);
+    const bool offsetClock = enabled && m_pOffsetClock->Read(0);
+    std::vector<double> settings;
+    if (enabled)
+        settings = offsetClock ? std::vector<double>{1, m_pOffset->Read(0)} : std::vector<double>{0};
+    if (m_applied.Unchanged(settings))
+        return true;
+    if (!enabled) {
         m_fLastOffset = kNone;
         return true;
     }
-    if (!m_pOffsetClock->Read(0)) {
+    if (!offsetClock) {
         m_pDds->Set(0.0f);
         m_pPll->Update();
         m_fLastOffset = kNone;

@@ -1,10 +1,12 @@
 // The frequency-offset executable of every rate transmitter: while the offset
 // clock is selected it loads the DDS with the offset and re-locks the transmit
-// PLL only for a large step; otherwise it loads a zero offset and re-locks.
+// PLL only for a large step; otherwise it loads a zero offset and re-locks. A
+// run on the settings applied last loads nothing and re-locks nothing.
 #pragma once
 
 #include <string>
 
+#include "engine/core/AppliedValues.h"
 #include "engine/core/Executable.h"
 #include "engine/core/Registration.h"
 #include "engine/core/Rules.h"
@@ -39,5 +41,6 @@ private:
     float m_fLastOffset;
     std::string m_finiteMessage;
     CFloatLimitRule m_finiteRule;
+    CAppliedValues m_applied;
     CRegistration m_registration;
 };

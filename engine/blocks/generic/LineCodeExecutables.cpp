@@ -36,9 +36,13 @@ CLineCodeExecutable::CLineCodeExecutable(const char* name, CBoolParameter* line,
 
 bool CLineCodeExecutable::Execute()
 {
-    if (!m_pLine->Read(0))
-        return true;
+    const bool line = m_pLine->Read(0);
     const int32_t code = m_pCode != nullptr ? m_pCode->Read(0) : 0;
+    if (m_nRepeatMs != 0 &&
+        m_applied.Unchanged(line ? std::vector<double>{1, static_cast<double>(code)} : std::vector<double>{}))
+        return true;
+    if (!line)
+        return true;
     if (code < 0 || code >= m_nCount || m_pValues[code] < 0)
         return true;
     const uint8_t value = static_cast<uint8_t>(m_pValues[code]);

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 
+#include "engine/core/AppliedValues.h"
 #include "engine/core/Executable.h"
 #include "engine/core/Registration.h"
 
@@ -22,7 +23,8 @@ public:
 protected:
     // values[code] for each code (-1: nothing); code null: the line alone,
     // values[0]. repeatMs: the value is sent, and written once more after
-    // that wait, which holds the transaction's thread.
+    // that wait, which holds the transaction's thread; such an executable
+    // writes and waits nothing on the line and code it applied last.
     CLineCodeExecutable(const char* name, CBoolParameter* line, CEnumParameter* code, CUint8Driver* driver,
                         const int16_t* values, int32_t count, unsigned long repeatMs);
 
@@ -33,6 +35,7 @@ private:
     const int16_t* m_pValues;
     int32_t m_nCount;
     unsigned long m_nRepeatMs;
+    CAppliedValues m_applied;
     CRegistration m_registration;
 };
 

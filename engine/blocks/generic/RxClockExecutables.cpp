@@ -69,7 +69,8 @@ CJitterMgtExec::CJitterMgtExec(CJitterRxGxbDriver* driver, CBoolParameter* enabl
 
 bool CJitterMgtExec::Execute()
 {
-    if (m_pEnable->Read(0))
+    const bool enable = m_pEnable->Read(0);
+    if (!m_applied.Unchanged({enable ? 1.0 : 0.0}) && enable)
         m_pDriver->Reset();
     return true;
 }

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "engine/core/AppliedValues.h"
 #include "engine/core/Executable.h"
 #include "engine/core/Registration.h"
 
@@ -43,8 +44,9 @@ private:
     CRegistration m_registration;
 };
 
-// Resets the jitter receiver's transceiver when its measurement is set up;
-// runs after every priority-2 executable of the transaction.
+// Resets the jitter receiver's transceiver when its measurement is set up
+// (not again while it stays set up); runs after every priority-2 executable
+// of the transaction.
 class CJitterMgtExec : public CExecutable {
 public:
     CJitterMgtExec(CJitterRxGxbDriver* driver, CBoolParameter* enable);
@@ -53,6 +55,7 @@ public:
 private:
     CJitterRxGxbDriver* m_pDriver;
     CBoolParameter* m_pEnable;
+    CAppliedValues m_applied;
     CRegistration m_registration;
 };
 

@@ -67,9 +67,13 @@ COtnClockExec::COtnClockExec(CPllDriver* pll, CVcxoPllDriver* vcxo, CSystem1ppsD
 
 bool COtnClockExec::Execute()
 {
-    if (!m_pOtnLine->Read(0) || m_pWander->Read(0))
+    // A run on the source applied last writes nothing and waits for no lock.
+    const bool drives = m_pOtnLine->Read(0) && !m_pWander->Read(0);
+    const int32_t source = m_pClockSource->Read(0);
+    if (m_applied.Unchanged(drives ? std::vector<double>{1, static_cast<double>(source)} : std::vector<double>{}) ||
+        !drives)
         return true;
-    switch (m_pClockSource->Read(0)) {
+    switch (source) {
     case CLK_SRC_INT: m_pPll->SetOtn1(PLL_CLOCK_INT); break;
     case CLK_SRC_EXT: m_pPll->SetOtn1(PLL_CLOCK_EXT); break;
     case CLK_SRC_RX:

@@ -4,6 +4,7 @@
 // rewrites its whole setting on every run.
 #pragma once
 
+#include "engine/core/AppliedValues.h"
 #include "engine/core/Executable.h"
 #include "engine/core/Registration.h"
 #include "engine/core/WithAlarmsExecutables.h"
@@ -77,5 +78,6 @@ private:
     CBoolParameter* m_pOtnLine;
     CBoolParameter* m_pWander;
     CEnumParameter* m_pClockSource;
+    CAppliedValues m_applied;
     CRegistration m_registration;
 };

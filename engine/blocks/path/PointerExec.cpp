@@ -41,6 +41,8 @@ void CPointerExec::Stop(bool wait)
 bool CPointerExec::Execute()
 {
     std::lock_guard<std::recursive_mutex> hold(m_lock);
+    if (m_applied.Unchanged(Settings()))
+        return true;
     m_bRunning = false;
     // The old program runs on while the transaction's other writes take effect.
     m_pProgramCounter->FlushBeforeWait(kSettleMs);
@@ -57,6 +59,20 @@ bool CPointerExec::Execute()
     m_bRunning = true;
     m_wake.Release();
     return true;
+}
+
+std::vector<double> CPointerExec::Settings() const
+{
+    const SPointerParameters& p = m_parameters;
+    if (!p.generate->Read(0))
+        return {};
+    std::vector<double> values = {static_cast<double>(p.movement->Read(0)), static_cast<double>(p.type->Read(0)),
+                                  static_cast<double>(p.seqType->Read(0))};
+    for (CUint32Parameter* number :
+         {p.value, p.interval, p.altT1, p.regT2, p.regT3, p.regT4, p.dblAltT2, p.burstN, p.burstT2, p.burstT4, p.transN,
+          p.transT2, p.transT3, p.transT4, p.s87_3T2, p.s87_3T3, p.perT2, p.perT3, p.perT4})
+        values.push_back(number->Read(0));
+    return values;
 }
 
 void CPointerExec::Run(void*)

@@ -4,8 +4,10 @@
 // sequencer program, and a watcher thread of its own switches the generation
 // off once a single action has run to its end.
 //
-// Execute, on the transaction's thread: clears the running flag (a watcher
-// still polling gives up without firing), sends what the transaction queued
+// Execute, on the transaction's thread, when what the sequencer is to do
+// changed (generation off holds it in reset whatever the other settings say;
+// a run on the settings applied last writes and waits nothing): clears the
+// running flag (a watcher still polling gives up without firing), sends what the transaction queued
 // and lets the old program run 200 ms more, resets the sequencer and, while
 // the generation is on, writes the new program from address 1 and releases
 // it, all sent before a single action publishes its end address, sets the
@@ -17,7 +19,9 @@
 
 #include <atomic>
 #include <cstdint>
+#include <vector>
 
+#include "engine/core/AppliedValues.h"
 #include "engine/core/Registration.h"
 #include "engine/core/Thread.h"
 #include "engine/core/WithAlarmsExecutables.h"
@@ -81,6 +85,8 @@ private:
     // action's final self-jump, or 0 for an endless program (or none).
     uint16_t Compile();
     uint16_t CompileBasic();
+    // What the program is made from: nothing while the generation is off.
+    std::vector<double> Settings() const;
 
     CPointerDriver* m_pDriver;
     SPointerParameters m_parameters;
@@ -89,5 +95,6 @@ private:
     CBoolStatusEvent* m_pStop;
     COSSemaphore m_wake;
     std::atomic<bool> m_bRunning;
+    CAppliedValues m_applied;
     CRegistration m_registration;
 };

@@ -37,6 +37,8 @@ void COpticsDriver::Wait(CPort8* port, unsigned long ms)
 
 void COpticsDriver::Set()
 {
+    if (m_applied.Unchanged(m_bOptics ? std::vector<double>{1, m_bTx ? 1.0 : 0.0} : std::vector<double>{0}))
+        return;
     // The power bits are active low: 0 powers the module.
     if (m_bOptics) {
         Bit(m_pTxPower, false);

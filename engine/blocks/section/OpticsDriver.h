@@ -1,8 +1,11 @@
 // The optical module's power and the SFP transmitter. Switching off takes the
 // transmit power down first and the receive power 100 ms later, then pulses
 // the 2 Mbit/s resynchronisation; each wait ends the batch first, so the
-// module sees the gaps.
+// module sees the gaps. The bits are written, and the gaps made, only when
+// they change: while the optics are off, the transmitter's flag changes none.
 #pragma once
+
+#include "engine/core/AppliedValues.h"
 
 class CPort8;
 
@@ -33,4 +36,5 @@ private:
     CPort8* m_pResync;
     bool m_bOptics = false;
     bool m_bTx = false;
+    CAppliedValues m_applied;
 };

@@ -138,10 +138,14 @@ void CSdhClockExec::SelectRxReference()
 
 bool CSdhClockExec::Execute()
 {
-    if (!m_pSdhLine->Read(0) || m_pWander->Read(0))
+    const bool drives = m_pSdhLine->Read(0) && !m_pWander->Read(0);
+    const int32_t source = m_pClkSrc->Read(0);
+    const std::vector<double> settings = {static_cast<double>(source), static_cast<double>(m_pTxRate->Read(0)),
+                                          static_cast<double>(m_pRxPortType->Read(0))};
+    if (m_applied.Unchanged(drives ? settings : std::vector<double>{}) || !drives)
         return true;
     // The PLL's clock types differ from the source values for EXT and OFF.
-    switch (m_pClkSrc->Read(0)) {
+    switch (source) {
     case CLK_SRC_INT: m_pPll->SetSdh(PLL_CLOCK_INT); break;
     case CLK_SRC_EXT: m_pPll->SetSdh(PLL_CLOCK_EXT); break;
     case CLK_SRC_RX:

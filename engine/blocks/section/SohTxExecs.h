@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "engine/core/AppliedValues.h"
 #include "engine/core/Executable.h"
 #include "engine/core/Registration.h"
 #include "engine/core/WithAlarmsExecutables.h"
@@ -94,7 +95,8 @@ private:
 
 // The transmit PLL of the SDH line by clock source (none during a wander
 // measurement): RX takes the VCXO reference of the received rate and port,
-// SYS:1PPS the 1 pps synthesiser and its VCXO reference first.
+// SYS:1PPS the 1 pps synthesiser and its VCXO reference first. A run on the
+// settings applied last writes nothing and waits for no lock.
 class CSdhClockExec : public CExecutable {
 public:
     CSdhClockExec(CPllDriver* pll, CVcxoPllDriver* vcxo, CSystem1ppsDriver* system1pps, CBoolParameter* sdhLine,
@@ -112,5 +114,6 @@ private:
     CEnumParameter* m_pClkSrc;
     CEnumParameter* m_pTxRate;
     CEnumParameter* m_pRxPortType;
+    CAppliedValues m_applied;
     CRegistration m_registration;
 };

@@ -32,10 +32,11 @@ std::string ReadFile(const std::string& path)
     return s.str();
 }
 
+// The folder comes from the build: __FILE__ may be relative to the compiler's
+// working folder (a compiler cache rewrites it), which is not the test's.
 std::string DataPath(const char* name)
 {
-    std::string here = __FILE__;
-    return here.substr(0, here.find_last_of('/')) + "/data/" + name;
+    return std::string(ENGINE_CORE_TEST_DATA) + "/" + name;
 }
 
 std::string Golden()

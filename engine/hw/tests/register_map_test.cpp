@@ -638,7 +638,6 @@ TEST(RegisterMapLayout, OnlyTheDocumentedRegistersOverlap)
 
     std::set<CPair> rxReads = Pairs({{"Rx1M5OnesDensity", "RxEqLevelValue"},
                                      {"SdhFasErrStm16", "SdhB1ErrStm16"},
-                                     {"ByteBitErr", "ByteBitBlkErr"},
                                      {"1M5Freq", "Rx1M5TsData"},
                                      {"2MReiErr", "Rx2MVfAbcd"},
                                      {"2MFreq", "Rx2MTsData"}});
@@ -968,7 +967,8 @@ TEST_P(MapSpots, ReceiveMap)
 {
     ASSERT_TRUE(server->Module().SetRead(rxBase + 0xB01, {0x01, 0x02, 0x03, 0x04}));
     EXPECT_EQ(ppPortByteBitErr[0]->Read(), 0x04030201u);
-    EXPECT_EQ(ppPortByteBitBlkErr[0]->Read(), 0x0201);
+    ASSERT_TRUE(server->Module().SetRead(rxBase + 0xB06, {0x05, 0x06}));
+    EXPECT_EQ(ppPortByteBitBlkErr[0]->Read(), 0x0605) << "its own register, past the bit counter";
     ASSERT_TRUE(server->Module().SetRead(rxBase + 0x656, {0x40}));
     EXPECT_EQ(ppPortSdhTuLomTu12[0]->Read(), 1);
     EXPECT_EQ(ppPortSdhTuLomTu11[0]->Read(), 1);

@@ -228,6 +228,35 @@ TEST(EventLogBound, DestructorDeletesHeldRecords)
     EXPECT_EQ(log.getNumberEvents(), 10u);
 }
 
+TEST(EventLogBound, AClearedLogTakesEventsAgainFromEmpty)
+{
+    // Full first: a cleared log holds nothing and takes the next event.
+    CEventLog log;
+    CUint32Event counter(&log, 801);
+    for (uint32_t t = 0; t < CEventLog::MAX_EVENTS; ++t)
+        counter.Write(t, t);
+    ASSERT_TRUE(log.Full());
+    log.Clear();
+    EXPECT_EQ(log.getNumberEvents(), 0u);
+    EXPECT_EQ(log.getNextEvent(), nullptr);
+    counter.Write(7, 3);
+    std::unique_ptr<CEvent> next(log.getNextEvent());
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(next->getTime(), 7u);
+    log.Clear();  // an empty log stays empty
+    EXPECT_EQ(log.getNumberEvents(), 0u);
+}
+
+TEST(EventRecordFields, TheDisplayFormWithANameHasItAfterTheTime)
+{
+    std::ostringstream start, count;
+    CEventStartStop(303, 70, true).Read(start, "AU-AIS");
+    CUint32Event(307, 50, 20).Read(count, "HP-REI");
+    EXPECT_EQ(start.str(), "7.000 AU-AIS START");
+    EXPECT_EQ(count.str(), "5.000 HP-REI 20");
+    EXPECT_EQ(DisplayOf(CEventStartStop(303, 70, true)), "7.000 START") << "the plain form stays";
+}
+
 TEST(EventLogBound, ConcurrentWriterAndDrainerKeepOrder)
 {
     constexpr uint32_t kCount = 4000;  // below the bound: nothing is dropped

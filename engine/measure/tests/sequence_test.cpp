@@ -251,11 +251,16 @@ TEST_F(SequenceTest, TakeoverAndReleaseTable)
         }
         EXPECT_EQ(c.state(), TRIGGER_RUNNING);
 
-        // The procedure ends its step (no stop event) and starts another.
+        // The procedure ends its step (no stop event) and starts another;
+        // the steps are one test, whose log keeps the earlier step's events.
+        CUint32Event errors(&m_eventLog, 801);
+        errors.Write(11, 5);
         m_tick.Passes(4);
         EXPECT_EQ(client.Calls(), Strings({"start@0", "stop@6", "start@0", "stop@12", "start@0"}));
         if (c.hasEventLog) {
-            EXPECT_EQ(Drain(m_eventLog), Strings({"start@0"}));
+            EXPECT_EQ(Drain(m_eventLog), Strings({"other", "start@0"}));
+        } else {
+            Drain(m_eventLog);
         }
 
         // Release: the running step stops, the trigger is free again.

@@ -586,4 +586,33 @@ TEST_F(TriggerTest, OnceTestWiringTable)
     }
 }
 
+// A test of its own starts with an event log that holds none of an earlier
+// test's events, though no one took them; the main test and a once-test
+// with a log alike.
+TEST_F(TriggerTest, ANewTestsEventLogHoldsNoneOfAnEarlierTestsEvents)
+{
+    struct SCase {
+        const char* name;
+        CBoolParameter* run;
+        CTrigger* trigger;
+        CEventLog* log;
+    };
+    const SCase cases[] = {
+        {"measurement", ppParamMeasure[0], ppTrigger1[0], &m_eventLog},
+        {"byte capture", ppByteCapParamMeasure[0], ppByteCapTrigger1[0], &m_byteCapEventLog},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        CUint32Event errors(c.log, 801);
+        for (int test = 0; test < 2; ++test) {
+            ASSERT_TRUE(Commit(c.run, true));
+            m_tick.Passes(3);
+            errors.Write(20, 5);
+            ASSERT_TRUE(Commit(c.run, false));
+            m_tick.Pass();
+        }
+        EXPECT_EQ(Drain(*c.log), Strings({"start@0", "other", "stop@3"})) << "the second test's only";
+    }
+}
+
 }  // namespace

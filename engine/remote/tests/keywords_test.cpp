@@ -33,8 +33,10 @@ const SScannerKeyword kScannerKeywords[] = {
 #undef REMOTE_SCANNER_KEYWORD
 };
 
-// The keywords of the scanner and of the grammar, as the language gives them.
-constexpr size_t kKeywords = 431;
+// The keywords of the scanner and of the grammar: the language's 431, and
+// SNG, HTU-C, HTU-R, MONITOR and VT1.5, the names queries answer that their
+// commands take back.
+constexpr size_t kKeywords = 436;
 
 Parser::symbol_kind_type KindOf(int token)
 {

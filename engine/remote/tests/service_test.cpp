@@ -551,20 +551,61 @@ TEST_F(Service, ErrorAndEventLogsGiveTheOldestFirst)
     EXPECT_EQ(ask(errorCount), "0;");
 
     CEventLog events;
-    CRemoteEventQuery eventQuery(&processor, 0, kRemoteQEvent, &events);
+    CRemoteEventQuery eventQuery(&processor, 0, kRemoteQEvent, &events, &manager);
     CRemoteEventCount eventCount(&processor, 0, kRemoteQEventCount, &events);
     EXPECT_EQ(ask(eventQuery), ";");
-    ASSERT_TRUE(events.Add(new CEventStartStop(7, 15, true)));
-    ASSERT_TRUE(events.Add(new CUint32Event(8, 25, 99)));
+    ASSERT_TRUE(events.Add(new CEventStartStop(0, 0, true)));
+    ASSERT_TRUE(events.Add(new CUint32Event(801, 25, 99)));
     EXPECT_EQ(ask(eventCount), "2;");
-    std::ostringstream first;
-    CEventStartStop(7, 15, true).Read(first);
-    std::ostringstream second;
-    CUint32Event(8, 25, 99).Read(second);
-    EXPECT_EQ(ask(eventQuery), first.str() + ";");
-    EXPECT_EQ(ask(eventQuery), second.str() + ";");
+    EXPECT_EQ(ask(eventQuery), "0.000 START;");
+    EXPECT_EQ(ask(eventQuery), "2.500 BIT 99;");
     EXPECT_EQ(ask(eventQuery), ";");
     EXPECT_EQ(ask(eventCount), "0;");
+}
+
+// An event line names its alarm or error after the time, in the naming the
+// instance's SONET setting chooses; the measurement's own start and stop
+// stay unnamed, and an id without a name shows its number.
+TEST_F(Service, EventLinesNameTheirAlarmOrErrorKind)
+{
+    CBoolParameter sonet{&manager, "SONET", nullptr, false};
+    CEventLog events;
+    CRemoteEventQuery eventQuery(&processor, 0, kRemoteQEvent, &events, &manager);
+    auto ask = [&](CRemoteQuery& q) {
+        writer.replies.clear();
+        q.Query(&writer);
+        return writer.Single();
+    };
+    const struct {
+        CEvent* event;
+        const char* sdh;
+        const char* sonet;
+    } cases[] = {
+        {new CEventStartStop(0, 0, true), "0.000 START;", "0.000 START;"},
+        {new CEventStartStop(303, 70, true), "7.000 AU-AIS START;", "7.000 AIS-P START;"},
+        {new CEventStartStop(303, 100, false), "10.000 AU-AIS STOP;", "10.000 AIS-P STOP;"},
+        {new CUint32Event(307, 50, 20), "5.000 HP-REI 20;", "5.000 REI-P 20;"},
+        {new CEventStartStop(304, 50, true), "5.000 HP-RDI START;", "5.000 RDI-P START;"},
+        {new CEventStartStop(202, 11, true), "1.100 OOF START;", "1.100 SEF START;"},
+        {new CEventStartStop(402, 12, true), "1.200 TU-LOM START;", "1.200 LOM START;"},
+        {new CUint32Event(705, 30, 3), "3.000 2M:CRC 3;", "3.000 2M:CRC 3;"},
+        {new CEventStartStop(800, 40, false), "4.000 LSS STOP;", "4.000 LSS STOP;"},
+        {new CEventStartStop(1201, 40, true), "4.000 6M:LOF START;", "4.000 6M:LOF START;"},
+        {new CEventStartStop(103, 40, true), "4.000 WAN:EXT:LOS START;", "4.000 WAN:EXT:LOS START;"},
+        {new CUint32Event(1234, 10, 7), "1.000 1234 7;", "1.000 1234 7;"},
+        {new CEventStartStop(0, 123, false), "12.300 STOP;", "12.300 STOP;"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sdh);
+        for (bool inSonet : {false, true}) {
+            manager.StartWrite(0);
+            sonet.Write(inSonet, 0);
+            manager.Execute(0);
+            ASSERT_TRUE(events.Add(c.event->clone()));
+            EXPECT_EQ(ask(eventQuery), inSonet ? c.sonet : c.sdh);
+        }
+        delete c.event;
+    }
 }
 
 TEST_F(Service, StatusCommandsFireTheirEventsAndTheWordIsHexadecimal)

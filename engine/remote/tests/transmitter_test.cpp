@@ -18,10 +18,11 @@
 
 namespace {
 
-// The rows of the two command tables and the 34M clock port with its own
-// keywords, and how many of them begin with :TX:PDH and so also exist as
-// :TX:DSN.
-constexpr size_t kTableRows = 364 + 275 + 1;
+// The rows of the two command tables, the 34M clock port with its own
+// keywords and the spellings that take the queries' answers back (:TX:ERROR
+// and :TX:ALARM with a bool, :TX:ERROR:FLOW SNG and CNT), and how many of them
+// begin with :TX:PDH and so also exist as :TX:DSN.
+constexpr size_t kTableRows = 364 + 275 + 1 + 4;
 constexpr size_t kPdhRows = 188;
 
 class TransmitterBranch : public CRcmdBranchFixture {
@@ -154,6 +155,22 @@ TEST_F(TransmitterBranch, TheTablesEdgeCasesMakeTheirCalls)
           C(kRemoteCSourAlarm, 0, "false")}},
         {":TX:ERROR:FLOW SING;:TX:ERROR:FLOW COUNT;:TX:ERROR:FLOW RATE;",
          {C(kRemoteCSourErrorFlow, 0, "0u"), C(kRemoteCSourErrorFlow, 0, "1u"), C(kRemoteCSourErrorFlow, 0, "2u")}},
+        // What the queries answer is taken back: the flows' and the AIS
+        // loop units' names, the run flags as bools, a float written whole,
+        // negative or with an exponent.
+        {":TX:ERROR:FLOW SNG;:TX:ERROR:FLOW CNT;:TX:ALARM:FLOW COUNT;:TX:ALARM:FLOW CNT;",
+         {C(kRemoteCSourErrorFlow, 0, "0u"), C(kRemoteCSourErrorFlow, 0, "1u"), C(kRemoteCSourAlarmFlow, 0, "1u"),
+          C(kRemoteCSourAlarmFlow, 0, "1u")}},
+        {":TX:PDH:1M5:LOOP:MODE:HDSL:LONG HTU-C;:TX:PDH:1M5:LOOP:MODE:HDSL:LONG HTU-R;",
+         {C(kRemoteCSourPdh1M5InjLoopModeHdslLong, 0, "0u"), C(kRemoteCSourPdh1M5InjLoopModeHdslLong, 0, "4u")}},
+        {":TX:ERROR TRUE;:TX:ERROR FALSE;:TX:ALARM TRUE;:TX:ALARM FALSE;",
+         {C(kRemoteCSourError, 0, "true"), C(kRemoteCSourError, 0, "false"), C(kRemoteCSourAlarm, 0, "true"),
+          C(kRemoteCSourAlarm, 0, "false")}},
+        {":TX:SDH:AUX:LINE AMI;:TX:SDH:AUX:LINE AMI:DATA;",
+         {C(kRemoteCSourSdhAuxLine, 0, "2u"), C(kRemoteCSourSdhAuxLine, 0, "2u")}},
+        {":TX:SDH:CLK:OFF 5;:TX:SDH:CLK:OFF -12;:TX:SDH:CLK:OFF 2.5e-05;:TX:SDH:CLK:OFF 1e+06;",
+         {C(kRemoteCSourSdhClkOff, 0, "5f"), C(kRemoteCSourSdhClkOff, 0, "-12f"),
+          C(kRemoteCSourSdhClkOff, 0, "2.5e-05f"), C(kRemoteCSourSdhClkOff, 0, "1e+06f")}},
         {":TX:SDH:AU START;:TX:SONET:STS STOP;:TX:SDH:TU:GEN TRUE;:TX:SONET:VT STOP;",
          {C(kRemoteCSourSdhAuPtrGen, 0, "true"), C(kRemoteCSourSdhAuPtrGen, 0, "false"),
           C(kRemoteCSourSdhTuPtrGen, 0, "true"), C(kRemoteCSourSdhTuPtrGen, 0, "false")}},
@@ -182,8 +199,8 @@ TEST_F(TransmitterBranch, WrongValuesAndPathsGiveTheParsersTexts)
         Lines calls;
     };
     const SCase cases[] = {
-        // An offset is written with a decimal point.
-        {":TX:SDH:CLK:OFF 5;", {"syntax error, unexpected number, expecting float or '?'"}, {}},
+        // An offset is a number.
+        {":TX:SDH:CLK:OFF INT;", {"syntax error, unexpected INT, expecting float or number or '?'"}, {}},
         // A bool is TRUE, FALSE, 0 or 1.
         {":TX 2;", {}, {}},
         // The DSN branch is the PDH one only.
@@ -193,7 +210,7 @@ TEST_F(TransmitterBranch, WrongValuesAndPathsGiveTheParsersTexts)
         {":TX:SDH:HP:POH 1,2,3;",
          {"syntax error, unexpected ',', expecting ';'"},
          {C(kRemoteCSourSdhHpPoh, 0, "1u,2u")}},
-        {":TX:ERROR:FLOW CONT;", {"syntax error, unexpected CONT, expecting COUNT or RATE or SING or '?'"}, {}},
+        {":TX:ERROR:FLOW CONT;", {"syntax error, unexpected CONT"}, {}},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.line);

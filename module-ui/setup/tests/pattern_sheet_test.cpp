@@ -354,6 +354,39 @@ TEST_F(PatternSheet, TheUserWordIsTypedAsDigitsAndItsLengthCounts)
     w.destroyWindow(0);
 }
 
+// Typing the value that is set with another count of digits ("00101" over
+// "101": the word stays 5, the length goes from 3 to 5) writes the word's
+// and the partner's length.
+TEST_F(PatternSheet, TheSameWordWithMoreDigitsChangesBothLengths)
+{
+    Objects();
+    Set(m_userValid, 1);
+    CUint32Parameter* partnerWord = ppParamTxPrbsDword[kPort];
+    CUint8Parameter* partnerBits = ppParamTxPrbsDwordBits[kPort];
+    CCount executed({m_word, m_bits, partnerWord, partnerBits});
+    CPrbsDWordParameter w(m_word, partnerWord, m_bits, partnerBits, "User", nullptr);
+    ASSERT_EQ(1, w.createWindow(0, 100, 400, 27, 4003, m_frame));
+    Pump();
+    ASSERT_NE(nullptr, w.getEdit());
+    w.getEdit()->setCaption("101");
+    w.onCommand(CPrbsDWordParameter::CONTROL_ID, 0, nullptr);
+    ASSERT_EQ(1, executed.runs);
+    ASSERT_EQ(5u, partnerWord->Read(0));
+    ASSERT_EQ(3, partnerBits->Read(0));
+
+    w.getEdit()->setCaption("00101");
+    w.onCommand(CPrbsDWordParameter::CONTROL_ID, 0, nullptr);
+    EXPECT_EQ(2, executed.runs);
+    EXPECT_EQ(5u, m_word->Read(0));
+    EXPECT_EQ(5, m_bits->Read(0));
+    EXPECT_EQ(5u, partnerWord->Read(0));
+    EXPECT_EQ(5, partnerBits->Read(0));
+    char shown[64] = "";
+    w.getEdit()->getCaption(shown, sizeof shown);
+    EXPECT_STREQ("00101", shown);
+    w.destroyWindow(0);
+}
+
 // The soft keyboard the user word's edit opens: a key other than 0 and 1
 // types nothing, fewer than three digits are never taken, more than 24 are
 // cut to 24 before anything is taken; the 24 digits then reach the engine.

@@ -1,8 +1,8 @@
 // The module frame's commands: Start with and without the automatic PRBS
 // search, the jump to the results page by operating mode, Start All with
 // port 2's stack empty, the loops while measuring, the laser write voted and
-// refused, the refresh fan-out, the forwarded notifications and the reactions
-// to closed popups.
+// refused, the refresh fan-out, the forwarded notifications, the reactions
+// to closed popups and the injection keys.
 
 #include "engine/blocks/bert/BertRxParams.h"
 #include "engine/blocks/generic/GenRxParams.h"
@@ -340,6 +340,33 @@ TEST_F(Commands, ClosedPopupsTable)
         }
         TearDown();
         SetUp();
+    }
+}
+
+// The injection keys of the tool box: each starts its injection while it is
+// off and stops it while it is on.
+TEST_F(Commands, InjectionKeysStartWhatIsOffAndStopWhatIsOn)
+{
+    const struct {
+        unsigned key;
+        CBoolParameter** on;
+        CBoolStatusEvent** start;
+        CBoolStatusEvent** stop;
+        bool running;
+    } cases[] = {
+        {40316, ppParamTxInjError, ppStatusErrorStart, ppStatusErrorStop, false},
+        {40316, ppParamTxInjError, ppStatusErrorStart, ppStatusErrorStop, true},
+        {40317, ppParamTxInjAlarm, ppStatusAlarmStart, ppStatusAlarmStop, false},
+        {40317, ppParamTxInjAlarm, ppStatusAlarmStart, ppStatusAlarmStop, true},
+    };
+    Open(1);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.key) + (c.running ? " while on" : " while off"));
+        CPlantedBool on(c.on, 0, c.running);
+        CPlantedEvent<CBoolStatusEvent> start(c.start, 0), stop(c.stop, 0);
+        Command(c.key);
+        EXPECT_EQ(start.fired(), c.running ? 0 : 1);
+        EXPECT_EQ(stop.fired(), c.running ? 1 : 0);
     }
 }
 

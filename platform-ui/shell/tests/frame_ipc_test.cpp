@@ -236,16 +236,22 @@ TEST_F(ModuleStream, AMalformedChunkDropsWhatWasCollected)
     EXPECT_EQ(1u, m_frame->reports.size());
 }
 
-TEST_F(ModuleStream, AUnitAbove128KiBClosesTheLink)
+TEST_F(ModuleStream, AUnitOf128KiBIsTakenOneByteMoreClosesTheLink)
 {
     link();
+    const auto largest = unitBytes(30006, 0, 0, std::vector<uint8_t>(131072 - 32, 3));
+    ASSERT_EQ(131072u, largest.size());
+    EXPECT_EQ(0, feed(largest, 0, largest.size()));
+    ASSERT_EQ(1u, m_frame->reports.size());
+    EXPECT_EQ("30006 0 131040", m_frame->reports[0]);
+    EXPECT_GE(m_frame->ipc().moduleSocket(), 0);
     auto header = unitBytes(30006, 0, 0, {});
-    const uint32_t length = 200000;
+    const uint32_t length = 131072 + 1;
     for (int i = 0; i < 4; ++i)
         header[8 + i] = static_cast<uint8_t>(length >> (8 * i));
     EXPECT_EQ(-1, feed(header, 0, header.size()));
     EXPECT_EQ(-1, m_frame->ipc().moduleSocket());
-    EXPECT_TRUE(m_frame->reports.empty());
+    EXPECT_EQ(1u, m_frame->reports.size());
 }
 
 TEST_F(ModuleStream, UnitsFromTheLinkAndItsEnd)

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <iterator>
 #include <map>
@@ -145,6 +146,10 @@ const CCarried kCarried[] = {
     {"VC-12 K4", Stm1o, 0, false, 0xA01, 0, 0, false, 0x943, 0, false},
     {"VC-11 V5", Stm0e, 0, false, 0xB06, 0, 0, false, 0xA40, 0, false},
     {"VC-11 K4", Stm1o, 0, false, 0xB01, 0, 0, false, 0xA43, 0, false},
+    // Path overhead in its order, J1 B3 C2 G1 F2 H4 F3 K3 N1 and V5 J2 N2 K4.
+    {"VC-4 F2", Stm1o, 0, false, 0x704, 0, 0, false, 0x644, 0, false},
+    {"VC-3 H4", Stm1o, 0, false, 0x903, 0, 0, false, 0x845, 0, false},
+    {"VC-11 N2", Stm1o, 0, false, 0xB00, 0, 0, false, 0xA42, 0, false},
 };
 
 TEST_F(UsbLoop, EachFactOfTheLineReachesTheReceiverAfterOneTickOverTheCableOnly)
@@ -389,9 +394,10 @@ TEST_F(UsbLoop, TheReceiverShowsLossOfSignalOrFrameAsARealInputWould)
         uint8_t sent;
         bool on;
         uint8_t taken;
-        uint8_t opticalLos;  // bit 1 of the board's optical status
-        uint8_t stm1Alarms;  // LOS bit 0, LOF bit 1, OOF bit 2
-        uint16_t level;      // the electrical input's level
+        uint8_t opticalLos;   // bit 1 of the board's optical status
+        uint8_t stm1Alarms;   // LOS bit 0, LOF bit 1, OOF bit 2
+        uint16_t level;       // the electrical input's level
+        uint8_t optical = 0;  // transmit optical register bits written after Send (bit 1: STM-16 power off)
     } cases[] = {
         {"STM-1 optical", Stm1o, true, Stm1o, 0x00, 0x00, 0},
         {"laser off", Stm1o, false, Stm1o, 0x02, 0x07, 0},
@@ -400,11 +406,14 @@ TEST_F(UsbLoop, TheReceiverShowsLossOfSignalOrFrameAsARealInputWould)
         {"STM-1 electrical", Stm1e, true, Stm1e, 0x02, 0x00, 1000},
         {"electrical output off", Stm1e, false, Stm1e, 0x02, 0x07, 0},
         {"OTU-1 sent, STM-16 taken", Otu1, true, Stm16, 0x00, 0x06, 0},
+        {"STM-16 optics unpowered, the SFP on", Stm16, true, Stm16, 0x02, 0x07, 0, 0x02},
     };
     M().SetLoop(modeOf("on"));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Send(0, c.sent, c.on);
+        if (c.optical != 0)
+            Write(transmitAddress(0, 0x002), c.optical);
         Take(0, c.taken);
         M().Tick(1);
         EXPECT_EQ(M().Read(opticalLos) & 0x02, c.opticalLos);
@@ -1002,6 +1011,91 @@ TEST_F(UsbLoopPdh, ThePatternAnalyserLocksToTheGeneratorsUserWordAndItsLength)
     }
 }
 
+// Beside the taps or the user word, the analyser locks only to a pattern
+// sent as it expects it: the same inversion (bit 0 of 0xD02), QRSS (bit 3
+// sent, 2 taken) and pattern memory (bit 4 sent, 3 taken, with its length -
+// 1 and the bytes up to it); a user word as it leaves, each bit as the
+// inversion gives it.
+TEST_F(UsbLoopPdh, ThePatternAnalyserLocksOnlyToTheInversionQrssAndMemoryPatternSent)
+{
+    // A 55-byte pattern and the same with byte 2 changed (as DALY and NET55
+    // differ), and what the memories held before from a longer one.
+    std::vector<uint8_t> memory(55), other(55);
+    for (size_t i = 0; i < memory.size(); ++i)
+        memory[i] = other[i] = static_cast<uint8_t>(0x11 * (i % 15) + 1);
+    other[2] = 0x03;
+    struct CEnd {
+        uint8_t control;  // 0xD02: as the end writes it
+        uint8_t tap;
+        const std::vector<uint8_t>* memory;
+        uint16_t last;  // the memory's length - 1
+        uint32_t word;
+        uint8_t bits;
+    };
+    const auto taps = [](uint8_t control, uint8_t tap) { return CEnd{control, tap, nullptr, 0, 0, 0}; };
+    const auto stored = [](uint8_t control, const std::vector<uint8_t>* m, uint16_t last) {
+        return CEnd{control, 0, m, last, 0, 0};
+    };
+    const auto word = [](uint8_t control, uint32_t value, uint8_t bits) {
+        return CEnd{control, 13, nullptr, 0, value, bits};
+    };
+    const struct {
+        const char* what;
+        CEnd tx, rx;
+        uint8_t lss;
+    } cases[] = {
+        {"the same taps, both upright", taps(0x00, 13), taps(0x00, 13), 0x00},
+        {"the same taps, both inverted", taps(0x01, 13), taps(0x01, 13), 0x00},
+        {"inverted as it leaves only", taps(0x01, 13), taps(0x00, 13), 0x02},
+        {"inverted as expected only", taps(0x00, 13), taps(0x01, 13), 0x02},
+        {"QRSS sent and taken", taps(0x08, 16), taps(0x04, 16), 0x00},
+        {"QRSS sent, its taps alone taken", taps(0x08, 16), taps(0x00, 16), 0x02},
+        {"its taps sent, QRSS taken", taps(0x00, 16), taps(0x04, 16), 0x02},
+        {"the same memory pattern", stored(0x10, &memory, 54), stored(0x08, &memory, 54), 0x00},
+        {"another memory pattern", stored(0x10, &memory, 54), stored(0x08, &other, 54), 0x02},
+        {"the same bytes, another length", stored(0x10, &memory, 54), stored(0x08, &memory, 53), 0x02},
+        {"the same bytes up to the length", stored(0x10, &other, 1), stored(0x08, &memory, 1), 0x00},
+        {"a memory pattern sent, the taps taken", stored(0x10, &memory, 54), taps(0x00, 0), 0x02},
+        {"the taps sent, a memory pattern taken", taps(0x00, 0), stored(0x08, &memory, 54), 0x02},
+        {"the memory pattern inverted as it leaves only", stored(0x11, &memory, 54), stored(0x08, &memory, 54), 0x02},
+        {"a word inverted, its complement expected", word(0x03, 0xD5, 8), word(0x02, 0x2A, 8), 0x00},
+        {"a word inverted as it leaves only", word(0x03, 0xD5, 8), word(0x02, 0xD5, 8), 0x02},
+        {"a word inverted both ways", word(0x03, 0xD5, 8), word(0x03, 0xD5, 8), 0x00},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fresh();
+        M().SetLoop(modeOf("on"));
+        SendPdh(0, E1);
+        TakePdh(0, E1);
+        for (const bool transmit : {true, false}) {
+            const CEnd& e = transmit ? c.tx : c.rx;
+            const auto at = [&](uint16_t tx, uint16_t rx) {
+                return transmit ? transmitAddress(0, tx) : receiveAddress(0, rx);
+            };
+            Write(at(0xD00, 0xD00), e.tap);
+            Write(at(0xD01, 0xD01), e.tap);
+            if (e.memory != nullptr) {
+                // The memory first full of another pattern, then this one up to its length.
+                for (uint32_t i = 0; i < e.memory->size(); ++i)
+                    Put(at(0xD05, 0xD0E), true, at(0xD07, 0xD10), i, static_cast<uint8_t>(0xFF - i));
+                for (uint32_t i = 0; i <= e.last; ++i)
+                    Put(at(0xD05, 0xD0E), true, at(0xD07, 0xD10), i, (*e.memory)[i]);
+                Write(at(0xD08, 0xD11), static_cast<uint8_t>(e.last));
+                Write(at(0xD09, 0xD12), static_cast<uint8_t>(e.last >> 8));
+            }
+            if (e.bits != 0) {
+                for (uint8_t bit = 0; bit < 32; ++bit)
+                    Write(at(0xD03, 0xD03), static_cast<uint8_t>((e.word >> bit & 1 ? 0x80 : 0) | bit));
+                Write(at(0xD04, 0xD04), static_cast<uint8_t>(e.bits - 1));
+            }
+            Write(at(0xD02, 0xD02), e.control);
+        }
+        M().Tick(1);
+        EXPECT_EQ(M().Read(receiveAddress(0, 0xD07)) & 0x02, c.lss);
+    }
+}
+
 TEST_F(UsbLoopPdh, TheNfasBitsArriveAsRdiAndTheSaBytes)
 {
     M().SetLoop(modeOf("on"));
@@ -1572,32 +1666,57 @@ protected:
     }
     // The first generator on source: a burst of 12, half a second at one in
     // ten units, then a burst of 250; the errors arrive where the counter at
-    // arriving counts perSecond units a second.
-    void BurstsAndARate(uint8_t source, const std::vector<SCounter>& counters, uint16_t arriving, uint32_t perSecond)
+    // arriving counts perSecond units a second, one an errored block of
+    // block units (a burst of units in a row errs the blocks they fill).
+    void BurstsAndARate(uint8_t source, const std::vector<SCounter>& counters, uint16_t arriving, uint32_t perSecond,
+                        uint32_t block = 1)
     {
+        const uint32_t first = (12 + block - 1) / block, second = (250 + block - 1) / block;
         Program(0x80000000, 0xFFFFFFFF, source, 12);
         Control(0x01);
         M().Tick(1);
-        ExpectCounts(counters, arriving, 12, "a burst of 12");
+        ExpectCounts(counters, arriving, first, "a burst of 12");
         // One error in ten units: N 2^28, D 7 x 2^28.
         Program(0x10000000, 0x70000000, source, 12);
         Control(0x02);
         M().Tick(5);
         Control(0x00);
         M().Tick(2);
-        ExpectCounts(counters, arriving, 12 + perSecond / 20, "and half a second at one in ten");
+        ExpectCounts(counters, arriving, first + perSecond / 20, "and half a second at one in ten");
         Program(0x80000000, 0xFFFFFFFF, source, 250);
         Control(0x01);
         M().Tick(1);
-        ExpectCounts(counters, arriving, 262 + perSecond / 20, "and a burst of 250");
+        ExpectCounts(counters, arriving, first + second + perSecond / 20, "and a burst of 250");
     }
 };
 
+// The payload a pattern fills, in bits a second: an E1 timeslot and a DS1
+// channel 64 kbit/s (G.704), a DS1 channel in 56 kbit/s mode 7 bits of its 8,
+// the DS1 framing bit 8 kbit/s; a G.751 frame's pattern bits (34 Mbit/s:
+// 1524 of 1536; 140 Mbit/s: 2912 of 2928); the framed 8 Mbit/s and DS3
+// payloads as the receiver's rate takes them.
+constexpr double kTimeslot = 64000;
+constexpr double kE3Framed = 34368000.0 * 1524 / 1536;
+constexpr double kE4Framed = 139264000.0 * 2912 / 2928;
+constexpr double kE2Framed = 8320000;
+constexpr double kDs3Framed = 44184000;
+
+// Cells first to last.
+std::vector<uint8_t> Slots(uint8_t first, uint8_t last, std::vector<uint8_t> more = {})
+{
+    for (uint8_t t = first; t <= last; ++t)
+        more.push_back(t);
+    return more;
+}
+
 // A burst's errors, or a rate's, reach the pattern analyser's counter only
 // while the generator drives the pattern of the line that arrives and the
-// pattern's insertion is on.
+// pattern's insertion is on; a rate errs one in so many of the pattern's own
+// bits: the timeslots and channels switched to it, a level's payload framed
+// and its line rate unframed.
 TEST_F(UsbLoopErrors, InjectedPatternErrorsArriveAsTheAnalysersBitErrors)
 {
+    const std::vector<uint8_t> pcm31 = Slots(1, 31), ds1Framed = Slots(0, 23);
     const struct {
         const char* what;
         uint8_t sent;
@@ -1605,23 +1724,35 @@ TEST_F(UsbLoopErrors, InjectedPatternErrorsArriveAsTheAnalysersBitErrors)
         uint8_t source;
         bool insertion;
         const char* loop;
+        std::vector<uint8_t> cells;  // on in the E1 (0xD65) or DS1 (0xD46) timeslot switches
+        std::vector<CWrite> framing;
         bool arrives;
-        double perSecond;  // errors a second at one in 1000 bits: the line's kbit/s
+        double bits;  // the pattern's bits a second
     } cases[] = {
-        {"E1", E1, E1, 23, true, "on", true, 2048},
-        {"E1, the insertion off", E1, E1, 23, false, "on", false, 0},
-        {"E1, the 2M FAS source", E1, E1, 25, true, "on", false, 0},
-        {"E1, no cable", E1, E1, 23, true, "off", false, 0},
-        {"E1 sent, DS1 taken", E1, Ds1, 23, true, "on", false, 0},
-        {"E1 in E2", E1InE2, E1InE2, 36, true, "on", true, 2048},
-        {"E1 in E3, the E1 source", E1InE3, E1InE3, 23, true, "on", false, 0},
-        {"E1 in E3", E1InE3, E1InE3, 39, true, "on", true, 2048},
-        {"E2", E2, E2, 28, true, "on", true, 8448},
-        {"E2 in E3", E2InE3, E2InE3, 38, true, "on", true, 8448},
-        {"E3", E3, E3, 31, true, "on", true, 34368},
-        {"DS3", Ds3, Ds3, 34, true, "on", true, 44736},
-        {"DS1", Ds1, Ds1, 19, true, "on", true, 1544},
-        {"DS1 in DS3", Ds1InDs3, Ds1InDs3, 41, true, "on", true, 1544},
+        {"E1 PCM31", E1, E1, 23, true, "on", pcm31, {}, true, 31 * kTimeslot},
+        {"E1 unframed", E1, E1, 23, true, "on", Slots(0, 31), {}, true, 32 * kTimeslot},
+        {"E1 PCM30", E1, E1, 23, true, "on", Slots(1, 15, Slots(17, 31)), {}, true, 30 * kTimeslot},
+        {"E1, two 64 kbit/s timeslots", E1, E1, 23, true, "on", {1, 2}, {}, true, 2 * kTimeslot},
+        {"E1, the insertion off", E1, E1, 23, false, "on", pcm31, {}, false, 0},
+        {"E1, the 2M FAS source", E1, E1, 25, true, "on", pcm31, {}, false, 0},
+        {"E1, no cable", E1, E1, 23, true, "off", pcm31, {}, false, 0},
+        {"E1 sent, DS1 taken", E1, Ds1, 23, true, "on", pcm31, {}, false, 0},
+        {"E1 in E2", E1InE2, E1InE2, 36, true, "on", pcm31, {}, true, 31 * kTimeslot},
+        {"E1 in E3, the E1 source", E1InE3, E1InE3, 23, true, "on", pcm31, {}, false, 0},
+        {"E1 in E3", E1InE3, E1InE3, 39, true, "on", pcm31, {}, true, 31 * kTimeslot},
+        {"E2 framed", E2, E2, 28, true, "on", {}, {{0xD80, 0x00}}, true, kE2Framed},
+        {"E2 unframed", E2, E2, 28, true, "on", {}, {{0xD80, 0x10}}, true, 8448000},
+        {"E2 in E3, unframed", E2InE3, E2InE3, 38, true, "on", {}, {{0xD80, 0x10}}, true, 8448000},
+        {"E2 in E3", E2InE3, E2InE3, 38, true, "on", {}, {{0xD80, 0x00}}, true, kE2Framed},
+        {"E3 framed", E3, E3, 31, true, "on", {}, {{0xDA0, 0x00}}, true, kE3Framed},
+        {"E3 unframed", E3, E3, 31, true, "on", {}, {{0xDA0, 0x10}}, true, 34368000},
+        {"E3 in E4: no such structure", E4, E4, 31, true, "on", {}, {}, false, 0},
+        {"DS3 framed", Ds3, Ds3, 34, true, "on", {}, {{0xDB1, 0x01}}, true, kDs3Framed},
+        {"DS3 unframed", Ds3, Ds3, 34, true, "on", {}, {{0xDB1, 0x02}}, true, 44736000},
+        {"DS1 framed", Ds1, Ds1, 19, true, "on", ds1Framed, {}, true, 24 * kTimeslot},
+        {"DS1 unframed", Ds1, Ds1, 19, true, "on", Slots(0, 24), {}, true, 24 * kTimeslot + 8000},
+        {"DS1, three 56 kbit/s channels", Ds1, Ds1, 19, true, "on", {0, 1, 2}, {{0xD44, 0x40}}, true, 3 * 56000.0},
+        {"DS1 in DS3", Ds1InDs3, Ds1InDs3, 41, true, "on", ds1Framed, {}, true, 24 * kTimeslot},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -1630,6 +1761,11 @@ TEST_F(UsbLoopErrors, InjectedPatternErrorsArriveAsTheAnalysersBitErrors)
         SendPdh(0, c.sent);
         TakePdh(0, c.taken);
         Insertion(c.insertion);
+        const bool ds1 = c.source == 19 || c.source == 41;
+        for (const uint8_t cell : c.cells)
+            Cell(ds1 ? 0xD46 : 0xD65, cell, true);
+        for (const CWrite& w : c.framing)
+            Write(transmitAddress(0, w.offset), w.value);
         M().Tick(1);
         EXPECT_EQ(BitErrors(), 0u) << "nothing injected";
 
@@ -1647,7 +1783,7 @@ TEST_F(UsbLoopErrors, InjectedPatternErrorsArriveAsTheAnalysersBitErrors)
         // One error in 1000 bits (N 0x00200000, D 0x83200000) for a second.
         Control(0x02);
         M().Tick(10);
-        EXPECT_NEAR(static_cast<double>(BitErrors()), c.arrives ? 13 + c.perSecond : 0, 1.0);
+        EXPECT_NEAR(static_cast<double>(BitErrors()), c.arrives ? 13 + c.bits / 1000 : 0, 1.0);
         Control(0x00);
         const uint32_t stopped = BitErrors();
         M().Tick(5);
@@ -1655,10 +1791,99 @@ TEST_F(UsbLoopErrors, InjectedPatternErrorsArriveAsTheAnalysersBitErrors)
     }
 }
 
+// Beside the bit errors the analyser counts the errored blocks of 1000 of
+// its bits: errors a block or more apart err one block each, closer ones
+// every block they pass over; its 16-bit counter wraps.
+TEST_F(UsbLoopErrors, TheAnalyserCountsTheErroredBlocksOfTheInjectedErrors)
+{
+    const double kBlock = 1000;
+    // N and D for one error every spacing bits: 1 + (2^32 - D) / N.
+    const auto program = [&](uint32_t spacing, uint8_t source, uint16_t length) {
+        const uint32_t n = 1u << 16;
+        Program(n, static_cast<uint32_t>(4294967296.0 - static_cast<double>(spacing - 1) * n), source, length);
+    };
+    const auto blocks = [&] { return Value(receiveAddress(0, 0xD0C), 2); };
+    // The pattern's bits: every E1 timeslot or DS1 channel and its framing
+    // bit switched to it, or a framed DS3's payload.
+    const struct {
+        const char* what;
+        uint8_t mode;
+        uint8_t source;
+        uint16_t cells;  // the timeslot switches, or 0
+        uint8_t switched;
+        double bitsPerSecond;
+        uint32_t spacing;
+        int ticks;
+    } cases[] = {
+        {"E1, one in 10000 bits", E1, 23, 0xD65, 32, 2048000, 10000, 10},
+        {"E1, one in 1000 bits", E1, 23, 0xD65, 32, 2048000, 1000, 10},
+        {"E1, one in 10 bits", E1, 23, 0xD65, 32, 2048000, 10, 10},
+        {"DS1, one in 100 bits", Ds1, 19, 0xD46, 25, 1544000, 100, 10},
+        {"DS3, one in 10 bits, past the counter's 16 bits", Ds3, 34, 0, 0, 44184000, 10, 20},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fresh();
+        M().SetLoop(modeOf("on"));
+        SendPdh(0, c.mode);
+        TakePdh(0, c.mode);
+        for (uint8_t k = 0; k < c.switched; ++k)
+            Cell(c.cells, k, true);
+        Insertion(true);
+        M().Tick(1);
+        program(c.spacing, c.source, 0);
+        Control(0x02);
+        M().Tick(static_cast<uint32_t>(c.ticks));
+        Control(0x00);
+        const double seconds = c.ticks / 10.0;
+        const double errors = c.bitsPerSecond / c.spacing * seconds;
+        const double errored = std::min(errors, c.bitsPerSecond / kBlock * seconds);
+        EXPECT_NEAR(static_cast<double>(BitErrors()), errors, 1.0);
+        EXPECT_NEAR(static_cast<double>(blocks()), std::fmod(errored, 65536.0), 1.0);
+    }
+
+    // Bursts: errors a block or more apart err a block each; closer ones
+    // the blocks their span covers, counted from a block's start (12 and
+    // 250 errors 10 bits apart span 111 and 2491 bits: 1 and 3 blocks).
+    const struct {
+        uint32_t spacing;
+        uint16_t length;
+    } bursts[] = {{1000, 12}, {10, 12}, {10, 250}, {10, 1}, {999, 3}};
+    for (const auto& b : bursts) {
+        SCOPED_TRACE(testing::Message() << b.length << " errors " << b.spacing << " bits apart");
+        Fresh();
+        M().SetLoop(modeOf("on"));
+        SendPdh(0, E1);
+        TakePdh(0, E1);
+        Insertion(true);
+        M().Tick(1);
+        program(b.spacing, 23, b.length);
+        Control(0x01);
+        M().Tick(1);
+        const double span = (b.length - 1) * static_cast<double>(b.spacing) + 1;
+        EXPECT_EQ(BitErrors(), b.length);
+        EXPECT_EQ(blocks(), b.spacing >= kBlock ? b.length : static_cast<uint32_t>(std::ceil(span / kBlock)));
+    }
+
+    // Nothing arrives, nothing counts.
+    Fresh();
+    M().SetLoop(modeOf("on"));
+    SendPdh(0, E1);
+    TakePdh(0, E1);
+    Insertion(false);
+    M().Tick(1);
+    program(1000, 23, 12);
+    Control(0x02);
+    M().Tick(10);
+    EXPECT_EQ(blocks(), 0u) << "the insertion off";
+}
+
 // The E1 frame's errors reach the counter of the error the E1 error select
 // names, only while the generator drives the E1 frame of the E1 line that
 // arrives (plain, in an E2 or in an E3: a source each); the E-bits only
-// where both ends run the CRC-4 multiframe.
+// where both ends run the CRC-4 multiframe. The FAS counter counts errored
+// FAS words (7 bits, 4000 a second), the CRC-4 counter errored blocks (4
+// CRC bits, 1000 a second; G.704), the REI counter E-bits (1000 a second).
 // The REI counter is a byte: it wraps, and the VF ABCD byte after it keeps.
 TEST_F(UsbLoopErrors, InjectedE1FrameErrorsArriveAtTheirCounters)
 {
@@ -1671,27 +1896,28 @@ TEST_F(UsbLoopErrors, InjectedE1FrameErrorsArriveAtTheirCounters)
         bool crcSent;    // transmit 0xD64 bit 0
         bool crcTaken;   // receive 0xC31 bit 0
         const char* loop;
-        uint16_t counter;    // the one the errors reach, 0 none
-        uint32_t perSecond;  // its units a second
+        uint16_t counter;  // the one the errors reach, 0 none
+        uint32_t units;    // the generator's units of its blocks
+        uint32_t blocks;   // a second
     } cases[] = {
-        {"FAS", E1, 25, 5, true, true, "on", kFas, 4000},
-        {"CRC-4", E1, 25, 6, true, true, "on", kCrc, 4000},
-        {"E-bit", E1, 25, 7, true, true, "on", kRei, 1000},
-        {"no error selected", E1, 25, 3, true, true, "on", 0, 0},
-        {"FAS selected, the pattern's source", E1, 23, 5, true, true, "on", 0, 0},
-        {"FAS selected, E1 in E2", E1InE2, 25, 5, true, true, "on", 0, 0},
-        {"E-bit selected, the pattern's source", E1, 23, 7, true, true, "on", 0, 0},
-        {"E-bit selected, CRC-4 not sent", E1, 25, 7, false, true, "on", 0, 0},
-        {"E-bit selected, CRC-4 not taken", E1, 25, 7, true, false, "on", 0, 0},
-        {"E-bit selected, E1 in E2", E1InE2, 25, 7, true, true, "on", 0, 0},
-        {"E-bit selected, no cable", E1, 25, 7, true, true, "off", 0, 0},
-        {"FAS, E1 in E2", E1InE2, 26, 5, true, true, "on", kFas, 4000},
-        {"CRC-4, E1 in E2", E1InE2, 26, 6, true, true, "on", kCrc, 4000},
-        {"E-bit, E1 in E3", E1InE3, 27, 7, true, true, "on", kRei, 1000},
-        {"FAS, E1 in E3", E1InE3, 27, 5, true, true, "on", kFas, 4000},
-        {"FAS selected, E1 in E3, the E1-in-E2 source", E1InE3, 26, 5, true, true, "on", 0, 0},
-        {"FAS selected, E1, the E1-in-E2 source", E1, 26, 5, true, true, "on", 0, 0},
-        {"E-bit selected, E1 in E2, CRC-4 not taken", E1InE2, 26, 7, true, false, "on", 0, 0},
+        {"FAS", E1, 25, 5, true, true, "on", kFas, 7, 4000},
+        {"CRC-4", E1, 25, 6, true, true, "on", kCrc, 4, 1000},
+        {"E-bit", E1, 25, 7, true, true, "on", kRei, 1, 1000},
+        {"no error selected", E1, 25, 3, true, true, "on", 0, 1, 0},
+        {"FAS selected, the pattern's source", E1, 23, 5, true, true, "on", 0, 1, 0},
+        {"FAS selected, E1 in E2", E1InE2, 25, 5, true, true, "on", 0, 1, 0},
+        {"E-bit selected, the pattern's source", E1, 23, 7, true, true, "on", 0, 1, 0},
+        {"E-bit selected, CRC-4 not sent", E1, 25, 7, false, true, "on", 0, 1, 0},
+        {"E-bit selected, CRC-4 not taken", E1, 25, 7, true, false, "on", 0, 1, 0},
+        {"E-bit selected, E1 in E2", E1InE2, 25, 7, true, true, "on", 0, 1, 0},
+        {"E-bit selected, no cable", E1, 25, 7, true, true, "off", 0, 1, 0},
+        {"FAS, E1 in E2", E1InE2, 26, 5, true, true, "on", kFas, 7, 4000},
+        {"CRC-4, E1 in E2", E1InE2, 26, 6, true, true, "on", kCrc, 4, 1000},
+        {"E-bit, E1 in E3", E1InE3, 27, 7, true, true, "on", kRei, 1, 1000},
+        {"FAS, E1 in E3", E1InE3, 27, 5, true, true, "on", kFas, 7, 4000},
+        {"FAS selected, E1 in E3, the E1-in-E2 source", E1InE3, 26, 5, true, true, "on", 0, 1, 0},
+        {"FAS selected, E1, the E1-in-E2 source", E1, 26, 5, true, true, "on", 0, 1, 0},
+        {"E-bit selected, E1 in E2, CRC-4 not taken", E1InE2, 26, 7, true, false, "on", 0, 1, 0},
     };
     const std::vector<SCounter> counters = {{kFas, 2}, {kCrc, 2}, {kRei, 1}};
     for (const auto& c : cases) {
@@ -1704,7 +1930,7 @@ TEST_F(UsbLoopErrors, InjectedE1FrameErrorsArriveAtTheirCounters)
         Write(receiveAddress(0, 0xC31), c.crcTaken ? 0x01 : 0x00);
         M().Tick(1);
         const uint32_t abcd = Value(receiveAddress(0, 0xC3B), 1);
-        BurstsAndARate(c.source, counters, c.counter, c.perSecond);
+        BurstsAndARate(c.source, counters, c.counter, c.units * c.blocks, c.units);
         EXPECT_EQ(Value(receiveAddress(0, 0xC3B), 1), abcd) << "the VF ABCD byte";
         EXPECT_EQ(BitErrors(), 0u);
     }
@@ -1774,6 +2000,131 @@ TEST_F(UsbLoopErrors, InjectedCodeErrorsArriveAsTheLineCodeErrors)
         M().Tick(5);
         expect(stopped);  // the rate switched off
         EXPECT_EQ(BitErrors(), 0u) << "not the pattern's";
+    }
+}
+
+// The byte-wide pattern's errors reach the byte analyser's counter (receive
+// 0xB01) only while the generator drives the pattern of a line that carries
+// it and the byte generator's insertion (transmit 0xC00 bit 5) is on; a rate
+// errs one in so many units of the pattern's bits: its bytes (the unit
+// factor 1/8), 16-bit words at 2.4 Gbit/s (1/16) and 0.115 a bit in a VC-11.
+// The containers' payload capacities are G.707's (C-4 260 x 9 bytes, C-3 84
+// x 9, C-12 34, C-11 25, each 8000 times a second; C-4-Xc X x 260 x 9).
+TEST_F(UsbLoopErrors, InjectedBytePatternErrorsArriveOverEveryContainerThatCarriesThem)
+{
+    constexpr double kFrames = 8000, kByte = 8;
+    const double c4 = 260 * 9 * kByte * kFrames, c3 = 84 * 9 * kByte * kFrames, c12 = 34 * kByte * kFrames,
+                 c11 = 25 * kByte * kFrames;
+    constexpr uint8_t kNone = 0;
+    const struct {
+        const char* what;
+        uint8_t sent, taken;  // an SDH or OTU-1 line, or none
+        uint8_t pdh;          // the PDH mode of both ends
+        uint8_t source;
+        uint8_t insertion;  // transmit 0xC00
+        uint8_t e4;         // transmit 0xDC0: bit 0 unframed
+        const char* loop;
+        double units;  // a second
+    } cases[] = {
+        {"a bulk VC-4", Stm1o, Stm1o, kNone, 10, 0x20, 0, "on", c4 / 8},
+        {"a bulk VC-3", Stm1o, Stm1o, kNone, 12, 0x20, 0, "on", c3 / 8},
+        {"a bulk VC-12", Stm1o, Stm1o, kNone, 14, 0x20, 0, "on", c12 / 8},
+        {"a bulk VC-11", Stm1o, Stm1o, kNone, 16, 0x20, 0, "on", c11 * 0.115},
+        {"a bulk VC-4-4c", Stm4, Stm4, kNone, 17, 0x20, 0, "on", 4 * c4 / 8},
+        {"a bulk VC-4-16c", Stm16, Stm16, kNone, 18, 0x20, 0, "on", 16 * c4 / 16},
+        {"a bulk VC-4 over STM-0", Stm0e, Stm0e, kNone, 10, 0x20, 0, "on", c4 / 8},
+        {"140 Mbit/s framed", kNone, kNone, E4, 43, 0x20, 0x00, "on", 139264000.0 * 2912 / 2928 / 8},
+        {"140 Mbit/s unframed", kNone, kNone, E4, 43, 0x20, 0x01, "on", 139264000.0 / 8},
+        {"140 Mbit/s in a VC-4", Stm1o, Stm1o, E4, 43, 0x20, 0x00, "on", 139264000.0 * 2912 / 2928 / 8},
+        {"a VC-4, the insertion off", Stm1o, Stm1o, kNone, 10, 0x00, 0, "on", 0},
+        {"a VC-4, the other bits are no insertion", Stm1o, Stm1o, kNone, 10, 0x5F, 0, "on", 0},
+        {"a VC-4, no cable", Stm1o, Stm1o, kNone, 10, 0x20, 0, "off", 0},
+        {"a VC-4 sent, STM-4 taken", Stm1o, Stm4, kNone, 10, 0x20, 0, "on", 0},
+        {"the VC-4's source over OTU-1", Otu1, Otu1, kNone, 10, 0x20, 0, "on", 0},
+        {"the VC-4's B3 source", Stm1o, Stm1o, kNone, 9, 0x20, 0, "on", 0},
+        {"the E1 pattern's source", Stm1o, Stm1o, E1, 23, 0x20, 0, "on", 0},
+        {"140 Mbit/s sent, E3 taken", kNone, kNone, E4, 43, 0x20, 0, "off", 0},
+    };
+    const auto byteErrors = [&] { return Value(receiveAddress(0, 0xB01), 4); };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fresh();
+        M().SetLoop(modeOf(c.loop));
+        if (c.pdh != kNone) {
+            SendPdh(0, c.pdh);
+            TakePdh(0, c.pdh);
+        }
+        if (c.sent != kNone) {
+            Send(0, c.sent);
+            Take(0, c.taken);
+        }
+        Write(transmitAddress(0, 0xDC0), c.e4);
+        Write(transmitAddress(0, 0xC00), c.insertion);
+        M().Tick(1);
+        const bool arrives = c.units != 0;
+        // A counted burst of 12.
+        Program(0x00200000, 0x83200000, c.source, 12);
+        Control(0x01);
+        M().Tick(1);
+        EXPECT_EQ(byteErrors(), arrives ? 12u : 0u);
+        // One error in 1000 units (N 0x00200000, D 0x83200000) for a second.
+        Control(0x02);
+        M().Tick(10);
+        EXPECT_NEAR(static_cast<double>(byteErrors()), arrives ? 12 + c.units / 1000 : 0, 1.0);
+        Control(0x00);
+        const uint32_t stopped = byteErrors();
+        M().Tick(5);
+        EXPECT_EQ(byteErrors(), stopped) << "the rate switched off";
+        EXPECT_EQ(BitErrors(), 0u) << "not the bit analyser's";
+    }
+}
+
+// Errors closer together than a block's units fail its check once: at one
+// in two CRC-4 bits every CRC-4 block of the 1000 a second is errored once
+// (G.704: 4 bits a block), at one in two FAS bits every FAS word of the 4000
+// (7 bits a word), at every P bit every DS3 M-frame (2 P bits of each
+// 4760-bit frame at 44736 kbit/s); errors a block or more apart each err one.
+TEST_F(UsbLoopErrors, ErrorsCloserThanABlockErrThatBlockOnce)
+{
+    constexpr uint16_t kCrc = 0xC36, kFas = 0xC38, kP = 0xD44, kFebe = 0xD48;
+    const double mFrames = 44736000.0 / 4760;
+    // N and D for a spacing of one, two and eight units.
+    constexpr uint32_t kEvery[] = {0x80000000, 0xFFFFFFFF}, kSecond[] = {0x80000000, 0x80000000},
+                       kEighth[] = {0x10000000, 0x90000000};
+    const struct {
+        const char* what;
+        uint8_t line;
+        uint16_t insertAt;
+        uint8_t insert;
+        uint8_t source;
+        const uint32_t* nd;
+        uint16_t counter;
+        double perSecond;
+    } cases[] = {
+        {"CRC-4, one in two bits", E1, 0xD64, 0x19, 25, kSecond, kCrc, 1000},
+        {"CRC-4, one in eight bits", E1, 0xD64, 0x19, 25, kEighth, kCrc, 4000.0 / 8},
+        {"FAS, one in two bits", E1, 0xD64, 0x15, 25, kSecond, kFas, 4000},
+        {"FAS, one in eight bits", E1, 0xD64, 0x15, 25, kEighth, kFas, 7 * 4000.0 / 8},
+        {"P-parity, every P bit", Ds3, 0xDB0, 0x01, 35, kEvery, kP, mFrames},
+        {"P-parity, one in two", Ds3, 0xDB0, 0x01, 35, kSecond, kP, mFrames},
+        {"FEBE, one in two", Ds3, 0xDB0, 0x08, 35, kSecond, kFebe, mFrames},
+        {"FEBE, one in eight", Ds3, 0xDB0, 0x08, 35, kEighth, kFebe, 3 * mFrames / 8},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fresh();
+        M().SetLoop(modeOf("on"));
+        SendPdh(0, c.line);
+        TakePdh(0, c.line);
+        Write(receiveAddress(0, 0xC31), 0x01);   // CRC-4 taken
+        Write(transmitAddress(0, 0xDB1), 0x01);  // C-bit framing sent
+        Write(receiveAddress(0, 0xD40), 0x01);   // and taken
+        Write(transmitAddress(0, c.insertAt), c.insert);
+        Program(c.nd[0], c.nd[1], c.source, 0);
+        Control(0x02);
+        M().Tick(10);
+        // Within the fraction carried and the frame rate taken to whole frames.
+        EXPECT_NEAR(static_cast<double>(Value(receiveAddress(0, c.counter), 2)), c.perSecond, 2.0);
     }
 }
 
@@ -2508,11 +2859,17 @@ TEST_F(UsbLoopAlarms, InjectedPathAlarmsArriveAtTheirStatusBits)
 // The PDH frames' errors: the first generator's, while its source is the
 // frame and the transmitter inserts that kind, reach that kind's counter of
 // the receiver of a line that arrives; the DS3's C bits' only where the
-// receiver is in C-bit mode. The FPS counter is a byte: it wraps.
+// receiver is in C-bit mode. The FPS counter is a byte: it wraps. The units
+// a second: the DS3's 28 F bits of each M-frame (4760 bits, 44736 kbit/s),
+// and its errored M-frames in units of their 2 P bits, 1 CP parity and 3
+// FEBE bits; the DS1's 4000 Ft and 2000 FPS bits; the E-carrier frames (848,
+// 1536 and 2928 bits; G.751), one FAS word each.
 TEST_F(UsbLoopErrors, InjectedPdhFrameErrorsArriveAtTheirCounters)
 {
     const uint16_t kF = 0xD40, kP = 0xD44, kCp = 0xD4A, kFebe = 0xD48, kFt = 0xC22, kFps = 0xC21;
     const uint16_t kFas8 = 0xC40, kFas34 = 0xC60, kFas140 = 0xC70, kNone = 0;
+    const double mFrames = 44736000.0 / 4760, e2Frames = 8448000.0 / 848, e3Frames = 34368000.0 / 1536,
+                 e4Frames = 139264000.0 / 2928;
     const struct {
         const char* what;
         uint8_t sent, taken;
@@ -2521,45 +2878,46 @@ TEST_F(UsbLoopErrors, InjectedPdhFrameErrorsArriveAtTheirCounters)
         uint8_t insert;
         bool cbitTaken;  // receive 0xD40 bit 0
         const char* loop;
-        uint16_t counter;    // the one the errors reach
-        uint32_t perSecond;  // its units a second
+        uint16_t counter;  // the one the errors reach
+        uint32_t units;    // the generator's units of its blocks
+        double blocks;     // a second
     } cases[] = {
-        {"DS3 F bits", Ds3, Ds3, 35, 0xDB0, 0x04, false, "on", kF, 263000},
-        {"DS3 P-parity", Ds3, Ds3, 35, 0xDB0, 0x01, false, "on", kP, 9000},
-        {"DS3 CP-parity", Ds3, Ds3, 35, 0xDB0, 0x02, true, "on", kCp, 9000},
-        {"DS3 FEBE", Ds3, Ds3, 35, 0xDB0, 0x08, true, "on", kFebe, 9000},
-        {"DS3 P-parity in C-bit mode", Ds3, Ds3, 35, 0xDB0, 0x01, true, "on", kP, 9000},
-        {"DS1 in DS3, P-parity", Ds1InDs3, Ds1InDs3, 35, 0xDB0, 0x01, true, "on", kP, 9000},
-        {"DS3 CP-parity, M13 taken", Ds3, Ds3, 35, 0xDB0, 0x02, false, "on", kNone, 0},
-        {"DS3 FEBE, M13 taken", Ds3, Ds3, 35, 0xDB0, 0x08, false, "on", kNone, 0},
-        {"DS3, the alarm bits are not insertions", Ds3, Ds3, 35, 0xDB0, 0xF0, true, "on", kNone, 0},
-        {"DS3 P-parity, the pattern's source", Ds3, Ds3, 34, 0xDB0, 0x01, true, "on", kNone, 0},
-        {"DS3 P-parity, no cable", Ds3, Ds3, 35, 0xDB0, 0x01, true, "off", kNone, 0},
-        {"DS3 P-parity, E3 taken", Ds3, E3, 35, 0xDB0, 0x01, true, "on", kNone, 0},
-        {"DS1 SF frame bits", Ds1, Ds1, 21, 0xD44, 0x04, false, "on", kFt, 4000},
-        {"DS1 ESF frame bits", Ds1, Ds1, 21, 0xD44, 0x05, false, "on", kFps, 2000},
-        {"DS1 ESF CRC-6", Ds1, Ds1, 21, 0xD44, 0x09, false, "on", kNone, 0},
-        {"DS1 ESF, no error", Ds1, Ds1, 21, 0xD44, 0x0D, false, "on", kNone, 0},
-        {"DS1 ESF frame bits, the pattern's source", Ds1, Ds1, 19, 0xD44, 0x05, false, "on", kNone, 0},
-        {"DS1 ESF frame bits, no cable", Ds1, Ds1, 21, 0xD44, 0x05, false, "off", kNone, 0},
-        {"DS1 ESF frame bits, E1 taken", Ds1, E1, 21, 0xD44, 0x05, false, "on", kNone, 0},
-        {"DS1 in DS3, ESF frame bits", Ds1InDs3, Ds1InDs3, 22, 0xD44, 0x05, false, "on", kFps, 2000},
-        {"DS1 in DS3, SF frame bits", Ds1InDs3, Ds1InDs3, 22, 0xD44, 0x04, false, "on", kFt, 4000},
-        {"DS1 in DS3, the plain DS1's source", Ds1InDs3, Ds1InDs3, 21, 0xD44, 0x05, false, "on", kNone, 0},
-        {"DS1, the DS1-in-DS3 source", Ds1, Ds1, 22, 0xD44, 0x05, false, "on", kNone, 0},
-        {"E2 FAS", E2, E2, 29, 0xD80, 0x08, false, "on", kFas8, 10000},
-        {"E1 in E2, the E2's FAS", E1InE2, E1InE2, 29, 0xD80, 0x08, false, "on", kFas8, 10000},
-        {"E2 in E3, the E2's FAS", E2InE3, E2InE3, 30, 0xD80, 0x08, false, "on", kFas8, 10000},
-        {"E2 in E3, the plain E2's source", E2InE3, E2InE3, 29, 0xD80, 0x08, false, "on", kNone, 0},
-        {"E2, the RDI bit is not the FAS insertion", E2, E2, 29, 0xD80, 0x01, false, "on", kNone, 0},
-        {"E2 FAS, no cable", E2, E2, 29, 0xD80, 0x08, false, "off", kNone, 0},
-        {"E3 FAS", E3, E3, 32, 0xDA0, 0x08, false, "on", kFas34, 22000},
-        {"E1 in E3, the E3's FAS", E1InE3, E1InE3, 32, 0xDA0, 0x08, false, "on", kFas34, 22000},
-        {"E3 FAS, the 8 Mbit/s framer's insertion", E3, E3, 32, 0xD80, 0x08, false, "on", kNone, 0},
-        {"E3 FAS, DS3 taken", E3, Ds3, 32, 0xDA0, 0x08, false, "on", kNone, 0},
-        {"E4 FAS", E4, E4, 44, 0xDC0, 0x02, false, "on", kFas140, 48000},
-        {"E4, the unframed bit is not the FAS insertion", E4, E4, 44, 0xDC0, 0x01, false, "on", kNone, 0},
-        {"E4 FAS, E3 taken", E4, E3, 44, 0xDC0, 0x02, false, "on", kNone, 0},
+        {"DS3 F bits", Ds3, Ds3, 35, 0xDB0, 0x04, false, "on", kF, 1, 28 * mFrames},
+        {"DS3 P-parity", Ds3, Ds3, 35, 0xDB0, 0x01, false, "on", kP, 2, mFrames},
+        {"DS3 CP-parity", Ds3, Ds3, 35, 0xDB0, 0x02, true, "on", kCp, 1, mFrames},
+        {"DS3 FEBE", Ds3, Ds3, 35, 0xDB0, 0x08, true, "on", kFebe, 3, mFrames},
+        {"DS3 P-parity in C-bit mode", Ds3, Ds3, 35, 0xDB0, 0x01, true, "on", kP, 2, mFrames},
+        {"DS1 in DS3, P-parity", Ds1InDs3, Ds1InDs3, 35, 0xDB0, 0x01, true, "on", kP, 2, mFrames},
+        {"DS3 CP-parity, M13 taken", Ds3, Ds3, 35, 0xDB0, 0x02, false, "on", kNone, 1, 0},
+        {"DS3 FEBE, M13 taken", Ds3, Ds3, 35, 0xDB0, 0x08, false, "on", kNone, 1, 0},
+        {"DS3, the alarm bits are not insertions", Ds3, Ds3, 35, 0xDB0, 0xF0, true, "on", kNone, 1, 0},
+        {"DS3 P-parity, the pattern's source", Ds3, Ds3, 34, 0xDB0, 0x01, true, "on", kNone, 1, 0},
+        {"DS3 P-parity, no cable", Ds3, Ds3, 35, 0xDB0, 0x01, true, "off", kNone, 1, 0},
+        {"DS3 P-parity, E3 taken", Ds3, E3, 35, 0xDB0, 0x01, true, "on", kNone, 1, 0},
+        {"DS1 SF frame bits", Ds1, Ds1, 21, 0xD44, 0x04, false, "on", kFt, 1, 4000},
+        {"DS1 ESF frame bits", Ds1, Ds1, 21, 0xD44, 0x05, false, "on", kFps, 1, 2000},
+        {"DS1 ESF CRC-6", Ds1, Ds1, 21, 0xD44, 0x09, false, "on", kNone, 1, 0},
+        {"DS1 ESF, no error", Ds1, Ds1, 21, 0xD44, 0x0D, false, "on", kNone, 1, 0},
+        {"DS1 ESF frame bits, the pattern's source", Ds1, Ds1, 19, 0xD44, 0x05, false, "on", kNone, 1, 0},
+        {"DS1 ESF frame bits, no cable", Ds1, Ds1, 21, 0xD44, 0x05, false, "off", kNone, 1, 0},
+        {"DS1 ESF frame bits, E1 taken", Ds1, E1, 21, 0xD44, 0x05, false, "on", kNone, 1, 0},
+        {"DS1 in DS3, ESF frame bits", Ds1InDs3, Ds1InDs3, 22, 0xD44, 0x05, false, "on", kFps, 1, 2000},
+        {"DS1 in DS3, SF frame bits", Ds1InDs3, Ds1InDs3, 22, 0xD44, 0x04, false, "on", kFt, 1, 4000},
+        {"DS1 in DS3, the plain DS1's source", Ds1InDs3, Ds1InDs3, 21, 0xD44, 0x05, false, "on", kNone, 1, 0},
+        {"DS1, the DS1-in-DS3 source", Ds1, Ds1, 22, 0xD44, 0x05, false, "on", kNone, 1, 0},
+        {"E2 FAS", E2, E2, 29, 0xD80, 0x08, false, "on", kFas8, 1, e2Frames},
+        {"E1 in E2, the E2's FAS", E1InE2, E1InE2, 29, 0xD80, 0x08, false, "on", kFas8, 1, e2Frames},
+        {"E2 in E3, the E2's FAS", E2InE3, E2InE3, 30, 0xD80, 0x08, false, "on", kFas8, 1, e2Frames},
+        {"E2 in E3, the plain E2's source", E2InE3, E2InE3, 29, 0xD80, 0x08, false, "on", kNone, 1, 0},
+        {"E2, the RDI bit is not the FAS insertion", E2, E2, 29, 0xD80, 0x01, false, "on", kNone, 1, 0},
+        {"E2 FAS, no cable", E2, E2, 29, 0xD80, 0x08, false, "off", kNone, 1, 0},
+        {"E3 FAS", E3, E3, 32, 0xDA0, 0x08, false, "on", kFas34, 1, e3Frames},
+        {"E1 in E3, the E3's FAS", E1InE3, E1InE3, 32, 0xDA0, 0x08, false, "on", kFas34, 1, e3Frames},
+        {"E3 FAS, the 8 Mbit/s framer's insertion", E3, E3, 32, 0xD80, 0x08, false, "on", kNone, 1, 0},
+        {"E3 FAS, DS3 taken", E3, Ds3, 32, 0xDA0, 0x08, false, "on", kNone, 1, 0},
+        {"E4 FAS", E4, E4, 44, 0xDC0, 0x02, false, "on", kFas140, 1, e4Frames},
+        {"E4, the unframed bit is not the FAS insertion", E4, E4, 44, 0xDC0, 0x01, false, "on", kNone, 1, 0},
+        {"E4 FAS, E3 taken", E4, E3, 44, 0xDC0, 0x02, false, "on", kNone, 1, 0},
     };
     const std::vector<SCounter> counters = {{kF, 2},   {kP, 2},    {kCp, 2},    {kFebe, 2},  {kFt, 2},
                                             {kFps, 1}, {kFas8, 2}, {kFas34, 2}, {kFas140, 2}};
@@ -2574,7 +2932,7 @@ TEST_F(UsbLoopErrors, InjectedPdhFrameErrorsArriveAtTheirCounters)
         Write(receiveAddress(0, 0xD40), c.cbitTaken ? 0x01 : 0x00);
         M().Tick(1);
         ExpectCounts(counters, c.counter, 0, "before any error");
-        BurstsAndARate(c.source, counters, c.counter, c.perSecond);
+        BurstsAndARate(c.source, counters, c.counter, static_cast<uint32_t>(c.units * c.blocks), c.units);
         EXPECT_EQ(BitErrors(), 0u) << "not the pattern's";
     }
 }
@@ -2728,8 +3086,21 @@ TEST_F(UsbLoopErrors, InjectedOtuPayloadErrorsArriveAsTheByteAnalysersBitErrors)
         M().Tick(5);
         EXPECT_EQ(byteErrors(), stopped) << "the rate switched off";
         EXPECT_EQ(Value(receiveAddress(0, kOtuSmBip), 3), 0u) << "not the OTU-1's";
+        EXPECT_EQ(Value(receiveAddress(0, 0xB06), 2), 0u) << "no block count over OTU-1";
         EXPECT_EQ(BitErrors(), 0u) << "not the bit analyser's";
     }
+    // The counter counts in 28 bits: a burst of 12 from 0x0FFFFFF8 reads 4.
+    Fresh();
+    M().SetLoop(modeOf("on"));
+    Send(0, Otu1);
+    Take(0, Otu1);
+    Write(transmitAddress(0, 0xC00), 0x20);
+    M().Tick(1);
+    M().SetRead(receiveAddress(0, 0xB01), {0xF8, 0xFF, 0xFF, 0x0F});
+    Program(0x00200000, 0x83200000, 7, 12);
+    Control(0x01);
+    M().Tick(1);
+    EXPECT_EQ(byteErrors(), 4u);
 }
 
 TEST(UsbLoopCommand, PlugsTheCableAndRefusesUnknownForms)

@@ -73,7 +73,11 @@ TEST_F(UsbTick, ScriptedChangesRunOncePerTick)
     Add(CTickChange::EKind::Xor, 0x4220, 1, {0x81});        // flags toggling
     Add(CTickChange::EKind::Sequence, 0x4230, 1, {5, 6, 7});
     Add(CTickChange::EKind::Cycle, 0x4240, 1, {1, 0});
+    // The byte analyser's bit errors count in 28 bits.
+    server->Module().SetRead(0xCB01, {0xF0, 0xFF, 0xFF, 0x0F});
+    Add(CTickChange::EKind::Add, 0xCB01, 4, {0x10});
     const uint32_t counter[] = {0xFFFF, 0x0000, 0x0001, 0x0002};
+    const uint32_t byteBitErrors[] = {0x00000000, 0x00000010, 0x00000020, 0x00000030};
     const uint32_t flags[] = {0x81, 0x00, 0x81, 0x00};
     const uint32_t seq[] = {5, 6, 7, 7};
     const uint32_t cycle[] = {1, 0, 1, 0};
@@ -81,12 +85,13 @@ TEST_F(UsbTick, ScriptedChangesRunOncePerTick)
         server->Step();
         EXPECT_EQ(Read(0x4200, 2), counter[t]) << "tick " << t;
         EXPECT_EQ(Read(0x4210, 4), 0x01000000u * (t + 1)) << "tick " << t;
+        EXPECT_EQ(Read(0xCB01, 4), byteBitErrors[t]) << "tick " << t;
         EXPECT_EQ(Read(0x4220, 1), flags[t]) << "tick " << t;
         EXPECT_EQ(Read(0x4230, 1), seq[t]) << "tick " << t;
         EXPECT_EQ(Read(0x4240, 1), cycle[t]) << "tick " << t;
     }
     // The finished sequence is gone; the others stay until cleared.
-    EXPECT_EQ(server->Module().TickChanges().size(), 4u);
+    EXPECT_EQ(server->Module().TickChanges().size(), 5u);
     server->Module().ClearTickChanges();
     server->Step();
     EXPECT_EQ(Read(0x4200, 2), 0x0002u);

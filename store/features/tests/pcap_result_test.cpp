@@ -123,6 +123,10 @@ TEST_F(PcapResult, ACaptureTheRecordMayNotNameIsNotCopiedAndTheSaveGoesOn)
     const std::string real = planted();
     const std::string outside = at("tmp/other.pcap");
     featuretest::writePcap(outside, featuretest::threePackets());
+    // Beside the capture folder, under a name it begins with.
+    const std::string besides = captureDir() + "X/a.pcap";
+    fs::create_directories(captureDir() + "X");
+    featuretest::writePcap(besides, featuretest::threePackets());
     ASSERT_EQ(0, ::symlink(real.c_str(), (captureDir() + "/link.pcap").c_str()));
     ASSERT_EQ(0, ::mkfifo((captureDir() + "/fifo.pcap").c_str(), 0600));
     fs::create_directories(captureDir() + "/folder.pcap");
@@ -133,6 +137,7 @@ TEST_F(PcapResult, ACaptureTheRecordMayNotNameIsNotCopiedAndTheSaveGoesOn)
         bool unterminated;
     } cases[] = {
         {"outside the capture folder", outside, false},
+        {"in a folder named as the capture folder and more", besides, false},
         {"a way out of it", captureDir() + "/../other.pcap", false},
         {"a relative path", "tmp/pcap/cap1.pcap", false},
         {"a link", captureDir() + "/link.pcap", false},
@@ -162,6 +167,7 @@ TEST_F(PcapResult, ACaptureTheRecordMayNotNameIsNotCopiedAndTheSaveGoesOn)
     }
     EXPECT_EQ((std::vector<std::string>{}), kestatest::KestaFixture::namesIn(folder() + "/files"));
     EXPECT_EQ(featuretest::pcapBytes(featuretest::threePackets()), qotest::readFile(outside)) << "untouched";
+    EXPECT_EQ(featuretest::pcapBytes(featuretest::threePackets()), qotest::readFile(besides)) << "untouched";
 }
 
 TEST_F(PcapResult, TheCaptureFolderIsASetting)

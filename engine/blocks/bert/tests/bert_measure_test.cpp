@@ -228,6 +228,33 @@ TEST(BertMeasure, EachPathCountsItsAnalysersErrors)
     }
 }
 
+// Each analyser counts its errored blocks apart from its bit errors.
+TEST(BertMeasure, EachPathCountsItsAnalysersBlocksApartFromItsBits)
+{
+    struct {
+        const char* name;
+        bool bulk;
+        uint16_t bits, blocks;
+    } cases[] = {
+        {"bulk", true, kRxByteBitErr, kRxByteBlkErr},
+        {"E1", false, kRxBitErr, kRxBlkErr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CBertEngine engine;
+        if (c.bulk)
+            ASSERT_TRUE(engine.ReceiveSdh(VC_VC4, true));
+        else
+            E1Line(engine);
+        engine.StartMeasurement();
+        ASSERT_EQ(engine.Control(Script("add", c.bits, 4, "3 10")), "ok");
+        ASSERT_EQ(engine.Control(Script("add", c.blocks, 2, "2 10")), "ok");
+        engine.Pass(25);
+        EXPECT_EQ(ppResultBitErr[0]->Read(0), 30u);
+        EXPECT_EQ(ppResultBitBlkErr[0]->Read(0), 20u);
+    }
+}
+
 TEST(BertMeasure, CountersWrapAtTheirWidths)
 {
     struct {
@@ -241,6 +268,7 @@ TEST(BertMeasure, CountersWrapAtTheirWidths)
         {"32-bit bit counter", false, kRxBitErr, 4, 0xFFFFFFF0u, ppResultBitErr},
         {"28-bit byte bit counter", true, kRxByteBitErr, 4, 0x0FFFFFF0u, ppResultBitErr},
         {"16-bit block counter", false, kRxBlkErr, 2, 0xFFF0u, ppResultBitBlkErr},
+        {"16-bit byte block counter", true, kRxByteBlkErr, 2, 0xFFF0u, ppResultBitBlkErr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -255,6 +283,9 @@ TEST(BertMeasure, CountersWrapAtTheirWidths)
         ASSERT_EQ(engine.Control(Script("add", c.counter, c.bytes, "0x20 1")), "ok");
         engine.Pass(20);
         EXPECT_EQ(c.result[0]->Read(0), 0x20u);
+        // The counter wrapped at its own width, to 0x10.
+        EXPECT_EQ(engine.Control("peek " + std::to_string(c.counter) + " " + std::to_string(c.bytes)),
+                  c.bytes == 4 ? "ok 0x10 0x00 0x00 0x00" : "ok 0x10 0x00");
     }
 }
 

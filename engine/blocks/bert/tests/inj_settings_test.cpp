@@ -14,6 +14,7 @@
 #include "engine/blocks/bert/InjTxParams.h"
 #include "engine/blocks/bert/InjTxValues.h"
 #include "engine/blocks/bert/tests/support/BertTestSupport.h"
+#include "engine/blocks/bert/tests/support/InjTestSupport.h"
 #include "engine/blocks/bert/tests/support/TransactionCases.h"
 #include "engine/blocks/ecarrier/E1Framing.h"
 #include "engine/blocks/ecarrier/E1TxParams.h"
@@ -620,13 +621,17 @@ TEST(InjRates, EveryRowOfTheRateTableHolds)
         int32_t index;
         bool highest;
     };
-    const SLimit rows[] = {
+    std::vector<SLimit> rows = {
 #define HIGHEST(Type, Index) {Type, Index, true},
 #define LOWEST(Type, Index) {Type, Index, false},
 #include "engine/blocks/bert/InjRates.def"
 #undef HIGHEST
 #undef LOWEST
     };
+    // Three limits as the rate derivation gives them, whatever the table
+    // says: ErrorTxOtu1Fas at most "1E-5", ErrorTxStm16B1 "2E-5",
+    // ErrorTxStm16MsRei "5E-4".
+    rows.insert(rows.end(), {{0, 6, true}, {27, 5, true}, {35, 1, true}});
     constexpr int32_t kUnbounded = 57;  // 2M:CODE takes every rate
     CInjEngine e;
     ASSERT_TRUE(e.IsReady());
@@ -653,6 +658,28 @@ TEST(InjRates, EveryRowOfTheRateTableHolds)
     ASSERT_TRUE(e.Write(type(kUnbounded)));
     EXPECT_EQ(e.Refused(rate(0)), kOk);
     EXPECT_EQ(e.Refused(rate(kInjRates - 1)), kOk);
+    // Such a type is sent at whatever rate is set. A line code error's unit
+    // is the bit, so the generator's step and start words are those of one
+    // error in 1000, 10^6 and 10^9 units.
+    const struct {
+        int32_t type;
+        int32_t rate;
+        const char* words;
+    } sent[] = {
+        {52, 0, "n=0x00200000 d=0x83200000"},   // 34M:CODE at "1E-3"
+        {67, 9, "n=0x00000800 d=0x85EE0800"},   // 45M:CODE at "1E-6"
+        {57, 18, "n=0x00000002 d=0x88CA6C00"},  // 2M:CODE at "1E-9"
+    };
+    for (const auto& c : sent) {
+        SCOPED_TRACE("type " + std::to_string(c.type) + " at rate " + std::to_string(c.rate));
+        ASSERT_TRUE(e.Write([&] {
+            type(c.type)();
+            rate(c.rate)();
+            ppParamTxInjErrorFlow[0]->Write(INJ_FLOW_RATE, 0);
+            ppParamTxInjError[0]->Write(true, 0);
+        })) << e.Generic().Refusal();
+        EXPECT_EQ(injtest::Generator(e, 2).substr(0, 25), c.words);
+    }
 }
 
 // The SDH rows of the internal numbers over the engine: for every column a
@@ -707,8 +734,11 @@ std::vector<SSdhInt> SdhIntRows()
 
 TEST(InjInternal, EverySdhRowGivesItsNumber)
 {
-    const std::vector<SSdhInt> rows = SdhIntRows();
+    std::vector<SSdhInt> rows = SdhIntRows();
     ASSERT_FALSE(rows.empty());
+    // Three numbers as the derivation names them, whatever the table says:
+    // ErrorTxStm16B2, ErrorTxVc4_4cHpRei and AlarmTuLopTu11.
+    rows.insert(rows.end(), {{false, 2, &kStm16, 31}, {false, 5, &kVc44c, 41}, {true, 12, &kVc11, 90}});
     int unchanged = 0;
     // One engine for all rows: each row sets its whole signal, layer and type.
     CInjEngine e;

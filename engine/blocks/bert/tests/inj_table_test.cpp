@@ -27,6 +27,7 @@
 #include "engine/blocks/generic/GenTxParams.h"
 #include "engine/blocks/path/HPathTxParams.h"
 #include "engine/blocks/path/LPathTxParams.h"
+#include "engine/blocks/section/LaserBoolParameter.h"
 #include "engine/blocks/section/SohTxParams.h"
 #include "engine/blocks/tcarrier/Ds1Framing.h"
 #include "engine/blocks/tcarrier/Ds1TxParams.h"
@@ -582,6 +583,13 @@ TEST(InjAlarmTable, InjectorsOfOneNumberSwitchInTheTabledOrder)
         // 1.5 Mbit/s LOF: the framing, then the timeslots.
         {133, {MapField("Tx1M5Framing").offset, ds1Cells}},
     };
+    // The laser on, so that the optics have something to switch (optics
+    // that are off and stay off are not written again).
+    ASSERT_TRUE(e.Write([] {
+        ppParamTxLine[0]->Write(1, 0);
+        ppParamTxPortType[0]->Write(1, 0);
+        ppParamTxSdhLaser[0]->Write(true, 0);
+    }));
     for (const auto& c : cases) {
         for (bool on : {true, false}) {
             SCOPED_TRACE(std::to_string(c.value) + (on ? " on" : " off"));

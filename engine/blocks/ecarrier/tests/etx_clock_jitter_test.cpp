@@ -24,6 +24,8 @@
 #include "engine/blocks/section/SdhJitter.h"
 #include "engine/core/AppParamManager.h"
 #include "engine/core/Parameter.h"
+#include "engine/hw/RegisterMap.h"
+#include "engine/hw/UsbArea.h"
 
 namespace {
 
@@ -110,13 +112,17 @@ TEST_F(ETxClock, EachRateProgramsThePllByClockSource)
         };
         for (const auto& s : sources) {
             SCOPED_TRACE(s.source);
-            ASSERT_TRUE(engine.Write([&] { source->Write(s.source, 0); }));
-            ASSERT_TRUE(engine.Write([&] { wander->Write(false, 0); }));
-            const Trace expected = TrafficOf(s.calls);
-            ASSERT_FALSE(expected.empty());
-            EXPECT_EQ(TrafficOf([&] { exec->Execute(); }), expected);
             // In wander mode nothing is written, whatever the source.
             ASSERT_TRUE(engine.Write([&] { wander->Write(true, 0); }));
+            EXPECT_EQ(TrafficOf([&] { ASSERT_TRUE(engine.Write([&] { source->Write(s.source, 0); })); }), Trace{});
+            // Back out of it, the transaction's run programs the source.
+            const Trace expected = TrafficOf([&] {
+                s.calls();
+                pUsbArea->SendNow();
+            });
+            ASSERT_FALSE(expected.empty());
+            EXPECT_EQ(TrafficOf([&] { ASSERT_TRUE(engine.Write([&] { wander->Write(false, 0); })); }), expected);
+            // A run on the settings it applied (a reset's) writes nothing and waits for no lock.
             EXPECT_EQ(TrafficOf([&] { exec->Execute(); }), Trace{});
         }
         // Off the line: nothing either.

@@ -183,12 +183,18 @@ TEST(GenTxDdsExecutable, RelocksOnTheFirstOffsetAndOnStepsOfMoreThan10000Ppm)
         ASSERT_TRUE(write(s.bools, &s.ppm)) << engine.Refusal();
         EXPECT_EQ(calls, s.calls);
     }
-    // Off the offset clock every run writes zero and re-locks.
+    // Off the offset clock a run writes zero and re-locks; a run on the same
+    // settings (a reset's or a load's) writes and re-locks nothing, and
+    // neither does an offset, which the zero offset leaves aside.
     ASSERT_TRUE(write({{offsetClock.get(), false}}, nullptr));
-    EXPECT_TRUE(executable->Execute());
+    EXPECT_EQ(calls, (Trace{"DDS 0", "re-lock"}));
     calls.clear();
     EXPECT_TRUE(executable->Execute());
-    EXPECT_EQ(calls, (Trace{"DDS 0", "re-lock"}));
+    EXPECT_EQ(calls, Trace{});
+    for (const float aside : {2000.0f, 0.0f}) {
+        ASSERT_TRUE(write({}, &aside));
+        EXPECT_EQ(calls, Trace{});
+    }
     EXPECT_EQ(executable->getLastOffset(), std::numeric_limits<float>::max());
 
     // An offset that is no number is refused at the vote and reaches no driver.

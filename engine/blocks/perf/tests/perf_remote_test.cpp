@@ -34,6 +34,8 @@ TEST_F(PerfRemote, CommandsSetWhatTheirQueriesAnswer)
         {":RX:PERF:TYPE G826;", ":RX:PERF:TYPE?;", "G826;"},
         {":RX:PERF:G826:ALLOC 12.5;", ":RX:PERF:G826:ALLOC?;", "12.5;"},
         {":RX:PERF:G821:ALLOC 50.0;", ":RX:PERF:G821:ALLOC?;", "50;"},
+        // Written whole, as the query answers it.
+        {":RX:PERF:G821:ALLOC 40;", ":RX:PERF:G821:ALLOC?;", "40;"},
         {":RX:PERF:G826:TYPE OOS;", ":RX:PERF:G826:TYPE?;", "OOS;"},
         {":RX:PERF:TYPE NONE;", ":RX:PERF:TYPE?;", "NONE;"},
     };
@@ -47,7 +49,8 @@ TEST_F(PerfRemote, RefusalsChangeNothing)
     const SCommand rows[] = {
         {":RX:PERF:TYPE G821;", ":RX:PERF:TYPE?;", "G826;"},
         {":RX:PERF:TYPE M2101;", ":RX:PERF:TYPE?;", "G826;"},
-        {":RX:PERF:G826:ALLOC 50;", ":RX:PERF:G826:ALLOC?;", "100;"},
+        // Beyond a float: no finite allocation.
+        {":RX:PERF:G826:ALLOC 1e39;", ":RX:PERF:G826:ALLOC?;", "100;"},
         {":RX:PERF:G826:TYPE 2M:CRC;", ":RX:PERF:G826:TYPE?;", "OOS;"},
         {":RX:PERF:G826:ALLOC NAN;", ":RX:PERF:G826:ALLOC?;", "100;"},
         {":RX:PERF:G821:ALLOC NAN;", ":RX:PERF:G821:ALLOC?;", "100;"},

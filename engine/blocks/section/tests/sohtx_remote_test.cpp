@@ -82,6 +82,8 @@ TEST_F(SohTxRemote, CommandsWriteWhatTheQueriesShow)
         {":TX:SDH:CLK:SRC OFF;", ":TX:SONET:CLK:SRC?;", "OFF;"},
         {":TX:SDH:CLK:OFF 5.0;", ":TX:SDH:CLK:OFF?;", "5;"},
         {":TX:SONET:CLK:OFF -12.5;", ":TX:SDH:CLK:OFF?;", "-12.5;"},
+        // Whole, as the query answers it, the sign kept.
+        {":TX:SDH:CLK:OFF -5;", ":TX:SDH:CLK:OFF?;", "-5;"},
         {":TX:SDH:STM16:SOH 2,143,255;", ":TX:SDH:STM16:SOH 2,143?;", "255;"},
         {":TX:SONET:STS48:TOH 8,0,0x1B;", ":TX:SDH:STM16:SOH 8,0?;", "27;"},
         {":TX:SDH:STM16:SOH:THRU 1,2,FALSE;", ":TX:SDH:STM16:SOH:THRU 1,2?;", "FALSE;"},
@@ -104,7 +106,7 @@ TEST_F(SohTxRemote, CommandsWriteWhatTheQueriesShow)
 TEST_F(SohTxRemote, BadLinesFailAndChangeNothing)
 {
     const char* const bad[] = {
-        ":TX:SDH:CLK:OFF 5;",                          // a float needs its decimal point
+        ":TX:SDH:CLK:OFF -51;",                        // outside +-50 ppm, written whole
         ":TX:SDH:CLK:OFF 51.0;",                       // outside +-50 ppm
         ":TX:SDH:JIT:AMP 2.5;",                        // above the limit at 6500 Hz
         ":TX:SDH:STM16:CHAN 17;",                      // outside 1..16

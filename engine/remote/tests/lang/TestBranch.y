@@ -56,7 +56,7 @@ body
         { REMOTE_QUERY(TestBranch::kFtflUser, $11); }
     | ':' K_TX ':' K_OTU ':' K_FTFL ':' K_BACK ':' K_USER NUMBER ',' NUMBER
         { REMOTE_COMMAND(TestBranch::kFtflUser, $11, $13); }
-    | ':' K_TX ':' K_JIT ':' K_FREQ FLOAT { REMOTE_COMMAND(TestBranch::kJitFreq, $7); }
+    | ':' K_TX ':' K_JIT ':' K_FREQ floatVal { REMOTE_COMMAND(TestBranch::kJitFreq, $7); }
     | ':' K_TX ':' K_JIT ':' K_FREQ '?'  { REMOTE_QUERY(TestBranch::kJitFreq); }
     | ':' K_RX ':' K_TCM ':' K_TRACE NUMBER ',' NUMBER '?'
         { REMOTE_QUERY(TestBranch::kTcmTrace, $7, $9); }

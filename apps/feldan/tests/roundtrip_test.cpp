@@ -1,0 +1,213 @@
+// Every query's answer is taken back by its command, in feldan. The pairs come
+// from the command tables (grammar/Receiver.def and Transmitter.def, with
+// their aliases): a query row and the command rows of the same path with one
+// value after a blank (or, for an indexed query, after its indexes' ",").
+// For each pair feldan is reset, the command is given each spelling its value
+// form takes (read from the language's own value forms and scanner; those the
+// defaults refuse are left out) or nothing, the query is asked, its answer is
+// sent back as the command, and the query must answer the same again.
+
+#include "apps/feldan/tests/support/FeldanSession.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Replies = std::vector<std::string>;
+
+struct SRow {
+    std::string text;
+    std::string kind;
+    std::string owner;
+};
+
+#define REMOTE_ROW(text, kind, number, call, owner) {text, #kind, #owner},
+#define REMOTE_ALIAS(prefix, other)
+const SRow kRows[] = {
+#include "engine/remote/grammar/Receiver.def"
+#include "engine/remote/grammar/Transmitter.def"
+};
+#undef REMOTE_ROW
+#undef REMOTE_ALIAS
+
+#define REMOTE_ROW(text, kind, number, call, owner)
+#define REMOTE_ALIAS(prefix, other) {prefix, other},
+const std::pair<std::string, std::string> kAliases[] = {
+#include "engine/remote/grammar/Receiver.def"
+#include "engine/remote/grammar/Transmitter.def"
+};
+#undef REMOTE_ROW
+#undef REMOTE_ALIAS
+
+std::vector<SRow> AllRows()
+{
+    std::vector<SRow> rows;
+    for (const SRow& row : kRows) {
+        rows.push_back(row);
+        for (const auto& alias : kAliases) {
+            if (row.text.compare(0, alias.first.size(), alias.first) == 0)
+                rows.push_back({alias.second + row.text.substr(alias.first.size()), row.kind, row.owner});
+        }
+    }
+    return rows;
+}
+
+std::vector<std::string> SourceLines(const std::string& file)
+{
+    std::ifstream in(std::string(OSTRUM_SOURCE_DIR) + "/engine/remote/" + file);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+// Every spelling of every value form: a form's alternatives with each token
+// written as the scanner reads it (a number as 1), a list's first item only.
+std::map<std::string, std::vector<std::string>> FormSpellings()
+{
+    std::map<std::string, std::string> keywords;
+    const std::regex keyword("^\"([^\"]+)\"\\s+\\{ return Token::(K_\\w+); \\}");
+    for (const std::string& line : SourceLines("RemoteScanner.l")) {
+        std::smatch m;
+        if (std::regex_search(line, m, keyword))
+            keywords[m[2]] = m[1];
+    }
+    std::map<std::string, std::vector<std::string>> forms;
+    const std::regex name("^([a-zA-Z]\\w*)$"), alternative("^\\s*[:|]\\s*([^{]*?)\\s*\\{");
+    std::string form;
+    for (const std::string& line : SourceLines("RemoteValues.y")) {
+        std::smatch m;
+        if (std::regex_search(line, m, name)) {
+            form = m[1];
+            continue;
+        }
+        if (form.empty() || !std::regex_search(line, m, alternative))
+            continue;
+        std::string spelling;
+        std::istringstream tokens(m[1]);
+        bool list = false;  // a list's further items: its first is enough
+        for (std::string token; tokens >> token;) {
+            if (token == form)
+                list = true;
+            else if (token == "':'" || token == "','")
+                spelling += token[1];
+            else if (token == "NUMBER")
+                spelling += "1";
+            else if (keywords.count(token) != 0)
+                spelling += keywords[token];
+            else
+                spelling += "<" + token + ">";  // no spelling: it fails the setting loudly
+        }
+        if (!list)
+            forms[form].push_back(spelling);
+    }
+    return forms;
+}
+
+// A query and its command, both as sent: indexes and tandem connections 1.
+struct SPair {
+    std::string query;                   // with its "?"
+    std::string command;                 // up to and with the blank or "," before the value
+    std::vector<std::string> spellings;  // what the command rows take besides an answer
+};
+
+std::string Sample(std::string text)
+{
+    for (const char* slot : {"<number>", "<tcm>"}) {
+        for (size_t at = text.find(slot); at != std::string::npos; at = text.find(slot))
+            text.replace(at, std::string(slot).size(), "1");
+    }
+    return text;
+}
+
+std::vector<SPair> Pairs(const std::map<std::string, std::vector<std::string>>& forms)
+{
+    const std::vector<SRow> rows = AllRows();
+    std::vector<SPair> pairs;
+    for (const SRow& query : rows) {
+        if (query.kind != "QUERY" || query.owner == "NONE")
+            continue;
+        const std::string path = query.text.substr(0, query.text.size() - 1);
+        SPair pair;
+        for (const SRow& command : rows) {
+            if (command.kind == "QUERY" || command.owner == "NONE" || command.text.size() <= path.size() + 1 ||
+                command.text.compare(0, path.size(), path) != 0)
+                continue;
+            const char separator = command.text[path.size()];
+            const std::string value = command.text.substr(path.size() + 1);
+            if ((separator != ' ' && separator != ',') || value.find_first_of(" ,") != std::string::npos)
+                continue;
+            pair.command = Sample(path + separator);
+            if (value.front() != '<') {
+                pair.spellings.push_back(value);
+            } else if (value == "<boolVal>") {
+                pair.spellings.insert(pair.spellings.end(), {"TRUE", "FALSE"});
+            } else {
+                const auto form = forms.find(value.substr(1, value.size() - 2));
+                if (form != forms.end())
+                    pair.spellings.insert(pair.spellings.end(), form->second.begin(), form->second.end());
+            }
+        }
+        if (!pair.command.empty()) {
+            pair.query = Sample(query.text);
+            pairs.push_back(pair);
+        }
+    }
+    return pairs;
+}
+
+class FeldanRoundTrip : public feldantest::FeldanSession {};
+
+TEST_F(FeldanRoundTrip, EveryQueryAnswerIsTakenBackByItsCommand)
+{
+    const std::map<std::string, std::vector<std::string>> forms = FormSpellings();
+    ASSERT_GT(forms.size(), 100u) << "the value forms were not read";
+    const std::vector<SPair> pairs = Pairs(forms);
+    ASSERT_GT(pairs.size(), 500u);
+    Start();
+    // Queries that answer nothing, and answers that no line can carry.
+    std::vector<std::string> unanswered, unsendable;
+    for (const SPair& pair : pairs) {
+        std::vector<std::string> settings = {""};  // "": the default
+        settings.insert(settings.end(), pair.spellings.begin(), pair.spellings.end());
+        for (const std::string& setting : settings) {
+            SCOPED_TRACE(pair.query + (setting.empty() ? " at the defaults" : " after " + setting));
+            ASSERT_EQ(feldan->Remote(":RESET;"), Replies{"OK"});
+            if (!setting.empty()) {
+                const Replies set = feldan->Remote(pair.command + setting + ";");
+                // The defaults may refuse a value (a rule's message goes to the error log).
+                ASSERT_TRUE(set == Replies{"OK"} || set == Replies{"FAIL"}) << set.front();
+                if (set != Replies{"OK"})
+                    continue;
+            }
+            const Replies answer = feldan->Remote(pair.query + ";");
+            if (answer == Replies{"FAIL"}) {
+                unanswered.push_back(pair.query);
+                break;
+            }
+            ASSERT_EQ(answer.size(), 2u);
+            ASSERT_EQ(answer[1], "OK");
+            const std::string value = answer[0].substr(0, answer[0].size() - 1);
+            if (value.find('\0') != std::string::npos) {
+                unsendable.push_back(pair.query);
+                break;
+            }
+            EXPECT_EQ(feldan->Remote(pair.command + value + ";"), Replies{"OK"}) << value;
+            EXPECT_EQ(feldan->Remote(pair.query + ";"), answer);
+        }
+    }
+    // The AB signalling type has no query object; the OTN user bytes of a
+    // trace answer their zero padding, which ends a line.
+    EXPECT_EQ(unanswered, (std::vector<std::string>{":TX:PDH:1M5:VF:AB?", ":TX:DSN:1M5:VF:AB?"}));
+    EXPECT_EQ(unsendable, (std::vector<std::string>{":RX:OTU:TTI:USER?", ":RX:ODU:TTI:USER?", ":TX:OTU:TTI:USER?",
+                                                    ":TX:ODU:TTI:USER?"}));
+}
+
+}  // namespace
