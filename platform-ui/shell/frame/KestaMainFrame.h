@@ -24,7 +24,6 @@
 
 #include <csignal>
 #include <cstdint>
-#include <netinet/in.h>
 
 class CDialog;
 class CKestaClient;
@@ -171,7 +170,8 @@ public:
     // the menu entry when the page wants it; -1 without a menu entry.
     virtual int resetMenuEntry();
 
-    // ---- feature hooks (KestaFrameFeatures.def; the features define them) ----
+    // ---- feature hooks (KestaFrameFeatures.def): each feature defines its
+    // own, the stock source of stock/ until it is built ----
 #define KESTA_FRAME_PAGE_FEATURE(Name, Label) CMainPage* allocMainPage_##Name(int pageId, void* param);
 #define KESTA_FRAME_COMMAND_FEATURE(Name) int onCommand_##Name(unsigned int id, unsigned int code, CWnd* sender);
 #define KESTA_FRAME_MAINTAIN_FEATURE(Name) int onMaintain_##Name();
