@@ -54,9 +54,7 @@ public:
     const sockaddr_in& engineAddr() const { return m_stEngineAddr; }
     const sockaddr_in& networkAddr() const { return m_stNetworkAddr; }
     void setModuleAddr(const sockaddr_in& addr) { m_stModuleAddr = addr; }
-    int engineSocket() const { return m_iEngineSocket; }
     int moduleSocket() const { return m_iModuleSocket; }
-    const stKestaUI_IPCBUFF& sendBuff() const { return m_stSendBuff; }
     const CKestaIPCStream& moduleStream() const { return m_stream; }
 
 private:
