@@ -175,7 +175,7 @@ TEST_F(Upkeep, TheHomePagesToolsOpenOnTopOfIt)
     CMainPage* home = m_frame->getMainPage(31005);
     ASSERT_NE(nullptr, home);
     char nav[64] = {};
-    EXPECT_EQ(1, home->getTopNavigationText(nav));
+    EXPECT_EQ(1, home->getTopNavigationText(nav, sizeof nav));
     EXPECT_STREQ(">Home", nav);
     ASSERT_NE(nullptr, home->getChild(31101));
     ASSERT_NE(nullptr, home->getChild(31103));
