@@ -4,7 +4,7 @@
 # - its library engine_blocks_<folder> from the folder's sources, on the
 #   block kit, the engine's libraries and the libraries of the folders it
 #   DEPENDS on (earlier in the block list, engine/blocks/Blocks.def);
-# - one test program per tests/*_test.cpp, with the folder's tests/support
+# - one test program for tests/*_test.cpp, with the folder's tests/support
 #   and that of each folder it depends on, the manual tick driver, the
 #   engine's managers (engine_app) and the USB server stand-in;
 # - its benchmarks bench/blocks/<folder>.cpp and <folder>_*.cpp, where there are any, in the block
@@ -31,10 +31,9 @@ function(ostrum_add_block)
   endforeach()
   list(APPEND support ${PROJECT_SOURCE_DIR}/engine/measure/tests/support/ManualTick.cpp)
   file(GLOB tests CONFIGURE_DEPENDS ${dir}/tests/*_test.cpp)
-  foreach(t IN LISTS tests)
-    get_filename_component(n ${t} NAME_WE)
-    ostrum_add_test(NAME ${lib}_${n} SOURCES ${t} SUPPORT ${support} LIBS ${lib} engine_app usb_server_sim)
-  endforeach()
+  if(tests)
+    ostrum_add_test(NAME ${lib}_tests SOURCES ${tests} SUPPORT ${support} LIBS ${lib} engine_app usb_server_sim)
+  endif()
 
   set_property(GLOBAL APPEND PROPERTY OSTRUM_BLOCK_LIBRARIES ${lib})
   file(GLOB benches CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/bench/blocks/${B_NAME}.cpp

@@ -1,18 +1,72 @@
 include(GoogleTest)
 
-# ostrum_add_test(NAME name SOURCES a.cpp b.cpp [SUPPORT s.cpp ...] LIBS lib1 lib2
+# ostrum_add_test(NAME name SOURCES a_test.cpp b_test.cpp ... [SUPPORT s.cpp ...] LIBS lib1 lib2
 #                 [DEFINES NAME=value ...])
-# One GoogleTest executable per test folder; every case becomes a CTest test.
+# One GoogleTest executable for the test files of a folder (a file that needs
+# a link of its own, or other libraries, gets one of its own); every case
+# becomes a CTest test "<name>.<Suite>.<Case>" that runs alone in a process of
+# its own, so cases of one executable share no state. Fewer executables are
+# fewer links of the whole engine and fewer copies of its debug information.
 # SUPPORT sources are shared test support: each is compiled once, with the
 # LIBS and DEFINES of the first test that names it, so every test naming one
 # gives it the same DEFINES.
-# Tests that share what lies outside their own folders, by executable:
-# those that read or write the machine's USB drive marks (fixed paths under
-# /tmp) never run side by side; the window-kit demo's sessions tap through
-# the frame buffer with timing a crowded sanitizer run does not keep, so they
-# run alone.
-set(OSTRUM_USBD_MARK_TESTS qocfg_kestacfg_test platform_shell_page_factory_test)
-set(OSTRUM_ALONE_TESTS ui_demo_demo_test)
+# Cases that share what lies outside their own folders, as "<name>" (every
+# case of an executable) or "<name>.<Suite>": those that read or write the
+# machine's USB drive marks (fixed paths under /tmp) never run side by side;
+# the window-kit demo's sessions tap through the frame buffer with timing a
+# crowded sanitizer run does not keep, so they run alone.
+set(OSTRUM_USBD_MARK_TESTS qocfg_tests.KestacfgTest qocfg_tests.UsbdState platform_shell_tests.PageFactory
+                           platform_shell_tests.Launchers)
+set(OSTRUM_ALONE_TESTS ui_demo_tests)
+
+# The GoogleTest and GoogleMock headers, parsed once per build instead of once
+# per test file (OSTRUM_TEST_PCH, on unless a compiler launcher was given to
+# the build: its cache then serves the test objects themselves).
+if(OSTRUM_TEST_PCH)
+  add_library(ostrum_test_pch OBJECT ${PROJECT_SOURCE_DIR}/cmake/OstrumTestPch.cpp)
+  target_link_libraries(ostrum_test_pch PRIVATE GTest::gtest GTest::gmock)
+  target_precompile_headers(ostrum_test_pch PRIVATE <gtest/gtest.h> <gmock/gmock.h>)
+  set_target_properties(ostrum_test_pch PROPERTIES C_COMPILER_LAUNCHER "" CXX_COMPILER_LAUNCHER "")
+endif()
+
+# The test objects' way of compiling: against the precompiled headers, not
+# through a compiler cache, which could never serve them.
+function(ostrum_test_compile target)
+  if(OSTRUM_TEST_PCH)
+    target_precompile_headers(${target} REUSE_FROM ostrum_test_pch)
+    set_target_properties(${target} PROPERTIES C_COMPILER_LAUNCHER "" CXX_COMPILER_LAUNCHER "")
+  endif()
+endfunction()
+
+# The lines of the script that gives the cases of <name> matching an entry of
+# the list the property; appended to the variable out.
+function(ostrum_test_property_lines out name list property value)
+  set(text "${${out}}")
+  foreach(entry IN LISTS ${list})
+    if(entry STREQUAL name OR entry MATCHES "^${name}\\.")
+      string(APPEND text "foreach(t IN LISTS ${name}_TESTS)\n"
+                         "  string(FIND \"\${t}\" \"${entry}.\" at)\n"
+                         "  if(at EQUAL 0)\n"
+                         "    set_tests_properties(\"\${t}\" PROPERTIES ${property} ${value})\n"
+                         "  endif()\n"
+                         "endforeach()\n")
+    endif()
+  endforeach()
+  set(${out} "${text}" PARENT_SCOPE)
+endfunction()
+
+# Writes that script for the executable; ctest reads it after the discovered
+# cases (the discovery's script lists them in <name>_TESTS).
+function(ostrum_test_property_script name)
+  set(text "")
+  ostrum_test_property_lines(text ${name} OSTRUM_USBD_MARK_TESTS RESOURCE_LOCK usbd_marks)
+  ostrum_test_property_lines(text ${name} OSTRUM_ALONE_TESTS RUN_SERIAL TRUE)
+  if(text)
+    set(script ${CMAKE_CURRENT_BINARY_DIR}/${name}_properties.cmake)
+    file(WRITE ${script} "${text}")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${script})
+  endif()
+endfunction()
 
 function(ostrum_add_test)
   cmake_parse_arguments(T "" "NAME" "SOURCES;SUPPORT;LIBS;DEFINES" ${ARGN})
@@ -24,18 +78,14 @@ function(ostrum_add_test)
       add_library(${id} OBJECT ${src})
       target_link_libraries(${id} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock Threads::Threads)
       target_compile_definitions(${id} PRIVATE ${T_DEFINES})
+      ostrum_test_compile(${id})
     endif()
     list(APPEND objects $<TARGET_OBJECTS:${id}>)
   endforeach()
   add_executable(${T_NAME} ${T_SOURCES} ${objects})
   target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main Threads::Threads)
   target_compile_definitions(${T_NAME} PRIVATE ${T_DEFINES})
-  set(props TIMEOUT 120)
-  if(T_NAME IN_LIST OSTRUM_USBD_MARK_TESTS)
-    list(APPEND props RESOURCE_LOCK usbd_marks)
-  endif()
-  if(T_NAME IN_LIST OSTRUM_ALONE_TESTS)
-    list(APPEND props RUN_SERIAL TRUE)
-  endif()
-  gtest_discover_tests(${T_NAME} TEST_PREFIX "${T_NAME}." DISCOVERY_TIMEOUT 60 PROPERTIES ${props})
+  ostrum_test_compile(${T_NAME})
+  gtest_discover_tests(${T_NAME} TEST_PREFIX "${T_NAME}." DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
+  ostrum_test_property_script(${T_NAME})
 endfunction()

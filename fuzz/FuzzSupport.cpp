@@ -1,7 +1,9 @@
 #include "fuzz/FuzzSupport.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -40,14 +42,22 @@ const std::string& ScratchDir()
     return g_scratch;
 }
 
-std::string WriteScratchFile(const std::string& name, const uint8_t* data, size_t size)
+void WriteFile(const std::string& path, const uint8_t* data, size_t size)
 {
-    const std::string path = ScratchDir() + "/" + name;
+    // The stream's writes go on after EINTR.
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     out.close();
-    if (!out)
-        Broken(__FILE__, __LINE__, "the scratch file can be written");
+    if (!out) {
+        std::fprintf(stderr, "%s: %s\n", path.c_str(), std::strerror(errno));
+        Broken(__FILE__, __LINE__, "the file can be written");
+    }
+}
+
+std::string WriteScratchFile(const std::string& name, const uint8_t* data, size_t size)
+{
+    const std::string path = ScratchDir() + "/" + name;
+    WriteFile(path, data, size);
     return path;
 }
 

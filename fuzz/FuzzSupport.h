@@ -21,7 +21,10 @@ namespace fuzz {
 // A directory of the process's own (mkdtemp), removed with its contents when
 // the process exits.
 const std::string& ScratchDir();
-// Writes the bytes into ScratchDir()/name, replacing what was there; the path.
+// Writes the bytes into the file, replacing what was there; a write cut by a
+// signal (libFuzzer's timer) goes on.
+void WriteFile(const std::string& path, const uint8_t* data, size_t size);
+// The same into ScratchDir()/name; the path.
 std::string WriteScratchFile(const std::string& name, const uint8_t* data, size_t size);
 // The whole file; empty when it cannot be read.
 std::string ReadFile(const std::string& path);

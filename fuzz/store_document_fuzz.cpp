@@ -11,7 +11,9 @@
 // Invariants: a refused file leaves the object empty (not valid, its record
 // all zeros, no OEM or advanced-save part) and no decrypted temporary file
 // behind; a file that loads leaves valid content with the right encrypted
-// flag; a document loads the same whether it was encrypted or not.
+// flag; a document loads the same whether it was encrypted or not. Every
+// input starts from the documents' empty folders, so a finding reproduces
+// alone.
 #include <sys/stat.h>
 
 #include <cstdint>
@@ -62,12 +64,28 @@ bool IsEmptyDirectory(const std::string& path)
     return std::filesystem::is_empty(path, error) && !error;
 }
 
-// What the load left in the record; empty when it was refused.
+std::string Root()
+{
+    return fuzz::ScratchDir() + "/root";
+}
+
+// Every input finds the same disk: the documents' folders and nothing in
+// them, whatever an earlier input left there.
+void PutBackFolders()
+{
+    fuzz::ClearDirectory(Root());
+    fuzz::ClearDirectory(Scratch("tmp"));
+    for (SDocument& d : g_documents)
+        FUZZ_CHECK(CStoreOBJ_base::buildSavePath(d.path.c_str(), 1) == 0);
+}
+
+// What the load left in the record; empty when it was refused. The file is
+// copied in by hand: std::filesystem::copy_file gives up when libFuzzer's
+// timer signal cuts its system call (EINTR).
 std::string Load(SDocument& d, const std::string& file, bool encrypted)
 {
-    std::error_code error;
-    std::filesystem::copy_file(file, d.path, std::filesystem::copy_options::overwrite_existing, error);
-    FUZZ_CHECK(!error);
+    const std::string bytes = fuzz::ReadFile(file);
+    fuzz::WriteFile(d.path, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
     const int ret = d.obj->loadStore("F");
     FUZZ_CHECK(IsEmptyDirectory(Scratch("tmp")));
     if (ret == 0) {
@@ -139,7 +157,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     // Decrypted documents go to a folder of their own, which must stay empty.
     FUZZ_CHECK(::mkdir(Scratch("tmp").c_str(), 0700) == 0);
     ::setenv("TMPDIR", Scratch("tmp").c_str(), 1);
-    const std::string root = fuzz::ScratchDir() + "/root";
+    const std::string root = Root();
     const std::string home = root + "/home/kesta";
     FUZZ_CHECK(home.size() < sizeof kesta_fakehome);
     std::memcpy(kesta_fakeroot, root.c_str(), root.size() + 1);
@@ -184,6 +202,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    PutBackFolders();
     const std::string plain = fuzz::WriteScratchFile("document", data, size < kDocumentMax ? size : kDocumentMax);
     const std::string encrypted = Scratch("document.enc");
     FUZZ_CHECK(kesta_rsa_encryptfile(plain.c_str(), nullptr, encrypted.c_str()) == 0);

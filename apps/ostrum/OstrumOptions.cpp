@@ -3,6 +3,7 @@
 #include "apps/ostrum/OstrumGlobals.h"
 #include "client/KestaClient.h"
 #include "gui/kit-ext/GuiPrograms.h"
+#include "module-ui/engine/ModuleOptions.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -89,4 +90,46 @@ int _this_specargs_proc(int argc, char** argv)
     optind = savedOptind;
     opterr = savedOpterr;
     return 0;
+}
+
+bool OstrumWantsHelp(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--") == 0)
+            return false;
+        if (std::strcmp(argv[i], "--help") == 0)
+            return true;
+    }
+    return false;
+}
+
+void OstrumPrintUsage(std::FILE* out)
+{
+    std::fputs("Usage: ostrum [OPTION]...\n"
+               "The module's touch-screen program with the measurement engine inside: starts the\n"
+               "frame buffer, the USB server and the engine, and runs the module's pages until\n"
+               "SIGINT or SIGTERM end it through the exit page. Remote control is served as by\n"
+               "feldan, on port 27015 plus the application index.\n"
+               "\n"
+               "Platform options:\n"
+               "      --appindex N     the application index: frame buffer N, remote port 27015 + N\n"
+               "      --app-initmark PATH  a file made (mode 0664) once the frame is up\n"
+               "      --app-group NAME, --app-mode NAME  the platform's application group and mode\n"
+               "      --debug          the platform client's debug output\n"
+               "      --verbose        the platform client's verbose output\n"
+               "\n"
+               "Module options:\n",
+               out);
+    std::fputs(kBrennOptionsUsage, out);
+    std::fputs("\n"
+               "Settings from the environment:\n"
+               "  OSTRUM_FB             the frame-buffer program (default /usr/local/kesta/bin/qvfb)\n"
+               "  OSTRUM_FB_DISPLAY     its display number (default 0)\n"
+               "  KESTA_FAKEROOT        the root prefix of the instrument's file tree (default the\n"
+               "                        real root)\n"
+               "  OSTRUM_USB_SERVER, OSTRUM_USB_SERVER_PORT, OSTRUM_USB_SERVER_LOOP,\n"
+               "  OSTRUM_MODULE_DIR (default <root>/home/2g5), OSTRUM_SONET_ONLY, OSTRUM_SYS_1PPS,\n"
+               "  OSTRUM_REMOTE_BIND, OSTRUM_REMOTE_PEERS, OSTRUM_REMOTE_SEND_TIMEOUT: as for\n"
+               "                        feldan (feldan --help)\n",
+               out);
 }

@@ -36,6 +36,11 @@ void installExitHandler()
 int main(int argc, char** argv)
 {
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    // The usage starts nothing: no frame buffer, no USB server, no file.
+    if (OstrumWantsHelp(argc, argv)) {
+        OstrumPrintUsage(stdout);
+        return 0;
+    }
     UIAPP_TOP = 60;
     UIAPP_HEIGHT = 460;
     installExitHandler();

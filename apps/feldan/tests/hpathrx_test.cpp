@@ -92,8 +92,13 @@ TEST_F(FeldanHPathRx, B3ErrorsAuAisAndTheStm16Channel)
     const unsigned long before = r.count;
     ASSERT_EQ(feldan->Control("path 0 defect au-ais 1"), "ok\n");
     ASSERT_TRUE(StepPassed(0x4650));
-    r = Read(*feldan);
-    EXPECT_EQ(r.ais, "TRUE");
+    // The pass that read the counter publishes the alarm when it ends, which
+    // a slow run (the sanitizers) may not have reached yet; the clock stands,
+    // so nothing else changes meanwhile.
+    EXPECT_TRUE(Eventually([&] {
+        r = Read(*feldan);
+        return r.ok && r.ais == "TRUE";
+    })) << r.ais;
     ASSERT_TRUE(stepTo(4));
     EXPECT_LT(r.count, before + 50u) << "only the ticks of the second AU-AIS began in before it";
     const unsigned long held = r.count;

@@ -1,8 +1,8 @@
 // feldan's error and alarm injection over its remote port, on an E1 line:
 // a rate of line-code errors programs the second error-rate generator and
 // the code-error enable and stops on STOP; a single error ends by itself;
-// a counted one-second 2 Mbit/s AIS goes on and off about a second apart
-// and switches "TX:ALARM" off again. Over the loop cable the receiver shows
+// a counted one-second 2 Mbit/s AIS goes on and off ten ticks apart and
+// switches "TX:ALARM" off again. Over the loop cable the receiver shows
 // the 34 Mbit/s, DS1 and counted E1 AIS the transmitter injects, and counts
 // the pattern bit errors (a single error, a counted burst and a rate), the
 // E1 and DS1 line-code errors, the 2 Mbit/s FAS, CRC-4 and E-bit errors,
@@ -17,7 +17,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -211,39 +210,30 @@ TEST_F(FeldanInjection, RateOfCodeErrorsAndASingleError)
     EXPECT_EQ(feldan->Control("errgen 0 2"), "ok n=0x00040000 d=0x80040000 source=0 length=1 rate=0 starts=1\n");
 }
 
+// "1S" is ten ticks of the module, counted from the tick the alarm went on
+// in: with the clock stepped by hand, AIS goes off at the tenth tick and not
+// before, however late the machine runs the worker or the writes.
 TEST_F(FeldanInjection, CountedOneSecondAisGoesOnAndOff)
 {
     Start();
     E1();
     ASSERT_EQ(feldan->Remote(":TX:ALARM:PDH:TYPE 2M:AIS;:TX:ALARM:FLOW CNT;:TX:ALARM:LEN 1S;"), Replies{"OK"});
-    const uint64_t mark = feldan->LogMark();
-    EXPECT_EQ(feldan->Remote(":TX:ALARM START;"), Replies{"OK"});
-    EXPECT_TRUE(Eventually([&] { return feldan->Remote(":TX:ALARM?;") == Replies{"FALSE;", "OK"}; }));
+    ASSERT_EQ(feldan->Control("freeze"), "ok\n");
     // The timeslot executable rewrites its switch cells as AIS goes on and
-    // again as it goes off: the first two batches that write them.
-    double on = -1, off = -1;
-    unsigned onBatch = 0;
-    const std::string times = feldan->Control("log times " + std::to_string(mark));
-    for (size_t at = 0, end; (end = times.find('\n', at)) != std::string::npos; at = end + 1) {
-        const std::string line = times.substr(at, end - at);
-        double t = 0;
-        unsigned batch = 0, a = 0;
-        const size_t plus = line.find(" +");
-        if (plus == std::string::npos ||
-            std::sscanf(line.c_str() + plus, " +%lf batch %u: write 0x%x", &t, &batch, &a) != 3 || a != kE1TxTsCells)
-            continue;
-        if (on < 0) {
-            on = t;
-            onBatch = batch;
-        } else if (batch != onBatch && off < 0) {
-            off = t;
-        }
-    }
-    ASSERT_GE(on, 0) << times;
-    ASSERT_GE(off, 0) << times;
-    // Ten ticks of 100 ms from a tick boundary.
-    EXPECT_GE(off - on, 900.0);
-    EXPECT_LT(off - on, 10000.0);
+    // again as it goes off.
+    const auto cellsWritten = [&](uint64_t from) { return LastWrite(feldan->Log(from), kE1TxTsCells) >= 0; };
+    uint64_t mark = feldan->LogMark();
+    EXPECT_EQ(feldan->Remote(":TX:ALARM START;"), Replies{"OK"});
+    ASSERT_TRUE(Eventually([&] { return cellsWritten(mark); }));
+    mark = feldan->LogMark();
+    for (int tick = 1; tick < 10; ++tick)
+        ASSERT_EQ(feldan->Control("step").rfind("ok ", 0), 0u) << tick;
+    EXPECT_FALSE(cellsWritten(mark)) << "off before its tenth tick";
+    EXPECT_EQ(feldan->Remote(":TX:ALARM?;"), (Replies{"TRUE;", "OK"}));
+    ASSERT_EQ(feldan->Control("step").rfind("ok ", 0), 0u);
+    EXPECT_TRUE(Eventually([&] { return feldan->Remote(":TX:ALARM?;") == Replies{"FALSE;", "OK"}; }));
+    EXPECT_TRUE(cellsWritten(mark));
+    ASSERT_EQ(feldan->Control("run"), "ok\n");
 }
 
 TEST_F(FeldanInjection, OverTheLoopTheReceiverShowsTheInjectedAis)

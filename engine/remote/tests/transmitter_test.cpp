@@ -210,7 +210,11 @@ TEST_F(TransmitterBranch, WrongValuesAndPathsGiveTheParsersTexts)
         {":TX:SDH:HP:POH 1,2,3;",
          {"syntax error, unexpected ',', expecting ';'"},
          {C(kRemoteCSourSdhHpPoh, 0, "1u,2u")}},
+        // A value of no form the state takes: more than four tokens would
+        // follow, so none is named.
+        {":TX:ERROR:RATE 2E-3;", {"syntax error, unexpected float"}, {}},
         {":TX:ERROR:FLOW CONT;", {"syntax error, unexpected CONT"}, {}},
+        {":TX:ALARM:SDH:TYPE SDH:XX;", {"invalid character", "invalid character", "syntax error, unexpected ';'"}, {}},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.line);

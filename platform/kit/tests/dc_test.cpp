@@ -4,22 +4,13 @@
 #include "platform/kit/src/Internal.h"
 #include "platform/kit/tests/support/DrawHelpers.h"
 #include "platform/kit/tests/support/KitFixture.h"
+#include "platform/kit/tests/support/RectCompare.h"
 
 #include <gmock/gmock.h>
 
 #include <thread>
 
 using namespace kittest;
-
-bool operator==(const RECT& a, const RECT& b)
-{
-    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
-}
-
-void PrintTo(const RECT& r, std::ostream* os)
-{
-    *os << "(" << r.left << ", " << r.top << ", " << r.right << ", " << r.bottom << ")";
-}
 
 namespace {
 

@@ -1,20 +1,10 @@
 // Geometry, the size messages, coordinates, tree, styles and look of windows.
 #include "platform/kit/tests/support/KitFixture.h"
+#include "platform/kit/tests/support/RectCompare.h"
 
 #include <gmock/gmock.h>
 
 using namespace kittest;
-
-// In the namespace of RECT, where gtest looks for them.
-bool operator==(const RECT& a, const RECT& b)
-{
-    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
-}
-
-void PrintTo(const RECT& r, std::ostream* os)
-{
-    *os << "(" << r.left << ", " << r.top << ", " << r.right << ", " << r.bottom << ")";
-}
 
 namespace {
 

@@ -276,7 +276,8 @@ TEST_F(Program, DumpOnExit)
     Start(c);
     DrawPattern(child_->Segment(), 16, 8);
     EXPECT_FALSE(Exists(path));
-    EXPECT_EQ(child_->Signal(SIGTERM), 0);
+    // A dump that fails says why in the program's log (a full disk, say).
+    EXPECT_EQ(child_->Signal(SIGTERM), 0) << child_->Log();
     uint32_t w = 0, h = 0;
     int type = -1, depth = -1;
     std::vector<uint8_t> rgb;

@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstddef>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -31,10 +33,15 @@ namespace {
 using namespace berttest;
 namespace v = blocktest::values;
 
-void RunCases(const std::vector<STransactionCase>& cases)
+void RunCases(const std::vector<STransactionCase>& cases, size_t shard = 0, size_t shards = 1)
 {
-    RunTransactionCases<CBertEngine>(cases);
+    RunTransactionCases<CBertEngine>(cases, shard, shards);
 }
+
+using BertRxSettingsRows = CTableShard;
+INSTANTIATE_TEST_SUITE_P(Shard, BertRxSettingsRows, ::testing::Range<size_t>(0, kShards));
+using BertBitRateRows = CTableShard;
+INSTANTIATE_TEST_SUITE_P(Shard, BertBitRateRows, ::testing::Range<size_t>(0, kShards));
 
 bool E1(CBertEngine& e)
 {
@@ -80,139 +87,144 @@ Steps Running(Steps first)
 // TX:THRU:MODE values.
 constexpr int32_t THRU_PAYL = 1;
 
-TEST(BertRxSettings, TransactionsAndWhatTheyLeave)
+TEST_P(BertRxSettingsRows, TransactionsAndWhatTheyLeave)
 {
-    RunCases({
-        {"in service with no channel: no test, no path", E1, InService(OVER_OFF), kOk,
-         [] {
-             EXPECT_FALSE(ppParamRxPrbsEn[0]->Read(0));
-             EXPECT_FALSE(ppParamRxPrbsNonBulkEn[0]->Read(0));
-             EXPECT_FALSE(ppParamRxPrbsBulkEn[0]->Read(0));
-             EXPECT_FALSE(ppParamRxPrbs140mEn[0]->Read(0));
-             EXPECT_FALSE(ppParamRxPrbsOtnBulkEnOtu1[0]->Read(0));
-             EXPECT_FALSE(ppParamRxPrbsPatt[0]->IsValid(0));
-             EXPECT_FALSE(ppParamRxPrbsInvert[0]->IsValid(0));
-             EXPECT_TRUE(ppParamRxPrbsOverValid[0]->Read(0));
-         }},
-        {"out of service on E1: the main analyser's path", E1, [] {}, kOk,
-         [] {
-             EXPECT_TRUE(ppParamRxPrbsEn[0]->Read(0));
-             EXPECT_TRUE(ppParamRxPrbsNonBulkEn[0]->Read(0));
-             EXPECT_FALSE(ppParamRxPrbsBulkEn[0]->Read(0));
-             EXPECT_FALSE(ppParamRxPrbsOverValid[0]->Read(0));
-         }},
-        {"SDH bulk: the byte analyser's path", [](CBertEngine& e) { return e.ReceiveSdh(VC_VC4, true); }, [] {}, kOk,
-         [] {
-             EXPECT_FALSE(ppParamRxPrbsNonBulkEn[0]->Read(0));
-             EXPECT_TRUE(ppParamRxPrbsBulkEn[0]->Read(0));
-         }},
-        {"140M: its own path", Rx140, [] {}, kOk,
-         [] {
-             EXPECT_FALSE(ppParamRxPrbsNonBulkEn[0]->Read(0));
-             EXPECT_TRUE(ppParamRxPrbs140mEn[0]->Read(0));
-         }},
-        {"in service on E2 over SDH: enabled, the payload's path",
-         [](CBertEngine& e) { return e.ReceiveSdh(VC_VC12, false); }, InService(OVER_E2), kOk,
-         [] {
-             EXPECT_TRUE(ppParamRxPrbsEn[0]->Read(0));
-             EXPECT_TRUE(ppParamRxPrbsOverEn[0]->Read(0));
-         }},
-        {"FIX1111 alone clears a set inversion", Then(E1, [] { ppParamRxPrbsInvert[0]->Write(true, 0); }),
-         Patt(PATT_FIX1111), kOk, [] { EXPECT_FALSE(ppParamRxPrbsInvert[0]->Read(0)); }},
-        {"inverting FIX0000 is refused", Then(E1, Patt(PATT_FIX0000)), [] { ppParamRxPrbsInvert[0]->Write(true, 0); },
-         "Invalid pattern whilst Inverted", nullptr},
-        {"FIX0000 with the inversion in one transaction", E1,
-         [] {
-             ppParamRxPrbsPatt[0]->Write(PATT_FIX0000, 0);
-             ppParamRxPrbsInvert[0]->Write(true, 0);
-         },
-         "Invalid pattern whilst Inverted", nullptr},
-        {"QRSS in bulk mode", [](CBertEngine& e) { return e.ReceiveSdh(VC_VC4, true); }, Patt(PATT_QRSS),
-         "Invalid pattern whilst in Bulk mode", nullptr},
-        {"DWORD in bulk mode", [](CBertEngine& e) { return e.ReceiveSdh(VC_VC4, true); }, Patt(PATT_DWORD),
-         "Invalid pattern whilst in Bulk mode", nullptr},
-        {"bulk mode turns a committed DALY into PRBS15", Then(E1, Patt(PATT_DALY)),
-         [] {
-             ppParamRxLine[0]->Write(LINE_SDH, 0);
-             ppParamRxPortType[0]->Write(PORT_OPT, 0);
-             ppParamRxSdhVcType[0]->Write(VC_VC4, 0);
-             ppParamRxSdhBulk[0]->Write(true, 0);
-         },
-         kOk, [] { EXPECT_EQ(ppParamRxPrbsPatt[0]->Read(0), PATT_PRBS15); }},
-        {"140M turns a committed DALY into PRBS15", Then(E1, Patt(PATT_DALY)),
-         [] {
-             ppParamRxLine[0]->Write(LINE_SDH, 0);
-             ppParamRxPortType[0]->Write(PORT_OPT, 0);
-             ppParamRxSdhVcType[0]->Write(VC_VC4, 0);
-             ppParamRxPdhHiRate[0]->Write(HI_140M, 0);
-             ppParamRxPdhLoRate[0]->Write(LO_140M, 0);
-         },
-         kOk, [] { EXPECT_EQ(ppParamRxPrbsPatt[0]->Read(0), PATT_PRBS15); }},
-        {"NET55 under 140M", Rx140, Patt(PATT_NET55), "Invalid pattern whilst in 140m mode", nullptr},
-        {"PRBS20 under 140M", Rx140, Patt(PATT_PRBS20), kOk, nullptr},
-        {"N2 in a VC-3", [](CBertEngine& e) { return e.ReceiveSdh(VC_VC3, false); }, InService(OVER_N2),
-         "Invalid Overhead BERT type", nullptr},
-        {"a VC-3 for a committed N2 turns the channel off",
-         Then([](CBertEngine& e) { return e.ReceiveSdh(VC_VC12, false); }, InService(OVER_N2)),
-         [] { ppParamRxSdhVcType[0]->Write(VC_VC3, 0); }, kOk,
-         [] { EXPECT_EQ(ppParamRxPrbsOver[0]->Read(0), OVER_OFF); }},
-        {"a channel on a PDH line", E1, InService(OVER_E1), "Invalid Overhead BERT type", nullptr},
-        {"detection outside the customer edition", E1, [] { ppParamRxPrbsAuto[0]->Write(true, 0); },
-         "PRBS Auto only valid in Wexa", nullptr},
-        {"the customer edition's features off clear detection",
-         Then(Then(E1, Wexa(WEXA_DS1)), [] { ppParamRxPrbsAuto[0]->Write(true, 0); }), Wexa(WEXA_NORMAL), kOk,
-         [] { EXPECT_FALSE(ppParamRxPrbsAuto[0]->Read(0)); }},
-        {"1IN8 in DS3 mode with the 45M low rate",
-         Then([](CBertEngine& e) { return e.ReceivePdh(HI_45M, LO_45M); }, Wexa(WEXA_DS3)), Patt(PATT_1IN8),
-         "Pattern only valid in DS1", nullptr},
-        {"DWORD in DS3 mode with the 45M low rate",
-         Then([](CBertEngine& e) { return e.ReceivePdh(HI_45M, LO_45M); }, Wexa(WEXA_DS3)), Patt(PATT_DWORD), kOk,
-         nullptr},
-        {"QRSS in SONET mode on a DS1 in a DS3",
-         Then([](CBertEngine& e) { return e.ReceivePdh(HI_45M, LO_1M5); }, Wexa(WEXA_SONET)), Patt(PATT_QRSS), kOk,
-         nullptr},
-        {"DWORD in quick mode", E1,
-         [] {
-             ppParamWexaQuick[0]->Write(true, 0);
-             ppParamRxPrbsPatt[0]->Write(PATT_DWORD, 0);
-         },
-         "Invalid pattern whilst in Quick mode", nullptr},
-        {"DWORD32_7 in quick mode", E1,
-         [] {
-             ppParamWexaQuick[0]->Write(true, 0);
-             ppParamRxPrbsPatt[0]->Write(PATT_DWORD32_1 + 6, 0);
-         },
-         "Invalid pattern whilst in Quick mode", nullptr},
-        {"quick mode turns a committed stored word into PRBS15", Then(E1, Patt(PATT_DWORD32_1 + 2)),
-         [] { ppParamWexaQuick[0]->Write(true, 0); }, kOk,
-         [] { EXPECT_EQ(ppParamRxPrbsPatt[0]->Read(0), PATT_PRBS15); }},
-        {"the word's length below 3", E1, [] { ppParamRxPrbsDwordBits[0]->Write(2, 0); },
-         "Number RX:PRBS:DWORD:BITS out of range 3<2<32", nullptr},
-        {"the word's length above 32", E1, [] { ppParamRxPrbsDwordBits[0]->Write(33, 0); },
-         "Number RX:PRBS:DWORD:BITS out of range 3<33<32", nullptr},
-        {"the word's length 32", E1, [] { ppParamRxPrbsDwordBits[0]->Write(32, 0); }, kOk, nullptr},
-        {"the pattern while running", Running(E1), Patt(PATT_PRBS9), "Can't change Prbs Patt whilst running", nullptr},
-        {"the committed pattern again while running", Running(E1), Patt(PATT_PRBS15), kOk, nullptr},
-        {"the user word while running", Running(E1), [] { ppParamRxPrbsDword[0]->Write(5, 0); },
-         "Can't change Prbs Dword whilst running", nullptr},
-        {"stored word 5 while running", Running(E1), [] { ppParamRxPrbsDword32[4]->Write(5, 0); },
-         "Can't change Prbs Dword whilst running", nullptr},
-        {"out of service while running", Running(E1), [] { ppParamRxPrbsOos[0]->Write(false, 0); },
-         "Can't change Prbs OOS whilst running", nullptr},
-        {"detection while running", Running(Then(E1, Wexa(WEXA_DS1))), [] { ppParamRxPrbsAuto[0]->Write(true, 0); },
-         "Can't change Prbs Auto whilst running", nullptr},
-        {"length, inversion and channel while running", Running(E1),
-         [] {
-             ppParamRxPrbsDwordBits[0]->Write(12, 0);
-             ppParamRxPrbsInvert[0]->Write(true, 0);
-         },
-         kOk, [] { EXPECT_TRUE(ppParamRxPrbsInvert[0]->Read(0)); }},
-        {"the channel while running",
-         Running(Then([](CBertEngine& e) { return e.ReceiveSdh(VC_VC12, false); }, InService(OVER_E2))),
-         [] { ppParamRxPrbsOver[0]->Write(OVER_N2, 0); }, kOk,
-         [] { EXPECT_EQ(ppParamRxPrbsOver[0]->Read(0), OVER_N2); }},
-        {"a pattern past the enumeration", E1, Patt(kBertPatterns), "Enum RX:PRBS:PATT out of range 29<29", nullptr},
-    });
+    RunCases(
+        {
+            {"in service with no channel: no test, no path", E1, InService(OVER_OFF), kOk,
+             [] {
+                 EXPECT_FALSE(ppParamRxPrbsEn[0]->Read(0));
+                 EXPECT_FALSE(ppParamRxPrbsNonBulkEn[0]->Read(0));
+                 EXPECT_FALSE(ppParamRxPrbsBulkEn[0]->Read(0));
+                 EXPECT_FALSE(ppParamRxPrbs140mEn[0]->Read(0));
+                 EXPECT_FALSE(ppParamRxPrbsOtnBulkEnOtu1[0]->Read(0));
+                 EXPECT_FALSE(ppParamRxPrbsPatt[0]->IsValid(0));
+                 EXPECT_FALSE(ppParamRxPrbsInvert[0]->IsValid(0));
+                 EXPECT_TRUE(ppParamRxPrbsOverValid[0]->Read(0));
+             }},
+            {"out of service on E1: the main analyser's path", E1, [] {}, kOk,
+             [] {
+                 EXPECT_TRUE(ppParamRxPrbsEn[0]->Read(0));
+                 EXPECT_TRUE(ppParamRxPrbsNonBulkEn[0]->Read(0));
+                 EXPECT_FALSE(ppParamRxPrbsBulkEn[0]->Read(0));
+                 EXPECT_FALSE(ppParamRxPrbsOverValid[0]->Read(0));
+             }},
+            {"SDH bulk: the byte analyser's path", [](CBertEngine& e) { return e.ReceiveSdh(VC_VC4, true); }, [] {},
+             kOk,
+             [] {
+                 EXPECT_FALSE(ppParamRxPrbsNonBulkEn[0]->Read(0));
+                 EXPECT_TRUE(ppParamRxPrbsBulkEn[0]->Read(0));
+             }},
+            {"140M: its own path", Rx140, [] {}, kOk,
+             [] {
+                 EXPECT_FALSE(ppParamRxPrbsNonBulkEn[0]->Read(0));
+                 EXPECT_TRUE(ppParamRxPrbs140mEn[0]->Read(0));
+             }},
+            {"in service on E2 over SDH: enabled, the payload's path",
+             [](CBertEngine& e) { return e.ReceiveSdh(VC_VC12, false); }, InService(OVER_E2), kOk,
+             [] {
+                 EXPECT_TRUE(ppParamRxPrbsEn[0]->Read(0));
+                 EXPECT_TRUE(ppParamRxPrbsOverEn[0]->Read(0));
+             }},
+            {"FIX1111 alone clears a set inversion", Then(E1, [] { ppParamRxPrbsInvert[0]->Write(true, 0); }),
+             Patt(PATT_FIX1111), kOk, [] { EXPECT_FALSE(ppParamRxPrbsInvert[0]->Read(0)); }},
+            {"inverting FIX0000 is refused", Then(E1, Patt(PATT_FIX0000)),
+             [] { ppParamRxPrbsInvert[0]->Write(true, 0); }, "Invalid pattern whilst Inverted", nullptr},
+            {"FIX0000 with the inversion in one transaction", E1,
+             [] {
+                 ppParamRxPrbsPatt[0]->Write(PATT_FIX0000, 0);
+                 ppParamRxPrbsInvert[0]->Write(true, 0);
+             },
+             "Invalid pattern whilst Inverted", nullptr},
+            {"QRSS in bulk mode", [](CBertEngine& e) { return e.ReceiveSdh(VC_VC4, true); }, Patt(PATT_QRSS),
+             "Invalid pattern whilst in Bulk mode", nullptr},
+            {"DWORD in bulk mode", [](CBertEngine& e) { return e.ReceiveSdh(VC_VC4, true); }, Patt(PATT_DWORD),
+             "Invalid pattern whilst in Bulk mode", nullptr},
+            {"bulk mode turns a committed DALY into PRBS15", Then(E1, Patt(PATT_DALY)),
+             [] {
+                 ppParamRxLine[0]->Write(LINE_SDH, 0);
+                 ppParamRxPortType[0]->Write(PORT_OPT, 0);
+                 ppParamRxSdhVcType[0]->Write(VC_VC4, 0);
+                 ppParamRxSdhBulk[0]->Write(true, 0);
+             },
+             kOk, [] { EXPECT_EQ(ppParamRxPrbsPatt[0]->Read(0), PATT_PRBS15); }},
+            {"140M turns a committed DALY into PRBS15", Then(E1, Patt(PATT_DALY)),
+             [] {
+                 ppParamRxLine[0]->Write(LINE_SDH, 0);
+                 ppParamRxPortType[0]->Write(PORT_OPT, 0);
+                 ppParamRxSdhVcType[0]->Write(VC_VC4, 0);
+                 ppParamRxPdhHiRate[0]->Write(HI_140M, 0);
+                 ppParamRxPdhLoRate[0]->Write(LO_140M, 0);
+             },
+             kOk, [] { EXPECT_EQ(ppParamRxPrbsPatt[0]->Read(0), PATT_PRBS15); }},
+            {"NET55 under 140M", Rx140, Patt(PATT_NET55), "Invalid pattern whilst in 140m mode", nullptr},
+            {"PRBS20 under 140M", Rx140, Patt(PATT_PRBS20), kOk, nullptr},
+            {"N2 in a VC-3", [](CBertEngine& e) { return e.ReceiveSdh(VC_VC3, false); }, InService(OVER_N2),
+             "Invalid Overhead BERT type", nullptr},
+            {"a VC-3 for a committed N2 turns the channel off",
+             Then([](CBertEngine& e) { return e.ReceiveSdh(VC_VC12, false); }, InService(OVER_N2)),
+             [] { ppParamRxSdhVcType[0]->Write(VC_VC3, 0); }, kOk,
+             [] { EXPECT_EQ(ppParamRxPrbsOver[0]->Read(0), OVER_OFF); }},
+            {"a channel on a PDH line", E1, InService(OVER_E1), "Invalid Overhead BERT type", nullptr},
+            {"detection outside the customer edition", E1, [] { ppParamRxPrbsAuto[0]->Write(true, 0); },
+             "PRBS Auto only valid in Wexa", nullptr},
+            {"the customer edition's features off clear detection",
+             Then(Then(E1, Wexa(WEXA_DS1)), [] { ppParamRxPrbsAuto[0]->Write(true, 0); }), Wexa(WEXA_NORMAL), kOk,
+             [] { EXPECT_FALSE(ppParamRxPrbsAuto[0]->Read(0)); }},
+            {"1IN8 in DS3 mode with the 45M low rate",
+             Then([](CBertEngine& e) { return e.ReceivePdh(HI_45M, LO_45M); }, Wexa(WEXA_DS3)), Patt(PATT_1IN8),
+             "Pattern only valid in DS1", nullptr},
+            {"DWORD in DS3 mode with the 45M low rate",
+             Then([](CBertEngine& e) { return e.ReceivePdh(HI_45M, LO_45M); }, Wexa(WEXA_DS3)), Patt(PATT_DWORD), kOk,
+             nullptr},
+            {"QRSS in SONET mode on a DS1 in a DS3",
+             Then([](CBertEngine& e) { return e.ReceivePdh(HI_45M, LO_1M5); }, Wexa(WEXA_SONET)), Patt(PATT_QRSS), kOk,
+             nullptr},
+            {"DWORD in quick mode", E1,
+             [] {
+                 ppParamWexaQuick[0]->Write(true, 0);
+                 ppParamRxPrbsPatt[0]->Write(PATT_DWORD, 0);
+             },
+             "Invalid pattern whilst in Quick mode", nullptr},
+            {"DWORD32_7 in quick mode", E1,
+             [] {
+                 ppParamWexaQuick[0]->Write(true, 0);
+                 ppParamRxPrbsPatt[0]->Write(PATT_DWORD32_1 + 6, 0);
+             },
+             "Invalid pattern whilst in Quick mode", nullptr},
+            {"quick mode turns a committed stored word into PRBS15", Then(E1, Patt(PATT_DWORD32_1 + 2)),
+             [] { ppParamWexaQuick[0]->Write(true, 0); }, kOk,
+             [] { EXPECT_EQ(ppParamRxPrbsPatt[0]->Read(0), PATT_PRBS15); }},
+            {"the word's length below 3", E1, [] { ppParamRxPrbsDwordBits[0]->Write(2, 0); },
+             "Number RX:PRBS:DWORD:BITS out of range 3<2<32", nullptr},
+            {"the word's length above 32", E1, [] { ppParamRxPrbsDwordBits[0]->Write(33, 0); },
+             "Number RX:PRBS:DWORD:BITS out of range 3<33<32", nullptr},
+            {"the word's length 32", E1, [] { ppParamRxPrbsDwordBits[0]->Write(32, 0); }, kOk, nullptr},
+            {"the pattern while running", Running(E1), Patt(PATT_PRBS9), "Can't change Prbs Patt whilst running",
+             nullptr},
+            {"the committed pattern again while running", Running(E1), Patt(PATT_PRBS15), kOk, nullptr},
+            {"the user word while running", Running(E1), [] { ppParamRxPrbsDword[0]->Write(5, 0); },
+             "Can't change Prbs Dword whilst running", nullptr},
+            {"stored word 5 while running", Running(E1), [] { ppParamRxPrbsDword32[4]->Write(5, 0); },
+             "Can't change Prbs Dword whilst running", nullptr},
+            {"out of service while running", Running(E1), [] { ppParamRxPrbsOos[0]->Write(false, 0); },
+             "Can't change Prbs OOS whilst running", nullptr},
+            {"detection while running", Running(Then(E1, Wexa(WEXA_DS1))), [] { ppParamRxPrbsAuto[0]->Write(true, 0); },
+             "Can't change Prbs Auto whilst running", nullptr},
+            {"length, inversion and channel while running", Running(E1),
+             [] {
+                 ppParamRxPrbsDwordBits[0]->Write(12, 0);
+                 ppParamRxPrbsInvert[0]->Write(true, 0);
+             },
+             kOk, [] { EXPECT_TRUE(ppParamRxPrbsInvert[0]->Read(0)); }},
+            {"the channel while running",
+             Running(Then([](CBertEngine& e) { return e.ReceiveSdh(VC_VC12, false); }, InService(OVER_E2))),
+             [] { ppParamRxPrbsOver[0]->Write(OVER_N2, 0); }, kOk,
+             [] { EXPECT_EQ(ppParamRxPrbsOver[0]->Read(0), OVER_N2); }},
+            {"a pattern past the enumeration", E1, Patt(kBertPatterns), "Enum RX:PRBS:PATT out of range 29<29",
+             nullptr},
+        },
+        Shard(), kShards);
 }
 
 bool TxE1(CBertEngine& e)
@@ -342,7 +354,7 @@ Steps Sdh(
     return [=](CBertEngine& e) { return e.ReceiveSdh(vc, true) && e.Write(more); };
 }
 
-TEST(BertBitRate, EveryStructureGivesItsPayloadRate)
+TEST_P(BertBitRateRows, EveryStructureGivesItsPayloadRate)
 {
     const SRate rates[] = {
         {"OTU1 bulk",
@@ -445,7 +457,8 @@ TEST(BertBitRate, EveryStructureGivesItsPayloadRate)
         {"DS3 M13", Pdh(HI_45M, LO_45M, [] { ppParamRx45MFraming[0]->Write(1, 0); }), kDs3Framed},
         {"DS3 C-bit", Pdh(HI_45M, LO_45M, [] { ppParamRx45MFraming[0]->Write(2, 0); }), kDs3Framed},
     };
-    for (const SRate& r : rates) {
+    for (size_t row = Shard(); row < std::size(rates); row += kShards) {
+        const SRate& r = rates[row];
         SCOPED_TRACE(r.name);
         CBertEngine engine;
         ASSERT_TRUE(engine.IsReady());

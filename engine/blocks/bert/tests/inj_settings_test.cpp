@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -141,10 +143,17 @@ TEST(InjValues, TheDefaultsAgree)
 
 // --- rules -----------------------------------------------------------------
 
-void RunCases(const std::vector<STransactionCase>& cases)
+void RunCases(const std::vector<STransactionCase>& cases, size_t shard = 0, size_t shards = 1)
 {
-    RunTransactionCases<CInjEngine>(cases);
+    RunTransactionCases<CInjEngine>(cases, shard, shards);
 }
+
+using InjRulesRows = CTableShard;
+INSTANTIATE_TEST_SUITE_P(Shard, InjRulesRows, ::testing::Range<size_t>(0, kShards));
+using InjLayersRows = CTableShard;
+INSTANTIATE_TEST_SUITE_P(Shard, InjLayersRows, ::testing::Range<size_t>(0, kShards));
+using InjInternalRows = CTableShard;
+INSTANTIATE_TEST_SUITE_P(Shard, InjInternalRows, ::testing::Range<size_t>(0, kShards));
 
 bool Default(CBertEngine&)
 {
@@ -179,7 +188,7 @@ const SWriteOf<CEnumParameter, int32_t> AlmSdh{ppParamTxInjAlarmSdhType};
 const SWriteOf<CUint32Parameter, uint32_t> Count{ppParamTxInjCount};
 const SWriteOf<CUint32Parameter, uint32_t> FrameErrors{ppParamTxInjFrameErrors};
 
-TEST(InjRules, TypesAgainstTheStructure)
+TEST_P(InjRulesRows, TypesAgainstTheStructure)
 {
     const Steps e1 = Pdh(HI_2M, LO_2M);
     const Steps e1Unframed = Then(e1, Framing2m(E1_UNFRAM));
@@ -192,61 +201,64 @@ TEST(InjRules, TypesAgainstTheStructure)
         Then(Then([](CBertEngine& e) { return e.ReceiveSdh(VC_VC4, false) && e.TransmitSdh(VC_VC4, false); },
                   [] { ppParamTxPrbsOver[0]->Write(OVER_E1, 0); }),
              ErrMode(0));
-    RunCases({
-        {"2M:FAS on an unframed 2M", e1Unframed, ErrPdh(7), "Error only valid with 2M framing", nullptr},
-        {"2M:CODE on an unframed 2M", e1Unframed, ErrPdh(6), kOk, nullptr},
-        {"2M:CRC without CRC-4", e1NoCrc, ErrPdh(8), "Error only valid with 2M CRC framing", nullptr},
-        {"2M:REI without CRC-4", e1NoCrc, ErrPdh(9), "Error only valid with 2M CRC framing", nullptr},
-        {"2M:CRC with CRC-4", Then(e1, Framing2m(E1_PCM31C)), ErrPdh(8), kOk, nullptr},
-        {"34M:CODE on a 2M line", e1, ErrPdh(2), "Error only valid with 34M line", nullptr},
-        {"45M:CODE on a 2M line", e1, ErrPdh(10), "Error only valid with 45M line", nullptr},
-        {"1M5:CODE on a 2M line", e1, ErrPdh(15), "Error only valid with 1M5 line", nullptr},
-        {"1M5:CRC on a 2M line", e1, ErrPdh(17), "Error only valid with 1M5 CRC framing", nullptr},
-        {"140M:CODE on a 2M line: the line rule first", e1, ErrPdh(0), "Error only valid with 140M line", nullptr},
-        {"140M:CODE with another layer", Then(e1, ErrMode(0)), ErrPdh(0), "Not Developed", nullptr},
-        {"140M:FAS without 140M: the framing rule first", e1, ErrPdh(1), "Error only valid with 140M framing", nullptr},
-        {"2M:AIS with the SDH alarm layer passes", sdhVc4Alarm, AlmPdh(13), kOk, nullptr},
-        {"every PDH alarm with the SDH layer passes", sdhVc4Alarm,
-         [] {
-             for (int32_t t = 0; t < 25; ++t)
-                 ppParamTxInjAlarmPdhType[0]->Write(t, 0);
-         },
-         kOk, nullptr},
-        {"a PDH error type with the SDH layer passes", sdhVc4, ErrPdh(2), kOk, nullptr},
-        {"an SDH error type with the PDH layer passes", e1, ErrSdh(6), kOk, nullptr},
-        {"an SDH alarm type with the PDH layer passes", e1, AlmSdh(12), kOk, nullptr},
-        {"34M:LOS on a 2M line", e1, AlmPdh(4), "Alarm only valid with 34M line", nullptr},
-        {"2M:LOF unframed", e1Unframed, AlmPdh(14), "Alarm only valid with 2M framing", nullptr},
-        {"TU:LOM on a VC-4", sdhVc4Alarm, AlmSdh(11), "Alarm only valid with SDH Tu-12/11", nullptr},
-        {"LP:RFI on a VC-4", sdhVc4Alarm, AlmSdh(17), "Alarm only valid with SDH Tu-12/11", nullptr},
-        {"TU:LOP on a VC-4", sdhVc4Alarm, AlmSdh(12), "Alarm only valid with SDH Low Path", nullptr},
-        {"TU:LOM on a VC-12", sdhVc12Alarm, AlmSdh(11), kOk, nullptr},
-        {"LP:RFI on a VC-12", sdhVc12Alarm, AlmSdh(17), kOk, nullptr},
-        {"LP:BIP on a VC-4", sdhVc4, ErrSdh(6), "Error only valid with SDH Low Path", nullptr},
-        {"B3 on a VC-4", sdhVc4, ErrSdh(4), kOk, nullptr},
-        {"OV:BIT without the overhead BERT", Then(e1, ErrMode(0)), ErrPatt(1),
-         "Error only valid when not Through Mode..", nullptr},
-        {"BIT in normal mode", Then(e1, ErrMode(0)), ErrPatt(0), kOk, nullptr},
-        {"BIT in the payload through mode: one full stop", sdhOverhead,
-         [] {
-             ppParamTxThroughMode[0]->Write(THRU_PAYL, 0);
-             ppParamTxInjErrorPatternType[0]->Write(0, 0);
-         },
-         "Error only valid when not Through Mode.", nullptr},
-        {"OV:BIT in the payload through mode: two full stops", sdhOverhead,
-         [] {
-             ppParamTxThroughMode[0]->Write(THRU_PAYL, 0);
-             ppParamTxInjErrorPatternType[0]->Write(1, 0);
-         },
-         "Error only valid when not Through Mode..", nullptr},
-        {"OV:BIT with the overhead pattern test in normal mode", sdhOverhead, ErrPatt(1), kOk, nullptr},
-    });
+    RunCases(
+        {
+            {"2M:FAS on an unframed 2M", e1Unframed, ErrPdh(7), "Error only valid with 2M framing", nullptr},
+            {"2M:CODE on an unframed 2M", e1Unframed, ErrPdh(6), kOk, nullptr},
+            {"2M:CRC without CRC-4", e1NoCrc, ErrPdh(8), "Error only valid with 2M CRC framing", nullptr},
+            {"2M:REI without CRC-4", e1NoCrc, ErrPdh(9), "Error only valid with 2M CRC framing", nullptr},
+            {"2M:CRC with CRC-4", Then(e1, Framing2m(E1_PCM31C)), ErrPdh(8), kOk, nullptr},
+            {"34M:CODE on a 2M line", e1, ErrPdh(2), "Error only valid with 34M line", nullptr},
+            {"45M:CODE on a 2M line", e1, ErrPdh(10), "Error only valid with 45M line", nullptr},
+            {"1M5:CODE on a 2M line", e1, ErrPdh(15), "Error only valid with 1M5 line", nullptr},
+            {"1M5:CRC on a 2M line", e1, ErrPdh(17), "Error only valid with 1M5 CRC framing", nullptr},
+            {"140M:CODE on a 2M line: the line rule first", e1, ErrPdh(0), "Error only valid with 140M line", nullptr},
+            {"140M:CODE with another layer", Then(e1, ErrMode(0)), ErrPdh(0), "Not Developed", nullptr},
+            {"140M:FAS without 140M: the framing rule first", e1, ErrPdh(1), "Error only valid with 140M framing",
+             nullptr},
+            {"2M:AIS with the SDH alarm layer passes", sdhVc4Alarm, AlmPdh(13), kOk, nullptr},
+            {"every PDH alarm with the SDH layer passes", sdhVc4Alarm,
+             [] {
+                 for (int32_t t = 0; t < 25; ++t)
+                     ppParamTxInjAlarmPdhType[0]->Write(t, 0);
+             },
+             kOk, nullptr},
+            {"a PDH error type with the SDH layer passes", sdhVc4, ErrPdh(2), kOk, nullptr},
+            {"an SDH error type with the PDH layer passes", e1, ErrSdh(6), kOk, nullptr},
+            {"an SDH alarm type with the PDH layer passes", e1, AlmSdh(12), kOk, nullptr},
+            {"34M:LOS on a 2M line", e1, AlmPdh(4), "Alarm only valid with 34M line", nullptr},
+            {"2M:LOF unframed", e1Unframed, AlmPdh(14), "Alarm only valid with 2M framing", nullptr},
+            {"TU:LOM on a VC-4", sdhVc4Alarm, AlmSdh(11), "Alarm only valid with SDH Tu-12/11", nullptr},
+            {"LP:RFI on a VC-4", sdhVc4Alarm, AlmSdh(17), "Alarm only valid with SDH Tu-12/11", nullptr},
+            {"TU:LOP on a VC-4", sdhVc4Alarm, AlmSdh(12), "Alarm only valid with SDH Low Path", nullptr},
+            {"TU:LOM on a VC-12", sdhVc12Alarm, AlmSdh(11), kOk, nullptr},
+            {"LP:RFI on a VC-12", sdhVc12Alarm, AlmSdh(17), kOk, nullptr},
+            {"LP:BIP on a VC-4", sdhVc4, ErrSdh(6), "Error only valid with SDH Low Path", nullptr},
+            {"B3 on a VC-4", sdhVc4, ErrSdh(4), kOk, nullptr},
+            {"OV:BIT without the overhead BERT", Then(e1, ErrMode(0)), ErrPatt(1),
+             "Error only valid when not Through Mode..", nullptr},
+            {"BIT in normal mode", Then(e1, ErrMode(0)), ErrPatt(0), kOk, nullptr},
+            {"BIT in the payload through mode: one full stop", sdhOverhead,
+             [] {
+                 ppParamTxThroughMode[0]->Write(THRU_PAYL, 0);
+                 ppParamTxInjErrorPatternType[0]->Write(0, 0);
+             },
+             "Error only valid when not Through Mode.", nullptr},
+            {"OV:BIT in the payload through mode: two full stops", sdhOverhead,
+             [] {
+                 ppParamTxThroughMode[0]->Write(THRU_PAYL, 0);
+                 ppParamTxInjErrorPatternType[0]->Write(1, 0);
+             },
+             "Error only valid when not Through Mode..", nullptr},
+            {"OV:BIT with the overhead pattern test in normal mode", sdhOverhead, ErrPatt(1), kOk, nullptr},
+        },
+        Shard(), kShards);
 }
 
 // One case for each type rule a user's write can reach: the rule's layer
 // selected, a structure its condition does not hold in, the first value
 // of its list.
-TEST(InjRules, EveryReachableTypeRuleRefusesWithItsMessage)
+TEST_P(InjRulesRows, EveryReachableTypeRuleRefusesWithItsMessage)
 {
     const Steps e1 = Pdh(HI_2M, LO_2M);
     const Steps e3 = Pdh(HI_34M, LO_34M);
@@ -256,42 +268,44 @@ TEST(InjRules, EveryReachableTypeRuleRefusesWithItsMessage)
                        [] { ppParamTxThroughMode[0]->Write(THRU_PAYL, 0); }),
                   ErrMode(2)),
              AlmMode(1));
-    RunCases({
-        {"SDH:LOF in the payload through mode", payload, AlmSdh(1), "Alarm only valid with SDH", nullptr},
-        {"SDH:HP:TIM in the payload through mode", payload, AlmSdh(10), "Alarm only valid with SDH", nullptr},
-        {"SDH:LOS in the payload through mode", payload, AlmSdh(0), kOk, nullptr},
-        {"SDH:B1 in the payload through mode", payload, ErrSdh(1), kOk, nullptr},
-        {"SDH:B3 in the payload through mode", payload, ErrSdh(4), "Error only valid with SDH", nullptr},
-        {"SDH:HP:REI in the payload through mode", payload, ErrSdh(5), "Error only valid with SDH", nullptr},
-        {"140M:LOS on a 2M line", e1, AlmPdh(0), "Alarm only valid with 140M line", nullptr},
-        {"140M:AIS on a 2M line", e1, AlmPdh(1), "Alarm only valid with 140M structure", nullptr},
-        {"140M:LOF on a 2M line", e1, AlmPdh(2), "Alarm only valid with 140M framing", nullptr},
-        {"34M:AIS on a 2M line", e1, AlmPdh(5), "Alarm only valid with 34M structure", nullptr},
-        {"34M:RDI on a 2M line", e1, AlmPdh(7), "Alarm only valid with 34M framing", nullptr},
-        {"8M:LOS on a 2M line", e1, AlmPdh(8), "Alarm only valid with 8M line", nullptr},
-        {"8M:AIS on a 2M line", e1, AlmPdh(9), "Alarm only valid with 8M structure", nullptr},
-        {"8M:LOF on a 2M line", e1, AlmPdh(10), "Alarm only valid with 8M framing", nullptr},
-        {"2M:LOS on a 34M line", e3, AlmPdh(12), "Alarm only valid with 2M line", nullptr},
-        {"2M:AIS on a 34M line", e3, AlmPdh(13), "Alarm only valid with 2M structure", nullptr},
-        {"2M:RDI on a 34M line", e3, AlmPdh(15), "Alarm only valid with 2M framing", nullptr},
-        {"45M:LOS on a 2M line", e1, AlmPdh(16), "Alarm only valid with 45M line", nullptr},
-        {"45M:AIS on a 2M line", e1, AlmPdh(17), "Alarm only valid with 45M framing", nullptr},
-        {"45M:IDLE on a 2M line", e1, AlmPdh(20), "Alarm only valid with 45M framing", nullptr},
-        {"1M5:LOS on a 2M line", e1, AlmPdh(21), "Alarm only valid with 1M5 line", nullptr},
-        {"1M5:AIS on a 2M line", e1, AlmPdh(22), "Alarm only valid with 1M5 structure", nullptr},
-        {"1M5:YELL on a 2M line", e1, AlmPdh(24), "Alarm only valid with 1M5 framing", nullptr},
-        {"34M:FAS on a 2M line", e1, ErrPdh(3), "Error only valid with 34M framing", nullptr},
-        {"8M:CODE on a 2M line", e1, ErrPdh(4), "Error only valid with 8M line", nullptr},
-        {"8M:FAS on a 2M line", e1, ErrPdh(5), "Error only valid with 8M framing", nullptr},
-        {"2M:CODE on a 34M line", e3, ErrPdh(6), "Error only valid with 2M line", nullptr},
-        {"45M:FAS on a 2M line", e1, ErrPdh(11), "Error only valid with 45M framing", nullptr},
-        {"45M:PAR on a 2M line", e1, ErrPdh(12), "Error only valid with 45M framing", nullptr},
-        {"45M:CPAR on a 2M line", e1, ErrPdh(13), "Error only valid with 45M CBit", nullptr},
-        {"45M:REI on a 2M line", e1, ErrPdh(14), "Error only valid with 45M CBit", nullptr},
-        {"1M5:FAS on a 2M line", e1, ErrPdh(16), "Error only valid with 1M5 framing", nullptr},
-        {"140M:CODE on a 34M line", e3, ErrPdh(0), "Error only valid with 140M line", nullptr},
-        {"34M:CODE on a 34M line", e3, ErrPdh(2), kOk, nullptr},
-    });
+    RunCases(
+        {
+            {"SDH:LOF in the payload through mode", payload, AlmSdh(1), "Alarm only valid with SDH", nullptr},
+            {"SDH:HP:TIM in the payload through mode", payload, AlmSdh(10), "Alarm only valid with SDH", nullptr},
+            {"SDH:LOS in the payload through mode", payload, AlmSdh(0), kOk, nullptr},
+            {"SDH:B1 in the payload through mode", payload, ErrSdh(1), kOk, nullptr},
+            {"SDH:B3 in the payload through mode", payload, ErrSdh(4), "Error only valid with SDH", nullptr},
+            {"SDH:HP:REI in the payload through mode", payload, ErrSdh(5), "Error only valid with SDH", nullptr},
+            {"140M:LOS on a 2M line", e1, AlmPdh(0), "Alarm only valid with 140M line", nullptr},
+            {"140M:AIS on a 2M line", e1, AlmPdh(1), "Alarm only valid with 140M structure", nullptr},
+            {"140M:LOF on a 2M line", e1, AlmPdh(2), "Alarm only valid with 140M framing", nullptr},
+            {"34M:AIS on a 2M line", e1, AlmPdh(5), "Alarm only valid with 34M structure", nullptr},
+            {"34M:RDI on a 2M line", e1, AlmPdh(7), "Alarm only valid with 34M framing", nullptr},
+            {"8M:LOS on a 2M line", e1, AlmPdh(8), "Alarm only valid with 8M line", nullptr},
+            {"8M:AIS on a 2M line", e1, AlmPdh(9), "Alarm only valid with 8M structure", nullptr},
+            {"8M:LOF on a 2M line", e1, AlmPdh(10), "Alarm only valid with 8M framing", nullptr},
+            {"2M:LOS on a 34M line", e3, AlmPdh(12), "Alarm only valid with 2M line", nullptr},
+            {"2M:AIS on a 34M line", e3, AlmPdh(13), "Alarm only valid with 2M structure", nullptr},
+            {"2M:RDI on a 34M line", e3, AlmPdh(15), "Alarm only valid with 2M framing", nullptr},
+            {"45M:LOS on a 2M line", e1, AlmPdh(16), "Alarm only valid with 45M line", nullptr},
+            {"45M:AIS on a 2M line", e1, AlmPdh(17), "Alarm only valid with 45M framing", nullptr},
+            {"45M:IDLE on a 2M line", e1, AlmPdh(20), "Alarm only valid with 45M framing", nullptr},
+            {"1M5:LOS on a 2M line", e1, AlmPdh(21), "Alarm only valid with 1M5 line", nullptr},
+            {"1M5:AIS on a 2M line", e1, AlmPdh(22), "Alarm only valid with 1M5 structure", nullptr},
+            {"1M5:YELL on a 2M line", e1, AlmPdh(24), "Alarm only valid with 1M5 framing", nullptr},
+            {"34M:FAS on a 2M line", e1, ErrPdh(3), "Error only valid with 34M framing", nullptr},
+            {"8M:CODE on a 2M line", e1, ErrPdh(4), "Error only valid with 8M line", nullptr},
+            {"8M:FAS on a 2M line", e1, ErrPdh(5), "Error only valid with 8M framing", nullptr},
+            {"2M:CODE on a 34M line", e3, ErrPdh(6), "Error only valid with 2M line", nullptr},
+            {"45M:FAS on a 2M line", e1, ErrPdh(11), "Error only valid with 45M framing", nullptr},
+            {"45M:PAR on a 2M line", e1, ErrPdh(12), "Error only valid with 45M framing", nullptr},
+            {"45M:CPAR on a 2M line", e1, ErrPdh(13), "Error only valid with 45M CBit", nullptr},
+            {"45M:REI on a 2M line", e1, ErrPdh(14), "Error only valid with 45M CBit", nullptr},
+            {"1M5:FAS on a 2M line", e1, ErrPdh(16), "Error only valid with 1M5 framing", nullptr},
+            {"140M:CODE on a 34M line", e3, ErrPdh(0), "Error only valid with 140M line", nullptr},
+            {"34M:CODE on a 34M line", e3, ErrPdh(2), kOk, nullptr},
+        },
+        Shard(), kShards);
 }
 
 TEST(InjRules, CountsAndFrameErrorsOutOfRange)
@@ -310,7 +324,7 @@ TEST(InjRules, CountsAndFrameErrorsOutOfRange)
 
 // --- layers, resets and events ----------------------------------------------
 
-TEST(InjLayers, TheAutosMoveALayerTheStructureCannotCarry)
+TEST_P(InjLayersRows, TheAutosMoveALayerTheStructureCannotCarry)
 {
     const Steps sdhBoth = [](CBertEngine& e) { return e.ReceiveSdh(VC_VC4, false) && e.TransmitSdh(VC_VC4, false); };
     const auto through = [](int32_t mode) { return [mode] { ppParamTxThroughMode[0]->Write(mode, 0); }; };
@@ -326,73 +340,77 @@ TEST(InjLayers, TheAutosMoveALayerTheStructureCannotCarry)
             EXPECT_EQ(ppParamTxInjAlarmMode[0]->Read(0), alarm);
         };
     };
-    RunCases({
-        {"the payload through mode moves both PDH layers to SDH", Then(Then(sdhBoth, ErrMode(1)), AlmMode(0)),
-         through(THRU_PAYL), kOk, layers(2, 1)},
-        // Errors are not available in the transparent through mode: the
-        // layer keeps its value and no error flag is set; alarms still are.
-        {"the transparent through mode keeps PATT and clears the error flags", Then(sdhBoth, ErrMode(0)),
-         through(THRU_TRANS), kOk,
-         [] {
-             EXPECT_EQ(ppParamTxInjErrorMode[0]->Read(0), 0);
-             EXPECT_FALSE(ppParamTxInjErrorTypeValid[0]->Read(0));
-             EXPECT_FALSE(ppParamTxInjErrorModePattern[0]->Read(0));
-             EXPECT_TRUE(ppParamTxInjAlarmTypeValid[0]->Read(0));
-         }},
-        {"writing PDH in the payload through mode", Then(sdhBoth, through(THRU_PAYL)), ErrMode(1), "Invalid Error Mode",
-         nullptr},
-        {"SDH error layer on a PDH line becomes PDH", Then(Sdh(VC_VC4), ErrMode(2)),
-         [] { ppParamTxLine[0]->Write(LINE_PDH, 0); }, kOk, [] { EXPECT_EQ(ppParamTxInjErrorMode[0]->Read(0), 1); }},
-        {"PDH alarm layer on an SDH line with a VC-4 stays PDH", Sdh(VC_VC4), [] {}, kOk,
-         [] { EXPECT_EQ(ppParamTxInjAlarmMode[0]->Read(0), 0); }},
-        {"writing an OTN error layer on a PDH line", Default, ErrMode(3), "Invalid Error Mode", nullptr},
-        {"writing an SDH alarm layer on a PDH line", Default, AlmMode(1), "Invalid Alarm Mode", nullptr},
-        {"writing the SDH error layer on an SDH line", Sdh(VC_VC4), ErrMode(2), kOk,
-         [] { EXPECT_TRUE(ppParamTxInjErrorModeSdh[0]->Read(0)); }},
-        {"SDH:LP:BIP follows the structure to SDH:FAS", Then(Then(Sdh(VC_VC12), ErrMode(2)), ErrSdh(6)),
-         [] { ppParamTxSdhVcType[0]->Write(VC_VC4, 0); }, kOk,
-         [] { EXPECT_EQ(ppParamTxInjErrorSdhType[0]->Read(0), 0); }},
-        {"SDH:TU:LOM on a VC-4 becomes SDH:LOS", Then(Then(Sdh(VC_VC12), AlmMode(1)), AlmSdh(11)),
-         container(AU_TYPE_AU4, VC_VC4), kOk, [] { EXPECT_EQ(ppParamTxInjAlarmSdhType[0]->Read(0), 0); }},
-        {"SDH:TU:AIS stays on a VC-3 in AU-4", Then(Then(Sdh(VC_VC12), AlmMode(1)), AlmSdh(13)),
-         container(AU_TYPE_AU4, VC_VC3), kOk, [] { EXPECT_EQ(ppParamTxInjAlarmSdhType[0]->Read(0), 13); }},
-        {"SDH:TU:LOM on a VC-3 in AU-4 becomes SDH:LOS", Then(Then(Sdh(VC_VC12), AlmMode(1)), AlmSdh(11)),
-         container(AU_TYPE_AU4, VC_VC3), kOk, [] { EXPECT_EQ(ppParamTxInjAlarmSdhType[0]->Read(0), 0); }},
-        {"SDH:TU:AIS on a VC-3 in AU-3 becomes SDH:LOS", Then(Then(Sdh(VC_VC12), AlmMode(1)), AlmSdh(13)),
-         container(AU_TYPE_AU3, VC_VC3), kOk, [] { EXPECT_EQ(ppParamTxInjAlarmSdhType[0]->Read(0), 0); }},
-        {"SDH:LP:BIP stays on a VC-3 in AU-4", Then(Then(Sdh(VC_VC12), ErrMode(2)), ErrSdh(6)),
-         container(AU_TYPE_AU4, VC_VC3), kOk, [] { EXPECT_EQ(ppParamTxInjErrorSdhType[0]->Read(0), 6); }},
-        {"SDH:LP:BIP on a VC-3 in AU-3 becomes SDH:FAS", Then(Then(Sdh(VC_VC12), ErrMode(2)), ErrSdh(6)),
-         container(AU_TYPE_AU3, VC_VC3), kOk, [] { EXPECT_EQ(ppParamTxInjErrorSdhType[0]->Read(0), 0); }},
-        {"an unselected PDH alarm type keeps its value on an SDH line", Then(Pdh(HI_2M, LO_2M), AlmPdh(13)),
-         [] {
-             ppParamTxLine[0]->Write(LINE_SDH, 0);
-             ppParamTxPortType[0]->Write(PORT_OPT, 0);
-             ppParamTxInjAlarmMode[0]->Write(INJ_ALM_SDH, 0);
-         },
-         kOk, [] { EXPECT_EQ(ppParamTxInjAlarmPdhType[0]->Read(0), 13); }},
-        {"an unselected SDH type keeps its value", Then(Then(Then(Sdh(VC_VC12), ErrMode(2)), ErrSdh(6)), ErrMode(0)),
-         [] { ppParamTxSdhVcType[0]->Write(VC_VC4, 0); }, kOk,
-         [] { EXPECT_EQ(ppParamTxInjErrorSdhType[0]->Read(0), 6); }},
-        {"flow RATE makes the rate valid", Default, [] { ppParamTxInjErrorFlow[0]->Write(2, 0); }, kOk,
-         [] {
-             EXPECT_TRUE(ppParamTxInjRateValid[0]->Read(0));
-             EXPECT_FALSE(ppParamTxInjCountValid[0]->Read(0));
-             EXPECT_FALSE(ppParamTxInjSingleValid[0]->Read(0));
-         }},
-        {"45M:FAS makes the frame errors valid whatever the layer", Then(Pdh(HI_45M, LO_45M), ErrMode(0)),
-         [] { ppParamTxInjErrorPdhType[0]->Write(11, 0); }, kOk,
-         [] { EXPECT_TRUE(ppParamTxInjFrameErrorsValid[0]->Read(0)); }},
-        {"monitor mode keeps the layers and clears every flag", Default, [] { ppParamTxMonitor[0]->Write(true, 0); },
-         kOk,
-         [] {
-             EXPECT_EQ(ppParamTxInjErrorMode[0]->Read(0), 1);
-             EXPECT_FALSE(ppParamTxInjErrorModePdh[0]->Read(0));
-             EXPECT_FALSE(ppParamTxInjAlarmModePdh[0]->Read(0));
-             EXPECT_FALSE(ppParamTxInjSingleValid[0]->Read(0));
-             EXPECT_FALSE(ppParamTxInjErrorTypeValid[0]->Read(0));
-         }},
-    });
+    RunCases(
+        {
+            {"the payload through mode moves both PDH layers to SDH", Then(Then(sdhBoth, ErrMode(1)), AlmMode(0)),
+             through(THRU_PAYL), kOk, layers(2, 1)},
+            // Errors are not available in the transparent through mode: the
+            // layer keeps its value and no error flag is set; alarms still are.
+            {"the transparent through mode keeps PATT and clears the error flags", Then(sdhBoth, ErrMode(0)),
+             through(THRU_TRANS), kOk,
+             [] {
+                 EXPECT_EQ(ppParamTxInjErrorMode[0]->Read(0), 0);
+                 EXPECT_FALSE(ppParamTxInjErrorTypeValid[0]->Read(0));
+                 EXPECT_FALSE(ppParamTxInjErrorModePattern[0]->Read(0));
+                 EXPECT_TRUE(ppParamTxInjAlarmTypeValid[0]->Read(0));
+             }},
+            {"writing PDH in the payload through mode", Then(sdhBoth, through(THRU_PAYL)), ErrMode(1),
+             "Invalid Error Mode", nullptr},
+            {"SDH error layer on a PDH line becomes PDH", Then(Sdh(VC_VC4), ErrMode(2)),
+             [] { ppParamTxLine[0]->Write(LINE_PDH, 0); }, kOk,
+             [] { EXPECT_EQ(ppParamTxInjErrorMode[0]->Read(0), 1); }},
+            {"PDH alarm layer on an SDH line with a VC-4 stays PDH", Sdh(VC_VC4), [] {}, kOk,
+             [] { EXPECT_EQ(ppParamTxInjAlarmMode[0]->Read(0), 0); }},
+            {"writing an OTN error layer on a PDH line", Default, ErrMode(3), "Invalid Error Mode", nullptr},
+            {"writing an SDH alarm layer on a PDH line", Default, AlmMode(1), "Invalid Alarm Mode", nullptr},
+            {"writing the SDH error layer on an SDH line", Sdh(VC_VC4), ErrMode(2), kOk,
+             [] { EXPECT_TRUE(ppParamTxInjErrorModeSdh[0]->Read(0)); }},
+            {"SDH:LP:BIP follows the structure to SDH:FAS", Then(Then(Sdh(VC_VC12), ErrMode(2)), ErrSdh(6)),
+             [] { ppParamTxSdhVcType[0]->Write(VC_VC4, 0); }, kOk,
+             [] { EXPECT_EQ(ppParamTxInjErrorSdhType[0]->Read(0), 0); }},
+            {"SDH:TU:LOM on a VC-4 becomes SDH:LOS", Then(Then(Sdh(VC_VC12), AlmMode(1)), AlmSdh(11)),
+             container(AU_TYPE_AU4, VC_VC4), kOk, [] { EXPECT_EQ(ppParamTxInjAlarmSdhType[0]->Read(0), 0); }},
+            {"SDH:TU:AIS stays on a VC-3 in AU-4", Then(Then(Sdh(VC_VC12), AlmMode(1)), AlmSdh(13)),
+             container(AU_TYPE_AU4, VC_VC3), kOk, [] { EXPECT_EQ(ppParamTxInjAlarmSdhType[0]->Read(0), 13); }},
+            {"SDH:TU:LOM on a VC-3 in AU-4 becomes SDH:LOS", Then(Then(Sdh(VC_VC12), AlmMode(1)), AlmSdh(11)),
+             container(AU_TYPE_AU4, VC_VC3), kOk, [] { EXPECT_EQ(ppParamTxInjAlarmSdhType[0]->Read(0), 0); }},
+            {"SDH:TU:AIS on a VC-3 in AU-3 becomes SDH:LOS", Then(Then(Sdh(VC_VC12), AlmMode(1)), AlmSdh(13)),
+             container(AU_TYPE_AU3, VC_VC3), kOk, [] { EXPECT_EQ(ppParamTxInjAlarmSdhType[0]->Read(0), 0); }},
+            {"SDH:LP:BIP stays on a VC-3 in AU-4", Then(Then(Sdh(VC_VC12), ErrMode(2)), ErrSdh(6)),
+             container(AU_TYPE_AU4, VC_VC3), kOk, [] { EXPECT_EQ(ppParamTxInjErrorSdhType[0]->Read(0), 6); }},
+            {"SDH:LP:BIP on a VC-3 in AU-3 becomes SDH:FAS", Then(Then(Sdh(VC_VC12), ErrMode(2)), ErrSdh(6)),
+             container(AU_TYPE_AU3, VC_VC3), kOk, [] { EXPECT_EQ(ppParamTxInjErrorSdhType[0]->Read(0), 0); }},
+            {"an unselected PDH alarm type keeps its value on an SDH line", Then(Pdh(HI_2M, LO_2M), AlmPdh(13)),
+             [] {
+                 ppParamTxLine[0]->Write(LINE_SDH, 0);
+                 ppParamTxPortType[0]->Write(PORT_OPT, 0);
+                 ppParamTxInjAlarmMode[0]->Write(INJ_ALM_SDH, 0);
+             },
+             kOk, [] { EXPECT_EQ(ppParamTxInjAlarmPdhType[0]->Read(0), 13); }},
+            {"an unselected SDH type keeps its value",
+             Then(Then(Then(Sdh(VC_VC12), ErrMode(2)), ErrSdh(6)), ErrMode(0)),
+             [] { ppParamTxSdhVcType[0]->Write(VC_VC4, 0); }, kOk,
+             [] { EXPECT_EQ(ppParamTxInjErrorSdhType[0]->Read(0), 6); }},
+            {"flow RATE makes the rate valid", Default, [] { ppParamTxInjErrorFlow[0]->Write(2, 0); }, kOk,
+             [] {
+                 EXPECT_TRUE(ppParamTxInjRateValid[0]->Read(0));
+                 EXPECT_FALSE(ppParamTxInjCountValid[0]->Read(0));
+                 EXPECT_FALSE(ppParamTxInjSingleValid[0]->Read(0));
+             }},
+            {"45M:FAS makes the frame errors valid whatever the layer", Then(Pdh(HI_45M, LO_45M), ErrMode(0)),
+             [] { ppParamTxInjErrorPdhType[0]->Write(11, 0); }, kOk,
+             [] { EXPECT_TRUE(ppParamTxInjFrameErrorsValid[0]->Read(0)); }},
+            {"monitor mode keeps the layers and clears every flag", Default,
+             [] { ppParamTxMonitor[0]->Write(true, 0); }, kOk,
+             [] {
+                 EXPECT_EQ(ppParamTxInjErrorMode[0]->Read(0), 1);
+                 EXPECT_FALSE(ppParamTxInjErrorModePdh[0]->Read(0));
+                 EXPECT_FALSE(ppParamTxInjAlarmModePdh[0]->Read(0));
+                 EXPECT_FALSE(ppParamTxInjSingleValid[0]->Read(0));
+                 EXPECT_FALSE(ppParamTxInjErrorTypeValid[0]->Read(0));
+             }},
+        },
+        Shard(), kShards);
 }
 
 TEST(InjLayers, ALayerOrTypeChangeSwitchesInjectionOff)
@@ -475,7 +493,7 @@ TEST(InjEvents, StartAndStopSetAndClearTheSwitchAndItsBit)
 
 // --- internal numbers and rates ----------------------------------------------
 
-TEST(InjInternal, TheLayerTypeAndStructureGiveTheInjector)
+TEST_P(InjInternalRows, TheLayerTypeAndStructureGiveTheInjector)
 {
     struct SInt {
         const char* name;
@@ -571,7 +589,8 @@ TEST(InjInternal, TheLayerTypeAndStructureGiveTheInjector)
          Then(Then(Then(Sdh(VC_VC12), ErrMode(2)), ErrSdh(6)), [] { ppParamTxSdhVcType[0]->Write(VC_VC4, 0); }), 21,
          -1},
     };
-    for (const SInt& c : cases) {
+    for (size_t row = Shard(); row < cases.size(); row += kShards) {
+        const SInt& c = cases[row];
         SCOPED_TRACE(c.name);
         CInjEngine e;
         ASSERT_TRUE(e.IsReady());

@@ -1,0 +1,1 @@
+// The object of the test headers' precompiled form; it holds nothing else.
