@@ -7,7 +7,7 @@
 // clocks stepped by hand together: "Start" tapped for each structure the
 // transmitter sends ends at that structure with the report of each level,
 // and "Fast" tapped then judges it the same.
-#include "engine/blocks/generic/tests/support/BlockEngine.h"
+#include "engine/blocks/kit/tests/support/BlockEngine.h"
 #include "engine/remote/AppRemoteManager.h"
 #include "engine/remote/RemoteProcessor.h"
 #include "engine/remote/tests/support/RcmdCaptureWriter.h"

@@ -5,7 +5,7 @@
 #include "engine/blocks/bert/BertRxMeasure.h"
 #include "engine/blocks/ecarrier/E1RxMeasure.h"
 #include "engine/blocks/generic/GenRxMeasure.h"
-#include "engine/blocks/generic/tests/support/BlockEngine.h"
+#include "engine/blocks/kit/tests/support/BlockEngine.h"
 #include "engine/blocks/path/HPathRxMeasure.h"
 #include "engine/blocks/section/tests/support/SohRxTestSupport.h"
 #include "engine/blocks/tcarrier/Ds1RxMeasure.h"
