@@ -71,6 +71,8 @@ private:
     void stop();
     void step();
     void pollWorker();
+    // The row over the buttons that names the state being tried.
+    RECT tryingRow();
     // Ends the search's timers and worker, and the worker's box.
     void halt();
     void postRefresh();
