@@ -254,6 +254,29 @@ TEST_F(ResultsStandIn, OnACleanLineEveryBlockLeavesTheBarGreen)
     m_engine->StopMeasurement();
 }
 
+// The current alarm states are live while stopped; before a first
+// measurement the bar still judges nothing, and a start lets it judge.
+TEST_F(ResultsStandIn, BeforeAFirstMeasurementTheBarJudgesNothing)
+{
+    CBrennResultsStandIn* page = OpenOnAllBlocks();
+    ASSERT_NE(page, nullptr);
+    Los(false);
+    Tick();
+    ASSERT_TRUE(ppResultLosCur[0]->IsValid(0)) << "a live current state";
+    EXPECT_EQ(CGuiBigOkResult::STATE_NONE, page->getBar()->getState());
+    kit_test_pump();
+    EXPECT_STREQ("Port 1: N/A", page->getBar()->getText());
+    m_engine->StartMeasurement();
+    Los(false);
+    Tick();
+    kit_test_pump();
+    EXPECT_STREQ("Port 1: No errors - OK", page->getBar()->getText());
+    m_engine->StopMeasurement();
+    Tick();
+    kit_test_pump();
+    EXPECT_STREQ("Port 1: No errors - OK", page->getBar()->getText()) << "the verdict stays after the stop";
+}
+
 // With every block a tape per layer (section, both paths, the E-carrier
 // rates, 2M, DS3 and DS1, OTN, pattern): each shows all its rows and its
 // time axis under them within its sheet, and together they show every row
