@@ -117,7 +117,6 @@ int CTickerTapeRow::neededLabelWidth()
     SIZE size{0, 0};
     GetTextExtent(dc, m_pTitle, -1, &size);
     ReleaseDC(dc);
-    // The title's box is one pixel in from each side of the column.
     return std::max(LABEL_WIDTH, static_cast<int>(size.cx) + 4);
 }
 

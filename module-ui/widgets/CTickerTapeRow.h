@@ -1,7 +1,7 @@
 // CTickerTapeRow: one strip of a ticker tape, 450 one-pixel cells right of a
-// 60-pixel caption (wider where a sheet's longest caption needs it), a cell
-// marked red when the row's event was present in its
-// time span. Times are in tenths of a second. The sheet feeds it the store's
+// 60-pixel caption (wider where its sheet's longest caption needs it), a
+// cell marked red when the row's event was present in its time span. Times
+// are in tenths of a second. The sheet feeds it the store's
 // events; the row itself only asks the store again for an alarm still open.
 #pragma once
 
@@ -33,8 +33,9 @@ public:
     // The caption column; the sheet sets one width for all its rows.
     int getLabelWidth() const { return m_nLabelWidth; }
     void setLabelWidth(int width) { m_nLabelWidth = width; }
-    // The column the title needs in the row's font, with a pixel of air on
-    // each side of its box: at least LABEL_WIDTH. Needs the row's window.
+    // The column the title needs in the row's font: its box is a pixel in
+    // from each side of the column and the title keeps a pixel clear of the
+    // box on each side. At least LABEL_WIDTH; needs the row's window.
     int neededLabelWidth();
 
     // One event of the store at `index`; true when cells changed.

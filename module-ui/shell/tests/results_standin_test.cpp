@@ -1,6 +1,7 @@
 // The stand-in results page (41113): what it is made of over the blocks
-// that exist, and on the section receiver over the USB server stand-in a
-// loss of signal set and cleared in the stand-in's register.
+// that exist, its verdict before and after a first measurement, every
+// caption within its box, and on the section receiver over the USB server
+// stand-in a loss of signal set and cleared in the stand-in's register.
 #include "engine/blocks/BlockList.h"
 #include "engine/blocks/bert/BertRxMeasure.h"
 #include "engine/blocks/ecarrier/E1RxMeasure.h"
