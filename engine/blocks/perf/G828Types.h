@@ -5,6 +5,6 @@
 
 enum EG828Type : int32_t {
 #define G828_TYPE(Value, Name, Enum) Enum = Value,
-#include "engine/blocks/perf/G828Types.def"
+#include "engine/values/G828Types.def"
 };
 constexpr int32_t kG828Types = 3;

@@ -5,6 +5,6 @@
 
 enum EG829Type : int32_t {
 #define G829_TYPE(Value, Name, Enum) Enum = Value,
-#include "engine/blocks/perf/G829Types.def"
+#include "engine/values/G829Types.def"
 };
 constexpr int32_t kG829Types = 3;

@@ -5,6 +5,6 @@
 
 enum EM2101Type : int32_t {
 #define M2101_TYPE(Value, Name, Enum) Enum = Value,
-#include "engine/blocks/perf/M2101Types.def"
+#include "engine/values/M2101Types.def"
 };
 constexpr int32_t kM2101Types = 4;

@@ -12,7 +12,7 @@ namespace {
 
 const char* const psAnalType[kAnalTypes] = {
 #define ANAL(Value, Name, Enum) Name,
-#include "engine/blocks/perf/PerfTypes.def"
+#include "engine/values/PerfTypes.def"
 };
 CEnumConverter ecAnalType(psAnalType, kAnalTypes);
 

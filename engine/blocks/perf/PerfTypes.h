@@ -6,7 +6,7 @@
 
 enum EAnalType : int32_t {
 #define ANAL(Value, Name, Enum) Enum = Value,
-#include "engine/blocks/perf/PerfTypes.def"
+#include "engine/values/PerfTypes.def"
 };
 constexpr int32_t kAnalTypes = 7;
 
