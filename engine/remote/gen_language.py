@@ -6,14 +6,26 @@ The build runs it when it configures engine/remote; it writes into --out:
   RemoteGrammar.y            the grammar bison reads: the declarations of every
                              part (the text before its "%%" line) first, then the
                              rules of every part, in this order: RemoteGrammar.y
-                             (the frame), RemoteValues.y (the value forms), the
-                             branches grammar/*.y and the rules made of the rows
-                             of grammar/*.def
+                             (the frame), RemoteValues.y (the value forms written
+                             by hand), the value forms of the engine's tables,
+                             the branches grammar/*.y and the rules made of the
+                             rows of grammar/*.def
   testlang/RemoteTestGrammar.y  the same with tests/lang/TestBranch.y in place of
                              the branches
+  RemoteScanner.l            the scanner flex reads: RemoteScanner.l with the
+                             keyword rules of the tables' words
   RemoteScannerKeywords.def  REMOTE_SCANNER_KEYWORD("WORD", K_WORD), one per
-                             keyword rule of RemoteScanner.l, for the test that
-                             the scanner and the grammar know the same words
+                             keyword rule of the scanner, for the test that the
+                             scanner and the grammar know the same words
+
+A value form that an engine table gives (remote_values.TABLES) takes the word of
+each value row of its table, in row order; a word's keywords are joined by ":".
+Its rule, the %token of each keyword that no other rule uses (among those of
+RemoteGrammar.y, in front of the first whose name sorts after it) and that
+keyword's scanner rule (in place of the marker line of RemoteScanner.l) are
+made here and written nowhere by hand: a table's form, or a token or scanner
+rule that only the tables use, in the hand-written files is a fault, as is a
+table whose values are not 0 to n - 1, each once.
 
 A branch written as rows, grammar/<Branch>.def, has one
   REMOTE_ROW("<command text>", KIND, <number>, "<call>", OWNER)
@@ -40,6 +52,8 @@ import re
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+import remote_values  # noqa: E402
 
 ALIAS_RE = re.compile(r'^REMOTE_ALIAS\("([^"]+)", "([^"]+)"\)$')
 ROW_RE = re.compile(r'^REMOTE_ROW\("([^"]+)", (QUERY|COMMAND|CHECKED), (k[A-Za-z0-9_]+), "([^"]+)", '
@@ -47,6 +61,9 @@ ROW_RE = re.compile(r'^REMOTE_ROW\("([^"]+)", (QUERY|COMMAND|CHECKED), (k[A-Za-z
 WORD_RE = re.compile(r"[:?,/]|<[A-Za-z0-9]+>|[^:?,/ <]+")
 KEYWORD_RULE_RE = re.compile(r'^"([^"]+)"[ \t]+\{ return Token::(K_[A-Za-z0-9_]+); \}$')
 ACTIONS = {"QUERY": "REMOTE_QUERY", "COMMAND": "REMOTE_COMMAND", "CHECKED": "REMOTE_CHECKED_COMMAND"}
+TOKEN_RE = re.compile(r'^%token\s+(K_\w+)\s+"([^"]*)"$', re.M)
+TABLE_KEYWORD_RE = re.compile(r"^[A-Z0-9][A-Z0-9_-]*$")
+SCANNER_MARKER = "    /* gen_language.py: the keyword rules of the words only the value tables use */"
 
 
 class Faults:
@@ -174,6 +191,105 @@ def scanner_keywords(path, text, faults):
     return "".join(rows)
 
 
+def token_of(keyword):
+    return "K_" + keyword.replace("-", "_")
+
+
+def table_forms(faults, inputs):
+    """{form: [(value, [keyword, ...])]} of the engine's value tables, in row order."""
+    found = {}
+    listed = {remote_values.table_path(form) for form in remote_values.TABLES}
+    for path in sorted(glob.glob(os.path.join(remote_values.TABLE_DIR, "*.def"))):
+        if path not in listed:
+            faults.add(path, "a value table that no form of remote_values.TABLES names")
+    for form in remote_values.TABLES:
+        path = remote_values.table_path(form)
+        inputs.read(path)
+        rows = remote_values.table_rows(path)
+        values, words = set(), set()
+        for no, value, word in rows:
+            where = "%s:%d" % (path, no)
+            keywords = word.split(":")
+            if not all(TABLE_KEYWORD_RE.match(k) for k in keywords):
+                faults.add(where, '"%s": a word is keywords of capitals, digits, "_" and "-", joined by ":"' % word)
+            if value in values or value >= len(rows):
+                faults.add(where, "value %d: the values are 0 to %d, each once" % (value, len(rows) - 1))
+            if word in words:
+                faults.add(where, '"%s" names a second value' % word)
+            values.add(value)
+            words.add(word)
+        if not rows:
+            faults.add(path, "no value row NAME(Value, \"Word\", ...)")
+        found[form] = [(value, word.split(":")) for _, value, word in rows]
+    return found
+
+
+def table_rules(forms):
+    """The grammar part of the tables' value forms."""
+    rules = []
+    for form, rows in forms.items():
+        symbols = [" ':' ".join(token_of(k) for k in keywords) for _, keywords in rows]
+        width = max(len(s) for s in symbols)
+        alternatives = ["%s { $$ = %d; }" % (s.ljust(width), value) for s, (value, _) in zip(symbols, rows)]
+        rules.append("%s\n    : %s\n    ;\n" % (form, "\n    | ".join(alternatives)))
+    return ("// The value forms of the engine's tables (engine/values), made by gen_language.py.\n\n"
+            "%%type <number> %s\n\n%%%%\n\n%s" % (" ".join(forms), "\n".join(rules)))
+
+
+def splice(path, text, marker, lines, faults):
+    """The text with the lines in place of its marker line."""
+    parts = text.split("\n" + marker + "\n")
+    if len(parts) != 2:
+        faults.add(path, "the line %r must stand once" % marker)
+        return text
+    return parts[0] + "\n" + "".join(l + "\n" for l in lines) + parts[1]
+
+
+def merge_tokens(text, tokens):
+    """The grammar's text with each (token, keyword) declared in front of the
+    first keyword token there whose name sorts after the keyword (after the
+    last one if none does). A syntax error lists the tokens it expected in the
+    order of their declarations, so the tables' words take the places their
+    names give them among the others."""
+    pending = sorted(tokens, key=lambda t: t[1])
+    lines = text.split("\n")
+    out, last = [], 0
+    for line in lines:
+        m = TOKEN_RE.match(line)
+        if m:
+            while pending and pending[0][1] < m.group(2):
+                out.append('%%token %s "%s"' % pending.pop(0))
+            last = len(out) + 1
+        out.append(line)
+    out[last:last] = ['%%token %s "%s"' % p for p in pending]
+    return "\n".join(out)
+
+
+def table_words(forms, frame, hand_parts, scanner, faults):
+    """([(token, keyword)], the scanner rules) of the keywords only the tables use."""
+    declared = dict(TOKEN_RE.findall(frame[1]))
+    used = set()
+    for name, text in hand_parts:
+        used.update(re.findall(r"\bK_\w+", split_parts(name, text, faults)[1]))
+    scanned = {m.group(2) for m in map(KEYWORD_RULE_RE.match, scanner[1].split("\n")) if m}
+    tokens, rules = [], []
+    own = sorted({k for rows in forms.values() for _, keywords in rows for k in keywords})
+    for keyword in own:
+        token = token_of(keyword)
+        if token in used:
+            if declared.get(token) != keyword:
+                faults.add(frame[0], '%s: the hand-written rules use it, so it is declared here as "%s"' % (
+                    token, keyword))
+            continue
+        if token in declared:
+            faults.add(frame[0], "%s: only the value tables use it, and the build declares it" % token)
+        if token in scanned:
+            faults.add(scanner[0], "%s: only the value tables use it, and the build makes its rule" % token)
+        tokens.append((token, keyword))
+        rules.append('%s { return Token::%s; }' % (('"%s"' % keyword).ljust(13), token))
+    return tokens, rules
+
+
 def main(argv):
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     parser.add_argument("--out", required=True, help="the build folder of engine/remote")
@@ -184,17 +300,28 @@ def main(argv):
     def source(*names):
         return os.path.join(HERE, *names)
 
-    frame = [(source(n), inputs.read(source(n))) for n in ("RemoteGrammar.y", "RemoteValues.y")]
+    frame = (source("RemoteGrammar.y"), inputs.read(source("RemoteGrammar.y")))
+    values = (source("RemoteValues.y"), inputs.read(source("RemoteValues.y")))
+    scanner = (source("RemoteScanner.l"), inputs.read(source("RemoteScanner.l")))
     branches = [(p, inputs.read(p)) for p in sorted(glob.glob(source("grammar", "*.y")))]
     for path in sorted(glob.glob(source("grammar", "*.def"))):
         branches.append((path, branch_rules(path, inputs.read(path), faults)))
     test_branch = source("tests", "lang", "TestBranch.y")
-    scanner = source("RemoteScanner.l")
+
+    forms = table_forms(faults, inputs)
+    hand_parts = [frame, values] + branches
+    for form in set(forms) & set(remote_values.rules(values[0])):
+        faults.add(values[0], "%s: its table gives its words, and the build makes its rule" % form)
+    tokens, keyword_rules = table_words(forms, frame, hand_parts, scanner, faults)
+    language = [(frame[0], merge_tokens(frame[1], tokens)), values,
+                ("the value tables", table_rules(forms))]
+    scanner_text = splice(scanner[0], scanner[1], SCANNER_MARKER, keyword_rules, faults)
     outputs = {
-        "RemoteGrammar.y": assemble(frame + branches, faults),
-        os.path.join("testlang", "RemoteTestGrammar.y"): assemble(frame + [(test_branch, inputs.read(test_branch))],
-                                                                   faults),
-        "RemoteScannerKeywords.def": scanner_keywords(scanner, inputs.read(scanner), faults),
+        "RemoteGrammar.y": assemble(language + branches, faults),
+        os.path.join("testlang", "RemoteTestGrammar.y"): assemble(language + [(test_branch,
+                                                                               inputs.read(test_branch))], faults),
+        "RemoteScanner.l": scanner_text,
+        "RemoteScannerKeywords.def": scanner_keywords(scanner[0], scanner_text, faults),
     }
     faults.end_if_any()
     for name, text in outputs.items():
