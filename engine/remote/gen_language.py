@@ -53,6 +53,7 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
+sys.dont_write_bytecode = True  # the build leaves the source folder as it is
 import remote_values  # noqa: E402
 
 ALIAS_RE = re.compile(r'^REMOTE_ALIAS\("([^"]+)", "([^"]+)"\)$')
