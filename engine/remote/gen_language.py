@@ -17,6 +17,12 @@ The build runs it when it configures engine/remote; it writes into --out:
   RemoteScannerKeywords.def  REMOTE_SCANNER_KEYWORD("WORD", K_WORD), one per
                              keyword rule of the scanner, for the test that the
                              scanner and the grammar know the same words
+  grammar/<Branch>Numbers.h  the object numbers of each branch: of the
+                             REMOTE_NUMBER(kName, number) rows of
+                             grammar/<Branch>Numbers.def, or of the numbers that
+                             the rows of grammar/<Branch>.def give (the naming
+                             rules, which are checked here, are in the head of
+                             grammar/EngineWideNumbers.def)
 
 A value form that an engine table gives (remote_values.TABLES) takes the word of
 each value row of its table, in row order; a word's keywords are joined by ":".
@@ -28,7 +34,7 @@ rule that only the tables use, in the hand-written files is a fault, as is a
 table whose values are not 0 to n - 1, each once.
 
 A branch written as rows, grammar/<Branch>.def, has one
-  REMOTE_ROW("<command text>", KIND, <number>, "<call>", OWNER)
+  REMOTE_ROW("<command text>", KIND, <name>, <number>, "<call>", OWNER)
 per line (its file's head says the columns). Each keyword of the command text
 becomes its token ("C-BIT" is K_C_BIT), <number> and <string> the value tokens,
 <float> a float or a whole number (floatVal), <form> the value form's symbol;
@@ -57,8 +63,11 @@ sys.dont_write_bytecode = True  # the build leaves the source folder as it is
 import remote_values  # noqa: E402
 
 ALIAS_RE = re.compile(r'^REMOTE_ALIAS\("([^"]+)", "([^"]+)"\)$')
-ROW_RE = re.compile(r'^REMOTE_ROW\("([^"]+)", (QUERY|COMMAND|CHECKED), (k[A-Za-z0-9_]+), "([^"]+)", '
+ROW_RE = re.compile(r'^REMOTE_ROW\("([^"]+)", (QUERY|COMMAND|CHECKED), (k[A-Za-z0-9_]+), ([0-9]+), "([^"]+)", '
                     r"(SERVICE|BLOCK|NONE)\)$")
+NUMBER_RE = re.compile(r"^REMOTE_NUMBER\((k[A-Za-z0-9_]+), ([0-9]+)\)(?:\s*//.*)?$")
+NAME_RE = re.compile(r"^kRemote([CQ])[A-Z0-9]\w*$")
+TCM_CONNECTIONS = 6
 WORD_RE = re.compile(r"[:?,/]|<[A-Za-z0-9]+>|[^:?,/ <]+")
 KEYWORD_RULE_RE = re.compile(r'^"([^"]+)"[ \t]+\{ return Token::(K_[A-Za-z0-9_]+); \}$')
 ACTIONS = {"QUERY": "REMOTE_QUERY", "COMMAND": "REMOTE_COMMAND", "CHECKED": "REMOTE_CHECKED_COMMAND"}
@@ -128,8 +137,10 @@ def assemble(parts, faults):
     return "".join(decls) + "%%\n" + "".join(rules)
 
 
-def branch_rules(path, text, faults):
-    """The grammar part that the rows of a branch make."""
+def branch_rules(path, text, faults, numbers):
+    """The grammar part that the rows of a branch make; each row's number goes
+    into numbers as (where, name, number, kind, whether it selects a tandem
+    connection)."""
     branch = os.path.splitext(os.path.basename(path))[0]
     lines = text.split("\n")
     aliases = []
@@ -147,9 +158,11 @@ def branch_rules(path, text, faults):
             continue
         m = ROW_RE.match(line)
         if not m:
-            faults.add("%s:%d" % (path, no), 'a row is REMOTE_ROW("text", KIND, kNumber, "call", OWNER) on one line')
+            faults.add("%s:%d" % (path, no),
+                       'a row is REMOTE_ROW("text", KIND, kName, number, "call", OWNER) on one line')
             continue
-        text, kind, number, call = m.group(1), m.group(2), m.group(3), m.group(4)
+        text, kind, number, call = m.group(1), m.group(2), m.group(3), m.group(5)
+        numbers.append(("%s:%d" % (path, no), number, int(m.group(4)), kind, "<tcm>" in text))
         constants = ""
         for item in re.findall(r"[a-z0-9]+", call):
             if item in ("true", "false"):
@@ -190,6 +203,86 @@ def scanner_keywords(path, text, faults):
             continue
         rows.append('REMOTE_SCANNER_KEYWORD("%s", %s)\n' % (m.group(1), m.group(2)))
     return "".join(rows)
+
+
+def number_table(path, text, faults):
+    """[(where, name, number)] of a table of REMOTE_NUMBER rows."""
+    rows = []
+    for no, line in enumerate(text.split("\n"), 1):
+        if not line.startswith("REMOTE_NUMBER"):
+            continue
+        m = NUMBER_RE.match(line)
+        if not m:
+            faults.add("%s:%d" % (path, no), "a number is REMOTE_NUMBER(kName, number) on one line")
+            continue
+        rows.append(("%s:%d" % (path, no), m.group(1), int(m.group(2))))
+    return rows
+
+
+def space_of(name):
+    """"C" for a command's name, "Q" for a query's, None for neither."""
+    m = NAME_RE.match(name)
+    return m.group(1) if m else None
+
+
+def numbers_headers(tables, branches, faults):
+    """{branch: its Numbers.h}: each name of a numbers table (branch -> rows) in
+    that table's header, each other name in the header of the branch whose rows
+    (branch -> [(where, name, number, kind, tcm)]) reach it; with the checks of
+    the naming rules."""
+    home, number_of, first = {}, {}, {}
+    for branch, rows in tables.items():
+        for where, name, number in rows:
+            if not NAME_RE.match(name):
+                faults.add(where, "%s: a name is kRemoteC... (a command) or kRemoteQ... (a query)" % name)
+            elif name in home:
+                faults.add(where, "%s is named in %s already" % (name, first[name]))
+            home[name], number_of[name], first[name] = branch, number, where
+    bases, plain = set(), set()
+    for branch, rows in branches.items():
+        for where, name, number, kind, tcm in rows:
+            if space_of(name) != ("Q" if kind == "QUERY" else "C"):
+                faults.add(where, "%s: a %s is named kRemote%s..." % (name, kind.lower(),
+                                                                    "Q" if kind == "QUERY" else "C"))
+            if name not in home:
+                home[name], number_of[name], first[name] = branch, number, where
+            elif number_of[name] != number:
+                faults.add(where, "%s is %d in %s" % (name, number_of[name], first[name]))
+            elif home[name] != branch and home[name] not in tables:
+                faults.add(where, "%s is reached by the rows of %s too: it is named in EngineWideNumbers.def" % (
+                    name, home[name]))
+            (bases if tcm else plain).add(name)
+    for name in bases & plain:
+        faults.add(first[name], "%s: a base is reached only by rows of a tandem connection" % name)
+    for name in bases | plain:
+        if (name in bases) != name.endswith("Base"):
+            faults.add(first[name], "%s: the rows of a tandem connection, and only those, name a base ...Base" % name)
+    # Each number one name in its space; a base may share its number, and no
+    # name takes one of the connections' numbers.
+    spaces = {}
+    for name, number in number_of.items():
+        spaces.setdefault((space_of(name), number), []).append(name)
+    for (space, number), names in spaces.items():
+        if len([n for n in names if not n.endswith("Base")]) > 1 or len([n for n in names if n.endswith("Base")]) > 1:
+            faults.add(first[names[0]], "%s: number %d has another name" % (", ".join(sorted(names)), number))
+    for name in bases:
+        for n in range(1, TCM_CONNECTIONS + 1):
+            for other in spaces.get((space_of(name), number_of[name] + n), []):
+                faults.add(first[other], "%s takes a number of %s + %d" % (other, name, n))
+    headers = {}
+    for branch in list(tables) + list(branches):
+        names = sorted((n for n, b in home.items() if b == branch), key=lambda n: (number_of[n], n.endswith("Base")))
+        reached = sorted({home[n] for _, n, _, _, _ in branches.get(branch, []) if home[n] != branch})
+        includes = "".join('#include "engine/remote/grammar/%sNumbers.h"\n' % b for b in reached)
+        enums = ""
+        for space, suffix in (("C", "Command"), ("Q", "Query")):
+            enums += "\nenum e%s%s : int {\n%s};\n" % (branch, suffix, "".join(
+                "    %s = %d,\n" % (n, number_of[n]) for n in names if space_of(n) == space))
+        source = "grammar/%sNumbers.def" % branch if branch in tables else "the rows of grammar/%s.def" % branch
+        headers[branch] = ("// Object numbers of the %s branch, made of %s by gen_language.py:\n"
+                           "// do not edit. The naming rules are in grammar/EngineWideNumbers.def.\n"
+                           "#pragma once\n%s%s" % (branch, source, "\n" + includes if includes else "", enums))
+    return headers
 
 
 def token_of(keyword):
@@ -305,8 +398,14 @@ def main(argv):
     values = (source("RemoteValues.y"), inputs.read(source("RemoteValues.y")))
     scanner = (source("RemoteScanner.l"), inputs.read(source("RemoteScanner.l")))
     branches = [(p, inputs.read(p)) for p in sorted(glob.glob(source("grammar", "*.y")))]
+    number_tables, row_numbers = {}, {}
     for path in sorted(glob.glob(source("grammar", "*.def"))):
-        branches.append((path, branch_rules(path, inputs.read(path), faults)))
+        name = os.path.splitext(os.path.basename(path))[0]
+        if name.endswith("Numbers"):
+            number_tables[name[:-len("Numbers")]] = number_table(path, inputs.read(path), faults)
+            continue
+        row_numbers[name] = []
+        branches.append((path, branch_rules(path, inputs.read(path), faults, row_numbers[name])))
     test_branch = source("tests", "lang", "TestBranch.y")
 
     forms = table_forms(faults, inputs)
@@ -324,6 +423,8 @@ def main(argv):
         "RemoteScanner.l": scanner_text,
         "RemoteScannerKeywords.def": scanner_keywords(scanner[0], scanner_text, faults),
     }
+    for branch, header in numbers_headers(number_tables, row_numbers, faults).items():
+        outputs[os.path.join("grammar", branch + "Numbers.h")] = header
     faults.end_if_any()
     for name, text in outputs.items():
         write(os.path.join(args.out, name), text)

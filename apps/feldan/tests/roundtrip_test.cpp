@@ -28,7 +28,7 @@ struct SRow {
     std::string owner;
 };
 
-#define REMOTE_ROW(text, kind, number, call, owner) {text, #kind, #owner},
+#define REMOTE_ROW(text, kind, number, value, call, owner) {text, #kind, #owner},
 #define REMOTE_ALIAS(prefix, other)
 const SRow kRows[] = {
 #include "engine/remote/grammar/Receiver.def"
@@ -37,7 +37,7 @@ const SRow kRows[] = {
 #undef REMOTE_ROW
 #undef REMOTE_ALIAS
 
-#define REMOTE_ROW(text, kind, number, call, owner)
+#define REMOTE_ROW(text, kind, number, value, call, owner)
 #define REMOTE_ALIAS(prefix, other) {prefix, other},
 const std::pair<std::string, std::string> kAliases[] = {
 #include "engine/remote/grammar/Receiver.def"

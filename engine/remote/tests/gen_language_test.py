@@ -1,7 +1,7 @@
 """gen_language.py and scripts/gen-docs on a scratch copy of the engine: a
 value table's row changed by hand reaches the grammar, the scanner and the
-documents, and a source that breaks its rules stops the run with its fault
-and writes nothing."""
+documents, a row's number its branch's header, and a source that breaks its
+rules stops the run with its fault and writes nothing."""
 import os
 import re
 import shutil
@@ -96,7 +96,17 @@ class GenLanguage(unittest.TestCase):
             ("a word the scanner cannot make", ("values", "G829Types.def"), '"B2"', '"B 2"',
              '"B 2": a word is keywords'),
             ("a row of a branch in another form", ("remote", "grammar", "Receiver.def"), "\nREMOTE_ROW(",
-             '\nREMOTE_ROW(":RX:X?", QUERY, kRemoteQX)\nREMOTE_ROW(', "a row is REMOTE_ROW("),
+             '\nREMOTE_ROW(":RX:X?", QUERY, kRemoteQX, "Query()", BLOCK)\nREMOTE_ROW(', "a row is REMOTE_ROW("),
+            ("a row that numbers an engine-wide name otherwise", ("remote", "grammar", "Receiver.def"),
+             "kRemoteCResultCollectorAdd, 15,", "kRemoteCResultCollectorAdd, 16,", "kRemoteCResultCollectorAdd is 15"),
+            ("two names for one number", ("remote", "grammar", "Receiver.def"), "kRemoteCAnalType, 63,",
+             "kRemoteCAnalType, 81,", "kRemoteCAnalType, kRemoteCSensPortType: number 81 has another name"),
+            ("a query named as a command", ("remote", "grammar", "Receiver.def"),
+             'REMOTE_ROW(":RX:PERF:TYPE <perfType>", COMMAND,', 'REMOTE_ROW(":RX:PERF:TYPE <perfType>", QUERY,',
+             "kRemoteCAnalType: a query is named kRemoteQ"),
+            ("a name on a connection's number", ("remote", "grammar", "Transmitter.def"), "\nREMOTE_ROW(",
+             '\nREMOTE_ROW(":TX:X <number>", COMMAND, kRemoteCTxX, 490, "(uint)", NONE)\nREMOTE_ROW(',
+             "kRemoteCTxX takes a number of kRemoteCSourErrorOtnTcmTypeBase + 2"),
         ]
         for name, where, old, new, fault in cases:
             with self.subTest(name), Scratch() as s:
@@ -105,6 +115,23 @@ class GenLanguage(unittest.TestCase):
                 self.assertEqual(run.returncode, 1)
                 self.assertIn(fault, run.stderr)
                 self.assertFalse(os.path.exists(s.out), "nothing is written")
+
+    def test_the_numbers_headers_follow_the_rows(self):
+        with Scratch() as s:
+            edit(s.path("remote", "grammar", "Receiver.def"), "kRemoteCAnalType, 63,", "kRemoteCAnalType, 9999,")
+            edit(s.path("remote", "grammar", "EngineWideNumbers.def"), "REMOTE_NUMBER(kRemoteQVer, 0)",
+                 "REMOTE_NUMBER(kRemoteQVer, 0)\nREMOTE_NUMBER(kRemoteQNew, 9998)")
+            run = s.generate()
+            self.assertEqual(run.returncode, 0, run.stderr)
+            receiver = read(os.path.join(s.out, "grammar", "ReceiverNumbers.h"))
+            engine_wide = read(os.path.join(s.out, "grammar", "EngineWideNumbers.h"))
+        self.assertIn('#include "engine/remote/grammar/EngineWideNumbers.h"', receiver)
+        commands = re.search(r"enum eReceiverCommand : int \{\n(.*?)\};", receiver, re.S).group(1)
+        self.assertTrue(commands.endswith("    kRemoteCAnalType = 9999,\n"), "in number order")
+        self.assertNotIn("kRemoteCResultCollectorAdd", receiver, "named in the engine-wide header")
+        queries = re.search(r"enum eEngineWideQuery : int \{\n(.*?)\};", engine_wide, re.S).group(1)
+        self.assertTrue(queries.startswith("    kRemoteQVer = 0,\n    kRemoteQSerialNumber = 1,\n"))
+        self.assertTrue(queries.endswith("    kRemoteQNew = 9998,\n"))
 
     def test_a_table_without_a_form_stops_the_run(self):
         with Scratch() as s:
