@@ -11,7 +11,7 @@
 namespace {
 
 const char* const psAnalType[kG826Types] = {
-#define G826_TYPE(Value, Name, Enum) Name,
+#define G826_TYPE(Value, Name, Enum, ...) Name,
 #include "engine/values/G826Types.def"
 };
 CEnumConverter ecAnalType(psAnalType, kG826Types);

@@ -11,7 +11,7 @@
 namespace {
 
 const char* const psAnalType[kG828Types] = {
-#define G828_TYPE(Value, Name, Enum) Name,
+#define G828_TYPE(Value, Name, Enum, ...) Name,
 #include "engine/values/G828Types.def"
 };
 CEnumConverter ecAnalType(psAnalType, kG828Types);

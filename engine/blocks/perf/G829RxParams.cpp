@@ -11,7 +11,7 @@
 namespace {
 
 const char* const psAnalType[kG829Types] = {
-#define G829_TYPE(Value, Name, Enum) Name,
+#define G829_TYPE(Value, Name, Enum, ...) Name,
 #include "engine/values/G829Types.def"
 };
 CEnumConverter ecAnalType(psAnalType, kG829Types);

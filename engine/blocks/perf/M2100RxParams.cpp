@@ -11,7 +11,7 @@
 namespace {
 
 const char* const psAnalType[kM2100Types] = {
-#define M2100_TYPE(Value, Name, Enum) Name,
+#define M2100_TYPE(Value, Name, Enum, ...) Name,
 #include "engine/values/M2100Types.def"
 };
 CEnumConverter ecAnalType(psAnalType, kM2100Types);

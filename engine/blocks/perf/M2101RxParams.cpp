@@ -11,7 +11,7 @@
 namespace {
 
 const char* const psAnalType[kM2101Types] = {
-#define M2101_TYPE(Value, Name, Enum) Name,
+#define M2101_TYPE(Value, Name, Enum, ...) Name,
 #include "engine/values/M2101Types.def"
 };
 CEnumConverter ecAnalType(psAnalType, kM2101Types);

@@ -11,7 +11,7 @@
 namespace {
 
 const char* const psAnalType[kAnalTypes] = {
-#define ANAL(Value, Name, Enum) Name,
+#define ANAL(Value, Name, Enum, ...) Name,
 #include "engine/values/PerfTypes.def"
 };
 CEnumConverter ecAnalType(psAnalType, kAnalTypes);

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 enum EAnalType : int32_t {
-#define ANAL(Value, Name, Enum) Enum = Value,
+#define ANAL(Value, Name, Enum, ...) Enum = Value,
 #include "engine/values/PerfTypes.def"
 };
 constexpr int32_t kAnalTypes = 7;
