@@ -1,13 +1,20 @@
-// The AU pointer generator over the stand-in's sequencer: every sequence
-// type compiled to its words (the examples as given, the others built here
-// from the sequence table), each endless program run for a cycle with the
-// adjustment pattern of G.783, and single actions watched to their end.
+// The pointer generators over the stand-in's sequencers. The AU one:
+// every sequence type compiled to its words (the examples as given, the
+// others built here from the sequence table), each endless program run for
+// a cycle with the adjustment pattern of G.783, and single actions watched
+// to their end. The TU ones: only the selected tributary's is programmed
+// and it moves with the structure, and a single action ends through the
+// stop event. Both, one case table: over the loop cable each single action
+// reaches the receiver as one justification or new data flag.
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <functional>
+#include <memory>
+#include <ostream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -16,7 +23,9 @@
 #include "engine/blocks/path/HPathRxMeasure.h"
 #include "engine/blocks/path/HPathTxExecutables.h"
 #include "engine/blocks/path/HPathTxParams.h"
-#include "engine/blocks/path/tests/support/HPathTxTestSupport.h"
+#include "engine/blocks/path/LPathRxMeasure.h"
+#include "engine/blocks/path/LPathTxParams.h"
+#include "engine/blocks/path/tests/support/LPathTxTestSupport.h"
 #include "engine/blocks/section/LaserBoolParameter.h"
 #include "engine/blocks/section/SohTxParams.h"
 #include "engine/core/AppEventManager.h"
@@ -29,6 +38,8 @@ namespace {
 using namespace blocktest::values;
 using hpathtxtest::CHPathTxEngine;
 using hpathtxtest::SAction;
+using hpathtxtest::SPathTx;
+using lpathtxtest::CLPathTxEngine;
 
 constexpr uint32_t kNop = 0, kInc = 0x10000000, kDec = 0x20000000, kNdf = 0x30000000, kJump = 0x40000000,
                    kLoad = 0x80000000, kJumpNz = 0xC0000000;
@@ -353,11 +364,11 @@ TEST_F(HPathTxPointer, EachSequenceRunsItsG783Pattern)
 }
 
 // Polls the stand-in and the status events until the generation is off.
-bool WaitForStop(CHPathTxEngine& engine, int milliseconds)
+bool WaitForStop(CHPathTxEngine& engine, int milliseconds, CBoolParameter** generation = ppParamTxSdhAuPtrGen)
 {
     for (int waited = 0; waited < milliseconds; waited += 20) {
         engine.Generic().RunEvents();
-        if (!ppParamTxSdhAuPtrGen[0]->Read(0))
+        if (!generation[0]->Read(0))
             return true;
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
@@ -429,54 +440,6 @@ TEST_F(HPathTxPointer, ASettingChangedDuringASingleActionFiresNoStaleStop)
     EXPECT_EQ(actions.front(), (SAction{2, "INC"}));
 }
 
-// Over the loop cable each single action reaches the receiver as one
-// justification or new data flag.
-TEST_F(HPathTxPointer, OverTheLoopTheReceiverCountsEachSingleAction)
-{
-    ASSERT_EQ(engine.Control("loop on"), "ok on");
-    ASSERT_TRUE(engine.Write([] {
-        ppParamTxSdhLaser[0]->Write(true, 0);
-        ppParamRxLine[0]->Write(SDH, 0);
-        ppParamRxPortType[0]->Write(OPT, 0);
-        ppParamRxSdhRate[0]->Write(STM1, 0);
-        ppParamRxSdhAuType[0]->Write(AU4, 0);
-        ppParamRxSdhVcType[0]->Write(VC4, 0);
-    })) << engine.Generic().Refusal();
-    engine.Generic().Pass(2);
-    const struct {
-        const char* name;
-        std::function<void()> write;
-        CUint32Result** counted;
-    } cases[] = {
-        {"INC", [] { ppParamTxSdhAuPtrMovement[0]->Write(PTR_MOVE_INC, 0); }, ppResultSdhAuPjeErrCnt},
-        {"DEC", [] { ppParamTxSdhAuPtrMovement[0]->Write(PTR_MOVE_DEC, 0); }, ppResultSdhAuNjeErrCnt},
-        {"NEW 100",
-         [] {
-             ppParamTxSdhAuPtrMovement[0]->Write(PTR_MOVE_NEW, 0);
-             ppParamTxSdhAuPtrValue[0]->Write(100, 0);
-         },
-         ppResultSdhAuNdfErrCnt},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        ASSERT_TRUE(engine.Write([&] {
-            ppParamTxSdhAuPtrType[0]->Write(PTR_TYPE_SING, 0);
-            c.write();
-        })) << engine.Generic().Refusal();
-        engine.StartMeasurement();
-        ASSERT_TRUE(engine.Write([] { ppParamTxSdhAuPtrGen[0]->Write(true, 0); }));
-        ASSERT_TRUE(WaitForStop(engine, 3000));
-        engine.Generic().Pass(12);
-        EXPECT_EQ(c.counted[0]->Read(0), 1u);
-        for (CUint32Result** other : {ppResultSdhAuPjeErrCnt, ppResultSdhAuNjeErrCnt, ppResultSdhAuNdfErrCnt}) {
-            if (other != c.counted) {
-                EXPECT_EQ(other[0]->Read(0), 0u);
-            }
-        }
-        engine.StopMeasurement();
-    }
-}
-
 TEST_F(HPathTxPointer, TeardownWhileTheWatcherPollsJoinsIt)
 {
     ASSERT_TRUE(engine.Write([] {
@@ -487,5 +450,145 @@ TEST_F(HPathTxPointer, TeardownWhileTheWatcherPollsJoinsIt)
     EXPECT_TRUE(ppAuPointerExec[0]->IsWatching());
     // The fixture's engine goes with the test: its destructor joins the watcher.
 }
+
+class LPathTxPointer : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(engine.Transmit({STM1, AU4, VC12})) << engine.Generic().Refusal(); }
+    CLPathTxEngine engine;
+};
+
+TEST_F(LPathTxPointer, OnlyTheSelectedTributarysSequencerIsProgrammed)
+{
+    ASSERT_TRUE(engine.Write([] { ppParamTxSdhTuPtrGen[0]->Write(true, 0); })) << engine.Generic().Refusal();
+    EXPECT_EQ(engine.Program("tu12").front(), kInc);
+    EXPECT_EQ(engine.SequencerState("tu12").substr(0, 6), "ok 0 0") << "released";
+    EXPECT_EQ(engine.SequencerState("tu3"), "ok 0 1 0");
+    EXPECT_EQ(engine.SequencerState("tu11"), "ok 0 1 0");
+    EXPECT_EQ(engine.SequencerState("au"), "ok 0 1 0");
+    // Another tributary moves the generation with it.
+    ASSERT_TRUE(engine.Transmit({STM1, AU4, VC3})) << engine.Generic().Refusal();
+    EXPECT_EQ(engine.SequencerState("tu12"), "ok 0 1 0");
+    EXPECT_EQ(engine.SequencerState("tu3").substr(0, 6), "ok 0 0");
+    EXPECT_EQ(engine.Program("tu3").front(), kInc);
+    // A single decrement runs to its self-jump, and the stop event ends the generation.
+    ASSERT_TRUE(engine.Write([] {
+        ppParamTxSdhTuPtrMovement[0]->Write(PTR_MOVE_DEC, 0);
+        ppParamTxSdhTuPtrType[0]->Write(PTR_TYPE_SING, 0);
+    })) << engine.Generic().Refusal();
+    EXPECT_EQ(engine.Program("tu3"), (std::vector<uint32_t>{kDec, kJump | 2}));
+    engine.Ticks(1);
+    EXPECT_EQ(engine.Actions("tu3"), (std::vector<SAction>{{2, "DEC"}}));
+    ASSERT_TRUE(WaitForStop(engine, 3000, ppParamTxSdhTuPtrGen)) << "the watcher switched the generation off";
+    EXPECT_FALSE(ppParamTxSdhTu3PtrGen[0]->Read(0));
+    EXPECT_EQ(ppPtrStatusEventQueue[0]->getStatus() & 2u, 0u);
+    EXPECT_EQ(engine.SequencerState("tu3"), "ok 0 1 0") << "held in reset";
+}
+
+// One pointer generator with the settings and the receiver's counts of its
+// single actions.
+struct SPointerLevel {
+    const char* name;
+    std::function<std::unique_ptr<CHPathTxEngine>()> make;
+    // Sent, and received over the loop with this container.
+    SPathTx path;
+    int32_t rxVcType;
+    CBoolParameter** generation;
+    CEnumParameter** type;
+    CEnumParameter** movement;
+    std::function<void(uint32_t)> newValue;
+    // The receiver's counts of increments, decrements and new data flags.
+    CUint32Result** increments;
+    CUint32Result** decrements;
+    CUint32Result** newData;
+};
+
+std::vector<SPointerLevel> PointerLevels()
+{
+    return {
+        {"AU",
+         [] { return std::make_unique<CHPathTxEngine>(); },
+         {STM1, AU4, VC4},
+         VC4,
+         ppParamTxSdhAuPtrGen,
+         ppParamTxSdhAuPtrType,
+         ppParamTxSdhAuPtrMovement,
+         [](uint32_t value) { ppParamTxSdhAuPtrValue[0]->Write(value, 0); },
+         ppResultSdhAuPjeErrCnt,
+         ppResultSdhAuNjeErrCnt,
+         ppResultSdhAuNdfErrCnt},
+        {"TU",
+         [] { return std::make_unique<CLPathTxEngine>(); },
+         {STM1, AU4, VC12},
+         VC12,
+         ppParamTxSdhTuPtrGen,
+         ppParamTxSdhTuPtrType,
+         ppParamTxSdhTuPtrMovement,
+         [](uint32_t value) { ppParamTxSdhTuPtrValue[0]->Write(value, 0); },
+         ppResultSdhTuPjeErrCnt,
+         ppResultSdhTuNjeErrCnt,
+         ppResultSdhTuNdfErrCnt},
+    };
+}
+
+// The level's name in the test's name.
+void PrintTo(const SPointerLevel& level, std::ostream* out)
+{
+    *out << level.name;
+}
+
+class PathTxPointer : public ::testing::TestWithParam<SPointerLevel> {};
+
+// Over the loop cable each single action reaches the receiver as one
+// justification or new data flag.
+TEST_P(PathTxPointer, OverTheLoopTheReceiverCountsEachSingleAction)
+{
+    const SPointerLevel& level = GetParam();
+    const std::unique_ptr<CHPathTxEngine> engine = level.make();
+    ASSERT_TRUE(engine->Transmit(level.path)) << engine->Generic().Refusal();
+    ASSERT_EQ(engine->Control("loop on"), "ok on");
+    ASSERT_TRUE(engine->Write([&] {
+        ppParamTxSdhLaser[0]->Write(true, 0);
+        ppParamRxLine[0]->Write(SDH, 0);
+        ppParamRxPortType[0]->Write(OPT, 0);
+        ppParamRxSdhRate[0]->Write(STM1, 0);
+        ppParamRxSdhAuType[0]->Write(AU4, 0);
+        ppParamRxSdhVcType[0]->Write(level.rxVcType, 0);
+    })) << engine->Generic().Refusal();
+    engine->Generic().Pass(2);
+    const struct {
+        const char* name;
+        int32_t movement;
+        CUint32Result** counted;
+    } cases[] = {
+        {"INC", PTR_MOVE_INC, level.increments},
+        {"DEC", PTR_MOVE_DEC, level.decrements},
+        {"NEW 100", PTR_MOVE_NEW, level.newData},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(engine->Write([&] {
+            level.type[0]->Write(PTR_TYPE_SING, 0);
+            level.movement[0]->Write(c.movement, 0);
+            if (c.movement == PTR_MOVE_NEW)
+                level.newValue(100);
+        })) << engine->Generic().Refusal();
+        engine->StartMeasurement();
+        ASSERT_TRUE(engine->Write([&] { level.generation[0]->Write(true, 0); }));
+        ASSERT_TRUE(WaitForStop(*engine, 3000, level.generation));
+        engine->Generic().Pass(12);
+        EXPECT_EQ(c.counted[0]->Read(0), 1u);
+        for (CUint32Result** other : {level.increments, level.decrements, level.newData}) {
+            if (other != c.counted) {
+                EXPECT_EQ(other[0]->Read(0), 0u);
+            }
+        }
+        engine->StopMeasurement();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, PathTxPointer, ::testing::ValuesIn(PointerLevels()),
+                         [](const ::testing::TestParamInfo<SPointerLevel>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "engine/blocks/generic/tests/support/BlockEngine.h"
+#include "engine/blocks/kit/tests/support/BlockEngine.h"
 
 #include <gtest/gtest.h>
 
