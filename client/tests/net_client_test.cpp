@@ -5,6 +5,7 @@
 #include "client/tests/support/ClientTestSupport.h"
 #include "client/tools/ProbeFrame.h"
 #include "store/KestaIpRecords.h"
+#include "store/KestaUnitOptions.h"
 
 #include <gtest/gtest.h>
 
@@ -89,15 +90,36 @@ TEST_F(NetClient, OpensThePortWithTheNetworkDaemon)
     EXPECT_EQ("network", open[0].daemon);
     std::vector<uint8_t> expected = {'e', 't', 'h', '0'};
     expected.resize(16, 0);
-    const std::vector<uint8_t> words = wordsLe({0, 0});
+    // The stand-in's unit is a Brenn board: its management port is on the switch.
+    const std::vector<uint8_t> words = wordsLe({0, 1});
     expected.insert(expected.end(), words.begin(), words.end());
-    EXPECT_EQ(expected, payloadOf(*m_daemons, open[0])) << "device, alias, not on a switch";
+    EXPECT_EQ(expected, payloadOf(*m_daemons, open[0])) << "device, alias, on the switch";
     SReceivedUnit status;
     ASSERT_TRUE(m_daemons->WaitFor(10104, 5000, &status)) << "the Ethernet status asked for";
     EXPECT_EQ(1002, status.port);
     EXPECT_EQ(32u, status.length);
     ASSERT_TRUE(m_frame.pump(5000, [](const CProbeFrame::SArrival& a) { return a.type == 20103; }));
     EXPECT_EQ(6, client().getPortResultPtr(nullptr)->state());
+}
+
+TEST_F(NetClient, OnlyTheManagementPortOfAnArvoOrBrennUnitIsOnTheSwitch)
+{
+    ASSERT_NE(nullptr, g_pKestaUnitOptions);
+    CKestaNetClient wifi(1003);
+    // The unit by the model letters of its EPROM definition (about bytes 545 and 546).
+    const struct {
+        char first, second;
+        int management;
+    } cases[] = {{'T', 'C', 1}, {'T', 'U', 1}, {'M', '4', 1}, {'M', '7', 1}, {'C', 'E', 0}, {0, 0, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(1, c.first) + c.second);
+        std::vector<uint8_t> about(1024, 0);
+        about[528 + 17] = static_cast<uint8_t>(c.first);
+        about[528 + 18] = static_cast<uint8_t>(c.second);
+        ASSERT_EQ(0, g_pKestaUnitOptions->init(about.data()));
+        EXPECT_EQ(c.management, client().isOnEthSwitch());
+        EXPECT_EQ(0, wifi.isOnEthSwitch());
+    }
 }
 
 TEST_F(NetClient, MarksAnUnansweredOpenForTheUpkeep)

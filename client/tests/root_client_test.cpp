@@ -49,8 +49,11 @@ TEST_F(RootIdentity, ComesFromTheEngineDaemonsAboutBlock)
     ASSERT_NE(nullptr, g_pKestaUnitOptions);
     const uint8_t* about = g_pKestaUnitOptions->getKestaAbout();
     ASSERT_NE(nullptr, about);
-    EXPECT_STREQ("SN-STANDIN", reinterpret_cast<const char*>(about + KESTA_ABOUT_SERIAL));
+    EXPECT_STREQ("STC-SN-STANDIN", reinterpret_cast<const char*>(about + KESTA_ABOUT_SERIAL));
     EXPECT_STREQ("02-00-5E-00-00-01", CKestaClient::getDefaultMacStr());
+    // A Brenn board, so the about page has the unit's information to show.
+    EXPECT_TRUE(g_pKestaUnitOptions->isBrennBoard());
+    EXPECT_TRUE(g_pKestaUnitOptions->isKestaSeries());
     ASSERT_EQ(1u, receivedOf(10009).size());
     EXPECT_EQ(0, receivedOf(10009)[0].port);
     void* oem = nullptr;
@@ -59,7 +62,7 @@ TEST_F(RootIdentity, ComesFromTheEngineDaemonsAboutBlock)
     ASSERT_EQ(168, size);
     const auto* info = static_cast<const stKesta_Result_OEMInfo*>(oem);
     EXPECT_EQ(1, info->serial_number_valid);
-    EXPECT_STREQ("SN-STANDIN", info->serial_number);
+    EXPECT_STREQ("STC-SN-STANDIN", info->serial_number);
     EXPECT_STREQ("0.0-standin", info->software_version);
     EXPECT_EQ(0x02, info->mac_address[0]);
     EXPECT_EQ(0, info->mark_fields_valid);

@@ -102,7 +102,8 @@ int CVLEDControl::setLEDState(int state)
 
 int CVLEDControl::getPaint_iconindex()
 {
-    switch (m_iState) {
+    // Through the virtual: an LED may keep its state elsewhere.
+    switch (getLEDState()) {
     case 2: return 1;
     case 3: return 2;
     case 4: return g_flagVLEDS_flash ? 2 : 1;

@@ -104,8 +104,9 @@ int CBrennMainFrame::installMenu_SubEntries(int topMenuId, int topIndex)
     if (first != nullptr)
         first[CKestaMenuEntry_sdh::REC_DUAL] = isDualMode() ? 1 : 0;
     static const char* const kNames[] = {"Signal", "Frame", "Pattern", "ALM/ERR"};
+    // Text only: the labels of the LEDs beside them, which a tap does not open.
     for (int row = 0; row < 4; ++row) {
-        const _QUORCTRL_MENUENTRYITEM item{40201 + row, 7, nullptr, kNames[row]};
+        const _QUORCTRL_MENUENTRYITEM item{40201 + row, 0x02, nullptr, kNames[row]};
         menu->addSubMenu(topIndex, row, &item);
     }
     for (int row = 0; row < 4; ++row) {

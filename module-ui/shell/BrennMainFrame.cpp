@@ -207,7 +207,7 @@ void CBrennMainFrame::updateEventStores(int port)
 
 int CBrennMainFrame::maintainLEDs()
 {
-    CBrennLed::Update(m_pLed, this);
+    m_pLed->Update(this);
     return 0;
 }
 

@@ -38,9 +38,15 @@ void putText(std::vector<uint8_t>& block, size_t at, const char* text)
 }
 
 // An identity a person recognises as the stand-in's: texts at the about
-// block's places, a locally administered MAC address.
+// block's places, a locally administered MAC address, and the EPROM
+// definition of a Brenn board (model letters "TC" at 17 and 18, revision
+// letter at 36) with the serial, board text and MAC the block repeats.
 std::vector<uint8_t> stockAbout()
 {
+    constexpr size_t kEprom = 528;
+    const char* const serial = "STC-SN-STANDIN";  // 14 characters
+    const char* const board = "REV-A-STANDIN";
+    const uint8_t mac[6] = {0x02, 0x00, 0x5E, 0x00, 0x00, 0x01};
     std::vector<uint8_t> about(1024, 0);
     putText(about, 0, "http://support.invalid/kesta");
     putText(about, 128, "+00 000 000 000");
@@ -48,10 +54,12 @@ std::vector<uint8_t> stockAbout()
     putText(about, 256, "rootfs-standin");
     putText(about, 320, "0.0-standin");
     putLe32(&about[384], 1700000000);
-    putText(about, 388, "SN-STANDIN");
-    putText(about, 452, "board-standin");
-    const uint8_t mac[6] = {0x02, 0x00, 0x5E, 0x00, 0x00, 0x01};
+    putText(about, 388, serial);
+    putText(about, 452, board);
     std::memcpy(&about[516], mac, sizeof mac);
+    std::memcpy(&about[kEprom], mac, sizeof mac);
+    putText(about, kEprom + 16, serial);
+    putText(about, kEprom + 32, board);
     return about;
 }
 

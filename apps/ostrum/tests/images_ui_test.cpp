@@ -3,6 +3,9 @@
 // colour, and each shows the frame of its image that its state names, as
 // the kit loads it: frame 1 while an injection is off, 0 while it runs; the
 // laser's frame 0 while an optical transmitter's laser is off, 1 when on.
+// The LED menu's Signal LED follows the loss of signal: red (the alarm's
+// icon) while the USB server stand-in's receiver has no signal, green (the
+// clear icon) once the loop cable brings it, red again when pulled.
 
 #include "apps/ostrum/tests/support/OstrumSession.h"
 
@@ -11,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -27,6 +31,25 @@ constexpr int kErrorX = 320, kAlarmX = 380, kLaserX = 440;
 // A picture has more colours than a cell of the test pattern (fill, border
 // and digit).
 constexpr size_t kMinColours = 8;
+// The LED menu's first row (Signal), in the menu's client area (inside its
+// 1-pixel border, under the 60-pixel top bar): 50 below its top, a big LED
+// of 28 x 28 centred in the row's 48 and in the 40 after a 5-pixel margin.
+// The module's LEDs draw the LED control's default strip, 20 x 20 icons,
+// centred in the LED.
+constexpr int kMenuX = 1, kMenuY = 61, kBigLed = 28, kLed = 20;
+constexpr int kSignalLedX = kMenuX + 5 + (40 - kBigLed) / 2 + (kBigLed - kLed) / 2;
+constexpr int kSignalLedY = kMenuY + 50 + (48 - kBigLed) / 2 + (kBigLed - kLed) / 2;
+// The LED's icons by state: 2 for an alarm now, 1 for clear.
+constexpr int kAlarmIcon = 2, kClearIcon = 1;
+
+bool Reddish(const guitest::SRgb& c)
+{
+    return c.r > c.g + 60 && c.r > c.b + 60;
+}
+bool Greenish(const guitest::SRgb& c)
+{
+    return c.g > c.r + 60 && c.g > c.b + 40;
+}
 
 class OstrumImagesUi : public ostrumtest::OstrumSession {
 protected:
@@ -45,17 +68,33 @@ protected:
         EXPECT_EQ(ERR_BMP_OK, LoadBitmapFromFile(0, &b, (imageSet + "/res/bitmaps/" + file).c_str())) << file;
         return b;
     }
-    // Waits until the icon at x shows the image's frame; else says what differs.
-    ::testing::AssertionResult ShowsFrame(int x, const BITMAP& image, int frame)
+    // Waits until the square of the size at (x, y) shows the image's frame
+    // and the shot meets the condition, if any; else says what differs.
+    ::testing::AssertionResult ShowsFrame(int x, const BITMAP& image, int frame, int y = 0, int size = kIcon,
+                                          const std::function<bool(const guitest::CShot&)>& also = nullptr)
     {
         int differ = -1;
+        bool held = false;
         if (Eventually([&] {
                 guitest::CShot shot;
-                differ = Shot(&shot) ? guitest::countDiff(shot, x, 0, image, frame * kIcon, 0, kIcon, kIcon) : -1;
-                return differ == 0;
+                if (!Shot(&shot))
+                    return false;
+                differ = guitest::countDiff(shot, x, y, image, frame * size, 0, size, size);
+                held = !also || also(shot);
+                return differ == 0 && held;
             }))
             return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure() << differ << " pixels differ from frame " << frame;
+        return ::testing::AssertionFailure() << differ << " pixels differ from frame " << frame
+                                             << (held ? "" : "; the shot's colours are not the state's");
+    }
+    // Whether a fifth of the Signal LED's pixels are in the tint.
+    static bool Tinted(const guitest::CShot& shot, bool (*tint)(const guitest::SRgb&))
+    {
+        int n = 0;
+        for (int y = kSignalLedY; y < kSignalLedY + kLed; ++y)
+            for (int x = kSignalLedX; x < kSignalLedX + kLed; ++x)
+                n += tint(shot.at(x, y)) ? 1 : 0;
+        return n > kLed * kLed / 5;
     }
     static size_t Colours(const guitest::CShot& shot, int x)
     {
@@ -111,6 +150,23 @@ TEST_F(OstrumImagesUi, TopBarIconsShowTheFrameOfTheirState)
     guitest::CShot lit;
     ASSERT_TRUE(Shot(&lit));
     EXPECT_GE(Colours(lit, kLaserX), kMinColours);
+    EXPECT_NE(Terminate(), -1);
+}
+
+TEST_F(OstrumImagesUi, TheSignalLedIsRedWithoutSignalAndGreenWithTheLoopPlugged)
+{
+    Start({"--serial", "SN1"});
+    WaitForHome();
+    const BITMAP& led = Image("MISC_LEDL_4states.png");
+    ASSERT_EQ(4u * kLed, led.bmWidth);
+    const auto red = [](const guitest::CShot& shot) { return Tinted(shot, Reddish); };
+    const auto green = [](const guitest::CShot& shot) { return Tinted(shot, Greenish); };
+    // No cable: the stand-in's receiver has lost the signal.
+    EXPECT_TRUE(ShowsFrame(kSignalLedX, led, kAlarmIcon, kSignalLedY, kLed, red));
+    ASSERT_EQ(ostrum->Control("loop on"), "ok on\n");
+    EXPECT_TRUE(ShowsFrame(kSignalLedX, led, kClearIcon, kSignalLedY, kLed, green));
+    ASSERT_EQ(ostrum->Control("loop off"), "ok off\n");
+    EXPECT_TRUE(ShowsFrame(kSignalLedX, led, kAlarmIcon, kSignalLedY, kLed, red));
     EXPECT_NE(Terminate(), -1);
 }
 

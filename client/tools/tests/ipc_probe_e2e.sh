@@ -25,9 +25,10 @@ expect() {
 out=$(run about)
 expect about "$out" "identity: the engine daemon's about block (20009)"
 expect about "$out" "  vendor \"Kesta stand-in\""
-expect about "$out" "  serial \"SN-STANDIN\""
+expect about "$out" "  serial \"STC-SN-STANDIN\""
 expect about "$out" "  software-version \"0.0-standin\""
 expect about "$out" "  mac 02-00-5E-00-00-01"
+expect about "$out" "  unit-type Brenn"
 
 out=$(run net 1002)
 expect net "$out" "port 1002: opened"

@@ -8,6 +8,7 @@
 
 #include "engine/blocks/BlockList.h"
 #include "engine/blocks/coupler/Coupler.h"
+#include "engine/blocks/generic/GenRxMeasure.h"
 #include "engine/blocks/generic/GenRxParams.h"
 #include "engine/blocks/generic/GenTxParams.h"
 #include "engine/blocks/kit/tests/support/BlockEngine.h"
@@ -24,8 +25,11 @@
 #include "gui/framework/CDialog.h"
 #include "gui/framework/CInfoDialog.h"
 #include "gui/framework/CMainPage.h"
+#include "gui/framework/CMenuEntry.h"
+#include "gui/framework/CVLEDControl.h"
 #include "gui/framework/UiCodes.h"
 #include "gui/framework/tests/support/FrameTest.h"
+#include "gui/scheme/UIScheme.h"
 #include "kit/testing.h"
 #include "module-ui/neighbours/BrennLed.h"
 #include "module-ui/setup/SignalCopier.h"
@@ -111,6 +115,12 @@ protected:
     {
         CDialog::s_szInfoTop = m_dir.Path().c_str();
         m_frame = new CBrennMainFrame("2g5", nullptr, 0, instances);
+        if (m_withMenu) {
+            // The menu with its buttons and LEDs, as the platform's scheme has it.
+            g_stUIScheme.menuEntryWidth = 140;
+            g_stUIScheme.toolBoxButtonWidth = 120;
+            g_stUIScheme.toolBoxButtonHeight = 40;
+        }
         ASSERT_EQ(1, m_frame->createWindow(0, 0, g_rcScr.right, g_rcScr.bottom, 30001, nullptr, WS_VISIBLE, 0));
         kit_test_pump();
         *m_frame->loadedFlag() = 1;
@@ -130,6 +140,14 @@ protected:
         kit_test_pump();
     }
     CDialog* Popup(int id) { return m_frame->getPopupDialog(id); }
+    bool m_withMenu = false;
+    // The state of a menu LED; -1 without it.
+    int LedState(int id)
+    {
+        CMenuEntry* menu = m_frame->getMenuEntry();
+        auto* led = dynamic_cast<CVLEDControl*>(menu ? menu->getChild(id) : nullptr);
+        return led ? led->getLEDState() : -1;
+    }
     void OpenOtherPopup()
     {
         ASSERT_EQ(m_frame->popInfoDialog(kOtherPopup, "Error", "busy", 256, -1, nullptr, 48, 0), 0);
@@ -237,6 +255,7 @@ protected:
         m_engine->Pass(CSfpHighPowerSample::kHoldOff + 1);
         ASSERT_NE(ppAlarmResultSdhHighPower[0], nullptr);
         ASSERT_FALSE(ppAlarmResultSdhHighPower[0]->Read());
+        m_withMenu = true;
         OpenFrame(1);
     }
     void TearDown() override
@@ -364,7 +383,7 @@ TEST_F(BrennFrameOnStandIn, WhileTheInitPageLoadsOnlyThePlatformUpkeepRuns)
         EXPECT_EQ(ppEventLog[0]->getNumberEvents(), 1u) << "no store pulled";
         EXPECT_EQ(m_frame->getEventStore(0)->getNumberEvents(), 0u);
         EXPECT_TRUE(told.empty());
-        EXPECT_EQ(m_frame->getLedPanel()->updates(), 0);
+        EXPECT_EQ(LedState(40201), 0) << "no LED set";
         EXPECT_FALSE(m_frame->getLedPanel()->isInitialised());
         EXPECT_NE(Popup(kOtherPopup), nullptr) << "no high-power check";
         EXPECT_EQ(Popup(CBrennMainFrame::IDD_HIGHPOWER), nullptr);
@@ -379,12 +398,14 @@ TEST_F(BrennFrameOnStandIn, WhileTheInitPageLoadsOnlyThePlatformUpkeepRuns)
     EXPECT_TRUE(m_frame->getLedPanel()->isInitialised());
     EXPECT_EQ(m_frame->getMainPage(CBrennMainFrame::PAGE_INIT), nullptr);
     EXPECT_NE(m_frame->getMainPage(CBrennMainFrame::PAGE_HOME), nullptr);
-    EXPECT_EQ(m_frame->getLedPanel()->updates(), 0);
+    EXPECT_EQ(LedState(40201), 0) << "no LED set";
     Maintain();
     EXPECT_EQ(ppEventLog[0]->getNumberEvents(), 0u);
     EXPECT_EQ(m_frame->getEventStore(0)->getNumberEvents(), 1u);
     EXPECT_EQ(told, std::vector<std::string>{"events 0"});
-    EXPECT_EQ(m_frame->getLedPanel()->updates(), 1);
+    // The Signal LED follows the loss of signal now: alarm 3, clear 2.
+    ASSERT_TRUE(ppResultLosCur[0]->IsValid(0));
+    EXPECT_EQ(LedState(40201), ppResultLosCur[0]->Read(0) ? 3 : 2);
     EXPECT_EQ(Popup(kOtherPopup), nullptr);
     EXPECT_NE(Popup(CBrennMainFrame::IDD_HIGHPOWER), nullptr);
 }

@@ -5,7 +5,9 @@
 #include "base/kestacfg.h"
 #include "client/KestaClient.h"
 #include "gui/framework/CBitMap.h"
+#include "gui/framework/CMenuEntry.h"
 #include "gui/framework/CPopwndStack.h"
+#include "gui/framework/CVLEDControl.h"
 #include "gui/framework/FrameworkLog.h"
 #include "gui/scheme/UIScheme.h"
 #include "platform-ui/shell/controls/KestaBrowserWnd.h"
@@ -238,6 +240,10 @@ int CKestaMainFrame::onInitUIScheme()
     s->smallGap = 25;
     s->rowGap = 30;
     text(s->greenButtonImage, sizeof s->greenButtonImage, "RCTB_BUTTONGREEN_3states.png");
+    // The framework's LED strips: the menu's big and small LEDs, and every other LED.
+    text(CMenuEntry::MENTRYVLED_BIGICON, sizeof CMenuEntry::MENTRYVLED_BIGICON, "MISC_LEDB_4states.png");
+    text(CMenuEntry::MENTRYVLED_SMLICON, sizeof CMenuEntry::MENTRYVLED_SMLICON, "MISC_LEDL_4states.png");
+    text(CVLEDControl::UILIBVLED_DEFICON, sizeof CVLEDControl::UILIBVLED_DEFICON, "MISC_LEDL_4states.png");
     // The platform frame has neither a top-bar skin nor a bottom bar.
     s->topBarSkin[0] = 0;
     s->bottomBarHeight = 0;

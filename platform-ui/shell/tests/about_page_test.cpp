@@ -1,9 +1,11 @@
 // The about pages: the sub-pages by unit model, the Brennm port MACs, the
-// factory's variant by application index, and in the chassis one summary
+// factory's variant by application index, the identity the daemons'
+// stand-in reports as the screen shows it, and in the chassis one summary
 // per board with the boards asked one after the other.
 #include "platform-ui/shell/tests/support/ChassisTest.h"
 
 #include "client/LumoClientOBJ_ModsList.h"
+#include "gui/kit-ext/OwnControls.h"
 #include "platform-ui/shell/pages/KestaAboutTabs.h"
 #include "platform-ui/shell/pages/KestaSetAboutPage.h"
 #include "store/KestaUnitOptions.h"
@@ -97,6 +99,55 @@ TEST_F(AboutPage, SubPagesByModelAndTheBrennmPortMacs)
     int current = -1, total = -1;
     page->getSubHBoxInfo(&current, &total);
     EXPECT_EQ(1, current) << "past the end shows the last";
+}
+
+// On the frame buffer, with the identity the daemons' stand-in reports (a
+// Brenn board): each value row shows its field of the unit's about block.
+class AboutPageOnScreen : public AboutPage {
+protected:
+    void SetUp() override
+    {
+        m_onScreen = true;
+        AboutPage::SetUp();
+    }
+};
+
+TEST_F(AboutPageOnScreen, ShowsTheIdentityTheDaemonsReport)
+{
+    CKestaClient::g_iAppIndex = 1;
+    CKestaSetAboutPage_base* page = open();
+    auto* info = dynamic_cast<CKestaAboutTab_info*>(page ? page->getChild(101) : nullptr);
+    ASSERT_NE(nullptr, info) << "a unit of the series: its information";
+    // The stand-in's about record (platform/daemons/README.md).
+    const struct {
+        int id;
+        const char* text;
+    } shown[] = {{101, "http://support.invalid/kesta"},
+                 {102, "+00 000 000 000"},
+                 {103, "rootfs-standin"},
+                 {104, "0.0-standin"},
+                 {105, "STC-SN-STANDIN"},
+                 {106, "02-00-5E-00-00-01"}};
+    guitest::CShot s;
+    ASSERT_TRUE(m_screen->dump(&s));
+    for (const auto& v : shown) {
+        SCOPED_TRACE(v.id);
+        char text[64] = "";
+        ASSERT_EQ(0, info->getChildCaption(v.id, text, sizeof text));
+        EXPECT_STREQ(v.text, text);
+        CWnd* value = info->getChild(v.id);
+        ASSERT_NE(nullptr, value);
+        const HWND hwnd = value->getHwnd();
+        RECT rc{};
+        value->getClientRect(&rc);
+        ClientToScreen(hwnd, &rc.left, &rc.top);
+        ClientToScreen(hwnd, &rc.right, &rc.bottom);
+        const guitest::SRgb back = s.at(rc.right - 1, rc.bottom - 1);
+        EXPECT_EQ(0, guitest::countDiffText(s, rc, v.text, GetWindowFont(hwnd), GetVCtrlFgColor(hwnd, 0),
+                                            RGB2Pixel(HDC_SCREEN, back.r, back.g, back.b),
+                                            DT_LEFT | DT_VCENTER | DT_SINGLELINE))
+            << "the text on the screen";
+    }
 }
 
 class ChassisAbout : public ChassisTest {

@@ -4,6 +4,8 @@
 #include "platform-ui/shell/tests/support/ShellTest.h"
 
 #include "client/KestaClient.h"
+#include "gui/framework/CMenuEntry.h"
+#include "gui/framework/CVLEDControl.h"
 #include "gui/kit-ext/tests/support/GuiSession.h"
 #include "gui/scheme/UIScheme.h"
 
@@ -148,6 +150,10 @@ TEST_F(SchemeAlone, HasNoAppBarAWideTextAndNoBottomBar)
     EXPECT_EQ(nullptr, m_frame->getBottomBar());
     EXPECT_STREQ("RCTB_BUTTONGREEN_3states.png", g_stUIScheme.greenButtonImage);
     EXPECT_STREQ("", g_stUIScheme.topBarSkin);
+    // The LED strips: without them no LED of the menu or a page draws.
+    EXPECT_STREQ("MISC_LEDB_4states.png", CMenuEntry::MENTRYVLED_BIGICON);
+    EXPECT_STREQ("MISC_LEDL_4states.png", CMenuEntry::MENTRYVLED_SMLICON);
+    EXPECT_STREQ("MISC_LEDL_4states.png", CVLEDControl::UILIBVLED_DEFICON);
     EXPECT_EQ(280, g_stUIScheme.toolsItemWidth);
     EXPECT_EQ(80, g_stUIScheme.toolsItemHeight);
     EXPECT_EQ(m_root.path() + "/home/kesta", std::string(g_stUIScheme.homeFolder));
