@@ -82,14 +82,20 @@ void COperationLog::Add(CLogEntry entry)
     changed_.notify_all();
 }
 
+size_t COperationLog::FirstAt(uint64_t from) const
+{
+    // The entries kept have consecutive numbers: no need to look through
+    // the older ones (a full log holds a quarter of a million).
+    if (entries_.empty() || from <= entries_.front().seq)
+        return 0;
+    const uint64_t skipped = from - entries_.front().seq;
+    return skipped < entries_.size() ? static_cast<size_t>(skipped) : entries_.size();
+}
+
 std::vector<CLogEntry> COperationLog::Entries(uint64_t from) const
 {
     std::lock_guard<std::mutex> lock(mutex_);
-    std::vector<CLogEntry> out;
-    for (const CLogEntry& e : entries_)
-        if (e.seq >= from)
-            out.push_back(e);
-    return out;
+    return std::vector<CLogEntry>(entries_.begin() + static_cast<std::ptrdiff_t>(FirstAt(from)), entries_.end());
 }
 
 uint64_t COperationLog::NextSeq() const
@@ -123,8 +129,8 @@ bool COperationLog::WaitFor(const std::function<bool(const CLogEntry&)>& match, 
 {
     std::unique_lock<std::mutex> lock(mutex_);
     return changed_.wait_for(lock, timeout, [&] {
-        for (const CLogEntry& e : entries_)
-            if (e.seq >= from && match(e))
+        for (size_t k = FirstAt(from); k < entries_.size(); ++k)
+            if (match(entries_[k]))
                 return true;
         return false;
     });

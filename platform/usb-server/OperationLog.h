@@ -65,6 +65,9 @@ public:
                  std::chrono::milliseconds timeout) const;
 
 private:
+    // Where the entries from seq `from` on begin (the lock held).
+    size_t FirstAt(uint64_t from) const;
+
     mutable std::mutex mutex_;
     mutable std::condition_variable changed_;
     std::deque<CLogEntry> entries_;

@@ -455,7 +455,7 @@ TEST_F(AutoConfigLoopScreen, StartEndsAtTheStructureThatIsSentAndFastJudgesItThe
 
         ASSERT_TRUE(TapCentre(start));
         ASSERT_TRUE(sheet->isRunning()) << "the tap started it";
-        ASSERT_TRUE(RunToTheEnd(sheet));
+        ASSERT_TRUE(RunToTheEnd(sheet)) << "Start stopped at " << stateName(sheet->getState());
         EXPECT_EQ(Texts(sheet->getReports()), row.reports);
         const CShot done = Shot();
         EXPECT_EQ(ReportRows(done, area), static_cast<int>(row.reports.size())) << "report rows on the screen";
@@ -464,7 +464,8 @@ TEST_F(AutoConfigLoopScreen, StartEndsAtTheStructureThatIsSentAndFastJudgesItThe
 
         // On what it found, a quick check comes to the same verdict.
         ASSERT_TRUE(TapCentre(fast));
-        ASSERT_TRUE(RunToTheEnd(sheet));
+        ASSERT_TRUE(sheet->isRunning()) << "the tap started it";
+        ASSERT_TRUE(RunToTheEnd(sheet)) << "Fast stopped at " << stateName(sheet->getState());
         ASSERT_FALSE(sheet->getReports().empty());
         EXPECT_EQ(sheet->getReports().back(), row.reports.back());
         expectReceived("Fast");

@@ -253,4 +253,45 @@ TEST(UsbLog, KeepsTheNewestEntriesWithinItsLimit)
     EXPECT_EQ(log.NextSeq(), 6u);
 }
 
+// Entries and WaitFor from a sequence number: those with it and after, also
+// once the oldest have gone by the limit or by a clear.
+TEST(UsbLog, EntriesFromASequenceNumberAreThatOneAndTheNewer)
+{
+    usbsim::COperationLog log(3);
+    auto add = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            usbsim::CLogEntry e;
+            e.op = usbsim::ELogOp::Write;
+            e.address = static_cast<uint16_t>(log.NextSeq());
+            log.Add(e);
+        }
+    };
+    auto seqs = [&](uint64_t from) {
+        std::vector<uint64_t> out;
+        for (const auto& e : log.Entries(from)) {
+            EXPECT_EQ(e.address, e.seq);
+            out.push_back(e.seq);
+        }
+        return out;
+    };
+    add(5);  // 1 and 2 dropped
+    const struct {
+        uint64_t from;
+        std::vector<uint64_t> seqs;
+    } cases[] = {{0, {3, 4, 5}}, {2, {3, 4, 5}}, {4, {4, 5}}, {5, {5}}, {6, {}}, {1000, {}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.from);
+        EXPECT_EQ(seqs(c.from), c.seqs);
+    }
+    log.Clear();
+    add(2);  // 6 and 7
+    EXPECT_EQ(seqs(0), (std::vector<uint64_t>{6, 7}));
+    EXPECT_EQ(seqs(4), (std::vector<uint64_t>{6, 7}));
+    EXPECT_EQ(seqs(7), (std::vector<uint64_t>{7}));
+    auto at = [](uint64_t seq) { return [seq](const usbsim::CLogEntry& e) { return e.seq == seq; }; };
+    EXPECT_TRUE(log.WaitFor(at(7), 7, std::chrono::milliseconds(0)));
+    EXPECT_TRUE(log.WaitFor(at(6), 2, std::chrono::milliseconds(0)));
+    EXPECT_FALSE(log.WaitFor(at(6), 7, std::chrono::milliseconds(10)));
+}
+
 }  // namespace
