@@ -86,7 +86,7 @@ bool CMeasUint8PulseEval::Execute()
 
 void CMeasUint8PulseEval::Enable()
 {
-    CEvaluation::Enable();
+    // The state starts again before the manager's tick can evaluate it.
     m_nCursor = 0;
     m_fPosOvershoot = m_fPosUndershoot = 0.0f;
     m_fNegOvershoot = m_fNegUndershoot = 0.0f;
@@ -100,6 +100,7 @@ void CMeasUint8PulseEval::Enable()
     m_nCaptures = 0;
     m_pPulse->Register();
     m_bIsolatedMarks = m_pIsolatedMarks == nullptr || m_pIsolatedMarks->Read(0);
+    CEvaluation::Enable();
 }
 
 void CMeasUint8PulseEval::Disable()

@@ -36,13 +36,14 @@ void CApsEval::onStart()
 
 void CApsEval::Enable()
 {
-    CMeasEvaluation::Enable();
+    // The state starts again before the manager's tick can evaluate it.
     m_bSwitching = false;
     m_bArmed = false;
     m_nW = 0;
     m_nK = 0;
     m_bEnded = false;
     m_links.sample->Register();
+    CMeasEvaluation::Enable();
 }
 
 void CApsEval::Disable()

@@ -46,10 +46,11 @@ void CCDs3OofAlarmEval::Evaluate()
 
 void CCDs3OofAlarmEval::Enable()
 {
-    m_pLof->Register();
-    CAlarmEval::Enable();
+    // The count starts again before the manager's tick can evaluate it.
     m_nOofCount = 0;
+    m_pLof->Register();
     m_pSample->Register();
+    CAlarmEval::Enable();
 }
 
 void CCDs3OofAlarmEval::Disable()
