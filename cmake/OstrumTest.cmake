@@ -18,6 +18,10 @@ include(GoogleTest)
 set(OSTRUM_USBD_MARK_TESTS qocfg_tests.KestacfgTest qocfg_tests.UsbdState platform_shell_tests.PageFactory
                            platform_shell_tests.Launchers)
 set(OSTRUM_ALONE_TESTS ui_demo_tests)
+# The programs whose cases start processes (feldan, ostrum and their stand-ins)
+# and take seconds each: a run starts them first, so that they do not make its
+# tail while the quick cases fill the other slots.
+set(OSTRUM_FIRST_TESTS feldan_tests ostrum_tests)
 
 # Test code is built to compile quickly rather than to run fast: it mostly
 # waits, and at -O0 it compiles in about half the time of -O2. The libraries
@@ -70,6 +74,7 @@ function(ostrum_test_property_script name)
   set(text "")
   ostrum_test_property_lines(text ${name} OSTRUM_USBD_MARK_TESTS RESOURCE_LOCK usbd_marks)
   ostrum_test_property_lines(text ${name} OSTRUM_ALONE_TESTS RUN_SERIAL TRUE)
+  ostrum_test_property_lines(text ${name} OSTRUM_FIRST_TESTS COST 1000)
   if(text)
     set(script ${CMAKE_CURRENT_BINARY_DIR}/${name}_properties.cmake)
     file(WRITE ${script} "${text}")
