@@ -1,11 +1,9 @@
 // The root and network clients' records: the wire records of IpcRecords.def
-// (read and written field by field), and the in-process records they are
-// kept in.
+// (store/records/RecordRows.h), and the in-process records they are kept in.
 #pragma once
 
-#define KESTA_BLOCK_FILE "client/IpcRecords.def"
-#include "store/KestaBlockStructs.inc"
-#undef KESTA_BLOCK_FILE
+#define RECORD_FILE "client/IpcRecords.def"
+#include "store/records/RecordStructs.inc"
 
 // The last global status (report 20000), power and chassis reports, as the
 // root client keeps them; 1024 bytes.

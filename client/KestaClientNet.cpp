@@ -108,7 +108,7 @@ int CKestaClient::isWithIPv4Conflict(int* port, stIPC_IPV4_conflict* record)
     if (port)
         *port = 0;
     if (record)
-        std::memset(record, 0, sizeof *record);
+        *record = stIPC_IPV4_conflict{};
     for (stClientListLink* l = m_stNetList.pNext; l != &m_stNetList; l = l->pNext) {
         auto* client = static_cast<CKestaNetClient*>(List2OBJ(l, &m_stNetList));
         if (client->isNetOpened() && client->isWithIPv4Conflict(record)) {

@@ -7,6 +7,7 @@
 #include "store/StoreWire.h"
 
 #include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -19,22 +20,22 @@ constexpr int kClockSourcesSize = 28;
 // not fit 32 bits for a large capacity.
 int64_t batteryRatio(const stIPC_powerstat_status& power)
 {
-    return static_cast<int64_t>(power.remain_capacity) * 100 / power.full_capacity;
+    return static_cast<int64_t>(power.remain_capacity()) * 100 / power.full_capacity();
 }
 
 bool onBattery(const stIPC_powerstat_status& power)
 {
-    return power.ac_present == 0 && power.battery_present != 0;
+    return power.ac_present() == 0 && power.battery_present() != 0;
 }
 
 // The battery's ratio while the unit runs on it with readings that make
 // one; -1 otherwise.
 int64_t runningRatio(const stIPC_powerstat_status* status)
 {
-    if (!status || !onBattery(*status) || status->full_capacity < 1)
+    if (!status || !onBattery(*status) || status->full_capacity() < 1)
         return -1;
-    if (status->remain_capacity < 0) {
-        quorlog(0, "battery remain(value=%d) is not valid!", status->remain_capacity);
+    if (status->remain_capacity() < 0) {
+        quorlog(0, "battery remain(value=%d) is not valid!", status->remain_capacity());
         return -1;
     }
     return batteryRatio(*status);
@@ -52,7 +53,7 @@ int CKestaClient::addDataReport(int, int type, const void* data, int size)
         if (size < kStatusSize)
             break;
         stIPC_powerstat_status power;
-        kesta_ip_read(p + 52, &power);
+        std::memcpy(power.data(), p + 52, stIPC_powerstat_status::kSize);
         m_pGlobalStatus->seconds = qostore_get32(p);
         m_pGlobalStatus->word1 = qostore_get32(p + 4);
         for (int i = 0; i < 11; ++i)
@@ -66,7 +67,7 @@ int CKestaClient::addDataReport(int, int type, const void* data, int size)
         if (size < kPowerSize)
             break;
         stIPC_powerstat_status power;
-        kesta_ip_read(p, &power);
+        std::memcpy(power.data(), p, stIPC_powerstat_status::kSize);
         onPowerReport(power);
         break;
     }
@@ -99,7 +100,7 @@ int CKestaClient::addDataReport(int, int type, const void* data, int size)
 
 void CKestaClient::onPowerReport(const stIPC_powerstat_status& power)
 {
-    const bool plugged = power.ac_present != m_pGlobalStatus->power.ac_present;
+    const bool plugged = power.ac_present() != m_pGlobalStatus->power.ac_present();
     m_pGlobalStatus->power = power;
     if (!plugged)
         return;
@@ -129,7 +130,7 @@ int CKestaClient::isPower_ShortPower()
     if (ratio < 0 || ratio > getPower_RatioShort())
         return 0;
     quorlog(1, "power shortage(ratio=%d): remain=%d, full=%d!", static_cast<int>(ratio),
-            m_pGlobalStatus->power.remain_capacity, m_pGlobalStatus->power.full_capacity);
+            m_pGlobalStatus->power.remain_capacity(), m_pGlobalStatus->power.full_capacity());
     return 1;
 }
 

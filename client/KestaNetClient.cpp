@@ -43,9 +43,7 @@ CKestaClientOBJ_base* newSub(int port)
 void sendFix(int type, int port, const stIPC_IPNET_fix* fix)
 {
     stIPC_IPNET_fix record = fix ? *fix : stIPC_IPNET_fix{};
-    unsigned char payload[sizeof record];
-    kesta_ip_write(record, payload);
-    CClientOBJ_base::sendTestCommand(type, port, payload, sizeof payload, nullptr);
+    CClientOBJ_base::sendTestCommand(type, port, record.data(), stIPC_IPNET_fix::kSize, nullptr);
 }
 
 }  // namespace
@@ -312,7 +310,7 @@ int CKestaNetClient::netMaintain()
 
 int CKestaNetClient::isWithIPv4Conflict(stIPC_IPV4_conflict* record)
 {
-    const bool known = m_pIPv4Conflict && m_pIPv4Conflict->type != 0;
+    const bool known = m_pIPv4Conflict && m_pIPv4Conflict->type() != 0;
     if (record)
         *record = known ? *m_pIPv4Conflict : stIPC_IPV4_conflict{};
     return known ? 1 : 0;

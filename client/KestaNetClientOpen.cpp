@@ -23,28 +23,28 @@ int CKestaNetClient::netOpen()
     const int port = getPortID();
     quorlog(NETPORT_DBGLEVEL, "start(port=%d) ...", port);
     int ret = 0;
-    stIPC_NETPORT_open request{};
-    char name[sizeof request.devname] = {};
+    stIPC_NETPORT_open request;
+    char name[stIPC_NETPORT_open::devname_width] = {};
     int alias = -1;
     if (getNetDevName(name, &alias) != 0) {
         ret = 5;
     } else {
-        std::memcpy(request.devname, name, sizeof request.devname - 1);
-        request.alias = alias;
-        request.on_ethswitch = isOnEthSwitch() ? 1 : 0;
+        request.set_devname(name);
+        request.set_alias(alias);
+        request.set_on_ethswitch(isOnEthSwitch() ? 1 : 0);
         onOpenPrep();
         m_bNeedOpen = 0;
         std::unique_ptr<unsigned char[]> buffer(new (std::nothrow) unsigned char[kReportBuffer]);
         if (!buffer) {
             ret = 11;
         } else {
-            unsigned char payload[sizeof request];
-            kesta_ip_write(request, payload);
-            quorlog(NETPORT_DBGLEVEL, "try net open(port=%d, dev=%s, alias=%d) ...", port, request.devname, alias);
+            quorlog(NETPORT_DBGLEVEL, "try net open(port=%d, dev=%s, alias=%d) ...", port, request.devname().c_str(),
+                    alias);
             int type = 0, reportPort = 0, size = 0;
             void* data = nullptr;
-            if (sendrecvIPCTunnel(NETPORT_DBGLEVEL, kOpenTimeout, 10102, port, payload, sizeof payload, buffer.get(),
-                                  kReportBuffer, &type, &reportPort, &data, &size) == 0)
+            if (sendrecvIPCTunnel(NETPORT_DBGLEVEL, kOpenTimeout, 10102, port, request.data(),
+                                  stIPC_NETPORT_open::kSize, buffer.get(), kReportBuffer, &type, &reportPort, &data,
+                                  &size) == 0)
                 addDataReport(reportPort, type, data, size);
             if (!m_bNetOpened) {
                 quorlog(1, "net(port=%d) open failed!", port);

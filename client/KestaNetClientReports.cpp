@@ -10,7 +10,7 @@
 
 namespace {
 
-// A status block whole from a report of at least its size, as its bytes;
+// A block or record whole from a report of at least its size, as its bytes;
 // the rest of a longer one is dropped.
 template <class Block>
 bool take(const unsigned char* data, int size, Block* block)
@@ -19,17 +19,6 @@ bool take(const unsigned char* data, int size, Block* block)
         return false;
     if (block)
         std::memcpy(block->data(), data, Block::kSize);
-    return true;
-}
-
-// A record of IpcRecords.def, read field by field.
-template <class Record>
-bool takeRecord(const unsigned char* data, int size, Record* record)
-{
-    if (size < static_cast<int>(sizeof(Record)))
-        return false;
-    if (record)
-        kesta_ip_read(data, record);
     return true;
 }
 
@@ -92,7 +81,7 @@ int CKestaNetClient::addDataReport(int port, int type, const void* data, int siz
         }
         break;
     case 20107:
-        if (p && (recorded = takeRecord(p, size, m_pIPv4Conflict)))
+        if (p && (recorded = take(p, size, m_pIPv4Conflict)))
             quorlog(level, "IPv4 conflict report received!");
         break;
     default: break;

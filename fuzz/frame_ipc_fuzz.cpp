@@ -8,7 +8,7 @@
 #include "base/qolog.h"
 #include "client/IpcUnit.h"
 #include "fuzz/FuzzSupport.h"
-#include "platform-ui/shell/KestaMainFrame.h"
+#include "platform-ui/shell/frame/KestaMainFrame.h"
 
 #include <cstdint>
 #include <cstring>
@@ -30,7 +30,7 @@ public:
         kesta_ipc_unit u{};
         FUZZ_CHECK(kesta_ipc_get_header(unit, CKestaIPCStream::kMaxUnit, &u) == 0);
         const bool inChunk = unit >= chunk && unit + u.length <= chunk + chunkSize;
-        const bool inBuffer = static_cast<int32_t>(u.length) <= moduleStream().capacity();
+        const bool inBuffer = static_cast<int32_t>(u.length) <= ipc().moduleStream().capacity();
         FUZZ_CHECK(inChunk || inBuffer);
         // Every byte of it is read, so a unit beyond its memory is caught.
         unsigned sum = 0;
@@ -73,7 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         frame->chunkSize = chunk.size();
         const int ret = frame->handleModuleData(chunk.empty() ? nullptr : chunk.data(), static_cast<int>(n));
         if (ret != 0)
-            FUZZ_CHECK(frame->moduleStream().collected() == 0);
+            FUZZ_CHECK(frame->ipc().moduleStream().collected() == 0);
         at += 1 + n;
     }
     return 0;

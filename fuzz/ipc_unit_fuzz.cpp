@@ -41,7 +41,7 @@ std::vector<unsigned char> snapshot()
     add(status->getPtr_IPv6(), sizeof(stIPC_IPV6_result));
     stIPC_IPV4_conflict conflict;
     g_net->isWithIPv4Conflict(&conflict);
-    add(&conflict, sizeof conflict);
+    add(conflict.data(), stIPC_IPV4_conflict::kSize);
     const int opened = g_net->isNetOpened();
     add(&opened, sizeof opened);
     return s;

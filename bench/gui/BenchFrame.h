@@ -6,7 +6,7 @@
 #include "MallocCount.h"
 #include "gui/framework/CMainFrame.h"
 #include "gui/kit-ext/KitExt.h"
-#include "platform-ui/shell/UIScheme.h"
+#include "gui/scheme/UIScheme.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,7 +3,7 @@
 #include "gui/framework/CDC.h"
 #include "gui/framework/CMainWindow.h"
 #include "gui/kit-ext/KitExt.h"
-#include "platform-ui/shell/UIScheme.h"
+#include "gui/scheme/UIScheme.h"
 
 #include <benchmark/benchmark.h>
 

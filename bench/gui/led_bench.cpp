@@ -5,7 +5,7 @@
 #include "gui/framework/CMainWindow.h"
 #include "gui/framework/CVLEDControl.h"
 #include "gui/kit-ext/KitExt.h"
-#include "platform-ui/shell/UIScheme.h"
+#include "gui/scheme/UIScheme.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
 #include "bench/module-ui/BenchFrame.h"
 
 #include "gui/kit-ext/KitExt.h"
-#include "platform-ui/shell/UIScheme.h"
+#include "gui/scheme/UIScheme.h"
 
 int CBenchFrame::init(const char*)
 {

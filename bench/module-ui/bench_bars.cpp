@@ -7,10 +7,10 @@
 #include "engine/core/Parameter.h"
 #include "gui/framework/CMainPage.h"
 #include "gui/kit-ext/KitExt.h"
+#include "gui/scheme/UIScheme.h"
 #include "module-ui/engine/PendingArrays.h"
 #include "module-ui/neighbours/BrennTopBarIcons.h"
 #include "module-ui/shell/BrennMainFrame.h"
-#include "platform-ui/shell/UIScheme.h"
 
 #include <benchmark/benchmark.h>
 

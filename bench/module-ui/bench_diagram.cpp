@@ -16,10 +16,10 @@
 #include "engine/core/WriteTransaction.h"
 #include "gui/framework/CMainFrame.h"
 #include "gui/kit-ext/KitExt.h"
+#include "gui/scheme/UIScheme.h"
 #include "module-ui/engine/PendingArrays.h"
 #include "module-ui/setup/CPatternSetup.h"
 #include "module-ui/setup/CStructureBoxSetup.h"
-#include "platform-ui/shell/UIScheme.h"
 
 #include <benchmark/benchmark.h>
 

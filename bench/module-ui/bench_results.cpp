@@ -10,13 +10,13 @@
 #include "engine/measure/ResultManager.h"
 #include "gui/framework/CMainFrame.h"
 #include "gui/kit-ext/KitExt.h"
+#include "gui/scheme/UIScheme.h"
 #include "module-ui/widgets/CEventStore.h"
 #include "module-ui/widgets/CGuiDualResults.h"
 #include "module-ui/widgets/CGuiResultGrid.h"
 #include "module-ui/widgets/CGuiTypedResults.h"
 #include "module-ui/widgets/CHistogramSheet.h"
 #include "module-ui/widgets/CTickerTapeSheet.h"
-#include "platform-ui/shell/UIScheme.h"
 
 #include <benchmark/benchmark.h>
 

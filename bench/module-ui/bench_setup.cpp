@@ -10,12 +10,12 @@
 #include "engine/core/Rule.h"
 #include "gui/framework/CMainFrame.h"
 #include "gui/kit-ext/KitExt.h"
+#include "gui/scheme/UIScheme.h"
 #include "module-ui/setup/CBrennSetupPage.h"
 #include "module-ui/setup/CGeneralSetup.h"
 #include "module-ui/setup/CInterfaceSetup.h"
 #include "module-ui/widgets/CConfigGridPage.h"
 #include "module-ui/widgets/CGuiEnumParameter.h"
-#include "platform-ui/shell/UIScheme.h"
 
 #include <benchmark/benchmark.h>
 

@@ -8,13 +8,13 @@
 #include "engine/measure/EventLog.h"
 #include "gui/framework/CMainFrame.h"
 #include "gui/kit-ext/KitExt.h"
+#include "gui/scheme/UIScheme.h"
 #include "module-ui/widgets/CEventStore.h"
 #include "module-ui/widgets/CGuiBoolExecutable.h"
 #include "module-ui/widgets/CGuiBoolOrExecutable.h"
 #include "module-ui/widgets/CGuiEnumExecutable.h"
 #include "module-ui/widgets/CGuiRemoteUpdate.h"
 #include "module-ui/widgets/CGuiStatusClient.h"
-#include "platform-ui/shell/UIScheme.h"
 
 #include <benchmark/benchmark.h>
 

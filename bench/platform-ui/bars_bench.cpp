@@ -6,8 +6,8 @@
 #include "bench/gui/BenchFrame.h"
 #include "bench/gui/MallocCount.h"
 #include "client/KestaClient.h"
-#include "platform-ui/shell/KestaBottomBar.h"
-#include "platform-ui/shell/KestaMainFrame.h"
+#include "platform-ui/shell/bars/KestaBottomBar.h"
+#include "platform-ui/shell/frame/KestaMainFrame.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "client/KestaClient.h"
 #include "client/KestaNetClient.h"
 #include "client/KestaProfile_Global_kestaclient.h"
-#include "platform-ui/shell/KestaMainFrame.h"
+#include "platform-ui/shell/frame/KestaMainFrame.h"
 #include "store/KestaRecords.h"
 #include "store/StoreOBJ_base.h"
 #include "store/iptools/KestaProfile_NetSetup.h"

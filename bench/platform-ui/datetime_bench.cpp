@@ -3,9 +3,9 @@
 // with the seconds moving (one field repainted a report).
 #include "bench/gui/BenchFrame.h"
 #include "bench/gui/MallocCount.h"
-#include "platform-ui/shell/KestaDateTimeRecord.h"
-#include "platform-ui/shell/KestaMainFrame.h"
-#include "platform-ui/shell/KestaSetDateTimePage.h"
+#include "platform-ui/shell/frame/KestaMainFrame.h"
+#include "platform-ui/shell/pages/KestaDateTimeRecord.h"
+#include "platform-ui/shell/pages/KestaSetDateTimePage.h"
 
 #include <arpa/inet.h>
 #include <benchmark/benchmark.h>

@@ -5,7 +5,7 @@
 #include "bench/gui/MallocCount.h"
 #include "client/IpcUnit.h"
 #include "gui/framework/CMainPage.h"
-#include "platform-ui/shell/KestaMainFrame.h"
+#include "platform-ui/shell/frame/KestaMainFrame.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -83,7 +83,7 @@ void BM_DatagramToPageReport(benchmark::State& state)
         }
         std::vector<unsigned char> unit(32 + 216, 0);
         kesta_ipc_put_header(unit.data(), 20000, 0, frame.page->getReplyToken(), 216);
-        const sockaddr_in to = frame.localAddr();
+        const sockaddr_in to = frame.ipc().localAddr();
         const long before = benchMallocCount();
         long units = 0;
         for (auto _ : state) {

@@ -6,8 +6,8 @@
 #include "client/KestaClient.h"
 #include "client/KestaClientOBJ_LumoPanel.h"
 #include "client/LumoClientOBJ_ModsList.h"
-#include "platform-ui/shell/KestaMainFrame.h"
-#include "platform-ui/shell/LumoPanelConfigPage.h"
+#include "platform-ui/shell/frame/KestaMainFrame.h"
+#include "platform-ui/shell/panel/LumoPanelConfigPage.h"
 #include "platform/daemons/tests/support/DaemonsProcess.h"
 
 #include <chrono>

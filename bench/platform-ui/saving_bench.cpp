@@ -8,9 +8,9 @@
 #include "bench/gui/BenchFrame.h"
 #include "client/KestaClient.h"
 #include "client/KestaProfile_Global_kestaclient.h"
-#include "platform-ui/shell/KestaDiskInfoDlg.h"
-#include "platform-ui/shell/KestaMainFrame.h"
-#include "platform-ui/shell/KestaPowerTab.h"
+#include "platform-ui/shell/dialogs/KestaDiskInfoDlg.h"
+#include "platform-ui/shell/frame/KestaMainFrame.h"
+#include "platform-ui/shell/pages/KestaPowerTab.h"
 #include "store/KestaRecords.h"
 
 #include <cstdio>

@@ -43,7 +43,7 @@ std::vector<stIPC_NWDISC_report> fullStream()
             r.set_devicesfound(i + 1);
             r.set_networksfound(1);
             const stIPC_NWDISC_device d = device(i);
-            ip_put_bytes(r.device(), stIPC_NWDISC_device::kSize, d.wire);
+            record_put_bytes(r.device(), stIPC_NWDISC_device::kSize, d.wire);
             stream.push_back(r);
         }
     stIPC_NWDISC_report end;

@@ -50,10 +50,10 @@ void fill(CKestaResult_IpVoIP_IPPhone* phone)
     setup.set_password("bench-password");
     phone->setResult_meassetup(setup.data());
     auto* r = static_cast<stIPC_VOIP_PhoneResult*>(phone->getStoreBuffPtr());
-    for (const qostore_feature_field* f = stIPC_VOIP_Result::fields();
+    for (const record_field* f = stIPC_VOIP_Result::fields();
          f != stIPC_VOIP_Result::fields() + stIPC_VOIP_Result::fieldCount(); ++f)
-        if (f->kind == QOSTORE_FEATURE_TEXT)
-            ip_put_text(r->data() + f->offset, f->width, "12345.67 pk/s");
+        if (f->kind == RECORD_TEXT)
+            record_put_text(r->data() + f->offset, f->width, "12345.67 pk/s");
     for (int i = 0; i < stIPC_VOIP_PhoneResult::traces_count; ++i) {
         stIPC_VOIP_TraceMsg* t = r->traces(i);
         std::memset(t->data() + t->header_offset, 'h', t->header_width);

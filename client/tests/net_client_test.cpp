@@ -299,7 +299,8 @@ TEST_F(NetClient, SendsTheFixChoiceAndForgetsTheConflict)
     ASSERT_TRUE(client().isWithIPv4Conflict(nullptr));
     client().ipv4ConnectFix(nullptr);
     EXPECT_FALSE(client().isWithIPv4Conflict(nullptr));
-    const stIPC_IPNET_fix choice = {2, 0};
+    stIPC_IPNET_fix choice;
+    choice.set_choice(2);
     client().ipv6ConnectFix(&choice);
     SReceivedUnit v4, v6;
     ASSERT_TRUE(m_daemons->WaitFor(10109, 5000, &v4));

@@ -184,9 +184,9 @@ TEST_F(RootReports, TakeTheGlobalStatusOnlyWhole)
     EXPECT_EQ(7, s.word1);
     EXPECT_EQ(105, s.clock[5]);
     EXPECT_EQ(110, s.clock[10]);
-    EXPECT_EQ(1, s.power.battery_present);
-    EXPECT_EQ(2000, s.power.full_capacity);
-    EXPECT_EQ(1500, s.power.remain_capacity);
+    EXPECT_EQ(1, s.power.battery_present());
+    EXPECT_EQ(2000, s.power.full_capacity());
+    EXPECT_EQ(1500, s.power.remain_capacity());
     EXPECT_EQ(500, s.lumospec[0]);
     EXPECT_EQ(523, s.lumospec[23]);
     EXPECT_EQ(0, s.reserved0[0]) << "nothing beyond the parts";
@@ -519,13 +519,13 @@ TEST_F(RootNetClients, ReportTheFirstOpenedPortsConflict)
     stIPC_IPV4_conflict record{};
     EXPECT_EQ(1, root->isWithIPv4Conflict(&port, &record));
     EXPECT_EQ(1003, port) << "1002 is not opened";
-    EXPECT_EQ(3, record.type);
-    EXPECT_EQ(10, record.host_addr[0]);
-    EXPECT_EQ(7, record.host_addr[3]);
+    EXPECT_EQ(3, record.type());
+    EXPECT_EQ(10, record.host_addr()[0]);
+    EXPECT_EQ(7, record.host_addr()[3]);
     root->getNetClientOBJ(1003)->ipv4ConnectFix(nullptr);
     EXPECT_EQ(0, root->isWithIPv4Conflict(&port, &record));
     EXPECT_EQ(0, port);
-    EXPECT_EQ(0, record.type);
+    EXPECT_EQ(0, record.type());
     root->cleanOBJ();
 }
 

@@ -23,9 +23,9 @@ constexpr int kRequestSize = 36;
 void sendRequest(int port, int index, int timeout, const in_addr& target)
 {
     uint8_t request[kRequestSize] = {};
-    ip_put_le(request, 4, 1);
-    ip_put_le(request + 4, 4, static_cast<uint32_t>(index));
-    ip_put_le(request + 8, 4, static_cast<uint32_t>(timeout));
+    record_put_le(request, 4, 1);
+    record_put_le(request + 4, 4, static_cast<uint32_t>(index));
+    record_put_le(request + 8, 4, static_cast<uint32_t>(timeout));
     std::memcpy(request + 16, &target.s_addr, 4);
     CClientOBJ_base::sendTestCommand(10113, port, request, kRequestSize, nullptr);
 }

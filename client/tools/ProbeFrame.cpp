@@ -42,10 +42,9 @@ int CProbeFrame::onTestCommand(int type, int port, void* data, int size, CWnd*)
 
 int CProbeFrame::sendHeartbeat()
 {
-    const stIPC_heartbeat beat = {{1, 0, 0}};
-    unsigned char payload[sizeof beat];
-    kesta_ip_write(beat, payload);
-    return CClientOBJ_base::sendIPCTunnel(m_iSocket, 10000, 0, 0, payload, sizeof payload);
+    stIPC_heartbeat beat;
+    beat.set_words(0, 1);
+    return CClientOBJ_base::sendIPCTunnel(m_iSocket, 10000, 0, 0, beat.data(), stIPC_heartbeat::kSize);
 }
 
 bool CProbeFrame::pump(int ms, const std::function<bool(const SArrival&)>& done)

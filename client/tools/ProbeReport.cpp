@@ -43,37 +43,7 @@ std::string words(const int32_t* field, int n)
     return out;
 }
 
-// One describe() per block row, each field a line.
-#define KESTA_IP_BLOCK(Block)                                  \
-    [[maybe_unused]] void describe(const Block& b, Lines* out) \
-    {
-#define KESTA_IP_WORD(Block, field) out->push_back(#field " " + std::to_string(b.field));
-#define KESTA_IP_WORDS(Block, field, n) out->push_back(#field " " + words(b.field, n));
-#define KESTA_IP_BYTES(Block, field, n) out->push_back(#field " " + bytes(b.field, n));
-#define KESTA_IP_TEXT(Block, field, n) out->push_back(#field " " + text(b.field, n));
-#define KESTA_IP_END(Block, size) }
-#include "client/IpcRecords.def"
-#undef KESTA_IP_BLOCK
-#undef KESTA_IP_WORD
-#undef KESTA_IP_WORDS
-#undef KESTA_IP_BYTES
-#undef KESTA_IP_TEXT
-#undef KESTA_IP_END
-
-template <class Block>
-bool describeAs(const unsigned char* p, int size, Lines* out)
-{
-    if (size < static_cast<int>(sizeof(Block))) {
-        out->push_back("short: " + std::to_string(size) + " of " + std::to_string(sizeof(Block)) + " bytes");
-        return true;
-    }
-    Block b;
-    kesta_ip_read(p, &b);
-    describe(b, out);
-    return true;
-}
-
-// A status block of IpBlocks.def by its field table.
+// A record by its field table, each field a line.
 template <class Block>
 bool describeBlock(const unsigned char* p, int size, Lines* out)
 {
@@ -82,14 +52,18 @@ bool describeBlock(const unsigned char* p, int size, Lines* out)
         return true;
     }
     for (size_t i = 0; i < Block::fieldCount(); ++i) {
-        const ip_field& f = Block::fields()[i];
+        const record_field& f = Block::fields()[i];
         const unsigned char* at = p + f.offset;
         std::string value;
         switch (f.kind) {
-        case IP_INT32: value = std::to_string(static_cast<int32_t>(ip_get_le(at, 4))); break;
-        case IP_UINT32:
-        case IP_UINT64: value = std::to_string(ip_get_le(at, f.width)); break;
-        case IP_TEXT: value = "\"" + ip_get_text(at, f.width) + "\""; break;
+        case RECORD_INT32: value = std::to_string(static_cast<int32_t>(record_get_le(at, 4))); break;
+        case RECORD_UINT32:
+        case RECORD_UINT64: value = std::to_string(record_get_le(at, f.width)); break;
+        case RECORD_TEXT: value = "\"" + record_get_text(at, f.width) + "\""; break;
+        case RECORD_WORDS:
+            for (uint32_t k = 0; k < f.width / 4; ++k)
+                value += (k ? " " : "") + std::to_string(static_cast<int32_t>(record_get_le(at + 4 * k, 4)));
+            break;
         default: value = bytes(at, f.width); break;
         }
         out->push_back(std::string(f.name) + " " + value);
@@ -142,10 +116,8 @@ void describeStatus(const unsigned char* p, int size, Lines* out)
                   clock[1], clock[0]);
     out->push_back("seconds " + std::to_string(qostore_get32(p)));
     out->push_back(std::string("clock ") + when);
-    stIPC_powerstat_status power;
-    kesta_ip_read(p + 52, &power);
     Lines powerLines;
-    describe(power, &powerLines);
+    describeBlock<stIPC_powerstat_status>(p + 52, stIPC_powerstat_status::kSize, &powerLines);
     for (const std::string& l : powerLines)
         out->push_back("power " + l);
     int32_t chassis[24];
@@ -161,13 +133,13 @@ std::vector<std::string> describeReport(int type, const unsigned char* payload, 
     Lines out;
     switch (type) {
     case 20000: describeStatus(payload, size, &out); break;
-    case 20003: describeAs<stIPC_powerstat_status>(payload, size, &out); break;
+    case 20003: describeBlock<stIPC_powerstat_status>(payload, size, &out); break;
     case 20009: describeAbout(payload, size, &out); break;
     case 20103: describeBlock<stIPC_ETHPORT_status>(payload, size, &out); break;
     case 20104: describeBlock<stIPC_PPPoE_result>(payload, size, &out); break;
     case 20105: describeBlock<stIPC_DialUp_result>(payload, size, &out); break;
     case 20106: describeBlock<stIPC_IPV4_result>(payload, size, &out); break;
-    case 20107: describeAs<stIPC_IPV4_conflict>(payload, size, &out); break;
+    case 20107: describeBlock<stIPC_IPV4_conflict>(payload, size, &out); break;
     case 20108: describeBlock<stIPC_IPV6_result>(payload, size, &out); break;
     case 20112: describeBlock<stIPC_PING_result>(payload, size, &out); break;
     default:

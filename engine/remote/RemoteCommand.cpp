@@ -34,7 +34,7 @@ CRemoteCommand::CRemoteCommand(CRemoteProcessor* processor, int instance, int nu
 CRemoteCommand::~CRemoteCommand()
 {
     if (m_pProcessor)
-        m_pProcessor->UnregisterCommand(m_nInstance, m_nNumber);
+        m_pProcessor->UnregisterCommand(m_nInstance, m_nNumber, this);
 }
 
 bool CRemoteCommand::Command()

@@ -11,7 +11,9 @@ CRemoteProcessor::CRemoteProcessor(CParamManager** parameterManagers, CStatusEve
                                    CErrorLogger* errorLogger, COSSemaphore* quitSemaphore, int commandSlots,
                                    int querySlots)
     : m_pQuitSemaphore(quitSemaphore), m_bQuit(false), m_nCommandSlots(commandSlots > 0 ? commandSlots : 0),
-      m_nQuerySlots(querySlots > 0 ? querySlots : 0), m_pErrorLogger(errorLogger), m_pClient(nullptr),
+      m_nQuerySlots(querySlots > 0 ? querySlots : 0),
+      m_commands(INSTANCES, CRemoteSlots<CRemoteCommand>(m_nCommandSlots)),
+      m_queries(INSTANCES, CRemoteSlots<CRemoteQuery>(m_nQuerySlots)), m_pErrorLogger(errorLogger), m_pClient(nullptr),
       m_ppParameterManager(parameterManagers), m_ppStatusEventQueue(statusEventQueues), m_bLineFailed(false),
       m_pLineWriter(nullptr)
 {
@@ -19,19 +21,9 @@ CRemoteProcessor::CRemoteProcessor(CParamManager** parameterManagers, CStatusEve
     if (m_pQuitSemaphore) {
         m_pQuitSemaphore->Wait();
     }
-    for (int i = 0; i < INSTANCES; ++i) {
-        m_ppCommands[i] = new CRemoteCommand*[m_nCommandSlots]();
-        m_ppQueries[i] = new CRemoteQuery*[m_nQuerySlots]();
-    }
 }
 
-CRemoteProcessor::~CRemoteProcessor()
-{
-    for (int i = 0; i < INSTANCES; ++i) {
-        delete[] m_ppCommands[i];
-        delete[] m_ppQueries[i];
-    }
-}
+CRemoteProcessor::~CRemoteProcessor() = default;
 
 bool CRemoteProcessor::processLine(const char* line, CRemoteWriter* /*writer*/)
 {
@@ -44,42 +36,54 @@ bool CRemoteProcessor::processLine(const char* line, CRemoteWriter* /*writer*/)
 
 void CRemoteProcessor::RegisterCommand(int instance, int number, CRemoteCommand* command)
 {
-    if (ValidInstance(instance) && number >= 0 && number < m_nCommandSlots) {
-        m_ppCommands[instance][number] = command;
+    if (ValidInstance(instance)) {
+        m_commands[instance].Register(number, command);
+    }
+}
+
+void CRemoteProcessor::RegisterQuery(int instance, int number, CRemoteQuery* query)
+{
+    if (ValidInstance(instance)) {
+        m_queries[instance].Register(number, query);
+    }
+}
+
+void CRemoteProcessor::UnregisterCommand(int instance, int number, const CRemoteCommand* command)
+{
+    if (ValidInstance(instance)) {
+        m_commands[instance].Unregister(number, command);
+    }
+}
+
+void CRemoteProcessor::UnregisterQuery(int instance, int number, const CRemoteQuery* query)
+{
+    if (ValidInstance(instance)) {
+        m_queries[instance].Unregister(number, query);
     }
 }
 
 void CRemoteProcessor::UnregisterCommand(int instance, int number)
 {
-    RegisterCommand(instance, number, nullptr);
-}
-
-void CRemoteProcessor::RegisterQuery(int instance, int number, CRemoteQuery* query)
-{
-    if (ValidInstance(instance) && number >= 0 && number < m_nQuerySlots) {
-        m_ppQueries[instance][number] = query;
+    if (ValidInstance(instance)) {
+        m_commands[instance].Clear(number);
     }
 }
 
 void CRemoteProcessor::UnregisterQuery(int instance, int number)
 {
-    RegisterQuery(instance, number, nullptr);
+    if (ValidInstance(instance)) {
+        m_queries[instance].Clear(number);
+    }
 }
 
 CRemoteCommand* CRemoteProcessor::GetCommand(int instance, int number) const
 {
-    if (!ValidInstance(instance) || number < 0 || number >= m_nCommandSlots) {
-        return nullptr;
-    }
-    return m_ppCommands[instance][number];
+    return ValidInstance(instance) ? m_commands[instance].Get(number) : nullptr;
 }
 
 CRemoteQuery* CRemoteProcessor::GetQuery(int instance, int number) const
 {
-    if (!ValidInstance(instance) || number < 0 || number >= m_nQuerySlots) {
-        return nullptr;
-    }
-    return m_ppQueries[instance][number];
+    return ValidInstance(instance) ? m_queries[instance].Get(number) : nullptr;
 }
 
 void CRemoteProcessor::RegisterClient(CRemoteProcessorClient* client)

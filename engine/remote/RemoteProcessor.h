@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/core/WriteTransaction.h"
+#include "engine/remote/RemoteSlots.h"
 
 class CParamManager;
 class CStatusEventQueueHead;
@@ -44,10 +45,15 @@ public:
     // One received line; true when it succeeded. The base knows only ":quit;".
     virtual bool processLine(const char* line, CRemoteWriter* writer);
 
-    // A slot outside the tables is ignored. An object already there is replaced.
+    // A slot outside the tables is ignored. An object already there is
+    // covered: it answers again once the new one leaves (CRemoteSlots).
     void RegisterCommand(int instance, int number, CRemoteCommand* command);
-    void UnregisterCommand(int instance, int number);
     void RegisterQuery(int instance, int number, CRemoteQuery* query);
+    // The object leaves its number, whoever else registered there.
+    void UnregisterCommand(int instance, int number, const CRemoteCommand* command);
+    void UnregisterQuery(int instance, int number, const CRemoteQuery* query);
+    // The slot empties, whatever it holds or covers.
+    void UnregisterCommand(int instance, int number);
     void UnregisterQuery(int instance, int number);
     // Null for an empty slot or one outside the tables.
     CRemoteCommand* GetCommand(int instance, int number) const;
@@ -96,8 +102,8 @@ private:
     std::atomic<bool> m_bQuit;
     int m_nCommandSlots;
     int m_nQuerySlots;
-    CRemoteCommand** m_ppCommands[INSTANCES];
-    CRemoteQuery** m_ppQueries[INSTANCES];
+    std::vector<CRemoteSlots<CRemoteCommand>> m_commands;  // one per instance
+    std::vector<CRemoteSlots<CRemoteQuery>> m_queries;
     CErrorLogger* m_pErrorLogger;
     CRemoteProcessorClient* m_pClient;
     CParamManager** m_ppParameterManager;

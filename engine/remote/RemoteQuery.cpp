@@ -20,7 +20,7 @@ CRemoteQuery::CRemoteQuery(CRemoteProcessor* processor, int instance, int number
 CRemoteQuery::~CRemoteQuery()
 {
     if (m_pProcessor)
-        m_pProcessor->UnregisterQuery(m_nInstance, m_nNumber);
+        m_pProcessor->UnregisterQuery(m_nInstance, m_nNumber, this);
 }
 
 void CRemoteQuery::Query(CRemoteWriter*) {}

@@ -44,7 +44,7 @@ int CDemoTopBar::resetContent(int)
     char text[256] = "";
     CMainFrame* frame = AfxGetMainFrame();
     if (CMainPage* top = frame ? frame->getMainPage(0) : nullptr)
-        top->getTopText(text);
+        top->getTopText(text, sizeof text);
     if (m_text)
         m_text->setCaption(text[0] ? text : "No page open");
     return 0;

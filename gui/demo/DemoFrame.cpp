@@ -12,7 +12,7 @@
 #include "gui/framework/CDC.h"
 #include "gui/framework/CMenuEntry.h"
 #include "gui/framework/CVLEDControl.h"
-#include "platform-ui/shell/UIScheme.h"
+#include "gui/scheme/UIScheme.h"
 
 #include <cstdio>
 #include <poll.h>

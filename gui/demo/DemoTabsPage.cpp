@@ -62,10 +62,10 @@ void CDemoTabsPage::showTab()
     setChildCaption(ID_CONTENT, text);
 }
 
-int CDemoTabsPage::getTopText(char* buf)
+int CDemoTabsPage::getTopText(char* buf, size_t size)
 {
     if (buf)
-        std::snprintf(buf, 64, "%s page", getName());
+        std::snprintf(buf, size, "%s page", getName());
     return 0;
 }
 

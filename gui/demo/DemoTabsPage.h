@@ -13,7 +13,7 @@ public:
     int onCreateChild() override;
     int onInitChild() override;
     int onTabChangeNotify(int id, int index) override;
-    int getTopText(char* buf) override;
+    int getTopText(char* buf, size_t size) override;
     int isWithToolBox() override { return m_settings; }
     CToolBox* allocToolBox() override;
     // Settings closes only after a Yes to its question (or when forced).

@@ -1,6 +1,6 @@
 #include "gui/framework/CAppBar.h"
 
-#include "platform-ui/shell/UIScheme.h"
+#include "gui/scheme/UIScheme.h"
 
 CAppBar::CAppBar(const char* name) : CToolContainer(name, nullptr, g_stUIScheme.appBarSkin) {}
 

@@ -2,7 +2,7 @@
 
 #include "gui/framework/CBitMap.h"
 #include "gui/framework/FrameworkLog.h"
-#include "platform-ui/shell/UIScheme.h"
+#include "gui/scheme/UIScheme.h"
 
 #include <cstdio>
 #include <cstdlib>

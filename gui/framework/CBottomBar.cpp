@@ -1,6 +1,6 @@
 #include "gui/framework/CBottomBar.h"
 
-#include "platform-ui/shell/UIScheme.h"
+#include "gui/scheme/UIScheme.h"
 
 CBottomBar::CBottomBar(const char* name) : CToolContainer(name, nullptr, g_stUIScheme.bottomBarSkin) {}
 

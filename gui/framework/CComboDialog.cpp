@@ -2,7 +2,7 @@
 
 #include "gui/framework/CComboBox.h"
 #include "gui/framework/CMainFrame.h"
-#include "platform-ui/shell/UIScheme.h"
+#include "gui/scheme/UIScheme.h"
 
 #include <cstring>
 

@@ -4,7 +4,7 @@
 #include "gui/framework/CMainFrame.h"
 #include "gui/framework/CPopwndStack.h"
 #include "gui/framework/FrameworkLog.h"
-#include "platform-ui/shell/UIScheme.h"
+#include "gui/scheme/UIScheme.h"
 
 #include <initializer_list>
 

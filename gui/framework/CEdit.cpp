@@ -3,7 +3,7 @@
 #include "gui/framework/CDialog.h"
 #include "gui/framework/CSoftKBDDialog.h"
 #include "gui/framework/FrameworkLog.h"
-#include "platform-ui/shell/UIScheme.h"
+#include "gui/scheme/UIScheme.h"
 
 #include <cstdlib>
 #include <cstring>

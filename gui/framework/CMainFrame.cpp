@@ -7,7 +7,7 @@
 #include "gui/framework/CPopwndStack.h"
 #include "gui/framework/FrameworkLog.h"
 #include "gui/kit-ext/KitOptions.h"
-#include "platform-ui/shell/UIScheme.h"
+#include "gui/scheme/UIScheme.h"
 #include "store/strtable/QuorStrTable.h"
 
 #include <cstring>

@@ -54,8 +54,8 @@ public:
     virtual int getAppStackNum();
     virtual int getAppIndex();
     virtual int switchLanguage(const char* language);
-    virtual int getTopText(char* buf);
-    virtual int getTopNavigationText(char* buf);
+    virtual int getTopText(char* buf, size_t size);
+    virtual int getTopNavigationText(char* buf, size_t size);
     virtual int isBootingUp();
     virtual int isShuttingDown();
     virtual int isNeedSaveSetting();

@@ -10,7 +10,7 @@
 #include "gui/framework/CToolBox.h"
 #include "gui/framework/CTopBar.h"
 #include "gui/framework/FrameworkLog.h"
-#include "platform-ui/shell/UIScheme.h"
+#include "gui/scheme/UIScheme.h"
 
 namespace {
 

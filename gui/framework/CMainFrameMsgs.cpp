@@ -4,7 +4,7 @@
 
 #include "gui/framework/CVLEDControl.h"
 #include "gui/framework/FrameworkLog.h"
-#include "platform-ui/shell/UIScheme.h"
+#include "gui/scheme/UIScheme.h"
 
 #include <initializer_list>
 
@@ -101,16 +101,16 @@ int CMainFrame::switchLanguage(const char*)
     return -1;
 }
 
-int CMainFrame::getTopText(char* buf)
+int CMainFrame::getTopText(char* buf, size_t size)
 {
-    if (buf)
+    if (buf && size)
         buf[0] = '\0';
     return 0;
 }
 
-int CMainFrame::getTopNavigationText(char* buf)
+int CMainFrame::getTopNavigationText(char* buf, size_t size)
 {
-    if (buf)
+    if (buf && size)
         buf[0] = '\0';
     return 0;
 }

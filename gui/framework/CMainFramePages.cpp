@@ -8,7 +8,7 @@
 #include "gui/framework/CPopwndStack.h"
 #include "gui/framework/FrameworkLog.h"
 #include "gui/kit-ext/OwnControls.h"
-#include "platform-ui/shell/UIScheme.h"
+#include "gui/scheme/UIScheme.h"
 
 #include <vector>
 

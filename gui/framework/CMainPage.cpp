@@ -4,7 +4,7 @@
 #include "gui/framework/CMainFrame.h"
 #include "gui/framework/FrameworkLog.h"
 #include "gui/kit-ext/OwnControls.h"
-#include "platform-ui/shell/UIScheme.h"
+#include "gui/scheme/UIScheme.h"
 #include "store/KestaStore_Result.h"
 
 #include <cstdlib>
@@ -104,16 +104,16 @@ int CMainPage::isNeedMaintain(int, int, int* arg)
     return 0;
 }
 
-int CMainPage::getTopText(char* buf)
+int CMainPage::getTopText(char* buf, size_t size)
 {
-    if (buf)
+    if (buf && size)
         buf[0] = '\0';
     return 0;
 }
 
-int CMainPage::getTopNavigationText(char* buf)
+int CMainPage::getTopNavigationText(char* buf, size_t size)
 {
-    if (buf)
+    if (buf && size)
         buf[0] = '\0';
     return 0;
 }

@@ -47,8 +47,8 @@ public:
     virtual const char* getCloseTitle() { return nullptr; }
     virtual const char* getCloseInfo() { return nullptr; }
     // Texts of the platform's top bar; the base gives empty ones.
-    virtual int getTopText(char* buf);
-    virtual int getTopNavigationText(char* buf);
+    virtual int getTopText(char* buf, size_t size);
+    virtual int getTopNavigationText(char* buf, size_t size);
     // 1: room for the menu entry at the left.
     virtual int isWithMenuEntry() { return 1; }
     // 1: the page selects the menu item of getMenuEntryID.

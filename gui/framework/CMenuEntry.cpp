@@ -5,7 +5,7 @@
 #include "gui/framework/CVLEDControl.h"
 #include "gui/framework/FrameworkLog.h"
 #include "gui/kit-ext/CtrlMenuEntry.h"
-#include "platform-ui/shell/UIScheme.h"
+#include "gui/scheme/UIScheme.h"
 
 #include <new>
 

@@ -3,7 +3,7 @@
 #include "gui/framework/CBitMap.h"
 #include "gui/framework/CPushButton.h"
 #include "gui/framework/FrameworkLog.h"
-#include "platform-ui/shell/UIScheme.h"
+#include "gui/scheme/UIScheme.h"
 
 #include <new>
 

@@ -3,7 +3,7 @@
 #include "gui/framework/CMainFrame.h"
 #include "gui/framework/CSoftKBDControl.h"
 #include "gui/framework/FrameworkLog.h"
-#include "platform-ui/shell/UIScheme.h"
+#include "gui/scheme/UIScheme.h"
 
 #include <cstring>
 

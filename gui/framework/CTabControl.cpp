@@ -8,7 +8,7 @@
 #include "gui/framework/CRadioBox.h"
 #include "gui/framework/FrameworkLog.h"
 #include "gui/kit-ext/CtrlSkinButton.h"
-#include "platform-ui/shell/UIScheme.h"
+#include "gui/scheme/UIScheme.h"
 
 #include <cstdlib>
 

@@ -4,7 +4,7 @@
 #include "gui/framework/CStatic.h"
 #include "gui/framework/FrameworkLog.h"
 #include "gui/kit-ext/CtrlSpinBox.h"
-#include "platform-ui/shell/UIScheme.h"
+#include "gui/scheme/UIScheme.h"
 
 #include <cstdio>
 #include <cstdlib>

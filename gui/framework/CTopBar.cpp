@@ -1,6 +1,6 @@
 #include "gui/framework/CTopBar.h"
 
-#include "platform-ui/shell/UIScheme.h"
+#include "gui/scheme/UIScheme.h"
 
 CTopBar::CTopBar(const char* name) : CToolContainer(name, nullptr, g_stUIScheme.topBarSkin) {}
 

@@ -2,7 +2,7 @@
 
 #include "gui/framework/CDC.h"
 #include "gui/framework/FrameworkLog.h"
-#include "platform-ui/shell/HideUIApp.h"
+#include "gui/scheme/HideUIApp.h"
 
 int CVLEDControl::UILIBVLED_DBGLEVEL = -1;
 int CVLEDControl::g_flagVLEDS_flash = 0;

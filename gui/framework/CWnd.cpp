@@ -9,8 +9,8 @@
 #include "gui/framework/ChildFactory.h"
 #include "gui/framework/FrameworkLog.h"
 #include "gui/kit-ext/Binding.h"
-#include "platform-ui/shell/HideUIApp.h"
-#include "platform-ui/shell/UIScheme.h"
+#include "gui/scheme/HideUIApp.h"
+#include "gui/scheme/UIScheme.h"
 
 #include <cstdlib>
 #include <cstring>

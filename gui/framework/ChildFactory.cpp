@@ -22,6 +22,11 @@ const _QUORCTRL_BUTTONDATA* buttonData(const _QUOR_CTRLDATA& rec)
     return static_cast<const _QUORCTRL_BUTTONDATA*>(rec.pExtraData);
 }
 
+const char* buttonImage(const _QUOR_CTRLDATA& rec)
+{
+    return buttonData(rec) ? buttonData(rec)->szImage : nullptr;
+}
+
 const _QUORCTRL_SPINBOXDATA* spinData(const _QUOR_CTRLDATA& rec)
 {
     return static_cast<const _QUORCTRL_SPINBOXDATA*>(rec.pExtraData);
@@ -39,6 +44,19 @@ const _QUORCTRL_COMBOBOXITEM* comboItems(const _QUOR_CTRLDATA& rec)
     return static_cast<const _QUORCTRL_COMBOBOXITEM*>(rec.pItems);
 }
 
+CWnd* skinButtonChild(const _QUOR_CTRLDATA& rec)
+{
+    if (const _QUORCTRL_BUTTONDATA* data = buttonData(rec))
+        return new CSkinButton(rec.szCaption, data->szImage, static_cast<gal_pixel>(data->value));
+    return new CSkinButton(rec.szCaption, nullptr, 31);
+}
+
+CWnd* comboBoxChild(const _QUOR_CTRLDATA& rec)
+{
+    return new CComboBox(rec.szCaption2, comboText(rec, 0), rec.nItems, comboItems(rec), comboText(rec, 1),
+                         comboText(rec, 2), comboText(rec, 3), comboText(rec, 4));
+}
+
 // An edit of the type: its second text is the keyboard's title, its extra
 // data the two limit words.
 CWnd* editChild(const _QUOR_CTRLDATA& rec, eEdit_type type)
@@ -53,10 +71,10 @@ CWnd* allocChildControl(const _QUOR_CTRLDATA& rec)
 {
     if (!rec.szClassName)
         return nullptr;
-#define QUOR_CHILD(name, make)                   \
-    if (std::strcmp(rec.szClassName, name) == 0) \
-        return make;
-#include "gui/framework/ChildFactory.def"
-#undef QUOR_CHILD
+#define QUOR_CTRL_CLASS(name, extra, items, child) \
+    if (std::strcmp(rec.szClassName, name) == 0)   \
+        return child;
+#include "gui/framework/QuorCtrlClasses.def"
+#undef QUOR_CTRL_CLASS
     return nullptr;
 }

@@ -18,7 +18,7 @@ struct CCopyRule {
 };
 
 const CCopyRule kRules[QUOR_CTRL_CLASSES] = {
-#define QUOR_CTRL_CLASS(name, extra, items) {extra, items},
+#define QUOR_CTRL_CLASS(name, extra, items, child) {extra, items},
 #include "gui/framework/QuorCtrlClasses.def"
 #undef QUOR_CTRL_CLASS
 };
@@ -156,7 +156,7 @@ void freeItems(ItemRule rule, void* items, int32_t n)
 }  // namespace
 
 const char g_szQuorCtrlClasses[QUOR_CTRL_CLASSES][QUOR_CTRL_CLASSNAME_SIZE] = {
-#define QUOR_CTRL_CLASS(name, extra, items) name,
+#define QUOR_CTRL_CLASS(name, extra, items, child) name,
 #include "gui/framework/QuorCtrlClasses.def"
 #undef QUOR_CTRL_CLASS
 };

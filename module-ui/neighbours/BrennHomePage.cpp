@@ -2,7 +2,7 @@
 
 #include "gui/framework/CPushButton.h"
 
-#include <cstring>
+#include <cstdio>
 
 namespace {
 
@@ -52,9 +52,9 @@ int CBrennHomePage::onCommand(unsigned int id, unsigned int code, CWnd*)
     return 0;
 }
 
-int CBrennHomePage::getTopNavigationText(char* buf)
+int CBrennHomePage::getTopNavigationText(char* buf, size_t size)
 {
     if (buf)
-        std::strcpy(buf, ">Home");
+        std::snprintf(buf, size, "%s", ">Home");
     return 1;
 }

@@ -10,7 +10,7 @@ public:
 
     int onCreateChild() override;
     int onCommand(unsigned int id, unsigned int code, CWnd* sender) override;
-    int getTopNavigationText(char* buf) override;
+    int getTopNavigationText(char* buf, size_t size) override;
 
     int getPort() const { return m_iPort; }
 

@@ -1,5 +1,6 @@
 #include "module-ui/neighbours/BrennProfileSheet.h"
 
+#include "gui/framework/UiCodes.h"
 #include "module-ui/engine/InternalParams.h"
 #include "module-ui/widgets/CGuiProfile.h"
 
@@ -35,7 +36,7 @@ int CBrennProfileSheet::onCreateChild()
 
 int CBrennProfileSheet::onCommand(unsigned int, unsigned int code, CWnd*)
 {
-    if (code == 0x2001)
+    if (code == UICODE_CHANGED)
         m_pProfile->updateData();
     return 0;
 }

@@ -10,6 +10,7 @@
 #include "engine/blocks/section/SohRxMeasure.h"
 #include "engine/blocks/tcarrier/Ds1RxMeasure.h"
 #include "engine/blocks/tcarrier/Ds3RxMeasure.h"
+#include "gui/framework/UiCodes.h"
 #include "module-ui/widgets/CGuiBigOkResult.h"
 #include "module-ui/widgets/CGuiResultGrid.h"
 #include "module-ui/widgets/CGuiTimeLabels.h"
@@ -17,7 +18,7 @@
 #include "module-ui/widgets/CLedBoxes.h"
 #include "module-ui/widgets/CTickerTapeSheet.h"
 
-#include <cstring>
+#include <cstdio>
 
 namespace {
 
@@ -212,16 +213,16 @@ int CBrennResultsStandIn::onCreateChild()
     return 0;
 }
 
-int CBrennResultsStandIn::getTopNavigationText(char* out)
+int CBrennResultsStandIn::getTopNavigationText(char* out, size_t size)
 {
     if (out)
-        std::strcpy(out, ">Home>Results");
+        std::snprintf(out, size, "%s", ">Home>Results");
     return 1;
 }
 
 int CBrennResultsStandIn::onCommand(unsigned int id, unsigned int code, CWnd* sender)
 {
-    if (code == 0x2001 || code == CTabSheetPageCtrl::CODE_JUMP)
+    if (code == UICODE_CHANGED || code == UICODE_JUMP)
         return m_pPages->onCommand(id, code, sender);
     return CMainPage::onCommand(id, code, sender);
 }

@@ -40,7 +40,7 @@ public:
     int onCommand(unsigned int id, unsigned int code, CWnd* sender) override;
     // Start, Stop and Restart stay at hand on a results page.
     int isWithToolBox() override { return 1; }
-    int getTopNavigationText(char* out) override;
+    int getTopNavigationText(char* out, size_t size) override;
 
     CGuiBigOkResult* getBar() const { return m_pBar; }
     CLedArea* getLedArea() const { return m_pLeds; }

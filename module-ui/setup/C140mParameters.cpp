@@ -3,6 +3,7 @@
 #include "engine/core/Parameter.h"
 #include "engine/core/WriteTransaction.h"
 #include "gui/framework/CMainFrame.h"
+#include "gui/framework/UiCodes.h"
 #include "module-ui/setup/HierarchyNames.h"
 #include "module-ui/widgets/CConfigMsgBox.h"
 
@@ -118,7 +119,7 @@ void C140mSdhParameter::Run(void*)
             transaction.Execute();
             CConfigMsgBox::postClose(rate140m::POPUP_ID, rate140m::CLOSE_RESULT, m_nCloseTag);
             if (CMainFrame* frame = AfxGetMainFrame()) {
-                const WPARAM word = (static_cast<WPARAM>(CODE_CHANGED) << 16) | (m_nWindowId & 0xFFFF);
+                const WPARAM word = uiCommandWord(UICODE_CHANGED, m_nWindowId);
                 CWnd::postWndMessage(frame, MSG_COMMAND, word, reinterpret_cast<LPARAM>(m_hWindow));
             }
             return;

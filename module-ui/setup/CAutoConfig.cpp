@@ -5,6 +5,7 @@
 #include "gui/framework/CDC.h"
 #include "gui/framework/CDialog.h"
 #include "gui/framework/CMainFrame.h"
+#include "gui/framework/UiCodes.h"
 #include "module-ui/widgets/CConfigMsgBox.h"
 #include "module-ui/widgets/CGuiObject.h"
 #include "store/strtable/QuorStrTable.h"
@@ -16,7 +17,6 @@ using namespace autoconfig;
 namespace {
 
 constexpr DWORD kButtonStyle = 0x0220;
-constexpr unsigned int kCodeChanged = 0x2001;
 constexpr UINT kTextFlags = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
 constexpr int kButtonWidth = 70;
 constexpr int kButtonHeight = 20;
@@ -122,7 +122,7 @@ int CAutoConfig::onPaint(CDC* dc)
 
 int CAutoConfig::onCommand(unsigned int id, unsigned int code, CWnd* sender)
 {
-    if (code == kCodeChanged) {
+    if (code == UICODE_CHANGED) {
         updateData();
         return 0;
     }
@@ -192,7 +192,7 @@ void CAutoConfig::stop()
 void CAutoConfig::postRefresh()
 {
     if (CMainFrame* frame = AfxGetMainFrame()) {
-        const WPARAM word = (static_cast<WPARAM>(kCodeChanged) << 16) | (static_cast<WPARAM>(getID()) & 0xFFFF);
+        const WPARAM word = uiCommandWord(UICODE_CHANGED, getID());
         CWnd::postWndMessage(frame, MSG_COMMAND, word, reinterpret_cast<LPARAM>(getHwnd()));
     }
 }

@@ -2,13 +2,14 @@
 
 #include "engine/blocks/generic/GenRxParams.h"
 #include "engine/core/Parameter.h"
+#include "gui/framework/UiCodes.h"
 #include "module-ui/setup/CAutoConfig.h"
 #include "module-ui/setup/CGeneralSetup.h"
 #include "module-ui/setup/CMeasurementSetup.h"
 #include "module-ui/setup/CSignalSetup.h"
 #include "module-ui/widgets/CGuiObject.h"
 
-#include <cstring>
+#include <cstdio>
 
 namespace {
 
@@ -186,7 +187,7 @@ int CBrennSetupPage::onMaintain(int)
 
 int CBrennSetupPage::onCommand(unsigned int, unsigned int code, CWnd*)
 {
-    if (code != CODE_CHANGED)
+    if (code != UICODE_CHANGED)
         return 0;
     if (m_pSignalSetup)
         m_pSignalSetup->updateData();
@@ -199,9 +200,9 @@ int CBrennSetupPage::onCommand(unsigned int, unsigned int code, CWnd*)
     return 0;
 }
 
-int CBrennSetupPage::getTopNavigationText(char* out)
+int CBrennSetupPage::getTopNavigationText(char* out, size_t size)
 {
-    std::strcpy(out, ">Home>Setup");
+    std::snprintf(out, size, "%s", ">Home>Setup");
     return 1;
 }
 

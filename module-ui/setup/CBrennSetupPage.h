@@ -15,7 +15,6 @@ class CBrennSetupPage : public CMainPage {
 public:
     enum ETab { TAB_SIGNAL = 201, TAB_MEASUREMENT = 202, TAB_GENERAL = 203, TAB_AUTOCONFIG = 204 };
     static constexpr int INFO_DIALOG_ID = 43000;
-    static constexpr unsigned int CODE_CHANGED = 0x2001;
 
     CBrennSetupPage(const char* name, int port);
     ~CBrennSetupPage() override;
@@ -26,7 +25,7 @@ public:
     int onMaintain(int code) override;
     int onCommand(unsigned int id, unsigned int code, CWnd* sender) override;
     int onTabChangeNotify(int tabId, int tabIndex) override;
-    int getTopNavigationText(char* out) override;
+    int getTopNavigationText(char* out, size_t size) override;
     int isWithToolBox() override { return 1; }
     // 0 while the shown sheet's worker runs (the close is abandoned then).
     int isAbleClose(int force) override;

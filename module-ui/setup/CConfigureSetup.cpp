@@ -7,7 +7,7 @@
 #include "module-ui/setup/CStructureSetup.h"
 #include "module-ui/setup/SetupRows.h"
 
-#include <cstring>
+#include <cstdio>
 
 namespace coupledlists {
 const SList kLists[LISTS] = {
@@ -56,8 +56,8 @@ CGuiObject* CConfigureSetup::getRow(int list, int slot) const
     return lists[list][slot];
 }
 
-int CConfigureSetup::getTopNavigationText(char* out)
+int CConfigureSetup::getTopNavigationText(char* out, size_t size)
 {
-    std::strcpy(out, "Configure");
+    std::snprintf(out, size, "%s", "Configure");
     return 1;
 }

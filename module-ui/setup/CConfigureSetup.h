@@ -13,7 +13,7 @@ public:
     ~CConfigureSetup() override;
 
     // "Configure" while the title is "Hierarchy". 1.
-    int getTopNavigationText(char* out) override;
+    int getTopNavigationText(char* out, size_t size) override;
     int isWithToolBox() override { return 0; }
 
     CGuiObjectGrid* getListGrid(int list) const

@@ -10,7 +10,7 @@
 #include "module-ui/widgets/CGuiLabel.h"
 #include "module-ui/widgets/CGuiNumberParameters.h"
 
-#include <cstring>
+#include <cstdio>
 
 namespace {
 
@@ -78,8 +78,8 @@ CInjSetup::~CInjSetup()
     signalsetup::deleteRows(m_pRows, ROWS);
 }
 
-int CInjSetup::getTopNavigationText(char* out)
+int CInjSetup::getTopNavigationText(char* out, size_t size)
 {
-    std::strcpy(out, ">Home>Alarm/Error");
+    std::snprintf(out, size, "%s", ">Home>Alarm/Error");
     return 1;
 }

@@ -13,7 +13,7 @@ public:
     explicit CInjSetup(int port);
     ~CInjSetup() override;
 
-    int getTopNavigationText(char* out) override;
+    int getTopNavigationText(char* out, size_t size) override;
     int isWithToolBox() override { return 1; }
 
     CGuiObject* getRow(int row) const { return row >= 0 && row < ROWS ? m_pRows[row] : nullptr; }

@@ -23,7 +23,7 @@
 #include "module-ui/widgets/CGuiLabel.h"
 #include "module-ui/widgets/CGuiNumberParameters.h"
 
-#include <cstring>
+#include <cstdio>
 
 namespace interfacesetup {
 const char* const kTestPort[2] = {"Electrical", "Optical"};
@@ -157,9 +157,9 @@ void CInterfaceSheet::adopt(int count)
     m_grid.SetParameters(m_ppRows, count, 1);
 }
 
-int CInterfaceSheet::getTopNavigationText(char* out)
+int CInterfaceSheet::getTopNavigationText(char* out, size_t size)
 {
-    std::strcpy(out, ">Home>Setup>Interface");
+    std::snprintf(out, size, "%s", ">Home>Setup>Interface");
     return 1;
 }
 

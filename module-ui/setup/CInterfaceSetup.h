@@ -16,7 +16,7 @@ public:
 
     ~CInterfaceSheet() override;
 
-    int getTopNavigationText(char* out) override;
+    int getTopNavigationText(char* out, size_t size) override;
     int isWithToolBox() override { return 1; }
 
     int getRowCount() const { return m_nRows; }

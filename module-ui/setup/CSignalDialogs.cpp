@@ -4,6 +4,7 @@
 #include "engine/core/Parameter.h"
 #include "engine/core/WriteTransaction.h"
 #include "gui/framework/CMainFrame.h"
+#include "gui/framework/UiCodes.h"
 #include "module-ui/setup/CSignalHeadings.h"
 #include "module-ui/widgets/CConfigMsgBox.h"
 #include "module-ui/widgets/CGuiObject.h"
@@ -62,7 +63,7 @@ int CCoupledDialog::onCommand(unsigned int id, unsigned int, CWnd*)
     switch (id) {
     case ID_INDEPENDENT: {
         if (CMainFrame* frame = AfxGetMainFrame()) {
-            const WPARAM word = (static_cast<WPARAM>(CGuiParameter::CODE_CHANGED) << 16) | (getID() & 0xFFFF);
+            const WPARAM word = uiCommandWord(UICODE_CHANGED, getID());
             CWnd::postWndMessage(frame, MSG_COMMAND, word, reinterpret_cast<LPARAM>(getHwnd()));
         }
         if (CBoolParameter* coupled = ppParamCoupled[m_nPort]) {

@@ -6,6 +6,7 @@
 #include "engine/core/WriteTransaction.h"
 #include "engine/measure/AppTriggerManager.h"
 #include "gui/framework/CMainFrame.h"
+#include "gui/framework/UiCodes.h"
 #include "module-ui/setup/CSignalDialogs.h"
 #include "module-ui/setup/SignalCopier.h"
 #include "module-ui/setup/SignalReads.h"
@@ -77,7 +78,7 @@ void CTxRxLabel::Run(void*)
         transaction.Commit();  // a refusal is recovered and stays in the error logger
     }
     if (CMainFrame* frame = AfxGetMainFrame()) {
-        const WPARAM word = (static_cast<WPARAM>(CGuiParameter::CODE_CHANGED) << 16) | (m_nWindowId & 0xFFFF);
+        const WPARAM word = uiCommandWord(UICODE_CHANGED, m_nWindowId);
         CWnd::postWndMessage(frame, MSG_COMMAND, word, reinterpret_cast<LPARAM>(m_hWindow));
     }
     CConfigMsgBox::postClose(WAIT_ID, kCloseDone, m_nWaitTag);

@@ -7,7 +7,7 @@
 #include "module-ui/setup/SetupRows.h"
 #include "module-ui/widgets/CConfigGridPage.h"
 
-#include <cstring>
+#include <cstdio>
 
 template <int N>
 class CSignalSheet : public CConfigGridPage {
@@ -21,9 +21,9 @@ public:
         signalsetup::deleteRows(m_pRows, SLOTS);
     }
 
-    int getTopNavigationText(char* out) override
+    int getTopNavigationText(char* out, size_t size) override
     {
-        std::strcpy(out, m_pNavigation);
+        std::snprintf(out, size, "%s", m_pNavigation);
         return 1;
     }
     int isWithToolBox() override { return 1; }

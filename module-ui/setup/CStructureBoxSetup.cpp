@@ -9,6 +9,7 @@
 #include "engine/blocks/section/SohRxParams.h"
 #include "engine/blocks/section/SohTxParams.h"
 #include "engine/core/Parameter.h"
+#include "gui/framework/UiCodes.h"
 #include "module-ui/setup/CStructureSetup.h"
 #include "module-ui/setup/SetupRows.h"
 #include "module-ui/setup/SignalReads.h"
@@ -18,7 +19,7 @@
 #include "module-ui/widgets/CGuiNumberParameters.h"
 #include "module-ui/widgets/CGuiParameterBox.h"
 
-#include <cstring>
+#include <cstdio>
 
 namespace {
 
@@ -225,7 +226,7 @@ int CStructureDiagramPage::onCreateChild()
 
 int CStructureDiagramPage::onCommand(unsigned int id, unsigned int code, CWnd* sender)
 {
-    if (code == CODE_CHANGED) {
+    if (code == UICODE_CHANGED) {
         refresh();
         return 0;
     }
@@ -263,9 +264,9 @@ int CStructureDiagramPage::onPaint(CDC* dc)
     return 0;
 }
 
-int CStructureDiagramPage::getTopNavigationText(char* out)
+int CStructureDiagramPage::getTopNavigationText(char* out, size_t size)
 {
-    std::strcpy(out, ">Home>Setup>Structure");
+    std::snprintf(out, size, "%s", ">Home>Setup>Structure");
     return 1;
 }
 

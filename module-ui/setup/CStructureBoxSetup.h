@@ -32,7 +32,7 @@ public:
     int onCommand(unsigned int id, unsigned int code, CWnd* sender) override;
     // The lines; boxes and grids paint themselves.
     int onPaint(CDC* dc) override;
-    int getTopNavigationText(char* out) override;
+    int getTopNavigationText(char* out, size_t size) override;
     int isWithToolBox() override { return 1; }
     void updateData() override { refresh(); }
 

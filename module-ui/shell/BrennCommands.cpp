@@ -17,6 +17,7 @@
 #include "gui/framework/CMainPage.h"
 #include "gui/framework/CMenuEntry.h"
 #include "gui/framework/CPopwndStack.h"
+#include "gui/framework/UiCodes.h"
 #include "module-ui/engine/PendingArrays.h"
 #include "module-ui/shell/BrennEdition.h"
 #include "module-ui/shell/BrennMainFrame.h"
@@ -29,7 +30,6 @@
 namespace {
 
 constexpr int32_t kInf = 2;
-constexpr unsigned int kCodeForward = 0x2004;
 constexpr int kPopupAutoPrbs = 43006;
 constexpr int kPopupAutoConfig = 43007;
 constexpr int kPopupInject = 43014;
@@ -217,7 +217,7 @@ int CBrennMainFrame::onCommand(unsigned int id, unsigned int code, CWnd* sender)
             postRefresh(page);
         resetTopBar(-1);
         char top[256];
-        if (getTopText(top))
+        if (getTopText(top, sizeof top))
             quorlog(kInf, "port %d status %u, top text \"%s\"", id == ID_STATUS_PORT2 ? 2 : 1, code, top);
         return 0;
     }
@@ -234,7 +234,7 @@ int CBrennMainFrame::onCommand(unsigned int id, unsigned int code, CWnd* sender)
         return 0;
     default: break;
     }
-    if (code == CODE_REFRESH) {
+    if (code == UICODE_CHANGED) {
         // The remote hook posts again for the next line from here on.
         if (id == 0 && m_pRemoteUpdate != nullptr)
             m_pRemoteUpdate->RefreshTaken();
@@ -247,13 +247,13 @@ int CBrennMainFrame::onCommand(unsigned int id, unsigned int code, CWnd* sender)
         resetBottomBar(-1);
         return 0;
     }
-    if (code == kCodeForward) {
+    if (code == UICODE_FORWARD) {
         if (id == 41615) {
             resetBottomBar(-1);
             return 0;
         }
         if (page)
-            postWndMessage(page, MSG_COMMAND, (kCodeForward << 16) | (id & 0xFFFF), static_cast<LPARAM>(-1));
+            postWndMessage(page, MSG_COMMAND, uiCommandWord(UICODE_FORWARD, id), static_cast<LPARAM>(-1));
         resetToolBox(-1);
         resetTopBar(-1);
         return 0;

@@ -1,11 +1,11 @@
 // The module frame's menu: the LED menu, History and the port buttons.
 #include "gui/framework/CPushButton.h"
+#include "gui/scheme/UIScheme.h"
 #include "module-ui/neighbours/BrennProfiles.h"
 #include "module-ui/shell/BrennMainFrame.h"
 #include "module-ui/shell/BrennToolBox.h"
 #include "module-ui/shell/BrennTopBar.h"
 #include "module-ui/shell/KestaMenuEntry_sdh.h"
-#include "platform-ui/shell/UIScheme.h"
 
 namespace {
 

@@ -14,6 +14,7 @@
 #include "gui/framework/CDialog.h"
 #include "gui/framework/CMainPage.h"
 #include "gui/framework/CMenuEntry.h"
+#include "gui/framework/UiCodes.h"
 #include "module-ui/engine/BrennEngine.h"
 #include "module-ui/engine/PendingArrays.h"
 #include "module-ui/neighbours/BrennBottomBar.h"
@@ -262,7 +263,7 @@ int CBrennMainFrame::clearHistory()
 
 int CBrennMainFrame::postRefresh(CWnd* target)
 {
-    return postWndMessage(target, MSG_COMMAND, REFRESH_WORD, static_cast<LPARAM>(-1));
+    return postWndMessage(target, MSG_COMMAND, UICODE_REFRESH_WORD, static_cast<LPARAM>(-1));
 }
 
 int CBrennMainFrame::RemoteUpdate()
@@ -286,14 +287,14 @@ int CBrennMainFrame::getPortStatusText(char* buf)
     return 1;
 }
 
-int CBrennMainFrame::getTopText(char* buf)
+int CBrennMainFrame::getTopText(char* buf, size_t size)
 {
-    if (CKestaMainFrame::getTopText(buf) != 0)
+    if (CKestaMainFrame::getTopText(buf, size) != 0)
         return 1;
     if (buf == nullptr)
         return 0;
     char status[16] = "";
     getPortStatusText(status);
-    std::snprintf(buf, 256, "%s --- %s", status, kModuleText);
+    std::snprintf(buf, size, "%s --- %s", status, kModuleText);
     return 1;
 }

@@ -10,7 +10,7 @@
 
 #include "module-ui/neighbours/BrennBusyPopup.h"
 #include "module-ui/neighbours/BrennEventStores.h"
-#include "platform-ui/shell/KestaMainFrame.h"
+#include "platform-ui/shell/frame/KestaMainFrame.h"
 
 #include <cstdint>
 #include <vector>
@@ -42,7 +42,7 @@ public:
     int onKeyDown(int scancode, unsigned int keyFlags) override;
     int onCommand(unsigned int id, unsigned int code, CWnd* sender) override;
     int init(const char* arg) override;
-    int getTopText(char* buf) override;
+    int getTopText(char* buf, size_t size) override;
     CMainPage* allocMainPage(int pageId, void* params) override;
     CBottomBar* allocBottomBar() override;
     int isWithModule() override { return 1; }
@@ -114,8 +114,6 @@ public:
     // Command ids of the status clients of port 1 and port 2.
     static constexpr unsigned int ID_STATUS_PORT1 = 41606;
     static constexpr unsigned int ID_STATUS_PORT2 = 41607;
-    static constexpr unsigned int CODE_REFRESH = 0x2001;
-    static constexpr unsigned int REFRESH_WORD = 0x20010000;
     static constexpr int MSG_FIRE_START = 61375;
     static constexpr int PAGE_RESULTS = 41113;
     static constexpr int PAGE_INJECTION = 41115;

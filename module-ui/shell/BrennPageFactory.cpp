@@ -1,4 +1,5 @@
-// The module's page factory: one table of every module page and box.
+// The module's page factory: one table of every module page and box, each
+// row with the maker that builds it (BrennPages.def).
 #include "base/qolog.h"
 #include "engine/blocks/generic/GenRxParams.h"
 #include "engine/blocks/path/HPathRxParams.h"
@@ -10,11 +11,17 @@
 #include "module-ui/neighbours/BrennProfileSheet.h"
 #include "module-ui/neighbours/BrennResultsStandIn.h"
 #include "module-ui/setup/CBrennSetupPage.h"
+#include "module-ui/setup/CHierarchySetup.h"
 #include "module-ui/setup/CInjSetup.h"
-#include "module-ui/setup/SignalSetupPages.h"
+#include "module-ui/setup/CInterfaceSetup.h"
+#include "module-ui/setup/CPatternSetup.h"
+#include "module-ui/setup/CPayloadSetup.h"
+#include "module-ui/setup/CStructureBoxSetup.h"
+#include "module-ui/setup/CStructureSetup.h"
 #include "module-ui/shell/BrennEdition.h"
 #include "module-ui/shell/BrennMainFrame.h"
 #include "module-ui/shell/BrennPageBlocks.h"
+#include "module-ui/shell/BrennPageRows.h"
 #include "module-ui/shell/BrennPlaceholderPage.h"
 #include "module-ui/widgets/CGuiObject.h"
 #include "module-ui/widgets/COverheadBox.h"
@@ -22,44 +29,105 @@
 
 #include <cstring>
 
+namespace brennpages {
+
+CMainPage* placeholder(const SCall& c)
+{
+    return new CBrennPlaceholderPage(c.row.className, c.row.id, c.args);
+}
+
 namespace {
 
-constexpr int32_t kInf = 2;
-constexpr int32_t kDbg1 = 4;
+// ---- the makers of the rows ----
 
-enum EArgs {
-    kInit,
-    kExit,
-    kHome,
-    kNamed,
-    kNamedLeds,
-    kNamedFlagLeds,
-    kPort,
-    kPortFlag,
-    kPortTwoFlags,
-    kPortText,
-    kProfiles,
-    kTribScan,
-    kByteBox,
-    kOtnBox,
-    kResultByte,  // the overhead sheets' byte boxes: their records
-    kParamByte
-};
+template <class TPage>
+CMainPage* named(const SCall& c)
+{
+    return new TPage(c.args.name.c_str(), c.args.port);
+}
 
-struct SPageRow {
-    int id;
-    const char* className;
-    EArgs args;
-    const char* text;
-    int flag;
-    const char* log;
-};
+template <class TPage>
+CMainPage* onPort(const SCall& c)
+{
+    return new TPage(c.args.port);
+}
 
-const SPageRow kPages[] = {
-#define PAGE(Id, Class, Args, Text, Flag, Log) {Id, #Class, Args, Text, Flag, Log},
+template <class TPage>
+CMainPage* withFlag(const SCall& c)
+{
+    return new TPage(c.args.port, c.args.flag);
+}
+
+template <class TPage>
+CMainPage* withText(const SCall& c)
+{
+    return new TPage(c.args.port, c.args.text.c_str());
+}
+
+CMainPage* initPage(const SCall& c)
+{
+    SBrennSeqPageParam block{nullptr, 0};
+    std::memcpy(&block, c.block, sizeof block);
+    return new CBrennInitPage(c.row.text, block.flag);
+}
+
+CMainPage* exitPage(const SCall& c)
+{
+    SBrennSeqPageParam block{nullptr, 0};
+    std::memcpy(&block, c.block, sizeof block);
+    return new CBrennExitPage(c.row.text, block.flag);
+}
+
+// The edition's home page is not built yet.
+CMainPage* homePage(const SCall& c)
+{
+    if (BrennIsWexaEdition())
+        return new CBrennPlaceholderPage("CBrennWexaHomePage", c.row.id, c.args);
+    return new CBrennHomePage(c.args.name.c_str(), c.args.port);
+}
+
+CMainPage* resultsPage(const SCall& c)
+{
+    return new CBrennResultsStandIn(c.args.name.c_str(), c.args.port, c.frame.getEventStore(c.args.port));
+}
+
+CMainPage* resultByteBox(const SCall& c)
+{
+    SOverheadResultByte r;
+    std::memcpy(&r, c.block, sizeof r);
+    return new COverheadMultiResultMsgBox(r.byteName, r.byteNumber, r.result, r.index);
+}
+
+CMainPage* paramByteBox(const SCall& c)
+{
+    SOverheadParamByte r;
+    std::memcpy(&r, c.block, sizeof r);
+    return new COverheadMultiParamMsgBox(r.byteName, r.byteNumber, r.parameter, r.first, r.second, r.editable);
+}
+
+const SRow kRows[] = {
+#define PAGE(Id, Class, Maker, Args, Text, Flag, Log) {Id, #Class, Maker, Args, Text, Flag, Log},
 #include "module-ui/shell/BrennPages.def"
 #undef PAGE
 };
+
+}  // namespace
+
+const SRow* rows(size_t* count)
+{
+    if (count)
+        *count = sizeof kRows / sizeof kRows[0];
+    return kRows;
+}
+
+}  // namespace brennpages
+
+namespace {
+
+using namespace brennpages;
+
+constexpr int32_t kInf = 2;
+constexpr int32_t kDbg1 = 4;
 
 template <class TParam>
 int readValue(TParam* const* array, int port)
@@ -78,6 +146,71 @@ const char* profileFamily(int port)
     }
 }
 
+const SRow* rowOf(int pageId)
+{
+    size_t count = 0;
+    const SRow* all = rows(&count);
+    for (size_t i = 0; i < count; ++i)
+        if (all[i].id == pageId)
+            return &all[i];
+    return nullptr;
+}
+
+// The bytes a row's argument block must hold; 0 for a kind without one.
+int blockSize(EArgs args)
+{
+    switch (args) {
+    case kInit:
+    case kExit: return static_cast<int>(sizeof(SBrennSeqPageParam));
+    case kByteBox: return static_cast<int>(sizeof(SBrennByteBoxParam));
+    case kOtnBox: return static_cast<int>(sizeof(SBrennOtnBoxParam));
+    case kResultByte: return static_cast<int>(sizeof(SOverheadResultByte));
+    case kParamByte: return static_cast<int>(sizeof(SOverheadParamByte));
+    default: return 0;
+    }
+}
+
+// The constructor arguments of a row for the port.
+SBrennPageArgs argsOf(const SRow& row, int port, const void* block)
+{
+    SBrennPageArgs args;
+    args.port = port;
+    args.name = row.text;
+    switch (row.args) {
+    case kNamedFlagLeds:
+    case kPortFlag: args.flag = row.flag; break;
+    case kPortTwoFlags:
+        args.flag = (row.flag >> 1) & 1;
+        args.flag2 = row.flag & 1;
+        break;
+    case kPortText:
+        args.text = row.text;
+        args.name.clear();
+        break;
+    case kProfiles: args.text = profileFamily(port); break;
+    case kTribScan:
+        args.flag = readValue(ppParamRxSdhTu12, port);
+        args.flag2 = readValue(ppParamRxSdhAu3, port);
+        break;
+    case kByteBox: {
+        SBrennByteBoxParam b;
+        std::memcpy(&b, block, sizeof b);
+        args.text = b.title ? b.title : "";
+        args.flag = b.flag ? 1 : 0;
+        break;
+    }
+    case kOtnBox: {
+        SBrennOtnBoxParam b;
+        std::memcpy(&b, block, sizeof b);
+        args.text = b.title ? b.title : "";
+        args.flag = b.flag ? 1 : 0;
+        break;
+    }
+    default: break;
+    }
+    return args;
+}
+
 }  // namespace
 
 CMainPage* CBrennMainFrame::allocMainPage(int pageId, void* params)
@@ -89,111 +222,19 @@ CMainPage* CBrennMainFrame::allocMainPage_port(int port, int pageId, void* param
 {
     quorlog(kDbg1, "start ...");
     port = port == 1 ? 1 : 0;
-    const int size = params ? pendingParamSize() : 0;
-    const SPageRow* row = nullptr;
-    for (const SPageRow& r : kPages)
-        if (r.id == pageId) {
-            row = &r;
-            break;
-        }
-    const bool needsBlock = row && (row->args == kInit || row->args == kExit || row->args == kByteBox ||
-                                    row->args == kOtnBox || row->args == kResultByte || row->args == kParamByte);
-    const int want = !row                       ? 0
-                     : row->args == kByteBox    ? static_cast<int>(sizeof(SBrennByteBoxParam))
-                     : row->args == kOtnBox     ? static_cast<int>(sizeof(SBrennOtnBoxParam))
-                     : row->args == kResultByte ? static_cast<int>(sizeof(SOverheadResultByte))
-                     : row->args == kParamByte  ? static_cast<int>(sizeof(SOverheadParamByte))
-                                                : static_cast<int>(sizeof(SBrennSeqPageParam));
-    if (!row || (needsBlock && (params == nullptr || size < want))) {
+    const SRow* row = rowOf(pageId);
+    const int want = row ? blockSize(row->args) : 0;
+    // A row whose block is missing or cut is the platform's to answer.
+    if (!row || (want > 0 && (params == nullptr || pendingParamSize() < want))) {
         CMainPage* page = CKestaMainFrame::allocMainPage(pageId, params);
         quorlog(kDbg1, "done!(ret=%p)", static_cast<void*>(page));
         return page;
     }
     quorlog(kInf, "%s", row->log);
-    CMainPage* page = nullptr;
-    SBrennPageArgs args;
-    args.port = port;
-    args.name = row->text;
-    bool leds = false;
-    const char* className = row->className;
-    switch (row->args) {
-    case kInit:
-    case kExit: {
-        SBrennSeqPageParam block{nullptr, 0};
-        std::memcpy(&block, params, sizeof block);
-        if (row->args == kInit)
-            page = new CBrennInitPage(row->text, block.flag);
-        else
-            page = new CBrennExitPage(row->text, block.flag);
-        break;
-    }
-    case kHome:
-        if (BrennIsWexaEdition())
-            className = "CBrennWexaHomePage";
-        break;
-    case kNamedFlagLeds:
-        args.flag = row->flag;
-        leds = true;
-        break;
-    case kNamedLeds: leds = true; break;
-    case kPort:
-    case kNamed: break;
-    case kPortFlag: args.flag = row->flag; break;
-    case kPortTwoFlags:
-        args.flag = (row->flag >> 1) & 1;
-        args.flag2 = row->flag & 1;
-        break;
-    case kPortText:
-        args.text = row->text;
-        args.name.clear();
-        break;
-    case kProfiles: args.text = profileFamily(port); break;
-    case kTribScan:
-        args.flag = readValue(ppParamRxSdhTu12, port);
-        args.flag2 = readValue(ppParamRxSdhAu3, port);
-        break;
-    case kByteBox: {
-        SBrennByteBoxParam block;
-        std::memcpy(&block, params, sizeof block);
-        args.text = block.title ? block.title : "";
-        args.flag = block.flag ? 1 : 0;
-        break;
-    }
-    case kOtnBox: {
-        SBrennOtnBoxParam block;
-        std::memcpy(&block, params, sizeof block);
-        args.text = block.title ? block.title : "";
-        args.flag = block.flag ? 1 : 0;
-        break;
-    }
-    case kResultByte: {
-        SOverheadResultByte r;
-        std::memcpy(&r, params, sizeof r);
-        page = new COverheadMultiResultMsgBox(r.byteName, r.byteNumber, r.result, r.index);
-        break;
-    }
-    case kParamByte: {
-        SOverheadParamByte r;
-        std::memcpy(&r, params, sizeof r);
-        page = new COverheadMultiParamMsgBox(r.byteName, r.byteNumber, r.parameter, r.first, r.second, r.editable);
-        break;
-    }
-    }
-    if (page == nullptr && std::strcmp(className, "CBrennHomePage") == 0)
-        page = new CBrennHomePage(row->text, port);
-    if (page == nullptr && std::strcmp(className, "CBrennSetupPage") == 0)
-        page = new CBrennSetupPage(row->text, port);
-    if (page == nullptr && std::strcmp(className, "CBrennResultsPage") == 0)
-        page = new CBrennResultsStandIn(row->text, port, getEventStore(port));
-    if (page == nullptr && std::strcmp(className, "CInjSetup") == 0)
-        page = new CInjSetup(port);
-    if (page == nullptr && std::strcmp(className, "CProfileSheet") == 0)
-        page = new CBrennProfileSheet(port, args.text);
-    if (page == nullptr)
-        page = signalsetup::makeSheetPage(className, port, args.flag);
-    if (page == nullptr)
-        page = new CBrennPlaceholderPage(className, pageId, args);
-    if (leds)
+    const void* block = want > 0 ? params : nullptr;
+    const SBrennPageArgs args = argsOf(*row, port, block);
+    CMainPage* page = row->make(SCall{*this, *row, args, block});
+    if (row->args == kNamedLeds || row->args == kNamedFlagLeds)
         SwitchToLEDs();
     quorlog(kDbg1, "done!(ret=%p)", static_cast<void*>(page));
     return page;

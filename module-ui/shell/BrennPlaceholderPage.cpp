@@ -26,9 +26,9 @@ int CBrennPlaceholderPage::onCreateChild()
     return 0;
 }
 
-int CBrennPlaceholderPage::getTopNavigationText(char* buf)
+int CBrennPlaceholderPage::getTopNavigationText(char* buf, size_t size)
 {
     if (buf)
-        std::snprintf(buf, 256, ">%s", m_args.name.empty() ? m_className.c_str() : m_args.name.c_str());
+        std::snprintf(buf, size, ">%s", m_args.name.empty() ? m_className.c_str() : m_args.name.c_str());
     return 1;
 }

@@ -23,7 +23,7 @@ public:
     int onCreateChild() override;
     int getPortID() override { return m_args.port + 1; }
     int isWithToolBox() override { return 1; }
-    int getTopNavigationText(char* buf) override;
+    int getTopNavigationText(char* buf, size_t size) override;
 
     const std::string& className() const { return m_className; }
     int pageId() const { return m_iPageId; }

@@ -10,7 +10,7 @@
 #include "module-ui/neighbours/BrennSaveBox.h"
 #include "module-ui/shell/BrennMainFrame.h"
 #include "module-ui/widgets/CGuiObject.h"
-#include "platform-ui/shell/KestaFileNameSoftKBDDialog.h"
+#include "platform-ui/shell/controls/KestaFileNameSoftKBDDialog.h"
 
 #include <cstdio>
 #include <cstring>

@@ -10,12 +10,12 @@
 #include "gui/framework/CMainFrame.h"
 #include "gui/framework/CMainPage.h"
 #include "gui/framework/CPushButton.h"
+#include "gui/scheme/UIScheme.h"
 #include "module-ui/engine/PendingArrays.h"
 #include "module-ui/neighbours/BrennProfiles.h"
 #include "module-ui/setup/CInjLabel.h"
 #include "module-ui/shell/BrennEdition.h"
 #include "module-ui/widgets/CGuiObject.h"
-#include "platform-ui/shell/UIScheme.h"
 
 #include <algorithm>
 #include <initializer_list>

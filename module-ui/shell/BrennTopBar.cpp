@@ -3,10 +3,10 @@
 #include "engine/blocks/section/LaserBoolParameter.h"
 #include "engine/blocks/section/SohTxParams.h"
 #include "engine/core/Parameter.h"
+#include "gui/scheme/UIScheme.h"
 #include "module-ui/engine/PendingArrays.h"
 #include "module-ui/neighbours/BrennTopBarIcons.h"
 #include "module-ui/widgets/CGuiObject.h"
-#include "platform-ui/shell/UIScheme.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // at its right end (laser, alarm and error injection of the current port).
 #pragma once
 
-#include "platform-ui/shell/KestaTopBar.h"
+#include "platform-ui/shell/bars/KestaTopBar.h"
 
 class CBrennTopBar : public CKestaTopBar {
 public:

@@ -8,9 +8,10 @@
 #include "engine/measure/AppResultManager.h"
 #include "engine/measure/ResultManager.h"
 #include "gui/framework/CBaseButton.h"
+#include "gui/framework/UiCodes.h"
 #include "module-ui/shell/BrennMainFrame.h"
 #include "module-ui/widgets/CGuiObject.h"
-#include "platform-ui/shell/KestaVLEDControl_ext1.h"
+#include "platform-ui/shell/controls/KestaVLEDControl_ext1.h"
 
 #include <cstdio>
 #include <cstring>
@@ -129,7 +130,7 @@ void CKestaMenuEntry_sdh::showButton(int id, bool shown, bool release)
 
 int CKestaMenuEntry_sdh::onCommand(unsigned int id, unsigned int code, CWnd*)
 {
-    if (code == CBrennMainFrame::CODE_REFRESH) {
+    if (code == UICODE_CHANGED) {
         UpdateLineRateText();
         return 0;
     }

@@ -1,5 +1,7 @@
 #include "module-ui/widgets/CConfigGridPage.h"
 
+#include "gui/framework/UiCodes.h"
+
 CConfigGridPage::CConfigGridPage(const char* title) : CConfigPage(title, 0, static_cast<const _QUOR_CTRLDATA*>(nullptr))
 {
     m_grid.setVMargin(0);
@@ -26,7 +28,7 @@ int CConfigGridPage::onCreateChild()
 
 int CConfigGridPage::onCommand(unsigned int id, unsigned int code, CWnd* sender)
 {
-    if (code == CODE_CHANGED) {
+    if (code == UICODE_CHANGED) {
         m_grid.updateData();
         return 0;
     }
@@ -66,7 +68,7 @@ int CConfigMultiPageGridPage::onCreateChild()
 
 int CConfigMultiPageGridPage::onCommand(unsigned int id, unsigned int code, CWnd* sender)
 {
-    if (code == CODE_CHANGED) {
+    if (code == UICODE_CHANGED) {
         m_grid.updateData();
         return 0;
     }

@@ -13,9 +13,9 @@ CConfigPage::CConfigPage(const char* title, int count, const _QUOR_CTRLDATA* con
 {
 }
 
-int CConfigPage::getTopNavigationText(char* buffer)
+int CConfigPage::getTopNavigationText(char* buffer, size_t size)
 {
-    std::strcpy(buffer, m_pTitle ? m_pTitle : "");
+    std::snprintf(buffer, size, "%s", m_pTitle ? m_pTitle : "");
     return 1;
 }
 

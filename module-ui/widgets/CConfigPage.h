@@ -6,13 +6,11 @@
 
 class CConfigPage : public CMainPage {
 public:
-    static constexpr unsigned int CODE_CHANGED = 0x2001;
-
     CConfigPage(const char* title, int count, const _QUORCTRL_TABCONTROLITEM* tabs);
     CConfigPage(const char* title, int count, const _QUOR_CTRLDATA* controls);
 
     // The title; the caller's buffer holds it. 1.
-    int getTopNavigationText(char* buffer) override;
+    int getTopNavigationText(char* buffer, size_t size) override;
 
     // ---- the page's own operations, in slot order ----
     // The title as one line.

@@ -1,5 +1,6 @@
 #include "module-ui/widgets/CConfigTabPage.h"
 
+#include "gui/framework/UiCodes.h"
 #include "module-ui/widgets/CTabSheetTabCtrl.h"
 
 CConfigTabPage::CConfigTabPage(const char* title, CTabSheetTabCtrl* tabs)
@@ -30,7 +31,7 @@ int CConfigTabPage::onCreateChild()
 
 int CConfigTabPage::onCommand(unsigned int id, unsigned int code, CWnd* sender)
 {
-    if (code == CODE_CHANGED && m_pTabs)
+    if (code == UICODE_CHANGED && m_pTabs)
         m_pTabs->updateData();
     return CConfigPage::onCommand(id, code, sender);
 }

@@ -4,6 +4,7 @@
 #include "engine/measure/Event.h"
 #include "engine/measure/EventLog.h"
 #include "gui/framework/CWnd.h"
+#include "gui/framework/UiCodes.h"
 
 #include <algorithm>
 #include <fstream>
@@ -89,7 +90,7 @@ bool CEventStore::updateData()
             taken = true;
     }
     if (taken)
-        postAll(NEW_EVENTS_WORD);
+        postAll(uiCommandWord(UICODE_NEW_EVENTS, 0));
     return taken;
 }
 
@@ -136,7 +137,7 @@ void CEventStore::clearData()
 {
     std::lock_guard<COSMutex> hold(m_lock);
     clearSlots();
-    postAll(CLEARED_WORD);
+    postAll(uiCommandWord(UICODE_EVENTS_CLEARED, 0));
 }
 
 void CEventStore::clearSlots()
@@ -241,6 +242,6 @@ bool CEventStore::Load(std::istream& stream)
     clearSlots();
     for (CEvent* e : events)
         m_ppSlots[m_nCount++] = e;
-    postAll(CLEARED_WORD);
+    postAll(uiCommandWord(UICODE_EVENTS_CLEARED, 0));
     return true;
 }

@@ -23,9 +23,6 @@ class CWnd;
 
 class CEventStore : public CTriggerClient {
 public:
-    static constexpr unsigned int NEW_EVENTS_WORD = 0x3B40000;
-    static constexpr unsigned int CLEARED_WORD = 0x3B50000;
-
     // The slots are allocated here, once; the log (not owned) may be null.
     // Registers with the trigger, which must outlive the store.
     CEventStore(unsigned capacity, CTrigger* trigger, CEventLog* log);

@@ -2,6 +2,7 @@
 
 #include "gui/framework/CComboBox.h"
 #include "gui/framework/CMainFrame.h"
+#include "gui/framework/UiCodes.h"
 #include "module-ui/widgets/CConfigMsgBox.h"
 
 #include <cstdio>
@@ -111,7 +112,7 @@ void CProgressGeneralListParameter::Run(void*)
     if (!written)
         return;
     if (CMainFrame* frame = AfxGetMainFrame()) {
-        const WPARAM word = (static_cast<WPARAM>(CODE_CHANGED) << 16) | (static_cast<WPARAM>(m_nWindowId) & 0xFFFF);
+        const WPARAM word = uiCommandWord(UICODE_CHANGED, m_nWindowId);
         CWnd::postWndMessage(frame, MSG_COMMAND, word, reinterpret_cast<LPARAM>(m_hWindow));
     }
 }

@@ -3,7 +3,7 @@
 #include "engine/hw/ModuleGlobals.h"
 #include "engine/measure/Result.h"
 #include "gui/framework/CDC.h"
-#include "platform-ui/shell/UIScheme.h"
+#include "gui/scheme/UIScheme.h"
 #include "store/strtable/QuorStrTable.h"
 
 #include <algorithm>

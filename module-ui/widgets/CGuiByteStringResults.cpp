@@ -5,6 +5,7 @@
 #include "engine/measure/Result.h"
 #include "gui/framework/CDC.h"
 #include "gui/framework/CMainFrame.h"
+#include "gui/framework/UiCodes.h"
 #include "store/strtable/QuorStrTable.h"
 
 #include <algorithm>
@@ -129,7 +130,7 @@ bool CGuiUint8ArrayStrWithCopyResult::copy()
     }
     transaction.Execute();
     if (CMainFrame* frame = AfxGetMainFrame()) {
-        const WPARAM word = (static_cast<WPARAM>(CODE_CHANGED) << 16) | (static_cast<WPARAM>(getID()) & 0xFFFF);
+        const WPARAM word = uiCommandWord(UICODE_CHANGED, getID());
         postWndMessage(frame, MSG_COMMAND, word, reinterpret_cast<LPARAM>(getHwnd()));
     }
     return true;

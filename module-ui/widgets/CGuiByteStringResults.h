@@ -29,7 +29,6 @@ protected:
 class CGuiUint8ArrayStrWithCopyResult : public CGuiUint8ArrayStrResult {
 public:
     static constexpr int BUTTON_ID = 3234;
-    static constexpr unsigned int CODE_CHANGED = 0x2001;
 
     CGuiUint8ArrayStrWithCopyResult(CBoolParameter* condition, const char* title, CUint8ArrayResult* result,
                                     CUint8ArrayParameter* target, bool alarm);

@@ -1,6 +1,7 @@
 #include "module-ui/widgets/CGuiMultiPageObjectGrid.h"
 
 #include "gui/framework/CHorizSpinBox.h"
+#include "gui/framework/UiCodes.h"
 
 #include <cstdio>
 
@@ -167,7 +168,7 @@ void CGuiMultiPageObjectGrid::updateData()
 
 int CGuiMultiPageObjectGrid::onCommand(unsigned int id, unsigned int code, CWnd*)
 {
-    if (code == 0x2001) {
+    if (code == UICODE_CHANGED) {
         updateData();
         return 0;
     }

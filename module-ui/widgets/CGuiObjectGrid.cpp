@@ -1,5 +1,7 @@
 #include "module-ui/widgets/CGuiObjectGrid.h"
 
+#include "gui/framework/UiCodes.h"
+
 #include <algorithm>
 #include <cstdio>
 
@@ -148,7 +150,7 @@ void CGuiObjectGrid::updateResult()
 
 int CGuiObjectGrid::onCommand(unsigned int, unsigned int code, CWnd*)
 {
-    if (code == 0x2001)
+    if (code == UICODE_CHANGED)
         updateData();
     return 0;
 }

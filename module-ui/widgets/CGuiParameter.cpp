@@ -2,6 +2,7 @@
 
 #include "engine/core/Parameter.h"
 #include "gui/framework/CMainFrame.h"
+#include "gui/framework/UiCodes.h"
 
 CGuiParameter::CGuiParameter(CParameter* parameter, const char* title, CBoolParameter* condition)
     : CGuiObject(title), m_pParameter(parameter), m_pCondition(condition)
@@ -20,7 +21,7 @@ int CGuiParameter::postUpdate()
     CMainFrame* frame = AfxGetMainFrame();
     if (!frame)
         return -1;
-    const WPARAM word = (static_cast<WPARAM>(CODE_CHANGED) << 16) | (static_cast<WPARAM>(getID()) & 0xFFFF);
+    const WPARAM word = uiCommandWord(UICODE_CHANGED, getID());
     return postWndMessage(frame, MSG_COMMAND, word, reinterpret_cast<LPARAM>(getHwnd()));
 }
 

@@ -17,7 +17,6 @@ class CParameter;
 
 class CGuiParameter : public CGuiObject {
 public:
-    static constexpr unsigned int CODE_CHANGED = 0x2001;
     // The value control's window style: visible, with a border.
     static constexpr DWORD CONTROL_STYLE = WS_VISIBLE | WS_BORDER;
 

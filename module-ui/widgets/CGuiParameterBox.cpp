@@ -5,6 +5,7 @@
 #include "engine/core/WriteTransaction.h"
 #include "gui/framework/CDC.h"
 #include "gui/framework/CMainFrame.h"
+#include "gui/framework/UiCodes.h"
 #include "module-ui/widgets/CGuiObject.h"
 
 namespace {
@@ -45,7 +46,7 @@ int CGuiParameterBox::postUpdate()
     CMainFrame* frame = AfxGetMainFrame();
     if (!frame)
         return -1;
-    const WPARAM word = (static_cast<WPARAM>(CODE_CHANGED) << 16) | (static_cast<WPARAM>(getID()) & 0xFFFF);
+    const WPARAM word = uiCommandWord(UICODE_CHANGED, getID());
     return postWndMessage(frame, MSG_COMMAND, word, reinterpret_cast<LPARAM>(getHwnd()));
 }
 

@@ -22,7 +22,6 @@ public:
     static constexpr int NOT_ALLOWED = 0;
     static constexpr int ALLOWED = 1;
     static constexpr int CURRENT = 2;
-    static constexpr unsigned int CODE_CHANGED = 0x2001;
 
     // Keeps the pointers; the title is not copied. State 0.
     CGuiParameterBox(CParameter* parameter, const char* title, CBoolParameter* condition);

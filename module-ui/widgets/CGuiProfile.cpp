@@ -9,7 +9,7 @@
 #include "gui/framework/CMainFrame.h"
 #include "gui/framework/CSoftKBDDialog.h"
 #include "module-ui/engine/ModulePath.h"
-#include "module-ui/neighbours/CHtml2g5Setup.h"
+#include "module-ui/store/CHtml2g5Setup.h"
 
 #include <cstdio>
 #include <cstdlib>

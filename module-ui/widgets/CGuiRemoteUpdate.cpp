@@ -1,6 +1,7 @@
 #include "module-ui/widgets/CGuiRemoteUpdate.h"
 
 #include "gui/framework/CMainFrame.h"
+#include "gui/framework/UiCodes.h"
 
 CGuiRemoteUpdate::CGuiRemoteUpdate(CRemoteProcessor* processor) : m_pProcessor(processor)
 {
@@ -22,7 +23,7 @@ void CGuiRemoteUpdate::RemoteUpdate()
     // A script of many lines must not flood the frame's queue with refreshes.
     if (m_bPending.exchange(true))
         return;
-    if (CWnd::postWndMessage(frame, MSG_COMMAND, REFRESH_WORD, 0) != 0)
+    if (CWnd::postWndMessage(frame, MSG_COMMAND, UICODE_REFRESH_WORD, 0) != 0)
         m_bPending.store(false);
 }
 

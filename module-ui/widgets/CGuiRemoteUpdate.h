@@ -27,8 +27,6 @@ public:
     void RefreshTaken();
     bool isRefreshPending() const { return m_bPending.load(); }
 
-    static constexpr unsigned int REFRESH_WORD = 0x20010000;
-
 private:
     CRemoteProcessor* m_pProcessor;
     std::atomic<bool> m_bPending{false};

@@ -5,6 +5,7 @@
 #include "engine/core/WriteTransaction.h"
 #include "gui/framework/CDC.h"
 #include "gui/framework/CMainFrame.h"
+#include "gui/framework/UiCodes.h"
 
 #include <cstdio>
 
@@ -74,7 +75,7 @@ void CGuiTimeslotCell::selectParameter()
     if (!setValue(!getValue()))
         return;
     if (CMainFrame* frame = AfxGetMainFrame()) {
-        const WPARAM word = (static_cast<WPARAM>(CODE_CHANGED) << 16) | (static_cast<WPARAM>(getID()) & 0xFFFF);
+        const WPARAM word = uiCommandWord(UICODE_CHANGED, getID());
         postWndMessage(frame, MSG_COMMAND, word, reinterpret_cast<LPARAM>(getHwnd()));
     }
 }

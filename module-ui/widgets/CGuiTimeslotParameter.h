@@ -20,8 +20,6 @@ class CUint32Parameter;
 // One cell: bit `index` of the mask.
 class CGuiTimeslotCell : public CTabControl {
 public:
-    static constexpr unsigned int CODE_CHANGED = 0x2001;
-
     ~CGuiTimeslotCell() override = default;
 
     bool getValue();

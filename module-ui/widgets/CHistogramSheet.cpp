@@ -2,6 +2,7 @@
 
 #include "engine/measure/Event.h"
 #include "gui/framework/CDC.h"
+#include "gui/framework/UiCodes.h"
 #include "module-ui/widgets/CEventStore.h"
 
 #include <algorithm>
@@ -109,7 +110,7 @@ void CHistogramSheet::setView(uint32_t start, uint32_t width)
 
 int CHistogramSheet::onCommand(unsigned int id, unsigned int code, CWnd*)
 {
-    if (code == CODE_CLEARED) {
+    if (code == UICODE_EVENTS_CLEARED) {
         // A new measurement: nothing of the old bins stays.
         setView(m_nStart, m_nBinWidth);
         return 0;

@@ -19,7 +19,6 @@ public:
     enum { ID_BACK = 101, ID_ZOOM_IN = 102, ID_ZOOM_OUT = 103, ID_FORWARD = 104 };
     static constexpr int BINS = 30;
     static constexpr int TIMER_ID = 1033;
-    static constexpr unsigned int CODE_CLEARED = 949;
     static constexpr uint32_t MIN_WIDTH = 18000, MAX_WIDTH = 72000;
 
     CHistogramSheet(const char* title, CEventStore* store, CUint32Result* first, CUint32Result* second, int eventId);

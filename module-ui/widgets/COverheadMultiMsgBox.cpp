@@ -4,6 +4,7 @@
 #include "engine/core/WriteTransaction.h"
 #include "engine/measure/Result.h"
 #include "gui/framework/CDC.h"
+#include "gui/kit-ext/CtrlEdit.h"
 #include "module-ui/widgets/CGuiObject.h"
 #include "store/strtable/QuorStrTable.h"
 
@@ -149,7 +150,7 @@ int COverheadMultiParamMsgBox::onInitChild()
 
 int COverheadMultiParamMsgBox::onCommand(unsigned int id, unsigned int code, CWnd* sender)
 {
-    if (code == CODE_APPLIED && (id == ID_HEX || id == ID_BINARY) && m_pParameter && m_bEditable) {
+    if (code == EDITN_CHANGED && (id == ID_HEX || id == ID_BINARY) && m_pParameter && m_bEditable) {
         char text[32] = "";
         getChildCaption(static_cast<int>(id), text, sizeof text);
         uint8_t value = 0;

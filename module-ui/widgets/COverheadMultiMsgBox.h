@@ -51,8 +51,6 @@ private:
 
 class COverheadMultiParamMsgBox : public COverheadMultiMsgBox {
 public:
-    static constexpr unsigned int CODE_APPLIED = 61201;
-
     COverheadMultiParamMsgBox(const char* byteName, int byteNumber, CUint8MultiArrayParameter* parameter,
                               uint32_t first, uint32_t second, bool editable);
     int onInitChild() override;

@@ -3,6 +3,7 @@
 #include "engine/core/Parameter.h"
 #include "engine/core/WriteTransaction.h"
 #include "gui/framework/CMainFrame.h"
+#include "gui/framework/UiCodes.h"
 #include "module-ui/widgets/CConfigMsgBox.h"
 
 template <class TBase, typename TValue>
@@ -46,7 +47,7 @@ void CProgressParameter<TBase, TValue>::postChanged()
     CMainFrame* frame = AfxGetMainFrame();
     if (!frame)
         return;
-    const WPARAM word = (static_cast<WPARAM>(CGuiParameter::CODE_CHANGED) << 16) | (m_nWindowId & 0xFFFF);
+    const WPARAM word = uiCommandWord(UICODE_CHANGED, m_nWindowId);
     CWnd::postWndMessage(frame, MSG_COMMAND, word, reinterpret_cast<LPARAM>(m_hWindow));
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/Parameter.h"
 #include "engine/measure/Result.h"
 #include "gui/framework/CDC.h"
+#include "gui/framework/UiCodes.h"
 #include "module-ui/widgets/CGuiObject.h"
 #include "module-ui/widgets/CLedBoxes.h"
 
@@ -39,7 +40,7 @@ bool CSkylineBox::isValid()
 int CSkylineBox::onLeftButtonDown(unsigned int, int, int)
 {
     if (m_pNotify)
-        postWndMessage(m_pNotify, MSG_COMMAND, (static_cast<WPARAM>(CODE_JUMP) << 16) | m_nJumpIndex, 0);
+        postWndMessage(m_pNotify, MSG_COMMAND, uiCommandWord(UICODE_JUMP, m_nJumpIndex), 0);
     return 0;
 }
 

@@ -18,8 +18,6 @@ class CUint64Result;
 
 class CSkylineBox : public CTabControl {
 public:
-    static constexpr unsigned int CODE_JUMP = 0x2003;
-
     CSkylineBox(const char* title, CWnd* notify, uint16_t jumpIndex, CBoolParameter* condition);
     ~CSkylineBox() override;
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Parameter.h"
 #include "gui/framework/CHorizSpinBox.h"
+#include "gui/framework/UiCodes.h"
 #include "module-ui/widgets/CGuiObject.h"
 
 #include <cstdio>
@@ -127,7 +128,7 @@ void CTabSheetPageCtrl::updateData()
 
 int CTabSheetPageCtrl::onCommand(unsigned int id, unsigned int code, CWnd* sender)
 {
-    if (code == CODE_JUMP) {
+    if (code == UICODE_JUMP) {
         // An index from outside the list is ignored.
         const int index = static_cast<int>(id);
         if (id < static_cast<unsigned int>(m_nCount) && valid(index) && index != m_nCurrent) {
@@ -141,7 +142,7 @@ int CTabSheetPageCtrl::onCommand(unsigned int id, unsigned int code, CWnd* sende
         }
         return 0;
     }
-    if (code == 0x2001) {
+    if (code == UICODE_CHANGED) {
         updateData();
         return 0;
     }

@@ -13,7 +13,6 @@ class CHorizSpinBox;
 class CTabSheetPageCtrl : public CGuiTabSheet {
 public:
     static constexpr int SELECTOR_ID = 12564;
-    static constexpr unsigned int CODE_JUMP = 0x2003;
 
     class CPageParameter {
     public:

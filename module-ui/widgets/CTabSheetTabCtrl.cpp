@@ -1,6 +1,7 @@
 #include "module-ui/widgets/CTabSheetTabCtrl.h"
 
 #include "engine/core/Parameter.h"
+#include "gui/framework/UiCodes.h"
 #include "module-ui/widgets/CGuiObject.h"
 
 #include <cstdio>
@@ -154,7 +155,7 @@ void CTabSheetTabCtrl::updateData()
 
 int CTabSheetTabCtrl::onCommand(unsigned int id, unsigned int code, CWnd* sender)
 {
-    if (code == 0x2001)
+    if (code == UICODE_CHANGED)
         updateData();
     return CGuiTabSheet::onCommand(id, code, sender);
 }

@@ -3,6 +3,7 @@
 #include "engine/measure/Event.h"
 #include "engine/measure/Result.h"
 #include "gui/framework/CDC.h"
+#include "gui/framework/UiCodes.h"
 #include "module-ui/widgets/CEventStore.h"
 #include "module-ui/widgets/CGuiObject.h"
 
@@ -178,7 +179,7 @@ void CTickerTapeSheet::setStart(int start)
 
 int CTickerTapeSheet::onCommand(unsigned int id, unsigned int code, CWnd*)
 {
-    if (code == CODE_CLEARED) {
+    if (code == UICODE_EVENTS_CLEARED) {
         // The store began a new measurement: nothing of the old cells stays.
         for (int i = 0; i < m_nCount; ++i)
             if (m_ppRows[i])

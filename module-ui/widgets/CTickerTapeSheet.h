@@ -22,7 +22,6 @@ public:
     enum { ID_BACK = 101, ID_ZOOM_IN = 102, ID_ZOOM_OUT = 103, ID_FORWARD = 104 };
     static constexpr int TIMER_ID = 1033;
     static constexpr int FIRST_ROW_ID = 1034;
-    static constexpr unsigned int CODE_CLEARED = 949;
 
     static CTickerTapeRow g_EvilRow;
 

@@ -2,8 +2,8 @@
 
 #include "client/KestaClientOBJ_LumoPanel.h"
 #include "client/LumoClientOBJ_ModsList.h"
-#include "platform-ui/shell/LumoPanelConfigPage.h"
-#include "platform-ui/shell/LumoSummaryInfoPage.h"
+#include "platform-ui/shell/panel/LumoPanelConfigPage.h"
+#include "platform-ui/shell/panel/LumoSummaryInfoPage.h"
 
 #include <cstdio>
 

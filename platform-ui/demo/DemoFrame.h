@@ -3,7 +3,7 @@
 // line opens once the home page shows.
 #pragma once
 
-#include "platform-ui/shell/KestaMainFrame.h"
+#include "platform-ui/shell/frame/KestaMainFrame.h"
 
 class CDemoFrame : public CKestaMainFrame {
 public:

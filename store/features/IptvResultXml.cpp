@@ -110,9 +110,9 @@ struct SElement {
 
 bool isSignedWord(uint32_t offset)
 {
-    for (const qostore_feature_field* f = A::fields(); f != A::fields() + A::fieldCount(); ++f)
+    for (const record_field* f = A::fields(); f != A::fields() + A::fieldCount(); ++f)
         if (f->offset == offset)
-            return f->kind == QOSTORE_FEATURE_INT32;
+            return f->kind == RECORD_INT32;
     return false;
 }
 
@@ -151,7 +151,7 @@ const stIPTV_program* chosenProgram(const A& report)
 
 int64_t word(const uint8_t* at, bool isSigned)
 {
-    const uint32_t v = static_cast<uint32_t>(ip_get_le(at, 4));
+    const uint32_t v = static_cast<uint32_t>(record_get_le(at, 4));
     return isSigned ? static_cast<int64_t>(static_cast<int32_t>(v)) : static_cast<int64_t>(v);
 }
 
@@ -199,7 +199,7 @@ std::string value(const A& report, const stIPTV_program* program, const SAttr& a
     if (a.rule == ERule::FIXED)
         return a.source.text;
     if (a.rule == ERule::S)
-        return program ? ip_get_text(program->data() + a.source.at, kTextWidth) : "";
+        return program ? record_get_text(program->data() + a.source.at, kTextWidth) : "";
     const int64_t v = number(report, program, a.source);
     switch (a.rule) {
     case ERule::D: return printed("%d", static_cast<int32_t>(static_cast<uint32_t>(v)));
@@ -220,11 +220,14 @@ void putForm(F* form, const SAttr& a, const char* text)
 {
     uint8_t* field = form->data() + a.formOffset;
     if (a.formWidth == kTextWidth) {
-        ip_put_text(field, kTextWidth, text);
+        record_put_text(field, kTextWidth, text);
         return;
     }
     const long long n = std::strtoll(text, nullptr, 10);
-    ip_put_le(field, kCounterWidth, static_cast<uint32_t>(n < INT32_MIN ? INT32_MIN : n > INT32_MAX ? INT32_MAX : n));
+    record_put_le(field, kCounterWidth,
+                  static_cast<uint32_t>(n < INT32_MIN   ? INT32_MIN
+                                        : n > INT32_MAX ? INT32_MAX
+                                                        : n));
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ void setMac(mxml_node_t* e, const char* attr, const uint8_t* m)
 // The four bytes as they lie, read as one little-endian signed number.
 void setIpv4(mxml_node_t* e, const char* attr, const uint8_t* at)
 {
-    kestamxml_set_llong(e, attr, static_cast<int32_t>(static_cast<uint32_t>(ip_get_le(at, 4))));
+    kestamxml_set_llong(e, attr, static_cast<int32_t>(static_cast<uint32_t>(record_get_le(at, 4))));
 }
 
 void setIpv6(mxml_node_t* e, const char* attr, const uint8_t* at)
@@ -169,8 +169,8 @@ int mxml_load_pcapsetup_v1(mxml_node_t* node, stIPC_pcap_setup* setup)
     s.set_filtermode(kesta_pcap_code(KESTA_PCAP_FILTER, mxmlElementGetAttr(e, "filtermode"), 0));
     loadHex(e, "macs_ource", s.macs_ource(), kMacSize, '-');
     loadHex(e, "mac_destination", s.mac_destination(), kMacSize, '-');
-    ip_put_le(s.ip_source(), 4, static_cast<uint32_t>(kestamxml_load_int(e, "ip_source", 0)));
-    ip_put_le(s.ip_destination(), 4, static_cast<uint32_t>(kestamxml_load_int(e, "ip_destination", 0)));
+    record_put_le(s.ip_source(), 4, static_cast<uint32_t>(kestamxml_load_int(e, "ip_source", 0)));
+    record_put_le(s.ip_destination(), 4, static_cast<uint32_t>(kestamxml_load_int(e, "ip_destination", 0)));
     loadHex(e, "ipv6_source", s.ipv6_source(), kIpv6Size, 0);
     loadHex(e, "ipv6_destination", s.ipv6_destination(), kIpv6Size, 0);
     // Any other protocol word is the both-ways choice; udp_only is also what

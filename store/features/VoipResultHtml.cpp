@@ -40,7 +40,7 @@ const SRow kPacketRows[] = {
 
 std::string text(const R& r, uint32_t offset)
 {
-    return kestahtml_escape(ip_get_text(r.data() + offset, 16).c_str());
+    return kestahtml_escape(record_get_text(r.data() + offset, 16).c_str());
 }
 
 void title(FILE* out, const char* word)

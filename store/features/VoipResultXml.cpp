@@ -53,7 +53,7 @@ std::string numbered(const char* attr, int i)
 
 void saveValue(mxml_node_t* e, const std::string& attr, const R& r, uint32_t offset)
 {
-    mxmlElementSetAttr(e, attr.c_str(), ip_get_text(r.data() + offset, kValueWidth).c_str());
+    mxmlElementSetAttr(e, attr.c_str(), record_get_text(r.data() + offset, kValueWidth).c_str());
 }
 
 void saveValues(mxml_node_t* e, const R& r, EForm form)
@@ -81,7 +81,7 @@ bool loadValue(mxml_node_t* e, const std::string& attr, R* r, uint32_t offset)
     const char* text = mxmlElementGetAttr(e, attr.c_str());
     if (!text)
         return false;
-    ip_put_text(r->data() + offset, kValueWidth, text);
+    record_put_text(r->data() + offset, kValueWidth, text);
     return true;
 }
 
@@ -139,7 +139,7 @@ void loadEvents(mxml_node_t* e, R* r)
 // What lies before the field's first zero, or the whole field, as Base64.
 void saveBase64(mxml_node_t* e, const std::string& attr, const uint8_t* field, uint32_t width)
 {
-    const std::string text = ip_get_text(field, width);
+    const std::string text = record_get_text(field, width);
     std::vector<unsigned char> code((text.size() + 2) / 3 * 4 + 1);
     const int n = base64_encode(reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()),
                                 code.data(), static_cast<int>(code.size()));
@@ -153,7 +153,7 @@ void loadBase64(const char* code, uint8_t* field, uint32_t width)
     const int n =
         base64_decode(reinterpret_cast<const unsigned char*>(code), static_cast<int>(std::string(code).size()),
                       bytes.data(), static_cast<int>(bytes.size()));
-    ip_put_text(field, width, std::string(bytes.begin(), bytes.begin() + n).c_str());
+    record_put_text(field, width, std::string(bytes.begin(), bytes.begin() + n).c_str());
 }
 
 int saveResult(mxml_node_t* node, const R* r, const char* element, EForm form)

@@ -63,7 +63,7 @@ constexpr size_t count(const SAttr (&)[N])
 // An ESSID is up to 32 octets of any value: one of 32 fills its field.
 void putOctets(uint8_t* at, uint32_t width, const char* text)
 {
-    const size_t n = ip_text_cut(text, width + 1);
+    const size_t n = record_text_cut(text, width + 1);
     std::memset(at, 0, width);
     std::memcpy(at, text, n);
 }
@@ -101,7 +101,7 @@ std::string macText(const uint8_t* mac, char separator)
 
 void loadKey(const char* text, uint8_t* at, uint32_t width)
 {
-    kesta_feature_open_secret(text, [at, width](const char* plain) { ip_put_text(at, width, plain); });
+    kesta_feature_open_secret(text, [at, width](const char* plain) { record_put_text(at, width, plain); });
 }
 
 void loadAttrs(mxml_node_t* e, uint8_t* wire, const SAttr* rows, size_t n)
@@ -113,15 +113,15 @@ void loadAttrs(mxml_node_t* e, uint8_t* wire, const SAttr* rows, size_t n)
         if (a.kind == EKind::ONOFF) {
             int on = 0;
             kestamxml_load_onoffsel(text, &on);
-            ip_put_le(at, a.width, static_cast<uint32_t>(on));
+            record_put_le(at, a.width, static_cast<uint32_t>(on));
             continue;
         }
         if (!text)
             continue;
         switch (a.kind) {
         case EKind::ESSID: putOctets(at, a.width, text); break;
-        case EKind::TEXT: ip_put_text(at, a.width, text); break;
-        case EKind::INT: ip_put_le(at, a.width, static_cast<uint32_t>(kestamxml_load_int(e, a.name, 0))); break;
+        case EKind::TEXT: record_put_text(at, a.width, text); break;
+        case EKind::INT: record_put_le(at, a.width, static_cast<uint32_t>(kestamxml_load_int(e, a.name, 0))); break;
         case EKind::MAC_DASH: parseMac(text, '-', at); break;
         case EKind::MAC_COLON: parseMac(text, ':', at); break;
         case EKind::SECRET: loadKey(text, at, a.width); break;
@@ -138,9 +138,9 @@ void saveAttrs(mxml_node_t* e, const uint8_t* wire, const SAttr* rows, size_t n,
         const uint8_t* at = wire + a.offset;
         switch (a.kind) {
         case EKind::ESSID:
-        case EKind::TEXT: mxmlElementSetAttr(e, a.name, ip_get_text(at, a.width).c_str()); break;
-        case EKind::INT: kestamxml_set_int(e, a.name, static_cast<int32_t>(ip_get_le(at, a.width))); break;
-        case EKind::ONOFF: kestamxml_set_onoff(e, a.name, static_cast<int32_t>(ip_get_le(at, a.width))); break;
+        case EKind::TEXT: mxmlElementSetAttr(e, a.name, record_get_text(at, a.width).c_str()); break;
+        case EKind::INT: kestamxml_set_int(e, a.name, static_cast<int32_t>(record_get_le(at, a.width))); break;
+        case EKind::ONOFF: kestamxml_set_onoff(e, a.name, static_cast<int32_t>(record_get_le(at, a.width))); break;
         case EKind::MAC_DASH: mxmlElementSetAttr(e, a.name, macText(at, '-').c_str()); break;
         case EKind::MAC_COLON: mxmlElementSetAttr(e, a.name, macText(at, ':').c_str()); break;
         case EKind::SECRET: mxmlElementSetAttr(e, a.name, sealed.c_str()); break;

@@ -60,3 +60,10 @@ int html_dumpresult_iparpwiz1(int count, const stIPC_ARPWIZ_record* records, FIL
     ip_html_close(out);
     return 0;
 }
+
+int html_dumpresult_arptable(const CKestaArpTable* table, FILE* out, const char* anchor, int size)
+{
+    if (!table)
+        return -1;
+    return html_dumpresult_iparpwiz1(table->valid(), table->record(0), out, anchor, size);
+}

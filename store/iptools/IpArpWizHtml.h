@@ -4,6 +4,7 @@
 // block or stream.
 #pragma once
 
+#include "store/iptools/IpArpTable.h"
 #include "store/iptools/IpBlocks.h"
 
 #include <cstdio>
@@ -12,3 +13,5 @@ int html_dumpsetup_iparpwiz(const stIPC_ARPWIZ_setup* setup, const stIPC_IPV4_re
                             const char* anchor, int size);
 // count records from records (none for a count below 1).
 int html_dumpresult_iparpwiz1(int count, const stIPC_ARPWIZ_record* records, FILE* out, const char* anchor, int size);
+// The valid records of a table.
+int html_dumpresult_arptable(const CKestaArpTable* table, FILE* out, const char* anchor, int size);

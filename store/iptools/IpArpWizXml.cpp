@@ -11,6 +11,7 @@
 namespace {
 
 constexpr size_t kChildName = 24;
+constexpr char kTable[] = "arpwiz-result";
 
 void recordName(int i, char (&name)[kChildName])
 {
@@ -77,5 +78,37 @@ int kesta_arp_save_record(mxml_node_t* result, int i, const stIPC_ARPWIZ_record*
     char mac[18];
     kestamxml_save_macaddr(record->mac_addr(), mac);
     mxmlElementSetAttr(e, "mac_addr", mac);
+    return 0;
+}
+
+int kesta_arp_load_table(mxml_node_t* node, CKestaArpTable* table)
+{
+    mxml_node_t* e = table ? kestamxml_find(node, kTable) : nullptr;
+    if (!e)
+        return -1;
+    const int count = kestamxml_load_int(e, "result_num", 0);
+    if (count < 0 || count > KESTA_ARPWIZ_MAX_RECORDS)
+        return -1;
+    table->reset(count);
+    if (!table->exists())
+        return -1;
+    for (int i = 0; i < count; ++i) {
+        stIPC_ARPWIZ_record r;
+        if (kesta_arp_load_record(e, i, &r) != 0)
+            return -1;
+        table->add(i, r.data());
+    }
+    return 0;
+}
+
+int kesta_arp_save_table(mxml_node_t* node, const CKestaArpTable* table)
+{
+    mxml_node_t* e = table && node ? ip_new(node, kTable) : nullptr;
+    if (!e)
+        return -1;
+    ip_set_int(e, "result_num", table->valid());
+    for (int i = 0; i < table->valid(); ++i)
+        if (kesta_arp_save_record(e, i, table->record(i)) != 0)
+            return -1;
     return 0;
 }

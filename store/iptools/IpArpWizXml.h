@@ -4,6 +4,7 @@
 // when writing, an element that cannot be made.
 #pragma once
 
+#include "store/iptools/IpArpTable.h"
 #include "store/iptools/IpBlocks.h"
 
 #include <mxml.h>
@@ -20,3 +21,12 @@ int mxml_save_arpreqsetup_v1(mxml_node_t* node, const stIPC_ARPWIZ_setup* setup)
 // numbers.
 int kesta_arp_load_record(mxml_node_t* result, int i, stIPC_ARPWIZ_record* record);
 int kesta_arp_save_record(mxml_node_t* result, int i, const stIPC_ARPWIZ_record* record);
+
+// The result element "arpwiz-result" below node into the table: -1 without
+// the element, for a result_num outside 0 to 65536 (the table unchanged), a
+// table that cannot be had or a record that does not read, the records read
+// before it kept.
+int kesta_arp_load_table(mxml_node_t* node, CKestaArpTable* table);
+// The element with result_num and the valid records; -1 without a node or
+// table, or when an element cannot be made.
+int kesta_arp_save_table(mxml_node_t* node, const CKestaArpTable* table);

@@ -60,7 +60,7 @@ int kesta_disc_merge_report(stIPC_NWDISC_result* result, const void* report, int
         return -1;
     // The report's own bytes are read in place: only its first 116 count.
     const uint8_t* wire = static_cast<const uint8_t*>(report);
-    const auto word = [wire](uint32_t offset) { return static_cast<int32_t>(ip_get_le(wire + offset, 4)); };
+    const auto word = [wire](uint32_t offset) { return static_cast<int32_t>(record_get_le(wire + offset, 4)); };
     stIPC_NWDISC_result& r = *result;
     r.set_status(word(stIPC_NWDISC_report::status_offset));
     r.set_phase(word(stIPC_NWDISC_report::phase_offset));

@@ -142,9 +142,9 @@ int loadResult(mxml_node_t* node, const char* command, stIPC_FTPGET_result* resu
         }
         uint8_t* at = r.data() + a.offset;
         switch (a.kind) {
-        case Number: ip_put_le(at, 4, static_cast<uint32_t>(kestamxml_load_int(e, name, 0))); break;
+        case Number: record_put_le(at, 4, static_cast<uint32_t>(kestamxml_load_int(e, name, 0))); break;
         case Step:
-        case Command: ip_put_le(at, 4, static_cast<uint32_t>(ip_word_load(kIpTestStepWords, text, 0, 0))); break;
+        case Command: record_put_le(at, 4, static_cast<uint32_t>(ip_word_load(kIpTestStepWords, text, 0, 0))); break;
         case Address:
             // Text that is no address leaves the field zero.
             if (r.flag_inet6())
@@ -152,7 +152,7 @@ int loadResult(mxml_node_t* node, const char* command, stIPC_FTPGET_result* resu
             else
                 ip_text2addr(AF_INET, text, r.dstaddr4());
             break;
-        case Size: ip_put_le(at, 8, loadSize(text)); break;
+        case Size: record_put_le(at, 8, loadSize(text)); break;
         }
     }
     return 0;
@@ -168,10 +168,10 @@ int saveResult(mxml_node_t* node, const char* command, const stIPC_FTPGET_result
         const char* name = a.kind == Command ? command : a.attr;
         const uint8_t* at = r.data() + a.offset;
         switch (a.kind) {
-        case Number: ip_set_int(e, name, static_cast<int32_t>(ip_get_le(at, 4))); break;
+        case Number: ip_set_int(e, name, static_cast<int32_t>(record_get_le(at, 4))); break;
         case Step:
         case Command: {
-            const int32_t step = static_cast<int32_t>(ip_get_le(at, 4));
+            const int32_t step = static_cast<int32_t>(record_get_le(at, 4));
             mxmlElementSetAttr(e, name, ip_word_save(kIpTestStepWords, step, "unknown"));
             break;
         }
@@ -181,7 +181,7 @@ int saveResult(mxml_node_t* node, const char* command, const stIPC_FTPGET_result
             mxmlElementSetAttr(e, name, text.c_str());
             break;
         }
-        case Size: mxmlElementSetAttrf(e, name, "%" PRIu64, ip_get_le(at, 8)); break;
+        case Size: mxmlElementSetAttrf(e, name, "%" PRIu64, record_get_le(at, 8)); break;
         }
     }
     return 0;

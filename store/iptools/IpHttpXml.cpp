@@ -149,9 +149,9 @@ int mxml_load_httpgetresult_v1(mxml_node_t* node, stIPC_HTTPGET_result* result)
         }
         uint8_t* at = r.data() + a.offset;
         switch (a.kind) {
-        case Number: ip_put_le(at, 4, static_cast<uint32_t>(kestamxml_load_int(from, a.attr, 0))); break;
-        case Step: ip_put_le(at, 4, static_cast<uint32_t>(ip_word_load(kIpTestStepWords, text, 0, 0))); break;
-        case Time: ip_put_le(at, 4, static_cast<uint32_t>(loadTime(text))); break;
+        case Number: record_put_le(at, 4, static_cast<uint32_t>(kestamxml_load_int(from, a.attr, 0))); break;
+        case Step: record_put_le(at, 4, static_cast<uint32_t>(ip_word_load(kIpTestStepWords, text, 0, 0))); break;
+        case Time: record_put_le(at, 4, static_cast<uint32_t>(loadTime(text))); break;
         case Address:
             // Text that is no address leaves the field zero.
             if (r.flag_inet6())
@@ -180,7 +180,7 @@ int mxml_save_httpgetresult_v1(mxml_node_t* node, const stIPC_HTTPGET_result* re
                 return -1;
             to = testtime;
         }
-        const int32_t value = static_cast<int32_t>(ip_get_le(r.data() + a.offset, 4));
+        const int32_t value = static_cast<int32_t>(record_get_le(r.data() + a.offset, 4));
         switch (a.kind) {
         case Number: ip_set_int(to, a.attr, value); break;
         case Step: mxmlElementSetAttr(to, a.attr, ip_word_save(kIpTestStepWords, value, "unknown")); break;

@@ -7,8 +7,18 @@
 namespace {
 
 constexpr int kFontSize = 4;
+constexpr int kIpv4Mode = 1;
 
 }  // namespace
+
+template <class Kind>
+void* CKestaResult_IpTest<Kind>::getStoreBuffPtr()
+{
+    if constexpr ((Kind::kForm & kIpStoreBlock) != 0)
+        return m_result.data();
+    else
+        return CKestaResult_IpTools::getStoreBuffPtr();
+}
 
 template <class Kind>
 int CKestaResult_IpTest<Kind>::onCleanOBJMembers()
@@ -27,7 +37,8 @@ int CKestaResult_IpTest<Kind>::setResult_meassetup(const void* setup)
     return 0;
 }
 
-// The readers' failures leave what was read: a damaged document still loads.
+// The readers' failures leave what was read: a damaged document still loads,
+// but for a strict result part.
 template <class Kind>
 int CKestaResult_IpTest<Kind>::onLoadImpl_meassetup(mxml_node_t* data, const char*, const char*)
 {
@@ -38,8 +49,8 @@ int CKestaResult_IpTest<Kind>::onLoadImpl_meassetup(mxml_node_t* data, const cha
 template <class Kind>
 int CKestaResult_IpTest<Kind>::onLoadImpl_measresult(mxml_node_t* data, const char*, const char*)
 {
-    Kind::loadResult(data, &m_result);
-    return 0;
+    const int ret = Kind::loadResult(data, &m_result);
+    return (Kind::kForm & kIpStrictResult) != 0 ? ret : 0;
 }
 
 template <class Kind>
@@ -52,16 +63,20 @@ int CKestaResult_IpTest<Kind>::onSaveImpl_meassetup(mxml_node_t* data, const cha
 template <class Kind>
 int CKestaResult_IpTest<Kind>::onSaveImpl_measresult(mxml_node_t* data, const char*)
 {
-    Kind::saveResult(data, &m_result);
-    return 0;
+    const int ret = Kind::saveResult(data, &m_result);
+    return (Kind::kForm & kIpStrictResult) != 0 ? ret : 0;
 }
 
 template <class Kind>
 int CKestaResult_IpTest<Kind>::getDocTitle(char* out)
 {
-    if (out)
-        std::strcpy(out, Kind::resultHeading());
-    return 0;
+    if constexpr ((Kind::kForm & kIpNoTitle) != 0) {
+        return CKestaResult_IpTools::getDocTitle(out);
+    } else {
+        if (out)
+            std::strcpy(out, Kind::resultHeading());
+        return 0;
+    }
 }
 
 template <class Kind>
@@ -94,7 +109,10 @@ int CKestaResult_IpTest<Kind>::onDumpImpl_body_meassetup(FILE* out, const char* 
     if (!out)
         return 0;
     ip_html_head(out, kFontSize, ip_html_anchor(anchor, "meassetup"), Kind::setupHeading());
-    Kind::dumpSetup(&m_setup, out, anchor, kFontSize);
+    // The report never makes a status object of its own.
+    CKestaResult_NetStat* status = getNetStatOBJ(0);
+    const bool ipv4 = status && ((Kind::kForm & kIpV4ModeOnly) == 0 || status->getNetMode() == kIpv4Mode);
+    Kind::dumpSetup(&m_setup, ipv4 ? status->getPtr_IPv4() : nullptr, out, anchor, kFontSize);
     return 0;
 }
 

@@ -1,9 +1,9 @@
-// An IP test's result with one setup copy and one report block, for each
-// kind of IpResultKinds.h: the setup that ran, the daemon's last report
-// (copied whole into the block getStoreBuffPtr gives) and, through the IP
-// test result base, the port's network status. Stored as the kind's setup
-// and result elements after the environment sections; a section that does
-// not read leaves what was read, and the document still loads.
+// An IP test's result, for each kind of IpResultKinds.h: the setup that ran,
+// the result part (the daemon's last report copied whole into a block, or
+// the ARP wizard's table) and, through the IP test result base, the port's
+// network status. Stored as the kind's setup and result elements after the
+// environment sections; a section that does not read leaves what was read
+// and the document still loads, but for a kind whose form is strict.
 #pragma once
 
 #include "store/iptools/IpResultKinds.h"
@@ -18,8 +18,9 @@ public:
     explicit CKestaResult_IpTest(int port) : CKestaResult_IpTools(port) {}
 
     int getStoreType() override { return Kind::kResultType; }
-    // The result block, never the setup copy.
-    void* getStoreBuffPtr() override { return m_result.data(); }
+    // The result block, never the setup copy; the base's (null) where the
+    // kind's result part is none.
+    void* getStoreBuffPtr() override;
     Setup* getPtr_Setup() { return &m_setup; }
     Result* getPtr_Result() { return &m_result; }
 
@@ -30,7 +31,8 @@ public:
     int onLoadImpl_measresult(mxml_node_t* data, const char* name, const char* version) override;
     int onSaveImpl_meassetup(mxml_node_t* data, const char* name) override;
     int onSaveImpl_measresult(mxml_node_t* data, const char* name) override;
-    // The kind's result heading and its result index title; 0.
+    // The kind's result heading, or the base's title for a kind without
+    // one, and its result index title; 0.
     int getDocTitle(char* out) override;
     int getDocIndexTitle(char* out) override;
     // The "meassetup" and "measresult" sections and their index links.

@@ -5,36 +5,11 @@
 // the section headings alone. It gives no block through getStoreBuffPtr.
 #pragma once
 
-#include "store/iptools/IpTcpBlocks.h"
-#include "store/iptools/KestaResult_IpTools.h"
+#include "store/iptools/KestaResult_IpTest.h"
 
-class CKestaResult_TcpThrpt : public CKestaResult_IpTools {
+class CKestaResult_TcpThrpt : public CKestaResult_IpTest<STcpThrptResult> {
 public:
-    explicit CKestaResult_TcpThrpt(int port) : CKestaResult_IpTools(port) {}
-    ~CKestaResult_TcpThrpt() override = default;
-
-    int getStoreType() override { return 12107; }
-    stIPC_TCPTHRPT_setup* getPtr_Setup() { return &m_setup; }
-    stIPC_TCPTHRPT_result* getPtr_Result() { return &m_result; }
-
-    int onCleanOBJMembers() override;
-    // A whole setup block (88 bytes) into the setup copy; nothing for null. 0.
-    int setResult_meassetup(const void* setup) override;
-    int onLoadImpl_meassetup(mxml_node_t* data, const char* name, const char* version) override;
-    int onLoadImpl_measresult(mxml_node_t* data, const char* name, const char* version) override;
-    int onSaveImpl_meassetup(mxml_node_t* data, const char* name) override;
-    int onSaveImpl_measresult(mxml_node_t* data, const char* name) override;
-    // "TCP Throughput Test Result" and its content index; 0.
-    int getDocTitle(char* out) override;
-    int getDocIndexTitle(char* out) override;
-    int onDumpImpl_index_meassetup(FILE* out, const char* anchor) override;
-    int onDumpImpl_index_measresult(FILE* out, const char* anchor) override;
-    int onDumpImpl_body_meassetup(FILE* out, const char* anchor) override;
-    int onDumpImpl_body_measresult(FILE* out, const char* anchor) override;
-
-private:
-    stIPC_TCPTHRPT_setup m_setup;
-    stIPC_TCPTHRPT_result m_result;
+    using CKestaResult_IpTest::CKestaResult_IpTest;
 };
 
 // The management port's: its network status carries the Ethernet port.

@@ -317,21 +317,21 @@ TEST(OstrumTopText, FollowsTheCurrentPortsTriggerState)
 {
     CBrennMainFrame frame("2g5", nullptr, 0, 2);
     char buf[256];
-    ASSERT_EQ(frame.getTopText(buf), 1);
+    ASSERT_EQ(frame.getTopText(buf, sizeof buf), 1);
     EXPECT_STREQ(buf, ">Stopped... --- Tolva 2.5G");
     const char* const texts[] = {">Stopped... --- Tolva 2.5G", ">Waiting.. --- Tolva 2.5G",
                                  ">Running... --- Tolva 2.5G", ">Running... --- Tolva 2.5G", " --- Tolva 2.5G"};
     for (unsigned state = 0; state <= 4; ++state) {
         SCOPED_TRACE(state);
         EXPECT_EQ(frame.onCommand(CBrennMainFrame::ID_STATUS_PORT1, state, nullptr), 0);
-        ASSERT_EQ(frame.getTopText(buf), 1);
+        ASSERT_EQ(frame.getTopText(buf, sizeof buf), 1);
         EXPECT_STREQ(buf, texts[state]);
     }
     frame.onCommand(CBrennMainFrame::ID_STATUS_PORT1, 0, nullptr);
     // Port 2's status client reports under its own id: port 1's text stays.
     frame.onCommand(CBrennMainFrame::ID_STATUS_PORT2, 2, nullptr);
     EXPECT_EQ(frame.getPortStatus(1), 2);
-    frame.getTopText(buf);
+    frame.getTopText(buf, sizeof buf);
     EXPECT_STREQ(buf, ">Stopped... --- Tolva 2.5G");
 
     EXPECT_EQ(frame.getTestModeName(buf), 0);

@@ -1,6 +1,6 @@
 // The remote objects of the 45 Mbit/s transmit half (Ds3TxRemote.def): the
-// line level's pair, which takes the numbers the generic transmitter
-// registered first.
+// line level's pair, which covers the generic transmitter's objects under
+// the same numbers while this block stands.
 #pragma once
 
 class CRemoteEnumCommand;

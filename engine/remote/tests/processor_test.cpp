@@ -290,6 +290,43 @@ TEST(RemoteProcessor, TablesPerInstanceAndNumberSpace)
     EXPECT_EQ(processor.GetCommand(0, 3), nullptr);
 }
 
+// Two blocks may register objects under one number: each leaves only its own
+// registration, and the object a later one covered answers again.
+TEST(RemoteProcessor, AnObjectLeavesOnlyItsOwnRegistration)
+{
+    CRemoteProcessor processor(nullptr, nullptr, nullptr, nullptr, 513, 501);
+    std::vector<std::string> log;
+    auto first = std::make_unique<CRecordingCommand>(&processor, 0, 7, &log);
+    auto second = std::make_unique<CRecordingCommand>(&processor, 0, 7, &log);
+    auto third = std::make_unique<CRecordingCommand>(&processor, 0, 7, &log);
+    CRecordingCommand other(&processor, 1, 7, &log);
+    EXPECT_EQ(processor.GetCommand(0, 7), third.get());
+    second.reset();  // covered: the slot keeps the latest
+    EXPECT_EQ(processor.GetCommand(0, 7), third.get());
+    third.reset();
+    EXPECT_EQ(processor.GetCommand(0, 7), first.get());
+    EXPECT_EQ(processor.GetCommand(1, 7), &other);
+    first.reset();
+    EXPECT_EQ(processor.GetCommand(0, 7), nullptr);
+
+    // The earlier one torn down first: the later keeps answering.
+    auto earlier = std::make_unique<CRecordingQuery>(&processor, 1, 9, &log);
+    auto later = std::make_unique<CRecordingQuery>(&processor, 1, 9, &log);
+    earlier.reset();
+    EXPECT_EQ(processor.GetQuery(1, 9), later.get());
+    later.reset();
+    EXPECT_EQ(processor.GetQuery(1, 9), nullptr);
+
+    // Emptying a number forgets what it covered too.
+    CRecordingQuery kept(&processor, 0, 9, &log);
+    {
+        CRecordingQuery covering(&processor, 0, 9, &log);
+        processor.UnregisterQuery(0, 9);
+        EXPECT_EQ(processor.GetQuery(0, 9), nullptr);
+    }
+    EXPECT_EQ(processor.GetQuery(0, 9), nullptr);
+}
+
 TEST(RemoteProcessor, UnregisterClientLeavesAnotherInPlace)
 {
     CCountingClient registered;

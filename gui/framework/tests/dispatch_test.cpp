@@ -4,7 +4,7 @@
 #include "gui/framework/tests/support/FrameworkTest.h"
 
 #include "gui/framework/CWnd.h"
-#include "platform-ui/shell/HideUIApp.h"
+#include "gui/scheme/HideUIApp.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "gui/framework/CStatic.h"
 #include "gui/framework/CTextView.h"
 #include "gui/framework/CVLEDControl.h"
-#include "platform-ui/shell/HideUIApp.h"
+#include "gui/scheme/HideUIApp.h"
 
 #include <gtest/gtest.h>
 

@@ -107,15 +107,15 @@ TEST_F(MainPages, APlainPageAnswersTheFrameThePlainWay)
     EXPECT_EQ(-1, arg);
     EXPECT_EQ(0, page->isNeedMaintain(1, 3, nullptr));
     char text[16] = "left over";
-    EXPECT_EQ(0, page->getTopText(text));
+    EXPECT_EQ(0, page->getTopText(text, sizeof text));
     EXPECT_STREQ("", text);
     std::strcpy(text, "left over");
-    EXPECT_EQ(0, page->getTopNavigationText(text));
+    EXPECT_EQ(0, page->getTopNavigationText(text, sizeof text));
     EXPECT_STREQ("", text);
     std::strcpy(text, "left over");
     EXPECT_EQ(nullptr, page->getSavingOBJ(text)) << "nothing to save";
     EXPECT_STREQ("", text);
-    EXPECT_EQ(0, page->getTopText(nullptr));
+    EXPECT_EQ(0, page->getTopText(nullptr, 0));
     EXPECT_EQ(nullptr, page->getSavingOBJ(nullptr));
     CKestaStore_Result store(1);
     EXPECT_EQ(0, page->saveResultEnd(&store, "r1", 1));

@@ -4,6 +4,7 @@
 // box, and the page staying while a widget's worker runs.
 #include "engine/blocks/generic/GenRxParams.h"
 #include "engine/blocks/generic/GenTxParams.h"
+#include "gui/framework/UiCodes.h"
 #include "module-ui/setup/CConfigureSetup.h"
 #include "module-ui/setup/tests/support/SignalTest.h"
 #include "module-ui/widgets/CProgressParameters.h"
@@ -72,7 +73,7 @@ TEST_F(ConfigureSetup, TheCoupledListsComeInPageOrder)
     CConfigureSetup page(0);
     EXPECT_STREQ("Hierarchy", page.getPageTitle());
     char nav[32] = "";
-    EXPECT_EQ(1, page.getTopNavigationText(nav));
+    EXPECT_EQ(1, page.getTopNavigationText(nav, sizeof nav));
     EXPECT_STREQ("Configure", nav);
     EXPECT_EQ(0, page.isWithToolBox());
     const char* const firsts[LISTS] = {"Hierarchy", "Interface", "Structure", "Payload", "Pattern"};
@@ -111,7 +112,7 @@ TEST_F(ConfigureSetup, RowsOfInvalidObjectsTakeNoSpace)
     EXPECT_FALSE(structure->IsValid() && structure->getHeight() > 0 && structure->isCreated(0));
     CGuiObjectGrid* hierarchy = page.getListGrid(HIERARCHY_LIST);
     EXPECT_TRUE(hierarchy->isCreated(0));
-    page.onCommand(0, CConfigPage::CODE_CHANGED, nullptr);
+    page.onCommand(0, UICODE_CHANGED, nullptr);
     Pump();
     page.destroyWindow(0);
 }

@@ -98,7 +98,7 @@ TEST_F(GeneralSetup, EachRowBindsItsEngineObject)
     CGeneralSetup* general = General();
     ASSERT_NE(general, nullptr);
     char nav[32] = "";
-    general->getTopNavigationText(nav);
+    general->getTopNavigationText(nav, sizeof nav);
     EXPECT_STREQ("General", nav);
     for (const auto& r : rows) {
         SCOPED_TRACE(r.title);

@@ -4,6 +4,7 @@
 // makes for 41501 to 41503.
 #include "engine/blocks/generic/GenRxParams.h"
 #include "engine/blocks/generic/GenTxParams.h"
+#include "gui/framework/UiCodes.h"
 #include "module-ui/setup/C140mParameters.h"
 #include "module-ui/setup/CHierarchySetup.h"
 #include "module-ui/setup/HierarchyNames.h"
@@ -107,7 +108,7 @@ TEST_F(HierarchySheet, EachRowBindsItsObjects)
     EXPECT_EQ(nullptr, dynamic_cast<CGuiParameter*>(rx.getRow(NETWORK))->getCondition());
     EXPECT_EQ(ppParamTxThroughMode[0], dynamic_cast<CGuiParameter*>(tx.getRow(MODE))->getParameter());
     char nav[64] = "";
-    rx.getTopNavigationText(nav);
+    rx.getTopNavigationText(nav, sizeof nav);
     EXPECT_STREQ(">Home>Setup>Hierarchy", nav);
     EXPECT_EQ(1, rx.isWithToolBox());
 }
@@ -125,7 +126,7 @@ TEST_F(HierarchySheet, ValueListsByNamingKeptUntilBuiltAgain)
     EXPECT_EQ((std::vector<std::string>{"STM-0 - 51M", "STM-1 - 155M", "STM-4 - 622M", "STM-16 - 2.5G"}),
               setuptest::ChoiceNames(sheet->getRow(SDH_RATE)));
     ASSERT_TRUE(Write([] { ppParamSonetMode[0]->Write(true, 0); })) << m_engine->Refusal();
-    sheet->onCommand(0, CGuiParameter::CODE_CHANGED, nullptr);
+    sheet->onCommand(0, UICODE_CHANGED, nullptr);
     Pump();
     EXPECT_EQ("SDH", setuptest::ChoiceNames(sheet->getRow(NETWORK))[1]);
     Back();

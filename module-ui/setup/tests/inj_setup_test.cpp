@@ -6,6 +6,7 @@
 // TCM levels, the names of the choices, and the rows shown by alarm and
 // error mode.
 #include "engine/blocks/generic/GenRxParams.h"
+#include "gui/framework/UiCodes.h"
 #include "module-ui/engine/PendingArrays.h"
 #include "module-ui/setup/CInjSetup.h"
 #include "module-ui/setup/tests/support/SignalTest.h"
@@ -169,7 +170,7 @@ TEST_F(InjSetup, APortWithoutAnInstanceOnlyBuildsTheAlarmCaption)
     for (int i = 1; i < CInjSetup::ROWS; ++i)
         EXPECT_EQ(nullptr, page.getRow(i)) << i;
     char nav[32] = "";
-    EXPECT_EQ(1, page.getTopNavigationText(nav));
+    EXPECT_EQ(1, page.getTopNavigationText(nav, sizeof nav));
     EXPECT_STREQ(">Home>Alarm/Error", nav);
     EXPECT_EQ(1, page.isWithToolBox());
 }
@@ -232,7 +233,7 @@ TEST_F(InjSetup, RowsShownByAlarmAndErrorMode)
         SCOPED_TRACE(c.what);
         Modes(c.alarm, c.error);
         Set(m_errorValid, c.errorValid);
-        page.onCommand(0, CConfigPage::CODE_CHANGED, nullptr);
+        page.onCommand(0, UICODE_CHANGED, nullptr);
         Pump();
         EXPECT_EQ(c.rows, shown());
     }

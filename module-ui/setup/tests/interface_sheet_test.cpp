@@ -213,7 +213,7 @@ TEST_F(InterfaceSheet, EveryBuiltRowIsMadeAndTitled)
     EXPECT_EQ(ppParamTxSdhAuxLineCode[0], dynamic_cast<CGuiParameter*>(coupled.getRow(22))->getParameter());
     EXPECT_NE(nullptr, dynamic_cast<CGuiDualEnumParameter*>(coupled.getRow(1)));
     char nav[64] = "";
-    coupled.getTopNavigationText(nav);
+    coupled.getTopNavigationText(nav, sizeof nav);
     EXPECT_STREQ(">Home>Setup>Interface", nav);
 }
 

@@ -333,7 +333,7 @@ TEST_F(MeasurementAnalysis, EveryRowTitleFollowsTheLanguage)
             SCOPED_TRACE(english[slot]);
             EXPECT_EQ("de:" + english[slot], sheet->getRow(slot)->getTitle());
         }
-        sheet->getTopNavigationText(nav);
+        sheet->getTopNavigationText(nav, sizeof nav);
         EXPECT_STREQ("Measurement", nav) << "the page title stays";
     }
     CMeasurementSetup* sheet = Rebuild();

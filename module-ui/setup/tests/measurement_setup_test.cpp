@@ -66,7 +66,7 @@ TEST_F(MeasurementSetup, EachRowBindsItsEngineObject)
     CMeasurementSetup* sheet = Sheet();
     ASSERT_NE(nullptr, sheet);
     char nav[32] = "";
-    sheet->getTopNavigationText(nav);
+    sheet->getTopNavigationText(nav, sizeof nav);
     EXPECT_STREQ("Measurement", nav);
     const struct {
         int slot;

@@ -203,7 +203,7 @@ TEST_F(PatternSheet, TheDirectionSheetsHaveTheirRows)
     Set(m_userValid, 1);
     EXPECT_TRUE(rx.getRow(3)->IsValid());
     char nav[64] = "";
-    EXPECT_EQ(1, rx.getTopNavigationText(nav));
+    EXPECT_EQ(1, rx.getTopNavigationText(nav, sizeof nav));
     EXPECT_STREQ(">Home>Setup>Pattern", nav);
     // The choice lists the patterns in their order: the fixed words, 1IN8 and 2IN8 before 3in24.
     auto* choice = dynamic_cast<CGuiEnumParameter*>(rx.getRow(2));

@@ -74,7 +74,7 @@ TEST_F(PayloadSheet, TheDirectionSheetsHaveTheirRows)
     EXPECT_NE(nullptr, dynamic_cast<CGuiTimeslotParameterDs1*>(sheet->getRow(R_TS56)));
     EXPECT_EQ(ppParamRxContains64k2m[0], dynamic_cast<CGuiLabel*>(sheet->getRow(R_TS2M_LABEL))->getCondition());
     char nav[64] = "";
-    EXPECT_EQ(1, sheet->getTopNavigationText(nav));
+    EXPECT_EQ(1, sheet->getTopNavigationText(nav, sizeof nav));
     EXPECT_STREQ(">Home>Setup>Payload", nav);
     CPayloadSetup txSheet(0, false);
     EXPECT_EQ(tx, Titles(&txSheet));

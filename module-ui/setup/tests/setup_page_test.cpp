@@ -77,7 +77,7 @@ TEST_F(SetupPage, ItOpensOnTheSignalTabAndATabChangeReplacesTheOneSheet)
     ASSERT_EQ(4, page->getTabCount());
     EXPECT_EQ(SIGNAL, page->getSignalSetup()->getID());
     char nav[32] = "";
-    EXPECT_EQ(1, page->getTopNavigationText(nav));
+    EXPECT_EQ(1, page->getTopNavigationText(nav, sizeof nav));
     EXPECT_STREQ(">Home>Setup", nav);
     EXPECT_EQ(1, page->isWithToolBox());
 

@@ -11,6 +11,7 @@
 #include "engine/blocks/section/SohRxParams.h"
 #include "engine/core/Parameter.h"
 #include "gui/framework/CDialog.h"
+#include "gui/framework/UiCodes.h"
 #include "module-ui/setup/CGeneralSetup.h"
 #include "module-ui/setup/CGuiSpacer.h"
 #include "module-ui/setup/CSignalSetup.h"
@@ -289,7 +290,7 @@ TEST_F(SetupScreen, TheStructureDiagramsBoxesAndLinesAreOnTheScreen)
     const POINT centre = onScreen(POINT{(vc4.left + vc4.right) / 2, vc4.top + 5});
     ASSERT_TRUE(Tap(centre.x, centre.y));
     EXPECT_EQ(VC4, vc->Read(0));
-    page.onCommand(0, CConfigPage::CODE_CHANGED, nullptr);
+    page.onCommand(0, UICODE_CHANGED, nullptr);
     check(Shot(), {C, C, A, A, A, C, C, N, A, C, C, A, N, A}, {{4, C}, {6, N}, {8, A}, {11, C}, {12, A}, {14, N}});
     page.destroyWindow(0);
     kit_test_pump();

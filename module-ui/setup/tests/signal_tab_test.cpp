@@ -10,6 +10,7 @@
 #include "engine/core/Parameter.h"
 #include "engine/core/Rule.h"
 #include "engine/measure/AppTriggerManager.h"
+#include "gui/framework/UiCodes.h"
 #include "module-ui/setup/CGuiBox.h"
 #include "module-ui/setup/CGuiSpacer.h"
 #include "module-ui/setup/CHierarchySetup.h"
@@ -130,7 +131,7 @@ protected:
     void Refresh()
     {
         Pump();
-        SetupPage()->onCommand(0, CGuiParameter::CODE_CHANGED, nullptr);
+        SetupPage()->onCommand(0, UICODE_CHANGED, nullptr);
         Pump();
     }
     std::vector<int> Shown()

@@ -7,6 +7,7 @@
 #include "engine/blocks/generic/GenTxParams.h"
 #include "engine/blocks/path/LPathRxParams.h"
 #include "gui/framework/CDC.h"
+#include "gui/framework/UiCodes.h"
 #include "module-ui/setup/CStructureBoxSetup.h"
 #include "module-ui/setup/tests/support/SignalTest.h"
 #include "module-ui/widgets/CGuiBoolParameter.h"
@@ -102,7 +103,7 @@ protected:
     }
     void Refresh(Page* page)
     {
-        page->onCommand(0, CConfigPage::CODE_CHANGED, nullptr);
+        page->onCommand(0, UICODE_CHANGED, nullptr);
         Pump();
     }
     // The paints of each box while a refresh is dispatched.
@@ -160,7 +161,7 @@ TEST_F(StructureDiagram, TheSdhTreeHasFourteenBoxesAndFifteenLinesAtTheirPlaces)
     EXPECT_EQ(240, to.x);
     EXPECT_EQ(185, to.y);
     char nav[64] = "";
-    EXPECT_EQ(1, page->getTopNavigationText(nav));
+    EXPECT_EQ(1, page->getTopNavigationText(nav, sizeof nav));
     EXPECT_STREQ(">Home>Setup>Structure", nav);
     EXPECT_EQ(1, page->isWithToolBox());
 }

@@ -9,6 +9,7 @@
 #include "engine/blocks/section/SohRxParams.h"
 #include "engine/core/Parameter.h"
 #include "engine/core/Rule.h"
+#include "gui/framework/UiCodes.h"
 #include "module-ui/setup/CStructureBox.h"
 #include "module-ui/setup/CStructureSetup.h"
 #include "module-ui/setup/tests/support/SignalTest.h"
@@ -88,7 +89,7 @@ TEST_F(StructureSheet, TitlesBySdhOrSonetWhenBuilt)
     ASSERT_NE(sheet, nullptr);
     EXPECT_EQ(sdh, Titles(sheet));
     ASSERT_TRUE(Write([] { ppParamSonetMode[0]->Write(true, 0); })) << m_engine->Refusal();
-    sheet->onCommand(0, CGuiParameter::CODE_CHANGED, nullptr);
+    sheet->onCommand(0, UICODE_CHANGED, nullptr);
     Pump();
     EXPECT_EQ(sdh, Titles(sheet));
     m_frame->closeTopMainPages(0, 0, 1);
@@ -99,7 +100,7 @@ TEST_F(StructureSheet, TitlesBySdhOrSonetWhenBuilt)
     CStructureSetup tx(0, false);
     EXPECT_STREQ("Structure [Tx]", tx.getRow(TITLE)->getTitle());
     char nav[64] = "";
-    tx.getTopNavigationText(nav);
+    tx.getTopNavigationText(nav, sizeof nav);
     EXPECT_STREQ(">Home>Setup>Structure", nav);
 }
 
@@ -126,7 +127,7 @@ TEST_F(StructureSheet, TheTransmitterMapsOnlyInNormalMode)
     std::vector<int> shown = Shown(sheet);
     EXPECT_NE(shown.end(), std::find(shown.begin(), shown.end(), MAPPING_AU));
     ASSERT_TRUE(m_engine->Transaction({SWrite(ppParamTxThroughMode, 1)})) << m_engine->Refusal();
-    sheet->onCommand(0, CGuiParameter::CODE_CHANGED, nullptr);
+    sheet->onCommand(0, UICODE_CHANGED, nullptr);
     Pump();
     shown = Shown(sheet);
     EXPECT_EQ(shown.end(), std::find(shown.begin(), shown.end(), MAPPING_AU));

@@ -10,12 +10,12 @@
 #include "gui/framework/CBaseButton.h"
 #include "gui/framework/CToolBox.h"
 #include "gui/framework/CTopBar.h"
+#include "gui/scheme/UIScheme.h"
 #include "module-ui/engine/PendingArrays.h"
 #include "module-ui/neighbours/BrennTopBarIcons.h"
 #include "module-ui/shell/BrennToolBox.h"
 #include "module-ui/shell/BrennTopBar.h"
 #include "module-ui/shell/tests/support/ShellFrame.h"
-#include "platform-ui/shell/UIScheme.h"
 
 #include <map>
 #include <set>

@@ -12,6 +12,7 @@
 #include "engine/core/Rule.h"
 #include "engine/measure/AppTriggerManager.h"
 #include "gui/framework/CInfoDialog.h"
+#include "gui/framework/UiCodes.h"
 #include "module-ui/engine/PendingArrays.h"
 #include "module-ui/shell/tests/support/ShellFrame.h"
 
@@ -290,8 +291,8 @@ TEST_F(Commands, RefreshGoesToThePageThePopupAndTheMenu)
     ASSERT_NE(box->show(43001, 0x20, 0, 0), 0);
     kit_test_pump();
     ASSERT_EQ(Popup(43001), box);
-    Command(40500, CBrennMainFrame::CODE_REFRESH);
-    const std::pair<unsigned, unsigned> refresh{0u, CBrennMainFrame::CODE_REFRESH};
+    Command(40500, UICODE_CHANGED);
+    const std::pair<unsigned, unsigned> refresh{0u, UICODE_CHANGED};
     const std::vector<std::pair<unsigned, unsigned>> once{refresh};
     EXPECT_EQ(page->got, once);
     EXPECT_EQ(box->got, once);

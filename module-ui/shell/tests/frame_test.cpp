@@ -24,6 +24,7 @@
 #include "gui/framework/CDialog.h"
 #include "gui/framework/CInfoDialog.h"
 #include "gui/framework/CMainPage.h"
+#include "gui/framework/UiCodes.h"
 #include "gui/framework/tests/support/FrameTest.h"
 #include "kit/testing.h"
 #include "module-ui/neighbours/BrennLed.h"
@@ -45,7 +46,7 @@ using blocktest::values::EL;
 using blocktest::values::OPT;
 using blocktest::values::STM1;
 
-constexpr unsigned kNewEvents = CEventStore::NEW_EVENTS_WORD >> 16;
+constexpr unsigned kNewEvents = UICODE_NEW_EVENTS;
 constexpr int kOtherPopup = 43000;
 
 // A popup with a worker thread, as the save and please-wait boxes have.

@@ -5,6 +5,7 @@
 
 #include "engine/blocks/generic/GenRxParams.h"
 #include "gui/framework/CVLEDControl.h"
+#include "gui/framework/UiCodes.h"
 #include "module-ui/shell/KestaMenuEntry_sdh.h"
 #include "module-ui/shell/tests/support/ShellFrame.h"
 
@@ -174,7 +175,7 @@ TEST_F(Menu, RateNamesOfEveryTable)
         rx.otn.Set(c.rate);
         rx.pdh.Set(c.rate);
         // A refresh request updates the text and nothing else.
-        Entry()->onCommand(0, CBrennMainFrame::CODE_REFRESH, nullptr);
+        Entry()->onCommand(0, UICODE_CHANGED, nullptr);
         EXPECT_EQ(Rate(), c.text);
         EXPECT_EQ(m_first[119], 0) << "the text ends inside its 16 bytes";
     }
@@ -218,7 +219,7 @@ TEST_F(Menu, WithoutARecordTheMenuStillWorks)
     std::unique_ptr<CVLEDControl> led(Entry()->allocVLEDCtrl(0, 40201));
     ASSERT_NE(led, nullptr);
     led->setLEDState(2);
-    Entry()->onCommand(0, CBrennMainFrame::CODE_REFRESH, nullptr);
+    Entry()->onCommand(0, UICODE_CHANGED, nullptr);
     Entry()->onCommand(40224, 0, nullptr);
     kit_test_pump();
     EXPECT_EQ(CGuiObject::getCurrentPort(), 1);

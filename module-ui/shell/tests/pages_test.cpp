@@ -11,10 +11,17 @@
 #include "module-ui/setup/CBrennSetupPage.h"
 #include "module-ui/setup/CInjSetup.h"
 #include "module-ui/shell/BrennPageBlocks.h"
+#include "module-ui/shell/BrennPageRows.h"
 #include "module-ui/shell/tests/support/ShellFrame.h"
 #include "module-ui/widgets/CConfigPage.h"
 #include "module-ui/widgets/COverheadBox.h"
 #include "module-ui/widgets/COverheadMultiMsgBox.h"
+
+#include <cstring>
+#include <map>
+#include <set>
+#include <string>
+#include <typeinfo>
 
 namespace {
 
@@ -75,6 +82,73 @@ TEST_F(Pages, EachIdMakesItsClassWithItsArguments)
             EXPECT_EQ(p->args().flag2, c.flag2);
             EXPECT_EQ(p->args().text, c.text);
         }
+}
+
+TEST_F(Pages, EveryRowIsBuiltThroughItsMakerAndEachIdHasOneRow)
+{
+    Open(1);
+    // The ids of the page factory's tables: top level and customer edition,
+    // signal-setup sheets, tools pages, and the boxes opened with a block.
+    std::set<int> expected = {41101, 31005, 41157, 41103, 41111, 41112, 41113, 41114, 41115, 41116, 41117,
+                              41118, 41151, 41161, 41166, 41167, 41163, 41162, 41164, 41153, 41171, 41175,
+                              41176, 41173, 41172, 41155, 41181, 41185, 41186, 41183, 41182, 41421, 41422};
+    for (int first : {41501, 41511, 41521, 41531, 41541, 41544})
+        for (int id = first; id < first + 3; ++id)
+            expected.insert(id);
+    for (int id : {41306, 41303, 41309, 41409, 41415, 41416, 41305, 41405, 41209, 41301, 41304, 41404,
+                   41401, 41302, 41310, 41214, 41314, 41414, 41213, 41313, 41413, 41211, 41311, 41411,
+                   41212, 41312, 41412, 41308, 41408, 41210, 41406, 41402, 41403, 41206, 41208, 41207,
+                   41205, 41204, 41203, 41201, 41202, 42001, 42002, 42005, 42004, 42008})
+        expected.insert(id);
+    for (int id = 41901; id <= 41910; ++id)
+        expected.insert(id);
+    for (int id = 44000; id <= 44012; ++id)
+        expected.insert(id);
+
+    BrennSetWexaEdition(false);
+    int32_t flag = 0;
+    const SBrennSeqPageParam seq{&flag, 0};
+    const SBrennByteBoxParam byteBox{"C2 byte", "", nullptr, 0, 0, 0, false};
+    const SBrennOtnBoxParam otnBox{"OTN box", {0, 0, 0, 0}, false};
+    const SOverheadResultByte resultByte{"J0", 3, nullptr, 7};
+    const SOverheadParamByte paramByte{"C2", 0, nullptr, 1, 2, true};
+    size_t count = 0;
+    const brennpages::SRow* rows = brennpages::rows(&count);
+    ASSERT_NE(rows, nullptr);
+    std::map<int, int> rowsOf;  // id: the rows that name it
+    for (size_t i = 0; i < count; ++i) {
+        const brennpages::SRow& row = rows[i];
+        SCOPED_TRACE(row.id);
+        ++rowsOf[row.id];
+        const void* block = row.args == brennpages::kInit || row.args == brennpages::kExit ? &seq
+                            : row.args == brennpages::kByteBox                             ? &byteBox
+                            : row.args == brennpages::kOtnBox                              ? &otnBox
+                            : row.args == brennpages::kResultByte                          ? &resultByte
+                            : row.args == brennpages::kParamByte ? static_cast<const void*>(&paramByte)
+                                                                 : nullptr;
+        SBrennPageArgs args;
+        args.name = row.text;
+        std::unique_ptr<CMainPage> made(row.make(brennpages::SCall{*m_frame, row, args, block}));
+        ASSERT_NE(made, nullptr) << "the row's maker builds its page";
+        const CBrennPlaceholderPage* p = dynamic_cast<const CBrennPlaceholderPage*>(made.get());
+        EXPECT_EQ(p != nullptr, row.make == brennpages::placeholder);
+        if (p) {
+            EXPECT_EQ(p->className(), row.className);
+            EXPECT_EQ(p->pageId(), row.id);
+        }
+        // The factory reaches this row for the id: the same page.
+        if (!block) {
+            auto asked = Make(row.id);
+            ASSERT_NE(asked, nullptr);
+            EXPECT_EQ(typeid(*made), typeid(*asked));
+        }
+    }
+    std::set<int> ids;
+    for (const auto& [id, n] : rowsOf) {
+        EXPECT_EQ(n, 1) << id << " in " << n << " rows: the later ones are never built";
+        ids.insert(id);
+    }
+    EXPECT_EQ(ids, expected);
 }
 
 TEST_F(Pages, ProfileFamilyFollowsThePortsOperatingMode)
@@ -153,6 +227,40 @@ TEST_F(Pages, InjectionSetupIsBuiltForItsPort)
     }
 }
 
+TEST_F(Pages, TopTextsAreCutToTheGivenBuffer)
+{
+    Open(1);
+    // Each writes at most `size` bytes, the last one the terminator.
+    const struct {
+        int id;
+        const char* whole;
+    } cases[] = {
+        {CBrennMainFrame::PAGE_HOME, ">Home"},
+        {41111, ">Home>Setup"},
+        {41112, ">SDH/SONET Tools"},
+        {41501, ">Home>Setup>Hierarchy"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        auto page = Make(c.id);
+        ASSERT_NE(page, nullptr);
+        char whole[64] = "";
+        ASSERT_EQ(page->getTopNavigationText(whole, sizeof whole), 1);
+        EXPECT_STREQ(whole, c.whole);
+        char cut[8];
+        std::memset(cut, '#', sizeof cut);
+        EXPECT_EQ(page->getTopNavigationText(cut, 4), 1);
+        EXPECT_EQ(std::string(cut, 4), std::string(c.whole, 3) + '\0');
+        EXPECT_EQ(std::string(cut + 4, 4), "####");
+        EXPECT_EQ(page->getTopNavigationText(nullptr, 0), 1) << "no buffer: nothing written";
+    }
+    char top[12];
+    std::memset(top, '#', sizeof top);
+    EXPECT_EQ(m_frame->getTopText(top, 8), 1);
+    EXPECT_STREQ(top, ">Stoppe");
+    EXPECT_EQ(top[8], '#');
+}
+
 TEST_F(Pages, SetupPageIsBuiltForItsPort)
 {
     Open(2);
@@ -163,7 +271,7 @@ TEST_F(Pages, SetupPageIsBuiltForItsPort)
         ASSERT_NE(setup, nullptr);
         EXPECT_EQ(setup->getPort(), port);
         char nav[32] = "";
-        EXPECT_EQ(setup->getTopNavigationText(nav), 1);
+        EXPECT_EQ(setup->getTopNavigationText(nav, sizeof nav), 1);
         EXPECT_STREQ(nav, ">Home>Setup");
         EXPECT_EQ(setup->isWithToolBox(), 1);
     }

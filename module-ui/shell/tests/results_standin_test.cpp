@@ -10,6 +10,7 @@
 #include "engine/blocks/section/tests/support/SohRxTestSupport.h"
 #include "engine/blocks/tcarrier/Ds1RxMeasure.h"
 #include "gui/framework/CDialog.h"
+#include "gui/framework/UiCodes.h"
 #include "gui/framework/tests/support/FrameTest.h"
 #include "kit/testing.h"
 #include "module-ui/neighbours/BrennResultsStandIn.h"
@@ -168,7 +169,7 @@ TEST_F(ResultsStandIn, ALossOfSignalTurnsTheLedAndTheBarRedAndClearedYellow)
     EXPECT_STREQ("Port 1: Errors detected/(HISTORY)", page->getBar()->getText());
 
     // The ticker tape's LOS row shows the second and more the alarm lasted.
-    page->getPages()->onCommand(CBrennResultsStandIn::PAGE_TICKER, CTabSheetPageCtrl::CODE_JUMP, nullptr);
+    page->getPages()->onCommand(CBrennResultsStandIn::PAGE_TICKER, UICODE_JUMP, nullptr);
     kit_test_pump();
     Tick();
     CTickerTapeRow* row = nullptr;
@@ -266,7 +267,7 @@ TEST_F(ResultsStandIn, EachLayersTapeShowsItsRowsAndAxisWithinItsSheet)
     int shown = 0;
     for (int t = 0; t < page->getTickerCount(); ++t) {
         SCOPED_TRACE(t);
-        page->getPages()->onCommand(CBrennResultsStandIn::PAGE_TICKER + t, CTabSheetPageCtrl::CODE_JUMP, nullptr);
+        page->getPages()->onCommand(CBrennResultsStandIn::PAGE_TICKER + t, UICODE_JUMP, nullptr);
         kit_test_pump();
         RECT sheet{0, 0, 0, 0};
         ASSERT_EQ(1, page->getTicker(t)->getClientRect(&sheet));

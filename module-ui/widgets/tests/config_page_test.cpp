@@ -110,7 +110,7 @@ TEST_F(ConfigPageTest, AGridPageRefreshesItsGridAndStopsTheNotice)
     EXPECT_EQ(2, page.a.updates);
 
     char nav[32] = "";
-    EXPECT_EQ(1, page.getTopNavigationText(nav));
+    EXPECT_EQ(1, page.getTopNavigationText(nav, sizeof nav));
     EXPECT_STREQ("Two Rows", nav);
     testing::internal::CaptureStdout();
     page.onPrint();
@@ -140,7 +140,7 @@ TEST_F(ConfigPageTest, ATabPageRefreshesOnlyOnTheNotice)
     page.onCommand(0, 0x2001, nullptr);
     EXPECT_EQ(1, page.sheet->updates);
     char nav[32] = "";
-    page.getTopNavigationText(nav);
+    page.getTopNavigationText(nav, sizeof nav);
     EXPECT_STREQ("Tabs", nav);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/core/Rule.h"
 #include "engine/measure/Result.h"
 #include "engine/measure/ResultManager.h"
+#include "gui/kit-ext/CtrlEdit.h"
 #include "kit/testing.h"
 #include "module-ui/widgets/COverheadBox.h"
 #include "module-ui/widgets/COverheadMultiMsgBox.h"
@@ -315,7 +316,7 @@ TEST_F(Overhead, TheByteGeneratorWritesWhatIsTypedUpToTheFirstForeignCharacter)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
         page->setChildCaption(c.edit, c.typed);
-        page->onCommand(c.edit, COverheadMultiParamMsgBox::CODE_APPLIED, nullptr);
+        page->onCommand(c.edit, EDITN_CHANGED, nullptr);
         EXPECT_EQ(c.value, parameter.Read(1, 2, 0));
         EXPECT_EQ(c.hex, Caption(page, COverheadMultiMsgBox::ID_HEX));
         EXPECT_EQ(c.binary, Caption(page, COverheadMultiMsgBox::ID_BINARY));

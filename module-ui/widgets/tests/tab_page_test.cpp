@@ -3,6 +3,7 @@
 // at or past the count ignored) and the sheet's height on each path, the
 // current entry across windows, the sentinels and what an entry owns.
 #include "gui/framework/CHorizSpinBox.h"
+#include "gui/framework/UiCodes.h"
 #include "module-ui/widgets/CTabSheetPageCtrl.h"
 #include "module-ui/widgets/CTabSheetTabCtrl.h"
 #include "module-ui/widgets/tests/support/WidgetsTest.h"
@@ -265,7 +266,7 @@ TEST_F(PageCtrlTest, AJumpShowsAValidEntryAboveTheSelectorAndIgnoresTheRest)
     ASSERT_TRUE(Set(m_second, true));  // all four valid
     ASSERT_EQ(1, m_pages.createWindow(0, 0, 400, 300, 92, m_page.get(), WS_VISIBLE, 0));
     ASSERT_EQ(0, m_pages.getCurrentIndex());
-    m_pages.onCommand(2, CTabSheetPageCtrl::CODE_JUMP, nullptr);
+    m_pages.onCommand(2, UICODE_JUMP, nullptr);
     EXPECT_EQ(2, m_pages.getCurrentIndex());
     EXPECT_EQ(2, Position());
     EXPECT_EQ(300 - 60, Height(2)) << "a jump's sheet never covers the selector";
@@ -274,12 +275,12 @@ TEST_F(PageCtrlTest, AJumpShowsAValidEntryAboveTheSelectorAndIgnoresTheRest)
     const HWND shown = m_sheets[2]->getHwnd();
     for (unsigned int index : {2u, 4u, 5u, 0xFFFFu}) {
         SCOPED_TRACE(index);
-        m_pages.onCommand(index, CTabSheetPageCtrl::CODE_JUMP, nullptr);
+        m_pages.onCommand(index, UICODE_JUMP, nullptr);
         EXPECT_EQ(2, m_pages.getCurrentIndex());
         EXPECT_EQ(shown, m_sheets[2]->getHwnd());
     }
     ASSERT_TRUE(Set(m_second, false));
-    m_pages.onCommand(1, CTabSheetPageCtrl::CODE_JUMP, nullptr);  // invalid now
+    m_pages.onCommand(1, UICODE_JUMP, nullptr);  // invalid now
     EXPECT_EQ(2, m_pages.getCurrentIndex());
 }
 

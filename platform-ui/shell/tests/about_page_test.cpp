@@ -4,8 +4,8 @@
 #include "platform-ui/shell/tests/support/ChassisTest.h"
 
 #include "client/LumoClientOBJ_ModsList.h"
-#include "platform-ui/shell/KestaAboutTabs.h"
-#include "platform-ui/shell/KestaSetAboutPage.h"
+#include "platform-ui/shell/pages/KestaAboutTabs.h"
+#include "platform-ui/shell/pages/KestaSetAboutPage.h"
 #include "store/KestaUnitOptions.h"
 
 #include <algorithm>
@@ -65,7 +65,7 @@ TEST_F(AboutPage, SubPagesByModelAndTheBrennmPortMacs)
         EXPECT_EQ(c.pages, total);
         EXPECT_EQ(c.info, page->getChild(101) != nullptr) << "a unit outside the series shows an empty page";
         char nav[256] = "";
-        page->getTopNavigationText(nav);
+        page->getTopNavigationText(nav, sizeof nav);
         EXPECT_STREQ(">Home->Utilities->Settings->About", nav);
     }
     const std::vector<uint8_t> block = aboutBlock('T', 'U', 0xFE);

@@ -5,7 +5,7 @@
 #include "platform-ui/shell/tests/support/ShellTest.h"
 
 #include "gui/framework/CComboBox.h"
-#include "platform-ui/shell/KestaAdvSaveInfoTab.h"
+#include "platform-ui/shell/pages/KestaAdvSaveInfoTab.h"
 #include "store/KestaRecords.h"
 #include "store/StoreNames.h"
 

@@ -7,16 +7,16 @@
 #include "client/KestaProfile_Global_kestaclient.h"
 #include "gui/framework/CBitMap.h"
 #include "gui/framework/CDC.h"
-#include "platform-ui/shell/HideUIApp.h"
-#include "platform-ui/shell/KestaAppBar.h"
-#include "platform-ui/shell/KestaAppButton.h"
-#include "platform-ui/shell/KestaBottomBar.h"
-#include "platform-ui/shell/KestaBottomBarIcons.h"
-#include "platform-ui/shell/KestaPowerInfoIcon.h"
-#include "platform-ui/shell/KestaStorageInfoIcon.h"
-#include "platform-ui/shell/KestaTopBar.h"
-#include "platform-ui/shell/KestaVLEDControl_ext1.h"
-#include "platform-ui/shell/UIScheme.h"
+#include "gui/scheme/HideUIApp.h"
+#include "gui/scheme/UIScheme.h"
+#include "platform-ui/shell/bars/KestaAppBar.h"
+#include "platform-ui/shell/bars/KestaAppButton.h"
+#include "platform-ui/shell/bars/KestaBottomBar.h"
+#include "platform-ui/shell/bars/KestaBottomBarIcons.h"
+#include "platform-ui/shell/bars/KestaPowerInfoIcon.h"
+#include "platform-ui/shell/bars/KestaStorageInfoIcon.h"
+#include "platform-ui/shell/bars/KestaTopBar.h"
+#include "platform-ui/shell/controls/KestaVLEDControl_ext1.h"
 #include "store/KestaRecords.h"
 
 #include <cstring>
@@ -32,14 +32,14 @@ public:
         : CMainPage("titled", 0, static_cast<const _QUOR_CTRLDATA*>(nullptr)), m_title(title)
     {
     }
-    int getTopText(char* buf) override
+    int getTopText(char* buf, size_t size) override
     {
-        std::snprintf(buf, 256, "%s", m_title.c_str());
+        std::snprintf(buf, size, "%s", m_title.c_str());
         return m_title.empty() ? 0 : 1;
     }
-    int getTopNavigationText(char* buf) override
+    int getTopNavigationText(char* buf, size_t size) override
     {
-        std::snprintf(buf, 256, ">%s", m_title.c_str());
+        std::snprintf(buf, size, ">%s", m_title.c_str());
         return m_title.empty() ? 0 : 1;
     }
     std::string m_title;
@@ -267,10 +267,10 @@ TEST_F(TopBar, StateIconsPickTheirRows)
     }
     stIPC_powerstat_status record{};
     EXPECT_EQ(0, power.updateStatus(&record)) << "no power information yet";
-    record.info[0] = 1;
-    record.battery_present = 1;
-    record.full_capacity = 2000;
-    record.remain_capacity = 1000;
+    record.set_info(0, 1);
+    record.set_battery_present(1);
+    record.set_full_capacity(2000);
+    record.set_remain_capacity(1000);
     EXPECT_EQ(1, power.updateStatus(&record));
     EXPECT_EQ(50, power.level());
     EXPECT_EQ(5, power.onGetPaintIconIndex()) << "on the battery";
@@ -318,10 +318,11 @@ TEST_F(TopBarOnScreen, TheBarsBackgroundAndAnIconsCellsAtTheirSize)
     guitest::CShot shot;
     ASSERT_TRUE(m_screen->dump(&shot));
     EXPECT_EQ(guitest::rgbOf(static_cast<uint16_t>(CDC::RGB2Pixel(180, 199, 232, 255))), shot.at(500, 30));
-    // The cell (column 0, row) of the image, drawn at its own size.
-    const int cell = 40;
+    // The cell (column 0, row) of the image, drawn at its own size: the
+    // top bar's icon size.
+    const int cell = 60;
     auto* icon = new CRowIcon;
-    ASSERT_TRUE(icon->createWindow(400, 10, cell, cell, 30199, bar, WS_VISIBLE, 0));
+    ASSERT_TRUE(icon->createWindow(400, 0, cell, cell, 30199, bar, WS_VISIBLE, 0));
     CBitMap* image = icon->icon();
     ASSERT_NE(nullptr, image);
     BITMAP* bmp = *image;

@@ -6,9 +6,9 @@
 #include "platform-ui/shell/tests/support/ShellTest.h"
 
 #include "base/kestacfg.h"
-#include "platform-ui/shell/KestaBrowserPage.h"
-#include "platform-ui/shell/KestaBrowserParam.h"
-#include "platform-ui/shell/KestaBrowserWnd.h"
+#include "platform-ui/shell/controls/KestaBrowserWnd.h"
+#include "platform-ui/shell/pages/KestaBrowserPage.h"
+#include "platform-ui/shell/pages/KestaBrowserParam.h"
 
 #include <chrono>
 #include <csignal>
@@ -126,7 +126,7 @@ TEST_F(Browser, TheEnvironmentFileByteForByte)
     EXPECT_EQ(0600u, st.st_mode & 0777);
     EXPECT_EQ(std::string::npos, err.find("break"));
     char nav[256] = "";
-    page->getTopNavigationText(nav);
+    page->getTopNavigationText(nav, sizeof nav);
     EXPECT_STREQ("Browser", nav);
 }
 
@@ -155,7 +155,7 @@ TEST_F(Browser, ArgumentsOneStartAndTheGraceOnDeleting)
     EXPECT_NE(std::string::npos, text.find("arg: --url-home\narg: http://h/\n"));
     EXPECT_EQ(std::string::npos, text.find("--url-start")) << "an empty start URL gives no argument";
     char nav[256] = "";
-    page->getTopNavigationText(nav);
+    page->getTopNavigationText(nav, sizeof nav);
     EXPECT_STREQ(">Home->Utilities->Help", nav);
     // Deleting the page: the marker, 4 s, SIGINT; SIGCHLD reaps it.
     const auto start = Clock::now();

@@ -5,8 +5,8 @@
 
 #include "base/kestacfg.h"
 #include "gui/kit-ext/KitOptions.h"
-#include "platform-ui/shell/KestaSaveCalDlgs.h"
-#include "platform-ui/shell/KestaSetScreenPage.h"
+#include "platform-ui/shell/pages/KestaSaveCalDlgs.h"
+#include "platform-ui/shell/pages/KestaSetScreenPage.h"
 
 #include <algorithm>
 #include <chrono>

@@ -5,9 +5,9 @@
 
 #include "client/KestaProfile_Global_kestaclient.h"
 #include "gui/kit-ext/CtrlEdit.h"
-#include "platform-ui/shell/KestaDateTimeRecord.h"
-#include "platform-ui/shell/KestaSetDateTimePage.h"
-#include "platform-ui/shell/KestaTimeSetTabs.h"
+#include "platform-ui/shell/pages/KestaDateTimeRecord.h"
+#include "platform-ui/shell/pages/KestaSetDateTimePage.h"
+#include "platform-ui/shell/pages/KestaTimeSetTabs.h"
 #include "store/KestaRecords.h"
 
 #include <chrono>
@@ -63,7 +63,7 @@ TEST_F(DateTimePage, EditingStopsTheClockAndApplyResumesIt)
     CKestaSetDateTimePage* page = open();
     ASSERT_NE(nullptr, page);
     char nav[256] = "";
-    page->getTopNavigationText(nav);
+    page->getTopNavigationText(nav, sizeof nav);
     EXPECT_STREQ(">Home->Utilities->Settings->Date & Time", nav);
     auto* tab = dynamic_cast<CDateTimeSetTab*>(page->getChild(101));
     ASSERT_NE(nullptr, tab);

@@ -5,9 +5,9 @@
 #include "platform-ui/shell/tests/support/ShellTest.h"
 
 #include "gui/kit-ext/tests/support/KeyboardSupport.h"
-#include "platform-ui/shell/KestaFileNameSoftKBDDialog.h"
-#include "platform-ui/shell/KestaSoftKBDControl.h"
-#include "platform-ui/shell/UIScheme.h"
+#include "gui/scheme/UIScheme.h"
+#include "platform-ui/shell/controls/KestaFileNameSoftKBDDialog.h"
+#include "platform-ui/shell/controls/KestaSoftKBDControl.h"
 
 #include <cstring>
 

@@ -8,11 +8,11 @@
 #include "client/KestaClient.h"
 #include "gui/framework/CProgressBar.h"
 #include "gui/kit-ext/CtrlStatic.h"
-#include "platform-ui/shell/KestaDiskFormatTab.h"
-#include "platform-ui/shell/KestaDiskInfoDlg.h"
-#include "platform-ui/shell/KestaPowerInfoIcon.h"
-#include "platform-ui/shell/KestaPowerTab.h"
-#include "platform-ui/shell/KestaStorageInfoIcon.h"
+#include "platform-ui/shell/bars/KestaPowerInfoIcon.h"
+#include "platform-ui/shell/bars/KestaStorageInfoIcon.h"
+#include "platform-ui/shell/dialogs/KestaDiskInfoDlg.h"
+#include "platform-ui/shell/pages/KestaDiskFormatTab.h"
+#include "platform-ui/shell/pages/KestaPowerTab.h"
 #include "platform/daemons/Scenario.h"
 
 #include <chrono>
@@ -140,7 +140,7 @@ TEST_F(Storage, TheFailureTextOnlyForExactlyOne)
     ASSERT_NE(nullptr, failure);
     EXPECT_NE(0u, failure->getWindowStyle() & QSS_WORDWRAP) << "the failure text takes its two rows";
     char nav[256];
-    EXPECT_EQ(1, m_frame->getMainPage(33103)->getTopNavigationText(nav));
+    EXPECT_EQ(1, m_frame->getMainPage(33103)->getTopNavigationText(nav, sizeof nav));
     EXPECT_STREQ(">Home->Files->Manage", nav);
 }
 
@@ -310,9 +310,9 @@ TEST_F(Power, TheRowsFollowTheRecord)
         }
     }
     char nav[256];
-    EXPECT_EQ(1, m_frame->getMainPage(32207)->getTopNavigationText(nav));
+    EXPECT_EQ(1, m_frame->getMainPage(32207)->getTopNavigationText(nav, sizeof nav));
     EXPECT_STREQ(">Home->Utilities->Settings->Power", nav);
-    EXPECT_EQ(1, m_frame->getMainPage(32207)->getTopNavigationText(nullptr));
+    EXPECT_EQ(1, m_frame->getMainPage(32207)->getTopNavigationText(nullptr, 0));
 }
 
 TEST_F(Power, ASecondCalibrationWarnsAndSendsNothing)
@@ -384,7 +384,7 @@ TEST(PowerIcon, AnEmptyRecordSetsNothing)
 {
     CKestaPowerInfoIcon icon("power");
     stIPC_powerstat_status empty{};
-    empty.ac_present = 1;
+    empty.set_ac_present(1);
     EXPECT_EQ(0, icon.updateStatus(&empty));
     EXPECT_EQ(-1, icon.onGetPaintIconIndex()) << "no image before the first record";
 }

@@ -46,8 +46,8 @@ TEST_F(FrameIpc, TheLargestCommandIsTakenOneMoreIsRefused)
 
 TEST_F(FrameIpc, CommandsGoToTheDaemonOfTheirType)
 {
-    EXPECT_EQ(htonl(INADDR_LOOPBACK), m_frame->localAddr().sin_addr.s_addr) << "both daemons are on loopback";
-    EXPECT_NE(0, m_frame->localAddr().sin_port);
+    EXPECT_EQ(htonl(INADDR_LOOPBACK), m_frame->ipc().localAddr().sin_addr.s_addr) << "both daemons are on loopback";
+    EXPECT_NE(0, m_frame->ipc().localAddr().sin_port);
     const uint64_t from = m_daemons->NextSeq();
     struct {
         int type;
@@ -142,7 +142,7 @@ TEST_F(FrameIpc, MalformedAndForeignDatagramsAreDroppedAndTheNextTaken)
     for (const auto* bad : {&shortUnit, &magic, &longUnit})
         raw(*bad);
     daemonsim::test::CUdpPeer stranger;
-    ASSERT_TRUE(stranger.Send(m_frame->localAddr(), unitBytes(20006, 2, 0, words({2}))));
+    ASSERT_TRUE(stranger.Send(m_frame->ipc().localAddr(), unitBytes(20006, 2, 0, words({2}))));
     raw(unitBytes(20006, 3, 0, words({3})));
     ASSERT_TRUE(receive(1));
     for (int i = 0; i < 5; ++i)
@@ -170,7 +170,7 @@ protected:
         ASSERT_EQ(0, bind(m_listen, reinterpret_cast<sockaddr*>(&a), sizeof a));
         ASSERT_EQ(0, listen(m_listen, 1));
         ASSERT_EQ(0, getsockname(m_listen, reinterpret_cast<sockaddr*>(&a), &len));
-        m_frame->setModuleAddr(a);
+        m_frame->ipc().setModuleAddr(a);
         ASSERT_EQ(0, m_frame->connectModuleIPC());
         m_peer = accept(m_listen, nullptr, nullptr);
         ASSERT_GE(m_peer, 0);
@@ -213,7 +213,7 @@ TEST_F(ModuleStream, ALongUnitGrowsTheBufferToAMultipleOf32)
     ASSERT_EQ(1000u, unit.size());
     EXPECT_EQ(0, feed(unit, 0, 100));
     EXPECT_EQ(0, feed(unit, 100, 900));
-    EXPECT_EQ(1024, m_frame->moduleStream().capacity());
+    EXPECT_EQ(1024, m_frame->ipc().moduleStream().capacity());
     ASSERT_EQ(1u, m_frame->reports.size());
 }
 
@@ -221,15 +221,15 @@ TEST_F(ModuleStream, AMalformedChunkDropsWhatWasCollected)
 {
     std::vector<uint8_t> bad(40, 'x');
     EXPECT_EQ(-1, feed(bad, 0, bad.size()));
-    EXPECT_EQ(1, m_frame->moduleStream().step()) << "a wrong magic";
+    EXPECT_EQ(1, m_frame->ipc().moduleStream().step()) << "a wrong magic";
     // A header whose length field, completed by the next chunk, is too short.
     auto shortLength = unitBytes(30005, 0, 0, words({1}));
     shortLength[8] = 16;
     EXPECT_EQ(0, feed(shortLength, 0, 10));
-    EXPECT_EQ(10, m_frame->moduleStream().collected());
+    EXPECT_EQ(10, m_frame->ipc().moduleStream().collected());
     EXPECT_EQ(-1, feed(shortLength, 10, shortLength.size() - 10));
-    EXPECT_EQ(22, m_frame->moduleStream().step());
-    EXPECT_EQ(0, m_frame->moduleStream().collected());
+    EXPECT_EQ(22, m_frame->ipc().moduleStream().step());
+    EXPECT_EQ(0, m_frame->ipc().moduleStream().collected());
     EXPECT_TRUE(m_frame->reports.empty());
     const auto unit = unitBytes(30005, 0, 0, words({1}));
     EXPECT_EQ(0, feed(unit, 0, unit.size()));
@@ -244,13 +244,13 @@ TEST_F(ModuleStream, AUnitOf128KiBIsTakenOneByteMoreClosesTheLink)
     EXPECT_EQ(0, feed(largest, 0, largest.size()));
     ASSERT_EQ(1u, m_frame->reports.size());
     EXPECT_EQ("30006 0 131040", m_frame->reports[0]);
-    EXPECT_GE(m_frame->moduleSocket(), 0);
+    EXPECT_GE(m_frame->ipc().moduleSocket(), 0);
     auto header = unitBytes(30006, 0, 0, {});
     const uint32_t length = 131072 + 1;
     for (int i = 0; i < 4; ++i)
         header[8 + i] = static_cast<uint8_t>(length >> (8 * i));
     EXPECT_EQ(-1, feed(header, 0, header.size()));
-    EXPECT_EQ(-1, m_frame->moduleSocket());
+    EXPECT_EQ(-1, m_frame->ipc().moduleSocket());
     EXPECT_EQ(1u, m_frame->reports.size());
 }
 
@@ -267,9 +267,9 @@ TEST_F(ModuleStream, UnitsFromTheLinkAndItsEnd)
     EXPECT_EQ(30008u, daemonsim::test::le32At(std::vector<uint8_t>(back, back + 32), 12));
     close(m_peer);
     m_peer = -1;
-    for (int i = 0; i < 100 && m_frame->moduleSocket() >= 0; ++i)
+    for (int i = 0; i < 100 && m_frame->ipc().moduleSocket() >= 0; ++i)
         m_frame->onReceiveIPC(20000);
-    EXPECT_EQ(-1, m_frame->moduleSocket());
+    EXPECT_EQ(-1, m_frame->ipc().moduleSocket());
 }
 
 }  // namespace

@@ -6,8 +6,8 @@
 #include "platform-ui/shell/tests/support/ShellTest.h"
 
 #include "client/KestaClient.h"
-#include "platform-ui/shell/HideUIApp.h"
-#include "platform-ui/shell/UIScheme.h"
+#include "gui/scheme/HideUIApp.h"
+#include "gui/scheme/UIScheme.h"
 #include "store/KestaStoreManager.h"
 
 #include <atomic>

@@ -5,7 +5,7 @@
 
 #include "client/KestaClient.h"
 #include "gui/kit-ext/tests/support/GuiSession.h"
-#include "platform-ui/shell/UIScheme.h"
+#include "gui/scheme/UIScheme.h"
 
 #include <arpa/inet.h>
 #include <cstdlib>
@@ -47,9 +47,9 @@ TEST(FrameAddresses, DefaultsAndTheNetworkDaemonOnTheEngineHost)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.wantEngine);
         CKestaMainFrame frame("frame", c.engine, c.enginePort, c.network, c.networkPort);
-        EXPECT_EQ(c.wantEngine, text(frame.engineAddr()));
-        EXPECT_EQ(c.wantNetwork, text(frame.networkAddr()));
-        EXPECT_EQ("0.0.0.0:0", text(frame.localAddr()));
+        EXPECT_EQ(c.wantEngine, text(frame.ipc().engineAddr()));
+        EXPECT_EQ(c.wantNetwork, text(frame.ipc().networkAddr()));
+        EXPECT_EQ("0.0.0.0:0", text(frame.ipc().localAddr()));
         EXPECT_EQ(&frame, CKestaMainFrame::g_pKestaMainFrame);
     }
     EXPECT_EQ(nullptr, CKestaMainFrame::g_pKestaMainFrame);

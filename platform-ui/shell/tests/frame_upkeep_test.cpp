@@ -61,7 +61,7 @@ TEST_F(UpkeepWithBar, AShortPowerReportReachesTheBarsAndThePageNotTheRoot)
     raw(unitBytes(20003, 0, 0, std::vector<uint8_t>(35, 0x11)));
     ASSERT_TRUE(receive(1));
     settle();
-    EXPECT_EQ(0, g_pKestaClient->getGlobalStatus_power()->ac_present);
+    EXPECT_EQ(0, g_pKestaClient->getGlobalStatus_power()->ac_present());
     EXPECT_EQ((std::vector<int>{30122, 30136, 30135}), m_frame->bar->resets);
     ASSERT_FALSE(page->got.empty());
     EXPECT_EQ("maintain 20003", page->got.back());
@@ -175,7 +175,7 @@ TEST_F(Upkeep, TheHomePagesToolsOpenOnTopOfIt)
     CMainPage* home = m_frame->getMainPage(31005);
     ASSERT_NE(nullptr, home);
     char nav[64] = {};
-    EXPECT_EQ(1, home->getTopNavigationText(nav));
+    EXPECT_EQ(1, home->getTopNavigationText(nav, sizeof nav));
     EXPECT_STREQ(">Home", nav);
     ASSERT_NE(nullptr, home->getChild(31101));
     ASSERT_NE(nullptr, home->getChild(31103));

@@ -8,9 +8,9 @@
 #include "client/KestaProfile_Global_kestaclient.h"
 #include "gui/framework/CComboBox.h"
 #include "gui/kit-ext/CtrlEdit.h"
-#include "platform-ui/shell/KestaSetGlobalPage.h"
-#include "platform-ui/shell/KestaSetGlobalTabs.h"
-#include "platform-ui/shell/UIScheme.h"
+#include "gui/scheme/UIScheme.h"
+#include "platform-ui/shell/pages/KestaSetGlobalPage.h"
+#include "platform-ui/shell/pages/KestaSetGlobalTabs.h"
 #include "store/KestaRecords.h"
 
 #include <cstring>
@@ -90,7 +90,7 @@ TEST_F(GlobalSettings, TheFirstTabSelectorAndTheTabSwitch)
     EXPECT_NE(nullptr, tab<CKestaSetGlobal_general>(page, 101));
     EXPECT_EQ(nullptr, page->getChild(103)) << "the old tab's window goes";
     char text[256] = "";
-    EXPECT_EQ(1, page->getTopNavigationText(text));
+    EXPECT_EQ(1, page->getTopNavigationText(text, sizeof text));
     EXPECT_STREQ(">Home->Utilities->Settings->Global", text);
     EXPECT_EQ(32101, page->getMenuEntryID());
 }

@@ -10,11 +10,11 @@
 #include "gui/framework/CCheckBox.h"
 #include "gui/framework/CStatic.h"
 #include "gui/framework/CToolBox.h"
-#include "platform-ui/shell/LumoPanelBoardControl.h"
-#include "platform-ui/shell/LumoPanelConfigPage.h"
-#include "platform-ui/shell/LumoPanelPortSetControl.h"
-#include "platform-ui/shell/LumoSummaryInfoPage.h"
-#include "platform-ui/shell/LumoTestModeDlg.h"
+#include "platform-ui/shell/panel/LumoPanelBoardControl.h"
+#include "platform-ui/shell/panel/LumoPanelConfigPage.h"
+#include "platform-ui/shell/panel/LumoPanelPortSetControl.h"
+#include "platform-ui/shell/panel/LumoSummaryInfoPage.h"
+#include "platform-ui/shell/panel/LumoTestModeDlg.h"
 
 #include <cstring>
 #include <typeinfo>

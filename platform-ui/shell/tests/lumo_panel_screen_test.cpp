@@ -7,9 +7,9 @@
 #include "client/KestaClientOBJ_LumoPanel.h"
 #include "gui/framework/CBitMap.h"
 #include "gui/framework/CDC.h"
-#include "platform-ui/shell/LumoPanelBoardControl.h"
-#include "platform-ui/shell/LumoPanelConfigPage.h"
-#include "platform-ui/shell/LumoPanelPortSetControl.h"
+#include "platform-ui/shell/panel/LumoPanelBoardControl.h"
+#include "platform-ui/shell/panel/LumoPanelConfigPage.h"
+#include "platform-ui/shell/panel/LumoPanelPortSetControl.h"
 
 using namespace shelltest;
 

@@ -3,12 +3,17 @@
 #include "platform-ui/shell/tests/support/ShellTest.h"
 
 #include "base/kestacfg.h"
-#include "platform-ui/shell/KestaAdvancedToolsPage.h"
-#include "platform-ui/shell/KestaBrowserParam.h"
-#include "platform-ui/shell/KestaHomePage.h"
+#include "platform-ui/shell/pages/KestaAdvancedToolsPage.h"
+#include "platform-ui/shell/pages/KestaBrowserParam.h"
+#include "platform-ui/shell/pages/KestaHomePage.h"
+#include "platform-ui/shell/pages/KestaPlatformPages.h"
 
 #include <algorithm>
 #include <cstring>
+#include <map>
+#include <memory>
+#include <set>
+#include <typeinfo>
 
 using namespace shelltest;
 
@@ -42,6 +47,50 @@ TEST_F(PageFactory, HomeAndAdvancedToolsPagesByIndex)
         EXPECT_STREQ(c.home ? "home page" : "advanced tools", page->getName());
     }
     EXPECT_EQ(nullptr, go(31010)) << "no row";
+}
+
+TEST_F(PageFactory, EveryRowIsBuiltThroughItsMakerAndEachIdHasOneRow)
+{
+    // The platform pages of the factory's table, and 32102, the settings
+    // list's second page.
+    std::set<int> expected = {31001, 31002, 31101, 31102, 32101, 32102, 32103, 32104,
+                              32201, 32203, 32204, 32206, 32207, 32208, 33103, 33107};
+    for (int id = 31005; id <= 31009; ++id)
+        expected.insert(id);
+    for (int id = 31104; id <= 31109; ++id)
+        expected.insert(id);
+    size_t count = 0;
+    const kestapages::SRow* rows = kestapages::rows(&count);
+    ASSERT_NE(nullptr, rows);
+    std::map<int, int> rowsOf;  // id: the rows that name it
+    int32_t done = 0, aborted = 0;
+    const stKestaSeqPageParam flags{&done, &aborted};
+    for (size_t i = 0; i < count; ++i) {
+        const kestapages::SRow& row = rows[i];
+        ASSERT_LE(row.first, row.last);
+        for (int id = row.first; id <= row.last; ++id) {
+            SCOPED_TRACE(id);
+            ++rowsOf[id];
+            // The boot and shutdown pages take the flags; the others nothing.
+            const bool withFlags = id == 31001 || id == 31002;
+            const kestapages::SCall call{*m_frame, id, withFlags ? &flags : nullptr,
+                                         withFlags ? static_cast<int>(sizeof flags) : 0, 0};
+            std::unique_ptr<CMainPage> made(row.make(call));
+            ASSERT_NE(nullptr, made) << "the row's maker builds its page";
+            if (withFlags)
+                continue;
+            // The factory reaches this row for the id: the same page.
+            std::unique_ptr<CMainPage> asked(m_frame->allocMainPage(id, nullptr));
+            ASSERT_NE(nullptr, asked);
+            EXPECT_EQ(typeid(*made), typeid(*asked));
+        }
+    }
+    std::set<int> ids;
+    for (const auto& [id, n] : rowsOf) {
+        EXPECT_EQ(1, n) << id << " in " << n << " rows: the later ones are never asked";
+        ids.insert(id);
+    }
+    EXPECT_EQ(expected, ids);
 }
 
 TEST_F(PageFactory, AFeaturesPageWinsOverThePlatforms)

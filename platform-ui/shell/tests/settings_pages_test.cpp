@@ -5,11 +5,11 @@
 
 #include "client/KestaProfile_Global_kestaclient.h"
 #include "gui/kit-ext/CtrlEdit.h"
-#include "platform-ui/shell/KestaBacklightTabs.h"
-#include "platform-ui/shell/KestaRemoteAccessPage.h"
-#include "platform-ui/shell/KestaSetBacklightPage.h"
-#include "platform-ui/shell/KestaSettingPage.h"
-#include "platform-ui/shell/KestaStoreControl.h"
+#include "platform-ui/shell/controls/KestaStoreControl.h"
+#include "platform-ui/shell/pages/KestaBacklightTabs.h"
+#include "platform-ui/shell/pages/KestaRemoteAccessPage.h"
+#include "platform-ui/shell/pages/KestaSetBacklightPage.h"
+#include "platform-ui/shell/pages/KestaSettingPage.h"
 #include "store/KestaRecords.h"
 #include "store/StoreOBJ_base.h"
 
@@ -81,7 +81,7 @@ TEST_F(SettingsPages, TheListShowsSevenAndMoreThenRemoteAccess)
     EXPECT_EQ((std::vector<int>{32201, 32103, 32203, 32204, 33105, 32206, 32207, CKestaToolsListPage::IDC_MORE}),
               shown(list));
     char text[256] = "";
-    EXPECT_EQ(1, list->getTopNavigationText(text));
+    EXPECT_EQ(1, list->getTopNavigationText(text, sizeof text));
     EXPECT_STREQ(">Home->Utilities->Settings", text);
     list->onSpecialData2(CKestaToolsListPage::IDC_MORE, nullptr);
     settle();
@@ -136,7 +136,7 @@ TEST_F(SettingsPages, BacklightBoxesTimesAndNavigation)
     CMainPage* page = open(32103, &fromSettings, sizeof fromSettings);
     ASSERT_NE(nullptr, page);
     char text[256] = "";
-    page->getTopNavigationText(text);
+    page->getTopNavigationText(text, sizeof text);
     EXPECT_STREQ(">Home->Utilities->Settings->Backlight", text);
     EXPECT_EQ(32101, page->getMenuEntryID());
     auto* battery = dynamic_cast<CBatterySetTab*>(page->getChild(101));
@@ -165,7 +165,7 @@ TEST_F(SettingsPages, BacklightBoxesTimesAndNavigation)
 
     CMainPage* plain = open(32103);
     ASSERT_NE(nullptr, plain);
-    plain->getTopNavigationText(text);
+    plain->getTopNavigationText(text, sizeof text);
     EXPECT_STREQ(">Home->Utilities->Backlight", text);
     EXPECT_EQ(32103, plain->getMenuEntryID());
 }
@@ -175,8 +175,8 @@ TEST_F(SettingsPages, TheAcBarOnBatteryStoresAndSendsTheBatteryLevel)
     stKesta_screen_setting& s = m_record->screen_setting;
     s.br_level_battery = 30;
     s.br_level_AC = 50;
-    g_pKestaClient->getGlobalStatus()->power.ac_present = 0;
-    g_pKestaClient->getGlobalStatus()->power.battery_present = 1;
+    g_pKestaClient->getGlobalStatus()->power.set_ac_present(0);
+    g_pKestaClient->getGlobalStatus()->power.set_battery_present(1);
     ASSERT_EQ(0, g_pKestaClient->isPower_OnAC());
     CMainPage* page = open(32103);
     ASSERT_NE(nullptr, page);

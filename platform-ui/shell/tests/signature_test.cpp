@@ -5,9 +5,9 @@
 #include "platform-ui/shell/tests/support/ShellTest.h"
 
 #include "client/KestaClient.h"
-#include "platform-ui/shell/KestaAdvSaveInfoTab.h"
-#include "platform-ui/shell/KestaSignatureArea.h"
-#include "platform-ui/shell/KestaSignatureTab.h"
+#include "platform-ui/shell/pages/KestaAdvSaveInfoTab.h"
+#include "platform-ui/shell/pages/KestaSignatureArea.h"
+#include "platform-ui/shell/pages/KestaSignatureTab.h"
 #include "store/KestaRecords.h"
 #include "store/StoreOBJ_base.h"
 
@@ -167,7 +167,7 @@ TEST_F(Signature, ClearKeepsTheCloseQuestionAndAbortSavesNothing)
     EXPECT_NE(nullptr, m_frame->getPopupDialog(CKestaSignaturePadPage::IDD_CLOSE));
     EXPECT_EQ(1, page->isAbleClose(1)) << "forced";
     char nav[256];
-    EXPECT_EQ(1, page->getTopNavigationText(nav));
+    EXPECT_EQ(1, page->getTopNavigationText(nav, sizeof nav));
     EXPECT_STREQ(">Home->Advanced Tools->Signature Pad", nav);
 }
 

@@ -7,7 +7,7 @@
 #include "gui/framework/CComboBox.h"
 #include "gui/framework/CSoftKBDDialog.h"
 #include "gui/kit-ext/tests/support/KeyboardSupport.h"
-#include "platform-ui/shell/KestaStoreComboBox.h"
+#include "platform-ui/shell/controls/KestaStoreComboBox.h"
 #include "store/KestaSampleStores.h"
 #include "store/KestaSettingStores.h"
 #include "store/StoreListUnit.h"

@@ -6,9 +6,9 @@
 
 #include "client/KestaClient.h"
 #include "client/KestaProfile_Global_kestaclient.h"
-#include "platform-ui/shell/KestaAdvancedToolsPage.h"
-#include "platform-ui/shell/KestaSignatureTab.h"
-#include "platform-ui/shell/UIScheme.h"
+#include "gui/scheme/UIScheme.h"
+#include "platform-ui/shell/pages/KestaAdvancedToolsPage.h"
+#include "platform-ui/shell/pages/KestaSignatureTab.h"
 #include "store/KestaRecords.h"
 
 #include <algorithm>
@@ -204,7 +204,7 @@ TEST_F(AdvancedTools, TheSignaturePadWithoutAdvancedSavingWarnsAndStays)
     ASSERT_NE(nullptr, page);
     EXPECT_EQ((std::vector<int>{33107, 32104, 36100}), shown(page));
     char nav[256] = {};
-    EXPECT_EQ(1, page->getTopNavigationText(nav));
+    EXPECT_EQ(1, page->getTopNavigationText(nav, sizeof nav));
     EXPECT_STREQ(">Home->Advanced Tools", nav);
     EXPECT_EQ(31104, page->getMenuEntryID());
     hooks().seen.clear();

@@ -450,7 +450,7 @@ TEST_F(KitBitmap, GeneratedImagesHaveTheirGeometryAndDistinctCells)
         {"res/bitmaps/MISC_PROGCLK_11states.png", 330, 30, 11},
         {"res/bitmaps/MISC_LEDB_4states.png", 112, 28, 4},
         {"res/bitmaps/MAIN_Setup_ntb.png", 55, 55, 1},
-        {"res/bitmaps/TB_LOCK_1State.png", 40, 40, 1},
+        {"res/bitmaps/TB_LOCK_1State.png", 60, 60, 1},
         {"kit/KEYBOARD/GENKB_SPACE_BTN.png", 1095, 45, 3},
         {"kit/KEYBOARD/NUMKB_DELALL_BTN.png", 231, 40, 3},
     };

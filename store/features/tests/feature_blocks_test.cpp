@@ -23,7 +23,7 @@ struct SRecord {
     const char* name;
     uint32_t size;
     uint32_t declared;
-    const qostore_feature_field* fields;
+    const record_field* fields;
     size_t count;
     std::vector<SAt> given;
 };
@@ -284,7 +284,7 @@ const std::vector<SRecord>& records()
     return all;
 }
 
-const qostore_feature_field* find(const SRecord& r, const char* name)
+const record_field* find(const SRecord& r, const char* name)
 {
     for (size_t i = 0; i < r.count; ++i)
         if (std::strcmp(r.fields[i].name, name) == 0)
@@ -299,7 +299,7 @@ TEST(FeatureBlocks, EachRecordIsItsPayloadsSizeWithEveryGivenFieldInItsPlace)
         EXPECT_EQ(r.size, r.declared);
         for (const SAt& at : r.given) {
             SCOPED_TRACE(at.field);
-            const qostore_feature_field* f = find(r, at.field);
+            const record_field* f = find(r, at.field);
             ASSERT_NE(nullptr, f);
             EXPECT_EQ(at.offset, f->offset);
             EXPECT_EQ(at.width, f->width);
@@ -317,8 +317,8 @@ TEST(FeatureBlocks, TheVoipDirectionalPacketValuesStandAtTheirPitch)
     ASSERT_STREQ("stIPC_VOIP_Result", result.name);
     for (uint32_t k = 0; k < std::size(values); ++k) {
         SCOPED_TRACE(values[k]);
-        const qostore_feature_field* up = find(result, (std::string(values[k]) + "_up").c_str());
-        const qostore_feature_field* down = find(result, (std::string(values[k]) + "_dn").c_str());
+        const record_field* up = find(result, (std::string(values[k]) + "_up").c_str());
+        const record_field* down = find(result, (std::string(values[k]) + "_dn").c_str());
         ASSERT_NE(nullptr, up);
         ASSERT_NE(nullptr, down);
         EXPECT_EQ(616 + 32 * k, up->offset);

@@ -576,17 +576,17 @@ std::vector<SRow> rows()
 }
 
 template <class Record>
-const qostore_feature_field* fieldAt(uint32_t offset)
+const record_field* fieldAt(uint32_t offset)
 {
-    for (const qostore_feature_field* f = Record::fields(); f != Record::fields() + Record::fieldCount(); ++f)
+    for (const record_field* f = Record::fields(); f != Record::fields() + Record::fieldCount(); ++f)
         if (f->offset == offset && std::string(f->name).rfind("unread", 0) != 0)
             return f;
     return nullptr;
 }
 
-bool isNumber(const qostore_feature_field* f)
+bool isNumber(const record_field* f)
 {
-    return f && f->width == 4 && (f->kind == QOSTORE_FEATURE_INT32 || f->kind == QOSTORE_FEATURE_UINT32);
+    return f && f->width == 4 && (f->kind == RECORD_INT32 || f->kind == RECORD_UINT32);
 }
 
 TEST(IptvResultRows, EachNamesAFieldOfTheReportAndEveryFormFieldOnce)
@@ -606,7 +606,7 @@ TEST(IptvResultRows, EachNamesAFieldOfTheReportAndEveryFormFieldOnce)
             break;
         case 'P':
             if (r.rule == "S")
-                EXPECT_EQ(QOSTORE_FEATURE_TEXT, fieldAt<stIPTV_program>(r.at)->kind);
+                EXPECT_EQ(RECORD_TEXT, fieldAt<stIPTV_program>(r.at)->kind);
             else
                 EXPECT_TRUE(isNumber(fieldAt<stIPTV_program>(r.at))) << r.at;
             break;
@@ -614,7 +614,7 @@ TEST(IptvResultRows, EachNamesAFieldOfTheReportAndEveryFormFieldOnce)
         default: ADD_FAILURE();
         }
     }
-    for (const qostore_feature_field* f = F::fields(); f != F::fields() + F::fieldCount(); ++f)
+    for (const record_field* f = F::fields(); f != F::fields() + F::fieldCount(); ++f)
         EXPECT_EQ(1, formUses[static_cast<int32_t>(f->offset)]) << f->name;
     EXPECT_EQ(24u + 28u + 91u, rows().size());
 }

@@ -237,7 +237,7 @@ TEST_F(IptvSetup, TheProbeProfileStoresNothingOfItsChannelsAndTakesAnyDocument)
     ASSERT_EQ(0, probe->initDefault());
     auto* channels = static_cast<uint8_t*>(probe->getStoreBuffPtr());
     featuretest::fillPattern(channels, stIPC_IPTV_probe::kSize, 8);
-    ip_put_text(channels + 4, 32, "239.77.77.77");
+    record_put_text(channels + 4, 32, "239.77.77.77");
     ASSERT_EQ(0, probe->saveStore("table"));
     const std::string path = stored("kesta-prof", "iptv-probe-setup", "table");
     EXPECT_EQ((std::vector<std::string>{}), kestatest::childElements(path));

@@ -114,8 +114,8 @@ TEST_F(VoipResult, EachResultSavedAndLoadedGivesBackItsValues)
         }
         const R& want = *static_cast<R*>(expected->getStoreBuffPtr());
         const R& have = *static_cast<R*>(back->getStoreBuffPtr());
-        for (const qostore_feature_field* f = R::fields(); f != R::fields() + R::fieldCount(); ++f) {
-            if (f->kind != QOSTORE_FEATURE_TEXT || std::string(f->name) == "data_rel")
+        for (const record_field* f = R::fields(); f != R::fields() + R::fieldCount(); ++f) {
+            if (f->kind != RECORD_TEXT || std::string(f->name) == "data_rel")
                 continue;
             const std::string name = f->name;
             const std::string end = name.size() > 3 ? name.substr(name.size() - 3) : "";

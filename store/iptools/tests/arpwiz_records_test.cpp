@@ -1,13 +1,14 @@
 // The ARP-wizard profile and result: the record table's capacity and
 // bounds, the XML with its failing reads and refused counts, the tables of
-// the report, the documents through the platform store manager and the
-// factory.
+// the report and the documents whose table fails their load (the records
+// of every kind side by side: ip_test_records_test.cpp).
 #include "store/KestaMxml.h"
 #include "store/StoreManager_base.h"
 #include "store/iptools/IpArpWizHtml.h"
 #include "store/iptools/IpArpWizXml.h"
 #include "store/iptools/KestaProfile_IpArpWiz.h"
 #include "store/iptools/KestaResult_IpArpWiz.h"
+#include "store/iptools/tests/support/IpKindSamples.h"
 #include "store/iptools/tests/support/IpRecordsTestSupport.h"
 #include "store/iptools/tests/support/NetSetupTestSupport.h"
 #include "store/tests/support/KestaTestSupport.h"
@@ -26,21 +27,10 @@ using iptest::bytes;
 using iptest::captured;
 using iptest::CXmlDoc;
 using iptest::kManPort;
-using iptest::kWifiPort;
+using iptest::arp::answered;
 
 const std::string kRow = "\t<tr><font size=\"4\"> ";
 const std::string kHead = "<?xml version=\"1.0\"?><data port=\"manport\" type=\"iparpwiz-result\" version=\"1.0\">";
-
-stIPC_ARPWIZ_record answered(const char* address, int us)
-{
-    stIPC_ARPWIZ_record r;
-    iptest::setV4(r.dst_addr4(), address);
-    r.set_host_resp(us);
-    const uint8_t mac[6] = {0x00, 0x1b, 0x21, 0xa0, 0x0f, 0xee};
-    if (us)
-        r.set_mac_addr(mac);
-    return r;
-}
 
 std::string arpDoc(const std::string& table)
 {
@@ -225,49 +215,6 @@ protected:
     }
 };
 
-TEST_F(ArpRecords, TheFactoryMakesThePortsKind)
-{
-    const struct {
-        int port, type;
-        bool made, ethcomm;
-    } cases[] = {{kManPort, 12103, true, true},  {kWifiPort, 12103, true, false}, {0, 12103, false, false},
-                 {kManPort, 10104, true, false}, {kWifiPort, 10104, true, false}, {0, 10104, false, false}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::to_string(c.port) + "/" + std::to_string(c.type));
-        const std::unique_ptr<CStoreOBJ_base> obj = factoryMade(c.port, c.type, c.made);
-        if (!obj)
-            continue;
-        if (c.type == 10104) {
-            EXPECT_NE(nullptr, dynamic_cast<CKestaProfile_IpArpWiz*>(obj.get()));
-            continue;
-        }
-        auto* r = dynamic_cast<CKestaResult_IpArpWiz*>(obj.get());
-        ASSERT_NE(nullptr, r);
-        EXPECT_EQ(nullptr, r->getStoreBuffPtr()) << "no single report block";
-        iptest::expectPortVariant<CKestaResult_IpArpWiz_EthComm>(*r, c.ethcomm);
-    }
-}
-
-TEST_F(ArpRecords, AResultRoundTripsItsRecords)
-{
-    auto r = tested();
-    ASSERT_EQ(0, r->saveStore("lan"));
-    const std::vector<std::string> elements = kestatest::childElements(resultPath("lan"));
-    ASSERT_GE(elements.size(), 2u);
-    EXPECT_EQ("arpreq", elements[elements.size() - 2]);
-    EXPECT_EQ("arpwiz-result", elements.back());
-    auto back = make<CKestaResult_IpArpWiz>(kManPort, 12103);
-    ASSERT_EQ(0, back->loadStore("lan"));
-    ASSERT_EQ(3, back->getValidArpNum());
-    for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(bytes(*r->getArpRecord(i)), bytes(*back->getArpRecord(i))) << i;
-    EXPECT_EQ(100, back->getPtr_Setup()->subbegin());
-
-    plant(resultPath("none"), arpDoc("<arpwiz-result/>"));
-    ASSERT_EQ(0, back->loadStore("none")) << "no result_num: no records";
-    EXPECT_EQ(0, back->getValidArpNum());
-}
-
 TEST_F(ArpRecords, ABrokenTableFailsTheLoadKeepingTheRecordsBefore)
 {
     const std::string table = "<arpwiz-result result_num=\"3\">"
@@ -300,41 +247,6 @@ TEST_F(ArpRecords, CountsOutsideTheTableAreRefusedWithoutAnAllocation)
         EXPECT_EQ(0, r->getArpCapacity());
         EXPECT_EQ(0, r->getValidArpNum());
     }
-}
-
-TEST_F(ArpRecords, TheReportsAndTheirSections)
-{
-    auto r = tested();
-    const std::string html = reportInto(*r, "arp.html");
-    EXPECT_NE(std::string::npos, html.find("<title>ARPWiz Test Result</title>"));
-    const std::vector<std::string> inOrder = {
-        "<br> <font size=\"4\"> ARPWiz Test Result Content Index </font> </br>\n",
-        "<br> <font size=\"4\"> <a href=\"#meassetup\">ARPWiz Test Setup</a> </font> </br>\n",
-        "<br> <font size=\"4\"> <a href=\"#measresult\">ARPWiz Test Result</a> </font> </br>\n",
-        "<a id=\"envsetup\">IP Tools Test Connection Setup</a>",
-        "<br> <font size=\"4\"> <a id=\"meassetup\">ARPWiz Test Setup</a> </font> </br>\n<table border=\"1\">\n",
-        "<td>Start IP</td><td>192.168.0.100</td>",
-        "<td>End IP</td><td>192.168.0.102</td>",
-        "<br> <font size=\"4\"> <a id=\"measresult\">ARPWiz Test Result</a> </font> </br>\n<table border=\"1\">\n",
-        "<td>192.168.0.100</td><td>1.500</td><td>00:1B:21:A0:0F:EE</td>",
-        "<td>192.168.0.101</td><td>&nbsp;</td><td>&nbsp;</td>",
-        "<td>192.168.0.102</td><td>0.250</td>",
-    };
-    ASSERT_NO_FATAL_FAILURE(iptest::expectInOrder(html, inOrder));
-
-    auto p = make<CKestaProfile_IpArpWiz>(kWifiPort, 10104);
-    ASSERT_EQ(0, p->initDefault());
-    ASSERT_EQ(0, p->saveStore("lan"));
-    const std::vector<std::string> root =
-        kestatest::attributes(at("home/kesta/kesta-prof/wifiport/iparpwiz-setup/lan"), "data");
-    EXPECT_NE(root.end(), std::find(root.begin(), root.end(), "type=arpsetup"));
-    const std::string setup = reportInto(*p, "setup.html");
-    EXPECT_NE(std::string::npos, setup.find("<title>ARPWiz Test Setup</title>"));
-    const std::string heading =
-        "<br> <font size=\"5\"> <a id=\"meassetup\">ARP Wiz Measurement Setup</a> </font> </br>\n";
-    const size_t at = setup.find(heading);
-    ASSERT_NE(std::string::npos, at) << setup;
-    EXPECT_EQ("</body>\n</html>\n", setup.substr(at + heading.size())) << "its heading only";
 }
 
 }  // namespace

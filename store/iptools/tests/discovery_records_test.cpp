@@ -1,7 +1,8 @@
 // The network-discovery profile and result: the merge of report streams and
 // of the Ethernet status, the XML with its defaults and failing reads, the
-// report tables with escaped device texts, the documents through the
-// platform store manager and the factory.
+// report tables with escaped device texts and the documents through the
+// platform store manager (the factory of every kind:
+// ip_test_records_test.cpp).
 #include "store/StoreManager_base.h"
 #include "store/iptools/IpDiscBlocks.h"
 #include "store/iptools/IpDiscHtml.h"
@@ -110,7 +111,7 @@ void expectCovered(const char* name)
     SCOPED_TRACE(name);
     std::vector<int> owner(Block::kSize, -1);
     for (size_t i = 0; i < Block::fieldCount(); ++i) {
-        const ip_field& f = Block::fields()[i];
+        const record_field& f = Block::fields()[i];
         ASSERT_LE(f.offset + f.width, Block::kSize) << f.name;
         for (uint32_t k = f.offset; k < f.offset + f.width; ++k) {
             EXPECT_EQ(-1, owner[k]) << f.name << " overlaps at " << k;
@@ -761,25 +762,6 @@ protected:
         return r;
     }
 };
-
-TEST_F(DiscoveryRecords, TheFactoryMakesThemOnEveryPort)
-{
-    for (int port : {kManPort, kWifiPort, 1, 1005}) {
-        SCOPED_TRACE(port);
-        const std::unique_ptr<CStoreOBJ_base> p = factoryMade(port, 10110, true);
-        EXPECT_NE(nullptr, dynamic_cast<CKestaProfile_DarAdaDisc*>(p.get()));
-        const std::unique_ptr<CStoreOBJ_base> obj = factoryMade(port, 12501, true);
-        auto* r = dynamic_cast<CKestaResult_DarAdaDisc*>(obj.get());
-        ASSERT_NE(nullptr, r);
-        EXPECT_EQ(static_cast<void*>(r->getPtr_Result()), r->getStoreBuffPtr());
-        EXPECT_EQ(nullptr, dynamic_cast<CKestaResult_NetStat_EthComm*>(r->getNetStatOBJ(1)))
-            << "no management-port variant";
-        factoryMade(port, 12502, false);
-    }
-    factoryMade(0, 10110, false);
-    factoryMade(0, 12501, false);
-    factoryMade(0, 12502, false);
-}
 
 TEST_F(DiscoveryRecords, TheResultsOwnOperations)
 {

@@ -1,8 +1,9 @@
 // The FTP download and upload records: the block layouts, the setup and
 // result elements with their fallbacks, the sealed password and the guest
-// login, damaged and older documents, the report tables with the mask and
-// the status caption, and the profiles and results through the platform
-// store manager with the factory.
+// login, damaged and older documents, the report tables with the mask, and
+// the profiles through the platform store manager (beside the HTTP ones:
+// ip_transfer_records_test.cpp; the records of every kind side by side:
+// ip_test_records_test.cpp).
 #include "store/KestaMxml.h"
 #include "store/StoreManager_base.h"
 #include "store/iptools/IpFtpDefaults.h"
@@ -10,6 +11,7 @@
 #include "store/iptools/IpFtpXml.h"
 #include "store/iptools/KestaProfile_IpFtp.h"
 #include "store/iptools/KestaResult_IpFtp.h"
+#include "store/iptools/tests/support/IpKindSamples.h"
 #include "store/iptools/tests/support/IpRecordsTestSupport.h"
 #include "store/iptools/tests/support/NetSetupTestSupport.h"
 #include "store/tests/support/KestaTestSupport.h"
@@ -32,100 +34,18 @@
 
 namespace {
 
+using iptest::attrNames;
 using iptest::bytes;
 using iptest::captured;
 using iptest::CXmlDoc;
 using iptest::kManPort;
-using iptest::kWifiPort;
+using iptest::ftp::downloadSetup;
+using iptest::ftp::kSecret;
+using iptest::ftp::measured;
+using iptest::ftp::stored;
+using iptest::ftp::uploadSetup;
 
-constexpr char kSecret[] = "Fq3-lab-secret";
 constexpr char kRow[] = "\t<tr><font size=\"4\"> <td>";
-
-// The attribute names of an element, in order.
-std::vector<std::string> attrNames(mxml_node_t* e)
-{
-    std::vector<std::string> names;
-    for (int i = 0; e && i < mxmlElementGetAttrCount(e); ++i) {
-        const char* name = nullptr;
-        mxmlElementGetAttrByIndex(e, i, &name);
-        names.push_back(name ? name : "?");
-    }
-    return names;
-}
-
-template <class Block>
-void common(Block* s)
-{
-    s->set_switchon(0);
-    s->set_ipv6(1);
-    s->set_withpasv(1);
-    s->set_withactive(1);
-    s->set_flag_flttcp113(1);
-    s->set_srvhost("ftp.lab.example.net");
-    s->set_username("lab");
-    s->set_password(kSecret);
-}
-
-stIPC_FTPGET_setup downloadSetup()
-{
-    stIPC_FTPGET_setup s;
-    common(&s);
-    s.set_path("/pub/5MB.bin");
-    return s;
-}
-
-stIPC_FTPPUT_setup uploadSetup()
-{
-    stIPC_FTPPUT_setup s;
-    common(&s);
-    s.set_filepath("up/lab.bin");
-    s.set_filesize(1048576);
-    return s;
-}
-
-// A finished download: every field its own value, one minimum not
-// measured, the receive line rate measured.
-template <class Result = stIPC_FTPGET_result>
-Result measured()
-{
-    Result r;
-    r.reserved0()[0] = 0xAA;
-    r.set_overall_step(6);
-    r.set_step_dns(6);
-    r.set_step_ctrlconn(6);
-    r.set_step_ctrlauth(6);
-    r.set_step_ctrlget(6);
-    r.set_step_dataconn(6);
-    r.set_step_datatran(6);
-    iptest::setV4(r.dstaddr4(), "192.0.2.21");
-    r.set_srv_resp(35);
-    r.set_data_size(15728640);
-    r.set_data_time(4200);
-    r.set_speedcur(3900000);
-    r.set_speedmin(-1);
-    r.set_speedmax(4194304);
-    r.set_speedavg(3744914);
-    r.set_with_rx_linerate(1);
-    r.set_ln_rx_cur(4000000);
-    r.set_ln_rx_min(1000);
-    r.set_ln_rx_max(4194304);
-    r.set_ln_rx_avg(-1);
-    r.set_ln_tx_cur(77);
-    return r;
-}
-
-// What a result reads back: the reserved bytes and connection flags zero.
-template <class Result>
-Result stored(Result r)
-{
-    r.set_reserved0(nullptr);
-    r.set_reserved1(nullptr);
-    r.set_reserved2(nullptr);
-    r.set_reserved3(nullptr);
-    r.set_flag_conndown(0);
-    r.set_flag_connerror(0);
-    return r;
-}
 
 TEST(FtpBlocks, TheWireImagesOfTheCommandsAndReports)
 {
@@ -306,22 +226,6 @@ TEST_F(FtpXml, SetupsRoundTripWithThePasswordSealed)
     EXPECT_EQ(-1, putBack.withactive());
 }
 
-TEST_F(FtpXml, WithoutAUsableKeyASetupIsNotWritten)
-{
-    std::filesystem::create_directories(at("home/kesta/etc"));
-    qotest::writeFile(at("home/kesta/etc/kesta_secret.key"), std::string(32, 'k'), 0644);
-    ::chmod(at("home/kesta/etc/kesta_secret.key").c_str(), 0644);
-    CXmlDoc doc;
-    const stIPC_FTPGET_setup get = downloadSetup();
-    EXPECT_EQ(-1, mxml_save_ftpgetsetup_v1(doc.root(), &get));
-    EXPECT_EQ(nullptr, doc.attr("ftpgetsetup", "password"));
-    EXPECT_EQ(std::string::npos, doc.text().find(kSecret));
-    stIPC_FTPGET_setup none = get;
-    none.set_password("");
-    CXmlDoc other;
-    EXPECT_EQ(0, mxml_save_ftpgetsetup_v1(other.root(), &none)) << "an empty password needs no key";
-}
-
 TEST(FtpResultXml, AResultRoundTripsWithoutItsConnectionFlags)
 {
     stIPC_FTPGET_result r = measured();
@@ -451,24 +355,6 @@ TEST(FtpResultXml, EachRequiredAttributeMissingInTurn)
     }
 }
 
-TEST(FtpResultXml, TheLineRatesAreOptional)
-{
-    stIPC_FTPGET_result r = measured();
-    CXmlDoc doc;
-    ASSERT_EQ(0, mxml_save_ftpgetresult_v1(doc.root(), &r));
-    for (const char* attr : {"with_rx_linerate", "ln_rx_cur", "ln_rx_min", "ln_rx_max", "ln_rx_avg", "with_tx_linerate",
-                             "ln_tx_cur", "ln_tx_min", "ln_tx_max", "ln_tx_avg", "with_linerate"})
-        mxmlElementDeleteAttr(doc.find("ftpgetresult"), attr);
-    stIPC_FTPGET_result back;
-    ASSERT_EQ(0, mxml_load_ftpgetresult_v1(doc.root(), &back));
-    stIPC_FTPGET_result expected = stored(r);
-    for (auto set : {&stIPC_FTPGET_result::set_with_rx_linerate, &stIPC_FTPGET_result::set_ln_rx_cur,
-                     &stIPC_FTPGET_result::set_ln_rx_min, &stIPC_FTPGET_result::set_ln_rx_max,
-                     &stIPC_FTPGET_result::set_ln_rx_avg, &stIPC_FTPGET_result::set_ln_tx_cur})
-        (expected.*set)(0);
-    EXPECT_EQ(bytes(expected), bytes(back));
-}
-
 TEST(FtpResultXml, StepsOutsideTheWordsAndWordsThatAreNone)
 {
     stIPC_FTPGET_result r = measured();
@@ -546,46 +432,6 @@ TEST(FtpResultXml, MissingElementsAndBlocksChangeNothing)
 }
 
 // ---- the report tables ----
-
-TEST(FtpHtml, TheStatusCaption)
-{
-    const struct {
-        int abort, down, error, overall;
-        const char* text;
-    } cases[] = {{1, 1, 1, 6, "Test Abort"},
-                 {0, 1, 1, 6, "Error: Connection Down!"},
-                 {0, 0, 1, 6, "Error: Connection Error!"},
-                 {0, 0, 0, 6, "PASS"},
-                 {0, 0, 0, 5, "FAILED"},
-                 {0, 0, 0, 3, "&nbsp;"}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.text);
-        stIPC_FTPPUT_result r;
-        r.set_flag_abort(c.abort);
-        r.set_flag_conndown(c.down);
-        r.set_flag_connerror(c.error);
-        r.set_overall_step(c.overall);
-        char get[KESTA_CAPTION_SIZE] = "?", put[KESTA_CAPTION_SIZE] = "?";
-        EXPECT_EQ(0, _ftpget_overall_to_caption(&r, get));
-        EXPECT_EQ(0, _ftpput_overall_to_caption(&r, put));
-        EXPECT_STREQ(c.text, get);
-        EXPECT_STREQ(c.text, put);
-    }
-    char text[KESTA_CAPTION_SIZE];
-    EXPECT_EQ(-1, _ftpget_overall_to_caption(nullptr, text));
-
-    // The connection flag lives in memory only: read back, the result shows
-    // its overall step.
-    stIPC_FTPGET_result down = measured();
-    down.set_flag_conndown(1);
-    _ftpget_overall_to_caption(&down, text);
-    EXPECT_STREQ("Error: Connection Down!", text);
-    CXmlDoc doc;
-    ASSERT_EQ(0, mxml_save_ftpgetresult_v1(doc.root(), &down));
-    ASSERT_EQ(0, mxml_load_ftpgetresult_v1(doc.root(), &down));
-    _ftpget_overall_to_caption(&down, text);
-    EXPECT_STREQ("PASS", text);
-}
 
 TEST(FtpHtml, SetupTablesMaskThePassword)
 {
@@ -695,52 +541,7 @@ protected:
     {
         return at(std::string("home/kesta/kesta-prof/manport/") + key + "/" + name);
     }
-    std::string resultPath(int port, const char* key, const std::string& name) const
-    {
-        return at(std::string("home/kesta/kesta-rslt/") + CStoreManager_base::portID2portStr(port) + "/" + key + "/" +
-                  name);
-    }
-    // A result as the FTP tab saves it: the report in its block, the setup
-    // copied in, the port's snapshot taken.
-    template <class T, class Setup>
-    std::unique_ptr<T> tested(int port, int type, const Setup& setup)
-    {
-        auto r = make<T>(port, type);
-        if (!r)
-            return r;
-        const stIPC_FTPGET_result report = measured();
-        std::memcpy(r->getStoreBuffPtr(), report.wire, stIPC_FTPGET_result::kSize);
-        r->setResult_meassetup(setup.wire);
-        r->getNetStatOBJ(1)->getPtr_IPv4()->set_allstep(6);
-        r->forceOBJValid(1);
-        return r;
-    }
 };
-
-TEST_F(FtpRecords, TheFactoryMakesThePortsKind)
-{
-    const struct {
-        int port, type;
-        bool made, ethcomm;
-    } cases[] = {{kManPort, 10105, true, false}, {kWifiPort, 10105, true, false}, {1, 10106, true, false},
-                 {0, 10105, false, false},       {0, 10106, false, false},        {kManPort, 12104, true, true},
-                 {kManPort, 12105, true, true},  {kWifiPort, 12104, true, false}, {1, 12105, true, false},
-                 {0, 12104, false, false},       {0, 12105, false, false}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::to_string(c.port) + "/" + std::to_string(c.type));
-        const std::unique_ptr<CStoreOBJ_base> obj = factoryMade(c.port, c.type, c.made);
-        if (!obj)
-            continue;
-        switch (c.type) {
-        case 10105: EXPECT_NE(nullptr, dynamic_cast<CKestaProfile_IpFtpGet*>(obj.get())); break;
-        case 10106: EXPECT_NE(nullptr, dynamic_cast<CKestaProfile_IpFtpPut*>(obj.get())); break;
-        case 12104:
-            iptest::expectReportResult<CKestaResult_IpFtpGet, CKestaResult_IpFtpGet_EthComm>(obj.get(), c.ethcomm);
-            break;
-        default: iptest::expectReportResult<CKestaResult_IpFtpPut, CKestaResult_IpFtpPut_EthComm>(obj.get(), c.ethcomm);
-        }
-    }
-}
 
 TEST_F(FtpRecords, AProfileKeepsItsPasswordSealedInAPrivateDocument)
 {
@@ -780,34 +581,6 @@ TEST_F(FtpRecords, AProfileKeepsItsPasswordSealedInAPrivateDocument)
     }
 }
 
-TEST_F(FtpRecords, AProfileOfAnotherFormDoesNotLoad)
-{
-    auto p = make<CKestaProfile_IpFtpGet>(kManPort, 10105);
-    ASSERT_EQ(0, p->initDefault());
-    const std::string head = "<?xml version=\"1.0\"?><data port=\"manport\" ";
-    const struct {
-        const char* name;
-        std::string text;
-    } cases[] = {
-        {"the upload's type", head + "type=\"ftpputsetup\" version=\"1.0\"><ftpgetsetup/></data>"},
-        {"the store key as type", head + "type=\"ipftpget-setup\" version=\"1.0\"><ftpgetsetup/></data>"},
-        {"version 1.1", head + "type=\"ftpgetsetup\" version=\"1.1\"><ftpgetsetup/></data>"},
-        {"no version", head + "type=\"ftpgetsetup\"><ftpgetsetup/></data>"},
-        {"empty type", head + "type=\"\" version=\"1.0\"><ftpgetsetup/></data>"},
-        {"no element", head + "type=\"ftpgetsetup\" version=\"1.0\"><ftpputsetup/></data>"},
-        {"cut short", head + "type=\"ftpgetsetup\" version=\"1.0\"><ftpgetse"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        expectNoLoad<CKestaProfile_IpFtpGet>(kManPort, 10105, profilePath("ipftpget-setup", "odd"), "odd", c.text);
-    }
-    plant(profilePath("ipftpput-setup", "bare"), head + "type=\"ftpputsetup\" version=\"1.0\"><ftpputsetup/></data>");
-    auto put = make<CKestaProfile_IpFtpPut>(kManPort, 10106);
-    ASSERT_EQ(0, put->loadStore("bare"));
-    EXPECT_EQ("", put->getPtr_Setup()->srvhost());
-    EXPECT_EQ(1, put->getPtr_Setup()->withpasv());
-}
-
 TEST_F(FtpRecords, WithoutAUsableKeyTheProfileIsNotSaved)
 {
     auto p = make<CKestaProfile_IpFtpGet>(kManPort, 10105);
@@ -820,130 +593,6 @@ TEST_F(FtpRecords, WithoutAUsableKeyTheProfileIsNotSaved)
     EXPECT_EQ(-1, save.ret);
     EXPECT_NE(0, ::access(profilePath("ipftpget-setup", "open").c_str(), F_OK));
     EXPECT_EQ(std::string::npos, save.log.find(kSecret));
-}
-
-TEST_F(FtpRecords, AResultRoundTripsAfterItsEnvironmentWithoutThePassword)
-{
-    for (int port : {kManPort, 1}) {
-        SCOPED_TRACE(port);
-        auto get = tested<CKestaResult_IpFtpGet>(port, 12104, downloadSetup());
-        auto put = tested<CKestaResult_IpFtpPut>(port, 12105, uploadSetup());
-        put->getPtr_Result()->set_step_ctrlput(5);
-        ASSERT_EQ(0, get->saveStore("run1"));
-        ASSERT_EQ(0, put->saveStore("run1"));
-        const struct {
-            const char* key;
-            const char* setup;
-        } docs[] = {{"ipftpget-result", "ftpgetsetup"}, {"ipftpput-result", "ftpputsetup"}};
-        for (const auto& d : docs) {
-            SCOPED_TRACE(d.key);
-            const std::string path = resultPath(port, d.key, "run1");
-            const std::vector<std::string> elements = kestatest::childElements(path);
-            ASSERT_GE(elements.size(), 3u);
-            EXPECT_EQ("ipv6-result", elements[elements.size() - 3]);
-            EXPECT_EQ(d.setup, elements[elements.size() - 2]);
-            EXPECT_EQ("ftpgetresult", elements.back());
-            const std::vector<std::string> setup = kestatest::attributes(path, d.setup);
-            EXPECT_NE(setup.end(), std::find(setup.begin(), setup.end(), "password="));
-            EXPECT_EQ(std::string::npos, qotest::readFile(path).find(kSecret));
-        }
-
-        auto getBack = make<CKestaResult_IpFtpGet>(port, 12104);
-        auto putBack = make<CKestaResult_IpFtpPut>(port, 12105);
-        ASSERT_EQ(0, getBack->loadStore("run1"));
-        ASSERT_EQ(0, putBack->loadStore("run1"));
-        EXPECT_EQ(bytes(stored(measured())), bytes(*getBack->getPtr_Result()));
-        EXPECT_EQ(5, putBack->getPtr_Result()->step_ctrlput());
-        stIPC_FTPGET_setup getWant = downloadSetup();
-        getWant.set_ipv6(0);
-        getWant.set_password("");
-        EXPECT_EQ(bytes(getWant), bytes(*getBack->getPtr_Setup()));
-        EXPECT_EQ("", putBack->getPtr_Setup()->password());
-        EXPECT_EQ(1048576, putBack->getPtr_Setup()->filesize());
-        EXPECT_EQ(kSecret, get->getPtr_Setup()->password()) << "the record itself keeps it";
-        EXPECT_EQ(6, getBack->getNetStatOBJ(0)->getPtr_IPv4()->allstep());
-    }
-}
-
-TEST_F(FtpRecords, ADamagedResultLoadsWhatItHolds)
-{
-    const std::string head = "<?xml version=\"1.0\"?><data port=\"manport\" type=\"ipftpget-result\" version=\"1.0\">";
-    plant(resultPath(kManPort, "ipftpget-result", "partial"),
-          head + "<ftpgetresult flag_running=\"0\" flag_abort=\"1\" flag_inet6=\"0\" overall_step=\"fail\"/></data>");
-    auto r = tested<CKestaResult_IpFtpGet>(kManPort, 12104, downloadSetup());
-    ASSERT_EQ(0, r->loadStore("partial")) << "the section's failure is ignored";
-    EXPECT_EQ(1, r->getPtr_Result()->flag_abort());
-    EXPECT_EQ(5, r->getPtr_Result()->overall_step());
-    EXPECT_EQ(0, r->getPtr_Result()->step_dns());
-    EXPECT_EQ(bytes(stIPC_FTPGET_setup{}), bytes(*r->getPtr_Setup())) << "no setup element: cleared";
-    char status[KESTA_CAPTION_SIZE];
-    _ftpget_overall_to_caption(r->getPtr_Result(), status);
-    EXPECT_STREQ("Test Abort", status);
-
-    const std::string cut = head + "<ftpgetresult flag_running=\"0\" flag_ab";
-    expectNoLoad<CKestaResult_IpFtpGet>(kManPort, 12104, resultPath(kManPort, "ipftpget-result", "cut"), "cut", cut);
-}
-
-TEST_F(FtpRecords, TheResultReportsHaveTheIndexAndSectionsInOrder)
-{
-    auto get = tested<CKestaResult_IpFtpGet>(kManPort, 12104, downloadSetup());
-    auto put = tested<CKestaResult_IpFtpPut>(kManPort, 12105, uploadSetup());
-    const struct {
-        CStoreOBJ_base* record;
-        const char* name;
-        const char* mode;
-    } cases[] = {{get.get(), "Download", "Download"}, {put.get(), "Upload", "Upload"}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        const std::string title = std::string("FTP ") + c.name;
-        const std::string html = reportInto(*c.record, std::string(c.name) + ".html");
-        EXPECT_NE(std::string::npos, html.find("<title>" + title + " Result</title>"));
-        const std::vector<std::string> inOrder = {
-            "<br> <font size=\"4\"> " + title + " Result Content Index </font> </br>\n",
-            "<a href=\"#envresult\">IP Tools Test Connection Status</a>",
-            "<br> <font size=\"4\"> <a href=\"#meassetup\">" + title + " Setup Content Index</a> </font> </br>\n",
-            "<br> <font size=\"4\"> <a href=\"#measresult\">" + title + " Result Content Index</a> </font> </br>\n",
-            "<a id=\"envsetup\">IP Tools Test Connection Setup</a>",
-            "<a id=\"envresult\">IP Tools Test Connection Status</a>",
-            "<br> <font size=\"4\"> <a id=\"meassetup\">" + title + " Setup</a> </font> </br>\n<table border=\"1\">\n",
-            std::string("<td>FTP Mode</td><td>") + c.mode + "</td>",
-            "<td>Password</td><td>********</td>",
-            "<br> <font size=\"4\"> <a id=\"measresult\">" + title +
-                " Result</a> </font> </br>\n<table border=\"1\">\n",
-            "<td colspan=2>Status</td><td colspan=2>PASS</td>",
-            "<td>Total Data Transfered</td><td>15.000 MB</td> <td>125.829 Mbit</td>",
-            "<br>FTP Throughput</br>\n",
-        };
-        ASSERT_NO_FATAL_FAILURE(iptest::expectInOrder(html, inOrder));
-        EXPECT_EQ(std::string::npos, html.find(kSecret));
-        char text[512] = "";
-        EXPECT_EQ(0, c.record->getStoreType() == 12104 ? get->getDocIndexTitle(text) : put->getDocIndexTitle(text));
-        EXPECT_EQ(title + " Result Content Index", text);
-    }
-}
-
-TEST_F(FtpRecords, AProfileReportHasOneSection)
-{
-    auto get = make<CKestaProfile_IpFtpGet>(kWifiPort, 10105);
-    auto put = make<CKestaProfile_IpFtpPut>(kWifiPort, 10106);
-    ASSERT_EQ(0, get->initDefault());
-    ASSERT_EQ(0, put->initDefault());
-    const std::string getHtml = reportInto(*get, "get.html");
-    const std::string putHtml = reportInto(*put, "put.html");
-    EXPECT_NE(std::string::npos, getHtml.find("<title>FTP Download Setup</title>"));
-    EXPECT_NE(std::string::npos, putHtml.find("<title>FTP Upload Setup</title>"));
-    EXPECT_NE(std::string::npos,
-              getHtml.find("<br> <font size=\"5\"> <a id=\"meassetup\">FTP Download Measurement Setup</a> </font> "
-                           "</br>\n<table border=\"1\">\n\t<tr><font size=\"4\"> <td>FTP Mode</td><td>Download</td>"))
-        << getHtml;
-    EXPECT_NE(std::string::npos, putHtml.find("FTP Upload Measurement Setup</a>"));
-    EXPECT_NE(std::string::npos, getHtml.find("<td>Address</td><td>ftp.example.com</td>"));
-    EXPECT_NE(std::string::npos, putHtml.find("<td>Size</td><td>5242880</td>"));
-    EXPECT_EQ(std::string::npos, getHtml.find("fedlirwax"));
-    EXPECT_EQ(std::string::npos, getHtml.find("href=")) << "no index";
-    char title[512] = "";
-    EXPECT_EQ(0, put->getDocIndexTitle(title));
-    EXPECT_STREQ("FTP Upload Setup Content Index", title);
 }
 
 }  // namespace

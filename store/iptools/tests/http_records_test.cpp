@@ -1,7 +1,9 @@
 // The HTTP get and web-browser records: the block layouts, the setup and
 // result elements with their fallbacks, the start time under the zone
 // rules, the sealed proxy password, the report tables and their captions,
-// and the profiles and results through the platform store manager.
+// and the profiles through the platform store manager (beside the FTP ones:
+// ip_transfer_records_test.cpp; the records of every kind side by side:
+// ip_test_records_test.cpp).
 #include "store/StoreManager_base.h"
 #include "store/iptools/IpHttpDefaults.h"
 #include "store/iptools/IpHttpHtml.h"
@@ -9,6 +11,7 @@
 #include "store/iptools/IpHttpXml.h"
 #include "store/iptools/KestaProfile_IpHttp.h"
 #include "store/iptools/KestaResult_IpHttpGet.h"
+#include "store/iptools/tests/support/IpKindSamples.h"
 #include "store/iptools/tests/support/IpRecordsTestSupport.h"
 #include "store/iptools/tests/support/NetSetupTestSupport.h"
 #include "store/tests/support/KestaTestSupport.h"
@@ -30,124 +33,17 @@
 
 namespace {
 
+using iptest::attrNames;
 using iptest::bytes;
 using iptest::captured;
 using iptest::CXmlDoc;
 using iptest::kManPort;
-using iptest::kWifiPort;
-
-constexpr char kProxySecret[] = "Px7-proxy-secret";
-
-// TZ for one scope, restored after it.
-class CZone {
-public:
-    explicit CZone(const char* zone)
-    {
-        const char* was = std::getenv("TZ");
-        m_had = was != nullptr;
-        if (was)
-            m_was = was;
-        ::setenv("TZ", zone, 1);
-        ::tzset();
-    }
-    ~CZone()
-    {
-        if (m_had)
-            ::setenv("TZ", m_was.c_str(), 1);
-        else
-            ::unsetenv("TZ");
-        ::tzset();
-    }
-    CZone(const CZone&) = delete;
-    CZone& operator=(const CZone&) = delete;
-
-private:
-    bool m_had = false;
-    std::string m_was;
-};
-
-std::vector<std::string> attrNames(mxml_node_t* e)
-{
-    std::vector<std::string> names;
-    for (int i = 0; e && i < mxmlElementGetAttrCount(e); ++i) {
-        const char* name = nullptr;
-        mxmlElementGetAttrByIndex(e, i, &name);
-        names.push_back(name ? name : "?");
-    }
-    return names;
-}
-
-stIPC_HTTPGET_setup getSetup()
-{
-    stIPC_HTTPGET_setup s;
-    s.set_switchon(0);
-    s.set_ipv6(1);
-    s.set_flag_flttcp113(1);
-    s.set_urlpath("http://lab.example.net/big.bin?x=1&y=<2>");
-    return s;
-}
-
-stIPC_BROWSER_setup browserSetup()
-{
-    stIPC_BROWSER_setup s;
-    s.set_with_javascript(1);
-    s.set_with_proxy(1);
-    s.set_proxy_addr("proxy.lab.example.net");
-    s.set_proxy_port(3128);
-    s.set_proxy_user("lab");
-    s.set_proxy_pass(kProxySecret);
-    s.set_url_home("http://home.example.net/");
-    s.set_url_start("http://start.example.net/");
-    return s;
-}
-
-// A finished HTTP get: every stored field its own value.
-stIPC_HTTPGET_result measured()
-{
-    stIPC_HTTPGET_result r;
-    r.reserved0()[0] = 0xAA;
-    r.set_flag_running(0);
-    r.set_flag_abort(0);
-    r.set_overall_step(6);
-    r.set_time_start(1700000000);
-    r.set_time_elapse(5);
-    r.set_step_prepare(6);
-    r.set_step_connect(6);
-    r.set_step_gethead(6);
-    r.set_step_download(6);
-    r.set_err_connectdown(0);
-    r.set_err_connecterr(0);
-    iptest::setV4(r.dstaddr4(), "192.0.2.80");
-    r.set_time_conn(12);
-    r.set_time_head(30);
-    r.set_time_data(4200);
-    r.set_size_head(512);
-    r.set_size_data(15728128);
-    r.set_speedcur(3900000);
-    r.set_speedmin(-1);
-    r.set_speedmax(4194304);
-    r.set_speedavg(3744914);
-    r.set_with_rx_linerate(1);
-    r.set_ln_rx_cur(4000000);
-    r.set_ln_rx_min(1000);
-    r.set_ln_rx_max(4194304);
-    r.set_ln_rx_avg(2000000);
-    r.set_with_tx_linerate(1);
-    r.set_ln_tx_cur(77);
-    r.set_ln_tx_min(78);
-    r.set_ln_tx_max(79);
-    r.set_ln_tx_avg(80);
-    return r;
-}
-
-// What a result reads back: the reserved bytes zero.
-stIPC_HTTPGET_result stored(stIPC_HTTPGET_result r)
-{
-    r.set_reserved0(nullptr);
-    r.set_reserved1(nullptr);
-    r.set_reserved2(nullptr);
-    return r;
-}
+using iptest::http::browserSetup;
+using iptest::http::CZone;
+using iptest::http::getSetup;
+using iptest::http::kProxySecret;
+using iptest::http::measured;
+using iptest::http::stored;
 
 TEST(HttpBlocks, TheWireImagesOfTheCommandAndTheReport)
 {
@@ -273,22 +169,6 @@ TEST_F(HttpXml, LongTextsKeepWhatFitsAndMissingElementsChangeNothing)
     EXPECT_EQ(-1, mxml_load_httpgetresult_v1(none.root(), &r));
     EXPECT_EQ(bytes(measured()), bytes(r));
     EXPECT_EQ(-1, mxml_save_httpgetresult_v1(nullptr, &r));
-}
-
-TEST_F(HttpXml, WithoutAUsableKeyTheBrowserSetupIsNotWritten)
-{
-    std::filesystem::create_directories(at("home/kesta/etc"));
-    qotest::writeFile(at("home/kesta/etc/kesta_secret.key"), std::string(32, 'k'), 0644);
-    ::chmod(at("home/kesta/etc/kesta_secret.key").c_str(), 0644);
-    CXmlDoc doc;
-    const stIPC_BROWSER_setup b = browserSetup();
-    EXPECT_EQ(-1, mxml_save_browsersetup_v1(doc.root(), &b));
-    EXPECT_EQ(nullptr, doc.attr("browser", "proxy-pass"));
-    EXPECT_EQ(std::string::npos, doc.text().find(kProxySecret));
-    stIPC_BROWSER_setup none = b;
-    none.set_proxy_pass("");
-    CXmlDoc other;
-    EXPECT_EQ(0, mxml_save_browsersetup_v1(other.root(), &none)) << "no login needs no key";
 }
 
 // ---- the start time ----
@@ -462,23 +342,6 @@ TEST(HttpResultXml, EachRequiredAttributeMissingInTurn)
     }
 }
 
-TEST(HttpResultXml, TheLineRatesAreOptional)
-{
-    CZone utc("UTC");
-    const stIPC_HTTPGET_result full = measured();
-    CXmlDoc doc;
-    ASSERT_EQ(0, mxml_save_httpgetresult_v1(doc.root(), &full));
-    for (const char* a : {"with_rx_linerate", "ln_rx_cur", "ln_rx_min", "ln_rx_max", "ln_rx_avg", "with_tx_linerate",
-                          "ln_tx_cur", "ln_tx_min", "ln_tx_max", "ln_tx_avg", "with_linerate"})
-        mxmlElementDeleteAttr(doc.find("httpgetresult"), a);
-    stIPC_HTTPGET_result r;
-    ASSERT_EQ(0, mxml_load_httpgetresult_v1(doc.root(), &r));
-    stIPC_HTTPGET_result want = stored(full);
-    for (uint32_t at = stIPC_HTTPGET_result::with_rx_linerate_offset; at < 160; ++at)
-        want.wire[at] = 0;
-    EXPECT_EQ(bytes(want), bytes(r));
-}
-
 // ---- captions and tables ----
 
 TEST(HttpHtml, TheTotalTimeAndSizeFollowTheDownloadsStep)
@@ -515,33 +378,6 @@ TEST(HttpHtml, TheTotalTimeAndSizeFollowTheDownloadsStep)
     EXPECT_EQ(-1, _httpget_totdattime_to_caption(nullptr, text));
     EXPECT_EQ(-1, _httpget_totsize_to_caption(nullptr, text, text));
     EXPECT_EQ(-1, _httpget_overall_to_caption(nullptr, text));
-}
-
-TEST(HttpHtml, TheStatusCaption)
-{
-    const struct {
-        int abort, down, error, overall;
-        const char* text;
-    } cases[] = {
-        {1, 1, 1, 6, "Test Abort"},
-        {0, 1, 1, 6, "Error: Connection Down!"},
-        {0, 0, 1, 6, "Error: Connection Error!"},
-        {0, 0, 0, 6, "PASS"},
-        {0, 0, 0, 5, "FAILED"},
-        {0, 0, 0, 4, "In Progress..."},
-        {0, 0, 0, 3, "&nbsp;"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.text);
-        stIPC_HTTPGET_result r;
-        r.set_flag_abort(c.abort);
-        r.set_err_connectdown(c.down);
-        r.set_err_connecterr(c.error);
-        r.set_overall_step(c.overall);
-        char text[KESTA_CAPTION_SIZE];
-        ASSERT_EQ(0, _httpget_overall_to_caption(&r, text));
-        EXPECT_STREQ(c.text, text);
-    }
 }
 
 TEST(HttpHtml, TheServerAddressOnlyOnceThePreparationPassed)
@@ -609,48 +445,7 @@ protected:
     {
         return at(std::string("home/kesta/kesta-prof/manport/") + key + "/" + name);
     }
-    std::string resultPath(int port, const std::string& name) const
-    {
-        return at(std::string("home/kesta/kesta-rslt/") + CStoreManager_base::portID2portStr(port) +
-                  "/iphttpget-result/" + name);
-    }
-    std::unique_ptr<CKestaResult_IpHttpGet> tested(int port)
-    {
-        auto r = make<CKestaResult_IpHttpGet>(port, 12106);
-        if (!r)
-            return r;
-        const stIPC_HTTPGET_result report = measured();
-        std::memcpy(r->getStoreBuffPtr(), report.wire, stIPC_HTTPGET_result::kSize);
-        const stIPC_HTTPGET_setup setup = getSetup();
-        r->setResult_meassetup(setup.wire);
-        r->getNetStatOBJ(1)->getPtr_IPv4()->set_allstep(6);
-        r->forceOBJValid(1);
-        return r;
-    }
 };
-
-TEST_F(HttpRecords, TheFactoryMakesThePortsKind)
-{
-    const struct {
-        int port, type;
-        bool made, ethcomm;
-    } cases[] = {{kManPort, 10107, true, false},  {kWifiPort, 10108, true, false}, {1, 10107, true, false},
-                 {0, 10107, false, false},        {0, 10108, false, false},        {kManPort, 12106, true, true},
-                 {kWifiPort, 12106, true, false}, {1, 12106, true, false},         {0, 12106, false, false}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::to_string(c.port) + "/" + std::to_string(c.type));
-        const std::unique_ptr<CStoreOBJ_base> obj = factoryMade(c.port, c.type, c.made);
-        if (!obj)
-            continue;
-        EXPECT_EQ(c.type, obj->getStoreType());
-        switch (c.type) {
-        case 10107: EXPECT_NE(nullptr, dynamic_cast<CKestaProfile_IpHttpBrowser*>(obj.get())); break;
-        case 10108: EXPECT_NE(nullptr, dynamic_cast<CKestaProfile_IpHttpGet*>(obj.get())); break;
-        default:
-            iptest::expectReportResult<CKestaResult_IpHttpGet, CKestaResult_IpHttpGet_EthComm>(obj.get(), c.ethcomm);
-        }
-    }
-}
 
 TEST_F(HttpRecords, ProfilesRoundTripUnderTheirRootTypes)
 {
@@ -695,122 +490,6 @@ TEST_F(HttpRecords, ProfilesRoundTripUnderTheirRootTypes)
     want.set_ipv6(0);
     EXPECT_EQ(bytes(want), bytes(*getBack->getPtr_Setup()));
     EXPECT_EQ(bytes(browserSetup()), bytes(*browserBack->getPtr_Setup()));
-}
-
-TEST_F(HttpRecords, AProfileOfAnotherFormDoesNotLoad)
-{
-    const std::string head = "<?xml version=\"1.0\"?><data port=\"manport\" ";
-    const struct {
-        const char* name;
-        std::string text;
-    } cases[] = {
-        {"the browser's type", head + "type=\"webbrowsersetup\" version=\"1.0\"><httpget/></data>"},
-        {"the store key as type", head + "type=\"iphttpget-setup\" version=\"1.0\"><httpget/></data>"},
-        {"version 1.1", head + "type=\"httpgetsetup\" version=\"1.1\"><httpget/></data>"},
-        {"no version", head + "type=\"httpgetsetup\"><httpget/></data>"},
-        {"no element", head + "type=\"httpgetsetup\" version=\"1.0\"><browser/></data>"},
-        {"cut short", head + "type=\"httpgetsetup\" version=\"1.0\"><httpg"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        expectNoLoad<CKestaProfile_IpHttpGet>(kManPort, 10108, profilePath("iphttpget-setup", "odd"), "odd", c.text);
-    }
-    plant(profilePath("ipbrowser-setup", "bare"), head + "type=\"webbrowsersetup\" version=\"1.0\"><browser/></data>");
-    auto b = make<CKestaProfile_IpHttpBrowser>(kManPort, 10107);
-    ASSERT_EQ(0, b->loadStore("bare"));
-    EXPECT_EQ(8080, b->getPtr_Setup()->proxy_port());
-}
-
-TEST_F(HttpRecords, TheProfileReportsAndTheBrowsersEmptyBody)
-{
-    auto get = make<CKestaProfile_IpHttpGet>(kWifiPort, 10108);
-    auto browser = make<CKestaProfile_IpHttpBrowser>(kWifiPort, 10107);
-    ASSERT_EQ(0, get->initDefault());
-    ASSERT_EQ(0, browser->initDefault());
-    browser->getPtr_Setup()->set_proxy_pass(kProxySecret);
-    const std::string getHtml = reportInto(*get, "get.html");
-    const std::string browserHtml = reportInto(*browser, "browser.html");
-    EXPECT_NE(std::string::npos, getHtml.find("<title>HTTP Test Setup</title>"));
-    EXPECT_NE(std::string::npos,
-              getHtml.find("<br> <font size=\"5\"> <a id=\"meassetup\">HTTP TEST Measurement Setup</a> </font> </br>\n"
-                           "<table border=\"1\">\n\t<tr><font size=\"4\"> <td>Web Mode</td><td>Test</td></font></tr>\n"
-                           "\t<tr><font size=\"4\"> <td>Address</td><td>http://www.example.com/</td></font></tr>\n"
-                           "</table>\n"))
-        << getHtml;
-    EXPECT_NE(std::string::npos, browserHtml.find("<title>HTTP Test Setup</title>"));
-    const size_t body = browserHtml.find("<body>\n");
-    ASSERT_NE(std::string::npos, body);
-    EXPECT_EQ(body + 7, browserHtml.find("</body>\n")) << "nothing between";
-    EXPECT_EQ(std::string::npos, browserHtml.find(kProxySecret));
-
-    auto odd = make<CKestaProfile_IpHttpGet>(kWifiPort, 10108);
-    ASSERT_EQ(0, odd->initDefault());
-    odd->getPtr_Setup()->set_urlpath("http://x/<script>");
-    EXPECT_NE(std::string::npos, reportInto(*odd, "odd.html").find("http://x/&lt;script&gt;"));
-}
-
-TEST_F(HttpRecords, AResultRoundTripsAfterItsEnvironment)
-{
-    CZone utc("UTC");
-    for (int port : {kManPort, 1}) {
-        SCOPED_TRACE(port);
-        auto r = tested(port);
-        r->getPtr_Result()->set_err_connecterr(1);
-        ASSERT_EQ(0, r->saveStore("run1"));
-        const std::vector<std::string> elements = kestatest::childElements(resultPath(port, "run1"));
-        ASSERT_GE(elements.size(), 3u);
-        EXPECT_EQ("ipv6-result", elements[elements.size() - 3]);
-        EXPECT_EQ("httpget", elements[elements.size() - 2]);
-        EXPECT_EQ("httpgetresult", elements.back());
-
-        auto back = make<CKestaResult_IpHttpGet>(port, 12106);
-        ASSERT_EQ(0, back->loadStore("run1"));
-        stIPC_HTTPGET_result want = stored(measured());
-        want.set_err_connecterr(1);
-        EXPECT_EQ(bytes(want), bytes(*back->getPtr_Result())) << "the connection flags too";
-        stIPC_HTTPGET_setup setup = getSetup();
-        setup.set_ipv6(0);
-        EXPECT_EQ(bytes(setup), bytes(*back->getPtr_Setup()));
-        EXPECT_EQ(6, back->getNetStatOBJ(0)->getPtr_IPv4()->allstep());
-    }
-}
-
-TEST_F(HttpRecords, ADamagedResultLoadsWhatItHolds)
-{
-    const std::string head = "<?xml version=\"1.0\"?><data port=\"manport\" type=\"iphttpget-result\" version=\"1.0\">";
-    plant(resultPath(kManPort, "partial"),
-          head + "<httpgetresult flag_running=\"0\" flag_abort=\"0\" flag_inet6=\"0\" overall_step=\"pass\"/></data>");
-    auto r = tested(kManPort);
-    ASSERT_EQ(0, r->loadStore("partial")) << "the section's failure is ignored";
-    EXPECT_EQ(6, r->getPtr_Result()->overall_step());
-    EXPECT_EQ(0, r->getPtr_Result()->step_prepare());
-    EXPECT_EQ(bytes(stIPC_HTTPGET_setup{}), bytes(*r->getPtr_Setup())) << "no setup element: cleared";
-
-    const std::string cut = head + "<httpgetresult flag_running=\"0\" flag_ab";
-    expectNoLoad<CKestaResult_IpHttpGet>(kManPort, 12106, resultPath(kManPort, "cut"), "cut", cut);
-}
-
-TEST_F(HttpRecords, TheResultReportHasTheIndexAndSectionsInOrder)
-{
-    auto r = tested(kManPort);
-    const std::string html = reportInto(*r, "result.html");
-    EXPECT_NE(std::string::npos, html.find("<title>HTTP Test Result</title>"));
-    ASSERT_NO_FATAL_FAILURE(iptest::expectInOrder(
-        html,
-        {
-            "<br> <font size=\"4\"> HTTP Test Result Content Index </font> </br>\n",
-            "<a href=\"#envresult\">IP Tools Test Connection Status</a>",
-            "<br> <font size=\"4\"> <a href=\"#meassetup\">HTTP Test Setup Content Index</a> </font> </br>\n",
-            "<br> <font size=\"4\"> <a href=\"#measresult\">HTTP Test Result Content Index</a> </font> </br>\n",
-            "<a id=\"envsetup\">IP Tools Test Connection Setup</a>",
-            "<br> <font size=\"4\"> <a id=\"meassetup\">HTTP Test Setup</a> </font> </br>\n<table border=\"1\">\n",
-            "<td>Web Mode</td><td>Test</td>",
-            "<td>Address</td><td>http://lab.example.net/big.bin?x=1&amp;y=&lt;2&gt;</td>",
-            "<br> <font size=\"4\"> <a id=\"measresult\">HTTP Test Result</a> </font> </br>\n",
-            "<td colspan=2>Status</td><td colspan=2>PASS</td>",
-            "<td colspan=2>HTTP Server Address</td><td colspan=2>192.0.2.80</td>",
-            "<br>HTTP Throughput</br>\n",
-        }));
 }
 
 }  // namespace

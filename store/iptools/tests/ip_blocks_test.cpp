@@ -114,7 +114,7 @@ struct SBlock {
     const char* name;
     uint32_t size;
     uint32_t declared;
-    const ip_field* fields;
+    const record_field* fields;
     size_t count;
     const Layout* layout;
 };
@@ -166,7 +166,7 @@ TEST(IpBlocks, FieldsNeitherOverlapNorLeaveGaps)
         SCOPED_TRACE(b.name);
         std::vector<int> owner(b.size, -1);
         for (size_t i = 0; i < b.count; ++i) {
-            const ip_field& f = b.fields[i];
+            const record_field& f = b.fields[i];
             ASSERT_LE(f.offset + f.width, b.size) << f.name;
             for (uint32_t k = f.offset; k < f.offset + f.width; ++k) {
                 EXPECT_EQ(-1, owner[k]) << f.name << " overlaps at " << k;

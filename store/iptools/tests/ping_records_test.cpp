@@ -1,12 +1,14 @@
 // The ping profile and result: their XML elements with the defaults and
-// the failing reads, the documents through the platform store manager, the
-// time caption and the report tables with their anchors, and the factory.
+// the failing reads, the profile's document, the time caption and the
+// report tables (the records of every kind side by side:
+// ip_test_records_test.cpp).
 #include "store/KestaMxml.h"
 #include "store/StoreManager_base.h"
 #include "store/iptools/IpPingHtml.h"
 #include "store/iptools/IpPingXml.h"
 #include "store/iptools/KestaProfile_IpPing.h"
 #include "store/iptools/KestaResult_IpPing.h"
+#include "store/iptools/tests/support/IpKindSamples.h"
 #include "store/iptools/tests/support/IpRecordsTestSupport.h"
 #include "store/iptools/tests/support/NetSetupTestSupport.h"
 #include "store/tests/support/KestaTestSupport.h"
@@ -25,37 +27,8 @@ using iptest::bytes;
 using iptest::captured;
 using iptest::CXmlDoc;
 using iptest::kManPort;
-using iptest::kWifiPort;
-
-stIPC_PING_setup customSetup()
-{
-    stIPC_PING_setup s;
-    s.set_switchon(0);
-    s.set_host("lab-gw.example.net");
-    s.set_continuous(1);
-    s.set_number(250);
-    s.set_speed(5);
-    s.set_length(1472);
-    s.set_timeout(2500);
-    return s;
-}
-
-stIPC_PING_result measured()
-{
-    stIPC_PING_result r;
-    r.set_state(6);
-    iptest::setV4(r.dst_addr(), "93.184.216.34");
-    r.set_pkt_sent(10);
-    r.set_pkt_recv(9);
-    r.set_pkt_dup(1);
-    r.set_pkt_unreach(2);
-    r.set_pkt_miss(1);
-    r.set_rtp_cur(1250);
-    r.set_rtp_avg(1000);
-    r.set_rtp_min(999);
-    r.set_rtp_max(12345);
-    return r;
-}
+using iptest::ping::customSetup;
+using iptest::ping::measured;
 
 TEST(PingXml, AnEmptySetupElementLoadsTheDefaults)
 {
@@ -211,47 +184,7 @@ protected:
     {
         return at("home/kesta/kesta-prof/manport/ipping-setup/" + name);
     }
-    std::string resultPath(int port, const std::string& name) const
-    {
-        return at(std::string("home/kesta/kesta-rslt/") + CStoreManager_base::portID2portStr(port) + "/ipping-result/" +
-                  name);
-    }
-    // A result as the ping tab saves it: the report in its block, the
-    // setup copied in, the port's snapshot taken.
-    std::unique_ptr<CKestaResult_IpPing> tested(int port)
-    {
-        auto r = make<CKestaResult_IpPing>(port, 12101);
-        if (!r)
-            return r;
-        std::memcpy(r->getStoreBuffPtr(), measured().wire, stIPC_PING_result::kSize);
-        const stIPC_PING_setup s = customSetup();
-        r->setResult_meassetup(s.wire);
-        r->getNetStatOBJ(1)->getPtr_IPv4()->set_allstep(6);
-        r->forceOBJValid(1);
-        return r;
-    }
 };
-
-TEST_F(PingRecords, TheFactoryMakesThePortsKind)
-{
-    const struct {
-        int port, type;
-        bool made, ethcomm;
-    } cases[] = {{kManPort, 12101, true, true}, {kWifiPort, 12101, true, false}, {1, 12101, true, false},
-                 {0, 12101, false, false},      {kManPort, 10102, true, false},  {kWifiPort, 10102, true, false},
-                 {0, 10102, false, false}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::to_string(c.port) + "/" + std::to_string(c.type));
-        const std::unique_ptr<CStoreOBJ_base> obj = factoryMade(c.port, c.type, c.made);
-        if (!obj)
-            continue;
-        if (c.type == 10102) {
-            EXPECT_NE(nullptr, dynamic_cast<CKestaProfile_IpPing*>(obj.get()));
-            continue;
-        }
-        iptest::expectReportResult<CKestaResult_IpPing, CKestaResult_IpPing_EthComm>(obj.get(), c.ethcomm);
-    }
-}
 
 TEST_F(PingRecords, AProfileRoundTripsAndItsRootNamesItsForm)
 {
@@ -265,110 +198,6 @@ TEST_F(PingRecords, AProfileRoundTripsAndItsRootNamesItsForm)
     auto back = make<CKestaProfile_IpPing>(kManPort, 10102);
     ASSERT_EQ(0, back->loadStore("lab"));
     EXPECT_EQ(bytes(customSetup()), bytes(*back->getPtr_Setup()));
-}
-
-TEST_F(PingRecords, AProfileOfAnotherFormDoesNotLoad)
-{
-    auto p = make<CKestaProfile_IpPing>(kManPort, 10102);
-    ASSERT_EQ(0, p->initDefault());
-    *p->getPtr_Setup() = customSetup();
-    ASSERT_EQ(0, p->saveStore("kept"));
-    const struct {
-        const char* name;
-        std::string text;
-    } cases[] = {
-        {"the store key as type",
-         "<?xml version=\"1.0\"?><data port=\"manport\" type=\"ipping-setup\" version=\"1.0\"><pingsetup/></data>"},
-        {"version 1.1",
-         "<?xml version=\"1.0\"?><data port=\"manport\" type=\"pingsetup\" version=\"1.1\"><pingsetup/></data>"},
-        {"no version", "<?xml version=\"1.0\"?><data port=\"manport\" type=\"pingsetup\"><pingsetup/></data>"},
-        {"empty type", "<?xml version=\"1.0\"?><data port=\"manport\" type=\"\" version=\"1.0\"><pingsetup/></data>"},
-        {"no element", "<?xml version=\"1.0\"?><data port=\"manport\" type=\"pingsetup\" version=\"1.0\"/>"},
-        {"cut short", "<?xml version=\"1.0\"?><data port=\"manport\" type=\"pingsetup\" version=\"1.0\"><pingset"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        expectNoLoad<CKestaProfile_IpPing>(kManPort, 10102, profilePath("odd"), "odd", c.text);
-    }
-    // The good document beside them still loads.
-    auto back = make<CKestaProfile_IpPing>(kManPort, 10102);
-    ASSERT_EQ(0, back->loadStore("kept"));
-    EXPECT_EQ(bytes(customSetup()), bytes(*back->getPtr_Setup()));
-}
-
-TEST_F(PingRecords, AResultRoundTripsAfterItsEnvironment)
-{
-    for (int port : {kManPort, kWifiPort, 1}) {
-        SCOPED_TRACE(port);
-        auto r = tested(port);
-        ASSERT_EQ(0, r->saveStore("run1"));
-        const std::vector<std::string> elements = kestatest::childElements(resultPath(port, "run1"));
-        ASSERT_GE(elements.size(), 2u);
-        EXPECT_EQ("ipv6-result", elements[elements.size() - 3]);
-        EXPECT_EQ("pingsetup", elements[elements.size() - 2]);
-        EXPECT_EQ("pingresult", elements.back());
-
-        auto back = make<CKestaResult_IpPing>(port, 12101);
-        ASSERT_EQ(0, back->loadStore("run1"));
-        stIPC_PING_result expected = measured();
-        expected.set_state(0);
-        EXPECT_EQ(bytes(expected), bytes(*back->getPtr_Result()));
-        EXPECT_EQ(bytes(customSetup()), bytes(*back->getPtr_Setup()));
-        EXPECT_EQ(6, back->getNetStatOBJ(0)->getPtr_IPv4()->allstep());
-    }
-}
-
-TEST_F(PingRecords, ADamagedResultLoadsWhatItHolds)
-{
-    const std::string head = "<?xml version=\"1.0\"?><data port=\"manport\" type=\"ipping-result\" version=\"1.0\">";
-    plant(resultPath(kManPort, "partial"),
-          head + "<pingresult dst_addr=\"192.0.2.9\" pkt_sent=\"4\" pkt_recv=\"3\"/></data>");
-    auto r = tested(kManPort);
-    ASSERT_EQ(0, r->loadStore("partial")) << "the section's failure is ignored";
-    EXPECT_EQ("192.0.2.9", iptest::v4(r->getPtr_Result()->dst_addr()));
-    EXPECT_EQ(4, r->getPtr_Result()->pkt_sent());
-    EXPECT_EQ(3, r->getPtr_Result()->pkt_recv());
-    EXPECT_EQ(0, r->getPtr_Result()->pkt_miss());
-    EXPECT_EQ(bytes(stIPC_PING_setup{}), bytes(*r->getPtr_Setup())) << "no setup element: cleared";
-
-    // A file cut inside its XML is no document: the load fails.
-    const std::string cut = head + "<pingresult dst_addr=\"192.0.2.9\" pkt_se";
-    expectNoLoad<CKestaResult_IpPing>(kManPort, 12101, resultPath(kManPort, "cut"), "cut", cut);
-}
-
-TEST_F(PingRecords, TheResultReportHasTheIndexAndSectionsInOrder)
-{
-    auto r = tested(kManPort);
-    const std::string html = reportInto(*r, "ping.html");
-    EXPECT_NE(std::string::npos, html.find("<title>Ping Test Result</title>"));
-    const std::vector<std::string> inOrder = {
-        "<br> <font size=\"4\"> Ping Test Result Content Index </font> </br>\n",
-        "<a href=\"#envresult\">IP Tools Test Connection Status</a>",
-        "<br> <font size=\"4\"> <a href=\"#meassetup\">Ping Test Setup</a> </font> </br>\n",
-        "<br> <font size=\"4\"> <a href=\"#measresult\">Ping Test Result</a> </font> </br>\n",
-        "<a id=\"envsetup\">IP Tools Test Connection Setup</a>",
-        "<a id=\"envresult\">IP Tools Test Connection Status</a>",
-        "<br> <font size=\"4\"> <a id=\"meassetup\">Ping Test Setup</a> </font> </br>\n<table border=\"1\">\n",
-        "<td>Number of Pings</td><td>Continuous Ping</td>",
-        "<br> <font size=\"4\"> <a id=\"measresult\">Ping Test Result</a> </font> </br>\n<table border=\"1\">\n",
-        "<td colspan=2>Sent</td><td colspan=2>10</td>",
-        "<td>MIN</td><td>0.999</td> <td>MAX</td><td>12.345</td>",
-    };
-    ASSERT_NO_FATAL_FAILURE(iptest::expectInOrder(html, inOrder));
-    EXPECT_EQ(std::string::npos, html.find("Duplicate"));
-}
-
-TEST_F(PingRecords, AProfileReportHasOneSection)
-{
-    auto p = make<CKestaProfile_IpPing>(kWifiPort, 10102);
-    ASSERT_EQ(0, p->initDefault());
-    const std::string html = reportInto(*p, "setup.html");
-    EXPECT_NE(std::string::npos, html.find("<title>Ping Test Setup</title>"));
-    EXPECT_NE(std::string::npos,
-              html.find("<br> <font size=\"5\"> <a id=\"meassetup\">Ping Measurement Setup</a> </font> </br>\n"
-                        "<table border=\"1\">\n\t<tr><font size=\"4\"> <td>Destination</td><td>www.example.com</td>"))
-        << html;
-    EXPECT_EQ(std::string::npos, html.find("href=")) << "no index";
 }
 
 }  // namespace

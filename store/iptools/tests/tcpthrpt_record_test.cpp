@@ -1,7 +1,7 @@
 // The TCP throughput blocks and record: the layouts of the setup, the two
 // report forms, the statistics and a session; the setup element with its
-// defaults, an all-zero result through the XML, the headings-only report,
-// and the factory that makes no TCP throughput record on any port.
+// defaults, an all-zero result through the XML and the headings-only report
+// (the factory, which makes none on any port: ip_test_records_test.cpp).
 #include "store/iptools/IpTcpBlocks.h"
 #include "store/iptools/IpTcpXml.h"
 #include "store/iptools/KestaResult_TcpThrpt.h"
@@ -18,7 +18,6 @@ namespace {
 using iptest::bytes;
 using iptest::CXmlDoc;
 using iptest::kManPort;
-using iptest::kWifiPort;
 
 struct SAt {
     const char* name;
@@ -110,8 +109,8 @@ TEST(TcpBlocks, AReportReadsThroughItsFormAndStatistics)
     stat.set_speedmax(-1);
     server.set_stat(stat.wire);
     ip_tcp_set_form(&r, server);
-    EXPECT_EQ(3, static_cast<int32_t>(ip_get_le(r.wire + 32, 4)));
-    EXPECT_EQ(0xFFFFFFFFu, ip_get_le(r.wire + 64 + 64, 4));
+    EXPECT_EQ(3, static_cast<int32_t>(record_get_le(r.wire + 32, 4)));
+    EXPECT_EQ(0xFFFFFFFFu, record_get_le(r.wire + 64 + 64, 4));
     EXPECT_EQ(-1, ip_tcp_stat(ip_tcp_form<stIPC_TCPTHRPT_srvform>(r)).speedmax());
 
     stIPC_TCPTHRPT_srvsession session;
@@ -224,16 +223,6 @@ TEST(TcpXml, AResultWrittenAndReadBackIsAllZero)
 }
 
 class TcpRecord : public iptest::CRecordsFixture {};
-
-TEST_F(TcpRecord, TheStoreMakesNoTcpThroughputRecordOnAnyPort)
-{
-    for (int port : {0, kManPort, kWifiPort}) {
-        for (int type : {10109, 12107}) {
-            SCOPED_TRACE(std::to_string(port) + "/" + std::to_string(type));
-            factoryMade(port, type, false);
-        }
-    }
-}
 
 TEST_F(TcpRecord, TheReportHoldsTheFourHeadingsAndNoTable)
 {

@@ -1,6 +1,7 @@
 // The trace-route profile and result: the block layouts, the XML elements
-// with their defaults, families and damaged hop counts, the hop table, the
-// documents through the platform store manager and the factory.
+// with their defaults, families and damaged hop counts, the hop table and
+// the profile's document (the records of every kind side by side:
+// ip_test_records_test.cpp).
 #include "store/KestaMxml.h"
 #include "store/StoreManager_base.h"
 #include "store/iptools/IpSetupDefaults.h"
@@ -9,6 +10,7 @@
 #include "store/iptools/IpTraceXml.h"
 #include "store/iptools/KestaProfile_IpTraceRT.h"
 #include "store/iptools/KestaResult_IpTraceRT.h"
+#include "store/iptools/tests/support/IpKindSamples.h"
 #include "store/iptools/tests/support/IpRecordsTestSupport.h"
 #include "store/iptools/tests/support/NetSetupTestSupport.h"
 #include "store/tests/support/KestaTestSupport.h"
@@ -27,30 +29,10 @@ using iptest::bytes;
 using iptest::captured;
 using iptest::CXmlDoc;
 using iptest::kManPort;
-using iptest::kWifiPort;
+using iptest::trace::example;
+using iptest::trace::setHop;
 
 const std::string kRow = "\t<tr><font size=\"4\"> ";
-
-void setHop(stIPC_TRACERT_result* r, int i, int ms, const char* address, bool inet6 = false)
-{
-    stIPC_TRACERT_hop h;
-    h.set_hop_resp(ms);
-    if (address)
-        (inet6 ? iptest::setV6 : iptest::setV4)(h.hop_addr(), address);
-    kesta_trace_sethop(r, i, h);
-}
-
-// The Part's example: two hops, the second one silent.
-stIPC_TRACERT_result example()
-{
-    stIPC_TRACERT_result r;
-    r.set_state(6);
-    iptest::setV4(r.dst_addr4(), "192.0.2.80");
-    r.set_hop_num(2);
-    setHop(&r, 0, 3, "192.0.2.254");
-    setHop(&r, 1, 0, nullptr);
-    return r;
-}
 
 std::string hopRows(const stIPC_TRACERT_result& r)
 {
@@ -241,47 +223,7 @@ protected:
     {
         return at("home/kesta/kesta-prof/manport/iptrace-setup/" + name);
     }
-    std::string resultPath(const std::string& name) const
-    {
-        return at("home/kesta/kesta-rslt/manport/iptrace-result/" + name);
-    }
-    std::unique_ptr<CKestaResult_IpTraceRT> tested(int port)
-    {
-        auto r = make<CKestaResult_IpTraceRT>(port, 12102);
-        if (!r)
-            return r;
-        const stIPC_TRACERT_result e = example();
-        std::memcpy(r->getStoreBuffPtr(), e.wire, stIPC_TRACERT_result::kSize);
-        stIPC_TRACERT_setup s;
-        ip_init_tracert(&s);
-        r->setResult_meassetup(s.wire);
-        r->getNetStatOBJ(1)->getPtr_IPv4()->set_allstep(6);
-        r->forceOBJValid(1);
-        return r;
-    }
 };
-
-TEST_F(TraceRecords, TheFactoryMakesThePortsKind)
-{
-    const struct {
-        int port, type;
-        bool made, ethcomm;
-    } cases[] = {{kManPort, 12102, true, true},  {kWifiPort, 12102, true, false}, {0, 12102, false, false},
-                 {kManPort, 10103, true, false}, {kWifiPort, 10103, true, false}, {0, 10103, false, false}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::to_string(c.port) + "/" + std::to_string(c.type));
-        const std::unique_ptr<CStoreOBJ_base> obj = factoryMade(c.port, c.type, c.made);
-        if (!obj)
-            continue;
-        if (c.type == 10103) {
-            auto* p = dynamic_cast<CKestaProfile_IpTraceRT*>(obj.get());
-            ASSERT_NE(nullptr, p);
-            EXPECT_EQ(static_cast<void*>(p->getPtr_Setup()), p->getStoreBuffPtr());
-            continue;
-        }
-        iptest::expectReportResult<CKestaResult_IpTraceRT, CKestaResult_IpTraceRT_EthComm>(obj.get(), c.ethcomm);
-    }
-}
 
 TEST_F(TraceRecords, AProfileRoundTripsUnderItsOwnRootType)
 {
@@ -298,63 +240,6 @@ TEST_F(TraceRecords, AProfileRoundTripsUnderItsOwnRootType)
     plant(profilePath("key"),
           "<?xml version=\"1.0\"?><data port=\"manport\" type=\"iptrace-setup\" version=\"1.0\"><tracesetup/></data>");
     EXPECT_EQ(-1, back->loadStore("key")) << "the store key is not the root type";
-}
-
-TEST_F(TraceRecords, AResultRoundTripsAndADamagedOneLoadsWhatItHolds)
-{
-    auto r = tested(kManPort);
-    ASSERT_EQ(0, r->saveStore("run1"));
-    const std::vector<std::string> elements = kestatest::childElements(resultPath("run1"));
-    ASSERT_GE(elements.size(), 3u);
-    EXPECT_EQ("ipv6-result", elements[elements.size() - 3]);
-    EXPECT_EQ("tracesetup", elements[elements.size() - 2]);
-    EXPECT_EQ("traceresult", elements.back());
-    auto back = make<CKestaResult_IpTraceRT>(kManPort, 12102);
-    ASSERT_EQ(0, back->loadStore("run1"));
-    stIPC_TRACERT_result expected = example();
-    expected.set_state(0);
-    EXPECT_EQ(bytes(expected), bytes(*back->getPtr_Result()));
-    EXPECT_EQ(6, back->getNetStatOBJ(0)->getPtr_IPv4()->allstep());
-
-    const std::string head = "<?xml version=\"1.0\"?><data port=\"manport\" type=\"iptrace-result\" version=\"1.0\">";
-    plant(resultPath("huge"), head + "<traceresult dst_addr4=\"192.0.2.80\" hop_num=\"1000\"/></data>");
-    ASSERT_EQ(0, back->loadStore("huge")) << "the reader's failure is ignored";
-    EXPECT_EQ(0, back->getPtr_Result()->hop_num());
-    EXPECT_EQ("192.0.2.80", iptest::v4(back->getPtr_Result()->dst_addr4()));
-
-    const std::string cut = head + "<traceresult dst_addr4=\"192.0.2.80\" hop_n";
-    plant(resultPath("cut"), cut);
-    EXPECT_EQ(-1, back->loadStore("cut"));
-    EXPECT_EQ(cut, qotest::readFile(resultPath("cut")));
-}
-
-TEST_F(TraceRecords, TheReportsIndexCarriesTheIndexTitles)
-{
-    auto r = tested(kManPort);
-    const std::string html = reportInto(*r, "trace.html");
-    EXPECT_NE(std::string::npos, html.find("<title>Trace Route Test Result</title>"));
-    const std::vector<std::string> inOrder = {
-        "<br> <font size=\"4\"> Trace Route Test Result Content Index </font> </br>\n",
-        "<a href=\"#envresult\">IP Tools Test Connection Status</a>",
-        "<br> <font size=\"4\"> <a href=\"#meassetup\">Trace Route Test Setup Content Index</a> </font> </br>\n",
-        "<br> <font size=\"4\"> <a href=\"#measresult\">Trace Route Test Result Content Index</a> </font> </br>\n",
-        "<a id=\"envsetup\">IP Tools Test Connection Setup</a>",
-        "<br> <font size=\"4\"> <a id=\"meassetup\">Trace Route Test Setup</a> </font> </br>\n<table border=\"1\">\n",
-        "<td>Max Hop</td><td>10</td>",
-        "<br> <font size=\"4\"> <a id=\"measresult\">Trace Route Test Result</a> </font> </br>\n<table border=\"1\">\n",
-        "<td>1</td><td>3</td><td>192.0.2.254</td>",
-        "<td>2</td><td>&nbsp;</td><td>*</td>",
-    };
-    ASSERT_NO_FATAL_FAILURE(iptest::expectInOrder(html, inOrder));
-
-    auto p = make<CKestaProfile_IpTraceRT>(kWifiPort, 10103);
-    ASSERT_EQ(0, p->initDefault());
-    const std::string setup = reportInto(*p, "setup.html");
-    EXPECT_NE(std::string::npos, setup.find("<title>Trace Route Test Setup</title>"));
-    EXPECT_NE(std::string::npos,
-              setup.find("<br> <font size=\"5\"> <a id=\"meassetup\">Trace Route Measurement Setup</a> </font> </br>\n"
-                         "<table border=\"1\">\n"))
-        << setup;
 }
 
 }  // namespace

@@ -20,9 +20,9 @@ void copyFile(const std::string& from, const std::string& to)
     std::ofstream(to, std::ios::binary) << in.rdbuf();
 }
 
-std::string configText(int display)
+std::string configText(const std::string& images, int display)
 {
-    std::ifstream in(GUI_TEST_RES_DIR "/MiniGUI.cfg");
+    std::ifstream in(images + "/MiniGUI.cfg");
     std::string text, line;
     while (std::getline(in, line)) {
         if (line.rfind("gal_engine=", 0) == 0)
@@ -64,13 +64,12 @@ void OstrumSession::SetUp()
                           "/usr/local/2g5/share",
                           "/usr/local/2g5/share/res"})
         ASSERT_EQ(mkdir((m_root + d).c_str(), 0700), 0) << d;
-    std::ofstream(m_root + "/usr/local/etc/MiniGUI.cfg") << configText(m_display);
+    std::ofstream(m_root + "/usr/local/etc/MiniGUI.cfg") << configText(imageSet, m_display);
     // ostrum's images and fonts are the module's (its store manager names
     // 2g5); the platform's folder holds the same set.
     for (const char* res : {"/usr/local/kesta/share/res/", "/usr/local/2g5/share/res/"})
         for (const char* d : {"bitmaps", "fonts"})
-            ASSERT_EQ(symlink((std::string(GUI_TEST_RES_DIR "/res/") + d).c_str(), (m_root + res + d).c_str()), 0)
-                << res << d;
+            ASSERT_EQ(symlink((imageSet + "/res/" + d).c_str(), (m_root + res + d).c_str()), 0) << res << d;
     copyFile(OSTRUM_EN_MODULE, m_root + "/usr/local/kesta/lib/kesta_strtable_en_table.so");
     daemons.reset(new daemonsim::test::CDaemonsProcess(m_root));
     std::string error;

@@ -57,6 +57,9 @@ protected:
 
     std::unique_ptr<feldantest::CFeldan> ostrum;
     std::unique_ptr<daemonsim::test::CDaemonsProcess> daemons;
+    // The generated images and configuration the root takes: the test
+    // pattern unless a fixture picks another set before SetUp.
+    std::string imageSet = GUI_TEST_RES_DIR;
 
 private:
     bool TypeOn(bool (*key)(const std::string&, SPoint*), const std::string& text);

@@ -1,12 +1,15 @@
 // The section transmitter's remote rows over the engine's processor: the
 // queries of a fresh instance, commands with sample values and the query
-// that shows each, the SDH and SONET spellings, and the lines that fail.
+// that shows each, the SDH and SONET spellings, the lines that fail, and
+// the STM-0 line level, whose numbers the generic transmitter holds too.
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "engine/blocks/generic/GenTx.h"
+#include "engine/blocks/section/SohTx.h"
 #include "engine/blocks/section/tests/support/SohTxTestSupport.h"
 #include "engine/remote/AppRemoteManager.h"
 #include "engine/remote/tests/support/RcmdLine.h"
@@ -124,6 +127,29 @@ TEST_F(SohTxRemote, BadLinesFailAndChangeNothing)
     }
     EXPECT_EQ(Line(":TX:SDH:STM16:CHAN?;:TX:SDH:CLK:OFF?;:TX:SDH:JIT:AMP?;"), (Replies{"1;", "0;", "1;"}));
     EXPECT_EQ(Line(":TX:SDH:STM1:SOH 9,0?;"), Replies{"FAIL"});
+}
+
+// The generic transmitter registers the STM-0 line level's numbers first and
+// this block again: tearing down either alone leaves the other's objects
+// answering, and only the torn-down block's own numbers go.
+TEST_F(SohTxRemote, TheStm0LineLevelOutlivesTheSectionTransmittersTeardown)
+{
+    ASSERT_EQ(Line(":TX:SDH:STM0:LINE:LEVEL HI;"), Replies{});
+    SohTxDtor();
+    EXPECT_EQ(Line(":TX:SDH:STM0:LINE:LEVEL?;"), Replies{"HI;"});
+    EXPECT_EQ(Line(":TX:SDH:STM0:LINE:LEVEL DSX;"), Replies{});
+    EXPECT_EQ(Line(":TX:SDH:STM0:LINE:LEVEL?;"), Replies{"DSX;"});
+    EXPECT_EQ(Line(":TX:SDH:LASER?;"), Replies{"FAIL"});
+    EXPECT_EQ(Line(":TX:LINE?;"), Replies{"SDH;"});
+}
+
+TEST_F(SohTxRemote, TheStm0LineLevelOutlivesTheGenericTransmittersObjects)
+{
+    GenTxRemoteDtor();
+    EXPECT_EQ(Line(":TX:SDH:STM0:LINE:LEVEL HI;"), Replies{});
+    EXPECT_EQ(Line(":TX:SDH:STM0:LINE:LEVEL?;"), Replies{"HI;"});
+    EXPECT_EQ(Line(":TX:SDH:LASER?;"), Replies{"FALSE;"});
+    EXPECT_EQ(Line(":TX:LINE?;"), Replies{"FAIL"});
 }
 
 }  // namespace

@@ -2,13 +2,15 @@
 // processor: every query with its reply (PDH and DSN spellings), each
 // command with sample values and the query that shows its effect, refusals
 // that change nothing, and the line level's numbers, which the generic
-// transmitter registers first and this block takes over.
+// transmitter registers first and this block again: either torn down alone
+// leaves the other's objects answering.
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "engine/blocks/generic/GenTx.h"
 #include "engine/blocks/tcarrier/Ds2Rx.h"
 #include "engine/blocks/tcarrier/Ds2Tx.h"
 #include "engine/blocks/tcarrier/Ds3Tx.h"
@@ -110,18 +112,33 @@ TEST_F(Ds3TxRemote, LineLevelNumbersHoldThisBlocksObjectsUntilItsTeardown)
         EXPECT_EQ(pRemoteProcessor->GetCommand(i, kRemoteCSourPdh45MLineLevel), ppRemoteCSourPdh45MLineLevel[i]);
         EXPECT_NE(ppRemoteQSourPdh45MLineLevel[i], nullptr);
     }
+    ASSERT_EQ(Line(":TX:PDH:45M:LINE:LEVEL DSX450;"), Replies{});
     // The reverse order tears this block down (after the DS2 blocks that sit on
-    // it) before the generic transmitter: the numbers are left empty, not
-    // pointing at a deleted object.
+    // it) before the generic transmitter: the numbers answer through the
+    // generic transmitter's objects again, not through a deleted one, and
+    // this block's own numbers are left empty.
     Ds2TxDtor();
     Ds2RxDtor();
     Ds3TxDtor();
-    EXPECT_EQ(pRemoteProcessor->GetQuery(0, kRemoteQSourPdh45MLineLevel), nullptr);
-    EXPECT_EQ(pRemoteProcessor->GetCommand(0, kRemoteCSourPdh45MLineLevel), nullptr);
+    EXPECT_NE(pRemoteProcessor->GetQuery(0, kRemoteQSourPdh45MLineLevel), nullptr);
+    EXPECT_NE(pRemoteProcessor->GetCommand(0, kRemoteCSourPdh45MLineLevel), nullptr);
     EXPECT_EQ(pRemoteProcessor->GetQuery(0, kRemoteQSourPdh45MFeac), nullptr);
     EXPECT_EQ(ppRemoteQSourPdh45MLineLevel[0], nullptr);
-    EXPECT_EQ(Line(":TX:PDH:45M:LINE:LEVEL?;"), Replies{"FAIL"});
+    EXPECT_EQ(Line(":TX:PDH:45M:LINE:LEVEL?;"), Replies{"DSX450;"});
+    EXPECT_EQ(Line(":TX:PDH:45M:LINE:LEVEL HI;"), Replies{});
+    EXPECT_EQ(Line(":TX:DSN:45M:LINE:LEVEL?;"), Replies{"HI;"});
+    EXPECT_EQ(Line(":TX:PDH:45M:FEAC?;"), Replies{"FAIL"});
     // The engine's teardown runs them again over the empty slots.
+}
+
+TEST_F(Ds3TxRemote, LineLevelNumbersOutliveTheGenericTransmittersObjects)
+{
+    GenTxRemoteDtor();
+    EXPECT_EQ(pRemoteProcessor->GetQuery(0, kRemoteQSourPdh45MLineLevel), ppRemoteQSourPdh45MLineLevel[0]);
+    EXPECT_EQ(pRemoteProcessor->GetCommand(0, kRemoteCSourPdh45MLineLevel), ppRemoteCSourPdh45MLineLevel[0]);
+    EXPECT_EQ(Line(":TX:PDH:45M:LINE:LEVEL DSX450;"), Replies{});
+    EXPECT_EQ(Line(":TX:PDH:45M:LINE:LEVEL?;"), Replies{"DSX450;"});
+    EXPECT_EQ(Line(":TX:LINE?;"), Replies{"FAIL"});
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include "gui/framework/CDC.h"
 #include "gui/framework/CMainWindow.h"
 #include "gui/kit-ext/tests/support/GuiSession.h"
-#include "platform-ui/shell/UIScheme.h"
+#include "gui/scheme/UIScheme.h"
 
 #include <gtest/gtest.h>
 

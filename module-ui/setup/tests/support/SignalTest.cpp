@@ -3,7 +3,12 @@
 #include "engine/core/AppParamManager.h"
 #include "engine/core/WriteTransaction.h"
 #include "gui/framework/CPopwndStack.h"
-#include "module-ui/setup/SignalSetupPages.h"
+#include "module-ui/setup/CHierarchySetup.h"
+#include "module-ui/setup/CInterfaceSetup.h"
+#include "module-ui/setup/CPatternSetup.h"
+#include "module-ui/setup/CPayloadSetup.h"
+#include "module-ui/setup/CStructureBoxSetup.h"
+#include "module-ui/setup/CStructureSetup.h"
 #include "module-ui/widgets/CGuiObject.h"
 #include "module-ui/widgets/tests/support/PumpUntil.h"
 
@@ -49,24 +54,24 @@ CMainPage* CSignalFrame::allocMainPage(int pageId, void* params)
     const int port = CGuiObject::getCurrentPort();
     switch (pageId) {
     case 41111: return new CBrennSetupPage("Setup", port);
-    case 41501: return signalsetup::makeSheetPage("CHierarchySetup", port, 0);
-    case 41502: return signalsetup::makeSheetPage("CHierarchySetup", port, 1);
-    case 41503: return signalsetup::makeSheetPage("CCoupledHierarchySetup", port, 0);
-    case 41511: return signalsetup::makeSheetPage("CInterfaceTxSetup", port, 0);
-    case 41512: return signalsetup::makeSheetPage("CInterfaceRxSetup", port, 0);
-    case 41513: return signalsetup::makeSheetPage("CInterfaceCoupledSetup", port, 0);
-    case 41521: return signalsetup::makeSheetPage("CStructureSetup", port, 0);
-    case 41522: return signalsetup::makeSheetPage("CStructureSetup", port, 1);
-    case 41523: return signalsetup::makeSheetPage("CCoupledStructureSetup", port, 0);
-    case 41531: return signalsetup::makeSheetPage("CPayloadSetup", port, 0);
-    case 41532: return signalsetup::makeSheetPage("CPayloadSetup", port, 1);
-    case 41533: return signalsetup::makeSheetPage("CCoupledPayloadSetup", port, 0);
-    case 41541: return signalsetup::makeSheetPage("CPatternSetup", port, 0);
-    case 41542: return signalsetup::makeSheetPage("CPatternSetup", port, 1);
-    case 41543: return signalsetup::makeSheetPage("CCoupledPatternSetup", port, 0);
-    case 41544: return signalsetup::makeSheetPage("CStructureBoxSetup", port, 0);
-    case 41545: return signalsetup::makeSheetPage("CStructureBoxSetup", port, 1);
-    case 41546: return signalsetup::makeSheetPage("CCoupledStructureBoxSetup", port, 0);
+    case 41501: return new CHierarchySetup(port, false);
+    case 41502: return new CHierarchySetup(port, true);
+    case 41503: return new CCoupledHierarchySetup(port);
+    case 41511: return new CInterfaceTxSetup(port);
+    case 41512: return new CInterfaceRxSetup(port);
+    case 41513: return new CInterfaceCoupledSetup(port);
+    case 41521: return new CStructureSetup(port, false);
+    case 41522: return new CStructureSetup(port, true);
+    case 41523: return new CCoupledStructureSetup(port);
+    case 41531: return new CPayloadSetup(port, false);
+    case 41532: return new CPayloadSetup(port, true);
+    case 41533: return new CCoupledPayloadSetup(port);
+    case 41541: return new CPatternSetup(port, false);
+    case 41542: return new CPatternSetup(port, true);
+    case 41543: return new CCoupledPatternSetup(port);
+    case 41544: return new CStructureBoxSetup(port, false);
+    case 41545: return new CStructureBoxSetup(port, true);
+    case 41546: return new CCoupledStructureBoxSetup(port);
     default: return CTestFrame::allocMainPage(pageId, params);
     }
 }

@@ -2,8 +2,8 @@
 // hooks, in place of the stock ones.
 #include "platform-ui/shell/tests/support/ShellBarHooks.h"
 
-#include "platform-ui/shell/KestaMainFrame.h"
-#include "platform-ui/shell/KestaTopBar.h"
+#include "platform-ui/shell/bars/KestaTopBar.h"
+#include "platform-ui/shell/frame/KestaMainFrame.h"
 
 namespace shelltest {
 

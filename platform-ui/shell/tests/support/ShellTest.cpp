@@ -5,8 +5,8 @@
 #include "gui/framework/CBitMap.h"
 #include "gui/framework/CPopwndStack.h"
 #include "gui/kit-ext/GuiPrograms.h"
-#include "platform-ui/shell/HideUIApp.h"
-#include "platform-ui/shell/UIScheme.h"
+#include "gui/scheme/HideUIApp.h"
+#include "gui/scheme/UIScheme.h"
 #include "platform/daemons/Scenario.h"
 
 #include <arpa/inet.h>
@@ -268,7 +268,7 @@ bool ShellTest::receive(size_t count)
 
 void ShellTest::raw(const std::vector<uint8_t>& bytes)
 {
-    const std::string to = "to 127.0.0.1:" + std::to_string(ntohs(m_frame->localAddr().sin_port));
+    const std::string to = "to 127.0.0.1:" + std::to_string(ntohs(m_frame->ipc().localAddr().sin_port));
     ASSERT_EQ(0u, send("raw " + daemonsim::toHex(bytes) + " via engine " + to).rfind("ok", 0));
 }
 

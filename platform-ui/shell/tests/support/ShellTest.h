@@ -9,9 +9,9 @@
 #include "gui/framework/CMainPage.h"
 #include "gui/framework/CTopBar.h"
 #include "gui/kit-ext/tests/support/GuiSession.h"
-#include "platform-ui/shell/KestaAdvancedToolsPage.h"
-#include "platform-ui/shell/KestaMainFrame.h"
-#include "platform-ui/shell/KestaReportBar.h"
+#include "platform-ui/shell/frame/KestaMainFrame.h"
+#include "platform-ui/shell/frame/KestaReportBar.h"
+#include "platform-ui/shell/pages/KestaAdvancedToolsPage.h"
 #include "platform/daemons/tests/support/DaemonsProcess.h"
 
 #include <gtest/gtest.h>

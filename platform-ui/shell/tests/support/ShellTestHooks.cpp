@@ -1,6 +1,6 @@
 // The tests' definitions of the features' hooks and the neighbour pages and
 // dialogs, in place of the stock ones (never both in one program).
-#include "platform-ui/shell/KestaNeighbours.h"
+#include "platform-ui/shell/frame/KestaNeighbours.h"
 #include "platform-ui/shell/tests/support/ShellTest.h"
 
 #include <cstdio>
@@ -35,7 +35,7 @@ using shelltest::hooks;
         hooks().seen.push_back("maintain " #Name); \
         return 0;                                  \
     }
-#include "platform-ui/shell/KestaFrameFeatures.def"
+#include "platform-ui/shell/frame/KestaFrameFeatures.def"
 #undef KESTA_FRAME_PAGE_FEATURE
 #undef KESTA_FRAME_COMMAND_FEATURE
 #undef KESTA_FRAME_MAINTAIN_FEATURE

@@ -2,8 +2,8 @@
 // place of the stock ones.
 #include "platform-ui/shell/tests/support/StorePageHooks.h"
 
-#include "platform-ui/shell/KestaExitPage.h"
-#include "platform-ui/shell/KestaInitPage.h"
+#include "platform-ui/shell/pages/KestaExitPage.h"
+#include "platform-ui/shell/pages/KestaInitPage.h"
 
 namespace shelltest {
 
@@ -44,7 +44,7 @@ using shelltest::storePageHooks;
             storePageHooks().exitCells(this);                                        \
         return 0;                                                                    \
     }
-#include "platform-ui/shell/KestaStorePageFeatures.def"
+#include "platform-ui/shell/pages/KestaStorePageFeatures.def"
 #undef KESTA_STORE_PAGE_FEATURE
 
 int CKestaInitPage::onAllLoaded_ext1()

@@ -12,9 +12,9 @@ stIPC_IPTV_probe iptvProbeReport(int count)
     p.set_chan_num(count);
     for (int i = 0; i < 128; ++i) {
         const std::string host = i < count ? "239.1.1." + std::to_string(i + 1) : "";
-        ip_put_text(p.chan_hosts() + 32 * i, 32, host.c_str());
-        ip_put_le(p.chan_ports() + 4 * i, 4, i < count ? 5000 + i + 1 : 0);
-        ip_put_le(p.chan_kinds() + 4 * i, 4, i < count && i % 2 == 0 ? 1 : 0);
+        record_put_text(p.chan_hosts() + 32 * i, 32, host.c_str());
+        record_put_le(p.chan_ports() + 4 * i, 4, i < count ? 5000 + i + 1 : 0);
+        record_put_le(p.chan_kinds() + 4 * i, 4, i < count && i % 2 == 0 ? 1 : 0);
     }
     return p;
 }
@@ -87,9 +87,9 @@ stIPC_IPTV_analys iptvAnalysReport(uint32_t index)
         static const uint32_t frameAt[5] = {9628, 9640, 9652, 9664, 9676};
         static const uint32_t packetAt[5] = {9688, 9704, 9724, 9744, 9760};
         for (int k = 0; k < 3; ++k)
-            ip_put_le(a.data() + frameAt[t] + 4 * k, 4, frames[t][k]);
+            record_put_le(a.data() + frameAt[t] + 4 * k, 4, frames[t][k]);
         for (int k = 0; k < 4; ++k)
-            ip_put_le(a.data() + packetAt[t] + 4 * k, 4, packets[t][k]);
+            record_put_le(a.data() + packetAt[t] + 4 * k, 4, packets[t][k]);
     }
     a.set_audio_packets(8000);
     a.set_audio_bandwidth(196608);

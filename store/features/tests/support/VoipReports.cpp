@@ -10,7 +10,7 @@ using R = stIPC_VOIP_Result;
 
 void put(R* r, uint32_t offset, const std::string& text)
 {
-    ip_put_text(r->data() + offset, 16, text.c_str());
+    record_put_text(r->data() + offset, 16, text.c_str());
 }
 
 void singleValues(R* r)
@@ -62,9 +62,9 @@ stIPC_VOIP_Result voipCheckReport(int events)
 stIPC_VOIP_Result voipClientReport(int events)
 {
     R r;
-    for (const qostore_feature_field* f = R::fields(); f != R::fields() + R::fieldCount(); ++f) {
+    for (const record_field* f = R::fields(); f != R::fields() + R::fieldCount(); ++f) {
         const std::string name = f->name;
-        if (f->kind != QOSTORE_FEATURE_TEXT || name.size() < 3)
+        if (f->kind != RECORD_TEXT || name.size() < 3)
             continue;
         const std::string end = name.substr(name.size() - 3);
         if (end == "_up" || end == "_dn")
@@ -105,7 +105,7 @@ stIPC_VOIP_PhoneResult voipIPPhoneReport(int traces)
 
 std::string voipValue(const stIPC_VOIP_Result& r, uint32_t offset)
 {
-    return ip_get_text(r.data() + offset, 16);
+    return record_get_text(r.data() + offset, 16);
 }
 
 }  // namespace featuretest

@@ -181,6 +181,17 @@ void fillPort(stIPC_ETHPORT_setup* b)
     b->set_manual_mac(m);
 }
 
+std::vector<std::string> attrNames(mxml_node_t* e)
+{
+    std::vector<std::string> names;
+    for (int i = 0; e && i < mxmlElementGetAttrCount(e); ++i) {
+        const char* name = nullptr;
+        mxmlElementGetAttrByIndex(e, i, &name);
+        names.push_back(name ? name : "?");
+    }
+    return names;
+}
+
 std::string captured(const std::function<void(FILE*)>& write)
 {
     char* buffer = nullptr;

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace iptest {
 
@@ -47,6 +48,9 @@ void fillPppoe(stIPC_PPPoE_setup* b, const char* password = "p@ss w0rd");
 void fillIpv4(stIPC_IPV4_setup* b);
 void fillIpv6(stIPC_IPV6_setup* b);
 void fillPort(stIPC_ETHPORT_setup* b);
+
+// The attribute names of an element, in order.
+std::vector<std::string> attrNames(mxml_node_t* e);
 
 // What write puts into a stream.
 std::string captured(const std::function<void(FILE*)>& write);

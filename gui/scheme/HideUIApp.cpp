@@ -1,0 +1,3 @@
+#include "gui/scheme/HideUIApp.h"
+
+int g_bHideUIApp = 0;

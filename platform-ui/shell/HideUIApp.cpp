@@ -1,3 +1,0 @@
-#include "platform-ui/shell/HideUIApp.h"
-
-int g_bHideUIApp = 0;

@@ -1,0 +1,29 @@
+// The IP network setup pages' stock makers (frame/KestaNeighbours.h): the IP
+// tools page, the companion connection page and the address-conflict
+// dialogs. Nothing is made.
+#include "platform-ui/shell/frame/KestaNeighbours.h"
+
+CMainPage* kestaNewMiscIpToolsPage(const char*, int)
+{
+    return nullptr;
+}
+
+CMainPage* kestaNewPlexaEZConnPage(const char*)
+{
+    return nullptr;
+}
+
+CDialog* kestaNewIpConflictDialog(const char*, int, const stIPC_IPV4_conflict*, CWnd*)
+{
+    return nullptr;
+}
+
+CDialog* kestaNewIpConflictDialog6(const char*, int, const unsigned char*, CWnd*)
+{
+    return nullptr;
+}
+
+int kestaIpConflictDialogPort()
+{
+    return 0;
+}

@@ -1,0 +1,4 @@
+// The VoIP tester's stock hooks.
+#include "platform-ui/shell/stock/KestaStockHooks.h"
+
+KESTA_STOCK_FRAME_PAGE(voip)
