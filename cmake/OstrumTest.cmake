@@ -18,10 +18,12 @@ include(GoogleTest)
 set(OSTRUM_USBD_MARK_TESTS qocfg_tests.KestacfgTest qocfg_tests.UsbdState platform_shell_tests.PageFactory
                            platform_shell_tests.Launchers)
 set(OSTRUM_ALONE_TESTS ui_demo_tests)
-# The programs whose cases start processes (feldan, ostrum and their stand-ins)
-# and take seconds each: a run starts them first, so that they do not make its
-# tail while the quick cases fill the other slots.
-set(OSTRUM_FIRST_TESTS feldan_tests ostrum_tests)
+# Cases that take seconds each, most of them starting processes (feldan,
+# ostrum, the demos and their stand-ins): a run starts them first, so that
+# they do not make its tail while the quick cases fill the other slots (and
+# the demo's, which run alone, wait for nothing to end first).
+set(OSTRUM_FIRST_TESTS feldan_tests ostrum_tests platform_demo_tests ui_demo_tests
+                       module_ui_setup_tests.AutoConfigLoopScreen)
 
 # Test code is built to compile quickly rather than to run fast: it mostly
 # waits, and at -O0 it compiles in about half the time of -O2. The libraries
