@@ -159,8 +159,11 @@ void CUsbServer::RunClock()
             next = std::chrono::steady_clock::now() + kTickPeriod;
             wasFrozen = false;
         }
-        if (clockChanged_.wait_until(lock, next) == std::cv_status::no_timeout)
-            continue;  // frozen, stopping, or a spurious wake: look again
+        // A late wake-up reports a timeout even when a freeze or a stop woke
+        // it: both hold, whatever the wait says.
+        clockChanged_.wait_until(lock, next);
+        if (frozen_ || stopping_)
+            continue;
         // The hardware keeps counting while nobody runs us: catch up.
         const auto now = std::chrono::steady_clock::now();
         uint32_t due = 0;

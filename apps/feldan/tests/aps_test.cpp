@@ -155,11 +155,11 @@ TEST_F(FeldanAps, OverTheLoopTheSwitchTimedIsTheInterruptionTheTransmitterMade)
         ASSERT_TRUE(Eventually([&] { return Result(*feldan, "APS:RESULT") == "3"; }))
             << Result(*feldan, "APS:RESULT") << " " << feldan->Remote(":ERROR:LOG?;")[0];
 
-        ASSERT_EQ(feldan->Control("freeze"), "ok\n");
+        ASSERT_TRUE(Freeze());
         EXPECT_EQ(feldan->Remote(c.interrupt), kOk);
         ASSERT_TRUE(Eventually([&] { return (Written(c.address) & c.bits) != 0; })) << Written(c.address);
         for (unsigned tick = 0; tick < c.ticks; ++tick)
-            ASSERT_TRUE(StepSeen(kCurrent)) << "tick " << tick;
+            ASSERT_TRUE(StepPassed(kCurrent)) << "tick " << tick;
         EXPECT_EQ(feldan->Remote(c.restore), kOk);
         ASSERT_TRUE(Eventually([&] { return (Written(c.address) & c.bits) == 0; })) << Written(c.address);
         EXPECT_TRUE(Eventually([&] { return feldan->Remote(":TX:ALARM?;") == Replies{"FALSE;", "OK"}; }));

@@ -62,7 +62,7 @@ protected:
                                  ":RX:RESULT:ADD \"SDH:HPRDI:CUR\";"),
                   Replies{"OK"});
         // By hand from here; the line settles before any test.
-        ASSERT_EQ(feldan->Control("freeze"), "ok\n");
+        ASSERT_TRUE(Freeze());
         ASSERT_TRUE(StepUntil(
             [&] {
                 return Result(*feldan, "LOS:CUR") == "FALSE" && Result(*feldan, "SDH:AUAIS:CUR") == "FALSE" &&
@@ -73,7 +73,7 @@ protected:
     void Steps(int ticks)
     {
         for (int k = 0; k < ticks; ++k)
-            ASSERT_TRUE(StepSeen(kAuAlarms));
+            ASSERT_TRUE(StepPassed(kAuAlarms));
     }
     // The bits of a transmit register as the module last took them.
     bool Written(unsigned address, unsigned bits, bool set)
@@ -107,12 +107,6 @@ protected:
                   Replies{"OK"});
         ASSERT_TRUE(Eventually([&] { return feldan->Control("errgen 0 1") != before; }));
     }
-    void StartTest()
-    {
-        ASSERT_EQ(feldan->Remote(":START;"), Replies{"OK"});
-        ASSERT_TRUE(Eventually([&] { return feldan->Remote(":STATUS?;") == Replies{"1;", "OK"}; }));
-        Steps(1);
-    }
     void StopTest()
     {
         ASSERT_EQ(feldan->Remote(":STOP;"), Replies{"OK"});
@@ -136,7 +130,7 @@ TEST_F(FeldanEventLog, LinesNameTheirKindAndANewTestHoldsOnlyItsOwn)
     StartLoopedStm1();
 
     // A first test nobody reads: AU-AIS for a second and 7 B3 errors.
-    StartTest();
+    ASSERT_TRUE(StartStepped());
     Steps(5);
     Alarm("SDH:AU:AIS", kTxAuAis, 0x02, 10);
     B3Errors(7);
@@ -145,7 +139,7 @@ TEST_F(FeldanEventLog, LinesNameTheirKindAndANewTestHoldsOnlyItsOwn)
     ASSERT_GE(std::stoul(feldan->Remote(":RX:RESULT:EVENT:COUNT?;")[0]), 5u);
 
     // The second test: AU-AIS for two seconds, then HP-RDI for one, then 20 B3 errors.
-    StartTest();
+    ASSERT_TRUE(StartStepped());
     Steps(5);
     Alarm("SDH:AU:AIS", kTxAuAis, 0x02, 20);
     Steps(5);

@@ -63,9 +63,8 @@ TEST_F(FeldanHPathRx, B3ErrorsAuAisAndTheStm16Channel)
               (std::vector<std::string>{"OK"}));
     ASSERT_EQ(feldan->Control("script add 0x4650 2 5"), "ok\n");
     // The clock by hand from here: each second of the test is ten ticks.
-    ASSERT_EQ(feldan->Control("freeze"), "ok\n");
-    EXPECT_EQ(feldan->Remote(":START;"), (std::vector<std::string>{"OK"}));
-    ASSERT_TRUE(Eventually([&] { return feldan->Remote(":STATUS?;") == std::vector<std::string>{"1;", "OK"}; }));
+    ASSERT_TRUE(Freeze());
+    ASSERT_TRUE(StartStepped());
     SReading r;
     const auto stepTo = [&](unsigned long seconds) {
         return StepUntil(
@@ -92,7 +91,7 @@ TEST_F(FeldanHPathRx, B3ErrorsAuAisAndTheStm16Channel)
     // AU-AIS: on, and the count stands.
     const unsigned long before = r.count;
     ASSERT_EQ(feldan->Control("path 0 defect au-ais 1"), "ok\n");
-    ASSERT_TRUE(StepSeen(0x4650));
+    ASSERT_TRUE(StepPassed(0x4650));
     // The pass that read the counter publishes the alarm when it ends, which
     // a slow run (the sanitizers) may not have reached yet; the clock stands,
     // so nothing else changes meanwhile.

@@ -64,9 +64,8 @@ TEST_F(FeldanLPathRx, Vc12RegistersLpBipCountAndTuAis)
               (std::vector<std::string>{"OK"}));
     ASSERT_EQ(feldan->Control("script add 0x494C 2 10"), "ok\n");
     // The clock by hand from here: each second of the test is ten ticks.
-    ASSERT_EQ(feldan->Control("freeze"), "ok\n");
-    EXPECT_EQ(feldan->Remote(":START;"), (std::vector<std::string>{"OK"}));
-    ASSERT_TRUE(Eventually([&] { return feldan->Remote(":STATUS?;") == std::vector<std::string>{"1;", "OK"}; }));
+    ASSERT_TRUE(Freeze());
+    ASSERT_TRUE(StartStepped());
     SReading r;
     const auto stepTo = [&](unsigned long seconds) {
         return StepUntil(
@@ -92,7 +91,7 @@ TEST_F(FeldanLPathRx, Vc12RegistersLpBipCountAndTuAis)
     // TU-AIS: on, and the count stands.
     const unsigned long before = r.count;
     ASSERT_EQ(feldan->Control("path 0 defect vc12-ais 1"), "ok\n");
-    ASSERT_TRUE(StepSeen(0x494C));
+    ASSERT_TRUE(StepPassed(0x494C));
     r = Read(*feldan);
     EXPECT_EQ(r.ais, "TRUE");
     ASSERT_TRUE(stepTo(4));

@@ -56,9 +56,8 @@ TEST_F(FeldanM2100, OneErroredSecondOfATimedE1PatternTestIsUncertain)
         EXPECT_EQ(feldan->Remote(std::string(":RX:RESULT:ADD \"") + key + "\";"), Replies{"OK"}) << key;
 
     // The clock by hand: the test's 200 ticks stepped one by one.
-    ASSERT_EQ(feldan->Control("freeze"), "ok\n");
-    EXPECT_EQ(feldan->Remote(":START;"), Replies{"OK"});
-    ASSERT_TRUE(Eventually([&] { return feldan->Remote(":STATUS?;") == Replies{"1;", "OK"}; }));
+    ASSERT_TRUE(Freeze());
+    ASSERT_TRUE(StartStepped());
     ASSERT_TRUE(StepUntil([&] { return Result(*feldan, "M2100:NR:EFS") == "2"; }, kBlkErr))
         << Result(*feldan, "M2100:NR:EFS");
     ASSERT_EQ(feldan->Control("script add " + std::to_string(kBlkErr) + " 2 100 1"), "ok\n");

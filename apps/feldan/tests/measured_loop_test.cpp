@@ -215,7 +215,7 @@ TEST_F(FeldanMeasuredLoop, AnApsErrorSensorTimesAnInjectedErrorBurst)
                   kOk);
         ASSERT_TRUE(Eventually([&] { return Result(*feldan, "APS:RESULT") == "3"; }))
             << Result(*feldan, "APS:RESULT") << " " << feldan->Remote(":ERROR:LOG?;")[0];
-        ASSERT_EQ(feldan->Control("freeze"), "ok\n");
+        ASSERT_TRUE(Freeze());
         ASSERT_EQ(feldan->Remote(std::string(":TX:ERROR:MODE SDH;:TX:ERROR:SDH:TYPE ") + c.type +
                                  ";:TX:ERROR:FLOW COUNT;:TX:ERROR:COUNT " + std::to_string(c.count) +
                                  ";:TX:ERROR START;"),

@@ -13,7 +13,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -98,42 +97,14 @@ protected:
         ASSERT_EQ(feldan->Remote(add), Replies{"OK"});
     }
 
-    // With the clock frozen: one tick, waited for until the engine's pass of
-    // it is over: it read the register at counter after seeing the tick, and
-    // its tick source polls the tick again in a batch of its own. The pass
-    // that begins a test reads its counters once more after its evaluations
-    // (the test's baseline); a tick stepped before that would be lost to it.
-    bool StepPassed(unsigned counter)
-    {
-        const uint64_t mark = feldan->LogMark();
-        unsigned tick = 0, other = 0;
-        if (std::sscanf(feldan->Control("step").c_str(), "ok 0x%x 0x%x", &tick, &other) != 2)
-            return false;
-        return Eventually([&] {
-            bool tickSeen = false;
-            unsigned counterBatch = 0;
-            for (const std::string& entry : feldan->Log(mark)) {
-                unsigned batch = 0, address = 0, value = 0;
-                if (std::sscanf(entry.c_str(), "batch %u: read 0x%x -> 0x%x", &batch, &address, &value) != 3)
-                    continue;
-                if (address == 0 && value == tick && counterBatch != 0 && batch != counterBatch)
-                    return true;
-                if (address == 0 && value == tick)
-                    tickSeen = true;
-                else if (tickSeen && address == counter)
-                    counterBatch = batch;
-            }
-            return false;
-        });
-    }
-
     // A timed test of seconds, its ticks stepped one by one, each once the
-    // engine's pass of the one before is over; the clock runs again afterwards.
+    // engine's pass of the one before has read counter; the clock runs again
+    // afterwards.
     void TimedTest(unsigned seconds, unsigned counter)
     {
-        ASSERT_EQ(feldan->Control("freeze"), "ok\n");
-        ASSERT_EQ(feldan->Remote(":TRIG TIMED," + std::to_string(seconds) + ",SEC;:START;"), Replies{"OK"});
-        ASSERT_TRUE(Eventually([&] { return feldan->Remote(":STATUS?;") == Replies{"1;", "OK"}; }));
+        ASSERT_TRUE(Freeze());
+        ASSERT_EQ(feldan->Remote(":TRIG TIMED," + std::to_string(seconds) + ",SEC;"), Replies{"OK"});
+        ASSERT_TRUE(StartStepped());
         bool ended = false;
         for (unsigned i = 0; i < 10 * seconds + 20 && !ended; ++i) {
             ASSERT_TRUE(StepPassed(counter)) << "tick " << i;

@@ -154,15 +154,14 @@ TEST_F(FeldanMeasuredPerf, G826OutOfServiceOnInjectedPatternErrorsFollowsTheAnne
 
     // The clock by hand: the test's seconds are ten steps each. The frame
     // and the pattern are found before the test starts.
-    ASSERT_EQ(feldan->Control("freeze"), "ok\n");
+    ASSERT_TRUE(Freeze());
     ASSERT_TRUE(StepUntil(
         [&] {
             const std::map<std::string, std::string> now = Results(*feldan);
             return now.count("2M:LOF:CUR") && now.at("2M:LOF:CUR") == "FALSE" && now.at("LSS:CUR") == "FALSE";
         },
         kBitErr));
-    ASSERT_EQ(feldan->Remote(":START;"), Replies{"OK"});
-    ASSERT_TRUE(Eventually([&] { return feldan->Remote(":STATUS?;") == Replies{"1;", "OK"}; }));
+    ASSERT_TRUE(StartStepped());
     // The seconds closed so far: all available or unavailable, none excluded.
     const auto closed = [](const std::map<std::string, std::string>& r) {
         return Number(r, "G826:NR:EFS") + Number(r, "G826:NR:ES") + Number(r, "G826:NR:UAS");
@@ -181,7 +180,7 @@ TEST_F(FeldanMeasuredPerf, G826OutOfServiceOnInjectedPatternErrorsFollowsTheAnne
     uint64_t bitsBefore = 0, blocksBefore = 0;
     const auto second = [&](double rate) {
         for (int tick = 0; tick < 10; ++tick)
-            ASSERT_TRUE(StepSeen(kBitErr));
+            ASSERT_TRUE(StepPassed(kBitErr));
         const uint64_t k = blocks.size() + 1;
         ASSERT_TRUE(Eventually([&] { return closed(Results(*feldan)) == k; }));
         r = Results(*feldan);

@@ -109,9 +109,8 @@ TEST_F(FeldanTcmRx, HighOrderUneqIecCountAndTheFrozenEnable)
 
     // 10 IEC errors a tick, the clock by hand: each second of the test is ten ticks.
     ASSERT_EQ(feldan->Control("script add " + std::to_string(kVc4Iec) + " 2 10"), "ok\n");
-    ASSERT_EQ(feldan->Control("freeze"), "ok\n");
-    EXPECT_EQ(feldan->Remote(":START;"), Replies{"OK"});
-    ASSERT_TRUE(Eventually([&] { return feldan->Remote(":STATUS?;") == Replies{"1;", "OK"}; }));
+    ASSERT_TRUE(Freeze());
+    ASSERT_TRUE(StartStepped());
     SReading r;
     const auto stepTo = [&](unsigned long seconds) {
         return StepUntil(

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 namespace {
 
 using usbsim::CTickChange;
@@ -140,6 +143,24 @@ TEST_F(UsbTick, FreezeStopsTheClockAndStepStillWorks)
     const uint8_t frozen = server->Module().TickValues()[0];
     server->Step();
     EXPECT_EQ(server->Module().TickValues()[0], static_cast<uint8_t>(frozen + 1));
+}
+
+// A freeze holds from the moment it returns, also when it comes just as the
+// running clock's next tick falls due (a period after the clock was run):
+// freezes timed around that moment, each watched for longer than a period.
+TEST_F(UsbTick, NoTickFollowsAFreeze)
+{
+    using Clock = std::chrono::steady_clock;
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        SCOPED_TRACE(attempt);
+        const auto run = Clock::now();
+        server->Resume();
+        std::this_thread::sleep_until(run + std::chrono::microseconds(100000 + 20 * attempt));
+        server->Freeze();
+        const uint8_t frozen = server->Module().TickValues()[0];
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        EXPECT_EQ(server->Module().TickValues()[0], frozen);
+    }
 }
 
 }  // namespace

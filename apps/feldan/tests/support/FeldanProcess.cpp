@@ -561,6 +561,44 @@ uint64_t CFeldan::LogMark()
     return next;
 }
 
+SStepPasses StepPasses(const std::vector<std::string>& log, unsigned tick, unsigned counter)
+{
+    struct SBatch {
+        unsigned number;
+        unsigned reads;
+        int tick;  // -1: the batch did not read it
+        bool counter;
+    };
+    std::vector<SBatch> batches;
+    for (const std::string& entry : log) {
+        unsigned batch = 0, address = 0, value = 0;
+        if (std::sscanf(entry.c_str(), "batch %u: read 0x%x -> 0x%x", &batch, &address, &value) != 3)
+            continue;
+        if (batches.empty() || batches.back().number != batch)
+            batches.push_back({batch, 0, -1, false});
+        SBatch& b = batches.back();
+        ++b.reads;
+        if (address == 0)
+            b.tick = static_cast<int>(value);
+        else if (address == counter)
+            b.counter = true;
+    }
+    const int now = static_cast<int>(tick & 0xFF), before = static_cast<int>((tick - 1) & 0xFF);
+    SStepPasses s;
+    for (const SBatch& b : batches) {
+        s.counterRead = s.counterRead || (s.polled && b.counter);
+        if (b.tick < 0)
+            continue;
+        if (b.reads == 1)
+            s.polled = s.polled || b.tick == now;
+        else if (b.tick == before || (b.tick == now && !s.polled))
+            s.stray = true;
+        else if (b.tick == now)
+            ++s.passes;
+    }
+    return s;
+}
+
 bool Eventually(const std::function<bool()>& condition)
 {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);

@@ -151,6 +151,23 @@ struct SWrite {
 // The writes from a log position on: "SEQ +MS.mmm batch N: write 0xAAAA <- 0xVV ...".
 std::vector<SWrite> TimedWrites(CFeldan& feldan, uint64_t from);
 
+// What the stand-in's log, from just before one step of its frozen clock to
+// tick, shows of the engine's passes. A pass reads its samples and then the
+// tick in one batch (its pre-samples before, a sample's own reads after);
+// the tick source polls the tick in a batch of its own and starts one pass
+// for each change it sees. The step's pass therefore comes after the tick
+// source's first poll of the new tick. A pass that reads the new tick before
+// that poll, or the one before it, is a pass still due from before the step:
+// it takes the step's counts, and the step's own pass then counts nothing,
+// though its tick counts as test time.
+struct SStepPasses {
+    bool polled = false;       // the tick source has seen the tick
+    unsigned passes = 0;       // batches of samples reading the tick since that poll
+    bool counterRead = false;  // the register at counter read since that poll
+    bool stray = false;        // a pass the step did not cause
+};
+SStepPasses StepPasses(const std::vector<std::string>& log, unsigned tick, unsigned counter);
+
 // Polls every 50 ms until the condition holds, at most 20 s; whether it did.
 bool Eventually(const std::function<bool()>& condition);
 

@@ -49,38 +49,59 @@ protected:
         ASSERT_TRUE(feldan->ConnectRemote());
     }
 
-    // With the stand-in's clock frozen: one tick, waited for until feldan has
-    // read the register at counter after seeing it. A loaded machine then
-    // cannot merge ticks, so counts and seconds agree.
-    bool StepSeen(unsigned counter)
+    // The stand-in's clock by hand: Freeze, then each step waits for the one
+    // pass the engine runs for it, so that counts and test time agree however
+    // loaded the machine is.
+
+    // Freezes the clock and brings the engine to rest on it: the tick source
+    // may see the last tick before the freeze only now, and a pass still due
+    // for it would take the first step's counts. Steps until two steps in a
+    // row each caused their one pass alone (the second would show a pass of
+    // the first one's tick that came late).
+    bool Freeze()
     {
-        char tickRead[32], counterRead[32];
-        std::snprintf(counterRead, sizeof counterRead, "read 0x%04X ", counter);
-        const uint64_t mark = feldan->LogMark();
-        unsigned tick = 0, other = 0;
-        if (std::sscanf(feldan->Control("step").c_str(), "ok 0x%x 0x%x", &tick, &other) != 2)
+        if (feldan->Control("freeze") != "ok\n")
             return false;
-        std::snprintf(tickRead, sizeof tickRead, "read 0x0000 -> 0x%02X", tick);
-        return Eventually([&] {
-            bool tickSeen = false;
-            for (const std::string& entry : feldan->Log(mark)) {
-                if (entry.find(tickRead) != std::string::npos)
-                    tickSeen = true;
-                else if (tickSeen && entry.find(counterRead) != std::string::npos)
-                    return true;
-            }
-            return false;
-        });
+        for (unsigned clean = 0, steps = 0; clean < 2; ++steps) {
+            if (steps == 10)
+                return false;
+            const SStepPasses s = Step(0, 1);
+            if (s.passes == 0)
+                return false;
+            clean = Passed(s, 1) ? clean + 1 : 0;
+        }
+        return true;
     }
 
-    // With the clock frozen: ticks stepped one by one as StepSeen does until reached()
-    // holds, at most maxTicks of them; whether it came to hold.
+    // With the clock frozen: one tick, waited for until the engine's pass of
+    // it has read the register at counter. False at the deadline, or when a
+    // pass the step did not cause ran.
+    bool StepPassed(unsigned counter)
+    {
+        const SStepPasses s = Step(counter, 1);
+        return s.counterRead && Passed(s, 1);
+    }
+
+    // With the clock frozen: starts the main test and steps the tick whose
+    // pass begins it, waited for until that pass has taken the test's
+    // baseline: it reads its samples a second time, after its evaluations.
+    bool StartStepped()
+    {
+        const std::vector<std::string> running = {"1;", "OK"};
+        if (feldan->Remote(":START;") != std::vector<std::string>{"OK"} ||
+            !Eventually([&] { return feldan->Remote(":STATUS?;") == running; }))
+            return false;
+        return Passed(Step(0, 2), 2);
+    }
+
+    // With the clock frozen: ticks stepped one by one as StepPassed does until
+    // reached() holds, at most maxTicks of them; whether it came to hold.
     bool StepUntil(const std::function<bool()>& reached, unsigned counter, unsigned maxTicks = 120)
     {
         for (unsigned i = 0; i < maxTicks; ++i) {
             if (reached())
                 return true;
-            if (!StepSeen(counter))
+            if (!StepPassed(counter))
                 return false;
         }
         return reached();
@@ -113,6 +134,24 @@ protected:
         EXPECT_EQ(feldan->Remote(":STOP;"), std::vector<std::string>{"OK"});
         ASSERT_TRUE(Eventually([&] { return feldan->Remote(":STATUS?;") == std::vector<std::string>{"0;", "OK"}; }));
     }
+
+    // One step, and what the log shows of the passes after it once passes of
+    // it ran and read counter (0: any register), or at the deadline.
+    SStepPasses Step(unsigned counter, unsigned passes)
+    {
+        SStepPasses s;
+        const uint64_t mark = feldan->LogMark();
+        unsigned tick = 0, other = 0;
+        if (std::sscanf(feldan->Control("step").c_str(), "ok 0x%x 0x%x", &tick, &other) != 2)
+            return s;
+        Eventually([&] {
+            s = StepPasses(feldan->Log(mark), tick, counter);
+            return s.passes >= passes && (counter == 0 || s.counterRead);
+        });
+        return s;
+    }
+
+    static bool Passed(const SStepPasses& s, unsigned passes) { return s.passes == passes && !s.stray; }
 
     static std::string Tail(const std::string& text)
     {
