@@ -17,26 +17,18 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <filesystem>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "base/qoio.h"
 #include "bench/engine_remote/LoopbackClient.h"
-#include "engine/app/AppManager.h"
-#include "engine/blocks/BlockList.h"
-#include "engine/core/AppParamManager.h"
-#include "engine/core/ParamManager.h"
-#include "engine/hw/ModuleGlobals.h"
+#include "bench/engine_remote/WholeEngine.h"
 #include "engine/remote/AppRemoteManager.h"
-#include "engine/remote/RemoteServicePath.h"
 #include "engine/remote/TelnetRemoteClient.h"
 #include "engine/remote/tests/support/RcmdLoopback.h"
-#include "platform/usb-server/UsbServer.h"
 
 namespace {
 
@@ -51,55 +43,25 @@ double ProcessCpuSeconds()
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
-usbsim::CUsbServerOptions Frozen()
-{
-    usbsim::CUsbServerOptions options;
-    options.frozen = true;
-    return options;
-}
-
-// The engine as feldan builds it, serving its remote port; undone at the end.
-class CServedEngine {
+// The whole engine serving its remote port.
+class CServedEngine : public CWholeEngine {
 public:
-    CServedEngine() : m_server(Frozen()), m_savedTestMode(g_nTestMode), m_blocks(AllBlocks())
+    CServedEngine()
     {
-        m_directory = "/tmp/bench-lines-XXXXXX";
-        if (!m_server.Start() || ::mkdtemp(m_directory.data()) == nullptr) {
-            m_error = "stand-in or temporary directory missing";
+        if (!Built())
             return;
-        }
-        g_nTestMode = 0;
-        SetRemoteModuleDirectory(m_directory.c_str());
-        AppManagerCtor(1, m_server.Port());
-        BuildBlocks(m_blocks, 1);
-        ppParameterManager[0]->Reset(0);
         m_nPort = RcmdFreePort();
         pRemoteClient->Start(&m_nPort);
         if (!Connect())
-            m_error = "no connection to the line server";
+            Fail("no connection to the line server");
     }
 
     ~CServedEngine()
     {
         if (m_fd != -1)
             ::close(m_fd);
-        if (m_nPort == 0)
-            return;
-        pRemoteClient->Stop(true);
-        TearDownBlocks(m_blocks);
-        AppManagerDtor();
-        m_server.Stop();
-        SetRemoteModuleDirectory(nullptr);
-        g_nTestMode = m_savedTestMode;
-        std::error_code ignored;
-        std::filesystem::remove_all(m_directory, ignored);
-    }
-
-    bool Ready(benchmark::State& state) const
-    {
-        if (!m_error.empty())
-            state.SkipWithError(m_error.c_str());
-        return m_error.empty();
+        if (m_nPort != 0)
+            pRemoteClient->Stop(true);
     }
 
     bool Send(const std::string& bytes) { return qo_send_all(m_fd, bytes.data(), bytes.size()); }
@@ -139,11 +101,6 @@ private:
         return m_fd != -1;
     }
 
-    usbsim::CUsbServer m_server;
-    int m_savedTestMode;
-    std::vector<SBlock> m_blocks;
-    std::string m_directory;
-    std::string m_error;
     uint16_t m_nPort = 0;
     int m_fd = -1;
     std::string m_received;

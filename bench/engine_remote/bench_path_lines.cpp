@@ -22,15 +22,10 @@
 #include <vector>
 
 #include "bench/engine_measure/AllocationCount.h"
-#include "engine/app/AppManager.h"
-#include "engine/blocks/BlockList.h"
-#include "engine/core/AppParamManager.h"
-#include "engine/core/ParamManager.h"
-#include "engine/hw/ModuleGlobals.h"
+#include "bench/engine_remote/WholeEngine.h"
 #include "engine/remote/AppRemoteManager.h"
 #include "engine/remote/RemoteProcessor.h"
 #include "engine/remote/RemoteWriter.h"
-#include "platform/usb-server/UsbServer.h"
 
 namespace {
 
@@ -46,56 +41,18 @@ public:
     uint64_t bytes = 0;
 };
 
-usbsim::CUsbServerOptions Frozen()
-{
-    usbsim::CUsbServerOptions options;
-    options.frozen = true;
-    return options;
-}
-
-// The engine as feldan builds it, without its line server; undone at the end.
-class CPathEngine {
+// The whole engine on the structure, replies counted.
+class CPathEngine : public CWholeEngine {
 public:
-    CPathEngine() : m_server(Frozen()), m_savedTestMode(g_nTestMode), m_blocks(AllBlocks())
+    CPathEngine()
     {
-        if (!m_server.Start()) {
-            m_error = "no stand-in";
-            return;
-        }
-        g_nTestMode = 0;
-        AppManagerCtor(1, m_server.Port());
-        BuildBlocks(m_blocks, 1);
-        ppParameterManager[0]->Reset(0);
-        m_bBuilt = true;
-        if (!Line(kStructure))
-            m_error = "the structure was refused";
-    }
-
-    ~CPathEngine()
-    {
-        if (m_bBuilt) {
-            TearDownBlocks(m_blocks);
-            AppManagerDtor();
-        }
-        m_server.Stop();
-        g_nTestMode = m_savedTestMode;
-    }
-
-    bool Ready(benchmark::State& state) const
-    {
-        if (!m_error.empty())
-            state.SkipWithError(m_error.c_str());
-        return m_error.empty();
+        if (Built() && !Line(kStructure))
+            Fail("the structure was refused");
     }
 
     bool Line(const char* line) { return pRemoteProcessor->processLine(line, &m_writer); }
 
 private:
-    usbsim::CUsbServer m_server;
-    int m_savedTestMode;
-    std::vector<SBlock> m_blocks;
-    bool m_bBuilt = false;
-    std::string m_error;
     CCountingWriter m_writer;
 };
 

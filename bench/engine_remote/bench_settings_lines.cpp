@@ -11,21 +11,13 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "engine/app/AppManager.h"
-#include "engine/blocks/BlockList.h"
-#include "engine/core/AppParamManager.h"
-#include "engine/core/ParamManager.h"
-#include "engine/hw/ModuleGlobals.h"
+#include "bench/engine_remote/WholeEngine.h"
 #include "engine/remote/AppRemoteManager.h"
 #include "engine/remote/RemoteProcessor.h"
-#include "engine/remote/RemoteServicePath.h"
 #include "engine/remote/RemoteWriter.h"
-#include "platform/usb-server/UsbServer.h"
 
 namespace {
 
@@ -42,53 +34,9 @@ public:
     uint64_t replies = 0;
 };
 
-usbsim::CUsbServerOptions Frozen()
-{
-    usbsim::CUsbServerOptions options;
-    options.frozen = true;
-    return options;
-}
-
-// The engine as feldan builds it, without its line server, with a module
-// directory of its own; undone at the end.
-class CSettingsEngine {
+// The whole engine, replies counted.
+class CSettingsEngine : public CWholeEngine {
 public:
-    CSettingsEngine() : m_server(Frozen()), m_savedTestMode(g_nTestMode), m_blocks(AllBlocks())
-    {
-        m_directory = "/tmp/bench-settings-XXXXXX";
-        if (!m_server.Start() || ::mkdtemp(m_directory.data()) == nullptr) {
-            m_error = "stand-in or temporary directory missing";
-            return;
-        }
-        g_nTestMode = 0;
-        SetRemoteModuleDirectory(m_directory.c_str());
-        AppManagerCtor(1, m_server.Port());
-        BuildBlocks(m_blocks, 1);
-        ppParameterManager[0]->Reset(0);
-        m_bBuilt = true;
-    }
-
-    ~CSettingsEngine()
-    {
-        if (m_bBuilt) {
-            TearDownBlocks(m_blocks);
-            AppManagerDtor();
-        }
-        m_server.Stop();
-        SetRemoteModuleDirectory(nullptr);
-        g_nTestMode = m_savedTestMode;
-        std::error_code ignored;
-        if (m_directory.find("XXXXXX") == std::string::npos)
-            std::filesystem::remove_all(m_directory, ignored);
-    }
-
-    bool Ready(benchmark::State& state) const
-    {
-        if (!m_error.empty())
-            state.SkipWithError(m_error.c_str());
-        return m_error.empty();
-    }
-
     // A line that succeeds writing no reply.
     bool Line(const std::string& line)
     {
@@ -97,12 +45,6 @@ public:
     }
 
 private:
-    usbsim::CUsbServer m_server;
-    int m_savedTestMode;
-    std::vector<SBlock> m_blocks;
-    bool m_bBuilt = false;
-    std::string m_directory;
-    std::string m_error;
     CCountingWriter m_writer;
 };
 

@@ -688,6 +688,13 @@ protected:
         Write(receiveAddress(set, 0x001), 0x00);
         Write(receiveAddress(set, 0x000), mode);
     }
+    // The loop plugged and the first set sending and taking mode.
+    void LoopPdh(uint8_t mode)
+    {
+        M().SetLoop(modeOf("on"));
+        SendPdh(0, mode);
+        TakePdh(0, mode);
+    }
     // One cell of an addressed bit-array register of the transmitter.
     void Cell(uint16_t reg, uint8_t cell, bool on)
     {
@@ -988,9 +995,7 @@ TEST_F(UsbLoopPdh, ThePatternAnalyserLocksToTheGeneratorsUserWordAndItsLength)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Fresh();
-        M().SetLoop(modeOf("on"));
-        SendPdh(0, E1);
-        TakePdh(0, E1);
+        LoopPdh(E1);
         for (const bool transmit : {true, false}) {
             const CWord& w = transmit ? c.tx : c.rx;
             const auto at = [&](uint16_t offset) {
@@ -1065,9 +1070,7 @@ TEST_F(UsbLoopPdh, ThePatternAnalyserLocksOnlyToTheInversionQrssAndMemoryPattern
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Fresh();
-        M().SetLoop(modeOf("on"));
-        SendPdh(0, E1);
-        TakePdh(0, E1);
+        LoopPdh(E1);
         for (const bool transmit : {true, false}) {
             const CEnd& e = transmit ? c.tx : c.rx;
             const auto at = [&](uint16_t tx, uint16_t rx) {
@@ -1098,9 +1101,7 @@ TEST_F(UsbLoopPdh, ThePatternAnalyserLocksOnlyToTheInversionQrssAndMemoryPattern
 
 TEST_F(UsbLoopPdh, TheNfasBitsArriveAsRdiAndTheSaBytes)
 {
-    M().SetLoop(modeOf("on"));
-    SendPdh(0, E1);
-    TakePdh(0, E1);
+    LoopPdh(E1);
     const uint8_t sa[5] = {0x5A, 0x00, 0xFF, 0x81, 0x03};
     for (uint8_t i = 0; i < 5; ++i) {
         for (uint8_t k = 0; k < 8; ++k)
@@ -1140,9 +1141,7 @@ TEST_F(UsbLoopPdh, TheDataLinkWordsArriveAtTheirDetectors)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Fresh();
-        M().SetLoop(modeOf("on"));
-        SendPdh(0, Ds1);
-        TakePdh(0, Ds1);
+        LoopPdh(Ds1);
         Write(transmitAddress(0, 0xD44), 0x01);
         Write(receiveAddress(0, 0xC21), 0x01);
         for (uint8_t k = 0; k < 32; ++k)
@@ -1306,9 +1305,7 @@ TEST_F(UsbLoopPdh, AllOnesOverTheWholeE1FrameArrivesAsAis)
     }
     // AIS arriving, then the cable pulled: nothing arrives, no AIS.
     Fresh();
-    M().SetLoop(modeOf("on"));
-    SendPdh(0, E1);
-    TakePdh(0, E1);
+    LoopPdh(E1);
     for (uint8_t k = 0; k < 32; ++k)
         Cell(0xD65, k, true);
     Word(0xFFFFFFFF, 8);
@@ -1381,9 +1378,7 @@ TEST_F(UsbLoopPdh, RepeatedFeacMessagesShowAsTheirConditions)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Fresh();
-        M().SetLoop(modeOf("on"));
-        SendPdh(0, Ds3);
-        TakePdh(0, Ds3);
+        LoopPdh(Ds3);
         Write(transmitAddress(0, 0xDB1), c.framing);
         Write(receiveAddress(0, 0xD40), 0x01);
         const uint16_t word = static_cast<uint16_t>(c.code << 9 | 0xFF);
@@ -1654,9 +1649,7 @@ TEST_F(UsbLoopPdh, OnlyTheFirstGeneratorsMarkerOverAPluggedCableCounts)
     }
     // A cable pulled while the marker is on its way: it never arrives.
     Fresh();
-    M().SetLoop(modeOf("on"));
-    SendPdh(0, E1);
-    TakePdh(0, E1);
+    LoopPdh(E1);
     M().Tick(1);
     Write(transmitAddress(0, 0x119), 0x01);
     M().SetLoop(modeOf("off"));
@@ -1890,9 +1883,7 @@ TEST_F(UsbLoopErrors, TheAnalyserCountsTheErroredBlocksOfTheInjectedErrors)
     for (const auto& b : bursts) {
         SCOPED_TRACE(testing::Message() << b.length << " errors " << b.spacing << " bits apart");
         Fresh();
-        M().SetLoop(modeOf("on"));
-        SendPdh(0, E1);
-        TakePdh(0, E1);
+        LoopPdh(E1);
         Insertion(true);
         M().Tick(1);
         program(b.spacing, 23, b.length);
@@ -1905,9 +1896,7 @@ TEST_F(UsbLoopErrors, TheAnalyserCountsTheErroredBlocksOfTheInjectedErrors)
 
     // Nothing arrives, nothing counts.
     Fresh();
-    M().SetLoop(modeOf("on"));
-    SendPdh(0, E1);
-    TakePdh(0, E1);
+    LoopPdh(E1);
     Insertion(false);
     M().Tick(1);
     program(1000, 23, 12);

@@ -59,6 +59,15 @@ void E1Line(CBertEngine& engine, int32_t framing = 0)
     engine.Pass(2);
 }
 
+// The bulk VC-4 the byte analyser takes, or the E1 line the main one takes.
+void BulkOrE1(CBertEngine& engine, bool bulk)
+{
+    if (bulk)
+        ASSERT_TRUE(engine.ReceiveSdh(VC_VC4, true));
+    else
+        E1Line(engine);
+}
+
 std::vector<std::unique_ptr<CEvent>> Drain(CEventLog* log)
 {
     std::vector<std::unique_ptr<CEvent>> events;
@@ -191,10 +200,7 @@ TEST(BertMeasure, EachPathReadsItsAnalyser)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         CBertEngine engine;
-        if (c.bulk)
-            ASSERT_TRUE(engine.ReceiveSdh(VC_VC4, true));
-        else
-            E1Line(engine);
+        ASSERT_NO_FATAL_FAILURE(BulkOrE1(engine, c.bulk));
         ASSERT_EQ(engine.Control(Poke(c.status, kLss, 1)), "ok");
         engine.Pass(2);
         EXPECT_EQ(ppResultLssCur[0]->Read(0), c.lss);
@@ -217,10 +223,7 @@ TEST(BertMeasure, EachPathCountsItsAnalysersErrors)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         CBertEngine engine;
-        if (c.bulk)
-            ASSERT_TRUE(engine.ReceiveSdh(VC_VC4, true));
-        else
-            E1Line(engine);
+        ASSERT_NO_FATAL_FAILURE(BulkOrE1(engine, c.bulk));
         engine.StartMeasurement();
         ASSERT_EQ(engine.Control(Script("add", c.counter, 4, "3 10")), "ok");
         engine.Pass(25);
@@ -242,10 +245,7 @@ TEST(BertMeasure, EachPathCountsItsAnalysersBlocksApartFromItsBits)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         CBertEngine engine;
-        if (c.bulk)
-            ASSERT_TRUE(engine.ReceiveSdh(VC_VC4, true));
-        else
-            E1Line(engine);
+        ASSERT_NO_FATAL_FAILURE(BulkOrE1(engine, c.bulk));
         engine.StartMeasurement();
         ASSERT_EQ(engine.Control(Script("add", c.bits, 4, "3 10")), "ok");
         ASSERT_EQ(engine.Control(Script("add", c.blocks, 2, "2 10")), "ok");
@@ -273,10 +273,7 @@ TEST(BertMeasure, CountersWrapAtTheirWidths)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         CBertEngine engine;
-        if (c.bulk)
-            ASSERT_TRUE(engine.ReceiveSdh(VC_VC4, true));
-        else
-            E1Line(engine);
+        ASSERT_NO_FATAL_FAILURE(BulkOrE1(engine, c.bulk));
         ASSERT_EQ(engine.Control(Poke(c.counter, c.start, c.bytes)), "ok");
         engine.Pass(2);
         engine.StartMeasurement();
