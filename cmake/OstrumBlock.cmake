@@ -1,12 +1,18 @@
 # ostrum_add_block(NAME folder DEPENDS earlier-folder ...)
 # One measurement block family under engine/blocks/<folder>, made the same way
-# for every block:
+# for every block. DEPENDS names the folders directly below it, each earlier
+# in the block list (engine/blocks/Blocks.def) and so declared before it:
+# those whose files or blocks its code or tests use and that none of the
+# others named brings with it already (what a folder stands on comes with
+# it). It makes:
 # - its library engine_blocks_<folder> from the folder's sources, on the
 #   block kit, the engine's libraries and the libraries of the folders it
-#   DEPENDS on (earlier in the block list, engine/blocks/Blocks.def);
+#   DEPENDS on;
 # - one test program for tests/*_test.cpp, with the folder's tests/support
-#   and that of each folder it depends on, the manual tick driver, the
-#   engine's managers (engine_app) and the USB server stand-in;
+#   and that of every folder it stands on (the ones it depends on and
+#   theirs), the kit's (the blocks' test engine, kit/tests/support), the
+#   manual tick driver, the engine's managers (engine_app) and the USB
+#   server stand-in;
 # - its benchmarks bench/blocks/<folder>.cpp and <folder>_*.cpp, where there are any, in the block
 #   benchmark program (bench/blocks).
 function(ostrum_add_block)
@@ -14,9 +20,18 @@ function(ostrum_add_block)
   set(dir ${PROJECT_SOURCE_DIR}/engine/blocks/${B_NAME})
   set(lib engine_blocks_${B_NAME})
   set(deps "")
+  # Every folder it stands on, for the test support.
+  set(below "")
   foreach(d IN LISTS B_DEPENDS)
+    if(NOT TARGET engine_blocks_${d})
+      message(FATAL_ERROR "ostrum_add_block(NAME ${B_NAME}): ${d} is no block folder declared before it")
+    endif()
     list(APPEND deps engine_blocks_${d})
+    get_property(d_below GLOBAL PROPERTY OSTRUM_BLOCK_BELOW_${d})
+    list(APPEND below ${d} ${d_below})
   endforeach()
+  list(REMOVE_DUPLICATES below)
+  set_property(GLOBAL PROPERTY OSTRUM_BLOCK_BELOW_${B_NAME} ${below})
 
   file(GLOB sources CONFIGURE_DEPENDS ${dir}/*.cpp)
   add_library(${lib} STATIC ${sources})
@@ -25,11 +40,12 @@ function(ostrum_add_block)
                                       Threads::Threads)
 
   file(GLOB support CONFIGURE_DEPENDS ${dir}/tests/support/*.cpp)
-  foreach(d IN LISTS B_DEPENDS)
+  foreach(d IN LISTS below)
     file(GLOB s CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/engine/blocks/${d}/tests/support/*.cpp)
     list(APPEND support ${s})
   endforeach()
-  list(APPEND support ${PROJECT_SOURCE_DIR}/engine/measure/tests/support/ManualTick.cpp)
+  file(GLOB s CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/engine/blocks/kit/tests/support/*.cpp)
+  list(APPEND support ${s} ${PROJECT_SOURCE_DIR}/engine/measure/tests/support/ManualTick.cpp)
   file(GLOB tests CONFIGURE_DEPENDS ${dir}/tests/*_test.cpp)
   if(tests)
     ostrum_add_test(NAME ${lib}_tests SOURCES ${tests} SUPPORT ${support} LIBS ${lib} engine_app usb_server_sim)

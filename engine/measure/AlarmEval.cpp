@@ -5,6 +5,7 @@
 
 #include "engine/core/EnumList.h"
 #include "engine/core/Parameter.h"
+#include "engine/core/Registration.h"
 #include "engine/measure/AlarmManager.h"
 #include "engine/measure/AlarmResult.h"
 
@@ -59,6 +60,14 @@ void CAlarmEval::AttachBoolEnabling(CBoolParameter* flag)
     }
     Enable();
     m_bEnabled = true;
+}
+
+void CAlarmEval::AttachBoolEnabling(CBoolParameter* flag, CRegistration& registration)
+{
+    if (flag != nullptr)
+        registration.Add(flag);
+    else
+        AttachBoolEnabling(nullptr);
 }
 
 void CAlarmEval::AttachEnumEnabling(CEnumParameter* value)

@@ -25,6 +25,7 @@ class CUint8Sample;
 class CUint16Sample;
 class CUint8Driver;
 class CBoolResult;
+class CRegistration;
 
 class CAlarmEval : public CExecutable {
 public:
@@ -51,6 +52,9 @@ protected:
     // Construction of the bool form, from the kind's constructor once its
     // fields are set: registers on the parameter, or enables at once without one.
     void AttachBoolEnabling(CBoolParameter* flag);
+    // The same, registered through the kind's registration (its last member),
+    // which undoes it.
+    void AttachBoolEnabling(CBoolParameter* flag, CRegistration& registration);
     // Construction of the enumeration form: registers on the parameter when
     // there is one; never enabled here.
     void AttachEnumEnabling(CEnumParameter* value);

@@ -1,8 +1,9 @@
 // The remote-control language: line frame, port prefix and the processor's
-// own commands. The build joins this file with RemoteValues.y (the value
-// forms) and every branch (grammar/*.y, and the rules the build makes of the
-// rows of grammar/*.def): the declarations of all files (the text before each
-// file's "%%" line) come first, then all rules. A branch adds the commands of
+// own commands. The build (gen_language.py) joins this file with
+// RemoteValues.y (the value forms), the value forms it makes of the engine's
+// tables and every branch (grammar/*.y, and the rules it makes of the rows of
+// grammar/*.def): the declarations of all files (the text before each file's
+// "%%" line) come first, then all rules. A branch adds the commands of
 // one top-level keyword as alternatives of `body`, for instance
 //     body: ':' K_TX ':' K_SDH ':' K_RATE sdhRate { REMOTE_COMMAND(n, $7); } ;
 // Actions address the instance in nCurrentPort through REMOTE_QUERY and
@@ -60,7 +61,9 @@ void REMOTE_GRAMMAR_NAMESPACE::COrsaRemoteParser::error(const location_type&, co
 }
 
 // Token names are what the syntax-error texts show; their order is the order
-// in which those texts list expected tokens.
+// in which those texts list expected tokens. The build declares the words
+// that only the value tables use among these, each in front of the first
+// whose name sorts after it.
 %token END 0 "end of line"
 %token K_100MS "100MS"
 %token K_1S "1S"
@@ -90,16 +93,13 @@ void REMOTE_GRAMMAR_NAMESPACE::COrsaRemoteParser::error(const location_type&, co
 %token K_2E_9 "2E-9"
 %token K_5E_9 "5E-9"
 %token K_64BYTES "64BYTES"
-%token K_1IN8 "1IN8"
 %token K_1M5 "1M5"
 %token K_140M "140M"
-%token K_2IN8 "2IN8"
 %token K_2M "2M"
 %token K_5M "5M"
 %token K_10M "10M"
 %token K_1PPS "1PPS"
 %token K_34M "34M"
-%token K_3IN24 "3IN24"
 %token K_45M "45M"
 %token K_56K "56K"
 %token K_64K "64K"
@@ -119,7 +119,6 @@ void REMOTE_GRAMMAR_NAMESPACE::COrsaRemoteParser::error(const location_type&, co
 %token K_AMP "AMP"
 %token K_APS "APS"
 %token K_ASYNC "ASYNC"
-%token K_WEXA "WEXA"
 %token K_AU "AU"
 %token K_AUDIBLE "AUDIBLE"
 %token K_AU3 "AU3"
@@ -157,7 +156,6 @@ void REMOTE_GRAMMAR_NAMESPACE::COrsaRemoteParser::error(const location_type&, co
 %token K_CNL "CNL"
 %token K_CNT "CNT"
 %token K_CODE "CODE"
-%token K_COM "COM"
 %token K_COMP "COMP"
 %token K_CONFIG "CONFIG"
 %token K_CONT "CONT"
@@ -169,7 +167,6 @@ void REMOTE_GRAMMAR_NAMESPACE::COrsaRemoteParser::error(const location_type&, co
 %token K_CRC "CRC"
 %token K_CREM "CREM"
 %token K_CSU "CSU"
-%token K_DALY "DALY"
 %token K_DEBUG "DEBUG"
 %token K_DAPI "DAPI"
 %token K_DATA "DATA"
@@ -178,7 +175,6 @@ void REMOTE_GRAMMAR_NAMESPACE::COrsaRemoteParser::error(const location_type&, co
 %token K_DCC "DCC"
 %token K_DEC "DEC"
 %token K_DFL "DFL"
-%token K_DIFF "DIFF"
 %token K_DIR "DIR"
 %token K_DOWN "DOWN"
 %token K_DROP "DROP"
@@ -209,7 +205,6 @@ void REMOTE_GRAMMAR_NAMESPACE::COrsaRemoteParser::error(const location_type&, co
 %token K_EL "EL"
 %token K_EMUL "EMUL"
 %token K_END "END"
-%token K_EQFAIL "EQFAIL"
 %token K_ERROR "ERROR"
 %token K_ESF "ESF"
 %token K_EVENT "EVENT"
@@ -225,10 +220,6 @@ void REMOTE_GRAMMAR_NAMESPACE::COrsaRemoteParser::error(const location_type&, co
 %token K_FEC "FEC"
 %token K_FILTER "FILTER"
 %token K_FIX100 "FIX100"
-%token K_FIX1010 "FIX1010"
-%token K_FIX1111 "FIX1111"
-%token K_FIX0000 "FIX0000"
-%token K_FIX1100 "FIX1100"
 %token <real> FLOAT "float"
 %token K_FLOW "FLOW"
 %token K_FOR "FOR"
@@ -289,7 +280,6 @@ void REMOTE_GRAMMAR_NAMESPACE::COrsaRemoteParser::error(const location_type&, co
 %token K_LONG "LONG"
 %token K_LOW "LOW"
 %token K_LP "LP"
-%token K_LPBIP "LPBIP"
 %token K_LTC "LTC"
 %token K_M13 "M13"
 %token K_M2100 "M2100"
@@ -303,7 +293,6 @@ void REMOTE_GRAMMAR_NAMESPACE::COrsaRemoteParser::error(const location_type&, co
 %token K_MOVE "MOVE"
 %token K_MS "MS"
 %token K_MTJ "MTJ"
-%token K_MULTI "MULTI"
 %token K_MUX "MUX"
 %token K_N "N"
 %token K_N1 "N1"
@@ -312,24 +301,19 @@ void REMOTE_GRAMMAR_NAMESPACE::COrsaRemoteParser::error(const location_type&, co
 %token K_NDU1 "NDU1"
 %token K_NDU2 "NDU2"
 %token K_NET "NET"
-%token K_NET55 "NET55"
 %token K_NEW "NEW"
 %token K_NIU "NIU"
 %token K_NLOC "NLOC"
-%token K_NONE "NONE"
 %token K_NORM "NORM"
 %token K_NREM "NREM"
-%token K_NSA "NSA"
 %token <number> NUMBER "number"
 %token K_OCI "OCI"
-%token K_OCT55 "OCT55"
 %token K_ODU "ODU"
 %token K_ODU1 "ODU1"
 %token K_OFF "OFF"
 %token K_OFFHOOK "OFFHOOK"
 %token K_OH "OH"
 %token K_ONHOOK "ONHOOK"
-%token K_OOF "OOF"
 %token K_OOS "OOS"
 %token K_OPU "OPU"
 %token K_OTN "OTN"
@@ -355,18 +339,10 @@ void REMOTE_GRAMMAR_NAMESPACE::COrsaRemoteParser::error(const location_type&, co
 %token K_PLM "PLM"
 %token K_POH "POH"
 %token K_PORT "PORT"
-%token K_PRBS11 "PRBS11"
-%token K_PRBS15 "PRBS15"
-%token K_PRBS20 "PRBS20"
-%token K_PRBS23 "PRBS23"
-%token K_PRBS31 "PRBS31"
-%token K_PRBS7 "PRBS7"
-%token K_PRBS9 "PRBS9"
 %token K_PRBS "PRBS"
 %token K_PTM "PTM"
 %token K_PTR "PTR"
 %token K_PULSE "PULSE"
-%token K_QRSS "QRSS"
 %token K_QUIT "QUIT"
 %token K_RATE "RATE"
 %token K_RDI "RDI"
@@ -384,7 +360,6 @@ void REMOTE_GRAMMAR_NAMESPACE::COrsaRemoteParser::error(const location_type&, co
 %token K_RX1 "RX1"
 %token K_RX2 "RX2"
 %token K_RX12 "RX12"
-%token K_SA "SA"
 %token K_SA4 "SA4"
 %token K_SA5 "SA5"
 %token K_SA6 "SA6"
@@ -493,6 +468,7 @@ void REMOTE_GRAMMAR_NAMESPACE::COrsaRemoteParser::error(const location_type&, co
 %token K_WAN "WAN"
 %token K_WANCLK "WANCLK"
 %token K_WAVE "WAVE"
+%token K_WEXA "WEXA"
 %token K_WINK "WINK"
 %token K_WIRES "WIRES"
 %token K_YELL "YELL"

@@ -3,28 +3,25 @@
 // path. The forms that the language also admits without a value (errorPdhType,
 // otnRate, ptrSeqType, sdhVcType, sonetVcType) have no empty alternative here:
 // such a command is refused with a syntax error. Where a query answers a
-// value by another name than its command's keyword, the form takes both.
+// value by another name than its command's keyword, the form takes both. The
+// forms that an engine table gives (remote_values.TABLES) are made of the
+// table's rows by the build (gen_language.py) and are not written here.
 
 %type <flag> boolVal
 %type <real> floatVal
 %type <number> pdh56klist pdh64klist
-%type <number> alarmFlow alarmLength alarmMode alarmOtnTcmType alarmOtnType alarmPdhType
-%type <number> alarmSdhType alarmSonetType apsType wexaMode wexaOperatingMode auxLine clkPort clkSrc
-%type <number> errorMode errorOtnTcmType errorOtnType errorPatternType errorPdhType errorRate
-%type <number> errorSdhType errorSonetType extclk1m5LineCode extclk1m5LineLevel extclk2mLineCode
-%type <number> extclk2mTerm extSrc hiRate hpTraceLen jitterMeasFilter lineType loRate lpTraceLen
-%type <number> measClk otnMap otnRate pdh140MFram pdh140MTerm pdh1M5Fram pdh1M5Idle
-%type <number> pdh1M5InjLoopEndHdslLong pdh1M5InjLoopModeFdl pdh1M5InjLoopModeHdslLong
-%type <number> pdh1M5InjLoopModeHdslShort pdh1M5InjLoopModeInband pdh1M5InjLoopType
-%type <number> pdh1M5InjLoopWiresHdslLong pdh1M5LineCode pdh1M5LineLevel pdh1M5LoopEmul
-%type <number> pdh1M5VfABType pdh1M5VfCode pdh1M5VfMode pdh2MFram pdh2MLineCode pdh2MTerm
-%type <number> pdh2MVfABCD pdh2MVfCode pdh2MVfMode pdh34MFram pdh34MLineCode pdh34MTerm
-%type <number> pdh45MAutoMode pdh45MFeac pdh45MFram pdh45MLineCode pdh45MLineLevel pdh45MLoopType
-%type <number> pdh64kIdle pdh8MFram pdh8MLineCode pdh8MTerm perfG826Type perfG828Type perfG829Type
-%type <number> perfM2100Type perfM2101Type perfType portType prbsOver prbsPatt ptrSeqType rsTraceLen
-%type <number> rtdCalType sdhApsDec sdhAuIntType sdhAuMove sdhAuType sdhRate sdhStm0eLineLevel
-%type <number> sdhSts145mAutoMode sdhSts1AutoMode sdhVcType sdhWaveLength sonetRate sonetVcType
-%type <number> thruType timeUnit txDs3LineLevelValue txLineLevelValue
+%type <number> alarmFlow alarmLength alarmMode alarmOtnTcmType alarmOtnType alarmPdhType alarmSdhType alarmSonetType
+%type <number> apsType wexaMode wexaOperatingMode auxLine clkPort clkSrc errorMode errorOtnTcmType errorOtnType
+%type <number> errorPatternType errorPdhType errorRate errorSdhType errorSonetType extclk1m5LineCode extclk1m5LineLevel
+%type <number> extclk2mLineCode extclk2mTerm extSrc hiRate hpTraceLen jitterMeasFilter lineType loRate lpTraceLen
+%type <number> measClk otnMap otnRate pdh140MFram pdh140MTerm pdh1M5Fram pdh1M5Idle pdh1M5InjLoopEndHdslLong
+%type <number> pdh1M5InjLoopModeFdl pdh1M5InjLoopModeHdslLong pdh1M5InjLoopModeHdslShort pdh1M5InjLoopModeInband
+%type <number> pdh1M5InjLoopType pdh1M5InjLoopWiresHdslLong pdh1M5LineCode pdh1M5LineLevel pdh1M5LoopEmul pdh1M5VfABType
+%type <number> pdh1M5VfCode pdh1M5VfMode pdh2MFram pdh2MLineCode pdh2MTerm pdh2MVfABCD pdh2MVfCode pdh2MVfMode
+%type <number> pdh34MFram pdh34MLineCode pdh34MTerm pdh45MAutoMode pdh45MFram pdh45MLineCode pdh45MLineLevel
+%type <number> pdh45MLoopType pdh64kIdle pdh8MFram pdh8MLineCode pdh8MTerm portType prbsOver ptrSeqType rsTraceLen
+%type <number> sdhApsDec sdhAuIntType sdhAuMove sdhAuType sdhRate sdhStm0eLineLevel sdhSts145mAutoMode sdhSts1AutoMode
+%type <number> sdhVcType sdhWaveLength sonetRate sonetVcType thruType timeUnit txDs3LineLevelValue txLineLevelValue
 
 %%
 
@@ -572,21 +569,6 @@ pdh45MAutoMode
     | K_AUTO { $$ = 2; }
     ;
 
-pdh45MFeac
-    : K_NONE                       { $$ = 0; }
-    | K_DS3 ':' K_LOS              { $$ = 1; }
-    | K_DS3 ':' K_OOF              { $$ = 2; }
-    | K_DS3 ':' K_AIS              { $$ = 3; }
-    | K_DS3 ':' K_IDLE             { $$ = 4; }
-    | K_DS3 ':' K_EQFAIL ':' K_SA  { $$ = 5; }
-    | K_DS3 ':' K_EQFAIL ':' K_NSA { $$ = 6; }
-    | K_DS1 ':' K_LOS ':' K_MULTI  { $$ = 7; }
-    | K_DS1 ':' K_LOS ':' K_SING   { $$ = 8; }
-    | K_DS1 ':' K_EQFAIL ':' K_SA  { $$ = 9; }
-    | K_DS1 ':' K_EQFAIL ':' K_NSA { $$ = 10; }
-    | K_COM ':' K_EQFAIL ':' K_NSA { $$ = 11; }
-    ;
-
 pdh45MFram
     : K_UNFRAM { $$ = 0; }
     | K_M13    { $$ = 1; }
@@ -630,51 +612,6 @@ pdh8MTerm
     | K_MON  { $$ = 1; }
     ;
 
-perfG826Type
-    : K_OOS            { $$ = 0; }
-    | K_2M ':' K_FAS   { $$ = 1; }
-    | K_2M ':' K_CRC   { $$ = 2; }
-    | K_34M ':' K_FAS  { $$ = 3; }
-    | K_140M ':' K_FAS { $$ = 4; }
-    ;
-
-perfG828Type
-    : K_OOS   { $$ = 0; }
-    | K_B3    { $$ = 1; }
-    | K_LPBIP { $$ = 2; }
-    ;
-
-perfG829Type
-    : K_OOS { $$ = 0; }
-    | K_B1  { $$ = 1; }
-    | K_B2  { $$ = 2; }
-    ;
-
-perfM2100Type
-    : K_OOS            { $$ = 0; }
-    | K_2M ':' K_FAS   { $$ = 1; }
-    | K_2M ':' K_CRC   { $$ = 2; }
-    | K_34M ':' K_FAS  { $$ = 3; }
-    | K_140M ':' K_FAS { $$ = 4; }
-    ;
-
-perfM2101Type
-    : K_OOS   { $$ = 0; }
-    | K_B2    { $$ = 1; }
-    | K_B3    { $$ = 2; }
-    | K_LPBIP { $$ = 3; }
-    ;
-
-perfType
-    : K_NONE  { $$ = 0; }
-    | K_G821  { $$ = 1; }
-    | K_G826  { $$ = 2; }
-    | K_G828  { $$ = 3; }
-    | K_G829  { $$ = 4; }
-    | K_M2100 { $$ = 5; }
-    | K_M2101 { $$ = 6; }
-    ;
-
 portType
     : K_EL  { $$ = 0; }
     | K_OPT { $$ = 1; }
@@ -689,38 +626,6 @@ prbsOver
     | K_N1           { $$ = 5; }
     | K_N2           { $$ = 6; }
     | K_F2           { $$ = 7; }
-    ;
-
-prbsPatt
-    : K_PRBS31     { $$ = 0; }
-    | K_PRBS23     { $$ = 1; }
-    | K_PRBS20     { $$ = 2; }
-    | K_PRBS15     { $$ = 3; }
-    | K_PRBS11     { $$ = 4; }
-    | K_PRBS9      { $$ = 5; }
-    | K_PRBS7      { $$ = 6; }
-    | K_FIX1010    { $$ = 7; }
-    | K_FIX1111    { $$ = 8; }
-    | K_FIX0000    { $$ = 9; }
-    | K_FIX1100    { $$ = 10; }
-    | K_3IN24      { $$ = 11; }
-    | K_1IN8       { $$ = 15; }
-    | K_2IN8       { $$ = 16; }
-    | K_QRSS       { $$ = 12; }
-    | K_DALY       { $$ = 13; }
-    | K_NET55      { $$ = 17; }
-    | K_OCT55      { $$ = 18; }
-    | K_DWORD      { $$ = 14; }
-    | K_DWORD32_1  { $$ = 19; }
-    | K_DWORD32_2  { $$ = 20; }
-    | K_DWORD32_3  { $$ = 21; }
-    | K_DWORD32_4  { $$ = 22; }
-    | K_DWORD32_5  { $$ = 23; }
-    | K_DWORD32_6  { $$ = 24; }
-    | K_DWORD32_7  { $$ = 25; }
-    | K_DWORD32_8  { $$ = 26; }
-    | K_DWORD32_9  { $$ = 27; }
-    | K_DWORD32_10 { $$ = 28; }
     ;
 
 ptrSeqType
@@ -741,12 +646,6 @@ ptrSeqType
 rsTraceLen
     : K_1BYTE   { $$ = 0; }
     | K_16BYTES { $$ = 1; }
-    ;
-
-rtdCalType
-    : K_OFF  { $$ = 0; }
-    | K_DIFF { $$ = 1; }
-    | K_VAL  { $$ = 2; }
     ;
 
 sdhApsDec

@@ -1,9 +1,10 @@
 """The value forms of the remote-control language as the user spells them.
 
-Read from the grammar's own files: the rules of RemoteValues.y and the token
-names of RemoteGrammar.y. scripts/gen-docs lists them beside each command, and
-the build (gen_value_hints.py) names them in a syntax error. Both take the
-forms from forms() alone, so another source of the words only replaces it.
+Read from the language's own sources: the forms that an engine table gives
+(TABLES) from the value rows of engine/values/*.def, the rest from the rules of
+RemoteValues.y with the token names of RemoteGrammar.y. The build
+(gen_language.py) makes the tables' rules of the same rows, and scripts/gen-docs
+lists the forms beside each command.
 """
 import os
 import re
@@ -11,6 +12,24 @@ import re
 HERE = os.path.dirname(os.path.abspath(__file__))
 GRAMMAR = os.path.join(HERE, "RemoteGrammar.y")
 VALUES = os.path.join(HERE, "RemoteValues.y")
+TABLE_DIR = os.path.join(os.path.dirname(HERE), "values")
+
+# The value forms whose words an engine table gives: form -> its table in
+# engine/values. A table's value row is NAME(Value, "Word", ...): the form
+# takes the word (keywords joined by ":") for the value, in row order, and
+# the table's other rows are its includers' own.
+TABLES = {
+    "perfG826Type": "G826Types.def",
+    "perfG828Type": "G828Types.def",
+    "perfG829Type": "G829Types.def",
+    "perfM2100Type": "M2100Types.def",
+    "perfM2101Type": "M2101Types.def",
+    "perfType": "PerfTypes.def",
+    "pdh45MFeac": "Ds3FeacCodes.def",
+    "prbsPatt": "BertPatterns.def",
+    "rtdCalType": "RtdCalModes.def",
+}
+VALUE_ROW = re.compile(r'^\w+\((\d+),\s*"([^"]*)"')
 
 # How the value tokens read in a spelling; a boolean's number is 0 or 1 (its
 # rule abandons the line on any other).
@@ -72,12 +91,27 @@ def spell(symbols, names):
     return "".join(words)
 
 
-def forms(values=VALUES, grammar=GRAMMAR):
+def table_path(form, table_dir=TABLE_DIR):
+    return os.path.join(table_dir, TABLES[form])
+
+
+def table_rows(path):
+    """[(line number, value, word)] of a table's value rows, in row order."""
+    rows = []
+    for no, line in enumerate(read(path).split("\n"), 1):
+        m = VALUE_ROW.match(line)
+        if m:
+            rows.append((no, int(m.group(1)), m.group(2)))
+    return rows
+
+
+def forms(values=VALUES, grammar=GRAMMAR, table_dir=TABLE_DIR):
     """{form: [spelling, ...]}: every value form with the words it takes, in
-    rule order, each spelling once. A list form (a rule that repeats itself)
-    reads "n,n,..."."""
+    row or rule order, each spelling once. A list form (a rule that repeats
+    itself) reads "n,n,..."."""
     names = token_names(grammar)
-    found = {}
+    found = {form: list(dict.fromkeys(w for _, _, w in table_rows(table_path(form, table_dir))))
+             for form in TABLES}
     for form, alternatives in rules(values).items():
         if any(form in a for a in alternatives):
             found[form] = ["n,n,..."]

@@ -74,8 +74,8 @@ constexpr int kLedRowsTop = 10;
 // all refreshed on the grid's timer.
 class CBrennResultsStandIn::CSummarySheet : public CGuiResultGrid {
 public:
-    CSummarySheet(CGuiObject** widgets, int count, CLedArea* leds)
-        : CGuiResultGrid(widgets, count, 1, true), m_pLeds(leds)
+    CSummarySheet(CBrennResultsStandIn* page, CGuiObject** widgets, int count, CLedArea* leds)
+        : CGuiResultGrid(widgets, count, 1, true), m_pPage(page), m_pLeds(leds)
     {
     }
     ~CSummarySheet() override
@@ -100,6 +100,8 @@ public:
     }
     int onTimer(int timerId) override
     {
+        if (timerId == TIMER_ID)
+            m_pPage->judgeOnceMeasured();
         const int ret = CGuiResultGrid::onTimer(timerId);
         if (timerId == TIMER_ID)
             m_pLeds->updateResult();
@@ -107,6 +109,7 @@ public:
     }
 
 private:
+    CBrennResultsStandIn* m_pPage;
     CLedArea* m_pLeds;
 };
 
@@ -127,16 +130,16 @@ CBrennResultsStandIn::CBrennResultsStandIn(const char* name, int port, CEventSto
     for (size_t i = 0; i < errors.size(); ++i)
         m_pErrors[i] = {errors[i].cur, errors[i].cnt};
     m_pErrors[errors.size()] = {nullptr, nullptr};
-    m_pBar->AddResult(m_pAlarms);
-    m_pBar->AddResult(m_pErrors);
-    m_widgets = {m_pBar, new CGuiInfoLabel("Summary", m_nPort), new CGuiRemainingLabel(m_nPort)};
+    judgeOnceMeasured();
+    // One time bar, as the summary page has: each time shown once.
+    m_widgets = {m_pBar, new CGuiInfoLabel("Summary", m_nPort)};
 
     for (const SAlarmRow& a : alarms)
         m_leds.push_back(new CLedAlarmBox(a.title, a.cur, a.cnt, nullptr));
     m_pLeds = new CLedArea("Alarms", nullptr);
     m_pLeds->SetBoxes(m_leds.data(), static_cast<int>(m_leds.size()));
     m_pLeds->setWidth(kLedWidth);
-    m_pSummary = new CSummarySheet(m_widgets.data(), static_cast<int>(m_widgets.size()), m_pLeds);
+    m_pSummary = new CSummarySheet(this, m_widgets.data(), static_cast<int>(m_widgets.size()), m_pLeds);
     m_entries.emplace_back(new CTabSheetPageCtrl::CPageParameter(m_pSummary));
 
     CUint32Result* started = ppResultStimCnt[m_nPort];
@@ -195,6 +198,28 @@ CBrennResultsStandIn::~CBrennResultsStandIn()
         delete w;
     delete[] m_pAlarms;
     delete[] m_pErrors;
+}
+
+void CBrennResultsStandIn::judgeOnceMeasured()
+{
+    // The current alarm states are live even while stopped: judged before a
+    // first measurement they would read "No errors - OK" with nothing
+    // measured. The start time is valid from a measurement's start on.
+    const CUint32Result* start = ppResultStimCnt[m_nPort];
+    const bool measured = start && start->IsValid(CGuiObject::getGroup());
+    if (measured == m_bJudging)
+        return;
+    m_bJudging = measured;
+    if (measured) {
+        m_pBar->AddResult(m_pAlarms);
+        m_pBar->AddResult(m_pErrors);
+    } else {
+        m_pBar->RemoveResult(m_pAlarms);
+        m_pBar->RemoveResult(m_pErrors);
+    }
+    // Adding and removing grade the bar anew without drawing it.
+    if (m_pBar->getHwnd() != HWND_INVALID)
+        m_pBar->invalidateRect(nullptr, 0, 0);
 }
 
 int CBrennResultsStandIn::destroyWindow(int erase)

@@ -1,6 +1,6 @@
 // Stand-in of the module's results page (41113) until its subsystem builds
 // it: a page control over a summary sheet (the port's verdict bar, its time
-// bars and a LED sheet of its alarms), a ticker tape of the alarms and
+// bar and a LED sheet of its alarms), a ticker tape of the alarms and
 // errors of each layer, and a histogram of the first error, over the engine
 // objects that exist: an alarm or error whose block is not built makes
 // nothing.
@@ -61,11 +61,16 @@ public:
 private:
     class CSummarySheet;
 
+    // The bar judges the port's alarms and errors once a measurement has
+    // started on it (its start time is valid); before, it reads "N/A".
+    void judgeOnceMeasured();
+
     int m_nPort;
     CGuiBigOkResult* m_pBar;
     std::vector<CGuiObject*> m_widgets;
     sSummaryAlarmResult* m_pAlarms;
     sSummaryErrorResult* m_pErrors;
+    bool m_bJudging = false;
     std::vector<CLedBox*> m_leds;
     CLedArea* m_pLeds;
     CSummarySheet* m_pSummary;

@@ -23,11 +23,6 @@ constexpr double kOffsetLimit = 100.0;
 // section overhead, row by row.
 constexpr uint32_t kH1Second = 28, kH1Third = 29, kH2Second = 31, kH2Third = 32;
 
-const char* name(eAutoConfig state)
-{
-    return state >= 0 && state < acCount ? sState[state] : "?";
-}
-
 }  // namespace
 
 bool CAutoConfig::flag(const CBoolResult* result) const
@@ -134,7 +129,7 @@ void CAutoConfig::EvalState()
     // A chain never comes back to a state (the table is checked), so it
     // ends within the number of states; the bound only guards the table.
     for (int hops = 0; hops <= acCount; ++hops) {
-        std::printf("EvalState Enter=%s\n", name(m_eState));
+        std::printf("EvalState Enter=%s\n", stateName(m_eState));
         const SEvalRow* row = nullptr;
         for (int i = 0; i < kEvalRowCount && !row; ++i)
             if (kEvalRows[i].state == m_eState && test(kEvalRows[i].test))
@@ -152,5 +147,5 @@ void CAutoConfig::EvalState()
         if (row->outcome == Apply)
             break;
     }
-    std::printf("EvalState Exit=%s\n", name(m_eState));
+    std::printf("EvalState Exit=%s\n", stateName(m_eState));
 }

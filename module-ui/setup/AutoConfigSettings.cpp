@@ -38,7 +38,7 @@ void CAutoConfig::SetState(eAutoConfig state)
 {
     if (state < 0 || state >= acCount)
         return;
-    std::printf("SetState =%s\n", m_eState >= 0 && m_eState < acCount ? sState[m_eState] : "?");
+    std::printf("SetState =%s\n", stateName(m_eState));
     if (state == acInit) {
         SetState(acSdh);
         SetState(acPrbs31);

@@ -6,6 +6,11 @@ const char* const sState[acCount] = {
 #undef ACFG_STATE
 };
 
+const char* stateName(eAutoConfig state)
+{
+    return state >= 0 && state < acCount ? sState[state] : "?";
+}
+
 namespace autoconfig {
 
 const SStateRow kStates[acCount] = {

@@ -19,6 +19,8 @@ static_assert(acCount == 90, "the search has 90 states");
 
 // The names of the states, by state.
 extern const char* const sState[acCount];
+// A state's name; "?" outside the enumeration.
+const char* stateName(eAutoConfig state);
 
 namespace autoconfig {
 

@@ -24,6 +24,7 @@ constexpr int kWorkerPoll = 50;
 constexpr int kCloseResult = 2;
 const char kTitle[] = "Auto-config";
 const char kBusyText[] = "Initializing, please wait..";
+const char kTryingText[] = "Trying";
 const char kMissingText[] = "Auto-config is not available in this build";
 const char kMeasuringText[] = "A measurement is already in progress, Please stop this measurement first";
 
@@ -110,8 +111,18 @@ int CAutoConfig::onPaint(CDC* dc)
         dc->drawText(kBusyText, -1, &row, kTextFlags);
         return 0;
     }
+    // While it runs, the row over the buttons names the state being tried:
+    // a search waits up to 5 s per state with nothing else to show.
+    int bottom = rc.bottom;
+    if (m_bRunning) {
+        RECT trying = tryingRow();
+        char text[48];
+        std::snprintf(text, sizeof text, "%s %s", kTryingText, stateName(m_eState));
+        dc->drawText(text, -1, &trying, kTextFlags);
+        bottom = trying.top;
+    }
     for (const char* line : m_reports) {
-        if (row.bottom > rc.bottom)
+        if (row.bottom > bottom)
             break;  // no scrolling: what does not fit is not drawn
         dc->drawText(line, -1, &row, kTextFlags);
         row.top += BAND;
@@ -211,6 +222,10 @@ void CAutoConfig::step()
     // The wait text goes with the first step, even when it reports nothing.
     if (waiting)
         invalidateRect(nullptr, TRUE, 0);
+    else if (getHwnd() != HWND_INVALID) {
+        const RECT trying = tryingRow();
+        invalidateRect(&trying, FALSE, 0);
+    }
     switch (m_eState) {
     case acEnd:
         CWnd::postWndMessage(this, MSG_COMMAND, ID_STOP, 0);
@@ -228,6 +243,13 @@ void CAutoConfig::step()
         setTimer(TIMER_STEP, waitTicks(m_eState));
         return;
     }
+}
+
+RECT CAutoConfig::tryingRow()
+{
+    RECT rc{0, 0, 0, 0};
+    getClientRect(&rc);
+    return RECT{rc.left, rc.bottom - kButtonHeight - BAND, rc.right, rc.bottom - kButtonHeight};
 }
 
 void CAutoConfig::pollWorker()

@@ -2,7 +2,8 @@
 // port receives by a timed search through 90 states (AutoConfigTables.h):
 // each step applies one state's settings to the receiver (and the
 // transmitter while coupled) in one transaction, waits, judges the results
-// and reports the levels that passed. "Fast" first checks the settings in
+// and reports the levels that passed; while it runs, the row over the
+// buttons names the state being tried. "Fast" first checks the settings in
 // force. Init is applied on the sheet's own worker behind the please-wait
 // box 43012; isBusy holds while it runs, and the destructor stops the
 // timers, joins the worker and closes the box, so nothing outlives the sheet.
@@ -71,6 +72,8 @@ private:
     void stop();
     void step();
     void pollWorker();
+    // The row over the buttons that names the state being tried.
+    RECT tryingRow();
     // Ends the search's timers and worker, and the worker's box.
     void halt();
     void postRefresh();

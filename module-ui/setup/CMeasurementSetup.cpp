@@ -38,15 +38,47 @@ namespace {
 using measurementsetup::kDurationUnit;
 using measurementsetup::kTriggerMode;
 
-const char* const kPerfType[] = {g_strMeasPerfNone, "G.821", "G.826", "G.828", "G.829", "M.2100", "M.2101"};
-// G.826 and M.2100 both evaluate the PDH frame levels.
-const char* const kPdhLevel[] = {"OOS", "2M FAS", "2M CRC", "34M FAS", "140M FAS"};
-const char* const kG828Sdh[] = {"OOS", g_strMeasB3, g_strMeasLpBip};
-const char* const kG828Sonet[] = {"OOS", g_strMeasPBip, g_strMeasVBip};
-const char* const kG829Sdh[] = {"OOS", g_strMeasB1, g_strMeasB2};
-const char* const kG829Sonet[] = {"OOS", g_strMeasSBip, g_strMeasLBip};
-const char* const kM2101Sdh[] = {"OOS", g_strMeasB2, g_strMeasB3, g_strMeasLpBip};
-const char* const kM2101Sonet[] = {"OOS", g_strMeasLBip, g_strMeasPBip, g_strMeasVBip};
+// The labels of the value tables' rows, which are in value order.
+const char* const kPerfType[] = {
+#define ANAL(Value, Name, Enum, Label) Label,
+#include "engine/values/PerfTypes.def"
+};
+const char* const kG826Level[] = {
+#define G826_TYPE(Value, Name, Enum, Label) Label,
+#include "engine/values/G826Types.def"
+};
+const char* const kM2100Level[] = {
+#define M2100_TYPE(Value, Name, Enum, Label) Label,
+#include "engine/values/M2100Types.def"
+};
+#define SDH_LABEL(Value, Name, Enum, Sdh, Sonet) Sdh,
+#define SONET_LABEL(Value, Name, Enum, Sdh, Sonet) Sonet,
+const char* const kG828Sdh[] = {
+#define G828_TYPE SDH_LABEL
+#include "engine/values/G828Types.def"
+};
+const char* const kG828Sonet[] = {
+#define G828_TYPE SONET_LABEL
+#include "engine/values/G828Types.def"
+};
+const char* const kG829Sdh[] = {
+#define G829_TYPE SDH_LABEL
+#include "engine/values/G829Types.def"
+};
+const char* const kG829Sonet[] = {
+#define G829_TYPE SONET_LABEL
+#include "engine/values/G829Types.def"
+};
+const char* const kM2101Sdh[] = {
+#define M2101_TYPE SDH_LABEL
+#include "engine/values/M2101Types.def"
+};
+const char* const kM2101Sonet[] = {
+#define M2101_TYPE SONET_LABEL
+#include "engine/values/M2101Types.def"
+};
+#undef SDH_LABEL
+#undef SONET_LABEL
 
 template <size_t N>
 constexpr int32_t count(const char* const (&)[N])
@@ -55,7 +87,7 @@ constexpr int32_t count(const char* const (&)[N])
 }
 // The widget reads a name for every value of its parameter.
 static_assert(count(kPerfType) == kAnalTypes, "a name per analysis");
-static_assert(count(kPdhLevel) == kG826Types && count(kPdhLevel) == kM2100Types, "a name per PDH level");
+static_assert(count(kG826Level) == kG826Types && count(kM2100Level) == kM2100Types, "a name per PDH level");
 static_assert(count(kG828Sdh) == kG828Types && count(kG828Sonet) == kG828Types, "a name per G.828 level");
 static_assert(count(kG829Sdh) == kG829Types && count(kG829Sonet) == kG829Types, "a name per G.829 level");
 static_assert(count(kM2101Sdh) == kM2101Types && count(kM2101Sonet) == kM2101Types, "a name per M.2101 level");

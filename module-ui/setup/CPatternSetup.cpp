@@ -11,14 +11,78 @@
 #include "module-ui/widgets/CGuiHexParameters.h"
 #include "module-ui/widgets/CGuiLabel.h"
 
+#include <array>
+#include <iterator>
+
+namespace {
+
+// The page's columns of the pattern rows: the value, its name on the page and
+// its place in the choice's list.
+struct SPatternRow {
+    int32_t value;
+    const char* label;
+    int32_t menu;
+};
+
+constexpr SPatternRow kPatternRows[] = {
+#define PRBS(Value, Name, Label, Menu, ...) {Value, Label, Menu},
+#define WORD(Value, Name, Label, Menu, ...) {Value, Label, Menu},
+#define QRSS(Value, Name, Label, Menu, ...) {Value, Label, Menu},
+#define MEMORY(Value, Name, Label, Menu, ...) {Value, Label, Menu},
+#define USER(Value, Name, Label, Menu) {Value, Label, Menu},
+#define STORED(Value, Name, Label, Menu, ...) {Value, Label, Menu},
+#include "engine/values/BertPatterns.def"
+};
+static_assert(std::size(kPatternRows) == patternsetup::PATTERNS, "a row per pattern");
+
+constexpr bool InRange(int32_t n)
+{
+    return n >= 0 && n < patternsetup::PATTERNS;
+}
+
+constexpr std::array<const char*, patternsetup::PATTERNS> Labels()
+{
+    std::array<const char*, patternsetup::PATTERNS> labels{};
+    for (const SPatternRow& row : kPatternRows) {
+        if (InRange(row.value))
+            labels[row.value] = row.label;
+    }
+    return labels;
+}
+
+// The value at each place of the list; -1 where no row takes the place.
+constexpr std::array<int32_t, patternsetup::PATTERNS> MenuOrder()
+{
+    std::array<int32_t, patternsetup::PATTERNS> order{};
+    for (int32_t& value : order)
+        value = -1;
+    for (const SPatternRow& row : kPatternRows) {
+        if (InRange(row.menu) && InRange(row.value))
+            order[row.menu] = row.value;
+    }
+    return order;
+}
+
+// Every value has a label and every place of the list a value.
+constexpr bool Complete()
+{
+    for (const char* label : Labels()) {
+        if (!label)
+            return false;
+    }
+    for (int32_t value : MenuOrder()) {
+        if (value < 0)
+            return false;
+    }
+    return true;
+}
+static_assert(Complete(), "each pattern value once, each place of the list once");
+
+}  // namespace
+
 namespace patternsetup {
-const char* const PRBSString[PATTERNS] = {"2^31-1",   "2^23-1",   "2^20-1",   "2^15-1",   "2^11-1",   "2^9-1",
-                                          "2^7-1",    "1010",     "All 1s",   "All 0s",   "1100",     "3in24",
-                                          "QRSS",     "DALY",     "User",     "1IN8",     "2IN8",     "NET55",
-                                          "OCT55",    "User32 1", "User32 2", "User32 3", "User32 4", "User32 5",
-                                          "User32 6", "User32 7", "User32 8", "User32 9", "User32 10"};
-const int32_t nBertPattOrder[PATTERNS] = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 15, 16, 11, 12,
-                                          13, 17, 18, 14, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28};
+const std::array<const char*, PATTERNS> PRBSString = Labels();
+const std::array<int32_t, PATTERNS> nBertPattOrder = MenuOrder();
 }  // namespace patternsetup
 
 namespace {
@@ -62,8 +126,9 @@ int sideRows(const SSide& s, bool rx, CBoolParameter* condition, CGuiObject** sl
     if (rx)
         slots[slot++] = makeIf<CGuiBoolParameter>(s.oos != nullptr, s.oos, "Out of service", kOnOff,
                                                   static_cast<CBoolParameter*>(nullptr));
-    slots[slot++] = makeIf<CGuiReorderEnumParameter>(signalsetup::namesCover(s.pattern, PRBSString), s.pattern,
-                                                     "PRBS Pattern", PRBSString, nBertPattOrder, condition);
+    slots[slot++] =
+        makeIf<CGuiReorderEnumParameter>(signalsetup::namesCover(s.pattern, PRBSString), s.pattern, "PRBS Pattern",
+                                         PRBSString.data(), nBertPattOrder.data(), condition);
     slots[slot++] = makeIf<CPrbsDWordParameter>(s.word && s.bits, s.word, static_cast<CUint32Parameter*>(nullptr),
                                                 s.bits, static_cast<CUint8Parameter*>(nullptr), "User", condition);
     for (int n = 0; n < USER_WORDS; ++n)

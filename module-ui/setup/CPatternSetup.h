@@ -4,8 +4,10 @@
 // the receiver's). Rows whose pattern-test objects do not exist are empty.
 #pragma once
 
+#include "engine/blocks/bert/BertPatterns.h"
 #include "module-ui/setup/CSignalSheet.h"
 
+#include <array>
 #include <cstdint>
 
 class CPatternSetup : public CSignalSheet<15> {
@@ -22,9 +24,10 @@ public:
 };
 
 namespace patternsetup {
-constexpr int PATTERNS = 29;
+constexpr int PATTERNS = kBertPatterns;
 constexpr int USER_WORDS = 10;
-extern const char* const PRBSString[PATTERNS];
-// The order the pattern choice lists its values in.
-extern const int32_t nBertPattOrder[PATTERNS];
+// The page's name of each pattern by value, and the values in the order the
+// choice lists them: the Label and Menu columns of the pattern rows.
+extern const std::array<const char*, PATTERNS> PRBSString;
+extern const std::array<int32_t, PATTERNS> nBertPattOrder;
 }  // namespace patternsetup

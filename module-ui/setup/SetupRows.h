@@ -6,6 +6,9 @@
 #include "engine/core/Parameter.h"
 #include "module-ui/widgets/CGuiObjectGrid.h"
 
+#include <array>
+#include <cstddef>
+
 namespace signalsetup {
 
 // Deletes every widget of the slots (the placeholder and null are skipped).
@@ -30,6 +33,12 @@ template <int N>
 bool namesCover(const CEnumParameter* p, const char* const (&)[N])
 {
     return p && p->getNumberOfEnums() <= N;
+}
+
+template <size_t N>
+bool namesCover(const CEnumParameter* p, const std::array<const char*, N>&)
+{
+    return p && p->getNumberOfEnums() <= static_cast<int>(N);
 }
 
 // A new widget when every given object exists, else null.

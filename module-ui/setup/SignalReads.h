@@ -6,6 +6,9 @@
 #include "engine/core/Parameter.h"
 #include "module-ui/widgets/CGuiObject.h"
 
+#include <array>
+#include <cstddef>
+
 namespace signalsetup {
 
 inline bool flag(CBoolParameter* const* array, int port)
@@ -25,6 +28,12 @@ template <int N>
 const char* nameOf(const char* const (&names)[N], int v)
 {
     return v >= 0 && v < N ? names[v] : nullptr;
+}
+
+template <size_t N>
+const char* nameOf(const std::array<const char*, N>& names, int v)
+{
+    return v >= 0 && static_cast<size_t>(v) < N ? names[v] : nullptr;
 }
 
 }  // namespace signalsetup

@@ -109,6 +109,17 @@ bool CTickerTapeRow::updateResult(uint32_t now)
     return true;
 }
 
+int CTickerTapeRow::neededLabelWidth()
+{
+    if (!m_pTitle || getHwnd() == HWND_INVALID)
+        return LABEL_WIDTH;
+    HDC dc = GetClientDC(getHwnd());
+    SIZE size{0, 0};
+    GetTextExtent(dc, m_pTitle, -1, &size);
+    ReleaseDC(dc);
+    return std::max(LABEL_WIDTH, static_cast<int>(size.cx) + 4);
+}
+
 int CTickerTapeRow::onPaint(CDC* dc)
 {
     RECT rc{0, 0, 0, 0};
@@ -117,11 +128,11 @@ int CTickerTapeRow::onPaint(CDC* dc)
     dc->setTextColor(PIXEL_black);
     dc->setPenColor(PIXEL_black);
     dc->moveTo(rc.left, rc.bottom - 1);
-    dc->lineTo(rc.left + LABEL_WIDTH + CELLS, rc.bottom - 1);
+    dc->lineTo(rc.left + m_nLabelWidth + CELLS, rc.bottom - 1);
     dc->setBrushColor(PIXEL_lightgray);
-    dc->fillBox(rc.left, rc.top, LABEL_WIDTH, rc.bottom - rc.top);
+    dc->fillBox(rc.left, rc.top, m_nLabelWidth, rc.bottom - rc.top);
     if (m_pTitle) {
-        RECT label{rc.left + 1, rc.top + 1, rc.left + LABEL_WIDTH - 1, rc.bottom - 1};
+        RECT label{rc.left + 1, rc.top + 1, rc.left + m_nLabelWidth - 1, rc.bottom - 1};
         dc->drawText(m_pTitle, -1, &label, DT_WORDBREAK | DT_NOCLIP);
     }
     dc->setBrushColor(PIXEL_red);
@@ -134,7 +145,7 @@ int CTickerTapeRow::onPaint(CDC* dc)
         const int first = c;
         while (c < CELLS && m_cells[c])
             ++c;
-        dc->fillBox(rc.left + LABEL_WIDTH + first, top, c - first, height);
+        dc->fillBox(rc.left + m_nLabelWidth + first, top, c - first, height);
     }
     dc->setBrushColor(PIXEL_lightwhite);
     return 0;

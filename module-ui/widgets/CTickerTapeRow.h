@@ -1,6 +1,7 @@
 // CTickerTapeRow: one strip of a ticker tape, 450 one-pixel cells right of a
-// 60-pixel caption, a cell marked red when the row's event was present in its
-// time span. Times are in tenths of a second. The sheet feeds it the store's
+// 60-pixel caption (wider where its sheet's longest caption needs it), a
+// cell marked red when the row's event was present in its time span. Times
+// are in tenths of a second. The sheet feeds it the store's
 // events; the row itself only asks the store again for an alarm still open.
 #pragma once
 
@@ -29,6 +30,13 @@ public:
     int getStart() const { return m_nStart; }
     bool isMarked(int cell) const { return cell >= 0 && cell < CELLS && m_cells[cell] != 0; }
     const char* getRowTitle() const { return m_pTitle; }
+    // The caption column; the sheet sets one width for all its rows.
+    int getLabelWidth() const { return m_nLabelWidth; }
+    void setLabelWidth(int width) { m_nLabelWidth = width; }
+    // The column the title needs in the row's font: its box is a pixel in
+    // from each side of the column and the title keeps a pixel clear of the
+    // box on each side. At least LABEL_WIDTH; needs the row's window.
+    int neededLabelWidth();
 
     // One event of the store at `index`; true when cells changed.
     bool updateResult(const CEvent* event, int index);
@@ -53,6 +61,7 @@ private:
     uint8_t m_cells[CELLS];
     int m_nEventId;
     int m_nTimePerCell = 10;
+    int m_nLabelWidth = LABEL_WIDTH;
     const char* m_pTitle;
     CEventStore* m_pStore;
     CBoolParameter* m_pCondition;

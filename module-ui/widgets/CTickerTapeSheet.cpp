@@ -23,7 +23,6 @@ const _QUOR_CTRLDATA kButtons[] = {
 };
 
 constexpr int kMinZoom = 10, kMaxZoom = 36000;
-constexpr int kWidth = CTickerTapeRow::LABEL_WIDTH + CTickerTapeRow::CELLS;
 
 }  // namespace
 
@@ -82,13 +81,20 @@ int CTickerTapeSheet::onCreateChild()
     getClientRect(&rc);
     setTimer(TIMER_ID, 50);
     int y = rc.top + 40;
+    m_nLabelWidth = CTickerTapeRow::LABEL_WIDTH;
     for (int i = 0; i < m_nCount; ++i) {
         CTickerTapeRow* row = m_ppRows[i];
         if (!row || !row->isValid())
             continue;
         row->createWindow(rc.left, y, rc.right - rc.left, 20, FIRST_ROW_ID + i, this, WS_VISIBLE, 0);
+        m_nLabelWidth = std::max(m_nLabelWidth, row->neededLabelWidth());
         y += 20;
     }
+    // One caption column for all rows, from the longest caption: a title
+    // that wrapped in the usual 60 pixels would show only its first word.
+    for (int i = 0; i < m_nCount; ++i)
+        if (m_ppRows[i])
+            m_ppRows[i]->setLabelWidth(m_nLabelWidth);
     if (m_pStore)
         m_pStore->updateData();
     // Without a window the store's "cleared" notice was lost: read it anew.
@@ -136,7 +142,7 @@ void CTickerTapeSheet::updateResult()
         if (row->takeChanged() && row->getHwnd() != HWND_INVALID) {
             RECT rc{0, 0, 0, 0};
             row->getClientRect(&rc);
-            const RECT cells{rc.left + CTickerTapeRow::LABEL_WIDTH, rc.top + 2, rc.right, rc.bottom - 2};
+            const RECT cells{rc.left + row->getLabelWidth(), rc.top + 2, rc.right, rc.bottom - 2};
             row->invalidateRect(&cells, 0, 0);
         }
     }
@@ -241,15 +247,15 @@ int CTickerTapeSheet::onPaint(CDC* dc)
     const char* unit = tpc < 600 ? "sec" : tpc > 3599 ? "hr" : "min";
     const int divisor = tpc < 600 ? 10 : tpc > 3599 ? 36000 : 600;
     const int y = rc.top + 40 + 20 * validRows();
-    RECT label{rc.left + 1, y, rc.left + 58, y + 20};
+    RECT label{rc.left + 1, y, rc.left + m_nLabelWidth - 2, y + 20};
     dc->drawText(unit, -1, &label, DT_LEFT | DT_SINGLELINE | DT_VCENTER);
     const uint32_t start = static_cast<uint32_t>(m_nStart);
     const uint32_t step = 60u * static_cast<uint32_t>(tpc);
     const int k0 = static_cast<int>((60 - (start % step) / static_cast<uint32_t>(tpc)) % 60);
     char text[16];
     for (int j = 0;; ++j) {
-        const int x = rc.left + CTickerTapeRow::LABEL_WIDTH + k0 + 60 * j;
-        if (x >= rc.left + kWidth)
+        const int x = rc.left + m_nLabelWidth + k0 + 60 * j;
+        if (x >= rc.left + m_nLabelWidth + CTickerTapeRow::CELLS)
             break;
         const uint64_t t = start + static_cast<uint64_t>(tpc) * static_cast<uint64_t>(60 * j + k0);
         std::snprintf(text, sizeof text, "%d", static_cast<int>(t / static_cast<uint32_t>(divisor)));

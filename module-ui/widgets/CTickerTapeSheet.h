@@ -1,7 +1,8 @@
 // CTickerTapeSheet: the rows of one layer's ticker tape under a title band,
-// a time axis below them, and "<", "+", "-", ">" to page and zoom (1 s,
-// 1 min or 1 h per cell). Every 0.5 s it reads the store's new events into
-// its rows. It registers with the store and starts again on the store's
+// their captions in one column as wide as the longest needs (at least 60
+// pixels), a time axis below them, and "<", "+", "-", ">" to page and zoom
+// (1 s, 1 min or 1 h per cell). Every 0.5 s it reads the store's new events
+// into its rows. It registers with the store and starts again on the store's
 // "cleared" notice and whenever it gets a window (a notice finds no sheet
 // without one), so a store emptied and refilled between two reads never
 // mixes with the old cells. The rows belong to the page.
@@ -61,4 +62,5 @@ private:
     CUint32Result* m_pElapsed;
     int m_nTimePerCell = 10;
     int m_nStart = 0;
+    int m_nLabelWidth = CTickerTapeRow::LABEL_WIDTH;  // of every row, from the longest caption
 };

@@ -28,7 +28,7 @@ struct SRow {
     std::string owner;
 };
 
-#define REMOTE_ROW(text, kind, number, call, owner) {text, #kind, #owner},
+#define REMOTE_ROW(text, kind, number, value, call, owner) {text, #kind, #owner},
 #define REMOTE_ALIAS(prefix, other)
 const SRow kRows[] = {
 #include "engine/remote/grammar/Receiver.def"
@@ -37,7 +37,7 @@ const SRow kRows[] = {
 #undef REMOTE_ROW
 #undef REMOTE_ALIAS
 
-#define REMOTE_ROW(text, kind, number, call, owner)
+#define REMOTE_ROW(text, kind, number, value, call, owner)
 #define REMOTE_ALIAS(prefix, other) {prefix, other},
 const std::pair<std::string, std::string> kAliases[] = {
 #include "engine/remote/grammar/Receiver.def"
@@ -59,9 +59,11 @@ std::vector<SRow> AllRows()
     return rows;
 }
 
-std::vector<std::string> SourceLines(const std::string& file)
+// A file of the language as the build made it (the value forms of the
+// engine's tables joined in).
+std::vector<std::string> LanguageLines(const std::string& file)
 {
-    std::ifstream in(std::string(OSTRUM_SOURCE_DIR) + "/engine/remote/" + file);
+    std::ifstream in(std::string(OSTRUM_BINARY_DIR) + "/engine/remote/" + file);
     std::vector<std::string> lines;
     for (std::string line; std::getline(in, line);)
         lines.push_back(line);
@@ -74,7 +76,7 @@ std::map<std::string, std::vector<std::string>> FormSpellings()
 {
     std::map<std::string, std::string> keywords;
     const std::regex keyword("^\"([^\"]+)\"\\s+\\{ return Token::(K_\\w+); \\}");
-    for (const std::string& line : SourceLines("RemoteScanner.l")) {
+    for (const std::string& line : LanguageLines("RemoteScanner.l")) {
         std::smatch m;
         if (std::regex_search(line, m, keyword))
             keywords[m[2]] = m[1];
@@ -82,7 +84,7 @@ std::map<std::string, std::vector<std::string>> FormSpellings()
     std::map<std::string, std::vector<std::string>> forms;
     const std::regex name("^([a-zA-Z]\\w*)$"), alternative("^\\s*[:|]\\s*([^{]*?)\\s*\\{");
     std::string form;
-    for (const std::string& line : SourceLines("RemoteValues.y")) {
+    for (const std::string& line : LanguageLines("RemoteGrammar.y")) {
         std::smatch m;
         if (std::regex_search(line, m, name)) {
             form = m[1];

@@ -4,7 +4,9 @@
 // register turns the LOS lamp and the verdict bar red and, once cleared,
 // yellow ("Errors detected/(HISTORY)"); after ":STOP;" the screen holds,
 // and the ticker tape on the next page shows the loss of signal.
-// Every step waits until the screen or the engine shows what it is for.
+// Before a first measurement the verdict is not green; a clean one of 3 s
+// turns it green. Every step waits until the screen or the engine shows
+// what it is for.
 
 #include "apps/ostrum/tests/support/OstrumSession.h"
 
@@ -28,10 +30,10 @@ constexpr int kResultsX = 140 + 380 + 100, kResultsY = 60 + 20 + 22;
 const RECT kHomeButtons{290, 70, 730, 300};
 // The summary sheet on the page (x from 140, y from 60) with its 10-pixel
 // margins: the verdict bar 50 high, the information bar below it with the
-// elapsed time in its right third, the alarm lamps under the time bars.
+// elapsed time in its right third, the alarm lamps under it.
 constexpr int kBarX = 160, kBarY = 80;
 const RECT kElapsed{490, 122, 648, 146};
-constexpr int kLosX = 155, kLosY = 190;
+constexpr int kLosX = 155, kLosY = 163;
 // The page control's ">" under the sheets, and the cells of the ticker
 // tape's first two rows (LOS, then LOF) right of their titles.
 constexpr int kNextPageX = 483, kNextPageY = 428;
@@ -45,6 +47,11 @@ bool Red(const guitest::SRgb& c)
 bool Yellow(const guitest::SRgb& c)
 {
     return c.r > 200 && c.g > 200 && c.b < 60;
+}
+// The verdict's "No errors - OK" green.
+bool Green(const guitest::SRgb& c)
+{
+    return c.r < 60 && c.g > 200 && c.b < 60;
 }
 bool RedIn(const guitest::CShot& shot, const RECT& rc)
 {
@@ -79,6 +86,24 @@ protected:
                         return true;
             return false;
         });
+    }
+    // The measurement's elapsed seconds, over the remote port (0 before one).
+    unsigned long Elapsed()
+    {
+        for (const std::string& line : ostrum->Remote(":RX:RESULT?;"))
+            if (line.rfind("ETIM:CNT,", 0) == 0)
+                return std::strtoul(line.c_str() + 9, nullptr, 10);
+        return 0;
+    }
+    void OpenResults()
+    {
+        ASSERT_TRUE(Eventually([&] {
+            guitest::CShot shot;
+            const RECT buttons = Shot(&shot) ? Ink(shot, kHomeButtons) : RECT{0, 0, 0, 0};
+            return buttons.right > buttons.left;
+        })) << "no home buttons";
+        Tap(kResultsX, kResultsY);
+        ASSERT_TRUE(ostrum->WaitForError("goto home bert page...", Seconds(20))) << ostrum->Error();
     }
     // The LOS seconds count of the measurement, over the remote port.
     bool LosCounted()
@@ -166,6 +191,38 @@ TEST_F(OstrumResultsUi, TheResultsPageFollowsTheMeasurementAndALossOfSignal)
     EXPECT_TRUE(ScreenShows([](const guitest::CShot& shot) {
         return RedIn(shot, kTickerLosRow) && !RedIn(shot, kTickerLofRow);
     })) << "the ticker tape shows no loss of signal";
+    EXPECT_EQ(Terminate() != -1, true);
+}
+
+// Before a first measurement nothing is judged: the verdict is not the
+// "No errors - OK" green (it reads "N/A" on white). A clean measurement of
+// 3 s over the loop of the stand-in turns it green, and it stays so stopped.
+TEST_F(OstrumResultsUi, TheVerdictIsGreenOnlyAfterACleanMeasurement)
+{
+    Start({"--serial", "SN1"});
+    WaitForHome();
+    ASSERT_TRUE(ostrum->ConnectRemote());
+    ASSERT_EQ(ostrum->Remote(":RX:LINE SDH;:RX:SDH:RATE STM1;:RX:PORT:TYPE OPT;"), Replies{"OK"});
+    ASSERT_EQ(ostrum->Remote(":RX:RESULT:ADD \"ETIM:CNT\";"), Replies{"OK"});
+    OpenResults();
+    ASSERT_TRUE(Eventually([&] {
+        const guitest::SRgb c = At(kBarX, kBarY);
+        return c.r > 200 && c.g > 200 && c.b > 200;
+    })) << "the bar is not the white of nothing measured";
+    guitest::CShot before;
+    ASSERT_TRUE(Shot(&before));
+    for (int x = kBarX; x < kBarX + 400; x += 20)
+        EXPECT_FALSE(Green(before.at(x, kBarY))) << x;
+
+    ASSERT_EQ(ostrum->Remote(":START;"), Replies{"OK"});
+    ASSERT_TRUE(Eventually([&] { return Elapsed() >= 3; })) << "the measurement does not count";
+    ASSERT_EQ(ostrum->Remote(":STOP;"), Replies{"OK"});
+    ASSERT_TRUE(Eventually([&] { return ostrum->Remote(":STATUS?;") == Replies{"0;", "OK"}; }));
+    EXPECT_TRUE(Eventually([&] { return Green(At(kBarX, kBarY)); })) << "the bar is not green";
+    guitest::CShot after;
+    ASSERT_TRUE(Shot(&after));
+    for (int x = kBarX; x < kBarX + 400; x += 20)
+        EXPECT_FALSE(after.at(x, kBarY) == before.at(x, kBarY)) << x;
     EXPECT_EQ(Terminate() != -1, true);
 }
 

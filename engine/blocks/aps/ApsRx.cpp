@@ -1,27 +1,6 @@
 #include "engine/blocks/aps/ApsRx.h"
 
-void ApsRxCtor(int count)
-{
-    ApsRxParamsCtor(count);
-    ApsRxRulesCtor(count);
-    ApsRxAutosCtor(count);
-    ApsRxResultsCtor(count);
-    ApsRxDriversCtor(count);
-    ApsRxExecutablesCtor(count);
-    ApsRxSamplesCtor(count);
-    ApsRxEvaluationsCtor(count);
-    ApsRxRemoteCtor(count);
-}
-
-void ApsRxDtor()
-{
-    ApsRxRemoteDtor();
-    ApsRxEvaluationsDtor();
-    ApsRxSamplesDtor();
-    ApsRxExecutablesDtor();
-    ApsRxDriversDtor();
-    ApsRxResultsDtor();
-    ApsRxAutosDtor();
-    ApsRxRulesDtor();
-    ApsRxParamsDtor();
-}
+#define BLOCK_ASPECTS "engine/blocks/aps/ApsRxAspects.def"
+#define BLOCK_BUILD ApsRxCtor
+#define BLOCK_TEAR_DOWN ApsRxDtor
+#include "engine/blocks/kit/BlockAspects.inc"

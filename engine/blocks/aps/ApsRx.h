@@ -7,22 +7,5 @@
 void ApsRxCtor(int count);
 void ApsRxDtor();
 
-void ApsRxParamsCtor(int count);
-void ApsRxRulesCtor(int count);
-void ApsRxAutosCtor(int count);
-void ApsRxResultsCtor(int count);
-void ApsRxDriversCtor(int count);
-void ApsRxExecutablesCtor(int count);
-void ApsRxSamplesCtor(int count);
-void ApsRxEvaluationsCtor(int count);
-void ApsRxRemoteCtor(int count);
-
-void ApsRxRemoteDtor();
-void ApsRxEvaluationsDtor();
-void ApsRxSamplesDtor();
-void ApsRxExecutablesDtor();
-void ApsRxDriversDtor();
-void ApsRxResultsDtor();
-void ApsRxAutosDtor();
-void ApsRxRulesDtor();
-void ApsRxParamsDtor();
+#define BLOCK_ASPECTS "engine/blocks/aps/ApsRxAspects.def"
+#include "engine/blocks/kit/AspectDeclarations.inc"

@@ -1,26 +1,17 @@
 #include "engine/blocks/bert/BertPatterns.h"
 
+#include <array>
+#include <iterator>
+
 #include "engine/blocks/generic/GenRxValues.h"
 
 namespace {
-
-const char* const psBertPatt[] = {
-#define PRBS(Value, Name, Tap1, Tap2, Flip, Code) Name,
-#define QRSS(Value, Name, Tap1, Tap2) Name,
-#define WORD(Value, Name, Word, Bits, ByteWord, ByteBits) Name,
-#define MEMORY(Value, Name, Bytes) Name,
-#define USER(Value, Name) Name,
-#define STORED(Value, Name, N) Name,
-#include "engine/blocks/bert/BertPatterns.def"
-};
-static_assert(sizeof psBertPatt / sizeof psBertPatt[0] == kBertPatterns, "one name per pattern");
 
 const char* const psBertOver[] = {"OFF", "RS:DCC", "MS:DCC", "E1", "E2", "N1", "N2", "F2"};
 static_assert(sizeof psBertOver / sizeof psBertOver[0] == kBertChannels, "one name per channel");
 
 }  // namespace
 
-CEnumConverter ecBertPatt(psBertPatt, kBertPatterns);
 CEnumConverter ecBertOver(psBertOver, kBertChannels);
 
 // Bytes 16 to 54 are the same in all three; DALY differs in bytes 2 and 6.
@@ -38,18 +29,66 @@ const uint8_t Oct55Pattern[kBertMemoryBytes] = {
 
 namespace {
 
-const SBertPattern kPatterns[] = {
-#define PRBS(Value, Name, Tap1, Tap2, Flip, Code) \
-    {Name, EPattKind::Prbs, Tap1, Tap2, Flip, Code, 0, 0, 0, 0, nullptr, 0},
-#define QRSS(Value, Name, Tap1, Tap2) {Name, EPattKind::Qrss, Tap1, Tap2, false, 0, 0, 0, 0, 0, nullptr, 0},
-#define WORD(Value, Name, W, B, ByteW, ByteB) {Name, EPattKind::Word, 0, 0, false, 0, W, B, ByteW, ByteB, nullptr, 0},
-#define MEMORY(Value, Name, Bytes) {Name, EPattKind::Memory, 0, 0, false, 0, 0, 0, 0, 0, Bytes, 0},
-#define USER(Value, Name) {Name, EPattKind::UserWord, 0, 0, false, 0, 0, 0, 0, 0, nullptr, 0},
-#define STORED(Value, Name, Number) {Name, EPattKind::StoredWord, 0, 0, false, 0, 0, 32, 0, 32, nullptr, Number},
-#include "engine/blocks/bert/BertPatterns.def"
+// The rows of BertPatterns.def, which come by kind, with their values.
+struct SRow {
+    int32_t value;
+    SBertPattern pattern;
 };
 
+constexpr SRow kRows[] = {
+#define PRBS(Value, Name, Label, Menu, Tap1, Tap2, Flip, Code) \
+    {Value, {Name, EPattKind::Prbs, Tap1, Tap2, Flip, Code, 0, 0, 0, 0, nullptr, 0}},
+#define WORD(Value, Name, Label, Menu, W, B, ByteW, ByteB) \
+    {Value, {Name, EPattKind::Word, 0, 0, false, 0, W, B, ByteW, ByteB, nullptr, 0}},
+#define QRSS(Value, Name, Label, Menu, Tap1, Tap2) \
+    {Value, {Name, EPattKind::Qrss, Tap1, Tap2, false, 0, 0, 0, 0, 0, nullptr, 0}},
+#define MEMORY(Value, Name, Label, Menu, Bytes) \
+    {Value, {Name, EPattKind::Memory, 0, 0, false, 0, 0, 0, 0, 0, Bytes, 0}},
+#define USER(Value, Name, Label, Menu) {Value, {Name, EPattKind::UserWord, 0, 0, false, 0, 0, 0, 0, 0, nullptr, 0}},
+#define STORED(Value, Name, Label, Menu, Number) \
+    {Value, {Name, EPattKind::StoredWord, 0, 0, false, 0, 0, 32, 0, 32, nullptr, Number}},
+#include "engine/values/BertPatterns.def"
+};
+
+using Patterns = std::array<SBertPattern, kBertPatterns>;
+
+// The rows by value; a value outside the table or given twice leaves the
+// result short of a name.
+constexpr Patterns ByValue()
+{
+    Patterns patterns{};
+    for (const SRow& row : kRows) {
+        if (row.value >= 0 && row.value < kBertPatterns && !patterns[row.value].name)
+            patterns[row.value] = row.pattern;
+    }
+    return patterns;
+}
+
+constexpr Patterns kPatterns = ByValue();
+
+constexpr bool EveryValueOnce()
+{
+    for (const SBertPattern& pattern : kPatterns) {
+        if (!pattern.name)
+            return false;
+    }
+    return std::size(kRows) == kBertPatterns;
+}
+static_assert(EveryValueOnce(), "one row per pattern value");
+
+constexpr std::array<const char*, kBertPatterns> Names()
+{
+    std::array<const char*, kBertPatterns> names{};
+    for (int32_t v = 0; v < kBertPatterns; ++v)
+        names[v] = kPatterns[v].name;
+    return names;
+}
+
+constexpr std::array<const char*, kBertPatterns> kNames = Names();
+
 }  // namespace
+
+CEnumConverter ecBertPatt(kNames.data(), kBertPatterns);
 
 const SBertPattern* BertPattern(int32_t value)
 {

@@ -1,6 +1,6 @@
-// The test patterns and overhead channels that the receive and transmit
-// pattern tests share (BertPatterns.def), the three 55-octet patterns, and
-// how each pattern programs an analyser or generator.
+// The test patterns (engine/values/BertPatterns.def) and overhead channels
+// that the receive and transmit pattern tests share, the three 55-octet
+// patterns, and how each pattern programs an analyser or generator.
 #pragma once
 
 #include <cstdint>

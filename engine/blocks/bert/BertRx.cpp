@@ -1,29 +1,6 @@
 #include "engine/blocks/bert/BertRx.h"
 
-void BertRxCtor(int count)
-{
-    BertRxDriversCtor(count);
-    BertRxParamsCtor(count);
-    BertRxAutosCtor(count);
-    BertRxRulesCtor(count);
-    BertRxSamplesCtor(count);
-    BertRxAlarmsCtor(count);
-    BertRxResultsCtor(count);
-    BertRxEvaluationsCtor(count);
-    BertRxExecutablesCtor(count);
-    BertRxRemoteCtor(count);
-}
-
-void BertRxDtor()
-{
-    BertRxRemoteDtor();
-    BertRxExecutablesDtor();
-    BertRxEvaluationsDtor();
-    BertRxResultsDtor();
-    BertRxAlarmsDtor();
-    BertRxSamplesDtor();
-    BertRxRulesDtor();
-    BertRxAutosDtor();
-    BertRxParamsDtor();
-    BertRxDriversDtor();
-}
+#define BLOCK_ASPECTS "engine/blocks/bert/BertRxAspects.def"
+#define BLOCK_BUILD BertRxCtor
+#define BLOCK_TEAR_DOWN BertRxDtor
+#include "engine/blocks/kit/BlockAspects.inc"

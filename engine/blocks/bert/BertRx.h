@@ -3,7 +3,8 @@
 // edition's detection flag; the analyser path the structure selects, the
 // payload bit rate, the programming of both analysers, the LSS alarm and
 // the bit and block error results. Built once per engine for all instances
-// after the T-carrier blocks; the aspects run in the order below.
+// after the T-carrier blocks; the aspects run in the order of
+// BertRxAspects.def.
 #pragma once
 
 // count: 1, or 2 in the dual test mode.
@@ -11,24 +12,5 @@ void BertRxCtor(int count);
 // Deletes what BertRxCtor built, for both slots, in the reverse order.
 void BertRxDtor();
 
-void BertRxDriversCtor(int count);
-void BertRxParamsCtor(int count);
-void BertRxAutosCtor(int count);
-void BertRxRulesCtor(int count);
-void BertRxSamplesCtor(int count);
-void BertRxAlarmsCtor(int count);
-void BertRxResultsCtor(int count);
-void BertRxEvaluationsCtor(int count);
-void BertRxExecutablesCtor(int count);
-void BertRxRemoteCtor(int count);
-
-void BertRxRemoteDtor();
-void BertRxExecutablesDtor();
-void BertRxEvaluationsDtor();
-void BertRxResultsDtor();
-void BertRxAlarmsDtor();
-void BertRxSamplesDtor();
-void BertRxRulesDtor();
-void BertRxAutosDtor();
-void BertRxParamsDtor();
-void BertRxDriversDtor();
+#define BLOCK_ASPECTS "engine/blocks/bert/BertRxAspects.def"
+#include "engine/blocks/kit/AspectDeclarations.inc"

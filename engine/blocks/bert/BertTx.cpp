@@ -1,21 +1,6 @@
 #include "engine/blocks/bert/BertTx.h"
 
-void BertTxCtor(int count)
-{
-    BertTxDriversCtor(count);
-    BertTxParamsCtor(count);
-    BertTxAutosCtor(count);
-    BertTxRulesCtor(count);
-    BertTxExecutablesCtor(count);
-    BertTxRemoteCtor(count);
-}
-
-void BertTxDtor()
-{
-    BertTxRemoteDtor();
-    BertTxExecutablesDtor();
-    BertTxRulesDtor();
-    BertTxAutosDtor();
-    BertTxParamsDtor();
-    BertTxDriversDtor();
-}
+#define BLOCK_ASPECTS "engine/blocks/bert/BertTxAspects.def"
+#define BLOCK_BUILD BertTxCtor
+#define BLOCK_TEAR_DOWN BertTxDtor
+#include "engine/blocks/kit/BlockAspects.inc"

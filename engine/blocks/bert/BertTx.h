@@ -4,7 +4,7 @@
 // generators, the frame alignment of octet patterns, and the AIS indicator
 // through which the DS1 loop emulation makes the generator send all ones.
 // Built once per engine for all instances right after the receive half;
-// the aspects run in the order below.
+// the aspects run in the order of BertTxAspects.def.
 #pragma once
 
 // count: 1, or 2 in the dual test mode.
@@ -12,16 +12,5 @@ void BertTxCtor(int count);
 // Deletes what BertTxCtor built, for both slots, in the reverse order.
 void BertTxDtor();
 
-void BertTxDriversCtor(int count);
-void BertTxParamsCtor(int count);
-void BertTxAutosCtor(int count);
-void BertTxRulesCtor(int count);
-void BertTxExecutablesCtor(int count);
-void BertTxRemoteCtor(int count);
-
-void BertTxRemoteDtor();
-void BertTxExecutablesDtor();
-void BertTxRulesDtor();
-void BertTxAutosDtor();
-void BertTxParamsDtor();
-void BertTxDriversDtor();
+#define BLOCK_ASPECTS "engine/blocks/bert/BertTxAspects.def"
+#include "engine/blocks/kit/AspectDeclarations.inc"

@@ -1,21 +1,6 @@
 #include "engine/blocks/bert/InjTx.h"
 
-void InjTxCtor(int count)
-{
-    InjTxParamsCtor(count);
-    InjTxAutosCtor(count);
-    InjTxRulesCtor(count);
-    InjTxRemoteCtor(count);
-    InjTxDriversCtor(count);
-    InjTxExecutablesCtor(count);
-}
-
-void InjTxDtor()
-{
-    InjTxExecutablesDtor();
-    InjTxDriversDtor();
-    InjTxRemoteDtor();
-    InjTxRulesDtor();
-    InjTxAutosDtor();
-    InjTxParamsDtor();
-}
+#define BLOCK_ASPECTS "engine/blocks/bert/InjTxAspects.def"
+#define BLOCK_BUILD InjTxCtor
+#define BLOCK_TEAR_DOWN InjTxDtor
+#include "engine/blocks/kit/BlockAspects.inc"

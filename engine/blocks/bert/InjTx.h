@@ -4,7 +4,7 @@
 // their remote objects, the rate generators and the injectors with their
 // dispatchers. Built once per engine for all instances after every
 // signal block and the pattern test, whose flags its rules read; the aspects
-// run in the order below.
+// run in the order of InjTxAspects.def.
 #pragma once
 
 // count: 1, or 2 in the dual test mode.
@@ -12,16 +12,5 @@ void InjTxCtor(int count);
 // Deletes what InjTxCtor built, for both slots, in the reverse order.
 void InjTxDtor();
 
-void InjTxParamsCtor(int count);
-void InjTxAutosCtor(int count);
-void InjTxRulesCtor(int count);
-void InjTxRemoteCtor(int count);
-void InjTxDriversCtor(int count);
-void InjTxExecutablesCtor(int count);
-
-void InjTxExecutablesDtor();
-void InjTxDriversDtor();
-void InjTxRemoteDtor();
-void InjTxRulesDtor();
-void InjTxAutosDtor();
-void InjTxParamsDtor();
+#define BLOCK_ASPECTS "engine/blocks/bert/InjTxAspects.def"
+#include "engine/blocks/kit/AspectDeclarations.inc"

@@ -19,14 +19,7 @@
 #define SLOT_INTERNAL
 #include "engine/blocks/kit/SlotTable.inc"
 
-void CouplerCtor(int count)
-{
-    CouplerParamsCtor(count);
-    CouplerRemoteCtor(count);
-}
-
-void CouplerDtor()
-{
-    CouplerRemoteDtor();
-    CouplerParamsDtor();
-}
+#define BLOCK_ASPECTS "engine/blocks/coupler/CouplerAspects.def"
+#define BLOCK_BUILD CouplerCtor
+#define BLOCK_TEAR_DOWN CouplerDtor
+#include "engine/blocks/kit/BlockAspects.inc"

@@ -8,10 +8,8 @@
 void CouplerCtor(int count);
 void CouplerDtor();
 
-void CouplerParamsCtor(int count);
-void CouplerRemoteCtor(int count);
-void CouplerRemoteDtor();
-void CouplerParamsDtor();
+#define BLOCK_ASPECTS "engine/blocks/coupler/CouplerAspects.def"
+#include "engine/blocks/kit/AspectDeclarations.inc"
 
 #define SLOT_TABLE "engine/blocks/coupler/CouplerParams.def"
 #include "engine/blocks/kit/SlotDeclarations.inc"

@@ -1,21 +1,6 @@
 #include "engine/blocks/ecarrier/E1Tx.h"
 
-void E1TxCtor(int count)
-{
-    E1TxParamsCtor(count);
-    E1TxDriversCtor(count);
-    E1TxAutosCtor(count);
-    E1TxRulesCtor(count);
-    E1TxExecutablesCtor(count);
-    E1TxRemoteCtor(count);
-}
-
-void E1TxDtor()
-{
-    E1TxRemoteDtor();
-    E1TxExecutablesDtor();
-    E1TxRulesDtor();
-    E1TxAutosDtor();
-    E1TxDriversDtor();
-    E1TxParamsDtor();
-}
+#define BLOCK_ASPECTS "engine/blocks/ecarrier/E1TxAspects.def"
+#define BLOCK_BUILD E1TxCtor
+#define BLOCK_TEAR_DOWN E1TxDtor
+#include "engine/blocks/kit/BlockAspects.inc"

@@ -1,21 +1,6 @@
 #include "engine/blocks/ecarrier/E2Tx.h"
 
-void E2TxCtor(int count)
-{
-    E2TxParamsCtor(count);
-    E2TxDriversCtor(count);
-    E2TxAutosCtor(count);
-    E2TxRulesCtor(count);
-    E2TxExecutablesCtor(count);
-    E2TxRemoteCtor(count);
-}
-
-void E2TxDtor()
-{
-    E2TxRemoteDtor();
-    E2TxExecutablesDtor();
-    E2TxRulesDtor();
-    E2TxAutosDtor();
-    E2TxDriversDtor();
-    E2TxParamsDtor();
-}
+#define BLOCK_ASPECTS "engine/blocks/ecarrier/E2TxAspects.def"
+#define BLOCK_BUILD E2TxCtor
+#define BLOCK_TEAR_DOWN E2TxDtor
+#include "engine/blocks/kit/BlockAspects.inc"

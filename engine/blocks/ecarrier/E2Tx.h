@@ -2,8 +2,8 @@
 // multiplexed in, the 34 Mbit/s multiplexer bit, the clock source with its
 // offset, and the alarm and error insertion fields.
 // Built once per engine for all instances, after the receive half of the
-// same rate; the aspects run in the order below, each over every instance,
-// from the tables shared by the three halves (ETxRates.inc).
+// same rate; the aspects run in the order of E2TxAspects.def, each over every
+// instance, from the tables shared by the three halves (ETxRates.inc).
 #pragma once
 
 // count: 1, or 2 in the dual test mode.
@@ -11,16 +11,5 @@ void E2TxCtor(int count);
 // Deletes what E2TxCtor built, for both slots, in the reverse order.
 void E2TxDtor();
 
-void E2TxParamsCtor(int count);
-void E2TxDriversCtor(int count);
-void E2TxAutosCtor(int count);
-void E2TxRulesCtor(int count);
-void E2TxExecutablesCtor(int count);
-void E2TxRemoteCtor(int count);
-
-void E2TxRemoteDtor();
-void E2TxExecutablesDtor();
-void E2TxRulesDtor();
-void E2TxAutosDtor();
-void E2TxDriversDtor();
-void E2TxParamsDtor();
+#define BLOCK_ASPECTS "engine/blocks/ecarrier/E2TxAspects.def"
+#include "engine/blocks/kit/AspectDeclarations.inc"

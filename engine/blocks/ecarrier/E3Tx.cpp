@@ -1,21 +1,6 @@
 #include "engine/blocks/ecarrier/E3Tx.h"
 
-void E3TxCtor(int count)
-{
-    E3TxParamsCtor(count);
-    E3TxDriversCtor(count);
-    E3TxAutosCtor(count);
-    E3TxRulesCtor(count);
-    E3TxExecutablesCtor(count);
-    E3TxRemoteCtor(count);
-}
-
-void E3TxDtor()
-{
-    E3TxRemoteDtor();
-    E3TxExecutablesDtor();
-    E3TxRulesDtor();
-    E3TxAutosDtor();
-    E3TxDriversDtor();
-    E3TxParamsDtor();
-}
+#define BLOCK_ASPECTS "engine/blocks/ecarrier/E3TxAspects.def"
+#define BLOCK_BUILD E3TxCtor
+#define BLOCK_TEAR_DOWN E3TxDtor
+#include "engine/blocks/kit/BlockAspects.inc"

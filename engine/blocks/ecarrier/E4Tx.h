@@ -2,8 +2,8 @@
 // alarm and error insertion fields, and the line code, clock and tributary
 // settings it keeps but never applies (140 Mbit/s is never the line).
 // Built once per engine for all instances, after the receive half of the
-// same rate; the aspects run in the order below, each over every instance,
-// from the tables shared by the three halves (ETxRates.inc).
+// same rate; the aspects run in the order of E4TxAspects.def, each over every
+// instance, from the tables shared by the three halves (ETxRates.inc).
 #pragma once
 
 // count: 1, or 2 in the dual test mode.
@@ -11,16 +11,5 @@ void E4TxCtor(int count);
 // Deletes what E4TxCtor built, for both slots, in the reverse order.
 void E4TxDtor();
 
-void E4TxParamsCtor(int count);
-void E4TxDriversCtor(int count);
-void E4TxAutosCtor(int count);
-void E4TxRulesCtor(int count);
-void E4TxExecutablesCtor(int count);
-void E4TxRemoteCtor(int count);
-
-void E4TxRemoteDtor();
-void E4TxExecutablesDtor();
-void E4TxRulesDtor();
-void E4TxAutosDtor();
-void E4TxDriversDtor();
-void E4TxParamsDtor();
+#define BLOCK_ASPECTS "engine/blocks/ecarrier/E4TxAspects.def"
+#include "engine/blocks/kit/AspectDeclarations.inc"

@@ -1,21 +1,6 @@
 #include "engine/blocks/generic/GenTx.h"
 
-void GenTxCtor(int count)
-{
-    GenTxDriversCtor(count);
-    GenTxParamsCtor(count);
-    GenTxAutosCtor(count);
-    GenTxRulesCtor(count);
-    GenTxExecutablesCtor(count);
-    GenTxRemoteCtor(count);
-}
-
-void GenTxDtor()
-{
-    GenTxRemoteDtor();
-    GenTxExecutablesDtor();
-    GenTxRulesDtor();
-    GenTxAutosDtor();
-    GenTxParamsDtor();
-    GenTxDriversDtor();
-}
+#define BLOCK_ASPECTS "engine/blocks/generic/GenTxAspects.def"
+#define BLOCK_BUILD GenTxCtor
+#define BLOCK_TEAR_DOWN GenTxDtor
+#include "engine/blocks/kit/BlockAspects.inc"

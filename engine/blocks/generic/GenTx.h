@@ -4,7 +4,7 @@
 // transmit line executables and the remote objects. Built once per engine,
 // for all instances at once, right after the generic receiver (whose
 // parameters it reads) and before every other block; the aspect builders run
-// in the order below, each over every instance.
+// in the order of GenTxAspects.def, each over every instance.
 #pragma once
 
 // count: 1, or 2 in the dual test mode.
@@ -12,18 +12,5 @@ void GenTxCtor(int count);
 // Deletes what GenTxCtor built, for both slots, in the reverse order.
 void GenTxDtor();
 
-// The aspects, in construction order.
-void GenTxDriversCtor(int count);
-void GenTxParamsCtor(int count);
-void GenTxAutosCtor(int count);
-void GenTxRulesCtor(int count);
-void GenTxExecutablesCtor(int count);
-void GenTxRemoteCtor(int count);
-
-// The teardown, in its order.
-void GenTxRemoteDtor();
-void GenTxExecutablesDtor();
-void GenTxRulesDtor();
-void GenTxAutosDtor();
-void GenTxParamsDtor();
-void GenTxDriversDtor();
+#define BLOCK_ASPECTS "engine/blocks/generic/GenTxAspects.def"
+#include "engine/blocks/kit/AspectDeclarations.inc"

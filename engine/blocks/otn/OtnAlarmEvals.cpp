@@ -11,15 +11,13 @@ COtnTraceAlarmEval::COtnTraceAlarmEval(CAlarmManager* manager, CAlarmResult* ala
       m_pExpectedDapi(expectedDapi), m_pEnable(enable), m_registration(this, {expectedSapi, expectedDapi})
 {
     setName("COtnTraceAlarmEval");
-    AttachBoolEnabling(enable);
+    AttachBoolEnabling(enable, m_registration);
     CopyExpected();
 }
 
 COtnTraceAlarmEval::~COtnTraceAlarmEval()
 {
     DisableOnDestroy();
-    if (m_pEnable != nullptr)
-        m_pEnable->Unregister(this);
 }
 
 void COtnTraceAlarmEval::CopyExpected()
@@ -68,15 +66,13 @@ COtnPlmAlarmEval::COtnPlmAlarmEval(CAlarmManager* manager, CAlarmResult* alarm, 
       m_registration(this, {label})
 {
     setName("COtnPlmAlarmEval");
-    AttachBoolEnabling(enable);
+    AttachBoolEnabling(enable, m_registration);
     m_nLabel = m_pLabel->Read(0);
 }
 
 COtnPlmAlarmEval::~COtnPlmAlarmEval()
 {
     DisableOnDestroy();
-    if (m_pEnable != nullptr)
-        m_pEnable->Unregister(this);
 }
 
 bool COtnPlmAlarmEval::Execute()

@@ -7,30 +7,11 @@
 // OPU PLM and ODU AIS, LCK and OCI into their own mask lists.
 #pragma once
 
-// count: 1, or 2 in the dual test mode. The aspects run in the order below,
-// each over every instance.
+// count: 1, or 2 in the dual test mode. The aspects run in the order of
+// OtnRxAspects.def, each over every instance.
 void OtnRxCtor(int count);
 // Deletes what OtnRxCtor built, for both slots, in the exact reverse order.
 void OtnRxDtor();
 
-void OtnRxDriversCtor(int count);
-void OtnRxParamsCtor(int count);
-void OtnRxAutosCtor(int count);
-void OtnRxRulesCtor(int count);
-void OtnRxSamplesCtor(int count);
-void OtnRxAlarmsCtor(int count);
-void OtnRxResultsCtor(int count);
-void OtnRxEvaluationsCtor(int count);
-void OtnRxExecutablesCtor(int count);
-void OtnRxRemoteCtor(int count);
-
-void OtnRxRemoteDtor();
-void OtnRxExecutablesDtor();
-void OtnRxEvaluationsDtor();
-void OtnRxResultsDtor();
-void OtnRxAlarmsDtor();
-void OtnRxSamplesDtor();
-void OtnRxRulesDtor();
-void OtnRxAutosDtor();
-void OtnRxParamsDtor();
-void OtnRxDriversDtor();
+#define BLOCK_ASPECTS "engine/blocks/otn/OtnRxAspects.def"
+#include "engine/blocks/kit/AspectDeclarations.inc"

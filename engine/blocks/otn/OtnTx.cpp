@@ -1,21 +1,6 @@
 #include "engine/blocks/otn/OtnTx.h"
 
-void OtnTxCtor(int count)
-{
-    OtnTxDriversCtor(count);
-    OtnTxParamsCtor(count);
-    OtnTxAutosCtor(count);
-    OtnTxRulesCtor(count);
-    OtnTxExecutablesCtor(count);
-    OtnTxRemoteCtor(count);
-}
-
-void OtnTxDtor()
-{
-    OtnTxRemoteDtor();
-    OtnTxExecutablesDtor();
-    OtnTxRulesDtor();
-    OtnTxAutosDtor();
-    OtnTxParamsDtor();
-    OtnTxDriversDtor();
-}
+#define BLOCK_ASPECTS "engine/blocks/otn/OtnTxAspects.def"
+#define BLOCK_BUILD OtnTxCtor
+#define BLOCK_TEAR_DOWN OtnTxDtor
+#include "engine/blocks/kit/BlockAspects.inc"

@@ -3,7 +3,7 @@
 // tandem connections, the payload label, FTFL) and the transmit clock used
 // while the transmit line is OTN. Built once per engine, for all instances at
 // once, after the generic transmitter and the OTN receiver; the aspect
-// builders run in the order below, each over every instance.
+// builders run in the order of OtnTxAspects.def, each over every instance.
 #pragma once
 
 // count: 1, or 2 in the dual test mode.
@@ -11,18 +11,5 @@ void OtnTxCtor(int count);
 // Deletes what OtnTxCtor built, for both slots, in the reverse order.
 void OtnTxDtor();
 
-// The aspects, in construction order.
-void OtnTxDriversCtor(int count);
-void OtnTxParamsCtor(int count);
-void OtnTxAutosCtor(int count);
-void OtnTxRulesCtor(int count);
-void OtnTxExecutablesCtor(int count);
-void OtnTxRemoteCtor(int count);
-
-// The teardown, in its order.
-void OtnTxRemoteDtor();
-void OtnTxExecutablesDtor();
-void OtnTxRulesDtor();
-void OtnTxAutosDtor();
-void OtnTxParamsDtor();
-void OtnTxDriversDtor();
+#define BLOCK_ASPECTS "engine/blocks/otn/OtnTxAspects.def"
+#include "engine/blocks/kit/AspectDeclarations.inc"

@@ -1,29 +1,6 @@
 #include "engine/blocks/path/HPathRx.h"
 
-void HPathRxCtor(int count)
-{
-    HPathRxDriversCtor(count);
-    HPathRxParamsCtor(count);
-    HPathRxAutosCtor(count);
-    HPathRxRulesCtor(count);
-    HPathRxSamplesCtor(count);
-    HPathRxAlarmsCtor(count);
-    HPathRxResultsCtor(count);
-    HPathRxEvaluationsCtor(count);
-    HPathRxExecutablesCtor(count);
-    HPathRxRemoteCtor(count);
-}
-
-void HPathRxDtor()
-{
-    HPathRxRemoteDtor();
-    HPathRxExecutablesDtor();
-    HPathRxEvaluationsDtor();
-    HPathRxResultsDtor();
-    HPathRxAlarmsDtor();
-    HPathRxSamplesDtor();
-    HPathRxRulesDtor();
-    HPathRxAutosDtor();
-    HPathRxParamsDtor();
-    HPathRxDriversDtor();
-}
+#define BLOCK_ASPECTS "engine/blocks/path/HPathRxAspects.def"
+#define BLOCK_BUILD HPathRxCtor
+#define BLOCK_TEAR_DOWN HPathRxDtor
+#include "engine/blocks/kit/BlockAspects.inc"

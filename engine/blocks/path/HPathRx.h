@@ -3,7 +3,7 @@
 // their mismatch checks, the path alarms, B3 and HP-REI errors, the AU
 // pointer and its justifications, and the path overhead and J1 captures.
 // Built once per engine for all instances, after the section blocks; the
-// aspects run in the order below, each over every instance.
+// aspects run in the order of HPathRxAspects.def, each over every instance.
 #pragma once
 
 // count: 1, or 2 in the dual test mode.
@@ -11,24 +11,5 @@ void HPathRxCtor(int count);
 // Deletes what HPathRxCtor built, for both slots, in the reverse order.
 void HPathRxDtor();
 
-void HPathRxDriversCtor(int count);
-void HPathRxParamsCtor(int count);
-void HPathRxAutosCtor(int count);
-void HPathRxRulesCtor(int count);
-void HPathRxSamplesCtor(int count);
-void HPathRxAlarmsCtor(int count);
-void HPathRxResultsCtor(int count);
-void HPathRxEvaluationsCtor(int count);
-void HPathRxExecutablesCtor(int count);
-void HPathRxRemoteCtor(int count);
-
-void HPathRxRemoteDtor();
-void HPathRxExecutablesDtor();
-void HPathRxEvaluationsDtor();
-void HPathRxResultsDtor();
-void HPathRxAlarmsDtor();
-void HPathRxSamplesDtor();
-void HPathRxRulesDtor();
-void HPathRxAutosDtor();
-void HPathRxParamsDtor();
-void HPathRxDriversDtor();
+#define BLOCK_ASPECTS "engine/blocks/path/HPathRxAspects.def"
+#include "engine/blocks/kit/AspectDeclarations.inc"

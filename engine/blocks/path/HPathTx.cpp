@@ -1,21 +1,6 @@
 #include "engine/blocks/path/HPathTx.h"
 
-void HPathTxCtor(int count)
-{
-    HPathTxDriversCtor(count);
-    HPathTxParamsCtor(count);
-    HPathTxAutosCtor(count);
-    HPathTxRulesCtor(count);
-    HPathTxExecutablesCtor(count);
-    HPathTxRemoteCtor(count);
-}
-
-void HPathTxDtor()
-{
-    HPathTxRemoteDtor();
-    HPathTxExecutablesDtor();
-    HPathTxRulesDtor();
-    HPathTxAutosDtor();
-    HPathTxParamsDtor();
-    HPathTxDriversDtor();
-}
+#define BLOCK_ASPECTS "engine/blocks/path/HPathTxAspects.def"
+#define BLOCK_BUILD HPathTxCtor
+#define BLOCK_TEAR_DOWN HPathTxDtor
+#include "engine/blocks/kit/BlockAspects.inc"

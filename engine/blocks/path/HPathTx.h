@@ -4,7 +4,8 @@
 // transmitter's channel programming) and the AU pointer generator with its
 // single and continuous justifications, new pointers and the G.783 pointer
 // test sequences. Built once per engine for all instances, after the
-// high-order path receiver; the aspects run in the order below.
+// high-order path receiver; the aspects run in the order of
+// HPathTxAspects.def.
 #pragma once
 
 // count: 1, or 2 in the dual test mode.
@@ -12,16 +13,5 @@ void HPathTxCtor(int count);
 // Deletes what HPathTxCtor built, for both slots, in the reverse order.
 void HPathTxDtor();
 
-void HPathTxDriversCtor(int count);
-void HPathTxParamsCtor(int count);
-void HPathTxAutosCtor(int count);
-void HPathTxRulesCtor(int count);
-void HPathTxExecutablesCtor(int count);
-void HPathTxRemoteCtor(int count);
-
-void HPathTxRemoteDtor();
-void HPathTxExecutablesDtor();
-void HPathTxRulesDtor();
-void HPathTxAutosDtor();
-void HPathTxParamsDtor();
-void HPathTxDriversDtor();
+#define BLOCK_ASPECTS "engine/blocks/path/HPathTxAspects.def"
+#include "engine/blocks/kit/AspectDeclarations.inc"

@@ -1,29 +1,6 @@
 #include "engine/blocks/path/LPathRx.h"
 
-void LPathRxCtor(int count)
-{
-    LPathRxDriversCtor(count);
-    LPathRxParamsCtor(count);
-    LPathRxAutosCtor(count);
-    LPathRxRulesCtor(count);
-    LPathRxSamplesCtor(count);
-    LPathRxAlarmsCtor(count);
-    LPathRxResultsCtor(count);
-    LPathRxEvaluationsCtor(count);
-    LPathRxExecutablesCtor(count);
-    LPathRxRemoteCtor(count);
-}
-
-void LPathRxDtor()
-{
-    LPathRxRemoteDtor();
-    LPathRxExecutablesDtor();
-    LPathRxEvaluationsDtor();
-    LPathRxResultsDtor();
-    LPathRxAlarmsDtor();
-    LPathRxSamplesDtor();
-    LPathRxRulesDtor();
-    LPathRxAutosDtor();
-    LPathRxParamsDtor();
-    LPathRxDriversDtor();
-}
+#define BLOCK_ASPECTS "engine/blocks/path/LPathRxAspects.def"
+#define BLOCK_BUILD LPathRxCtor
+#define BLOCK_TEAR_DOWN LPathRxDtor
+#include "engine/blocks/kit/BlockAspects.inc"

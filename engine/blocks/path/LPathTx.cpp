@@ -1,21 +1,6 @@
 #include "engine/blocks/path/LPathTx.h"
 
-void LPathTxCtor(int count)
-{
-    LPathTxDriversCtor(count);
-    LPathTxParamsCtor(count);
-    LPathTxAutosCtor(count);
-    LPathTxRulesCtor(count);
-    LPathTxExecutablesCtor(count);
-    LPathTxRemoteCtor(count);
-}
-
-void LPathTxDtor()
-{
-    LPathTxRemoteDtor();
-    LPathTxExecutablesDtor();
-    LPathTxRulesDtor();
-    LPathTxAutosDtor();
-    LPathTxParamsDtor();
-    LPathTxDriversDtor();
-}
+#define BLOCK_ASPECTS "engine/blocks/path/LPathTxAspects.def"
+#define BLOCK_BUILD LPathTxCtor
+#define BLOCK_TEAR_DOWN LPathTxDtor
+#include "engine/blocks/kit/BlockAspects.inc"

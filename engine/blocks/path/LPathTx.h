@@ -4,7 +4,7 @@
 // low-order J1) trace, the bulk fill, the VC-3 payload mode, the TU-3 SS
 // bits and the three TU pointer generators. Built once per engine for all
 // instances, after the low-order path receiver; the aspects run in the
-// order below.
+// order of LPathTxAspects.def.
 #pragma once
 
 // count: 1, or 2 in the dual test mode.
@@ -12,16 +12,5 @@ void LPathTxCtor(int count);
 // Deletes what LPathTxCtor built, for both slots, in the reverse order.
 void LPathTxDtor();
 
-void LPathTxDriversCtor(int count);
-void LPathTxParamsCtor(int count);
-void LPathTxAutosCtor(int count);
-void LPathTxRulesCtor(int count);
-void LPathTxExecutablesCtor(int count);
-void LPathTxRemoteCtor(int count);
-
-void LPathTxRemoteDtor();
-void LPathTxExecutablesDtor();
-void LPathTxRulesDtor();
-void LPathTxAutosDtor();
-void LPathTxParamsDtor();
-void LPathTxDriversDtor();
+#define BLOCK_ASPECTS "engine/blocks/path/LPathTxAspects.def"
+#include "engine/blocks/kit/AspectDeclarations.inc"

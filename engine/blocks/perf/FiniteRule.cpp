@@ -4,14 +4,9 @@
 
 #include "engine/core/Parameter.h"
 
-CFiniteRule::CFiniteRule(const char* message, CFloatParameter* param) : CRule(message), m_pParam(param)
+CFiniteRule::CFiniteRule(const char* message, CFloatParameter* param)
+    : CRule(message), m_pParam(param), m_registration(this, {param})
 {
-    m_pParam->Register(this);
-}
-
-CFiniteRule::~CFiniteRule()
-{
-    m_pParam->Unregister(this);
 }
 
 bool CFiniteRule::Vote(uint8_t group)

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "engine/core/Registration.h"
 #include "engine/core/Rule.h"
 
 class CFloatParameter;
@@ -11,9 +12,9 @@ class CFloatParameter;
 class CFiniteRule : public CRule {
 public:
     CFiniteRule(const char* message, CFloatParameter* param);
-    ~CFiniteRule() override;
     bool Vote(uint8_t group) override;
 
 private:
     CFloatParameter* m_pParam;
+    CRegistration m_registration;
 };

@@ -1,23 +1,6 @@
 #include "engine/blocks/perf/G821Rx.h"
 
-void G821RxCtor(int count)
-{
-    G821RxParamsCtor(count);
-    G821RxRulesCtor(count);
-    G821RxAutosCtor(count);
-    G821RxResultsCtor(count);
-    G821RxEvaluationsCtor(count);
-    G821RxRemoteCtor(count);
-    G821RxExecutablesCtor(count);
-}
-
-void G821RxDtor()
-{
-    G821RxExecutablesDtor();
-    G821RxRemoteDtor();
-    G821RxEvaluationsDtor();
-    G821RxResultsDtor();
-    G821RxAutosDtor();
-    G821RxRulesDtor();
-    G821RxParamsDtor();
-}
+#define BLOCK_ASPECTS "engine/blocks/perf/G821RxAspects.def"
+#define BLOCK_BUILD G821RxCtor
+#define BLOCK_TEAR_DOWN G821RxDtor
+#include "engine/blocks/kit/BlockAspects.inc"

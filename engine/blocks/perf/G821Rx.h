@@ -6,18 +6,5 @@
 void G821RxCtor(int count);
 void G821RxDtor();
 
-void G821RxParamsCtor(int count);
-void G821RxRulesCtor(int count);
-void G821RxAutosCtor(int count);
-void G821RxResultsCtor(int count);
-void G821RxEvaluationsCtor(int count);
-void G821RxRemoteCtor(int count);
-void G821RxExecutablesCtor(int count);
-
-void G821RxExecutablesDtor();
-void G821RxRemoteDtor();
-void G821RxEvaluationsDtor();
-void G821RxResultsDtor();
-void G821RxAutosDtor();
-void G821RxRulesDtor();
-void G821RxParamsDtor();
+#define BLOCK_ASPECTS "engine/blocks/perf/G821RxAspects.def"
+#include "engine/blocks/kit/AspectDeclarations.inc"

@@ -6,18 +6,5 @@
 void G826RxCtor(int count);
 void G826RxDtor();
 
-void G826RxParamsCtor(int count);
-void G826RxRulesCtor(int count);
-void G826RxAutosCtor(int count);
-void G826RxResultsCtor(int count);
-void G826RxEvaluationsCtor(int count);
-void G826RxRemoteCtor(int count);
-void G826RxExecutablesCtor(int count);
-
-void G826RxExecutablesDtor();
-void G826RxRemoteDtor();
-void G826RxEvaluationsDtor();
-void G826RxResultsDtor();
-void G826RxAutosDtor();
-void G826RxRulesDtor();
-void G826RxParamsDtor();
+#define BLOCK_ASPECTS "engine/blocks/perf/G826RxAspects.def"
+#include "engine/blocks/kit/AspectDeclarations.inc"

@@ -11,8 +11,8 @@
 namespace {
 
 const char* const psAnalType[kG826Types] = {
-#define G826_TYPE(Value, Name, Enum) Name,
-#include "engine/blocks/perf/G826Types.def"
+#define G826_TYPE(Value, Name, Enum, ...) Name,
+#include "engine/values/G826Types.def"
 };
 CEnumConverter ecAnalType(psAnalType, kG826Types);
 

@@ -7,18 +7,5 @@
 void G828RxCtor(int count);
 void G828RxDtor();
 
-void G828RxParamsCtor(int count);
-void G828RxRulesCtor(int count);
-void G828RxAutosCtor(int count);
-void G828RxResultsCtor(int count);
-void G828RxEvaluationsCtor(int count);
-void G828RxRemoteCtor(int count);
-void G828RxExecutablesCtor(int count);
-
-void G828RxExecutablesDtor();
-void G828RxRemoteDtor();
-void G828RxEvaluationsDtor();
-void G828RxResultsDtor();
-void G828RxAutosDtor();
-void G828RxRulesDtor();
-void G828RxParamsDtor();
+#define BLOCK_ASPECTS "engine/blocks/perf/G828RxAspects.def"
+#include "engine/blocks/kit/AspectDeclarations.inc"

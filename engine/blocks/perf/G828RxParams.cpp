@@ -11,8 +11,8 @@
 namespace {
 
 const char* const psAnalType[kG828Types] = {
-#define G828_TYPE(Value, Name, Enum) Name,
-#include "engine/blocks/perf/G828Types.def"
+#define G828_TYPE(Value, Name, Enum, ...) Name,
+#include "engine/values/G828Types.def"
 };
 CEnumConverter ecAnalType(psAnalType, kG828Types);
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 enum EG828Type : int32_t {
-#define G828_TYPE(Value, Name, Enum) Enum = Value,
-#include "engine/blocks/perf/G828Types.def"
+#define G828_TYPE(Value, Name, Enum, ...) Enum = Value,
+#include "engine/values/G828Types.def"
 };
 constexpr int32_t kG828Types = 3;

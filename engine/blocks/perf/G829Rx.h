@@ -7,18 +7,5 @@
 void G829RxCtor(int count);
 void G829RxDtor();
 
-void G829RxParamsCtor(int count);
-void G829RxRulesCtor(int count);
-void G829RxAutosCtor(int count);
-void G829RxResultsCtor(int count);
-void G829RxEvaluationsCtor(int count);
-void G829RxRemoteCtor(int count);
-void G829RxExecutablesCtor(int count);
-
-void G829RxExecutablesDtor();
-void G829RxRemoteDtor();
-void G829RxEvaluationsDtor();
-void G829RxResultsDtor();
-void G829RxAutosDtor();
-void G829RxRulesDtor();
-void G829RxParamsDtor();
+#define BLOCK_ASPECTS "engine/blocks/perf/G829RxAspects.def"
+#include "engine/blocks/kit/AspectDeclarations.inc"

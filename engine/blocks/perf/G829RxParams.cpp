@@ -11,8 +11,8 @@
 namespace {
 
 const char* const psAnalType[kG829Types] = {
-#define G829_TYPE(Value, Name, Enum) Name,
-#include "engine/blocks/perf/G829Types.def"
+#define G829_TYPE(Value, Name, Enum, ...) Name,
+#include "engine/values/G829Types.def"
 };
 CEnumConverter ecAnalType(psAnalType, kG829Types);
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 enum EG829Type : int32_t {
-#define G829_TYPE(Value, Name, Enum) Enum = Value,
-#include "engine/blocks/perf/G829Types.def"
+#define G829_TYPE(Value, Name, Enum, ...) Enum = Value,
+#include "engine/values/G829Types.def"
 };
 constexpr int32_t kG829Types = 3;

@@ -7,18 +7,5 @@
 void M2100RxCtor(int count);
 void M2100RxDtor();
 
-void M2100RxParamsCtor(int count);
-void M2100RxRulesCtor(int count);
-void M2100RxAutosCtor(int count);
-void M2100RxResultsCtor(int count);
-void M2100RxEvaluationsCtor(int count);
-void M2100RxRemoteCtor(int count);
-void M2100RxExecutablesCtor(int count);
-
-void M2100RxExecutablesDtor();
-void M2100RxRemoteDtor();
-void M2100RxEvaluationsDtor();
-void M2100RxResultsDtor();
-void M2100RxAutosDtor();
-void M2100RxRulesDtor();
-void M2100RxParamsDtor();
+#define BLOCK_ASPECTS "engine/blocks/perf/M2100RxAspects.def"
+#include "engine/blocks/kit/AspectDeclarations.inc"

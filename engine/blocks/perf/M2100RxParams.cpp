@@ -11,8 +11,8 @@
 namespace {
 
 const char* const psAnalType[kM2100Types] = {
-#define M2100_TYPE(Value, Name, Enum) Name,
-#include "engine/blocks/perf/M2100Types.def"
+#define M2100_TYPE(Value, Name, Enum, ...) Name,
+#include "engine/values/M2100Types.def"
 };
 CEnumConverter ecAnalType(psAnalType, kM2100Types);
 

@@ -7,8 +7,8 @@
 #include "engine/blocks/perf/G826Types.h"
 
 enum EM2100Type : int32_t {
-#define M2100_TYPE(Value, Name, Enum) Enum = Value,
-#include "engine/blocks/perf/M2100Types.def"
+#define M2100_TYPE(Value, Name, Enum, ...) Enum = Value,
+#include "engine/values/M2100Types.def"
 };
 constexpr int32_t kM2100Types = 5;
 

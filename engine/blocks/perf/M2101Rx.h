@@ -7,18 +7,5 @@
 void M2101RxCtor(int count);
 void M2101RxDtor();
 
-void M2101RxParamsCtor(int count);
-void M2101RxRulesCtor(int count);
-void M2101RxAutosCtor(int count);
-void M2101RxResultsCtor(int count);
-void M2101RxEvaluationsCtor(int count);
-void M2101RxRemoteCtor(int count);
-void M2101RxExecutablesCtor(int count);
-
-void M2101RxExecutablesDtor();
-void M2101RxRemoteDtor();
-void M2101RxEvaluationsDtor();
-void M2101RxResultsDtor();
-void M2101RxAutosDtor();
-void M2101RxRulesDtor();
-void M2101RxParamsDtor();
+#define BLOCK_ASPECTS "engine/blocks/perf/M2101RxAspects.def"
+#include "engine/blocks/kit/AspectDeclarations.inc"

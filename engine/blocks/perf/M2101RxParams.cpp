@@ -11,8 +11,8 @@
 namespace {
 
 const char* const psAnalType[kM2101Types] = {
-#define M2101_TYPE(Value, Name, Enum) Name,
-#include "engine/blocks/perf/M2101Types.def"
+#define M2101_TYPE(Value, Name, Enum, ...) Name,
+#include "engine/values/M2101Types.def"
 };
 CEnumConverter ecAnalType(psAnalType, kM2101Types);
 

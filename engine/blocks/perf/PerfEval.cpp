@@ -10,15 +10,12 @@ CPerfEval::CPerfEval(CEvaluationManager* manager, CTrigger* trigger, const SPerf
     : CMeasEvaluation(manager, trigger),
       m_pNear(std::make_unique<CPerfSide>(wiring.nearDefects, nullptr, wiring.nearResults, wiring.nearSample)),
       m_pPass(wiring.pass), m_pAlloc(wiring.alloc), m_nBlocks(blocksPerSecond), m_objectives(objectives),
-      m_fSesFraction(sesFraction), m_pEnable(wiring.enable), m_pSecondEnable(wiring.secondEnable)
+      m_fSesFraction(sesFraction), m_pEnable(wiring.enable), m_pSecondEnable(wiring.secondEnable),
+      m_registration(this, {m_pEnable, m_pSecondEnable})
 {
     if (wiring.farSample != nullptr)
         m_pFar =
             std::make_unique<CPerfSide>(wiring.farDefects, wiring.farExclusions, wiring.farResults, wiring.farSample);
-    if (m_pEnable != nullptr)
-        m_pEnable->Register(this);
-    if (m_pSecondEnable != nullptr)
-        m_pSecondEnable->Register(this);
 }
 
 CPerfEval::~CPerfEval()
@@ -26,10 +23,6 @@ CPerfEval::~CPerfEval()
     DisableTrigger();
     if (IsStarted())
         CMeasEvaluation::Stop();
-    if (m_pSecondEnable != nullptr)
-        m_pSecondEnable->Unregister(this);
-    if (m_pEnable != nullptr)
-        m_pEnable->Unregister(this);
 }
 
 bool CPerfEval::IsWanted() const

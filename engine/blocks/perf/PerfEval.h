@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "engine/blocks/perf/PerfSide.h"
+#include "engine/core/Registration.h"
 #include "engine/measure/Evaluation.h"
 
 class CBoolParameter;
@@ -74,6 +75,7 @@ private:
     float m_fSesFraction;
     CBoolParameter* m_pEnable;
     CBoolParameter* m_pSecondEnable;
+    CRegistration m_registration;
 };
 
 // Blocks per second of a pattern at bitRate bit/s in blocks of blockBits

@@ -1,19 +1,6 @@
 #include "engine/blocks/perf/PerfRx.h"
 
-void PerfRxCtor(int count)
-{
-    PerfRxParamsCtor(count);
-    PerfRxAutosCtor(count);
-    PerfRxRulesCtor(count);
-    PerfRxRemoteCtor(count);
-    PerfRxExecutablesCtor(count);
-}
-
-void PerfRxDtor()
-{
-    PerfRxExecutablesDtor();
-    PerfRxRemoteDtor();
-    PerfRxRulesDtor();
-    PerfRxAutosDtor();
-    PerfRxParamsDtor();
-}
+#define BLOCK_ASPECTS "engine/blocks/perf/PerfRxAspects.def"
+#define BLOCK_BUILD PerfRxCtor
+#define BLOCK_TEAR_DOWN PerfRxDtor
+#include "engine/blocks/kit/BlockAspects.inc"

@@ -8,14 +8,5 @@
 void PerfRxCtor(int count);
 void PerfRxDtor();
 
-void PerfRxParamsCtor(int count);
-void PerfRxAutosCtor(int count);
-void PerfRxRulesCtor(int count);
-void PerfRxRemoteCtor(int count);
-void PerfRxExecutablesCtor(int count);
-
-void PerfRxExecutablesDtor();
-void PerfRxRemoteDtor();
-void PerfRxRulesDtor();
-void PerfRxAutosDtor();
-void PerfRxParamsDtor();
+#define BLOCK_ASPECTS "engine/blocks/perf/PerfRxAspects.def"
+#include "engine/blocks/kit/AspectDeclarations.inc"

@@ -11,8 +11,8 @@
 namespace {
 
 const char* const psAnalType[kAnalTypes] = {
-#define ANAL(Value, Name, Enum) Name,
-#include "engine/blocks/perf/PerfTypes.def"
+#define ANAL(Value, Name, Enum, ...) Name,
+#include "engine/values/PerfTypes.def"
 };
 CEnumConverter ecAnalType(psAnalType, kAnalTypes);
 

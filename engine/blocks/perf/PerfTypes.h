@@ -5,8 +5,8 @@
 #include <cstdint>
 
 enum EAnalType : int32_t {
-#define ANAL(Value, Name, Enum) Enum = Value,
-#include "engine/blocks/perf/PerfTypes.def"
+#define ANAL(Value, Name, Enum, ...) Enum = Value,
+#include "engine/values/PerfTypes.def"
 };
 constexpr int32_t kAnalTypes = 7;
 

@@ -1,27 +1,6 @@
 #include "engine/blocks/rtd/RtdRx.h"
 
-void RtdRxCtor(int count)
-{
-    RtdRxParamsCtor(count);
-    RtdRxRulesCtor(count);
-    RtdRxAutosCtor(count);
-    RtdRxResultsCtor(count);
-    RtdRxDriversCtor(count);
-    RtdRxExecutablesCtor(count);
-    RtdRxSamplesCtor(count);
-    RtdRxEvaluationsCtor(count);
-    RtdRxRemoteCtor(count);
-}
-
-void RtdRxDtor()
-{
-    RtdRxRemoteDtor();
-    RtdRxEvaluationsDtor();
-    RtdRxSamplesDtor();
-    RtdRxExecutablesDtor();
-    RtdRxDriversDtor();
-    RtdRxResultsDtor();
-    RtdRxAutosDtor();
-    RtdRxRulesDtor();
-    RtdRxParamsDtor();
-}
+#define BLOCK_ASPECTS "engine/blocks/rtd/RtdRxAspects.def"
+#define BLOCK_BUILD RtdRxCtor
+#define BLOCK_TEAR_DOWN RtdRxDtor
+#include "engine/blocks/kit/BlockAspects.inc"

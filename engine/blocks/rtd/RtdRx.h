@@ -8,22 +8,5 @@
 void RtdRxCtor(int count);
 void RtdRxDtor();
 
-void RtdRxParamsCtor(int count);
-void RtdRxRulesCtor(int count);
-void RtdRxAutosCtor(int count);
-void RtdRxResultsCtor(int count);
-void RtdRxDriversCtor(int count);
-void RtdRxExecutablesCtor(int count);
-void RtdRxSamplesCtor(int count);
-void RtdRxEvaluationsCtor(int count);
-void RtdRxRemoteCtor(int count);
-
-void RtdRxRemoteDtor();
-void RtdRxEvaluationsDtor();
-void RtdRxSamplesDtor();
-void RtdRxExecutablesDtor();
-void RtdRxDriversDtor();
-void RtdRxResultsDtor();
-void RtdRxAutosDtor();
-void RtdRxRulesDtor();
-void RtdRxParamsDtor();
+#define BLOCK_ASPECTS "engine/blocks/rtd/RtdRxAspects.def"
+#include "engine/blocks/kit/AspectDeclarations.inc"

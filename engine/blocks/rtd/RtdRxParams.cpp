@@ -13,7 +13,7 @@ namespace {
 
 const char* const psRtdCalType[] = {
 #define CAL_MODE(Value, Name, Enum) Name,
-#include "engine/blocks/rtd/RtdCalModes.def"
+#include "engine/values/RtdCalModes.def"
 };
 static_assert(sizeof psRtdCalType / sizeof psRtdCalType[0] == kRtdCalModes, "one name per mode");
 

@@ -7,7 +7,7 @@ class CEnumConverter;
 
 enum eRtdCalMode : int32_t {
 #define CAL_MODE(Value, Name, Enum) Enum = Value,
-#include "engine/blocks/rtd/RtdCalModes.def"
+#include "engine/values/RtdCalModes.def"
 };
 constexpr int32_t kRtdCalModes = 3;
 

@@ -1,29 +1,6 @@
 #include "engine/blocks/section/SohRx.h"
 
-void SohRxCtor(int count)
-{
-    SohRxDriversCtor(count);
-    SohRxParamsCtor(count);
-    SohRxAutosCtor(count);
-    SohRxRulesCtor(count);
-    SohRxSamplesCtor(count);
-    SohRxAlarmsCtor(count);
-    SohRxResultsCtor(count);
-    SohRxEvaluationsCtor(count);
-    SohRxExecutablesCtor(count);
-    SohRxRemoteCtor(count);
-}
-
-void SohRxDtor()
-{
-    SohRxRemoteDtor();
-    SohRxExecutablesDtor();
-    SohRxEvaluationsDtor();
-    SohRxResultsDtor();
-    SohRxAlarmsDtor();
-    SohRxSamplesDtor();
-    SohRxRulesDtor();
-    SohRxAutosDtor();
-    SohRxParamsDtor();
-    SohRxDriversDtor();
-}
+#define BLOCK_ASPECTS "engine/blocks/section/SohRxAspects.def"
+#define BLOCK_BUILD SohRxCtor
+#define BLOCK_TEAR_DOWN SohRxDtor
+#include "engine/blocks/kit/BlockAspects.inc"

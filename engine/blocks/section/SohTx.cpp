@@ -1,21 +1,6 @@
 #include "engine/blocks/section/SohTx.h"
 
-void SohTxCtor(int count)
-{
-    SohTxDriversCtor(count);
-    SohTxParamsCtor(count);
-    SohTxAutosCtor(count);
-    SohTxRulesCtor(count);
-    SohTxExecutablesCtor(count);
-    SohTxRemoteCtor(count);
-}
-
-void SohTxDtor()
-{
-    SohTxRemoteDtor();
-    SohTxExecutablesDtor();
-    SohTxRulesDtor();
-    SohTxAutosDtor();
-    SohTxParamsDtor();
-    SohTxDriversDtor();
-}
+#define BLOCK_ASPECTS "engine/blocks/section/SohTxAspects.def"
+#define BLOCK_BUILD SohTxCtor
+#define BLOCK_TEAR_DOWN SohTxDtor
+#include "engine/blocks/kit/BlockAspects.inc"

@@ -1,23 +1,6 @@
 #include "engine/blocks/sequence/Sequence.h"
 
-void SequenceCtor(int count)
-{
-    SequenceParamsCtor(count);
-    SequenceRulesCtor(count);
-    SequenceAutosCtor(count);
-    SequenceResultsCtor(count);
-    SequenceEvaluationsCtor(count);
-    SequenceSequencesCtor(count);
-    SequenceRemoteCtor(count);
-}
-
-void SequenceDtor()
-{
-    SequenceRemoteDtor();
-    SequenceSequencesDtor();
-    SequenceEvaluationsDtor();
-    SequenceResultsDtor();
-    SequenceAutosDtor();
-    SequenceRulesDtor();
-    SequenceParamsDtor();
-}
+#define BLOCK_ASPECTS "engine/blocks/sequence/SequenceAspects.def"
+#define BLOCK_BUILD SequenceCtor
+#define BLOCK_TEAR_DOWN SequenceDtor
+#include "engine/blocks/kit/BlockAspects.inc"

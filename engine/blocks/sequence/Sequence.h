@@ -9,18 +9,5 @@
 void SequenceCtor(int count);
 void SequenceDtor();
 
-void SequenceParamsCtor(int count);
-void SequenceRulesCtor(int count);
-void SequenceAutosCtor(int count);
-void SequenceResultsCtor(int count);
-void SequenceEvaluationsCtor(int count);
-void SequenceSequencesCtor(int count);
-void SequenceRemoteCtor(int count);
-
-void SequenceRemoteDtor();
-void SequenceSequencesDtor();
-void SequenceEvaluationsDtor();
-void SequenceResultsDtor();
-void SequenceAutosDtor();
-void SequenceRulesDtor();
-void SequenceParamsDtor();
+#define BLOCK_ASPECTS "engine/blocks/sequence/SequenceAspects.def"
+#include "engine/blocks/kit/AspectDeclarations.inc"

@@ -16,17 +16,15 @@ constexpr float kOnesDensity = 0.125f;
 
 CCDs1AisAlarmEval::CCDs1AisAlarmEval(CAlarmManager* manager, CAlarmResult* result, CBoolSample* ais, CBoolSample* lof,
                                      CBoolParameter* valid)
-    : CAlarmEval(manager, result), m_pAis(ais), m_pLof(lof), m_pValid(valid)
+    : CAlarmEval(manager, result), m_pAis(ais), m_pLof(lof), m_pValid(valid), m_registration(this, {})
 {
     setName("CCDs1AisAlarmEval");
-    AttachBoolEnabling(valid);
+    AttachBoolEnabling(valid, m_registration);
 }
 
 CCDs1AisAlarmEval::~CCDs1AisAlarmEval()
 {
     DisableOnDestroy();
-    if (m_pValid != nullptr)
-        m_pValid->Unregister(this);
 }
 
 bool CCDs1AisAlarmEval::Execute()
@@ -57,17 +55,15 @@ void CCDs1AisAlarmEval::Disable()
 
 CDs1OnesDensityAlarmEval::CDs1OnesDensityAlarmEval(CAlarmManager* manager, CAlarmResult* result, CCountSample* ones,
                                                    CCountSample* clocks, CBoolParameter* valid)
-    : CAlarmEval(manager, result), m_pOnes(ones), m_pClocks(clocks), m_pValid(valid)
+    : CAlarmEval(manager, result), m_pOnes(ones), m_pClocks(clocks), m_pValid(valid), m_registration(this, {})
 {
     setName("CDs1OnesDensityAlarmEval");
-    AttachBoolEnabling(valid);
+    AttachBoolEnabling(valid, m_registration);
 }
 
 CDs1OnesDensityAlarmEval::~CDs1OnesDensityAlarmEval()
 {
     DisableOnDestroy();
-    if (m_pValid != nullptr)
-        m_pValid->Unregister(this);
 }
 
 bool CDs1OnesDensityAlarmEval::Execute()

@@ -5,6 +5,7 @@
 // signal) is no alarm.
 #pragma once
 
+#include "engine/core/Registration.h"
 #include "engine/measure/AlarmEval.h"
 
 class CAlarmManager;
@@ -28,6 +29,7 @@ private:
     CBoolSample* m_pAis;
     CBoolSample* m_pLof;
     CBoolParameter* m_pValid;
+    CRegistration m_registration;
 };
 
 class CDs1OnesDensityAlarmEval : public CAlarmEval {
@@ -45,4 +47,5 @@ private:
     CCountSample* m_pOnes;
     CCountSample* m_pClocks;
     CBoolParameter* m_pValid;
+    CRegistration m_registration;
 };

@@ -7,7 +7,7 @@
 // CRC-6 and code errors, frequency, level, timeslot bytes, VF, the DSX-1
 // pulse template, jitter, wander, slips and the equaliser. Built once per
 // engine for all instances after the DS2 blocks; the aspects run in the
-// order below.
+// order of Ds1RxAspects.def.
 #pragma once
 
 // count: 1, or 2 in the dual test mode.
@@ -15,24 +15,5 @@ void Ds1RxCtor(int count);
 // Deletes what Ds1RxCtor built, for both slots, in the reverse order.
 void Ds1RxDtor();
 
-void Ds1RxDriversCtor(int count);
-void Ds1RxParamsCtor(int count);
-void Ds1RxAutosCtor(int count);
-void Ds1RxRulesCtor(int count);
-void Ds1RxSamplesCtor(int count);
-void Ds1RxAlarmsCtor(int count);
-void Ds1RxResultsCtor(int count);
-void Ds1RxEvaluationsCtor(int count);
-void Ds1RxExecutablesCtor(int count);
-void Ds1RxRemoteCtor(int count);
-
-void Ds1RxRemoteDtor();
-void Ds1RxExecutablesDtor();
-void Ds1RxEvaluationsDtor();
-void Ds1RxResultsDtor();
-void Ds1RxAlarmsDtor();
-void Ds1RxSamplesDtor();
-void Ds1RxRulesDtor();
-void Ds1RxAutosDtor();
-void Ds1RxParamsDtor();
-void Ds1RxDriversDtor();
+#define BLOCK_ASPECTS "engine/blocks/tcarrier/Ds1RxAspects.def"
+#include "engine/blocks/kit/AspectDeclarations.inc"

@@ -4,7 +4,7 @@
 // AIS or idle filling, thru mode, the VF channel with its tone and robbed-bit
 // AB or ABCD signalling (with the wink), jitter generation, the loop-code
 // settings and the ESF data link. Built once per engine for all instances
-// after the receive half; the aspects run in the order below.
+// after the receive half; the aspects run in the order of Ds1TxAspects.def.
 #pragma once
 
 // count: 1, or 2 in the dual test mode.
@@ -12,16 +12,5 @@ void Ds1TxCtor(int count);
 // Deletes what Ds1TxCtor built, for both slots, in the reverse order.
 void Ds1TxDtor();
 
-void Ds1TxParamsCtor(int count);
-void Ds1TxDriversCtor(int count);
-void Ds1TxAutosCtor(int count);
-void Ds1TxRulesCtor(int count);
-void Ds1TxExecutablesCtor(int count);
-void Ds1TxRemoteCtor(int count);
-
-void Ds1TxRemoteDtor();
-void Ds1TxExecutablesDtor();
-void Ds1TxRulesDtor();
-void Ds1TxAutosDtor();
-void Ds1TxDriversDtor();
-void Ds1TxParamsDtor();
+#define BLOCK_ASPECTS "engine/blocks/tcarrier/Ds1TxAspects.def"
+#include "engine/blocks/kit/AspectDeclarations.inc"

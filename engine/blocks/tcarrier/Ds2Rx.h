@@ -4,31 +4,13 @@
 // receiver writes; the DS2 status bits, the alarms (LOF after persistent
 // OOF, AIS, idle, yellow) and the results the pages show. Nothing evaluates
 // the results: they stay invalid. Built once per engine for all instances,
-// after the DS3 blocks; the aspects run in the order below.
+// after the DS3 blocks; the aspects run in the order of Ds2RxAspects.def.
 #pragma once
 
 // count: 1, or 2 in the dual test mode.
 void Ds2RxCtor(int count);
-// Deletes what Ds2RxCtor built, for both slots: the parameters go before
-// the samples and drivers.
+// Deletes what Ds2RxCtor built, for both slots, in the reverse order.
 void Ds2RxDtor();
 
-void Ds2RxParamsCtor(int count);
-void Ds2RxDriversCtor(int count);
-void Ds2RxSamplesCtor(int count);
-void Ds2RxAlarmsCtor(int count);
-void Ds2RxAutosCtor(int count);
-void Ds2RxRulesCtor(int count);
-void Ds2RxResultsCtor(int count);
-void Ds2RxExecutablesCtor(int count);
-void Ds2RxRemoteCtor(int count);
-
-void Ds2RxRemoteDtor();
-void Ds2RxExecutablesDtor();
-void Ds2RxResultsDtor();
-void Ds2RxRulesDtor();
-void Ds2RxAutosDtor();
-void Ds2RxAlarmsDtor();
-void Ds2RxParamsDtor();
-void Ds2RxSamplesDtor();
-void Ds2RxDriversDtor();
+#define BLOCK_ASPECTS "engine/blocks/tcarrier/Ds2RxAspects.def"
+#include "engine/blocks/kit/AspectDeclarations.inc"

@@ -2,7 +2,7 @@
 // framing with its framed flag, the DS3 transmitter's multiplexer bit, the
 // DS2 justification count, and the DS2 multiplexer and channel drivers
 // that the DS1 transmitter writes. Built once per engine for all instances,
-// after the receive half; the aspects run in the order below.
+// after the receive half; the aspects run in the order of Ds2TxAspects.def.
 #pragma once
 
 // count: 1, or 2 in the dual test mode.
@@ -10,16 +10,5 @@ void Ds2TxCtor(int count);
 // Deletes what Ds2TxCtor built, for both slots, in the reverse order.
 void Ds2TxDtor();
 
-void Ds2TxParamsCtor(int count);
-void Ds2TxDriversCtor(int count);
-void Ds2TxAutosCtor(int count);
-void Ds2TxRulesCtor(int count);
-void Ds2TxExecutablesCtor(int count);
-void Ds2TxRemoteCtor(int count);
-
-void Ds2TxRemoteDtor();
-void Ds2TxExecutablesDtor();
-void Ds2TxRulesDtor();
-void Ds2TxAutosDtor();
-void Ds2TxDriversDtor();
-void Ds2TxParamsDtor();
+#define BLOCK_ASPECTS "engine/blocks/tcarrier/Ds2TxAspects.def"
+#include "engine/blocks/kit/AspectDeclarations.inc"

@@ -8,13 +8,15 @@
 
 namespace {
 
-// Ds3FeacCodes.def: the status codes by message value - 1, the loop
+// engine/values/Ds3FeacCodes.def: the status codes by message value - 1, the loop
 // commands' first codes by loop type, and the code that closes them.
 constexpr uint8_t kStatusCodes[] = {
-#define FEAC_STATUS(Name, Code) Code,
+#define FEAC_NONE(Value, Name)
+#define FEAC_STATUS(Value, Name, Code) Code,
 #define FEAC_LOOP(Command, Niu, Line)
 #define FEAC_LOOP_END(Code)
-#include "engine/blocks/tcarrier/Ds3FeacCodes.def"
+#include "engine/values/Ds3FeacCodes.def"
+#undef FEAC_NONE
 #undef FEAC_STATUS
 #undef FEAC_LOOP
 #undef FEAC_LOOP_END
@@ -24,10 +26,12 @@ struct SLoopCodes {
     uint8_t niu;
     uint8_t line;
 };
-#define FEAC_STATUS(Name, Code)
+#define FEAC_NONE(Value, Name)
+#define FEAC_STATUS(Value, Name, Code)
 #define FEAC_LOOP(Command, Niu, Line) constexpr SLoopCodes kLoop##Command = {Niu, Line};
 #define FEAC_LOOP_END(Code) constexpr uint8_t kLoopEnd = Code;
-#include "engine/blocks/tcarrier/Ds3FeacCodes.def"
+#include "engine/values/Ds3FeacCodes.def"
+#undef FEAC_NONE
 #undef FEAC_STATUS
 #undef FEAC_LOOP
 #undef FEAC_LOOP_END

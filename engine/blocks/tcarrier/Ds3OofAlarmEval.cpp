@@ -13,17 +13,16 @@ CCDs3OofAlarmEval::CCDs3OofAlarmEval(CAlarmManager* manager, CAlarmResult* oof, 
 
 CCDs3OofAlarmEval::CCDs3OofAlarmEval(const char* name, CAlarmManager* manager, CAlarmResult* oof, CAlarmResult* lof,
                                      CBoolSample* sample, CBoolParameter* enable)
-    : CAlarmEval(manager, oof), m_pLof(lof), m_pSample(sample), m_pEnable(enable), m_nOofCount(0)
+    : CAlarmEval(manager, oof), m_pLof(lof), m_pSample(sample), m_pEnable(enable), m_nOofCount(0),
+      m_registration(this, {})
 {
     setName(name);
-    AttachBoolEnabling(enable);
+    AttachBoolEnabling(enable, m_registration);
 }
 
 CCDs3OofAlarmEval::~CCDs3OofAlarmEval()
 {
     DisableOnDestroy();
-    if (m_pEnable != nullptr)
-        m_pEnable->Unregister(this);
 }
 
 bool CCDs3OofAlarmEval::Execute()

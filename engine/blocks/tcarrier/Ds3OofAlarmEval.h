@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "engine/core/Registration.h"
 #include "engine/measure/AlarmEval.h"
 
 class CCDs3OofAlarmEval : public CAlarmEval {
@@ -32,4 +33,5 @@ private:
     CBoolSample* m_pSample;
     CBoolParameter* m_pEnable;
     uint8_t m_nOofCount;
+    CRegistration m_registration;
 };

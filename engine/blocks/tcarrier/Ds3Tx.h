@@ -4,7 +4,7 @@
 // continuous status message or a single loop command) and the alarm and
 // error insertion fields the injection block drives.
 // Built once per engine for all instances, after the receive half; the
-// aspects run in the order below, each over every instance.
+// aspects run in the order of Ds3TxAspects.def, each over every instance.
 #pragma once
 
 // count: 1, or 2 in the dual test mode.
@@ -12,16 +12,5 @@ void Ds3TxCtor(int count);
 // Deletes what Ds3TxCtor built, for both slots, in the reverse order.
 void Ds3TxDtor();
 
-void Ds3TxParamsCtor(int count);
-void Ds3TxDriversCtor(int count);
-void Ds3TxAutosCtor(int count);
-void Ds3TxRulesCtor(int count);
-void Ds3TxExecutablesCtor(int count);
-void Ds3TxRemoteCtor(int count);
-
-void Ds3TxRemoteDtor();
-void Ds3TxExecutablesDtor();
-void Ds3TxRulesDtor();
-void Ds3TxAutosDtor();
-void Ds3TxDriversDtor();
-void Ds3TxParamsDtor();
+#define BLOCK_ASPECTS "engine/blocks/tcarrier/Ds3TxAspects.def"
+#include "engine/blocks/kit/AspectDeclarations.inc"

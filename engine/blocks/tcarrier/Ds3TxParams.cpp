@@ -16,11 +16,12 @@
 namespace {
 
 const char* const ps45MFeac[] = {
-    "NONE",
-#define FEAC_STATUS(Name, Code) Name,
+#define FEAC_NONE(Value, Name) Name,
+#define FEAC_STATUS(Value, Name, Code) Name,
 #define FEAC_LOOP(Command, Niu, Line)
 #define FEAC_LOOP_END(Code)
-#include "engine/blocks/tcarrier/Ds3FeacCodes.def"
+#include "engine/values/Ds3FeacCodes.def"
+#undef FEAC_NONE
 #undef FEAC_STATUS
 #undef FEAC_LOOP
 #undef FEAC_LOOP_END

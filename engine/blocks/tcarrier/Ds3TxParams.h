@@ -20,7 +20,7 @@ class CUint32Parameter;
 #define SLOT_ROWS "engine/blocks/kit/ParamRows.inc"
 #include "engine/blocks/kit/SlotDeclarations.inc"
 
-// "NONE", then the status messages of Ds3FeacCodes.def.
+// "NONE", then the status messages (engine/values/Ds3FeacCodes.def).
 extern CEnumConverter ec45MFeac;
 // "NIU", "LINE".
 enum eDs3LoopType : int32_t { DS3_LOOP_NIU = 0, DS3_LOOP_LINE = 1 };

@@ -1,27 +1,6 @@
 #include "engine/blocks/tcm/TcmRx.h"
 
-void TcmRxCtor(int count)
-{
-    TcmRxParamsCtor(count);
-    TcmRxSamplesCtor(count);
-    TcmRxAlarmsCtor(count);
-    TcmRxRulesCtor(count);
-    TcmRxAutosCtor(count);
-    TcmRxResultsCtor(count);
-    TcmRxEvaluationsCtor(count);
-    TcmRxRemoteCtor(count);
-    TcmRxExecutablesCtor(count);
-}
-
-void TcmRxDtor()
-{
-    TcmRxExecutablesDtor();
-    TcmRxRemoteDtor();
-    TcmRxEvaluationsDtor();
-    TcmRxResultsDtor();
-    TcmRxAutosDtor();
-    TcmRxRulesDtor();
-    TcmRxAlarmsDtor();
-    TcmRxSamplesDtor();
-    TcmRxParamsDtor();
-}
+#define BLOCK_ASPECTS "engine/blocks/tcm/TcmRxAspects.def"
+#define BLOCK_BUILD TcmRxCtor
+#define BLOCK_TEAR_DOWN TcmRxDtor
+#include "engine/blocks/kit/BlockAspects.inc"

@@ -1,5 +1,5 @@
 """The value forms as the documents name them: the words of RemoteValues.y and
-the generated tables."""
+of the engine's value tables, and the generated tables."""
 import os
 import subprocess
 import sys
@@ -26,6 +26,7 @@ class ValueForms(unittest.TestCase):
             ("boolVal", ["TRUE", "FALSE", "0", "1"]),  # a number other than 0 and 1 abandons the line
             ("pdh64klist", ["n,n,..."]),
             ("pdh45MFram", ["UNFRAM", "M13", "C-BIT"]),
+            ("perfG828Type", ["OOS", "B3", "LPBIP"]),  # a form of an engine table, in value order
         ]
         for form, words in cases:
             with self.subTest(form=form):

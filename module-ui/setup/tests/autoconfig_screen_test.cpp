@@ -7,7 +7,7 @@
 // clocks stepped by hand together: "Start" tapped for each structure the
 // transmitter sends ends at that structure with the report of each level,
 // and "Fast" tapped then judges it the same.
-#include "engine/blocks/generic/tests/support/BlockEngine.h"
+#include "engine/blocks/kit/tests/support/BlockEngine.h"
 #include "engine/remote/AppRemoteManager.h"
 #include "engine/remote/RemoteProcessor.h"
 #include "engine/remote/tests/support/RcmdCaptureWriter.h"
@@ -138,6 +138,38 @@ TEST_F(AutoConfigScreen, TheWaitTextStandsUntilTheFirstStepAndNoReportLeavesOnly
     EXPECT_TRUE(sheet->getReports().empty());
     EXPECT_EQ(0, Ink(Shot(), rows)) << "only the title band";
     sheet->onCommand(CAutoConfig::ID_STOP, 0, nullptr);
+}
+
+// While the search waits on a state with nothing to report, the row over
+// the buttons names the state it tries; stopped, the row is blank again.
+TEST_F(AutoConfigScreen, WhileItRunsTheRowOverTheButtonsNamesTheStateTried)
+{
+    ASSERT_NE(Open(), nullptr);
+    int x = 0, y = 0;
+    ASSERT_TRUE(TabCentre(204, &x, &y));
+    ASSERT_TRUE(Tap(x, y));
+    CAutoConfig* sheet = Sheet();
+    ASSERT_NE(sheet, nullptr);
+    const RECT area = OnScreen(sheet);
+    const RECT trying{area.left, area.bottom - 20 - CAutoConfig::BAND, area.right, area.bottom - 20};
+    EXPECT_EQ(0, Ink(Shot(), trying)) << "idle";
+    engine.Set({{RxLine, 1}, {RxSdhRate, 0}, {RxPortType, 1}});
+    engine.SetResult(engine.objects.Lof, true);
+    kit_test_set_manual_clock(TRUE);
+    sheet->onCommand(CAutoConfig::ID_FAST, 0, nullptr);
+    kit_test_advance_ticks(50);
+    ASSERT_TRUE(PumpUntil([&] { return sheet->getState() == acStm4; }));
+    const int stm4 = Ink(Shot(), trying);
+    EXPECT_GT(stm4, 30) << "\"Trying Stm4\"";
+    EXPECT_TRUE(sheet->getReports().empty());
+    // The next line state is named in its turn.
+    kit_test_advance_ticks(500);
+    ASSERT_TRUE(PumpUntil([&] { return sheet->getState() != acStm4; }));
+    CShot next = Shot();
+    EXPECT_GT(Ink(next, trying), 30);
+    sheet->onCommand(CAutoConfig::ID_STOP, 0, nullptr);
+    kit_test_pump();
+    EXPECT_EQ(0, Ink(Shot(), trying)) << "stopped";
 }
 
 // A port's structure as the remote language sets and queries it: each

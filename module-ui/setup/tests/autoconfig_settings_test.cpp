@@ -5,7 +5,7 @@
 // leaves, the port type kept by Stm4 and Stm16, and the states that write
 // nothing.
 #include "engine/blocks/BlockList.h"
-#include "engine/blocks/generic/tests/support/BlockEngine.h"
+#include "engine/blocks/kit/tests/support/BlockEngine.h"
 #include "engine/measure/Result.h"
 #include "module-ui/setup/CAutoConfig.h"
 #include "module-ui/setup/tests/support/AutoConfigEngine.h"

@@ -1,9 +1,9 @@
 // The setup page on the frame-buffer program: its four tabs tapped in turn,
 // each showing its sheet (the Signal headings, the General tab's rows, the
 // placeholder's title band), the Signal tab's arrows, a box that cannot
-// open drawn as an empty frame, the two refusal boxes of Auto-config, and
-// the structure diagram's boxes and lines with a tap on a box, by
-// screenshot regions.
+// open drawn as an empty frame, every shown title within its label column,
+// the two refusal boxes of Auto-config, and the structure diagram's boxes
+// and lines with a tap on a box, by screenshot regions.
 #include "engine/blocks/generic/GenRxParams.h"
 #include "engine/blocks/generic/GenTxParams.h"
 #include "engine/blocks/path/HPathRxParams.h"
@@ -18,6 +18,7 @@
 #include "module-ui/setup/CStructureBoxSetup.h"
 #include "module-ui/setup/tests/support/SetupTest.h"
 #include "module-ui/setup/tests/support/SignalTest.h"
+#include "module-ui/widgets/CGuiObject.h"
 #include "module-ui/widgets/CGuiParameterBox.h"
 
 #include <gtest/gtest.h>
@@ -343,6 +344,48 @@ TEST_F(SetupScreen, TheSonetDiagramShowsItsTenBoxesAtTheirPlaces)
     }
     page.destroyWindow(0);
     kit_test_pump();
+}
+
+// A widget's title and the width it takes in its window's font, and the
+// box the title is drawn in: the label column, two pixels in from each side.
+struct SLabel {
+    std::string title;
+    int width;
+    int box;
+};
+
+void ShownLabels(HWND parent, std::vector<SLabel>* out)
+{
+    for (HWND c = GetNextChild(parent, 0); c != 0 && c != HWND_INVALID; c = GetNextChild(parent, c)) {
+        auto* o = dynamic_cast<CGuiObject*>(CWnd::fromHwnd(c));
+        if (o && o->getTitle() && *o->getTitle() && IsWindowVisible(c)) {
+            HDC dc = GetClientDC(c);
+            SIZE size{0, 0};
+            GetTextExtent(dc, o->getTitle(), -1, &size);
+            ReleaseDC(dc);
+            out->push_back({o->getTitle(), static_cast<int>(size.cx), o->getLabelWidth() - 4});
+        }
+        ShownLabels(c, out);
+    }
+}
+
+// Every titled row and box of the Signal, Measurements and General tabs:
+// its title fits its label column in the font its window draws with.
+TEST_F(SetupScreen, EveryShownTitleFitsItsLabelColumn)
+{
+    ASSERT_NE(Open(), nullptr);
+    for (int tab : {201, 202, 203}) {
+        SCOPED_TRACE(tab);
+        ASSERT_TRUE(TapTab(tab));
+        ASSERT_EQ(tab, CurrentTab());
+        std::vector<SLabel> labels;
+        ShownLabels(Page()->getHwnd(), &labels);
+        EXPECT_GE(labels.size(), 2u) << "titled rows on the sheet";
+        for (const SLabel& l : labels) {
+            SCOPED_TRACE(l.title);
+            EXPECT_LE(l.width, l.box);
+        }
+    }
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 #include "engine/blocks/coupler/Coupler.h"
 #include "engine/blocks/generic/GenRxParams.h"
 #include "engine/blocks/generic/GenTxParams.h"
-#include "engine/blocks/generic/tests/support/BlockEngine.h"
+#include "engine/blocks/kit/tests/support/BlockEngine.h"
 #include "engine/blocks/section/SohRxMeasure.h"
 #include "engine/blocks/section/SohSamples.h"
 #include "engine/blocks/section/tests/support/SohRxTestSupport.h"

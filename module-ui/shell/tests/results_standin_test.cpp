@@ -1,11 +1,12 @@
 // The stand-in results page (41113): what it is made of over the blocks
-// that exist, and on the section receiver over the USB server stand-in a
-// loss of signal set and cleared in the stand-in's register.
+// that exist, its verdict before and after a first measurement, every
+// caption within its box, and on the section receiver over the USB server
+// stand-in a loss of signal set and cleared in the stand-in's register.
 #include "engine/blocks/BlockList.h"
 #include "engine/blocks/bert/BertRxMeasure.h"
 #include "engine/blocks/ecarrier/E1RxMeasure.h"
 #include "engine/blocks/generic/GenRxMeasure.h"
-#include "engine/blocks/generic/tests/support/BlockEngine.h"
+#include "engine/blocks/kit/tests/support/BlockEngine.h"
 #include "engine/blocks/path/HPathRxMeasure.h"
 #include "engine/blocks/section/tests/support/SohRxTestSupport.h"
 #include "engine/blocks/tcarrier/Ds1RxMeasure.h"
@@ -252,6 +253,86 @@ TEST_F(ResultsStandIn, OnACleanLineEveryBlockLeavesTheBarGreen)
     kit_test_pump();
     EXPECT_STREQ("Port 1: No errors - OK", page->getBar()->getText());
     m_engine->StopMeasurement();
+}
+
+// The current alarm states are live while stopped; before a first
+// measurement the bar still judges nothing, and a start lets it judge.
+TEST_F(ResultsStandIn, BeforeAFirstMeasurementTheBarJudgesNothing)
+{
+    CBrennResultsStandIn* page = OpenOnAllBlocks();
+    ASSERT_NE(page, nullptr);
+    Los(false);
+    Tick();
+    ASSERT_TRUE(ppResultLosCur[0]->IsValid(0)) << "a live current state";
+    EXPECT_EQ(CGuiBigOkResult::STATE_NONE, page->getBar()->getState());
+    kit_test_pump();
+    EXPECT_STREQ("Port 1: N/A", page->getBar()->getText());
+    m_engine->StartMeasurement();
+    Los(false);
+    Tick();
+    kit_test_pump();
+    EXPECT_STREQ("Port 1: No errors - OK", page->getBar()->getText());
+    m_engine->StopMeasurement();
+    Tick();
+    kit_test_pump();
+    EXPECT_STREQ("Port 1: No errors - OK", page->getBar()->getText()) << "the verdict stays after the stop";
+}
+
+// The width of a text in the font a window draws with.
+int TextWidth(CWnd* wnd, const char* text)
+{
+    HDC dc = GetClientDC(wnd->getHwnd());
+    SIZE size{0, 0};
+    GetTextExtent(dc, text, -1, &size);
+    ReleaseDC(dc);
+    return size.cx;
+}
+
+// Every caption of the page on every block, in the font its window draws
+// with, fits the box it is drawn in with a pixel to spare: each tape row's
+// caption column (one width per tape, 60 pixels where all fit) and each
+// lamp. The tape still holds its 450 cells within the sheet.
+TEST_F(ResultsStandIn, EveryCaptionFitsItsBox)
+{
+    CBrennResultsStandIn* page = OpenOnAllBlocks();
+    ASSERT_NE(page, nullptr);
+    // Each wraps at its space or overruns at 60 pixels in the UI font.
+    const char* const wide[] = {"140M AIS", "140M LOF", "140M RDI", "140M FAS", "HP-UNEQ"};
+    for (int t = 0; t < page->getTickerCount(); ++t) {
+        page->getPages()->onCommand(CBrennResultsStandIn::PAGE_TICKER + t, UICODE_JUMP, nullptr);
+        kit_test_pump();
+        RECT sheet{0, 0, 0, 0};
+        ASSERT_EQ(1, page->getTicker(t)->getClientRect(&sheet));
+        int column = 0;
+        for (int i = 0; i < page->getTickerRowCount(); ++i) {
+            CTickerTapeRow* row = page->getTickerRow(i);
+            if (row->getHwnd() == HWND_INVALID)
+                continue;
+            SCOPED_TRACE(row->getRowTitle());
+            // The caption's box: one pixel in from each side of the column.
+            const int box = row->getLabelWidth() - 2;
+            EXPECT_LE(TextWidth(row, row->getRowTitle()) + 2, box);
+            EXPECT_GE(row->getLabelWidth(), CTickerTapeRow::LABEL_WIDTH);
+            EXPECT_LE(row->getLabelWidth() + CTickerTapeRow::CELLS, sheet.right - sheet.left);
+            if (column == 0)
+                column = row->getLabelWidth();
+            EXPECT_EQ(column, row->getLabelWidth()) << "one column per tape";
+            for (const char* w : wide) {
+                if (std::string(w) == row->getRowTitle()) {
+                    EXPECT_GT(TextWidth(row, w) + 2, CTickerTapeRow::LABEL_WIDTH - 2) << "a caption 60 pixels cut";
+                }
+            }
+        }
+    }
+    page->getPages()->onCommand(CBrennResultsStandIn::PAGE_SUMMARY, UICODE_JUMP, nullptr);
+    kit_test_pump();
+    for (int i = 0; i < page->getLedCount(); ++i) {
+        CLedBox* led = page->getLed(i);
+        SCOPED_TRACE(led->getBoxTitle());
+        RECT rc{0, 0, 0, 0};
+        ASSERT_EQ(1, led->getClientRect(&rc));
+        EXPECT_LE(TextWidth(led, led->getBoxTitle()) + 2, rc.right - rc.left - 2);
+    }
 }
 
 // With every block a tape per layer (section, both paths, the E-carrier

@@ -243,6 +243,34 @@ TEST_F(TickerTapeTest, TheTapeDrawsRedRunsRightOfItsCaption)
     EXPECT_EQ(PIXEL_black, GetPixel(hdc, 200, 19)) << "the line along the bottom";
 }
 
+// A caption wider than the 60-pixel column in the rows' font widens the
+// column of every row of the tape, with a pixel clear on each side of its
+// box; the cells and the time axis move right with it.
+TEST_F(TickerTapeTest, ALongCaptionWidensTheColumnOfEveryRow)
+{
+    CTickerTapeRow wide{"140M FAS", &m_store, kBip, nullptr};
+    CTickerTapeRow* rows[] = {&m_los, &wide};
+    m_sheet.SetRows(rows, 2);
+    measure({new CEventAlarm(kLos, 0, 37)});
+    show();
+    m_elapsed.Write(9, 0);
+    m_sheet.updateResult();
+    pump();
+    CDC dc(&m_los, 0);
+    const HDC hdc = dc.getClientDC();
+    SIZE size{0, 0};
+    GetTextExtent(hdc, "140M FAS", -1, &size);
+    ASSERT_GT(size.cx + 4, CTickerTapeRow::LABEL_WIDTH) << "wider than the usual column";
+    const int w = static_cast<int>(size.cx) + 4;
+    EXPECT_EQ(w, m_los.getLabelWidth());
+    EXPECT_EQ(w, wide.getLabelWidth());
+    EXPECT_EQ(PIXEL_lightgray, GetPixel(hdc, w - 1, 10)) << "caption column";
+    EXPECT_EQ(PIXEL_red, GetPixel(hdc, w, 10)) << "cell 0";
+    EXPECT_NE(PIXEL_red, GetPixel(hdc, CTickerTapeRow::LABEL_WIDTH, 10));
+    m_sheet.destroyWindow(0);
+    m_sheet.SetRows(m_rows, 2);
+}
+
 TEST_F(TickerTapeTest, AForgottenRowSlotIsReported)
 {
     CTickerTapeRow* rows[] = {&m_los, &CTickerTapeSheet::g_EvilRow};

@@ -20,7 +20,7 @@
 #include "engine/blocks/ecarrier/E1RxParams.h"
 #include "engine/blocks/generic/GenRxParams.h"
 #include "engine/blocks/generic/GenRxValues.h"
-#include "engine/blocks/generic/tests/support/BlockEngine.h"
+#include "engine/blocks/kit/tests/support/BlockEngine.h"
 #include "engine/blocks/path/LPathRxMeasure.h"
 #include "engine/blocks/section/SohRxMeasure.h"
 #include "engine/core/Parameter.h"

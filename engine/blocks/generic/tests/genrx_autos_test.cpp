@@ -7,7 +7,7 @@
 
 #include "engine/blocks/generic/GenRxAutos.h"
 #include "engine/blocks/generic/GenRxContains.h"
-#include "engine/blocks/generic/tests/support/BlockEngine.h"
+#include "engine/blocks/kit/tests/support/BlockEngine.h"
 #include "engine/core/ParamManager.h"
 #include "engine/core/Parameter.h"
 #include "engine/hw/ModuleGlobals.h"

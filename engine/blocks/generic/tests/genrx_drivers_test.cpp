@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/blocks/generic/GenRxDrivers.h"
-#include "engine/blocks/generic/tests/support/BlockEngine.h"
+#include "engine/blocks/kit/tests/support/BlockEngine.h"
 #include "engine/hw/Port.h"
 #include "engine/hw/RegisterMap.h"
 #include "engine/hw/UsbArea.h"

@@ -14,7 +14,7 @@
 #include "engine/blocks/generic/GenRxEvaluations.h"
 #include "engine/blocks/generic/GenRxMeasure.h"
 #include "engine/blocks/generic/GenRxParams.h"
-#include "engine/blocks/generic/tests/support/BlockEngine.h"
+#include "engine/blocks/kit/tests/support/BlockEngine.h"
 #include "engine/measure/AlarmManager.h"
 #include "engine/measure/AppResultManager.h"
 #include "engine/measure/EventLog.h"

@@ -14,7 +14,7 @@
 
 #include "engine/blocks/generic/GenRxValues.h"
 #include "engine/blocks/generic/GenTxDrivers.h"
-#include "engine/blocks/generic/tests/support/BlockEngine.h"
+#include "engine/blocks/kit/tests/support/BlockEngine.h"
 #include "engine/hw/ModuleGlobals.h"
 #include "engine/hw/Port.h"
 #include "engine/hw/RegisterMap.h"

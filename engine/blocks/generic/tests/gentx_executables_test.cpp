@@ -16,7 +16,7 @@
 #include "engine/blocks/generic/GenTxDrivers.h"
 #include "engine/blocks/generic/GenTxExecutables.h"
 #include "engine/blocks/generic/GenTxParams.h"
-#include "engine/blocks/generic/tests/support/BlockEngine.h"
+#include "engine/blocks/kit/tests/support/BlockEngine.h"
 #include "engine/core/AppParamManager.h"
 #include "engine/core/Parameter.h"
 #include "engine/core/WriteTransaction.h"

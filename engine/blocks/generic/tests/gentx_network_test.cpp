@@ -20,7 +20,7 @@
 #include "engine/blocks/generic/GenTxRules.h"
 #include "engine/blocks/generic/TxClockAutos.h"
 #include "engine/blocks/generic/TxClockRules.h"
-#include "engine/blocks/generic/tests/support/BlockEngine.h"
+#include "engine/blocks/kit/tests/support/BlockEngine.h"
 #include "engine/core/AppParamManager.h"
 #include "engine/core/ParamManager.h"
 #include "engine/core/Parameter.h"

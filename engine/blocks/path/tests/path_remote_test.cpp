@@ -74,7 +74,7 @@ struct SGrammarRow {
     std::string call;
     EOwner owner;
 };
-#define REMOTE_ROW(Text, Kind, Number, Call, Owner) {Text, Kind, Number, Call, Owner},
+#define REMOTE_ROW(Text, Kind, Number, Value, Call, Owner) {Text, Kind, Number, Call, Owner},
 #define REMOTE_ALIAS(Prefix, Other)
 const std::vector<SGrammarRow> kGrammar = {
 #include "engine/remote/grammar/Receiver.def"

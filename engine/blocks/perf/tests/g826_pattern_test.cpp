@@ -15,7 +15,7 @@
 #include "engine/blocks/bert/BertRxMeasure.h"
 #include "engine/blocks/bert/tests/support/BertTestSupport.h"
 #include "engine/blocks/generic/GenRxValues.h"
-#include "engine/blocks/generic/tests/support/BlockEngine.h"
+#include "engine/blocks/kit/tests/support/BlockEngine.h"
 #include "engine/blocks/perf/G826RxParams.h"
 #include "engine/blocks/perf/G826RxResults.h"
 #include "engine/blocks/perf/PerfRxParams.h"

@@ -12,7 +12,7 @@
 #include "engine/blocks/bert/BertRxParams.h"
 #include "engine/blocks/bert/tests/support/BertTestSupport.h"
 #include "engine/blocks/generic/GenRxValues.h"
-#include "engine/blocks/generic/tests/support/BlockEngine.h"
+#include "engine/blocks/kit/tests/support/BlockEngine.h"
 #include "engine/blocks/path/HPathRxParams.h"
 #include "engine/blocks/path/LPathRxParams.h"
 #include "engine/blocks/perf/G828Eval.h"

@@ -12,7 +12,7 @@
 #include "engine/blocks/bert/tests/support/BertTestSupport.h"
 #include "engine/blocks/generic/GenRxParams.h"
 #include "engine/blocks/generic/GenRxValues.h"
-#include "engine/blocks/generic/tests/support/BlockEngine.h"
+#include "engine/blocks/kit/tests/support/BlockEngine.h"
 #include "engine/blocks/perf/G829RxParams.h"
 #include "engine/blocks/perf/G829RxResults.h"
 #include "engine/blocks/perf/G829Types.h"

@@ -13,7 +13,7 @@
 #include "engine/blocks/bert/tests/support/BertTestSupport.h"
 #include "engine/blocks/ecarrier/tests/support/E1RxTestSupport.h"
 #include "engine/blocks/generic/GenRxValues.h"
-#include "engine/blocks/generic/tests/support/BlockEngine.h"
+#include "engine/blocks/kit/tests/support/BlockEngine.h"
 #include "engine/blocks/perf/G821Eval.h"
 #include "engine/blocks/perf/G821RxParams.h"
 #include "engine/blocks/perf/G821RxResults.h"

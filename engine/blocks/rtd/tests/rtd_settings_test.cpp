@@ -8,7 +8,7 @@
 
 #include "engine/blocks/generic/GenRxParams.h"
 #include "engine/blocks/generic/GenRxValues.h"
-#include "engine/blocks/generic/tests/support/BlockEngine.h"
+#include "engine/blocks/kit/tests/support/BlockEngine.h"
 #include "engine/blocks/rtd/RtdAutos.h"
 #include "engine/blocks/rtd/RtdRxParams.h"
 #include "engine/blocks/rtd/tests/support/RtdTestSupport.h"

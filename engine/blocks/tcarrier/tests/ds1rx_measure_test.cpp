@@ -19,7 +19,7 @@
 #include "engine/blocks/generic/GenRxMeasure.h"
 #include "engine/blocks/generic/GenRxParams.h"
 #include "engine/blocks/generic/GenRxValues.h"
-#include "engine/blocks/generic/tests/support/BlockEngine.h"
+#include "engine/blocks/kit/tests/support/BlockEngine.h"
 #include "engine/blocks/path/LPathRxMeasure.h"
 #include "engine/blocks/tcarrier/Ds1PulseMask.h"
 #include "engine/blocks/tcarrier/Ds1RxMeasure.h"

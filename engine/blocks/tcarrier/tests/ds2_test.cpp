@@ -15,7 +15,7 @@
 #include "engine/blocks/generic/GenRxMeasure.h"
 #include "engine/blocks/generic/GenRxParams.h"
 #include "engine/blocks/generic/GenTxParams.h"
-#include "engine/blocks/generic/tests/support/BlockEngine.h"
+#include "engine/blocks/kit/tests/support/BlockEngine.h"
 #include "engine/blocks/path/HPathRxMeasure.h"
 #include "engine/blocks/path/LPathRxMeasure.h"
 #include "engine/blocks/tcarrier/Ds2RxDrivers.h"

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/blocks/generic/tests/support/BlockEngine.h"
+#include "engine/blocks/kit/tests/support/BlockEngine.h"
 #include "engine/blocks/tcarrier/Ds3FeacExec.h"
 #include "engine/blocks/tcarrier/Ds3Framing.h"
 #include "engine/blocks/tcarrier/Ds3TxDrivers.h"

@@ -14,7 +14,7 @@
 
 #include "engine/blocks/generic/GenRxParams.h"
 #include "engine/blocks/generic/GenTxParams.h"
-#include "engine/blocks/generic/tests/support/BlockEngine.h"
+#include "engine/blocks/kit/tests/support/BlockEngine.h"
 #include "engine/blocks/section/SdhJitter.h"
 #include "engine/blocks/tcarrier/Ds3Framing.h"
 #include "engine/blocks/tcarrier/Ds3TxDrivers.h"

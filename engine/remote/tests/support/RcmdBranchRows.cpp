@@ -205,7 +205,7 @@ std::vector<SRcmdRow> WithAliases(const std::vector<SRcmdRow>& rows, const Alias
     return all;
 }
 
-#define REMOTE_ROW(text, kind, number, call, owner) \
+#define REMOTE_ROW(text, kind, number, value, call, owner) \
     {text, ERcmdRowKind::kind, number, #number, call, ERcmdRowOwner::owner, false},
 #define REMOTE_ALIAS(prefix, other)
 const std::vector<SRcmdRow> kReceiverRows = {
@@ -217,7 +217,7 @@ const std::vector<SRcmdRow> kTransmitterRows = {
 #undef REMOTE_ROW
 #undef REMOTE_ALIAS
 
-#define REMOTE_ROW(text, kind, number, call, owner)
+#define REMOTE_ROW(text, kind, number, value, call, owner)
 #define REMOTE_ALIAS(prefix, other) {prefix, other},
 const Aliases kReceiverAliases = {
 #include "engine/remote/grammar/Receiver.def"

@@ -6,7 +6,7 @@
 // the whole engine (every built block, on the USB stand-in) with the setup
 // page and the signal sheets made as the module's factory makes them.
 
-#include "engine/blocks/generic/tests/support/BlockEngine.h"
+#include "engine/blocks/kit/tests/support/BlockEngine.h"
 #include "engine/core/ErrorLogger.h"
 #include "engine/core/ParamManager.h"
 #include "engine/core/Parameter.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/blocks/generic/tests/support/BlockEngine.h"
+#include "engine/blocks/kit/tests/support/BlockEngine.h"
 
 namespace otntxtest {
 

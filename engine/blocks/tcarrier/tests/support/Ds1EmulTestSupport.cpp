@@ -1,6 +1,6 @@
 #include "engine/blocks/tcarrier/tests/support/Ds1EmulTestSupport.h"
 
-#include "engine/blocks/generic/tests/support/BlockEngine.h"
+#include "engine/blocks/kit/tests/support/BlockEngine.h"
 #include "engine/blocks/tcarrier/Ds1Framing.h"
 #include "engine/blocks/tcarrier/Ds1RxParams.h"
 #include "engine/core/Parameter.h"
