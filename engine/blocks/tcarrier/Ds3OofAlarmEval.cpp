@@ -46,9 +46,11 @@ void CCDs3OofAlarmEval::Evaluate()
 
 void CCDs3OofAlarmEval::Enable()
 {
+    // The count is reset before the tick thread can see the evaluation: from
+    // CAlarmEval::Enable on, Evaluate runs on that thread.
+    m_nOofCount = 0;
     m_pLof->Register();
     CAlarmEval::Enable();
-    m_nOofCount = 0;
     m_pSample->Register();
 }
 
