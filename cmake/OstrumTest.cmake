@@ -18,6 +18,18 @@ include(GoogleTest)
 set(OSTRUM_USBD_MARK_TESTS qocfg_tests.KestacfgTest qocfg_tests.UsbdState platform_shell_tests.PageFactory
                            platform_shell_tests.Launchers)
 set(OSTRUM_ALONE_TESTS ui_demo_tests)
+# Cases that take seconds each, most of them starting processes (feldan,
+# ostrum, the demos and their stand-ins): a run starts them first, so that
+# they do not make its tail while the quick cases fill the other slots (and
+# the demo's, which run alone, wait for nothing to end first).
+set(OSTRUM_FIRST_TESTS feldan_tests ostrum_tests platform_demo_tests ui_demo_tests
+                       module_ui_setup_tests.AutoConfigLoopScreen)
+
+# Test code is built to compile quickly rather than to run fast: it mostly
+# waits, and at -O0 it compiles in about half the time of -O2. The libraries
+# under test keep the build's optimisation. The precompiled headers are made
+# the same way, or no test object could use them.
+set(OSTRUM_TEST_OPTIONS -O0)
 
 # The GoogleTest and GoogleMock headers, parsed once per build instead of once
 # per test file (OSTRUM_TEST_PCH, on unless a compiler launcher was given to
@@ -26,12 +38,15 @@ if(OSTRUM_TEST_PCH)
   add_library(ostrum_test_pch OBJECT ${PROJECT_SOURCE_DIR}/cmake/OstrumTestPch.cpp)
   target_link_libraries(ostrum_test_pch PRIVATE GTest::gtest GTest::gmock)
   target_precompile_headers(ostrum_test_pch PRIVATE <gtest/gtest.h> <gmock/gmock.h>)
+  target_compile_options(ostrum_test_pch PRIVATE ${OSTRUM_TEST_OPTIONS})
   set_target_properties(ostrum_test_pch PROPERTIES C_COMPILER_LAUNCHER "" CXX_COMPILER_LAUNCHER "")
 endif()
 
-# The test objects' way of compiling: against the precompiled headers, not
-# through a compiler cache, which could never serve them.
+# The test objects' way of compiling: at OSTRUM_TEST_OPTIONS, against the
+# precompiled headers, not through a compiler cache, which could never serve
+# them.
 function(ostrum_test_compile target)
+  target_compile_options(${target} PRIVATE ${OSTRUM_TEST_OPTIONS})
   if(OSTRUM_TEST_PCH)
     target_precompile_headers(${target} REUSE_FROM ostrum_test_pch)
     set_target_properties(${target} PROPERTIES C_COMPILER_LAUNCHER "" CXX_COMPILER_LAUNCHER "")
@@ -61,6 +76,7 @@ function(ostrum_test_property_script name)
   set(text "")
   ostrum_test_property_lines(text ${name} OSTRUM_USBD_MARK_TESTS RESOURCE_LOCK usbd_marks)
   ostrum_test_property_lines(text ${name} OSTRUM_ALONE_TESTS RUN_SERIAL TRUE)
+  ostrum_test_property_lines(text ${name} OSTRUM_FIRST_TESTS COST 1000)
   if(text)
     set(script ${CMAKE_CURRENT_BINARY_DIR}/${name}_properties.cmake)
     file(WRITE ${script} "${text}")

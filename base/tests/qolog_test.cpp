@@ -11,6 +11,22 @@
 #include <regex>
 #include <string>
 
+// The sanitizer this file is built under: g++ defines a macro for it, clang
+// answers __has_feature.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define QO_TEST_SANITIZED 1
+#if defined(__SANITIZE_ADDRESS__)
+#define QO_TEST_ASAN 1
+#endif
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#define QO_TEST_SANITIZED 1
+#endif
+#if __has_feature(address_sanitizer)
+#define QO_TEST_ASAN 1
+#endif
+#endif
+
 namespace {
 
 using qotest::StderrCapture;
@@ -200,7 +216,7 @@ TEST(AllocationTest, NewTakesEvenBlockFromHeap)
 {
     void* p = ::operator new(7);
     ASSERT_NE(p, nullptr);
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(QO_TEST_ASAN)
     // The sanitizer's heap reports the size asked of malloc exactly.
     EXPECT_EQ(malloc_usable_size(p), 8u);
 #else
@@ -220,7 +236,7 @@ TEST(AllocationTest, ExhaustionThrowsBadAlloc)
     auto allocate = [](size_t n) { ::operator delete(::operator new(n)); };
     EXPECT_THROW(allocate(SIZE_MAX), std::bad_alloc);
     EXPECT_EQ(::operator new(SIZE_MAX, std::nothrow), nullptr);
-#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+#if !defined(QO_TEST_SANITIZED)
     // The sanitizers abort on impossible requests instead of failing them.
     EXPECT_THROW(allocate(SIZE_MAX / 2), std::bad_alloc);
 #endif

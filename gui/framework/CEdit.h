@@ -7,8 +7,10 @@
 #include "gui/framework/CControlWnd.h"
 #include "gui/kit-ext/CtrlEdit.h"
 
-// The kinds of edit; the mode word of the edit data follows from it.
-enum eEdit_type {
+// The kinds of edit; the mode word of the edit data follows from it. Any int
+// is a value of the type, so that an unknown kind is one to refuse, not
+// undefined.
+enum eEdit_type : int {
     EEDIT_SLEDIT = 0,
     EEDIT_MLEDIT = 1,
     EEDIT_IPEDIT = 2,

@@ -7,6 +7,7 @@
 #include "engine/core/Parameter.h"
 #include "gui/framework/CInfoDialog.h"
 #include "gui/framework/CMainPage.h"
+#include "gui/kit-ext/CtrlEdit.h"
 #include "module-ui/neighbours/BrennSaveBox.h"
 #include "module-ui/shell/BrennMainFrame.h"
 #include "module-ui/widgets/CGuiObject.h"
@@ -84,7 +85,8 @@ int CBrennMainFrame::onSaveResult(int type, const char* name)
     const int port = currentPort();
     if (readBool(ppParamVf, port))
         return 0;
-    char fileName[128];
+    // The keyboard writes back a full-size text.
+    char fileName[QUOREDIT_TEXT_SIZE];
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
@@ -102,7 +104,7 @@ int CBrennMainFrame::onSaveResult(int type, const char* name)
         }
         quorlog(kInf, "result filename is changed to \"%s\"", fileName);
     }
-    char message[192];
+    char message[sizeof fileName + 32];
     std::snprintf(message, sizeof message, "%s %s", "Saving file as", fileName);
     CBrennSaveBox* box = makeBox(pageId, port, message, fileName);
     // Both kinds show the box, so that a failed write is seen; the framework

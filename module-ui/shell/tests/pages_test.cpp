@@ -140,7 +140,9 @@ TEST_F(Pages, EveryRowIsBuiltThroughItsMakerAndEachIdHasOneRow)
         if (!block) {
             auto asked = Make(row.id);
             ASSERT_NE(asked, nullptr);
-            EXPECT_EQ(typeid(*made), typeid(*asked));
+            const CMainPage& madePage = *made;
+            const CMainPage& askedPage = *asked;
+            EXPECT_EQ(typeid(madePage), typeid(askedPage));
         }
     }
     std::set<int> ids;

@@ -82,7 +82,9 @@ TEST_F(PageFactory, EveryRowIsBuiltThroughItsMakerAndEachIdHasOneRow)
             // The factory reaches this row for the id: the same page.
             std::unique_ptr<CMainPage> asked(m_frame->allocMainPage(id, nullptr));
             ASSERT_NE(nullptr, asked);
-            EXPECT_EQ(typeid(*made), typeid(*asked));
+            const CMainPage& madePage = *made;
+            const CMainPage& askedPage = *asked;
+            EXPECT_EQ(typeid(madePage), typeid(askedPage));
         }
     }
     std::set<int> ids;

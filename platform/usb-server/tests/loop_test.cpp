@@ -1723,12 +1723,11 @@ protected:
 
 // The payload a pattern fills, in bits a second: an E1 timeslot and a DS1
 // channel 64 kbit/s (G.704), a DS1 channel in 56 kbit/s mode 7 bits of its 8,
-// the DS1 framing bit 8 kbit/s; a G.751 frame's pattern bits (34 Mbit/s:
-// 1524 of 1536; 140 Mbit/s: 2912 of 2928); the framed 8 Mbit/s and DS3
-// payloads as the receiver's rate takes them.
+// the DS1 framing bit 8 kbit/s; a G.751 frame's pattern bits at 34 Mbit/s
+// (1524 of 1536); the framed 8 Mbit/s and DS3 payloads as the receiver's
+// rate takes them.
 constexpr double kTimeslot = 64000;
 constexpr double kE3Framed = 34368000.0 * 1524 / 1536;
-constexpr double kE4Framed = 139264000.0 * 2912 / 2928;
 constexpr double kE2Framed = 8320000;
 constexpr double kDs3Framed = 44184000;
 

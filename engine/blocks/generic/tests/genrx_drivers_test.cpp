@@ -156,6 +156,7 @@ TEST_F(GenRxDrivers, CodecTakesSevenRegistersTenMillisecondsApart)
             t.insert(t.begin(), "lock");
         return t;
     };
+    engine.RealWaits();
     const uint64_t mark = engine.Mark();
     const auto start = std::chrono::steady_clock::now();
     ppCodecDriver[0]->Configure();

@@ -213,6 +213,7 @@ TEST_F(GenTxDrivers, RealPllWaitEndsWithinItsBound)
     // and returns.
     ASSERT_EQ(engine.Server().Control("poke 0x0001 0x01"), "ok\n");
     ASSERT_EQ(engine.Server().Control("poke 0x0010 0x40"), "ok\n");
+    engine.RealWaits();
     std::fflush(stdout);
     ::testing::internal::CaptureStdout();
     const auto start = std::chrono::steady_clock::now();

@@ -49,6 +49,7 @@ class PointerWaits : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        engine.Generic().RealWaits();
         ASSERT_TRUE(engine.IsReady());
         ASSERT_TRUE(engine.Transmit({STM1, AU4, VC12})) << engine.Generic().Refusal();
     }

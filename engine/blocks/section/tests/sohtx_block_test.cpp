@@ -238,6 +238,7 @@ std::vector<SOpticsWrite> OpticsWrites(usbsim::CUsbServer& server, uint64_t mark
 
 TEST_F(SohTx, LaserAndOpticsSequenceReachTheModuleWithTheirGaps)
 {
+    engine.Generic().RealWaits();
     ASSERT_TRUE(engine.Transmit(v::STM1, v::OPT));
     uint64_t mark = Mark();
     ASSERT_TRUE(engine.Write([] { ppParamTxSdhLaser[0]->Write(true, 0); }));

@@ -56,6 +56,8 @@ bool Capture(CParameter* p, SSnapshot& s)
 
 namespace {
 
+void PassAtOnce(unsigned long) {}
+
 usbsim::CUsbServerOptions Frozen()
 {
     usbsim::CUsbServerOptions options;
@@ -66,7 +68,7 @@ usbsim::CUsbServerOptions Frozen()
 }  // namespace
 
 CBlockEngine::CBlockEngine(int instances, int testMode, bool withModule, std::vector<SBlock> blocks)
-    : m_pServer(withModule ? new usbsim::CUsbServer(Frozen()) : nullptr),
+    : m_previousWait(SetHardwareWait(&PassAtOnce)), m_pServer(withModule ? new usbsim::CUsbServer(Frozen()) : nullptr),
       m_bStarted(m_pServer != nullptr && m_pServer->Start()), m_nSavedTestMode(g_nTestMode)
 {
     g_nTestMode = testMode;
@@ -103,6 +105,12 @@ CBlockEngine::~CBlockEngine()
     SetRemoteModuleDirectory(nullptr);
     nCurrentPort = 0;
     g_nTestMode = m_nSavedTestMode;
+    SetHardwareWait(m_previousWait);
+}
+
+void CBlockEngine::RealWaits()
+{
+    SetHardwareWait(nullptr);
 }
 
 bool CBlockEngine::IsReady() const
@@ -192,6 +200,7 @@ std::vector<std::string> CBlockEngine::Writes(uint64_t from, std::initializer_li
 
 void CBlockEngine::StartThreads()
 {
+    RealWaits();
     m_pServer->Resume();
     for (int i = 0; i < 2; ++i) {
         if (ppStatusEventQueue[i] != nullptr)

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/blocks/BlockList.h"
+#include "engine/hw/HardwareWait.h"
 #include "engine/measure/AlarmEval.h"
 #include "engine/remote/tests/support/RcmdTempDir.h"
 #include "platform/usb-server/UsbServer.h"
@@ -115,6 +116,12 @@ public:
     // Their configuration lines, in the same order.
     std::vector<std::string> BlockParameterLines(EBlock block) const;
 
+    // The module's waits (FlushBeforeWait) pass at once from the bring-up on:
+    // with no module, or the stand-in's clock frozen, nothing changes while
+    // the engine waits. From here on (and from StartThreads on) they sleep
+    // again, for a test that measures them.
+    void RealWaits();
+
     // With a module: the stand-in runs and the link is up.
     bool IsReady() const;
     usbsim::CUsbServer& Server() { return *m_pServer; }
@@ -122,8 +129,8 @@ public:
     // One stand-in tick, then one tick pass of every built instance.
     void Pass(int count = 1);
     // From now on the engine runs by itself, as after its bring-up: the
-    // stand-in's clock runs, and each instance's status-event and tick
-    // threads (stopped again by the destructor).
+    // stand-in's clock runs, the module's waits sleep, and each instance's
+    // status-event and tick threads (stopped again by the destructor).
     void StartThreads();
     // Runs the status events queued on instance 0, then one pass (a test
     // start or stop waits for it).
@@ -139,6 +146,7 @@ public:
     std::vector<std::string> Writes(uint64_t from, std::initializer_list<uint16_t> addresses);
 
 private:
+    HardwareWaitFn m_previousWait;
     std::unique_ptr<usbsim::CUsbServer> m_pServer;
     bool m_bStarted;
     bool m_bThreads = false;
