@@ -30,7 +30,7 @@ usbsim::CUsbServerOptions Frozen()
 
 }  // namespace
 
-CBlockBench::CBlockBench(const char* name, std::vector<SBlock> blocks)
+CBlockBench::CBlockBench(const char* name, std::vector<SBlock> blocks, int instances)
     : m_server(Frozen()), m_blocks(std::move(blocks)), m_savedTestMode(g_nTestMode)
 {
     if (!m_server.Start()) {
@@ -44,17 +44,18 @@ CBlockBench::CBlockBench(const char* name, std::vector<SBlock> blocks)
         return;
     }
     m_directory = pattern;
-    g_nTestMode = 2;
+    g_nTestMode = instances == kInstances ? 2 : 0;
     SetRemoteModuleDirectory(m_directory.c_str());
-    AppManagerCtor(kInstances, m_server.Port());
-    BuildBlocks(m_blocks, kInstances);
-    for (int i = 0; i < kInstances; ++i)
+    AppManagerCtor(instances, m_server.Port());
+    BuildBlocks(m_blocks, instances);
+    for (int i = 0; i < instances; ++i)
         ppParameterManager[i]->Reset(0);
+    m_bBuilt = true;
 }
 
 CBlockBench::~CBlockBench()
 {
-    if (!m_error.empty())
+    if (!m_bBuilt)
         return;
     TearDownBlocks(m_blocks);
     AppManagerDtor();

@@ -24,8 +24,8 @@
 #include <vector>
 
 #include "base/qoio.h"
+#include "bench/blocks/BlockBench.h"
 #include "bench/engine_remote/LoopbackClient.h"
-#include "bench/engine_remote/WholeEngine.h"
 #include "engine/remote/AppRemoteManager.h"
 #include "engine/remote/TelnetRemoteClient.h"
 #include "engine/remote/tests/support/RcmdLoopback.h"
@@ -44,9 +44,9 @@ double ProcessCpuSeconds()
 }
 
 // The whole engine serving its remote port.
-class CServedEngine : public CWholeEngine {
+class CServedEngine : public blockbench::CBlockBench {
 public:
-    CServedEngine()
+    CServedEngine() : CBlockBench("lines", AllBlocks(), 1)
     {
         if (!Built())
             return;

@@ -21,8 +21,8 @@
 #include <string>
 #include <vector>
 
+#include "bench/blocks/BlockBench.h"
 #include "bench/engine_measure/AllocationCount.h"
-#include "bench/engine_remote/WholeEngine.h"
 #include "engine/remote/AppRemoteManager.h"
 #include "engine/remote/RemoteProcessor.h"
 #include "engine/remote/RemoteWriter.h"
@@ -42,9 +42,9 @@ public:
 };
 
 // The whole engine on the structure, replies counted.
-class CPathEngine : public CWholeEngine {
+class CPathEngine : public blockbench::CBlockBench {
 public:
-    CPathEngine()
+    CPathEngine() : CBlockBench("path", AllBlocks(), 1)
     {
         if (Built() && !Line(kStructure))
             Fail("the structure was refused");

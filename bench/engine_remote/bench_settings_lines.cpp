@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "bench/engine_remote/WholeEngine.h"
+#include "bench/blocks/BlockBench.h"
 #include "engine/remote/AppRemoteManager.h"
 #include "engine/remote/RemoteProcessor.h"
 #include "engine/remote/RemoteWriter.h"
@@ -35,8 +35,10 @@ public:
 };
 
 // The whole engine, replies counted.
-class CSettingsEngine : public CWholeEngine {
+class CSettingsEngine : public blockbench::CBlockBench {
 public:
+    CSettingsEngine() : CBlockBench("settings", AllBlocks(), 1) {}
+
     // A line that succeeds writing no reply.
     bool Line(const std::string& line)
     {
