@@ -108,7 +108,12 @@ int CKestaBlueTooth_Device::onInitChild()
         for (int id = IDC_STATUS; id <= IDC_PASSCODE; ++id)
             kestaSetChildText(this, id, "");
     }
-    kestaShowChild(this, IDC_NODEVICE, plugged ? SW_HIDE : SW_SHOW);
+    // A tab not shown yet (just made) takes the state without a repaint:
+    // the show command would see it hidden already.
+    if (isWindowVisible(1))
+        kestaShowChild(this, IDC_NODEVICE, plugged ? SW_HIDE : SW_SHOW);
+    else if (CWnd* notice = getChild(IDC_NODEVICE))
+        notice->markWindowVisible(!plugged);
     return 0;
 }
 
