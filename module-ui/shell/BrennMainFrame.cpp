@@ -18,7 +18,7 @@
 #include "module-ui/engine/BrennEngine.h"
 #include "module-ui/engine/PendingArrays.h"
 #include "module-ui/neighbours/BrennBottomBar.h"
-#include "module-ui/neighbours/BrennClient.h"
+#include "module-ui/store/BrennClient.h"
 #include "module-ui/neighbours/BrennExitPage.h"
 #include "module-ui/neighbours/BrennHomePage.h"
 #include "module-ui/neighbours/BrennInitPage.h"
