@@ -6,6 +6,7 @@
 
 #include "engine/blocks/generic/GenRxMeasure.h"
 #include "engine/blocks/generic/GenRxParams.h"
+#include "engine/blocks/kit/tests/support/BlockEngine.h"
 #include "engine/hw/ModuleGlobals.h"
 #include "engine/measure/ResultManager.h"
 #include "gui/framework/CVLEDControl.h"
@@ -135,6 +136,37 @@ TEST_F(MenuLeds, EachPortsLedsFollowItsResultsTheSecondOnlyInTheDualMode)
         EXPECT_EQ(State(40211), mode == 2 ? 3 : 0) << "port 2's loss of signal";
         CloseFrame();
     }
+}
+
+TEST_F(MenuLeds, TheSignalLedFollowsTheLossOfSignalRegisterAndKeepsItsHistory)
+{
+    Open(1, true);
+    g_nTestMode = 0;
+    sohrxtest::CSohRxEngine& rx = m_engine->Section();
+    ASSERT_TRUE(rx.Receive(blocktest::values::STM1, blocktest::values::OPT));
+    rx.StartMeasurement();
+    rx.Pass(2);
+    CBrennLed* leds = m_frame->getLedPanel();
+    ASSERT_NE(leds, nullptr);
+    leds->Init();
+    const struct {
+        const char* what;
+        const char* reg;  // the receiver's optical register: bit 1 loss of signal
+        int state;
+    } cases[] = {
+        {"signal", "poke 0x001 0x01", 2},
+        {"loss of signal", "poke 0x001 0x03", 3},
+        {"cleared while measuring", "poke 0x001 0x01", 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(m_engine->Generic().Server().Control(c.reg), "ok\n");
+        rx.Pass(3);
+        leds->Update(m_frame);
+        EXPECT_EQ(State(40201), c.state);
+        EXPECT_EQ(State(40211), -1) << "no second port's LEDs in the single mode";
+    }
+    rx.StopMeasurement();
 }
 
 TEST_F(Menu, SingleModeHasHistoryAndFourBigLeds)
