@@ -8,6 +8,7 @@
 #include "module-ui/widgets/CGuiObject.h"
 
 #include <cstdio>
+#include <utility>
 
 namespace {
 

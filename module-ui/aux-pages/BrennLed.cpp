@@ -18,6 +18,9 @@
 #include "module-ui/widgets/CGuiObject.h"
 #include "platform-ui/shell/frame/KestaMainFrame.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 // The module's summary goes into the status word the panel shows.
@@ -51,21 +54,19 @@ CBrennLed::STables CBrennLed::tables(int group)
 int CBrennLed::Init()
 {
     int used[GROUPS] = {};
-    for (int g = 0; g < GROUPS; ++g) {
-        const STables t = tables(g);
-        for (int i = 0; i < t.capacity; ++i)
-            t.current[i] = nullptr, t.history[i] = nullptr;
-    }
+    std::fill(std::begin(m_tLedCurrent), std::end(m_tLedCurrent), nullptr);
+    std::fill(std::begin(m_tLedHist), std::end(m_tLedHist), nullptr);
     // A table never takes more than its room before the end mark; an entry
     // whose result is not made is left out.
-#define LED_ROW(Led, Group, Current, History)                           \
-    {                                                                   \
-        const STables t = tables(Group);                                \
-        if (used[Group] < t.capacity - 1 && Current[0] && History[0]) { \
-            t.current[used[Group]] = Current;                           \
-            t.history[used[Group]] = History;                           \
-            ++used[Group];                                              \
-        }                                                               \
+#define LED_ROW(Led, Group, Current, History)                                 \
+    {                                                                         \
+        static_assert((Led) == LED_FIRST_PORT1 + (Group), "the group's LED"); \
+        const STables t = tables(Group);                                      \
+        if (used[Group] < t.capacity - 1 && Current[0] && History[0]) {       \
+            t.current[used[Group]] = Current;                                 \
+            t.history[used[Group]] = History;                                 \
+            ++used[Group];                                                    \
+        }                                                                     \
     }
 #include "module-ui/aux-pages/BrennLedTables.def"
 #undef LED_ROW

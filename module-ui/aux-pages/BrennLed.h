@@ -49,7 +49,8 @@ public:
 private:
     enum { SIGNAL, FRAME, PATTERN, ALMERR, GROUPS };
     // The tables' sizes with their end mark.
-    enum { CAP_SIGNAL = 3, CAP_FRAME = 17, CAP_PATTERN = 3, CAP_ALMERR = 159, CAP_ALL = 182 };
+    enum { CAP_SIGNAL = 3, CAP_FRAME = 17, CAP_PATTERN = 3, CAP_ALMERR = 159 };
+    enum { CAP_ALL = CAP_SIGNAL + CAP_FRAME + CAP_PATTERN + CAP_ALMERR };
 
     struct STables {
         CCurrentEntry* current;
