@@ -70,8 +70,8 @@ int CBrennToolsMenu::onCreateChild()
             continue;
         skins.push_back({b.image, b.colour});
         const bool hidden = isJitterWanderButton(b.id) && !BrennToolsJitterMode();
-        records.push_back({"skinbutton", hidden ? 0u : kButtonStyle, b.column == 1 ? x1 : x2, rowY(b.row), bw, bh,
-                           b.id, b.caption, nullptr, &skins.back(), 0, nullptr});
+        records.push_back({"skinbutton", hidden ? 0u : kButtonStyle, b.column == 1 ? x1 : x2, rowY(b.row), bw, bh, b.id,
+                           b.caption, nullptr, &skins.back(), 0, nullptr});
     }
     if (!initControls(1, static_cast<int>(records.size()), records.data()))
         return -1;

@@ -20,8 +20,8 @@ namespace {
 
 constexpr const char* kPdhImage = "MAIN_BRENN_PDH_ntb.png";
 constexpr const char* kDs13Image = "MAIN_BRENN_DS31_ntb.png";
-constexpr uint16_t kGreen = 0x07E0, kPurple = 0x8010, kOrange = 0xFC00, kCyan = 0x07FF, kBlue = 0x001F,
-                   kRed = 0xF800, kYellow = 0xFFE0;
+constexpr uint16_t kGreen = 0x07E0, kPurple = 0x8010, kOrange = 0xFC00, kCyan = 0x07FF, kBlue = 0x001F, kRed = 0xF800,
+                   kYellow = 0xFFE0;
 
 const SToolsButton kButtons[] = {
 #define TOOLS_BUTTON(Menu, Id, Caption, Column, Row, Image, Colour) {Menu, Id, Caption, Column, Row, Image, Colour},
@@ -29,7 +29,17 @@ const SToolsButton kButtons[] = {
 #undef TOOLS_BUTTON
 };
 
-enum ECheck { kNotSet, kSet, kEitherNotSet, kEitherSet, kNeitherSet, kFlagsDiffer, kFeacPair, kTrialFalse, kNotJitterMode };
+enum ECheck {
+    kNotSet,
+    kSet,
+    kEitherNotSet,
+    kEitherSet,
+    kNeitherSet,
+    kFlagsDiffer,
+    kFeacPair,
+    kTrialFalse,
+    kNotJitterMode
+};
 
 using Flags = CBoolParameter* const*;
 using Trial = bool (*)(int port, bool on);

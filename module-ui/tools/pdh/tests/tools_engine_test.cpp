@@ -135,9 +135,8 @@ TEST_F(ToolsEngine, TrialsLeaveTheConfigurationAsItWasAndTheTransactionFree)
     const struct {
         const char* name;
         bool (*test)(int, bool);
-    } trials[] = {{"jitter", CJitterSetupThread::Test},
-                  {"wander", CWanderSetupThread::Test},
-                  {"VF", CVfSetupThread::Test}};
+    } trials[] = {
+        {"jitter", CJitterSetupThread::Test}, {"wander", CWanderSetupThread::Test}, {"VF", CVfSetupThread::Test}};
     for (const auto& t : trials)
         for (bool on : {true, false})
             for (bool switchedOn : {false, true}) {

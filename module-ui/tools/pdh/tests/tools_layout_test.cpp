@@ -53,10 +53,7 @@ protected:
             c->getWindowRect(&r);
             char caption[64] = {};
             c->getCaption(caption, sizeof caption);
-            made.push_back({c->getID(),
-                            r,
-                            c->isWindowVisible(0) != 0,
-                            caption});
+            made.push_back({c->getID(), r, c->isWindowVisible(0) != 0, caption});
         }
         return made;
     }

@@ -65,9 +65,9 @@ protected:
     bool Tap(CWnd* w)
     {
         const RECT rc = OnScreen(w);
-        const bool delivered = m_screen.input(
-            "tap " + std::to_string((rc.left + rc.right) / 2) + " " + std::to_string((rc.top + rc.bottom) / 2),
-            MSG_LBUTTONUP);
+        const bool delivered = m_screen.input("tap " + std::to_string((rc.left + rc.right) / 2) + " " +
+                                                  std::to_string((rc.top + rc.bottom) / 2),
+                                              MSG_LBUTTONUP);
         kit_test_pump();
         return delivered;
     }

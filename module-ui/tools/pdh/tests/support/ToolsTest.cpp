@@ -19,14 +19,14 @@ namespace toolstest {
 namespace {
 
 CBoolParameter** const kPlanted[] = {
-    ppParamRx2mLine,         ppParamTx2mLine,         ppParamRx34mLine,        ppParamTx34mLine,
-    ppParamRx1m5Line,        ppParamTx1m5Line,        ppParamRx45mLine,        ppParamTx45mLine,
-    ppParamRxPdhLine,        ppParamTxPdhLine,        ppParamRxContains2m,     ppParamTxContains2m,
-    ppParamRxContains1m5,    ppParamTxContains1m5,    ppParamRxContains56k1m5, ppParamTxContains56k1m5,
-    ppParamRxContains64k1m5, ppParamTxContains64k1m5, ppParamRxContains64k2m,  ppParamTxContains64k2m,
-    ppParamRx2MFramed,       ppParamTx2MFramed,       ppParamRx1M5Framed,      ppParamTx1M5Framed,
-    ppParamRx45MCBit,        ppParamTxDs3InjLoopValid, ppParamTxClkSrcInt,     ppParamMeasure,
-    ppParamRxPrbsOos,        ppParamJitterNormalMode, ppParamWander,           ppParamVf,
+    ppParamRx2mLine,          ppParamTx2mLine,          ppParamRx34mLine,        ppParamTx34mLine,
+    ppParamRx1m5Line,         ppParamTx1m5Line,         ppParamRx45mLine,        ppParamTx45mLine,
+    ppParamRxPdhLine,         ppParamTxPdhLine,         ppParamRxContains2m,     ppParamTxContains2m,
+    ppParamRxContains1m5,     ppParamTxContains1m5,     ppParamRxContains56k1m5, ppParamTxContains56k1m5,
+    ppParamRxContains64k1m5,  ppParamTxContains64k1m5,  ppParamRxContains64k2m,  ppParamTxContains64k2m,
+    ppParamRx2MFramed,        ppParamTx2MFramed,        ppParamRx1M5Framed,      ppParamTx1M5Framed,
+    ppParamRx45MCBit,         ppParamTxDs3InjLoopValid, ppParamTxClkSrcInt,      ppParamMeasure,
+    ppParamRxPrbsOos,         ppParamJitterNormalMode,  ppParamWander,           ppParamVf,
     ppJitterMeasParamMeasure, ppWanderMeasParamMeasure,
 };
 
