@@ -79,8 +79,7 @@ CVoipEngine::CVoipEngine(int portId, CWnd* mainWnd, CKestaNetClient* netClient, 
     m_hadrelSetup = stores.hadrelSetup;
 
     if (netClient) {
-        const bool ipv4 = !netClient->isInPPPoEMode() && !netClient->isInDialUpMode() && !netClient->isInIPv6Mode();
-        if (ipv4)
+        if (netClient->isInIPv4Mode())
             if (auto* status = static_cast<const stIPC_IPV4_result*>(netClient->getNetResultPtr(nullptr))) {
                 std::memcpy(m_localAddress, status->ipaddr(), 4);
                 std::memcpy(m_gateway, status->gwaddr(), 4);
