@@ -105,7 +105,8 @@ CVoipEngine::CVoipEngine(int portId, CWnd* mainWnd, CKestaNetClient* netClient, 
 CVoipEngine::~CVoipEngine()
 {
     // The owner closes first; a thread is never left to outlive its engine.
-    stopThreads();
+    if (m_workThread.joinable() || m_poolThread.joinable())
+        stopThreads();
     delete m_resultManager;
     if (g_pVoipEngine == this)
         g_pVoipEngine = nullptr;

@@ -124,14 +124,35 @@ TEST_F(VoipPackages, EachTestModeStartsWithItsPackage)
         int mode;
         std::vector<uint8_t> expected;
     } cases[] = {
-        {eVoipClient, head(1).text(20, "10.1.1.1").le(76, 4, 4588).le(80, 4, 4588).le(208, 4, 60).le(212, 4, 300)
-                          .le(216, 4, 1).le(220, 4, 1).get()},
-        {eVoipCheck, head(1).text(20, "10.2.2.2").le(76, 4, 4588).le(80, 4, 4588).le(208, 4, 500).le(212, 4, 30)
-                         .le(216, 4, 3).le(220, 4, 3).get()},
+        {eVoipClient, head(1)
+                          .text(20, "10.1.1.1")
+                          .le(76, 4, 4588)
+                          .le(80, 4, 4588)
+                          .le(208, 4, 60)
+                          .le(212, 4, 300)
+                          .le(216, 4, 1)
+                          .le(220, 4, 1)
+                          .get()},
+        {eVoipCheck, head(1)
+                         .text(20, "10.2.2.2")
+                         .le(76, 4, 4588)
+                         .le(80, 4, 4588)
+                         .le(208, 4, 500)
+                         .le(212, 4, 30)
+                         .le(216, 4, 3)
+                         .le(220, 4, 3)
+                         .get()},
         {eVoipServer, head(1).le(76, 4, 4588).le(80, 4, 4588).le(216, 4, 2).get()},
         // The partner client: mode 1, PESQ on, its own port, no duration.
-        {eVoipHadrel, head(1).text(20, "10.3.3.3").le(76, 4, 5004).le(80, 4, 4588).le(208, 4, 40).le(216, 4, 1)
-                          .le(220, 4, 2).le(224, 4, 1).get()},
+        {eVoipHadrel, head(1)
+                          .text(20, "10.3.3.3")
+                          .le(76, 4, 5004)
+                          .le(80, 4, 4588)
+                          .le(208, 4, 40)
+                          .le(216, 4, 1)
+                          .le(220, 4, 2)
+                          .le(224, 4, 1)
+                          .get()},
     };
     int at = 0;
     for (Case& c : cases) {
@@ -162,9 +183,9 @@ TEST_F(VoipPackages, RefusedStartsPostTheirCodeAndSendNothing)
         const char* server;
         int code;  // 0: refused without a message
     } cases[] = {
-        {"0 minutes", 1, 0, 100, "10.1.1.1", 44},     {"301 minutes", 1, 301, 100, "10.1.1.1", 44},
-        {"0 seconds", 0, 0, 100, "10.1.1.1", 43},     {"301 seconds", 0, 301, 100, "10.1.1.1", 43},
-        {"jitter 39", 0, 10, 39, "10.1.1.1", 42},     {"jitter 501", 0, 10, 501, "10.1.1.1", 42},
+        {"0 minutes", 1, 0, 100, "10.1.1.1", 44},  {"301 minutes", 1, 301, 100, "10.1.1.1", 44},
+        {"0 seconds", 0, 0, 100, "10.1.1.1", 43},  {"301 seconds", 0, 301, 100, "10.1.1.1", 43},
+        {"jitter 39", 0, 10, 39, "10.1.1.1", 42},  {"jitter 501", 0, 10, 501, "10.1.1.1", 42},
         {"server 0...", 0, 10, 100, "0.0.0.0", 0},
     };
     for (const int mode : {eVoipClient, eVoipCheck})
@@ -230,8 +251,8 @@ TEST_F(VoipPackages, SipRegistrationChecksUserPasswordAndJitter)
         const char *user, *password;
         int jitterSwitch, jitter, code;
     } cases[] = {
-        {"", "", 1, 0, 39}, {"", "pw", 1, 0, 40}, {"alice", "", 1, 0, 41}, {"alice", "pw", 0, 39, 42},
-        {"alice", "pw", 0, 501, 42},
+        {"", "", 1, 0, 39},         {"", "pw", 1, 0, 40},        {"alice", "", 1, 0, 41},
+        {"alice", "pw", 0, 39, 42}, {"alice", "pw", 0, 501, 42},
     };
     fillPhone(0);
     for (const Case& c : cases) {

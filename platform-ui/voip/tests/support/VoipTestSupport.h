@@ -19,8 +19,6 @@
 #include <utility>
 #include <vector>
 
-
-
 namespace voiptest {
 
 // Seen within a few seconds; false when it never is.
