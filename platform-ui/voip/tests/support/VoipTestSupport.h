@@ -9,6 +9,7 @@
 #include "platform-ui/voip/VoipEngine.h"
 #include "platform-ui/voip/VoipResultManager.h"
 #include "store/KestaStoreManager.h"
+#include "store/StoreOBJ_base.h"
 
 #include <gtest/gtest.h>
 
