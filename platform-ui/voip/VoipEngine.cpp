@@ -178,7 +178,7 @@ int CVoipEngine::Open()
         quorlog(0, "route add default gw %s dev %s", gateway.c_str(), m_bindName);
         m_routeAdded = runTool(m_settings.routeTool, {"add", "default", "gw", gateway, "dev", m_bindName}) == 0;
     } else {
-        quorlog(0, "route not added: device name \"%.20s\" refused", m_bindName);
+        quorlog(1, "route not added: device name \"%.20s\" refused", m_bindName);
     }
     runTool(m_settings.initScript, {"start"});
     quorlog(2, "done!");
