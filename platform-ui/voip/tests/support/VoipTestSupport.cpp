@@ -45,8 +45,12 @@ void VoipFixture::SetUp()
     ASSERT_NE(nullptr, ::mkdtemp(dir));
     m_root = dir;
     std::snprintf(kesta_fakeroot, sizeof kesta_fakeroot, "%s", m_root.c_str());
-    // Keys of this process alone: every case runs in a process of its own.
-    const int32_t base = 0x56000000 | ((::getpid() & 0xFFFFF) << 2);
+    // Keys of this process alone (every case runs in a process of its own),
+    // past any that are taken.
+    int32_t base = 0x7E000000 | ((::getpid() & 0xFFFFF) << 2);
+    auto taken = [](int32_t key) { return ::shmget(key, 0, 0) >= 0; };
+    while (taken(base) || taken(base + 1) || taken(base + 2))
+        base += 0x400000;
     const char* names[3] = {"KESTA_VOIP_TRACE_KEY", "KESTA_VOIP_CMD_KEY", "KESTA_VOIP_RESULT_KEY"};
     for (int i = 0; i < 3; ++i) {
         m_keys[i] = base + i;
