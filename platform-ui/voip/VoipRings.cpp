@@ -68,13 +68,13 @@ uint8_t* CreateSharedMem(int32_t key, int size)
     if (id < 0 && errno == EEXIST) {
         id = ::shmget(key, 0, 0);
         shmid_ds st{};
-        if (id >= 0 && ::shmctl(id, IPC_STAT, &st) == 0) {
-            const bool ours = st.shm_perm.uid == ::getuid() || st.shm_perm.uid == 0;
-            if (!ours || st.shm_segsz != static_cast<size_t>(size)) {
-                std::printf("shm key=[%d] refused: owner %u size %zu\n", key, static_cast<unsigned>(st.shm_perm.uid),
-                            static_cast<size_t>(st.shm_segsz));
-                return nullptr;
-            }
+        if (id >= 0 && ::shmctl(id, IPC_STAT, &st) != 0)
+            id = -1;
+        const bool ours = st.shm_perm.uid == ::getuid() || st.shm_perm.uid == 0;
+        if (id >= 0 && (!ours || st.shm_segsz != static_cast<size_t>(size))) {
+            std::printf("shm key=[%d] refused: owner %u size %zu\n", key, static_cast<unsigned>(st.shm_perm.uid),
+                        static_cast<size_t>(st.shm_segsz));
+            return nullptr;
         }
     }
     std::printf("created shm id=[%d] len=[%d] is %d\n", key, size, id);

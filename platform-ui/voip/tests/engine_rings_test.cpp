@@ -118,6 +118,22 @@ TEST_F(VoipRings, ASegmentOfAnotherSizeStaysUnattached)
     EXPECT_FALSE(m_engine->isTesting());
 }
 
+TEST_F(VoipRings, ASegmentOfAnotherOwnerStaysUnattached)
+{
+    const int id = ::shmget(m_keys[2], 30 * 584, IPC_CREAT | IPC_EXCL | 0600);
+    ASSERT_GE(id, 0);
+    shmid_ds st{};
+    ASSERT_EQ(0, ::shmctl(id, IPC_STAT, &st));
+    st.shm_perm.uid = 65534;
+    if (::shmctl(id, IPC_SET, &st) != 0)
+        GTEST_SKIP() << "only root hands a segment to another user";
+    makeEngine().setCurrentMode(eVoipCheck);
+    EXPECT_EQ(nullptr, g_engineResult);
+    EXPECT_NE(nullptr, g_engineCmd);
+    ASSERT_EQ(0, m_engine->Open()) << "the reader ends at once";
+    m_engine->Close();
+}
+
 TEST_F(VoipRings, OpenAddsTheDefaultRouteAndCloseDeletesExactlyIt)
 {
     makeEngine(&makeNet("192.168.1.20", "192.168.1.1", "eth1"));
