@@ -86,7 +86,9 @@ CVoipEngine::CVoipEngine(int portId, CWnd* mainWnd, CKestaNetClient* netClient, 
             }
         char name[128] = {};
         netClient->getNetBindName(name);
-        std::snprintf(m_bindName, sizeof m_bindName, "%s", name);
+        const size_t n = record_text_cut(name, sizeof m_bindName);
+        std::memcpy(m_bindName, name, n);
+        m_bindName[n] = '\0';
     }
     if (const uint8_t* about = g_pKestaUnitOptions ? g_pKestaUnitOptions->getKestaAbout() : nullptr)
         std::snprintf(m_serialNumber, sizeof m_serialNumber, "%s",

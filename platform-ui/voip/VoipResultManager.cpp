@@ -154,8 +154,7 @@ void getcurrentTime(sVOIPTestTime* out)
     out->second = parts.tm_sec;
 }
 
-CVoipResultManager::CVoipResultManager(int portId, CKestaNetTestClient_voip* voipClient)
-    : m_portId(portId), m_voipClient(voipClient)
+CVoipResultManager::CVoipResultManager(int, CKestaNetTestClient_voip* voipClient)
 {
     const SVoipStores s = voipStoresOf(voipClient);
     m_ipphoneSetup = s.ipphoneSetup;

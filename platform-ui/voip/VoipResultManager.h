@@ -32,6 +32,7 @@ class CVoipResultManager {
 public:
     static constexpr int kMaxUnits = 1024;
 
+    // The port's records are taken from its VoIP sub-client once, here.
     CVoipResultManager(int portId, CKestaNetTestClient_voip* voipClient);
     virtual ~CVoipResultManager();
     CVoipResultManager(const CVoipResultManager&) = delete;
@@ -77,8 +78,6 @@ private:
     void addTestUnit(int mode, const stVoipRet& unit);
     void saveResult(stIPC_VOIP_Result* record, const sVOIPReport& report, int codec, int duration, int flag, int mode);
 
-    const int m_portId;
-    CKestaNetTestClient_voip* const m_voipClient;
     const stIPC_VOIP_PhoneSetup* m_ipphoneSetup = nullptr;
     stIPC_VOIP_Result* m_checkResult = nullptr;
     stIPC_VOIP_Result* m_clientResult = nullptr;
