@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 namespace {
 
 using voiptest::phoneUnit;
@@ -130,6 +132,30 @@ TEST_F(VoipStates, TheCallerIsKeptForTheTab)
     m_posted.clear();
     parse(u);
     EXPECT_EQ(std::vector<int>{}, postedCodes());
+}
+
+TEST_F(VoipStates, AnUnterminatedCallerIsCutInItsField)
+{
+    phone().set_autoanswer(1);
+    m_engine->setCurrentMode(eVoipIpPhone);
+    stVoipRetUnit u = phoneUnit(4, 0, 0);
+    std::memset(u.wire + 472, 'c', 52);  // no zero, the message follows
+    u.set_szMsg("after");
+    parse(u);
+    EXPECT_EQ(std::string(51, 'c'), m_engine->getIncomingCaller());
+}
+
+TEST_F(VoipStates, TraceClearEmptiesEveryTraceSlot)
+{
+    for (int i = 0; i < 30; ++i) {
+        uint8_t* slot = g_traceMsg + i * VOIP_TRACE_SLOT_SIZE;
+        std::memset(slot + 4, 'h', VOIP_TRACE_SLOT_SIZE - 4);
+        voipSetSlotReady(slot, 1);
+    }
+    m_engine->voipTraceClear();
+    EXPECT_TRUE(m_engine->isAbleVoIPTraceClear());
+    for (int i = 0; i < 30 * VOIP_TRACE_SLOT_SIZE; ++i)
+        ASSERT_EQ(0, g_traceMsg[i]) << i;
 }
 
 TEST_F(VoipStates, TheMosMeasurementGoesOffWithTheCall)

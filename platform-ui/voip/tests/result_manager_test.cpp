@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -325,6 +326,30 @@ TEST_F(VoipResults, ThePhoneStatesAndTheirTexts)
     m_manager->stopVoipTest();
     EXPECT_EQ(0, m_manager->getIpPhoneRegisterStatus());
     EXPECT_EQ(0, m_manager->getEventCount()) << "no events in the phone mode";
+}
+
+TEST_F(VoipResults, UnterminatedTextsAreReadWithinTheirFields)
+{
+    begin(eVoipIpPhone);
+    stVoipRetUnit u = phoneUnit(3, 2, 0);
+    // A message of 52 bytes without its zero, and the call state field after it.
+    std::memset(u.wire + 524, 'x', 52);
+    add(u);
+    const std::string text = m_manager->getIpPhoneCallStatusStr();
+    EXPECT_EQ("Status No active call(" + std::string(27, 'x'), text);
+    EXPECT_EQ(0, m_manager->getIpPhoneCallStatus()) << "the state beside the text is its own";
+}
+
+TEST_F(VoipResults, AMalformedPhoneUnitChangesOnlyWhatItNames)
+{
+    begin(eVoipIpPhone);
+    add(phoneUnit(2, 2, 0, "200 OK"));
+    for (int type : {-1, 0, 8, 0x7FFFFFFF}) {
+        SCOPED_TRACE(type);
+        add(phoneUnit(type, 4, 7, "junk"));
+        EXPECT_EQ(2, m_manager->getIpPhoneRegisterStatus());
+        EXPECT_EQ("Status No active call(200 OK)", m_manager->getIpPhoneCallStatusStr());
+    }
 }
 
 TEST_F(VoipResults, AVoiceReportFillsThePhoneRecord)
