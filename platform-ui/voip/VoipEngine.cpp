@@ -34,13 +34,6 @@ void clearReady(uint8_t* ring, int slotSize)
         voipSetSlotReady(ring + i * slotSize, 0);
 }
 
-std::string dotted(const uint8_t* a)
-{
-    char text[16];
-    std::snprintf(text, sizeof text, "%u.%u.%u.%u", a[0], a[1], a[2], a[3]);
-    return text;
-}
-
 // A network device name the route tool may be given.
 bool isDeviceName(const char* name)
 {
@@ -119,6 +112,24 @@ void CVoipEngine::setTabHooks(std::function<void(int, int)> post, std::function<
     std::lock_guard<std::mutex> hold(m_tabLock);
     m_post = std::move(post);
     m_report = std::move(report);
+}
+
+std::string CVoipEngine::dotted(const uint8_t* a)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "%u.%u.%u.%u", a[0], a[1], a[2], a[3]);
+    return text;
+}
+
+void CVoipEngine::reportData()
+{
+    std::function<void()> report;
+    {
+        std::lock_guard<std::mutex> hold(m_tabLock);
+        report = m_report;
+    }
+    if (report)
+        report();
 }
 
 void CVoipEngine::postMainMessage(int code, int data)
@@ -356,13 +367,7 @@ int CVoipEngine::ParsePackage(const uint8_t* buffer, int length)
                 voipMOSOff();
         }
     }
-    std::function<void()> report;
-    {
-        std::lock_guard<std::mutex> hold(m_tabLock);
-        report = m_report;
-    }
-    if (report)
-        report();
+    reportData();
     return static_cast<int>(stVoipRetUnit::kSize);
 }
 

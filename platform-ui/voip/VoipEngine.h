@@ -122,6 +122,9 @@ private:
     stVoipCmdPackage shortPackage(int cmd, int arg0, int arg1);
     int protocolFlag() const;
     void printfPacket(const stVoipPhoneSetup& setup);
+    // The tab's ReportData, or the hook in its place.
+    void reportData();
+    static std::string dotted(const uint8_t* address);
 
     const int m_portId;
     CWnd* const m_mainWnd;

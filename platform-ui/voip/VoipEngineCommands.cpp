@@ -83,10 +83,7 @@ void CVoipEngine::compose_ipphone_command_package(stVoipPhoneSetup* out)
     out->set_h323_user_number(in->h323_usernumber().c_str());
     out->set_gk_ip(in->h323_gkip().c_str());
     out->set_gk_port(in->h323_gkport().c_str());
-    char local[16];
-    std::snprintf(local, sizeof local, "%u.%u.%u.%u", m_localAddress[0], m_localAddress[1], m_localAddress[2],
-                  m_localAddress[3]);
-    out->set_local_ip(local);
+    out->set_local_ip(dotted(m_localAddress).c_str());
     out->set_gk_discovery(in->h323_gkdiscovery());
 }
 
@@ -192,13 +189,7 @@ void CVoipEngine::StopTest()
     m_resultManager->stopVoipTest();
     m_running = 0;
     m_testing = 0;
-    std::function<void()> report;
-    {
-        std::lock_guard<std::mutex> hold(m_tabLock);
-        report = m_report;
-    }
-    if (report)
-        report();
+    reportData();
     std::printf("CVoipEngine::StopTest done!\n");
 }
 
