@@ -90,42 +90,83 @@ std::string PlaceholderOf(CResultPageCtrl* pages, int index)
     return sheet ? sheet->className() : "";
 }
 
-void ResultsFrame::SetUp()
+bool CResultsSession::Begin(const std::string& infoTop)
 {
-    FrameworkTest::SetUp();
     CGuiObject::setCurrentPort(kPort);
-    m_frame = fwtest::openFrame(m_dir.Path());
-    ASSERT_NE(m_frame, nullptr);
+    m_frame = fwtest::openFrame(infoTop);
+    if (!m_frame)
+        return false;
     m_frame->pages = [](int pageId, void*) -> CMainPage* {
         return pageId == 41113 ? new CBrennResultsPage("home results", kPort) : nullptr;
     };
+    return true;
 }
 
-void ResultsFrame::TearDown()
+void CResultsSession::End()
 {
     if (m_frame) {
         m_frame->destroyWindow(0);
         fwtest::closeFrame(m_frame);
     }
     m_frame = nullptr;
+}
+
+void ResultsFrame::SetUp()
+{
+    FrameworkTest::SetUp();
+    ASSERT_TRUE(Begin(m_dir.Path()));
+}
+
+void ResultsFrame::TearDown()
+{
+    End();
     FrameworkTest::TearDown();
 }
 
-CBrennResultsPage* ResultsFrame::Open()
+void ResultsScreen::SetUp()
+{
+    ASSERT_TRUE(m_screen.ok());
+    ASSERT_TRUE(Begin(m_dir.Path()));
+}
+
+void ResultsScreen::TearDown()
+{
+    End();
+}
+
+guitest::CShot ResultsScreen::Shot()
+{
+    kit_test_pump();
+    guitest::CShot s;
+    EXPECT_TRUE(m_screen.dump(&s));
+    return s;
+}
+
+RECT ResultsScreen::OnScreen(CWnd* w)
+{
+    RECT rc{0, 0, 0, 0};
+    w->getClientRect(&rc);
+    int left = rc.left, top = rc.top, right = rc.right, bottom = rc.bottom;
+    ClientToScreen(w->getHwnd(), &left, &top);
+    ClientToScreen(w->getHwnd(), &right, &bottom);
+    return RECT{left, top, right, bottom};
+}
+
+CBrennResultsPage* CResultsSession::Open()
 {
     m_frame->gotoPage(41113, nullptr, 0, 1, 0, 0);
     kit_test_pump();
     return Page();
 }
 
-CBrennResultsPage* ResultsFrame::Page()
+CBrennResultsPage* CResultsSession::Page()
 {
     CPopwndStack* stack = m_frame->getPageStack(0);
     CMainPage* top = stack ? stack->getPageByIndex(-1) : nullptr;
     return dynamic_cast<CBrennResultsPage*>(top);
 }
 
-int ResultsFrame::CurrentTab()
+int CResultsSession::CurrentTab()
 {
     int id = -1, index = -1;
     if (CBrennResultsPage* page = Page())
@@ -133,13 +174,13 @@ int ResultsFrame::CurrentTab()
     return id;
 }
 
-void ResultsFrame::Select(int tabId)
+void CResultsSession::Select(int tabId)
 {
     Page()->onTabChangeNotify(tabId, -1);
     kit_test_pump();
 }
 
-CResultPageCtrl* ResultsFrame::Container()
+CResultPageCtrl* CResultsSession::Container()
 {
     CBrennResultsPage* p = Page();
     if (!p)
@@ -151,7 +192,7 @@ CResultPageCtrl* ResultsFrame::Container()
     return nullptr;
 }
 
-void ResultsFrame::Choose(CResultPageCtrl* pages, int position)
+void CResultsSession::Choose(CResultPageCtrl* pages, int position)
 {
     pages->getSelector()->setCurIndex(position);
     pages->onCommand(CTabSheetPageCtrl::SELECTOR_ID, VHSN_SELCHANGED, nullptr);

@@ -9,9 +9,12 @@
 #include "engine/core/ParamManager.h"
 #include "engine/core/Parameter.h"
 #include "gui/framework/tests/support/FrameTest.h"
+#include "gui/kit-ext/tests/support/GuiSession.h"
 #include "kit/testing.h"
 #include "module-ui/results/BrennResultsPage.h"
 #include "module-ui/results/CResultPageCtrl.h"
+
+#include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
@@ -48,11 +51,11 @@ int SelectorCount(CResultPageCtrl* pages);
 // or no slot.
 std::string PlaceholderOf(CResultPageCtrl* pages, int index);
 
-class ResultsFrame : public fwtest::FrameworkTest {
-protected:
-    void SetUp() override;
-    void TearDown() override;
-
+// What both fixtures share once the frame is open.
+class CResultsSession {
+public:
+    bool Begin(const std::string& infoTop);
+    void End();
     // The results page through the frame's stack, as the home page opens it.
     CBrennResultsPage* Open();
     CBrennResultsPage* Page();
@@ -64,8 +67,28 @@ protected:
     // The selector stepped to a position, as a tap on its arrows does.
     void Choose(CResultPageCtrl* pages, int position);
 
-    qvfb::test::CTempDir m_dir;
     fwtest::CTestFrame* m_frame = nullptr;
+};
+
+class ResultsFrame : public fwtest::FrameworkTest, public CResultsSession {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    qvfb::test::CTempDir m_dir;
+};
+
+// The same on the frame-buffer program's screen, for screenshots.
+class ResultsScreen : public ::testing::Test, public CResultsSession {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    guitest::CShot Shot();
+    // A window's client rectangle on the screen.
+    RECT OnScreen(CWnd* w);
+
+    guitest::CScreenSession m_screen{2, 800, 480};
+    qvfb::test::CTempDir m_dir;
 };
 
 }  // namespace resultstest
