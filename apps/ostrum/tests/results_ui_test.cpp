@@ -31,9 +31,16 @@ constexpr int kNextPageX = 500, kNextPageY = 428;
 // Mostly black with a text in it: a title band.
 bool Band(const guitest::CShot& shot)
 {
-    const int all = (kBand.right - kBand.left) * (kBand.bottom - kBand.top);
-    const int other = shot.countOther(kBand, guitest::SRgb{0, 0, 0});
-    return other > 20 && other < all / 4;
+    int light = 0, dark = 0;
+    for (int y = kBand.top; y < kBand.bottom; ++y)
+        for (int x = kBand.left; x < kBand.right; ++x) {
+            const guitest::SRgb c = shot.at(x, y);
+            if (c.r < 40 && c.g < 40 && c.b < 40)
+                ++dark;
+            else
+                ++light;
+        }
+    return light > 20 && dark > 3 * light;
 }
 
 class OstrumResultsUi : public ostrumtest::OstrumSession {
