@@ -26,7 +26,7 @@ enum { ALARMS = 201, SIGNAL = 202, ANALYSIS = 203, TICKER = 204, HISTOGRAM = 205
 
 class ResultsPage : public ResultsFrame {
 protected:
-    // The seven fields in the Part's tab order 201 to 207.
+    // The seven fields by tab id, 201 to 207.
     std::vector<CWnd*> Sheets()
     {
         CBrennResultsPage* p = Page();
