@@ -1,4 +1,6 @@
-// CAlarmsErrorsTab: the alarms/errors tab's container: the skylines (only with the flag), then the alarm and error grids of each layer the received signal holds, from the line outwards (AlarmsErrorsPages.def).
+// CAlarmsErrorsTab: the alarms/errors tab's container: the skylines (only
+// with the flag), then the alarm and error grids of each layer the received
+// signal holds, from the line outwards (AlarmsErrorsPages.def).
 #pragma once
 
 #include "module-ui/results/CResultPageCtrl.h"

@@ -1,4 +1,6 @@
-// CSignalResultTab: the signal tab's container: level (only with the flag), frequency, SFP, optical power and temperature (SignalPages.def). The flag goes on to the frequency sheet.
+// CSignalResultTab: the signal tab's container: level (only with the flag),
+// frequency, SFP, optical power and temperature (SignalPages.def). The flag
+// goes on to the frequency sheet.
 #pragma once
 
 #include "module-ui/results/CResultPageCtrl.h"
