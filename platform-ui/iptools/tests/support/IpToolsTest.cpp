@@ -120,6 +120,8 @@ CProbeTab* CProbePage::probe(int id)
 
 CKestaIpTools_Base* CProbePage::allocSetupUI(int id, int arg)
 {
+    if (noSetup)
+        return nullptr;
     if (CProbeTab* tab = probe(id))
         return tab;
     return CKestaMiscIpToolsPage::allocSetupUI(id, arg);

@@ -70,6 +70,7 @@ public:
     std::map<int, std::function<void(CProbeTab&)>> probes;
     int voipRunning = 0;
     int boxFailId = 0;
+    int noSetup = 0;  // the setup tab cannot be made: a page without a tab
 };
 
 class IpToolsTest : public shelltest::ShellTest {
