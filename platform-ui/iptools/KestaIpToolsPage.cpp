@@ -255,6 +255,11 @@ int CKestaIpToolsPage::onCreateChild()
         add(id);
     for (int id = 107; id <= 113; ++id)
         add(id);
+    // The kit sizes a tab control's client area when it is placed: placed
+    // again, the area leaves room for the row just built.
+    RECT wr{0, 0, 0, 0};
+    if (getWindowRect(&wr))
+        moveWindow(wr.left, wr.top, wr.right - wr.left, wr.bottom - wr.top, 1);
     updateWindow(1);
     int setupId = 0, statusId = 0;
     getInitSubTabs(&setupId, &statusId);
