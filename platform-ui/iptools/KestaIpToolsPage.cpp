@@ -302,7 +302,10 @@ int CKestaIpToolsPage::onTabChangeNotify(int id, int index)
         deleteTab(current);
     }
     createTab(id);
-    setCurTabById(id >= kTabFirst && id <= kTabLast ? id : -1);
+    if (id >= kTabFirst && id <= kTabLast)
+        setCurTabById(id);
+    else
+        setCurTabByIndex(-1);
     resetToolBox(-1);
     return 0;
 }
@@ -352,28 +355,30 @@ int CKestaIpToolsPage::onCommand(unsigned int id, unsigned int code, CWnd* sende
 
 int CKestaIpToolsPage::connectNetwork()
 {
+    if (!m_pNetClient) {
+        quorlog(0, "port %d has no network client: nothing to connect", m_iPortID);
+        return 0;
+    }
     quorlog(2, "start ...");
     connectNetPrep(m_iPortID);
     connectNetPrep_ext1();
     switchToNetStatus();
-    if (m_pNetClient)
-        m_pNetClient->netConnect(1, nullptr);
-    else
-        quorlog(0, "port %d has no network client: nothing to connect", m_iPortID);
-    quorlog(2, "done!(ret=%d)", 0);
+    const int ret = m_pNetClient->netConnect(1, nullptr);
+    quorlog(2, "done!(ret=%d)", ret);
     return 0;
 }
 
 int CKestaIpToolsPage::disconnectNetwork()
 {
+    if (!m_pNetClient) {
+        quorlog(0, "port %d has no network client: nothing to disconnect", m_iPortID);
+        return 0;
+    }
     quorlog(2, "start ...");
     disconnectNetPrep(m_iPortID);
     switchToNetStatus();
-    if (m_pNetClient)
-        m_pNetClient->netDisconnect(nullptr);
-    else
-        quorlog(0, "port %d has no network client: nothing to disconnect", m_iPortID);
-    quorlog(2, "done!(ret=%d)", 0);
+    const int ret = m_pNetClient->netDisconnect(nullptr);
+    quorlog(2, "done!(ret=%d)", ret);
     return 0;
 }
 

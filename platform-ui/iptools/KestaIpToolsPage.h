@@ -70,6 +70,8 @@ public:
     virtual int deleteStatusUI(int id);
     virtual int createReserveTab(int) { return -1; }
     virtual int deleteReserveTab(int) { return -1; }
+    // Status current, then the connect or disconnect command; without a
+    // network client only an "err" line.
     virtual int connectNetwork();
     virtual int disconnectNetwork();
     virtual int startIPTest();

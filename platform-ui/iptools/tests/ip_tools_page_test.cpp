@@ -288,7 +288,7 @@ TEST_F(Page, WithoutAClientConnectAndDisconnectSendNothing)
     const uint64_t from = m_daemons->NextSeq();
     m_page->onCommand(30302, 0, nullptr);
     m_page->onCommand(30303, 0, nullptr);
-    EXPECT_EQ(106, m_page->getTestTabID());
+    EXPECT_EQ(105, m_page->getTestTabID()) << "nothing but the log line";
     EXPECT_FALSE(m_daemons->WaitFor(10105, 300, nullptr, from));
     EXPECT_EQ(std::vector<int>{}, commands(from));
 }
