@@ -33,10 +33,9 @@ int CProbeTab::onClose()
     return 0;
 }
 
-int CProbeTab::onMaintain(int code)
+int CProbeTab::onMaintain(int)
 {
     note("maintain", m_id);
-    (void)code;
     return 0;
 }
 
