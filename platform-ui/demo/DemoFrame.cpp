@@ -4,6 +4,20 @@
 #include "gui/framework/CMainPage.h"
 #include "platform-ui/demo/DemoChassisPages.h"
 
+namespace {
+
+class CDemoClient : public CKestaClient {
+public:
+    int onInitNetOBJs() override { return addNetClient(1002, 0); }
+};
+
+}  // namespace
+
+CKestaClient* CDemoFrame::allocClientOBJ()
+{
+    return new CDemoClient;
+}
+
 CMainPage* CDemoFrame::allocMainPage(int pageId, void* params)
 {
     if (CMainPage* page = allocDemoChassisPage(pageId, CKestaClient::getAppIndex()))
