@@ -11,6 +11,9 @@
 #include "engine/blocks/path/LPathTxParams.h"
 #include "engine/core/Parameter.h"
 #include "engine/measure/AppTriggerManager.h"
+#include "engine/remote/AppRemoteManager.h"
+#include "engine/remote/RemoteProcessor.h"
+#include "engine/remote/tests/support/RcmdCaptureWriter.h"
 #include "gui/framework/CComboBox.h"
 #include "module-ui/tools/sdh/CLabelGrids.h"
 #include "module-ui/tools/sdh/CLabelSetup.h"
@@ -263,6 +266,20 @@ TEST_F(LabelPage, ARefusedWriteLeavesTheOldValueShown)
     EXPECT_EQ(index, c2->GetPos(0x02)) << "the list shows the old value";
     EXPECT_EQ(m_engine->Messages(), std::vector<std::string>{"Can't change HP Label whilst running"});
     ASSERT_TRUE(m_engine->Steps({{{ppParamMeasure, false}}})) << m_engine->Refusal();
+    grid.destroyWindow(0);
+}
+
+TEST_F(LabelPage, TheSentC2ChosenOnThePageIsWhatTheRemoteLineReads)
+{
+    ASSERT_TRUE(Structure(0, {false, STM1, AU4, VC12})) << m_engine->Refusal();
+    CHpLabelGrid grid(0, false);
+    Show(&grid);
+    auto* c2 = dynamic_cast<CGuiLabelParameter*>(grid.getRow(1));
+    ASSERT_NE(c2, nullptr);
+    ASSERT_TRUE(c2->setValue(0x13)) << m_engine->Refusal();  // "ATM Map"
+    CRcmdCaptureWriter writer;
+    ASSERT_TRUE(pRemoteProcessor->processLine(":TX:SDH:HP:POH 2?;", &writer));
+    EXPECT_EQ(writer.replies, std::vector<std::string>{"19;"});
     grid.destroyWindow(0);
 }
 

@@ -10,6 +10,7 @@
 #include "engine/blocks/path/HPathTxParams.h"
 #include "engine/blocks/path/LPathTxParams.h"
 #include "engine/core/Parameter.h"
+#include "engine/measure/AppTriggerManager.h"
 #include "module-ui/tools/sdh/CPointerAnalysisGrid.h"
 #include "module-ui/tools/sdh/CPointerSettingGrids.h"
 #include "module-ui/tools/sdh/CPointerSetup.h"
@@ -19,6 +20,7 @@
 
 #include <atomic>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -54,7 +56,18 @@ Titles Shown(const TGrid& grid, int rows)
     return titles;
 }
 
-class PointerPage : public SdhTools {};
+class PointerPage : public SdhTools {
+protected:
+    // The AU sequencer's reset flag in the stand-in ("ok PC RESET STEPS").
+    std::string SequencerReset()
+    {
+        m_engine->Mark();
+        std::istringstream in(m_engine->Server().Control("seq 0 au"));
+        std::string ok, pc, reset;
+        in >> ok >> pc >> reset;
+        return ok == "ok" ? reset : "(" + ok + ")";
+    }
+};
 
 TEST_F(PointerPage, TabsAndHeadingsFollowTheStructureTheNamingAndTheMode)
 {
@@ -256,6 +269,40 @@ TEST_F(PointerPage, TheAnalysisShowsTheStandInsPointer)
     testing::internal::CaptureStdout();
     value->onPrint();
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "Pointer Value\t522");
+
+    // A loss of pointer while a measurement runs is counted in its row.
+    CGuiObject* lop = grid.getRow(3);
+    ASSERT_NE(lop, nullptr);
+    EXPECT_EQ(Title(lop), "LOP");
+    ASSERT_TRUE(m_engine->Steps({{{ppParamMeasure, true}}})) << m_engine->Refusal();
+    const uint32_t before = ppResultSdhAuLopCnt[0]->Read(0);
+    ASSERT_EQ(m_engine->Server().Control("path 0 defect au-lop 1"), "ok\n");
+    m_engine->Pass(30);
+    const uint32_t after = ppResultSdhAuLopCnt[0]->Read(0);
+    EXPECT_GT(after, before);
+    testing::internal::CaptureStdout();
+    lop->onPrint();
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "LOP\t" + std::to_string(after));
+    ASSERT_TRUE(m_engine->Steps({{{ppParamMeasure, false}}})) << m_engine->Refusal();
+}
+
+TEST_F(PointerPage, StartRunsTheAuSequencerAndStopTakesItsPlace)
+{
+    ASSERT_TRUE(Structure(0, {false, STM1, AU4, VC4})) << m_engine->Refusal();
+    CPointerGeneratorGrid grid(0, true);
+    ASSERT_EQ(1, grid.createWindow(0, 0, 800, 380, 3000, m_page.get(), WS_VISIBLE, 0));
+    EXPECT_EQ(SequencerReset(), "1") << "held in reset before";
+    grid.onCommand(CPointerSettingGrid::ID_START, 0, nullptr);
+    m_engine->RunEvents();
+    Pump();
+    EXPECT_EQ(SequencerReset(), "0") << "released: it runs";
+    EXPECT_TRUE(ChildShown(&grid, CPointerSettingGrid::ID_STOP));
+    EXPECT_FALSE(ChildShown(&grid, CPointerSettingGrid::ID_START));
+    grid.onCommand(CPointerSettingGrid::ID_STOP, 0, nullptr);
+    m_engine->RunEvents();
+    Pump();
+    EXPECT_TRUE(ChildShown(&grid, CPointerSettingGrid::ID_START));
+    grid.destroyWindow(0);
 }
 
 TEST_F(PointerPage, GridsBuiltAndDeletedWhileTheFlagTogglesAreNeverCalledAfterwards)
