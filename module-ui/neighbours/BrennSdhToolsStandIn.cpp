@@ -18,8 +18,8 @@ const STool kTools[] = {
 #undef SDH_TOOL
 };
 
-// Two columns of buttons, as the home page's.
-constexpr int kLeft = 160, kTop = 20, kWidth = 200, kHeight = 44, kGapX = 20, kGapY = 12;
+// Two columns of buttons, clear of the frame's tool box on the right.
+constexpr int kLeft = 40, kTop = 20, kWidth = 200, kHeight = 44, kGapX = 20, kGapY = 12;
 
 }  // namespace
 

@@ -108,24 +108,6 @@ CGuiObject* toggle(const char* title, CBoolParameter* p)
 
 }  // namespace
 
-namespace sdhtools {
-
-const tKnownValues* c2KnownValues(int port, int* count)
-{
-    const STable t = choose(sonet(portOf(port)), sC2KnownStringsSdh, sC2KnownStringsSonet);
-    *count = t.count;
-    return t.values;
-}
-
-const tKnownValues* v5KnownValues(int port, int* count)
-{
-    const STable t = choose(sonet(portOf(port)), sV5KnownStringsSdh, sV5KnownStringsSonet);
-    *count = t.count;
-    return t.values;
-}
-
-}  // namespace sdhtools
-
 template <int N>
 CLabelGrid<N>::CLabelGrid()
 {

@@ -8,14 +8,6 @@
 
 #include "module-ui/widgets/CGuiObjectGrid.h"
 
-struct tKnownValues;
-
-namespace sdhtools {
-// The known values of the port's naming, chosen now; `count` gets the size.
-const tKnownValues* c2KnownValues(int port, int* count);
-const tKnownValues* v5KnownValues(int port, int* count);
-}  // namespace sdhtools
-
 // A label grid over N widget slots it owns.
 template <int N>
 class CLabelGrid : public CGuiObjectGrid {

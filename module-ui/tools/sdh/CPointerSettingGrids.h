@@ -29,10 +29,7 @@ public:
     bool CanFocus() override { return true; }
     void updateData() override;
 
-    CGuiObjectGrid& getGrid() { return m_grid; }
-    int getRowCount() const { return m_nCount; }
     CGuiObject* getRow(int slot) const { return slot >= 0 && slot < m_nCount ? m_ppWidgets[slot] : nullptr; }
-    bool isAu() const { return m_bAu; }
 
 protected:
     // `name` is the sheet's class name; `count` the widget slots, each the

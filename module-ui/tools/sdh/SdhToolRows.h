@@ -80,7 +80,6 @@ template <int N>
 class CSdhTabs : public CTabSheetTabCtrl {
 public:
     static constexpr int SHEET_ID = 3000;
-    static constexpr int SLOTS = N;
 
     ~CSdhTabs() override
     {
