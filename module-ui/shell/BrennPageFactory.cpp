@@ -23,6 +23,7 @@
 #include "module-ui/shell/BrennPageBlocks.h"
 #include "module-ui/shell/BrennPageRows.h"
 #include "module-ui/shell/BrennPlaceholderPage.h"
+#include "module-ui/wexa/WexaMenuPages.h"
 #include "module-ui/widgets/CGuiObject.h"
 #include "module-ui/widgets/COverheadBox.h"
 #include "module-ui/widgets/COverheadMultiMsgBox.h"
@@ -78,11 +79,11 @@ CMainPage* exitPage(const SCall& c)
     return new CBrennExitPage(c.row.text, block.flag);
 }
 
-// The edition's home page is not built yet.
+// The edition's home page, or the standard one.
 CMainPage* homePage(const SCall& c)
 {
     if (BrennIsWexaEdition())
-        return new CBrennPlaceholderPage("CBrennWexaHomePage", c.row.id, c.args);
+        return new CBrennWexaHomePage(c.args.name.c_str(), c.args.port);
     return new CBrennHomePage(c.args.name.c_str(), c.args.port);
 }
 
