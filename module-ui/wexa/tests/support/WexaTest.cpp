@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <sstream>
 
@@ -99,12 +100,17 @@ void WexaFrame::Trace()
 
 std::vector<SPosted> WexaFrame::Posted()
 {
+    return Posted({MSG_CLOSEPOPUPDIALOG, wexa::MSG_GOTO_PAGE});
+}
+
+std::vector<SPosted> WexaFrame::Posted(std::initializer_list<int> messages)
+{
     kit_test_pump();
     std::vector<SPosted> out;
     KIT_TRACE_ENTRY entry;
     for (int i = 0; kit_test_trace_get(i, &entry); ++i)
         if (entry.hwnd == m_frame->getHwnd() &&
-            (entry.message == MSG_CLOSEPOPUPDIALOG || entry.message == wexa::MSG_GOTO_PAGE))
+            std::find(messages.begin(), messages.end(), entry.message) != messages.end())
             out.push_back({entry.message, entry.wParam, entry.lParam});
     kit_test_trace_stop();
     return out;

@@ -11,6 +11,7 @@
 #include "kit/testing.h"
 
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <string>
@@ -54,6 +55,8 @@ protected:
     // request messages are recorded; Posted gives them (and ends it).
     void Trace();
     std::vector<SPosted> Posted();
+    // The deliveries of these messages to the frame (and ends the record).
+    std::vector<SPosted> Posted(std::initializer_list<int> messages);
     // Dispatches until the condition holds (a worker's doing), bounded by time.
     static bool PumpUntil(const std::function<bool()>& done);
 
