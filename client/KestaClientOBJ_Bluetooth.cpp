@@ -21,6 +21,8 @@ constexpr int kWithKey = 4;
 constexpr int kPairAddress = 12;
 constexpr int kLinkKey = 32;
 constexpr int kLinkKeySize = 16;
+// The device status: the adapter's interface kind, 0 for none.
+constexpr int kStatusKind = 12;
 // The pair record.
 constexpr int kRecordKeyFlag = 8;
 constexpr int kRecordKey = 76;
@@ -228,6 +230,8 @@ int CKestaClientOBJ_Bluetooth::addDataReport(int port, int type, const void* dat
     } else if (type == 20500 && data && size >= KESTA_BTH_STATUS_SIZE) {
         quorlog(level(1), "record device setup result.");
         std::memcpy(m_status, data, sizeof m_status);
+        // The report names the adapter it sees: none (0) means unplugged.
+        m_bPlugged = qostore_get32(m_status + kStatusKind) ? 1 : 0;
     } else if (type == 20502 && m_pScanRet) {
         quorlog(level(0), "record device scan result.");
         m_pScanRet->addDataReport(port, type, data, size);
@@ -256,7 +260,6 @@ int CKestaClientOBJ_Bluetooth::addDataReport(int port, int type, const void* dat
 int CKestaClientOBJ_Bluetooth::onDevicePlugChange(int plugged)
 {
     quorlog(level(0), plugged ? "Bluetooth device plugged!" : "Bluetooth device removed!");
-    std::memset(m_status, 0, sizeof m_status);
     return 0;
 }
 

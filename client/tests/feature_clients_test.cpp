@@ -267,6 +267,40 @@ TEST_F(FeatureClients, TheLinkKeyIsKeptOnlyWhenPaired)
     EXPECT_STREQ("Accomplished", text);
 }
 
+// A 548-byte adapter status: interface kind at byte 12, ready word at 8,
+// address at 16, name at 36.
+std::vector<uint8_t> adapterStatus(int32_t kind, int32_t ready)
+{
+    std::vector<uint8_t> r(548, 0);
+    qostore_put32(r.data() + 8, ready);
+    qostore_put32(r.data() + 12, kind);
+    r[16] = 0x11;
+    std::memcpy(r.data() + 36, "hci0", 4);
+    return r;
+}
+
+TEST_F(FeatureClients, TheAdapterIsPluggedWhileTheStatusNamesOne)
+{
+    CKestaClientOBJ_Bluetooth& b = bluetooth();
+    EXPECT_FALSE(b.isDevicePlugged()) << "no status yet";
+    const struct {
+        int32_t kind, ready;
+        bool plugged, ready_;
+    } steps[] = {{1, 0, true, false}, {1, 1, true, true}, {2, 1, true, true}, {0, 1, false, false}, {1, 1, true, true}};
+    for (const auto& s : steps) {
+        SCOPED_TRACE(std::to_string(s.kind) + " " + std::to_string(s.ready));
+        feed(b, 20500, adapterStatus(s.kind, s.ready), 0);
+        EXPECT_EQ(s.plugged, b.isDevicePlugged() != 0);
+        EXPECT_EQ(s.ready_, b.isDeviceReady() != 0);
+        // The plug change keeps what the same report brought.
+        EXPECT_EQ(0x11, b.getDeviceStatus()[16]);
+        EXPECT_STREQ("hci0", reinterpret_cast<const char*>(b.getDeviceStatus() + 36));
+    }
+    const std::vector<uint8_t> cut(547, 0);
+    feed(b, 20500, cut, 0);
+    EXPECT_TRUE(b.isDevicePlugged()) << "a cut status changes nothing";
+}
+
 // A client whose adapter can be plugged, to reach the ready transitions.
 class CPluggable : public CKestaClientOBJ_Bluetooth {
 public:

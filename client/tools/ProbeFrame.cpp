@@ -85,7 +85,11 @@ void CProbeFrame::route(const SArrival& unit)
     const int size = static_cast<int>(unit.payload.size());
     if (unit.type == 20000 || unit.type == 20003 || unit.type == 20006 || unit.type == 20085)
         root->addDataReport(unit.port, unit.type, data, size);
-    else if (unit.type >= 20100 && unit.type <= 20299)
+    else if (unit.type >= 20100 && unit.type <= 20299) {
         if (CKestaNetClient* net = root->getNetClientOBJ(unit.port))
             net->addDataReport(unit.port, unit.type, data, size);
+    } else if (unit.type >= 20500 && unit.type <= 20599) {
+        if (CKestaClientOBJ_base* bth = root->getBthClientOBJ())
+            bth->addDataReport(unit.port, unit.type, data, size);
+    }
 }

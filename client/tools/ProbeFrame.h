@@ -2,8 +2,8 @@
 // program without a window needs: one UDP socket for the asynchronous
 // commands (the client objects' sendTestCommand lands here while the frame
 // lives), and the reports that come back to it routed to the root client
-// (20000, 20003, 20006, 20085) and to the network client of their port
-// (20100 to 20299). Units from anywhere but the daemons are dropped.
+// (20000, 20003, 20006, 20085), to the network client of their port
+// (20100 to 20299) and to the Bluetooth client (20500 to 20599). Units from anywhere but the daemons are dropped.
 #pragma once
 
 #include "client/ClientOBJ_base.h"

@@ -4,6 +4,7 @@
 #include "base/qolog.h"
 #include "client/KestaNetClient.h"
 #include "client/tools/ProbeArp.h"
+#include "client/tools/ProbeBluetooth.h"
 #include "client/tools/ProbeClient.h"
 #include "client/tools/ProbeDiscover.h"
 #include "client/tools/ProbeFeatures.h"
@@ -50,6 +51,10 @@ void usage(FILE* out)
                       "                           lists the names there and loads it back\n"
                       "  datacard [APN USER PW]   detects the data card under the root prefix, prints its signal and\n"
                       "                           writes the dial-up scripts of port 1005\n"
+                      "  bluetooth [SECONDS]      after a heartbeat, the adapter status of each 20500 that changes it\n"
+                      "                           until one names no adapter, then the service records of the pair\n"
+                      "                           results (20503): address, name, classes and dial-up answer;\n"
+                      "                           SECONDS (default 5) for each to come\n"
                       "  --listen [SECONDS]       a heartbeat each second; every unit that arrives (until Ctrl-C)\n"
                       "  --engine, --network      the daemons' addresses (default 127.0.0.1:6001, 127.0.0.1:6011)\n"
                       "  --module                 the module whose folders the records are stored in (default kesta)\n"
@@ -287,6 +292,9 @@ int main(int argc, char** argv)
     }
     if (args.size() == 1 && args[0] == "about")
         return about();
+    if (!args.empty() && args.size() <= 2 && args[0] == "bluetooth" &&
+        (args.size() == 1 || parseInt(args[1].c_str(), 1, 600, &a)))
+        return probeBluetooth(args.size() == 1 ? 5 : static_cast<int>(a));
     if (!args.empty() && args.size() <= 3 && args[0] == "store")
         return probeStore(args.size() > 1 ? args[1] : "ipc-probe sample", args.size() > 2 ? args[2] : "probe text");
     if ((args.size() == 1 || args.size() == 4) && args[0] == "datacard")

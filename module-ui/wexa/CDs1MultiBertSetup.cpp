@@ -8,7 +8,7 @@
 #include "gui/framework/CMainFrame.h"
 #include "gui/framework/CPushButton.h"
 #include "gui/scheme/UIScheme.h"
-#include "module-ui/neighbours/BrennProfiles.h"
+#include "module-ui/aux-pages/BrennUiScheme.h"
 #include "module-ui/setup/CInjLabel.h"
 #include "module-ui/setup/SetupRows.h"
 #include "module-ui/wexa/Ds1MultiBertSetupThread.h"
@@ -163,16 +163,15 @@ struct STool {
     const char* image;
 };
 
-// The module's tool images by entry: 16 start, 17 stop, 18 error, 19 alarm
-// (the stop image), 20 injection.
+// Each button's image is an entry of the module's image-name table.
 STool toolAt(int i)
 {
     const STool tools[] = {
-        {CDs1MultiBertToolbox::ID_START, "Start", 0, g_stBrennProfiles.startButton},
-        {CDs1MultiBertToolbox::ID_STOP, "Stop", 0, g_stBrennProfiles.stopButton},
-        {CDs1MultiBertToolbox::ID_ERROR, "Err inj.", 1, g_stBrennProfiles.stopButton},
-        {CDs1MultiBertToolbox::ID_ALARM, "Alarm", 2, g_stBrennProfiles.stopButton},
-        {CDs1MultiBertToolbox::ID_INJECTION, "Set Injection", 3, g_stBrennProfiles.injectButton},
+        {CDs1MultiBertToolbox::ID_START, "Start", 0, g_pBrennuiSetup->image[16]},
+        {CDs1MultiBertToolbox::ID_STOP, "Stop", 0, g_pBrennuiSetup->image[17]},
+        {CDs1MultiBertToolbox::ID_ERROR, "Err inj.", 1, g_pBrennuiSetup->image[18]},
+        {CDs1MultiBertToolbox::ID_ALARM, "Alarm", 2, g_pBrennuiSetup->image[19]},
+        {CDs1MultiBertToolbox::ID_INJECTION, "Set Injection", 3, g_pBrennuiSetup->image[20]},
     };
     return tools[i];
 }

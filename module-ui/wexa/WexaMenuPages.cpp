@@ -5,6 +5,7 @@
 #include "engine/core/Parameter.h"
 #include "engine/measure/AppTriggerManager.h"
 #include "gui/framework/UIFramework.h"
+#include "module-ui/aux-pages/BrennUiScheme.h"
 #include "module-ui/wexa/Ds1MultiBertSetupThread.h"
 #include "module-ui/wexa/WexaSetupThreads.h"
 #include "module-ui/widgets/CConfigMsgBox.h"
@@ -38,21 +39,6 @@ constexpr int kStopFlags = 0x3020;
 
 enum EClick { kFamily, kAdvanced, kOpen, kStopOr, kStopOrMultiBert };
 
-// The module's image-name table, by entry, as far as the menus use it.
-const char* imageEntry(int entry)
-{
-    switch (entry) {
-    case 4: return "MAIN_BRENN_RESULTS_ntb.png";
-    case 8:
-    case 10:
-    case 11:
-    case 12:
-    case 13:
-    case 14: return "MAIN_BRENN_ALARMERR_ntb.png";
-    default: return "";
-    }
-}
-
 struct SButton {
     CWexaMenuPage::EMenu menu;
     int id;
@@ -65,7 +51,7 @@ struct SButton {
     int target;
 };
 
-#define IMAGE_ENTRY(N) imageEntry(N)
+#define IMAGE_ENTRY(N) g_pBrennuiSetup->image[N]
 #define IMAGE_NAME(File) File
 const SButton kButtons[] = {
 #define BUTTON(Menu, Id, Caption, Column, Row, Style, Image, Accent, Click, Target) \

@@ -105,6 +105,8 @@ void CKestaDaemons::Receive(EDaemon daemon)
             if (heartbeats_.size() >= kMaxHeartbeats)
                 heartbeats_.erase(heartbeats_.begin());
             heartbeats_.push_back(from);
+            if (const std::vector<uint8_t>* adapter = adapterKnown_ ? scenario_.Record(20500) : nullptr)
+                Queue(EDaemon::Engine, {from}, buildUnit(20500, 0, 0, *adapter), 0);
         }
         Answer(r);
     }

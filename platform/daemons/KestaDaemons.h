@@ -83,6 +83,9 @@ public:
         modeGapMs_ = gapMs;
         modeEndGapMs_ = endGapMs;
     }
+    // An adapter line set the Bluetooth adapter status: each new heartbeat
+    // address gets it.
+    void SetAdapterKnown() { adapterKnown_ = true; }
     CReceivedLog& Received() { return received_; }
     const std::vector<sockaddr_in>& Heartbeats() const { return heartbeats_; }
     // Sends bytes from the daemon's socket to each target, delayMs from now.
@@ -132,6 +135,7 @@ private:
 
     SDaemonsOptions options_;
     CScenario scenario_;
+    bool adapterKnown_ = false;
     CReceivedLog received_;
     CGlobalSegment segment_;
     CPanelSegment panel_;

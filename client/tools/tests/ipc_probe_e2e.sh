@@ -2,7 +2,9 @@
 # scripts/ipc-probe end to end against kesta-daemons: the unit identity, the
 # management port opened and connected over IPv4 from the fixture, the
 # store service, the data card, the ping, trace-route, ARP-wizard and
-# discovery tests saved, and the status each second; nothing is left behind.
+# discovery tests saved, the Bluetooth adapter plugged and unplugged with a
+# pair result's service records, and the status each second; nothing is left
+# behind.
 #   ipc_probe_e2e.sh BUILD_DIR
 set -uo pipefail
 cd "$(dirname "$0")/../../.."
@@ -87,6 +89,27 @@ expect discover "$out" "device 2: 10.0.0.7 02:00:5E:10:00:07 \"HP LaserJet 4250\
 expect discover "$out" "device 3: 10.0.0.9 02:00:5E:10:00:09 \"N/A\" N/A/N/A ping FAIL"
 expect discover "$out" "summary: 3 servers, 5 hosts, 4 named, 2 domains, 1 subnets; link 3/2"
 expect discover "$out" "save \"lab1\": saved"
+
+out=$(run bluetooth)
+expect bluetooth "$out" "adapter: plugged"
+expect bluetooth "$out" "  ready yes"
+expect bluetooth "$out" "  address 00-1A-7D-DA-71-13"
+expect bluetooth "$out" "  name \"probe adapter\""
+expect bluetooth "$out" "  manufacturer \"Cambridge Silicon Radio\""
+expect bluetooth "$out" "adapter: unplugged"
+expect bluetooth "$out" "  kind 0"
+expect bluetooth "$out" "pair result: remote 66-55-44-33-22-11, 4 services"
+expect bluetooth "$out" "  class Dialup Networking (0x1103)"
+expect bluetooth "$out" "  class Generic Networking (0x00001201)"
+expect bluetooth "$out" "  dial-up yes (channel 2)"
+expect bluetooth "$out" "  class Class UUID 128: (0x00001103-0000-1000-8000-00805f9b34fb)"
+expect bluetooth "$out" "  class OBEX Object Push (0x00001105)"
+expect bluetooth "$out" "  class  (0x1234)"
+if [ "$(grep -c "dial-up yes" <<<"$out")" != 1 ]; then
+  echo "FAIL bluetooth: one dial-up service expected:"
+  echo "$out"
+  fail=1
+fi
 
 out=$(run --listen 4)
 count=$(grep -cxF "report 20000 port 0 (216 bytes)" <<<"$out")

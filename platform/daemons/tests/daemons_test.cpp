@@ -257,6 +257,62 @@ TEST_F(Daemons, SendTheStatusEachSecondToEveryHeartbeatsAddress)
     }
 }
 
+// The adapter's status as the scenario's lines build it: byte 12 the
+// interface word, 8 the ready word, 16 the address (byte 5 first in text),
+// 36 the name, 292 the manufacturer.
+TEST_F(Daemons, SendTheAdapterStatusToEachHeartbeatAtOnceAndOnEachChange)
+{
+    start({"adapter plug 1 66-55-44-33-22-11 hci0 usb", "adapter manufacturer Acme Radio Ltd"});
+    CUdpPeer frame;
+    ASSERT_TRUE(frame.Send(m_daemons->EngineAddress(), unitBytes(10000, 0, 1, wordsLe({1, 0, 0}))));
+    auto next = [&frame](SDatagram* unit) {
+        for (int i = 0; i < 8; ++i) {
+            if (!frame.Receive(unit, 5000))
+                return false;
+            if (le32At(unit->bytes, 12) == 20500u)
+                return true;
+        }
+        return false;
+    };
+    auto text = [](const SDatagram& u, size_t at) {
+        return std::string(reinterpret_cast<const char*>(&u.bytes[32 + at]));
+    };
+    SDatagram unit;
+    ASSERT_TRUE(next(&unit)) << "the new heartbeat address gets the status";
+    ASSERT_EQ(32u + 548u, unit.bytes.size());
+    EXPECT_EQ(1u, le32At(unit.bytes, 32 + 12));
+    EXPECT_EQ(0u, le32At(unit.bytes, 32 + 8)) << "not ready yet";
+    EXPECT_EQ((std::vector<uint8_t>{0x11, 0x22, 0x33, 0x44, 0x55, 0x66}),
+              std::vector<uint8_t>(unit.bytes.begin() + 32 + 16, unit.bytes.begin() + 32 + 22));
+    EXPECT_EQ("hci0 usb", text(unit, 36));
+    EXPECT_EQ("Acme Radio Ltd", text(unit, 292));
+
+    const struct {
+        const char* line;
+        uint32_t kind, ready;
+    } steps[] = {{"adapter ready 1", 1, 1}, {"adapter unplug", 0, 0}, {"adapter plug 2 01:02:03:04:05:06 x", 2, 0}};
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.line);
+        EXPECT_EQ("ok 1", m_daemons->Command(s.line));
+        ASSERT_TRUE(next(&unit));
+        EXPECT_EQ(s.kind, le32At(unit.bytes, 32 + 12));
+        EXPECT_EQ(s.ready, le32At(unit.bytes, 32 + 8));
+        EXPECT_EQ("Acme Radio Ltd", text(unit, 292)) << "the rest stays";
+    }
+    EXPECT_EQ(6u, unit.bytes[32 + 16]);
+    const char* bad[] = {"adapter plug 0 66-55-44-33-22-11 x",
+                         "adapter plug 1 66-55-44-33-22 x",
+                         "adapter plug 1 66-55-44-33-22-1G x",
+                         "adapter ready 2",
+                         "adapter unplug now",
+                         "adapter manufacturer",
+                         "adapter"};
+    for (const char* line : bad) {
+        SCOPED_TRACE(line);
+        EXPECT_EQ(0u, m_daemons->Command(line).rfind("fail usage: adapter plug", 0));
+    }
+}
+
 TEST_F(Daemons, SendReportsOnRequest)
 {
     CUdpPeer frame;

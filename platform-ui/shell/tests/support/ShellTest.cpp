@@ -79,7 +79,7 @@ int CRecordClient::addDataReport(int port, int type, const void*, int size)
 int CTestRootClient::onInitBthOBJs()
 {
     if (!m_pBthClient)
-        m_pBthClient = new CRecordClient;
+        m_pBthClient = hooks().bthClient ? hooks().bthClient() : new CRecordClient;
     return 0;
 }
 

@@ -35,6 +35,8 @@ struct SHooks {
     std::function<CDialog*(int port, CWnd* owner)> conflict4;
     int conflictPort = 0;
     std::vector<std::string> seen;  // "command ext1 30131 0", "maintain bluetooth", ...
+    // The root client's Bluetooth client, initialised (null: a recording one).
+    std::function<CKestaClientOBJ_base*()> bthClient;
 };
 SHooks& hooks();
 

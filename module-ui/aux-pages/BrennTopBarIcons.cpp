@@ -1,4 +1,4 @@
-#include "module-ui/neighbours/BrennTopBarIcons.h"
+#include "module-ui/aux-pages/BrennTopBarIcons.h"
 
 #include "gui/framework/CBitMap.h"
 #include "gui/framework/CDC.h"
