@@ -9,7 +9,7 @@
 #include "module-ui/neighbours/BrennHomePage.h"
 #include "module-ui/neighbours/BrennInitPage.h"
 #include "module-ui/neighbours/BrennProfileSheet.h"
-#include "module-ui/neighbours/BrennResultsStandIn.h"
+#include "module-ui/results/BrennResultsPage.h"
 #include "module-ui/setup/CBrennSetupPage.h"
 #include "module-ui/setup/CHierarchySetup.h"
 #include "module-ui/setup/CInjSetup.h"
@@ -23,6 +23,7 @@
 #include "module-ui/shell/BrennPageBlocks.h"
 #include "module-ui/shell/BrennPageRows.h"
 #include "module-ui/shell/BrennPlaceholderPage.h"
+#include "module-ui/tools/pdh/BrennToolsMenus.h"
 #include "module-ui/wexa/CDs1MultiBertSetup.h"
 #include "module-ui/wexa/WexaMenuPages.h"
 #include "module-ui/widgets/CGuiObject.h"
@@ -86,11 +87,6 @@ CMainPage* homePage(const SCall& c)
     if (BrennIsWexaEdition())
         return new CBrennWexaHomePage(c.args.name.c_str(), c.args.port);
     return new CBrennHomePage(c.args.name.c_str(), c.args.port);
-}
-
-CMainPage* resultsPage(const SCall& c)
-{
-    return new CBrennResultsStandIn(c.args.name.c_str(), c.args.port, c.frame.getEventStore(c.args.port));
 }
 
 CMainPage* resultByteBox(const SCall& c)
