@@ -20,6 +20,7 @@
 #include "module-ui/widgets/CGuiLabel.h"
 #include "module-ui/widgets/CGuiNumberParameters.h"
 #include "module-ui/widgets/CGuiObjectRow.h"
+#include "store/strtable/QuorStrTable.h"
 
 #include <cstdio>
 
@@ -49,8 +50,9 @@ int validPort(int port)
 
 }  // namespace
 
-CDs1MultiBertSetup::CDs1MultiBertSetup(int port) : CConfigGridPage("Hierarchy"), m_iPort(validPort(port))
+CDs1MultiBertSetup::CDs1MultiBertSetup(int port) : CConfigGridPage(g_strWexaHierarchy), m_iPort(validPort(port))
 {
+    wexa::fillNameTables();
     using signalsetup::makeIf;
     // A row whose engine object is absent (its block not built) is not made.
     int n = 0;
@@ -63,7 +65,7 @@ CDs1MultiBertSetup::CDs1MultiBertSetup(int port) : CConfigGridPage("Hierarchy"),
         CGuiObject* members[ROW_MEMBERS] = {makeIf<CGuiReorderEnumParameter>(pattern != nullptr, pattern,
                                                                              kPatternTitles[slot], wexa::PRBSString,
                                                                              wexa::nBertPattOrder, nullptr),
-                                            makeIf<CGuiUint32Parameter>(time != nullptr, time, "Time (s)"),
+                                            makeIf<CGuiUint32Parameter>(time != nullptr, time, g_strWexaTimeSec),
                                             makeIf<CGuiBoolParameter>(enabled != nullptr, enabled, "Enabled",
                                                                       CGuiBoolParameter::m_pStaticText, nullptr)};
         for (int i = 0; i < ROW_MEMBERS; ++i)
@@ -167,11 +169,11 @@ struct STool {
 STool toolAt(int i)
 {
     const STool tools[] = {
-        {CDs1MultiBertToolbox::ID_START, "Start", 0, g_pBrennuiSetup->image[16]},
-        {CDs1MultiBertToolbox::ID_STOP, "Stop", 0, g_pBrennuiSetup->image[17]},
-        {CDs1MultiBertToolbox::ID_ERROR, "Err inj.", 1, g_pBrennuiSetup->image[18]},
-        {CDs1MultiBertToolbox::ID_ALARM, "Alarm", 2, g_pBrennuiSetup->image[19]},
-        {CDs1MultiBertToolbox::ID_INJECTION, "Set Injection", 3, g_pBrennuiSetup->image[20]},
+        {CDs1MultiBertToolbox::ID_START, g_strWexaStart, 0, g_pBrennuiSetup->image[16]},
+        {CDs1MultiBertToolbox::ID_STOP, g_strWexaStop, 0, g_pBrennuiSetup->image[17]},
+        {CDs1MultiBertToolbox::ID_ERROR, g_strWexaErrInj, 1, g_pBrennuiSetup->image[18]},
+        {CDs1MultiBertToolbox::ID_ALARM, g_strWexaAlarm, 2, g_pBrennuiSetup->image[19]},
+        {CDs1MultiBertToolbox::ID_INJECTION, g_strWexaSetInjection, 3, g_pBrennuiSetup->image[20]},
     };
     return tools[i];
 }

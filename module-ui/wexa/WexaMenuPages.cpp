@@ -10,6 +10,7 @@
 #include "module-ui/wexa/WexaSetupThreads.h"
 #include "module-ui/widgets/CConfigMsgBox.h"
 #include "module-ui/widgets/CDisableConfigBox.h"
+#include "store/strtable/QuorStrTable.h"
 
 #include <cstdio>
 #include <vector>
@@ -62,7 +63,8 @@ const SButton kButtons[] = {
 #undef IMAGE_ENTRY
 #undef IMAGE_NAME
 
-const char* const kNavigation[] = {">Home", "Home>DS1", "Home>DS3", "Home>SONET"};
+// The home page's is a string-table text.
+const char* const kNavigation[] = {nullptr, "Home>DS1", "Home>DS3", "Home>SONET"};
 
 bool measuring(int port)
 {
@@ -186,7 +188,7 @@ int CWexaMenuPage::onCommand(unsigned int id, unsigned int code, CWnd*)
 int CWexaMenuPage::getTopNavigationText(char* buf, size_t size)
 {
     if (buf)
-        std::snprintf(buf, size, "%s", kNavigation[m_eMenu]);
+        std::snprintf(buf, size, "%s", m_eMenu == kHome ? g_strWexaHome : kNavigation[m_eMenu]);
     return 1;
 }
 

@@ -13,10 +13,12 @@
 #include "module-ui/setup/CInjLabel.h"
 #include "module-ui/wexa/CDs1MultiBertSetup.h"
 #include "module-ui/wexa/Ds1MultiBertSetupThread.h"
+#include "module-ui/wexa/WexaNames.h"
 #include "module-ui/wexa/tests/support/WexaTest.h"
 #include "module-ui/widgets/CGuiComboParameter.h"
 #include "module-ui/widgets/CGuiEditParameter.h"
 #include "module-ui/widgets/CGuiObjectRow.h"
+#include "store/strtable/QuorStrTable.h"
 
 #include <gtest/gtest.h>
 
@@ -213,6 +215,22 @@ TEST_F(MultiBertSetup, TheToolBoxFollowsTheRunningAndInjectionFlags)
     EXPECT_FALSE(shown(40444));
     EXPECT_TRUE(shown(40445));
     box->destroyWindow(0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MultiBertSetup, ItsStringTableTextsAreTheSlotsSoTheyFollowTheLanguage)
+{
+    CDs1MultiBertSetup* page = Open();
+    ASSERT_NE(nullptr, page);
+    EXPECT_EQ(g_strWexaAll1s, wexa::PRBSString[8]);
+    EXPECT_EQ(g_strWexaAll0s, wexa::PRBSString[9]);
+    EXPECT_EQ(g_strWexaHierarchy, page->getPageTitle());
+    EXPECT_STREQ("?", wexa::patternName(29));
+    EXPECT_STREQ("?", wexa::patternName(-1));
+    EXPECT_STREQ("QRSS", wexa::patternName(12));
 }
 
 }  // namespace
