@@ -21,6 +21,7 @@
 #include "module-ui/engine/PendingArrays.h"
 #include "module-ui/shell/BrennEdition.h"
 #include "module-ui/shell/BrennMainFrame.h"
+#include "module-ui/wexa/WexaSetupThreads.h"
 #include "module-ui/widgets/CGuiObject.h"
 #include "module-ui/widgets/CGuiRemoteUpdate.h"
 
@@ -265,13 +266,16 @@ int CBrennMainFrame::canHandleMiscMsg(int message)
 {
     if (int base = CKestaMainFrame::canHandleMiscMsg(message))
         return base;
-    return message == MSG_FIRE_START ? 1 : 0;
+    return message == MSG_FIRE_START || message == wexa::MSG_GOTO_PAGE ? 1 : 0;
 }
 
 int CBrennMainFrame::onMiscMsg(int message, WPARAM wParam, LPARAM lParam)
 {
     if (message == MSG_FIRE_START)
         return onFireStart();
+    // A mode thread's page: opened here, on the frame's own thread.
+    if (message == wexa::MSG_GOTO_PAGE)
+        return gotoPage(static_cast<int>(wParam), nullptr, 0, 1, 0, 0);
     return CKestaMainFrame::onMiscMsg(message, wParam, lParam);
 }
 

@@ -25,6 +25,7 @@
 #include "module-ui/neighbours/BrennInitPage.h"
 #include "module-ui/setup/CouplerCopier.h"
 #include "module-ui/store/BrennClient.h"
+#include "module-ui/wexa/WexaSetupThreads.h"
 #include "module-ui/widgets/CEventStore.h"
 #include "module-ui/widgets/CGuiBoolExecutable.h"
 #include "module-ui/widgets/CGuiBoolOrExecutable.h"
@@ -69,6 +70,8 @@ CBrennMainFrame::~CBrennMainFrame()
     if (getHwnd() != HWND_INVALID)
         destroyWindow(0);
     releasePopwndStack();
+    // The edition's workers write to the engine: their runs end first.
+    CWexaWorker::WaitForAll();
     delete m_pRemoteUpdate;
     m_pRemoteUpdate = nullptr;
     delete m_pLed;

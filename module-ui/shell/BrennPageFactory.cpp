@@ -27,6 +27,8 @@
 #include "module-ui/tools/pdh/BrennToolsMenus.h"
 #include "module-ui/tools/sdh/CLabelSetup.h"
 #include "module-ui/tools/sdh/CPointerSetup.h"
+#include "module-ui/wexa/CDs1MultiBertSetup.h"
+#include "module-ui/wexa/WexaMenuPages.h"
 #include "module-ui/widgets/CGuiObject.h"
 #include "module-ui/widgets/COverheadBox.h"
 #include "module-ui/widgets/COverheadMultiMsgBox.h"
@@ -82,11 +84,11 @@ CMainPage* exitPage(const SCall& c)
     return new CBrennExitPage(c.row.text, block.flag);
 }
 
-// The edition's home page is not built yet.
+// The edition's home page, or the standard one.
 CMainPage* homePage(const SCall& c)
 {
     if (BrennIsWexaEdition())
-        return new CBrennPlaceholderPage("CBrennWexaHomePage", c.row.id, c.args);
+        return new CBrennWexaHomePage(c.args.name.c_str(), c.args.port);
     return new CBrennHomePage(c.args.name.c_str(), c.args.port);
 }
 

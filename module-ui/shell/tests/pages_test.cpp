@@ -14,6 +14,7 @@
 #include "module-ui/shell/BrennPageRows.h"
 #include "module-ui/shell/tests/support/ShellFrame.h"
 #include "module-ui/tools/pdh/BrennToolsMenus.h"
+#include "module-ui/wexa/WexaMenuPages.h"
 #include "module-ui/widgets/CConfigPage.h"
 #include "module-ui/widgets/COverheadBox.h"
 #include "module-ui/widgets/COverheadMultiMsgBox.h"
@@ -313,8 +314,9 @@ TEST_F(Pages, HomePageByEdition)
         auto home = Make(CBrennMainFrame::PAGE_HOME);
         ASSERT_NE(home, nullptr);
         if (wexa) {
-            ASSERT_NE(Placeholder(home), nullptr);
-            EXPECT_EQ(Placeholder(home)->className(), "CBrennWexaHomePage");
+            auto* edition = dynamic_cast<CBrennWexaHomePage*>(home.get());
+            ASSERT_NE(edition, nullptr);
+            EXPECT_EQ(edition->getPort(), 0);
         } else {
             EXPECT_EQ(Placeholder(home), nullptr) << "the standard home page is built";
         }
