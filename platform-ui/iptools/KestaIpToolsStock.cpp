@@ -1,12 +1,15 @@
 // The stock answers of the hooks the IP tools pages leave to the VoIP,
 // Bluetooth and data-card subsystems: no VoIP tab or buttons, no Bluetooth
-// pairing, and the data card's dial-up scripts through its client. Each
-// subsystem's own source replaces its lines here when it is built.
+// pairing, no data card, no dial-up tabs, and the data card's dial-up
+// scripts through its client. Each subsystem's own source replaces its lines
+// here when it is built.
 #include "client/KestaClient.h"
 #include "client/KestaClientOBJ_DataGPS.h"
 #include "platform-ui/iptools/KestaIpToolsHooks.h"
 #include "platform-ui/iptools/KestaIpToolsPage.h"
 #include "platform-ui/iptools/KestaIptlBox.h"
+
+#include <cstdio>
 
 // ---- VoIP ----
 
@@ -48,6 +51,23 @@ int KestaBTHUI_IPTools_clearBthReDialFlag()
     return 0;
 }
 
+int KestaMiscIpTools_isAbleBluetoothDialUp(char* reason)
+{
+    if (reason)
+        std::snprintf(reason, KESTA_IPTOOLS_REASON_SIZE, "%s", "Bluetooth Not Paired!");
+    return 0;
+}
+
+CKestaIpTools_Base* KestaMiscIpTools_allocBluetoothDialUpTab(int)
+{
+    return nullptr;
+}
+
+CTabControl* KestaMiscIpTools_allocBluetoothPortUI(int)
+{
+    return nullptr;
+}
+
 // ---- data card ----
 
 int CKestaIpToolsPage::connectNetPrep_ext1()
@@ -62,4 +82,21 @@ int CKestaIpToolsPage::connectNetPrep_ext1()
 int CKestaMiscIpToolsPage::onCreatePrepare_ext1()
 {
     return 0;
+}
+
+int KestaMiscIpTools_isAbleDatacardDialUp(char* reason)
+{
+    if (reason)
+        std::snprintf(reason, KESTA_IPTOOLS_REASON_SIZE, "%s", "No Datacard Device Detected!");
+    return 0;
+}
+
+CKestaIpTools_Base* KestaMiscIpTools_allocDatacardDialUpTab(int)
+{
+    return nullptr;
+}
+
+CTabControl* KestaMiscIpTools_allocDatacardPortUI(int)
+{
+    return nullptr;
 }

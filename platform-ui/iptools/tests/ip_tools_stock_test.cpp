@@ -1,0 +1,50 @@
+// The stock answers of the dial-up ports' hooks: without the Bluetooth and
+// data-card subsystems neither port may be chosen, each refusal gives its
+// reason in the caller's 512-character buffer, and no dial-up tab is made.
+#include "platform-ui/iptools/KestaIpToolsHooks.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+namespace {
+
+TEST(StockHooks, TheDialUpPortsAreRefusedWithTheirReasons)
+{
+    const struct {
+        const char* port;
+        int (*isAble)(char*);
+        const char* reason;
+    } cases[] = {{"Bluetooth", KestaMiscIpTools_isAbleBluetoothDialUp, "Bluetooth Not Paired!"},
+                 {"data card", KestaMiscIpTools_isAbleDatacardDialUp, "No Datacard Device Detected!"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.port);
+        // A stale, unterminated buffer: the reason replaces its start.
+        char buf[KESTA_IPTOOLS_REASON_SIZE];
+        std::memset(buf, 'x', sizeof buf);
+        EXPECT_EQ(0, c.isAble(buf));
+        EXPECT_STREQ(c.reason, buf);
+        const size_t end = std::strlen(c.reason) + 1;
+        EXPECT_EQ(std::string(sizeof buf - end, 'x'), std::string(buf + end, sizeof buf - end))
+            << "nothing written past the reason";
+        // A cleared buffer, as the setup tab passes it.
+        char cleared[512] = {};
+        EXPECT_EQ(0, c.isAble(cleared));
+        EXPECT_STREQ(c.reason, cleared);
+        EXPECT_EQ(0, c.isAble(nullptr)) << "no buffer: still refused";
+    }
+}
+
+TEST(StockHooks, NoDialUpTabIsMade)
+{
+    for (int port : {1004, 1005, 1002}) {
+        SCOPED_TRACE(port);
+        EXPECT_EQ(nullptr, KestaMiscIpTools_allocBluetoothDialUpTab(port));
+        EXPECT_EQ(nullptr, KestaMiscIpTools_allocBluetoothPortUI(port));
+        EXPECT_EQ(nullptr, KestaMiscIpTools_allocDatacardDialUpTab(port));
+        EXPECT_EQ(nullptr, KestaMiscIpTools_allocDatacardPortUI(port));
+    }
+}
+
+}  // namespace
