@@ -12,8 +12,6 @@ public:
     CKestaFS_FCompareDlg(const char* title, const char* file1, const char* file2, CWnd* owner);
     int onCommand(unsigned int id, unsigned int code, CWnd* sender) override;
 
-    const char* file(int which) const { return which == 0 ? m_szFile1 : m_szFile2; }
-
 private:
     char m_szFile1[256];
     char m_szFile2[256];

@@ -27,18 +27,20 @@ constexpr int kDisplayTimer = 1;
 constexpr int kDisplayPollTicks = 10;  // 100 ms
 constexpr int kLogInf = 2;
 
-const _QUORCTRL_COMBOBOXITEM* kindItems()
+// The kinds' captions as the language has them now.
+std::vector<_QUORCTRL_COMBOBOXITEM>& kindItems()
 {
-    static _QUORCTRL_COMBOBOXITEM items[3];
-    for (int k = 0; k < 3; ++k)
-        items[k] = {k, kestaFS_kindCaption(k)};
+    static std::vector<_QUORCTRL_COMBOBOXITEM> items;
+    items.clear();
+    for (int k = 0; k < kestaFS_kindCount(); ++k)
+        items.push_back({k, kestaFS_kindCaption(k)});
     return items;
 }
 
 }  // namespace
 
-CKestaFS_Files::CKestaFS_Files(const char* name, CWnd* owner)
-    : CTabControl(name, 0, static_cast<const _QUOR_CTRLDATA*>(nullptr)), m_pOwner(owner)
+CKestaFS_Files::CKestaFS_Files(const char* name, CWnd*)
+    : CTabControl(name, 0, static_cast<const _QUOR_CTRLDATA*>(nullptr))
 {
     get_filelist(kestaFS_dir().c_str());
     g_FSCheckedFiles = 0;
@@ -74,13 +76,14 @@ int CKestaFS_Files::onCreateChild()
     const int R = g_stUIScheme.rowHeight > 0 ? g_stUIScheme.rowHeight : 30;
     const int pitch = R + R / 4;
     const int box = R, nameX = 2 * R, nameW = W / 2, kindX = nameX + nameW + R / 2, kindW = W - kindX - R / 2;
+    std::vector<_QUORCTRL_COMBOBOXITEM>& kinds = kindItems();
     std::vector<_QUOR_CTRLDATA> table;
     for (int r = 0; r < ROWS; ++r) {
         const int y = rc.top + R / 2 + r * pitch;
         table.push_back({"vcheckbox", kStyle, R / 2, y, box, R, IDC_MARK + r, "", nullptr, nullptr, 0, nullptr});
         table.push_back({"quorsledit", kEditStyle, nameX, y, nameW, R, IDC_NAME + r, "", "Name", nullptr, 0, nullptr});
-        table.push_back({"vcombobox", kStyle, kindX, y, kindW, R, IDC_KIND + r, "", "Kind", nullptr, 3,
-                         const_cast<_QUORCTRL_COMBOBOXITEM*>(kindItems())});
+        table.push_back({"vcombobox", kStyle, kindX, y, kindW, R, IDC_KIND + r, "", "Kind", nullptr,
+                         static_cast<int32_t>(kinds.size()), kinds.data()});
     }
     const int half = (W - 3 * R) / 2;
     table.push_back({"quorstatic", kStyle, R, rc.top + R, half, R, IDC_FILE1, "file1", nullptr, nullptr, 0, nullptr});

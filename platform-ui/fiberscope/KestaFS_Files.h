@@ -49,7 +49,6 @@ private:
     void refused(const char* text);
     void endCompare();
 
-    CWnd* m_pOwner;
     CHorizSpinBox* m_pSpin = nullptr;
     std::array<uint8_t, FS_MAX_PICTURES> m_marks{};
     int m_iPages = 0;

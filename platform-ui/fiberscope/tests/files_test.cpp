@@ -1,6 +1,7 @@
 // The Captured Files tab on the kit's memory screen: pages of six, marks and
 // the tool box, kind and name changes that rename without replacing, Delete,
 // Clear All and the comparison through the display program.
+#include "platform-ui/fiberscope/KestaFS_FCompareDlg.h"
 #include "platform-ui/fiberscope/KestaFS_Files.h"
 #include "platform-ui/fiberscope/KestaFS_ToolBox.h"
 #include "platform-ui/fiberscope/KestaFiberScope.h"
@@ -286,6 +287,33 @@ TEST_F(FilesTab, NoAnswerButYesClearsAnything)
     settle();
     EXPECT_EQ(2, tab->count());
     EXPECT_EQ(2u, entries().size());
+}
+
+class CompareDialog : public FsShellTest {};
+
+TEST_F(CompareDialog, ShowsBothNamesAndEndsWithOneOnOkOrAnyCodeZero)
+{
+    const struct {
+        unsigned int id;
+        unsigned int code;
+    } presses[] = {{1, 0}, {101, 0}, {1, 5}};
+    for (const auto& p : presses) {
+        SCOPED_TRACE(std::to_string(p.id) + " " + std::to_string(p.code));
+        std::string one, two;
+        m_frame->onStep = [&] {
+            auto* d = dynamic_cast<CKestaFS_FCompareDlg*>(CWnd::getModalDialog());
+            if (!d || !one.empty())
+                return;
+            one = caption(d, CKestaFS_FCompareDlg::IDC_FILE1);
+            two = caption(d, CKestaFS_FCompareDlg::IDC_FILE2);
+            d->postWndMessage(d, MSG_COMMAND, static_cast<WPARAM>(p.id | (p.code << 16)), 0);
+        };
+        auto* dialog = new CKestaFS_FCompareDlg("Compare", "A_None.raw", "B_After.raw", m_frame);
+        EXPECT_EQ(1, dialog->modal(30075, 0, 0, 0));
+        m_frame->onStep = nullptr;
+        EXPECT_EQ("A_None.raw", one);
+        EXPECT_EQ("B_After.raw", two);
+    }
 }
 
 }  // namespace
