@@ -28,13 +28,17 @@ constexpr int kDisplayPollTicks = 10;  // 100 ms
 constexpr int kLogInf = 2;
 
 // The kinds' captions as the language has them now.
-std::vector<_QUORCTRL_COMBOBOXITEM>& kindItems()
+std::vector<_QUORCTRL_COMBOBOXITEM> kindItems()
 {
-    static std::vector<_QUORCTRL_COMBOBOXITEM> items;
-    items.clear();
+    std::vector<_QUORCTRL_COMBOBOXITEM> items;
     for (int k = 0; k < kestaFS_kindCount(); ++k)
         items.push_back({k, kestaFS_kindCaption(k)});
     return items;
+}
+
+std::string renameFailed(const std::string& file)
+{
+    return "Cannot rename " + file + ": " + std::strerror(errno);
 }
 
 }  // namespace
@@ -76,7 +80,7 @@ int CKestaFS_Files::onCreateChild()
     const int R = g_stUIScheme.rowHeight > 0 ? g_stUIScheme.rowHeight : 30;
     const int pitch = R + R / 4;
     const int box = R, nameX = 2 * R, nameW = W / 2, kindX = nameX + nameW + R / 2, kindW = W - kindX - R / 2;
-    std::vector<_QUORCTRL_COMBOBOXITEM>& kinds = kindItems();
+    std::vector<_QUORCTRL_COMBOBOXITEM> kinds = kindItems();
     std::vector<_QUOR_CTRLDATA> table;
     for (int r = 0; r < ROWS; ++r) {
         const int y = rc.top + R / 2 + r * pitch;
@@ -202,9 +206,7 @@ int CKestaFS_Files::onCommand(unsigned int id, unsigned int code, CWnd*)
                     0) {
                     p.kind = kind;
                 } else {
-                    const std::string text =
-                        "Cannot rename " + kestaFS_fileName(p.name, p.kind) + ": " + std::strerror(errno);
-                    refused(text.c_str());
+                    refused(renameFailed(kestaFS_fileName(p.name, p.kind)).c_str());
                 }
             }
             setChildCurItemById(static_cast<int>(id), p.kind);
@@ -223,9 +225,7 @@ int CKestaFS_Files::onCommand(unsigned int id, unsigned int code, CWnd*)
                                           kestaFS_fileName(text, p.kind)) == 0) {
                     std::snprintf(p.name, sizeof p.name, "%s", text);
                 } else {
-                    const std::string why =
-                        "Cannot rename " + kestaFS_fileName(p.name, p.kind) + ": " + std::strerror(errno);
-                    refused(why.c_str());
+                    refused(renameFailed(kestaFS_fileName(p.name, p.kind)).c_str());
                     kestaSetChildText(this, static_cast<int>(id), p.name);
                 }
             }
