@@ -3,11 +3,19 @@
 #include "client/KestaClient.h"
 #include "gui/framework/CMainPage.h"
 #include "platform-ui/demo/DemoChassisPages.h"
+#include "platform-ui/pcap/KestaPacketCapturePage.h"
 
 CMainPage* CDemoFrame::allocMainPage(int pageId, void* params)
 {
     if (CMainPage* page = allocDemoChassisPage(pageId, CKestaClient::getAppIndex()))
         return page;
+    // The packet capture page until the frame's capture hook makes it, over
+    // the management port's net client (made and opened when missing).
+    if (pageId == CKestaPacketCapturePage::PAGE_ID) {
+        if (g_pKestaClient && !g_pKestaClient->getNetClientOBJ(1002))
+            g_pKestaClient->addNetClient(1002, 1);
+        return new CKestaPacketCapturePage("packet capture", 1002);
+    }
     return CKestaMainFrame::allocMainPage(pageId, params);
 }
 
