@@ -156,8 +156,8 @@ void CKestaDaemons::AnswerCapture(const SReceived& unit, int delayMs)
             report(5);
         } else {
             const uint32_t now = static_cast<uint32_t>(std::time(nullptr));
-            put64(&report(3)[kFileSize], kFileHeader);
-            putLe32(&reports.back()[kStart], now);
+            // Nothing captured yet: no size, so nothing to index.
+            putLe32(&report(3)[kStart], now);
             for (int first = 0; first < capture_.packets; first += kPerReport) {
                 const int count = std::min(kPerReport, capture_.packets - first);
                 const int total = first + count;
