@@ -31,6 +31,8 @@ public:
     virtual CTabControl* allocFilterTab();
     virtual CTabControl* allocCaptureModeTab();
 
+    int getPortID() const { return m_iPort; }
+
 private:
     int createTab(int id, CTabControl* tab);
 
@@ -52,6 +54,8 @@ public:
     int onMaintain(int code) override;
 
     virtual CWnd* allocStoreBox(const char* title);
+
+    int getPortID() const { return m_iPort; }
 
 private:
     int32_t m_iPort;
@@ -78,6 +82,8 @@ public:
     // Exactly six two-digit hexadecimal bytes joined by "-", the whole text;
     // false otherwise.
     static bool parseMac(const char* text, unsigned char* out);
+
+    int getPortID() const { return m_iPort; }
 
 private:
     const char* macText(int at, char* buf);
