@@ -18,6 +18,9 @@ include(GoogleTest)
 set(OSTRUM_USBD_MARK_TESTS qocfg_tests.KestacfgTest qocfg_tests.UsbdState platform_shell_tests.PageFactory
                            platform_shell_tests.Launchers)
 set(OSTRUM_ALONE_TESTS ui_demo_tests)
+# Cases that run the VoIP daemon's stand-in "voip-engine", and the one whose
+# clean-up kills every such process of the user, never run side by side.
+set(OSTRUM_VOIP_ENGINE_TESTS client_tests.FeatureClients.ALeftOverVoipEngineOfOursIsKilled platform_ui_voip_tests.VoipDaemon)
 # Cases that take seconds each, most of them starting processes (feldan,
 # ostrum, the demos and their stand-ins): a run starts them first, so that
 # they do not make its tail while the quick cases fill the other slots (and
@@ -60,7 +63,7 @@ function(ostrum_test_property_lines out name list property value)
   foreach(entry IN LISTS ${list})
     if(entry STREQUAL name OR entry MATCHES "^${name}\\.")
       string(APPEND text "foreach(t IN LISTS ${name}_TESTS)\n"
-                         "  string(FIND \"\${t}\" \"${entry}.\" at)\n"
+                         "  string(FIND \"\${t}.\" \"${entry}.\" at)\n"
                          "  if(at EQUAL 0)\n"
                          "    set_tests_properties(\"\${t}\" PROPERTIES ${property} ${value})\n"
                          "  endif()\n"
@@ -76,6 +79,7 @@ function(ostrum_test_property_script name)
   set(text "")
   ostrum_test_property_lines(text ${name} OSTRUM_USBD_MARK_TESTS RESOURCE_LOCK usbd_marks)
   ostrum_test_property_lines(text ${name} OSTRUM_ALONE_TESTS RUN_SERIAL TRUE)
+  ostrum_test_property_lines(text ${name} OSTRUM_VOIP_ENGINE_TESTS RESOURCE_LOCK voip_engine)
   ostrum_test_property_lines(text ${name} OSTRUM_FIRST_TESTS COST 1000)
   if(text)
     set(script ${CMAKE_CURRENT_BINARY_DIR}/${name}_properties.cmake)

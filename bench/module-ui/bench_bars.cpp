@@ -8,8 +8,8 @@
 #include "gui/framework/CMainPage.h"
 #include "gui/kit-ext/KitExt.h"
 #include "gui/scheme/UIScheme.h"
+#include "module-ui/aux-pages/BrennTopBarIcons.h"
 #include "module-ui/engine/PendingArrays.h"
-#include "module-ui/neighbours/BrennTopBarIcons.h"
 #include "module-ui/shell/BrennMainFrame.h"
 
 #include <benchmark/benchmark.h>

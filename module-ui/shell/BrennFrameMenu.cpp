@@ -1,7 +1,7 @@
 // The module frame's menu: the LED menu, History and the port buttons.
 #include "gui/framework/CPushButton.h"
 #include "gui/scheme/UIScheme.h"
-#include "module-ui/neighbours/BrennProfiles.h"
+#include "module-ui/aux-pages/BrennUiScheme.h"
 #include "module-ui/shell/BrennMainFrame.h"
 #include "module-ui/shell/BrennToolBox.h"
 #include "module-ui/shell/BrennTopBar.h"
@@ -76,13 +76,13 @@ int CBrennMainFrame::installMenuEntries()
     }
     if (isWithButton(CKestaMenuEntry_sdh::ID_PORT1)) {
         if (!button("Port1", "RCTB_BUTTONALLGREEN_3states.PNG", CKestaMenuEntry_sdh::ID_PORT1, kShown) ||
-            !button("Port1", g_stBrennProfiles.laserOnButton, CKestaMenuEntry_sdh::ID_PORT1_OFF, kHidden))
+            !button("Port1", g_pBrennuiSetup->image[BRENNUI_BUTTON_GRAY], CKestaMenuEntry_sdh::ID_PORT1_OFF, kHidden))
             return 0;
         y += h;
     }
     if (isWithButton(CKestaMenuEntry_sdh::ID_PORT2_ON)) {
         if (!button("Port2", "RCTB_BUTTONALLGREEN_3states.PNG", CKestaMenuEntry_sdh::ID_PORT2_ON, kHidden) ||
-            !button("Port2", g_stBrennProfiles.laserOnButton, CKestaMenuEntry_sdh::ID_PORT2, kShown))
+            !button("Port2", g_pBrennuiSetup->image[BRENNUI_BUTTON_GRAY], CKestaMenuEntry_sdh::ID_PORT2, kShown))
             return 0;
         y += h;
     }

@@ -9,7 +9,8 @@
 #include "module-ui/neighbours/BrennHomePage.h"
 #include "module-ui/neighbours/BrennInitPage.h"
 #include "module-ui/neighbours/BrennProfileSheet.h"
-#include "module-ui/neighbours/BrennResultsStandIn.h"
+#include "module-ui/results/BrennResultsPage.h"
+#include "module-ui/neighbours/BrennSdhToolsStandIn.h"
 #include "module-ui/setup/CBrennSetupPage.h"
 #include "module-ui/setup/CHierarchySetup.h"
 #include "module-ui/setup/CInjSetup.h"
@@ -23,6 +24,9 @@
 #include "module-ui/shell/BrennPageBlocks.h"
 #include "module-ui/shell/BrennPageRows.h"
 #include "module-ui/shell/BrennPlaceholderPage.h"
+#include "module-ui/tools/pdh/BrennToolsMenus.h"
+#include "module-ui/tools/sdh/CLabelSetup.h"
+#include "module-ui/tools/sdh/CPointerSetup.h"
 #include "module-ui/widgets/CGuiObject.h"
 #include "module-ui/widgets/COverheadBox.h"
 #include "module-ui/widgets/COverheadMultiMsgBox.h"
@@ -84,11 +88,6 @@ CMainPage* homePage(const SCall& c)
     if (BrennIsWexaEdition())
         return new CBrennPlaceholderPage("CBrennWexaHomePage", c.row.id, c.args);
     return new CBrennHomePage(c.args.name.c_str(), c.args.port);
-}
-
-CMainPage* resultsPage(const SCall& c)
-{
-    return new CBrennResultsStandIn(c.args.name.c_str(), c.args.port, c.frame.getEventStore(c.args.port));
 }
 
 CMainPage* resultByteBox(const SCall& c)

@@ -11,8 +11,8 @@
 #include "gui/framework/CMainPage.h"
 #include "gui/framework/CPushButton.h"
 #include "gui/scheme/UIScheme.h"
+#include "module-ui/aux-pages/BrennUiScheme.h"
 #include "module-ui/engine/PendingArrays.h"
-#include "module-ui/neighbours/BrennProfiles.h"
 #include "module-ui/setup/CInjLabel.h"
 #include "module-ui/shell/BrennEdition.h"
 #include "module-ui/widgets/CGuiObject.h"
@@ -40,10 +40,10 @@ const STool kTools[] = {
 const char* skinImage(ESkin skin)
 {
     switch (skin) {
-    case kGreen: return g_stBrennProfiles.startButton;
-    case kRed: return g_stBrennProfiles.stopButton;
-    case kOrange: return g_stBrennProfiles.injectButton;
-    case kGray: return g_stBrennProfiles.laserOnButton;
+    case kGreen: return g_pBrennuiSetup->image[BRENNUI_BUTTON_GREEN];
+    case kRed: return g_pBrennuiSetup->image[BRENNUI_BUTTON_RED];
+    case kOrange: return g_pBrennuiSetup->image[BRENNUI_BUTTON_ORANGE];
+    case kGray: return g_pBrennuiSetup->image[BRENNUI_BUTTON_GRAY];
     default: return g_stUIScheme.pageButtonImage;
     }
 }

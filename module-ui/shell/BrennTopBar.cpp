@@ -4,8 +4,8 @@
 #include "engine/blocks/section/SohTxParams.h"
 #include "engine/core/Parameter.h"
 #include "gui/scheme/UIScheme.h"
+#include "module-ui/aux-pages/BrennTopBarIcons.h"
 #include "module-ui/engine/PendingArrays.h"
-#include "module-ui/neighbours/BrennTopBarIcons.h"
 #include "module-ui/widgets/CGuiObject.h"
 
 namespace {

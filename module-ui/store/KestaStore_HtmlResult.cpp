@@ -21,28 +21,43 @@ int CKestaStore_HtmlResult::isFileStore() { return 1; }
 int CKestaStore_HtmlResult::onCleanOBJMembers()
 {
     CKestaStore_Result::onCleanOBJMembers();
-    std::free(m_pContent);
-    m_pContent = nullptr;
-    m_iLength = 0;
+    onCleanContent();
     return 0;
 }
 
 int CKestaStore_HtmlResult::onLoadImpl(FILE* file, const char*)
 {
+    // A report that cannot be read whole is a failed load, never an empty
+    // good one; only a 0-byte file loads as an empty report.
     struct stat st;
-    if (file && ::fstat(::fileno(file), &st) == 0) {
-        // A size the length cannot hold is treated as memory not obtained.
-        void* grown = st.st_size > 0 && st.st_size <= INT32_MAX
-                          ? std::realloc(m_pContent, static_cast<size_t>(st.st_size))
-                          : nullptr;
-        if (!grown)
-            std::free(m_pContent);
-        m_pContent = static_cast<char*>(grown);
-        m_iLength = grown ? static_cast<int32_t>(st.st_size) : 0;
+    if (!file || ::fstat(::fileno(file), &st) != 0) {
+        onCleanContent();
+        return -1;
     }
-    if (file && m_pContent && m_iLength >= 1)
-        m_iLength = static_cast<int32_t>(std::fread(m_pContent, 1, static_cast<size_t>(m_iLength), file));
+    if (st.st_size <= 0) {
+        onCleanContent();
+        return 0;
+    }
+    // A size the length cannot hold is memory not obtained.
+    void* grown = st.st_size <= INT32_MAX ? std::realloc(m_pContent, static_cast<size_t>(st.st_size)) : nullptr;
+    if (!grown) {
+        onCleanContent();
+        return -1;
+    }
+    m_pContent = static_cast<char*>(grown);
+    m_iLength = static_cast<int32_t>(std::fread(m_pContent, 1, static_cast<size_t>(st.st_size), file));
+    if (std::ferror(file)) {
+        onCleanContent();
+        return -1;
+    }
     return 0;
+}
+
+void CKestaStore_HtmlResult::onCleanContent()
+{
+    std::free(m_pContent);
+    m_pContent = nullptr;
+    m_iLength = 0;
 }
 
 int CKestaStore_HtmlResult::onDumpImpl(FILE* out, const char*)

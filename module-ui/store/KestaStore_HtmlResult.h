@@ -18,8 +18,9 @@ public:
     int isFileStore() override;
     // The result base's cleaning, then the content goes.
     int onCleanOBJMembers() override;
-    // Takes the whole file from its current position. Never fails: a file
-    // that is empty, unreadable or too big for memory leaves no content.
+    // Takes the whole file from its current position. A 0-byte file is an
+    // empty report; a file whose status or bytes cannot be read, or too big
+    // for memory, fails (-1) and leaves no content.
     int onLoadImpl(FILE* file, const char* name) override;
     // The content unchanged, nothing around it; 0.
     int onDumpImpl(FILE* out, const char* extra) override;
@@ -31,6 +32,8 @@ public:
     const char* getContentPtr() const { return m_pContent; }
 
 private:
+    void onCleanContent();
+
     int32_t m_iLength = 0;
     char* m_pContent = nullptr;  // C allocator
 };

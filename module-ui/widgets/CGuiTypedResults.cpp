@@ -194,10 +194,16 @@ CGuiUint8InArrayResult::CGuiUint8InArrayResult(CBoolParameter* condition, const 
 {
 }
 
+bool CGuiUint8InArrayResult::holdsElement()
+{
+    // A result shorter than the element shows "*", never a made-up 0.
+    return m_pResult->IsValid(getGroup()) && m_nIndex < m_pResult->getSize(getGroup());
+}
+
 void CGuiUint8InArrayResult::onDraw(CDC* dc)
 {
-    const bool valid = m_pResult->IsValid(getGroup());
-    const uint8_t byte = m_pResult->Read(m_nIndex, getGroup());
+    const bool valid = holdsElement();
+    const uint8_t byte = valid ? m_pResult->Read(m_nIndex, getGroup()) : 0;
     if (valid)
         formatUnsigned(byte, true, false);
     else
@@ -208,7 +214,7 @@ void CGuiUint8InArrayResult::onDraw(CDC* dc)
 void CGuiUint8InArrayResult::onPrint()
 {
     CGuiObject::onPrint();
-    if (!m_pResult->IsValid(getGroup()))
+    if (!holdsElement())
         std::printf("\t*");
     else
         std::printf("\t%d", m_pResult->Read(m_nIndex, getGroup()));

@@ -168,6 +168,8 @@ public:
     void onPrint() override;
 
 private:
+    bool holdsElement();
+
     CUint8ArrayResult* m_pResult;
     unsigned m_nIndex;
 };

@@ -24,8 +24,9 @@ CTabSheetPageCtrl::CValidPageParameter::CValidPageParameter(CGuiTabSheet* sheet,
 
 bool CTabSheetPageCtrl::CValidPageParameter::isValid()
 {
+    // An entry whose condition is not built is never offered.
     const uint8_t group = CGuiObject::getGroup();
-    return m_pFirst->Read(group) && (!m_pSecond || m_pSecond->Read(group));
+    return m_pFirst && m_pFirst->Read(group) && (!m_pSecond || m_pSecond->Read(group));
 }
 
 CTabSheetPageCtrl::CTabSheetPageCtrl(int idBase) : CGuiTabSheet("CTabSheetPageCtrl"), m_nIdBase(idBase) {}

@@ -30,8 +30,9 @@ CTabSheetTabCtrl::CValidTabParameter::CValidTabParameter(const char* name, int o
 
 bool CTabSheetTabCtrl::CValidTabParameter::isValid()
 {
+    // An entry whose condition is not built is never offered.
     const uint8_t group = CGuiObject::getGroup();
-    return m_pFirst->Read(group) && (!m_pSecond || m_pSecond->Read(group));
+    return m_pFirst && m_pFirst->Read(group) && (!m_pSecond || m_pSecond->Read(group));
 }
 
 CTabSheetTabCtrl::CTabSheetTabCtrl(int idBase) : CGuiTabSheet("CTabSheetTabCtrl", 1, kPlaceholderTab), m_nIdBase(idBase)

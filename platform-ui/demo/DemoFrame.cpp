@@ -5,17 +5,27 @@
 #include "platform-ui/demo/DemoChassisPages.h"
 #include "platform-ui/pcap/KestaPacketCapturePage.h"
 
+namespace {
+
+class CDemoClient : public CKestaClient {
+public:
+    int onInitNetOBJs() override { return addNetClient(1002, 0); }
+};
+
+}  // namespace
+
+CKestaClient* CDemoFrame::allocClientOBJ()
+{
+    return new CDemoClient;
+}
+
 CMainPage* CDemoFrame::allocMainPage(int pageId, void* params)
 {
     if (CMainPage* page = allocDemoChassisPage(pageId, CKestaClient::getAppIndex()))
         return page;
-    // The packet capture page until the frame's capture hook makes it, over
-    // the management port's net client (made and opened when missing).
-    if (pageId == CKestaPacketCapturePage::PAGE_ID) {
-        if (g_pKestaClient && !g_pKestaClient->getNetClientOBJ(1002))
-            g_pKestaClient->addNetClient(1002, 1);
+    // The packet capture page until the frame's capture hook makes it.
+    if (pageId == CKestaPacketCapturePage::PAGE_ID)
         return new CKestaPacketCapturePage("packet capture", 1002);
-    }
     return CKestaMainFrame::allocMainPage(pageId, params);
 }
 

@@ -13,6 +13,9 @@ public:
     // The chassis pages 31013 and 31014 first (DemoChassisPages.h), and the
     // packet capture page 37051.
     CMainPage* allocMainPage(int pageId, void* params) override;
+    // The root client with the management port's network client, so that
+    // the IP tools page has a port to connect.
+    CKestaClient* allocClientOBJ() override;
 
     // 0: none.
     void setStartPage(int pageId) { m_iStartPage = pageId; }

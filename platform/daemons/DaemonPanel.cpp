@@ -232,4 +232,15 @@ std::string healthCommand(CDaemonCall& call)
                    " app=" + std::to_string(d.Panel().AppOf(s, i)));
 }
 
+std::string portStatusCommand(CDaemonCall& call)
+{
+    CKestaDaemons& d = call.Daemons();
+    if (!d.Panel().Attached())
+        return noPanel(call);
+    int64_t slot, index;
+    if (call.Argc() != 2 || !readSlot(call.Words()[1], &slot) || !parseNumber(call.Words()[2], 0, 3, &index))
+        return call.Usage();
+    return call.Ok(std::to_string(d.Panel().Status(static_cast<int>(slot), static_cast<int>(index))));
+}
+
 }  // namespace daemonsim

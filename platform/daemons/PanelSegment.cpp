@@ -117,6 +117,12 @@ uint32_t CPanelSegment::ResetCause(int slot, int index) const
     return p ? getLe32(p + 60) : 0;
 }
 
+uint32_t CPanelSegment::Status(int slot, int index) const
+{
+    const unsigned char* p = portSet(slot, index);
+    return p ? getLe32(p + 88) : 0;
+}
+
 int CPanelSegment::AppOf(int slot, int index) const
 {
     const unsigned char* p = portSet(slot, index);

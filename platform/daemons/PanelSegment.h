@@ -61,6 +61,8 @@ public:
     // The health-check counter and reset cause of a port set.
     uint32_t Health(int slot, int index) const;
     uint32_t ResetCause(int slot, int index) const;
+    // The status word the assigned application writes at the status type.
+    uint32_t Status(int slot, int index) const;
     int AppOf(int slot, int index) const;
     // 16 characters of a slot's serial ("" without a board).
     std::string Serial(int slot) const;

@@ -1,11 +1,31 @@
 #include "platform/qvfb/QvfbSegment.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <sys/shm.h>
+#include <unistd.h>
 
 namespace qvfb {
+
+namespace {
+
+// A segment of the key that nobody has attached and whose maker has ended
+// was left by a killed program whose pipe's inode the new one reuses; it is
+// removed so that the key is free again. A live one is never touched.
+bool RemoveAbandoned(key_t key)
+{
+    const int id = ::shmget(key, 0, 0);
+    shmid_ds ds{};
+    if (id < 0 || ::shmctl(id, IPC_STAT, &ds) != 0 || ds.shm_nattch != 0 || ds.shm_perm.uid != ::geteuid())
+        return false;
+    if (::kill(ds.shm_cpid, 0) == 0 || errno != ESRCH)
+        return false;
+    return ::shmctl(id, IPC_RMID, nullptr) == 0;
+}
+
+}  // namespace
 
 CQvfbSegment::~CQvfbSegment()
 {
@@ -18,6 +38,8 @@ int CQvfbSegment::Create(key_t key, const SQvfbHeader& header, std::string* erro
     std::snprintf(keyText, sizeof keyText, "0x%08x", static_cast<unsigned>(key));
     const size_t size = SegmentSize(header.width, header.height);
     id_ = ::shmget(key, size, IPC_CREAT | IPC_EXCL | 0600);
+    if (id_ < 0 && errno == EEXIST && RemoveAbandoned(key))
+        id_ = ::shmget(key, size, IPC_CREAT | IPC_EXCL | 0600);
     if (id_ < 0) {
         if (errno == EEXIST)
             *error = std::string("shared memory with key ") + keyText + " already exists";

@@ -70,6 +70,8 @@ TEST_F(StorageDump, ReportIsWrittenByteForByte)
         binary += static_cast<char>(i);
     m_root.plant(kBertFolder, "bytes.html", binary);
     m_root.plant(kBertFolder, "empty.html", "");
+    // Opens, but reading it is an error: a failure, never an empty report.
+    std::filesystem::create_directory(m_root.at(kBertFolder) + "/folder.html");
     const struct {
         const char* name;
         Strings args;
@@ -83,6 +85,10 @@ TEST_F(StorageDump, ReportIsWrittenByteForByte)
          {"--storetype", "sdh-bert", "--name", "none.html"},
          255,
          "ERR: CGI error(iPortID=0, iStoreType=32001, szStoreName=none.html, err_code=21)!\n"},
+        {"unreadable",
+         {"--storetype", "sdh-bert", "--name", "folder.html"},
+         255,
+         "ERR: CGI error(iPortID=0, iStoreType=32001, szStoreName=folder.html, err_code=21)!\n"},
         {"no default for results",
          {"--storetype", "sdh-bert", "--name", "Default"},
          255,

@@ -19,6 +19,8 @@ protected:
     void SetUp() override
     {
         ScreenTest::SetUp();
+        if (HasFatalFailure())
+            return;
         quorspec_mg_opts[QUORSPEC_OPT_ACTONPRESS] = 1;
     }
     template <typename T>

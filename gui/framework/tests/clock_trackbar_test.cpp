@@ -22,6 +22,8 @@ protected:
     void SetUp() override
     {
         ScreenTest::SetUp();
+        if (HasFatalFailure())
+            return;
         ASSERT_EQ(0,
                   LoadBitmapFromFile(HDC_SCREEN, &m_strip, GUI_TEST_RES_DIR "/res/bitmaps/MISC_PROGCLK_11states.png"));
         ASSERT_EQ(11 * m_strip.bmHeight, m_strip.bmWidth);

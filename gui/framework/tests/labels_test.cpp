@@ -36,6 +36,8 @@ protected:
     void SetUp() override
     {
         ScreenTest::SetUp();
+        if (HasFatalFailure())
+            return;
         std::snprintf(CVLEDControl::UILIBVLED_DEFICON, sizeof CVLEDControl::UILIBVLED_DEFICON, "%s", kStrip);
         quorspec_mg_opts[QUORSPEC_OPT_ACTONPRESS] = 1;
         ASSERT_EQ(0,

@@ -3,16 +3,19 @@
 // edition's injection names), rows and skins; the laser, alarm and error
 // icons, which repaint only on a change.
 
+#include "engine/blocks/generic/GenRxParams.h"
 #include "engine/blocks/generic/GenTxParams.h"
 #include "engine/blocks/section/LaserBoolParameter.h"
 #include "engine/blocks/section/SohTxParams.h"
 #include "engine/measure/AppTriggerManager.h"
 #include "gui/framework/CBaseButton.h"
+#include "gui/framework/CBottomBar.h"
 #include "gui/framework/CToolBox.h"
 #include "gui/framework/CTopBar.h"
 #include "gui/scheme/UIScheme.h"
+#include "module-ui/aux-pages/BrennBottomBar.h"
+#include "module-ui/aux-pages/BrennTopBarIcons.h"
 #include "module-ui/engine/PendingArrays.h"
-#include "module-ui/neighbours/BrennTopBarIcons.h"
 #include "module-ui/shell/BrennToolBox.h"
 #include "module-ui/shell/BrennTopBar.h"
 #include "module-ui/shell/tests/support/ShellFrame.h"
@@ -304,6 +307,114 @@ TEST_F(Bars, InjectionIconsRepaintOnlyTheOneThatChanged)
     m_frame->resetTopBar(CBrennTopBar::IDC_ALARM);
     EXPECT_EQ(alarmIcon->getPart(), 0);
     EXPECT_EQ(errorIcon->getPart(), 0) << "not reset";
+}
+
+// ---- bottom bar ----
+
+// The instrument's scheme has no bottom bar (height 0); these frames give it
+// the height of its buttons so that the module's bar is made.
+class CBottomBarFrame : public CBrennMainFrame {
+public:
+    using CBrennMainFrame::CBrennMainFrame;
+    int onInitUIScheme() override
+    {
+        const int ret = CBrennMainFrame::onInitUIScheme();
+        g_stUIScheme.bottomBarHeight = 30;
+        return ret;
+    }
+};
+
+class BottomBar : public Bars {
+protected:
+    void TearDown() override
+    {
+        Bars::TearDown();
+        g_stUIScheme.bottomBarHeight = 0;
+    }
+    CBrennMainFrame* MakeFrame(int instances) override { return new CBottomBarFrame("2g5", nullptr, 0, instances); }
+    CWnd* Button(int id) { return m_frame->getBottomBar() ? m_frame->getBottomBar()->getChild(id) : nullptr; }
+    std::string BarCaption(int id)
+    {
+        char buf[64] = "";
+        if (CWnd* b = Button(id))
+            b->getCaption(buf, sizeof buf);
+        return buf;
+    }
+    int Pushed(int id)
+    {
+        int pushed = -1;
+        if (auto* b = dynamic_cast<CBaseButton*>(Button(id)))
+            b->getPushState(&pushed);
+        return pushed;
+    }
+};
+
+TEST_F(BottomBar, TxAndRxSitSideBySideInTheToolsRow)
+{
+    Open(1);
+    CBottomBar* bar = m_frame->getBottomBar();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_NE(dynamic_cast<CBrennBottomBar*>(bar), nullptr);
+    const RECT tools = static_cast<CBrennBottomBar*>(bar)->toolsRect();
+    // Slot 140, button 140 x 20, centred in the row's height.
+    const int y = tools.top + (tools.bottom - tools.top - 20) / 2;
+    const struct {
+        int id;
+        int x;
+    } cases[] = {{40401, tools.left}, {40402, tools.left + 140}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        CWnd* b = Button(c.id);
+        ASSERT_NE(b, nullptr);
+        EXPECT_TRUE(b->isWindowVisible(0));
+        RECT rc{0, 0, 0, 0};
+        ASSERT_TRUE(b->getWindowRect(&rc));
+        EXPECT_EQ(rc.left, c.x);
+        EXPECT_EQ(rc.top, y);
+        EXPECT_EQ(rc.right - rc.left, 140);
+        EXPECT_EQ(rc.bottom - rc.top, 20);
+    }
+}
+
+TEST_F(BottomBar, CaptionsNameTheRatesAtTheNextResetOnly)
+{
+    Open(1);
+    ASSERT_TRUE(m_engine->Transmit(STM1, OPT));
+    ASSERT_TRUE(Write(0, [] {
+        ppParamRxLine[0]->Write(1, 0);
+        ppParamRxSdhRate[0]->Write(0, 0);
+    }));
+    Page(CBrennMainFrame::PAGE_HOME);
+    EXPECT_EQ(BarCaption(40401), "TX: 155M");
+    EXPECT_EQ(BarCaption(40402), "RX: 155M");
+    EXPECT_EQ(Pushed(40401), 1);
+    EXPECT_EQ(Pushed(40402), 1);
+
+    ASSERT_TRUE(Write(0, [] { ppParamRxSdhRate[0]->Write(1, 0); }));
+    EXPECT_EQ(BarCaption(40402), "RX: 155M") << "until the bar's next reset";
+    m_frame->getBottomBar()->onCommand(40401, 0, nullptr);  // a tap on either refreshes both
+    EXPECT_EQ(BarCaption(40402), "RX: 622M");
+
+    // Monitor and thru modes name only the transmitter.
+    const struct {
+        bool monitor, thru;
+        const char* tx;
+    } cases[] = {{true, false, "TX: "}, {false, true, "TX: Through"}, {false, false, "TX: 155M"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tx);
+        CPlantedBool monitor(ppParamTxMonitor, 0, c.monitor), thru(ppParamTxNotNormalMode, 0, c.thru);
+        m_frame->getBottomBar()->onCommand(40402, 0, nullptr);
+        EXPECT_EQ(BarCaption(40401), c.tx);
+        EXPECT_EQ(BarCaption(40402), "RX: 622M");
+    }
+    // Another command goes to the bar's tools, and changes no caption.
+    ASSERT_TRUE(Write(0, [] { ppParamRxSdhRate[0]->Write(2, 0); }));
+    m_frame->getBottomBar()->onCommand(40401, 1, nullptr);
+    EXPECT_EQ(BarCaption(40402), "RX: 622M");
+    m_frame->resetBottomBar(CBrennBottomBar::IDC_TX);
+    EXPECT_EQ(BarCaption(40402), "RX: 622M") << "a reset of TX alone";
+    m_frame->resetBottomBar(CBrennBottomBar::IDC_RX);
+    EXPECT_EQ(BarCaption(40402), "RX: 2.5G");
 }
 
 }  // namespace

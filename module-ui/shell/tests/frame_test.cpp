@@ -31,7 +31,7 @@
 #include "gui/framework/tests/support/FrameTest.h"
 #include "gui/scheme/UIScheme.h"
 #include "kit/testing.h"
-#include "module-ui/neighbours/BrennLed.h"
+#include "module-ui/aux-pages/BrennLed.h"
 #include "module-ui/setup/SignalCopier.h"
 #include "module-ui/shell/BrennMainFrame.h"
 #include "module-ui/widgets/CEventStore.h"

@@ -1,17 +1,17 @@
 // The module menu: its buttons and LEDs in the single and dual test modes,
 // the port switch (a press on the current port sends nothing), the rate
 // names of every table into a fake 120-byte port-set record, the LED bytes
-// and the fields cleared; and a menu without a record. The LED logic: the
-// state of one LED by its rules, and the LEDs of each port set from the
-// engine's results.
+// and the fields cleared; and a menu without a record. The LEDs of each port
+// set from the engine's results.
 
 #include "engine/blocks/generic/GenRxMeasure.h"
 #include "engine/blocks/generic/GenRxParams.h"
+#include "engine/blocks/kit/tests/support/BlockEngine.h"
 #include "engine/hw/ModuleGlobals.h"
 #include "engine/measure/ResultManager.h"
 #include "gui/framework/CVLEDControl.h"
 #include "gui/framework/UiCodes.h"
-#include "module-ui/neighbours/BrennLed.h"
+#include "module-ui/aux-pages/BrennLed.h"
 #include "module-ui/shell/KestaMenuEntry_sdh.h"
 #include "module-ui/shell/tests/support/ShellFrame.h"
 
@@ -103,45 +103,6 @@ protected:
     bool m_withRecord = true;
 };
 
-// A result as a table entry holds it: -1 invalid, else its value; suppressed
-// on request.
-void Plant(CBoolResult* r, int value, bool suppressed = false)
-{
-    if (value < 0)
-        r->Invalidate(0);
-    else
-        r->Write(value != 0, 0);
-    r->WriteSuppressed(suppressed, 0);
-}
-
-TEST(LedLogic, OneLedTakesTheFirstRuleThatApplies)
-{
-    CResultManager results;
-    CBoolResult cur1(&results, "A:CUR", false), cur2(&results, "B:CUR", false);
-    CHistoryBoolResult hist1(&results, "A:HIST"), hist2(&results, "B:HIST");
-    const CBrennLed::CTable current{&cur1, nullptr, &cur2}, history{&hist1, nullptr, &hist2};
-    // Two entries (current, suppressed, history each), the state: 1 nothing
-    // valid, 2 clear, 3 alarm now (set or suppressed), 4 only earlier.
-    const struct {
-        int cur1, hist1, cur2, hist2;
-        bool suppressed2;
-        int state;
-    } cases[] = {
-        {-1, -1, -1, -1, false, 1}, {0, -1, -1, -1, false, 2}, {0, 0, 0, 0, false, 2},   {0, 0, 1, 0, false, 3},
-        {1, 1, 0, 0, false, 3},     {0, 0, 0, 0, true, 3},     {-1, -1, 0, 1, false, 4}, {-1, 1, -1, -1, false, 4},
-        {0, -1, 0, 1, false, 4},    {-1, -1, -1, 1, true, 4},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.cur1 << " " << c.hist1 << " " << c.cur2 << " " << c.hist2 << " "
-                                        << c.suppressed2);
-        Plant(&cur1, c.cur1);
-        Plant(&hist1, c.hist1);
-        Plant(&cur2, c.cur2, c.suppressed2);
-        Plant(&hist2, c.hist2);
-        EXPECT_EQ(CBrennLed::SetLed(nullptr, 40201, current, history), c.state);
-    }
-}
-
 class MenuLeds : public Menu {
 protected:
     void TearDown() override
@@ -175,6 +136,37 @@ TEST_F(MenuLeds, EachPortsLedsFollowItsResultsTheSecondOnlyInTheDualMode)
         EXPECT_EQ(State(40211), mode == 2 ? 3 : 0) << "port 2's loss of signal";
         CloseFrame();
     }
+}
+
+TEST_F(MenuLeds, TheSignalLedFollowsTheLossOfSignalRegisterAndKeepsItsHistory)
+{
+    Open(1, true);
+    g_nTestMode = 0;
+    sohrxtest::CSohRxEngine& rx = m_engine->Section();
+    ASSERT_TRUE(rx.Receive(blocktest::values::STM1, blocktest::values::OPT));
+    rx.StartMeasurement();
+    rx.Pass(2);
+    CBrennLed* leds = m_frame->getLedPanel();
+    ASSERT_NE(leds, nullptr);
+    leds->Init();
+    const struct {
+        const char* what;
+        const char* reg;  // the receiver's optical register: bit 1 loss of signal
+        int state;
+    } cases[] = {
+        {"signal", "poke 0x001 0x01", 2},
+        {"loss of signal", "poke 0x001 0x03", 3},
+        {"cleared while measuring", "poke 0x001 0x01", 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(m_engine->Generic().Server().Control(c.reg), "ok\n");
+        rx.Pass(3);
+        leds->Update(m_frame);
+        EXPECT_EQ(State(40201), c.state);
+        EXPECT_EQ(State(40211), -1) << "no second port's LEDs in the single mode";
+    }
+    rx.StopMeasurement();
 }
 
 TEST_F(Menu, SingleModeHasHistoryAndFourBigLeds)

@@ -13,6 +13,7 @@
 #include "module-ui/shell/BrennPageBlocks.h"
 #include "module-ui/shell/BrennPageRows.h"
 #include "module-ui/shell/tests/support/ShellFrame.h"
+#include "module-ui/tools/pdh/BrennToolsMenus.h"
 #include "module-ui/widgets/CConfigPage.h"
 #include "module-ui/widgets/COverheadBox.h"
 #include "module-ui/widgets/COverheadMultiMsgBox.h"
@@ -51,7 +52,6 @@ TEST_F(Pages, EachIdMakesItsClassWithItsArguments)
         const char* text;
     };
     const SCase cases[] = {
-        {41116, "CBrennDs13Tools", "home ds1/3 tools", 0, 0, ""},
         {41161, "CBrennWexaDs1SetupPage", "Setup", 0, 0, ""},
         {41163, "CBrennWexaDs1ResultsPage", "DS1", 0, 0, ""},
         {41183, "CBrennWexaSonetResultsPage", "SONET", 0, 0, ""},
@@ -81,6 +81,31 @@ TEST_F(Pages, EachIdMakesItsClassWithItsArguments)
             EXPECT_EQ(p->args().flag, c.flag);
             EXPECT_EQ(p->args().flag2, c.flag2);
             EXPECT_EQ(p->args().text, c.text);
+        }
+}
+
+TEST_F(Pages, ToolsMenusAreMadeWithTheirNameAndPort)
+{
+    Open(1);
+    const struct {
+        int id;
+        const char* name;
+        const std::type_info& type;
+    } cases[] = {
+        {41114, "home pdh tools", typeid(CBrennPdhTools)},
+        {41116, "home ds1/3 tools", typeid(CBrennDs13Tools)},
+        {41308, "PDH Tools>Jitter/Wander", typeid(CBrennPdhJitWanTools)},
+        {41408, "DS1/3 Tools>Jitter/Wander", typeid(CBrennDs13JitWanTools)},
+    };
+    for (int port : {0, 1})
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::to_string(c.id) + " port " + std::to_string(port));
+            auto page = Make(c.id, port);
+            ASSERT_NE(page, nullptr);
+            const CMainPage& made = *page;
+            EXPECT_EQ(typeid(made), c.type);
+            EXPECT_STREQ(page->getName(), c.name);
+            EXPECT_EQ(static_cast<CBrennToolsMenu&>(*page).getPort(), port);
         }
 }
 

@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -264,9 +265,45 @@ TEST_F(BrennStore, ReportsLoadAndDumpByteForByte)
     EXPECT_EQ(html->getContentLength(), 0);
     EXPECT_EQ(html->getContentPtr(), nullptr);
     EXPECT_EQ(obj->loadStore("missing.html"), -1);
-    // The hook itself never fails, also without a file.
-    EXPECT_EQ(obj->onLoadImpl(static_cast<FILE*>(nullptr), "x.html"), 0);
     EXPECT_EQ(obj->onDumpImpl(nullptr, ""), 0);
+}
+
+TEST_F(BrennStore, AReportThatCannotBeReadFailsToLoadAndHoldsNothing)
+{
+    const std::string folder = m_root.path() + "/home/2g5/html-files/bert";
+    std::filesystem::create_directories(folder + "/x.html");  // opens, but reading it is an error
+    writeFile(folder + "/good.html", "<html>good</html>");
+    auto obj = make(0, 32001);
+    auto* html = dynamic_cast<CKestaStore_HtmlResult*>(obj.get());
+    ASSERT_NE(html, nullptr);
+
+    ASSERT_EQ(obj->loadStore("good.html"), 0);
+    EXPECT_EQ(obj->loadStore("x.html"), -1);
+    EXPECT_EQ(obj->isOBJValid(), 0);
+    EXPECT_EQ(html->getContentLength(), 0);
+    EXPECT_EQ(html->getContentPtr(), nullptr);
+
+    // The hook itself: a read error, no file, a file without status.
+    FILE* dir = std::fopen((folder + "/x.html").c_str(), "rb");
+    ASSERT_NE(dir, nullptr);
+    EXPECT_NE(html->onLoadImpl(dir, "x.html"), 0);
+    std::fclose(dir);
+    EXPECT_NE(html->onLoadImpl(static_cast<FILE*>(nullptr), "x.html"), 0);
+    FILE* closed = std::fopen((folder + "/good.html").c_str(), "rb");
+    ASSERT_NE(closed, nullptr);
+    ASSERT_EQ(html->onLoadImpl(closed, "good.html"), 0);
+    EXPECT_EQ(html->getContentLength(), 17);
+    FILE* pipeEnd = ::fdopen(::dup(::fileno(closed)), "rb");
+    std::fclose(closed);
+    ASSERT_NE(pipeEnd, nullptr);
+    ::close(::fileno(pipeEnd));  // its status can no longer be read
+    EXPECT_NE(html->onLoadImpl(pipeEnd, "good.html"), 0);
+    EXPECT_EQ(html->getContentLength(), 0) << "nothing half held after a failure";
+    std::fclose(pipeEnd);
+
+    // The next good load is whole again.
+    ASSERT_EQ(obj->loadStore("good.html"), 0);
+    EXPECT_EQ(html->getContentLength(), 17);
 }
 
 }  // namespace

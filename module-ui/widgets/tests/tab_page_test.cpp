@@ -164,6 +164,10 @@ TEST_F(ControlTest, ConditionsOfTabAndPageEntries)
     EXPECT_EQ(0, plain.getAlarmState());
     EXPECT_EQ(4, plain.getOrderNumber());
     EXPECT_TRUE(CPageParameter(nullptr).isValid());
+    // A condition whose block is not built: never offered, whatever the second.
+    EXPECT_FALSE(CValidPageParameter(nullptr, nullptr, nullptr).isValid());
+    EXPECT_FALSE(CValidPageParameter(nullptr, nullptr, &m_second).isValid());
+    EXPECT_FALSE(CValidTabParameter("t", 0, nullptr, nullptr, nullptr).isValid());
 }
 
 TEST_F(ControlTest, ATabEntryDeletesItsSheetAPageEntryDoesNot)

@@ -107,6 +107,13 @@ TEST_F(TypedResultsTest, EachMemberShowsItsValueInItsColours)
              return w;
          },
          [&] { m_f.Write(12.36f, 0); }, "12.4", PIXEL_lightwhite, PIXEL_black},
+        {"float with one decimal",
+         [&] {
+             auto* w = new CGuiFloatResult(nullptr, "C", &m_f, false);
+             w->setFormat("%.1f");
+             return w;
+         },
+         [&] { m_f.Write(-41.96f, 0); }, "-42.0", PIXEL_lightwhite, PIXEL_black},
         {"float default format", [&] { return new CGuiFloatResult(nullptr, "C", &m_f, true); },
          [&] { m_f.Write(0.000001f, 0); }, "1.00E-06", PIXEL_lightwhite, PIXEL_black},
         {"float not a number", [&] { return new CGuiFloatResult(nullptr, "C", &m_f, true); },
@@ -171,8 +178,25 @@ TEST_F(TypedResultsTest, EachMemberShowsItsValueInItsColours)
              m_a.Validate(0);
          },
          "0x1F", PIXEL_red, PIXEL_black},
-        {"byte beyond the array reads 0", [&] { return new CGuiUint8InArrayResult(nullptr, "C", &m_a, 9, true); },
-         [&] { m_a.Validate(0); }, "0", PIXEL_lightwhite, PIXEL_black},
+        {"byte beyond the array shows *", [&] { return new CGuiUint8InArrayResult(nullptr, "C", &m_a, 4, true); },
+         [&] { m_a.Validate(0); }, "*", PIXEL_lightwhite, PIXEL_black},
+        {"last byte of the array, decimal", [&] { return new CGuiUint8InArrayResult(nullptr, "C", &m_a, 3, false); },
+         [&] {
+             m_a.Write(3, 200, 0);
+             m_a.Validate(0);
+         },
+         "200", PIXEL_lightwhite, PIXEL_black},
+        {"byte in an array, hexadecimal upper case",
+         [&] {
+             auto* w = new CGuiUint8InArrayResult(nullptr, "C", &m_a, 1, false);
+             w->setBase(RESULT_BASE_HEX);
+             return w;
+         },
+         [&] {
+             m_a.Write(1, 0xab, 0);
+             m_a.Validate(0);
+         },
+         "0xAB", PIXEL_lightwhite, PIXEL_black},
         {"enum setting beyond its table", [&] { return new CGuiEnumParameterResult(nullptr, "C", &m_ep, kNames); },
          [&] { ASSERT_TRUE(Commit(&m_ep, 5)); }, "?", PIXEL_lightwhite, PIXEL_black},
         {"enum setting", [&] { return new CGuiEnumParameterResult(nullptr, "C", &m_ep, kNames); },

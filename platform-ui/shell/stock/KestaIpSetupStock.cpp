@@ -1,12 +1,7 @@
-// The IP network setup pages' stock makers (frame/KestaNeighbours.h): the IP
-// tools page, the companion connection page and the address-conflict
-// dialogs. Nothing is made.
+// The IP network setup pages' stock makers (frame/KestaNeighbours.h): the
+// companion connection page and the address-conflict dialogs. Nothing is
+// made. The IP tools page's maker is platform-ui/iptools' own.
 #include "platform-ui/shell/frame/KestaNeighbours.h"
-
-CMainPage* kestaNewMiscIpToolsPage(const char*, int)
-{
-    return nullptr;
-}
 
 CMainPage* kestaNewPlexaEZConnPage(const char*)
 {

@@ -84,6 +84,9 @@ TEST_F(Panel, KeepsTheScenariosBoardsInAPrivateSegmentUntilItEnds)
     EXPECT_EQ(0, std::memcmp(set + 104, "2.5G", 5));
     shmdt(p);
     EXPECT_EQ("ok 0 cause=0 app=3", m_daemons->Command("health 2 1"));
+    EXPECT_EQ("ok 4", m_daemons->Command("portstatus 2 1")) << "the status type as a word";
+    for (const char* bad : {"portstatus 6 0", "portstatus 2 4", "portstatus 2", "portstatus 2 1 1"})
+        EXPECT_EQ(0u, m_daemons->Command(bad).rfind("fail", 0)) << bad;
     EXPECT_EQ(0u, m_daemons->Command("board 5 none").rfind("ok", 0));
     EXPECT_EQ(0u, m_daemons->Command("board 6 1 X").rfind("fail", 0));
     EXPECT_EQ(0u, m_daemons->Command("board 1 1 SERIAL-OF-17-CHARS").rfind("fail", 0));
@@ -165,6 +168,7 @@ TEST(PanelOff, RefusesThePanelLinesWithoutTheOption)
     ASSERT_TRUE(daemons.Start(&error)) << error;
     EXPECT_EQ("fail no panel segment (start with --panel)", daemons.Command("board 0 1 X"));
     EXPECT_EQ("fail no panel segment (start with --panel)", daemons.Command("health 0 0"));
+    EXPECT_EQ("fail no panel segment (start with --panel)", daemons.Command("portstatus 0 0"));
     EXPECT_EQ(0, daemons.Stop());
 }
 

@@ -12,6 +12,7 @@
 #include <fcntl.h>
 #include <sys/shm.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <string>
@@ -437,6 +438,29 @@ TEST_F(Leftovers, AnExistingSegmentRefusesTheStart)
     EXPECT_TRUE(Exists(Mouse()));
     EXPECT_FALSE(Exists(Keyboard()));
     EXPECT_FALSE(Exists(Control()));
+}
+
+TEST_F(Leftovers, AnAbandonedSegmentIsRemovedAndTheStartGoesOn)
+{
+    // Left by a program that was killed: nobody attached, its maker gone.
+    ASSERT_EQ(::mkfifo(Mouse().c_str(), 0600), 0);
+    const key_t key = SegmentKey(display_, kApp);
+    ASSERT_NE(key, -1);
+    const pid_t maker = ::fork();
+    if (maker == 0)
+        ::_exit(::shmget(key, 128, IPC_CREAT | IPC_EXCL | 0600) >= 0 ? 0 : 1);
+    int status = 0;
+    ASSERT_EQ(::waitpid(maker, &status, 0), maker);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    const int abandoned = ::shmget(key, 0, 0);
+    ASSERT_GE(abandoned, 0);
+    SChildConfig c;
+    c.display = display_;
+    c.app = kApp;
+    CQvfbChild child(c);
+    ASSERT_TRUE(child.WaitUp()) << child.Log();
+    EXPECT_FALSE(SegmentAlive(abandoned));
+    EXPECT_EQ(child.Signal(SIGTERM), 0);
 }
 
 TEST_F(Leftovers, SomethingElseAtAFifoNameRefusesTheStart)

@@ -160,7 +160,7 @@ int CCommandMain::onMiscMsg(int message, WPARAM wParam, LPARAM lParam)
 
 void ScreenTest::SetUp()
 {
-    ASSERT_TRUE(m_screen.ok());
+    ASSERT_TRUE(m_screen.ok()) << m_screen.child().Log();
     useFramework();
     m_main = new CCommandMain;
     ASSERT_EQ(1, m_main->createWindow(0, 0, 400, 240, 1, nullptr, WS_VISIBLE, 0));

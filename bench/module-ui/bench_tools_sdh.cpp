@@ -1,0 +1,112 @@
+// The SDH/SONET tool pages over the whole engine of both instances (dual
+// mode) on an optical STM-1 with an AU-4 carrying VC-12s, against the USB
+// server stand-in (in-process, clock frozen):
+//   BM_BuildPointerPage  building and deleting the Pointer Tasks page: its
+//                        three tab controls and six grids with their widgets
+//   BM_BuildLabelPage    the same for the Payload Label page (three tab
+//                        controls, six grids)
+//   BM_LabelWrite        one sent C2 label chosen on its widget: the write
+//                        transaction with its vote, execute and executable
+//   allocs               allocations on the calling thread per iteration
+#include <benchmark/benchmark.h>
+
+#include "bench/blocks/BlockBench.h"
+#include "bench/engine_measure/AllocationCount.h"
+#include "engine/blocks/generic/GenRxParams.h"
+#include "engine/blocks/generic/GenTxParams.h"
+#include "engine/blocks/path/HPathTxParams.h"
+#include "engine/core/AppParamManager.h"
+#include "engine/core/Parameter.h"
+#include "engine/core/WriteTransaction.h"
+#include "module-ui/tools/sdh/CLabelGrids.h"
+#include "module-ui/tools/sdh/CLabelSetup.h"
+#include "module-ui/tools/sdh/CPointerSetup.h"
+#include "module-ui/widgets/CGuiLabelParameter.h"
+
+namespace {
+
+using blockbench::CBlockBench;
+
+// Both directions of instance 0: STM-1, AU-4, VC-12.
+bool Stm1Vc12(CBlockBench& bench)
+{
+    CWriteTransaction transaction(ppParameterManager[0], 0);
+    ppParamRxLine[0]->Write(1, 0);
+    ppParamRxPortType[0]->Write(1, 0);
+    ppParamTxLine[0]->Write(1, 0);
+    ppParamTxPortType[0]->Write(1, 0);
+    ppParamRxSdhRate[0]->Write(0, 0);
+    ppParamTxSdhRate[0]->Write(0, 0);
+    ppParamRxSdhAuType[0]->Write(1, 0);
+    ppParamTxSdhAuType[0]->Write(1, 0);
+    ppParamRxSdhVcType[0]->Write(2, 0);
+    ppParamTxSdhVcType[0]->Write(2, 0);
+    if (!transaction.Commit()) {
+        bench.Fail("the STM-1 VC-12 structure was refused");
+        return false;
+    }
+    return true;
+}
+
+template <class TPage>
+void BuildPage(benchmark::State& state)
+{
+    CBlockBench bench("sdhtools", AllBlocks());
+    if (!bench.Ready(state) || !Stm1Vc12(bench) || !bench.Ready(state))
+        return;
+    uint64_t allocations = 0;
+    for (auto _ : state) {
+        CountAllocations(true);
+        auto* page = new TPage(0);
+        benchmark::DoNotOptimize(page);
+        delete page;
+        CountAllocations(false);
+        allocations += TakeAllocationCount();
+    }
+    state.counters["allocs"] = benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+}
+
+void BM_BuildPointerPage(benchmark::State& state)
+{
+    BuildPage<CPointerSetup>(state);
+}
+BENCHMARK(BM_BuildPointerPage)->Unit(benchmark::kMillisecond);
+
+void BM_BuildLabelPage(benchmark::State& state)
+{
+    BuildPage<CLabelSetup>(state);
+}
+BENCHMARK(BM_BuildLabelPage)->Unit(benchmark::kMillisecond);
+
+void BM_LabelWrite(benchmark::State& state)
+{
+    CBlockBench bench("sdhtools", AllBlocks());
+    if (!bench.Ready(state) || !Stm1Vc12(bench) || !bench.Ready(state))
+        return;
+    CHpLabelGrid grid(0, false);
+    auto* c2 = dynamic_cast<CGuiLabelParameter*>(grid.getRow(1));
+    if (!c2) {
+        bench.Fail("no sent C2 widget");
+        bench.Ready(state);
+        return;
+    }
+    // Two known values in turn, so that each choice writes.
+    const uint8_t values[2] = {0x13, 0x1B};
+    int next = 0;
+    uint64_t allocations = 0;
+    for (auto _ : state) {
+        CountAllocations(true);
+        const bool written = c2->setValue(values[next]);
+        CountAllocations(false);
+        allocations += TakeAllocationCount();
+        if (!written) {
+            state.SkipWithError("the label write was refused");
+            break;
+        }
+        next ^= 1;
+    }
+    state.counters["allocs"] = benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_LabelWrite)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,167 @@
+// The IP tools page of the management port against the daemons' stand-in: a
+// tab switch Setup -> Status -> Setup (ms, with the heap calls per round),
+// and an IPv4 status report from the stand-in to the current tab's
+// maintenance (µs).
+#include "base/kestacfg.h"
+#include "bench/gui/BenchFrame.h"
+#include "client/KestaClient.h"
+#include "platform-ui/iptools/KestaIpToolsPage.h"
+#include "platform-ui/iptools/KestaIpTools_Base.h"
+#include "platform-ui/shell/frame/KestaMainFrame.h"
+#include "platform/daemons/tests/support/DaemonsProcess.h"
+
+#include <arpa/inet.h>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace {
+
+class CStandIn {
+public:
+    CStandIn()
+    {
+        char dir[] = "/tmp/bench_iptools_XXXXXX";
+        if (mkdtemp(dir))
+            root_ = dir;
+        for (const char* d : {"/home", "/home/kesta", "/tmp", "/tmp/var", "/tmp/var/run", "/var", "/var/run"})
+            std::filesystem::create_directories(root_ + d);
+        daemons_.reset(new daemonsim::test::CDaemonsProcess(root_));
+        std::string error;
+        up_ = daemons_->Start(&error);
+        if (!up_)
+            std::fprintf(stderr, "stand-in: %s\n", error.c_str());
+    }
+    ~CStandIn()
+    {
+        daemons_.reset();
+        std::error_code ignored;
+        std::filesystem::remove_all(root_, ignored);
+    }
+    bool Up() const { return up_; }
+    daemonsim::test::CDaemonsProcess& daemons() { return *daemons_; }
+    const std::string& Root() const { return root_; }
+
+private:
+    std::string root_;
+    std::unique_ptr<daemonsim::test::CDaemonsProcess> daemons_;
+    bool up_ = false;
+};
+
+CStandIn& standIn()
+{
+    static CStandIn s;
+    return s;
+}
+
+// A tab that counts its maintenance messages.
+class CCountTab : public CKestaIpTools_Base {
+public:
+    CCountTab(int port) : CKestaIpTools_Base("count", port, 0, nullptr) {}
+    int onMaintain(int) override
+    {
+        ++maintained;
+        return 0;
+    }
+    static long maintained;
+};
+long CCountTab::maintained = 0;
+
+class CBenchPage : public CKestaMiscIpToolsPage {
+public:
+    CBenchPage() : CKestaMiscIpToolsPage("ip tools", 1002) {}
+    CKestaIpTools_Base* allocSetupUI(int, int) override { return new CCountTab(m_iPortID); }
+};
+
+class CIpBenchFrame : public CKestaMainFrame {
+public:
+    CIpBenchFrame()
+        : CKestaMainFrame("bench frame", INADDR_LOOPBACK, standIn().daemons().EnginePort(), INADDR_LOOPBACK,
+                          standIn().daemons().NetworkPort())
+    {
+    }
+    int isWithModule() override { return 0; }
+    int isAbleLoadKestaSetting() override { return 0; }
+    CMainPage* allocMainPage(int pageId, void* param) override
+    {
+        return pageId == 31101 ? new CBenchPage : CKestaMainFrame::allocMainPage(pageId, param);
+    }
+};
+
+// The page over the frame on the stand-in; body(frame, page).
+template <typename F>
+void withPage(benchmark::State& state, F&& body)
+{
+    if (!standIn().Up()) {
+        state.SkipWithError("no stand-in");
+        return;
+    }
+    std::snprintf(kesta_fakeroot, sizeof kesta_fakeroot, "%s", standIn().Root().c_str());
+    std::snprintf(kesta_fakehome, sizeof kesta_fakehome, "%s/home/kesta", standIn().Root().c_str());
+    CKestaManIpToolsPage::NO_MANPORT_STATQUERY = 1;
+    guibench::withFrame<CIpBenchFrame>(state, [&](CIpBenchFrame& frame) {
+        if (!g_pKestaClient || (!g_pKestaClient->getNetClientOBJ(1002) && g_pKestaClient->addNetClient(1002, 0) != 0)) {
+            state.SkipWithError("no network client");
+            return;
+        }
+        frame.gotoPage(31101, nullptr, 0, 0, 0, 0);
+        int quit = 0;
+        for (int i = 0; i < 20; ++i)
+            frame.execStep(&quit);
+        auto* page = dynamic_cast<CBenchPage*>(frame.getMainPage(31101));
+        if (!page) {
+            state.SkipWithError("no page");
+            return;
+        }
+        body(frame, *page);
+    });
+    kesta_fakeroot[0] = '\0';
+    kesta_fakehome[0] = '\0';
+}
+
+void BM_TabSwitchSetupStatusSetup(benchmark::State& state)
+{
+    withPage(state, [&](CIpBenchFrame&, CBenchPage& page) {
+        const long before = benchMallocCount();
+        long rounds = 0;
+        for (auto _ : state) {
+            page.onTabChangeNotify(106, 1);
+            page.onTabChangeNotify(105, 0);
+            ++rounds;
+        }
+        if (page.getTestTabID() != 105)
+            state.SkipWithError("the switch did not end on Setup");
+        state.counters["allocs_per_round"] =
+            rounds ? static_cast<double>(benchMallocCount() - before) / static_cast<double>(rounds) : 0.0;
+    });
+}
+
+void BM_StatusReportToTabMaintain(benchmark::State& state)
+{
+    withPage(state, [&](CIpBenchFrame& frame, CBenchPage&) {
+        const std::string send =
+            "send 20106 port 1002 to 127.0.0.1:" + std::to_string(ntohs(frame.ipc().localAddr().sin_port));
+        int quit = 0;
+        for (auto _ : state) {
+            const long before = CCountTab::maintained;
+            standIn().daemons().Command(send);
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+            while (CCountTab::maintained == before && std::chrono::steady_clock::now() < deadline) {
+                frame.onReceiveIPC(1000);
+                frame.execStep(&quit);
+            }
+            if (CCountTab::maintained == before) {
+                state.SkipWithError("the report did not reach the tab");
+                return;
+            }
+        }
+    });
+}
+
+}  // namespace
+
+BENCHMARK(BM_TabSwitchSetupStatusSetup)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StatusReportToTabMaintain)->Unit(benchmark::kMicrosecond);

@@ -1,0 +1,128 @@
+#include "module-ui/aux-pages/BrennLed.h"
+
+#include "client/KestaClient.h"
+#include "client/KestaClientOBJ_LumoPanel.h"
+#include "client/KestaClientOBJ_LumoPortSet.h"
+#include "client/LumoBoardRes.h"
+#include "engine/blocks/bert/BertRxMeasure.h"
+#include "engine/blocks/ecarrier/E1RxMeasure.h"
+#include "engine/blocks/ecarrier/ERxMeasure.h"
+#include "engine/blocks/generic/GenRxMeasure.h"
+#include "engine/blocks/otn/OtnRxMeasure.h"
+#include "engine/blocks/path/HPathRxMeasure.h"
+#include "engine/blocks/path/LPathRxMeasure.h"
+#include "engine/blocks/section/SohRxMeasure.h"
+#include "engine/blocks/tcarrier/Ds1RxMeasure.h"
+#include "engine/blocks/tcarrier/Ds3RxMeasure.h"
+#include "engine/hw/ModuleGlobals.h"
+#include "module-ui/widgets/CGuiObject.h"
+#include "platform-ui/shell/frame/KestaMainFrame.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace {
+
+// The module's summary goes into the status word the panel shows.
+constexpr int kPortSetStatus = LUMO_PORTSETRES_STATTYPE;
+
+// A port's result of an entry; a port the engine has no instance of has none.
+template <class T>
+T* at(T* const* entry, int port)
+{
+    return port == 0 || port == 1 ? entry[port] : nullptr;
+}
+
+}  // namespace
+
+CBrennLed::~CBrennLed()
+{
+    if (m_pPortSet)
+        lumo_res_put32(m_pPortSet, kPortSetStatus, PANEL_NONE);
+    m_pPortSet = nullptr;
+}
+
+CBrennLed::STables CBrennLed::tables(int group)
+{
+    static const int kCapacity[GROUPS] = {CAP_SIGNAL, CAP_FRAME, CAP_PATTERN, CAP_ALMERR};
+    int first = 0;
+    for (int g = 0; g < group; ++g)
+        first += kCapacity[g];
+    return {m_tLedCurrent + first, m_tLedHist + first, kCapacity[group]};
+}
+
+int CBrennLed::Init()
+{
+    int used[GROUPS] = {};
+    std::fill(std::begin(m_tLedCurrent), std::end(m_tLedCurrent), nullptr);
+    std::fill(std::begin(m_tLedHist), std::end(m_tLedHist), nullptr);
+    // A table never takes more than its room before the end mark; an entry
+    // whose result is not made is left out.
+#define LED_ROW(Led, Group, Current, History)                                 \
+    {                                                                         \
+        static_assert((Led) == LED_FIRST_PORT1 + (Group), "the group's LED"); \
+        const STables t = tables(Group);                                      \
+        if (used[Group] < t.capacity - 1 && Current[0] && History[0]) {       \
+            t.current[used[Group]] = Current;                                 \
+            t.history[used[Group]] = History;                                 \
+            ++used[Group];                                                    \
+        }                                                                     \
+    }
+#include "module-ui/aux-pages/BrennLedTables.def"
+#undef LED_ROW
+    m_bInit = 1;
+    if (CKestaClientOBJ_LumoPanel* panel = lumo_panel_client())
+        if (CKestaClientOBJ_LumoPortSet* set = panel->findSubOBJ_PortSet(CKestaClient::getAppIndex(), nullptr))
+            m_pPortSet = set->getPortSet_ResPtr();
+    return 0;
+}
+
+int CBrennLed::SetLed(CKestaMainFrame* frame, int ledId, const CCurrentEntry* current, const CHistoryEntry* history,
+                      int port)
+{
+    const int group = CGuiObject::getGroup();
+    int state = STATE_NONE;
+    for (const CCurrentEntry* e = current; state == STATE_NONE && *e; ++e) {
+        CBoolResult* r = at(*e, port);
+        if (r && r->IsValid(group) && (r->Read(group) || r->ReadSuppressed(group)))
+            state = STATE_ALARM;
+    }
+    for (const CHistoryEntry* e = history; state == STATE_NONE && *e; ++e) {
+        CHistoryBoolResult* r = at(*e, port);
+        if (r && r->IsValid(group) && r->Read(group))
+            state = STATE_HISTORY;
+    }
+    for (const CCurrentEntry* e = current; state == STATE_NONE && *e; ++e) {
+        CBoolResult* r = at(*e, port);
+        if (r && r->IsValid(group))
+            state = STATE_CLEAR;
+    }
+    if (frame)
+        frame->updateLED(ledId, state);
+    return state;
+}
+
+int CBrennLed::SetLedBlocked(CKestaMainFrame* frame, int ledId, const CCurrentEntry* current,
+                             const CHistoryEntry* history, int port)
+{
+    return SetLed(frame, ledId, current, history, port);
+}
+
+int CBrennLed::Update(CKestaMainFrame* frame)
+{
+    if (!m_bInit)
+        return 0;
+    bool alarm = false;
+    const int ports = g_nTestMode == 2 ? 2 : 1;
+    for (int port = 0; port < ports; ++port) {
+        const int first = port == 0 ? LED_FIRST_PORT1 : LED_FIRST_PORT2;
+        for (int g = 0; g < GROUPS; ++g) {
+            const STables t = tables(g);
+            const int state = SetLed(frame, first + g, t.current, t.history, port);
+            alarm = alarm || state == STATE_ALARM || state == STATE_HISTORY;
+        }
+    }
+    if (m_pPortSet)
+        lumo_res_put32(m_pPortSet, kPortSetStatus, alarm ? PANEL_ALARM : PANEL_CLEAR);
+    return 0;
+}

@@ -1,0 +1,27 @@
+#include "module-ui/results/CSignalResultTab.h"
+
+#include "engine/blocks/generic/GenRxParams.h"
+#include "engine/blocks/section/SohRxParams.h"
+#include "module-ui/results/CTempResults.h"
+#include "module-ui/results/ResultPageRows.h"
+
+namespace {
+
+constexpr int kIndexes[] = {
+#define PAGE RESULT_PAGE_INDEX
+#include "module-ui/results/SignalPages.def"
+#undef PAGE
+};
+static_assert(ResultRowsInOrder(kIndexes), "the rows of SignalPages.def come in index order");
+
+}  // namespace
+
+CSignalResultTab::CSignalResultTab(int port, bool flag)
+    : CResultPageCtrl(static_cast<int>(sizeof kIndexes / sizeof kIndexes[0]))
+{
+    port = port == 1 ? 1 : 0;
+#define PAGE RESULT_PAGE
+#include "module-ui/results/SignalPages.def"
+#undef PAGE
+    setPages();
+}

@@ -1,0 +1,26 @@
+#include "module-ui/results/CSummaryTab.h"
+
+#include "engine/blocks/generic/GenRxParams.h"
+#include "engine/blocks/generic/GenTxParams.h"
+#include "module-ui/results/ResultPageRows.h"
+
+namespace {
+
+constexpr int kIndexes[] = {
+#define PAGE RESULT_PAGE_INDEX
+#include "module-ui/results/SummaryPages.def"
+#undef PAGE
+};
+static_assert(ResultRowsInOrder(kIndexes), "the rows of SummaryPages.def come in index order");
+
+}  // namespace
+
+CSummaryTab::CSummaryTab(int port, bool /*flag*/)
+    : CResultPageCtrl(static_cast<int>(sizeof kIndexes / sizeof kIndexes[0]))
+{
+    port = port == 1 ? 1 : 0;
+#define PAGE RESULT_PAGE
+#include "module-ui/results/SummaryPages.def"
+#undef PAGE
+    setPages();
+}

@@ -1,0 +1,25 @@
+#include "module-ui/results/CTickerTab.h"
+
+#include "engine/blocks/generic/GenRxParams.h"
+#include "engine/blocks/path/LPathRxParams.h"
+#include "module-ui/results/ResultPageRows.h"
+
+namespace {
+
+constexpr int kIndexes[] = {
+#define PAGE RESULT_PAGE_INDEX
+#include "module-ui/results/TickerPages.def"
+#undef PAGE
+};
+static_assert(ResultRowsInOrder(kIndexes), "the rows of TickerPages.def come in index order");
+
+}  // namespace
+
+CTickerTab::CTickerTab(int port) : CResultPageCtrl(static_cast<int>(sizeof kIndexes / sizeof kIndexes[0]))
+{
+    port = port == 1 ? 1 : 0;
+#define PAGE RESULT_PAGE
+#include "module-ui/results/TickerPages.def"
+#undef PAGE
+    setPages();
+}

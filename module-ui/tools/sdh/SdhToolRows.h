@@ -1,0 +1,121 @@
+// What the SDH/SONET tool pages share about their rows and tabs: a widget
+// or tab is made only when its engine objects exist, a slot array starts
+// as the library's placeholder, and a tab control owns its entries.
+#pragma once
+
+#include "engine/blocks/generic/GenRxParams.h"
+#include "engine/core/Parameter.h"
+#include "module-ui/widgets/CGuiObject.h"
+#include "module-ui/widgets/CGuiObjectGrid.h"
+#include "module-ui/widgets/CTabSheetTabCtrl.h"
+
+#include <cstddef>
+
+namespace sdhtools {
+
+inline int portOf(int port)
+{
+    return port == 1 ? 1 : 0;
+}
+
+// The port's element of a per-instance array; null for a row the grid has not.
+template <class T>
+T* element(std::nullptr_t, int)
+{
+    return nullptr;
+}
+template <class T, class U>
+T* element(U* const* array, int port)
+{
+    return array ? array[port] : nullptr;
+}
+
+// The high-order element when `isAu`, else the low-order one.
+template <class T, class TAu, class TTu>
+T* pick(TAu au, TTu tu, bool isAu, int port)
+{
+    return isAu ? element<T>(au, port) : element<T>(tu, port);
+}
+
+// The naming is chosen once, when the caller is built.
+inline bool sonet(int port)
+{
+    CBoolParameter* mode = ppParamSonetMode[port];
+    return mode && mode->Read(CGuiObject::getGroup());
+}
+
+// A boolean's value now; false while it is missing.
+inline bool reads(CBoolParameter* p)
+{
+    return p && p->Read(CGuiObject::getGroup());
+}
+
+// A new widget when its object exists, else null (no row).
+template <class TWidget, class... TArgs>
+CGuiObject* makeIf(bool exists, TArgs&&... args)
+{
+    return exists ? new TWidget(static_cast<TArgs&&>(args)...) : nullptr;
+}
+
+inline void fillPlaceholders(CGuiObject** slots, int count)
+{
+    for (int i = 0; i < count; ++i)
+        slots[i] = &CGuiObjectGrid::g_EvilParam;
+}
+
+// Every made widget of the slots; the placeholder and null are skipped.
+inline void deleteRows(CGuiObject** slots, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        if (slots[i] != &CGuiObjectGrid::g_EvilParam)
+            delete slots[i];
+        slots[i] = nullptr;
+    }
+}
+
+// A tab control over N entries it owns (each owns its sheet). Each slot
+// starts as the library's placeholder tab; an entry whose condition or sheet
+// is missing is not made.
+template <int N>
+class CSdhTabs : public CTabSheetTabCtrl {
+public:
+    static constexpr int SHEET_ID = 3000;
+
+    ~CSdhTabs() override
+    {
+        // The sheets' windows go before the entries that own them.
+        if (getHwnd() != HWND_INVALID)
+            destroyWindow(0);
+        for (CTabParameter*& entry : m_pEntries) {
+            if (entry != &g_EvilTab)
+                delete entry;
+            entry = nullptr;
+        }
+    }
+
+    CTabParameter* getEntry(int slot) const { return slot >= 0 && slot < N ? m_pEntries[slot] : nullptr; }
+
+protected:
+    CSdhTabs() : CTabSheetTabCtrl(SHEET_ID)
+    {
+        for (CTabParameter*& entry : m_pEntries)
+            entry = &g_EvilTab;
+    }
+
+    // The entry of `slot`; takes the sheet (deleted here when no entry is made).
+    void setTab(int slot, const char* title, CGuiTabSheet* sheet, CBoolParameter* first, CBoolParameter* second,
+                bool needsSecond)
+    {
+        if (sheet && first && (second || !needsSecond)) {
+            m_pEntries[slot] = new CValidTabParameter(title, slot, sheet, first, second);
+        } else {
+            delete sheet;
+            m_pEntries[slot] = nullptr;
+        }
+    }
+    void showTabs() { SetTabs(m_pEntries, N); }
+
+    CTabParameter* m_pEntries[N];
+};
+
+}  // namespace sdhtools

@@ -1,0 +1,150 @@
+// The pointer generator grid and a label grid on the frame-buffer program:
+// Start tapped on the screen shows Stop on the same spot once the engine has
+// set the generator flag, and Start again after Stop; a label chosen on the
+// widget repaints its row and the row comes back as it was with the old
+// value, by screenshot regions.
+#include "engine/blocks/BlockList.h"
+#include "engine/blocks/generic/GenRxParams.h"
+#include "engine/blocks/generic/GenTxParams.h"
+#include "engine/blocks/kit/tests/support/BlockEngine.h"
+#include "engine/blocks/path/HPathTxParams.h"
+#include "engine/core/AppParamManager.h"
+#include "engine/core/Parameter.h"
+#include "engine/core/WriteTransaction.h"
+#include "gui/framework/tests/support/FrameTest.h"
+#include "gui/kit-ext/tests/support/GuiSession.h"
+#include "kit/testing.h"
+#include "module-ui/tools/sdh/CLabelGrids.h"
+#include "module-ui/tools/sdh/CPointerSettingGrids.h"
+#include "module-ui/widgets/CGuiLabelParameter.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+using guitest::CShot;
+using namespace blocktest::values;
+
+int Changed(const CShot& a, const CShot& b, const RECT& rc)
+{
+    int n = 0;
+    for (int y = rc.top; y < rc.bottom; ++y)
+        for (int x = rc.left; x < rc.right; ++x)
+            if (!(a.at(x, y) == b.at(x, y)))
+                ++n;
+    return n;
+}
+
+class ToolsScreen : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_screen.ok());
+        m_engine.reset(new blocktest::CBlockEngine(1, 0, true, AllBlocks()));
+        ASSERT_TRUE(m_engine->IsReady());
+        m_frame = fwtest::openFrame(m_dir.Path(), new fwtest::CTestFrame);
+        ASSERT_NE(m_frame, nullptr);
+        m_page = std::make_unique<fwtest::CTestMain>("page");
+        ASSERT_EQ(1, m_page->createWindow(0, 0, 800, 420, 41101, m_frame, WS_VISIBLE, 0));
+        CWriteTransaction transaction(ppParameterManager[0], 0);
+        ppParamRxLine[0]->Write(SDH, 0);
+        ppParamTxLine[0]->Write(SDH, 0);
+        ppParamRxSdhAuType[0]->Write(AU4, 0);
+        ppParamTxSdhAuType[0]->Write(AU4, 0);
+        ppParamRxSdhVcType[0]->Write(VC12, 0);
+        ppParamTxSdhVcType[0]->Write(VC12, 0);
+        ASSERT_TRUE(transaction.Commit()) << m_engine->Refusal();
+    }
+    void TearDown() override
+    {
+        if (m_page)
+            m_page->destroyWindow(0);
+        m_page.reset();
+        if (m_frame) {
+            m_frame->destroyWindow(0);
+            fwtest::closeFrame(m_frame);
+        }
+        m_frame = nullptr;
+        m_engine.reset();
+    }
+    CShot Shot()
+    {
+        kit_test_pump();
+        CShot s;
+        EXPECT_TRUE(m_screen.dump(&s));
+        return s;
+    }
+    // A child's rectangle on the screen.
+    static RECT OnScreen(CWnd* w)
+    {
+        RECT rc{0, 0, 0, 0};
+        w->getClientRect(&rc);
+        int left = rc.left, top = rc.top, right = rc.right, bottom = rc.bottom;
+        ClientToScreen(w->getHwnd(), &left, &top);
+        ClientToScreen(w->getHwnd(), &right, &bottom);
+        return RECT{left, top, right, bottom};
+    }
+
+    guitest::CScreenSession m_screen{2, 800, 480};
+    qvfb::test::CTempDir m_dir;
+    std::unique_ptr<blocktest::CBlockEngine> m_engine;
+    fwtest::CTestFrame* m_frame = nullptr;
+    std::unique_ptr<fwtest::CTestMain> m_page;
+};
+
+TEST_F(ToolsScreen, StopReplacesStartOnTheSameSpotOnceTheGeneratorRuns)
+{
+    CPointerGeneratorGrid grid(0, true);
+    ASSERT_EQ(1, grid.createWindow(0, 0, 800, 380, 3000, m_page.get(), WS_VISIBLE, 0));
+    CWnd* start = grid.getChild(CPointerSettingGrid::ID_START);
+    CWnd* stop = grid.getChild(CPointerSettingGrid::ID_STOP);
+    ASSERT_TRUE(start && stop);
+    const RECT spot = OnScreen(start);
+    const RECT stopSpot = OnScreen(stop);
+    EXPECT_EQ(spot.left, stopSpot.left);
+    EXPECT_EQ(spot.top, stopSpot.top);
+    const CShot idle = Shot();
+
+    const int x = (spot.left + spot.right) / 2, y = (spot.top + spot.bottom) / 2;
+    ASSERT_TRUE(m_screen.input("tap " + std::to_string(x) + " " + std::to_string(y), MSG_LBUTTONUP));
+    const CShot pressed = Shot();
+    EXPECT_EQ(Changed(idle, pressed, spot), 0) << "Start stays until the engine sets the flag";
+    m_engine->RunEvents();
+    ASSERT_TRUE(ppParamTxSdhAuPtrGen[0]->Read(0));
+    const CShot running = Shot();
+    EXPECT_GT(Changed(idle, running, spot), 0) << "Stop on Start's spot";
+
+    ASSERT_TRUE(m_screen.input("tap " + std::to_string(x) + " " + std::to_string(y), MSG_LBUTTONUP));
+    m_engine->RunEvents();
+    ASSERT_FALSE(ppParamTxSdhAuPtrGen[0]->Read(0));
+    const CShot stopped = Shot();
+    EXPECT_EQ(Changed(idle, stopped, spot), 0) << "Start again, as before";
+    grid.destroyWindow(0);
+}
+
+TEST_F(ToolsScreen, ALabelChosenRepaintsItsRowAndTheOldValueLooksAsBefore)
+{
+    CHpLabelGrid grid(0, false);
+    ASSERT_EQ(1, grid.createWindow(0, 0, 800, 380, 3000, m_page.get(), WS_VISIBLE, 0));
+    auto* c2 = dynamic_cast<CGuiLabelParameter*>(grid.getRow(1));
+    ASSERT_NE(c2, nullptr);
+    const int old = c2->getValue();
+    const RECT row = OnScreen(c2);
+    const CShot before = Shot();
+    // Chosen in the list as a tap on an entry chooses it.
+    const int other = old == 0x13 ? 0x1B : 0x13;
+    c2->onCommand(CGuiLabelParameter::CONTROL_ID, static_cast<unsigned int>(other), nullptr);
+    ASSERT_EQ(c2->getValue(), other);
+    const CShot chosen = Shot();
+    EXPECT_GT(Changed(before, chosen, row), 0);
+    c2->onCommand(CGuiLabelParameter::CONTROL_ID, static_cast<unsigned int>(old), nullptr);
+    ASSERT_EQ(c2->getValue(), old);
+    const CShot back = Shot();
+    EXPECT_EQ(Changed(before, back, row), 0);
+    grid.destroyWindow(0);
+}
+
+}  // namespace
