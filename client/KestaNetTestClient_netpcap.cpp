@@ -3,12 +3,15 @@
 #include "base/qolog.h"
 #include "store/KestaFeatureRecords.h"
 #include "store/StoreOBJ_base.h"
+#include "store/StoreWalk.h"
 #include "store/StoreWire.h"
+#include "store/features/KestaPcapXml.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -31,7 +34,7 @@ int32_t word(const unsigned char* report, int index)
 
 CKestaNetTestClient_netpcap::~CKestaNetTestClient_netpcap()
 {
-    closeFile();
+    closeCaptureFile();
 }
 
 CStoreOBJ_base* CKestaNetTestClient_netpcap::allocProfileStore()
@@ -51,11 +54,19 @@ CKestaResult_PCap* CKestaNetTestClient_netpcap::pcapResult()
 
 int CKestaNetTestClient_netpcap::onCleanOBJ()
 {
-    closeFile();
+    closeCaptureFile();
     return CKestaClientOBJ_base::onCleanOBJ();
 }
 
-void CKestaNetTestClient_netpcap::closeFile()
+int CKestaNetTestClient_netpcap::reopenCaptureFile()
+{
+    CKestaResult_PCap* result = pcapResult();
+    if (m_iFile < 0 && result)
+        openFile(static_cast<const unsigned char*>(result->getStoreBuffPtr()));
+    return m_iFile >= 0 ? 0 : -1;
+}
+
+void CKestaNetTestClient_netpcap::closeCaptureFile()
 {
     if (m_iFile >= 0)
         ::close(m_iFile);
@@ -72,6 +83,7 @@ int CKestaNetTestClient_netpcap::cleanTestResult()
 
 int CKestaNetTestClient_netpcap::pcapTest_start(CWnd*)
 {
+    closeCaptureFile();
     cleanTestResult();
     m_bRunning = 1;
     return 0;
@@ -98,7 +110,16 @@ void CKestaNetTestClient_netpcap::openFile(const unsigned char* report)
     path[kPathSize] = '\0';
     if (!path[0])
         return;
-    const int fd = ::open(path, O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+    if (!kesta_pcap_in_capture_dir(path)) {
+        quorlog(0, "capture file(%s) is not inside the capture folder!", path);
+        return;
+    }
+    // Each folder on the way is opened without following a link too.
+    std::string leaf;
+    const int dir = qostore_walk_parent(path, &leaf);
+    const int fd = dir < 0 ? -1 : ::openat(dir, leaf.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+    if (dir >= 0)
+        ::close(dir);
     struct stat st;
     if (fd >= 0 && (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))) {
         ::close(fd);
@@ -165,7 +186,7 @@ int CKestaNetTestClient_netpcap::addDataReport(int port, int type, const void* d
     const int32_t state = word(report, kState);
     if (state != 3 && state != 4) {
         m_bRunning = 0;
-        closeFile();
+        closeCaptureFile();
         return 0;
     }
     m_bRunning = 1;
@@ -173,7 +194,7 @@ int CKestaNetTestClient_netpcap::addDataReport(int port, int type, const void* d
         openFile(report);
         // A capture file opened anew numbers its packets from 1 again.
         if (m_iFile >= 0 && !result->pcapNodes_init(1)) {
-            closeFile();
+            closeCaptureFile();
             return -1;
         }
     }

@@ -24,7 +24,8 @@ public:
 
     virtual int isPCapRunning() { return m_bRunning; }
     virtual int isWithPCapResult() { return m_bWithResult; }
-    // Resets the client; sends nothing. 0.
+    // Resets the client and closes a capture file still held; sends
+    // nothing (the page sends the start). 0.
     virtual int pcapTest_start(CWnd* reply);
     // 10123 with the profile (word 0 cleared). 0.
     virtual int pcapTest_stop(CWnd* reply);
@@ -38,13 +39,19 @@ public:
     static int getPcapPayloadFromFile(int file, int32_t position, void* payload, int size);
     static int getNextPacketOffset(int file, int32_t position);
     int isCaptureFileOpen() const { return m_iFile >= 0; }
+    // The open capture file (read-only), -1 when none is held.
+    int getCaptureFile() const { return m_iFile; }
+    // When none is held, opens the file the result record names under the
+    // same rules as a report's; 0 when one is held then, else -1.
+    int reopenCaptureFile();
+    void closeCaptureFile();
 
     static int32_t NETPCAP_DBGLEVEL;
 
 private:
     CKestaResult_PCap* pcapResult();
-    void closeFile();
-    // The capture file read-only, never through a link, regular files only.
+    // The capture file read-only, never through a link, regular files only,
+    // and only inside the capture folder.
     void openFile(const unsigned char* report);
     void indexPackets(CKestaResult_PCap& result, int32_t total, int32_t count, int32_t position);
 

@@ -37,7 +37,9 @@ public:
         m_root.initOBJ(&args);
         m_root.addNetClient(1002, 0);
         m_root.addNetClient(1003, 0);
-        std::ofstream(m_dir + "/capture.pcap") << "pcap";
+        // Captures are opened only inside the capture folder.
+        std::filesystem::create_directories(m_dir + "/tmp/pcap");
+        std::ofstream(capturePath()) << "pcap";
     }
     ~CRoot()
     {
@@ -48,7 +50,7 @@ public:
     }
     CKestaNetClient& net(int port) { return *m_root.getNetClientOBJ(port); }
     CKestaClientOBJ_base& bluetooth() { return *m_root.getBthClientOBJ(); }
-    std::string capturePath() const { return m_dir + "/capture.pcap"; }
+    std::string capturePath() const { return m_dir + "/tmp/pcap/capture.pcap"; }
 
 private:
     std::string m_dir;

@@ -13,6 +13,7 @@
 #include <climits>
 #include <cstring>
 #include <fstream>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -90,7 +91,9 @@ protected:
     }
     std::string captureFile()
     {
-        const std::string path = at("capture.pcap");
+        ::mkdir(at("tmp").c_str(), 0755);
+        ::mkdir(at("tmp/pcap").c_str(), 0755);
+        const std::string path = at("tmp/pcap/capture.pcap");
         if (access(path.c_str(), F_OK) != 0)
             std::ofstream(path) << "pcap";
         return path;
@@ -273,14 +276,59 @@ TEST_F(WifiPcap, ANewCaptureIndexesFromItsFirstPacket)
 
 TEST_F(WifiPcap, ALinkIsNoCaptureFile)
 {
-    const std::string link = at("link.pcap");
+    const std::string link = at("tmp/pcap/link.pcap");
     ASSERT_EQ(0, ::symlink(captureFile().c_str(), link.c_str()));
     EXPECT_EQ(0, feed(pcap(), 20121, capture(3, 50, 50, 0, link), 1002));
     EXPECT_FALSE(pcap().isCaptureFileOpen());
     EXPECT_FALSE(pcap().isPCapRunning());
     EXPECT_EQ(std::make_pair(0, 0), entry(1)) << "nothing indexed";
-    EXPECT_EQ(0, feed(pcap(), 20121, capture(3, 50, 50, 0, at("")), 1002)) << "a folder";
+    ASSERT_EQ(0, ::mkdir(at("tmp/pcap/sub").c_str(), 0755));
+    EXPECT_EQ(0, feed(pcap(), 20121, capture(3, 50, 50, 0, at("tmp/pcap/sub")), 1002)) << "a folder";
     EXPECT_FALSE(pcap().isCaptureFileOpen());
+}
+
+TEST_F(WifiPcap, OnlyAFileInsideTheCaptureFolderIsOpened)
+{
+    const std::string inside = captureFile();
+    const std::string outside = at("capture.pcap");
+    std::ofstream(outside) << "pcap";
+    ASSERT_EQ(0, ::symlink(at("").c_str(), at("tmp/pcap/up").c_str()));
+    const struct {
+        std::string path;
+        bool opened;
+    } cases[] = {
+        {inside, true},
+        {outside, false},
+        {at("tmp/pcap/../capture.pcap"), false},
+        {at("tmp/pcap/up/capture.pcap"), false},
+        {"tmp/pcap/capture.pcap", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        pcap().pcapTest_start(nullptr);
+        EXPECT_FALSE(pcap().isCaptureFileOpen()) << "a new start holds no file";
+        feed(pcap(), 20121, capture(3, 50, 50, 0, c.path), 1002);
+        EXPECT_EQ(c.opened, pcap().isCaptureFileOpen());
+        EXPECT_EQ(c.opened, pcap().getCaptureFile() >= 0);
+    }
+}
+
+TEST_F(WifiPcap, TheNamedFileIsOpenedAgainOnlyWhenNoneIsHeld)
+{
+    feed(pcap(), 20121, capture(3, 50, 50), 1002);
+    const int held = pcap().getCaptureFile();
+    ASSERT_GE(held, 0);
+    EXPECT_EQ(0, pcap().reopenCaptureFile());
+    EXPECT_EQ(held, pcap().getCaptureFile()) << "kept";
+    feed(pcap(), 20121, capture(6, 50, 0), 1002);
+    EXPECT_EQ(-1, pcap().getCaptureFile()) << "closed when the capture ended";
+    EXPECT_EQ(0, pcap().reopenCaptureFile());
+    EXPECT_GE(pcap().getCaptureFile(), 0) << "the ended capture's file, for the result tabs";
+    pcap().closeCaptureFile();
+    EXPECT_EQ(-1, pcap().getCaptureFile());
+    unlink(captureFile().c_str());
+    EXPECT_EQ(-1, pcap().reopenCaptureFile()) << "gone";
+    EXPECT_EQ(-1, pcap().getCaptureFile());
 }
 
 TEST_F(WifiPcap, ForeignAndShortReportsAreRefused)

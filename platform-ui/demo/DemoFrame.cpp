@@ -3,6 +3,7 @@
 #include "client/KestaClient.h"
 #include "gui/framework/CMainPage.h"
 #include "platform-ui/demo/DemoChassisPages.h"
+#include "platform-ui/pcap/KestaPacketCapturePage.h"
 
 namespace {
 
@@ -22,6 +23,9 @@ CMainPage* CDemoFrame::allocMainPage(int pageId, void* params)
 {
     if (CMainPage* page = allocDemoChassisPage(pageId, CKestaClient::getAppIndex()))
         return page;
+    // The packet capture page until the frame's capture hook makes it.
+    if (pageId == CKestaPacketCapturePage::PAGE_ID)
+        return new CKestaPacketCapturePage("packet capture", 1002);
     return CKestaMainFrame::allocMainPage(pageId, params);
 }
 

@@ -124,6 +124,10 @@ void CKestaDaemons::Answer(const SReceived& unit)
         MoveUsbState(unit);
     const SCommandRule* rule = scenario_.FindRule(command);
     const int delay = rule ? rule->delayMs : 0;
+    if (command == 10123 && unit.daemon == EDaemon::Network && report == 20121) {
+        AnswerCapture(unit, delay);
+        return;
+    }
     if (rule)
         for (EMalformed kind : rule->malformed)
             Queue(unit.daemon, {unit.source}, malformedUnit(kind, report), delay);

@@ -86,6 +86,15 @@ public:
     // An adapter line set the Bluetooth adapter status: each new heartbeat
     // address gets it.
     void SetAdapterKnown() { adapterKnown_ = true; }
+    // What a capture started with 10123 brings (the "capture" lines).
+    struct SCaptureRule {
+        int packets = 10;  // packets written and reported
+        int state = 4;     // 4: state 3, then state-4 reports; 5: one failed report
+        int size = 268;    // bytes of each report
+        int port = -1;     // the reports' port; -1 the command's
+        int gapMs = 50;    // between the reports
+    };
+    SCaptureRule& Capture() { return capture_; }
     CReceivedLog& Received() { return received_; }
     const std::vector<sockaddr_in>& Heartbeats() const { return heartbeats_; }
     // Sends bytes from the daemon's socket to each target, delayMs from now.
@@ -115,6 +124,11 @@ private:
     // 10011: install (1) moves the USB state of 20010 and 20011 from 1 to 2,
     // remove (2) from 2 to 1.
     void MoveUsbState(const SReceived& unit);
+    // 10123 (DaemonCapture.cpp): a start (word 0 set) writes a capture file
+    // in the capture folder and reports it; a stop reports state 6.
+    void AnswerCapture(const SReceived& unit, int delayMs);
+    SCaptureRule capture_;
+    std::string captureFile_;
     // The daemon's clock: the machine's plus an offset, in a zone of its
     // own (the process's TZ, set by this thread only).
     int64_t clockOffset_ = 0;

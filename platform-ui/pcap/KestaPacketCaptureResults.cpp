@@ -1,0 +1,110 @@
+#include "platform-ui/pcap/KestaPacketCaptureResults.h"
+
+#include "base/qolog.h"
+#include "platform-ui/pcap/KestaPCapResults_base.h"
+
+namespace {
+
+const _QUORCTRL_TABCONTROLITEM kTabs[] = {
+    {CKestaPacketCaptureResults::TAB_SUMMARY, "Summary", -1},
+    {CKestaPacketCaptureResults::TAB_TRACE, "Trace", -1},
+    {CKestaPacketCaptureResults::TAB_FRAMES, "Frame Details", -1},
+};
+
+}  // namespace
+
+CKestaPacketCaptureResults::CKestaPacketCaptureResults(const char* name, int port)
+    : CTabControl(name, 3, kTabs), m_iPort(port)
+{
+}
+
+int CKestaPacketCaptureResults::onCreateChild()
+{
+    CTabControl::onCreateChild();
+    createSummaryUI();
+    setCurTabById(TAB_SUMMARY);
+    return 0;
+}
+
+int CKestaPacketCaptureResults::onTabChangeNotify(int id, int index)
+{
+    int current = -1;
+    getCurTab(&current, nullptr);
+    if (id == current)
+        return 0;
+    if (current == TAB_SUMMARY)
+        deleteSummaryUI();
+    else if (current == TAB_TRACE)
+        deleteTraceUI();
+    else if (current == TAB_FRAMES)
+        deleteFramesUI();
+    int made = -1;
+    if (id == TAB_SUMMARY)
+        made = createSummaryUI();
+    else if (id == TAB_TRACE)
+        made = createTraceUI();
+    else if (id == TAB_FRAMES)
+        made = createFramesUI();
+    setCurTabByIndex(made == 0 ? index : -1);
+    return 0;
+}
+
+int CKestaPacketCaptureResults::onMaintain(int)
+{
+    quorlog(CWnd::logLine(0), "maintain summary ...");
+    if (CWnd* summary = getChild(TAB_SUMMARY))
+        postWndMessage(summary, MSG_MAINTAIN, 0, 1);
+    quorlog(CWnd::logLine(0), "maintain trace ...");
+    if (CWnd* trace = getChild(TAB_TRACE))
+        postWndMessage(trace, MSG_MAINTAIN, 0, 1);
+    quorlog(CWnd::logLine(0), "done!(ret_val=%d)", 0);
+    return 0;
+}
+
+int CKestaPacketCaptureResults::createTab(int id, CWnd* tab)
+{
+    RECT rc{0, 0, 0, 0};
+    getClientRect(&rc);
+    if (!tab || !tab->createWindow(rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top, id, this, WS_VISIBLE, 0)) {
+        delete tab;
+        quorlog(0, "result tab(%d) not made!(ret=%d)", id, 11);
+        return -1;
+    }
+    return 0;
+}
+
+int CKestaPacketCaptureResults::createSummaryUI()
+{
+    deleteSummaryUI();
+    return createTab(TAB_SUMMARY, new CKestaPCapResults_Summary("Summary", m_iPort));
+}
+
+int CKestaPacketCaptureResults::deleteSummaryUI()
+{
+    deleteChildWindow(TAB_SUMMARY);
+    return 0;
+}
+
+int CKestaPacketCaptureResults::createTraceUI()
+{
+    deleteTraceUI();
+    return createTab(TAB_TRACE, new CKestaPCapResults_Trace("Trace", m_iPort));
+}
+
+int CKestaPacketCaptureResults::deleteTraceUI()
+{
+    deleteChildWindow(TAB_TRACE);
+    return 0;
+}
+
+int CKestaPacketCaptureResults::createFramesUI()
+{
+    deleteFramesUI();
+    return createTab(TAB_FRAMES, new CKestaPCapResults_Frames("Frame Details", m_iPort));
+}
+
+int CKestaPacketCaptureResults::deleteFramesUI()
+{
+    deleteChildWindow(TAB_FRAMES);
+    return 0;
+}
