@@ -3,11 +3,15 @@
 #include "client/KestaClient.h"
 #include "gui/framework/CMainPage.h"
 #include "platform-ui/demo/DemoChassisPages.h"
+#include "platform-ui/wsa/KestaWSA.h"
 
 CMainPage* CDemoFrame::allocMainPage(int pageId, void* params)
 {
     if (CMainPage* page = allocDemoChassisPage(pageId, CKestaClient::getAppIndex()))
         return page;
+    // Until the extension tools' hooks make it.
+    if (pageId == CKestaWSA::PAGE_ID)
+        return new CKestaWSA();
     return CKestaMainFrame::allocMainPage(pageId, params);
 }
 

@@ -10,7 +10,8 @@ public:
     using CKestaMainFrame::CKestaMainFrame;
     int isWithModule() override { return 0; }
     int onMaintain(int reason) override;
-    // The chassis pages 31013 and 31014 first (DemoChassisPages.h).
+    // The chassis pages 31013 and 31014 first (DemoChassisPages.h), and the
+    // spectrum analyser 31203.
     CMainPage* allocMainPage(int pageId, void* params) override;
 
     // 0: none.
