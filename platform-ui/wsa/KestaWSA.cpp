@@ -109,15 +109,21 @@ int CKestaWSA::onCreateChild()
     const int x = m_rcUpper.left, y = 2, bw = 14, bh = 14;
     const RECT& p = m_rcPanel;
     const _QUOR_CTRLDATA rows[] = {
-        {"pushbutton", kButtonStyle, x, y + 3, bw, bh, IDC_CURRENT_BTN, "", nullptr, const_cast<_QUORCTRL_BUTTONDATA*>(&none), 0, nullptr},
+        {"pushbutton", kButtonStyle, x, y + 3, bw, bh, IDC_CURRENT_BTN, "", nullptr,
+         const_cast<_QUORCTRL_BUTTONDATA*>(&none), 0, nullptr},
         {"quorstatic", kLabelStyle, x + 18, y, 70, 20, IDC_CURRENT, g_strCurrentInfo, nullptr, nullptr, 0, nullptr},
-        {"pushbutton", kButtonStyle, x + 100, y + 3, bw, bh, IDC_AVERAGE_BTN, "", nullptr, const_cast<_QUORCTRL_BUTTONDATA*>(&none), 0, nullptr},
+        {"pushbutton", kButtonStyle, x + 100, y + 3, bw, bh, IDC_AVERAGE_BTN, "", nullptr,
+         const_cast<_QUORCTRL_BUTTONDATA*>(&none), 0, nullptr},
         {"quorstatic", kLabelStyle, x + 118, y, 70, 20, IDC_AVERAGE, "Average", nullptr, nullptr, 0, nullptr},
-        {"pushbutton", kButtonStyle, x + 200, y + 3, bw, bh, IDC_MAX_BTN, "", nullptr, const_cast<_QUORCTRL_BUTTONDATA*>(&none), 0, nullptr},
+        {"pushbutton", kButtonStyle, x + 200, y + 3, bw, bh, IDC_MAX_BTN, "", nullptr,
+         const_cast<_QUORCTRL_BUTTONDATA*>(&none), 0, nullptr},
         {"quorstatic", kLabelStyle, x + 218, y, 70, 20, IDC_MAX, "Max", nullptr, nullptr, 0, nullptr},
-        {"quorstatic", kLabelStyle, p.left + 3, p.bottom - 80, p.right - p.left - 6, 20, IDC_SELECT, "Select Frequency", nullptr, nullptr, 0, nullptr},
-        {"vradiobox", kRadioStyle, p.left + 3, p.bottom - 55, p.right - p.left - 6, 24, IDC_BAND24, "Full 2.4 GHz Band", nullptr, nullptr, 0, nullptr},
-        {"vradiobox", kRadioStyle, p.left + 3, p.bottom - 28, p.right - p.left - 6, 24, IDC_BAND5, "Full 5 GHz Band", nullptr, nullptr, 0, nullptr},
+        {"quorstatic", kLabelStyle, p.left + 3, p.bottom - 80, p.right - p.left - 6, 20, IDC_SELECT, "Select Frequency",
+         nullptr, nullptr, 0, nullptr},
+        {"vradiobox", kRadioStyle, p.left + 3, p.bottom - 55, p.right - p.left - 6, 24, IDC_BAND24, "Full 2.4 GHz Band",
+         nullptr, nullptr, 0, nullptr},
+        {"vradiobox", kRadioStyle, p.left + 3, p.bottom - 28, p.right - p.left - 6, 24, IDC_BAND5, "Full 5 GHz Band",
+         nullptr, nullptr, 0, nullptr},
     };
     initControls(1, static_cast<int>(sizeof rows / sizeof rows[0]), rows);
     const int rc = CMainPage::onCreateChild();
@@ -351,11 +357,8 @@ int CKestaWSA::onPaint(CDC* dc)
     dc->setBrushColor(PIXEL_darkgray);
     dc->fillBox(page.left, page.top, page.right - page.left, page.bottom - page.top);
     if (m_bPlanar)
-        for (int id : {IDC_CURRENT_BTN, IDC_AVERAGE_BTN, IDC_MAX_BTN}) {
+        for (int id : {IDC_CURRENT_BTN, IDC_AVERAGE_BTN, IDC_MAX_BTN})
             wsaShowChild(this, id, true);
-            if (CWnd* button = getChild(id))
-                button->updateWindow(1);
-        }
     if (m_bSpectral)
         paintViewFrame(dc, m_bTopo ? m_rcLower : m_rcMain);
     if (m_bTopo)
@@ -376,8 +379,8 @@ int CKestaWSA::onPaint(CDC* dc)
     }
     if (m_bInspector)
         drawInspectorHint(dc);
-    for (int id : {IDC_SELECT, IDC_BAND24, IDC_BAND5})
-        wsaShowChild(this, id, false);
+    // The kit paints a page's children over it: hiding them here would only
+    // ask for another paint of the page.
     for (int id : {IDC_SELECT, IDC_BAND24, IDC_BAND5})
         wsaShowChild(this, id, true);
     return CMainPage::onPaint(dc);

@@ -33,7 +33,7 @@ const SRecord& CKestaWSAStore::timeAxis(int n) const
 }
 
 CKestaWSAStore::STick CKestaWSAStore::receive(wsa::CRecordReader& reader, int fd,
-                                               const std::function<void(int type)>& notice)
+                                              const std::function<void(int type)>& notice)
 {
     STick tick{false, false, 0};
     if (++m_seconds > MAX_SECONDS) {
@@ -60,9 +60,7 @@ CKestaWSAStore::STick CKestaWSAStore::receive(wsa::CRecordReader& reader, int fd
             if (notice)
                 notice(m_record.type);
             break;
-        default:
-            std::printf("main received unknown data type");
-            break;
+        default: std::printf("main received unknown data type"); break;
         }
     }
     std::fflush(stdout);

@@ -5,14 +5,14 @@
 namespace wsa {
 
 struct SBand {
-    int band;      // 0 = 2.4 GHz, 1 = 5 GHz
-    int floor;     // dBm
-    int ceiling;   // dBm
-    int right;     // right edge of every view rectangle
-    int hstep;     // px per frequency grid step
+    int band;     // 0 = 2.4 GHz, 1 = 5 GHz
+    int floor;    // dBm
+    int ceiling;  // dBm
+    int right;    // right edge of every view rectangle
+    int hstep;    // px per frequency grid step
     int startMHz;
     int stopMHz;
-    int gridMHz;   // MHz per grid step
+    int gridMHz;  // MHz per grid step
     int wordsPerBin;
     const char* engineOption;  // null: none
 };

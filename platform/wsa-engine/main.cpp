@@ -99,8 +99,8 @@ int main(int argc, char** argv)
 {
     bool wide = false;
     for (int i = 1; i < argc; ++i)
-        if (std::strcmp(argv[i], "-r 2") == 0 || (std::strcmp(argv[i], "-r") == 0 && i + 1 < argc &&
-                                                  std::strcmp(argv[++i], "2") == 0))
+        if (std::strcmp(argv[i], "-r 2") == 0 ||
+            (std::strcmp(argv[i], "-r") == 0 && i + 1 < argc && std::strcmp(argv[++i], "2") == 0))
             wide = true;
     if (const char* log = std::getenv("WSA_ENGINE_LOG")) {
         if (FILE* out = std::fopen(log, "a")) {
