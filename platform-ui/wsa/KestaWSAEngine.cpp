@@ -52,9 +52,8 @@ bool privateDir(const std::string& dir)
 
 void runMount()
 {
-    const std::string tool = wsaEngineSettings().mountTool;
-    if (tool.empty())
-        return;
+    const std::string& set = wsaEngineSettings().mountTool;
+    const std::string tool = set.empty() ? std::string(kesta_fakeroot) + "/bin/mount" : set;
     const pid_t pid = fork();
     if (pid == 0) {
         qo_proc_clean(1, 0);

@@ -26,8 +26,9 @@ extern const SWsaModuleImage moduleImage[1];
 struct SWsaEngineSettings {
     // The socket's private folder; empty: "/var/run/wsa" under the root prefix.
     std::string socketDir;
-    // Mounts the USB file system ("mount -t usbfs none /proc/bus/usb"); empty: no mount.
-    std::string mountTool = "/bin/mount";
+    // Mounts the USB file system ("mount -t usbfs none /proc/bus/usb");
+    // empty: "/bin/mount" under the root prefix.
+    std::string mountTool;
     // How long the start waits for the engine's connection.
     int connectWaitMs = 5000;
     // The restart's pause; null: sleeps.
