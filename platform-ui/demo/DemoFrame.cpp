@@ -19,6 +19,9 @@ int CDemoFrame::onMaintain(int reason)
 {
     const int ret = CKestaMainFrame::onMaintain(reason);
     CMainPage* current = getMainPage(0);
+    // Without a module no report asks for the analyser's second: the demo does.
+    if (reason == 0 && current && current == getMainPage(CKestaWSA::PAGE_ID))
+        postWndMessage(current, MSG_MAINTAIN, 0, 0);
     if (m_iStartPage > 0 && current && !isShuttingDown()) {
         for (int home = PAGE_HOME; home <= PAGE_HOME + 4; ++home) {
             if (getMainPage(home) == current) {

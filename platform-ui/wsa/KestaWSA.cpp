@@ -242,11 +242,15 @@ int CKestaWSA::toggleMax()
 
 int CKestaWSA::changeBand(int band, int other)
 {
-    if (s_band == band)
-        return 0;
-    setChildChecked(other, 0);
-    s_band = band;
-    return RestartAppEngines();
+    // The kit's radio box turns itself over on a tap; the band's own stays checked.
+    const int own = other == IDC_BAND5 ? IDC_BAND24 : IDC_BAND5;
+    if (s_band != band) {
+        setChildChecked(other, 0);
+        s_band = band;
+        RestartAppEngines();
+    }
+    setChildChecked(own, 1);
+    return 0;
 }
 
 int CKestaWSA::procBand24()

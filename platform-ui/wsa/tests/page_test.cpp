@@ -102,11 +102,14 @@ TEST_F(WsaPage, TheOtherBandRestartsTheEngineAndTheSameBandDoesNot)
     EXPECT_EQ(first, wsaEnginePid());
     EXPECT_FALSE(infoDialog());
 
-    p->store().sampleStep(*std::make_unique<wsa::SRecord>(sweep(5, -40)));
+    wsa::SRecord rec = sweep(5, -40);
+    p->store().sampleStep(rec);
     p->procSpectral();
     p->onCommand(CKestaWSA::IDC_BAND5, 0, nullptr);
     EXPECT_EQ(std::vector<int>{5000}, m_pauses);
     EXPECT_EQ(1, s_band);
+    EXPECT_EQ(1, p->getChildChecked(CKestaWSA::IDC_BAND5));
+    EXPECT_EQ(0, p->getChildChecked(CKestaWSA::IDC_BAND24));
     EXPECT_TRUE(p->withEngine());
     EXPECT_NE(first, wsaEnginePid());
     EXPECT_EQ("wsa_raw\nwsa_raw -r 2\n", file("/engine.log"));
@@ -120,8 +123,10 @@ TEST_F(WsaPage, TheOtherBandRestartsTheEngineAndTheSameBandDoesNot)
     EXPECT_EQ(-100, p->store().floorDbm());
     EXPECT_TRUE(p->planar() && p->topographic() && !p->spectral()) << "back to the combined view";
 
+    p->setChildChecked(CKestaWSA::IDC_BAND5, 0);  // the kit's own turn on a tap
     p->onCommand(CKestaWSA::IDC_BAND5, 0, nullptr);
     EXPECT_EQ(1u, m_pauses.size()) << "5 GHz again: no restart";
+    EXPECT_EQ(1, p->getChildChecked(CKestaWSA::IDC_BAND5)) << "and still checked";
     p->onCommand(CKestaWSA::IDC_BAND24, 0, nullptr);
     EXPECT_EQ(2u, m_pauses.size());
     EXPECT_EQ(0, s_band);
@@ -185,10 +190,13 @@ TEST_F(WsaPage, TheInspectorReadsThePreparedStore)
     CKestaWSAStore& s = p->store();
     const int bin = 100;
     s.receive(wsaEngineReader(), -1, nullptr);  // second 1
-    for (int32_t dbm : {-70, -50, -109, -109})
-        s.sampleStep(*std::make_unique<wsa::SRecord>(sweep(bin, dbm)));
+    for (int32_t dbm : {-70, -50, -109, -109}) {
+        wsa::SRecord rec = sweep(bin, dbm);
+        s.sampleStep(rec);
+    }
     s.receive(wsaEngineReader(), -1, nullptr);  // second 2
-    s.sampleStep(*std::make_unique<wsa::SRecord>(sweep(bin, -44)));
+    wsa::SRecord last = sweep(bin, -44);
+    s.sampleStep(last);
     const int count = 5, sum = 70 + 50 + 109 + 109 + 44;
 
     // Frequency of x in a view from `left` to 473: 2400 + 90 (x - left) / 423.
