@@ -31,7 +31,6 @@ public:
     // The next whole record from `fd` (non-blocking reads, never past the
     // record); false when none is complete now (no data, closed or failed).
     bool next(int fd, SRecord* out);
-    int pending() const { return m_filled; }
 
 private:
     uint8_t m_buffer[RECORD_BYTES];
