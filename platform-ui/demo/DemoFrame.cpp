@@ -4,6 +4,7 @@
 #include "gui/framework/CMainPage.h"
 #include "platform-ui/demo/DemoChassisPages.h"
 #include "platform-ui/pcap/KestaPacketCapturePage.h"
+#include "platform-ui/wsa/KestaWSA.h"
 
 namespace {
 
@@ -26,6 +27,9 @@ CMainPage* CDemoFrame::allocMainPage(int pageId, void* params)
     // The packet capture page until the frame's capture hook makes it.
     if (pageId == CKestaPacketCapturePage::PAGE_ID)
         return new CKestaPacketCapturePage("packet capture", 1002);
+    // Until the extension tools' hooks make it.
+    if (pageId == CKestaWSA::PAGE_ID)
+        return new CKestaWSA();
     return CKestaMainFrame::allocMainPage(pageId, params);
 }
 
@@ -33,6 +37,9 @@ int CDemoFrame::onMaintain(int reason)
 {
     const int ret = CKestaMainFrame::onMaintain(reason);
     CMainPage* current = getMainPage(0);
+    // Without a module no report asks for the analyser's second: the demo does.
+    if (reason == 0 && current && current == getMainPage(CKestaWSA::PAGE_ID))
+        postWndMessage(current, MSG_MAINTAIN, 0, 0);
     if (m_iStartPage > 0 && current && !isShuttingDown()) {
         for (int home = PAGE_HOME; home <= PAGE_HOME + 4; ++home) {
             if (getMainPage(home) == current) {

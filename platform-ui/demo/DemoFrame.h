@@ -11,7 +11,7 @@ public:
     int isWithModule() override { return 0; }
     int onMaintain(int reason) override;
     // The chassis pages 31013 and 31014 first (DemoChassisPages.h), and the
-    // packet capture page 37051.
+    // packet capture page 37051 and the spectrum analyser 31203.
     CMainPage* allocMainPage(int pageId, void* params) override;
     // The root client with the management port's network client, so that
     // the IP tools page has a port to connect.
