@@ -594,4 +594,80 @@ TEST(PlatformDemo, TheSettingsListOpensByTapAndTheHelpKeyRunsTheBrowser)
     EXPECT_EQ(0, demo.daemons->Stop());
 }
 
+// The packet capture page over the management port of the stand-in: a tap on
+// Start sends the start with its run flag, the stand-in writes its capture
+// file under the root and reports, Stop is drawn where Start was and the
+// setup takes no tap; a tap on Stop sends the flag cleared, Start comes back
+// and a tap on the Truncate box opens its list again.
+TEST(PlatformDemo, ThePacketCapturePageStartsAndStopsTheStandInsCapture)
+{
+    CDemoRun demo(15);
+    std::string error;
+    ASSERT_TRUE(demo.start({"--page", "37051"}, &error)) << error;
+    ASSERT_TRUE(until([&] {
+        const std::string text = demo.logText();
+        const size_t made = text.find("iPageID=37051");
+        return made != std::string::npos && text.find("show mainpage done!", made) != std::string::npos;
+    })) << demo.logText();
+    const RECT button{669, 63, 789, 103}, below{400, 240, 656, 400};
+    auto screen = [&](CShot* s) {
+        const std::string path = demo.qvfb->TempFile("shot" + std::to_string(++demo.shots) + ".png");
+        return demo.qvfb->Control("dump " + path) && until([&] { return exists(path); }) && readPng(path, s);
+    };
+    auto differing = [](const CShot& a, const CShot& b, const RECT& rc) {
+        int n = 0;
+        for (int y = rc.top; y < rc.bottom; ++y)
+            for (int x = rc.left; x < rc.right; ++x)
+                n += a.at(x, y) == b.at(x, y) ? 0 : 1;
+        return n;
+    };
+    // The page's Start drawn over the tool box's background.
+    CShot before;
+    ASSERT_TRUE(until([&] { return screen(&before) && before.countOther(button, before.at(664, 120)) > 2400; }));
+    auto tap = [&](const RECT& rc) {
+        return demo.qvfb->Control("tap " + std::to_string((rc.left + rc.right) / 2) + " " +
+                                  std::to_string((rc.top + rc.bottom) / 2));
+    };
+    auto runFlag = [&](uint64_t seq) {
+        const std::vector<uint8_t> bytes = demo.daemons->UnitBytes(seq);
+        return bytes.size() >= 36 ? bytes[32] | bytes[33] << 8 | bytes[34] << 16 | bytes[35] << 24 : -1;
+    };
+    daemonsim::test::SReceivedUnit start;
+    ASSERT_TRUE(tap(button));
+    ASSERT_TRUE(demo.daemons->WaitFor(10123, 20000, &start)) << demo.logText();
+    EXPECT_EQ(1, runFlag(start.seq));
+    std::vector<std::string> captures;
+    EXPECT_TRUE(until([&] {
+        captures.clear();
+        if (DIR* d = opendir((demo.root + "/tmp/pcap").c_str())) {
+            while (dirent* e = readdir(d))
+                if (std::strstr(e->d_name, ".pcap"))
+                    captures.push_back(e->d_name);
+            closedir(d);
+        }
+        return captures.size() == 1;
+    })) << "one capture file under the root";
+    CShot running;
+    ASSERT_TRUE(until([&] { return screen(&running) && differing(before, running, button) > 30; })) << "Stop drawn";
+    ASSERT_TRUE(tap(RECT{400, 214, 656, 240}));
+    CShot tapped;
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    ASSERT_TRUE(screen(&tapped));
+    EXPECT_EQ(0, differing(running, tapped, below)) << "no list while the capture runs";
+
+    daemonsim::test::SReceivedUnit stop;
+    ASSERT_TRUE(tap(button));
+    ASSERT_TRUE(demo.daemons->WaitFor(10123, 20000, &stop, start.seq + 1)) << demo.logText();
+    EXPECT_EQ(0, runFlag(stop.seq));
+    CShot stopped;
+    EXPECT_TRUE(until([&] { return screen(&stopped) && differing(before, stopped, button) == 0; })) << "Start again";
+    ASSERT_TRUE(tap(RECT{400, 214, 656, 240}));
+    CShot listed;
+    EXPECT_TRUE(until([&] { return screen(&listed) && differing(stopped, listed, below) > 1000; }))
+        << "the Truncate box's list opened";
+    kill(demo.pid, SIGTERM);
+    EXPECT_EQ(0, waitFor(demo.pid));
+    EXPECT_EQ(0, demo.daemons->Stop());
+}
+
 }  // namespace
