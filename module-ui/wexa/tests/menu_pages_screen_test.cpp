@@ -328,12 +328,10 @@ TEST_F(WexaScreen, TheHomePageAndEachFamilyPageATapOnItsButtonOpens)
         ASSERT_TRUE(Tap(button));
         // The please-wait box is up and drawn while the mode thread runs.
         CDialog* box = m_frame->getPopupDialog(wexa::POPUP_PLEASE_WAIT);
-        if (box) {
-            RECT area{0, 0, 0, 0};
-            box->getWindowRect(&area);
-            EXPECT_GT(Changed(home, Shot(), area), (area.right - area.left) * (area.bottom - area.top) / 2);
-        }
-        EXPECT_NE(nullptr, box) << "no please-wait box";
+        ASSERT_NE(nullptr, box) << "no please-wait box";
+        RECT area{0, 0, 0, 0};
+        box->getWindowRect(&area);
+        EXPECT_GT(Changed(home, Shot(), area), (area.right - area.left) * (area.bottom - area.top) / 2);
         ASSERT_TRUE(widgetstest::PumpUntil(
             [&] { return TopId() == f.button && m_frame->getPopupDialog(wexa::POPUP_PLEASE_WAIT) == nullptr; }));
         EXPECT_EQ(f.mode, ppParamWexaOperatingMode[0]->Read(0));
