@@ -120,7 +120,10 @@ std::vector<std::string> FsShellTest::entries() const
     std::vector<std::string> names;
     if (DIR* d = opendir(dir().c_str())) {
         while (const dirent* e = readdir(d))
-            if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0)
+            // The capture stand-in writes each picture through this name; a
+            // kill in the middle of a write leaves it behind.
+            if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0 &&
+                std::strcmp(e->d_name, "fscapture.raw.part") != 0)
                 names.push_back(e->d_name);
         closedir(d);
     }

@@ -26,7 +26,8 @@ protected:
     // The scope directory (with its trailing slash) and a file in it.
     std::string dir() const;
     void putPicture(const std::string& file, const std::string& data = "picture") const;
-    // The directory's entries, sorted, without "." and "..".
+    // The directory's entries, sorted, without ".", ".." and the capture
+    // stand-in's partial picture.
     std::vector<std::string> entries() const;
     // A program under the root that logs its name to drivers.log and then
     // runs the stand-in: the setting's value.
