@@ -10,6 +10,7 @@
 #include "platform/daemons/IpcUnit.h"
 #include "platform/daemons/KestaDaemons.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -144,6 +145,14 @@ void CKestaDaemons::AnswerCapture(const SReceived& unit, int delayMs)
         return r;
     };
     if (!start) {
+        // A stopped capture reports nothing after its stop: the reports of
+        // its start still queued go.
+        outgoing_.erase(std::remove_if(outgoing_.begin(), outgoing_.end(),
+                                       [&](const SOutgoing& o) {
+                                           return o.bytes.size() >= kUnitHeader && getLe32(&o.bytes[12]) == 20121 &&
+                                                  static_cast<int32_t>(getLe32(&o.bytes[20])) == port;
+                                       }),
+                        outgoing_.end());
         report(6);
     } else if (capture_.state == 5) {
         captureFile_.clear();

@@ -159,6 +159,26 @@ TEST_F(Capture, TheCaptureLinesShapeTheReports)
     }
 }
 
+TEST_F(Capture, AStopEndsTheReportsOfItsCapture)
+{
+    // The start's state-4 reports a second apart; a stop after the first.
+    start({"capture gap 1000"});
+    std::vector<uint8_t> setup(140, 0);
+    setup[0] = 1;
+    ASSERT_TRUE(m_peer.Send(m_daemons->NetworkAddress(), unitBytes(10123, 1002, 0x5150, setup)));
+    SDatagram d;
+    ASSERT_TRUE(m_peer.Receive(&d, 2000));
+    ASSERT_EQ(20121u, le32At(d.bytes, 12));
+    EXPECT_EQ(3u, le32At(d.bytes, kHeader)) << "the start";
+    setup[0] = 0;
+    ASSERT_TRUE(m_peer.Send(m_daemons->NetworkAddress(), unitBytes(10123, 1002, 0x5150, setup)));
+    std::vector<uint32_t> states;
+    while (m_peer.Receive(&d, 1500))
+        if (le32At(d.bytes, 12) == 20121)
+            states.push_back(le32At(d.bytes, kHeader));
+    EXPECT_EQ(std::vector<uint32_t>{6}, states) << "nothing of the capture after its stop";
+}
+
 TEST_F(Capture, BadCaptureLinesAreRefused)
 {
     start();
