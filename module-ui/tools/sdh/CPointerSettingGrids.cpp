@@ -67,15 +67,29 @@ void CPointerSettingGrid::finish()
     m_grid.setVMargin(0);
     m_grid.setHMargin(1);
     m_grid.SetParameters(m_ppWidgets, m_nCount, 1);
-    if (m_pGenerator)
+}
+
+int CPointerSettingGrid::onAttachCplusplus(HWND hWnd)
+{
+    const int ret = CGuiTabSheet::onAttachCplusplus(hWnd);
+    if (m_pGenerator && !m_pWatch)
         m_pWatch = new CGuiBoolExecutable(this, ID_FLAG_CHANGED, m_pGenerator, false);
+    return ret;
+}
+
+int CPointerSettingGrid::onDetachCplusplus()
+{
+    // Once the watch has unregistered, no engine thread posts to this window.
+    delete m_pWatch;
+    m_pWatch = nullptr;
+    return CGuiTabSheet::onDetachCplusplus();
 }
 
 CPointerSettingGrid::~CPointerSettingGrid()
 {
-    // The watch goes first: once it has unregistered, no engine thread posts
-    // to this window again.
+    // The watch goes first (it is there only while the window is).
     delete m_pWatch;
+    m_pWatch = nullptr;
     if (getHwnd() != HWND_INVALID)
         destroyWindow(0);
     deleteRows(m_ppWidgets, m_nCount);

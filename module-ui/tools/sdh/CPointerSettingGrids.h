@@ -26,6 +26,10 @@ public:
     int onCreateChild() override;
     int onCommand(unsigned int id, unsigned int code, CWnd* sender) override;
     int destroyWindow(int flag) override;
+    // The watch on the generator flag lives while the window does: an engine
+    // thread then never reads the window handle while it is set or cleared.
+    int onAttachCplusplus(HWND hWnd) override;
+    int onDetachCplusplus() override;
     bool CanFocus() override { return true; }
     void updateData() override;
 
@@ -35,7 +39,7 @@ protected:
     // `name` is the sheet's class name; `count` the widget slots, each the
     // library's placeholder until the subclass fills it.
     CPointerSettingGrid(const char* name, int count, int port, bool au);
-    // Hands the slots to the widget grid and starts watching the generator flag.
+    // Hands the slots to the widget grid.
     void finish();
 
     CGuiObjectGrid m_grid;
