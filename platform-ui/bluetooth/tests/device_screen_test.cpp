@@ -18,17 +18,7 @@ protected:
         BthShellTest::SetUp();
     }
     // A child's client area on the screen.
-    static RECT onScreen(CWnd* parent, int id)
-    {
-        CWnd* w = parent->getChild(id);
-        RECT rc{};
-        if (!w)
-            return rc;
-        w->getClientRect(&rc);
-        int x = 0, y = 0;
-        ClientToScreen(w->getHwnd(), &x, &y);
-        return RECT{x, y, x + rc.right - rc.left, y + rc.bottom - rc.top};
-    }
+    static RECT onScreen(CWnd* parent, int id) { return clientOnScreen(parent->getChild(id)); }
     static int area(const RECT& rc) { return (rc.right - rc.left) * (rc.bottom - rc.top); }
     // Red pixels of the region.
     int red(const guitest::CShot& shot, const RECT& rc) const { return area(rc) - shot.countOther(rc, kRed); }

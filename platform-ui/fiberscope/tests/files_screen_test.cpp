@@ -20,17 +20,7 @@ protected:
         m_onScreen = true;
         FsShellTest::SetUp();
     }
-    static RECT onScreen(CWnd* parent, int id)
-    {
-        CWnd* w = parent->getChild(id);
-        RECT rc{};
-        if (!w)
-            return rc;
-        w->getClientRect(&rc);
-        int x = 0, y = 0;
-        ClientToScreen(w->getHwnd(), &x, &y);
-        return RECT{x, y, x + rc.right - rc.left, y + rc.bottom - rc.top};
-    }
+    static RECT onScreen(CWnd* parent, int id) { return clientOnScreen(parent->getChild(id)); }
     // Whether anything is drawn in the region: not all of one colour.
     static bool inked(const guitest::CShot& shot, const RECT& rc)
     {

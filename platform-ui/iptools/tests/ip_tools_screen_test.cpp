@@ -34,18 +34,10 @@ protected:
         m_withBar = 2;
         IpToolsTest::SetUp();
     }
-    static RECT onScreen(CWnd* w)
-    {
-        RECT rc{};
-        w->getClientRect(&rc);
-        int x = 0, y = 0;
-        ClientToScreen(w->getHwnd(), &x, &y);
-        return RECT{x, y, x + rc.right - rc.left, y + rc.bottom - rc.top};
-    }
     // Taps the middle of the window through the frame-buffer program.
     bool tap(CWnd* w)
     {
-        const RECT rc = onScreen(w);
+        const RECT rc = clientOnScreen(w);
         const int x = (rc.left + rc.right) / 2, y = (rc.top + rc.bottom) / 2;
         return m_screen->input("tap " + std::to_string(x) + " " + std::to_string(y), MSG_LBUTTONUP);
     }
@@ -137,8 +129,8 @@ TEST_F(IpToolsScreen, FromTheHomeListTheCaptionsConnectAtRowOneAndTheAddressAfte
     // Connect at row 1 of the tool box; rows 2 and 3 empty.
     CWnd* connect = box() ? box()->getChild(30302) : nullptr;
     ASSERT_NE(nullptr, connect);
-    const RECT button = onScreen(connect);
-    const RECT area = onScreen(box());
+    const RECT button = clientOnScreen(connect);
+    const RECT area = clientOnScreen(box());
     EXPECT_EQ(area.left + (area.right - area.left - 120) / 2, button.left);
     EXPECT_EQ(area.top + 46, button.top);
     EXPECT_EQ(120, button.right - button.left);
@@ -174,7 +166,7 @@ TEST_F(IpToolsScreen, FromTheHomeListTheCaptionsConnectAtRowOneAndTheAddressAfte
     char shown[256] = "";
     top->getCaption(shown, sizeof shown);
     EXPECT_STREQ(text, shown);
-    const RECT line = onScreen(top);
+    const RECT line = clientOnScreen(top);
     const guitest::SRgb back = after.at(line.right - 1, line.bottom - 1);
     EXPECT_EQ(
         0, guitest::countDiffText(after, line, text, GetWindowFont(top->getHwnd()), GetVCtrlFgColor(top->getHwnd(), 0),

@@ -27,14 +27,6 @@ protected:
         m_withBar = 2;
         PcapShellTest::SetUp();
     }
-    static RECT onScreen(CWnd* w)
-    {
-        RECT rc{};
-        w->getClientRect(&rc);
-        int x = 0, y = 0;
-        ClientToScreen(w->getHwnd(), &x, &y);
-        return RECT{x, y, x + rc.right - rc.left, y + rc.bottom - rc.top};
-    }
     // Taps the middle of the rectangle through the frame-buffer program.
     bool tap(const RECT& rc)
     {
@@ -77,7 +69,7 @@ TEST_F(CaptureScreen, TapsOnStartAndStopRunACaptureOfTheStandIn)
     CWnd* start = box->getChild(Page::IDC_START);
     ASSERT_NE(nullptr, start);
     ASSERT_TRUE(start->isWindowVisible(0));
-    const RECT button = onScreen(start);
+    const RECT button = clientOnScreen(start);
     guitest::CShot before;
     ASSERT_TRUE(m_screen->dump(&before));
     const guitest::SRgb around = before.at(button.left + 2, button.bottom + 2);

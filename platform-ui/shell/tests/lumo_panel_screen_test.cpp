@@ -54,15 +54,6 @@ protected:
         settle();
         return dynamic_cast<CTapPage*>(m_frame->getMainPage(31013));
     }
-    // The port set's outline on the screen.
-    static RECT onScreen(CWnd* w)
-    {
-        RECT rc{};
-        w->getClientRect(&rc);
-        int x = 0, y = 0;
-        ClientToScreen(w->getHwnd(), &x, &y);
-        return RECT{x, y, x + rc.right - rc.left, y + rc.bottom - rc.top};
-    }
     CLumoPanelPortSetControl* portSet(CMainPage* page, int slot, int index)
     {
         CWnd* board = page->getChild(200 + slot);
@@ -78,7 +69,7 @@ TEST_F(LumoPanelScreen, DrawsOutlinesCutAtTheArrowsCorner)
     guitest::CShot shot;
     ASSERT_TRUE(m_screen->dump(&shot));
     // 10G1: right arrow; 10G2: left arrow.
-    const RECT a = onScreen(portSet(page, 1, 0));
+    const RECT a = clientOnScreen(portSet(page, 1, 0));
     EXPECT_EQ(kOutline, shot.at(a.left + 20, a.top)) << "top edge";
     EXPECT_EQ(kOutline, shot.at(a.left + 20, a.top + 1));
     EXPECT_EQ(kOutline, shot.at(a.left, a.top + 30)) << "left edge";
@@ -87,7 +78,7 @@ TEST_F(LumoPanelScreen, DrawsOutlinesCutAtTheArrowsCorner)
     EXPECT_FALSE(shot.at(a.right - 2, a.top) == kOutline) << "the cut corner";
     EXPECT_FALSE(shot.at(a.right - 2, a.top + 5) == kOutline);
     EXPECT_EQ(kOutline, shot.at(a.right - 3, a.top + 11)) << "on the diagonal";
-    const RECT b = onScreen(portSet(page, 1, 1));
+    const RECT b = clientOnScreen(portSet(page, 1, 1));
     EXPECT_FALSE(shot.at(b.left + 1, b.top) == kOutline) << "cut on the left";
     EXPECT_EQ(kOutline, shot.at(b.right - 2, b.top)) << "square on the right";
     EXPECT_EQ(kOutline, shot.at(b.left + 2, b.top + 11));
@@ -100,16 +91,16 @@ TEST_F(LumoPanelScreen, LeavesTheNotchesOutOfTheLShapedOutlines)
     guitest::CShot shot;
     ASSERT_TRUE(m_screen->dump(&shot));
     // 2.5G1 (bottom left notch) where the 2.5G2 port set does not cover it.
-    const RECT s1 = onScreen(portSet(page, 0, 0));
+    const RECT s1 = clientOnScreen(portSet(page, 0, 0));
     EXPECT_EQ(kOutline, shot.at(s1.left + 46, s1.top + 50)) << "the notch's inner side";
     EXPECT_EQ(kOutline, shot.at(s1.left + 60, s1.bottom - 3)) << "the bottom right of the notch";
     EXPECT_FALSE(shot.at(s1.left + 44, s1.bottom - 3) == kOutline) << "no bottom edge in the notch";
     // 1GE1 (top left notch) and 1GE2 (bottom right notch).
-    const RECT g1 = onScreen(portSet(page, 2, 0));
+    const RECT g1 = clientOnScreen(portSet(page, 2, 0));
     EXPECT_FALSE(shot.at(g1.left + 44, g1.top) == kOutline) << "no top edge in the 1GE1 notch";
     EXPECT_EQ(kOutline, shot.at(g1.left + 46, g1.top + 10));
     EXPECT_EQ(kOutline, shot.at(g1.left + 60, g1.top));
-    const RECT g2 = onScreen(portSet(page, 2, 1));
+    const RECT g2 = clientOnScreen(portSet(page, 2, 1));
     EXPECT_EQ(kOutline, shot.at(g2.right - 48, g2.bottom - 10)) << "the 1GE2 notch's inner side";
     EXPECT_EQ(kOutline, shot.at(g2.left + 20, g2.bottom - 3));
 }
@@ -133,7 +124,7 @@ TEST_F(LumoPanelScreen, DrawsArrowFramesAndNumbers)
         SCOPED_TRACE(std::to_string(c.slot) + "/" + std::to_string(c.index));
         CLumoPanelPortSetControl* set = portSet(page, c.slot, c.index);
         ASSERT_NE(nullptr, set);
-        const RECT s = onScreen(set);
+        const RECT s = clientOnScreen(set);
         RECT icon{}, number{}, index{};
         ASSERT_EQ(0, set->getPaintRect_ArrowIcon(&icon));
         // The ports' own windows may lie over the arrow (their places come
@@ -141,7 +132,7 @@ TEST_F(LumoPanelScreen, DrawsArrowFramesAndNumbers)
         std::vector<RECT> ports;
         for (int i = 0; i < 8; ++i)
             if (CWnd* port = set->getChild(200 + i))
-                ports.push_back(onScreen(port));
+                ports.push_back(clientOnScreen(port));
         int differ = 0, compared = 0;
         for (int y = 0; y < side; ++y)
             for (int x = 0; x < side; ++x) {
@@ -178,8 +169,8 @@ TEST_F(LumoPanelScreen, LeavesTheTopRightNotchOutOf2g52)
     ASSERT_TRUE(m_screen->dump(&shot));
     // 2.5G2 lies under 2.5G1 where they interlock; its right edge below the
     // notch and the notch's lower line stay in view.
-    const RECT s2 = onScreen(portSet(page, 0, 1));
-    const RECT s1 = onScreen(portSet(page, 0, 0));
+    const RECT s2 = clientOnScreen(portSet(page, 0, 1));
+    const RECT s1 = clientOnScreen(portSet(page, 0, 0));
     ASSERT_GT(s2.right, s1.left) << "the two overlap";
     EXPECT_EQ(kOutline, shot.at(s2.left + 20, s2.top)) << "the top edge left of the notch";
     EXPECT_EQ(kOutline, shot.at(s2.left + 30, s2.bottom - 3));
@@ -197,7 +188,7 @@ TEST_F(LumoPanelScreen, DrawsPortsAsTheFirstFrameOfTheirBitmaps)
     BITMAP* bmp = image ? static_cast<BITMAP*>(*image) : nullptr;
     ASSERT_NE(nullptr, bmp);
     const int fw = static_cast<int>(bmp->bmWidth), fh = static_cast<int>(bmp->bmHeight) / 4;
-    const RECT r = onScreen(port);
+    const RECT r = clientOnScreen(port);
     EXPECT_EQ(0, guitest::countDiff(shot, r.left + (r.right - r.left - fw) / 2, r.top + (r.bottom - r.top - fh) / 2,
                                     *bmp, 0, 0, fw, fh));
     CBitMap::UnloadBitMap(image);
@@ -214,7 +205,7 @@ TEST_F(LumoPanelScreen, APortSetWithoutClientDrawsNothingAndTakesNoTap)
     settle();
     guitest::CShot shot;
     ASSERT_TRUE(m_screen->dump(&shot));
-    const RECT r = onScreen(set);
+    const RECT r = clientOnScreen(set);
     const RECT ink = guitest::inkBox(shot, r, kOutline);
     EXPECT_EQ(ink.left, ink.right) << "no outline";
     EXPECT_EQ(0, set->isPainted());
@@ -230,7 +221,7 @@ TEST_F(LumoPanelScreen, DrawsEmptySlotsAsDarkBoxes)
     ASSERT_TRUE(m_screen->dump(&shot));
     for (int slot : {3, 4, 5}) {
         SCOPED_TRACE(slot);
-        const RECT r = onScreen(page->getChild(200 + slot));
+        const RECT r = clientOnScreen(page->getChild(200 + slot));
         EXPECT_EQ(0, shot.countOther(r, rgb(39, 37, 43)));
     }
 }
@@ -252,7 +243,7 @@ TEST_F(LumoPanelScreen, RepaintsOnlyTheArrowAndNumberOnAChange)
     RECT icon{}, number{};
     set->getPaintRect_ArrowIcon(&icon);
     set->getPaintRect_AppNumber(&number);
-    const RECT s = onScreen(set);
+    const RECT s = clientOnScreen(set);
     const RECT area{s.left + icon.left, s.top + icon.top, s.left + icon.right, s.top + number.bottom};
     int outside = 0, inside = 0;
     for (int y = 0; y < static_cast<int>(after.height); ++y)
@@ -270,7 +261,7 @@ TEST_F(LumoPanelScreen, ReportsATapOnAPortSet)
 {
     CTapPage* page = open();
     ASSERT_NE(nullptr, page);
-    const RECT s = onScreen(portSet(page, 1, 1));
+    const RECT s = clientOnScreen(portSet(page, 1, 1));
     ASSERT_TRUE(
         m_screen->input("tap " + std::to_string(s.left + 40) + " " + std::to_string(s.top + 40), MSG_LBUTTONDOWN));
     settle();

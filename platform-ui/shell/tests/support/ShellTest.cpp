@@ -278,4 +278,15 @@ void ShellTest::settle()
         pump();
 }
 
+RECT ShellTest::clientOnScreen(CWnd* w)
+{
+    RECT rc{};
+    if (!w)
+        return rc;
+    w->getClientRect(&rc);
+    int x = 0, y = 0;
+    ClientToScreen(w->getHwnd(), &x, &y);
+    return RECT{x, y, x + rc.right - rc.left, y + rc.bottom - rc.top};
+}
+
 }  // namespace shelltest

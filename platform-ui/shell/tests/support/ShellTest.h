@@ -187,6 +187,8 @@ protected:
     uint32_t cookieOf(CWnd* w) const { return w->getReplyToken(); }
     // Bytes from the engine daemon's socket to the frame's.
     void raw(const std::vector<uint8_t>& bytes);
+    // A window's client area in screen coordinates (empty for none).
+    static RECT clientOnScreen(CWnd* w);
 
     // On a frame buffer of the test's own instead of the dummy engines.
     bool m_onScreen = false;
