@@ -1,7 +1,10 @@
-// What a save box needs of the frame above it: the port's event stores,
-// which the module frame owns and implements this for. Reached through the
-// framework's main frame; without a module frame nothing is updated.
+// What a save box and the result pages need of the frame above it: the
+// port's event stores, which the module frame owns and implements this for.
+// Reached through the framework's main frame; without a module frame
+// nothing is updated and there is no store.
 #pragma once
+
+class CEventStore;
 
 class IBrennEventStores {
 public:
@@ -9,6 +12,9 @@ public:
     // Pulls the engine's waiting events into the port's stores; safe from
     // any thread (the stores and the engine logs lock).
     virtual void updateEventStores(int port) = 0;
+    // The port's engine-event store, kept for the frame's whole life; null
+    // for a port the frame does not run.
+    virtual CEventStore* getEventStore(int port) const = 0;
 
     // The running frame's stores, or null.
     static IBrennEventStores* ofFrame();

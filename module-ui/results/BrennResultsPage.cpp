@@ -1,11 +1,14 @@
 #include "module-ui/results/BrennResultsPage.h"
 
 #include "base/qolog.h"
+#include "engine/blocks/generic/GenRxMeasure.h"
+#include "module-ui/neighbours/BrennEventStores.h"
 #include "module-ui/results/CAlarmsErrorsTab.h"
 #include "module-ui/results/CResultPlaceholder.h"
 #include "module-ui/results/CSignalResultTab.h"
 #include "module-ui/results/CSummaryTab.h"
 #include "module-ui/results/CTickerTab.h"
+#include "module-ui/results/events/CEventSheet.h"
 #include "store/strtable/QuorStrTable.h"
 
 #include <cstdio>
@@ -116,7 +119,9 @@ int CBrennResultsPage::deleteHistogramUI()
 int CBrennResultsPage::createEventLogUI()
 {
     deleteEventLogUI();
-    show(m_pEventLog, static_cast<CGuiTabSheet*>(new CResultPlaceholder("CEventSheet")), TAB_EVENT_LOG);
+    IBrennEventStores* stores = IBrennEventStores::ofFrame();
+    CEventStore* store = stores ? stores->getEventStore(m_nPort) : nullptr;
+    show(m_pEventLog, new CEventSheet(m_nPort, store, ppResultStimCnt[m_nPort]), TAB_EVENT_LOG);
     return 0;
 }
 

@@ -3,12 +3,13 @@
 // entered and deleted when it is left; the page opens on "Summary". The
 // sheet still shown when the page's window goes is deleted with the page's
 // children, so the destructor deletes nothing. The sheets whose class is
-// not built yet (analysis, histograms, event log) are placeholders.
+// not built yet (analysis, histograms) are placeholders.
 #pragma once
 
 #include "gui/framework/CMainPage.h"
 
 class CAlarmsErrorsTab;
+class CEventSheet;
 class CGuiTabSheet;
 class CSignalResultTab;
 class CSummaryTab;
@@ -60,7 +61,7 @@ public:
     CAlarmsErrorsTab* getAlarmsErrorsSheet() const { return m_pAlarmsErrors; }
     CTickerTab* getTickerSheet() const { return m_pTicker; }
     CGuiTabSheet* getHistogramSheet() const { return m_pHistogram; }
-    CGuiTabSheet* getEventLogSheet() const { return m_pEventLog; }
+    CEventSheet* getEventLogSheet() const { return m_pEventLog; }
     CSummaryTab* getSummarySheet() const { return m_pSummary; }
 
 private:
@@ -77,7 +78,7 @@ private:
     CAlarmsErrorsTab* m_pAlarmsErrors = nullptr;
     CTickerTab* m_pTicker = nullptr;
     CGuiTabSheet* m_pHistogram = nullptr;
-    CGuiTabSheet* m_pEventLog = nullptr;
+    CEventSheet* m_pEventLog = nullptr;
     CSummaryTab* m_pSummary = nullptr;
     int m_nPort;
 };

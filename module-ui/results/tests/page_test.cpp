@@ -11,6 +11,7 @@
 #include "module-ui/results/CSignalResultTab.h"
 #include "module-ui/results/CSummaryTab.h"
 #include "module-ui/results/CTickerTab.h"
+#include "module-ui/results/events/CEventSheet.h"
 #include "module-ui/results/tests/support/ResultsTest.h"
 
 #include <gtest/gtest.h>
@@ -98,6 +99,8 @@ TEST_F(ResultsPage, EachTabBuildsItsOwnSheetAndDropsTheOneBefore)
             EXPECT_NE(nullptr, dynamic_cast<CSignalResultTab*>(sheet));
         else if (what == "CTickerTab")
             EXPECT_NE(nullptr, dynamic_cast<CTickerTab*>(sheet));
+        else if (what == "CEventSheet")
+            EXPECT_NE(nullptr, dynamic_cast<CEventSheet*>(sheet));
         else
             EXPECT_NE(nullptr, dynamic_cast<CSummaryTab*>(sheet));
     }
