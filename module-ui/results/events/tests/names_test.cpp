@@ -160,9 +160,9 @@ TEST(EventNames, TheLookupNamesByTableAndKnowsNoOtherId)
         const char* sdh;
         const char* sonet;
     } cases[] = {
-        {202, "OOF", "SEF"},       {402, "TU-LOM", "LOM"},         {206, "B1", "S-BIP"},
-        {207, "B2", "L-BIP"},      {208, "MS-REI", "REI-L"},       {705, "2M:CRC", "2M:CRC"},
-        {1209, "6M:REI", "6M:REI"}, {1234, "Unknown", "Unknown"},  {0xFFFFFFFFu, "Unknown", "Unknown"},
+        {202, "OOF", "SEF"},        {402, "TU-LOM", "LOM"},       {206, "B1", "S-BIP"},
+        {207, "B2", "L-BIP"},       {208, "MS-REI", "REI-L"},     {705, "2M:CRC", "2M:CRC"},
+        {1209, "6M:REI", "6M:REI"}, {1234, "Unknown", "Unknown"}, {0xFFFFFFFFu, "Unknown", "Unknown"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.id);
@@ -216,8 +216,9 @@ TEST(EventNames, AfterALanguageSwitchTheSlotNamesFollowAndTheLiteralsStay)
             uint32_t id;
             std::string sdh, sonet;
         } cases[] = {
-            {202, "de:OOF", "de:SEF"}, {200, "de:MS-AIS", "de:AIS-L"}, {0, "de:Start", "de:Start"},
-            {705, "2M:CRC", "2M:CRC"}, {100, "LOS", "LOS"},             {1234, "Unknown", "Unknown"},
+            {202, "de:OOF", "de:SEF"},   {200, "de:MS-AIS", "de:AIS-L"},
+            {0, "de:Start", "de:Start"}, {705, "2M:CRC", "2M:CRC"},
+            {100, "LOS", "LOS"},         {1234, "Unknown", "Unknown"},
         };
         for (const auto& c : cases) {
             SCOPED_TRACE(c.id);

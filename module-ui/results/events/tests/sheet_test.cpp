@@ -131,9 +131,8 @@ protected:
         gmtime_r(&t, &parts);
         char text[64];
         if (frameMillis < 0)
-            std::snprintf(text, sizeof text, "%02d/%02d/%02d %02d:%02d:%02d.%d", parts.tm_year % 100,
-                          parts.tm_mon + 1, parts.tm_mday, parts.tm_hour, parts.tm_min, parts.tm_sec,
-                          static_cast<int>(ticks % 10));
+            std::snprintf(text, sizeof text, "%02d/%02d/%02d %02d:%02d:%02d.%d", parts.tm_year % 100, parts.tm_mon + 1,
+                          parts.tm_mday, parts.tm_hour, parts.tm_min, parts.tm_sec, static_cast<int>(ticks % 10));
         else
             std::snprintf(text, sizeof text, "%02d/%02d/%02d %02d:%02d:%02d.%03d", parts.tm_year % 100,
                           parts.tm_mon + 1, parts.tm_mday, parts.tm_hour, parts.tm_min, parts.tm_sec, frameMillis);
@@ -288,14 +287,9 @@ TEST_F(EventSheet, EachEventTypeFillsItsCells)
         std::string type, start, durCount;
     };
     const std::vector<SRow> expected = {
-        {"Start", clock(0), ""},
-        {"BIT", clock(125), "2500000000"},  // a count above 2^31 stays a count
-        {"LOS", clock(30), "01:00:00.0"},
-        {"OOF", clock(125, 550), ""},
-        {"OTU:FAS", clock(130, 0), "30.0 h"},
-        {"Unknown", clock(125), "-7"},
-        {"LOS", clock(40), "00:00:02.0"},
-        {"Stop", clock(600), ""},
+        {"Start", clock(0), ""},          {"BIT", clock(125), "2500000000"},  // a count above 2^31 stays a count
+        {"LOS", clock(30), "01:00:00.0"}, {"OOF", clock(125, 550), ""},      {"OTU:FAS", clock(130, 0), "30.0 h"},
+        {"Unknown", clock(125), "-7"},    {"LOS", clock(40), "00:00:02.0"},  {"Stop", clock(600), ""},
     };
     for (bool sonet : {false, true}) {
         SCOPED_TRACE(sonet ? "SONET" : "SDH");
