@@ -46,11 +46,7 @@ CEventSheet::~CEventSheet()
 {
     if (m_pStore)
         m_pStore->Unregister(this);
-    if (m_pSelector) {
-        m_pSelector->destroyWindow(0);
-        delete m_pSelector;
-        m_pSelector = nullptr;
-    }
+    dropSelector();
     dropCopies();
     if (getHwnd() != HWND_INVALID)
         CGuiTabSheet::destroyWindow(0);
@@ -69,13 +65,18 @@ const char* CEventSheet::getCellText(int row, int cell) const
     return row >= 0 && row < ROWS && cell >= 0 && cell < CELLS ? m_szCells[row][cell] : "";
 }
 
-int CEventSheet::destroyWindow(int flag)
+void CEventSheet::dropSelector()
 {
     if (m_pSelector) {
         m_pSelector->destroyWindow(0);
         delete m_pSelector;
         m_pSelector = nullptr;
     }
+}
+
+int CEventSheet::destroyWindow(int flag)
+{
+    dropSelector();
     return CGuiTabSheet::destroyWindow(flag);
 }
 
@@ -100,10 +101,7 @@ int CEventSheet::onCreateChild()
     setTimer(TIMER_ID, 50);
     RECT rc{0, 0, 0, 0};
     getClientRect(&rc);
-    if (m_pSelector) {
-        m_pSelector->destroyWindow(0);
-        delete m_pSelector;
-    }
+    dropSelector();
     m_pSelector = new CHorizSpinBox(g_strKestaPageInfoText, 1);
     m_pSelector->createWindow(rc.left + (rc.right - rc.left - kSelectorWidth) / 2, rc.bottom - kSelectorHeight,
                               kSelectorWidth, kSelectorHeight, SELECTOR_ID, this, WS_VISIBLE | VHSS_INDEXCOUNT, 0);
@@ -116,11 +114,6 @@ int CEventSheet::onCreateChild()
     return CGuiTabSheet::onCreateChild();
 }
 
-int CEventSheet::onPopupClosed(int id, int result)
-{
-    return CGuiTabSheet::onPopupClosed(id, result);
-}
-
 const char* CEventSheet::typeName(int port, const CEvent* event)
 {
     if (event->getEventId() == 0 && event->getType() == EVENT_START_STOP)
@@ -128,10 +121,15 @@ const char* CEventSheet::typeName(int port, const CEvent* event)
     return eventName(port, static_cast<uint32_t>(event->getEventId()));
 }
 
+uint32_t CEventSheet::startSeconds() const
+{
+    return m_pStartTime ? m_pStartTime->Read(CGuiObject::getGroup()) : 0;
+}
+
 void CEventSheet::getTime(char* buffer, unsigned int time, bool absolute)
 {
     if (absolute)
-        formatEventClock(buffer, m_pStartTime ? m_pStartTime->Read(CGuiObject::getGroup()) : 0, time);
+        formatEventClock(buffer, startSeconds(), time);
     else
         formatTickSpan(buffer, time);
 }
@@ -139,7 +137,7 @@ void CEventSheet::getTime(char* buffer, unsigned int time, bool absolute)
 void CEventSheet::getTimeExt(char* buffer, unsigned int time, unsigned int frame, bool absolute)
 {
     if (absolute)
-        formatEventClockExt(buffer, m_pStartTime ? m_pStartTime->Read(CGuiObject::getGroup()) : 0, time, frame);
+        formatEventClockExt(buffer, startSeconds(), time, frame);
     else
         formatFrameSpan(buffer, time, frame);
 }

@@ -38,7 +38,6 @@ public:
     // The selector goes with the window when the kit destroys it.
     int onDeleteChild(int deleteAll) override;
     int onCreateChild() override;
-    int onPopupClosed(int id, int result) override;
     int onLeftButtonDown(unsigned int keyFlags, int x, int y) override;
     int onPaint(CDC* dc) override;
     int onCommand(unsigned int id, unsigned int code, CWnd* sender) override;
@@ -67,7 +66,9 @@ public:
 private:
     // The selector's page; 0 without a selector.
     int currentPage();
+    uint32_t startSeconds() const;
     void dropCopies();
+    void dropSelector();
 
     uint32_t m_nLastDrawn = 0;
     CEventStore* m_pStore;
