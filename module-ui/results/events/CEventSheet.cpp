@@ -17,7 +17,7 @@ namespace {
 
 constexpr unsigned int kCentred = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
 constexpr int kSelectorWidth = 240, kSelectorHeight = 30;
-// The columns' left edges: number, type, start, duration or count, and the end.
+// The cells' edges: type, start, duration or count, and the list's end.
 constexpr int kTypeX = 100, kStartX = 201, kDurX = 398, kEndX = 527;
 
 void drawCentred(CDC* dc, const char* text, int left, int top, int right, int bottom)
