@@ -74,8 +74,7 @@ int SummaryCurrentState(const sSummaryErrorResult* records)
     return currentState(records);
 }
 
-CGuiSummaryResult::CGuiSummaryResult(CBoolParameter* condition, const char* title, CWnd* /*owner*/,
-                                     uint16_t /*word*/)
+CGuiSummaryResult::CGuiSummaryResult(CBoolParameter* condition, const char* title, CWnd* /*owner*/, uint16_t /*word*/)
     : CGuiResult(condition, title, false)
 {
 }
@@ -92,8 +91,7 @@ void CGuiSummaryResult::onDraw(CDC* dc)
     drawResult(dc, box);
 }
 
-void CGuiSummaryResult::drawState(CDC* dc, RECT box, int state, const char* present, const char* history,
-                                  bool withText)
+void CGuiSummaryResult::drawState(CDC* dc, RECT box, int state, const char* present, const char* history, bool withText)
 {
     m_nState = state;
     gal_pixel colour = PIXEL_black;
@@ -166,6 +164,6 @@ void CGuiSummaryExtClkResult::drawResult(CDC* dc, RECT box)
     const int32_t which = input ? input->Read(getGroup()) : -1;
     // Another input: the colour is set, no text drawn.
     drawState(dc, box, SummaryState(m_pRecords),
-              which == 0 ? "RX2 Unbal loss of clock sync" : "RX2 Bal loss of clock sync",
-              g_pSummaryAlarmsDetectedStr, which == 0 || which == 1);
+              which == 0 ? "RX2 Unbal loss of clock sync" : "RX2 Bal loss of clock sync", g_pSummaryAlarmsDetectedStr,
+              which == 0 || which == 1);
 }

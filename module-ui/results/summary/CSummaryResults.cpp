@@ -27,8 +27,8 @@ constexpr bool kAlarmKind_error = false;
 constexpr bool isAlarmList(int list)
 {
     bool alarm = false;
-#define RECORD(List, Kind, Cur, Cnt)                 \
-    if (CSummaryResults::LIST_##List == list)        \
+#define RECORD(List, Kind, Cur, Cnt)          \
+    if (CSummaryResults::LIST_##List == list) \
         alarm = kAlarmKind_##Kind;
 #include "module-ui/results/summary/SummaryRecords.def"
 #undef RECORD

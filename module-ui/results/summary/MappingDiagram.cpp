@@ -166,8 +166,7 @@ void Paint(CDC* dc, int width, const SDiagram& d, int port, bool receive)
             if (p->IsValid(CGuiObject::getGroup())) {
                 char number[8];
                 std::snprintf(number, sizeof number, "%d", p->Read(CGuiObject::getGroup()));
-                RECT rc{centre - 30 - 15 * shift, top + 1 - 20 - 20 * shift, centre - 15 * shift,
-                        top + 1 - 20 * shift};
+                RECT rc{centre - 30 - 15 * shift, top + 1 - 20 - 20 * shift, centre - 15 * shift, top + 1 - 20 * shift};
                 dc->drawText(number, -1, &rc, d.channelFormat);
             }
             ++shift;

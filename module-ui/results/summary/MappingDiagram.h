@@ -32,8 +32,18 @@ enum eAuRule : uint8_t { AU_ANY, AU_IS_AU3, AU_IS_AU4 };
 enum eLineColour : uint8_t { LINE_BOX, LINE_IF_AU3, LINE_IF_AU4, LINE_IF_NOT_AU4 };
 enum eLineKind : uint8_t { LINE_NONE, LINE_UP, LINE_RIGHT };
 // The channel parameters, receive or transmit by the diagram's direction.
-enum eChannel : uint8_t { CHAN_NONE, CHAN_STM16, CHAN_STM4, CHAN_VC4C, CHAN_TUG3_HP, CHAN_TUG2, CHAN_TUG3_LP,
-                          CHAN_TU11, CHAN_TU12, CHAN_STS };
+enum eChannel : uint8_t {
+    CHAN_NONE,
+    CHAN_STM16,
+    CHAN_STM4,
+    CHAN_VC4C,
+    CHAN_TUG3_HP,
+    CHAN_TUG2,
+    CHAN_TUG3_LP,
+    CHAN_TU11,
+    CHAN_TU12,
+    CHAN_STS
+};
 enum eChannelRule : uint8_t { SHOWN_ALWAYS, SHOWN_WHEN_LIT };
 
 struct SLine {
@@ -84,9 +94,33 @@ void Paint(CDC* dc, int width, const SDiagram& diagram, int port, bool receive);
 
 }  // namespace mapping
 
-#define MAPPING_UP(Length, Colour) mapping::SLine{mapping::LINE_UP, -1, Length, mapping::Colour}
-#define MAPPING_UP_AT(Offset, Length, Colour) mapping::SLine{mapping::LINE_UP, Offset, Length, mapping::Colour}
-#define MAPPING_RIGHT(Length, Colour) mapping::SLine{mapping::LINE_RIGHT, 0, Length, mapping::Colour}
-#define MAPPING_NO_LINE mapping::SLine{mapping::LINE_NONE, 0, 0, mapping::LINE_BOX}
-#define MAPPING_CHAN(Channel, Rule) mapping::SChannel{mapping::CHAN_##Channel, mapping::Rule}
-#define MAPPING_NO_CHAN mapping::SChannel{mapping::CHAN_NONE, mapping::SHOWN_ALWAYS}
+#define MAPPING_UP(Length, Colour)                    \
+    mapping::SLine                                    \
+    {                                                 \
+        mapping::LINE_UP, -1, Length, mapping::Colour \
+    }
+#define MAPPING_UP_AT(Offset, Length, Colour)             \
+    mapping::SLine                                        \
+    {                                                     \
+        mapping::LINE_UP, Offset, Length, mapping::Colour \
+    }
+#define MAPPING_RIGHT(Length, Colour)                   \
+    mapping::SLine                                      \
+    {                                                   \
+        mapping::LINE_RIGHT, 0, Length, mapping::Colour \
+    }
+#define MAPPING_NO_LINE                             \
+    mapping::SLine                                  \
+    {                                               \
+        mapping::LINE_NONE, 0, 0, mapping::LINE_BOX \
+    }
+#define MAPPING_CHAN(Channel, Rule)            \
+    mapping::SChannel                          \
+    {                                          \
+        mapping::CHAN_##Channel, mapping::Rule \
+    }
+#define MAPPING_NO_CHAN                           \
+    mapping::SChannel                             \
+    {                                             \
+        mapping::CHAN_NONE, mapping::SHOWN_ALWAYS \
+    }

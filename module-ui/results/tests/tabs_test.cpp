@@ -156,9 +156,7 @@ TEST_F(ResultTabs, EveryRowHoldsTheSheetOfItsIndex)
         std::function<CResultPageCtrl*()> make;
         std::vector<std::string> classes;  // by index; "" for a built sheet or no slot
     } cases[] = {
-        {"summary",
-         [] { return new CSummaryTab(kPort, true); },
-         {"", "", "", "", ""}},
+        {"summary", [] { return new CSummaryTab(kPort, true); }, {"", "", "", "", ""}},
         {"alarms/errors", [] { return new CAlarmsErrorsTab(kPort, true); }, {"CSDHSkyline",       "",
                                                                              "COtuErrorsResults", "COtuResults",
                                                                              "COtuSmResults",     "COduErrorsResults",

@@ -17,6 +17,7 @@
 #include "engine/core/Parameter.h"
 #include "gui/framework/CDC.h"
 #include "module-ui/results/summary/CMappingSheets.h"
+#include "module-ui/results/summary/tests/support/SummarySlots.h"
 #include "module-ui/widgets/tests/support/WidgetsTest.h"
 
 #include <gtest/gtest.h>
@@ -28,6 +29,8 @@
 #include <vector>
 
 namespace {
+
+using summarytest::CSlots;
 
 enum { TU11_VC11, TU12_VC11, VC12, VC3, VC4, VC4_4C, VC4_16C };
 enum { AU3, AU4 };
@@ -47,10 +50,10 @@ const SBoxAt kSdh[] = {
 };
 
 const SBoxAt kSonet[] = {
-    {"STS1", 20, 228, 40, 20},       {"STS3c", 230, 298, 40, 20},      {"STS12c", 300, 368, 40, 20},
-    {"STS48c", 370, 438, 40, 20},    {"STS192c", 440, 508, 40, 20},    {"VT-GRP", 20, 158, 80, 20},
-    {"VT1.5", 20, 88, 120, 40},      {"VT2", 90, 158, 120, 40},        {"STS1SPE", 160, 228, 120, 40},
-    {"STS3SPE", 230, 298, 120, 40},  {"STS12SPE", 300, 368, 120, 40},  {"STS48SPE", 370, 438, 120, 40},
+    {"STS1", 20, 228, 40, 20},        {"STS3c", 230, 298, 40, 20},     {"STS12c", 300, 368, 40, 20},
+    {"STS48c", 370, 438, 40, 20},     {"STS192c", 440, 508, 40, 20},   {"VT-GRP", 20, 158, 80, 20},
+    {"VT1.5", 20, 88, 120, 40},       {"VT2", 90, 158, 120, 40},       {"STS1SPE", 160, 228, 120, 40},
+    {"STS3SPE", 230, 298, 120, 40},   {"STS12SPE", 300, 368, 120, 40}, {"STS48SPE", 370, 438, 120, 40},
     {"STS192SPE", 440, 508, 120, 40},
 };
 
@@ -62,59 +65,18 @@ struct SLineAt {
 };
 
 const SLineAt kSdhLines[] = {
-    {"AUG", 169, 35},           {"AU4-4c", 349, 35},  {"AU4-16c", 409, 35}, {"AU4-64c", 469, 35},
-    {"AU3", 109, 95},           {"AU4", 259, 95},     {"TUG2 up", 79, 135}, {"TUG2 to TUG3", 168, 150},
-    {"TUG3", 229, 135},         {"TU11", 49, 175},    {"TU12", 109, 175},   {"TU3 to AU3", 171, 175},
-    {"TU3 to TUG3", 231, 175},  {"VC4", 289, 175},    {"VC4-4c", 349, 175}, {"VC4-16c", 409, 175},
+    {"AUG", 169, 35},          {"AU4-4c", 349, 35}, {"AU4-16c", 409, 35}, {"AU4-64c", 469, 35},
+    {"AU3", 109, 95},          {"AU4", 259, 95},    {"TUG2 up", 79, 135}, {"TUG2 to TUG3", 168, 150},
+    {"TUG3", 229, 135},        {"TU11", 49, 175},   {"TU12", 109, 175},   {"TU3 to AU3", 171, 175},
+    {"TU3 to TUG3", 231, 175}, {"VC4", 289, 175},   {"VC4-4c", 349, 175}, {"VC4-16c", 409, 175},
     {"VC4-64c", 469, 175},
 };
 
 const SLineAt kSonetLines[] = {
-    {"STS1", 124, 35},      {"STS3c", 264, 35},     {"STS12c", 334, 35},   {"STS48c", 404, 35},
-    {"STS192c", 474, 35},   {"VT-GRP", 89, 75},     {"VT1.5", 54, 115},    {"VT2", 124, 115},
-    {"STS1SPE", 194, 115},  {"STS3SPE", 264, 115},  {"STS12SPE", 334, 115}, {"STS48SPE", 404, 115},
+    {"STS1", 124, 35},       {"STS3c", 264, 35},    {"STS12c", 334, 35},    {"STS48c", 404, 35},
+    {"STS192c", 474, 35},    {"VT-GRP", 89, 75},    {"VT1.5", 54, 115},     {"VT2", 124, 115},
+    {"STS1SPE", 194, 115},   {"STS3SPE", 264, 115}, {"STS12SPE", 334, 115}, {"STS48SPE", 404, 115},
     {"STS192SPE", 474, 115},
-};
-
-// Port 0's slot of an array holds a parameter of the test's own until the
-// end of the test.
-class CSlots {
-public:
-    ~CSlots()
-    {
-        for (auto it = m_restore.rbegin(); it != m_restore.rend(); ++it)
-            (*it)();
-    }
-    template <class T, class... Args>
-    T* Own(T** array, Args... args)
-    {
-        auto* p = new T(&manager, args...);
-        T* before = array[0];
-        array[0] = p;
-        m_restore.emplace_back([array, before, p] {
-            array[0] = before;
-            delete p;
-        });
-        return p;
-    }
-    template <class TParam, class TValue>
-    bool Set(TParam* p, TValue value)
-    {
-        manager.StartWrite(0);
-        p->Write(value, 0);
-        if (!manager.Vote(0)) {
-            manager.Recover(0);
-            return false;
-        }
-        manager.Execute(0);
-        return true;
-    }
-
-    CErrorLogger logger;
-    CParamManager manager{nullptr, &logger};
-
-private:
-    std::vector<std::function<void()>> m_restore;
 };
 
 // One direction's parameters; the enumerations take one value more than
@@ -250,15 +212,18 @@ struct SLitCase {
 TEST_F(MappingDiagrams, TheSdhPathInUseIsDarkYellowOnEitherDirection)
 {
     const std::vector<SLitCase> cases = {
-        {"AU4 VC12", true, VC12, AU4, {"AUG", "AU4", "TUG3", "TUG2", "TU12"},
+        {"AU4 VC12",
+         true,
+         VC12,
+         AU4,
+         {"AUG", "AU4", "TUG3", "TUG2", "TU12"},
          {"AUG", "AU4", "TUG3", "TUG2 to TUG3", "TU12"}},
         {"AU3 VC3", true, VC3, AU3, {"AUG", "AU3", "TU3"}, {"AUG", "AU3", "TU3 to AU3"}},
         {"AU4 VC4-4c", false, VC4_4C, AU4, {"AU4-4c", "VC4-4c"}, {"AU4-4c", "VC4-4c"}},
         {"AU4 VC4-16c", true, VC4_16C, AU4, {"AU4-16c", "VC4-16c"}, {"AU4-16c", "VC4-16c"}},
         {"AU4 VC4", false, VC4, AU4, {"AUG", "AU4", "VC4"}, {"AUG", "AU4", "VC4"}},
         {"AU3 TU11", true, TU11_VC11, AU3, {"AUG", "AU3", "TUG2", "TU11"}, {"AUG", "AU3", "TUG2 up", "TU11"}},
-        {"AU3 TU12 in VC11", false, TU12_VC11, AU3, {"AUG", "AU3", "TUG2", "TU11"},
-         {"AUG", "AU3", "TUG2 up", "TU11"}},
+        {"AU3 TU12 in VC11", false, TU12_VC11, AU3, {"AUG", "AU3", "TUG2", "TU11"}, {"AUG", "AU3", "TUG2 up", "TU11"}},
         {"AU4 VC3", true, VC3, AU4, {"AUG", "AU4", "TUG3", "TU3"}, {"AUG", "AU4", "TUG3", "TU3 to TUG3"}},
         {"a VC type outside its values", true, 7, AU4, {}, {}},
         {"an AU type outside its values", false, VC12, 2, {}, {}},
@@ -300,8 +265,8 @@ TEST_F(MappingDiagrams, TheTitleBarAndTheRateNamesOrAQuestionMark)
         int rate;
         const char* sdh;
         const char* sonet;
-    } rates[] = {{0, "STM-1", "OC-3"}, {1, "STM-4", "OC-12"}, {2, "STM-16", "OC-48"}, {3, "STM-0", "STS-1"},
-                 {4, "?", "?"}};
+    } rates[] = {
+        {0, "STM-1", "OC-3"}, {1, "STM-4", "OC-12"}, {2, "STM-16", "OC-48"}, {3, "STM-0", "STS-1"}, {4, "?", "?"}};
     for (const auto& r : rates) {
         SCOPED_TRACE(r.sdh);
         Configure(true, VC4, AU4, false, r.rate);
@@ -359,16 +324,15 @@ TEST_F(MappingDiagrams, ChannelNumbersStandLeftOfTheLinesOnlyWhileValid)
         const char* number;
         int second;
     } sdh[] = {
-        {"AUG: STM-16", 169, R + 40, "1", 0}, {"AUG: STM-4", 169, R + 40, "2", 1},
-        {"AU4-4c", 349, R + 40, "3", 0},      {"AU3", 109, R + 100, "4", 0},
-        {"TUG2", 79, R + 140, "5", 0},        {"TUG3", 229, R + 140, "6", 0},
+        {"AUG: STM-16", 169, R + 40, "1", 0}, {"AUG: STM-4", 169, R + 40, "2", 1}, {"AU4-4c", 349, R + 40, "3", 0},
+        {"AU3", 109, R + 100, "4", 0},        {"TUG2", 79, R + 140, "5", 0},       {"TUG3", 229, R + 140, "6", 0},
         {"TU11", 49, R + 180, "7", 0},        {"TU12", 109, R + 180, "8", 0},
     };
     for (const auto& n : sdh) {
         SCOPED_TRACE(n.what);
         const int s = n.second;
-        EXPECT_TRUE(Shows(n.number, RECT{n.centre - 30 - 15 * s, n.top + 1 - 20 - 20 * s, n.centre - 15 * s,
-                                         n.top + 1 - 20 * s},
+        EXPECT_TRUE(Shows(n.number,
+                          RECT{n.centre - 30 - 15 * s, n.top + 1 - 20 - 20 * s, n.centre - 15 * s, n.top + 1 - 20 * s},
                           right));
     }
     // SONET: centred; the STS number only over the lit STS box.
