@@ -58,7 +58,7 @@ constexpr bool recordsInListOrder()
 #undef RECORD
     return ok && last == CSummaryResults::LISTS - 1;
 }
-static_assert(recordsInListOrder(), "the rows of SummaryRecords.def come in list order and fill every list");
+static_assert(recordsInListOrder(), "the rows of SummaryRecords.def come grouped in list order, up to the last list");
 
 template <class TRecord>
 void append(TRecord* list, size_t* used, CBoolResult* cur, decltype(TRecord::pCnt) cnt)
