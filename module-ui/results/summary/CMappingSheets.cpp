@@ -4,6 +4,8 @@
 #include "module-ui/results/summary/MappingDiagram.h"
 #include "store/strtable/QuorStrTable.h"
 
+#include <cstddef>
+
 namespace {
 
 using namespace mapping;
@@ -21,9 +23,10 @@ const SBox kSonetBoxes[] = {
 };
 #undef BOX
 
-constexpr int count(const SBox* /*first*/, size_t size)
+template <class T, size_t N>
+constexpr int count(const T (&)[N])
 {
-    return static_cast<int>(size / sizeof(SBox));
+    return static_cast<int>(N);
 }
 
 int width(CWnd* w)
@@ -45,9 +48,9 @@ int CSdhMappingSheet::onPaint(CDC* dc)
     const SDiagram d{m_bReceive ? g_pMappingRxStrSdh : g_pMappingTxStrSdh,
                      500,
                      SdhRateString,
-                     4,
+                     count(SdhRateString),
                      kSdhBoxes,
-                     count(kSdhBoxes, sizeof kSdhBoxes),
+                     count(kSdhBoxes),
                      DT_RIGHT | DT_WORDBREAK | DT_NOCLIP};
     Paint(dc, width(this), d, m_nPort, m_bReceive);
     return 0;
@@ -63,9 +66,9 @@ int CSonetMappingSheet::onPaint(CDC* dc)
     const SDiagram d{m_bReceive ? g_pMappingRxStrSonet : g_pMappingTxStrSonet,
                      510,
                      SonetRateString,
-                     4,
+                     count(SonetRateString),
                      kSonetBoxes,
-                     count(kSonetBoxes, sizeof kSonetBoxes),
+                     count(kSonetBoxes),
                      DT_CENTER | DT_WORDBREAK | DT_NOCLIP};
     Paint(dc, width(this), d, m_nPort, m_bReceive);
     return 0;

@@ -23,7 +23,7 @@ constexpr int kOtnRates = sizeof OtnRateString / sizeof OtnRateString[0];
 constexpr unsigned kTextFormat = DT_CENTER | DT_WORDBREAK | DT_NOCLIP;
 
 template <class TParam>
-int32_t readEnum(TParam* const* rx, TParam* const* tx, int port, bool receive, int32_t otherwise)
+int32_t readOf(TParam* const* rx, TParam* const* tx, int port, bool receive, int32_t otherwise)
 {
     TParam* p = (receive ? rx : tx)[port];
     return p ? p->Read(CGuiObject::getGroup()) : otherwise;
@@ -97,11 +97,11 @@ SConfig ReadConfig(int port, bool receive)
 {
     port = port == 1 ? 1 : 0;
     SConfig c{};
-    c.vcType = readEnum(ppParamRxSdhVcType, ppParamTxSdhVcType, port, receive, -1);
-    c.auType = readEnum(ppParamRxSdhAuType, ppParamTxSdhAuType, port, receive, -1);
-    c.otn = readEnum(ppParamRxOtnLine, ppParamTxOtnLine, port, receive, false) != 0;
-    c.otnRate = readEnum(ppParamRxOtnRate, ppParamTxOtnRate, port, receive, -1);
-    c.rate = readEnum(ppParamRxSdhRate, ppParamTxSdhRate, port, receive, -1);
+    c.vcType = readOf(ppParamRxSdhVcType, ppParamTxSdhVcType, port, receive, -1);
+    c.auType = readOf(ppParamRxSdhAuType, ppParamTxSdhAuType, port, receive, -1);
+    c.otn = readOf(ppParamRxOtnLine, ppParamTxOtnLine, port, receive, false) != 0;
+    c.otnRate = readOf(ppParamRxOtnRate, ppParamTxOtnRate, port, receive, -1);
+    c.rate = readOf(ppParamRxSdhRate, ppParamTxSdhRate, port, receive, -1);
     return c;
 }
 
