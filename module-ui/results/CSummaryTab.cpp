@@ -3,6 +3,8 @@
 #include "engine/blocks/generic/GenRxParams.h"
 #include "engine/blocks/generic/GenTxParams.h"
 #include "module-ui/results/ResultPageRows.h"
+#include "module-ui/results/summary/CMappingSheets.h"
+#include "module-ui/results/summary/CSummaryResults.h"
 
 namespace {
 

@@ -1,9 +1,15 @@
 // ostrum end to end on the results page: "Results" on the home page opens
-// it on "Summary" with its tab strip and the summary's sheet; after
+// it on "Summary" with its tab strip and the summary grid's blue info line;
+// after
 // ":RX:LINE SDH;" over the remote port "Errors/Alarms" shows the skyline
 // and the selector's ">" steps to the next page; after ":DEBUG:TEMP TRUE;"
 // "Signal" steps on to the temperature sheet, the last page, which has no
-// title band. Every step waits until the screen shows what it is for.
+// title band. On an optical STM-1, "Start" in the tool box and the
+// stand-in's loss of signal turn the summary's "LOS Alarm" row and the
+// verdict bar red, and clearing it turns both yellow; the selector's next
+// page is the receive SDH diagram with the VC-4 path dark yellow, and after
+// ":RX:SDH:VC:TYPE VC12;" the page entered again lights TU-12 instead.
+// Every step waits until the screen shows what it is for.
 
 #include "apps/ostrum/tests/support/OstrumSession.h"
 
@@ -43,6 +49,58 @@ bool Band(const guitest::CShot& shot)
     return light > 20 && dark > 3 * light;
 }
 
+// The summary grid's info line: a blue band at the top of the sheet.
+bool InfoLine(const guitest::CShot& shot)
+{
+    int blue = 0;
+    for (int y = kBand.top; y < kBand.bottom; ++y)
+        for (int x = kBand.left; x < kBand.right; ++x) {
+            const guitest::SRgb c = shot.at(x, y);
+            blue += c.b > 200 && c.r < 40 && c.g < 40;
+        }
+    return blue > (kBand.right - kBand.left) * (kBand.bottom - kBand.top) / 2;
+}
+
+// The sheet's top left on the screen, the summary's rows 27 pixels high
+// from there (the info line first, then "LOS Alarm"), and the value boxes
+// right of the 118-pixel labels.
+constexpr int kSheetX = 141, kSheetY = 124, kRowHeight = 27, kValueX = kSheetX + 120;
+const RECT kLosValue{kValueX, kSheetY + kRowHeight + 2, 655, kSheetY + 2 * kRowHeight - 2};
+// Below the LOS row down to the selector: where the verdict bar is.
+const RECT kBelowLos{kSheetX + 2, kSheetY + 2 * kRowHeight, 655, 410};
+// Tool box Start, and the Summary tab.
+constexpr int kStartX = 660 + 70, kStartY = 60 + 2 + 20, kSummaryTabX = 227;
+
+int Count(const guitest::CShot& shot, const RECT& rc, bool (*is)(const guitest::SRgb&))
+{
+    int n = 0;
+    for (int y = rc.top; y < rc.bottom; ++y)
+        for (int x = rc.left; x < rc.right; ++x)
+            n += is(shot.at(x, y));
+    return n;
+}
+bool Red(const guitest::SRgb& c)
+{
+    return c.r > 200 && c.g < 60 && c.b < 60;
+}
+bool Yellow(const guitest::SRgb& c)
+{
+    return c.r > 200 && c.g > 200 && c.b < 60;
+}
+bool DarkYellow(const guitest::SRgb& c)
+{
+    return c.r > 100 && c.r < 160 && c.g > 100 && c.g < 160 && c.b < 40;
+}
+bool LightGrey(const guitest::SRgb& c)
+{
+    return c.r > 170 && c.r < 215 && c.g > 170 && c.g < 215 && c.b > 170 && c.b < 215;
+}
+// A diagram box's fill, by its left inner edge at mid-height.
+bool BoxIs(const guitest::CShot& shot, int left, int top, int height, bool (*is)(const guitest::SRgb&))
+{
+    return is(shot.at(kSheetX + left + 3, kSheetY + top + height / 2));
+}
+
 class OstrumResultsUi : public ostrumtest::OstrumSession {
 protected:
     void OpenResults()
@@ -73,8 +131,8 @@ TEST_F(OstrumResultsUi, TheTabsTheirPlaceholdersAndThePagesTheSignalHolds)
     OpenResults();
     EXPECT_TRUE(ScreenShows([](const guitest::CShot& shot) {
         const RECT ink = Ink(shot, kTabs);
-        return ink.right - ink.left > 300 && Band(shot);
-    })) << "no tab strip or no summary band";
+        return ink.right - ink.left > 300 && InfoLine(shot);
+    })) << "no tab strip or no summary info line";
 
     ASSERT_EQ(ostrum->Remote(":RX:LINE SDH;:RX:SDH:RATE STM1;"), Replies{"OK"});
     ASSERT_TRUE(TapChangesBand(kAlarmsTabX, kTabRowY)) << "Errors/Alarms shows nothing new";
@@ -91,6 +149,54 @@ TEST_F(OstrumResultsUi, TheTabsTheirPlaceholdersAndThePagesTheSignalHolds)
         temperature = ScreenShows([](const guitest::CShot& shot) { return !Band(shot); });
     }
     EXPECT_TRUE(temperature) << "no temperature sheet after the signal's pages";
+    EXPECT_EQ(Terminate() != -1, true);
+}
+
+TEST_F(OstrumResultsUi, TheSummaryFollowsALossOfSignalAndTheDiagramThePath)
+{
+    Start({"--serial", "SN1"});
+    WaitForHome();
+    ASSERT_TRUE(ostrum->ConnectRemote());
+    ASSERT_EQ(ostrum->Remote(":RX:LINE SDH;:RX:SDH:RATE STM1;:RX:PORT:TYPE OPT;:RX:SDH:AU:TYPE AU4;"
+                             ":RX:SDH:VC:TYPE VC4;"),
+              Replies{"OK"});
+    OpenResults();
+    ASSERT_TRUE(ScreenShows(InfoLine)) << "no summary";
+
+    Tap(kStartX, kStartY);
+    ASSERT_TRUE(feldantest::Eventually([&] {
+        return ostrum->Remote(":STATUS?;") == Replies{"1;", "OK"};
+    })) << "not started";
+    ASSERT_EQ(ostrum->Control("poke 1 0x02"), "ok\n");
+    EXPECT_TRUE(ScreenShows([](const guitest::CShot& shot) {
+        return Count(shot, kLosValue, Red) > 10 && Count(shot, kBelowLos, Red) > 5000;
+    })) << "LOS Alarm and the bar not red";
+    ASSERT_EQ(ostrum->Control("poke 1 0x00"), "ok\n");
+    EXPECT_TRUE(ScreenShows([](const guitest::CShot& shot) {
+        return Count(shot, kLosValue, Yellow) > 10 && Count(shot, kBelowLos, Yellow) > 5000 &&
+               Count(shot, kBelowLos, Red) < 100;
+    })) << "LOS Alarm and the bar not yellow once cleared";
+
+    // The receive SDH diagram: AUG, AU4 and VC4 dark yellow, TU12 light grey.
+    Tap(kNextPageX, kNextPageY);
+    EXPECT_TRUE(ScreenShows([](const guitest::CShot& shot) {
+        return BoxIs(shot, 20, 25 + 40, 40, DarkYellow) && BoxIs(shot, 200, 25 + 100, 20, DarkYellow) &&
+               BoxIs(shot, 260, 25 + 180, 40, DarkYellow) && BoxIs(shot, 80, 25 + 180, 40, LightGrey);
+    })) << "no receive diagram with the VC-4 path";
+
+    // The engine takes no setting while it measures.
+    ASSERT_EQ(ostrum->Remote(":STOP;"), Replies{"OK"});
+    ASSERT_TRUE(feldantest::Eventually([&] { return ostrum->Remote(":STATUS?;") == Replies{"0;", "OK"}; }));
+    ASSERT_EQ(ostrum->Remote(":RX:SDH:VC:TYPE VC12;"), Replies{"OK"});
+    Tap(kAlarmsTabX, kTabRowY);
+    ASSERT_TRUE(ScreenShows([](const guitest::CShot& shot) { return !InfoLine(shot); })) << "Errors/Alarms";
+    Tap(kSummaryTabX, kTabRowY);
+    ASSERT_TRUE(ScreenShows(InfoLine)) << "the summary again";
+    Tap(kNextPageX, kNextPageY);
+    EXPECT_TRUE(ScreenShows([](const guitest::CShot& shot) {
+        return BoxIs(shot, 80, 25 + 180, 40, DarkYellow) && BoxIs(shot, 200, 25 + 140, 20, DarkYellow) &&
+               BoxIs(shot, 260, 25 + 180, 40, LightGrey);
+    })) << "TU-12 not dark yellow after the VC type changed";
     EXPECT_EQ(Terminate() != -1, true);
 }
 

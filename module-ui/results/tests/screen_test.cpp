@@ -1,11 +1,11 @@
 // The results page on the frame-buffer program: the seven tab labels in
-// screen order, each with its caption drawn; the summary placeholder's
-// title band; and the page selector, 240 x 30 and 40 pixels above the
+// screen order, each with its caption drawn; the summary grid's verdict
+// bar; and the page selector, 240 x 30 and 40 pixels above the
 // container's bottom, drawn where it says.
 #include "gui/framework/CHorizSpinBox.h"
 #include "gui/kit-ext/CtrlTabControl.h"
-#include "module-ui/results/CResultPlaceholder.h"
 #include "module-ui/results/CSummaryTab.h"
+#include "module-ui/results/summary/CSummaryResults.h"
 #include "module-ui/results/tests/support/ResultsTest.h"
 
 #include <gtest/gtest.h>
@@ -57,18 +57,20 @@ TEST_F(ResultsScreen, TheSevenTabsInOrderTheSummaryAndItsSelector)
         EXPECT_GT(shot.countOther(r, shot.at(r.left + 2, r.top + 2)), 10) << "no caption drawn";
     }
 
-    // The summary placeholder: its black band with the class name in white.
+    // The summary grid: with nothing measured its last row, the verdict bar,
+    // is 50 pixels high, white, with its text.
     CSummaryTab* summary = page->getSummarySheet();
     ASSERT_NE(nullptr, summary);
-    auto* placeholder = dynamic_cast<CResultPlaceholder*>(summary->getSlot(0)->getTabSheet());
-    ASSERT_NE(nullptr, placeholder);
-    const RECT sheet = OnScreen(placeholder);
-    const RECT band{sheet.left, sheet.top, sheet.right, sheet.top + CResultPlaceholder::BAND_HEIGHT};
-    const int bandPixels = (band.right - band.left) * (band.bottom - band.top);
-    const int notBlack = shot.countOther(band, rgbOf(PIXEL_black));
-    EXPECT_GT(notBlack, 20) << "the class name";
-    EXPECT_LT(notBlack, bandPixels / 4) << "a black band";
-
+    auto* grid = dynamic_cast<CSummaryResults*>(summary->getSlot(0)->getTabSheet());
+    ASSERT_NE(nullptr, grid);
+    const RECT sheet = OnScreen(grid);
+    CGuiBigOkResult* bar = grid->getVerdict();
+    ASSERT_NE(HWND_INVALID, bar->getHwnd());
+    const RECT verdict = OnScreen(bar);
+    EXPECT_EQ(50, verdict.bottom - verdict.top);
+    EXPECT_EQ(rgbOf(PIXEL_lightwhite), shot.at(verdict.left + 2, verdict.top + 2));
+    EXPECT_GT(shot.countOther(verdict, rgbOf(PIXEL_lightwhite)), 20) << "the verdict's text";
+    EXPECT_STREQ("Port 1: N/A", bar->getText());
     // The selector: 240 x 30, centred, its top 40 pixels above the
     // container's bottom, and drawn there.
     CHorizSpinBox* selector = summary->getSelector();

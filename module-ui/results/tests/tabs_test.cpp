@@ -16,6 +16,8 @@
 #include "module-ui/results/CSummaryTab.h"
 #include "module-ui/results/CTempResults.h"
 #include "module-ui/results/CTickerTab.h"
+#include "module-ui/results/summary/CMappingSheets.h"
+#include "module-ui/results/summary/CSummaryResults.h"
 #include "module-ui/results/tests/support/ResultsTest.h"
 #include "module-ui/widgets/CGuiLabel.h"
 #include "module-ui/widgets/CGuiResult.h"
@@ -154,9 +156,7 @@ TEST_F(ResultTabs, EveryRowHoldsTheSheetOfItsIndex)
         std::function<CResultPageCtrl*()> make;
         std::vector<std::string> classes;  // by index; "" for a built sheet or no slot
     } cases[] = {
-        {"summary",
-         [] { return new CSummaryTab(kPort, true); },
-         {"CSummaryResults", "CSdhMappingSheet", "CSdhMappingSheet", "CSonetMappingSheet", "CSonetMappingSheet"}},
+        {"summary", [] { return new CSummaryTab(kPort, true); }, {"", "", "", "", ""}},
         {"alarms/errors", [] { return new CAlarmsErrorsTab(kPort, true); }, {"CSDHSkyline",       "",
                                                                              "COtuErrorsResults", "COtuResults",
                                                                              "COtuSmResults",     "COduErrorsResults",
@@ -186,6 +186,18 @@ TEST_F(ResultTabs, EveryRowHoldsTheSheetOfItsIndex)
         ASSERT_EQ(static_cast<int>(c.classes.size()), pages->getSlotCount());
         for (int i = 0; i < pages->getSlotCount(); ++i)
             EXPECT_EQ(c.classes[static_cast<size_t>(i)], PlaceholderOf(pages.get(), i)) << i;
+    }
+    std::unique_ptr<CSummaryTab> summary(new CSummaryTab(kPort, true));
+    EXPECT_NE(nullptr, dynamic_cast<CSummaryResults*>(summary->getSlot(0)->getTabSheet()));
+    for (int i : {1, 2}) {
+        auto* sdh = dynamic_cast<CSdhMappingSheet*>(summary->getSlot(i)->getTabSheet());
+        ASSERT_NE(nullptr, sdh) << i;
+        EXPECT_EQ(i == 1, sdh->isReceive()) << i;
+    }
+    for (int i : {3, 4}) {
+        auto* sonet = dynamic_cast<CSonetMappingSheet*>(summary->getSlot(i)->getTabSheet());
+        ASSERT_NE(nullptr, sonet) << i;
+        EXPECT_EQ(i == 3, sonet->isReceive()) << i;
     }
     std::unique_ptr<CSignalResultTab> signal(new CSignalResultTab(kPort, true));
     EXPECT_NE(nullptr, dynamic_cast<CTempResults*>(signal->getSlot(4)->getTabSheet()));
