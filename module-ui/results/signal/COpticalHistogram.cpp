@@ -231,6 +231,20 @@ gal_pixel COpticalHistogram::penOf(int32_t value) const
     return PIXEL_yellow;
 }
 
+std::vector<COpticalHistogram::STimeLabel> COpticalHistogram::timeLabels() const
+{
+    const bool minutes = m_nBinWidth < 300;
+    const int64_t unit = minutes ? 600 : 36000;
+    const int spacing = minutes ? 120 : 180;
+    // The first whole unit at or after the window's start.
+    const double units = static_cast<double>(m_nStart) / static_cast<double>(unit);
+    const int p0 = static_cast<int>(unit * (std::ceil(units) - units) / m_nBinWidth);
+    std::vector<STimeLabel> labels;
+    for (int p = p0; p < BINS; p += spacing)
+        labels.push_back({p, (static_cast<int64_t>(m_nStart) + static_cast<int64_t>(m_nBinWidth) * p) / unit});
+    return labels;
+}
+
 void COpticalHistogram::drawCurve(CDC* dc, const int32_t* values, int top, int height)
 {
     const int64_t now = present();
@@ -275,18 +289,13 @@ int COpticalHistogram::onPaint(CDC* dc)
         dc->lineTo(kGridRight, y);
     }
     const int yb = kPlotTop + PH;
-    const bool minutes = m_nBinWidth < 300;
-    const int64_t unit = minutes ? 600 : 36000;
-    const int spacing = minutes ? 120 : 180;
+    const int spacing = m_nBinWidth < 300 ? 120 : 180;
     RECT unitBox{0, yb, kLabels, yb + kRow};
-    dc->drawText(minutes ? "min" : "hr", -1, &unitBox, DT_LEFT | DT_WORDBREAK);
-    const double units = static_cast<double>(m_nStart) / static_cast<double>(unit);
-    const int p0 = static_cast<int>(unit * (std::ceil(units) - units) / m_nBinWidth);
-    for (int p = p0; p < BINS; p += spacing) {
-        const int64_t at = static_cast<int64_t>(m_nStart) + static_cast<int64_t>(m_nBinWidth) * p;
-        std::snprintf(text, sizeof text, "%lld", static_cast<long long>(at / unit));
-        RECT label{kLabels + p, yb, kLabels + p + spacing - 2, yb + kRow};
-        dc->drawText(text, -1, &label, DT_LEFT | DT_WORDBREAK);
+    dc->drawText(timeUnit(), -1, &unitBox, DT_LEFT | DT_WORDBREAK);
+    for (const STimeLabel& label : timeLabels()) {
+        std::snprintf(text, sizeof text, "%lld", static_cast<long long>(label.value));
+        RECT box{kLabels + label.x, yb, kLabels + label.x + spacing - 2, yb + kRow};
+        dc->drawText(text, -1, &box, DT_LEFT | DT_WORDBREAK);
     }
     drawCurve(dc, m_high, kPlotTop, PH);
     drawCurve(dc, m_low, kPlotTop, PH);

@@ -12,6 +12,7 @@
 #include "module-ui/widgets/CGuiTabSheet.h"
 
 #include <cstdint>
+#include <vector>
 
 class CDC;
 class CEventStore;
@@ -44,6 +45,16 @@ public:
     void updateData() override {}
     // ---- the sheet's own operation ----
     virtual void updateResult();
+
+    // A label of the time axis: its pixel from the plot's left edge and the
+    // whole minutes or hours it reads.
+    struct STimeLabel {
+        int x;
+        int64_t value;
+    };
+    // The axis's unit ("min" below 300 ticks a bin, else "hr") and labels.
+    const char* timeUnit() const { return m_nBinWidth < 300 ? "min" : "hr"; }
+    std::vector<STimeLabel> timeLabels() const;
 
     int32_t getHighest(int bin) const { return bin >= 0 && bin < BINS ? m_high[bin] : EMPTY_HIGH; }
     int32_t getLowest(int bin) const { return bin >= 0 && bin < BINS ? m_low[bin] : EMPTY_LOW; }
