@@ -91,6 +91,8 @@ void CGuiSfpTransceiverResult::describe(const uint8_t (&codes)[8], char* out, si
 void CGuiSfpTransceiverResult::onDraw(CDC* dc)
 {
     RECT box = valueBox();
+    // The brush the rows leave behind; a fresh context's own is the scheme's.
+    dc->setBrushColor(PIXEL_lightwhite);
     dc->fillBox(box.left, box.top, box.right - box.left, box.bottom - box.top);
     box.right -= 1;
     box.bottom -= 1;
