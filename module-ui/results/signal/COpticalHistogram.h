@@ -4,7 +4,7 @@
 // loss of signal marks the lowest as the smallest value), drawn as two
 // curves coloured by a high and a low threshold. "<" and ">" move the
 // window by its width (">" not past the present), "+" and "-" halve and
-// double the time per bin (5 s to 8533 s); each rebuilds the bins from
+// double the time per bin (5 s to 10240 s); each rebuilds the bins from
 // the store's first event. New events are taken in from where the last
 // tick stopped.
 #pragma once
