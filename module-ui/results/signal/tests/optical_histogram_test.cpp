@@ -245,4 +245,18 @@ TEST_F(OpticalHistogramTest, AnEmptiedStoreClearsTheCurvesAtTheNextTick)
     EXPECT_EQ(0, paintsOver(&m_sheet, 3)) << "nothing new";
 }
 
+TEST_F(OpticalHistogramTest, AStoreRefilledToThePositionTakenIsReadAnew)
+{
+    measure({new CInt32Event(kPower, 0, -12), new CInt32Event(kPower, 60, -11)});
+    elapsed(20);
+    m_sheet.updateResult();
+    ASSERT_EQ("-12/-12", bin(0));
+    // A new measurement between two ticks: as many events as the index last taken.
+    measure({new CInt32Event(kPower, 0, -25)});
+    ASSERT_EQ(2u, m_store.getNumberEvents());
+    m_sheet.updateResult();
+    EXPECT_EQ("-25/-25", bin(0)) << "nothing of the old measurement stays";
+    EXPECT_EQ("-25/-25", bin(1));
+}
+
 }  // namespace
