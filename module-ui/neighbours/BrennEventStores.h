@@ -1,7 +1,7 @@
-// What a save box and the result pages need of the frame above it: the
-// port's event stores, which the module frame owns and implements this for.
-// Reached through the framework's main frame; without a module frame
-// nothing is updated and there is no store.
+// What the pages below the frame need of it: the port's event stores,
+// which the module frame owns and implements this for. Reached through the
+// framework's main frame; without a module frame nothing is updated and
+// there is no store.
 #pragma once
 
 class CEventStore;
@@ -15,6 +15,8 @@ public:
     // The port's engine-event store, kept for the frame's whole life; null
     // for a port the frame does not run.
     virtual CEventStore* getEventStore(int port) const = 0;
+    // The port's optical power store; null for an instance that is not there.
+    virtual CEventStore* getOpticalPowerStore(int port) const = 0;
 
     // The running frame's stores, or null.
     static IBrennEventStores* ofFrame();

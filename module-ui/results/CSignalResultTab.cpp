@@ -1,9 +1,16 @@
 #include "module-ui/results/CSignalResultTab.h"
 
+#include "engine/blocks/generic/GenRxMeasure.h"
 #include "engine/blocks/generic/GenRxParams.h"
+#include "engine/blocks/section/SohRxMeasure.h"
 #include "engine/blocks/section/SohRxParams.h"
+#include "module-ui/neighbours/BrennEventStores.h"
 #include "module-ui/results/CTempResults.h"
 #include "module-ui/results/ResultPageRows.h"
+#include "module-ui/results/signal/CFreqResults.h"
+#include "module-ui/results/signal/CLevelSheet.h"
+#include "module-ui/results/signal/COpticalHistogram.h"
+#include "module-ui/results/signal/CSfpResults.h"
 
 namespace {
 
@@ -20,6 +27,8 @@ CSignalResultTab::CSignalResultTab(int port, bool flag)
     : CResultPageCtrl(static_cast<int>(sizeof kIndexes / sizeof kIndexes[0]))
 {
     port = port == 1 ? 1 : 0;
+    IBrennEventStores* stores = IBrennEventStores::ofFrame();
+    CEventStore* opticalEvents = stores ? stores->getOpticalPowerStore(port) : nullptr;
 #define PAGE RESULT_PAGE
 #include "module-ui/results/SignalPages.def"
 #undef PAGE

@@ -18,6 +18,10 @@
 #include "module-ui/results/CTickerTab.h"
 #include "module-ui/results/summary/CMappingSheets.h"
 #include "module-ui/results/summary/CSummaryResults.h"
+#include "module-ui/results/signal/CFreqResults.h"
+#include "module-ui/results/signal/CLevelSheet.h"
+#include "module-ui/results/signal/COpticalHistogram.h"
+#include "module-ui/results/signal/CSfpResults.h"
 #include "module-ui/results/tests/support/ResultsTest.h"
 #include "module-ui/widgets/CGuiLabel.h"
 #include "module-ui/widgets/CGuiResult.h"
@@ -168,9 +172,7 @@ TEST_F(ResultTabs, EveryRowHoldsTheSheetOfItsIndex)
                                                                              "CDs3AlResults",     "CDs3ErrResults",
                                                                              "CDs1AlResults",     "CDs1ErrResults",
                                                                              "CBertResults"}},
-        {"signal",
-         [] { return new CSignalResultTab(kPort, true); },
-         {"CLevelSheet", "CFreqResults", "CSfpResults", "COpticalHistogram", ""}},
+        {"signal", [] { return new CSignalResultTab(kPort, true); }, {"", "", "", "", ""}},
         {"ticker",
          [] { return new CTickerTab(kPort); },
          {"COtuAlarmTickerTape", "COtuErrorTickerTape", "COduAlarmTickerTape", "COduErrorTickerTape",
@@ -200,6 +202,10 @@ TEST_F(ResultTabs, EveryRowHoldsTheSheetOfItsIndex)
         EXPECT_EQ(i == 3, sonet->isReceive()) << i;
     }
     std::unique_ptr<CSignalResultTab> signal(new CSignalResultTab(kPort, true));
+    EXPECT_NE(nullptr, dynamic_cast<CLevelSheet*>(signal->getSlot(0)->getTabSheet()));
+    EXPECT_NE(nullptr, dynamic_cast<CFreqResults*>(signal->getSlot(1)->getTabSheet()));
+    EXPECT_NE(nullptr, dynamic_cast<CSfpResults*>(signal->getSlot(2)->getTabSheet()));
+    EXPECT_NE(nullptr, dynamic_cast<COpticalHistogram*>(signal->getSlot(3)->getTabSheet()));
     EXPECT_NE(nullptr, dynamic_cast<CTempResults*>(signal->getSlot(4)->getTabSheet()));
     std::unique_ptr<CAlarmsErrorsTab> alarms(new CAlarmsErrorsTab(kPort, true));
     EXPECT_EQ(nullptr, alarms->getSlot(1)) << "the second skyline comes with the skyline";
