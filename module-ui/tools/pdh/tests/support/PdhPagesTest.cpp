@@ -237,15 +237,13 @@ std::vector<gal_pixel> pixels(CWnd* w, const RECT& region)
 
 }  // namespace
 
-int DiffersFrom(CWnd* w, const RECT& region, const std::function<void(CDC*, const RECT& client)>& draw)
+namespace {
+
+int compare(CWnd* w, CWnd* parent, const RECT& place, const RECT& region,
+            const std::function<void(CDC*, const RECT&)>& draw)
 {
     kit_test_pump();
     const std::vector<gal_pixel> shown = pixels(w, region);
-    RECT place{0, 0, 0, 0};
-    w->getWindowRect(&place);
-    RECT client{0, 0, 0, 0};
-    w->getClientRect(&client);
-    CWnd* parent = w->getParent();
     CReference reference(draw);
     if (reference.createWindow(place.left, place.top, place.right - place.left, place.bottom - place.top, 9999, parent,
                                WS_VISIBLE, 0) != 1)
@@ -257,6 +255,22 @@ int DiffersFrom(CWnd* w, const RECT& region, const std::function<void(CDC*, cons
         if (shown[i] != expected[i])
             ++differ;
     return differ;
+}
+
+}  // namespace
+
+int DiffersFrom(CWnd* w, const RECT& region, const std::function<void(CDC*, const RECT& client)>& draw)
+{
+    RECT place{0, 0, 0, 0};
+    w->getWindowRect(&place);
+    return compare(w, w->getParent(), place, region, draw);
+}
+
+int DiffersFromInside(CWnd* w, const RECT& region, const std::function<void(CDC*, const RECT& client)>& draw)
+{
+    RECT client{0, 0, 0, 0};
+    w->getClientRect(&client);
+    return compare(w, w, RECT{0, 0, client.right - client.left, client.bottom - client.top}, region, draw);
 }
 
 }  // namespace pdhtest

@@ -125,5 +125,7 @@ protected:
 // The window's client pixels equal, pixel for pixel, those that `draw`
 // paints on a window of the same size; the count of pixels that differ.
 int DiffersFrom(CWnd* w, const RECT& region, const std::function<void(CDC*, const RECT& client)>& draw);
+// The same for a popup: the reference is a child over its client area.
+int DiffersFromInside(CWnd* w, const RECT& region, const std::function<void(CDC*, const RECT& client)>& draw);
 
 }  // namespace pdhtest
