@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-using namespace pdhtest;
+using namespace pdhpagestest;
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-using namespace pdhtest;
+using namespace pdhpagestest;
 
 namespace {
 

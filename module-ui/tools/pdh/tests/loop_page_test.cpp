@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-using namespace pdhtest;
+using namespace pdhpagestest;
 
 namespace {
 
@@ -53,25 +53,7 @@ protected:
         Port().loopState->Write(state, 0);
         Port().loopState->Validate(0);
     }
-    // The box's text line as shown, against the text drawn on its background.
-    int TextUnlike(CE1LoopDetailsBox* box, const char* text)
-    {
-        RECT rc{0, 0, 0, 0};
-        box->getClientRect(&rc);
-        const int w = rc.right - rc.left;
-        CDC dc(box, 0);
-        const gal_pixel background = GetPixel(dc.getClientDC(), 5, 90);
-        return DiffersFromInside(box, RECT{0, 70, w, 110}, [&](CDC* ref, const RECT& client) {
-            ref->setBrushColor(background);
-            ref->fillBox(client.left, client.top, client.right - client.left, client.bottom - client.top);
-            if (!text)
-                return;
-            ref->setBkMode(BM_TRANSPARENT);
-            ref->setTextColor(PIXEL_black);
-            RECT line{20, 80, w - 20, 100};
-            ref->drawText(text, -1, &line, DT_WORDBREAK | DT_NOCLIP);
-        });
-    }
+    int TextUnlike(CE1LoopDetailsBox* box, const char* text) { return BoxTextUnlike(box, text); }
 
     std::unique_ptr<CE1LoopPage> m_page;
 };

@@ -14,7 +14,7 @@
 #include <memory>
 #include <string>
 
-using namespace pdhtest;
+using namespace pdhpagestest;
 
 namespace {
 

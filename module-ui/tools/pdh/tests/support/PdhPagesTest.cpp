@@ -17,7 +17,7 @@
 
 #include <ostream>
 
-namespace pdhtest {
+namespace pdhpagestest {
 
 CVoteWatch::CVoteWatch(CParameter* p) : CRule("refused by the test"), m_pParam(p)
 {
@@ -273,4 +273,23 @@ int DiffersFromInside(CWnd* w, const RECT& region, const std::function<void(CDC*
     return compare(w, w, RECT{0, 0, client.right - client.left, client.bottom - client.top}, region, draw);
 }
 
-}  // namespace pdhtest
+int BoxTextUnlike(CWnd* box, const char* text)
+{
+    RECT rc{0, 0, 0, 0};
+    box->getClientRect(&rc);
+    const int w = rc.right - rc.left;
+    CDC dc(box, 0);
+    const gal_pixel background = GetPixel(dc.getClientDC(), 5, 90);
+    return DiffersFromInside(box, RECT{0, 70, w, 110}, [&](CDC* ref, const RECT& client) {
+        ref->setBrushColor(background);
+        ref->fillBox(client.left, client.top, client.right - client.left, client.bottom - client.top);
+        if (!text)
+            return;
+        ref->setBkMode(BM_TRANSPARENT);
+        ref->setTextColor(PIXEL_black);
+        RECT line{20, 80, w - 20, 100};
+        ref->drawText(text, -1, &line, DT_WORDBREAK | DT_NOCLIP);
+    });
+}
+
+}  // namespace pdhpagestest

@@ -22,7 +22,7 @@
 
 class CWnd;
 
-namespace pdhtest {
+namespace pdhpagestest {
 
 class CRecordingQueue : public CStatusEventQueue {
 public:
@@ -128,4 +128,9 @@ int DiffersFrom(CWnd* w, const RECT& region, const std::function<void(CDC*, cons
 // The same for a popup: the reference is a child over its client area.
 int DiffersFromInside(CWnd* w, const RECT& region, const std::function<void(CDC*, const RECT& client)>& draw);
 
-}  // namespace pdhtest
+// The pixels of a progress box's text line (and around it) that differ from
+// the text drawn black, left-aligned and wrapped from (20, 80) on the box's
+// background; no text: the background alone.
+int BoxTextUnlike(CWnd* box, const char* text);
+
+}  // namespace pdhpagestest
