@@ -135,9 +135,11 @@ int CE1LoopDetailsBox::onCommand(unsigned int id, unsigned int, CWnd*)
 {
     if (id != OK_ID)
         return 0;
+    // A second OK before the frame closed the box fires nothing more.
     int result = kClosedDone;
     if (running(readState())) {
-        fireStop();
+        if (!m_bSettled)
+            fireStop();
         result = kClosedStopped;
     }
     m_bSettled = true;

@@ -234,6 +234,17 @@ TEST_F(LoopPage, ABoxClosedAnotherWayStopsARunningSequenceOnce)
     EXPECT_EQ(Box(kUpBox), nullptr);
     EXPECT_EQ(m_board->Fired(), std::vector<CStatusEvent*>{Port().upStop.get()});
 
+    // OK twice before the frame's turn: one stop, two close requests.
+    Press(41431);
+    ASSERT_NE(Box(kUpBox), nullptr);
+    m_board->Fired();
+    EXPECT_EQ(ClosesDuring([&] {
+                  Box(kUpBox)->onCommand(1, 0, nullptr);
+                  Box(kUpBox)->onCommand(1, 0, nullptr);
+              }),
+              (std::vector<SClose>{{kUpBox, 2}, {kUpBox, 2}}));
+    EXPECT_EQ(m_board->Fired(), std::vector<CStatusEvent*>{Port().upStop.get()});
+
     // Before the first tick: the sequence may run, so it is stopped.
     Press(41432);
     m_board->Fired();
