@@ -4,16 +4,14 @@
 #include "engine/blocks/ecarrier/E1RxParams.h"
 #include "engine/blocks/ecarrier/E1TxParams.h"
 #include "engine/core/Parameter.h"
+#include "module-ui/tools/pdh/PdhPort.h"
 #include "module-ui/widgets/CGuiNumberParameters.h"
 #include "module-ui/widgets/CGuiTypedResults.h"
 #include "store/strtable/QuorStrTable.h"
 
-namespace {
+using pdhtools::portOf;
 
-int portOf(int port)
-{
-    return port == 1 ? 1 : 0;
-}
+namespace {
 
 CTabSheetTabCtrl::CTabParameter* entry(const char* title, int order, CGuiTabSheet* sheet, CBoolParameter* shownWhile)
 {

@@ -11,10 +11,13 @@
 #include "gui/framework/CDC.h"
 #include "gui/framework/CMainFrame.h"
 #include "gui/scheme/UIScheme.h"
+#include "module-ui/tools/pdh/PdhPort.h"
 #include "module-ui/widgets/CGuiObject.h"
 #include "store/strtable/QuorStrTable.h"
 
 #include <cstdio>
+
+using pdhtools::portOf;
 
 namespace {
 
@@ -30,11 +33,6 @@ constexpr int kClosedStopped = 2, kClosedDone = 1;
 const _QUOR_CTRLDATA kOkButton[] = {
     {"pushbutton", 0x8000220, 0, 0, 0, 0, CE1LoopDetailsBox::OK_ID, "OK", nullptr, nullptr, 0, nullptr},
 };
-
-int portOf(int port)
-{
-    return port == 1 ? 1 : 0;
-}
 
 // A missing flag does not read true.
 bool reads(CBoolParameter* const* flags, int port)

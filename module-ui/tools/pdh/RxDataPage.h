@@ -7,6 +7,7 @@
 #include "gui/framework/CDC.h"
 #include "gui/framework/CMainPage.h"
 #include "gui/framework/UIFramework.h"
+#include "module-ui/tools/pdh/PdhPort.h"
 
 #include <cstdint>
 
@@ -23,10 +24,7 @@ constexpr int CELL_HEIGHT = 20;
 // The text of a cell whose octet is not known.
 constexpr const char* kInvalidBits = "********";
 
-inline int portOf(int port)
-{
-    return port == 1 ? 1 : 0;
-}
+using pdhtools::portOf;
 
 // Cell i's window in the page: three columns, a row every 30 pixels.
 RECT cellRect(int index);
