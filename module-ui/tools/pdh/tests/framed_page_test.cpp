@@ -5,6 +5,7 @@
 #include "module-ui/tools/pdh/CE1FramedPage.h"
 #include "module-ui/tools/pdh/tests/support/PdhPagesTest.h"
 
+#include "engine/blocks/ecarrier/E1RxMeasure.h"
 #include "gui/kit-ext/CtrlEdit.h"
 #include "module-ui/widgets/CGuiEditParameter.h"
 #include "module-ui/widgets/CGuiNumberParameters.h"
@@ -103,6 +104,23 @@ TEST_F(FramedPage, AReceivedSaWordShowsItsEightBitsAndStarWhileNotKnown)
     for (int i = 0; i < CE1FramedResults::ROWS; ++i)
         EXPECT_STREQ(static_cast<CGuiResult*>(grid->getRow(i))->getText(), "*") << labels[i];
     grid->destroyWindow(0);
+
+    // A result of three words: the rows beyond its end show "*".
+    CResultManager results;
+    CUint8ArrayResult three(&results, nullptr, 3, false);
+    Fill(&three, {0x01, 0x02, 0x03});
+    CUint8ArrayResult* saved = ppResult2MSaBits[1];
+    ppResult2MSaBits[1] = &three;
+    {
+        CE1FramedResults shorter(1);
+        Show(&shorter);
+        Ticks(50);
+        const char* const expected[] = {"00000001", "00000010", "00000011", "*", "*"};
+        for (int i = 0; i < CE1FramedResults::ROWS; ++i)
+            EXPECT_STREQ(static_cast<CGuiResult*>(shorter.getRow(i))->getText(), expected[i]) << labels[i];
+        shorter.destroyWindow(0);
+    }
+    ppResult2MSaBits[1] = saved;
 }
 
 TEST_F(FramedPage, ATypedSaWordIsWrittenInOneTransactionAndARefusedOneRecovered)
