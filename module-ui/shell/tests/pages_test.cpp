@@ -61,7 +61,6 @@ TEST_F(Pages, EachIdMakesItsClassWithItsArguments)
         {41409, "CVfSetup", "", 0, 0, ""},
         {41209, "CRtdPage", "", 2, 0, ""},
         {41401, "CPulseSheet", "", 3, 0, ""},
-        {41310, "CE1LoopPage", "", 0, 0, "V.54"},
         {41413, "CMtjPage", "", 0, 0, ""},
         {41210, "CBrennSdhJitWanTools", "SDH/SONET Tools>Jitter/Wander", 0, 0, ""},
         {41201, "TOhAlyTab", "", 1, 0, ""},
