@@ -144,23 +144,20 @@ void CModeSetupThread::Run(void*)
     }
 }
 
-bool CModeSetupThread::Switch(bool on)
+void CModeSetupThread::Switch(bool on)
 {
     settle();
     const SRow& row = kRows[m_eKind];
-    CParamManager* manager = managerOf(row, m_nPort, on);
-    bool executed = false;
-    if (manager != nullptr) {
+    if (CParamManager* manager = managerOf(row, m_nPort, on)) {
         manager->StartWrite(kBank);
         writeRow(row, m_nPort, on);
-        executed = manager->Vote(kBank);
-        if (executed)
+        // A refusal keeps the previous configuration, without a message.
+        if (manager->Vote(kBank))
             manager->Execute(kBank);
         else
             manager->Recover(kBank);
     }
     settle();
-    return executed;
 }
 
 bool CModeSetupThread::Trial(modesetup::EKind kind, int port, bool on)

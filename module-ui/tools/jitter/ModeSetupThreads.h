@@ -63,8 +63,8 @@ public:
     static bool WaitForAll(unsigned long ms);
 
 private:
-    // One transaction in the direction; true when it was executed.
-    bool Switch(bool on);
+    // One transaction in the direction, between the two settle times.
+    void Switch(bool on);
 
     const modesetup::EKind m_eKind;
     const int m_nPort;
