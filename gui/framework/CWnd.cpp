@@ -6,6 +6,7 @@
 #include "gui/framework/CDC.h"
 #include "gui/framework/CDialog.h"
 #include "gui/framework/CMainFrame.h"
+#include "gui/framework/CPopwndStack.h"
 #include "gui/framework/ChildFactory.h"
 #include "gui/framework/FrameworkLog.h"
 #include "gui/kit-ext/Binding.h"
@@ -35,6 +36,20 @@ uint64_t g_lastReplyToken = 0;
 bool inRange(int message, int first, int last)
 {
     return message >= first && message <= last;
+}
+
+// The frame's open popup of the id whose close tag is the given one; null
+// when none (or the window is no frame).
+CDialog* taggedPopup(CWnd* wnd, int id, LPARAM tag)
+{
+    auto* frame = dynamic_cast<CMainFrame*>(wnd);
+    CPopwndStack* stack = frame ? frame->getPageStack(0) : nullptr;
+    for (int i = 0; stack && i < stack->getDialogNumber(); ++i) {
+        CDialog* dialog = stack->getDialogByIndex(i);
+        if (dialog && dialog->getID() == id && dialog->getCloseTag() == tag)
+            return dialog;
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -557,7 +572,11 @@ int CWnd::mapMessage(int message, WPARAM wParam, LPARAM lParam, bool* byDefault)
     case MSG_POPUPOPENING: return onPopupOpening(LOWORD(wParam));
     case MSG_CLOSEPOPUPDIALOG:
         if (CDialog* dialog = getPopupDialog(LOWORD(wParam))) {
-            if (lParam == 0 || dialog->getCloseTag() == 0 || dialog->getCloseTag() == lParam)
+            // Two boxes of one id may be open (a second request while the
+            // first still works): the end goes to the box whose tag it carries.
+            if (lParam != 0 && dialog->getCloseTag() != 0 && dialog->getCloseTag() != lParam)
+                dialog = taggedPopup(this, LOWORD(wParam), lParam);
+            if (dialog)
                 CDialog::closeDialog(dialog, HIWORD(wParam), 1);
         } else
             onPopupClosed(LOWORD(wParam), HIWORD(wParam));

@@ -4,7 +4,6 @@
 #include "engine/blocks/generic/GenRxParams.h"
 #include "engine/core/ParamManager.h"
 #include "engine/core/Parameter.h"
-#include "engine/measure/AppTriggerManager.h"
 
 #include <initializer_list>
 #include <utility>
@@ -35,20 +34,6 @@ bool Trial(int port, CBoolParameter* const* theSwitch, std::initializer_list<SWr
 }
 
 }  // namespace
-
-bool CJitterSetupThread::Test(int port, bool on)
-{
-    if (on)
-        return Trial(port, ppParamJitterNormalMode, {{ppParamJitterNormalMode, true}});
-    return Trial(port, ppParamJitterNormalMode, {{ppParamJitterNormalMode, false}, {ppJitterMeasParamMeasure, false}});
-}
-
-bool CWanderSetupThread::Test(int port, bool on)
-{
-    if (on)
-        return Trial(port, ppParamWander, {{ppParamWander, true}});
-    return Trial(port, ppParamWander, {{ppParamWander, false}, {ppWanderMeasParamMeasure, false}});
-}
 
 bool CVfSetupThread::Test(int port, bool on)
 {

@@ -25,6 +25,7 @@
 #include "module-ui/neighbours/BrennInitPage.h"
 #include "module-ui/setup/CouplerCopier.h"
 #include "module-ui/store/BrennClient.h"
+#include "module-ui/tools/jitter/ModeSetupThreads.h"
 #include "module-ui/wexa/WexaSetupThreads.h"
 #include "module-ui/widgets/CEventStore.h"
 #include "module-ui/widgets/CGuiBoolExecutable.h"
@@ -39,8 +40,10 @@
 
 namespace {
 
+constexpr int32_t kErr = 0;
 constexpr int32_t kInf = 2;
 constexpr int32_t kDbg3 = 6;
+constexpr unsigned long kSetupWaitMs = 2000;
 constexpr const char* kModuleText = "Tolva 2.5G";
 constexpr unsigned kEventCapacity = 5000;
 constexpr unsigned kByteCapCapacity = 256;
@@ -70,8 +73,11 @@ CBrennMainFrame::~CBrennMainFrame()
     if (getHwnd() != HWND_INVALID)
         destroyWindow(0);
     releasePopwndStack();
-    // The edition's workers write to the engine: their runs end first.
+    // The edition's workers and the mode setup threads write to the
+    // engine: their runs end first.
     CWexaWorker::WaitForAll();
+    if (!CModeSetupThread::WaitForAll(kSetupWaitMs))
+        quorlog(kErr, "a jitter or wander setup thread still runs after %lu ms", kSetupWaitMs);
     delete m_pRemoteUpdate;
     m_pRemoteUpdate = nullptr;
     delete m_pLed;

@@ -16,6 +16,7 @@
 #include "gui/framework/CPopwndStack.h"
 #include "kit/testing.h"
 #include "module-ui/neighbours/BrennSetupTrials.h"
+#include "module-ui/tools/jitter/ModeSetupThreads.h"
 #include "module-ui/tools/pdh/tests/support/ToolsTest.h"
 
 #include <gtest/gtest.h>
