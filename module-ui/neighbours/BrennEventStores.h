@@ -3,12 +3,16 @@
 // framework's main frame; without a module frame nothing is updated.
 #pragma once
 
+class CEventStore;
+
 class IBrennEventStores {
 public:
     virtual ~IBrennEventStores() = default;
     // Pulls the engine's waiting events into the port's stores; safe from
     // any thread (the stores and the engine logs lock).
     virtual void updateEventStores(int port) = 0;
+    // The port's engine-event store (null for a port that is not there).
+    virtual CEventStore* getEventStore(int port) const = 0;
 
     // The running frame's stores, or null.
     static IBrennEventStores* ofFrame();
