@@ -99,7 +99,7 @@ public:
     int getPortStatus(int port) const { return port == 1 ? m_iPortStatus[1] : m_iPortStatus[0]; }
     CBrennLed* getLedPanel() const { return m_pLed; }
     // The event stores of an instance (null for an instance that is not there).
-    CEventStore* getEventStore(int port) const { return storeOf(m_pEventStore, port); }
+    CEventStore* getEventStore(int port) const override { return storeOf(m_pEventStore, port); }
     CEventStore* getByteCapStore(int port) const { return storeOf(m_pByteCapStore, port); }
     CEventStore* getOpticalPowerStore(int port) const { return storeOf(m_pOpticalPowerStore, port); }
     // The three stores of the port pull their waiting events.
