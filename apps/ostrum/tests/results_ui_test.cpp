@@ -1,7 +1,8 @@
 // ostrum end to end on the results page: "Results" on the home page opens
 // it on "Summary" with its tab strip and the summary's sheet; after
 // ":RX:LINE SDH;" over the remote port "Errors/Alarms" shows the skyline
-// and the selector's ">" steps to the next page; after ":DEBUG:TEMP TRUE;"
+// and the selector's ">" steps to the next page, the SDH error grid under
+// its rate heading; after ":DEBUG:TEMP TRUE;"
 // "Signal" steps on to the temperature sheet, the last page, which has no
 // title band. Every step waits until the screen shows what it is for.
 
@@ -43,6 +44,21 @@ bool Band(const guitest::CShot& shot)
     return light > 20 && dark > 3 * light;
 }
 
+// Mostly dark blue with a text in it: a grid's heading bar in the same place.
+bool Heading(const guitest::CShot& shot)
+{
+    int light = 0, blue = 0;
+    for (int y = kBand.top; y < kBand.bottom; ++y)
+        for (int x = kBand.left; x < kBand.right; ++x) {
+            const guitest::SRgb c = shot.at(x, y);
+            if (c.r < 40 && c.g < 40 && c.b > 90)
+                ++blue;
+            else
+                ++light;
+        }
+    return light > 20 && blue > 3 * light;
+}
+
 class OstrumResultsUi : public ostrumtest::OstrumSession {
 protected:
     void OpenResults()
@@ -80,7 +96,7 @@ TEST_F(OstrumResultsUi, TheTabsTheirPlaceholdersAndThePagesTheSignalHolds)
     ASSERT_TRUE(TapChangesBand(kAlarmsTabX, kTabRowY)) << "Errors/Alarms shows nothing new";
     EXPECT_TRUE(ScreenShows(Band)) << "the skyline's band";
     EXPECT_TRUE(TapChangesBand(kNextPageX, kNextPageY)) << "the selector does not step";
-    EXPECT_TRUE(ScreenShows(Band)) << "the next page's band";
+    EXPECT_TRUE(ScreenShows(Heading)) << "the SDH error grid's heading";
 
     ASSERT_EQ(ostrum->Remote(":DEBUG:TEMP TRUE;"), Replies{"OK"});
     ASSERT_TRUE(TapChangesBand(kSignalTabX, kTabRowY)) << "Signal shows nothing new";
