@@ -1,4 +1,5 @@
-// Where the init and exit pages keep the module settings of port 1.
+// Where the exit page keeps the first port's settings: the profile
+// "autosave" of the module's profile folder.
 #pragma once
 
 #include <string>

@@ -1,0 +1,24 @@
+#include "module-ui/aux-pages/BrennStatusPage.h"
+
+#include "gui/framework/CWnd.h"
+#include "gui/scheme/UIScheme.h"
+
+int BrennStatusLabelWidth(int clientWidth)
+{
+    return clientWidth * 30 / 100;
+}
+
+int BrennCreateStatusFields(CWnd* page, const char* heading)
+{
+    RECT rc{0, 0, 0, 0};
+    page->getClientRect(&rc);
+    const int width = rc.right - rc.left;
+    const int row = g_stUIScheme.rowHeight;
+    const int label = BrennStatusLabelWidth(width);
+    const _QUOR_CTRLDATA table[] = {
+        {"quorstatic", WS_VISIBLE, rc.left, rc.top, width, row, 0, heading, nullptr, nullptr, 0, nullptr},
+        {"quorstatic", WS_VISIBLE | WS_BORDER, rc.left + label, rc.top, label, row, BRENN_STATUS_ID, "", nullptr,
+         nullptr, 0, nullptr},
+    };
+    return page->createChildWindows(2, table);
+}

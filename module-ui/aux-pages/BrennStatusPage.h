@@ -1,0 +1,15 @@
+// What the module's init and exit pages share: a heading over the page's
+// first row and a framed status field lying over that row.
+#pragma once
+
+class CWnd;
+
+// The status field's id.
+constexpr int BRENN_STATUS_ID = 101;
+
+// The width of the status field and of the label space before it: 30 per
+// cent of the client width, in integer arithmetic.
+int BrennStatusLabelWidth(int clientWidth);
+// Makes the heading (id 0) and the empty status field on the page; the kit's
+// 1/0 of making them.
+int BrennCreateStatusFields(CWnd* page, const char* heading);
