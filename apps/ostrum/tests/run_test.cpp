@@ -27,8 +27,9 @@ using feldantest::Eventually;
 using feldantest::Seconds;
 using Replies = std::vector<std::string>;
 
-// Where the init page's text sits on the screen, below the home page's buttons.
-const RECT kInitText{150, 340, 790, 400};
+// The inside of the init page's status field: the second 30 per cent of the
+// 520-pixel page's first row, at (140, 60), within its frame.
+const RECT kInitText{140 + 156 + 2, 60 + 2, 140 + 312 - 2, 60 + 28 - 2};
 // The home page's button grid.
 const RECT kHomeButtons{290, 70, 730, 300};
 
@@ -71,14 +72,16 @@ TEST_F(OstrumRun, InitPageHomePageRemoteControlAndAnOrderlyEnd)
         if (!Shot(&shot))
             continue;
         ++shots;
+        // The status is read only while the init page is up: the home page's
+        // buttons cover its place.
+        const bool homeLogged = ostrum->Error().find("goto home page...") != std::string::npos;
         const RECT ink = Ink(shot, kInitText);
         lastInit = ink;
         lastButtons = Ink(shot, kHomeButtons);
         const long w = ink.right - ink.left;
-        if (w > 0 && (widths.empty() || widths.back() != w))
+        if (!homeLogged && w > 0 && (widths.empty() || widths.back() != w))
             widths.push_back(w);
-        home = w == 0 && Ink(shot, kHomeButtons).right > 0 &&
-               ostrum->Error().find("goto home page...") != std::string::npos;
+        home = homeLogged && lastButtons.right > 0;
     }
     ASSERT_TRUE(home) << shots << " shots, init text " << lastInit.left << "," << lastInit.top << "-" << lastInit.right
                       << "," << lastInit.bottom << ", buttons " << lastButtons.right << "\n"
