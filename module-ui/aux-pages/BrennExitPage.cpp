@@ -31,10 +31,10 @@ int CBrennExitPage::onCreateChild()
 
 int CBrennExitPage::onMaintain(int)
 {
-    setChildCaption(BRENN_STATUS_ID, kNotSaved);
+    BrennSetStatus(this, kNotSaved);
     const bool saved = CGuiProfile::SaveProfile(kBrennProfileFolder, kBrennAutosaveFile, 0, 0) == 1;
     if (saved)
-        setChildCaption(BRENN_STATUS_ID, kSaved);
+        BrennSetStatus(this, kSaved);
     // The page saves on every call until the frame moves on: one line is enough.
     if (!saved && !m_bAllSaved)
         quorlog(0, "module settings %s not saved: no folder, no file or refused", BrennModuleSettingsPath().c_str());

@@ -53,10 +53,10 @@ int CBrennInitPage::onMaintain(int)
 {
     CThread* thread = getEngineThread();
     if (thread && thread->IsRunning()) {
-        setChildCaption(BRENN_STATUS_ID, g_pInitializingStr);
+        BrennSetStatus(this, g_pInitializingStr);
         return 0;
     }
-    setChildCaption(BRENN_STATUS_ID, g_pDoneStr);
+    BrennSetStatus(this, g_pDoneStr);
     // The flag once; later calls only show the status again.
     if (!m_bAllLoaded) {
         m_bAllLoaded = 1;

@@ -22,3 +22,14 @@ int BrennCreateStatusFields(CWnd* page, const char* heading)
     };
     return page->createChildWindows(2, table);
 }
+
+void BrennSetStatus(CWnd* page, const char* text)
+{
+    CWnd* status = page->getChild(BRENN_STATUS_ID);
+    if (!status)
+        return;
+    status->setCaption(text);
+    // A caption paints at once, and the heading's first paint, still queued,
+    // would cover it: the field paints again after the heading.
+    status->invalidateRect(nullptr, 1, 0);
+}

@@ -13,3 +13,5 @@ int BrennStatusLabelWidth(int clientWidth);
 // Makes the heading (id 0) and the empty status field on the page; the kit's
 // 1/0 of making them.
 int BrennCreateStatusFields(CWnd* page, const char* heading);
+// Shows the text in the status field (nothing without it).
+void BrennSetStatus(CWnd* page, const char* text);

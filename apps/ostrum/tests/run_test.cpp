@@ -86,10 +86,9 @@ TEST_F(OstrumRun, InitPageHomePageRemoteControlAndAnOrderlyEnd)
     ASSERT_TRUE(home) << shots << " shots, init text " << lastInit.left << "," << lastInit.top << "-" << lastInit.right
                       << "," << lastInit.bottom << ", buttons " << lastButtons.right << "\n"
                       << ostrum->Error();
-    ASSERT_GE(widths.size(), 1u);
-    if (widths.size() >= 2) {
-        EXPECT_GT(widths.front(), widths.back()) << "\"Initializing\" is wider than \"Done\"";
-    }
+    // The first start calibrates the DACs: "Initializing" stays for seconds.
+    ASSERT_GE(widths.size(), 2u) << "\"Initializing\" and then \"Done\"";
+    EXPECT_GT(widths.front(), widths.back()) << "\"Initializing\" is wider than \"Done\"";
     EXPECT_NE(ostrum->Output().find("Setup Complete\n"), std::string::npos);
     EXPECT_NE(ostrum->Error().find("INFO: USB server(pid="), std::string::npos);
     struct stat st;
@@ -142,6 +141,24 @@ TEST_F(OstrumRun, SettingsSavedAtTheEndAreLoadedAtTheNextStart)
     WaitForHome();
     ASSERT_TRUE(ostrum->ConnectRemote());
     EXPECT_EQ(ostrum->Remote(":TRIG?;"), (Replies{"TIMED,0/0:7:0;", "OK"}));
+}
+
+TEST_F(OstrumRun, AnAutosaveThatCannotBeMadeIsLoggedAndTheProgramStillEnds)
+{
+    // A plain file where the profile folder must be.
+    const std::string folder = ModuleDirectory() + "/ostrum-prof";
+    {
+        std::ofstream(folder) << "in the way";
+    }
+    Start({"--serial", "SN1"});
+    WaitForHome();
+    ExpectEndedWithZero(Terminate());
+    const std::string err = ostrum->Error();
+    EXPECT_NE(err.find("goto exit page...\n"), std::string::npos) << err;
+    EXPECT_NE(err.find("ostrum-prof/autosave not saved"), std::string::npos) << err;
+    struct stat st;
+    ASSERT_EQ(lstat(folder.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISREG(st.st_mode)) << "left as it was";
 }
 
 TEST_F(OstrumRun, InitMarkIsMadeWithMode0664)
