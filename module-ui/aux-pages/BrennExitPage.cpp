@@ -37,7 +37,8 @@ int CBrennExitPage::onMaintain(int)
         BrennSetStatus(this, kSaved);
     // The page saves on every call until the frame moves on: one line is enough.
     if (!saved && !m_bAllSaved)
-        quorlog(0, "module settings %s not saved: no folder, no file or refused", BrennModuleSettingsPath().c_str());
+        quorlog(0, "module settings %s not saved: %s", BrennModuleSettingsPath().c_str(),
+                CGuiProfile::CreatePath(kBrennProfileFolder) ? "the file or its HTML copy not written" : "no folder");
     // The shutdown goes on whether or not the settings could be kept.
     if (!m_bAllSaved) {
         m_bAllSaved = 1;

@@ -1,5 +1,5 @@
-// Where the exit page keeps the first port's settings: the profile
-// "autosave" of the module's profile folder.
+// Where the exit page saves the first port's settings and the init page
+// finds them again: the profile "autosave" of the module's profile folder.
 #pragma once
 
 #include <string>

@@ -3,10 +3,15 @@
 #include "gui/framework/CWnd.h"
 #include "gui/scheme/UIScheme.h"
 
-int BrennStatusLabelWidth(int clientWidth)
+namespace {
+
+// 30 per cent of the client width, in integer arithmetic.
+int labelWidth(int clientWidth)
 {
     return clientWidth * 30 / 100;
 }
+
+}  // namespace
 
 int BrennCreateStatusFields(CWnd* page, const char* heading)
 {
@@ -14,7 +19,7 @@ int BrennCreateStatusFields(CWnd* page, const char* heading)
     page->getClientRect(&rc);
     const int width = rc.right - rc.left;
     const int row = g_stUIScheme.rowHeight;
-    const int label = BrennStatusLabelWidth(width);
+    const int label = labelWidth(width);
     const _QUOR_CTRLDATA table[] = {
         {"quorstatic", WS_VISIBLE, rc.left, rc.top, width, row, 0, heading, nullptr, nullptr, 0, nullptr},
         {"quorstatic", WS_VISIBLE | WS_BORDER, rc.left + label, rc.top, label, row, BRENN_STATUS_ID, "", nullptr,

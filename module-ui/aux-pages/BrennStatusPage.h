@@ -7,11 +7,9 @@ class CWnd;
 // The status field's id.
 constexpr int BRENN_STATUS_ID = 101;
 
-// The width of the status field and of the label space before it: 30 per
-// cent of the client width, in integer arithmetic.
-int BrennStatusLabelWidth(int clientWidth);
-// Makes the heading (id 0) and the empty status field on the page; the kit's
-// 1/0 of making them.
+// Makes the heading (id 0), one row high across the page, and the empty
+// framed status field, one label width wide at one label width from the
+// left (30 per cent of the client width); the kit's 1/0 of making them.
 int BrennCreateStatusFields(CWnd* page, const char* heading);
 // Shows the text in the status field (nothing without it).
 void BrennSetStatus(CWnd* page, const char* text);
