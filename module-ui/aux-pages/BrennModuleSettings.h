@@ -1,4 +1,5 @@
-// Where the init and exit pages keep the module settings of port 1.
+// Where the exit page saves the first port's settings and the init page
+// finds them again: the profile "autosave" of the module's profile folder.
 #pragma once
 
 #include <string>

@@ -1,4 +1,4 @@
-#include "module-ui/neighbours/BrennModuleSettings.h"
+#include "module-ui/aux-pages/BrennModuleSettings.h"
 
 #include "engine/remote/RemoteServicePath.h"
 
