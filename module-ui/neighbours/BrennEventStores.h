@@ -1,7 +1,9 @@
-// What a save box needs of the frame above it: the port's event stores,
+// What the pages need of the frame above it: the port's event stores,
 // which the module frame owns and implements this for. Reached through the
 // framework's main frame; without a module frame nothing is updated.
 #pragma once
+
+class CEventStore;
 
 class IBrennEventStores {
 public:
@@ -9,6 +11,8 @@ public:
     // Pulls the engine's waiting events into the port's stores; safe from
     // any thread (the stores and the engine logs lock).
     virtual void updateEventStores(int port) = 0;
+    // The port's K1/K2 capture store, which outlives every page; null for no port.
+    virtual CEventStore* getByteCapStore(int port) const = 0;
 
     // The running frame's stores, or null.
     static IBrennEventStores* ofFrame();
