@@ -15,7 +15,8 @@ namespace sdhtoolstest {
 
 std::string Title(const CGuiObject* row)
 {
-    return row ? row->getTitle() : "";
+    const char* title = row ? row->getTitle() : nullptr;
+    return title ? title : "";
 }
 
 bool ChildShown(CWnd* parent, int id)
