@@ -165,22 +165,30 @@ TEST_F(ToolOwnership, TheApsAndTcmPagesOnBothPortsGoCleanlyWithADetailsBoxOpen)
 
 TEST_F(ToolOwnership, SequenceSheetsBuiltAndDeletedWhileTheCaptureTogglesAreNeverCalledAfterwards)
 {
-    // The engine's status thread runs the capture's start and stop as they come.
+    // The engine's status thread runs the capture's start and stop, one at a
+    // time with a pause after each: each holds the engine's registration lock
+    // for a tick's wait, so a flood of them would keep the sheets' watches
+    // from ever registering.
     m_engine->StartThreads();
     std::atomic<bool> run{true};
+    std::atomic<int> toggles{0};
     std::thread status([&] {
         bool on = false;
         while (run.load()) {
             on = !on;
             (on ? ppByteCapStatusTrigStart : ppByteCapStatusTrigStop)[0]->FireEvent();
+            while (run.load() && ppByteCapParamMeasure[0]->Read(0) != on)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
             // The store's clear reaches the windows registered with it.
             m_store->clearData();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            ++toggles;
+            std::this_thread::sleep_for(std::chrono::milliseconds(150));
         }
     });
-    for (int i = 0; i < 300; ++i) {
+    // Sheets come and go through six changes of the flag.
+    for (int i = 0; toggles.load() < 6; ++i) {
         auto sheet = std::make_unique<CApsEventSheet>(0, m_store.get());
-        if (i % 3 == 0) {
+        if (i % 10 == 0) {
             sheet->createWindow(0, 0, 800, 380, 3001, m_page.get(), WS_VISIBLE, 0);
             Pump();
         }
