@@ -31,6 +31,8 @@
 #include "module-ui/tools/pdh/CE1LoopPage.h"
 #include "module-ui/tools/sdh/CLabelSetup.h"
 #include "module-ui/tools/sdh/CPointerSetup.h"
+#include "module-ui/tools/sdh/CSdhApsSetup.h"
+#include "module-ui/tools/sdh/CTcmSetup.h"
 #include "module-ui/wexa/CDs1MultiBertSetup.h"
 #include "module-ui/wexa/WexaMenuPages.h"
 #include "module-ui/widgets/CGuiObject.h"
