@@ -30,7 +30,8 @@ void fillVerdicts()
 }  // namespace
 
 CPerformanceGrid::CPerformanceGrid(int port, bool nearEnd, CGuiObject** slots, int rows, int pairs)
-    : m_ppSlots(slots), m_nRows(rows), m_nPairs(pairs), m_nPort(port == 1 ? 1 : 0), m_bNearEnd(nearEnd)
+    : m_ppSlots(slots), m_nRows(rows), m_nPairs(pairs), m_nPort(port == 1 ? 1 : 0), m_bNearEnd(nearEnd),
+      m_pairOf(static_cast<size_t>(rows > 0 ? rows : 0), -1)
 {
     setVMargin(0);
     setHMargin(1);
@@ -64,6 +65,16 @@ CGuiObject* CPerformanceGrid::getRow(int index) const
     if (index < 0 || index >= m_nRows || m_ppSlots[index] == &CGuiObjectGrid::g_EvilParam)
         return nullptr;
     return m_ppSlots[index];
+}
+
+CGuiObject* CPerformanceGrid::getWidget(int row, int column) const
+{
+    if (!getRow(row))
+        return nullptr;
+    const int pair = m_pairOf[static_cast<size_t>(row)];
+    if (pair < 0)
+        return column == 0 ? m_ppSlots[row] : nullptr;
+    return column == 0 || column == 1 ? m_ppSlots[m_nRows + 2 * pair + column] : nullptr;
 }
 
 CGuiObject* CPerformanceGrid::title(const char* text)
@@ -108,6 +119,7 @@ void CPerformanceGrid::single(CGuiObject* row, bool labelWidth)
 
 void CPerformanceGrid::pair(CGuiObject* first, CGuiObject* second)
 {
+    m_pairOf[static_cast<size_t>(m_nNextRow)] = m_nNextPair;
     CGuiObject** widgets = m_ppSlots + m_nRows + 2 * m_nNextPair++;
     widgets[0] = first;
     widgets[1] = second;

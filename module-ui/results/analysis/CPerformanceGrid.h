@@ -8,6 +8,8 @@
 
 #include "module-ui/widgets/CGuiResultGrid.h"
 
+#include <vector>
+
 class CBoolResult;
 class CEnumResult;
 class CFloatResult;
@@ -29,6 +31,8 @@ public:
     int getRowCount() const { return m_nRows; }
     // Null for a row that is not made (or outside the grid).
     CGuiObject* getRow(int index) const;
+    // A single row's widget (column 0), or a pair row's first or second.
+    CGuiObject* getWidget(int row, int column) const;
 
 protected:
     // `slots` holds `rows` rows and then two widgets per pair row.
@@ -68,4 +72,5 @@ private:
     int m_nNextPair = 0;
     int m_nPort;
     bool m_bNearEnd;
+    std::vector<int> m_pairOf;  // by row: its pair's index, or -1
 };
