@@ -72,6 +72,20 @@ void CManualTrigger::begin()
     BeginTest(nullptr, nullptr);
 }
 
+void AnalysisFrame::SetUp()
+{
+    FrameworkTest::SetUp();
+    m_frame = fwtest::openFrame(m_dir.Path(), new CStoresFrame(&m_store));
+    ASSERT_NE(nullptr, m_frame);
+}
+
+void AnalysisFrame::TearDown()
+{
+    fwtest::closeFrame(m_frame);
+    m_frame = nullptr;
+    FrameworkTest::TearDown();
+}
+
 void AnalysisFrame::tick()
 {
     kit_test_advance_ticks(50);

@@ -14,6 +14,7 @@
 #include "engine/measure/Trigger.h"
 #include "gui/framework/tests/support/FrameTest.h"
 #include "kit/testing.h"
+#include "module-ui/neighbours/BrennEventStores.h"
 #include "module-ui/widgets/CEventStore.h"
 #include "module-ui/widgets/CTabSheetPageCtrl.h"
 
@@ -82,8 +83,22 @@ public:
     void begin();
 };
 
-class AnalysisFrame : public fwtest::FrameTest {
+// The test frame with port 0's engine-event store, as the module frame has it.
+class CStoresFrame : public fwtest::CTestFrame, public IBrennEventStores {
+public:
+    explicit CStoresFrame(CEventStore* store) : m_pStore(store) {}
+    void updateEventStores(int) override {}
+    CEventStore* getEventStore(int port) const override { return port == kPort ? m_pStore : nullptr; }
+
+private:
+    CEventStore* m_pStore;
+};
+
+class AnalysisFrame : public fwtest::FrameworkTest {
 protected:
+    void SetUp() override;
+    void TearDown() override;
+    void pump() { kit_test_pump(); }
     // One period of the sheets' timer on the manual clock.
     void tick();
     // A measurement start: the store emptied.
@@ -94,6 +109,8 @@ protected:
     CManualTrigger m_trigger;
     CEventLog m_log;
     CEventStore m_store{5000, &m_trigger, &m_log};
+    qvfb::test::CTempDir m_dir;
+    fwtest::CTestFrame* m_frame = nullptr;
 };
 
 }  // namespace analysistest
