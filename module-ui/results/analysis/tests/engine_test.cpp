@@ -100,11 +100,17 @@ TEST_F(AnalysisEngine, TheAnalysisAndItsSourceChooseTheOfferedPages)
 }
 
 // One grid row as it should be: its labels and the keys of its results
-// ("%s" for the end: "NR" or "FAR"; none for the title).
+// ("*" for the end: "NR" or "FAR"; none for the title).
 struct SRow {
     std::vector<const char*> labels;
-    std::vector<const char*> keys;
+    std::vector<std::string> keys;
 };
+
+std::string ForEnd(std::string key, bool nearEnd)
+{
+    const size_t star = key.find('*');
+    return star == std::string::npos ? key : key.replace(star, 1, nearEnd ? "NR" : "FAR");
+}
 
 TEST_F(AnalysisEngine, EachRowShowsTheResultOfItsEnd)
 {
@@ -115,7 +121,7 @@ TEST_F(AnalysisEngine, EachRowShowsTheResultOfItsEnd)
     auto common = [](const char* s, bool be, bool bbe, bool uasFirst, bool sep, const char* sepRatio,
                      const char* last) {
         std::vector<SRow> rows = {{{"title"}, {}}};
-        auto key = [s](const char* tail) { return strdup((std::string(s) + ":%s:" + tail).c_str()); };
+        auto key = [s](const char* tail) { return std::string(s) + ":*:" + tail; };
         rows.push_back({{"ES", "%"}, {key("ES"), key("ESR")}});
         rows.push_back({{"SES", "%"}, {key("SES"), key("SESR")}});
         if (be)
@@ -129,7 +135,7 @@ TEST_F(AnalysisEngine, EachRowShowsTheResultOfItsEnd)
             rows.push_back({{"SEP", "%"}, {key("SEP"), key(sepRatio)}});
         rows.push_back({{"EFS"}, {key("EFS")}});
         if (last)
-            rows.push_back({{"Result"}, {strdup((std::string(s) + ":" + last).c_str())}});
+            rows.push_back({{"Result"}, {std::string(s) + ":" + last}});
         return rows;
     };
     struct SGrid {
@@ -187,10 +193,9 @@ TEST_F(AnalysisEngine, EachRowShowsTheResultOfItsEnd)
                     continue;
                 }
                 for (size_t column = 0; column < r.keys.size(); ++column) {
-                    char key[48];
-                    std::snprintf(key, sizeof key, r.keys[column], nearEnd ? "NR" : "FAR");
+                    const std::string key = ForEnd(r.keys[column], nearEnd);
                     SCOPED_TRACE(key);
-                    CResult* result = ppResultManager[kPort]->FindResult(key);
+                    CResult* result = ppResultManager[kPort]->FindResult(key.c_str());
                     ASSERT_NE(nullptr, result);
                     std::string expected = write(result);
                     if (auto* f = dynamic_cast<CFloatResult*>(result)) {

@@ -8,12 +8,12 @@
 
 namespace analysistest {
 
-CFlags::CFlags(std::initializer_list<CBoolParameter**> arrays)
+CFlags::CFlags(std::initializer_list<CBoolParameter**> arrays, int port) : m_nPort(port)
 {
     for (CBoolParameter** array : arrays) {
-        m_before.push_back(array[kPort]);
+        m_before.push_back(array[m_nPort]);
         auto* p = new CBoolParameter(&m_manager, nullptr, nullptr, false);
-        array[kPort] = p;
+        array[m_nPort] = p;
         m_flags.emplace_back(array, p);
     }
 }
@@ -21,7 +21,7 @@ CFlags::CFlags(std::initializer_list<CBoolParameter**> arrays)
 CFlags::~CFlags()
 {
     for (size_t i = m_flags.size(); i-- > 0;) {
-        m_flags[i].first[kPort] = m_before[i];
+        m_flags[i].first[m_nPort] = m_before[i];
         delete m_flags[i].second;
     }
 }

@@ -32,7 +32,7 @@ constexpr int kPort = 0;
 // all false at first; the slots of any other array stay as they are.
 class CFlags {
 public:
-    explicit CFlags(std::initializer_list<CBoolParameter**> arrays);
+    explicit CFlags(std::initializer_list<CBoolParameter**> arrays, int port = kPort);
     ~CFlags();
     CFlags(const CFlags&) = delete;
     CFlags& operator=(const CFlags&) = delete;
@@ -46,6 +46,7 @@ private:
     CParamManager m_manager{nullptr, &m_logger};
     std::vector<std::pair<CBoolParameter**, CBoolParameter*>> m_flags;
     std::vector<CBoolParameter*> m_before;
+    int m_nPort;
 };
 
 // A result of the test's own in port 0's slot of an array while it lives.
