@@ -77,10 +77,12 @@ TEST_F(AnalysisEngine, TheAnalysisAndItsSourceChooseTheOfferedPages)
     };
     const SCase cases[] = {
         {"pattern off, no analysis: the text page",
-         ":RX:LINE PDH;:RX:RATE:HI 2M;:RX:RATE:LO 2M;:RX:PERF:TYPE NONE;:RX:PRBS:OOS FALSE;", {1}},
+         ":RX:LINE PDH;:RX:RATE:HI 2M;:RX:RATE:LO 2M;:RX:PERF:TYPE NONE;:RX:PRBS:OOS FALSE;",
+         {1}},
         {"pattern on, no analysis: G.821 only", ":RX:PRBS:OOS TRUE;", {0}},
         {"G.826 on the E1 CRC-4 blocks, pattern on",
-         ":RX:PDH:2M:FRAM PCM31C;:RX:PERF:TYPE G826;:RX:PERF:G826:TYPE 2M:CRC;", {0, 2, 3}},
+         ":RX:PDH:2M:FRAM PCM31C;:RX:PERF:TYPE G826;:RX:PERF:G826:TYPE 2M:CRC;",
+         {0, 2, 3}},
         {"G.826 on the pattern: no far end", ":RX:PERF:G826:TYPE OOS;", {0, 2}},
         {"G.826 on the E1 FAS: no far end", ":RX:PERF:G826:TYPE 2M:FAS;", {0, 2}},
         {"G.828 on B3", ":RX:LINE SDH;:RX:SDH:VC:TYPE VC4;:RX:PERF:TYPE G828;:RX:PERF:G828:TYPE B3;", {0, 4, 5}},
@@ -114,10 +116,13 @@ std::string ForEnd(std::string key, bool nearEnd)
 
 TEST_F(AnalysisEngine, EachRowShowsTheResultOfItsEnd)
 {
-    const std::vector<SRow> g821 = {{{"G.821"}, {}},         {{"ES", "%"}, {"G821:ES", "G821:ESR"}},
+    const std::vector<SRow> g821 = {{{"G.821"}, {}},
+                                    {{"ES", "%"}, {"G821:ES", "G821:ESR"}},
                                     {{"SES", "%"}, {"G821:SES", "G821:SESR"}},
-                                    {{"AS (s)"}, {"G821:AS"}}, {{"UAS (s)"}, {"G821:UAS"}},
-                                    {{"EFS"}, {"G821:EFS"}},   {{"Result"}, {"G821:PASS"}}};
+                                    {{"AS (s)"}, {"G821:AS"}},
+                                    {{"UAS (s)"}, {"G821:UAS"}},
+                                    {{"EFS"}, {"G821:EFS"}},
+                                    {{"Result"}, {"G821:PASS"}}};
     auto common = [](const char* s, bool be, bool bbe, bool uasFirst, bool sep, const char* sepRatio,
                      const char* last) {
         std::vector<SRow> rows = {{{"title"}, {}}};
@@ -224,16 +229,19 @@ TEST_F(AnalysisEngine, TheReceivedSignalChoosesTheHistograms)
         std::vector<int> offered;
     };
     const SCase cases[] = {
-        {"unframed E1: its code page only", ":RX:LINE PDH;:RX:RATE:HI 2M;:RX:RATE:LO 2M;:RX:PDH:2M:FRAM UNFRAM;",
+        {"unframed E1: its code page only",
+         ":RX:LINE PDH;:RX:RATE:HI 2M;:RX:RATE:LO 2M;:RX:PDH:2M:FRAM UNFRAM;",
          {22, 35}},
         {"framed E1 without CRC-4 adds the FAS", ":RX:PDH:2M:FRAM PCM31;", {22, 23, 35}},
         {"E1 with CRC-4 adds CRC and REI", ":RX:PDH:2M:FRAM PCM31C;", {22, 23, 24, 25, 35}},
         {"no pattern: no bit page", ":RX:PRBS:OOS FALSE;", {22, 23, 24, 25}},
         {"DS3 line", ":RX:PRBS:OOS TRUE;:RX:RATE:HI 45M;:RX:RATE:LO 45M;", {26, 35}},
         {"DS1 line", ":RX:RATE:HI 1M5;:RX:RATE:LO 1M5;", {32, 35}},
-        {"SDH without a low-order path", ":RX:LINE SDH;:RX:SDH:RATE STM1;:RX:SDH:VC:TYPE VC4;",
+        {"SDH without a low-order path",
+         ":RX:LINE SDH;:RX:SDH:RATE STM1;:RX:SDH:VC:TYPE VC4;",
          {9, 10, 11, 12, 13, 14, 18, 35}},
-        {"SDH with a VC-12: its framed E1 without a code page", ":RX:SDH:VC:TYPE VC12;",
+        {"SDH with a VC-12: its framed E1 without a code page",
+         ":RX:SDH:VC:TYPE VC12;",
          {9, 10, 11, 12, 13, 14, 15, 16, 23, 24, 25, 35}},
         {"OTN: its eight in order", ":RX:LINE OTN;", {0, 1, 2, 3, 4, 5, 6, 7, 35}},
     };

@@ -39,11 +39,10 @@ protected:
         return Offered([tab](int i) { return tab->getPage(i); }, CHistogramTab::PAGES);
     }
 
-    CFlags m_flags{ppParamSonetMode,      ppParamRxOtnLine,     ppParamRxSdhStm0,     ppParamRxSdhContains,
-                   ppParamRxSdhLp,        ppParamRx140mLine,    ppParamRx140MFramed,  ppParamRx34mLine,
-                   ppParamRx34MFramed,    ppParamRx8MFramed,    ppParamRx2mLine,      ppParamRx2MFramed,
-                   ppParamRx2MCrc,        ppParamRx45mLine,     ppParamRx45MFramed,   ppParamRx45MCBit,
-                   ppParamRx1m5Line,      ppParamRx1M5Framed,   ppParamRx1M5Crc,      ppParamRxPrbsEn};
+    CFlags m_flags{ppParamSonetMode,  ppParamRxOtnLine,    ppParamRxSdhStm0,   ppParamRxSdhContains, ppParamRxSdhLp,
+                   ppParamRx140mLine, ppParamRx140MFramed, ppParamRx34mLine,   ppParamRx34MFramed,   ppParamRx8MFramed,
+                   ppParamRx2mLine,   ppParamRx2MFramed,   ppParamRx2MCrc,     ppParamRx45mLine,     ppParamRx45MFramed,
+                   ppParamRx45MCBit,  ppParamRx1m5Line,    ppParamRx1M5Framed, ppParamRx1M5Crc,      ppParamRxPrbsEn};
 };
 
 TEST_F(HistogramTab, TheThirtySixTitlesInBothNamingsAndTheirEventIds)

@@ -34,14 +34,14 @@ namespace {
 
 using namespace analysistest;
 
-#define PERF_CONDITIONS                                                                                         \
-    ppParamRxG821, ppParamRxPerfNone, ppParamRxG826, ppParamRxG8262MCrc, ppParamRxG828, ppParamRxG828Far,      \
+#define PERF_CONDITIONS                                                                                   \
+    ppParamRxG821, ppParamRxPerfNone, ppParamRxG826, ppParamRxG8262MCrc, ppParamRxG828, ppParamRxG828Far, \
         ppParamRxG829, ppParamRxG829B2, ppParamRxM2100, ppParamRxM21002MCrc, ppParamRxM2101, ppParamRxM2101Far
-#define HISTOGRAM_CONDITIONS                                                                                    \
-    ppParamSonetMode, ppParamRxOtnLine, ppParamRxSdhStm0, ppParamRxSdhContains, ppParamRxSdhLp, ppParamRx140mLine, \
-        ppParamRx140MFramed, ppParamRx34mLine, ppParamRx34MFramed, ppParamRx8MFramed, ppParamRx2mLine,           \
-        ppParamRx2MFramed, ppParamRx2MCrc, ppParamRx45mLine, ppParamRx45MFramed, ppParamRx45MCBit,              \
-        ppParamRx1m5Line, ppParamRx1M5Framed, ppParamRx1M5Crc, ppParamRxPrbsEn
+#define HISTOGRAM_CONDITIONS                                                                                         \
+    ppParamSonetMode, ppParamRxOtnLine, ppParamRxSdhStm0, ppParamRxSdhContains, ppParamRxSdhLp, ppParamRx140mLine,   \
+        ppParamRx140MFramed, ppParamRx34mLine, ppParamRx34MFramed, ppParamRx8MFramed, ppParamRx2mLine,               \
+        ppParamRx2MFramed, ppParamRx2MCrc, ppParamRx45mLine, ppParamRx45MFramed, ppParamRx45MCBit, ppParamRx1m5Line, \
+        ppParamRx1M5Framed, ppParamRx1M5Crc, ppParamRxPrbsEn
 
 class PerformancePages : public AnalysisFrame {
 protected:
