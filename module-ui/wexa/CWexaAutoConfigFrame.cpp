@@ -214,12 +214,12 @@ int CWexaAutoConfigFrame::onTimer(int timerId)
     if (m_bEvaluateAtOpen) {
         // A final state an evaluation reaches is acted on at the next tick.
         invalidateRect(nullptr, 0, 0);
-        const bool running = tickAction(m_nState) == wexa::TICK_RUN;
-        if (running)
+        if (tickAction(m_nState) == wexa::TICK_RUN) {
             m_nState = updateState(m_nState);
-        act(running ? -1 : m_nState);
-        if (running)
             setTimer(TIMER_ID, STEP_TICKS);
+        } else {
+            act(m_nState);
+        }
     } else {
         m_nState = updateState(m_nState);
         invalidateRect(nullptr, 0, 0);
