@@ -421,3 +421,26 @@ TEST_F(Commands, AutoConfigOpensTheFamilysBoxWhenStopped)
         SetUp();
     }
 }
+
+// The box's OK closes it and the frame refreshes the page it covered; Exit
+// closes it only.
+TEST_F(Commands, AutoConfigOkRefreshesThePage)
+{
+    for (unsigned result : {1u, 2u}) {
+        SCOPED_TRACE(result);
+        Open(1);
+        CountTriggers(1);
+        Stack({31005, kRecorderPage});
+        auto* page = dynamic_cast<CRecorderPage*>(m_frame->getMainPage(0));
+        ASSERT_NE(page, nullptr);
+        Command(40391);
+        CDialog* box = Popup(43007);
+        ASSERT_NE(box, nullptr);
+        box->onCommand(result, 0, nullptr);
+        kit_test_pump();
+        EXPECT_EQ(Popup(43007), nullptr);
+        EXPECT_EQ(page->got.size(), result == 1 ? 1u : 0u);
+        TearDown();
+        SetUp();
+    }
+}
