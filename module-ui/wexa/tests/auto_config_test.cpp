@@ -13,6 +13,7 @@
 #include "module-ui/wexa/WexaNames.h"
 #include "module-ui/wexa/tests/support/SignalModel.h"
 #include "module-ui/wexa/tests/support/WexaTest.h"
+#include "module-ui/widgets/tests/support/ResultRender.h"
 
 #include <gtest/gtest.h>
 
@@ -54,6 +55,15 @@ void Put(const char* key, int value)
 bool Rapid()
 {
     return ppEvaluationManager[0]->isRapidUpdate();
+}
+
+// Whether a text row of the box (client y top to top + 20) holds black ink on the screen.
+bool Inked(CWnd* box, int top)
+{
+    RECT rc{0, 0, 0, 0};
+    box->getClientRect(&rc);
+    return widgetstest::commonOther(box, RECT{20, top, rc.right - rc.left - 20, top + 20}, PIXEL_lightwhite) ==
+           PIXEL_black;
 }
 
 bool Visible(CWnd* box, int id)
@@ -488,6 +498,10 @@ TEST_F(AutoConfig, Ds1RescanAfterCompleteStartsOverNotInverted)
     Run(box, CWexaAutoConfigFrame::STEP_TICKS);
     ASSERT_EQ(9, box->getState());
     EXPECT_EQ("Complete", box->getRow(3));
+    // Monitor mode leaves the line-code row empty; the other three are drawn.
+    EXPECT_FALSE(Inked(box, 40));
+    for (int top : {80, 120, 160})
+        EXPECT_TRUE(Inked(box, top)) << "row at " << top;
     ASSERT_TRUE(Visible(box, CWexaAutoConfigFrame::ID_RESCAN));
     box->onCommand(CWexaAutoConfigFrame::ID_RESCAN, 0, nullptr);
     kit_test_pump();
@@ -495,6 +509,8 @@ TEST_F(AutoConfig, Ds1RescanAfterCompleteStartsOverNotInverted)
     EXPECT_FALSE(Visible(box, CWexaAutoConfigFrame::ID_OK));
     EXPECT_FALSE(Visible(box, CWexaAutoConfigFrame::ID_RESCAN));
     EXPECT_EQ("", box->getRow(3));
+    for (int top : {80, 120, 160})
+        EXPECT_FALSE(Inked(box, top)) << "erased, row at " << top;
     Tick();
     EXPECT_EQ(6, box->getState());
     EXPECT_EQ(7, Read("RX:PRBS:PATT"));
