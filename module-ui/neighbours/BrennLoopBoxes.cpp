@@ -51,14 +51,14 @@ bool reads(CBoolParameter* const* flags, int port)
 
 CBoolStatusEvent* eventOf(EKind kind, int port, bool up, bool start)
 {
-    CBoolStatusEvent** const* table = nullptr;
+    // [up][start]
     static CBoolStatusEvent** const ds1[2][2] = {
         {ppDs1LoopInbandDownStatusTrigStop, ppDs1LoopInbandDownStatusTrigStart},
         {ppDs1LoopInbandUpStatusTrigStop, ppDs1LoopInbandUpStatusTrigStart}};
     static CBoolStatusEvent** const ds3[2][2] = {{ppDs3LoopDownStatusTrigStop, ppDs3LoopDownStatusTrigStart},
                                                  {ppDs3LoopUpStatusTrigStop, ppDs3LoopUpStatusTrigStart}};
-    table = kind == kDs1 ? ds1[up ? 1 : 0] : ds3[up ? 1 : 0];
-    return table[start ? 1 : 0][port];
+    CBoolStatusEvent** const events = (kind == kDs1 ? ds1 : ds3)[up ? 1 : 0][start ? 1 : 0];
+    return events[port];
 }
 
 CEnumResult* stateOf(EKind kind, int port)

@@ -6,6 +6,7 @@
 #include "gui/framework/UiCodes.h"
 #include "module-ui/neighbours/BrennLoopBoxes.h"
 #include "module-ui/setup/CPrbsDWordParameter.h"
+#include "module-ui/tools/pdh/GridRows.h"
 #include "module-ui/tools/pdh/LoopCommand.h"
 #include "module-ui/tools/pdh/PdhPort.h"
 #include "module-ui/widgets/CGuiEnumParameter.h"
@@ -15,15 +16,9 @@
 #include <cstring>
 #include <iterator>
 
-using pdhtools::portOf;
+using namespace pdhtools;
 
 namespace {
-
-template <class... T>
-constexpr size_t countOf(const T&...)
-{
-    return sizeof...(T);
-}
 
 // The tables hold string-table entries: refilled for every grid, so that
 // they follow the language switch.
@@ -52,8 +47,7 @@ CTxDs1LoopGrid::CTxDs1LoopGrid(int port)
     fillNames();
     setHMargin(0);
     setVMargin(0);
-    for (CGuiObject*& row : m_pRows)
-        row = &g_EvilParam;
+    fillPlaceholders(m_pRows);
     int slot = 0;
 #define DS1_LOOP_ROW(Label, Names, Param) \
     m_pRows[slot++] = Param[p] ? new CGuiEnumParameter(Param[p], Label, Names, nullptr) : nullptr;
@@ -70,11 +64,7 @@ CTxDs1LoopGrid::~CTxDs1LoopGrid()
     // The widgets' windows go with the grid's.
     if (getHwnd() != HWND_INVALID)
         destroyWindow(0);
-    for (CGuiObject*& row : m_pRows) {
-        if (row != &g_EvilParam)
-            delete row;
-        row = nullptr;
-    }
+    deleteRows(m_pRows);
 }
 
 const char* const* CTxDs1LoopGrid::names(const char* table, int* count)
@@ -135,10 +125,9 @@ int CDs1LoopSetup::onCommand(unsigned int id, unsigned int code, CWnd* sender)
 {
     // Whatever the loop type: the in-band box.
     if (code == 0 && id == LOOP_UP_ID)
-        pdhtools::runLoopCommand<CWexaDs1LoopInbandDetailsBox>(this, loopboxes::kDs1, m_iPort, true, LOOP_UP_DIALOG_ID);
+        runLoopCommand<CWexaDs1LoopInbandDetailsBox>(this, loopboxes::kDs1, m_iPort, true, LOOP_UP_DIALOG_ID);
     else if (code == 0 && id == LOOP_DOWN_ID)
-        pdhtools::runLoopCommand<CWexaDs1LoopInbandDetailsBox>(this, loopboxes::kDs1, m_iPort, false,
-                                                               LOOP_DOWN_DIALOG_ID);
+        runLoopCommand<CWexaDs1LoopInbandDetailsBox>(this, loopboxes::kDs1, m_iPort, false, LOOP_DOWN_DIALOG_ID);
     if (code == UICODE_CHANGED) {
         m_pGrid->updateData();
         return 0;

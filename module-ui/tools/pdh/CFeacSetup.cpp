@@ -6,6 +6,7 @@
 #include "engine/core/Parameter.h"
 #include "engine/measure/Result.h"
 #include "module-ui/neighbours/BrennLoopBoxes.h"
+#include "module-ui/tools/pdh/GridRows.h"
 #include "module-ui/tools/pdh/LoopCommand.h"
 #include "module-ui/tools/pdh/PdhPort.h"
 #include "module-ui/widgets/CGuiEnumParameter.h"
@@ -16,15 +17,9 @@
 #include <algorithm>
 #include <iterator>
 
-using pdhtools::portOf;
+using namespace pdhtools;
 
 namespace {
-
-template <class... T>
-constexpr size_t countOf(const T&...)
-{
-    return sizeof...(T);
-}
 
 // Refilled for every grid: "None" follows the language switch.
 #define FEAC_TX_ROW(Label, Table, Param, ...) const char* Table[countOf(__VA_ARGS__)];
@@ -40,23 +35,6 @@ void fillNames()
     }
 #include "module-ui/tools/pdh/FeacNames.def"
 #undef FEAC_TX_ROW
-}
-
-template <int N>
-void deleteRows(CGuiObject* (&rows)[N])
-{
-    for (CGuiObject*& row : rows) {
-        if (row != &CGuiObjectGrid::g_EvilParam)
-            delete row;
-        row = nullptr;
-    }
-}
-
-template <int N>
-void fillPlaceholders(CGuiObject* (&rows)[N])
-{
-    for (CGuiObject*& row : rows)
-        row = &CGuiObjectGrid::g_EvilParam;
 }
 
 }  // namespace
@@ -255,8 +233,8 @@ int CFeacSetup::onCommand(unsigned int id, unsigned int code, CWnd* sender)
 {
     if (code == 0 && (id == LOOP_UP_ID || id == LOOP_DOWN_ID)) {
         const bool up = id == LOOP_UP_ID;
-        pdhtools::runLoopCommand<CWexaDs3LoopDetailsBox>(this, loopboxes::kDs3, m_iPort, up,
-                                                         up ? LOOP_UP_DIALOG_ID : LOOP_DOWN_DIALOG_ID);
+        runLoopCommand<CWexaDs3LoopDetailsBox>(this, loopboxes::kDs3, m_iPort, up,
+                                               up ? LOOP_UP_DIALOG_ID : LOOP_DOWN_DIALOG_ID);
         return 0;
     }
     return CConfigTabPage::onCommand(id, code, sender);
