@@ -29,6 +29,8 @@
 #include "module-ui/tools/pdh/CE1DataPage.h"
 #include "module-ui/tools/pdh/CE1FramedPage.h"
 #include "module-ui/tools/pdh/CE1LoopPage.h"
+#include "module-ui/tools/otn/CBrennOtnTools.h"
+#include "module-ui/tools/otn/COtnOverheadPages.h"
 #include "module-ui/tools/sdh/CLabelSetup.h"
 #include "module-ui/tools/sdh/CPointerSetup.h"
 #include "module-ui/wexa/CDs1MultiBertSetup.h"
