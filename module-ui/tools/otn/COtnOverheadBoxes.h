@@ -2,8 +2,8 @@
 // sheet family: the trace, FTFL and PSI cells, the cells of bytes that the
 // hardware makes itself ("xx"), the two-line FTFL label, and the byte cells
 // that open an OTN box rather than the generic byte box. A cell that opens a
-// page hands it an SBrennOtnBoxParam; a cell whose engine object is null
-// shows "--" and opens nothing.
+// page hands it an SBrennOtnBoxParam; a trace, FTFL or PSI cell whose engine
+// object is null shows "--", and no cell opens a page without its object.
 #pragma once
 
 #include "module-ui/widgets/COverheadBox.h"
