@@ -2,6 +2,8 @@
 // overhead and OTN boxes (44000 to 44012), handed to gotoPage with sizeof.
 #pragma once
 
+#include "module-ui/tools/otn/OtnTapRecord.h"
+
 #include <cstdint>
 
 class CUint8ArrayAccess;
@@ -13,13 +15,5 @@ struct SBrennByteBoxParam {
     int32_t first;
     int32_t second;
     int32_t third;
-    bool flag;
-};
-
-// Words 1 to 4 and the flag as each box reads them (an int, engine objects
-// or counts).
-struct SBrennOtnBoxParam {
-    const char* title;
-    intptr_t word[4];
     bool flag;
 };

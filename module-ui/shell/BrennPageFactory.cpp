@@ -24,6 +24,8 @@
 #include "module-ui/shell/BrennPageBlocks.h"
 #include "module-ui/shell/BrennPageRows.h"
 #include "module-ui/shell/BrennPlaceholderPage.h"
+#include "module-ui/tools/otn/CBrennOtnTools.h"
+#include "module-ui/tools/otn/COtnOverheadPages.h"
 #include "module-ui/tools/pdh/BrennToolsMenus.h"
 #include "module-ui/tools/pdh/CDs1DataPage.h"
 #include "module-ui/tools/pdh/CDs1LoopSetup.h"

@@ -1,0 +1,188 @@
+#include "module-ui/tools/otn/tests/support/OtnTest.h"
+
+#include "engine/blocks/generic/GenRxParams.h"
+#include "engine/blocks/generic/GenTxParams.h"
+#include "engine/blocks/otn/OtnRxMeasure.h"
+#include "engine/blocks/otn/OtnTxParams.h"
+#include "engine/blocks/tcm/TcmRxMeasure.h"
+#include "gui/framework/CPopwndStack.h"
+#include "gui/scheme/UIScheme.h"
+#include "kit/testing.h"
+#include "module-ui/tools/otn/CBrennOtnTools.h"
+#include "module-ui/tools/otn/COtnOverheadPages.h"
+
+namespace otntest {
+
+CMainPage* COtnFrame::allocMainPage(int pageId, void* params)
+{
+    switch (pageId) {
+    case 41118: return new CBrennOtnTools("home otn tools", port);
+    case 42001: return new COtnAnalysis(port);
+    case 42002: return new COtnGeneration(port);
+    default: return CTestFrame::allocMainPage(pageId, params);
+    }
+}
+
+int COtnFrame::onGotoPage()
+{
+    if (!record)
+        return CTestFrame::onGotoPage();
+    CPopwndStack* stack = getPageStack(0);
+    SGoto g{};
+    void* params = nullptr;
+    if (stack && stack->getNewPageParam(&g.pageId, &params, &g.size, &g.keep, &g.force, &g.closeCount) == 0) {
+        if (params && g.size > 0)
+            g.record.assign(static_cast<unsigned char*>(params), static_cast<unsigned char*>(params) + g.size);
+        gotos.push_back(g);
+        stack->clearNewPageParam();
+    }
+    return 0;
+}
+
+namespace {
+
+template <class T>
+void plant(std::vector<std::function<void()>>& restore, T** slot, T* object)
+{
+    T* saved = *slot;
+    *slot = object;
+    restore.push_back([slot, saved] { *slot = saved; });
+}
+
+}  // namespace
+
+COtnObjects::COtnObjects()
+{
+    const int lengths[3] = {15, 15, 32};
+    for (int p : {0, 1}) {
+        SPort& s = port[p];
+        s.rxLine = std::make_unique<CBoolParameter>(&manager, nullptr, nullptr, false);
+        s.txLine = std::make_unique<CBoolParameter>(&manager, nullptr, nullptr, false);
+        plant(m_restore, &ppParamRxOtnLine[p], s.rxLine.get());
+        plant(m_restore, &ppParamTxOtnLine[p], s.txLine.get());
+        s.oh = std::make_unique<CUint8ArrayResult>(nullptr, nullptr, 64, false);
+        plant(m_restore, &ppResultOtnOh[p], s.oh.get());
+        s.txOh = std::make_unique<CUint8MultiArrayParameter>(&manager, nullptr, nullptr, 4, 16);
+        plant(m_restore, &ppParamTxOtnOh[p], s.txOh.get());
+        for (auto& t : s.rxTrace)
+            for (int f = 0; f < 3; ++f)
+                t[f] = std::make_unique<CUint8ArrayResult>(nullptr, nullptr, lengths[f], false);
+        for (auto& t : s.txTrace)
+            for (int f = 0; f < 3; ++f)
+                t[f] = std::make_unique<CUint8ArrayParameter>(&manager, nullptr, nullptr, lengths[f]);
+        CUint8ArrayResult** rx[8][3] = {{&ppResultOtuTtiSapi[p], &ppResultOtuTtiDapi[p], &ppResultOtuTtiUser[p]},
+                                        {&ppResultOduTtiSapi[p], &ppResultOduTtiDapi[p], &ppResultOduTtiUser[p]}};
+        CUint8ArrayParameter** tx[8][3] = {{&ppParamTxOtuTtiSapi[p], &ppParamTxOtuTtiDapi[p], &ppParamTxOtuTtiUser[p]},
+                                           {&ppParamTxOduTtiSapi[p], &ppParamTxOduTtiDapi[p], &ppParamTxOduTtiUser[p]}};
+        for (int l = 0; l < 6; ++l) {
+            const int at = kOtnTcmLevels * p + l;
+            rx[2 + l][0] = &ppResultTcmOtnTtiSapi[at];
+            rx[2 + l][1] = &ppResultTcmOtnTtiDapi[at];
+            rx[2 + l][2] = &ppResultTcmOtnTtiUser[at];
+            tx[2 + l][0] = &ppParamTxOtuTcmTtiSapi[p][l];
+            tx[2 + l][1] = &ppParamTxOtuTcmTtiDapi[p][l];
+            tx[2 + l][2] = &ppParamTxOtuTcmTtiUser[p][l];
+        }
+        for (int t = 0; t < 8; ++t)
+            for (int f = 0; f < 3; ++f) {
+                plant(m_restore, rx[t][f], s.rxTrace[t][f].get());
+                plant(m_restore, tx[t][f], s.txTrace[t][f].get());
+            }
+        for (auto& r : s.rxFtfl)
+            r = std::make_unique<CUint8Result>(nullptr, nullptr, false);
+        plant(m_restore, &ppResultOtuFtflForwardInd[p], s.rxFtfl[0].get());
+        plant(m_restore, &ppResultOtuFtflBackwardInd[p], s.rxFtfl[1].get());
+        for (auto& f : s.txFtfl)
+            f = std::make_unique<CUint8Parameter>(&manager, nullptr, nullptr, 0, 255, 0);
+        plant(m_restore, &ppParamTxOtuFtflForwardInd[p], s.txFtfl[0].get());
+        plant(m_restore, &ppParamTxOtuFtflBackwardInd[p], s.txFtfl[1].get());
+        s.txLabel = std::make_unique<CUint8Parameter>(&manager, nullptr, nullptr, 0xFE, 255, 0);
+        plant(m_restore, &ppParamTxOpuLabel[p], s.txLabel.get());
+    }
+}
+
+COtnObjects::~COtnObjects()
+{
+    for (auto it = m_restore.rbegin(); it != m_restore.rend(); ++it)
+        (*it)();
+}
+
+void COtnObjects::SetLines(int p, bool rx, bool tx)
+{
+    port[p].rxLine->Write(rx, 0);
+    port[p].rxLine->Commit(0);
+    port[p].txLine->Write(tx, 0);
+    port[p].txLine->Commit(0);
+}
+
+void COtnObjects::SetOh(int p, const uint8_t (&bytes)[64])
+{
+    for (uint32_t i = 0; i < 64; ++i)
+        port[p].oh->Write(i, bytes[i], 0);
+    port[p].oh->Validate(0);
+}
+
+void COtnObjects::SetOhByte(int p, int index, uint8_t value)
+{
+    port[p].oh->Write(static_cast<uint32_t>(index), value, 0);
+}
+
+void COtnObjects::InvalidateAll(int p)
+{
+    port[p].oh->Invalidate(0);
+    for (auto& t : port[p].rxTrace)
+        for (auto& f : t)
+            f->Invalidate(0);
+    for (auto& f : port[p].rxFtfl)
+        f->Invalidate(0);
+}
+
+void COtnObjects::SetTxByte(int p, int row, int column, uint8_t value)
+{
+    port[p].txOh->Write(static_cast<uint32_t>(row), static_cast<uint32_t>(column), value, 0);
+    port[p].txOh->Commit(0);
+}
+
+void OtnFrame::SetUp()
+{
+    FrameworkTest::SetUp();
+    m_frame = static_cast<COtnFrame*>(fwtest::openFrame(m_dir.Path(), new COtnFrame));
+    ASSERT_NE(m_frame, nullptr);
+    // The platform shell's menu-button size.
+    g_stUIScheme.secondItemWidth = 240;
+    g_stUIScheme.secondItemHeight = 80;
+}
+
+void OtnFrame::TearDown()
+{
+    if (m_frame) {
+        ClosePopups();
+        m_frame->destroyWindow(0);
+        fwtest::closeFrame(m_frame);
+    }
+    m_frame = nullptr;
+    FrameworkTest::TearDown();
+}
+
+CMainPage* OtnFrame::Open(int pageId, int port)
+{
+    m_frame->record = false;
+    m_frame->port = port;
+    m_frame->gotoPage(pageId, nullptr, 0, 0, 0, 0);
+    kit_test_pump();
+    CPopwndStack* stack = m_frame->getPageStack(0);
+    m_page = stack ? stack->getPageByIndex(-1) : nullptr;
+    m_frame->record = true;
+    m_frame->gotos.clear();
+    return m_page;
+}
+
+void OtnFrame::ClosePopups()
+{
+    for (int i = 0; i < 8 && m_frame->getPopupDialog(0); ++i) {
+        m_frame->closePopupDialog(m_frame->getPopupDialog(0)->getID(), 1);
+        kit_test_pump();
+    }
+}
+
+}  // namespace otntest
