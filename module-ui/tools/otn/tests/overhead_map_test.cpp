@@ -29,6 +29,9 @@ protected:
         m_sheet.reset();
         OtnFrame::TearDown();
     }
+
+public:
+    // Public: the cases take its address, which a protected member does not allow from them.
     template <class TSheet>
     COtnMapSheet* Make(int port = 0)
     {
@@ -40,6 +43,8 @@ protected:
         m_frame->gotos.clear();
         return m_sheet.get();
     }
+
+protected:
     // The requests of one press at (x, y) of the sheet's client area.
     std::vector<SGoto> Tap(int x, int y)
     {
