@@ -4,6 +4,8 @@
 #include "engine/blocks/generic/GenRxParams.h"
 #include "engine/blocks/path/LPathRxParams.h"
 #include "module-ui/results/ResultPageRows.h"
+#include "module-ui/results/layers/COtnResults.h"
+#include "module-ui/results/layers/CSdhResults.h"
 
 namespace {
 

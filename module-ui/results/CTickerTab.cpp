@@ -1,8 +1,12 @@
 #include "module-ui/results/CTickerTab.h"
 
+#include "engine/blocks/generic/GenRxMeasure.h"
 #include "engine/blocks/generic/GenRxParams.h"
 #include "engine/blocks/path/LPathRxParams.h"
+#include "module-ui/neighbours/BrennEventStores.h"
 #include "module-ui/results/ResultPageRows.h"
+#include "module-ui/results/layers/COtnTickerTapes.h"
+#include "module-ui/results/layers/CSdhTickerTapes.h"
 
 namespace {
 
@@ -18,6 +22,9 @@ static_assert(ResultRowsInOrder(kIndexes), "the rows of TickerPages.def come in 
 CTickerTab::CTickerTab(int port) : CResultPageCtrl(static_cast<int>(sizeof kIndexes / sizeof kIndexes[0]))
 {
     port = port == 1 ? 1 : 0;
+    // The main frame's store of the port; none without a module frame.
+    IBrennEventStores* stores = IBrennEventStores::ofFrame();
+    CEventStore* events = stores ? stores->getEventStore(port) : nullptr;
 #define PAGE RESULT_PAGE
 #include "module-ui/results/TickerPages.def"
 #undef PAGE

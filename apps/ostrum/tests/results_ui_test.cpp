@@ -2,7 +2,8 @@
 // it on "Summary" with its tab strip and the summary grid's blue info line;
 // after
 // ":RX:LINE SDH;" over the remote port "Errors/Alarms" shows the skyline
-// and the selector's ">" steps to the next page; after ":DEBUG:TEMP TRUE;"
+// and the selector's ">" steps to the next page, the SDH error grid under
+// its rate heading; after ":DEBUG:TEMP TRUE;"
 // "Signal" steps on to the temperature sheet, the last page, which has no
 // title band. On an optical STM-1, "Start" in the tool box and the
 // stand-in's loss of signal turn the summary's "LOS Alarm" row and the
@@ -22,8 +23,8 @@ namespace {
 
 using Replies = std::vector<std::string>;
 
-// The home page's "Results" button (second of the first row).
-constexpr int kResultsX = 140 + 380 + 100, kResultsY = 60 + 20 + 22;
+// The home page's "Results" button (first of the second row).
+constexpr int kResultsX = ostrumtest::HomeButtonX(1), kResultsY = ostrumtest::HomeButtonY(2);
 const RECT kHomeButtons{290, 70, 730, 300};
 // The tab strip: two rows, the current tab's row (Summary, Errors/Alarms,
 // Signal) next to the sheet.
@@ -101,6 +102,21 @@ bool BoxIs(const guitest::CShot& shot, int left, int top, int height, bool (*is)
     return is(shot.at(kSheetX + left + 3, kSheetY + top + height / 2));
 }
 
+// Mostly dark blue with a text in it: a grid's heading bar in the same place.
+bool Heading(const guitest::CShot& shot)
+{
+    int light = 0, blue = 0;
+    for (int y = kBand.top; y < kBand.bottom; ++y)
+        for (int x = kBand.left; x < kBand.right; ++x) {
+            const guitest::SRgb c = shot.at(x, y);
+            if (c.r < 40 && c.g < 40 && c.b > 90)
+                ++blue;
+            else
+                ++light;
+        }
+    return light > 20 && blue > 3 * light;
+}
+
 class OstrumResultsUi : public ostrumtest::OstrumSession {
 protected:
     void OpenResults()
@@ -138,7 +154,7 @@ TEST_F(OstrumResultsUi, TheTabsTheirPlaceholdersAndThePagesTheSignalHolds)
     ASSERT_TRUE(TapChangesBand(kAlarmsTabX, kTabRowY)) << "Errors/Alarms shows nothing new";
     EXPECT_TRUE(ScreenShows(Band)) << "the skyline's band";
     EXPECT_TRUE(TapChangesBand(kNextPageX, kNextPageY)) << "the selector does not step";
-    EXPECT_TRUE(ScreenShows(Band)) << "the next page's band";
+    EXPECT_TRUE(ScreenShows(Heading)) << "the SDH error grid's heading";
 
     ASSERT_EQ(ostrum->Remote(":DEBUG:TEMP TRUE;"), Replies{"OK"});
     ASSERT_TRUE(TapChangesBand(kSignalTabX, kTabRowY)) << "Signal shows nothing new";

@@ -16,12 +16,12 @@
 #include "module-ui/results/CSummaryTab.h"
 #include "module-ui/results/CTempResults.h"
 #include "module-ui/results/CTickerTab.h"
-#include "module-ui/results/summary/CMappingSheets.h"
-#include "module-ui/results/summary/CSummaryResults.h"
 #include "module-ui/results/signal/CFreqResults.h"
 #include "module-ui/results/signal/CLevelSheet.h"
 #include "module-ui/results/signal/COpticalHistogram.h"
 #include "module-ui/results/signal/CSfpResults.h"
+#include "module-ui/results/summary/CMappingSheets.h"
+#include "module-ui/results/summary/CSummaryResults.h"
 #include "module-ui/results/tests/support/ResultsTest.h"
 #include "module-ui/widgets/CGuiLabel.h"
 #include "module-ui/widgets/CGuiResult.h"
@@ -161,24 +161,34 @@ TEST_F(ResultTabs, EveryRowHoldsTheSheetOfItsIndex)
         std::vector<std::string> classes;  // by index; "" for a built sheet or no slot
     } cases[] = {
         {"summary", [] { return new CSummaryTab(kPort, true); }, {"", "", "", "", ""}},
-        {"alarms/errors", [] { return new CAlarmsErrorsTab(kPort, true); }, {"CSDHSkyline",       "",
-                                                                             "COtuErrorsResults", "COtuResults",
-                                                                             "COtuSmResults",     "COduErrorsResults",
-                                                                             "COduResults",       "CSdhErrorsResults",
-                                                                             "CSohResults",       "CHpResults",
-                                                                             "CLpResults",        "CE4Results",
-                                                                             "CE3Results",        "CE2Results",
-                                                                             "CE1AlResults",      "CE1ErrResults",
-                                                                             "CDs3AlResults",     "CDs3ErrResults",
-                                                                             "CDs1AlResults",     "CDs1ErrResults",
-                                                                             "CBertResults"}},
+        {"alarms/errors",
+         [] { return new CAlarmsErrorsTab(kPort, true); },
+         {"CSDHSkyline",
+          "",
+          "",
+          "",
+          "",
+          "",
+          "",
+          "",
+          "",
+          "",
+          "",
+          "CE4Results",
+          "CE3Results",
+          "CE2Results",
+          "CE1AlResults",
+          "CE1ErrResults",
+          "CDs3AlResults",
+          "CDs3ErrResults",
+          "CDs1AlResults",
+          "CDs1ErrResults",
+          "CBertResults"}},
         {"signal", [] { return new CSignalResultTab(kPort, true); }, {"", "", "", "", ""}},
         {"ticker",
          [] { return new CTickerTab(kPort); },
-         {"COtuAlarmTickerTape", "COtuErrorTickerTape", "COduAlarmTickerTape", "COduErrorTickerTape",
-          "CSdhAlarmTickerTape", "CSdhErrorTickerTape", "CAuTickerTape", "CHpTickerTape", "CTuTickerTape",
-          "CLpTickerTape", "CE4TickerTape", "CE3TickerTape", "CE2TickerTape", "CE1TickerTape", "CDs3AlTickerTape",
-          "CDs3ErrTickerTape", "CDs1TickerTape", "CBertTickerTape"}},
+         {"", "", "", "", "", "", "", "", "", "", "CE4TickerTape", "CE3TickerTape", "CE2TickerTape", "CE1TickerTape",
+          "CDs3AlTickerTape", "CDs3ErrTickerTape", "CDs1TickerTape", "CBertTickerTape"}},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.what);

@@ -1,6 +1,6 @@
 // The SDH/SONET Tools menu in the module frame: with an SDH/SONET signal each
-// tool opens above the menu and closing it returns there; the pointer and
-// label pages are the built ones, the others the factory's placeholders.
+// tool opens above the menu and closing it returns there; the pointer, label,
+// APS and TCM pages are the built ones, the others the factory's placeholders.
 // Without an SDH/SONET layer the same presses open nothing.
 #include "engine/blocks/generic/GenRxParams.h"
 #include "engine/blocks/generic/GenTxParams.h"
@@ -9,6 +9,8 @@
 #include "module-ui/tools/sdh/BrennSdhToolsMenus.h"
 #include "module-ui/tools/sdh/CLabelSetup.h"
 #include "module-ui/tools/sdh/CPointerSetup.h"
+#include "module-ui/tools/sdh/CSdhApsSetup.h"
+#include "module-ui/tools/sdh/CTcmSetup.h"
 
 #include <gtest/gtest.h>
 
@@ -50,6 +52,10 @@ TEST_F(SdhToolsMenu, EachToolOpensAboveTheMenuAndClosesBackToIt)
             EXPECT_NE(dynamic_cast<CPointerSetup*>(top), nullptr);
         else if (id == 41205)
             EXPECT_NE(dynamic_cast<CLabelSetup*>(top), nullptr);
+        else if (id == 41206)
+            EXPECT_NE(dynamic_cast<CSdhApsSetup*>(top), nullptr);
+        else if (id == 41208)
+            EXPECT_NE(dynamic_cast<CTcmSetup*>(top), nullptr);
         else
             EXPECT_NE(dynamic_cast<CBrennPlaceholderPage*>(top), nullptr);
         m_frame->closeMainPage(0, 1, id, 1);

@@ -1,0 +1,76 @@
+#pragma once
+// The layer grids' and tapes' tests. CLayerObjects puts engine objects of
+// the test's own (booleans without rules or autos, results, event
+// templates) into the slots of every array the layer tables name, and the
+// port's "SONET" flag, for the ports given; the slots come back empty
+// afterwards. CLayerStore is a port's event store over a log the test fills.
+
+#include "engine/core/ErrorLogger.h"
+#include "engine/core/ParamManager.h"
+#include "engine/core/Parameter.h"
+#include "engine/measure/Event.h"
+#include "engine/measure/EventLog.h"
+#include "engine/measure/Result.h"
+#include "engine/measure/ResultManager.h"
+#include "module-ui/widgets/CEventStore.h"
+#include "module-ui/widgets/CTickerTapeRow.h"
+#include "module-ui/widgets/tests/support/WidgetsTest.h"
+
+#include <deque>
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+namespace layertest {
+
+class CLayerObjects {
+public:
+    explicit CLayerObjects(std::initializer_list<int> ports = {0});
+    ~CLayerObjects();
+    CLayerObjects(const CLayerObjects&) = delete;
+    CLayerObjects& operator=(const CLayerObjects&) = delete;
+
+    // Commits the value; false when the slot holds no flag of ours.
+    bool Set(CBoolParameter** array, bool value, int port = 0);
+
+    // ---- what the tables' rows install; public for the row macros ----
+    void Install(std::nullptr_t, int) {}
+    void Install(CBoolParameter** array, int port);
+    void Install(CUint32Result** array, int port);
+    void Install(CUint64Result** array, int port);
+    void Install(CFloatResult** array, int port);
+    void Install(CEventStartStop** array, int port, int id);
+    void Install(CUint32Event** array, int port, int id);
+
+private:
+    template <class T, class... TArgs>
+    void put(T** array, int port, TArgs... args);
+    const char* name();
+
+    CErrorLogger m_logger;
+    CParamManager m_manager{nullptr, &m_logger};
+    CResultManager m_results;
+    std::deque<std::string> m_names;
+    std::vector<std::function<void()>> m_restore;
+    std::vector<CBoolParameter*> m_flags;
+};
+
+class CLayerStore {
+public:
+    // A new measurement in the store with these events after its start.
+    void Measure(std::initializer_list<CEvent*> events);
+    void Add(std::initializer_list<CEvent*> events);
+
+    widgetstest::CManualTrigger trigger;
+    CEventLog log;
+    CEventStore store{5000, &trigger, &log};
+    CResultManager results;
+    CUint32Result start{&results, "STIM:CNT", true};
+    CUint32Result elapsed{&results, "ETIM:CNT", true};
+};
+
+// The marked cells of a tape row, as "first-last" runs.
+std::string Runs(const CTickerTapeRow* row);
+
+}  // namespace layertest
