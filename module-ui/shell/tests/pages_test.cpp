@@ -14,6 +14,7 @@
 #include "module-ui/shell/BrennPageRows.h"
 #include "module-ui/shell/tests/support/ShellFrame.h"
 #include "module-ui/tools/pdh/BrennToolsMenus.h"
+#include "module-ui/tools/sdh/BrennSdhToolsMenus.h"
 #include "module-ui/wexa/WexaMenuPages.h"
 #include "module-ui/widgets/CConfigPage.h"
 #include "module-ui/widgets/COverheadBox.h"
@@ -62,7 +63,6 @@ TEST_F(Pages, EachIdMakesItsClassWithItsArguments)
         {41209, "CRtdPage", "", 2, 0, ""},
         {41401, "CPulseSheet", "", 3, 0, ""},
         {41413, "CMtjPage", "", 0, 0, ""},
-        {41210, "CBrennSdhJitWanTools", "SDH/SONET Tools>Jitter/Wander", 0, 0, ""},
         {41201, "TOhAlyTab", "", 1, 0, ""},
         {41202, "TOhAlyTab", "", 0, 1, ""},
         {41207, "CTribScanPage", "", 0, 0, ""},
@@ -106,6 +106,29 @@ TEST_F(Pages, ToolsMenusAreMadeWithTheirNameAndPort)
             EXPECT_EQ(typeid(made), c.type);
             EXPECT_STREQ(page->getName(), c.name);
             EXPECT_EQ(static_cast<CBrennToolsMenu&>(*page).getPort(), port);
+        }
+}
+
+TEST_F(Pages, SdhMenusAreMadeWithTheirNameAndPort)
+{
+    Open(1);
+    const struct {
+        int id;
+        const char* name;
+        const std::type_info& type;
+    } cases[] = {
+        {41112, "SDH/SONET Tools", typeid(CBrennSdhTools)},
+        {41210, "SDH/SONET Tools>Jitter/Wander", typeid(CBrennSdhJitWanTools)},
+    };
+    for (int port : {0, 1})
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::to_string(c.id) + " port " + std::to_string(port));
+            auto page = Make(c.id, port);
+            ASSERT_NE(page, nullptr);
+            const CMainPage& made = *page;
+            EXPECT_EQ(typeid(made), c.type);
+            EXPECT_STREQ(page->getName(), c.name);
+            EXPECT_EQ(static_cast<CBrennSdhMenu&>(*page).getPort(), port);
         }
 }
 
@@ -264,7 +287,7 @@ TEST_F(Pages, TopTextsAreCutToTheGivenBuffer)
     } cases[] = {
         {CBrennMainFrame::PAGE_HOME, ">Home"},
         {41111, ">Home>Setup"},
-        {41112, ">SDH/SONET Tools"},
+        {41112, ">Home>SDH/SONET Tools"},
         {41501, ">Home>Setup>Hierarchy"},
     };
     for (const auto& c : cases) {

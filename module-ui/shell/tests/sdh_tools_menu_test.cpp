@@ -1,10 +1,12 @@
-// The stand-in SDH/SONET tools menu: a button for each SDH/SONET tool page,
-// each pushed above the menu and closed back to it; the pointer, label, APS
-// and TCM pages are the built ones, made without the path blocks too (their
-// rows and tabs without engine objects are not made).
-#include "module-ui/neighbours/BrennSdhToolsStandIn.h"
+// The SDH/SONET Tools menu in the module frame: with an SDH/SONET signal each
+// tool opens above the menu and closing it returns there; the pointer, label,
+// APS and TCM pages are the built ones, the others the factory's placeholders.
+// Without an SDH/SONET layer the same presses open nothing.
+#include "engine/blocks/generic/GenRxParams.h"
+#include "engine/blocks/generic/GenTxParams.h"
 #include "module-ui/shell/BrennPlaceholderPage.h"
 #include "module-ui/shell/tests/support/ShellFrame.h"
+#include "module-ui/tools/sdh/BrennSdhToolsMenus.h"
 #include "module-ui/tools/sdh/CLabelSetup.h"
 #include "module-ui/tools/sdh/CPointerSetup.h"
 #include "module-ui/tools/sdh/CSdhApsSetup.h"
@@ -16,24 +18,31 @@
 
 namespace {
 
-class SdhToolsStandIn : public shelltest::ShellFrame {};
+using shelltest::CPlantedBool;
 
-TEST_F(SdhToolsStandIn, EachButtonPushesItsPageAboveTheMenu)
+class SdhToolsMenu : public shelltest::ShellFrame {};
+
+TEST_F(SdhToolsMenu, EachToolOpensAboveTheMenuAndClosesBackToIt)
 {
     Open(1);
+    CPlantedBool rx(ppParamRxSdhContains, 0, false);
+    CPlantedBool tx(ppParamTxSdhContains, 0, false);
     Go(CBrennMainFrame::PAGE_HOME, 0);
-    Go(CBrennSdhToolsStandIn::PAGE_ID);
-    auto* menu = dynamic_cast<CBrennSdhToolsStandIn*>(m_frame->getMainPage(0));
+    Go(41112);
+    auto* menu = dynamic_cast<CBrennSdhTools*>(m_frame->getMainPage(0));
     ASSERT_NE(menu, nullptr);
-    EXPECT_EQ(menu->isWithToolBox(), 1);
-    std::vector<int> pages;
-    for (int i = 0; i < CBrennSdhToolsStandIn::toolCount(); ++i)
-        pages.push_back(CBrennSdhToolsStandIn::toolPage(i));
-    EXPECT_EQ(pages, (std::vector<int>{41201, 41202, 41203, 41205, 41206, 41208}));
-    EXPECT_EQ(CBrennSdhToolsStandIn::toolPage(6), -1);
-    for (int id : pages) {
+    const std::vector<int> tools = {41201, 41202, 41203, 41204, 41205, 41206, 41208};
+    for (int id : tools) {
         SCOPED_TRACE(id);
-        ASSERT_NE(menu->getChild(id), nullptr) << "a button per page";
+        menu->onCommand(static_cast<unsigned int>(id), 0, nullptr);
+        kit_test_pump();
+        EXPECT_EQ(Ids(m_frame->getPageStack(0)), (std::vector<int>{31005, 41112})) << "no SDH/SONET layer";
+        EXPECT_EQ(Popup(0), nullptr);
+    }
+    rx.Set(true);
+    tx.Set(true);
+    for (int id : tools) {
+        SCOPED_TRACE(id);
         menu->onCommand(static_cast<unsigned int>(id), 0, nullptr);
         kit_test_pump();
         EXPECT_EQ(Ids(m_frame->getPageStack(0)), (std::vector<int>{31005, 41112, id}));
@@ -53,11 +62,6 @@ TEST_F(SdhToolsStandIn, EachButtonPushesItsPageAboveTheMenu)
         kit_test_pump();
         EXPECT_EQ(Top(), 41112) << "closing the tool returns to the menu";
     }
-    // Another notification code, or an id without a button: nothing opens.
-    menu->onCommand(41203, 1, nullptr);
-    menu->onCommand(41204, 0, nullptr);
-    kit_test_pump();
-    EXPECT_EQ(Ids(m_frame->getPageStack(0)), (std::vector<int>{31005, 41112}));
 }
 
 }  // namespace

@@ -1,0 +1,87 @@
+#include "module-ui/tools/sdh/BrennSdhToolsMenus.h"
+
+#include "base/qolog.h"
+#include "gui/scheme/UIScheme.h"
+#include "module-ui/aux-pages/BrennUiScheme.h"
+#include "store/strtable/QuorStrTable.h"
+
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+constexpr uint32_t kButtonStyle = 0x8000002;  // visible
+// The show flags of the error box: size class 3, plain border.
+constexpr DWORD kErrorBoxFlags = 48;
+// The module scheme's slot of the SDH/SONET skin.
+constexpr int kSkinSlot = 3;
+constexpr int kJitterWanderButton = 41210;
+
+}  // namespace
+
+CBrennSdhMenu::CBrennSdhMenu(const char* name, int port, ESdhMenu menu)
+    : CMainPage(name, 0, static_cast<const _QUOR_CTRLDATA*>(nullptr)), m_iPort(port), m_eMenu(menu)
+{
+}
+
+int CBrennSdhMenu::onCreateChild()
+{
+    RECT rc{0, 0, 0, 0};
+    getClientRect(&rc);
+    const int w = rc.right - rc.left, h = rc.bottom - rc.top;
+    const int bw = g_stUIScheme.secondItemWidth, bh = g_stUIScheme.secondItemHeight;
+    const int x1 = rc.left + (w - 2 * bw) / 4;
+    const int x2 = rc.left + 3 * ((w - 2 * bw) / 4) + bw;
+    // The tools menu: five rows with a gap above and below each; the other two.
+    const int g = (h - 5 * bh) / 10;
+    const int g2 = (h - 2 * bh) / 4;
+    auto rowY = [&](int row) {
+        if (m_eMenu == kSdhToolsMenu)
+            return rc.top + (2 * row - 1) * g + (row - 1) * bh;
+        return row == 1 ? rc.top + g2 : rc.top + 3 * g2 + bh;
+    };
+
+    size_t count = 0;
+    const SSdhMenuButton* buttons = SdhMenuButtons(&count);
+    std::vector<_QUORCTRL_BUTTONDATA> skins;
+    std::vector<_QUOR_CTRLDATA> records;
+    skins.reserve(count);
+    records.reserve(count);
+    for (size_t i = 0; i < count; ++i) {
+        const SSdhMenuButton& b = buttons[i];
+        if (b.menu != m_eMenu)
+            continue;
+        skins.push_back({g_pBrennuiSetup->image[kSkinSlot], b.colour});
+        const bool hidden = b.id == kJitterWanderButton && !SdhMenuJitterMode();
+        records.push_back({"skinbutton", hidden ? 0u : kButtonStyle, b.column == 1 ? x1 : x2, rowY(b.row), bw, bh, b.id,
+                           b.caption, nullptr, &skins.back(), 0, nullptr});
+    }
+    if (!initControls(1, static_cast<int>(records.size()), records.data())) {
+        quorlog(0, "SDH/SONET menu %d: step 11 failed", getID());
+        return -1;
+    }
+    if (CWnd::onCreateChild() != 0) {
+        quorlog(0, "SDH/SONET menu %d: step 12 failed", getID());
+        return -1;
+    }
+    return 0;
+}
+
+int CBrennSdhMenu::onCommand(unsigned int id, unsigned int code, CWnd*)
+{
+    if (code != 0 || SdhMenuButton(m_eMenu, static_cast<int>(id)) == nullptr)
+        return 0;
+    const SSdhMenuAnswer a = SdhMenuPress(static_cast<int>(id), m_iPort);
+    if (a.kind == SSdhMenuAnswer::kRefuse)
+        popInfoDialog(ERROR_DIALOG_ID, a.title, a.text, 0, -1, nullptr, kErrorBoxFlags, 0);
+    else if (a.kind == SSdhMenuAnswer::kOpen)
+        gotoPage(static_cast<int>(id), nullptr, 0, 1, 0, 0);
+    return 0;
+}
+
+int CBrennSdhMenu::getTopNavigationText(char* buf, size_t size)
+{
+    if (buf && size > 0)
+        std::snprintf(buf, size, "%s", m_eMenu == kSdhToolsMenu ? g_pSdhToolsNavStr : g_pSdhJitWanToolsNavStr);
+    return 1;
+}
