@@ -7,20 +7,32 @@
 //                        controls, six grids)
 //   BM_LabelWrite        one sent C2 label chosen on its widget: the write
 //                        transaction with its vote, execute and executable
-//   allocs               allocations on the calling thread per iteration
+//   BM_ApsSequenceTick   the K1/K2 list's 0.5 s tick on the last page of a
+//                        full capture (256 events), without a new event
+//                        (/0) and with the capture's last one just taken (/1)
+//   BM_TcmResultsTick    the TCM results grid's 0.5 s tick, HP enabled
+//   allocs               allocations on the calling thread per iteration (in
+//                        the list's tick each event copy is one)
 #include <benchmark/benchmark.h>
 
 #include "bench/blocks/BlockBench.h"
 #include "bench/engine_measure/AllocationCount.h"
+#include "bench/module-ui/BenchFrame.h"
 #include "engine/blocks/generic/GenRxParams.h"
 #include "engine/blocks/generic/GenTxParams.h"
 #include "engine/blocks/path/HPathTxParams.h"
+#include "engine/blocks/tcm/TcmRxParams.h"
 #include "engine/core/AppParamManager.h"
 #include "engine/core/Parameter.h"
 #include "engine/core/WriteTransaction.h"
+#include "engine/measure/Event.h"
+#include "engine/measure/EventLog.h"
+#include "module-ui/tools/sdh/CApsEventSheet.h"
 #include "module-ui/tools/sdh/CLabelGrids.h"
 #include "module-ui/tools/sdh/CLabelSetup.h"
 #include "module-ui/tools/sdh/CPointerSetup.h"
+#include "module-ui/tools/sdh/CTcmGrids.h"
+#include "module-ui/widgets/CEventStore.h"
 #include "module-ui/widgets/CGuiLabelParameter.h"
 
 namespace {
@@ -108,5 +120,103 @@ void BM_LabelWrite(benchmark::State& state)
     state.counters["allocs"] = benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_LabelWrite)->Unit(benchmark::kMicrosecond);
+
+constexpr unsigned kCaptureCapacity = 256;
+
+// The list over a store of the capture's start and `values` K1/K2 changes.
+void Fill(CEventLog& log, CEventStore& store, unsigned values)
+{
+    log.Add(new CEventStartStop(0, 0, true));
+    for (unsigned i = 1; i <= values; ++i)
+        log.Add(new CValueEventExt(209, i, 0x0A61, i % 800));
+    store.updateData();
+}
+
+void BM_ApsSequenceTick(benchmark::State& state)
+{
+    const bool withNewEvent = state.range(0) != 0;
+    withFrame(state, [&](CBenchFrame& frame) {
+        CEventLog log;
+        CEventStore store(kCaptureCapacity, nullptr, &log);
+        CApsEventSheet sheet(0, &store);
+        if (!sheet.createWindow(0, 0, 800, 380, 3001, &frame, WS_VISIBLE, 0)) {
+            state.SkipWithError("no sheet window");
+            return;
+        }
+        const auto lastPage = [&](unsigned values) {
+            store.clearData();
+            Fill(log, store, values);
+            drain();
+            sheet.updateResult();  // the list follows to the last page
+            drain();
+        };
+        lastPage(kCaptureCapacity - 1);
+        TakeAllocationCount();
+        uint64_t allocations = 0;
+        for (auto _ : state) {
+            if (withNewEvent) {
+                // The last place of the store is taken between two ticks.
+                state.PauseTiming();
+                lastPage(kCaptureCapacity - 2);
+                log.Add(new CValueEventExt(209, kCaptureCapacity, 0x0A61, 1));
+                store.updateData();
+                state.ResumeTiming();
+            }
+            CountAllocations(true);
+            sheet.updateResult();
+            CountAllocations(false);
+            allocations += TakeAllocationCount();
+            state.PauseTiming();
+            drain();
+            state.ResumeTiming();
+        }
+        state.counters["allocs"] =
+            benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+        sheet.destroyWindow(0);
+        drain();
+    });
+}
+BENCHMARK(BM_ApsSequenceTick)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+void BM_TcmResultsTick(benchmark::State& state)
+{
+    CBlockBench bench("sdhtools", AllBlocks());
+    if (!bench.Ready(state) || !Stm1Vc12(bench) || !bench.Ready(state))
+        return;
+    {
+        CWriteTransaction transaction(ppParameterManager[0], 0);
+        ppParamRxTcmHpEn[0]->Write(true, 0);
+        if (!transaction.Commit()) {
+            bench.Fail("TCM of the high-order path was refused");
+            bench.Ready(state);
+            return;
+        }
+    }
+    withFrame(state, [&](CBenchFrame& frame) {
+        CTcmResultsGrid grid(0, true);
+        if (!grid.createWindow(0, 0, 800, 300, 3102, &frame, WS_VISIBLE, 0)) {
+            state.SkipWithError("no grid window");
+            return;
+        }
+        drain();
+        TakeAllocationCount();
+        uint64_t allocations = 0;
+        for (auto _ : state) {
+            CountAllocations(true);
+            grid.onTimer(CGuiResultGrid::TIMER_ID);
+            CountAllocations(false);
+            allocations += TakeAllocationCount();
+            // The screen is drawn between two ticks, as on the unit.
+            state.PauseTiming();
+            drain();
+            state.ResumeTiming();
+        }
+        state.counters["allocs"] =
+            benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+        grid.destroyWindow(0);
+        drain();
+    });
+}
+BENCHMARK(BM_TcmResultsTick)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

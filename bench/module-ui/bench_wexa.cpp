@@ -2,12 +2,21 @@
 // posted the family page's request and the frame has taken it (ms; the
 // worker's two settling waits of 100 ms are part of it), and one message
 // step of the user-interface thread while a worker holds the port's
-// transaction (us): the window kit never waits for the engine's lock.
+// transaction (us): the window kit never waits for the engine's lock. One
+// tick of each automatic configuration box in its pattern search, with its
+// one write transaction, and no other writer holding the lock (us).
 #include "bench/blocks/BlockBench.h"
 #include "bench/module-ui/BenchFrame.h"
 #include "engine/core/AppParamManager.h"
+#include "engine/core/ParamManager.h"
+#include "engine/core/Parameter.h"
 #include "engine/core/WriteTransaction.h"
+#include "engine/measure/AppResultManager.h"
+#include "engine/measure/Result.h"
+#include "engine/measure/ResultManager.h"
 #include "gui/framework/UiCodes.h"
+#include "module-ui/wexa/CWexaDs1AutoConfigBox.h"
+#include "module-ui/wexa/CWexaDs3AutoConfigBox.h"
 #include "module-ui/wexa/WexaMenuPages.h"
 #include "module-ui/wexa/WexaSetupThreads.h"
 
@@ -17,6 +26,7 @@
 #include <condition_variable>
 #include <mutex>
 #include <thread>
+#include <type_traits>
 
 namespace {
 
@@ -94,5 +104,65 @@ void BM_MessageStepWhileAWorkerHoldsTheLock(benchmark::State& state)
     });
 }
 BENCHMARK(BM_MessageStepWhileAWorkerHoldsTheLock)->Unit(benchmark::kMicrosecond);
+
+void setResult(const char* key, bool on)
+{
+    if (auto* r = dynamic_cast<CBoolResult*>(ppResultManager[0]->FindResult(key))) {
+        r->Write(on, 0);
+        r->WriteSuppressed(false, 0);
+    }
+}
+
+// The box is brought to its pattern search by clean results; then every
+// tick finds the pattern out of sync and writes the next one (34 patterns
+// over both passes in configure mode).
+template <class Box>
+void BM_AutoConfigTick(benchmark::State& state)
+{
+    blockbench::CBlockBench engine("wexa", AllBlocks(), 1);
+    if (!engine.Ready(state))
+        return;
+    withFrame(state, [&](CBenchFrame&) {
+        const bool ds3 = std::is_same<Box, CWexaDs3AutoConfigBox>::value;
+        const int pattern = ds3 ? static_cast<int>(CWexaDs3AutoConfigBox::DS3_PATTERN)
+                                : static_cast<int>(CWexaDs1AutoConfigBox::DS1_PATTERN);
+        {
+            // The family's rates on both sides.
+            CWriteTransaction transaction(ppParameterManager[0], 0);
+            for (const char* key : {"RX:RATE:HI", "TX:RATE:HI"})
+                static_cast<CEnumParameter*>(ppParameterManager[0]->Find(key))->Write(ds3 ? 4 : 3, 0);
+            for (const char* key : {"RX:RATE:LO", "TX:RATE:LO"})
+                static_cast<CEnumParameter*>(ppParameterManager[0]->Find(key))->Write(ds3 ? 6 : 5, 0);
+            transaction.Commit();
+        }
+        for (const char* key : {"LOS:CUR", "CODE:CUR", "1M5:EX0:CUR", "1M5:LOF:CUR", "1M5:AIS:CUR", "45M:STS1:CUR",
+                                "45M:LOF:CUR", "45M:OOF:CUR", "45M:AIS:CUR", "45M:CPAR:CUR", "LSS:CUR", "BIT:CUR"})
+            setResult(key, false);
+        setResult("LSS:CUR", true);
+        auto* box = new Box(0, false, nullptr);
+        if (!box->show(CWexaAutoConfigFrame::POPUP_ID, 0x3020, 0, 0)) {
+            delete box;
+            state.SkipWithError("no box");
+            return;
+        }
+        drain();
+        // Bring it to the pattern search with LSS on only there.
+        for (int i = 0; i < 6 && box->getState() != pattern; ++i) {
+            setResult("LSS:CUR", false);
+            box->onTimer(CWexaAutoConfigFrame::TIMER_ID);
+        }
+        setResult("LSS:CUR", true);
+        if (box->getState() != pattern) {
+            state.SkipWithError("no pattern search");
+        } else {
+            for (auto _ : state)
+                box->onTimer(CWexaAutoConfigFrame::TIMER_ID);
+        }
+        delete box;
+        drain();
+    });
+}
+BENCHMARK_TEMPLATE(BM_AutoConfigTick, CWexaDs1AutoConfigBox)->Unit(benchmark::kMicrosecond)->Iterations(30);
+BENCHMARK_TEMPLATE(BM_AutoConfigTick, CWexaDs3AutoConfigBox)->Unit(benchmark::kMicrosecond)->Iterations(20);
 
 }  // namespace

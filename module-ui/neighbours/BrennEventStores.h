@@ -12,11 +12,12 @@ public:
     // Pulls the engine's waiting events into the port's stores; safe from
     // any thread (the stores and the engine logs lock).
     virtual void updateEventStores(int port) = 0;
-    // The port's engine-event store, kept for the frame's whole life; null
-    // for a port the frame does not run.
-    virtual CEventStore* getEventStore(int port) const = 0;
-    // The port's optical power store; null for an instance that is not there.
-    virtual CEventStore* getOpticalPowerStore(int port) const = 0;
+    // The port's stores, each kept for the frame's whole life, so they
+    // outlive every page; null for a port the frame does not run (a frame
+    // of tests gives only the stores its cases need).
+    virtual CEventStore* getEventStore(int) const { return nullptr; }
+    virtual CEventStore* getOpticalPowerStore(int) const { return nullptr; }
+    virtual CEventStore* getByteCapStore(int) const { return nullptr; }
 
     // The running frame's stores, or null.
     static IBrennEventStores* ofFrame();

@@ -4,10 +4,11 @@
 #include "engine/blocks/generic/GenRxMeasure.h"
 #include "module-ui/neighbours/BrennEventStores.h"
 #include "module-ui/results/CAlarmsErrorsTab.h"
-#include "module-ui/results/CResultPlaceholder.h"
 #include "module-ui/results/CSignalResultTab.h"
 #include "module-ui/results/CSummaryTab.h"
 #include "module-ui/results/CTickerTab.h"
+#include "module-ui/results/analysis/CHistogramTab.h"
+#include "module-ui/results/analysis/CPerformanceResults.h"
 #include "module-ui/results/events/CEventSheet.h"
 #include "store/strtable/QuorStrTable.h"
 
@@ -67,7 +68,7 @@ int CBrennResultsPage::deleteSignalResultsUI()
 int CBrennResultsPage::createPerformanceResultsUI()
 {
     deletePerformanceResultsUI();
-    show(m_pAnalysis, static_cast<CGuiTabSheet*>(new CResultPlaceholder("CPerformanceResults")), TAB_ANALYSIS);
+    show(m_pAnalysis, new CPerformanceResults(m_nPort), TAB_ANALYSIS);
     return 0;
 }
 
@@ -106,7 +107,7 @@ int CBrennResultsPage::deleteTickerUI()
 int CBrennResultsPage::createHistogramUI()
 {
     deleteHistogramUI();
-    show(m_pHistogram, static_cast<CGuiTabSheet*>(new CResultPlaceholder("CHistogramTab")), TAB_HISTOGRAM);
+    show(m_pHistogram, new CHistogramTab(m_nPort), TAB_HISTOGRAM);
     return 0;
 }
 

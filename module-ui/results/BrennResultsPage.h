@@ -2,15 +2,15 @@
 // one sheet under the current one. A tab's sheet is built when the tab is
 // entered and deleted when it is left; the page opens on "Summary". The
 // sheet still shown when the page's window goes is deleted with the page's
-// children, so the destructor deletes nothing. The sheets whose class is
-// not built yet (analysis, histograms) are placeholders.
+// children, so the destructor deletes nothing.
 #pragma once
 
 #include "gui/framework/CMainPage.h"
 
 class CAlarmsErrorsTab;
 class CEventSheet;
-class CGuiTabSheet;
+class CHistogramTab;
+class CPerformanceResults;
 class CSignalResultTab;
 class CSummaryTab;
 class CTickerTab;
@@ -57,10 +57,10 @@ public:
 
     int getPort() const { return m_nPort; }
     CSignalResultTab* getSignalSheet() const { return m_pSignal; }
-    CGuiTabSheet* getAnalysisSheet() const { return m_pAnalysis; }
+    CPerformanceResults* getAnalysisSheet() const { return m_pAnalysis; }
     CAlarmsErrorsTab* getAlarmsErrorsSheet() const { return m_pAlarmsErrors; }
     CTickerTab* getTickerSheet() const { return m_pTicker; }
-    CGuiTabSheet* getHistogramSheet() const { return m_pHistogram; }
+    CHistogramTab* getHistogramSheet() const { return m_pHistogram; }
     CEventSheet* getEventLogSheet() const { return m_pEventLog; }
     CSummaryTab* getSummarySheet() const { return m_pSummary; }
 
@@ -74,10 +74,10 @@ private:
     void show(TSheet*& field, TSheet* sheet, int tabId);
 
     CSignalResultTab* m_pSignal = nullptr;
-    CGuiTabSheet* m_pAnalysis = nullptr;
+    CPerformanceResults* m_pAnalysis = nullptr;
     CAlarmsErrorsTab* m_pAlarmsErrors = nullptr;
     CTickerTab* m_pTicker = nullptr;
-    CGuiTabSheet* m_pHistogram = nullptr;
+    CHistogramTab* m_pHistogram = nullptr;
     CEventSheet* m_pEventLog = nullptr;
     CSummaryTab* m_pSummary = nullptr;
     int m_nPort;

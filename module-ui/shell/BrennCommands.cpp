@@ -21,6 +21,8 @@
 #include "module-ui/engine/PendingArrays.h"
 #include "module-ui/shell/BrennEdition.h"
 #include "module-ui/shell/BrennMainFrame.h"
+#include "module-ui/wexa/CWexaDs1AutoConfigBox.h"
+#include "module-ui/wexa/CWexaDs3AutoConfigBox.h"
 #include "module-ui/wexa/WexaSetupThreads.h"
 #include "module-ui/widgets/CGuiObject.h"
 #include "module-ui/widgets/CGuiRemoteUpdate.h"
@@ -188,10 +190,19 @@ int CBrennMainFrame::onCommand(unsigned int id, unsigned int code, CWnd* sender)
         case 40393: {
             static const char* const kBoxes[] = {"CWexaDs1AutoConfigBox", "CWexaDs3AutoConfigBox",
                                                  "CWexaSonetAutoConfigBox"};
-            if (measuring(port))
+            if (measuring(port)) {
                 measurementRunningBox();
-            else
+                return 0;
+            }
+            CDialog* box = nullptr;
+            if (id == 40391)
+                box = new CWexaDs1AutoConfigBox(port, false, nullptr);
+            else if (id == 40392)
+                box = new CWexaDs3AutoConfigBox(port, false, nullptr);
+            if (box == nullptr)
                 showPlaceholderBox(kBoxes[id - 40391], kPopupAutoConfig);
+            else if (!box->show(kPopupAutoConfig, 0x3020, 0, 0))
+                delete box;
             return 0;
         }
         case 40371:

@@ -100,7 +100,7 @@ public:
     CBrennLed* getLedPanel() const { return m_pLed; }
     // The event stores of an instance (null for an instance that is not there).
     CEventStore* getEventStore(int port) const override { return storeOf(m_pEventStore, port); }
-    CEventStore* getByteCapStore(int port) const { return storeOf(m_pByteCapStore, port); }
+    CEventStore* getByteCapStore(int port) const override { return storeOf(m_pByteCapStore, port); }
     CEventStore* getOpticalPowerStore(int port) const override { return storeOf(m_pOpticalPowerStore, port); }
     // The three stores of the port pull their waiting events.
     void updateEventStores(int port) override;

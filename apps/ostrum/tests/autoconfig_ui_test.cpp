@@ -25,7 +25,7 @@ using Replies = std::vector<std::string>;
 using Clock = std::chrono::steady_clock;
 
 // The home page's "Setup" button, and the setup page's tab strip.
-constexpr int kSetupX = 140 + 160 + 100, kSetupY = 60 + 20 + 22;
+constexpr int kSetupX = ostrumtest::HomeButtonX(1), kSetupY = ostrumtest::HomeButtonY(1);
 const RECT kHomeButtons{290, 70, 730, 300};
 constexpr int kTabY = 75, kAutoConfigTabX = 595;
 // The Signal tab's TX heading: dark blue left of its caption.

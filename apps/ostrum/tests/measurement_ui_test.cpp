@@ -24,7 +24,7 @@ using Replies = std::vector<std::string>;
 
 // The home page's Setup button and its grid, the tab strip's Measurements
 // tab, the Signal tab's TX heading band, and the tool box's Start.
-constexpr int kSetupX = 400, kSetupY = 102;
+constexpr int kSetupX = ostrumtest::HomeButtonX(1), kSetupY = ostrumtest::HomeButtonY(1);
 const RECT kHomeButtons{290, 70, 730, 300};
 constexpr int kTabY = 75, kMeasurementsTabX = 335;
 const RECT kSignalBand{160, 106, 240, 130};

@@ -30,7 +30,7 @@ using Replies = std::vector<std::string>;
 
 // Screen places: the page area starts right of the 140-pixel menu and below
 // the 60-pixel top bar; the tool box is the 140 pixels at the right.
-constexpr int kSetupX = 140 + 160 + 100, kSetupY = 60 + 20 + 22;
+constexpr int kSetupX = ostrumtest::HomeButtonX(1), kSetupY = ostrumtest::HomeButtonY(1);
 constexpr int kToolX = 660 + 70;
 constexpr int kRow0Y = 60 + 2 + 20, kRow6Y = 60 + 2 + 6 * 44 + 20;
 // The rows of the start and stop buttons and of the laser buttons.
@@ -402,10 +402,10 @@ TEST_F(OstrumModuleUi, SetupPatternSheetSetsTheReceiversPattern)
     EXPECT_EQ(Terminate() != -1, true);
 }
 
-// The home page's "Alarm/Error", the eighth button, opens the injection page.
+// The home page's "Alarm/Error", first in the third row, opens the injection page.
 TEST_F(OstrumModuleUi, HomePagesAlarmErrorButtonOpensTheInjectionPage)
 {
-    constexpr int kAlarmErrorX = 140 + 160 + 220 + 100, kAlarmErrorY = 60 + 20 + 3 * 56 + 22;
+    constexpr int kAlarmErrorX = ostrumtest::HomeButtonX(1), kAlarmErrorY = ostrumtest::HomeButtonY(3);
     const RECT kErrorCaptionBand{160, 172, 380, 176};
     ASSERT_NO_FATAL_FAILURE(StartConnected());
     ASSERT_NO_FATAL_FAILURE(WaitForHomeButtons());

@@ -25,7 +25,8 @@ using feldantest::Eventually;
 using feldantest::Seconds;
 using Replies = std::vector<std::string>;
 
-constexpr int kProfilesX = 400, kProfilesY = 270;
+// The home page's "Profiles", first in the fourth row.
+constexpr int kProfilesX = ostrumtest::HomeButtonX(1), kProfilesY = ostrumtest::HomeButtonY(4);
 const RECT kHomeButtons{290, 70, 730, 300};
 // The page's list box at the right of its row, and its drop-down: the white
 // ground, then the names, "Save", "Save As" and "Delete" from the first

@@ -23,8 +23,8 @@ namespace {
 
 using Replies = std::vector<std::string>;
 
-// The home page's "Results" button (second of the first row).
-constexpr int kResultsX = 140 + 380 + 100, kResultsY = 60 + 20 + 22;
+// The home page's "Results" button (first of the second row).
+constexpr int kResultsX = ostrumtest::HomeButtonX(1), kResultsY = ostrumtest::HomeButtonY(2);
 const RECT kHomeButtons{290, 70, 730, 300};
 // The tab strip: two rows, the current tab's row (Summary, Errors/Alarms,
 // Signal) next to the sheet.

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -27,10 +28,14 @@ using feldantest::Eventually;
 using feldantest::Seconds;
 using Replies = std::vector<std::string>;
 
-// Where the init page's text sits on the screen, below the home page's buttons.
-const RECT kInitText{150, 340, 790, 400};
-// The home page's button grid.
+// The inside of the init page's status field: the second 30 per cent (198
+// pixels) of the first row of the page, which has no tool box; its frame is
+// drawn at x 337 to 533 and y 61 to 88 on the screen.
+const RECT kInitText{341, 64, 530, 86};
+// The home page's button grid, and the inside of its PDH Tools button, where
+// the init page shows only its ground.
 const RECT kHomeButtons{290, 70, 730, 300};
+const RECT kPdhToolsInside{420, 180, 640, 240};
 
 class OstrumRun : public ostrumtest::OstrumSession {
 protected:
@@ -47,6 +52,22 @@ protected:
     {
         const key_t key = ftok(KeyPath().c_str(), 'b');
         return key != static_cast<key_t>(-1) && shmget(key, 0, 0) >= 0;
+    }
+    // What is drawn in the rectangle over the colour of its top-left pixel
+    // (the status field's own ground).
+    static RECT TextIn(const guitest::CShot& shot, const RECT& rc)
+    {
+        const guitest::SRgb ground = shot.at(rc.left, rc.top);
+        RECT box{rc.right, rc.bottom, rc.left, rc.top};
+        for (int y = rc.top; y < rc.bottom; ++y)
+            for (int x = rc.left; x < rc.right; ++x)
+                if (!(shot.at(x, y) == ground)) {
+                    box.left = std::min<int>(box.left, x);
+                    box.top = std::min<int>(box.top, y);
+                    box.right = std::max<int>(box.right, x + 1);
+                    box.bottom = std::max<int>(box.bottom, y + 1);
+                }
+        return box.right > box.left ? box : RECT{0, 0, 0, 0};
     }
     void ExpectEndedWithZero(int status)
     {
@@ -71,22 +92,27 @@ TEST_F(OstrumRun, InitPageHomePageRemoteControlAndAnOrderlyEnd)
         if (!Shot(&shot))
             continue;
         ++shots;
-        const RECT ink = Ink(shot, kInitText);
+        // The status is read only while the init page is up: the home page's
+        // buttons cover its place.
+        const bool homeLogged = ostrum->Error().find("goto home page...") != std::string::npos;
+        const bool homeDrawn = Ink(shot, kPdhToolsInside).right > 0;
+        const RECT ink = TextIn(shot, kInitText);
         lastInit = ink;
         lastButtons = Ink(shot, kHomeButtons);
         const long w = ink.right - ink.left;
-        if (w > 0 && (widths.empty() || widths.back() != w))
+        if (!homeLogged && !homeDrawn && w > 0 && (widths.empty() || widths.back() != w))
             widths.push_back(w);
-        home = w == 0 && Ink(shot, kHomeButtons).right > 0 &&
-               ostrum->Error().find("goto home page...") != std::string::npos;
+        home = homeLogged && lastButtons.right > 0;
     }
+    std::string seen;
+    for (long w : widths)
+        seen += " " + std::to_string(w);
     ASSERT_TRUE(home) << shots << " shots, init text " << lastInit.left << "," << lastInit.top << "-" << lastInit.right
                       << "," << lastInit.bottom << ", buttons " << lastButtons.right << "\n"
                       << ostrum->Error();
-    ASSERT_GE(widths.size(), 1u);
-    if (widths.size() >= 2) {
-        EXPECT_GT(widths.front(), widths.back()) << "\"Initializing\" is wider than \"Done\"";
-    }
+    // The first start calibrates the DACs: "Initializing" stays for seconds.
+    ASSERT_GE(widths.size(), 2u) << "\"Initializing\" and then \"Done\"; widths" << seen;
+    EXPECT_GT(widths.front(), widths.back()) << "\"Initializing\" is wider than \"Done\"; widths" << seen;
     EXPECT_NE(ostrum->Output().find("Setup Complete\n"), std::string::npos);
     EXPECT_NE(ostrum->Error().find("INFO: USB server(pid="), std::string::npos);
     struct stat st;
@@ -139,6 +165,24 @@ TEST_F(OstrumRun, SettingsSavedAtTheEndAreLoadedAtTheNextStart)
     WaitForHome();
     ASSERT_TRUE(ostrum->ConnectRemote());
     EXPECT_EQ(ostrum->Remote(":TRIG?;"), (Replies{"TIMED,0/0:7:0;", "OK"}));
+}
+
+TEST_F(OstrumRun, AnAutosaveThatCannotBeMadeIsLoggedAndTheProgramStillEnds)
+{
+    // A plain file where the profile folder must be.
+    const std::string folder = ModuleDirectory() + "/ostrum-prof";
+    {
+        std::ofstream(folder) << "in the way";
+    }
+    Start({"--serial", "SN1"});
+    WaitForHome();
+    ExpectEndedWithZero(Terminate());
+    const std::string err = ostrum->Error();
+    EXPECT_NE(err.find("goto exit page...\n"), std::string::npos) << err;
+    EXPECT_NE(err.find("ostrum-prof/autosave not saved"), std::string::npos) << err;
+    struct stat st;
+    ASSERT_EQ(lstat(folder.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISREG(st.st_mode)) << "left as it was";
 }
 
 TEST_F(OstrumRun, InitMarkIsMadeWithMode0664)

@@ -9,7 +9,6 @@
 // the string table, so the entry shows whatever language the table holds.
 #define SLOT(Name) Name
 #define TEXT(Literal) Literal
-#define PENDING(Name, Literal) Literal
 
 namespace {
 constexpr int kRows = 0
@@ -36,7 +35,6 @@ SEventTranslation eventTranslatorSonet[EVENT_TRANSLATIONS + 1] = {
 
 #undef SLOT
 #undef TEXT
-#undef PENDING
 
 const char* eventNameIn(const SEventTranslation* table, uint32_t id)
 {

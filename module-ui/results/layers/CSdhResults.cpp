@@ -6,11 +6,9 @@
 #include "engine/blocks/path/LPathRxMeasure.h"
 #include "engine/blocks/path/LPathRxParams.h"
 #include "engine/blocks/section/SohRxMeasure.h"
-#include "module-ui/results/layers/LayerTexts.h"
 #include "store/strtable/QuorStrTable.h"
 
 using layers::always;
-using namespace layers::texts;
 
 #define GRID_ROW LAYER_GRID_ROW
 

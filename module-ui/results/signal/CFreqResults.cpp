@@ -76,7 +76,6 @@ CFreqResults::CFreqResults(int port, bool full)
 
     const bool sonet = ppParamSonetMode[port] && ppParamSonetMode[port]->Read(0);
     const char* const SDH_RATE_LABEL = sonet ? g_pSdhBpsStrSonet : g_pSdhBpsStrSdh;
-    const char* const VOLTAGE_LABEL = "V(p-p)";
     const bool balanced = ppParamTxClkExtPort[port] && ppParamTxClkExtPort[port]->Read(0) == 1;
     CBoolParameter* const* const always = nullptr;
     const char* const* slipNames = balanced ? sSlipAlarmRx2BalResult : sSlipAlarmRx2UnbalResult;

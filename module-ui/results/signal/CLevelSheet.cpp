@@ -76,7 +76,7 @@ int CLevelSheet::onPaint(CDC* dc)
     dc->fillBox(M + 5, 30, 5, H - 40);
     dc->rectangle(M + 55, 30, M + 75, H - 10);
     dc->fillBox(M + 10, 30, 40, 20);
-    text(dc, "SAT", M + 11, 31, M + 49, 49);
+    text(dc, g_pSATStr, M + 11, 31, M + 49, 49);
     dc->fillBox(M + 10, H - 30, 40, 20);
     text(dc, "LOS", M + 11, H - 29, M + 49, H - 11);
     dc->setTextColor(PIXEL_black);

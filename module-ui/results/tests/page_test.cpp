@@ -11,6 +11,8 @@
 #include "module-ui/results/CSignalResultTab.h"
 #include "module-ui/results/CSummaryTab.h"
 #include "module-ui/results/CTickerTab.h"
+#include "module-ui/results/analysis/CHistogramTab.h"
+#include "module-ui/results/analysis/CPerformanceResults.h"
 #include "module-ui/results/events/CEventSheet.h"
 #include "module-ui/results/tests/support/ResultsTest.h"
 
@@ -101,6 +103,10 @@ TEST_F(ResultsPage, EachTabBuildsItsOwnSheetAndDropsTheOneBefore)
             EXPECT_NE(nullptr, dynamic_cast<CTickerTab*>(sheet));
         else if (what == "CEventSheet")
             EXPECT_NE(nullptr, dynamic_cast<CEventSheet*>(sheet));
+        else if (what == "CPerformanceResults")
+            EXPECT_NE(nullptr, dynamic_cast<CPerformanceResults*>(sheet));
+        else if (what == "CHistogramTab")
+            EXPECT_NE(nullptr, dynamic_cast<CHistogramTab*>(sheet));
         else
             EXPECT_NE(nullptr, dynamic_cast<CSummaryTab*>(sheet));
     }

@@ -15,6 +15,8 @@
 #include "gui/framework/UiCodes.h"
 #include "module-ui/engine/PendingArrays.h"
 #include "module-ui/shell/tests/support/ShellFrame.h"
+#include "module-ui/wexa/CWexaDs1AutoConfigBox.h"
+#include "module-ui/wexa/CWexaDs3AutoConfigBox.h"
 
 namespace {
 
@@ -395,3 +397,50 @@ TEST_F(Commands, PortTwosStatusIsItsOwn)
 }
 
 }  // namespace
+
+TEST_F(Commands, AutoConfigOpensTheFamilysBoxWhenStopped)
+{
+    struct SCase {
+        unsigned id;
+        bool ds1;
+    } cases[] = {{40391u, true}, {40392u, false}};
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.id);
+        Open(1);
+        CountTriggers(1);
+        Stack({31005});
+        Command(c.id);
+        CDialog* box = Popup(43007);
+        ASSERT_NE(box, nullptr);
+        if (c.ds1)
+            EXPECT_NE(dynamic_cast<CWexaDs1AutoConfigBox*>(box), nullptr);
+        else
+            EXPECT_NE(dynamic_cast<CWexaDs3AutoConfigBox*>(box), nullptr);
+        EXPECT_FALSE(static_cast<CWexaAutoConfigFrame*>(box)->isMonitor());
+        TearDown();
+        SetUp();
+    }
+}
+
+// The box's OK closes it and the frame refreshes the page it covered; Exit
+// closes it only.
+TEST_F(Commands, AutoConfigOkRefreshesThePage)
+{
+    for (unsigned result : {1u, 2u}) {
+        SCOPED_TRACE(result);
+        Open(1);
+        CountTriggers(1);
+        Stack({31005, kRecorderPage});
+        auto* page = dynamic_cast<CRecorderPage*>(m_frame->getMainPage(0));
+        ASSERT_NE(page, nullptr);
+        Command(40391);
+        CDialog* box = Popup(43007);
+        ASSERT_NE(box, nullptr);
+        box->onCommand(result, 0, nullptr);
+        kit_test_pump();
+        EXPECT_EQ(Popup(43007), nullptr);
+        EXPECT_EQ(page->got.size(), result == 1 ? 1u : 0u);
+        TearDown();
+        SetUp();
+    }
+}

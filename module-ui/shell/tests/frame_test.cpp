@@ -31,6 +31,7 @@
 #include "gui/framework/tests/support/FrameTest.h"
 #include "gui/scheme/UIScheme.h"
 #include "kit/testing.h"
+#include "module-ui/aux-pages/BrennInitPage.h"
 #include "module-ui/aux-pages/BrennLed.h"
 #include "module-ui/setup/SignalCopier.h"
 #include "module-ui/shell/BrennMainFrame.h"
@@ -39,7 +40,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -101,6 +104,54 @@ CEvent* MeasurementStart(uint32_t time)
     return new CEventStartStop(0, time, true);
 }
 
+// The engine's bring-up as the init page watches it, running until the test
+// releases it.
+class CHeldBringUp : public CThread {
+public:
+    CHeldBringUp() : CThread(0) {}
+    ~CHeldBringUp() override
+    {
+        release = true;
+        Stop(true);
+    }
+    void Run(void*) override
+    {
+        while (!release && ShouldRun())
+            CThread::Sleep(2);
+    }
+    std::atomic<bool> release{false};
+};
+
+class CHeldInitPage : public CBrennInitPage {
+public:
+    CHeldInitPage(int32_t* flag, CThread* bringUp) : CBrennInitPage("init page", flag), m_pBringUp(bringUp) {}
+
+protected:
+    CThread* getEngineThread() override { return m_pBringUp; }
+
+private:
+    CThread* m_pBringUp;
+};
+
+// The module frame whose init page watches the held bring-up.
+class CHeldInitFrame : public CBrennMainFrame {
+public:
+    CHeldInitFrame(int instances, CThread* bringUp) : CBrennMainFrame("2g5", nullptr, 0, instances), m_pBringUp(bringUp)
+    {
+    }
+    CMainPage* allocMainPage(int pageId, void* params) override
+    {
+        if (pageId != PAGE_INIT || params == nullptr)
+            return CBrennMainFrame::allocMainPage(pageId, params);
+        SBrennSeqPageParam block{nullptr, 0};
+        std::memcpy(&block, params, sizeof block);
+        return new CHeldInitPage(block.flag, m_pBringUp);
+    }
+
+private:
+    CThread* m_pBringUp;
+};
+
 // The frame over whatever engine objects the fixture made before it.
 class BrennFrame : public fwtest::FrameworkTest {
 protected:
@@ -114,7 +165,8 @@ protected:
     void OpenFrame(int instances, bool moduleLoaded = true)
     {
         CDialog::s_szInfoTop = m_dir.Path().c_str();
-        m_frame = new CBrennMainFrame("2g5", nullptr, 0, instances);
+        m_frame = m_pHeldBringUp ? new CHeldInitFrame(instances, m_pHeldBringUp)
+                                 : new CBrennMainFrame("2g5", nullptr, 0, instances);
         if (m_withMenu) {
             // The menu with its buttons and LEDs, as the platform's scheme has it.
             g_stUIScheme.menuEntryWidth = 140;
@@ -141,6 +193,8 @@ protected:
     }
     CDialog* Popup(int id) { return m_frame->getPopupDialog(id); }
     bool m_withMenu = false;
+    // Set before OpenFrame: the init page watches it instead of the engine object.
+    CThread* m_pHeldBringUp = nullptr;
     // The state of a menu LED; -1 without it.
     int LedState(int id)
     {
@@ -357,8 +411,11 @@ TEST_F(BrennFrameOnStandIn, HighPowerWaitsForAPopupWhoseWorkerRunsUntilItIsGone)
 
 TEST_F(BrennFrameOnStandIn, WhileTheInitPageLoadsOnlyThePlatformUpkeepRuns)
 {
-    // The init page's poll (which ends the loading without an engine object)
-    // waits for the kit's clock, which the test moves.
+    // The init page ends the loading once the bring-up it watches has ended.
+    CHeldBringUp bringUp;
+    CloseFrame();
+    m_pHeldBringUp = &bringUp;
+    OpenFrame(1);
     m_frame->setModuleLoaded(0);
     Maintain();
     CMainPage* init = m_frame->getMainPage(CBrennMainFrame::PAGE_INIT);
@@ -391,8 +448,13 @@ TEST_F(BrennFrameOnStandIn, WhileTheInitPageLoadsOnlyThePlatformUpkeepRuns)
 
     // The init page ends the loading; the next pass goes home, the one after
     // runs the module's step.
-    kit_test_advance_ticks(100);
-    kit_test_pump();
+    bringUp.release = true;
+    bringUp.WaitForStop();
+    // The page's timer posts its call from its second tick on.
+    for (int tick = 0; tick < 2; ++tick) {
+        kit_test_advance_ticks(100);
+        kit_test_pump();
+    }
     ASSERT_EQ(*m_frame->moduleLoadedFlag(), 1);
     Maintain();
     EXPECT_TRUE(m_frame->getLedPanel()->isInitialised());

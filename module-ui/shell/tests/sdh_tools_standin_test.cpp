@@ -1,12 +1,14 @@
 // The stand-in SDH/SONET tools menu: a button for each SDH/SONET tool page,
-// each pushed above the menu and closed back to it; the pointer and label
-// pages are the built ones, made without the path blocks too (their rows and
-// tabs without engine objects are not made).
+// each pushed above the menu and closed back to it; the pointer, label, APS
+// and TCM pages are the built ones, made without the path blocks too (their
+// rows and tabs without engine objects are not made).
 #include "module-ui/neighbours/BrennSdhToolsStandIn.h"
 #include "module-ui/shell/BrennPlaceholderPage.h"
 #include "module-ui/shell/tests/support/ShellFrame.h"
 #include "module-ui/tools/sdh/CLabelSetup.h"
 #include "module-ui/tools/sdh/CPointerSetup.h"
+#include "module-ui/tools/sdh/CSdhApsSetup.h"
+#include "module-ui/tools/sdh/CTcmSetup.h"
 
 #include <gtest/gtest.h>
 
@@ -41,6 +43,10 @@ TEST_F(SdhToolsStandIn, EachButtonPushesItsPageAboveTheMenu)
             EXPECT_NE(dynamic_cast<CPointerSetup*>(top), nullptr);
         else if (id == 41205)
             EXPECT_NE(dynamic_cast<CLabelSetup*>(top), nullptr);
+        else if (id == 41206)
+            EXPECT_NE(dynamic_cast<CSdhApsSetup*>(top), nullptr);
+        else if (id == 41208)
+            EXPECT_NE(dynamic_cast<CTcmSetup*>(top), nullptr);
         else
             EXPECT_NE(dynamic_cast<CBrennPlaceholderPage*>(top), nullptr);
         m_frame->closeMainPage(0, 1, id, 1);

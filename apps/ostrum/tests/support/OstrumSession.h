@@ -21,6 +21,19 @@ namespace ostrumtest {
 
 using feldantest::Seconds;
 
+// The screen centre of the home page's button in column 1 or 2 and row 1 to
+// 4: the page area, 520 x 400 at (140, 60), shares its spare width and
+// height out around the 240 x 80 buttons.
+constexpr int kHomePageX = 140, kHomePageY = 60, kHomePageW = 520, kHomePageH = 400;
+constexpr int HomeButtonX(int column)
+{
+    return kHomePageX + (column == 1 ? (kHomePageW - 480) / 4 : 3 * ((kHomePageW - 480) / 4) + 240) + 120;
+}
+constexpr int HomeButtonY(int row)
+{
+    return kHomePageY + (2 * row - 1) * ((kHomePageH - 320) / 8) + (row - 1) * 80 + 40;
+}
+
 class OstrumSession : public ::testing::Test {
 protected:
     void SetUp() override;

@@ -53,7 +53,6 @@ public:
         if (port == 0)
             store.updateData();
     }
-    CEventStore* getEventStore(int) const override { return nullptr; }
     CEventStore* getOpticalPowerStore(int port) const override
     {
         return port == 0 ? const_cast<CEventStore*>(&store) : nullptr;

@@ -1,8 +1,9 @@
-// The pointer generator grid and a label grid on the frame-buffer program:
-// Start tapped on the screen shows Stop on the same spot once the engine has
-// set the generator flag, and Start again after Stop; a label chosen on the
-// widget repaints its row and the row comes back as it was with the old
-// value, by screenshot regions.
+// The pointer generator grid, a label grid and the K1/K2 list on the
+// frame-buffer program: Start tapped on the screen shows Stop on the same
+// spot once the engine has set the generator flag, and Start again after
+// Stop; a label chosen on the widget repaints its row and the row comes back
+// as it was with the old value; captured K1/K2 pairs fill their rows and a
+// tap on one opens its details over the list, by screenshot regions.
 #include "engine/blocks/BlockList.h"
 #include "engine/blocks/generic/GenRxParams.h"
 #include "engine/blocks/generic/GenTxParams.h"
@@ -11,12 +12,19 @@
 #include "engine/core/AppParamManager.h"
 #include "engine/core/Parameter.h"
 #include "engine/core/WriteTransaction.h"
+#include "engine/measure/Event.h"
+#include "engine/measure/EventLog.h"
+#include "gui/framework/CDialog.h"
 #include "gui/framework/tests/support/FrameTest.h"
 #include "gui/kit-ext/tests/support/GuiSession.h"
 #include "kit/testing.h"
+#include "module-ui/tools/sdh/CApsDetailsBox.h"
+#include "module-ui/tools/sdh/CApsEventSheet.h"
 #include "module-ui/tools/sdh/CLabelGrids.h"
 #include "module-ui/tools/sdh/CPointerSettingGrids.h"
+#include "module-ui/widgets/CEventStore.h"
 #include "module-ui/widgets/CGuiLabelParameter.h"
+#include "module-ui/widgets/tests/support/WidgetsTest.h"
 
 #include <gtest/gtest.h>
 
@@ -145,6 +153,45 @@ TEST_F(ToolsScreen, ALabelChosenRepaintsItsRowAndTheOldValueLooksAsBefore)
     const CShot back = Shot();
     EXPECT_EQ(Changed(before, back, row), 0);
     grid.destroyWindow(0);
+}
+
+TEST_F(ToolsScreen, CapturedPairsFillTheirRowsAndATapOpensTheirDetails)
+{
+    widgetstest::CManualTrigger trigger;
+    CEventLog log;
+    CEventStore store(256, &trigger, &log);
+    CApsEventSheet sheet(0, &store);
+    ASSERT_EQ(1, sheet.createWindow(0, 0, 800, 380, 3001, m_page.get(), WS_VISIBLE, 0));
+    const RECT list = OnScreen(&sheet);
+    // Rows r of the list on the screen, across the three columns.
+    const auto rows = [&](int first, int last) {
+        return RECT{list.left + 1, list.top + 20 + 20 * first + 1, list.left + 233,
+                    list.top + 20 + 20 * (last + 1) - 1};
+    };
+    const CShot empty = Shot();
+
+    log.Add(new CEventStartStop(0, 0, true));
+    log.Add(new CValueEventExt(209, 25, 0x0A61, 123));
+    store.updateData();
+    sheet.updateResult();
+    const CShot filled = Shot();
+    EXPECT_GT(Changed(empty, filled, rows(0, 1)), 0) << "the start and the pair are written";
+    EXPECT_EQ(Changed(empty, filled, rows(2, 9)), 0) << "the other rows stay empty";
+
+    const int x = (list.left + list.left + 233) / 2, y = list.top + 20 + 20 + 10;
+    ASSERT_TRUE(m_screen.input("tap " + std::to_string(x) + " " + std::to_string(y), MSG_LBUTTONUP));
+    const CShot open = Shot();
+    auto* box = dynamic_cast<CApsDetailsBox*>(m_frame->getPopupDialog(CApsEventSheet::DETAILS_ID));
+    ASSERT_NE(box, nullptr);
+    const RECT details = OnScreen(box);
+    EXPECT_GT(Changed(filled, open, details), 0) << "the details over the list";
+    box->onCommand(CApsDetailsBox::ID_OK, 0, nullptr);
+    kit_test_pump();
+    EXPECT_EQ(m_frame->getPopupDialog(0), nullptr);
+    sheet.invalidateRect(nullptr, 1, 0);
+    const CShot closed = Shot();
+    EXPECT_EQ(Changed(filled, closed, rows(0, 9)), 0) << "the list as it was";
+    sheet.destroyWindow(0);
 }
 
 }  // namespace

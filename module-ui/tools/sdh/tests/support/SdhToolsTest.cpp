@@ -15,7 +15,8 @@ namespace sdhtoolstest {
 
 std::string Title(const CGuiObject* row)
 {
-    return row ? row->getTitle() : "";
+    const char* title = row ? row->getTitle() : nullptr;
+    return title ? title : "";
 }
 
 bool ChildShown(CWnd* parent, int id)
@@ -29,8 +30,7 @@ void SdhTools::SetUp()
     FrameworkTest::SetUp();
     m_engine.reset(new blocktest::CBlockEngine(2, 2, true, AllBlocks()));
     ASSERT_TRUE(m_engine->IsReady());
-    m_frame =
-        static_cast<widgetstest::CRecordingFrame*>(fwtest::openFrame(m_dir.Path(), new widgetstest::CRecordingFrame));
+    m_frame = static_cast<widgetstest::CRecordingFrame*>(fwtest::openFrame(m_dir.Path(), MakeFrame()));
     ASSERT_NE(m_frame, nullptr);
     m_page = std::make_unique<fwtest::CTestMain>("page");
     ASSERT_EQ(1, m_page->createWindow(0, 0, 800, 420, 41101, m_frame, WS_VISIBLE, 0));

@@ -48,6 +48,8 @@ class SdhTools : public fwtest::FrameworkTest {
 protected:
     void SetUp() override;
     void TearDown() override;
+    // The frame the case runs under; a fixture may give one of its own kind.
+    virtual widgetstest::CRecordingFrame* MakeFrame() { return new widgetstest::CRecordingFrame; }
 
     // One transaction on the port: whether it was accepted.
     bool Write(int port, const std::function<void()>& writes);

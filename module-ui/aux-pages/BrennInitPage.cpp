@@ -1,0 +1,81 @@
+#include "module-ui/aux-pages/BrennInitPage.h"
+
+#include "base/qolog.h"
+#include "module-ui/aux-pages/BrennModuleSettings.h"
+#include "module-ui/aux-pages/BrennStatusPage.h"
+#include "module-ui/engine/BrennEngine.h"
+#include "module-ui/widgets/CGuiProfile.h"
+#include "store/strtable/QuorStrTable.h"
+
+#include <cstdio>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+// The first port takes the settings the last exit saved, when there are any.
+void loadAutosave()
+{
+    const std::string path = BrennModuleSettingsPath();
+    if (access(path.c_str(), F_OK) == 0 && !CGuiProfile::LoadProfile(kBrennProfileFolder, kBrennAutosaveFile, 0, 0))
+        quorlog(0, "module settings %s not loaded", path.c_str());
+}
+
+}  // namespace
+
+CBrennInitPage::CBrennInitPage(const char* name, int32_t* loadedFlag)
+    : CKestaStorePage_initload(name, loadedFlag, nullptr)
+{
+}
+
+CBrennInitPage::~CBrennInitPage() = default;
+
+int CBrennInitPage::onCreateChild()
+{
+    BrennCreateStatusFields(this, g_strTolva2g5Module);
+    postWndMessage(this, MSG_MAINTAIN, 0, 0);
+    return 0;
+}
+
+CThread* CBrennInitPage::getEngineThread()
+{
+    return engine;
+}
+
+int CBrennInitPage::onInitCells()
+{
+    if (CThread* thread = getEngineThread())
+        thread->Start(nullptr);
+    return 0;
+}
+
+int CBrennInitPage::onMaintain(int)
+{
+    CThread* thread = getEngineThread();
+    if (thread && thread->IsRunning()) {
+        BrennSetStatus(this, g_pInitializingStr);
+        return 0;
+    }
+    BrennSetStatus(this, g_pDoneStr);
+    // The flag once; later calls only show the status again.
+    if (!m_bAllLoaded) {
+        m_bAllLoaded = 1;
+        loadAutosave();
+        onAllLoaded();
+    }
+    return 0;
+}
+
+int CBrennInitPage::getTopText(char* buf, size_t size)
+{
+    if (buf && size > 0)
+        std::snprintf(buf, size, "%s", g_strSystemInit);
+    return 1;
+}
+
+int CBrennInitPage::getTopNavigationText(char* buf, size_t size)
+{
+    if (buf && size > 0)
+        std::snprintf(buf, size, "%s", g_strTolva2g5SystemSetting);
+    return 1;
+}

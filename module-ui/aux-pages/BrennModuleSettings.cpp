@@ -1,0 +1,8 @@
+#include "module-ui/aux-pages/BrennModuleSettings.h"
+
+#include "engine/remote/RemoteServicePath.h"
+
+std::string BrennModuleSettingsPath()
+{
+    return GetRemoteModuleDirectory() + "/" + kBrennProfileFolder + "/" + kBrennAutosaveFile;
+}

@@ -1,8 +1,0 @@
-#include "module-ui/neighbours/BrennModuleSettings.h"
-
-#include "engine/remote/RemoteServicePath.h"
-
-std::string BrennModuleSettingsPath()
-{
-    return GetRemoteModuleDirectory() + "/" + kBrennProfileFolder + "/" + kBrennAutosaveFile;
-}

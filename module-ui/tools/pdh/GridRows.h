@@ -1,0 +1,36 @@
+// What the DS1 Loop and FEAC grids share about their widget slots: every
+// slot starts as the library's placeholder, the made widgets are the grid's,
+// and a name table's size is the count of its .def row's names.
+#pragma once
+
+#include "module-ui/widgets/CGuiObjectGrid.h"
+
+#include <cstddef>
+
+namespace pdhtools {
+
+template <class... T>
+constexpr size_t countOf(const T&...)
+{
+    return sizeof...(T);
+}
+
+template <int N>
+void fillPlaceholders(CGuiObject* (&rows)[N])
+{
+    for (CGuiObject*& row : rows)
+        row = &CGuiObjectGrid::g_EvilParam;
+}
+
+// The placeholder and null are skipped.
+template <int N>
+void deleteRows(CGuiObject* (&rows)[N])
+{
+    for (CGuiObject*& row : rows) {
+        if (row != &CGuiObjectGrid::g_EvilParam)
+            delete row;
+        row = nullptr;
+    }
+}
+
+}  // namespace pdhtools

@@ -1,0 +1,43 @@
+#include "module-ui/tools/sdh/CApsByteBoxes.h"
+
+#include "engine/blocks/section/SohRxParams.h"
+#include "engine/core/Parameter.h"
+#include "module-ui/tools/sdh/SdhToolRows.h"
+#include "module-ui/widgets/CGuiObject.h"
+
+namespace {
+
+const char* const k1LinRequest[16] = {
+#define K1_REQUEST(Nibble, Linear, Ring) Linear,
+#include "module-ui/tools/sdh/ApsTexts.def"
+#undef K1_REQUEST
+};
+
+const char* const k1RingRequest[16] = {
+#define K1_REQUEST(Nibble, Linear, Ring) Ring,
+#include "module-ui/tools/sdh/ApsTexts.def"
+#undef K1_REQUEST
+};
+
+// Ring decoding while the setting is anything but linear.
+bool ring(int port)
+{
+    CEnumParameter* decode = ppParamRxSdhApsDecode[sdhtools::portOf(port)];
+    return decode && decode->Read(CGuiObject::getGroup()) != 0;
+}
+
+}  // namespace
+
+const char* CK1MsgBox::getK1Message(int port, int nibble)
+{
+    const int n = nibble & 15;
+    return ring(port) ? k1RingRequest[n] : k1LinRequest[n];
+}
+
+const char* CK2MsgBox::getK2Path(int port, char bit)
+{
+    const bool set = (bit & 1) != 0;
+    if (ring(port))
+        return set ? "Long" : "Short";
+    return set ? "1:n" : "1+1";
+}
