@@ -254,19 +254,21 @@ TEST_F(LayersOnTheEngine, PathAlarmsCountOnTheirRowsAndTapes)
     lp.destroyWindow(0);
 }
 
-// The cells a run of stored error seconds of an id marks, one a second.
+// The cells the stored error seconds of an id mark, as "first-last" runs;
+// `count` takes the number of those events.
 std::string ErrorSeconds(CEventStore* store, int id, int* count)
 {
     std::set<uint32_t> cells;
+    *count = 0;
     for (unsigned i = 0; i < store->getNumberEvents(); ++i) {
         std::unique_ptr<CEvent> e(store->getEvent(i));
         if (e && e->getEventId() == id) {
+            ++*count;
             // An error second covers its ten ticks, up to and with the next second's start.
             cells.insert(e->getTime() / 10);
             cells.insert((e->getTime() + 10) / 10);
         }
     }
-    *count = static_cast<int>(cells.size()) - 1;
     std::string out;
     for (auto it = cells.begin(); it != cells.end();) {
         const uint32_t first = *it;
