@@ -1,15 +1,20 @@
-// The layer sheets: the 0.5 s tick of the SDH error grid with every row
-// valid (redraw requests only, allocations counted), and the section alarm
-// tape over 5000 stored events: its first scan, and the next one that takes
-// one new event (the event copies counted as allocations).
+// The layer sheets: the 0.5 s tick of the SDH and DS3 error grids with
+// every row valid (redraw requests only, allocations counted), and the
+// section alarm and E1 tapes over 5000 stored events: their first scan, and
+// the next one that takes one new event (the event copies counted as
+// allocations).
 #include "bench/engine_measure/AllocationCount.h"
 #include "bench/module-ui/BenchFrame.h"
+#include "engine/blocks/ecarrier/E1RxMeasure.h"
+#include "engine/blocks/ecarrier/E1RxParams.h"
 #include "engine/blocks/generic/GenRxMeasure.h"
 #include "engine/blocks/generic/GenRxParams.h"
 #include "engine/blocks/path/HPathRxMeasure.h"
 #include "engine/blocks/path/LPathRxMeasure.h"
 #include "engine/blocks/path/LPathRxParams.h"
 #include "engine/blocks/section/SohRxMeasure.h"
+#include "engine/blocks/tcarrier/Ds3RxMeasure.h"
+#include "engine/blocks/tcarrier/Ds3RxParams.h"
 #include "engine/core/ErrorLogger.h"
 #include "engine/core/ParamManager.h"
 #include "engine/core/Parameter.h"
@@ -18,6 +23,8 @@
 #include "engine/measure/Result.h"
 #include "engine/measure/ResultManager.h"
 #include "gui/kit-ext/KitExt.h"
+#include "module-ui/results/layers/CPdhResults.h"
+#include "module-ui/results/layers/CPdhTickerTapes.h"
 #include "module-ui/results/layers/CSdhResults.h"
 #include "module-ui/results/layers/CSdhTickerTapes.h"
 #include "module-ui/widgets/CEventStore.h"
@@ -76,6 +83,32 @@ private:
     std::vector<std::function<void()>> m_undo;
 };
 
+// Ticks of a grid whose rows are all shown; the screen is drawn between two
+// ticks, as on the unit.
+template <class TGrid>
+void GridTicks(benchmark::State& state, CBenchFrame& frame)
+{
+    TGrid grid(0);
+    grid.createWindow(0, 0, g_rcScr.right, g_rcScr.bottom, 5, &frame, WS_VISIBLE, 0);
+    drain();
+    int shown = 0;
+    for (int i = 0; i < TGrid::ROWS; ++i)
+        shown += grid.isCreated(i) ? 1 : 0;
+    TakeAllocationCount();
+    for (auto _ : state) {
+        CountAllocations(true);
+        grid.onTimer(CGuiResultGrid::TIMER_ID);
+        CountAllocations(false);
+        state.PauseTiming();
+        drain();
+        state.ResumeTiming();
+    }
+    state.counters["allocs"] = static_cast<double>(TakeAllocationCount()) / static_cast<double>(state.iterations());
+    state.counters["rows"] = shown;
+    grid.destroyWindow(0);
+    drain();
+}
+
 void BM_SdhErrorsGridTick(benchmark::State& state)
 {
     withFrame(state, [&](CBenchFrame& frame) {
@@ -93,29 +126,29 @@ void BM_SdhErrorsGridTick(benchmark::State& state)
                            ppResultSdhMsReiErrRate, ppResultSdhB3ErrRate, ppResultSdhHpReiErrRate,
                            ppResultSdhLpBipErrRate, ppResultSdhLpReiErrRate})
             slots.result(rates, 1e-6f);
-        CSdhErrorsResults grid(0);
-        grid.createWindow(0, 0, g_rcScr.right, g_rcScr.bottom, 5, &frame, WS_VISIBLE, 0);
-        drain();
-        int shown = 0;
-        for (int i = 0; i < CSdhErrorsResults::ROWS; ++i)
-            shown += grid.isCreated(i) ? 1 : 0;
-        TakeAllocationCount();
-        for (auto _ : state) {
-            CountAllocations(true);
-            grid.onTimer(CGuiResultGrid::TIMER_ID);
-            CountAllocations(false);
-            // The screen is drawn between two ticks, as on the unit.
-            state.PauseTiming();
-            drain();
-            state.ResumeTiming();
-        }
-        state.counters["allocs"] = static_cast<double>(TakeAllocationCount()) / static_cast<double>(state.iterations());
-        state.counters["rows"] = shown;
-        grid.destroyWindow(0);
-        drain();
+        GridTicks<CSdhErrorsResults>(state, frame);
     });
 }
 BENCHMARK(BM_SdhErrorsGridTick)->Unit(benchmark::kMicrosecond);
+
+void BM_Ds3ErrorsGridTick(benchmark::State& state)
+{
+    withFrame(state, [&](CBenchFrame& frame) {
+        CSlots slots;
+        for (CBoolParameter** f : {ppParamSonetMode, ppParamRx45mLine, ppParamRx45MFramed, ppParamRx45MCBit})
+            slots.flag(f);
+        slots.result(ppResultEtimCnt, 3600u);
+        uint64_t n = 1;
+        for (auto counts : {ppResultCodeErrCnt, ppResult45MFasErrCnt, ppResult45MMFasErrCnt, ppResult45MCParErrCnt,
+                            ppResult45MParErrCnt, ppResult45MReiErrCnt})
+            slots.result(counts, n++);
+        for (auto rates : {ppResultCodeErrRate, ppResult45MFasErrRate, ppResult45MMFasErrRate, ppResult45MCParErrRate,
+                           ppResult45MParErrRate, ppResult45MReiErrRate})
+            slots.result(rates, 1e-6f);
+        GridTicks<CDs3ErrResults>(state, frame);
+    });
+}
+BENCHMARK(BM_Ds3ErrorsGridTick)->Unit(benchmark::kMicrosecond);
 
 constexpr int kStored = 5000;
 constexpr int kNext = 20000;
@@ -192,5 +225,83 @@ void BM_SectionTapeNextScan(benchmark::State& state)
     });
 }
 BENCHMARK(BM_SectionTapeNextScan)->Unit(benchmark::kMicrosecond)->Iterations(kNext);
+
+// The E1 tape of port 0 over a store of 5000 events after the start: alarms
+// and error seconds of the tape's own ids, every row shown.
+struct SE1Tape {
+    SE1Tape()
+    {
+        for (CBoolParameter** f : {ppParamRx2mLine, ppParamRxContains2m, ppParamRx2MFramed, ppParamRx2MCrc})
+            slots.flag(f);
+        slots.event(ppEventLos, 100);
+        slots.event(ppEventCodeErr, 101);
+        slots.event(ppEvent2MAis, 700);
+        slots.event(ppEvent2MLof, 701);
+        slots.event(ppEvent2MLomf, 702);
+        slots.event(ppEvent2MRdi, 703);
+        slots.event(ppEvent2MFasErr, 704);
+        slots.event(ppEvent2MCrcErr, 705);
+        slots.event(ppEvent2MReiErr, 706);
+        elapsed.Write(50000, 0);
+        log.Add(new CEventStartStop(0, 0, true));
+        const int32_t alarms[] = {100, 700, 701, 702, 703};
+        const int32_t errors[] = {101, 704, 705, 706};
+        for (uint32_t i = 1; i < kStored; ++i) {
+            if (i % 2)
+                log.Add(new CEventAlarm(alarms[i % 5], i * 10, 15));
+            else
+                log.Add(new CUint32Event(errors[i % 4], i * 10, i));
+        }
+        store.updateData();
+    }
+    CSlots slots;
+    CEventLog log;
+    CEventStore store{kStored + kNext + 16, nullptr, &log};
+    CResultManager results;
+    CUint32Result start{&results, "STIM:CNT", false};
+    CUint32Result elapsed{&results, "ETIM:CNT", false};
+};
+
+void BM_E1TapeFirstScan(benchmark::State& state)
+{
+    withFrame(state, [&](CBenchFrame&) {
+        SE1Tape t;
+        CE1TickerTape tape(0, &t.store, &t.start, &t.elapsed);
+        tape.zoomOut();
+        TakeAllocationCount();
+        for (auto _ : state) {
+            tape.clearData();
+            CountAllocations(true);
+            tape.updateResult();
+            CountAllocations(false);
+        }
+        state.counters["copies"] = static_cast<double>(TakeAllocationCount()) / static_cast<double>(state.iterations());
+        state.counters["events"] = static_cast<double>(t.store.getNumberEvents());
+    });
+}
+BENCHMARK(BM_E1TapeFirstScan)->Unit(benchmark::kMicrosecond);
+
+void BM_E1TapeNextScan(benchmark::State& state)
+{
+    withFrame(state, [&](CBenchFrame&) {
+        SE1Tape t;
+        CE1TickerTape tape(0, &t.store, &t.start, &t.elapsed);
+        tape.zoomOut();
+        tape.updateResult();
+        uint32_t time = kStored * 10;
+        TakeAllocationCount();
+        for (auto _ : state) {
+            state.PauseTiming();
+            t.log.Add(new CUint32Event(704, time += 10, 2));
+            t.store.updateData();
+            state.ResumeTiming();
+            CountAllocations(true);
+            tape.updateResult();
+            CountAllocations(false);
+        }
+        state.counters["copies"] = static_cast<double>(TakeAllocationCount()) / static_cast<double>(state.iterations());
+    });
+}
+BENCHMARK(BM_E1TapeNextScan)->Unit(benchmark::kMicrosecond)->Iterations(kNext);
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/blocks/path/LPathRxParams.h"
 #include "module-ui/results/ResultPageRows.h"
 #include "module-ui/results/layers/COtnResults.h"
+#include "module-ui/results/layers/CPdhResults.h"
 #include "module-ui/results/layers/CSdhResults.h"
 
 namespace {

@@ -6,6 +6,7 @@
 #include "module-ui/neighbours/BrennEventStores.h"
 #include "module-ui/results/ResultPageRows.h"
 #include "module-ui/results/layers/COtnTickerTapes.h"
+#include "module-ui/results/layers/CPdhTickerTapes.h"
 #include "module-ui/results/layers/CSdhTickerTapes.h"
 
 namespace {

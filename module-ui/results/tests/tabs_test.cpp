@@ -16,6 +16,8 @@
 #include "module-ui/results/CSummaryTab.h"
 #include "module-ui/results/CTempResults.h"
 #include "module-ui/results/CTickerTab.h"
+#include "module-ui/results/layers/CPdhResults.h"
+#include "module-ui/results/layers/CPdhTickerTapes.h"
 #include "module-ui/results/signal/CFreqResults.h"
 #include "module-ui/results/signal/CLevelSheet.h"
 #include "module-ui/results/signal/COpticalHistogram.h"
@@ -152,6 +154,12 @@ TEST_F(ResultTabs, SignalOffersFrequencyAlwaysAndTheRestByTheirConditions)
     Check({"optical, no level page", {ppParamRxOptical}, {1, 2}}, [] { return new CSignalResultTab(kPort, false); });
 }
 
+template <class TSheet>
+bool Is(CGuiTabSheet* sheet)
+{
+    return dynamic_cast<TSheet*>(sheet) != nullptr;
+}
+
 TEST_F(ResultTabs, EveryRowHoldsTheSheetOfItsIndex)
 {
     m_flags.SetAll(true);
@@ -163,32 +171,9 @@ TEST_F(ResultTabs, EveryRowHoldsTheSheetOfItsIndex)
         {"summary", [] { return new CSummaryTab(kPort, true); }, {"", "", "", "", ""}},
         {"alarms/errors",
          [] { return new CAlarmsErrorsTab(kPort, true); },
-         {"CSDHSkyline",
-          "",
-          "",
-          "",
-          "",
-          "",
-          "",
-          "",
-          "",
-          "",
-          "",
-          "CE4Results",
-          "CE3Results",
-          "CE2Results",
-          "CE1AlResults",
-          "CE1ErrResults",
-          "CDs3AlResults",
-          "CDs3ErrResults",
-          "CDs1AlResults",
-          "CDs1ErrResults",
-          "CBertResults"}},
+         {"CSDHSkyline", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", ""}},
         {"signal", [] { return new CSignalResultTab(kPort, true); }, {"", "", "", "", ""}},
-        {"ticker",
-         [] { return new CTickerTab(kPort); },
-         {"", "", "", "", "", "", "", "", "", "", "CE4TickerTape", "CE3TickerTape", "CE2TickerTape", "CE1TickerTape",
-          "CDs3AlTickerTape", "CDs3ErrTickerTape", "CDs1TickerTape", "CBertTickerTape"}},
+        {"ticker", [] { return new CTickerTab(kPort); }, std::vector<std::string>(18, "")},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -220,6 +205,21 @@ TEST_F(ResultTabs, EveryRowHoldsTheSheetOfItsIndex)
     std::unique_ptr<CAlarmsErrorsTab> alarms(new CAlarmsErrorsTab(kPort, true));
     EXPECT_EQ(nullptr, alarms->getSlot(1)) << "the second skyline comes with the skyline";
     EXPECT_TRUE(alarms->CanFocus());
+    // The PDH and BERT sheets, from the line outwards.
+    const std::vector<std::pair<int, std::function<bool(CGuiTabSheet*)>>> layers = {
+        {11, Is<CE4Results>},     {12, Is<CE3Results>},    {13, Is<CE2Results>},     {14, Is<CE1AlResults>},
+        {15, Is<CE1ErrResults>},  {16, Is<CDs3AlResults>}, {17, Is<CDs3ErrResults>}, {18, Is<CDs1AlResults>},
+        {19, Is<CDs1ErrResults>}, {20, Is<CBertResults>},
+    };
+    for (const auto& [index, is] : layers)
+        EXPECT_TRUE(is(alarms->getSlot(index)->getTabSheet())) << index;
+    std::unique_ptr<CTickerTab> ticker(new CTickerTab(kPort));
+    const std::vector<std::pair<int, std::function<bool(CGuiTabSheet*)>>> tapes = {
+        {10, Is<CE4TickerTape>},    {11, Is<CE3TickerTape>},     {12, Is<CE2TickerTape>},  {13, Is<CE1TickerTape>},
+        {14, Is<CDs3AlTickerTape>}, {15, Is<CDs3ErrTickerTape>}, {16, Is<CDs1TickerTape>}, {17, Is<CBertTickerTape>},
+    };
+    for (const auto& [index, is] : tapes)
+        EXPECT_TRUE(is(ticker->getSlot(index)->getTabSheet())) << index;
 }
 
 TEST_F(ResultTabs, AJumpShowsAValidIndexAndIgnoresTheRest)

@@ -3,11 +3,15 @@
 // its engine result holds, and a tape's bar against the stored alarm.
 #include "module-ui/results/layers/COtnResults.h"
 #include "module-ui/results/layers/COtnTickerTapes.h"
+#include "module-ui/results/layers/CPdhResults.h"
+#include "module-ui/results/layers/CPdhTickerTapes.h"
 #include "module-ui/results/layers/CSdhResults.h"
 #include "module-ui/results/layers/CSdhTickerTapes.h"
 #include "module-ui/results/layers/tests/support/LayerTest.h"
 
 #include "engine/blocks/BlockList.h"
+#include "engine/blocks/bert/BertRxMeasure.h"
+#include "engine/blocks/ecarrier/E1RxMeasure.h"
 #include "engine/blocks/generic/GenRxMeasure.h"
 #include "engine/blocks/generic/GenRxParams.h"
 #include "engine/blocks/kit/tests/support/BlockEngine.h"
@@ -28,6 +32,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <set>
 #include <string>
 
 namespace {
@@ -247,6 +252,133 @@ TEST_F(LayersOnTheEngine, PathAlarmsCountOnTheirRowsAndTapes)
     }
     hp.destroyWindow(0);
     lp.destroyWindow(0);
+}
+
+// The cells the stored error seconds of an id mark, as "first-last" runs;
+// `count` takes the number of those events.
+std::string ErrorSeconds(CEventStore* store, int id, int* count)
+{
+    std::set<uint32_t> cells;
+    *count = 0;
+    for (unsigned i = 0; i < store->getNumberEvents(); ++i) {
+        std::unique_ptr<CEvent> e(store->getEvent(i));
+        if (e && e->getEventId() == id) {
+            ++*count;
+            // An error second covers its ten ticks, up to and with the next second's start.
+            cells.insert(e->getTime() / 10);
+            cells.insert((e->getTime() + 10) / 10);
+        }
+    }
+    std::string out;
+    for (auto it = cells.begin(); it != cells.end();) {
+        const uint32_t first = *it;
+        uint32_t last = first;
+        while (++it != cells.end() && *it == last + 1)
+            last = *it;
+        out += (out.empty() ? "" : " ") + std::to_string(first) + "-" + std::to_string(last);
+    }
+    return out;
+}
+
+std::string Ratio(float rate)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1E", static_cast<double>(rate));
+    return text;
+}
+
+// An E1 line at 2 Mbit/s with a level, so that no loss of signal shows.
+constexpr const char* kE1Line = ":RX:LINE PDH;:RX:RATE:HI 2M;:RX:RATE:LO 2M;";
+const std::string kE1Level = "poke " + std::to_string(0x4018) + " 232 3";
+
+TEST_F(LayersOnTheEngine, E1FrameAndCrc4ErrorsShowTheirCountsAndRatiosOnRedAndMarkEverySecond)
+{
+    ASSERT_TRUE(Line((std::string(kE1Line) + ":RX:PDH:2M:FRAM PCM31C;").c_str()));
+    ASSERT_EQ("ok\n", Control(kE1Level));
+    m_engine->Pass(2);
+    // The FAS and CRC-4 error counters, 2 and 20 a tick.
+    ASSERT_EQ("ok\n", Control("script add 0x4C38 2 2"));
+    ASSERT_EQ("ok\n", Control("script add 0x4C36 2 20"));
+    Start();
+    Seconds(100);
+
+    CE1ErrResults grid(0);
+    ASSERT_EQ(1, grid.createWindow(0, 0, 400, 240, 4321, m_frame, WS_VISIBLE, 0));
+    pump();
+    const struct {
+        const char* what;
+        int row;
+        CUint64Result* count;
+        CFloatResult* rate;
+    } cases[] = {
+        {"FAS", 3, ppResult2MFasErrCnt[0], ppResult2MFasErrRate[0]},
+        {"CRC", 4, ppResult2MCrcErrCnt[0], ppResult2MCrcErrRate[0]},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto* row = dynamic_cast<CGuiDualResult*>(grid.getRow(c.row));
+        ASSERT_NE(nullptr, row);
+        ASSERT_TRUE(grid.isCreated(c.row));
+        EXPECT_TRUE(Red(grid, row));
+        EXPECT_GT(c.count->Read(0), 0u);
+        EXPECT_EQ(std::to_string(c.count->Read(0)), row->getText());
+        EXPECT_EQ(Ratio(c.rate->Read(0)), row->getRightText());
+    }
+    // 2 FAS errors in 400 words a tick; 20 CRC-4 errors in 204800 bits.
+    EXPECT_EQ(Ratio(2 / 400.0f), static_cast<CGuiDualResult*>(grid.getRow(3))->getRightText());
+    EXPECT_EQ(10 * ppResult2MFasErrCnt[0]->Read(0), ppResult2MCrcErrCnt[0]->Read(0));
+    grid.destroyWindow(0);
+
+    CE1TickerTape tape(0, m_store.get(), ppResultStimCnt[0], ppResultEtimCnt[0]);
+    tape.updateResult();
+    int seconds = 0;
+    const std::string stored = ErrorSeconds(m_store.get(), 704, &seconds);
+    EXPECT_GE(seconds, 8) << "an error second for every second measured";
+    EXPECT_EQ(std::string::npos, stored.find(' ')) << "no second without errors: " << stored;
+    EXPECT_EQ(stored, Runs(tape.getRow(5)));
+    EXPECT_EQ(ErrorSeconds(m_store.get(), 705, &seconds), Runs(tape.getRow(6)));
+    EXPECT_EQ("", Runs(tape.getRow(3))) << "no LOF";
+}
+
+TEST_F(LayersOnTheEngine, BitErrorsOfFiftyTicksAndTwoSecondsOfLssCountAndDraw)
+{
+    ASSERT_TRUE(Line(kE1Line));
+    ASSERT_EQ("ok\n", Control(kE1Level));
+    m_engine->Pass(2);
+    Start();
+    // 10 bit errors a tick for 50 ticks.
+    ASSERT_EQ("ok\n", Control("script add 0x4D08 4 10 50"));
+    // One tick short of a second's window: the status sequence below then
+    // starts with that window and covers two whole seconds.
+    Seconds(59);
+    CBertResults grid(0);
+    ASSERT_EQ(1, grid.createWindow(0, 0, 400, 160, 4321, m_frame, WS_VISIBLE, 0));
+    pump();
+    auto* bit = dynamic_cast<CGuiDualResult*>(grid.getRow(3));
+    ASSERT_NE(nullptr, bit);
+    EXPECT_TRUE(Red(grid, bit));
+    EXPECT_EQ(500u, ppResultBitErr[0]->Read(0));
+    EXPECT_STREQ("500", bit->getText());
+    EXPECT_EQ(Ratio(ppResultBitErrRate[0]->Read(0)), bit->getRightText());
+
+    // The LSS bit of the pattern status for 20 ticks.
+    std::string values;
+    for (int t = 0; t < 20; ++t)
+        values += "2 ";
+    ASSERT_EQ("ok\n", Control("script seq 0x4D07 1 " + values + "0"));
+    Seconds(40);
+    CGuiObject* lss = grid.getRow(2);
+    EXPECT_TRUE(Red(grid, lss));
+    EXPECT_EQ(2u, ppResultLssCnt[0]->Read(0));
+    EXPECT_STREQ("2", static_cast<CGuiResult*>(lss)->getText());
+    grid.destroyWindow(0);
+
+    CBertTickerTape tape(0, m_store.get(), ppResultStimCnt[0], ppResultEtimCnt[0]);
+    tape.updateResult();
+    uint32_t time = 0, duration = 0;
+    ASSERT_TRUE(Alarm(800, &time, &duration));
+    EXPECT_EQ(20u, duration) << "2 s of ticks";
+    EXPECT_EQ(Bar(time, duration), Runs(tape.getRow(0)));
 }
 
 }  // namespace

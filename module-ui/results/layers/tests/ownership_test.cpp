@@ -2,12 +2,17 @@
 // twice, then deleted: each row goes once (run under AddressSanitizer).
 #include "module-ui/results/layers/COtnResults.h"
 #include "module-ui/results/layers/COtnTickerTapes.h"
+#include "module-ui/results/layers/CPdhResults.h"
+#include "module-ui/results/layers/CPdhTickerTapes.h"
 #include "module-ui/results/layers/CSdhResults.h"
 #include "module-ui/results/layers/CSdhTickerTapes.h"
 #include "module-ui/results/layers/tests/support/LayerTest.h"
 
+#include "engine/blocks/ecarrier/E1RxParams.h"
 #include "engine/blocks/generic/GenRxParams.h"
 #include "engine/blocks/path/LPathRxParams.h"
+#include "engine/blocks/tcarrier/Ds2RxParams.h"
+#include "engine/blocks/tcarrier/Ds3RxParams.h"
 
 #include <gtest/gtest.h>
 
@@ -47,8 +52,32 @@ TEST_F(LayerOwnership, EachSheetOfEitherPortOwnsItsRowsThroughTwoWindows)
         [this](int p) { return new COtuErrorTickerTape(p, &m_events.store, &m_events.start, &m_events.elapsed); },
         [this](int p) { return new COduAlarmTickerTape(p, &m_events.store, &m_events.start, &m_events.elapsed); },
         [this](int p) { return new COduErrorTickerTape(p, &m_events.store, &m_events.start, &m_events.elapsed); },
+        [](int p) { return new CE1AlResults(p); },
+        [](int p) { return new CE1ErrResults(p); },
+        [](int p) { return new CE2Results(p); },
+        [](int p) { return new CE3Results(p); },
+        [](int p) { return new CE4Results(p); },
+        [](int p) { return new CDs1AlResults(p); },
+        [](int p) { return new CDs1ErrResults(p); },
+        [](int p) { return new CDs2AlResults(p); },
+        [](int p) { return new CDs2ErrResults(p); },
+        [](int p) { return new CDs3AlResults(p); },
+        [](int p) { return new CDs3ErrResults(p); },
+        [](int p) { return new CBertResults(p); },
+        [this](int p) { return new CE1TickerTape(p, &m_events.store, &m_events.start, &m_events.elapsed); },
+        [this](int p) { return new CE2TickerTape(p, &m_events.store, &m_events.start, &m_events.elapsed); },
+        [this](int p) { return new CE3TickerTape(p, &m_events.store, &m_events.start, &m_events.elapsed); },
+        [this](int p) { return new CE4TickerTape(p, &m_events.store, &m_events.start, &m_events.elapsed); },
+        [this](int p) { return new CDs1TickerTape(p, &m_events.store, &m_events.start, &m_events.elapsed); },
+        [this](int p) { return new CDs2AlTickerTape(p, &m_events.store, &m_events.start, &m_events.elapsed); },
+        [this](int p) { return new CDs2ErrTickerTape(p, &m_events.store, &m_events.start, &m_events.elapsed); },
+        [this](int p) { return new CDs3AlTickerTape(p, &m_events.store, &m_events.start, &m_events.elapsed); },
+        [this](int p) { return new CDs3ErrTickerTape(p, &m_events.store, &m_events.start, &m_events.elapsed); },
+        [this](int p) { return new CBertTickerTape(p, &m_events.store, &m_events.start, &m_events.elapsed); },
     };
-    for (CBoolParameter** array : {ppParamRxSdhLine, ppParamRxSdhContains, ppParamRxSdhLp, ppParamRxOtnLine})
+    for (CBoolParameter** array :
+         {ppParamRxSdhLine, ppParamRxSdhContains, ppParamRxSdhLp, ppParamRxOtnLine, ppParamRxContains2m,
+          ppParamRx2MFramed, ppParamRxContains6m, ppParamRx6MFramed, ppParamRxContains45m, ppParamRx45MFramed})
         for (int port : {0, 1})
             ASSERT_TRUE(m_objects.Set(array, true, port));
     for (int port : {0, 1})

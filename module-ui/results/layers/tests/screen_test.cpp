@@ -1,12 +1,19 @@
 // The layer sheets on the frame-buffer program's screen: the section grid
 // in both namings (the labels that differ between them, and only those,
-// drawn differently), and the OTU alarm tape with its red bar and its time
-// axis in seconds and, two zoom steps out, hours.
+// drawn differently), the OTU alarm tape with its red bar and its time axis
+// in seconds and, two zoom steps out, hours, the E1 error grid's red and
+// plain value boxes, and the DS3 alarm tape's bar on its one row.
 #include "module-ui/results/layers/COtnTickerTapes.h"
+#include "module-ui/results/layers/CPdhResults.h"
+#include "module-ui/results/layers/CPdhTickerTapes.h"
 #include "module-ui/results/layers/CSdhResults.h"
 #include "module-ui/results/layers/tests/support/LayerTest.h"
 
+#include "engine/blocks/ecarrier/E1RxMeasure.h"
+#include "engine/blocks/ecarrier/E1RxParams.h"
+#include "engine/blocks/generic/GenRxMeasure.h"
 #include "engine/blocks/generic/GenRxParams.h"
+#include "engine/blocks/tcarrier/Ds3RxParams.h"
 #include "gui/framework/tests/support/FrameTest.h"
 #include "gui/kit-ext/tests/support/GuiSession.h"
 
@@ -141,6 +148,79 @@ TEST_F(LayerScreen, TheTapeDrawsItsBarAndItsAxisInSecondsThenHours)
     EXPECT_GT(guitest::countDiffText(shot, unit, "sec", font, PIXEL_black, bg, format), 0);
     EXPECT_EQ(red, shot.at(x0, y)) << "the whole alarm in the first hour";
     EXPECT_FALSE(red == shot.at(x0 + 1, y));
+    tape.destroyWindow(0);
+}
+
+TEST_F(LayerScreen, TheE1ErrorGridFillsTheBoxOfANonZeroCountRedAndNoOther)
+{
+    for (CBoolParameter** array : {ppParamRx2mLine, ppParamRxContains2m, ppParamRx2MFramed, ppParamRx2MCrc})
+        ASSERT_TRUE(m_objects.Set(array, true));
+    ppResultEtimCnt[0]->Write(30u, 0);
+    ppResultCodeErrCnt[0]->Write(uint64_t{0}, 0);
+    ppResultCodeErrRate[0]->Write(0.0f, 0);
+    ppResult2MFasErrCnt[0]->Write(uint64_t{40}, 0);
+    ppResult2MFasErrRate[0]->Write(3.3e-4f, 0);
+    ppResult2MCrcErrCnt[0]->Write(uint64_t{0}, 0);
+    ppResult2MCrcErrRate[0]->Write(0.0f, 0);
+    ppResult2MReiErrCnt[0]->Write(uint64_t{0}, 0);
+    ppResult2MReiErrRate[0]->Write(0.0f, 0);
+    CE1ErrResults grid(0);
+    ASSERT_EQ(1, grid.createWindow(0, 0, 400, 300, 4321, m_frame, WS_VISIBLE, 0));
+    grid.updateResult();
+    const CShot shot = Shot();
+    const guitest::SRgb red = guitest::rgbOf(PIXEL_red);
+    for (int i = 0; i < CE1ErrResults::ROWS; ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_TRUE(grid.isCreated(i));
+        CGuiObject* row = grid.getRow(i);
+        RECT box = OnScreen(row);
+        box.left += row->getLabelWidth() + 2;
+        box.right = box.left + 10;
+        box.top += 3;
+        box.bottom -= 3;
+        const int area = (box.right - box.left) * (box.bottom - box.top);
+        const int reds = area - shot.countOther(box, red);
+        if (i == 3) {
+            EXPECT_GT(reds, area / 2) << "the FAS box is red";
+        } else {
+            EXPECT_EQ(0, reds);
+        }
+    }
+    // The title bar holds its text.
+    const RECT title = OnScreen(grid.getRow(0));
+    EXPECT_GT(shot.countOther(title, shot.at(title.right - 1, title.bottom - 1)), 10);
+    grid.destroyWindow(0);
+}
+
+TEST_F(LayerScreen, TheDs3AlarmTapeDrawsItsOutOfFrameBarOnItsRowOnly)
+{
+    for (CBoolParameter** array : {ppParamRx45mLine, ppParamRxContains45m, ppParamRx45MFramed})
+        ASSERT_TRUE(m_objects.Set(array, true));
+    CLayerStore events;
+    events.Measure({new CEventAlarm(902, 20, 50)});
+    events.elapsed.Write(60u, 0);
+    CDs3AlTickerTape tape(0, &events.store, &events.start, &events.elapsed);
+    ASSERT_EQ(1, tape.createWindow(0, 0, 520, 300, 4321, m_frame, WS_VISIBLE, 0));
+    tape.updateResult();
+    const CShot shot = Shot();
+    const guitest::SRgb red = guitest::rgbOf(PIXEL_red);
+    for (int i = 0; i < CDs3AlTickerTape::ROWS; ++i) {
+        SCOPED_TRACE(i);
+        CTickerTapeRow* row = tape.getRow(i);
+        ASSERT_NE(nullptr, row);
+        const RECT rc = OnScreen(row);
+        EXPECT_EQ(20, rc.bottom - rc.top);
+        const int x0 = rc.left + row->getLabelWidth();
+        const int y = (rc.top + rc.bottom) / 2;
+        // The OOF row: red from cell 2 to cell 7 (5 s from 2 s on).
+        EXPECT_EQ(i == 3, red == shot.at(x0 + 2, y));
+        EXPECT_EQ(i == 3, red == shot.at(x0 + 7, y));
+        EXPECT_FALSE(red == shot.at(x0 + 1, y));
+        EXPECT_FALSE(red == shot.at(x0 + 9, y));
+        // The label's box holds its text.
+        const RECT label{rc.left + 1, rc.top + 1, x0 - 1, rc.bottom - 1};
+        EXPECT_GT(shot.countOther(label, shot.at(label.left, label.top)), 5);
+    }
     tape.destroyWindow(0);
 }
 
