@@ -19,8 +19,8 @@ void CGuiFloatPassResult::onDraw(CDC* dc)
     const bool number = m_pResult->IsValid(group) && !m_pResult->IsNaN(group);
     const bool judged = number && m_pPass != nullptr;
     const bool pass = judged && m_pPass->Read(group);
-    if (judged)
-        dc->setBrushColor(pass ? PIXEL_green : PIXEL_red);
+    // Without a judged number the box is the plain float result's.
+    dc->setBrushColor(!judged ? PIXEL_lightwhite : pass ? PIXEL_green : PIXEL_red);
     dc->fillBox(box.left, box.top, box.right - box.left, box.bottom - box.top);
     if (judged && !pass)
         dc->setTextColor(PIXEL_lightwhite);
