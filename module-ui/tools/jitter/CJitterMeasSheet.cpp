@@ -145,6 +145,14 @@ CJitterMeasSheet::~CJitterMeasSheet()
             delete w;
 }
 
+int CJitterMeasSheet::destroyWindow(int erase)
+{
+    m_results.destroyWindow(0);
+    m_setup.destroyWindow(0);
+    m_pGraph->destroyWindow(0);
+    return CConfigPage::destroyWindow(erase);
+}
+
 bool CJitterMeasSheet::measuring() const
 {
     CBoolParameter* running = entryOf(ppJitterMeasParamMeasure, m_iPort);

@@ -32,6 +32,9 @@ public:
     ~CJitterMeasSheet() override;
 
     int onCreateChild() override;
+    // The grids and the graph are the sheet's own: their windows go before
+    // the base deletes the children it finds.
+    int destroyWindow(int erase) override;
     int onCommand(unsigned int id, unsigned int code, CWnd* sender) override;
     int onTimer(int id) override;
     int onClose() override;
@@ -46,6 +49,8 @@ public:
     CGuiObjectGrid& getResultGrid() { return m_results; }
     CGuiObjectGrid& getSetupGrid() { return m_setup; }
     CGuiObject* getSetupEntry(int i) const { return i >= 0 && i < SETUP_ENTRIES ? m_pSetup[i] : nullptr; }
+    // Current (0) and Max (1).
+    CGuiObject* getResult(int i) const { return i >= 0 && i < 2 ? m_pResultRow[i] : nullptr; }
 
 private:
     // Start while the switch is off, Stop while it is on.
