@@ -8,6 +8,7 @@
 #include "module-ui/tools/jitter/CJitterMeasSheet.h"
 #include "module-ui/tools/jitter/ModeSetupThreads.h"
 #include "module-ui/tools/jitter/tests/support/ModeSetupTest.h"
+#include "module-ui/widgets/CGuiEnumParameter.h"
 
 #include "engine/blocks/generic/GenRxMeasure.h"
 #include "engine/blocks/generic/GenRxParams.h"
@@ -217,6 +218,18 @@ TEST_F(JitterSheet, TheSetupRowsFollowTheLineRateAtTheNextChangeNotice)
             EXPECT_EQ(i == c.first || i == c.first + 1, grid.isCreated(i));
         }
     }
+}
+
+TEST_F(JitterSheet, TheFilterWrittenFromThePageIsTheEnginesFilter)
+{
+    Open();
+    auto* filter = dynamic_cast<CGuiEnumParameter*>(m_sheet->getSetupEntry(9));
+    ASSERT_NE(filter, nullptr);
+    ASSERT_EQ(Query(":RX:SDH:JIT:MEAS:FILTER?;"), "HP1LP;");
+    ASSERT_TRUE(filter->setValue(1));
+    EXPECT_EQ(Query(":RX:SDH:JIT:MEAS:FILTER?;"), "HP2LP;");
+    ASSERT_TRUE(filter->setValue(0));
+    EXPECT_EQ(Query(":RX:SDH:JIT:MEAS:FILTER?;"), "HP1LP;");
 }
 
 TEST_F(JitterSheet, TheSheetGoesWholeForBothPortsMeasuringOrStopped)
