@@ -137,12 +137,7 @@ CJitterMeasSheet::~CJitterMeasSheet()
         delete w;
         w = nullptr;
     }
-    // The rows deleted their members and cleared the slots; these never had a row.
-    for (CGuiObject*& w : m_pResultRow)
-        delete w;
-    for (auto& row : m_pGenerator)
-        for (CGuiObject*& w : row)
-            delete w;
+    // The rows deleted their members (m_pResultRow, m_pGenerator) and cleared the slots.
 }
 
 int CJitterMeasSheet::destroyWindow(int erase)
