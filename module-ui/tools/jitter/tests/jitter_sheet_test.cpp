@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -230,6 +231,31 @@ TEST_F(JitterSheet, TheFilterWrittenFromThePageIsTheEnginesFilter)
     EXPECT_EQ(Query(":RX:SDH:JIT:MEAS:FILTER?;"), "HP2LP;");
     ASSERT_TRUE(filter->setValue(0));
     EXPECT_EQ(Query(":RX:SDH:JIT:MEAS:FILTER?;"), "HP1LP;");
+}
+
+TEST_F(JitterSheet, TheStandInsPeaksReachThePageWhileMeasuring)
+{
+    Open();
+    // Peaks of +20000 and -20000 counts (24-bit two's complement).
+    ASSERT_EQ(m_engine->Server().Control("jitter 0 sdh 20000 16757216 20000 16757216"), "ok\n");
+    ASSERT_TRUE(Press(CJitterMeasSheet::ID_START, true));
+    auto* current = static_cast<CGuiResult*>(m_sheet->getResult(0));
+    auto* maximum = static_cast<CGuiResult*>(m_sheet->getResult(1));
+    for (int pass = 0; pass < 400 && ppResultJitterMeasList[0]->getSize(0) < 2; ++pass)
+        m_engine->Pass();
+    ASSERT_GE(ppResultJitterMeasList[0]->getSize(0), 2u) << "a value a second";
+    m_sheet->onTimer(CJitterMeasSheet::TIMER_REFRESH);
+    kit_test_pump();
+    char text[32];
+    ASSERT_TRUE(ppResultJitterMeasCur[0]->IsValid(0));
+    EXPECT_GT(ppResultJitterMeasCur[0]->Read(0), 0.0f) << "the peaks give jitter";
+    std::snprintf(text, sizeof text, "%.3f UI", static_cast<double>(ppResultJitterMeasCur[0]->Read(0)));
+    EXPECT_STREQ(text, current->getText());
+    std::snprintf(text, sizeof text, "%.3f UI", static_cast<double>(ppResultJitterMeasMax[0]->Read(0)));
+    EXPECT_STREQ(text, maximum->getText());
+    EXPECT_TRUE(m_sheet->getGraph()->isPlotted());
+    ASSERT_TRUE(Press(CJitterMeasSheet::ID_STOP, false));
+    CloseAll();
 }
 
 TEST_F(JitterSheet, TheSheetGoesWholeForBothPortsMeasuringOrStopped)
