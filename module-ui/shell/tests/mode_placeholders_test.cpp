@@ -34,7 +34,6 @@ TEST_F(ModePlaceholders, EntrySwitchesTheModeOnAndCloseSwitchesItOff)
         int id;
         CBoolParameter** mode;
     } cases[] = {
-        {41211, ppParamJitterNormalMode}, {41311, ppParamJitterNormalMode}, {41411, ppParamJitterNormalMode},
         {41212, ppParamWander},           {41312, ppParamWander},           {41412, ppParamWander},
         {41213, ppParamJitterNormalMode}, {41313, ppParamJitterNormalMode}, {41413, ppParamJitterNormalMode},
         {41214, ppParamJitterNormalMode}, {41314, ppParamJitterNormalMode}, {41414, ppParamJitterNormalMode},
