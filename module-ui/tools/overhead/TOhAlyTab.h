@@ -83,6 +83,9 @@ public:
     void clearScreen();
 
     // ---- for the page's owner and its tests ----
+    int getPort() const { return m_nPort; }
+    bool isAnalyser() const { return m_bAnalyser; }
+    bool isGenerator() const { return m_bGenerator; }
     int getChannelCount() const { return m_nChannels; }
     // The zero-based channel the map shows.
     int getChannel() const { return m_nChannel; }
