@@ -485,9 +485,27 @@ void TOhAlyTab::drawCellValue(CDC* dc, ohUnitInfo& info, const char* text)
     dc->drawText(text, -1, &cell, kCentred);
 }
 
-void TOhAlyTab::updateSohMap(int row)
+// The text a refresh draws for a record; null when its cell stays as drawn.
+const char* TOhAlyTab::refreshText(ohUnitInfo& info, bool valid, uint8_t byte, char* hex)
 {
-    if (!m_pSohAccess || row < 0 || row > 8 || getHwnd() == HWND_INVALID)
+    if (!valid) {
+        if (!info.shown)
+            return nullptr;
+        info.shown = false;
+        return "**";
+    }
+    if (info.shown && info.value == byte)
+        return nullptr;
+    info.value = byte;
+    info.shown = true;
+    toHex(byte, hex);
+    return hex;
+}
+
+void TOhAlyTab::drawCells(SCellText* cells, int count)
+{
+    // No client DC for a row without a change.
+    if (count == 0 || getHwnd() == HWND_INVALID)
         return;
     HDC hdc = GetClientDC(getHwnd());
     if (!hdc)
@@ -496,71 +514,55 @@ void TOhAlyTab::updateSohMap(int row)
         CDC dc(this, hdc);
         dc.setBkMode(BM_TRANSPARENT);
         dc.setTextColor(PIXEL_black);
-        const bool valid = m_pSohAccess->isValid(m_nChannel);
-        for (int k = 0; k < 9; ++k) {
-            if (!stmColumnShown(k))
-                continue;
-            ohUnitInfo& info = m_soh[m_nChannel][row][k];
-            char hex[3] = "";
-            const char* text = hex;
-            if (!valid) {
-                if (!info.shown)
-                    continue;
-                text = "**";
-                info.shown = false;
-            } else {
-                uint8_t byte = 0;
-                if (!std::strcmp(info.title, "J0")) {
-                    CTraceAccess* trace = m_pSohAccess->getTrace();
-                    byte = trace ? trace->Read(0) : 0;
-                } else {
-                    byte = m_pSohAccess->Read(row, k, m_nChannel);
-                }
-                if (info.shown && info.value == byte)
-                    continue;
-                info.value = byte;
-                info.shown = true;
-                toHex(byte, hex);
-            }
-            drawCellValue(&dc, info, text);
-        }
+        for (int i = 0; i < count; ++i)
+            drawCellValue(&dc, *cells[i].info, cells[i].text);
     }
     ReleaseDC(hdc);
 }
 
-void TOhAlyTab::updatePohVec(int index)
+void TOhAlyTab::updateSohMap(int row)
 {
-    if (getHwnd() == HWND_INVALID)
+    if (!m_pSohAccess || row < 0 || row > 8)
         return;
-    HDC hdc = GetClientDC(getHwnd());
-    if (!hdc)
-        return;
-    {
-        CDC dc(this, hdc);
-        dc.setBkMode(BM_TRANSPARENT);
-        dc.setTextColor(PIXEL_black);
-        for (ohUnitInfo* i : m_poh) {
-            if (i->row != index)
-                continue;
-            char hex[3] = "";
-            const char* text = hex;
-            if (!i->access->isValid(0)) {
-                if (!i->shown)
-                    continue;
-                text = "**";
-                i->shown = false;
-            } else {
-                const uint8_t byte = i->access->Read(index, 0, 0);
-                if (i->shown && i->value == byte)
-                    continue;
-                i->value = byte;
-                i->shown = true;
-                toHex(byte, hex);
-            }
-            drawCellValue(&dc, *i, text);
+    const bool valid = m_pSohAccess->isValid(m_nChannel);
+    SCellText cells[9];
+    int count = 0;
+    for (int k = 0; k < 9; ++k) {
+        if (!stmColumnShown(k))
+            continue;
+        ohUnitInfo& info = m_soh[m_nChannel][row][k];
+        uint8_t byte = 0;
+        if (valid && !std::strcmp(info.title, "J0")) {
+            CTraceAccess* trace = m_pSohAccess->getTrace();
+            byte = trace ? trace->Read(0) : 0;
+        } else if (valid) {
+            byte = m_pSohAccess->Read(row, k, m_nChannel);
+        }
+        SCellText& c = cells[count];
+        if ((c.text = refreshText(info, valid, byte, c.hex)) != nullptr) {
+            c.info = &info;
+            ++count;
         }
     }
-    ReleaseDC(hdc);
+    drawCells(cells, count);
+}
+
+void TOhAlyTab::updatePohVec(int index)
+{
+    SCellText cells[2];
+    int count = 0;
+    for (ohUnitInfo* i : m_poh) {
+        if (i->row != index || count == 2)
+            continue;
+        const bool valid = i->access->isValid(0);
+        const uint8_t byte = valid ? i->access->Read(index, 0, 0) : 0;
+        SCellText& c = cells[count];
+        if ((c.text = refreshText(*i, valid, byte, c.hex)) != nullptr) {
+            c.info = i;
+            ++count;
+        }
+    }
+    drawCells(cells, count);
 }
 
 bool TOhAlyTab::pathRows()

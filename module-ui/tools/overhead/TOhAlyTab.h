@@ -112,6 +112,13 @@ private:
     void readChannel();
     void addTrace(CUint8ArrayAccess* access, CTraceAccess* first, CTraceAccess* second);
     void drawCellValue(CDC* dc, ohUnitInfo& info, const char* text);
+    struct SCellText {
+        ohUnitInfo* info;
+        const char* text;
+        char hex[3];
+    };
+    const char* refreshText(ohUnitInfo& info, bool valid, uint8_t byte, char* hex);
+    void drawCells(SCellText* cells, int count);
 
     ohUnitInfo m_soh[MAX_CHANNELS][9][9];
     std::vector<ohUnitInfo*> m_poh;
