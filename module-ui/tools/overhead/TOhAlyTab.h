@@ -109,7 +109,6 @@ private:
     bool pathRows();
     std::string traceText(CUint8ArrayAccess* access);
     void writeViewChannel(int value);
-    void readChannel();
     void addTrace(CUint8ArrayAccess* access, CTraceAccess* first, CTraceAccess* second);
     void drawCellValue(CDC* dc, ohUnitInfo& info, const char* text);
     struct SCellText {

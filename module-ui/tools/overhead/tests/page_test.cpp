@@ -462,6 +462,29 @@ TEST_F(OverheadPage, BothKindsAreBuiltAndDeletedOnBothPortsAtEveryLevel)
         }
 }
 
+TEST_F(OverheadPage, WithoutASectionLevelThereIsNoMapAndNoBox)
+{
+    ASSERT_TRUE(Write(0, [] {
+        ppParamRxLine[0]->Write(PDH, 0);
+        ppParamTxLine[0]->Write(PDH, 0);
+    })) << m_engine->Refusal();
+    for (bool analyser : {true, false}) {
+        SCOPED_TRACE(analyser ? "analyser" : "generator");
+        auto page = Open(analyser);
+        EXPECT_EQ(page->getSohAccess(), nullptr);
+        EXPECT_EQ(page->getChannelCount(), 0);
+        EXPECT_EQ(page->getChannelEdit(), nullptr);
+        ohByteBoxArgs args{};
+        EXPECT_EQ(page->boxAt(3 + 73 * 3, 39 + 36 * 4, &args), 0);
+        page->invalidateRect(nullptr, 0, 0);
+        page->updateSohMap(4);
+        Pump();
+        EXPECT_EQ(Row(*page, "J0"), "N/A|**");
+        for (const char* name : {"K1", "K2", "S1"})
+            EXPECT_EQ(Row(*page, name), "**|**") << name;
+    }
+}
+
 TEST_F(OverheadPage, NavigationTexts)
 {
     ASSERT_TRUE(Structure(0, {false, STM1, AU4, VC4})) << m_engine->Refusal();
