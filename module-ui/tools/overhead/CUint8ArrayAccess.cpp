@@ -2,6 +2,7 @@
 
 #include "engine/core/ParamManager.h"
 #include "engine/core/Parameter.h"
+#include "engine/core/WriteTransaction.h"
 #include "engine/measure/Result.h"
 #include "module-ui/widgets/CGuiObject.h"
 
@@ -19,12 +20,9 @@ void transact(CParameter* p, TWrite write)
     CParamManager* manager = p->getManager();
     if (!manager)
         return;
-    manager->StartWrite(bank());
+    CWriteTransaction transaction(manager, bank());
     write();
-    if (manager->Vote(bank()))
-        manager->Execute(bank());
-    else
-        manager->Recover(bank());
+    transaction.Commit();
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "engine/blocks/section/SohTxParams.h"
 #include "engine/core/ParamManager.h"
 #include "engine/core/Parameter.h"
+#include "engine/core/WriteTransaction.h"
 #include "gui/framework/CDC.h"
 #include "gui/framework/CEdit.h"
 #include "gui/scheme/UIScheme.h"
@@ -284,12 +285,10 @@ void TOhAlyTab::writeViewChannel(int value)
     CParamManager* manager = m_pViewChannel->getManager();
     if (!manager)
         return;
-    manager->StartWrite(bank());
+    // A refused value is rolled back.
+    CWriteTransaction transaction(manager, bank());
     m_pViewChannel->Write(static_cast<uint8_t>(value), bank());
-    if (manager->Vote(bank()))
-        manager->Execute(bank());
-    else
-        manager->Recover(bank());
+    transaction.Commit();
 }
 
 int TOhAlyTab::onCommand(unsigned int id, unsigned int code, CWnd*)
