@@ -26,6 +26,7 @@
 #include "module-ui/tools/jitter/CJitterMeasSheet.h"
 #include "module-ui/tools/otn/CBrennOtnTools.h"
 #include "module-ui/tools/otn/COtnOverheadPages.h"
+#include "module-ui/tools/overhead/TOhAlyTab.h"
 #include "module-ui/tools/pdh/BrennToolsMenus.h"
 #include "module-ui/tools/pdh/CDs1DataPage.h"
 #include "module-ui/tools/pdh/CDs1LoopSetup.h"
@@ -44,6 +45,7 @@
 #include "module-ui/widgets/COverheadBox.h"
 #include "module-ui/widgets/COverheadMultiMsgBox.h"
 
+#include <cstddef>
 #include <cstring>
 
 namespace brennpages {
@@ -80,6 +82,19 @@ CMainPage* withText(const SCall& c)
 {
     return new TPage(c.args.port, c.args.text.c_str());
 }
+
+template <class TPage>
+CMainPage* twoFlags(const SCall& c)
+{
+    return new TPage(c.args.port, c.args.flag != 0, c.args.flag2 != 0);
+}
+
+// The overhead page hands its box record to the frame as the byte box block.
+static_assert(sizeof(ohByteBoxArgs) == sizeof(SBrennByteBoxParam), "byte box record");
+static_assert(offsetof(ohByteBoxArgs, access) == offsetof(SBrennByteBoxParam, access), "byte box record");
+static_assert(offsetof(ohByteBoxArgs, row) == offsetof(SBrennByteBoxParam, first), "byte box record");
+static_assert(offsetof(ohByteBoxArgs, channel) == offsetof(SBrennByteBoxParam, third), "byte box record");
+static_assert(offsetof(ohByteBoxArgs, editable) == offsetof(SBrennByteBoxParam, flag), "byte box record");
 
 CMainPage* initPage(const SCall& c)
 {

@@ -13,6 +13,7 @@
 #include "module-ui/shell/BrennPageBlocks.h"
 #include "module-ui/shell/BrennPageRows.h"
 #include "module-ui/shell/tests/support/ShellFrame.h"
+#include "module-ui/tools/overhead/TOhAlyTab.h"
 #include "module-ui/tools/pdh/BrennToolsMenus.h"
 #include "module-ui/tools/sdh/BrennSdhToolsMenus.h"
 #include "module-ui/wexa/WexaMenuPages.h"
@@ -63,8 +64,6 @@ TEST_F(Pages, EachIdMakesItsClassWithItsArguments)
         {41209, "CRtdPage", "", 2, 0, ""},
         {41401, "CPulseSheet", "", 3, 0, ""},
         {41413, "CMtjPage", "", 0, 0, ""},
-        {41201, "TOhAlyTab", "", 1, 0, ""},
-        {41202, "TOhAlyTab", "", 0, 1, ""},
         {41207, "CTribScanPage", "", 0, 0, ""},
         {42008, "COtnTcmSetup", "", 0, 0, ""},
     };
@@ -81,6 +80,21 @@ TEST_F(Pages, EachIdMakesItsClassWithItsArguments)
             EXPECT_EQ(p->args().flag, c.flag);
             EXPECT_EQ(p->args().flag2, c.flag2);
             EXPECT_EQ(p->args().text, c.text);
+        }
+}
+
+TEST_F(Pages, TheOverheadPagesAreMadeAsAnalyserAndGenerator)
+{
+    Open(1);
+    for (int port : {0, 1})
+        for (int id : {41201, 41202}) {
+            SCOPED_TRACE(std::to_string(id) + " port " + std::to_string(port));
+            auto page = Make(id, port);
+            const auto* made = dynamic_cast<const TOhAlyTab*>(page.get());
+            ASSERT_NE(made, nullptr);
+            EXPECT_EQ(made->getPort(), port);
+            EXPECT_EQ(made->isAnalyser(), id == 41201);
+            EXPECT_EQ(made->isGenerator(), id == 41202);
         }
 }
 

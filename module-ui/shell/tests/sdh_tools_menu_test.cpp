@@ -7,6 +7,7 @@
 #include "module-ui/shell/BrennPlaceholderPage.h"
 #include "module-ui/shell/tests/support/ShellFrame.h"
 #include "module-ui/tools/sdh/BrennSdhToolsMenus.h"
+#include "module-ui/tools/overhead/TOhAlyTab.h"
 #include "module-ui/tools/sdh/CLabelSetup.h"
 #include "module-ui/tools/sdh/CPointerSetup.h"
 #include "module-ui/tools/sdh/CSdhApsSetup.h"
@@ -56,6 +57,8 @@ TEST_F(SdhToolsMenu, EachToolOpensAboveTheMenuAndClosesBackToIt)
             EXPECT_NE(dynamic_cast<CSdhApsSetup*>(top), nullptr);
         else if (id == 41208)
             EXPECT_NE(dynamic_cast<CTcmSetup*>(top), nullptr);
+        else if (id == 41201 || id == 41202)
+            EXPECT_NE(dynamic_cast<TOhAlyTab*>(top), nullptr);
         else
             EXPECT_NE(dynamic_cast<CBrennPlaceholderPage*>(top), nullptr);
         m_frame->closeMainPage(0, 1, id, 1);

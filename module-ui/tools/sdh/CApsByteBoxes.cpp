@@ -4,6 +4,7 @@
 #include "engine/core/Parameter.h"
 #include "module-ui/tools/sdh/SdhToolRows.h"
 #include "module-ui/widgets/CGuiObject.h"
+#include "store/strtable/QuorStrTable.h"
 
 namespace {
 
@@ -40,4 +41,20 @@ const char* CK2MsgBox::getK2Path(int port, char bit)
     if (ring(port))
         return set ? "Long" : "Short";
     return set ? "1:n" : "1+1";
+}
+
+const char* CK2MsgBox::getK2Message(int port, int code)
+{
+    const int c = code & 7;
+    const bool sonet = sdhtools::sonet(sdhtools::portOf(port));
+    if (c == 6)
+        return sonet ? g_pMsRdiStrSonet : g_pMsRdiStrSdh;
+    if (c == 7)
+        return sonet ? g_pMsAisStrSonet : g_pMsAisStrSdh;
+    static const char* const linear[6] = {"Future use", "Future use", "Future use",
+                                          "Future use", "Uni-direct", "Bi-direct"};
+    static const char* const ringed[6] = {nullptr, "Bridged", "Bridge & Sw", "Not used", "Not used", "Not used"};
+    if (!ring(port))
+        return linear[c];
+    return c == 0 ? g_pIdleStr : ringed[c];
 }

@@ -12,4 +12,7 @@ class CK2MsgBox {
 public:
     // The text of the K2 architecture bit (bit 3 moved to bit 0).
     static const char* getK2Path(int port, char bit);
+    // The status text of K2's mode bits (0 to 7; other bits ignored), by the
+    // decoding and the SDH or SONET naming.
+    static const char* getK2Message(int port, int code);
 };

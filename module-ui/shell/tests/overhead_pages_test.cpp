@@ -1,0 +1,48 @@
+// The overhead pages on the module frame's stack: a tap on a byte pushes its
+// box above the page with the page's record, and a jump home closes the box
+// before the page whose accessor it borrows.
+#include "engine/blocks/generic/GenTxParams.h"
+#include "engine/core/Parameter.h"
+#include "module-ui/neighbours/BrennSdhToolsStandIn.h"
+#include "module-ui/shell/BrennPlaceholderPage.h"
+#include "module-ui/shell/tests/support/ShellFrame.h"
+#include "module-ui/tools/overhead/TOhAlyTab.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+class OverheadPages : public shelltest::ShellFrame {};
+
+TEST_F(OverheadPages, ATapPushesTheByteBoxAndHomeClosesBoth)
+{
+    Open(1);
+    ASSERT_TRUE(Write(0, [] {
+        ppParamTxLine[0]->Write(1, 0);      // SDH
+        ppParamTxPortType[0]->Write(1, 0);  // optical
+        ppParamTxSdhRate[0]->Write(0, 0);   // STM-1
+    }));
+    ASSERT_TRUE(ppParamTxSdhStm1[0] && ppParamTxSdhStm1[0]->Read(0));
+    Go(CBrennMainFrame::PAGE_HOME, 0);
+    Go(CBrennSdhToolsStandIn::PAGE_ID);
+    Go(TOhAlyTab::GENERATOR_PAGE);
+    auto* page = dynamic_cast<TOhAlyTab*>(m_frame->getMainPage(0));
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(page->getSohAccess(), nullptr);
+    // K1: row 4, column 3.
+    page->onLeftButtonDown(0, 3 + 73 * 3, 39 + 36 * 4);
+    kit_test_pump();
+    EXPECT_EQ(Ids(m_frame->getPageStack(0)), (std::vector<int>{31005, 41112, 41202, 41904}));
+    auto* box = dynamic_cast<CBrennPlaceholderPage*>(m_frame->getMainPage(0));
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->className(), "CK1MsgBox");
+    EXPECT_EQ(box->args().text, "Byte Generator");
+    EXPECT_EQ(box->args().flag, 1) << "editable on the generator";
+
+    Go(CBrennMainFrame::PAGE_HOME, 0);
+    EXPECT_EQ(Ids(m_frame->getPageStack(0)), (std::vector<int>{31005}));
+}
+
+}  // namespace
