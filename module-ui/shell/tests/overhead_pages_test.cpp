@@ -3,7 +3,6 @@
 // before the page whose accessor it borrows.
 #include "engine/blocks/generic/GenTxParams.h"
 #include "engine/core/Parameter.h"
-#include "module-ui/neighbours/BrennSdhToolsStandIn.h"
 #include "module-ui/shell/BrennPlaceholderPage.h"
 #include "module-ui/shell/tests/support/ShellFrame.h"
 #include "module-ui/tools/overhead/TOhAlyTab.h"
@@ -26,7 +25,7 @@ TEST_F(OverheadPages, ATapPushesTheByteBoxAndHomeClosesBoth)
     }));
     ASSERT_TRUE(ppParamTxSdhStm1[0] && ppParamTxSdhStm1[0]->Read(0));
     Go(CBrennMainFrame::PAGE_HOME, 0);
-    Go(CBrennSdhToolsStandIn::PAGE_ID);
+    Go(41112);  // SDH/SONET Tools
     Go(TOhAlyTab::GENERATOR_PAGE);
     auto* page = dynamic_cast<TOhAlyTab*>(m_frame->getMainPage(0));
     ASSERT_NE(page, nullptr);
