@@ -17,6 +17,7 @@
 #include "engine/blocks/perf/M2100RxResults.h"
 #include "engine/blocks/perf/M2101RxParams.h"
 #include "engine/blocks/perf/M2101RxResults.h"
+#include "module-ui/report/CHtmlBase.h"
 #include "module-ui/report/HtmlResults.h"
 #include "module-ui/results/events/tests/support/EventsTest.h"
 #include "store/strtable/QuorStrTable.h"
@@ -26,6 +27,7 @@
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <regex>
@@ -389,6 +391,57 @@ TEST_F(EventSection, EventsThatArriveWhileWritingAreTakenUpToTheCount)
     EXPECT_LE(expected - 1, 501);
     EXPECT_EQ(501u, m_store.getNumberEvents());
     EXPECT_EQ("</table>", text.substr(text.size() - 8));
+}
+
+// The result sections in one document, as a browser gets it.
+class CResultSections : public CHtmlBase {
+public:
+    CResultSections() : CHtmlBase("Result") {}
+    void dumpHtmlBody(int port, FILE* stream, const char* anchor) override
+    {
+        char id[64] = "";
+        std::snprintf(id, sizeof id, "%s-result", anchor);
+        html_dumpresult_bert(port, stream, id, 1);
+        html_dumpresult_perf(port, stream, id, 1);
+        html_dumpresult_event(port, stream, id, 1);
+    }
+};
+
+TEST_F(EventSection, TheDocumentIsWellFormedHtml)
+{
+    m_objects.flag(ppParamRxPrbsEn, true);
+    m_objects.add(ppResultLssCnt);
+    m_objects.add(ppResultBitErr);
+    m_objects.add(ppResultBitErrRate);
+    addAllPerf(m_objects);
+    m_objects.flag(ppParamRxG826, true);
+    m_objects.flag(ppParamRxM2101Far, true);
+    begin();
+    add({new CEventAlarm(100, 30, 20), new CUint32Event(801, 40, 3), new CEventStartStop(0, 600, false)});
+    char path[] = "/tmp/report-XXXXXX";
+    const int fd = mkstemp(path);
+    ASSERT_GE(fd, 0);
+    FILE* file = fdopen(fd, "w");
+    CResultSections().dumpToHTML(0, file, "2g5Sdh");
+    std::fclose(file);
+    const std::string command = std::string("xmllint --html --noout ") + path + " > " + path + ".out 2>&1";
+    EXPECT_EQ(0, std::system(command.c_str()));
+    // The meta line stands before the head element, as the stored reports
+    // have it: the parser's one complaint, about the head tag it then finds.
+    FILE* out = std::fopen((std::string(path) + ".out").c_str(), "r");
+    ASSERT_NE(nullptr, out);
+    char line[512];
+    int errors = 0;
+    while (std::fgets(line, sizeof line, out)) {
+        if (std::strstr(line, "error") || std::strstr(line, "warning")) {
+            ++errors;
+            EXPECT_NE(nullptr, std::strstr(line, "misplaced <head> tag")) << line;
+        }
+    }
+    EXPECT_LE(errors, 1);
+    std::fclose(out);
+    std::remove((std::string(path) + ".out").c_str());
+    std::remove(path);
 }
 
 }  // namespace
