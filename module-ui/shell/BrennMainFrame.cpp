@@ -23,6 +23,7 @@
 #include "module-ui/aux-pages/BrennUiScheme.h"
 #include "module-ui/engine/BrennEngine.h"
 #include "module-ui/engine/PendingArrays.h"
+#include "module-ui/report/HtmlResults.h"
 #include "module-ui/setup/CouplerCopier.h"
 #include "module-ui/store/BrennClient.h"
 #include "module-ui/tools/jitter/ModeSetupThreads.h"
@@ -65,6 +66,11 @@ CBrennMainFrame::CBrennMainFrame(const char* moduleName, const uint32_t* engineA
     m_pLed = new CBrennLed();
     // The engine is built before the frame: the Signal tab copies through its coupler.
     signalsetup::setCouplerCopiers();
+    // The reports' event section reads the frame's stores.
+    setReportEventStores([](int port) {
+        IBrennEventStores* stores = IBrennEventStores::ofFrame();
+        return stores ? stores->getEventStore(port) : nullptr;
+    });
 }
 
 CBrennMainFrame::~CBrennMainFrame()
@@ -73,6 +79,7 @@ CBrennMainFrame::~CBrennMainFrame()
     if (getHwnd() != HWND_INVALID)
         destroyWindow(0);
     releasePopwndStack();
+    setReportEventStores(nullptr);
     // The edition's workers and the mode setup threads write to the
     // engine: their runs end first.
     CWexaWorker::WaitForAll();

@@ -33,6 +33,7 @@
 #include "kit/testing.h"
 #include "module-ui/aux-pages/BrennInitPage.h"
 #include "module-ui/aux-pages/BrennLed.h"
+#include "module-ui/report/HtmlResults.h"
 #include "module-ui/setup/SignalCopier.h"
 #include "module-ui/shell/BrennMainFrame.h"
 #include "module-ui/widgets/CEventStore.h"
@@ -272,6 +273,7 @@ TEST_F(BrennFrameTwoInstances, UpkeepPullsTheStoresOfInstanceZeroThenOne)
         EXPECT_EQ(told, c.told);
         for (int i = 0; i < 2; ++i) {
             SCOPED_TRACE(i);
+            EXPECT_EQ(reportEventStore(i), m_frame->getEventStore(i)) << "the reports read the frame's store";
             const unsigned left = i < c.instances ? 0 : 1;
             EXPECT_EQ(ppEventLog[i]->getNumberEvents(), left);
             EXPECT_EQ(ppByteCapEventLog[i]->getNumberEvents(), left);
