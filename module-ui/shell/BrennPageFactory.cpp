@@ -24,6 +24,7 @@
 #include "module-ui/shell/BrennPageBlocks.h"
 #include "module-ui/shell/BrennPageRows.h"
 #include "module-ui/shell/BrennPlaceholderPage.h"
+#include "module-ui/tools/jitter/CWanderMeasSheet.h"
 #include "module-ui/tools/pdh/BrennToolsMenus.h"
 #include "module-ui/tools/pdh/CDs1DataPage.h"
 #include "module-ui/tools/pdh/CE1DataPage.h"

@@ -8,7 +8,7 @@
 namespace {
 
 // The page unit whose engine mode the page needs while it is open; -1 for
-// none. Jitter 41x11, wander 41x12, tolerance 41x13, transfer 41x14 of the
+// none. Jitter 41x11, tolerance 41x13, transfer 41x14 of the
 // SDH/SONET, PDH and DS1/DS3 menus.
 int modeUnit(int pageId)
 {
@@ -17,7 +17,6 @@ int modeUnit(int pageId)
         return -1;
     switch (pageId % 100) {
     case 11: return modesetup::UNIT_JITTER_SHEET;
-    case 12: return modesetup::UNIT_WANDER_SHEET;
     case 13: return modesetup::UNIT_JITTER_TOLERANCE;
     case 14: return modesetup::UNIT_JITTER_TRANSFER;
     }
