@@ -14,7 +14,6 @@
 #include "gui/framework/CPushButton.h"
 #include "gui/framework/UiCodes.h"
 #include "gui/scheme/UIScheme.h"
-#include "module-ui/aux-pages/BrennUiScheme.h"
 #include "module-ui/tools/jitter/ModeSetupPages.h"
 #include "module-ui/widgets/CGuiBoolExecutable.h"
 #include "module-ui/widgets/CGuiBoolParameter.h"
@@ -51,6 +50,10 @@ constexpr int kDurationLabelWidth = 260;
 constexpr int kDurationPercent[CWanderMeasSheet::DURATION_MEMBERS] = {80, 20};
 const char* const kTitle = "Wander Measurement";
 const char* const kTieFormat = "%.0f ns";
+// The module skin's green and red tool buttons (its slots 16 and 17), named
+// here: the module's scheme lies above this folder.
+const char* const kStartImage = "RCTB_BUTTONGREEN_3states.png";
+const char* const kStopImage = "RCTB_BUTTONRED_3states.png";
 
 template <class T>
 T* at(T* const* slots, int port)
@@ -332,8 +335,7 @@ int CWanderToolBox::createTools()
         const char* caption;
         const char* image;
         int id;
-    } tools[] = {{g_pStartStr, g_pBrennuiSetup->image[16], ID_START},
-                 {g_pStopStr, g_pBrennuiSetup->image[17], ID_STOP}};
+    } tools[] = {{g_pStartStr, kStartImage, ID_START}, {g_pStopStr, kStopImage, ID_STOP}};
     for (const auto& t : tools) {
         auto* button = new CPushButton(t.caption, t.image);
         if (!button->createWindow(x, y, w, h, t.id, this, 0x10002, 32)) {
