@@ -99,6 +99,12 @@ void fillNameTables()
     kModeNames[1] = g_pTimedStr;
 }
 
+const char* terminationName(int value)
+{
+    constexpr int count = sizeof kTerminationNames / sizeof kTerminationNames[0];
+    return value >= 0 && value < count ? kTerminationNames[value] : "?";
+}
+
 bool isPlainFileName(const char* name)
 {
     if (name == nullptr || name[0] == '\0' || name[0] == '.')

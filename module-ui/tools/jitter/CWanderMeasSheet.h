@@ -28,6 +28,9 @@ constexpr int FILENAME_LENGTH = 40;
 
 // Fills the value-name tables' texts from their string-table slots.
 void fillNameTables();
+// The name both reference terminations offer for an engine value; "?"
+// outside the table.
+const char* terminationName(int value);
 // A record file name: one plain name of 1 to 40 characters, no "/", no
 // leading "." and no control characters.
 bool isPlainFileName(const char* name);
