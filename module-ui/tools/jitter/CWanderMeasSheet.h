@@ -60,6 +60,7 @@ public:
     CGuiObjectGrid& setupGrid() { return m_setup; }
     CGuiObjectGrid& resultGrid() { return m_results; }
     CGuiObject* getSetupEntry(int i) const { return i >= 0 && i < SETUP_ENTRIES ? m_pSetup[i] : nullptr; }
+    CGuiObject* getResultEntry(int i) const { return i >= 0 && i < RESULT_ENTRIES ? m_pResults[i] : nullptr; }
 
 private:
     // Popup 43000 over whatever else is open.

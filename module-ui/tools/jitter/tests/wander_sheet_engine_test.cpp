@@ -4,15 +4,18 @@
 // only the active rate's save entries, the rate and file name only while
 // saving, and the 1.5 Mbit/s reference's termination choices write the
 // engine's TERM, MON and HIZ.
+#include "engine/blocks/generic/GenRxMeasure.h"
 #include "engine/blocks/generic/GenRxParams.h"
 #include "engine/blocks/generic/GenTxParams.h"
 #include "engine/blocks/section/SohRxParams.h"
 #include "engine/core/Parameter.h"
 #include "engine/measure/AppTriggerManager.h"
+#include "gui/framework/CPushButton.h"
 #include "gui/framework/UiCodes.h"
 #include "module-ui/tools/jitter/CWanderMeasSheet.h"
 #include "module-ui/tools/jitter/tests/support/ModeSetupTest.h"
 #include "module-ui/widgets/CGuiEnumParameter.h"
+#include "module-ui/widgets/CGuiTimeLabels.h"
 
 #include <gtest/gtest.h>
 
@@ -124,6 +127,39 @@ TEST_F(WanderSheetEngine, CloseSwitchesTheWanderModeOff)
     EXPECT_FALSE(BoxTags().empty()) << "behind the please-wait box";
     ASSERT_TRUE(PumpUntil([] { return !ppParamWander[0]->Read(0); }));
     ASSERT_TRUE(PumpUntil([&] { return BoxTags().empty(); }));
+}
+
+TEST_F(WanderSheetEngine, TheResultGridIsReadEverySecondWhileStoppedToo)
+{
+    ASSERT_FALSE(ppWanderMeasParamMeasure[0]->Read(0));
+    auto* elapsed = dynamic_cast<CGuiETResult*>(m_sheet->getResultEntry(0));
+    ASSERT_NE(elapsed, nullptr);
+    CUint32Result* et = ppResultWanderEtimCnt[0];
+    et->Write(3 * 3600 + 25 * 60 + 7, 0);
+    et->Validate(0);
+    m_sheet->onTimer(wander::TIMER_ID);
+    kit_test_pump();
+    EXPECT_NE(std::string(elapsed->getText()).find("03:25:07"), std::string::npos) << elapsed->getText();
+}
+
+TEST_F(WanderSheetEngine, TheToolBoxShowsStartWhileStoppedAndStopWhileMeasuring)
+{
+    CWanderToolBox box(0, "WanderToolbox", m_sheet.get());
+    ASSERT_EQ(1, box.createWindow(0, 0, 160, 380, 77, m_frame, WS_VISIBLE, 0));
+    kit_test_pump();
+    auto visible = [&](int id) {
+        CWnd* w = box.getChild(id);
+        return w != nullptr && w->isWindowVisible(0) != 0;
+    };
+    box.resetContent(-1);
+    EXPECT_TRUE(visible(wander::ID_START));
+    EXPECT_FALSE(visible(wander::ID_STOP));
+    ASSERT_TRUE(m_engine->Steps({{{ppWanderMeasParamMeasure, true}}})) << m_engine->Refusal();
+    box.resetContent(-1);
+    EXPECT_FALSE(visible(wander::ID_START));
+    EXPECT_TRUE(visible(wander::ID_STOP));
+    ASSERT_TRUE(m_engine->Steps({{{ppWanderMeasParamMeasure, false}}})) << m_engine->Refusal();
+    box.destroyWindow(0);
 }
 
 }  // namespace
