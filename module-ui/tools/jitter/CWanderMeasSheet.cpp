@@ -171,8 +171,10 @@ CWanderMeasSheet::CWanderMeasSheet(int port)
 #include "module-ui/tools/jitter/WanderResultRows.def"
 #undef TIE
 #undef ELAPSED
-    for (CGuiObjectGrid* grid : {&m_setup, &m_results})
-        grid->setVMargin(0), grid->setHMargin(1);
+    for (CGuiObjectGrid* grid : {&m_setup, &m_results}) {
+        grid->setVMargin(0);
+        grid->setHMargin(1);
+    }
     m_setup.SetParameters(m_pSetup, SETUP_ENTRIES, 1);
     m_results.SetParameters(m_pResults, RESULT_ENTRIES, 1);
     if (CBoolParameter* measure = at(ppWanderMeasParamMeasure, p))
