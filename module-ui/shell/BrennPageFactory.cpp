@@ -24,6 +24,7 @@
 #include "module-ui/shell/BrennPageRows.h"
 #include "module-ui/shell/BrennPlaceholderPage.h"
 #include "module-ui/tools/jitter/CJitterMeasSheet.h"
+#include "module-ui/tools/jitter/CWanderMeasSheet.h"
 #include "module-ui/tools/otn/CBrennOtnTools.h"
 #include "module-ui/tools/otn/COtnOverheadPages.h"
 #include "module-ui/tools/overhead/TOhAlyTab.h"

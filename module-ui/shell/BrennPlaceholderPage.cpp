@@ -8,15 +8,14 @@
 namespace {
 
 // The page unit whose engine mode the page needs while it is open; -1 for
-// none. Wander 41x12, tolerance 41x13, transfer 41x14 of the SDH/SONET,
-// PDH and DS1/DS3 menus.
+// none. Tolerance 41x13 and transfer 41x14 of the SDH/SONET, PDH and
+// DS1/DS3 menus.
 int modeUnit(int pageId)
 {
     const int menu = pageId / 100;
     if (menu != 412 && menu != 413 && menu != 414)
         return -1;
     switch (pageId % 100) {
-    case 12: return modesetup::UNIT_WANDER_SHEET;
     case 13: return modesetup::UNIT_JITTER_TOLERANCE;
     case 14: return modesetup::UNIT_JITTER_TRANSFER;
     }

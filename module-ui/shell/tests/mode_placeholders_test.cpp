@@ -1,11 +1,12 @@
-// The placeholders of the jitter and wander pages switch their port's mode
-// as the pages will: the please-wait box on entry, the mode on after it;
+// The placeholders of the jitter pages and the wander sheet switch their
+// port's mode: the please-wait box on entry, the mode on after it;
 // the box again on close, the mode off after it. Other placeholders switch
 // nothing.
 #include "engine/blocks/generic/GenRxParams.h"
 #include "engine/core/Parameter.h"
 #include "module-ui/shell/BrennPlaceholderPage.h"
 #include "module-ui/shell/tests/support/ShellFrame.h"
+#include "module-ui/tools/jitter/CWanderMeasSheet.h"
 #include "module-ui/tools/jitter/ModeSetupThreads.h"
 #include "module-ui/widgets/tests/support/PumpUntil.h"
 
@@ -41,7 +42,11 @@ TEST_F(ModePlaceholders, EntrySwitchesTheModeOnAndCloseSwitchesItOff)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.id);
         Go(c.id);
-        ASSERT_NE(dynamic_cast<CBrennPlaceholderPage*>(m_frame->getMainPage(0)), nullptr);
+        CMainPage* page = m_frame->getMainPage(0);
+        if (c.mode == ppParamWander)
+            ASSERT_NE(dynamic_cast<CWanderMeasSheet*>(page), nullptr);
+        else
+            ASSERT_NE(dynamic_cast<CBrennPlaceholderPage*>(page), nullptr);
         EXPECT_NE(Popup(kPleaseWait), nullptr) << "the box shows while the mode is switched";
         ASSERT_TRUE(widgetstest::PumpUntil([&] { return Popup(kPleaseWait) == nullptr; }));
         EXPECT_TRUE(c.mode[0]->Read(0));
