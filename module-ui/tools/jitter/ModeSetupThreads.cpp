@@ -1,5 +1,6 @@
 #include "module-ui/tools/jitter/ModeSetupThreads.h"
 
+#include "engine/blocks/bert/BertRxParams.h"
 #include "engine/blocks/generic/GenRxParams.h"
 #include "engine/core/ParamManager.h"
 #include "engine/core/Parameter.h"
@@ -81,6 +82,8 @@ std::vector<CModeSetupThread*>& all()
 }
 
 }  // namespace
+
+CVfSetupThread* pVfSetupThread[2] = {nullptr, nullptr};
 
 void modesetup::setSleep(SleepFn sleep)
 {

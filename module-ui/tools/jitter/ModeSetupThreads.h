@@ -1,5 +1,5 @@
 // The threads that switch a port's engine into a measurement mode while a
-// page of that mode is open (jitter, wander), one write transaction per
+// page of that mode is open (jitter, wander, VF), one write transaction per
 // run, behind the please-wait box; and their trials, which the menus ask
 // before they open such a page.
 //
@@ -86,3 +86,14 @@ public:
     explicit CWanderSetupThread(int port) : CModeSetupThread(modesetup::KIND_WANDER, port != 0 ? 1 : 0) {}
     static bool Test(int port, bool on) { return Trial(modesetup::KIND_WANDER, port, on); }
 };
+
+// The VF page's switch: on clears the receive out-of-service setting with
+// it; off writes the VF switch alone.
+class CVfSetupThread : public CModeSetupThread {
+public:
+    explicit CVfSetupThread(int port) : CModeSetupThread(modesetup::KIND_VF, port) {}
+    static bool Test(int port, bool on) { return Trial(modesetup::KIND_VF, port, on); }
+};
+
+// The VF page's thread of each port: made on first use, reused, never deleted.
+extern CVfSetupThread* pVfSetupThread[2];

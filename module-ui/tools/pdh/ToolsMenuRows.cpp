@@ -12,7 +12,6 @@
 #include "engine/core/Parameter.h"
 #include "engine/hw/ModuleGlobals.h"
 #include "engine/measure/AppTriggerManager.h"
-#include "module-ui/neighbours/BrennSetupTrials.h"
 #include "module-ui/tools/jitter/ModeSetupThreads.h"
 #include "module-ui/widgets/CGuiObject.h"
 #include "store/strtable/QuorStrTable.h"

@@ -15,7 +15,6 @@
 #include "engine/remote/tests/support/RcmdCaptureWriter.h"
 #include "gui/framework/CPopwndStack.h"
 #include "kit/testing.h"
-#include "module-ui/neighbours/BrennSetupTrials.h"
 #include "module-ui/tools/jitter/ModeSetupThreads.h"
 #include "module-ui/tools/pdh/tests/support/ToolsTest.h"
 
