@@ -23,6 +23,7 @@
 #include "module-ui/shell/BrennMainFrame.h"
 #include "module-ui/wexa/CWexaDs1AutoConfigBox.h"
 #include "module-ui/wexa/CWexaDs3AutoConfigBox.h"
+#include "module-ui/wexa/CWexaSonetAutoConfigBox.h"
 #include "module-ui/wexa/WexaSetupThreads.h"
 #include "module-ui/widgets/CGuiObject.h"
 #include "module-ui/widgets/CGuiRemoteUpdate.h"
@@ -188,8 +189,6 @@ int CBrennMainFrame::onCommand(unsigned int id, unsigned int code, CWnd* sender)
         case 40391:
         case 40392:
         case 40393: {
-            static const char* const kBoxes[] = {"CWexaDs1AutoConfigBox", "CWexaDs3AutoConfigBox",
-                                                 "CWexaSonetAutoConfigBox"};
             if (measuring(port)) {
                 measurementRunningBox();
                 return 0;
@@ -199,9 +198,9 @@ int CBrennMainFrame::onCommand(unsigned int id, unsigned int code, CWnd* sender)
                 box = new CWexaDs1AutoConfigBox(port, false, nullptr);
             else if (id == 40392)
                 box = new CWexaDs3AutoConfigBox(port, false, nullptr);
-            if (box == nullptr)
-                showPlaceholderBox(kBoxes[id - 40391], kPopupAutoConfig);
-            else if (!box->show(kPopupAutoConfig, 0x3020, 0, 0))
+            else
+                box = new CWexaSonetAutoConfigBox(port, false, nullptr);
+            if (!box->show(kPopupAutoConfig, 0x3020, 0, 0))
                 delete box;
             return 0;
         }

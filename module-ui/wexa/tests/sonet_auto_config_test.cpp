@@ -1,0 +1,442 @@
+// The SONET automatic configuration box: the pointer-byte reading on G.707
+// H1/H2 layouts, the monitor mode's alarm order, and hand-stepped searches
+// on the engine with its current results set between ticks: the states
+// walked, the lines drawn, the transmitter copy and the receiver restore.
+#include "engine/core/AppParamManager.h"
+#include "engine/core/ParamManager.h"
+#include "engine/core/Parameter.h"
+#include "engine/core/Rule.h"
+#include "engine/measure/AppResultManager.h"
+#include "engine/measure/EvaluationManager.h"
+#include "engine/measure/Result.h"
+#include "engine/measure/ResultManager.h"
+#include "module-ui/wexa/CWexaSonetAutoConfigBox.h"
+#include "module-ui/wexa/tests/support/WexaTest.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace wexatest;
+
+namespace {
+
+constexpr int kPopup = 43007;
+constexpr uint8_t kPtrH1 = 0x6A;  // NDF normal, SS 10, pointer 522
+constexpr uint8_t kPtrH2 = 0x0A;
+constexpr uint8_t kConcatH1 = 0x9B;  // 1001 SS(10) 11
+constexpr uint8_t kConcatH2 = 0xFF;
+
+// The 3n H1 bytes then the 3n H2 bytes of an STM-n's fourth row. AU-4 k
+// holds line positions k, n + k and 2n + k; each group of `groups` is one
+// contiguous AU-4-Xc whose first AU-4 carries the pointer. au3: three AU-3
+// pointers (STM-1 only).
+std::vector<uint8_t> Layout(unsigned n, const std::vector<unsigned>& groups, bool au3, uint8_t ptrH1 = kPtrH1)
+{
+    std::vector<uint8_t> bytes(6 * n);
+    auto put = [&](unsigned pos, bool pointer) {
+        bytes[pos] = pointer ? ptrH1 : kConcatH1;
+        bytes[pos + 3 * n] = pointer ? kPtrH2 : kConcatH2;
+    };
+    if (au3) {
+        for (unsigned i = 0; i < 3; ++i)
+            put(i, true);
+        return bytes;
+    }
+    unsigned k = 0;
+    for (unsigned size : groups)
+        for (unsigned j = 0; j < size; ++j, ++k) {
+            put(k, j == 0);
+            put(n + k, false);
+            put(2 * n + k, false);
+        }
+    return bytes;
+}
+
+struct SArray {
+    explicit SArray(const std::vector<uint8_t>& bytes, unsigned extra = 0)
+        : result(nullptr, "ptr", static_cast<uint32_t>(bytes.size() + extra), false)
+    {
+        for (uint32_t i = 0; i < bytes.size(); ++i)
+            result.Write(i, bytes[i], 0);
+        result.Validate(0);
+    }
+    CUint8ArrayResult result;
+};
+
+TEST(SonetPointerBytes, ConcatenationReadFromTheH1H2Bytes)
+{
+    struct SCase {
+        const char* name;
+        unsigned n;
+        std::vector<unsigned> groups;
+        bool au3Layout;
+        bool isAu3;
+        int vcType;  // -1: not asked
+    } cases[] = {
+        {"STM-1 three AU-3", 1, {}, true, true, -1},    {"STM-1 VC-4", 1, {1}, false, false, 4},
+        {"STM-4 VC-4-4c", 4, {4}, false, false, 5},     {"STM-4 four VC-4", 4, {1, 1, 1, 1}, false, false, 4},
+        {"STM-16 VC-4-16c", 16, {16}, false, false, 6}, {"STM-16 four VC-4-4c", 16, {4, 4, 4, 4}, false, false, 5},
+    };
+    for (const SCase& c : cases) {
+        for (uint8_t ptr : {kPtrH1, uint8_t{0x62}}) {
+            SCOPED_TRACE(std::string(c.name) + " pointer " + std::to_string(ptr));
+            SArray a(Layout(c.n, c.groups, c.au3Layout, ptr));
+            EXPECT_EQ(c.isAu3, IsAu3(&a.result, static_cast<unsigned char>(c.n)));
+            if (c.vcType >= 0) {
+                EXPECT_EQ(c.vcType, GetVcType(&a.result, static_cast<unsigned char>(c.n)));
+            }
+        }
+    }
+}
+
+TEST(SonetPointerBytes, InvalidOrMissingArrayIsNoConcatenation)
+{
+    SArray a(Layout(4, {4}, false));
+    a.result.Invalidate(0);
+    EXPECT_TRUE(IsAu3(&a.result, 4));
+    EXPECT_EQ(4, GetVcType(&a.result, 4));
+    EXPECT_TRUE(IsAu3(nullptr, 4));
+    EXPECT_EQ(4, GetVcType(nullptr, 4));
+}
+
+TEST(SonetPointerBytes, NothingBeyondTheRatesBytesIsRead)
+{
+    // An STM-1 array read as STM-1 inside a larger buffer whose bytes past
+    // 6 are concatenation indications: only the first six count.
+    std::vector<uint8_t> bytes = Layout(1, {}, true);
+    SArray a(bytes, 24);
+    for (uint32_t i = 6; i < 30; ++i)
+        a.result.Write(i, i % 2 ? kConcatH2 : kConcatH1, 0);
+    EXPECT_TRUE(IsAu3(&a.result, 1));
+    EXPECT_EQ(4, GetVcType(&a.result, 1));
+}
+
+// The alarms of the monitor mode, in the order they are checked.
+const char* const kAlarms[][2] = {
+    {"LOS:CUR", "LOS"},           {"SDH:STS1:45M:CUR", "DS3 signal Detected"},
+    {"SDH:LOF:CUR", "LOF"},       {"SDH:OOF:CUR", "OOF"},
+    {"SDH:RSTIM:CUR", "TIM-S"},   {"SDH:MSAIS:CUR", "AIS-L"},
+    {"SDH:AUAIS:CUR", "AIS-P"},   {"SDH:AULOP:CUR", "LOP-P"},
+    {"SDH:HPUNEQ:CUR", "UNEQ-P"}, {"SDH:HPTIM:CUR", "TIM-P"},
+    {"SDH:HPPLM:CUR", "PLM-P"},   {"SDH:TUAIS:CUR", "AIS-V"},
+    {"SDH:TULOP:CUR", "LOP-V"},   {"SDH:TULOM:CUR", "LOM"},
+    {"SDH:LPUNEQ:CUR", "UNEQ-V"}, {"SDH:LPTIM:CUR", "TIM-V"},
+    {"SDH:LPPLM:CUR", "PLM-V"},
+};
+
+CBoolResult* Bool(const char* key)
+{
+    return dynamic_cast<CBoolResult*>(ppResultManager[0]->FindResult(key));
+}
+
+// A current result of port 0: value, validity and suppression.
+void Set(const char* key, bool value, bool valid = true, bool suppressed = false)
+{
+    CBoolResult* r = Bool(key);
+    ASSERT_NE(nullptr, r) << key;
+    r->Write(value, 0);
+    if (valid)
+        r->Validate(0);
+    else
+        r->Invalidate(0);
+    r->WriteSuppressed(suppressed, 0);
+}
+
+const char* const kWatched[] = {"SDH:LPBIP:CUR", "1M5:LOF:CUR", "45M:LOF:CUR",  "45M:OOF:CUR", "45M:CPAR:CUR",
+                                "45M:AIS:CUR",   "2M:LOF:CUR",  "140M:LOF:CUR", "LSS:CUR",     "BIT:CUR"};
+
+void ClearAll()
+{
+    for (const auto& a : kAlarms)
+        Set(a[0], false);
+    for (const char* key : kWatched)
+        Set(key, false);
+}
+
+int Read(const char* key)
+{
+    CParameter* p = ppParameterManager[0]->Find(key);
+    if (auto* e = dynamic_cast<CEnumParameter*>(p))
+        return e->Read(0);
+    if (auto* b = dynamic_cast<CBoolParameter*>(p))
+        return b->Read(0) ? 1 : 0;
+    if (auto* n = dynamic_cast<CUint8Parameter*>(p))
+        return n->Read(0);
+    return -100;
+}
+
+class SonetMonitor : public WexaFrame {
+protected:
+    void SetUp() override
+    {
+        WexaFrame::SetUp();
+        ClearAll();
+    }
+};
+
+TEST_F(SonetMonitor, EachAlarmAloneGivesItsName)
+{
+    for (const auto& a : kAlarms) {
+        SCOPED_TRACE(a[0]);
+        ClearAll();
+        Set(a[0], true);
+        const char* text = "No Error";
+        EXPECT_FALSE(checkMonitor(0, true, &text));
+        EXPECT_STREQ(a[1], text);
+        // Configure mode never looks.
+        text = "No Error";
+        EXPECT_TRUE(checkMonitor(0, false, &text));
+        EXPECT_STREQ("No Error", text);
+    }
+    ClearAll();
+    const char* text = "No Error";
+    EXPECT_TRUE(checkMonitor(0, true, &text));
+    EXPECT_STREQ("No Error", text);
+}
+
+TEST_F(SonetMonitor, TheEarlierOfTwoAlarmsAndInvalidResultsSkipped)
+{
+    const int count = sizeof kAlarms / sizeof kAlarms[0];
+    for (int i = 0; i + 1 < count; ++i) {
+        SCOPED_TRACE(kAlarms[i][0]);
+        ClearAll();
+        Set(kAlarms[count - 1][0], true);
+        Set(kAlarms[i][0], true);
+        const char* text = nullptr;
+        EXPECT_FALSE(checkMonitor(0, true, &text));
+        EXPECT_STREQ(kAlarms[i][1], text);
+        // Not valid: skipped, the later one found (LOS is taken as it reads).
+        Set(kAlarms[i][0], true, false);
+        EXPECT_FALSE(checkMonitor(0, true, &text));
+        EXPECT_STREQ(i == 0 ? "LOS" : kAlarms[count - 1][1], text);
+    }
+}
+
+// Refuses every change of the parameter it is registered on.
+class CRefuse : public CRule {
+public:
+    CRefuse() : CRule("refused") {}
+    bool Vote(uint8_t) override { return false; }
+};
+
+class SonetBox : public SonetMonitor {
+protected:
+    void SetUp() override
+    {
+        SonetMonitor::SetUp();
+        kit_test_set_manual_clock(TRUE);
+        ppEvaluationManager[0]->setRapidUpdate(false);
+        // The family's mode: both sides SONET, the transmitter at OC-3 optical.
+        ASSERT_TRUE(Write([&] {
+            Put("SONET", 1);
+            Put("RX:LINE", 1);
+            Put("TX:LINE", 1);
+        }));
+        ASSERT_TRUE(Write([&] {
+            Put("TX:SDH:RATE", 0);
+            Put("TX:PORT:TYPE", 1);
+        }));
+        ASSERT_TRUE(Write([&] {
+            Put("RX:SDH:RATE", 0);
+            Put("RX:PORT:TYPE", 1);
+        }));
+    }
+    void TearDown() override
+    {
+        ClosePopups();
+        kit_test_set_manual_clock(FALSE);
+        SonetMonitor::TearDown();
+    }
+    static void Put(const char* key, int value)
+    {
+        CParameter* p = ppParameterManager[0]->Find(key);
+        if (auto* e = dynamic_cast<CEnumParameter*>(p))
+            e->Write(value, 0);
+        else if (auto* b = dynamic_cast<CBoolParameter*>(p))
+            b->Write(value != 0, 0);
+        else
+            ADD_FAILURE() << "no parameter " << key;
+    }
+    CWexaSonetAutoConfigBox* Open(bool monitor)
+    {
+        auto* box = new CWexaSonetAutoConfigBox(0, monitor, nullptr);
+        if (!box->show(kPopup, 0x3020, 0, 0)) {
+            delete box;
+            return nullptr;
+        }
+        kit_test_pump();
+        return box;
+    }
+    void Tick(CWexaSonetAutoConfigBox* box, int ticks = CWexaAutoConfigFrame::STEP_TICKS)
+    {
+        kit_test_advance_ticks(ticks);
+        kit_test_pump();
+        box->updateWindow(0);
+        kit_test_pump();
+    }
+    static bool Visible(CWnd* box, int id)
+    {
+        CWnd* b = box->getChild(id);
+        return b != nullptr && IsWindowVisible(b->getHwnd());
+    }
+};
+
+TEST_F(SonetBox, Oc12WithSts12cFoundFromTheRateUp)
+{
+    Set("SDH:LOF:CUR", false, false, true);  // nothing at the electrical input
+    auto* box = Open(false);
+    ASSERT_NE(nullptr, box);
+    EXPECT_EQ(3, box->getState());
+    EXPECT_TRUE(ppEvaluationManager[0]->isRapidUpdate());
+    box->updateWindow(0);
+    kit_test_pump();
+    EXPECT_EQ("Checking Rate STS-1", box->getLine(0));
+    EXPECT_EQ(0, Read("RX:SDH:VC:TYPE"));
+    EXPECT_EQ(1, Read("RX:SDH:BULK"));
+
+    Tick(box, CWexaAutoConfigFrame::FIRST_TICKS);
+    EXPECT_EQ(3, box->getState());
+    EXPECT_EQ("Checking Rate OC-1", box->getLine(0));
+    Set("SDH:LOF:CUR", true);  // light, but no frame at OC-1 and OC-3
+    Tick(box);
+    EXPECT_EQ("Checking Rate OC-3", box->getLine(0));
+    Tick(box);
+    EXPECT_EQ("Checking Rate OC-12", box->getLine(0));
+    ASSERT_EQ(1, Read("RX:SDH:RATE"));
+    ASSERT_EQ(1, Read("RX:PORT:TYPE"));
+
+    Set("SDH:LOF:CUR", false);
+    CResult* stm4 = ppResultManager[0]->FindResult("SDH:PTR:STM4");
+    auto* bytes = dynamic_cast<CUint8ArrayResult*>(stm4);
+    ASSERT_NE(nullptr, bytes);
+    const std::vector<uint8_t> layout = Layout(4, {4}, false);
+    for (uint32_t i = 0; i < layout.size(); ++i)
+        bytes->Write(i, layout[i], 0);
+    bytes->Validate(0);
+    Tick(box);
+    EXPECT_EQ(4, box->getState());
+    EXPECT_EQ(5, Read("RX:SDH:VC:TYPE"));
+    EXPECT_EQ("Checking Mapping STS12c", box->getLine(0));
+    Tick(box);
+    EXPECT_EQ(5, box->getState());
+    EXPECT_EQ("Checking Payload Bulk", box->getLine(0));
+    Tick(box);
+    EXPECT_EQ(11, box->getState());
+    EXPECT_EQ(0, box->getLine(0).rfind("Checking PRBS ", 0));
+    Tick(box);
+    EXPECT_EQ(15, box->getState());
+    EXPECT_EQ("Complete", box->getLine(1));
+    Tick(box);
+    EXPECT_FALSE(box->isTimerInstalled(CWexaAutoConfigFrame::TIMER_ID));
+    EXPECT_EQ(1, Read("TX:SDH:RATE"));
+    EXPECT_EQ(1, Read("TX:PORT:TYPE"));
+    EXPECT_EQ(5, Read("TX:SDH:VC:TYPE"));
+    EXPECT_EQ(Read("RX:PRBS:PATT"), Read("TX:PRBS:PATT"));
+}
+
+TEST_F(SonetBox, OpticalWithNothingReceivedIsUndetermined)
+{
+    Set("SDH:LOF:CUR", false, false, true);
+    auto* box = Open(false);
+    ASSERT_NE(nullptr, box);
+    Tick(box, CWexaAutoConfigFrame::FIRST_TICKS);  // STS-1 -> OC-1
+    Tick(box);
+    EXPECT_EQ(13, box->getState());
+    EXPECT_EQ("Failed to determine configuration", box->getLine(1));
+    Tick(box);
+    // The receiver back as the transmitter holds it; no Rescan in configure mode.
+    EXPECT_EQ(0, Read("RX:SDH:RATE"));
+    EXPECT_EQ(1, Read("RX:PORT:TYPE"));
+    EXPECT_FALSE(Visible(box, CWexaAutoConfigFrame::ID_RESCAN));
+}
+
+TEST_F(SonetBox, MonitorModeStopsAtAisP)
+{
+    auto* box = Open(true);
+    ASSERT_NE(nullptr, box);
+    // VT1.5 mapping with the VT multiframe hidden by the path AIS.
+    Set("SDH:AUAIS:CUR", true);
+    Set("SDH:TULOM:CUR", false, false, true);
+    EXPECT_EQ(4, box->getState());
+    EXPECT_EQ(3, Read("RX:SDH:RATE"));
+    EXPECT_EQ(0, Read("RX:PORT:TYPE"));
+    Tick(box, CWexaAutoConfigFrame::FIRST_TICKS);
+    EXPECT_EQ(14, box->getState());
+    EXPECT_EQ("High level alarm detected", box->getLine(1));
+    EXPECT_EQ("AIS-P", box->getLine(2));
+    EXPECT_STREQ("AIS-P", box->getAlarmText());
+    Tick(box);
+    EXPECT_FALSE(box->isTimerInstalled(CWexaAutoConfigFrame::TIMER_ID));
+    EXPECT_EQ(0, Read("RX:SDH:RATE"));
+    EXPECT_EQ(1, Read("RX:PORT:TYPE"));
+    EXPECT_TRUE(Visible(box, CWexaAutoConfigFrame::ID_EXIT));
+    EXPECT_FALSE(Visible(box, CWexaAutoConfigFrame::ID_OK));
+    EXPECT_FALSE(Visible(box, CWexaAutoConfigFrame::ID_RESCAN));
+}
+
+TEST_F(SonetBox, RefusedSetterPrintsItsLineAndEndsInStateOne)
+{
+    struct SCase {
+        const char* key;
+        const char* line;
+    } cases[] = {
+        {"RX:SDH:RATE", "setRate eCurrentRate 3 eCurrentPortType 0 FAILED\n"},
+        {"RX:SDH:VC:TYPE", "setMapping eCurrentMapping 0 FAILED\n"},
+        {"RX:SDH:BULK", "setPayload eCurrentBulk 1 eCurrentHiPdhRate 3 eCurrentLoPdhRate 5 FAILED\n"},
+        {"RX:PRBS:PATT", "m_eCurrentPrbs=FAIL"},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.key);
+        // A value the start step changes, so the refusal shows.
+        ASSERT_TRUE(Write([&] {
+            Put("RX:SDH:VC:TYPE", 2);
+            Put("RX:SDH:BULK", 0);
+            Put("RX:PRBS:PATT", 3);
+        }));
+        CRefuse refuse;
+        CParameter* p = ppParameterManager[0]->Find(c.key);
+        ASSERT_NE(nullptr, p);
+        p->Register(&refuse);
+        testing::internal::CaptureStdout();
+        auto* box = Open(false);
+        std::fflush(stdout);
+        const std::string out = testing::internal::GetCapturedStdout();
+        p->Unregister(&refuse);
+        ASSERT_NE(nullptr, box);
+        EXPECT_EQ(1, box->getState());
+        EXPECT_NE(std::string::npos, out.find(c.line)) << out;
+        Tick(box, CWexaAutoConfigFrame::FIRST_TICKS);
+        EXPECT_EQ("Higher level alarms prevent detection", box->getLine(1));
+        EXPECT_FALSE(box->isTimerInstalled(CWexaAutoConfigFrame::TIMER_ID));
+        ClosePopups();
+    }
+}
+
+TEST_F(SonetBox, RescanStartsOverAndDeletionRestores)
+{
+    Set("SDH:LOF:CUR", true);
+    auto* box = Open(false);
+    ASSERT_NE(nullptr, box);
+    Tick(box, CWexaAutoConfigFrame::FIRST_TICKS);  // STS-1 -> STS-3 electrical
+    EXPECT_EQ(0, Read("RX:SDH:RATE"));
+    EXPECT_EQ(0, Read("RX:PORT:TYPE"));
+    box->onCommand(CWexaAutoConfigFrame::ID_RESCAN, 0, nullptr);
+    kit_test_pump();
+    EXPECT_EQ(3, box->getState());
+    EXPECT_EQ(3, Read("RX:SDH:RATE"));
+    // The first tick of a rescan comes 150 ticks later.
+    kit_test_advance_ticks(CWexaAutoConfigFrame::FIRST_TICKS - 1);
+    kit_test_pump();
+    EXPECT_EQ(3, Read("RX:SDH:RATE"));
+    Tick(box, 1);
+    EXPECT_EQ(0, Read("RX:SDH:RATE"));
+    EXPECT_TRUE(ppEvaluationManager[0]->isRapidUpdate());
+    ClosePopups();
+    EXPECT_FALSE(ppEvaluationManager[0]->isRapidUpdate());
+    EXPECT_EQ(0, Read("RX:SDH:RATE"));
+    EXPECT_EQ(1, Read("RX:PORT:TYPE"));
+}
+
+}  // namespace
