@@ -26,37 +26,6 @@ namespace {
 
 using namespace layertest;
 
-// A grid as the tests see it: its slots and what they show.
-struct SGrid {
-    std::unique_ptr<CGuiResultGrid> grid;
-    std::function<CGuiObject*(int)> row;
-    int rows;
-};
-
-template <class TGrid>
-SGrid Make()
-{
-    auto* g = new TGrid(0);
-    return {std::unique_ptr<CGuiResultGrid>(g), [g](int i) { return g->getRow(i); }, TGrid::ROWS};
-}
-
-std::vector<std::string> Titles(const SGrid& g)
-{
-    std::vector<std::string> out;
-    for (int i = 0; i < g.rows; ++i)
-        out.push_back(g.row(i) ? g.row(i)->getTitle() : "null");
-    return out;
-}
-
-std::vector<int> Shown(const SGrid& g)
-{
-    std::vector<int> out;
-    for (int i = 0; i < g.rows; ++i)
-        if (g.row(i) && g.row(i)->IsValid())
-            out.push_back(i);
-    return out;
-}
-
 class LayerGrids : public widgetstest::FrameFixture {
 protected:
     void Flags(const std::vector<CBoolParameter**>& on)

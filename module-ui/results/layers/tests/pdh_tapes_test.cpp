@@ -26,12 +26,6 @@ namespace {
 using namespace layertest;
 using Flags = std::vector<CBoolParameter**>;
 
-struct STape {
-    std::unique_ptr<CTickerTapeSheet> tape;
-    std::function<CTickerTapeRow*(int)> row;
-    int rows;
-};
-
 CBoolParameter** const kPdhFlags[] = {
     ppParamSonetMode,      ppParamRx2mLine,      ppParamRx8mLine,     ppParamRx34mLine,     ppParamRx140mLine,
     ppParamRx1m5Line,      ppParamRx45mLine,     ppParamRxContains2m, ppParamRxContains8m,  ppParamRxContains34m,
@@ -50,8 +44,7 @@ protected:
     template <class TTape>
     STape Make()
     {
-        auto* t = new TTape(0, &m_events.store, &m_events.start, &m_events.elapsed);
-        return {std::unique_ptr<CTickerTapeSheet>(t), [t](int i) { return t->getRow(i); }, TTape::ROWS};
+        return MakeTape<TTape>(m_events);
     }
     void Set(const Flags& on)
     {
@@ -59,21 +52,6 @@ protected:
             ASSERT_TRUE(m_objects.Set(array, false));
         for (CBoolParameter** array : on)
             ASSERT_TRUE(m_objects.Set(array, true));
-    }
-    static std::vector<std::string> Labels(const STape& t)
-    {
-        std::vector<std::string> out;
-        for (int i = 0; i < t.rows; ++i)
-            out.push_back(t.row(i) ? t.row(i)->getRowTitle() : "null");
-        return out;
-    }
-    static std::vector<int> Shown(const STape& t)
-    {
-        std::vector<int> out;
-        for (int i = 0; i < t.rows; ++i)
-            if (t.row(i) && t.row(i)->isValid())
-                out.push_back(i);
-        return out;
     }
     // Every PDH and BERT tape, the two DS2 tapes after the DS3 ones.
     std::vector<STape>& All()
@@ -90,19 +68,6 @@ protected:
         m_tapes.push_back(Make<CDs1TickerTape>());
         m_tapes.push_back(Make<CBertTickerTape>());
         return m_tapes;
-    }
-    std::vector<std::pair<int, int>> Marked(std::vector<STape>& tapes)
-    {
-        std::vector<std::pair<int, int>> out;
-        for (size_t t = 0; t < tapes.size(); ++t) {
-            tapes[t].tape->updateResult();
-            for (int r = 0; r < tapes[t].rows; ++r) {
-                const std::string runs = Runs(tapes[t].row(r));
-                if (!runs.empty() && runs != "no row")
-                    out.emplace_back(static_cast<int>(t), r);
-            }
-        }
-        return out;
     }
 
     CLayerObjects m_objects;

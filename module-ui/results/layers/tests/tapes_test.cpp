@@ -21,12 +21,6 @@ namespace {
 
 using namespace layertest;
 
-struct STape {
-    std::unique_ptr<CTickerTapeSheet> tape;
-    std::function<CTickerTapeRow*(int)> row;
-    int rows;
-};
-
 class LayerTapes : public widgetstest::FrameFixture {
 protected:
     void TearDown() override
@@ -37,8 +31,7 @@ protected:
     template <class TTape>
     STape Make()
     {
-        auto* t = new TTape(0, &m_events.store, &m_events.start, &m_events.elapsed);
-        return {std::unique_ptr<CTickerTapeSheet>(t), [t](int i) { return t->getRow(i); }, TTape::ROWS};
+        return MakeTape<TTape>(m_events);
     }
     void Flags(const std::vector<CBoolParameter**>& on)
     {
@@ -47,21 +40,6 @@ protected:
             ASSERT_TRUE(m_objects.Set(array, false));
         for (CBoolParameter** array : on)
             ASSERT_TRUE(m_objects.Set(array, true));
-    }
-    static std::vector<std::string> Labels(const STape& t)
-    {
-        std::vector<std::string> out;
-        for (int i = 0; i < t.rows; ++i)
-            out.push_back(t.row(i) ? t.row(i)->getRowTitle() : "null");
-        return out;
-    }
-    static std::vector<int> Shown(const STape& t)
-    {
-        std::vector<int> out;
-        for (int i = 0; i < t.rows; ++i)
-            if (t.row(i) && t.row(i)->isValid())
-                out.push_back(i);
-        return out;
     }
     // Every SDH and OTN tape of the port, in the ticker tab's order.
     std::vector<STape>& All()
@@ -78,18 +56,6 @@ protected:
         m_tapes.push_back(Make<CTuTickerTape>());
         m_tapes.push_back(Make<CLpTickerTape>());
         return m_tapes;
-    }
-    // The (tape, row) pairs with marked cells after one read.
-    std::vector<std::pair<int, int>> Marked(std::vector<STape>& tapes)
-    {
-        std::vector<std::pair<int, int>> out;
-        for (size_t t = 0; t < tapes.size(); ++t) {
-            tapes[t].tape->updateResult();
-            for (int r = 0; r < tapes[t].rows; ++r)
-                if (!Runs(tapes[t].row(r)).empty() && Runs(tapes[t].row(r)) != "no row")
-                    out.emplace_back(static_cast<int>(t), r);
-        }
-        return out;
     }
 
     CLayerObjects m_objects;

@@ -204,4 +204,52 @@ std::string Runs(const CTickerTapeRow* row)
     return out;
 }
 
+std::vector<std::string> Titles(const SGrid& g)
+{
+    std::vector<std::string> out;
+    for (int i = 0; i < g.rows; ++i)
+        out.push_back(g.row(i) ? g.row(i)->getTitle() : "null");
+    return out;
+}
+
+std::vector<int> Shown(const SGrid& g)
+{
+    std::vector<int> out;
+    for (int i = 0; i < g.rows; ++i)
+        if (g.row(i) && g.row(i)->IsValid())
+            out.push_back(i);
+    return out;
+}
+
+std::vector<std::string> Labels(const STape& t)
+{
+    std::vector<std::string> out;
+    for (int i = 0; i < t.rows; ++i)
+        out.push_back(t.row(i) ? t.row(i)->getRowTitle() : "null");
+    return out;
+}
+
+std::vector<int> Shown(const STape& t)
+{
+    std::vector<int> out;
+    for (int i = 0; i < t.rows; ++i)
+        if (t.row(i) && t.row(i)->isValid())
+            out.push_back(i);
+    return out;
+}
+
+std::vector<std::pair<int, int>> Marked(std::vector<STape>& tapes)
+{
+    std::vector<std::pair<int, int>> out;
+    for (size_t t = 0; t < tapes.size(); ++t) {
+        tapes[t].tape->updateResult();
+        for (int r = 0; r < tapes[t].rows; ++r) {
+            const std::string runs = Runs(tapes[t].row(r));
+            if (!runs.empty() && runs != "no row")
+                out.emplace_back(static_cast<int>(t), r);
+        }
+    }
+    return out;
+}
+
 }  // namespace layertest

@@ -4,6 +4,8 @@
 // templates) into the slots of every array the layer tables name, and the
 // port's "SONET" flag, for the ports given; the slots come back empty
 // afterwards. CLayerStore is a port's event store over a log the test fills.
+// SGrid and STape are a grid or tape as the cases read it: its rows and
+// which of them it shows.
 
 #include "engine/core/ErrorLogger.h"
 #include "engine/core/ParamManager.h"
@@ -13,13 +15,17 @@
 #include "engine/measure/Result.h"
 #include "engine/measure/ResultManager.h"
 #include "module-ui/widgets/CEventStore.h"
+#include "module-ui/widgets/CGuiResultGrid.h"
 #include "module-ui/widgets/CTickerTapeRow.h"
+#include "module-ui/widgets/CTickerTapeSheet.h"
 #include "module-ui/widgets/tests/support/WidgetsTest.h"
 
 #include <deque>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace layertest {
@@ -72,5 +78,45 @@ public:
 
 // The marked cells of a tape row, as "first-last" runs.
 std::string Runs(const CTickerTapeRow* row);
+
+struct SGrid {
+    std::unique_ptr<CGuiResultGrid> grid;
+    std::function<CGuiObject*(int)> row;
+    int rows;
+};
+
+// Port 0's grid of the class.
+template <class TGrid>
+SGrid Make()
+{
+    auto* g = new TGrid(0);
+    return {std::unique_ptr<CGuiResultGrid>(g), [g](int i) { return g->getRow(i); }, TGrid::ROWS};
+}
+
+// Each row's title, "null" for an empty slot.
+std::vector<std::string> Titles(const SGrid& g);
+// The rows shown, by index.
+std::vector<int> Shown(const SGrid& g);
+
+struct STape {
+    std::unique_ptr<CTickerTapeSheet> tape;
+    std::function<CTickerTapeRow*(int)> row;
+    int rows;
+};
+
+// Port 0's tape of the class over the store's events.
+template <class TTape>
+STape MakeTape(CLayerStore& events)
+{
+    auto* t = new TTape(0, &events.store, &events.start, &events.elapsed);
+    return {std::unique_ptr<CTickerTapeSheet>(t), [t](int i) { return t->getRow(i); }, TTape::ROWS};
+}
+
+// Each row's label, "null" for an empty slot.
+std::vector<std::string> Labels(const STape& t);
+// The rows shown, by index.
+std::vector<int> Shown(const STape& t);
+// The (tape, row) pairs with marked cells after one read of every tape.
+std::vector<std::pair<int, int>> Marked(std::vector<STape>& tapes);
 
 }  // namespace layertest
