@@ -177,6 +177,7 @@ struct SSectionTape {
         }
         store.updateData();
     }
+    static CEvent* next(uint32_t time) { return new CEventAlarm(200, time, 5); }
     CSlots slots;
     CEventLog log;
     CEventStore store{kStored + kNext + 16, nullptr, &log};
@@ -184,47 +185,6 @@ struct SSectionTape {
     CUint32Result start{&results, "STIM:CNT", false};
     CUint32Result elapsed{&results, "ETIM:CNT", false};
 };
-
-void BM_SectionTapeFirstScan(benchmark::State& state)
-{
-    withFrame(state, [&](CBenchFrame&) {
-        SSectionTape t;
-        CSdhAlarmTickerTape tape(0, &t.store, &t.start, &t.elapsed);
-        tape.zoomOut();
-        TakeAllocationCount();
-        for (auto _ : state) {
-            tape.clearData();
-            CountAllocations(true);
-            tape.updateResult();
-            CountAllocations(false);
-        }
-        state.counters["copies"] = static_cast<double>(TakeAllocationCount()) / static_cast<double>(state.iterations());
-        state.counters["events"] = static_cast<double>(t.store.getNumberEvents());
-    });
-}
-BENCHMARK(BM_SectionTapeFirstScan)->Unit(benchmark::kMicrosecond);
-
-void BM_SectionTapeNextScan(benchmark::State& state)
-{
-    withFrame(state, [&](CBenchFrame&) {
-        SSectionTape t;
-        CSdhAlarmTickerTape tape(0, &t.store, &t.start, &t.elapsed);
-        tape.zoomOut();
-        uint32_t time = kStored * 10;
-        TakeAllocationCount();
-        for (auto _ : state) {
-            state.PauseTiming();
-            t.log.Add(new CEventAlarm(200, time += 10, 5));
-            t.store.updateData();
-            state.ResumeTiming();
-            CountAllocations(true);
-            tape.updateResult();
-            CountAllocations(false);
-        }
-        state.counters["copies"] = static_cast<double>(TakeAllocationCount()) / static_cast<double>(state.iterations());
-    });
-}
-BENCHMARK(BM_SectionTapeNextScan)->Unit(benchmark::kMicrosecond)->Iterations(kNext);
 
 // The E1 tape of port 0 over a store of 5000 events after the start: alarms
 // and error seconds of the tape's own ids, every row shown.
@@ -254,6 +214,7 @@ struct SE1Tape {
         }
         store.updateData();
     }
+    static CEvent* next(uint32_t time) { return new CUint32Event(704, time, 2); }
     CSlots slots;
     CEventLog log;
     CEventStore store{kStored + kNext + 16, nullptr, &log};
@@ -262,11 +223,13 @@ struct SE1Tape {
     CUint32Result elapsed{&results, "ETIM:CNT", false};
 };
 
-void BM_E1TapeFirstScan(benchmark::State& state)
+// A tape's first scan of the store: every stored event copied once.
+template <class TTape, class TEvents>
+void TapeFirstScan(benchmark::State& state)
 {
     withFrame(state, [&](CBenchFrame&) {
-        SE1Tape t;
-        CE1TickerTape tape(0, &t.store, &t.start, &t.elapsed);
+        TEvents t;
+        TTape tape(0, &t.store, &t.start, &t.elapsed);
         tape.zoomOut();
         TakeAllocationCount();
         for (auto _ : state) {
@@ -279,20 +242,21 @@ void BM_E1TapeFirstScan(benchmark::State& state)
         state.counters["events"] = static_cast<double>(t.store.getNumberEvents());
     });
 }
-BENCHMARK(BM_E1TapeFirstScan)->Unit(benchmark::kMicrosecond);
 
-void BM_E1TapeNextScan(benchmark::State& state)
+// The scan after one more event (TEvents::next), once the store is read.
+template <class TTape, class TEvents>
+void TapeNextScan(benchmark::State& state)
 {
     withFrame(state, [&](CBenchFrame&) {
-        SE1Tape t;
-        CE1TickerTape tape(0, &t.store, &t.start, &t.elapsed);
+        TEvents t;
+        TTape tape(0, &t.store, &t.start, &t.elapsed);
         tape.zoomOut();
         tape.updateResult();
         uint32_t time = kStored * 10;
         TakeAllocationCount();
         for (auto _ : state) {
             state.PauseTiming();
-            t.log.Add(new CUint32Event(704, time += 10, 2));
+            t.log.Add(TEvents::next(time += 10));
             t.store.updateData();
             state.ResumeTiming();
             CountAllocations(true);
@@ -302,6 +266,10 @@ void BM_E1TapeNextScan(benchmark::State& state)
         state.counters["copies"] = static_cast<double>(TakeAllocationCount()) / static_cast<double>(state.iterations());
     });
 }
-BENCHMARK(BM_E1TapeNextScan)->Unit(benchmark::kMicrosecond)->Iterations(kNext);
+
+BENCHMARK_TEMPLATE(TapeFirstScan, CSdhAlarmTickerTape, SSectionTape)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(TapeNextScan, CSdhAlarmTickerTape, SSectionTape)->Unit(benchmark::kMicrosecond)->Iterations(kNext);
+BENCHMARK_TEMPLATE(TapeFirstScan, CE1TickerTape, SE1Tape)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(TapeNextScan, CE1TickerTape, SE1Tape)->Unit(benchmark::kMicrosecond)->Iterations(kNext);
 
 }  // namespace
