@@ -3,8 +3,7 @@
 // allocations), and the making of each menu's window with its buttons. No
 // engine but one planted TU-12 flag: "Tributary Scan" opens, and "Round Trip
 // Delay" refuses (its lines read as not set).
-#include "bench/engine_measure/AllocationCount.h"
-#include "bench/module-ui/BenchFrame.h"
+#include "bench/module-ui/BenchMenus.h"
 #include "engine/blocks/path/LPathRxParams.h"
 #include "engine/core/ParamManager.h"
 #include "engine/core/Parameter.h"
@@ -38,14 +37,6 @@ std::unique_ptr<CBrennSdhMenu> makeMenu(CBenchFrame& frame, int id)
     return menu;
 }
 
-void destroy(std::unique_ptr<CBrennSdhMenu>& menu)
-{
-    if (menu)
-        menu->destroyWindow(0);
-    menu.reset();
-    drain();
-}
-
 // The receive TU-12 flag of port 0, set, for the bench's life.
 class CPlantedTu12 {
 public:
@@ -63,43 +54,19 @@ private:
     CBoolParameter* m_saved;
 };
 
-// One press of the button per iteration; `after` (untimed) takes away what
-// the press left.
-void timePress(benchmark::State& state, int button, const std::function<void(CBenchFrame&)>& after)
+void BM_SdhPressToPageRequest(benchmark::State& state)
 {
     InitBrennProfiles();
     CPlantedTu12 tu12;
-    withFrame(state, [&](CBenchFrame& frame) {
-        std::unique_ptr<CBrennSdhMenu> menu = makeMenu(frame, 41112);
-        if (!menu) {
-            state.SkipWithError("no menu window");
-            return;
-        }
-        drain();
-        uint64_t allocations = 0;
-        for (auto _ : state) {
-            CountAllocations(true);
-            menu->onCommand(button, 0, nullptr);
-            CountAllocations(false);
-            state.PauseTiming();
-            allocations += TakeAllocationCount();
-            after(frame);
-            state.ResumeTiming();
-        }
-        state.counters["allocs"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
-        destroy(menu);
-    });
-}
-
-void BM_SdhPressToPageRequest(benchmark::State& state)
-{
-    timePress(state, kTributaryScan, [](CBenchFrame&) { drain(); });
+    timeMenuPress(state, &makeMenu, 41112, kTributaryScan, [](CBenchFrame&) { drain(); });
 }
 BENCHMARK(BM_SdhPressToPageRequest)->Unit(benchmark::kMicrosecond);
 
 void BM_SdhPressToErrorBox(benchmark::State& state)
 {
-    timePress(state, kRoundTripDelay, [&](CBenchFrame& frame) {
+    InitBrennProfiles();
+    CPlantedTu12 tu12;
+    timeMenuPress(state, &makeMenu, 41112, kRoundTripDelay, [&](CBenchFrame& frame) {
         if (frame.getPopupDialog(CBrennSdhMenu::ERROR_DIALOG_ID) == nullptr)
             state.SkipWithError("no error box");
         frame.closePopupDialog(CBrennSdhMenu::ERROR_DIALOG_ID, 1);
@@ -111,23 +78,8 @@ BENCHMARK(BM_SdhPressToErrorBox)->Unit(benchmark::kMicrosecond);
 // The menu's window and its buttons made, then taken down again (untimed).
 void BM_SdhMakeMenu(benchmark::State& state)
 {
-    const int id = static_cast<int>(state.range(0));
     InitBrennProfiles();
-    withFrame(state, [&](CBenchFrame& frame) {
-        uint64_t allocations = 0;
-        for (auto _ : state) {
-            CountAllocations(true);
-            std::unique_ptr<CBrennSdhMenu> menu = makeMenu(frame, id);
-            CountAllocations(false);
-            state.PauseTiming();
-            allocations += TakeAllocationCount();
-            if (!menu)
-                state.SkipWithError("no menu window");
-            destroy(menu);
-            state.ResumeTiming();
-        }
-        state.counters["allocs"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
-    });
+    timeMenuMaking(state, &makeMenu);
 }
 BENCHMARK(BM_SdhMakeMenu)->Arg(41112)->Arg(41210)->Unit(benchmark::kMicrosecond);
 

@@ -2,8 +2,7 @@
 // request and to the shown error box (us, heap allocations), and the making
 // of each menu's window with its buttons. No engine: an unbuilt flag reads
 // as not set, so "E1 Receive Data" refuses and "V.54" opens.
-#include "bench/engine_measure/AllocationCount.h"
-#include "bench/module-ui/BenchFrame.h"
+#include "bench/module-ui/BenchMenus.h"
 #include "gui/framework/CDialog.h"
 #include "gui/scheme/UIScheme.h"
 #include "module-ui/tools/pdh/BrennToolsMenus.h"
@@ -35,49 +34,15 @@ std::unique_ptr<CBrennToolsMenu> makeMenu(CBenchFrame& frame, int id)
     return menu;
 }
 
-void destroy(std::unique_ptr<CBrennToolsMenu>& menu)
-{
-    if (menu)
-        menu->destroyWindow(0);
-    menu.reset();
-    drain();
-}
-
-// One press of the button per iteration; `after` (untimed) takes away what
-// the press left.
-void timePress(benchmark::State& state, int button, const std::function<void(CBenchFrame&)>& after)
-{
-    withFrame(state, [&](CBenchFrame& frame) {
-        std::unique_ptr<CBrennToolsMenu> menu = makeMenu(frame, 41114);
-        if (!menu) {
-            state.SkipWithError("no menu window");
-            return;
-        }
-        drain();
-        uint64_t allocations = 0;
-        for (auto _ : state) {
-            CountAllocations(true);
-            menu->onCommand(button, 0, nullptr);
-            CountAllocations(false);
-            state.PauseTiming();
-            allocations += TakeAllocationCount();
-            after(frame);
-            state.ResumeTiming();
-        }
-        state.counters["allocs"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
-        destroy(menu);
-    });
-}
-
 void BM_PressToPageRequest(benchmark::State& state)
 {
-    timePress(state, kV54, [](CBenchFrame&) { drain(); });
+    timeMenuPress(state, &makeMenu, 41114, kV54, [](CBenchFrame&) { drain(); });
 }
 BENCHMARK(BM_PressToPageRequest)->Unit(benchmark::kMicrosecond);
 
 void BM_PressToErrorBox(benchmark::State& state)
 {
-    timePress(state, kE1ReceiveData, [&](CBenchFrame& frame) {
+    timeMenuPress(state, &makeMenu, 41114, kE1ReceiveData, [&](CBenchFrame& frame) {
         if (frame.getPopupDialog(CBrennToolsMenu::ERROR_DIALOG_ID) == nullptr)
             state.SkipWithError("no error box");
         frame.closePopupDialog(CBrennToolsMenu::ERROR_DIALOG_ID, 1);
@@ -89,22 +54,7 @@ BENCHMARK(BM_PressToErrorBox)->Unit(benchmark::kMicrosecond);
 // The menu's window and its buttons made, then taken down again (untimed).
 void BM_MakeMenu(benchmark::State& state)
 {
-    const int id = static_cast<int>(state.range(0));
-    withFrame(state, [&](CBenchFrame& frame) {
-        uint64_t allocations = 0;
-        for (auto _ : state) {
-            CountAllocations(true);
-            std::unique_ptr<CBrennToolsMenu> menu = makeMenu(frame, id);
-            CountAllocations(false);
-            state.PauseTiming();
-            allocations += TakeAllocationCount();
-            if (!menu)
-                state.SkipWithError("no menu window");
-            destroy(menu);
-            state.ResumeTiming();
-        }
-        state.counters["allocs"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
-    });
+    timeMenuMaking(state, &makeMenu);
 }
 BENCHMARK(BM_MakeMenu)->Arg(41114)->Arg(41116)->Arg(41308)->Arg(41408)->Unit(benchmark::kMicrosecond);
 
