@@ -199,6 +199,7 @@ void CTribScanPage::start()
     m_saved[3] = readByte(ppParamRxTug2Chan, p);
     m_saved[4] = readByte(m_bTu12 ? ppParamRxTu12Chan : ppParamRxTu11Chan, p);
     m_bWriteBackRefused = false;
+    m_bStopPosted = false;
     const int n = getTributaryCount();
     if (m_pSpin) {
         m_pSpin->setCurIndex(0);
@@ -219,6 +220,7 @@ void CTribScanPage::start()
 void CTribScanPage::stop()
 {
     m_bRunning = false;
+    m_bStopPosted = false;
     showButtons();
     if (getHwnd() != HWND_INVALID)
         killTimer(TIMER_ID);
@@ -228,6 +230,7 @@ void CTribScanPage::stop()
 
 void CTribScanPage::postStop()
 {
+    m_bStopPosted = true;
     if (getHwnd() != HWND_INVALID)
         PostMessage(getHwnd(), MSG_COMMAND, ID_STOP, 0);
     else
@@ -243,7 +246,7 @@ int CTribScanPage::currentIndex() const
 
 void CTribScanPage::updateResult()
 {
-    if (!m_bRunning)
+    if (!m_bRunning || m_bStopPosted)
         return;
     const int i = currentIndex();
     if (i < 0 || i >= getTributaryCount() || i >= RECORDS) {

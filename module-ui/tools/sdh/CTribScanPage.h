@@ -44,6 +44,9 @@ public:
     void updateResult();
 
     // ---- for the page's owner and its tests ----
+    int getPort() const { return m_nPort; }
+    bool isTu12() const { return m_bTu12; }
+    bool isAu3() const { return m_bAu3; }
     bool isRunning() const { return m_bRunning; }
     int getTributaryCount() const { return m_nChannels * m_nGroups * 7 * m_nTpg; }
     int getPageCount() const { return (getTributaryCount() - 1) / ROWS + 1; }
@@ -84,6 +87,8 @@ private:
     uint8_t m_nTpg;
     uint8_t m_nGroups;
     bool m_bWriteBackRefused = false;
+    // Stop is posted: no step until it is handled.
+    bool m_bStopPosted = false;
     tTribResult m_results[RECORDS];
     CHorizSpinBox* m_pSpin = nullptr;
 };
