@@ -423,6 +423,29 @@ TEST_F(TribScan, TheSelectionOfBeforeComesBackAtTheEndOnStopAndOnDeletion)
     }
 }
 
+TEST_F(TribScan, NoStepRunsOnceStopIsPosted)
+{
+    ASSERT_TRUE(Structure(0, {false, STM0, AU3, VC12})) << m_engine->Refusal();
+    auto page = Open(true);
+    CFaultTable table(false, true, true);
+    table.clean = {{kBit}, "", -1};
+    page->onCommand(CTribScanPage::ID_START, 0, nullptr);
+    // 21 tributaries of six steps, without handling the posted Stop.
+    for (int step = 0; step < 21 * 6; ++step) {
+        table.Follow(page->getGroups());
+        page->updateResult();
+    }
+    ASSERT_TRUE(page->getRecord(20).recorded);
+    const int ticks = page->getTickCount();
+    for (int step = 0; step < 3; ++step)
+        page->updateResult();
+    EXPECT_EQ(page->currentIndex(), 20) << "no step past the last tributary";
+    EXPECT_EQ(page->getTickCount(), ticks);
+    EXPECT_TRUE(page->isRunning()) << "until the posted Stop is handled";
+    Pump();
+    EXPECT_FALSE(page->isRunning());
+}
+
 TEST_F(TribScan, AMeasurementStartedMeanwhileEndsTheScanAtTheNextReTuning)
 {
     ASSERT_TRUE(Structure(0, {false, STM1, AU4, VC12})) << m_engine->Refusal();
