@@ -40,6 +40,7 @@
 #include "module-ui/tools/sdh/CPointerSetup.h"
 #include "module-ui/tools/sdh/CSdhApsSetup.h"
 #include "module-ui/tools/sdh/CTcmSetup.h"
+#include "module-ui/tools/sdh/CTribScanPage.h"
 #include "module-ui/wexa/CDs1MultiBertSetup.h"
 #include "module-ui/wexa/WexaMenuPages.h"
 #include "module-ui/widgets/CGuiObject.h"

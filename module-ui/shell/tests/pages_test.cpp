@@ -16,6 +16,7 @@
 #include "module-ui/tools/overhead/TOhAlyTab.h"
 #include "module-ui/tools/pdh/BrennToolsMenus.h"
 #include "module-ui/tools/sdh/BrennSdhToolsMenus.h"
+#include "module-ui/tools/sdh/CTribScanPage.h"
 #include "module-ui/wexa/WexaMenuPages.h"
 #include "module-ui/widgets/CConfigPage.h"
 #include "module-ui/widgets/COverheadBox.h"
@@ -64,7 +65,6 @@ TEST_F(Pages, EachIdMakesItsClassWithItsArguments)
         {41209, "CRtdPage", "", 2, 0, ""},
         {41401, "CPulseSheet", "", 3, 0, ""},
         {41413, "CMtjPage", "", 0, 0, ""},
-        {41207, "CTribScanPage", "", 0, 0, ""},
         {42008, "COtnTcmSetup", "", 0, 0, ""},
     };
     for (int port : {0, 1})
@@ -244,14 +244,18 @@ TEST_F(Pages, TribScanTakesThePortsTu12AndAu3Flags)
     CPlantedBool au3(ppParamRxSdhAu3, 1, false);
     tu12.Set(true);
     auto page = Make(41207, 1);
-    ASSERT_NE(Placeholder(page), nullptr);
-    EXPECT_EQ(Placeholder(page)->args().flag, 1);
-    EXPECT_EQ(Placeholder(page)->args().flag2, 0);
+    const auto* made = dynamic_cast<const CTribScanPage*>(page.get());
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->getPort(), 1);
+    EXPECT_TRUE(made->isTu12());
+    EXPECT_FALSE(made->isAu3());
     au3.Set(true);
     tu12.Set(false);
     page = Make(41207, 1);
-    EXPECT_EQ(Placeholder(page)->args().flag, 0);
-    EXPECT_EQ(Placeholder(page)->args().flag2, 1);
+    made = dynamic_cast<const CTribScanPage*>(page.get());
+    ASSERT_NE(made, nullptr);
+    EXPECT_FALSE(made->isTu12());
+    EXPECT_TRUE(made->isAu3());
 }
 
 TEST_F(Pages, SignalSheetsAreBuiltWithTheirDirection)

@@ -15,6 +15,21 @@
 
 using namespace sdhtools;
 
+#define C2_SDH(Value, Text)
+#define C2_SONET(Value, Text)
+#define V5(Value, Sdh, Sonet) {Value, Sdh},
+const tKnownValues sV5KnownStringsSdh[] = {
+#include "module-ui/tools/sdh/LabelKnownValues.def"
+};
+#undef V5
+#define V5(Value, Sdh, Sonet) {Value, Sonet},
+const tKnownValues sV5KnownStringsSonet[] = {
+#include "module-ui/tools/sdh/LabelKnownValues.def"
+};
+#undef V5
+#undef C2_SDH
+#undef C2_SONET
+
 namespace {
 
 #define C2_SDH(Value, Text) {Value, Text},
@@ -30,21 +45,9 @@ const tKnownValues sC2KnownStringsSdh[] = {
 const tKnownValues sC2KnownStringsSonet[] = {
 #include "module-ui/tools/sdh/LabelKnownValues.def"
 };
-#undef C2_SONET
-#undef V5
-#define C2_SONET(Value, Text)
-#define V5(Value, Sdh, Sonet) {Value, Sdh},
-const tKnownValues sV5KnownStringsSdh[] = {
-#include "module-ui/tools/sdh/LabelKnownValues.def"
-};
-#undef V5
-#define V5(Value, Sdh, Sonet) {Value, Sonet},
-const tKnownValues sV5KnownStringsSonet[] = {
-#include "module-ui/tools/sdh/LabelKnownValues.def"
-};
-#undef V5
 #undef C2_SDH
 #undef C2_SONET
+#undef V5
 
 static_assert(std::size(sC2KnownStringsSdh) == 20, "20 SDH C2 values");
 static_assert(std::size(sC2KnownStringsSonet) == 50, "50 SONET C2 values");

@@ -6,7 +6,12 @@
 // widgets' own.
 #pragma once
 
+#include "module-ui/widgets/CGuiLabelParameter.h"
 #include "module-ui/widgets/CGuiObjectGrid.h"
+
+// The V5 signal labels 0 to 7 and their names, also read by the tributary scan.
+extern const tKnownValues sV5KnownStringsSdh[8];
+extern const tKnownValues sV5KnownStringsSonet[8];
 
 // A label grid over N widget slots it owns.
 template <int N>
