@@ -21,6 +21,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -30,12 +31,12 @@ namespace {
 
 using Rows = std::vector<std::pair<std::string, std::string>>;
 
-std::string written(int (*writer)(int, FILE*, const char*, unsigned int), const char* anchor, unsigned int level)
+std::string written(const std::function<void(FILE*)>& write)
 {
     char* buffer = nullptr;
     size_t size = 0;
     FILE* stream = open_memstream(&buffer, &size);
-    writer(0, stream, anchor, level);
+    write(stream);
     std::fclose(stream);
     std::string text(buffer, size);
     std::free(buffer);
@@ -101,7 +102,10 @@ protected:
         return Load({"EnumParam RX:LINE V C 1", "EnumParam RX:PORT:TYPE V C 1", "EnumParam TX:LINE V C 1",
                      "EnumParam TX:PORT:TYPE V C 1"});
     }
-    static std::string Document() { return written(html_dumpsetup_brenn, "2g5Sdh", 0); }
+    static std::string Document()
+    {
+        return written([](FILE* s) { html_dumpsetup_brenn(0, s, "2g5Sdh", 0); });
+    }
 
     static blocktest::CBlockEngine* s_engine;
 };
@@ -327,8 +331,13 @@ TEST_F(SetupSection, TheExternalClocks1M5TerminationsAsTheSetupPagesNameThem)
     CParamManager manager{nullptr, &logger};
     CEnumParameter sdh{&manager, 3, nullptr, nullptr, nullptr, 0};
     CEnumParameter otn{&manager, 3, nullptr, nullptr, nullptr, 0};
-    CEnumParameter* const sdhBefore = ppParamSdhExtClk1M5LineLevel[0];
-    CEnumParameter* const otnBefore = ppParamOtnExtClk1M5LineLevel[0];
+    // The engine's own back in their slots however the test ends.
+    struct SSlot {
+        CEnumParameter** slot;
+        CEnumParameter* before;
+        ~SSlot() { *slot = before; }
+    } sdhSlot{&ppParamSdhExtClk1M5LineLevel[0], ppParamSdhExtClk1M5LineLevel[0]},
+        otnSlot{&ppParamOtnExtClk1M5LineLevel[0], ppParamOtnExtClk1M5LineLevel[0]};
     ppParamSdhExtClk1M5LineLevel[0] = &sdh;
     ppParamOtnExtClk1M5LineLevel[0] = &otn;
     const std::vector<std::pair<int32_t, std::string>> cases = {{0, "Terminated"}, {1, "Monitor"}, {2, "Bridge"}};
@@ -344,10 +353,8 @@ TEST_F(SetupSection, TheExternalClocks1M5TerminationsAsTheSetupPagesNameThem)
                        {"Test Port", "Optical"},
                        {"Clock Src", "Internal"},
                        {"Termination", c.second}}),
-                  written(html_dumpsetup_interface_tx, "2g5Sdh-setup", 2));
+                  written([](FILE* s) { html_dumpsetup_interface_tx(0, s, "2g5Sdh-setup", 2); }));
     }
-    ppParamSdhExtClk1M5LineLevel[0] = sdhBefore;
-    ppParamOtnExtClk1M5LineLevel[0] = otnBefore;
 }
 
 class CSetupReport : public CHtmlBase {
@@ -363,14 +370,7 @@ TEST_F(SetupSection, TheDocumentParsesAsHtml)
 {
     ASSERT_TRUE(Load({"EnumParam RX:RATE:LO V C 1", "EnumParam RX:PDH:2M:FRAM V C 3", "EnumParam TRIG:MODE V C 1"}))
         << s_engine->Refusal();
-    char* buffer = nullptr;
-    size_t size = 0;
-    FILE* stream = open_memstream(&buffer, &size);
-    CSetupReport().dumpToHTML(0, stream, "2g5Sdh");
-    std::fclose(stream);
-    const std::string document(buffer, size);
-    std::free(buffer);
-    reporttest::ExpectParsesAsHtml(document);
+    reporttest::ExpectParsesAsHtml(written([](FILE* s) { CSetupReport().dumpToHTML(0, s, "2g5Sdh"); }));
 }
 
 }  // namespace
