@@ -1,14 +1,20 @@
 // The report's event section of a port with 5000 and 10000 stored events,
+// alone and after the setup section of an STM-1 port on the whole engine,
 // written into /dev/null (ms a document part).
+#include "bench/blocks/BlockBench.h"
+#include "engine/core/AppParamManager.h"
+#include "engine/core/ParamManager.h"
 #include "engine/measure/Event.h"
 #include "engine/measure/EventLog.h"
 #include "module-ui/report/HtmlResults.h"
+#include "module-ui/report/HtmlSetup.h"
 #include "module-ui/widgets/CEventStore.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <memory>
+#include <sstream>
 
 namespace {
 
@@ -18,14 +24,12 @@ CEventStore* benchStore(int)
     return g_store;
 }
 
-void BM_ReportEvents(benchmark::State& state)
+// A store of count events: counts and alarms in turn, as a log with line
+// faults holds them.
+void fill(CEventLog& log, CEventStore& store, uint32_t count)
 {
-    const auto count = static_cast<uint32_t>(state.range(0));
-    CEventLog log;
-    CEventStore store{count, nullptr, &log};
     log.Add(new CEventStartStop(0, 0, true));
     for (uint32_t i = 1; i < count; ++i) {
-        // Counts and alarms in turn, as a log with line faults holds them.
         if (i % 2)
             log.Add(new CUint32Event(801, i * 10, i));
         else
@@ -34,6 +38,14 @@ void BM_ReportEvents(benchmark::State& state)
             store.updateData();
     }
     store.updateData();
+}
+
+void BM_ReportEvents(benchmark::State& state)
+{
+    const auto count = static_cast<uint32_t>(state.range(0));
+    CEventLog log;
+    CEventStore store{count, nullptr, &log};
+    fill(log, store, count);
     g_store = &store;
     setReportEventStores(benchStore);
     FILE* sink = std::fopen("/dev/null", "w");
@@ -45,5 +57,32 @@ void BM_ReportEvents(benchmark::State& state)
     state.counters["events"] = static_cast<double>(store.getNumberEvents());
 }
 BENCHMARK(BM_ReportEvents)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+void BM_ReportSetupAndEvents(benchmark::State& state)
+{
+    blockbench::CBlockBench engine("report", AllBlocks(), 1);
+    std::istringstream stm1("OrsaConfig Start2\nEnumParam RX:LINE V C 1\nEnumParam RX:PORT:TYPE V C 1\n"
+                            "EnumParam TX:LINE V C 1\nEnumParam TX:PORT:TYPE V C 1\nOrsaConfig End\n");
+    if (engine.Built() && !ppParameterManager[0]->Load(stm1, 0, true))
+        engine.Fail("the engine refused the STM-1 setup");
+    if (!engine.Ready(state))
+        return;
+    const auto count = static_cast<uint32_t>(state.range(0));
+    CEventLog log;
+    CEventStore store{count, nullptr, &log};
+    fill(log, store, count);
+    g_store = &store;
+    setReportEventStores(benchStore);
+    FILE* sink = std::fopen("/dev/null", "w");
+    for (auto _ : state) {
+        html_dumpsetup_brenn(0, sink, "2g5Sdh", 0);
+        html_dumpresult_event(0, sink, "2g5Sdh-result", 1);
+    }
+    std::fclose(sink);
+    setReportEventStores(nullptr);
+    g_store = nullptr;
+    state.counters["events"] = static_cast<double>(store.getNumberEvents());
+}
+BENCHMARK(BM_ReportSetupAndEvents)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

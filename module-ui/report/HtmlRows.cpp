@@ -75,8 +75,8 @@ const char* html_name(const SHtmlNames& table, int32_t value, char* number)
     return number;
 }
 
-void html_open_section(FILE* stream, char* id, const char* parent, const char* part, const char* heading,
-                       unsigned int level, bool blank)
+void html_heading(FILE* stream, char* id, const char* parent, const char* part, const char* heading, unsigned int level,
+                  bool blank)
 {
     std::memset(id, 0, KESTAHTML_ANCHOR_SIZE);
     if (parent)
@@ -84,6 +84,12 @@ void html_open_section(FILE* stream, char* id, const char* parent, const char* p
     compose_html_anchorid(id, part);
     std::fprintf(stream, blank ? "<h%u> <a id=\"%s\">%s</a> </h%u>\n" : "<h%u> <a id=\"%s\">%s</a></h%u>\n", level + 1,
                  kestahtml_escape(id).c_str(), kestahtml_escape(heading).c_str(), level + 1);
+}
+
+void html_open_section(FILE* stream, char* id, const char* parent, const char* part, const char* heading,
+                       unsigned int level, bool blank)
+{
+    html_heading(stream, id, parent, part, heading, level, blank);
     std::fputs("<table border=\"1\">\n", stream);
 }
 

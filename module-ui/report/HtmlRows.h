@@ -32,8 +32,10 @@ struct SHtmlNames {
 const char* html_name(const SHtmlNames& table, int32_t value, char* number);
 
 // The section's id in `id` (64 bytes, zeroed here) from the parent's and the
-// part; its heading at level + 1 (`blank`: a blank before the closing tag)
-// and the table's opening line.
+// part, and its heading at level + 1 (`blank`: a blank before the closing
+// tag); html_open_section adds the table's opening line.
+void html_heading(FILE* stream, char* id, const char* parent, const char* part, const char* heading, unsigned int level,
+                  bool blank = true);
 void html_open_section(FILE* stream, char* id, const char* parent, const char* part, const char* heading,
                        unsigned int level, bool blank = true);
 // "</table>", no line feed.

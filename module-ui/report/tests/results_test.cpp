@@ -19,6 +19,7 @@
 #include "engine/blocks/perf/M2101RxResults.h"
 #include "module-ui/report/CHtmlBase.h"
 #include "module-ui/report/HtmlResults.h"
+#include "module-ui/report/tests/support/HtmlCheck.h"
 #include "module-ui/results/events/tests/support/EventsTest.h"
 #include "store/strtable/QuorStrTable.h"
 
@@ -418,30 +419,7 @@ TEST_F(EventSection, TheDocumentIsWellFormedHtml)
     m_objects.flag(ppParamRxM2101Far, true);
     begin();
     add({new CEventAlarm(100, 30, 20), new CUint32Event(801, 40, 3), new CEventStartStop(0, 600, false)});
-    char path[] = "/tmp/report-XXXXXX";
-    const int fd = mkstemp(path);
-    ASSERT_GE(fd, 0);
-    FILE* file = fdopen(fd, "w");
-    CResultSections().dumpToHTML(0, file, "2g5Sdh");
-    std::fclose(file);
-    const std::string command = std::string("xmllint --html --noout ") + path + " > " + path + ".out 2>&1";
-    EXPECT_EQ(0, std::system(command.c_str()));
-    // The meta line stands before the head element, as the stored reports
-    // have it: the parser's one complaint, about the head tag it then finds.
-    FILE* out = std::fopen((std::string(path) + ".out").c_str(), "r");
-    ASSERT_NE(nullptr, out);
-    char line[512];
-    int errors = 0;
-    while (std::fgets(line, sizeof line, out)) {
-        if (std::strstr(line, "error") || std::strstr(line, "warning")) {
-            ++errors;
-            EXPECT_NE(nullptr, std::strstr(line, "misplaced <head> tag")) << line;
-        }
-    }
-    EXPECT_LE(errors, 1);
-    std::fclose(out);
-    std::remove((std::string(path) + ".out").c_str());
-    std::remove(path);
+    reporttest::ExpectParsesAsHtml(written([](FILE* stream) { CResultSections().dumpToHTML(0, stream, "2g5Sdh"); }));
 }
 
 }  // namespace

@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# report_sample end to end on this build's tool: the STM-1 configuration
+# gives the setup tables, a loss of signal of 2 s three seconds into the
+# 10 s test between its start and stop, the G.826 tables, and a document
+# that parses as HTML; a configuration the engine refuses, an unknown
+# section and a missing output folder fail with a reason and no document.
+#   report_sample_e2e.sh BUILD_DIR
+set -uo pipefail
+here=$(cd "$(dirname "$0")/.." && pwd)
+tool=$1/module-ui/report/tools/report_sample
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+fail=0
+failed() {
+  echo "FAIL: $1"
+  fail=1
+}
+expect() {
+  grep -qF -- "$1" "$tmp/sample.html" || failed "no \"$1\" in the document"
+}
+
+"$tool" --config "$here/stm1.cfg" --sections setup,bert,perf,events --out "$tmp/sample.html" >"$tmp/out" 2>&1 ||
+  failed "status $? for the STM-1 sample: $(cat "$tmp/out")"
+expect "<html lang='en'>"
+expect '<h1> <a id="2g5Sdh-setup">Setup</a> </h1>'
+expect '<tr> <td>Network Type</td> <td>SDH</td> </tr>'
+expect '<tr> <td>Test Port</td> <td>Optical</td> </tr>'
+expect '<tr> <td>Mode</td> <td>Timed</td> </tr>'
+expect '<tr> <td>Performance Type</td> <td>G.826</td> </tr>'
+expect '<h2> <a id="2g5Sdh-result-G826Near">G.826 Near</a> </h2>'
+expect '<td>1</td> <td>Start</td>'
+expect '<td>2</td> <td>LOS</td>'
+expect '<td>00:00:02.0</td>'
+expect '<td>3</td> <td>Stop</td>'
+# Start, LOS and stop: 0 s, 3 s and 10 s into the test.
+times=$(grep -oE '[0-9]{2}/[0-9]{2}/[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2}' "$tmp/sample.html" | cut -c10- | tr '\n' ' ')
+read -r start los stop <<<"$times"
+secs() { IFS=: read -r h m s <<<"$1"; echo $((10#$h * 3600 + 10#$m * 60 + 10#$s)); }
+if [ -n "${stop:-}" ]; then
+  [ $(( ($(secs "$los") - $(secs "$start") + 86400) % 86400 )) = 3 ] || failed "the LOS not 3 s after the start: $times"
+  [ $(( ($(secs "$stop") - $(secs "$start") + 86400) % 86400 )) = 10 ] || failed "the stop not 10 s after the start: $times"
+else
+  failed "no start, LOS and stop times: $times"
+fi
+if command -v xmllint >/dev/null; then
+  xmllint --html --noout "$tmp/sample.html" 2>"$tmp/lint" || failed "xmllint: $(cat "$tmp/lint")"
+  grep -v "misplaced <head> tag" "$tmp/lint" | grep -qE "error|warning" && failed "xmllint: $(cat "$tmp/lint")"
+fi
+
+printf 'OrsaConfig Start2\nEnumParam RX:SDH:RATE V C 9\nOrsaConfig End\n' >"$tmp/bad.cfg"
+"$tool" --config "$tmp/bad.cfg" --sections setup --out "$tmp/bad.html" >"$tmp/out" 2>&1
+[ $? = 1 ] || failed "a refused configuration did not fail"
+grep -q "refused the configuration" "$tmp/out" || failed "no reason for the refused configuration: $(cat "$tmp/out")"
+[ ! -e "$tmp/bad.html" ] || failed "a document for a refused configuration"
+"$tool" --config "$here/stm1.cfg" --sections setup,graphs --out "$tmp/bad.html" >"$tmp/out" 2>&1
+[ $? = 2 ] || failed "an unknown section did not fail"
+grep -q 'no section "graphs"' "$tmp/out" || failed "no reason for the unknown section: $(cat "$tmp/out")"
+"$tool" --config "$here/stm1.cfg" --sections setup --out "$tmp/none/sample.html" >"$tmp/out" 2>&1
+[ $? = 1 ] || failed "a missing output folder did not fail"
+
+if [ $fail = 0 ]; then
+  echo "1 passed, 0 failed"
+else
+  echo "0 passed, 1 failed"
+fi
+exit $fail
