@@ -151,13 +151,7 @@ void CSignalModel::ApplySonet() const
     // The section: nothing at another interface, no frame at another rate.
     const bool nothing = s.los || readSetting(p, "RX:PORT:TYPE") != o.portType;
     set(p, "LOS:CUR", nothing, false);
-    auto* lof = dynamic_cast<CBoolResult*>(ppResultManager[p]->FindResult("SDH:LOF:CUR"));
-    if (lof != nullptr) {
-        lof->Write(!nothing && rxRate != o.rate, 0);
-        if (nothing)
-            lof->Invalidate(0);
-        lof->WriteSuppressed(nothing, 0);
-    }
+    set(p, "SDH:LOF:CUR", rxRate != o.rate, nothing);
     set(p, "SDH:STS1:45M:CUR", o.ds3OnInput, nothing);
     const bool sectionLost = nothing || rxRate != o.rate;
     set(p, "SDH:OOF:CUR", false, sectionLost);
@@ -184,10 +178,11 @@ void CSignalModel::ApplySonet() const
 
     // The high path: a concatenation other than the received one loses the pointer.
     const bool sts1Rx = rxVc <= 3;
-    const bool sts1Signal = o.mapping <= 3;
+    const bool concatenation = sts1Rx != (o.mapping <= 3) || (!sts1Rx && rxVc != o.mapping);
+    const bool auLop = o.auLop || concatenation;
     set(p, "SDH:AUAIS:CUR", o.auAis, lineLost);
-    set(p, "SDH:AULOP:CUR", o.auLop || sts1Rx != sts1Signal || (!sts1Rx && rxVc != o.mapping), lineLost || o.auAis);
-    const bool pathLost = lineLost || o.auAis || o.auLop || sts1Rx != sts1Signal || (!sts1Rx && rxVc != o.mapping);
+    set(p, "SDH:AULOP:CUR", auLop, lineLost || o.auAis);
+    const bool pathLost = lineLost || o.auAis || auLop;
     set(p, "SDH:HPUNEQ:CUR", o.hpUneq, pathLost);
     set(p, "SDH:HPTIM:CUR", o.hpTim, pathLost);
     const bool hpPlm = hpLabel(rxVc, rxBulk, hiRate) != hpLabel(o.mapping, o.payload < 0, o.payload);
