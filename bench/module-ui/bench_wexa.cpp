@@ -3,8 +3,9 @@
 // worker's two settling waits of 100 ms are part of it), and one message
 // step of the user-interface thread while a worker holds the port's
 // transaction (us): the window kit never waits for the engine's lock. One
-// tick of each automatic configuration box in its pattern search, with its
-// one write transaction, and no other writer holding the lock (us).
+// tick of each automatic configuration box in its pattern search, and of
+// the SONET box at each kind of search step, with its one write
+// transaction, and no other writer holding the lock (us).
 #include "bench/blocks/BlockBench.h"
 #include "bench/module-ui/BenchFrame.h"
 #include "engine/core/AppParamManager.h"
@@ -17,6 +18,7 @@
 #include "gui/framework/UiCodes.h"
 #include "module-ui/wexa/CWexaDs1AutoConfigBox.h"
 #include "module-ui/wexa/CWexaDs3AutoConfigBox.h"
+#include "module-ui/wexa/CWexaSonetAutoConfigBox.h"
 #include "module-ui/wexa/WexaMenuPages.h"
 #include "module-ui/wexa/WexaSetupThreads.h"
 
@@ -24,9 +26,11 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <initializer_list>
 #include <mutex>
 #include <thread>
 #include <type_traits>
+#include <utility>
 
 namespace {
 
@@ -164,5 +168,81 @@ void BM_AutoConfigTick(benchmark::State& state)
 }
 BENCHMARK_TEMPLATE(BM_AutoConfigTick, CWexaDs1AutoConfigBox)->Unit(benchmark::kMicrosecond)->Iterations(30);
 BENCHMARK_TEMPLATE(BM_AutoConfigTick, CWexaDs3AutoConfigBox)->Unit(benchmark::kMicrosecond)->Iterations(20);
+
+// The SONET box held at one search step: before each tick the receiver
+// setting that step changes is put back (untimed), so every tick writes.
+class CHeldSonetBox : public CWexaSonetAutoConfigBox {
+public:
+    CHeldSonetBox() : CWexaSonetAutoConfigBox(0, false, nullptr) {}
+    void hold(int state) { m_nState = state; }
+};
+
+struct SSonetStep {
+    int state;
+    const char* result;  // on; the other watched results off
+    const char* key;     // the setting the step writes, put back to `value`
+    int value;
+};
+const SSonetStep kSonetSteps[] = {
+    {CWexaSonetAutoConfigBox::SONET_RATE, "SDH:LOF:CUR", "RX:SDH:RATE", 3},             // STS-1 to STS-3
+    {CWexaSonetAutoConfigBox::SONET_MAPPING, "SDH:HPPLM:CUR", "RX:SDH:VC:TYPE", 0},     // VT1.5 to STS1
+    {CWexaSonetAutoConfigBox::SONET_PAYLOAD, "SDH:HPPLM:CUR", "RX:SDH:BULK", 1},        // bulk to DS3
+    {CWexaSonetAutoConfigBox::SONET_DS1_FRAMING, "1M5:LOF:CUR", "RX:PDH:1M5:FRAM", 2},  // ESF to SF
+    {CWexaSonetAutoConfigBox::SONET_PATTERN, "LSS:CUR", "RX:PRBS:INVERT", 0},           // the next pattern
+};
+
+// One transaction writing the settings.
+void writeSettings(std::initializer_list<std::pair<const char*, int>> settings)
+{
+    CWriteTransaction transaction(ppParameterManager[0], 0);
+    for (const auto& kv : settings) {
+        CParameter* p = ppParameterManager[0]->Find(kv.first);
+        if (auto* e = dynamic_cast<CEnumParameter*>(p))
+            e->Write(kv.second, 0);
+        else if (auto* b = dynamic_cast<CBoolParameter*>(p))
+            b->Write(kv.second != 0, 0);
+    }
+    transaction.Commit();
+}
+
+void BM_SonetAutoConfigTick(benchmark::State& state)
+{
+    const SSonetStep& step = kSonetSteps[state.range(0)];
+    blockbench::CBlockBench engine("wexa", AllBlocks(), 1);
+    if (!engine.Ready(state))
+        return;
+    withFrame(state, [&](CBenchFrame&) {
+        // The family's mode: both sides SONET.
+        writeSettings({{"SONET", 1}, {"RX:LINE", 1}, {"TX:LINE", 1}});
+        for (const char* key :
+             {"LOS:CUR", "SDH:STS1:45M:CUR", "SDH:LOF:CUR", "SDH:HPUNEQ:CUR", "SDH:HPPLM:CUR", "SDH:TULOM:CUR",
+              "SDH:TULOP:CUR", "SDH:LPBIP:CUR", "SDH:LPUNEQ:CUR", "1M5:LOF:CUR", "LSS:CUR", "BIT:CUR"})
+            setResult(key, false);
+        setResult(step.result, true);
+        auto* box = new CHeldSonetBox;
+        if (!box->show(CWexaAutoConfigFrame::POPUP_ID, 0x3020, 0, 0)) {
+            delete box;
+            state.SkipWithError("no box");
+            return;
+        }
+        drain();
+        if (step.state == CWexaSonetAutoConfigBox::SONET_PAYLOAD)
+            writeSettings({{"RX:SDH:VC:TYPE", 3}});
+        if (step.state == CWexaSonetAutoConfigBox::SONET_DS1_FRAMING)
+            writeSettings({{"RX:SDH:BULK", 0}, {"RX:RATE:HI", 3}, {"RX:RATE:LO", 5}});
+        for (auto _ : state) {
+            state.PauseTiming();
+            writeSettings({{step.key, step.value}});
+            box->hold(step.state);
+            state.ResumeTiming();
+            box->onTimer(CWexaAutoConfigFrame::TIMER_ID);
+        }
+        if (box->getState() != step.state)
+            state.SkipWithError("the step did not hold");
+        delete box;
+        drain();
+    });
+}
+BENCHMARK(BM_SonetAutoConfigTick)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond)->Iterations(30);
 
 }  // namespace

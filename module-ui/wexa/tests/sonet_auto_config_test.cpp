@@ -11,6 +11,7 @@
 #include "engine/measure/Result.h"
 #include "engine/measure/ResultManager.h"
 #include "module-ui/wexa/CWexaSonetAutoConfigBox.h"
+#include "module-ui/wexa/tests/support/SignalModel.h"
 #include "module-ui/wexa/tests/support/WexaTest.h"
 
 #include <gtest/gtest.h>
@@ -23,35 +24,13 @@ using namespace wexatest;
 namespace {
 
 constexpr int kPopup = 43007;
-constexpr uint8_t kPtrH1 = 0x6A;  // NDF normal, SS 10, pointer 522
-constexpr uint8_t kPtrH2 = 0x0A;
+constexpr uint8_t kPtrH1 = 0x6A;     // NDF normal, SS 10, pointer 522
 constexpr uint8_t kConcatH1 = 0x9B;  // 1001 SS(10) 11
 constexpr uint8_t kConcatH2 = 0xFF;
 
-// The 3n H1 bytes then the 3n H2 bytes of an STM-n's fourth row. AU-4 k
-// holds line positions k, n + k and 2n + k; each group of `groups` is one
-// contiguous AU-4-Xc whose first AU-4 carries the pointer. au3: three AU-3
-// pointers (STM-1 only).
 std::vector<uint8_t> Layout(unsigned n, const std::vector<unsigned>& groups, bool au3, uint8_t ptrH1 = kPtrH1)
 {
-    std::vector<uint8_t> bytes(6 * n);
-    auto put = [&](unsigned pos, bool pointer) {
-        bytes[pos] = pointer ? ptrH1 : kConcatH1;
-        bytes[pos + 3 * n] = pointer ? kPtrH2 : kConcatH2;
-    };
-    if (au3) {
-        for (unsigned i = 0; i < 3; ++i)
-            put(i, true);
-        return bytes;
-    }
-    unsigned k = 0;
-    for (unsigned size : groups)
-        for (unsigned j = 0; j < size; ++j, ++k) {
-            put(k, j == 0);
-            put(n + k, false);
-            put(2 * n + k, false);
-        }
-    return bytes;
+    return PointerLayout(n, groups, au3, ptrH1);
 }
 
 struct SArray {
@@ -434,6 +413,375 @@ TEST_F(SonetBox, RescanStartsOverAndDeletionRestores)
     EXPECT_EQ(0, Read("RX:SDH:RATE"));
     EXPECT_TRUE(ppEvaluationManager[0]->isRapidUpdate());
     ClosePopups();
+    EXPECT_FALSE(ppEvaluationManager[0]->isRapidUpdate());
+    EXPECT_EQ(0, Read("RX:SDH:RATE"));
+    EXPECT_EQ(1, Read("RX:PORT:TYPE"));
+}
+
+// ------------------------------------------- searches on a declared signal
+
+SSignal Sonet(int rate, int portType, int mapping, int payload, int pattern)
+{
+    SSignal s;
+    s.sonet.present = true;
+    s.sonet.rate = rate;
+    s.sonet.portType = portType;
+    s.sonet.mapping = mapping;
+    s.sonet.payload = payload;
+    s.pattern = pattern;
+    return s;
+}
+
+// The line settings the box copies to the transmitter and restores from it.
+const char* const kLineKeys[][2] = {
+    {"RX:SDH:RATE", "TX:SDH:RATE"},         {"RX:PORT:TYPE", "TX:PORT:TYPE"},
+    {"RX:SDH:VC:TYPE", "TX:SDH:VC:TYPE"},   {"RX:SDH:BULK", "TX:SDH:BULK"},
+    {"RX:RATE:HI", "TX:RATE:HI"},           {"RX:RATE:LO", "TX:RATE:LO"},
+    {"RX:PDH:2M:FRAM", "TX:PDH:2M:FRAM"},   {"RX:PDH:140M:FRAM", "TX:PDH:140M:FRAM"},
+    {"RX:PDH:45M:FRAM", "TX:PDH:45M:FRAM"}, {"RX:PDH:1M5:FRAM", "TX:PDH:1M5:FRAM"},
+};
+const char* const kChannelKeys[][2] = {
+    {"RX:SDH:TUG2:CHAN", "TX:SDH:TUG2:CHAN"},
+    {"RX:SDH:TU11:CHAN", "TX:SDH:TU11:CHAN"},
+    {"RX:PDH:45M:CHAN", "TX:PDH:45M:CHAN"},
+};
+
+class SonetSignal : public SonetBox {
+protected:
+    void SetUp() override
+    {
+        SonetBox::SetUp();
+        // Channels on the receiver only, to see whether they are copied.
+        ASSERT_TRUE(Write([&] {
+            PutChannel("RX:SDH:TUG2:CHAN", 3);
+            PutChannel("RX:SDH:TU11:CHAN", 2);
+            PutChannel("RX:PDH:45M:CHAN", 5);
+        }));
+    }
+    static void PutChannel(const char* key, int value)
+    {
+        auto* n = dynamic_cast<CUint8Parameter*>(ppParameterManager[0]->Find(key));
+        ASSERT_NE(nullptr, n) << key;
+        n->Write(static_cast<uint8_t>(value), 0);
+    }
+    // Both sides back at OC-3 optical, VT1.5, bulk; transmitter channels 1.
+    void Reset()
+    {
+        ASSERT_TRUE(Write([&] {
+            Put("TX:SDH:VC:TYPE", 0);
+            Put("TX:SDH:BULK", 1);
+            Put("RX:SDH:VC:TYPE", 0);
+            Put("RX:SDH:BULK", 1);
+        }));
+        ASSERT_TRUE(Write([&] {
+            Put("TX:SDH:RATE", 0);
+            Put("TX:PORT:TYPE", 1);
+            Put("RX:SDH:RATE", 0);
+            Put("RX:PORT:TYPE", 1);
+            for (const auto& k : kChannelKeys)
+                PutChannel(k[1], 1);
+        }));
+    }
+    CWexaSonetAutoConfigBox* OpenOn(bool monitor)
+    {
+        model.Apply();
+        return Open(monitor);
+    }
+    // Ticks until the box stops its timer: the step lines drawn, in order,
+    // each once where it repeats.
+    std::vector<std::string> Run(CWexaSonetAutoConfigBox* box, const std::function<void()>& beforeTick = nullptr)
+    {
+        std::vector<std::string> lines;
+        auto record = [&] {
+            box->updateWindow(0);
+            kit_test_pump();
+            const std::string& line = box->getLine(0);
+            if (!line.empty() && (lines.empty() || lines.back() != line))
+                lines.push_back(line);
+        };
+        record();
+        int ticks = CWexaAutoConfigFrame::FIRST_TICKS;
+        for (int i = 0; i < 80 && box->isTimerInstalled(CWexaAutoConfigFrame::TIMER_ID); ++i) {
+            if (beforeTick)
+                beforeTick();
+            model.Apply();
+            Tick(box, ticks);
+            ticks = CWexaAutoConfigFrame::STEP_TICKS;
+            record();
+        }
+        return lines;
+    }
+    CSignalModel model;
+};
+
+std::vector<std::string> Prbs(std::initializer_list<const char*> names, const char* inv = "")
+{
+    std::vector<std::string> lines;
+    for (const char* n : names)
+        lines.push_back(std::string("Checking PRBS ") + n + " " + inv);
+    return lines;
+}
+
+std::vector<std::string> Join(std::vector<std::string> a, const std::vector<std::string>& b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+TEST_F(SonetSignal, SearchesEndAsTheSignalGives)
+{
+    struct SCase {
+        const char* name;
+        bool monitor;
+        SSignal signal;
+        std::vector<std::string> lines;  // the step lines drawn
+        int state;
+        const char* finals[2];                        // rows y 120 and y 160
+        std::vector<std::pair<const char*, int>> tx;  // transmitter afterwards
+    };
+    SSignal ds1 = Sonet(3, 0, 0, 3, 12);
+    ds1.ds1Framing = 2;
+    SSignal ds3 = Sonet(3, 0, 3, 4, 3);
+    ds3.ds3Framing = 2;
+    ds3.ds1Framing = -1;
+    SSignal e1 = Sonet(3, 0, 2, 0, 7);
+    e1.sonet.e1Framing = 1;
+    SSignal e4 = Sonet(0, 1, 4, 2, 7);
+    SSignal none = Sonet(0, 1, 3, -1, 7);
+    none.los = true;
+    SSignal aisP = Sonet(3, 0, 0, 3, 12);
+    aisP.sonet.auAis = true;
+    const std::vector<std::string> toQrss = Prbs({"1010", "All 1s", "All 0s", "1100", "1IN8", "2IN8", "3in24", "QRSS"});
+    const std::vector<std::string> other =
+        Prbs({"1010", "All 1s", "All 0s", "1100", "2^31-1", "2^23-1", "2^20-1", "2^15-1", "2^11-1", "2^9-1", "2^7-1"});
+    const SCase cases[] = {
+        {"OC-12 STS-12c",
+         false,
+         Sonet(1, 1, 5, -1, 0),
+         Join({"Checking Rate STS-1", "Checking Rate OC-1", "Checking Rate OC-3", "Checking Rate OC-12",
+               "Checking Mapping STS12c", "Checking Payload Bulk"},
+              Prbs({"1010", "All 1s", "All 0s", "1100", "2^31-1"})),
+         15,
+         {"Complete", ""},
+         {{"TX:SDH:RATE", 1},
+          {"TX:PORT:TYPE", 1},
+          {"TX:SDH:VC:TYPE", 5},
+          {"TX:SDH:BULK", 1},
+          {"TX:PRBS:PATT", 0},
+          {"TX:PRBS:INVERT", 0}}},
+        {"electrical STS-3",
+         false,
+         Sonet(0, 0, 3, -1, 7),
+         Join({"Checking Rate STS-1", "Checking Rate STS-3", "Checking Mapping VT1.5", "Checking Mapping STS1",
+               "Checking Payload Bulk"},
+              Prbs({"1010"})),
+         15,
+         {"Complete", ""},
+         {{"TX:SDH:RATE", 0}, {"TX:PORT:TYPE", 0}, {"TX:SDH:VC:TYPE", 3}, {"TX:PRBS:PATT", 7}}},
+        {"electrical, neither rate",
+         false,
+         Sonet(1, 0, 3, -1, 7),
+         {"Checking Rate STS-1", "Checking Rate STS-3"},
+         13,
+         {"Failed to determine configuration", ""},
+         {{"TX:SDH:RATE", 0}, {"TX:PORT:TYPE", 1}}},
+        {"optical, nothing received",
+         false,
+         none,
+         {"Checking Rate STS-1", "Checking Rate OC-1"},
+         13,
+         {"Failed to determine configuration", ""},
+         {{"TX:SDH:RATE", 0}, {"TX:PORT:TYPE", 1}}},
+        {"VT1.5 with ESF DS1 and QRSS",
+         false,
+         ds1,
+         Join({"Checking Rate STS-1", "Checking Mapping VT1.5", "Checking Payload Bulk",
+               "Checking Payload Rate DS1/1.5M", "Checking Ds1 Framing ESF"},
+              toQrss),
+         15,
+         {"Complete", ""},
+         {{"TX:SDH:RATE", 3},
+          {"TX:PORT:TYPE", 0},
+          {"TX:SDH:VC:TYPE", 0},
+          {"TX:SDH:BULK", 0},
+          {"TX:RATE:HI", 3},
+          {"TX:RATE:LO", 5},
+          {"TX:PDH:1M5:FRAM", 2},
+          {"TX:PRBS:PATT", 12},
+          {"TX:SDH:TUG2:CHAN", 1}}},
+        {"VT1.5 with ESF DS1 and QRSS, monitor",
+         true,
+         ds1,
+         Join({"Checking Mapping VT1.5", "Checking Payload Bulk", "Checking Payload Rate DS1/1.5M",
+               "Checking Ds1 Framing ESF"},
+              toQrss),
+         15,
+         {"Complete", ""},
+         {{"TX:SDH:VC:TYPE", 0},
+          {"TX:RATE:HI", 3},
+          {"TX:PRBS:PATT", 12},
+          {"TX:SDH:TUG2:CHAN", 3},
+          {"TX:SDH:TU11:CHAN", 2},
+          {"TX:PDH:45M:CHAN", 5}}},
+        {"STS-1 with C-bit DS3, no framed DS1",
+         false,
+         ds3,
+         Join({"Checking Rate STS-1", "Checking Mapping VT1.5", "Checking Mapping STS1", "Checking Payload Bulk",
+               "Checking Payload Rate DS3/45M", "Checking Ds3 Framing C-BIT", "Checking Ds1 Framing ESF",
+               "Checking Ds1 Framing SF"},
+              Prbs({"1010", "All 1s", "All 0s", "1100", "2^31-1", "2^23-1", "2^20-1", "2^15-1"})),
+         15,
+         {"Complete", ""},
+         {{"TX:SDH:VC:TYPE", 3},
+          {"TX:SDH:BULK", 0},
+          {"TX:RATE:HI", 4},
+          {"TX:RATE:LO", 6},
+          {"TX:PDH:45M:FRAM", 2},
+          {"TX:PRBS:PATT", 3}}},
+        {"E1 in VT-2, PCM31",
+         false,
+         e1,
+         Join({"Checking Rate STS-1", "Checking Mapping VT1.5", "Checking Mapping VT-2", "Checking Payload Bulk",
+               "Checking Payload Rate E1/2M", "Checking E1 Framing PCM30C", "Checking E1 Framing PCM31C",
+               "Checking E1 Framing PCM30", "Checking E1 Framing PCM31"},
+              Prbs({"1010"})),
+         15,
+         {"Complete", ""},
+         {{"TX:SDH:VC:TYPE", 2}, {"TX:SDH:BULK", 0}, {"TX:RATE:HI", 0}, {"TX:RATE:LO", 2}, {"TX:PDH:2M:FRAM", 1}}},
+        {"E4 in STS-3c",
+         false,
+         e4,
+         Join({"Checking Rate STS-1", "Checking Rate OC-1", "Checking Rate OC-3", "Checking Mapping STS3c",
+               "Checking Payload Bulk", "Checking Payload Rate E4/140M", "Checking E4 Framing G751"},
+              Prbs({"1010"})),
+         15,
+         {"Complete", ""},
+         {{"TX:SDH:RATE", 0},
+          {"TX:PORT:TYPE", 1},
+          {"TX:SDH:VC:TYPE", 4},
+          {"TX:RATE:HI", 2},
+          {"TX:RATE:LO", 4},
+          {"TX:PDH:140M:FRAM", 1}}},
+        {"both pattern passes exhausted",
+         false,
+         Sonet(3, 0, 3, -1, -1),
+         Join(Join({"Checking Rate STS-1", "Checking Mapping VT1.5", "Checking Mapping STS1", "Checking Payload Bulk"},
+                   other),
+              Prbs({"1010", "1100", "2^31-1", "2^23-1", "2^20-1", "2^15-1", "2^11-1", "2^9-1", "2^7-1"}, "Inv")),
+         12,
+         {"Failed to find Pattern", ""},
+         {{"TX:SDH:RATE", 3}, {"TX:PORT:TYPE", 0}, {"TX:SDH:VC:TYPE", 3}, {"TX:SDH:BULK", 1}}},
+        {"monitor with AIS-P",
+         true,
+         aisP,
+         {"Checking Mapping VT1.5"},
+         14,
+         {"High level alarm detected", "AIS-P"},
+         {{"TX:SDH:RATE", 0}, {"TX:PORT:TYPE", 1}}},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Reset();
+        const int txPattern = Read("TX:PRBS:PATT");
+        model.signal = c.signal;
+        auto* box = OpenOn(c.monitor);
+        ASSERT_NE(nullptr, box);
+        const std::vector<std::string> lines = Run(box);
+        EXPECT_EQ(c.lines, lines);
+        EXPECT_EQ(c.state, box->getState());
+        EXPECT_EQ(c.finals[0], box->getLine(1));
+        EXPECT_EQ(c.finals[1], box->getLine(2));
+        for (const auto& kv : c.tx)
+            EXPECT_EQ(kv.second, Read(kv.first)) << kv.first;
+        // The receiver ends as the transmitter: copied to it, or restored from it.
+        for (const auto& k : kLineKeys)
+            EXPECT_EQ(Read(k[1]), Read(k[0])) << k[0];
+        const bool found = c.state == 15 || c.state == 12;
+        if (c.state != 15) {
+            EXPECT_EQ(txPattern, Read("TX:PRBS:PATT"));
+        }
+        // No pattern: the receiver is left monitoring in service.
+        if (found) {
+            EXPECT_EQ(c.state == 15 ? 1 : 0, Read("RX:PRBS:OOS"));
+        }
+        // Channels go to the transmitter in monitor mode only.
+        if (found && !c.monitor) {
+            for (const auto& k : kChannelKeys)
+                EXPECT_NE(Read(k[0]), Read(k[1])) << k[0];
+        }
+        // Configure mode keeps its OK; monitor mode offers OK and Rescan
+        // once something was found, Rescan after an undetermined search.
+        EXPECT_EQ(!c.monitor || found, Visible(box, CWexaAutoConfigFrame::ID_OK));
+        EXPECT_EQ(c.monitor && (found || c.state == 13), Visible(box, CWexaAutoConfigFrame::ID_RESCAN));
+        EXPECT_EQ(c.monitor, Visible(box, CWexaAutoConfigFrame::ID_EXIT));
+        EXPECT_FALSE(box->isTimerInstalled(CWexaAutoConfigFrame::TIMER_ID));
+        ClosePopups();
+    }
+}
+
+TEST_F(SonetSignal, RefusedFramingAndLowRatePrintTheirLines)
+{
+    struct SCase {
+        const char* name;
+        const char* key;
+        int state;               // refused from the tick that evaluates this state
+        const char* framingNow;  // with the receiver's DS1 framing at this value
+        const char* line;
+    } cases[] = {
+        {"framing", "RX:PDH:1M5:FRAM", 6, "2", "setFraming RX:PDH:1M5:FRAM eFraming 1 FAILED\n"},
+        {"low rate", "RX:RATE:LO", 6, "1", "setLoRate eCurrentLoRate 6 FAILED\n"},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        SSignal ds3 = Sonet(3, 0, 3, 4, 3);
+        ds3.ds1Framing = -1;
+        model.signal = ds3;
+        auto* box = OpenOn(false);
+        ASSERT_NE(nullptr, box);
+        CRefuse refuse;
+        CParameter* p = ppParameterManager[0]->Find(c.key);
+        ASSERT_NE(nullptr, p);
+        // Refused for the one tick that evaluates the state, not the restore.
+        int registered = 0;
+        testing::internal::CaptureStdout();
+        Run(box, [&] {
+            if (registered == 1) {
+                p->Unregister(&refuse);
+                registered = 2;
+            } else if (registered == 0 && box->getState() == c.state &&
+                       std::to_string(Read("RX:PDH:1M5:FRAM")) == c.framingNow) {
+                p->Register(&refuse);
+                registered = 1;
+            }
+        });
+        std::fflush(stdout);
+        const std::string out = testing::internal::GetCapturedStdout();
+        if (registered == 1)
+            p->Unregister(&refuse);
+        ASSERT_NE(0, registered);
+        EXPECT_EQ(1, box->getState());
+        EXPECT_NE(std::string::npos, out.find(c.line)) << out;
+        EXPECT_EQ("Higher level alarms prevent detection", box->getLine(1));
+        EXPECT_EQ(Read("TX:RATE:LO"), Read("RX:RATE:LO"));
+        ClosePopups();
+    }
+}
+
+TEST_F(SonetSignal, ExitInTheAlarmStateRestoresTheReceiver)
+{
+    SSignal s = Sonet(3, 0, 0, 3, 12);
+    s.sonet.auAis = true;
+    model.signal = s;
+    auto* box = OpenOn(true);
+    ASSERT_NE(nullptr, box);
+    model.Apply();
+    // The evaluation reaches 14; Exit before the next tick acts on it.
+    Tick(box, CWexaAutoConfigFrame::FIRST_TICKS);
+    ASSERT_EQ(14, box->getState());
+    EXPECT_EQ(3, Read("RX:SDH:RATE"));
+    box->onCommand(CWexaAutoConfigFrame::ID_EXIT, 0, nullptr);
+    kit_test_pump();
+    EXPECT_EQ(nullptr, Popup(kPopup));
     EXPECT_FALSE(ppEvaluationManager[0]->isRapidUpdate());
     EXPECT_EQ(0, Read("RX:SDH:RATE"));
     EXPECT_EQ(1, Read("RX:PORT:TYPE"));

@@ -6,7 +6,33 @@
 // the results above it. The engine runs without tick threads, so nothing
 // else writes these results.
 
+#include <cstdint>
+#include <vector>
+
 namespace wexatest {
+
+// An SDH/SONET signal: rate and interface, the mapping (its pointer bytes
+// follow from it), the payload and the section, line and path alarms. The
+// payload's framings and pattern are those of the enclosing SSignal.
+struct SSonet {
+    bool present = false;
+    int rate = 3;             // "RX:SDH:RATE" values: 0 STS-3, 1 STS-12, 2 STS-48, 3 STS-1
+    int portType = 0;         // 0 electrical, 1 optical
+    int mapping = 0;          // "RX:SDH:VC:TYPE" values: 0 VT1.5, 2 VT-2, 3 STS-1 SPE, 4 STS-3c ...
+    int payload = -1;         // -1 bulk, else the "RX:RATE:HI" value: 0 E1, 2 E4, 3 DS1, 4 DS3
+    int e1Framing = 4;        // 0 unframed, 1 PCM31, 2 PCM31C, 3 PCM30, 4 PCM30C
+    int e4Framing = 1;        // 0 unframed, 1 G751
+    bool ds3OnInput = false;  // a DS3 signal on the STS-1 input
+    bool rsTim = false, msAis = false;
+    bool auAis = false, auLop = false, hpUneq = false, hpTim = false;
+    bool tuAis = false, tuLop = false, lpUneq = false, lpTim = false;
+};
+
+// The H1 bytes then the H2 bytes of an STM-n's fourth row as G.707 lays them
+// out: au3 gives three AU-3 pointers (n = 1); else each entry of `groups` is
+// one contiguous AU-4-Xc of that many AU-4s, its first carrying the pointer
+// (H1 ptrH1, H2 0x0A) and the others the concatenation indication.
+std::vector<uint8_t> PointerLayout(unsigned n, const std::vector<unsigned>& groups, bool au3, uint8_t ptrH1 = 0x6A);
 
 struct SSignal {
     bool los = false;
@@ -24,6 +50,7 @@ struct SSignal {
     bool ds3Ais = false;
     bool yellow = false;         // DS1 yellow
     bool patternHidden = false;  // the pattern sync suppressed from above
+    SSonet sonet;                // an SDH/SONET signal, when present
 };
 
 class CSignalModel {
@@ -33,6 +60,7 @@ public:
     void Apply() const;
 
 private:
+    void ApplySonet() const;
     int m_nPort;
 };
 
