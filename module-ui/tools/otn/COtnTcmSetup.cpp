@@ -4,12 +4,15 @@
 #include "engine/blocks/tcm/TcmRxParams.h"
 #include "engine/core/Parameter.h"
 #include "gui/framework/UiCodes.h"
+#include "module-ui/tools/otn/OtnGridSlots.h"
 #include "module-ui/widgets/CGuiBoolParameter.h"
 #include "module-ui/widgets/CGuiDualResults.h"
 #include "module-ui/widgets/CGuiLabel.h"
 #include "module-ui/widgets/CGuiObjectRow.h"
 #include "module-ui/widgets/CGuiTypedResults.h"
 #include "store/strtable/QuorStrTable.h"
+
+using namespace otnpages;
 
 namespace {
 
@@ -21,21 +24,6 @@ int levelIndex(int port, int level)
     const int p = port == 1 ? 1 : 0;
     const int l = level >= 0 && level < kOtnTcmLevels ? level : 0;
     return kOtnTcmLevels * p + l;
-}
-
-void fillPlaceholders(CGuiObject** slots, int count)
-{
-    for (int i = 0; i < count; ++i)
-        slots[i] = &CGuiObjectGrid::g_EvilParam;
-}
-
-void deleteRows(CGuiObject** slots, int count)
-{
-    for (int i = 0; i < count; ++i) {
-        if (slots[i] != &CGuiObjectGrid::g_EvilParam)
-            delete slots[i];
-        slots[i] = nullptr;
-    }
 }
 
 CGuiObject* counter(const char* label, CUint32Result* count, CBoolParameter* condition)

@@ -1,31 +1,18 @@
 #include "module-ui/tools/otn/COtnTraceGrids.h"
 
 #include "engine/core/Parameter.h"
+#include "module-ui/tools/otn/OtnGridSlots.h"
 #include "module-ui/widgets/CGuiBoolParameter.h"
 #include "module-ui/widgets/CGuiByteStringResults.h"
 #include "module-ui/widgets/CGuiTextParameters.h"
 #include "store/strtable/QuorStrTable.h"
 
+using namespace otnpages;
 using namespace otntrace;
 
 namespace {
 
 enum eRowKind { kEmpty, kText, kSwitch, kCopy };
-
-void fillPlaceholders(CGuiObject** slots, int count)
-{
-    for (int i = 0; i < count; ++i)
-        slots[i] = &CGuiObjectGrid::g_EvilParam;
-}
-
-void deleteRows(CGuiObject** slots, int count)
-{
-    for (int i = 0; i < count; ++i) {
-        if (slots[i] != &CGuiObjectGrid::g_EvilParam)
-            delete slots[i];
-        slots[i] = nullptr;
-    }
-}
 
 CGuiObject* setupRow(const STraceObjects& o, eRowKind kind, const char* label, int role, int chars)
 {

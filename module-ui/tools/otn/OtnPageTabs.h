@@ -22,7 +22,6 @@ public:
         }
     }
 
-    bool CanFocus() override { return true; }
     CTabParameter* getEntry(int slot) const { return slot >= 0 && slot < N ? m_pEntries[slot] : nullptr; }
 
 protected:
