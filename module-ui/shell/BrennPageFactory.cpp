@@ -27,6 +27,8 @@
 #include "module-ui/tools/jitter/CWanderMeasSheet.h"
 #include "module-ui/tools/otn/CBrennOtnTools.h"
 #include "module-ui/tools/otn/COtnOverheadPages.h"
+#include "module-ui/tools/otn/COtnTcmSetup.h"
+#include "module-ui/tools/otn/COtnTraceSetup.h"
 #include "module-ui/tools/overhead/TOhAlyTab.h"
 #include "module-ui/tools/pdh/BrennToolsMenus.h"
 #include "module-ui/tools/pdh/CDs1DataPage.h"

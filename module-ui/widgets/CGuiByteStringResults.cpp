@@ -28,7 +28,7 @@ void CGuiUint8ArrayStrResult::onDraw(CDC* dc)
     dc->setBkMode(BM_TRANSPARENT);
     dc->setTextColor(PIXEL_black);
     RECT box = valueBox();
-    dc->setBrushColor(m_bAlarm && valid ? PIXEL_red : PIXEL_lightwhite);
+    dc->setBrushColor(valid && highlighted() ? PIXEL_red : PIXEL_lightwhite);
     dc->fillBox(box.left, box.top, box.right - box.left, box.bottom - box.top);
     box.right -= 1;
     box.bottom -= 1;
@@ -67,6 +67,22 @@ CGuiUint8ArrayStrWithCopyResult::CGuiUint8ArrayStrWithCopyResult(CBoolParameter*
                                                                  CUint8ArrayParameter* target, bool alarm)
     : CGuiUint8ArrayStrResult(condition, title, result, alarm), m_pTarget(target), m_button(g_pCopyStr, "")
 {
+}
+
+CGuiUint8ArrayStrWithCopyResult::CGuiUint8ArrayStrWithCopyResult(CBoolParameter* condition, const char* title,
+                                                                 CUint8ArrayResult* result,
+                                                                 CUint8ArrayParameter* target, CBoolResult* highlight)
+    : CGuiUint8ArrayStrWithCopyResult(condition, title, result, target, false)
+{
+    m_pHighlight = highlight;
+}
+
+bool CGuiUint8ArrayStrWithCopyResult::highlighted() const
+{
+    if (!m_pHighlight)
+        return m_bAlarm;
+    const uint8_t g = getGroup();
+    return m_pHighlight->IsValid(g) && m_pHighlight->Read(g);
 }
 
 CGuiUint8ArrayStrWithCopyResult::~CGuiUint8ArrayStrWithCopyResult()

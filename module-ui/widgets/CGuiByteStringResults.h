@@ -2,7 +2,8 @@
 // characters (cut to the 40-character text), red with the alarm flag while
 // valid. The copy row adds a "Copy" button that writes the received bytes
 // into the expected-trace setting in one write transaction: the smaller of
-// the result's size and the setting's length is copied.
+// the result's size and the setting's length is copied. Its highlight is a
+// fixed flag or an alarm result read at each draw (red while valid and set).
 #pragma once
 
 #include "gui/framework/CPushButton.h"
@@ -10,6 +11,7 @@
 
 #include <cstdint>
 
+class CBoolResult;
 class CUint8ArrayParameter;
 class CUint8ArrayResult;
 
@@ -22,6 +24,8 @@ public:
 protected:
     // How many bytes are shown: the result's size here.
     virtual uint32_t shownBytes() const;
+    // Whether a valid value is painted red: the alarm flag here.
+    virtual bool highlighted() const { return m_bAlarm; }
 
     CUint8ArrayResult* m_pResult;
 };
@@ -32,6 +36,9 @@ public:
 
     CGuiUint8ArrayStrWithCopyResult(CBoolParameter* condition, const char* title, CUint8ArrayResult* result,
                                     CUint8ArrayParameter* target, bool alarm);
+    // Red while `highlight` is valid and set (null: never).
+    CGuiUint8ArrayStrWithCopyResult(CBoolParameter* condition, const char* title, CUint8ArrayResult* result,
+                                    CUint8ArrayParameter* target, CBoolResult* highlight);
     ~CGuiUint8ArrayStrWithCopyResult() override;
 
     CPushButton* getButton() { return &m_button; }
@@ -45,8 +52,10 @@ public:
 
 protected:
     uint32_t shownBytes() const override;
+    bool highlighted() const override;
 
 private:
     CUint8ArrayParameter* m_pTarget;
+    CBoolResult* m_pHighlight = nullptr;
     CPushButton m_button;
 };

@@ -13,6 +13,8 @@
 #include "module-ui/shell/BrennPageBlocks.h"
 #include "module-ui/shell/BrennPageRows.h"
 #include "module-ui/shell/tests/support/ShellFrame.h"
+#include "module-ui/tools/otn/COtnTcmSetup.h"
+#include "module-ui/tools/otn/COtnTraceSetup.h"
 #include "module-ui/tools/overhead/TOhAlyTab.h"
 #include "module-ui/tools/pdh/BrennToolsMenus.h"
 #include "module-ui/tools/sdh/BrennSdhToolsMenus.h"
@@ -65,7 +67,7 @@ TEST_F(Pages, EachIdMakesItsClassWithItsArguments)
         {41209, "CRtdPage", "", 2, 0, ""},
         {41401, "CPulseSheet", "", 3, 0, ""},
         {41413, "CMtjPage", "", 0, 0, ""},
-        {42008, "COtnTcmSetup", "", 0, 0, ""},
+        {41302, "CApsSetup", "", 0, 0, ""},
     };
     for (int port : {0, 1})
         for (const SCase& c : cases) {
@@ -96,6 +98,18 @@ TEST_F(Pages, TheOverheadPagesAreMadeAsAnalyserAndGenerator)
             EXPECT_EQ(made->isAnalyser(), id == 41201);
             EXPECT_EQ(made->isGenerator(), id == 41202);
         }
+}
+
+TEST_F(Pages, TheOtnTraceAndTcmPagesAreMadeForEachPort)
+{
+    Open(1);
+    for (int port : {0, 1}) {
+        SCOPED_TRACE(port);
+        auto trace = Make(42004, port);
+        EXPECT_NE(dynamic_cast<const COtnTraceSetup*>(trace.get()), nullptr);
+        auto tcm = Make(42008, port);
+        EXPECT_NE(dynamic_cast<const COtnTcmSetup*>(tcm.get()), nullptr);
+    }
 }
 
 TEST_F(Pages, ToolsMenusAreMadeWithTheirNameAndPort)

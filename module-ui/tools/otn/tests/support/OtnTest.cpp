@@ -10,6 +10,8 @@
 #include "kit/testing.h"
 #include "module-ui/tools/otn/CBrennOtnTools.h"
 #include "module-ui/tools/otn/COtnOverheadPages.h"
+#include "module-ui/tools/otn/COtnTcmSetup.h"
+#include "module-ui/tools/otn/COtnTraceSetup.h"
 
 namespace otntest {
 
@@ -19,6 +21,8 @@ CMainPage* COtnFrame::allocMainPage(int pageId, void* params)
     case 41118: return new CBrennOtnTools("home otn tools", port);
     case 42001: return new COtnAnalysis(port);
     case 42002: return new COtnGeneration(port);
+    case 42004: return new COtnTraceSetup(port);
+    case 42008: return new COtnTcmSetup(port);
     default: return CTestFrame::allocMainPage(pageId, params);
     }
 }
