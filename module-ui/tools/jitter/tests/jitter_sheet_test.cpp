@@ -13,6 +13,7 @@
 
 #include "engine/blocks/generic/GenRxMeasure.h"
 #include "engine/blocks/generic/GenRxParams.h"
+#include "engine/core/AppEventManager.h"
 #include "engine/core/Parameter.h"
 #include "engine/core/StatusEvent.h"
 #include "engine/measure/AppTriggerManager.h"
@@ -356,27 +357,43 @@ TEST_F(JitterSheet, ALossOfSignalEndsTheMeasurementWithOneMessage)
     ASSERT_EQ(m_engine->Server().Control("poke 1 0x00"), "ok\n");
 }
 
-TEST_F(JitterSheet, TheSheetGoesWholeForBothPortsMeasuringOrStopped)
+// Both ports of the dual engine, each page measuring on its own port.
+class JitterSheetTwoPorts : public SetupFrame {
+protected:
+    JitterSheetTwoPorts() : SetupFrame(2, kJitterTestMode) {}
+    // Runs the port's queued status events until the switch reads `on`.
+    bool Switched(int port, bool on)
+    {
+        return PumpUntil([&] {
+            ppStatusEventQueue[port]->processEvents();
+            m_engine->Pass();
+            return ppJitterMeasParamMeasure[port]->Read(0) == on;
+        });
+    }
+};
+
+TEST_F(JitterSheetTwoPorts, TheSheetGoesWholeForBothPortsMeasuringOrStopped)
 {
     for (int port : {0, 1})
         for (bool measuring : {false, true}) {
             SCOPED_TRACE(testing::Message() << "port " << port << (measuring ? " measuring" : " stopped"));
             auto* sheet = new CJitterMeasSheet(port);
-            EXPECT_EQ(port == 1 ? 1 : 0, sheet->getPort());
+            EXPECT_EQ(port, sheet->getPort());
             ASSERT_EQ(1, sheet->createWindow(0, 0, 800, 480, 41211, m_frame, WS_VISIBLE, 0));
-            ASSERT_TRUE(BoxGone());
-            if (measuring && port == 0) {
+            ASSERT_TRUE(PumpUntil([&] { return m_frame->getPopupDialog(modesetup::POPUP_PLEASE_WAIT) == nullptr; }));
+            ASSERT_TRUE(ppParamJitterNormalMode[port]->Read(0)) << "the entry run";
+            if (measuring) {
                 sheet->onCommand(CJitterMeasSheet::ID_START, 0, nullptr);
-                m_engine->RunEvents();
-                ASSERT_TRUE(PumpUntil([&] { return ppJitterMeasParamMeasure[0]->Read(0); }));
+                ASSERT_TRUE(Switched(port, true));
+                kit_test_pump();
                 sheet->onTimer(CJitterMeasSheet::TIMER_REFRESH);
             }
             sheet->destroyWindow(0);
             delete sheet;
             kit_test_pump();
-            if (measuring && port == 0) {
-                ppJitterMeasStatusTrigStop[0]->FireEvent();
-                m_engine->RunEvents();
+            if (measuring) {
+                ppJitterMeasStatusTrigStop[port]->FireEvent();
+                ASSERT_TRUE(Switched(port, false));
             }
         }
 }
