@@ -2,7 +2,9 @@
 // (STM-1 optical, the in-process stand-in): the entry and close runs of the
 // setup thread, Start and Stop through the engine's events with the buttons
 // following the switch, the abort and close popups, the refresh while
-// measuring, and the setup rows of the line rate in use.
+// measuring, the setup rows of the line rate in use, the result boxes'
+// colours by the filter band's limit, the end by loss of signal, and the
+// page made and deleted on either port of the dual engine.
 #include "module-ui/tools/jitter/CGuiFloatPassResult.h"
 #include "module-ui/tools/jitter/CJitterGraph.h"
 #include "module-ui/tools/jitter/CJitterMeasSheet.h"

@@ -3,7 +3,8 @@
 // thread, the setup grid shows the Duration row only in the timed mode and
 // only the active rate's save entries, the rate and file name only while
 // saving, and the 1.5 Mbit/s reference's termination choices write the
-// engine's TERM, MON and HIZ.
+// engine's TERM, MON and HIZ; the page made and deleted on either port of
+// the dual engine, measuring or stopped.
 #include "engine/blocks/generic/GenRxMeasure.h"
 #include "engine/blocks/generic/GenRxParams.h"
 #include "engine/blocks/generic/GenTxParams.h"
