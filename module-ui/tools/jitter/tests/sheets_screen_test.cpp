@@ -94,13 +94,6 @@ protected:
         ClientToScreen(w->getHwnd(), &right, &bottom);
         return RECT{left, top, right, bottom};
     }
-    // The window's client origin on the screen.
-    static POINT Origin(CWnd* w)
-    {
-        int x = 0, y = 0;
-        ClientToScreen(w->getHwnd(), &x, &y);
-        return POINT{x, y};
-    }
     static bool PumpUntil(const std::function<bool()>& done) { return widgetstest::PumpUntil(done); }
 
     guitest::CScreenSession m_screen{3, 800, 480};
@@ -138,10 +131,10 @@ TEST_F(SheetScreen, TheJitterPageWithAWrappedSweepAndTheNewestColumnRed)
     graph->invalidateRect(nullptr, 0, 0);
     const CShot shot = Shot();
 
-    const POINT g = Origin(graph);
-    const int y0 = g.y + H + 20;
+    const RECT g = OnScreen(graph);
+    const int y0 = g.top + H + 20;
     const int low = H * 2 / 10, high = H * 8 / 10;  // 36 and 144 pixels
-    const auto column = [&](int i, int y) { return shot.at(g.x + 51 + i, y); };
+    const auto column = [&](int i, int y) { return shot.at(g.left + 51 + i, y); };
     // The engine's list keeps its last values only: the oldest columns of
     // the previous sweep read 0 and show the one-pixel mark.
     const unsigned capacity = ppResultJitterMeasList[0]->getCapacity();
@@ -171,9 +164,9 @@ TEST_F(SheetScreen, TheJitterPageWithAWrappedSweepAndTheNewestColumnRed)
         EXPECT_EQ(rgbOf(PIXEL_black), column(3, y0 - 2));
     }
     // The bar of the maximum, 10 wide at x 5.
-    const RECT bar{g.x + 5, y0 - high + 1, g.x + 15, y0};
+    const RECT bar{g.left + 5, y0 - high + 1, g.left + 15, y0};
     EXPECT_EQ(0, shot.countOther(bar, rgbOf(PIXEL_red)));
-    EXPECT_EQ(rgbOf(PIXEL_black), shot.at(g.x + 10, y0 - high - 2));
+    EXPECT_EQ(rgbOf(PIXEL_black), shot.at(g.left + 10, y0 - high - 2));
 
     // Current beyond the limit, the maximum within.
     const struct {
@@ -183,8 +176,8 @@ TEST_F(SheetScreen, TheJitterPageWithAWrappedSweepAndTheNewestColumnRed)
     for (const auto& b : boxes) {
         SCOPED_TRACE(b.i);
         auto* w = static_cast<CGuiResult*>(sheet->getResult(b.i));
-        const POINT o = Origin(w);
-        EXPECT_EQ(rgbOf(b.box), shot.at(o.x + w->getLabelWidth() + 2, o.y + 3));
+        const RECT o = OnScreen(w);
+        EXPECT_EQ(rgbOf(b.box), shot.at(o.left + w->getLabelWidth() + 2, o.top + 3));
     }
 
     sheet->onCommand(CJitterMeasSheet::ID_STOP, 0, nullptr);
