@@ -30,6 +30,7 @@ public:
 
     int onPaint(CDC* dc) override;
     bool isEditable() const { return m_bEditable; }
+    const char* getTitle() const { return m_pTitle; }
 
     // Bits 1 and 0, most significant first.
     static void binaryDigits(uint8_t value, char out[3]);

@@ -21,6 +21,7 @@ public:
 
     int onCreateChild() override;
     int onPaint(CDC* dc) override;
+    const char* getTitle() const { return m_pTitle; }
 
 protected:
     // The value and decode fields for a byte; "**" and "Unknown" when not `valid`.
