@@ -36,7 +36,7 @@ COtnFtflResultBox::COtnFtflResultBox(const char* title, CUint8Result* forward, C
 
 int COtnFtflResultBox::onCreateChild()
 {
-    return otnbox::createControls(this, otnbox::kFtflResult, m_pTitle, false);
+    return otnbox::createControls(this, otnbox::kFtflResult, m_pTitle, m_bEditable);
 }
 
 void COtnFtflResultBox::show(CUint8Result* result, int valueId, int textId)
@@ -71,7 +71,7 @@ COtnFtflParamBox::COtnFtflParamBox(const char* title, CUint8Parameter* forward, 
 
 int COtnFtflParamBox::onCreateChild()
 {
-    return otnbox::createControls(this, otnbox::kFtflParam, m_pTitle, true);
+    return otnbox::createControls(this, otnbox::kFtflParam, m_pTitle, m_bEditable);
 }
 
 void COtnFtflParamBox::show(CUint8Parameter* parameter, int valueId, int listId)
