@@ -47,13 +47,7 @@ protected:
             m_box->destroyWindow(0);
         m_box.reset();
     }
-    std::string Caption(int id)
-    {
-        char text[80] = "?";
-        if (m_box->getChildCaption(id, text, sizeof text) != 0)
-            return "(no child)";
-        return text;
-    }
+    std::string Caption(int id) { return otntest::BoxCaption(m_box.get(), id); }
     bool Disabled(int id)
     {
         CWnd* child = m_box->getChild(id);

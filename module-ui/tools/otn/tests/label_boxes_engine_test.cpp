@@ -63,14 +63,7 @@ protected:
         ASSERT_EQ(1, m_label->createWindow(0, 0, 656, 352, COtnLabelSetup::PAGE_ID, m_frame, WS_VISIBLE, 0));
         kit_test_pump();
     }
-    COpuLabelGrid* Grid(bool rx)
-    {
-        COpuLabelGrid* grid = m_label->getTabs()->getGrid(rx ? 1 : 0);
-        if (grid && grid->getHwnd() == HWND_INVALID)
-            m_label->getTabs()->onTabChangeNotify(COpuLabelTab::SHEET_ID + (rx ? 1 : 0), 0);
-        kit_test_pump();
-        return grid;
-    }
+    COpuLabelGrid* Grid(bool rx) { return otntest::ShownGrid(*m_label, rx); }
     // The Label row's text and the Decode row's item.
     std::string Number(bool rx)
     {
@@ -93,12 +86,7 @@ protected:
         ASSERT_EQ(1, box->createWindow(0, 0, 400, 300, id, m_frame, WS_VISIBLE, 0));
         kit_test_pump();
     }
-    std::string Caption(int id)
-    {
-        char text[80] = "?";
-        m_box->getChildCaption(id, text, sizeof text);
-        return text;
-    }
+    std::string Caption(int id) { return otntest::BoxCaption(m_box.get(), id); }
     std::string Control(const std::string& line)
     {
         std::string answer = m_engine->Server().Control(line);

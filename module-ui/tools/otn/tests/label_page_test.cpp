@@ -73,15 +73,7 @@ protected:
         m_label.reset();
         OtnFrame::TearDown();
     }
-    // The grid of a side, its tab selected as a tap on it would.
-    COpuLabelGrid* Grid(bool rx)
-    {
-        COpuLabelGrid* grid = m_label->getTabs()->getGrid(rx ? 1 : 0);
-        if (grid && grid->getHwnd() == HWND_INVALID)
-            m_label->getTabs()->onTabChangeNotify(COpuLabelTab::SHEET_ID + (rx ? 1 : 0), 0);
-        kit_test_pump();
-        return grid;
-    }
+    COpuLabelGrid* Grid(bool rx) { return otntest::ShownGrid(*m_label, rx); }
     CGuiLabelParameter* Decode(bool rx) { return dynamic_cast<CGuiLabelParameter*>(Grid(rx)->getRow(1)); }
     CGuiUint8Parameter* Number(bool rx) { return dynamic_cast<CGuiUint8Parameter*>(Grid(rx)->getRow(0)); }
     // A refresh as the frame sends it after a change.

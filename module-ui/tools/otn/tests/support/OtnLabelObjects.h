@@ -2,12 +2,15 @@
 // The OTN label page's and byte boxes' tests: the receive-side label objects
 // (expected label, PLM switch) beside the support's own, a rule that counts
 // the votes of the transactions on a parameter and refuses while told, and
-// the texts a combo box lists.
+// the texts a combo box lists; a side's grid of the label page and a box's
+// captions as the cases read them.
 
 #include "engine/blocks/otn/OtnRxParams.h"
 #include "engine/core/Parameter.h"
 #include "engine/core/Rule.h"
 #include "gui/framework/CComboBox.h"
+#include "kit/testing.h"
+#include "module-ui/tools/otn/COtnLabelSetup.h"
 #include "module-ui/tools/otn/tests/support/OtnTest.h"
 
 #include <memory>
@@ -95,6 +98,25 @@ inline int CurrentId(CComboBox* combo)
     if (!combo || combo->getCurItem(&id, &index) != 0)
         return -1;
     return id;
+}
+
+// The grid of a side of the page, its tab selected as a tap on it would.
+inline COpuLabelGrid* ShownGrid(COtnLabelSetup& page, bool rx)
+{
+    COpuLabelGrid* grid = page.getTabs()->getGrid(rx ? 1 : 0);
+    if (grid && grid->getHwnd() == HWND_INVALID)
+        page.getTabs()->onTabChangeNotify(COpuLabelTab::SHEET_ID + (rx ? 1 : 0), 0);
+    kit_test_pump();
+    return grid;
+}
+
+// A box's child caption; "(no child)" when it has none of that id.
+inline std::string BoxCaption(CMainPage* box, int id)
+{
+    char text[80] = "?";
+    if (box->getChildCaption(id, text, sizeof text) != 0)
+        return "(no child)";
+    return text;
 }
 
 }  // namespace otntest
