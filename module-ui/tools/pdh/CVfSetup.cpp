@@ -85,6 +85,19 @@ CGuiObject* makeNone(std::nullptr_t, const char*, int)
     return nullptr;
 }
 
+// A setup row's display as a names table: its entries, or none.
+template <size_t N>
+const char* const* namesOf(const char* (&table)[N], int& size)
+{
+    size = static_cast<int>(N);
+    return table;
+}
+const char* const* namesOf(int, int& size)
+{
+    size = 0;
+    return nullptr;
+}
+
 // ---- the result rows' widgets; null without the result ----
 
 CGuiObject* resultBinary(CUint8Result* r, CBoolParameter* shownWhile, std::nullptr_t, int, const char* label,
@@ -192,32 +205,16 @@ int CVfSetupGrid::onCommand(unsigned int id, unsigned int code, CWnd* sender)
 const char* const* CVfSetupGrid::names(bool e1, int slot, int* count)
 {
     fillNames();
-    int row = 1;
+    int size = 0;
     const char* const* table = nullptr;
-    size_t size = 0;
-#define VF_NAMES_OF_Enum(Table) (table = Table, size = std::size(Table))
-#define VF_NAMES_OF_Uint8(Display) (void)0
-#define VF_NAMES_OF_Uint32(Display) (void)0
-#define VF_NAMES_OF_Float(Display) (void)0
-#define VF_NAMES_OF_Bits(Display) (void)0
-#define VF_NAMES_OF_None(Display) (void)0
+    int row = 1;
 #define VF_SETUP_ROW(Label, E1Widget, E1Param, E1Display, Ds1Widget, Ds1Param, Ds1Display) \
-    if (row++ == slot) {                                                                   \
-        if (e1)                                                                            \
-            VF_NAMES_OF_##E1Widget(E1Display);                                             \
-        else                                                                               \
-            VF_NAMES_OF_##Ds1Widget(Ds1Display);                                           \
-    }
+    if (row++ == slot)                                                                     \
+        table = e1 ? namesOf(E1Display, size) : namesOf(Ds1Display, size);
 #include "module-ui/tools/pdh/VfSetupRows.def"
 #undef VF_SETUP_ROW
-#undef VF_NAMES_OF_Enum
-#undef VF_NAMES_OF_Uint8
-#undef VF_NAMES_OF_Uint32
-#undef VF_NAMES_OF_Float
-#undef VF_NAMES_OF_Bits
-#undef VF_NAMES_OF_None
     if (count)
-        *count = table ? static_cast<int>(size) : 0;
+        *count = size;
     return table;
 }
 
