@@ -126,7 +126,12 @@ TEST_F(VfPage, EachFormHasItsRows)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         ASSERT_TRUE(Line(c.line)) << m_engine->Refusal();
+        std::fflush(stdout);
+        ::testing::internal::CaptureStdout();
         CVfSetup page(0, c.e1);
+        std::fflush(stdout);
+        EXPECT_EQ(::testing::internal::GetCapturedStdout().find("Evil Parameter"), std::string::npos)
+            << "every slot is filled";
         for (int slot = 0; slot < CVfSetupGrid::ROWS; ++slot) {
             SCOPED_TRACE("setup slot " + std::to_string(slot));
             CGuiObject* row = page.getSetupGrid().getRow(slot);
