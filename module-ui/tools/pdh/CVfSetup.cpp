@@ -30,6 +30,22 @@ using namespace pdhtools;
 
 namespace {
 
+// Refilled for every grid: the string-table names follow the language switch.
+#define VF_NAMES(Table, ...) const char* Table[countOf(__VA_ARGS__)];
+#include "module-ui/tools/pdh/VfNames.def"
+#undef VF_NAMES
+
+void fillNames()
+{
+#define VF_NAMES(Table, ...)                                  \
+    {                                                         \
+        const char* const names[] = {__VA_ARGS__};            \
+        std::copy(std::begin(names), std::end(names), Table); \
+    }
+#include "module-ui/tools/pdh/VfNames.def"
+#undef VF_NAMES
+}
+
 constexpr int kPleaseWaitFlags = 0x10;
 constexpr std::nullptr_t NONE = nullptr;
 
@@ -41,21 +57,6 @@ T* at(T* const* array, int port)
 std::nullptr_t at(std::nullptr_t, int)
 {
     return nullptr;
-}
-
-// Refilled for every grid: the string-table names follow the language switch.
-#define VF_NAMES(Table, ...) const char* Table[countOf(__VA_ARGS__)];
-#include "module-ui/tools/pdh/VfNames.def"
-#undef VF_NAMES
-
-void fillNames(){
-#define VF_NAMES(Table, ...)                                  \
-    {                                                         \
-        const char* const names[] = {__VA_ARGS__};            \
-        std::copy(std::begin(names), std::end(names), Table); \
-    }
-#include "module-ui/tools/pdh/VfNames.def"
-#undef VF_NAMES
 }
 
 // ---- the setup rows' widgets; null without the parameter ----
