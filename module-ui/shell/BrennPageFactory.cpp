@@ -40,6 +40,7 @@
 #include "module-ui/tools/pdh/CE1FramedPage.h"
 #include "module-ui/tools/pdh/CE1LoopPage.h"
 #include "module-ui/tools/pdh/CFeacSetup.h"
+#include "module-ui/tools/pdh/CVfSetup.h"
 #include "module-ui/tools/sdh/BrennSdhToolsMenus.h"
 #include "module-ui/tools/sdh/CLabelSetup.h"
 #include "module-ui/tools/sdh/CPointerSetup.h"
