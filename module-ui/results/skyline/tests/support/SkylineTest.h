@@ -14,6 +14,7 @@
 #include "module-ui/widgets/tests/support/WidgetsTest.h"
 
 #include <cstddef>
+#include <deque>
 #include <functional>
 #include <initializer_list>
 #include <string>
@@ -58,7 +59,7 @@ private:
     CErrorLogger m_logger;
     CParamManager m_manager{nullptr, &m_logger};
     CResultManager m_results;
-    std::vector<std::string> m_names;
+    std::deque<std::string> m_names;  // stable: the results keep the names
     std::vector<std::function<void()>> m_restore;
     std::vector<std::pair<int, CBoolParameter*>> m_flags;
     std::vector<std::pair<int, std::function<void()>>> m_clear;
