@@ -13,15 +13,21 @@
 
 #include "engine/blocks/bert/BertRxMeasure.h"
 #include "engine/blocks/bert/BertRxParams.h"
+#include "engine/blocks/ecarrier/E1RxMeasure.h"
 #include "engine/blocks/ecarrier/E1RxParams.h"
+#include "engine/blocks/ecarrier/ERxMeasure.h"
 #include "engine/blocks/ecarrier/ERxParams.h"
 #include "engine/blocks/generic/GenRxMeasure.h"
 #include "engine/blocks/generic/GenRxParams.h"
+#include "engine/blocks/otn/OtnRxMeasure.h"
 #include "engine/blocks/otn/OtnRxParams.h"
+#include "engine/blocks/path/HPathRxMeasure.h"
 #include "engine/blocks/path/LPathRxMeasure.h"
 #include "engine/blocks/path/LPathRxParams.h"
 #include "engine/blocks/section/SohRxMeasure.h"
+#include "engine/blocks/tcarrier/Ds1RxMeasure.h"
 #include "engine/blocks/tcarrier/Ds1RxParams.h"
+#include "engine/blocks/tcarrier/Ds3RxMeasure.h"
 #include "engine/blocks/tcarrier/Ds3RxParams.h"
 #include "gui/framework/UiCodes.h"
 #include "module-ui/results/layers/LayerRows.h"
@@ -316,6 +322,132 @@ TEST_F(SkylineSheet, ATapOnEveryBarOfAFullSkylinePostsItsTarget)
     quiet->getBar(0, 0)->onLeftButtonDown(0, 3, 3);
     pump();
     EXPECT_TRUE(taken().empty());
+}
+
+TEST_F(SkylineSheet, EachBarReadsItsOwnResults)
+{
+    // Column (in table order), position, current, alarm seconds or error count.
+    struct SBinding {
+        int column, position;
+        CBoolResult** current;
+        CUint32Result** seconds;
+        CUint64Result** count;
+    } bindings[] = {
+        {0, 0, ppResultOtuLofCur, ppResultOtuLofCnt, nullptr},
+        {0, 1, ppResultOtuOofCur, ppResultOtuOofCnt, nullptr},
+        {0, 2, ppResultOtuLomCur, ppResultOtuLomCnt, nullptr},
+        {0, 3, ppResultOtuOomCur, ppResultOtuOomCnt, nullptr},
+        {0, 4, ppResultOtuAisCur, ppResultOtuAisCnt, nullptr},
+        {0, 5, ppResultOtuIaeCur, ppResultOtuIaeCnt, nullptr},
+        {0, 6, ppResultOtuBdiCur, ppResultOtuBdiCnt, nullptr},
+        {0, 7, ppResultOtuBiaeCur, ppResultOtuBiaeCnt, nullptr},
+        {0, 8, ppResultOtuTimCur, ppResultOtuTimCnt, nullptr},
+        {1, 0, ppResultOtuFasErrCur, nullptr, ppResultOtuFasErrCnt},
+        {1, 1, ppResultOtuMFasErrCur, nullptr, ppResultOtuMFasErrCnt},
+        {1, 2, ppResultOtuBipErrCur, nullptr, ppResultOtuBipErrCnt},
+        {1, 3, ppResultOtuBeiErrCur, nullptr, ppResultOtuBeiErrCnt},
+        {1, 4, ppResultOtuCorFecErrCur, nullptr, ppResultOtuCorFecErrCnt},
+        {1, 5, ppResultOtuUncorFecErrCur, nullptr, ppResultOtuUncorFecErrCnt},
+        {2, 0, ppResultOduAisCur, ppResultOduAisCnt, nullptr},
+        {2, 1, ppResultOduOciCur, ppResultOduOciCnt, nullptr},
+        {2, 2, ppResultOduLckCur, ppResultOduLckCnt, nullptr},
+        {2, 3, ppResultOduBdiCur, ppResultOduBdiCnt, nullptr},
+        {2, 4, ppResultOduTimCur, ppResultOduTimCnt, nullptr},
+        {2, 5, ppResultOpuPlmCur, ppResultOpuPlmCnt, nullptr},
+        {2, 6, ppResultOduBipErrCur, nullptr, ppResultOduBipErrCnt},
+        {2, 7, ppResultOduBeiErrCur, nullptr, ppResultOduBeiErrCnt},
+        {3, 0, ppResultSdhLofCur, ppResultSdhLofCnt, nullptr},
+        {3, 1, ppResultCodeErrCur, nullptr, ppResultCodeErrCnt},
+        {3, 2, ppResultSdhFasErrCur, nullptr, ppResultSdhFasErrCnt},
+        {3, 3, ppResultSdhRsTimCur, ppResultSdhRsTimCnt, nullptr},
+        {3, 4, ppResultSdhOofCur, ppResultSdhOofCnt, nullptr},
+        {3, 5, ppResultSdhB1ErrCur, nullptr, ppResultSdhB1ErrCnt},
+        {4, 0, ppResultSdhMsAisCur, ppResultSdhMsAisCnt, nullptr},
+        {4, 1, ppResultSdhMsRdiCur, ppResultSdhMsRdiCnt, nullptr},
+        {4, 2, ppResultSdhB2ErrCur, nullptr, ppResultSdhB2ErrCnt},
+        {4, 3, ppResultSdhMsReiErrCur, nullptr, ppResultSdhMsReiErrCnt},
+        {5, 0, ppResultSdhAuAisCur, ppResultSdhAuAisCnt, nullptr},
+        {5, 1, ppResultSdhAuLopCur, ppResultSdhAuLopCnt, nullptr},
+        {6, 0, ppResultSdhHpUneqCur, ppResultSdhHpUneqCnt, nullptr},
+        {6, 1, ppResultSdhHpRdiCur, ppResultSdhHpRdiCnt, nullptr},
+        {6, 2, ppResultSdhHpTimCur, ppResultSdhHpTimCnt, nullptr},
+        {6, 3, ppResultSdhHpPlmCur, ppResultSdhHpPlmCnt, nullptr},
+        {6, 4, ppResultSdhB3ErrCur, nullptr, ppResultSdhB3ErrCnt},
+        {6, 5, ppResultSdhHpReiErrCur, nullptr, ppResultSdhHpReiErrCnt},
+        {7, 0, ppResultSdhTuAisCur, ppResultSdhTuAisCnt, nullptr},
+        {7, 1, ppResultSdhTuLopCur, ppResultSdhTuLopCnt, nullptr},
+        {7, 2, ppResultSdhTuLomCur, ppResultSdhTuLomCnt, nullptr},
+        {8, 0, ppResultSdhLpUneqCur, ppResultSdhLpUneqCnt, nullptr},
+        {8, 1, ppResultSdhLpRdiCur, ppResultSdhLpRdiCnt, nullptr},
+        {8, 2, ppResultSdhLpRfiCur, ppResultSdhLpRfiCnt, nullptr},
+        {8, 3, ppResultSdhLpTimCur, ppResultSdhLpTimCnt, nullptr},
+        {8, 4, ppResultSdhLpPlmCur, ppResultSdhLpPlmCnt, nullptr},
+        {8, 5, ppResultSdhLpBipErrCur, nullptr, ppResultSdhLpBipErrCnt},
+        {8, 6, ppResultSdhLpBipErrCur, nullptr, ppResultSdhLpBipErrCnt},
+        {8, 7, ppResultSdhLpReiErrCur, nullptr, ppResultSdhLpReiErrCnt},
+        {9, 0, ppResultLosCur, ppResultLosCnt, nullptr},
+        {9, 1, ppResult140MAisCur, ppResult140MAisCnt, nullptr},
+        {9, 2, ppResult140MLofCur, ppResult140MLofCnt, nullptr},
+        {9, 3, ppResult140MFasErrCur, nullptr, ppResult140MFasErrCnt},
+        {9, 4, ppResult140MRdiCur, ppResult140MRdiCnt, nullptr},
+        {10, 0, ppResultLosCur, ppResultLosCnt, nullptr},
+        {10, 1, ppResult34MAisCur, ppResult34MAisCnt, nullptr},
+        {10, 2, ppResult34MLofCur, ppResult34MLofCnt, nullptr},
+        {10, 3, ppResultCodeErrCur, nullptr, ppResultCodeErrCnt},
+        {10, 4, ppResult34MFasErrCur, nullptr, ppResult34MFasErrCnt},
+        {10, 5, ppResult34MRdiCur, ppResult34MRdiCnt, nullptr},
+        {11, 0, ppResultLosCur, ppResultLosCnt, nullptr},
+        {11, 1, ppResult8MAisCur, ppResult8MAisCnt, nullptr},
+        {11, 2, ppResult8MLofCur, ppResult8MLofCnt, nullptr},
+        {11, 3, ppResultCodeErrCur, nullptr, ppResultCodeErrCnt},
+        {11, 4, ppResult8MFasErrCur, nullptr, ppResult8MFasErrCnt},
+        {11, 5, ppResult8MRdiCur, ppResult8MRdiCnt, nullptr},
+        {12, 0, ppResultLosCur, ppResultLosCnt, nullptr},
+        {12, 1, ppResult2MAisCur, ppResult2MAisCnt, nullptr},
+        {12, 2, ppResult2MLofCur, ppResult2MLofCnt, nullptr},
+        {12, 3, ppResult2MLomfCur, ppResult2MLomfCnt, nullptr},
+        {12, 4, ppResultCodeErrCur, nullptr, ppResultCodeErrCnt},
+        {12, 5, ppResult2MFasErrCur, nullptr, ppResult2MFasErrCnt},
+        {12, 6, ppResult2MRdiCur, ppResult2MRdiCnt, nullptr},
+        {12, 7, ppResult2MCrcErrCur, nullptr, ppResult2MCrcErrCnt},
+        {12, 8, ppResult2MReiErrCur, nullptr, ppResult2MReiErrCnt},
+        {13, 0, ppResultLosCur, ppResultLosCnt, nullptr},
+        {13, 1, ppResult45MAisCur, ppResult45MAisCnt, nullptr},
+        {13, 2, ppResult45MLofCur, ppResult45MLofCnt, nullptr},
+        {13, 3, ppResult45MOofCur, ppResult45MOofCnt, nullptr},
+        {13, 4, ppResultCodeErrCur, nullptr, ppResultCodeErrCnt},
+        {13, 5, ppResult45MFasErrCur, nullptr, ppResult45MFasErrCnt},
+        {13, 6, ppResult45MCParErrCur, nullptr, ppResult45MCParErrCnt},
+        {13, 7, ppResult45MParErrCur, nullptr, ppResult45MParErrCnt},
+        {13, 8, ppResult45MReiErrCur, nullptr, ppResult45MReiErrCnt},
+        {14, 0, ppResultLosCur, ppResultLosCnt, nullptr},
+        {14, 1, ppResult1M5AisCur, ppResult1M5AisCnt, nullptr},
+        {14, 2, ppResult1M5LofCur, ppResult1M5LofCnt, nullptr},
+        {14, 3, ppResult1M5YellCur, ppResult1M5YellCnt, nullptr},
+        {14, 4, ppResultCodeErrCur, nullptr, ppResultCodeErrCnt},
+        {14, 5, ppResult1M5FasErrCur, nullptr, ppResult1M5FasErrCnt},
+        {14, 6, ppResult1M5CrcErrCur, nullptr, ppResult1M5CrcErrCnt},
+        {15, 0, ppResultLssCur, ppResultLssCnt, nullptr},
+        {15, 1, ppResultBitCur, nullptr, ppResultBitErr},
+    };
+    Full();
+    auto page0 = Make(0), page1 = Make(1);
+    for (const SBinding& b : bindings) {
+        SCOPED_TRACE(std::string(kColumns[b.column].sdh) + " " + kColumns[b.column].labels[b.position]);
+        CSkylineBox* bar = (b.column < 10 ? page0 : page1)->getBar(b.column % 10, b.position);
+        ASSERT_NE(nullptr, bar);
+        m_objects.Clear();
+        EXPECT_EQ(1, bar->getCurrentState());
+        b.current[0]->Write(true, 0);
+        EXPECT_EQ(3, bar->getCurrentState()) << "present now";
+        m_objects.Clear();
+        if (b.seconds)
+            b.seconds[0]->Write(1, 0);
+        else
+            b.count[0]->Write(1, 0);
+        EXPECT_EQ(2, bar->getCurrentState()) << "seen earlier";
+    }
+    m_objects.Clear();
 }
 
 TEST_F(SkylineSheet, EachBarShowsWhileItsOwnParameterHolds)
