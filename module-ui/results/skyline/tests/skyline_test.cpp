@@ -450,6 +450,128 @@ TEST_F(SkylineSheet, EachBarReadsItsOwnResults)
     m_objects.Clear();
 }
 
+TEST_F(SkylineSheet, EachBarIsValidWhileItsOwnParameterHolds)
+{
+    // Column (in table order), position, the bar's parameter (none: always).
+    const struct {
+        int column, position;
+        CBoolParameter** validity;
+    } bars[] = {
+        {0, 0, nullptr},
+        {0, 1, nullptr},
+        {0, 2, nullptr},
+        {0, 3, nullptr},
+        {0, 4, nullptr},
+        {0, 5, nullptr},
+        {0, 6, nullptr},
+        {0, 7, nullptr},
+        {0, 8, nullptr},
+        {1, 0, nullptr},
+        {1, 1, nullptr},
+        {1, 2, nullptr},
+        {1, 3, nullptr},
+        {1, 4, ppParamRxOtnFec},
+        {1, 5, ppParamRxOtnFec},
+        {2, 0, nullptr},
+        {2, 1, nullptr},
+        {2, 2, nullptr},
+        {2, 3, nullptr},
+        {2, 4, nullptr},
+        {2, 5, nullptr},
+        {2, 6, nullptr},
+        {2, 7, nullptr},
+        {3, 0, nullptr},
+        {3, 1, ppParamRxSdhStm0e},
+        {3, 2, nullptr},
+        {3, 3, nullptr},
+        {3, 4, nullptr},
+        {3, 5, nullptr},
+        {4, 0, nullptr},
+        {4, 1, nullptr},
+        {4, 2, nullptr},
+        {4, 3, nullptr},
+        {5, 0, nullptr},
+        {5, 1, nullptr},
+        {6, 0, nullptr},
+        {6, 1, nullptr},
+        {6, 2, nullptr},
+        {6, 3, nullptr},
+        {6, 4, nullptr},
+        {6, 5, nullptr},
+        {7, 0, nullptr},
+        {7, 1, nullptr},
+        {7, 2, ppParamRxSdhContainsLom},
+        {8, 0, nullptr},
+        {8, 1, nullptr},
+        {8, 2, ppParamRxSdhContainsLom},
+        {8, 3, nullptr},
+        {8, 4, nullptr},
+        {8, 5, ppParamRxSdhTu3},
+        {8, 6, ppParamRxSdhContainsLom},
+        {8, 7, nullptr},
+        {9, 0, ppParamRx140mLine},
+        {9, 1, nullptr},
+        {9, 2, ppParamRx140MFramed},
+        {9, 3, ppParamRx140MFramed},
+        {9, 4, ppParamRx140MFramed},
+        {10, 0, ppParamRx34mLine},
+        {10, 1, nullptr},
+        {10, 2, ppParamRx34MFramed},
+        {10, 3, ppParamRx34mLine},
+        {10, 4, ppParamRx34MFramed},
+        {10, 5, ppParamRx34MFramed},
+        {11, 0, ppParamRx8mLine},
+        {11, 1, nullptr},
+        {11, 2, ppParamRx8MFramed},
+        {11, 3, ppParamRx8mLine},
+        {11, 4, ppParamRx8MFramed},
+        {11, 5, ppParamRx8MFramed},
+        {12, 0, ppParamRx2mLine},
+        {12, 1, nullptr},
+        {12, 2, ppParamRx2MFramed},
+        {12, 3, ppParamRx2MCrc},
+        {12, 4, ppParamRx2mLine},
+        {12, 5, ppParamRx2MFramed},
+        {12, 6, ppParamRx2MFramed},
+        {12, 7, ppParamRx2MCrc},
+        {12, 8, ppParamRx2MCrc},
+        {13, 0, ppParamRx45mLine},
+        {13, 1, ppParamRx45MFramed},
+        {13, 2, ppParamRx45MFramed},
+        {13, 3, ppParamRx45MFramed},
+        {13, 4, ppParamRx45mLine},
+        {13, 5, ppParamRx45MFramed},
+        {13, 6, ppParamRx45MCBit},
+        {13, 7, ppParamRx45MFramed},
+        {13, 8, ppParamRx45MCBit},
+        {14, 0, ppParamRx1m5Line},
+        {14, 1, nullptr},
+        {14, 2, ppParamRx1M5Framed},
+        {14, 3, ppParamRx1M5Framed},
+        {14, 4, ppParamRx1m5Line},
+        {14, 5, ppParamRx1M5Framed},
+        {14, 6, ppParamRx1M5Crc},
+        {15, 0, nullptr},
+        {15, 1, nullptr},
+    };
+    Full();
+    auto page0 = Make(0), page1 = Make(1);
+    for (const auto& b : bars) {
+        SCOPED_TRACE(std::string(kColumns[b.column].sdh) + " " + kColumns[b.column].labels[b.position]);
+        CSkylineBox* bar = (b.column < 10 ? page0 : page1)->getBar(b.column % 10, b.position);
+        ASSERT_NE(nullptr, bar);
+        EXPECT_TRUE(bar->isValid());
+        if (!b.validity)
+            continue;
+        ASSERT_TRUE(m_objects.Set(b.validity, false));
+        EXPECT_FALSE(bar->isValid());
+        ASSERT_TRUE(m_objects.Set(b.validity, true));
+    }
+    // A bar without parameter stays valid whatever the others read.
+    m_objects.SetAll(false);
+    EXPECT_TRUE(page0->getBar(3, 0)->isValid()) << "RS LOF";
+}
+
 TEST_F(SkylineSheet, EachBarShowsWhileItsOwnParameterHolds)
 {
     struct SCase {
