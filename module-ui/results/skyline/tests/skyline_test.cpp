@@ -30,7 +30,6 @@
 #include "engine/blocks/tcarrier/Ds3RxMeasure.h"
 #include "engine/blocks/tcarrier/Ds3RxParams.h"
 #include "gui/framework/UiCodes.h"
-#include "module-ui/results/layers/LayerRows.h"
 
 #include <gtest/gtest.h>
 
