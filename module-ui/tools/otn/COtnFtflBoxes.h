@@ -30,6 +30,7 @@ public:
 
     int onPaint(CDC* dc) override;
     bool isEditable() const { return m_bEditable; }
+    using CMainPage::getTitle;
     const char* getTitle() const { return m_pTitle; }
 
     // Bits 1 and 0, most significant first.

@@ -21,6 +21,7 @@ public:
 
     int onCreateChild() override;
     int onPaint(CDC* dc) override;
+    using CMainPage::getTitle;
     const char* getTitle() const { return m_pTitle; }
 
 protected:

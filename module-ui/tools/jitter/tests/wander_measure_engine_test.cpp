@@ -36,8 +36,7 @@ using namespace modesetuptest;
 namespace {
 
 constexpr int kJitterTestMode = 3;
-// The SDH rate's save switch and file name among the setup entries.
-constexpr int kSdhSave = 21;
+// The SDH rate's file name among the setup entries.
 constexpr int kSdhFileName = 23;
 // The result entries: ET, then Current TIE.
 constexpr int kElapsed = 0, kCurrentTie = 1;
