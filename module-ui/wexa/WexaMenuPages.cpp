@@ -21,10 +21,10 @@ const char* const kMeasuringText = "A measurement is already in progress, Please
 const char* const kInvalidText = "Not a valid Configuration";
 const char* const kStopText = "A measurement is already in progress, Stop?";
 
-RECT buttonCell(const RECT& client, int w, int h, int column, int row)
+RECT buttonCell(const RECT& client, int w, int h, int column, int row, int rows)
 {
     const int q = (client.right - client.left - 2 * w) / 4;
-    const int g = (client.bottom - client.top - 4 * h) / 8;
+    const int g = (client.bottom - client.top - rows * h) / (2 * rows);
     const int x = column == 0 ? client.left + q : client.left + 3 * q + w;
     const int y = client.top + (2 * row + 1) * g + row * h;
     return RECT{x, y, x + w, y + h};

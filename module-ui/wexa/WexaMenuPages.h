@@ -12,8 +12,8 @@ namespace wexa {
 constexpr int MAIN_BUTTON_WIDTH = 240;
 constexpr int MAIN_BUTTON_HEIGHT = 80;
 constexpr int POPUP_ERROR = 43000;
-// The cell (column 0 or 1, row 0 to 3) of a client area, buttons w x h.
-RECT buttonCell(const RECT& client, int w, int h, int column, int row);
+// The cell (column 0 or 1, row 0 to rows - 1) of a client area, buttons w x h.
+RECT buttonCell(const RECT& client, int w, int h, int column, int row, int rows = 4);
 // The texts of the error boxes.
 extern const char* const kMeasuringText;
 extern const char* const kInvalidText;

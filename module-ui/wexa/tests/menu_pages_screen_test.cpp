@@ -15,6 +15,7 @@
 #include "module-ui/aux-pages/BrennUiScheme.h"
 #include "module-ui/wexa/WexaMenuPages.h"
 #include "module-ui/wexa/WexaSetupThreads.h"
+#include "module-ui/wexa/WexaToolsPages.h"
 #include "module-ui/wexa/tests/support/WexaTest.h"
 #include "module-ui/widgets/CGuiObject.h"
 #include "module-ui/widgets/tests/support/PumpUntil.h"
@@ -36,6 +37,8 @@ namespace {
 const char* const kAlarmErr = "MAIN_BRENN_ALARMERR_ntb.png";
 const char* const kResults = "MAIN_BRENN_RESULTS_ntb.png";
 const char* const kSetup = "MAIN_Setup_ntb.png";
+const char* const kSdh = "MAIN_BRENN_SDH_ntb.png";
+const char* const kPdh = "MAIN_BRENN_PDH_ntb.png";
 
 // A button as the page should show it, on the grid of a 640 x 480 client
 // area with 240 x 80 buttons.
@@ -49,6 +52,8 @@ struct SExpected {
 };
 const int kColumnX[] = {40, 360};
 const int kRowY[] = {20, 140, 260, 380};
+// Five rows: g = (480 - 400) / 10 = 8, a row every 2g + 80.
+const int kRowY5[] = {8, 104, 200, 296, 392};
 
 const std::vector<SExpected> kHome = {
     {41151, "DS1", 0, 0, 0x08000000, kAlarmErr, 0x07E0},
@@ -82,6 +87,31 @@ const std::vector<SExpected> kSonet = {
     {41183, "Manual Results", 0, 3, 0x08000000, kResults, 0xFC00},
 };
 
+// The tools pages (the emulation button without the bit 0x2).
+const std::vector<SExpected> kDs1Tools = {
+    {41401, "DS1 Pulse Mask", 0, 0, 0x08000002, kAlarmErr, 0x07E0},
+    {41409, "DS1 VF Tasks", 1, 0, 0x08000002, kPdh, 0xFFE0},
+    {41406, "DS1 RX Data", 0, 1, 0x08000002, kAlarmErr, 0xF800},
+    {41164, "CSU/NIU Emulation", 1, 1, 0x08000000, kSetup, 0x07FF},
+    {41405, "Round Trip Delay", 0, 2, 0x08000002, kAlarmErr, 0x001F},
+};
+const std::vector<SExpected> kDs3Tools = {
+    {41404, "DS3 Pulse Mask", 0, 0, 0x08000002, kAlarmErr, 0x07E0},
+    {41403, "FEAC Tasks", 0, 1, 0x08000002, kAlarmErr, 0xF800},
+    {41405, "Round Trip Delay", 0, 2, 0x08000002, kAlarmErr, 0x001F},
+};
+const std::vector<SExpected> kSonetTools = {
+    {41201, "Overhead Analyzer", 0, 0, 0x08000002, kSdh, 0x07E0},
+    {41202, "Overhead Generator", 1, 0, 0x08000002, kSdh, 0x8010},
+    {41203, "Pointer Tasks", 0, 1, 0x08000002, kSdh, 0xFC00},
+    {41204, "Trace Identifier", 1, 1, 0x08000002, kSdh, 0x07FF},
+    {41205, "Payload Labels", 0, 2, 0x08000002, kSdh, 0x001F},
+    {41206, "APS Testing", 1, 2, 0x08000002, kSdh, 0xF800},
+    {41207, "Tributary Scan", 0, 3, 0x08000002, kSdh, 0xFFE0},
+    {41208, "TCM Tasks", 1, 3, 0x08000002, kSdh, 0x07F0},
+    {41209, "Round Trip Delay", 0, 4, 0x08000002, kSdh, 0x07F0},
+};
+
 // The colour of the test's own icon of each file.
 uint16_t IconColour(const std::string& file)
 {
@@ -94,14 +124,14 @@ constexpr int kReferencePage = 49001;
 // under test is (tool box, no tabs).
 class CReferencePage : public CMainPage {
 public:
-    explicit CReferencePage(const std::vector<SExpected>& buttons)
+    CReferencePage(const std::vector<SExpected>& buttons, const int* rowY)
         : CMainPage("reference", 0, static_cast<const _QUOR_CTRLDATA*>(nullptr))
     {
         for (const SExpected& b : buttons)
             m_skins.push_back(_QUORCTRL_BUTTONDATA{b.image, b.accent});
         for (size_t i = 0; i < buttons.size(); ++i) {
             const SExpected& b = buttons[i];
-            m_table.push_back(_QUOR_CTRLDATA{"skinbutton", b.style, kColumnX[b.column], kRowY[b.row], 240, 80, b.id,
+            m_table.push_back(_QUOR_CTRLDATA{"skinbutton", b.style, kColumnX[b.column], rowY[b.row], 240, 80, b.id,
                                              b.caption, nullptr, &m_skins[i], 0, nullptr});
         }
     }
@@ -176,7 +206,10 @@ protected:
             case 41151: return new CBrennWexaDs1("DS1", 0);
             case 41153: return new CBrennWexaDs3("DS3", 0);
             case 41155: return new CBrennWexaSonet("SONET", 0);
-            case kReferencePage: return new CReferencePage(*m_reference);
+            case kReferencePage: return new CReferencePage(*m_reference, m_rowY);
+            case 41162: return new CBrennWexaDs1Tools("home pdh tools", 0);
+            case 41172: return new CBrennWexaDs3Tools("home pdh tools", 0);
+            case 41182: return new CBrennWexaSonetTools("home pdh tools", 0);
             default: return nullptr;
             }
         };
@@ -258,8 +291,9 @@ protected:
     }
     // The page on top against the page of the expected table: each button at
     // its cell, and the whole client area.
-    void ExpectShown(const std::vector<SExpected>& expected)
+    void ExpectShown(const std::vector<SExpected>& expected, const int* rowY = kRowY)
     {
+        m_rowY = rowY;
         CMainPage* page = Top();
         ASSERT_NE(nullptr, page);
         const RECT client = OnScreen(page);
@@ -270,8 +304,8 @@ protected:
         std::vector<RECT> cells;
         for (const SExpected& b : expected) {
             SCOPED_TRACE(b.caption);
-            const RECT cell{client.left + kColumnX[b.column], client.top + kRowY[b.row],
-                            client.left + kColumnX[b.column] + 240, client.top + kRowY[b.row] + 80};
+            const RECT cell{client.left + kColumnX[b.column], client.top + rowY[b.row],
+                            client.left + kColumnX[b.column] + 240, client.top + rowY[b.row] + 80};
             CWnd* button = page->getChild(static_cast<unsigned int>(b.id));
             ASSERT_NE(nullptr, button);
             EXPECT_EQ(cell, OnScreen(button));
@@ -290,8 +324,11 @@ protected:
             const RECT& c = cells[i];
             EXPECT_EQ(0, reference.countOther(RECT{c.left + 2, c.top + 1, c.left + 77, c.top + 7},
                                               guitest::rgbOf(static_cast<uint16_t>(expected[i].accent))));
-            EXPECT_EQ(0, reference.countOther(RECT{c.left + 12, c.top + 14, c.left + 67, c.top + 69},
-                                              guitest::rgbOf(IconColour(expected[i].image))));
+            // The SDH and PDH icons are the build's own.
+            if (expected[i].image != kSdh && expected[i].image != kPdh) {
+                EXPECT_EQ(0, reference.countOther(RECT{c.left + 12, c.top + 14, c.left + 67, c.top + 69},
+                                                  guitest::rgbOf(IconColour(expected[i].image))));
+            }
             const RECT caption{c.left + 85, c.top + 10, c.right - 10, c.bottom - 13};
             EXPECT_GT(reference.countOther(caption, reference.at(c.left + 82, c.top + 5)), 20);
         }
@@ -303,6 +340,7 @@ protected:
     std::unique_ptr<blocktest::CBlockEngine> m_engine;
     CScreenFrame* m_frame = nullptr;
     const std::vector<SExpected>* m_reference = nullptr;
+    const int* m_rowY = kRowY;
 };
 
 TEST_F(WexaScreen, TheHomePageAndEachFamilyPageATapOnItsButtonOpens)
@@ -336,6 +374,21 @@ TEST_F(WexaScreen, TheHomePageAndEachFamilyPageATapOnItsButtonOpens)
             [&] { return TopId() == f.button && m_frame->getPopupDialog(wexa::POPUP_PLEASE_WAIT) == nullptr; }));
         EXPECT_EQ(f.mode, ppParamWexaOperatingMode[0]->Read(0));
         ExpectShown(*f.page);
+    }
+}
+
+TEST_F(WexaScreen, TheThreeToolsPagesShowTheirButtonsOnTheirGrids)
+{
+    const struct {
+        int page;
+        const std::vector<SExpected>* buttons;
+        const int* rowY;
+    } pages[] = {{41162, &kDs1Tools, kRowY}, {41172, &kDs3Tools, kRowY}, {41182, &kSonetTools, kRowY5}};
+    for (const auto& p : pages) {
+        SCOPED_TRACE(p.page);
+        Go(p.page);
+        ASSERT_EQ(p.page, TopId());
+        ExpectShown(*p.buttons, p.rowY);
     }
 }
 

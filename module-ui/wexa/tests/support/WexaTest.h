@@ -35,7 +35,10 @@ public:
     int canHandleMiscMsg(int message) override;
     int onMiscMsg(int message, WPARAM wParam, LPARAM lParam) override;
     CMainPage* allocMainPage(int pageId, void* params) override;
+    // While set, the frame tells its pages that the program shuts down.
+    int isShuttingDown() override { return shuttingDown ? 1 : CTestFrame::isShuttingDown(); }
     std::function<CMainPage*(int pageId)> make;
+    bool shuttingDown = false;
 };
 
 // Key to value of the lines of a configuration text.
