@@ -7,6 +7,7 @@
 #include "engine/blocks/generic/GenRxParams.h"
 #include "engine/blocks/path/HPathRxParams.h"
 #include "engine/blocks/path/LPathRxParams.h"
+#include "module-ui/aux-pages/CRtdPage.h"
 #include "module-ui/neighbours/BrennProfileSheet.h"
 #include "module-ui/setup/CBrennSetupPage.h"
 #include "module-ui/setup/CInjSetup.h"
@@ -64,7 +65,6 @@ TEST_F(Pages, EachIdMakesItsClassWithItsArguments)
         {41422, "CWexaDs3Loop", "home pdh tools", 0, 0, ""},
         {41309, "CVfSetup", "", 1, 0, ""},
         {41409, "CVfSetup", "", 0, 0, ""},
-        {41209, "CRtdPage", "", 2, 0, ""},
         {41401, "CPulseSheet", "", 3, 0, ""},
         {41413, "CMtjPage", "", 0, 0, ""},
         {41302, "CApsSetup", "", 0, 0, ""},
@@ -110,6 +110,24 @@ TEST_F(Pages, TheOtnTraceAndTcmPagesAreMadeForEachPort)
         auto tcm = Make(42008, port);
         EXPECT_NE(dynamic_cast<const COtnTcmSetup*>(tcm.get()), nullptr);
     }
+}
+
+TEST_F(Pages, TheRoundTripDelayPageIsMadeForEachMenuAndPort)
+{
+    Open(1);
+    const struct {
+        int id;
+        eRtdPagePosition position;
+    } cases[] = {{41305, kRtdPdhTools}, {41405, kRtdDs13Tools}, {41209, kRtdSdhTools}};
+    for (int port : {0, 1})
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::to_string(c.id) + " port " + std::to_string(port));
+            auto page = Make(c.id, port);
+            const auto* made = dynamic_cast<const CRtdPage*>(page.get());
+            ASSERT_NE(made, nullptr);
+            EXPECT_EQ(made->getPort(), port);
+            EXPECT_EQ(made->getPosition(), c.position);
+        }
 }
 
 TEST_F(Pages, ToolsMenusAreMadeWithTheirNameAndPort)
