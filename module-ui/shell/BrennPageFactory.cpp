@@ -8,6 +8,7 @@
 #include "module-ui/aux-pages/BrennExitPage.h"
 #include "module-ui/aux-pages/BrennHomePage.h"
 #include "module-ui/aux-pages/BrennInitPage.h"
+#include "module-ui/aux-pages/CRtdPage.h"
 #include "module-ui/neighbours/BrennProfileSheet.h"
 #include "module-ui/results/BrennResultsPage.h"
 #include "module-ui/setup/CBrennSetupPage.h"
@@ -126,6 +127,12 @@ CMainPage* homePage(const SCall& c)
     if (BrennIsWexaEdition())
         return new CBrennWexaHomePage(c.args.name.c_str(), c.args.port);
     return new CBrennHomePage(c.args.name.c_str(), c.args.port);
+}
+
+// The flag is the page's place in the menus.
+CMainPage* rtdPage(const SCall& c)
+{
+    return new CRtdPage(c.args.port, static_cast<eRtdPagePosition>(c.args.flag));
 }
 
 CMainPage* resultByteBox(const SCall& c)

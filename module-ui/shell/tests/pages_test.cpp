@@ -7,6 +7,7 @@
 #include "engine/blocks/generic/GenRxParams.h"
 #include "engine/blocks/path/HPathRxParams.h"
 #include "engine/blocks/path/LPathRxParams.h"
+#include "module-ui/aux-pages/CRtdPage.h"
 #include "module-ui/neighbours/BrennProfileSheet.h"
 #include "module-ui/setup/CBrennSetupPage.h"
 #include "module-ui/setup/CInjSetup.h"
@@ -63,7 +64,6 @@ TEST_F(Pages, EachIdMakesItsClassWithItsArguments)
         {41163, "CBrennWexaDs1ResultsPage", "DS1", 0, 0, ""},
         {41183, "CBrennWexaSonetResultsPage", "SONET", 0, 0, ""},
         {41422, "CWexaDs3Loop", "home pdh tools", 0, 0, ""},
-        {41209, "CRtdPage", "", 2, 0, ""},
         {41401, "CPulseSheet", "", 3, 0, ""},
         {41413, "CMtjPage", "", 0, 0, ""},
         {41302, "CApsSetup", "", 0, 0, ""},
@@ -122,6 +122,24 @@ TEST_F(Pages, TheVfPageIsMadeInItsFormForThePort)
             ASSERT_NE(made, nullptr);
             EXPECT_EQ(made->getPort(), port);
             EXPECT_EQ(made->isE1(), id == 41309);
+        }
+}
+
+TEST_F(Pages, TheRoundTripDelayPageIsMadeForEachMenuAndPort)
+{
+    Open(1);
+    const struct {
+        int id;
+        eRtdPagePosition position;
+    } cases[] = {{41305, kRtdPdhTools}, {41405, kRtdDs13Tools}, {41209, kRtdSdhTools}};
+    for (int port : {0, 1})
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::to_string(c.id) + " port " + std::to_string(port));
+            auto page = Make(c.id, port);
+            const auto* made = dynamic_cast<const CRtdPage*>(page.get());
+            ASSERT_NE(made, nullptr);
+            EXPECT_EQ(made->getPort(), port);
+            EXPECT_EQ(made->getPosition(), c.position);
         }
 }
 
