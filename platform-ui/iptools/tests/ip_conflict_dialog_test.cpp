@@ -3,19 +3,25 @@
 // port each kind of dialog answers for.
 #include "client/IpcRecords.h"
 #include "client/KestaClient.h"
+#include "client/KestaNetClient.h"
 #include "gui/scheme/UIScheme.h"
 #include "platform-ui/iptools/KestaIpConflictDialog.h"
 #include "platform-ui/iptools/tests/support/IpToolsTest.h"
+#include "platform-ui/shell/frame/KestaMainFrame.h"
 #include "platform-ui/shell/frame/KestaNeighbours.h"
+#include "platform/daemons/tests/support/UdpPeer.h"
 
 #include <arpa/inet.h>
 
+#include <chrono>
 #include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
 
+using daemonsim::test::unitBytes;
 using namespace iptoolstest;
+using shelltest::hooks;
 
 namespace {
 
@@ -258,6 +264,98 @@ TEST_F(ConflictDialog, EachKindKeepsTheLastPortItWasMadeFor)
     EXPECT_EQ(0, CKestaIpConflictDialog::portOf(KESTA_IPCONFLICT_IPV4));
     EXPECT_EQ(0, CKestaIpConflictDialog::m_iPortID);
     EXPECT_EQ(1003, CKestaIpConflictDialog::portOf(KESTA_IPCONFLICT_IPV6));
+}
+
+// ---- the frame's answers to the daemon ----
+
+class ConflictAnswer : public ConflictDialog {
+protected:
+    void SetUp() override
+    {
+        ConflictDialog::SetUp();
+        hooks().conflict4 = [this](int port, CWnd* owner) -> CDialog* {
+            m_record4 = v4Record(3, port, 0);
+            return m_shown4 = new CKestaIpConflictDialog(nullptr, port, &m_record4, owner);
+        };
+        hooks().conflict6 = [](int port, const unsigned char* record, CWnd* owner) -> CDialog* {
+            return new CKestaIpConflictDialog(nullptr, port, record, owner);
+        };
+        hooks().conflictPortOf = [](int kind) { return CKestaIpConflictDialog::portOf(kind); };
+    }
+    // The port word and first payload word of the unit of the type from seq on.
+    std::pair<uint32_t, uint32_t> sent(int type, uint64_t from)
+    {
+        daemonsim::test::SReceivedUnit got;
+        if (!m_daemons->WaitFor(type, 5000, &got, from))
+            return {0, 0};
+        const auto bytes = m_daemons->UnitBytes(got.seq);
+        if (bytes.size() < 40)
+            return {0, 0};
+        return {daemonsim::test::le32At(bytes, 20), daemonsim::test::le32At(bytes, 32)};
+    }
+    stIPC_IPV4_conflict m_record4{};
+    CKestaIpConflictDialog* m_shown4 = nullptr;
+};
+
+TEST_F(ConflictAnswer, TheDaemonsConflictOpensTheDialogAndAbortAnswersOne)
+{
+    ASSERT_EQ(0, g_pKestaClient->addNetClient(1002, 1));
+    CKestaNetClient* net = g_pKestaClient->getNetClientOBJ(1002);
+    ASSERT_NE(nullptr, net);
+    ASSERT_EQ(0, net->netOpen());
+    const std::string to = " to 127.0.0.1:" + std::to_string(ntohs(m_frame->ipc().localAddr().sin_port));
+    const stIPC_IPV4_conflict record = v4Record(3, 1002, 0);
+    ASSERT_EQ(
+        0u,
+        send("record 20107 " + daemonsim::toHex(std::vector<uint8_t>(record.wire, record.wire + 40))).rfind("ok", 0));
+    ASSERT_EQ("ok 1", send("send 20107 port 1002 cookie 0" + to));
+    int port = 0;
+    stIPC_IPV4_conflict held{};
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!g_pKestaClient->isWithIPv4Conflict(&port, &held) && std::chrono::steady_clock::now() < until) {
+        m_frame->onReceiveIPC(1);
+        pump();
+    }
+    ASSERT_EQ(1002, port);
+    EXPECT_EQ(0, m_frame->onIPV4Conflict(port, &held));
+    settle();
+    CDialog* shown = popup(CKestaMainFrame::IDD_IPV4CONFLICT);
+    ASSERT_NE(nullptr, shown);
+    ASSERT_EQ(m_shown4, shown);
+    const uint64_t from = m_daemons->NextSeq();
+    shown->onCommand(3, 0, nullptr);
+    settle();
+    EXPECT_EQ(nullptr, popup(CKestaMainFrame::IDD_IPV4CONFLICT));
+    EXPECT_EQ((std::pair<uint32_t, uint32_t>{1002, 1}), sent(10109, from));
+}
+
+TEST_F(ConflictAnswer, EachDialogsAnswerReachesItsOwnPort)
+{
+    ASSERT_EQ(0, g_pKestaClient->addNetClient(1002, 0));
+    ASSERT_EQ(0, g_pKestaClient->addNetClient(1003, 0));
+    const stIPC_IPV4_conflict record = v4Record(3, 1002, 0);
+    ASSERT_EQ(0, m_frame->onIPV4Conflict(1002, &record));
+    settle();
+    CDialog* v4 = popup(CKestaMainFrame::IDD_IPV4CONFLICT);
+    ASSERT_NE(nullptr, v4);
+    // While it is open, the IPv6 dialog of the other port runs and is left
+    // with its second choice.
+    m_frame->onStep = [] {
+        if (CDialog* d = CWnd::getModalDialog())
+            d->onCommand(5, 0, nullptr);
+    };
+    const uint64_t from = m_daemons->NextSeq();
+    const std::vector<unsigned char> record6 = v6Record(3, 1003, 64);
+    raw(unitBytes(20109, 1003, 0, std::vector<uint8_t>(record6.begin(), record6.end())));
+    ASSERT_TRUE(receive(1));
+    settle();
+    m_frame->onStep = nullptr;
+    EXPECT_EQ((std::pair<uint32_t, uint32_t>{1003, 2}), sent(10111, from));
+    ASSERT_EQ(v4, popup(CKestaMainFrame::IDD_IPV4CONFLICT));
+    const uint64_t later = m_daemons->NextSeq();
+    v4->onCommand(3, 0, nullptr);
+    settle();
+    EXPECT_EQ((std::pair<uint32_t, uint32_t>{1002, 1}), sent(10109, later));
 }
 
 }  // namespace
