@@ -116,7 +116,9 @@ int CKestaMainFrame::onIPV6ConflictPosted()
         return 0;
     const int result = dialog->modal(IDD_IPV6CONFLICT, 0x3020, 0, 0);
     if (result >= 1) {
-        CKestaNetClient* net = g_pKestaClient ? g_pKestaClient->getNetClientOBJ(kestaIpConflictDialogPort()) : nullptr;
+        CKestaNetClient* net = g_pKestaClient
+                                   ? g_pKestaClient->getNetClientOBJ(kestaIpConflictDialogPort(KESTA_IPCONFLICT_IPV6))
+                                   : nullptr;
         if (net) {
             stIPC_IPNET_fix fix{};
             fix.set_choice(result == 5 ? 2 : 1);
@@ -150,7 +152,8 @@ int CKestaMainFrame::onPopupClosed(int id, int result)
     const int ret = CMainFrame::onPopupClosed(id, result);
     if (id == IDD_IPV4CONFLICT) {
         if (CKestaNetClient* net =
-                g_pKestaClient ? g_pKestaClient->getNetClientOBJ(kestaIpConflictDialogPort()) : nullptr) {
+                g_pKestaClient ? g_pKestaClient->getNetClientOBJ(kestaIpConflictDialogPort(KESTA_IPCONFLICT_IPV4))
+                               : nullptr) {
             stIPC_IPNET_fix fix{};
             fix.set_choice(result == 5 ? 2 : 1);
             net->ipv4ConnectFix(&fix);

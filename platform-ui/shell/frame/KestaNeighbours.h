@@ -23,5 +23,8 @@ CMainPage* kestaNewDarAdaPage(const char* name, int port);
 // second choice.
 CDialog* kestaNewIpConflictDialog(const char* title, int port, const stIPC_IPV4_conflict* conflict, CWnd* owner);
 CDialog* kestaNewIpConflictDialog6(const char* title, int port, const unsigned char* conflict, CWnd* owner);
-// CKestaIpConflictDialog::m_iPortID: the port of the last conflict dialog.
-int kestaIpConflictDialogPort();
+// The port of the last conflict dialog of a kind (each kind keeps its own,
+// so that an IPv4 answer never goes to the port of an IPv6 dialog).
+constexpr int KESTA_IPCONFLICT_IPV4 = 4;
+constexpr int KESTA_IPCONFLICT_IPV6 = 6;
+int kestaIpConflictDialogPort(int kind);

@@ -34,6 +34,8 @@ struct SHooks {
     std::function<CDialog*(int port, const unsigned char* v6, CWnd* owner)> conflict6;
     std::function<CDialog*(int port, CWnd* owner)> conflict4;
     int conflictPort = 0;
+    // The port of the last dialog of a kind (null: conflictPort for both).
+    std::function<int(int kind)> conflictPortOf;
     std::vector<std::string> seen;  // "command ext1 30131 0", "maintain bluetooth", ...
     // The root client's Bluetooth client, initialised (null: a recording one).
     std::function<CKestaClientOBJ_base*()> bthClient;

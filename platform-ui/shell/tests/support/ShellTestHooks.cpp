@@ -124,7 +124,7 @@ CDialog* kestaNewIpConflictDialog6(const char*, int port, const unsigned char* c
     return hooks().conflict6 ? hooks().conflict6(port, conflict, owner) : nullptr;
 }
 
-int kestaIpConflictDialogPort()
+int kestaIpConflictDialogPort(int kind)
 {
-    return hooks().conflictPort;
+    return hooks().conflictPortOf ? hooks().conflictPortOf(kind) : hooks().conflictPort;
 }

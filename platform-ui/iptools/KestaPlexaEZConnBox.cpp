@@ -1,0 +1,69 @@
+#include "platform-ui/iptools/KestaPlexaEZConnBox.h"
+
+#include "gui/framework/CPushButton.h"
+#include "gui/scheme/UIScheme.h"
+#include "platform-ui/iptools/KestaPlexaEZConnPage.h"
+
+#include <new>
+
+namespace {
+
+struct SButton {
+    int id;
+    const char* caption;
+    const char* image;
+    int row;  // 3: the bottom row
+    int (CKestaPlexaEZConnPage::*shown)();
+};
+
+const SButton kButtons[] = {
+#define KESTA_PLEXAEZ_BUTTON(id, caption, image, row, shown) {id, caption, image, row, &CKestaPlexaEZConnPage::shown},
+#include "platform-ui/iptools/KestaPlexaEZButtons.def"
+#undef KESTA_PLEXAEZ_BUTTON
+};
+
+constexpr int kBottomRow = 3;
+// Hidden, the push button's own style bits.
+constexpr DWORD kButtonStyle = 0x10002;
+
+}  // namespace
+
+CKestaPlexaEZConnBox::CKestaPlexaEZConnBox(const char* name, CKestaPlexaEZConnPage* page)
+    : CToolBox(name, page), m_pPage(page)
+{
+}
+
+int CKestaPlexaEZConnBox::createTools()
+{
+    if (CToolBox::createTools() != 0)
+        return -1;
+    const int w = g_stUIScheme.toolBoxButtonWidth, h = g_stUIScheme.toolBoxButtonHeight;
+    const int pitch = g_stUIScheme.toolBoxRowPitch;
+    const int x = m_rcTools.left + (m_rcTools.right - m_rcTools.left - w) / 2;
+    const int inset = (pitch - h) / 2;
+    for (const SButton& b : kButtons) {
+        const int y = b.row == kBottomRow ? m_rcTools.bottom - pitch + inset : m_rcTools.top + inset + b.row * pitch;
+        CWnd* button = new (std::nothrow) CPushButton(b.caption, b.image ? b.image : g_stUIScheme.pageButtonImage);
+        if (!button || !button->createWindow(x, y, w, h, b.id, this, kButtonStyle, 0x20)) {
+            delete button;
+            return -1;
+        }
+    }
+    return 0;
+}
+
+int CKestaPlexaEZConnBox::resetContent(int id)
+{
+    CToolBox::resetContent(id);
+    for (const SButton& b : kButtons) {
+        if (id >= 0 && id != b.id)
+            continue;
+        CWnd* button = getChild(b.id);
+        if (!button)
+            continue;
+        const int shown = m_pPage && (m_pPage->*b.shown)() ? 1 : 0;
+        button->showWindow(shown ? SW_SHOW : SW_HIDE, 0);
+        button->markWindowVisible(shown);
+    }
+    return 0;
+}
