@@ -241,19 +241,19 @@ std::string trib(CControlCall& call)
         for (const CPathDefect& d : kPathDefects) {
             if (argc != 6 || !tribDefect(d) || w[5] != d.name || !parseNumber(w[6], 1, &value))
                 continue;
-            call.Module().WithTribs([&](CTribTable& t) { return t.SetDefect(s, n, d.reg, d.bit, value != 0); });
+            call.Module().WithTribs([&](CTribTable& t) { t.SetDefect(s, n, d.reg, d.bit, value != 0); });
             return call.Ok();
         }
         return call.Fail(usage);
     }
     if (w[4] == "v5" && argc == 5 && parseNumber(w[5], 0xFF, &value)) {
-        call.Module().WithTribs([&](CTribTable& t) { return t.SetV5(s, n, static_cast<uint8_t>(value)); });
+        call.Module().WithTribs([&](CTribTable& t) { t.SetV5(s, n, static_cast<uint8_t>(value)); });
         return call.Ok();
     }
     std::vector<uint8_t> bytes;
     if (w[4] != "j2" || !call.BytesOrText(5, &bytes) || bytes.empty() || bytes.size() > kTribTraceBytes)
         return call.Fail(usage);
-    call.Module().WithTribs([&](CTribTable& t) { return t.SetTrace(s, n, bytes); });
+    call.Module().WithTribs([&](CTribTable& t) { t.SetTrace(s, n, bytes); });
     return call.Ok();
 }
 

@@ -58,6 +58,9 @@ TEST_F(TribScanEngine, AnStm1ScanRecordsTheStandInsTableAndEndsOnTheChannelOfBef
     }
     ASSERT_EQ(Control("path 0 trib 1.2.3.1 defect vc12-ais 1"), "ok\n");
     ASSERT_EQ(Control("path 0 trib 1.3.7.3 defect vc12-rdi 1"), "ok\n");
+    // Two at once: the earlier in the check order.
+    ASSERT_EQ(Control("path 0 trib 1.1.3.2 defect vc12-rdi 1"), "ok\n");
+    ASSERT_EQ(Control("path 0 trib 1.1.3.2 defect vc12-uneq 1"), "ok\n");
 
     auto page = std::make_unique<CTribScanPage>(0, true, false);
     ASSERT_EQ(1, page->createWindow(0, 0, 800, 420, 41207, m_page.get(), WS_VISIBLE, 0));
@@ -79,7 +82,11 @@ TEST_F(TribScanEngine, AnStm1ScanRecordsTheStandInsTableAndEndsOnTheChannelOfBef
         const tTribResult& r = page->getRecord(static_cast<int>(i));
         ASSERT_TRUE(r.recorded);
         const bool ais = numbers[i] == "1.2.3.1";
-        EXPECT_STREQ(r.report, ais ? "TU-AIS" : numbers[i] == "1.3.7.3" ? "LP-RDI" : "OK");
+        const char* report = ais                       ? "TU-AIS"
+                             : numbers[i] == "1.3.7.3" ? "LP-RDI"
+                             : numbers[i] == "1.1.3.2" ? "LP-UNEQ"
+                                                       : "OK";
+        EXPECT_STREQ(r.report, report);
         // Under TU-AIS the VC's trace and overhead are not valid.
         EXPECT_EQ(r.traceValid, !ais);
         EXPECT_EQ(std::string(r.trace), ais ? "*" : "J2 " + numbers[i]);
