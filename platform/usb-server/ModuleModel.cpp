@@ -62,7 +62,7 @@ uint8_t CModuleModel::Read(uint16_t address)
         return value;
     if (section_.Read(address, written_.data(), &value) || sequencers_.Read(address, &value))
         return value;
-    if (apsMemory_.Read(address, written_.data(), &value))
+    if (apsMemory_.Read(address, written_.data(), &value) || tribs_.Read(address, written_.data(), &value))
         return value;
     if (errgen_.Read(address, &value) || rtd_.Read(address, &value))
         return value;

@@ -7,8 +7,8 @@
 // (E1TsMemory.h), the cells of the bit-array registers (CellRegisters.h), the loop cable
 // (LoopModel.h), the pointer sequencers (SequencerModel.h) and the DS3 FEAC
 // sender (FeacSender.h), the APS sensor memory (ApsMemory.h), the
-// error-rate generators (ErrorGenerators.h) and the round-trip-delay
-// counters (RtdCounters.h).
+// error-rate generators (ErrorGenerators.h), the round-trip-delay
+// counters (RtdCounters.h) and the low-order tributary table (TribTable.h).
 // Thread-safe; one lock.
 
 #include "platform/usb-server/ApsMemory.h"
@@ -24,6 +24,7 @@
 #include "platform/usb-server/SectionCaptures.h"
 #include "platform/usb-server/SequencerModel.h"
 #include "platform/usb-server/TickChange.h"
+#include "platform/usb-server/TribTable.h"
 
 #include <array>
 #include <cstddef>
@@ -139,6 +140,14 @@ public:
         return f(section_);
     }
 
+    // Runs f on the low-order tributary table under the model's lock.
+    template <typename F>
+    auto WithTribs(F&& f)
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return f(tribs_);
+    }
+
     // Runs f on the APS sensor memory under the model's lock.
     template <typename F>
     auto WithApsMemory(F&& f)
@@ -204,6 +213,7 @@ private:
     CRtdCounters rtd_;
     CSectionCaptures section_;
     CApsMemory apsMemory_;
+    CTribTable tribs_;
     CLoopModel loop_;
     CSequencerModel sequencers_;
     std::array<uint32_t, 2> vcxoRate_{};

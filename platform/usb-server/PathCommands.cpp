@@ -1,10 +1,14 @@
 // The path receivers of an area set: their defect bits, counters, pointers,
-// path overhead and trace captures, by name.
+// path overhead and trace captures, by name, and the low-order tributary
+// table (TribTable.h).
 
 #include "platform/usb-server/ControlCommand.h"
 #include "platform/usb-server/ControlNumbers.h"
 #include "platform/usb-server/ModuleRegisters.h"
 #include "platform/usb-server/UsbServer.h"
+
+#include <algorithm>
+#include <iterator>
 
 namespace usbsim {
 
@@ -22,6 +26,7 @@ struct CPathCounter {
     uint8_t bits;
 };
 
+#define PATH_TRIB(name, alarms, j2, poh)
 #define PATH_DEFECT(name, reg, bit) {name, reg, bit},
 #define PATH_COUNTER(name, reg, bits)
 const CPathDefect kPathDefects[] = {
@@ -35,8 +40,18 @@ const CPathDefect kPathDefects[] = {
 const CPathCounter kPathCounters[] = {
 #include "platform/usb-server/PathControlNames.def"
 };
+#undef PATH_COUNTER
+
+// The alarm registers of the tributary table's receivers.
+#define PATH_COUNTER(name, reg, bits)
+#undef PATH_TRIB
+#define PATH_TRIB(name, alarms, j2, poh) alarms,
+const uint16_t kTribAlarms[] = {
+#include "platform/usb-server/PathControlNames.def"
+};
 #undef PATH_DEFECT
 #undef PATH_COUNTER
+#undef PATH_TRIB
 
 // The AU alarms, the HP and VC-3 alarms, and the pointer word (bits 0 to 9
 // the pointer, 10 and 11 the SS bits).
@@ -191,6 +206,57 @@ std::string overhead(CControlCall& call)
     return call.Ok();
 }
 
+// The tributary table's defects: the rows of its receivers' alarm registers.
+bool tribDefect(const CPathDefect& d)
+{
+    return std::find(std::begin(kTribAlarms), std::end(kTribAlarms), d.reg) != std::end(kTribAlarms);
+}
+
+std::string tribDefectNames()
+{
+    std::string all;
+    for (const CPathDefect& d : kPathDefects)
+        all += tribDefect(d) ? std::string(all.empty() ? "" : "|") + d.name : "";
+    return all;
+}
+
+// One tributary's entry: trib CH.K.L.M defect NAME 0|1, j2 "TEXT"|BYTE..., v5 BYTE; or trib clear.
+std::string trib(CControlCall& call)
+{
+    const auto& w = call.Words();
+    const size_t argc = call.Argc();
+    const int s = call.Set();
+    const std::string usage = "usage: path SET trib CH.K.L.M defect " + tribDefectNames() +
+                              " 0|1 | path SET trib CH.K.L.M j2 \"TEXT\"|BYTE..., at most 64 bytes | "
+                              "path SET trib CH.K.L.M v5 BYTE | path SET trib clear; CH 1..16, K 1..3, L 1..7, M 1..4";
+    if (argc == 3 && w[3] == "clear") {
+        call.Module().WithTribs([&](CTribTable& t) { t.Clear(s); });
+        return call.Ok();
+    }
+    CTribNumber n;
+    if (argc < 5 || !parseTribNumber(w[3], &n))
+        return call.Fail(usage);
+    uint32_t value = 0;
+    if (w[4] == "defect") {
+        for (const CPathDefect& d : kPathDefects) {
+            if (argc != 6 || !tribDefect(d) || w[5] != d.name || !parseNumber(w[6], 1, &value))
+                continue;
+            call.Module().WithTribs([&](CTribTable& t) { t.SetDefect(s, n, d.reg, d.bit, value != 0); });
+            return call.Ok();
+        }
+        return call.Fail(usage);
+    }
+    if (w[4] == "v5" && argc == 5 && parseNumber(w[5], 0xFF, &value)) {
+        call.Module().WithTribs([&](CTribTable& t) { t.SetV5(s, n, static_cast<uint8_t>(value)); });
+        return call.Ok();
+    }
+    std::vector<uint8_t> bytes;
+    if (w[4] != "j2" || !call.BytesOrText(5, &bytes) || bytes.empty() || bytes.size() > kTribTraceBytes)
+        return call.Fail(usage);
+    call.Module().WithTribs([&](CTribTable& t) { t.SetTrace(s, n, bytes); });
+    return call.Ok();
+}
+
 }  // namespace
 
 std::string pathCommand(CControlCall& call)
@@ -208,7 +274,9 @@ std::string pathCommand(CControlCall& call)
         return trace(call);
     if (sub == "poh")
         return overhead(call);
-    return call.Fail("usage: path SET [defect|counter|pointer|j1|j2|poh ...]");
+    if (sub == "trib")
+        return trib(call);
+    return call.Fail("usage: path SET [defect|counter|pointer|j1|j2|poh|trib ...]");
 }
 
 }  // namespace usbsim

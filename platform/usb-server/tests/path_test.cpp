@@ -84,7 +84,7 @@ TEST_F(UsbPath, PointerTraceAndOverhead)
     EXPECT_EQ(Control("path 0 poh vc3 0x12"), "ok\n");
     EXPECT_EQ(Control("path 0 poh vc3"), "ok 0x12 0x00 0x00 0x00 0x00 0x00 0x00 0x00 0x00\n");
     EXPECT_EQ(Control("path 0 poh vc4 1 2 3 4 5 6 7 8 9 10").rfind("fail usage: path SET poh", 0), 0u);
-    EXPECT_EQ(Control("path 0 nothing"), "fail usage: path SET [defect|counter|pointer|j1|j2|poh ...]\n");
+    EXPECT_EQ(Control("path 0 nothing"), "fail usage: path SET [defect|counter|pointer|j1|j2|poh|trib ...]\n");
     EXPECT_NE(Control("help").find("path SET pointer VALUE SS"), std::string::npos);
 }
 

@@ -1,8 +1,8 @@
 // The tributary scan page over the whole engine: the tributaries and their
-// numbers in both namings and at every rate; a scan over a fault table whose
-// results follow the channel registers the page writes (recorded at the first
-// faulty check or after 5.5 s clean, the first condition in order, traces
-// and labels); the selection before the scan back at the end, on Stop and on
+// numbers in both namings and at every rate; a scan over a fault table that
+// an executable of the test applies to the receive results at each committed
+// re-tuning (recorded at the first faulty check or after 5.5 s clean, the
+// first condition in order, traces and labels); the selection before the scan back at the end, on Stop and on
 // deletion; a refused re-tuning; paging; taps and the details box.
 #include "engine/blocks/bert/BertRxMeasure.h"
 #include "engine/blocks/generic/GenRxParams.h"
@@ -10,7 +10,9 @@
 #include "engine/blocks/path/LPathRxMeasure.h"
 #include "engine/blocks/path/LPathRxParams.h"
 #include "engine/blocks/section/SohRxParams.h"
+#include "engine/core/Executable.h"
 #include "engine/core/Parameter.h"
+#include "engine/core/Registration.h"
 #include "engine/measure/AppTriggerManager.h"
 #include "gui/framework/CDialog.h"
 #include "gui/framework/CHorizSpinBox.h"
@@ -119,6 +121,32 @@ private:
     bool m_bAu3;
 };
 
+// The receiver as the module is: each committed re-tuning makes the results
+// those of the tributary now selected (last in the transaction).
+class CFollowExec : public CExecutable {
+public:
+    CFollowExec(const CFaultTable& table, int groups)
+        : m_table(table), m_nGroups(groups),
+          m_registration(this,
+                         {ppParamRxStsChan[0], ppParamRxStm4Chan[0], ppParamRxStm16Chan[0], ppParamRxTug3ChanHp[0],
+                          ppParamRxTug3ChanLp[0], ppParamRxTug2Chan[0], ppParamRxTu12Chan[0], ppParamRxTu11Chan[0]})
+    {
+        setName("CFollowExec");
+        setPriority(EXEC_PRIORITY_4);
+        m_table.Follow(m_nGroups);
+    }
+    bool Execute() override
+    {
+        m_table.Follow(m_nGroups);
+        return true;
+    }
+
+private:
+    const CFaultTable& m_table;
+    int m_nGroups;
+    CRegistration m_registration;
+};
+
 class TribScan : public SdhTools {
 protected:
     void TearDown() override
@@ -137,13 +165,13 @@ protected:
     // until it ends or `limit` steps have run; the step of each recording.
     std::vector<int> Run(CTribScanPage& page, const CFaultTable& table, int limit = 100000)
     {
+        const CFollowExec follow(table, page.getGroups());
         if (!page.isRunning()) {
             page.onCommand(CTribScanPage::ID_START, 0, nullptr);
             Pump();
         }
         std::vector<int> stepOf(page.getTributaryCount(), -1);
         for (int step = 1; page.isRunning() && step <= limit; ++step) {
-            table.Follow(page.getGroups());
             const int i = page.currentIndex();
             page.updateResult();
             if (i >= 0 && i < page.getTributaryCount() && page.getRecord(i).recorded && stepOf[i] < 0)
@@ -370,13 +398,12 @@ TEST_F(TribScan, EachReTuningWritesTheNextPositionInOneTransaction)
         auto page = Open(c.au3);
         CFaultTable table(c.s.sonet, true, c.au3);
         table.clean = {{kBit}, "", -1};
+        const CFollowExec follow(table, page->getGroups());
         page->onCommand(CTribScanPage::ID_START, 0, nullptr);
         for (int i = 0; i < page->getTributaryCount() && page->isRunning(); ++i) {
             ASSERT_EQ(table.Selected(page->getGroups()), i) << "the registers select tributary " << i;
-            for (int step = 0; step < 6; ++step) {
-                table.Follow(page->getGroups());
+            for (int step = 0; step < 6; ++step)
                 page->updateResult();
-            }
             Pump();
         }
         EXPECT_FALSE(page->isRunning());
@@ -429,12 +456,11 @@ TEST_F(TribScan, NoStepRunsOnceStopIsPosted)
     auto page = Open(true);
     CFaultTable table(false, true, true);
     table.clean = {{kBit}, "", -1};
+    const CFollowExec follow(table, page->getGroups());
     page->onCommand(CTribScanPage::ID_START, 0, nullptr);
     // 21 tributaries of six steps, without handling the posted Stop.
-    for (int step = 0; step < 21 * 6; ++step) {
-        table.Follow(page->getGroups());
+    for (int step = 0; step < 21 * 6; ++step)
         page->updateResult();
-    }
     ASSERT_TRUE(page->getRecord(20).recorded);
     const int ticks = page->getTickCount();
     for (int step = 0; step < 3; ++step)
