@@ -1,12 +1,17 @@
 // The IP tools page of the management port against the daemons' stand-in: a
 // tab switch Setup -> Status -> Setup (ms, with the heap calls per round),
 // and an IPv4 status report from the stand-in to the current tab's
-// maintenance (µs).
+// maintenance (µs); on the network set-up tab, the mode box's choice of the
+// mode already set (the tab's children rebuilt) and of another mode (the
+// page rebuilt), each from the command to the end of the rebuild (ms, with
+// the heap calls per round).
 #include "base/kestacfg.h"
 #include "bench/gui/BenchFrame.h"
 #include "client/KestaClient.h"
 #include "platform-ui/iptools/KestaIpToolsPage.h"
 #include "platform-ui/iptools/KestaIpTools_Base.h"
+#include "platform-ui/iptools/KestaIpTools_NetSetup.h"
+#include "platform-ui/iptools/KestaIpTools_Setup.h"
 #include "platform-ui/shell/frame/KestaMainFrame.h"
 #include "platform/daemons/tests/support/DaemonsProcess.h"
 
@@ -70,11 +75,37 @@ public:
 };
 long CCountTab::maintained = 0;
 
+// The network set-up tab counting its builds.
+class CCountNet : public CKestaMiscIpTools_NetSetup {
+public:
+    using CKestaMiscIpTools_NetSetup::CKestaMiscIpTools_NetSetup;
+    int onCreateChild() override
+    {
+        ++built;
+        return CKestaMiscIpTools_NetSetup::onCreateChild();
+    }
+    static long built;
+};
+long CCountNet::built = 0;
+
+class CCountSetup : public CKestaMiscIpTools_Setup {
+public:
+    using CKestaMiscIpTools_Setup::CKestaMiscIpTools_Setup;
+    CKestaIpTools_NetSetup* allocNetUI() override { return new CCountNet("Network", m_iPortID); }
+};
+
 class CBenchPage : public CKestaMiscIpToolsPage {
 public:
     CBenchPage() : CKestaMiscIpToolsPage("ip tools", 1002) {}
-    CKestaIpTools_Base* allocSetupUI(int, int) override { return new CCountTab(m_iPortID); }
+    CKestaIpTools_Base* allocSetupUI(int, int) override
+    {
+        if (withSetup)
+            return new CCountSetup("Setup", m_iPortID);
+        return new CCountTab(m_iPortID);
+    }
+    static bool withSetup;
 };
+bool CBenchPage::withSetup = false;
 
 class CIpBenchFrame : public CKestaMainFrame {
 public:
@@ -161,7 +192,56 @@ void BM_StatusReportToTabMaintain(benchmark::State& state)
     });
 }
 
+// The mode box's choice on the page's network set-up tab, stepped until the
+// tab was built again; next(round) gives the mode of each round.
+template <typename Next>
+void chooseMode(benchmark::State& state, Next&& next)
+{
+    CBenchPage::withSetup = true;
+    withPage(state, [&](CIpBenchFrame& frame, CBenchPage& page) {
+        auto net = [&page]() -> CKestaIpTools_NetSetup* {
+            CWnd* setup = page.getChild(105);
+            return setup ? dynamic_cast<CKestaIpTools_NetSetup*>(setup->getChild(CKestaIpTools_Setup::IDC_NETWORK))
+                         : nullptr;
+        };
+        const long before = benchMallocCount();
+        long rounds = 0;
+        int quit = 0;
+        for (auto _ : state) {
+            CKestaIpTools_NetSetup* tab = net();
+            if (!tab) {
+                state.SkipWithError("no network set-up tab");
+                break;
+            }
+            const long built = CCountNet::built;
+            tab->onCommand(CKestaIpTools_NetSetup::IDC_MODE, static_cast<unsigned>(next(rounds)), nullptr);
+            for (int i = 0; i < 100 && CCountNet::built == built; ++i)
+                frame.execStep(&quit);
+            if (CCountNet::built == built) {
+                state.SkipWithError("the tab was not built again");
+                break;
+            }
+            ++rounds;
+        }
+        state.counters["allocs_per_round"] =
+            rounds ? static_cast<double>(benchMallocCount() - before) / static_cast<double>(rounds) : 0.0;
+    });
+    CBenchPage::withSetup = false;
+}
+
+void BM_NetSetupSameMode(benchmark::State& state)
+{
+    chooseMode(state, [](long) { return 1; });
+}
+
+void BM_NetSetupOtherMode(benchmark::State& state)
+{
+    chooseMode(state, [](long round) { return round % 2 ? 1 : 2; });
+}
+
 }  // namespace
 
+BENCHMARK(BM_NetSetupSameMode)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NetSetupOtherMode)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TabSwitchSetupStatusSetup)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StatusReportToTabMaintain)->Unit(benchmark::kMicrosecond);

@@ -6,6 +6,7 @@
 #include "gui/framework/CMainFrame.h"
 #include "platform-ui/iptools/KestaIpToolsPlaceholder.h"
 #include "platform-ui/iptools/KestaIpTools_Base.h"
+#include "platform-ui/iptools/KestaIpTools_Setup.h"
 #include "platform-ui/iptools/KestaIptlBox.h"
 #include "store/strtable/QuorStrTable.h"
 
@@ -128,7 +129,7 @@ CKestaIpTools_Base* CKestaIpToolsPage::getTestTab()
 
 CKestaIpTools_Base* CKestaIpToolsPage::allocSetupUI(int id, int)
 {
-    return id == 105 ? new CKestaIpTools_Placeholder(g_strIPTLTabSetup, m_iPortID) : nullptr;
+    return id == 105 ? new CKestaIpTools_Setup("Setup", m_iPortID) : nullptr;
 }
 
 CKestaIpTools_Base* CKestaIpToolsPage::allocStatusUI(int id, int)

@@ -5,6 +5,7 @@
 #include "platform-ui/iptools/KestaIpToolsHooks.h"
 #include "platform-ui/iptools/KestaIpToolsPage.h"
 #include "platform-ui/iptools/KestaIpTools_Base.h"
+#include "platform-ui/iptools/KestaIpTools_Setup.h"
 #include "store/KestaUnitOptions.h"
 #include "store/strtable/QuorStrTable.h"
 
@@ -82,9 +83,9 @@ int CKestaMiscIpToolsPage::onCreatePrepare()
 }
 
 // The misc page's setup tab serves whatever setup id it is asked for.
-CKestaIpTools_Base* CKestaMiscIpToolsPage::allocSetupUI(int, int arg)
+CKestaIpTools_Base* CKestaMiscIpToolsPage::allocSetupUI(int, int)
 {
-    return CKestaManIpToolsPage::allocSetupUI(105, arg);
+    return new CKestaMiscIpTools_Setup("Setup", m_iPortID);
 }
 
 CKestaIpTools_Base* CKestaMiscIpToolsPage::allocStatusUI(int id, int arg)

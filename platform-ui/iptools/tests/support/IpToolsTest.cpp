@@ -150,8 +150,12 @@ CKestaNetClient* IpToolsTest::addClient(int port, int mode)
         EXPECT_EQ(0, g_pKestaClient->addNetClient(port, 0));
     }
     CKestaNetClient* net = g_pKestaClient->getNetClientOBJ(port);
-    if (net && net->getStoreOBJ_NetSetup())
+    // The profile holds the mode as if it was loaded: the Setup tab's profile
+    // box loads the stored default into a profile that is not.
+    if (net && net->getStoreOBJ_NetSetup()) {
         net->getStoreOBJ_NetSetup()->setNetMode(mode);
+        net->getStoreOBJ_NetSetup()->forceOBJValid(1);
+    }
     return net;
 }
 
