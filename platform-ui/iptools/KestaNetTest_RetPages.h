@@ -43,8 +43,6 @@ protected:
 template <class Base>
 class CKestaNetTest_RetPagesOf : public Base {
 public:
-    static constexpr int SELECTOR_ID = 130;
-
     using Base::Base;
     int onCreateChild() override;
     int onMaintain(int) override;

@@ -66,7 +66,7 @@ public:
     std::vector<int> subCodes;
 };
 
-class ResultTabs : public IpToolsTest {
+class IpResultTabs : public IpToolsTest {
 protected:
     void SetUp() override
     {
@@ -137,7 +137,7 @@ protected:
 
 // ---- the template ----
 
-TEST_F(ResultTabs, ATemplateOverridingNothingIsEmptyAndStillPostsItsMaintain)
+TEST_F(IpResultTabs, ATemplateOverridingNothingIsEmptyAndStillPostsItsMaintain)
 {
     CPlainTemplate* tab = make(new CPlainTemplate("Result", kPort));
     EXPECT_EQ(nullptr, tab->getCurRetTab());
@@ -145,7 +145,7 @@ TEST_F(ResultTabs, ATemplateOverridingNothingIsEmptyAndStillPostsItsMaintain)
     EXPECT_EQ(0, tab->onMaintain(0));
 }
 
-TEST_F(ResultTabs, TheKindReachesTheSubTabWhichCoversTheClientAsChild101)
+TEST_F(IpResultTabs, TheKindReachesTheSubTabWhichCoversTheClientAsChild101)
 {
     CKindTemplate* tab = make(new CKindTemplate("Result", kPort));
     EXPECT_EQ(7, tab->allocKind);
@@ -186,7 +186,7 @@ const SFtpCase kFtpStatus[] = {
 };
 
 template <class Result, class Client, class Record>
-void ftpStatusCases(ResultTabs* t, Client* c, Result* tab, int report)
+void ftpStatusCases(IpIpResultTabs* t, Client* c, Result* tab, int report)
 {
     for (const SFtpCase& k : kFtpStatus) {
         SCOPED_TRACE(k.name);
@@ -206,7 +206,7 @@ void ftpStatusCases(ResultTabs* t, Client* c, Result* tab, int report)
     (void)t;
 }
 
-TEST_F(ResultTabs, FtpStatusPrecedenceBothDirections)
+TEST_F(IpResultTabs, FtpStatusPrecedenceBothDirections)
 {
     auto* get = client<CKestaNetTestClient_ftpget>(m_net->getClient_ftpget());
     auto* put = client<CKestaNetTestClient_ftpput>(m_net->getClient_ftpput());
@@ -225,7 +225,7 @@ TEST_F(ResultTabs, FtpStatusPrecedenceBothDirections)
     ftpStatusCases<CKestaIpTools_FtpputResult, CKestaNetTestClient_ftpput, stIPC_FTPPUT_result>(this, put, tab, 20115);
 }
 
-TEST_F(ResultTabs, FtpTransferCellsFollowTheTransferStep)
+TEST_F(IpResultTabs, FtpTransferCellsFollowTheTransferStep)
 {
     struct {
         bool upload;
@@ -265,7 +265,7 @@ TEST_F(ResultTabs, FtpTransferCellsFollowTheTransferStep)
     }
 }
 
-TEST_F(ResultTabs, FtpPagesSwitchWithTheSelectorOnly)
+TEST_F(IpResultTabs, FtpPagesSwitchWithTheSelectorOnly)
 {
     auto* get = client<CKestaNetTestClient_ftpget>(m_net->getClient_ftpget());
     auto* tab = make(new CKestaIpTools_FtpgetResult("Result", kPort, get));
@@ -299,7 +299,7 @@ TEST_F(ResultTabs, FtpPagesSwitchWithTheSelectorOnly)
     EXPECT_EQ("", cell(tab, 105));
 }
 
-TEST_F(ResultTabs, AnAllZeroRecordOrNoneShowsEveryCellEmpty)
+TEST_F(IpResultTabs, AnAllZeroRecordOrNoneShowsEveryCellEmpty)
 {
     for (bool withClient : {true, false}) {
         SCOPED_TRACE(withClient ? "zero record" : "no client");
@@ -327,7 +327,7 @@ struct SHttpCase {
     const char* bits;
 };
 
-TEST_F(ResultTabs, HttpHeadAloneThenTheSums)
+TEST_F(IpResultTabs, HttpHeadAloneThenTheSums)
 {
     const SHttpCase cases[] = {
         {"head in progress", 4, 3, "40 ms", "300 Bytes", "2.400 kbit"},
@@ -356,7 +356,7 @@ TEST_F(ResultTabs, HttpHeadAloneThenTheSums)
     }
 }
 
-TEST_F(ResultTabs, HttpStatusPrecedenceAndLargeSums)
+TEST_F(IpResultTabs, HttpStatusPrecedenceAndLargeSums)
 {
     struct {
         int abort, down, error;
@@ -389,7 +389,7 @@ TEST_F(ResultTabs, HttpStatusPrecedenceAndLargeSums)
 
 // ---- the UI-settings words ----
 
-TEST_F(ResultTabs, UiWordsByIndexAndKeptAcrossTabs)
+TEST_F(IpResultTabs, UiWordsByIndexAndKeptAcrossTabs)
 {
     stIPC_IPTOOLS_uiprof* block = m_net->getUISettings();
     ASSERT_NE(nullptr, block);
