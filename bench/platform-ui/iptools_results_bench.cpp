@@ -5,7 +5,6 @@
 #include "bench/gui/BenchFrame.h"
 #include "platform-ui/iptools/KestaIpTools_FtpwebResults.h"
 #include "store/iptools/IpCaptions.h"
-#include "store/strtable/QuorStrTable.h"
 
 #include <cstdint>
 
@@ -16,7 +15,7 @@ void BM_PageSizeCaption(benchmark::State& state)
     char net[KESTA_CAPTION_SIZE], tel[KESTA_CAPTION_SIZE];
     uint64_t size = 5ull << 30;
     for (auto _ : state) {
-        _ftptest_size_to_caption(6, size, net, tel, g_strEmpty);
+        _ftptest_size_to_caption(6, size, net, tel, KESTA_CAPTION_EMPTY);
         benchmark::DoNotOptimize(net);
         size += 4097;
     }
@@ -28,7 +27,7 @@ void BM_PageSpeedCaption(benchmark::State& state)
     char net[KESTA_CAPTION_SIZE], tel[KESTA_CAPTION_SIZE];
     int32_t speed = 1 << 20;
     for (auto _ : state) {
-        _http_speed_to_caption(5, speed, net, tel, g_strEmpty);
+        _http_speed_to_caption(5, speed, net, tel, KESTA_CAPTION_EMPTY);
         benchmark::DoNotOptimize(net);
         speed += 97;
     }
@@ -39,7 +38,7 @@ void BM_PageIdleCaption(benchmark::State& state)
 {
     char net[KESTA_CAPTION_SIZE], tel[KESTA_CAPTION_SIZE];
     for (auto _ : state) {
-        _ftptest_speed_to_caption(3, 1000, net, tel, g_strEmpty);
+        _ftptest_speed_to_caption(3, 1000, net, tel, KESTA_CAPTION_EMPTY);
         benchmark::DoNotOptimize(net);
     }
 }

@@ -54,13 +54,13 @@ const SRow kRows[] = {
     {table, id, 0, [](const void* p, char* a, char*) {     \
          const Record& r = *static_cast<const Record*>(p); \
          (void)r;                                          \
-         function(__VA_ARGS__, a, g_strEmpty);             \
+         function(__VA_ARGS__, a, KESTA_CAPTION_EMPTY);    \
      }},
 #define IPTL_RET_TWO(table, Record, first, second, function, ...) \
     {table, first, second, [](const void* p, char* a, char* b) {  \
          const Record& r = *static_cast<const Record*>(p);        \
          (void)r;                                                 \
-         function(__VA_ARGS__, a, b, g_strEmpty);                 \
+         function(__VA_ARGS__, a, b, KESTA_CAPTION_EMPTY);        \
      }},
 const SValue kValues[] = {
 #include "platform-ui/iptools/KestaNetTest_RetRows.def"

@@ -18,6 +18,8 @@
 
 constexpr size_t KESTA_CAPTION_SIZE = 128;
 constexpr char KESTA_CAPTION_NBSP[] = "&nbsp;";
+// The pages' idle text; no language changes it.
+constexpr char KESTA_CAPTION_EMPTY[] = "";
 
 int _nettest_size_to_netcap(uint64_t size, char* text, const char* idle = KESTA_CAPTION_NBSP);
 int _nettest_size_to_telcap(uint64_t size, char* text, const char* idle = KESTA_CAPTION_NBSP);

@@ -186,7 +186,7 @@ const SFtpCase kFtpStatus[] = {
 };
 
 template <class Result, class Client, class Record>
-void ftpStatusCases(IpIpResultTabs* t, Client* c, Result* tab, int report)
+void ftpStatusCases(Client* c, Result* tab, int report)
 {
     for (const SFtpCase& k : kFtpStatus) {
         SCOPED_TRACE(k.name);
@@ -203,7 +203,6 @@ void ftpStatusCases(IpIpResultTabs* t, Client* c, Result* tab, int report)
             return std::string(buf);
         }());
     }
-    (void)t;
 }
 
 TEST_F(IpResultTabs, FtpStatusPrecedenceBothDirections)
@@ -215,14 +214,13 @@ TEST_F(IpResultTabs, FtpStatusPrecedenceBothDirections)
     {
         SCOPED_TRACE("download");
         auto* tab = make(new CKestaIpTools_FtpgetResult("Result", kPort, get));
-        ftpStatusCases<CKestaIpTools_FtpgetResult, CKestaNetTestClient_ftpget, stIPC_FTPGET_result>(this, get, tab,
-                                                                                                    20114);
+        ftpStatusCases<CKestaIpTools_FtpgetResult, CKestaNetTestClient_ftpget, stIPC_FTPGET_result>(get, tab, 20114);
         tab->destroyWindow(0);
         m_made = nullptr;
     }
     SCOPED_TRACE("upload");
     auto* tab = make(new CKestaIpTools_FtpputResult("Result", kPort, put));
-    ftpStatusCases<CKestaIpTools_FtpputResult, CKestaNetTestClient_ftpput, stIPC_FTPPUT_result>(this, put, tab, 20115);
+    ftpStatusCases<CKestaIpTools_FtpputResult, CKestaNetTestClient_ftpput, stIPC_FTPPUT_result>(put, tab, 20115);
 }
 
 TEST_F(IpResultTabs, FtpTransferCellsFollowTheTransferStep)

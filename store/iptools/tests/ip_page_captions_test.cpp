@@ -3,7 +3,6 @@
 // edges and the step words.
 #include "store/iptools/IpBlocks.h"
 #include "store/iptools/IpCaptions.h"
-#include "store/strtable/QuorStrTable.h"
 
 #include <gtest/gtest.h>
 
@@ -46,7 +45,7 @@ TEST(IpPageCaptions, SizeLadderEdges)
     for (const SCountCase& c : cases) {
         SCOPED_TRACE(c.bytes);
         char net[KESTA_CAPTION_SIZE] = "?", tel[KESTA_CAPTION_SIZE] = "?";
-        _ftptest_size_to_caption(KESTA_STEP_PASS, c.bytes, net, tel, g_strEmpty);
+        _ftptest_size_to_caption(KESTA_STEP_PASS, c.bytes, net, tel, KESTA_CAPTION_EMPTY);
         if (c.net) {
             EXPECT_STREQ(c.net, net);
         }
@@ -70,10 +69,10 @@ TEST(IpPageCaptions, SpeedEdges)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.rate);
         char net[KESTA_CAPTION_SIZE] = "?", tel[KESTA_CAPTION_SIZE] = "?";
-        _ftptest_speed_to_caption(KESTA_STEP_INPROGRESS, c.rate, net, tel, g_strEmpty);
+        _ftptest_speed_to_caption(KESTA_STEP_INPROGRESS, c.rate, net, tel, KESTA_CAPTION_EMPTY);
         EXPECT_STREQ(c.net, net);
         EXPECT_STREQ(c.tel, tel);
-        _http_speed_to_caption(KESTA_STEP_FAIL, c.rate, net, tel, g_strEmpty);
+        _http_speed_to_caption(KESTA_STEP_FAIL, c.rate, net, tel, KESTA_CAPTION_EMPTY);
         EXPECT_STREQ(c.net, net);
         EXPECT_STREQ(c.tel, tel);
     }
@@ -82,11 +81,11 @@ TEST(IpPageCaptions, SpeedEdges)
 TEST(IpPageCaptions, NegativeOrTopBitCountsShowTheIdleText)
 {
     char net[KESTA_CAPTION_SIZE] = "?", tel[KESTA_CAPTION_SIZE] = "?";
-    _http_size_to_caption(KESTA_STEP_PASS, -5, net, tel, g_strEmpty);
+    _http_size_to_caption(KESTA_STEP_PASS, -5, net, tel, KESTA_CAPTION_EMPTY);
     EXPECT_STREQ("", net);
     EXPECT_STREQ("", tel);
     std::snprintf(net, sizeof net, "?");
-    _ftptest_size_to_caption(KESTA_STEP_PASS, UINT64_MAX, net, tel, g_strEmpty);
+    _ftptest_size_to_caption(KESTA_STEP_PASS, UINT64_MAX, net, tel, KESTA_CAPTION_EMPTY);
     EXPECT_STREQ("", net);
     EXPECT_STREQ("", tel);
     // The reports keep their own idle text.
@@ -99,20 +98,20 @@ TEST(IpPageCaptions, StepsNotReachedAreEmptyWhateverTheNumbers)
     for (int32_t step : {0, 1, 2, 3}) {
         SCOPED_TRACE(step);
         char a[KESTA_CAPTION_SIZE] = "?", b[KESTA_CAPTION_SIZE] = "?";
-        _ftptest_time_to_caption(step, 1234, a, g_strEmpty);
+        _ftptest_time_to_caption(step, 1234, a, KESTA_CAPTION_EMPTY);
         EXPECT_STREQ("", a);
         std::snprintf(a, sizeof a, "?");
-        _ftptest_size_to_caption(step, P2(30), a, b, g_strEmpty);
+        _ftptest_size_to_caption(step, P2(30), a, b, KESTA_CAPTION_EMPTY);
         EXPECT_STREQ("", a);
         EXPECT_STREQ("", b);
         std::snprintf(a, sizeof a, "?");
         std::snprintf(b, sizeof b, "?");
-        _http_speed_to_caption(step, 1000, a, b, g_strEmpty);
+        _http_speed_to_caption(step, 1000, a, b, KESTA_CAPTION_EMPTY);
         EXPECT_STREQ("", a);
         EXPECT_STREQ("", b);
     }
     char a[KESTA_CAPTION_SIZE] = "?";
-    _http_time_to_caption(KESTA_STEP_PASS, 250, a, g_strEmpty);
+    _http_time_to_caption(KESTA_STEP_PASS, 250, a, KESTA_CAPTION_EMPTY);
     EXPECT_STREQ("250 ms", a);
 }
 
@@ -127,10 +126,10 @@ TEST(IpPageCaptions, StepWords)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.step);
         char a[KESTA_CAPTION_SIZE] = "?";
-        _ftptest_step_to_caption(c.step, a, g_strEmpty);
+        _ftptest_step_to_caption(c.step, a, KESTA_CAPTION_EMPTY);
         EXPECT_STREQ(c.word, a);
         std::snprintf(a, sizeof a, "?");
-        _http_step_to_caption(c.step, a, g_strEmpty);
+        _http_step_to_caption(c.step, a, KESTA_CAPTION_EMPTY);
         EXPECT_STREQ(c.word, a);
     }
 }
@@ -138,11 +137,11 @@ TEST(IpPageCaptions, StepWords)
 TEST(IpPageCaptions, ANullSecondBufferIsLeftAlone)
 {
     char a[KESTA_CAPTION_SIZE] = "?";
-    _ftptest_size_to_caption(KESTA_STEP_PASS, 1024, a, nullptr, g_strEmpty);
+    _ftptest_size_to_caption(KESTA_STEP_PASS, 1024, a, nullptr, KESTA_CAPTION_EMPTY);
     EXPECT_STREQ("1.000 kB", a);
-    _http_speed_to_caption(KESTA_STEP_PASS, 125, a, nullptr, g_strEmpty);
+    _http_speed_to_caption(KESTA_STEP_PASS, 125, a, nullptr, KESTA_CAPTION_EMPTY);
     EXPECT_STREQ("125 Bytes/s", a);
-    _ftptest_speed_to_caption(KESTA_STEP_INIT, 125, a, nullptr, g_strEmpty);
+    _ftptest_speed_to_caption(KESTA_STEP_INIT, 125, a, nullptr, KESTA_CAPTION_EMPTY);
     EXPECT_STREQ("", a);
 }
 
