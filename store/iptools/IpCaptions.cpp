@@ -40,24 +40,22 @@ struct SLadder {
 #undef IP_STEP
 #undef IP_LADDER_END
 
-constexpr char kBlank[] = "&nbsp;";
-
-int blank(char* text)
+int blank(char* text, const char* idle)
 {
     if (!text)
         return -1;
-    std::snprintf(text, KESTA_CAPTION_SIZE, "%s", kBlank);
+    std::snprintf(text, KESTA_CAPTION_SIZE, "%s", idle ? idle : "");
     return 0;
 }
 
 // The step of count x factor, compared as count >= lower / factor rounded
 // up, so that a count of bits never wraps.
-int climb(const SLadder& ladder, uint64_t count, char* text)
+int climb(const SLadder& ladder, uint64_t count, char* text, const char* idle)
 {
     if (!text)
         return -1;
     if (count > static_cast<uint64_t>(std::numeric_limits<int64_t>::max()))
-        return blank(text);
+        return blank(text, idle);
     const SLadderStep* step = ladder.steps;
     for (size_t i = 1; i < ladder.count; ++i) {
         const uint64_t lower = ladder.steps[i].lower;
@@ -81,31 +79,31 @@ bool started(int32_t step)
 
 }  // namespace
 
-int _nettest_size_to_netcap(uint64_t size, char* text)
+int _nettest_size_to_netcap(uint64_t size, char* text, const char* idle)
 {
-    return climb(kSizeNet, size, text);
+    return climb(kSizeNet, size, text, idle);
 }
 
-int _nettest_size_to_telcap(uint64_t size, char* text)
+int _nettest_size_to_telcap(uint64_t size, char* text, const char* idle)
 {
-    return climb(kSizeTel, size, text);
+    return climb(kSizeTel, size, text, idle);
 }
 
-int _nettest_speed_to_netcap(int64_t speed, char* text)
+int _nettest_speed_to_netcap(int64_t speed, char* text, const char* idle)
 {
-    return climb(kSpeedNet, static_cast<uint64_t>(speed), text);
+    return climb(kSpeedNet, static_cast<uint64_t>(speed), text, idle);
 }
 
-int _nettest_speed_to_telcap(int64_t speed, char* text)
+int _nettest_speed_to_telcap(int64_t speed, char* text, const char* idle)
 {
-    return climb(kSpeedTel, static_cast<uint64_t>(speed), text);
+    return climb(kSpeedTel, static_cast<uint64_t>(speed), text, idle);
 }
 
-int _ftptest_step_to_caption(int32_t step, char* text)
+int _ftptest_step_to_caption(int32_t step, char* text, const char* idle)
 {
     if (!text)
         return -1;
-    const char* word = kBlank;
+    const char* word = idle ? idle : "";
     switch (step) {
     case KESTA_STEP_INPROGRESS: word = g_strInProgress; break;
     case KESTA_STEP_NOTAVAILABLE: word = g_strNotAvailable; break;
@@ -117,57 +115,57 @@ int _ftptest_step_to_caption(int32_t step, char* text)
     return 0;
 }
 
-int _ftptest_time_to_caption(int32_t step, int32_t ms, char* text)
+int _ftptest_time_to_caption(int32_t step, int32_t ms, char* text, const char* idle)
 {
     if (!text)
         return -1;
     if (!started(step))
-        return blank(text);
+        return blank(text, idle);
     std::snprintf(text, KESTA_CAPTION_SIZE, "%" PRId32 " ms", ms);
     return 0;
 }
 
-int _ftptest_size_to_caption(int32_t step, uint64_t size, char* nettext, char* teltext)
+int _ftptest_size_to_caption(int32_t step, uint64_t size, char* nettext, char* teltext, const char* idle)
 {
     if (!started(step)) {
-        blank(nettext);
-        blank(teltext);
+        blank(nettext, idle);
+        blank(teltext, idle);
     } else {
-        _nettest_size_to_netcap(size, nettext);
-        _nettest_size_to_telcap(size, teltext);
+        _nettest_size_to_netcap(size, nettext, idle);
+        _nettest_size_to_telcap(size, teltext, idle);
     }
     return 0;
 }
 
-int _ftptest_speed_to_caption(int32_t step, int32_t speed, char* nettext, char* teltext)
+int _ftptest_speed_to_caption(int32_t step, int32_t speed, char* nettext, char* teltext, const char* idle)
 {
     if (!started(step)) {
-        blank(nettext);
-        blank(teltext);
+        blank(nettext, idle);
+        blank(teltext, idle);
     } else {
-        _nettest_speed_to_netcap(speed, nettext);
-        _nettest_speed_to_telcap(speed, teltext);
+        _nettest_speed_to_netcap(speed, nettext, idle);
+        _nettest_speed_to_telcap(speed, teltext, idle);
     }
     return 0;
 }
 
-int _http_step_to_caption(int32_t step, char* text)
+int _http_step_to_caption(int32_t step, char* text, const char* idle)
 {
-    return _ftptest_step_to_caption(step, text);
+    return _ftptest_step_to_caption(step, text, idle);
 }
 
-int _http_time_to_caption(int32_t step, int32_t ms, char* text)
+int _http_time_to_caption(int32_t step, int32_t ms, char* text, const char* idle)
 {
-    return _ftptest_time_to_caption(step, ms, text);
+    return _ftptest_time_to_caption(step, ms, text, idle);
 }
 
-int _http_size_to_caption(int32_t step, int32_t size, char* nettext, char* teltext)
+int _http_size_to_caption(int32_t step, int32_t size, char* nettext, char* teltext, const char* idle)
 {
     // Widened with its sign, so that -1 stays "not measured".
-    return _ftptest_size_to_caption(step, static_cast<uint64_t>(static_cast<int64_t>(size)), nettext, teltext);
+    return _ftptest_size_to_caption(step, static_cast<uint64_t>(static_cast<int64_t>(size)), nettext, teltext, idle);
 }
 
-int _http_speed_to_caption(int32_t step, int32_t speed, char* nettext, char* teltext)
+int _http_speed_to_caption(int32_t step, int32_t speed, char* nettext, char* teltext, const char* idle)
 {
-    return _ftptest_speed_to_caption(step, speed, nettext, teltext);
+    return _ftptest_speed_to_caption(step, speed, nettext, teltext, idle);
 }

@@ -8,32 +8,40 @@
 //
 // Sizes are unsigned 64-bit byte counts, speeds signed 32-bit byte-per-second
 // values widened to 64 bits. A count whose top bit is set is a negative
-// daemon value (-1: not measured) and shows "&nbsp;" like a step that has
-// not started.
+// daemon value (-1: not measured) and shows the idle text like a step that
+// has not started: "&nbsp;" in the reports, the empty text on the pages (a
+// null idle text is the empty one).
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 
 constexpr size_t KESTA_CAPTION_SIZE = 128;
+constexpr char KESTA_CAPTION_NBSP[] = "&nbsp;";
+// The pages' idle text; no language changes it.
+constexpr char KESTA_CAPTION_EMPTY[] = "";
 
-int _nettest_size_to_netcap(uint64_t size, char* text);
-int _nettest_size_to_telcap(uint64_t size, char* text);
-int _nettest_speed_to_netcap(int64_t speed, char* text);
-int _nettest_speed_to_telcap(int64_t speed, char* text);
+int _nettest_size_to_netcap(uint64_t size, char* text, const char* idle = KESTA_CAPTION_NBSP);
+int _nettest_size_to_telcap(uint64_t size, char* text, const char* idle = KESTA_CAPTION_NBSP);
+int _nettest_speed_to_netcap(int64_t speed, char* text, const char* idle = KESTA_CAPTION_NBSP);
+int _nettest_speed_to_telcap(int64_t speed, char* text, const char* idle = KESTA_CAPTION_NBSP);
 
 // "In Progress...", "N/A", "FAILED" or "PASS" (the string table) for the
-// steps 4, 2, 5 and 6, "&nbsp;" for any other.
-int _ftptest_step_to_caption(int32_t step, char* text);
+// steps 4, 2, 5 and 6, the idle text for any other.
+int _ftptest_step_to_caption(int32_t step, char* text, const char* idle = KESTA_CAPTION_NBSP);
 // "%d ms" once the step has started.
-int _ftptest_time_to_caption(int32_t step, int32_t ms, char* text);
+int _ftptest_time_to_caption(int32_t step, int32_t ms, char* text, const char* idle = KESTA_CAPTION_NBSP);
 // Both ladders once the step has started, into each buffer that is not
-// null; "&nbsp;" into each otherwise.
-int _ftptest_size_to_caption(int32_t step, uint64_t size, char* nettext, char* teltext);
-int _ftptest_speed_to_caption(int32_t step, int32_t speed, char* nettext, char* teltext);
+// null; the idle text into each otherwise.
+int _ftptest_size_to_caption(int32_t step, uint64_t size, char* nettext, char* teltext,
+                             const char* idle = KESTA_CAPTION_NBSP);
+int _ftptest_speed_to_caption(int32_t step, int32_t speed, char* nettext, char* teltext,
+                              const char* idle = KESTA_CAPTION_NBSP);
 
 // The HTTP record's: the same, its size a signed 32-bit value.
-int _http_step_to_caption(int32_t step, char* text);
-int _http_time_to_caption(int32_t step, int32_t ms, char* text);
-int _http_size_to_caption(int32_t step, int32_t size, char* nettext, char* teltext);
-int _http_speed_to_caption(int32_t step, int32_t speed, char* nettext, char* teltext);
+int _http_step_to_caption(int32_t step, char* text, const char* idle = KESTA_CAPTION_NBSP);
+int _http_time_to_caption(int32_t step, int32_t ms, char* text, const char* idle = KESTA_CAPTION_NBSP);
+int _http_size_to_caption(int32_t step, int32_t size, char* nettext, char* teltext,
+                          const char* idle = KESTA_CAPTION_NBSP);
+int _http_speed_to_caption(int32_t step, int32_t speed, char* nettext, char* teltext,
+                           const char* idle = KESTA_CAPTION_NBSP);

@@ -125,7 +125,7 @@ int html_dumpresult_ftpput(const stIPC_FTPPUT_result* result, FILE* out, const c
     return dumpResult(result, true, out, size);
 }
 
-int _ftpget_overall_to_caption(const stIPC_FTPGET_result* result, char* text)
+int _ftpget_overall_to_caption(const stIPC_FTPGET_result* result, char* text, const char* idle)
 {
     if (!result || !text)
         return -1;
@@ -134,12 +134,12 @@ int _ftpget_overall_to_caption(const stIPC_FTPGET_result* result, char* text)
                         : result->flag_connerror() ? g_strFTPConnectErrorErr
                                                    : nullptr;
     if (!fixed)
-        return _ftptest_step_to_caption(result->overall_step(), text);
+        return _ftptest_step_to_caption(result->overall_step(), text, idle);
     std::snprintf(text, KESTA_CAPTION_SIZE, "%s", fixed);
     return 0;
 }
 
-int _ftpput_overall_to_caption(const stIPC_FTPPUT_result* result, char* text)
+int _ftpput_overall_to_caption(const stIPC_FTPPUT_result* result, char* text, const char* idle)
 {
-    return _ftpget_overall_to_caption(result, text);
+    return _ftpget_overall_to_caption(result, text, idle);
 }

@@ -17,10 +17,10 @@ int html_dumpresult_ftpget(const stIPC_FTPGET_result* result, FILE* out, const c
 int html_dumpresult_ftpput(const stIPC_FTPPUT_result* result, FILE* out, const char* anchor, int size);
 
 // "Test Abort", else "Error: Connection Down!", else "Error: Connection
-// Error!", else the overall step's caption (IpCaptions.h), into text
-// (KESTA_CAPTION_SIZE bytes). 0, or -1 for a null argument.
-int _ftpget_overall_to_caption(const stIPC_FTPGET_result* result, char* text);
-int _ftpput_overall_to_caption(const stIPC_FTPPUT_result* result, char* text);
+// Error!", else the overall step's caption (IpCaptions.h, with its idle
+// text), into text (KESTA_CAPTION_SIZE bytes). 0, or -1 for a null argument.
+int _ftpget_overall_to_caption(const stIPC_FTPGET_result* result, char* text, const char* idle = KESTA_CAPTION_NBSP);
+int _ftpput_overall_to_caption(const stIPC_FTPPUT_result* result, char* text, const char* idle = KESTA_CAPTION_NBSP);
 
 // The mask shown for a password.
 constexpr char KESTA_FTP_PASSWORD_MASK[] = "********";

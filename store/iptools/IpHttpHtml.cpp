@@ -105,7 +105,7 @@ int html_dumpresult_httpget(const stIPC_HTTPGET_result* result, FILE* out, const
     return 0;
 }
 
-int _httpget_overall_to_caption(const stIPC_HTTPGET_result* result, char* text)
+int _httpget_overall_to_caption(const stIPC_HTTPGET_result* result, char* text, const char* idle)
 {
     if (!result || !text)
         return -1;
@@ -114,31 +114,31 @@ int _httpget_overall_to_caption(const stIPC_HTTPGET_result* result, char* text)
                         : result->err_connecterr()  ? g_strHTTPConnectErrorErr
                                                     : nullptr;
     if (!fixed)
-        return _http_step_to_caption(result->overall_step(), text);
+        return _http_step_to_caption(result->overall_step(), text, idle);
     std::snprintf(text, KESTA_CAPTION_SIZE, "%s", fixed);
     return 0;
 }
 
-int _httpget_totdattime_to_caption(const stIPC_HTTPGET_result* result, char* text)
+int _httpget_totdattime_to_caption(const stIPC_HTTPGET_result* result, char* text, const char* idle)
 {
     if (!result || !text)
         return -1;
     const stIPC_HTTPGET_result& r = *result;
     if (!started(r.step_download()))
-        return _http_time_to_caption(r.step_gethead(), r.time_head(), text);
+        return _http_time_to_caption(r.step_gethead(), r.time_head(), text, idle);
     const int64_t ms = static_cast<int64_t>(r.time_head()) + r.time_data();
     std::snprintf(text, KESTA_CAPTION_SIZE, "%" PRId64 " ms", ms);
     return 0;
 }
 
-int _httpget_totsize_to_caption(const stIPC_HTTPGET_result* result, char* nettext, char* teltext)
+int _httpget_totsize_to_caption(const stIPC_HTTPGET_result* result, char* nettext, char* teltext, const char* idle)
 {
     if (!result)
         return -1;
     const stIPC_HTTPGET_result& r = *result;
     if (!started(r.step_download()))
-        return _http_size_to_caption(r.step_gethead(), r.size_head(), nettext, teltext);
+        return _http_size_to_caption(r.step_gethead(), r.size_head(), nettext, teltext, idle);
     // Widened with their signs, so that a negative sum stays "not measured".
     const int64_t bytes = static_cast<int64_t>(r.size_head()) + r.size_data();
-    return _ftptest_size_to_caption(r.step_download(), static_cast<uint64_t>(bytes), nettext, teltext);
+    return _ftptest_size_to_caption(r.step_download(), static_cast<uint64_t>(bytes), nettext, teltext, idle);
 }

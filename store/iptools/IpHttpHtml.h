@@ -18,8 +18,11 @@ int html_dumpresult_httpget(const stIPC_HTTPGET_result* result, FILE* out, const
 
 // "Test Abort", else "Error: Connection Down!", else "Error: Connection
 // Error!", else the overall step's caption, into text (KESTA_CAPTION_SIZE).
-int _httpget_overall_to_caption(const stIPC_HTTPGET_result* result, char* text);
+// Each takes the idle text of IpCaptions.h.
+int _httpget_overall_to_caption(const stIPC_HTTPGET_result* result, char* text, const char* idle = KESTA_CAPTION_NBSP);
 // Header and data once the download has started, else the header alone;
 // the sums are 64-bit, so two large 32-bit values never wrap.
-int _httpget_totdattime_to_caption(const stIPC_HTTPGET_result* result, char* text);
-int _httpget_totsize_to_caption(const stIPC_HTTPGET_result* result, char* nettext, char* teltext);
+int _httpget_totdattime_to_caption(const stIPC_HTTPGET_result* result, char* text,
+                                   const char* idle = KESTA_CAPTION_NBSP);
+int _httpget_totsize_to_caption(const stIPC_HTTPGET_result* result, char* nettext, char* teltext,
+                                const char* idle = KESTA_CAPTION_NBSP);

@@ -13,17 +13,17 @@ namespace {
 
 constexpr char kBlank[] = "&nbsp;";
 
-std::string text(int (*caption)(uint64_t, char*), uint64_t value)
+std::string text(int (*caption)(uint64_t, char*, const char*), uint64_t value)
 {
     char out[KESTA_CAPTION_SIZE] = "?";
-    EXPECT_EQ(0, caption(value, out));
+    EXPECT_EQ(0, caption(value, out, kBlank));
     return out;
 }
 
-std::string speedText(int (*caption)(int64_t, char*), int64_t value)
+std::string speedText(int (*caption)(int64_t, char*, const char*), int64_t value)
 {
     char out[KESTA_CAPTION_SIZE] = "?";
-    EXPECT_EQ(0, caption(value, out));
+    EXPECT_EQ(0, caption(value, out, kBlank));
     return out;
 }
 
@@ -102,13 +102,14 @@ TEST(IpCaptions, StepsTheirTimesSizesAndSpeeds)
             char step[KESTA_CAPTION_SIZE] = "?", time[KESTA_CAPTION_SIZE] = "?";
             char net[KESTA_CAPTION_SIZE] = "?", tel[KESTA_CAPTION_SIZE] = "?";
             char speedNet[KESTA_CAPTION_SIZE] = "?", speedTel[KESTA_CAPTION_SIZE] = "?";
-            EXPECT_EQ(0, (http ? _http_step_to_caption : _ftptest_step_to_caption)(c.step, step));
-            EXPECT_EQ(0, (http ? _http_time_to_caption : _ftptest_time_to_caption)(c.step, 1234, time));
+            EXPECT_EQ(0, (http ? _http_step_to_caption : _ftptest_step_to_caption)(c.step, step, kBlank));
+            EXPECT_EQ(0, (http ? _http_time_to_caption : _ftptest_time_to_caption)(c.step, 1234, time, kBlank));
             if (http)
                 EXPECT_EQ(0, _http_size_to_caption(c.step, 1024, net, tel));
             else
                 EXPECT_EQ(0, _ftptest_size_to_caption(c.step, 1024, net, tel));
-            EXPECT_EQ(0, (http ? _http_speed_to_caption : _ftptest_speed_to_caption)(c.step, 125, speedNet, speedTel));
+            EXPECT_EQ(0, (http ? _http_speed_to_caption : _ftptest_speed_to_caption)(c.step, 125, speedNet, speedTel,
+                                                                                     kBlank));
             EXPECT_STREQ(c.word, step);
             EXPECT_STREQ(c.started ? "1234 ms" : kBlank, time);
             EXPECT_STREQ(c.started ? "1.000 kB" : kBlank, net);
