@@ -391,6 +391,8 @@ TEST_F(IpResultTabs, UiWordsByIndexAndKeptAcrossTabs)
 {
     stIPC_IPTOOLS_uiprof* block = m_net->getUISettings();
     ASSERT_NE(nullptr, block);
+    // The page's own tabs may have set words already (the Setup tab's sub-tab).
+    const std::vector<int32_t> before(std::begin(block->words), std::end(block->words));
     int32_t v = 77;
     EXPECT_EQ(-1, kestaIpToolsGetUIWord(block, -1, &v));
     EXPECT_EQ(-1, kestaIpToolsGetUIWord(block, 24, &v));
@@ -398,8 +400,7 @@ TEST_F(IpResultTabs, UiWordsByIndexAndKeptAcrossTabs)
     EXPECT_EQ(-1, kestaIpToolsSetUIWord(block, -1, 5));
     EXPECT_EQ(-1, kestaIpToolsSetUIWord(block, 24, 5));
     EXPECT_EQ(-1, kestaIpToolsSetUIWord(nullptr, 0, 5));
-    for (int32_t w : block->words)
-        EXPECT_EQ(0, w);
+    EXPECT_EQ(before, std::vector<int32_t>(std::begin(block->words), std::end(block->words)));
 
     EXPECT_EQ(0, kestaIpToolsSetUIWord(block, 21, 1));
     EXPECT_EQ(0, kestaIpToolsSetUIWord(block, 23, -4));
