@@ -7,8 +7,6 @@
 
 #include "module-ui/widgets/CConfigPage.h"
 
-#include <cstdint>
-
 class CBoolParameter;
 class CEnumParameter;
 class CGuiBoolExecutable;
