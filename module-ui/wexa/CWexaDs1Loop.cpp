@@ -208,7 +208,8 @@ int CWexaDs1Loop::onInitChild()
 
     CEnumParameter* shortMode = ppParamTxDs1InjLoopModeHdslShort[port];
     const bool shortValid = validOf(shortMode);
-    const bool cpe = shortMode && shortMode->Read(group()) >= 4;
+    const int shortNow = shortMode ? shortMode->Read(group()) : -1;
+    const bool cpe = shortNow >= 4;
     if (auto* combo = dynamic_cast<CComboBox*>(getChild(402))) {
         combo->enableWindow(shortValid ? 1 : 0);
         combo->setCurItemByIndex(cpe ? 1 : 0);
@@ -222,7 +223,7 @@ int CWexaDs1Loop::onInitChild()
         w->showWindow(shown ? SW_SHOW : SW_HIDE, 0);
         if (shown) {
             const int value = id - 405;
-            set(id, shortValid && Test(shortMode, value), shortMode->Read(group()) == value ? 1 : 0);
+            set(id, shortValid && Test(shortMode, value), shortNow == value ? 1 : 0);
         }
     }
 
