@@ -1,6 +1,7 @@
 // The loop tool box of the FEAC Tasks page and the progress box of its loop
-// commands, until the customer-edition pages build their own. A tool box shows each button while the port's loop flag of that
-// button reads true; a press reaches the owner page's onCommand with code 0.
+// commands, until the customer-edition pages build their own. A tool box
+// shows each button while the port's loop flag of that button reads true; a
+// press reaches the owner page's onCommand with code 0.
 // A progress box fires its sequence's start event when created, shows the
 // sequence's state every 0.5 s, and stops a still-running sequence once: on
 // its button, or from its destructor when closed any other way.
