@@ -5,9 +5,12 @@
 // transaction (us): the window kit never waits for the engine's lock. One
 // tick of each automatic configuration box in its pattern search, and of
 // the SONET box at each kind of search step, with its one write
-// transaction, and no other writer holding the lock (us).
+// transaction, and no other writer holding the lock (us). One poll of a DS1
+// loop progress box with nothing changed (us, no paint) and a re-creation
+// of the DS1 loop page's 32 controls (us).
 #include "bench/blocks/BlockBench.h"
 #include "bench/module-ui/BenchFrame.h"
+#include "engine/blocks/sequence/SequenceResults.h"
 #include "engine/core/AppParamManager.h"
 #include "engine/core/ParamManager.h"
 #include "engine/core/Parameter.h"
@@ -17,6 +20,8 @@
 #include "engine/measure/ResultManager.h"
 #include "gui/framework/UiCodes.h"
 #include "module-ui/wexa/CWexaDs1AutoConfigBox.h"
+#include "module-ui/wexa/CWexaDs1Loop.h"
+#include "module-ui/wexa/CWexaDs1LoopBoxes.h"
 #include "module-ui/wexa/CWexaDs3AutoConfigBox.h"
 #include "module-ui/wexa/CWexaSonetAutoConfigBox.h"
 #include "module-ui/wexa/WexaMenuPages.h"
@@ -244,5 +249,54 @@ void BM_SonetAutoConfigTick(benchmark::State& state)
     });
 }
 BENCHMARK(BM_SonetAutoConfigTick)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond)->Iterations(30);
+
+void BM_Ds1LoopBoxPollUnchanged(benchmark::State& state)
+{
+    blockbench::CBlockBench engine("wexa", AllBlocks(), 1);
+    if (!engine.Ready(state))
+        return;
+    withFrame(state, [&](CBenchFrame&) {
+        // A running arm: the poll renews itself and paints nothing new.
+        ppResultDs1LoopState[0]->Write(2, 0);
+        ppResultDs1LoopState[0]->Validate(0);
+        auto* box = new CWexaDs1LoopHdslLongArmDetailsBox(0, true);
+        if (!box->show(43008, 0x3020, 0, 0)) {
+            delete box;
+            state.SkipWithError("no box");
+            return;
+        }
+        drain();
+        box->onTimer(CWexaDs1LoopDetailsBox::TIMER_ID);
+        drain();
+        for (auto _ : state)
+            box->onTimer(CWexaDs1LoopDetailsBox::TIMER_ID);
+        if (box->getLastState() != 2)
+            state.SkipWithError("the state did not hold");
+        delete box;
+        drain();
+    });
+}
+BENCHMARK(BM_Ds1LoopBoxPollUnchanged)->Unit(benchmark::kMicrosecond);
+
+void BM_Ds1LoopPageRecreation(benchmark::State& state)
+{
+    blockbench::CBlockBench engine("wexa", AllBlocks(), 1);
+    if (!engine.Ready(state))
+        return;
+    withFrame(state, [&](CBenchFrame& frame) {
+        CWexaDs1Loop page("DS1 Loop", 0);
+        if (!page.createWindow(0, 0, 800, 460, 41421, &frame, WS_VISIBLE, 0)) {
+            state.SkipWithError("no page window");
+            return;
+        }
+        drain();
+        for (auto _ : state) {
+            page.recreateChild(0);
+            drain();
+        }
+        page.destroyWindow(0);
+    });
+}
+BENCHMARK(BM_Ds1LoopPageRecreation)->Unit(benchmark::kMicrosecond)->Iterations(50);
 
 }  // namespace

@@ -1,7 +1,7 @@
-// The loop tool boxes of the DS1 Loop and FEAC Tasks pages and the progress
-// boxes of their loop commands, until the customer-edition pages build
-// their own. A tool box shows each button while the port's loop flag of that
-// button reads true; a press reaches the owner page's onCommand with code 0.
+// The loop tool box of the FEAC Tasks page and the progress box of its loop
+// commands, until the customer-edition pages build their own. A tool box
+// shows each button while the port's loop flag of that button reads true; a
+// press reaches the owner page's onCommand with code 0.
 // A progress box fires its sequence's start event when created, shows the
 // sequence's state every 0.5 s, and stops a still-running sequence once: on
 // its button, or from its destructor when closed any other way.
@@ -31,11 +31,6 @@ protected:
 private:
     loopboxes::EKind m_eKind;
     int m_iPort;
-};
-
-class CDs1LoopToolBox : public CLoopToolBox {
-public:
-    CDs1LoopToolBox(int port, const char* name, CWnd* owner) : CLoopToolBox(loopboxes::kDs1, port, name, owner) {}
 };
 
 class CDs3LoopToolBox : public CLoopToolBox {
@@ -82,11 +77,6 @@ private:
     int m_nLastState = -1;
     // Stopped, or closed after the end: nothing more to fire.
     bool m_bSettled = false;
-};
-
-class CWexaDs1LoopInbandDetailsBox : public CLoopProgressBox {
-public:
-    CWexaDs1LoopInbandDetailsBox(int port, bool loopUp) : CLoopProgressBox(loopboxes::kDs1, port, loopUp) {}
 };
 
 class CWexaDs3LoopDetailsBox : public CLoopProgressBox {

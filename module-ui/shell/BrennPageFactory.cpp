@@ -50,6 +50,7 @@
 #include "module-ui/tools/sdh/CTribScanPage.h"
 #include "module-ui/wexa/CDs1MultiBertSetup.h"
 #include "module-ui/wexa/CWexaDs1Emulation.h"
+#include "module-ui/wexa/CWexaDs1Loop.h"
 #include "module-ui/wexa/WexaMenuPages.h"
 #include "module-ui/wexa/WexaToolsPages.h"
 #include "module-ui/widgets/CGuiObject.h"

@@ -4,11 +4,12 @@
 #include "engine/blocks/tcarrier/Ds1TxParams.h"
 #include "engine/core/Parameter.h"
 #include "gui/framework/UiCodes.h"
-#include "module-ui/neighbours/BrennLoopBoxes.h"
 #include "module-ui/setup/CPrbsDWordParameter.h"
 #include "module-ui/tools/pdh/GridRows.h"
 #include "module-ui/tools/pdh/LoopCommand.h"
 #include "module-ui/tools/pdh/PdhPort.h"
+#include "module-ui/wexa/CDs1LoopToolBox.h"
+#include "module-ui/wexa/CWexaDs1LoopBoxes.h"
 #include "module-ui/widgets/CGuiEnumParameter.h"
 #include "store/strtable/QuorStrTable.h"
 
@@ -124,10 +125,10 @@ CToolBox* CDs1LoopSetup::allocToolBox()
 int CDs1LoopSetup::onCommand(unsigned int id, unsigned int code, CWnd* sender)
 {
     // Whatever the loop type: the in-band box.
-    if (code == 0 && id == LOOP_UP_ID)
-        runLoopCommand<CWexaDs1LoopInbandDetailsBox>(this, loopboxes::kDs1, m_iPort, true, LOOP_UP_DIALOG_ID);
-    else if (code == 0 && id == LOOP_DOWN_ID)
-        runLoopCommand<CWexaDs1LoopInbandDetailsBox>(this, loopboxes::kDs1, m_iPort, false, LOOP_DOWN_DIALOG_ID);
+    if (code == 0 && (id == LOOP_UP_ID || id == LOOP_DOWN_ID) && !refuseWhileMeasuring(this, m_iPort)) {
+        const bool up = id == LOOP_UP_ID;
+        showLoopBox(new CWexaDs1LoopInbandDetailsBox(m_iPort, up), up ? LOOP_UP_DIALOG_ID : LOOP_DOWN_DIALOG_ID);
+    }
     if (code == UICODE_CHANGED) {
         m_pGrid->updateData();
         return 0;

@@ -26,7 +26,7 @@ bool refuseWhileMeasuring(CWnd* page, int port)
     return true;
 }
 
-void showLoopBox(CLoopProgressBox* box, int dialogId)
+void showLoopBox(CSkinDialog* box, int dialogId)
 {
     // Its destructor stops what its creation may have started.
     if (!box->show(dialogId, kBoxFlags, 0, 0))

@@ -12,7 +12,7 @@ namespace pdhtools {
 // The in-progress refusal when the port measures; true when it was shown.
 bool refuseWhileMeasuring(CWnd* page, int port);
 // Shows `box` (thick border, size class 2); a box the kit refuses goes at once.
-void showLoopBox(CLoopProgressBox* box, int dialogId);
+void showLoopBox(CSkinDialog* box, int dialogId);
 
 template <class TBox>
 void runLoopCommand(CWnd* page, loopboxes::EKind kind, int port, bool up, int dialogId)

@@ -4,9 +4,10 @@
 // otherwise the in-band progress box whatever the type; the box's start
 // event, its poll and its stop fired once; the tool box's buttons by the
 // loop flags.
-#include "module-ui/neighbours/BrennLoopBoxes.h"
 #include "module-ui/tools/pdh/CDs1LoopSetup.h"
 #include "module-ui/tools/pdh/tests/support/LoopPagesTest.h"
+#include "module-ui/wexa/CDs1LoopToolBox.h"
+#include "module-ui/wexa/CWexaDs1LoopBoxes.h"
 
 #include "engine/blocks/sequence/SequenceParams.h"
 #include "gui/framework/CToolBox.h"
@@ -167,7 +168,7 @@ TEST_F(Ds1LoopPage, LoopUpAndDownOpenTheInbandBoxWhateverTheType)
             Press(c.button);
             CWexaDs1LoopInbandDetailsBox* box = Box(c.box);
             ASSERT_NE(box, nullptr);
-            EXPECT_EQ(box->isLoopUp(), c.up);
+            EXPECT_EQ(box->isUp(), c.up);
             char title[32] = {};
             box->getCaption(title, sizeof title);
             EXPECT_STREQ(title, c.title);
@@ -180,11 +181,13 @@ TEST_F(Ds1LoopPage, LoopUpAndDownOpenTheInbandBoxWhateverTheType)
         }
 }
 
-TEST_F(Ds1LoopPage, WithoutTheSequencesEventsNoBoxOpens)
+TEST_F(Ds1LoopPage, WithoutTheSequencesEventsTheBoxFiresNothing)
 {
+    m_loop->Clear(ppDs1LoopInbandUpStatusTrigStart, 0);
     m_loop->Clear(ppDs1LoopInbandUpStatusTrigStop, 0);
     Press(40381);
-    EXPECT_EQ(Popup(0), nullptr);
+    EXPECT_NE(Box(43009), nullptr);
+    ClosePopups();
     EXPECT_TRUE(m_loop->Fired().empty());
 }
 
@@ -212,8 +215,9 @@ TEST_F(Ds1LoopPage, TheBoxPollsEveryFiftyTicksAndStopsARunningSequenceOnce)
     EXPECT_EQ(box->getLastState(), -1) << "no poll before 50 ticks";
     Ticks(1);
     EXPECT_EQ(box->getLastState(), 2);
-    EXPECT_STREQ(box->stateText(2), "Loop up in progress");
-    const std::vector<SClose> closes = ClosesDuring([&] { box->onCommand(CLoopProgressBox::OK_ID, 0, nullptr); });
+    EXPECT_EQ(box->lines(), std::vector<std::string>{"Loop up in progress"});
+    const std::vector<SClose> closes =
+        ClosesDuring([&] { box->onCommand(CWexaDs1LoopDetailsBox::EXIT_ID, 0, nullptr); });
     EXPECT_EQ(closes, (std::vector<SClose>{{43009, 2}})) << "stopped while running";
     std::vector<CStatusEvent*> fired = m_loop->Fired();
     ASSERT_EQ(fired.size(), 1u);
@@ -227,7 +231,7 @@ TEST_F(Ds1LoopPage, ABoxClosedOtherwiseWhileRunningStopsTheSequenceAndAFinishedO
     const struct {
         int state;
         bool stops;
-    } cases[] = {{0, true}, {1, true}, {2, true}, {3, false}, {4, false}, {5, false}, {6, false}};
+    } cases[] = {{0, false}, {1, true}, {2, true}, {3, false}, {4, false}, {5, false}, {6, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.state);
         Press(40382);
@@ -250,9 +254,10 @@ TEST_F(Ds1LoopPage, TheToolBoxShowsItsButtonsByTheLoopFlags)
         int type;
         std::vector<int> shown;
     } cases[] = {
-        {0, {40381, 40382}},
-        {3, {40381, 40382, 40383}},
-        {4, {40381, 40382, 40384, 40385, 40386, 40387, 40388}},
+        // No loop direction nor arming on this board: only the types' buttons.
+        {0, {}},
+        {3, {40383}},
+        {4, {40384, 40388}},
     };
     const int all[] = {40381, 40382, 40383, 40384, 40385, 40386, 40387, 40388};
     for (const auto& c : cases) {

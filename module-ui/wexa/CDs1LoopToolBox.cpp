@@ -1,0 +1,85 @@
+#include "module-ui/wexa/CDs1LoopToolBox.h"
+
+#include "base/qolog.h"
+#include "engine/blocks/tcarrier/Ds1TxParams.h"
+#include "engine/core/Parameter.h"
+#include "gui/framework/CPushButton.h"
+#include "gui/scheme/UIScheme.h"
+#include "module-ui/widgets/CGuiObject.h"
+
+namespace {
+
+struct STool {
+    int row;
+    const char* caption;
+    int id;
+};
+
+const STool kTools[] = {
+#define LOOP_TOOL(Row, Caption, Id) {Row, Caption, Id},
+#include "module-ui/wexa/WexaDs1LoopTools.def"
+#undef LOOP_TOOL
+};
+
+bool reads(CBoolParameter* const* flags, int port)
+{
+    CBoolParameter* p = flags[port];
+    return p && p->Read(CGuiObject::getGroup());
+}
+
+}  // namespace
+
+CDs1LoopToolBox::CDs1LoopToolBox(int port, const char* name, CWnd* target)
+    : CToolBox(name, target), m_iPort(port == 1 ? 1 : 0)
+{
+    quorlog(3, "start ...");
+    quorlog(3, "done!");
+}
+
+CDs1LoopToolBox::~CDs1LoopToolBox()
+{
+    quorlog(3, "start ...");
+    quorlog(3, "done!");
+}
+
+int CDs1LoopToolBox::createTools()
+{
+    if (CToolBox::createTools() != 0)
+        return -1;
+    const int w = g_stUIScheme.toolBoxButtonWidth, h = g_stUIScheme.toolBoxButtonHeight;
+    const int pitch = g_stUIScheme.toolBoxRowPitch;
+    const RECT& area = toolsRect();
+    const int x = area.left + (area.right - area.left - w) / 2;
+    for (const STool& t : kTools) {
+        auto* button = new CPushButton(t.caption, nullptr);
+        if (!button->createWindow(x, area.top + t.row * pitch, w, h, t.id, this, 0x10002, 32)) {
+            delete button;
+            return -1;
+        }
+    }
+    return 0;
+}
+
+int CDs1LoopToolBox::resetContent(int id)
+{
+    CToolBox::resetContent(id);
+    auto show = [this](int button, bool visible) {
+        CWnd* w = getChild(button);
+        if (w && (w->isWindowVisible(0) != 0) != visible)
+            w->showWindow(visible ? SW_SHOW : SW_HIDE, 0);
+    };
+    const bool hdslLong = reads(ppParamTxDs1InjLoopHdslLongValid, m_iPort);
+    const bool armed = hdslLong && reads(ppParamTxDs1InjLoopHdslLongArmed, m_iPort);
+    CEnumParameter* end = ppParamTxDs1InjLoopEndHdslLong[m_iPort];
+    const bool coEnd = !end || end->Read(CGuiObject::getGroup()) == 0;
+    show(ID_ARM, hdslLong);
+    show(ID_DISARM, hdslLong);
+    show(ID_TIMEOUT, armed);
+    show(ID_LOOPBACK_QUERY, armed);
+    show(ID_QUERY_LOOP, armed && coEnd);
+    const bool dir = reads(ppParamTxDs1InjLoopDirValid, m_iPort);
+    show(ID_LOOP_DOWN, dir);
+    show(ID_LOOP_UP, dir && !(hdslLong && !armed));
+    show(ID_SEND, reads(ppParamTxDs1InjLoopUserValid, m_iPort));
+    return 0;
+}
