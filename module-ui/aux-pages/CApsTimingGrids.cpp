@@ -51,9 +51,10 @@ const char* CApsTimingSetupGrid::sensorName(int value, bool sonet)
 {
     // The slot texts are read here, not at static initialisation.
     switch (value) {
-#define APS_SENSOR(Value, Sdh, Sonet)           \
-    case Value: return sonet ? (Sonet) : (Sdh); \
-        #include "module-ui/aux-pages/ApsTimingTables.def"
+        // clang-format off
+#define APS_SENSOR(Value, Sdh, Sonet) case Value: return sonet ? (Sonet) : (Sdh);
+#include "module-ui/aux-pages/ApsTimingTables.def"
+    // clang-format on
     default: return nullptr;
     }
 }
