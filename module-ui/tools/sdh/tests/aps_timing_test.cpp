@@ -357,3 +357,32 @@ TEST_F(ApsTiming, TheE1PageKeepsOpenWhileAMeasurementRuns)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ApsTiming, PagesAndSheetsGoWithTheirWindowsWhileTheMeasurementRuns)
+{
+    for (int port : {0, 1}) {
+        SCOPED_TRACE(port);
+        ASSERT_TRUE(Write(port, [&] { ppApsParamMeasure[port]->Write(true, 0); })) << m_engine->Refusal();
+        m_engine->Pass();
+        {
+            // Deleted with its window open: the sheet and its watch go first.
+            auto page = std::make_unique<CApsSetup>(port);
+            ASSERT_EQ(1, page->createWindow(0, 0, 800, 420, CApsSetup::PAGE_ID, m_frame, WS_VISIBLE, 0));
+            Pump();
+            EXPECT_TRUE(ChildShown(page->getSheet(), CApsTimingSheet::ID_STOP));
+        }
+        {
+            // The flag changes after the sheet's window has gone: nothing is posted to it.
+            auto sheet = Sheet(port);
+            sheet->destroyWindow(0);
+            ASSERT_TRUE(Write(port, [&] { ppApsParamMeasure[port]->Write(false, 0); })) << m_engine->Refusal();
+            m_engine->Pass();
+            Pump();
+        }
+        Pump();
+    }
+}
+
+}  // namespace
