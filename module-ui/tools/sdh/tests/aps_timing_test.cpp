@@ -386,3 +386,65 @@ TEST_F(ApsTiming, PagesAndSheetsGoWithTheirWindowsWhileTheMeasurementRuns)
 }
 
 }  // namespace
+
+namespace {
+
+// The sheet's result row's text now, read back from the screen.
+std::string Shown(CApsTimingSheet& sheet, int row, CWnd* parent)
+{
+    auto* r = dynamic_cast<CGuiResult*>(sheet.getResultsGrid()->getRow(row));
+    return r ? widgetstest::render(r, parent).text : "(no row)";
+}
+
+TEST_F(ApsTiming, AThirtyMillisecondDefectPassesInThirty)
+{
+    const struct {
+        const char* name;
+        bool onPage;
+        int sensor;
+    } cases[] = {{"the sheet of the SDH/SONET page", false, kMsAis}, {"the E1 APS page's sheet", true, kMsAis}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The stand-in's loop feeds the sensors of an STM-1 line.
+        ASSERT_TRUE(Structure(0, {false, STM1, AU4, VC4})) << m_engine->Refusal();
+        ASSERT_EQ(m_engine->Server().Control("apsmem 0").rfind("ok", 0), 0u);
+        ASSERT_TRUE(Write(0, [&] {
+            ppParamRxApsSensor[0]->Write(c.sensor, 0);
+            ppParamRxApsT1[0]->Write(50, 0);
+            ppParamRxApsT2[0]->Write(200, 0);
+            ppParamRxApsRepeat[0]->Write(false, 0);
+        })) << m_engine->Refusal();
+        std::unique_ptr<CApsSetup> page;
+        std::unique_ptr<CApsTimingSheet> own;
+        CApsTimingSheet* sheet = nullptr;
+        if (c.onPage) {
+            page = std::make_unique<CApsSetup>(0);
+            ASSERT_EQ(1, page->createWindow(0, 0, 800, 420, CApsSetup::PAGE_ID, m_frame, WS_VISIBLE, 0));
+            Pump();
+            sheet = page->getSheet();
+        } else {
+            own = Sheet();
+            sheet = own.get();
+        }
+        Press(*sheet, CApsTimingSheet::ID_START);
+        ASSERT_TRUE(ppApsParamMeasure[0]->Read(0)) << m_engine->Refusal();
+        // The clean gate of 200 ms arms it.
+        for (int n = 0; n < 50 && Shown(*sheet, 4, m_page.get()) != "Waiting for trigger"; ++n)
+            m_engine->Pass();
+        ASSERT_EQ(Shown(*sheet, 4, m_page.get()), "Waiting for trigger");
+        ASSERT_EQ(m_engine->Server().Control("apsmem 0 defect 0 30").rfind("ok", 0), 0u);
+        for (int n = 0; n < 50 && Shown(*sheet, 4, m_page.get()) != "Pass"; ++n)
+            m_engine->Pass();
+        EXPECT_EQ(Shown(*sheet, 4, m_page.get()), "Pass");
+        EXPECT_EQ(Shown(*sheet, 1, m_page.get()), "30");
+        EXPECT_EQ(ppResultApsTime[0]->Read(0), 30u);
+        m_engine->RunEvents();
+        Pump();
+        EXPECT_FALSE(ppApsParamMeasure[0]->Read(0)) << "a single test ends by itself";
+        EXPECT_TRUE(ChildShown(sheet, CApsTimingSheet::ID_START));
+        if (page)
+            page->destroyWindow(0);
+    }
+}
+
+}  // namespace
