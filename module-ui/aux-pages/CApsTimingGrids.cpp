@@ -49,7 +49,6 @@ const int32_t CApsTimingSetupGrid::nApsSensorOrder[SENSORS] = {
 
 const char* CApsTimingSetupGrid::sensorName(int value, bool sonet)
 {
-    // The slot texts are read here, not at static initialisation.
     switch (value) {
         // clang-format off
 #define APS_SENSOR(Value, Sdh, Sonet) case Value: return sonet ? (Sonet) : (Sdh);
