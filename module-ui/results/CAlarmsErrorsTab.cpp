@@ -7,6 +7,8 @@
 #include "module-ui/results/layers/COtnResults.h"
 #include "module-ui/results/layers/CPdhResults.h"
 #include "module-ui/results/layers/CSdhResults.h"
+#include "module-ui/results/skyline/CSDHSkyline.h"
+#include "module-ui/results/skyline/CValidSkylinePageParameter.h"
 
 namespace {
 

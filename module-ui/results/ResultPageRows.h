@@ -10,6 +10,8 @@
 // entry      page:  CPageParameter, always offered
 //            valid: CValidPageParameter, offered while the condition of
 //                   the port reads true (no second condition)
+//            skyline: CValidSkylinePageParameter, offered while the
+//                   skyline page holds a column
 // condition  the per-instance array of the entry's boolean parameter, or
 //            none for a page entry
 // needs      any, or flag: only when the container is built with its flag
@@ -17,8 +19,8 @@
 //
 // The arguments name the container's constructor arguments (port, flag) and
 // `this`. Building a page is its header in the container's source and the
-// word placeholder turned into make; an entry kind of its own (the second
-// skyline's) is a RESULT_ENTRY_<kind>(sheet, condition) macro beside it.
+// word placeholder turned into make; an entry kind of its own is a
+// RESULT_ENTRY_<kind>(sheet, condition) macro beside the others.
 #pragma once
 
 #include "module-ui/results/CResultPlaceholder.h"
@@ -42,6 +44,7 @@
 
 #define RESULT_ENTRY_page(Sheet, Condition) new CTabSheetPageCtrl::CPageParameter(Sheet)
 #define RESULT_ENTRY_valid(Sheet, Condition) new CTabSheetPageCtrl::CValidPageParameter(Sheet, Condition[port], nullptr)
+#define RESULT_ENTRY_skyline(Sheet, Condition) new CValidSkylinePageParameter(Sheet)
 
 // The index column, for the check that the rows come in index order.
 #define RESULT_PAGE_INDEX(Index, Sheet, Args, Maker, Entry, Condition, Needs) Index,

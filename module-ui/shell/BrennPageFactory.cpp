@@ -27,7 +27,10 @@
 #include "module-ui/tools/jitter/CJitterMeasSheet.h"
 #include "module-ui/tools/jitter/CWanderMeasSheet.h"
 #include "module-ui/tools/otn/CBrennOtnTools.h"
+#include "module-ui/tools/otn/COtnFtflBoxes.h"
+#include "module-ui/tools/otn/COtnLabelSetup.h"
 #include "module-ui/tools/otn/COtnOverheadPages.h"
+#include "module-ui/tools/otn/COtnPsiBoxes.h"
 #include "module-ui/tools/otn/COtnTcmSetup.h"
 #include "module-ui/tools/otn/COtnTraceSetup.h"
 #include "module-ui/tools/overhead/TOhAlyTab.h"
@@ -38,6 +41,7 @@
 #include "module-ui/tools/pdh/CE1FramedPage.h"
 #include "module-ui/tools/pdh/CE1LoopPage.h"
 #include "module-ui/tools/pdh/CFeacSetup.h"
+#include "module-ui/tools/pdh/CVfSetup.h"
 #include "module-ui/tools/sdh/BrennSdhToolsMenus.h"
 #include "module-ui/tools/sdh/CLabelSetup.h"
 #include "module-ui/tools/sdh/CPointerSetup.h"
@@ -135,6 +139,47 @@ CMainPage* paramByteBox(const SCall& c)
     SOverheadParamByte r;
     std::memcpy(&r, c.block, sizeof r);
     return new COverheadMultiParamMsgBox(r.byteName, r.byteNumber, r.parameter, r.first, r.second, r.editable);
+}
+
+// The OTN boxes read the engine objects their cell put into the record.
+SBrennOtnBoxParam otnRecord(const SCall& c)
+{
+    SBrennOtnBoxParam r;
+    std::memcpy(&r, c.block, sizeof r);
+    return r;
+}
+
+template <class T>
+T* otnObject(intptr_t word)
+{
+    return reinterpret_cast<T*>(word);
+}
+
+// {title, {byte number, received overhead, index}}; an index outside 32
+// bits reads as none.
+CMainPage* psiResultBox(const SCall& c)
+{
+    const SBrennOtnBoxParam r = otnRecord(c);
+    const uint32_t index = r.word[2] >= 0 && r.word[2] <= INT32_MAX ? static_cast<uint32_t>(r.word[2]) : UINT32_MAX;
+    return new COtnPsiResultBox(r.title, otnObject<CUint8ArrayResult>(r.word[1]), index);
+}
+
+CMainPage* psiParamBox(const SCall& c)
+{
+    const SBrennOtnBoxParam r = otnRecord(c);
+    return new COtnPsiParamBox(r.title, otnObject<CUint8Parameter>(r.word[0]));
+}
+
+CMainPage* ftflResultBox(const SCall& c)
+{
+    const SBrennOtnBoxParam r = otnRecord(c);
+    return new COtnFtflResultBox(r.title, otnObject<CUint8Result>(r.word[0]), otnObject<CUint8Result>(r.word[1]));
+}
+
+CMainPage* ftflParamBox(const SCall& c)
+{
+    const SBrennOtnBoxParam r = otnRecord(c);
+    return new COtnFtflParamBox(r.title, otnObject<CUint8Parameter>(r.word[0]), otnObject<CUint8Parameter>(r.word[1]));
 }
 
 const SRow kRows[] = {

@@ -22,6 +22,8 @@
 #include "module-ui/results/signal/CLevelSheet.h"
 #include "module-ui/results/signal/COpticalHistogram.h"
 #include "module-ui/results/signal/CSfpResults.h"
+#include "module-ui/results/skyline/CSDHSkyline.h"
+#include "module-ui/results/skyline/CValidSkylinePageParameter.h"
 #include "module-ui/results/summary/CMappingSheets.h"
 #include "module-ui/results/summary/CSummaryResults.h"
 #include "module-ui/results/tests/support/ResultsTest.h"
@@ -169,9 +171,7 @@ TEST_F(ResultTabs, EveryRowHoldsTheSheetOfItsIndex)
         std::vector<std::string> classes;  // by index; "" for a built sheet or no slot
     } cases[] = {
         {"summary", [] { return new CSummaryTab(kPort, true); }, {"", "", "", "", ""}},
-        {"alarms/errors",
-         [] { return new CAlarmsErrorsTab(kPort, true); },
-         {"CSDHSkyline", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", ""}},
+        {"alarms/errors", [] { return new CAlarmsErrorsTab(kPort, true); }, std::vector<std::string>(21, "")},
         {"signal", [] { return new CSignalResultTab(kPort, true); }, {"", "", "", "", ""}},
         {"ticker", [] { return new CTickerTab(kPort); }, std::vector<std::string>(18, "")},
     };
@@ -203,7 +203,10 @@ TEST_F(ResultTabs, EveryRowHoldsTheSheetOfItsIndex)
     EXPECT_NE(nullptr, dynamic_cast<COpticalHistogram*>(signal->getSlot(3)->getTabSheet()));
     EXPECT_NE(nullptr, dynamic_cast<CTempResults*>(signal->getSlot(4)->getTabSheet()));
     std::unique_ptr<CAlarmsErrorsTab> alarms(new CAlarmsErrorsTab(kPort, true));
-    EXPECT_EQ(nullptr, alarms->getSlot(1)) << "the second skyline comes with the skyline";
+    for (int page : {0, 1})
+        EXPECT_TRUE(Is<CSDHSkyline>(alarms->getSlot(page)->getTabSheet())) << page;
+    EXPECT_NE(nullptr, dynamic_cast<CValidSkylinePageParameter*>(alarms->getSlot(1)))
+        << "the second skyline offered while it holds a column";
     EXPECT_TRUE(alarms->CanFocus());
     // The PDH and BERT sheets, from the line outwards.
     const std::vector<std::pair<int, std::function<bool(CGuiTabSheet*)>>> layers = {

@@ -1,7 +1,8 @@
 // Taps on the OTN overhead pages through the module's page factory: each
 // kind of record a cell hands over becomes its box page's constructor
 // arguments (the generic byte boxes, and the title and flag of the OTN
-// boxes' pages), the box above the overhead page on the port's stack.
+// boxes' pages, or the built OTN boxes with the cell's objects), the box
+// above the overhead page on the port's stack.
 
 #include "engine/blocks/otn/OtnRxMeasure.h"
 #include "engine/blocks/otn/OtnTxParams.h"
@@ -9,7 +10,9 @@
 #include "engine/measure/Result.h"
 #include "module-ui/shell/BrennPlaceholderPage.h"
 #include "module-ui/shell/tests/support/ShellFrame.h"
+#include "module-ui/tools/otn/COtnFtflBoxes.h"
 #include "module-ui/tools/otn/COtnOverheadPages.h"
+#include "module-ui/tools/otn/COtnPsiBoxes.h"
 #include "module-ui/widgets/COverheadMultiMsgBox.h"
 
 #include <functional>
@@ -46,6 +49,28 @@ protected:
         CMainPage* top = m_frame->getPageStack(0)->getPageByIndex(-1);
         return top != page ? top : nullptr;
     }
+    // A built OTN box's class and title; "" for another page.
+    static std::string BuiltClass(CMainPage* box)
+    {
+        return dynamic_cast<COtnPsiResultBox*>(box)    ? "COtnPsiResultBox"
+               : dynamic_cast<COtnPsiParamBox*>(box)   ? "COtnPsiParamBox"
+               : dynamic_cast<COtnFtflResultBox*>(box) ? "COtnFtflResultBox"
+               : dynamic_cast<COtnFtflParamBox*>(box)  ? "COtnFtflParamBox"
+                                                       : "";
+    }
+    static std::string BuiltTitle(CMainPage* box)
+    {
+        const char* t = dynamic_cast<COtnPsiBox*>(box)    ? static_cast<COtnPsiBox*>(box)->getTitle()
+                        : dynamic_cast<COtnFtflBox*>(box) ? static_cast<COtnFtflBox*>(box)->getTitle()
+                                                          : nullptr;
+        return t ? t : "";
+    }
+    static std::string ValueShown(CMainPage* box)
+    {
+        char text[16] = "";
+        box->getChildCaption(51, text, sizeof text);
+        return text;
+    }
 
     CUint8ArrayResult oh{nullptr, nullptr, 64, false};
     CUint8ArrayResult sapi{nullptr, nullptr, 15, false};
@@ -61,34 +86,46 @@ TEST_F(OtnTaps, EachRecordKindBecomesItsBoxesArguments)
     Plant(&ppResultOtuFtflForwardInd[0], &forward);
     CUint8MultiArrayParameter txOh(ppParameterManager[0], nullptr, nullptr, 4, 16);
     CUint8Parameter label(ppParameterManager[0], nullptr, nullptr, 0xFE, 255, 0);
+    CUint8Parameter txForward(ppParameterManager[0], nullptr, nullptr, 2, 255, 0);
+    CUint8Parameter txBackward(ppParameterManager[0], nullptr, nullptr, 0, 255, 0);
     Plant(&ppParamTxOtnOh[0], &txOh);
     Plant(&ppParamTxOpuLabel[0], &label);
+    Plant(&ppParamTxOtuFtflForwardInd[0], &txForward);
+    Plant(&ppParamTxOtuFtflBackwardInd[0], &txBackward);
     const struct {
         int page, row, column, box;
         const char* className;
         const char* title;
         int flag;
+        const char* value;  // a built box's value field, from the cell's objects
     } cases[] = {
-        {42001, 1, 8, 44002, "COtnTraceResultBox", "OTU SM TTI", 0},
-        {42001, 2, 14, 44004, "COtnFtflResultBox", "ODU FTFL", 0},
-        {42001, 4, 5, 44006, "COtnApsResultBox", "ODU APS/PCC", 0},
-        {42001, 2, 7, 44008, "COtnTcmBeiResultBox", "ODU TCM6  BEIi/BIAEi, BDIi & STATi", 0},
-        {42001, 1, 10, 44009, "COtnSmBeiResultBox", "OTU SM BEI/BIAE, BDI & IAE", 0},
-        {42001, 3, 12, 44010, "COtnPmBeiResultBox", "ODU PM BEI, BDI & STAT", 0},
-        {42001, 4, 15, 44011, "COtnPsiResultBox", "OPU PSI", 0},
-        {42002, 4, 5, 44007, "COtnApsParamBox", "ODU APS/PCC", 1},
-        {42002, 4, 15, 44012, "COtnPsiParamBox", "OPU PSI", 0},
+        {42001, 1, 8, 44002, "COtnTraceResultBox", "OTU SM TTI", 0, nullptr},
+        {42001, 2, 14, 44004, "COtnFtflResultBox", "ODU FTFL", 0, "**"},
+        {42001, 4, 5, 44006, "COtnApsResultBox", "ODU APS/PCC", 0, nullptr},
+        {42001, 2, 7, 44008, "COtnTcmBeiResultBox", "ODU TCM6  BEIi/BIAEi, BDIi & STATi", 0, nullptr},
+        {42001, 1, 10, 44009, "COtnSmBeiResultBox", "OTU SM BEI/BIAE, BDI & IAE", 0, nullptr},
+        {42001, 3, 12, 44010, "COtnPmBeiResultBox", "ODU PM BEI, BDI & STAT", 0, nullptr},
+        {42001, 4, 15, 44011, "COtnPsiResultBox", "OPU PSI", 0, "**"},
+        {42002, 4, 5, 44007, "COtnApsParamBox", "ODU APS/PCC", 1, nullptr},
+        {42002, 4, 15, 44012, "COtnPsiParamBox", "OPU PSI", 0, "FE"},
+        {42002, 2, 14, 44005, "COtnFtflParamBox", "ODU FTFL", 0, "10"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.page) + " " + c.title);
         CMainPage* box = Tap(c.page, c.row, c.column);
         ASSERT_NE(box, nullptr);
         EXPECT_EQ(c.box, box->getID());
-        auto* p = dynamic_cast<CBrennPlaceholderPage*>(box);
-        ASSERT_NE(p, nullptr);
-        EXPECT_EQ(c.className, p->className());
-        EXPECT_EQ(c.title, p->args().text);
-        EXPECT_EQ(c.flag, p->args().flag);
+        if (c.value) {
+            EXPECT_EQ(c.className, BuiltClass(box));
+            EXPECT_EQ(c.title, BuiltTitle(box));
+            EXPECT_EQ(c.value, ValueShown(box));
+        } else {
+            auto* p = dynamic_cast<CBrennPlaceholderPage*>(box);
+            ASSERT_NE(p, nullptr);
+            EXPECT_EQ(c.className, p->className());
+            EXPECT_EQ(c.title, p->args().text);
+            EXPECT_EQ(c.flag, p->args().flag);
+        }
         const std::vector<int> ids = Ids(m_frame->getPageStack(0));
         ASSERT_GE(ids.size(), 2u);
         EXPECT_EQ((std::vector<int>{c.page, c.box}), std::vector<int>(ids.end() - 2, ids.end()));

@@ -19,6 +19,7 @@
 #include "module-ui/tools/otn/COtnTraceSetup.h"
 #include "module-ui/tools/overhead/TOhAlyTab.h"
 #include "module-ui/tools/pdh/BrennToolsMenus.h"
+#include "module-ui/tools/pdh/CVfSetup.h"
 #include "module-ui/tools/sdh/BrennSdhToolsMenus.h"
 #include "module-ui/tools/sdh/CTribScanPage.h"
 #include "module-ui/wexa/WexaMenuPages.h"
@@ -64,8 +65,6 @@ TEST_F(Pages, EachIdMakesItsClassWithItsArguments)
         {41163, "CBrennWexaDs1ResultsPage", "DS1", 0, 0, ""},
         {41183, "CBrennWexaSonetResultsPage", "SONET", 0, 0, ""},
         {41422, "CWexaDs3Loop", "home pdh tools", 0, 0, ""},
-        {41309, "CVfSetup", "", 1, 0, ""},
-        {41409, "CVfSetup", "", 0, 0, ""},
         {41209, "CRtdPage", "", 2, 0, ""},
         {41401, "CPulseSheet", "", 3, 0, ""},
         {41413, "CMtjPage", "", 0, 0, ""},
@@ -125,6 +124,20 @@ TEST_F(Pages, TheE1ApsPageIsMadeForEachPort)
         ASSERT_NE(made->getSheet(), nullptr);
         EXPECT_EQ(made->getSheet()->getPort(), port);
     }
+}
+
+TEST_F(Pages, TheVfPageIsMadeInItsFormForThePort)
+{
+    Open(1);
+    for (int port : {0, 1})
+        for (int id : {41309, 41409}) {
+            SCOPED_TRACE(std::to_string(id) + " port " + std::to_string(port));
+            auto page = Make(id, port);
+            const auto* made = dynamic_cast<const CVfSetup*>(page.get());
+            ASSERT_NE(made, nullptr);
+            EXPECT_EQ(made->getPort(), port);
+            EXPECT_EQ(made->isE1(), id == 41309);
+        }
 }
 
 TEST_F(Pages, ToolsMenusAreMadeWithTheirNameAndPort)

@@ -2,16 +2,20 @@
 // (STM-1 optical, the in-process stand-in): the entry and close runs of the
 // setup thread, Start and Stop through the engine's events with the buttons
 // following the switch, the abort and close popups, the refresh while
-// measuring, and the setup rows of the line rate in use.
+// measuring, the setup rows of the line rate in use, the result boxes'
+// colours by the filter band's limit, the end by loss of signal, and the
+// page made and deleted on either port of the dual engine.
 #include "module-ui/tools/jitter/CGuiFloatPassResult.h"
 #include "module-ui/tools/jitter/CJitterGraph.h"
 #include "module-ui/tools/jitter/CJitterMeasSheet.h"
 #include "module-ui/tools/jitter/ModeSetupThreads.h"
 #include "module-ui/tools/jitter/tests/support/ModeSetupTest.h"
 #include "module-ui/widgets/CGuiEnumParameter.h"
+#include "module-ui/widgets/tests/support/ResultRender.h"
 
 #include "engine/blocks/generic/GenRxMeasure.h"
 #include "engine/blocks/generic/GenRxParams.h"
+#include "engine/core/AppEventManager.h"
 #include "engine/core/Parameter.h"
 #include "engine/core/StatusEvent.h"
 #include "engine/measure/AppTriggerManager.h"
@@ -20,8 +24,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace modesetuptest;
@@ -29,6 +35,21 @@ using namespace modesetuptest;
 namespace {
 
 constexpr int kJitterTestMode = 3;
+
+// The SDH jitter receiver in its first filter band: counts per unit
+// interval, the receiver's own jitter taken off and the pass limit (UI).
+constexpr double kCountsPerUi = 43008.0;
+constexpr double kHp1Intrinsic = 0.055;
+constexpr double kHp1Limit = 1.5;
+
+// The stand-in's peak words for +peak and -peak counts (24-bit two's
+// complement), both pairs alike.
+std::string PeaksLine(int peak)
+{
+    const unsigned neg = (0x1000000u - static_cast<unsigned>(peak)) & 0xFFFFFFu;
+    return "jitter 0 sdh " + std::to_string(peak) + " " + std::to_string(neg) + " " + std::to_string(peak) + " " +
+           std::to_string(neg);
+}
 
 class JitterSheet : public SetupFrame {
 protected:
@@ -82,6 +103,19 @@ protected:
             return ppJitterMeasParamMeasure[0]->Read(0) == running && Shown(CJitterMeasSheet::ID_STOP) == running &&
                    Shown(CJitterMeasSheet::ID_START) == !running;
         });
+    }
+    // Engine passes until the list holds n values (one a second).
+    bool Seconds(unsigned n)
+    {
+        for (int pass = 0; pass < 40 * static_cast<int>(n) + 40 && ppResultJitterMeasList[0]->getSize(0) < n; ++pass)
+            m_engine->Pass();
+        return ppResultJitterMeasList[0]->getSize(0) >= n;
+    }
+    // The value box's fill and the text of Current (0) or Max (1).
+    std::pair<gal_pixel, std::string> Box(int i)
+    {
+        auto* w = static_cast<CGuiResult*>(m_sheet->getResult(i));
+        return {widgetstest::pixelOf(w, w->getLabelWidth() + 2, 3), w->getText()};
     }
     void CloseAll()
     {
@@ -258,27 +292,110 @@ TEST_F(JitterSheet, TheStandInsPeaksReachThePageWhileMeasuring)
     CloseAll();
 }
 
-TEST_F(JitterSheet, TheSheetGoesWholeForBothPortsMeasuringOrStopped)
+TEST_F(JitterSheet, TheBoxesTakeTheColourOfTheLimitOfTheFilterBand)
+{
+    Open();
+    struct SCase {
+        const char* what;
+        int peak;
+        bool passCur;
+        bool passMax;
+    };
+    // Peak-to-peak 2 * peak counts; the maximum keeps the worst second.
+    const SCase cases[] = {
+        {"below the limit", 20000, true, true},
+        {"above the limit", 40000, false, false},
+        {"below again, the maximum stays above", 10000, true, false},
+    };
+    ASSERT_EQ(m_engine->Server().Control(PeaksLine(cases[0].peak)), "ok\n");
+    ASSERT_TRUE(Press(CJitterMeasSheet::ID_START, true));
+    unsigned seconds = ppResultJitterMeasList[0]->getSize(0);
+    double worst = 0;
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(m_engine->Server().Control(PeaksLine(c.peak)), "ok\n");
+        // The second under way may still hold the former peaks.
+        seconds += 2;
+        ASSERT_TRUE(Seconds(seconds));
+        const double ui = 2.0 * c.peak / kCountsPerUi - kHp1Intrinsic;
+        worst = std::max(worst, ui);
+        ASSERT_EQ(c.passCur, ui < kHp1Limit) << "the case's own numbers";
+        m_sheet->onTimer(CJitterMeasSheet::TIMER_REFRESH);
+        kit_test_pump();
+        char text[32];
+        std::snprintf(text, sizeof text, "%.3f UI", ui);
+        EXPECT_EQ(Box(0), std::make_pair(c.passCur ? PIXEL_green : PIXEL_red, std::string(text)));
+        std::snprintf(text, sizeof text, "%.3f UI", worst);
+        EXPECT_EQ(Box(1), std::make_pair(c.passMax ? PIXEL_green : PIXEL_red, std::string(text)));
+    }
+    ASSERT_TRUE(Press(CJitterMeasSheet::ID_STOP, false));
+    CloseAll();
+}
+
+TEST_F(JitterSheet, ALossOfSignalEndsTheMeasurementWithOneMessage)
+{
+    Open();
+    ASSERT_EQ(m_engine->Server().Control(PeaksLine(20000)), "ok\n");
+    ASSERT_TRUE(Press(CJitterMeasSheet::ID_START, true));
+    ASSERT_TRUE(Seconds(2));
+    ASSERT_TRUE(ppResultJitterMeasOk[0]->Read(0));
+    // The receiver register's bit 1: the signal is lost.
+    ASSERT_EQ(m_engine->Server().Control("poke 1 0x02"), "ok\n");
+    ASSERT_TRUE(PumpUntil([&] {
+        m_engine->Pass();
+        m_engine->RunEvents();
+        return !ppJitterMeasParamMeasure[0]->Read(0) && Shown(CJitterMeasSheet::ID_START);
+    })) << "the engine's stop event ends it and the buttons follow";
+    EXPECT_FALSE(ppResultJitterMeasOk[0]->Read(0));
+    CDialog* aborted = Popup(CJitterMeasSheet::POPUP_ABORTED);
+    ASSERT_NE(aborted, nullptr);
+    EXPECT_EQ(aborted, Popup(0)) << "one message, on top";
+    for (int pass = 0; pass < 20; ++pass)
+        m_engine->Pass();
+    kit_test_pump();
+    m_frame->closePopupDialog(0, 0);
+    kit_test_pump();
+    EXPECT_EQ(nullptr, Popup(0)) << "no second message for the same stop";
+    ASSERT_EQ(m_engine->Server().Control("poke 1 0x00"), "ok\n");
+}
+
+// Both ports of the dual engine, each page measuring on its own port.
+class JitterSheetTwoPorts : public SetupFrame {
+protected:
+    JitterSheetTwoPorts() : SetupFrame(2, kJitterTestMode) {}
+    // Runs the port's queued status events until the switch reads `on`.
+    bool Switched(int port, bool on)
+    {
+        return PumpUntil([&] {
+            ppStatusEventQueue[port]->processEvents();
+            m_engine->Pass();
+            return ppJitterMeasParamMeasure[port]->Read(0) == on;
+        });
+    }
+};
+
+TEST_F(JitterSheetTwoPorts, TheSheetGoesWholeForBothPortsMeasuringOrStopped)
 {
     for (int port : {0, 1})
         for (bool measuring : {false, true}) {
             SCOPED_TRACE(testing::Message() << "port " << port << (measuring ? " measuring" : " stopped"));
             auto* sheet = new CJitterMeasSheet(port);
-            EXPECT_EQ(port == 1 ? 1 : 0, sheet->getPort());
+            EXPECT_EQ(port, sheet->getPort());
             ASSERT_EQ(1, sheet->createWindow(0, 0, 800, 480, 41211, m_frame, WS_VISIBLE, 0));
-            ASSERT_TRUE(BoxGone());
-            if (measuring && port == 0) {
+            ASSERT_TRUE(PumpUntil([&] { return m_frame->getPopupDialog(modesetup::POPUP_PLEASE_WAIT) == nullptr; }));
+            ASSERT_TRUE(ppParamJitterNormalMode[port]->Read(0)) << "the entry run";
+            if (measuring) {
                 sheet->onCommand(CJitterMeasSheet::ID_START, 0, nullptr);
-                m_engine->RunEvents();
-                ASSERT_TRUE(PumpUntil([&] { return ppJitterMeasParamMeasure[0]->Read(0); }));
+                ASSERT_TRUE(Switched(port, true));
+                kit_test_pump();
                 sheet->onTimer(CJitterMeasSheet::TIMER_REFRESH);
             }
             sheet->destroyWindow(0);
             delete sheet;
             kit_test_pump();
-            if (measuring && port == 0) {
-                ppJitterMeasStatusTrigStop[0]->FireEvent();
-                m_engine->RunEvents();
+            if (measuring) {
+                ppJitterMeasStatusTrigStop[port]->FireEvent();
+                ASSERT_TRUE(Switched(port, false));
             }
         }
 }

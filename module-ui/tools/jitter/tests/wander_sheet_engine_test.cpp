@@ -3,12 +3,15 @@
 // thread, the setup grid shows the Duration row only in the timed mode and
 // only the active rate's save entries, the rate and file name only while
 // saving, and the 1.5 Mbit/s reference's termination choices write the
-// engine's TERM, MON and HIZ.
+// engine's TERM, MON and HIZ; the page made and deleted on either port of
+// the dual engine, measuring or stopped.
 #include "engine/blocks/generic/GenRxMeasure.h"
 #include "engine/blocks/generic/GenRxParams.h"
 #include "engine/blocks/generic/GenTxParams.h"
 #include "engine/blocks/section/SohRxParams.h"
+#include "engine/core/AppEventManager.h"
 #include "engine/core/Parameter.h"
+#include "engine/core/StatusEvent.h"
 #include "engine/measure/AppTriggerManager.h"
 #include "gui/framework/CPushButton.h"
 #include "gui/framework/UiCodes.h"
@@ -163,3 +166,42 @@ TEST_F(WanderSheetEngine, TheToolBoxShowsStartWhileStoppedAndStopWhileMeasuring)
 }
 
 }  // namespace
+
+// Both ports of the dual engine, each page measuring on its own port.
+class WanderSheetTwoPorts : public SetupFrame {
+protected:
+    WanderSheetTwoPorts() : SetupFrame(2, kJitterTestMode) {}
+};
+
+TEST_F(WanderSheetTwoPorts, TheSheetGoesWholeForBothPortsMeasuringOrStopped)
+{
+    for (int port : {0, 1})
+        for (bool measuring : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "port " << port << (measuring ? " measuring" : " stopped"));
+            auto* sheet = new CWanderMeasSheet(port);
+            EXPECT_EQ(port, sheet->getPort());
+            ASSERT_EQ(1, sheet->createWindow(0, 0, 800, 380, 41212, m_frame, WS_VISIBLE, 0));
+            ASSERT_TRUE(PumpUntil([port] { return ppParamWander[port]->Read(0); })) << "the entry run";
+            ASSERT_TRUE(PumpUntil([&] { return BoxTags().empty(); }));
+            if (measuring) {
+                ppWanderMeasStatusTrigStart[port]->FireEvent();
+                ASSERT_TRUE(PumpUntil([&] {
+                    ppStatusEventQueue[port]->processEvents();
+                    m_engine->Pass();
+                    return ppWanderMeasParamMeasure[port]->Read(0);
+                }));
+                sheet->onTimer(wander::TIMER_ID);
+            }
+            sheet->destroyWindow(0);
+            delete sheet;
+            kit_test_pump();
+            if (measuring) {
+                ppWanderMeasStatusTrigStop[port]->FireEvent();
+                ASSERT_TRUE(PumpUntil([&] {
+                    ppStatusEventQueue[port]->processEvents();
+                    m_engine->Pass();
+                    return !ppWanderMeasParamMeasure[port]->Read(0);
+                }));
+            }
+        }
+}

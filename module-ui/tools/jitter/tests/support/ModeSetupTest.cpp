@@ -125,6 +125,11 @@ std::vector<LPARAM> SetupFrame::BoxTags()
 
 bool SetupFrame::Line(const std::string& line, std::vector<std::string>* replies)
 {
+    return RemoteLine(line, replies);
+}
+
+bool RemoteLine(const std::string& line, std::vector<std::string>* replies)
+{
     CRcmdCaptureWriter writer;
     std::fflush(stdout);
     ::testing::internal::CaptureStdout();

@@ -32,6 +32,10 @@ struct SPosted {
 };
 void PrintTo(const SPosted& p, std::ostream* os);
 
+// A remote line as the remote port takes it: whether it passed, and its
+// replies.
+bool RemoteLine(const std::string& line, std::vector<std::string>* replies = nullptr);
+
 // The frame, which can say that the program shuts down.
 class CSetupFrame : public fwtest::CTestFrame {
 public:

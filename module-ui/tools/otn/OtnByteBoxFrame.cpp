@@ -1,0 +1,154 @@
+#include "module-ui/tools/otn/OtnByteBoxFrame.h"
+
+#include "base/qolog.h"
+#include "gui/framework/CDC.h"
+#include "gui/framework/CMainPage.h"
+#include "gui/scheme/UIScheme.h"
+#include "store/strtable/QuorStrTable.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace otnbox {
+
+namespace {
+
+constexpr int kNoId = -1;
+constexpr DWORD kStyle = WS_VISIBLE | WS_BORDER;
+
+enum EColumn { kLeft, kRight };
+enum EWidth { kHalf, kRest };
+enum EExtra { kNoExtra, kHexLimits, kBinaryLimits, kIndications };
+
+// A row's text: a string-table slot (read when the table is built, so the
+// current language's), a fixed text, or the box's title.
+struct SText {
+    const char* const* slot;
+    const char* fixed;
+    bool title;
+};
+
+struct SRow {
+    int boxes;
+    const char* className;
+    int id;
+    EColumn column;
+    int y;
+    EWidth width;
+    SText caption, second;
+    EExtra extra;
+};
+
+#define SLOT(Slot)            \
+    SText                     \
+    {                         \
+        &Slot, nullptr, false \
+    }
+#define FIXED(Text)          \
+    SText                    \
+    {                        \
+        nullptr, Text, false \
+    }
+#define TITLE()                \
+    SText                      \
+    {                          \
+        nullptr, nullptr, true \
+    }
+#define NOTEXT()           \
+    SText                  \
+    {                      \
+        nullptr, "", false \
+    }
+const SRow kRows[] = {
+#define OTN_BOX_ROW(Boxes, Class, Id, Column, Y, Width, Caption, Second, Extra) \
+    {Boxes, Class, Id, Column, Y, Width, Caption, Second, Extra},
+#include "module-ui/tools/otn/OtnByteBoxRows.def"
+#undef OTN_BOX_ROW
+};
+#undef SLOT
+#undef FIXED
+#undef TITLE
+#undef NOTEXT
+
+_QUORCTRL_EDITLIMITS g_hexLimits{{2, 2}};
+_QUORCTRL_EDITLIMITS g_binaryLimits{{1, 2}};
+
+_QUORCTRL_COMBOBOXITEM pCbInd[] = {
+#define FTFL_IND(Code, Text) {Code, Text},
+#include "module-ui/tools/otn/FtflIndications.def"
+#undef FTFL_IND
+};
+static_assert(sizeof pCbInd / sizeof pCbInd[0] == 4, "one indication for each value of two bits");
+
+const char* textOf(const SText& t, const char* title)
+{
+    if (t.title)
+        return title ? title : "";
+    if (t.slot)
+        return *t.slot ? *t.slot : "";
+    return t.fixed;
+}
+
+}  // namespace
+
+const char* indicationText(uint8_t value)
+{
+    return pCbInd[value & 3].text;
+}
+
+std::vector<_QUOR_CTRLDATA> controlTable(EBoxes box, int width, const char* title, bool editable)
+{
+    const int half = width / 2;
+    std::vector<_QUOR_CTRLDATA> table;
+    for (const SRow& r : kRows) {
+        if (!(r.boxes & box))
+            continue;
+        const bool isStatic = std::strcmp(r.className, "quorstatic") == 0;
+        void* extra = r.extra == kHexLimits      ? static_cast<void*>(&g_hexLimits)
+                      : r.extra == kBinaryLimits ? static_cast<void*>(&g_binaryLimits)
+                                                 : nullptr;
+        const bool items = r.extra == kIndications;
+        table.push_back(_QUOR_CTRLDATA{r.className, isStatic || editable ? kStyle : kStyle | WS_DISABLED,
+                                       r.column == kLeft ? 0 : half, r.y, r.width == kHalf ? half : width - half,
+                                       kRowHeight, r.id, textOf(r.caption, title), textOf(r.second, title), extra,
+                                       items ? 4 : 0, items ? pCbInd : nullptr});
+    }
+    return table;
+}
+
+int createControls(CMainPage* box, EBoxes which, const char* title, bool editable)
+{
+    RECT rc{0, 0, 0, 0};
+    box->getClientRect(&rc);
+    const std::vector<_QUOR_CTRLDATA> table = controlTable(which, rc.right - rc.left, title, editable);
+    if (!box->initControls(1, static_cast<int>(table.size()), table.data())) {
+        quorlog(0, "OTN byte box %d: step 11 failed", box->getID());
+        return -1;
+    }
+    if (box->CMainPage::onCreateChild() != 0) {
+        quorlog(0, "OTN byte box %d: step 12 failed", box->getID());
+        return -1;
+    }
+    return 0;
+}
+
+void paintTitleBand(CWnd* box, CDC* dc)
+{
+    RECT rc{0, 0, 0, 0};
+    box->getClientRect(&rc);
+    dc->setBrushColor(PIXEL_darkblue);
+    dc->fillBox(rc.left, rc.top, rc.right - rc.left, kTitleBand);
+    dc->setBkMode(BM_TRANSPARENT);
+    dc->setTextColor(PIXEL_lightwhite);
+    PLOGFONT previous = nullptr;
+    if (g_stUIScheme.skinDlgCaptionFont)
+        previous = dc->selectFont(g_stUIScheme.skinDlgCaptionFont);
+    char caption[65];
+    std::snprintf(caption, sizeof caption, "%s", box->getName() ? box->getName() : "");
+    RECT band{rc.left, rc.top, rc.right, rc.top + kTitleBand};
+    dc->drawText(caption, -1, &band, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    if (previous)
+        dc->selectFont(previous);
+}
+
+}  // namespace otnbox

@@ -1,0 +1,39 @@
+// What the OTN PSI and FTFL byte boxes share: their control tables, built
+// from one set of rows for the client width, and the title band they paint.
+#pragma once
+
+#include "gui/framework/UIFramework.h"
+
+#include <cstdint>
+#include <vector>
+
+class CDC;
+class CMainPage;
+class CWnd;
+
+namespace otnbox {
+
+// The boxes a control row belongs to.
+enum EBoxes { kPsi = 1, kFtflResult = 2, kFtflParam = 4, kFtfl = kFtflResult | kFtflParam };
+
+constexpr int kTitleBand = 40;
+constexpr int kRowHeight = 30;
+constexpr int kFirstRow = 50;
+
+// The records of `box` (one of kPsi, kFtflResult, kFtflParam) for a client
+// area `width` wide; `title` goes where a row names the title. Controls that
+// are not statics are disabled unless `editable`.
+std::vector<_QUOR_CTRLDATA> controlTable(EBoxes box, int width, const char* title, bool editable);
+
+// The meaning of a fault indication byte's two low bits.
+const char* indicationText(uint8_t value);
+
+// initControls and the window's own child creation; 0, or -1 with the step
+// that failed logged (11 the table, 12 the children).
+int createControls(CMainPage* box, EBoxes which, const char* title, bool editable);
+
+// The band 40 pixels high over the top of the client area in dark blue with
+// the window's caption centred in white, in the scheme's title font if set.
+void paintTitleBand(CWnd* box, CDC* dc);
+
+}  // namespace otnbox
