@@ -17,12 +17,14 @@
 #include "engine/measure/AppTriggerManager.h"
 #include "engine/measure/Event.h"
 #include "engine/measure/EventLog.h"
+#include "gui/framework/CComboBox.h"
 #include "gui/framework/CDialog.h"
 #include "gui/framework/tests/support/FrameTest.h"
 #include "gui/kit-ext/tests/support/GuiSession.h"
 #include "kit/testing.h"
 #include "module-ui/aux-pages/CApsTimingSheet.h"
 #include "module-ui/aux-pages/CProfileSheet.h"
+#include "module-ui/engine/InternalParams.h"
 #include "module-ui/tools/sdh/CApsDetailsBox.h"
 #include "module-ui/tools/sdh/CApsEventSheet.h"
 #include "module-ui/tools/sdh/CLabelGrids.h"
@@ -242,24 +244,33 @@ TEST_F(ToolsScreen, TheApsTimingSheetSwapsItsButtonAndShowsTheVerdict)
     sheet.destroyWindow(0);
 }
 
-TEST_F(ToolsScreen, TheProfilesPageOpensItsListOverThePage)
+TEST_F(ToolsScreen, TheProfilesPageShowsTheCurrentNameInItsListBox)
 {
     ASSERT_EQ(1, CGuiProfile::SaveProfile("ostrum-prof", "lab1", 0, 0));
     ASSERT_EQ(1, CGuiProfile::SaveProfile("ostrum-prof", "lab2", 0, 0));
+    ASSERT_TRUE(CGuiProfile::SetCurrentFileName(&ProfileFile, "lab1", 0));
     m_page->destroyWindow(0);
     CProfileSheet page(0, "ostrum-prof");
     ASSERT_EQ(1, page.createWindow(0, 0, 800, 420, CProfileSheet::PAGE_ID, m_frame, WS_VISIBLE, 0));
     CGuiProfile* list = page.getProfile();
     ASSERT_EQ(list->getNameCount(), 2);
-    const RECT row = OnScreen(list);
-    const RECT below{row.left, row.bottom, row.right, row.bottom + 100};
-    const CShot closed = Shot();
+    ASSERT_NE(list->getComboBox(), nullptr);
+    const RECT box = OnScreen(list->getComboBox());
+    const RECT rest{0, box.bottom + 2, 800, 400};
+    const CShot first = Shot();
 
-    const int x = row.right - 10, y = (row.top + row.bottom) / 2;
-    ASSERT_TRUE(m_screen.input("tap " + std::to_string(x) + " " + std::to_string(y), MSG_LBUTTONUP));
-    const CShot open = Shot();
-    EXPECT_GT(Changed(closed, open, below), 0) << "the names and the actions below the box";
+    // Another current name, chosen elsewhere, shows at the page's refresh.
+    ASSERT_TRUE(CGuiProfile::SetCurrentFileName(&ProfileFile, "lab2", 0));
+    page.onCommand(0, 0x2001, nullptr);
+    const CShot second = Shot();
+    EXPECT_GT(Changed(first, second, box), 0) << "the box shows lab2";
+    EXPECT_EQ(Changed(first, second, rest), 0) << "nothing else changes";
+
+    ASSERT_TRUE(CGuiProfile::SetCurrentFileName(&ProfileFile, "lab1", 0));
+    page.onCommand(0, 0x2001, nullptr);
+    EXPECT_EQ(Changed(first, Shot(), box), 0) << "lab1 as at first";
     page.destroyWindow(0);
+    CGuiProfile::SetCurrentFileName(&ProfileFile, "Profile1", 0);
 }
 
 }  // namespace
