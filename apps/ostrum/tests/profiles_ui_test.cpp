@@ -28,11 +28,13 @@ using Replies = std::vector<std::string>;
 // The home page's "Profiles", first in the fourth row.
 constexpr int kProfilesX = ostrumtest::HomeButtonX(1), kProfilesY = ostrumtest::HomeButtonY(4);
 const RECT kHomeButtons{290, 70, 730, 300};
-// The page's list box at the right of its row, and its drop-down: the white
-// ground, then the names, "Save", "Save As" and "Delete" from the first
-// entry below the caption and the current name.
-constexpr int kListX = 690, kListY = 91;
-const RECT kCurrentName{597, 80, 760, 102};
+// The page's list box at the right of its row (the grid's first row, 27
+// pixels high, at the top of the client between the LED column and the
+// common tool box), and its drop-down: the white ground, then the names,
+// "Save", "Save As" and "Delete" from the first entry below the caption and
+// the current name.
+constexpr int kListX = 553, kListY = 74;
+const RECT kCurrentName{455, 67, 640, 82};
 constexpr int kDropGroundX = 310, kDropGroundY = 380;
 constexpr int kEntryX = 450, kFirstEntryY = 173, kEntryHeight = 20;
 const guitest::SRgb kWhite{255, 255, 255};
@@ -66,7 +68,7 @@ protected:
         })) << "no home buttons";
         Tap(kProfilesX, kProfilesY);
         ASSERT_TRUE(ostrum->WaitForError("goto profile page...", Seconds(20))) << ostrum->Error();
-        ASSERT_TRUE(ScreenShows([](const guitest::CShot& s) { return s.at(kListX, kListY - 8) == kWhite; }))
+        ASSERT_TRUE(ScreenShows([](const guitest::CShot& s) { return s.at(kListX, kListY - 4) == kWhite; }))
             << "no profile list";
     }
 

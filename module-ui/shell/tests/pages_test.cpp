@@ -7,8 +7,10 @@
 #include "engine/blocks/generic/GenRxParams.h"
 #include "engine/blocks/path/HPathRxParams.h"
 #include "engine/blocks/path/LPathRxParams.h"
+#include "module-ui/aux-pages/CApsSetup.h"
+#include "module-ui/aux-pages/CApsTimingSheet.h"
+#include "module-ui/aux-pages/CProfileSheet.h"
 #include "module-ui/aux-pages/CRtdPage.h"
-#include "module-ui/neighbours/BrennProfileSheet.h"
 #include "module-ui/setup/CBrennSetupPage.h"
 #include "module-ui/setup/CInjSetup.h"
 #include "module-ui/shell/BrennPageBlocks.h"
@@ -66,7 +68,6 @@ TEST_F(Pages, EachIdMakesItsClassWithItsArguments)
         {41422, "CWexaDs3Loop", "home pdh tools", 0, 0, ""},
         {41401, "CPulseSheet", "", 3, 0, ""},
         {41413, "CMtjPage", "", 0, 0, ""},
-        {41302, "CApsSetup", "", 0, 0, ""},
     };
     for (int port : {0, 1})
         for (const SCase& c : cases) {
@@ -108,6 +109,20 @@ TEST_F(Pages, TheOtnTraceAndTcmPagesAreMadeForEachPort)
         EXPECT_NE(dynamic_cast<const COtnTraceSetup*>(trace.get()), nullptr);
         auto tcm = Make(42008, port);
         EXPECT_NE(dynamic_cast<const COtnTcmSetup*>(tcm.get()), nullptr);
+    }
+}
+
+TEST_F(Pages, TheE1ApsPageIsMadeForEachPort)
+{
+    Open(1);
+    for (int port : {0, 1}) {
+        SCOPED_TRACE(port);
+        auto page = Make(41302, port);
+        const auto* made = dynamic_cast<const CApsSetup*>(page.get());
+        ASSERT_NE(made, nullptr);
+        EXPECT_EQ(made->getPort(), port);
+        ASSERT_NE(made->getSheet(), nullptr);
+        EXPECT_EQ(made->getSheet()->getPort(), port);
     }
 }
 
@@ -276,9 +291,9 @@ TEST_F(Pages, ProfileFamilyFollowsThePortsOperatingMode)
         }));
         ASSERT_EQ(ppParamWexaOperatingMode[0]->Read(0), c.mode);
         auto page = Make(41117);
-        auto* sheet = dynamic_cast<CBrennProfileSheet*>(page.get());
+        auto* sheet = dynamic_cast<CProfileSheet*>(page.get());
         ASSERT_NE(sheet, nullptr);
-        EXPECT_EQ(sheet->getDirectory(), c.family);
+        EXPECT_EQ(sheet->getFamily(), c.family);
     }
 }
 

@@ -1,8 +1,8 @@
 #include "module-ui/tools/sdh/CSdhApsSetup.h"
 
 #include "engine/measure/AppTriggerManager.h"
+#include "module-ui/aux-pages/CApsTimingSheet.h"
 #include "module-ui/neighbours/BrennEventStores.h"
-#include "module-ui/neighbours/CApsTimingSheet.h"
 #include "module-ui/tools/sdh/CApsEventSheet.h"
 #include "module-ui/tools/sdh/SdhToolRows.h"
 #include "store/strtable/QuorStrTable.h"

@@ -5,6 +5,8 @@
 // as it was with the old value; captured K1/K2 pairs fill their rows and a
 // tap on one opens its details over the list, by screenshot regions.
 #include "engine/blocks/BlockList.h"
+#include "engine/blocks/aps/ApsRxParams.h"
+#include "engine/blocks/aps/ApsRxResults.h"
 #include "engine/blocks/generic/GenRxParams.h"
 #include "engine/blocks/generic/GenTxParams.h"
 #include "engine/blocks/kit/tests/support/BlockEngine.h"
@@ -12,18 +14,24 @@
 #include "engine/core/AppParamManager.h"
 #include "engine/core/Parameter.h"
 #include "engine/core/WriteTransaction.h"
+#include "engine/measure/AppTriggerManager.h"
 #include "engine/measure/Event.h"
 #include "engine/measure/EventLog.h"
+#include "gui/framework/CComboBox.h"
 #include "gui/framework/CDialog.h"
 #include "gui/framework/tests/support/FrameTest.h"
 #include "gui/kit-ext/tests/support/GuiSession.h"
 #include "kit/testing.h"
+#include "module-ui/aux-pages/CApsTimingSheet.h"
+#include "module-ui/aux-pages/CProfileSheet.h"
+#include "module-ui/engine/InternalParams.h"
 #include "module-ui/tools/sdh/CApsDetailsBox.h"
 #include "module-ui/tools/sdh/CApsEventSheet.h"
 #include "module-ui/tools/sdh/CLabelGrids.h"
 #include "module-ui/tools/sdh/CPointerSettingGrids.h"
 #include "module-ui/widgets/CEventStore.h"
 #include "module-ui/widgets/CGuiLabelParameter.h"
+#include "module-ui/widgets/CGuiProfile.h"
 #include "module-ui/widgets/tests/support/WidgetsTest.h"
 
 #include <gtest/gtest.h>
@@ -192,6 +200,77 @@ TEST_F(ToolsScreen, CapturedPairsFillTheirRowsAndATapOpensTheirDetails)
     const CShot closed = Shot();
     EXPECT_EQ(Changed(filled, closed, rows(0, 9)), 0) << "the list as it was";
     sheet.destroyWindow(0);
+}
+
+TEST_F(ToolsScreen, TheApsTimingSheetSwapsItsButtonAndShowsTheVerdict)
+{
+    {
+        CWriteTransaction transaction(ppParameterManager[0], 0);
+        ppParamRxSdhVcType[0]->Write(VC4, 0);
+        ppParamTxSdhVcType[0]->Write(VC4, 0);
+        ppParamRxApsSensor[0]->Write(0, 0);  // MS-AIS
+        ASSERT_TRUE(transaction.Commit()) << m_engine->Refusal();
+    }
+    CApsTimingSheet sheet(0);
+    ASSERT_EQ(1, sheet.createWindow(0, 20, 800, 380, 3001, m_page.get(), WS_VISIBLE, 0));
+    CWnd* start = sheet.getChild(CApsTimingSheet::ID_START);
+    CWnd* stop = sheet.getChild(CApsTimingSheet::ID_STOP);
+    ASSERT_TRUE(start && stop);
+    const RECT spot = OnScreen(start);
+    const RECT verdict = OnScreen(sheet.getResultsGrid()->getRow(4));
+    const CShot idle = Shot();
+
+    const int x = (spot.left + spot.right) / 2, y = (spot.top + spot.bottom) / 2;
+    ASSERT_TRUE(m_screen.input("tap " + std::to_string(x) + " " + std::to_string(y), MSG_LBUTTONUP));
+    m_engine->RunEvents();
+    ASSERT_TRUE(ppApsParamMeasure[0]->Read(0)) << m_engine->Refusal();
+    const CShot running = Shot();
+    EXPECT_GT(Changed(idle, running, spot), 0) << "Stop on Start's spot";
+
+    // The verdict row follows the result at the grid's next tick.
+    ppResultApsResult[0]->Write(0, 0);
+    sheet.getResultsGrid()->updateResult();
+    const CShot passed = Shot();
+    ppResultApsResult[0]->Write(1, 0);
+    sheet.getResultsGrid()->updateResult();
+    const CShot failed = Shot();
+    EXPECT_GT(Changed(passed, failed, verdict), 0) << "Fail in red instead of Pass in green";
+
+    ASSERT_TRUE(m_screen.input("tap " + std::to_string(x) + " " + std::to_string(y), MSG_LBUTTONUP));
+    m_engine->RunEvents();
+    ASSERT_FALSE(ppApsParamMeasure[0]->Read(0));
+    const CShot stopped = Shot();
+    EXPECT_EQ(Changed(idle, stopped, spot), 0) << "Start again, as before";
+    sheet.destroyWindow(0);
+}
+
+TEST_F(ToolsScreen, TheProfilesPageShowsTheCurrentNameInItsListBox)
+{
+    ASSERT_EQ(1, CGuiProfile::SaveProfile("ostrum-prof", "lab1", 0, 0));
+    ASSERT_EQ(1, CGuiProfile::SaveProfile("ostrum-prof", "lab2", 0, 0));
+    ASSERT_TRUE(CGuiProfile::SetCurrentFileName(&ProfileFile, "lab1", 0));
+    m_page->destroyWindow(0);
+    CProfileSheet page(0, "ostrum-prof");
+    ASSERT_EQ(1, page.createWindow(0, 0, 800, 420, CProfileSheet::PAGE_ID, m_frame, WS_VISIBLE, 0));
+    CGuiProfile* list = page.getProfile();
+    ASSERT_EQ(list->getNameCount(), 2);
+    ASSERT_NE(list->getComboBox(), nullptr);
+    const RECT box = OnScreen(list->getComboBox());
+    const RECT rest{0, box.bottom + 2, 800, 400};
+    const CShot first = Shot();
+
+    // Another current name, chosen elsewhere, shows at the page's refresh.
+    ASSERT_TRUE(CGuiProfile::SetCurrentFileName(&ProfileFile, "lab2", 0));
+    page.onCommand(0, 0x2001, nullptr);
+    const CShot second = Shot();
+    EXPECT_GT(Changed(first, second, box), 0) << "the box shows lab2";
+    EXPECT_EQ(Changed(first, second, rest), 0) << "nothing else changes";
+
+    ASSERT_TRUE(CGuiProfile::SetCurrentFileName(&ProfileFile, "lab1", 0));
+    page.onCommand(0, 0x2001, nullptr);
+    EXPECT_EQ(Changed(first, Shot(), box), 0) << "lab1 as at first";
+    page.destroyWindow(0);
+    CGuiProfile::SetCurrentFileName(&ProfileFile, "Profile1", 0);
 }
 
 }  // namespace
