@@ -4,11 +4,11 @@
 // which show only while the level is monitored.
 #pragma once
 
-#include "module-ui/tools/otn/OtnPageTabs.h"
 #include "module-ui/widgets/CConfigTabPage.h"
 #include "module-ui/widgets/CGuiObjectGrid.h"
 #include "module-ui/widgets/CGuiResultGrid.h"
 #include "module-ui/widgets/CGuiTabSheet.h"
+#include "module-ui/widgets/COwnedTabs.h"
 
 // "Setup" over the level's "Enabled" switch.
 class COtnTcmSetupGrid : public CGuiObjectGrid {
@@ -68,7 +68,7 @@ private:
     COtnTcmResultsGrid m_results;
 };
 
-class COtnTcmTab : public COtnPageTabs<6> {
+class COtnTcmTab : public COwnedTabs<6> {
 public:
     explicit COtnTcmTab(int port);
 };

@@ -5,9 +5,9 @@
 #pragma once
 
 #include "module-ui/tools/otn/COtnTraceGrids.h"
-#include "module-ui/tools/otn/OtnPageTabs.h"
 #include "module-ui/widgets/CConfigTabPage.h"
 #include "module-ui/widgets/CGuiTabSheet.h"
+#include "module-ui/widgets/COwnedTabs.h"
 
 class COtnTraceSheet : public CGuiTabSheet {
 public:
@@ -55,13 +55,13 @@ public:
 };
 
 // The eight layer tabs of one side.
-class COtnTraceByteTab : public COtnPageTabs<8> {
+class COtnTraceByteTab : public COwnedTabs<8> {
 public:
     COtnTraceByteTab(int port, bool receive);
 };
 
 // "TX" and "RX".
-class COtnTraceTab : public COtnPageTabs<2> {
+class COtnTraceTab : public COwnedTabs<2> {
 public:
     explicit COtnTraceTab(int port);
 };

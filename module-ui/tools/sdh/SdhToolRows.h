@@ -7,7 +7,7 @@
 #include "engine/core/Parameter.h"
 #include "module-ui/widgets/CGuiObject.h"
 #include "module-ui/widgets/CGuiObjectGrid.h"
-#include "module-ui/widgets/CTabSheetTabCtrl.h"
+#include "module-ui/widgets/COwnedTabs.h"
 
 #include <cstddef>
 
@@ -73,49 +73,22 @@ inline void deleteRows(CGuiObject** slots, int count)
     }
 }
 
-// A tab control over N entries it owns (each owns its sheet). Each slot
-// starts as the library's placeholder tab; an entry whose condition or sheet
+// A tab control over N entries it owns; an entry whose condition or sheet
 // is missing is not made.
 template <int N>
-class CSdhTabs : public CTabSheetTabCtrl {
-public:
-    static constexpr int SHEET_ID = 3000;
-
-    ~CSdhTabs() override
-    {
-        // The sheets' windows go before the entries that own them.
-        if (getHwnd() != HWND_INVALID)
-            destroyWindow(0);
-        for (CTabParameter*& entry : m_pEntries) {
-            if (entry != &g_EvilTab)
-                delete entry;
-            entry = nullptr;
-        }
-    }
-
-    CTabParameter* getEntry(int slot) const { return slot >= 0 && slot < N ? m_pEntries[slot] : nullptr; }
-
+class CSdhTabs : public COwnedTabs<N> {
 protected:
-    CSdhTabs() : CTabSheetTabCtrl(SHEET_ID)
-    {
-        for (CTabParameter*& entry : m_pEntries)
-            entry = &g_EvilTab;
-    }
-
     // The entry of `slot`; takes the sheet (deleted here when no entry is made).
     void setTab(int slot, const char* title, CGuiTabSheet* sheet, CBoolParameter* first, CBoolParameter* second,
                 bool needsSecond)
     {
         if (sheet && first && (second || !needsSecond)) {
-            m_pEntries[slot] = new CValidTabParameter(title, slot, sheet, first, second);
+            this->m_pEntries[slot] = new typename COwnedTabs<N>::CValidTabParameter(title, slot, sheet, first, second);
         } else {
             delete sheet;
-            m_pEntries[slot] = nullptr;
+            this->m_pEntries[slot] = nullptr;
         }
     }
-    void showTabs() { SetTabs(m_pEntries, N); }
-
-    CTabParameter* m_pEntries[N];
 };
 
 }  // namespace sdhtools

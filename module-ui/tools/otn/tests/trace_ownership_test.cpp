@@ -17,14 +17,14 @@ protected:
     // Selects every offered tab of the control and of the controls inside
     // it; the count of sheets that got a window.
     template <int N>
-    static int ShowEach(COtnPageTabs<N>& tabs)
+    static int ShowEach(COwnedTabs<N>& tabs)
     {
         int shown = 0;
         for (int i = 0; i < N; ++i) {
             CGuiTabSheet* sheet = Select(tabs, tabs.getEntry(i));
             if (sheet && sheet->getHwnd() != HWND_INVALID)
                 ++shown;
-            if (auto* inner = dynamic_cast<COtnPageTabs<8>*>(sheet))
+            if (auto* inner = dynamic_cast<COwnedTabs<8>*>(sheet))
                 shown += ShowEach(*inner);
         }
         return shown;

@@ -1,16 +1,16 @@
-// A tab control of the OTN pages over N entries it owns (each entry owns
-// its sheet). Every slot starts as the library's placeholder tab, so one
-// the subclass forgets shows.
+// A tab control over N entries it owns (each entry owns its sheet). Every
+// slot starts as the library's placeholder tab, so one a subclass forgets
+// shows.
 #pragma once
 
 #include "module-ui/widgets/CTabSheetTabCtrl.h"
 
 template <int N>
-class COtnPageTabs : public CTabSheetTabCtrl {
+class COwnedTabs : public CTabSheetTabCtrl {
 public:
     static constexpr int SHEET_ID = 3000;
 
-    ~COtnPageTabs() override
+    ~COwnedTabs() override
     {
         // The sheets' windows go before the entries that own them.
         if (getHwnd() != HWND_INVALID)
@@ -25,7 +25,7 @@ public:
     CTabParameter* getEntry(int slot) const { return slot >= 0 && slot < N ? m_pEntries[slot] : nullptr; }
 
 protected:
-    COtnPageTabs() : CTabSheetTabCtrl(SHEET_ID)
+    COwnedTabs() : CTabSheetTabCtrl(SHEET_ID)
     {
         for (CTabParameter*& entry : m_pEntries)
             entry = &g_EvilTab;
