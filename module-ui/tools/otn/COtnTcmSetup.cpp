@@ -92,51 +92,6 @@ COtnTcmResultsGrid::~COtnTcmResultsGrid()
     deleteRows(m_pRows, ROWS);
 }
 
-COtnTcmSheet::COtnTcmSheet(int port, int level)
-    : CGuiTabSheet("COtnTcmSheet"), m_setup(port, level), m_results(port, level)
-{
-}
-
-COtnTcmSheet::~COtnTcmSheet()
-{
-    if (getHwnd() != HWND_INVALID)
-        destroyWindow(0);
-}
-
-int COtnTcmSheet::onCreateChild()
-{
-    RECT rc{0, 0, 0, 0};
-    getClientRect(&rc);
-    const int w = rc.right - rc.left;
-    m_setup.createWindow(rc.left, rc.top, w, SETUP_HEIGHT, SETUP_ID, this, WS_VISIBLE, 0);
-    m_results.createWindow(rc.left, rc.top + SETUP_HEIGHT, w, rc.bottom - rc.top - SETUP_HEIGHT, RESULTS_ID, this,
-                           WS_VISIBLE, 0);
-    return CGuiTabSheet::onCreateChild();
-}
-
-int COtnTcmSheet::destroyWindow(int flag)
-{
-    // The grids are members: their windows go before the base would delete them.
-    m_setup.destroyWindow(0);
-    m_results.destroyWindow(0);
-    return CGuiTabSheet::destroyWindow(flag);
-}
-
-int COtnTcmSheet::onCommand(unsigned int id, unsigned int code, CWnd* sender)
-{
-    if (code == UICODE_CHANGED) {
-        updateData();
-        return 0;
-    }
-    return CGuiTabSheet::onCommand(id, code, sender);
-}
-
-void COtnTcmSheet::updateData()
-{
-    m_setup.updateData();
-    m_results.updateData();
-}
-
 COtnTcmTab::COtnTcmTab(int port)
 {
     for (int level = 0; level < 6; ++level)

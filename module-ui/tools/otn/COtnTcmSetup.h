@@ -5,6 +5,7 @@
 #pragma once
 
 #include "module-ui/widgets/CConfigTabPage.h"
+#include "module-ui/widgets/CGridPairSheet.h"
 #include "module-ui/widgets/CGuiObjectGrid.h"
 #include "module-ui/widgets/CGuiResultGrid.h"
 #include "module-ui/widgets/CGuiTabSheet.h"
@@ -44,28 +45,10 @@ private:
     CGuiObject* m_pPairs[PAIRS][2] = {};
 };
 
-class COtnTcmSheet : public CGuiTabSheet {
+// `level` 0 to 5 is TCM1 to TCM6.
+class COtnTcmSheet : public CGridPairSheet<COtnTcmSetupGrid, COtnTcmResultsGrid> {
 public:
-    static constexpr int SETUP_ID = 3101;
-    static constexpr int RESULTS_ID = 3102;
-    static constexpr int SETUP_HEIGHT = 60;
-
-    // `level` 0 to 5 is TCM1 to TCM6.
-    COtnTcmSheet(int port, int level);
-    ~COtnTcmSheet() override;
-
-    int onCreateChild() override;
-    int destroyWindow(int flag) override;
-    int onCommand(unsigned int id, unsigned int code, CWnd* sender) override;
-    bool CanFocus() override { return true; }
-    void updateData() override;
-
-    COtnTcmSetupGrid& getSetupGrid() { return m_setup; }
-    COtnTcmResultsGrid& getResultsGrid() { return m_results; }
-
-private:
-    COtnTcmSetupGrid m_setup;
-    COtnTcmResultsGrid m_results;
+    COtnTcmSheet(int port, int level) : CGridPairSheet("COtnTcmSheet", port, level) {}
 };
 
 class COtnTcmTab : public COwnedTabs<6> {

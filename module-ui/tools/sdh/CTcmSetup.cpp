@@ -19,48 +19,6 @@ const _QUORCTRL_TABCONTROLITEM kLpTab = {CTcmSetup::TAB_LP, g_pLpStrSdh, -1};
 
 }  // namespace
 
-CTcmSheet::CTcmSheet(int port, bool hp) : CGuiTabSheet("CTcmSheet"), m_setup(port, hp), m_results(port, hp) {}
-
-CTcmSheet::~CTcmSheet()
-{
-    if (getHwnd() != HWND_INVALID)
-        destroyWindow(0);
-}
-
-int CTcmSheet::onCreateChild()
-{
-    RECT rc{0, 0, 0, 0};
-    getClientRect(&rc);
-    const int w = rc.right - rc.left;
-    m_setup.createWindow(rc.left, rc.top, w, SETUP_HEIGHT, SETUP_ID, this, WS_VISIBLE, 0);
-    m_results.createWindow(rc.left, rc.top + SETUP_HEIGHT, w, rc.bottom - rc.top - SETUP_HEIGHT, RESULTS_ID, this,
-                           WS_VISIBLE, 0);
-    return CGuiTabSheet::onCreateChild();
-}
-
-int CTcmSheet::destroyWindow(int flag)
-{
-    // The grids are members: their windows go before the base would delete them.
-    m_setup.destroyWindow(0);
-    m_results.destroyWindow(0);
-    return CGuiTabSheet::destroyWindow(flag);
-}
-
-int CTcmSheet::onCommand(unsigned int id, unsigned int code, CWnd* sender)
-{
-    if (code == UICODE_CHANGED) {
-        updateData();
-        return 0;
-    }
-    return CGuiTabSheet::onCommand(id, code, sender);
-}
-
-void CTcmSheet::updateData()
-{
-    m_setup.updateData();
-    m_results.updateData();
-}
-
 CTcmSetup::CTcmSetup(int port) : CConfigPage(g_pTCMTasksStr, 1, kHpTab), m_nPort(portOf(port)) {}
 
 int CTcmSetup::getTopNavigationText(char* buffer, size_t size)

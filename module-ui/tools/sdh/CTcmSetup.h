@@ -8,29 +8,11 @@
 
 #include "module-ui/tools/sdh/CTcmGrids.h"
 #include "module-ui/widgets/CConfigPage.h"
-#include "module-ui/widgets/CGuiTabSheet.h"
+#include "module-ui/widgets/CGridPairSheet.h"
 
-class CTcmSheet : public CGuiTabSheet {
+class CTcmSheet : public CGridPairSheet<CTcmSetupGrid, CTcmResultsGrid> {
 public:
-    static constexpr int SETUP_ID = 3101;
-    static constexpr int RESULTS_ID = 3102;
-    static constexpr int SETUP_HEIGHT = 60;
-
-    CTcmSheet(int port, bool hp);
-    ~CTcmSheet() override;
-
-    int onCreateChild() override;
-    int destroyWindow(int flag) override;
-    int onCommand(unsigned int id, unsigned int code, CWnd* sender) override;
-    bool CanFocus() override { return true; }
-    void updateData() override;
-
-    CTcmSetupGrid& getSetupGrid() { return m_setup; }
-    CTcmResultsGrid& getResultsGrid() { return m_results; }
-
-private:
-    CTcmSetupGrid m_setup;
-    CTcmResultsGrid m_results;
+    CTcmSheet(int port, bool hp) : CGridPairSheet("CTcmSheet", port, hp) {}
 };
 
 class CTcmSetup : public CConfigPage {
