@@ -5,6 +5,7 @@
 // the question.
 #include "platform-ui/iptools/tests/support/IpToolsTest.h"
 
+#include "base/qolog.h"
 #include "client/IpcRecords.h"
 #include "client/KestaClient.h"
 #include "gui/framework/CComboBox.h"
@@ -336,8 +337,16 @@ TEST_F(Setup, AStoredIPv6ModeWithoutTheChoiceBecomesIPv4)
     CKestaProfile_NetSetup* profile = c->getStoreOBJ_NetSetup();
     ASSERT_NE(nullptr, openSetup(1002));
     auto* tab = new CNoV6("Network", 1002);
-    ASSERT_TRUE(tab->createWindow(0, 0, 400, 300, 31, setup(), WS_VISIBLE, 0) != 0);
+    // The change is told at the info level.
+    const int32_t level = __quor_log_level;
+    __quor_log_level = 2;
+    testing::internal::CaptureStderr();
+    const bool made = tab->createWindow(0, 0, 400, 300, 31, setup(), WS_VISIBLE, 0) != 0;
     settle();
+    const std::string log = testing::internal::GetCapturedStderr();
+    __quor_log_level = level;
+    ASSERT_TRUE(made);
+    EXPECT_NE(std::string::npos, log.find("netmode is changed to IPv4 automatically!")) << log;
     EXPECT_EQ(1, profile->getPtr_PortSet()->mode());
     EXPECT_EQ(1, profile->isOBJModified());
     // The items without IPv6: PPPoE and IPv4 in that order.
