@@ -50,6 +50,19 @@ void countRow(FILE* stream, const char* label, unsigned long value)
     std::fprintf(stream, "\t<tr> <td>%s</td> <td>%lu</td> </tr>\n", kestahtml_escape(label).c_str(), value);
 }
 
+// A count row of a 16- or 32-bit result: "*" while invalid, none while off.
+template <class TResult>
+int countResult(FILE* stream, const CBoolParameter* enable, const char* label, TResult* result)
+{
+    if (!result || !enabled(enable))
+        return 0;
+    if (result->IsValid(0))
+        countRow(stream, label, result->Read(0));
+    else
+        star(stream, label);
+    return 0;
+}
+
 // A float cell: "*" while invalid, "NA" while not a number, else formatted.
 void floatCell(FILE* stream, const CFloatResult* result, const char* format, double scale = 1.0,
                const char* suffix = "")
@@ -191,25 +204,13 @@ int html_dump_dword(FILE* stream, const char*, unsigned int, CUint32Parameter* b
 int html_dump_uint16_res(FILE* stream, const char*, unsigned int, CBoolParameter* enable, const char* label,
                          CUint16Result* result)
 {
-    if (!result || !enabled(enable))
-        return 0;
-    if (result->IsValid(0))
-        countRow(stream, label, result->Read(0));
-    else
-        star(stream, label);
-    return 0;
+    return countResult(stream, enable, label, result);
 }
 
 int html_dump_uint32_res(FILE* stream, const char*, unsigned int, CBoolParameter* enable, const char* label,
                          CUint32Result* result)
 {
-    if (!result || !enabled(enable))
-        return 0;
-    if (result->IsValid(0))
-        countRow(stream, label, result->Read(0));
-    else
-        star(stream, label);
-    return 0;
+    return countResult(stream, enable, label, result);
 }
 
 int html_dump_time_res(FILE* stream, const char*, unsigned int, CBoolParameter* enable, const char* label,
