@@ -3,8 +3,12 @@
 #include "base/qolog.h"
 
 namespace {
+
 constexpr int kLogInf = 2;
-}
+// The template logs under its own source name, not its file's.
+constexpr char kLogSource[] = "iptl_testtmpl";
+
+}  // namespace
 
 CKestaNetTest_ResultTab::CKestaNetTest_ResultTab(const char* name, int port)
     : CTabControl(name, 0, static_cast<const _QUOR_CTRLDATA*>(nullptr)), m_iPortId(port)
@@ -39,7 +43,12 @@ int CKestaNetTest_ResultTab::onCreateChild()
             delete sub;
     }
     postWndMessage(this, MSG_MAINTAIN, 0, 0);
-    quorlog(kLogInf, "done!(ret=%d)", 0);
+    if (kLogInf <= __quor_log_level) {
+        __quor_log_file = kLogSource;
+        __quor_log_func = __func__;
+        __quor_log_line = __LINE__;
+        __quorlog_internal(kLogInf, "done!(ret=%d)", 0);
+    }
     return 0;
 }
 
