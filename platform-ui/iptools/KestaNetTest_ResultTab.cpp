@@ -43,12 +43,7 @@ int CKestaNetTest_ResultTab::onCreateChild()
             delete sub;
     }
     postWndMessage(this, MSG_MAINTAIN, 0, 0);
-    if (kLogInf <= __quor_log_level) {
-        __quor_log_file = kLogSource;
-        __quor_log_func = __func__;
-        __quor_log_line = __LINE__;
-        __quorlog_internal(kLogInf, "done!(ret=%d)", 0);
-    }
+    quorlog_as(kLogSource, kLogInf, "done!(ret=%d)", 0);
     return 0;
 }
 
