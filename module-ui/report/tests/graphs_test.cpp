@@ -159,8 +159,9 @@ TEST_F(GraphImages, CrossesInTheirVerdictsColours)
         double factor;  // of the mask (MTJ); offset in dB (JTF)
         bool pass;
     } cases[] = {
-        {"JTF below", false, -5.0, true}, {"JTF on", false, 0.0, true}, {"JTF above", false, 5.0, false},
-        {"MTJ below", true, 0.5, false},  {"MTJ on", true, 1.0, true},  {"MTJ above", true, 2.0, true},
+        // On the mask both fail, as in the point tables.
+        {"JTF below", false, -5.0, true}, {"JTF on", false, 0.0, false}, {"JTF above", false, 5.0, false},
+        {"MTJ below", true, 0.5, false},  {"MTJ on", true, 1.0, false},  {"MTJ above", true, 2.0, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

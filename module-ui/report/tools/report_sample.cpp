@@ -17,6 +17,7 @@
 #include "client/KestaClient.h"
 #include "engine/app/AppManager.h"
 #include "engine/blocks/BlockList.h"
+#include "engine/blocks/generic/GenRxParams.h"
 #include "engine/core/AppEventManager.h"
 #include "engine/core/AppParamManager.h"
 #include "engine/core/ErrorLogger.h"
@@ -219,6 +220,20 @@ std::string refusal()
     return why.empty() ? "(no reason given)" : why;
 }
 
+// One parameter written in a transaction of its own.
+bool writeFlag(CBoolParameter* flag, bool on)
+{
+    CParamManager* params = ppParameterManager[kPort];
+    params->StartWrite(0);
+    flag->Write(on, 0);
+    if (!params->Vote(0)) {
+        params->Recover(0);
+        return false;
+    }
+    params->Execute(0);
+    return true;
+}
+
 bool startTimedTest(uint32_t seconds)
 {
     CParamManager* params = ppParameterManager[kPort];
@@ -305,6 +320,14 @@ int main(int argc, char** argv)
     CEventStore store(kEventCapacity, ppTrigger1[kPort], ppEventLog[kPort]);
     g_store = &store;
     setReportEventStores(sampleStore);
+    // The jitter section measures in the jitter test mode beside the test.
+    const bool jitter = sections.count("jitter") > 0;
+    if (jitter &&
+        (!writeFlag(ppParamJitterNormalMode[kPort], true) || !writeFlag(ppJitterMeasParamMeasure[kPort], true))) {
+        std::fprintf(stderr, "report_sample: the engine refused the jitter measurement: %s\n", refusal().c_str());
+        setReportEventStores(nullptr);
+        return 1;
+    }
     if (!startTimedTest(static_cast<uint32_t>(seconds))) {
         std::fprintf(stderr, "report_sample: the engine refused the timed test: %s\n", refusal().c_str());
         setReportEventStores(nullptr);
@@ -319,6 +342,8 @@ int main(int argc, char** argv)
         engine.Tick();
         store.updateData();
     }
+    if (jitter)
+        writeFlag(ppJitterMeasParamMeasure[kPort], false);
     int status = 0;
     if (ppParamMeasure[kPort]->Read(0)) {
         std::fputs("report_sample: the timed test did not stop\n", stderr);
