@@ -8,11 +8,16 @@
 //   report_sample --config FILE --sections setup,bert,perf,events --out FILE
 //                 [--seconds N]
 //
+// The single measurements' sections (jitter, wander, mtj, jtf, pulse) each
+// write their own setup and result, their images beside the document; rtd
+// stands among the results.
+//
 // Exit status 0 when the document is written, 1 when the engine or a file
 // fails (the reason on standard error), 2 on a usage error.
 #include "client/KestaClient.h"
 #include "engine/app/AppManager.h"
 #include "engine/blocks/BlockList.h"
+#include "engine/blocks/generic/GenRxParams.h"
 #include "engine/core/AppEventManager.h"
 #include "engine/core/AppParamManager.h"
 #include "engine/core/ErrorLogger.h"
@@ -31,6 +36,7 @@
 #include "module-ui/report/HtmlResults.h"
 #include "module-ui/report/HtmlRows.h"
 #include "module-ui/report/HtmlSetup.h"
+#include "module-ui/report/HtmlSingle.h"
 #include "module-ui/widgets/CEventStore.h"
 #include "platform/usb-server/UsbServer.h"
 #include "store/KestaHtml.h"
@@ -60,11 +66,27 @@ constexpr uint32_t kPlugTick = 50;
 constexpr uint32_t kStopPasses = 20;
 constexpr int32_t kSeconds = 0;  // "SEC" of the run time's units
 
-const char* const kSections[] = {"setup", "bert", "perf", "events"};
+const char* const kSections[] = {"setup", "bert", "perf", "events", "jitter", "wander", "mtj", "jtf", "pulse", "rtd"};
+
+using SectionFn = int (*)(int, FILE*, const char*, unsigned int);
+// The single measurements: their setup and result writers.
+struct SSingle {
+    const char* name;
+    SectionFn setup;
+    SectionFn result;
+};
+const SSingle kSingles[] = {
+    {"jitter", html_dumpsetup_brenn_jitter, html_dumpresult_jitter},
+    {"wander", html_dumpsetup_brenn_wander, html_dumpresult_wander},
+    {"mtj", html_dumpsetup_brenn_mtj, html_dumpresult_mtj},
+    {"jtf", html_dumpsetup_brenn_jtf, html_dumpresult_jtf},
+    {"pulse", html_dumpsetup_brenn_pulse, html_dumpresult_pulse},
+};
 
 void usage()
 {
-    std::fputs("usage: report_sample --config FILE --sections setup,bert,perf,events --out FILE [--seconds N]\n",
+    std::fputs("usage: report_sample --config FILE --sections setup,bert,perf,events,jitter,wander,mtj,jtf,pulse,rtd "
+               "--out FILE [--seconds N]\n",
                stderr);
 }
 
@@ -86,7 +108,15 @@ public:
     {
         if (m_sections.count("setup"))
             html_dumpsetup_brenn(port, stream, anchor, 0);
-        if (!m_sections.count("bert") && !m_sections.count("perf") && !m_sections.count("events"))
+        bool results = false;
+        for (const char* name : {"bert", "perf", "events", "rtd"})
+            results = results || m_sections.count(name);
+        for (const SSingle& single : kSingles)
+            if (m_sections.count(single.name)) {
+                single.setup(port, stream, anchor, 0);
+                results = true;
+            }
+        if (!results)
             return;
         char id[KESTAHTML_ANCHOR_SIZE];
         html_heading(stream, id, anchor, "result", "Results", 0);
@@ -94,12 +124,20 @@ public:
             html_dumpresult_bert(port, stream, id, 1);
         if (m_sections.count("perf"))
             html_dumpresult_perf(port, stream, id, 1);
+        if (m_sections.count("rtd"))
+            html_dumpresult_rtd(port, stream, id, 1);
         if (m_sections.count("events"))
             html_dumpresult_event(port, stream, id, 1);
+        for (const SSingle& single : kSingles)
+            if (m_sections.count(single.name) && single.result(port, stream, id, 1) != 0)
+                m_bImagesLost = true;
     }
+    // An image that could not be saved beside the document.
+    bool imagesLost() const { return m_bImagesLost; }
 
 private:
     std::set<std::string> m_sections;
+    bool m_bImagesLost = false;
 };
 
 // The engine on the stand-in, built as the bring-up builds it, and undone.
@@ -182,6 +220,20 @@ std::string refusal()
     return why.empty() ? "(no reason given)" : why;
 }
 
+// One parameter written in a transaction of its own.
+bool writeFlag(CBoolParameter* flag, bool on)
+{
+    CParamManager* params = ppParameterManager[kPort];
+    params->StartWrite(0);
+    flag->Write(on, 0);
+    if (!params->Vote(0)) {
+        params->Recover(0);
+        return false;
+    }
+    params->Execute(0);
+    return true;
+}
+
 bool startTimedTest(uint32_t seconds)
 {
     CParamManager* params = ppParameterManager[kPort];
@@ -240,7 +292,10 @@ int main(int argc, char** argv)
         for (const char* s : kSections)
             known = known || name == s;
         if (!known) {
-            std::fprintf(stderr, "report_sample: no section \"%s\" (setup, bert, perf, events)\n", name.c_str());
+            std::fprintf(stderr,
+                         "report_sample: no section \"%s\" (setup, bert, perf, events, jitter, wander, mtj, jtf, "
+                         "pulse, rtd)\n",
+                         name.c_str());
             return 2;
         }
         sections.insert(name);
@@ -265,6 +320,14 @@ int main(int argc, char** argv)
     CEventStore store(kEventCapacity, ppTrigger1[kPort], ppEventLog[kPort]);
     g_store = &store;
     setReportEventStores(sampleStore);
+    // The jitter section measures in the jitter test mode beside the test.
+    const bool jitter = sections.count("jitter") > 0;
+    if (jitter &&
+        (!writeFlag(ppParamJitterNormalMode[kPort], true) || !writeFlag(ppJitterMeasParamMeasure[kPort], true))) {
+        std::fprintf(stderr, "report_sample: the engine refused the jitter measurement: %s\n", refusal().c_str());
+        setReportEventStores(nullptr);
+        return 1;
+    }
     if (!startTimedTest(static_cast<uint32_t>(seconds))) {
         std::fprintf(stderr, "report_sample: the engine refused the timed test: %s\n", refusal().c_str());
         setReportEventStores(nullptr);
@@ -279,6 +342,8 @@ int main(int argc, char** argv)
         engine.Tick();
         store.updateData();
     }
+    if (jitter)
+        writeFlag(ppJitterMeasParamMeasure[kPort], false);
     int status = 0;
     if (ppParamMeasure[kPort]->Read(0)) {
         std::fputs("report_sample: the timed test did not stop\n", stderr);
@@ -294,8 +359,13 @@ int main(int argc, char** argv)
     // The store manager answers the document's language (English here).
     CKestaStoreManager storeManager;
     g_pKestaStoreManager = &storeManager;
-    CSampleReport(sections).dumpToHTML(kPort, file, "2g5Sdh");
+    CSampleReport report(sections);
+    report.dumpToHTML(kPort, file, "2g5Sdh");
     g_pKestaStoreManager = nullptr;
+    if (report.imagesLost()) {
+        std::fprintf(stderr, "report_sample: %s: an image could not be saved beside it\n", out.c_str());
+        status = 1;
+    }
     const bool written = !std::ferror(file);
     if (std::fclose(file) != 0 || !written) {
         std::fprintf(stderr, "report_sample: %s: the document could not be written\n", out.c_str());

@@ -3,7 +3,8 @@
 # gives the setup tables, a loss of signal of 2 s three seconds into the
 # 10 s test between its start and stop, the G.826 tables, and a document
 # that parses as HTML; a configuration the engine refuses, an unknown
-# section and a missing output folder fail with a reason and no document.
+# section and a missing output folder fail with a reason and no document;
+# the single measurements' sections with their images.
 #   report_sample_e2e.sh BUILD_DIR
 set -uo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -57,6 +58,32 @@ grep -q "refused the configuration" "$tmp/out" || failed "no reason for the refu
 grep -q 'no section "graphs"' "$tmp/out" || failed "no reason for the unknown section: $(cat "$tmp/out")"
 "$tool" --config "$here/stm1.cfg" --sections setup --out "$tmp/none/sample.html" >"$tmp/out" 2>&1
 [ $? = 1 ] || failed "a missing output folder did not fail"
+
+# The single measurements: their setups and results, the graphs beside the
+# document, a jitter maximum from the jitter measurement.
+"$tool" --config "$here/stm1.cfg" --sections jitter,mtj,jtf,pulse,rtd --out "$tmp/single.html" >"$tmp/out" 2>&1 ||
+  failed "status $? for the single measurements: $(cat "$tmp/out")"
+for text in '<h2> <a id="2g5Sdh-jitter_setup">Jitter Setup</a> </h2>' \
+  '<h2> <a id="2g5Sdh-result-JitterResult">Jitter Result</a> </h2>' \
+  '<h2> <a id="2g5Sdh-result-MtjResult">MTJ Result</a> </h2>' \
+  '<tr> <td>Frequency (Hz)</td> <td>JTF (dB)</td> <td>Mask (dB)</td> <td>Status</td> </tr>' \
+  '<tr> <td>100</td><td>*</td>'; do
+  grep -qF -- "$text" "$tmp/single.html" || failed "no \"$text\" in the single measurements' document"
+done
+grep -qE '<td>Max</td><td>[0-9]+\.[0-9]{3} UI</td>' "$tmp/single.html" || failed "no jitter maximum"
+for prefix in mtj jtf pospulse negpulse; do
+  link=$(grep -oE "src=\"single_files/$prefix-[0-9]+\.png\"" "$tmp/single.html" | head -1 | cut -d'"' -f2)
+  [ -n "$link" ] && [ -s "$tmp/$link" ] || failed "no $prefix image beside the document"
+done
+# One measurement's document, as the unit writes them, parses as HTML.
+"$tool" --config "$here/stm1.cfg" --sections jtf --out "$tmp/jtf.html" >"$tmp/out" 2>&1 ||
+  failed "status $? for the JTF document: $(cat "$tmp/out")"
+if command -v xmllint >/dev/null; then
+  # The image lines close with "</br>", as the stored reports' do.
+  xmllint --html --noout "$tmp/jtf.html" 2>"$tmp/lint"
+  grep -vE "misplaced <head> tag|Unexpected end tag : br" "$tmp/lint" | grep -qE "error|warning" &&
+    failed "xmllint: $(cat "$tmp/lint")"
+fi
 
 if [ $fail = 0 ]; then
   echo "1 passed, 0 failed"
