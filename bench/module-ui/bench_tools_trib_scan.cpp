@@ -5,9 +5,9 @@
 //                     each: waits, checks and one re-tuning transaction);
 //                     step: the time of one step (s)
 //   BM_TribScanPaint  one paint of a full page of nine recorded rows
-//   allocs            allocations on the calling thread per scan (the
-//                     kit's invalid region, one for each of the nine rows
-//                     of the shown page; the page itself makes none)
+//   allocs            allocations on the calling thread per scan, the paint
+//                     between scans included in none: 0 once the first scan
+//                     has grown the kit's invalid-region lists
 #include <benchmark/benchmark.h>
 
 #include "bench/blocks/BlockBench.h"

@@ -20,6 +20,7 @@
 #include "module-ui/tools/sdh/CTribDetailsBox.h"
 #include "module-ui/tools/sdh/CTribScanPage.h"
 #include "module-ui/tools/sdh/TribNumbers.h"
+#include "module-ui/tools/sdh/tests/support/AllocationCount.h"
 #include "module-ui/tools/sdh/tests/support/SdhToolsTest.h"
 
 #include <gtest/gtest.h>
@@ -601,6 +602,43 @@ TEST_F(TribScan, ThePageIsDeletedInEveryStateAndUnderAnOpenBox)
     // Never shown: deleted with its window never made.
     CTribScanPage unshown(0, true, false);
     EXPECT_FALSE(unshown.isRunning());
+}
+
+TEST_F(TribScan, AWholeStm1ScanAllocatesNothingOnceTheFirstHasRun)
+{
+    if (!AllocationsCounted())
+        GTEST_SKIP() << "a sanitizer build keeps its own allocator";
+    ASSERT_TRUE(Structure(0, {false, STM1, AU4, VC12})) << m_engine->Refusal();
+    CFaultTable table(false, true, false);
+    table.entries[((2 - 1) * 7 + (3 - 1)) * 3] = {{kAis}, std::string(16, 'A'), 0x05};
+    table.entries[62] = {{kRdi}, std::string(64, 'r'), 0x0B};
+    const CFollowExec follow(table, 3);
+    auto page = Open();
+    for (int pass = 1; pass <= 3; ++pass) {
+        SCOPED_TRACE(pass);
+        page->onCommand(CTribScanPage::ID_START, 0, nullptr);
+        Pump();
+        ASSERT_TRUE(page->isRunning());
+        // Each step as timer 1033 gives it; the rows of the page shown are
+        // invalidated as they are recorded, and painted after the scan.
+        TakeAllocationCount();
+        CountAllocations(true);
+        int steps = 0;
+        while (!page->getRecord(62).recorded && steps < 63 * 11) {
+            page->onTimer(CTribScanPage::TIMER_ID);
+            ++steps;
+        }
+        CountAllocations(false);
+        const uint64_t allocations = TakeAllocationCount();
+        ASSERT_TRUE(page->getRecord(62).recorded) << steps << " steps";
+        EXPECT_STREQ(page->getRecord(21 + 6).report, "TU-AIS");
+        EXPECT_STREQ(page->getRecord(62).report, "LP-RDI");
+        if (pass > 1) {
+            EXPECT_EQ(allocations, 0u) << "in " << steps << " steps";
+        }
+        Pump();
+        EXPECT_FALSE(page->isRunning());
+    }
 }
 
 }  // namespace
