@@ -17,9 +17,11 @@
 #include "gui/framework/UiCodes.h"
 #include "module-ui/aux-pages/CApsSetup.h"
 #include "module-ui/aux-pages/CApsTimingSheet.h"
+#include "module-ui/aux-pages/CProfileSheet.h"
 #include "module-ui/tools/sdh/tests/support/SdhToolsTest.h"
 #include "module-ui/widgets/CGuiEnumParameter.h"
 #include "module-ui/widgets/CGuiNumberParameters.h"
+#include "module-ui/widgets/CGuiProfile.h"
 #include "module-ui/widgets/CGuiTypedResults.h"
 #include "module-ui/widgets/tests/support/ResultRender.h"
 
@@ -375,6 +377,15 @@ TEST_F(ApsTiming, PagesAndSheetsGoWithTheirWindowsWhileTheMeasurementRuns)
             ASSERT_EQ(1, page->createWindow(0, 0, 800, 420, CApsSetup::PAGE_ID, m_frame, WS_VISIBLE, 0));
             Pump();
             EXPECT_TRUE(ChildShown(page->getSheet(), CApsTimingSheet::ID_STOP));
+        }
+        {
+            // The profiles page with its list filled, deleted with its window open.
+            ASSERT_EQ(1, CGuiProfile::SaveProfile("ostrum-prof", "lab1", port, 0));
+            auto profiles = std::make_unique<CProfileSheet>(port, "ostrum-prof");
+            ASSERT_EQ(1, profiles->createWindow(0, 0, 800, 420, CProfileSheet::PAGE_ID, m_frame, WS_VISIBLE, 0));
+            Pump();
+            ASSERT_NE(profiles->getProfile(), nullptr);
+            EXPECT_EQ(profiles->getProfile()->getNameCount(), 1);
         }
         {
             // The flag changes after the sheet's window has gone: nothing is posted to it.
