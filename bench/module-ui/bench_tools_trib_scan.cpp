@@ -5,9 +5,9 @@
 //                     each: waits, checks and one re-tuning transaction);
 //                     step: the time of one step (s)
 //   BM_TribScanPaint  one paint of a full page of nine recorded rows
-//   allocs            allocations on the calling thread per scan (the
-//                     kit's invalid region, one for each of the nine rows
-//                     of the shown page; the page itself makes none)
+//   allocs            allocations on the calling thread per scan, the paint
+//                     between scans not counted: 0 after the warm-up scan
+//                     has grown the kit's invalid-region lists
 #include <benchmark/benchmark.h>
 
 #include "bench/blocks/BlockBench.h"
@@ -66,6 +66,9 @@ void WithScan(benchmark::State& state, TBody body)
 void BM_TribScanStep(benchmark::State& state)
 {
     WithScan(state, [&](CTribScanPage& page) {
+        // One scan first, uncounted: the kit's invalid region grows its lists.
+        for (int i = 0; i < 63 * 11; ++i)
+            page.onTimer(CTribScanPage::TIMER_ID);
         page.onCommand(CTribScanPage::ID_STOP, 0, nullptr);
         uint64_t allocations = 0, steps = 0;
         for (auto _ : state) {

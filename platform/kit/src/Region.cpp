@@ -52,28 +52,31 @@ void CRegion::subtract(const RECT& r)
 {
     if (rectEmpty(r) || m_rects.empty())
         return;
-    std::vector<RECT> out;
-    out.reserve(m_rects.size() + 4);
+    m_work.clear();
     for (const RECT& a : m_rects)
-        appendDifference(a, r, out);
-    m_rects.swap(out);
+        appendDifference(a, r, m_work);
+    m_rects.swap(m_work);
 }
 
 void CRegion::subtract(const CRegion& other)
 {
+    if (&other == this) {
+        clear();
+        return;
+    }
     for (const RECT& r : other.m_rects)
         subtract(r);
 }
 
 void CRegion::intersect(const RECT& r)
 {
-    std::vector<RECT> out;
+    m_work.clear();
     for (const RECT& a : m_rects) {
         RECT in = rectIntersect(a, r);
         if (!rectEmpty(in))
-            out.push_back(in);
+            m_work.push_back(in);
     }
-    m_rects.swap(out);
+    m_rects.swap(m_work);
 }
 
 }  // namespace kit

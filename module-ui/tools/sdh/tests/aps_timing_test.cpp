@@ -3,20 +3,25 @@
 // build, the limits the widgets refuse, Start and Stop through the APS
 // measurement's status events and the buttons that follow its running flag,
 // the rows of repeat mode, the verdict names and colours, the windows'
-// places; the E1 APS page's place and close permission.
+// places; the E1 APS page's place and close permission; a 30 ms defect timed
+// on an STM-1 and, over the loop cable, on an E1 (without it: a fault).
 #include "engine/blocks/aps/ApsRxParams.h"
 #include "engine/blocks/aps/ApsRxResults.h"
 #include "engine/blocks/ecarrier/E1RxParams.h"
+#include "engine/blocks/ecarrier/E1TxParams.h"
 #include "engine/blocks/generic/GenRxParams.h"
 #include "engine/blocks/generic/GenRxValues.h"
+#include "engine/blocks/generic/GenTxParams.h"
 #include "engine/measure/AppTriggerManager.h"
 #include "gui/framework/CDialog.h"
 #include "gui/framework/UiCodes.h"
 #include "module-ui/aux-pages/CApsSetup.h"
 #include "module-ui/aux-pages/CApsTimingSheet.h"
+#include "module-ui/aux-pages/CProfileSheet.h"
 #include "module-ui/tools/sdh/tests/support/SdhToolsTest.h"
 #include "module-ui/widgets/CGuiEnumParameter.h"
 #include "module-ui/widgets/CGuiNumberParameters.h"
+#include "module-ui/widgets/CGuiProfile.h"
 #include "module-ui/widgets/CGuiTypedResults.h"
 #include "module-ui/widgets/tests/support/ResultRender.h"
 
@@ -374,6 +379,15 @@ TEST_F(ApsTiming, PagesAndSheetsGoWithTheirWindowsWhileTheMeasurementRuns)
             EXPECT_TRUE(ChildShown(page->getSheet(), CApsTimingSheet::ID_STOP));
         }
         {
+            // The profiles page with its list filled, deleted with its window open.
+            ASSERT_EQ(1, CGuiProfile::SaveProfile("ostrum-prof", "lab1", port, 0));
+            auto profiles = std::make_unique<CProfileSheet>(port, "ostrum-prof");
+            ASSERT_EQ(1, profiles->createWindow(0, 0, 800, 420, CProfileSheet::PAGE_ID, m_frame, WS_VISIBLE, 0));
+            Pump();
+            ASSERT_NE(profiles->getProfile(), nullptr);
+            EXPECT_EQ(profiles->getProfile()->getNameCount(), 1);
+        }
+        {
             // The flag changes after the sheet's window has gone: nothing is posted to it.
             auto sheet = Sheet(port);
             sheet->destroyWindow(0);
@@ -401,12 +415,29 @@ TEST_F(ApsTiming, AThirtyMillisecondDefectPassesInThirty)
     const struct {
         const char* name;
         bool onPage;
+        bool e1;
         int sensor;
-    } cases[] = {{"the sheet of the SDH/SONET page", false, kMsAis}, {"the E1 APS page's sheet", true, kMsAis}};
+    } cases[] = {{"the sheet of the SDH/SONET page on an STM-1 with MS-AIS", false, false, kMsAis},
+                 {"the E1 APS page's sheet on an STM-1 with MS-AIS", true, false, kMsAis},
+                 {"the E1 APS page's sheet on an E1 with 2M-AIS", true, true, k2mAis}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        // The stand-in's loop feeds the sensors of an STM-1 line.
-        ASSERT_TRUE(Structure(0, {false, STM1, AU4, VC4})) << m_engine->Refusal();
+        if (c.e1) {
+            // An E1 sent and received over the loop cable: without it the
+            // receiver's input has no level, and the loss of signal faults
+            // the measurement.
+            ASSERT_TRUE(Write(0, [&] {
+                ppParamTxLine[0]->Write(PDH, 0);
+                ppParamTxPortType[0]->Write(EL, 0);
+                ppParamTxPdhHiRate[0]->Write(blocktest::values::HI_2M, 0);
+                ppParamTxPdhLoRate[0]->Write(blocktest::values::LO_2M, 0);
+                ppParamTx2MFraming[0]->Write(1, 0);
+            })) << m_engine->Refusal();
+            ASSERT_TRUE(E1(0)) << m_engine->Refusal();
+            ASSERT_EQ(m_engine->Server().Control("loop on 0"), "ok on 0\n");
+        } else {
+            ASSERT_TRUE(Structure(0, {false, STM1, AU4, VC4})) << m_engine->Refusal();
+        }
         ASSERT_EQ(m_engine->Server().Control("apsmem 0").rfind("ok", 0), 0u);
         ASSERT_TRUE(Write(0, [&] {
             ppParamRxApsSensor[0]->Write(c.sensor, 0);
@@ -445,6 +476,28 @@ TEST_F(ApsTiming, AThirtyMillisecondDefectPassesInThirty)
         if (page)
             page->destroyWindow(0);
     }
+}
+
+TEST_F(ApsTiming, AnE1WithoutItsCableFaultsTheMeasurement)
+{
+    ASSERT_TRUE(E1(0)) << m_engine->Refusal();
+    ASSERT_EQ(m_engine->Server().Control("loop"), "ok off\n");
+    ASSERT_TRUE(Write(0, [&] {
+        ppParamRxApsSensor[0]->Write(k2mAis, 0);
+        ppParamRxApsRepeat[0]->Write(false, 0);
+    })) << m_engine->Refusal();
+    CApsSetup page(0);
+    ASSERT_EQ(1, page.createWindow(0, 0, 800, 420, CApsSetup::PAGE_ID, m_frame, WS_VISIBLE, 0));
+    Pump();
+    Press(*page.getSheet(), CApsTimingSheet::ID_START);
+    ASSERT_TRUE(ppApsParamMeasure[0]->Read(0)) << m_engine->Refusal();
+    for (int n = 0; n < 20 && Shown(*page.getSheet(), 4, m_page.get()) != "Error"; ++n)
+        m_engine->Pass();
+    EXPECT_EQ(Shown(*page.getSheet(), 4, m_page.get()), "Error") << "no level at the input: loss of signal";
+    m_engine->RunEvents();
+    Pump();
+    EXPECT_FALSE(ppApsParamMeasure[0]->Read(0));
+    page.destroyWindow(0);
 }
 
 }  // namespace

@@ -273,4 +273,44 @@ TEST_F(ToolsScreen, TheProfilesPageShowsTheCurrentNameInItsListBox)
     CGuiProfile::SetCurrentFileName(&ProfileFile, "Profile1", 0);
 }
 
+TEST_F(ToolsScreen, TheProfilesPageOpensItsListOnATap)
+{
+    for (const char* name : {"lab1", "lab2", "lab3"})
+        ASSERT_EQ(1, CGuiProfile::SaveProfile("ostrum-prof", name, 0, 0));
+    m_page->destroyWindow(0);
+    CProfileSheet page(0, "ostrum-prof");
+    ASSERT_EQ(1, page.createWindow(0, 0, 800, 420, CProfileSheet::PAGE_ID, m_frame, WS_VISIBLE, 0));
+    CComboBox* combo = page.getProfile()->getComboBox();
+    ASSERT_NE(combo, nullptr);
+    const RECT box = OnScreen(combo);
+    const CShot closed = Shot();
+
+    // The list runs its own loop until it closes: its second frame step (the
+    // first painted it) takes the screenshot, then closes it.
+    CShot open;
+    RECT list{0, 0, 0, 0};
+    int steps = 0;
+    bool shown = false;
+    m_frame->ipc = [&](int wait) {
+        fwtest::FakeClock::advance(wait);
+        if (!shown && combo->getDroppedState() && ++steps == 2) {
+            shown = true;
+            // The list is the active window while it is open.
+            GetWindowRect(GetActiveWindow(), &list);
+            open = Shot();
+            combo->showDropDown(0);
+        }
+    };
+    const int x = (box.left + box.right) / 2, y = (box.top + box.bottom) / 2;
+    ASSERT_TRUE(m_screen.input("tap " + std::to_string(x) + " " + std::to_string(y), MSG_LBUTTONUP));
+    m_frame->ipc = nullptr;
+    ASSERT_TRUE(shown) << "the list never opened";
+    EXPECT_GT(list.bottom - list.top, 0);
+    EXPECT_GT(Changed(closed, open, list), 0) << "the list drawn over the page";
+    EXPECT_EQ(Changed(closed, open, box), 0) << "the box as it was";
+    EXPECT_EQ(combo->getDroppedState(), 0);
+    EXPECT_EQ(Changed(closed, Shot(), list), 0) << "closed, the page as before";
+    page.destroyWindow(0);
+}
+
 }  // namespace

@@ -3,7 +3,8 @@
 // an executable of the test applies to the receive results at each committed
 // re-tuning (recorded at the first faulty check or after 5.5 s clean, the
 // first condition in order, traces and labels); the selection before the scan back at the end, on Stop and on
-// deletion; a refused re-tuning; paging; taps and the details box.
+// deletion; a refused re-tuning; paging; taps and the details box; a whole
+// scan counted free of allocations once one has run.
 #include "engine/blocks/bert/BertRxMeasure.h"
 #include "engine/blocks/generic/GenRxParams.h"
 #include "engine/blocks/path/HPathRxParams.h"
@@ -20,6 +21,7 @@
 #include "module-ui/tools/sdh/CTribDetailsBox.h"
 #include "module-ui/tools/sdh/CTribScanPage.h"
 #include "module-ui/tools/sdh/TribNumbers.h"
+#include "module-ui/tools/sdh/tests/support/AllocationCount.h"
 #include "module-ui/tools/sdh/tests/support/SdhToolsTest.h"
 
 #include <gtest/gtest.h>
@@ -601,6 +603,44 @@ TEST_F(TribScan, ThePageIsDeletedInEveryStateAndUnderAnOpenBox)
     // Never shown: deleted with its window never made.
     CTribScanPage unshown(0, true, false);
     EXPECT_FALSE(unshown.isRunning());
+}
+
+TEST_F(TribScan, AWholeStm1ScanAllocatesNothingOnceTheFirstHasRun)
+{
+    if (!AllocationsCounted())
+        GTEST_SKIP() << "a sanitizer build keeps its own allocator";
+    ASSERT_TRUE(Structure(0, {false, STM1, AU4, VC12})) << m_engine->Refusal();
+    CFaultTable table(false, true, false);
+    const int ais = ((2 - 1) * 7 + (3 - 1)) * 3, rdi = 62;  // 1.2.3.1 and 1.3.7.3
+    table.entries[ais] = {{kAis}, std::string(16, 'A'), 0x05};
+    table.entries[rdi] = {{kRdi}, std::string(64, 'r'), 0x0B};
+    const CFollowExec follow(table, 3);
+    auto page = Open();
+    for (int pass = 1; pass <= 3; ++pass) {
+        SCOPED_TRACE(pass);
+        page->onCommand(CTribScanPage::ID_START, 0, nullptr);
+        Pump();
+        ASSERT_TRUE(page->isRunning());
+        // Each step as timer 1033 gives it; the rows of the page shown are
+        // invalidated as they are recorded, and painted after the scan.
+        TakeAllocationCount();
+        CountAllocations(true);
+        int steps = 0;
+        while (!page->getRecord(rdi).recorded && steps < 63 * 11) {
+            page->onTimer(CTribScanPage::TIMER_ID);
+            ++steps;
+        }
+        CountAllocations(false);
+        const uint64_t allocations = TakeAllocationCount();
+        ASSERT_TRUE(page->getRecord(rdi).recorded) << steps << " steps";
+        EXPECT_STREQ(page->getRecord(ais).report, "TU-AIS");
+        EXPECT_STREQ(page->getRecord(rdi).report, "LP-RDI");
+        if (pass > 1) {
+            EXPECT_EQ(allocations, 0u) << "in " << steps << " steps";
+        }
+        Pump();
+        EXPECT_FALSE(page->isRunning());
+    }
 }
 
 }  // namespace
