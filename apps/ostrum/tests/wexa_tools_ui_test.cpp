@@ -19,7 +19,6 @@
 namespace {
 
 using feldantest::Eventually;
-using feldantest::Seconds;
 using Replies = std::vector<std::string>;
 
 // The edition's home page and the DS1 page share the family grid: DS1 at
@@ -39,11 +38,22 @@ const RECT kActiveTime{540, kResultsTop + 4 * kRowHeight + 3, 655, kResultsTop +
 // The tool box: "Loop Down" third from the top; the top bar's close button.
 constexpr int kToolX = 730, kLoopDownY = 168;
 constexpr int kCloseX = 767, kCloseY = 30;
+// The tools page's left column of buttons, which the please-wait box covers in part.
+const RECT kLeftColumn{150, 70, 388, 450};
 // The error box: its green title band left of its title, and its OK button.
 const RECT kBoxTitle{245, 145, 340, 175};
 constexpr int kOkX = 399, kOkY = 358;
 // Instance 0's receive level register: 1000 is well above the LOS threshold.
 const char kLine[] = "poke 0x4018 0xE8 0x03";
+
+bool Same(const guitest::CShot& a, const guitest::CShot& b, const RECT& rc)
+{
+    for (int y = rc.top; y < rc.bottom; ++y)
+        for (int x = rc.left; x < rc.right; ++x)
+            if (!(a.at(x, y) == b.at(x, y)))
+                return false;
+    return true;
+}
 
 bool Filled(const guitest::CShot& shot, const RECT& rc, bool (*colour)(const guitest::SRgb&))
 {
@@ -103,6 +113,8 @@ TEST_F(OstrumWexaTools, RemoteLoopUpOnTheEmulationPageAndRoundTripDelayRefusedWi
     ASSERT_TRUE(Eventually([&] { return ostrum->Remote(":RX:RATE:LO?;") == Replies{"1M5;", "OK"}; }));
     ASSERT_TRUE(Opens(kRightX, kRow2Y, "goto home pdh tools page...")) << ostrum->Error();
     ASSERT_TRUE(ToolsPageShown()) << "no tools page";
+    guitest::CShot tools;
+    ASSERT_TRUE(Shot(&tools));
     ASSERT_TRUE(Opens(kRightX, kRow2Y, "goto home setup page...")) << ostrum->Error();
 
     // Entered: the emulation runs and no loop is closed (white).
@@ -135,8 +147,9 @@ TEST_F(OstrumWexaTools, RemoteLoopUpOnTheEmulationPageAndRoundTripDelayRefusedWi
     // Back on the tools page, the emulation left; a 56 kbit/s channel in
     // the transmitter only.
     Tap(kCloseX, kCloseY);
-    ASSERT_TRUE(ToolsPageShown()) << "no tools page";
-    ASSERT_TRUE(ostrum->WaitForError("status 0, top text \">Stopped...", Seconds(20))) << ostrum->Error();
+    EXPECT_TRUE(Eventually([&] { return Results().rfind("1M5:LOOP:STAT,NaN,", 0) == 0; })) << Results();
+    ASSERT_TRUE(ScreenShows([&](const guitest::CShot& s) { return Same(s, tools, kLeftColumn); }))
+        << "no tools page without the please-wait box";
     ASSERT_EQ(ostrum->Remote(":TX:RATE:LO 56K;"), Replies{"OK"});
     ASSERT_EQ(ostrum->Remote(":RX:RATE:LO?;"), (Replies{"1M5;", "OK"}));
     const size_t pages = Count(ostrum->Error(), "goto home setup page...");
