@@ -3,13 +3,16 @@
 // mode 0 or 7; the user code and time-out written only from well-formed
 // text; no transaction for an unchanged value; the tool box by the HDSL
 // long, armed, end, direction and user flags; each command's box and
-// popup, and the error box while measuring.
+// popup, and the error box while measuring; the diagram painted into a
+// memory context and read back stroke by stroke.
 #include "engine/blocks/generic/GenTxParams.h"
+#include "engine/blocks/tcarrier/Ds1Framing.h"
 #include "engine/blocks/tcarrier/Ds1TxParams.h"
 #include "engine/core/Parameter.h"
 #include "engine/measure/AppTriggerManager.h"
 #include "gui/framework/CCheckBox.h"
 #include "gui/framework/CComboBox.h"
+#include "gui/framework/CDC.h"
 #include "gui/framework/CInfoDialog.h"
 #include "module-ui/wexa/CDs1LoopToolBox.h"
 #include "module-ui/wexa/CWexaDs1Loop.h"
@@ -20,6 +23,8 @@
 
 #include <kit/window_state.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -331,6 +336,96 @@ TEST_F(Ds1LoopPage, TheArmedWatcherAndTheLocationResetTheToolBox)
     Force(ppParamTxDs1InjLoopHdslLongArmed[0], false);
     Command(510, 0);
     EXPECT_EQ(lpback->isWindowVisible(0), 0);
+}
+
+// The diagram as painted into a memory context of the screen's format over
+// a ground of the test's own: each group's open frame in white when its
+// type is chosen and in dark grey otherwise, the gap for its check box
+// left open; in the HDSL groups "CO", "CPE", the line between them and the
+// arrowhead at the end the mode or the location points to.
+TEST_F(Ds1LoopPage, TheDiagramHighlightsTheChosenGroupAndPointsTheArrows)
+{
+    const struct {
+        int type, top, height;
+    } groups[] = {{0, 30, 45}, {1, 90, 45}, {2, 150, 85}, {4, 250, 85}, {3, 350, 45}};
+    const struct {
+        int type, shortMode, longEnd;
+        bool shortToCo, longToCo;
+    } cases[] = {
+        {0, 0, 0, false, false}, {1, 0, 0, false, false}, {2, 0, 0, false, false}, {2, 3, 1, false, true},
+        {2, 4, 0, true, false},  {2, 7, 1, true, true},   {3, 0, 0, false, false}, {4, 0, 0, false, false},
+        {4, 0, 1, false, true},  {4, 7, 0, true, false},
+    };
+    constexpr int kW = 640, kH = 480;
+    const gal_pixel ground = PIXEL_blue;
+    ASSERT_NE(ground, PIXEL_lightwhite);
+    ASSERT_NE(ground, PIXEL_darkgray);
+    // ESF, so that the data-link type can be chosen too.
+    ASSERT_TRUE(Write([] { ppParamTx1M5Framing[0]->Write(DS1_ESF, 0); }));
+    for (const auto& c : cases) {
+        SCOPED_TRACE("type " + std::to_string(c.type) + " mode " + std::to_string(c.shortMode) + " end " +
+                     std::to_string(c.longEnd));
+        Type(c.type);
+        Force(ppParamTxDs1InjLoopModeHdslShort[0], c.shortMode);
+        Force(ppParamTxDs1InjLoopEndHdslLong[0], c.longEnd);
+        HDC hdc = CreateCompatibleDCEx(HDC_SCREEN, kW, kH);
+        ASSERT_NE(hdc, HDC(0));
+        SetBrushColor(hdc, ground);
+        FillBox(hdc, 0, 0, kW, kH);
+        {
+            CDC dc(nullptr, hdc);
+            EXPECT_EQ(0, m_page->onPaint(&dc));
+        }
+        // Pixels of the straight or diagonal stroke between the two points,
+        // ends left out, not in the colour.
+        auto off = [&](int x0, int y0, int x1, int y1, gal_pixel colour) {
+            const int n = std::max(std::abs(x1 - x0), std::abs(y1 - y0));
+            int wrong = 0;
+            for (int i = 1; i < n; ++i)
+                wrong += GetPixel(hdc, x0 + (x1 - x0) * i / n, y0 + (y1 - y0) * i / n) == colour ? 0 : 1;
+            return wrong;
+        };
+        auto count = [&](int left, int top, int right, int bottom, gal_pixel colour) {
+            int n = 0;
+            for (int y = top; y < bottom; ++y)
+                for (int x = left; x < right; ++x)
+                    n += GetPixel(hdc, x, y) == colour ? 1 : 0;
+            return n;
+        };
+        for (const auto& g : groups) {
+            SCOPED_TRACE("group " + std::to_string(g.type));
+            const gal_pixel pen = g.type == c.type ? PIXEL_lightwhite : PIXEL_darkgray;
+            const int top = g.top, bottom = g.top + g.height;
+            EXPECT_EQ(0, off(20, top, 15, top, pen));
+            EXPECT_EQ(0, off(15, top, 15, bottom, pen));
+            EXPECT_EQ(0, off(15, bottom, 505, bottom, pen));
+            EXPECT_EQ(0, off(505, bottom, 505, top, pen));
+            EXPECT_EQ(0, off(505, top, 440, top, pen));
+            for (int y : {top, bottom})
+                for (int x : {15, 505})
+                    EXPECT_EQ(pen, GetPixel(hdc, x, y)) << "corner " << x << "," << y;
+            // The check box's gap and the inside stay the ground.
+            EXPECT_EQ(0, count(22, top, 438, top + 1, pen)) << "the gap is drawn";
+            EXPECT_EQ(0, count(16, top + 1, 505, top + 2, pen));
+            if (g.type != 2 && g.type != 4)
+                continue;
+            const int base = g.type == 2 ? 210 : 310;
+            const bool toCo = g.type == 2 ? c.shortToCo : c.longToCo;
+            EXPECT_EQ(0, off(80, base - 5, 440, base - 5, pen)) << "the line";
+            EXPECT_GT(count(20, base - 18, 80, base, pen), 10) << "no CO";
+            EXPECT_GT(count(441, base - 18, 500, base, pen), 10) << "no CPE";
+            // Two 5-pixel strokes back from the tip; none at the other end.
+            const int tip = toCo ? 80 : 440, back = toCo ? 85 : 435, otherTip = toCo ? 440 : 80,
+                      otherBack = toCo ? 435 : 85;
+            EXPECT_EQ(0, off(tip, base - 5, back, base - 10, pen)) << "upper stroke";
+            EXPECT_EQ(0, off(tip, base - 5, back, base, pen)) << "lower stroke";
+            EXPECT_NE(pen, GetPixel(hdc, otherBack - (otherBack - otherTip) / 5 * 2, base - 8)) << "a second head";
+            EXPECT_NE(pen, GetPixel(hdc, otherBack - (otherBack - otherTip) / 5 * 2, base - 2)) << "a second head";
+            const int left = std::min(tip, back), right = std::max(tip, back);
+            EXPECT_EQ(count(left, base - 10, right + 1, base - 5, pen), 5) << "upper stroke's pixels";
+        }
+        DeleteMemDC(hdc);
+    }
 }
 
 }  // namespace

@@ -1,0 +1,113 @@
+// The module frame and the edition's DS1 loop page over every engine block:
+// "Loop up" on HDSL long codes opens the loop-up box as popup 43009; after a
+// successful loop up its "Start Test" ends the box with result 1, and the
+// frame then closes the loop page and starts the measurement, with no stop
+// of the sequence. "Exit" (result 2) leaves the page and starts nothing.
+#include "engine/blocks/BlockList.h"
+#include "engine/blocks/generic/GenRxParams.h"
+#include "engine/blocks/generic/GenTxParams.h"
+#include "engine/blocks/kit/tests/support/BlockEngine.h"
+#include "engine/blocks/sequence/SequenceParams.h"
+#include "engine/blocks/sequence/SequenceResults.h"
+#include "engine/blocks/tcarrier/Ds1TxParams.h"
+#include "engine/measure/AppTriggerManager.h"
+#include "engine/measure/Result.h"
+#include "module-ui/shell/tests/support/ShellFrame.h"
+#include "module-ui/wexa/CWexaDs1Loop.h"
+#include "module-ui/wexa/CWexaDs1LoopBoxes.h"
+
+namespace {
+
+using namespace shelltest;
+
+class WexaLoopStart : public ShellFrame {
+protected:
+    void SetUp() override
+    {
+        ShellFrame::SetUp();
+        BrennSetWexaEdition(true);
+        m_blocks.reset(new blocktest::CBlockEngine(1, 0, true, AllBlocks()));
+        ASSERT_TRUE(m_blocks->IsReady());
+        Open(1, false);
+        kit_test_set_manual_clock(TRUE);
+        // Counted in place of the engine's: no sequence or trigger runs here.
+        m_start.reset(new CPlantedEvent<CBoolStatusEvent>(ppStatusTrigStart, 0));
+        m_upStart.reset(new CPlantedEvent<CBoolStatusEvent>(ppDs1LoopInbandUpStatusTrigStart, 0));
+        m_upStop.reset(new CPlantedEvent<CBoolStatusEvent>(ppDs1LoopInbandUpStatusTrigStop, 0));
+        m_measure.reset(new CPlantedBool(ppParamMeasure, 0, false));
+        ASSERT_TRUE(Write(0, [] {
+            ppParamTxPdhHiRate[0]->Write(3, 0);
+            ppParamTxPdhLoRate[0]->Write(5, 0);
+            ppParamTxDs1InjLoopType[0]->Write(4, 0);
+            // The start stays on the page below (no jump to the results).
+            ppParamJumpOnStart[0]->Write(false, 0);
+        }));
+        ASSERT_TRUE(ppParamTxDs1InjLoopHdslLongValid[0]->Read(0)) << "HDSL long codes";
+        Go(CBrennMainFrame::PAGE_HOME, 0);
+        Go(CWexaDs1Loop::PAGE_ID);
+        ASSERT_NE(nullptr, dynamic_cast<CWexaDs1Loop*>(m_frame->getMainPage(0)));
+    }
+    void TearDown() override
+    {
+        for (int i = 0; i < 5 && Popup(); ++i) {
+            m_frame->closePopupDialog(Popup()->getID(), 0);
+            kit_test_pump();
+        }
+        kit_test_set_manual_clock(FALSE);
+        CloseFrame();
+        m_measure.reset();
+        m_upStop.reset();
+        m_upStart.reset();
+        m_start.reset();
+        ShellFrame::TearDown();
+        m_blocks.reset();
+    }
+    // "Loop up" from the tool box: the box as popup 43009, then a poll on
+    // the state given.
+    CDialog* LoopUp(int state)
+    {
+        m_frame->getMainPage(0)->onCommand(40381, 0, nullptr);
+        kit_test_pump();
+        CDialog* box = Popup(CWexaDs1Loop::LOOP_UP_DIALOG_ID);
+        if (dynamic_cast<CWexaDs1LoopHdslLongLoopDetailsBox*>(box) == nullptr)
+            return nullptr;
+        ppResultDs1LoopState[0]->Write(state, 0);
+        ppResultDs1LoopState[0]->Validate(0);
+        kit_test_advance_ticks(50);
+        kit_test_pump();
+        return box;
+    }
+
+    std::unique_ptr<blocktest::CBlockEngine> m_blocks;
+    std::unique_ptr<CPlantedEvent<CBoolStatusEvent>> m_start, m_upStart, m_upStop;
+    std::unique_ptr<CPlantedBool> m_measure;
+};
+
+TEST_F(WexaLoopStart, StartTestAfterALoopUpClosesTheLoopPageAndStartsTheMeasurement)
+{
+    CDialog* box = LoopUp(3);
+    ASSERT_NE(nullptr, box) << "no HDSL long loop-up box on 43009";
+    EXPECT_EQ(1, m_upStart->fired());
+    CWnd* start = box->getChild(CWexaDs1LoopDetailsBox::START_TEST_ID);
+    ASSERT_NE(nullptr, start);
+    ASSERT_NE(0, start->isWindowVisible(0)) << "no Start Test after the success";
+    box->onCommand(CWexaDs1LoopDetailsBox::START_TEST_ID, 0, start);
+    kit_test_pump();
+    EXPECT_EQ(nullptr, Popup(CWexaDs1Loop::LOOP_UP_DIALOG_ID));
+    EXPECT_EQ(std::vector<int>{CBrennMainFrame::PAGE_HOME}, Ids(m_frame->getPageStack(0))) << "the loop page stays";
+    EXPECT_EQ(1, m_start->fired()) << "no measurement start";
+    EXPECT_EQ(0, m_upStop->fired()) << "the finished sequence stopped";
+}
+
+TEST_F(WexaLoopStart, ExitLeavesTheLoopPageAndStartsNothing)
+{
+    CDialog* box = LoopUp(3);
+    ASSERT_NE(nullptr, box);
+    box->onCommand(CWexaDs1LoopDetailsBox::EXIT_ID, 0, nullptr);
+    kit_test_pump();
+    EXPECT_EQ(nullptr, Popup(CWexaDs1Loop::LOOP_UP_DIALOG_ID));
+    EXPECT_EQ(CWexaDs1Loop::PAGE_ID, Top());
+    EXPECT_EQ(0, m_start->fired());
+}
+
+}  // namespace
