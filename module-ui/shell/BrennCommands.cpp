@@ -21,6 +21,7 @@
 #include "module-ui/engine/PendingArrays.h"
 #include "module-ui/shell/BrennEdition.h"
 #include "module-ui/shell/BrennMainFrame.h"
+#include "module-ui/wexa/CAutoPrbsBox.h"
 #include "module-ui/wexa/CWexaDs1AutoConfigBox.h"
 #include "module-ui/wexa/CWexaDs3AutoConfigBox.h"
 #include "module-ui/wexa/CWexaSonetAutoConfigBox.h"
@@ -127,10 +128,14 @@ int CBrennMainFrame::onCommand(unsigned int id, unsigned int code, CWnd* sender)
         case 41501: return 0;
         case 40377: fire(ppStatusTrigStop, port); [[fallthrough]];
         case 40311:
-            if (!readBool(ppParamRxPrbsAuto, port))
+            if (!readBool(ppParamRxPrbsAuto, port)) {
                 postWndMessage(this, MSG_FIRE_START, 0x1234, 0x5678);
-            else
-                showPlaceholderBox("CAutoPrbsBox", kPopupAutoPrbs);
+            } else {
+                // Its OK closes the page and starts the measurement.
+                auto* box = new CAutoPrbsBox(port);
+                if (!box->show(kPopupAutoPrbs, 0x3020, 0, 0))
+                    delete box;
+            }
             return 0;
         case 40389: FireStartAll(); return 0;
         case 40376: {

@@ -202,6 +202,7 @@ void CWexaAutoConfigFrame::act(int state)
             showButton(ID_RESCAN, true);
         }
         break;
+    case wexa::TICK_IN_SERVICE: setOutOfService(false); break;
     case wexa::TICK_NONE: break;
     }
 }

@@ -30,6 +30,7 @@ enum ETickAction : int {
     TICK_RESCAN_RESTORE,  // monitor mode: offer "Rescan"; put the receiver back
     TICK_LIVE,            // in-service monitoring, copy without the pattern, offer OK and Rescan
     TICK_FOUND,           // copy with the pattern, offer OK and Rescan
+    TICK_IN_SERVICE,      // in-service monitoring only
 };
 
 // The engine's value lists: a name table's text, "?" outside it.

@@ -12,10 +12,37 @@ constexpr int PATTERN_COUNT = 29;
 extern const char* PRBSString[PATTERN_COUNT];
 extern const int32_t nBertPattOrder[PATTERN_COUNT];
 
-// Points the string-table entries ("All 1s", "All 0s") at their slots, so
-// that they follow the language. Idempotent.
+// Points the string-table entries ("All 1s", "All 0s", in the name table
+// and in the pattern lists) at their slots, so that they follow the
+// language. Idempotent.
 void fillNameTables();
 // The name of a test-pattern value; "?" for a value outside the table.
 const char* patternName(int value);
+
+// A row of the receiver's pattern list: -1 is neither written nor compared.
+struct SPrbsRow {
+    const char* text;
+    int32_t automatic;
+    int32_t outOfService;
+    int32_t pattern;
+};
+// A row of the transmitter's pattern list.
+struct SPrbsTxRow {
+    const char* text;
+    int32_t thru;
+    int32_t pattern;
+};
+// A row of the SONET rate list: the rate and port-type values of both sides.
+struct SSonetRateRow {
+    const char* text;
+    int32_t rate;
+    int32_t portType;
+};
+constexpr int PRBS_ROWS = 31;
+constexpr int PRBS_TX_ROWS = 30;
+constexpr int SONET_RATE_ROWS = 6;
+extern SPrbsRow prbsList[PRBS_ROWS];
+extern SPrbsTxRow prbsTxList[PRBS_TX_ROWS];
+extern const SSonetRateRow sonetRateList[SONET_RATE_ROWS];
 
 }  // namespace wexa

@@ -95,7 +95,7 @@ bool CProgressGeneralListParameter::setValue(int index)
     if (IsRunning())
         return true;  // one write at a time
     m_nRequested = index;
-    if (index == getCurrentId())
+    if (isCurrent(index))
         return true;
     m_nWindowId = getID();
     m_hWindow = getHwnd();

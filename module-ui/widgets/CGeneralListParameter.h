@@ -52,6 +52,8 @@ public:
     bool isBusy() override { return IsRunning(); }
 
 protected:
+    // Whether choosing the entry would change nothing (no box, no write).
+    virtual bool isCurrent(int index) { return index == getCurrentId(); }
     // Stops and joins the thread. A subclass calls it first in its own
     // destructor: the thread runs the subclass's writeValue.
     void joinWork();

@@ -15,6 +15,7 @@
 #include "gui/framework/UiCodes.h"
 #include "module-ui/engine/PendingArrays.h"
 #include "module-ui/shell/tests/support/ShellFrame.h"
+#include "module-ui/wexa/CAutoPrbsBox.h"
 #include "module-ui/wexa/CWexaDs1AutoConfigBox.h"
 #include "module-ui/wexa/CWexaDs3AutoConfigBox.h"
 
@@ -141,11 +142,25 @@ TEST_F(Commands, StartWithAutomaticPrbsWaitsForTheSearchBox)
     Command(40311);
     EXPECT_EQ(m_start[0]->fired(), 0);
     ASSERT_NE(Popup(43006), nullptr);
+    EXPECT_NE(dynamic_cast<CAutoPrbsBox*>(Popup(43006)), nullptr) << "the pattern search";
     m_frame->closePopupDialog(43006, 1);
     kit_test_pump();
     EXPECT_EQ(Popup(43006), nullptr);
     EXPECT_EQ(m_start[0]->fired(), 1);
     EXPECT_EQ(Ids(m_frame->getPageStack(0)), (std::vector<int>{31005})) << "the page was asked to close";
+}
+
+TEST_F(Commands, RestartWithAutomaticPrbsStopsThenSearches)
+{
+    Open(1);
+    CountTriggers(1);
+    CPlantedBool prbs(ppParamRxPrbsAuto, 0, true);
+    Mode(0, 0, false);
+    Stack({31005, 41111});
+    Command(40377);
+    EXPECT_EQ(m_stop[0]->fired(), 1);
+    EXPECT_EQ(m_start[0]->fired(), 0);
+    EXPECT_NE(dynamic_cast<CAutoPrbsBox*>(Popup(43006)), nullptr);
 }
 
 TEST_F(Commands, StartJumpsToTheModesResultsPage)
