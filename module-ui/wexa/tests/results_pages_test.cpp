@@ -307,6 +307,21 @@ TEST_F(ResultsPages, OnlyAcceptingTheBoxStartsTheMeasurement)
     EXPECT_TRUE(Measuring());
 }
 
+TEST_F(ResultsPages, APleaseWaitBoxEndedWithoutItsCompletionStillOpensTheBox)
+{
+    ASSERT_NE(nullptr, Open(41166));
+    ASSERT_NE(nullptr, Popup(kPleaseWait));
+    // As its 30 s time-out would end it: result 0.
+    End(kPleaseWait, 0);
+    EXPECT_NE(nullptr, dynamic_cast<CWexaDs1AutoConfigBox*>(Popup(kAutoConfig)));
+    CSetupThread* thread = wexa::ds1::pMonitorSetupThread[0];
+    ASSERT_NE(nullptr, thread);
+    ASSERT_TRUE(PumpUntil([&] { return !thread->IsRunning(); }));
+    EXPECT_TRUE(ppParamWexaQuick[0]->Read(0)) << "the run went on";
+    RunEvents();
+    EXPECT_FALSE(Measuring());
+}
+
 TEST_F(ResultsPages, TheDs3AndSts1MonitorsUseTheirOwnThreadsAndBoxes)
 {
     struct SCase {
