@@ -36,6 +36,7 @@ CEventStore* eventStoreOf(int port)
 }
 
 // The sheet of an entry for a control's column; null for another index.
+// The name and the flag are the summaries' (placeholders for now).
 CGuiTabSheet* sheetOf(int index, CBrennWexaResultsTab::EColumn column, const char* name, int port, bool flag)
 {
     (void)name;
