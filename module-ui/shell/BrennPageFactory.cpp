@@ -49,6 +49,7 @@
 #include "module-ui/tools/sdh/CSdhApsSetup.h"
 #include "module-ui/tools/sdh/CTcmSetup.h"
 #include "module-ui/tools/sdh/CTribScanPage.h"
+#include "module-ui/wexa/CBrennWexaResultsPage.h"
 #include "module-ui/wexa/CDs1MultiBertSetup.h"
 #include "module-ui/wexa/CWexaDs1Emulation.h"
 #include "module-ui/wexa/CWexaDs1Loop.h"
@@ -76,6 +77,19 @@ template <class TPage>
 CMainPage* named(const SCall& c)
 {
     return new TPage(c.args.name.c_str(), c.args.port);
+}
+
+template <class TPage>
+CMainPage* namedFlag(const SCall& c)
+{
+    return new TPage(c.args.name.c_str(), c.args.port, c.args.flag != 0);
+}
+
+// The row's flag is the SONET results page's mode.
+CMainPage* sonetResults(const SCall& c)
+{
+    return new CBrennWexaSonetResultsPage(c.args.name.c_str(), c.args.port,
+                                          static_cast<eBrennWexaSonetMode>(c.args.flag));
 }
 
 template <class TPage>

@@ -25,7 +25,7 @@ public:
     CTabParameter* getEntry(int slot) const { return slot >= 0 && slot < N ? m_pEntries[slot] : nullptr; }
 
 protected:
-    COwnedTabs() : CTabSheetTabCtrl(SHEET_ID)
+    explicit COwnedTabs(int idBase = SHEET_ID) : CTabSheetTabCtrl(idBase)
     {
         for (CTabParameter*& entry : m_pEntries)
             entry = &g_EvilTab;

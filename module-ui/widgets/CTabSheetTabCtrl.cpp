@@ -86,6 +86,11 @@ void CTabSheetTabCtrl::updateTabs()
             m_pTabs[i] = 0;
         }
     }
+    // The kit works out the client area only when the window is sized: a
+    // strip that gained or lost a row would leave the sheet over a row of tabs.
+    RECT rc{0, 0, 0, 0};
+    if (getHwnd() != HWND_INVALID && GetWindowRect(getHwnd(), &rc))
+        MoveWindow(getHwnd(), rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top, FALSE);
 }
 
 void CTabSheetTabCtrl::showCurrent()

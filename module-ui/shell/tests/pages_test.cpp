@@ -7,6 +7,7 @@
 #include "engine/blocks/generic/GenRxParams.h"
 #include "engine/blocks/path/HPathRxParams.h"
 #include "engine/blocks/path/LPathRxParams.h"
+#include "gui/framework/CMenuEntry.h"
 #include "module-ui/aux-pages/CApsSetup.h"
 #include "module-ui/aux-pages/CApsTimingSheet.h"
 #include "module-ui/aux-pages/CProfileSheet.h"
@@ -23,6 +24,7 @@
 #include "module-ui/tools/pdh/CVfSetup.h"
 #include "module-ui/tools/sdh/BrennSdhToolsMenus.h"
 #include "module-ui/tools/sdh/CTribScanPage.h"
+#include "module-ui/wexa/CBrennWexaResultsPage.h"
 #include "module-ui/wexa/WexaMenuPages.h"
 #include "module-ui/widgets/CConfigPage.h"
 #include "module-ui/widgets/COverheadBox.h"
@@ -63,8 +65,6 @@ TEST_F(Pages, EachIdMakesItsClassWithItsArguments)
     };
     const SCase cases[] = {
         {41161, "CBrennWexaDs1SetupPage", "Setup", 0, 0, ""},
-        {41163, "CBrennWexaDs1ResultsPage", "DS1", 0, 0, ""},
-        {41183, "CBrennWexaSonetResultsPage", "SONET", 0, 0, ""},
         {41422, "CWexaDs3Loop", "home pdh tools", 0, 0, ""},
         {41401, "CPulseSheet", "", 3, 0, ""},
         {41413, "CMtjPage", "", 0, 0, ""},
@@ -82,6 +82,45 @@ TEST_F(Pages, EachIdMakesItsClassWithItsArguments)
             EXPECT_EQ(p->args().flag, c.flag);
             EXPECT_EQ(p->args().flag2, c.flag2);
             EXPECT_EQ(p->args().text, c.text);
+        }
+}
+
+TEST_F(Pages, TheEditionsResultsPagesAreMadeForThePortWithTheLedMenu)
+{
+    Open(1);
+    struct SCase {
+        int id;
+        const std::type_info& type;
+        const char* name;
+    };
+    const SCase cases[] = {
+        {41163, typeid(CBrennWexaDs1ResultsPage), "DS1"},
+        {41166, typeid(CBrennWexaDs1MonitorResultsPage), "DS1 Monitor"},
+        {41167, typeid(CBrennWexaDs1QuickBertResultsPage), "DS1 BERT"},
+        {41173, typeid(CBrennWexaDs3ResultsPage), "DS3"},
+        {41175, typeid(CBrennWexaDs3MonitorResultsPage), "DS3 Monitor"},
+        {41176, typeid(CBrennWexaDs3QuickBertResultsPage), "DS3 BERT"},
+        {41183, typeid(CBrennWexaSonetResultsPage), "SONET"},
+        {41185, typeid(CBrennWexaSts1MonitorResultsPage), "STS-1 Monitor"},
+        {41186, typeid(CBrennWexaSonetQuickBertResultsPage), "SONET BERT"},
+    };
+    CMenuEntry* menu = m_frame->getMenuEntry();
+    ASSERT_NE(menu, nullptr);
+    for (int port : {0, 1})
+        for (const SCase& c : cases) {
+            SCOPED_TRACE(std::to_string(c.id) + " port " + std::to_string(port));
+            menu->setActiveMenu(-1, 0);
+            auto page = Make(c.id, port);
+            ASSERT_NE(page, nullptr);
+            const CMainPage& made = *page;
+            EXPECT_EQ(typeid(made), c.type);
+            EXPECT_STREQ(page->getName(), c.name);
+            auto* results = dynamic_cast<CWexaFamilyResultsPage*>(page.get());
+            ASSERT_NE(results, nullptr);
+            EXPECT_EQ(results->getTabs()->getPort(), port);
+            int active = -1;
+            menu->getActiveMenu(&active);
+            EXPECT_EQ(active, 30201) << "the LED menu";
         }
 }
 
