@@ -122,7 +122,7 @@ COhBoxFrame::COhBoxFrame(const SBoxArgs& args, const char* description, const SB
         std::snprintf(m_szByteText, sizeof m_szByteText, "%s", text(m_args.byteName));
 }
 
-std::vector<_QUOR_CTRLDATA> COhBoxFrame::controlTable(int width)
+std::vector<_QUOR_CTRLDATA> COhBoxFrame::controlTable(int width) const
 {
     const int half = width / 2;
     const int rest = width - half;

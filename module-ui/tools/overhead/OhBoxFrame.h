@@ -93,7 +93,7 @@ public:
     int refresh(CMainPage* box, bool force);
 
     // The control table for a client area `width` wide.
-    std::vector<_QUOR_CTRLDATA> controlTable(int width);
+    std::vector<_QUOR_CTRLDATA> controlTable(int width) const;
 
     const SBoxArgs& args() const { return m_args; }
     const char* getDescription() const { return m_pDescription; }

@@ -202,6 +202,7 @@ TEST_F(OverheadAccess, BytesOutsideTheShapeReadZeroAndAreNeitherWrittenNorSwitch
         stm4.SetThru(o.row, o.column, o.channel, true);
     }
     EXPECT_EQ(stm4.Read(8, 8, 3), 0x21);
+    EXPECT_TRUE(stm4.isValid(7)) << "a sent overhead is always valid";
     for (unsigned r = 0; r < 9; ++r)
         for (unsigned c = 0; c < 36; ++c) {
             EXPECT_EQ(m_soh.Read(r, c, 0), r == 8 && c == 35 ? 0x21 : 0) << r << "," << c;
@@ -210,6 +211,7 @@ TEST_F(OverheadAccess, BytesOutsideTheShapeReadZeroAndAreNeitherWrittenNorSwitch
 
     CTxUint8ArrayAccess hp(&m_poh, nullptr, &m_payloadThru);
     EXPECT_EQ(hp.Read(9, 0, 0), 0);
+    EXPECT_TRUE(hp.isValid(3));
     hp.Write(9, 0, 0, 0x44);
     EXPECT_EQ(m_pohRule.votes, 0) << "a POH row at its size";
 
