@@ -96,7 +96,6 @@ public:
     std::vector<_QUOR_CTRLDATA> controlTable(int width) const;
 
     const SBoxArgs& args() const { return m_args; }
-    const char* getDescription() const { return m_pDescription; }
     const char* byteText() const { return m_szByteText; }
     bool hasThruRow() const { return m_bThruRow; }
 
