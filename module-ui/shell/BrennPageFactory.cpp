@@ -34,6 +34,7 @@
 #include "module-ui/tools/otn/COtnPsiBoxes.h"
 #include "module-ui/tools/otn/COtnTcmSetup.h"
 #include "module-ui/tools/otn/COtnTraceSetup.h"
+#include "module-ui/tools/overhead/CNormalMsgBox.h"
 #include "module-ui/tools/overhead/TOhAlyTab.h"
 #include "module-ui/tools/pdh/BrennToolsMenus.h"
 #include "module-ui/tools/pdh/CDs1DataPage.h"
@@ -122,6 +123,15 @@ static_assert(offsetof(ohByteBoxArgs, access) == offsetof(SBrennByteBoxParam, ac
 static_assert(offsetof(ohByteBoxArgs, row) == offsetof(SBrennByteBoxParam, first), "byte box record");
 static_assert(offsetof(ohByteBoxArgs, channel) == offsetof(SBrennByteBoxParam, third), "byte box record");
 static_assert(offsetof(ohByteBoxArgs, editable) == offsetof(SBrennByteBoxParam, flag), "byte box record");
+
+// {title, byte name, accessor, row, column, channel, editable}.
+template <class TBox>
+CMainPage* byteBox(const SCall& c)
+{
+    SBrennByteBoxParam b;
+    std::memcpy(&b, c.block, sizeof b);
+    return new TBox(c.args.port, b.title, b.text, b.access, b.first, b.second, b.third, b.flag);
+}
 
 CMainPage* initPage(const SCall& c)
 {

@@ -8,6 +8,8 @@
 
 namespace {
 
+constexpr unsigned kSohRows = 9;
+
 uint8_t bank()
 {
     return CGuiObject::getGroup();
@@ -61,6 +63,12 @@ CTxUint8MultiArrayAccess::CTxUint8MultiArrayAccess(CUint8MultiArrayParameter* so
 {
 }
 
+bool CTxUint8MultiArrayAccess::inside(unsigned row, unsigned column, unsigned channel) const
+{
+    return m_pSoh && row < kSohRows && row < m_pSoh->getRows() && column < m_pSoh->getColumns() &&
+           frameColumn(column, channel) < m_pSoh->getColumns();
+}
+
 unsigned CTxUint8MultiArrayAccess::getSize()
 {
     return m_pSoh ? m_pSoh->getRows() * m_pSoh->getColumns() : 0;
@@ -68,27 +76,27 @@ unsigned CTxUint8MultiArrayAccess::getSize()
 
 unsigned char CTxUint8MultiArrayAccess::Read(unsigned row, unsigned column, unsigned channel)
 {
-    return m_pSoh ? m_pSoh->Read(row, frameColumn(column, channel), bank()) : 0;
+    return inside(row, column, channel) ? m_pSoh->Read(row, frameColumn(column, channel), bank()) : 0;
 }
 
 void CTxUint8MultiArrayAccess::Write(unsigned row, unsigned column, unsigned channel, unsigned char value)
 {
     const unsigned col = frameColumn(column, channel);
-    if (!m_pSoh || m_pSoh->Read(row, col, bank()) == value)
+    if (!inside(row, column, channel) || m_pSoh->Read(row, col, bank()) == value)
         return;
     transact(m_pSoh, [&] { m_pSoh->Write(row, col, value, bank()); });
 }
 
 bool CTxUint8MultiArrayAccess::IsThru(unsigned row, unsigned column, unsigned channel)
 {
-    return m_pPayloadThru && m_pThru && m_pPayloadThru->Read(bank()) &&
+    return m_pPayloadThru && m_pThru && inside(row, column, channel) && m_pPayloadThru->Read(bank()) &&
            m_pThru->Read(row, frameColumn(column, channel), bank());
 }
 
 void CTxUint8MultiArrayAccess::SetThru(unsigned row, unsigned column, unsigned channel, bool on)
 {
     const unsigned col = frameColumn(column, channel);
-    if (!m_pThru || m_pThru->Read(row, col, bank()) == on)
+    if (!m_pThru || !inside(row, column, channel) || m_pThru->Read(row, col, bank()) == on)
         return;
     transact(m_pThru, [&] { m_pThru->Write(row, col, on, bank()); });
 }
@@ -106,12 +114,12 @@ unsigned CTxUint8ArrayAccess::getSize()
 
 unsigned char CTxUint8ArrayAccess::Read(unsigned row, unsigned, unsigned)
 {
-    return m_pPoh ? m_pPoh->Read(row, bank()) : 0;
+    return m_pPoh && row < m_pPoh->getLen() ? m_pPoh->Read(row, bank()) : 0;
 }
 
 void CTxUint8ArrayAccess::Write(unsigned row, unsigned, unsigned, unsigned char value)
 {
-    if (!m_pPoh || m_pPoh->Read(row, bank()) == value)
+    if (!m_pPoh || row >= m_pPoh->getLen() || m_pPoh->Read(row, bank()) == value)
         return;
     transact(m_pPoh, [&] { m_pPoh->Write(row, value, bank()); });
 }
@@ -122,25 +130,35 @@ bool CTxUint8ArrayAccess::IsThru(unsigned, unsigned, unsigned)
 }
 
 CRxUint8MultiArrayAccess::CRxUint8MultiArrayAccess(CUint8ArrayResult** results, CEnumParameter* traceLen,
-                                                   unsigned rowLength)
-    : CUint8ArrayAccess(traceLen), m_ppResults(results), m_nRowLength(rowLength)
+                                                   unsigned rowLength, unsigned channels)
+    : CUint8ArrayAccess(traceLen), m_ppResults(results), m_nRowLength(rowLength), m_nChannels(channels)
 {
+}
+
+CUint8ArrayResult* CRxUint8MultiArrayAccess::channelResult(unsigned channel) const
+{
+    return m_ppResults && channel < m_nChannels ? m_ppResults[channel] : nullptr;
 }
 
 unsigned CRxUint8MultiArrayAccess::getSize()
 {
-    return m_ppResults && m_ppResults[0] ? m_ppResults[0]->getSize(bank()) : 0;
+    CUint8ArrayResult* first = channelResult(0);
+    return first ? first->getSize(bank()) : 0;
 }
 
 bool CRxUint8MultiArrayAccess::isValid(unsigned channel)
 {
-    return m_ppResults && m_ppResults[channel] && m_ppResults[channel]->IsValid(bank());
+    CUint8ArrayResult* r = channelResult(channel);
+    return r && r->IsValid(bank());
 }
 
 unsigned char CRxUint8MultiArrayAccess::Read(unsigned row, unsigned column, unsigned channel)
 {
-    CUint8ArrayResult* r = m_ppResults ? m_ppResults[channel] : nullptr;
-    return r ? r->Read(m_nRowLength * row + column, bank()) : 0;
+    CUint8ArrayResult* r = channelResult(channel);
+    if (!r || row >= kSohRows || column >= m_nRowLength)
+        return 0;
+    const unsigned index = m_nRowLength * row + column;
+    return index < r->getSize(bank()) ? r->Read(index, bank()) : 0;
 }
 
 CRxUint8ArrayAccess::CRxUint8ArrayAccess(CUint8ArrayResult* poh, CEnumParameter* traceLen)
@@ -160,5 +178,5 @@ bool CRxUint8ArrayAccess::isValid(unsigned)
 
 unsigned char CRxUint8ArrayAccess::Read(unsigned row, unsigned, unsigned)
 {
-    return m_pPoh ? m_pPoh->Read(row, bank()) : 0;
+    return m_pPoh && row < m_pPoh->getSize(bank()) ? m_pPoh->Read(row, bank()) : 0;
 }

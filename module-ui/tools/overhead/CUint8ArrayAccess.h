@@ -2,7 +2,8 @@
 // the transmitter's settings (readable, writable, switchable to through),
 // hiding the STM-N interleave and which trace belongs to the trace length.
 // Accessors borrow the engine objects and their trace accessors; the page
-// that builds them owns them.
+// that builds them owns them. A byte outside an accessor's shape reads 0 and
+// is neither written nor switched.
 #pragma once
 
 #include <cstdint>
@@ -64,7 +65,8 @@ public:
     virtual bool IsThru(unsigned, unsigned, unsigned) { return false; }
     virtual void SetThru(unsigned, unsigned, unsigned, bool) {}
 
-    // The trace of the current trace length; null when that slot is empty.
+    // The trace of the current trace length; null when that slot is empty
+    // or the selector's value is outside the table.
     CTraceAccess* getTrace();
     void setTrace(CTraceAccess* trace, unsigned index);
 
@@ -89,6 +91,7 @@ public:
 
 private:
     unsigned frameColumn(unsigned column, unsigned channel) const { return m_nChannels * column + channel; }
+    bool inside(unsigned row, unsigned column, unsigned channel) const;
 
     CUint8MultiArrayParameter* m_pSoh;
     CBoolParameter* m_pPayloadThru;
@@ -110,18 +113,23 @@ private:
     CBoolParameter* m_pPayloadThru;
 };
 
-// The received section overhead: one row-major result per STM-1 channel.
+// The received section overhead: one row-major result per STM-1 channel,
+// `channels` results in the table.
 class CRxUint8MultiArrayAccess : public CUint8ArrayAccess {
 public:
-    CRxUint8MultiArrayAccess(CUint8ArrayResult** results, CEnumParameter* traceLen, unsigned rowLength);
+    CRxUint8MultiArrayAccess(CUint8ArrayResult** results, CEnumParameter* traceLen, unsigned rowLength,
+                             unsigned channels = 1);
     unsigned getSize() override;
     bool isValid(unsigned channel) override;
     unsigned char Read(unsigned row, unsigned column, unsigned channel) override;
     void Write(unsigned, unsigned, unsigned, unsigned char) override {}
 
 private:
+    CUint8ArrayResult* channelResult(unsigned channel) const;
+
     CUint8ArrayResult** m_ppResults;
     unsigned m_nRowLength;
+    unsigned m_nChannels;
 };
 
 // The received path overhead.

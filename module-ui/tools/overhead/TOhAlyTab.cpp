@@ -139,7 +139,7 @@ TOhAlyTab::TOhAlyTab(int port, bool analyser, bool generator)
                 m_pViewChannel = at(ppParamRxSdhViewChanStm16, p);
                 break;
             }
-            m_pSohAccess = new CRxUint8MultiArrayAccess(table, at(ppParamRxSdhRsTraceLen, p), 9);
+            m_pSohAccess = new CRxUint8MultiArrayAccess(table, at(ppParamRxSdhRsTraceLen, p), 9, m_nChannels);
         } else {
             CUint8MultiArrayParameter* const* soh[4] = {ppParamTxStm0Soh, ppParamTxStm1Soh, ppParamTxStm4Soh,
                                                         ppParamTxStm16Soh};

@@ -137,7 +137,7 @@ TEST_F(OverheadAccess, ReceivedBytesFollowTheirChannelsResult)
 {
     CUint8ArrayResult ch0(nullptr, "R0", 81, false), ch1(nullptr, "R1", 81, false);
     CUint8ArrayResult* table[2] = {&ch0, &ch1};
-    CRxUint8MultiArrayAccess soh(table, nullptr, 9);
+    CRxUint8MultiArrayAccess soh(table, nullptr, 9, 2);
     ch1.Write(2 * 9 + 3, 0x77, 0);
     ch1.Validate(0);
     EXPECT_EQ(soh.getSize(), 81u);
@@ -181,6 +181,90 @@ TEST_F(OverheadAccess, TheTraceOfTheTraceLength)
     CTxUint8ArrayAccess noSelector(&m_poh, nullptr, nullptr);
     noSelector.setTrace(&longTrace, 0);
     EXPECT_EQ(noSelector.getTrace(), &longTrace) << "slot 0 without a selector";
+}
+
+TEST_F(OverheadAccess, BytesOutsideTheShapeReadZeroAndAreNeitherWrittenNorSwitched)
+{
+    CTxUint8MultiArrayAccess stm4(&m_soh, nullptr, &m_payloadThru, &m_thru, 4);
+    SetPayloadThru(true);
+    stm4.Write(8, 8, 3, 0x21);  // frame column 35, the last
+    stm4.SetThru(8, 8, 3, true);
+    ASSERT_EQ(m_sohRule.votes, 1);
+    const struct {
+        unsigned row, column, channel;
+    } outside[] = {{9, 0, 0}, {2, 8, 4}, {0, 9, 0}, {100, 3, 1}, {0, 0, 36}};
+    for (const auto& o : outside) {
+        SCOPED_TRACE(std::to_string(o.row) + "," + std::to_string(o.column) + "," + std::to_string(o.channel));
+        EXPECT_EQ(stm4.Read(o.row, o.column, o.channel), 0);
+        stm4.Write(o.row, o.column, o.channel, 0x33);
+        EXPECT_EQ(m_sohRule.votes, 1) << "no transaction";
+        EXPECT_FALSE(stm4.IsThru(o.row, o.column, o.channel));
+        stm4.SetThru(o.row, o.column, o.channel, true);
+    }
+    EXPECT_EQ(stm4.Read(8, 8, 3), 0x21);
+    EXPECT_TRUE(stm4.isValid(7)) << "a sent overhead is always valid";
+    for (unsigned r = 0; r < 9; ++r)
+        for (unsigned c = 0; c < 36; ++c) {
+            EXPECT_EQ(m_soh.Read(r, c, 0), r == 8 && c == 35 ? 0x21 : 0) << r << "," << c;
+            EXPECT_EQ(m_thru.Read(r, c, 0), r == 8 && c == 35) << r << "," << c;
+        }
+
+    CTxUint8ArrayAccess hp(&m_poh, nullptr, &m_payloadThru);
+    EXPECT_EQ(hp.Read(9, 0, 0), 0);
+    EXPECT_TRUE(hp.isValid(3));
+    hp.Write(9, 0, 0, 0x44);
+    EXPECT_EQ(m_pohRule.votes, 0) << "a POH row at its size";
+
+    CUint8ArrayResult ch0(nullptr, "R0", 81, false), ch1(nullptr, "R1", 81, false);
+    for (uint32_t i = 0; i < 81; ++i) {
+        ch0.Write(i, 0x10, 0);
+        ch1.Write(i, 0x11, 0);
+    }
+    ch0.Validate(0);
+    ch1.Validate(0);
+    CUint8ArrayResult* table[2] = {&ch0, &ch1};
+    CRxUint8MultiArrayAccess rx(table, nullptr, 9, 2);
+    EXPECT_EQ(rx.Read(8, 8, 1), 0x11);
+    EXPECT_EQ(rx.Read(8, 8, 2), 0) << "a channel beyond the table";
+    EXPECT_FALSE(rx.isValid(2));
+    EXPECT_EQ(rx.Read(9, 0, 0), 0);
+    EXPECT_EQ(rx.Read(0, 9, 0), 0) << "not row 1's first byte";
+
+    CUint8ArrayResult lpResult(nullptr, "LP", 4, false);
+    lpResult.Write(3, 0x55, 0);
+    lpResult.Validate(0);
+    CRxUint8ArrayAccess lp(&lpResult, nullptr);
+    EXPECT_EQ(lp.Read(3, 0, 0), 0x55);
+    EXPECT_EQ(lp.Read(4, 0, 0), 0);
+}
+
+TEST_F(OverheadAccess, TheTraceOfEachSelectorValue)
+{
+    CEnumParameter len(&m_manager, 4, "TEST:LEN4", nullptr, nullptr, 0);
+    CUint8ArrayResult j0(nullptr, "J0", 16, false);
+    CRxUint8ArrayTraceAccess one(&j0, 1), sixteen(&j0, 16);
+    CUint8ArrayResult r(nullptr, "SOH", 81, false);
+    CUint8ArrayResult* table[1] = {&r};
+    CRxUint8MultiArrayAccess soh(table, &len, 9);
+    soh.setTrace(&one, 0);
+    soh.setTrace(&sixteen, 1);
+    soh.setTrace(&one, 3);  // outside the table: not kept
+    const struct {
+        int value;
+        CTraceAccess* trace;
+        unsigned length;
+    } cases[] = {{0, &one, 1}, {1, &sixteen, 16}, {2, nullptr, 0}, {3, nullptr, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        m_manager.StartWrite(0);
+        len.Write(c.value, 0);
+        ASSERT_TRUE(m_manager.Vote(0));
+        m_manager.Execute(0);
+        EXPECT_EQ(soh.getTrace(), c.trace);
+        if (c.trace) {
+            EXPECT_EQ(soh.getTrace()->getLength(), c.length);
+        }
+    }
 }
 
 TEST(OverheadTexts, HexTexts)
