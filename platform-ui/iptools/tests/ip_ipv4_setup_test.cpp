@@ -134,7 +134,6 @@ protected:
         status[0] = static_cast<uint8_t>(state);
         const uint8_t mac[6] = {0x00, 0x1A, 0x2B, 0x3C, 0x4D, 0x5E};
         std::copy(mac, mac + 6, status.begin() + 20);
-        m_net->getPortResultPtr(nullptr)->set_state(0);
         std::copy(status.begin(), status.end(), m_net->getPortResultPtr(nullptr)->wire);
     }
     std::string infoText(int id)
@@ -583,7 +582,8 @@ TEST_F(Ipv4Setup, TheAutomaticFqdnFitsItsField)
     choose(tab(), 206, 2);
     EXPECT_EQ(64, m_block->dhcpopt_clientfqdn_len());
     EXPECT_EQ('q', m_block->dhcpopt_clientfqdn()[63]);
-    EXPECT_EQ(0, m_block->with_dhcpopt_vendorclassid() == 0 ? 1 : 0) << "the next field untouched";
+    // The fields after it untouched.
+    EXPECT_EQ(1, m_block->with_dhcpopt_vendorclassid());
     EXPECT_EQ("Kesta-DHCP-Client", m_block->dhcpopt_vendorclassid());
 }
 
