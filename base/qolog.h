@@ -47,14 +47,18 @@ constexpr const char* qo_src_basename(const char* path)
 
 // quorlog(level, format, ...): writes the line when 0 <= level <= the global
 // level. Areas pass their own *_DBGLEVEL variable as the level.
-#define quorlog(level, ...)                                                       \
-    do {                                                                          \
-        const int32_t qo_log_lvl_ = (level);                                      \
-        if (qo_log_lvl_ >= 0 && qo_log_lvl_ <= __quor_log_level) {                \
-            static constexpr const char* qo_log_src_ = qo_src_basename(__FILE__); \
-            __quor_log_file = qo_log_src_;                                        \
-            __quor_log_func = __func__;                                           \
-            __quor_log_line = __LINE__;                                           \
-            __quorlog_internal(qo_log_lvl_, __VA_ARGS__);                         \
-        }                                                                         \
+#define quorlog(level, ...) quorlog_as(qo_src_basename(__FILE__), level, __VA_ARGS__)
+
+// quorlog_as(source, level, format, ...): the same, under a source name of the
+// caller's choosing instead of the file's (a constant expression).
+#define quorlog_as(source, level, ...)                             \
+    do {                                                           \
+        const int32_t qo_log_lvl_ = (level);                       \
+        if (qo_log_lvl_ >= 0 && qo_log_lvl_ <= __quor_log_level) { \
+            static constexpr const char* qo_log_src_ = (source);   \
+            __quor_log_file = qo_log_src_;                         \
+            __quor_log_func = __func__;                            \
+            __quor_log_line = __LINE__;                            \
+            __quorlog_internal(qo_log_lvl_, __VA_ARGS__);          \
+        }                                                          \
     } while (0)

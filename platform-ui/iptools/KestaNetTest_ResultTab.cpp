@@ -3,8 +3,12 @@
 #include "base/qolog.h"
 
 namespace {
+
 constexpr int kLogInf = 2;
-}
+// The template logs under its own source name, not its file's.
+constexpr char kLogSource[] = "iptl_testtmpl";
+
+}  // namespace
 
 CKestaNetTest_ResultTab::CKestaNetTest_ResultTab(const char* name, int port)
     : CTabControl(name, 0, static_cast<const _QUOR_CTRLDATA*>(nullptr)), m_iPortId(port)
@@ -39,7 +43,7 @@ int CKestaNetTest_ResultTab::onCreateChild()
             delete sub;
     }
     postWndMessage(this, MSG_MAINTAIN, 0, 0);
-    quorlog(kLogInf, "done!(ret=%d)", 0);
+    quorlog_as(kLogSource, kLogInf, "done!(ret=%d)", 0);
     return 0;
 }
 

@@ -5,11 +5,13 @@
 #include "platform-ui/iptools/KestaIpTools_FtpwebResults.h"
 #include "platform-ui/iptools/tests/support/IpToolsTest.h"
 
+#include "base/qolog.h"
 #include "client/IpcRecords.h"
 #include "gui/framework/CHorizSpinBox.h"
 #include "gui/kit-ext/CtrlSpinBox.h"
 
 #include <cstring>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -143,6 +145,31 @@ TEST_F(IpResultTabs, ATemplateOverridingNothingIsEmptyAndStillPostsItsMaintain)
     EXPECT_EQ(nullptr, tab->getCurRetTab());
     EXPECT_EQ(1, tab->maintains);
     EXPECT_EQ(0, tab->onMaintain(0));
+}
+
+TEST_F(IpResultTabs, TheTemplateLogsItsEndUnderItsOwnSourceName)
+{
+    const int32_t level = __quor_log_level;
+    const struct {
+        int32_t level;
+        bool logged;
+    } cases[] = {{2, true}, {1, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.level);
+        __quor_log_level = c.level;
+        testing::internal::CaptureStderr();
+        auto* tab = new CPlainTemplate("Result", kPort);
+        RECT rc{0, 0, 0, 0};
+        m_page->getClientRect(&rc);
+        ASSERT_EQ(1, tab->createWindow(0, 0, rc.right - rc.left, rc.bottom - rc.top, 4001, m_page, WS_VISIBLE, 0));
+        const std::string lines = testing::internal::GetCapturedStderr();
+        __quor_log_level = level;
+        tab->destroyWindow(0);
+        settle();
+        const std::regex line(R"(inf\(iptl_testtmpl:[0-9]{4} onCreateChild\) done!\(ret=0\))");
+        EXPECT_EQ(c.logged, std::regex_search(lines, line)) << lines;
+        EXPECT_EQ(std::string::npos, lines.find("KestaNetTest_ResultTab")) << lines;
+    }
 }
 
 TEST_F(IpResultTabs, TheKindReachesTheSubTabWhichCoversTheClientAsChild101)
