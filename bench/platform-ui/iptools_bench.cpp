@@ -4,16 +4,23 @@
 // maintenance (µs); on the network set-up tab, the mode box's choice of the
 // mode already set (the tab's children rebuilt) and of another mode (the
 // page rebuilt), each from the command to the end of the rebuild (ms, with
-// the heap calls per round).
+// the heap calls per round); the IPv4 set-up tab's second sub-page with four
+// VLAN tags and every DHCP option shown, built again (ms, with the heap
+// calls per round).
 #include "base/kestacfg.h"
 #include "bench/gui/BenchFrame.h"
 #include "client/KestaClient.h"
+#include "client/KestaNetClient.h"
+#include "gui/framework/UIFramework.h"
 #include "platform-ui/iptools/KestaIpToolsPage.h"
 #include "platform-ui/iptools/KestaIpTools_Base.h"
+#include "platform-ui/iptools/KestaIpTools_IPV4Setup.h"
 #include "platform-ui/iptools/KestaIpTools_NetSetup.h"
 #include "platform-ui/iptools/KestaIpTools_Setup.h"
 #include "platform-ui/shell/frame/KestaMainFrame.h"
 #include "platform/daemons/tests/support/DaemonsProcess.h"
+#include "store/iptools/IpSetupDefaults.h"
+#include "store/iptools/KestaProfile_NetSetup.h"
 
 #include <arpa/inet.h>
 #include <chrono>
@@ -239,8 +246,47 @@ void BM_NetSetupOtherMode(benchmark::State& state)
     chooseMode(state, [](long round) { return round % 2 ? 1 : 2; });
 }
 
+void BM_Ipv4SetupSecondPageFourTags(benchmark::State& state)
+{
+    CBenchPage::withSetup = true;
+    withPage(state, [&](CIpBenchFrame& frame, CBenchPage& page) {
+        CKestaNetClient* net = g_pKestaClient->getNetClientOBJ(1002);
+        CKestaProfile_NetSetup* profile = net ? net->getStoreOBJ_NetSetup() : nullptr;
+        CWnd* setup = page.getChild(105);
+        CWnd* netTab = setup ? setup->getChild(CKestaIpTools_Setup::IDC_NETWORK) : nullptr;
+        auto* tab = netTab ? dynamic_cast<CKestaIpTools_IPV4Setup*>(netTab->getChild(201)) : nullptr;
+        if (!profile || !tab) {
+            state.SkipWithError("no IPv4 set-up tab");
+            return;
+        }
+        stIPC_IPV4_setup* b = profile->getPtr_IPv4();
+        ip_init_ipv4(b, 1002);
+        b->set_vlan_num(4);
+        b->set_with_dhcpopt_hostname(1);
+        b->set_with_dhcpopt_clientfqdn(1);
+        b->set_dhcpopt_clientfqdn_man(1);
+        b->set_dhcpopt_clientfqdn_len(20);
+        tab->onSubHBoxChange(0, 1);
+        int quit = 0;
+        for (int i = 0; i < 20; ++i)
+            frame.execStep(&quit);
+        const long before = benchMallocCount();
+        long rounds = 0;
+        for (auto _ : state) {
+            SendMessage(tab->getHwnd(), MSG_RECREATECHILD, 0, 0);
+            ++rounds;
+        }
+        if (!tab->getChild(CKestaIpTools_IPV4Setup::IDC_VLAN) || !tab->getChild(208) || !tab->getChild(210))
+            state.SkipWithError("the second page is not shown whole");
+        state.counters["allocs_per_round"] =
+            rounds ? static_cast<double>(benchMallocCount() - before) / static_cast<double>(rounds) : 0.0;
+    });
+    CBenchPage::withSetup = false;
+}
+
 }  // namespace
 
+BENCHMARK(BM_Ipv4SetupSecondPageFourTags)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NetSetupSameMode)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NetSetupOtherMode)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TabSwitchSetupStatusSetup)->Unit(benchmark::kMillisecond);

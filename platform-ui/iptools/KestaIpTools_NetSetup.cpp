@@ -9,6 +9,7 @@
 #include "gui/scheme/UIScheme.h"
 #include "platform-ui/iptools/KestaIpToolsHooks.h"
 #include "platform-ui/iptools/KestaIpTools_Base.h"
+#include "platform-ui/iptools/KestaIpTools_IPV4Setup.h"
 #include "platform-ui/shell/controls/KestaStoreComboBox.h"
 #include "store/iptools/KestaProfile_NetSetup.h"
 #include "store/strtable/QuorStrTable.h"
@@ -77,6 +78,11 @@ CKestaIpTools_NetSetup::CKestaIpTools_NetSetup(const char* name, int port)
 CWnd* CKestaIpTools_NetSetup::allocStoreBox(const char* caption)
 {
     return m_pNetSetup ? new CKestaStoreComboBox(caption, m_pNetSetup, nullptr) : nullptr;
+}
+
+CTabControl* CKestaIpTools_NetSetup::allocIPV4Tab()
+{
+    return new CKestaIpTools_IPV4Setup("Setup", m_iPortID, m_pNetSetup);
 }
 
 int CKestaIpTools_NetSetup::onCreatePrepare()

@@ -47,7 +47,8 @@ public:
     virtual CWnd* allocStoreBox(const char* caption);
     // The mode tabs come with their own classes; until then none.
     virtual CTabControl* allocPPPoETab() { return nullptr; }
-    virtual CTabControl* allocIPV4Tab() { return nullptr; }
+    // The IPv4 set-up tab over the port's profile.
+    virtual CTabControl* allocIPV4Tab();
     virtual CTabControl* allocIPV6Tab() { return nullptr; }
     virtual CTabControl* allocDialUpTab() { return nullptr; }
 
