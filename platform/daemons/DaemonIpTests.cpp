@@ -64,7 +64,7 @@ void CKestaDaemons::AnswerIpTest(const SReceived& unit, int delayMs)
     const bool running = unit.bytes.size() >= kUnitHeader + (ping ? kPingSetup : kTraceSetup) && word(unit, 0) != 0;
     const bool v6 = word(unit, 4) != 0;
     // What the run has not sent yet goes, a start's or a stop's.
-    std::vector<uint8_t> last;
+    const size_t queued = outgoing_.size();
     outgoing_.erase(std::remove_if(outgoing_.begin(), outgoing_.end(),
                                    [&](const SOutgoing& o) {
                                        return o.bytes.size() >= kUnitHeader &&
@@ -72,12 +72,13 @@ void CKestaDaemons::AnswerIpTest(const SReceived& unit, int delayMs)
                                               static_cast<int32_t>(getLe32(&o.bytes[20])) == port;
                                    }),
                     outgoing_.end());
-    auto& sent = ping ? pingSent_ : traceSent_;
+    std::vector<std::vector<uint8_t>>& run = (ping ? pingRuns_ : traceRuns_)[port];
+    run.resize(run.size() - std::min(run.size(), queued - outgoing_.size()));
     std::vector<std::vector<uint8_t>> reports;
     uint8_t address[16] = {};
     const std::string target = ping ? text(unit, 12, 64) : text(unit, 8, 64);
     if (!running) {
-        reports.push_back(sent[port].empty() ? std::vector<uint8_t>(size, 0) : sent[port]);
+        reports.push_back(run.empty() ? std::vector<uint8_t>(size, 0) : run.back());
         putLe32(&reports.back()[4], 2);
     } else if (ipTest_.fail || !ResolveTarget(target, v6, address)) {
         reports.emplace_back(size, 0);
@@ -127,9 +128,9 @@ void CKestaDaemons::AnswerIpTest(const SReceived& unit, int delayMs)
             reports.push_back(std::move(r));
         }
     }
+    run = reports;
     int at = delayMs;
     for (std::vector<uint8_t>& r : reports) {
-        sent[port] = r;
         if (ipTest_.size >= 0)
             r.resize(static_cast<size_t>(ipTest_.size), 0);
         Queue(unit.daemon, {unit.source}, buildUnit(report, port, unit.header.cookie, r), at);

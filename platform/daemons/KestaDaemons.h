@@ -145,11 +145,11 @@ private:
     SCaptureRule capture_;
     std::string captureFile_;
     // 10114 and 10115 (DaemonIpTests.cpp): a start's simulated run, a stop's
-    // status 2; the last report of each port's run.
+    // status 2; each port's run (what it has sent, once a command came).
     void AnswerIpTest(const SReceived& unit, int delayMs);
     bool ResolveTarget(const std::string& name, bool v6, uint8_t* address) const;
     SIpTestRule ipTest_;
-    std::map<int32_t, std::vector<uint8_t>> pingSent_, traceSent_;
+    std::map<int32_t, std::vector<std::vector<uint8_t>>> pingRuns_, traceRuns_;
     // The daemon's clock: the machine's plus an offset, in a zone of its
     // own (the process's TZ, set by this thread only).
     int64_t clockOffset_ = 0;

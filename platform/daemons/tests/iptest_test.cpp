@@ -144,6 +144,9 @@ TEST_F(IpTestRuns, AStopEndsTheRunWithStatus2)
     for (size_t i = 0; i + 1 < rest.size(); ++i)
         EXPECT_EQ(4, rest[i].word(4)) << "only what was on its way";
     EXPECT_LE(rest.size(), 2u);
+    const SReport& lastRun = rest.size() > 1 ? rest[rest.size() - 2] : first.back();
+    EXPECT_EQ(lastRun.word(44), rest.back().word(44)) << "the counts of the last report sent";
+    EXPECT_GE(rest.back().word(44), 2);
 }
 
 TEST_F(IpTestRuns, ATraceOfThreeHopsEndsFinished)
