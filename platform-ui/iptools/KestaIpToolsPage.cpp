@@ -6,7 +6,9 @@
 #include "gui/framework/CMainFrame.h"
 #include "platform-ui/iptools/KestaIpToolsPlaceholder.h"
 #include "platform-ui/iptools/KestaIpTools_Base.h"
+#include "platform-ui/iptools/KestaIpTools_Ping.h"
 #include "platform-ui/iptools/KestaIpTools_Setup.h"
+#include "platform-ui/iptools/KestaIpTools_Trace.h"
 #include "platform-ui/iptools/KestaIptlBox.h"
 #include "store/strtable/QuorStrTable.h"
 
@@ -140,7 +142,7 @@ CKestaIpTools_Base* CKestaIpToolsPage::allocStatusUI(int id, int)
 // The test tabs of later work: placeholders under their tab names.
 CKestaIpTools_Base* CKestaIpToolsPage::allocPingUI()
 {
-    return new CKestaIpTools_Placeholder(g_strIPTLTabPing, m_iPortID);
+    return new CKestaIpTools_Ping("Setup", m_iPortID);
 }
 
 CKestaIpTools_Base* CKestaIpToolsPage::allocARPWizUI()
@@ -160,7 +162,7 @@ CKestaIpTools_Base* CKestaIpToolsPage::allocBrowserUI()
 
 CKestaIpTools_Base* CKestaIpToolsPage::allocTraceUI()
 {
-    return new CKestaIpTools_Placeholder(g_strIPTLTabTrace, m_iPortID);
+    return new CKestaIpTools_Trace("Trace Route", m_iPortID);
 }
 
 CKestaIpTools_Base* CKestaIpToolsPage::allocTcpThrptUI()

@@ -128,6 +128,12 @@ void CKestaDaemons::Answer(const SReceived& unit)
         AnswerCapture(unit, delay);
         return;
     }
+    // A scenario's own answer repeats its record instead of a run.
+    if (((command == 10114 && report == 20112) || (command == 10115 && report == 20113)) &&
+        unit.daemon == EDaemon::Network && !(rule && rule->answerSet)) {
+        AnswerIpTest(unit, delay);
+        return;
+    }
     if (rule)
         for (EMalformed kind : rule->malformed)
             Queue(unit.daemon, {unit.source}, malformedUnit(kind, report), delay);

@@ -20,6 +20,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <map>
 #include <netinet/in.h>
 #include <string>
 #include <sys/types.h>
@@ -95,6 +96,20 @@ public:
         int gapMs = 50;    // between the reports
     };
     SCaptureRule& Capture() { return capture_; }
+    // What the ping and trace runs of 10114 and 10115 bring ("iptest" lines).
+    struct SIpTestRule {
+        struct SName {
+            std::string name, address;
+        };
+        std::vector<SName> names = {{"localhost", "127.0.0.1"}, {"localhost", "::1"}};
+        int periodMs = 200;      // between the reports
+        int hops = 3;            // hops of a trace (at most the setup's largest)
+        int hopNum = INT32_MIN;  // a fixed hop count in every report; INT32_MIN: the run's
+        bool zeroHops = false;   // hops without addresses
+        bool fail = false;       // every run fails at once (status 5)
+        int size = -1;           // bytes of each report; -1 the whole block
+    };
+    SIpTestRule& IpTest() { return ipTest_; }
     CReceivedLog& Received() { return received_; }
     const std::vector<sockaddr_in>& Heartbeats() const { return heartbeats_; }
     // Sends bytes from the daemon's socket to each target, delayMs from now.
@@ -129,6 +144,12 @@ private:
     void AnswerCapture(const SReceived& unit, int delayMs);
     SCaptureRule capture_;
     std::string captureFile_;
+    // 10114 and 10115 (DaemonIpTests.cpp): a start's simulated run, a stop's
+    // status 2; each port's run (what it has sent, once a command came).
+    void AnswerIpTest(const SReceived& unit, int delayMs);
+    bool ResolveTarget(const std::string& name, bool v6, uint8_t* address) const;
+    SIpTestRule ipTest_;
+    std::map<int32_t, std::vector<std::vector<uint8_t>>> pingRuns_, traceRuns_;
     // The daemon's clock: the machine's plus an offset, in a zone of its
     // own (the process's TZ, set by this thread only).
     int64_t clockOffset_ = 0;

@@ -96,6 +96,16 @@ int CTestShellFrame::onTestReport(int type, int port, void* data, int size)
     return CKestaMainFrame::onTestReport(type, port, data, size);
 }
 
+int CTestShellFrame::onTestCommand(int command, UICOMMAND_MSG_LPARAM* record)
+{
+    if (record) {
+        const auto* at = static_cast<const uint8_t*>(record->data);
+        commands.push_back({command, record->port, record->sender,
+                            at ? std::vector<uint8_t>(at, at + record->size) : std::vector<uint8_t>{}});
+    }
+    return CKestaMainFrame::onTestCommand(command, record);
+}
+
 CTopBar* CTestShellFrame::allocTopBar()
 {
     if (!withBar)

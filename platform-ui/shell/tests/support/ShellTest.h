@@ -90,6 +90,7 @@ public:
     using CKestaMainFrame::CKestaMainFrame;
     int isWithModule() override { return withModule; }
     int onTestReport(int type, int port, void* data, int size) override;
+    int onTestCommand(int command, UICOMMAND_MSG_LPARAM* record) override;
     CTopBar* allocTopBar() override;
     CMainPage* allocMainPage(int pageId, void* params) override;
     void safeHalt() override { ++halted; }
@@ -150,6 +151,14 @@ public:
     std::function<int(int)> topMenus;
     std::vector<std::pair<int, int>> subEntries;
     std::vector<std::string> reports;  // "type port size"
+    // Every test command sent through the frame, byte for byte.
+    struct SCommand {
+        int command;
+        int port;
+        CWnd* sender;
+        std::vector<uint8_t> bytes;
+    };
+    std::vector<SCommand> commands;
     // Pages by id made before the frame's own factory is asked.
     std::function<CMainPage*(int pageId, void* params)> pages;
 };
