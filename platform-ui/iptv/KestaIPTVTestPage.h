@@ -67,6 +67,9 @@ public:
 
     // The first existing child of 101 to 104, or null.
     CWnd* getTestTab();
+    // The children started and not yet stopped (-1: none).
+    pid_t analyserPid() const { return m_iAnalyserPid; }
+    pid_t viewerPid() const { return m_iViewerPid; }
     // The reply cookie the analyser puts into its reports ("0x" and hex).
     std::string replyCookie() const;
 
