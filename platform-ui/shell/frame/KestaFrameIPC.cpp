@@ -257,7 +257,7 @@ int CKestaFrameIPC::receive(int wait)
         socklen_t len = sizeof from;
         const ssize_t got = recvfrom(m_iEngineSocket, m_stRecvBuff.data, static_cast<size_t>(m_stRecvBuff.size),
                                      MSG_DONTWAIT, reinterpret_cast<sockaddr*>(&from), &len);
-        if (got > 0 && (fromDaemon(from) || fromAnalyser(from, m_stRecvBuff.data, static_cast<size_t>(got))))
+        if (got > 0 && (fromAnalyser(from, m_stRecvBuff.data, static_cast<size_t>(got)) || fromDaemon(from)))
             m_frame.handleEngineData(m_stRecvBuff.data, static_cast<int>(got));
     }
     if (module >= 0 && (fds[module].revents & (POLLIN | POLLHUP | POLLERR)) && m_iModuleSocket > 0) {
