@@ -184,7 +184,7 @@ int CKestaIPTVTestPage::startProgram(Program which)
         quorlog(kLogInf, "Kesta UI stays on %u port.", uiPort);
     pid_t& pid = which == VIEW ? m_iViewerPid : m_iAnalyserPid;
     // A program still running from an earlier start is ended first.
-    kestaIPTV_stop(&pid, nullptr);
+    kestaIPTV_stop(&pid, "");
     pid = kestaIPTV_start(path(g_stKestaIPTVSettings.*kPaths[which]), args);
     if (which != VIEW)
         tellFrame(getReplyToken());
@@ -199,9 +199,7 @@ int CKestaIPTVTestPage::stopProgram(Program which)
 {
     const bool viewer = which == VIEW;
     pid_t& pid = viewer ? m_iViewerPid : m_iAnalyserPid;
-    const std::string& setting = viewer ? g_stKestaIPTVSettings.viewer : g_stKestaIPTVSettings.analyser;
-    const size_t slash = setting.rfind('/');
-    kestaIPTV_stop(&pid, setting.substr(slash == std::string::npos ? 0 : slash + 1).c_str());
+    kestaIPTV_stop(&pid, path(viewer ? g_stKestaIPTVSettings.viewer : g_stKestaIPTVSettings.analyser));
     if (!viewer)
         tellFrame(0);
     (which == ANALYSE ? m_bAnalysRunning : which == PROBE ? m_bProbeRunning : m_bViewerRunning) = 0;

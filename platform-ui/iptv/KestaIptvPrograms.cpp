@@ -15,6 +15,7 @@
 #include <dirent.h>
 #include <fstream>
 #include <pthread.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -91,7 +92,7 @@ pid_t kestaIPTV_start(const std::string& path, const std::vector<std::string>& a
     return pid < 0 ? -1 : pid;
 }
 
-int kestaIPTV_stop(pid_t* pid, const char* name)
+int kestaIPTV_stop(pid_t* pid, const std::string& path)
 {
     if (pid && *pid > 0) {
         const pid_t was = *pid;
@@ -105,10 +106,12 @@ int kestaIPTV_stop(pid_t* pid, const char* name)
         }
         return 0;
     }
-    if (!name || !*name)
+    struct stat program {};
+    if (path.empty() || stat(path.c_str(), &program) != 0)
         return 0;
+    const std::string name = path.substr(path.rfind('/') + 1).substr(0, 15);
     // No child known (started before, by another page object): our user's
-    // processes of that name, no other user's.
+    // processes of that name and file, no other user's.
     const long self = static_cast<long>(getuid());
     DIR* d = opendir("/proc");
     if (!d)
@@ -121,7 +124,9 @@ int kestaIPTV_stop(pid_t* pid, const char* name)
         const std::string proc = std::string("/proc/") + e->d_name;
         std::string comm;
         std::getline(std::ifstream(proc + "/comm"), comm);
-        if (comm != std::string(name).substr(0, 15) || ownerOf(proc) != self)
+        struct stat exe {};
+        if (comm != name || ownerOf(proc) != self || stat((proc + "/exe").c_str(), &exe) != 0 ||
+            exe.st_dev != program.st_dev || exe.st_ino != program.st_ino)
             continue;
         kill(static_cast<pid_t>(id), SIGKILL);
     }

@@ -11,8 +11,9 @@
 // its pid, or -1. A child that cannot exec the program ends with 127.
 pid_t kestaIPTV_start(const std::string& path, const std::vector<std::string>& args);
 // With a pid: SIGKILL to it and a bounded reap (*pid = -1 then). Without
-// one: SIGKILL to every process of our user whose name is `name`. 0.
-int kestaIPTV_stop(pid_t* pid, const char* name);
+// one (and with a path): SIGKILL to every process of our user named as the
+// program at path and running that very file. 0.
+int kestaIPTV_stop(pid_t* pid, const std::string& path);
 // Runs a tool and waits for it; one that outlasts the wait is killed. Its
 // exit status, or -1.
 int kestaIPTV_run(const std::string& path, const std::vector<std::string>& args);

@@ -78,14 +78,25 @@ protected:
         g_stKestaIPTVSettings = SKestaIPTVSettings{};
         for (const char* d : {"/usr", "/usr/local", "/usr/local/bin", "/sbin"})
             mkdir(m_root.file(d).c_str(), 0700);
-        symlink(IPTV_ANALYSER_BIN, m_root.file("/usr/local/bin/vqmon-iptv-app").c_str());
-        symlink(IPTV_VIEWER_BIN, m_root.file("/usr/local/bin/ffmpeg-iptv-app").c_str());
+        // Copies of the test's own: a stop by name ends only processes of
+        // its file, so tests running side by side keep theirs.
+        copyProgram(IPTV_ANALYSER_BIN, "/usr/local/bin/vqmon-iptv-app");
+        copyProgram(IPTV_VIEWER_BIN, "/usr/local/bin/ffmpeg-iptv-app");
         for (const char* tool : {"insmod", "rmmod", "ifconfig", "route"})
             symlink(IPTV_TOOL_RECORDER, m_root.file(std::string("/sbin/") + tool).c_str());
         setenv("IPTV_APP_LOG", m_root.file("/apps.log").c_str(), 1);
         setenv("DCARD_TOOL_LOG", m_root.file("/tools.log").c_str(), 1);
         setenv("IPTV_APP_PERIOD_MS", "20", 1);
         setenv("IPTV_APP_QUIET", "0", 1);
+    }
+    void copyProgram(const char* from, const std::string& rel)
+    {
+        {
+            std::ifstream in(from, std::ios::binary);
+            std::ofstream out(m_root.file(rel), std::ios::binary);
+            out << in.rdbuf();
+        }
+        chmod(m_root.file(rel).c_str(), 0755);
     }
     void TearDown() override
     {
