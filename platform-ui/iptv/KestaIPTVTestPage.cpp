@@ -152,11 +152,18 @@ int CKestaIPTVTestPage::startProgram(Program which)
 #include "platform-ui/iptv/KestaIptvPrograms.def"
 #undef IPTV_ARG
     };
-    std::string SKestaIPTVSettings::*const kPaths[] = {
-#define IPTV_PROGRAM(program, setting) &SKestaIPTVSettings::setting,
+    static const struct {
+        int program;
+        std::string SKestaIPTVSettings::*path;
+    } kPrograms[] = {
+#define IPTV_PROGRAM(program, setting) {program, &SKestaIPTVSettings::setting},
 #include "platform-ui/iptv/KestaIptvPrograms.def"
 #undef IPTV_PROGRAM
     };
+    std::string program;
+    for (const auto& row : kPrograms)
+        if (row.program == which)
+            program = path(g_stKestaIPTVSettings.*row.path);
     std::string host, port;
     if (CStoreOBJ_base* prof = m_pIptvClient ? m_pIptvClient->getProfileOBJ_analys() : nullptr)
         if (auto* setup = static_cast<stIPTV_analys_setup*>(prof->getStoreBuffPtr())) {
@@ -185,7 +192,7 @@ int CKestaIPTVTestPage::startProgram(Program which)
     pid_t& pid = which == VIEW ? m_iViewerPid : m_iAnalyserPid;
     // A program still running from an earlier start is ended first.
     kestaIPTV_stop(&pid, "");
-    pid = kestaIPTV_start(path(g_stKestaIPTVSettings.*kPaths[which]), args);
+    pid = kestaIPTV_start(program, args);
     if (which != VIEW)
         tellFrame(getReplyToken());
     // Started or not, the flag and the read-only state are set: the user's
@@ -209,9 +216,10 @@ int CKestaIPTVTestPage::stopProgram(Program which)
 
 int CKestaIPTVTestPage::iptvTestStart()
 {
+    startProgram(ANALYSE);
     if (CKestaIPTVTest_Base* tab = testTab())
         tab->SetTimer();
-    return startProgram(ANALYSE);
+    return 0;
 }
 
 int CKestaIPTVTestPage::iptvTestStop()
@@ -250,7 +258,7 @@ int CKestaIPTVTestPage::runToolSteps(int release)
             continue;
         std::vector<std::string> args;
         for (const char* a : step.args) {
-            if (!*a && a != DEV)
+            if (!*a)
                 break;
             args.push_back(a == DEV ? dev : a);
         }

@@ -10,9 +10,8 @@
 // "host port kind" a line (kind 1 multicast); without one, three channels
 // 239.255.0.<n> on port 1234, multicast. IPTV_APP_PERIOD_MS sets the period
 // (default 1000).
-#include "store/StoreWire.h"
-
 #include <arpa/inet.h>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -26,6 +25,14 @@
 namespace {
 
 constexpr int kHeader = 32;
+
+// Words of the units are little-endian.
+void put32(unsigned char* p, int32_t v)
+{
+    const uint32_t u = static_cast<uint32_t>(v);
+    for (int i = 0; i < 4; ++i)
+        p[i] = static_cast<unsigned char>(u >> (8 * i));
+}
 constexpr int kProbeSize = 7684;
 constexpr int kAnalysSize = 10072;
 
@@ -61,10 +68,10 @@ std::vector<unsigned char> unit(int type, int port, uint32_t cookie, int size)
     std::vector<unsigned char> u(static_cast<size_t>(kHeader + size), 0);
     const unsigned char magic[8] = {'Q', 'U', 'O', 'R', 'I', 'P', 'C', 0};
     std::memcpy(u.data(), magic, sizeof magic);
-    qostore_put32(u.data() + 8, kHeader + size);
-    qostore_put32(u.data() + 12, type);
-    qostore_put32(u.data() + 16, static_cast<int32_t>(cookie));
-    qostore_put32(u.data() + 20, port);
+    put32(u.data() + 8, kHeader + size);
+    put32(u.data() + 12, type);
+    put32(u.data() + 16, static_cast<int32_t>(cookie));
+    put32(u.data() + 20, port);
     return u;
 }
 
@@ -109,11 +116,11 @@ int main(int argc, char** argv)
         std::vector<unsigned char> u = unit(20400, port, token, kProbeSize);
         unsigned char* p = u.data() + kHeader;
         const int count = static_cast<int>(channels.size() < 128 ? channels.size() : 128);
-        qostore_put32(p, count);
+        put32(p, count);
         for (int i = 0; i < count; ++i) {
             std::strncpy(reinterpret_cast<char*>(p + 4 + 32 * i), channels[i].host.c_str(), 31);
-            qostore_put32(p + 4100 + 4 * i, channels[i].port);
-            qostore_put32(p + 6404 + 4 * i, channels[i].kind);
+            put32(p + 4100 + 4 * i, channels[i].port);
+            put32(p + 6404 + 4 * i, channels[i].kind);
         }
         send(u);
     }
@@ -123,9 +130,9 @@ int main(int argc, char** argv)
             std::vector<unsigned char> u = unit(20401, port, token, kAnalysSize);
             unsigned char* a = u.data() + kHeader;
             if (n >= quiet) {
-                qostore_put32(a + 9228, 1);                       // programs
-                qostore_put32(a + 9240, 1000 * (n - quiet + 1));  // packets
-                qostore_put32(a + 9244, 3);                       // PIDs
+                put32(a + 9228, 1);                       // programs
+                put32(a + 9240, 1000 * (n - quiet + 1));  // packets
+                put32(a + 9244, 3);                       // PIDs
             }
             send(u);
         }
