@@ -211,6 +211,16 @@ bool CKestaFrameIPC::fromDaemon(const sockaddr_in& from)
     return m_pStrangers && m_pStrangers->accept(from);
 }
 
+bool CKestaFrameIPC::fromAnalyser(const sockaddr_in& from, const unsigned char* data, size_t size) const
+{
+    if (!m_uAnalyserToken || from.sin_family != AF_INET || (ntohl(from.sin_addr.s_addr) >> 24) != 127)
+        return false;
+    kesta_ipc_unit unit{};
+    if (kesta_ipc_get_header(data, size, &unit) != 0 || (unit.type != 20400 && unit.type != 20401))
+        return false;
+    return unit.cookie == m_uAnalyserToken && CWnd::fromReplyToken(unit.cookie);
+}
+
 int CKestaFrameIPC::receive(int wait)
 {
     pollfd fds[3];
@@ -247,7 +257,7 @@ int CKestaFrameIPC::receive(int wait)
         socklen_t len = sizeof from;
         const ssize_t got = recvfrom(m_iEngineSocket, m_stRecvBuff.data, static_cast<size_t>(m_stRecvBuff.size),
                                      MSG_DONTWAIT, reinterpret_cast<sockaddr*>(&from), &len);
-        if (got > 0 && fromDaemon(from))
+        if (got > 0 && (fromAnalyser(from, m_stRecvBuff.data, static_cast<size_t>(got)) || fromDaemon(from)))
             m_frame.handleEngineData(m_stRecvBuff.data, static_cast<int>(got));
     }
     if (module >= 0 && (fds[module].revents & (POLLIN | POLLHUP | POLLERR)) && m_iModuleSocket > 0) {

@@ -56,11 +56,15 @@ public:
     void setModuleAddr(const sockaddr_in& addr) { m_stModuleAddr = addr; }
     int moduleSocket() const { return m_iModuleSocket; }
     const CKestaIPCStream& moduleStream() const { return m_stream; }
+    // While a page runs the IPTV analyser (its reply token; 0: none), the
+    // analyser's reports to that page are taken from any loopback port.
+    void setAnalyserToken(uint32_t token) { m_uAnalyserToken = token; }
 
 private:
     // Routes one checked unit by its cookie; `source` names the link.
     int deliver(const unsigned char* unit, const char* source);
     bool fromDaemon(const sockaddr_in& from);
+    bool fromAnalyser(const sockaddr_in& from, const unsigned char* data, size_t size) const;
     static int deliverModuleUnit(void* ipc, const unsigned char* unit);
 
     CKestaMainFrame& m_frame;
@@ -80,4 +84,5 @@ private:
     int m_bDelivering = 0;
     // Sources other than the daemons, logged once each.
     CIPCTunnelPeer* m_pStrangers = nullptr;
+    uint32_t m_uAnalyserToken = 0;
 };

@@ -1,0 +1,145 @@
+// The IPTV page: reading a channel table of 128 rows, and one analysis
+// report (20401) from a loopback port to the IPTV client's record while the
+// page runs the analyser stand-in.
+#include "base/kestacfg.h"
+#include "bench/gui/BenchFrame.h"
+#include "client/IpcUnit.h"
+#include "client/KestaClient.h"
+#include "client/KestaNetTestClient_iptv.h"
+#include "platform-ui/iptv/KestaIPTVTestPage.h"
+#include "platform-ui/iptv/KestaIptvSettings.h"
+#include "platform-ui/iptv/KestaIptvTables.h"
+#include "platform-ui/shell/frame/KestaMainFrame.h"
+#include "store/StoreWire.h"
+#include "store/features/KestaIptvRecords.h"
+
+#include <arpa/inet.h>
+#include <cstdlib>
+#include <netinet/in.h>
+#include <string>
+#include <sys/socket.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+// A folder of the bench's own, removed at the end.
+struct STempRoot {
+    STempRoot()
+    {
+        char tmpl[] = "/tmp/iptv-bench-XXXXXX";
+        if (mkdtemp(tmpl))
+            path = tmpl;
+    }
+    ~STempRoot()
+    {
+        if (!path.empty())
+            std::system(("rm -rf '" + path + "'").c_str());
+    }
+    std::string path;
+};
+
+void BM_ReadTable128(benchmark::State& state)
+{
+    STempRoot root;
+    std::snprintf(kesta_fakeroot, sizeof kesta_fakeroot, "%s", root.path.c_str());
+    const std::string dir = kestaIPTV_tablesDir();
+    stIPC_IPTV_probe probe{};
+    probe.set_chan_num(128);
+    for (int i = 0; i < 128; ++i) {
+        record_put_text(probe.chan_hosts() + 32 * i, 32, ("239.255." + std::to_string(i) + ".11").c_str());
+        record_put_le(probe.chan_ports() + 4 * i, 4, 5000 + i);
+    }
+    if (root.path.empty() || kestaIPTV_addTablesDir(dir) != 0 || kestaIPTV_saveTable(dir, "bench", probe) != 0) {
+        state.SkipWithError("no table folder");
+        kesta_fakeroot[0] = 0;
+        return;
+    }
+    stIPC_IPTV_probe out{};
+    for (auto _ : state) {
+        kestaIPTV_readTable(dir, "bench.csv", &out);
+        benchmark::DoNotOptimize(out);
+    }
+    if (out.chan_num() != 128)
+        state.SkipWithError("the table did not read whole");
+    kesta_fakeroot[0] = 0;
+}
+BENCHMARK(BM_ReadTable128)->Unit(benchmark::kMicrosecond);
+
+class CBenchIptvFrame : public CKestaMainFrame {
+public:
+    CBenchIptvFrame() : CKestaMainFrame("bench frame", INADDR_LOOPBACK, 1, INADDR_LOOPBACK, 1) {}
+    // The root client is the frame's (it deletes it), without network ports.
+    int init(const char*) override
+    {
+        kestaUISchemeDefaults(&g_stUIScheme, g_rcScr);
+        if (!g_pKestaClient) {
+            g_pKestaClient = new CKestaClient;
+            stKestaClient_InitArgs args{};
+            args.withNetwork = 1;
+            g_pKestaClient->initOBJ(&args);
+        }
+        return connectEngineIPC();
+    }
+    int isWithModule() override { return 0; }
+    // No boot page: it would close the bench's page.
+    int isAbleLoadKestaSetting() override { return 0; }
+    CMainPage* allocMainPage(int pageId, void*) override
+    {
+        if (pageId != 31204)
+            return nullptr;
+        if (g_pKestaClient && !g_pKestaClient->getNetClientOBJ(1002))
+            g_pKestaClient->addNetClient(1002, 0);
+        page = new CKestaIPTVTestPage("IPTV");
+        return page;
+    }
+    CKestaIPTVTestPage* page = nullptr;
+};
+
+void BM_AnalysisReportToRecord(benchmark::State& state)
+{
+    STempRoot root;
+    const int sender = socket(AF_INET, SOCK_DGRAM, 0);
+    if (root.path.empty() || sender < 0) {
+        state.SkipWithError("no root or socket");
+        return;
+    }
+    // The stand-in runs (so that the frame takes the page's reports) but
+    // sends only now and then.
+    g_stKestaIPTVSettings.analyser = IPTV_ANALYSER_BIN;
+    setenv("IPTV_APP_PERIOD_MS", "100000", 1);
+    guibench::withFrame<CBenchIptvFrame>(state, [&](CBenchIptvFrame& frame) {
+        int quit = 0;
+        frame.gotoPage(31204, nullptr, 0, 0, 0, 0);
+        for (int i = 0; i < 100; ++i)
+            frame.execStep(&quit);
+        frame.page = dynamic_cast<CKestaIPTVTestPage*>(frame.getMainPage(31204));
+        if (!frame.page || !frame.page->m_pIptvClient || !frame.page->m_pIptvClient->getResultOBJ_analys()) {
+            state.SkipWithError(!frame.page ? "no page" : g_pKestaClient ? "no IPTV client" : "no root client");
+            return;
+        }
+        frame.page->iptvTestStart();
+        auto* record =
+            static_cast<stIPC_IPTV_analys*>(frame.page->m_pIptvClient->getResultOBJ_analys()->getStoreBuffPtr());
+        std::vector<unsigned char> unit(KESTA_IPC_HEADER_SIZE + stIPC_IPTV_analys::kSize, 0);
+        kesta_ipc_put_header(unit.data(), 20401, 1002, frame.page->getReplyToken(), stIPC_IPTV_analys::kSize);
+        sockaddr_in to = frame.ipc().localAddr();
+        to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        int32_t n = 0;
+        for (auto _ : state) {
+            qostore_put32(unit.data() + KESTA_IPC_HEADER_SIZE + 9240, ++n);  // total packets
+            sendto(sender, unit.data(), unit.size(), 0, reinterpret_cast<const sockaddr*>(&to), sizeof to);
+            frame.onReceiveIPC(100000);
+        }
+        const bool reached = record->total_packets() == n;
+        frame.page->iptvTestStop();
+        if (!reached)
+            state.SkipWithError("a unit did not reach the record");
+    });
+    close(sender);
+    unsetenv("IPTV_APP_PERIOD_MS");
+    g_stKestaIPTVSettings = SKestaIPTVSettings{};
+}
+BENCHMARK(BM_AnalysisReportToRecord)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

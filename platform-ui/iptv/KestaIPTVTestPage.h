@@ -1,0 +1,97 @@
+// CKestaIPTVTestPage (page 31204, port 1002): the IPTV page. It does no
+// transport-stream work itself: an outside analyser (also the channel
+// probe) and an outside viewer do, started and stopped here; the analyser
+// reports back as units 20400 and 20401 addressed to the page. The page
+// keeps the channel tables, prepares the port's device while it is open, and
+// hands the frame's result saving to its current tab.
+//
+// The network and IPTV clients are the root client's and outlive the page.
+// User-interface thread only.
+#pragma once
+
+#include "gui/framework/CMainPage.h"
+#include "platform-ui/iptv/KestaIptvTables.h"
+
+#include <string>
+#include <sys/types.h>
+
+class CKestaIPTVTest_Base;
+class CKestaNetClient;
+class CKestaNetTestClient_iptv;
+
+class CKestaIPTVTestPage : public CMainPage {
+public:
+    explicit CKestaIPTVTestPage(const char* name, int port = 1002);
+    // Stops what the page started and undoes the device preparation.
+    ~CKestaIPTVTestPage() override;
+    CKestaIPTVTestPage(const CKestaIPTVTestPage&) = delete;
+    CKestaIPTVTestPage& operator=(const CKestaIPTVTestPage&) = delete;
+
+    int getPortID() override { return m_iPortID; }
+
+    // ---- channel tables ----
+    // 0 when the table folder exists afterwards.
+    int addIptvTablesDir();
+    int listDir(const char* dir, stTableList* list);
+    static char* strrncpy(char* dst, const char* src, size_t n);
+    int readTable(const char* name, stIPC_IPTV_probe* table);
+    int readLine(const char* line, char* host, int* port);
+    // The last probe report as the table m_szTableName; -1 (step 11) for a
+    // refused name.
+    int saveTable();
+    int loadTable();
+
+    // ---- the outside programs ----
+    int iptvTestStart();
+    int iptvTestStop();
+    int iptvProbeStart();
+    int iptvProbeStop();
+    int iptvViewStart();
+    int iptvViewStop();
+    int iptvScanStart() { return 0; }
+    int iptvScanStop() { return 0; }
+    int initialModules();
+    int releaseModules();
+    // The tool steps of creation (release 0) or exit (1) over the
+    // device-name field; interface steps are skipped for a device name the
+    // tools may not take.
+    int runToolSteps(int release);
+
+    // Reports 20400 and 20401 of the page's port to the IPTV client. 0.
+    int onTestReport(int type, int port, void* data, int size) override;
+
+    // ---- result saving, handed to the current tab ----
+    CStoreOBJ_base* getSavingOBJ(char* title) override;
+    int saveResultBegin(CStoreOBJ_base* store, const char* name) override;
+    int saveResultEnd(CStoreOBJ_base* store, const char* name, int result) override;
+
+    // The first existing child of 101 to 104, or null.
+    CWnd* getTestTab();
+    // The children started and not yet stopped (-1: none).
+    pid_t analyserPid() const { return m_iAnalyserPid; }
+    pid_t viewerPid() const { return m_iViewerPid; }
+    // The reply cookie the analyser puts into its reports ("0x" and hex).
+    std::string replyCookie() const;
+
+    // Page state (the page's behaviour and its tabs read and set them).
+    const int32_t m_iPortID;
+    CKestaNetClient* const m_pNetClient;            // borrowed
+    CKestaNetTestClient_iptv* const m_pIptvClient;  // borrowed
+    int32_t m_bAnalysRunning = 0;
+    int32_t m_bViewerRunning = 0;
+    int32_t m_bProbeRunning = 0;
+    char m_szTableName[64] = "";
+    char m_szDevName[16] = "";
+    stTableList m_stTableList;
+
+private:
+    // The three programs; ANALYSE and PROBE are one program (one pid).
+    enum Program { ANALYSE, PROBE, VIEW };
+    int startProgram(Program which);
+    int stopProgram(Program which);
+    CKestaIPTVTest_Base* testTab();
+
+    pid_t m_iAnalyserPid = -1;
+    pid_t m_iViewerPid = -1;
+    int m_bPrepared = 0;
+};

@@ -1,0 +1,141 @@
+// vqmon-iptv-app: stands in for the IPTV stream analyser and channel probe.
+// It appends its arguments as one line to the file IPTV_APP_LOG names, then
+// sends units to 127.0.0.1 at -u, with -P as port and the -o token as reply
+// window, until it is killed:
+//   -m 2001: an analysis report (20401, 10072 bytes) each period; the first
+//            IPTV_APP_QUIET reports (default 2) count nothing, later ones
+//            one program and a growing packet count;
+//   -m 2002: one probe report (20400, 7684 bytes) listing the channels.
+// The channels come from the scenario file IPTV_APP_SCENARIO, one
+// "host port kind" a line (kind 1 multicast); without one, three channels
+// 239.255.0.<n> on port 1234, multicast. IPTV_APP_PERIOD_MS sets the period
+// (default 1000).
+#include <arpa/inet.h>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <netinet/in.h>
+#include <string>
+#include <sys/socket.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+constexpr int kHeader = 32;
+
+// Words of the units are little-endian.
+void put32(unsigned char* p, int32_t v)
+{
+    const uint32_t u = static_cast<uint32_t>(v);
+    for (int i = 0; i < 4; ++i)
+        p[i] = static_cast<unsigned char>(u >> (8 * i));
+}
+constexpr int kProbeSize = 7684;
+constexpr int kAnalysSize = 10072;
+
+struct SChannel {
+    std::string host;
+    int port;
+    int kind;
+};
+
+int envInt(const char* name, int fallback)
+{
+    const char* v = std::getenv(name);
+    return v && *v ? std::atoi(v) : fallback;
+}
+
+std::vector<SChannel> scenario()
+{
+    std::vector<SChannel> out;
+    if (const char* path = std::getenv("IPTV_APP_SCENARIO")) {
+        std::ifstream in(path);
+        SChannel c;
+        while (in >> c.host >> c.port >> c.kind)
+            out.push_back(c);
+        return out;
+    }
+    for (int n = 1; n <= 3; ++n)
+        out.push_back({"239.255.0." + std::to_string(n), 1234, 1});
+    return out;
+}
+
+std::vector<unsigned char> unit(int type, int port, uint32_t cookie, int size)
+{
+    std::vector<unsigned char> u(static_cast<size_t>(kHeader + size), 0);
+    const unsigned char magic[8] = {'Q', 'U', 'O', 'R', 'I', 'P', 'C', 0};
+    std::memcpy(u.data(), magic, sizeof magic);
+    put32(u.data() + 8, kHeader + size);
+    put32(u.data() + 12, type);
+    put32(u.data() + 16, static_cast<int32_t>(cookie));
+    put32(u.data() + 20, port);
+    return u;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    std::string mode, portId = "0", cookie = "0", uiPort = "0";
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const std::string flag = argv[i];
+        if (flag == "-m")
+            mode = argv[i + 1];
+        else if (flag == "-P")
+            portId = argv[i + 1];
+        else if (flag == "-o")
+            cookie = argv[i + 1];
+        else if (flag == "-u")
+            uiPort = argv[i + 1];
+    }
+    if (const char* log = std::getenv("IPTV_APP_LOG")) {
+        if (FILE* out = std::fopen(log, "a")) {
+            std::fputs("vqmon-iptv-app", out);
+            for (int i = 1; i < argc; ++i)
+                std::fprintf(out, " %s", argv[i]);
+            std::fputc('\n', out);
+            std::fclose(out);
+        }
+    }
+    const int fd = socket(AF_INET, SOCK_DGRAM, 0);
+    sockaddr_in to{};
+    to.sin_family = AF_INET;
+    to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    to.sin_port = htons(static_cast<uint16_t>(std::atoi(uiPort.c_str())));
+    const int port = std::atoi(portId.c_str());
+    const uint32_t token = static_cast<uint32_t>(std::strtoul(cookie.c_str(), nullptr, 16));
+    const int periodUs = envInt("IPTV_APP_PERIOD_MS", 1000) * 1000;
+    const std::vector<SChannel> channels = scenario();
+    auto send = [&](const std::vector<unsigned char>& u) {
+        sendto(fd, u.data(), u.size(), 0, reinterpret_cast<const sockaddr*>(&to), sizeof to);
+    };
+    if (mode == "2002") {
+        std::vector<unsigned char> u = unit(20400, port, token, kProbeSize);
+        unsigned char* p = u.data() + kHeader;
+        const int count = static_cast<int>(channels.size() < 128 ? channels.size() : 128);
+        put32(p, count);
+        for (int i = 0; i < count; ++i) {
+            std::strncpy(reinterpret_cast<char*>(p + 4 + 32 * i), channels[i].host.c_str(), 31);
+            put32(p + 4100 + 4 * i, channels[i].port);
+            put32(p + 6404 + 4 * i, channels[i].kind);
+        }
+        send(u);
+    }
+    const int quiet = envInt("IPTV_APP_QUIET", 2);
+    for (int n = 0;; ++n) {
+        if (mode == "2001") {
+            std::vector<unsigned char> u = unit(20401, port, token, kAnalysSize);
+            unsigned char* a = u.data() + kHeader;
+            if (n >= quiet) {
+                put32(a + 9228, 1);                       // programs
+                put32(a + 9240, 1000 * (n - quiet + 1));  // packets
+                put32(a + 9244, 3);                       // PIDs
+            }
+            send(u);
+        }
+        usleep(static_cast<useconds_t>(periodUs));
+    }
+}
