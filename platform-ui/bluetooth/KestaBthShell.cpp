@@ -2,6 +2,7 @@
 
 #include "base/qolog.h"
 #include "client/KestaClientOBJ_Bluetooth.h"
+#include "client/KestaResultOBJ_BTHList.h"
 #include "gui/framework/CMainFrame.h"
 #include "platform-ui/bluetooth/KestaBTHDevInfoIcon.h"
 #include "platform-ui/bluetooth/KestaBlueToothPage.h"
@@ -45,8 +46,11 @@ int kestaBthUnpairAtClose(CMainFrame* frame)
     const int32_t start = CMainFrame::s_readClock(nullptr);
     const int32_t deadline = start + kUnpairWait;
     client->unpairDevice(nullptr);
+    // The request empties the pair result: the device counts as paired
+    // until a report says otherwise.
+    CKestaResultOBJ_BTHPair* pair = client->getPairRetOBJ();
     int32_t last = start;
-    while (client->isDevicePaired()) {
+    while (pair && (!pair->getPairRetData() || client->isDevicePaired())) {
         const int32_t now = CMainFrame::s_readClock(nullptr);
         if (now > deadline) {
             quorlog(0, "bluetooth unpair time out!");

@@ -12,8 +12,8 @@ CMainPage* kestaBthAllocPage(int pageId);
 // Icon 30138 tapped (code 4): the information dialog while the frame's stack
 // holds the page, else the page. 0.
 int kestaBthOnCommand(CMainFrame* frame, unsigned int id, unsigned int code);
-// A paired device is unpaired, the frame's IPC and upkeep pumped until the
-// pair result says unpaired or the whole-second clock is past start + 5.
+// A paired device is unpaired, the frame's IPC and upkeep pumped until a
+// pair report says unpaired or the whole-second clock is past start + 5.
 // 1 unpaired, 0 nothing to do, -1 timed out.
 int kestaBthUnpairAtClose(CMainFrame* frame);
 // The top bar's Bluetooth icon, without caption.
