@@ -288,6 +288,23 @@ TEST_F(BthPage, ServicesWithoutASelectionAndOtherCodesDoNothing)
     EXPECT_EQ(0, countOf(10502, from));
 }
 
+TEST_F(BthPage, ServicesOfTheSelectedDeviceOpenTheServiceDialog)
+{
+    ASSERT_NE(nullptr, open());
+    readyAdapter();
+    std::vector<uint8_t> record = scanReport(0, 1, 0, 0xAA);
+    std::memcpy(record.data() + 40, "Phone", 5);
+    feed(20502, record);
+    ASSERT_EQ(0, bth()->getScanRetOBJ()->setScanSelIndex(0));
+    m_page->onCommand(30703, 0, nullptr);
+    pump();
+    CDialog* dialog = m_frame->getPopupDialog(30071);
+    ASSERT_NE(nullptr, dialog);
+    EXPECT_STREQ("[Phone] Bluetooth Service Detect", dialog->getName());
+    EXPECT_EQ(1004, dynamic_cast<CKestaBTHSrvDetectDlg*>(dialog)->getPortID());
+    dialog->endDialog(IDOK, 1);
+}
+
 TEST_F(BthPage, TheServiceTitleIsCutToItsBuffer)
 {
     char title[CKestaBlueToothPage::TITLE_SIZE];
