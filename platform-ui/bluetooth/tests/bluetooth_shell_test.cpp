@@ -6,7 +6,9 @@
 #include "platform-ui/bluetooth/KestaBthShell.h"
 #include "platform-ui/bluetooth/tests/support/BthShellTest.h"
 
+#include "client/KestaNetClient.h"
 #include "client/KestaResultOBJ_BTHList.h"
+#include "store/iptools/KestaProfile_NetSetup.h"
 
 using namespace bthtest;
 
@@ -204,7 +206,19 @@ TEST_F(BthHooks, TheIconShowsHidesAndRepaintsOnlyOnAChange)
         icon->sendWndMessage(icon, MSG_MAINTAIN, 0, 0);
     pump();
     EXPECT_EQ(paints, icon->paints) << "unchanged values repaint nothing";
-    icon->setStatus(1, 1, 1);
+    // Dial-up over the phone connected on port 1004 (switched on, all steps passed).
+    if (!g_pKestaClient->getNetClientOBJ(1004)) {
+        ASSERT_EQ(0, g_pKestaClient->addNetClient(1004, 0));
+    }
+    CKestaNetClient* net = g_pKestaClient->getNetClientOBJ(1004);
+    ASSERT_NE(nullptr, net->getStoreOBJ_NetSetup());
+    net->getStoreOBJ_NetSetup()->setNetMode(4);
+    net->getStoreOBJ_NetSetup()->forceOBJValid(1);
+    std::vector<uint8_t> dialup = shelltest::words({0, 1, 6});
+    dialup.resize(88, 0);
+    net->addDataReport(1004, 20105, dialup.data(), static_cast<int>(dialup.size()));
+    ASSERT_EQ(1, net->isNetConnected());
+    icon->sendWndMessage(icon, MSG_MAINTAIN, 0, 0);
     pump();
     EXPECT_EQ(2, icon->onGetPaintIconIndex());
     EXPECT_GT(icon->paints, paints);
