@@ -2,11 +2,13 @@
 // last selected; a paired phone with 256 service records, dial-up only in
 // the last): the tool box's seven questions of the tab base, in ns; and one
 // refresh of the device tab with an adapter plugged in, its values the same
-// or its name changed each time, in µs.
+// or its name changed each time, in µs; the Bluetooth page's tool-box reset
+// of its seven buttons, and one pair report to the refreshed page, in µs.
 #include "bench/gui/BenchFrame.h"
 #include "client/KestaClient.h"
 #include "client/KestaClientOBJ_Bluetooth.h"
 #include "client/KestaResultOBJ_BTHList.h"
+#include "platform-ui/bluetooth/KestaBlueToothPage.h"
 #include "platform-ui/bluetooth/KestaBlueTooth_Base.h"
 #include "platform-ui/bluetooth/KestaBlueTooth_Device.h"
 #include "store/StoreWire.h"
@@ -144,5 +146,67 @@ void BM_BthDeviceTabRefresh(benchmark::State& state)
     });
 }
 BENCHMARK(BM_BthDeviceTabRefresh)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// The page over the frame with its tool box beside it, or null.
+CKestaBlueToothPage* openPage(CMainFrame& frame, CKestaBlueToothtlBox** box)
+{
+    auto* page = new CKestaBlueToothPage("Bluetooth");
+    if (!page->createWindow(0, 0, 600, 400, CKestaBlueToothPage::PAGE_ID, &frame, WS_VISIBLE, 0)) {
+        delete page;
+        return nullptr;
+    }
+    *box = new CKestaBlueToothtlBox("Tools", page);
+    if (!(*box)->createWindow(600, 0, 160, 400, 0, &frame, WS_VISIBLE, 0)) {
+        delete *box;
+        *box = nullptr;
+    }
+    int quit = 0;
+    for (int i = 0; i < 20; ++i)
+        frame.execStep(&quit);
+    return page;
+}
+
+void BM_BthToolBoxReset(benchmark::State& state)
+{
+    guibench::withFrame<CBthBenchFrame>(state, [&](CBthBenchFrame& frame) {
+        fillResults();
+        CKestaBlueToothtlBox* box = nullptr;
+        CKestaBlueToothPage* page = openPage(frame, &box);
+        if (!page || !box) {
+            state.SkipWithError("no page or tool box");
+            return;
+        }
+        for (auto _ : state)
+            benchmark::DoNotOptimize(box->resetContent(-1));
+        box->destroyWindow(0);
+        page->destroyWindow(0);
+    });
+}
+BENCHMARK(BM_BthToolBoxReset)->Unit(benchmark::kMicrosecond);
+
+void BM_BthPairReportToPage(benchmark::State& state)
+{
+    guibench::withFrame<CBthBenchFrame>(state, [&](CBthBenchFrame& frame) {
+        fillResults();
+        CKestaBlueToothtlBox* box = nullptr;
+        CKestaBlueToothPage* page = openPage(frame, &box);
+        if (!page) {
+            state.SkipWithError("no page");
+            return;
+        }
+        std::vector<uint8_t> pair(280, 0);
+        qostore_put32(pair.data() + 4, 1);
+        qostore_put32(pair.data() + 20, 1);
+        int quit = 0;
+        for (auto _ : state) {
+            page->onTestReport(20503, 0, pair.data(), static_cast<int>(pair.size()));
+            frame.execStep(&quit);
+        }
+        if (box)
+            box->destroyWindow(0);
+        page->destroyWindow(0);
+    });
+}
+BENCHMARK(BM_BthPairReportToPage)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
