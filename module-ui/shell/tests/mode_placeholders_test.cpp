@@ -1,6 +1,6 @@
-// The jitter scan pages and the wander sheet switch their port's mode: the please-wait box on entry, the mode on after it;
-// the box again on close, the mode off after it. Other placeholders switch
-// nothing.
+// The jitter scan pages and the wander sheet switch their port's mode: the
+// please-wait box on entry, the mode on after it; the box again on close,
+// the mode off after it. Placeholders switch nothing.
 #include "engine/blocks/generic/GenRxParams.h"
 #include "engine/core/Parameter.h"
 #include "module-ui/shell/BrennPlaceholderPage.h"
