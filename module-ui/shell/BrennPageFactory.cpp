@@ -26,6 +26,7 @@
 #include "module-ui/shell/BrennPageRows.h"
 #include "module-ui/shell/BrennPlaceholderPage.h"
 #include "module-ui/tools/jitter/CJitterMeasSheet.h"
+#include "module-ui/tools/jitter/CScanPages.h"
 #include "module-ui/tools/jitter/CWanderMeasSheet.h"
 #include "module-ui/tools/otn/CBrennOtnTools.h"
 #include "module-ui/tools/otn/COtnFtflBoxes.h"

@@ -1,8 +1,6 @@
 // A module page whose class is not built yet: it shows the class name, the
 // page id and "not built yet", keeps the arguments the page would get, and
-// asks for the tool box as the module pages do. The placeholder of a jitter or
-// wander page switches its port's engine mode on entry and off on close, as
-// the page will, so that the menus see the switch.
+// asks for the tool box as the module pages do.
 #pragma once
 
 #include "gui/framework/CMainPage.h"
@@ -23,7 +21,6 @@ public:
     CBrennPlaceholderPage(const char* className, int pageId, const SBrennPageArgs& args);
 
     int onCreateChild() override;
-    int onClose() override;
     int getPortID() override { return m_args.port + 1; }
     int isWithToolBox() override { return 1; }
     int getTopNavigationText(char* buf, size_t size) override;

@@ -1,11 +1,11 @@
-// The placeholders of the jitter pages and the wander sheet switch their
-// port's mode: the please-wait box on entry, the mode on after it;
-// the box again on close, the mode off after it. Other placeholders switch
-// nothing.
+// The jitter scan pages and the wander sheet switch their port's mode: the
+// please-wait box on entry, the mode on after it; the box again on close,
+// the mode off after it. Placeholders switch nothing.
 #include "engine/blocks/generic/GenRxParams.h"
 #include "engine/core/Parameter.h"
 #include "module-ui/shell/BrennPlaceholderPage.h"
 #include "module-ui/shell/tests/support/ShellFrame.h"
+#include "module-ui/tools/jitter/CScanPages.h"
 #include "module-ui/tools/jitter/CWanderMeasSheet.h"
 #include "module-ui/tools/jitter/ModeSetupThreads.h"
 #include "module-ui/widgets/tests/support/PumpUntil.h"
@@ -46,7 +46,7 @@ TEST_F(ModePlaceholders, EntrySwitchesTheModeOnAndCloseSwitchesItOff)
         if (c.mode == ppParamWander)
             ASSERT_NE(dynamic_cast<CWanderMeasSheet*>(page), nullptr);
         else
-            ASSERT_NE(dynamic_cast<CBrennPlaceholderPage*>(page), nullptr);
+            ASSERT_NE(dynamic_cast<CScanPage*>(page), nullptr);
         EXPECT_NE(Popup(kPleaseWait), nullptr) << "the box shows while the mode is switched";
         ASSERT_TRUE(widgetstest::PumpUntil([&] { return Popup(kPleaseWait) == nullptr; }));
         EXPECT_TRUE(c.mode[0]->Read(0));
