@@ -431,7 +431,7 @@ TEST_F(ScanPages, RowsFillAsTheCountGrowsAndStopAtTheLinesPoints)
     EXPECT_STREQ(rows[4]->valueShown(), "-30.00");
 }
 
-TEST_F(ScanPages, AValueEqualToTheMaskFailsInTheTableAndIsGreenOnTheGraph)
+TEST_F(ScanPages, AValueEqualToTheMaskFailsInTheTableAndIsRedOnTheGraph)
 {
     const float mask = pJtfMask2M->getY(10.0f);
     Results(m_jtfValues, m_jtfCount, {mask}, 1);
@@ -445,8 +445,8 @@ TEST_F(ScanPages, AValueEqualToTheMaskFailsInTheTableAndIsGreenOnTheGraph)
     auto* g = Show(new CJtfGraph(0));
     const int x = g->getXPos(10.0f), y = g->getYPos(mask);
     // The mask runs through the centre: the cross's arms show its colour.
-    EXPECT_EQ(At(x - 7, y - 7), PIXEL_green);
-    EXPECT_EQ(At(x + 7, y + 7), PIXEL_green);
+    EXPECT_EQ(At(x - 7, y - 7), PIXEL_red);
+    EXPECT_EQ(At(x + 7, y + 7), PIXEL_red);
     EXPECT_EQ(g->getLastDrawn(), 0);
 }
 
@@ -577,7 +577,7 @@ TEST_F(ScanPages, TheGeneratorsLimitShowsAsGreaterThanAndAYellowArrowhead)
     EXPECT_EQ(At(x, y), PIXEL_yellow) << "the apex at the limit";
     EXPECT_EQ(At(x - 6, y + 6), PIXEL_yellow);
     EXPECT_EQ(At(x + 6, y + 6), PIXEL_yellow);
-    EXPECT_EQ(At(g->getXPos(200.0f) - 7, g->getYPos(mask1) - 7), PIXEL_green) << "equal: green";
+    EXPECT_EQ(At(g->getXPos(200.0f) - 7, g->getYPos(mask1) - 7), PIXEL_red) << "equal: red";
     EXPECT_EQ(At(g->getXPos(100000.0f), g->getYPos(0.5f)), PIXEL_green);
     EXPECT_EQ(g->getLastDrawn(), 7);
 }
