@@ -151,6 +151,7 @@ TEST_F(DecodingBoxScreen, TheAnalysersK2BoxShowsItsDecodedTexts)
     const RECT band{client.left, client.top, client.right, client.top + 40};
     EXPECT_EQ(shot.countOther(bandEdge, rgbOf(PIXEL_darkblue)), 0) << "the band's colour";
     EXPECT_GT(shot.countOther(band, rgbOf(PIXEL_darkblue)), 30) << "\"Byte Decoder\" in the band";
+    EXPECT_EQ(CountNeither(shot, band, rgbOf(PIXEL_darkblue), rgbOf(PIXEL_lightwhite)), 0) << "white ink only";
     char text[32] = "";
     for (int id : {CK2MsgBox::ID_CHANNEL_TEXT, CK2MsgBox::ID_PATH_TEXT, CK2MsgBox::ID_STATUS_TEXT}) {
         SCOPED_TRACE(id);
