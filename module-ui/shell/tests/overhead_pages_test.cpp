@@ -6,10 +6,11 @@
 #include "engine/blocks/section/SohTxParams.h"
 #include "engine/core/Parameter.h"
 #include "gui/kit-ext/CtrlEdit.h"
-#include "module-ui/shell/BrennPlaceholderPage.h"
 #include "module-ui/shell/tests/support/ShellFrame.h"
 #include "module-ui/tools/overhead/CNormalMsgBox.h"
+#include "module-ui/tools/overhead/OhBoxFrame.h"
 #include "module-ui/tools/overhead/TOhAlyTab.h"
+#include "module-ui/tools/sdh/CApsByteBoxes.h"
 
 #include <gtest/gtest.h>
 
@@ -38,11 +39,12 @@ TEST_F(OverheadPages, ATapPushesTheByteBoxAndHomeClosesBoth)
     page->onLeftButtonDown(0, 3 + 73 * 3, 39 + 36 * 4);
     kit_test_pump();
     EXPECT_EQ(Ids(m_frame->getPageStack(0)), (std::vector<int>{31005, 41112, 41202, 41904}));
-    auto* box = dynamic_cast<CBrennPlaceholderPage*>(m_frame->getMainPage(0));
+    auto* box = dynamic_cast<CK1MsgBox*>(m_frame->getMainPage(0));
     ASSERT_NE(box, nullptr);
-    EXPECT_EQ(box->className(), "CK1MsgBox");
-    EXPECT_EQ(box->args().text, "Byte Generator");
-    EXPECT_EQ(box->args().flag, 1) << "editable on the generator";
+    EXPECT_STREQ(box->getName(), "Byte Generator");
+    EXPECT_STREQ(box->frame().byteText(), "K1 [APS Linear]");
+    EXPECT_EQ(box->frame().args().access, page->getSohAccess()) << "the page's accessor, borrowed";
+    EXPECT_TRUE(box->frame().args().editable) << "editable on the generator";
 
     Go(CBrennMainFrame::PAGE_HOME, 0);
     EXPECT_EQ(Ids(m_frame->getPageStack(0)), (std::vector<int>{31005}));

@@ -19,6 +19,8 @@
 #include "module-ui/shell/tests/support/ShellFrame.h"
 #include "module-ui/tools/otn/COtnTcmSetup.h"
 #include "module-ui/tools/otn/COtnTraceSetup.h"
+#include "module-ui/tools/overhead/CC2MsgBox.h"
+#include "module-ui/tools/overhead/OhBoxFrame.h"
 #include "module-ui/tools/overhead/TOhAlyTab.h"
 #include "module-ui/tools/pdh/BrennToolsMenus.h"
 #include "module-ui/tools/pdh/CVfSetup.h"
@@ -539,10 +541,15 @@ TEST_F(Pages, BoxesReadTheirBlockWhenItIsWhole)
         }
         ASSERT_NE(top, nullptr);
         ASSERT_EQ(top->getID(), c.id);
-        auto* p = dynamic_cast<CBrennPlaceholderPage*>(top);
-        ASSERT_NE(p, nullptr);
-        EXPECT_EQ(p->className(), c.className);
-        EXPECT_EQ(p->args().text, c.title);
+        if (auto* box = dynamic_cast<CC2MsgBox*>(top)) {
+            EXPECT_STREQ(box->getName(), c.title);
+            EXPECT_STREQ(box->frame().byteText(), "second [HP Signal label]");
+        } else {
+            auto* p = dynamic_cast<CBrennPlaceholderPage*>(top);
+            ASSERT_NE(p, nullptr);
+            EXPECT_EQ(p->className(), c.className);
+            EXPECT_EQ(p->args().text, c.title);
+        }
         m_frame->closeMainPage(0, 1, c.id, 1);
         kit_test_pump();
     }

@@ -1,5 +1,6 @@
 #include "module-ui/tools/overhead/CNormalMsgBox.h"
 
+#include "module-ui/tools/overhead/OhBoxBody.h"
 #include "module-ui/tools/sdh/SdhToolRows.h"
 #include "store/strtable/QuorStrTable.h"
 
@@ -21,14 +22,6 @@ const SDescription kDescriptions[] = {
 #undef OH_DESCRIPTION
 };
 
-#define OH_BOX_ROW_Normal(...) {__VA_ARGS__},
-#define OH_BOX_ROW(Box, ...) OH_BOX_ROW_##Box(__VA_ARGS__)
-const SBoxRow kRows[] = {
-#include "module-ui/tools/overhead/OhBoxRows.def"
-};
-#undef OH_BOX_ROW
-#undef OH_BOX_ROW_Normal
-
 }  // namespace
 
 const char* CNormalMsgBox::getDescription(int port, const char* byteName)
@@ -44,8 +37,9 @@ const char* CNormalMsgBox::getDescription(int port, const char* byteName)
 CNormalMsgBox::CNormalMsgBox(int port, const char* title, const char* byteName, CUint8ArrayAccess* access, int row,
                              int column, int channel, bool editable)
     : CMainPage(title, 0, static_cast<const _QUOR_CTRLDATA*>(nullptr)),
+      m_nRows(boxRows("Normal", m_rows, COhBoxFrame::kMaxRows)),
       m_frame(SBoxArgs{sdhtools::portOf(port), byteName, access, row, column, channel, editable},
-              getDescription(port, byteName), kRows, static_cast<int>(sizeof kRows / sizeof kRows[0]), true)
+              getDescription(port, byteName), m_rows, m_nRows, true)
 {
 }
 

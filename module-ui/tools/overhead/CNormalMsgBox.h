@@ -32,5 +32,7 @@ public:
     ohbox::COhBoxFrame& frame() { return m_frame; }
 
 private:
+    ohbox::SBoxRow m_rows[ohbox::COhBoxFrame::kMaxRows];
+    int m_nRows;
     ohbox::COhBoxFrame m_frame;
 };

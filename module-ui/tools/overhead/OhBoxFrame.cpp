@@ -146,7 +146,7 @@ std::vector<_QUOR_CTRLDATA> COhBoxFrame::controlTable(int width) const
         const char* label = r.slot ? text(*r.slot) : text(r.label);
         const bool takesInput = m_args.editable && r.rule == kFollowsBox;
         if (r.kind == kDecoded) {
-            if (m_args.editable)
+            if (m_args.editable && r.items)
                 add("vcombobox", kStyle, true, r.id, "", label, nullptr, r.itemCount, r.items);
             else
                 add("quorstatic", kStyle, true, r.id, text(g_pUnknownStr), nullptr, nullptr, 0, nullptr);
@@ -213,7 +213,7 @@ int COhBoxFrame::refresh(CMainPage* box, bool force)
     int set = 0;
     for (int i = 0; i < m_nRows; ++i) {
         const SBoxRow& r = m_pRows[i];
-        if (r.kind == kDecoded && m_args.editable) {
+        if (r.kind == kDecoded && m_args.editable && r.items) {
             const int code = static_cast<int>((byte >> r.shift) & fieldMask(r));
             if (force || code != m_nShownCode[i]) {
                 box->setChildCurItemById(r.id, code);

@@ -25,7 +25,7 @@ struct SC2Msg {
 };
 
 const SC2Msg c2Msg[] = {
-#define C2_MSG(Code, Sdh, Sonet) {Code, Sdh, Sonet},
+#define C2_MSG(Code, Sdh, Sonet, InSdh, InSonet) {Code, Sdh, Sonet},
 #include "module-ui/tools/overhead/C2Messages.def"
 #undef C2_MSG
 };

@@ -9,13 +9,13 @@
 namespace {
 
 const char* const k1LinRequest[16] = {
-#define K1_REQUEST(Nibble, Linear, Ring) Linear,
+#define K1_REQUEST(Nibble, Linear, Ring, RingList) Linear,
 #include "module-ui/tools/sdh/ApsTexts.def"
 #undef K1_REQUEST
 };
 
 const char* const k1RingRequest[16] = {
-#define K1_REQUEST(Nibble, Linear, Ring) Ring,
+#define K1_REQUEST(Nibble, Linear, Ring, RingList) Ring,
 #include "module-ui/tools/sdh/ApsTexts.def"
 #undef K1_REQUEST
 };
@@ -43,18 +43,21 @@ const char* CK2MsgBox::getK2Path(int port, char bit)
     return set ? "1:n" : "1+1";
 }
 
+const char* CK2MsgBox::getK2Status(bool ring, bool sonet, int code)
+{
+    struct SRow {
+        const char* text[4];
+    };
+    // Built at each call: the slot texts may change with the language.
+    const SRow rows[8] = {
+#define K2_STATUS(Code, LinSdh, LinSonet, RingSdh, RingSonet) {{LinSdh, LinSonet, RingSdh, RingSonet}},
+#include "module-ui/tools/sdh/K2Status.def"
+#undef K2_STATUS
+    };
+    return rows[code & 7].text[(ring ? 2 : 0) + (sonet ? 1 : 0)];
+}
+
 const char* CK2MsgBox::getK2Message(int port, int code)
 {
-    const int c = code & 7;
-    const bool sonet = sdhtools::sonet(sdhtools::portOf(port));
-    if (c == 6)
-        return sonet ? g_pMsRdiStrSonet : g_pMsRdiStrSdh;
-    if (c == 7)
-        return sonet ? g_pMsAisStrSonet : g_pMsAisStrSdh;
-    static const char* const linear[6] = {"Future use", "Future use", "Future use",
-                                          "Future use", "Uni-direct", "Bi-direct"};
-    static const char* const ringed[6] = {nullptr, "Bridged", "Bridge & Sw", "Not used", "Not used", "Not used"};
-    if (!ring(port))
-        return linear[c];
-    return c == 0 ? g_pIdleStr : ringed[c];
+    return getK2Status(ring(port), sdhtools::sonet(sdhtools::portOf(port)), code);
 }
