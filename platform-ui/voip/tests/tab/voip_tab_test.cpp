@@ -330,10 +330,11 @@ TEST_F(VoipTab, ReportDataHandsItsWorkToTheWindowThread)
     ASSERT_NE(nullptr, t);
     const int before = t->refreshes;
     // A burst of units on another thread, nothing dispatched meanwhile.
-    std::thread parser([this] {
+    CVoipEngine* e = engine();
+    std::thread parser([e] {
         for (int i = 0; i < 50; ++i) {
             const stVoipRetUnit u = phoneUnit(1, 0, 0);
-            engine()->ParsePackage(u.wire, stVoipRetUnit::kSize);
+            e->ParsePackage(u.wire, stVoipRetUnit::kSize);
         }
     });
     parser.join();
