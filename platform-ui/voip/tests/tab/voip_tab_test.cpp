@@ -23,8 +23,8 @@ using voiptest::phoneUnit;
 
 namespace {
 
-constexpr int kRegister = 30326, kUnregister = 30327, kCall = 30321, kHangup = 30322, kClear = 30328,
-              kMosOn = 30323, kMosOff = 30324, kMosView = 30325;
+constexpr int kRegister = 30326, kUnregister = 30327, kCall = 30321, kHangup = 30322, kClear = 30328, kMosOn = 30323,
+              kMosOff = 30324, kMosView = 30325;
 
 // The setup copy a result keeps.
 template <class R>
