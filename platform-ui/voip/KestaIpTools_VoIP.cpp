@@ -258,8 +258,6 @@ int CKestaIpTools_VoIP::switchToResultTable()
     else
         createStatusUI();
     setCurTabById(IDC_STATUS);
-    if (m_pUISettings)
-        m_pUISettings->words[SUBTAB_WORD] = IDC_STATUS;
     return 0;
 }
 
