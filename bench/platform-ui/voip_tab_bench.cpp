@@ -8,6 +8,7 @@
 #include "client/IpcRecords.h"
 #include "client/KestaClient.h"
 #include "client/KestaNetClient.h"
+#include "client/KestaNetTestClient_voip.h"
 #include "platform-ui/iptools/KestaIpToolsPage.h"
 #include "platform-ui/shell/frame/KestaMainFrame.h"
 #include "platform-ui/voip/KestaIpTools_DTMFVoIP.h"
@@ -43,6 +44,10 @@ public:
             keys_[i] = base + i;
             ::setenv(names[i], std::to_string(keys_[i]).c_str(), 1);
         }
+        // The left-over check ends every process of its name: one of this
+        // benchmark alone, so that no other program's VoIP engine is hit.
+        engineName_ = "vbench" + std::to_string(::getpid() % 100000);
+        CKestaNetTestClient_voip::g_szVoipEngineName = engineName_.c_str();
         daemons_.reset(new daemonsim::test::CDaemonsProcess(root_));
         std::string error;
         up_ = daemons_->Start(&error);
@@ -65,7 +70,7 @@ public:
     const std::string& Root() const { return root_; }
 
 private:
-    std::string root_;
+    std::string root_, engineName_;
     int32_t keys_[3] = {};
     std::unique_ptr<daemonsim::test::CDaemonsProcess> daemons_;
     bool up_ = false;

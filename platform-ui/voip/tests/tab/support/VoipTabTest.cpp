@@ -81,6 +81,11 @@ void VoipTabTest::SetUp()
         ::setenv(names[i], std::to_string(m_keys[i]).c_str(), 1);
     }
     ::setenv("KESTA_VOIP_CMD_WAIT_MS", "5", 1);
+    // The left-over check ends every process of its name: one of this test
+    // alone, so that no other program's VoIP engine is hit.
+    m_keptEngineName = CKestaNetTestClient_voip::g_szVoipEngineName;
+    m_engineName = "vtab-none" + std::to_string(::getpid() % 100000);
+    CKestaNetTestClient_voip::g_szVoipEngineName = m_engineName.c_str();
     IpToolsTest::SetUp();
 }
 
@@ -88,6 +93,7 @@ void VoipTabTest::TearDown()
 {
     closeFrame();
     IpToolsTest::TearDown();
+    CKestaNetTestClient_voip::g_szVoipEngineName = m_keptEngineName;
     for (uint8_t** ring : {&g_traceMsg, &g_engineCmd, &g_engineResult}) {
         if (*ring)
             ::shmdt(*ring);

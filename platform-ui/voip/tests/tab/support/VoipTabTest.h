@@ -68,6 +68,8 @@ protected:
     CKestaNetClient* m_net = nullptr;
     int32_t m_keys[3] = {};
     int m_cmdSeen = 0;
+    std::string m_engineName;
+    const char* m_keptEngineName = nullptr;
 };
 
 }  // namespace voiptabtest
