@@ -1,43 +1,14 @@
-// The stock answers of the hooks the IP tools pages leave to the VoIP,
-// Bluetooth and data-card subsystems: no VoIP tab or buttons, no Bluetooth
-// pairing, no data card, no dial-up tabs, and the data card's dial-up
-// scripts through its client. Each subsystem's own source replaces its lines
-// here when it is built.
+// The stock answers of the hooks the IP tools pages leave to the Bluetooth
+// and data-card subsystems: no Bluetooth pairing, no data card, no dial-up
+// tabs, and the data card's dial-up scripts through its client. Each
+// subsystem's own source replaces its lines here when it is built (the VoIP
+// hooks are platform-ui/voip's).
 #include "client/KestaClient.h"
 #include "client/KestaClientOBJ_DataGPS.h"
 #include "platform-ui/iptools/KestaIpToolsHooks.h"
 #include "platform-ui/iptools/KestaIpToolsPage.h"
-#include "platform-ui/iptools/KestaIptlBox.h"
 
 #include <cstdio>
-
-// ---- VoIP ----
-
-CKestaIpTools_Base* CKestaIpToolsPage::allocSubTab_voip(int)
-{
-    return nullptr;
-}
-
-int CKestaIpToolsPage::onCommand_voip(unsigned int, unsigned int, CWnd*)
-{
-    return 0;
-}
-
-// No engine is looked for: nothing runs that would need ending.
-int CKestaIpToolsPage::isVoipEngineRunning()
-{
-    return 0;
-}
-
-int CKestaIptlBox::createTools_voip(int)
-{
-    return 0;
-}
-
-int CKestaIptlBox::resetContent_voip(int)
-{
-    return 0;
-}
 
 // ---- Bluetooth ----
 
