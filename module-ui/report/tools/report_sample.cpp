@@ -104,7 +104,7 @@ public:
         : CHtmlBase("Tolva 2.5G sample report"), m_sections(std::move(sections))
     {
     }
-    void dumpHtmlBody(int port, FILE* stream, const char* anchor) override
+    int dumpHtmlBody(int port, FILE* stream, const char* anchor) override
     {
         if (m_sections.count("setup"))
             html_dumpsetup_brenn(port, stream, anchor, 0);
@@ -117,7 +117,7 @@ public:
                 results = true;
             }
         if (!results)
-            return;
+            return 0;
         char id[KESTAHTML_ANCHOR_SIZE];
         html_heading(stream, id, anchor, "result", "Results", 0);
         if (m_sections.count("bert"))
@@ -131,6 +131,7 @@ public:
         for (const SSingle& single : kSingles)
             if (m_sections.count(single.name) && single.result(port, stream, id, 1) != 0)
                 m_bImagesLost = true;
+        return 0;
     }
     // An image that could not be saved beside the document.
     bool imagesLost() const { return m_bImagesLost; }
