@@ -11,6 +11,7 @@
 #include "gui/framework/CSoftKBDDialog.h"
 #include "module-ui/engine/ModulePath.h"
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -29,7 +30,7 @@ constexpr DWORD kListStyle = 0x8400000;
 
 // Set by the report library at start: this library does not link the
 // reports, which link it.
-CGuiProfile::SetupReportFn g_setupReport = nullptr;
+std::atomic<CGuiProfile::SetupReportFn> g_setupReport{nullptr};
 
 std::string root()
 {
@@ -125,7 +126,7 @@ int CGuiProfile::DeleteProfile(const char* directory, const char* name)
 
 void CGuiProfile::setSetupReport(SetupReportFn fn)
 {
-    g_setupReport = fn;
+    g_setupReport.store(fn);
 }
 
 int CGuiProfile::SaveProfile(const char* directory, const char* name, int port, unsigned char bank)
@@ -147,7 +148,8 @@ int CGuiProfile::SaveProfile(const char* directory, const char* name, int port, 
     FILE* memory = open_memstream(&text, &size);
     bool written = false;
     if (memory) {
-        const int dumped = g_setupReport ? g_setupReport(port, memory) : -1;
+        const CGuiProfile::SetupReportFn report = g_setupReport.load();
+        const int dumped = report ? report(port, memory) : -1;
         written = std::fclose(memory) == 0 && dumped == 0 &&
                   qo_save_file(html.c_str(), text, size, S_IRUSR | S_IWUSR | S_IRGRP | S_IROTH) == 0;
     }

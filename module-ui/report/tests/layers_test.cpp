@@ -28,7 +28,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
-#include <map>
 #include <regex>
 #include <string>
 #include <vector>
@@ -92,7 +91,7 @@ protected:
     void SetUp() override
     {
         for (Flags* f : all())
-            m_flags[f] = m_o.flag(*f, false);
+            m_o.flag(*f, false);
     }
     void on(std::initializer_list<Flags*> flags)
     {
@@ -112,7 +111,6 @@ protected:
     }
 
     CSlotObjects m_o;
-    std::map<Flags*, CBoolParameter*> m_flags;
 };
 
 struct SSignal {
@@ -264,21 +262,26 @@ TEST_F(LayerSections, SohErrorRowsByLineAndPath)
     struct SCase {
         const char* name;
         std::vector<Flags*> on;
+        const char* heading;
         std::vector<std::string> rows;
     };
     const std::vector<SCase> cases = {
         {"STM-1 optical, high-order only",
          {&ppParamRxSdhContains},
+         "SOH Errors",
          {"FAS|20|0.00", "B1|30|0.00", "B2|40|0.00", "MS-REI|50|0.00", "B3|60|0.00", "HP-REI|70|0.00"}},
         {"STM-0 electrical",
          {&ppParamRxSdhContains, &ppParamRxSdhStm0e},
+         "SOH Errors",
          {"CODE|10|0.00", "FAS|20|0.00", "B1|30|0.00", "B2|40|0.00", "MS-REI|50|0.00", "B3|60|0.00", "HP-REI|70|0.00"}},
         {"with a low-order path",
          {&ppParamRxSdhContains, &ppParamRxSdhLp},
+         "SOH Errors",
          {"FAS|20|0.00", "B1|30|0.00", "B2|40|0.00", "MS-REI|50|0.00", "B3|60|0.00", "HP-REI|70|0.00", "LP-BIP|80|0.00",
           "LP-REI|90|0.00"}},
         {"SONET with a VT path",
          {&ppParamRxSdhContains, &ppParamRxSdhLp, &ppParamSonetMode},
+         "TOH Errors",
          {"FAS|20|0.00", "S-BIP|30|0.00", "L-BIP|40|0.00", "REI-L|50|0.00", "P-BIP|60|0.00", "REI-P|70|0.00",
           "V-BIP|80|0.00", "REI-V|90|0.00"}},
     };
@@ -288,7 +291,7 @@ TEST_F(LayerSections, SohErrorRowsByLineAndPath)
         for (Flags* f : c.on)
             signal.flag(*f, true);
         const std::string text = results();
-        EXPECT_EQ(c.rows, rowsUnder(text, c.on.size() == 3 ? "TOH Errors" : "SOH Errors"));
+        EXPECT_EQ(c.rows, rowsUnder(text, c.heading));
     }
 }
 
