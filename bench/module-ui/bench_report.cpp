@@ -1,11 +1,13 @@
 // The report's event section of a port with 5000 and 10000 stored events,
 // alone and after the setup section of an STM-1 port on the whole engine,
-// written into /dev/null (ms a document part).
+// and the whole BERT document of that port (every block built) with 5000
+// events, written into /dev/null (ms a document part).
 #include "bench/blocks/BlockBench.h"
 #include "engine/core/AppParamManager.h"
 #include "engine/core/ParamManager.h"
 #include "engine/measure/Event.h"
 #include "engine/measure/EventLog.h"
+#include "module-ui/report/HtmlDocuments.h"
 #include "module-ui/report/HtmlResults.h"
 #include "module-ui/report/HtmlSetup.h"
 #include "module-ui/widgets/CEventStore.h"
@@ -84,5 +86,31 @@ void BM_ReportSetupAndEvents(benchmark::State& state)
     state.counters["events"] = static_cast<double>(store.getNumberEvents());
 }
 BENCHMARK(BM_ReportSetupAndEvents)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+void BM_ReportBertDocument(benchmark::State& state)
+{
+    blockbench::CBlockBench engine("report", AllBlocks(), 1);
+    std::istringstream stm1("OrsaConfig Start2\nEnumParam RX:LINE V C 1\nEnumParam RX:PORT:TYPE V C 1\n"
+                            "EnumParam TX:LINE V C 1\nEnumParam TX:PORT:TYPE V C 1\nEnumParam RX:PERF:TYPE V C 2\n"
+                            "OrsaConfig End\n");
+    if (engine.Built() && !ppParameterManager[0]->Load(stm1, 0, true))
+        engine.Fail("the engine refused the STM-1 setup");
+    if (!engine.Ready(state))
+        return;
+    const auto count = static_cast<uint32_t>(state.range(0));
+    CEventLog log;
+    CEventStore store{count, nullptr, &log};
+    fill(log, store, count);
+    g_store = &store;
+    setReportEventStores(benchStore);
+    FILE* sink = std::fopen("/dev/null", "w");
+    for (auto _ : state)
+        CHtml2g5Result().dumpToHTML(0, sink, "2g5Sdh");
+    std::fclose(sink);
+    setReportEventStores(nullptr);
+    g_store = nullptr;
+    state.counters["events"] = static_cast<double>(store.getNumberEvents());
+}
+BENCHMARK(BM_ReportBertDocument)->Arg(5000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

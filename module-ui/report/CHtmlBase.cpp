@@ -7,8 +7,9 @@
 int CHtmlBase::dumpToHTML(int port, FILE* stream, const char* anchor)
 {
     dumpHtmlHead(stream, anchor);
-    dumpHtmlBody(port, stream, anchor);
-    return dumpHtmlTail(stream, anchor);
+    const int body = dumpHtmlBody(port, stream, anchor);
+    const int tail = dumpHtmlTail(stream, anchor);
+    return body != 0 ? body : tail;
 }
 
 void CHtmlBase::dumpHtmlHead(FILE* stream, const char* /*anchor*/)

@@ -13,9 +13,11 @@ public:
     CHtmlBase(const CHtmlBase&) = delete;
     CHtmlBase& operator=(const CHtmlBase&) = delete;
 
-    virtual void dumpHtmlBody(int port, FILE* stream, const char* anchor) = 0;
+    // The body's sections; the first non-zero answer of one (a failed
+    // image), else 0.
+    virtual int dumpHtmlBody(int port, FILE* stream, const char* anchor) = 0;
 
-    // Head, body and tail; the tail's result.
+    // Head, body and tail: the body's answer when not 0, else the tail's.
     int dumpToHTML(int port, FILE* stream, const char* anchor);
     void dumpHtmlHead(FILE* stream, const char* anchor);
     int dumpHtmlTail(FILE* stream, const char* anchor);

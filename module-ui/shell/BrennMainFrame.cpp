@@ -23,6 +23,7 @@
 #include "module-ui/aux-pages/BrennUiScheme.h"
 #include "module-ui/engine/BrennEngine.h"
 #include "module-ui/engine/PendingArrays.h"
+#include "module-ui/report/HtmlDocuments.h"
 #include "module-ui/report/HtmlResults.h"
 #include "module-ui/setup/CouplerCopier.h"
 #include "module-ui/store/BrennClient.h"
@@ -71,6 +72,7 @@ CBrennMainFrame::CBrennMainFrame(const char* moduleName, const uint32_t* engineA
         IBrennEventStores* stores = IBrennEventStores::ofFrame();
         return stores ? stores->getEventStore(port) : nullptr;
     });
+    installProfileReport();
 }
 
 CBrennMainFrame::~CBrennMainFrame()

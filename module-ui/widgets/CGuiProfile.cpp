@@ -2,6 +2,7 @@
 
 #include "base/qosave.h"
 #include "engine/core/AppParamManager.h"
+#include "engine/core/ParamManager.h"
 #include "engine/core/Parameter.h"
 #include "engine/core/WriteTransaction.h"
 #include "engine/remote/RemoteServicePath.h"
@@ -9,8 +10,8 @@
 #include "gui/framework/CMainFrame.h"
 #include "gui/framework/CSoftKBDDialog.h"
 #include "module-ui/engine/ModulePath.h"
-#include "module-ui/store/CHtml2g5Setup.h"
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -25,8 +26,11 @@ namespace {
 
 constexpr const char* kFirstProfile = "Profile1";
 constexpr const char* kHtmlFolder = "html-files/%s";
-constexpr const char* kReportTitle = "2G5 SDH/PDH BERT Setup";
 constexpr DWORD kListStyle = 0x8400000;
+
+// Set by the report library at start: this library does not link the
+// reports, which link it.
+std::atomic<CGuiProfile::SetupReportFn> g_setupReport{nullptr};
 
 std::string root()
 {
@@ -120,6 +124,11 @@ int CGuiProfile::DeleteProfile(const char* directory, const char* name)
     return result;
 }
 
+void CGuiProfile::setSetupReport(SetupReportFn fn)
+{
+    g_setupReport.store(fn);
+}
+
 int CGuiProfile::SaveProfile(const char* directory, const char* name, int port, unsigned char bank)
 {
     if (!CreatePath(directory) || !isProfileName(name) || port < 0 || port > 1 || !ppParameterManager[port])
@@ -139,7 +148,8 @@ int CGuiProfile::SaveProfile(const char* directory, const char* name, int port, 
     FILE* memory = open_memstream(&text, &size);
     bool written = false;
     if (memory) {
-        const int dumped = CHtml2g5Setup(kReportTitle).dumpToHTML(port, memory, "2g5Sdh", bank);
+        const CGuiProfile::SetupReportFn report = g_setupReport.load();
+        const int dumped = report ? report(port, memory) : -1;
         written = std::fclose(memory) == 0 && dumped == 0 &&
                   qo_save_file(html.c_str(), text, size, S_IRUSR | S_IWUSR | S_IRGRP | S_IROTH) == 0;
     }

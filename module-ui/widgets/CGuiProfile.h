@@ -15,6 +15,7 @@
 #include "module-ui/widgets/CGuiObject.h"
 
 #include <cstdint>
+#include <cstdio>
 
 class CComboBox;
 class CStringParameter;
@@ -59,6 +60,10 @@ public:
     static int DeleteProfile(const char* directory, const char* name);
     // 1 saved (with its HTML copy), 0 not.
     static int SaveProfile(const char* directory, const char* name, int port, unsigned char bank);
+    // What writes a port's setup report (the profile's HTML copy): 0
+    // written. Without one no HTML copy is written and a save answers 0.
+    using SetupReportFn = int (*)(int port, FILE* stream);
+    static void setSetupReport(SetupReportFn fn);
     // 1 loaded; 0 not (no such regular file, or the engine refused it:
     // then every setting is as before).
     static int LoadProfile(const char* directory, const char* name, int port, unsigned char bank);

@@ -117,11 +117,17 @@ TEST_F(OstrumProfilesUi, SaveAsLab1WritesBothFilesAndLoadingItRestoresTheSetting
     const std::string saved = readFile(profile);
     EXPECT_NE(saved.find("Uint32Param TRIG:STOP:TIME V C 20\n"), std::string::npos) << saved;
     EXPECT_NE(saved.find("BoolParam AUDIBLE:ALARM I U 0\n"), std::string::npos) << saved;
-    // The copy shows the same text in its pre block.
+    // The copy is the port's setup report: head, the setup section with the
+    // timed run just set, tail.
     const std::string page = readFile(html);
-    const size_t pre = page.find("<pre>\n");
-    ASSERT_NE(pre, std::string::npos) << page;
-    EXPECT_EQ(page.compare(pre + 6, saved.size(), saved), 0) << page;
+    EXPECT_EQ(page.find("<head><title>2G5 SDH/PDH BERT Setup</title></head>\n<body>\n"
+                        "<h1> <a id=\"2g5Sdh-setup\">Setup</a> </h1>\n"),
+              page.find('\n', page.find('\n') + 1) + 1)
+        << page;
+    EXPECT_NE(page.find("<tr> <td>Mode</td> <td>Timed</td> </tr>"), std::string::npos) << page;
+    EXPECT_NE(page.find("<tr> <td>Duration</td> <td>20</td> </tr>"), std::string::npos) << page;
+    EXPECT_EQ(page.find("Results"), std::string::npos) << page;
+    EXPECT_EQ(page.rfind("</body>\n</html>\n"), page.size() - 16) << page;
 
     // Changed over the remote port, then "lab1" picked again.
     ASSERT_EQ(ostrum->Remote(":TRIG CONT;:AUDIBLE:ALARM TRUE;"), Replies{"OK"});

@@ -398,13 +398,13 @@ TEST_F(EventSection, EventsThatArriveWhileWritingAreTakenUpToTheCount)
 class CResultSections : public CHtmlBase {
 public:
     CResultSections() : CHtmlBase("Result") {}
-    void dumpHtmlBody(int port, FILE* stream, const char* anchor) override
+    int dumpHtmlBody(int port, FILE* stream, const char* anchor) override
     {
         char id[64] = "";
         std::snprintf(id, sizeof id, "%s-result", anchor);
         html_dumpresult_bert(port, stream, id, 1);
         html_dumpresult_perf(port, stream, id, 1);
-        html_dumpresult_event(port, stream, id, 1);
+        return html_dumpresult_event(port, stream, id, 1);
     }
 };
 

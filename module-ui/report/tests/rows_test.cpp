@@ -284,9 +284,10 @@ TEST(Sections, HeadingsOneLevelDownWithTheirAnchors)
 class CTestReport : public CHtmlBase {
 public:
     CTestReport() : CHtmlBase("Result <1>") {}
-    void dumpHtmlBody(int port, FILE* stream, const char* anchor) override
+    int dumpHtmlBody(int port, FILE* stream, const char* anchor) override
     {
         std::fprintf(stream, "body %d %s\n", port, anchor);
+        return 0;
     }
 };
 

@@ -360,9 +360,9 @@ TEST_F(SetupSection, TheExternalClocks1M5TerminationsAsTheSetupPagesNameThem)
 class CSetupReport : public CHtmlBase {
 public:
     CSetupReport() : CHtmlBase("Setup <report>") {}
-    void dumpHtmlBody(int port, FILE* stream, const char* anchor) override
+    int dumpHtmlBody(int port, FILE* stream, const char* anchor) override
     {
-        html_dumpsetup_brenn(port, stream, anchor, 0);
+        return html_dumpsetup_brenn(port, stream, anchor, 0);
     }
 };
 

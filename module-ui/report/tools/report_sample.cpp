@@ -7,10 +7,12 @@
 //
 //   report_sample --config FILE --sections setup,bert,perf,events --out FILE
 //                 [--seconds N]
+//   report_sample --config FILE --document bert --out FILE [--seconds N]
 //
 // The single measurements' sections (jitter, wander, mtj, jtf, pulse) each
 // write their own setup and result, their images beside the document; rtd
-// stands among the results.
+// stands among the results. A document (bert, jitter, mtj, jtf, wander,
+// pulse, setup) is one of the module's own reports, as the instrument saves it.
 //
 // Exit status 0 when the document is written, 1 when the engine or a file
 // fails (the reason on standard error), 2 on a usage error.
@@ -33,6 +35,7 @@
 #include "engine/remote/RemoteProcessor.h"
 #include "engine/remote/RemoteServicePath.h"
 #include "module-ui/report/CHtmlBase.h"
+#include "module-ui/report/HtmlDocuments.h"
 #include "module-ui/report/HtmlResults.h"
 #include "module-ui/report/HtmlRows.h"
 #include "module-ui/report/HtmlSetup.h"
@@ -49,6 +52,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <set>
 #include <sstream>
 #include <string>
@@ -83,10 +87,28 @@ const SSingle kSingles[] = {
     {"pulse", html_dumpsetup_brenn_pulse, html_dumpresult_pulse},
 };
 
+// The module's report documents by name.
+struct SDocument {
+    const char* name;
+    std::unique_ptr<CHtmlBase> (*make)();
+};
+template <typename T>
+std::unique_ptr<CHtmlBase> make()
+{
+    return std::make_unique<T>();
+}
+const SDocument kDocuments[] = {
+    {"bert", make<CHtml2g5Result>},   {"jitter", make<CHtml2g5JitterResult>}, {"mtj", make<CHtml2g5MtjResult>},
+    {"jtf", make<CHtml2g5JtfResult>}, {"wander", make<CHtml2g5WanderResult>}, {"pulse", make<CHtml2g5PulseResult>},
+    {"setup", make<CHtml2g5Setup>},
+};
+
 void usage()
 {
     std::fputs("usage: report_sample --config FILE --sections setup,bert,perf,events,jitter,wander,mtj,jtf,pulse,rtd "
-               "--out FILE [--seconds N]\n",
+               "--out FILE [--seconds N]\n"
+               "       report_sample --config FILE --document bert|jitter|mtj|jtf|wander|pulse|setup --out FILE "
+               "[--seconds N]\n",
                stderr);
 }
 
@@ -104,7 +126,7 @@ public:
         : CHtmlBase("Tolva 2.5G sample report"), m_sections(std::move(sections))
     {
     }
-    void dumpHtmlBody(int port, FILE* stream, const char* anchor) override
+    int dumpHtmlBody(int port, FILE* stream, const char* anchor) override
     {
         if (m_sections.count("setup"))
             html_dumpsetup_brenn(port, stream, anchor, 0);
@@ -117,7 +139,7 @@ public:
                 results = true;
             }
         if (!results)
-            return;
+            return 0;
         char id[KESTAHTML_ANCHOR_SIZE];
         html_heading(stream, id, anchor, "result", "Results", 0);
         if (m_sections.count("bert"))
@@ -131,6 +153,7 @@ public:
         for (const SSingle& single : kSingles)
             if (m_sections.count(single.name) && single.result(port, stream, id, 1) != 0)
                 m_bImagesLost = true;
+        return 0;
     }
     // An image that could not be saved beside the document.
     bool imagesLost() const { return m_bImagesLost; }
@@ -254,7 +277,7 @@ bool startTimedTest(uint32_t seconds)
 
 int main(int argc, char** argv)
 {
-    std::string config, out, sectionList;
+    std::string config, out, sectionList, documentName;
     unsigned long seconds = 10;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -269,6 +292,8 @@ int main(int argc, char** argv)
             out = value;
         else if (arg == "--sections")
             sectionList = value;
+        else if (arg == "--document")
+            documentName = value;
         else if (arg == "--seconds") {
             char* end = nullptr;
             seconds = std::strtoul(value, &end, 10);
@@ -281,10 +306,21 @@ int main(int argc, char** argv)
             return 2;
         }
     }
-    if (config.empty() || out.empty() || sectionList.empty()) {
+    if (config.empty() || out.empty() || sectionList.empty() == documentName.empty()) {
         usage();
         return 2;
     }
+    std::unique_ptr<CHtmlBase> document;
+    for (const SDocument& d : kDocuments)
+        if (documentName == d.name)
+            document = d.make();
+    if (!documentName.empty() && !document) {
+        std::fprintf(stderr, "report_sample: no document \"%s\" (bert, jitter, mtj, jtf, wander, pulse, setup)\n",
+                     documentName.c_str());
+        return 2;
+    }
+    if (document)
+        sectionList = documentName == "jitter" ? "jitter" : "setup";
     std::set<std::string> sections;
     std::stringstream list(sectionList);
     for (std::string name; std::getline(list, name, ',');) {
@@ -360,9 +396,13 @@ int main(int argc, char** argv)
     CKestaStoreManager storeManager;
     g_pKestaStoreManager = &storeManager;
     CSampleReport report(sections);
-    report.dumpToHTML(kPort, file, "2g5Sdh");
+    bool imagesLost = false;
+    if (document)
+        imagesLost = document->dumpToHTML(kPort, file, "2g5Sdh") != 0;
+    else
+        imagesLost = report.dumpToHTML(kPort, file, "2g5Sdh") != 0 || report.imagesLost();
     g_pKestaStoreManager = nullptr;
-    if (report.imagesLost()) {
+    if (imagesLost) {
         std::fprintf(stderr, "report_sample: %s: an image could not be saved beside it\n", out.c_str());
         status = 1;
     }

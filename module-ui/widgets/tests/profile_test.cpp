@@ -4,7 +4,7 @@
 // keyboard, names that may and may not be profiles, what is listed (no dot
 // files, no 32-byte names, no links, no more names than the list holds),
 // Delete and Load only on listed names, a refused load changing nothing, and
-// the HTML copy beside the file.
+// the HTML copy beside the file, written by the setup report's hook.
 #include "engine/core/AppParamManager.h"
 #include "engine/core/ErrorLogger.h"
 #include "engine/core/Rule.h"
@@ -39,6 +39,16 @@ private:
     CUint8Parameter* m_p;
 };
 
+// The setup report as the report library would set it: one line naming the port.
+int testReport(int port, FILE* stream)
+{
+    return std::fprintf(stream, "setup report of port %d\n", port) > 0 ? 0 : -1;
+}
+int failedReport(int, FILE*)
+{
+    return -1;
+}
+
 class ProfileTest : public FrameFixture {
 protected:
     void SetUp() override
@@ -49,6 +59,7 @@ protected:
         SetRemoteModuleDirectory(m_root.c_str());
         m_saved = ppParameterManager[0];
         ppParameterManager[0] = &m_manager;
+        CGuiProfile::setSetupReport(testReport);
         m_page = new fwtest::CTestMain("page");
         ASSERT_EQ(1, m_page->createWindow(0, 0, 400, 240, 41101, m_frame, WS_VISIBLE, 0));
     }
@@ -57,6 +68,7 @@ protected:
         m_page->destroyWindow(0);
         delete m_page;
         ppParameterManager[0] = m_saved;
+        CGuiProfile::setSetupReport(nullptr);
         SetRemoteModuleDirectory(nullptr);
         FrameFixture::TearDown();
     }
@@ -151,11 +163,22 @@ TEST_F(ProfileTest, SaveAndLoadBringBackTheSettings)
     std::ifstream html(m_root + "/html-files/prof/lab1.html");
     std::stringstream text;
     text << html.rdbuf();
-    EXPECT_NE(std::string::npos, text.str().find("<pre>"));
-    EXPECT_NE(std::string::npos, text.str().find("LEVEL"));
+    EXPECT_EQ("setup report of port 0\n", text.str());
     ASSERT_TRUE(Commit(&m_level, uint8_t(7)));
     EXPECT_EQ(1, CGuiProfile::LoadProfile("prof", "lab1", 0, 0));
     EXPECT_EQ(3, m_level.Read(0));
+}
+
+TEST_F(ProfileTest, WithoutASetupReportNoCopyAndTheSaveAnswersZero)
+{
+    for (CGuiProfile::SetupReportFn report : {static_cast<CGuiProfile::SetupReportFn>(nullptr), failedReport}) {
+        SCOPED_TRACE(report ? "a report that fails" : "no report");
+        CGuiProfile::setSetupReport(report);
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(0, CGuiProfile::SaveProfile("prof", "lab2", 0, 0));
+        EXPECT_NE(std::string::npos, testing::internal::GetCapturedStdout().find("HTML copy not written"));
+        EXPECT_FALSE(Exists(m_root + "/html-files/prof/lab2.html"));
+    }
 }
 
 TEST_F(ProfileTest, ARefusedOrCutProfileChangesNothing)

@@ -8,9 +8,11 @@
 #include "module-ui/aux-pages/BrennExitPage.h"
 #include "module-ui/aux-pages/BrennInitPage.h"
 #include "module-ui/aux-pages/tests/pages/support/AuxPagesTest.h"
+#include "module-ui/widgets/CGuiProfile.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -18,6 +20,14 @@
 #include <sys/stat.h>
 
 namespace {
+
+// The program's report library writes a saved profile's HTML copy; here a
+// page of the test's own stands for it.
+int testSetupReport(int port, FILE* stream)
+{
+    return std::fprintf(stream, "<html><body>setup of port %d</body></html>\n", port) > 0 ? 0 : -1;
+}
+const bool g_profileReport = (CGuiProfile::setSetupReport(testSetupReport), true);
 
 using auxpagestest::CGatedEngine;
 

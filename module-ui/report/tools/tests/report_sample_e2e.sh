@@ -4,7 +4,8 @@
 # 10 s test between its start and stop, the G.826 tables, and a document
 # that parses as HTML; a configuration the engine refuses, an unknown
 # section and a missing output folder fail with a reason and no document;
-# the single measurements' sections with their images.
+# the single measurements' sections with their images; the BERT and the
+# setup documents as the unit saves them.
 #   report_sample_e2e.sh BUILD_DIR
 set -uo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -83,6 +84,36 @@ if command -v xmllint >/dev/null; then
   xmllint --html --noout "$tmp/jtf.html" 2>"$tmp/lint"
   grep -vE "misplaced <head> tag|Unexpected end tag : br" "$tmp/lint" | grep -qE "error|warning" &&
     failed "xmllint: $(cat "$tmp/lint")"
+fi
+
+# The BERT document: the setup, then the results of the optical STM-1 with
+# the 2 s loss of signal counted under the section alarms and logged.
+"$tool" --config "$here/stm1.cfg" --document bert --out "$tmp/bert.html" >"$tmp/out" 2>&1 ||
+  failed "status $? for the BERT document: $(cat "$tmp/out")"
+order=$(grep -oE '<h[12]> <a id="[^"]*">[^<]*</a>' "$tmp/bert.html" | sed 's/.*">//; s/<.*//' | tr '\n' '|')
+case "$order" in
+  "Setup|RX|TX|Measurement|Results|General|Frequency|Optical|SDH Alarms: [RS/Line]|SOH Errors|SDH HP Alarms|"*"Events|") ;;
+  *) failed "the BERT document's sections: $order" ;;
+esac
+grep -qF '<head><title>2G5 SDH/PDH BERT Results</title></head>' "$tmp/bert.html" || failed "no BERT title"
+los=$(sed -n '/id="2g5Sdh-result-Soh"/,/<\/table>/p' "$tmp/bert.html" | grep -oE '<td>LOS</td> <td>[0-9]+</td>')
+case "$los" in
+  "<td>LOS</td> <td>2</td>" | "<td>LOS</td> <td>3</td>") ;;
+  *) failed "the section's LOS seconds: ${los:-none}" ;;
+esac
+grep -qE '<td>2</td> <td>LOS</td><td>[^<]*</td><td>00:00:02.0</td>' "$tmp/bert.html" || failed "no LOS event of 2 s"
+"$tool" --config "$here/stm1.cfg" --document setup --out "$tmp/setup.html" >"$tmp/out" 2>&1 ||
+  failed "status $? for the setup document: $(cat "$tmp/out")"
+grep -qF '<head><title>2G5 SDH/PDH BERT Setup</title></head>' "$tmp/setup.html" || failed "no setup title"
+grep -q 'Results' "$tmp/setup.html" && failed "results in the setup document"
+[ "$(tail -c 16 "$tmp/setup.html")" = "$(printf '</body>\n</html>')" ] || failed "the setup document has no tail"
+"$tool" --config "$here/stm1.cfg" --document graphs --out "$tmp/bad.html" >"$tmp/out" 2>&1
+[ $? = 2 ] || failed "an unknown document did not fail"
+if command -v xmllint >/dev/null; then
+  for doc in bert setup; do
+    xmllint --html --noout "$tmp/$doc.html" 2>"$tmp/lint"
+    grep -v "misplaced <head> tag" "$tmp/lint" | grep -qE "error|warning" && failed "xmllint $doc: $(cat "$tmp/lint")"
+  done
 fi
 
 if [ $fail = 0 ]; then

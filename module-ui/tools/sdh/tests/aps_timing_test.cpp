@@ -27,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,6 +36,14 @@ using namespace sdhtoolstest;
 using namespace blocktest::values;
 
 namespace {
+
+// The program's report library writes a saved profile's HTML copy; here a
+// page of the test's own stands for it.
+int testSetupReport(int port, FILE* stream)
+{
+    return std::fprintf(stream, "<html><body>setup of port %d</body></html>\n", port) > 0 ? 0 : -1;
+}
+const bool g_profileReport = (CGuiProfile::setSetupReport(testSetupReport), true);
 
 // The sensor values in the order the list offers them, with both namings.
 struct SSensor {
