@@ -1,11 +1,16 @@
 #include "engine/core/Thread.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sched.h>
+#include <sys/eventfd.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
+#include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <thread>
 
@@ -16,7 +21,7 @@ thread_local CThread* t_pCurrent = nullptr;
 
 CThread::CThread(int priority)
     : m_bRun(false), m_hThread(), m_attr(), m_start{this, nullptr}, m_nPriority(priority), m_bRunning(false),
-      m_bJoinable(false)
+      m_bJoinable(false), m_nWakeFd(-1)
 {
 }
 
@@ -44,11 +49,17 @@ void CThread::Start(void* arg)
     pthread_attr_setschedparam(&m_attr, &param);
     pthread_attr_setdetachstate(&m_attr, PTHREAD_CREATE_JOINABLE);
     // Set before the thread exists so that a Stop right after Start is not lost.
-    m_bRun = true;
-    m_bRunning = true;
+    {
+        std::lock_guard<std::mutex> lock(m_wakeMutex);
+        m_nWakeFd = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+        m_bRun = true;
+        m_bRunning = true;
+    }
     if (pthread_create(&m_hThread, &m_attr, &CThread::StartRoutine, &m_start) == 0) {
         m_bJoinable = true;
     } else {
+        std::lock_guard<std::mutex> lock(m_wakeMutex);
+        CloseWakeFd();
         m_bRun = false;
         m_bRunning = false;
     }
@@ -68,6 +79,7 @@ void* CThread::StartRoutine(void* start)
     t_pCurrent = nullptr;
     {
         std::lock_guard<std::mutex> lock(self->m_wakeMutex);
+        self->CloseWakeFd();
         self->m_bRun = false;
         self->m_bRunning = false;
     }
@@ -84,10 +96,21 @@ void CThread::Stop(bool wait)
     {
         std::lock_guard<std::mutex> lock(m_wakeMutex);
         m_bRun = false;
+        if (m_nWakeFd >= 0) {
+            const uint64_t one = 1;
+            (void)!write(m_nWakeFd, &one, sizeof one);
+        }
     }
     m_wake.notify_all();
     if (wait)
         WaitForStop();
+}
+
+void CThread::CloseWakeFd()
+{
+    if (m_nWakeFd >= 0)
+        close(m_nWakeFd);
+    m_nWakeFd = -1;
 }
 
 void CThread::WaitForStop()
@@ -134,8 +157,29 @@ void CThread::Sleep(unsigned long ms)
         std::this_thread::sleep_for(duration);
         return;
     }
-    std::unique_lock<std::mutex> lock(self->m_wakeMutex);
-    self->m_wake.wait_for(lock, duration, [self] { return !self->m_bRun.load(); });
+    // Only this thread closes its descriptor, after Run: it stays open here.
+    const int fd = self->m_nWakeFd;
+    if (fd < 0) {
+        std::unique_lock<std::mutex> lock(self->m_wakeMutex);
+        self->m_wake.wait_for(lock, duration, [self] { return !self->m_bRun.load(); });
+        return;
+    }
+    // A Stop after this check still makes the descriptor readable.
+    if (!self->m_bRun.load())
+        return;
+    const auto due = std::chrono::steady_clock::now() + duration;
+    int64_t left = static_cast<int64_t>(ms);
+    for (;;) {
+        pollfd wake{fd, POLLIN, 0};
+        const bool whole = left <= INT_MAX;
+        const int ready = poll(&wake, 1, whole ? static_cast<int>(left) : INT_MAX);
+        if (ready > 0 || !self->m_bRun.load() || (ready == 0 && whole) || (ready < 0 && errno != EINTR))
+            return;
+        // Cut short by a signal, or a wait longer than one poll takes.
+        left = std::chrono::duration_cast<std::chrono::milliseconds>(due - std::chrono::steady_clock::now()).count();
+        if (left <= 0)
+            return;
+    }
 }
 
 bool CThread::StopRequested()

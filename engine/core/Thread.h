@@ -68,6 +68,7 @@ private:
 
     static void* StartRoutine(void* start);
     void Join();
+    void CloseWakeFd();
 
     std::atomic<bool> m_bRun;
     pthread_t m_hThread;
@@ -80,6 +81,10 @@ private:
     std::mutex m_joinMutex;        // guards m_hThread/m_bJoinable between Start, Stop and the destructor
     std::mutex m_wakeMutex;
     std::condition_variable m_wake;  // signalled on Stop and when the thread ends
+    // Readable once Stop is called: Sleep waits on it in one system call. Made
+    // by Start and closed when Run returns, both under m_wakeMutex; -1 when
+    // none could be made (Sleep then waits on m_wake).
+    int m_nWakeFd;
 };
 
 // Process-local mutex with default attributes (not recursive). Hold it with

@@ -207,14 +207,10 @@ void CUsbServer::ServeData()
         std::vector<uint8_t> replies;
         std::string reason;
         bool streamEnded = false;
+        // A blocking receive is the only wait of a request: Stop and Drop end
+        // it by shutting the connection down (Stop sees connFd_ set, or this
+        // loop sees stopping_ set: both go through connMutex_).
         for (;;) {
-            pollfd cfds[2] = {{fd, POLLIN, 0}, {wakeFd_, POLLIN, 0}};
-            if (poll(cfds, 2, -1) < 0) {
-                if (errno == EINTR)
-                    continue;
-                reason = std::string("poll: ") + std::strerror(errno);
-                break;
-            }
             if (stopping_) {
                 reason = "server stopped";
                 break;
@@ -222,6 +218,10 @@ void CUsbServer::ServeData()
             ssize_t n = recv(fd, in.data(), in.size(), 0);
             if (n < 0 && errno == EINTR)
                 continue;
+            if (n <= 0 && stopping_) {
+                reason = "server stopped";
+                break;
+            }
             if (n <= 0) {
                 std::lock_guard<std::mutex> lock(connMutex_);
                 if (dropRequested_)

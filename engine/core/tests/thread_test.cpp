@@ -121,6 +121,22 @@ TEST(Thread, StopWithoutWaitEndsTheThreadCooperatively)
     EXPECT_FALSE(thread.IsRunning());
 }
 
+// The wake-up of one run's Stop must not end a sleep of the next run.
+TEST(Thread, StopWakesTheSleepOfARestartedThreadAndOnlyIt)
+{
+    CSleepyThread thread;
+    thread.Start(nullptr);
+    WaitUntil(thread.loops, 1);
+    thread.Stop(true);
+    thread.Start(nullptr);
+    WaitUntil(thread.loops, 2);
+    EXPECT_TRUE(thread.IsRunning());
+    thread.Stop(true);
+    EXPECT_FALSE(thread.IsRunning());
+    EXPECT_EQ(thread.starts.load(), 2);
+    EXPECT_EQ(thread.loops.load(), 2);
+}
+
 // Holds its body on a semaphore that only the test releases.
 class CHeldThread : public CThread {
 public:

@@ -112,6 +112,9 @@ private:
 // Screen pixels: a memory screen of the default mode until an engine installs
 // its own (which the screen DC and window DCs use from then on).
 std::shared_ptr<CSurface> screenSurface();
+// Counts the times a context over the screen was handed out (every drawing
+// call takes one): a flush with the same count as the last one has nothing new.
+uint64_t screenTouches();
 void setScreenSurface(std::shared_ptr<CSurface> surface);
 
 }  // namespace kit

@@ -7,6 +7,7 @@
 
 #include "kit/gdi.h"
 
+#include <atomic>
 #include <mutex>
 #include <new>
 
@@ -24,6 +25,8 @@ struct DcTable {
     std::shared_ptr<CSurface> screen;
     CDcRec* screenDc = nullptr;
 };
+
+std::atomic<uint64_t> g_screenTouches{0};
 
 DcTable& table()
 {
@@ -165,7 +168,13 @@ std::shared_ptr<CSurface> screenSurface()
 {
     DcTable& t = table();
     std::lock_guard<std::mutex> lk(t.mu);
+    g_screenTouches.fetch_add(1);
     return screenLocked(t);
+}
+
+uint64_t screenTouches()
+{
+    return g_screenTouches.load();
 }
 
 void setScreenSurface(std::shared_ptr<CSurface> surface)
@@ -183,9 +192,10 @@ CDcRec* dcGet(HDC hdc)
 {
     DcTable& t = table();
     std::lock_guard<std::mutex> lk(t.mu);
-    if (hdc == HDC_SCREEN)
-        return screenDcLocked(t);
-    return t.dcs.get(hdc);
+    CDcRec* dc = hdc == HDC_SCREEN ? screenDcLocked(t) : t.dcs.get(hdc);
+    if (dc && dc->surface && dc->surface == t.screen)
+        g_screenTouches.fetch_add(1);
+    return dc;
 }
 
 HDC dcAdd(CDcRec* rec)

@@ -81,6 +81,7 @@ bool CQvfbScreen::attach(int display, int app, int waitMs)
     m_shadow.resize(static_cast<size_t>(h.width) * h.height);
     for (int y = 0; y < m_surface.height; ++y)
         std::memcpy(&m_shadow[static_cast<size_t>(y) * h.width], m_surface.row(y), h.width * 2u);
+    m_bRecheck = true;
     return true;
 }
 
@@ -96,6 +97,14 @@ void CQvfbScreen::flush()
     std::lock_guard<std::mutex> lk(m_mu);
     if (!m_base)
         return;
+    // Most messages draw nothing: the compare runs only when a context over
+    // the screen was taken since, and once more after that, so that a drawing
+    // call still running on another thread during a compare is published too.
+    const uint64_t touches = screenTouches();
+    if (touches == m_nFlushedTouches && !m_bRecheck)
+        return;
+    m_bRecheck = touches != m_nFlushedTouches;
+    m_nFlushedTouches = touches;
     const int w = m_surface.width;
     int left = w, top = -1, right = 0, bottom = 0;
     for (int y = 0; y < m_surface.height; ++y) {

@@ -44,6 +44,8 @@ private:
     CSurface m_surface;
     std::mutex m_mu;                 // guards m_shadow
     std::vector<uint16_t> m_shadow;  // the screen as last published
+    uint64_t m_nFlushedTouches = 0;  // screenTouches() at the last compare
+    bool m_bRecheck = true;          // the last compare followed a touch: compare once more
 };
 
 }  // namespace kit

@@ -438,6 +438,37 @@ TEST_F(QvfbEngine, ScreenIsTheFrameBuffer)
     EXPECT_EQ(before, attachments(*child));
 }
 
+// Messages that draw nothing skip the screen compare; what is drawn after
+// them is still published, each time.
+TEST_F(QvfbEngine, DrawingAfterMessagesThatDrewNothingIsPublished)
+{
+    auto child = startChild(1, 32, 24);
+    useChild(*child);
+    ASSERT_EQ(0, InitGUI(0, nullptr));
+    Script s;
+    HWND m = mainWindow(RECT{4, 4, 20, 20}, 0xF800, &s);
+    ASSERT_NE(HWND_INVALID, m);
+    kit_test_pump();
+    ASSERT_EQ(0xF800, pixel(*child, 4, 4));
+    const uint16_t colours[] = {0x07E0, 0x001F, 0xF800};
+    for (uint16_t colour : colours) {
+        SCOPED_TRACE(colour);
+        for (int i = 0; i < 3; ++i) {
+            PostMessage(m, MSG_USER, 0, 0);
+            kit_test_pump();
+        }
+        const uint32_t counter = qvfb::ReadHeader(child->Segment()).updateCounter;
+        SetWindowBkColor(m, colour);
+        InvalidateRect(m, nullptr, TRUE);
+        kit_test_pump();
+        EXPECT_EQ(colour, pixel(*child, 4, 4));
+        EXPECT_EQ(colour, pixel(*child, 19, 19));
+        EXPECT_GT(qvfb::ReadHeader(child->Segment()).updateCounter, counter);
+    }
+    DestroyMainWindow(m);
+    TerminateGUI(0);
+}
+
 // The dump of the program and the kit's own screenshot show the same picture.
 TEST_F(QvfbEngine, ScreenshotsShowWhatWasDrawn)
 {

@@ -142,4 +142,17 @@ TEST_F(UsbWireErrors, StopWithAClientConnected)
     EXPECT_FALSE(client.Connect(server->Port()) && client.Send({0x9D}) && client.Receive(1).size() == 1);
 }
 
+// The serving thread waits in a receive on a client that sends nothing: the
+// stop ends that wait and logs why.
+TEST_F(UsbWireErrors, StopEndsTheWaitOnASilentClient)
+{
+    ASSERT_TRUE(WaitForLog(ELogOp::Connect));
+    server->Stop();
+    EXPECT_TRUE(client.WaitClosed());
+    const auto lines = LogText();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back(), "disconnect (server stopped)");
+    EXPECT_TRUE(Errors().empty());
+}
+
 }  // namespace
