@@ -23,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -362,6 +363,48 @@ TEST_F(TracePage, TheGridsSitInTheSheetAtTheirHeights)
         EXPECT_EQ(rc.bottom - rc.top, c.height);
     }
     sheet.destroyWindow(0);
+}
+
+}  // namespace
+
+namespace {
+
+// Selects every offered tab of the control and of the controls inside it;
+// the count of sheets that got a window.
+template <int N>
+int ShowEach(sdhtools::CSdhTabs<N>& tabs)
+{
+    int shown = 0;
+    for (int i = 0; i < N; ++i) {
+        CTabSheetTabCtrl::CTabParameter* e = tabs.getEntry(i);
+        if (!e || !e->isValid())
+            continue;
+        tabs.onTabChangeNotify(sdhtools::CSdhTabs<N>::SHEET_ID + e->getOrderNumber(), i);
+        kit_test_pump();
+        CGuiTabSheet* sheet = e->getTabSheet();
+        if (sheet && sheet->getHwnd() != HWND_INVALID)
+            ++shown;
+        if (auto* inner = dynamic_cast<sdhtools::CSdhTabs<4>*>(sheet))
+            shown += ShowEach(*inner);
+    }
+    return shown;
+}
+
+TEST_F(TracePage, ThePageOnBothPortsShowsEveryTabAndGoesCleanly)
+{
+    for (int port : {0, 1}) {
+        for (int vc : {VC3, VC12}) {
+            SCOPED_TRACE(std::to_string(port) + (vc == VC3 ? " TU-3" : " VC-12"));
+            ASSERT_TRUE(Structure(port, {false, STM1, AU4, vc})) << m_engine->Refusal();
+            auto page = std::make_unique<CTraceSetup>(port);
+            ASSERT_EQ(1, page->createWindow(0, 0, 800, 420, CTraceSetup::PAGE_ID, m_frame, WS_VISIBLE, 0));
+            Pump();
+            // TX and RX, each with J0, J1 and the low-order tab.
+            EXPECT_EQ(ShowEach(*page->getTabs()), 2 + 2 * 3);
+            page.reset();  // with its window still open, as the frame deletes a page
+            Pump();
+        }
+    }
 }
 
 }  // namespace
