@@ -95,4 +95,41 @@ TEST_F(TraceEngine, ATraceTypedOnTheTransmitSideIsSent)
     sheet.destroyWindow(0);
 }
 
+TEST_F(TraceEngine, ThePathTracesShowInTheirTabs)
+{
+    const struct {
+        const char* name;
+        int vc;
+        const char* control;
+        int tab;
+    } cases[] = {
+        {"J1 of a VC-4", VC4, "path 0 j1 vc4 0 \"TEXT\"", 1},
+        {"J2 of a VC-12", VC12, "path 0 j2 vc12 0 \"TEXT\"", 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(Structure(0, {false, STM1, AU4, c.vc})) << m_engine->Refusal();
+        ASSERT_EQ("ok\n", m_engine->Server().Control(c.control));
+        m_engine->Pass(60);
+        CTraceByteTab rx(0, true);
+        CTabSheetTabCtrl::CTabParameter* e = rx.getEntry(c.tab);
+        ASSERT_TRUE(e && e->isValid());
+        CGuiTabSheet* sheet = e->getTabSheet();
+        ASSERT_EQ(1, sheet->createWindow(0, 0, 800, 380, 3000, m_page.get(), WS_VISIBLE, 0));
+        Pump();
+        CGuiObject* row = nullptr;
+        if (auto* hp = dynamic_cast<CHpTraceSheet*>(sheet))
+            row = hp->getResultGrid().getRow(0);
+        else if (auto* lp = dynamic_cast<CLpTraceSheet*>(sheet))
+            row = lp->getResultGrid().getRow(0);
+        auto* received = dynamic_cast<CGuiUint8ArrayStrWithCopyResult*>(row);
+        ASSERT_NE(received, nullptr);
+        ASSERT_TRUE(received->IsValid()) << "the 16-byte row";
+        received->updateResult();
+        Pump();
+        EXPECT_NE(std::string(received->getText()).find("TEXT"), std::string::npos) << received->getText();
+        sheet->destroyWindow(0);
+    }
+}
+
 }  // namespace
