@@ -128,99 +128,80 @@ CGuiObject* resultRow(EWidget kind, CBoolParameter* validity, CUint8ArrayResult*
     return sized(w, height, kResultLabelWidth);
 }
 
-}  // namespace
+enum EGrid { kRs, kHp, kLp };
 
+// The rows of `grid` in the table, for the side, at most `count`; the rest
+// of the table is skipped.
+void fillParams(CGuiObject** rows, int count, EGrid grid, int port, bool rx)
+{
+    const int p = portOf(port);
+    const bool s = sonet(p);
+    int slot = 0;
 #define TRACE_LABEL (rx ? g_pExpectedTraceStr : g_pTraceStr)
 #define TIM_LABEL (s ? g_pTIMEnabledStrSonet : g_pTIMEnabledStrSdh)
-#define TRACE_PARAM_ROW(Widget, Label, Rx, Tx, Names, Chars, Height, Width)                                        \
-    m_pRows[slot++] = paramRow(Widget, Label, rx ? element<CParameter>(Rx, p) : element<CParameter>(Tx, p), Names, \
-                               Chars, Height, Width);
-#define TRACE_RESULT_ROW(Widget, RxValid, TxValid, Result, RxCopy, TxCopy, RxAlarm, Height)                 \
-    m_pRows[slot++] =                                                                                       \
-        resultRow(Widget, rx ? element<CBoolParameter>(RxValid, p) : element<CBoolParameter>(TxValid, p),   \
-                  element<CUint8ArrayResult>(Result, p),                                                    \
-                  rx ? element<CUint8ArrayParameter>(RxCopy, p) : element<CUint8ArrayParameter>(TxCopy, p), \
-                  rx ? element<CBoolResult>(RxAlarm, p) : nullptr, Height);
+#define TRACE_PARAM(Grid, Widget, Label, Rx, Tx, Names, Chars, Height, Width)                                       \
+    if (grid == k##Grid && slot < count)                                                                            \
+        rows[slot++] = paramRow(Widget, Label, rx ? element<CParameter>(Rx, p) : element<CParameter>(Tx, p), Names, \
+                                Chars, Height, Width);
+#define TRACE_RESULT(...)
+#include "module-ui/tools/sdh/TraceRows.def"
+#undef TRACE_RESULT
+#undef TRACE_PARAM
+#undef TIM_LABEL
+#undef TRACE_LABEL
+}
 
-// Each grid takes its own rows of the table.
-#define TRACE_PARAM_Rs(...)
-#define TRACE_PARAM_Hp(...)
-#define TRACE_PARAM_Lp(...)
-#define TRACE_RESULT_Rs(...)
-#define TRACE_RESULT_Hp(...)
-#define TRACE_RESULT_Lp(...)
-#define TRACE_PARAM(Grid, ...) TRACE_PARAM_##Grid(__VA_ARGS__)
-#define TRACE_RESULT(Grid, ...) TRACE_RESULT_##Grid(__VA_ARGS__)
+void fillResults(CGuiObject** rows, int count, EGrid grid, int port, bool rx)
+{
+    const int p = portOf(port);
+    int slot = 0;
+#define TRACE_PARAM(...)
+#define TRACE_RESULT(Grid, Widget, RxValid, TxValid, Result, RxCopy, TxCopy, RxAlarm, Height)                   \
+    if (grid == k##Grid && slot < count)                                                                        \
+        rows[slot++] =                                                                                          \
+            resultRow(Widget, rx ? element<CBoolParameter>(RxValid, p) : element<CBoolParameter>(TxValid, p),   \
+                      element<CUint8ArrayResult>(Result, p),                                                    \
+                      rx ? element<CUint8ArrayParameter>(RxCopy, p) : element<CUint8ArrayParameter>(TxCopy, p), \
+                      rx ? element<CBoolResult>(RxAlarm, p) : nullptr, Height);
+#include "module-ui/tools/sdh/TraceRows.def"
+#undef TRACE_RESULT
+#undef TRACE_PARAM
+}
 
-#undef TRACE_PARAM_Rs
-#define TRACE_PARAM_Rs(...) TRACE_PARAM_ROW(__VA_ARGS__)
+}  // namespace
+
 CRsTraceGrid::CRsTraceGrid(int port, bool rx)
 {
-    const int p = portOf(port);
-    const bool s = sonet(p);
-    int slot = 0;
-#include "module-ui/tools/sdh/TraceRows.def"
+    fillParams(m_pRows, ROWS, kRs, port, rx);
     finish();
 }
-#undef TRACE_PARAM_Rs
-#define TRACE_PARAM_Rs(...)
 
-#undef TRACE_PARAM_Hp
-#define TRACE_PARAM_Hp(...) TRACE_PARAM_ROW(__VA_ARGS__)
 CHpTraceGrid::CHpTraceGrid(int port, bool rx)
 {
-    const int p = portOf(port);
-    const bool s = sonet(p);
-    int slot = 0;
-#include "module-ui/tools/sdh/TraceRows.def"
+    fillParams(m_pRows, ROWS, kHp, port, rx);
     finish();
 }
-#undef TRACE_PARAM_Hp
-#define TRACE_PARAM_Hp(...)
 
-#undef TRACE_PARAM_Lp
-#define TRACE_PARAM_Lp(...) TRACE_PARAM_ROW(__VA_ARGS__)
 CLpTraceGrid::CLpTraceGrid(int port, bool rx)
 {
-    const int p = portOf(port);
-    const bool s = sonet(p);
-    int slot = 0;
-#include "module-ui/tools/sdh/TraceRows.def"
+    fillParams(m_pRows, ROWS, kLp, port, rx);
     finish();
 }
-#undef TRACE_PARAM_Lp
-#define TRACE_PARAM_Lp(...)
 
-#undef TRACE_RESULT_Rs
-#define TRACE_RESULT_Rs(...) TRACE_RESULT_ROW(__VA_ARGS__)
 CRsTraceResultGrid::CRsTraceResultGrid(int port, bool rx)
 {
-    const int p = portOf(port);
-    int slot = 0;
-#include "module-ui/tools/sdh/TraceRows.def"
+    fillResults(m_pRows, ROWS, kRs, port, rx);
     finish();
 }
-#undef TRACE_RESULT_Rs
-#define TRACE_RESULT_Rs(...)
 
-#undef TRACE_RESULT_Hp
-#define TRACE_RESULT_Hp(...) TRACE_RESULT_ROW(__VA_ARGS__)
 CHpTraceResultGrid::CHpTraceResultGrid(int port, bool rx)
 {
-    const int p = portOf(port);
-    int slot = 0;
-#include "module-ui/tools/sdh/TraceRows.def"
+    fillResults(m_pRows, ROWS, kHp, port, rx);
     finish();
 }
-#undef TRACE_RESULT_Hp
-#define TRACE_RESULT_Hp(...)
 
-#undef TRACE_RESULT_Lp
-#define TRACE_RESULT_Lp(...) TRACE_RESULT_ROW(__VA_ARGS__)
 CLpTraceResultGrid::CLpTraceResultGrid(int port, bool rx)
 {
-    const int p = portOf(port);
-    int slot = 0;
-#include "module-ui/tools/sdh/TraceRows.def"
+    fillResults(m_pRows, ROWS, kLp, port, rx);
     finish();
 }
