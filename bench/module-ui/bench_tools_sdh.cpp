@@ -11,6 +11,10 @@
 //                        full capture (256 events), without a new event
 //                        (/0) and with the capture's last one just taken (/1)
 //   BM_TcmResultsTick    the TCM results grid's 0.5 s tick, HP enabled
+//   BM_BuildTracePage    building and deleting the Trace Identifier page with
+//                        all eight trace sheets (each made, shown or not)
+//   BM_TraceResultsTick  the J1 result grid's 0.5 s tick with the received
+//                        trace unchanged
 //   allocs               allocations on the calling thread per iteration (in
 //                        the list's tick each event copy is one)
 #include <benchmark/benchmark.h>
@@ -32,6 +36,7 @@
 #include "module-ui/tools/sdh/CLabelSetup.h"
 #include "module-ui/tools/sdh/CPointerSetup.h"
 #include "module-ui/tools/sdh/CTcmGrids.h"
+#include "module-ui/tools/sdh/CTraceSetup.h"
 #include "module-ui/widgets/CEventStore.h"
 #include "module-ui/widgets/CGuiLabelParameter.h"
 
@@ -218,5 +223,42 @@ void BM_TcmResultsTick(benchmark::State& state)
     });
 }
 BENCHMARK(BM_TcmResultsTick)->Unit(benchmark::kMicrosecond);
+
+void BM_BuildTracePage(benchmark::State& state)
+{
+    BuildPage<CTraceSetup>(state);
+}
+BENCHMARK(BM_BuildTracePage)->Unit(benchmark::kMillisecond);
+
+void BM_TraceResultsTick(benchmark::State& state)
+{
+    CBlockBench bench("sdhtools", AllBlocks());
+    if (!bench.Ready(state) || !Stm1Vc12(bench) || !bench.Ready(state))
+        return;
+    withFrame(state, [&](CBenchFrame& frame) {
+        CHpTraceResultGrid grid(0, true);
+        if (!grid.createWindow(0, 0, 800, 160, 3102, &frame, WS_VISIBLE, 0)) {
+            state.SkipWithError("no grid window");
+            return;
+        }
+        drain();
+        TakeAllocationCount();
+        uint64_t allocations = 0;
+        for (auto _ : state) {
+            CountAllocations(true);
+            grid.onTimer(CGuiResultGrid::TIMER_ID);
+            CountAllocations(false);
+            allocations += TakeAllocationCount();
+            state.PauseTiming();
+            drain();
+            state.ResumeTiming();
+        }
+        state.counters["allocs"] =
+            benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+        grid.destroyWindow(0);
+        drain();
+    });
+}
+BENCHMARK(BM_TraceResultsTick)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

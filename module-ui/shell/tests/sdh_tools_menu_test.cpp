@@ -1,10 +1,9 @@
 // The SDH/SONET Tools menu in the module frame: with an SDH/SONET signal each
-// tool opens above the menu and closing it returns there; the pointer, label,
-// APS and TCM pages are the built ones, the others the factory's placeholders.
+// tool opens above the menu and closing it returns there; each opens its own
+// page: the overhead, pointer, trace, label, APS and TCM pages.
 // Without an SDH/SONET layer the same presses open nothing.
 #include "engine/blocks/generic/GenRxParams.h"
 #include "engine/blocks/generic/GenTxParams.h"
-#include "module-ui/shell/BrennPlaceholderPage.h"
 #include "module-ui/shell/tests/support/ShellFrame.h"
 #include "module-ui/tools/overhead/TOhAlyTab.h"
 #include "module-ui/tools/sdh/BrennSdhToolsMenus.h"
@@ -12,6 +11,7 @@
 #include "module-ui/tools/sdh/CPointerSetup.h"
 #include "module-ui/tools/sdh/CSdhApsSetup.h"
 #include "module-ui/tools/sdh/CTcmSetup.h"
+#include "module-ui/tools/sdh/CTraceSetup.h"
 
 #include <gtest/gtest.h>
 
@@ -60,7 +60,7 @@ TEST_F(SdhToolsMenu, EachToolOpensAboveTheMenuAndClosesBackToIt)
         else if (id == 41201 || id == 41202)
             EXPECT_NE(dynamic_cast<TOhAlyTab*>(top), nullptr);
         else
-            EXPECT_NE(dynamic_cast<CBrennPlaceholderPage*>(top), nullptr);
+            EXPECT_NE(dynamic_cast<CTraceSetup*>(top), nullptr);
         m_frame->closeMainPage(0, 1, id, 1);
         kit_test_pump();
         EXPECT_EQ(Top(), 41112) << "closing the tool returns to the menu";
