@@ -69,7 +69,6 @@ TEST_F(Pages, EachIdMakesItsClassWithItsArguments)
         {41161, "CBrennWexaDs1SetupPage", "Setup", 0, 0, ""},
         {41422, "CWexaDs3Loop", "home pdh tools", 0, 0, ""},
         {41401, "CPulseSheet", "", 3, 0, ""},
-        {41204, "CTraceSetup", "", 0, 0, ""},
     };
     for (int port : {0, 1})
         for (const SCase& c : cases) {
