@@ -190,6 +190,32 @@ TEST_F(ManualSetup, PatternRowsFollowTheTransmitPattern)
     EXPECT_EQ(ppParamTxPrbs[0]->Read(0), shown(sheet.getRow(1, 13)));
 }
 
+TEST_F(ManualSetup, Ds3AndSonetSheetsHaveTheirPages)
+{
+    Mode<CDs3WexaSetupThread>(wexa::MODE_DS3);
+    CWexaDs3ConfigureSetup ds3(0);
+    ASSERT_EQ(4, ds3.getPageCount());
+    const int ds3Rows[] = {13, 28, 3, 4};
+    for (int page = 0; page < 4; ++page)
+        EXPECT_EQ(ds3Rows[page], ds3.getRowCount(page)) << page;
+    auto* rate = dynamic_cast<CGuiDualReorderEnumParameter*>(ds3.getRow(0, 8));
+    ASSERT_NE(nullptr, rate);
+    EXPECT_STREQ("Rate", rate->getTitle());
+    Show(&ds3);
+    EXPECT_TRUE(rate->isOffered(6)) << "DS3/45M";
+    ds3.destroyWindow(0);
+
+    CWexaSonetConfigureSetup sonet(0);
+    ASSERT_EQ(4, sonet.getPageCount());
+    const int sonetRows[] = {16, 15, 20, 28};
+    for (int page = 0; page < 4; ++page)
+        EXPECT_EQ(sonetRows[page], sonet.getRowCount(page)) << page;
+    EXPECT_STREQ("Operating Mode", sonet.getRow(0, 0)->getTitle());
+    EXPECT_STREQ("SONET Rate", sonet.getRow(0, 1)->getTitle());
+    EXPECT_STREQ("RX", sonet.getRow(3, 14)->getTitle());
+    EXPECT_TRUE(shown(sonet.getRow(3, 14)));
+}
+
 TEST_F(ManualSetup, MeasurementRowsByAnalysis)
 {
     Mode<CDs1WexaSetupThread>(wexa::MODE_DS1);
