@@ -52,14 +52,14 @@ CWexaConfigureSetup::CWexaConfigureSetup(ESheet sheet, int port) : CConfigMultiP
         for (CGuiObject*& row : page)
             row = nullptr;
     const auto add = [this](int page, CGuiObject* row) {
-        m_pRows[page][m_nRows[page]++] = orPlaceholder(row);
+        m_pRows[page][m_nRows[page]++] = withoutPlaceholder(row);
         if (page + 1 > m_nPages)
             m_nPages = page + 1;
     };
     const auto addList = [this](int page, void (*populate)(int, CGuiObject**), int rows, int port) {
         populate(port, m_pRows[page]);
         for (int i = 0; i < rows; ++i)
-            m_pRows[page][i] = orPlaceholder(m_pRows[page][i]);
+            m_pRows[page][i] = withoutPlaceholder(m_pRows[page][i]);
         m_nRows[page] = rows;
         if (page + 1 > m_nPages)
             m_nPages = page + 1;

@@ -47,11 +47,11 @@ CWexaMeasurementSetup::CWexaMeasurementSetup(int port) : CConfigGridPage("Measur
     const bool jitter = std::strcmp(g_szSDH_testmode, "jitter-2g5") == 0;
     int slot = 0;
 #define MEAS_ROW(Caption, Kind, Array, SdhNames, SonetNames, Condition, JitterOnly) \
-    m_pRows[slot++] = JitterOnly && !jitter                                         \
-                          ? &CGuiObjectGrid::g_EvilParam                            \
-                          : orPlaceholder(make##Kind(                               \
-                                Array[port], nullptr,                               \
-                                SRowArgs{port, Caption, sonet ? SonetNames : SdhNames, nullptr, Condition[port]}));
+    m_pRows[slot++] =                                                               \
+        JitterOnly && !jitter                                                       \
+            ? nullptr                                                               \
+            : make##Kind(Array[port], nullptr,                                      \
+                         SRowArgs{port, Caption, sonet ? SonetNames : SdhNames, nullptr, Condition[port]});
 #include "module-ui/wexa/WexaMeasurementRows.def"
 #undef MEAS_ROW
     m_grid.SetParameters(m_pRows, ROWS, 1);
@@ -69,7 +69,7 @@ CWexaGeneralSetup::CWexaGeneralSetup(const char* title, int port) : CConfigGridP
     port = port == 1 ? 1 : 0;
     int slot = 0;
 #define GENERAL_ROW(Caption, Array, Names) \
-    m_pRows[slot++] = orPlaceholder(makeBool(Array[port], nullptr, SRowArgs{port, Caption, Names, nullptr, nullptr}));
+    m_pRows[slot++] = makeBool(Array[port], nullptr, SRowArgs{port, Caption, Names, nullptr, nullptr});
 #include "module-ui/wexa/WexaGeneralRows.def"
 #undef GENERAL_ROW
     m_grid.SetParameters(m_pRows, ROWS, 1);

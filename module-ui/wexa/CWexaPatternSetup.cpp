@@ -7,7 +7,6 @@
 #include "module-ui/setup/CPrbsDWordParameter.h"
 #include "module-ui/wexa/CWexaPrbsParameter.h"
 #include "module-ui/wexa/WexaNames.h"
-#include "module-ui/wexa/WexaSetupRows.h"
 #include "module-ui/widgets/CGuiBoolParameter.h"
 #include "module-ui/widgets/CGuiHexParameters.h"
 #include "module-ui/widgets/CGuiLabel.h"
@@ -22,14 +21,14 @@ void wordRows(CUint32Parameter* const* words, int port, CGuiObject** rows)
 {
     for (int n = 0; n < kBertWords; ++n) {
         CUint32Parameter* word = words[kBertWords * port + n];
-        rows[3 + n] = wexasetup::orPlaceholder(word ? new CGuiHexUint32Parameter(word, "User") : nullptr);
+        rows[3 + n] = word ? new CGuiHexUint32Parameter(word, "User") : nullptr;
     }
 }
 
 template <class TWidget, class... TArgs>
 CGuiObject* rowIf(bool exists, TArgs... args)
 {
-    return wexasetup::orPlaceholder(exists ? new TWidget(args...) : nullptr);
+    return exists ? new TWidget(args...) : nullptr;
 }
 
 }  // namespace

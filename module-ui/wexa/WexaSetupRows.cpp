@@ -94,9 +94,9 @@ void deleteRows(CGuiObject** rows, int count)
     }
 }
 
-CGuiObject* orPlaceholder(CGuiObject* row)
+CGuiObject* withoutPlaceholder(CGuiObject* row)
 {
-    return row ? row : &CGuiObjectGrid::g_EvilParam;
+    return row == &CGuiObjectGrid::g_EvilParam ? nullptr : row;
 }
 
 }  // namespace wexasetup

@@ -39,7 +39,7 @@ CGuiObject* makeSonetRate(std::nullptr_t, std::nullptr_t, const SRowArgs& a);
 
 // Deletes a page's widgets (placeholders skipped) and nulls the slots.
 void deleteRows(CGuiObject** rows, int count);
-// The grid's placeholder where a maker answered null.
-CGuiObject* orPlaceholder(CGuiObject* row);
+// Null for the grid's placeholder (which it reports as a fault), else the row.
+CGuiObject* withoutPlaceholder(CGuiObject* row);
 
 }  // namespace wexasetup

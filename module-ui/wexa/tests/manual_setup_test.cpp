@@ -249,10 +249,12 @@ TEST_F(ManualSetup, JitterRowsOnlyInTheJitterTestModeAndOnlyTheModesOne)
     {
         CWexaMeasurementSetup sheet(0);
         for (int slot = CWexaMeasurementSetup::JITTER_ROW; slot < CWexaMeasurementSetup::ROWS; ++slot)
-            EXPECT_EQ(&CGuiObjectGrid::g_EvilParam, sheet.getRow(slot)) << slot;
+            EXPECT_EQ(nullptr, sheet.getRow(slot)) << slot;
     }
     std::strcpy(g_szSDH_testmode, "jitter-2g5");
     CWexaMeasurementSetup sheet(0);
+    for (int slot = 0; slot < CWexaMeasurementSetup::ROWS; ++slot)
+        EXPECT_NE(&CGuiObjectGrid::g_EvilParam, sheet.getRow(slot)) << "no placeholder left in slot " << slot;
     EXPECT_TRUE(shown(sheet.getRow(20)));
     EXPECT_STREQ("Jitter", sheet.getRow(20)->getTitle());
     std::vector<int> switches;
