@@ -1,6 +1,6 @@
 // The setup sheets' row makers: one per widget kind of the rows' tables,
 // each over the port's engine objects. A maker answers null when an engine
-// object is missing; the sheet then puts the grid's placeholder in the slot.
+// object is missing: the grid skips a null slot.
 #pragma once
 
 #include "engine/core/Parameter.h"
