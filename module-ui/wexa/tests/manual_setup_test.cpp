@@ -10,6 +10,7 @@
 #include "engine/blocks/tcarrier/Ds1RxParams.h"
 #include "engine/blocks/tcarrier/Ds1TxParams.h"
 #include "engine/core/Parameter.h"
+#include "engine/core/Rule.h"
 #include "engine/hw/ModuleGlobals.h"
 #include "gui/framework/UiCodes.h"
 #include "module-ui/wexa/CBrennWexaSetupPage.h"
@@ -59,6 +60,17 @@ std::vector<int> ShownSlots(const CWexaMeasurementSetup& sheet)
             out.push_back(i + 1);
     return out;
 }
+
+// Refuses every transaction that touches the object.
+class CRefusal : public CRule {
+public:
+    explicit CRefusal(CParameter* p) : CRule("refusal"), m_p(p) { p->Register(this); }
+    ~CRefusal() override { m_p->Unregister(this); }
+    bool Vote(uint8_t) override { return false; }
+
+private:
+    CParameter* m_p;
+};
 
 class ManualSetup : public WexaFrame {
 protected:
@@ -173,6 +185,13 @@ TEST_F(ManualSetup, PairedFramingWritesBothSides)
         EXPECT_EQ(value, ppParamRx1M5Framing[0]->Read(0));
         EXPECT_EQ(value, ppParamTx1M5Framing[0]->Read(0));
     }
+    // The transmit side refused: neither side changes.
+    {
+        CRefusal refusal(ppParamTx1M5Framing[0]);
+        EXPECT_FALSE(framing->setValue(1));
+    }
+    EXPECT_EQ(2, ppParamRx1M5Framing[0]->Read(0));
+    EXPECT_EQ(2, ppParamTx1M5Framing[0]->Read(0));
     sheet.destroyWindow(0);
 }
 
