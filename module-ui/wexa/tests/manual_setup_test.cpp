@@ -330,11 +330,41 @@ public:
     }
 };
 
+// Counts the refreshes of the Interface and General sheets.
+int g_signalUpdates = 0, g_generalUpdates = 0;
+class CCountedDs1Sheet : public CWexaDs1ConfigureSetup {
+public:
+    CCountedDs1Sheet() : CWexaDs1ConfigureSetup(0) {}
+    void updateData() override
+    {
+        ++g_signalUpdates;
+        CWexaDs1ConfigureSetup::updateData();
+    }
+};
+class CCountedDs1General : public CWexaDs1GeneralSetup {
+public:
+    CCountedDs1General() : CWexaDs1GeneralSetup(0) {}
+    void updateData() override
+    {
+        ++g_generalUpdates;
+        CWexaDs1GeneralSetup::updateData();
+    }
+};
+class CRefreshPage : public CBrennWexaDs1SetupPage {
+public:
+    CRefreshPage() : CBrennWexaDs1SetupPage("Setup", 0) {}
+
+protected:
+    CConfigMultiPageGridPage* makeSignalSheet() override { return new CCountedDs1Sheet; }
+    CConfigGridPage* makeGeneralSheet() override { return new CCountedDs1General; }
+};
+
 class ManualSetupPage : public ManualSetup {
 protected:
+    template <class TPage = CCountingPage>
     CBrennWexaSetupPage* Open()
     {
-        m_frame->make = [](int id) -> CMainPage* { return id == 41161 ? new CCountingPage : nullptr; };
+        m_frame->make = [](int id) -> CMainPage* { return id == 41161 ? new TPage : nullptr; };
         m_frame->gotoPage(41161, nullptr, 0, 1, 0, 0);
         EXPECT_TRUE(PumpUntil([&] { return TopId() == 41161; }));
         return dynamic_cast<CBrennWexaSetupPage*>(Top());
@@ -383,6 +413,30 @@ TEST_F(ManualSetupPage, OneSheetAtATimeBuiltAnewOnEachEntry)
     EXPECT_EQ(2, g_made) << "a new measurement sheet on each entry";
     EXPECT_EQ(0, page->onCommand(0, UICODE_CHANGED, nullptr));
     EXPECT_EQ(0, page->onMaintain(0));
+}
+
+TEST_F(ManualSetupPage, TheNoticeRefreshesTheSheetThereIsAndTheUpkeepOnlyTheInterface)
+{
+    Mode<CDs1WexaSetupThread>(wexa::MODE_DS1);
+    g_signalUpdates = g_generalUpdates = 0;
+    CBrennWexaSetupPage* page = Open<CRefreshPage>();
+    ASSERT_NE(nullptr, page);
+    const int built = g_signalUpdates;  // the sheet's own first reads
+    page->onMaintain(0);
+    EXPECT_EQ(built + 1, g_signalUpdates);
+    page->onCommand(0, UICODE_CHANGED, nullptr);
+    EXPECT_EQ(built + 2, g_signalUpdates);
+    page->onCommand(0, 0x2002, nullptr);
+    EXPECT_EQ(built + 2, g_signalUpdates) << "another code refreshes nothing";
+
+    Select(page, 203);
+    ASSERT_EQ(nullptr, page->getSignalSetup());
+    const int general = g_generalUpdates;
+    page->onMaintain(0);
+    EXPECT_EQ(general, g_generalUpdates) << "the upkeep refreshes the Interface sheet only";
+    page->onCommand(0, UICODE_CHANGED, nullptr);
+    EXPECT_EQ(general + 1, g_generalUpdates);
+    EXPECT_EQ(built + 2, g_signalUpdates);
 }
 
 TEST_F(ManualSetupPage, NavigationTexts)
