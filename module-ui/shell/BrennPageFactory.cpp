@@ -61,6 +61,7 @@
 #include "module-ui/tools/sdh/CTraceSetup.h"
 #include "module-ui/tools/sdh/CTribScanPage.h"
 #include "module-ui/wexa/CBrennWexaResultsPage.h"
+#include "module-ui/wexa/CBrennWexaSetupPage.h"
 #include "module-ui/wexa/CDs1MultiBertSetup.h"
 #include "module-ui/wexa/CWexaDs1Emulation.h"
 #include "module-ui/wexa/CWexaDs1Loop.h"

@@ -45,4 +45,33 @@ extern SPrbsRow prbsList[PRBS_ROWS];
 extern SPrbsTxRow prbsTxList[PRBS_TX_ROWS];
 extern const SSonetRateRow sonetRateList[SONET_RATE_ROWS];
 
+// The setup sheets' value names (WexaNames.def), by engine value.
+extern const char* ds1FramingNames[3];
+extern const char* ds3FramingNames[3];
+extern const char* b8zsNames[2];
+extern const char* b3zsNames[2];
+extern const char* hdb3Names[2];
+extern const char* clockSourceNames[5];
+extern const char* clockPortNames[2];
+extern const char* clockKindNames[4];
+extern const char* auxLineCodeNames[3];
+extern const char* terminationNames[3];
+extern const char* ds1RateNames[8];
+extern const char* ds3RateNames[8];
+extern const int32_t ds3RateOrder[8];
+extern const char* measClockNames[3];
+extern const char* ds3LevelNames[4];
+extern const char* ds3TxLevelNames[4];
+extern const char* sonetTxLevelNames[2];
+extern const char* throughModeNames[4];
+extern const char* onOffNames[2];
+extern const char* perfTypeNames[7];
+extern const char* g826LevelNames[5];
+extern const char* g828SdhNames[3];
+extern const char* g828SonetNames[3];
+extern const char* g829SdhNames[3];
+extern const char* g829SonetNames[3];
+extern const char* m2101SdhNames[4];
+extern const char* m2101SonetNames[4];
+
 }  // namespace wexa

@@ -27,6 +27,7 @@
 #include "module-ui/tools/sdh/BrennSdhToolsMenus.h"
 #include "module-ui/tools/sdh/CTribScanPage.h"
 #include "module-ui/wexa/CBrennWexaResultsPage.h"
+#include "module-ui/wexa/CBrennWexaSetupPage.h"
 #include "module-ui/wexa/WexaMenuPages.h"
 #include "module-ui/widgets/CConfigPage.h"
 #include "module-ui/widgets/COverheadBox.h"
@@ -66,7 +67,6 @@ TEST_F(Pages, EachIdMakesItsClassWithItsArguments)
         const char* text;
     };
     const SCase cases[] = {
-        {41161, "CBrennWexaDs1SetupPage", "Setup", 0, 0, ""},
         {41422, "CWexaDs3Loop", "home pdh tools", 0, 0, ""},
         {41401, "CPulseSheet", "", 3, 0, ""},
     };
@@ -119,6 +119,36 @@ TEST_F(Pages, TheEditionsResultsPagesAreMadeForThePortWithTheLedMenu)
             auto* results = dynamic_cast<CWexaFamilyResultsPage*>(page.get());
             ASSERT_NE(results, nullptr);
             EXPECT_EQ(results->getTabs()->getPort(), port);
+            int active = -1;
+            menu->getActiveMenu(&active);
+            EXPECT_EQ(active, 30201) << "the LED menu";
+        }
+}
+
+TEST_F(Pages, TheEditionsSetupPagesAreMadeForThePortWithTheLedMenu)
+{
+    Open(1);
+    struct SCase {
+        int id;
+        const std::type_info& type;
+    };
+    const SCase cases[] = {
+        {41161, typeid(CBrennWexaDs1SetupPage)},
+        {41171, typeid(CBrennWexaDs3SetupPage)},
+        {41181, typeid(CBrennWexaSonetSetupPage)},
+    };
+    CMenuEntry* menu = m_frame->getMenuEntry();
+    ASSERT_NE(menu, nullptr);
+    for (int port : {0, 1})
+        for (const SCase& c : cases) {
+            SCOPED_TRACE(std::to_string(c.id) + " port " + std::to_string(port));
+            menu->setActiveMenu(-1, 0);
+            auto page = Make(c.id, port);
+            ASSERT_NE(page, nullptr);
+            const CMainPage& made = *page;
+            EXPECT_EQ(typeid(made), c.type);
+            EXPECT_STREQ(page->getName(), "Setup");
+            EXPECT_EQ(static_cast<CBrennWexaSetupPage*>(page.get())->getPort(), port);
             int active = -1;
             menu->getActiveMenu(&active);
             EXPECT_EQ(active, 30201) << "the LED menu";
