@@ -10,6 +10,7 @@
 #include "module-ui/aux-pages/BrennInitPage.h"
 #include "module-ui/aux-pages/CApsSetup.h"
 #include "module-ui/aux-pages/CProfileSheet.h"
+#include "module-ui/aux-pages/CPulseSheet.h"
 #include "module-ui/aux-pages/CRtdPage.h"
 #include "module-ui/results/BrennResultsPage.h"
 #include "module-ui/setup/CBrennSetupPage.h"

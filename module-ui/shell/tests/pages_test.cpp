@@ -11,6 +11,7 @@
 #include "module-ui/aux-pages/CApsSetup.h"
 #include "module-ui/aux-pages/CApsTimingSheet.h"
 #include "module-ui/aux-pages/CProfileSheet.h"
+#include "module-ui/aux-pages/CPulseSheet.h"
 #include "module-ui/aux-pages/CRtdPage.h"
 #include "module-ui/setup/CBrennSetupPage.h"
 #include "module-ui/setup/CInjSetup.h"
@@ -68,7 +69,6 @@ TEST_F(Pages, EachIdMakesItsClassWithItsArguments)
     };
     const SCase cases[] = {
         {41422, "CWexaDs3Loop", "home pdh tools", 0, 0, ""},
-        {41401, "CPulseSheet", "", 3, 0, ""},
     };
     for (int port : {0, 1})
         for (const SCase& c : cases) {
@@ -225,6 +225,23 @@ TEST_F(Pages, TheRoundTripDelayPageIsMadeForEachMenuAndPort)
             ASSERT_NE(made, nullptr);
             EXPECT_EQ(made->getPort(), port);
             EXPECT_EQ(made->getPosition(), c.position);
+        }
+}
+
+TEST_F(Pages, ThePulseMaskPageIsMadeWithItsTypeForEachPort)
+{
+    Open(1);
+    const struct {
+        int id, type;
+    } cases[] = {{41301, 0}, {41304, 1}, {41404, 2}, {41401, 3}};
+    for (int port : {0, 1})
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::to_string(c.id) + " port " + std::to_string(port));
+            auto page = Make(c.id, port);
+            auto* made = dynamic_cast<CPulseSheet*>(page.get());
+            ASSERT_NE(made, nullptr);
+            EXPECT_EQ(made->getPortID(), port);
+            EXPECT_EQ(made->getType(), c.type);
         }
 }
 
