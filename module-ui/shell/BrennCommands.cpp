@@ -24,6 +24,7 @@
 #include "module-ui/wexa/CAutoPrbsBox.h"
 #include "module-ui/wexa/CWexaDs1AutoConfigBox.h"
 #include "module-ui/wexa/CWexaDs3AutoConfigBox.h"
+#include "module-ui/wexa/CWexaInjectBox.h"
 #include "module-ui/wexa/CWexaSonetAutoConfigBox.h"
 #include "module-ui/wexa/WexaSetupThreads.h"
 #include "module-ui/widgets/CGuiObject.h"
@@ -58,14 +59,6 @@ void fire(TEvent* const* array, int port)
 {
     if (array[port] != nullptr)
         array[port]->FireEvent();
-}
-
-// The boxes of blocks not built yet: the class name and OK, which ends with 1.
-void showPlaceholderBox(const char* className, int id)
-{
-    auto* box = new CInfoDialog(className, "not built yet", 0, 0, nullptr);
-    if (!box->show(id, 0x3020, 0, 0))
-        delete box;
 }
 
 // The results pages of one operating mode (1 to 3) of the customer edition.
@@ -166,9 +159,11 @@ int CBrennMainFrame::onCommand(unsigned int id, unsigned int code, CWnd* sender)
             // A port without injection objects (no such instance) has nothing to set.
             if (ppParamTxInjAlarm[port] == nullptr && ppParamTxInjError[port] == nullptr)
                 return 0;
-            if (wexa)
-                showPlaceholderBox("CWexaInjectBox", kPopupInject);
-            else if (!pageOnStack(PAGE_INJECTION))
+            if (wexa) {
+                auto* box = new CWexaInjectBox(port);
+                if (!box->show(kPopupInject, 0x3020, 0, 0))
+                    delete box;
+            } else if (!pageOnStack(PAGE_INJECTION))
                 jumpTo(PAGE_INJECTION, 0);
             return 0;
         case 40353:

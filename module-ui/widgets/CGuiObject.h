@@ -38,6 +38,7 @@ public:
         m_nLabelWidth = width;
     }
     void setLabelColour(gal_pixel colour) { m_nLabelColour = colour; }
+    gal_pixel getLabelColour() const { return m_nLabelColour; }
 
     // The title in light white, left of the label width.
     int onPaint(CDC* dc) override;

@@ -50,11 +50,12 @@ TEST(InjNames, TablesHaveTheEnumerationsCounts)
     }
 }
 
-TEST(InjNames, RatesRunFromOneInAThousandDownWithTwoBeforeFiveAtE7)
+// Value 10 sends one error in 2,000,000 bits and 11 one in 5,000,000.
+TEST(InjNames, RatesNameWhatTheEngineSends)
 {
     EXPECT_STREQ(kRates.at(0), "1E-3");
-    EXPECT_STREQ(kRates.at(10), "2E-7");
-    EXPECT_STREQ(kRates.at(11), "5E-7");
+    EXPECT_STREQ(kRates.at(10), "5E-7");
+    EXPECT_STREQ(kRates.at(11), "2E-7");
     EXPECT_STREQ(kRates.at(18), "1E-9");
 }
 

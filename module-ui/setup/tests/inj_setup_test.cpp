@@ -193,8 +193,8 @@ TEST_F(InjSetup, RowsAndNamesInSdhAndSonetWording)
         EXPECT_EQ(titles, Titles(&page));
         EXPECT_EQ(sonet ? "Line AIS" : "SDH MS AIS", Choice(page.getRow(9), 2));
         EXPECT_EQ(sonet ? "SONET" : "SDH", Choice(page.getRow(1), 1));
-        EXPECT_EQ("2E-7", Choice(page.getRow(26), 10));
-        EXPECT_EQ("5E-7", Choice(page.getRow(26), 11));
+        EXPECT_EQ("5E-7", Choice(page.getRow(26), 10));
+        EXPECT_EQ("2E-7", Choice(page.getRow(26), 11));
         for (int k = 0; k < 6; ++k) {
             EXPECT_EQ(m_alarmTcm[k], dynamic_cast<CGuiParameter*>(page.getRow(3 + k))->getParameter()) << k;
             EXPECT_EQ(m_errorTcm[k], dynamic_cast<CGuiParameter*>(page.getRow(16 + k))->getParameter()) << k;

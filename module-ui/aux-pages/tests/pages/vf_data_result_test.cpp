@@ -62,6 +62,7 @@ TEST_F(VfDataResult, ShowsTheChosenByteInBinaryOrAStar)
         int element;  // -1: "*"
     };
     const SCase cases[] = {
+        {"E1 timeslot 1", &m_e1, 0, 1, 1},
         {"E1 timeslot 5", &m_e1, 0, 5, 5},
         {"E1 timeslot 31", &m_e1, 0, 31, 31},
         {"DS1 channel 1", &m_ds1, -1, 1, 0},
@@ -87,6 +88,9 @@ TEST_F(VfDataResult, EightDigitsWithLeadingZeros)
     Select(5);
     CGuiVfDataResult w(nullptr, "Data", &m_e1, &m_channel, 0);
     EXPECT_EQ(widgetstest::render(&w, m_frame).text, "00000101");
+    testing::internal::CaptureStdout();
+    w.onPrint();
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Data\t5");
 }
 
 TEST_F(VfDataResult, AnInvalidResultShowsAndPrintsAStar)
