@@ -18,6 +18,7 @@
 #include "module-ui/shell/BrennPageRows.h"
 #include "module-ui/shell/tests/support/ShellFrame.h"
 #include "module-ui/tools/otn/COtnTcmSetup.h"
+#include "module-ui/tools/otn/COtnTraceBoxes.h"
 #include "module-ui/tools/otn/COtnTraceSetup.h"
 #include "module-ui/tools/overhead/TOhAlyTab.h"
 #include "module-ui/tools/pdh/BrennToolsMenus.h"
@@ -539,10 +540,15 @@ TEST_F(Pages, BoxesReadTheirBlockWhenItIsWhole)
         }
         ASSERT_NE(top, nullptr);
         ASSERT_EQ(top->getID(), c.id);
-        auto* p = dynamic_cast<CBrennPlaceholderPage*>(top);
-        ASSERT_NE(p, nullptr);
-        EXPECT_EQ(p->className(), c.className);
-        EXPECT_EQ(p->args().text, c.title);
+        if (auto* trace = dynamic_cast<COtnTraceParamBox*>(top)) {
+            EXPECT_STREQ(c.className, "COtnTraceParamBox");
+            EXPECT_STREQ(trace->getByteName(), c.title);
+        } else {
+            auto* p = dynamic_cast<CBrennPlaceholderPage*>(top);
+            ASSERT_NE(p, nullptr);
+            EXPECT_EQ(p->className(), c.className);
+            EXPECT_EQ(p->args().text, c.title);
+        }
         m_frame->closeMainPage(0, 1, c.id, 1);
         kit_test_pump();
     }

@@ -138,37 +138,39 @@ const char* textOf(const SText& t, const char* title)
 
 }  // namespace
 
-_QUORCTRL_COMBOBOXITEM pCbRequest[16] = {
+// Each table takes its own rows of the codes' file.
 #define OTN_REQUEST(Code, Text) {Code, Text},
 #define OTN_APS_BIT(Table, Zero, One)
 #define OTN_STAT(Code, Tcm, Pm)
+_QUORCTRL_COMBOBOXITEM pCbRequest[16] = {
 #include "module-ui/tools/otn/OtnByteCodes.def"
+};
 #undef OTN_REQUEST
 #undef OTN_APS_BIT
 #undef OTN_STAT
-};
 
 #define OTN_REQUEST(Code, Text)
 #define OTN_APS_BIT(Table, Zero, One) _QUORCTRL_COMBOBOXITEM Table[2] = {{0, Zero}, {1, One}};
 #define OTN_STAT(Code, Tcm, Pm)
 #include "module-ui/tools/otn/OtnByteCodes.def"
+#undef OTN_REQUEST
 #undef OTN_APS_BIT
 #undef OTN_STAT
 
-_QUORCTRL_COMBOBOXITEM pCbTcmRequest[8] = {
+#define OTN_REQUEST(Code, Text)
 #define OTN_APS_BIT(Table, Zero, One)
 #define OTN_STAT(Code, Tcm, Pm) {Code, Tcm},
+_QUORCTRL_COMBOBOXITEM pCbTcmRequest[8] = {
 #include "module-ui/tools/otn/OtnByteCodes.def"
-#undef OTN_STAT
 };
-
-_QUORCTRL_COMBOBOXITEM pCbPmRequest[8] = {
-#define OTN_STAT(Code, Tcm, Pm) {Code, Pm},
-#include "module-ui/tools/otn/OtnByteCodes.def"
 #undef OTN_STAT
+#define OTN_STAT(Code, Tcm, Pm) {Code, Pm},
+_QUORCTRL_COMBOBOXITEM pCbPmRequest[8] = {
+#include "module-ui/tools/otn/OtnByteCodes.def"
 };
 #undef OTN_REQUEST
 #undef OTN_APS_BIT
+#undef OTN_STAT
 
 const char* indicationText(uint8_t value)
 {
