@@ -30,11 +30,14 @@
 #include "module-ui/tools/jitter/CScanPages.h"
 #include "module-ui/tools/jitter/CWanderMeasSheet.h"
 #include "module-ui/tools/otn/CBrennOtnTools.h"
+#include "module-ui/tools/otn/COtnApsBoxes.h"
+#include "module-ui/tools/otn/COtnBeiBoxes.h"
 #include "module-ui/tools/otn/COtnFtflBoxes.h"
 #include "module-ui/tools/otn/COtnLabelSetup.h"
 #include "module-ui/tools/otn/COtnOverheadPages.h"
 #include "module-ui/tools/otn/COtnPsiBoxes.h"
 #include "module-ui/tools/otn/COtnTcmSetup.h"
+#include "module-ui/tools/otn/COtnTraceBoxes.h"
 #include "module-ui/tools/otn/COtnTraceSetup.h"
 #include "module-ui/tools/overhead/CC2MsgBox.h"
 #include "module-ui/tools/overhead/CG1MsgBox.h"
@@ -208,6 +211,42 @@ CMainPage* psiResultBox(const SCall& c)
     const SBrennOtnBoxParam r = otnRecord(c);
     const uint32_t index = r.word[2] >= 0 && r.word[2] <= INT32_MAX ? static_cast<uint32_t>(r.word[2]) : UINT32_MAX;
     return new COtnPsiResultBox(r.title, otnObject<CUint8ArrayResult>(r.word[1]), index);
+}
+
+// {byte name, {byte number, received overhead, index}}: the APS/PCC and
+// status analyser boxes.
+template <class TBox>
+CMainPage* otnResultBox(const SCall& c)
+{
+    const SBrennOtnBoxParam r = otnRecord(c);
+    const uint32_t index = r.word[2] >= 0 && r.word[2] <= INT32_MAX ? static_cast<uint32_t>(r.word[2]) : UINT32_MAX;
+    return new TBox(r.title, otnObject<CUint8ArrayResult>(r.word[1]), index);
+}
+
+// {byte name, {byte number, transmitted overhead, row, column}, editable}; a
+// row or column outside 32 bits reads as none.
+CMainPage* apsParamBox(const SCall& c)
+{
+    const SBrennOtnBoxParam r = otnRecord(c);
+    auto place = [](intptr_t w) { return w >= 0 && w <= INT32_MAX ? static_cast<uint32_t>(w) : UINT32_MAX; };
+    return new COtnApsParamBox(r.title, otnObject<CUint8MultiArrayParameter>(r.word[1]), place(r.word[2]),
+                               place(r.word[3]));
+}
+
+// {byte name, {SAPI, DAPI, User}}.
+CMainPage* traceResultBox(const SCall& c)
+{
+    const SBrennOtnBoxParam r = otnRecord(c);
+    return new COtnTraceResultBox(r.title, otnObject<CUint8ArrayResult>(r.word[0]),
+                                  otnObject<CUint8ArrayResult>(r.word[1]), otnObject<CUint8ArrayResult>(r.word[2]));
+}
+
+CMainPage* traceParamBox(const SCall& c)
+{
+    const SBrennOtnBoxParam r = otnRecord(c);
+    return new COtnTraceParamBox(r.title, otnObject<CUint8ArrayParameter>(r.word[0]),
+                                 otnObject<CUint8ArrayParameter>(r.word[1]),
+                                 otnObject<CUint8ArrayParameter>(r.word[2]));
 }
 
 CMainPage* psiParamBox(const SCall& c)

@@ -6,13 +6,16 @@
 
 #include "engine/blocks/otn/OtnRxMeasure.h"
 #include "engine/blocks/otn/OtnTxParams.h"
+#include "engine/blocks/tcm/TcmRxMeasure.h"
 #include "engine/core/Parameter.h"
 #include "engine/measure/Result.h"
-#include "module-ui/shell/BrennPlaceholderPage.h"
 #include "module-ui/shell/tests/support/ShellFrame.h"
+#include "module-ui/tools/otn/COtnApsBoxes.h"
+#include "module-ui/tools/otn/COtnBeiBoxes.h"
 #include "module-ui/tools/otn/COtnFtflBoxes.h"
 #include "module-ui/tools/otn/COtnOverheadPages.h"
 #include "module-ui/tools/otn/COtnPsiBoxes.h"
+#include "module-ui/tools/otn/COtnTraceBoxes.h"
 #include "module-ui/widgets/COverheadMultiMsgBox.h"
 
 #include <functional>
@@ -52,17 +55,27 @@ protected:
     // A built OTN box's class and title; "" for another page.
     static std::string BuiltClass(CMainPage* box)
     {
-        return dynamic_cast<COtnPsiResultBox*>(box)    ? "COtnPsiResultBox"
-               : dynamic_cast<COtnPsiParamBox*>(box)   ? "COtnPsiParamBox"
-               : dynamic_cast<COtnFtflResultBox*>(box) ? "COtnFtflResultBox"
-               : dynamic_cast<COtnFtflParamBox*>(box)  ? "COtnFtflParamBox"
-                                                       : "";
+        return dynamic_cast<COtnPsiResultBox*>(box)      ? "COtnPsiResultBox"
+               : dynamic_cast<COtnPsiParamBox*>(box)     ? "COtnPsiParamBox"
+               : dynamic_cast<COtnFtflResultBox*>(box)   ? "COtnFtflResultBox"
+               : dynamic_cast<COtnFtflParamBox*>(box)    ? "COtnFtflParamBox"
+               : dynamic_cast<COtnApsResultBox*>(box)    ? "COtnApsResultBox"
+               : dynamic_cast<COtnApsParamBox*>(box)     ? "COtnApsParamBox"
+               : dynamic_cast<COtnTcmBeiResultBox*>(box) ? "COtnTcmBeiResultBox"
+               : dynamic_cast<COtnSmBeiResultBox*>(box)  ? "COtnSmBeiResultBox"
+               : dynamic_cast<COtnPmBeiResultBox*>(box)  ? "COtnPmBeiResultBox"
+               : dynamic_cast<COtnTraceResultBox*>(box)  ? "COtnTraceResultBox"
+               : dynamic_cast<COtnTraceParamBox*>(box)   ? "COtnTraceParamBox"
+                                                         : "";
     }
     static std::string BuiltTitle(CMainPage* box)
     {
-        const char* t = dynamic_cast<COtnPsiBox*>(box)    ? static_cast<COtnPsiBox*>(box)->getTitle()
-                        : dynamic_cast<COtnFtflBox*>(box) ? static_cast<COtnFtflBox*>(box)->getTitle()
-                                                          : nullptr;
+        const char* t = dynamic_cast<COtnPsiBox*>(box)     ? static_cast<COtnPsiBox*>(box)->getTitle()
+                        : dynamic_cast<COtnFtflBox*>(box)  ? static_cast<COtnFtflBox*>(box)->getTitle()
+                        : dynamic_cast<COtnApsBox*>(box)   ? static_cast<COtnApsBox*>(box)->getByteName()
+                        : dynamic_cast<COtnBeiBox*>(box)   ? static_cast<COtnBeiBox*>(box)->getByteName()
+                        : dynamic_cast<COtnTraceBox*>(box) ? static_cast<COtnTraceBox*>(box)->getByteName()
+                                                           : nullptr;
         return t ? t : "";
     }
     static std::string ValueShown(CMainPage* box)
@@ -97,16 +110,16 @@ TEST_F(OtnTaps, EachRecordKindBecomesItsBoxesArguments)
         const char* className;
         const char* title;
         int flag;
-        const char* value;  // a built box's value field, from the cell's objects
+        const char* value;  // the box's first value field, from the cell's objects
     } cases[] = {
-        {42001, 1, 8, 44002, "COtnTraceResultBox", "OTU SM TTI", 0, nullptr},
+        {42001, 1, 8, 44002, "COtnTraceResultBox", "OTU SM TTI", 0, "**"},
         {42001, 2, 14, 44004, "COtnFtflResultBox", "ODU FTFL", 0, "**"},
-        {42001, 4, 5, 44006, "COtnApsResultBox", "ODU APS/PCC", 0, nullptr},
-        {42001, 2, 7, 44008, "COtnTcmBeiResultBox", "ODU TCM6  BEIi/BIAEi, BDIi & STATi", 0, nullptr},
-        {42001, 1, 10, 44009, "COtnSmBeiResultBox", "OTU SM BEI/BIAE, BDI & IAE", 0, nullptr},
-        {42001, 3, 12, 44010, "COtnPmBeiResultBox", "ODU PM BEI, BDI & STAT", 0, nullptr},
+        {42001, 4, 5, 44006, "COtnApsResultBox", "ODU APS/PCC", 0, "**"},
+        {42001, 2, 7, 44008, "COtnTcmBeiResultBox", "ODU TCM6  BEIi/BIAEi, BDIi & STATi", 0, "**"},
+        {42001, 1, 10, 44009, "COtnSmBeiResultBox", "OTU SM BEI/BIAE, BDI & IAE", 0, "**"},
+        {42001, 3, 12, 44010, "COtnPmBeiResultBox", "ODU PM BEI, BDI & STAT", 0, "**"},
         {42001, 4, 15, 44011, "COtnPsiResultBox", "OPU PSI", 0, "**"},
-        {42002, 4, 5, 44007, "COtnApsParamBox", "ODU APS/PCC", 1, nullptr},
+        {42002, 4, 5, 44007, "COtnApsParamBox", "ODU APS/PCC", 1, "00"},
         {42002, 4, 15, 44012, "COtnPsiParamBox", "OPU PSI", 0, "FE"},
         {42002, 2, 14, 44005, "COtnFtflParamBox", "ODU FTFL", 0, "10"},
     };
@@ -115,21 +128,40 @@ TEST_F(OtnTaps, EachRecordKindBecomesItsBoxesArguments)
         CMainPage* box = Tap(c.page, c.row, c.column);
         ASSERT_NE(box, nullptr);
         EXPECT_EQ(c.box, box->getID());
-        if (c.value) {
-            EXPECT_EQ(c.className, BuiltClass(box));
-            EXPECT_EQ(c.title, BuiltTitle(box));
-            EXPECT_EQ(c.value, ValueShown(box));
-        } else {
-            auto* p = dynamic_cast<CBrennPlaceholderPage*>(box);
-            ASSERT_NE(p, nullptr);
-            EXPECT_EQ(c.className, p->className());
-            EXPECT_EQ(c.title, p->args().text);
-            EXPECT_EQ(c.flag, p->args().flag);
+        EXPECT_EQ(c.className, BuiltClass(box));
+        EXPECT_EQ(c.title, BuiltTitle(box));
+        EXPECT_EQ(c.value, ValueShown(box));
+        if (auto* aps = dynamic_cast<COtnApsBox*>(box)) {
+            EXPECT_EQ(c.flag != 0, aps->isEditable());
         }
         const std::vector<int> ids = Ids(m_frame->getPageStack(0));
         ASSERT_GE(ids.size(), 2u);
         EXPECT_EQ((std::vector<int>{c.page, c.box}), std::vector<int>(ids.end() - 2, ids.end()));
     }
+    // The cells' objects reach the boxes: the APS/PCC byte, a TCM level's trace.
+    uint8_t bytes[64] = {};
+    bytes[52] = 0xC9;
+    for (uint32_t i = 0; i < 64; ++i)
+        oh.Write(i, bytes[i], 0);
+    oh.Validate(0);
+    CMainPage* aps = Tap(42001, 4, 5);
+    ASSERT_NE(aps, nullptr);
+    EXPECT_EQ("C9", ValueShown(aps));
+    txOh.Write(3, 4, 0xC4, 0);
+    txOh.Commit(0);
+    CMainPage* apsTx = Tap(42002, 4, 5);
+    ASSERT_NE(apsTx, nullptr);
+    EXPECT_EQ("C4", ValueShown(apsTx));
+    CUint8ArrayResult tcm2Sapi{nullptr, nullptr, 15, false};
+    for (uint32_t i = 0; i < 15; ++i)
+        tcm2Sapi.Write(i, static_cast<uint8_t>("TCM2-SAPI"[i < 9 ? i : 9]), 0);
+    tcm2Sapi.Validate(0);
+    Plant(&ppResultTcmOtnTtiSapi[1], &tcm2Sapi);  // port 0, level 2
+    CMainPage* tti = Tap(42001, 3, 4);
+    ASSERT_NE(tti, nullptr);
+    EXPECT_EQ("COtnTraceResultBox", BuiltClass(tti));
+    EXPECT_EQ("ODU TCM2 TTI", BuiltTitle(tti));
+    EXPECT_EQ("TCM2-SAPI", ValueShown(tti));
     // The generic boxes.
     CMainPage* analyzer = Tap(42001, 1, 11);
     ASSERT_NE(analyzer, nullptr);

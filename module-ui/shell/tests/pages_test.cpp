@@ -19,6 +19,7 @@
 #include "module-ui/shell/BrennPageRows.h"
 #include "module-ui/shell/tests/support/ShellFrame.h"
 #include "module-ui/tools/otn/COtnTcmSetup.h"
+#include "module-ui/tools/otn/COtnTraceBoxes.h"
 #include "module-ui/tools/otn/COtnTraceSetup.h"
 #include "module-ui/tools/overhead/CC2MsgBox.h"
 #include "module-ui/tools/overhead/OhBoxFrame.h"
@@ -590,6 +591,9 @@ TEST_F(Pages, BoxesReadTheirBlockWhenItIsWhole)
         if (auto* box = dynamic_cast<CC2MsgBox*>(top)) {
             EXPECT_STREQ(box->getName(), c.title);
             EXPECT_STREQ(box->frame().byteText(), "second [HP Signal label]");
+        } else if (auto* trace = dynamic_cast<COtnTraceParamBox*>(top)) {
+            EXPECT_STREQ(c.className, "COtnTraceParamBox");
+            EXPECT_STREQ(trace->getByteName(), c.title);
         } else {
             auto* p = dynamic_cast<CBrennPlaceholderPage*>(top);
             ASSERT_NE(p, nullptr);

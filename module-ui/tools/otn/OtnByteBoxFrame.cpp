@@ -18,7 +18,21 @@ constexpr DWORD kStyle = WS_VISIBLE | WS_BORDER;
 
 enum EColumn { kLeft, kRight };
 enum EWidth { kHalf, kRest };
-enum EExtra { kNoExtra, kHexLimits, kBinaryLimits, kIndications };
+enum EExtra {
+    kNoExtra,
+    kHexLimits,
+    kBinaryLimits,
+    kIndications,
+    kLimits01,
+    kLimits02,
+    kLimits23,
+    kLimits34,
+    kRequests,
+    kBitA,
+    kBitB,
+    kBitC,
+    kBitD
+};
 
 // A row's text: a string-table slot (read when the table is built, so the
 // current language's), a fixed text, or the box's title.
@@ -72,6 +86,10 @@ const SRow kRows[] = {
 
 _QUORCTRL_EDITLIMITS g_hexLimits{{2, 2}};
 _QUORCTRL_EDITLIMITS g_binaryLimits{{1, 2}};
+_QUORCTRL_EDITLIMITS g_limits01{{0, 1}};
+_QUORCTRL_EDITLIMITS g_limits02{{0, 2}};
+_QUORCTRL_EDITLIMITS g_limits23{{2, 3}};
+_QUORCTRL_EDITLIMITS g_limits34{{3, 4}};
 
 _QUORCTRL_COMBOBOXITEM pCbInd[] = {
 #define FTFL_IND(Code, Text) {Code, Text},
@@ -79,6 +97,35 @@ _QUORCTRL_COMBOBOXITEM pCbInd[] = {
 #undef FTFL_IND
 };
 static_assert(sizeof pCbInd / sizeof pCbInd[0] == 4, "one indication for each value of two bits");
+
+// The limit pair of an edit's extra; null for none.
+void* limitsOf(EExtra extra)
+{
+    switch (extra) {
+    case kHexLimits: return &g_hexLimits;
+    case kBinaryLimits: return &g_binaryLimits;
+    case kLimits01: return &g_limits01;
+    case kLimits02: return &g_limits02;
+    case kLimits23: return &g_limits23;
+    case kLimits34: return &g_limits34;
+    default: return nullptr;
+    }
+}
+
+// The items of a list's extra and their count; null, 0 for none.
+_QUORCTRL_COMBOBOXITEM* itemsOf(EExtra extra, int* count)
+{
+    *count = 2;
+    switch (extra) {
+    case kIndications: *count = 4; return pCbInd;
+    case kRequests: *count = 16; return pCbRequest;
+    case kBitA: return pCbA;
+    case kBitB: return pCbB;
+    case kBitC: return pCbC;
+    case kBitD: return pCbD;
+    default: *count = 0; return nullptr;
+    }
+}
 
 const char* textOf(const SText& t, const char* title)
 {
@@ -90,6 +137,40 @@ const char* textOf(const SText& t, const char* title)
 }
 
 }  // namespace
+
+// Each table takes its own rows of the codes' file.
+#define OTN_REQUEST(Code, Text) {Code, Text},
+#define OTN_APS_BIT(Table, Zero, One)
+#define OTN_STAT(Code, Tcm, Pm)
+_QUORCTRL_COMBOBOXITEM pCbRequest[16] = {
+#include "module-ui/tools/otn/OtnByteCodes.def"
+};
+#undef OTN_REQUEST
+#undef OTN_APS_BIT
+#undef OTN_STAT
+
+#define OTN_REQUEST(Code, Text)
+#define OTN_APS_BIT(Table, Zero, One) _QUORCTRL_COMBOBOXITEM Table[2] = {{0, Zero}, {1, One}};
+#define OTN_STAT(Code, Tcm, Pm)
+#include "module-ui/tools/otn/OtnByteCodes.def"
+#undef OTN_REQUEST
+#undef OTN_APS_BIT
+#undef OTN_STAT
+
+#define OTN_REQUEST(Code, Text)
+#define OTN_APS_BIT(Table, Zero, One)
+#define OTN_STAT(Code, Tcm, Pm) {Code, Tcm},
+_QUORCTRL_COMBOBOXITEM pCbTcmRequest[8] = {
+#include "module-ui/tools/otn/OtnByteCodes.def"
+};
+#undef OTN_STAT
+#define OTN_STAT(Code, Tcm, Pm) {Code, Pm},
+_QUORCTRL_COMBOBOXITEM pCbPmRequest[8] = {
+#include "module-ui/tools/otn/OtnByteCodes.def"
+};
+#undef OTN_REQUEST
+#undef OTN_APS_BIT
+#undef OTN_STAT
 
 const char* indicationText(uint8_t value)
 {
@@ -104,14 +185,12 @@ std::vector<_QUOR_CTRLDATA> controlTable(EBoxes box, int width, const char* titl
         if (!(r.boxes & box))
             continue;
         const bool isStatic = std::strcmp(r.className, "quorstatic") == 0;
-        void* extra = r.extra == kHexLimits      ? static_cast<void*>(&g_hexLimits)
-                      : r.extra == kBinaryLimits ? static_cast<void*>(&g_binaryLimits)
-                                                 : nullptr;
-        const bool items = r.extra == kIndications;
+        int count = 0;
+        _QUORCTRL_COMBOBOXITEM* items = itemsOf(r.extra, &count);
         table.push_back(_QUOR_CTRLDATA{r.className, isStatic || editable ? kStyle : kStyle | WS_DISABLED,
                                        r.column == kLeft ? 0 : half, r.y, r.width == kHalf ? half : width - half,
-                                       kRowHeight, r.id, textOf(r.caption, title), textOf(r.second, title), extra,
-                                       items ? 4 : 0, items ? pCbInd : nullptr});
+                                       kRowHeight, r.id, textOf(r.caption, title), textOf(r.second, title),
+                                       limitsOf(r.extra), count, items});
     }
     return table;
 }
