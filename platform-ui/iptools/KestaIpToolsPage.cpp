@@ -6,6 +6,7 @@
 #include "gui/framework/CMainFrame.h"
 #include "platform-ui/iptools/KestaIpToolsPlaceholder.h"
 #include "platform-ui/iptools/KestaIpTools_Base.h"
+#include "platform-ui/iptools/KestaIpTools_Connect.h"
 #include "platform-ui/iptools/KestaIpTools_Ping.h"
 #include "platform-ui/iptools/KestaIpTools_Setup.h"
 #include "platform-ui/iptools/KestaIpTools_Trace.h"
@@ -136,7 +137,7 @@ CKestaIpTools_Base* CKestaIpToolsPage::allocSetupUI(int id, int)
 
 CKestaIpTools_Base* CKestaIpToolsPage::allocStatusUI(int id, int)
 {
-    return id == 106 ? new CKestaIpTools_Placeholder(g_strIPTLTabStatus, m_iPortID) : nullptr;
+    return id == 106 ? new CKestaIpTools_Connect("Status", m_iPortID) : nullptr;
 }
 
 // The test tabs of later work: placeholders under their tab names.
