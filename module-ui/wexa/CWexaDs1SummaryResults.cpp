@@ -65,9 +65,11 @@ CWexaDs1SummaryResults::CWexaDs1SummaryResults(int port, const char* title, bool
     {
         CSummaryBuilder b(port, setup, m_ppRows, m_ppItems, itemCount());
 #define SUMMARY_VERDICT() createVerdict(port, title)
-#include "module-ui/wexa/WexaDs1SummaryRows.def"
+// clang-format off
 #include "module-ui/wexa/WexaSummaryItems.inc"
+#include "module-ui/wexa/WexaDs1SummaryRows.def"
 #include "module-ui/wexa/WexaSummaryItemsEnd.inc"
+// clang-format on
 #undef SUMMARY_VERDICT
     }
     SetParameters(m_ppRows, ROWS, 1);

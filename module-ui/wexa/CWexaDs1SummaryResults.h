@@ -22,6 +22,11 @@ public:
     CGuiObject* getRow(int index) const { return index >= 0 && index < ROWS ? m_ppRows[index] : nullptr; }
     CGuiBigOkResult* getVerdict() const { return m_pVerdict; }
     const wexa::SSummaryLists& getLists() const { return m_lists; }
+    // The nth built item with that caption, in row order; null for none.
+    CGuiObject* findItem(const char* caption, int nth = 0) const
+    {
+        return wexa::findItem(m_ppItems, static_cast<int>(sizeof m_ppItems / sizeof m_ppItems[0]), caption, nth);
+    }
 
     void createLosAlarms(int port);
     void createExtClkAlarms(int port);

@@ -5,6 +5,8 @@
 #include "module-ui/widgets/CGuiObjectGrid.h"
 #include "module-ui/widgets/CGuiObjectRow.h"
 
+#include <cstring>
+
 namespace wexa {
 
 namespace {
@@ -40,6 +42,16 @@ sSummaryAlarmResult* makeAlarmList(const SRecordRow* rows, size_t count, int lis
 sSummaryErrorResult* makeErrorList(const SRecordRow* rows, size_t count, int list, int port)
 {
     return makeList<sSummaryErrorResult>(rows, count, list, port, &SRecordRow::errorCount);
+}
+
+CGuiObject* findItem(CGuiObject* const* items, int count, const char* caption, int nth)
+{
+    for (int i = 0; i < count; ++i) {
+        const char* title = items[i] ? items[i]->getTitle() : nullptr;
+        if (title && caption && std::strcmp(title, caption) == 0 && nth-- == 0)
+            return items[i];
+    }
+    return nullptr;
 }
 
 void SSummaryLists::registerWith(CGuiBigOkResult* box)

@@ -96,6 +96,9 @@ struct SSummaryLists {
     void free();
 };
 
+// The nth of the items with that caption; null for none.
+CGuiObject* findItem(CGuiObject* const* items, int count, const char* caption, int nth);
+
 // A per-port array's element; null for a column left empty.
 template <class T, size_t N>
 T* at(T* (&array)[N], int port)

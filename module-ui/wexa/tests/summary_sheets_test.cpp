@@ -3,7 +3,9 @@
 // record lists, the STS-1 warning of the DS3 box, the value cells' texts,
 // and building and deleting with windows.
 #include "engine/blocks/bert/BertRxMeasure.h"
+#include "engine/blocks/bert/BertRxParams.h"
 #include "engine/blocks/generic/GenRxMeasure.h"
+#include "engine/blocks/generic/GenRxParams.h"
 #include "engine/blocks/tcarrier/Ds1RxMeasure.h"
 #include "engine/blocks/tcarrier/Ds3RxMeasure.h"
 #include "engine/core/AppParamManager.h"
@@ -17,6 +19,7 @@
 #include "module-ui/wexa/tests/support/WexaTest.h"
 #include "module-ui/widgets/CGuiBlankResult.h"
 #include "module-ui/widgets/CGuiTypedResults.h"
+#include "store/strtable/QuorStrTable.h"
 
 #include <gtest/gtest.h>
 
@@ -368,6 +371,74 @@ TEST_F(SummarySheets, BuildAndDeleteWithWindows)
             ds3.reset();
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+class SummaryCells : public SummarySheets {};
+
+// A level that is not a number shows "NA"; a result not valid shows "*".
+TEST_F(SummaryCells, LevelTexts)
+{
+    Mode(false);
+    CWexaDs1SummaryResults sheet(0, "DS1", false);
+    auto* level = dynamic_cast<CGuiResult*>(sheet.findItem("Level Vpp"));
+    ASSERT_NE(nullptr, level);
+    Show(&sheet);
+    struct SCase {
+        const char* name;
+        int state;  // 0 invalid, 1 NaN, 2 a value
+        const char* text;
+    };
+    const SCase cases[] = {{"not valid", 0, "*"}, {"not a number", 1, "NA"}, {"a value", 2, "2.4 V"}};
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.state == 0)
+            ppResult1M5Level[0]->Invalidate(0);
+        else if (c.state == 1) {
+            ppResult1M5Level[0]->Write(0.0f, 0);
+            ppResult1M5Level[0]->WriteNaN(0);
+        } else
+            ppResult1M5Level[0]->Write(2.4f, 0);
+        sheet.updateResult();
+        kit_test_pump();
+        ASSERT_NE(HWND_INVALID, level->getHwnd());
+        EXPECT_STREQ(c.text, level->getText());
+    }
+    Hide(&sheet);
+}
+
+// "Bit Errors" goes with the receive BERT; the B8ZS LED is indicator-only;
+// the DS1 LEDs of the DS3 sheet go with the DS1 layer; the blank cell is
+// valid always.
+TEST_F(SummaryCells, ConditionsOfTheCells)
+{
+    Mode(false);
+    CWexaDs1SummaryResults ds1(0, "DS1", false);
+    CGuiObject* bits = ds1.findItem("Bit Errors");
+    ASSERT_NE(nullptr, bits);
+    EXPECT_EQ(ppParamRxPrbsEn[0]->Read(0), bits->IsValid());
+    EXPECT_NE(nullptr, ds1.findItem("B8ZS"));
+    EXPECT_NE(nullptr, ds1.findItem("TX Pattern"));
+    EXPECT_EQ(nullptr, ds1.findItem(g_pClockSrcStr)) << "the plain sheet has no clock source";
+
+    Mode(true);
+    CWexaDs3SummaryResults ds3(0, "DS3", false);
+    for (const char* name : {"DS1 AIS", "DS1 LOF", "DS1 Yell", "DS1 FBE"}) {
+        SCOPED_TRACE(name);
+        CGuiObject* led = ds3.findItem(name);
+        ASSERT_NE(nullptr, led);
+        EXPECT_EQ(ppParamRxContains1m5[0]->Read(0), led->IsValid());
+    }
+    CGuiBlankResult* blank = nullptr;
+    for (int nth = 0; nth < 4 && !blank; ++nth)
+        blank = dynamic_cast<CGuiBlankResult*>(ds3.findItem("", nth));
+    ASSERT_NE(nullptr, blank);
+    EXPECT_TRUE(blank->IsValid());
+    EXPECT_NE(nullptr, ds3.findItem("Yellow Alarm"));
+    EXPECT_NE(nullptr, ds3.findItem("FBE", 1)) << "the FBE count after the FBE LED";
 }
 
 }  // namespace
