@@ -42,4 +42,6 @@ private:
     wexa::SSummaryLists m_lists;
     CGuiObject* m_ppItems[64] = {};
     CGuiBigOkResult* m_pVerdict = nullptr;
+    // The box keeps the title's pointer: the sheet keeps the text.
+    char m_szTitle[32] = "";
 };

@@ -25,6 +25,8 @@
 #include "module-ui/widgets/CGuiTypedResults.h"
 #include "store/strtable/QuorStrTable.h"
 
+#include <cstdio>
+
 using namespace wexa;
 
 namespace {
@@ -83,7 +85,8 @@ CGuiObject* CWexaDs3SummaryResults::createVerdict(int port, const char* title)
     createPdhErrors(port);
     createLssAlarms(port);
     createBitErrors(port);
-    m_pVerdict = new CDs3GuiBigOkResult(port, title);
+    std::snprintf(m_szTitle, sizeof m_szTitle, "%s", title ? title : "");
+    m_pVerdict = new CDs3GuiBigOkResult(port, m_szTitle);
     m_pVerdict->setHeight(40);
     m_lists.registerWith(m_pVerdict);
     return m_pVerdict;

@@ -24,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <string>
@@ -278,7 +279,10 @@ TEST_F(SummarySheets, VerdictGradesTheRecords)
 // counted from 1, then "N/A".
 TEST_F(SummarySheets, NoVerdictShowsTheTitledPrefix)
 {
-    CWexaDs1SummaryResults sheet(0, "DS1", false);
+    // The title's text may go before the sheet does.
+    char title[8] = "DS1";
+    CWexaDs1SummaryResults sheet(0, title, false);
+    std::snprintf(title, sizeof title, "gone");
     AllOut(sheet.getLists());
     Show(&sheet);
     sheet.getVerdict()->updateResult();
