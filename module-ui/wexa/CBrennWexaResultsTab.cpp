@@ -10,6 +10,8 @@
 #include "module-ui/results/analysis/CHistogramTab.h"
 #include "module-ui/results/analysis/CPerformanceResults.h"
 #include "module-ui/results/events/CEventSheet.h"
+#include "module-ui/wexa/CWexaDs1SummaryResults.h"
+#include "module-ui/wexa/CWexaDs3SummaryResults.h"
 
 namespace {
 
@@ -36,11 +38,9 @@ CEventStore* eventStoreOf(int port)
 }
 
 // The sheet of an entry for a control's column; null for another index.
-// The name and the flag are the summaries' (placeholders for now).
+// The name and the flag are the DS1 and DS3 summaries' title and set-up flag.
 CGuiTabSheet* sheetOf(int index, CBrennWexaResultsTab::EColumn column, const char* name, int port, bool flag)
 {
-    (void)name;
-    (void)flag;
     switch (index) {
 #define PLACEHOLDER(Class) new CResultPlaceholder(#Class)
 #define ALL(Sheet) return Sheet;

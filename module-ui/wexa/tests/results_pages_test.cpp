@@ -20,7 +20,9 @@
 #include "module-ui/results/events/CEventSheet.h"
 #include "module-ui/wexa/CBrennWexaResultsPage.h"
 #include "module-ui/wexa/CWexaDs1AutoConfigBox.h"
+#include "module-ui/wexa/CWexaDs1SummaryResults.h"
 #include "module-ui/wexa/CWexaDs3AutoConfigBox.h"
+#include "module-ui/wexa/CWexaDs3SummaryResults.h"
 #include "module-ui/wexa/CWexaSonetAutoConfigBox.h"
 #include "module-ui/wexa/WexaSetupThreads.h"
 #include "module-ui/wexa/tests/support/WexaTest.h"
@@ -66,6 +68,10 @@ std::string ClassOf(CGuiTabSheet* sheet)
 {
     if (auto* p = dynamic_cast<CResultPlaceholder*>(sheet))
         return std::string("placeholder ") + p->className();
+    if (dynamic_cast<CWexaDs1SummaryResults*>(sheet))
+        return "CWexaDs1SummaryResults";
+    if (dynamic_cast<CWexaDs3SummaryResults*>(sheet))
+        return "CWexaDs3SummaryResults";
     if (dynamic_cast<CAlarmsErrorsTab*>(sheet))
         return "CAlarmsErrorsTab";
     if (dynamic_cast<CSignalResultTab*>(sheet))
@@ -196,7 +202,9 @@ TEST_F(ResultsPages, EachPageHasItsTextsTabsAndSheets)
         CBrennWexaResultsTab* tabs = page->getTabs();
         ASSERT_NE(nullptr, tabs);
         EXPECT_TRUE(tabs->CanFocus());
-        std::vector<std::string> sheets{std::string("placeholder ") + c.summary};
+        // The DS1 and DS3 summaries are built; the SONET ones stand in.
+        const bool built = std::string(c.summary).rfind("CWexaDs", 0) == 0;
+        std::vector<std::string> sheets{std::string(built ? "" : "placeholder ") + c.summary};
         sheets.insert(sheets.end(), common.begin(), common.end());
         for (int i = 0; i < 8; ++i) {
             SCOPED_TRACE(i);

@@ -1,0 +1,22 @@
+// The names the summary sheets show for the settings, indexed by value
+// (the patterns' are WexaNames.h's). The string-table entries are filled
+// in by fillSummaryNames.
+#pragma once
+
+#include "module-ui/wexa/WexaNames.h"
+
+namespace wexa {
+
+extern const char* Ds1FramingString[3];
+extern const char* E1TermString[3];
+extern const char* Ds1LineCodeString[2];
+extern const char* DsnLoRateString[8];
+extern const char* ClkSrc[5];
+extern const char* Ds3FramingString[3];
+extern const char* Ds3TermString[4];
+extern const char* Ds3LineCodeString[2];
+
+// Puts the current language's texts into the tables, the patterns' too.
+void fillSummaryNames();
+
+}  // namespace wexa
