@@ -216,7 +216,7 @@ TEST_F(LayerSections, FrequencyRowsFollowTheirLineParameter)
             expected.push_back("Clock slip|" + cell(50.0f + float(i)));
         EXPECT_EQ(expected, rowsUnder(results(), "Frequency"));
     }
-    // The 2M and DS1 lines at once: the Part's order puts 2M's max and slip before DS3's and DS1's max.
+    // The 2M and DS1 lines at once: the frequency rows' order puts 2M's max and slip before DS3's and DS1's max.
     on({&ppParamRx2mLine, &ppParamRx1m5Line});
     EXPECT_EQ((std::vector<std::string>{"Min (ppm):|6.00", "Min (ppm):|8.00", "Max (ppm):|15.00", "Clock slip|55.00",
                                         "Max (ppm):|17.00", "Clock slip|57.00"}),
