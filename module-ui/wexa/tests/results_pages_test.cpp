@@ -497,12 +497,14 @@ TEST_F(ResultsPages, EachPortKeepsOneThreadObjectPerPage)
     auto* quick = dynamic_cast<CBrennWexaDs1MonitorResultsPage*>(second.get());
     ASSERT_NE(nullptr, quick);
     EXPECT_EQ(1, quick->getPort());
-    EXPECT_EQ(static_cast<CSetupThread*>(wexa::ds1::pMonitorSetupThread[1]), quick->getThread());
-    EXPECT_NE(static_cast<CSetupThread*>(first), quick->getThread());
-    EXPECT_EQ(1, quick->getThread()->getPort());
+    // The thread is made on first use: take it before reading the table.
+    CSetupThread* thread = quick->getThread();
+    EXPECT_EQ(static_cast<CSetupThread*>(wexa::ds1::pMonitorSetupThread[1]), thread);
+    EXPECT_NE(static_cast<CSetupThread*>(first), thread);
+    EXPECT_EQ(1, thread->getPort());
     std::unique_ptr<CMainPage> bert(MakePage(41167, 1));
-    EXPECT_EQ(static_cast<CSetupThread*>(wexa::ds1::pQuickBertSetupThread[1]),
-              static_cast<CBrennWexaDs1QuickBertResultsPage*>(bert.get())->getThread());
+    CSetupThread* bertThread = static_cast<CBrennWexaDs1QuickBertResultsPage*>(bert.get())->getThread();
+    EXPECT_EQ(static_cast<CSetupThread*>(wexa::ds1::pQuickBertSetupThread[1]), bertThread);
 }
 
 }  // namespace

@@ -140,10 +140,17 @@ public:
         (positive ? kSlots[type].posSamples : kSlots[type].negSamples)[port] = owned.get();
     }
 
+    // Declared before the objects that use them, so they go last.
+    CRecordingQueue queue;
+
+private:
+    CParamManager m_managers[2] = {{nullptr, nullptr}, {nullptr, nullptr}};
+    CResultManager m_results;
+
+public:
     std::unique_ptr<CBoolParameter> measure[2];
     std::unique_ptr<CBoolStatusEvent> start[2], stop[2];
     std::unique_ptr<SPulseObjects> objects[2][4];
-    CRecordingQueue queue;
 
 private:
     template <class T>
@@ -154,8 +161,6 @@ private:
         m_restore.push_back([slots, port, saved] { slots[port] = saved; });
     }
 
-    CParamManager m_managers[2] = {{nullptr, nullptr}, {nullptr, nullptr}};
-    CResultManager m_results;
     std::vector<std::function<void()>> m_restore;
 };
 
