@@ -14,9 +14,15 @@ int32_t CGraphicDC::CDCOBJ_DBGLEVEL = -1;
 
 namespace {
 
+// Once a process: reports may make contexts on a worker while the interface
+// makes its own.
 void readLevel()
 {
-    CGraphicDC::CDCOBJ_DBGLEVEL = quorlog_str2level(std::getenv("CDCOBJ_DBGLEVEL"));
+    static const bool read = [] {
+        CGraphicDC::CDCOBJ_DBGLEVEL = quorlog_str2level(std::getenv("CDCOBJ_DBGLEVEL"));
+        return true;
+    }();
+    (void)read;
 }
 
 }  // namespace

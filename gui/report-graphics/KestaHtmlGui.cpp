@@ -6,11 +6,15 @@
 #include "store/strtable/QuorStrTable.h"
 
 #include <cstdio>
+#include <mutex>
 
 int32_t g_bStore_MiniGUIHtml = 0;
 
 namespace {
 
+// Reports may draw on a worker while the interface draws: the first drawing
+// context of each starts the graphics once.
+std::mutex s_initMutex;
 char s_lang[32];
 char s_resPath[256];
 char s_fontNames[QUOR_FONT_NUMBER][128];
@@ -20,6 +24,7 @@ char s_fontFiles[QUOR_FONT_NUMBER][512];
 
 int kestahtml_InitGUI()
 {
+    std::lock_guard<std::mutex> lock(s_initMutex);
     if (CKestaStoreManager::g_bMiniGUIInit || g_bStore_MiniGUIHtml)
         return 0;
     InitMisc();
@@ -48,6 +53,7 @@ int kestahtml_InitGUI()
 
 void kestahtml_TerminateGUI()
 {
+    std::lock_guard<std::mutex> lock(s_initMutex);
     if (!g_bStore_MiniGUIHtml)
         return;
     if (CKestaStoreManager::g_pMiniGUIFont) {

@@ -33,6 +33,8 @@ class Save : public shelltest::ShellFrame {
 protected:
     void TearDown() override
     {
+        // The frame's runs read the planted objects: they end first.
+        CloseFrame();
         m_planted.clear();
         ShellFrame::TearDown();
     }

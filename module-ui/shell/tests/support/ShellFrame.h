@@ -18,6 +18,8 @@
 #include "module-ui/shell/BrennEdition.h"
 #include "module-ui/shell/BrennMainFrame.h"
 #include "module-ui/shell/BrennPlaceholderPage.h"
+#include "module-ui/tools/jitter/ModeSetupThreads.h"
+#include "module-ui/wexa/WexaSetupThreads.h"
 #include "module-ui/widgets/CGuiObject.h"
 
 #include <gtest/gtest.h>
@@ -164,9 +166,16 @@ protected:
     {
         if (m_frame == nullptr)
             return;
+        // Runs a case started post their ends to the frame: they end first.
+        CWexaWorker::WaitForAll();
+        CModeSetupThread::WaitForAll(10000);
         m_frame->destroyWindow(0);
         delete m_frame;
         m_frame = nullptr;
+        // And those its pages started as they closed, before the objects
+        // a case planted go.
+        CWexaWorker::WaitForAll();
+        CModeSetupThread::WaitForAll(10000);
     }
     // A page through the frame's stack, as a button does, and the kit's turn.
     void Go(int pageId, int keep = 1)
