@@ -7,5 +7,5 @@
 void ApsRxCtor(int count);
 void ApsRxDtor();
 
-#define BLOCK_ASPECTS "engine/blocks/aps/ApsRxAspects.def"
-#include "engine/blocks/kit/AspectDeclarations.inc"
+#define BLOCK_STEPS "engine/blocks/aps/ApsRxSteps.def"
+#include "engine/blocks/kit/StepDeclarations.inc"

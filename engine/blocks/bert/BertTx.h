@@ -4,7 +4,7 @@
 // generators, the frame alignment of octet patterns, and the AIS indicator
 // through which the DS1 loop emulation makes the generator send all ones.
 // Built once per engine for all instances right after the receive half;
-// the aspects run in the order of BertTxAspects.def.
+// the steps run in the order of BertTxSteps.def.
 #pragma once
 
 // count: 1, or 2 in the dual test mode.
@@ -12,5 +12,5 @@ void BertTxCtor(int count);
 // Deletes what BertTxCtor built, for both slots, in the reverse order.
 void BertTxDtor();
 
-#define BLOCK_ASPECTS "engine/blocks/bert/BertTxAspects.def"
-#include "engine/blocks/kit/AspectDeclarations.inc"
+#define BLOCK_STEPS "engine/blocks/bert/BertTxSteps.def"
+#include "engine/blocks/kit/StepDeclarations.inc"

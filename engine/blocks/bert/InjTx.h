@@ -3,8 +3,8 @@
 // and rules that keep them within what the transmitted signal carries,
 // their remote objects, the rate generators and the injectors with their
 // dispatchers. Built once per engine for all instances after every
-// signal block and the pattern test, whose flags its rules read; the aspects
-// run in the order of InjTxAspects.def.
+// signal block and the pattern test, whose flags its rules read; the steps
+// run in the order of InjTxSteps.def.
 #pragma once
 
 // count: 1, or 2 in the dual test mode.
@@ -12,5 +12,5 @@ void InjTxCtor(int count);
 // Deletes what InjTxCtor built, for both slots, in the reverse order.
 void InjTxDtor();
 
-#define BLOCK_ASPECTS "engine/blocks/bert/InjTxAspects.def"
-#include "engine/blocks/kit/AspectDeclarations.inc"
+#define BLOCK_STEPS "engine/blocks/bert/InjTxSteps.def"
+#include "engine/blocks/kit/StepDeclarations.inc"

@@ -1,4 +1,4 @@
-// CouplerCtor and CouplerDtor with their aspects (CouplerParams.def,
+// CouplerCtor and CouplerDtor with their steps (CouplerParams.def,
 // CouplerRemote.def).
 #include "engine/blocks/coupler/Coupler.h"
 
@@ -19,7 +19,7 @@
 #define SLOT_INTERNAL
 #include "engine/blocks/kit/SlotTable.inc"
 
-#define BLOCK_ASPECTS "engine/blocks/coupler/CouplerAspects.def"
+#define BLOCK_STEPS "engine/blocks/coupler/CouplerSteps.def"
 #define BLOCK_BUILD CouplerCtor
 #define BLOCK_TEAR_DOWN CouplerDtor
-#include "engine/blocks/kit/BlockAspects.inc"
+#include "engine/blocks/kit/BlockSteps.inc"

@@ -8,8 +8,8 @@
 void CouplerCtor(int count);
 void CouplerDtor();
 
-#define BLOCK_ASPECTS "engine/blocks/coupler/CouplerAspects.def"
-#include "engine/blocks/kit/AspectDeclarations.inc"
+#define BLOCK_STEPS "engine/blocks/coupler/CouplerSteps.def"
+#include "engine/blocks/kit/StepDeclarations.inc"
 
 #define SLOT_TABLE "engine/blocks/coupler/CouplerParams.def"
 #include "engine/blocks/kit/SlotDeclarations.inc"

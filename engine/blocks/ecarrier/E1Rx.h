@@ -3,7 +3,7 @@
 // equaliser, 64 kbit/s timeslots and the VF channel, and its alarms, FAS,
 // CRC-4, E-bit and code errors, frequency, level, timeslot bytes and Sa
 // bits, pulse mask, jitter, wander and slips. Built once per engine for all
-// instances; the aspects run in the order of E1RxAspects.def, each over every
+// instances; the steps run in the order of E1RxSteps.def, each over every
 // instance.
 #pragma once
 
@@ -12,5 +12,5 @@ void E1RxCtor(int count);
 // Deletes what E1RxCtor built, for both slots, in the reverse order.
 void E1RxDtor();
 
-#define BLOCK_ASPECTS "engine/blocks/ecarrier/E1RxAspects.def"
-#include "engine/blocks/kit/AspectDeclarations.inc"
+#define BLOCK_STEPS "engine/blocks/ecarrier/E1RxSteps.def"
+#include "engine/blocks/kit/StepDeclarations.inc"

@@ -4,8 +4,8 @@
 // bits, the VF channel with its tone and ABCD signalling, line jitter, the
 // V.54 loop codes and the 8 Mbit/s multiplexer bit, and the remote alarm and
 // error insertions the injection block drives. Built once per engine for
-// all instances, after the receive half; the aspects run in the order of
-// E1TxAspects.def, each over every instance.
+// all instances, after the receive half; the steps run in the order of
+// E1TxSteps.def, each over every instance.
 #pragma once
 
 // count: 1, or 2 in the dual test mode.
@@ -13,5 +13,5 @@ void E1TxCtor(int count);
 // Deletes what E1TxCtor built, for both slots, in the reverse order.
 void E1TxDtor();
 
-#define BLOCK_ASPECTS "engine/blocks/ecarrier/E1TxAspects.def"
-#include "engine/blocks/kit/AspectDeclarations.inc"
+#define BLOCK_STEPS "engine/blocks/ecarrier/E1TxSteps.def"
+#include "engine/blocks/kit/StepDeclarations.inc"

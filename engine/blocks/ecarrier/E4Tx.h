@@ -2,7 +2,7 @@
 // alarm and error insertion fields, and the line code, clock and tributary
 // settings it keeps but never applies (140 Mbit/s is never the line).
 // Built once per engine for all instances, after the receive half of the
-// same rate; the aspects run in the order of E4TxAspects.def, each over every
+// same rate; the steps run in the order of E4TxSteps.def, each over every
 // instance, from the tables shared by the three halves (ETxRates.inc).
 #pragma once
 
@@ -11,5 +11,5 @@ void E4TxCtor(int count);
 // Deletes what E4TxCtor built, for both slots, in the reverse order.
 void E4TxDtor();
 
-#define BLOCK_ASPECTS "engine/blocks/ecarrier/E4TxAspects.def"
-#include "engine/blocks/kit/AspectDeclarations.inc"
+#define BLOCK_STEPS "engine/blocks/ecarrier/E4TxSteps.def"
+#include "engine/blocks/kit/StepDeclarations.inc"

@@ -13,6 +13,6 @@
 #include "engine/core/Polarity.h"
 
 #define ERX_TABLE "engine/blocks/ecarrier/ERxAutos.def"
-#define ERX_ASPECT Autos
+#define ERX_STEP Autos
 #define ERX_INTERNAL
 #include "engine/blocks/ecarrier/ERxRates.inc"

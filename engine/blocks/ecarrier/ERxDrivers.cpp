@@ -9,5 +9,5 @@
 #include "engine/hw/RegisterPorts.h"
 
 #define ERX_TABLE "engine/blocks/ecarrier/ERxDrivers.def"
-#define ERX_ASPECT Drivers
+#define ERX_STEP Drivers
 #include "engine/blocks/ecarrier/ERxRates.inc"

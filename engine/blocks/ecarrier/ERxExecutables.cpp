@@ -18,6 +18,6 @@
 #include "engine/measure/ResultsExecutable.h"
 
 #define ERX_TABLE "engine/blocks/ecarrier/ERxExecutables.def"
-#define ERX_ASPECT Executables
+#define ERX_STEP Executables
 #define ERX_INTERNAL
 #include "engine/blocks/ecarrier/ERxRates.inc"

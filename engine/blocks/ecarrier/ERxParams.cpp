@@ -36,5 +36,5 @@ const int32_t param8MlofValid[] = {FRAMED_G751, -1};
 
 #define ERX_TABLE "engine/blocks/ecarrier/ERxParams.def"
 #define ERX_ROWS "engine/blocks/kit/ParamRows.inc"
-#define ERX_ASPECT Params
+#define ERX_STEP Params
 #include "engine/blocks/ecarrier/ERxRates.inc"

@@ -14,6 +14,6 @@
 
 #define ERX_TABLE "engine/blocks/ecarrier/ERxRemote.def"
 #define ERX_ROWS "engine/blocks/kit/RemoteRows.inc"
-#define ERX_ASPECT Remote
+#define ERX_STEP Remote
 #define ERX_INTERNAL
 #include "engine/blocks/ecarrier/ERxRates.inc"

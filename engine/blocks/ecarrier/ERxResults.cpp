@@ -17,5 +17,5 @@ const CEnumConverter* const kNoNames = nullptr;
 
 #define ERX_TABLE "engine/blocks/ecarrier/ERxResults.def"
 #define ERX_ROWS "engine/blocks/kit/ResultRows.inc"
-#define ERX_ASPECT Results
+#define ERX_STEP Results
 #include "engine/blocks/ecarrier/ERxRates.inc"

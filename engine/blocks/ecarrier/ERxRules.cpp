@@ -19,6 +19,6 @@ const int32_t paramErrorMonitor[] = {1, -1};
 }  // namespace
 
 #define ERX_TABLE "engine/blocks/ecarrier/ERxRules.def"
-#define ERX_ASPECT Rules
+#define ERX_STEP Rules
 #define ERX_INTERNAL
 #include "engine/blocks/ecarrier/ERxRates.inc"

@@ -20,5 +20,5 @@ constexpr uint32_t kBits24 = 0xFFFFFF;
 
 #define ERX_TABLE "engine/blocks/ecarrier/ERxSamples.def"
 #define ERX_ROWS "engine/blocks/kit/MeasureRows.inc"
-#define ERX_ASPECT Samples
+#define ERX_STEP Samples
 #include "engine/blocks/ecarrier/ERxRates.inc"

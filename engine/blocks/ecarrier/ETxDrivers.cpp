@@ -9,5 +9,5 @@
 #include "engine/hw/RegisterPorts.h"
 
 #define ETX_TABLE "engine/blocks/ecarrier/ETxDrivers.def"
-#define ETX_ASPECT Drivers
+#define ETX_STEP Drivers
 #include "engine/blocks/ecarrier/ETxRates.inc"

@@ -17,5 +17,5 @@
 
 #define ETX_TABLE "engine/blocks/ecarrier/ETxParams.def"
 #define ETX_ROWS "engine/blocks/kit/ParamRows.inc"
-#define ETX_ASPECT Params
+#define ETX_STEP Params
 #include "engine/blocks/ecarrier/ETxRates.inc"

@@ -15,6 +15,6 @@
 
 #define ETX_TABLE "engine/blocks/ecarrier/ETxRemote.def"
 #define ETX_ROWS "engine/blocks/kit/RemoteRows.inc"
-#define ETX_ASPECT Remote
+#define ETX_STEP Remote
 #define ETX_INTERNAL
 #include "engine/blocks/ecarrier/ETxRates.inc"

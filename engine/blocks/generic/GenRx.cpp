@@ -1,6 +1,6 @@
 #include "engine/blocks/generic/GenRx.h"
 
-#define BLOCK_ASPECTS "engine/blocks/generic/GenRxAspects.def"
+#define BLOCK_STEPS "engine/blocks/generic/GenRxSteps.def"
 #define BLOCK_BUILD GenRxCtor
 #define BLOCK_TEAR_DOWN GenRxDtor
-#include "engine/blocks/kit/BlockAspects.inc"
+#include "engine/blocks/kit/BlockSteps.inc"

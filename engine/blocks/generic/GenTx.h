@@ -3,8 +3,8 @@
 // to, the transmit clock synthesis drivers (PLL, DDS, VCXO, 1 pps), the
 // transmit line executables and the remote objects. Built once per engine,
 // for all instances at once, right after the generic receiver (whose
-// parameters it reads) and before every other block; the aspect builders run
-// in the order of GenTxAspects.def, each over every instance.
+// parameters it reads) and before every other block; the step builders run
+// in the order of GenTxSteps.def, each over every instance.
 #pragma once
 
 // count: 1, or 2 in the dual test mode.
@@ -12,5 +12,5 @@ void GenTxCtor(int count);
 // Deletes what GenTxCtor built, for both slots, in the reverse order.
 void GenTxDtor();
 
-#define BLOCK_ASPECTS "engine/blocks/generic/GenTxAspects.def"
-#include "engine/blocks/kit/AspectDeclarations.inc"
+#define BLOCK_STEPS "engine/blocks/generic/GenTxSteps.def"
+#include "engine/blocks/kit/StepDeclarations.inc"

@@ -1,6 +1,6 @@
 // Per-instance slot arrays: every block object is held in an array named pp…
 // with one slot per measurement instance (slot i for instance i, null while
-// not built). The tables of a block's aspects expand into such arrays
+// not built). The tables of a block's steps expand into such arrays
 // (SlotTable.inc).
 #pragma once
 

@@ -1,6 +1,6 @@
 #include "engine/blocks/otn/OtnRx.h"
 
-#define BLOCK_ASPECTS "engine/blocks/otn/OtnRxAspects.def"
+#define BLOCK_STEPS "engine/blocks/otn/OtnRxSteps.def"
 #define BLOCK_BUILD OtnRxCtor
 #define BLOCK_TEAR_DOWN OtnRxDtor
-#include "engine/blocks/kit/BlockAspects.inc"
+#include "engine/blocks/kit/BlockSteps.inc"

@@ -7,11 +7,11 @@
 // OPU PLM and ODU AIS, LCK and OCI into their own mask lists.
 #pragma once
 
-// count: 1, or 2 in the dual test mode. The aspects run in the order of
-// OtnRxAspects.def, each over every instance.
+// count: 1, or 2 in the dual test mode. The steps run in the order of
+// OtnRxSteps.def, each over every instance.
 void OtnRxCtor(int count);
 // Deletes what OtnRxCtor built, for both slots, in the exact reverse order.
 void OtnRxDtor();
 
-#define BLOCK_ASPECTS "engine/blocks/otn/OtnRxAspects.def"
-#include "engine/blocks/kit/AspectDeclarations.inc"
+#define BLOCK_STEPS "engine/blocks/otn/OtnRxSteps.def"
+#include "engine/blocks/kit/StepDeclarations.inc"

@@ -1,6 +1,6 @@
 #include "engine/blocks/path/HPathRx.h"
 
-#define BLOCK_ASPECTS "engine/blocks/path/HPathRxAspects.def"
+#define BLOCK_STEPS "engine/blocks/path/HPathRxSteps.def"
 #define BLOCK_BUILD HPathRxCtor
 #define BLOCK_TEAR_DOWN HPathRxDtor
-#include "engine/blocks/kit/BlockAspects.inc"
+#include "engine/blocks/kit/BlockSteps.inc"

@@ -3,7 +3,7 @@
 // their mismatch checks, the path alarms, B3 and HP-REI errors, the AU
 // pointer and its justifications, and the path overhead and J1 captures.
 // Built once per engine for all instances, after the section blocks; the
-// aspects run in the order of HPathRxAspects.def, each over every instance.
+// steps run in the order of HPathRxSteps.def, each over every instance.
 #pragma once
 
 // count: 1, or 2 in the dual test mode.
@@ -11,5 +11,5 @@ void HPathRxCtor(int count);
 // Deletes what HPathRxCtor built, for both slots, in the reverse order.
 void HPathRxDtor();
 
-#define BLOCK_ASPECTS "engine/blocks/path/HPathRxAspects.def"
-#include "engine/blocks/kit/AspectDeclarations.inc"
+#define BLOCK_STEPS "engine/blocks/path/HPathRxSteps.def"
+#include "engine/blocks/kit/StepDeclarations.inc"

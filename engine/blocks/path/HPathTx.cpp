@@ -1,6 +1,6 @@
 #include "engine/blocks/path/HPathTx.h"
 
-#define BLOCK_ASPECTS "engine/blocks/path/HPathTxAspects.def"
+#define BLOCK_STEPS "engine/blocks/path/HPathTxSteps.def"
 #define BLOCK_BUILD HPathTxCtor
 #define BLOCK_TEAR_DOWN HPathTxDtor
-#include "engine/blocks/kit/BlockAspects.inc"
+#include "engine/blocks/kit/BlockSteps.inc"

@@ -4,8 +4,8 @@
 // transmitter's channel programming) and the AU pointer generator with its
 // single and continuous justifications, new pointers and the G.783 pointer
 // test sequences. Built once per engine for all instances, after the
-// high-order path receiver; the aspects run in the order of
-// HPathTxAspects.def.
+// high-order path receiver; the steps run in the order of
+// HPathTxSteps.def.
 #pragma once
 
 // count: 1, or 2 in the dual test mode.
@@ -13,5 +13,5 @@ void HPathTxCtor(int count);
 // Deletes what HPathTxCtor built, for both slots, in the reverse order.
 void HPathTxDtor();
 
-#define BLOCK_ASPECTS "engine/blocks/path/HPathTxAspects.def"
-#include "engine/blocks/kit/AspectDeclarations.inc"
+#define BLOCK_STEPS "engine/blocks/path/HPathTxSteps.def"
+#include "engine/blocks/kit/StepDeclarations.inc"

@@ -3,8 +3,8 @@
 // trace and label with their mismatch checks, the TU and LP alarms, LP-BIP
 // and LP-REI errors, the TU pointer and its justifications, and the path
 // overhead and trace captures. Built once per engine for all instances,
-// after the high-order path blocks; the aspects run in the order of
-// LPathRxAspects.def, each over every instance.
+// after the high-order path blocks; the steps run in the order of
+// LPathRxSteps.def, each over every instance.
 #pragma once
 
 // count: 1, or 2 in the dual test mode.
@@ -12,5 +12,5 @@ void LPathRxCtor(int count);
 // Deletes what LPathRxCtor built, for both slots, in the reverse order.
 void LPathRxDtor();
 
-#define BLOCK_ASPECTS "engine/blocks/path/LPathRxAspects.def"
-#include "engine/blocks/kit/AspectDeclarations.inc"
+#define BLOCK_STEPS "engine/blocks/path/LPathRxSteps.def"
+#include "engine/blocks/kit/StepDeclarations.inc"

@@ -1,6 +1,6 @@
 #include "engine/blocks/path/LPathTx.h"
 
-#define BLOCK_ASPECTS "engine/blocks/path/LPathTxAspects.def"
+#define BLOCK_STEPS "engine/blocks/path/LPathTxSteps.def"
 #define BLOCK_BUILD LPathTxCtor
 #define BLOCK_TEAR_DOWN LPathTxDtor
-#include "engine/blocks/kit/BlockAspects.inc"
+#include "engine/blocks/kit/BlockSteps.inc"

@@ -3,8 +3,8 @@
 // bytes of a low-order VC-3 with their default labels, the J2 (or
 // low-order J1) trace, the bulk fill, the VC-3 payload mode, the TU-3 SS
 // bits and the three TU pointer generators. Built once per engine for all
-// instances, after the low-order path receiver; the aspects run in the
-// order of LPathTxAspects.def.
+// instances, after the low-order path receiver; the steps run in the
+// order of LPathTxSteps.def.
 #pragma once
 
 // count: 1, or 2 in the dual test mode.
@@ -12,5 +12,5 @@ void LPathTxCtor(int count);
 // Deletes what LPathTxCtor built, for both slots, in the reverse order.
 void LPathTxDtor();
 
-#define BLOCK_ASPECTS "engine/blocks/path/LPathTxAspects.def"
-#include "engine/blocks/kit/AspectDeclarations.inc"
+#define BLOCK_STEPS "engine/blocks/path/LPathTxSteps.def"
+#include "engine/blocks/kit/StepDeclarations.inc"

@@ -1,6 +1,6 @@
 #include "engine/blocks/perf/G821Rx.h"
 
-#define BLOCK_ASPECTS "engine/blocks/perf/G821RxAspects.def"
+#define BLOCK_STEPS "engine/blocks/perf/G821RxSteps.def"
 #define BLOCK_BUILD G821RxCtor
 #define BLOCK_TEAR_DOWN G821RxDtor
-#include "engine/blocks/kit/BlockAspects.inc"
+#include "engine/blocks/kit/BlockSteps.inc"

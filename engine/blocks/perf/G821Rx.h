@@ -6,5 +6,5 @@
 void G821RxCtor(int count);
 void G821RxDtor();
 
-#define BLOCK_ASPECTS "engine/blocks/perf/G821RxAspects.def"
-#include "engine/blocks/kit/AspectDeclarations.inc"
+#define BLOCK_STEPS "engine/blocks/perf/G821RxSteps.def"
+#include "engine/blocks/kit/StepDeclarations.inc"

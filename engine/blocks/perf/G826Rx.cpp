@@ -1,6 +1,6 @@
 #include "engine/blocks/perf/G826Rx.h"
 
-#define BLOCK_ASPECTS "engine/blocks/perf/G826RxAspects.def"
+#define BLOCK_STEPS "engine/blocks/perf/G826RxSteps.def"
 #define BLOCK_BUILD G826RxCtor
 #define BLOCK_TEAR_DOWN G826RxDtor
-#include "engine/blocks/kit/BlockAspects.inc"
+#include "engine/blocks/kit/BlockSteps.inc"

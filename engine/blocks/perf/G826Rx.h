@@ -6,5 +6,5 @@
 void G826RxCtor(int count);
 void G826RxDtor();
 
-#define BLOCK_ASPECTS "engine/blocks/perf/G826RxAspects.def"
-#include "engine/blocks/kit/AspectDeclarations.inc"
+#define BLOCK_STEPS "engine/blocks/perf/G826RxSteps.def"
+#include "engine/blocks/kit/StepDeclarations.inc"

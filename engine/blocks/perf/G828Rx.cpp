@@ -1,6 +1,6 @@
 #include "engine/blocks/perf/G828Rx.h"
 
-#define BLOCK_ASPECTS "engine/blocks/perf/G828RxAspects.def"
+#define BLOCK_STEPS "engine/blocks/perf/G828RxSteps.def"
 #define BLOCK_BUILD G828RxCtor
 #define BLOCK_TEAR_DOWN G828RxDtor
-#include "engine/blocks/kit/BlockAspects.inc"
+#include "engine/blocks/kit/BlockSteps.inc"

@@ -7,5 +7,5 @@
 void G828RxCtor(int count);
 void G828RxDtor();
 
-#define BLOCK_ASPECTS "engine/blocks/perf/G828RxAspects.def"
-#include "engine/blocks/kit/AspectDeclarations.inc"
+#define BLOCK_STEPS "engine/blocks/perf/G828RxSteps.def"
+#include "engine/blocks/kit/StepDeclarations.inc"

@@ -1,6 +1,6 @@
 #include "engine/blocks/perf/G829Rx.h"
 
-#define BLOCK_ASPECTS "engine/blocks/perf/G829RxAspects.def"
+#define BLOCK_STEPS "engine/blocks/perf/G829RxSteps.def"
 #define BLOCK_BUILD G829RxCtor
 #define BLOCK_TEAR_DOWN G829RxDtor
-#include "engine/blocks/kit/BlockAspects.inc"
+#include "engine/blocks/kit/BlockSteps.inc"

@@ -7,5 +7,5 @@
 void G829RxCtor(int count);
 void G829RxDtor();
 
-#define BLOCK_ASPECTS "engine/blocks/perf/G829RxAspects.def"
-#include "engine/blocks/kit/AspectDeclarations.inc"
+#define BLOCK_STEPS "engine/blocks/perf/G829RxSteps.def"
+#include "engine/blocks/kit/StepDeclarations.inc"

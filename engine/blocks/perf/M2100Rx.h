@@ -7,5 +7,5 @@
 void M2100RxCtor(int count);
 void M2100RxDtor();
 
-#define BLOCK_ASPECTS "engine/blocks/perf/M2100RxAspects.def"
-#include "engine/blocks/kit/AspectDeclarations.inc"
+#define BLOCK_STEPS "engine/blocks/perf/M2100RxSteps.def"
+#include "engine/blocks/kit/StepDeclarations.inc"

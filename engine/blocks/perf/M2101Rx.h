@@ -7,5 +7,5 @@
 void M2101RxCtor(int count);
 void M2101RxDtor();
 
-#define BLOCK_ASPECTS "engine/blocks/perf/M2101RxAspects.def"
-#include "engine/blocks/kit/AspectDeclarations.inc"
+#define BLOCK_STEPS "engine/blocks/perf/M2101RxSteps.def"
+#include "engine/blocks/kit/StepDeclarations.inc"

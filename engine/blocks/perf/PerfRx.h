@@ -8,5 +8,5 @@
 void PerfRxCtor(int count);
 void PerfRxDtor();
 
-#define BLOCK_ASPECTS "engine/blocks/perf/PerfRxAspects.def"
-#include "engine/blocks/kit/AspectDeclarations.inc"
+#define BLOCK_STEPS "engine/blocks/perf/PerfRxSteps.def"
+#include "engine/blocks/kit/StepDeclarations.inc"

@@ -8,5 +8,5 @@
 void RtdRxCtor(int count);
 void RtdRxDtor();
 
-#define BLOCK_ASPECTS "engine/blocks/rtd/RtdRxAspects.def"
-#include "engine/blocks/kit/AspectDeclarations.inc"
+#define BLOCK_STEPS "engine/blocks/rtd/RtdRxSteps.def"
+#include "engine/blocks/kit/StepDeclarations.inc"

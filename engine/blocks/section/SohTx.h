@@ -2,8 +2,8 @@
 // rate with per-byte pass-through, the SDH line's transmit clock, the laser
 // and optics, the STM-4/STM-16 channel of the generated tributary and SDH
 // line jitter generation. Built once per engine for all instances, after the
-// section receiver (whose parameters it reads); the aspects run in the order
-// of SohTxAspects.def, each over every instance.
+// section receiver (whose parameters it reads); the steps run in the order
+// of SohTxSteps.def, each over every instance.
 #pragma once
 
 // count: 1, or 2 in the dual test mode.
@@ -11,5 +11,5 @@ void SohTxCtor(int count);
 // Deletes what SohTxCtor built, for both slots, in the reverse order.
 void SohTxDtor();
 
-#define BLOCK_ASPECTS "engine/blocks/section/SohTxAspects.def"
-#include "engine/blocks/kit/AspectDeclarations.inc"
+#define BLOCK_STEPS "engine/blocks/section/SohTxSteps.def"
+#include "engine/blocks/kit/StepDeclarations.inc"

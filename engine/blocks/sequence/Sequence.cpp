@@ -1,6 +1,6 @@
 #include "engine/blocks/sequence/Sequence.h"
 
-#define BLOCK_ASPECTS "engine/blocks/sequence/SequenceAspects.def"
+#define BLOCK_STEPS "engine/blocks/sequence/SequenceSteps.def"
 #define BLOCK_BUILD SequenceCtor
 #define BLOCK_TEAR_DOWN SequenceDtor
-#include "engine/blocks/kit/BlockAspects.inc"
+#include "engine/blocks/kit/BlockSteps.inc"

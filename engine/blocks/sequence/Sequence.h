@@ -9,5 +9,5 @@
 void SequenceCtor(int count);
 void SequenceDtor();
 
-#define BLOCK_ASPECTS "engine/blocks/sequence/SequenceAspects.def"
-#include "engine/blocks/kit/AspectDeclarations.inc"
+#define BLOCK_STEPS "engine/blocks/sequence/SequenceSteps.def"
+#include "engine/blocks/kit/StepDeclarations.inc"

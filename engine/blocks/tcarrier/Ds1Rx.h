@@ -6,8 +6,8 @@
 // AIS, LOF, yellow, excessive zeros, B8ZS, ones density), framing-bit,
 // CRC-6 and code errors, frequency, level, timeslot bytes, VF, the DSX-1
 // pulse template, jitter, wander, slips and the equaliser. Built once per
-// engine for all instances after the DS2 blocks; the aspects run in the
-// order of Ds1RxAspects.def.
+// engine for all instances after the DS2 blocks; the steps run in the
+// order of Ds1RxSteps.def.
 #pragma once
 
 // count: 1, or 2 in the dual test mode.
@@ -15,5 +15,5 @@ void Ds1RxCtor(int count);
 // Deletes what Ds1RxCtor built, for both slots, in the reverse order.
 void Ds1RxDtor();
 
-#define BLOCK_ASPECTS "engine/blocks/tcarrier/Ds1RxAspects.def"
-#include "engine/blocks/kit/AspectDeclarations.inc"
+#define BLOCK_STEPS "engine/blocks/tcarrier/Ds1RxSteps.def"
+#include "engine/blocks/kit/StepDeclarations.inc"

@@ -4,7 +4,7 @@
 // AIS or idle filling, thru mode, the VF channel with its tone and robbed-bit
 // AB or ABCD signalling (with the wink), jitter generation, the loop-code
 // settings and the ESF data link. Built once per engine for all instances
-// after the receive half; the aspects run in the order of Ds1TxAspects.def.
+// after the receive half; the steps run in the order of Ds1TxSteps.def.
 #pragma once
 
 // count: 1, or 2 in the dual test mode.
@@ -12,5 +12,5 @@ void Ds1TxCtor(int count);
 // Deletes what Ds1TxCtor built, for both slots, in the reverse order.
 void Ds1TxDtor();
 
-#define BLOCK_ASPECTS "engine/blocks/tcarrier/Ds1TxAspects.def"
-#include "engine/blocks/kit/AspectDeclarations.inc"
+#define BLOCK_STEPS "engine/blocks/tcarrier/Ds1TxSteps.def"
+#include "engine/blocks/kit/StepDeclarations.inc"

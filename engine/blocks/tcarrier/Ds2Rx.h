@@ -4,7 +4,7 @@
 // receiver writes; the DS2 status bits, the alarms (LOF after persistent
 // OOF, AIS, idle, yellow) and the results the pages show. Nothing evaluates
 // the results: they stay invalid. Built once per engine for all instances,
-// after the DS3 blocks; the aspects run in the order of Ds2RxAspects.def.
+// after the DS3 blocks; the steps run in the order of Ds2RxSteps.def.
 #pragma once
 
 // count: 1, or 2 in the dual test mode.
@@ -12,5 +12,5 @@ void Ds2RxCtor(int count);
 // Deletes what Ds2RxCtor built, for both slots, in the reverse order.
 void Ds2RxDtor();
 
-#define BLOCK_ASPECTS "engine/blocks/tcarrier/Ds2RxAspects.def"
-#include "engine/blocks/kit/AspectDeclarations.inc"
+#define BLOCK_STEPS "engine/blocks/tcarrier/Ds2RxSteps.def"
+#include "engine/blocks/kit/StepDeclarations.inc"

@@ -4,7 +4,7 @@
 // continuous status message or a single loop command) and the alarm and
 // error insertion fields the injection block drives.
 // Built once per engine for all instances, after the receive half; the
-// aspects run in the order of Ds3TxAspects.def, each over every instance.
+// steps run in the order of Ds3TxSteps.def, each over every instance.
 #pragma once
 
 // count: 1, or 2 in the dual test mode.
@@ -12,5 +12,5 @@ void Ds3TxCtor(int count);
 // Deletes what Ds3TxCtor built, for both slots, in the reverse order.
 void Ds3TxDtor();
 
-#define BLOCK_ASPECTS "engine/blocks/tcarrier/Ds3TxAspects.def"
-#include "engine/blocks/kit/AspectDeclarations.inc"
+#define BLOCK_STEPS "engine/blocks/tcarrier/Ds3TxSteps.def"
+#include "engine/blocks/kit/StepDeclarations.inc"

@@ -10,33 +10,33 @@ namespace lpathtxtest {
 
 namespace {
 
-using SAspect = std::pair<void (*)(int), void (*)()>;
+using SStep = std::pair<void (*)(int), void (*)()>;
 
-// The generic transmitter's aspects in their order, but for its rules.
-const std::vector<SAspect>& GenTxWithoutRules()
+// The generic transmitter's steps in their order, but for its rules.
+const std::vector<SStep>& GenTxWithoutRules()
 {
-    static const std::vector<SAspect> aspects = [] {
-        std::vector<SAspect> all = {
-#define ASPECT(Aspect) {&Aspect##Ctor, &Aspect##Dtor},
-#include "engine/blocks/generic/GenTxAspects.def"
+    static const std::vector<SStep> steps = [] {
+        std::vector<SStep> all = {
+#define BUILD_STEP(Step) {&Step##Ctor, &Step##Dtor},
+#include "engine/blocks/generic/GenTxSteps.def"
         };
-        all.erase(std::remove(all.begin(), all.end(), SAspect{&GenTxRulesCtor, &GenTxRulesDtor}), all.end());
+        all.erase(std::remove(all.begin(), all.end(), SStep{&GenTxRulesCtor, &GenTxRulesDtor}), all.end());
         return all;
     }();
-    return aspects;
+    return steps;
 }
 
 void GenTxWithoutRulesCtor(int count)
 {
-    for (const SAspect& aspect : GenTxWithoutRules())
-        aspect.first(count);
+    for (const SStep& step : GenTxWithoutRules())
+        step.first(count);
 }
 
 void GenTxWithoutRulesDtor()
 {
-    const std::vector<SAspect>& aspects = GenTxWithoutRules();
-    for (auto aspect = aspects.rbegin(); aspect != aspects.rend(); ++aspect)
-        aspect->second();
+    const std::vector<SStep>& steps = GenTxWithoutRules();
+    for (auto step = steps.rbegin(); step != steps.rend(); ++step)
+        step->second();
 }
 
 std::vector<SBlock> Blocks(bool withTxRules)
