@@ -25,8 +25,6 @@
 #include "module-ui/widgets/CGuiTypedResults.h"
 #include "store/strtable/QuorStrTable.h"
 
-#include <cstdio>
-
 using namespace wexa;
 
 namespace {
@@ -53,20 +51,21 @@ constexpr int itemCount()
     return n;
 }
 
+CGuiBigOkResult* makeBox(int port, const char* title)
+{
+    return new CGuiBigOkResult(port, title);
+}
+
 }  // namespace
 
 CWexaDs1SummaryResults::CWexaDs1SummaryResults(int port, const char* title, bool setup)
+    : CWexaSummaryResults(kRecords, kRecordCount)
 {
-    static_assert(itemCount() <= static_cast<int>(sizeof m_ppItems / sizeof m_ppItems[0]), "room for every item");
+    static_assert(itemCount() <= ITEMS, "room for every item");
     port = port == 1 ? 1 : 0;
-    fillSummaryNames();
-    setVMargin(0);
-    setHMargin(1);
-    for (CGuiObject*& row : m_ppRows)
-        row = &CGuiObjectGrid::g_EvilParam;
     {
         CSummaryBuilder b(port, setup, m_ppRows, m_ppItems, itemCount());
-#define SUMMARY_VERDICT() createVerdict(port, title)
+#define SUMMARY_VERDICT() createVerdict(port, title, makeBox)
 // clang-format off
 #include "module-ui/wexa/WexaSummaryItems.inc"
 #include "module-ui/wexa/WexaDs1SummaryRows.def"
@@ -75,65 +74,4 @@ CWexaDs1SummaryResults::CWexaDs1SummaryResults(int port, const char* title, bool
 #undef SUMMARY_VERDICT
     }
     SetParameters(m_ppRows, ROWS, 1);
-}
-
-CGuiObject* CWexaDs1SummaryResults::createVerdict(int port, const char* title)
-{
-    createLosAlarms(port);
-    createExtClkAlarms(port);
-    createPdhAlarms(port);
-    createPdhErrors(port);
-    createLssAlarms(port);
-    createBitErrors(port);
-    std::snprintf(m_szTitle, sizeof m_szTitle, "%s", title ? title : "");
-    m_pVerdict = new CGuiBigOkResult(port, m_szTitle);
-    m_pVerdict->setHeight(40);
-    m_lists.registerWith(m_pVerdict);
-    return m_pVerdict;
-}
-
-void CWexaDs1SummaryResults::createLosAlarms(int port)
-{
-    m_lists.los = makeAlarmList(kRecords, kRecordCount, LIST_LOS, port);
-}
-
-void CWexaDs1SummaryResults::createExtClkAlarms(int port)
-{
-    m_lists.extClk = makeAlarmList(kRecords, kRecordCount, LIST_EXT_CLOCK, port);
-}
-
-void CWexaDs1SummaryResults::createPdhAlarms(int port)
-{
-    m_lists.pdhAlarms = makeAlarmList(kRecords, kRecordCount, LIST_PDH_ALARMS, port);
-}
-
-void CWexaDs1SummaryResults::createPdhErrors(int port)
-{
-    m_lists.pdhErrors = makeErrorList(kRecords, kRecordCount, LIST_PDH_ERRORS, port);
-}
-
-void CWexaDs1SummaryResults::createLssAlarms(int port)
-{
-    m_lists.lss = makeAlarmList(kRecords, kRecordCount, LIST_LSS, port);
-}
-
-void CWexaDs1SummaryResults::createBitErrors(int port)
-{
-    m_lists.bitErrors = makeErrorList(kRecords, kRecordCount, LIST_BIT_ERRORS, port);
-}
-
-CWexaDs1SummaryResults::~CWexaDs1SummaryResults()
-{
-    if (m_pVerdict)
-        m_lists.removeFrom(m_pVerdict);
-    // The windows go before the widgets they belong to.
-    if (getHwnd() != HWND_INVALID)
-        destroyWindow(0);
-    for (CGuiObject*& row : m_ppRows) {
-        if (row != &CGuiObjectGrid::g_EvilParam)
-            delete row;
-        row = nullptr;
-    }
-    m_pVerdict = nullptr;
-    m_lists.free();
 }
