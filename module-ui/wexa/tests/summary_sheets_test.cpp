@@ -4,18 +4,23 @@
 // and building and deleting with windows.
 #include "engine/blocks/bert/BertRxMeasure.h"
 #include "engine/blocks/bert/BertRxParams.h"
+#include "engine/blocks/bert/BertTxParams.h"
 #include "engine/blocks/generic/GenRxMeasure.h"
 #include "engine/blocks/generic/GenRxParams.h"
+#include "engine/blocks/generic/GenTxParams.h"
 #include "engine/blocks/tcarrier/Ds1RxMeasure.h"
+#include "engine/blocks/tcarrier/Ds1TxParams.h"
 #include "engine/blocks/tcarrier/Ds3RxMeasure.h"
 #include "engine/core/AppParamManager.h"
 #include "engine/core/ParamManager.h"
 #include "engine/core/Parameter.h"
 #include "engine/measure/AppTriggerManager.h"
 #include "engine/measure/Result.h"
+#include "module-ui/results/summary/CGuiSummaryResult.h"
 #include "module-ui/wexa/CDs3GuiBigOkResult.h"
 #include "module-ui/wexa/CWexaDs1SummaryResults.h"
 #include "module-ui/wexa/CWexaDs3SummaryResults.h"
+#include "module-ui/wexa/tests/support/SummaryRecords.h"
 #include "module-ui/wexa/tests/support/WexaTest.h"
 #include "module-ui/widgets/CGuiBlankResult.h"
 #include "module-ui/widgets/CGuiTypedResults.h"
@@ -90,26 +95,6 @@ protected:
             grid->destroyWindow(0);
             kit_test_pump();
         }
-    }
-    // Every watched current state out of the verdict, every count zero.
-    static void AllOut(const wexa::SSummaryLists& l)
-    {
-        auto alarm = [](sSummaryAlarmResult& r) {
-            r.pCur->WriteSuppressed(false, 0);
-            r.pCur->Invalidate(0);
-            r.pCnt->Write(0u, 0);
-        };
-        auto error = [](sSummaryErrorResult& r) {
-            r.pCur->WriteSuppressed(false, 0);
-            r.pCur->Invalidate(0);
-            r.pCnt->Write(uint64_t{0}, 0);
-        };
-        EachRecord<sSummaryAlarmResult>(l.los, alarm);
-        EachRecord<sSummaryAlarmResult>(l.extClk, alarm);
-        EachRecord<sSummaryAlarmResult>(l.pdhAlarms, alarm);
-        EachRecord<sSummaryErrorResult>(l.pdhErrors, error);
-        EachRecord<sSummaryAlarmResult>(l.lss, alarm);
-        EachRecord<sSummaryErrorResult>(l.bitErrors, error);
     }
 };
 
@@ -354,6 +339,42 @@ TEST_F(SummarySheets, BlankCellIsValidAndEmpty)
     CGuiBlankResult blank(nullptr);
     EXPECT_TRUE(blank.IsValid());
     EXPECT_STREQ("", blank.getText());
+    testing::internal::CaptureStdout();
+    blank.onPrint();
+    EXPECT_EQ("", testing::internal::GetCapturedStdout());
+}
+
+// A count beside a suppressed current state: the verdict box leaves the
+// record out, the module's per-layer summary judges the count on its own.
+TEST_F(SummarySheets, SuppressedCurrentWithACountByBothRules)
+{
+    CWexaDs1SummaryResults sheet(0, "DS1", false);
+    const wexa::SSummaryLists& l = sheet.getLists();
+    AllOut(l);
+    sSummaryAlarmResult& yellow = l.pdhAlarms[3];
+    yellow.pCur->Write(false, 0);
+    yellow.pCur->WriteSuppressed(true, 0);
+    yellow.pCnt->WriteSuppressed(false, 0);
+    yellow.pCnt->Write(4u, 0);
+    sSummaryErrorResult& crc = l.pdhErrors[2];
+    crc.pCur->Write(false, 0);
+    crc.pCur->WriteSuppressed(true, 0);
+    crc.pCnt->WriteSuppressed(false, 0);
+    crc.pCnt->Write(uint64_t{9}, 0);
+    CGuiBigOkResult* box = sheet.getVerdict();
+    EXPECT_EQ(CGuiBigOkResult::STATE_NONE, box->IsOk(l.pdhAlarms));
+    EXPECT_EQ(CGuiBigOkResult::STATE_NONE, box->IsOk(l.pdhErrors));
+    box->updateResult();
+    EXPECT_EQ(CGuiBigOkResult::STATE_NONE, box->getState()) << "never yellow";
+    EXPECT_EQ(SUMMARY_HISTORY, SummaryState(l.pdhAlarms));
+    EXPECT_EQ(SUMMARY_HISTORY, SummaryState(l.pdhErrors));
+    // With a clean record beside it the box says OK, still not yellow.
+    l.los[0].pCur->Write(false, 0);
+    box->updateResult();
+    EXPECT_EQ(CGuiBigOkResult::STATE_OK, box->getState());
+    yellow.pCur->WriteSuppressed(false, 0);
+    crc.pCur->WriteSuppressed(false, 0);
+    AllOut(l);
 }
 
 TEST_F(SummarySheets, BuildAndDeleteWithWindows)
@@ -412,6 +433,40 @@ TEST_F(SummaryCells, LevelTexts)
         EXPECT_STREQ(c.text, level->getText());
     }
     Hide(&sheet);
+}
+
+// The setting cells' own validity flags, by the set-up flag: on the set-up
+// sheet the editable "RX Pattern" shows only while the transmitter is in
+// monitor mode; the plain sheet's has no such flag.
+TEST_F(SummaryCells, SettingCellsFollowTheirFlags)
+{
+    Mode(false);
+    struct SCase {
+        bool setup;
+        const char* caption;
+        CBoolParameter* flag;
+        bool follows;
+    };
+    const SCase cases[] = {
+        {true, "RX Pattern", ppParamTxMonitor[0], true},     {false, "RX Pattern", ppParamTxMonitor[0], false},
+        {true, g_pPRBSPatternStr, ppParamTxPrbs[0], true},   {true, g_pLineCodeStr, ppParamTx1m5Line[0], true},
+        {false, g_pLineCodeStr, ppParamTx1m5Line[0], false}, {false, "TX Pattern", ppParamTxPrbs[0], true},
+    };
+    Measure(false);
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(std::string(c.setup ? "set-up: " : "plain: ") + c.caption);
+        CWexaDs1SummaryResults sheet(0, "DS1", c.setup);
+        CGuiObject* item = sheet.findItem(c.caption);
+        ASSERT_NE(nullptr, item);
+        const bool was = c.flag->Read(0);
+        for (bool on : {true, false}) {
+            c.flag->Write(on, 0);
+            c.flag->Commit(0);
+            EXPECT_EQ(c.follows ? on : true, item->IsValid()) << on;
+        }
+        c.flag->Write(was, 0);
+        c.flag->Commit(0);
+    }
 }
 
 // "Bit Errors" goes with the receive BERT; the B8ZS LED is indicator-only;

@@ -1,0 +1,11 @@
+#pragma once
+// The summary sheets' record lists as the tests set them: every watched
+// current state out of the verdict and every count zero.
+
+#include "module-ui/wexa/WexaSummaryBuilder.h"
+
+namespace wexatest {
+
+void AllOut(const wexa::SSummaryLists& lists);
+
+}  // namespace wexatest
