@@ -571,6 +571,13 @@ TEST_F(ScanPages, TheGeneratorsLimitShowsAsGreaterThanAndAYellowArrowhead)
         EXPECT_STREQ(rows[0]->valueShown(), ">10.00");
         EXPECT_STREQ(rows[0]->statusShown(), "Pass");
         EXPECT_STREQ(rows[1]->statusShown(), "Fail") << "equal to the mask";
+        // The progress is full at the eighth frequency.
+        auto* bar = dynamic_cast<CGuiProgressResult*>(sheet->getEntry(CScanMeasSheet::ENTRIES - 1));
+        ASSERT_NE(bar, nullptr);
+        EXPECT_EQ(bar->barWidth(100), 100);
+        m_mtjCount.Write(7, 0);
+        EXPECT_LT(bar->barWidth(100), 100);
+        m_mtjCount.Write(8, 0);
     }
     auto* g = Show(new CMtjGraph(0));
     const int x = g->getXPos(20.0f), y = g->getYPos(limit);
