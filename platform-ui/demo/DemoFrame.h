@@ -9,6 +9,8 @@ class CDemoFrame : public CKestaMainFrame {
 public:
     using CKestaMainFrame::CKestaMainFrame;
     int isWithModule() override { return 0; }
+    // Opens the start page once home shows; sets the demo's VoIP jitter
+    // mode once the port's VoIP records exist (DemoFrame.cpp).
     int onMaintain(int reason) override;
     // The chassis pages 31013 and 31014 first (DemoChassisPages.h), and the
     // packet capture page 37051 and the spectrum analyser 31203.
@@ -22,4 +24,5 @@ public:
 
 private:
     int m_iStartPage = 0;
+    bool m_bVoipJitterSet = false;
 };

@@ -9,6 +9,7 @@
 #include "platform-ui/iptools/KestaIpToolsPage.h"
 #include "platform-ui/iptools/KestaIptlBox.h"
 #include "platform-ui/voip/KestaIpTools_VoIP.h"
+#include "store/strtable/QuorStrTable.h"
 
 #include <new>
 
@@ -16,7 +17,7 @@ namespace {
 
 struct STool {
     int id;
-    const char* caption;
+    const char* const* caption;
     const char* image;
     int row;
     int (CKestaIpTools_VoIP::*ask)();
@@ -25,7 +26,7 @@ struct STool {
 
 const STool kTools[] = {
 #define KESTA_VOIP_TOOL(id, caption, image, row, ask, act) \
-    {id, caption, image, row, &CKestaIpTools_VoIP::ask, &CKestaIpTools_VoIP::act},
+    {id, &caption, image, row, &CKestaIpTools_VoIP::ask, &CKestaIpTools_VoIP::act},
 #include "platform-ui/voip/KestaVoipTools.def"
 #undef KESTA_VOIP_TOOL
 };
@@ -45,7 +46,7 @@ CKestaIpTools_VoIP* voipTabOf(CKestaIpToolsPage* page)
 
 CKestaIpTools_Base* CKestaIpToolsPage::allocSubTab_voip(int id)
 {
-    return id == kVoipTab ? new (std::nothrow) CKestaIpTools_VoIP("VoIP", m_iPortID) : nullptr;
+    return id == kVoipTab ? new (std::nothrow) CKestaIpTools_VoIP(g_strIPTLTabVoip, m_iPortID) : nullptr;
 }
 
 int CKestaIpToolsPage::isVoipEngineRunning()
@@ -75,7 +76,7 @@ int CKestaIptlBox::createTools_voip(int top)
     const int pitch = g_stUIScheme.toolBoxRowPitch;
     const int x = m_rcTools.left + (m_rcTools.right - m_rcTools.left - w) / 2;
     for (const STool& t : kTools) {
-        CWnd* button = new (std::nothrow) CPushButton(t.caption, t.image);
+        CWnd* button = new (std::nothrow) CPushButton(*t.caption, t.image);
         if (!button || !button->createWindow(x, top + (t.row - 1) * pitch, w, h, t.id, this, kButtonStyle, 0x20)) {
             quorlog(0, "VoIP tool %d not made", t.id);
             delete button;

@@ -3,6 +3,7 @@
 #include "base/qolog.h"
 #include "gui/scheme/UIScheme.h"
 #include "platform-ui/voip/VoipEngine.h"
+#include "store/strtable/QuorStrTable.h"
 
 #include <cstdio>
 #include <cstring>
@@ -38,7 +39,8 @@ int CKestaIpTools_DTMFVoIP::onCreateChild()
     const int key = W / 8, gap = key / 5;
     const int left = rc.left + (W - (kPerRow * key + (kPerRow - 1) * gap)) / 2;
     _QUOR_CTRLDATA table[2 + kKeyCount] = {};
-    table[0] = {"quorstatic", WS_VISIBLE, rc.left, rc.top, W, R, IDC_TITLE, "DTMF", nullptr, nullptr, 0, nullptr};
+    table[0] = {"quorstatic", WS_VISIBLE,       rc.left, rc.top,  W, R,
+                IDC_TITLE,    g_strVoipTabDtmf, nullptr, nullptr, 0, nullptr};
     table[1] = {"quorstatic", WS_VISIBLE, rc.left, rc.top + R, W, R, IDC_DISPLAY, "", nullptr, nullptr, 0, nullptr};
     for (int k = 0; k < kKeyCount; ++k) {
         // Rows 4, 6, 8 and 10 of the tab, counted from 1.

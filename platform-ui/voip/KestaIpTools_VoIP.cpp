@@ -13,6 +13,7 @@
 #include "platform-ui/voip/VoipStores.h"
 #include "store/KestaStore_Result.h"
 #include "store/features/KestaVoipRecords.h"
+#include "store/strtable/QuorStrTable.h"
 
 #include <chrono>
 #include <cstdio>
@@ -73,10 +74,10 @@ _QUORCTRL_TABCONTROLITEM g_stVoipTabs[4];
 
 const _QUORCTRL_TABCONTROLITEM* voipPageTabs()
 {
-    g_stVoipTabs[0] = {CKestaIpTools_VoIP::IDC_SETUP, "Setup", -1};
-    g_stVoipTabs[1] = {CKestaIpTools_VoIP::IDC_STATUS, "Status", -1};
-    g_stVoipTabs[2] = {CKestaIpTools_VoIP::IDC_TRACE, "Trace", -1};
-    g_stVoipTabs[3] = {CKestaIpTools_VoIP::IDC_DTMF, "DTMF", -1};
+    g_stVoipTabs[0] = {CKestaIpTools_VoIP::IDC_SETUP, g_strIPTLTabSetup, -1};
+    g_stVoipTabs[1] = {CKestaIpTools_VoIP::IDC_STATUS, g_strIPTLTabStatus, -1};
+    g_stVoipTabs[2] = {CKestaIpTools_VoIP::IDC_TRACE, g_strVoipTabTrace, -1};
+    g_stVoipTabs[3] = {CKestaIpTools_VoIP::IDC_DTMF, g_strVoipTabDtmf, -1};
     return g_stVoipTabs;
 }
 
@@ -180,7 +181,8 @@ int CKestaIpTools_VoIP::deleteTraceUI()
 int CKestaIpTools_VoIP::createDtmfUI()
 {
     deleteDtmfUI();
-    return createSubTab(IDC_DTMF, new (std::nothrow) CKestaIpTools_DTMFVoIP("DTMF", m_iPortID, m_pVoipClient));
+    return createSubTab(IDC_DTMF,
+                        new (std::nothrow) CKestaIpTools_DTMFVoIP(g_strVoipTabDtmf, m_iPortID, m_pVoipClient));
 }
 
 int CKestaIpTools_VoIP::deleteDtmfUI()

@@ -5,16 +5,20 @@
 #include "platform-ui/voip/tests/tab/support/VoipTabTest.h"
 
 #include "client/KestaNetTestClient_voip.h"
+#include "platform-ui/voip/KestaIpTools_DTMFVoIP.h"
 #include "platform-ui/voip/VoipResultManager.h"
 #include "platform-ui/voip/VoipRings.h"
 #include "platform-ui/voip/VoipStores.h"
 #include "platform-ui/voip/tests/support/VoipTestSupport.h"
 #include "store/features/KestaVoipRecords.h"
+#include "store/strtable/QuorStrTable.h"
 
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -240,6 +244,55 @@ TEST_F(VoipTab, TraceAndDtmfOnlyInThePhoneMode)
         m_voipPage->closePage(1);
         settle();
     }
+}
+
+// A language switch copies a module's block over the table; texts written
+// into the slots stand in for one here.
+TEST_F(VoipTab, TheTabAndToolTextsAreTheStringTables)
+{
+    const std::unique_ptr<SQuorStrTable> english(new SQuorStrTable(g_QuorStrTable));
+    const struct {
+        const char* slot;
+        int size;
+    } slots[] = {{g_strIPTLTabSetup, 32},  {g_strIPTLTabStatus, 32},  {g_strVoipTabTrace, 32}, {g_strVoipTabDtmf, 32},
+                 {g_strVoipRegister, 32},  {g_strVoipUnregister, 32}, {g_strVoipCall, 32},     {g_strVoipHangup, 32},
+                 {g_strVoipMosOnTool, 32}, {g_strVoipMosOffTool, 32}, {g_strVoipMosView, 32},  {g_strVoipClear, 16}};
+    for (const auto& s : slots) {
+        const std::string text = std::string("de:") + s.slot;
+        std::snprintf(const_cast<char*>(s.slot), static_cast<size_t>(s.size), "%s", text.c_str());
+    }
+    CProbeVoip* t = openVoip(eVoipIpPhone, 104);
+    ASSERT_NE(nullptr, t);
+    std::vector<std::string> tabs;
+    for (int i = 0; i < t->getTabCount(); ++i) {
+        _QUORCTRL_TABCONTROLITEM item{};
+        if (t->getTabDataByIndex(&item, i) == 0)
+            tabs.push_back(item.text ? item.text : "");
+    }
+    EXPECT_EQ((std::vector<std::string>{"de:Setup", "de:Status", "de:Trace", "de:DTMF"}), tabs);
+    char text[64] = "";
+    CWnd* dtmf = t->getChild(104);
+    ASSERT_NE(nullptr, dtmf);
+    ASSERT_NE(nullptr, dtmf->getChild(CKestaIpTools_DTMFVoIP::IDC_TITLE));
+    dtmf->getChild(CKestaIpTools_DTMFVoIP::IDC_TITLE)->getCaption(text, sizeof text);
+    EXPECT_STREQ("de:DTMF", text);
+    const struct {
+        int id;
+        const char* caption;
+    } tools[] = {{kRegister, "de:Register"}, {kUnregister, "de:Unregister"}, {kCall, "de:Call"},
+                 {kHangup, "de:Hang up"},    {kClear, "de:Clear"},           {kMosOn, "de:MOS On"},
+                 {kMosOff, "de:MOS Off"},    {kMosView, "de:MOS View"}};
+    for (const auto& c : tools) {
+        SCOPED_TRACE(c.id);
+        CWnd* button = box()->getChild(c.id);
+        ASSERT_NE(nullptr, button);
+        text[0] = '\0';
+        button->getCaption(text, sizeof text);
+        EXPECT_STREQ(c.caption, text);
+    }
+    m_voipPage->closePage(1);
+    settle();
+    g_QuorStrTable = *english;
 }
 
 TEST_F(VoipTab, TheLastSubTabAndTheModeAreRestored)
