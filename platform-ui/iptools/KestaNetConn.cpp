@@ -8,6 +8,7 @@
 #include "store/iptools/IpBlocks.h"
 #include "store/iptools/KestaProfile_NetSetup.h"
 #include "store/iptools/KestaResult_NetStat.h"
+#include "store/strtable/QuorStrTable.h"
 
 #include <arpa/inet.h>
 
@@ -21,7 +22,7 @@ enum EWhen { Always, Chap, Pap, Dhcp, FirstDns, Dns, Second };
 
 struct SRow {
     ETab tab;
-    const char* label;
+    const char* const* label;  // read at each layout: the language may change
     int id;
     EWhen when;
 };
@@ -85,7 +86,7 @@ std::string gatewayText(int32_t step, int32_t done, int32_t reach)
 
 const char* kesta_probe_text(int32_t done, int32_t reach)
 {
-    return !done ? "In Progress..." : reach ? "PASS" : "N/A";
+    return !done ? g_strNetInProgress : reach ? g_strNetPass : g_strNetNotAvailable;
 }
 
 std::string kesta_dns_checks(int32_t withdns, int32_t done1, int32_t reach1, int32_t done2, int32_t reach2)
@@ -131,7 +132,7 @@ int CKestaNetConn_Base::createRows(int tab, int authtype, int dhcp, int dns)
             // Shares the row above: the halves of the value column.
             const int top = y - row, x = rc.left + label;
             table.push_back(
-                {"quorstatic", kTextStyle, x, top, value / 2, row, 0, r.label, nullptr, nullptr, 0, nullptr});
+                {"quorstatic", kTextStyle, x, top, value / 2, row, 0, *r.label, nullptr, nullptr, 0, nullptr});
             table.push_back({"quorstatic", kTextStyle, x + value / 2, top, value - value / 2, row, r.id, "", nullptr,
                              nullptr, 0, nullptr});
             continue;
@@ -139,12 +140,12 @@ int CKestaNetConn_Base::createRows(int tab, int authtype, int dhcp, int dns)
         if (r.when == FirstDns && dns == 2) {
             // The first of two DNS entries: the halves of the label column.
             table.push_back(
-                {"quorstatic", kTextStyle, rc.left, y, label / 2, row, 0, r.label, nullptr, nullptr, 0, nullptr});
+                {"quorstatic", kTextStyle, rc.left, y, label / 2, row, 0, *r.label, nullptr, nullptr, 0, nullptr});
             table.push_back({"quorstatic", kTextStyle, rc.left + label / 2, y, label - label / 2, row, r.id, "",
                              nullptr, nullptr, 0, nullptr});
         } else {
             table.push_back(
-                {"quorstatic", kTextStyle, rc.left, y, label, row, 0, r.label, nullptr, nullptr, 0, nullptr});
+                {"quorstatic", kTextStyle, rc.left, y, label, row, 0, *r.label, nullptr, nullptr, 0, nullptr});
             table.push_back(
                 {"quorstatic", kTextStyle, rc.left + label, y, value, row, r.id, "", nullptr, nullptr, 0, nullptr});
         }
@@ -190,7 +191,7 @@ int CKestaNetConn_PPPoE::onInitChild()
         quorlog(2, "done!(ret=%d)", -1);
         return -1;
     }
-    put(101, s->hangup() ? "Modem Hangup" : fillStepStatusStr(s->allstep()));
+    put(101, s->hangup() ? g_strNetModemHangup : fillStepStatusStr(s->allstep()));
     put(102, fillStepStatusStr(s->discover_step()));
     put(103, fillStepStatusStr(s->lcp_step()));
     put(104, fillStepStatusStr(s->chap_step()));
@@ -328,8 +329,8 @@ int CKestaNetConn_INET6::onInitChild()
     const int32_t n = s->withdns();
     put(56, dns && n > 0 ? v6Text(s->dns1addr()).c_str() : "");
     put(58, dns && n > 1 ? v6Text(s->dns2addr()).c_str() : "");
-    put(59, dhcp ? "PASS" : "");
-    put(60, s->ipstep() == KESTA_STEP_NOTAVAILABLE ? "N/A" : passed(s->ipstep()) ? "PASS" : "");
+    put(59, dhcp ? g_strNetPass : "");
+    put(60, s->ipstep() == KESTA_STEP_NOTAVAILABLE ? g_strNetNotAvailable : passed(s->ipstep()) ? g_strNetPass : "");
     put(61, gatewayText(s->gwstep(), s->gwprobe_done(), s->gwprobe_reach()).c_str());
     put(62,
         dns ? kesta_dns_checks(n, s->dns1probe_done(), s->dns1probe_reach(), s->dns2probe_done(), s->dns2probe_reach())
