@@ -222,9 +222,15 @@ int CKestaNetConn_Base::createRows(int tab, int authtype, int dhcp, int dns)
 void CKestaNetConn_Base::fillValues(int tab, const uint8_t* block, size_t width)
 {
     CValueText values(block, width);
-    for (const SValue& v : kValues)
-        if (v.tab == tab && getChild(v.id))
-            setChildCaption(v.id, values.text(v));
+    char shown[INET6_ADDRSTRLEN + 96];
+    for (const SValue& v : kValues) {
+        if (v.tab != tab || !getChild(v.id))
+            continue;
+        // An unchanged value is left alone: no repaint, no caption copy.
+        const char* text = values.text(v);
+        if (getChildCaption(v.id, shown, sizeof shown) != 0 || std::strcmp(shown, text) != 0)
+            setChildCaption(v.id, text);
+    }
 }
 
 // ---- PPPoE ----
