@@ -261,6 +261,29 @@ TEST_F(Walk, PppoeAuthenticatesByItsAuthtypeAndSetsTheHangupWord)
     EXPECT_EQ("9.9.9.9", got[9].v4(168));
 }
 
+TEST_F(Walk, ADialUpConnectWalksLinkControlChapAndIpControlOnTheLease)
+{
+    start({"walk step 10", "walk hangup 3"});
+    send(10107, std::vector<uint8_t>(848, 0));
+    const std::vector<SReport> got = reports();
+    const std::vector<std::pair<const char*, size_t>> steps = {{"all", 8},  {"lcp", 48}, {"chap", 52},
+                                                               {"pap", 56}, {"ncp", 60}, {"hangup", 44}};
+    const std::vector<std::string> expected = {
+        "all:4 lcp:3 chap:0 pap:0 ncp:0 hangup:0", "all:4 lcp:4 chap:0 pap:0 ncp:0 hangup:0",
+        "all:4 lcp:6 chap:3 pap:0 ncp:0 hangup:0", "all:4 lcp:6 chap:4 pap:0 ncp:0 hangup:0",
+        "all:4 lcp:6 chap:6 pap:0 ncp:3 hangup:0", "all:4 lcp:6 chap:6 pap:0 ncp:4 hangup:0",
+        "all:6 lcp:6 chap:6 pap:0 ncp:6 hangup:0", "all:6 lcp:6 chap:6 pap:0 ncp:6 hangup:3",
+    };
+    EXPECT_EQ(expected, trail(got, steps));
+    ASSERT_EQ(expected.size(), got.size());
+    EXPECT_EQ(20105, got.back().type);
+    EXPECT_EQ(88u, got.back().payload.size());
+    EXPECT_EQ("192.168.0.101", got.back().v4(68));
+    EXPECT_EQ("192.168.0.1", got.back().v4(72));
+    EXPECT_EQ(1, got.back().word(76));
+    EXPECT_EQ("192.168.0.1", got.back().v4(80));
+}
+
 TEST_F(Walk, Ipv6StaticAndDhcpWalks)
 {
     start({"walk step 10", "walk withdns 5"});
