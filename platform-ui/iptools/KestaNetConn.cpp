@@ -8,10 +8,12 @@
 #include "store/iptools/IpBlocks.h"
 #include "store/iptools/KestaProfile_NetSetup.h"
 #include "store/iptools/KestaResult_NetStat.h"
+#include "store/strtable/QuorStrTable.h"
 
 #include <arpa/inet.h>
 
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -21,7 +23,7 @@ enum EWhen { Always, Chap, Pap, Dhcp, FirstDns, Dns, Second };
 
 struct SRow {
     ETab tab;
-    const char* label;
+    const char* const* label;  // read at each layout: the language may change
     int id;
     EWhen when;
 };
@@ -32,70 +34,131 @@ const SRow kRows[] = {
 };
 
 constexpr DWORD kTextStyle = 0x8400400;
+constexpr uint32_t kNone = 0xFFFFFFFFu;
 
-bool passed(int32_t step)
-{
-    return step == KESTA_STEP_PASS;
-}
+// The status blocks with the name of an unused column.
+struct SPPPoE : stIPC_PPPoE_result {
+    static constexpr uint32_t NONE_offset = kNone;
+};
+struct SINET4 : stIPC_IPV4_result {
+    static constexpr uint32_t NONE_offset = kNone;
+};
+struct SINET6 : stIPC_IPV6_result {
+    static constexpr uint32_t NONE_offset = kNone;
+};
 
-// Addresses through the re-entrant conversions: no shared buffer.
-std::string v4Text(const uint8_t* address)
-{
-    char text[INET_ADDRSTRLEN] = "";
-    return inet_ntop(AF_INET, address, text, sizeof text) ? text : "";
-}
+enum ERule { Step, Hangup, Addr, Dns1, Dns2, Server, Lease, Prefixed, PassIf, AddrStep, Probe, DnsChecks };
 
-std::string v6Text(const uint8_t* address)
-{
-    char text[INET6_ADDRSTRLEN] = "";
-    return inet_ntop(AF_INET6, address, text, sizeof text) ? text : "";
-}
+struct SValue {
+    ETab tab;
+    int id;
+    ERule rule;
+    uint32_t field, gate, aux;
+};
+const SValue kValues[] = {
+#define KESTA_NETCONN_VALUE(tab, id, rule, field, gate, aux) \
+    {tab, id, rule, S##tab::field##_offset, S##tab::gate##_offset, S##tab::aux##_offset},
+#include "platform-ui/iptools/KestaNetConnValues.def"
+#undef KESTA_NETCONN_VALUE
+};
 
-// The port word of a block holds its low 16 bits in network order.
-unsigned portOf(uint32_t word)
-{
-    return ntohs(static_cast<uint16_t>(word & 0xFFFFu));
-}
+// A value's text into a buffer of its own: no heap, no shared buffer.
+class CValueText {
+public:
+    CValueText(const uint8_t* block, size_t width) : m_block(block), m_width(width) {}
 
-std::string serverText(const std::string& address, uint32_t port)
-{
-    char text[80];
-    std::snprintf(text, sizeof text, "%s:%u", address.c_str(), portOf(port));
-    return text;
-}
+    const char* text(const SValue& v)
+    {
+        m_text[0] = '\0';
+        switch (v.rule) {
+        case Step: return fillStepStatusStr(word(v.field));
+        case Hangup: return word(v.aux) ? g_strNetModemHangup : fillStepStatusStr(word(v.field));
+        case Addr: return passed(v.gate) ? address(v.field) : m_text;
+        case Dns1: return passed(v.gate) && word(v.aux) > 0 ? address(v.field) : m_text;
+        case Dns2: return passed(v.gate) && word(v.aux) > 1 ? address(v.field) : m_text;
+        case Server:
+            if (passed(v.gate))
+                append(":%u", portOf(static_cast<uint32_t>(word(v.aux))), address(v.field));
+            return m_text;
+        case Lease:
+            return passed(v.gate) ? fillLeaseTimeStr(static_cast<uint32_t>(word(v.field)), m_text, sizeof m_text)
+                                  : m_text;
+        case Prefixed:
+            if (passed(v.gate))
+                append("/%u", static_cast<unsigned>(word(v.aux)), address(v.field));
+            return m_text;
+        case PassIf: return passed(v.gate) ? g_strNetPass : "";
+        case AddrStep:
+            return word(v.field) == KESTA_STEP_NOTAVAILABLE ? g_strNetNotAvailable
+                   : passed(v.field)                        ? g_strNetPass
+                                                            : "";
+        case Probe:
+            return passed(v.field) ? kesta_probe_text(word(v.aux), word(v.aux + 4)) : fillStepStatusStr(word(v.field));
+        case DnsChecks: {
+            if (!passed(v.field))
+                return fillStepStatusStr(word(v.field));
+            // The second server's pair follows its address behind the first's.
+            const uint32_t second = v.gate + 8 + static_cast<uint32_t>(m_width);
+            return kesta_dns_checks(word(v.aux), word(v.gate), word(v.gate + 4), word(second), word(second + 4), m_text,
+                                    sizeof m_text);
+        }
+        }
+        return m_text;
+    }
 
-std::string leaseText(uint32_t lease)
-{
-    char text[96];
-    return fillLeaseTimeStr(lease, text, sizeof text);
-}
+private:
+    int32_t word(uint32_t at) const { return static_cast<int32_t>(record_get_le(m_block + at, 4)); }
+    bool passed(uint32_t at) const { return word(at) == KESTA_STEP_PASS; }
+    // Through the re-entrant conversion.
+    char* address(uint32_t at)
+    {
+        if (!inet_ntop(m_width == 4 ? AF_INET : AF_INET6, m_block + at, m_text, sizeof m_text))
+            m_text[0] = '\0';
+        return m_text;
+    }
+    void append(const char* format, unsigned value, const char* head)
+    {
+        const size_t used = std::strlen(head);
+        std::snprintf(m_text + used, sizeof m_text - used, format, value);
+    }
+    // The port word holds its low 16 bits in network order.
+    static unsigned portOf(uint32_t word) { return ntohs(static_cast<uint16_t>(word & 0xFFFFu)); }
+
+    const uint8_t* m_block;
+    size_t m_width;
+    char m_text[INET6_ADDRSTRLEN + 96];
+};
 
 int clampDns(int32_t n)
 {
     return n < 0 ? 0 : n > 2 ? 2 : n;
 }
 
-// The gateway check once the step has passed, the step's caption before.
-std::string gatewayText(int32_t step, int32_t done, int32_t reach)
+bool passed(int32_t step)
 {
-    return passed(step) ? kesta_probe_text(done, reach) : fillStepStatusStr(step);
+    return step == KESTA_STEP_PASS;
 }
 
 }  // namespace
 
 const char* kesta_probe_text(int32_t done, int32_t reach)
 {
-    return !done ? "In Progress..." : reach ? "PASS" : "N/A";
+    return !done ? g_strNetInProgress : reach ? g_strNetPass : g_strNetNotAvailable;
 }
 
-std::string kesta_dns_checks(int32_t withdns, int32_t done1, int32_t reach1, int32_t done2, int32_t reach2)
+char* kesta_dns_checks(int32_t withdns, int32_t done1, int32_t reach1, int32_t done2, int32_t reach2, char* buf,
+                       size_t size)
 {
-    std::string text;
+    if (!buf || size == 0)
+        return buf;
+    buf[0] = '\0';
     if (withdns > 0)
-        text += std::string("DNS1(") + kesta_probe_text(done1, reach1) + ")";
-    if (withdns > 1)
-        text += std::string(" DNS2(") + kesta_probe_text(done2, reach2) + ")";
-    return text;
+        std::snprintf(buf, size, "DNS1(%s)", kesta_probe_text(done1, reach1));
+    if (withdns > 1) {
+        const size_t used = std::strlen(buf);
+        std::snprintf(buf + used, size - used, " DNS2(%s)", kesta_probe_text(done2, reach2));
+    }
+    return buf;
 }
 
 // ---- the shared layout ----
@@ -131,7 +194,7 @@ int CKestaNetConn_Base::createRows(int tab, int authtype, int dhcp, int dns)
             // Shares the row above: the halves of the value column.
             const int top = y - row, x = rc.left + label;
             table.push_back(
-                {"quorstatic", kTextStyle, x, top, value / 2, row, 0, r.label, nullptr, nullptr, 0, nullptr});
+                {"quorstatic", kTextStyle, x, top, value / 2, row, 0, *r.label, nullptr, nullptr, 0, nullptr});
             table.push_back({"quorstatic", kTextStyle, x + value / 2, top, value - value / 2, row, r.id, "", nullptr,
                              nullptr, 0, nullptr});
             continue;
@@ -139,12 +202,12 @@ int CKestaNetConn_Base::createRows(int tab, int authtype, int dhcp, int dns)
         if (r.when == FirstDns && dns == 2) {
             // The first of two DNS entries: the halves of the label column.
             table.push_back(
-                {"quorstatic", kTextStyle, rc.left, y, label / 2, row, 0, r.label, nullptr, nullptr, 0, nullptr});
+                {"quorstatic", kTextStyle, rc.left, y, label / 2, row, 0, *r.label, nullptr, nullptr, 0, nullptr});
             table.push_back({"quorstatic", kTextStyle, rc.left + label / 2, y, label - label / 2, row, r.id, "",
                              nullptr, nullptr, 0, nullptr});
         } else {
             table.push_back(
-                {"quorstatic", kTextStyle, rc.left, y, label, row, 0, r.label, nullptr, nullptr, 0, nullptr});
+                {"quorstatic", kTextStyle, rc.left, y, label, row, 0, *r.label, nullptr, nullptr, 0, nullptr});
             table.push_back(
                 {"quorstatic", kTextStyle, rc.left + label, y, value, row, r.id, "", nullptr, nullptr, 0, nullptr});
         }
@@ -156,10 +219,18 @@ int CKestaNetConn_Base::createRows(int tab, int authtype, int dhcp, int dns)
     return 0;
 }
 
-void CKestaNetConn_Base::put(int id, const char* text)
+void CKestaNetConn_Base::fillValues(int tab, const uint8_t* block, size_t width)
 {
-    if (getChild(id))
-        setChildCaption(id, text);
+    CValueText values(block, width);
+    char shown[INET6_ADDRSTRLEN + 96];
+    for (const SValue& v : kValues) {
+        if (v.tab != tab || !getChild(v.id))
+            continue;
+        // An unchanged value is left alone: no repaint, no caption copy.
+        const char* text = values.text(v);
+        if (getChildCaption(v.id, shown, sizeof shown) != 0 || std::strcmp(shown, text) != 0)
+            setChildCaption(v.id, text);
+    }
 }
 
 // ---- PPPoE ----
@@ -185,23 +256,11 @@ int CKestaNetConn_PPPoE::onCreateChild()
 int CKestaNetConn_PPPoE::onInitChild()
 {
     quorlog(2, "start ...");
-    const stIPC_PPPoE_result* s = m_pStatus;
-    if (!s) {
+    if (!m_pStatus) {
         quorlog(2, "done!(ret=%d)", -1);
         return -1;
     }
-    put(101, s->hangup() ? "Modem Hangup" : fillStepStatusStr(s->allstep()));
-    put(102, fillStepStatusStr(s->discover_step()));
-    put(103, fillStepStatusStr(s->lcp_step()));
-    put(104, fillStepStatusStr(s->chap_step()));
-    put(105, fillStepStatusStr(s->pap_step()));
-    put(106, fillStepStatusStr(s->ncp_step()));
-    const bool up = passed(s->allstep());
-    const int32_t dns = s->withdns();
-    put(107, up ? v4Text(s->ipaddr()).c_str() : "");
-    put(108, up ? v4Text(s->rmaddr()).c_str() : "");
-    put(109, up && dns > 0 ? v4Text(s->dns1()).c_str() : "");
-    put(110, up && dns > 1 ? v4Text(s->dns2()).c_str() : "");
+    fillValues(PPPoE, m_pStatus->data(), 4);
     quorlog(2, "done!(ret=%d)", 0);
     return 0;
 }
@@ -242,29 +301,11 @@ int CKestaNetConn_INET4::onCreateChild()
 int CKestaNetConn_INET4::onInitChild()
 {
     quorlog(2, "start ...");
-    const stIPC_IPV4_result* s = m_pStatus;
-    if (!s) {
+    if (!m_pStatus) {
         quorlog(2, "done!(ret=%d)", -1);
         return -1;
     }
-    const bool dhcp = passed(s->dhcpstep());
-    put(51, dhcp ? serverText(v4Text(s->servaddr()), s->servport()).c_str() : "");
-    put(52, dhcp ? leaseText(s->leasetime()).c_str() : "");
-    const bool ip = passed(s->ipstep());
-    put(53, ip ? v4Text(s->ipaddr()).c_str() : "");
-    put(54, ip ? v4Text(s->ipmask()).c_str() : "");
-    put(55, passed(s->gwstep()) ? v4Text(s->gwaddr()).c_str() : "");
-    const bool dns = passed(s->dnsstep());
-    const int32_t n = s->withdns();
-    put(56, dns && n > 0 ? v4Text(s->dns1addr()).c_str() : "");
-    put(57, dns && n > 1 ? v4Text(s->dns2addr()).c_str() : "");
-    put(58, fillStepStatusStr(s->dhcpstep()));
-    put(59, fillStepStatusStr(s->ipstep()));
-    put(60, gatewayText(s->gwstep(), s->gwprobe_done(), s->gwprobe_reach()).c_str());
-    put(61,
-        dns ? kesta_dns_checks(n, s->dns1probe_done(), s->dns1probe_reach(), s->dns2probe_done(), s->dns2probe_reach())
-                  .c_str()
-            : fillStepStatusStr(s->dnsstep()));
+    fillValues(INET4, m_pStatus->data(), 4);
     quorlog(2, "done!(ret=%d)", 0);
     return 0;
 }
@@ -311,30 +352,11 @@ int CKestaNetConn_INET6::onCreateChild()
 int CKestaNetConn_INET6::onInitChild()
 {
     quorlog(2, "start ...");
-    const stIPC_IPV6_result* s = m_pStatus;
-    if (!s) {
+    if (!m_pStatus) {
         quorlog(2, "done!(ret=%d)", -1);
         return -1;
     }
-    const bool dhcp = passed(s->dhcpstep());
-    put(51, dhcp ? serverText(v6Text(s->servaddr()), s->servport()).c_str() : "");
-    put(52, dhcp ? leaseText(s->leasetime()).c_str() : "");
-    char address[INET6_ADDRSTRLEN + 16];
-    std::snprintf(address, sizeof address, "%s/%u", v6Text(s->ipaddr()).c_str(),
-                  static_cast<unsigned>(s->ip_preflen()));
-    put(53, passed(s->ipstep()) ? address : "");
-    put(54, passed(s->gwstep()) ? v6Text(s->gwaddr()).c_str() : "");
-    const bool dns = passed(s->dnsstep());
-    const int32_t n = s->withdns();
-    put(56, dns && n > 0 ? v6Text(s->dns1addr()).c_str() : "");
-    put(58, dns && n > 1 ? v6Text(s->dns2addr()).c_str() : "");
-    put(59, dhcp ? "PASS" : "");
-    put(60, s->ipstep() == KESTA_STEP_NOTAVAILABLE ? "N/A" : passed(s->ipstep()) ? "PASS" : "");
-    put(61, gatewayText(s->gwstep(), s->gwprobe_done(), s->gwprobe_reach()).c_str());
-    put(62,
-        dns ? kesta_dns_checks(n, s->dns1probe_done(), s->dns1probe_reach(), s->dns2probe_done(), s->dns2probe_reach())
-                  .c_str()
-            : fillStepStatusStr(s->dnsstep()));
+    fillValues(INET6, m_pStatus->data(), 16);
     quorlog(2, "done!(ret=%d)", 0);
     return 0;
 }

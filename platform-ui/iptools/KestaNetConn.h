@@ -11,7 +11,8 @@
 
 #include "platform-ui/iptools/KestaIpTools_Base.h"
 
-#include <string>
+#include <cstddef>
+#include <cstdint>
 
 struct stIPC_PPPoE_setup;
 struct stIPC_PPPoE_result;
@@ -29,8 +30,9 @@ protected:
     // The rows of one tab of the .def with their conditions; -1 when the
     // table could not be set.
     int createRows(int tab, int authtype, int dhcp, int dns);
-    // Writes the value of a laid-out control; nothing for one left out.
-    void put(int id, const char* text);
+    // Writes the values of the tab's laid-out controls from the status
+    // block (KestaNetConnValues.def); addresses width bytes.
+    void fillValues(int tab, const uint8_t* block, size_t width);
 };
 
 class CKestaNetConn_PPPoE : public CKestaNetConn_Base {
@@ -75,5 +77,6 @@ private:
 // The check text of a probed address: "In Progress..." until done, then
 // "PASS" when it answered, else "N/A".
 const char* kesta_probe_text(int32_t done, int32_t reach);
-// "DNS1(..)" and " DNS2(..)" for the counted servers.
-std::string kesta_dns_checks(int32_t withdns, int32_t done1, int32_t reach1, int32_t done2, int32_t reach2);
+// "DNS1(..)" and " DNS2(..)" for the counted servers, into buf; returns buf.
+char* kesta_dns_checks(int32_t withdns, int32_t done1, int32_t reach1, int32_t done2, int32_t reach2, char* buf,
+                       size_t size);

@@ -1,16 +1,17 @@
 #include "platform-ui/iptools/KestaNetConnText.h"
 
 #include "store/iptools/IpBlocks.h"
+#include "store/strtable/QuorStrTable.h"
 
 #include <cstdio>
 
 const char* fillStepStatusStr(int32_t step)
 {
     switch (step) {
-    case KESTA_STEP_PASS: return "PASS";
-    case KESTA_STEP_FAIL: return "FAILED";
-    case KESTA_STEP_INPROGRESS: return "In Progress...";
-    case KESTA_STEP_NOTAVAILABLE: return "N/A";
+    case KESTA_STEP_PASS: return g_strNetPass;
+    case KESTA_STEP_FAIL: return g_strNetFailed;
+    case KESTA_STEP_INPROGRESS: return g_strNetInProgress;
+    case KESTA_STEP_NOTAVAILABLE: return g_strNetNotAvailable;
     default: return "";
     }
 }
@@ -22,7 +23,7 @@ char* fillLeaseTimeStr(uint32_t lease, char* buf, size_t size)
     buf[0] = 0;
     // The infinite lease is all bits set, looked at before the sign.
     if (lease == 0xFFFFFFFFu) {
-        std::snprintf(buf, size, "Infinity");
+        std::snprintf(buf, size, "%s", g_strNetInfinity);
         return buf;
     }
     const int32_t l = static_cast<int32_t>(lease);
@@ -31,7 +32,10 @@ char* fillLeaseTimeStr(uint32_t lease, char* buf, size_t size)
     const struct {
         int32_t value;
         const char* word;
-    } parts[] = {{l / 86400, "days"}, {(l / 3600) % 24, "hours"}, {(l / 60) % 60, "minutes"}, {l % 60, "seconds"}};
+    } parts[] = {{l / 86400, g_strNetDays},
+                 {(l / 3600) % 24, g_strNetHours},
+                 {(l / 60) % 60, g_strNetMinutes},
+                 {l % 60, g_strNetSeconds}};
     size_t used = 0;
     for (const auto& p : parts) {
         if (!p.value || used >= size)

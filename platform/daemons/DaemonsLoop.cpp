@@ -137,6 +137,10 @@ void CKestaDaemons::Answer(const SReceived& unit)
     if (rule)
         for (EMalformed kind : rule->malformed)
             Queue(unit.daemon, {unit.source}, malformedUnit(kind, report), delay);
+    if (!(rule && rule->answerSet) && IsWalk(unit, report)) {
+        AnswerWalk(unit, delay, rule ? rule->repeat : 1);
+        return;
+    }
     const std::vector<uint8_t>* record = scenario_.Record(report);
     const std::vector<uint8_t> payload = report == 20000                                      ? StatusReport()
                                          : command == 10005 && unit.daemon == EDaemon::Engine ? ClockReport(unit)

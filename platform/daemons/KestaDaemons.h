@@ -110,6 +110,28 @@ public:
         int size = -1;           // bytes of each report; -1 the whole block
     };
     SIpTestRule& IpTest() { return ipTest_; }
+    // What a connect's walk brings ("walk" lines): the step time, the
+    // leases of DHCP and automatic setups (IPv4 also for PPPoE and
+    // dial-up), a step that fails or where the walk stops, the hang-up
+    // word, a withdns of the scenario's own.
+    struct SWalkRule {
+        struct SLease {
+            std::vector<uint8_t> address, mask, gateway, server;
+            int32_t prefix = 0;  // IPv6
+            uint16_t port = 0;
+            uint32_t seconds = 0;  // all bits set: infinite
+            std::vector<std::vector<uint8_t>> dns;
+        };
+        SWalkRule();  // the stock leases: 192.168.0.101/24 and 2001:db8:1::91/64
+        int stepMs = 200;
+        SLease lease4, lease6;
+        std::string failStep, stopStep;  // a step's name, none when empty
+        int32_t hangup = 0;
+        bool withdnsSet = false;
+        int32_t withdns = 0;
+    };
+    SWalkRule& Walk() { return walk_; }
+    static constexpr size_t kMaxWalkReports = 64;
     CReceivedLog& Received() { return received_; }
     const std::vector<sockaddr_in>& Heartbeats() const { return heartbeats_; }
     // Sends bytes from the daemon's socket to each target, delayMs from now.
@@ -149,6 +171,13 @@ private:
     void AnswerIpTest(const SReceived& unit, int delayMs);
     bool ResolveTarget(const std::string& name, bool v6, uint8_t* address) const;
     SIpTestRule ipTest_;
+    // 10105 to 10108 and 10110 (DaemonWalk.cpp): whether the command's
+    // answer is a walk (a connect whose report the scenario has not
+    // replaced, a disconnect), and the walk; each port's last mode.
+    bool IsWalk(const SReceived& unit, int32_t report) const;
+    void AnswerWalk(const SReceived& unit, int delayMs, int repeat);
+    SWalkRule walk_;
+    std::map<int32_t, int32_t> walkModes_;
     std::map<int32_t, std::vector<std::vector<uint8_t>>> pingRuns_, traceRuns_;
     // The daemon's clock: the machine's plus an offset, in a zone of its
     // own (the process's TZ, set by this thread only).

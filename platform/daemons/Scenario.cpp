@@ -129,6 +129,15 @@ const std::vector<uint8_t>* CScenario::Record(int32_t type) const
 void CScenario::SetRecord(int32_t type, std::vector<uint8_t> bytes)
 {
     records_[type] = std::move(bytes);
+    changed_.insert(type);
+}
+
+void CScenario::ResetRecord(int32_t type)
+{
+    for (const SReportRow& r : kReports)
+        if (r.type == type)
+            records_[type] = std::vector<uint8_t>(r.size, 0);
+    changed_.erase(type);
 }
 
 std::vector<int32_t> CScenario::RecordTypes() const

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,9 @@ public:
     const std::vector<uint8_t>* Record(int32_t type) const;
     void SetRecord(int32_t type, std::vector<uint8_t> bytes);
     std::vector<int32_t> RecordTypes() const;
+    // Whether a line replaced the record; ResetRecord makes it the stock one.
+    bool Changed(int32_t type) const { return changed_.count(type) != 0; }
+    void ResetRecord(int32_t type);
 
     SCommandRule& Rule(int32_t command) { return rules_[command]; }
     const SCommandRule* FindRule(int32_t command) const;
@@ -57,6 +61,7 @@ public:
 private:
     std::map<int32_t, std::vector<uint8_t>> records_;
     std::map<int32_t, SCommandRule> rules_;
+    std::set<int32_t> changed_;
 };
 
 // Hexadecimal digits, two a byte, blanks anywhere between pairs; "-" is

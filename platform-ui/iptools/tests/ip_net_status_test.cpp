@@ -121,9 +121,10 @@ TEST(NetStatusText, LeaseTexts)
 
 TEST(NetStatusText, DnsChecks)
 {
-    EXPECT_EQ("DNS1(PASS) DNS2(N/A)", kesta_dns_checks(2, 1, 1, 1, 0));
-    EXPECT_EQ("DNS1(In Progress...)", kesta_dns_checks(1, 0, 0, 1, 1));
-    EXPECT_EQ("", kesta_dns_checks(0, 1, 1, 1, 1));
+    char buf[64] = "x";
+    EXPECT_STREQ("DNS1(PASS) DNS2(N/A)", kesta_dns_checks(2, 1, 1, 1, 0, buf, sizeof buf));
+    EXPECT_STREQ("DNS1(In Progress...)", kesta_dns_checks(1, 0, 0, 1, 1, buf, sizeof buf));
+    EXPECT_STREQ("", kesta_dns_checks(0, 1, 1, 1, 1, buf, sizeof buf));
 }
 
 // ---- the Status tab ----

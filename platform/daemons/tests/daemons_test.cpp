@@ -193,7 +193,7 @@ TEST_F(Daemons, RecordOtherCommandsWithoutAnswering)
     const struct {
         int32_t command;
         bool network;
-    } cases[] = {{10009, true}, {10104, false}, {10105, true}, {10109, true}, {10050, false}, {10007, false}};
+    } cases[] = {{10009, true}, {10104, false}, {10105, false}, {10109, true}, {10050, false}, {10007, false}};
     CUdpPeer tunnel;
     const uint64_t from = m_daemons->NextSeq();
     for (const auto& k : cases)

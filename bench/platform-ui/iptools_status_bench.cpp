@@ -1,0 +1,241 @@
+// The IP tools page's Status tab on the daemons' stand-in: an IPv4 status
+// report (20106) from the stand-in to the INET4 tab's texts (µs a report,
+// with the heap calls from the receive to the texts after the first
+// report), the tab's maintain when the block has not changed (µs, heap
+// calls per round), and the tab built again on a layout change, the DNS
+// row shared by two entries and back to one full-width row (ms a rebuild).
+#include "base/kestacfg.h"
+#include "bench/gui/BenchFrame.h"
+#include "client/KestaClient.h"
+#include "client/KestaNetClient.h"
+#include "gui/framework/CTabControl.h"
+#include "platform-ui/iptools/KestaIpToolsPage.h"
+#include "platform-ui/iptools/KestaIpTools_Connect.h"
+#include "platform-ui/shell/frame/KestaMainFrame.h"
+#include "platform/daemons/IpcUnit.h"
+#include "platform/daemons/Scenario.h"
+#include "platform/daemons/tests/support/DaemonsProcess.h"
+#include "store/iptools/IpBlocks.h"
+#include "store/iptools/KestaResult_NetStat.h"
+
+#include <arpa/inet.h>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace {
+
+class CStandIn {
+public:
+    CStandIn()
+    {
+        char dir[] = "/tmp/bench_ipstatus_XXXXXX";
+        if (mkdtemp(dir))
+            root_ = dir;
+        for (const char* d : {"/home", "/home/kesta", "/tmp", "/tmp/var", "/tmp/var/run", "/var", "/var/run"})
+            std::filesystem::create_directories(root_ + d);
+        daemons_.reset(new daemonsim::test::CDaemonsProcess(root_));
+        std::string error;
+        up_ = daemons_->Start(&error);
+        if (!up_)
+            std::fprintf(stderr, "stand-in: %s\n", error.c_str());
+    }
+    ~CStandIn()
+    {
+        daemons_.reset();
+        std::error_code ignored;
+        std::filesystem::remove_all(root_, ignored);
+    }
+    bool Up() const { return up_; }
+    daemonsim::test::CDaemonsProcess& daemons() { return *daemons_; }
+    const std::string& Root() const { return root_; }
+
+private:
+    std::string root_;
+    std::unique_ptr<daemonsim::test::CDaemonsProcess> daemons_;
+    bool up_ = false;
+};
+
+CStandIn& standIn()
+{
+    static CStandIn s;
+    return s;
+}
+
+class CStatusBenchFrame : public CKestaMainFrame {
+public:
+    CStatusBenchFrame()
+        : CKestaMainFrame("bench frame", INADDR_LOOPBACK, standIn().daemons().EnginePort(), INADDR_LOOPBACK,
+                          standIn().daemons().NetworkPort())
+    {
+    }
+    int isWithModule() override { return 0; }
+    int isAbleLoadKestaSetting() override { return 0; }
+    CMainPage* allocMainPage(int pageId, void* param) override
+    {
+        return pageId == 31101 ? new CKestaMiscIpToolsPage("ip tools", 1002)
+                               : CKestaMainFrame::allocMainPage(pageId, param);
+    }
+};
+
+// A DHCP lease passed to the DNS checks, the address ending in last.
+stIPC_IPV4_result lease(uint8_t last, int32_t dhcpstep, int32_t withdns)
+{
+    stIPC_IPV4_result r;
+    r.set_allstep(KESTA_STEP_PASS);
+    r.set_iptype(1);
+    r.set_dhcpstep(dhcpstep);
+    const uint8_t server[4] = {192, 168, 0, 1}, address[4] = {192, 168, 0, last}, mask[4] = {255, 255, 255, 0};
+    std::memcpy(r.servaddr(), server, 4);
+    r.set_servport(67u << 8);
+    r.set_leasetime(90061);
+    for (auto set : {&stIPC_IPV4_result::set_ipstep, &stIPC_IPV4_result::set_gwstep, &stIPC_IPV4_result::set_dnsstep})
+        (r.*set)(KESTA_STEP_PASS);
+    std::memcpy(r.ipaddr(), address, 4);
+    std::memcpy(r.ipmask(), mask, 4);
+    std::memcpy(r.gwaddr(), server, 4);
+    r.set_gwprobe_done(1);
+    r.set_gwprobe_reach(1);
+    r.set_withdns(withdns);
+    std::memcpy(r.dns1addr(), server, 4);
+    r.set_dns1probe_done(1);
+    r.set_dns1probe_reach(1);
+    return r;
+}
+
+// The page on the stand-in with its Status tab in front; body(frame, tab).
+template <typename F>
+void withStatus(benchmark::State& state, F&& body)
+{
+    if (!standIn().Up()) {
+        state.SkipWithError("no stand-in");
+        return;
+    }
+    std::snprintf(kesta_fakeroot, sizeof kesta_fakeroot, "%s", standIn().Root().c_str());
+    std::snprintf(kesta_fakehome, sizeof kesta_fakehome, "%s/home/kesta", standIn().Root().c_str());
+    CKestaManIpToolsPage::NO_MANPORT_STATQUERY = 1;
+    guibench::withFrame<CStatusBenchFrame>(state, [&](CStatusBenchFrame& frame) {
+        if (!g_pKestaClient || (!g_pKestaClient->getNetClientOBJ(1002) && g_pKestaClient->addNetClient(1002, 0) != 0)) {
+            state.SkipWithError("no network client");
+            return;
+        }
+        CKestaNetClient* net = g_pKestaClient->getNetClientOBJ(1002);
+        *net->getStoreOBJ_NetStat()->getPtr_IPv4() = lease(101, KESTA_STEP_PASS, 1);
+        frame.gotoPage(31101, nullptr, 0, 0, 0, 0);
+        int quit = 0;
+        for (int i = 0; i < 20; ++i)
+            frame.execStep(&quit);
+        auto* page = dynamic_cast<CKestaMiscIpToolsPage*>(frame.getMainPage(31101));
+        if (page)
+            page->onTabChangeNotify(106, 1);
+        for (int i = 0; i < 20; ++i)
+            frame.execStep(&quit);
+        auto* connect = page ? dynamic_cast<CKestaIpTools_Connect*>(page->getChild(106)) : nullptr;
+        auto* tab = connect ? dynamic_cast<CTabControl*>(connect->getStatusTab()) : nullptr;
+        if (!tab) {
+            state.SkipWithError("no status tab");
+            return;
+        }
+        body(frame, *net, *tab);
+    });
+    kesta_fakeroot[0] = '\0';
+    kesta_fakehome[0] = '\0';
+}
+
+std::string text(CTabControl& tab, int id)
+{
+    char buf[128] = "";
+    tab.getChildCaption(id, buf, sizeof buf);
+    return buf;
+}
+
+void BM_Ipv4ReportToStatusTexts(benchmark::State& state)
+{
+    withStatus(state, [&](CStatusBenchFrame& frame, CKestaNetClient&, CTabControl& tab) {
+        const std::string to = " port 1002 to 127.0.0.1:" + std::to_string(ntohs(frame.ipc().localAddr().sin_port));
+        // Two leases in turn, so each report changes the address shown.
+        std::string record[2], send[2];
+        const char* shown[2] = {"192.168.0.101", "192.168.0.102"};
+        for (int i = 0; i < 2; ++i) {
+            const stIPC_IPV4_result r = lease(static_cast<uint8_t>(101 + i), KESTA_STEP_PASS, 1);
+            record[i] = "record 20106 " + daemonsim::toHex(std::vector<uint8_t>(r.wire, r.wire + sizeof r.wire));
+            send[i] = "send 20106" + to;
+        }
+        long allocs = 0, rounds = 0;
+        int quit = 0;
+        char got[64];
+        for (auto _ : state) {
+            const int k = static_cast<int>(rounds % 2 == 0 ? 1 : 0);
+            state.PauseTiming();
+            standIn().daemons().Command(record[k]);
+            state.ResumeTiming();
+            standIn().daemons().Command(send[k]);
+            const long before = benchMallocCount();
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+            do {
+                frame.onReceiveIPC(1000);
+                frame.execStep(&quit);
+                tab.getChildCaption(53, got, sizeof got);
+            } while (std::strcmp(got, shown[k]) != 0 && std::chrono::steady_clock::now() < deadline);
+            if (std::strcmp(got, shown[k]) != 0) {
+                state.SkipWithError("the report did not reach the tab");
+                return;
+            }
+            if (rounds++ > 0)
+                allocs += benchMallocCount() - before;
+        }
+        if (text(tab, 61) != "DNS1(PASS)" || text(tab, 52) != "1 days 1 hours 1 minutes 1 seconds ")
+            state.SkipWithError("the tab's texts are not the lease's");
+        state.counters["allocs_after_first"] = rounds > 1 ? static_cast<double>(allocs) / (rounds - 1) : 0.0;
+    });
+}
+
+void BM_StatusRebuildOnLayoutChange(benchmark::State& state)
+{
+    withStatus(state, [&](CStatusBenchFrame& frame, CKestaNetClient& net, CTabControl& tab) {
+        stIPC_IPV4_result* block = net.getStoreOBJ_NetStat()->getPtr_IPv4();
+        int quit = 0;
+        long rounds = 0;
+        for (auto _ : state) {
+            // Before the lease: both DNS entries share a row; after: one.
+            const bool shared = rounds++ % 2 == 0;
+            *block = lease(101, shared ? KESTA_STEP_INPROGRESS : KESTA_STEP_PASS, 1);
+            tab.onMaintain(0);
+            for (int i = 0; i < 50 && (tab.getChild(57) != nullptr) != shared; ++i)
+                frame.execStep(&quit);
+            if ((tab.getChild(57) != nullptr) != shared) {
+                state.SkipWithError("the tab was not built again");
+                return;
+            }
+        }
+    });
+}
+
+// The maintain of each report when the block has not changed: every value
+// read and compared, nothing written.
+void BM_StatusRefreshUnchanged(benchmark::State& state)
+{
+    withStatus(state, [&](CStatusBenchFrame&, CKestaNetClient&, CTabControl& tab) {
+        tab.onMaintain(0);
+        const long before = benchMallocCount();
+        long rounds = 0;
+        for (auto _ : state) {
+            tab.onMaintain(0);
+            ++rounds;
+        }
+        if (text(tab, 53) != "192.168.0.101")
+            state.SkipWithError("the tab does not show the lease");
+        state.counters["allocs_per_round"] =
+            rounds ? static_cast<double>(benchMallocCount() - before) / static_cast<double>(rounds) : 0.0;
+    });
+}
+
+}  // namespace
+
+BENCHMARK(BM_StatusRefreshUnchanged)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Ipv4ReportToStatusTexts)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StatusRebuildOnLayoutChange)->Unit(benchmark::kMillisecond);
