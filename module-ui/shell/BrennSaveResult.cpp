@@ -54,6 +54,11 @@ EBrennSaveKind kindOf(int page, int port)
     return EBrennSaveKind::Result;
 }
 
+CBaseSaveMsgBox* makeBox(int page, int port, char* message, char* name)
+{
+    return BrennMakeSaveBox(kindOf(page, port), port, message, name);
+}
+
 }  // namespace
 
 void BrennTimeStampName(const std::tm& t, char* buf, int size)
@@ -108,7 +113,7 @@ int CBrennMainFrame::onSaveResult(int type, const char* name)
     }
     char message[sizeof fileName + 32];
     std::snprintf(message, sizeof message, "%s %s", g_pSavingFileAsStr, fileName);
-    CBaseSaveMsgBox* box = BrennMakeSaveBox(kindOf(pageId, port), port, message, fileName);
+    CBaseSaveMsgBox* box = makeBox(pageId, port, message, fileName);
     if (type == 0) {
         // Shown, its controls start the worker; the framework deletes it
         // when it closes.

@@ -391,6 +391,15 @@ TEST_F(Save, TheResultBoxPullsThePortsEventsBeforeWriting)
         ASSERT_NE(store, nullptr);
         ASSERT_NE(ppEventLog[0], nullptr);
         ASSERT_TRUE(ppEventLog[0]->Add(new CEventStartStop(0, 10, true)));
+        // The optical-power events too; byte capture is left to the upkeep.
+        CEventLog* optical = ppOpticalPowerEventLog[0];
+        CEventLog* bytes = ppByteCapEventLog[0];
+        if (optical) {
+            ASSERT_TRUE(optical->Add(new CEventStartStop(0, 10, true)));
+        }
+        if (bytes) {
+            ASSERT_TRUE(bytes->Add(new CEventStartStop(0, 10, true)));
+        }
         m_frame->onSaveResult(0, nullptr);
         kit_test_pump();
         CBaseSaveMsgBox* box = SavedBox();
@@ -398,6 +407,12 @@ TEST_F(Save, TheResultBoxPullsThePortsEventsBeforeWriting)
         EXPECT_EQ(box->outcome(), 1);
         EXPECT_EQ(store->getNumberEvents(), c.stored);
         EXPECT_EQ(ppEventLog[0]->getNumberEvents(), c.waiting);
+        if (optical) {
+            EXPECT_EQ(optical->getNumberEvents(), c.waiting);
+        }
+        if (bytes) {
+            EXPECT_EQ(bytes->getNumberEvents(), 1u);
+        }
         CloseBox();
         TearDown();
         SetUp();
