@@ -83,6 +83,10 @@ void companionPlace(FILE* report, std::string* folder, std::string* linkPart)
     }
     const size_t slash = path.rfind('/');
     std::string base = path.substr(slash + 1);
+    // A report still under its temporary name links the folder of the name
+    // it is renamed to.
+    if (base.size() > 4 && base.compare(base.size() - 4, 4, ".tmp") == 0)
+        base.erase(base.size() - 4);
     const size_t dot = base.rfind('.');
     if (dot != std::string::npos)
         base.erase(dot);

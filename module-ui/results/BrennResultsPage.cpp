@@ -2,7 +2,6 @@
 
 #include "base/qolog.h"
 #include "engine/blocks/generic/GenRxMeasure.h"
-#include "module-ui/neighbours/BrennEventStores.h"
 #include "module-ui/results/CAlarmsErrorsTab.h"
 #include "module-ui/results/CSignalResultTab.h"
 #include "module-ui/results/CSummaryTab.h"
@@ -10,6 +9,7 @@
 #include "module-ui/results/analysis/CHistogramTab.h"
 #include "module-ui/results/analysis/CPerformanceResults.h"
 #include "module-ui/results/events/CEventSheet.h"
+#include "module-ui/shell/ifaces/BrennEventStores.h"
 #include "store/strtable/QuorStrTable.h"
 
 #include <cstdio>

@@ -4,13 +4,13 @@
 #include "engine/blocks/generic/GenRxParams.h"
 #include "engine/blocks/section/SohRxMeasure.h"
 #include "engine/blocks/section/SohRxParams.h"
-#include "module-ui/neighbours/BrennEventStores.h"
 #include "module-ui/results/CTempResults.h"
 #include "module-ui/results/ResultPageRows.h"
 #include "module-ui/results/signal/CFreqResults.h"
 #include "module-ui/results/signal/CLevelSheet.h"
 #include "module-ui/results/signal/COpticalHistogram.h"
 #include "module-ui/results/signal/CSfpResults.h"
+#include "module-ui/shell/ifaces/BrennEventStores.h"
 
 namespace {
 

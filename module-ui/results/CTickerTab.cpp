@@ -3,11 +3,11 @@
 #include "engine/blocks/generic/GenRxMeasure.h"
 #include "engine/blocks/generic/GenRxParams.h"
 #include "engine/blocks/path/LPathRxParams.h"
-#include "module-ui/neighbours/BrennEventStores.h"
 #include "module-ui/results/ResultPageRows.h"
 #include "module-ui/results/layers/COtnTickerTapes.h"
 #include "module-ui/results/layers/CPdhTickerTapes.h"
 #include "module-ui/results/layers/CSdhTickerTapes.h"
+#include "module-ui/shell/ifaces/BrennEventStores.h"
 
 namespace {
 

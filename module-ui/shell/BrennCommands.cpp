@@ -276,13 +276,17 @@ int CBrennMainFrame::canHandleMiscMsg(int message)
 {
     if (int base = CKestaMainFrame::canHandleMiscMsg(message))
         return base;
-    return message == MSG_FIRE_START || message == wexa::MSG_GOTO_PAGE ? 1 : 0;
+    return message == MSG_FIRE_START || message == wexa::MSG_GOTO_PAGE || message == MSG_BRENN_WORKER_ENDED ? 1 : 0;
 }
 
 int CBrennMainFrame::onMiscMsg(int message, WPARAM wParam, LPARAM lParam)
 {
     if (message == MSG_FIRE_START)
         return onFireStart();
+    if (message == MSG_BRENN_WORKER_ENDED) {
+        deleteEndedWorkerBoxes();
+        return 0;
+    }
     // A mode thread's page: opened here, on the frame's own thread.
     if (message == wexa::MSG_GOTO_PAGE)
         return gotoPage(static_cast<int>(wParam), nullptr, 0, 1, 0, 0);

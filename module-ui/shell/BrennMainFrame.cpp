@@ -81,6 +81,10 @@ CBrennMainFrame::~CBrennMainFrame()
     if (getHwnd() != HWND_INVALID)
         destroyWindow(0);
     releasePopwndStack();
+    // Their workers read the stores and the engine: joined first.
+    for (CDialog* box : m_workerBoxes)
+        delete box;
+    m_workerBoxes.clear();
     setReportEventStores(nullptr);
     // The edition's workers and the mode setup threads write to the
     // engine: their runs end first.

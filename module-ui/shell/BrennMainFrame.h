@@ -8,14 +8,15 @@
 // to the windows.
 #pragma once
 
-#include "module-ui/neighbours/BrennBusyPopup.h"
-#include "module-ui/neighbours/BrennEventStores.h"
+#include "module-ui/shell/ifaces/BrennBusyPopup.h"
+#include "module-ui/shell/ifaces/BrennEventStores.h"
 #include "platform-ui/shell/frame/KestaMainFrame.h"
 
 #include <cstdint>
 #include <vector>
 
 class CBrennLed;
+class CDialog;
 class CEventStore;
 class CExecutable;
 class CGuiRemoteUpdate;
@@ -53,6 +54,9 @@ public:
     int canHandleMiscMsg(int message) override;
     int onPopupClosed(int popupId, int result) override;
     int onSaveResult(int type, const char* name) override;
+    // A popup whose worker still runs loses its window and is deleted once
+    // the worker has ended.
+    int onDeletePopDialog(HWND hDialog) override;
     CTopBar* allocTopBar() override;
     CToolBox* allocToolBox() override;
 
@@ -131,6 +135,8 @@ private:
     void laserWrite(bool on);
     // Step 4.1 of the upkeep's optical high-power check.
     void maintainHighPower();
+    // Deletes the kept boxes whose workers have ended.
+    void deleteEndedWorkerBoxes();
     int postRefresh(CWnd* target);
     static CEventStore* storeOf(CEventStore* const (&stores)[2], int port)
     {
@@ -148,4 +154,6 @@ private:
     std::vector<CExecutable*> m_executables;
     CPopwndStack* m_pStacks[2] = {nullptr, nullptr};
     CPopwndStack* m_pActiveStack = nullptr;
+    // Boxes not shown, or closed while their workers ran: deleted after them.
+    std::vector<CDialog*> m_workerBoxes;
 };

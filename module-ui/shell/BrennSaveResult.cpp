@@ -8,10 +8,11 @@
 #include "gui/framework/CInfoDialog.h"
 #include "gui/framework/CMainPage.h"
 #include "gui/kit-ext/CtrlEdit.h"
-#include "module-ui/neighbours/BrennSaveBox.h"
+#include "module-ui/aux-pages/save/SaveMsgBoxes.h"
 #include "module-ui/shell/BrennMainFrame.h"
 #include "module-ui/widgets/CGuiObject.h"
 #include "platform-ui/shell/controls/KestaFileNameSoftKBDDialog.h"
+#include "store/strtable/QuorStrTable.h"
 
 #include <cstdio>
 #include <cstring>
@@ -36,20 +37,26 @@ bool among(int page, std::initializer_list<int> ids)
     return false;
 }
 
-// The box and storage area of the measurement kind, first match wins.
-CBrennSaveBox* makeBox(int page, int port, const char* message, const char* name)
+// The kind of measurement on screen, and with it the box and its storage
+// area: the first rule that applies.
+EBrennSaveKind kindOf(int page, int port)
 {
     if (among(page, {41213, 41313, 41413}))
-        return new CSaveMtjMsgBox(port, message, "html-files/mtj", name);
+        return EBrennSaveKind::Mtj;
     if (among(page, {41214, 41314, 41414}))
-        return new CSaveJtfMsgBox(port, message, "html-files/jtf", name);
+        return EBrennSaveKind::Jtf;
     if (readBool(ppParamJitterNormalMode, port))
-        return new CSaveJitterMsgBox(port, message, "html-files/jit", name);
+        return EBrennSaveKind::Jitter;
     if (readBool(ppParamWander, port))
-        return new CSaveWanderMsgBox(port, message, "html-files/wan", name);
+        return EBrennSaveKind::Wander;
     if (among(page, {41301, 41304, 41401, 41404}))
-        return new CSavePulseMsgBox(port, message, "html-files/pulse", name);
-    return new CSaveMsgBox(port, message, "html-files/bert", name);
+        return EBrennSaveKind::Pulse;
+    return EBrennSaveKind::Result;
+}
+
+CBaseSaveMsgBox* makeBox(int page, int port, char* message, char* name)
+{
+    return BrennMakeSaveBox(kindOf(page, port), port, message, name);
 }
 
 }  // namespace
@@ -94,7 +101,7 @@ int CBrennMainFrame::onSaveResult(int type, const char* name)
     if (type != 0) {
         // A modal dialog deletes itself when its loop ends: made with new.
         for (;;) {
-            auto* keyboard = new CKestaFileNameSoftKBDDialog("Save result as ...", fileName, 30015, nullptr);
+            auto* keyboard = new CKestaFileNameSoftKBDDialog(g_strSavingResultConfirmTitle, fileName, 30015, nullptr);
             if (keyboard->modal(30015, 0x1002, 520, 400) == 0)
                 return 0;
             if (BrennResultNameOk(fileName))
@@ -105,11 +112,45 @@ int CBrennMainFrame::onSaveResult(int type, const char* name)
         quorlog(kInf, "result filename is changed to \"%s\"", fileName);
     }
     char message[sizeof fileName + 32];
-    std::snprintf(message, sizeof message, "%s %s", "Saving file as", fileName);
-    CBrennSaveBox* box = makeBox(pageId, port, message, fileName);
-    // Both kinds show the box, so that a failed write is seen; the framework
-    // deletes it when it closes.
-    if (!box->show(43000, 0, 300, 150))
+    std::snprintf(message, sizeof message, "%s %s", g_pSavingFileAsStr, fileName);
+    CBaseSaveMsgBox* box = makeBox(pageId, port, message, fileName);
+    if (type == 0) {
+        // Shown, its controls start the worker; the framework deletes it
+        // when it closes.
+        if (!box->show(43000, 0, 300, 150))
+            delete box;
+        return 0;
+    }
+    // Not shown: kept here until its worker tells that it has ended.
+    m_workerBoxes.push_back(box);
+    box->startWorker();
+    return 0;
+}
+
+void CBrennMainFrame::deleteEndedWorkerBoxes()
+{
+    for (size_t i = 0; i < m_workerBoxes.size();) {
+        CDialog* box = m_workerBoxes[i];
+        const auto* busy = dynamic_cast<const IBrennBusyPopup*>(box);
+        if (busy != nullptr && busy->isWorkerRunning()) {
+            ++i;
+            continue;
+        }
+        m_workerBoxes.erase(m_workerBoxes.begin() + static_cast<std::ptrdiff_t>(i));
         delete box;
+    }
+}
+
+int CBrennMainFrame::onDeletePopDialog(HWND hDialog)
+{
+    CWnd* window = CWnd::fromHwnd(hDialog);
+    auto* dialog = window && CWnd::isValidCWnd(window) && window->isDialog() ? static_cast<CDialog*>(window) : nullptr;
+    const auto* busy = dynamic_cast<const IBrennBusyPopup*>(dialog);
+    if (busy == nullptr || !busy->isWorkerRunning())
+        return CKestaMainFrame::onDeletePopDialog(hDialog);
+    // Its worker still writes through it: the window goes now, the object
+    // once the worker has ended.
+    dialog->destroyWindow(0);
+    m_workerBoxes.push_back(dialog);
     return 0;
 }

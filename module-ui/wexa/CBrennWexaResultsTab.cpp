@@ -2,7 +2,6 @@
 
 #include "engine/blocks/generic/GenRxMeasure.h"
 #include "engine/blocks/generic/GenRxParams.h"
-#include "module-ui/neighbours/BrennEventStores.h"
 #include "module-ui/results/CAlarmsErrorsTab.h"
 #include "module-ui/results/CResultPlaceholder.h"
 #include "module-ui/results/CSignalResultTab.h"
@@ -10,6 +9,7 @@
 #include "module-ui/results/analysis/CHistogramTab.h"
 #include "module-ui/results/analysis/CPerformanceResults.h"
 #include "module-ui/results/events/CEventSheet.h"
+#include "module-ui/shell/ifaces/BrennEventStores.h"
 #include "module-ui/wexa/CWexaDs1SummaryResults.h"
 #include "module-ui/wexa/CWexaDs3SummaryResults.h"
 

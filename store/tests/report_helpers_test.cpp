@@ -251,7 +251,9 @@ TEST_F(CompanionTest, AReportFileKeepsItsFilesInAFolderBesideIt)
         const char* folder;
     };
     for (const Case& c :
-         {Case{"office.html", "office_files"}, Case{"r.old.html", "r.old_files"}, Case{"plain", "plain_files"}}) {
+         {Case{"office.html", "office_files"}, Case{"r.old.html", "r.old_files"}, Case{"plain", "plain_files"},
+          // Written through its temporary file: the folder of the final name.
+          Case{"office.html.tmp", "office_files"}, Case{"plain.tmp", "plain_files"}, Case{".tmp", "_files"}}) {
         SCOPED_TRACE(c.report);
         const std::string report = m_root / c.report;
         FILE* f = std::fopen(report.c_str(), "w");

@@ -1,6 +1,7 @@
-// Saving a result: the save box and area by page and mode, the time-stamp
-// name, which pages save, VF mode, the check of a typed name, a link planted
-// at the file's name and an area that cannot be written.
+// Saving a result: the save box, area and report by page and mode, the
+// time-stamp name, which pages save, VF mode, the check of a typed name, the
+// box's life beside its worker, a report replaced whole, a link planted at
+// the file's name and the failures that end in "Save failed".
 
 #include "engine/blocks/generic/GenRxParams.h"
 #include "engine/measure/AppResultManager.h"
@@ -9,14 +10,18 @@
 #include "engine/remote/RemoteServicePath.h"
 #include "gui/framework/CSoftKBDDialog.h"
 #include "gui/kit-ext/tests/support/KeyboardSupport.h"
-#include "module-ui/neighbours/BrennSaveBox.h"
+#include "module-ui/aux-pages/save/SaveMsgBoxes.h"
 #include "module-ui/shell/BrennSaveResult.h"
 #include "module-ui/shell/tests/support/ShellFrame.h"
 #include "module-ui/widgets/CEventStore.h"
+#include "store/StoreIo.h"
 
+#include <cerrno>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -33,8 +38,11 @@ class Save : public shelltest::ShellFrame {
 protected:
     void TearDown() override
     {
+        Release();
         // The frame's runs read the planted objects: they end first.
         CloseFrame();
+        CBaseSaveMsgBox::setSectionHook(nullptr);
+        qostore_io_fail_at(0, 0);
         m_planted.clear();
         ShellFrame::TearDown();
     }
@@ -43,10 +51,10 @@ protected:
         m_planted.emplace_back(new CPlantedBool(slots, 0, value));
         m_planted.back()->Set(value);
     }
-    // The open save box once its thread has ended (a generous bound).
-    CBrennSaveBox* SavedBox()
+    // The open save box once its worker has ended (a generous bound).
+    CBaseSaveMsgBox* SavedBox()
     {
-        auto* box = dynamic_cast<CBrennSaveBox*>(Popup(43000));
+        auto* box = dynamic_cast<CBaseSaveMsgBox*>(Popup(43000));
         for (int i = 0; box && i < 1000 && (box->outcome() == 0 || box->isWorkerRunning()); ++i) {
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
             kit_test_pump();
@@ -56,6 +64,50 @@ protected:
         kit_test_pump();
         return box;
     }
+    static std::string BoxText(CBaseSaveMsgBox* box)
+    {
+        char text[128] = "";
+        if (CWnd* info = box ? box->getChild(CInfoDialog::IDC_INFOTEXT) : nullptr)
+            info->getCaption(text, sizeof text);
+        return text;
+    }
+    static std::string Read(const fs::path& path)
+    {
+        std::ifstream in(path);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    }
+    // The worker stops before its sections until Release (10 s at most).
+    static void Hold()
+    {
+        s_seen.store(nullptr);
+        s_hold.store(true);
+        CBaseSaveMsgBox::setSectionHook([](CBaseSaveMsgBox* box) {
+            s_seen.store(box);
+            for (int i = 0; i < 10000 && s_hold.load(); ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        });
+    }
+    static void Release() { s_hold.store(false); }
+    // The box whose worker reached its sections, once it has.
+    static CBaseSaveMsgBox* Held()
+    {
+        for (int i = 0; i < 1000 && s_seen.load() == nullptr; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            kit_test_pump();
+        }
+        return s_seen.load();
+    }
+    // Turns of the kit until the object is gone (a generous bound).
+    static bool GoneAfterTurns(const void* box)
+    {
+        for (int i = 0; i < 1000 && CWnd::isValidCWnd(box); ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            kit_test_pump();
+        }
+        return !CWnd::isValidCWnd(box);
+    }
+    static std::atomic<bool> s_hold;
+    static std::atomic<CBaseSaveMsgBox*> s_seen;
     void CloseBox()
     {
         if (CDialog* box = Popup(43000)) {
@@ -77,6 +129,8 @@ protected:
     }
     std::vector<std::unique_ptr<CPlantedBool>> m_planted;
 };
+std::atomic<bool> Save::s_hold{false};
+std::atomic<CBaseSaveMsgBox*> Save::s_seen{nullptr};
 
 // The frame with a step of the test's own in each of its loop's turns (the
 // name keyboard's modal loop too).
@@ -145,20 +199,20 @@ TEST(SaveNames, TypedNameIsOnePlainComponent)
     EXPECT_FALSE(BrennResultNameOk(std::string(65, 'a').c_str()));
 }
 
+// The kind table: the box, its folder and its report by the page and the
+// modes, the mode rules before the pulse page's.
 TEST_F(Save, KindByPageAndMode)
 {
     const struct {
         int page;
         CBoolParameter** mode;  // null: none on
         const char* area;
+        const char* title;
     } cases[] = {
-        {41413, ppParamJitterNormalMode, "mtj"},
-        {41214, nullptr, "jtf"},
-        {41113, ppParamJitterNormalMode, "jit"},
-        {41113, ppParamWander, "wan"},
-        {41301, nullptr, "pulse"},
-        {41113, nullptr, "bert"},
-        {31005, nullptr, "bert"},
+        {41413, ppParamJitterNormalMode, "mtj", "MTJ Results"},    {41214, nullptr, "jtf", "JTF Results"},
+        {31005, ppParamJitterNormalMode, "jit", "Jitter Results"}, {41113, ppParamWander, "wan", "Wander Results"},
+        {41301, ppParamWander, "wan", "Wander Results"},           {41301, nullptr, "pulse", "Pulse Results"},
+        {41113, nullptr, "bert", "2G5 SDH/PDH BERT Results"},      {31005, nullptr, "bert", "2G5 SDH/PDH BERT Results"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.page) + " " + c.area);
@@ -171,21 +225,126 @@ TEST_F(Save, KindByPageAndMode)
         ASSERT_EQ(Top(), c.page);
         m_frame->onSaveResult(0, nullptr);
         kit_test_pump();
-        CBrennSaveBox* box = SavedBox();
+        CBaseSaveMsgBox* box = SavedBox();
         ASSERT_NE(box, nullptr);
-        EXPECT_EQ(box->outcome(), 1);
-        const std::vector<std::string> files = Files();
+        EXPECT_EQ(box->outcome(), 1) << BoxText(box);
+        EXPECT_EQ(box->storageArea(), std::string("html-files/") + c.area);
+        std::vector<std::string> files = Files();
+        files.erase(std::remove_if(files.begin(), files.end(),
+                                   [](const std::string& f) { return f.find("_files/") != std::string::npos; }),
+                    files.end());
         ASSERT_EQ(files.size(), 1u);
         EXPECT_EQ(files[0].substr(0, files[0].find('/')), c.area);
         EXPECT_EQ(files[0].size(), std::string(c.area).size() + 1 + 15 + 5) << files[0];
-        std::ifstream in(fs::path(GetRemoteModuleDirectory()) / "html-files" / files[0]);
-        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        EXPECT_NE(text.find("Port: 1"), std::string::npos) << text;
+        const std::string text = Read(fs::path(GetRemoteModuleDirectory()) / "html-files" / files[0]);
+        EXPECT_NE(text.find(c.title), std::string::npos) << text.substr(0, 400);
+        EXPECT_NE(text.find("</html>"), std::string::npos) << "the whole document";
+        EXPECT_EQ(BoxText(box), "Saving file as " + files[0].substr(files[0].find('/') + 1, 15));
         CloseBox();
-        EXPECT_EQ(Popup(43000), nullptr) << "OK closes once the thread has ended";
+        EXPECT_EQ(Popup(43000), nullptr) << "OK closes once the worker has ended";
         TearDown();
         SetUp();
     }
+}
+
+// The box belongs to its worker: OK does nothing until the worker has
+// ended, and then ends the box with 1.
+TEST_F(Save, OkWaitsForTheWorker)
+{
+    Open(1);
+    Go(31005, 0);
+    Hold();
+    m_frame->onSaveResult(0, nullptr);
+    kit_test_pump();
+    CBaseSaveMsgBox* box = Held();
+    ASSERT_NE(box, nullptr);
+    ASSERT_EQ(dynamic_cast<CBaseSaveMsgBox*>(Popup(43000)), box);
+    EXPECT_TRUE(box->isWorkerRunning());
+    EXPECT_EQ(BoxText(box).rfind("Saving file as 20", 0), 0u) << BoxText(box);
+    box->onCommand(1, 0, nullptr);
+    kit_test_pump();
+    EXPECT_EQ(Popup(43000), box) << "OK while the worker runs";
+    Release();
+    ASSERT_EQ(SavedBox(), box);
+    EXPECT_EQ(box->outcome(), 1);
+    box->onCommand(2, 0, nullptr);
+    box->onCommand(1, 1, nullptr);
+    kit_test_pump();
+    EXPECT_EQ(Popup(43000), box) << "other commands are ignored";
+    box->onCommand(1, 0, nullptr);
+    EXPECT_EQ(box->getResult(), 1);
+    kit_test_pump();
+    EXPECT_EQ(Popup(43000), nullptr);
+}
+
+// A popup the frame closes while its worker runs loses its window at once
+// and the object once the worker has ended; the report is still written.
+TEST_F(Save, TheFrameClosingABusyBoxDeletesItAfterItsWorker)
+{
+    Open(1);
+    Go(31005, 0);
+    Hold();
+    m_frame->onSaveResult(0, nullptr);
+    kit_test_pump();
+    CBaseSaveMsgBox* box = Held();
+    ASSERT_NE(box, nullptr);
+    m_frame->closePopupDialog(43000, 0);
+    kit_test_pump();
+    EXPECT_EQ(Popup(43000), nullptr);
+    EXPECT_TRUE(CWnd::isValidCWnd(box)) << "kept for its worker";
+    Release();
+    EXPECT_TRUE(GoneAfterTurns(box));
+    EXPECT_EQ(Files().size(), 1u);
+}
+
+// An earlier report of the name stays whole while the new one is written
+// beside it, and is then replaced whole; no temporary file is left.
+TEST_F(SaveAs, AnEarlierReportIsReplacedWhole)
+{
+    Open(1);
+    Go(31005, 0);
+    const fs::path area = fs::path(GetRemoteModuleDirectory()) / "html-files/bert";
+    fs::create_directories(area);
+    std::ofstream(area / "run.html") << "earlier report";
+    Hold();
+    TypeOnTheKeyboard("RUN!");
+    m_frame->onSaveResult(1, nullptr);
+    CBaseSaveMsgBox* box = Held();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(Read(area / "run.html"), "earlier report") << "a reader sees the earlier report";
+    EXPECT_TRUE(fs::exists(area / "run.html.tmp"));
+    Release();
+    EXPECT_TRUE(GoneAfterTurns(box));
+    const std::string text = Read(area / "run.html");
+    EXPECT_EQ(text.rfind("<", 0), 0u) << text.substr(0, 80);
+    EXPECT_NE(text.find("</html>"), std::string::npos);
+    EXPECT_FALSE(fs::exists(area / "run.html.tmp"));
+}
+
+// A pulse report's images lie in the folder of the report's final name and
+// its links name that folder.
+TEST_F(SaveAs, ImagesLieInTheFolderOfTheFinalName)
+{
+    Open(1);
+    Go(31005, 0);
+    Go(41301);
+    TypeOnTheKeyboard("MASK!");
+    Hold();
+    m_frame->onSaveResult(1, nullptr);
+    CBaseSaveMsgBox* box = Held();
+    ASSERT_NE(box, nullptr);
+    Release();
+    EXPECT_TRUE(GoneAfterTurns(box));
+    const fs::path area = fs::path(GetRemoteModuleDirectory()) / "html-files/pulse";
+    const std::string text = Read(area / "mask.html");
+    int images = 0;
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(area / "mask_files", ec)) {
+        ++images;
+        EXPECT_NE(text.find("mask_files/" + e.path().filename().string()), std::string::npos) << e.path();
+    }
+    EXPECT_EQ(images, 2);
+    EXPECT_FALSE(fs::exists(area / "mask.html.tmp_files"));
 }
 
 TEST_F(Save, NothingIsSavedOnPlatformPagesOrInVfMode)
@@ -232,33 +391,52 @@ TEST_F(Save, TheResultBoxPullsThePortsEventsBeforeWriting)
         ASSERT_NE(store, nullptr);
         ASSERT_NE(ppEventLog[0], nullptr);
         ASSERT_TRUE(ppEventLog[0]->Add(new CEventStartStop(0, 10, true)));
+        // The optical-power events too; byte capture is left to the upkeep.
+        CEventLog* optical = ppOpticalPowerEventLog[0];
+        CEventLog* bytes = ppByteCapEventLog[0];
+        if (optical) {
+            ASSERT_TRUE(optical->Add(new CEventStartStop(0, 10, true)));
+        }
+        if (bytes) {
+            ASSERT_TRUE(bytes->Add(new CEventStartStop(0, 10, true)));
+        }
         m_frame->onSaveResult(0, nullptr);
         kit_test_pump();
-        CBrennSaveBox* box = SavedBox();
+        CBaseSaveMsgBox* box = SavedBox();
         ASSERT_NE(box, nullptr);
         EXPECT_EQ(box->outcome(), 1);
         EXPECT_EQ(store->getNumberEvents(), c.stored);
         EXPECT_EQ(ppEventLog[0]->getNumberEvents(), c.waiting);
+        if (optical) {
+            EXPECT_EQ(optical->getNumberEvents(), c.waiting);
+        }
+        if (bytes) {
+            EXPECT_EQ(bytes->getNumberEvents(), 1u);
+        }
         CloseBox();
         TearDown();
         SetUp();
     }
 }
 
-// Save as: the name typed on the keyboard names the file; a keyboard left
+// Save as: the name typed on the keyboard names the file; the box is not
+// shown, and the frame deletes it once its worker has ended. A keyboard left
 // with Cancel saves nothing.
 TEST_F(SaveAs, TheTypedNameNamesTheFileAndCancelSavesNothing)
 {
     Open(1);
     Go(31005, 0);
+    Hold();
     TypeOnTheKeyboard("RUN 7!");
     m_frame->onSaveResult(1, nullptr);
     kit_test_pump();
-    CBrennSaveBox* box = SavedBox();
+    EXPECT_EQ(Popup(43000), nullptr) << "not shown";
+    CBaseSaveMsgBox* box = Held();
     ASSERT_NE(box, nullptr);
-    EXPECT_EQ(box->outcome(), 1);
+    EXPECT_TRUE(CWnd::isValidCWnd(box));
+    Release();
+    EXPECT_TRUE(GoneAfterTurns(box));
     EXPECT_EQ(Files(), (std::vector<std::string>{"bert/run 7.html"}));
-    CloseBox();
 
     m_stepped->onStep = [] {
         if (CDialog* keyboard = CWnd::getModalDialog())
@@ -270,22 +448,26 @@ TEST_F(SaveAs, TheTypedNameNamesTheFileAndCancelSavesNothing)
     EXPECT_EQ(Files().size(), 1u);
 }
 
-TEST_F(Save, APlantedLinkIsReplacedNotFollowed)
+TEST_F(SaveAs, APlantedLinkIsReplacedNotFollowed)
 {
-    Open(1, true);
+    Open(1);
+    Go(31005, 0);
     const fs::path dir = GetRemoteModuleDirectory();
     fs::create_directories(dir / "html-files/bert");
     const fs::path outside = dir / "outside.txt";
     std::ofstream(outside) << "keep";
     fs::create_symlink(outside, dir / "html-files/bert/run.html");
-    ASSERT_EQ(CBrennSaveBox::writeResult(dir.string(), "html-files/bert", "run", 0), 0);
-    std::ifstream in(outside);
-    std::string kept;
-    in >> kept;
-    EXPECT_EQ(kept, "keep");
+    Hold();
+    TypeOnTheKeyboard("RUN!");
+    m_frame->onSaveResult(1, nullptr);
+    CBaseSaveMsgBox* box = Held();
+    ASSERT_NE(box, nullptr);
+    Release();
+    EXPECT_TRUE(GoneAfterTurns(box));
+    EXPECT_EQ(Read(outside), "keep");
     EXPECT_FALSE(fs::is_symlink(dir / "html-files/bert/run.html"));
     EXPECT_TRUE(fs::is_regular_file(dir / "html-files/bert/run.html"));
-    // Nothing but the page is left in the area.
+    // Nothing but the report is left in the area.
     int entries = 0;
     for (const auto& e : fs::directory_iterator(dir / "html-files/bert")) {
         (void)e;
@@ -294,28 +476,79 @@ TEST_F(Save, APlantedLinkIsReplacedNotFollowed)
     EXPECT_EQ(entries, 1);
 }
 
-TEST_F(Save, AnAreaThatCannotBeWrittenFailsAndSaysSo)
+// A folder that cannot be used and a report name taken by a folder each end
+// in "Save failed" with nothing temporary left; OK then closes the box.
+TEST_F(Save, AFailedSaveSaysSo)
 {
-    Open(1, true);
-    const fs::path dir = GetRemoteModuleDirectory();
-    fs::create_directories(dir / "html-files");
-    std::ofstream(dir / "html-files/bert") << "a file where the area goes";
-    EXPECT_EQ(CBrennSaveBox::writeResult(dir.string(), "html-files/bert", "run", 0), -1);
-    for (const char* bad : {"", "a/b", ".hidden"})
-        EXPECT_EQ(CBrennSaveBox::writeResult(dir.string(), "html-files/jit", bad, 0), -1) << bad;
+    for (const bool fileAtArea : {true, false}) {
+        SCOPED_TRACE(fileAtArea ? "a file where the area goes" : "a folder at the report's name");
+        Open(1);
+        Go(31005, 0);
+        const fs::path root = fs::path(GetRemoteModuleDirectory()) / "html-files";
+        fs::create_directories(root);
+        if (fileAtArea) {
+            std::ofstream(root / "bert") << "a file";
+        } else {
+            Hold();
+        }
+        m_frame->onSaveResult(0, nullptr);
+        kit_test_pump();
+        fs::path report;
+        if (!fileAtArea) {
+            CBaseSaveMsgBox* held = Held();
+            ASSERT_NE(held, nullptr);
+            report = held->path();
+            fs::create_directories(report / "inside");
+            Release();
+        }
+        CBaseSaveMsgBox* box = SavedBox();
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->outcome(), -1);
+        EXPECT_EQ(BoxText(box), "Save failed");
+        if (fileAtArea) {
+            EXPECT_EQ(Read(root / "bert"), "a file");
+        } else {
+            EXPECT_TRUE(fs::is_directory(report / "inside"));
+            EXPECT_FALSE(fs::exists(report.string() + ".tmp"));
+        }
+        CloseBox();
+        EXPECT_EQ(Popup(43000), nullptr) << "OK closes a failed box";
+        TearDown();
+        SetUp();
+    }
+}
 
+// A failing sync: the earlier report of the name is left as it was and no
+// temporary file stays. The seam calls of a whole save are counted once;
+// the sync is the last but one (the rename follows it).
+TEST_F(SaveAs, AFailingSyncKeepsTheEarlierReport)
+{
+    Open(1);
     Go(31005, 0);
-    m_frame->onSaveResult(0, nullptr);
-    kit_test_pump();
-    CBrennSaveBox* box = SavedBox();
-    ASSERT_NE(box, nullptr);
-    EXPECT_EQ(box->outcome(), -1);
-    kit_test_pump();
-    char text[128] = "";
-    if (CWnd* info = box->getChild(CInfoDialog::IDC_INFOTEXT))
-        info->getCaption(text, sizeof text);
-    EXPECT_STREQ(text, "Saving the result failed");
-    CloseBox();
+    const fs::path area = fs::path(GetRemoteModuleDirectory()) / "html-files/bert";
+    int calls = 0;
+    for (const bool fail : {false, true}) {
+        SCOPED_TRACE(fail ? "failing" : "counting");
+        Hold();
+        TypeOnTheKeyboard("RUN!");
+        m_frame->onSaveResult(1, nullptr);
+        CBaseSaveMsgBox* box = Held();
+        ASSERT_NE(box, nullptr);
+        const int syncs = qostore_io_fsyncs();
+        qostore_io_fail_at(fail ? calls - 1 : 0, EIO);
+        Release();
+        ASSERT_TRUE(GoneAfterTurns(box));
+        if (!fail) {
+            calls = qostore_io_calls();
+            ASSERT_GE(calls, 3);
+            std::ofstream(area / "run.html") << "earlier report";
+            continue;
+        }
+        qostore_io_fail_at(0, 0);
+        EXPECT_EQ(qostore_io_fsyncs(), syncs + 1);
+        EXPECT_EQ(Read(area / "run.html"), "earlier report");
+        EXPECT_FALSE(fs::exists(area / "run.html.tmp"));
+    }
 }
 
 }  // namespace

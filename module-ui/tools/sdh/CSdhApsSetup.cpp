@@ -2,7 +2,7 @@
 
 #include "engine/measure/AppTriggerManager.h"
 #include "module-ui/aux-pages/CApsTimingSheet.h"
-#include "module-ui/neighbours/BrennEventStores.h"
+#include "module-ui/shell/ifaces/BrennEventStores.h"
 #include "module-ui/tools/sdh/CApsEventSheet.h"
 #include "module-ui/tools/sdh/SdhToolRows.h"
 #include "store/strtable/QuorStrTable.h"

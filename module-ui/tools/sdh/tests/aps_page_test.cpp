@@ -11,7 +11,7 @@
 #include "gui/framework/CHorizSpinBox.h"
 #include "gui/framework/UiCodes.h"
 #include "module-ui/aux-pages/CApsTimingSheet.h"
-#include "module-ui/neighbours/BrennEventStores.h"
+#include "module-ui/shell/ifaces/BrennEventStores.h"
 #include "module-ui/tools/sdh/CApsByteBoxes.h"
 #include "module-ui/tools/sdh/CApsDetailsBox.h"
 #include "module-ui/tools/sdh/CApsEventSheet.h"

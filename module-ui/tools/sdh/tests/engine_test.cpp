@@ -9,7 +9,7 @@
 #include "engine/measure/Event.h"
 #include "gui/framework/CDialog.h"
 #include "gui/framework/UiCodes.h"
-#include "module-ui/neighbours/BrennEventStores.h"
+#include "module-ui/shell/ifaces/BrennEventStores.h"
 #include "module-ui/tools/sdh/CApsEventSheet.h"
 #include "module-ui/tools/sdh/CSdhApsSetup.h"
 #include "module-ui/tools/sdh/CTcmSetup.h"

@@ -6,7 +6,7 @@
 #include "engine/measure/Event.h"
 #include "engine/measure/EventLog.h"
 #include "gui/framework/CDialog.h"
-#include "module-ui/neighbours/BrennEventStores.h"
+#include "module-ui/shell/ifaces/BrennEventStores.h"
 #include "module-ui/tools/sdh/CApsEventSheet.h"
 #include "module-ui/tools/sdh/CLabelSetup.h"
 #include "module-ui/tools/sdh/CPointerSetup.h"

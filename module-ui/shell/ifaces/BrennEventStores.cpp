@@ -1,4 +1,4 @@
-#include "module-ui/neighbours/BrennEventStores.h"
+#include "module-ui/shell/ifaces/BrennEventStores.h"
 
 #include "gui/framework/CMainFrame.h"
 
