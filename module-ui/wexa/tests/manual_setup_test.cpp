@@ -283,6 +283,30 @@ TEST_F(ManualSetup, PatternRowsFollowTheTransmitPattern)
     EXPECT_EQ(ppParamTxPrbs[0]->Read(0), shown(sheet.getRow(1, 13)));
 }
 
+// The SONET operating mode decides whether the transmitter sends a pattern:
+// the transmit title, user word and invert come and go with it, the
+// receive title stays.
+TEST_F(ManualSetup, SonetTransmitPatternRowsGoWithTheTransmitPattern)
+{
+    Mode<CSonetWexaSetupThread>(wexa::MODE_SONET);
+    bool seen[2] = {false, false};
+    for (int mode = 0; mode < 4; ++mode) {  // "TX:THRU:MODE"
+        SCOPED_TRACE(mode);
+        if (!Write([&] { ppParamTxThroughMode[0]->Write(mode, 0); }))
+            continue;
+        const bool on = ppParamTxPrbs[0]->Read(0);
+        seen[on] = true;
+        CWexaSonetConfigureSetup sheet(0);
+        EXPECT_EQ(on, shown(sheet.getRow(3, 0))) << "TX";
+        EXPECT_EQ(on, shown(sheet.getRow(3, 13))) << "Invert";
+        if (!on) {
+            EXPECT_FALSE(shown(sheet.getRow(3, 2))) << "the transmit user word";
+        }
+        EXPECT_TRUE(shown(sheet.getRow(3, 14))) << "RX";
+    }
+    EXPECT_TRUE(seen[0] && seen[1]) << "a mode with and one without the transmit pattern";
+}
+
 TEST_F(ManualSetup, Ds3AndSonetSheetsHaveTheirPages)
 {
     Mode<CDs3WexaSetupThread>(wexa::MODE_DS3);
