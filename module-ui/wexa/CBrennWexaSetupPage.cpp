@@ -3,15 +3,18 @@
 #include "gui/framework/UiCodes.h"
 #include "module-ui/wexa/CWexaConfigureSetup.h"
 #include "module-ui/wexa/CWexaMeasurementSetup.h"
+#include "store/strtable/QuorStrTable.h"
 
 #include <cstdio>
 
 namespace {
 
+// "Interface" is fixed; the other two titles are string-table texts, whose
+// slots follow a language switch.
 const _QUORCTRL_TABCONTROLITEM kTabs[] = {
     {CBrennWexaSetupPage::TAB_INTERFACE, "Interface", -1},
-    {CBrennWexaSetupPage::TAB_MEASUREMENT, "Measurements", -1},
-    {CBrennWexaSetupPage::TAB_GENERAL, "General", -1},
+    {CBrennWexaSetupPage::TAB_MEASUREMENT, g_strWexaSetupMeasurements, -1},
+    {CBrennWexaSetupPage::TAB_GENERAL, g_strWexaSetupGeneral, -1},
 };
 
 // Deletes a sheet after its window: the kit never keeps a window whose

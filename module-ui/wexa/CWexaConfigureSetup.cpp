@@ -13,6 +13,7 @@
 #include "module-ui/wexa/CWexaPatternSetup.h"
 #include "module-ui/wexa/WexaNames.h"
 #include "module-ui/wexa/WexaSetupRows.h"
+#include "store/strtable/QuorStrTable.h"
 
 #include <cstdio>
 
@@ -45,7 +46,7 @@ static_assert(CCoupledStructureSetup::SLOTS <= CWexaConfigureSetup::PAGE_ROWS &&
 
 }  // namespace
 
-CWexaConfigureSetup::CWexaConfigureSetup(ESheet sheet, int port) : CConfigMultiPageGridPage("Hierarchy")
+CWexaConfigureSetup::CWexaConfigureSetup(ESheet sheet, int port) : CConfigMultiPageGridPage(g_strWexaHierarchy)
 {
     port = port == 1 ? 1 : 0;
     for (auto& page : m_pRows)

@@ -3,16 +3,20 @@
 // sides, the measurement sheet's rows by trigger and analysis and its jitter
 // switch in the jitter test mode, the general switches, and the page that
 // keeps exactly the shown tab's sheet.
+#include "engine/blocks/bert/BertRxParams.h"
 #include "engine/blocks/bert/BertTxParams.h"
 #include "engine/blocks/generic/GenRxParams.h"
 #include "engine/blocks/generic/GenTxParams.h"
 #include "engine/blocks/perf/PerfRxParams.h"
+#include "engine/blocks/section/SohTxParams.h"
 #include "engine/blocks/tcarrier/Ds1RxParams.h"
 #include "engine/blocks/tcarrier/Ds1TxParams.h"
 #include "engine/core/Parameter.h"
 #include "engine/core/Rule.h"
 #include "engine/hw/ModuleGlobals.h"
+#include "engine/measure/AppTriggerManager.h"
 #include "gui/framework/UiCodes.h"
+#include "module-ui/setup/CPrbsDWordParameter.h"
 #include "module-ui/wexa/CBrennWexaSetupPage.h"
 #include "module-ui/wexa/CWexaConfigureSetup.h"
 #include "module-ui/wexa/CWexaMeasurementSetup.h"
@@ -22,11 +26,16 @@
 #include "module-ui/widgets/CGuiEnumParameter.h"
 #include "module-ui/widgets/CGuiObjectGrid.h"
 #include "module-ui/widgets/CProgressParameters.h"
+#include "store/strtable/QuorStrTable.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 using namespace wexatest;
@@ -72,6 +81,68 @@ private:
     CParameter* m_p;
 };
 
+// Refuses a transaction that would give the object one value.
+class CValueRefusal : public CRule {
+public:
+    CValueRefusal(CEnumParameter* p, int value) : CRule("value refusal"), m_p(p), m_value(value) { p->Register(this); }
+    ~CValueRefusal() override { m_p->Unregister(this); }
+    bool Vote(uint8_t group) override { return m_p->ReadNew(group) != m_value; }
+
+private:
+    CEnumParameter* m_p;
+    int m_value;
+};
+
+// Holds the vote of a transaction on the object until released (5 s at most).
+class CHeldVote : public CRule {
+public:
+    explicit CHeldVote(CParameter* p) : CRule("held vote"), m_p(p) { p->Register(this); }
+    ~CHeldVote() override
+    {
+        release = true;
+        m_p->Unregister(this);
+    }
+    bool Vote(uint8_t) override
+    {
+        voting = true;
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!release && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return true;
+    }
+    std::atomic<bool> release{false}, voting{false};
+
+private:
+    CParameter* m_p;
+};
+
+// The values a choice offers, in its order.
+std::vector<int> Offered(CGuiObject* row)
+{
+    std::vector<int> out;
+    auto* choice = dynamic_cast<CGuiComboParameter*>(row);
+    if (!choice)
+        return out;
+    for (int i = 0; i < choice->getChoiceCount(); ++i)
+        out.push_back(choice->getChoices()[i].id);
+    return out;
+}
+
+std::vector<std::string> OfferedNames(CGuiObject* row)
+{
+    std::vector<std::string> out;
+    auto* choice = dynamic_cast<CGuiComboParameter*>(row);
+    for (int i = 0; choice && i < choice->getChoiceCount(); ++i)
+        out.push_back(choice->getChoices()[i].text);
+    return out;
+}
+
+CBoolParameter* ConditionOf(CGuiObject* row)
+{
+    auto* p = dynamic_cast<CGuiParameter*>(row);
+    return p ? p->getCondition() : nullptr;
+}
+
 class ManualSetup : public WexaFrame {
 protected:
     void SetUp() override
@@ -89,7 +160,10 @@ protected:
     template <class TThread>
     void Mode(int mode)
     {
-        const int family = mode == wexa::MODE_DS1 ? 41151 : 41153;
+        const int family = mode == wexa::MODE_DS1     ? 41151
+                           : mode == wexa::MODE_DS3   ? 41153
+                           : mode == wexa::MODE_SONET ? 41155
+                                                      : 41157;
         TThread* t = TThread::of(0);
         t->Request(0);
         t->Start(nullptr);
@@ -209,6 +283,30 @@ TEST_F(ManualSetup, PatternRowsFollowTheTransmitPattern)
     EXPECT_EQ(ppParamTxPrbs[0]->Read(0), shown(sheet.getRow(1, 13)));
 }
 
+// The SONET operating mode decides whether the transmitter sends a pattern:
+// the transmit title, user word and invert come and go with it, the
+// receive title stays.
+TEST_F(ManualSetup, SonetTransmitPatternRowsGoWithTheTransmitPattern)
+{
+    Mode<CSonetWexaSetupThread>(wexa::MODE_SONET);
+    bool seen[2] = {false, false};
+    for (int mode = 0; mode < 4; ++mode) {  // "TX:THRU:MODE"
+        SCOPED_TRACE(mode);
+        if (!Write([&] { ppParamTxThroughMode[0]->Write(mode, 0); }))
+            continue;
+        const bool on = ppParamTxPrbs[0]->Read(0);
+        seen[on] = true;
+        CWexaSonetConfigureSetup sheet(0);
+        EXPECT_EQ(on, shown(sheet.getRow(3, 0))) << "TX";
+        EXPECT_EQ(on, shown(sheet.getRow(3, 13))) << "Invert";
+        if (!on) {
+            EXPECT_FALSE(shown(sheet.getRow(3, 2))) << "the transmit user word";
+        }
+        EXPECT_TRUE(shown(sheet.getRow(3, 14))) << "RX";
+    }
+    EXPECT_TRUE(seen[0] && seen[1]) << "a mode with and one without the transmit pattern";
+}
+
 TEST_F(ManualSetup, Ds3AndSonetSheetsHaveTheirPages)
 {
     Mode<CDs3WexaSetupThread>(wexa::MODE_DS3);
@@ -233,6 +331,239 @@ TEST_F(ManualSetup, Ds3AndSonetSheetsHaveTheirPages)
     EXPECT_STREQ("SONET Rate", sonet.getRow(0, 1)->getTitle());
     EXPECT_STREQ("RX", sonet.getRow(3, 14)->getTitle());
     EXPECT_TRUE(shown(sonet.getRow(3, 14)));
+}
+
+// Takes a string-table slot over for a test, as a language switch does,
+// and gives the text back.
+class CSlotText {
+public:
+    CSlotText(const char* slot, const char* text) : m_slot(const_cast<char*>(slot)), m_saved(slot)
+    {
+        std::strcpy(m_slot, text);
+    }
+    ~CSlotText() { std::strcpy(m_slot, m_saved.c_str()); }
+
+private:
+    char* m_slot;
+    std::string m_saved;
+};
+
+TEST_F(ManualSetup, Ds1ClockRowsAreBoundToTheirFlags)
+{
+    Mode<CDs1WexaSetupThread>(wexa::MODE_DS1);
+    CWexaDs1ConfigureSetup sheet(0);
+    const struct {
+        int slot;
+        const char* caption;
+        CBoolParameter* condition;
+    } rows[] = {
+        {4, "Clock Port", ppParamTx1M5ClkSrcExt[0]},       {5, "Clock External", ppParamTx1M5ClkSrcExt[0]},
+        {6, "Aux Line Code", ppParamTx1M5ClkSrcExtAux[0]}, {11, "Clock Port", ppParamTxMeasClkSrcExt[0]},
+        {12, "Clock External", ppParamTxMeasClkSrcExt[0]}, {13, "Aux Line Code", ppParamTxMeasClkSrcExtAux[0]},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.slot);
+        ASSERT_NE(nullptr, sheet.getRow(0, r.slot));
+        EXPECT_STREQ(r.caption, sheet.getRow(0, r.slot)->getTitle());
+        ASSERT_NE(nullptr, r.condition);
+        EXPECT_EQ(r.condition, ConditionOf(sheet.getRow(0, r.slot)));
+        EXPECT_EQ(r.condition->Read(0), shown(sheet.getRow(0, r.slot)));
+    }
+    // The offset number shows by the engine's validity of the offset alone.
+    EXPECT_EQ(ppParamTx1M5ClkSrcOff[0]->Read(0), shown(sheet.getRow(0, 3)));
+}
+
+TEST_F(ManualSetup, Ds3RateOffersDs3FirstAndSkipsRefusedValuesInOrder)
+{
+    Mode<CDs3WexaSetupThread>(wexa::MODE_DS3);
+    const std::vector<int> order = {6, 5, 0, 1, 2, 3, 4, 7};
+    const auto inOrder = [&](const std::vector<int>& got) {
+        size_t k = 0;
+        for (int v : got) {
+            while (k < order.size() && order[k] != v)
+                ++k;
+            if (k++ == order.size())
+                return false;
+        }
+        return true;
+    };
+    std::vector<int> all;
+    {
+        CWexaDs3ConfigureSetup sheet(0);
+        Show(&sheet);
+        all = Offered(sheet.getRow(0, 8));
+        ASSERT_GE(all.size(), 2u);
+        EXPECT_EQ(6, all[0]);
+        EXPECT_EQ(5, all[1]);
+        EXPECT_TRUE(inOrder(all));
+        const std::vector<std::string> names = OfferedNames(sheet.getRow(0, 8));
+        EXPECT_EQ("DS3/45M", names[0]);
+        EXPECT_EQ("DS3/45M - Muxed DS1/1.5M", names[1]);
+        sheet.destroyWindow(0);
+    }
+    // The transmit side refuses the muxed DS1: the pair's trial skips it and
+    // the rest keep their places.
+    CValueRefusal refusal(ppParamTxPdhLoRate[0], 5);
+    CWexaDs3ConfigureSetup sheet(0);
+    Show(&sheet);
+    std::vector<int> expected = all;
+    expected.erase(std::remove(expected.begin(), expected.end(), 5), expected.end());
+    EXPECT_EQ(expected, Offered(sheet.getRow(0, 8)));
+    sheet.destroyWindow(0);
+}
+
+// The SONET transmitter refuses an external clock as the engine stands, so
+// the three external-input groups never show; each row is still bound to
+// its group's flag, and the refusal leaves the rows as they were.
+TEST_F(ManualSetup, SonetExternalClockGroupsFollowTheirFlags)
+{
+    Mode<CSonetWexaSetupThread>(wexa::MODE_SONET);
+    struct SCase {
+        const char* name;
+        int source;  // "TX:SDH:CLK:SRC"
+        bool accepted;
+    };
+    const SCase cases[] = {{"Internal", 0, true}, {"External", 1, false}, {"Received", 2, true}, {"Offset", 3, true}};
+    // Slots on page 1: 2M termination and line code, 1.5M termination and
+    // line code, 64k termination.
+    const struct {
+        int slot;
+        const char* caption;
+        CBoolParameter* const* flag;
+    } groups[] = {{8, "Termination", ppParamSdhExtClk2M},
+                  {9, "Line Code", ppParamSdhExtClk2M},
+                  {10, "Termination", ppParamSdhExtClk1M5},
+                  {11, "Line Code", ppParamSdhExtClk1M5},
+                  {12, "Termination", ppParamSdhExtClk64k}};
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int before = ppParamTxSdhClkSrc[0]->Read(0);
+        EXPECT_EQ(c.accepted, Write([&] { ppParamTxSdhClkSrc[0]->Write(c.source, 0); })) << m_engine->Refusal();
+        EXPECT_EQ(c.accepted ? c.source : before, ppParamTxSdhClkSrc[0]->Read(0));
+        CWexaSonetConfigureSetup sheet(0);
+        for (const auto& g : groups) {
+            SCOPED_TRACE(g.slot);
+            CGuiObject* row = sheet.getRow(0, g.slot);
+            ASSERT_NE(nullptr, row);
+            EXPECT_STREQ(g.caption, row->getTitle());
+            EXPECT_EQ(g.flag[0], ConditionOf(row));
+            EXPECT_FALSE(g.flag[0]->Read(0));
+            EXPECT_FALSE(shown(row));
+        }
+        EXPECT_EQ(ppParamTxSdhClkSrcExt[0], ConditionOf(sheet.getRow(0, 6)));
+        EXPECT_FALSE(shown(sheet.getRow(0, 6)) || shown(sheet.getRow(0, 7))) << "Clock Port and External";
+        EXPECT_TRUE(shown(sheet.getRow(0, 4))) << "Clock Src";
+        EXPECT_EQ(c.source == 3 && c.accepted, shown(sheet.getRow(0, 5))) << "Clock Offset";
+    }
+}
+
+TEST_F(ManualSetup, EachSidesUserWordIsItsOwn)
+{
+    Mode<CDs1WexaSetupThread>(wexa::MODE_DS1);
+    ASSERT_TRUE(Write([] { ppParamTxPrbs[0]->Write(true, 0); }));
+    CWexaDs1ConfigureSetup sheet(0);
+    Show(&sheet);
+    auto* tx = dynamic_cast<CPrbsDWordParameter*>(sheet.getRow(1, 2));
+    auto* rx = dynamic_cast<CPrbsDWordParameter*>(sheet.getRow(1, 16));
+    ASSERT_NE(nullptr, tx);
+    ASSERT_NE(nullptr, rx);
+    EXPECT_EQ(ppParamTxPrbs[0], ConditionOf(tx));
+    EXPECT_EQ(nullptr, ConditionOf(rx));
+    const uint32_t rxWord = ppParamRxPrbsDword[0]->Read(0);
+    const uint8_t rxBits = ppParamRxPrbsDword[0] ? ppParamRxPrbsDwordBits[0]->Read(0) : 0;
+    ASSERT_TRUE(tx->setValue(0x15, 5));
+    EXPECT_EQ(0x15u, ppParamTxPrbsDword[0]->Read(0));
+    EXPECT_EQ(5, ppParamTxPrbsDwordBits[0]->Read(0));
+    EXPECT_EQ(rxWord, ppParamRxPrbsDword[0]->Read(0)) << "the receiver's word is not the transmitter's partner";
+    EXPECT_EQ(rxBits, ppParamRxPrbsDwordBits[0]->Read(0));
+    // The ten words of each side, port 0's first ten.
+    for (int n = 0; n < 10; ++n) {
+        SCOPED_TRACE(n);
+        EXPECT_STREQ("User", sheet.getRow(1, 3 + n)->getTitle());
+        EXPECT_STREQ("User", sheet.getRow(1, 17 + n)->getTitle());
+    }
+    sheet.destroyWindow(0);
+}
+
+TEST_F(ManualSetup, CaptionsAndNamesFollowTheStringTable)
+{
+    Mode<CDs1WexaSetupThread>(wexa::MODE_DS1);
+    {
+        CSlotText clock(g_pClockSrcStr, "Taktquelle");
+        CSlotText internal(g_pInternalStr, "Intern");
+        CSlotText alarm(g_strWexaSetupAudibleAlarm, "Akustischer Alarm");
+        CSlotText hierarchy(g_strWexaHierarchy, "Hierarchie");
+        CWexaDs1ConfigureSetup sheet(0);
+        EXPECT_STREQ("Taktquelle", sheet.getRow(0, 2)->getTitle());
+        EXPECT_STREQ("Hierarchie", sheet.getPageTitle());
+        Show(&sheet);
+        const std::vector<std::string> sources = OfferedNames(sheet.getRow(0, 2));
+        ASSERT_FALSE(sources.empty());
+        EXPECT_EQ("Intern", sources[0]);
+        sheet.destroyWindow(0);
+        CWexaDs1GeneralSetup general(0);
+        EXPECT_STREQ("Akustischer Alarm", general.getRow(0)->getTitle());
+    }
+    // The fixed texts stay as they are.
+    CWexaSonetConfigureSetup sonet(0);
+    EXPECT_STREQ("Operating Mode", sonet.getRow(0, 0)->getTitle());
+    EXPECT_STREQ("Clock Src", sonet.getRow(0, 4)->getTitle());
+}
+
+TEST_F(ManualSetup, MeasurementRowsByTrigger)
+{
+    Mode<CDs1WexaSetupThread>(wexa::MODE_DS1);
+    struct SCase {
+        const char* name;
+        int mode;  // "TRIG:MODE": 0 Manual, 1 Timed, 2 Auto
+        std::vector<int> timing;
+    };
+    const SCase cases[] = {{"Manual", 0, {1}}, {"Timed", 1, {1, 4, 5, 6}}, {"Auto", 2, {1, 2, 3, 4, 5, 6}}};
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!Write([&] { ppTriggerMode[0]->Write(c.mode, 0); })) {
+            ADD_FAILURE() << "mode refused";
+            continue;
+        }
+        CWexaMeasurementSetup sheet(0);
+        std::vector<int> rows;
+        for (int slot : ShownSlots(sheet))
+            if (slot <= 6)
+                rows.push_back(slot);
+        EXPECT_EQ(c.timing, rows);
+    }
+}
+
+TEST_F(ManualSetup, SonetNamingPicksTheLevelNamesWhenBuilt)
+{
+    // The edition's modes hold the SONET naming; the normal mode lets it go.
+    struct SCase {
+        int mode;
+        bool sonet;
+        std::vector<std::string> names;
+    };
+    const SCase cases[] = {{wexa::MODE_SONET, true, {"OOS", "S-BIP", "L-BIP"}},
+                           {wexa::MODE_NORMAL, false, {"OOS", "B1", "B2"}}};
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.sonet);
+        if (c.mode == wexa::MODE_SONET)
+            Mode<CSonetWexaSetupThread>(c.mode);
+        else
+            Mode<CNormalWexaSetupThread>(c.mode);
+        ASSERT_TRUE(Write([&] {
+            ppParamSonetMode[0]->Write(c.sonet, 0);
+            ppParamAnalType[0]->Write(4, 0);  // G.829
+        })) << m_engine->Refusal();
+        CWexaMeasurementSetup sheet(0);
+        Show(&sheet);
+        ASSERT_TRUE(shown(sheet.getRow(13)));
+        EXPECT_STREQ("G.829 Hierarchy", sheet.getRow(13)->getTitle());
+        std::vector<std::string> offered = OfferedNames(sheet.getRow(13));
+        for (const std::string& name : offered)
+            EXPECT_NE(c.names.end(), std::find(c.names.begin(), c.names.end(), name)) << name;
+        EXPECT_EQ("OOS", offered.empty() ? "" : offered[0]);
+        sheet.destroyWindow(0);
+    }
 }
 
 TEST_F(ManualSetup, MeasurementRowsByAnalysis)
@@ -437,6 +768,62 @@ TEST_F(ManualSetupPage, TheNoticeRefreshesTheSheetThereIsAndTheUpkeepOnlyTheInte
     page->onCommand(0, UICODE_CHANGED, nullptr);
     EXPECT_EQ(general + 1, g_generalUpdates);
     EXPECT_EQ(built + 2, g_signalUpdates);
+}
+
+TEST_F(ManualSetupPage, ATabChangeWaitsForTheSheetsWorker)
+{
+    Mode<CDs1WexaSetupThread>(wexa::MODE_DS1);
+    CBrennWexaSetupPage* page = Open();
+    ASSERT_NE(nullptr, page);
+    auto* sheet = dynamic_cast<CWexaConfigureSetup*>(page->getSignalSetup());
+    ASSERT_NE(nullptr, sheet);
+    auto* termination = dynamic_cast<CProgressEnumParameter*>(sheet->getRow(0, 7));
+    ASSERT_NE(nullptr, termination);
+    const std::vector<int> offered = Offered(termination);
+    const int now = ppParamRx1M5LineLevel[0]->Read(0);
+    int other = -1;
+    for (int v : offered)
+        if (v != now)
+            other = v;
+    ASSERT_NE(-1, other) << "a second termination to choose";
+    {
+        CHeldVote held(ppParamRx1M5LineLevel[0]);
+        termination->setValue(other);
+        ASSERT_TRUE(PumpUntil([&] { return held.voting.load(); }));
+        EXPECT_TRUE(termination->isBusy());
+        Select(page, 202);
+        EXPECT_EQ(sheet, page->getSignalSetup()) << "the sheet stays while its worker runs";
+        EXPECT_EQ(nullptr, page->getMeasurementSetup());
+        int tab = -1, index = -1;
+        page->getCurTab(&tab, &index);
+        EXPECT_EQ(201, tab);
+        held.release = true;
+        ASSERT_TRUE(PumpUntil([&] { return !termination->isBusy() && Popup(progress::POPUP_ID) == nullptr; }));
+    }
+    EXPECT_EQ(other, ppParamRx1M5LineLevel[0]->Read(0));
+    Select(page, 202);
+    EXPECT_EQ(nullptr, page->getSignalSetup());
+    EXPECT_NE(nullptr, page->getMeasurementSetup());
+}
+
+TEST_F(ManualSetupPage, TabTitlesFromTheStringTable)
+{
+    Mode<CDs1WexaSetupThread>(wexa::MODE_DS1);
+    CSlotText measurements(g_strWexaSetupMeasurements, "Messungen");
+    CSlotText general(g_strWexaSetupGeneral, "Allgemein");
+    CBrennWexaSetupPage* page = Open();
+    ASSERT_NE(nullptr, page);
+    const struct {
+        int id;
+        const char* title;
+    } tabs[] = {{201, "Interface"}, {202, "Messungen"}, {203, "Allgemein"}};
+    for (const auto& t : tabs) {
+        SCOPED_TRACE(t.id);
+        _QUORCTRL_TABCONTROLITEM item{};
+        ASSERT_EQ(0, page->getTabDataById(&item, t.id));
+        ASSERT_NE(nullptr, item.text);
+        EXPECT_STREQ(t.title, item.text);
+    }
 }
 
 TEST_F(ManualSetupPage, NavigationTexts)
