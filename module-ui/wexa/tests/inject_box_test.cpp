@@ -12,6 +12,8 @@
 #include "module-ui/wexa/tests/support/WexaTest.h"
 #include "module-ui/widgets/CGuiComboParameter.h"
 
+#include "gui/framework/CDC.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -224,6 +226,28 @@ TEST_F(InjectBox, HalvesTheClientAreaAndDrawsBlackLabels)
     for (int i = 0; i < CWexaInjectBox::ERROR_ROWS; ++i) {
         ASSERT_NE(nullptr, box->getErrorWidget(i));
         EXPECT_EQ(PIXEL_black, box->getErrorWidget(i)->getLabelColour()) << "error row " << i;
+    }
+    // The shown captions are drawn so: black on the box's white, not the
+    // library's light white.
+    for (CGuiObject* row : {box->getAlarmWidget(1), box->getErrorWidget(1)}) {
+        SCOPED_TRACE(row->getTitle());
+        ASSERT_NE(HWND_INVALID, row->getHwnd());
+        row->invalidateRect(nullptr, 1, 0);
+        row->updateWindow(1);
+        kit_test_pump();
+        RECT rc{0, 0, 0, 0};
+        row->getClientRect(&rc);
+        CDC dc(row, 0);
+        int black = 0, white = 0;
+        for (int y = rc.top; y < rc.bottom; ++y)
+            for (int x = rc.left; x < row->getLabelWidth(); ++x) {
+                const gal_pixel p = GetPixel(dc.getClientDC(), x, y);
+                black += p == PIXEL_black ? 1 : 0;
+                white += p == PIXEL_lightwhite ? 1 : 0;
+            }
+        // The row's frame alone leaves about ten.
+        EXPECT_GT(black, 50);
+        EXPECT_GT(white, black) << "the ground";
     }
 }
 
