@@ -46,7 +46,7 @@ int CGuiObject::onPaint(CDC* dc)
     rc.top += 1;
     rc.bottom -= 2;
     dc->setBkMode(BM_TRANSPARENT);
-    dc->setTextColor(PIXEL_lightwhite);
+    dc->setTextColor(m_nLabelColour);
     dc->drawText(m_pTitle, -1, &rc, static_cast<unsigned>(m_nHAlign) | DT_VCENTER | DT_SINGLELINE);
     return 0;
 }

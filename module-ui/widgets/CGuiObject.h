@@ -40,7 +40,7 @@ public:
     void setLabelColour(gal_pixel colour) { m_nLabelColour = colour; }
     gal_pixel getLabelColour() const { return m_nLabelColour; }
 
-    // The title in light white, left of the label width.
+    // The title in the label colour (light white unless set), left of the label width.
     int onPaint(CDC* dc) override;
 
     // ---- the widget's own operations, in slot order ----

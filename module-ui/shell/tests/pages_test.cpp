@@ -30,6 +30,8 @@
 #include "module-ui/tools/sdh/CTribScanPage.h"
 #include "module-ui/wexa/CBrennWexaResultsPage.h"
 #include "module-ui/wexa/CBrennWexaSetupPage.h"
+#include "module-ui/wexa/CDs1MultiBertResults.h"
+#include "module-ui/wexa/CWexaDs3Loop.h"
 #include "module-ui/wexa/WexaMenuPages.h"
 #include "module-ui/widgets/CConfigPage.h"
 #include "module-ui/widgets/COverheadBox.h"
@@ -58,33 +60,22 @@ protected:
     }
 };
 
-TEST_F(Pages, EachIdMakesItsClassWithItsArguments)
+TEST_F(Pages, TheLoopAndMultiBertResultsPagesAreMadeForThePort)
 {
     Open(1);
-    struct SCase {
-        int id;
-        const char* className;
-        const char* name;  // "" when the class takes none
-        int flag, flag2;
-        const char* text;
-    };
-    const SCase cases[] = {
-        {41422, "CWexaDs3Loop", "home pdh tools", 0, 0, ""},
-    };
-    for (int port : {0, 1})
-        for (const SCase& c : cases) {
-            SCOPED_TRACE(std::to_string(c.id) + " port " + std::to_string(port));
-            auto page = Make(c.id, port);
-            const CBrennPlaceholderPage* p = Placeholder(page);
-            ASSERT_NE(p, nullptr);
-            EXPECT_EQ(p->className(), c.className);
-            EXPECT_EQ(p->pageId(), c.id);
-            EXPECT_EQ(p->args().name, c.name);
-            EXPECT_EQ(p->args().port, port);
-            EXPECT_EQ(p->args().flag, c.flag);
-            EXPECT_EQ(p->args().flag2, c.flag2);
-            EXPECT_EQ(p->args().text, c.text);
-        }
+    for (int port : {0, 1}) {
+        SCOPED_TRACE("port " + std::to_string(port));
+        auto ds3 = Make(41422, port);
+        auto* loop = dynamic_cast<CWexaDs3Loop*>(ds3.get());
+        ASSERT_NE(loop, nullptr);
+        EXPECT_EQ(loop->getPort(), port);
+        auto bert = Make(41416, port);
+        auto* results = dynamic_cast<CDs1MultiBertResults*>(bert.get());
+        ASSERT_NE(results, nullptr);
+        EXPECT_EQ(results->getPort(), port);
+        EXPECT_EQ(Placeholder(ds3), nullptr);
+        EXPECT_EQ(Placeholder(bert), nullptr);
+    }
 }
 
 TEST_F(Pages, TheEditionsResultsPagesAreMadeForThePortWithTheLedMenu)

@@ -5,10 +5,11 @@
 #include "engine/blocks/tcarrier/Ds3TxParams.h"
 #include "engine/core/Parameter.h"
 #include "engine/measure/Result.h"
-#include "module-ui/neighbours/BrennLoopBoxes.h"
 #include "module-ui/tools/pdh/GridRows.h"
 #include "module-ui/tools/pdh/LoopCommand.h"
 #include "module-ui/tools/pdh/PdhPort.h"
+#include "module-ui/wexa/CDs3LoopToolBox.h"
+#include "module-ui/wexa/CWexaDs3LoopDetailsBox.h"
 #include "module-ui/widgets/CGuiEnumParameter.h"
 #include "module-ui/widgets/CGuiTypedResults.h"
 #include "module-ui/widgets/CLedBoxes.h"
@@ -233,8 +234,8 @@ int CFeacSetup::onCommand(unsigned int id, unsigned int code, CWnd* sender)
 {
     if (code == 0 && (id == LOOP_UP_ID || id == LOOP_DOWN_ID)) {
         const bool up = id == LOOP_UP_ID;
-        runLoopCommand<CWexaDs3LoopDetailsBox>(this, loopboxes::kDs3, m_iPort, up,
-                                               up ? LOOP_UP_DIALOG_ID : LOOP_DOWN_DIALOG_ID);
+        if (!refuseWhileMeasuring(this, m_iPort))
+            showLoopBox(new CWexaDs3LoopDetailsBox(m_iPort, up), up ? LOOP_UP_DIALOG_ID : LOOP_DOWN_DIALOG_ID);
         return 0;
     }
     return CConfigTabPage::onCommand(id, code, sender);

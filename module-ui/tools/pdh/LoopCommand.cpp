@@ -2,6 +2,7 @@
 
 #include "engine/core/Parameter.h"
 #include "engine/measure/AppTriggerManager.h"
+#include "gui/framework/CSkinDialog.h"
 #include "gui/framework/CWnd.h"
 #include "module-ui/widgets/CGuiObject.h"
 #include "store/strtable/QuorStrTable.h"

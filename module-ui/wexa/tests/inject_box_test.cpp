@@ -12,6 +12,9 @@
 #include "module-ui/wexa/tests/support/WexaTest.h"
 #include "module-ui/widgets/CGuiComboParameter.h"
 
+#include "gui/framework/CDC.h"
+#include "gui/scheme/UIScheme.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -225,6 +228,60 @@ TEST_F(InjectBox, HalvesTheClientAreaAndDrawsBlackLabels)
         ASSERT_NE(nullptr, box->getErrorWidget(i));
         EXPECT_EQ(PIXEL_black, box->getErrorWidget(i)->getLabelColour()) << "error row " << i;
     }
+    // The shown captions are drawn so: black on the box's white, not the
+    // library's light white.
+    for (CGuiObject* row : {box->getAlarmWidget(1), box->getErrorWidget(1)}) {
+        SCOPED_TRACE(row->getTitle());
+        ASSERT_NE(HWND_INVALID, row->getHwnd());
+        row->invalidateRect(nullptr, 1, 0);
+        row->updateWindow(1);
+        kit_test_pump();
+        RECT rc{0, 0, 0, 0};
+        row->getClientRect(&rc);
+        CDC dc(row, 0);
+        int black = 0, white = 0;
+        for (int y = rc.top; y < rc.bottom; ++y)
+            for (int x = rc.left; x < row->getLabelWidth(); ++x) {
+                const gal_pixel p = GetPixel(dc.getClientDC(), x, y);
+                black += p == PIXEL_black ? 1 : 0;
+                white += p == PIXEL_lightwhite ? 1 : 0;
+            }
+        // The row's frame alone leaves about ten.
+        EXPECT_GT(black, 50);
+        EXPECT_GT(white, black) << "the ground";
+    }
+}
+
+// With an odd client width both grids are (w - 1) / 2 wide, the right one
+// from w / 2: the last pixel column stays empty. The scheme's medium dialog
+// width is stepped by one so that one of two widths is odd.
+TEST_F(InjectBox, AnOddClientWidthLeavesTheLastColumnEmpty)
+{
+    struct SRestore {
+        int width = g_stUIScheme.dlgMediumW;
+        ~SRestore() { g_stUIScheme.dlgMediumW = width; }
+    } const saved;
+    bool odd = false;
+    for (int step : {0, 1}) {
+        g_stUIScheme.dlgMediumW = saved.width + step;
+        CWexaInjectBox* box = Open();
+        ASSERT_NE(nullptr, box);
+        RECT client{0, 0, 0, 0}, left{0, 0, 0, 0}, right{0, 0, 0, 0};
+        box->getClientRect(&client);
+        const int w = client.right - client.left;
+        box->getChild(CWexaInjectBox::ALARM_GRID_ID)->getWindowRect(&left);
+        box->getChild(CWexaInjectBox::ERROR_GRID_ID)->getWindowRect(&right);
+        ClosePopups();
+        if (w % 2 == 0)
+            continue;
+        odd = true;
+        SCOPED_TRACE(w);
+        EXPECT_EQ((w - 1) / 2, left.right - left.left);
+        EXPECT_EQ((w - 1) / 2, right.right - right.left);
+        EXPECT_EQ(w / 2, right.left - client.left);
+        EXPECT_EQ(w - 1, right.right - client.left) << "the last column stays empty";
+    }
+    EXPECT_TRUE(odd) << "no odd width tried";
 }
 
 // The engine sends value 10 as one error in 2,000,000 bits and 11 as one in

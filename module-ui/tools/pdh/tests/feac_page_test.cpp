@@ -2,9 +2,10 @@
 // panel's states, colours and layout, the counts red while not 0, the DS3
 // loop commands, the RX pages stepped and left, and a panel whose area was
 // not valid at creation.
-#include "module-ui/neighbours/BrennLoopBoxes.h"
 #include "module-ui/tools/pdh/CFeacSetup.h"
 #include "module-ui/tools/pdh/tests/support/LoopPagesTest.h"
+#include "module-ui/wexa/CDs3LoopToolBox.h"
+#include "module-ui/wexa/CWexaDs3LoopDetailsBox.h"
 
 #include "gui/framework/CDC.h"
 #include "gui/framework/CToolBox.h"
@@ -238,7 +239,7 @@ TEST_F(FeacPage, TheLoopCommandsOpenTheDs3BoxesOrTheErrorWhileMeasuring)
         Pump();
         auto* box = dynamic_cast<CWexaDs3LoopDetailsBox*>(Popup(c.box));
         ASSERT_NE(box, nullptr);
-        EXPECT_EQ(box->isLoopUp(), c.up);
+        EXPECT_EQ(box->isUp(), c.up);
         EXPECT_EQ(m_loop->Fired(),
                   std::vector<CStatusEvent*>{c.up ? Loop().ds3UpStart.get() : Loop().ds3DownStart.get()});
         ClosePopups();

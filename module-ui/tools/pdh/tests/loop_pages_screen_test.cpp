@@ -6,9 +6,10 @@
 #include "gui/kit-ext/tests/support/GuiSession.h"
 #include "gui/scheme/UIScheme.h"
 #include "kit/testing.h"
-#include "module-ui/neighbours/BrennLoopBoxes.h"
 #include "module-ui/tools/pdh/CFeacSetup.h"
 #include "module-ui/tools/pdh/tests/support/LoopPagesTest.h"
+#include "module-ui/wexa/CDs3LoopToolBox.h"
+#include "module-ui/wexa/CWexaDs3LoopDetailsBox.h"
 #include "module-ui/widgets/CLedBoxes.h"
 
 #include <gtest/gtest.h>
@@ -143,7 +144,7 @@ TEST_F(LoopPagesScreen, ATapOnTheToolBoxsLoopUpOpensTheDs3LoopBox)
     kit_test_pump();
     auto* box = dynamic_cast<CWexaDs3LoopDetailsBox*>(m_frame->getPopupDialog(CFeacSetup::LOOP_UP_DIALOG_ID));
     ASSERT_NE(box, nullptr);
-    EXPECT_TRUE(box->isLoopUp());
+    EXPECT_TRUE(box->isUp());
     EXPECT_EQ(m_loop->Fired(), std::vector<CStatusEvent*>{(*m_loop)[0].ds3UpStart.get()});
     tools->destroyWindow(0);
     page.destroyWindow(0);

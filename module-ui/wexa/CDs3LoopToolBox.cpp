@@ -1,0 +1,69 @@
+#include "module-ui/wexa/CDs3LoopToolBox.h"
+
+#include "base/qolog.h"
+#include "engine/blocks/tcarrier/Ds3TxParams.h"
+#include "engine/core/Parameter.h"
+#include "gui/framework/CPushButton.h"
+#include "gui/scheme/UIScheme.h"
+#include "module-ui/widgets/CGuiObject.h"
+
+namespace {
+
+struct STool {
+    const char* caption;
+    int id;
+    int fromBottom;  // places above the bottom
+};
+
+const STool kTools[] = {
+#define DS3_LOOP_TOOL(Caption, Id, FromBottom) {Caption, Id, FromBottom},
+#include "module-ui/wexa/WexaDs3LoopTools.def"
+#undef DS3_LOOP_TOOL
+};
+
+}  // namespace
+
+CDs3LoopToolBox::CDs3LoopToolBox(int port, const char* name, CWnd* target)
+    : CToolBox(name, target), m_iPort(port == 1 ? 1 : 0)
+{
+    quorlog(3, "start ...");
+    quorlog(3, "done!");
+}
+
+CDs3LoopToolBox::~CDs3LoopToolBox()
+{
+    quorlog(3, "start ...");
+    quorlog(3, "done!");
+}
+
+int CDs3LoopToolBox::createTools()
+{
+    if (CToolBox::createTools() != 0)
+        return -1;
+    const int w = g_stUIScheme.toolBoxButtonWidth, h = g_stUIScheme.toolBoxButtonHeight;
+    const int pitch = g_stUIScheme.toolBoxRowPitch;
+    const RECT& area = toolsRect();
+    const int x = area.left + (area.right - area.left - w) / 2;
+    for (const STool& t : kTools) {
+        const int y = area.bottom - t.fromBottom * pitch + (pitch - h) / 2;
+        auto* button = new CPushButton(t.caption, g_stUIScheme.pageButtonImage);
+        if (!button->createWindow(x, y, w, h, t.id, this, 0x10002, 32)) {
+            delete button;
+            return -1;
+        }
+    }
+    return 0;
+}
+
+int CDs3LoopToolBox::resetContent(int id)
+{
+    CToolBox::resetContent(id);
+    CBoolParameter* valid = ppParamTxDs3InjLoopValid[m_iPort];
+    const bool shown = valid && valid->Read(CGuiObject::getGroup());
+    for (const STool& t : kTools) {
+        CWnd* w = getChild(t.id);
+        if (w && (w->isWindowVisible(0) != 0) != shown)
+            w->showWindow(shown ? SW_SHOW : SW_HIDE, 0);
+    }
+    return 0;
+}

@@ -1,0 +1,251 @@
+// The DS3 loop page and its box on the frame-buffer program, by screenshot
+// regions: the box's line as the kit draws it, left-aligned in its band at
+// y 80, and nothing before the first poll; a tap on "OK" after a loop up
+// closing the box with result 1 and no stop, and while it runs with 2 and
+// the stop; a tap on "LINE" choosing the line loop.
+#include "engine/blocks/generic/GenTxParams.h"
+#include "engine/blocks/sequence/SequenceParams.h"
+#include "engine/blocks/sequence/SequenceResults.h"
+#include "engine/blocks/tcarrier/Ds3Framing.h"
+#include "engine/blocks/tcarrier/Ds3TxParams.h"
+#include "engine/core/AppParamManager.h"
+#include "engine/core/ParamManager.h"
+#include "engine/core/Parameter.h"
+#include "engine/core/StatusEvent.h"
+#include "engine/measure/Result.h"
+#include "gui/framework/CDC.h"
+#include "gui/framework/CPopwndStack.h"
+#include "gui/kit-ext/tests/support/GuiSession.h"
+#include "kit/testing.h"
+#include "module-ui/wexa/CWexaDs3Loop.h"
+#include "module-ui/wexa/CWexaDs3LoopDetailsBox.h"
+#include "module-ui/wexa/tests/support/WexaTest.h"
+#include "module-ui/widgets/CGuiObject.h"
+#include "module-ui/widgets/tests/support/PumpUntil.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+using guitest::CShot;
+using guitest::rgbOf;
+
+namespace {
+
+constexpr UINT kLeft = DT_LEFT | DT_WORDBREAK | DT_NOCLIP;
+
+class CRecorder : public CStatusEventQueue {
+public:
+    void AddEvent(CStatusEvent* event) override { fired.push_back(event); }
+    std::vector<CStatusEvent*> fired;
+};
+
+// The box's start and stop events, held by the test so that no sequence runs.
+CBoolStatusEvent** const kEvents[] = {ppDs3LoopUpStatusTrigStart, ppDs3LoopUpStatusTrigStop,
+                                      ppDs3LoopDownStatusTrigStart, ppDs3LoopDownStatusTrigStop};
+constexpr int kEventCount = sizeof kEvents / sizeof kEvents[0];
+
+class CLoopFrame : public wexatest::CWexaFrame {
+public:
+    int onPopupClosed(int popupId, int result) override
+    {
+        closed.emplace_back(popupId, result);
+        return CWexaFrame::onPopupClosed(popupId, result);
+    }
+    std::vector<std::pair<int, int>> closed;
+};
+
+RECT OnScreen(CWnd* w, RECT rc)
+{
+    int l = rc.left, t = rc.top, r = rc.right, b = rc.bottom;
+    ClientToScreen(w->getHwnd(), &l, &t);
+    ClientToScreen(w->getHwnd(), &r, &b);
+    return RECT{l, t, r, b};
+}
+
+class Ds3LoopScreen : public ::testing::Test {
+protected:
+    static constexpr int kWidth = 140 + 640 + 1 + 140, kHeight = 60 + 1 + 480 + 1;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_screen.ok());
+        CGuiObject::setCurrentPort(0);
+        m_engine.reset(new blocktest::CBlockEngine(1, 0, true, AllBlocks()));
+        ASSERT_TRUE(m_engine->IsReady());
+        for (int i = 0; i < kEventCount; ++i) {
+            m_saved[i] = kEvents[i][0];
+            m_events[i] = std::make_unique<CBoolStatusEvent>(&m_recorder, 0, nullptr, true, 0);
+            kEvents[i][0] = m_events[i].get();
+        }
+        m_frame = static_cast<CLoopFrame*>(fwtest::openFrame(m_dir.Path(), new CLoopFrame));
+        ASSERT_NE(m_frame, nullptr);
+        m_frame->make = [](int id) -> CMainPage* { return id == 41422 ? new CWexaDs3Loop("DS3 Loop", 0) : nullptr; };
+        kit_test_set_manual_clock(TRUE);
+    }
+    void TearDown() override
+    {
+        if (m_frame) {
+            for (int i = 0; i < 10 && m_frame->getPopupDialog(0); ++i) {
+                m_frame->closePopupDialog(m_frame->getPopupDialog(0)->getID(), 0);
+                kit_test_pump();
+            }
+            m_frame->destroyWindow(0);
+            fwtest::closeFrame(m_frame);
+        }
+        kit_test_set_manual_clock(FALSE);
+        for (int i = 0; i < kEventCount; ++i)
+            if (m_saved[i])
+                kEvents[i][0] = m_saved[i];
+        m_engine.reset();
+    }
+    static void State(int state)
+    {
+        ppResultDs3LoopState[0]->Write(state, 0);
+        ppResultDs3LoopState[0]->Validate(0);
+    }
+    CWexaDs3LoopDetailsBox* Show(bool up)
+    {
+        auto* box = new CWexaDs3LoopDetailsBox(0, up);
+        if (!box->show(up ? 43011 : 43010, 0x3020, 0, 0)) {
+            delete box;
+            return nullptr;
+        }
+        kit_test_pump();
+        return box;
+    }
+    static void Poll()
+    {
+        kit_test_advance_ticks(50);
+        kit_test_pump();
+    }
+    CShot Shot()
+    {
+        kit_test_pump();
+        CShot s;
+        EXPECT_TRUE(m_screen.dump(&s));
+        return s;
+    }
+    static RECT Band(CWnd* box)
+    {
+        RECT rc{0, 0, 0, 0};
+        box->getClientRect(&rc);
+        return OnScreen(box, RECT{20, 80, rc.right - rc.left - 20, 100});
+    }
+    static gal_pixel Background(CWnd* box)
+    {
+        CDC dc(box, 0);
+        return GetPixel(dc.getClientDC(), 5, 5);
+    }
+    bool Tap(CWnd* w, int x = -1)
+    {
+        RECT rc{0, 0, 0, 0};
+        w->getClientRect(&rc);
+        rc = OnScreen(w, rc);
+        const bool delivered = m_screen.input("tap " + std::to_string(x < 0 ? (rc.left + rc.right) / 2 : rc.left + x) +
+                                                  " " + std::to_string((rc.top + rc.bottom) / 2),
+                                              MSG_LBUTTONUP);
+        kit_test_pump();
+        return delivered;
+    }
+    std::vector<CStatusEvent*> Fired()
+    {
+        std::vector<CStatusEvent*> out;
+        out.swap(m_recorder.fired);
+        return out;
+    }
+
+    guitest::CScreenSession m_screen{2, kWidth, kHeight};
+    qvfb::test::CTempDir m_dir;
+    std::unique_ptr<blocktest::CBlockEngine> m_engine;
+    CRecorder m_recorder;
+    CBoolStatusEvent* m_saved[kEventCount] = {};
+    std::unique_ptr<CBoolStatusEvent> m_events[kEventCount];
+    CLoopFrame* m_frame = nullptr;
+};
+
+TEST_F(Ds3LoopScreen, TheBoxDrawsItsLineLeftAlignedAtEightyAfterThePoll)
+{
+    const struct {
+        bool up;
+        int state;
+        const char* line;
+    } cases[] = {{true, 0, "Checking loop"}, {true, 2, "Loop up success"}, {false, 5, "Loop down failed"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        State(c.state);
+        CWexaDs3LoopDetailsBox* box = Show(c.up);
+        ASSERT_NE(nullptr, box);
+        const gal_pixel paper = Background(box);
+        EXPECT_EQ(0, Shot().countOther(Band(box), rgbOf(paper))) << "drawn before the first poll";
+        Poll();
+        const CShot shot = Shot();
+        EXPECT_GT(shot.countOther(Band(box), rgbOf(paper)), 20) << "no ink";
+        EXPECT_EQ(0, guitest::countDiffText(shot, Band(box), c.line, GetWindowFont(box->getHwnd()), PIXEL_black, paper,
+                                            kLeft));
+        RECT below{0, 0, 0, 0};
+        box->getClientRect(&below);
+        below = OnScreen(box, RECT{20, 101, below.right - below.left - 20, 130});
+        EXPECT_EQ(0, shot.countOther(below, rgbOf(paper))) << "drawn below its band";
+        m_frame->closePopupDialog(c.up ? 43011 : 43010, 0);
+        kit_test_pump();
+        Fired();
+    }
+}
+
+TEST_F(Ds3LoopScreen, ATapOnOkEndsWithOneAfterTheLoopUpAndWithTwoAndTheStopWhileItRuns)
+{
+    const struct {
+        int state, result;
+        bool stops;
+    } cases[] = {{2, 1, false}, {1, 2, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.state);
+        State(c.state);
+        CWexaDs3LoopDetailsBox* box = Show(true);
+        ASSERT_NE(nullptr, box);
+        Poll();
+        Fired();
+        CWnd* ok = box->getChild(CWexaDs3LoopDetailsBox::OK_ID);
+        ASSERT_NE(nullptr, ok);
+        m_frame->closed.clear();
+        ASSERT_TRUE(Tap(ok));
+        EXPECT_TRUE(widgetstest::PumpUntil([&] { return m_frame->getPopupDialog(43011) == nullptr; }));
+        EXPECT_EQ(m_frame->closed, (std::vector<std::pair<int, int>>{{43011, c.result}}));
+        EXPECT_EQ(Fired(), c.stops ? std::vector<CStatusEvent*>{m_events[1].get()} : std::vector<CStatusEvent*>{});
+    }
+}
+
+TEST_F(Ds3LoopScreen, ATapOnLineChoosesTheLineLoop)
+{
+    CParamManager* m = ppParameterManager[0];
+    m->StartWrite(0);
+    ppParamTxPdhHiRate[0]->Write(blocktest::values::HI_45M, 0);
+    ppParamTxPdhLoRate[0]->Write(blocktest::values::LO_45M, 0);
+    ppParamTx45MFraming[0]->Write(DS3_CBIT, 0);
+    ASSERT_TRUE(m->Vote(0));
+    m->Execute(0);
+    m_frame->gotoPage(41422, nullptr, 0, 1, 0, 0);
+    kit_test_pump();
+    CPopwndStack* stack = m_frame->getPageStack(0);
+    auto* page = dynamic_cast<CWexaDs3Loop*>(stack ? stack->getPageByIndex(-1) : nullptr);
+    ASSERT_NE(nullptr, page);
+    CWnd* line = page->getChild(102);
+    ASSERT_NE(nullptr, line);
+    RECT mark{0, 0, 16, 20};
+    mark = OnScreen(line, mark);
+    const CShot before = Shot();
+    ASSERT_TRUE(Tap(line, 8));
+    EXPECT_EQ(1, ppParamTx45MLoopType[0]->Read(0));
+    const CShot after = Shot();
+    int changed = 0;
+    for (int y = mark.top; y < mark.bottom; ++y)
+        for (int x = mark.left; x < mark.right; ++x)
+            changed += before.at(x, y) == after.at(x, y) ? 0 : 1;
+    EXPECT_GT(changed, 5) << "the check mark not drawn";
+}
+
+}  // namespace
