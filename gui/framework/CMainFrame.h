@@ -197,6 +197,8 @@ public:
 
     // The monotonic clock the frame reads (qo_get_clock); tests put their own here.
     static int32_t (*s_readClock)(qo_timeval* record);
+    // What the main loop waits for IPC in one pass (0 before exec).
+    int getListenWait() const { return m_iListenWait; }
 
 private:
     void closeOutAppPipe();

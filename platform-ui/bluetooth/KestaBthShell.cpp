@@ -14,7 +14,7 @@ namespace {
 
 constexpr int kIcon = 30138, kIconClicked = 4;
 constexpr int kUnpairWait = 5;
-// The IPC wait of one pass, as the frame's main loop waits (microseconds).
+// The IPC wait of one pass when the main loop has not set its own (microseconds).
 constexpr int kIpcWait = 100000;
 
 }  // namespace
@@ -58,7 +58,8 @@ int kestaBthUnpairAtClose(CMainFrame* frame)
         }
         if (!frame)
             continue;
-        frame->onReceiveIPC(kIpcWait);
+        const int wait = frame->getListenWait() > 0 ? frame->getListenWait() : kIpcWait;
+        SendMessage(frame->getHwnd(), MSG_RECEIVEIPC, 0, static_cast<LPARAM>(wait));
         if (now != last) {
             last = now;
             frame->onMaintainApp();

@@ -18,8 +18,20 @@ constexpr int32_t kReport = 20500;
 constexpr size_t kSize = 548;
 constexpr size_t kReady = 8, kKind = 12, kAddress = 16, kName = 36, kManufacturer = 292, kText = 256;
 
+// The words from `from` on, one blank between them, cut to the field.
+void putRest(const std::vector<std::string>& words, size_t from, uint8_t* field)
+{
+    std::string text;
+    for (size_t i = from; i < words.size(); ++i)
+        text += (i > from ? " " : "") + words[i];
+    std::memset(field, 0, kText);
+    std::memcpy(field, text.data(), text.size() < kText ? text.size() : kText);
+}
+
+}  // namespace
+
 // "66-55-44-33-22-11" (or with colons): the first pair is byte 5.
-bool parseAddress6(const std::string& text, uint8_t* out)
+bool parseBdAddress(const std::string& text, uint8_t* out)
 {
     if (text.size() != 17)
         return false;
@@ -33,18 +45,6 @@ bool parseAddress6(const std::string& text, uint8_t* out)
     return true;
 }
 
-// The words from `from` on, one blank between them, cut to the field.
-void putRest(const std::vector<std::string>& words, size_t from, uint8_t* field)
-{
-    std::string text;
-    for (size_t i = from; i < words.size(); ++i)
-        text += (i > from ? " " : "") + words[i];
-    std::memset(field, 0, kText);
-    std::memcpy(field, text.data(), text.size() < kText ? text.size() : kText);
-}
-
-}  // namespace
-
 std::string adapterCommand(CDaemonCall& call)
 {
     CKestaDaemons& d = call.Daemons();
@@ -55,7 +55,7 @@ std::string adapterCommand(CDaemonCall& call)
     int64_t n = 0;
     const std::string what = call.Argc() >= 1 ? w[1] : "";
     if (what == "plug" && call.Argc() >= 4 && parseNumber(w[2], 1, 0xFFFFFFFFLL, &n) &&
-        parseAddress6(w[3], r.data() + kAddress)) {
+        parseBdAddress(w[3], r.data() + kAddress)) {
         putLe32(r.data() + kKind, static_cast<uint32_t>(n));
         putRest(w, 4, r.data() + kName);
     } else if (what == "unplug" && call.Argc() == 1) {

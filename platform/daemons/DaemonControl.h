@@ -41,6 +41,10 @@ private:
 // A whole number of text within [low, high]; false otherwise.
 bool parseNumber(const std::string& text, int64_t low, int64_t high, int64_t* out);
 
+// A Bluetooth device address "66-55-44-33-22-11" (or with colons), the
+// first pair into byte 5; false on any other text.
+bool parseBdAddress(const std::string& text, uint8_t* out);
+
 // Runs one line: every command from the control port, the Scenario rows
 // only from a scenario file. The answer ends in a newline.
 std::string executeDaemonLine(CKestaDaemons& daemons, const std::string& line, ECommandWhere from);

@@ -107,6 +107,9 @@ void CKestaDaemons::Receive(EDaemon daemon)
             heartbeats_.push_back(from);
             if (const std::vector<uint8_t>* adapter = adapterKnown_ ? scenario_.Record(20500) : nullptr)
                 Queue(EDaemon::Engine, {from}, buildUnit(20500, 0, 0, *adapter), 0);
+            if (bthPaired_)
+                for (const std::vector<uint8_t>& r : PairedReports(bthPairedAddress_))
+                    Queue(EDaemon::Engine, {from}, buildUnit(20503, 0, 0, r), 0);
         }
         Answer(r);
     }
@@ -126,6 +129,10 @@ void CKestaDaemons::Answer(const SReceived& unit)
     const int delay = rule ? rule->delayMs : 0;
     if (command == 10123 && unit.daemon == EDaemon::Network && report == 20121) {
         AnswerCapture(unit, delay);
+        return;
+    }
+    if (command >= 10502 && command <= 10505 && unit.daemon == EDaemon::Engine && !(rule && rule->answerSet)) {
+        AnswerBluetooth(unit, delay);
         return;
     }
     // A scenario's own answer repeats its record instead of a run.

@@ -132,6 +132,27 @@ public:
     };
     SWalkRule& Walk() { return walk_; }
     static constexpr size_t kMaxWalkReports = 64;
+    // What the Bluetooth commands 10502 to 10505 bring ("bluetooth" lines).
+    struct SBluetoothRule {
+        struct SDevice {
+            uint8_t address[6] = {};
+            std::string name;
+        };
+        struct SService {
+            uint16_t serviceClass = 0;
+            int channel = -1;  // RFCOMM channel; -1 none
+            std::string name;
+        };
+        std::vector<SDevice> devices;    // found by every scan, in this order
+        std::vector<SService> services;  // reported by every pairing
+        int scanEnd = 0;                 // 0 finished, 1 failed, 2 aborted
+        bool pairFails = false;
+        int gapMs = 100;  // between the reports
+    };
+    SBluetoothRule& Bluetooth() { return bluetooth_; }
+    // The device the stand-in is paired with: its paired reports go to each
+    // heartbeat address now and to each new one (a "bluetooth paired" line).
+    void SetBluetoothPaired(const uint8_t* address);
     CReceivedLog& Received() { return received_; }
     const std::vector<sockaddr_in>& Heartbeats() const { return heartbeats_; }
     // Sends bytes from the daemon's socket to each target, delayMs from now.
@@ -178,6 +199,15 @@ private:
     void AnswerWalk(const SReceived& unit, int delayMs, int repeat);
     SWalkRule walk_;
     std::map<int32_t, int32_t> walkModes_;
+    // 10502 to 10505 (DaemonBluetooth.cpp): a scan's reports one device at
+    // a time, a pairing's in progress then one per service record, a stop
+    // of either drops what it has not sent yet; the paired device, if any.
+    void AnswerBluetooth(const SReceived& unit, int delayMs);
+    std::vector<std::vector<uint8_t>> PairedReports(const uint8_t* address) const;
+    SBluetoothRule bluetooth_;
+    std::vector<std::vector<uint8_t>> scanRun_;
+    bool bthPaired_ = false;
+    uint8_t bthPairedAddress_[6] = {};
     std::map<int32_t, std::vector<std::vector<uint8_t>>> pingRuns_, traceRuns_;
     // The daemon's clock: the machine's plus an offset, in a zone of its
     // own (the process's TZ, set by this thread only).

@@ -6,9 +6,12 @@
 #include "platform-ui/bluetooth/KestaBthShell.h"
 #include "platform-ui/bluetooth/tests/support/BthShellTest.h"
 
+#include "client/KestaFeatureNetClients.h"
 #include "client/KestaNetClient.h"
 #include "client/KestaResultOBJ_BTHList.h"
+#include "store/KestaStoreManager.h"
 #include "store/iptools/KestaProfile_NetSetup.h"
+#include "store/iptools/KestaResult_NetStat.h"
 
 using namespace bthtest;
 
@@ -110,6 +113,7 @@ TEST_F(BthHooks, ACloseWithoutAPairedDeviceSendsNothing)
 
 TEST_F(BthHooks, AnUnansweredUnpairTimesOutOnceFiveWholeSecondsHavePassed)
 {
+    ASSERT_EQ(0u, send("drop 10505 all").rfind("ok", 0));
     paired();
     ASSERT_EQ(1, bth()->isDevicePaired());
     stepClock(1000);
@@ -133,6 +137,19 @@ TEST_F(BthHooks, AnUnansweredUnpairTimesOutOnceFiveWholeSecondsHavePassed)
 
 TEST_F(BthHooks, AnAnsweredUnpairEndsTheWait)
 {
+    // The stand-in answers the unpair with an unpaired report.
+    paired();
+    stepClock(50);
+    m_frame->onStep = [&] { ++g_clock; };
+    EXPECT_EQ(1, kestaBthUnpairAtClose(m_frame));
+    m_frame->onStep = nullptr;
+    EXPECT_EQ(0, bth()->isDevicePaired());
+    EXPECT_LE(g_clock, 54) << "ended before the deadline";
+}
+
+TEST_F(BthHooks, AnUnpairReportFromElsewhereEndsTheWaitToo)
+{
+    ASSERT_EQ(0u, send("drop 10505 all").rfind("ok", 0));
     paired();
     stepClock(50);
     m_frame->onStep = [&] {
@@ -225,6 +242,85 @@ TEST_F(BthHooks, TheIconShowsHidesAndRepaintsOnlyOnAChange)
     icon->setStatus(0, 1, 1);
     pump();
     EXPECT_FALSE(icon->isWindowVisible(0));
+    icon->destroyWindow(0);
+    delete icon;
+}
+
+namespace {
+
+// The PAN port's client with a connection status: the store keeps no
+// documents of port 1006, so it borrows the dial-up port's status type.
+class CPanClient : public CKestaNetClient_bthpan {
+public:
+    int onInitOBJ(const void* init) override
+    {
+        CKestaNetClient_bthpan::onInitOBJ(init);
+        if (!m_pNetStat && g_pKestaStoreManager)
+            m_pNetStat = dynamic_cast<CKestaResult_NetStat*>(g_pKestaStoreManager->allocStoreOBJ(1004, 12100));
+        return 0;
+    }
+};
+
+// A network client of the port, connected or not, by its status report.
+void connectPort(int port, bool connected)
+{
+    if (!g_pKestaClient->getNetClientOBJ(port)) {
+        ASSERT_EQ(0, g_pKestaClient->addNetClient(port, 0));
+    }
+    CKestaNetClient* net = g_pKestaClient->getNetClientOBJ(port);
+    ASSERT_NE(nullptr, net);
+    std::vector<uint8_t> report;
+    int type = 0;
+    if (port == 1004) {
+        // Dial-up: switched on, all steps passed (or still in progress).
+        ASSERT_NE(nullptr, net->getStoreOBJ_NetSetup());
+        net->getStoreOBJ_NetSetup()->forceOBJValid(1);
+        net->getStoreOBJ_NetSetup()->setNetMode(4);
+        report = shelltest::words({0, 1, connected ? 6 : 1});
+        report.resize(88, 0);
+        type = 20105;
+    } else {
+        // The PAN port on IPv4: an address type and all steps passed.
+        report = shelltest::words({0, 0, connected ? 6 : 1, 1});
+        report.resize(180, 0);
+        type = 20106;
+    }
+    net->addDataReport(port, type, report.data(), static_cast<int>(report.size()));
+    ASSERT_EQ(connected ? 1 : 0, net->isNetConnected()) << port;
+}
+
+}  // namespace
+
+TEST_F(BthHooks, ThePanPortCountsAsConnectedWhenTheDialUpPortIsNot)
+{
+    static_cast<shelltest::CTestRootClient*>(g_pKestaClient)->netClients = [](int port) -> CKestaNetClient* {
+        return port == 1006 ? new CPanClient : nullptr;
+    };
+    auto* icon = new CCountingIcon;
+    ASSERT_TRUE(icon->createWindow(0, 0, 32, 32, 30138, m_frame, WS_VISIBLE, 0));
+    feed(20500, deviceStatus(1, 1, kPhone, "hci0", "Acme"));
+    paired();
+    struct SCase {
+        const char* what;
+        int dialUp;  // -1 no client, else connected
+        int pan;
+        int image;
+    } cases[] = {
+        {"no network client", -1, -1, 1}, {"dial-up not connected, no PAN client", 0, -1, 1},
+        {"both not connected", 0, 0, 1},  {"PAN connected, dial-up not", 0, 1, 2},
+        {"both connected", 1, 1, 2},      {"dial-up connected, PAN not", 1, 0, 2},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.dialUp >= 0)
+            connectPort(1004, c.dialUp != 0);
+        if (c.pan >= 0)
+            connectPort(1006, c.pan != 0);
+        icon->sendWndMessage(icon, MSG_MAINTAIN, 0, 0);
+        pump();
+        EXPECT_EQ(c.image, icon->onGetPaintIconIndex());
+        EXPECT_TRUE(icon->isWindowVisible(0));
+    }
     icon->destroyWindow(0);
     delete icon;
 }

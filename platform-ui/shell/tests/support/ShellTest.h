@@ -83,6 +83,14 @@ public:
     int onInitDataGPSOBJs() override;
     CRecordClient* bth() { return static_cast<CRecordClient*>(m_pBthClient); }
     CRecordClient* gps() { return static_cast<CRecordClient*>(m_pDataGPSClient); }
+    // A test's own network client of a port, before the features' factories.
+    std::function<CKestaNetClient*(int port)> netClients;
+    CKestaNetClient* allocNetClientOBJ(int port) override
+    {
+        if (CKestaNetClient* own = netClients ? netClients(port) : nullptr)
+            return own;
+        return CKestaClient::allocNetClientOBJ(port);
+    }
 };
 
 class CTestShellFrame : public CKestaMainFrame {
