@@ -24,7 +24,10 @@ void notePaintPending(CWinRec* w)
     if (pending == w->paintPending.load(std::memory_order_relaxed))
         return;
     w->paintPending.store(pending, std::memory_order_release);
-    g_paintPending.fetch_add(pending ? 1 : -1);
+    const int step = pending ? 1 : -1;
+    g_paintPending.fetch_add(step);
+    for (CWinRec* p = w; p && (p == w || p->kind != KIT_KIND_DESKTOP); p = p->parent)
+        p->pendingInTree.fetch_add(step, std::memory_order_release);
 }
 
 int paintPendingCount()
@@ -97,6 +100,8 @@ void addDesktopArea(CWinRec* desk, const RECT& screenArea)
 
 bool findPaint(CWinRec* w, int first, int last, bool remove, MSG& out)
 {
+    if (w->pendingInTree.load(std::memory_order_acquire) == 0)
+        return false;
     bool nc = inFilter(MSG_NCPAINT, first, last);
     bool paint = inFilter(MSG_PAINT, first, last);
     // Read without the lock: set and cleared under it, by the owner thread

@@ -75,6 +75,9 @@ struct CWinRec {
     // Set while invalid or ncInvalid is, and counted in the kit's pending
     // paints: an idle peek skips the walk, or a window's lock.
     std::atomic<bool> paintPending{false};
+    // The pending windows in this window's tree, itself included: the walk
+    // skips a tree with none.
+    std::atomic<int> pendingInTree{0};
     // What the last queued MSG_PAINT handed out; validated when it is dispatched.
     CRegion paintSnapshot;
     std::vector<RECT> snapshotRects;

@@ -60,9 +60,12 @@ TEST_F(KitPaint, APendingRegionIsFoundUntilPaintedAndGoesWithItsWindow)
     for (HWND h : {m, a, b})
         EXPECT_FALSE(pending(h));
 
+    const auto inTree = [](HWND h) { return kit::findLive(h)->pendingInTree.load(); };
     ASSERT_TRUE(InvalidateRect(a, nullptr, FALSE));
     EXPECT_TRUE(pending(a));
     EXPECT_EQ(idle + 1, kit::paintPendingCount());
+    EXPECT_EQ(1, inTree(m)) << "counted in the parent's tree";
+    EXPECT_EQ(0, inTree(b));
     EXPECT_THAT(pumpTraced(), ::testing::ElementsAre(Ev{a, MSG_PAINT}));
     EXPECT_FALSE(pending(a));
     EXPECT_EQ(idle, kit::paintPendingCount());
@@ -84,6 +87,7 @@ TEST_F(KitPaint, APendingRegionIsFoundUntilPaintedAndGoesWithItsWindow)
     DestroyWindow(b);
     kit_test_pump();
     EXPECT_EQ(idle, kit::paintPendingCount());
+    EXPECT_EQ(0, inTree(m));
 }
 
 TEST_F(KitPaint, BeginPaintErasesOnlyWhenAsked)
