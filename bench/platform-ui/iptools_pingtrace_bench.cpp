@@ -1,6 +1,6 @@
 // The ping and trace-route result sub-tabs: one ping report copied into the
 // result block and the result sub-tab refreshed and repainted (µs, heap
-// calls per report: the kit's copies of the changed cells' captions), and
+// calls per report after warm-up: 0 expected), and
 // one refresh of the trace-route result at 60 hops (µs).
 #include "bench/gui/BenchFrame.h"
 #include "client/KestaNetTestClient_copy.h"
@@ -64,8 +64,7 @@ void BM_PingReportToResult(benchmark::State& state)
         report.set_dst_addr(dst);
         int quit = 0;
         int32_t n = 0;
-        const long before = benchMallocCount();
-        for (auto _ : state) {
+        const auto oneReport = [&] {
             ++n;
             report.set_pkt_sent(n);
             report.set_pkt_recv(n);
@@ -73,7 +72,14 @@ void BM_PingReportToResult(benchmark::State& state)
             std::memcpy(client.record.data(), report.data(), sizeof report);
             tab->onMaintain(1);
             frame.execStep(&quit);
-        }
+        };
+        // Warm-up: the first reports size the kit's reused text and context
+        // records; counted are the reports after them.
+        for (int i = 0; i < 200; ++i)
+            oneReport();
+        const long before = benchMallocCount();
+        for (auto _ : state)
+            oneReport();
         state.counters["mallocs/report"] = benchmark::Counter(static_cast<double>(benchMallocCount() - before) /
                                                               static_cast<double>(state.iterations()));
         tab->destroyWindow(0);

@@ -80,11 +80,24 @@ int CControlWnd::replaceCaption(const char* text)
 {
     if (!text || m_hWnd == HWND_INVALID)
         return -1;
-    char* current = dupCaption();
-    if (!current)
+    // Compared on the stack when it fits: a cell written with every report
+    // costs no heap call.
+    char shortText[256];
+    const int length = getCaptionSize();
+    if (length < 0)
         return -1;
-    const bool same = std::strcmp(current, text) == 0;
-    std::free(current);
+    bool same;
+    if (length + 4 <= static_cast<int>(sizeof shortText)) {
+        if (getCaption(shortText, static_cast<int>(sizeof shortText)) != 0)
+            return -1;
+        same = std::strcmp(shortText, text) == 0;
+    } else {
+        char* current = dupCaption();
+        if (!current)
+            return -1;
+        same = std::strcmp(current, text) == 0;
+        std::free(current);
+    }
     if (same)
         return 0;
     return SetWindowCaption(m_hWnd, text) ? 1 : -1;

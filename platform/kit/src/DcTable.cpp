@@ -24,7 +24,12 @@ struct DcTable {
     CHandleTable<CDcRec> dcs{1};  // slot 0: the screen context
     std::shared_ptr<CSurface> screen;
     CDcRec* screenDc = nullptr;
+    // Released window contexts kept for the next open, so that a steady paint
+    // allocates none; at most kSpareDcs.
+    std::vector<CDcRec*> spare;
 };
+
+constexpr size_t kSpareDcs = 8;
 
 std::atomic<uint64_t> g_screenTouches{0};
 
@@ -246,7 +251,16 @@ HDC dcOpenWindow(CWinRec* w, int kind, const CRegion* paintRgn)
             return found;
         }
     }
-    CDcRec* rec = new (std::nothrow) CDcRec;
+    CDcRec* rec = nullptr;
+    {
+        std::lock_guard<std::mutex> lk(t.mu);
+        if (!t.spare.empty()) {
+            rec = t.spare.back();
+            t.spare.pop_back();
+        }
+    }
+    if (!rec)
+        rec = new (std::nothrow) CDcRec;
     if (!rec)
         return 0;
     rec->kind = kind;
@@ -276,6 +290,13 @@ bool dcCloseWindow(HDC hdc, HWND hwnd)
         if (rec->privateDc)
             return true;  // stays with its window
         t.dcs.remove(hdc);
+        if (t.spare.size() < kSpareDcs) {
+            // Every field is set again when it is reused; only the surface
+            // is let go now.
+            rec->surface.reset();
+            t.spare.push_back(rec);
+            return true;
+        }
         gone = rec;
     }
     delete gone;

@@ -23,6 +23,7 @@ void dropRegion(CWinRec* w)
     w->paintSnapshot.clear();
     w->erase = false;
     w->ncInvalid = false;
+    notePaintPending(w);
 }
 
 // Children one at a time from the head of the list, which handlers may change.

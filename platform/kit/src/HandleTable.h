@@ -4,8 +4,8 @@
 // all-bits-set never name a slot. Not locked: the owner of a table locks it.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <vector>
 
 namespace kit {
@@ -23,9 +23,10 @@ public:
     uintptr_t add(T* p)
     {
         uint32_t index;
-        if (!m_free.empty()) {
-            index = m_free.front();
-            m_free.pop_front();
+        if (m_freeCount > 0) {
+            index = m_free[m_freeHead];
+            m_freeHead = (m_freeHead + 1) % m_free.size();
+            --m_freeCount;
         } else if (m_slots.size() < kMaxSlots) {
             index = static_cast<uint32_t>(m_slots.size());
             m_slots.emplace_back();
@@ -69,7 +70,7 @@ public:
             return;
         s.counter = s.counter >= kMaxCounter ? 1 : s.counter + 1;
         // Oldest freed slot first, so a counter comes round again as late as possible.
-        m_free.push_back(index);
+        pushFree(index);
     }
 
     template <class F>
@@ -86,11 +87,28 @@ private:
         uint32_t counter = 1;
     };
 
+    // The free slots are a ring, oldest first, that grows only when full: a
+    // steady add and remove allocates nothing.
+    void pushFree(uint32_t index)
+    {
+        if (m_freeCount == m_free.size()) {
+            std::vector<uint32_t> grown(m_free.empty() ? 16 : 2 * m_free.size());
+            for (std::size_t i = 0; i < m_freeCount; ++i)
+                grown[i] = m_free[(m_freeHead + i) % m_free.size()];
+            m_free.swap(grown);
+            m_freeHead = 0;
+        }
+        m_free[(m_freeHead + m_freeCount) % m_free.size()] = index;
+        ++m_freeCount;
+    }
+
     static uintptr_t encode(uint32_t index, uint32_t counter) { return (uintptr_t(counter) << 16) | index; }
 
     uint32_t m_reserved;
     std::vector<Slot> m_slots;
-    std::deque<uint32_t> m_free;
+    std::vector<uint32_t> m_free;
+    std::size_t m_freeHead = 0;
+    std::size_t m_freeCount = 0;
 };
 
 }  // namespace kit

@@ -27,6 +27,11 @@ bool invalidate(CWinRec* w, const RECT* clientRect, bool erase);
 void uncoverScreen(const RECT& screenArea, const std::vector<CWinRec*>& below, const CWinRec* leaving);
 bool inFilter(int message, int first, int last);
 bool paintStep(int first, int last, bool remove, MSG& out);
+// After a change of w's invalid region or ncInvalid, rgnMu held: keeps the
+// count of windows with something to paint, which lets an idle peek skip the
+// walk over every window.
+void notePaintPending(CWinRec* w);
+int paintPendingCount();
 // Validates what a queued MSG_PAINT handed out.
 void validatePaintSnapshot(CWinRec* w);
 bool isPaintSnapshot(const CWinRec* w, LPARAM lParam);

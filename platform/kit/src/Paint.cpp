@@ -8,7 +8,38 @@
 #include "kit/messages.h"
 #include "kit/paint.h"
 
+#include <atomic>
+
 namespace kit {
+
+namespace {
+
+std::atomic<int> g_paintPending{0};
+
+}  // namespace
+
+void notePaintPending(CWinRec* w)
+{
+    const bool pending = w->ncInvalid || !w->invalid.empty();
+    if (pending == w->paintPending.load(std::memory_order_relaxed))
+        return;
+    w->paintPending.store(pending, std::memory_order_release);
+    const int step = pending ? 1 : -1;
+    g_paintPending.fetch_add(step);
+    for (CWinRec* p = w; p && (p == w || p->kind != KIT_KIND_DESKTOP); p = p->parent)
+        p->pendingInTree.fetch_add(step, std::memory_order_release);
+}
+
+int paintPendingCount()
+{
+    return g_paintPending.load();
+}
+
+CWinRec::~CWinRec()
+{
+    if (paintPending.load())
+        g_paintPending.fetch_sub(1);
+}
 
 bool addInvalid(CWinRec* w, const RECT& clientRect, bool erase)
 {
@@ -17,6 +48,7 @@ bool addInvalid(CWinRec* w, const RECT& clientRect, bool erase)
     if (w->frozen || rectEmpty(r))
         return false;
     w->invalid.add(r);
+    notePaintPending(w);
     if (erase)
         w->erase = true;
     return true;
@@ -25,8 +57,10 @@ bool addInvalid(CWinRec* w, const RECT& clientRect, bool erase)
 void markNcInvalid(CWinRec* w)
 {
     std::lock_guard<std::mutex> lk(w->rgnMu);
-    if (!w->frozen)
+    if (!w->frozen) {
         w->ncInvalid = true;
+        notePaintPending(w);
+    }
 }
 
 namespace {
@@ -59,19 +93,26 @@ void addDesktopArea(CWinRec* desk, const RECT& screenArea)
     {
         std::lock_guard<std::mutex> lk(desk->rgnMu);
         desk->invalid.add(r);
+        notePaintPending(desk);
     }
     desk->queue->wake();
 }
 
 bool findPaint(CWinRec* w, int first, int last, bool remove, MSG& out)
 {
+    if (w->pendingInTree.load(std::memory_order_acquire) == 0)
+        return false;
     bool nc = inFilter(MSG_NCPAINT, first, last);
     bool paint = inFilter(MSG_PAINT, first, last);
-    {
+    // Read without the lock: set and cleared under it, by the owner thread
+    // that walks here.
+    if (w->paintPending.load(std::memory_order_acquire)) {
         std::lock_guard<std::mutex> lk(w->rgnMu);
         if (nc && w->ncInvalid) {
-            if (remove)
+            if (remove) {
                 w->ncInvalid = false;
+                notePaintPending(w);
+            }
             out = MSG{w->handle, MSG_NCPAINT, 0, 0, static_cast<unsigned>(clock::now())};
             return true;
         }
@@ -165,6 +206,9 @@ bool inFilter(int message, int first, int last)
 
 bool paintStep(int first, int last, bool remove, MSG& out)
 {
+    // Nothing of any window to paint: no lock, no walk.
+    if (g_paintPending.load() == 0)
+        return false;
     std::thread::id me = std::this_thread::get_id();
     CWinRec* desk = nullptr;
     // Kept from call to call, so an idle main loop's peek allocates nothing.
@@ -185,8 +229,10 @@ bool paintStep(int first, int last, bool remove, MSG& out)
         std::lock_guard<std::mutex> lk(desk->rgnMu);
         if (!desk->invalid.empty()) {
             desk->snapshotRgn.rcBound = desk->invalid.bound();
-            if (remove)
+            if (remove) {
                 desk->invalid.clear();
+                notePaintPending(desk);
+            }
             out = MSG{desk->handle, MSG_ERASEDESKTOP, 0, reinterpret_cast<LPARAM>(&desk->snapshotRgn.rcBound),
                       static_cast<unsigned>(clock::now())};
             return true;
@@ -207,6 +253,7 @@ void validatePaintSnapshot(CWinRec* w)
 {
     std::lock_guard<std::mutex> lk(w->rgnMu);
     w->invalid.subtract(w->paintSnapshot);
+    notePaintPending(w);
     if (w->invalid.empty())
         w->erase = false;
     w->paintSnapshot.clear();
@@ -282,6 +329,7 @@ extern "C" HDC BeginPaint(HWND hWnd)
         clip = w->invalid;
         erase = w->erase;
         w->invalid.clear();
+        notePaintPending(w);
         w->erase = false;
         w->paintRegion = clip;
         w->paintTaken = true;

@@ -19,8 +19,12 @@ void drawTextLine(CDcRec& dc, const CFontUse& font, const CTextLayout& L, const 
     const int h = L.lineHeight;
     if (dc.bkMode == BM_OPAQUE && line.width > 0)
         dcFillRect(dc, RECT{line.x, line.y, line.x + line.width, line.y + h}, dc.bkColor);
-    std::vector<uint32_t> cps;
-    std::vector<int> xs;
+    // Kept per thread: a line drawn again needs no new memory.
+    thread_local std::vector<uint32_t> cps;
+    thread_local std::vector<int> xs;
+    thread_local std::vector<const CGlyph*> glyphs;
+    cps.clear();
+    xs.clear();
     for (int i = line.first; i < line.end; ++i) {
         const CLayoutChar& c = L.chars[i];
         if (c.kind != CCharKind::Glyph)
@@ -28,7 +32,7 @@ void drawTextLine(CDcRec& dc, const CFontUse& font, const CTextLayout& L, const 
         cps.push_back(c.cp);
         xs.push_back(line.x + c.x);
     }
-    std::vector<const CGlyph*> glyphs(cps.size());
+    glyphs.resize(cps.size());
     font.strike->glyphs(cps.data(), cps.size(), glyphs.data());
     const int baseline = line.y + L.ascent;
     for (size_t i = 0; i < glyphs.size(); ++i) {

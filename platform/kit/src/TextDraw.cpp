@@ -13,7 +13,7 @@ extern "C" int TextOutLen(HDC hdc, int x, int y, const char* text, int len)
     CFontUse font = dcFontUse(*dc);
     if (!font)
         return 0;
-    CTextLayout L;
+    CTextLayout& L = threadLayout();
     layoutLine(font, text, textBytes(text, len), x, y, tabWidthFor(*font.strike, dc->tabStop), L);
     drawTextLine(*dc, font, L, L.lines[0]);
     return L.lines[0].width;
@@ -33,7 +33,7 @@ extern "C" int DrawTextEx2(HDC hdc, const char* text, int len, RECT* rc, int ind
     CFontUse font = dcFontUse(*dc);
     if (!font)
         return 0;
-    CTextLayout L;
+    CTextLayout& L = threadLayout();
     layoutText(font, text, textBytes(text, len), *rc, indent, format, tabWidthFor(*font.strike, dc->tabStop), L);
     const int height = static_cast<int>(L.lines.size()) * L.lineHeight;
     if (first_line) {

@@ -47,15 +47,18 @@ void buildChars(const CFontUse& font, const char* text, int bytes, bool single, 
     out.bytes = bytes;
     out.lineHeight = font.strike->height();
     out.ascent = font.strike->ascent();
-    std::vector<CChar> cs;
+    // Kept per thread so that a text drawn again needs no new memory.
+    thread_local std::vector<CChar> cs;
+    thread_local std::vector<uint32_t> cps;
+    thread_local std::vector<int> adv;
     decodeText(font.charset, text, bytes, cs);
-    std::vector<uint32_t> cps(cs.size());
+    cps.resize(cs.size());
     for (size_t i = 0; i < cs.size(); ++i) {
         const uint32_t cp = cs[i].cp;
         // Tabs and line breaks are measured as blanks and never rendered.
         cps[i] = (cp == '\t' || cp == '\n' || cp == '\r') ? ' ' : cp;
     }
-    std::vector<int> adv(cs.size());
+    adv.resize(cs.size());
     font.strike->advances(cps.data(), cps.size(), adv.data());
     out.chars.resize(cs.size());
     for (size_t i = 0; i < cs.size(); ++i) {
@@ -193,6 +196,12 @@ void placeLines(CTextLayout& L, const RECT& rc, int indent, unsigned format, con
 }
 
 }  // namespace
+
+CTextLayout& threadLayout()
+{
+    thread_local CTextLayout layout;
+    return layout;
+}
 
 int CTextLayout::lineBytes(size_t i) const
 {

@@ -42,6 +42,10 @@ struct CTextLayout {
     int lineBytes(size_t i) const;
 };
 
+// The calling thread's layout, reused by each text call so that steady
+// drawing allocates nothing; no text call nests another.
+CTextLayout& threadLayout();
+
 // Tab stop in pixels: the context's value, or 8 spaces of the font for 0.
 int tabWidthFor(CStrike& strike, int tabStop);
 

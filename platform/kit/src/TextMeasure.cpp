@@ -13,7 +13,7 @@ extern "C" int GetTextExtent(HDC hdc, const char* text, int len, SIZE* size)
     CFontUse font = dcFontUse(*dc);
     if (!font)
         return 0;
-    CTextLayout L;
+    CTextLayout& L = threadLayout();
     layoutLine(font, text, textBytes(text, len), 0, 0, tabWidthFor(*font.strike, dc->tabStop), L);
     if (size)
         *size = SIZE{L.lines[0].width, L.lineHeight};
@@ -31,7 +31,7 @@ extern "C" int GetTextExtentPoint(HDC hdc, const char* text, int len, int max_ex
     CFontUse font = dcFontUse(*dc);
     if (!font)
         return 0;
-    CTextLayout L;
+    CTextLayout& L = threadLayout();
     layoutLine(font, text, textBytes(text, len), 0, 0, tabWidthFor(*font.strike, dc->tabStop), L);
     const CFit fit = fitLine(L, max_extent, pos_chars, dx_chars);
     if (fit_chars)

@@ -7,6 +7,7 @@
 #include "platform/kit/src/MsgQueue.h"
 #include "platform/kit/src/Region.h"
 
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -26,6 +27,11 @@ struct CCaret {
 };
 
 struct CWinRec {
+    CWinRec() = default;
+    CWinRec(const CWinRec&) = delete;
+    CWinRec& operator=(const CWinRec&) = delete;
+    ~CWinRec();
+
     HWND handle = 0;
     int kind = KIT_KIND_NONE;
     std::thread::id owner;
@@ -66,6 +72,12 @@ struct CWinRec {
     bool erase = false;
     bool ncInvalid = false;
     bool frozen = false;
+    // Set while invalid or ncInvalid is, and counted in the kit's pending
+    // paints: an idle peek skips the walk, or a window's lock.
+    std::atomic<bool> paintPending{false};
+    // The pending windows in this window's tree, itself included: the walk
+    // skips a tree with none.
+    std::atomic<int> pendingInTree{0};
     // What the last queued MSG_PAINT handed out; validated when it is dispatched.
     CRegion paintSnapshot;
     std::vector<RECT> snapshotRects;

@@ -295,6 +295,47 @@ TEST_F(KitDc, PrivateClientContextKeepsItsAttributesAndDiesWithTheWindow)
     EXPECT_EQ(-1, GetGDCapability(a, GDCAP_MAXX));
 }
 
+TEST_F(KitDc, AContextOpenedAfterOthersWereReleasedStartsAfresh)
+{
+    HWND m = makeMain(&sm, WS_VISIBLE, RECT{0, 0, 400, 300});
+    HWND a = makeCtrl(m, &sa, 1, WS_VISIBLE, RECT{10, 10, 60, 40});
+    HWND b = makeCtrl(m, &sb, 2, WS_VISIBLE, RECT{100, 100, 300, 200});
+    kit_test_pump();
+    // More released than are kept for reuse, each left with changed state.
+    std::vector<HDC> released;
+    for (int i = 0; i < 12; ++i) {
+        HDC c = GetClientDC(a);
+        ASSERT_NE(HDC(0), c);
+        SetTextColor(c, kRed);
+        SetBkMode(c, BM_TRANSPARENT);
+        SetPenWidth(c, 3);
+        RECT corner{0, 0, 2, 2};
+        SelectClipRect(c, &corner);
+        released.push_back(c);
+    }
+    for (HDC c : released)
+        ReleaseDC(c);
+    for (int i = 0; i < 12; ++i) {
+        HDC c = i % 2 ? GetDC(b) : GetClientDC(b);
+        ASSERT_NE(HDC(0), c);
+        for (HDC old : released)
+            EXPECT_NE(old, c) << "an old handle never names the new context";
+        EXPECT_EQ(0x0000u, GetDCAttr(c, DC_ATTR_TEXT_COLOR));
+        EXPECT_EQ(DWORD(BM_OPAQUE), GetDCAttr(c, DC_ATTR_BK_MODE));
+        EXPECT_EQ(1u, GetDCAttr(c, DC_ATTR_PEN_WIDTH));
+        EXPECT_EQ(199, GetGDCapability(c, GDCAP_MAXX)) << "b's area";
+        EXPECT_EQ(RECT({0, 0, 200, 100}), bounds(c)) << "the whole area, no clip kept";
+        ReleaseDC(c);
+    }
+    for (HDC old : released)
+        EXPECT_EQ(-1, GetGDCapability(old, GDCAP_MAXX));
+    fill(HDC_SCREEN, kWhite);
+    HDC c = GetClientDC(b);
+    fill(c, kBlue);
+    ReleaseDC(c);
+    EXPECT_EQ(200 * 100, countPixels(HDC_SCREEN, kBlue));
+}
+
 TEST_F(KitDc, PaintContextCoversOnlyTheRegionBeingPainted)
 {
     HWND m = makeMain(&sm, WS_VISIBLE);

@@ -1,4 +1,5 @@
 // Invalid, stale and foreign handles are refused by every call, never a crash.
+#include "platform/kit/src/HandleTable.h"
 #include "platform/kit/tests/support/KitFixture.h"
 
 #include <gmock/gmock.h>
@@ -256,6 +257,43 @@ TEST_F(KitHandles, ReusedSlotNeverAnswersToTheOldHandle)
         EXPECT_NE(HWND(0), h);
         EXPECT_LT(h, HWND(1) << 31) << "fits a 32-bit field";
     }
+}
+
+TEST(KitHandleTable, FreedSlotsComeBackOldestFirstThroughGrowthAndWrap)
+{
+    kit::CHandleTable<int> table(1);
+    int item = 0;
+    const auto slot = [](uintptr_t h) { return static_cast<uint32_t>(h & 0xFFFF); };
+    std::vector<uintptr_t> live;
+    for (int i = 0; i < 70; ++i)
+        live.push_back(table.add(&item));
+    // Freed in a shuffled order, in rounds that wrap the free list and make it grow.
+    std::vector<uint32_t> freed;
+    for (size_t step : {7u, 3u, 11u}) {
+        for (size_t i = 0; i < live.size(); i += step) {
+            if (live[i] == 0)
+                continue;
+            freed.push_back(slot(live[i]));
+            table.remove(live[i]);
+            EXPECT_EQ(nullptr, table.get(live[i]));
+            live[i] = 0;
+        }
+        // Half of them come back now, in the order they were freed.
+        const size_t back = freed.size() / 2;
+        for (size_t k = 0; k < back; ++k) {
+            const uintptr_t h = table.add(&item);
+            EXPECT_EQ(freed[k], slot(h)) << "round " << step << ", " << k;
+            for (uintptr_t& l : live)
+                if (l == 0) {
+                    l = h;
+                    break;
+                }
+        }
+        freed.erase(freed.begin(), freed.begin() + static_cast<std::ptrdiff_t>(back));
+    }
+    for (uint32_t s : freed)
+        EXPECT_EQ(s, slot(table.add(&item)));
+    EXPECT_EQ(71u, slot(table.add(&item))) << "a new slot only when none is free";
 }
 
 TEST_F(KitHandles, NullPointersAreRefused)

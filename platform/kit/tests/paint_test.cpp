@@ -1,4 +1,5 @@
 // Invalid regions and the paint messages the queue hands out.
+#include "platform/kit/src/Internal.h"
 #include "platform/kit/tests/support/KitFixture.h"
 
 #include <gmock/gmock.h>
@@ -50,6 +51,43 @@ TEST_F(KitPaint, QueuedPaintIsValidatedEvenWithoutBeginPaint)
     ASSERT_TRUE(InvalidateRect(m, nullptr, TRUE));
     EXPECT_THAT(pumpTraced(), ::testing::Contains(Ev{m, MSG_PAINT}));
     EXPECT_EQ(0, kit_test_pump()) << "no paint loop";
+}
+
+TEST_F(KitPaint, APendingRegionIsFoundUntilPaintedAndGoesWithItsWindow)
+{
+    const auto pending = [](HWND h) { return kit::findLive(h)->paintPending.load(); };
+    const int idle = kit::paintPendingCount();
+    for (HWND h : {m, a, b})
+        EXPECT_FALSE(pending(h));
+
+    const auto inTree = [](HWND h) { return kit::findLive(h)->pendingInTree.load(); };
+    ASSERT_TRUE(InvalidateRect(a, nullptr, FALSE));
+    EXPECT_TRUE(pending(a));
+    EXPECT_EQ(idle + 1, kit::paintPendingCount());
+    EXPECT_EQ(1, inTree(m)) << "counted in the parent's tree";
+    EXPECT_EQ(0, inTree(b));
+    EXPECT_THAT(pumpTraced(), ::testing::ElementsAre(Ev{a, MSG_PAINT}));
+    EXPECT_FALSE(pending(a));
+    EXPECT_EQ(idle, kit::paintPendingCount());
+
+    // Hidden before its paint: kept, not handed out, painted once shown.
+    ASSERT_TRUE(InvalidateRect(b, nullptr, FALSE));
+    ShowWindow(b, SW_HIDE);
+    EXPECT_THAT(pumpTraced(), ::testing::Not(::testing::Contains(Ev{b, MSG_PAINT})));
+    EXPECT_TRUE(pending(b));
+    ShowWindow(b, SW_SHOW);
+    EXPECT_THAT(pumpTraced(), ::testing::Contains(Ev{b, MSG_PAINT}));
+    EXPECT_FALSE(pending(b));
+
+    // A window destroyed with its region pending leaves nothing counted.
+    ASSERT_TRUE(InvalidateRect(a, nullptr, FALSE));
+    ASSERT_TRUE(InvalidateRect(b, nullptr, FALSE));
+    EXPECT_EQ(idle + 2, kit::paintPendingCount());
+    DestroyWindow(a);
+    DestroyWindow(b);
+    kit_test_pump();
+    EXPECT_EQ(idle, kit::paintPendingCount());
+    EXPECT_EQ(0, inTree(m));
 }
 
 TEST_F(KitPaint, BeginPaintErasesOnlyWhenAsked)
