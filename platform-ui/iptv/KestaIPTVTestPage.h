@@ -140,7 +140,8 @@ public:
     char m_szDevName[16] = "";
     int32_t m_iRunMode = RUN_ANALYSIS;
     stTableList m_stTableList;
-    // The keyboard writes a whole edit text back; the name is taken from it.
+    // The table-name keyboard's text: the keyboard writes a whole edit text
+    // back, and the applied name is taken from it.
     char m_szKeyboard[QUOREDIT_TEXT_SIZE] = "";
 
 private:

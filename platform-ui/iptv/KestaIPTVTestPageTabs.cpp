@@ -275,11 +275,8 @@ int CKestaIPTVTestPage::onSaveTable()
         return showSaveWarning(g_strIPTVNoProbeToSave);
     std::snprintf(m_szKeyboard, sizeof m_szKeyboard, "%s", m_szTableName);
     const uint32_t limits[2] = {0, TABLE_NAME_MAX};
-    if (CSoftKBDDialog::modalInput(g_strIPTVTableKbd, m_szKeyboard, IDC_TABLE_NAME, this, EEDIT_SLEDIT, 0, nullptr,
-                                   limits) == 1) {
-        m_szKeyboard[sizeof m_szKeyboard - 1] = 0;
-        std::snprintf(m_szTableName, sizeof m_szTableName, "%.*s", TABLE_NAME_MAX, m_szKeyboard);
-    }
+    // The applied name comes back as command 201 (onTableNameApplied).
+    CSoftKBDDialog::modalInput(g_strIPTVTableKbd, m_szKeyboard, IDC_TABLE_NAME, this, EEDIT_SLEDIT, 0, nullptr, limits);
     return 0;
 }
 
@@ -287,6 +284,10 @@ int CKestaIPTVTestPage::onTableNameApplied()
 {
     if (!m_pIptvClient)
         return 0;
+    // The keyboard applies at most TABLE_NAME_MAX characters.
+    const size_t n = strnlen(m_szKeyboard, sizeof m_szTableName - 1);
+    std::memcpy(m_szTableName, m_szKeyboard, n);
+    m_szTableName[n] = 0;
     if (saveTable() != 0)
         showSaveWarning(g_strIPTVTableNameInvalid);
     return 0;
