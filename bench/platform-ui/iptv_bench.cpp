@@ -1,11 +1,15 @@
-// The IPTV page: reading a channel table of 128 rows, and one analysis
-// report (20401) from a loopback port to the IPTV client's record while the
-// page runs the analyser stand-in.
+// The IPTV page: reading a channel table of 128 rows, one analysis report
+// (20401) from a loopback port to the IPTV client's record while the page
+// runs the analyser stand-in, the same report on to the refreshed tool box
+// and Analysis tab, and a tool-box reset of the seven buttons (with its heap
+// calls).
 #include "base/kestacfg.h"
 #include "bench/gui/BenchFrame.h"
+#include "bench/gui/MallocCount.h"
 #include "client/IpcUnit.h"
 #include "client/KestaClient.h"
 #include "client/KestaNetTestClient_iptv.h"
+#include "platform-ui/iptv/KestaIPTVTestBox.h"
 #include "platform-ui/iptv/KestaIPTVTestPage.h"
 #include "platform-ui/iptv/KestaIptvSettings.h"
 #include "platform-ui/iptv/KestaIptvTables.h"
@@ -66,6 +70,15 @@ void BM_ReadTable128(benchmark::State& state)
 }
 BENCHMARK(BM_ReadTable128)->Unit(benchmark::kMicrosecond);
 
+// The page's system tools do nothing and its table folder is the bench's.
+void harmlessTools(const std::string& root)
+{
+    for (std::string* tool : {&g_stKestaIPTVSettings.insmod, &g_stKestaIPTVSettings.rmmod,
+                              &g_stKestaIPTVSettings.ifconfig, &g_stKestaIPTVSettings.route})
+        *tool = "/bin/true";
+    g_stKestaIPTVSettings.tablesDir = root + "/tables";
+}
+
 class CBenchIptvFrame : public CKestaMainFrame {
 public:
     CBenchIptvFrame() : CKestaMainFrame("bench frame", INADDR_LOOPBACK, 1, INADDR_LOOPBACK, 1) {}
@@ -107,6 +120,7 @@ void BM_AnalysisReportToRecord(benchmark::State& state)
     // The stand-in runs (so that the frame takes the page's reports) but
     // sends only now and then.
     g_stKestaIPTVSettings.analyser = IPTV_ANALYSER_BIN;
+    harmlessTools(root.path);
     setenv("IPTV_APP_PERIOD_MS", "100000", 1);
     guibench::withFrame<CBenchIptvFrame>(state, [&](CBenchIptvFrame& frame) {
         int quit = 0;
@@ -141,5 +155,80 @@ void BM_AnalysisReportToRecord(benchmark::State& state)
     g_stKestaIPTVSettings = SKestaIPTVSettings{};
 }
 BENCHMARK(BM_AnalysisReportToRecord)->Unit(benchmark::kMicrosecond);
+
+CKestaIPTVTestPage* openPage(CBenchIptvFrame& frame)
+{
+    int quit = 0;
+    frame.gotoPage(31204, nullptr, 0, 0, 0, 0);
+    for (int i = 0; i < 100; ++i)
+        frame.execStep(&quit);
+    return dynamic_cast<CKestaIPTVTestPage*>(frame.getMainPage(31204));
+}
+
+void BM_ToolBoxReset(benchmark::State& state)
+{
+    STempRoot root;
+    harmlessTools(root.path);
+    guibench::withFrame<CBenchIptvFrame>(state, [&](CBenchIptvFrame& frame) {
+        CKestaIPTVTestPage* page = openPage(frame);
+        auto* box = dynamic_cast<CKestaIPTVTestBox*>(frame.getToolBox());
+        if (!page || !box) {
+            state.SkipWithError("no page or tool box");
+            return;
+        }
+        const long before = benchMallocCount();
+        for (auto _ : state)
+            benchmark::DoNotOptimize(box->resetContent(-1));
+        state.counters["allocs"] =
+            benchmark::Counter(static_cast<double>(benchMallocCount() - before), benchmark::Counter::kAvgIterations);
+    });
+    g_stKestaIPTVSettings = SKestaIPTVSettings{};
+}
+BENCHMARK(BM_ToolBoxReset)->Unit(benchmark::kMicrosecond);
+
+void BM_AnalysisReportToRefreshedTabs(benchmark::State& state)
+{
+    STempRoot root;
+    const int sender = socket(AF_INET, SOCK_DGRAM, 0);
+    if (root.path.empty() || sender < 0) {
+        state.SkipWithError("no root or socket");
+        return;
+    }
+    g_stKestaIPTVSettings.analyser = IPTV_ANALYSER_BIN;
+    harmlessTools(root.path);
+    setenv("IPTV_APP_PERIOD_MS", "100000", 1);
+    guibench::withFrame<CBenchIptvFrame>(state, [&](CBenchIptvFrame& frame) {
+        CKestaIPTVTestPage* page = openPage(frame);
+        if (!page || !page->m_pIptvClient || !page->m_pIptvClient->getResultOBJ_analys()) {
+            state.SkipWithError("no page or IPTV client");
+            return;
+        }
+        // Start on the Analysis tab: the analyser runs, the tool box shows Stop.
+        page->onTabChangeNotify(102, 1);
+        page->onCommand(30331, 0, nullptr);
+        auto* record = static_cast<stIPC_IPTV_analys*>(page->m_pIptvClient->getResultOBJ_analys()->getStoreBuffPtr());
+        std::vector<unsigned char> unit(KESTA_IPC_HEADER_SIZE + stIPC_IPTV_analys::kSize, 0);
+        kesta_ipc_put_header(unit.data(), 20401, 1002, page->getReplyToken(), stIPC_IPTV_analys::kSize);
+        sockaddr_in to = frame.ipc().localAddr();
+        to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        int32_t n = 0;
+        int quit = 0;
+        for (auto _ : state) {
+            qostore_put32(unit.data() + KESTA_IPC_HEADER_SIZE + 9240, ++n);  // total packets
+            sendto(sender, unit.data(), unit.size(), 0, reinterpret_cast<const sockaddr*>(&to), sizeof to);
+            frame.onReceiveIPC(100000);
+            // The maintain messages posted to the page and its tab.
+            frame.execStep(&quit);
+        }
+        const bool reached = record->total_packets() == n;
+        page->iptvTestStop();
+        if (!reached)
+            state.SkipWithError("a unit did not reach the record");
+    });
+    close(sender);
+    unsetenv("IPTV_APP_PERIOD_MS");
+    g_stKestaIPTVSettings = SKestaIPTVSettings{};
+}
+BENCHMARK(BM_AnalysisReportToRefreshedTabs)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

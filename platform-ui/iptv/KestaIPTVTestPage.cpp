@@ -10,10 +10,12 @@
 #include "platform-ui/iptv/KestaIptvSettings.h"
 #include "platform-ui/shell/frame/KestaMainFrame.h"
 #include "store/features/KestaIptvRecords.h"
+#include "store/strtable/QuorStrTable.h"
 
 #include <arpa/inet.h>
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 #include <vector>
 
 namespace {
@@ -72,19 +74,20 @@ std::string path(const std::string& setting)
 }  // namespace
 
 CKestaIPTVTestPage::CKestaIPTVTestPage(const char* name, int port)
-    : CMainPage(name, 0, static_cast<const _QUORCTRL_TABCONTROLITEM*>(nullptr)), m_iPortID(port),
-      m_pNetClient(netClientOf(port)), m_pIptvClient(iptvClientOf(m_pNetClient))
+    : CMainPage(name, 3,
+                std::initializer_list<_QUORCTRL_TABCONTROLITEM>{{IDT_SETUP, g_strIPTVTabSetup, -1},
+                                                                {IDT_ANALYSIS, g_strIPTVTabAnalysis, -1},
+                                                                {IDT_VIEWER, g_strIPTVTabViewer, -1}}
+                    .begin()),
+      m_iPortID(port), m_pNetClient(netClientOf(port)), m_pIptvClient(iptvClientOf(m_pNetClient))
 {
     std::memset(static_cast<void*>(&m_stTableList), 0, sizeof m_stTableList);
 }
 
 CKestaIPTVTestPage::~CKestaIPTVTestPage()
 {
-    iptvTestStop();
-    iptvViewStop();
-    iptvProbeStop();
-    if (m_bPrepared)
-        releaseModules();
+    // Not virtual here: the page's own exit.
+    CKestaIPTVTestPage::onExit();
 }
 
 // ---- channel tables ----
@@ -190,6 +193,7 @@ int CKestaIPTVTestPage::startProgram(Program which)
     if (which != VIEW)
         quorlog(kLogInf, "Kesta UI stays on %u port.", uiPort);
     pid_t& pid = which == VIEW ? m_iViewerPid : m_iAnalyserPid;
+    m_iRunMode = which == PROBE ? RUN_PROBE : RUN_ANALYSIS;
     // A program still running from an earlier start is ended first.
     kestaIPTV_stop(&pid, "");
     pid = kestaIPTV_start(program, args);
@@ -285,27 +289,7 @@ int CKestaIPTVTestPage::releaseModules()
     return runToolSteps(1);
 }
 
-int CKestaIPTVTestPage::onTestReport(int type, int port, void* data, int size)
-{
-    if ((type == 20400 || type == 20401) && port == m_iPortID && m_pIptvClient)
-        m_pIptvClient->addDataReport(port, type, data, size);
-    return 0;
-}
-
 // ---- result saving ----
-
-CWnd* CKestaIPTVTestPage::getTestTab()
-{
-    for (const int id : {101, 102, 103, 104})
-        if (CWnd* tab = getChild(id))
-            return tab;
-    return nullptr;
-}
-
-CKestaIPTVTest_Base* CKestaIPTVTestPage::testTab()
-{
-    return dynamic_cast<CKestaIPTVTest_Base*>(getTestTab());
-}
 
 CStoreOBJ_base* CKestaIPTVTestPage::getSavingOBJ(char* title)
 {
