@@ -1,7 +1,8 @@
-// Saving a result: the save box, area and report by page and mode, the
-// time-stamp name, which pages save, VF mode, the check of a typed name, the
-// box's life beside its worker, a report replaced whole, a link planted at
-// the file's name and the failures that end in "Save failed".
+// Saving a result: the save box, area and report by page and mode, each
+// pulse page's report with its images, the time-stamp name, which pages
+// save, VF mode, the check of a typed name, the box's life beside its
+// worker, a report replaced whole, a link planted at the file's name and the
+// failures that end in "Save failed".
 
 #include "engine/blocks/generic/GenRxParams.h"
 #include "engine/measure/AppResultManager.h"
@@ -242,6 +243,47 @@ TEST_F(Save, KindByPageAndMode)
         EXPECT_EQ(BoxText(box), "Saving file as " + files[0].substr(files[0].find('/') + 1, 15));
         CloseBox();
         EXPECT_EQ(Popup(43000), nullptr) << "OK closes once the worker has ended";
+        TearDown();
+        SetUp();
+    }
+}
+
+// Each pulse-mask page (E1, E3, DS3, DS1) saves the pulse report into the
+// pulse folder: its section and both pulse images, linked from the report.
+TEST_F(Save, EachPulsePageSavesThePulseReportWithBothImages)
+{
+    for (int page : {41301, 41304, 41404, 41401}) {
+        SCOPED_TRACE(page);
+        Open(1);
+        Go(31005, 0);
+        Go(page);
+        ASSERT_EQ(Top(), page);
+        m_frame->onSaveResult(0, nullptr);
+        kit_test_pump();
+        CBaseSaveMsgBox* box = SavedBox();
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->outcome(), 1) << BoxText(box);
+        std::string report;
+        std::vector<std::string> images;
+        for (const std::string& f : Files()) {
+            if (f.find("_files/") == std::string::npos)
+                report = f;
+            else
+                images.push_back(f);
+        }
+        ASSERT_EQ(report.substr(0, 6), "pulse/") << report;
+        const std::string name = report.substr(6, report.size() - 6 - 5);
+        const std::string text = Read(fs::path(GetRemoteModuleDirectory()) / "html-files" / report);
+        EXPECT_NE(text.find("Pulse Mask Result"), std::string::npos) << text.substr(0, 400);
+        std::sort(images.begin(), images.end());
+        ASSERT_EQ(images.size(), 2u);
+        for (size_t i = 0; i < 2; ++i) {
+            const std::string prefix = "pulse/" + name + "_files/" + (i == 0 ? "negpulse-" : "pospulse-");
+            EXPECT_EQ(images[i].substr(0, prefix.size()), prefix) << images[i];
+            EXPECT_NE(text.find("src=\"" + images[i].substr(6) + "\""), std::string::npos) << images[i];
+        }
+        EXPECT_LT(text.find("pospulse-"), text.find("negpulse-")) << "positive first";
+        CloseBox();
         TearDown();
         SetUp();
     }
