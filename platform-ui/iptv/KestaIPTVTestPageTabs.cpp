@@ -288,8 +288,11 @@ int CKestaIPTVTestPage::onTableNameApplied()
     const size_t n = strnlen(m_szKeyboard, sizeof m_szTableName - 1);
     std::memcpy(m_szTableName, m_szKeyboard, n);
     m_szTableName[n] = 0;
-    if (saveTable() != 0)
+    const int saved = saveTable();
+    if (saved == -1)
         showSaveWarning(g_strIPTVTableNameInvalid);
+    else if (saved != 0)
+        showSaveWarning(g_strIPTVTableNotSaved);
     return 0;
 }
 

@@ -220,8 +220,12 @@ int kestaIPTV_saveTable(const std::string& dir, const char* name, const stIPC_IP
     }
     const std::string path = dir + "/" + name + ".csv";
     // A folder that is a link (or missing) takes no table.
-    if (!qostore_walk_ok(dir.c_str()) || qo_save_file(path.c_str(), text.data(), text.size(), 0644) != 0)
+    // A table that could not be written says so (-2): the user would take it
+    // for saved and find it missing at the next load.
+    if (!qostore_walk_ok(dir.c_str()) || qo_save_file(path.c_str(), text.data(), text.size(), 0644) != 0) {
         quorlog(0, "table(%s) not written!(errno=%d)", path.c_str(), errno);
+        return -2;
+    }
     quorlog(kLogInf, "done!(ret=%d)", 0);
     return 0;
 }

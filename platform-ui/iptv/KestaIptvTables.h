@@ -47,6 +47,6 @@ int kestaIPTV_readTable(const std::string& dir, const char* name, stIPC_IPTV_pro
 // Whether a table name (without ".csv") may be saved.
 bool kestaIPTV_tableNameOk(const char* name);
 // Writes the report's channels as the table name + ".csv". -1 (nothing
-// written) for a refused name; 0 otherwise, also when the file cannot be
-// written (logged).
+// written) for a refused name; -2 when the file cannot be written (logged);
+// 0 once written.
 int kestaIPTV_saveTable(const std::string& dir, const char* name, const stIPC_IPTV_probe& probe);

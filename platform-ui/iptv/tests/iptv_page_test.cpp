@@ -446,6 +446,16 @@ TEST_F(IptvPage, ARefusedTableNameWarnsAndSavesNothing)
     EXPECT_EQ(0u, m_page->m_stTableList.tableCount);
 }
 
+TEST_F(IptvPage, ATableThatCannotBeWrittenWarnsThatItWasNotSaved)
+{
+    probe()->set_chan_num(1);
+    ASSERT_EQ(0, mkdir(m_root.file(g_stKestaIPTVSettings.tablesDir + "/busy.csv").c_str(), 0755));
+    std::snprintf(m_page->m_szKeyboard, sizeof m_page->m_szKeyboard, "%s", "busy");
+    m_page->onCommand(201, 0xEF11, nullptr);
+    settle();
+    EXPECT_EQ("Table not saved.\n", infoText(202));
+}
+
 TEST_F(IptvPage, LoadAndDeleteTableReadTheTablesThenShowTheirDialogs)
 {
     putTable("news", "239.0.0.1,5000\n");

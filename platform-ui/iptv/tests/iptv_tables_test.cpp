@@ -281,6 +281,18 @@ TEST_F(IptvTables, ASaveOverALongerTableLeavesOnlyTheNewContent)
     EXPECT_EQ(kHeader + row(1, "239.1.1.1", 1234), read("news.csv"));
 }
 
+TEST_F(IptvTables, ATableThatCannotBeWrittenSaysSo)
+{
+    stIPC_IPTV_probe p{};
+    p.set_chan_num(1);
+    setChannel(p, 0, "239.1.1.1", 1234, 1);
+    // A folder standing at the table's name takes no file.
+    ASSERT_EQ(0, mkdir((dir() + "/busy.csv").c_str(), 0755));
+    EXPECT_EQ(-2, kestaIPTV_saveTable(dir(), "busy", p));
+    // A missing folder likewise; the name is fine, so not -1.
+    EXPECT_EQ(-2, kestaIPTV_saveTable(dir() + "/gone", "news", p));
+}
+
 TEST_F(IptvTables, ACountAbove128WritesOnly128Rows)
 {
     stIPC_IPTV_probe p{};
