@@ -1,5 +1,5 @@
 // The analyser page on a frame buffer of its own: after a tap on "Planar" the
-// page frame holds one black view with its white frame, the side panel its
+// page frame holds one black view with its white frame and dashed grid, the side panel its
 // dark grey with the inspector's box, and the tool box only its three view
 // buttons, by regions of the screenshot.
 #include "platform-ui/wsa/tests/support/WsaPageTest.h"
@@ -60,10 +60,12 @@ TEST_F(WsaPageScreen, PlanarAloneAfterATapOnItsTool)
                         grey = guitest::rgbOf(PIXEL_darkgray);
     EXPECT_GT(shot.countOther(RECT{0, 0, 800, 460}, black), 0) << "something on the screen";
     // The main view 50, 24 to the 2.4 GHz band's 473, 324.
-    EXPECT_EQ(0, shot.countOther(onScreen(p, RECT{52, 26, 472, 323}), black)) << "the view's inside";
+    // Black between the dashed grid lines (every 47 px across, 30 px down).
+    EXPECT_EQ(0, shot.countOther(onScreen(p, RECT{52, 26, 96, 53}), black)) << "the view's inside";
+    EXPECT_EQ(0, shot.countOther(onScreen(p, RECT{99, 296, 143, 323}), black)) << "the view's inside";
     EXPECT_EQ(0, shot.countOther(onScreen(p, RECT{52, 24, 472, 25}), white)) << "its top edge";
     EXPECT_EQ(0, shot.countOther(onScreen(p, RECT{50, 30, 51, 320}), white)) << "its left edge";
-    EXPECT_EQ(0, shot.countOther(onScreen(p, RECT{52, 130, 472, 140}), black)) << "no second view";
+    EXPECT_EQ(0, shot.countOther(onScreen(p, RECT{52, 130, 96, 140}), black)) << "no second view";
     // The side panel 508, 24 to 656, 324: grey above the hint, the box's black frame.
     EXPECT_EQ(0, shot.countOther(onScreen(p, RECT{509, 25, 655, 40}), grey)) << "the panel above the hint";
     EXPECT_EQ(0, shot.countOther(onScreen(p, RECT{520, 124, 640, 125}), black)) << "the inspector box's top";

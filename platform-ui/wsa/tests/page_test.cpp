@@ -363,3 +363,49 @@ TEST_F(WsaPageLive, SweepsArriveThroughTheMaintainStepInEachBand)
 }
 
 }  // namespace
+
+namespace {
+
+// Pixels of the page's window in `rc` (inclusive) of colour `c`.
+int countOf(CKestaWSA* p, const RECT& rc, gal_pixel c)
+{
+    CDC dc(p, 0);
+    int n = 0;
+    for (int y = rc.top; y <= rc.bottom; ++y)
+        for (int x = rc.left; x <= rc.right; ++x)
+            n += GetPixel(dc.getClientDC(), x, y) == c ? 1 : 0;
+    return n;
+}
+
+TEST_F(WsaPageLive, SweepsFillTheCombinedViewAndATraceToggleRepaintsItOnce)
+{
+    CKestaWSA* p = openPage();
+    ASSERT_NE(nullptr, p);
+    settle();
+    ASSERT_TRUE(waitFor([&] {
+        p->onMaintain(0);
+        return p->store().recordCount() >= 3;
+    }));
+    const RECT planar = p->viewRect(1), topo = p->viewRect(2);
+    EXPECT_GT(countOf(p, planar, PIXEL_yellow), 100) << "the current trace";
+    EXPECT_GT(countOf(p, planar, PIXEL_green), 100) << "the average bars";
+    int densities = 0;
+    for (int i : {0, 60, 120, 239})
+        densities += countOf(p, topo, p->views().colour(i));
+    EXPECT_GT(densities, 100) << "the density colours";
+
+    // Current off: the planar view is repainted whole by the next sample
+    // record, then updated again bin by bin.
+    p->onCommand(CKestaWSA::IDC_CURRENT_BTN, 0, nullptr);
+    EXPECT_TRUE(p->viewState().planarRefresh);
+    const int records = p->store().recordCount();
+    ASSERT_TRUE(waitFor([&] {
+        p->onMaintain(0);
+        return p->store().recordCount() > records;
+    }));
+    EXPECT_FALSE(p->viewState().planarRefresh);
+    EXPECT_EQ(0, countOf(p, planar, PIXEL_yellow)) << "no current trace left";
+    EXPECT_GT(countOf(p, planar, PIXEL_blue), 100) << "the max-hold bars of the whole repaint";
+}
+
+}  // namespace
