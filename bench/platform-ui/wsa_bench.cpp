@@ -1,7 +1,12 @@
 // The analyser's store: one sample record of 1024 bins through the sample
 // step, and a receive step that takes twenty whole records from a socket
-// (drawing excluded: the store draws nothing).
+// (drawing excluded: the store draws nothing). The views on a memory
+// context: the waterfall redrawn near the end of the hour (299 rows of 12
+// seconds of 423 bins), a whole topographic repaint (1024 bins of 100
+// levels) and one bin update of the combined view.
+#include "gui/kit-ext/KitExt.h"
 #include "platform-ui/wsa/KestaWSAStore.h"
+#include "platform-ui/wsa/KestaWSAViews.h"
 
 #include <benchmark/benchmark.h>
 
@@ -72,5 +77,96 @@ void BM_WsaTwentyRecordsATick(benchmark::State& state)
     close(fd[1]);
 }
 BENCHMARK(BM_WsaTwentyRecordsATick)->Unit(benchmark::kMillisecond);
+
+// The kit on its dummy engines, a store and its views in the 2.4 GHz
+// layout, and a memory context to draw on.
+class CViewBench {
+public:
+    CViewBench()
+    {
+        quorspec_mg_withgui = 0;
+        m_ok = InitGUI(0, nullptr) == 0;
+        store = std::make_unique<CKestaWSAStore>();
+        store->initData(0);
+        view.main = RECT{50, 24, 473, 324};
+        view.upper = RECT{50, 24, 473, 124};
+        view.middle = RECT{50, 146, 473, 246};
+        views = std::make_unique<CWsaViews>(*store, view);
+        dc = std::make_unique<CDC>(nullptr, 700, 420);
+    }
+    ~CViewBench()
+    {
+        dc.reset();
+        if (m_ok)
+            TerminateGUI(0);
+    }
+    bool ok() const { return m_ok && dc->getClientDC() != 0; }
+    // `seconds` receive steps, each with one sweep of `bins` bins.
+    void fill(int seconds, int bins)
+    {
+        wsa::CRecordReader reader;
+        wsa::SRecord rec{};
+        for (int s = 0; s < seconds; ++s) {
+            store->receive(reader, -1, nullptr);
+            wsa::decodeRecord(sweepBytes(s).data(), &rec);
+            rec.count = bins;
+            store->sampleStep(rec);
+        }
+    }
+
+    std::unique_ptr<CKestaWSAStore> store;
+    wsa::SViewState view;
+    std::unique_ptr<CWsaViews> views;
+    std::unique_ptr<CDC> dc;
+
+private:
+    bool m_ok = false;
+};
+
+void BM_WsaWaterfallNearTheEndOfTheHour(benchmark::State& state)
+{
+    CViewBench b;
+    if (!b.ok()) {
+        state.SkipWithError("kit");
+        return;
+    }
+    b.view.planar = b.view.topo = false;
+    b.view.spectral = true;
+    b.fill(3580, 423);  // 12 seconds a row
+    for (auto _ : state)
+        benchmark::DoNotOptimize(b.views->drawWaterfall(b.dc.get(), true));
+}
+BENCHMARK(BM_WsaWaterfallNearTheEndOfTheHour)->Unit(benchmark::kMillisecond);
+
+void BM_WsaTopographicRepaint(benchmark::State& state)
+{
+    CViewBench b;
+    if (!b.ok()) {
+        state.SkipWithError("kit");
+        return;
+    }
+    b.view.planar = b.view.spectral = false;
+    b.fill(400, 1024);  // the sweeps cover 95 levels of every bin
+    for (auto _ : state)
+        b.views->paintTopo(b.dc.get());
+}
+BENCHMARK(BM_WsaTopographicRepaint)->Unit(benchmark::kMillisecond);
+
+void BM_WsaOneBinUpdate(benchmark::State& state)
+{
+    CViewBench b;
+    if (!b.ok()) {
+        state.SkipWithError("kit");
+        return;
+    }
+    b.fill(30, 423);
+    const wsa::SRecord rec = b.store->ring(b.store->latestSlot());
+    int i = 1;
+    for (auto _ : state) {
+        b.views->binUpdate(b.dc.get(), i, rec, 5, false);
+        i = i >= 422 ? 1 : i + 1;
+    }
+}
+BENCHMARK(BM_WsaOneBinUpdate)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

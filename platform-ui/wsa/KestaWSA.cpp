@@ -33,6 +33,8 @@ CKestaWSA::CKestaWSA() : CMainPage("WSA", 0, static_cast<const _QUOR_CTRLDATA*>(
     s_band = 0;
     initData();
     resizeGrid();
+    m_views.onPlanarPainted = [this] { recolourLegends(); };
+    m_store.setBinSink(this);
     startEngine();
 }
 
@@ -44,27 +46,27 @@ CKestaWSA::~CKestaWSA()
 void CKestaWSA::initData()
 {
     m_store.initData(s_band);
-    m_bPlanar = true;
-    m_bTopo = true;
-    m_bSpectral = false;
-    m_iVStep = 10;
+    m_view.planar = true;
+    m_view.topo = true;
+    m_view.spectral = false;
+    m_view.vstep = 10;
 }
 
 void CKestaWSA::resizeGrid()
 {
     const wsa::SBand& band = wsa::bandOf(s_band);
     const int R = band.right;
-#define WSA_RECT(member, left, top, right, bottom) member = RECT{left, top, right, bottom};
+#define WSA_RECT(rect, left, top, right, bottom) m_view.rect = RECT{left, top, right, bottom};
 #include "platform-ui/wsa/WsaLayout.def"
 #undef WSA_RECT
-    m_iHStep = band.hstep;
+    m_view.hstep = band.hstep;
     m_iStartMHz = band.startMHz;
     m_iStopMHz = band.stopMHz;
 }
 
 const RECT& CKestaWSA::viewRect(int which) const
 {
-    const RECT* rects[] = {&m_rcMain, &m_rcUpper, &m_rcMiddle, &m_rcLower, &m_rcPanel};
+    const RECT* rects[] = {&m_view.main, &m_view.upper, &m_view.middle, &m_view.lower, &m_view.panel};
     return *rects[which >= 0 && which < 5 ? which : 0];
 }
 
@@ -106,8 +108,8 @@ int CKestaWSA::RestartAppEngines()
 int CKestaWSA::onCreateChild()
 {
     const _QUORCTRL_BUTTONDATA none{"", 0};
-    const int x = m_rcUpper.left, y = 2, bw = 14, bh = 14;
-    const RECT& p = m_rcPanel;
+    const int x = m_view.upper.left, y = 2, bw = 14, bh = 14;
+    const RECT& p = m_view.panel;
     const _QUOR_CTRLDATA rows[] = {
         {"pushbutton", kButtonStyle, x, y + 3, bw, bh, IDC_CURRENT_BTN, "", nullptr,
          const_cast<_QUORCTRL_BUTTONDATA*>(&none), 0, nullptr},
@@ -127,9 +129,9 @@ int CKestaWSA::onCreateChild()
     };
     initControls(1, static_cast<int>(sizeof rows / sizeof rows[0]), rows);
     const int rc = CMainPage::onCreateChild();
-    recolourLegend(IDC_CURRENT, m_bCurrent, PIXEL_yellow);
-    recolourLegend(IDC_AVERAGE, m_bAverage, PIXEL_green);
-    recolourLegend(IDC_MAX, m_bMax, PIXEL_blue);
+    recolourLegend(IDC_CURRENT, m_view.current, PIXEL_yellow);
+    recolourLegend(IDC_AVERAGE, m_view.average, PIXEL_green);
+    recolourLegend(IDC_MAX, m_view.max, PIXEL_blue);
     return rc;
 }
 
@@ -165,12 +167,31 @@ int CKestaWSA::onMaintain(int)
             showInfo("Error", text, 0, this);
         }
     });
+    if (tick.samples) {
+        if (!m_pass)
+            m_pass = std::make_unique<CDC>(this, 0);
+        onMaintain_SpectralView(m_pass.get(), 0, 0, 0, 0);
+        m_views.drawDashes(m_pass.get());
+    }
+    m_pass.reset();
     if (tick.wrapped) {
         char text[64];
         std::snprintf(text, sizeof text, "\n\n %s.", "Reach the max recording time");
         showInfo("Information", text, kMaxTimeSeconds, nullptr);
     }
     return 0;
+}
+
+void CKestaWSA::onBin(int i, const wsa::SRecord& rec, int32_t cell, bool raised)
+{
+    if (!m_pass)
+        m_pass = std::make_unique<CDC>(this, 0);
+    m_views.binUpdate(m_pass.get(), i, rec, cell, raised);
+}
+
+void CKestaWSA::onMaintain_SpectralView(CDC* dc, int, int, int, int)
+{
+    m_views.maintainSpectral(dc);
 }
 
 int CKestaWSA::onPopupClosed(int id, int result)
@@ -207,8 +228,25 @@ int CKestaWSA::closeSelf()
     return 0;
 }
 
+void CKestaWSA::recolourLegends()
+{
+    // Only a legend whose state changed: an update of a child during the
+    // page's paint would ask for another paint of the page.
+    const bool on[] = {m_view.current, m_view.average, m_view.max};
+    const int ids[] = {IDC_CURRENT, IDC_AVERAGE, IDC_MAX};
+    const gal_pixel colours[] = {PIXEL_yellow, PIXEL_green, PIXEL_blue};
+    for (int i = 0; i < 3; ++i) {
+        if (m_legendOn[i] == on[i])
+            continue;
+        if (ids[i] == IDC_MAX)
+            setChildCaption(IDC_MAX, "Max");
+        recolourLegend(ids[i], on[i], colours[i]);
+    }
+}
+
 void CKestaWSA::recolourLegend(int id, bool on, gal_pixel onColour)
 {
+    m_legendOn[(id - IDC_CURRENT) / 2 % 3] = on;
     if (CWnd* label = getChild(id)) {
         label->setWindowFgColor(on ? onColour : PIXEL_lightwhite, 1, 1);
         label->updateWindow(1);
@@ -217,26 +255,26 @@ void CKestaWSA::recolourLegend(int id, bool on, gal_pixel onColour)
 
 int CKestaWSA::toggleCurrent()
 {
-    m_bCurrent = !m_bCurrent;
-    recolourLegend(IDC_CURRENT, m_bCurrent, PIXEL_yellow);
-    m_bPlanarRefresh = true;
+    m_view.current = !m_view.current;
+    recolourLegend(IDC_CURRENT, m_view.current, PIXEL_yellow);
+    m_view.planarRefresh = true;
     return 0;
 }
 
 int CKestaWSA::toggleAverage()
 {
-    m_bAverage = !m_bAverage;
-    recolourLegend(IDC_AVERAGE, m_bAverage, PIXEL_green);
-    m_bPlanarRefresh = true;
+    m_view.average = !m_view.average;
+    recolourLegend(IDC_AVERAGE, m_view.average, PIXEL_green);
+    m_view.planarRefresh = true;
     return 0;
 }
 
 int CKestaWSA::toggleMax()
 {
-    m_bMax = !m_bMax;
+    m_view.max = !m_view.max;
     setChildCaption(IDC_MAX, "Max");
-    recolourLegend(IDC_MAX, m_bMax, PIXEL_blue);
-    m_bPlanarRefresh = true;
+    recolourLegend(IDC_MAX, m_view.max, PIXEL_blue);
+    m_view.planarRefresh = true;
     return 0;
 }
 
@@ -265,10 +303,10 @@ int CKestaWSA::procBand5()
 
 void CKestaWSA::showView(bool planar, bool topo, bool spectral, int vstep)
 {
-    m_bPlanar = planar;
-    m_bTopo = topo;
-    m_bSpectral = spectral;
-    m_iVStep = vstep;
+    m_view.planar = planar;
+    m_view.topo = topo;
+    m_view.spectral = spectral;
+    m_view.vstep = vstep;
     invalidateRect(nullptr, 1, 0);
 }
 
@@ -300,7 +338,8 @@ int CKestaWSA::procSignatures()
 {
     CDC dc(this, 0);
     dc.setBrushColor(PIXEL_darkgray);
-    dc.fillBox(m_rcPanel.left, m_rcPanel.top, m_rcPanel.right - m_rcPanel.left, m_rcPanel.bottom - m_rcPanel.top);
+    dc.fillBox(m_view.panel.left, m_view.panel.top, m_view.panel.right - m_view.panel.left,
+               m_view.panel.bottom - m_view.panel.top);
     m_bInspector = false;
     if (m_bBandPanel) {
         m_bBandPanel = false;
@@ -323,7 +362,8 @@ int CKestaWSA::procFrequency()
     m_bBandPanel = true;
     CDC dc(this, 0);
     dc.setBrushColor(PIXEL_darkgray);
-    dc.fillBox(m_rcPanel.left, m_rcPanel.top, m_rcPanel.right - m_rcPanel.left, m_rcPanel.bottom - m_rcPanel.top);
+    dc.fillBox(m_view.panel.left, m_view.panel.top, m_view.panel.right - m_view.panel.left,
+               m_view.panel.bottom - m_view.panel.top);
     for (int id : {IDC_SELECT, IDC_BAND24, IDC_BAND5})
         wsaShowChild(this, id, false);
     for (int id : {IDC_SELECT, IDC_BAND24, IDC_BAND5})
@@ -333,7 +373,7 @@ int CKestaWSA::procFrequency()
 
 void CKestaWSA::drawInspectorHint(CDC* dc)
 {
-    const RECT& p = m_rcPanel;
+    const RECT& p = m_view.panel;
     dc->setBrushColor(PIXEL_darkgray);
     dc->fillBox(p.left, p.top, p.right - p.left, p.bottom - p.top);
     dc->setBkMode(1);
@@ -345,40 +385,28 @@ void CKestaWSA::drawInspectorHint(CDC* dc)
     dc->rectangle(p.left + 3, p.top + 100, p.right - 3, p.top + 220);
 }
 
-// Until the views draw their content, each shows its frame.
-void CKestaWSA::paintViewFrame(CDC* dc, const RECT& rc)
-{
-    dc->setBrushColor(PIXEL_black);
-    dc->fillBox(rc.left, rc.top, rc.right - rc.left + 1, rc.bottom - rc.top + 1);
-    dc->setPenColor(PIXEL_lightwhite);
-    dc->rectangle(rc.left, rc.top, rc.right, rc.bottom);
-}
-
 int CKestaWSA::onPaint(CDC* dc)
 {
     RECT page{};
     getClientRect(&page);
     dc->setBrushColor(PIXEL_darkgray);
     dc->fillBox(page.left, page.top, page.right - page.left, page.bottom - page.top);
-    if (m_bPlanar)
+    if (m_view.planar)
         for (int id : {IDC_CURRENT_BTN, IDC_AVERAGE_BTN, IDC_MAX_BTN})
             wsaShowChild(this, id, true);
-    if (m_bSpectral)
-        paintViewFrame(dc, m_bTopo ? m_rcLower : m_rcMain);
-    if (m_bTopo)
-        paintViewFrame(dc, m_bPlanar ? m_rcMiddle : m_rcMain);
-    if (m_bPlanar)
-        paintViewFrame(dc, m_bTopo ? m_rcUpper : m_rcMain);
+    onPaint_SpectralView(dc);
+    onPaint_TopoView(dc);
+    onPaint_PlanarView(dc);
 
-    const RECT& axis = m_bPlanar && m_bTopo ? m_rcMiddle : m_rcMain;
+    const RECT& axis = m_view.planar && m_view.topo ? m_view.middle : m_view.main;
     const int grid = wsa::bandOf(s_band).gridMHz;
     dc->setBkMode(1);
     dc->setTextColor(PIXEL_lightwhite);
     m_frequencyLabels.clear();
-    for (int k = 1; m_iHStep > 0 && k < (axis.right - axis.left) / m_iHStep; ++k) {
+    for (int k = 1; m_view.hstep > 0 && k < (axis.right - axis.left) / m_view.hstep; ++k) {
         char label[16];
         std::snprintf(label, sizeof label, "%d", m_iStartMHz + k * grid);
-        dc->textOut(axis.left + k * m_iHStep - 15, axis.bottom + 5, label, -1);
+        dc->textOut(axis.left + k * m_view.hstep - 15, axis.bottom + 5, label, -1);
         m_frequencyLabels += (m_frequencyLabels.empty() ? "" : " ") + std::string(label);
     }
     if (m_bInspector)
@@ -403,17 +431,17 @@ bool CKestaWSA::readout(int x, int y)
 {
     enum { PLANAR, TOPO, SPECTRAL } view;
     const RECT* rc = nullptr;
-    if (m_bPlanar && m_bTopo) {
-        if (inside(m_rcUpper, x, y)) {
-            view = PLANAR, rc = &m_rcUpper;
-        } else if (inside(m_rcMiddle, x, y)) {
-            view = TOPO, rc = &m_rcMiddle;
-        } else if (m_bSpectral && inside(m_rcLower, x, y)) {
-            view = SPECTRAL, rc = &m_rcLower;
+    if (m_view.planar && m_view.topo) {
+        if (inside(m_view.upper, x, y)) {
+            view = PLANAR, rc = &m_view.upper;
+        } else if (inside(m_view.middle, x, y)) {
+            view = TOPO, rc = &m_view.middle;
+        } else if (m_view.spectral && inside(m_view.lower, x, y)) {
+            view = SPECTRAL, rc = &m_view.lower;
         }
-    } else if (inside(m_rcMain, x, y)) {
-        rc = &m_rcMain;
-        view = m_bPlanar ? PLANAR : m_bTopo ? TOPO : SPECTRAL;
+    } else if (inside(m_view.main, x, y)) {
+        rc = &m_view.main;
+        view = m_view.planar ? PLANAR : m_view.topo ? TOPO : SPECTRAL;
     }
     if (!rc)
         return false;
@@ -448,7 +476,7 @@ bool CKestaWSA::readout(int x, int y)
 int CKestaWSA::onLeftButtonDown(unsigned int keyFlags, int x, int y)
 {
     if (m_bInspector && readout(x, y)) {
-        const RECT& p = m_rcPanel;
+        const RECT& p = m_view.panel;
         CDC dc(this, 0);
         dc.setBrushColor(PIXEL_darkgray);
         dc.fillBox(p.left + 6, p.top + 120, p.right - p.left - 9, 100);

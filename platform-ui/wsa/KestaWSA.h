@@ -8,10 +8,12 @@
 #include "gui/framework/CMainPage.h"
 #include "gui/framework/CToolBox.h"
 #include "platform-ui/wsa/KestaWSAStore.h"
+#include "platform-ui/wsa/KestaWSAViews.h"
 
+#include <memory>
 #include <string>
 
-class CKestaWSA : public CMainPage {
+class CKestaWSA : public CMainPage, private CWsaBinSink {
 public:
     static constexpr int PAGE_ID = 31203;
     static constexpr int IDD_INFO = 30072;
@@ -57,14 +59,28 @@ public:
     int procInspector();
     int procFrequency();
 
+    // The views (KestaWSAViews.h) on the page's context.
+    void drawGrid(CDC* dc, const RECT& rc, int hstep, int vstep) { m_views.drawGrid(dc, rc, hstep, vstep); }
+    void onPaint_PlanarView(CDC* dc) { m_views.paintPlanar(dc); }
+    void onPaint_TopoView(CDC* dc) { m_views.paintTopo(dc); }
+    void onPaint_SpectralView(CDC* dc) { m_views.paintSpectral(dc); }
+    int draw_waterfall(CDC* dc, bool forced) { return m_views.drawWaterfall(dc, forced); }
+    int draw_5G_1min_waterfall(CDC* dc, int limit, bool forced)
+    {
+        return m_views.drawMinuteWaterfall(dc, limit, forced);
+    }
+    void onMaintain_SpectralView(CDC* dc, int hours, int minutes, int seconds, int bins);
+    CWsaViews& views() { return m_views; }
+
     CKestaWSAStore& store() { return m_store; }
     bool withEngine() const { return m_bEngine; }
-    bool planar() const { return m_bPlanar; }
-    bool topographic() const { return m_bTopo; }
-    bool spectral() const { return m_bSpectral; }
+    bool planar() const { return m_view.planar; }
+    bool topographic() const { return m_view.topo; }
+    bool spectral() const { return m_view.spectral; }
     bool inspector() const { return m_bInspector; }
-    int vstep() const { return m_iVStep; }
-    int hstep() const { return m_iHStep; }
+    int vstep() const { return m_view.vstep; }
+    int hstep() const { return m_view.hstep; }
+    const wsa::SViewState& viewState() const { return m_view; }
     const RECT& viewRect(int which) const;  // 0 main, 1 upper, 2 middle, 3 lower, 4 side panel
     // The inspector's last readout (empty lines when none).
     const char* inspectorLine(int i) const { return m_szInspector[i]; }
@@ -83,27 +99,23 @@ private:
     void showView(bool planar, bool topo, bool spectral, int vstep);
     void recolourLegend(int id, bool on, gal_pixel onColour);
     void drawInspectorHint(CDC* dc);
-    void paintViewFrame(CDC* dc, const RECT& rc);
+    void onBin(int i, const wsa::SRecord& rec, int32_t cell, bool raised) override;
+    void recolourLegends();
     void showInfo(const char* title, const char* text, int timeout, CWnd* owner);
     // The readout of a touch at (x, y); false when no view holds it.
     bool readout(int x, int y);
 
     CKestaWSAStore m_store;
+    wsa::SViewState m_view;
+    CWsaViews m_views{m_store, m_view};
+    // The context of one receive step's drawing, made at its first bin.
+    std::unique_ptr<CDC> m_pass;
     bool m_bEngine = false;
-    bool m_bPlanar = true;
-    bool m_bTopo = true;
-    bool m_bSpectral = false;
-    bool m_bCurrent = true;
-    bool m_bAverage = true;
-    bool m_bMax = true;
+    bool m_legendOn[3] = {true, true, true};  // Current, Average, Max as last coloured
     bool m_bInspector = true;
     bool m_bBandPanel = true;
-    bool m_bPlanarRefresh = false;
-    int m_iHStep = 47;
-    int m_iVStep = 10;
     int m_iStartMHz = 2400;
     int m_iStopMHz = 2490;
-    RECT m_rcMain{}, m_rcUpper{}, m_rcMiddle{}, m_rcLower{}, m_rcPanel{};
     char m_szInspector[INSPECTOR_LINES][INSPECTOR_CHARS] = {};
     std::string m_frequencyLabels;
 };

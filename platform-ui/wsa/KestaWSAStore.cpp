@@ -102,8 +102,11 @@ void CKestaWSAStore::sampleStep(SRecord& rec)
         if (replacing && i < oldest.count)
             m_sums[i] -= std::abs(oldest.v[i]);
         int32_t& cell = m_density[i][-v];
-        if (++cell > m_peak)
+        const bool raised = ++cell > m_peak;
+        if (raised)
             m_peak = cell;
+        if (m_sink)
+            m_sink->onBin(i, rec, cell, raised);
     }
     m_latest = next;
     m_ring[m_latest] = rec;

@@ -8,6 +8,14 @@
 #include <cstdint>
 #include <functional>
 
+// Told of each bin of a sample record once its histogram cell is counted.
+class CWsaBinSink {
+public:
+    virtual ~CWsaBinSink() = default;
+    // `cell` is bin i's cell for this amplitude; `raised` whether it raised the peak density.
+    virtual void onBin(int i, const wsa::SRecord& rec, int32_t cell, bool raised) = 0;
+};
+
 class CKestaWSAStore {
 public:
     static constexpr int SLOTS = 3600;
@@ -33,6 +41,9 @@ public:
     STick receive(wsa::CRecordReader& reader, int fd, const std::function<void(int type)>& notice);
     // One sample record (its words are changed in place: halved, clamped).
     void sampleStep(wsa::SRecord& rec);
+
+    // Null: no one is told.
+    void setBinSink(CWsaBinSink* sink) { m_sink = sink; }
 
     int band() const { return m_band; }
     int floorDbm() const { return m_floor; }
@@ -68,4 +79,5 @@ private:
     wsa::SRecord m_ring[SLOTS] = {};
     wsa::SRecord m_perSecond[SLOTS] = {};
     wsa::SRecord m_record{};  // the one being read
+    CWsaBinSink* m_sink = nullptr;
 };

@@ -11,6 +11,7 @@
 
 #include <signal.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -360,6 +361,107 @@ TEST_F(WsaPageLive, SweepsArriveThroughTheMaintainStepInEachBand)
             ASSERT_LE(last.v[i], p->store().ceilingDbm()) << i;
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Pixels of the page's window in `rc` (inclusive) of colour `c`.
+int countOf(CKestaWSA* p, const RECT& rc, gal_pixel c)
+{
+    CDC dc(p, 0);
+    int n = 0;
+    for (int y = rc.top; y <= rc.bottom; ++y)
+        for (int x = rc.left; x <= rc.right; ++x)
+            n += GetPixel(dc.getClientDC(), x, y) == c ? 1 : 0;
+    return n;
+}
+
+TEST_F(WsaPageLive, SweepsFillTheCombinedViewAndATraceToggleRepaintsItOnce)
+{
+    CKestaWSA* p = openPage();
+    ASSERT_NE(nullptr, p);
+    settle();
+    ASSERT_TRUE(waitFor([&] {
+        p->onMaintain(0);
+        return p->store().recordCount() >= 3;
+    }));
+    const RECT planar = p->viewRect(1), topo = p->viewRect(2);
+    EXPECT_GT(countOf(p, planar, PIXEL_yellow), 100) << "the current trace";
+    EXPECT_GT(countOf(p, planar, PIXEL_green), 100) << "the average bars";
+    int densities = 0;
+    for (int i : {0, 60, 120, 239})
+        densities += countOf(p, topo, p->views().colour(i));
+    EXPECT_GT(densities, 100) << "the density colours";
+
+    // Current off: the planar view is repainted whole by the next sample
+    // record, then updated again bin by bin.
+    p->onCommand(CKestaWSA::IDC_CURRENT_BTN, 0, nullptr);
+    EXPECT_TRUE(p->viewState().planarRefresh);
+    const int records = p->store().recordCount();
+    ASSERT_TRUE(waitFor([&] {
+        p->onMaintain(0);
+        return p->store().recordCount() > records;
+    }));
+    EXPECT_FALSE(p->viewState().planarRefresh);
+    EXPECT_EQ(0, countOf(p, planar, PIXEL_yellow)) << "no current trace left";
+    EXPECT_GT(countOf(p, planar, PIXEL_blue), 100) << "the max-hold bars of the whole repaint";
+}
+
+}  // namespace
+
+namespace {
+
+// Waterfall pixels (colour entries 1 to 239) left of the spectral legend.
+int waterfallPixels(CKestaWSA* p, const RECT& rc)
+{
+    const int x0 = rc.left + (rc.right - rc.left - 240) / 2;
+    std::vector<gal_pixel> colours;
+    for (int i = 1; i < 240; ++i)
+        colours.push_back(p->views().colour(i));
+    CDC dc(p, 0);
+    int n = 0;
+    for (int y = rc.top + 1; y < rc.bottom; ++y)
+        for (int x = rc.left + 1; x < x0; ++x) {
+            const gal_pixel c = GetPixel(dc.getClientDC(), x, y);
+            n += std::find(colours.begin(), colours.end(), c) != colours.end() ? 1 : 0;
+        }
+    return n;
+}
+
+TEST_F(WsaPage, SpectralShowsTheOneMinuteFormThenTheWaterfall)
+{
+    CKestaWSA* p = openPage();
+    ASSERT_NE(nullptr, p);
+    p->onCommand(30505, 0, nullptr);
+    settle();
+    ASSERT_TRUE(p->spectral());
+    const RECT rc = p->viewRect(0);
+    wsa::CRecordReader none;
+    // One fixture sweep a second, as the receive step takes them.
+    auto second = [&] {
+        p->store().receive(none, -1, nullptr);
+        wsa::SRecord rec = sweep(200, -30);
+        p->store().sampleStep(rec);
+        CDC dc(p, 0);
+        p->onMaintain_SpectralView(&dc, 0, 0, 0, 0);
+    };
+    for (int s = 1; s <= 4; ++s)
+        second();
+    EXPECT_GT(waterfallPixels(p, rc), 50) << "the one-minute form";
+    EXPECT_STREQ("sec 1 2", p->views().timeLabels());
+    while (p->store().seconds() < 61)
+        second();
+    EXPECT_STREQ("sec 20 40", p->views().timeLabels()) << "the waterfall at 61 s";
+    second();
+    CDC dc(p, 0);
+    EXPECT_EQ(3, p->draw_waterfall(&dc, false)) << "62 s: an odd second only";
+    EXPECT_EQ(0, p->draw_waterfall(&dc, true));
+    EXPECT_GT(waterfallPixels(p, rc), 50) << "the waterfall";
+    const int x = rc.left + 1 + 100, y = rc.bottom - 1;
+    EXPECT_EQ(p->views().colour(wsa::amplitudeColour(-90, 110, 100)), GetPixel(dc.getClientDC(), x, y))
+        << "bin 100 of second 1 in the bottom row";
 }
 
 }  // namespace
