@@ -102,7 +102,7 @@ int CKestaPCapResults_Frames::onCreateChild()
     getClientRect(&rc);
     const int width = rc.right - rc.left;
     const int rowH = g_stUIScheme.rowHeight > 0 ? g_stUIScheme.rowHeight : 28;
-    const int indent = 40;
+    const int indent = 12;
     std::vector<_QUOR_CTRLDATA> table;
     int y = rc.top;
     quorlog(4, "m_frameDetails->vlan_num is %d", m_frameDetails.vlan_num);
@@ -127,7 +127,8 @@ int CKestaPCapResults_Frames::onCreateChild()
                 room -= headW;
             }
             const int pairW = pairs > 0 ? room / pairs : room;
-            const int labelW = pairs > 1 ? pairW * 2 / 5 : pairW / 2;
+            // Short labels beside each other leave the room to their values.
+            const int labelW = pairs > 1 ? 42 : pairW / 2;
             for (const SPair& p : row.pairs) {
                 if (!p.id)
                     continue;
