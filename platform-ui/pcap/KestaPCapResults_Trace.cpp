@@ -117,10 +117,15 @@ void CKestaPCapResults_Trace::showRow(int row, stPCapNodes_node* node, int posit
         clearRow(row, false);
         return;
     }
-    if (pair->filePos != m_iOffset) {
+    // A packet whose position the index does not know (0) is shown from the
+    // empty record, never read, and is not the one read last.
+    const bool known = pair->filePos >= 1;
+    if (!known || pair->filePos != m_iOffset) {
         unsigned char image[KESTA_PCAP_FRAME_RECORD_SIZE] = {};
-        kestaPCapFetch().record(m_pCapture->getCaptureFile(), pair->filePos, 0, image);
-        m_iOffset = pair->filePos;
+        if (known) {
+            kestaPCapFetch().record(m_pCapture->getCaptureFile(), pair->filePos, 0, image);
+            m_iOffset = pair->filePos;
+        }
         _PCAP_FRAME_TRACE trace;
         kestaPCapReadTrace(image, &trace);
         char text[64];

@@ -8,6 +8,7 @@
 
 #include "client/KestaNetClient.h"
 #include "store/StoreWire.h"
+#include "store/features/KestaPcapRecords.h"
 
 #include <ctime>
 
@@ -217,6 +218,33 @@ TEST_F(CaptureTrace, TheClientsReaderLeavesAZeroRecord)
     EXPECT_EQ("0.0.0.0", text(t, 4001));
     EXPECT_EQ("", text(t, 5001));
     EXPECT_EQ(24, t->getRememberedOffset());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CaptureTrace, APacketWithoutAKnownPositionShowsItsNumberUnread)
+{
+    startCapture(4);
+    auto* result = dynamic_cast<CKestaResult_PCap*>(capture()->getResultOBJ());
+    // As the client indexes a report of several packets: only the first
+    // one's position is known.
+    for (int j = 1; j < 4; ++j)
+        result->getPCapNodes_head()->newest->entries[j].filePos = 0;
+    g_fixtureRecordCalls = 0;
+    Trace* t = trace();
+    ASSERT_NE(nullptr, t);
+    t->onMaintain(0);
+    EXPECT_EQ(1, g_fixtureRecordCalls);
+    EXPECT_EQ(24, t->getRememberedOffset());
+    for (int r = 0; r < 4; ++r) {
+        SCOPED_TRACE(r);
+        EXPECT_EQ(std::to_string(r + 1), text(t, 1001 + r));
+        EXPECT_TRUE(enabled(t, 6001 + r));
+    }
+    EXPECT_EQ("0.0.0.0", text(t, 3004));
+    EXPECT_EQ(localClock(0), text(t, 2004));
 }
 
 }  // namespace
