@@ -208,6 +208,8 @@ void CKestaPCapResults_Frames::showValues()
 
 void CKestaPCapResults_Frames::showPayload(int resultUpdate)
 {
+    // Looked up again: a rebuild of the controls makes a new one.
+    m_pPageBox = dynamic_cast<CHorizSpinBox*>(getChild(IDC_PAGE));
     const int lines = std::max<int32_t>(m_line_num, 0);
     const int pages = std::max(1, (lines + 1) / 2);
     int page = -1;
@@ -278,6 +280,7 @@ int CKestaPCapResults_Frames::onCommand(unsigned int id, unsigned int code, CWnd
         recreateChild(1);
         return 0;
     }
+    m_pPageBox = dynamic_cast<CHorizSpinBox*>(getChild(IDC_PAGE));
     if (id == IDC_PAGE && code == kPageStepped && m_pPageBox) {
         int page = -1;
         if (m_pPageBox->getSelIndex(&page) == 0 && page >= 0)

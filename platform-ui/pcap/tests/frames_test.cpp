@@ -240,3 +240,42 @@ TEST_F(CaptureFrames, AFailingReaderLeavesZerosAndNoPayload)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CapturePacketRecords, ReadFieldByFieldWithTextsCutInTheirFields)
+{
+    unsigned char image[KESTA_PCAP_FRAME_RECORD_SIZE];
+    std::memset(image, 'x', sizeof image);
+    qostore_put32(image, 1514);
+    qostore_put32(image + 4, 1330837567);
+    qostore_put32(image + 84, 7);
+    qostore_put32(image + 88 + 16 + 12, 42);  // second VLAN's id
+    qostore_put32(image + 136, -1);
+    qostore_put32(image + 140 + 12, 255);  // first label's TTL
+    _PCAP_FRAME_DETAILS d;
+    kestaPCapReadDetails(image, &d);
+    EXPECT_EQ(1514u, d.length);
+    EXPECT_EQ(1330837567, d.time);
+    EXPECT_EQ(std::string(63, 'x'), d.type) << "no terminator in the field";
+    EXPECT_EQ(42, d.vlan[1].words[3]);
+    EXPECT_EQ(255, d.mpls[0].words[3]);
+    const struct {
+        int32_t count, taken;
+    } counts[] = {{7, 3}, {3, 3}, {2, 2}, {0, 0}, {-1, 0}};
+    for (const auto& c : counts)
+        EXPECT_EQ(c.taken, kestaPCapTagCount(c.count)) << c.count;
+
+    std::memset(image, 'x', sizeof image);
+    _PCAP_FRAME_TRACE t;
+    kestaPCapReadTrace(image, &t);
+    EXPECT_EQ(std::string(15, 'x'), t.protocol);
+    EXPECT_EQ(std::string(127, 'x'), t.info);
+    _PCAP_FRAME_TRACE back;
+    unsigned char again[KESTA_PCAP_FRAME_RECORD_SIZE];
+    kestaPCapWriteTrace(t, again);
+    kestaPCapReadTrace(again, &back);
+    EXPECT_EQ(0, std::memcmp(&t, &back, sizeof t));
+}
+
+}  // namespace
