@@ -86,6 +86,9 @@ CKestaPCapResults_Frames::CKestaPCapResults_Frames(const char* name, int port)
 CKestaPCapResults_Frames::~CKestaPCapResults_Frames()
 {
     std::free(m_pPayload);
+    // The lines go before the font they are drawn in.
+    deleteChildWindow(IDC_LINE);
+    deleteChildWindow(IDC_LINE + 1);
     if (m_pFont)
         DestroyLogFont(m_pFont);
 }
