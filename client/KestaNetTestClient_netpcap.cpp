@@ -206,7 +206,7 @@ int CKestaNetTestClient_netpcap::addDataReport(int port, int type, const void* d
 }
 
 // clang-format off
-int CKestaNetTestClient_netpcap::getPCapResultFromFile(int, int32_t, void*, int) { return -1; }
-int CKestaNetTestClient_netpcap::getPcapPayloadFromFile(int, int32_t, void*, int) { return -1; }
+int CKestaNetTestClient_netpcap::getPCapResultFromFile(int, int32_t, int, void*) { return -1; }
+int CKestaNetTestClient_netpcap::getPcapPayloadFromFile(int, int32_t, int32_t*, char**) { return -1; }
 int CKestaNetTestClient_netpcap::getNextPacketOffset(int, int32_t) { return -1; }
 // clang-format on

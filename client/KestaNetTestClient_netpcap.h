@@ -32,11 +32,12 @@ public:
 
     int cleanTestResult();
 
-    // The capture file's readers of the result pages: a packet's summary and
-    // payload at a file position, and the position of the packet after one.
-    // They read nothing here and answer -1.
-    static int getPCapResultFromFile(int file, int32_t position, void* summary, int size);
-    static int getPcapPayloadFromFile(int file, int32_t position, void* payload, int size);
+    // The capture file's readers of the result pages: a packet's 188-byte
+    // record (kind 0 trace, 1 frame details) and its payload lines (128
+    // bytes each, on the heap) at a file position, and the position of the
+    // packet after one. They read nothing here and answer -1.
+    static int getPCapResultFromFile(int file, int32_t position, int kind, void* record);
+    static int getPcapPayloadFromFile(int file, int32_t position, int32_t* lines, char** buffer);
     static int getNextPacketOffset(int file, int32_t position);
     int isCaptureFileOpen() const { return m_iFile >= 0; }
     // The open capture file (read-only), -1 when none is held.

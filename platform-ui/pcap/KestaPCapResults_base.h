@@ -32,18 +32,3 @@ protected:
     unsigned char* m_pSetup = nullptr;
     unsigned char* m_pResult = nullptr;
 };
-
-// The three result tabs: Summary, Trace and Frame Details. They show
-// nothing yet.
-class CKestaPCapResults_Summary : public CKestaPCapResults_base {
-public:
-    CKestaPCapResults_Summary(const char* name, int port) : CKestaPCapResults_base(name, port, 0, nullptr) {}
-};
-class CKestaPCapResults_Trace : public CKestaPCapResults_base {
-public:
-    CKestaPCapResults_Trace(const char* name, int port) : CKestaPCapResults_base(name, port, 0, nullptr) {}
-};
-class CKestaPCapResults_Frames : public CKestaPCapResults_base {
-public:
-    CKestaPCapResults_Frames(const char* name, int port) : CKestaPCapResults_base(name, port, 0, nullptr) {}
-};

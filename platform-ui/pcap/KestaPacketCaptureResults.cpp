@@ -1,7 +1,9 @@
 #include "platform-ui/pcap/KestaPacketCaptureResults.h"
 
 #include "base/qolog.h"
-#include "platform-ui/pcap/KestaPCapResults_base.h"
+#include "platform-ui/pcap/KestaPCapResults_Frames.h"
+#include "platform-ui/pcap/KestaPCapResults_Summary.h"
+#include "platform-ui/pcap/KestaPCapResults_Trace.h"
 
 namespace {
 

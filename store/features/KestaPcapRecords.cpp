@@ -102,6 +102,7 @@ stPCapNodes_head* CKestaResult_PCap::pcapNodes_init(int create)
     }
     head->newest = node;
     m_pHead = head;
+    ++m_uGeneration;
     return m_pHead;
 }
 

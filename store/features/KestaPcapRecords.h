@@ -86,6 +86,8 @@ public:
     // Changes nothing here. 0.
     int cleanTestResult();
     stPCapNodes_head* getPCapNodes_head() { return m_pHead; }
+    // Counts the indexes made: a new one numbers its packets from 1 again.
+    uint32_t getPCapNodes_generation() const { return m_uGeneration; }
     // Frees the index; with create a new head with one zeroed node 0. The
     // head, null when there is none (or it cannot be made).
     stPCapNodes_head* pcapNodes_init(int create);
@@ -104,6 +106,7 @@ private:
     bool capturePath(const char* name, char* out, size_t size);
 
     stPCapNodes_head* m_pHead = nullptr;
+    uint32_t m_uGeneration = 0;
     char m_szStoreName[64] = {};
     char m_szFilesDir[128] = {};
 };

@@ -2,7 +2,9 @@
 // maintain message a report brings to Summary and Trace but not to Frame
 // Details, the order of a tab change, the capture file opened again for the
 // tabs, and the tabs' base bound to the port's capture client.
-#include "platform-ui/pcap/KestaPCapResults_base.h"
+#include "platform-ui/pcap/KestaPCapResults_Frames.h"
+#include "platform-ui/pcap/KestaPCapResults_Summary.h"
+#include "platform-ui/pcap/KestaPCapResults_Trace.h"
 #include "platform-ui/pcap/KestaPacketCaptureResults.h"
 #include "platform-ui/pcap/tests/support/PcapShellTest.h"
 
