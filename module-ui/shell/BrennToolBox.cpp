@@ -67,18 +67,11 @@ int CBrennToolBox::createTools()
 {
     if (CToolBox::createTools() != 0)
         return -1;
-    const int w = g_stUIScheme.toolBoxButtonWidth, h = g_stUIScheme.toolBoxButtonHeight;
-    const int pitch = g_stUIScheme.toolBoxRowPitch;
-    const int x = m_rcTools.left + (m_rcTools.right - m_rcTools.left - w) / 2;
-    const int top = m_rcTools.top + (pitch - h) / 2;
     const bool wexa = BrennIsWexaEdition();
     for (const STool& t : kTools) {
         const char* caption = t.id == ID_INJECTION && wexa ? "Set Injection" : t.caption;
-        auto* button = new CPushButton(caption, skinImage(t.skin));
-        if (!button->createWindow(x, top + t.row * pitch, w, h, t.id, this, 0x10002, 0x20)) {
-            delete button;
+        if (!addToolButton(t.id, caption, skinImage(t.skin), toolRowTop(t.row + 1), 0x10002))
             return -1;
-        }
     }
     return 0;
 }

@@ -46,17 +46,10 @@ int CDs1LoopToolBox::createTools()
 {
     if (CToolBox::createTools() != 0)
         return -1;
-    const int w = g_stUIScheme.toolBoxButtonWidth, h = g_stUIScheme.toolBoxButtonHeight;
     const int pitch = g_stUIScheme.toolBoxRowPitch;
-    const RECT& area = toolsRect();
-    const int x = area.left + (area.right - area.left - w) / 2;
-    for (const STool& t : kTools) {
-        auto* button = new CPushButton(t.caption, nullptr);
-        if (!button->createWindow(x, area.top + t.row * pitch, w, h, t.id, this, 0x10002, 32)) {
-            delete button;
+    for (const STool& t : kTools)
+        if (!addToolButton(t.id, t.caption, nullptr, m_rcTools.top + t.row * pitch, 0x10002))
             return -1;
-        }
-    }
     return 0;
 }
 

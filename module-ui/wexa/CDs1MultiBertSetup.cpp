@@ -198,17 +198,11 @@ int CDs1MultiBertToolbox::createTools()
 {
     if (CToolBox::createTools() != 0)
         return -1;
-    const int w = g_stUIScheme.toolBoxButtonWidth, h = g_stUIScheme.toolBoxButtonHeight;
     const int pitch = g_stUIScheme.toolBoxRowPitch;
-    const RECT& area = toolsRect();
-    const int x = area.left + (area.right - area.left - w) / 2;
     for (int i = 0; i < kTools; ++i) {
         const STool t = toolAt(i);
-        auto* button = new CPushButton(t.caption, t.image);
-        if (!button->createWindow(x, area.top + t.pitch * pitch, w, h, t.id, this, 0x10002, 32)) {
-            delete button;
+        if (!addToolButton(t.id, t.caption, t.image, m_rcTools.top + t.pitch * pitch, 0x10002))
             return -1;
-        }
     }
     return 0;
 }

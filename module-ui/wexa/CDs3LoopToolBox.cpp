@@ -40,17 +40,11 @@ int CDs3LoopToolBox::createTools()
 {
     if (CToolBox::createTools() != 0)
         return -1;
-    const int w = g_stUIScheme.toolBoxButtonWidth, h = g_stUIScheme.toolBoxButtonHeight;
-    const int pitch = g_stUIScheme.toolBoxRowPitch;
-    const RECT& area = toolsRect();
-    const int x = area.left + (area.right - area.left - w) / 2;
+    const int pitch = g_stUIScheme.toolBoxRowPitch, h = g_stUIScheme.toolBoxButtonHeight;
     for (const STool& t : kTools) {
-        const int y = area.bottom - t.fromBottom * pitch + (pitch - h) / 2;
-        auto* button = new CPushButton(t.caption, g_stUIScheme.pageButtonImage);
-        if (!button->createWindow(x, y, w, h, t.id, this, 0x10002, 32)) {
-            delete button;
+        const int y = m_rcTools.bottom - t.fromBottom * pitch + (pitch - h) / 2;
+        if (!addToolButton(t.id, t.caption, g_stUIScheme.pageButtonImage, y, 0x10002))
             return -1;
-        }
     }
     return 0;
 }

@@ -332,18 +332,12 @@ int CWexaDs1EmulationToolbox::createTools()
 {
     if (CToolBox::createTools() != 0)
         return -1;
-    const int w = g_stUIScheme.toolBoxButtonWidth, h = g_stUIScheme.toolBoxButtonHeight;
     const int pitch = g_stUIScheme.toolBoxRowPitch;
-    const RECT& area = toolsRect();
-    const int x = area.left + (area.right - area.left - w) / 2;
     const int count = static_cast<int>(sizeof kTools / sizeof kTools[0]);
     for (int i = 0; i < count; ++i) {
-        const int y = i + 1 < count ? area.top + i * pitch : area.bottom - pitch;
-        auto* button = new CPushButton(kTools[i].caption, g_stUIScheme.pageButtonImage);
-        if (!button->createWindow(x, y, w, h, static_cast<int>(kTools[i].id), this, 0x10002, 32)) {
-            delete button;
+        const int y = i + 1 < count ? m_rcTools.top + i * pitch : m_rcTools.bottom - pitch;
+        if (!addToolButton(static_cast<int>(kTools[i].id), kTools[i].caption, g_stUIScheme.pageButtonImage, y, 0x10002))
             return -1;
-        }
     }
     return 0;
 }

@@ -395,18 +395,11 @@ int CKestaBlueToothtlBox::createTools()
 #include "platform-ui/bluetooth/KestaBthButtons.def"
 #undef KESTA_BTH_BUTTON
     };
-    const int w = g_stUIScheme.toolBoxButtonWidth, h = g_stUIScheme.toolBoxButtonHeight;
-    const int pitch = g_stUIScheme.toolBoxRowPitch;
-    const int x = m_rcTools.left + (m_rcTools.right - m_rcTools.left - w) / 2;
-    const int top = m_rcTools.top + (pitch - h) / 2;
     for (const auto& b : kButtons) {
         if (ret != 0)
             break;
-        auto* button = new (std::nothrow) CPushButton(*b.caption, b.image);
-        if (!button || !button->createWindow(x, top + (b.row - 1) * pitch, w, h, b.id, this, kButtonStyle, 0x20)) {
-            delete button;
+        if (!addToolButton(b.id, *b.caption, b.image, toolRowTop(b.row), kButtonStyle))
             ret = -1;
-        }
     }
     return ret;
 }

@@ -37,17 +37,12 @@ int CKestaPlexaEZConnBox::createTools()
 {
     if (CToolBox::createTools() != 0)
         return -1;
-    const int w = g_stUIScheme.toolBoxButtonWidth, h = g_stUIScheme.toolBoxButtonHeight;
     const int pitch = g_stUIScheme.toolBoxRowPitch;
-    const int x = m_rcTools.left + (m_rcTools.right - m_rcTools.left - w) / 2;
-    const int inset = (pitch - h) / 2;
+    const int bottom = m_rcTools.bottom - pitch + (pitch - g_stUIScheme.toolBoxButtonHeight) / 2;
     for (const SButton& b : kButtons) {
-        const int y = b.row == kBottomRow ? m_rcTools.bottom - pitch + inset : m_rcTools.top + inset + b.row * pitch;
-        CWnd* button = new (std::nothrow) CPushButton(b.caption, b.image ? b.image : g_stUIScheme.pageButtonImage);
-        if (!button || !button->createWindow(x, y, w, h, b.id, this, kButtonStyle, 0x20)) {
-            delete button;
+        const int y = b.row == kBottomRow ? bottom : toolRowTop(b.row + 1);
+        if (!addToolButton(b.id, b.caption, b.image ? b.image : g_stUIScheme.pageButtonImage, y, kButtonStyle))
             return -1;
-        }
     }
     return 0;
 }

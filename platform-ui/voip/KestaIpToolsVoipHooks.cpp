@@ -72,16 +72,10 @@ int CKestaIpToolsPage::onCommand_voip(unsigned int id, unsigned int code, CWnd*)
 
 int CKestaIptlBox::createTools_voip(int top)
 {
-    const int w = g_stUIScheme.toolBoxButtonWidth, h = g_stUIScheme.toolBoxButtonHeight;
     const int pitch = g_stUIScheme.toolBoxRowPitch;
-    const int x = m_rcTools.left + (m_rcTools.right - m_rcTools.left - w) / 2;
-    for (const STool& t : kTools) {
-        CWnd* button = new (std::nothrow) CPushButton(*t.caption, t.image);
-        if (!button || !button->createWindow(x, top + (t.row - 1) * pitch, w, h, t.id, this, kButtonStyle, 0x20)) {
+    for (const STool& t : kTools)
+        if (!addToolButton(t.id, *t.caption, t.image, top + (t.row - 1) * pitch, kButtonStyle))
             quorlog(0, "VoIP tool %d not made", t.id);
-            delete button;
-        }
-    }
     return 0;
 }
 
