@@ -10,10 +10,12 @@
 #include "engine/core/StatusEvent.h"
 #include "engine/measure/Result.h"
 #include "module-ui/wexa/CWexaDs1LoopBoxes.h"
+#include "module-ui/wexa/tests/support/HeldEvents.h"
 #include "module-ui/wexa/tests/support/WexaTest.h"
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,16 +24,6 @@ using namespace wexatest;
 
 namespace {
 
-class CRecorder : public CStatusEventQueue {
-public:
-    void AddEvent(CStatusEvent* event) override { fired.push_back(event); }
-    std::vector<CStatusEvent*> fired;
-};
-
-struct SEventSlot {
-    CBoolStatusEvent** slots;
-    const char* name;
-};
 const SEventSlot kEvents[] = {
     {ppDs1LoopInbandSendStatusTrigStart, "send start"},
     {ppDs1LoopInbandSendStatusTrigStop, "send stop"},
@@ -48,7 +40,6 @@ const SEventSlot kEvents[] = {
     {ppDs1LoopAdtranQueryParamStatusTrigStart, "query param start"},
     {ppDs1LoopAdtranQueryParamStatusTrigStop, "query param stop"},
 };
-constexpr int kEventCount = sizeof kEvents / sizeof kEvents[0];
 
 using Lines = std::vector<std::string>;
 using Names = std::vector<std::string>;
@@ -78,11 +69,7 @@ protected:
     {
         WexaFrame::SetUp();
         kit_test_set_manual_clock(TRUE);
-        for (int i = 0; i < kEventCount; ++i) {
-            m_saved[i] = kEvents[i].slots[0];
-            m_events[i] = std::make_unique<CBoolStatusEvent>(&m_recorder, 0, nullptr, true, 0);
-            kEvents[i].slots[0] = m_events[i].get();
-        }
+        m_held.Hold({std::begin(kEvents), std::end(kEvents)});
         State(-1);
         Count(0);
         Wires(0);
@@ -91,8 +78,7 @@ protected:
     {
         ClosePopups();
         kit_test_pump();
-        for (int i = 0; i < kEventCount; ++i)
-            kEvents[i].slots[0] = m_saved[i];
+        m_held.Release();
         kit_test_set_manual_clock(FALSE);
         WexaFrame::TearDown();
     }
@@ -124,16 +110,7 @@ protected:
         kit_test_pump();
     }
     // The names of the events fired since the last call.
-    Names Fired()
-    {
-        Names names;
-        for (CStatusEvent* e : m_recorder.fired)
-            for (int i = 0; i < kEventCount; ++i)
-                if (e == m_events[i].get())
-                    names.emplace_back(kEvents[i].name);
-        m_recorder.fired.clear();
-        return names;
-    }
+    Names Fired() { return m_held.Names(); }
     CWexaDs1LoopDetailsBox* Open(EKind kind, int id = 43008)
     {
         CWexaDs1LoopDetailsBox* box = Make(kind);
@@ -145,9 +122,7 @@ protected:
         return box;
     }
 
-    CRecorder m_recorder;
-    CBoolStatusEvent* m_saved[kEventCount] = {};
-    std::unique_ptr<CBoolStatusEvent> m_events[kEventCount];
+    CHeldEvents m_held;
 };
 
 TEST_F(Ds1LoopBoxes, EachBoxFiresItsStartEventWhenCreated)

@@ -21,12 +21,14 @@
 #include "module-ui/wexa/CDs3LoopToolBox.h"
 #include "module-ui/wexa/CWexaDs3Loop.h"
 #include "module-ui/wexa/CWexaDs3LoopDetailsBox.h"
+#include "module-ui/wexa/tests/support/HeldEvents.h"
 #include "module-ui/wexa/tests/support/WexaTest.h"
 
 #include <gtest/gtest.h>
 
 #include <kit/window_state.h>
 
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,23 +37,12 @@ using namespace wexatest;
 
 namespace {
 
-class CRecorder : public CStatusEventQueue {
-public:
-    void AddEvent(CStatusEvent* event) override { fired.push_back(event); }
-    std::vector<CStatusEvent*> fired;
-};
-
-struct SEventSlot {
-    CBoolStatusEvent** slots;
-    const char* name;
-};
 const SEventSlot kEvents[] = {
     {ppDs3LoopUpStatusTrigStart, "up start"},
     {ppDs3LoopUpStatusTrigStop, "up stop"},
     {ppDs3LoopDownStatusTrigStart, "down start"},
     {ppDs3LoopDownStatusTrigStop, "down stop"},
 };
-constexpr int kEventCount = sizeof kEvents / sizeof kEvents[0];
 using Names = std::vector<std::string>;
 
 template <class P, class V>
@@ -67,11 +58,7 @@ protected:
     {
         WexaFrame::SetUp();
         kit_test_set_manual_clock(TRUE);
-        for (int i = 0; i < kEventCount; ++i) {
-            m_saved[i] = kEvents[i].slots[0];
-            m_events[i] = std::make_unique<CBoolStatusEvent>(&m_recorder, 0, nullptr, true, 0);
-            kEvents[i].slots[0] = m_events[i].get();
-        }
+        m_held.Hold({std::begin(kEvents), std::end(kEvents)});
         State(-1);
         m_frame->make = [](int id) -> CMainPage* { return id == 41422 ? new CWexaDs3Loop("DS3 Loop", 0) : nullptr; };
         ASSERT_TRUE(Write([] {
@@ -85,8 +72,7 @@ protected:
     {
         ClosePopups();
         kit_test_pump();
-        for (int i = 0; i < kEventCount; ++i)
-            kEvents[i].slots[0] = m_saved[i];
+        m_held.Release();
         kit_test_set_manual_clock(FALSE);
         WexaFrame::TearDown();
     }
@@ -106,16 +92,7 @@ protected:
         kit_test_advance_ticks(n);
         kit_test_pump();
     }
-    Names Fired()
-    {
-        Names names;
-        for (CStatusEvent* e : m_recorder.fired)
-            for (int i = 0; i < kEventCount; ++i)
-                if (e == m_events[i].get())
-                    names.emplace_back(kEvents[i].name);
-        m_recorder.fired.clear();
-        return names;
-    }
+    Names Fired() { return m_held.Names(); }
     CWexaDs3LoopDetailsBox* Open(bool up)
     {
         auto* box = new CWexaDs3LoopDetailsBox(0, up);
@@ -143,9 +120,7 @@ protected:
         return w && IsWindowEnabled(w->getHwnd());
     }
 
-    CRecorder m_recorder;
-    CBoolStatusEvent* m_saved[kEventCount] = {};
-    std::unique_ptr<CBoolStatusEvent> m_events[kEventCount];
+    CHeldEvents m_held;
 };
 
 TEST_F(Ds3Loop, TheBoxDrawsOneLineByStateAndDirection)
