@@ -10,8 +10,7 @@
 #include "engine/core/StatusEvent.h"
 #include "engine/measure/Result.h"
 #include "module-ui/wexa/CWexaDs1LoopBoxes.h"
-#include "module-ui/wexa/tests/support/HeldEvents.h"
-#include "module-ui/wexa/tests/support/WexaTest.h"
+#include "module-ui/wexa/tests/support/LoopFrame.h"
 
 #include <gtest/gtest.h>
 
@@ -63,36 +62,19 @@ CWexaDs1LoopDetailsBox* Make(EKind kind)
     return nullptr;
 }
 
-class Ds1LoopBoxes : public WexaFrame {
+class Ds1LoopBoxes : public LoopFrame {
 protected:
+    Ds1LoopBoxes() : LoopFrame({std::begin(kEvents), std::end(kEvents)}) {}
+
     void SetUp() override
     {
-        WexaFrame::SetUp();
-        kit_test_set_manual_clock(TRUE);
-        m_held.Hold({std::begin(kEvents), std::end(kEvents)});
+        LoopFrame::SetUp();
         State(-1);
         Count(0);
         Wires(0);
     }
-    void TearDown() override
-    {
-        ClosePopups();
-        kit_test_pump();
-        m_held.Release();
-        kit_test_set_manual_clock(FALSE);
-        WexaFrame::TearDown();
-    }
     // -1: not valid.
-    static void State(int state)
-    {
-        CEnumResult* r = ppResultDs1LoopState[0];
-        if (state < 0) {
-            r->Invalidate(0);
-            return;
-        }
-        r->Write(state, 0);
-        r->Validate(0);
-    }
+    static void State(int state) { SetState(ppResultDs1LoopState[0], state); }
     static void Count(uint32_t count)
     {
         ppResultDs1LoopQueryCount[0]->Write(count, 0);
@@ -104,13 +86,6 @@ protected:
         p->Write(wires, 0);
         p->Commit(0);
     }
-    static void Ticks(unsigned int n)
-    {
-        kit_test_advance_ticks(n);
-        kit_test_pump();
-    }
-    // The names of the events fired since the last call.
-    Names Fired() { return m_held.Names(); }
     CWexaDs1LoopDetailsBox* Open(EKind kind, int id = 43008)
     {
         CWexaDs1LoopDetailsBox* box = Make(kind);
@@ -121,8 +96,6 @@ protected:
         kit_test_pump();
         return box;
     }
-
-    CHeldEvents m_held;
 };
 
 TEST_F(Ds1LoopBoxes, EachBoxFiresItsStartEventWhenCreated)

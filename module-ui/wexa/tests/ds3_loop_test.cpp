@@ -21,8 +21,7 @@
 #include "module-ui/wexa/CDs3LoopToolBox.h"
 #include "module-ui/wexa/CWexaDs3Loop.h"
 #include "module-ui/wexa/CWexaDs3LoopDetailsBox.h"
-#include "module-ui/wexa/tests/support/HeldEvents.h"
-#include "module-ui/wexa/tests/support/WexaTest.h"
+#include "module-ui/wexa/tests/support/LoopFrame.h"
 
 #include <gtest/gtest.h>
 
@@ -52,13 +51,13 @@ void Force(P* p, V value)
     p->Commit(0);
 }
 
-class Ds3Loop : public WexaFrame {
+class Ds3Loop : public LoopFrame {
 protected:
+    Ds3Loop() : LoopFrame({std::begin(kEvents), std::end(kEvents)}) {}
+
     void SetUp() override
     {
-        WexaFrame::SetUp();
-        kit_test_set_manual_clock(TRUE);
-        m_held.Hold({std::begin(kEvents), std::end(kEvents)});
+        LoopFrame::SetUp();
         State(-1);
         m_frame->make = [](int id) -> CMainPage* { return id == 41422 ? new CWexaDs3Loop("DS3 Loop", 0) : nullptr; };
         ASSERT_TRUE(Write([] {
@@ -68,31 +67,8 @@ protected:
         }));
         ASSERT_TRUE(ppParamTxDs3InjLoopValid[0]->Read(0)) << "a C-bit DS3 transmitter";
     }
-    void TearDown() override
-    {
-        ClosePopups();
-        kit_test_pump();
-        m_held.Release();
-        kit_test_set_manual_clock(FALSE);
-        WexaFrame::TearDown();
-    }
     // -1: not valid.
-    static void State(int state)
-    {
-        CEnumResult* r = ppResultDs3LoopState[0];
-        if (state < 0) {
-            r->Invalidate(0);
-            return;
-        }
-        r->Write(state, 0);
-        r->Validate(0);
-    }
-    static void Ticks(unsigned int n)
-    {
-        kit_test_advance_ticks(n);
-        kit_test_pump();
-    }
-    Names Fired() { return m_held.Names(); }
+    static void State(int state) { SetState(ppResultDs3LoopState[0], state); }
     CWexaDs3LoopDetailsBox* Open(bool up)
     {
         auto* box = new CWexaDs3LoopDetailsBox(0, up);
@@ -119,8 +95,6 @@ protected:
         CWnd* w = page->getChild(id);
         return w && IsWindowEnabled(w->getHwnd());
     }
-
-    CHeldEvents m_held;
 };
 
 TEST_F(Ds3Loop, TheBoxDrawsOneLineByStateAndDirection)
