@@ -29,8 +29,7 @@ bool reads(CBoolParameter* const* flags, int port)
 
 }  // namespace
 
-CDs1LoopToolBox::CDs1LoopToolBox(int port, const char* name, CWnd* target)
-    : CToolBox(name, target), m_iPort(port == 1 ? 1 : 0)
+CDs1LoopToolBox::CDs1LoopToolBox(int port, const char* name, CWnd* target) : CLoopToolBox(port, name, target)
 {
     quorlog(3, "start ...");
     quorlog(3, "done!");
@@ -56,23 +55,18 @@ int CDs1LoopToolBox::createTools()
 int CDs1LoopToolBox::resetContent(int id)
 {
     CToolBox::resetContent(id);
-    auto show = [this](int button, bool visible) {
-        CWnd* w = getChild(button);
-        if (w && (w->isWindowVisible(0) != 0) != visible)
-            w->showWindow(visible ? SW_SHOW : SW_HIDE, 0);
-    };
     const bool hdslLong = reads(ppParamTxDs1InjLoopHdslLongValid, m_iPort);
     const bool armed = hdslLong && reads(ppParamTxDs1InjLoopHdslLongArmed, m_iPort);
     CEnumParameter* end = ppParamTxDs1InjLoopEndHdslLong[m_iPort];
     const bool coEnd = !end || end->Read(CGuiObject::getGroup()) == 0;
-    show(ID_ARM, hdslLong);
-    show(ID_DISARM, hdslLong);
-    show(ID_TIMEOUT, armed);
-    show(ID_LOOPBACK_QUERY, armed);
-    show(ID_QUERY_LOOP, armed && coEnd);
+    showTool(ID_ARM, hdslLong);
+    showTool(ID_DISARM, hdslLong);
+    showTool(ID_TIMEOUT, armed);
+    showTool(ID_LOOPBACK_QUERY, armed);
+    showTool(ID_QUERY_LOOP, armed && coEnd);
     const bool dir = reads(ppParamTxDs1InjLoopDirValid, m_iPort);
-    show(ID_LOOP_DOWN, dir);
-    show(ID_LOOP_UP, dir && !(hdslLong && !armed));
-    show(ID_SEND, reads(ppParamTxDs1InjLoopUserValid, m_iPort));
+    showTool(ID_LOOP_DOWN, dir);
+    showTool(ID_LOOP_UP, dir && !(hdslLong && !armed));
+    showTool(ID_SEND, reads(ppParamTxDs1InjLoopUserValid, m_iPort));
     return 0;
 }

@@ -4,9 +4,9 @@
 // page's onCommand with code 0.
 #pragma once
 
-#include "gui/framework/CToolBox.h"
+#include "module-ui/wexa/CLoopToolBox.h"
 
-class CDs1LoopToolBox : public CToolBox {
+class CDs1LoopToolBox : public CLoopToolBox {
 public:
     static constexpr int ID_LOOP_UP = 40381;
     static constexpr int ID_LOOP_DOWN = 40382;
@@ -22,7 +22,4 @@ public:
 
     int resetContent(int id) override;
     int createTools() override;
-
-private:
-    int m_iPort;
 };

@@ -23,8 +23,7 @@ const STool kTools[] = {
 
 }  // namespace
 
-CDs3LoopToolBox::CDs3LoopToolBox(int port, const char* name, CWnd* target)
-    : CToolBox(name, target), m_iPort(port == 1 ? 1 : 0)
+CDs3LoopToolBox::CDs3LoopToolBox(int port, const char* name, CWnd* target) : CLoopToolBox(port, name, target)
 {
     quorlog(3, "start ...");
     quorlog(3, "done!");
@@ -54,10 +53,7 @@ int CDs3LoopToolBox::resetContent(int id)
     CToolBox::resetContent(id);
     CBoolParameter* valid = ppParamTxDs3InjLoopValid[m_iPort];
     const bool shown = valid && valid->Read(CGuiObject::getGroup());
-    for (const STool& t : kTools) {
-        CWnd* w = getChild(t.id);
-        if (w && (w->isWindowVisible(0) != 0) != shown)
-            w->showWindow(shown ? SW_SHOW : SW_HIDE, 0);
-    }
+    for (const STool& t : kTools)
+        showTool(t.id, shown);
     return 0;
 }

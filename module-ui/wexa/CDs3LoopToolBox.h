@@ -3,9 +3,9 @@
 // target page's onCommand with code 0.
 #pragma once
 
-#include "gui/framework/CToolBox.h"
+#include "module-ui/wexa/CLoopToolBox.h"
 
-class CDs3LoopToolBox : public CToolBox {
+class CDs3LoopToolBox : public CLoopToolBox {
 public:
     static constexpr int ID_LOOP_UP = 40451;
     static constexpr int ID_LOOP_DOWN = 40452;
@@ -15,7 +15,4 @@ public:
 
     int resetContent(int id) override;
     int createTools() override;
-
-private:
-    int m_iPort;
 };

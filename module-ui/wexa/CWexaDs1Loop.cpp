@@ -1,9 +1,7 @@
 #include "module-ui/wexa/CWexaDs1Loop.h"
 
 #include "engine/blocks/tcarrier/Ds1TxParams.h"
-#include "engine/core/ParamManager.h"
 #include "engine/core/Parameter.h"
-#include "engine/measure/AppTriggerManager.h"
 #include "gui/framework/CCheckBox.h"
 #include "gui/framework/CComboBox.h"
 #include "gui/framework/CDC.h"
@@ -21,9 +19,7 @@
 namespace {
 
 constexpr uint32_t V = WS_VISIBLE, B = WS_BORDER;
-// The error box: size class 3, plain border. The progress boxes: thick
-// border, size class 2.
-constexpr DWORD kErrorBoxFlags = 48;
+// The progress boxes: thick border, size class 2.
 constexpr DWORD kBoxFlags = 0x3020;
 
 const _QUORCTRL_COMBOBOXITEM kEnds[] = {{0, "CO/Network"}, {1, "CPE"}};
@@ -87,8 +83,7 @@ const _QUOR_CTRLDATA* CWexaDs1Loop::controls()
     return table;
 }
 
-CWexaDs1Loop::CWexaDs1Loop(const char*, int port)
-    : CConfigPage(g_pDS1LoopStr, CONTROLS, controls()), m_iPort(port == 1 ? 1 : 0)
+CWexaDs1Loop::CWexaDs1Loop(const char*, int port) : CWexaLoopPage(g_pDS1LoopStr, CONTROLS, controls(), port)
 {
     if (CBoolParameter* armed = ppParamTxDs1InjLoopHdslLongArmed[m_iPort])
         m_pArmed = new CGuiBoolExecutable(this, ID_ARMED, armed, false);
@@ -108,52 +103,6 @@ int CWexaDs1Loop::valueOf(CEnumParameter* const* params) const
 {
     CEnumParameter* p = params[m_iPort];
     return p ? p->Read(group()) : -1;
-}
-
-bool CWexaDs1Loop::Test(CEnumParameter* p, int value)
-{
-    CParamManager* m = p ? p->getManager() : nullptr;
-    if (!m)
-        return false;
-    m->StartWrite(group());
-    p->Write(value, group());
-    const bool accepted = m->Test(group(), nullptr);
-    m->Recover(group());
-    return accepted;
-}
-
-namespace {
-
-template <class F>
-int transact(CParameter* p, F writes)
-{
-    CParamManager* m = p ? p->getManager() : nullptr;
-    if (!m)
-        return 0;
-    m->StartWrite(group());
-    writes();
-    if (m->Vote(group())) {
-        m->Execute(group());
-        return 1;
-    }
-    m->Recover(group());
-    return 0;
-}
-
-}  // namespace
-
-int CWexaDs1Loop::setValue(CEnumParameter* p, int value)
-{
-    if (!p || p->Read(group()) == value)
-        return 0;
-    return transact(p, [&] { p->Write(value, group()); });
-}
-
-int CWexaDs1Loop::setValue(CBoolParameter* p, bool value)
-{
-    if (!p || p->Read(group()) == value)
-        return 0;
-    return transact(p, [&] { p->Write(value, group()); });
 }
 
 int CWexaDs1Loop::setValue(CUint32Parameter* code, CUint8Parameter* bits, const char* text)
@@ -192,19 +141,10 @@ int CWexaDs1Loop::onInitChild()
             if (auto* box = dynamic_cast<CCheckBox*>(w))
                 box->setChecked(checked);
     };
-    // A group of check boxes on one enumerated parameter.
-    auto boxes = [&](CEnumParameter* p, int first, int count, int valueBase) {
-        const bool valid = validOf(p);
-        const int now = p ? p->Read(group()) : -1;
-        for (int i = 0; i < count; ++i) {
-            const int value = valueBase + i;
-            set(first + i, valid && Test(p, value), now == value ? 1 : 0);
-        }
-    };
-    boxes(ppParamTxDs1InjLoopType[port], 101, 5, 0);
-    boxes(ppParamTxDs1InjLoopModeInband[port], 202, 3, 0);
-    boxes(ppParamTxDs1InjLoopModeFdl[port], 302, 2, 0);
-    boxes(ppParamTxDs1InjLoopModeHdslLong[port], 512, 5, 0);
+    initChoices(ppParamTxDs1InjLoopType[port], 101, 5);
+    initChoices(ppParamTxDs1InjLoopModeInband[port], 202, 3);
+    initChoices(ppParamTxDs1InjLoopModeFdl[port], 302, 2);
+    initChoices(ppParamTxDs1InjLoopModeHdslLong[port], 512, 5);
 
     CEnumParameter* shortMode = ppParamTxDs1InjLoopModeHdslShort[port];
     const bool shortValid = validOf(shortMode);
@@ -266,11 +206,8 @@ int CWexaDs1Loop::onInitChild()
 int CWexaDs1Loop::runCommand(unsigned int id)
 {
     const int port = m_iPort;
-    CBoolParameter* measure = ppParamMeasure[port];
-    if (id != CDs1LoopToolBox::ID_SEND && measure && measure->Read(group())) {
-        popInfoDialog(ERROR_DIALOG_ID, g_pBrennErrorStr, g_pMeasurementInProgressStr, 0, 0, nullptr, kErrorBoxFlags, 0);
+    if (id != CDs1LoopToolBox::ID_SEND && refuseWhileMeasuring())
         return 0;
-    }
     CBoolParameter* longValid = ppParamTxDs1InjLoopHdslLongValid[port];
     const bool hdslLong = longValid && longValid->Read(group());
     CWexaDs1LoopDetailsBox* box = nullptr;

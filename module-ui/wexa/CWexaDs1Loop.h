@@ -5,20 +5,17 @@
 // progress boxes; while measuring, all but "Send" show the "Error" box.
 #pragma once
 
-#include "module-ui/widgets/CConfigPage.h"
+#include "module-ui/wexa/CWexaLoopPage.h"
 
-class CBoolParameter;
-class CEnumParameter;
 class CGuiBoolExecutable;
 class CUint32Parameter;
 class CUint8Parameter;
 
-class CWexaDs1Loop : public CConfigPage {
+class CWexaDs1Loop : public CWexaLoopPage {
 public:
     static constexpr int PAGE_ID = 41421;
     static constexpr int CONTROLS = 32;
     static constexpr int ID_ARMED = 2341;
-    static constexpr int ERROR_DIALOG_ID = 43000;
     static constexpr int LOOP_UP_DIALOG_ID = 43009;
     static constexpr int DIALOG_ID = 43008;
 
@@ -28,18 +25,12 @@ public:
     int onInitChild() override;
     int onPaint(CDC* dc) override;
     int onCommand(unsigned int id, unsigned int code, CWnd* sender) override;
-    int isWithToolBox() override { return 1; }
     CToolBox* allocToolBox() override;
 
-    int getPort() const { return m_iPort; }
     // The page's control table.
     static const _QUOR_CTRLDATA* controls();
 
-    // Whether the engine would take the value; it is left unchanged.
-    bool Test(CEnumParameter* p, int value);
-    // 1 when the value was written, 0 when it was already there or refused.
-    int setValue(CEnumParameter* p, int value);
-    int setValue(CBoolParameter* p, bool value);
+    using CWexaLoopPage::setValue;
     // The code as binary digits; its length the bit count.
     int setValue(CUint32Parameter* code, CUint8Parameter* bits, const char* text);
     // A decimal number.
@@ -51,5 +42,4 @@ private:
     int valueOf(CEnumParameter* const* params) const;
 
     CGuiBoolExecutable* m_pArmed = nullptr;
-    int m_iPort;
 };

@@ -3,17 +3,15 @@
 // the measurement whatever the outcome; a finished loop down (43010) only
 // closes its box; "OK" while the loop up still runs stops it and starts
 // nothing.
-#include "engine/blocks/BlockList.h"
 #include "engine/blocks/generic/GenRxParams.h"
 #include "engine/blocks/generic/GenTxParams.h"
-#include "engine/blocks/kit/tests/support/BlockEngine.h"
 #include "engine/blocks/sequence/SequenceParams.h"
 #include "engine/blocks/sequence/SequenceResults.h"
 #include "engine/blocks/tcarrier/Ds3Framing.h"
 #include "engine/blocks/tcarrier/Ds3TxParams.h"
 #include "engine/measure/AppTriggerManager.h"
 #include "engine/measure/Result.h"
-#include "module-ui/shell/tests/support/ShellFrame.h"
+#include "module-ui/shell/tests/support/WexaLoopFrame.h"
 #include "module-ui/wexa/CDs3LoopToolBox.h"
 #include "module-ui/wexa/CWexaDs3Loop.h"
 #include "module-ui/wexa/CWexaDs3LoopDetailsBox.h"
@@ -22,22 +20,16 @@ namespace {
 
 using namespace shelltest;
 
-class WexaDs3LoopStart : public ShellFrame {
+class WexaDs3LoopStart : public WexaLoopFrame {
 protected:
     void SetUp() override
     {
-        ShellFrame::SetUp();
-        BrennSetWexaEdition(true);
-        m_blocks.reset(new blocktest::CBlockEngine(1, 0, true, AllBlocks()));
-        ASSERT_TRUE(m_blocks->IsReady());
-        Open(1, false);
-        kit_test_set_manual_clock(TRUE);
-        // Counted in place of the engine's: no sequence or trigger runs here.
-        m_start.reset(new CPlantedEvent<CBoolStatusEvent>(ppStatusTrigStart, 0));
-        m_upStart.reset(new CPlantedEvent<CBoolStatusEvent>(ppDs3LoopUpStatusTrigStart, 0));
-        m_upStop.reset(new CPlantedEvent<CBoolStatusEvent>(ppDs3LoopUpStatusTrigStop, 0));
-        m_downStop.reset(new CPlantedEvent<CBoolStatusEvent>(ppDs3LoopDownStatusTrigStop, 0));
-        m_measure.reset(new CPlantedBool(ppParamMeasure, 0, false));
+        WexaLoopFrame::SetUp();
+        if (HasFatalFailure())
+            return;
+        m_upStart = Plant(ppDs3LoopUpStatusTrigStart);
+        m_upStop = Plant(ppDs3LoopUpStatusTrigStop);
+        m_downStop = Plant(ppDs3LoopDownStatusTrigStop);
         ASSERT_TRUE(Write(0, [] {
             ppParamTxPdhHiRate[0]->Write(blocktest::values::HI_45M, 0);
             ppParamTxPdhLoRate[0]->Write(blocktest::values::LO_45M, 0);
@@ -48,22 +40,6 @@ protected:
         Go(CBrennMainFrame::PAGE_HOME, 0);
         Go(CWexaDs3Loop::PAGE_ID);
         ASSERT_NE(nullptr, dynamic_cast<CWexaDs3Loop*>(m_frame->getMainPage(0)));
-    }
-    void TearDown() override
-    {
-        for (int i = 0; i < 5 && Popup(); ++i) {
-            m_frame->closePopupDialog(Popup()->getID(), 0);
-            kit_test_pump();
-        }
-        kit_test_set_manual_clock(FALSE);
-        CloseFrame();
-        m_measure.reset();
-        m_downStop.reset();
-        m_upStop.reset();
-        m_upStart.reset();
-        m_start.reset();
-        ShellFrame::TearDown();
-        m_blocks.reset();
     }
     // A loop command from the tool box, then a poll on the state given.
     CDialog* Loop(bool up, int state)
@@ -81,9 +57,9 @@ protected:
         return box;
     }
 
-    std::unique_ptr<blocktest::CBlockEngine> m_blocks;
-    std::unique_ptr<CPlantedEvent<CBoolStatusEvent>> m_start, m_upStart, m_upStop, m_downStop;
-    std::unique_ptr<CPlantedBool> m_measure;
+    CPlantedEvent<CBoolStatusEvent>* m_upStart = nullptr;
+    CPlantedEvent<CBoolStatusEvent>* m_upStop = nullptr;
+    CPlantedEvent<CBoolStatusEvent>* m_downStop = nullptr;
 };
 
 TEST_F(WexaDs3LoopStart, OkAfterAFinishedLoopUpClosesThePageAndStartsWhateverTheOutcome)

@@ -3,16 +3,14 @@
 // successful loop up its "Start Test" ends the box with result 1, and the
 // frame then closes the loop page and starts the measurement, with no stop
 // of the sequence. "Exit" (result 2) leaves the page and starts nothing.
-#include "engine/blocks/BlockList.h"
 #include "engine/blocks/generic/GenRxParams.h"
 #include "engine/blocks/generic/GenTxParams.h"
-#include "engine/blocks/kit/tests/support/BlockEngine.h"
 #include "engine/blocks/sequence/SequenceParams.h"
 #include "engine/blocks/sequence/SequenceResults.h"
 #include "engine/blocks/tcarrier/Ds1TxParams.h"
 #include "engine/measure/AppTriggerManager.h"
 #include "engine/measure/Result.h"
-#include "module-ui/shell/tests/support/ShellFrame.h"
+#include "module-ui/shell/tests/support/WexaLoopFrame.h"
 #include "module-ui/wexa/CWexaDs1Loop.h"
 #include "module-ui/wexa/CWexaDs1LoopBoxes.h"
 
@@ -20,21 +18,15 @@ namespace {
 
 using namespace shelltest;
 
-class WexaLoopStart : public ShellFrame {
+class WexaLoopStart : public WexaLoopFrame {
 protected:
     void SetUp() override
     {
-        ShellFrame::SetUp();
-        BrennSetWexaEdition(true);
-        m_blocks.reset(new blocktest::CBlockEngine(1, 0, true, AllBlocks()));
-        ASSERT_TRUE(m_blocks->IsReady());
-        Open(1, false);
-        kit_test_set_manual_clock(TRUE);
-        // Counted in place of the engine's: no sequence or trigger runs here.
-        m_start.reset(new CPlantedEvent<CBoolStatusEvent>(ppStatusTrigStart, 0));
-        m_upStart.reset(new CPlantedEvent<CBoolStatusEvent>(ppDs1LoopInbandUpStatusTrigStart, 0));
-        m_upStop.reset(new CPlantedEvent<CBoolStatusEvent>(ppDs1LoopInbandUpStatusTrigStop, 0));
-        m_measure.reset(new CPlantedBool(ppParamMeasure, 0, false));
+        WexaLoopFrame::SetUp();
+        if (HasFatalFailure())
+            return;
+        m_upStart = Plant(ppDs1LoopInbandUpStatusTrigStart);
+        m_upStop = Plant(ppDs1LoopInbandUpStatusTrigStop);
         ASSERT_TRUE(Write(0, [] {
             ppParamTxPdhHiRate[0]->Write(3, 0);
             ppParamTxPdhLoRate[0]->Write(5, 0);
@@ -46,21 +38,6 @@ protected:
         Go(CBrennMainFrame::PAGE_HOME, 0);
         Go(CWexaDs1Loop::PAGE_ID);
         ASSERT_NE(nullptr, dynamic_cast<CWexaDs1Loop*>(m_frame->getMainPage(0)));
-    }
-    void TearDown() override
-    {
-        for (int i = 0; i < 5 && Popup(); ++i) {
-            m_frame->closePopupDialog(Popup()->getID(), 0);
-            kit_test_pump();
-        }
-        kit_test_set_manual_clock(FALSE);
-        CloseFrame();
-        m_measure.reset();
-        m_upStop.reset();
-        m_upStart.reset();
-        m_start.reset();
-        ShellFrame::TearDown();
-        m_blocks.reset();
     }
     // "Loop up" from the tool box: the box as popup 43009, then a poll on
     // the state given.
@@ -78,9 +55,8 @@ protected:
         return box;
     }
 
-    std::unique_ptr<blocktest::CBlockEngine> m_blocks;
-    std::unique_ptr<CPlantedEvent<CBoolStatusEvent>> m_start, m_upStart, m_upStop;
-    std::unique_ptr<CPlantedBool> m_measure;
+    CPlantedEvent<CBoolStatusEvent>* m_upStart = nullptr;
+    CPlantedEvent<CBoolStatusEvent>* m_upStop = nullptr;
 };
 
 TEST_F(WexaLoopStart, StartTestAfterALoopUpClosesTheLoopPageAndStartsTheMeasurement)

@@ -10,10 +10,11 @@
 #include "engine/core/StatusEvent.h"
 #include "engine/measure/Result.h"
 #include "module-ui/wexa/CWexaDs1LoopBoxes.h"
-#include "module-ui/wexa/tests/support/WexaTest.h"
+#include "module-ui/wexa/tests/support/LoopFrame.h"
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,16 +23,6 @@ using namespace wexatest;
 
 namespace {
 
-class CRecorder : public CStatusEventQueue {
-public:
-    void AddEvent(CStatusEvent* event) override { fired.push_back(event); }
-    std::vector<CStatusEvent*> fired;
-};
-
-struct SEventSlot {
-    CBoolStatusEvent** slots;
-    const char* name;
-};
 const SEventSlot kEvents[] = {
     {ppDs1LoopInbandSendStatusTrigStart, "send start"},
     {ppDs1LoopInbandSendStatusTrigStop, "send stop"},
@@ -48,7 +39,6 @@ const SEventSlot kEvents[] = {
     {ppDs1LoopAdtranQueryParamStatusTrigStart, "query param start"},
     {ppDs1LoopAdtranQueryParamStatusTrigStop, "query param stop"},
 };
-constexpr int kEventCount = sizeof kEvents / sizeof kEvents[0];
 
 using Lines = std::vector<std::string>;
 using Names = std::vector<std::string>;
@@ -72,41 +62,19 @@ CWexaDs1LoopDetailsBox* Make(EKind kind)
     return nullptr;
 }
 
-class Ds1LoopBoxes : public WexaFrame {
+class Ds1LoopBoxes : public LoopFrame {
 protected:
+    Ds1LoopBoxes() : LoopFrame({std::begin(kEvents), std::end(kEvents)}) {}
+
     void SetUp() override
     {
-        WexaFrame::SetUp();
-        kit_test_set_manual_clock(TRUE);
-        for (int i = 0; i < kEventCount; ++i) {
-            m_saved[i] = kEvents[i].slots[0];
-            m_events[i] = std::make_unique<CBoolStatusEvent>(&m_recorder, 0, nullptr, true, 0);
-            kEvents[i].slots[0] = m_events[i].get();
-        }
+        LoopFrame::SetUp();
         State(-1);
         Count(0);
         Wires(0);
     }
-    void TearDown() override
-    {
-        ClosePopups();
-        kit_test_pump();
-        for (int i = 0; i < kEventCount; ++i)
-            kEvents[i].slots[0] = m_saved[i];
-        kit_test_set_manual_clock(FALSE);
-        WexaFrame::TearDown();
-    }
     // -1: not valid.
-    static void State(int state)
-    {
-        CEnumResult* r = ppResultDs1LoopState[0];
-        if (state < 0) {
-            r->Invalidate(0);
-            return;
-        }
-        r->Write(state, 0);
-        r->Validate(0);
-    }
+    static void State(int state) { SetState(ppResultDs1LoopState[0], state); }
     static void Count(uint32_t count)
     {
         ppResultDs1LoopQueryCount[0]->Write(count, 0);
@@ -118,22 +86,6 @@ protected:
         p->Write(wires, 0);
         p->Commit(0);
     }
-    static void Ticks(unsigned int n)
-    {
-        kit_test_advance_ticks(n);
-        kit_test_pump();
-    }
-    // The names of the events fired since the last call.
-    Names Fired()
-    {
-        Names names;
-        for (CStatusEvent* e : m_recorder.fired)
-            for (int i = 0; i < kEventCount; ++i)
-                if (e == m_events[i].get())
-                    names.emplace_back(kEvents[i].name);
-        m_recorder.fired.clear();
-        return names;
-    }
     CWexaDs1LoopDetailsBox* Open(EKind kind, int id = 43008)
     {
         CWexaDs1LoopDetailsBox* box = Make(kind);
@@ -144,10 +96,6 @@ protected:
         kit_test_pump();
         return box;
     }
-
-    CRecorder m_recorder;
-    CBoolStatusEvent* m_saved[kEventCount] = {};
-    std::unique_ptr<CBoolStatusEvent> m_events[kEventCount];
 };
 
 TEST_F(Ds1LoopBoxes, EachBoxFiresItsStartEventWhenCreated)

@@ -21,13 +21,14 @@
 #include "kit/testing.h"
 #include "module-ui/wexa/CWexaDs1Loop.h"
 #include "module-ui/wexa/CWexaDs1LoopBoxes.h"
-#include "module-ui/wexa/tests/support/WexaTest.h"
+#include "module-ui/wexa/tests/support/LoopScreen.h"
 #include "module-ui/widgets/CGuiObject.h"
 #include "module-ui/widgets/tests/support/PumpUntil.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <utility>
@@ -35,35 +36,22 @@
 
 using guitest::CShot;
 using guitest::rgbOf;
+using wexatest::OnScreen;
 
 namespace {
 
 constexpr UINT kCentre = DT_CENTER | DT_WORDBREAK | DT_NOCLIP;
 
-class CRecorder : public CStatusEventQueue {
-public:
-    void AddEvent(CStatusEvent* event) override { fired.push_back(event); }
-    std::vector<CStatusEvent*> fired;
-};
-
 // The boxes' start and stop events, held by the test so that no sequence runs.
-CBoolStatusEvent** const kEvents[] = {
-    ppDs1LoopInbandUpStatusTrigStart,         ppDs1LoopInbandUpStatusTrigStop,
-    ppDs1LoopInbandDownStatusTrigStart,       ppDs1LoopInbandDownStatusTrigStop,
-    ppDs1LoopAdtranArmStatusTrigStart,        ppDs1LoopAdtranArmStatusTrigStop,
-    ppDs1LoopAdtranQueryParamStatusTrigStart, ppDs1LoopAdtranQueryParamStatusTrigStop,
-};
-constexpr int kEventCount = sizeof kEvents / sizeof kEvents[0];
-
-// The frame, keeping each popup's close and its result.
-class CLoopFrame : public wexatest::CWexaFrame {
-public:
-    int onPopupClosed(int popupId, int result) override
-    {
-        closed.emplace_back(popupId, result);
-        return CWexaFrame::onPopupClosed(popupId, result);
-    }
-    std::vector<std::pair<int, int>> closed;
+const wexatest::SEventSlot kEvents[] = {
+    {ppDs1LoopInbandUpStatusTrigStart, "up start"},
+    {ppDs1LoopInbandUpStatusTrigStop, "up stop"},
+    {ppDs1LoopInbandDownStatusTrigStart, "down start"},
+    {ppDs1LoopInbandDownStatusTrigStop, "down stop"},
+    {ppDs1LoopAdtranArmStatusTrigStart, "arm start"},
+    {ppDs1LoopAdtranArmStatusTrigStop, "arm stop"},
+    {ppDs1LoopAdtranQueryParamStatusTrigStart, "query param start"},
+    {ppDs1LoopAdtranQueryParamStatusTrigStop, "query param stop"},
 };
 
 // One transaction on port 0; whether it passed.
@@ -80,49 +68,12 @@ bool Write(const std::function<void()>& writes)
     return true;
 }
 
-RECT OnScreen(CWnd* w, RECT rc)
-{
-    int l = rc.left, t = rc.top, r = rc.right, b = rc.bottom;
-    ClientToScreen(w->getHwnd(), &l, &t);
-    ClientToScreen(w->getHwnd(), &r, &b);
-    return RECT{l, t, r, b};
-}
-
-class Ds1LoopScreen : public ::testing::Test {
+class Ds1LoopScreen : public wexatest::LoopScreen {
 protected:
-    static constexpr int kWidth = 140 + 640 + 1 + 140, kHeight = 60 + 1 + 480 + 1;
-
-    void SetUp() override
+    Ds1LoopScreen()
+        : LoopScreen({std::begin(kEvents), std::end(kEvents)},
+                     [](int id) -> CMainPage* { return id == 41421 ? new CWexaDs1Loop("DS1 Loop", 0) : nullptr; })
     {
-        ASSERT_TRUE(m_screen.ok());
-        CGuiObject::setCurrentPort(0);
-        m_engine.reset(new blocktest::CBlockEngine(1, 0, true, AllBlocks()));
-        ASSERT_TRUE(m_engine->IsReady());
-        for (int i = 0; i < kEventCount; ++i) {
-            m_saved[i] = kEvents[i][0];
-            m_events[i] = std::make_unique<CBoolStatusEvent>(&m_recorder, 0, nullptr, true, 0);
-            kEvents[i][0] = m_events[i].get();
-        }
-        m_frame = static_cast<CLoopFrame*>(fwtest::openFrame(m_dir.Path(), new CLoopFrame));
-        ASSERT_NE(m_frame, nullptr);
-        m_frame->make = [](int id) -> CMainPage* { return id == 41421 ? new CWexaDs1Loop("DS1 Loop", 0) : nullptr; };
-        kit_test_set_manual_clock(TRUE);
-    }
-    void TearDown() override
-    {
-        if (m_frame) {
-            for (int i = 0; i < 10 && m_frame->getPopupDialog(0); ++i) {
-                m_frame->closePopupDialog(m_frame->getPopupDialog(0)->getID(), 0);
-                kit_test_pump();
-            }
-            m_frame->destroyWindow(0);
-            fwtest::closeFrame(m_frame);
-        }
-        kit_test_set_manual_clock(FALSE);
-        for (int i = 0; i < kEventCount; ++i)
-            if (m_saved[i])
-                kEvents[i][0] = m_saved[i];
-        m_engine.reset();
     }
     // The loop state (-1: not valid), the burst count and the wires.
     static void Loop(int state, uint32_t count, int wires)
@@ -148,19 +99,6 @@ protected:
         kit_test_pump();
         return box;
     }
-    // One poll of the box's half-second timer.
-    static void Poll()
-    {
-        kit_test_advance_ticks(50);
-        kit_test_pump();
-    }
-    CShot Shot()
-    {
-        kit_test_pump();
-        CShot s;
-        EXPECT_TRUE(m_screen.dump(&s));
-        return s;
-    }
     // The band of line i of the box, on the screen.
     static RECT Band(CWnd* box, int i)
     {
@@ -168,38 +106,12 @@ protected:
         box->getClientRect(&rc);
         return OnScreen(box, RECT{20, 80 + 30 * i, rc.right - rc.left - 20, 100 + 30 * i});
     }
-    static gal_pixel Background(CWnd* box)
-    {
-        CDC dc(box, 0);
-        return GetPixel(dc.getClientDC(), 5, 5);
-    }
-    // A tap at the middle of the window, or `x` pixels in from its left
-    // (a check box takes taps on its mark and caption only).
-    bool Tap(CWnd* w, int x = -1)
-    {
-        RECT rc{0, 0, 0, 0};
-        w->getClientRect(&rc);
-        rc = OnScreen(w, rc);
-        const bool delivered = m_screen.input("tap " + std::to_string(x < 0 ? (rc.left + rc.right) / 2 : rc.left + x) +
-                                                  " " + std::to_string((rc.top + rc.bottom) / 2),
-                                              MSG_LBUTTONUP);
-        kit_test_pump();
-        return delivered;
-    }
     int Fired()
     {
-        const int n = static_cast<int>(m_recorder.fired.size());
-        m_recorder.fired.clear();
+        const int n = static_cast<int>(m_held.fired.size());
+        m_held.fired.clear();
         return n;
     }
-
-    guitest::CScreenSession m_screen{2, kWidth, kHeight};
-    qvfb::test::CTempDir m_dir;
-    std::unique_ptr<blocktest::CBlockEngine> m_engine;
-    CRecorder m_recorder;
-    CBoolStatusEvent* m_saved[kEventCount] = {};
-    std::unique_ptr<CBoolStatusEvent> m_events[kEventCount];
-    CLoopFrame* m_frame = nullptr;
 };
 
 TEST_F(Ds1LoopScreen, EachBoxDrawsItsLinesCentredFromEightyEveryThirtyPixels)

@@ -19,12 +19,13 @@
 #include "kit/testing.h"
 #include "module-ui/wexa/CWexaDs3Loop.h"
 #include "module-ui/wexa/CWexaDs3LoopDetailsBox.h"
-#include "module-ui/wexa/tests/support/WexaTest.h"
+#include "module-ui/wexa/tests/support/LoopScreen.h"
 #include "module-ui/widgets/CGuiObject.h"
 #include "module-ui/widgets/tests/support/PumpUntil.h"
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <memory>
 #include <string>
 #include <utility>
@@ -32,75 +33,26 @@
 
 using guitest::CShot;
 using guitest::rgbOf;
+using wexatest::OnScreen;
 
 namespace {
 
 constexpr UINT kLeft = DT_LEFT | DT_WORDBREAK | DT_NOCLIP;
 
-class CRecorder : public CStatusEventQueue {
-public:
-    void AddEvent(CStatusEvent* event) override { fired.push_back(event); }
-    std::vector<CStatusEvent*> fired;
-};
-
 // The box's start and stop events, held by the test so that no sequence runs.
-CBoolStatusEvent** const kEvents[] = {ppDs3LoopUpStatusTrigStart, ppDs3LoopUpStatusTrigStop,
-                                      ppDs3LoopDownStatusTrigStart, ppDs3LoopDownStatusTrigStop};
-constexpr int kEventCount = sizeof kEvents / sizeof kEvents[0];
-
-class CLoopFrame : public wexatest::CWexaFrame {
-public:
-    int onPopupClosed(int popupId, int result) override
-    {
-        closed.emplace_back(popupId, result);
-        return CWexaFrame::onPopupClosed(popupId, result);
-    }
-    std::vector<std::pair<int, int>> closed;
+const wexatest::SEventSlot kEvents[] = {
+    {ppDs3LoopUpStatusTrigStart, "up start"},
+    {ppDs3LoopUpStatusTrigStop, "up stop"},
+    {ppDs3LoopDownStatusTrigStart, "down start"},
+    {ppDs3LoopDownStatusTrigStop, "down stop"},
 };
 
-RECT OnScreen(CWnd* w, RECT rc)
-{
-    int l = rc.left, t = rc.top, r = rc.right, b = rc.bottom;
-    ClientToScreen(w->getHwnd(), &l, &t);
-    ClientToScreen(w->getHwnd(), &r, &b);
-    return RECT{l, t, r, b};
-}
-
-class Ds3LoopScreen : public ::testing::Test {
+class Ds3LoopScreen : public wexatest::LoopScreen {
 protected:
-    static constexpr int kWidth = 140 + 640 + 1 + 140, kHeight = 60 + 1 + 480 + 1;
-
-    void SetUp() override
+    Ds3LoopScreen()
+        : LoopScreen({std::begin(kEvents), std::end(kEvents)},
+                     [](int id) -> CMainPage* { return id == 41422 ? new CWexaDs3Loop("DS3 Loop", 0) : nullptr; })
     {
-        ASSERT_TRUE(m_screen.ok());
-        CGuiObject::setCurrentPort(0);
-        m_engine.reset(new blocktest::CBlockEngine(1, 0, true, AllBlocks()));
-        ASSERT_TRUE(m_engine->IsReady());
-        for (int i = 0; i < kEventCount; ++i) {
-            m_saved[i] = kEvents[i][0];
-            m_events[i] = std::make_unique<CBoolStatusEvent>(&m_recorder, 0, nullptr, true, 0);
-            kEvents[i][0] = m_events[i].get();
-        }
-        m_frame = static_cast<CLoopFrame*>(fwtest::openFrame(m_dir.Path(), new CLoopFrame));
-        ASSERT_NE(m_frame, nullptr);
-        m_frame->make = [](int id) -> CMainPage* { return id == 41422 ? new CWexaDs3Loop("DS3 Loop", 0) : nullptr; };
-        kit_test_set_manual_clock(TRUE);
-    }
-    void TearDown() override
-    {
-        if (m_frame) {
-            for (int i = 0; i < 10 && m_frame->getPopupDialog(0); ++i) {
-                m_frame->closePopupDialog(m_frame->getPopupDialog(0)->getID(), 0);
-                kit_test_pump();
-            }
-            m_frame->destroyWindow(0);
-            fwtest::closeFrame(m_frame);
-        }
-        kit_test_set_manual_clock(FALSE);
-        for (int i = 0; i < kEventCount; ++i)
-            if (m_saved[i])
-                kEvents[i][0] = m_saved[i];
-        m_engine.reset();
     }
     static void State(int state)
     {
@@ -117,54 +69,18 @@ protected:
         kit_test_pump();
         return box;
     }
-    static void Poll()
-    {
-        kit_test_advance_ticks(50);
-        kit_test_pump();
-    }
-    CShot Shot()
-    {
-        kit_test_pump();
-        CShot s;
-        EXPECT_TRUE(m_screen.dump(&s));
-        return s;
-    }
     static RECT Band(CWnd* box)
     {
         RECT rc{0, 0, 0, 0};
         box->getClientRect(&rc);
         return OnScreen(box, RECT{20, 80, rc.right - rc.left - 20, 100});
     }
-    static gal_pixel Background(CWnd* box)
-    {
-        CDC dc(box, 0);
-        return GetPixel(dc.getClientDC(), 5, 5);
-    }
-    bool Tap(CWnd* w, int x = -1)
-    {
-        RECT rc{0, 0, 0, 0};
-        w->getClientRect(&rc);
-        rc = OnScreen(w, rc);
-        const bool delivered = m_screen.input("tap " + std::to_string(x < 0 ? (rc.left + rc.right) / 2 : rc.left + x) +
-                                                  " " + std::to_string((rc.top + rc.bottom) / 2),
-                                              MSG_LBUTTONUP);
-        kit_test_pump();
-        return delivered;
-    }
     std::vector<CStatusEvent*> Fired()
     {
         std::vector<CStatusEvent*> out;
-        out.swap(m_recorder.fired);
+        out.swap(m_held.fired);
         return out;
     }
-
-    guitest::CScreenSession m_screen{2, kWidth, kHeight};
-    qvfb::test::CTempDir m_dir;
-    std::unique_ptr<blocktest::CBlockEngine> m_engine;
-    CRecorder m_recorder;
-    CBoolStatusEvent* m_saved[kEventCount] = {};
-    std::unique_ptr<CBoolStatusEvent> m_events[kEventCount];
-    CLoopFrame* m_frame = nullptr;
 };
 
 TEST_F(Ds3LoopScreen, TheBoxDrawsItsLineLeftAlignedAtEightyAfterThePoll)
@@ -215,7 +131,7 @@ TEST_F(Ds3LoopScreen, ATapOnOkEndsWithOneAfterTheLoopUpAndWithTwoAndTheStopWhile
         ASSERT_TRUE(Tap(ok));
         EXPECT_TRUE(widgetstest::PumpUntil([&] { return m_frame->getPopupDialog(43011) == nullptr; }));
         EXPECT_EQ(m_frame->closed, (std::vector<std::pair<int, int>>{{43011, c.result}}));
-        EXPECT_EQ(Fired(), c.stops ? std::vector<CStatusEvent*>{m_events[1].get()} : std::vector<CStatusEvent*>{});
+        EXPECT_EQ(Fired(), c.stops ? std::vector<CStatusEvent*>{m_held.Event(1)} : std::vector<CStatusEvent*>{});
     }
 }
 

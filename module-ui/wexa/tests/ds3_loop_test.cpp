@@ -21,12 +21,13 @@
 #include "module-ui/wexa/CDs3LoopToolBox.h"
 #include "module-ui/wexa/CWexaDs3Loop.h"
 #include "module-ui/wexa/CWexaDs3LoopDetailsBox.h"
-#include "module-ui/wexa/tests/support/WexaTest.h"
+#include "module-ui/wexa/tests/support/LoopFrame.h"
 
 #include <gtest/gtest.h>
 
 #include <kit/window_state.h>
 
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,23 +36,12 @@ using namespace wexatest;
 
 namespace {
 
-class CRecorder : public CStatusEventQueue {
-public:
-    void AddEvent(CStatusEvent* event) override { fired.push_back(event); }
-    std::vector<CStatusEvent*> fired;
-};
-
-struct SEventSlot {
-    CBoolStatusEvent** slots;
-    const char* name;
-};
 const SEventSlot kEvents[] = {
     {ppDs3LoopUpStatusTrigStart, "up start"},
     {ppDs3LoopUpStatusTrigStop, "up stop"},
     {ppDs3LoopDownStatusTrigStart, "down start"},
     {ppDs3LoopDownStatusTrigStop, "down stop"},
 };
-constexpr int kEventCount = sizeof kEvents / sizeof kEvents[0];
 using Names = std::vector<std::string>;
 
 template <class P, class V>
@@ -61,17 +51,13 @@ void Force(P* p, V value)
     p->Commit(0);
 }
 
-class Ds3Loop : public WexaFrame {
+class Ds3Loop : public LoopFrame {
 protected:
+    Ds3Loop() : LoopFrame({std::begin(kEvents), std::end(kEvents)}) {}
+
     void SetUp() override
     {
-        WexaFrame::SetUp();
-        kit_test_set_manual_clock(TRUE);
-        for (int i = 0; i < kEventCount; ++i) {
-            m_saved[i] = kEvents[i].slots[0];
-            m_events[i] = std::make_unique<CBoolStatusEvent>(&m_recorder, 0, nullptr, true, 0);
-            kEvents[i].slots[0] = m_events[i].get();
-        }
+        LoopFrame::SetUp();
         State(-1);
         m_frame->make = [](int id) -> CMainPage* { return id == 41422 ? new CWexaDs3Loop("DS3 Loop", 0) : nullptr; };
         ASSERT_TRUE(Write([] {
@@ -81,41 +67,8 @@ protected:
         }));
         ASSERT_TRUE(ppParamTxDs3InjLoopValid[0]->Read(0)) << "a C-bit DS3 transmitter";
     }
-    void TearDown() override
-    {
-        ClosePopups();
-        kit_test_pump();
-        for (int i = 0; i < kEventCount; ++i)
-            kEvents[i].slots[0] = m_saved[i];
-        kit_test_set_manual_clock(FALSE);
-        WexaFrame::TearDown();
-    }
     // -1: not valid.
-    static void State(int state)
-    {
-        CEnumResult* r = ppResultDs3LoopState[0];
-        if (state < 0) {
-            r->Invalidate(0);
-            return;
-        }
-        r->Write(state, 0);
-        r->Validate(0);
-    }
-    static void Ticks(unsigned int n)
-    {
-        kit_test_advance_ticks(n);
-        kit_test_pump();
-    }
-    Names Fired()
-    {
-        Names names;
-        for (CStatusEvent* e : m_recorder.fired)
-            for (int i = 0; i < kEventCount; ++i)
-                if (e == m_events[i].get())
-                    names.emplace_back(kEvents[i].name);
-        m_recorder.fired.clear();
-        return names;
-    }
+    static void State(int state) { SetState(ppResultDs3LoopState[0], state); }
     CWexaDs3LoopDetailsBox* Open(bool up)
     {
         auto* box = new CWexaDs3LoopDetailsBox(0, up);
@@ -142,10 +95,6 @@ protected:
         CWnd* w = page->getChild(id);
         return w && IsWindowEnabled(w->getHwnd());
     }
-
-    CRecorder m_recorder;
-    CBoolStatusEvent* m_saved[kEventCount] = {};
-    std::unique_ptr<CBoolStatusEvent> m_events[kEventCount];
 };
 
 TEST_F(Ds3Loop, TheBoxDrawsOneLineByStateAndDirection)
