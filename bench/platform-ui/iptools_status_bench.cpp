@@ -1,9 +1,10 @@
 // The IP tools page's Status tab on the daemons' stand-in: an IPv4 status
 // report (20106) from the stand-in to the INET4 tab's texts (µs a report,
-// with the heap calls from the receive to the texts after the first
-// report), the tab's maintain when the block has not changed (µs, heap
-// calls per round), and the tab built again on a layout change, the DNS
-// row shared by two entries and back to one full-width row (ms a rebuild).
+// with the heap calls from the receive to the texts after the first report,
+// on average and the most of any one report), the tab's maintain when the
+// block has not changed (µs, heap calls per round), and the tab built again
+// on a layout change, the DNS row shared by two entries and back to one
+// full-width row (ms a rebuild).
 #include "base/kestacfg.h"
 #include "bench/gui/BenchFrame.h"
 #include "client/KestaClient.h"
@@ -165,7 +166,7 @@ void BM_Ipv4ReportToStatusTexts(benchmark::State& state)
             record[i] = "record 20106 " + daemonsim::toHex(std::vector<uint8_t>(r.wire, r.wire + sizeof r.wire));
             send[i] = "send 20106" + to;
         }
-        long allocs = 0, rounds = 0;
+        long allocs = 0, worst = 0, rounds = 0;
         int quit = 0;
         char got[64];
         for (auto _ : state) {
@@ -185,12 +186,18 @@ void BM_Ipv4ReportToStatusTexts(benchmark::State& state)
                 state.SkipWithError("the report did not reach the tab");
                 return;
             }
-            if (rounds++ > 0)
-                allocs += benchMallocCount() - before;
+            if (rounds++ > 0) {
+                const long made = benchMallocCount() - before;
+                allocs += made;
+                worst = made > worst ? made : worst;
+            }
         }
         if (text(tab, 61) != "DNS1(PASS)" || text(tab, 52) != "1 days 1 hours 1 minutes 1 seconds ")
             state.SkipWithError("the tab's texts are not the lease's");
         state.counters["allocs_after_first"] = rounds > 1 ? static_cast<double>(allocs) / (rounds - 1) : 0.0;
+        // The most heap calls of any one report after the first: the receive,
+        // the dispatch, the top bar and the repaint of the changed texts.
+        state.counters["allocs_max_after_first"] = static_cast<double>(worst);
     });
 }
 

@@ -16,7 +16,6 @@
 #include <arpa/inet.h>
 #include <cstdio>
 #include <cstring>
-#include <string>
 
 namespace {
 
@@ -467,21 +466,21 @@ int CKestaIpToolsPage::getTopText(char* buf, size_t size)
     if (!buf || !size)
         return 1;
     const size_t room = size < kTopTextMax + 1 ? size : kTopTextMax + 1;
-    std::string text;
+    // Written straight into buf: the top bar asks on every report.
     char port[KESTA_PORTSTATUS_SIZE] = "";
-    if (g_pKestaClient && g_pKestaClient->getPortStatusStr(m_iPortID, port) == 0)
-        text = port;
+    if (!g_pKestaClient || g_pKestaClient->getPortStatusStr(m_iPortID, port) != 0)
+        port[0] = '\0';
+    char address[INET6_ADDRSTRLEN] = "";
+    const char* state = "";
     if (m_pNetClient) {
-        text += "-- ";
         if (!m_pNetClient->isNetConnected()) {
-            text += g_strIPDown;
+            state = g_strIPDown;
         } else {
-            char address[INET6_ADDRSTRLEN] = "";
             ownAddress(m_pNetClient, address, sizeof address);
-            text += address;
+            state = address;
         }
     }
-    std::snprintf(buf, room, "%s", text.c_str());
+    std::snprintf(buf, room, "%s%s%s", port, m_pNetClient ? "-- " : "", state);
     return 1;
 }
 

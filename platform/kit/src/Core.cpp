@@ -95,8 +95,13 @@ int deliver(CWinRec* w, int message, WPARAM wParam, LPARAM lParam)
     }
     if (message != MSG_PAINT)
         return proc(w->handle, message, wParam, lParam);
-    // Each MSG_PAINT takes its own region, also one sent inside another.
-    CRegion outerRegion = std::move(w->paintRegion);
+    // Each MSG_PAINT takes its own region, also one sent inside another. Out
+    // of any paint the region is empty, so a first-level paint only clears it
+    // and its storage stays for the next paint.
+    const bool nested = w->paintDepth > 0;
+    CRegion outerRegion;
+    if (nested)
+        outerRegion = std::move(w->paintRegion);
     bool outerTaken = w->paintTaken;
     w->paintRegion.clear();
     w->paintTaken = false;
@@ -105,7 +110,10 @@ int deliver(CWinRec* w, int message, WPARAM wParam, LPARAM lParam)
     int r = proc(w->handle, message, wParam, lParam);
     caretReleaseAfterPaint(w);
     --w->paintDepth;
-    w->paintRegion = std::move(outerRegion);
+    if (nested)
+        w->paintRegion = std::move(outerRegion);
+    else
+        w->paintRegion.clear();
     w->paintTaken = outerTaken;
     return r;
 }

@@ -48,6 +48,10 @@ struct CDcRec {
     std::vector<RECT> base;
     std::vector<RECT> clip;
     RECT clipBound{0, 0, 0, 0};
+    // The clips saved by nested narrowings (CDcClipLimit), kept with their
+    // storage for the next ones; `clipDepth` of them are in use.
+    std::vector<std::vector<RECT>> clipSaved;
+    size_t clipDepth = 0;
 
     gal_pixel bkColor = 0;
     int bkMode = BM_OPAQUE;
@@ -105,7 +109,6 @@ public:
 
 private:
     CDcRec& m_dc;
-    std::vector<RECT> m_saved;
     RECT m_savedBound;
 };
 

@@ -26,15 +26,16 @@ RECT toSurface(const CDcRec& dc, const RECT& r)
                 clampAdd(r.bottom, dc.orgY)};
 }
 
-std::vector<RECT> intersectAll(const std::vector<RECT>& rects, const RECT& r)
+// Keeps the parts of rects inside r, in place (no storage taken).
+void intersectInPlace(std::vector<RECT>& rects, const RECT& r)
 {
-    std::vector<RECT> out;
+    size_t kept = 0;
     for (const RECT& a : rects) {
         RECT in = rectIntersect(a, r);
         if (!rectEmpty(in))
-            out.push_back(in);
+            rects[kept++] = in;
     }
-    return out;
+    rects.resize(kept);
 }
 
 }  // namespace
@@ -63,15 +64,18 @@ void dcResetClip(CDcRec& dc)
     dcUpdateClipBound(dc);
 }
 
-CDcClipLimit::CDcClipLimit(CDcRec& dc, const RECT& rc) : m_dc(dc), m_saved(dc.clip), m_savedBound(dc.clipBound)
+CDcClipLimit::CDcClipLimit(CDcRec& dc, const RECT& rc) : m_dc(dc), m_savedBound(dc.clipBound)
 {
-    m_dc.clip = intersectAll(m_dc.clip, toSurface(m_dc, rc));
+    if (m_dc.clipSaved.size() <= m_dc.clipDepth)
+        m_dc.clipSaved.resize(m_dc.clipDepth + 1);
+    m_dc.clipSaved[m_dc.clipDepth++] = m_dc.clip;
+    intersectInPlace(m_dc.clip, toSurface(m_dc, rc));
     dcUpdateClipBound(m_dc);
 }
 
 CDcClipLimit::~CDcClipLimit()
 {
-    m_dc.clip.swap(m_saved);
+    m_dc.clip.swap(m_dc.clipSaved[--m_dc.clipDepth]);
     m_dc.clipBound = m_savedBound;
 }
 
@@ -84,7 +88,9 @@ extern "C" void SelectClipRect(HDC hdc, const RECT* prc)
     CDcRec* dc = dcGet(hdc);
     if (!dc)
         return;
-    dc->clip = prc ? intersectAll(dc->base, toSurface(*dc, *prc)) : dc->base;
+    dc->clip = dc->base;
+    if (prc)
+        intersectInPlace(dc->clip, toSurface(*dc, *prc));
     dcUpdateClipBound(*dc);
 }
 
@@ -96,7 +102,9 @@ extern "C" void IncludeClipRect(HDC hdc, const RECT* prc)
     CRegion rgn;
     for (const RECT& r : dc->clip)
         rgn.add(r);
-    for (const RECT& r : intersectAll(dc->base, toSurface(*dc, *prc)))
+    std::vector<RECT> added = dc->base;
+    intersectInPlace(added, toSurface(*dc, *prc));
+    for (const RECT& r : added)
         rgn.add(r);
     dc->clip = rgn.rects();
     dcUpdateClipBound(*dc);
@@ -107,7 +115,7 @@ extern "C" void ClipRectIntersect(HDC hdc, const RECT* prc)
     CDcRec* dc = dcGet(hdc);
     if (!dc || !prc)
         return;
-    dc->clip = intersectAll(dc->clip, toSurface(*dc, *prc));
+    intersectInPlace(dc->clip, toSurface(*dc, *prc));
     dcUpdateClipBound(*dc);
 }
 

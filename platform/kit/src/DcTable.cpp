@@ -114,12 +114,12 @@ RECT screenWindowRect(const CWinRec* w)
 
 // What of `area` (screen coordinates) w may draw on: inside every ancestor's
 // client area, outside the main windows above, outside the visible
-// non-transparent children.
-CRegion visiblePart(const CWinRec* w, const RECT& area, const CSurface& screen)
+// non-transparent children. Built into rgn, whose storage is kept.
+void visiblePart(const CWinRec* w, const RECT& area, const CSurface& screen, CRegion& rgn)
 {
-    CRegion rgn;
+    rgn.clear();
     if (!effectivelyVisible(w))
-        return rgn;
+        return;
     RECT r = rectIntersect(area, RECT{0, 0, screen.width, screen.height});
     const CWinRec* main = w;
     for (const CWinRec* p = w->parent; p && p->kind != KIT_KIND_DESKTOP; p = p->parent) {
@@ -141,7 +141,6 @@ CRegion visiblePart(const CWinRec* w, const RECT& area, const CSurface& screen)
     for (const CWinRec* c : w->children)
         if ((c->style & WS_VISIBLE) && !c->dead && !(c->exStyle & WS_EX_TRANSPARENT))
             rgn.subtract(screenWindowRect(c));
-    return rgn;
 }
 
 // Geometry of a window context, from the window as it is now.
@@ -152,18 +151,22 @@ void placeWindowDc(CDcRec& dc, CWinRec* w, const CRegion* paintRgn)
     dc.orgY = area.top;
     dc.width = rectWidth(area);
     dc.height = rectHeight(area);
-    CRegion rgn = visiblePart(w, area, *dc.surface);
+    // Per-thread scratch: a context is placed on every paint, and these keep
+    // their storage from one paint to the next.
+    thread_local CRegion rgn, limit, inside;
+    visiblePart(w, area, *dc.surface, rgn);
+    const CRegion* placed = &rgn;
     if (paintRgn) {
-        CRegion limit;
+        limit.clear();
         for (const RECT& r : paintRgn->rects())
             limit.add(rectOffset(r, area.left, area.top));
-        CRegion inside;
+        inside.clear();
         for (const RECT& a : rgn.rects())
             for (const RECT& b : limit.rects())
                 inside.add(rectIntersect(a, b));
-        rgn = inside;
+        placed = &inside;
     }
-    dc.base = rgn.rects();
+    dc.base = placed->rects();
     dcResetClip(dc);
 }
 

@@ -319,26 +319,30 @@ extern "C" HDC BeginPaint(HWND hWnd)
     if (!w || w->dead)
         return 0;
     CRecRef ref(w);
-    CRegion clip;
+    // The clip is read only while the context is placed; out of a paint it is
+    // a per-thread region that keeps its storage.
+    thread_local CRegion wholeClient;
+    const CRegion* clip = &w->paintRegion;
     bool erase = false;
     if (w->paintDepth > 0 && w->paintTaken) {
-        clip = w->paintRegion;  // nested in this paint's first BeginPaint
+        // nested in this paint's first BeginPaint: its region again
     } else if (w->paintDepth > 0) {
         // Validated before the erase, so what the erase handler invalidates stays.
         std::lock_guard<std::mutex> lk(w->rgnMu);
-        clip = w->invalid;
+        w->paintRegion = w->invalid;
         erase = w->erase;
         w->invalid.clear();
         notePaintPending(w);
         w->erase = false;
-        w->paintRegion = clip;
         w->paintTaken = true;
     } else {
-        clip.add(clientArea(w));
+        wholeClient.clear();
+        wholeClient.add(clientArea(w));
+        clip = &wholeClient;
     }
-    HDC hdc = openPaintDc(w->handle, clip);
+    HDC hdc = openPaintDc(w->handle, *clip);
     if (hdc && erase) {
-        RECT bound = clip.bound();
+        RECT bound = clip->bound();
         deliver(w, MSG_ERASEBKGND, static_cast<WPARAM>(hdc), reinterpret_cast<LPARAM>(&bound));
     }
     return hdc;

@@ -9,6 +9,7 @@
 #include <gmock/gmock.h>
 
 #include <thread>
+#include <vector>
 
 using namespace kittest;
 
@@ -364,6 +365,50 @@ TEST_F(KitDc, PaintContextCoversOnlyTheRegionBeingPainted)
     EXPECT_EQ(RECT({0, 0, 400, 300}), bounds(hdc));
     EXPECT_FALSE(EndPaint(HWND_DESKTOP, hdc)) << "not this window's";
     EXPECT_TRUE(EndPaint(m, hdc));
+}
+
+// Paint regions and clips keep their storage from one paint to the next: a
+// smaller paint after a larger one must not draw over what is left of it.
+TEST_F(KitDc, APaintAfterALargerOneCoversOnlyItsOwnRegion)
+{
+    HWND m = makeMain(&sm, WS_VISIBLE);
+    kit_test_pump();
+    RECT seen{};
+    sm.answers[MSG_PAINT] = 0;
+    sm.before = [&](HWND h, int msg, WPARAM, LPARAM) {
+        if (msg != MSG_PAINT)
+            return;
+        HDC hdc = BeginPaint(h);
+        seen = bounds(hdc);
+        RECT corner{0, 0, 5, 5};
+        ClipRectIntersect(hdc, &corner);
+        SelectClipRect(hdc, nullptr);  // back to the whole paint region
+        fill(hdc, kBlue);
+        EndPaint(h, hdc);
+    };
+    const struct {
+        std::vector<RECT> invalid;
+        RECT bound;
+        int painted;
+    } cases[] = {
+        {{RECT{0, 0, 200, 100}, RECT{0, 200, 400, 300}, RECT{300, 0, 400, 50}},
+         RECT{0, 0, 400, 300},
+         200 * 100 + 400 * 100 + 100 * 50},
+        {{RECT{20, 150, 60, 180}}, RECT{20, 150, 60, 180}, 40 * 30},
+        {{RECT{0, 0, 400, 300}}, RECT{0, 0, 400, 300}, 400 * 300},
+        {{RECT{390, 290, 400, 300}}, RECT{390, 290, 400, 300}, 10 * 10},
+    };
+    for (const auto& c : cases) {
+        fill(HDC_SCREEN, kWhite);
+        for (const RECT& r : c.invalid)
+            InvalidateRect(m, &r, FALSE);
+        kit_test_pump();
+        EXPECT_EQ(c.bound, seen);
+        EXPECT_EQ(c.painted, countPixels(HDC_SCREEN, kBlue)) << c.invalid.size() << " rectangles";
+        HDC whole = BeginPaint(m);
+        EXPECT_EQ(RECT({0, 0, 400, 300}), bounds(whole)) << "outside a paint: the whole client area";
+        EXPECT_TRUE(EndPaint(m, whole));
+    }
 }
 
 TEST_F(KitDc, DefaultEraseAndFrameUseTheWindowsColours)
