@@ -9,6 +9,7 @@
 // calls per round).
 #include "base/kestacfg.h"
 #include "bench/gui/BenchFrame.h"
+#include "bench/platform-ui/DaemonsStandIn.h"
 #include "client/KestaClient.h"
 #include "client/KestaNetClient.h"
 #include "gui/framework/UIFramework.h"
@@ -32,40 +33,9 @@
 
 namespace {
 
-class CStandIn {
-public:
-    CStandIn()
-    {
-        char dir[] = "/tmp/bench_iptools_XXXXXX";
-        if (mkdtemp(dir))
-            root_ = dir;
-        for (const char* d : {"/home", "/home/kesta", "/tmp", "/tmp/var", "/tmp/var/run", "/var", "/var/run"})
-            std::filesystem::create_directories(root_ + d);
-        daemons_.reset(new daemonsim::test::CDaemonsProcess(root_));
-        std::string error;
-        up_ = daemons_->Start(&error);
-        if (!up_)
-            std::fprintf(stderr, "stand-in: %s\n", error.c_str());
-    }
-    ~CStandIn()
-    {
-        daemons_.reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(root_, ignored);
-    }
-    bool Up() const { return up_; }
-    daemonsim::test::CDaemonsProcess& daemons() { return *daemons_; }
-    const std::string& Root() const { return root_; }
-
-private:
-    std::string root_;
-    std::unique_ptr<daemonsim::test::CDaemonsProcess> daemons_;
-    bool up_ = false;
-};
-
-CStandIn& standIn()
+benchsupport::CDaemonsStandIn& standIn()
 {
-    static CStandIn s;
+    static benchsupport::CDaemonsStandIn s("bench_iptools");
     return s;
 }
 
