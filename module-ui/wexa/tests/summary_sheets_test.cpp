@@ -382,7 +382,7 @@ TEST_F(SummarySheets, BuildAndDeleteWithWindows)
     Mode(true);
     for (bool setup : {false, true}) {
         // Port 2 has no engine objects here: its sheets leave them out.
-        for (int port : {0, 1}) {
+        for (int port : {0, 1, 2}) {
             SCOPED_TRACE(std::to_string(setup) + "/" + std::to_string(port));
             auto ds1 = std::make_unique<CWexaDs1SummaryResults>(port, "DS1", setup);
             Show(ds1.get());
