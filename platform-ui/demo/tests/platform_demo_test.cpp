@@ -660,7 +660,9 @@ TEST(PlatformDemo, ThePacketCapturePageStartsAndStopsTheStandInsCapture)
     ASSERT_TRUE(demo.daemons->WaitFor(10123, 20000, &stop, start.seq + 1)) << demo.logText();
     EXPECT_EQ(0, runFlag(stop.seq));
     CShot stopped;
-    EXPECT_TRUE(until([&] { return screen(&stopped) && differing(before, stopped, button) == 0; })) << "Start again";
+    EXPECT_TRUE(until([&] { return screen(&stopped) && differing(before, stopped, button) == 0; }))
+        << "Start again: " << differing(before, stopped, button) << " pixels differ\n"
+        << demo.logText();
     ASSERT_TRUE(tap(RECT{400, 214, 656, 240}));
     CShot listed;
     EXPECT_TRUE(until([&] { return screen(&listed) && differing(stopped, listed, below) > 1000; }))
