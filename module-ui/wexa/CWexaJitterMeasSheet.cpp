@@ -37,8 +37,11 @@ const SFilter& filterOf(bool first)
     return kFilters[0];
 }
 
+// Null where the port has no such result (the row leaves it out).
 CGuiObject* passValue(const char* title, CFloatResult* value, CBoolResult* pass)
 {
+    if (value == nullptr)
+        return nullptr;
     auto* w = new CGuiFloatPassResult(nullptr, title, value, pass);
     w->setFormat("%.3f UI");
     w->setLabelWidth(kLabelWidth);
