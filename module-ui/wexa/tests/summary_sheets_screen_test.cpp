@@ -1,9 +1,9 @@
 // The DS1, DS3 and SONET summary sheets on the frame-buffer program, on the
 // engine's own results and the grid's own refresh timer: the verdict box's
 // colours and text by grade, painted only on the ticks the grade changes;
-// the DS3 box's STS-1 warning and the SONET box's DS3 warning; the count cells' rows that keep half their
-// width for a lone level; the DS3 sheet without a DS1 layer and its blank
-// cell; and the "B8ZS" indicator's images.
+// the DS3 box's STS-1 warning and the SONET box's DS3 warning; the count
+// cells' rows that keep half their width for a lone level; the DS3 sheet
+// without a DS1 layer and its blank cell; and the "B8ZS" indicator's images.
 #include "engine/blocks/BlockList.h"
 #include "engine/blocks/bert/BertRxMeasure.h"
 #include "engine/blocks/bert/BertRxParams.h"
