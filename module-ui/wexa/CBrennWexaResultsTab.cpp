@@ -12,6 +12,8 @@
 #include "module-ui/shell/ifaces/BrennEventStores.h"
 #include "module-ui/wexa/CWexaDs1SummaryResults.h"
 #include "module-ui/wexa/CWexaDs3SummaryResults.h"
+#include "module-ui/wexa/CWexaJitterTab.h"
+#include "module-ui/wexa/CWexaSonetSummarySheets.h"
 
 namespace {
 

@@ -17,10 +17,14 @@ CWexaSummaryResults::CWexaSummaryResults(const SRecordRow* records, size_t count
         row = &CGuiObjectGrid::g_EvilParam;
 }
 
-CGuiObject* CWexaSummaryResults::createVerdict(int port, const char* title, MakeBox make)
+CGuiObject* CWexaSummaryResults::createVerdict(int port, const char* title, MakeBox make, bool sdhLists)
 {
     createLosAlarms(port);
     createExtClkAlarms(port);
+    if (sdhLists) {
+        createSdhAlarms(port);
+        createSdhErrors(port);
+    }
     createPdhAlarms(port);
     createPdhErrors(port);
     createLssAlarms(port);
@@ -42,6 +46,16 @@ void CWexaSummaryResults::createExtClkAlarms(int port)
     m_lists.extClk = makeAlarmList(m_pRecords, m_nRecords, LIST_EXT_CLOCK, port);
 }
 
+void CWexaSummaryResults::createSdhAlarms(int port)
+{
+    m_lists.sdhAlarms = makeAlarmList(m_pRecords, m_nRecords, LIST_SDH_ALARMS, port);
+}
+
+void CWexaSummaryResults::createSdhErrors(int port)
+{
+    m_lists.sdhErrors = makeErrorList(m_pRecords, m_nRecords, LIST_SDH_ERRORS, port);
+}
+
 void CWexaSummaryResults::createPdhAlarms(int port)
 {
     m_lists.pdhAlarms = makeAlarmList(m_pRecords, m_nRecords, LIST_PDH_ALARMS, port);
@@ -60,6 +74,27 @@ void CWexaSummaryResults::createLssAlarms(int port)
 void CWexaSummaryResults::createBitErrors(int port)
 {
     m_lists.bitErrors = makeErrorList(m_pRecords, m_nRecords, LIST_BIT_ERRORS, port);
+}
+
+void CWexaSummaryResults::deleteRowsButVerdict(int count)
+{
+    if (getHwnd() != HWND_INVALID)
+        destroyWindow(0);
+    for (int i = 0; i < count && i < ROWS; ++i) {
+        CGuiObject*& row = m_ppRows[i];
+        if (row != &CGuiObjectGrid::g_EvilParam && row != m_pVerdict)
+            delete row;
+        row = nullptr;
+    }
+}
+
+void CWexaSummaryResults::deleteVerdict()
+{
+    if (m_pVerdict)
+        m_lists.removeFrom(m_pVerdict);
+    m_lists.free();
+    delete m_pVerdict;
+    m_pVerdict = nullptr;
 }
 
 CWexaSummaryResults::~CWexaSummaryResults()

@@ -28,6 +28,8 @@ public:
 
     void createLosAlarms(int port);
     void createExtClkAlarms(int port);
+    void createSdhAlarms(int port);
+    void createSdhErrors(int port);
     void createPdhAlarms(int port);
     void createPdhErrors(int port);
     void createLssAlarms(int port);
@@ -39,8 +41,14 @@ protected:
 
     // Every row slot starts as the grid's placeholder.
     CWexaSummaryResults(const wexa::SRecordRow* records, size_t count);
-    // The six lists, then the box of the sheet's kind over them.
-    CGuiObject* createVerdict(int port, const char* title, MakeBox make);
+    // The six lists (eight with the SDH lists), then the box of the
+    // sheet's kind over them.
+    CGuiObject* createVerdict(int port, const char* title, MakeBox make, bool sdhLists = false);
+    // For a sheet whose rows never own the box: the windows go, then every
+    // row of the first `count` slots but the box's (null slots skipped).
+    void deleteRowsButVerdict(int count);
+    // Takes the lists off the box, frees them and deletes the box.
+    void deleteVerdict();
 
     CGuiObject* m_ppRows[ROWS];
     CGuiObject* m_ppItems[ITEMS] = {};

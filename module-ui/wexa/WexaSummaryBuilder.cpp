@@ -58,6 +58,10 @@ void SSummaryLists::registerWith(CGuiBigOkResult* box)
 {
     box->AddResult(los);
     box->AddResult(extClk);
+    if (sdhAlarms)
+        box->AddResult(sdhAlarms);
+    if (sdhErrors)
+        box->AddResult(sdhErrors);
     box->AddResult(pdhAlarms);
     box->AddResult(pdhErrors);
     box->AddResult(lss);
@@ -68,6 +72,10 @@ void SSummaryLists::removeFrom(CGuiBigOkResult* box)
 {
     box->RemoveResult(los);
     box->RemoveResult(extClk);
+    if (sdhAlarms)
+        box->RemoveResult(sdhAlarms);
+    if (sdhErrors)
+        box->RemoveResult(sdhErrors);
     box->RemoveResult(pdhAlarms);
     box->RemoveResult(pdhErrors);
     box->RemoveResult(lss);
@@ -78,6 +86,8 @@ void SSummaryLists::free()
 {
     delete[] los;
     delete[] extClk;
+    delete[] sdhAlarms;
+    delete[] sdhErrors;
     delete[] pdhAlarms;
     delete[] pdhErrors;
     delete[] lss;

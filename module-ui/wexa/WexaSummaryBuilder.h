@@ -68,8 +68,19 @@ private:
     SInner m_inner[4] = {};
 };
 
-// The six lists every summary sheet hands its verdict box, in that order.
-enum EList { LIST_LOS, LIST_EXT_CLOCK, LIST_PDH_ALARMS, LIST_PDH_ERRORS, LIST_LSS, LIST_BIT_ERRORS };
+// The lists a summary sheet hands its verdict box. The DS1 and DS3 sheets
+// have no SDH lists; the SONET sheets hand over all eight, the SDH lists
+// after the external clock.
+enum EList {
+    LIST_LOS,
+    LIST_EXT_CLOCK,
+    LIST_PDH_ALARMS,
+    LIST_PDH_ERRORS,
+    LIST_LSS,
+    LIST_BIT_ERRORS,
+    LIST_SDH_ALARMS,
+    LIST_SDH_ERRORS
+};
 
 // One record of a sheet's list table: per-port arrays, one count column set.
 struct SRecordRow {
@@ -86,11 +97,14 @@ sSummaryErrorResult* makeErrorList(const SRecordRow* rows, size_t count, int lis
 struct SSummaryLists {
     sSummaryAlarmResult* los = nullptr;
     sSummaryAlarmResult* extClk = nullptr;
+    sSummaryAlarmResult* sdhAlarms = nullptr;
+    sSummaryErrorResult* sdhErrors = nullptr;
     sSummaryAlarmResult* pdhAlarms = nullptr;
     sSummaryErrorResult* pdhErrors = nullptr;
     sSummaryAlarmResult* lss = nullptr;
     sSummaryErrorResult* bitErrors = nullptr;
 
+    // In member order; an SDH list the sheet lacks is left out.
     void registerWith(CGuiBigOkResult* box);
     void removeFrom(CGuiBigOkResult* box);
     void free();

@@ -14,6 +14,10 @@ const char* ClkSrc[5] = {"Internal", "External", "Received", "Offset", "System 1
 const char* Ds3FramingString[3] = {"Unframed", "M13", "C-BIT"};
 const char* Ds3TermString[4] = {"High", "DSX", "Monitor", "Low"};
 const char* Ds3LineCodeString[2] = {"B3ZS", "AMI"};
+const char* ThroughString[4] = {"Normal", "Payload", "Transparent", "Drop/Insert"};
+const char* VcStringSonet[7] = {"VT1.5", "VT1.5", "VT-2", "STS1", "STS3c", "STS12c", "STS48c"};
+const char* TxLineLevelString[2] = {"High", "DSX"};
+const char* sTickSrc[3] = {"Internal", "TX Clock Src", "External"};
 
 void fillSummaryNames()
 {
@@ -32,6 +36,21 @@ void fillSummaryNames()
     Ds3TermString[1] = g_pDsxStr;
     Ds3TermString[2] = g_pMonitorStr;
     Ds3TermString[3] = g_pLowStr;
+    ThroughString[0] = g_pNormalStr;
+    ThroughString[1] = g_pPayloadStr;
+    ThroughString[2] = g_pTransparentStr;
+    VcStringSonet[0] = g_pVc11StrSonet;
+    VcStringSonet[1] = g_pVc11StrSonet;
+    VcStringSonet[2] = g_pVc12StrSonet;
+    VcStringSonet[3] = g_pVc3StrSonet;
+    VcStringSonet[4] = g_pVc4StrSonet;
+    VcStringSonet[5] = g_pVc44cStrSonet;
+    VcStringSonet[6] = g_pVc416cStrSonet;
+    TxLineLevelString[0] = g_pHighStr;
+    TxLineLevelString[1] = g_pDsxStr;
+    sTickSrc[0] = g_pInternalStr;
+    sTickSrc[1] = g_pTxClockSrcStr;
+    sTickSrc[2] = g_pExternalStr;
 }
 
 }  // namespace wexa

@@ -23,7 +23,9 @@
 #include "module-ui/wexa/CWexaDs1SummaryResults.h"
 #include "module-ui/wexa/CWexaDs3AutoConfigBox.h"
 #include "module-ui/wexa/CWexaDs3SummaryResults.h"
+#include "module-ui/wexa/CWexaJitterTab.h"
 #include "module-ui/wexa/CWexaSonetAutoConfigBox.h"
+#include "module-ui/wexa/CWexaSonetSummarySheets.h"
 #include "module-ui/wexa/WexaSetupThreads.h"
 #include "module-ui/wexa/tests/support/WexaTest.h"
 
@@ -72,6 +74,14 @@ std::string ClassOf(CGuiTabSheet* sheet)
         return "CWexaDs1SummaryResults";
     if (dynamic_cast<CWexaDs3SummaryResults*>(sheet))
         return "CWexaDs3SummaryResults";
+    if (dynamic_cast<CWexaSonetSummaryResults*>(sheet))
+        return "CWexaSonetSummaryResults";
+    if (dynamic_cast<CWexaSts1MonitorSummaryResults*>(sheet))
+        return "CWexaSts1MonitorSummaryResults";
+    if (dynamic_cast<CWexaSonetQuickBertSummaryResults*>(sheet))
+        return "CWexaSonetQuickBertSummaryResults";
+    if (dynamic_cast<CWexaJitterTab*>(sheet))
+        return "CWexaJitterTab";
     if (dynamic_cast<CAlarmsErrorsTab*>(sheet))
         return "CAlarmsErrorsTab";
     if (dynamic_cast<CSignalResultTab*>(sheet))
@@ -167,9 +177,9 @@ TEST_F(ResultsPages, EachPageHasItsTextsTabsAndSheets)
 {
     const char* const titles[] = {"Summary",   "Errors/Alarms", "Signal",    "Analysis",
                                   "Histogram", "Graph",         "Event Log", "Jitter"};
-    const std::vector<std::string> common = {
-        "CAlarmsErrorsTab", "CSignalResultTab", "CPerformanceResults",       "CTickerTab",
-        "CHistogramTab",    "CEventSheet",      "placeholder CWexaJitterTab"};
+    const std::vector<std::string> common = {"CAlarmsErrorsTab", "CSignalResultTab", "CPerformanceResults",
+                                             "CTickerTab",       "CHistogramTab",    "CEventSheet",
+                                             "CWexaJitterTab"};
     struct SCase {
         int id;
         const char* name;
@@ -202,9 +212,7 @@ TEST_F(ResultsPages, EachPageHasItsTextsTabsAndSheets)
         CBrennWexaResultsTab* tabs = page->getTabs();
         ASSERT_NE(nullptr, tabs);
         EXPECT_TRUE(tabs->CanFocus());
-        // The DS1 and DS3 summaries are built; the SONET ones stand in.
-        const bool built = std::string(c.summary).rfind("CWexaDs", 0) == 0;
-        std::vector<std::string> sheets{std::string(built ? "" : "placeholder ") + c.summary};
+        std::vector<std::string> sheets{c.summary};
         sheets.insert(sheets.end(), common.begin(), common.end());
         for (int i = 0; i < 8; ++i) {
             SCOPED_TRACE(i);

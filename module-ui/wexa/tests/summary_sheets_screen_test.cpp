@@ -1,13 +1,15 @@
-// The DS1 and DS3 summary sheets on the frame-buffer program, on the
+// The DS1, DS3 and SONET summary sheets on the frame-buffer program, on the
 // engine's own results and the grid's own refresh timer: the verdict box's
 // colours and text by grade, painted only on the ticks the grade changes;
-// the DS3 box's STS-1 warning; the count cells' rows that keep half their
-// width for a lone level; the DS3 sheet without a DS1 layer and its blank
-// cell; and the "B8ZS" indicator's images.
+// the DS3 box's STS-1 warning and the SONET box's DS3 warning; the count
+// cells' rows that keep half their width for a lone level; the DS3 sheet
+// without a DS1 layer and its blank cell; and the "B8ZS" indicator's images.
 #include "engine/blocks/BlockList.h"
 #include "engine/blocks/bert/BertRxMeasure.h"
 #include "engine/blocks/bert/BertRxParams.h"
+#include "engine/blocks/ecarrier/E1RxMeasure.h"
 #include "engine/blocks/generic/GenRxParams.h"
+#include "engine/blocks/section/SohRxMeasure.h"
 #include "engine/blocks/tcarrier/Ds1RxMeasure.h"
 #include "engine/blocks/tcarrier/Ds3RxMeasure.h"
 #include "engine/blocks/tcarrier/Ds3RxParams.h"
@@ -23,6 +25,7 @@
 #include "module-ui/wexa/CDs3GuiBigOkResult.h"
 #include "module-ui/wexa/CWexaDs1SummaryResults.h"
 #include "module-ui/wexa/CWexaDs3SummaryResults.h"
+#include "module-ui/wexa/CWexaSonetSummarySheets.h"
 #include "module-ui/wexa/tests/support/SummaryRecords.h"
 #include "module-ui/wexa/tests/support/WexaTest.h"
 #include "module-ui/widgets/CGuiBlankResult.h"
@@ -130,6 +133,15 @@ protected:
     void Show(const char* title)
     {
         m_sheet.reset(new TSheet(0, title, false));
+        wexatest::AllOut(m_sheet->getLists());
+        ASSERT_EQ(1, m_sheet->createWindow(0, 0, 480, 470, 3001, m_frame, WS_VISIBLE, 0));
+        kit_test_pump();
+        Tick();
+    }
+    template <class TSheet>
+    void ShowSonet(const char* title)
+    {
+        m_sheet.reset(new TSheet(title, 0));
         wexatest::AllOut(m_sheet->getLists());
         ASSERT_EQ(1, m_sheet->createWindow(0, 0, 480, 470, 3001, m_frame, WS_VISIBLE, 0));
         kit_test_pump();
@@ -269,6 +281,41 @@ TEST_F(SummaryScreen, Sts1WarningOnTheDs3Box)
     EXPECT_EQ(0, BoxDiffers(Shot(), "Port 1: DS3: Errors", PIXEL_lightwhite, PIXEL_red));
     sts1->Invalidate(0);
     sts1->WriteSuppressed(false, 0);
+}
+
+// The SONET box: a 2 Mbit/s AIS turns it red like an SDH alarm; a DS3
+// signal on the STS-1 input shows the warning alone until it clears.
+TEST_F(SummaryScreen, SonetBoxPdhAlarmAndDs3Warning)
+{
+    ShowSonet<CWexaSts1MonitorSummaryResults>("STS-1 Monitor");
+    const wexa::SSummaryLists& l = m_sheet->getLists();
+    CBoolResult* ds3 = ppResultSdhSts145MCur[0];
+    ds3->WriteSuppressed(false, 0);
+    ds3->Write(false, 0);
+    l.sdhAlarms[0].pCur->Write(false, 0);
+    Tick();
+    ASSERT_EQ(CGuiBigOkResult::STATE_OK, Box()->getState());
+    EXPECT_EQ(0, BoxDiffers(Shot(), "Port 1: STS-1 Monitor: No errors - OK", PIXEL_lightwhite, PIXEL_green));
+
+    CBoolResult* ais = ppResult2MAisCur[0];
+    ais->WriteSuppressed(false, 0);
+    ais->Write(true, 0);
+    EXPECT_EQ(1, PaintsOverATick(Box()->getHwnd()));
+    EXPECT_EQ(0, BoxDiffers(Shot(), "Port 1: STS-1 Monitor: Errors", PIXEL_lightwhite, PIXEL_red));
+    ais->Write(false, 0);
+    Tick();
+    ASSERT_EQ(CGuiBigOkResult::STATE_OK, Box()->getState());
+
+    ds3->Write(true, 0);
+    EXPECT_EQ(1, PaintsOverATick(Box()->getHwnd()));
+    const char warning[] = "Warning: DS3 Signal";
+    EXPECT_EQ(0, BoxDiffers(Shot(), warning, PIXEL_lightwhite, PIXEL_red));
+    EXPECT_EQ(0, PaintsOverATick(Box()->getHwnd())) << "nothing changed";
+    EXPECT_EQ(0, BoxDiffers(Shot(), warning, PIXEL_lightwhite, PIXEL_red));
+    ds3->Write(false, 0);
+    EXPECT_EQ(1, PaintsOverATick(Box()->getHwnd()));
+    EXPECT_EQ(0, BoxDiffers(Shot(), "Port 1: STS-1 Monitor: No errors - OK", PIXEL_lightwhite, PIXEL_green));
+    ds3->Invalidate(0);
 }
 
 // A row given two columns at least keeps half its width for a lone level;

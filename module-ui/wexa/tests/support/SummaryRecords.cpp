@@ -25,6 +25,8 @@ void AllOut(const wexa::SSummaryLists& l)
 {
     Out<sSummaryAlarmResult, uint32_t>(l.los);
     Out<sSummaryAlarmResult, uint32_t>(l.extClk);
+    Out<sSummaryAlarmResult, uint32_t>(l.sdhAlarms);
+    Out<sSummaryErrorResult, uint64_t>(l.sdhErrors);
     Out<sSummaryAlarmResult, uint32_t>(l.pdhAlarms);
     Out<sSummaryErrorResult, uint64_t>(l.pdhErrors);
     Out<sSummaryAlarmResult, uint32_t>(l.lss);
