@@ -340,6 +340,26 @@ TEST_F(PortSetup, ApplySendsTheBlockAndTheAnswerReachesTheClient)
     EXPECT_EQ(0, std::memcmp(kMac, status->wire + 20, 6));
 }
 
+TEST_F(PortSetup, AReportToTheTabGoesToTheNetworkClient)
+{
+    start();
+    const stIPC_ETHPORT_status* status = m_net->getPortResultPtr(nullptr);
+    ASSERT_NE(nullptr, status);
+    std::vector<uint8_t> report(28, 0);
+    report[0] = 6;
+    report[4] = 1;
+    report[8] = 1;
+    report[12] = 1;
+    EXPECT_EQ(0, tab()->onTestReport(20103, 1002, report.data(), static_cast<int>(report.size())));
+    EXPECT_EQ(1, status->speed());
+    EXPECT_EQ(1, status->duplex());
+    // Without a client there is nobody to hand it to.
+    CKestaIpTools_EthPortSetup orphan("Port", 1009);
+    report[8] = 3;
+    EXPECT_EQ(0, orphan.onTestReport(20103, 1002, report.data(), static_cast<int>(report.size())));
+    EXPECT_EQ(1, status->speed());
+}
+
 TEST_F(PortSetup, WhileConnectedReadOnlyAndApplyHiddenUntilTheNextMaintain)
 {
     start();
