@@ -10,6 +10,8 @@
 #include "platform-ui/iptools/KestaIpToolsHooks.h"
 #include "platform-ui/iptools/KestaIpTools_Base.h"
 #include "platform-ui/iptools/KestaIpTools_IPV4Setup.h"
+#include "platform-ui/iptools/KestaIpTools_IPV6Setup.h"
+#include "platform-ui/iptools/KestaIpTools_PPPoESetup.h"
 #include "platform-ui/shell/controls/KestaStoreComboBox.h"
 #include "store/iptools/KestaProfile_NetSetup.h"
 #include "store/strtable/QuorStrTable.h"
@@ -80,9 +82,19 @@ CWnd* CKestaIpTools_NetSetup::allocStoreBox(const char* caption)
     return m_pNetSetup ? new CKestaStoreComboBox(caption, m_pNetSetup, nullptr) : nullptr;
 }
 
+CTabControl* CKestaIpTools_NetSetup::allocPPPoETab()
+{
+    return new CKestaIpTools_PPPoESetup("PPPoE", m_iPortID, m_pNetSetup);
+}
+
 CTabControl* CKestaIpTools_NetSetup::allocIPV4Tab()
 {
     return new CKestaIpTools_IPV4Setup("Setup", m_iPortID, m_pNetSetup);
+}
+
+CTabControl* CKestaIpTools_NetSetup::allocIPV6Tab()
+{
+    return new CKestaIpTools_IPV6Setup("Setup", m_iPortID, m_pNetSetup);
 }
 
 int CKestaIpTools_NetSetup::onCreatePrepare()

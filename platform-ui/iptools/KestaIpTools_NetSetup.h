@@ -45,11 +45,10 @@ public:
     virtual CWnd* allocPortSelBox() { return nullptr; }
     // Over the port's profile; null without one.
     virtual CWnd* allocStoreBox(const char* caption);
-    // The mode tabs come with their own classes; until then none.
-    virtual CTabControl* allocPPPoETab() { return nullptr; }
-    // The IPv4 set-up tab over the port's profile.
+    // The PPPoE, IPv4 and IPv6 set-up tabs over the port's profile.
+    virtual CTabControl* allocPPPoETab();
     virtual CTabControl* allocIPV4Tab();
-    virtual CTabControl* allocIPV6Tab() { return nullptr; }
+    virtual CTabControl* allocIPV6Tab();
     virtual CTabControl* allocDialUpTab() { return nullptr; }
 
     int getPortID() const { return m_iPortID; }

@@ -4,6 +4,7 @@
 #include "base/qolog.h"
 #include "client/IpcRecords.h"
 #include "platform-ui/iptools/KestaIpToolsHooks.h"
+#include "platform-ui/iptools/KestaIpTools_EthPortSetup.h"
 #include "platform-ui/iptools/KestaIpTools_NetSetup.h"
 #include "store/strtable/QuorStrTable.h"
 
@@ -33,7 +34,7 @@ CKestaIpTools_NetSetup* CKestaIpTools_Setup::allocNetUI()
 
 CTabControl* CKestaIpTools_Setup::allocPortUI()
 {
-    return nullptr;
+    return new CKestaIpTools_EthPortSetup("Port", m_iPortID);
 }
 
 int CKestaIpTools_Setup::currentSubTab()

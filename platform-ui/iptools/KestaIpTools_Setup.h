@@ -26,7 +26,7 @@ public:
     // ---- the Setup tab's operations, in slot order ----
     virtual int isWithPortUI() { return 1; }
     virtual CKestaIpTools_NetSetup* allocNetUI();
-    // The Ethernet port tab comes with its own class; until then none.
+    // The Ethernet port set-up tab of the port.
     virtual CTabControl* allocPortUI();
 
     static constexpr int IDC_NETWORK = 31;

@@ -148,11 +148,15 @@ void CKestaDaemons::Answer(const SReceived& unit)
         AnswerWalk(unit, delay, rule ? rule->repeat : 1);
         return;
     }
+    const bool portSetup = command == 10104 && report == 20103 && unit.daemon == EDaemon::Network;
+    if (portSetup)
+        KeepPortSetup(unit);
     const std::vector<uint8_t>* record = scenario_.Record(report);
     const std::vector<uint8_t> payload = report == 20000                                      ? StatusReport()
                                          : command == 10005 && unit.daemon == EDaemon::Engine ? ClockReport(unit)
-                                         : record                                             ? *record
-                                                                                              : std::vector<uint8_t>{};
+                                         : portSetup && record ? PortStatus(unit.header.port, *record)
+                                         : record              ? *record
+                                                               : std::vector<uint8_t>{};
     const std::vector<uint8_t> answer = buildUnit(report, unit.header.port, unit.header.cookie, payload);
     for (int i = 0; i < (rule ? rule->repeat : 1); ++i)
         Queue(unit.daemon, {unit.source}, answer, delay);

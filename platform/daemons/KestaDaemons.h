@@ -209,6 +209,11 @@ private:
     bool bthPaired_ = false;
     uint8_t bthPairedAddress_[6] = {};
     std::map<int32_t, std::vector<std::vector<uint8_t>>> pingRuns_, traceRuns_;
+    // 10104 with a port block (DaemonPortSetup.cpp): kept per port; that
+    // port's 20103 then reports the speed, duplex and MAC it set.
+    void KeepPortSetup(const SReceived& unit);
+    std::vector<uint8_t> PortStatus(int32_t port, const std::vector<uint8_t>& record) const;
+    std::map<int32_t, std::vector<uint8_t>> portBlocks_;
     // The daemon's clock: the machine's plus an offset, in a zone of its
     // own (the process's TZ, set by this thread only).
     int64_t clockOffset_ = 0;
