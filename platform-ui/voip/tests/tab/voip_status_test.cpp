@@ -89,7 +89,6 @@ protected:
     void choose(int id)
     {
         int index = 0;
-        CKestaIpTools_StatusVoIP::tabsOf(engine()->getCurrentMode(), nullptr);
         for (int i = 0; i < area()->getTabCount(); ++i) {
             _QUORCTRL_TABCONTROLITEM item{};
             if (area()->getTabDataByIndex(&item, i) == 0 && item.id == id)
