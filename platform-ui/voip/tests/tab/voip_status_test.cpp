@@ -448,6 +448,10 @@ TEST_F(VoipStatus, ThePacketsSubTabPagesByRebuilding)
     EXPECT_EQ("<none>", caption(p, 100));
     EXPECT_EQ("0123456789ABCDE", caption(p, 115));
     EXPECT_EQ("", caption(p, 131));
+    int boxes = 0;
+    for (CWnd* c = p->getNextChild(nullptr); c; c = p->getNextChild(c))
+        boxes += dynamic_cast<CHorizSpinBox*>(c) != nullptr;
+    EXPECT_EQ(1, boxes) << "one spin box after the rebuild";
     auto* box = dynamic_cast<CHorizSpinBox*>(p->getChild(kPage));
     ASSERT_NE(nullptr, box);
     int index = -1, size = 0;
