@@ -1,11 +1,13 @@
 #include "platform-ui/demo/DemoFrame.h"
 
+#include "client/IpcRecords.h"
 #include "client/KestaClient.h"
 #include "client/KestaNetClient.h"
 #include "client/KestaNetTestClient_voip.h"
 #include "gui/framework/CMainPage.h"
 #include "platform-ui/demo/DemoChassisPages.h"
 #include "platform-ui/pcap/KestaPacketCapturePage.h"
+#include "platform-ui/voip/KestaIpTools_VoIP.h"
 #include "platform-ui/voip/VoipStores.h"
 #include "platform-ui/wsa/KestaWSA.h"
 #include "store/features/KestaVoipRecords.h"
@@ -31,6 +33,30 @@ bool setDemoVoipJitter()
     if (!phone)
         return false;
     phone->set_jitterswitch(1);
+    return true;
+}
+
+// With KESTA_DEMO_VOIP_MODE=N (1 Client ... 4 Hadrel Client) the VoIP tab
+// of the management port opens in that test mode on its Setup sub-tab, as
+// if the mode had been chosen there, and the Client test lasts 10 s against
+// the loopback server with a 100 ms jitter buffer (the defaults refuse a
+// start). True once set.
+bool setDemoVoipMode(int mode)
+{
+    CKestaNetClient* net = g_pKestaClient ? g_pKestaClient->getNetClientOBJ(1002) : nullptr;
+    stIPC_IPTOOLS_uiprof* ui = net ? net->getUISettings() : nullptr;
+    if (!ui)
+        return false;
+    ui->words[CKestaIpTools_VoIP::MODE_WORD] = mode;
+    ui->words[CKestaIpTools_VoIP::SUBTAB_WORD] = CKestaIpTools_VoIP::IDC_SETUP;
+    const SVoipStores stores = voipStoresOf(dynamic_cast<CKestaNetTestClient_voip*>(net->getClient_voip()));
+    for (stIPC_VOIP_Setup* setup : {stores.clientSetup, stores.hadrelSetup}) {
+        if (!setup)
+            continue;
+        setup->set_duration(10);
+        setup->set_jitter(100);
+        setup->set_serveraddr("127.0.0.1");
+    }
     return true;
 }
 
@@ -64,6 +90,11 @@ int CDemoFrame::onMaintain(int reason)
     if (!m_bVoipJitterSet) {
         const char* wanted = std::getenv("KESTA_DEMO_VOIP_AUTO_JITTER");
         m_bVoipJitterSet = !wanted || std::strcmp(wanted, "1") != 0 || setDemoVoipJitter();
+    }
+    if (!m_bVoipModeSet) {
+        const char* wanted = std::getenv("KESTA_DEMO_VOIP_MODE");
+        const int mode = wanted ? std::atoi(wanted) : 0;
+        m_bVoipModeSet = mode < 1 || mode > 4 || setDemoVoipMode(mode);
     }
     if (m_iStartPage > 0 && current && !isShuttingDown()) {
         for (int home = PAGE_HOME; home <= PAGE_HOME + 4; ++home) {

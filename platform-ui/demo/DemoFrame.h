@@ -25,4 +25,5 @@ public:
 private:
     int m_iStartPage = 0;
     bool m_bVoipJitterSet = false;
+    bool m_bVoipModeSet = false;
 };

@@ -8,6 +8,7 @@
 #include "gui/framework/CToolBox.h"
 #include "platform-ui/iptools/KestaIpToolsPlaceholder.h"
 #include "platform-ui/voip/KestaIpTools_DTMFVoIP.h"
+#include "platform-ui/voip/KestaIpTools_StatusVoIP.h"
 #include "platform-ui/voip/VoipResultManager.h"
 #include "platform-ui/voip/VoipRings.h"
 #include "platform-ui/voip/VoipStores.h"
@@ -147,7 +148,7 @@ int CKestaIpTools_VoIP::createStatusUI()
 {
     deleteStatusUI();
     return createSubTab(IDC_STATUS,
-                        new (std::nothrow) CKestaIpTools_Placeholder("CKestaIpTools_StatusVoIP", m_iPortID));
+                        new (std::nothrow) CKestaIpTools_StatusVoIP(g_strIPTLTabStatus, m_iPortID, m_pVoipClient));
 }
 
 int CKestaIpTools_VoIP::deleteStatusUI()
@@ -521,9 +522,14 @@ int CKestaIpTools_VoIP::onMiscMsg(int message, WPARAM wParam, LPARAM lParam)
 
 void CKestaIpTools_VoIP::runReport()
 {
-    // The status and trace sub-tabs update themselves once their classes
-    // are built; until then only the tool box follows the engine.
-    if (m_pEngine->getCurrentMode() == eVoipIpPhone || !m_pEngine->isTesting())
+    // The trace sub-tab updates itself once its class is built.
+    if (m_pEngine->getCurrentMode() == eVoipIpPhone) {
+        refreshTools();
+        return;
+    }
+    if (auto* status = dynamic_cast<CKestaIpTools_StatusVoIP*>(getChild(IDC_STATUS)))
+        status->ReportData();
+    if (!m_pEngine->isTesting())
         refreshTools();
 }
 

@@ -7,6 +7,7 @@
 #include "store/features/KestaVoipXml.h"
 #include "store/strtable/QuorStrTable.h"
 
+#include <atomic>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -141,11 +142,26 @@ std::string message(const stVoipRetUnit& unit)
 
 }  // namespace
 
+namespace {
+std::atomic<VoipClock> g_voipClock{nullptr};
+}
+
+void setVoipClock(VoipClock clock)
+{
+    g_voipClock = clock;
+}
+
+time_t voipNow()
+{
+    const VoipClock clock = g_voipClock;
+    return clock ? clock() : std::time(nullptr);
+}
+
 void getcurrentTime(sVOIPTestTime* out)
 {
     if (!out)
         return;
-    const time_t now = std::time(nullptr);
+    const time_t now = voipNow();
     tm parts{};
     gmtime_r(&now, &parts);
     out->time = static_cast<int32_t>(now);
@@ -254,7 +270,7 @@ void CVoipResultManager::addEvent(int mode, int status)
         n = KESTA_VOIP_MAX_EVENTS - 1;
     }
     stIPC_VOIP_Event* e = r->events(n);
-    e->set_time(static_cast<int32_t>(std::time(nullptr)));
+    e->set_time(static_cast<int32_t>(voipNow()));
     e->set_status(status);
     r->set_event_num(n + 1);
 }

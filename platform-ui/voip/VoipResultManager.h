@@ -8,6 +8,7 @@
 #include "platform-ui/voip/VoipRecords.h"
 
 #include <cstdint>
+#include <ctime>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -19,6 +20,12 @@ struct sVOIPTestTime {
     int32_t hour = 0, minute = 0, second = 0;  // of that time, UTC
 };
 void getcurrentTime(sVOIPTestTime* out);
+
+// The clock of the test times, the events and the elapsed time shown; null
+// puts back the system's. Tests set their own.
+using VoipClock = time_t (*)();
+void setVoipClock(VoipClock clock);
+time_t voipNow();
 
 // Which table getStatusMeans reads (eQUOR_VOIP_RESULT_STATUS_TYPE).
 enum eQUOR_VOIP_RESULT_STATUS_TYPE {

@@ -1,0 +1,213 @@
+#include "platform-ui/voip/KestaIpTools_StatusVoIP.h"
+
+#include "base/qolog.h"
+#include "platform-ui/voip/KestaIpTools_StatusVoIP_Events.h"
+#include "platform-ui/voip/KestaIpTools_StatusVoIP_MOS.h"
+#include "platform-ui/voip/KestaIpTools_StatusVoIP_Packets.h"
+#include "platform-ui/voip/KestaIpTools_StatusVoIP_Status.h"
+#include "platform-ui/voip/VoipEngine.h"
+#include "store/strtable/QuorStrTable.h"
+
+#include <new>
+
+namespace {
+
+enum class ETable { Pesq, Plain };
+
+struct STabRow {
+    ETable table;
+    int id;
+    const char* const* caption;
+};
+
+const STabRow kTabRows[] = {
+#define KESTA_VOIP_STATUS_TAB(table, id, caption) {ETable::table, id, &caption},
+#include "platform-ui/voip/KestaVoipStatusTabs.def"
+#undef KESTA_VOIP_STATUS_TAB
+};
+
+constexpr int kMaxTabs = 4;
+// Filled from the rows when a container is made.
+_QUORCTRL_TABCONTROLITEM g_pesqTabs[kMaxTabs], g_plainTabs[kMaxTabs];
+
+int currentMode()
+{
+    return g_pVoipEngine ? g_pVoipEngine->getCurrentMode() : eVoipClient;
+}
+
+}  // namespace
+
+const _QUORCTRL_TABCONTROLITEM* CKestaIpTools_StatusVoIP::tabsOf(int mode, int* count)
+{
+    const ETable want = mode == eVoipHadrel ? ETable::Pesq : ETable::Plain;
+    _QUORCTRL_TABCONTROLITEM* items = want == ETable::Pesq ? g_pesqTabs : g_plainTabs;
+    int n = 0;
+    for (const STabRow& row : kTabRows)
+        if (row.table == want && n < kMaxTabs)
+            items[n++] = {row.id, *row.caption, -1};
+    if (count)
+        *count = n;
+    return items;
+}
+
+namespace {
+int tabCountOf(int mode)
+{
+    int n = 0;
+    CKestaIpTools_StatusVoIP::tabsOf(mode, &n);
+    return n;
+}
+}  // namespace
+
+CKestaIpTools_StatusVoIP::CKestaIpTools_StatusVoIP(const char* name, int port, CKestaNetTestClient_voip* voipClient)
+    : CKestaIpTools_Base(name, port, tabCountOf(currentMode()), tabsOf(currentMode(), nullptr)),
+      m_pVoipClient(voipClient)
+{
+}
+
+CTabControl* CKestaIpTools_StatusVoIP::subTab(int id)
+{
+    switch (id) {
+    case IDC_STATUS: return m_pStatus;
+    case IDC_MOS: return m_pMOS;
+    case IDC_PACKETS: return m_pPackets;
+    case IDC_EVENTS: return m_pEvents;
+    default: return nullptr;
+    }
+}
+
+int CKestaIpTools_StatusVoIP::place(CTabControl* tab, int id)
+{
+    if (!tab) {
+        quorlog(2, "done!(ret=%d)", 11);
+        return -1;
+    }
+    RECT rc{0, 0, 0, 0};
+    getClientRect(&rc);
+    if (!tab->createWindow(rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top, id, this, WS_VISIBLE, 0)) {
+        delete tab;
+        return -1;
+    }
+    return 0;
+}
+
+int CKestaIpTools_StatusVoIP::createStatusUI()
+{
+    deleteStatusUI();
+    auto* tab = new (std::nothrow) CKestaIpTools_StatusVoIP_Status(g_strVoipStatus, m_iPortID);
+    if (place(tab, IDC_STATUS) != 0)
+        return -1;
+    m_pStatus = tab;
+    return 0;
+}
+
+int CKestaIpTools_StatusVoIP::deleteStatusUI()
+{
+    if (m_pStatus)
+        deleteChildWindow(IDC_STATUS);
+    m_pStatus = nullptr;
+    return 0;
+}
+
+int CKestaIpTools_StatusVoIP::createMOSUI()
+{
+    deleteMOSUI();
+    auto* tab = new (std::nothrow) CKestaIpTools_StatusVoIP_MOS(g_strVoipMosR, m_iPortID);
+    if (place(tab, IDC_MOS) != 0)
+        return -1;
+    m_pMOS = tab;
+    return 0;
+}
+
+int CKestaIpTools_StatusVoIP::deleteMOSUI()
+{
+    if (m_pMOS)
+        deleteChildWindow(IDC_MOS);
+    m_pMOS = nullptr;
+    return 0;
+}
+
+int CKestaIpTools_StatusVoIP::createPacketsUI()
+{
+    deletePacketsUI();
+    auto* tab = new (std::nothrow) CKestaIpTools_StatusVoIP_Packets(g_strVoipPackets, m_iPortID, m_pVoipClient);
+    if (place(tab, IDC_PACKETS) != 0)
+        return -1;
+    m_pPackets = tab;
+    return 0;
+}
+
+int CKestaIpTools_StatusVoIP::deletePacketsUI()
+{
+    if (m_pPackets)
+        deleteChildWindow(IDC_PACKETS);
+    m_pPackets = nullptr;
+    return 0;
+}
+
+int CKestaIpTools_StatusVoIP::createEventsUI()
+{
+    deleteEventsUI();
+    auto* tab = new (std::nothrow) CKestaIpTools_StatusVoIP_Events(g_strVoipEvents, m_iPortID);
+    if (place(tab, IDC_EVENTS) != 0)
+        return -1;
+    m_pEvents = tab;
+    return 0;
+}
+
+int CKestaIpTools_StatusVoIP::deleteEventsUI()
+{
+    if (m_pEvents)
+        deleteChildWindow(IDC_EVENTS);
+    m_pEvents = nullptr;
+    return 0;
+}
+
+int CKestaIpTools_StatusVoIP::onCreateChild()
+{
+    CKestaIpTools_Base::onCreateChild();
+    createStatusUI();
+    setCurTabByIndex(0);
+    postWndMessage(this, MSG_MAINTAIN, 0, 0);
+    quorlog(2, "done!(ret=%d)", 0);
+    return 0;
+}
+
+int CKestaIpTools_StatusVoIP::onMaintain(int)
+{
+    quorlog(2, "start ...");
+    quorlog(2, "done!(ret=%d)", 0);
+    return 0;
+}
+
+int CKestaIpTools_StatusVoIP::onTabChangeNotify(int id, int index)
+{
+    int current = -1, currentIndex = -1;
+    getCurTab(&current, &currentIndex);
+    if (id == current)
+        return 0;
+    switch (current) {
+    case IDC_STATUS: deleteStatusUI(); break;
+    case IDC_MOS: deleteMOSUI(); break;
+    case IDC_PACKETS: deletePacketsUI(); break;
+    case IDC_EVENTS: deleteEventsUI(); break;
+    default: break;
+    }
+    switch (id) {
+    case IDC_STATUS: createStatusUI(); break;
+    case IDC_MOS: createMOSUI(); break;
+    case IDC_PACKETS: createPacketsUI(); break;
+    case IDC_EVENTS: createEventsUI(); break;
+    default: setCurTabByIndex(-1); return 0;
+    }
+    setCurTabByIndex(index);
+    return 0;
+}
+
+int CKestaIpTools_StatusVoIP::ReportData()
+{
+    int current = -1, index = -1;
+    getCurTab(&current, &index);
+    CTabControl* tab = subTab(current);
+    return tab ? postWndMessage(tab, MSG_MAINTAIN, 0, 0) : -1;
+}
