@@ -9,12 +9,10 @@
 #include "client/KestaNetTestClient_arpwiz.h"
 #include "gui/framework/CHorizSpinBox.h"
 #include "gui/kit-ext/tests/support/GuiSession.h"
-#include "kit/testing.h"
 #include "store/iptools/IpBlocks.h"
 #include "store/iptools/KestaResult_NetStat.h"
 
 #include <chrono>
-#include <cstdlib>
 
 using namespace iptoolstest;
 
@@ -122,8 +120,6 @@ TEST_F(ArpWizScreen, TheLastPageShowsAnswersStarRowsAndEmptyRowsAndThePageBoxFol
 
     guitest::CShot last;
     ASSERT_TRUE(m_screen->dump(&last));
-    if (const char* dir = std::getenv("OSTRUM_SHOT_DIR"))
-        kit_test_save_screen_png((std::string(dir) + "/arpwiz-result.png").c_str());
     // Row 1: 192.168.0.11 answered; row 2: 192.168.0.12 did not; rows 3 to
     // 5 hold nothing and look like each other.
     const int empty = ink(last, result, 1003);
