@@ -556,3 +556,47 @@ TEST(ArpWizBlocks, TheRequestIs36BytesFieldByField)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ArpWizTest, LeavingTheRunningTabOnThePageAsksFirst)
+{
+    ASSERT_EQ('o', send("arp hang 1")[0]);
+    // The page the shell makes, with its own ARPWiz tab.
+    m_frame->pages = [](int id, void*) -> CMainPage* {
+        return id == 31101 ? new CKestaMiscIpToolsPage("ip tools", kPort) : nullptr;
+    };
+    const int32_t word = kPort;
+    m_frame->gotoPage(31101, &word, sizeof word, 0, 0, 0);
+    settle();
+    auto* page = dynamic_cast<CKestaMiscIpToolsPage*>(m_frame->getMainPage(31101));
+    ASSERT_NE(nullptr, page);
+    ASSERT_EQ(nullptr, dynamic_cast<CProbePage*>(page));
+    page->setCurTabById(111);
+    page->onTabChangeNotify(111, -1);
+    settle();
+    auto* tab = dynamic_cast<CKestaIpTools_Arpwiz*>(page->getChild(111));
+    ASSERT_NE(nullptr, tab);
+    range(1, 3, 2);
+    page->onCommand(30305, 0, nullptr);
+    settle();
+    EXPECT_NE(nullptr, tab->getChild(312)) << "the result in front";
+    EXPECT_EQ(1, tab->isAbleStopTest());
+    EXPECT_EQ(1, page->isAbleClose(1)) << "a forced close goes";
+    EXPECT_STREQ("Exit IP ARPWiz test?", page->getCloseTitle());
+    EXPECT_EQ(-1, page->onTabChangeNotify(106, 1));
+    CDialog* ask = popup(30074);
+    ASSERT_NE(nullptr, ask);
+    char title[64] = "";
+    ask->getCaption(title, sizeof title);
+    EXPECT_STREQ("Exit IP ARPWiz test?", title);
+    const size_t mark = m_frame->commands.size();
+    page->closePopupDialog(30074, IDYES);
+    settle();
+    EXPECT_EQ(106, page->getTestTabID());
+    const auto sent = requests(mark);
+    ASSERT_EQ(1u, sent.size()) << "the tab stopped the test as it closed";
+    EXPECT_EQ(std::vector<uint8_t>(36, 0), sent[0]);
+}
+
+}  // namespace
