@@ -5,6 +5,7 @@
 #include "client/KestaNetClient.h"
 #include "gui/framework/CMainFrame.h"
 #include "platform-ui/iptools/KestaIpToolsPlaceholder.h"
+#include "platform-ui/iptools/KestaIpTools_Arpwiz.h"
 #include "platform-ui/iptools/KestaIpTools_Base.h"
 #include "platform-ui/iptools/KestaIpTools_Connect.h"
 #include "platform-ui/iptools/KestaIpTools_Ping.h"
@@ -147,7 +148,7 @@ CKestaIpTools_Base* CKestaIpToolsPage::allocPingUI()
 
 CKestaIpTools_Base* CKestaIpToolsPage::allocARPWizUI()
 {
-    return new CKestaIpTools_Placeholder(g_strIPTLTabArpwiz, m_iPortID);
+    return new CKestaIpTools_Arpwiz("ARPWiz", m_iPortID);
 }
 
 CKestaIpTools_Base* CKestaIpToolsPage::allocFtpwebUI()

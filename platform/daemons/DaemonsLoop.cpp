@@ -135,6 +135,10 @@ void CKestaDaemons::Answer(const SReceived& unit)
         AnswerBluetooth(unit, delay);
         return;
     }
+    if (command == 10113 && report == 20111 && unit.daemon == EDaemon::Network && !(rule && rule->answerSet)) {
+        AnswerArp(unit, delay);
+        return;
+    }
     // A scenario's own answer repeats its record instead of a run.
     if (((command == 10114 && report == 20112) || (command == 10115 && report == 20113)) &&
         unit.daemon == EDaemon::Network && !(rule && rule->answerSet)) {

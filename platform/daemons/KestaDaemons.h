@@ -22,6 +22,7 @@
 #include <cstdint>
 #include <map>
 #include <netinet/in.h>
+#include <set>
 #include <string>
 #include <sys/types.h>
 #include <thread>
@@ -110,6 +111,20 @@ public:
         int size = -1;           // bytes of each report; -1 the whole block
     };
     SIpTestRule& IpTest() { return ipTest_; }
+    // The ARP probe's host table of 10113 ("arp" lines): per sub-index the
+    // response time and MAC of the host that answers (none: no answer), the
+    // sub-indexes that never finish, and how long one second of a
+    // request's time-out lasts.
+    struct SArpRule {
+        struct SHost {
+            int64_t responseUs = 0;
+            uint8_t mac[6] = {};
+        };
+        std::map<int32_t, SHost> hosts;
+        std::set<int32_t> hangs;
+        int secondMs = 1000;
+    };
+    SArpRule& Arp() { return arp_; }
     // What a connect's walk brings ("walk" lines): the step time, the
     // leases of DHCP and automatic setups (IPv4 also for PPPoE and
     // dial-up), a step that fails or where the walk stops, the hang-up
@@ -192,6 +207,10 @@ private:
     void AnswerIpTest(const SReceived& unit, int delayMs);
     bool ResolveTarget(const std::string& name, bool v6, uint8_t* address) const;
     SIpTestRule ipTest_;
+    // 10113 (DaemonArpWiz.cpp): the probe of one sub-index from the host
+    // table; a stop or a new request drops what the port's probe has not sent.
+    void AnswerArp(const SReceived& unit, int delayMs);
+    SArpRule arp_;
     // 10105 to 10108 and 10110 (DaemonWalk.cpp): whether the command's
     // answer is a walk (a connect whose report the scenario has not
     // replaced, a disconnect), and the walk; each port's last mode.
