@@ -163,8 +163,10 @@ int CKestaDarAda_Discovery::onTestReport(int type, int port, void* data, int siz
             if (port == kManagementPort && m_pNetClient)
                 if (const void* eth = m_pNetClient->getPortResultPtr(nullptr))
                     m_pClient->addDataReport(port, kEthReport, eth, kEthReportSize);
+            // Only a discovery report moves the flag: the status answer comes
+            // before the first one, while the result is still clear.
+            m_bRunning = m_pClient->isNwDiscoverRunning() ? 1 : 0;
         }
-        m_bRunning = m_pClient->isNwDiscoverRunning() ? 1 : 0;
     }
     if (!taken)
         return -1;

@@ -342,6 +342,19 @@ TEST_F(NetWizTest, ReportsMergeThroughTheClientAndTheStatusEndsTheRun)
     }
 }
 
+TEST_F(NetWizTest, TheStatusAnswerBeforeTheFirstReportKeepsTheRunAndRefusesASecondStart)
+{
+    ASSERT_NE(nullptr, openWiz());
+    connect4(m_net);
+    ASSERT_EQ(0, tab()->startTest());
+    const size_t mark = m_frame->commands.size();
+    EXPECT_EQ(-1, deliver(tab(), shelltest::words({6, 1, 3, 2, 0, 0, 0}), 20103));
+    EXPECT_EQ(3, result()->linkspeed()) << "kept by the result";
+    EXPECT_EQ(1, tab()->isAbleStopTest());
+    EXPECT_EQ(-1, tab()->startTest());
+    EXPECT_TRUE(sent(mark).empty());
+}
+
 TEST_F(NetWizTest, WithoutAStoredEthernetStatusNothingMoreIsPassed)
 {
     struct CNoPortStatus : CKestaNetClient {
@@ -362,6 +375,55 @@ TEST_F(NetWizTest, WithoutAStoredEthernetStatusNothingMoreIsPassed)
     const auto* r = static_cast<const stIPC_NWDISC_result*>(d->getMeasResultPtr());
     EXPECT_EQ(1, r->totaldevs());
     EXPECT_EQ(0, r->linkspeed());
+}
+
+// ---- against the stand-in's run ----
+
+TEST_F(NetWizTest, TheStandInsRunFillsTheResultAndEndsTheRun)
+{
+    ASSERT_EQ(0u, send("discovery period 1").rfind("ok", 0));
+    connect4(m_net);
+    ASSERT_NE(nullptr, openWiz());
+    m_wiz->onCommand(30411, 0, nullptr);
+    settle();
+    ASSERT_EQ(1, tab()->isAbleStopTest());
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (tab()->isAbleStopTest() && std::chrono::steady_clock::now() < until) {
+        m_frame->onReceiveIPC(1);
+        pump();
+    }
+    ASSERT_EQ(0, tab()->isAbleStopTest()) << "status 6 ends the run";
+    EXPECT_EQ(6, result()->status());
+    EXPECT_EQ(5, result()->totaldevs());
+    EXPECT_EQ(5, result()->devicesfound());
+    EXPECT_EQ(2, result()->server());
+    EXPECT_EQ(3, result()->hosts());
+    EXPECT_EQ(2, result()->domains());
+    EXPECT_EQ(1, result()->ipsubnets());
+    EXPECT_EQ(5, result()->dev_host());
+    const stIPC_NWDISC_device second = kesta_disc_device(*result(), 1);
+    EXPECT_EQ("HP LaserJet 4250", second.attribute());
+    EXPECT_EQ("PRINTER7", second.machinename());
+    settle();
+    EXPECT_EQ(std::vector<int>{30411}, shownButtons());
+}
+
+TEST_F(NetWizTest, AnIndexOutsideTheTableFromTheStandInStoresNothing)
+{
+    for (const char* line : {"discovery period 1", "discovery index 254"})
+        ASSERT_EQ(0u, send(line).rfind("ok", 0));
+    connect4(m_net);
+    ASSERT_NE(nullptr, openWiz());
+    ASSERT_EQ(0, m_wiz->startDarAdaTest());
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (tab()->isAbleStopTest() && std::chrono::steady_clock::now() < until) {
+        m_frame->onReceiveIPC(1);
+        pump();
+    }
+    EXPECT_EQ(6, result()->status());
+    EXPECT_EQ(0, result()->totaldevs());
+    EXPECT_EQ(std::vector<uint8_t>(84 * 254, 0),
+              std::vector<uint8_t>(result()->devices(), result()->devices() + 84 * 254));
 }
 
 // ---- the setup sub-tab ----
