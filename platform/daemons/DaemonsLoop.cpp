@@ -145,6 +145,10 @@ void CKestaDaemons::Answer(const SReceived& unit)
         AnswerIpTest(unit, delay);
         return;
     }
+    if (command == 10121 && report == 20120 && unit.daemon == EDaemon::Network && !(rule && rule->answerSet)) {
+        AnswerDiscovery(unit, delay);
+        return;
+    }
     if (rule)
         for (EMalformed kind : rule->malformed)
             Queue(unit.daemon, {unit.source}, malformedUnit(kind, report), delay);

@@ -19,6 +19,7 @@
 #include "platform/daemons/Scenario.h"
 
 #include <chrono>
+#include <climits>
 #include <cstdint>
 #include <map>
 #include <netinet/in.h>
@@ -125,6 +126,29 @@ public:
         int secondMs = 1000;
     };
     SArpRule& Arp() { return arp_; }
+    // What the network discovery of 10121 brings ("discovery" lines): the
+    // devices it finds (nothing is probed), its pace and end, and the
+    // bends of its reports.
+    struct SDiscoveryRule {
+        struct SDevice {
+            uint8_t address[4] = {};
+            uint8_t mac[6] = {};
+            int32_t ping = 0;
+            std::string attribute = "N/A", machine = "N/A", group = "N/A";
+        };
+        std::vector<SDevice> devices = StockDevices();
+        int periodMs = 50;          // between the reports
+        int endStatus = 6;          // the last report's status: 6 passed, 5 failed
+        int size = -1;              // bytes of each report; -1 the whole 116
+        int port = -1;              // the reports' port; -1 the command's
+        int type = 20120;           // the reports' type
+        int64_t index = INT64_MIN;  // every device report's index; INT64_MIN its own
+        bool noTerminator = false;  // texts fill their fields with no zero
+        bool noReply = false;       // cookie 0: no reply window
+        bool listed = false;        // a "device" or "none" line replaced the stock devices
+        static std::vector<SDevice> StockDevices();
+    };
+    SDiscoveryRule& Discovery() { return discovery_; }
     // What a connect's walk brings ("walk" lines): the step time, the
     // leases of DHCP and automatic setups (IPv4 also for PPPoE and
     // dial-up), a step that fails or where the walk stops, the hang-up
@@ -211,6 +235,10 @@ private:
     // table; a stop or a new request drops what the port's probe has not sent.
     void AnswerArp(const SReceived& unit, int delayMs);
     SArpRule arp_;
+    // 10121 (DaemonDiscovery.cpp): a start's phases 1 to 15 over the
+    // rule's devices, then its end; a stop (run 0) drops what is not sent.
+    void AnswerDiscovery(const SReceived& unit, int delayMs);
+    SDiscoveryRule discovery_;
     // 10105 to 10108 and 10110 (DaemonWalk.cpp): whether the command's
     // answer is a walk (a connect whose report the scenario has not
     // replaced, a disconnect), and the walk; each port's last mode.
