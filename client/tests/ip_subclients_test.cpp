@@ -8,6 +8,7 @@
 #include "client/tests/support/ClientTestSupport.h"
 #include "store/KestaIpRecords.h"
 #include "store/StoreOBJ_base.h"
+#include "store/iptools/IpBlocks.h"
 
 #include <gtest/gtest.h>
 
@@ -233,6 +234,21 @@ TEST_F(SubClients, EveryTestHasItsSubClient)
     EXPECT_NE(nullptr, m_rootClient->getBinSampleTestClientOBJ()->getProfileOBJ());
     EXPECT_EQ(10001, m_rootClient->getXmlSampleTestClientOBJ()->getProfileOBJ()->getStoreType());
     EXPECT_EQ(12001, m_rootClient->getXmlSampleTestClientOBJ()->getResultOBJ()->getStoreType());
+}
+
+TEST_F(SubClients, TcpThroughputHasItsOwnProfileAtItsInitialValues)
+{
+    CStoreOBJ_base* profile = tcp().getProfileOBJ();
+    ASSERT_NE(nullptr, profile);
+    EXPECT_EQ(10109, profile->getStoreType());
+    EXPECT_EQ(nullptr, tcp().getResultOBJ()) << "nothing is saved after the test";
+    const auto* setup = static_cast<const stIPC_TCPTHRPT_setup*>(tcp().getMeasSetupPtr());
+    ASSERT_EQ(profile->getStoreBuffPtr(), setup);
+    EXPECT_EQ(0, setup->use_client());
+    EXPECT_EQ(5001, setup->server_locport());
+    EXPECT_EQ("192.168.0.1", setup->client_remhost());
+    EXPECT_EQ(5001, setup->client_remport());
+    EXPECT_EQ(3, setup->client_testtime());
 }
 
 }  // namespace
