@@ -110,6 +110,13 @@ public:
         int size = -1;           // bytes of each report; -1 the whole block
     };
     SIpTestRule& IpTest() { return ipTest_; }
+    // What the TCP throughput runs of 10122 bring ("tcpthrpt" lines).
+    struct STcpThrptRule {
+        int periodMs = 1000;  // a second of the test between results
+        int sessions = 2;     // clients of a server run
+        std::string fail;     // "resolve", "connect", "send" or none
+    };
+    STcpThrptRule& TcpThrpt() { return tcpThrpt_; }
     // What a connect's walk brings ("walk" lines): the step time, the
     // leases of DHCP and automatic setups (IPv4 also for PPPoE and
     // dial-up), a step that fails or where the walk stops, the hang-up
@@ -192,6 +199,11 @@ private:
     void AnswerIpTest(const SReceived& unit, int delayMs);
     bool ResolveTarget(const std::string& name, bool v6, uint8_t* address) const;
     SIpTestRule ipTest_;
+    // 10122 (DaemonTcpThrpt.cpp): a start's simulated client or server run,
+    // a stop's aborted result; each port's results queued or sent.
+    void AnswerTcpThrpt(const SReceived& unit, int delayMs);
+    STcpThrptRule tcpThrpt_;
+    std::map<int32_t, std::vector<std::vector<uint8_t>>> tcpRuns_;
     // 10105 to 10108 and 10110 (DaemonWalk.cpp): whether the command's
     // answer is a walk (a connect whose report the scenario has not
     // replaced, a disconnect), and the walk; each port's last mode.
