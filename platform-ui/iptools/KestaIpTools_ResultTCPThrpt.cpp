@@ -69,8 +69,14 @@ int CKestaIpTools_ResultTCPThrpt::onCreatePrepare()
     // A page whose tab went (a start cleared the result) gives way to Status.
     if (!isNeedTab(m_iShownTab))
         m_iShownTab = 201;
-    if (changed)
+    if (changed) {
+        // The kit sizes a tab control's client area when it is placed:
+        // placed again, the page leaves room for the row just changed.
+        RECT wr{0, 0, 0, 0};
+        if (getWindowRect(&wr))
+            moveWindow(wr.left, wr.top, wr.right - wr.left, wr.bottom - wr.top, 1);
         updateWindow(1);
+    }
     return 0;
 }
 

@@ -358,6 +358,11 @@ TEST_F(TcpThrptTest, TheTabsFollowTheResultsMode)
     ASSERT_NE(nullptr, resultTab());
     EXPECT_EQ(nullptr, setupTab());
     EXPECT_EQ((std::vector<int>{201, 202}), tabIds(resultTab()));
+    // The page sits below the tab row.
+    RECT client{0, 0, 0, 0}, window{0, 0, 0, 0};
+    resultTab()->getClientRect(&client);
+    resultTab()->getWindowRect(&window);
+    EXPECT_GT(window.bottom - window.top, client.bottom - client.top);
     report(20118, clientResult(1));
     EXPECT_EQ((std::vector<int>{201, 202, 203}), tabIds(resultTab()));
     report(20118, serverResult(1));
