@@ -9,11 +9,14 @@
 #include "store/KestaIpRecords.h"
 #include "store/StoreOBJ_base.h"
 #include "store/iptools/IpBlocks.h"
+#include "store/strtable/QuorStrTable.h"
 
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdio>
 #include <cstring>
+#include <string>
 #include <vector>
 
 namespace {
@@ -234,6 +237,20 @@ TEST_F(SubClients, EveryTestHasItsSubClient)
     EXPECT_NE(nullptr, m_rootClient->getBinSampleTestClientOBJ()->getProfileOBJ());
     EXPECT_EQ(10001, m_rootClient->getXmlSampleTestClientOBJ()->getProfileOBJ()->getStoreType());
     EXPECT_EQ(12001, m_rootClient->getXmlSampleTestClientOBJ()->getResultOBJ()->getStoreType());
+}
+
+TEST_F(SubClients, ARunningSessionsTranslationIsNeverAFormat)
+{
+    // As a language switch would: the slot's text replaced in place.
+    char* slot = const_cast<char*>(g_strTcpThrptRunningSessions);
+    const std::string english = slot;
+    std::snprintf(slot, 48, "%s", "%d %n: %s!");
+    feed(tcp(), 20118, record(168, {1, 1, 0, 0, 0, 1, 0, 0, 0, 7}));
+    char text[KESTA_TCPTHRPT_CAPTION_SIZE];
+    tcp().fillOverallStatusCaption(text);
+    std::snprintf(slot, 48, "%s", english.c_str());
+    EXPECT_STREQ("%d %n: 7!", text);
+    EXPECT_EQ(0, tcp().fillOverallStatusCaption(nullptr)) << "nothing for a null text";
 }
 
 TEST_F(SubClients, TcpThroughputHasItsOwnProfileAtItsInitialValues)
