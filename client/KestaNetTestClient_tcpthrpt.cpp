@@ -1,6 +1,8 @@
 #include "client/KestaNetTestClient_tcpthrpt.h"
 
 #include "store/StoreWire.h"
+#include "store/iptools/KestaProfile_IpTcpThrpt.h"
+#include "store/strtable/QuorStrTable.h"
 
 #include <cstdio>
 #include <cstring>
@@ -22,7 +24,23 @@ int32_t wordOf(const unsigned char* record, int index)
 
 void put(char* text, const char* caption)
 {
-    std::snprintf(text, KESTA_TCPTHRPT_CAPTION_SIZE, "%s", caption);
+    if (text)
+        std::snprintf(text, KESTA_TCPTHRPT_CAPTION_SIZE, "%s", caption);
+}
+
+// The table's text with its first "%s" replaced by count: a translated text
+// is never used as a format.
+void fillCount(char* text, const char* pattern, const char* count)
+{
+    if (!text)
+        return;
+    const char* at = std::strstr(pattern, "%s");
+    if (!at) {
+        put(text, pattern);
+        return;
+    }
+    std::snprintf(text, KESTA_TCPTHRPT_CAPTION_SIZE, "%.*s%s%s", static_cast<int>(at - pattern), pattern, count,
+                  at + 2);
 }
 
 }  // namespace
@@ -74,6 +92,15 @@ int CKestaNetTestClient_tcpthrpt::addDataReport(int port, int type, const void* 
         }
     }
     return -1;
+}
+
+CStoreOBJ_base* CKestaNetTestClient_tcpthrpt::allocProfileStore()
+{
+    if (getPortID() < 1)
+        return nullptr;
+    auto* profile = new CKestaProfile_IpTcpThrpt(getPortID());
+    profile->initDefault();
+    return profile;
 }
 
 int CKestaNetTestClient_tcpthrpt::onResetResult()
@@ -131,7 +158,7 @@ const unsigned char* CKestaNetTestClient_tcpthrpt::getSrvSessionStat(int index)
 
 int CKestaNetTestClient_tcpthrpt::fillModeCaption(char* text)
 {
-    put(text, !m_bValid ? "" : word(kServer) ? "Server" : "Client");
+    put(text, !m_bValid ? "" : word(kServer) ? g_strTcpThrptServer : g_strTcpThrptClient);
     return 0;
 }
 
@@ -141,22 +168,23 @@ int CKestaNetTestClient_tcpthrpt::fillOverallStatusCaption(char* text)
     if (!m_bValid) {
         put(text, "");
     } else if (word(kRunning) && !server) {
-        put(text, "In Progress...");
+        put(text, g_strInProgress);
     } else if (word(kRunning)) {
-        if (word(kRunningSessions) > 0)
-            std::snprintf(text, KESTA_TCPTHRPT_CAPTION_SIZE, "Running: %d Running Sessions!",
-                          static_cast<int>(word(kRunningSessions)));
-        else
-            put(text, "Running ...");
+        if (word(kRunningSessions) > 0) {
+            char count[16];
+            std::snprintf(count, sizeof count, "%d", static_cast<int>(word(kRunningSessions)));
+            fillCount(text, g_strTcpThrptRunningSessions, count);
+        } else
+            put(text, g_strTcpThrptRunning);
     } else if (word(kFailed) && server) {
-        put(text, "FAILED");
+        put(text, g_strFailed);
     } else if (word(kFailed)) {
-        put(text, word(kNoResolve)   ? "Error: Can't Resolve Target Address!"
-                  : word(kNoConnect) ? "Error: Can't Connect to Target!"
-                  : !word(kNoSend)   ? "FAILED"
-                                     : "Error: Can't Send to Target any more!");
+        put(text, word(kNoResolve)   ? g_strTcpThrptErrResolve
+                  : word(kNoConnect) ? g_strTcpThrptErrConnect
+                  : !word(kNoSend)   ? g_strFailed
+                                     : g_strTcpThrptErrSend);
     } else {
-        put(text, word(kAborted) ? "Test Abort" : "PASS");
+        put(text, word(kAborted) ? g_strTestAbort : g_strPass);
     }
     return 0;
 }
@@ -167,9 +195,9 @@ int CKestaNetTestClient_tcpthrpt::fillSrvSessionOverallStatusCaption(int index, 
     if (!record)
         put(text, "");
     else
-        put(text, wordOf(record, 1)   ? "In Progress..."
-                  : wordOf(record, 2) ? "FAILED"
-                  : wordOf(record, 3) ? "Test Abort"
-                                      : "Test Finished");
+        put(text, wordOf(record, 1)   ? g_strInProgress
+                  : wordOf(record, 2) ? g_strFailed
+                  : wordOf(record, 3) ? g_strTestAbort
+                                      : g_strTcpThrptFinished);
     return 0;
 }

@@ -21,6 +21,9 @@ public:
     // sessions), else -1.
     int addDataReport(int port, int type, const void* data, int size) override;
     int onResetResult() override;
+    // Its own TCP throughput profile (type 10109) at its initial values: the
+    // setup block sent with 10122.
+    CStoreOBJ_base* allocProfileStore() override;
 
     virtual int isResultValid();
     virtual int isTestRunning();

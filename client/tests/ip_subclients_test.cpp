@@ -8,11 +8,15 @@
 #include "client/tests/support/ClientTestSupport.h"
 #include "store/KestaIpRecords.h"
 #include "store/StoreOBJ_base.h"
+#include "store/iptools/IpBlocks.h"
+#include "store/strtable/QuorStrTable.h"
 
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdio>
 #include <cstring>
+#include <string>
 #include <vector>
 
 namespace {
@@ -233,6 +237,35 @@ TEST_F(SubClients, EveryTestHasItsSubClient)
     EXPECT_NE(nullptr, m_rootClient->getBinSampleTestClientOBJ()->getProfileOBJ());
     EXPECT_EQ(10001, m_rootClient->getXmlSampleTestClientOBJ()->getProfileOBJ()->getStoreType());
     EXPECT_EQ(12001, m_rootClient->getXmlSampleTestClientOBJ()->getResultOBJ()->getStoreType());
+}
+
+TEST_F(SubClients, ARunningSessionsTranslationIsNeverAFormat)
+{
+    // As a language switch would: the slot's text replaced in place.
+    char* slot = const_cast<char*>(g_strTcpThrptRunningSessions);
+    const std::string english = slot;
+    std::snprintf(slot, 48, "%s", "%d %n: %s!");
+    feed(tcp(), 20118, record(168, {1, 1, 0, 0, 0, 1, 0, 0, 0, 7}));
+    char text[KESTA_TCPTHRPT_CAPTION_SIZE];
+    tcp().fillOverallStatusCaption(text);
+    std::snprintf(slot, 48, "%s", english.c_str());
+    EXPECT_STREQ("%d %n: 7!", text);
+    EXPECT_EQ(0, tcp().fillOverallStatusCaption(nullptr)) << "nothing for a null text";
+}
+
+TEST_F(SubClients, TcpThroughputHasItsOwnProfileAtItsInitialValues)
+{
+    CStoreOBJ_base* profile = tcp().getProfileOBJ();
+    ASSERT_NE(nullptr, profile);
+    EXPECT_EQ(10109, profile->getStoreType());
+    EXPECT_EQ(nullptr, tcp().getResultOBJ()) << "nothing is saved after the test";
+    const auto* setup = static_cast<const stIPC_TCPTHRPT_setup*>(tcp().getMeasSetupPtr());
+    ASSERT_EQ(profile->getStoreBuffPtr(), setup);
+    EXPECT_EQ(0, setup->use_client());
+    EXPECT_EQ(5001, setup->server_locport());
+    EXPECT_EQ("192.168.0.1", setup->client_remhost());
+    EXPECT_EQ(5001, setup->client_remport());
+    EXPECT_EQ(3, setup->client_testtime());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "client/KestaNetTestClient_voip.h"
 #include "gui/framework/CMainPage.h"
 #include "platform-ui/demo/DemoChassisPages.h"
+#include "platform-ui/iptools/KestaIpToolsPage.h"
 #include "platform-ui/pcap/KestaPacketCapturePage.h"
 #include "platform-ui/voip/KestaIpTools_VoIP.h"
 #include "platform-ui/voip/VoipStores.h"
@@ -59,6 +60,18 @@ bool setDemoVoipMode(int mode)
     }
     return true;
 }
+// The IP tools page that offers the TCP throughput tab, which the stock
+// page leaves out.
+class CDemoIpToolsPage : public CKestaMiscIpToolsPage {
+public:
+    using CKestaMiscIpToolsPage::CKestaMiscIpToolsPage;
+    int isWithSubTab(int id, char* caption) override
+    {
+        const int with = CKestaMiscIpToolsPage::isWithSubTab(id, caption);
+        return id == kTcpTab ? 1 : with;
+    }
+    static constexpr int kTcpTab = 112;
+};
 
 }  // namespace
 
@@ -74,6 +87,12 @@ CMainPage* CDemoFrame::allocMainPage(int pageId, void* params)
     // The packet capture page until the frame's capture hook makes it.
     if (pageId == CKestaPacketCapturePage::PAGE_ID)
         return new CKestaPacketCapturePage("packet capture", 1002);
+    if (m_bOfferTcp && pageId == 31101) {
+        int32_t port = 0;
+        if (params && pendingParamSize() >= static_cast<int>(sizeof port))
+            std::memcpy(&port, params, sizeof port);
+        return new CDemoIpToolsPage("ip tools", port);
+    }
     // Until the extension tools' hooks make it.
     if (pageId == CKestaWSA::PAGE_ID)
         return new CKestaWSA();

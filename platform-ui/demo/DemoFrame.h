@@ -12,8 +12,9 @@ public:
     // Opens the start page once home shows; sets the demo's VoIP jitter
     // mode once the port's VoIP records exist (DemoFrame.cpp).
     int onMaintain(int reason) override;
-    // The chassis pages 31013 and 31014 first (DemoChassisPages.h), and the
-    // packet capture page 37051 and the spectrum analyser 31203.
+    // The chassis pages 31013 and 31014 first (DemoChassisPages.h), the
+    // packet capture page 37051, the spectrum analyser 31203, and with
+    // setOfferTcp the IP tools page with its TCP tab.
     CMainPage* allocMainPage(int pageId, void* params) override;
     // The root client with the management port's network client, so that
     // the IP tools page has a port to connect.
@@ -21,9 +22,12 @@ public:
 
     // 0: none.
     void setStartPage(int pageId) { m_iStartPage = pageId; }
+    // The IP tools page (31101) offers its TCP throughput tab (112).
+    void setOfferTcp(bool offer) { m_bOfferTcp = offer; }
 
 private:
     int m_iStartPage = 0;
+    bool m_bOfferTcp = false;
     bool m_bVoipJitterSet = false;
     bool m_bVoipModeSet = false;
 };

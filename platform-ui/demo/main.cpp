@@ -3,9 +3,10 @@
 // language, init, the frame window 30001 and the main loop. It runs until
 // SIGINT or SIGTERM. The root prefix comes from KESTA_FAKEROOT, which is also
 // where the kit looks for its configuration. --page opens that page once the
-// home page shows (the home page stays below it).
+// home page shows (the home page stays below it). --offer-tcp makes the IP
+// tools page offer its TCP throughput tab.
 //
-//   platform_demo [--appindex N] [--page ID] [--kesta=ADDRESS:PORT] [--kesta-net=ADDRESS:PORT]
+//   platform_demo [--appindex N] [--page ID] [--offer-tcp] [--kesta=ADDRESS:PORT] [--kesta-net=ADDRESS:PORT]
 #include "base/kestacfg.h"
 #include "client/KestaClient.h"
 #include "gui/framework/CBitMap.h"
@@ -22,8 +23,8 @@ namespace {
 
 int usage()
 {
-    std::fprintf(stderr,
-                 "usage: platform_demo [--appindex N] [--page ID] [--kesta=ADDRESS:PORT] [--kesta-net=ADDRESS:PORT]\n");
+    std::fprintf(stderr, "usage: platform_demo [--appindex N] [--page ID] [--offer-tcp] [--kesta=ADDRESS:PORT] "
+                         "[--kesta-net=ADDRESS:PORT]\n");
     return 2;
 }
 
@@ -50,6 +51,7 @@ bool parseAddress(const std::string& text, uint32_t* addr, int* port)
 int main(int argc, char* argv[])
 {
     int appindex = 0, enginePort = 0, networkPort = 0, page = 0;
+    bool offerTcp = false;
     uint32_t engine = 0, network = 0;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
@@ -65,6 +67,8 @@ int main(int argc, char* argv[])
             if (*end || n < 1 || n > 65535)
                 return usage();
             page = static_cast<int>(n);
+        } else if (a == "--offer-tcp") {
+            offerTcp = true;
         } else if (a.rfind("--kesta=", 0) == 0) {
             if (!parseAddress(a.substr(8), &engine, &enginePort))
                 return usage();
@@ -90,6 +94,7 @@ int main(int argc, char* argv[])
     int rc = 0;
     auto* frame = new CDemoFrame("kesta main frame", engine, enginePort, network, networkPort);
     frame->setStartPage(page);
+    frame->setOfferTcp(offerTcp);
     frame->switchLanguage(nullptr);
     frame->init(nullptr);
     if (!frame->createWindow(0, 0, g_rcScr.right, g_rcScr.bottom, 30001, nullptr, WS_VISIBLE, 0)) {

@@ -10,6 +10,7 @@
 #include "platform-ui/iptools/KestaIpTools_Connect.h"
 #include "platform-ui/iptools/KestaIpTools_Ping.h"
 #include "platform-ui/iptools/KestaIpTools_Setup.h"
+#include "platform-ui/iptools/KestaIpTools_TCPThrpt.h"
 #include "platform-ui/iptools/KestaIpTools_Trace.h"
 #include "platform-ui/iptools/KestaIptlBox.h"
 #include "store/strtable/QuorStrTable.h"
@@ -168,7 +169,7 @@ CKestaIpTools_Base* CKestaIpToolsPage::allocTraceUI()
 
 CKestaIpTools_Base* CKestaIpToolsPage::allocTcpThrptUI()
 {
-    return new CKestaIpTools_Placeholder(g_strIPTLTabTcp, m_iPortID);
+    return new CKestaIpTools_TCPThrpt("TCP", m_iPortID);
 }
 
 int CKestaIpToolsPage::createTabWindow(int id, CKestaIpTools_Base* tab)

@@ -149,6 +149,10 @@ void CKestaDaemons::Answer(const SReceived& unit)
         AnswerDiscovery(unit, delay);
         return;
     }
+    if (command == 10122 && report == 20118 && unit.daemon == EDaemon::Network && !(rule && rule->answerSet)) {
+        AnswerTcpThrpt(unit, delay);
+        return;
+    }
     if (rule)
         for (EMalformed kind : rule->malformed)
             Queue(unit.daemon, {unit.source}, malformedUnit(kind, report), delay);

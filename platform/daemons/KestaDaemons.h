@@ -149,6 +149,13 @@ public:
         static std::vector<SDevice> StockDevices();
     };
     SDiscoveryRule& Discovery() { return discovery_; }
+    // What the TCP throughput runs of 10122 bring ("tcpthrpt" lines).
+    struct STcpThrptRule {
+        int periodMs = 1000;  // a second of the test between results
+        int sessions = 2;     // clients of a server run
+        std::string fail;     // "resolve", "connect", "send" or none
+    };
+    STcpThrptRule& TcpThrpt() { return tcpThrpt_; }
     // What a connect's walk brings ("walk" lines): the step time, the
     // leases of DHCP and automatic setups (IPv4 also for PPPoE and
     // dial-up), a step that fails or where the walk stops, the hang-up
@@ -239,6 +246,11 @@ private:
     // rule's devices, then its end; a stop (run 0) drops what is not sent.
     void AnswerDiscovery(const SReceived& unit, int delayMs);
     SDiscoveryRule discovery_;
+    // 10122 (DaemonTcpThrpt.cpp): a start's simulated client or server run,
+    // a stop's aborted result; each port's results queued or sent.
+    void AnswerTcpThrpt(const SReceived& unit, int delayMs);
+    STcpThrptRule tcpThrpt_;
+    std::map<int32_t, std::vector<std::vector<uint8_t>>> tcpRuns_;
     // 10105 to 10108 and 10110 (DaemonWalk.cpp): whether the command's
     // answer is a walk (a connect whose report the scenario has not
     // replaced, a disconnect), and the walk; each port's last mode.

@@ -169,3 +169,47 @@ int _http_speed_to_caption(int32_t step, int32_t speed, char* nettext, char* tel
 {
     return _ftptest_speed_to_caption(step, speed, nettext, teltext, idle);
 }
+
+int _tcpthrpt_time2cap(int32_t valid, uint32_t ms, char* text)
+{
+    if (!valid)
+        return blank(text, KESTA_CAPTION_EMPTY);
+    if (!text)
+        return -1;
+    std::snprintf(text, KESTA_CAPTION_SIZE, "%u.%03u", static_cast<unsigned>(ms / 1000),
+                  static_cast<unsigned>(ms % 1000));
+    return 0;
+}
+
+int _tcpthrpt_size2cap(int32_t valid, uint32_t size, char* byteText, char* bitText)
+{
+    return _tcpthrpt_bigsize2cap(valid, size, byteText, bitText);
+}
+
+int _tcpthrpt_bigsize2cap(int32_t valid, uint64_t size, char* byteText, char* bitText)
+{
+    if (!valid) {
+        blank(byteText, KESTA_CAPTION_EMPTY);
+        blank(bitText, KESTA_CAPTION_EMPTY);
+        return 0;
+    }
+    if (byteText)
+        _nettest_size_to_netcap(size, byteText, KESTA_CAPTION_EMPTY);
+    if (bitText)
+        _nettest_size_to_telcap(size, bitText, KESTA_CAPTION_EMPTY);
+    return 0;
+}
+
+int _tcpthrpt_speed2cap(int32_t valid, int32_t speed, char* byteText, char* bitText)
+{
+    if (!valid) {
+        blank(byteText, KESTA_CAPTION_EMPTY);
+        blank(bitText, KESTA_CAPTION_EMPTY);
+        return 0;
+    }
+    if (byteText)
+        _nettest_speed_to_netcap(speed, byteText, KESTA_CAPTION_EMPTY);
+    if (bitText)
+        _nettest_speed_to_telcap(speed, bitText, KESTA_CAPTION_EMPTY);
+    return 0;
+}

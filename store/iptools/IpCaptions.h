@@ -45,3 +45,11 @@ int _http_size_to_caption(int32_t step, int32_t size, char* nettext, char* telte
                           const char* idle = KESTA_CAPTION_NBSP);
 int _http_speed_to_caption(int32_t step, int32_t speed, char* nettext, char* teltext,
                            const char* idle = KESTA_CAPTION_NBSP);
+
+// The TCP throughput pages': a validity word of 0 gives the empty text (both
+// texts for the pairs). A time is ms as seconds with three decimals; a size
+// is read unsigned (32 or 64 bits), a speed signed.
+int _tcpthrpt_time2cap(int32_t valid, uint32_t ms, char* text);
+int _tcpthrpt_size2cap(int32_t valid, uint32_t size, char* byteText, char* bitText);
+int _tcpthrpt_bigsize2cap(int32_t valid, uint64_t size, char* byteText, char* bitText);
+int _tcpthrpt_speed2cap(int32_t valid, int32_t speed, char* byteText, char* bitText);

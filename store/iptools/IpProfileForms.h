@@ -12,6 +12,7 @@
 #include "store/iptools/IpPingHtml.h"
 #include "store/iptools/IpPingXml.h"
 #include "store/iptools/IpSetupDefaults.h"
+#include "store/iptools/IpTcpXml.h"
 #include "store/iptools/IpTraceHtml.h"
 #include "store/iptools/IpTraceXml.h"
 #include "store/strtable/QuorStrTable.h"

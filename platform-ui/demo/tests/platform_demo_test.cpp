@@ -672,4 +672,35 @@ TEST(PlatformDemo, ThePacketCapturePageStartsAndStopsTheStandInsCapture)
     EXPECT_EQ(0, demo.daemons->Stop());
 }
 
+TEST(PlatformDemo, OfferTcpAddsTheTcpTabToTheIpToolsPage)
+{
+    CDemoRun demo(16);
+    const RECT tabs{141, 64, 656, 124};
+    auto shown = [&](const std::vector<std::string>& extra, CShot* out) {
+        std::string error;
+        if (!demo.start(extra, &error))
+            return false;
+        const bool made = until([&] {
+            const std::string text = demo.logText();
+            const size_t at = text.find("iPageID=31101");
+            return at != std::string::npos && text.find("show mainpage done!", at) != std::string::npos;
+        });
+        const bool drawn = made && demo.pageShown();
+        *out = demo.shot;
+        kill(demo.pid, SIGTERM);
+        waitFor(demo.pid);
+        demo.pid = -1;
+        return drawn;
+    };
+    CShot stock, offered;
+    ASSERT_TRUE(shown({"--page", "31101"}, &stock)) << demo.logText();
+    ASSERT_TRUE(shown({"--page", "31101", "--offer-tcp"}, &offered)) << demo.logText();
+    int differing = 0;
+    for (int y = tabs.top; y < tabs.bottom; ++y)
+        for (int x = tabs.left; x < tabs.right; ++x)
+            differing += stock.at(x, y) == offered.at(x, y) ? 0 : 1;
+    EXPECT_GT(differing, 200) << "another tab in the rows";
+    EXPECT_EQ(0, demo.daemons->Stop());
+}
+
 }  // namespace
