@@ -1,17 +1,10 @@
 #include "platform-ui/demo/DemoFrame.h"
 
 #include "client/KestaClient.h"
-#include "client/KestaNetClient.h"
-#include "client/KestaNetTestClient_voip.h"
 #include "gui/framework/CMainPage.h"
 #include "platform-ui/demo/DemoChassisPages.h"
 #include "platform-ui/pcap/KestaPacketCapturePage.h"
-#include "platform-ui/voip/VoipStores.h"
 #include "platform-ui/wsa/KestaWSA.h"
-#include "store/features/KestaVoipRecords.h"
-
-#include <cstdlib>
-#include <cstring>
 
 namespace {
 
@@ -19,20 +12,6 @@ class CDemoClient : public CKestaClient {
 public:
     int onInitNetOBJs() override { return addNetClient(1002, 0); }
 };
-
-// With KESTA_DEMO_VOIP_AUTO_JITTER=1 the management port's IP phone takes
-// the jitter buffer "Auto": the default's fixed 0 ms refuses a registration,
-// and nothing on the VoIP tab changes it yet. True once it is set.
-bool setDemoVoipJitter()
-{
-    CKestaNetClient* net = g_pKestaClient ? g_pKestaClient->getNetClientOBJ(1002) : nullptr;
-    auto* voip = net ? dynamic_cast<CKestaNetTestClient_voip*>(net->getClient_voip()) : nullptr;
-    stIPC_VOIP_PhoneSetup* phone = voipStoresOf(voip).ipphoneSetup;
-    if (!phone)
-        return false;
-    phone->set_jitterswitch(1);
-    return true;
-}
 
 }  // namespace
 
@@ -61,10 +40,6 @@ int CDemoFrame::onMaintain(int reason)
     // Without a module no report asks for the analyser's second: the demo does.
     if (reason == 0 && current && current == getMainPage(CKestaWSA::PAGE_ID))
         postWndMessage(current, MSG_MAINTAIN, 0, 0);
-    if (!m_bVoipJitterSet) {
-        const char* wanted = std::getenv("KESTA_DEMO_VOIP_AUTO_JITTER");
-        m_bVoipJitterSet = !wanted || std::strcmp(wanted, "1") != 0 || setDemoVoipJitter();
-    }
     if (m_iStartPage > 0 && current && !isShuttingDown()) {
         for (int home = PAGE_HOME; home <= PAGE_HOME + 4; ++home) {
             if (getMainPage(home) == current) {

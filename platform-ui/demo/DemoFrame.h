@@ -24,5 +24,4 @@ public:
 
 private:
     int m_iStartPage = 0;
-    bool m_bVoipJitterSet = false;
 };
