@@ -425,6 +425,98 @@ TEST_F(VoipSetup, SessionTimerAndPortsKeepTheirRules)
     EXPECT_EQ("", shown(77));
 }
 
+TEST_F(VoipSetup, EachIdRebuildsOrNotAsItsRowSays)
+{
+    ASSERT_NE(nullptr, openVoip(eVoipIpPhone));
+    engine()->setCurrentProtocol(0);
+    choose(51, 0);
+    phone()->set_headphone(1);
+    phone()->set_sipstyle(0);
+    phone()->set_rtpstyle(0);
+    // The window token of the mode box: a rebuild makes a new one.
+    auto token = [&](int id) { return setup()->getChild(id) ? setup()->getChild(id)->getReplyToken() : 0u; };
+    enum EDo { Choose, Type, Report };
+    const int sip1 = 0, sip2 = 1, h323 = 2, check = 3, hadrel = 4;
+    const struct {
+        int where, id;
+        EDo what;
+        int item;
+        const char* text;
+        bool rebuild;
+    } rows[] = {
+        {sip1, 52, Choose, 1, nullptr, true},
+        {sip1, 53, Type, 0, "r", false},
+        {sip1, 54, Choose, 0, nullptr, true},
+        {sip1, 55, Type, 0, "p", false},
+        {sip1, 56, Choose, 0, nullptr, true},
+        {sip1, 57, Type, 0, "o", false},
+        {sip1, 58, Type, 0, "u", false},
+        {sip1, 59, Type, 0, "pw", false},
+        {sip1, 74, Choose, 1, nullptr, true},
+        {sip1, 75, Type, 0, "l", false},
+        {sip1, 60, Choose, 2, nullptr, true},
+        {sip1, 33, Report, 60102, nullptr, false},
+        {sip1, 33, Report, 60101, nullptr, true},
+        {sip2, 61, Choose, 1, nullptr, true},
+        {sip2, 76, Choose, 0, nullptr, true},
+        {sip2, 77, Type, 0, "60", false},
+        {sip2, 68, Choose, 1, nullptr, true},
+        {sip2, 69, Type, 0, "5060", false},
+        {sip2, 70, Choose, 0, nullptr, true},
+        {sip2, 71, Type, 0, "5000", false},
+        {sip2, 71, Type, 0, "5001", true},
+        {sip2, 72, Choose, 0, nullptr, true},
+        {sip2, 78, Choose, 0, nullptr, true},
+        {sip2, 79, Type, 0, "120", false},
+        {sip2, 80, Choose, 0, nullptr, true},
+        {sip2, 81, Type, 0, "10", false},
+        {sip2, 82, Choose, 0, nullptr, true},
+        {sip2, 83, Type, 0, "s", false},
+        {h323, 85, Choose, 0, nullptr, false},
+        {h323, 86, Type, 0, "1.2.3.4", false},
+        {h323, 87, Type, 0, "1720", false},
+        {h323, 88, Type, 0, "a", false},
+        {h323, 89, Type, 0, "1", false},
+        {h323, 90, Type, 0, "i", false},
+        {h323, 91, Type, 0, "9", false},
+        {check, 62, Type, 0, "10.0.0.1", false},
+        {check, 64, Choose, 3, nullptr, true},
+        {check, 65, Type, 0, "5", false},
+        {check, 66, Choose, 1, nullptr, true},
+        {check, 67, Type, 0, "50", false},
+        {check, 30, Report, 60101, nullptr, true},
+        {hadrel, 63, Type, 0, "9", false},
+        {hadrel, 32, Report, 60102, nullptr, false},
+    };
+    int where = sip1;
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.id);
+        if (r.where != where) {
+            if (r.where == sip2)
+                page(1);
+            else if (r.where == h323)
+                choose(51, 1);
+            else
+                choose(50, r.where == check ? eVoipCheck : eVoipHadrel);
+            where = r.where;
+        }
+        ASSERT_NE(nullptr, setup()->getChild(r.id));
+        const uint32_t before = token(50);
+        if (r.what == Type)
+            type(r.id, r.text);
+        else if (r.what == Report)
+            setup()->onCommand(static_cast<unsigned int>(r.id), static_cast<unsigned int>(r.item), nullptr), pump();
+        else
+            choose(r.id, r.item);
+        EXPECT_EQ(r.rebuild, token(50) != before);
+    }
+    // The mode deletes every child first, the store box with them.
+    const uint32_t box = token(32);
+    choose(50, eVoipClient);
+    choose(50, eVoipHadrel);
+    EXPECT_NE(box, token(32));
+}
+
 TEST_F(VoipSetup, RebuildsLeaveOneStoreBoxAndAtMostOneSpinBox)
 {
     ASSERT_NE(nullptr, openVoip(eVoipIpPhone));
