@@ -2,9 +2,12 @@
 // daemons' stand-in, in the IP-phone mode and registered: a burst of 100
 // units from the parser to the refreshed tool box (ms, with the hand-over
 // posts per burst), and one DTMF key from the keypad to its package in the
-// command ring (µs). Rings of the benchmark's own keys, removed at the end.
+// command ring (µs), and one rebuild of the Setup sub-tab's SIP page 1 (µs,
+// with the controls made and the heap calls per rebuild). Rings of the
+// benchmark's own keys, removed at the end.
 #include "base/kestacfg.h"
 #include "bench/gui/BenchFrame.h"
+#include "bench/gui/MallocCount.h"
 #include "client/IpcRecords.h"
 #include "client/KestaClient.h"
 #include "client/KestaNetClient.h"
@@ -12,6 +15,7 @@
 #include "platform-ui/iptools/KestaIpToolsPage.h"
 #include "platform-ui/shell/frame/KestaMainFrame.h"
 #include "platform-ui/voip/KestaIpTools_DTMFVoIP.h"
+#include "platform-ui/voip/KestaIpTools_SetupVoIP.h"
 #include "platform-ui/voip/KestaIpTools_VoIP.h"
 #include "platform-ui/voip/VoipRings.h"
 #include "platform/daemons/tests/support/DaemonsProcess.h"
@@ -225,7 +229,36 @@ void BM_DtmfKeyToRing(benchmark::State& state)
     });
 }
 
+void BM_SetupSipPageRebuild(benchmark::State& state)
+{
+    withTab(state, CKestaIpTools_VoIP::IDC_SETUP, [&](CVoipBenchFrame& frame, CCountVoip& tab) {
+        auto* setup = dynamic_cast<CKestaIpTools_SetupVoIP*>(tab.getChild(CKestaIpTools_VoIP::IDC_SETUP));
+        tab.getEngine()->setCurrentProtocol(0);
+        if (!setup || setup->getMode() != eVoipIpPhone || setup->getPage() != 0) {
+            state.SkipWithError("no SIP page 1");
+            return;
+        }
+        int quit = 0;
+        long rebuilds = 0, mallocs = 0;
+        for (auto _ : state) {
+            const long before = benchMallocCount();
+            CWnd::sendWndMessage(setup, MSG_RECREATECHILD, 0, 0);
+            mallocs += benchMallocCount() - before;
+            ++rebuilds;
+            state.PauseTiming();
+            frame.execStep(&quit);
+            state.ResumeTiming();
+        }
+        int controls = 0;
+        for (CWnd* c = setup->getNextChild(nullptr); c; c = setup->getNextChild(c))
+            ++controls;
+        state.counters["controls"] = controls;
+        state.counters["mallocs_per_rebuild"] = rebuilds ? static_cast<double>(mallocs) / rebuilds : 0.0;
+    });
+}
+
 }  // namespace
 
 BENCHMARK(BM_UnitBurstToToolBox)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DtmfKeyToRing)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SetupSipPageRebuild)->Unit(benchmark::kMicrosecond);

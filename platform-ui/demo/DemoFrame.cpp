@@ -23,20 +23,6 @@ public:
     int onInitNetOBJs() override { return addNetClient(1002, 0); }
 };
 
-// With KESTA_DEMO_VOIP_AUTO_JITTER=1 the management port's IP phone takes
-// the jitter buffer "Auto": the default's fixed 0 ms refuses a registration,
-// and nothing on the VoIP tab changes it yet. True once it is set.
-bool setDemoVoipJitter()
-{
-    CKestaNetClient* net = g_pKestaClient ? g_pKestaClient->getNetClientOBJ(1002) : nullptr;
-    auto* voip = net ? dynamic_cast<CKestaNetTestClient_voip*>(net->getClient_voip()) : nullptr;
-    stIPC_VOIP_PhoneSetup* phone = voipStoresOf(voip).ipphoneSetup;
-    if (!phone)
-        return false;
-    phone->set_jitterswitch(1);
-    return true;
-}
-
 // With KESTA_DEMO_VOIP_MODE=N (1 Client ... 4 Hadrel Client) the VoIP tab
 // of the management port opens in that test mode on its Setup sub-tab, as
 // if the mode had been chosen there, and the Client test lasts 10 s against
@@ -60,6 +46,7 @@ bool setDemoVoipMode(int mode)
     }
     return true;
 }
+
 // The IP tools page that offers the TCP throughput tab, which the stock
 // page leaves out.
 class CDemoIpToolsPage : public CKestaMiscIpToolsPage {
@@ -106,10 +93,6 @@ int CDemoFrame::onMaintain(int reason)
     // Without a module no report asks for the analyser's second: the demo does.
     if (reason == 0 && current && current == getMainPage(CKestaWSA::PAGE_ID))
         postWndMessage(current, MSG_MAINTAIN, 0, 0);
-    if (!m_bVoipJitterSet) {
-        const char* wanted = std::getenv("KESTA_DEMO_VOIP_AUTO_JITTER");
-        m_bVoipJitterSet = !wanted || std::strcmp(wanted, "1") != 0 || setDemoVoipJitter();
-    }
     if (!m_bVoipModeSet) {
         const char* wanted = std::getenv("KESTA_DEMO_VOIP_MODE");
         const int mode = wanted ? std::atoi(wanted) : 0;

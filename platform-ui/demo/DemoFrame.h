@@ -28,6 +28,5 @@ public:
 private:
     int m_iStartPage = 0;
     bool m_bOfferTcp = false;
-    bool m_bVoipJitterSet = false;
     bool m_bVoipModeSet = false;
 };

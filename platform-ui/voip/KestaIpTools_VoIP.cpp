@@ -8,6 +8,7 @@
 #include "gui/framework/CToolBox.h"
 #include "platform-ui/iptools/KestaIpToolsPlaceholder.h"
 #include "platform-ui/voip/KestaIpTools_DTMFVoIP.h"
+#include "platform-ui/voip/KestaIpTools_SetupVoIP.h"
 #include "platform-ui/voip/KestaIpTools_StatusVoIP.h"
 #include "platform-ui/voip/VoipResultManager.h"
 #include "platform-ui/voip/VoipRings.h"
@@ -136,7 +137,8 @@ int CKestaIpTools_VoIP::createSubTab(int id, CTabControl* tab)
 int CKestaIpTools_VoIP::createSetupUI()
 {
     deleteSetupUI();
-    return createSubTab(IDC_SETUP, new (std::nothrow) CKestaIpTools_Placeholder("CKestaIpTools_SetupVoIP", m_iPortID));
+    return createSubTab(IDC_SETUP, new (std::nothrow)
+                                       CKestaIpTools_SetupVoIP("voip setup", m_iPortID, m_pUISettings, m_pVoipClient));
 }
 
 int CKestaIpTools_VoIP::deleteSetupUI()
