@@ -13,6 +13,7 @@
 // One thread runs the sockets, the timers and the control connections;
 // Start and Stop are called from another.
 
+#include "platform/daemons/DaemonTransfers.h"
 #include "platform/daemons/GlobalSegment.h"
 #include "platform/daemons/PanelSegment.h"
 #include "platform/daemons/ReceivedLog.h"
@@ -110,6 +111,8 @@ public:
         int size = -1;           // bytes of each report; -1 the whole block
     };
     SIpTestRule& IpTest() { return ipTest_; }
+    // The FTP and HTTP transfers' period, waits and limits ("transfer" lines).
+    STransferSettings& TransferSettings() { return transferSettings_; }
     // What a connect's walk brings ("walk" lines): the step time, the
     // leases of DHCP and automatic setups (IPv4 also for PPPoE and
     // dial-up), a step that fails or where the walk stops, the hang-up
@@ -192,6 +195,11 @@ private:
     void AnswerIpTest(const SReceived& unit, int delayMs);
     bool ResolveTarget(const std::string& name, bool v6, uint8_t* address) const;
     SIpTestRule ipTest_;
+    // 10116, 10117 and 10119 (DaemonTransfers.cpp): real transfers to
+    // loopback targets, each on a thread of its own.
+    void AnswerTransfer(const SReceived& unit);
+    STransferSettings transferSettings_;
+    CDaemonTransfers transfers_;
     // 10105 to 10108 and 10110 (DaemonWalk.cpp): whether the command's
     // answer is a walk (a connect whose report the scenario has not
     // replaced, a disconnect), and the walk; each port's last mode.
