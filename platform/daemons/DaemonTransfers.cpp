@@ -332,11 +332,13 @@ void CDaemonTransfers::SRun::RunFtp()
     const int ctrl = Connect(tcpPort);
     std::string pending, line;
     auto fail = [&](size_t step, bool down) {
-        if (abort) {
+        // The last period's figures go out first, as a running report.
+        if (periodBytes)
+            Period(Clock::now());
+        if (abort)
             Put(8, 1);
-        } else if (down) {
+        else if (down)
             Put(60, 1);
-        }
         Put(step, kFail);
         Finish(kFail);
     };
@@ -501,6 +503,8 @@ void CDaemonTransfers::SRun::RunHttp()
     uint16_t tcpPort = 80;
     const bool urlOk = splitUrl(text(setup, 20, 128), &host, &tcpPort, &path);
     auto fail = [&](size_t step, bool down) {
+        if (periodBytes)
+            Period(Clock::now());
         if (abort)
             Put(8, 1);
         else if (down)

@@ -9,7 +9,9 @@
 #include "platform-ui/iptools/KestaIpTools_Ftpweb.h"
 #include "platform-ui/iptools/KestaIpTools_FtpwebSetup.h"
 #include "platform-ui/iptools/KestaIpTools_FtpwebSetups.h"
+#include "platform-ui/iptools/KestaNetTest_ResultTab.h"
 #include "platform-ui/iptools/tests/support/IpToolsTest.h"
+#include "platform/daemons/tests/support/LoopbackServers.h"
 
 #include "client/IpcRecords.h"
 #include "client/KestaNetTestClient_copy.h"
@@ -21,7 +23,9 @@
 #include "store/iptools/KestaResult_IpFtp.h"
 #include "store/iptools/KestaResult_NetStat.h"
 
+#include <chrono>
 #include <cstring>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -733,6 +737,92 @@ TEST_F(FtpwebTest, ThePageMakesTheWebFtpAndBrowserTabs)
     EXPECT_NE(nullptr, dynamic_cast<CKestaIpTools_Browser*>(browser));
     delete ftpweb;
     delete browser;
+}
+
+// ---- against the daemons' stand-in and a loopback FTP server ----
+
+class FtpwebLoopback : public FtpwebTest {
+protected:
+    void SetUp() override
+    {
+        FtpwebTest::SetUp();
+        std::ofstream(m_files.Path() + "/file-1M", std::ios::binary) << std::string(1048576, 'x');
+        ASSERT_TRUE(m_ftp.Start());
+        ASSERT_EQ("ok", send("transfer period 100"));
+        connect4();
+        m_net->getStoreOBJ_NetStat()->getPtr_IPv4()->set_withdns(1);
+        getSetup()->set_srvhost(("127.0.0.1:" + std::to_string(m_ftp.Port())).c_str());
+        getSetup()->set_path("/file-1M");
+        getSetup()->set_username("tester");
+        getSetup()->set_password("secret");
+    }
+    void TearDown() override
+    {
+        m_ftp.Stop();
+        FtpwebTest::TearDown();
+    }
+    // Receives until the tab's test ended (at most 10 s), noting each new
+    // size the reports bring.
+    bool untilStopped(CKestaIpTools_Ftpweb* tab)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (tab->isAbleStopTest() && std::chrono::steady_clock::now() < deadline) {
+            m_frame->onReceiveIPC(10);
+            if (m_sizes.empty() || m_sizes.back() != getResult()->data_size())
+                m_sizes.push_back(getResult()->data_size());
+        }
+        pump();
+        return !tab->isAbleStopTest();
+    }
+    std::string status(CKestaIpTools_Ftpweb* tab)
+    {
+        auto* result = dynamic_cast<CKestaNetTest_ResultTab*>(tab->getChild(102));
+        auto* table = result ? dynamic_cast<CTabControl*>(result->getCurRetTab()) : nullptr;
+        return text(table, 101);
+    }
+    std::vector<uint64_t> m_sizes;
+    qvfb::test::CTempDir m_files;
+    daemonsim::test::CLoopbackFtpServer m_ftp{m_files.Path()};
+};
+
+TEST_F(FtpwebLoopback, ADownloadReportsEachPeriodAndPassesOnTheResultTab)
+{
+    m_ftp.Faults().rate = 2 * 1048576;
+    auto* tab = makeTab();
+    tab->switchToResultTab();
+    settle();
+    ASSERT_EQ(0, tab->startTest());
+    ASSERT_TRUE(untilStopped(tab));
+    EXPECT_GE(m_sizes.size(), 4u) << "a size every 100 ms over half a second";
+    EXPECT_EQ(6, getResult()->overall_step());
+    EXPECT_EQ(1048576u, getResult()->data_size());
+    EXPECT_EQ("PASS", status(tab));
+    char doctype[64] = "";
+    EXPECT_EQ(m_get->getResultOBJ(), tab->getSavingOBJ(doctype));
+}
+
+TEST_F(FtpwebLoopback, ADropIsConnectionDownAndAStopIsTestAbort)
+{
+    m_ftp.Faults().dropAfter = 100 * 1024;
+    auto* tab = makeTab();
+    tab->switchToResultTab();
+    settle();
+    ASSERT_EQ(0, tab->startTest());
+    ASSERT_TRUE(untilStopped(tab));
+    EXPECT_EQ("Error: Connection Down!", status(tab));
+
+    m_ftp.Faults().dropAfter = 0;
+    m_ftp.Faults().rate = 256 * 1024;
+    ASSERT_EQ(0, tab->startTest());
+    for (int i = 0; i < 30 && getResult()->data_size() == 0; ++i)
+        m_frame->onReceiveIPC(10);
+    tab->stopTest();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while ((getResult()->flag_abort() == 0 || tab->isAbleStopTest()) && std::chrono::steady_clock::now() < deadline)
+        m_frame->onReceiveIPC(10);
+    pump();
+    EXPECT_EQ("Test Abort", status(tab));
+    EXPECT_EQ(0, tab->isAbleStopTest());
 }
 
 }  // namespace
