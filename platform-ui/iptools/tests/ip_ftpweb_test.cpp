@@ -13,6 +13,7 @@
 #include "platform-ui/iptools/tests/support/IpToolsTest.h"
 #include "platform/daemons/tests/support/LoopbackServers.h"
 
+#include "base/qolog.h"
 #include "client/IpcRecords.h"
 #include "client/KestaNetTestClient_copy.h"
 #include "gui/framework/CMainPage.h"
@@ -24,6 +25,7 @@
 #include "store/iptools/KestaResult_NetStat.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <string>
@@ -407,6 +409,35 @@ TEST_F(FtpwebTest, BrowserModeStartsNothingAndOffersTheBrowser)
     EXPECT_EQ(mark, m_frame->commands.size()) << "HTTP upload starts nothing";
     EXPECT_STREQ("Exit HTTP upload test?", tab->getCloseTitle());
     EXPECT_EQ(-1, tab->launchBrowser());
+}
+
+TEST_F(FtpwebTest, TheHttpGetStartLineIsGatedByItsOwnLevel)
+{
+    connect4();
+    setMode(2, 1, 2);
+    const int32_t level = __quor_log_level;
+    const struct {
+        const char* env;
+        int32_t global;
+        bool logged;
+    } cases[] = {{"inf", 2, true}, {"inf", 1, false}, {nullptr, 7, false}, {"nonsense", 7, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.env ? c.env : "(unset)");
+        if (c.env)
+            setenv("HTTPGET_DBGLEVEL", c.env, 1);
+        else
+            unsetenv("HTTPGET_DBGLEVEL");
+        auto* tab = makeTab();
+        __quor_log_level = c.global;
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(0, tab->startTest());
+        const std::string lines = testing::internal::GetCapturedStderr();
+        __quor_log_level = level;
+        EXPECT_EQ(c.logged, lines.find("start http get test") != std::string::npos) << lines;
+        tab->stopTest();
+        remake();
+    }
+    unsetenv("HTTPGET_DBGLEVEL");
 }
 
 // ---- reports ----
