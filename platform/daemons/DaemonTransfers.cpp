@@ -70,7 +70,7 @@ bool splitHostPort(const std::string& in, std::string* host, uint16_t* port, uin
 }
 
 // An "http://" URL's host, port and path; false for another scheme.
-bool splitUrl(const std::string& url, std::string* host, uint16_t* port, std::string* path)
+bool splitUrl(const std::string& url, std::string* host, uint16_t* port, std::string* path, uint16_t fallback = 80)
 {
     const std::string scheme = "http://";
     if (url.compare(0, scheme.size(), scheme) != 0)
@@ -78,7 +78,7 @@ bool splitUrl(const std::string& url, std::string* host, uint16_t* port, std::st
     const std::string rest = url.substr(scheme.size());
     const size_t slash = rest.find('/');
     *path = slash == std::string::npos ? "/" : rest.substr(slash);
-    return splitHostPort(rest.substr(0, slash), host, port, 80) && !host->empty();
+    return splitHostPort(rest.substr(0, slash), host, port, fallback) && !host->empty();
 }
 
 bool loopbackTarget(const uint8_t* a, bool v6)
@@ -105,7 +105,7 @@ struct CDaemonTransfers::SRun {
     // The report under way and its figures.
     std::vector<uint8_t> r;
     bool http = false, v6 = false;
-    Clock::time_point start, nextReport, periodStart, deadline;
+    Clock::time_point start, nextReport, periodStart, deadline, dataStart;
     uint64_t total = 0, periodBytes = 0;
     int64_t speedMin = -1, speedMax = -1;
     int periods = 0;
@@ -122,6 +122,14 @@ struct CDaemonTransfers::SRun {
     {
         Put(at, v);
         Send();
+    }
+    // From the start of the data transfer (0 before it).
+    int DataMs() const
+    {
+        if (dataStart == Clock::time_point{})
+            return 0;
+        return static_cast<int>(
+            std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - dataStart).count());
     }
     int ElapsedMs() const
     {
@@ -154,9 +162,9 @@ struct CDaemonTransfers::SRun {
     void Figures(int64_t current)
     {
         const int64_t avgNow = periods ? speedSum / periods : 0;
-        const int32_t ms = ElapsedMs();
+        const int32_t ms = DataMs();
         if (http) {
-            Put(24, ms);
+            Put(24, ElapsedMs());
             Put(88, ms);
             Put(96, static_cast<int64_t>(std::min<uint64_t>(total, INT32_MAX)));
             Put(100, current);
@@ -316,8 +324,8 @@ void CDaemonTransfers::SRun::RunFtp()
     // Steps: dns 28, control connection 32, login 36, transfer command 40,
     // data connection 44, data transfer 48.
     std::string host;
-    uint16_t tcpPort = 21;
-    splitHostPort(text(setup, 28, 64), &host, &tcpPort, 21);
+    uint16_t tcpPort = settings.ftpPort;
+    splitHostPort(text(setup, 28, 64), &host, &tcpPort, settings.ftpPort);
     if (!resolved) {
         Step(28, kFail);
         Finish(kFail);
@@ -348,7 +356,8 @@ void CDaemonTransfers::SRun::RunFtp()
         return;
     }
     int code = Reply(ctrl, &pending, &line);
-    Put(88, code);
+    // The server's answer time: connect to greeting.
+    Put(88, ElapsedMs());
     if (code != 220) {
         close(ctrl);
         fail(32, code < 0);
@@ -361,7 +370,6 @@ void CDaemonTransfers::SRun::RunFtp()
     code = Ask(ctrl, &pending, "USER " + (user.empty() ? std::string("anonymous") : user), &line);
     if (code == 331)
         code = Ask(ctrl, &pending, "PASS " + pass, &line);
-    Put(88, code);
     if (code != 230 || Ask(ctrl, &pending, "TYPE I", &line) != 200) {
         close(ctrl);
         fail(36, code < 0);
@@ -430,7 +438,6 @@ void CDaemonTransfers::SRun::RunFtp()
     Step(40, kProgress);
     const std::string path = text(setup, 92, 128);
     code = Ask(ctrl, &pending, (upload ? "STOR " : "RETR ") + path, &line);
-    Put(88, code);
     if (code != 150 && code != 125) {
         if (data >= 0)
             close(data);
@@ -453,6 +460,8 @@ void CDaemonTransfers::SRun::RunFtp()
     }
     Put(44, kPass);
     Step(48, kProgress);
+    dataStart = periodStart = Clock::now();
+    nextReport = dataStart + std::chrono::milliseconds(settings.periodMs);
     bool ok = true;
     std::vector<uint8_t> buf(kChunk);
     if (upload) {
@@ -483,8 +492,6 @@ void CDaemonTransfers::SRun::RunFtp()
     }
     close(data);
     code = ok ? Reply(ctrl, &pending, &line) : -1;
-    if (code > 0)
-        Put(88, code);
     if (ok && code == 226) {
         Ask(ctrl, &pending, "QUIT", &line);
         close(ctrl);
@@ -500,8 +507,8 @@ void CDaemonTransfers::SRun::RunHttp()
 {
     // Steps: prepare (the name) 28, connect 32, head 36, download 40.
     std::string host, path;
-    uint16_t tcpPort = 80;
-    const bool urlOk = splitUrl(text(setup, 20, 128), &host, &tcpPort, &path);
+    uint16_t tcpPort = settings.httpPort;
+    const bool urlOk = splitUrl(text(setup, 20, 128), &host, &tcpPort, &path, settings.httpPort);
     auto fail = [&](size_t step, bool down) {
         if (periodBytes)
             Period(Clock::now());
@@ -555,6 +562,8 @@ void CDaemonTransfers::SRun::RunHttp()
     Put(84, ElapsedMs());
     Put(36, kPass);
     Step(40, kProgress);
+    dataStart = periodStart = Clock::now();
+    nextReport = dataStart + std::chrono::milliseconds(settings.periodMs);
     int64_t length = -1;
     for (size_t at = head.find("\r\n"); at != std::string::npos && at < end; at = head.find("\r\n", at + 2)) {
         static const char kName[] = "content-length:";
@@ -688,7 +697,9 @@ std::string transferCommand(CDaemonCall& call)
              parseNumber(w[3], 1, int64_t{1} << 40, &m)) {
         s.limitMs = static_cast<int>(n);
         s.limitBytes = static_cast<uint64_t>(m);
-    } else
+    } else if ((what == "ftp-port" || what == "http-port") && call.Argc() == 2 && parseNumber(w[2], 1, 65535, &n))
+        (what == "ftp-port" ? s.ftpPort : s.httpPort) = static_cast<uint16_t>(n);
+    else
         return call.Usage();
     return call.Ok();
 }

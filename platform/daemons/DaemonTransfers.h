@@ -24,6 +24,8 @@ struct STransferSettings {
     int waitMs = 5000;                 // one connect or read at most
     int limitMs = 60000;               // one transfer at most
     uint64_t limitBytes = 1ull << 30;  // one transfer at most
+    uint16_t ftpPort = 21;             // where a server without a port listens
+    uint16_t httpPort = 80;            // where a URL without a port goes
 };
 
 class CDaemonTransfers {

@@ -245,7 +245,8 @@ TEST_F(Transfers, ARefusedLoginFailsTheLoginStep)
     EXPECT_EQ(5, reports.back().word(kOverall));
     EXPECT_EQ(5, reports.back().word(kAuth));
     EXPECT_EQ(6, reports.back().word(kCtrlConn));
-    EXPECT_EQ(530, reports.back().word(88));
+    EXPECT_GE(reports.back().word(88), 0) << "the server's answer time in ms";
+    EXPECT_LT(reports.back().word(88), 2000);
 }
 
 TEST_F(Transfers, TargetsOffTheMachineOrWithoutANameFailWithoutWaiting)
@@ -269,6 +270,12 @@ TEST_F(Transfers, TargetsOffTheMachineOrWithoutANameFailWithoutWaiting)
     reports = run(20114);
     ASSERT_FALSE(reports.empty());
     EXPECT_EQ(6, reports.back().word(kOverall)) << "a name the scenario maps to loopback";
+
+    ASSERT_EQ("ok", m_daemons->Command("transfer ftp-port " + std::to_string(m_ftp.Port())));
+    send(10116, ftpGet(1, "ftp.demo", "/file-1M"));
+    reports = run(20114);
+    ASSERT_FALSE(reports.empty());
+    EXPECT_EQ(6, reports.back().word(kOverall)) << "the default port of the setting";
 }
 
 TEST_F(Transfers, AStopDuringATransferAborts)

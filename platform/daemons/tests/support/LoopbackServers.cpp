@@ -101,7 +101,9 @@ std::string CLoopbackServer::FileOf(const std::string& path) const
     std::string rel = path;
     while (!rel.empty() && rel[0] == '/')
         rel.erase(0, 1);
-    if (rel.empty() || rel.find("..") != std::string::npos)
+    if (rel.empty() || rel.back() == '/')
+        rel += "index.html";
+    if (rel.find("..") != std::string::npos)
         return {};
     return folder_ + "/" + rel;
 }

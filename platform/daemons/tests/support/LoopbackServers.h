@@ -34,7 +34,8 @@ protected:
     // A folder's files; names with ".." or that lead out of it are refused.
     explicit CLoopbackServer(std::string folder) : folder_(std::move(folder)) {}
     virtual void Serve(int client) = 0;
-    // The file below the folder for a request's path; empty when refused.
+    // The file below the folder for a request's path ("index.html" for a
+    // folder); empty when refused.
     std::string FileOf(const std::string& path) const;
     // Sends the bytes at the rate, counting them toward the drop; false
     // when dropped or the peer went.
