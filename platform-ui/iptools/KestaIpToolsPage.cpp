@@ -7,7 +7,9 @@
 #include "platform-ui/iptools/KestaIpToolsPlaceholder.h"
 #include "platform-ui/iptools/KestaIpTools_Arpwiz.h"
 #include "platform-ui/iptools/KestaIpTools_Base.h"
+#include "platform-ui/iptools/KestaIpTools_Browser.h"
 #include "platform-ui/iptools/KestaIpTools_Connect.h"
+#include "platform-ui/iptools/KestaIpTools_Ftpweb.h"
 #include "platform-ui/iptools/KestaIpTools_Ping.h"
 #include "platform-ui/iptools/KestaIpTools_Setup.h"
 #include "platform-ui/iptools/KestaIpTools_TCPThrpt.h"
@@ -154,12 +156,12 @@ CKestaIpTools_Base* CKestaIpToolsPage::allocARPWizUI()
 
 CKestaIpTools_Base* CKestaIpToolsPage::allocFtpwebUI()
 {
-    return new CKestaIpTools_Placeholder(g_strIPTLTabFtpweb, m_iPortID);
+    return new CKestaIpTools_Ftpweb(g_strIPTLTabFtpweb, m_iPortID);
 }
 
 CKestaIpTools_Base* CKestaIpToolsPage::allocBrowserUI()
 {
-    return new CKestaIpTools_Placeholder("Browser", m_iPortID);
+    return new CKestaIpTools_Browser("Browser", m_iPortID);
 }
 
 CKestaIpTools_Base* CKestaIpToolsPage::allocTraceUI()

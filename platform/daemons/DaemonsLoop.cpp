@@ -153,6 +153,12 @@ void CKestaDaemons::Answer(const SReceived& unit)
         AnswerTcpThrpt(unit, delay);
         return;
     }
+    if (((command == 10116 && report == 20114) || (command == 10117 && report == 20115) ||
+         (command == 10119 && report == 20116)) &&
+        unit.daemon == EDaemon::Network && !(rule && rule->answerSet)) {
+        AnswerTransfer(unit);
+        return;
+    }
     if (rule)
         for (EMalformed kind : rule->malformed)
             Queue(unit.daemon, {unit.source}, malformedUnit(kind, report), delay);

@@ -69,6 +69,7 @@ void CKestaDaemons::Stop()
         (void)n;
         thread_.join();
     }
+    transfers_.StopAll();
     CloseAll();
     ReapStore(true);
     segment_.Remove();

@@ -13,6 +13,7 @@
 // One thread runs the sockets, the timers and the control connections;
 // Start and Stop are called from another.
 
+#include "platform/daemons/DaemonTransfers.h"
 #include "platform/daemons/GlobalSegment.h"
 #include "platform/daemons/PanelSegment.h"
 #include "platform/daemons/ReceivedLog.h"
@@ -156,6 +157,8 @@ public:
         std::string fail;     // "resolve", "connect", "send" or none
     };
     STcpThrptRule& TcpThrpt() { return tcpThrpt_; }
+    // The FTP and HTTP transfers' period, waits and limits ("transfer" lines).
+    STransferSettings& TransferSettings() { return transferSettings_; }
     // What a connect's walk brings ("walk" lines): the step time, the
     // leases of DHCP and automatic setups (IPv4 also for PPPoE and
     // dial-up), a step that fails or where the walk stops, the hang-up
@@ -251,6 +254,11 @@ private:
     void AnswerTcpThrpt(const SReceived& unit, int delayMs);
     STcpThrptRule tcpThrpt_;
     std::map<int32_t, std::vector<std::vector<uint8_t>>> tcpRuns_;
+    // 10116, 10117 and 10119 (DaemonTransfers.cpp): real transfers to
+    // loopback targets, each on a thread of its own.
+    void AnswerTransfer(const SReceived& unit);
+    STransferSettings transferSettings_;
+    CDaemonTransfers transfers_;
     // 10105 to 10108 and 10110 (DaemonWalk.cpp): whether the command's
     // answer is a walk (a connect whose report the scenario has not
     // replaced, a disconnect), and the walk; each port's last mode.
