@@ -5,8 +5,6 @@
 
 #include <new>
 
-int CKestaIPTV_Setup::s_bProbeShown = 1;
-
 namespace {
 
 // The name and "not built yet" as two rows at the top of the window.
@@ -32,13 +30,6 @@ void addLines(CWnd* w, const char* name)
 int CKestaIPTV_Placeholder::onCreateChild()
 {
     CKestaIPTVTest_Base::onCreateChild();
-    addLines(this, getName());
-    return 0;
-}
-
-int CKestaIPTV_TableDlg::onCreateChild()
-{
-    CDialog::onCreateChild();
     addLines(this, getName());
     return 0;
 }

@@ -2,7 +2,6 @@
 // reset of one button, a box whose page is gone, and the Viewer tab's
 // saving.
 #include "platform-ui/iptv/KestaIPTVTestBox.h"
-#include "platform-ui/iptv/KestaIptvPlaceholders.h"
 #include "platform-ui/iptv/tests/support/IptvTest.h"
 
 #include <memory>
@@ -33,12 +32,9 @@ protected:
         m_box = dynamic_cast<CKestaIPTVTestBox*>(m_frame->getToolBox());
         ASSERT_NE(nullptr, m_box);
         setChannel(m_page, "239.1.2.3", "5000");
+        showSub(m_page, true);
     }
-    void TearDown() override
-    {
-        CKestaIPTV_Setup::s_bProbeShown = 1;
-        IptvTest::TearDown();
-    }
+    void TearDown() override { IptvTest::TearDown(); }
     void toTab(int id, int index)
     {
         m_page->onTabChangeNotify(id, index);
@@ -73,8 +69,7 @@ TEST_F(IptvBox, TheButtonsFollowTheStateAndTheTab)
     press(30351);
     EXPECT_EQ((std::vector<int>{30352, 30353, 30355}), visible(m_box)) << "probe running";
     press(30352);
-    CKestaIPTV_Setup::s_bProbeShown = 0;
-    m_page->resetToolBox(-1);
+    showSub(m_page, false);
     EXPECT_EQ((std::vector<int>{30331, 30354}), visible(m_box)) << "editor, idle";
     press(30331);
     EXPECT_EQ(102, m_page->getTestTabID());

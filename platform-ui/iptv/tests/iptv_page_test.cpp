@@ -6,6 +6,7 @@
 #include "gui/framework/CSoftKBDDialog.h"
 #include "gui/kit-ext/tests/support/KeyboardSupport.h"
 #include "platform-ui/iptv/KestaIPTVTestBox.h"
+#include "platform-ui/iptv/KestaIPTV_TableDlgs.h"
 #include "platform-ui/iptv/KestaIPTV_Viewer.h"
 #include "platform-ui/iptv/KestaIptvPlaceholders.h"
 #include "platform-ui/iptv/tests/support/IptvTest.h"
@@ -31,11 +32,7 @@ private:
 
 class IptvPage : public IptvTest {
 protected:
-    void TearDown() override
-    {
-        CKestaIPTV_Setup::s_bProbeShown = 1;
-        IptvTest::TearDown();
-    }
+    void TearDown() override { IptvTest::TearDown(); }
     int curTab()
     {
         int id = -1, index = -1;
@@ -152,8 +149,9 @@ TEST_F(IptvPage, TheEnablingRulesOverTheFlagsAndTheTab)
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.tab) + " " + std::to_string(c.analysis) + std::to_string(c.viewer) +
                      std::to_string(c.probe));
-        CKestaIPTV_Setup::s_bProbeShown = std::string(c.tab) == "probe";
         toTab(std::string(c.tab) == "viewer" ? 104 : 101);
+        if (std::string(c.tab) != "viewer")
+            showSub(m_page, std::string(c.tab) == "probe");
         m_page->m_bAnalysRunning = c.analysis;
         m_page->m_bViewerRunning = c.viewer;
         m_page->m_bProbeRunning = c.probe;
@@ -472,7 +470,9 @@ TEST_F(IptvPage, LoadAndDeleteTableReadTheTablesThenShowTheirDialogs)
     auto* setup = dynamic_cast<CKestaIPTV_SettingDlg*>(m_frame->getPopupDialog(105));
     ASSERT_NE(nullptr, setup);
     EXPECT_STREQ("Table Setup", setup->getName());
-    EXPECT_EQ(&m_page->m_stTableList, setup->tables());
+    ASSERT_NE(nullptr, setup->tables());
+    EXPECT_NE(&m_page->m_stTableList, setup->tables()) << "the dialog's own copy";
+    EXPECT_EQ(2u, setup->tables()->tableCount);
     CDialog::closeDialog(setup, 0, 0);
     settle();
     EXPECT_EQ((std::vector<std::string>{"101 1"}), seen) << "closing the setup dialog refreshes";

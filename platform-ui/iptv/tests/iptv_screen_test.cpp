@@ -2,7 +2,6 @@
 // box's four rows by regions of the screenshot, in the probe, editor,
 // probe-running and analysis states; Start is tapped on the screen.
 #include "gui/framework/CToolBox.h"
-#include "platform-ui/iptv/KestaIptvPlaceholders.h"
 #include "platform-ui/iptv/tests/support/IptvTest.h"
 
 using namespace iptvtest;
@@ -16,11 +15,7 @@ protected:
         m_onScreen = true;
         IptvTest::SetUp();
     }
-    void TearDown() override
-    {
-        CKestaIPTV_Setup::s_bProbeShown = 1;
-        IptvTest::TearDown();
-    }
+    void TearDown() override { IptvTest::TearDown(); }
     // Pixels of the region other than its top-left one's colour.
     static int ink(const guitest::CShot& shot, const RECT& rc) { return shot.countOther(rc, shot.at(rc.left, rc.top)); }
     static int differ(const guitest::CShot& a, const guitest::CShot& b, const RECT& rc)
@@ -57,6 +52,7 @@ TEST_F(IptvScreen, TheToolBoxRowsAndTheTabRowInFourStates)
     CKestaIPTVTestPage* page = openPage();
     ASSERT_NE(nullptr, page);
     setChannel(page, "239.1.2.3", "5000");
+    showSub(page, true);
     CToolBox* box = m_frame->getToolBox();
     ASSERT_NE(nullptr, box);
     // One region a row, taken from the row's first button shown for it.
@@ -80,14 +76,13 @@ TEST_F(IptvScreen, TheToolBoxRowsAndTheTabRowInFourStates)
     EXPECT_EQ("1234", inked(probe)) << "Start, Start Probe, Save Table, Delete Table";
     EXPECT_GT(ink(probe, tabRow), 0) << "the tab row drawn";
 
-    CKestaIPTV_Setup::s_bProbeShown = 0;
-    page->resetToolBox(-1);
+    showSub(page, false);
     const guitest::CShot editor = shot();
     EXPECT_EQ("1--4", inked(editor)) << "Start, Load Table";
     EXPECT_GT(differ(probe, editor, m_rows[3]), 0) << "Load Table in Delete Table's place";
     EXPECT_EQ(0, differ(probe, editor, m_rows[0]));
 
-    CKestaIPTV_Setup::s_bProbeShown = 1;
+    showSub(page, true);
     page->onCommand(30351, 0, nullptr);
     const guitest::CShot probing = shot();
     EXPECT_EQ("-234", inked(probing)) << "Stop Probe, Save Table, Delete Table";

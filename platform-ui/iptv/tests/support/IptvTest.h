@@ -9,6 +9,7 @@
 #include "client/KestaNetClient.h"
 #include "client/KestaNetTestClient_iptv.h"
 #include "platform-ui/iptv/KestaIPTVTestPage.h"
+#include "platform-ui/iptv/KestaIPTV_Setup.h"
 #include "platform-ui/iptv/KestaIptvSettings.h"
 #include "platform-ui/shell/tests/support/ShellTest.h"
 #include "store/features/KestaIptvRecords.h"
@@ -78,6 +79,14 @@ protected:
         m_frame->gotoPage(kPage, nullptr, 0, 0, 0, 0);
         settle();
         return page();
+    }
+    // The Setup tab's Probe or Editor sub-tab picked as its tab row does.
+    void showSub(CKestaIPTVTestPage* p, bool probe)
+    {
+        auto* setup = dynamic_cast<CKestaIPTV_Setup*>(p->getChild(101));
+        ASSERT_NE(nullptr, setup);
+        setup->onTabChangeNotify(probe ? 103 : 102, probe ? 1 : 0);
+        settle();
     }
     CKestaIPTVTestPage* page() { return dynamic_cast<CKestaIPTVTestPage*>(m_frame->getMainPage(kPage)); }
     std::vector<std::string> lines(const std::string& rel) const
