@@ -60,6 +60,8 @@ int CBrennInitPage::onMaintain(int)
     // The flag once; later calls only show the status again.
     if (!m_bAllLoaded) {
         m_bAllLoaded = 1;
+        // The home page can follow within a frame; the log keeps the moment.
+        quorlog(2, "init page: %s", g_pDoneStr);
         loadAutosave();
         onAllLoaded();
     }

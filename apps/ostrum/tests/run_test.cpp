@@ -111,8 +111,14 @@ TEST_F(OstrumRun, InitPageHomePageRemoteControlAndAnOrderlyEnd)
                       << "," << lastInit.bottom << ", buttons " << lastButtons.right << "\n"
                       << ostrum->Error();
     // The first start calibrates the DACs: "Initializing" stays for seconds.
-    ASSERT_GE(widths.size(), 2u) << "\"Initializing\" and then \"Done\"; widths" << seen;
-    EXPECT_GT(widths.front(), widths.back()) << "\"Initializing\" is wider than \"Done\"; widths" << seen;
+    // "Done" can give way to the home page between two shots on a busy
+    // machine; then the page's log line shows it came before the home page.
+    const std::string started = ostrum->Error();
+    const size_t done = started.find("init page: Done\n");
+    ASSERT_FALSE(widths.empty()) << "\"Initializing\" drawn";
+    EXPECT_TRUE(done != std::string::npos && done < started.find("goto home page...")) << started;
+    if (widths.size() >= 2)
+        EXPECT_GT(widths.front(), widths.back()) << "\"Initializing\" is wider than \"Done\"; widths" << seen;
     EXPECT_NE(ostrum->Output().find("Setup Complete\n"), std::string::npos);
     EXPECT_NE(ostrum->Error().find("INFO: USB server(pid="), std::string::npos);
     struct stat st;
