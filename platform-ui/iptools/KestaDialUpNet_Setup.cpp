@@ -2,6 +2,7 @@
 #include "platform-ui/iptools/KestaDialUpNet_Setup.h"
 
 #include "client/KestaNetClient.h"
+#include "gui/framework/CComboBox.h"
 #include "gui/kit-ext/CtrlEdit.h"
 #include "gui/scheme/UIScheme.h"
 #include "platform-ui/shell/controls/KestaRowTable.h"
@@ -53,6 +54,17 @@ uint8_t* textField(stIPC_DialUp_setup& b, unsigned int id)
     case 105: return b.wire + stIPC_DialUp_setup::password_offset;
     default: return nullptr;
     }
+}
+
+bool isEntry(CWnd* w, int id)
+{
+    auto* box = dynamic_cast<CComboBox*>(w);
+    for (int i = 0; box && i < box->getCount(); ++i) {
+        _QUORCTRL_COMBOBOXITEM item{};
+        if (box->getItemByIndex(&item, i) == 0 && item.id == id)
+            return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -188,6 +200,10 @@ int CKestaDialUpNet_Setup::onCommand(unsigned int id, unsigned int code, CWnd*)
         // No block: nothing is stored.
         return 0;
     } else if (id == 106) {
+        // Only an entry's id: the box's other codes (no entry chosen, its
+        // extra rows) are no DNS choice.
+        if (!isEntry(getChild(106), static_cast<int>(code)))
+            return 0;
         m_pDialUp->set_dnstype(static_cast<int32_t>(code));
         modified = 1;
         recreate = 1;

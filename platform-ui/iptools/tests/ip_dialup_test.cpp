@@ -234,6 +234,12 @@ TEST_F(DialUp, ChoosingTheDnsEntryRebuildsAndKeepsTheProfileBox)
     ASSERT_NE(nullptr, t);
     ASSERT_NE(nullptr, t->getChild(108));
     CWnd* profile = t->getChild(101);
+    // The box's codes that are no entry's id change nothing.
+    for (unsigned code : {static_cast<unsigned>(VCLN_ITEM), static_cast<unsigned>(VCLN_ADD), 7u}) {
+        t->onCommand(106, code, nullptr);
+        EXPECT_EQ(1, m_block->dnstype()) << code;
+    }
+    EXPECT_EQ(0, m_profile->isOBJModified());
     t->onCommand(106, 0, nullptr);
     EXPECT_EQ(0, m_block->dnstype());
     EXPECT_EQ(1, m_profile->isOBJModified());
