@@ -12,15 +12,31 @@
 #include "platform-ui/voip/VoipStores.h"
 #include "platform-ui/wsa/KestaWSA.h"
 #include "store/features/KestaVoipRecords.h"
+#include "store/iptools/KestaProfile_NetSetup.h"
 
 #include <cstdlib>
 #include <cstring>
 
 namespace {
 
+// The port of the start page when not the management port: a dial-up port
+// (1004, 1005) is added in dial-up mode.
+int g_iDemoPort = 0;
+
 class CDemoClient : public CKestaClient {
 public:
-    int onInitNetOBJs() override { return addNetClient(1002, 0); }
+    int onInitNetOBJs() override
+    {
+        const int ret = addNetClient(1002, 0);
+        if (g_iDemoPort <= 0 || g_iDemoPort == 1002 || addNetClient(g_iDemoPort, 0) != 0)
+            return ret;
+        CKestaNetClient* net = getNetClientOBJ(g_iDemoPort);
+        if (net && net->getStoreOBJ_NetSetup() && (g_iDemoPort == 1004 || g_iDemoPort == 1005)) {
+            net->getStoreOBJ_NetSetup()->setNetMode(KESTA_NETMODE_DIALUP);
+            net->getStoreOBJ_NetSetup()->forceOBJValid(1);
+        }
+        return ret;
+    }
 };
 
 // With KESTA_DEMO_VOIP_MODE=N (1 Client ... 4 Hadrel Client) the VoIP tab
@@ -61,6 +77,11 @@ public:
 };
 
 }  // namespace
+
+void CDemoFrame::setStartPort(int port)
+{
+    g_iDemoPort = port;
+}
 
 CKestaClient* CDemoFrame::allocClientOBJ()
 {
@@ -104,7 +125,11 @@ int CDemoFrame::onMaintain(int reason)
                 // Once only: the page may be closed back to home.
                 const int page = m_iStartPage;
                 m_iStartPage = 0;
-                gotoPage(page, nullptr, 0, 1, 0, 0);
+                const int32_t port = g_iDemoPort;
+                if (port > 0)
+                    gotoPage(page, &port, sizeof port, 1, 0, 0);
+                else
+                    gotoPage(page, nullptr, 0, 1, 0, 0);
                 break;
             }
         }

@@ -22,6 +22,9 @@ public:
 
     // 0: none.
     void setStartPage(int pageId) { m_iStartPage = pageId; }
+    // The start page's port word (0: none); a dial-up port's network client
+    // is added in dial-up mode.
+    void setStartPort(int port);
     // The IP tools page (31101) offers its TCP throughput tab (112).
     void setOfferTcp(bool offer) { m_bOfferTcp = offer; }
 

@@ -3,6 +3,7 @@
 
 #include "base/qolog.h"
 #include "client/KestaNetClient.h"
+#include "platform-ui/iptools/KestaDialUpNet_Status.h"
 #include "platform-ui/iptools/KestaNetConn.h"
 
 CKestaIpTools_Connect::CKestaIpTools_Connect(const char* name, int port) : CKestaIpTools_Base(name, port, 0, nullptr) {}
@@ -54,7 +55,7 @@ int CKestaIpTools_Connect::createINET6StatusUI()
 
 int CKestaIpTools_Connect::createDialUpStatusUI()
 {
-    return 0;
+    return createStatusTab(new CKestaDialUpNet_Status("DialUp Status", m_iPortID), 104);
 }
 
 int CKestaIpTools_Connect::onMaintain(int code)

@@ -18,7 +18,6 @@ public:
     virtual int createPPPoEStatusUI();
     virtual int createINET4StatusUI();
     virtual int createINET6StatusUI();
-    // The dial-up status tab is the dial-up work's; nothing here yet.
     virtual int createDialUpStatusUI();
 
     CWnd* getStatusTab() const { return m_pStatusTab; }

@@ -18,7 +18,8 @@
 
 namespace {
 
-enum ETab { PPPoE, INET4, INET6 };
+enum ETab { PPPoE, INET4, INET6, DialUp };
+static_assert(DialUp == KESTA_NETCONN_DIALUP, "the dial-up tab's rows");
 enum EWhen { Always, Chap, Pap, Dhcp, FirstDns, Dns, Second };
 
 struct SRow {
@@ -44,6 +45,9 @@ struct SINET4 : stIPC_IPV4_result {
     static constexpr uint32_t NONE_offset = kNone;
 };
 struct SINET6 : stIPC_IPV6_result {
+    static constexpr uint32_t NONE_offset = kNone;
+};
+struct SDialUp : stIPC_DialUp_result {
     static constexpr uint32_t NONE_offset = kNone;
 };
 

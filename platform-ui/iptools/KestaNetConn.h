@@ -21,7 +21,10 @@ struct stIPC_IPV4_result;
 struct stIPC_IPV6_setup;
 struct stIPC_IPV6_result;
 
-// The shared layout step of the three tabs.
+// The rows of the dial-up status tab (CKestaDialUpNet_Status) in the tables.
+constexpr int KESTA_NETCONN_DIALUP = 3;
+
+// The shared layout step of the three tabs and the dial-up one.
 class CKestaNetConn_Base : public CKestaIpTools_Base {
 public:
     CKestaNetConn_Base(const char* name, int port);

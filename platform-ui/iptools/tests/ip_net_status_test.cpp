@@ -139,6 +139,7 @@ TEST_F(NetStatus, TheModeGivesTheStatusTabAndItsWindow)
         {KESTA_NETMODE_PPPOE, 101, "PPPoE Status"},
         {KESTA_NETMODE_IPV4, 102, "INET4 Status"},
         {KESTA_NETMODE_IPV6, 103, "INET6 Status"},
+        {KESTA_NETMODE_DIALUP, 104, "DialUp Status"},
         {0, 102, "INET4 Status"},  // in none of the others: IPv4
     };
     for (const auto& c : cases) {
@@ -150,14 +151,6 @@ TEST_F(NetStatus, TheModeGivesTheStatusTabAndItsWindow)
         EXPECT_EQ(c.window, s->getStatusTab()->getID());
         EXPECT_STREQ(c.name, s->getStatusTab()->getName());
     }
-}
-
-TEST_F(NetStatus, DialUpMakesNoTabHere)
-{
-    start(KESTA_NETMODE_DIALUP);
-    CKestaIpTools_Connect* s = status();
-    ASSERT_NE(nullptr, s);
-    EXPECT_EQ(nullptr, s->getStatusTab());
 }
 
 TEST_F(NetStatus, WithoutANetworkClientTheTabStaysEmpty)
