@@ -26,11 +26,6 @@ public:
     static int s_bProbeShown;
 };
 
-class CKestaIPTV_Analysis : public CKestaIPTV_Placeholder {
-public:
-    using CKestaIPTV_Placeholder::CKestaIPTV_Placeholder;
-};
-
 class CKestaIPTV_Scan : public CKestaIPTV_Placeholder {
 public:
     using CKestaIPTV_Placeholder::CKestaIPTV_Placeholder;
