@@ -1,8 +1,8 @@
 // The IPTV page: reading a channel table of 128 rows, one analysis report
 // (20401) from a loopback port to the IPTV client's record while the page
 // runs the analyser stand-in, the same report on to the refreshed tool box
-// and Analysis tab, and a tool-box reset of the seven buttons (with its heap
-// calls).
+// and Analysis tab, a tool-box reset of the seven buttons and one maintain
+// of each Analysis summary (with their heap calls).
 #include "base/kestacfg.h"
 #include "bench/gui/BenchFrame.h"
 #include "bench/gui/MallocCount.h"
@@ -11,6 +11,8 @@
 #include "client/KestaNetTestClient_iptv.h"
 #include "platform-ui/iptv/KestaIPTVTestBox.h"
 #include "platform-ui/iptv/KestaIPTVTestPage.h"
+#include "platform-ui/iptv/KestaIPTV_Analysis.h"
+#include "platform-ui/iptv/KestaIptvAnalysisCells.h"
 #include "platform-ui/iptv/KestaIptvSettings.h"
 #include "platform-ui/iptv/KestaIptvTables.h"
 #include "platform-ui/shell/frame/KestaMainFrame.h"
@@ -230,5 +232,43 @@ void BM_AnalysisReportToRefreshedTabs(benchmark::State& state)
     g_stKestaIPTVSettings = SKestaIPTVSettings{};
 }
 BENCHMARK(BM_AnalysisReportToRefreshedTabs)->Unit(benchmark::kMicrosecond);
+
+// One maintain of the Analysis tab's TS summary (0) or streams summary (1)
+// over a report with stream data (with its heap calls).
+void BM_AnalysisSummaryMaintain(benchmark::State& state)
+{
+    STempRoot root;
+    harmlessTools(root.path);
+    guibench::withFrame<CBenchIptvFrame>(state, [&](CBenchIptvFrame& frame) {
+        CKestaIPTVTestPage* page = openPage(frame);
+        auto* record = page && page->m_pIptvClient ? kestaIptvReportOf(page->m_pIptvClient) : nullptr;
+        if (!record) {
+            state.SkipWithError("no page or report");
+            return;
+        }
+        record->set_video_packets(9000);
+        record->set_audio_packets(800);
+        record->set_total_bandwidth(4194304);
+        record->set_video_bandwidth(3800000);
+        record->set_audio_bandwidth(196608);
+        page->onTabChangeNotify(CKestaIPTVTestPage::IDT_ANALYSIS, 1);
+        auto* analysis = dynamic_cast<CKestaIPTV_Analysis*>(page->getChild(CKestaIPTVTestPage::IDT_ANALYSIS));
+        const int sub = state.range(0) == 0 ? CKestaIPTV_Analysis::IDT_TS : CKestaIPTV_Analysis::IDT_STREAMS;
+        if (analysis && sub != CKestaIPTV_Analysis::IDT_TS)
+            analysis->onTabChangeNotify(sub, 1);
+        CWnd* view = analysis ? analysis->getChild(sub) : nullptr;
+        if (!view) {
+            state.SkipWithError("no summary");
+            return;
+        }
+        const long before = benchMallocCount();
+        for (auto _ : state)
+            benchmark::DoNotOptimize(view->onMaintain(0));
+        state.counters["allocs"] =
+            benchmark::Counter(static_cast<double>(benchMallocCount() - before), benchmark::Counter::kAvgIterations);
+    });
+    g_stKestaIPTVSettings = SKestaIPTVSettings{};
+}
+BENCHMARK(BM_AnalysisSummaryMaintain)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -231,6 +231,11 @@ int CKestaIPTVTestPage::iptvTestStop()
     return stopProgram(ANALYSE);
 }
 
+int CKestaIPTVTestPage::killAnalyser()
+{
+    return kestaIPTV_stop(&m_iAnalyserPid, "");
+}
+
 int CKestaIPTVTestPage::iptvProbeStart()
 {
     return startProgram(PROBE);

@@ -126,6 +126,8 @@ public:
     // The children started and not yet stopped (-1: none).
     pid_t analyserPid() const { return m_iAnalyserPid; }
     pid_t viewerPid() const { return m_iViewerPid; }
+    // Ends the analyser child alone: flags and read-only state stay. 0.
+    int killAnalyser();
     // The reply cookie the analyser puts into its reports ("0x" and hex).
     std::string replyCookie() const;
 

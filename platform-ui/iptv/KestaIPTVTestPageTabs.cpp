@@ -8,6 +8,7 @@
 #include "gui/framework/UiCodes.h"
 #include "platform-ui/iptv/KestaIPTVTestBox.h"
 #include "platform-ui/iptv/KestaIPTVTestPage.h"
+#include "platform-ui/iptv/KestaIPTV_Analysis.h"
 #include "platform-ui/iptv/KestaIPTV_Setup.h"
 #include "platform-ui/iptv/KestaIPTV_TableDlgs.h"
 #include "platform-ui/iptv/KestaIPTV_Viewer.h"

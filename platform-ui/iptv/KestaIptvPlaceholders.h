@@ -13,11 +13,6 @@ public:
     static constexpr int IDC_TEXT = 1002;
 };
 
-class CKestaIPTV_Analysis : public CKestaIPTV_Placeholder {
-public:
-    using CKestaIPTV_Placeholder::CKestaIPTV_Placeholder;
-};
-
 class CKestaIPTV_Scan : public CKestaIPTV_Placeholder {
 public:
     using CKestaIPTV_Placeholder::CKestaIPTV_Placeholder;

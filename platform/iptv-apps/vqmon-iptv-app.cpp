@@ -4,7 +4,9 @@
 // window, until it is killed:
 //   -m 2001: an analysis report (20401, 10072 bytes) each period; the first
 //            IPTV_APP_QUIET reports (default 2) count nothing, later ones
-//            one program and a growing packet count;
+//            one program with its PAT, PMT, video and audio streams, a
+//            growing packet count, bandwidths, audio scores and ETR 290
+//            counts;
 //   -m 2002: one probe report (20400, 7684 bytes) listing the channels.
 // The channels come from the scenario file IPTV_APP_SCENARIO, one
 // "host port kind" a line (kind 1 multicast); without one, three channels
@@ -133,6 +135,19 @@ int main(int argc, char** argv)
                 put32(a + 9228, 1);                       // programs
                 put32(a + 9240, 1000 * (n - quiet + 1));  // packets
                 put32(a + 9244, 3);                       // PIDs
+                const int32_t k = n - quiet + 1;
+                // The first program: PAT, number, PMT, video and audio.
+                const int32_t program[][2] = {{0, 0}, {44, 1}, {52, 4096}, {96, 256}, {120, 1}, {164, 257}, {188, 1}};
+                for (const auto& w : program)
+                    put32(a + w[0], w[1]);
+                const int32_t words[][2] = {
+                    {9232, 0},       {9248, 4194304}, {9252, 10 * k}, {9256, 10 * k}, {9260, 900 * k},
+                    {9444, 3800000}, {9620, 1024},    {9624, 1024},   {9876, 80 * k}, {9948, 196608},
+                    {9956, 1024},    {9960, 1075},    {9964, 1126},   {9972, 0},      {9976, 192000},
+                    {9980, 256000},  {10012, k / 10}, {10024, k / 5}, {10064, 0},
+                };
+                for (const auto& w : words)
+                    put32(a + w[0], w[1]);
             }
             send(u);
         }

@@ -5,6 +5,7 @@
 // the same texts, so that a report drawn right after a save shows what the
 // file holds.
 #include "store/KestaMxml.h"
+#include "store/features/IptvNumberText.h"
 #include "store/features/KestaIptvXml.h"
 
 #include <algorithm>
@@ -177,15 +178,6 @@ std::string printed(const char* format, ...)
     return text;
 }
 
-std::string bandwidth(int64_t v)
-{
-    if (v >= 1048576)
-        return printed("%.3f Mbps", static_cast<double>(v) / 1048576.0);
-    if (v >= 1024)
-        return printed("%.3f kbps", static_cast<double>(v) / 1024.0);
-    return printed("%" PRId64 " bps", v);
-}
-
 std::string share(int64_t v, const A& report)
 {
     const int32_t total = report.total_bandwidth();
@@ -203,11 +195,11 @@ std::string value(const A& report, const stIPTV_program* program, const SAttr& a
     const int64_t v = number(report, program, a.source);
     switch (a.rule) {
     case ERule::D: return printed("%d", static_cast<int32_t>(static_cast<uint32_t>(v)));
-    case ERule::B: return bandwidth(v);
+    case ERule::B: return kesta_iptv_bandwidth_text(v);
     case ERule::P: return share(v, report);
-    case ERule::M: return printed("%.2f", static_cast<double>(v) / 256.0);
-    case ERule::F2: return printed("%.2f", static_cast<double>(v) / 4294967296.0);
-    case ERule::F3: return printed("%.3f", static_cast<double>(v) / 4294967296.0);
+    case ERule::M: return kesta_iptv_score_text(static_cast<uint32_t>(v));
+    case ERule::F2: return kesta_iptv_fraction_text(static_cast<uint32_t>(v), 2);
+    case ERule::F3: return kesta_iptv_fraction_text(static_cast<uint32_t>(v), 3);
     case ERule::S:
     case ERule::FIXED: break;
     }

@@ -6,6 +6,7 @@
 #include "gui/framework/CSoftKBDDialog.h"
 #include "gui/kit-ext/tests/support/KeyboardSupport.h"
 #include "platform-ui/iptv/KestaIPTVTestBox.h"
+#include "platform-ui/iptv/KestaIPTV_Analysis.h"
 #include "platform-ui/iptv/KestaIPTV_TableDlgs.h"
 #include "platform-ui/iptv/KestaIPTV_Viewer.h"
 #include "platform-ui/iptv/KestaIptvPlaceholders.h"
