@@ -3,18 +3,22 @@
 // a report once warmed up), and a whole run of 254 devices from Start to
 // status 6 (ms a run: 11 phase reports, 4 x 254 device reports, the end;
 // the stand-in paces them a millisecond apart, so the wall time is about a
-// second and the CPU time is the user interface's own).
+// second and the CPU time is the user interface's own), and one maintain
+// pass of the results' Detail grid over a full table (us a pass, heap
+// calls a pass).
 #include "base/kestacfg.h"
 #include "bench/gui/BenchFrame.h"
 #include "bench/platform-ui/DaemonsStandIn.h"
 #include "client/KestaClient.h"
 #include "client/KestaDarAdaClient_discover.h"
 #include "client/KestaNetClient.h"
+#include "platform-ui/iptools/KestaDarAdaDisc_DeviceDetail.h"
 #include "platform-ui/iptools/KestaDarAdaPage.h"
 #include "platform-ui/iptools/KestaDarAda_Discovery.h"
 #include "platform-ui/iptools/KestaIpToolsPage.h"
 #include "platform-ui/shell/frame/KestaMainFrame.h"
 #include "store/iptools/IpBlocks.h"
+#include "store/iptools/IpDiscBlocks.h"
 #include "store/iptools/KestaResult_NetStat.h"
 
 #include <arpa/inet.h>
@@ -155,7 +159,48 @@ void BM_RunOf254DevicesToStatus6(benchmark::State& state)
     d.Command("discovery stock");
 }
 
+void BM_DetailGridMaintain(benchmark::State& state)
+{
+    withNetWiz(state, [&](CNetWizBenchFrame& frame, CKestaDarAdaPage& page, CKestaDarAda_Discovery& tab,
+                          stIPC_NWDISC_result& result) {
+        result.set_status(4);
+        result.set_totaldevs(254);
+        for (int i = 0; i < 254; ++i) {
+            stIPC_NWDISC_device d{};
+            d.set_ping(i % 2);
+            const uint8_t ip[4] = {192, 168, 0, static_cast<uint8_t>(i + 1)};
+            std::memcpy(d.ipaddress(), ip, 4);
+            d.set_attribute("A printer of the second floor");
+            d.set_machinename("HOST");
+            d.set_groupname("");
+            kesta_disc_setdevice(&result, i, d);
+        }
+        auto* grid = new CKestaDarAdaDisc_DeviceDetail("Detail", 1002, tab.getClient());
+        RECT rc{0, 0, 0, 0};
+        page.getClientRect(&rc);
+        if (!grid->createWindow(0, 0, rc.right - rc.left, rc.bottom - rc.top, 4001, &page, WS_VISIBLE, 0)) {
+            delete grid;
+            state.SkipWithError("no grid");
+            return;
+        }
+        int quit = 0;
+        frame.execStep(&quit);
+        long rounds = 0, before = 0;
+        for (auto _ : state) {
+            grid->onMaintain(1);
+            if (++rounds == 1)
+                before = benchMallocCount();
+        }
+        if (grid->pageCount() != 85)
+            state.SkipWithError("the grid did not page the table");
+        state.counters["allocs_per_pass"] =
+            rounds > 1 ? static_cast<double>(benchMallocCount() - before) / static_cast<double>(rounds - 1) : 0.0;
+        grid->destroyWindow(0);
+    });
+}
+
 }  // namespace
 
+BENCHMARK(BM_DetailGridMaintain)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DiscoveryReportToResult)->Unit(benchmark::kNanosecond);
 BENCHMARK(BM_RunOf254DevicesToStatus6)->Unit(benchmark::kMillisecond)->Iterations(3);

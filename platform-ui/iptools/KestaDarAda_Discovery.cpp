@@ -6,8 +6,8 @@
 #include "client/KestaDarAdaClient_discover.h"
 #include "client/KestaNetClient.h"
 #include "gui/scheme/UIScheme.h"
+#include "platform-ui/iptools/KestaDarAda_ResultDiscovery.h"
 #include "platform-ui/iptools/KestaDarAda_SetupDiscovery.h"
-#include "platform-ui/iptools/KestaIpToolsPlaceholder.h"
 #include "platform-ui/iptools/KestaIpToolsUiWords.h"
 #include "store/KestaStore_Result.h"
 #include "store/iptools/IpBlocks.h"
@@ -236,7 +236,7 @@ int CKestaDarAda_Discovery::deleteSetupUI()
 
 CWnd* CKestaDarAda_Discovery::allocResultWnd()
 {
-    return new (std::nothrow) CKestaIpTools_Placeholder("CKestaDarAda_ResultDiscovery", m_iPortID);
+    return new (std::nothrow) CKestaDarAda_ResultDiscovery(g_pResultsStr, m_iPortID, m_pClient);
 }
 
 int CKestaDarAda_Discovery::createResultUI()

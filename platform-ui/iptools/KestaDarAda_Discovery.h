@@ -55,8 +55,7 @@ public:
     virtual int deleteSetupUI();
     virtual int createResultUI();
     virtual int deleteResultUI();
-    // The Results sub-tab's window; the placeholder until the result view
-    // is built.
+    // The Results sub-tab's window, over the tab's discovery sub-client.
     virtual CWnd* allocResultWnd();
 
     CKestaDarAdaClient_discover* getClient() const { return m_pClient; }

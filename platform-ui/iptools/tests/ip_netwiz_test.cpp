@@ -5,8 +5,8 @@
 #include "platform-ui/iptools/KestaDarAdaBox.h"
 #include "platform-ui/iptools/KestaDarAdaPage.h"
 #include "platform-ui/iptools/KestaDarAda_Discovery.h"
+#include "platform-ui/iptools/KestaDarAda_ResultDiscovery.h"
 #include "platform-ui/iptools/KestaDarAda_SetupDiscovery.h"
-#include "platform-ui/iptools/KestaIpToolsPlaceholder.h"
 #include "platform-ui/iptools/tests/support/IpToolsTest.h"
 
 #include "client/KestaDarAdaClient_discover.h"
@@ -538,14 +538,10 @@ TEST_F(NetWizTest, ThePageShowsOneDiscoveryTabWithSetupAndStart)
     EXPECT_EQ(1, m_wiz->getTopNavigationText(nullptr, 0));
     EXPECT_EQ(31102, m_wiz->getMenuEntryID());
     EXPECT_EQ(kPort, m_wiz->getPortID());
-    // The Results placeholder names its class.
+    // Results shows the discovery's result views.
     tab()->switchToResultTab();
     settle();
-    auto* results = dynamic_cast<CKestaIpTools_Placeholder*>(tab()->getChild(132));
-    ASSERT_NE(nullptr, results);
-    char name[64] = "";
-    results->getChild(CKestaIpTools_Placeholder::IDC_TITLE)->getCaption(name, sizeof name);
-    EXPECT_STREQ("CKestaDarAda_ResultDiscovery", name);
+    EXPECT_NE(nullptr, dynamic_cast<CKestaDarAda_ResultDiscovery*>(tab()->getChild(132)));
     int arg = 7;
     EXPECT_EQ(1, m_wiz->isNeedMaintain(kPort, 20120, &arg));
     EXPECT_EQ(0, arg);
