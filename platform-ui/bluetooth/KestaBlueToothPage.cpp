@@ -422,8 +422,3 @@ int CKestaBlueToothtlBox::resetContent(int id)
     }
     return 0;
 }
-
-CKestaBTHSrvDetectDlg::CKestaBTHSrvDetectDlg(const char* title, int port)
-    : CSkinDialog(title, 0, nullptr, 0, nullptr, g_pQUORMainFrame), m_iPort(port)
-{
-}
