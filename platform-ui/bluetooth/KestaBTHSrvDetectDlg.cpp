@@ -131,7 +131,8 @@ int CKestaBTHSrvDetectDlg::onCreateChild()
         table.push_back({"quorstatic", st, x, y + 3 * R, w, R, IDC_PASSCODE, "", nullptr, nullptr, 0, nullptr});
     }
     if (m_bListLayout) {
-        const int top = y + (m_iCurPage == 0 ? 4 : 1) * R;
+        // The passcode lines show only before any record: the rows take their place.
+        const int top = y + R;
         for (int r = 0; r < LIST_ROWS; ++r)
             table.push_back({"quorstatic", st, x, top + r * R, w, R, IDC_ROW + r, "", nullptr, nullptr, 0, nullptr});
     }
