@@ -45,6 +45,11 @@ TEST_F(SrvDetect, BeforeAnyReportNothingIsThere)
     for (int i : {-1, 0, 1})
         EXPECT_EQ(nullptr, m_ret.getSrvRetData(i));
     m_ret.fillOverallStatusCaption(nullptr);
+    // The client's scan and pair captions ignore a null buffer too.
+    CKestaResultOBJ_BTHScan scan(1004);
+    CKestaResultOBJ_BTHPair pair(1004);
+    EXPECT_EQ(0, scan.fillOverallStatusCaption(nullptr));
+    EXPECT_EQ(0, pair.fillOverallStatusCaption(nullptr));
 }
 
 TEST_F(SrvDetect, ThreeRecordsInIndexOrderAndTheStatusOfTheLast)
