@@ -1,6 +1,7 @@
 #include "client/KestaResultOBJ_BTHList.h"
 
 #include "store/StoreWire.h"
+#include "store/strtable/QuorStrTable.h"
 
 #include <cstdio>
 #include <cstring>
@@ -74,19 +75,21 @@ int CKestaResultOBJ_BTHList::isTestRunning()
 
 void CKestaResultOBJ_BTHList::fillCaption(char* text, int abortedWord, int failedWord, int accomplishedWord)
 {
+    if (!text)
+        return;
     const char* caption = "";
     if (!m_bValid)
         caption = "";
     else if (statusWord(0))
-        caption = "In Progress...";
+        caption = g_strBTHInProgress;
     else if (statusWord(abortedWord))
-        caption = "Aborted";
+        caption = g_strBTHAborted;
     else if (statusWord(failedWord))
-        caption = "FAILED";
+        caption = g_strBTHFailed;
     else if (accomplishedWord >= 0 && statusWord(accomplishedWord))
-        caption = "Accomplished";
+        caption = g_strBTHAccomplished;
     else
-        caption = "Finished";
+        caption = g_strBTHFinished;
     std::snprintf(text, KESTA_BTH_CAPTION_SIZE, "%s", caption);
 }
 

@@ -26,6 +26,8 @@ constexpr int kPairAddress = 12, kPairAddressSpan = 8;
 // The scan record's device name, to the record's end.
 constexpr int kScanName = 40, kScanRecordSize = 296;
 constexpr int kInfoDialog = 30034, kNoAddressBox = 30073, kServiceDialog = 30071;
+// The large dialog size: six rows, or two service records, and the page box.
+constexpr DWORD kLargeDialog = 0x10;
 constexpr int kTopBarIcon = 30138, kIpToolsPage = 31101;
 // Hidden, the push button's own style bits.
 constexpr DWORD kButtonStyle = 0x10002;
@@ -335,7 +337,7 @@ int CKestaBlueToothPage::bthServicesDetect()
     auto* dialog = new (std::nothrow) CKestaBTHSrvDetectDlg(title, m_iPortID);
     if (!dialog)
         return 0;
-    if (!dialog->show(kServiceDialog, 0, 0, 0)) {
+    if (!dialog->show(kServiceDialog, kLargeDialog, 0, 0)) {
         delete dialog;
         return 0;
     }
@@ -421,9 +423,4 @@ int CKestaBlueToothtlBox::resetContent(int id)
             button->showWindow(shown ? SW_SHOW : SW_HIDE, 0);
     }
     return 0;
-}
-
-CKestaBTHSrvDetectDlg::CKestaBTHSrvDetectDlg(const char* title, int port)
-    : CSkinDialog(title, 0, nullptr, 0, nullptr, g_pQUORMainFrame), m_iPort(port)
-{
 }

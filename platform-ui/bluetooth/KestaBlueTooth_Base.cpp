@@ -31,6 +31,8 @@ int32_t wordOf(const unsigned char* record, int index)
 
 }  // namespace
 
+int32_t CKestaBlueTooth_Base::m_bBriefUIMode = 1;
+
 CKestaBlueTooth_Base::CKestaBlueTooth_Base(const char* caption, int port, int count,
                                            const _QUORCTRL_TABCONTROLITEM* items)
     : CTabControl(caption, count, items), m_iPort(port), m_pBthClient(bthClient())

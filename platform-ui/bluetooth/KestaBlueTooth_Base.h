@@ -40,6 +40,8 @@ public:
     int resetToolBox(int id);
 
     int getPortID() const { return m_iPort; }
+    // Set: the tabs show no setup views. Cleared only by tests.
+    static int32_t m_bBriefUIMode;
     CKestaClientOBJ_Bluetooth* getBthClient() const { return m_pBthClient; }
 
     // 1 when the paired device offers dial-up networking over RFCOMM, its

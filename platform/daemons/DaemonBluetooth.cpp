@@ -1,4 +1,4 @@
-// The engine daemon's Bluetooth service (10502 to 10505, 20502 and 20503),
+// The engine daemon's Bluetooth service (10501 to 10505, 20501 to 20503),
 // made up from the "bluetooth" lines: no radio is reached. A scan reports
 // the listed devices one at a time, in the order of their lines (at most
 // the setup's maximum of results), then finished, aborted or failed; a
@@ -6,7 +6,9 @@
 // sent yet and reports it aborted. A pairing reports in progress, then, for
 // a listed device, paired with one report per listed service record, or
 // failed; a stop of the pairing (10504) reports it aborted, an unpair
-// (10505) unpaired. A "drop 10505" keeps the unpair unanswered.
+// (10505) unpaired. A "drop 10505" keeps the unpair unanswered. A service
+// detection (10501) reports each listed service record of a listed device,
+// then how it ended; a "bluetooth detect" line can spoil one report.
 #include "platform/daemons/DaemonControl.h"
 
 #include "platform/daemons/IpcUnit.h"
@@ -21,7 +23,12 @@ namespace daemonsim {
 
 namespace {
 
-constexpr int32_t kScanReport = 20502, kPairReport = 20503;
+constexpr int32_t kDetectReport = 20501, kScanReport = 20502, kPairReport = 20503;
+// The detection: request (start word, the address at 8); report words 0 in
+// progress, 1 failed, 2 aborted, the count at 36, the index at 40 and the
+// service record at 44.
+constexpr size_t kDetectRequest = 16, kDetectAddress = 8, kDetectSize = 208, kDetectCount = 36, kDetectIndex = 40,
+                 kDetectService = 44;
 constexpr size_t kScanSetup = 28, kPairSetup = 64;
 constexpr size_t kScanSize = 296, kPairSize = 280, kServiceSize = 164;
 // The scan record: words 0 in progress, 1 failed, 2 aborted, 5 count,
@@ -74,6 +81,19 @@ size_t dropQueued(Queue& outgoing, int32_t type)
     return before - outgoing.size();
 }
 
+// A listed service as the 164-byte record at `at` of r.
+void putService(std::vector<uint8_t>& r, size_t at, const CKestaDaemons::SBluetoothRule::SService& s)
+{
+    putText(r, at, kServiceNameSize, s.name);
+    putWord(r, at + kClassCount, 1);
+    putWord(r, at + kL2cap, 1);
+    putWord(r, at + kRfcomm, s.channel >= 0 ? 1 : 0);
+    r[at + kClassType] = kUuid16;
+    r[at + kClassValue] = static_cast<uint8_t>(s.serviceClass);
+    r[at + kClassValue + 1] = static_cast<uint8_t>(s.serviceClass >> 8);
+    putWord(r, at + kChannel, s.channel >= 0 ? s.channel : 0);
+}
+
 }  // namespace
 
 std::vector<std::vector<uint8_t>> CKestaDaemons::PairedReports(const uint8_t* address) const
@@ -100,19 +120,46 @@ std::vector<std::vector<uint8_t>> CKestaDaemons::PairedReports(const uint8_t* ad
     for (size_t i = 0; i < std::max<size_t>(count, 1); ++i) {
         std::vector<uint8_t> r = base;
         putWord(r, kServiceIndex, static_cast<int32_t>(i));
-        if (i < count) {
-            const SBluetoothRule::SService& s = bluetooth_.services[i];
-            putText(r, kService, kServiceNameSize, s.name);
-            putWord(r, kService + kClassCount, 1);
-            putWord(r, kService + kL2cap, 1);
-            putWord(r, kService + kRfcomm, s.channel >= 0 ? 1 : 0);
-            r[kService + kClassType] = kUuid16;
-            r[kService + kClassValue] = static_cast<uint8_t>(s.serviceClass);
-            r[kService + kClassValue + 1] = static_cast<uint8_t>(s.serviceClass >> 8);
-            putWord(r, kService + kChannel, s.channel >= 0 ? s.channel : 0);
-        }
+        if (i < count)
+            putService(r, kService, bluetooth_.services[i]);
         reports.push_back(std::move(r));
     }
+    return reports;
+}
+
+std::vector<std::vector<uint8_t>> CKestaDaemons::DetectReports(const uint8_t* address) const
+{
+    const bool known =
+        std::any_of(bluetooth_.devices.begin(), bluetooth_.devices.end(),
+                    [&](const SBluetoothRule::SDevice& d) { return std::memcmp(d.address, address, 6) == 0; });
+    const size_t count = known ? bluetooth_.services.size() : 0;
+    std::vector<std::vector<uint8_t>> reports;
+    for (size_t i = 0; i < count; ++i) {
+        std::vector<uint8_t> r(kDetectSize, 0);
+        putWord(r, 0, 1);
+        putWord(r, kDetectCount, static_cast<int32_t>(count));
+        putWord(r, kDetectIndex, static_cast<int32_t>(i));
+        putService(r, kDetectService, bluetooth_.services[i]);
+        if (i == 0 && bluetooth_.detectFault == 3)
+            putWord(r, kDetectService + kClassCount, 9);
+        if (i == 0 && bluetooth_.detectFault == 4)
+            std::memset(&r[kDetectService], 'N', kServiceNameSize);
+        if (i == 1 && bluetooth_.detectFault == 2)
+            putWord(r, kDetectCount, static_cast<int32_t>(count + 1));
+        reports.push_back(std::move(r));
+    }
+    if (count && bluetooth_.detectFault == 1) {
+        std::vector<uint8_t> beyond = reports.back();
+        putWord(beyond, kDetectIndex, static_cast<int32_t>(count + 2));
+        reports.push_back(std::move(beyond));
+    }
+    std::vector<uint8_t> end = count ? reports[count - 1] : std::vector<uint8_t>(kDetectSize, 0);
+    putWord(end, 0, 0);
+    if (!known || bluetooth_.detectEnd == 1)
+        putWord(end, 4, 1);
+    else if (bluetooth_.detectEnd == 2)
+        putWord(end, 8, 1);
+    reports.push_back(std::move(end));
     return reports;
 }
 
@@ -133,7 +180,14 @@ void CKestaDaemons::AnswerBluetooth(const SReceived& unit, int delayMs)
     const auto word = [&](size_t at) { return size >= at + 4 ? static_cast<int32_t>(getLe32(payload + at)) : 0; };
     std::vector<std::vector<uint8_t>> reports;
     int32_t type = kPairReport;
-    if (command == 10502) {
+    if (command == 10501) {
+        type = kDetectReport;
+        uint8_t address[6] = {};
+        if (size >= kDetectRequest)
+            std::memcpy(address, payload + kDetectAddress, 6);
+        dropQueued(outgoing_, kDetectReport);
+        reports = DetectReports(address);
+    } else if (command == 10502) {
         type = kScanReport;
         const bool start = size >= kScanSetup && word(0) != 0;
         if (!start) {
@@ -264,6 +318,11 @@ std::string bluetoothCommand(CDaemonCall& call)
         rule.scanEnd = w[2] == "finished" ? 0 : w[2] == "failed" ? 1 : 2;
     else if (call.Argc() == 2 && what == "pair" && (w[2] == "paired" || w[2] == "failed"))
         rule.pairFails = w[2] == "failed";
+    else if (call.Argc() == 2 && what == "detect" && (w[2] == "accomplished" || w[2] == "failed" || w[2] == "aborted"))
+        rule.detectEnd = w[2] == "accomplished" ? 0 : w[2] == "failed" ? 1 : 2;
+    else if (call.Argc() == 3 && what == "detect" && w[2] == "fault" &&
+             (w[3] == "none" || w[3] == "index" || w[3] == "count" || w[3] == "classes" || w[3] == "name"))
+        rule.detectFault = w[3] == "none" ? 0 : w[3] == "index" ? 1 : w[3] == "count" ? 2 : w[3] == "classes" ? 3 : 4;
     else if (call.Argc() == 2 && what == "gap" && parseNumber(w[2], 0, 60000, &n))
         rule.gapMs = static_cast<int>(n);
     else if (call.Argc() == 1 && what == "stock")

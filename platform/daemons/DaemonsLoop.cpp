@@ -131,7 +131,7 @@ void CKestaDaemons::Answer(const SReceived& unit)
         AnswerCapture(unit, delay);
         return;
     }
-    if (command >= 10502 && command <= 10505 && unit.daemon == EDaemon::Engine && !(rule && rule->answerSet)) {
+    if (command >= 10501 && command <= 10505 && unit.daemon == EDaemon::Engine && !(rule && rule->answerSet)) {
         AnswerBluetooth(unit, delay);
         return;
     }

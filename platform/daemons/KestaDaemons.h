@@ -181,7 +181,7 @@ public:
     };
     SWalkRule& Walk() { return walk_; }
     static constexpr size_t kMaxWalkReports = 64;
-    // What the Bluetooth commands 10502 to 10505 bring ("bluetooth" lines).
+    // What the Bluetooth commands 10501 to 10505 bring ("bluetooth" lines).
     struct SBluetoothRule {
         struct SDevice {
             uint8_t address[6] = {};
@@ -196,12 +196,16 @@ public:
         std::vector<SService> services;  // reported by every pairing
         int scanEnd = 0;                 // 0 finished, 1 failed, 2 aborted
         bool pairFails = false;
-        int gapMs = 100;  // between the reports
+        int detectEnd = 0;    // 0 accomplished, 1 failed, 2 aborted
+        int detectFault = 0;  // 0 none, 1 index beyond, 2 count change, 3 class count 9, 4 unended name
+        int gapMs = 100;      // between the reports
     };
     SBluetoothRule& Bluetooth() { return bluetooth_; }
     // The device the stand-in is paired with: its paired reports go to each
     // heartbeat address now and to each new one (a "bluetooth paired" line).
     void SetBluetoothPaired(const uint8_t* address);
+    // The reports of a service detection of that device (10501).
+    std::vector<std::vector<uint8_t>> DetectReports(const uint8_t* address) const;
     CReceivedLog& Received() { return received_; }
     const std::vector<sockaddr_in>& Heartbeats() const { return heartbeats_; }
     // Sends bytes from the daemon's socket to each target, delayMs from now.

@@ -2,7 +2,8 @@
 // in order and ends as told, a stop cuts it short; a pairing reports in
 // progress then paired with its service records, or failed; a stop of the
 // pairing and an unpair report their outcome; a paired line reaches each
-// heartbeat address.
+// heartbeat address; a service detection reports each service record of a
+// listed device, then how it ended, or carries the fault it is told.
 
 #include "base/tests/support/BaseTestSupport.h"
 #include "platform/daemons/tests/support/DaemonsProcess.h"
@@ -57,7 +58,7 @@ protected:
         SDatagram d;
         while (m_peer.Receive(&d, quietMs)) {
             const int32_t type = static_cast<int32_t>(le32At(d.bytes, 12));
-            if (type != 20502 && type != 20503)
+            if (type != 20501 && type != 20502 && type != 20503)
                 continue;
             SReport r;
             r.type = type;
@@ -270,10 +271,98 @@ TEST_F(Bluetooth, BadBluetoothLinesFailAndChangeNothing)
     for (const char* line :
          {"bluetooth", "bluetooth device 66-55-44", "bluetooth service 0 x", "bluetooth service 0x1103 channel 99 x",
           "bluetooth scan sometimes", "bluetooth pair maybe", "bluetooth paired nobody", "bluetooth gap -1",
-          "bluetooth stock now"})
+          "bluetooth stock now", "bluetooth detect", "bluetooth detect finished", "bluetooth detect fault",
+          "bluetooth detect fault other"})
         EXPECT_EQ(0u, m_daemons->Command(line).rfind("fail", 0)) << line;
     send(10502, scanSetup(1));
     EXPECT_EQ(3u, reports().size());
 }
 
 }  // namespace
+
+namespace {
+
+std::vector<uint8_t> detectRequest(const std::vector<uint8_t>& address)
+{
+    std::vector<uint8_t> s(16, 0);
+    s[0] = 1;
+    std::memcpy(&s[8], address.data(), 6);
+    return s;
+}
+
+}  // namespace
+
+TEST_F(Bluetooth, ADetectionReportsEachServiceRecordThenItsEnd)
+{
+    const struct {
+        const char* line;
+        std::vector<uint8_t> address;
+        size_t reports;
+        int32_t failed, aborted;
+    } cases[] = {
+        {"bluetooth detect accomplished", kPhone, 3, 0, 0},
+        {"bluetooth detect failed", kPhone, 3, 1, 0},
+        {"bluetooth detect aborted", kPhone, 3, 0, 1},
+        {"bluetooth detect accomplished", {1, 2, 3, 4, 5, 6}, 1, 1, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        std::vector<std::string> scenario = kTwoPhones;
+        scenario.push_back(c.line);
+        start(scenario);
+        send(10501, detectRequest(c.address), 0x51);
+        const std::vector<SReport> got = reports();
+        ASSERT_EQ(c.reports, got.size());
+        for (size_t i = 0; i < got.size(); ++i) {
+            EXPECT_EQ(20501, got[i].type);
+            EXPECT_EQ(0x51u, got[i].cookie);
+            EXPECT_EQ(208u, got[i].payload.size());
+            EXPECT_EQ(i + 1 < got.size() ? 1 : 0, got[i].word(0)) << i;
+        }
+        const SReport& end = got.back();
+        EXPECT_EQ(c.failed, end.word(4));
+        EXPECT_EQ(c.aborted, end.word(8));
+        if (c.reports == 1) {
+            EXPECT_EQ(0, end.word(36)) << "no record for an unlisted device";
+            continue;
+        }
+        for (size_t i = 0; i < 2; ++i) {
+            EXPECT_EQ(2, got[i].word(36));
+            EXPECT_EQ(int32_t(i), got[i].word(40));
+        }
+        EXPECT_EQ("Dial-up Networking", got[0].text(44));
+        EXPECT_EQ(1, got[0].word(44 + 64));
+        EXPECT_EQ(1, got[0].word(44 + 72));
+        EXPECT_EQ((std::vector<uint8_t>{0x19, 0, 0, 0, 0x03, 0x11}), got[0].bytes(44 + 80, 6));
+        EXPECT_EQ(3, got[0].word(44 + 160));
+        EXPECT_EQ("OBEX Object Push", got[1].text(44));
+        EXPECT_EQ(1, end.word(40)) << "the last record again";
+    }
+}
+
+TEST_F(Bluetooth, ADetectionCarriesTheFaultItIsTold)
+{
+    const struct {
+        const char* fault;
+        size_t reports;
+    } cases[] = {{"index", 4}, {"count", 3}, {"classes", 3}, {"name", 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fault);
+        std::vector<std::string> scenario = kTwoPhones;
+        scenario.push_back(std::string("bluetooth detect fault ") + c.fault);
+        start(scenario);
+        send(10501, detectRequest(kPhone));
+        const std::vector<SReport> got = reports();
+        ASSERT_EQ(c.reports, got.size());
+        const std::string fault = c.fault;
+        if (fault == "index") {
+            EXPECT_EQ(4, got[2].word(40)) << "beyond the count of 2";
+        } else if (fault == "count") {
+            EXPECT_EQ(3, got[1].word(36));
+        } else if (fault == "classes") {
+            EXPECT_EQ(9, got[0].word(44 + 64));
+        } else {
+            EXPECT_EQ(std::vector<uint8_t>(64, 'N'), got[0].bytes(44, 64));
+        }
+    }
+}

@@ -4,6 +4,7 @@
 #include "gui/framework/CMainPage.h"
 #include "store/StoreWire.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace bthtest {
@@ -85,6 +86,29 @@ std::vector<uint8_t> serviceRecord(const std::vector<SUuid>& classes, int32_t rf
         }
     }
     put32(r, 160, channel);
+    return r;
+}
+
+std::vector<uint8_t> srvReport(int32_t inProgress, int32_t failed, int32_t aborted, int32_t count, int32_t index,
+                               const std::vector<uint8_t>& service)
+{
+    std::vector<uint8_t> r(208, 0);
+    put32(r, 0, inProgress);
+    put32(r, 4, failed);
+    put32(r, 8, aborted);
+    put32(r, 36, count);
+    put32(r, 40, index);
+    std::memcpy(r.data() + 44, service.data(), std::min<size_t>(service.size(), 164));
+    return r;
+}
+
+std::vector<uint8_t> namedService(const std::string& name, const std::vector<SUuid>& classes, int32_t l2cap,
+                                  int32_t rfcomm, int32_t channel, int32_t obex)
+{
+    std::vector<uint8_t> r = serviceRecord(classes, rfcomm, channel);
+    std::memcpy(r.data(), name.data(), std::min<size_t>(name.size(), 64));
+    put32(r, 68, l2cap);
+    put32(r, 76, obex);
     return r;
 }
 

@@ -37,6 +37,13 @@ std::vector<uint8_t> serviceRecord(const std::vector<SUuid>& classes, int32_t rf
 // at 36; word 27 the service count, 28 this service's index, its record at 116.
 std::vector<uint8_t> pairReport(int32_t inProgress, int32_t accomplished, int32_t paired, const uint8_t* remote,
                                 int32_t count, int32_t index, const std::vector<uint8_t>& service);
+// 20501: words 0 in progress, 1 failed, 2 aborted, 9 the record count, 10
+// this record's index, the service record (164 bytes) at 44.
+std::vector<uint8_t> srvReport(int32_t inProgress, int32_t failed, int32_t aborted, int32_t count, int32_t index,
+                               const std::vector<uint8_t>& service = std::vector<uint8_t>(164, 0));
+// A service record with a name and the three protocol flags.
+std::vector<uint8_t> namedService(const std::string& name, const std::vector<SUuid>& classes = {}, int32_t l2cap = 0,
+                                  int32_t rfcomm = 0, int32_t channel = 0, int32_t obex = 0);
 
 class BthShellTest : public shelltest::ShellTest {
 protected:

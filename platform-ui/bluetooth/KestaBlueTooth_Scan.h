@@ -1,0 +1,91 @@
+// CKestaBlueTooth_Scan: the Bluetooth page's "Scan" tab. It shows the
+// devices of the last inquiry seven to a page (CKestaBlueTooth_ScanResult),
+// keeps the user's choice in the client's scan result, asks before the page
+// is left while an inquiry runs and stops a running inquiry when it closes.
+// In the brief mode (the base's flag set) there is no setup view; with the
+// flag cleared, CKestaBlueTooth_ScanSetup edits the scan setup record.
+#pragma once
+
+#include "platform-ui/bluetooth/KestaBlueTooth_Base.h"
+
+class CKestaResultOBJ_BTHScan;
+class CStoreOBJ_base;
+
+class CKestaBlueTooth_Scan : public CKestaBlueTooth_Base {
+public:
+    enum { IDC_SETUP = 101, IDC_RESULT = 102 };
+
+    CKestaBlueTooth_Scan(const char* caption, int port, int flag);
+
+    int isAbleClose(int force) override;
+    const char* getCloseTitle() override { return "Exit Bluetooth Scan?"; }
+    const char* getCloseInfo() override { return "Bluetooth Scan is still running. Are you sure you want to exit?"; }
+    int isScanWnd() override { return 1; }
+    int isWithSetupTab() override { return !m_bBriefUIMode; }
+    int isAbleNetDialUp() override { return 0; }
+    int switchToStatusTab() override;
+
+    int onCreatePrepare() override;
+    int onCreateChild() override;
+    int onTabChangeNotify(int id, int index) override;
+    int onMaintain(int arg) override;
+    int onClose() override;
+
+    // ---- the scan tab's virtual operations, in slot order ----
+    // 0, or -1 when the view could not be made.
+    virtual int createSetupUI();
+    virtual int deleteSetupUI();
+    virtual int createResultUI();
+    virtual int deleteResultUI();
+
+    int getFlag() const { return m_iFlag; }
+
+private:
+    int createView(int id, CKestaBlueTooth_Base* view);
+
+    uint32_t m_iFlag;
+};
+
+class CKestaBlueTooth_ScanResult : public CKestaBlueTooth_Base {
+public:
+    static constexpr int ROWS = 7;
+    enum { IDC_STATUS = 101, IDC_ROW = 501 };
+    // Row r: radio box IDC_ROW + 1 + 4r, name + 2, address + 3.
+    static int radioId(int row) { return IDC_ROW + 1 + 4 * row; }
+    static int nameId(int row) { return IDC_ROW + 2 + 4 * row; }
+    static int addressId(int row) { return IDC_ROW + 3 + 4 * row; }
+
+    CKestaBlueTooth_ScanResult(const char* caption, int port);
+
+    int isWithSubHBox() override { return 1; }
+    int getSubHBoxInfo(int* current, int* count) override;
+    int onSubHBoxChange(int current, int selected) override;
+    int onCreateChild() override;
+    int onInitChild() override;
+    int onMaintain(int arg) override;
+    int onCommand(unsigned int id, unsigned int code, CWnd* sender) override;
+
+    int onScanSelChanged(int index);
+    int getCurPage() const { return m_iCurPage; }
+
+private:
+    int32_t m_iCurPage = 0;
+    CKestaResultOBJ_BTHScan* m_pScanRet;  // the client's
+};
+
+class CKestaBlueTooth_ScanSetup : public CKestaBlueTooth_Base {
+public:
+    enum { IDC_PROFILE = 101, IDC_TIME, IDC_COUNT };
+    // The scan setup record's words edited here.
+    static constexpr int WORD_TIME = 2, WORD_COUNT = 3;
+
+    CKestaBlueTooth_ScanSetup(const char* caption, int port);
+
+    int onCreateChild() override;
+    int onInitChild() override;
+    int onCommand(unsigned int id, unsigned int code, CWnd* sender) override;
+
+private:
+    CStoreOBJ_base* m_pProfile;
+    unsigned char* m_pSetup;
+};
