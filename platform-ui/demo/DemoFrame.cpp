@@ -7,7 +7,6 @@
 #include "gui/framework/CMainPage.h"
 #include "platform-ui/demo/DemoChassisPages.h"
 #include "platform-ui/iptools/KestaIpToolsPage.h"
-#include "platform-ui/pcap/KestaPacketCapturePage.h"
 #include "platform-ui/voip/KestaIpTools_VoIP.h"
 #include "platform-ui/voip/VoipStores.h"
 #include "platform-ui/wsa/KestaWSA.h"
@@ -71,9 +70,6 @@ CMainPage* CDemoFrame::allocMainPage(int pageId, void* params)
 {
     if (CMainPage* page = allocDemoChassisPage(pageId, CKestaClient::getAppIndex()))
         return page;
-    // The packet capture page until the frame's capture hook makes it.
-    if (pageId == CKestaPacketCapturePage::PAGE_ID)
-        return new CKestaPacketCapturePage("packet capture", 1002);
     if (m_bOfferTcp && pageId == 31101) {
         int32_t port = 0;
         if (params && pendingParamSize() >= static_cast<int>(sizeof port))

@@ -13,7 +13,7 @@ public:
     // mode once the port's VoIP records exist (DemoFrame.cpp).
     int onMaintain(int reason) override;
     // The chassis pages 31013 and 31014 first (DemoChassisPages.h), the
-    // packet capture page 37051, the spectrum analyser 31203, and with
+    // spectrum analyser 31203, and with
     // setOfferTcp the IP tools page with its TCP tab.
     CMainPage* allocMainPage(int pageId, void* params) override;
     // The root client with the management port's network client, so that
