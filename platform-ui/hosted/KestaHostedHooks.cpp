@@ -4,9 +4,13 @@
 #include "gui/framework/CMainFrame.h"
 #include "gui/framework/CMenuEntry.h"
 #include "platform-ui/hosted/KestaHostedPage.h"
+#include "platform-ui/pcap/KestaPCAPDetailPage.h"
 #include "platform-ui/pcap/KestaPacketCapturePage.h"
 
-CMainPage* kestaNetpcapAllocPage(int pageId, const void*)
+#include <cstdint>
+#include <cstring>
+
+CMainPage* kestaNetpcapAllocPage(int pageId, const void* data)
 {
     if (pageId == CKestaPackCapPage::PAGE_ID) {
         quorlog(1, "goto packet capture management page ...");
@@ -15,6 +19,13 @@ CMainPage* kestaNetpcapAllocPage(int pageId, const void*)
     if (pageId == CKestaPacketCapturePage::PAGE_ID) {
         quorlog(1, "goto packet capture page...");
         return new CKestaPacketCapturePage("packet capture", 1002);
+    }
+    if (pageId == CKestaPCAPDetailPage::PAGE_ID) {
+        quorlog(1, "goto packet capture detial page(in iptools)...");
+        int32_t port = 0;
+        if (data)
+            std::memcpy(&port, data, sizeof port);
+        return new CKestaPCAPDetailPage("pcap detail", port);
     }
     return nullptr;
 }

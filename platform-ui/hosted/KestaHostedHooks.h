@@ -6,7 +6,8 @@ class CMainPage;
 class CMainFrame;
 
 // 33108 the capture manager page, 37051 the packet capture page of port
-// 1002; other ids none.
+// 1002, 37052 the capture detail page of the port data points to (0 without
+// data); other ids none.
 CMainPage* kestaNetpcapAllocPage(int pageId, const void* data);
 // 33101 with data: the result manager page; otherwise none.
 CMainPage* kestaFmanAllocPage(int pageId, const void* data);

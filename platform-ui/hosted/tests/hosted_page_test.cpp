@@ -9,6 +9,7 @@
 #include "platform-ui/hosted/KestaHostedHooks.h"
 #include "platform-ui/hosted/KestaHostedPage.h"
 #include "platform-ui/hosted/KestaHostedWnd.h"
+#include "platform-ui/pcap/KestaPCAPDetailPage.h"
 #include "platform-ui/pcap/KestaPacketCapturePage.h"
 #include "platform-ui/shell/controls/KestaHostedChild.h"
 
@@ -284,6 +285,14 @@ TEST_F(Hosted, HookPages)
             EXPECT_EQ(1002, capture->getPortID());
         else
             ADD_FAILURE() << c.id;
+        delete page;
+    }
+    const int32_t port = 1003;
+    for (const auto& c : std::vector<std::pair<const void*, int>>{{&port, 1003}, {nullptr, 0}}) {
+        CMainPage* page = kestaNetpcapAllocPage(CKestaPCAPDetailPage::PAGE_ID, c.first);
+        auto* detail = dynamic_cast<CKestaPCAPDetailPage*>(page);
+        ASSERT_NE(nullptr, detail);
+        EXPECT_EQ(c.second, detail->getPortID());
         delete page;
     }
 }
