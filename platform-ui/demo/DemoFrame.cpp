@@ -100,7 +100,10 @@ int CDemoFrame::onMaintain(int reason)
                 // Once only: the page may be closed back to home.
                 const int page = m_iStartPage;
                 m_iStartPage = 0;
-                gotoPage(page, nullptr, 0, 1, 0, 0);
+                if (m_iStartPort >= 0)
+                    gotoPage(page, &m_iStartPort, sizeof m_iStartPort, 1, 0, 0);
+                else
+                    gotoPage(page, nullptr, 0, 1, 0, 0);
                 break;
             }
         }

@@ -5,6 +5,8 @@
 
 #include "platform-ui/shell/frame/KestaMainFrame.h"
 
+#include <cstdint>
+
 class CDemoFrame : public CKestaMainFrame {
 public:
     using CKestaMainFrame::CKestaMainFrame;
@@ -20,13 +22,18 @@ public:
     // the IP tools page has a port to connect.
     CKestaClient* allocClientOBJ() override;
 
-    // 0: none.
-    void setStartPage(int pageId) { m_iStartPage = pageId; }
+    // 0: none. A port of 0 or more goes with it as its 32-bit data.
+    void setStartPage(int pageId, int port = -1)
+    {
+        m_iStartPage = pageId;
+        m_iStartPort = port;
+    }
     // The IP tools page (31101) offers its TCP throughput tab (112).
     void setOfferTcp(bool offer) { m_bOfferTcp = offer; }
 
 private:
     int m_iStartPage = 0;
+    int32_t m_iStartPort = -1;
     bool m_bOfferTcp = false;
     bool m_bVoipModeSet = false;
 };
