@@ -7,7 +7,6 @@
 #include "gui/framework/CMainPage.h"
 #include "platform-ui/demo/DemoChassisPages.h"
 #include "platform-ui/iptools/KestaIpToolsPage.h"
-#include "platform-ui/pcap/KestaPacketCapturePage.h"
 #include "platform-ui/voip/KestaIpTools_VoIP.h"
 #include "platform-ui/voip/VoipStores.h"
 #include "platform-ui/wsa/KestaWSA.h"
@@ -78,9 +77,11 @@ public:
 
 }  // namespace
 
-void CDemoFrame::setStartPort(int port)
+void CDemoFrame::setStartPage(int pageId, int port)
 {
-    g_iDemoPort = port;
+    m_iStartPage = pageId;
+    m_iStartPort = port;
+    g_iDemoPort = port > 0 ? port : 0;
 }
 
 CKestaClient* CDemoFrame::allocClientOBJ()
@@ -92,9 +93,6 @@ CMainPage* CDemoFrame::allocMainPage(int pageId, void* params)
 {
     if (CMainPage* page = allocDemoChassisPage(pageId, CKestaClient::getAppIndex()))
         return page;
-    // The packet capture page until the frame's capture hook makes it.
-    if (pageId == CKestaPacketCapturePage::PAGE_ID)
-        return new CKestaPacketCapturePage("packet capture", 1002);
     if (m_bOfferTcp && pageId == 31101) {
         int32_t port = 0;
         if (params && pendingParamSize() >= static_cast<int>(sizeof port))
@@ -125,9 +123,8 @@ int CDemoFrame::onMaintain(int reason)
                 // Once only: the page may be closed back to home.
                 const int page = m_iStartPage;
                 m_iStartPage = 0;
-                const int32_t port = g_iDemoPort;
-                if (port > 0)
-                    gotoPage(page, &port, sizeof port, 1, 0, 0);
+                if (m_iStartPort >= 0)
+                    gotoPage(page, &m_iStartPort, sizeof m_iStartPort, 1, 0, 0);
                 else
                     gotoPage(page, nullptr, 0, 1, 0, 0);
                 break;

@@ -3,11 +3,11 @@
 // language, init, the frame window 30001 and the main loop. It runs until
 // SIGINT or SIGTERM. The root prefix comes from KESTA_FAKEROOT, which is also
 // where the kit looks for its configuration. --page opens that page once the
-// home page shows (the home page stays below it), with --port that port as
-// its word (a dial-up port in dial-up mode). --offer-tcp makes the IP
-// tools page offer its TCP throughput tab.
+// home page shows (the home page stays below it); ID:PORT opens it with the
+// port as its 32-bit data. --offer-tcp makes the IP tools page offer its TCP
+// throughput tab.
 //
-//   platform_demo [--appindex N] [--page ID] [--port N] [--offer-tcp] [--kesta=ADDRESS:PORT] [--kesta-net=ADDRESS:PORT]
+//   platform_demo [--appindex N] [--page ID[:PORT]] [--offer-tcp] [--kesta=ADDRESS:PORT] [--kesta-net=ADDRESS:PORT]
 #include "base/kestacfg.h"
 #include "client/KestaClient.h"
 #include "gui/framework/CBitMap.h"
@@ -24,9 +24,8 @@ namespace {
 
 int usage()
 {
-    std::fprintf(stderr,
-                 "usage: platform_demo [--appindex N] [--page ID] [--port N] [--offer-tcp] [--kesta=ADDRESS:PORT] "
-                 "[--kesta-net=ADDRESS:PORT]\n");
+    std::fprintf(stderr, "usage: platform_demo [--appindex N] [--page ID[:PORT]] [--offer-tcp] [--kesta=ADDRESS:PORT] "
+                         "[--kesta-net=ADDRESS:PORT]\n");
     return 2;
 }
 
@@ -52,7 +51,7 @@ bool parseAddress(const std::string& text, uint32_t* addr, int* port)
 
 int main(int argc, char* argv[])
 {
-    int appindex = 0, enginePort = 0, networkPort = 0, page = 0, port = 0;
+    int appindex = 0, enginePort = 0, networkPort = 0, page = 0, pagePort = -1;
     bool offerTcp = false;
     uint32_t engine = 0, network = 0;
     for (int i = 1; i < argc; ++i) {
@@ -66,15 +65,16 @@ int main(int argc, char* argv[])
         } else if (a == "--page" && i + 1 < argc) {
             char* end = nullptr;
             const long n = std::strtol(argv[++i], &end, 10);
-            if (*end || n < 1 || n > 65535)
+            if ((*end && *end != ':') || n < 1 || n > 65535)
                 return usage();
             page = static_cast<int>(n);
-        } else if (a == "--port" && i + 1 < argc) {
-            char* end = nullptr;
-            const long n = std::strtol(argv[++i], &end, 10);
-            if (*end || n < 1 || n > 65535)
-                return usage();
-            port = static_cast<int>(n);
+            if (*end == ':') {
+                const char* from = end + 1;
+                const long p = std::strtol(from, &end, 10);
+                if (!*from || *end || p < 0 || p > 65535)
+                    return usage();
+                pagePort = static_cast<int>(p);
+            }
         } else if (a == "--offer-tcp") {
             offerTcp = true;
         } else if (a.rfind("--kesta=", 0) == 0) {
@@ -101,8 +101,7 @@ int main(int argc, char* argv[])
     }
     int rc = 0;
     auto* frame = new CDemoFrame("kesta main frame", engine, enginePort, network, networkPort);
-    frame->setStartPage(page);
-    frame->setStartPort(port);
+    frame->setStartPage(page, pagePort);
     frame->setOfferTcp(offerTcp);
     frame->switchLanguage(nullptr);
     frame->init(nullptr);

@@ -4,7 +4,9 @@
 // lines of the environment file <root>/var/etc/daroved.env ("env: ...") to
 // P.log and prints its arguments, then runs until SIGINT or SIGTERM ends it
 // ("ended: SIGINT" in P.log). With P.ignore-sigint present it ignores
-// SIGINT and ends only on SIGTERM or SIGKILL.
+// SIGINT, with P.ignore-sigterm SIGTERM; SIGKILL always ends it. It also
+// stands in for the hosted capture manager and result manager, installed as
+// <root>/usr/local/kesta/bin/packcap and .../resultman.
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -13,7 +15,8 @@
 
 namespace {
 
-constexpr const char* kSelf = "/usr/local/kesta/bin/kesta-browser";
+constexpr const char* kSelves[] = {"/usr/local/kesta/bin/kesta-browser", "/usr/local/kesta/bin/packcap",
+                                   "/usr/local/kesta/bin/resultman"};
 volatile sig_atomic_t g_signal = 0;
 
 void onSignal(int signo)
@@ -36,13 +39,21 @@ std::string selfPath()
 int main(int argc, char** argv)
 {
     const std::string self = selfPath();
-    const size_t at = self.rfind(kSelf);
-    const std::string root =
-        at != std::string::npos && at + std::strlen(kSelf) == self.size() ? self.substr(0, at) : "";
+    std::string root;
+    for (const char* name : kSelves) {
+        const size_t at = self.rfind(name);
+        if (at != std::string::npos && at + std::strlen(name) == self.size())
+            root = self.substr(0, at);
+    }
     const bool ignoreInt = access((self + ".ignore-sigint").c_str(), F_OK) == 0;
+    const bool ignoreTerm = access((self + ".ignore-sigterm").c_str(), F_OK) == 0;
     struct sigaction sa {};
     sa.sa_handler = onSignal;
-    sigaction(SIGTERM, &sa, nullptr);
+    if (ignoreTerm) {
+        signal(SIGTERM, SIG_IGN);
+    } else {
+        sigaction(SIGTERM, &sa, nullptr);
+    }
     if (ignoreInt) {
         signal(SIGINT, SIG_IGN);
     } else {

@@ -8,6 +8,7 @@
 #include "gui/kit-ext/GuiPrograms.h"
 #include "gui/scheme/HideUIApp.h"
 #include "platform-ui/shell/controls/KestaBrowserWnd.h"
+#include "platform-ui/shell/controls/KestaHostedChild.h"
 
 #include <atomic>
 #include <cerrno>
@@ -171,6 +172,7 @@ int CKestaMainFrame::onSignal_sigchld(int signo)
 
 int CKestaMainFrame::onSignal_sigchld_browser(int)
 {
+    kestaReapHostedChild();
     return CKestaBrowserWnd::reapBrowser();
 }
 

@@ -1,0 +1,266 @@
+#include "platform-ui/pcap/KestaPCAPDetailPage.h"
+
+#include "base/qolog.h"
+#include "client/KestaClient.h"
+#include "client/KestaNetClient.h"
+#include "client/KestaNetTestClient_netpcap.h"
+#include "gui/framework/CPushButton.h"
+#include "gui/scheme/UIScheme.h"
+#include "platform-ui/pcap/KestaPCapResults_Frames.h"
+#include "platform-ui/pcap/KestaPCapResults_Summary.h"
+#include "platform-ui/pcap/KestaPCapResults_Trace.h"
+#include "platform-ui/pcap/KestaPacketCapturePage.h"
+#include "store/StoreWire.h"
+#include "store/features/KestaPcapRecords.h"
+#include "store/strtable/QuorStrTable.h"
+
+#include <cstdio>
+
+namespace {
+
+struct SDetailTool {
+    int id;
+    const char* caption;
+    const char* skin;
+    int (CKestaPCAPDetailPage::*ask)();
+};
+
+const SDetailTool kTools[] = {
+#define KESTA_PCAP_DETAIL_TOOL(id, caption, skin, question) {id, caption, skin, &CKestaPCAPDetailPage::question},
+#include "platform-ui/pcap/KestaPCapDetailTools.def"
+#undef KESTA_PCAP_DETAIL_TOOL
+};
+
+const _QUORCTRL_TABCONTROLITEM kTabs[] = {
+    {CKestaPCAPDetailPage::TAB_SUMMARY, "Summary", -1},
+    {CKestaPCAPDetailPage::TAB_TRACE, "Trace", -1},
+    {CKestaPCAPDetailPage::TAB_FRAMES, "Frame Details", -1},
+};
+
+constexpr int kSetupSize = KESTA_PCAP_SETUP_SIZE;
+constexpr int kResultSize = KESTA_PCAP_STATUS_SIZE;
+constexpr int kResultType = 12503;
+constexpr DWORD kButtonStyle = 2;
+constexpr DWORD kButtonExStyle = 32;
+
+void showTool(CWnd* tool, bool shown)
+{
+    if (!tool)
+        return;
+    tool->showWindow(shown ? SW_SHOW : SW_HIDE, 0);
+    tool->markWindowVisible(shown ? 1 : 0);
+}
+
+}  // namespace
+
+CKestaPCAPDetailPage::CKestaPCAPDetailPage(const char* caption, int port) : CMainPage(caption, 3, kTabs), m_iPort(port)
+{
+    m_pNetClient = g_pKestaClient ? g_pKestaClient->getNetClientOBJ(port) : nullptr;
+    m_pCapture = CKestaPacketCapturePage::captureClientOf(port);
+    if (m_pCapture) {
+        m_pSetup = static_cast<unsigned char*>(m_pCapture->getMeasSetupPtr());
+        m_pResult = static_cast<unsigned char*>(m_pCapture->getMeasResultPtr());
+        // The tabs read the client's file; it opens the one the result names.
+        m_pCapture->reopenCaptureFile();
+    }
+}
+
+int CKestaPCAPDetailPage::onCreateChild()
+{
+    CMainPage::onCreateChild();
+    createSummaryUI();
+    setCurTabById(TAB_SUMMARY);
+    return 0;
+}
+
+int CKestaPCAPDetailPage::onTabChangeNotify(int id, int index)
+{
+    int current = -1;
+    getCurTab(&current, nullptr);
+    if (id == current)
+        return 0;
+    if (current == TAB_SUMMARY)
+        deleteSummaryUI();
+    else if (current == TAB_TRACE)
+        deleteTraceUI();
+    else if (current == TAB_FRAMES)
+        deleteFramesUI();
+    int made = -1;
+    if (id == TAB_SUMMARY)
+        made = createSummaryUI();
+    else if (id == TAB_TRACE)
+        made = createTraceUI();
+    else if (id == TAB_FRAMES)
+        made = createFramesUI();
+    setCurTabByIndex(made == 0 ? index : -1);
+    return 0;
+}
+
+int CKestaPCAPDetailPage::onCommand(unsigned int id, unsigned int code, CWnd*)
+{
+    if (id == IDC_CAP_OFF && code == 0)
+        pcapStop();
+    return 0;
+}
+
+int CKestaPCAPDetailPage::pcapStop()
+{
+    if (m_pSetup) {
+        qostore_put32(m_pSetup, 0);
+        sendTestCommand(10123, m_iPort, m_pSetup, kSetupSize, this);
+    }
+    resetToolBox(-1);
+    return 0;
+}
+
+int CKestaPCAPDetailPage::getTopNavigationText(char* buf, size_t size)
+{
+    if (buf)
+        std::snprintf(buf, size, ">%s->%s->%s->%s", g_strHomePage, g_strMenuEntry_Tools, g_strIPTools,
+                      g_strKestaPCapDetail);
+    return 1;
+}
+
+CToolBox* CKestaPCAPDetailPage::allocToolBox()
+{
+    return new CKestaNetPCapBox_detail("PCAP detail toolbox", this);
+}
+
+int CKestaPCAPDetailPage::isAblePCapOff()
+{
+    return m_pCapture && m_pCapture->isPCapRunning() ? 1 : 0;
+}
+
+int CKestaPCAPDetailPage::updateResults()
+{
+    for (int id : {TAB_SUMMARY, TAB_TRACE})
+        if (CWnd* tab = getChild(id))
+            postWndMessage(tab, MSG_MAINTAIN, 0, 1);
+    return 0;
+}
+
+int CKestaPCAPDetailPage::createTab(int id, CWnd* tab)
+{
+    RECT rc{0, 0, 0, 0};
+    getClientRect(&rc);
+    if (!tab || !tab->createWindow(rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top, id, this, WS_VISIBLE, 0)) {
+        delete tab;
+        quorlog(0, "detail tab(%d) not made!(ret=%d)", id, 11);
+        return -1;
+    }
+    return 0;
+}
+
+int CKestaPCAPDetailPage::createSummaryUI()
+{
+    deleteSummaryUI();
+    return createTab(TAB_SUMMARY, new CKestaPCapResults_Summary(g_pSummaryStr, m_iPort));
+}
+
+int CKestaPCAPDetailPage::deleteSummaryUI()
+{
+    deleteChildWindow(TAB_SUMMARY);
+    return 0;
+}
+
+int CKestaPCAPDetailPage::createTraceUI()
+{
+    deleteTraceUI();
+    return createTab(TAB_TRACE, new CKestaPCapResults_Trace(g_pTraceStr, m_iPort));
+}
+
+int CKestaPCAPDetailPage::deleteTraceUI()
+{
+    deleteChildWindow(TAB_TRACE);
+    return 0;
+}
+
+int CKestaPCAPDetailPage::createFramesUI()
+{
+    deleteFramesUI();
+    return createTab(TAB_FRAMES, new CKestaPCapResults_Frames(g_strKestaPCapFrames, m_iPort));
+}
+
+int CKestaPCAPDetailPage::deleteFramesUI()
+{
+    deleteChildWindow(TAB_FRAMES);
+    return 0;
+}
+
+int CKestaPCAPDetailPage::getResultInfo(char* name, int* port, int* type)
+{
+    const int32_t state = m_pResult ? qostore_get32(m_pResult) : 0;
+    if (!m_pResult || state < 4 || state > 6)
+        return -1;
+    if (name)
+        std::snprintf(name, 64, "%s", g_strDocType_PCapResult);
+    if (port)
+        *port = m_iPort;
+    if (type)
+        *type = kResultType;
+    return 0;
+}
+
+int CKestaPCAPDetailPage::getEnvSetup(int, int, void**, int*, int*)
+{
+    return 0;
+}
+
+int CKestaPCAPDetailPage::getEnvResult(int, int, void**, int*, int*)
+{
+    return 0;
+}
+
+int CKestaPCAPDetailPage::measRecord(int port, int type, void* record, int recordSize, void** data, int* size,
+                                     int* flag)
+{
+    if (port != m_iPort || type != kResultType || !record)
+        return -1;
+    if (data)
+        *data = record;
+    if (size)
+        *size = recordSize;
+    if (flag)
+        *flag = 0;
+    return 0;
+}
+
+int CKestaPCAPDetailPage::getMeasSetup(int port, int type, void** data, int* size, int* flag)
+{
+    return measRecord(port, type, m_pSetup, kSetupSize, data, size, flag);
+}
+
+int CKestaPCAPDetailPage::getMeasResult(int port, int type, void** data, int* size, int* flag)
+{
+    return measRecord(port, type, m_pResult, kResultSize, data, size, flag);
+}
+
+int CKestaNetPCapBox_detail::createTools()
+{
+    CToolBox::createTools();
+    const int w = g_stUIScheme.toolBoxButtonWidth > 0 ? g_stUIScheme.toolBoxButtonWidth : 120;
+    const int h = g_stUIScheme.toolBoxButtonHeight > 0 ? g_stUIScheme.toolBoxButtonHeight : 40;
+    const int pitch = g_stUIScheme.toolBoxRowPitch > 0 ? g_stUIScheme.toolBoxRowPitch : 44;
+    const RECT& area = toolsRect();
+    // The second slot from the bottom.
+    const int top = area.bottom - 2 * pitch + (pitch - h) / 2;
+    for (const SDetailTool& tool : kTools) {
+        auto* button = new CPushButton(tool.caption, tool.skin);
+        if (!button->createWindow(area.left + (area.right - area.left - w) / 2, top, w, h, tool.id, this, kButtonStyle,
+                                  kButtonExStyle)) {
+            delete button;
+            return -1;
+        }
+    }
+    return 0;
+}
+
+int CKestaNetPCapBox_detail::resetContent(int id)
+{
+    CToolBox::resetContent(id);
+    const bool live = CWnd::isValidCWnd(m_pPage) != 0;
+    for (const SDetailTool& tool : kTools)
+        if (id < 0 || id == tool.id)
+            showTool(getChild(tool.id), live && (m_pPage->*tool.ask)() != 0);
+    return 0;
+}

@@ -1,0 +1,73 @@
+// CKestaPCAPDetailPage: the capture of one port (37052) in the three result
+// tabs, one tab window at a time. Its tool box can stop a running capture,
+// never start one. The tabs read the capture client's file, which the
+// client reopens itself when needed.
+#pragma once
+
+#include "gui/framework/CMainPage.h"
+#include "gui/framework/CToolBox.h"
+
+class CKestaNetClient;
+class CKestaNetTestClient_netpcap;
+
+class CKestaPCAPDetailPage : public CMainPage {
+public:
+    static constexpr int PAGE_ID = 37052;
+    static constexpr int TAB_SUMMARY = 101;
+    static constexpr int TAB_TRACE = 102;
+    static constexpr int TAB_FRAMES = 103;
+    static constexpr int IDC_CAP_ON = 37011;
+    static constexpr int IDC_CAP_OFF = 37012;
+
+    CKestaPCAPDetailPage(const char* caption, int port);
+
+    int onCreateChild() override;
+    int onCommand(unsigned int id, unsigned int code, CWnd* sender) override;
+    int onTabChangeNotify(int id, int index) override;
+    int getPortID() override { return m_iPort; }
+    int getTopNavigationText(char* buf, size_t size) override;
+    int isWithToolBox() override { return 1; }
+    CToolBox* allocToolBox() override;
+
+    virtual int updateResults();
+    virtual int isAblePCapOn() { return 0; }
+    virtual int isAblePCapOff();
+    virtual int createSummaryUI();
+    virtual int deleteSummaryUI();
+    virtual int createTraceUI();
+    virtual int deleteTraceUI();
+    virtual int createFramesUI();
+    virtual int deleteFramesUI();
+    // Once the capture runs or has ended (state 4, 5 or 6); -1 otherwise.
+    virtual int getResultInfo(char* name, int* port, int* type);
+    virtual int getEnvSetup(int port, int type, void** data, int* size, int* flag);
+    virtual int getEnvResult(int port, int type, void** data, int* size, int* flag);
+    // The setup (140 bytes) and result (268 bytes) records for the page's
+    // port and type 12503; -1 for another.
+    virtual int getMeasSetup(int port, int type, void** data, int* size, int* flag);
+    virtual int getMeasResult(int port, int type, void** data, int* size, int* flag);
+    // Run flag 0 in the setup record, command 10123, the tool box reset; 0.
+    int pcapStop();
+
+private:
+    int createTab(int id, CWnd* tab);
+    int measRecord(int port, int type, void* record, int recordSize, void** data, int* size, int* flag);
+
+    int32_t m_iPort;
+    CKestaNetClient* m_pNetClient = nullptr;
+    CKestaNetTestClient_netpcap* m_pCapture = nullptr;
+    unsigned char* m_pSetup = nullptr;
+    unsigned char* m_pResult = nullptr;
+};
+
+class CKestaNetPCapBox_detail : public CToolBox {
+public:
+    CKestaNetPCapBox_detail(const char* name, CKestaPCAPDetailPage* page) : CToolBox(name, page), m_pPage(page) {}
+    // -1 when a button cannot be made.
+    int createTools() override;
+    // -1: both buttons, else the one of the id.
+    int resetContent(int id) override;
+
+private:
+    CKestaPCAPDetailPage* m_pPage;
+};
