@@ -8,9 +8,13 @@
 #include "platform-ui/wifi/KestaWiFiwiz_ConnSetup.h"
 
 #include "client/KestaNetClient_wifi.h"
+#include "gui/framework/CMainFrame.h"
 #include "gui/kit-ext/CtrlEdit.h"
+#include "platform-ui/iptools/KestaIpTools_Base.h"
 #include "platform-ui/shell/tests/support/ShellTest.h"
 #include "store/features/FeatureBlocks.h"
+#include "store/iptools/KestaProfile_NetSetup.h"
+#include "store/iptools/KestaResult_NetStat.h"
 
 #include <algorithm>
 #include <string>
@@ -52,6 +56,36 @@ TEST(WiFiConnState, EveryRowOfTheTable)
     }
 }
 
+// A ping stand-in that refuses to be left while it runs.
+class CRunningPing : public CKestaIpTools_Base {
+public:
+    explicit CRunningPing(int port) : CKestaIpTools_Base("ping", port, 0, nullptr) {}
+    int isAbleClose(int force) override { return force || !running ? 1 : 0; }
+    const char* getCloseTitle() override { return "Ping"; }
+    const char* getCloseInfo() override { return "Exit IP Ping test?"; }
+    int isAbleStopTest() override { return running; }
+    int stopTest() override
+    {
+        running = 0;
+        ++stops;
+        return 0;
+    }
+    int onClose() override
+    {
+        running = 0;
+        return 0;
+    }
+    int running = 1;
+    static int stops;
+};
+int CRunningPing::stops = 0;
+
+class CTestWiFiPage : public CKestaWiFiWizPage {
+public:
+    CTestWiFiPage() : CKestaWiFiWizPage("wifi wiz", kPort) {}
+    CKestaIpTools_Base* allocPingUI() override { return new CRunningPing(m_iPortID); }
+};
+
 class WiFiWizTest : public shelltest::ShellTest {
 protected:
     void SetUp() override
@@ -65,7 +99,7 @@ protected:
         ASSERT_NE(nullptr, m_wifi->getWiFiSetupPtr());
         ASSERT_NE(nullptr, m_wifi->getWiFiStatusPtr());
         shelltest::hooks().page = [](const std::string& feature, int id, void*) -> CMainPage* {
-            return feature == "wifi" && id == 31103 ? new CKestaWiFiWizPage("wifi wiz", kPort) : nullptr;
+            return feature == "wifi" && id == 31103 ? new CTestWiFiPage : nullptr;
         };
         m_frame->onStep = [this] {
             if (CDialog* d = CWnd::getModalDialog()) {
@@ -81,6 +115,7 @@ protected:
     {
         closeFrame();
         CKestaWiFiWiz_ConnStatus::s_bNoAdapterShown = 0;
+        CRunningPing::stops = 0;
         ShellTest::TearDown();
     }
     CKestaWiFiWizPage* open()
@@ -120,6 +155,17 @@ protected:
         for (const auto& u : m_daemons->Received(from))
             n += u.type == type ? 1 : 0;
         return n;
+    }
+    // The IPv4 network over WiFi up.
+    void ipUp()
+    {
+        m_wifi->getStoreOBJ_NetSetup()->setNetMode(KESTA_NETMODE_IPV4);
+        stIPC_IPV4_result* v4 = m_wifi->getStoreOBJ_NetStat()->getPtr_IPv4();
+        const uint8_t address[4] = {10, 0, 0, 5};
+        v4->set_iptype(1);
+        v4->set_allstep(KESTA_STEP_PASS);
+        v4->set_ipaddr(address);
+        ASSERT_EQ(1, m_wifi->isNetConnected());
     }
     std::vector<std::string> captions(CKestaWiFiWizPage* page)
     {
@@ -337,6 +383,97 @@ TEST_F(WiFiWizTest, UpkeepStopsThePingWithoutAConnection)
     page->onMaintain(0);
     EXPECT_NE(0, box->getChild(30433)->isWindowVisible(0));
     EXPECT_EQ(0, box->getChild(30434)->isWindowVisible(0));
+}
+
+TEST_F(WiFiWizTest, EntryLandsOnNetworkWhileTheIpIsUp)
+{
+    report(1, 1, 1, 0, 3);
+    ipUp();
+    CKestaWiFiWizPage* page = open();
+    ASSERT_NE(nullptr, page);
+    EXPECT_EQ(106, page->getTestTabID());
+}
+
+TEST_F(WiFiWizTest, DisconnectAPTakesTheNetworkDownFirst)
+{
+    report(1, 1, 1, 0, 3);
+    ipUp();
+    CKestaWiFiWizPage* page = open();
+    ASSERT_NE(nullptr, page);
+    const uint64_t from = m_daemons->NextSeq();
+    page->onCommand(30434, 0, nullptr);
+    ASSERT_TRUE(m_daemons->WaitFor(10211, 5000, nullptr, from));
+    std::vector<int> order;
+    for (const auto& u : m_daemons->Received(from))
+        if (u.type == 10105 || u.type == 10211)
+            order.push_back(u.type);
+    EXPECT_EQ((std::vector<int>{10105, 10211}), order);
+    const std::vector<uint8_t> sent = lastOf(10211, from);
+    ASSERT_EQ(192u, sent.size());
+    EXPECT_EQ(0, sent[0]);
+    EXPECT_EQ(104, page->getTestTabID());
+}
+
+TEST_F(WiFiWizTest, AYesAfterARefusedTabChangeOpensThatTab)
+{
+    report(1, 1, 1, 0, 3);
+    ipUp();
+    CKestaWiFiWizPage* page = open();
+    ASSERT_NE(nullptr, page);
+    ASSERT_EQ(0, page->onTabChangeNotify(107, 3));
+    EXPECT_EQ(107, page->getTestTabID());
+    EXPECT_EQ(-1, page->onTabChangeNotify(104, 1));
+    EXPECT_EQ(107, page->getTestTabID());
+    ASSERT_NE(nullptr, m_frame->getPopupDialog(CMainFrame::IDD_UILIB_CLOSEPAGE));
+    page->closePopupDialog(CMainFrame::IDD_UILIB_CLOSEPAGE, IDYES);
+    settle();
+    EXPECT_EQ(104, page->getTestTabID());
+    EXPECT_EQ(page, m_frame->getMainPage(31103));
+    // Saving is offered by the Ping tab alone: the others give nothing.
+    char name[64] = "x";
+    EXPECT_EQ(nullptr, page->getSavingOBJ(name));
+    EXPECT_STREQ("", name);
+}
+
+TEST_F(WiFiWizTest, UpkeepStopsARunningPingWhenTheAssociationDrops)
+{
+    report(1, 1, 1, 0, 3);
+    ipUp();
+    CKestaWiFiWizPage* page = open();
+    ASSERT_NE(nullptr, page);
+    ASSERT_EQ(0, page->onTabChangeNotify(107, 3));
+    page->onMaintain(0);
+    EXPECT_EQ(0, CRunningPing::stops);
+    report(1, 0, 0, 1, 8);
+    page->onMaintain(0);
+    EXPECT_EQ(1, CRunningPing::stops);
+}
+
+TEST_F(WiFiWizTest, SetupIsReadOnlyWhileConnectedAndALaterKeyEditDoesNotConnect)
+{
+    setup()->set_essid("lab-ap");
+    setup()->set_with_enc(1);
+    setup()->set_enctype("WPA2");
+    CKestaWiFiWizPage* page = open();
+    ASSERT_NE(nullptr, page);
+    page->switchToAPTab(0);
+    auto* connect = dynamic_cast<CKestaWiFiWiz_Connect*>(page->getChild(104));
+    ASSERT_NE(nullptr, connect);
+    auto* s = dynamic_cast<CKestaWiFiwiz_ConnSetup*>(connect->getChild(101));
+    ASSERT_NE(nullptr, s);
+    EXPECT_EQ(0, s->isKeyPrompt());
+    const uint64_t from = m_daemons->NextSeq();
+    s->setChildCaption(CKestaWiFiwiz_ConnSetup::IDC_KEY, "any length");
+    s->onCommand(CKestaWiFiwiz_ConnSetup::IDC_KEY, EDITN_CHANGED, nullptr);
+    EXPECT_EQ("any length", setup()->enckey());
+    settle();
+    EXPECT_EQ(0, countOf(10211, from));
+    s->onMaintain(0);
+    EXPECT_EQ(0, s->getChild(CKestaWiFiwiz_ConnSetup::IDC_KEY)->isReadOnly());
+    report(1, 1, 0, 0, 2);
+    s->onMaintain(0);
+    EXPECT_NE(0, s->getChild(CKestaWiFiwiz_ConnSetup::IDC_KEY)->isReadOnly());
+    EXPECT_NE(0, s->getChild(CKestaWiFiwiz_ConnSetup::IDC_ESSID)->isReadOnly());
 }
 
 }  // namespace
