@@ -20,7 +20,12 @@ namespace {
 
 class CDemoClient : public CKestaClient {
 public:
-    int onInitNetOBJs() override { return addNetClient(1002, 0); }
+    int onInitNetOBJs() override
+    {
+        const int ret = addNetClient(1002, 0);
+        addNetClient(1003, 0);  // the WiFi wizard's port
+        return ret;
+    }
 };
 
 // With KESTA_DEMO_VOIP_MODE=N (1 Client ... 4 Hadrel Client) the VoIP tab
