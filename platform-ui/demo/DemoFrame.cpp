@@ -27,7 +27,8 @@ public:
     int onInitNetOBJs() override
     {
         const int ret = addNetClient(1002, 0);
-        if (g_iDemoPort <= 0 || g_iDemoPort == 1002 || addNetClient(g_iDemoPort, 0) != 0)
+        addNetClient(1003, 0);  // the WiFi wizard's port
+        if (g_iDemoPort <= 0 || g_iDemoPort == 1002 || g_iDemoPort == 1003 || addNetClient(g_iDemoPort, 0) != 0)
             return ret;
         CKestaNetClient* net = getNetClientOBJ(g_iDemoPort);
         if (net && net->getStoreOBJ_NetSetup() && (g_iDemoPort == 1004 || g_iDemoPort == 1005)) {

@@ -251,9 +251,9 @@ int CKestaIpToolsPage::onCreateChild()
         char caption[CAPTION_SIZE];
         if (!isWithSubTab(id, caption))
             return;
-        const STab* t = findTab(id);
-        // The row keeps its own copy of the text.
-        const _QUORCTRL_TABCONTROLITEM item{id, t && t->caption ? *t->caption : caption, -1};
+        // The row keeps its own copy of the text; a page variant may caption
+        // a tab its own way.
+        const _QUORCTRL_TABCONTROLITEM item{id, caption, -1};
         addTab(&item, -1);
         setup = setup || id == 101 || id == 103 || id == 105;
         status = status || id == 102 || id == 104 || id == 106;

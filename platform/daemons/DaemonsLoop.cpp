@@ -135,6 +135,10 @@ void CKestaDaemons::Answer(const SReceived& unit)
         AnswerBluetooth(unit, delay);
         return;
     }
+    if ((command == 10210 || command == 10211) && unit.daemon == EDaemon::Network && !(rule && rule->answerSet)) {
+        AnswerWiFi(unit, delay);
+        return;
+    }
     if (command == 10113 && report == 20111 && unit.daemon == EDaemon::Network && !(rule && rule->answerSet)) {
         AnswerArp(unit, delay);
         return;

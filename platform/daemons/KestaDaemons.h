@@ -201,6 +201,21 @@ public:
         int gapMs = 100;      // between the reports
     };
     SBluetoothRule& Bluetooth() { return bluetooth_; }
+    // What the WiFi commands 10210 and 10211 bring ("wifi" lines).
+    struct SWiFiRule {
+        struct SPoint {
+            std::string essid;
+            int channel = 1, quality = 0, signal = 0;
+            std::string security;  // Off, WEP, WPA1 or WPA2
+        };
+        enum EConnect { Ok, Error, NoAdapter, Silent };
+        SWiFiRule() : points{{"lab-wpa2", 6, 70, -60, "WPA2"}, {"lab-open", 11, 40, -75, "Off"}} {}
+        std::vector<SPoint> points;  // found by every scan, in this order
+        bool scanFails = false;
+        EConnect connect = Ok;
+        int gapMs = 150;  // between the reports
+    };
+    SWiFiRule& WiFi() { return wifi_; }
     // The device the stand-in is paired with: its paired reports go to each
     // heartbeat address now and to each new one (a "bluetooth paired" line).
     void SetBluetoothPaired(const uint8_t* address);
@@ -276,6 +291,10 @@ private:
     void AnswerBluetooth(const SReceived& unit, int delayMs);
     std::vector<std::vector<uint8_t>> PairedReports(const uint8_t* address) const;
     SBluetoothRule bluetooth_;
+    // 10210 and 10211 (DaemonWiFi.cpp): a scan's access points one at a
+    // time, a connect's association states.
+    void AnswerWiFi(const SReceived& unit, int delayMs);
+    SWiFiRule wifi_;
     std::vector<std::vector<uint8_t>> scanRun_;
     bool bthPaired_ = false;
     uint8_t bthPairedAddress_[6] = {};

@@ -1,0 +1,163 @@
+// The WiFi wizard on the daemons' stand-in: one connection status report
+// (20211) from the stand-in to the repainted Status sub-tab (µs a report,
+// heap calls per report after the first), and the page's upkeep pass with
+// an association up (µs, heap calls per pass).
+#include "base/kestacfg.h"
+#include "bench/gui/BenchFrame.h"
+#include "bench/gui/MallocCount.h"
+#include "bench/platform-ui/DaemonsStandIn.h"
+#include "client/KestaClient.h"
+#include "client/KestaNetClient_wifi.h"
+#include "gui/framework/CTabControl.h"
+#include "platform-ui/shell/frame/KestaMainFrame.h"
+#include "platform-ui/wifi/KestaWiFiWizPage.h"
+#include "platform-ui/wifi/KestaWiFiWiz_Connect.h"
+#include "platform/daemons/IpcUnit.h"
+#include "platform/daemons/Scenario.h"
+#include "store/features/FeatureBlocks.h"
+
+#include <arpa/inet.h>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+namespace {
+
+benchsupport::CDaemonsStandIn& standIn()
+{
+    static benchsupport::CDaemonsStandIn s("bench_wifi");
+    return s;
+}
+
+class CWiFiBenchFrame : public CKestaMainFrame {
+public:
+    CWiFiBenchFrame()
+        : CKestaMainFrame("bench frame", INADDR_LOOPBACK, standIn().daemons().EnginePort(), INADDR_LOOPBACK,
+                          standIn().daemons().NetworkPort())
+    {
+    }
+    int isWithModule() override { return 0; }
+    int isAbleLoadKestaSetting() override { return 0; }
+    CMainPage* allocMainPage(int pageId, void* param) override
+    {
+        return pageId == 31103 ? new CKestaWiFiWizPage("wifi wiz", 1003)
+                               : CKestaMainFrame::allocMainPage(pageId, param);
+    }
+};
+
+stIPC_WIFICONN_result connected(int32_t quality)
+{
+    stIPC_WIFICONN_result r;
+    r.set_valid(1);
+    r.set_connecting(1);
+    r.set_connected(1);
+    r.set_state(3);
+    r.set_essid("lab-wpa2");
+    r.set_frequency("2.437 GHz");
+    r.set_channel(6);
+    r.set_enctype("WPA2");
+    r.set_cur_quality(quality);
+    r.set_cur_signal(-60);
+    return r;
+}
+
+// The page on the stand-in with Connect's Status in front and an
+// association up; body(frame, page, status).
+template <typename F>
+void withStatus(benchmark::State& state, F&& body)
+{
+    if (!standIn().Up()) {
+        state.SkipWithError("no stand-in");
+        return;
+    }
+    std::snprintf(kesta_fakeroot, sizeof kesta_fakeroot, "%s", standIn().Root().c_str());
+    std::snprintf(kesta_fakehome, sizeof kesta_fakehome, "%s/home/kesta", standIn().Root().c_str());
+    guibench::withFrame<CWiFiBenchFrame>(state, [&](CWiFiBenchFrame& frame) {
+        if (!g_pKestaClient || (!g_pKestaClient->getNetClientOBJ(1003) && g_pKestaClient->addNetClient(1003, 0) != 0)) {
+            state.SkipWithError("no WiFi client");
+            return;
+        }
+        auto* wifi = dynamic_cast<CKestaNetClient_wifi*>(g_pKestaClient->getNetClientOBJ(1003));
+        const stIPC_WIFICONN_result r = connected(70);
+        if (wifi)
+            wifi->addDataReport(1003, 20211, r.wire, static_cast<int>(sizeof r.wire));
+        frame.gotoPage(31103, nullptr, 0, 0, 0, 0);
+        int quit = 0;
+        for (int i = 0; i < 20; ++i)
+            frame.execStep(&quit);
+        auto* page = dynamic_cast<CKestaWiFiWizPage*>(frame.getMainPage(31103));
+        if (page)
+            page->switchToAPTab(1);
+        for (int i = 0; i < 20; ++i)
+            frame.execStep(&quit);
+        auto* connect = page ? dynamic_cast<CKestaWiFiWiz_Connect*>(page->getChild(104)) : nullptr;
+        auto* status = connect ? dynamic_cast<CTabControl*>(connect->getChild(102)) : nullptr;
+        if (!status) {
+            state.SkipWithError("no status sub-tab");
+            return;
+        }
+        body(frame, *page, *status);
+    });
+    kesta_fakeroot[0] = '\0';
+    kesta_fakehome[0] = '\0';
+}
+
+void BM_ConnReportToRepaintedStatus(benchmark::State& state)
+{
+    withStatus(state, [&](CWiFiBenchFrame& frame, CKestaWiFiWizPage&, CTabControl& status) {
+        const std::string to = " port 1003 to 127.0.0.1:" + std::to_string(ntohs(frame.ipc().localAddr().sin_port));
+        // Two qualities in turn, so each report changes the value shown.
+        std::string record[2];
+        const char* shown[2] = {"40 %", "80 %"};
+        for (int i = 0; i < 2; ++i) {
+            const stIPC_WIFICONN_result r = connected(i ? 80 : 40);
+            record[i] = "record 20211 " + daemonsim::toHex(std::vector<uint8_t>(r.wire, r.wire + sizeof r.wire));
+        }
+        const std::string send = "send 20211" + to;
+        long allocs = 0, rounds = 0;
+        int quit = 0;
+        char got[64];
+        for (auto _ : state) {
+            const int k = static_cast<int>(rounds % 2);
+            state.PauseTiming();
+            standIn().daemons().Command(record[k]);
+            state.ResumeTiming();
+            standIn().daemons().Command(send);
+            const long before = benchMallocCount();
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+            do {
+                frame.onReceiveIPC(1000);
+                frame.execStep(&quit);
+                status.getChildCaption(59, got, sizeof got);
+            } while (std::strcmp(got, shown[k]) != 0 && std::chrono::steady_clock::now() < deadline);
+            if (std::strcmp(got, shown[k]) != 0) {
+                state.SkipWithError("the report did not reach the Status");
+                return;
+            }
+            if (rounds++ > 0)
+                allocs += benchMallocCount() - before;
+        }
+        state.counters["allocs_after_first"] = rounds > 1 ? static_cast<double>(allocs) / (rounds - 1) : 0.0;
+    });
+}
+
+void BM_UpkeepPass(benchmark::State& state)
+{
+    withStatus(state, [&](CWiFiBenchFrame&, CKestaWiFiWizPage& page, CTabControl&) {
+        page.onMaintain(0);
+        const long before = benchMallocCount();
+        long rounds = 0;
+        for (auto _ : state) {
+            page.onMaintain(0);
+            ++rounds;
+        }
+        state.counters["allocs_per_round"] =
+            rounds ? static_cast<double>(benchMallocCount() - before) / static_cast<double>(rounds) : 0.0;
+    });
+}
+
+}  // namespace
+
+BENCHMARK(BM_ConnReportToRepaintedStatus)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_UpkeepPass)->Unit(benchmark::kMicrosecond);
