@@ -6,10 +6,10 @@
 #include "client/KestaNetTestClient_voip.h"
 #include "gui/framework/CMainFrame.h"
 #include "gui/framework/CToolBox.h"
-#include "platform-ui/iptools/KestaIpToolsPlaceholder.h"
 #include "platform-ui/voip/KestaIpTools_DTMFVoIP.h"
 #include "platform-ui/voip/KestaIpTools_SetupVoIP.h"
 #include "platform-ui/voip/KestaIpTools_StatusVoIP.h"
+#include "platform-ui/voip/KestaIpTools_StatusVoIP_IPPhone.h"
 #include "platform-ui/voip/KestaIpTools_TraceVoIP.h"
 #include "platform-ui/voip/VoipResultManager.h"
 #include "platform-ui/voip/VoipRings.h"
@@ -162,8 +162,8 @@ int CKestaIpTools_VoIP::deleteStatusUI()
 int CKestaIpTools_VoIP::createIpphoneUI()
 {
     deleteIpphoneUI();
-    return createSubTab(IDC_STATUS,
-                        new (std::nothrow) CKestaIpTools_Placeholder("CKestaIpTools_StatusVoIP_IPPhone", m_iPortID));
+    return createSubTab(IDC_STATUS, new (std::nothrow)
+                                        CKestaIpTools_StatusVoIP_IPPhone(g_strIPTLTabStatus, m_iPortID, m_pVoipClient));
 }
 
 int CKestaIpTools_VoIP::deleteIpphoneUI()
@@ -530,6 +530,8 @@ void CKestaIpTools_VoIP::runReport()
     if (m_pEngine->getCurrentMode() == eVoipIpPhone) {
         if (auto* trace = dynamic_cast<CKestaIpTools_TraceVoIP*>(getChild(IDC_TRACE)))
             trace->ReportData();
+        if (auto* phone = dynamic_cast<CKestaIpTools_StatusVoIP_IPPhone*>(getChild(IDC_STATUS)))
+            phone->ReportData();
         refreshTools();
         return;
     }
