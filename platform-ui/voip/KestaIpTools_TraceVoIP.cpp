@@ -25,6 +25,8 @@ using namespace voipgrid;
 
 namespace {
 
+// Rows a tap picks (the static's clickable style).
+constexpr uint32_t kRowStyle = kVisible | 0x8000;
 constexpr const char* kResultDir = "/home/root/storage/result/voip";
 constexpr const char* kTraceFile = "TraceData";
 
@@ -76,7 +78,7 @@ int CKestaIpTools_TraceVoIP::onCreateChild()
     const SGrid g = gridOf(rc);
     _QUOR_CTRLDATA table[ROWS];
     for (int r = 0; r < ROWS; ++r)
-        table[r] = cell(kVisible, g.left, g.rowY(r), g.width, g.rowH, IDC_ROW_FIRST + r, "");
+        table[r] = cell(kRowStyle, g.left, g.rowY(r), g.width, g.rowH, IDC_ROW_FIRST + r, "");
     int step = 0;
     if (!initControls(1, ROWS, table))
         step = 12;
