@@ -6,10 +6,11 @@
 #include "client/KestaNetTestClient_voip.h"
 #include "gui/framework/CMainFrame.h"
 #include "gui/framework/CToolBox.h"
-#include "platform-ui/iptools/KestaIpToolsPlaceholder.h"
 #include "platform-ui/voip/KestaIpTools_DTMFVoIP.h"
 #include "platform-ui/voip/KestaIpTools_SetupVoIP.h"
 #include "platform-ui/voip/KestaIpTools_StatusVoIP.h"
+#include "platform-ui/voip/KestaIpTools_StatusVoIP_IPPhone.h"
+#include "platform-ui/voip/KestaIpTools_TraceVoIP.h"
 #include "platform-ui/voip/VoipResultManager.h"
 #include "platform-ui/voip/VoipRings.h"
 #include "platform-ui/voip/VoipStores.h"
@@ -161,8 +162,8 @@ int CKestaIpTools_VoIP::deleteStatusUI()
 int CKestaIpTools_VoIP::createIpphoneUI()
 {
     deleteIpphoneUI();
-    return createSubTab(IDC_STATUS,
-                        new (std::nothrow) CKestaIpTools_Placeholder("CKestaIpTools_StatusVoIP_IPPhone", m_iPortID));
+    return createSubTab(IDC_STATUS, new (std::nothrow)
+                                        CKestaIpTools_StatusVoIP_IPPhone(g_strIPTLTabStatus, m_iPortID, m_pVoipClient));
 }
 
 int CKestaIpTools_VoIP::deleteIpphoneUI()
@@ -173,7 +174,8 @@ int CKestaIpTools_VoIP::deleteIpphoneUI()
 int CKestaIpTools_VoIP::createTraceUI()
 {
     deleteTraceUI();
-    return createSubTab(IDC_TRACE, new (std::nothrow) CKestaIpTools_Placeholder("CKestaIpTools_TraceVoIP", m_iPortID));
+    return createSubTab(IDC_TRACE,
+                        new (std::nothrow) CKestaIpTools_TraceVoIP(g_strVoipTabTrace, m_iPortID, m_pVoipClient));
 }
 
 int CKestaIpTools_VoIP::deleteTraceUI()
@@ -373,7 +375,8 @@ int CKestaIpTools_VoIP::voipHangup()
 int CKestaIpTools_VoIP::voipTraceClear()
 {
     m_pEngine->voipTraceClear();
-    // The trace sub-tab refreshes itself once its class is built.
+    if (auto* trace = dynamic_cast<CKestaIpTools_TraceVoIP*>(getChild(IDC_TRACE)))
+        trace->ReportData();
     refreshTools();
     return 0;
 }
@@ -524,8 +527,11 @@ int CKestaIpTools_VoIP::onMiscMsg(int message, WPARAM wParam, LPARAM lParam)
 
 void CKestaIpTools_VoIP::runReport()
 {
-    // The trace sub-tab updates itself once its class is built.
     if (m_pEngine->getCurrentMode() == eVoipIpPhone) {
+        if (auto* trace = dynamic_cast<CKestaIpTools_TraceVoIP*>(getChild(IDC_TRACE)))
+            trace->ReportData();
+        if (auto* phone = dynamic_cast<CKestaIpTools_StatusVoIP_IPPhone*>(getChild(IDC_STATUS)))
+            phone->ReportData();
         refreshTools();
         return;
     }

@@ -1,4 +1,0 @@
-// The VoIP tester's stock hooks.
-#include "platform-ui/shell/stock/KestaStockHooks.h"
-
-KESTA_STOCK_FRAME_PAGE(voip)
