@@ -6,7 +6,7 @@
 // first record of a run and before its end.
 #include "base/kestacfg.h"
 #include "bench/gui/BenchFrame.h"
-#include "bench/platform-ui/DaemonsStandIn.h"
+#include "bench/platform-ui/StandInFrame.h"
 #include "client/KestaClient.h"
 #include "client/KestaNetClient.h"
 #include "client/KestaNetTestClient_arpwiz.h"
@@ -72,20 +72,12 @@ public:
     CKestaIpTools_Base* allocARPWizUI() override { return new CTimedArpwiz("ARPWiz", m_iPortID); }
 };
 
-class CArpBenchFrame : public CKestaMainFrame {
-public:
-    CArpBenchFrame()
-        : CKestaMainFrame("bench frame", INADDR_LOOPBACK, standIn().daemons().EnginePort(), INADDR_LOOPBACK,
-                          standIn().daemons().NetworkPort())
-    {
-    }
-    int isWithModule() override { return 0; }
-    int isAbleLoadKestaSetting() override { return 0; }
-    CMainPage* allocMainPage(int pageId, void* param) override
-    {
-        return pageId == 31101 ? new CArpPage : CKestaMainFrame::allocMainPage(pageId, param);
-    }
-};
+CMainPage* makePage()
+{
+    return new CArpPage;
+}
+
+using CArpBenchFrame = benchsupport::CStandInFrame<standIn, 31101, makePage>;
 
 void connected(stIPC_IPV4_result* r)
 {

@@ -9,7 +9,7 @@
 // calls per round).
 #include "base/kestacfg.h"
 #include "bench/gui/BenchFrame.h"
-#include "bench/platform-ui/DaemonsStandIn.h"
+#include "bench/platform-ui/StandInFrame.h"
 #include "client/KestaClient.h"
 #include "client/KestaNetClient.h"
 #include "gui/framework/UIFramework.h"
@@ -84,20 +84,12 @@ public:
 };
 bool CBenchPage::withSetup = false;
 
-class CIpBenchFrame : public CKestaMainFrame {
-public:
-    CIpBenchFrame()
-        : CKestaMainFrame("bench frame", INADDR_LOOPBACK, standIn().daemons().EnginePort(), INADDR_LOOPBACK,
-                          standIn().daemons().NetworkPort())
-    {
-    }
-    int isWithModule() override { return 0; }
-    int isAbleLoadKestaSetting() override { return 0; }
-    CMainPage* allocMainPage(int pageId, void* param) override
-    {
-        return pageId == 31101 ? new CBenchPage : CKestaMainFrame::allocMainPage(pageId, param);
-    }
-};
+CMainPage* makePage()
+{
+    return new CBenchPage;
+}
+
+using CIpBenchFrame = benchsupport::CStandInFrame<standIn, 31101, makePage>;
 
 // The page over the frame on the stand-in; body(frame, page).
 template <typename F>

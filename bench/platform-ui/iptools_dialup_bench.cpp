@@ -5,7 +5,7 @@
 // again after the DNS choice (ms a rebuild).
 #include "base/kestacfg.h"
 #include "bench/gui/BenchFrame.h"
-#include "bench/platform-ui/DaemonsStandIn.h"
+#include "bench/platform-ui/StandInFrame.h"
 #include "client/KestaClient.h"
 #include "client/KestaNetClient.h"
 #include "gui/framework/CTabControl.h"
@@ -34,21 +34,12 @@ benchsupport::CDaemonsStandIn& standIn()
     return s;
 }
 
-class CDialUpBenchFrame : public CKestaMainFrame {
-public:
-    CDialUpBenchFrame()
-        : CKestaMainFrame("bench frame", INADDR_LOOPBACK, standIn().daemons().EnginePort(), INADDR_LOOPBACK,
-                          standIn().daemons().NetworkPort())
-    {
-    }
-    int isWithModule() override { return 0; }
-    int isAbleLoadKestaSetting() override { return 0; }
-    CMainPage* allocMainPage(int pageId, void* param) override
-    {
-        return pageId == 31101 ? new CKestaMiscIpToolsPage("ip tools", 1002)
-                               : CKestaMainFrame::allocMainPage(pageId, param);
-    }
-};
+CMainPage* makePage()
+{
+    return new CKestaMiscIpToolsPage("ip tools", 1002);
+}
+
+using CDialUpBenchFrame = benchsupport::CStandInFrame<standIn, 31101, makePage>;
 
 // A passed dial-up session, the local address ending in last.
 stIPC_DialUp_result session(uint8_t last)

@@ -5,7 +5,7 @@
 // second, the "MB" counter).
 #include "base/kestacfg.h"
 #include "bench/gui/BenchFrame.h"
-#include "bench/platform-ui/DaemonsStandIn.h"
+#include "bench/platform-ui/StandInFrame.h"
 #include "client/KestaClient.h"
 #include "client/KestaNetClient.h"
 #include "platform-ui/iptools/KestaIpToolsPage.h"
@@ -35,16 +35,7 @@ benchsupport::CDaemonsStandIn& standIn()
     return s;
 }
 
-class CFtpwebBenchFrame : public CKestaMainFrame {
-public:
-    CFtpwebBenchFrame()
-        : CKestaMainFrame("bench frame", INADDR_LOOPBACK, standIn().daemons().EnginePort(), INADDR_LOOPBACK,
-                          standIn().daemons().NetworkPort())
-    {
-    }
-    int isWithModule() override { return 0; }
-    int isAbleLoadKestaSetting() override { return 0; }
-};
+using CFtpwebBenchFrame = benchsupport::CStandInFrame<standIn>;
 
 stIPC_FTPGET_result report(uint64_t size)
 {

@@ -5,7 +5,7 @@
 // type; and the MAC text read by macStrToAddr (ns).
 #include "base/kestacfg.h"
 #include "bench/gui/BenchFrame.h"
-#include "bench/platform-ui/DaemonsStandIn.h"
+#include "bench/platform-ui/StandInFrame.h"
 #include "client/KestaClient.h"
 #include "client/KestaNetClient.h"
 #include "gui/framework/UIFramework.h"
@@ -70,20 +70,12 @@ public:
     CKestaIpTools_Base* allocSetupUI(int, int) override { return new CCountSetup("Setup", m_iPortID); }
 };
 
-class CSetupBenchFrame : public CKestaMainFrame {
-public:
-    CSetupBenchFrame()
-        : CKestaMainFrame("bench frame", INADDR_LOOPBACK, standIn().daemons().EnginePort(), INADDR_LOOPBACK,
-                          standIn().daemons().NetworkPort())
-    {
-    }
-    int isWithModule() override { return 0; }
-    int isAbleLoadKestaSetting() override { return 0; }
-    CMainPage* allocMainPage(int pageId, void* param) override
-    {
-        return pageId == 31101 ? new CBenchPage : CKestaMainFrame::allocMainPage(pageId, param);
-    }
-};
+CMainPage* makePage()
+{
+    return new CBenchPage;
+}
+
+using CSetupBenchFrame = benchsupport::CStandInFrame<standIn, 31101, makePage>;
 
 // The page on the management port in `mode`, the Setup tab on `subTab`;
 // each round sends command(round) to the tab and steps the frame until the

@@ -7,7 +7,7 @@
 // full-width row (ms a rebuild).
 #include "base/kestacfg.h"
 #include "bench/gui/BenchFrame.h"
-#include "bench/platform-ui/DaemonsStandIn.h"
+#include "bench/platform-ui/StandInFrame.h"
 #include "client/KestaClient.h"
 #include "client/KestaNetClient.h"
 #include "gui/framework/CTabControl.h"
@@ -37,21 +37,12 @@ benchsupport::CDaemonsStandIn& standIn()
     return s;
 }
 
-class CStatusBenchFrame : public CKestaMainFrame {
-public:
-    CStatusBenchFrame()
-        : CKestaMainFrame("bench frame", INADDR_LOOPBACK, standIn().daemons().EnginePort(), INADDR_LOOPBACK,
-                          standIn().daemons().NetworkPort())
-    {
-    }
-    int isWithModule() override { return 0; }
-    int isAbleLoadKestaSetting() override { return 0; }
-    CMainPage* allocMainPage(int pageId, void* param) override
-    {
-        return pageId == 31101 ? new CKestaMiscIpToolsPage("ip tools", 1002)
-                               : CKestaMainFrame::allocMainPage(pageId, param);
-    }
-};
+CMainPage* makePage()
+{
+    return new CKestaMiscIpToolsPage("ip tools", 1002);
+}
+
+using CStatusBenchFrame = benchsupport::CStandInFrame<standIn, 31101, makePage>;
 
 // A DHCP lease passed to the DNS checks, the address ending in last.
 stIPC_IPV4_result lease(uint8_t last, int32_t dhcpstep, int32_t withdns)

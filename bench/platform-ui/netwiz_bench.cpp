@@ -8,7 +8,7 @@
 // calls a pass).
 #include "base/kestacfg.h"
 #include "bench/gui/BenchFrame.h"
-#include "bench/platform-ui/DaemonsStandIn.h"
+#include "bench/platform-ui/StandInFrame.h"
 #include "client/KestaClient.h"
 #include "client/KestaDarAdaClient_discover.h"
 #include "client/KestaNetClient.h"
@@ -36,20 +36,12 @@ benchsupport::CDaemonsStandIn& standIn()
     return s;
 }
 
-class CNetWizBenchFrame : public CKestaMainFrame {
-public:
-    CNetWizBenchFrame()
-        : CKestaMainFrame("bench frame", INADDR_LOOPBACK, standIn().daemons().EnginePort(), INADDR_LOOPBACK,
-                          standIn().daemons().NetworkPort())
-    {
-    }
-    int isWithModule() override { return 0; }
-    int isAbleLoadKestaSetting() override { return 0; }
-    CMainPage* allocMainPage(int pageId, void* param) override
-    {
-        return pageId == 31102 ? new CKestaDarAdaPage("net wiz", 1002) : CKestaMainFrame::allocMainPage(pageId, param);
-    }
-};
+CMainPage* makePage()
+{
+    return new CKestaDarAdaPage("net wiz", 1002);
+}
+
+using CNetWizBenchFrame = benchsupport::CStandInFrame<standIn, 31102, makePage>;
 
 // The page on the stand-in, port 1002 connected over 192.168.0.101/24;
 // body(frame, tab, result).

@@ -5,7 +5,7 @@
 #include "base/kestacfg.h"
 #include "bench/gui/BenchFrame.h"
 #include "bench/gui/MallocCount.h"
-#include "bench/platform-ui/DaemonsStandIn.h"
+#include "bench/platform-ui/StandInFrame.h"
 #include "client/KestaClient.h"
 #include "client/KestaNetClient_wifi.h"
 #include "gui/framework/CTabControl.h"
@@ -30,21 +30,12 @@ benchsupport::CDaemonsStandIn& standIn()
     return s;
 }
 
-class CWiFiBenchFrame : public CKestaMainFrame {
-public:
-    CWiFiBenchFrame()
-        : CKestaMainFrame("bench frame", INADDR_LOOPBACK, standIn().daemons().EnginePort(), INADDR_LOOPBACK,
-                          standIn().daemons().NetworkPort())
-    {
-    }
-    int isWithModule() override { return 0; }
-    int isAbleLoadKestaSetting() override { return 0; }
-    CMainPage* allocMainPage(int pageId, void* param) override
-    {
-        return pageId == 31103 ? new CKestaWiFiWizPage("wifi wiz", 1003)
-                               : CKestaMainFrame::allocMainPage(pageId, param);
-    }
-};
+CMainPage* makePage()
+{
+    return new CKestaWiFiWizPage("wifi wiz", 1003);
+}
+
+using CWiFiBenchFrame = benchsupport::CStandInFrame<standIn, 31103, makePage>;
 
 stIPC_WIFICONN_result connected(int32_t quality)
 {
