@@ -4,7 +4,6 @@
 #include "client/KestaClient.h"
 #include "client/KestaNetClient.h"
 #include "gui/framework/CMainFrame.h"
-#include "platform-ui/iptools/KestaIpToolsPlaceholder.h"
 #include "platform-ui/iptools/KestaIpTools_Arpwiz.h"
 #include "platform-ui/iptools/KestaIpTools_Base.h"
 #include "platform-ui/iptools/KestaIpTools_Browser.h"
