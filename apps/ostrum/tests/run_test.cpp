@@ -117,8 +117,9 @@ TEST_F(OstrumRun, InitPageHomePageRemoteControlAndAnOrderlyEnd)
     const size_t done = started.find("init page: Done\n");
     ASSERT_FALSE(widths.empty()) << "\"Initializing\" drawn";
     EXPECT_TRUE(done != std::string::npos && done < started.find("goto home page...")) << started;
-    if (widths.size() >= 2)
+    if (widths.size() >= 2) {
         EXPECT_GT(widths.front(), widths.back()) << "\"Initializing\" is wider than \"Done\"; widths" << seen;
+    }
     EXPECT_NE(ostrum->Output().find("Setup Complete\n"), std::string::npos);
     EXPECT_NE(ostrum->Error().find("INFO: USB server(pid="), std::string::npos);
     struct stat st;
