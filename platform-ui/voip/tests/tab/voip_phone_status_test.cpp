@@ -1,5 +1,6 @@
 // The IP phone's Status sub-tab: the peer URL typed and stored, the
-// registration and call rows, the MOS/R figures and the Packets pages.
+// registration and call rows, the MOS/R figures and the Packets pages; on a
+// frame buffer of its own, the rows drawn during a call.
 #include "platform-ui/voip/tests/tab/support/VoipTabTest.h"
 
 #include "gui/framework/CHorizSpinBox.h"
@@ -7,6 +8,8 @@
 #include "platform-ui/voip/VoipStores.h"
 #include "platform-ui/voip/tests/support/VoipTestSupport.h"
 #include "store/features/KestaVoipRecords.h"
+
+#include "gui/kit-ext/tests/support/GuiSession.h"
 
 #include <string>
 
@@ -184,6 +187,54 @@ TEST_F(VoipPhoneStatus, PacketsWaitForAThroughputAndPageBack)
     auto* again = dynamic_cast<CKestaIpTools_StatusVoIP_IPPhone_Packets*>(sub(CPhone::IDC_PACKETS));
     ASSERT_NE(nullptr, again);
     EXPECT_EQ(0, again->page()) << "back to the tab: page 1";
+}
+
+class VoipPhoneScreen : public VoipPhoneStatus {
+protected:
+    void SetUp() override
+    {
+        m_onScreen = true;
+        m_withBar = 2;
+        VoipPhoneStatus::SetUp();
+    }
+    // Pixels inside a cell (its border left out) other than its top-left colour.
+    int inked(const guitest::CShot& shot, CWnd* cell)
+    {
+        RECT rc = clientOnScreen(cell);
+        rc.left += 2, rc.top += 2, rc.right -= 2, rc.bottom -= 2;
+        return shot.countOther(rc, shot.at(rc.left, rc.top));
+    }
+};
+
+TEST_F(VoipPhoneScreen, TheStatusRowsAreDrawnDuringACall)
+{
+    ASSERT_NE(nullptr, openPhone());
+    phone()->set_portocol(0);
+    phone()->set_regswitch(1);
+    phone()->set_regvalue("192.168.8.20:6060");
+    type("1234");
+    settle();
+    CTabControl* status = sub(CPhone::IDC_STATUS);
+    ASSERT_NE(nullptr, status);
+    guitest::CShot shot;
+    ASSERT_TRUE(m_screen->dump(&shot));
+    EXPECT_GT(inked(shot, status->getChild(CPhoneStatus::IDC_PEER)), 40) << "the peer URL drawn";
+    EXPECT_EQ(0, inked(shot, status->getChild(CPhoneStatus::IDC_REGISTER))) << "no state yet";
+    EXPECT_EQ(0, inked(shot, status->getChild(CPhoneStatus::IDC_CALL)));
+
+    parse(phoneUnit(2, 2, 0));
+    parse(phoneUnit(3, 2, 6));
+    settle();
+    ASSERT_TRUE(m_screen->dump(&shot));
+    EXPECT_GT(inked(shot, status->getChild(CPhoneStatus::IDC_REGISTER)), 40) << "Registration Online drawn";
+    EXPECT_GT(inked(shot, status->getChild(CPhoneStatus::IDC_CALL)), 40) << "Status Call connected drawn";
+    const int connected = inked(shot, status->getChild(CPhoneStatus::IDC_CALL));
+
+    // A longer call row after the busy answer.
+    parse(phoneUnit(3, 2, 3, "486 Busy Here"));
+    settle();
+    ASSERT_TRUE(m_screen->dump(&shot));
+    EXPECT_GT(inked(shot, status->getChild(CPhoneStatus::IDC_CALL)), connected) << "the busy row drawn";
 }
 
 }  // namespace

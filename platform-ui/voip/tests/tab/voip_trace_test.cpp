@@ -1,6 +1,7 @@
 // The VoIP tab's Trace sub-tab: the compacted list of ready slots, its pages,
 // a picked row opening the view page with the texts in the request, and the
-// trace file below the test's root.
+// trace file below the test's root; on a frame buffer of its own, the rows
+// and the view page drawn.
 #include "platform-ui/voip/tests/tab/support/VoipTabTest.h"
 
 #include "gui/framework/CHorizSpinBox.h"
@@ -9,6 +10,8 @@
 #include "platform-ui/voip/VoipResultManager.h"
 #include "platform-ui/voip/VoipRings.h"
 #include "platform-ui/voip/VoipTraceList.h"
+
+#include "gui/kit-ext/tests/support/GuiSession.h"
 
 #include <algorithm>
 #include <cstring>
@@ -211,12 +214,10 @@ TEST_F(VoipTrace, TheSaveWritesOneRecordAMessage)
     const std::string dir = m_root.file("/home/root/storage/result/voip/130405");
     ASSERT_EQ(0, trace()->saveViewMsgData());
 
-    std::string expected(2 * 1280, '\0');
-    expected.replace(0, 6, "INVITE");
-    expected.replace(80, 22, "INVITE sip:bob SIP/2.0");
-    expected.replace(1280, 79, std::string(79, 'h'));
-    expected.replace(1280 + 80, 3, "BYE");
-    EXPECT_EQ(expected, slurp(dir + "/TraceData"));
+    // Two records: each text cut inside its field and zero-filled after.
+    const std::string expected = slurp(VOIP_TAB_FIXTURES "/trace-two-messages.bin");
+    ASSERT_EQ(2u * 1280u, expected.size());
+    EXPECT_TRUE(expected == slurp(dir + "/TraceData")) << "not byte for byte the golden file";
     struct stat st {};
     ASSERT_EQ(0, stat(dir.c_str(), &st));
     EXPECT_EQ(0700u, st.st_mode & 0777u);
@@ -225,6 +226,25 @@ TEST_F(VoipTrace, TheSaveWritesOneRecordAMessage)
     clearRing();
     ASSERT_EQ(0, trace()->saveViewMsgData());
     EXPECT_EQ("", slurp(dir + "/TraceData"));
+}
+
+TEST_F(VoipTrace, NoRingAttachedWritesAnEmptyFile)
+{
+    ASSERT_NE(nullptr, openTrace());
+    setVoipClock(startClock);
+    engine()->getResult()->startVoipTest();
+    clearRing();
+    putTrace(0, "INVITE", "INVITE sip:bob SIP/2.0");
+    uint8_t* const ring = g_traceMsg;
+    ASSERT_NE(nullptr, ring);
+    g_traceMsg = nullptr;
+    const int ret = trace()->saveViewMsgData();
+    g_traceMsg = ring;
+    ASSERT_EQ(0, ret);
+    const std::string path = m_root.file("/home/root/storage/result/voip/130405/TraceData");
+    struct stat st {};
+    ASSERT_EQ(0, stat(path.c_str(), &st)) << "the file is written";
+    EXPECT_EQ(0, st.st_size);
 }
 
 TEST_F(VoipTrace, APlantedLinkIsNotFollowed)
@@ -239,6 +259,73 @@ TEST_F(VoipTrace, APlantedLinkIsNotFollowed)
     EXPECT_EQ(-1, trace()->saveViewMsgData());
     EXPECT_NE(0, access((outside + "/130405").c_str(), F_OK)) << "nothing made through the link";
     EXPECT_EQ("x", m_root.read("/home/root/storage/result/keep"));
+}
+
+class VoipTraceScreen : public VoipTrace {
+protected:
+    void SetUp() override
+    {
+        m_onScreen = true;
+        m_withBar = 2;
+        VoipTrace::SetUp();
+    }
+    // Pixels of a window (its border left out) other than its top-left colour.
+    static int inked(const guitest::CShot& shot, CWnd* w)
+    {
+        RECT rc = clientOnScreen(w);
+        rc.left += 2, rc.top += 2, rc.right -= 2, rc.bottom -= 2;
+        return shot.countOther(rc, shot.at(rc.left, rc.top));
+    }
+};
+
+TEST_F(VoipTraceScreen, TheFilledRowsAreDrawnAndTheRestLeftBlank)
+{
+    ASSERT_NE(nullptr, openTrace());
+    clearRing();
+    putTrace(0, "INVITE", "a");
+    putTrace(2, "100 Trying", "b");
+    putTrace(5, "180 Ringing", "c");
+    refresh(1);
+    settle();
+    guitest::CShot shot;
+    ASSERT_TRUE(m_screen->dump(&shot));
+    for (int r = 0; r < CKestaIpTools_TraceVoIP::ROWS; ++r) {
+        const int ink = inked(shot, trace()->getChild(CKestaIpTools_TraceVoIP::IDC_ROW_FIRST + r));
+        if (r < 3)
+            EXPECT_GT(ink, 30) << "row " << r << " drawn";
+        else
+            EXPECT_EQ(0, ink) << "row " << r << " blank";
+    }
+    EXPECT_GT(inked(shot, trace()->pageBox()), 20) << "the page box drawn";
+
+    clearRing();
+    refresh(0);
+    settle();
+    ASSERT_TRUE(m_screen->dump(&shot));
+    EXPECT_EQ(0, inked(shot, trace()->getChild(CKestaIpTools_TraceVoIP::IDC_ROW_FIRST))) << "cleared";
+}
+
+TEST_F(VoipTraceScreen, TheViewPageDrawsTheMessage)
+{
+    ASSERT_NE(nullptr, openTrace());
+    m_frame->pages = [](int pageId, void* params) { return kestaVoipAllocPage(pageId, params); };
+    clearRing();
+    const std::string message = "SIP/2.0 200 OK\r\nVia: SIP/2.0/UDP 192.168.8.20:6060\r\nCSeq: 1 INVITE";
+    putTrace(0, "200 OK", message);
+    refresh(1);
+    trace()->onCommand(CKestaIpTools_TraceVoIP::IDC_ROW_FIRST, CKestaIpTools_TraceVoIP::kRowPicked, nullptr);
+    settle();
+    auto* view = dynamic_cast<CKestaIpTools_VoIPTraceViewPage*>(m_frame->getMainPage(31212));
+    ASSERT_NE(nullptr, view);
+    CWnd* text = view->getNextChild(nullptr);
+    ASSERT_NE(nullptr, text);
+    ASSERT_TRUE(text->isTextView());
+    char caption[256] = "";
+    text->getCaption(caption, sizeof caption);
+    EXPECT_EQ(message, caption);
+    guitest::CShot shot;
+    ASSERT_TRUE(m_screen->dump(&shot));
+    EXPECT_GT(inked(shot, text), 200) << "the message drawn";
 }
 
 }  // namespace
