@@ -2,16 +2,19 @@
 // packcap and resultman: the argument and environment lines it records, one
 // start for two paints, the stop by SIGKILL and wait by process id (also for
 // one ignoring SIGTERM), a same-named process not ours left alone, a missing
-// program, the input messages, and the frame hooks' pages.
+// program, the input messages, the frame hooks' pages and the menu selection
+// 33108 through the frame's menu entry hook.
 #include "platform-ui/shell/tests/support/ShellTest.h"
 
 #include "base/qolog.h"
+#include "gui/framework/CMenuEntry.h"
 #include "platform-ui/hosted/KestaHostedHooks.h"
 #include "platform-ui/hosted/KestaHostedPage.h"
 #include "platform-ui/hosted/KestaHostedWnd.h"
 #include "platform-ui/pcap/KestaPCAPDetailPage.h"
 #include "platform-ui/pcap/KestaPacketCapturePage.h"
 #include "platform-ui/shell/controls/KestaHostedChild.h"
+#include "platform-ui/shell/tests/support/ShellBarHooks.h"
 
 #include <chrono>
 #include <csignal>
@@ -295,6 +298,43 @@ TEST_F(Hosted, HookPages)
         EXPECT_EQ(c.second, detail->getPortID());
         delete page;
     }
+}
+
+TEST_F(Hosted, MenuSelectionOpensTheCaptureManagerThroughTheFrameHook)
+{
+    barHooks() = SBarHooks{};
+    barHooks().netpcapMenu = [](CKestaMainFrame* frame, int code) { return kestaNetpcapMenuEntry(frame, code); };
+    m_frame->topMenus = [](int) { return 1; };
+    m_frame->recreateMenuEntry(1);
+    CMenuEntry* menu = m_frame->getMenuEntry();
+    ASSERT_NE(nullptr, menu);
+    int sub = 0;
+    for (int id : {33108, 31101}) {
+        _QUORCTRL_MENUENTRYITEM item{id, 7, nullptr, "item"};
+        menu->addSubMenu(1, sub++, &item);
+    }
+    std::vector<int> asked;
+    m_frame->pages = [&](int id, void* param) -> CMainPage* {
+        asked.push_back(id);
+        return id == CKestaPackCapPage::PAGE_ID ? kestaNetpcapAllocPage(id, param) : nullptr;
+    };
+    // Another item is left to the frame's row; 33108 has no row of the
+    // frame's own, only the hook opens it.
+    for (const auto& c : std::vector<std::pair<int, int>>{{31101, 31101}, {33108, 33108}}) {
+        SCOPED_TRACE(c.first);
+        asked.clear();
+        barHooks().seen.clear();
+        ASSERT_EQ(0, menu->setActiveMenu(c.first, 0));
+        m_frame->onMenuEntry(30112);
+        settle();
+        EXPECT_EQ(std::vector<int>{c.second}, asked);
+        EXPECT_EQ((std::vector<std::string>{"menu netpcap 30112", "menu fman 30112"}), barHooks().seen);
+    }
+    barHooks() = SBarHooks{};
+    auto* page = dynamic_cast<CKestaPackCapPage*>(m_frame->getMainPage(CKestaPackCapPage::PAGE_ID));
+    ASSERT_NE(nullptr, page);
+    page->closePage(0);
+    settle();
 }
 
 }  // namespace

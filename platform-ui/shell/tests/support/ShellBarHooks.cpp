@@ -72,7 +72,7 @@ int CKestaTopBar::resetContent_ext1(int id)
 int CKestaMainFrame::onMenuEntry_netpcap(int message)
 {
     barHooks().seen.push_back("menu netpcap " + std::to_string(message));
-    return 0;
+    return barHooks().netpcapMenu ? barHooks().netpcapMenu(this, message) : 0;
 }
 
 int CKestaMainFrame::onMenuEntry_fman(int message)
