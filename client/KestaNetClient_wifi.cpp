@@ -4,6 +4,7 @@
 #include "client/KestaClient.h"
 #include "store/StoreOBJ_base.h"
 #include "store/StoreWire.h"
+#include "store/features/KestaWifiRecords.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -75,6 +76,10 @@ int32_t CKestaNetClient_wifi::statusWord(int index) const
 
 unsigned char* CKestaNetClient_wifi::getWiFiSetupPtr()
 {
+    // The WiFi profile's own block, so that a profile loaded by name is what
+    // the next connect sends.
+    if (auto* wifi = dynamic_cast<CKestaProfile_NetSetup_wifi*>(m_pNetSetup))
+        return wifi->getPtr_WiFiPortSet()->wire;
     return m_pNetSetup ? m_setup : nullptr;
 }
 

@@ -4,12 +4,15 @@
 #include "client/KestaNetClient_wifi.h"
 #include "gui/kit-ext/CtrlEdit.h"
 #include "gui/scheme/UIScheme.h"
+#include "platform-ui/shell/controls/KestaStoreComboBox.h"
 #include "platform-ui/wifi/KestaWiFiTexts.h"
 #include "platform-ui/wifi/KestaWiFiWizPage.h"
 #include "store/features/FeatureBlocks.h"
+#include "store/iptools/KestaProfile_NetSetup.h"
 #include "store/strtable/QuorStrTable.h"
 
 #include <cstring>
+#include <new>
 #include <vector>
 
 namespace {
@@ -17,6 +20,7 @@ namespace {
 constexpr DWORD kLabelStyle = 0x8400400;
 constexpr DWORD kControlStyle = 0x8400000;
 constexpr int kEssidBuffer = 64;
+constexpr unsigned int kProfileLoaded = 60101;
 
 struct SEnc {
     int item;
@@ -40,8 +44,14 @@ bool wepLengthOk(size_t n)
 CKestaWiFiwiz_ConnSetup::CKestaWiFiwiz_ConnSetup(const char* name, int port, int keyPrompt)
     : CTabControl(name, 0, static_cast<const _QUOR_CTRLDATA*>(nullptr)), m_iPortID(port), m_bKeyPrompt(keyPrompt),
       m_pWiFi(g_pKestaClient ? dynamic_cast<CKestaNetClient_wifi*>(g_pKestaClient->getNetClientOBJ(port)) : nullptr),
+      m_pProfile(m_pWiFi ? m_pWiFi->getStoreOBJ_NetSetup() : nullptr),
       m_pSetup(m_pWiFi ? reinterpret_cast<stIPC_WIFICONN_setup*>(m_pWiFi->getWiFiSetupPtr()) : nullptr)
 {
+}
+
+CWnd* CKestaWiFiwiz_ConnSetup::allocStoreBox(const char* caption)
+{
+    return m_pProfile ? new (std::nothrow) CKestaStoreComboBox(caption, m_pProfile, nullptr) : nullptr;
 }
 
 int CKestaWiFiwiz_ConnSetup::onCreateChild()
@@ -52,6 +62,13 @@ int CKestaWiFiwiz_ConnSetup::onCreateChild()
     const int title = width * g_stUIScheme.titlePercent / 100;
     const int row = g_stUIScheme.rowHeight;
     int y = rc.top + g_stUIScheme.firstRowOffset;
+    // A rebuild keeps the box: it is made once.
+    if (!getChild(IDC_PROFILE))
+        if (CWnd* box = allocStoreBox(g_strProfileTitle))
+            if (!box->createWindow(rc.left, y, width, row, IDC_PROFILE, this, WS_VISIBLE, 0))
+                delete box;
+    if (getChild(IDC_PROFILE))
+        y += row;
     const bool withEnc = m_pSetup && m_pSetup->with_enc() != 0;
 
     std::vector<_QUORCTRL_COMBOBOXITEM> items;
@@ -115,7 +132,10 @@ int CKestaWiFiwiz_ConnSetup::onCommand(unsigned int id, unsigned int code, CWnd*
 {
     if (!m_pSetup)
         return 0;
-    if (id == IDC_ESSID && code == EDITN_CHANGED) {
+    if (id == IDC_PROFILE && code == kProfileLoaded) {
+        postWndMessage(this, MSG_MAINTAIN, 0, 0);
+        rebuild();
+    } else if (id == IDC_ESSID && code == EDITN_CHANGED) {
         char text[kEssidBuffer] = "";
         if (getChildCaption(IDC_ESSID, text, sizeof text) != 0)
             text[0] = '\0';

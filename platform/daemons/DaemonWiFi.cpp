@@ -4,7 +4,8 @@
 // flag_fail; a stop reports nothing. A connect walks states 2 and 3 (4 and
 // 5 for a WPA setup) and then connected, or ends with state 6; without an
 // adapter it answers valid, not active, state 1; silent answers nothing. A
-// disconnect ends the attempt with state 8.
+// disconnect ends the attempt with state 8. The adapter word of the global
+// status follows "wifi adapter".
 #include "platform/daemons/DaemonControl.h"
 
 #include "platform/daemons/IpcUnit.h"
@@ -160,6 +161,8 @@ std::string wifiCommand(CDaemonCall& call)
                                              : CKestaDaemons::SWiFiRule::Silent;
     else if (call.Argc() == 2 && what == "gap" && parseNumber(w[2], 0, 60000, &n))
         rule.gapMs = static_cast<int>(n);
+    else if (call.Argc() == 2 && what == "adapter" && parseNumber(w[2], 0, 1, &n))
+        rule.adapter = static_cast<int>(n);
     else if (call.Argc() == 1 && what == "stock")
         rule = CKestaDaemons::SWiFiRule{};
     else

@@ -154,6 +154,9 @@ std::vector<uint8_t> CKestaDaemons::StatusReport() const
     const std::vector<uint8_t>& power = *scenario_.Record(20003);
     for (size_t i = 0; i < 36 && i < power.size() && 52 + i < payload.size(); ++i)
         payload[52 + i] = power[i];
+    // The seventh platform word, which the WiFi port reads as its adapter.
+    if (wifi_.adapter >= 0)
+        put(112, static_cast<uint32_t>(wifi_.adapter));
     return payload;
 }
 

@@ -213,7 +213,8 @@ public:
         std::vector<SPoint> points;  // found by every scan, in this order
         bool scanFails = false;
         EConnect connect = Ok;
-        int gapMs = 150;  // between the reports
+        int gapMs = 150;   // between the reports
+        int adapter = -1;  // the 20000 adapter word: 0 or 1, -1 as the record has it
     };
     SWiFiRule& WiFi() { return wifi_; }
     // The device the stand-in is paired with: its paired reports go to each

@@ -29,6 +29,7 @@ protected:
         }
         m_wifi = dynamic_cast<CKestaNetClient_wifi*>(g_pKestaClient->getNetClientOBJ(kPort));
         ASSERT_NE(nullptr, m_wifi);
+        m_wifi->getStoreOBJ_NetSetup()->forceOBJValid(1);
         shelltest::hooks().page = [](const std::string& feature, int id, void*) -> CMainPage* {
             return feature == "wifi" && id == 31103 ? new CKestaWiFiWizPage("wifi wiz", kPort) : nullptr;
         };

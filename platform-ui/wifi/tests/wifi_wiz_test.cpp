@@ -11,8 +11,10 @@
 #include "gui/framework/CMainFrame.h"
 #include "gui/kit-ext/CtrlEdit.h"
 #include "platform-ui/iptools/KestaIpTools_Base.h"
+#include "platform-ui/shell/controls/KestaStoreComboBox.h"
 #include "platform-ui/shell/tests/support/ShellTest.h"
 #include "store/features/FeatureBlocks.h"
+#include "store/features/KestaWifiRecords.h"
 #include "store/iptools/KestaProfile_NetSetup.h"
 #include "store/iptools/KestaResult_NetStat.h"
 
@@ -98,6 +100,8 @@ protected:
         ASSERT_NE(nullptr, m_wifi);
         ASSERT_NE(nullptr, m_wifi->getWiFiSetupPtr());
         ASSERT_NE(nullptr, m_wifi->getWiFiStatusPtr());
+        // Loaded at boot in the program: the Setup's profile box then loads nothing.
+        m_wifi->getStoreOBJ_NetSetup()->forceOBJValid(1);
         shelltest::hooks().page = [](const std::string& feature, int id, void*) -> CMainPage* {
             return feature == "wifi" && id == 31103 ? new CTestWiFiPage : nullptr;
         };
@@ -331,6 +335,51 @@ TEST_F(WiFiWizTest, WepKeyLengthsAndThePasswordRow)
     s->setChildCaption(CKestaWiFiwiz_ConnSetup::IDC_ESSID, longName.c_str());
     s->onCommand(CKestaWiFiwiz_ConnSetup::IDC_ESSID, EDITN_CHANGED, nullptr);
     EXPECT_EQ(std::string(31, 'x'), setup()->essid());
+}
+
+TEST_F(WiFiWizTest, ProfileBoxTopsTheSetupAndALoadedProfileIsWhatConnects)
+{
+    CKestaWiFiWizPage* page = open();
+    ASSERT_NE(nullptr, page);
+    page->switchToAPTab(0);
+    auto* connect = dynamic_cast<CKestaWiFiWiz_Connect*>(page->getChild(104));
+    ASSERT_NE(nullptr, connect);
+    auto* s = dynamic_cast<CKestaWiFiwiz_ConnSetup*>(connect->getChild(101));
+    ASSERT_NE(nullptr, s);
+    auto* box = dynamic_cast<CKestaStoreComboBox*>(s->getChild(CKestaWiFiwiz_ConnSetup::IDC_PROFILE));
+    ASSERT_NE(nullptr, box);
+    RECT boxRc{}, essidRc{};
+    box->getWindowRect(&boxRc);
+    s->getChild(CKestaWiFiwiz_ConnSetup::IDC_ESSID)->getWindowRect(&essidRc);
+    EXPECT_LE(boxRc.bottom, essidRc.top) << "the box has the top row to itself";
+
+    // What the box does after loading a stored profile into the object.
+    auto* profile = dynamic_cast<CKestaProfile_NetSetup_wifi*>(m_wifi->getStoreOBJ_NetSetup());
+    ASSERT_NE(nullptr, profile);
+    stIPC_WIFICONN_setup* block = profile->getPtr_WiFiPortSet();
+    EXPECT_EQ(block->wire, setup()->wire) << "the Setup edits the profile's own block";
+    block->set_essid("stored-ap");
+    block->set_with_enc(1);
+    block->set_enctype("WPA1");
+    block->set_enckey("stored key");
+    s->onCommand(CKestaWiFiwiz_ConnSetup::IDC_PROFILE, 60101, box);
+    settle();
+    EXPECT_EQ(box, s->getChild(CKestaWiFiwiz_ConnSetup::IDC_PROFILE)) << "a rebuild keeps the box";
+    char text[160] = {};
+    ASSERT_EQ(0, s->getChildCaption(CKestaWiFiwiz_ConnSetup::IDC_ESSID, text, sizeof text));
+    EXPECT_STREQ("stored-ap", text);
+    ASSERT_NE(nullptr, s->getChild(CKestaWiFiwiz_ConnSetup::IDC_KEY)) << "the loaded security adds the key row";
+    ASSERT_EQ(0, s->getChildCaption(CKestaWiFiwiz_ConnSetup::IDC_KEY, text, sizeof text));
+    EXPECT_STREQ("stored key", text);
+    EXPECT_TRUE(modals.empty());
+
+    const uint64_t from = m_daemons->NextSeq();
+    page->onCommand(30433, 0, nullptr);
+    ASSERT_TRUE(m_daemons->WaitFor(10211, 5000, nullptr, from));
+    const std::vector<uint8_t> sent = lastOf(10211, from);
+    ASSERT_EQ(192u, sent.size());
+    EXPECT_EQ("stored-ap", std::string(reinterpret_cast<const char*>(sent.data() + 12)));
+    EXPECT_EQ("stored key", std::string(reinterpret_cast<const char*>(sent.data() + 64)));
 }
 
 TEST_F(WiFiWizTest, StatusSignalAndTheAdapterWarningOnce)

@@ -1,7 +1,7 @@
 // The network daemon's WiFi service: a scan reports each listed access point
 // then its end; a connect walks the association states (the handshakes for
 // WPA) to connected, or ends as the scenario says; a disconnect ends with
-// state 8.
+// state 8. The global status carries the adapter word the scenario gives.
 
 #include "base/tests/support/BaseTestSupport.h"
 #include "platform/daemons/tests/support/DaemonsProcess.h"
@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -146,6 +147,46 @@ TEST_F(WiFi, TheScenarioGivesAnErrorNoAdapterOrSilence)
     start({"wifi connect silent"});
     send(10211, connSetup(1, "Off"));
     EXPECT_TRUE(reports(300).empty());
+}
+
+// The adapter word (byte 112 of the 20000 payload) of the next status.
+int32_t nextAdapterWord(CUdpPeer& peer)
+{
+    SDatagram d;
+    while (peer.Receive(&d, 3000))
+        if (le32At(d.bytes, 12) == 20000u && d.bytes.size() >= kHeader + 216)
+            return static_cast<int32_t>(le32At(d.bytes, kHeader + 112));
+    return -100;
+}
+
+TEST_F(WiFi, TheStatusAdapterWordFollowsTheScenario)
+{
+    start({"wifi adapter 1"});
+    ASSERT_TRUE(m_peer.Send(m_daemons->EngineAddress(), unitBytes(10000, 0, 1, {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0})));
+    EXPECT_EQ(1, nextAdapterWord(m_peer));
+    ASSERT_EQ(0u, m_daemons->Command("wifi adapter 0").rfind("ok", 0));
+    // One status may have left before the line.
+    int32_t word = nextAdapterWord(m_peer);
+    if (word == 1)
+        word = nextAdapterWord(m_peer);
+    EXPECT_EQ(0, word);
+    // Without the line the record's word goes out.
+    std::vector<uint8_t> record(216, 0);
+    record[112] = 7;
+    std::string hex;
+    for (uint8_t b : record) {
+        char two[3];
+        std::snprintf(two, sizeof two, "%02x", b);
+        hex += two;
+    }
+    ASSERT_EQ(0u, m_daemons->Command("record 20000 " + hex).rfind("ok", 0));
+    ASSERT_EQ(0u, m_daemons->Command("wifi stock").rfind("ok", 0));
+    word = nextAdapterWord(m_peer);
+    if (word == 0)
+        word = nextAdapterWord(m_peer);
+    EXPECT_EQ(7, word);
+    for (const char* bad : {"wifi adapter 2", "wifi adapter", "wifi adapter yes"})
+        EXPECT_EQ(0u, m_daemons->Command(bad).rfind("fail", 0)) << bad;
 }
 
 }  // namespace
