@@ -6,8 +6,11 @@
 
 #include "module-ui/widgets/COwnedTabs.h"
 
+#include <cstdint>
+
 // The SONET control's summary: 0 manual results, 1 STS-1 monitor, 2 quick BERT.
-enum eBrennWexaSonetMode { eWexaSonetResults = 0, eWexaSts1Monitor = 1, eWexaSonetQuickBert = 2 };
+// A fixed width: the mode comes from a page word, which can hold any value.
+enum eBrennWexaSonetMode : int32_t { eWexaSonetResults = 0, eWexaSts1Monitor = 1, eWexaSonetQuickBert = 2 };
 
 class CBrennWexaResultsTab : public COwnedTabs<8> {
 public:
