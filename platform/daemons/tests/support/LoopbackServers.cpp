@@ -115,8 +115,9 @@ bool CLoopbackServer::SendData(int fd, const uint8_t* data, size_t size)
     size_t at = 0;
     while (at < size && !stop_) {
         size_t n = std::min<size_t>(size - at, 16384);
-        if (faults_.dropAfter && sent_ + n > faults_.dropAfter)
-            n = static_cast<size_t>(faults_.dropAfter - sent_);
+        const uint64_t dropAfter = faults_.dropAfter;
+        if (dropAfter && sent_ + n > dropAfter)
+            n = static_cast<size_t>(dropAfter - sent_);
         if (n == 0)
             return false;
         const ssize_t put = send(fd, data + at, n, MSG_NOSIGNAL);
@@ -124,8 +125,8 @@ bool CLoopbackServer::SendData(int fd, const uint8_t* data, size_t size)
             return false;
         at += static_cast<size_t>(put);
         sent_ += static_cast<uint64_t>(put);
-        if (faults_.rate) {
-            const auto due = start + std::chrono::microseconds((sent_ - before) * 1000000 / faults_.rate);
+        if (const uint64_t rate = faults_.rate) {
+            const auto due = start + std::chrono::microseconds((sent_ - before) * 1000000 / rate);
             std::this_thread::sleep_until(due);
         }
     }

@@ -12,10 +12,11 @@
 
 namespace daemonsim::test {
 
+// Set by a test while the server's thread serves, hence atomic.
 struct SServerFaults {
-    uint64_t rate = 0;       // bytes per second of data; 0 unlimited
-    uint64_t dropAfter = 0;  // closes data and control after this many bytes; 0 never
-    bool refuseLogin = false;
+    std::atomic<uint64_t> rate{0};       // bytes per second of data; 0 unlimited
+    std::atomic<uint64_t> dropAfter{0};  // closes data and control after this many bytes; 0 never
+    std::atomic<bool> refuseLogin{false};
 };
 
 class CLoopbackServer {
