@@ -45,14 +45,14 @@ int CKestaIpTools_VoIPTraceViewPage::getTopText(char* buf, size_t size)
         return CMainPage::getTopText(buf, size);
     if (buf && size)
         std::snprintf(buf, size, "%s", m_pHeader);
-    return 0;
+    return 1;
 }
 
 int CKestaIpTools_VoIPTraceViewPage::getTopNavigationText(char* buf, size_t size)
 {
     if (buf && size)
         std::snprintf(buf, size, "%s", g_strVoipTraceView);
-    return 0;
+    return 1;
 }
 
 int CKestaIpTools_VoIPTraceViewPage::onCreateChild()

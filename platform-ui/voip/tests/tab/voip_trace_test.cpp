@@ -167,9 +167,10 @@ TEST_F(VoipTrace, APickedRowOpensTheMessageAsItWas)
     EXPECT_STREQ("200 OK", view->header());
     EXPECT_STREQ("SIP/2.0 200 OK", view->message());
     char text[128] = "";
-    view->getTopNavigationText(text, sizeof text);
+    // The top bar shows a page's text only when the page says it gave one.
+    EXPECT_EQ(1, view->getTopNavigationText(text, sizeof text));
     EXPECT_STREQ("VoIP Trace View", text);
-    view->getTopText(text, sizeof text);
+    EXPECT_EQ(1, view->getTopText(text, sizeof text));
     EXPECT_STREQ("200 OK", text);
     EXPECT_NE(nullptr, tab()) << "the IP tools page stays below";
 }
@@ -191,7 +192,7 @@ TEST(VoipTraceViewHook, OnlyPage31212WithARequest)
 
     CKestaIpTools_VoIPTraceViewPage none("v", 1, nullptr, nullptr);
     char text[16] = "x";
-    none.getTopText(text, sizeof text);
+    EXPECT_EQ(0, none.getTopText(text, sizeof text));
     EXPECT_STREQ("", text);
 }
 
