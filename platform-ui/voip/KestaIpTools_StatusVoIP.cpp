@@ -1,4 +1,5 @@
 #include "platform-ui/voip/KestaIpTools_StatusVoIP.h"
+#include "platform-ui/voip/KestaVoipSubTab.h"
 
 #include "base/qolog.h"
 #include "platform-ui/voip/KestaIpTools_StatusVoIP_Events.h"
@@ -76,91 +77,53 @@ CTabControl* CKestaIpTools_StatusVoIP::subTab(int id)
     }
 }
 
-int CKestaIpTools_StatusVoIP::place(CTabControl* tab, int id)
-{
-    if (!tab) {
-        quorlog(2, "done!(ret=%d)", 11);
-        return -1;
-    }
-    RECT rc{0, 0, 0, 0};
-    getClientRect(&rc);
-    if (!tab->createWindow(rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top, id, this, WS_VISIBLE, 0)) {
-        delete tab;
-        return -1;
-    }
-    return 0;
-}
-
 int CKestaIpTools_StatusVoIP::createStatusUI()
 {
     deleteStatusUI();
-    auto* tab = new (std::nothrow) CKestaIpTools_StatusVoIP_Status(g_strVoipStatus, m_iPortID);
-    if (place(tab, IDC_STATUS) != 0)
-        return -1;
-    m_pStatus = tab;
-    return 0;
+    return kestaVoipPlaceSubTab(
+        this, m_pStatus, new (std::nothrow) CKestaIpTools_StatusVoIP_Status(g_strVoipStatus, m_iPortID), IDC_STATUS);
 }
 
 int CKestaIpTools_StatusVoIP::deleteStatusUI()
 {
-    if (m_pStatus)
-        deleteChildWindow(IDC_STATUS);
-    m_pStatus = nullptr;
-    return 0;
+    return kestaVoipDropSubTab(this, m_pStatus, IDC_STATUS);
 }
 
 int CKestaIpTools_StatusVoIP::createMOSUI()
 {
     deleteMOSUI();
-    auto* tab = new (std::nothrow) CKestaIpTools_StatusVoIP_MOS(g_strVoipMosR, m_iPortID);
-    if (place(tab, IDC_MOS) != 0)
-        return -1;
-    m_pMOS = tab;
-    return 0;
+    return kestaVoipPlaceSubTab(this, m_pMOS, new (std::nothrow) CKestaIpTools_StatusVoIP_MOS(g_strVoipMosR, m_iPortID),
+                                IDC_MOS);
 }
 
 int CKestaIpTools_StatusVoIP::deleteMOSUI()
 {
-    if (m_pMOS)
-        deleteChildWindow(IDC_MOS);
-    m_pMOS = nullptr;
-    return 0;
+    return kestaVoipDropSubTab(this, m_pMOS, IDC_MOS);
 }
 
 int CKestaIpTools_StatusVoIP::createPacketsUI()
 {
     deletePacketsUI();
-    auto* tab = new (std::nothrow) CKestaIpTools_StatusVoIP_Packets(g_strVoipPackets, m_iPortID, m_pVoipClient);
-    if (place(tab, IDC_PACKETS) != 0)
-        return -1;
-    m_pPackets = tab;
-    return 0;
+    return kestaVoipPlaceSubTab(
+        this, m_pPackets,
+        new (std::nothrow) CKestaIpTools_StatusVoIP_Packets(g_strVoipPackets, m_iPortID, m_pVoipClient), IDC_PACKETS);
 }
 
 int CKestaIpTools_StatusVoIP::deletePacketsUI()
 {
-    if (m_pPackets)
-        deleteChildWindow(IDC_PACKETS);
-    m_pPackets = nullptr;
-    return 0;
+    return kestaVoipDropSubTab(this, m_pPackets, IDC_PACKETS);
 }
 
 int CKestaIpTools_StatusVoIP::createEventsUI()
 {
     deleteEventsUI();
-    auto* tab = new (std::nothrow) CKestaIpTools_StatusVoIP_Events(g_strVoipEvents, m_iPortID);
-    if (place(tab, IDC_EVENTS) != 0)
-        return -1;
-    m_pEvents = tab;
-    return 0;
+    return kestaVoipPlaceSubTab(
+        this, m_pEvents, new (std::nothrow) CKestaIpTools_StatusVoIP_Events(g_strVoipEvents, m_iPortID), IDC_EVENTS);
 }
 
 int CKestaIpTools_StatusVoIP::deleteEventsUI()
 {
-    if (m_pEvents)
-        deleteChildWindow(IDC_EVENTS);
-    m_pEvents = nullptr;
-    return 0;
+    return kestaVoipDropSubTab(this, m_pEvents, IDC_EVENTS);
 }
 
 int CKestaIpTools_StatusVoIP::onCreateChild()

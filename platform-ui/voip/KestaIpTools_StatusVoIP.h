@@ -51,9 +51,6 @@ public:
     CTabControl* subTab(int id);
 
 protected:
-    // The sub-tab's window over the client area; -1 when not made.
-    int place(CTabControl* tab, int id);
-
     CKestaNetTestClient_voip* const m_pVoipClient;  // borrowed
     CKestaIpTools_StatusVoIP_Status* m_pStatus = nullptr;
     CKestaIpTools_StatusVoIP_MOS* m_pMOS = nullptr;

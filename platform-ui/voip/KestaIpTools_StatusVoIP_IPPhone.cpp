@@ -1,4 +1,5 @@
 #include "platform-ui/voip/KestaIpTools_StatusVoIP_IPPhone.h"
+#include "platform-ui/voip/KestaVoipSubTab.h"
 
 #include "base/qolog.h"
 #include "gui/framework/CHorizSpinBox.h"
@@ -260,73 +261,45 @@ CTabControl* CKestaIpTools_StatusVoIP_IPPhone::subTab(int id)
     }
 }
 
-int CKestaIpTools_StatusVoIP_IPPhone::place(CTabControl* tab, int id)
-{
-    if (!tab) {
-        quorlog(2, "done!(ret=%d)", 11);
-        return -1;
-    }
-    RECT rc{0, 0, 0, 0};
-    getClientRect(&rc);
-    if (!tab->createWindow(rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top, id, this, WS_VISIBLE, 0)) {
-        delete tab;
-        return -1;
-    }
-    return 0;
-}
-
 int CKestaIpTools_StatusVoIP_IPPhone::createStatusUI()
 {
     deleteStatusUI();
-    auto* tab = new (std::nothrow) CKestaIpTools_StatusVoIP_IPPhone_Status(g_strVoipStatus, m_iPortID, m_pVoipClient);
-    if (place(tab, IDC_STATUS) != 0)
-        return -1;
-    m_pStatus = tab;
-    return 0;
+    return kestaVoipPlaceSubTab(this, m_pStatus,
+                                new (std::nothrow)
+                                    CKestaIpTools_StatusVoIP_IPPhone_Status(g_strVoipStatus, m_iPortID, m_pVoipClient),
+                                IDC_STATUS);
 }
 
 int CKestaIpTools_StatusVoIP_IPPhone::deleteStatusUI()
 {
-    if (m_pStatus)
-        deleteChildWindow(IDC_STATUS);
-    m_pStatus = nullptr;
-    return 0;
+    return kestaVoipDropSubTab(this, m_pStatus, IDC_STATUS);
 }
 
 int CKestaIpTools_StatusVoIP_IPPhone::createMOSUI()
 {
     deleteMOSUI();
-    auto* tab = new (std::nothrow) CKestaIpTools_StatusVoIP_IPPhone_MOS(g_strVoipStatus, m_iPortID, m_pVoipClient);
-    if (place(tab, IDC_MOS) != 0)
-        return -1;
-    m_pMOS = tab;
-    return 0;
+    return kestaVoipPlaceSubTab(
+        this, m_pMOS,
+        new (std::nothrow) CKestaIpTools_StatusVoIP_IPPhone_MOS(g_strVoipStatus, m_iPortID, m_pVoipClient), IDC_MOS);
 }
 
 int CKestaIpTools_StatusVoIP_IPPhone::deleteMOSUI()
 {
-    if (m_pMOS)
-        deleteChildWindow(IDC_MOS);
-    m_pMOS = nullptr;
-    return 0;
+    return kestaVoipDropSubTab(this, m_pMOS, IDC_MOS);
 }
 
 int CKestaIpTools_StatusVoIP_IPPhone::createPacketsUI()
 {
     deletePacketsUI();
-    auto* tab = new (std::nothrow) CKestaIpTools_StatusVoIP_IPPhone_Packets(g_strVoipStatus, m_iPortID, m_pVoipClient);
-    if (place(tab, IDC_PACKETS) != 0)
-        return -1;
-    m_pPackets = tab;
-    return 0;
+    return kestaVoipPlaceSubTab(this, m_pPackets,
+                                new (std::nothrow)
+                                    CKestaIpTools_StatusVoIP_IPPhone_Packets(g_strVoipStatus, m_iPortID, m_pVoipClient),
+                                IDC_PACKETS);
 }
 
 int CKestaIpTools_StatusVoIP_IPPhone::deletePacketsUI()
 {
-    if (m_pPackets)
-        deleteChildWindow(IDC_PACKETS);
-    m_pPackets = nullptr;
-    return 0;
+    return kestaVoipDropSubTab(this, m_pPackets, IDC_PACKETS);
 }
 
 int CKestaIpTools_StatusVoIP_IPPhone::onCreateChild()

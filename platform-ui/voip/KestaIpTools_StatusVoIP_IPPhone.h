@@ -102,8 +102,6 @@ public:
     static constexpr int IDC_STATUS = 105, IDC_MOS = 106, IDC_PACKETS = 107;
 
 protected:
-    int place(CTabControl* tab, int id);
-
     CKestaNetTestClient_voip* const m_pVoipClient;
     CKestaIpTools_StatusVoIP_IPPhone_Status* m_pStatus = nullptr;
     CKestaIpTools_StatusVoIP_IPPhone_MOS* m_pMOS = nullptr;
