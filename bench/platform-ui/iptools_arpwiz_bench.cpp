@@ -3,7 +3,7 @@
 // reaching the tab to the next request sent (µs an address, on average
 // and the most of one address), and the heap calls of the whole handling
 // of a record (the receive, the tab, the result's refresh) after the
-// first record of a run and before its end.
+// first record of a run and before its end, once a first run has warmed up.
 #include "base/kestacfg.h"
 #include "bench/gui/BenchFrame.h"
 #include "bench/platform-ui/StandInFrame.h"
@@ -136,15 +136,15 @@ void BM_ArpRangeRecordToNextRequest(benchmark::State& state)
             return;
         }
         tab->switchToResultTab();
-        long allocs = 0, records = 0;
-        for (auto _ : state) {
+        // One range: false when it is refused or does not finish; the heap
+        // calls from the first finished record to the last but one (the end
+        // of the run, the tool box's Start again and the status, is no
+        // record's handling).
+        auto runRange = [&](long* allocs) {
             if (tab->startTest() != 0) {
                 state.SkipWithError("the start was refused");
-                return;
+                return false;
             }
-            // From the first finished record to the last but one: the end
-            // of the run (the tool box's Start again, the status) is no
-            // record's handling.
             long before = -1, after = -1;
             const auto deadline = Clock::now() + std::chrono::seconds(30);
             while (tab->isAbleStopTest() && Clock::now() < deadline) {
@@ -162,9 +162,22 @@ void BM_ArpRangeRecordToNextRequest(benchmark::State& state)
                 std::fprintf(stderr, "records %d, requests %ld, running %d\n", arp->getValidArpNum(), tab->steps,
                              tab->isAbleStopTest());
                 state.SkipWithError("the range did not finish");
-                return;
+                return false;
             }
-            allocs += after - before;
+            *allocs += after - before;
+            return true;
+        };
+        // A first range warms what is made once: the glyphs of the new
+        // digits, the captions' storage, the windows' paint lists.
+        long allocs = 0, records = 0;
+        if (!runRange(&allocs))
+            return;
+        allocs = 0;
+        tab->total = tab->worst = 0;
+        tab->steps = 0;
+        for (auto _ : state) {
+            if (!runRange(&allocs))
+                return;
             records += kHosts - 3;
         }
         state.counters["us_record_to_request"] = tab->steps ? tab->total / static_cast<double>(tab->steps) : 0.0;
