@@ -21,11 +21,25 @@ struct Pt {
     int y;
 };
 
-// One quadrant of an ellipse as offsets (x, y >= 0, y upwards), in order from
-// (rx, 0) to (0, ry).
-std::vector<Pt> quadrant(int rx, int ry)
+// The lists a thread's curves are built in: a button repainted over and over
+// allocates nothing once they have grown to its size.
+struct CCurveScratch {
+    std::vector<Pt> quadrant, octant, outline;
+    std::vector<int> halfWidths;
+};
+
+CCurveScratch& scratch()
 {
-    std::vector<Pt> q;
+    thread_local CCurveScratch s;
+    return s;
+}
+
+// One quadrant of an ellipse as offsets (x, y >= 0, y upwards), in order from
+// (rx, 0) to (0, ry); valid until the thread's next quadrant.
+const std::vector<Pt>& quadrant(int rx, int ry)
+{
+    std::vector<Pt>& q = scratch().quadrant;
+    q.clear();
     if (ry == 0) {
         for (int x = rx; x >= 0; --x)
             q.push_back(Pt{x, 0});
@@ -33,7 +47,8 @@ std::vector<Pt> quadrant(int rx, int ry)
     }
     if (rx == ry) {
         // The circle's own octant keeps it symmetric about the diagonal.
-        std::vector<Pt> oct;
+        std::vector<Pt>& oct = scratch().octant;
+        oct.clear();
         int x = 0, y = rx, d = 1 - rx;
         while (x <= y) {
             oct.push_back(Pt{x, y});
@@ -82,11 +97,12 @@ std::vector<Pt> quadrant(int rx, int ry)
 }
 
 // The whole outline as screen offsets, counter-clockwise from 3 o'clock, each
-// pixel once.
-std::vector<Pt> outline(int rx, int ry)
+// pixel once; valid until the thread's next outline.
+const std::vector<Pt>& outline(int rx, int ry)
 {
-    std::vector<Pt> q = quadrant(rx, ry);
-    std::vector<Pt> all;
+    const std::vector<Pt>& q = quadrant(rx, ry);
+    std::vector<Pt>& all = scratch().outline;
+    all.clear();
     auto push = [&](int x, int y) {
         if (!all.empty() && all.back().x == x && all.back().y == y)
             return;
@@ -105,10 +121,12 @@ std::vector<Pt> outline(int rx, int ry)
     return all;
 }
 
-// Half width of each row |y| = 0 .. ry of the filled ellipse.
-std::vector<int> rowHalfWidths(int rx, int ry)
+// Half width of each row |y| = 0 .. ry of the filled ellipse; valid until
+// the thread's next call.
+const std::vector<int>& rowHalfWidths(int rx, int ry)
 {
-    std::vector<int> hw(static_cast<size_t>(ry) + 1, -1);
+    std::vector<int>& hw = scratch().halfWidths;
+    hw.assign(static_cast<size_t>(ry) + 1, -1);
     for (const Pt& p : quadrant(rx, ry))
         hw[p.y] = std::max(hw[p.y], p.x);
     return hw;
@@ -171,7 +189,7 @@ void fillEllipse(CDcRec& dc, int cx, int cy, int rx, int ry)
 {
     if (!reachesClip(dc, cx, cy, rx, ry, 0))
         return;
-    std::vector<int> hw = rowHalfWidths(rx, ry);
+    const std::vector<int>& hw = rowHalfWidths(rx, ry);
     for (int y = 0; y <= ry; ++y) {
         if (hw[y] < 0)
             continue;
@@ -235,7 +253,7 @@ extern "C" void FillArcEx(HDC hdc, int x, int y, int width, int height, int ang1
     }
     if (!reachesClip(*dc, cx, cy, rx, ry, 0))
         return;
-    std::vector<int> hw = rowHalfWidths(rx, ry);
+    const std::vector<int>& hw = rowHalfWidths(rx, ry);
     for (int dy = -ry; dy <= ry; ++dy) {
         int h = hw[std::abs(dy)];
         for (int dx = -h; dx <= h; ++dx) {
