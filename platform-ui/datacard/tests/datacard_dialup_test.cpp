@@ -9,6 +9,7 @@
 #include "client/KestaClient.h"
 #include "client/KestaClientOBJ_DataGPS.h"
 #include "gui/framework/CComboBox.h"
+#include "gui/framework/CInfoDialog.h"
 #include "gui/kit-ext/CtrlEdit.h"
 #include "platform-ui/datacard/KestaDialUpNet_DCardSetup.h"
 #include "platform-ui/datacard/KestaDialUpPort_DCardSetup.h"
@@ -26,6 +27,8 @@
 #include <sstream>
 #include <string>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 using namespace iptoolstest;
 
@@ -125,6 +128,25 @@ protected:
         t->onCommand(102, static_cast<unsigned>(item), nullptr);
         settle();
     }
+    // The modal boxes answered, their ids and texts kept.
+    void answerModals(int answer)
+    {
+        m_frame->onStep = [this, answer]() {
+            if (CDialog* d = CWnd::getModalDialog()) {
+                char text[256] = "";
+                if (CWnd* t = d->getChild(CInfoDialog::IDC_INFOTEXT))
+                    t->getCaption(text, sizeof text);
+                m_modals.emplace_back(d->getID(), text);
+                d->endDialog(answer, 0);
+            }
+        };
+    }
+    CKestaIpTools_NetSetup* netSetup()
+    {
+        auto* setup = m_page ? dynamic_cast<CKestaIpTools_Setup*>(m_page->getChild(105)) : nullptr;
+        return setup ? dynamic_cast<CKestaIpTools_NetSetup*>(setup->getChild(31)) : nullptr;
+    }
+    std::vector<std::pair<int, std::string>> m_modals;
     std::string peer() const { return std::string(kesta_fakeroot) + "/usr/etc/ppp/peers/dial-1005"; }
     std::string chat() const { return std::string(kesta_fakeroot) + "/usr/etc/ppp/dial-chat-1005"; }
 
@@ -385,6 +407,35 @@ TEST_F(DCardDialUp, Port1005IsRefusedWithoutACard)
     reason[0] = 0;
     EXPECT_EQ(1, KestaMiscIpTools_isAbleDatacardDialUp(reason));
     EXPECT_STREQ("", reason);
+}
+
+TEST_F(DCardDialUp, ThePortBoxRefuses1005WithoutACardAndSwitchesWithOne)
+{
+    addClient(1002, KESTA_NETMODE_IPV4);
+    addClient(kPort, KESTA_NETMODE_DIALUP);
+    ASSERT_NE(nullptr, open(1002));
+    ASSERT_NE(nullptr, netSetup());
+    answerModals(IDYES);
+    netSetup()->setChildCurItemById(101, kPort);
+    netSetup()->onCommand(101, kPort, nullptr);
+    settle();
+    ASSERT_EQ(1u, m_modals.size());
+    EXPECT_EQ(30073, m_modals[0].first);
+    EXPECT_EQ("No Datacard Device Detected!", m_modals[0].second);
+    m_page = dynamic_cast<CProbePage*>(m_frame->getMainPage(31101));
+    ASSERT_NE(nullptr, m_page);
+    EXPECT_EQ(1002, m_page->getPortID()) << "the old port kept";
+
+    insertCard(2);
+    m_modals.clear();
+    netSetup()->setChildCurItemById(101, kPort);
+    netSetup()->onCommand(101, kPort, nullptr);
+    settle();
+    ASSERT_EQ(1u, m_modals.size());
+    EXPECT_NE(30073, m_modals[0].first) << "only the question";
+    m_page = dynamic_cast<CProbePage*>(m_frame->getMainPage(31101));
+    ASSERT_NE(nullptr, m_page);
+    EXPECT_EQ(kPort, m_page->getPortID());
 }
 
 TEST_F(DCardDialUp, ThePageOfPort1005ShowsTheDataCardTabs)
