@@ -100,9 +100,6 @@ CMainPage* CDemoFrame::allocMainPage(int pageId, void* params)
             std::memcpy(&port, params, sizeof port);
         return new CDemoIpToolsPage("ip tools", port);
     }
-    // Until the extension tools' hooks make it.
-    if (pageId == CKestaWSA::PAGE_ID)
-        return new CKestaWSA();
     return CKestaMainFrame::allocMainPage(pageId, params);
 }
 
