@@ -69,9 +69,10 @@ protected:
     void SetUp() override
     {
         ShellTest::SetUp();
+        // The scope and the analyser would start their outside programs.
         m_frame->pages = [this](int id, void*) -> CMainPage* {
             requests.push_back(id);
-            return nullptr;
+            return id == 31202 || id == 31203 ? new CRecordPage("tool") : nullptr;
         };
         m_frame->onStep = [this] {
             if (CDialog* d = CWnd::getModalDialog()) {
