@@ -2,7 +2,6 @@
 
 #include "client/KestaClientOBJ_LumoPanel.h"
 #include "client/LumoClientOBJ_ModsList.h"
-#include "platform-ui/fiberscope/KestaFiberScopePage.h"
 #include "platform-ui/shell/panel/LumoPanelConfigPage.h"
 #include "platform-ui/shell/panel/LumoSummaryInfoPage.h"
 
@@ -57,8 +56,6 @@ CMainPage* allocDemoChassisPage(int pageId, int appIndex)
 {
     if (pageId == 31013)
         return new CDemoPanelConfigPage("Panel-Conf", appIndex > 0 ? appIndex : 1);
-    if (pageId == 31202)
-        return new CKestaFiberScopePage("Fiber Scope");
     if (pageId == 31014) {
         std::fprintf(stderr, "platform_demo: summary of 3 applications\n");
         return new CDemoSummaryPage();

@@ -2,6 +2,8 @@
 
 #include "client/IpcRecords.h"
 #include "client/KestaClient.h"
+#include "client/KestaClientOBJ_DataGPS.h"
+#include "client/KestaDataCard.h"
 #include "client/KestaNetClient.h"
 #include "client/KestaNetTestClient_voip.h"
 #include "gui/framework/CMainPage.h"
@@ -15,6 +17,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <unistd.h>
 
 namespace {
 
@@ -22,20 +25,59 @@ namespace {
 // (1004, 1005) is added in dial-up mode.
 int g_iDemoPort = 0;
 
+// With KESTA_DEMO_DCARD set the demo looks for the data card itself (the
+// stand-in tree and dcard-modem of scripts/platform-demo --dcard) whenever
+// the data-card client's detection is due, and port 1005 is a dial-up
+// port: the frame's upkeep then shows the card's icon and page.
+bool dataCardDemo()
+{
+    static const bool on = std::getenv("KESTA_DEMO_DCARD") != nullptr;
+    return on;
+}
+
+// The routines' waits for the card's ports, shortened for the demo.
+void shortDataCardWait(int ms)
+{
+    ::usleep(static_cast<useconds_t>(ms > 200 ? 200 : ms) * 1000);
+}
+
+void detectDataCard()
+{
+    auto* gps =
+        g_pKestaClient ? dynamic_cast<CKestaClientOBJ_DataGPS*>(g_pKestaClient->getDataGPSClientOBJ()) : nullptr;
+    if (!gps || !gps->isDetectNeeded())
+        return;
+    g_stDataCardSetting.sleepMs = shortDataCardWait;
+    qospec_datagps_detect(gps->getDeviceStatus());
+}
+
 class CDemoClient : public CKestaClient {
 public:
     int onInitNetOBJs() override
     {
         const int ret = addNetClient(1002, 0);
         addNetClient(1003, 0);  // the WiFi wizard's port
-        if (g_iDemoPort <= 0 || g_iDemoPort == 1002 || g_iDemoPort == 1003 || addNetClient(g_iDemoPort, 0) != 0)
+        if (dataCardDemo() && g_iDemoPort != 1005)
+            addDialUpPort(1005);
+        if (g_iDemoPort <= 0 || g_iDemoPort == 1002 || g_iDemoPort == 1003)
             return ret;
-        CKestaNetClient* net = getNetClientOBJ(g_iDemoPort);
-        if (net && net->getStoreOBJ_NetSetup() && (g_iDemoPort == 1004 || g_iDemoPort == 1005)) {
+        if (g_iDemoPort == 1004 || g_iDemoPort == 1005)
+            addDialUpPort(g_iDemoPort);
+        else
+            addNetClient(g_iDemoPort, 0);
+        return ret;
+    }
+
+private:
+    void addDialUpPort(int port)
+    {
+        if (addNetClient(port, 0) != 0)
+            return;
+        CKestaNetClient* net = getNetClientOBJ(port);
+        if (net && net->getStoreOBJ_NetSetup()) {
             net->getStoreOBJ_NetSetup()->setNetMode(KESTA_NETMODE_DIALUP);
             net->getStoreOBJ_NetSetup()->forceOBJValid(1);
         }
-        return ret;
     }
 };
 
@@ -100,14 +142,13 @@ CMainPage* CDemoFrame::allocMainPage(int pageId, void* params)
             std::memcpy(&port, params, sizeof port);
         return new CDemoIpToolsPage("ip tools", port);
     }
-    // Until the extension tools' hooks make it.
-    if (pageId == CKestaWSA::PAGE_ID)
-        return new CKestaWSA();
     return CKestaMainFrame::allocMainPage(pageId, params);
 }
 
 int CDemoFrame::onMaintain(int reason)
 {
+    if (reason == 0 && dataCardDemo())
+        detectDataCard();
     const int ret = CKestaMainFrame::onMaintain(reason);
     CMainPage* current = getMainPage(0);
     // Without a module no report asks for the analyser's second: the demo does.

@@ -14,9 +14,8 @@ public:
     // Opens the start page once home shows; sets the demo's VoIP jitter
     // mode once the port's VoIP records exist (DemoFrame.cpp).
     int onMaintain(int reason) override;
-    // The chassis pages 31013 and 31014 first (DemoChassisPages.h), the
-    // spectrum analyser 31203, and with
-    // setOfferTcp the IP tools page with its TCP tab.
+    // The chassis pages 31013 and 31014 first (DemoChassisPages.h), and
+    // with setOfferTcp the IP tools page with its TCP tab.
     CMainPage* allocMainPage(int pageId, void* params) override;
     // The root client with the management port's network client, so that
     // the IP tools page has a port to connect.

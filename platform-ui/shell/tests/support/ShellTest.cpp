@@ -86,7 +86,7 @@ int CTestRootClient::onInitBthOBJs()
 int CTestRootClient::onInitDataGPSOBJs()
 {
     if (!m_pDataGPSClient)
-        m_pDataGPSClient = new CRecordClient;
+        m_pDataGPSClient = hooks().gpsClient ? hooks().gpsClient() : new CRecordClient;
     return 0;
 }
 

@@ -39,6 +39,8 @@ struct SHooks {
     std::vector<std::string> seen;  // "command ext1 30131 0", "maintain bluetooth", ...
     // The root client's Bluetooth client, initialised (null: a recording one).
     std::function<CKestaClientOBJ_base*()> bthClient;
+    // The root client's data-card client, initialised (null: a recording one).
+    std::function<CKestaClientOBJ_base*()> gpsClient;
 };
 SHooks& hooks();
 
