@@ -1,43 +1,14 @@
-// The stock answers of the hooks the IP tools pages leave to the Bluetooth
-// and data-card subsystems: no Bluetooth pairing, no data card, no dial-up
-// tabs, and the data card's dial-up scripts through its client. Each
-// subsystem's own source replaces its lines here when it is built (the VoIP
-// hooks are platform-ui/voip's).
+// The stock answers of the hooks the IP tools pages leave to the data-card
+// subsystem: no data card, no dial-up tabs, and the data card's dial-up
+// scripts through its client. Its own source replaces these lines when it is
+// built (the VoIP hooks are platform-ui/voip's, the Bluetooth hooks
+// platform-ui/bluetooth's KestaBthIpToolsHooks.cpp).
 #include "client/KestaClient.h"
 #include "client/KestaClientOBJ_DataGPS.h"
 #include "platform-ui/iptools/KestaIpToolsHooks.h"
 #include "platform-ui/iptools/KestaIpToolsPage.h"
 
 #include <cstdio>
-
-// ---- Bluetooth ----
-
-int KestaBTHUI_IPTools_applyPairToDialUpSetting(int)
-{
-    return 0;
-}
-
-int KestaBTHUI_IPTools_clearBthReDialFlag()
-{
-    return 0;
-}
-
-int KestaMiscIpTools_isAbleBluetoothDialUp(char* reason)
-{
-    if (reason)
-        std::snprintf(reason, KESTA_IPTOOLS_REASON_SIZE, "%s", "Bluetooth Not Paired!");
-    return 0;
-}
-
-CKestaIpTools_Base* KestaMiscIpTools_allocBluetoothDialUpTab(int)
-{
-    return nullptr;
-}
-
-CTabControl* KestaMiscIpTools_allocBluetoothPortUI(int)
-{
-    return nullptr;
-}
 
 // ---- data card ----
 
