@@ -22,7 +22,8 @@
 namespace {
 
 // The port of the start page when not the management port: a dial-up port
-// (1004, 1005) is added in dial-up mode.
+// (1004, 1005) is added in dial-up mode. The Bluetooth page (33105) adds its
+// dial-up port 1004, which its "Dial Up" opens.
 int g_iDemoPort = 0;
 
 // With KESTA_DEMO_DCARD set the demo looks for the data card itself (the
@@ -125,6 +126,8 @@ void CDemoFrame::setStartPage(int pageId, int port)
     m_iStartPage = pageId;
     m_iStartPort = port;
     g_iDemoPort = port > 0 ? port : 0;
+    if (pageId == 33105 && g_iDemoPort == 0)
+        g_iDemoPort = 1004;
 }
 
 CKestaClient* CDemoFrame::allocClientOBJ()

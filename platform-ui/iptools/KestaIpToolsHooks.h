@@ -1,6 +1,6 @@
 // What the IP tools pages and their setup tabs call of the Bluetooth and
-// data-card subsystems. Their issues define these; until then the IP tools'
-// stock source (KestaIpToolsStock.cpp) does.
+// data-card subsystems, defined in platform-ui/bluetooth and
+// platform-ui/datacard.
 #pragma once
 
 class CKestaIpTools_Base;

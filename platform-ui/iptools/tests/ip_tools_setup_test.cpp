@@ -377,8 +377,8 @@ TEST_F(Setup, TheMiscPageRowsPerPort)
         std::vector<int> shown, absent;
     } cases[] = {
         {1002, 1, {101, 102, 103, 201}, {}},
-        {1004, 4, {101, 102}, {103, 201}},  // no dial-up tab in stock
-        {1005, 4, {101, 102}, {103, 201}},
+        {1004, 4, {101, 102, 201}, {103}},  // the Bluetooth dial-up tab
+        {1005, 4, {101, 102}, {103, 201}},  // no data-card tab in stock
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.port);

@@ -1,6 +1,6 @@
-// The stock answers of the dial-up ports' hooks: without the Bluetooth and
-// data-card subsystems neither port may be chosen, each refusal gives its
-// reason in the caller's 512-character buffer, and no dial-up tab is made.
+// The answers of the dial-up ports' hooks without a Bluetooth client or a
+// data card: neither port may be chosen, each refusal gives its reason in
+// the caller's 512-character buffer, and the stock makes no data-card tab.
 #include "platform-ui/iptools/KestaIpToolsHooks.h"
 
 #include <gtest/gtest.h>
@@ -36,12 +36,10 @@ TEST(StockHooks, TheDialUpPortsAreRefusedWithTheirReasons)
     }
 }
 
-TEST(StockHooks, NoDialUpTabIsMade)
+TEST(StockHooks, NoDataCardTabIsMade)
 {
     for (int port : {1004, 1005, 1002}) {
         SCOPED_TRACE(port);
-        EXPECT_EQ(nullptr, KestaMiscIpTools_allocBluetoothDialUpTab(port));
-        EXPECT_EQ(nullptr, KestaMiscIpTools_allocBluetoothPortUI(port));
         EXPECT_EQ(nullptr, KestaMiscIpTools_allocDatacardDialUpTab(port));
         EXPECT_EQ(nullptr, KestaMiscIpTools_allocDatacardPortUI(port));
     }

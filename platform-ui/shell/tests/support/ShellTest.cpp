@@ -213,7 +213,7 @@ void ShellTest::SetUp()
     for (int attempt = 0; attempt < 8 && !up; ++attempt) {
         m_root.put("/key-pad-" + std::to_string(attempt), "");
         unlink(m_root.file("/usr/local/kesta/share/res/keys/global").c_str());
-        m_daemons = std::make_unique<daemonsim::test::CDaemonsProcess>(m_root.path());
+        m_daemons = std::make_unique<daemonsim::test::CDaemonsProcess>(m_root.path(), m_scenario);
         up = m_daemons->Start(&error);
     }
     ASSERT_TRUE(up) << error;

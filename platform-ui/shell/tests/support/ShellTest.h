@@ -217,6 +217,8 @@ protected:
     std::unique_ptr<guitest::CScreenSession> m_screen;
     CShellRoot m_root;
     std::unique_ptr<daemonsim::test::CDaemonsProcess> m_daemons;
+    // The stand-in's scenario lines, set before SetUp.
+    std::vector<std::string> m_scenario;
     CTestShellFrame* m_frame = nullptr;
     int m_withBar = 0;
     int m_withModule = 0;
