@@ -1,17 +1,20 @@
 // The IPTV page: reading a channel table of 128 rows, one analysis report
 // (20401) from a loopback port to the IPTV client's record while the page
 // runs the analyser stand-in, the same report on to the refreshed tool box
-// and Analysis tab, a tool-box reset of the seven buttons and one maintain
-// of each Analysis summary (with their heap calls).
+// and Analysis tab, a tool-box reset of the seven buttons, one maintain
+// of each Analysis summary, of the PID map and of Video page 1 (with their
+// heap calls) and a Video page change (with the controls it makes).
 #include "base/kestacfg.h"
 #include "bench/gui/BenchFrame.h"
 #include "bench/gui/MallocCount.h"
 #include "client/IpcUnit.h"
 #include "client/KestaClient.h"
 #include "client/KestaNetTestClient_iptv.h"
+#include "gui/framework/CHorizSpinBox.h"
 #include "platform-ui/iptv/KestaIPTVTestBox.h"
 #include "platform-ui/iptv/KestaIPTVTestPage.h"
 #include "platform-ui/iptv/KestaIPTV_Analysis.h"
+#include "platform-ui/iptv/KestaIPTV_AnalysisDetails.h"
 #include "platform-ui/iptv/KestaIptvAnalysisCells.h"
 #include "platform-ui/iptv/KestaIptvSettings.h"
 #include "platform-ui/iptv/KestaIptvTables.h"
@@ -270,5 +273,86 @@ void BM_AnalysisSummaryMaintain(benchmark::State& state)
     g_stKestaIPTVSettings = SKestaIPTVSettings{};
 }
 BENCHMARK(BM_AnalysisSummaryMaintain)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// The Details container's view id (101 PID map, 102 Video) over a report
+// with stream data and three programs.
+CWnd* detailView(CBenchIptvFrame& frame, int id)
+{
+    CKestaIPTVTestPage* page = openPage(frame);
+    auto* record = page && page->m_pIptvClient ? kestaIptvReportOf(page->m_pIptvClient) : nullptr;
+    if (!record)
+        return nullptr;
+    record->set_video_packets(9000);
+    record->set_audio_packets(800);
+    record->set_actual_programs(3);
+    for (int i = 0; i < 3; ++i)
+        record->programs(i)->set_program_number(static_cast<uint32_t>(i + 1));
+    record->programs(0)->set_video_desp("MPEG-2 Video");
+    record->set_picture_width(1920);
+    page->onTabChangeNotify(CKestaIPTVTestPage::IDT_ANALYSIS, 1);
+    auto* analysis = dynamic_cast<CKestaIPTV_Analysis*>(page->getChild(CKestaIPTVTestPage::IDT_ANALYSIS));
+    if (!analysis)
+        return nullptr;
+    analysis->onTabChangeNotify(CKestaIPTV_Analysis::IDT_DETAILS, 2);
+    auto* details = dynamic_cast<CKestaIPTV_Analysis_Details*>(analysis->getChild(CKestaIPTV_Analysis::IDT_DETAILS));
+    if (!details)
+        return nullptr;
+    if (id != CKestaIPTV_Analysis_Details::IDT_PIDMAP)
+        details->onTabChangeNotify(id, id - CKestaIPTV_Analysis_Details::IDT_PIDMAP);
+    int quit = 0;
+    frame.execStep(&quit);
+    return details->getChild(id);
+}
+
+// One maintain of the PID map (0) or of Video page 1 (1).
+void BM_DetailViewMaintain(benchmark::State& state)
+{
+    STempRoot root;
+    harmlessTools(root.path);
+    guibench::withFrame<CBenchIptvFrame>(state, [&](CBenchIptvFrame& frame) {
+        CWnd* view = detailView(frame, state.range(0) == 0 ? CKestaIPTV_Analysis_Details::IDT_PIDMAP
+                                                           : CKestaIPTV_Analysis_Details::IDT_VIDEO);
+        if (!view) {
+            state.SkipWithError("no detail view");
+            return;
+        }
+        const long before = benchMallocCount();
+        for (auto _ : state)
+            benchmark::DoNotOptimize(view->onMaintain(0));
+        state.counters["allocs"] =
+            benchmark::Counter(static_cast<double>(benchMallocCount() - before), benchmark::Counter::kAvgIterations);
+    });
+    g_stKestaIPTVSettings = SKestaIPTVSettings{};
+}
+BENCHMARK(BM_DetailViewMaintain)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// A step of the Video view's page spin box: the children rebuilt and the
+// new page filled.
+void BM_VideoPageChange(benchmark::State& state)
+{
+    STempRoot root;
+    harmlessTools(root.path);
+    guibench::withFrame<CBenchIptvFrame>(state, [&](CBenchIptvFrame& frame) {
+        auto* video =
+            dynamic_cast<CKestaIPTV_Analysis_Details_Video*>(detailView(frame, CKestaIPTV_Analysis_Details::IDT_VIDEO));
+        if (!video || !video->pageBox()) {
+            state.SkipWithError("no Video view");
+            return;
+        }
+        int quit = 0;
+        long controls = 0, changes = 0;
+        for (auto _ : state) {
+            video->pageBox()->setCurIndex((video->currentPage() + 1) % CKestaIPTV_Analysis_Details_Video::PAGES);
+            video->onCommand(CKestaIPTV_Analysis_Details_Video::IDC_PAGE, VHSN_SELCHANGED, nullptr);
+            frame.execStep(&quit);
+            for (CWnd* c = video->getNextChild(nullptr); c; c = video->getNextChild(c))
+                ++controls;
+            ++changes;
+        }
+        state.counters["controls"] = changes ? static_cast<double>(controls) / static_cast<double>(changes) : 0.0;
+    });
+    g_stKestaIPTVSettings = SKestaIPTVSettings{};
+}
+BENCHMARK(BM_VideoPageChange)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

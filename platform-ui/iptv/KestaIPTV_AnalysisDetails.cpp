@@ -34,18 +34,6 @@ int rowHeight()
     return g_stUIScheme.rowHeight > 0 ? g_stUIScheme.rowHeight : 28;
 }
 
-// The view's name on its first row.
-int nameOnly(CWnd* view)
-{
-    RECT rc{0, 0, 0, 0};
-    view->getClientRect(&rc);
-    CKestaIptvGrid grid;
-    grid.cell(rc.left, rc.top, rc.right - rc.left, rowHeight(), 0, view->getName(), CKestaIptvGrid::CAPTION);
-    grid.cell(rc.left, rc.top + rowHeight(), rc.right - rc.left, rowHeight(), 0, "not built yet",
-              CKestaIptvGrid::VALUE);
-    return grid.create(view) == 0 ? 0 : -1;
-}
-
 }  // namespace
 
 CKestaIPTV_Analysis_Details::CKestaIPTV_Analysis_Details(const char* name, int port, CKestaNetTestClient_iptv* client)
@@ -162,16 +150,6 @@ CKestaIPTV_Analysis_DetailView::CKestaIPTV_Analysis_DetailView(const char* name,
     : CTabControl(name, 0, static_cast<const _QUORCTRL_TABCONTROLITEM*>(nullptr)), m_iPortID(port),
       m_pIptvClient(client), m_pReport(kestaIptvReportOf(client))
 {
-}
-
-int CKestaIPTV_Analysis_Details_PIDMap::onCreateChild()
-{
-    return nameOnly(this);
-}
-
-int CKestaIPTV_Analysis_Details_Video::onCreateChild()
-{
-    return nameOnly(this);
 }
 
 int CKestaIPTV_Analysis_Details_Audio::onCreateChild()

@@ -29,6 +29,8 @@ public:
     static constexpr DWORD CAPTION = 0x8400400;
     static constexpr DWORD VALUE = 0x8400100;
     void cell(int x, int y, int w, int h, int id, const char* text, DWORD style);
+    // Any other control row, kept as given.
+    void add(const _QUOR_CTRLDATA& row) { m_cells.push_back(row); }
     // initControls then the base child creation: 0, 12 or 2 (the step code).
     int create(CWnd* owner);
 

@@ -4,9 +4,11 @@
 // window, until it is killed:
 //   -m 2001: an analysis report (20401, 10072 bytes) each period; the first
 //            IPTV_APP_QUIET reports (default 2) count nothing, later ones
-//            one program with its PAT, PMT, video and audio streams, a
-//            growing packet count, bandwidths, audio scores and ETR 290
-//            counts;
+//            three programs (the first with its PAT, PMT, video, audio,
+//            CAT and NIT and their descriptions), an HD picture, a
+//            growing packet count, bandwidths, audio and video scores,
+//            per-frame-type bandwidths, frame and packet counts and
+//            ETR 290 counts;
 //   -m 2002: one probe report (20400, 7684 bytes) listing the channels.
 // The channels come from the scenario file IPTV_APP_SCENARIO, one
 // "host port kind" a line (kind 1 multicast); without one, three channels
@@ -132,13 +134,33 @@ int main(int argc, char** argv)
             std::vector<unsigned char> u = unit(20401, port, token, kAnalysSize);
             unsigned char* a = u.data() + kHeader;
             if (n >= quiet) {
-                put32(a + 9228, 1);                       // programs
+                put32(a + 9228, 3);                       // programs
                 put32(a + 9240, 1000 * (n - quiet + 1));  // packets
                 put32(a + 9244, 3);                       // PIDs
                 const int32_t k = n - quiet + 1;
                 // The first program: PAT, number, PMT, video and audio.
                 const int32_t program[][2] = {{0, 0}, {44, 1}, {52, 4096}, {96, 256}, {120, 1}, {164, 257}, {188, 1}};
                 for (const auto& w : program)
+                    put32(a + w[0], w[1]);
+                put32(a + 232, 1);   // CAT
+                put32(a + 276, 16);  // NIT
+                std::strncpy(reinterpret_cast<char*>(a + 132), "MPEG-2 Video", 32);
+                std::strncpy(reinterpret_cast<char*>(a + 200), "MPEG-1 Audio Layer II", 32);
+                put32(a + 384 + 44, 2);  // the other programs' numbers
+                put32(a + 768 + 44, 3);
+                // Picture, MOS triples and shares, VSTQ, EPSNR, bandwidth
+                // per frame type, frames and packets per frame type.
+                const int32_t video[][2] = {
+                    {9868, 1920},       {9872, 1080},       {9452, 1024},       {9456, 1075},       {9460, 1126},
+                    {9468, 0x10000000}, {9472, 960},        {9476, 1000},       {9480, 1050},       {9488, 0x08000000},
+                    {9492, 990},        {9496, 1040},       {9500, 1090},       {9508, 0},          {9512, 1050},
+                    {9516, 9600},       {9520, 9472},       {9524, 1800000},    {9528, 2400000},    {9540, 900000},
+                    {9544, 1300000},    {9556, 600000},     {9560, 800000},     {9604, 3300000},    {9608, 4500000},
+                    {9628, 2 * k},      {9640, 10 * k},     {9644, k / 20},     {9648, 0x01000000}, {9652, 12 * k},
+                    {9688, 60 * k},     {9692, k / 10},     {9700, 0x00800000}, {9704, 300 * k},    {9708, k / 5},
+                    {9712, k / 50},     {9716, 0x00400000}, {9724, 360 * k},    {9728, k / 4},
+                };
+                for (const auto& w : video)
                     put32(a + w[0], w[1]);
                 const int32_t words[][2] = {
                     {9232, 0},       {9248, 4194304}, {9252, 10 * k}, {9256, 10 * k}, {9260, 900 * k},

@@ -1,6 +1,8 @@
 // The Analysis tab on a frame buffer of its own: the TS summary, the
-// streams summary and the ETR 290 view of one report, and the detection
-// box then the retry question, by regions of the screenshot.
+// streams summary, the PID map, the four Video pages and the ETR 290 view
+// of one report, and the detection box then the retry question, by
+// regions of the screenshot.
+#include "gui/framework/CHorizSpinBox.h"
 #include "gui/framework/CInfoDialog.h"
 #include "platform-ui/iptv/KestaIPTV_Analysis.h"
 #include "platform-ui/iptv/KestaIPTV_AnalysisDetails.h"
@@ -179,4 +181,60 @@ TEST_F(IptvAnalysisScreen, TheDetectionBoxThenTheRetryQuestionAnsweredYesOnTheSc
     ASSERT_NE(nullptr, box(CKestaIPTV_Analysis::IDD_DETECTING));
     const guitest::CShot after = shot();
     EXPECT_EQ(0, differ(first, after, detectingArea)) << "back to the detection box alone";
+}
+
+TEST_F(IptvAnalysisScreen, ThePidMapAndTheFourVideoPagesOfOneReport)
+{
+    fillGolden(m_report);
+    openAnalysis();
+    m_tab->onTabChangeNotify(103, 2);
+    maintain();
+    auto* details = dynamic_cast<CKestaIPTV_Analysis_Details*>(sub(103));
+    ASSERT_NE(nullptr, details);
+    CWnd* pidMap = details->getChild(CKestaIPTV_Analysis_Details::IDT_PIDMAP);
+    {
+        SCOPED_TRACE("PID map");
+        ASSERT_NE(nullptr, pidMap);
+        const guitest::CShot s = shot();
+        // The selector shows the first program's number.
+        EXPECT_GT(ink(s, clientOnScreen(pidMap->getChild(101))), 0);
+        // The video PID 256 -> 8191.
+        expectCells(pidMap, 102, 114, 105, [&] { m_report->programs(0)->set_video_pid(0x1FFF); });
+    }
+    details->onTabChangeNotify(CKestaIPTV_Analysis_Details::IDT_VIDEO, 1);
+    maintain();
+    auto* video = dynamic_cast<CKestaIPTV_Analysis_Details_Video*>(details->getChild(2 - 1 + 101));
+    ASSERT_NE(nullptr, video);
+    // Each page's value cells, the one whose word changes redrawn.
+    const struct {
+        int first, last, changed;
+        uint32_t offset, word;
+    } pages[] = {
+        {102, 116, 114, 9512, 2048}, {117, 138, 121, 9524, 7}, {141, 155, 141, 9628, 101}, {156, 175, 175, 9772, 0}};
+    for (int p = 0; p < 4; ++p) {
+        SCOPED_TRACE("Video page " + std::to_string(p + 1));
+        ASSERT_EQ(p, video->currentPage());
+        // Page 2 has ids without cells between its rows.
+        std::vector<int> ids;
+        for (int id = pages[p].first; id <= pages[p].last; ++id)
+            if (video->getChild(id))
+                ids.push_back(id);
+        const guitest::CShot before = shot();
+        for (int id : ids)
+            EXPECT_GT(ink(before, clientOnScreen(video->getChild(id))), 0) << id;
+        EXPECT_GT(ink(before, clientOnScreen(video->pageBox())), 0);
+        record_put_le(m_report->data() + pages[p].offset, 4, pages[p].word);
+        maintain();
+        const guitest::CShot after = shot();
+        for (int id : ids)
+            EXPECT_EQ(id == pages[p].changed, differ(before, after, clientOnScreen(video->getChild(id))) > 0) << id;
+        // The right arrow tapped: the next page.
+        const RECT box = clientOnScreen(video->pageBox());
+        const int h = box.bottom - box.top;
+        ASSERT_TRUE(m_screen->input("tap " + std::to_string(box.right - h / 2) + " " +
+                                        std::to_string((box.top + box.bottom) / 2),
+                                    MSG_LBUTTONUP));
+        settle();
+        EXPECT_EQ((p + 1) % 4, video->currentPage());
+    }
 }

@@ -252,7 +252,7 @@ TEST_F(IptvPrograms, TheAnalysersReportsReachThePageOnlyWhileItRuns)
     ASSERT_EQ(0, analys->actual_programs());
 
     p->iptvTestStart();
-    EXPECT_TRUE(receiveUntil([&] { return analys->actual_programs() == 1; }));
+    EXPECT_TRUE(receiveUntil([&] { return analys->actual_programs() == 3; }));
     p->iptvTestStop();
 
     p->iptvProbeStart();
