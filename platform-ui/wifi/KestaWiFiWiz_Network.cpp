@@ -45,8 +45,13 @@ int CKestaWiFiWiz_Network::createIpSetupUI()
     const int h = rc.bottom - rc.top - g_stUIScheme.rowHeight - g_stUIScheme.rowGap;
     auto* setup = new (std::nothrow)
         CKestaIpTools_IPV4Setup(g_strIPTLTabSetup, m_iPortID, m_pWiFi ? m_pWiFi->getStoreOBJ_NetSetup() : nullptr);
-    if (setup && !setup->createWindow(rc.left, rc.top, rc.right - rc.left, h, IDC_SETUP, this, WS_VISIBLE, 0))
+    if (setup && !setup->createWindow(rc.left, rc.top, rc.right - rc.left, h, IDC_SETUP, this, WS_VISIBLE, 0)) {
         delete setup;
+        return 0;
+    }
+    // Opened while the network is up it is read-only at once, not only from
+    // the next refresh on.
+    applyReadOnly();
     return 0;
 }
 
@@ -105,7 +110,12 @@ int CKestaWiFiWiz_Network::onMaintain(int code)
 {
     if (CWnd* status = getChild(IDC_STATUS))
         postWndMessage(status, MSG_MAINTAIN, 0, code);
+    applyReadOnly();
+    return 0;
+}
+
+void CKestaWiFiWiz_Network::applyReadOnly()
+{
     if (CWnd* setup = getChild(IDC_SETUP); setup && m_pWiFi)
         setup->setReadOnly(m_pWiFi->isAbleNetDisconnect() ? 1 : 0, 1);
-    return 0;
 }

@@ -28,6 +28,8 @@ public:
     static constexpr int IDC_STATUS = 302;
 
 private:
+    void applyReadOnly();
+
     CKestaNetClient_wifi* m_pWiFi;  // borrowed
     int32_t m_iMode;
 };

@@ -441,6 +441,7 @@ TEST_F(WiFiNetworkTest, TheSetupIsReadOnlyWhileTheIpIsUp)
     ASSERT_NE(nullptr, net);
     CWnd* setupTab = net->getChild(301);
     ASSERT_NE(nullptr, setupTab);
+    EXPECT_EQ(1, setupTab->isReadOnly()) << "read-only as it opens";
     net->onMaintain(0);
     EXPECT_EQ(1, setupTab->isReadOnly());
     ipUp(0);
