@@ -1,7 +1,9 @@
 // The WiFi wizard on the daemons' stand-in: one connection status report
 // (20211) from the stand-in to the repainted Status sub-tab (µs a report,
 // heap calls per report after the first), and the page's upkeep pass with
-// an association up (µs, heap calls per pass).
+// an association up (µs, heap calls per pass); one scan report (20210) from
+// the stand-in to the repainted AP List (µs, heap calls per report after the
+// first), and the top-bar icon's refresh with nothing changed (ns).
 #include "base/kestacfg.h"
 #include "bench/gui/BenchFrame.h"
 #include "bench/gui/MallocCount.h"
@@ -12,6 +14,7 @@
 #include "platform-ui/shell/frame/KestaMainFrame.h"
 #include "platform-ui/wifi/KestaWiFiWizPage.h"
 #include "platform-ui/wifi/KestaWiFiWiz_Connect.h"
+#include "platform-ui/wifi/KestaWifiDevInfoIcon.h"
 #include "platform/daemons/IpcUnit.h"
 #include "platform/daemons/Scenario.h"
 #include "store/features/FeatureBlocks.h"
@@ -148,7 +151,99 @@ void BM_UpkeepPass(benchmark::State& state)
     });
 }
 
+stIPC_WIFISCAN_result scanRecord(const char* essid)
+{
+    stIPC_WIFISCAN_result r;
+    r.set_flag_valid(1);
+    r.set_flag_pass(1);
+    r.set_ap_number(1);
+    r.set_record_num(1);
+    stIPC_WIFISCAN_aprec a;
+    const uint8_t bssid[6] = {0x02, 0, 0, 0, 0, 1};
+    a.set_bssid(bssid);
+    a.set_essid(essid);
+    a.set_channel(6);
+    a.set_enctype("WPA2");
+    a.set_with_enc(1);
+    a.set_str_signal("-60 dBm");
+    std::memcpy(r.wire + 28, a.wire, sizeof a.wire);
+    return r;
+}
+
+void BM_ScanReportToRepaintedList(benchmark::State& state)
+{
+    withStatus(state, [&](CWiFiBenchFrame& frame, CKestaWiFiWizPage& page, CTabControl&) {
+        int quit = 0;
+        page.switchToScanResults();
+        for (int i = 0; i < 20; ++i)
+            frame.execStep(&quit);
+        CWnd* tab = page.getChild(102);
+        auto* list = tab ? dynamic_cast<CTabControl*>(tab->getChild(102)) : nullptr;
+        if (!list) {
+            state.SkipWithError("no AP List");
+            return;
+        }
+        const std::string to = " port 1003 to 127.0.0.1:" + std::to_string(ntohs(frame.ipc().localAddr().sin_port));
+        // Two ESSIDs in turn, so each report changes the row shown.
+        const char* shown[2] = {"office-a", "office-b"};
+        std::string record[2];
+        for (int i = 0; i < 2; ++i) {
+            const stIPC_WIFISCAN_result r = scanRecord(shown[i]);
+            record[i] = "record 20210 " + daemonsim::toHex(std::vector<uint8_t>(r.wire, r.wire + sizeof r.wire));
+        }
+        const std::string send = "send 20210" + to;
+        long allocs = 0, rounds = 0;
+        char got[64];
+        for (auto _ : state) {
+            const int k = static_cast<int>(rounds % 2);
+            state.PauseTiming();
+            standIn().daemons().Command(record[k]);
+            state.ResumeTiming();
+            standIn().daemons().Command(send);
+            const long before = benchMallocCount();
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+            do {
+                frame.onReceiveIPC(1000);
+                frame.execStep(&quit);
+                list->getChildCaption(2001, got, sizeof got);
+            } while (std::strcmp(got, shown[k]) != 0 && std::chrono::steady_clock::now() < deadline);
+            if (std::strcmp(got, shown[k]) != 0) {
+                state.SkipWithError("the report did not reach the AP List");
+                return;
+            }
+            if (rounds++ > 0)
+                allocs += benchMallocCount() - before;
+        }
+        state.counters["allocs_after_first"] = rounds > 1 ? static_cast<double>(allocs) / (rounds - 1) : 0.0;
+    });
+}
+
+void BM_IconRefresh(benchmark::State& state)
+{
+    withStatus(state, [&](CWiFiBenchFrame& frame, CKestaWiFiWizPage&, CTabControl&) {
+        int32_t* chassis = g_pKestaClient->getGlobalStatus_lumospec();
+        if (!chassis) {
+            state.SkipWithError("no global status");
+            return;
+        }
+        chassis[6] = 1;
+        CKestaWifiDevInfoIcon icon(nullptr);
+        if (!icon.createWindow(700, 0, 60, 60, CKestaWifiDevInfoIcon::ID, &frame, WS_VISIBLE, 0)) {
+            state.SkipWithError("no icon window");
+            return;
+        }
+        icon.onMaintain(0);
+        icon.onMaintain(0);
+        for (auto _ : state)
+            benchmark::DoNotOptimize(icon.onMaintain(0));
+        icon.destroyWindow(0);
+        chassis[6] = 0;
+    });
+}
+
 }  // namespace
 
+BENCHMARK(BM_ScanReportToRepaintedList)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_IconRefresh)->Unit(benchmark::kNanosecond);
 BENCHMARK(BM_ConnReportToRepaintedStatus)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_UpkeepPass)->Unit(benchmark::kMicrosecond);

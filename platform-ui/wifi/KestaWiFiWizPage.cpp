@@ -4,15 +4,18 @@
 #include "client/KestaClient.h"
 #include "client/KestaNetClient_wifi.h"
 #include "gui/framework/CMainFrame.h"
-#include "platform-ui/iptools/KestaIpToolsPlaceholder.h"
 #include "platform-ui/wifi/KestaWiFiTexts.h"
+#include "platform-ui/wifi/KestaWiFiWizInfoDlg.h"
 #include "platform-ui/wifi/KestaWiFiWiz_Connect.h"
+#include "platform-ui/wifi/KestaWiFiWiz_Network.h"
+#include "platform-ui/wifi/KestaWiFiWiz_Scan.h"
 #include "platform-ui/wifi/KestaWiFiWiztlBox.h"
 #include "store/features/FeatureBlocks.h"
 #include "store/strtable/QuorStrTable.h"
 
 #include <cstdio>
 #include <cstring>
+#include <new>
 
 namespace {
 
@@ -73,6 +76,18 @@ int CKestaWiFiWizPage::gotoWiFiWizPage()
     return g_pQUORMainFrame ? g_pQUORMainFrame->gotoPage(PAGE_ID, nullptr, 0, 1, 0, 0) : -1;
 }
 
+int CKestaWiFiWizPage::modalWiFiWizInfo()
+{
+    auto* client =
+        g_pKestaClient ? dynamic_cast<CKestaNetClient_wifi*>(g_pKestaClient->getNetClientOBJ(PORT_ID)) : nullptr;
+    if (!client || !client->isWiFiAPConnected())
+        return 0;
+    const auto* result = reinterpret_cast<const stIPC_WIFICONN_result*>(client->getWiFiStatusPtr());
+    if (auto* dialog = new (std::nothrow) CKestaWiFiWizInfoDlg(g_strWiFiInformation, result))
+        dialog->modal(CKestaWiFiWizInfoDlg::ID, 0, 0, 0);
+    return 0;
+}
+
 // ---- tabs ----
 
 int CKestaWiFiWizPage::isWithSubTab(int id, char* caption)
@@ -100,10 +115,9 @@ int CKestaWiFiWizPage::getInitSubTabs(int* setupId, int* statusId)
 CKestaIpTools_Base* CKestaWiFiWizPage::allocStatusUI(int id, int mode)
 {
     switch (id) {
+    case 102: return new CKestaWiFiWiz_Scan("Scan", m_iPortID);
     case 104: return new CKestaWiFiWiz_Connect("Connect", m_iPortID, mode);
-    // The Scan and Network tabs come with their own work.
-    case 106: return new CKestaIpTools_Placeholder("Network", m_iPortID);
-    case 102: return new CKestaIpTools_Placeholder("Scan", m_iPortID);
+    case 106: return new CKestaWiFiWiz_Network("Network", m_iPortID, mode);
     default: return nullptr;
     }
 }
@@ -212,7 +226,9 @@ int CKestaWiFiWizPage::sendScan(int on)
     stIPC_WIFISCAN_setup command;
     std::memcpy(command.wire, setup, sizeof command.wire);
     command.set_scan_switch(on);
-    sendTestCommand(10210, m_iPortID, command.wire, static_cast<int>(sizeof command.wire), this);
+    // The reports belong to the client: the frame is the reply window and
+    // routes them there.
+    sendTestCommand(10210, m_iPortID, command.wire, static_cast<int>(sizeof command.wire), g_pQUORMainFrame);
     return 0;
 }
 

@@ -49,6 +49,9 @@ public:
     CKestaNetClient_wifi* getWiFiClient() const { return m_pWiFi; }
 
     static int gotoWiFiWizPage();
+    // The information dialog (30041), modal, while an access point is
+    // associated; else nothing. 0.
+    static int modalWiFiWizInfo();
 
     static constexpr int PAGE_ID = 31103;
     static constexpr int PORT_ID = 1003;
