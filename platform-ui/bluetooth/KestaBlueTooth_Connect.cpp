@@ -38,68 +38,8 @@ constexpr uint32_t kMaxServices = KESTA_BTH_MAX_RECORDS;
 // ---- the tab ----
 
 CKestaBlueTooth_Connect::CKestaBlueTooth_Connect(const char* caption, int port, int flag)
-    : CKestaBlueTooth_Base(caption, port, 0, nullptr), m_iFlag(static_cast<uint32_t>(flag))
+    : CKestaBlueTooth_SetupTab(caption, port, flag, "Status")
 {
-}
-
-int CKestaBlueTooth_Connect::onCreatePrepare()
-{
-    const int ret = CKestaBlueTooth_Base::onCreatePrepare();
-    if (isWithSetupTab()) {
-        static const _QUORCTRL_TABCONTROLITEM kItems[] = {{IDC_SETUP, "Setup", -1}, {IDC_STATUS, "Status", -1}};
-        for (int i = 0; i < 2; ++i)
-            addTab(&kItems[i], i);
-    }
-    return ret;
-}
-
-int CKestaBlueTooth_Connect::onCreateChild()
-{
-    if (isWithSetupTab() && m_iFlag == 0) {
-        createSetupUI();
-        setCurTabById(IDC_SETUP);
-        return 0;
-    }
-    return switchToStatusTab();
-}
-
-int CKestaBlueTooth_Connect::switchToStatusTab()
-{
-    deleteSetupUI();
-    int id = -1, index = -1;
-    if (isWithSetupTab())
-        getCurTab(&id, &index);
-    if (id != IDC_STATUS) {
-        createStatusUI();
-        if (isWithSetupTab())
-            setCurTabById(IDC_STATUS);
-    }
-    return 0;
-}
-
-int CKestaBlueTooth_Connect::onTabChangeNotify(int id, int index)
-{
-    int current = -1, currentIndex = -1;
-    getCurTab(&current, &currentIndex);
-    if (id == current)
-        return 0;
-    if (current == IDC_SETUP)
-        deleteSetupUI();
-    else if (current == IDC_STATUS)
-        deleteStatusUI();
-    if (id == IDC_SETUP)
-        createSetupUI();
-    else if (id == IDC_STATUS)
-        createStatusUI();
-    return setCurTabByIndex(id == IDC_SETUP || id == IDC_STATUS ? index : -1);
-}
-
-int CKestaBlueTooth_Connect::onMaintain(int arg)
-{
-    for (int id : {IDC_SETUP, IDC_STATUS})
-        if (CWnd* view = getChild(id))
-            postWndMessage(view, MSG_MAINTAIN, 0, arg);
-    return 0;
 }
 
 int CKestaBlueTooth_Connect::updateStatus()
@@ -111,42 +51,26 @@ int CKestaBlueTooth_Connect::updateStatus()
     return 0;
 }
 
-int CKestaBlueTooth_Connect::createView(int id, CKestaBlueTooth_Base* view)
-{
-    int ret = 0;
-    RECT rc{0, 0, 0, 0};
-    getClientRect(&rc);
-    if (!view) {
-        ret = -1;
-    } else if (!view->createWindow(rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top, id, this, WS_VISIBLE, 0)) {
-        delete view;
-        ret = -1;
-    }
-    if (ret != 0)
-        quorlog(11, "done!(ret=%d)", ret);
-    return ret;
-}
-
 int CKestaBlueTooth_Connect::createSetupUI()
 {
     deleteSetupUI();
-    return createView(IDC_SETUP, new (std::nothrow) CKestaBlueTooth_ConnSetup("Setup", getPortID()));
+    return placeView(IDC_SETUP, new (std::nothrow) CKestaBlueTooth_ConnSetup("Setup", getPortID()));
 }
 
 int CKestaBlueTooth_Connect::deleteSetupUI()
 {
-    return getChild(IDC_SETUP) ? deleteChildWindow(IDC_SETUP) : 0;
+    return dropView(IDC_SETUP);
 }
 
 int CKestaBlueTooth_Connect::createStatusUI()
 {
     deleteStatusUI();
-    return createView(IDC_STATUS, new (std::nothrow) CKestaBlueTooth_ConnStatus("Status", getPortID()));
+    return placeView(IDC_STATUS, new (std::nothrow) CKestaBlueTooth_ConnStatus("Status", getPortID()));
 }
 
 int CKestaBlueTooth_Connect::deleteStatusUI()
 {
-    return getChild(IDC_STATUS) ? deleteChildWindow(IDC_STATUS) : 0;
+    return dropView(IDC_STATUS);
 }
 
 // ---- the status view ----

@@ -7,28 +7,21 @@
 // pair setup record.
 #pragma once
 
-#include "platform-ui/bluetooth/KestaBlueTooth_Base.h"
+#include "platform-ui/bluetooth/KestaBlueTooth_SetupTab.h"
 
 class CKestaResultOBJ_BTHPair;
 class CStoreOBJ_base;
 
-class CKestaBlueTooth_Connect : public CKestaBlueTooth_Base {
+class CKestaBlueTooth_Connect : public CKestaBlueTooth_SetupTab {
 public:
-    enum { IDC_SETUP = 101, IDC_STATUS = 102 };
+    static constexpr int IDC_STATUS = IDC_VIEW;
 
     // flag: 1 when "Pair BT" or "UnPair BT" made the tab, 0 when chosen.
     CKestaBlueTooth_Connect(const char* caption, int port, int flag);
 
     int isConnectWnd() override { return 1; }
-    int isWithSetupTab() override { return !m_bBriefUIMode; }
     int isAbleScanStop() override { return 0; }
     int isAbleProbeServices() override { return 0; }
-    int switchToStatusTab() override;
-
-    int onCreatePrepare() override;
-    int onCreateChild() override;
-    int onTabChangeNotify(int id, int index) override;
-    int onMaintain(int arg) override;
 
     // ---- the connection tab's virtual operation, after the base's ----
     // Refreshes the tool box and asks both views to refresh; 0.
@@ -40,12 +33,9 @@ public:
     int createStatusUI();
     int deleteStatusUI();
 
-    int getFlag() const { return static_cast<int>(m_iFlag); }
-
 private:
-    int createView(int id, CKestaBlueTooth_Base* view);
-
-    uint32_t m_iFlag;
+    int createViewUI(int id) override { return id == IDC_SETUP ? createSetupUI() : createStatusUI(); }
+    int deleteViewUI(int id) override { return id == IDC_SETUP ? deleteSetupUI() : deleteStatusUI(); }
 };
 
 class CKestaBlueTooth_ConnStatus : public CKestaBlueTooth_Base {

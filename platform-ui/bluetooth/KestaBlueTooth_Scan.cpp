@@ -33,7 +33,7 @@ constexpr int kEditText = 64;
 // ---- the tab ----
 
 CKestaBlueTooth_Scan::CKestaBlueTooth_Scan(const char* caption, int port, int flag)
-    : CKestaBlueTooth_Base(caption, port, 0, nullptr), m_iFlag(static_cast<uint32_t>(flag))
+    : CKestaBlueTooth_SetupTab(caption, port, flag, "Result")
 {
 }
 
@@ -44,111 +44,35 @@ int CKestaBlueTooth_Scan::isAbleClose(int force)
     return isAbleScanStop() ? 0 : 1;
 }
 
-int CKestaBlueTooth_Scan::onCreatePrepare()
-{
-    const int ret = CKestaBlueTooth_Base::onCreatePrepare();
-    if (isWithSetupTab()) {
-        static const _QUORCTRL_TABCONTROLITEM kItems[] = {{IDC_SETUP, "Setup", -1}, {IDC_RESULT, "Result", -1}};
-        for (int i = 0; i < 2; ++i)
-            addTab(&kItems[i], i);
-    }
-    return ret;
-}
-
-int CKestaBlueTooth_Scan::onCreateChild()
-{
-    if (isWithSetupTab() && m_iFlag == 0) {
-        createSetupUI();
-        setCurTabById(IDC_SETUP);
-        return 0;
-    }
-    return switchToStatusTab();
-}
-
-int CKestaBlueTooth_Scan::switchToStatusTab()
-{
-    deleteSetupUI();
-    int id = -1, index = -1;
-    if (isWithSetupTab())
-        getCurTab(&id, &index);
-    if (id != IDC_RESULT) {
-        createResultUI();
-        if (isWithSetupTab())
-            setCurTabById(IDC_RESULT);
-    }
-    return 0;
-}
-
-int CKestaBlueTooth_Scan::onTabChangeNotify(int id, int index)
-{
-    int current = -1, currentIndex = -1;
-    getCurTab(&current, &currentIndex);
-    if (id == current)
-        return 0;
-    if (current == IDC_SETUP)
-        deleteSetupUI();
-    else if (current == IDC_RESULT)
-        deleteResultUI();
-    if (id == IDC_SETUP)
-        createSetupUI();
-    else if (id == IDC_RESULT)
-        createResultUI();
-    return setCurTabByIndex(id == IDC_SETUP || id == IDC_RESULT ? index : -1);
-}
-
-int CKestaBlueTooth_Scan::onMaintain(int arg)
-{
-    for (int id : {IDC_SETUP, IDC_RESULT})
-        if (CWnd* view = getChild(id))
-            postWndMessage(view, MSG_MAINTAIN, 0, arg);
-    return 0;
-}
-
 int CKestaBlueTooth_Scan::onClose()
 {
     if (isAbleScanStop()) {
         unsigned char stop[kScanSetupSize] = {};
         CClientOBJ_base::sendTestCommand(10502, 0, stop, sizeof stop, getParent());
     }
-    return CKestaBlueTooth_Base::onClose();
-}
-
-int CKestaBlueTooth_Scan::createView(int id, CKestaBlueTooth_Base* view)
-{
-    int ret = 0;
-    RECT rc{0, 0, 0, 0};
-    getClientRect(&rc);
-    if (!view) {
-        ret = -1;
-    } else if (!view->createWindow(rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top, id, this, WS_VISIBLE, 0)) {
-        delete view;
-        ret = -1;
-    }
-    if (ret != 0)
-        quorlog(11, "done!(ret=%d)", ret);
-    return ret;
+    return CKestaBlueTooth_SetupTab::onClose();
 }
 
 int CKestaBlueTooth_Scan::createSetupUI()
 {
     deleteSetupUI();
-    return createView(IDC_SETUP, new (std::nothrow) CKestaBlueTooth_ScanSetup("Setup", getPortID()));
+    return placeView(IDC_SETUP, new (std::nothrow) CKestaBlueTooth_ScanSetup("Setup", getPortID()));
 }
 
 int CKestaBlueTooth_Scan::deleteSetupUI()
 {
-    return getChild(IDC_SETUP) ? deleteChildWindow(IDC_SETUP) : 0;
+    return dropView(IDC_SETUP);
 }
 
 int CKestaBlueTooth_Scan::createResultUI()
 {
     deleteResultUI();
-    return createView(IDC_RESULT, new (std::nothrow) CKestaBlueTooth_ScanResult("Result", getPortID()));
+    return placeView(IDC_RESULT, new (std::nothrow) CKestaBlueTooth_ScanResult("Result", getPortID()));
 }
 
 int CKestaBlueTooth_Scan::deleteResultUI()
 {
-    return getChild(IDC_RESULT) ? deleteChildWindow(IDC_RESULT) : 0;
+    return dropView(IDC_RESULT);
 }
 
 // ---- the result view ----

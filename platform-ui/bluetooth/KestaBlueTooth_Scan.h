@@ -6,14 +6,14 @@
 // flag cleared, CKestaBlueTooth_ScanSetup edits the scan setup record.
 #pragma once
 
-#include "platform-ui/bluetooth/KestaBlueTooth_Base.h"
+#include "platform-ui/bluetooth/KestaBlueTooth_SetupTab.h"
 
 class CKestaResultOBJ_BTHScan;
 class CStoreOBJ_base;
 
-class CKestaBlueTooth_Scan : public CKestaBlueTooth_Base {
+class CKestaBlueTooth_Scan : public CKestaBlueTooth_SetupTab {
 public:
-    enum { IDC_SETUP = 101, IDC_RESULT = 102 };
+    static constexpr int IDC_RESULT = IDC_VIEW;
 
     CKestaBlueTooth_Scan(const char* caption, int port, int flag);
 
@@ -21,14 +21,8 @@ public:
     const char* getCloseTitle() override { return "Exit Bluetooth Scan?"; }
     const char* getCloseInfo() override { return "Bluetooth Scan is still running. Are you sure you want to exit?"; }
     int isScanWnd() override { return 1; }
-    int isWithSetupTab() override { return !m_bBriefUIMode; }
     int isAbleNetDialUp() override { return 0; }
-    int switchToStatusTab() override;
 
-    int onCreatePrepare() override;
-    int onCreateChild() override;
-    int onTabChangeNotify(int id, int index) override;
-    int onMaintain(int arg) override;
     int onClose() override;
 
     // ---- the scan tab's virtual operations, in slot order ----
@@ -38,12 +32,9 @@ public:
     virtual int createResultUI();
     virtual int deleteResultUI();
 
-    int getFlag() const { return m_iFlag; }
-
 private:
-    int createView(int id, CKestaBlueTooth_Base* view);
-
-    uint32_t m_iFlag;
+    int createViewUI(int id) override { return id == IDC_SETUP ? createSetupUI() : createResultUI(); }
+    int deleteViewUI(int id) override { return id == IDC_SETUP ? deleteSetupUI() : deleteResultUI(); }
 };
 
 class CKestaBlueTooth_ScanResult : public CKestaBlueTooth_Base {
