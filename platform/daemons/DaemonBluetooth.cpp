@@ -30,7 +30,7 @@ constexpr int32_t kDetectReport = 20501, kScanReport = 20502, kPairReport = 2050
 constexpr size_t kDetectRequest = 16, kDetectAddress = 8, kDetectSize = 208, kDetectCount = 36, kDetectIndex = 40,
                  kDetectService = 44;
 constexpr size_t kScanSetup = 28, kPairSetup = 64;
-constexpr size_t kScanSize = 296, kPairSize = 280, kServiceSize = 164;
+constexpr size_t kScanSize = 296, kPairSize = 280;
 // The scan record: words 0 in progress, 1 failed, 2 aborted, 5 count,
 // 6 index; the device's address and name.
 constexpr size_t kScanCount = 20, kScanIndex = 24, kScanAddress = 32, kScanName = 40;

@@ -26,7 +26,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr int32_t kInit = 3, kProgress = 4, kFail = 5, kPass = 6;
+constexpr int32_t kProgress = 4, kFail = 5, kPass = 6;
 constexpr size_t kFtpResult = 172, kHttpResult = 168;
 constexpr size_t kChunk = 65536;
 

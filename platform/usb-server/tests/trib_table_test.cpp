@@ -18,11 +18,12 @@ using usbsim::test::CServerFixture;
 
 // Receive offsets: the mode (bit 7 AU-3) and rate (bits 4-6) registers, the
 // STM-16 and STM-4 framers, the AU-3 channel, the TU-12's position in the
-// VC-4, the TU's in the VC-3; the VC-12 and VC-11 alarm bytes, J2 and V5.
+// VC-4, the TU's in the VC-3; the VC-12's alarm byte, J2 and V5, the VC-11's
+// alarm byte and J2.
 constexpr uint16_t kMode = 0x000, kRate = 0x001, kStm16 = 0x200, kStm4 = 0x300, kAu3Chan = 0x500;
 constexpr uint16_t kTu12Vc4 = 0x600, kTuVc3 = 0x802;
 constexpr uint16_t kVc12Alarms = 0x950, kVc12J2 = 0x900, kVc12V5 = 0x940;
-constexpr uint16_t kVc11Alarms = 0xA50, kVc11J2 = 0xA00, kVc11V5 = 0xA40;
+constexpr uint16_t kVc11Alarms = 0xA50, kVc11J2 = 0xA00;
 // Rate codes: STM-0 electrical, STM-1 optical, STM-4, STM-16.
 constexpr uint8_t kStm0e = 1, kStm1o = 4, kStm4Rate = 5, kStm16Rate = 6;
 
