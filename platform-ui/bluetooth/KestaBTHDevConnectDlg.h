@@ -26,6 +26,6 @@ public:
 private:
     int32_t m_iPort;
     CKestaClientOBJ_Bluetooth* m_pBthClient;
-    int32_t m_bPair;
-    int32_t m_bDial;
+    [[maybe_unused]] int32_t m_bPair;
+    [[maybe_unused]] int32_t m_bDial;
 };

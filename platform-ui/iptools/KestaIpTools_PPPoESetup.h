@@ -37,7 +37,7 @@ private:
     int createPage(int page);
 
     int m_iSubPage = 0;
-    const int m_iPortID;
+    [[maybe_unused]] const int m_iPortID;
     CKestaProfile_NetSetup* const m_pProfile;  // borrowed, may be null
     stIPC_PPPoE_setup* const m_pPPPoE;         // the profile's block, or null
 };

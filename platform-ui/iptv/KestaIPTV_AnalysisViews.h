@@ -46,8 +46,8 @@ public:
 private:
     int layoutChanged(int visual);
 
-    int32_t m_iPortID;
-    CKestaNetTestClient_iptv* m_pIptvClient;  // borrowed
+    [[maybe_unused]] int32_t m_iPortID;
+    [[maybe_unused]] CKestaNetTestClient_iptv* m_pIptvClient;  // borrowed
     stIPC_IPTV_analys* m_pReport;
     int32_t m_iProgram = 0;
     int32_t m_bVisual = 0;
@@ -73,8 +73,8 @@ public:
 private:
     int createStreamRow(int row, int top, int rows);
 
-    int32_t m_iPortID;
-    CKestaNetTestClient_iptv* m_pIptvClient;  // borrowed
+    [[maybe_unused]] int32_t m_iPortID;
+    [[maybe_unused]] CKestaNetTestClient_iptv* m_pIptvClient;  // borrowed
     stIPC_IPTV_analys* m_pReport;
     CHorizSpinBox* m_pPageBox = nullptr;  // a child
 };

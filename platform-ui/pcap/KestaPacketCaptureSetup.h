@@ -89,7 +89,7 @@ private:
     const char* macText(int at, char* buf);
 
     int32_t m_iPort;
-    CKestaNetTestClient_netpcap* m_pCapture;
+    [[maybe_unused]] CKestaNetTestClient_netpcap* m_pCapture;
     unsigned char* m_pSetup = nullptr;
     char m_szSourceMAC[18] = {};
     char m_szDestMAC[18] = {};

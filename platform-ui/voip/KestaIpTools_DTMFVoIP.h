@@ -24,6 +24,6 @@ public:
     static constexpr int MAX_DIGITS = 259;
 
 private:
-    CKestaNetTestClient_voip* m_pClient;  // kept, not used
+    [[maybe_unused]] CKestaNetTestClient_voip* m_pClient;  // kept, not used
     char m_szDigits[MAX_DIGITS + 1] = {};
 };

@@ -25,6 +25,6 @@ public:
     static int s_bNoAdapterShown;
 
 private:
-    int32_t m_iPortID;
+    [[maybe_unused]] int32_t m_iPortID;
     CKestaNetClient_wifi* m_pWiFi;  // borrowed
 };

@@ -36,7 +36,7 @@ private:
     void rebuild();
     void connect();
 
-    int32_t m_iPortID;
+    [[maybe_unused]] int32_t m_iPortID;
     int32_t m_bKeyPrompt;
     CKestaNetClient_wifi* m_pWiFi;       // borrowed
     CKestaProfile_NetSetup* m_pProfile;  // the client's, borrowed

@@ -27,7 +27,7 @@ public:
     static constexpr int TIMEOUT_MAX = 99;
 
 private:
-    int32_t m_iPortID;
+    [[maybe_unused]] int32_t m_iPortID;
     CKestaNetClient_wifi* m_pWiFi;   // borrowed
     CStoreOBJ_base* m_pProfile;      // the client's, borrowed
     stIPC_WIFISCAN_setup* m_pSetup;  // the profile's buffer, borrowed

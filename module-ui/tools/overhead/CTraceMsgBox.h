@@ -41,8 +41,8 @@ private:
     int m_nPort;
     const char* m_pByteName;
     CUint8ArrayAccess* m_pAccess;
-    unsigned m_nRow, m_nColumn, m_nChannel;
-    bool m_bEditable;
+    [[maybe_unused]] unsigned m_nRow, m_nColumn, m_nChannel;
+    [[maybe_unused]] bool m_bEditable;
     const char* m_pDescription;
     char m_szByteText[ohbox::kCaptionSize + 1] = "";
     char m_szLengthText[16] = "";

@@ -33,8 +33,6 @@ using namespace shelltest;
 
 namespace {
 
-constexpr int kPage = 31204;
-
 bool processThere(pid_t pid)
 {
     // A zombie is no process any more for the page.
