@@ -4,7 +4,6 @@
 #include "gui/kit-ext/CtrlEdit.h"
 #include "gui/scheme/UIScheme.h"
 #include "platform-ui/shell/controls/KestaRowTable.h"
-#include "platform-ui/shell/controls/KestaStoreComboBox.h"
 #include "platform-ui/shell/controls/KestaStoreControl.h"
 #include "store/features/KestaDialUpXml.h"
 #include "store/iptools/KestaProfile_NetSetup.h"
@@ -55,28 +54,9 @@ int CKestaDialUpNet_DCardSetup::providerIndexOf(const char* name)
     return kCustom;
 }
 
-int CKestaDialUpNet_DCardSetup::onInitProviderBox(CWnd*)
-{
-    return 0;
-}
-
-int CKestaDialUpNet_DCardSetup::onProfileChange(int* pModified, int* pRecreate)
-{
-    if (pModified)
-        *pModified = 0;
-    if (pRecreate)
-        *pRecreate = 1;
-    return 0;
-}
-
 int CKestaDialUpNet_DCardSetup::onProviderChange(int, int*, int*)
 {
     return 0;
-}
-
-CWnd* CKestaDialUpNet_DCardSetup::allocStoreBox(const char* title)
-{
-    return m_pProfile ? new CKestaStoreComboBox(title, m_pProfile, nullptr) : nullptr;
 }
 
 int CKestaDialUpNet_DCardSetup::onCreateChild()

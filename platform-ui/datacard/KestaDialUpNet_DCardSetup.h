@@ -20,11 +20,9 @@ public:
     int onInitChild() override;
     int onCommand(unsigned int id, unsigned int code, CWnd* sender) override;
 
-    int onInitProviderBox(CWnd* box) override;
-    int onProfileChange(int* pModified, int* pRecreate) override;
+    // The provider box is this tab's own row: the base's hook changes
+    // nothing.
     int onProviderChange(int item, int* pModified, int* pRecreate) override;
-    CWnd* allocStoreBox(const char* title) override;
-    CWnd* allocProviderBox() override { return nullptr; }
 
     int getProviderIndex() const { return m_iProvider; }
     // The entry (1 to 7) of a stored provider name: its position among the
