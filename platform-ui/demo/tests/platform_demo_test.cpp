@@ -621,9 +621,17 @@ TEST(PlatformDemo, ThePacketCapturePageStartsAndStopsTheStandInsCapture)
                 n += a.at(x, y) == b.at(x, y) ? 0 : 1;
         return n;
     };
+    // The buttons' own colours: the first dump can still show what was on
+    // screen before the page's tool box was painted.
+    const SRgb green = buttonColour("RCTB_BUTTONGREEN_3states.png"), red = buttonColour("RCTB_BUTTONRED_3states.png");
+    const int area = (button.right - button.left) * (button.bottom - button.top);
+    auto inButton = [&](const CShot& s, SRgb colour) { return area - s.countOther(button, colour); };
     // The page's Start drawn over the tool box's background.
     CShot before;
-    ASSERT_TRUE(until([&] { return screen(&before) && before.countOther(button, before.at(664, 120)) > 2400; }));
+    ASSERT_TRUE(until([&] {
+        return screen(&before) && before.countOther(button, before.at(664, 120)) > 2400 &&
+               inButton(before, green) > 100;
+    }));
     auto tap = [&](const RECT& rc) {
         return demo.qvfb->Control("tap " + std::to_string((rc.left + rc.right) / 2) + " " +
                                   std::to_string((rc.top + rc.bottom) / 2));
@@ -661,8 +669,9 @@ TEST(PlatformDemo, ThePacketCapturePageStartsAndStopsTheStandInsCapture)
     EXPECT_EQ(0, runFlag(stop.seq));
     CShot stopped;
     EXPECT_TRUE(until([&] { return screen(&stopped) && differing(before, stopped, button) == 0; }))
-        << "Start again: " << differing(before, stopped, button) << " pixels differ\n"
-        << demo.logText();
+        << demo.logText() << "\n(the log's end) Start again: " << differing(before, stopped, button)
+        << " pixels differ, " << inButton(stopped, green) << " green and " << inButton(stopped, red)
+        << " red (before: " << inButton(before, green) << " green)";
     ASSERT_TRUE(tap(RECT{400, 214, 656, 240}));
     CShot listed;
     EXPECT_TRUE(until([&] { return screen(&listed) && differing(stopped, listed, below) > 1000; }))
