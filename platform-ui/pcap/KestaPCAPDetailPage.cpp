@@ -9,6 +9,7 @@
 #include "platform-ui/pcap/KestaPCapResults_Frames.h"
 #include "platform-ui/pcap/KestaPCapResults_Summary.h"
 #include "platform-ui/pcap/KestaPCapResults_Trace.h"
+#include "platform-ui/pcap/KestaPCapTabs.h"
 #include "platform-ui/pcap/KestaPacketCapturePage.h"
 #include "store/StoreWire.h"
 #include "store/features/KestaPcapRecords.h"
@@ -39,7 +40,7 @@ const _QUORCTRL_TABCONTROLITEM kTabs[] = {
 
 constexpr int kSetupSize = KESTA_PCAP_SETUP_SIZE;
 constexpr int kResultSize = KESTA_PCAP_STATUS_SIZE;
-constexpr int kResultType = 12503;
+constexpr int kResultType = KESTA_PCAP_RESULT_TYPE;
 constexpr DWORD kButtonStyle = 2;
 constexpr DWORD kButtonExStyle = 32;
 
@@ -75,25 +76,7 @@ int CKestaPCAPDetailPage::onCreateChild()
 
 int CKestaPCAPDetailPage::onTabChangeNotify(int id, int index)
 {
-    int current = -1;
-    getCurTab(&current, nullptr);
-    if (id == current)
-        return 0;
-    if (current == TAB_SUMMARY)
-        deleteSummaryUI();
-    else if (current == TAB_TRACE)
-        deleteTraceUI();
-    else if (current == TAB_FRAMES)
-        deleteFramesUI();
-    int made = -1;
-    if (id == TAB_SUMMARY)
-        made = createSummaryUI();
-    else if (id == TAB_TRACE)
-        made = createTraceUI();
-    else if (id == TAB_FRAMES)
-        made = createFramesUI();
-    setCurTabByIndex(made == 0 ? index : -1);
-    return 0;
+    return kestaPCapChangeTab(*this, id, index);
 }
 
 int CKestaPCAPDetailPage::onCommand(unsigned int id, unsigned int code, CWnd*)
@@ -139,22 +122,10 @@ int CKestaPCAPDetailPage::updateResults()
     return 0;
 }
 
-int CKestaPCAPDetailPage::createTab(int id, CWnd* tab)
-{
-    RECT rc{0, 0, 0, 0};
-    getClientRect(&rc);
-    if (!tab || !tab->createWindow(rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top, id, this, WS_VISIBLE, 0)) {
-        delete tab;
-        quorlog(0, "detail tab(%d) not made!(ret=%d)", id, 11);
-        return -1;
-    }
-    return 0;
-}
-
 int CKestaPCAPDetailPage::createSummaryUI()
 {
     deleteSummaryUI();
-    return createTab(TAB_SUMMARY, new CKestaPCapResults_Summary(g_pSummaryStr, m_iPort));
+    return kestaPCapPlaceTab(this, TAB_SUMMARY, new CKestaPCapResults_Summary(g_pSummaryStr, m_iPort));
 }
 
 int CKestaPCAPDetailPage::deleteSummaryUI()
@@ -166,7 +137,7 @@ int CKestaPCAPDetailPage::deleteSummaryUI()
 int CKestaPCAPDetailPage::createTraceUI()
 {
     deleteTraceUI();
-    return createTab(TAB_TRACE, new CKestaPCapResults_Trace(g_pTraceStr, m_iPort));
+    return kestaPCapPlaceTab(this, TAB_TRACE, new CKestaPCapResults_Trace(g_pTraceStr, m_iPort));
 }
 
 int CKestaPCAPDetailPage::deleteTraceUI()
@@ -178,7 +149,7 @@ int CKestaPCAPDetailPage::deleteTraceUI()
 int CKestaPCAPDetailPage::createFramesUI()
 {
     deleteFramesUI();
-    return createTab(TAB_FRAMES, new CKestaPCapResults_Frames(g_strKestaPCapFrames, m_iPort));
+    return kestaPCapPlaceTab(this, TAB_FRAMES, new CKestaPCapResults_Frames(g_strKestaPCapFrames, m_iPort));
 }
 
 int CKestaPCAPDetailPage::deleteFramesUI()
@@ -211,28 +182,14 @@ int CKestaPCAPDetailPage::getEnvResult(int, int, void**, int*, int*)
     return 0;
 }
 
-int CKestaPCAPDetailPage::measRecord(int port, int type, void* record, int recordSize, void** data, int* size,
-                                     int* flag)
-{
-    if (port != m_iPort || type != kResultType || !record)
-        return -1;
-    if (data)
-        *data = record;
-    if (size)
-        *size = recordSize;
-    if (flag)
-        *flag = 0;
-    return 0;
-}
-
 int CKestaPCAPDetailPage::getMeasSetup(int port, int type, void** data, int* size, int* flag)
 {
-    return measRecord(port, type, m_pSetup, kSetupSize, data, size, flag);
+    return kestaPCapRecord(m_iPort, port, type, m_pSetup, kSetupSize, data, size, flag);
 }
 
 int CKestaPCAPDetailPage::getMeasResult(int port, int type, void** data, int* size, int* flag)
 {
-    return measRecord(port, type, m_pResult, kResultSize, data, size, flag);
+    return kestaPCapRecord(m_iPort, port, type, m_pResult, kResultSize, data, size, flag);
 }
 
 int CKestaNetPCapBox_detail::createTools()

@@ -50,9 +50,6 @@ public:
     int pcapStop();
 
 private:
-    int createTab(int id, CWnd* tab);
-    int measRecord(int port, int type, void* record, int recordSize, void** data, int* size, int* flag);
-
     int32_t m_iPort;
     CKestaNetClient* m_pNetClient = nullptr;
     CKestaNetTestClient_netpcap* m_pCapture = nullptr;

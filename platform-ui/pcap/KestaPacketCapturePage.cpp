@@ -7,6 +7,7 @@
 #include "gui/framework/CMainFrame.h"
 #include "gui/framework/CPushButton.h"
 #include "gui/scheme/UIScheme.h"
+#include "platform-ui/pcap/KestaPCapTabs.h"
 #include "platform-ui/pcap/KestaPacketCaptureResults.h"
 #include "platform-ui/pcap/KestaPacketCaptureSetup.h"
 #include "store/StoreWire.h"
@@ -32,7 +33,7 @@ const _QUORCTRL_TABCONTROLITEM kTabs[] = {
 constexpr int kSetupSize = KESTA_PCAP_SETUP_SIZE;
 constexpr int kResultSize = KESTA_PCAP_STATUS_SIZE;
 constexpr int kRunFlag = 0, kStartTime = 16;
-constexpr int kResultType = 12503;
+constexpr int kResultType = KESTA_PCAP_RESULT_TYPE;
 // The trace tab's kept page choice in the port's UI settings.
 constexpr int kTracePageChosen = 84, kTracePage = 88;
 constexpr DWORD kButtonStyle = 2;
@@ -304,28 +305,14 @@ int CKestaPacketCapturePage::getEnvResult(int, int, void**, int*, int*)
     return 0;
 }
 
-int CKestaPacketCapturePage::measRecord(int port, int type, void* record, int recordSize, void** data, int* size,
-                                        int* flag)
-{
-    if (port != m_iPort || type != kResultType || !record)
-        return -1;
-    if (data)
-        *data = record;
-    if (size)
-        *size = recordSize;
-    if (flag)
-        *flag = 0;
-    return 0;
-}
-
 int CKestaPacketCapturePage::getMeasSetup(int port, int type, void** data, int* size, int* flag)
 {
-    return measRecord(port, type, m_pSetup, kSetupSize, data, size, flag);
+    return kestaPCapRecord(m_iPort, port, type, m_pSetup, kSetupSize, data, size, flag);
 }
 
 int CKestaPacketCapturePage::getMeasResult(int port, int type, void** data, int* size, int* flag)
 {
-    return measRecord(port, type, m_pResult, kResultSize, data, size, flag);
+    return kestaPCapRecord(m_iPort, port, type, m_pResult, kResultSize, data, size, flag);
 }
 
 // ---- tool box ----

@@ -83,7 +83,6 @@ public:
 
 private:
     int isRunning();
-    int measRecord(int port, int type, void* record, int recordSize, void** data, int* size, int* flag);
 
     int32_t m_iPort;
     CKestaNetClient* m_pNetClient = nullptr;

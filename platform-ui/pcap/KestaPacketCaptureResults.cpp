@@ -4,6 +4,7 @@
 #include "platform-ui/pcap/KestaPCapResults_Frames.h"
 #include "platform-ui/pcap/KestaPCapResults_Summary.h"
 #include "platform-ui/pcap/KestaPCapResults_Trace.h"
+#include "platform-ui/pcap/KestaPCapTabs.h"
 
 namespace {
 
@@ -30,25 +31,7 @@ int CKestaPacketCaptureResults::onCreateChild()
 
 int CKestaPacketCaptureResults::onTabChangeNotify(int id, int index)
 {
-    int current = -1;
-    getCurTab(&current, nullptr);
-    if (id == current)
-        return 0;
-    if (current == TAB_SUMMARY)
-        deleteSummaryUI();
-    else if (current == TAB_TRACE)
-        deleteTraceUI();
-    else if (current == TAB_FRAMES)
-        deleteFramesUI();
-    int made = -1;
-    if (id == TAB_SUMMARY)
-        made = createSummaryUI();
-    else if (id == TAB_TRACE)
-        made = createTraceUI();
-    else if (id == TAB_FRAMES)
-        made = createFramesUI();
-    setCurTabByIndex(made == 0 ? index : -1);
-    return 0;
+    return kestaPCapChangeTab(*this, id, index);
 }
 
 int CKestaPacketCaptureResults::onMaintain(int)
@@ -63,22 +46,10 @@ int CKestaPacketCaptureResults::onMaintain(int)
     return 0;
 }
 
-int CKestaPacketCaptureResults::createTab(int id, CWnd* tab)
-{
-    RECT rc{0, 0, 0, 0};
-    getClientRect(&rc);
-    if (!tab || !tab->createWindow(rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top, id, this, WS_VISIBLE, 0)) {
-        delete tab;
-        quorlog(0, "result tab(%d) not made!(ret=%d)", id, 11);
-        return -1;
-    }
-    return 0;
-}
-
 int CKestaPacketCaptureResults::createSummaryUI()
 {
     deleteSummaryUI();
-    return createTab(TAB_SUMMARY, new CKestaPCapResults_Summary("Summary", m_iPort));
+    return kestaPCapPlaceTab(this, TAB_SUMMARY, new CKestaPCapResults_Summary("Summary", m_iPort));
 }
 
 int CKestaPacketCaptureResults::deleteSummaryUI()
@@ -90,7 +61,7 @@ int CKestaPacketCaptureResults::deleteSummaryUI()
 int CKestaPacketCaptureResults::createTraceUI()
 {
     deleteTraceUI();
-    return createTab(TAB_TRACE, new CKestaPCapResults_Trace("Trace", m_iPort));
+    return kestaPCapPlaceTab(this, TAB_TRACE, new CKestaPCapResults_Trace("Trace", m_iPort));
 }
 
 int CKestaPacketCaptureResults::deleteTraceUI()
@@ -102,7 +73,7 @@ int CKestaPacketCaptureResults::deleteTraceUI()
 int CKestaPacketCaptureResults::createFramesUI()
 {
     deleteFramesUI();
-    return createTab(TAB_FRAMES, new CKestaPCapResults_Frames("Frame Details", m_iPort));
+    return kestaPCapPlaceTab(this, TAB_FRAMES, new CKestaPCapResults_Frames("Frame Details", m_iPort));
 }
 
 int CKestaPacketCaptureResults::deleteFramesUI()

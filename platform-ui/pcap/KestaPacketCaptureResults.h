@@ -33,7 +33,5 @@ public:
     int getPortID() const { return m_iPort; }
 
 private:
-    int createTab(int id, CWnd* tab);
-
     int32_t m_iPort;
 };
