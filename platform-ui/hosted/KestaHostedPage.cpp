@@ -168,19 +168,5 @@ int CKestaHostedPage::onDeleteChild(int deleteAll)
 
 int CKestaHostedPage::getTopNavigationText(char* buf, size_t size)
 {
-    if (!buf)
-        return 1;
-    switch (getID()) {
-    case 33101:
-        std::snprintf(buf, size, ">%s->%s->%s", g_strHomePage, g_strMenuEntry_Files, g_strMenuEntry_FilesBrowse);
-        break;
-    case 33102:
-        std::snprintf(buf, size, ">%s->%s->%s", g_strHomePage, g_strMenuEntry_Files, g_strMenuEntry_USBDBrowse);
-        break;
-    case 31402:
-        std::snprintf(buf, size, ">%s->%s->%s", g_strHomePage, g_strMenuEntry_Utilities, g_strMenuEntry_Help);
-        break;
-    default: std::snprintf(buf, size, "%s", g_strWebModeBrowser); break;
-    }
-    return 1;
+    return kestaBrowserNavigationText(getID(), buf, size);
 }

@@ -44,7 +44,7 @@ const SHostedProgram& hostedProgram(EHostedKind kind)
 }
 
 CKestaHostedWnd::CKestaHostedWnd(EHostedKind kind)
-    : CStatic(hostedProgram(kind).caption, nullptr), m_prog(hostedProgram(kind))
+    : CKestaProgramWnd(hostedProgram(kind).caption, nullptr), m_prog(hostedProgram(kind))
 {
 }
 
@@ -147,30 +147,4 @@ int CKestaHostedWnd::onPaint(CDC* dc)
 int CKestaHostedWnd::onDeleteChild(int)
 {
     return stopProgram();
-}
-
-int CKestaHostedWnd::canHandleMiscMsg(int message)
-{
-    return (message >= 1 && message <= 31) ? 1 : CStatic::canHandleMiscMsg(message);
-}
-
-int CKestaHostedWnd::onMiscMsg(int message, WPARAM wParam, LPARAM lParam)
-{
-    if (message == MSG_MOUSEMOVE)
-        return onMouseMove(wParam, static_cast<int16_t>(lParam & 0xFFFF),
-                           static_cast<int16_t>((lParam >> 16) & 0xFFFF));
-    if (message >= 1 && message <= 31)
-        return onMiscInput(message, wParam, lParam);
-    return CStatic::onMiscMsg(message, wParam, lParam);
-}
-
-int CKestaHostedWnd::onMouseMove(WPARAM flags, int x, int y)
-{
-    const LPARAM packed = static_cast<LPARAM>((static_cast<uint32_t>(y & 0xFFFF) << 16) | (x & 0xFFFF));
-    return CWnd::onMiscMsg(MSG_MOUSEMOVE, flags, packed);
-}
-
-int CKestaHostedWnd::onMiscInput(int message, WPARAM wParam, LPARAM lParam)
-{
-    return CWnd::onMiscMsg(message, wParam, lParam);
 }

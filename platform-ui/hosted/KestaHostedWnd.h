@@ -5,7 +5,7 @@
 // (KestaHostedPrograms.def).
 #pragma once
 
-#include "gui/framework/CStatic.h"
+#include "platform-ui/shell/controls/KestaProgramWnd.h"
 
 #include <sys/types.h>
 
@@ -24,7 +24,7 @@ enum class EHostedKind {
 
 const SHostedProgram& hostedProgram(EHostedKind kind);
 
-class CKestaHostedWnd : public CStatic {
+class CKestaHostedWnd : public CKestaProgramWnd {
 public:
     // How long the stop waits for the killed program (ms, polled every
     // 200 ms) before it logs "err" and goes on.
@@ -35,10 +35,6 @@ public:
 
     int onPaint(CDC* dc) override;
     int onDeleteChild(int deleteAll) override;
-    int canHandleMiscMsg(int message) override;
-    int onMiscMsg(int message, WPARAM wParam, LPARAM lParam) override;
-    virtual int onMouseMove(WPARAM flags, int x, int y);
-    virtual int onMiscInput(int message, WPARAM wParam, LPARAM lParam);
 
     int isStarted() const { return m_bStarted; }
     int isShown() const { return m_bShown; }

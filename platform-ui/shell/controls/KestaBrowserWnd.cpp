@@ -64,7 +64,7 @@ bool reaped(pid_t pid)
 }  // namespace
 
 CKestaBrowserWnd::CKestaBrowserWnd(const char* caption, int flag, const char* homeURL, const char* startURL)
-    : CStatic(caption, nullptr), m_iFlag(flag)
+    : CKestaProgramWnd(caption, nullptr), m_iFlag(flag)
 {
     copyUrl(m_szHome, homeURL);
     copyUrl(m_szStart, startURL);
@@ -217,32 +217,6 @@ int CKestaBrowserWnd::onPaint(CDC* dc)
 int CKestaBrowserWnd::onDeleteChild(int)
 {
     return stopBrowserAPP();
-}
-
-int CKestaBrowserWnd::canHandleMiscMsg(int message)
-{
-    return (message >= 1 && message <= 31) ? 1 : CStatic::canHandleMiscMsg(message);
-}
-
-int CKestaBrowserWnd::onMiscMsg(int message, WPARAM wParam, LPARAM lParam)
-{
-    if (message == MSG_MOUSEMOVE)
-        return onMouseMove(wParam, static_cast<int16_t>(lParam & 0xFFFF),
-                           static_cast<int16_t>((lParam >> 16) & 0xFFFF));
-    if (message >= 1 && message <= 31)
-        return onMiscInput(message, wParam, lParam);
-    return CStatic::onMiscMsg(message, wParam, lParam);
-}
-
-int CKestaBrowserWnd::onMouseMove(WPARAM flags, int x, int y)
-{
-    const LPARAM packed = static_cast<LPARAM>((static_cast<uint32_t>(y & 0xFFFF) << 16) | (x & 0xFFFF));
-    return CWnd::onMiscMsg(MSG_MOUSEMOVE, flags, packed);
-}
-
-int CKestaBrowserWnd::onMiscInput(int message, WPARAM wParam, LPARAM lParam)
-{
-    return CWnd::onMiscMsg(message, wParam, lParam);
 }
 
 int CKestaBrowserWnd::reapBrowser()

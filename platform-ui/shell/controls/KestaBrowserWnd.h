@@ -6,7 +6,7 @@
 // ends. The frame's SIGCHLD step reaps it (reapBrowser).
 #pragma once
 
-#include "gui/framework/CStatic.h"
+#include "platform-ui/shell/controls/KestaProgramWnd.h"
 
 #include <sys/types.h>
 
@@ -17,7 +17,7 @@ extern pid_t g_pidThisBrowser;
 // none blocked (the frame's handlers are not the program's).
 void kestaChildSignalsDefault();
 
-class CKestaBrowserWnd : public CStatic {
+class CKestaBrowserWnd : public CKestaProgramWnd {
 public:
     static constexpr int URL_SIZE = 256;
     // How long a stopped program may take to end before it is killed (ms).
@@ -36,10 +36,6 @@ public:
 
     int onPaint(CDC* dc) override;
     int onDeleteChild(int deleteAll) override;
-    int canHandleMiscMsg(int message) override;
-    int onMiscMsg(int message, WPARAM wParam, LPARAM lParam) override;
-    virtual int onMouseMove(WPARAM flags, int x, int y);
-    virtual int onMiscInput(int message, WPARAM wParam, LPARAM lParam);
 
     int isRunning() const { return m_bRunning; }
     int isShown() const { return m_bShown; }

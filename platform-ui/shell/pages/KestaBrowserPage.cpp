@@ -224,11 +224,11 @@ int CKestaBrowserPage::hideBrowser()
     return 0;
 }
 
-int CKestaBrowserPage::getTopNavigationText(char* buf, size_t size)
+int kestaBrowserNavigationText(int pageId, char* buf, size_t size)
 {
     if (!buf)
         return 1;
-    switch (getID()) {
+    switch (pageId) {
     case 33101:
         std::snprintf(buf, size, ">%s->%s->%s", g_strHomePage, g_strMenuEntry_Files, g_strMenuEntry_FilesBrowse);
         break;
@@ -241,4 +241,9 @@ int CKestaBrowserPage::getTopNavigationText(char* buf, size_t size)
     default: std::snprintf(buf, size, "%s", g_strWebModeBrowser); break;
     }
     return 1;
+}
+
+int CKestaBrowserPage::getTopNavigationText(char* buf, size_t size)
+{
+    return kestaBrowserNavigationText(getID(), buf, size);
 }

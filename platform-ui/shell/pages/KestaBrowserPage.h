@@ -10,6 +10,10 @@
 
 class CKestaBrowserWnd;
 
+// The top bar's navigation text of a browser page by its id (stored files,
+// USB disk, help, else the web browser); 1.
+int kestaBrowserNavigationText(int pageId, char* buf, size_t size);
+
 class CKestaBrowserPage : public CMainPage {
 public:
     static constexpr int IDC_BROWSER = 30002;
