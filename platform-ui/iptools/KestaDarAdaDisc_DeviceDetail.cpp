@@ -9,6 +9,7 @@
 #include "gui/scheme/UIScheme.h"
 #include "platform-ui/iptools/KestaDarAda_Discovery.h"
 #include "platform-ui/iptools/KestaDarAda_ResultViews.h"
+#include "platform-ui/iptools/KestaIpToolsPageBox.h"
 #include "platform-ui/iptools/KestaIpToolsUiWords.h"
 #include "store/iptools/IpBlocks.h"
 #include "store/iptools/IpDiscBlocks.h"
@@ -163,14 +164,9 @@ int CKestaDarAdaDisc_DeviceDetail::onMaintain(int arg)
 
 int CKestaDarAdaDisc_DeviceDetail::onCommand(unsigned int id, unsigned int code, CWnd*)
 {
-    if (id != IDC_PAGE || code != kPageStepped || !m_pPageBox)
-        return 0;
-    int selected = -1;
-    if (m_pPageBox->getSelIndex(&selected) != 0 || selected < 0)
-        return 0;
-    m_pPageBox->setCurIndex(selected);
-    kestaIpToolsSetUIWord(m_pUISettings, CKestaDarAda_Discovery::UIWORD_PAGECHOSEN, 1);
-    kestaIpToolsSetUIWord(m_pUISettings, CKestaDarAda_Discovery::UIWORD_PAGE, selected);
-    postWndMessage(this, MSG_MAINTAIN, 0, 0);
+    if (id == IDC_PAGE && code == kPageStepped &&
+        kestaIpToolsPageStepped(m_pPageBox, m_pUISettings, CKestaDarAda_Discovery::UIWORD_PAGECHOSEN,
+                                CKestaDarAda_Discovery::UIWORD_PAGE))
+        postWndMessage(this, MSG_MAINTAIN, 0, 0);
     return 0;
 }

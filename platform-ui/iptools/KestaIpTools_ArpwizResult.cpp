@@ -8,6 +8,7 @@
 #include "client/KestaNetTestClient_arpwiz.h"
 #include "gui/framework/CHorizSpinBox.h"
 #include "gui/scheme/UIScheme.h"
+#include "platform-ui/iptools/KestaIpToolsPageBox.h"
 #include "platform-ui/iptools/KestaIpToolsUiWords.h"
 #include "platform-ui/iptools/KestaIpTools_Arpwiz.h"
 #include "store/iptools/IpBlocks.h"
@@ -133,14 +134,9 @@ int CKestaIpTools_ArpwizResult::onMaintain(int arg)
 
 int CKestaIpTools_ArpwizResult::onCommand(unsigned int id, unsigned int code, CWnd*)
 {
-    if (id != IDC_PAGE || code != kPageStepped || !m_pPageBox)
-        return 0;
-    int selected = -1;
-    if (m_pPageBox->getSelIndex(&selected) != 0 || selected < 0)
-        return 0;
-    m_pPageBox->setCurIndex(selected);
-    kestaIpToolsSetUIWord(m_pUISettings, CKestaIpTools_Arpwiz::UIWORD_MANUAL, 1);
-    kestaIpToolsSetUIWord(m_pUISettings, CKestaIpTools_Arpwiz::UIWORD_PAGE, selected);
-    postWndMessage(this, MSG_MAINTAIN, 0, 0);
+    if (id == IDC_PAGE && code == kPageStepped &&
+        kestaIpToolsPageStepped(m_pPageBox, m_pUISettings, CKestaIpTools_Arpwiz::UIWORD_MANUAL,
+                                CKestaIpTools_Arpwiz::UIWORD_PAGE))
+        postWndMessage(this, MSG_MAINTAIN, 0, 0);
     return 0;
 }
