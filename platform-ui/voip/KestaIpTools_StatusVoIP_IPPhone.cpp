@@ -177,16 +177,8 @@ int CKestaIpTools_StatusVoIP_IPPhone_Figures::onCreateChild()
     else if (CTabControl::onCreateChild() != 0)
         step = 2;
     if (step == 0 && m_bPackets) {
-        m_pPageBox = new (std::nothrow) CHorizSpinBox(g_strVoipPageInfoText, kPacketPages);
-        int x = 0, y = 0;
-        pageBoxPlace(rc, &x, &y);
-        if (!m_pPageBox) {
-            step = 11;
-        } else if (!m_pPageBox->createWindow(x, y, kPageBoxWidth, kPageBoxHeight, IDC_PAGE, this, kPageBoxStyle, 0)) {
-            delete m_pPageBox;
-            m_pPageBox = nullptr;
-            step = 2;
-        } else {
+        step = makePageBox(this, rc, IDC_PAGE, kPacketPages, &m_pPageBox);
+        if (step == 0) {
             m_pPageBox->setSize(kPacketPages);
             m_pPageBox->setCurIndex(m_iPage);
             m_pPageBox->showWindow(SW_SHOW, 0);

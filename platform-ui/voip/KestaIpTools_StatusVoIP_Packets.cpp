@@ -166,21 +166,12 @@ int CKestaIpTools_StatusVoIP_Packets::onCreateChild()
         step = 12;
     else if (CTabControl::onCreateChild() != 0)
         step = 2;
+    if (step == 0)
+        step = makePageBox(this, rc, IDC_PAGE, pageCount(mode), &m_pPageBox);
     if (step == 0) {
-        m_pPageBox = new (std::nothrow) CHorizSpinBox(g_strVoipPageInfoText, pageCount(mode));
-        int x = 0, y = 0;
-        pageBoxPlace(rc, &x, &y);
-        if (!m_pPageBox) {
-            step = 11;
-        } else if (!m_pPageBox->createWindow(x, y, kPageBoxWidth, kPageBoxHeight, IDC_PAGE, this, kPageBoxStyle, 0)) {
-            delete m_pPageBox;
-            m_pPageBox = nullptr;
-            step = 2;
-        } else {
-            m_pPageBox->setSize(pageCount(mode));
-            m_pPageBox->setCurIndex(m_iPage);
-            m_pPageBox->showWindow(SW_SHOW, 0);
-        }
+        m_pPageBox->setSize(pageCount(mode));
+        m_pPageBox->setCurIndex(m_iPage);
+        m_pPageBox->showWindow(SW_SHOW, 0);
     }
     if (step == 0)
         sendWndMessage(this, MSG_MAINTAIN, 0, 0);

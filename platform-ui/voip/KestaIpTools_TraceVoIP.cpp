@@ -84,20 +84,10 @@ int CKestaIpTools_TraceVoIP::onCreateChild()
         step = 12;
     else if (CWnd::onCreateChild() != 0)
         step = 2;
-    if (step == 0) {
-        m_pPageBox = new (std::nothrow) CHorizSpinBox(g_strVoipPageInfoText, 1);
-        int x = 0, y = 0;
-        pageBoxPlace(rc, &x, &y);
-        if (!m_pPageBox) {
-            step = 11;
-        } else if (!m_pPageBox->createWindow(x, y, kPageBoxWidth, kPageBoxHeight, IDC_PAGE, this, kPageBoxStyle, 0)) {
-            delete m_pPageBox;
-            m_pPageBox = nullptr;
-            step = 2;
-        } else {
-            m_pPageBox->showWindow(SW_SHOW, 0);
-        }
-    }
+    if (step == 0)
+        step = makePageBox(this, rc, IDC_PAGE, 1, &m_pPageBox);
+    if (step == 0)
+        m_pPageBox->showWindow(SW_SHOW, 0);
     postWndMessage(this, MSG_MAINTAIN, 0, 1);
     quorlog(2, "done!(ret=%d)", step);
     return 0;

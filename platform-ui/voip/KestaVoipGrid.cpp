@@ -1,6 +1,10 @@
 #include "platform-ui/voip/KestaVoipGrid.h"
 
+#include "gui/framework/CHorizSpinBox.h"
 #include "gui/scheme/UIScheme.h"
+#include "store/strtable/QuorStrTable.h"
+
+#include <new>
 
 namespace voipgrid {
 
@@ -15,11 +19,19 @@ SGrid gridOf(const RECT& rc)
     return {rc.left, rc.top, width, rc.bottom, g_stUIScheme.rowHeight, width * g_stUIScheme.titlePercent / 100};
 }
 
-void pageBoxPlace(const RECT& rc, int* x, int* y)
+int makePageBox(CWnd* owner, const RECT& rc, int id, int pages, CHorizSpinBox** box)
 {
+    *box = new (std::nothrow) CHorizSpinBox(g_strVoipPageInfoText, pages);
+    if (!*box)
+        return 11;
     // Centred, then 20 pixels to the left.
-    *x = rc.left + (rc.right - rc.left - kPageBoxWidth) / 2 - 20;
-    *y = rc.bottom - kPageBoxHeight;
+    const int x = rc.left + (rc.right - rc.left - kPageBoxWidth) / 2 - 20, y = rc.bottom - kPageBoxHeight;
+    if (!(*box)->createWindow(x, y, kPageBoxWidth, kPageBoxHeight, id, owner, kPageBoxStyle, 0)) {
+        delete *box;
+        *box = nullptr;
+        return 2;
+    }
+    return 0;
 }
 
 }  // namespace voipgrid

@@ -7,6 +7,9 @@
 
 #include <cstdint>
 
+class CHorizSpinBox;
+class CWnd;
+
 namespace voipgrid {
 
 constexpr uint32_t kVisible = 0x8000000;
@@ -31,7 +34,9 @@ inline _QUOR_CTRLDATA cell(uint32_t style, int x, int y, int w, int h, int id, c
     return {"quorstatic", style, x, y, w, h, id, caption, nullptr, nullptr, 0, nullptr};
 }
 
-// The page box's left and top over a client rectangle.
-void pageBoxPlace(const RECT& client, int* x, int* y);
+// The page spin box `id` of `pages` pages on the owner's bottom edge, in
+// *box: 0, 11 when it cannot be allocated, 2 when its window cannot be made
+// (*box then null).
+int makePageBox(CWnd* owner, const RECT& client, int id, int pages, CHorizSpinBox** box);
 
 }  // namespace voipgrid
