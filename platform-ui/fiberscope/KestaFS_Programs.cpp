@@ -3,7 +3,7 @@
 #include "base/qolog.h"
 #include "base/qoproc.h"
 #include "platform-ui/fiberscope/KestaFiberScope.h"
-#include "platform-ui/shell/controls/KestaBrowserWnd.h"
+#include "platform-ui/shell/controls/KestaChildProcess.h"
 
 #include <cerrno>
 #include <chrono>
@@ -21,27 +21,7 @@ constexpr auto kPoll = std::chrono::milliseconds(2);
 
 pid_t kestaFS_start(const std::string& path, const std::vector<std::string>& args)
 {
-    // Everything the child needs is made before the fork.
-    const size_t slash = path.rfind('/');
-    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-    std::vector<const char*> argv{name.c_str()};
-    for (const std::string& a : args)
-        argv.push_back(a.c_str());
-    argv.push_back(nullptr);
-    sigset_t all, old;
-    sigfillset(&all);
-    pthread_sigmask(SIG_BLOCK, &all, &old);
-    const pid_t pid = fork();
-    if (pid == 0) {
-        kestaChildSignalsDefault();
-        qo_proc_clean(0, 0);
-        execv(path.c_str(), const_cast<char* const*>(argv.data()));
-        _exit(127);
-    }
-    pthread_sigmask(SIG_SETMASK, &old, nullptr);
-    if (pid < 0)
-        quorlog(0, "start of %s failed!(errno=%d)", path.c_str(), errno);
-    return pid < 0 ? -1 : pid;
+    return kestaStartProgram(path, args);
 }
 
 int kestaFS_reap(pid_t* pid, int ms)

@@ -4,7 +4,7 @@
 #include "base/qolog.h"
 #include "base/qoproc.h"
 #include "gui/framework/FrameworkLog.h"
-#include "platform-ui/shell/controls/KestaBrowserWnd.h"
+#include "platform-ui/shell/controls/KestaChildProcess.h"
 #include "platform-ui/shell/controls/KestaHostedChild.h"
 
 #include <cerrno>
@@ -80,18 +80,11 @@ int CKestaHostedWnd::startProgram()
         std::printf("---start fork----\n");
         std::fflush(stdout);
     }
-    // The child gets the default handlers back before any signal reaches it.
-    sigset_t all, old;
-    sigfillset(&all);
-    pthread_sigmask(SIG_BLOCK, &all, &old);
-    const pid_t pid = fork();
-    if (pid == 0) {
-        kestaChildSignalsDefault();
+    const pid_t pid = kestaForkChild([&] {
         qo_proc_clean(0, 0);
         qo_proc_invoke(2, path, args);
         _exit(0);
-    }
-    pthread_sigmask(SIG_SETMASK, &old, nullptr);
+    });
     if (m_prog.announce) {
         std::printf("---end fork----%d\n", pid);
         std::fflush(stdout);

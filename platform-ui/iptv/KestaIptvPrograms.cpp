@@ -3,7 +3,7 @@
 #include "base/qolog.h"
 #include "base/qoproc.h"
 #include "platform-ui/iptv/KestaIptvSettings.h"
-#include "platform-ui/shell/controls/KestaBrowserWnd.h"
+#include "platform-ui/shell/controls/KestaChildProcess.h"
 
 #include <cctype>
 #include <cerrno>
@@ -67,29 +67,9 @@ long ownerOf(const std::string& proc)
 
 pid_t kestaIPTV_start(const std::string& path, const std::vector<std::string>& args)
 {
-    // Everything the child needs is made before the fork.
-    const size_t slash = path.rfind('/');
-    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-    std::vector<const char*> argv{name.c_str()};
-    for (const std::string& a : args)
-        argv.push_back(a.c_str());
-    argv.push_back(nullptr);
     if (access(path.c_str(), X_OK) != 0)
         quorlog(0, "running app(%s) doesn't exist!", path.c_str());
-    sigset_t all, old;
-    sigfillset(&all);
-    pthread_sigmask(SIG_BLOCK, &all, &old);
-    const pid_t pid = fork();
-    if (pid == 0) {
-        kestaChildSignalsDefault();
-        qo_proc_clean(0, 0);
-        execv(path.c_str(), const_cast<char* const*>(argv.data()));
-        _exit(127);
-    }
-    pthread_sigmask(SIG_SETMASK, &old, nullptr);
-    if (pid < 0)
-        quorlog(0, "start of %s failed!(errno=%d)", path.c_str(), errno);
-    return pid < 0 ? -1 : pid;
+    return kestaStartProgram(path, args);
 }
 
 int kestaIPTV_stop(pid_t* pid, const std::string& path)

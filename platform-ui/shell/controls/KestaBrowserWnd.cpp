@@ -1,4 +1,5 @@
 #include "platform-ui/shell/controls/KestaBrowserWnd.h"
+#include "platform-ui/shell/controls/KestaChildProcess.h"
 
 #include "base/kestacfg.h"
 #include "base/qolog.h"
@@ -41,16 +42,6 @@ void copyUrl(char* out, const char* url)
 }
 
 }  // namespace
-
-void kestaChildSignalsDefault()
-{
-    for (int signo = 1; signo < NSIG; ++signo)
-        if (signo != SIGKILL && signo != SIGSTOP)
-            signal(signo, SIG_DFL);
-    sigset_t none;
-    sigemptyset(&none);
-    sigprocmask(SIG_SETMASK, &none, nullptr);
-}
 
 namespace {
 
@@ -145,19 +136,10 @@ int CKestaBrowserWnd::forkBrowserAPP()
     if (__quor_log_level >= kLogInf)
         args.push_back("--debug");
     args.push_back(nullptr);
-    // Signals wait until the child has the default handlers back: a stop
-    // that comes before the exec must not reach the frame's own handler.
-    sigset_t all, old;
-    sigfillset(&all);
-    pthread_sigmask(SIG_BLOCK, &all, &old);
-    const pid_t pid = fork();
-    if (pid == 0) {
-        kestaChildSignalsDefault();
+    const pid_t pid = kestaForkChild([&] {
         qo_proc_clean(0, 0);
         execv(path, const_cast<char* const*>(args.data()));
-        _exit(127);
-    }
-    pthread_sigmask(SIG_SETMASK, &old, nullptr);
+    });
     g_pidThisBrowser = pid;
     g_stopSent = false;
     if (pid < 0)

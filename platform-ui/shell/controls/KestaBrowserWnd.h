@@ -13,10 +13,6 @@
 // The program's process id, or -1.
 extern pid_t g_pidThisBrowser;
 
-// In a freshly forked child: every signal back to its default handling and
-// none blocked (the frame's handlers are not the program's).
-void kestaChildSignalsDefault();
-
 class CKestaBrowserWnd : public CKestaProgramWnd {
 public:
     static constexpr int URL_SIZE = 256;

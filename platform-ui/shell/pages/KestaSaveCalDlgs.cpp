@@ -2,7 +2,7 @@
 
 #include "base/kestacfg.h"
 #include "gui/framework/FrameworkLog.h"
-#include "platform-ui/shell/controls/KestaBrowserWnd.h"
+#include "platform-ui/shell/controls/KestaChildProcess.h"
 #include "store/strtable/QuorStrTable.h"
 
 #include <cerrno>
@@ -83,18 +83,11 @@ int CKestaSaveCalProcessDlg::onInitChild()
     quorlog(2, "Save calibration to flash.");
     static const char kNever[] = "Save calibration never reach here!\n";
     char* const argv[] = {program, nullptr};
-    sigset_t all, old;
-    sigfillset(&all);
-    pthread_sigmask(SIG_BLOCK, &all, &old);
-    const pid_t pid = fork();
-    if (pid == 0) {
-        kestaChildSignalsDefault();
+    const pid_t pid = kestaForkChild([&] {
         execv(program, argv);
         ssize_t ignored = write(2, kNever, sizeof kNever - 1);
         (void)ignored;
-        _exit(127);
-    }
-    pthread_sigmask(SIG_SETMASK, &old, nullptr);
+    });
     if (pid < 0) {
         // No child to wait for: the wait ends at the first tick.
         m_child = -1;
