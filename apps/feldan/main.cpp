@@ -22,7 +22,6 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -124,10 +123,7 @@ int main(int argc, char** argv)
 
     nUsbServerPid = BrennStartUsbServer(settings);
     CThread::Sleep(kServerStartMs);
-    BrennReapChild(nUsbServerPid, "USB server");
-    if (nUsbServerPid > 0 && !BrennWaitForServer(nUsbServerPid, usbPort, kServerListenMs, &s_quitRequested) &&
-        !s_quitRequested && ::kill(nUsbServerPid, 0) == 0)
-        std::fprintf(stderr, "feldan: the USB server does not listen on port %u; going on without it\n", usbPort);
+    BrennAwaitUsbServer(nUsbServerPid, usbPort, kServerListenMs, &s_quitRequested, "feldan");
 
     pEngine = new CBrennEngine(instances, usbPort);
     s_quitSemaphore.store(pQuitSemaphore);

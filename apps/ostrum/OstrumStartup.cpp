@@ -89,9 +89,7 @@ CBrennMainFrame* AfxAllocUIFrame(int argc, char** argv)
     if (nUsbServerPid > 0)
         std::fprintf(stderr, "INFO: USB server(pid=%d) started\n", static_cast<int>(nUsbServerPid));
     CThread::Sleep(kServerStartMs);
-    if (!BrennReapChild(nUsbServerPid, "USB server") &&
-        !BrennWaitForServer(nUsbServerPid, usbPort, kServerListenMs, &g_bMGAppExit) && !g_bMGAppExit)
-        std::fprintf(stderr, "ostrum: the USB server does not listen on port %u; going on without it\n", usbPort);
+    BrennAwaitUsbServer(nUsbServerPid, usbPort, kServerListenMs, &g_bMGAppExit, "ostrum");
 
     engine = new CBrennEngine(instances, usbPort);
     return new CBrennMainFrame("2g5", &kestaEngineAddr, kestaEnginePort, instances);

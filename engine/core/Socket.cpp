@@ -6,6 +6,7 @@
 #include <errno.h>
 #include <netinet/tcp.h>
 #include <sys/socket.h>
+#include <sys/time.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -154,6 +155,18 @@ bool CClientSocket::Shutdown()
 void CClientSocket::CloseSocket()
 {
     closeDescriptor(m_socket);
+}
+
+void CClientSocket::SetTimeout(unsigned long ms)
+{
+    if (m_socket == -1)
+        return;
+    timeval tv;
+    tv.tv_sec = static_cast<time_t>(ms / 1000);
+    tv.tv_usec = static_cast<suseconds_t>((ms % 1000) * 1000);
+    if (::setsockopt(m_socket, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv) != 0 ||
+        ::setsockopt(m_socket, SOL_SOCKET, SO_SNDTIMEO, &tv, sizeof tv) != 0)
+        std::printf("setsocket Failed\n");
 }
 
 void CClientSocket::SetNoDelay(bool on)

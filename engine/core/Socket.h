@@ -39,6 +39,9 @@ public:
     bool Shutdown();
     void CloseSocket();
     void SetNoDelay(bool on);
+    // Bounds every later Receive and Send call: one that waits longer than
+    // ms without moving a byte fails with EAGAIN.
+    void SetTimeout(unsigned long ms);
     int getSocket() const { return m_socket; }
     // Peer of an accepted connection (for the listener's peer filter).
     const sockaddr_in& getPeer() const { return m_peer; }

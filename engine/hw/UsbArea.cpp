@@ -1,7 +1,9 @@
 #include "engine/hw/UsbArea.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <mutex>
@@ -28,7 +30,21 @@ const uint8_t kOpFpgaDownload = 0x9F;
 const uint32_t kEepromSize = 128;
 const unsigned short kDefaultPort = 9040;
 
+std::atomic<bool> s_serverEnded{false};
+thread_local uint64_t t_dropped = 0;
+
+// A receive or send that failed because its time-out ran out.
+bool TimedOut()
+{
+    return errno == EAGAIN || errno == EWOULDBLOCK;
+}
+
 }  // namespace
+
+void SetUsbServerEnded()
+{
+    s_serverEnded.store(true);
+}
 
 unsigned short getUsbServerPort()
 {
@@ -62,22 +78,38 @@ CUsbArea::~CUsbArea()
 
 void CUsbArea::Connect(unsigned short port)
 {
+    if (s_serverEnded.load()) {
+        // Whoever listens on the port now is not the module's server.
+        m_bOpened = true;
+        std::printf("Socket Connect complete 0\n");
+        return;
+    }
     const bool ok = m_socket.Connect(port, "127.0.0.1");
-    if (ok)
+    if (ok) {
         m_socket.SetNoDelay(true);
-    else
+        m_socket.SetTimeout(kLinkTimeoutMs);
+    } else {
         m_socket.CloseSocket();  // a failed attempt leaves a descriptor behind
+    }
     m_bOpened = ok;
     m_bConnected.store(ok);
     std::printf("Socket Connect complete %d\n", ok ? 1 : 0);
 }
 
-void CUsbArea::LinkDown()
+void CUsbArea::LinkDown(const char* silence)
 {
     // For good: there is no reconnection. The shutdown also wakes a thread
     // waiting for replies on the socket, and lets the server see the end.
-    if (m_bConnected.exchange(false))
+    if (m_bConnected.exchange(false)) {
+        if (silence != nullptr)
+            std::printf("USB server %s for %lu ms: link lost\n", silence, kLinkTimeoutMs);
         m_socket.Shutdown();
+    }
+}
+
+uint64_t CUsbArea::DroppedByThisThread()
+{
+    return t_dropped;
 }
 
 // ---- Read transaction
@@ -148,7 +180,7 @@ bool CUsbArea::TakeByte(uint8_t* byte)
         const int want = static_cast<int>(std::min<uint64_t>(owed, kReceiveSize));
         const int got = m_socket.Receive(reinterpret_cast<char*>(m_receive), want);
         if (got <= 0) {
-            LinkDown();
+            LinkDown(got < 0 && TimedOut() ? "sent no reply" : nullptr);
             return false;
         }
         m_nReceiveLen = static_cast<uint32_t>(got);
@@ -243,11 +275,16 @@ bool CUsbArea::SendAllLocked(const uint8_t* bytes, uint32_t count)
 {
     if (count == 0)
         return true;
-    if (!m_bConnected.load())
+    if (!m_bConnected.load()) {
+        if (m_bOpened)
+            ++t_dropped;
         return false;
-    // Loops until every byte is out; a peer that went away fails it.
+    }
+    // Loops until every byte is out; a peer that went away or stopped taking
+    // bytes fails it.
     if (!m_socket.Send(reinterpret_cast<const char*>(bytes), static_cast<int>(count))) {
-        LinkDown();
+        LinkDown(TimedOut() ? "took no byte" : nullptr);
+        ++t_dropped;
         return false;
     }
     return true;
@@ -360,7 +397,7 @@ int CUsbArea::ReadData(int count, uint8_t* buffer)
     while (got < count && m_bConnected.load()) {
         const int n = m_socket.Receive(reinterpret_cast<char*>(buffer + got), count - got);
         if (n <= 0) {
-            LinkDown();
+            LinkDown(n < 0 && TimedOut() ? "sent no reply" : nullptr);
             break;
         }
         got += n;

@@ -10,8 +10,10 @@
 //
 // Lock order: access lock before buffer lock.
 //
-// A closed connection or a failed receive or send marks the link down for good:
-// from then on sends are dropped and every read yields 0 at once.
+// A closed connection, a failed receive or send, or a server that takes or
+// gives no byte for kLinkTimeoutMs marks the link down for good: from then on
+// sends are dropped and every read yields 0 at once. So no wait on the link
+// lasts longer than that bound, however the server hangs.
 #pragma once
 
 #include <atomic>
@@ -24,9 +26,17 @@
 // TCP port of the USB server, chosen from the resource location (g_szSDH_resloc).
 unsigned short getUsbServerPort();
 
+// The USB server this program started ended before it took connections: a
+// link made from then on connects to nothing (another program may hold the
+// port) and counts as lost from the start.
+void SetUsbServerEnded();
+
 class CUsbArea : public CBatchSender {
 public:
     static const uint32_t kBufferSize = 5000;
+    // Ten ticks: a server silent for longer is gone (a reply of the stand-in
+    // takes well under a millisecond, a hardware tick 100 ms).
+    static constexpr unsigned long kLinkTimeoutMs = 1000;
 
     // Connects once to 127.0.0.1 on getUsbServerPort(). The serial number is not used.
     explicit CUsbArea(const char* serialNumber);
@@ -71,8 +81,13 @@ public:
 
     // False without a connection and once the link went down.
     bool IsConnected() const { return m_bConnected.load(); }
-    // The link was up and went down (a server that never answered is no loss).
+    // The link was up and went down, or its server ended before it listened
+    // (a server that was never there is no loss).
     bool IsLinkLost() const { return m_bOpened && !m_bConnected.load(); }
+    // Batches that the calling thread had to drop since it started because
+    // the link was lost: a caller compares two readings to learn whether what
+    // it wrote in between reached the module.
+    static uint64_t DroppedByThisThread();
 
 private:
     void Connect(unsigned short port);
@@ -87,14 +102,16 @@ private:
     uint8_t DirectReplyLocked(const uint8_t* bytes, uint32_t count, bool holdBuffer);
     uint8_t ReplyAt(uint64_t index);
     bool TakeByte(uint8_t* byte);
-    void LinkDown();
+    // After a failed receive or send; silence says what the server did not
+    // do in time, null for a closed or broken connection.
+    void LinkDown(const char* silence);
 
     COSMutex m_accessLock;
     bool m_bLocked;
     int32_t m_nOutstanding;
     uint32_t m_nCurrentPage;
     std::atomic<bool> m_bConnected;
-    bool m_bOpened;  // the connection attempt succeeded
+    bool m_bOpened;  // the connection attempt succeeded, or its server ended
     CClientSocket m_socket;
 
     COSMutex m_bufferLock;

@@ -5,6 +5,8 @@
 #include "engine/core/ParamManager.h"
 #include "engine/core/StatusEvent.h"
 #include "engine/core/Thread.h"
+#include "engine/hw/RegisterMap.h"
+#include "engine/hw/UsbArea.h"
 #include "engine/remote/RemoteWriter.h"
 
 CRemoteProcessor::CRemoteProcessor(CParamManager** parameterManagers, CStatusEventQueueHead** statusEventQueues,
@@ -148,9 +150,15 @@ bool CRemoteProcessor::ProcessEnd(bool ok)
             continue;
         }
         if (result && transaction->Vote()) {
+            const uint64_t dropped = CUsbArea::DroppedByThisThread();
             transaction->Execute();
             if (m_pClient) {
                 m_pClient->RemoteUpdate();
+            }
+            // The settings are taken, but the module never got them: no OK.
+            if (CUsbArea::DroppedByThisThread() != dropped) {
+                FailLine(kModuleLinkLostReason);
+                result = false;
             }
         } else {
             // A failed vote of instance 0 also rolls back instance 1 unvoted.

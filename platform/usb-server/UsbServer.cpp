@@ -31,7 +31,7 @@ void closeFd(int& fd)
 
 CUsbServer::CUsbServer(CUsbServerOptions options)
     : options_(std::move(options)), log_(options_.logLimit), interpreter_(std::make_unique<CControlInterpreter>(*this)),
-      frozen_(options_.frozen)
+      frozen_(options_.frozen), silent_(options_.silent)
 {
 }
 
@@ -231,6 +231,8 @@ void CUsbServer::ServeData()
                 streamEnded = !dropRequested_;
                 break;
             }
+            if (silent_)
+                continue;
             replies.clear();
             const bool ok = parser.Feed(in.data(), static_cast<size_t>(n), replies);
             if (!replies.empty() && !sendAll(fd, replies.data(), replies.size())) {

@@ -23,6 +23,7 @@ struct CUsbServerOptions {
     bool control = false;      // also listen for control lines
     uint16_t controlPort = 0;  // 0: a free port, see ControlPort()
     bool frozen = false;       // start with the tick clock stopped
+    bool silent = false;       // take every byte and never answer, as a hung server
     size_t logLimit = 262144;  // operation log entries kept
     std::string serial;        // module serial number, only shown
 };
@@ -94,6 +95,7 @@ private:
     mutable std::mutex clockMutex_;
     std::condition_variable clockChanged_;
     bool frozen_ = false;
+    bool silent_ = false;
 
     std::thread dataThread_;
     std::thread controlThread_;

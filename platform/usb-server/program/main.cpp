@@ -22,12 +22,14 @@ void usage(FILE* out)
     std::fprintf(
         out,
         "usage: ostrum-usb-server [--serial TEXT] [--resloc TEXT] [--port N] [--control-port N] [--loop on|cross]\n"
+        "                         [--silent]\n"
         "  --serial TEXT        module serial number (shown by the control status)\n"
         "  --resloc TEXT        resource location; chooses the port as the engine does (9040..9046)\n"
         "  --port N             listen on this port instead; 0 picks a free one\n"
         "  --control-port N     control port, default the data port + %d; 0 picks a free one\n"
         "  --loop on|cross      start with the loop cable plugged: each set's output to its own\n"
-        "                       input, or to the other set's\n",
+        "                       input, or to the other set's\n"
+        "  --silent             take the client's bytes and never answer, as a hung server does\n",
         kControlOffset);
 }
 
@@ -51,14 +53,12 @@ int main(int argc, char** argv)
     long port = -1;
     long controlPort = -1;
     usbsim::CLoopMode loop;
+    bool silent = false;
     const option options[] = {
-        {"serial", required_argument, nullptr, 's'},
-        {"resloc", required_argument, nullptr, 'r'},
-        {"port", required_argument, nullptr, 'p'},
-        {"control-port", required_argument, nullptr, 'c'},
-        {"loop", required_argument, nullptr, 'l'},
-        {"help", no_argument, nullptr, 'h'},
-        {nullptr, 0, nullptr, 0},
+        {"serial", required_argument, nullptr, 's'}, {"resloc", required_argument, nullptr, 'r'},
+        {"port", required_argument, nullptr, 'p'},   {"control-port", required_argument, nullptr, 'c'},
+        {"loop", required_argument, nullptr, 'l'},   {"silent", no_argument, nullptr, 'q'},
+        {"help", no_argument, nullptr, 'h'},         {nullptr, 0, nullptr, 0},
     };
     int c;
     while ((c = getopt_long(argc, argv, "", options, nullptr)) != -1) {
@@ -84,6 +84,7 @@ int main(int argc, char** argv)
             }
             usbsim::parseLoopMode({optarg}, &loop);
             break;
+        case 'q': silent = true; break;
         case 'h': usage(stdout); return 0;
         default: usage(stderr); return 2;
         }
@@ -120,6 +121,7 @@ int main(int argc, char** argv)
     opts.control = true;
     opts.controlPort = static_cast<uint16_t>(controlPort);
     opts.serial = serial;
+    opts.silent = silent;
     usbsim::CUsbServer server(opts);
     server.Module().SetLoop(loop);
     std::string error;
