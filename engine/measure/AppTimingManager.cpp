@@ -5,6 +5,7 @@
 
 #include "engine/core/AppParamManager.h"
 #include "engine/core/ErrorLogger.h"
+#include "engine/core/StatusEvent.h"
 #include "engine/hw/RegisterMap.h"
 #include "engine/measure/AlarmManager.h"
 #include "engine/measure/EvaluationManager.h"
@@ -34,6 +35,17 @@ void LinkLost(int instance)
 }
 
 }  // namespace
+
+bool AppFireTestStart(CStatusEvent* start, int instance)
+{
+    if (start == nullptr || ModuleLinkLost())
+        return false;
+    start->FireEvent();
+    if (!ModuleLinkLost())
+        return true;
+    AppTriggerStopTests(instance);
+    return false;
+}
 
 void AppTimingManagerCtor(int count)
 {

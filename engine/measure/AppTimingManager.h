@@ -11,3 +11,11 @@
 void AppTimingManagerCtor(int count);
 // For both slots where present: the tick thread (stopped first), then its source.
 void AppTimingManagerDtor();
+
+class CStatusEvent;
+
+// Fires a test's start event of instance unless the module link is lost.
+// The tick thread's stops for a loss may run before a start fired just then:
+// a link found lost once the start is fired gets the instance's tests
+// stopped behind it. False when the start was refused or taken back.
+bool AppFireTestStart(CStatusEvent* start, int instance);

@@ -2,6 +2,7 @@
 
 #include "engine/core/StatusEvent.h"
 #include "engine/hw/RegisterMap.h"
+#include "engine/measure/AppTimingManager.h"
 #include "engine/remote/RemoteWriter.h"
 
 CRemoteStatusCommand::CRemoteStatusCommand(CRemoteProcessor* processor, int instance, int number, CStatusEvent* event)
@@ -17,9 +18,9 @@ bool CRemoteStatusCommand::Command()
 
 bool CRemoteStartCommand::Command()
 {
-    if (ModuleLinkLost())
+    if (!AppFireTestStart(m_pEvent, m_nInstance))
         return Fail(kModuleLinkLostReason);
-    return CRemoteStatusCommand::Command();
+    return true;
 }
 
 CRemoteStatusQuery::CRemoteStatusQuery(CRemoteProcessor* processor, int instance, int number, CStatusEventQueue* queue)

@@ -14,12 +14,12 @@ public:
     using CRemoteCommand::Command;
     bool Command() override;
 
-private:
+protected:
     CStatusEvent* m_pEvent;
 };
 
 // A test's start: on a lost module link no test could measure, so it is
-// refused with the reason as the line's reply and nothing is fired.
+// refused with the reason as the line's reply (AppFireTestStart).
 class CRemoteStartCommand : public CRemoteStatusCommand {
 public:
     using CRemoteCommand::Command;

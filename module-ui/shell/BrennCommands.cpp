@@ -11,6 +11,8 @@
 #include "engine/core/ParamManager.h"
 #include "engine/core/Parameter.h"
 #include "engine/core/StatusEvent.h"
+#include "engine/hw/RegisterMap.h"
+#include "engine/measure/AppTimingManager.h"
 #include "engine/measure/AppTriggerManager.h"
 #include "gui/framework/CDialog.h"
 #include "gui/framework/CInfoDialog.h"
@@ -92,6 +94,18 @@ void CBrennMainFrame::measurementRunningBox()
 {
     popInfoDialog(kPopupError, "Error", "A measurement is already in progress, Please stop this measurement first", 0,
                   -1, nullptr, 48, 0);
+}
+
+bool CBrennMainFrame::startTest(int port)
+{
+    CBoolStatusEvent* start = ppStatusTrigStart[port];
+    if (start == nullptr)
+        return false;
+    if (AppFireTestStart(start, port))
+        return true;
+    // Refused as the remote start is: no test measures without the module.
+    popInfoDialog(kPopupError, "Error", kModuleLinkLostReason, 0, -1, nullptr, 48, 0);
+    return false;
 }
 
 void CBrennMainFrame::laserWrite(bool on)
@@ -296,8 +310,7 @@ int CBrennMainFrame::onMiscMsg(int message, WPARAM wParam, LPARAM lParam)
 int CBrennMainFrame::onFireStart()
 {
     const int port = currentPort();
-    fire(ppStatusTrigStart, port);
-    if (readBool(ppParamJumpOnStart, port))
+    if (startTest(port) && readBool(ppParamJumpOnStart, port))
         jumpAfterStart(false);
     return 0;
 }
@@ -365,7 +378,9 @@ int CBrennMainFrame::FireStartAll()
 {
     const int current = currentPort();
     for (int i = 0; i < m_nInstances; ++i) {
-        fire(ppStatusTrigStart, i);
+        // The ports share the one link: one refusal says it for both.
+        if (!startTest(i))
+            return 0;
         if (!readBool(ppParamJumpOnStart, i))
             continue;
         if (i == current)

@@ -132,6 +132,9 @@ private:
     bool measuring(int port) const;
     bool pageOnStack(int pageId);
     void measurementRunningBox();
+    // Fires the start of port's test; on a lost module link shows "Module
+    // link lost" instead. Whether the test was started.
+    bool startTest(int port);
     void laserWrite(bool on);
     // Step 4.1 of the upkeep's optical high-power check.
     void maintainHighPower();

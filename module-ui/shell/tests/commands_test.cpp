@@ -10,6 +10,8 @@
 #include "engine/blocks/section/LaserBoolParameter.h"
 #include "engine/blocks/section/SohTxParams.h"
 #include "engine/core/Rule.h"
+#include "engine/hw/RegisterMap.h"
+#include "engine/hw/UsbArea.h"
 #include "engine/measure/AppTriggerManager.h"
 #include "gui/framework/CInfoDialog.h"
 #include "gui/framework/UiCodes.h"
@@ -130,6 +132,40 @@ TEST_F(Commands, StartWithoutAutomaticPrbsStartsThroughTheStartMessage)
     EXPECT_EQ(m_start[0]->fired(), 1);
     EXPECT_EQ(Top(), 31005) << "no jump without jump-on-start";
     EXPECT_EQ(Popup(), nullptr);
+}
+
+// The module link that the engine lost (the stand-in dropped it, and a read
+// found it gone): every Start key is refused as the remote start is, with
+// "Module link lost" as the page's message, and no start is fired.
+TEST_F(Commands, StartOnALostModuleLinkIsRefusedWithTheReason)
+{
+    for (unsigned id : {40311u, 40377u, 40389u}) {
+        SCOPED_TRACE(id);
+        Open(2);
+        CountTriggers(2);
+        Mode(0, 0, true);
+        Stack({31005});
+        ASSERT_TRUE(m_engine->Generic().Server().Drop());
+        pUsbArea->Lock();
+        pUsbArea->PreRead(0);
+        pUsbArea->ReadNow();
+        pUsbArea->Gather(0);
+        pUsbArea->UnLock();
+        ASSERT_TRUE(ModuleLinkLost());
+
+        Command(id);
+        EXPECT_EQ(m_start[0]->fired(), 0);
+        EXPECT_EQ(m_start[1]->fired(), 0);
+        EXPECT_EQ(Top(), 31005) << "no jump for a refused start";
+        CDialog* box = Popup(43000);
+        ASSERT_NE(box, nullptr);
+        char text[256] = "";
+        if (CWnd* child = box->getChild(CInfoDialog::IDC_INFOTEXT))
+            child->getCaption(text, sizeof text);
+        EXPECT_STREQ(text, "Module link lost");
+        TearDown();
+        SetUp();
+    }
 }
 
 TEST_F(Commands, StartWithAutomaticPrbsWaitsForTheSearchBox)
