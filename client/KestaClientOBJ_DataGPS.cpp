@@ -2,9 +2,11 @@
 
 #include "base/kestacfg.h"
 #include "client/KestaClient.h"
+#include "client/KestaDataCardState.h"
 #include "client/KestaNetClient.h"
 
 #include <cstdio>
+#include <new>
 
 CKestaClientOBJ_DataGPS::CKestaClientOBJ_DataGPS() : CKestaClientOBJ_base(1005) {}
 
@@ -41,6 +43,27 @@ int CKestaClientOBJ_DataGPS::detectDeviceStatus()
     m_interval = {m_status[1] ? 2 : 5, 0};
     if (m_bServiceRunning && !m_bEnabled && !m_status[1])
         switchDeviceService();
+    return 0;
+}
+
+int CKestaClientOBJ_DataGPS::startDetector()
+{
+    if (!m_detector)
+        m_detector.reset(new (std::nothrow) CKestaDataCardDetector);
+    return m_detector ? 0 : -1;
+}
+
+int CKestaClientOBJ_DataGPS::stepDetection()
+{
+    if (!m_detector)
+        return 0;
+    if (m_detector->take(m_status)) {
+        detectDeviceStatus();
+        return 1;
+    }
+    // A detection under way or waiting to be taken refuses the request.
+    if (isDetectNeeded())
+        m_detector->request(datacard::dialUpOver());
     return 0;
 }
 

@@ -5,9 +5,12 @@
 // looked up under the root prefix (kesta_fakeroot); the tools are run with
 // an argument vector, never through a shell.
 //
-// Log area DATAGPSOBJ_DBGLEVEL. User-interface thread only (detection and
-// the AT exchanges wait, so the frame never runs them on that thread; the
-// waits go through g_stDataCardSetting.sleepMs).
+// Log area DATAGPSOBJ_DBGLEVEL. Detection and the AT exchanges wait (through
+// g_stDataCardSetting.sleepMs), so the programs run the detection on the
+// worker of CKestaDataCardDetector; the public routines may be called from
+// that worker and the user-interface thread at once. The lower routines
+// (initCMDPort to getSignalInfo) and qospec_datagps_state are the
+// detection's own steps: from one thread only.
 #pragma once
 
 #include <cstdint>

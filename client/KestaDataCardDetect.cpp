@@ -65,18 +65,6 @@ void loadSierra()
     s.sierraLoaded = 1;
 }
 
-// A dial-up of port 1005 that is over gives the modem back.
-void followDialUp()
-{
-    CKestaNetClient* net = g_pKestaClient ? g_pKestaClient->getNetClientOBJ(1005) : nullptr;
-    CKestaResult_NetStat* status = net && net->isInDialUpMode() ? net->getStoreOBJ_NetStat() : nullptr;
-    if (!status)
-        return;
-    const stIPC_DialUp_result* dialup = status->getPtr_DialUp();
-    if (dialup->allstep() != KESTA_STEP_PASS && dialup->allstep() != KESTA_STEP_INPROGRESS && dialup->switchon() == 0)
-        state().dialUp = 0;
-}
-
 bool portFree()
 {
     return state().atPort < 0 && !state().dialUp;
@@ -86,6 +74,7 @@ void openPort(int type, const char* device, int afterMs)
 {
     if (initCMDPort(type, rooted(device).c_str()) == 0) {
         state().portReady = 1;
+        datacard::publish();
         if (afterMs)
             datacard::sleepMs(afterMs);
     }
@@ -129,8 +118,23 @@ int getDcardWexaPortsInfo()
     return 0;
 }
 
-int qospec_datagps_detect(int32_t* status)
+namespace datacard {
+
+// A dial-up of port 1005 that is over gives the modem back.
+bool dialUpOver()
 {
+    CKestaNetClient* net = g_pKestaClient ? g_pKestaClient->getNetClientOBJ(1005) : nullptr;
+    CKestaResult_NetStat* status = net && net->isInDialUpMode() ? net->getStoreOBJ_NetStat() : nullptr;
+    if (!status)
+        return false;
+    const stIPC_DialUp_result* dialup = status->getPtr_DialUp();
+    return dialup->allstep() != KESTA_STEP_PASS && dialup->allstep() != KESTA_STEP_INPROGRESS &&
+           dialup->switchon() == 0;
+}
+
+int detect(int32_t* status, bool dialUpOver)
+{
+    const std::lock_guard<std::mutex> lock(guard());
     stKesta_datacard_state& s = state();
     std::memset(status, 0, sizeof(int32_t) * KESTA_DCARD_STATUS_WORDS);
     const std::string device = findDevice();
@@ -149,7 +153,8 @@ int qospec_datagps_detect(int32_t* status)
         else if (product.find("USB 598") != std::string::npos)
             type = 1;
     }
-    followDialUp();
+    if (dialUpOver)
+        s.dialUp = 0;
     const bool beceem = manufacturer.find("Beceem") != std::string::npos;
     if (type == 3) {
         std::printf("datacard: Sierra USB 308 detected\n");
@@ -205,5 +210,13 @@ int qospec_datagps_detect(int32_t* status)
     if (manufacturerFile)
         std::fclose(manufacturerFile);
     std::fflush(stdout);
+    publish();
     return type;
+}
+
+}  // namespace datacard
+
+int qospec_datagps_detect(int32_t* status)
+{
+    return datacard::detect(status, datacard::dialUpOver());
 }

@@ -29,7 +29,34 @@ stKesta_datacard_state makeState()
 
 char g_readBuffer[KESTA_DCARD_READ_SIZE];
 
+// What the data-card page reads: the ready flag and the signal text.
+struct SInfo {
+    std::mutex lock;
+    int32_t portReady = 0;
+    char signalText[KESTA_DCARD_SIGNAL_SIZE] = "N/A";
+};
+
+SInfo& info()
+{
+    static SInfo i;
+    return i;
+}
+
 }  // namespace
+
+std::mutex& guard()
+{
+    static std::mutex m;
+    return m;
+}
+
+void publish()
+{
+    SInfo& i = info();
+    const std::lock_guard<std::mutex> lock(i.lock);
+    i.portReady = state().portReady;
+    std::memcpy(i.signalText, state().signalText, sizeof i.signalText);
+}
 
 stKesta_datacard_state& state()
 {
@@ -80,6 +107,7 @@ void closePort()
         ::close(s.atPort);
     s.atPort = -1;
     s.portReady = 0;
+    publish();
 }
 
 }  // namespace datacard
@@ -93,10 +121,12 @@ const stKesta_datacard_state& qospec_datagps_state()
 
 void qospec_datagps_reset()
 {
+    const std::lock_guard<std::mutex> lock(datacard::guard());
     datacard::closePort();
     state() = stKesta_datacard_state{};
     state().atPort = -1;
     std::snprintf(state().signalText, sizeof state().signalText, "N/A");
+    datacard::publish();
 }
 
 int serial_set_speed(int fd, int speed)
@@ -236,7 +266,9 @@ int initCMDPort(int, const char* path)
     return 0;
 }
 
-int getSignalInfo(int type)
+namespace {
+
+int pollSignal(int type)
 {
     stKesta_datacard_state& s = state();
     if (s.atPort < 0)
@@ -275,12 +307,23 @@ int getSignalInfo(int type)
     return 0;
 }
 
+}  // namespace
+
+int getSignalInfo(int type)
+{
+    const int failed = pollSignal(type);
+    datacard::publish();
+    return failed;
+}
+
 int qospec_datagps_readinfo(const int32_t*, char* text)
 {
     if (!text)
         return 0;
     std::memset(text, 0, KESTA_DCARD_INFO_SIZE);
-    if (state().portReady)
-        std::snprintf(text, KESTA_DCARD_INFO_SIZE, "%s", state().signalText);
+    datacard::SInfo& i = datacard::info();
+    const std::lock_guard<std::mutex> lock(i.lock);
+    if (i.portReady)
+        std::snprintf(text, KESTA_DCARD_INFO_SIZE, "%s", i.signalText);
     return 0;
 }

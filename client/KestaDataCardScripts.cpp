@@ -78,6 +78,8 @@ int saveScript(const char* path, const std::string& text, mode_t mode)
 
 int qospec_datagps_gendialup(const int32_t* status, const char* peerPath, const char* chatPath, const char* logPath)
 {
+    // A detection under way on the worker finishes first.
+    const std::lock_guard<std::mutex> lock(datacard::guard());
     stKesta_datacard_state& s = datacard::state();
     // pppd takes the modem from here on.
     datacard::closePort();

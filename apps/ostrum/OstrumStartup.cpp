@@ -16,6 +16,7 @@
 #include "module-ui/engine/ServerWait.h"
 #include "module-ui/shell/BrennMainFrame.h"
 #include "module-ui/store/SdhAppModule.h"
+#include "platform-ui/ext1/KestaExt1Shell.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -103,6 +104,8 @@ int MiniGUIAppMain(int argc, char** argv)
     InitMiniGUIExt();
     if (CBrennMainFrame* frame = AfxAllocUIFrame(argc, argv)) {
         frame->init(nullptr);
+        // The data card's detection waits on the card: on a worker, off the loop.
+        kestaExt1StartDetection();
         if (g_szFile_InitMark[0] != '\0') {
             const int fd = ::open(g_szFile_InitMark, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0664);
             if (fd >= 0) {

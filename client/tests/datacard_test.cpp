@@ -6,6 +6,7 @@
 #include "client/ClientDueTime.h"
 #include "client/KestaClientOBJ_DataGPS.h"
 #include "client/KestaDataCard.h"
+#include "client/KestaDataCardDetector.h"
 #include "client/KestaFeatureNetClients.h"
 #include "client/tests/support/ClientTestSupport.h"
 #include "client/tests/support/FakeSysfs.h"
@@ -13,8 +14,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -35,6 +39,39 @@ qo_timeval fakeNow()
 void shortSleep(int ms)
 {
     ::usleep(static_cast<useconds_t>(ms > 200 ? 200 : ms) * 1000);
+}
+
+// The new card's 2 s wait held until the test opens the gate: the detection
+// is then under way on the worker. The other waits are short.
+struct SGate {
+    std::mutex lock;
+    std::condition_variable changed;
+    bool open = false;
+    bool held = false;
+};
+SGate* g_gate = nullptr;
+
+void gatedSleep(int ms)
+{
+    if (!g_gate || ms < 2000)
+        return shortSleep(ms);
+    std::unique_lock<std::mutex> lock(g_gate->lock);
+    g_gate->held = true;
+    g_gate->changed.notify_all();
+    g_gate->changed.wait(lock, [] { return g_gate->open; });
+}
+
+// Runs `step` until it answers true, at most 20 s.
+template <class F>
+bool within20s(F step)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!step()) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        ::usleep(10 * 1000);
+    }
+    return true;
 }
 
 std::string fixture(const std::string& name)
@@ -352,6 +389,69 @@ TEST_F(DataCard, DetectionIsDueAfterItsInterval)
     EXPECT_TRUE(c.isDetectNeeded()) << "2 s with one";
     EXPECT_NE(nullptr, dynamic_cast<CKestaNetClient_datacard*>(
                            (m_rootClient->addNetClient(1005, 0), m_rootClient->getNetClientOBJ(1005))));
+}
+
+// The detection on the detector's worker: while it waits for the new card,
+// the caller goes on, a second request is refused, nothing is there to take
+// and the signal text reads at once; then the card's status is taken.
+TEST_F(DataCard, TheDetectorFindsTheCardOnItsWorkerWhileTheCallerGoesOn)
+{
+    m_sysfs.addUsbDevice("1-1", "Sierra", "USB 308", "68a3");
+    m_sysfs.addDiskNode();
+    CModemProcess modem(m_root.path(), "/dev/ttyUSB2", {"--answer", "AT+CSQ=\\r\\n+CSQ: 20,99\\r\\n\\r\\nOK\\r\\n"});
+    ASSERT_TRUE(modem.up());
+    SGate gate;
+    g_gate = &gate;
+    g_stDataCardSetting.sleepMs = gatedSleep;
+    {
+        CKestaDataCardDetector detector;
+        int32_t status[KESTA_DCARD_STATUS_WORDS] = {7, 7, 7};
+        ASSERT_TRUE(detector.request(false));
+        {
+            std::unique_lock<std::mutex> lock(gate.lock);
+            ASSERT_TRUE(gate.changed.wait_for(lock, std::chrono::seconds(20), [&] { return gate.held; }));
+        }
+        EXPECT_FALSE(detector.take(status)) << "under way";
+        EXPECT_EQ(7, status[0]);
+        EXPECT_FALSE(detector.request(false)) << "one detection at a time";
+        char info[KESTA_DCARD_INFO_SIZE];
+        EXPECT_EQ(0, qospec_datagps_readinfo(status, info));
+        EXPECT_STREQ("", info) << "no port ready yet";
+        {
+            std::lock_guard<std::mutex> lock(gate.lock);
+            gate.open = true;
+        }
+        gate.changed.notify_all();
+        ASSERT_TRUE(within20s([&] { return detector.take(status); }));
+        EXPECT_EQ(3, status[0]);
+        EXPECT_EQ(1, status[1]);
+        EXPECT_EQ(0, status[2]);
+        EXPECT_FALSE(detector.take(status)) << "taken once";
+        qospec_datagps_readinfo(status, info);
+        EXPECT_STREQ("-73dBm (+CSQ: 20,99)", info);
+    }
+    g_gate = nullptr;
+}
+
+// The client's detector runs each due detection; the status it takes is the
+// device status and schedules the next one (2 s with a card). The detector
+// goes with the client.
+TEST_F(DataCard, TheClientsDetectorRunsTheDueDetectionAndSchedulesTheNext)
+{
+    m_sysfs.addUsbDevice("1-1.2", "Sierra", "USB 308", "68a3");
+    m_sysfs.addDiskNode();
+    CModemProcess modem(m_root.path(), "/dev/ttyUSB2", {"--answer", "AT+CSQ=\\r\\n+CSQ: 20,99\\r\\n\\r\\nOK\\r\\n"});
+    ASSERT_TRUE(modem.up());
+    EXPECT_EQ(0, client().stepDetection()) << "no detector";
+    ASSERT_EQ(0, client().startDetector());
+    ASSERT_EQ(1, client().isDetectorStarted());
+    ASSERT_TRUE(client().isDetectNeeded());
+    ASSERT_TRUE(within20s([&] { return client().stepDetection() == 1; }));
+    EXPECT_EQ(3, client().getDeviceStatus()[0]);
+    EXPECT_EQ(1, client().isDeviceExist());
+    EXPECT_FALSE(client().isDetectNeeded());
+    g_now = {502, 0};
+    EXPECT_TRUE(client().isDetectNeeded()) << "2 s with a card";
 }
 
 }  // namespace

@@ -66,7 +66,8 @@ int CKestaDialUpNet_DCardSetup::onCreateChild()
     RECT rc{0, 0, 0, 0};
     getClientRect(&rc);
     const int rowH = g_stUIScheme.rowHeight;
-    if (!getChild(IDC_PROFILE))
+    const bool ownBox = !isProfileBoxAbove();
+    if (ownBox && !getChild(IDC_PROFILE))
         if (CWnd* box = allocStoreBox(g_strProfileTitle))
             if (!box->createWindow(rc.left, rc.top, rc.right - rc.left, rowH, IDC_PROFILE, this, WS_VISIBLE, 0))
                 delete box;
@@ -74,7 +75,7 @@ int CKestaDialUpNet_DCardSetup::onCreateChild()
     CKestaRowTable::Items items;
     for (const SProvider& p : kProviders)
         items.push_back({p.id, p.name});
-    CKestaRowTable rows(this, rc.top + g_stUIScheme.firstRowOffset + rowH);
+    CKestaRowTable rows(this, rc.top + g_stUIScheme.firstRowOffset + (ownBox ? rowH : 0));
     rows.combo(IDC_PROVIDER, g_strDialUpProvider, std::move(items));
     rows.control(IDC_APN, g_strDialUpApn, "quorsledit", kControlStyle, "", nullptr);
     rows.control(IDC_USER, g_strUserName, "quorusernameedit", kControlStyle, "", nullptr);

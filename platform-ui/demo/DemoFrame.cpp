@@ -2,12 +2,12 @@
 
 #include "client/IpcRecords.h"
 #include "client/KestaClient.h"
-#include "client/KestaClientOBJ_DataGPS.h"
 #include "client/KestaDataCard.h"
 #include "client/KestaNetClient.h"
 #include "client/KestaNetTestClient_voip.h"
 #include "gui/framework/CMainPage.h"
 #include "platform-ui/demo/DemoChassisPages.h"
+#include "platform-ui/ext1/KestaExt1Shell.h"
 #include "platform-ui/iptools/KestaIpToolsPage.h"
 #include "platform-ui/voip/KestaIpTools_VoIP.h"
 #include "platform-ui/voip/VoipStores.h"
@@ -26,10 +26,10 @@ namespace {
 // dial-up port 1004, which its "Dial Up" opens.
 int g_iDemoPort = 0;
 
-// With KESTA_DEMO_DCARD set the demo looks for the data card itself (the
-// stand-in tree and dcard-modem of scripts/platform-demo --dcard) whenever
-// the data-card client's detection is due, and port 1005 is a dial-up
-// port: the frame's upkeep then shows the card's icon and page.
+// With KESTA_DEMO_DCARD set port 1005 is a dial-up port, and the demo looks
+// for the data card (the stand-in tree and dcard-modem of
+// scripts/platform-demo --dcard) as the programs do: the frame's upkeep then
+// shows the card's icon and page.
 bool dataCardDemo()
 {
     static const bool on = std::getenv("KESTA_DEMO_DCARD") != nullptr;
@@ -40,16 +40,6 @@ bool dataCardDemo()
 void shortDataCardWait(int ms)
 {
     ::usleep(static_cast<useconds_t>(ms > 200 ? 200 : ms) * 1000);
-}
-
-void detectDataCard()
-{
-    auto* gps =
-        g_pKestaClient ? dynamic_cast<CKestaClientOBJ_DataGPS*>(g_pKestaClient->getDataGPSClientOBJ()) : nullptr;
-    if (!gps || !gps->isDetectNeeded())
-        return;
-    g_stDataCardSetting.sleepMs = shortDataCardWait;
-    qospec_datagps_detect(gps->getDeviceStatus());
 }
 
 class CDemoClient : public CKestaClient {
@@ -148,10 +138,18 @@ CMainPage* CDemoFrame::allocMainPage(int pageId, void* params)
     return CKestaMainFrame::allocMainPage(pageId, params);
 }
 
+int CDemoFrame::init(const char* arg)
+{
+    const int ret = CKestaMainFrame::init(arg);
+    if (dataCardDemo()) {
+        g_stDataCardSetting.sleepMs = shortDataCardWait;
+        kestaExt1StartDetection();
+    }
+    return ret;
+}
+
 int CDemoFrame::onMaintain(int reason)
 {
-    if (reason == 0 && dataCardDemo())
-        detectDataCard();
     const int ret = CKestaMainFrame::onMaintain(reason);
     CMainPage* current = getMainPage(0);
     // Without a module no report asks for the analyser's second: the demo does.

@@ -11,6 +11,8 @@ class CDemoFrame : public CKestaMainFrame {
 public:
     using CKestaMainFrame::CKestaMainFrame;
     int isWithModule() override { return 0; }
+    // With KESTA_DEMO_DCARD the frame looks for the data card (DemoFrame.cpp).
+    int init(const char* arg) override;
     // Opens the start page once home shows; sets the demo's VoIP jitter
     // mode once the port's VoIP records exist (DemoFrame.cpp).
     int onMaintain(int reason) override;

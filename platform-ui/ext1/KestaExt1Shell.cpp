@@ -76,21 +76,31 @@ int kestaExt1Maintain(CKestaMainFrame* frame)
         return 0;
     CKestaClientOBJ_DataGPS* gps = CKestaDCardGPS_Base::dataGPSClient();
     CKestaNetClient* net = g_pKestaClient ? g_pKestaClient->getNetClientOBJ(PORT) : nullptr;
-    if (frame->isShuttingDown() || !gps || !net)
+    if (frame->isShuttingDown() || !gps)
         return 0;
     // The flag goes first: a connect that fails is not retried from here.
-    if (gps->isDeviceExist() && gps->isNeedNetReDial() && net->isNetOpened()) {
+    if (net && gps->isDeviceExist() && gps->isNeedNetReDial() && net->isNetOpened()) {
         gps->markFlagNetReDial(0, nullptr);
         net->netConnect(1, nullptr);
     }
-    if (gps->isDetectNeeded()) {
-        gps->detectDeviceStatus();
+    // With the detector the status comes from its worker; without it the
+    // detection is only scheduled. A program without the dial-up port (the
+    // module's) still knows the card: its icon shows on the top bar.
+    const bool detected =
+        gps->isDetectorStarted() ? gps->stepDetection() != 0 : gps->isDetectNeeded() && gps->detectDeviceStatus() == 0;
+    if (detected) {
         frame->resetTopBar(IDC_ICON);
         CMainPage* top = frame->getMainPage(0);
         if (top && top->getID() == PAGE_DATACARD)
             CWnd::sendWndMessage(top, MSG_MAINTAIN, 0, 0);
     }
     return 0;
+}
+
+int kestaExt1StartDetection()
+{
+    CKestaClientOBJ_DataGPS* gps = CKestaDCardGPS_Base::dataGPSClient();
+    return gps ? gps->startDetector() : -1;
 }
 
 int kestaExt1CreateIcon(CKestaTopBar* bar, int x, int size)

@@ -31,6 +31,11 @@ CMainPage* kestaExt1AllocPage(int pageId);
 int kestaExt1OnFrameCommand(CMainFrame* frame, unsigned int id, unsigned int code);
 // Once a second: the data card's re-dial and detection. 0.
 int kestaExt1Maintain(CKestaMainFrame* frame);
+// The program looks for the data card from now on: the root client's
+// data-card client starts its detector, whose worker the upkeep then feeds
+// (after the frame's init; the detector goes with the client). 0; -1
+// without the client or the worker.
+int kestaExt1StartDetection();
 // The data card icon at (x - size, 0) when the bar has control 38111. 0.
 int kestaExt1CreateIcon(CKestaTopBar* bar, int x, int size);
 // 20105 of port 1005 and 20600 of any port: 38111 into *id (when given), 1.

@@ -106,7 +106,7 @@ int CKestaDarAdaDisc_DeviceDetail::onCreateChild()
     std::vector<_QUOR_CTRLDATA> table;
     int x = rc.left;
     for (const SColumn& c : kColumns) {
-        const int w = width * c.share / 100;
+        const int w = width * c.share / 1000;
         table.push_back({"quorstatic", kLabelStyle, x, rc.top, w, rowH, 0, *c.heading, nullptr, nullptr, 0, nullptr});
         for (int r = 1; r <= ROWS; ++r)
             table.push_back({"quorstatic", kValueStyle, x, rc.top + r * rowH, w, rowH, cellId(c.column, r), "", nullptr,

@@ -5,6 +5,7 @@
 #include "gui/framework/CComboBox.h"
 #include "gui/kit-ext/CtrlEdit.h"
 #include "gui/scheme/UIScheme.h"
+#include "platform-ui/iptools/KestaIpTools_NetSetup.h"
 #include "platform-ui/shell/controls/KestaRowTable.h"
 #include "platform-ui/shell/controls/KestaStoreComboBox.h"
 #include "store/iptools/IpXmlParts.h"
@@ -98,6 +99,12 @@ int CKestaDialUpNet_Setup::onProviderChange(int, int* pModified, int* pRecreate)
     return 0;
 }
 
+int CKestaDialUpNet_Setup::isProfileBoxAbove()
+{
+    auto* net = dynamic_cast<CKestaIpTools_NetSetup*>(getParent());
+    return net && net->getChild(CKestaIpTools_NetSetup::IDC_PROFILE) ? 1 : 0;
+}
+
 CWnd* CKestaDialUpNet_Setup::allocStoreBox(const char* title)
 {
     return m_pProfile ? new CKestaStoreComboBox(title, m_pProfile, nullptr) : nullptr;
@@ -111,10 +118,12 @@ int CKestaDialUpNet_Setup::onCreateChild()
     const int label = width * g_stUIScheme.titlePercent / 100;
     const int value = width - label;
     const int rowH = g_stUIScheme.rowHeight;
-    const int top = rc.top + g_stUIScheme.firstRowOffset;
+    const bool ownBox = !isProfileBoxAbove();
+    // The profile box's row, above the tab's first row when the box is its holder's.
+    const int top = rc.top + g_stUIScheme.firstRowOffset - (ownBox ? 0 : rowH);
     if (!m_pDialUp)
         return 0;
-    if (!getChild(IDC_PROFILE))
+    if (ownBox && !getChild(IDC_PROFILE))
         if (CWnd* box = allocStoreBox(g_strProfileTitle))
             if (!box->createWindow(rc.left, rc.top, width, rowH, IDC_PROFILE, this, WS_VISIBLE, 0))
                 delete box;

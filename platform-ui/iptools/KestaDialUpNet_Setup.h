@@ -34,6 +34,11 @@ public:
     // The provider selector; the base has none and no provider row.
     virtual CWnd* allocProviderBox() { return nullptr; }
 
+    // The network set-up tab that holds this tab already shows the box of the
+    // same profile on its own row: the tab then makes none of its own, which
+    // would list "Profile" twice.
+    int isProfileBoxAbove();
+
     CKestaProfile_NetSetup* getProfile() const { return m_pProfile; }
     stIPC_DialUp_setup* getDialUp() const { return m_pDialUp; }
 

@@ -5,6 +5,7 @@
 #include "client/KestaClient.h"
 #include "client/KestaNetClient.h"
 #include "gui/framework/CMainFrame.h"
+#include "gui/kit-ext/CtrlStatic.h"
 #include "gui/scheme/UIScheme.h"
 #include "platform-ui/iptools/KestaPlexaEZConnBox.h"
 
@@ -36,6 +37,9 @@ constexpr int kTimerTicks = 100;
 constexpr int kDetailDialog = 30071;
 constexpr uint32_t kTextStyle = 0x8000121;
 constexpr uint32_t kHiddenStyle = 0x121;
+// The texts longer than a row wrap in the room the page gives them: the
+// first takes the row below it, the warning its three rows.
+constexpr uint32_t kWrappedStyle = kTextStyle | QSS_WORDWRAP;
 constexpr gal_pixel kRed = 0xF800, kBlue = 0x001F, kGreen = 0x07E0;
 // A lease file line is read at most this long; a longer line is skipped.
 constexpr int kLineChars = 255;
@@ -219,14 +223,14 @@ int CKestaPlexaEZConnPage::onCreateChild()
     const int x = rc.left + 10, w = rc.right - rc.left - 20;
     const int top = rc.top + g_stUIScheme.firstRowOffset;
     const _QUOR_CTRLDATA table[] = {
-        {"quorstatic", kTextStyle, x, top, w, rowH, 0,
+        {"quorstatic", kWrappedStyle, x, top, w, 2 * rowH, 0,
          "Please connect your PC's Ethernet port through the Ethernet management port on the side of the unit.",
          nullptr, nullptr, 0, nullptr},
         {"quorstatic", kTextStyle, x, top + 2 * rowH, w, rowH, 0, "Make sure your PC is set for DHCP mode.", nullptr,
          nullptr, 0, nullptr},
         {"quorstatic", kTextStyle, x, top + 4 * rowH, w, rowH, 0, "Launch Plexa, press connect, you should see me.",
          nullptr, nullptr, 0, nullptr},
-        {"quorstatic", kHiddenStyle, x, top + 6 * rowH, w, 3 * rowH, IDC_WARNING,
+        {"quorstatic", kHiddenStyle | QSS_WORDWRAP, x, top + 6 * rowH, w, 3 * rowH, IDC_WARNING,
          "Warning! The unit already has a valid IP connections to the network! Please disconnect first, then press "
          "Start again to reconnect.",
          nullptr, nullptr, 0, nullptr},

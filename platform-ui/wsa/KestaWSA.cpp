@@ -3,6 +3,7 @@
 #include "gui/framework/CDC.h"
 #include "gui/framework/CMainFrame.h"
 #include "gui/framework/CPushButton.h"
+#include "gui/kit-ext/CtrlButtons.h"
 #include "gui/scheme/UIScheme.h"
 #include "platform-ui/wsa/KestaWSAEngine.h"
 #include "platform-ui/wsa/WsaBand.h"
@@ -517,7 +518,8 @@ int CKestaWSA_ToolBox::createTools()
     for (const STool& t : kTools) {
         auto* button = new CPushButton(t.caption, t.skin);
         if (!button->createWindow(area.left + (area.right - area.left - w) / 2,
-                                  area.top + (pitch - h) / 2 + (t.row - 1) * pitch, w, h, t.id, this, WS_VISIBLE, 32)) {
+                                  area.top + (pitch - h) / 2 + (t.row - 1) * pitch, w, h, t.id, this,
+                                  WS_VISIBLE | VBTNS_3STATEIMAGE, 32)) {
             delete button;
             return -1;
         }

@@ -11,6 +11,7 @@
 #include "gui/framework/CComboBox.h"
 #include "gui/framework/CInfoDialog.h"
 #include "gui/kit-ext/CtrlEdit.h"
+#include "gui/scheme/UIScheme.h"
 #include "platform-ui/datacard/KestaDialUpNet_DCardSetup.h"
 #include "platform-ui/datacard/KestaDialUpPort_DCardSetup.h"
 #include "platform-ui/iptools/KestaIpToolsHooks.h"
@@ -452,6 +453,14 @@ TEST_F(DCardDialUp, ThePageOfPort1005ShowsTheDataCardTabs)
             dialUp = c;
     ASSERT_NE(nullptr, dialUp);
     EXPECT_STREQ("Datacard dialup setup", static_cast<CTabControl*>(dialUp)->getName());
+    // One profile box on the Network tab: the set-up tab's own row, none in
+    // the dial-up tab below it, whose first row is the provider's.
+    ASSERT_NE(nullptr, dynamic_cast<CKestaStoreControl*>(net->getChild(CKestaIpTools_NetSetup::IDC_PROFILE)));
+    EXPECT_EQ(nullptr, dialUp->getChild(CKestaDialUpNet_DCardSetup::IDC_PROFILE));
+    CWnd* providerBox = dialUp->getChild(CKestaDialUpNet_DCardSetup::IDC_PROVIDER);
+    ASSERT_NE(nullptr, providerBox);
+    const int below = clientOnScreen(providerBox).top - clientOnScreen(dialUp).top - g_stUIScheme.firstRowOffset;
+    EXPECT_LT(below, g_stUIScheme.rowHeight) << "no empty row above the provider";
 
     CTabControl* port = KestaMiscIpTools_allocDatacardPortUI(kPort);
     ASSERT_NE(nullptr, dynamic_cast<CKestaDialUpPort_DCardSetup*>(port));

@@ -11,10 +11,12 @@
 
 #include "client/KestaDarAdaClient_discover.h"
 #include "gui/framework/CHorizSpinBox.h"
+#include "gui/framework/CStatic.h"
 #include "store/iptools/IpBlocks.h"
 #include "store/iptools/IpDiscBlocks.h"
 #include "store/iptools/KestaProfile_NetSetup.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -48,7 +50,7 @@ protected:
             report(4, 2, i);
         report(4, 15, 0);
     }
-    void report(int status, int phase, int index)
+    void report(int status, int phase, int index, const char* attribute = "Printer")
     {
         std::vector<uint8_t> r(116, 0);
         r[0] = static_cast<uint8_t>(status);
@@ -63,7 +65,7 @@ protected:
         std::memcpy(&r[36], ip, 4);
         r[40] = 2;
         r[45] = static_cast<uint8_t>(index + 1);
-        std::memcpy(&r[48], "Printer", 7);
+        std::memcpy(&r[48], attribute, std::strlen(attribute));
         std::memcpy(&r[80], "PC", 2);
         std::memcpy(&r[98], "LAB", 3);
         m_disc->addDataReport(kPort, 20120, r.data(), 116);
@@ -163,6 +165,38 @@ TEST_F(NetWizResultScreen, DetailShowsTheLastPageAndATapStepsBackAndStays)
     for (int y = b.top; y < b.bottom; ++y)
         for (int x = b.left; x < b.right; ++x)
             ASSERT_EQ(second.at(x, y), kept.at(x, y)) << x << "," << y;
+}
+
+// The headings and a device whose attribute is cut to 11 characters and
+// "...": every cell shows its whole text in the font it is drawn with.
+TEST_F(NetWizResultScreen, EveryDetailHeadingAndACutAttributeFitTheirColumns)
+{
+    report(4, 2, 6, "Gateway router");
+    CKestaDarAda_ResultDiscovery* r = results();
+    ASSERT_NE(nullptr, r);
+    r->onTabChangeNotify(102, 1);
+    auto* devs = dynamic_cast<CTabControl*>(r->getChild(102));
+    ASSERT_NE(nullptr, devs);
+    devs->onTabChangeNotify(102, 1);
+    auto* grid = dynamic_cast<CTabControl*>(devs->getChild(102));
+    ASSERT_NE(nullptr, grid);
+    settle();
+    std::vector<std::string> texts;
+    for (CWnd* c = grid->getNextChild(nullptr); c; c = grid->getNextChild(c)) {
+        const char* text = GetWindowCaption(c->getHwnd());
+        if (!text || !*text || !dynamic_cast<CStatic*>(c))
+            continue;
+        texts.push_back(text);
+        HDC dc = GetClientDC(c->getHwnd());
+        SIZE size{0, 0};
+        GetTextExtent(dc, text, -1, &size);
+        ReleaseDC(dc);
+        RECT rc{0, 0, 0, 0};
+        c->getClientRect(&rc);
+        EXPECT_LE(size.cx, rc.right - rc.left) << text;
+    }
+    for (const char* want : {"Attribute", "Group Name", "Machine Name", "Gateway rou..."})
+        EXPECT_NE(texts.end(), std::find(texts.begin(), texts.end(), want)) << want;
 }
 
 }  // namespace

@@ -100,7 +100,17 @@ TEST_F(PlexaEZScreen, TheTextsThenTheBandAfterATapOnStart)
         // Rows 0, 2 and 4 of the scheme below the first row's offset.
         EXPECT_EQ(area.top + g_stUIScheme.firstRowOffset + 2 * row * g_stUIScheme.rowHeight, rc.top);
         EXPECT_GT(before.countOther(rc, back), 100) << "a text drawn";
-        EXPECT_EQ(0, textDiff(before, w, GetVCtrlFgColor(w->getHwnd(), 0))) << "the text on the screen";
+        const gal_pixel fg = GetVCtrlFgColor(w->getHwnd(), 0);
+        if (row == 0) {
+            // The first text is longer than the page is wide: it wraps into
+            // the row below it, which the next text leaves free.
+            EXPECT_EQ(2 * g_stUIScheme.rowHeight, rc.bottom - rc.top);
+            const int middle = (rc.top + rc.bottom) / 2;
+            EXPECT_GT(countOf(before, RECT{rc.left, rc.top, rc.right, middle}, fg), 50) << "its first line";
+            EXPECT_GT(countOf(before, RECT{rc.left, middle, rc.right, rc.bottom}, fg), 50) << "its second line";
+        } else {
+            EXPECT_EQ(0, textDiff(before, w, fg)) << "the text on the screen";
+        }
         ++row;
     }
     EXPECT_EQ(3, row);

@@ -1,6 +1,7 @@
 #include "platform-ui/shell/pages/KestaDiskFormatTab.h"
 
 #include "gui/framework/CPushButton.h"
+#include "gui/kit-ext/CtrlButtons.h"
 #include "gui/kit-ext/CtrlStatic.h"
 #include "gui/scheme/UIScheme.h"
 #include "platform-ui/shell/frame/KestaMainFrame.h"
@@ -70,7 +71,7 @@ int CKestaDiskFormatTab::onCreateChild()
     auto* format = new CPushButton("Format", g_stUIScheme.skinDlgButtonImage);
     if (!format->createWindow(rc.left + (rc.right - rc.left - bw) / 2,
                               rc.bottom - kBottomBand + (kBottomBand - kButtonHeight) / 2, bw, kButtonHeight,
-                              IDC_FORMAT, this, WS_VISIBLE, 0))
+                              IDC_FORMAT, this, WS_VISIBLE | VBTNS_3STATEIMAGE, 0))
         delete format;
     sendTestCommand(10010, 0, nullptr, 0, this);
     return 0;

@@ -3,6 +3,7 @@
 #include "base/kestacfg.h"
 #include "gui/framework/CStatic.h"
 #include "gui/framework/FrameworkLog.h"
+#include "gui/kit-ext/CtrlStatic.h"
 #include "gui/scheme/UIScheme.h"
 #include "platform-ui/shell/frame/KestaMainFrame.h"
 #include "platform-ui/shell/pages/KestaSaveCalDlgs.h"
@@ -85,7 +86,7 @@ int CKestaSetScreenPage::onCreateChild()
     const int h = g_stUIScheme.rowHeight;
     const _QUOR_CTRLDATA rows[] = {
         {"quorstatic", kTextStyle, 40, h, w - 80, h, IDC_TITLE, g_strAlignScreen, nullptr, nullptr, 0, nullptr},
-        {"quorstatic", kTextStyle, 40, 3 * h, w - 80, 2 * h, IDC_TEXT, "", nullptr, nullptr, 0, nullptr},
+        {"quorstatic", kTextStyle | QSS_WORDWRAP, 40, 3 * h, w - 80, 2 * h, IDC_TEXT, "", nullptr, nullptr, 0, nullptr},
     };
     createChildWindows(2, rows);
     postWndMessage(this, MSG_WNDSPECEXEC, 0, 0);
