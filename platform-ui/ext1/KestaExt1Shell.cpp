@@ -83,11 +83,12 @@ int kestaExt1Maintain(CKestaMainFrame* frame)
         gps->markFlagNetReDial(0, nullptr);
         net->netConnect(1, nullptr);
     }
-    // With the detector the status comes from its worker; without it the
-    // detection is only scheduled. A program without the dial-up port (the
-    // module's) still knows the card: its icon shows on the top bar.
-    const bool detected =
-        gps->isDetectorStarted() ? gps->stepDetection() != 0 : gps->isDetectNeeded() && gps->detectDeviceStatus() == 0;
+    // With the detector the status comes from its worker, so a program
+    // without the dial-up port (the module's) still knows the card and shows
+    // its icon; without it the detection is only scheduled, and only with
+    // both clients.
+    const bool detected = gps->isDetectorStarted() ? gps->stepDetection() != 0
+                                                   : net && gps->isDetectNeeded() && gps->detectDeviceStatus() == 0;
     if (detected) {
         frame->resetTopBar(IDC_ICON);
         CMainPage* top = frame->getMainPage(0);

@@ -376,6 +376,23 @@ TEST_F(Ext1HooksWithBar, DetectionEveryTwoSecondsWithACardElseFiveResetsTheIconA
     EXPECT_TRUE(other->got.empty());
 }
 
+// Without port 1005's client and with no detector running, nothing is
+// scheduled and nothing refreshed, however long the detection is due.
+TEST_F(Ext1HooksWithBar, WithoutTheDialUpPortAndNoDetectorTheUpkeepDoesNothing)
+{
+    ASSERT_EQ(nullptr, g_pKestaClient->getNetClientOBJ(1005));
+    *m_frame->loadedFlag() = 1;
+    CClientDueTime::setClock(fakeNow);
+    g_now = {500, 0};
+    device(3, 1);
+    gps()->detectDeviceStatus();
+    g_now = {520, 0};
+    m_frame->bar->resets.clear();
+    EXPECT_EQ(0, kestaExt1Maintain(m_frame));
+    EXPECT_TRUE(m_frame->bar->resets.empty());
+    EXPECT_EQ(1, gps()->isDetectNeeded());
+}
+
 TEST_F(Ext1Hooks, TheTopBarAsksForTheIconOnTheDataCardReportsOnly)
 {
     const struct {
