@@ -5,7 +5,7 @@
 // hand, every second's bit errors are read back and turned into errored
 // blocks by the block size, and the G.826 counts, ratios and verdict are
 // checked second by second against the standard's annex, worked out here
-// over the seconds so far.
+// over the seconds so far. And a test without an available second.
 #include "apps/feldan/tests/support/FeldanSession.h"
 
 #include <gtest/gtest.h>
@@ -238,6 +238,51 @@ TEST_F(FeldanMeasuredPerf, G826OutOfServiceOnInjectedPatternErrorsFollowsTheAnne
     EXPECT_EQ(Number(r, "G826:NR:ES"), 5u);
     EXPECT_EQ(r["G826:PASS"], "FALSE");
     EXPECT_EQ(feldan->Remote(":ERROR:LOG:COUNT?;"), (Replies{"0;", "OK"}));
+}
+
+// A test of severely errored seconds only: the receiver expects another
+// pattern than the one sent, so LSS makes every second severe for G.821
+// and G.826 alike. Ten consecutive SES from the start are unavailable time
+// (G.821, G.826 Annex A), and so is every SES after them: no second is
+// available, none was error-free, the ratios over the available seconds
+// are 0/0, and both verdicts fail.
+TEST_F(FeldanMeasuredPerf, WithNoAvailableSecondCountsReadZeroRatiosNaNAndBothVerdictsFail)
+{
+    constexpr unsigned kSeconds = 12;
+    feldan->SetEnv("OSTRUM_USB_SERVER_LOOP", "on");
+    Start();
+    ASSERT_EQ(feldan->Control("loop"), "ok on\n");
+    ASSERT_EQ(feldan->Remote(":RX:LINE PDH;:RX:RATE:HI 2M;:RX:RATE:LO 2M;:RX:PDH:2M:FRAM PCM31C;"
+                             ":TX:LINE PDH;:TX:RATE:HI 2M;:TX:RATE:LO 2M;:TX:PDH:2M:FRAM PCM31C;"
+                             ":RX:PRBS:PATT PRBS15;:TX:PRBS:PATT PRBS23;"),
+              Replies{"OK"});
+    ASSERT_EQ(feldan->Remote(":RX:PERF:TYPE G826;:RX:PERF:G826:TYPE OOS;"), Replies{"OK"});
+    const char* const keys[] = {"G821:AS",     "G821:UAS",    "G821:ES",      "G821:SES",    "G821:EFS",
+                                "G821:ESR",    "G821:SESR",   "G821:PASS",    "G826:NR:UAS", "G826:NR:ES",
+                                "G826:NR:EFS", "G826:NR:ESR", "G826:NR:BBER", "G826:PASS",   "LSS:CUR"};
+    for (const char* key : keys)
+        ASSERT_EQ(feldan->Remote(std::string(":RX:RESULT:ADD \"") + key + "\";"), Replies{"OK"}) << key;
+    ASSERT_TRUE(Eventually([&] { return Results(*feldan)["LSS:CUR"] == "TRUE"; }));
+
+    ASSERT_TRUE(Freeze());
+    ASSERT_EQ(feldan->Remote(":TRIG TIMED," + std::to_string(kSeconds) + ",SEC;"), Replies{"OK"});
+    ASSERT_TRUE(StartStepped());
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            return feldan->Remote(":STATUS?;") == Replies{"0;", "OK"};
+        },
+        kBitErr, 10 * kSeconds + 20));
+    ASSERT_EQ(feldan->Control("run"), "ok\n");
+
+    const std::map<std::string, std::string> r = Results(*feldan);
+    EXPECT_EQ(Number(r, "G821:UAS"), kSeconds);
+    EXPECT_EQ(Number(r, "G826:NR:UAS"), kSeconds);
+    for (const char* count : {"G821:AS", "G821:ES", "G821:SES", "G821:EFS", "G826:NR:ES", "G826:NR:EFS"})
+        EXPECT_EQ(r.at(count), "0") << count;
+    for (const char* ratio : {"G821:ESR", "G821:SESR", "G826:NR:ESR", "G826:NR:BBER"})
+        EXPECT_EQ(r.at(ratio), "NaN") << ratio;
+    EXPECT_EQ(r.at("G821:PASS"), "FALSE");
+    EXPECT_EQ(r.at("G826:PASS"), "FALSE");
 }
 
 }  // namespace
