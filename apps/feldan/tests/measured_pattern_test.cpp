@@ -411,4 +411,62 @@ TEST_F(FeldanMeasuredPattern, TheBlockErrorRatioIsOverTheBlocksThePatternHeld)
     }
 }
 
+// Only the tributary the transmitter fills carries its container and the
+// pattern: a receiver set to another tributary of the same structure finds
+// it unequipped (LP-UNEQ, which hides the pattern's loss) and counts none of
+// the errors injected, and set back it finds the pattern and its errors at
+// the rate injected.
+TEST_F(FeldanMeasuredPattern, OnlyTheTributaryTheTransmitterFillsCarriesThePattern)
+{
+    const std::string laser = ":TX:LASER TRUE;";
+    const struct {
+        const char* what;
+        std::string settings;  // both ends on the first tributary
+        const char* other;     // the receiver set to another one
+        const char* back;
+        const char* rate;
+        double r;
+        double bits;
+        unsigned counter;
+    } cases[] = {
+        {"an E1 in a TU-12 of an AU-4",
+         Both(kStm1 +
+              "@:SDH:AU:TYPE AU4;@:SDH:VC:TYPE VC12;@:SDH:BULK FALSE;@:RATE:HI 2M;@:RATE:LO 2M;@:PDH:2M:FRAM PCM31C;") +
+             laser,
+         ":RX:SDH:TUG2:CHAN 2;", ":RX:SDH:TUG2:CHAN 1;", "1E-4", 1e-4, kE1Framed, kBitErr},
+        {"a bulk VC-12 in an AU-4", Both(kStm1 + "@:SDH:AU:TYPE AU4;@:SDH:VC:TYPE VC12;@:SDH:BULK TRUE;") + laser,
+         ":RX:SDH:TU12:CHAN 3;", ":RX:SDH:TU12:CHAN 1;", "1E-4", 1e-4, kC12, kByteBitErr},
+        {"a DS1 in a TU-11 of an AU-3",
+         Both(kStm1 + "@:SDH:AU:TYPE AU3;@:SDH:VC:TYPE TU11_VC11;@:SDH:BULK FALSE;@:RATE:HI 1M5;@:RATE:LO 1M5;"
+                      "@:PDH:1M5:FRAM ESF;") +
+             laser,
+         ":RX:SDH:TU11:CHAN 4;", ":RX:SDH:TU11:CHAN 1;", "1E-4", 1e-4, kDs1Framed, kBitErr},
+        {"a bulk VC-3 in a TU-3", Both(kStm1 + "@:SDH:AU:TYPE AU4;@:SDH:VC:TYPE VC3;@:SDH:BULK TRUE;") + laser,
+         ":RX:SDH:TUG3:CHAN:LP 2;", ":RX:SDH:TUG3:CHAN:LP 1;", "5E-6", 5e-6, kC3, kByteBitErr},
+    };
+    StartLooped({"BIT:CNT", "BIT:RATE", "LSS:CUR", "SDH:LPUNEQ:CUR"});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Locked(c.settings + Both("@:PRBS:PATT PRBS15;"));
+        EXPECT_EQ(Result(*feldan, "SDH:LPUNEQ:CUR"), "FALSE");
+
+        ASSERT_EQ(feldan->Remote(c.other), Replies{"OK"}) << feldan->Remote(":ERROR:LOG?;")[0];
+        EXPECT_TRUE(Eventually([&] { return Result(*feldan, "SDH:LPUNEQ:CUR") == "TRUE"; }))
+            << Result(*feldan, "SDH:LPUNEQ:CUR");
+        ASSERT_EQ(feldan->Remote(PatternBits(c.bits).injection + ":TX:ERROR:FLOW RATE;:TX:ERROR:RATE " + c.rate +
+                                 ";:TX:ERROR START;"),
+                  Replies{"OK"});
+        TimedTest(1, c.counter);
+        EXPECT_EQ(Count(*feldan, "BIT:CNT"), 0u) << "no error of the tributary sent";
+        ASSERT_EQ(feldan->Remote(":TX:ERROR STOP;"), Replies{"OK"});
+
+        // Under LP-UNEQ the pattern's loss is hidden: wait for the path first.
+        ASSERT_EQ(feldan->Remote(c.back), Replies{"OK"});
+        EXPECT_TRUE(Eventually([&] { return Result(*feldan, "SDH:LPUNEQ:CUR") == "FALSE"; }))
+            << Result(*feldan, "SDH:LPUNEQ:CUR");
+        EXPECT_TRUE(Eventually([&] { return Result(*feldan, "LSS:CUR") == "FALSE"; })) << Result(*feldan, "LSS:CUR");
+        RateReadsBack(PatternBits(c.bits), c.rate, c.r, 1, c.counter);
+    }
+}
+
 }  // namespace
