@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -129,6 +130,24 @@ void ExpectRatio(const std::map<std::string, std::string>& r, const std::string&
 
 class FeldanMeasuredPerf : public feldantest::FeldanSession {
 protected:
+    // feldan on the loop cable: an E1 framed PCM31C both ways, the receiver
+    // expecting PRBS15 and the transmitter sending sent, G.826 out of
+    // service, and the keys on the result line.
+    void StartOnE1(const std::string& sent, const std::vector<std::string>& keys)
+    {
+        feldan->SetEnv("OSTRUM_USB_SERVER_LOOP", "on");
+        Start();
+        ASSERT_EQ(feldan->Control("loop"), "ok on\n");
+        ASSERT_EQ(feldan->Remote(":RX:LINE PDH;:RX:RATE:HI 2M;:RX:RATE:LO 2M;:RX:PDH:2M:FRAM PCM31C;"
+                                 ":TX:LINE PDH;:TX:RATE:HI 2M;:TX:RATE:LO 2M;:TX:PDH:2M:FRAM PCM31C;"
+                                 ":RX:PRBS:PATT PRBS15;:TX:PRBS:PATT " +
+                                 sent + ";"),
+                  Replies{"OK"});
+        ASSERT_EQ(feldan->Remote(":RX:PERF:TYPE G826;:RX:PERF:G826:TYPE OOS;"), Replies{"OK"});
+        for (const std::string& key : keys)
+            ASSERT_EQ(feldan->Remote(":RX:RESULT:ADD \"" + key + "\";"), Replies{"OK"}) << key;
+    }
+
     // The first generator as the stand-in shows it: "n=... d=... ... rate=R".
     bool GeneratorRate(bool on)
     {
@@ -139,17 +158,8 @@ protected:
 
 TEST_F(FeldanMeasuredPerf, G826OutOfServiceOnInjectedPatternErrorsFollowsTheAnnex)
 {
-    feldan->SetEnv("OSTRUM_USB_SERVER_LOOP", "on");
-    Start();
-    ASSERT_EQ(feldan->Control("loop"), "ok on\n");
-    ASSERT_EQ(feldan->Remote(":RX:LINE PDH;:RX:RATE:HI 2M;:RX:RATE:LO 2M;:RX:PDH:2M:FRAM PCM31C;"
-                             ":TX:LINE PDH;:TX:RATE:HI 2M;:TX:RATE:LO 2M;:TX:PDH:2M:FRAM PCM31C;"
-                             ":RX:PRBS:PATT PRBS15;:TX:PRBS:PATT PRBS15;"),
-              Replies{"OK"});
-    ASSERT_EQ(feldan->Remote(":RX:PERF:TYPE G826;:RX:PERF:G826:TYPE OOS;"), Replies{"OK"});
+    ASSERT_NO_FATAL_FAILURE(StartOnE1("PRBS15", std::vector<std::string>(std::begin(kKeys), std::end(kKeys))));
     ASSERT_EQ(feldan->Remote(":RX:PERF:TYPE?;:RX:PERF:G826:TYPE?;"), (Replies{"G826;", "OOS;", "OK"}));
-    for (const char* key : kKeys)
-        ASSERT_EQ(feldan->Remote(std::string(":RX:RESULT:ADD \"") + key + "\";"), Replies{"OK"}) << key;
     ASSERT_EQ(feldan->Remote(":TX:ERROR:MODE PATT;:TX:ERROR:PATT:TYPE BIT;:TX:ERROR:FLOW RATE;"), Replies{"OK"});
 
     // The clock by hand: the test's seconds are ten steps each. The frame
@@ -249,19 +259,9 @@ TEST_F(FeldanMeasuredPerf, G826OutOfServiceOnInjectedPatternErrorsFollowsTheAnne
 TEST_F(FeldanMeasuredPerf, WithNoAvailableSecondCountsReadZeroRatiosNaNAndBothVerdictsFail)
 {
     constexpr unsigned kSeconds = 12;
-    feldan->SetEnv("OSTRUM_USB_SERVER_LOOP", "on");
-    Start();
-    ASSERT_EQ(feldan->Control("loop"), "ok on\n");
-    ASSERT_EQ(feldan->Remote(":RX:LINE PDH;:RX:RATE:HI 2M;:RX:RATE:LO 2M;:RX:PDH:2M:FRAM PCM31C;"
-                             ":TX:LINE PDH;:TX:RATE:HI 2M;:TX:RATE:LO 2M;:TX:PDH:2M:FRAM PCM31C;"
-                             ":RX:PRBS:PATT PRBS15;:TX:PRBS:PATT PRBS23;"),
-              Replies{"OK"});
-    ASSERT_EQ(feldan->Remote(":RX:PERF:TYPE G826;:RX:PERF:G826:TYPE OOS;"), Replies{"OK"});
-    const char* const keys[] = {"G821:AS",     "G821:UAS",    "G821:ES",      "G821:SES",    "G821:EFS",
-                                "G821:ESR",    "G821:SESR",   "G821:PASS",    "G826:NR:UAS", "G826:NR:ES",
-                                "G826:NR:EFS", "G826:NR:ESR", "G826:NR:BBER", "G826:PASS",   "LSS:CUR"};
-    for (const char* key : keys)
-        ASSERT_EQ(feldan->Remote(std::string(":RX:RESULT:ADD \"") + key + "\";"), Replies{"OK"}) << key;
+    ASSERT_NO_FATAL_FAILURE(StartOnE1("PRBS23", {"G821:AS", "G821:UAS", "G821:ES", "G821:SES", "G821:EFS", "G821:ESR",
+                                                 "G821:SESR", "G821:PASS", "G826:NR:UAS", "G826:NR:ES", "G826:NR:EFS",
+                                                 "G826:NR:ESR", "G826:NR:BBER", "G826:PASS", "LSS:CUR"}));
     ASSERT_TRUE(Eventually([&] { return Results(*feldan)["LSS:CUR"] == "TRUE"; }));
 
     ASSERT_TRUE(Freeze());
