@@ -12,6 +12,7 @@
 #include "platform/usb-server/SequencerModel.h"
 
 #include <algorithm>
+#include <array>
 #include <bitset>
 #include <cmath>
 #include <cstring>
@@ -137,6 +138,9 @@ int tributaryOf(const uint8_t* written, int set, bool receiver, uint8_t mode, ui
         return receiver ? reg(0x600) & 0x7F : reg(0x70D) & 0x03;
     return -1;
 }
+
+// The bytes an unused tributary's rows read (none is longer).
+constexpr std::array<uint8_t, 256> kUnequipped{};
 
 // The paths of a tributary that the receiver takes but the transmitter
 // leaves unused: an unequipped container (G.707), every byte 0.
@@ -629,10 +633,6 @@ bool CLoopModel::Matches(const CLoopRow& row, int tx, int rx, const CLoopModule&
 {
     if (row.match == ELoopMatch::Any)
         return true;
-    // An unused tributary carries no pattern, and its fields read 0.
-    if (unused &&
-        (row.match == ELoopMatch::Pattern || row.match == ELoopMatch::ByteWord || row.match == ELoopMatch::Ones))
-        return false;
     const auto cellOff = [&](uint16_t reg, uint32_t cell) {
         std::bitset<kCells> cells;
         return !module.cells->Cells(transmitAddress(tx, reg), &cells) || !cells[cell & 0x7F];
@@ -655,6 +655,7 @@ bool CLoopModel::Matches(const CLoopRow& row, int tx, int rx, const CLoopModule&
         return SentWord(tx, kPatt, module, &sent) && sent.find('0') == std::string::npos;
     }
     const uint8_t* written = module.written;
+    // The fields of an unused tributary read 0.
     const uint8_t sent = unused ? 0 : field(written[transmitAddress(tx, row.txAt)], row.txMask);
     const uint8_t taken = field(written[receiveAddress(rx, row.rxAt)], row.rxMask);
     if (row.match == ELoopMatch::Clear)
@@ -814,7 +815,6 @@ void CLoopModel::Apply(size_t k, int tx, int rx, const CLine& line, double ppm, 
                         row.transform == ELoopTransform::ReiErrors;
     const bool unused = ((row.lines | (errors ? errorPaths(row) : 0)) & line.unused) != 0;
     const bool holds = line.Holds(row.when, row.lines, Matches(row, tx, rx, module, unused));
-    static const std::vector<uint8_t> kUnequipped(256, 0);
     const uint8_t* source = unused && row.count <= kUnequipped.size() ? kUnequipped.data()
                             : row.source == ELoopSource::Written
                                 ? module.written + transmitAddress(tx, row.from)
