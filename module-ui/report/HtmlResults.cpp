@@ -58,7 +58,7 @@ void percent(FILE* s, const char* id, unsigned l, const char* label, CFloatResul
 }
 void rate(FILE* s, const char* id, unsigned l, const char* label, CFloatResult* r)
 {
-    html_dump_float_res(s, id, l, nullptr, label, r);
+    html_dump_float_res_formatted(s, id, l, nullptr, label, r, kRatioFormat);
 }
 void pass(FILE* s, const char* id, unsigned l, const char* label, CBoolResult* r)
 {

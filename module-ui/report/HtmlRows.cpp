@@ -63,19 +63,17 @@ int countResult(FILE* stream, const CBoolParameter* enable, const char* label, T
     return 0;
 }
 
-// A float cell: "*" while invalid, "NA" while not a number, else formatted.
+// A float cell as the pages write it: "*" while invalid, "NA" while not a
+// number, else formatted and followed by its unit.
 void floatCell(FILE* stream, const CFloatResult* result, const char* format, double scale = 1.0,
                const char* suffix = "")
 {
-    if (!result->IsValid(0)) {
-        std::fputs("<td>*</td>", stream);
-    } else if (result->IsNaN(0)) {
-        std::fputs("<td>NA</td>", stream);
-    } else {
-        std::fputs("<td>", stream);
-        std::fprintf(stream, format, static_cast<double>(result->Read(0)) * scale);
-        std::fprintf(stream, "%s</td> ", suffix);
-    }
+    char text[64];
+    FormatFloatResult(text, sizeof text, *result, 0, format, scale);
+    if (result->IsValid(0) && !result->IsNaN(0))
+        std::fprintf(stream, "<td>%s%s</td> ", text, suffix);
+    else
+        std::fprintf(stream, "<td>%s</td>", text);
 }
 
 }  // namespace
@@ -273,12 +271,12 @@ int html_dump_float_res_formatted(FILE* stream, const char*, unsigned int, CBool
 }
 
 int html_dump_percent_res(FILE* stream, const char*, unsigned int, CBoolParameter* enable, const char* label,
-                          CFloatResult* result)
+                          CFloatResult* result, const char* format)
 {
     if (!result || !enabled(enable))
         return 0;
     rowStart(stream, label);
-    floatCell(stream, result, "%f", 100.0, " %");
+    floatCell(stream, result, format, 100.0, " %");
     rowEnd(stream);
     return 0;
 }
@@ -323,7 +321,7 @@ int html_dump_uint64_float_res(FILE* stream, const char*, unsigned int, CBoolPar
         std::fprintf(stream, "<td>%llu</td> ", static_cast<unsigned long long>(count->Read(0)));
     else
         std::fputs("<td>*</td>", stream);
-    floatCell(stream, rate, "%04.2f");
+    floatCell(stream, rate, kCountRatioFormat);
     rowEnd(stream);
     return 0;
 }

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "module-ui/widgets/FloatResultText.h"
+
 class CBoolParameter;
 class CEnumParameter;
 class CFloatParameter;
@@ -70,11 +72,13 @@ int html_dump_float_res(FILE* stream, const char* anchor, unsigned int level, CB
                         CFloatResult* result);
 int html_dump_float_res_formatted(FILE* stream, const char* anchor, unsigned int level, CBoolParameter* enable,
                                   const char* label, CFloatResult* result, const char* format);
+// A ratio in percent, with the decimals its page shows.
 int html_dump_percent_res(FILE* stream, const char* anchor, unsigned int level, CBoolParameter* enable,
-                          const char* label, CFloatResult* result);
+                          const char* label, CFloatResult* result, const char* format = kPercentFormat);
 int html_dump_pass_res(FILE* stream, const char* anchor, unsigned int level, CBoolParameter* enable, const char* label,
                        CBoolResult* result);
 int html_dump_enum_res(FILE* stream, const char* anchor, unsigned int level, CBoolParameter* enable, const char* label,
                        CEnumResult* result, const SHtmlNames& names);
+// A count and its ratio, the ratio as the count-and-ratio rows show it.
 int html_dump_uint64_float_res(FILE* stream, const char* anchor, unsigned int level, CBoolParameter* enable,
                                const char* label, CUint64Result* count, CFloatResult* rate);

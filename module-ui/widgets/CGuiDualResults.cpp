@@ -1,6 +1,7 @@
 #include "module-ui/widgets/CGuiDualResults.h"
 
 #include "gui/framework/CDC.h"
+#include "module-ui/widgets/FloatResultText.h"
 
 #include <cinttypes>
 #include <cstdio>
@@ -63,14 +64,9 @@ void CGuiDualResult::unsignedText(char* out, const CResult* result, uint64_t val
         std::snprintf(out, TEXT_SIZE, "%" PRIu64, value);
 }
 
-void CGuiDualResult::ratioText(char* out, const CFloatResult* result, double scale, bool testNaN)
+void CGuiDualResult::ratioText(char* out, const CFloatResult* result, double scale)
 {
-    if (!result->IsValid(getGroup()))
-        std::snprintf(out, TEXT_SIZE, "*");
-    else if (testNaN && result->IsNaN(getGroup()))
-        std::snprintf(out, TEXT_SIZE, "NA");
-    else
-        std::snprintf(out, TEXT_SIZE, "%.1E", static_cast<double>(result->Read(getGroup())) * scale);
+    FormatFloatResult(out, TEXT_SIZE, *result, getGroup(), kCountRatioFormat, scale);
 }
 
 namespace {
@@ -87,7 +83,7 @@ template <class TLeft, class TRight, bool kLeftSuffix, bool kAlarmRight, bool kR
 bool CGuiDualTemplate<TLeft, TRight, kLeftSuffix, kAlarmRight, kRatioColumn>::formatLeft()
 {
     if constexpr (isFloat<TLeft>()) {
-        ratioText(m_szText, m_pLeft, 1.0, true);
+        ratioText(m_szText, m_pLeft, 1.0);
         return false;
     } else {
         const bool valid = m_pLeft->IsValid(getGroup());
@@ -101,7 +97,7 @@ template <class TLeft, class TRight, bool kLeftSuffix, bool kAlarmRight, bool kR
 bool CGuiDualTemplate<TLeft, TRight, kLeftSuffix, kAlarmRight, kRatioColumn>::formatRight()
 {
     if constexpr (isFloat<TRight>()) {
-        ratioText(m_szRight, m_pRight, 1.0, true);
+        ratioText(m_szRight, m_pRight, 1.0);
         return false;
     } else {
         const bool valid = m_pRight->IsValid(getGroup());
@@ -117,13 +113,13 @@ void CGuiDualTemplate<TLeft, TRight, kLeftSuffix, kAlarmRight, kRatioColumn>::on
     CGuiObject::onPrint();
     char text[TEXT_SIZE];
     if constexpr (isFloat<TLeft>())
-        ratioText(text, m_pLeft, 1.0, false);
+        ratioText(text, m_pLeft, 1.0);
     else
         unsignedText(text, m_pLeft, m_pLeft->Read(getGroup()), false);
     std::printf("\t%s", text);
     if constexpr (isFloat<TRight>())
         // The count-and-ratio rows dump the ratio in percent.
-        ratioText(text, m_pRight, kRatioColumn ? 100.0 : 1.0, kRatioColumn);
+        ratioText(text, m_pRight, kRatioColumn ? 100.0 : 1.0);
     else
         unsignedText(text, m_pRight, m_pRight->Read(getGroup()), false);
     std::printf("\t%s", text);

@@ -30,7 +30,7 @@ protected:
 
     // A side's text for an unsigned count, a 64-bit count or a ratio.
     void unsignedText(char* out, const CResult* result, uint64_t value, bool withSuffix);
-    void ratioText(char* out, const CFloatResult* result, double scale, bool testNaN);
+    void ratioText(char* out, const CFloatResult* result, double scale);
 
     int m_nSplit = 0;
     char m_szRight[TEXT_SIZE] = "";

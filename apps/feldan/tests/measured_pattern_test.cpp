@@ -367,4 +367,106 @@ TEST_F(FeldanMeasuredPattern, BlockErrorsReadBackOnTheirRatiosBase)
     }
 }
 
+// The pattern's block error ratio counts errored blocks of 1000 pattern
+// bits over the blocks the pattern held, its bit rate over 1000 a second,
+// so it is never above 1: errors injected at 1E-3 or less lie a block or
+// more apart and err one block each, and the ratio is the injected rate
+// times 1000 (an unframed E1 at 1E-3: every one of its 2048 blocks a
+// second). The OTU-1 payload has no block count.
+TEST_F(FeldanMeasuredPattern, TheBlockErrorRatioIsOverTheBlocksThePatternHeld)
+{
+    constexpr double kBlockBits = 1000;
+    const std::string laser = ":TX:LASER TRUE;";
+    const std::string e1 = Both("@:LINE PDH;@:RATE:HI 2M;@:RATE:LO 2M;@:PDH:2M:FRAM UNFRAM;");
+    const struct {
+        const char* what;
+        std::string settings;
+        const char* rate;
+        double r;
+        double bits;
+        unsigned counter;
+    } cases[] = {
+        {"an unframed E1 at 1E-3", e1, "1E-3", 1e-3, 32 * kTimeslot, kBitErr},
+        {"an unframed E1 at 5E-4", e1, "5E-4", 5e-4, 32 * kTimeslot, kBitErr},
+        {"an unframed E1 at 2E-4", e1, "2E-4", 2e-4, 32 * kTimeslot, kBitErr},
+        {"a DS1 at 1E-4", Both("@:LINE PDH;@:RATE:HI 1M5;@:RATE:LO 1M5;@:PDH:1M5:FRAM ESF;"), "1E-4", 1e-4, kDs1Framed,
+         kBitErr},
+        {"an E3 at 5E-6", Both("@:LINE PDH;@:RATE:HI 34M;@:RATE:LO 34M;@:PDH:34M:FRAM G751;"), "5E-6", 5e-6, kE3Framed,
+         kBitErr},
+        {"a DS3 at 5E-6", Both("@:LINE PDH;@:RATE:HI 45M;@:RATE:LO 45M;@:PDH:45M:FRAM C-BIT;"), "5E-6", 5e-6,
+         kDs3Framed, kBitErr},
+        {"a bulk VC-12 at 1E-4", Both(kStm1 + "@:SDH:AU:TYPE AU4;@:SDH:VC:TYPE VC12;@:SDH:BULK TRUE;") + laser, "1E-4",
+         1e-4, kC12, kByteBitErr},
+        {"a bulk VC-4 at 1E-6", Both(kStm1 + "@:SDH:AU:TYPE AU4;@:SDH:VC:TYPE VC4;@:SDH:BULK TRUE;") + laser, "1E-6",
+         1e-6, kC4, kByteBitErr},
+    };
+    StartLooped({"BIT:BLK:CNT", "BIT:BLK:RATE", "LSS:CUR"});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Locked(c.settings + Both("@:PRBS:PATT PRBS15;"));
+        const double blockRatio = c.r * kBlockBits;
+        ASSERT_LE(blockRatio, 1.0);
+        const SErrorKind blocks{PatternBits(c.bits).injection, "BIT:BLK", c.bits / kBlockBits, 0};
+        RateReadsBack(blocks, c.rate, blockRatio, 2, c.counter);
+    }
+}
+
+// Only the tributary the transmitter fills carries its container and the
+// pattern: a receiver set to another tributary of the same structure finds
+// it unequipped (LP-UNEQ, which hides the pattern's loss) and counts none of
+// the errors injected, and set back it finds the pattern and its errors at
+// the rate injected.
+TEST_F(FeldanMeasuredPattern, OnlyTheTributaryTheTransmitterFillsCarriesThePattern)
+{
+    const std::string laser = ":TX:LASER TRUE;";
+    const struct {
+        const char* what;
+        std::string settings;  // both ends on the first tributary
+        const char* other;     // the receiver set to another one
+        const char* back;
+        const char* rate;
+        double r;
+        double bits;
+        unsigned counter;
+    } cases[] = {
+        {"an E1 in a TU-12 of an AU-4",
+         Both(kStm1 +
+              "@:SDH:AU:TYPE AU4;@:SDH:VC:TYPE VC12;@:SDH:BULK FALSE;@:RATE:HI 2M;@:RATE:LO 2M;@:PDH:2M:FRAM PCM31C;") +
+             laser,
+         ":RX:SDH:TUG2:CHAN 2;", ":RX:SDH:TUG2:CHAN 1;", "1E-4", 1e-4, kE1Framed, kBitErr},
+        {"a bulk VC-12 in an AU-4", Both(kStm1 + "@:SDH:AU:TYPE AU4;@:SDH:VC:TYPE VC12;@:SDH:BULK TRUE;") + laser,
+         ":RX:SDH:TU12:CHAN 3;", ":RX:SDH:TU12:CHAN 1;", "1E-4", 1e-4, kC12, kByteBitErr},
+        {"a DS1 in a TU-11 of an AU-3",
+         Both(kStm1 + "@:SDH:AU:TYPE AU3;@:SDH:VC:TYPE TU11_VC11;@:SDH:BULK FALSE;@:RATE:HI 1M5;@:RATE:LO 1M5;"
+                      "@:PDH:1M5:FRAM ESF;") +
+             laser,
+         ":RX:SDH:TU11:CHAN 4;", ":RX:SDH:TU11:CHAN 1;", "1E-4", 1e-4, kDs1Framed, kBitErr},
+        {"a bulk VC-3 in a TU-3", Both(kStm1 + "@:SDH:AU:TYPE AU4;@:SDH:VC:TYPE VC3;@:SDH:BULK TRUE;") + laser,
+         ":RX:SDH:TUG3:CHAN:LP 2;", ":RX:SDH:TUG3:CHAN:LP 1;", "5E-6", 5e-6, kC3, kByteBitErr},
+    };
+    StartLooped({"BIT:CNT", "BIT:RATE", "LSS:CUR", "SDH:LPUNEQ:CUR"});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Locked(c.settings + Both("@:PRBS:PATT PRBS15;"));
+        EXPECT_EQ(Result(*feldan, "SDH:LPUNEQ:CUR"), "FALSE");
+
+        ASSERT_EQ(feldan->Remote(c.other), Replies{"OK"}) << feldan->Remote(":ERROR:LOG?;")[0];
+        EXPECT_TRUE(Eventually([&] { return Result(*feldan, "SDH:LPUNEQ:CUR") == "TRUE"; }))
+            << Result(*feldan, "SDH:LPUNEQ:CUR");
+        ASSERT_EQ(feldan->Remote(PatternBits(c.bits).injection + ":TX:ERROR:FLOW RATE;:TX:ERROR:RATE " + c.rate +
+                                 ";:TX:ERROR START;"),
+                  Replies{"OK"});
+        TimedTest(1, c.counter);
+        EXPECT_EQ(Count(*feldan, "BIT:CNT"), 0u) << "no error of the tributary sent";
+        ASSERT_EQ(feldan->Remote(":TX:ERROR STOP;"), Replies{"OK"});
+
+        // Under LP-UNEQ the pattern's loss is hidden: wait for the path first.
+        ASSERT_EQ(feldan->Remote(c.back), Replies{"OK"});
+        EXPECT_TRUE(Eventually([&] { return Result(*feldan, "SDH:LPUNEQ:CUR") == "FALSE"; }))
+            << Result(*feldan, "SDH:LPUNEQ:CUR");
+        EXPECT_TRUE(Eventually([&] { return Result(*feldan, "LSS:CUR") == "FALSE"; })) << Result(*feldan, "LSS:CUR");
+        RateReadsBack(PatternBits(c.bits), c.rate, c.r, 1, c.counter);
+    }
+}
+
 }  // namespace
