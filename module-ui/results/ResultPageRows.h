@@ -2,7 +2,7 @@
 //
 //   PAGE(index, sheet class, (constructor arguments), maker, entry, condition, needs)
 //
-// index      the slot, the page number of a jump (0x2003); rows in index order
+// index      the slot, the page number of a jump (UICODE_JUMP); rows in index order
 // maker      placeholder: a CResultPlaceholder named after the class, until
 //                         the class is built; the arguments are not compiled
 //            make:        new <class> <arguments>
