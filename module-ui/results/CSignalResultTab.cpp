@@ -10,7 +10,7 @@
 #include "module-ui/results/signal/CLevelSheet.h"
 #include "module-ui/results/signal/COpticalHistogram.h"
 #include "module-ui/results/signal/CSfpResults.h"
-#include "module-ui/shell/ifaces/BrennEventStores.h"
+#include "module-ui/widgets/BrennEventStores.h"
 
 namespace {
 

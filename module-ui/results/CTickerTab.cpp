@@ -7,7 +7,7 @@
 #include "module-ui/results/layers/COtnTickerTapes.h"
 #include "module-ui/results/layers/CPdhTickerTapes.h"
 #include "module-ui/results/layers/CSdhTickerTapes.h"
-#include "module-ui/shell/ifaces/BrennEventStores.h"
+#include "module-ui/widgets/BrennEventStores.h"
 
 namespace {
 

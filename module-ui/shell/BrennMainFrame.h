@@ -8,8 +8,8 @@
 // to the windows.
 #pragma once
 
-#include "module-ui/shell/ifaces/BrennBusyPopup.h"
-#include "module-ui/shell/ifaces/BrennEventStores.h"
+#include "module-ui/widgets/BrennBusyPopup.h"
+#include "module-ui/widgets/BrennEventStores.h"
 #include "platform-ui/shell/frame/KestaMainFrame.h"
 
 #include <cstdint>
