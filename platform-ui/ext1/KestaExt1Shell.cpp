@@ -11,6 +11,7 @@
 #include "platform-ui/fiberscope/KestaFiberScopePage.h"
 #include "platform-ui/shell/bars/KestaTopBar.h"
 #include "platform-ui/shell/frame/KestaMainFrame.h"
+#include "platform-ui/shell/pages/KestaPlatformPages.h"
 #include "platform-ui/shell/pages/KestaStorePage_tmpl.h"
 #include "platform-ui/wsa/KestaWSA.h"
 #include "store/iptools/KestaProfile_NetSetup.h"
@@ -49,16 +50,30 @@ int openPage(CWnd* from, int pageId)
     return from ? from->gotoPage(pageId, nullptr, 0, 1, 0, 0) : 0;
 }
 
+CMainPage* fiberScopePage(const kestapages::SCall&)
+{
+    return new (std::nothrow) CKestaFiberScopePage("Fiber Scope");
+}
+
+CMainPage* wifiSaPage(const kestapages::SCall&)
+{
+    return new (std::nothrow) CKestaWSA();
+}
+
+CMainPage* dataCardPage(const kestapages::SCall&)
+{
+    return new (std::nothrow) CKestaDataGPSPage("Data Card/GPS");
+}
+
+const kestapages::SRow kPages[] = {
+#include "platform-ui/ext1/KestaExt1Pages.def"
+};
+
 }  // namespace
 
 CMainPage* kestaExt1AllocPage(int pageId)
 {
-    switch (pageId) {
-    case PAGE_FIBERSCOPE: return new (std::nothrow) CKestaFiberScopePage("Fiber Scope");
-    case PAGE_WIFISA: return new (std::nothrow) CKestaWSA();
-    case PAGE_DATACARD: return new (std::nothrow) CKestaDataGPSPage("Data Card/GPS");
-    default: return nullptr;
-    }
+    return kestapages::make(kPages, kestapages::SCall{pageId, nullptr, 0, 0}, -1);
 }
 
 int kestaExt1OnFrameCommand(CMainFrame* frame, unsigned int id, unsigned int code)
