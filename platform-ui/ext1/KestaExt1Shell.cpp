@@ -172,7 +172,8 @@ int kestaExt1ToolsList(CKestaToolsListPage::stToolsEntry** list, int* count)
     return 0;
 }
 
-int kestaExt1ToolsEntry(const CKestaToolsListPage::stToolsEntry* entry, int* pageId, char* caption, char* icon)
+int kestaExt1ToolsEntry(const CKestaToolsListPage::stToolsEntry* entry, int* pageId, char* caption, char* icon,
+                        size_t captionSize, size_t iconSize)
 {
     if (!entry)
         return -1;
@@ -182,9 +183,9 @@ int kestaExt1ToolsEntry(const CKestaToolsListPage::stToolsEntry* entry, int* pag
         if (pageId)
             *pageId = t.page;
         if (caption)
-            std::snprintf(caption, 256, "%s", *t.caption);
+            std::snprintf(caption, captionSize, "%s", *t.caption);
         if (icon)
-            std::snprintf(icon, 64, "%s", t.icon);
+            std::snprintf(icon, iconSize, "%s", t.icon);
         return 0;
     }
     return -1;

@@ -296,10 +296,10 @@ int CKestaIPTVTestPage::releaseModules()
 
 // ---- result saving ----
 
-CStoreOBJ_base* CKestaIPTVTestPage::getSavingOBJ(char* title)
+CStoreOBJ_base* CKestaIPTVTestPage::getSavingOBJ(char* title, size_t size)
 {
     CKestaIPTVTest_Base* tab = testTab();
-    return tab ? tab->getSavingOBJ(title) : nullptr;
+    return tab ? tab->getSavingOBJ(title, size) : nullptr;
 }
 
 int CKestaIPTVTestPage::saveResultBegin(CStoreOBJ_base* store, const char* name)

@@ -86,7 +86,7 @@ public:
     CToolBox* allocToolBox() override;
 
     // ---- result saving, handed to the current tab ----
-    CStoreOBJ_base* getSavingOBJ(char* title) override;
+    CStoreOBJ_base* getSavingOBJ(char* title, size_t size) override;
     int saveResultBegin(CStoreOBJ_base* store, const char* name) override;
     int saveResultEnd(CStoreOBJ_base* store, const char* name, int result) override;
 

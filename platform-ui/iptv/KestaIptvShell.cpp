@@ -45,11 +45,12 @@ int kestaIptvToolsList(CKestaToolsListPage::stToolsEntry** list, int* count)
     return 0;
 }
 
-int kestaIptvEntryToCtrl(const CKestaToolsListPage::stToolsEntry* entry, int* ctrlId, char* caption, char* icon)
+int kestaIptvEntryToCtrl(const CKestaToolsListPage::stToolsEntry* entry, int* ctrlId, char* caption, char* icon,
+                         size_t captionSize, size_t iconSize)
 {
     const CKestaToolsListPage::stToolsRow rows[] = {
         {"IPTV", CKestaIPTVTestPage::PAGE_ID, g_strIPTVTest, "MAIN_IPTV_ntb.png"}};
-    return CKestaToolsListPage::rowToCtrl(rows, 1, entry, ctrlId, caption, icon);
+    return CKestaToolsListPage::rowToCtrl(rows, 1, entry, ctrlId, caption, icon, captionSize, iconSize);
 }
 
 int kestaIptvToolsCommand(CWnd* owner, unsigned int id, unsigned int code)
