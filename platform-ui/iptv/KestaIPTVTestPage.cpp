@@ -113,9 +113,9 @@ int CKestaIPTVTestPage::readTable(const char* name, stIPC_IPTV_probe* table)
     return 0;
 }
 
-int CKestaIPTVTestPage::readLine(const char* line, char* host, int* port)
+int CKestaIPTVTestPage::readLine(const char* line, char* host, int* port, size_t size)
 {
-    kestaIPTV_readLine(line, host, port);
+    kestaIPTV_readLine(line, host, port, size);
     return 0;
 }
 
