@@ -153,7 +153,7 @@ int kestaExt1InitCells(CKestaStorePage_tmpl* page)
     CKestaClientOBJ_DataGPS* gps = CKestaDCardGPS_Base::dataGPSClient();
     if (!gps)
         return 0;
-    page->addStoreCell(IDC_CELL, gps->getProfile_NetSetup(), nullptr, 0, 1);
+    page->addStoreCell(IDC_CELL, gps->getProfile_NetSetup(), nullptr, 0, 1, 0);
     quorlog(2, "Should load datacard network settings.");
     return 0;
 }

@@ -87,10 +87,10 @@ int kestaWiFiStoreCell(CKestaStorePage_tmpl* page, int save)
         return 0;
     if (save) {
         profile->forceOBJModified(1);
-        page->addStoreCell(kCell, profile, nullptr, 1, 0);
+        page->addStoreCell(kCell, profile, nullptr, 1, 0, 0);
         quorlog(2, "Should save WiFi network settings.");
     } else {
-        page->addStoreCell(kCell, profile, nullptr, 0, 1);
+        page->addStoreCell(kCell, profile, nullptr, 0, 1, 0);
         quorlog(2, "Should load WiFi network settings.");
     }
     return 0;

@@ -192,7 +192,8 @@ int CKestaFrameSaving::saveResult(int askName, const char* name)
             step = 41;
     }
     if (step == 0) {
-        if (CDialog* dialog = m_frame.allocDlg_ResultSave(kSavingTitle, objectName, store, saver, m_szResultName))
+        if (CDialog* dialog = m_frame.allocDlg_ResultSave(kSavingTitle, objectName, store, saver, m_szResultName,
+                                                          sizeof m_szResultName))
             dialog->modal(CKestaMainFrame::IDD_RESULTSAVE, 32, 0, 0);
         else
             step = 51;

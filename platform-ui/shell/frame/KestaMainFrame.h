@@ -151,7 +151,7 @@ public:
     virtual int saveResultBegin(CStoreOBJ_base* store, const char* name);
     virtual int saveResultEnd(CStoreOBJ_base*, const char*, int) { return 0; }
     virtual CDialog* allocDlg_ResultSave(const char* title, const char* objectName, CStoreOBJ_base* store,
-                                         CMainPage* page, char* resultName);
+                                         CMainPage* page, char* resultName, size_t size);
     // The other dialogs the frame opens: the advanced save's job information
     // before a save, and those of the storage and battery icons.
     CDialog* allocDlg_SaveConfirm(const char* title);

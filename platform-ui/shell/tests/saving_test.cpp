@@ -294,7 +294,7 @@ protected:
             std::function<void(CKestaResultSaveDialog*, CKestaResultSaveControl*)> inside = nullptr)
     {
         std::snprintf(m_name, sizeof m_name, "%s", name);
-        auto* dialog = new CKestaResultSaveDialog("Saving results ...", store, page, m_name, m_frame);
+        auto* dialog = new CKestaResultSaveDialog("Saving results ...", store, page, m_name, m_frame, sizeof m_name);
         m_frame->onStep = [dialog, inside, steps = 0]() mutable {
             if (CWnd::getModalDialog() != dialog)
                 return;
