@@ -78,11 +78,11 @@ void floatCell(FILE* stream, const CFloatResult* result, const char* format, dou
 
 }  // namespace
 
-const char* html_name(const SHtmlNames& table, int32_t value, char* number)
+const char* html_name(const SHtmlNames& table, int32_t value, char* number, size_t size)
 {
     if (value >= 0 && value < table.count && table.names[value])
         return table.names[value];
-    std::snprintf(number, 16, "%d", static_cast<int>(value));
+    std::snprintf(number, size, "%d", static_cast<int>(value));
     return number;
 }
 
@@ -114,7 +114,7 @@ int html_dump_enum(FILE* stream, const char*, unsigned int, CEnumParameter* para
 {
     if (shows(param, enable)) {
         char number[16];
-        row(stream, label, html_name(names, param->Read(0), number));
+        row(stream, label, html_name(names, param->Read(0), number, sizeof number));
     }
     return 0;
 }
@@ -303,7 +303,8 @@ int html_dump_enum_res(FILE* stream, const char*, unsigned int, CBoolParameter* 
     rowStart(stream, label);
     if (result->IsValid(0)) {
         char number[16];
-        std::fprintf(stream, "<td>%s</td> ", kestahtml_escape(html_name(names, result->Read(0), number)).c_str());
+        std::fprintf(stream, "<td>%s</td> ",
+                     kestahtml_escape(html_name(names, result->Read(0), number, sizeof number)).c_str());
     } else {
         std::fputs("<td>*</td>", stream);
     }

@@ -30,8 +30,8 @@ struct SHtmlNames {
 };
 
 // The names table's text of a value, or the value's number in `number`
-// (16 bytes).
-const char* html_name(const SHtmlNames& table, int32_t value, char* number);
+// (`size` bytes; 16 hold any).
+const char* html_name(const SHtmlNames& table, int32_t value, char* number, size_t size);
 
 // The section's id in `id` (64 bytes, zeroed here) from the parent's and the
 // part, and its heading at level + 1 (`blank`: a blank before the closing

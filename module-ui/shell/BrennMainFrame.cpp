@@ -165,17 +165,17 @@ CBottomBar* CBrennMainFrame::allocBottomBar()
     return new CBrennBottomBar("bottom");
 }
 
-int CBrennMainFrame::getTestModeName(char* buf)
+int CBrennMainFrame::getTestModeName(char* buf, size_t size)
 {
     if (buf)
-        std::memcpy(buf, kModuleText, std::strlen(kModuleText) + 1);
+        std::snprintf(buf, size, "%s", kModuleText);
     return 0;
 }
 
-int CBrennMainFrame::getStrTablePref(char* buf)
+int CBrennMainFrame::getStrTablePref(char* buf, size_t size)
 {
     if (buf)
-        std::memcpy(buf, "brenn", 6);
+        std::snprintf(buf, size, "%s", "brenn");
     return 0;
 }
 
@@ -300,12 +300,12 @@ int CBrennMainFrame::RemoteUpdate()
 
 // ---- top text ----
 
-int CBrennMainFrame::getPortStatusText(char* buf)
+int CBrennMainFrame::getPortStatusText(char* buf, size_t size)
 {
     static const char* const kTexts[] = {">Stopped...", ">Waiting..", ">Running...", ">Running..."};
     const int status = getPortStatus(currentPort());
     if (buf && status >= 0 && status <= 3)
-        std::strcpy(buf, kTexts[status]);
+        std::snprintf(buf, size, "%s", kTexts[status]);
     return 1;
 }
 
@@ -316,7 +316,7 @@ int CBrennMainFrame::getTopText(char* buf, size_t size)
     if (buf == nullptr)
         return 0;
     char status[16] = "";
-    getPortStatusText(status);
+    getPortStatusText(status, sizeof status);
     std::snprintf(buf, size, "%s --- %s", status, kModuleText);
     return 1;
 }

@@ -8,7 +8,7 @@
 #include "gui/framework/CInfoDialog.h"
 #include "gui/framework/CMainPage.h"
 #include "gui/kit-ext/CtrlEdit.h"
-#include "module-ui/aux-pages/save/SaveMsgBoxes.h"
+#include "module-ui/save/SaveMsgBoxes.h"
 #include "module-ui/shell/BrennMainFrame.h"
 #include "module-ui/widgets/CGuiObject.h"
 #include "platform-ui/shell/controls/KestaFileNameSoftKBDDialog.h"

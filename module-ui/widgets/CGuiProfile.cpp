@@ -9,6 +9,7 @@
 #include "gui/framework/CComboBox.h"
 #include "gui/framework/CMainFrame.h"
 #include "gui/framework/CSoftKBDDialog.h"
+#include "gui/framework/UiCodes.h"
 #include "module-ui/engine/ModulePath.h"
 
 #include <atomic>
@@ -311,7 +312,7 @@ int CGuiProfile::onCommand(unsigned int id, unsigned int code, CWnd*)
     if (!fromList && !applied)
         return 0;
     if (CMainFrame* frame = AfxGetMainFrame()) {
-        const WPARAM word = (static_cast<WPARAM>(0x2001) << 16) | (static_cast<WPARAM>(getID()) & 0xFFFF);
+        const WPARAM word = uiCommandWord(UICODE_CHANGED, static_cast<unsigned int>(getID()));
         postWndMessage(frame, MSG_COMMAND, word, reinterpret_cast<LPARAM>(getHwnd()));
     }
     if (applied) {

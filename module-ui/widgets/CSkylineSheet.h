@@ -1,7 +1,7 @@
 // The skyline: one column per layer (a black header with its name) and in
 // it one bar per alarm or error, coloured by state as the LED sheet's boxes.
 // Tapping a bar asks its notify window (the result pages' page control) to
-// show the page of that layer (code 0x2003 with the bar's jump index). The
+// show the page of that layer (code UICODE_JUMP with the bar's jump index). The
 // sheet refreshes the bars every 0.5 s; a bar is drawn again only when its
 // state changed. The columns (which own their bars) belong to the page.
 #pragma once

@@ -186,10 +186,10 @@ CToolBox* CKestaDarAdaPage::allocToolBox()
     return new (std::nothrow) CKestaDarAdaBox("DarAda toolbox", this);
 }
 
-CStoreOBJ_base* CKestaDarAdaPage::getSavingOBJ(char* name)
+CStoreOBJ_base* CKestaDarAdaPage::getSavingOBJ(char* name, size_t size)
 {
     CKestaIpTools_Base* tab = getTestTab();
-    return tab ? tab->getSavingOBJ(name) : nullptr;
+    return tab ? tab->getSavingOBJ(name, size) : nullptr;
 }
 
 int CKestaDarAdaPage::saveResultBegin(CStoreOBJ_base* store, const char* name)

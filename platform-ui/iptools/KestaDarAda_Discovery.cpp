@@ -191,10 +191,10 @@ int CKestaDarAda_Discovery::switchToResultTab()
     return 0;
 }
 
-CStoreOBJ_base* CKestaDarAda_Discovery::getSavingOBJ(char* name)
+CStoreOBJ_base* CKestaDarAda_Discovery::getSavingOBJ(char* name, size_t size)
 {
     if (name)
-        std::strcpy(name, "Net Wiz Discovery Result");
+        std::snprintf(name, size, "%s", "Net Wiz Discovery Result");
     const auto* result = m_pClient ? static_cast<const stIPC_NWDISC_result*>(m_pClient->getMeasResultPtr()) : nullptr;
     if (!result)
         return nullptr;

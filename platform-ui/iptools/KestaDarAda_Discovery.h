@@ -48,7 +48,7 @@ public:
     int isAbleStopTest() override { return m_bRunning; }
     int startTest() override;
     int stopTest() override;
-    CStoreOBJ_base* getSavingOBJ(char* name) override;
+    CStoreOBJ_base* getSavingOBJ(char* name, size_t size) override;
     int saveResultBegin(CStoreOBJ_base* result, const char* name) override;
 
     virtual int createSetupUI();

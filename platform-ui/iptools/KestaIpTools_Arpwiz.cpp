@@ -224,10 +224,10 @@ int CKestaIpTools_Arpwiz::switchToResultTab()
     return 0;
 }
 
-CStoreOBJ_base* CKestaIpTools_Arpwiz::getSavingOBJ(char* name)
+CStoreOBJ_base* CKestaIpTools_Arpwiz::getSavingOBJ(char* name, size_t size)
 {
     if (name)
-        std::strcpy(name, "ARP Wiz Result");
+        std::snprintf(name, size, "%s", "ARP Wiz Result");
     return m_pClient ? m_pClient->getResultOBJ() : nullptr;
 }
 

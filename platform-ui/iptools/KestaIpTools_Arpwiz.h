@@ -38,7 +38,7 @@ public:
     // cannot hold (after the information box); nothing is sent then.
     int startTest() override;
     int stopTest() override;
-    CStoreOBJ_base* getSavingOBJ(char* name) override;
+    CStoreOBJ_base* getSavingOBJ(char* name, size_t size) override;
     int saveResultBegin(CStoreOBJ_base* result, const char* name) override;
 
     virtual int createSetupUI();

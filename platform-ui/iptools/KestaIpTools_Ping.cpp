@@ -123,10 +123,10 @@ int CKestaIpTools_Ping::switchToResultTab()
     return 0;
 }
 
-CStoreOBJ_base* CKestaIpTools_Ping::getSavingOBJ(char* name)
+CStoreOBJ_base* CKestaIpTools_Ping::getSavingOBJ(char* name, size_t size)
 {
     if (name)
-        std::strcpy(name, "Ping Result");
+        std::snprintf(name, size, "%s", "Ping Result");
     return m_pClient ? m_pClient->getResultOBJ() : nullptr;
 }
 

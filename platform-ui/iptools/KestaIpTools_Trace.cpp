@@ -130,10 +130,10 @@ int CKestaIpTools_Trace::switchToResultTab()
     return 0;
 }
 
-CStoreOBJ_base* CKestaIpTools_Trace::getSavingOBJ(char* name)
+CStoreOBJ_base* CKestaIpTools_Trace::getSavingOBJ(char* name, size_t size)
 {
     if (name)
-        std::strcpy(name, "Trace Route Result");
+        std::snprintf(name, size, "%s", "Trace Route Result");
     return m_pClient ? m_pClient->getResultOBJ() : nullptr;
 }
 

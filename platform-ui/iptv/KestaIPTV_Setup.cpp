@@ -133,10 +133,10 @@ int CKestaIPTV_Setup::isEditorPage()
     return currentSub() == IDT_EDITOR ? 1 : 0;
 }
 
-CStoreOBJ_base* CKestaIPTV_Setup::getSavingOBJ(char* title)
+CStoreOBJ_base* CKestaIPTV_Setup::getSavingOBJ(char* title, size_t size)
 {
     if (title)
-        std::strcpy(title, "IPTV Probe Result");
+        std::snprintf(title, size, "%s", "IPTV Probe Result");
     return m_pIptvClient ? m_pIptvClient->getResultOBJ_probe() : nullptr;
 }
 

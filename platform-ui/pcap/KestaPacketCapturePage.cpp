@@ -281,13 +281,13 @@ CTabControl* CKestaPacketCapturePage::allocSetupTab()
     return new CKestaPacketCaptureSetup("Setup", m_iPort);
 }
 
-int CKestaPacketCapturePage::getResultInfo(char* name, int* port, int* type)
+int CKestaPacketCapturePage::getResultInfo(char* name, int* port, int* type, size_t size)
 {
     const int32_t s = state(m_pResult);
     if (!m_pResult || (s != 5 && s != 6))
         return -1;
     if (name)
-        std::snprintf(name, 64, "%s", "Packet Capture Result");
+        std::snprintf(name, size, "%s", "Packet Capture Result");
     if (port)
         *port = m_iPort;
     if (type)

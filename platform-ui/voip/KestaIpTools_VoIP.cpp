@@ -581,7 +581,7 @@ int CKestaIpTools_VoIP::CloseVoip2()
 
 // ---- saving ----
 
-CStoreOBJ_base* CKestaIpTools_VoIP::getSavingOBJ(char* docName)
+CStoreOBJ_base* CKestaIpTools_VoIP::getSavingOBJ(char* docName, size_t size)
 {
     const char* name = nullptr;
     CStoreOBJ_base* result = nullptr;
@@ -631,7 +631,7 @@ CStoreOBJ_base* CKestaIpTools_VoIP::getSavingOBJ(char* docName)
     default: break;
     }
     if (docName)
-        std::snprintf(docName, 64, "%s", result ? name : "");
+        std::snprintf(docName, size, "%s", result ? name : "");
     return result;
 }
 

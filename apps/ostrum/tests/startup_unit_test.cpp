@@ -334,11 +334,11 @@ TEST(OstrumTopText, FollowsTheCurrentPortsTriggerState)
     frame.getTopText(buf, sizeof buf);
     EXPECT_STREQ(buf, ">Stopped... --- Tolva 2.5G");
 
-    EXPECT_EQ(frame.getTestModeName(buf), 0);
+    EXPECT_EQ(frame.getTestModeName(buf, sizeof buf), 0);
     EXPECT_STREQ(buf, "Tolva 2.5G");
-    EXPECT_EQ(frame.getStrTablePref(buf), 0);
+    EXPECT_EQ(frame.getStrTablePref(buf, sizeof buf), 0);
     EXPECT_STREQ(buf, "brenn");
-    EXPECT_EQ(frame.getTestModeName(nullptr), 0);
+    EXPECT_EQ(frame.getTestModeName(nullptr, 0), 0);
     EXPECT_EQ(frame.isWithModule(), 1);
 }
 

@@ -11,7 +11,7 @@
 #include "engine/remote/RemoteServicePath.h"
 #include "gui/framework/CSoftKBDDialog.h"
 #include "gui/kit-ext/tests/support/KeyboardSupport.h"
-#include "module-ui/aux-pages/save/SaveMsgBoxes.h"
+#include "module-ui/save/SaveMsgBoxes.h"
 #include "module-ui/shell/BrennSaveResult.h"
 #include "module-ui/shell/tests/support/ShellFrame.h"
 #include "module-ui/widgets/CEventStore.h"

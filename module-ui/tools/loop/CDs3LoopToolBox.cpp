@@ -1,4 +1,4 @@
-#include "module-ui/wexa/CDs3LoopToolBox.h"
+#include "module-ui/tools/loop/CDs3LoopToolBox.h"
 
 #include "base/qolog.h"
 #include "engine/blocks/tcarrier/Ds3TxParams.h"
@@ -17,7 +17,7 @@ struct STool {
 
 const STool kTools[] = {
 #define DS3_LOOP_TOOL(Caption, Id, FromBottom) {Caption, Id, FromBottom},
-#include "module-ui/wexa/WexaDs3LoopTools.def"
+#include "module-ui/tools/loop/WexaDs3LoopTools.def"
 #undef DS3_LOOP_TOOL
 };
 

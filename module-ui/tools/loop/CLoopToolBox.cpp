@@ -1,4 +1,4 @@
-#include "module-ui/wexa/CLoopToolBox.h"
+#include "module-ui/tools/loop/CLoopToolBox.h"
 
 CLoopToolBox::CLoopToolBox(int port, const char* name, CWnd* target)
     : CToolBox(name, target), m_iPort(port == 1 ? 1 : 0)

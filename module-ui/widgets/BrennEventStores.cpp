@@ -1,4 +1,4 @@
-#include "module-ui/shell/ifaces/BrennEventStores.h"
+#include "module-ui/widgets/BrennEventStores.h"
 
 #include "gui/framework/CMainFrame.h"
 

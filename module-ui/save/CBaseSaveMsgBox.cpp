@@ -1,4 +1,4 @@
-#include "module-ui/aux-pages/save/CBaseSaveMsgBox.h"
+#include "module-ui/save/CBaseSaveMsgBox.h"
 
 #include "base/qolog.h"
 #include "engine/remote/RemoteServicePath.h"

@@ -1,4 +1,4 @@
-#include "module-ui/wexa/CWexaDs1LoopBoxes.h"
+#include "module-ui/tools/loop/CWexaDs1LoopBoxes.h"
 
 #include "engine/blocks/sequence/SequenceParams.h"
 #include "engine/blocks/sequence/SequenceResults.h"
@@ -36,7 +36,7 @@ struct SBox {
 const SBox kBoxes[] = {
 #define LOOP_BOX(Box, Title, StartUp, StartDown, StopUp, StopDown, After, Counting, Running, Stops) \
     {Box, Title, {StartDown, StartUp}, {StopDown, StopUp}, After, Counting, Running, Stops},
-#include "module-ui/wexa/WexaDs1LoopBoxes.def"
+#include "module-ui/tools/loop/WexaDs1LoopBoxes.def"
 #undef LOOP_BOX
 };
 
@@ -57,7 +57,7 @@ const SText& textRow(EBox box, int state)
         static const SText row{Box, State, {Down, Up}, {DownThen, UpThen}}; \
         return row;                                                         \
     }
-#include "module-ui/wexa/WexaDs1LoopTexts.def"
+#include "module-ui/tools/loop/WexaDs1LoopTexts.def"
 #undef LOOP_TEXT
     return kNone;
 }
@@ -71,7 +71,7 @@ struct SUnit {
 
 const SUnit kUnits[] = {
 #define LOOP_UNIT(Wires, Count, Name, Smartjack) {Wires, Count, Name, Smartjack},
-#include "module-ui/wexa/WexaDs1LoopUnits.def"
+#include "module-ui/tools/loop/WexaDs1LoopUnits.def"
 #undef LOOP_UNIT
 };
 

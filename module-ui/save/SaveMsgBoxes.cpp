@@ -1,7 +1,7 @@
-#include "module-ui/aux-pages/save/SaveMsgBoxes.h"
+#include "module-ui/save/SaveMsgBoxes.h"
 
 #include "module-ui/report/HtmlDocuments.h"
-#include "module-ui/shell/ifaces/BrennEventStores.h"
+#include "module-ui/widgets/BrennEventStores.h"
 #include "module-ui/widgets/CEventStore.h"
 
 namespace {
@@ -39,7 +39,7 @@ void refreshEventStores(int port)
         Document document;                                                                                        \
         return writeReport(document, Trace);                                                                      \
     }
-#include "module-ui/aux-pages/save/SaveBoxes.def"
+#include "module-ui/save/SaveBoxes.def"
 #undef SAVE_BOX
 
 const char* BrennSaveArea(EBrennSaveKind kind)
@@ -48,7 +48,7 @@ const char* BrennSaveArea(EBrennSaveKind kind)
 #define SAVE_BOX(Class, Kind, Area, Document, Trace, Refresh) \
     case EBrennSaveKind::Kind:                                \
         return Area;
-#include "module-ui/aux-pages/save/SaveBoxes.def"
+#include "module-ui/save/SaveBoxes.def"
 #undef SAVE_BOX
     }
     return nullptr;
@@ -60,7 +60,7 @@ CBaseSaveMsgBox* BrennMakeSaveBox(EBrennSaveKind kind, int port, char* text, cha
 #define SAVE_BOX(Class, Kind, Area, Document, Trace, Refresh) \
     case EBrennSaveKind::Kind:                                \
         return new Class(port, text, Area, name);
-#include "module-ui/aux-pages/save/SaveBoxes.def"
+#include "module-ui/save/SaveBoxes.def"
 #undef SAVE_BOX
     }
     return nullptr;

@@ -3,7 +3,7 @@
 // target page's onCommand with code 0.
 #pragma once
 
-#include "module-ui/wexa/CLoopToolBox.h"
+#include "module-ui/tools/loop/CLoopToolBox.h"
 
 class CDs3LoopToolBox : public CLoopToolBox {
 public:

@@ -12,7 +12,7 @@
 
 #include "engine/core/Thread.h"
 #include "gui/framework/CInfoDialog.h"
-#include "module-ui/shell/ifaces/BrennBusyPopup.h"
+#include "module-ui/widgets/BrennBusyPopup.h"
 
 #include <atomic>
 #include <string>

@@ -1,4 +1,4 @@
-#include "module-ui/wexa/CWexaDs3LoopDetailsBox.h"
+#include "module-ui/tools/loop/CWexaDs3LoopDetailsBox.h"
 
 #include "engine/blocks/sequence/SequenceParams.h"
 #include "engine/blocks/sequence/SequenceResults.h"
@@ -31,7 +31,7 @@ bool rowOf(int state, SText* out)
         *out = SText{State, {Down, Up}, Running}; \
         return true;                              \
     }
-#include "module-ui/wexa/WexaDs3LoopTexts.def"
+#include "module-ui/tools/loop/WexaDs3LoopTexts.def"
 #undef DS3_LOOP_TEXT
     return false;
 }

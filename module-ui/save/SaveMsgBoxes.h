@@ -1,11 +1,11 @@
 // The six save-result boxes of SaveBoxes.def and the box of a kind.
 #pragma once
 
-#include "module-ui/aux-pages/save/CBaseSaveMsgBox.h"
+#include "module-ui/save/CBaseSaveMsgBox.h"
 
 enum class EBrennSaveKind {
 #define SAVE_BOX(Class, Kind, Area, Document, Trace, Refresh) Kind,
-#include "module-ui/aux-pages/save/SaveBoxes.def"
+#include "module-ui/save/SaveBoxes.def"
 #undef SAVE_BOX
 };
 
@@ -17,7 +17,7 @@ enum class EBrennSaveKind {
         void Run(void* arg) override;                              \
         int SaveFile() override;                                   \
     };
-#include "module-ui/aux-pages/save/SaveBoxes.def"
+#include "module-ui/save/SaveBoxes.def"
 #undef SAVE_BOX
 
 // The storage area of a kind ("html-files/bert" ...).

@@ -4,7 +4,7 @@
 // page's onCommand with code 0.
 #pragma once
 
-#include "module-ui/wexa/CLoopToolBox.h"
+#include "module-ui/tools/loop/CLoopToolBox.h"
 
 class CDs1LoopToolBox : public CLoopToolBox {
 public:

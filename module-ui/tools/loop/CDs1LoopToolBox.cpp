@@ -1,4 +1,4 @@
-#include "module-ui/wexa/CDs1LoopToolBox.h"
+#include "module-ui/tools/loop/CDs1LoopToolBox.h"
 
 #include "base/qolog.h"
 #include "engine/blocks/tcarrier/Ds1TxParams.h"
@@ -17,7 +17,7 @@ struct STool {
 
 const STool kTools[] = {
 #define LOOP_TOOL(Row, Caption, Id) {Row, Caption, Id},
-#include "module-ui/wexa/WexaDs1LoopTools.def"
+#include "module-ui/tools/loop/WexaDs1LoopTools.def"
 #undef LOOP_TOOL
 };
 
