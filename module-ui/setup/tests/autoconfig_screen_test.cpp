@@ -6,7 +6,9 @@
 // the module stand-in with its loop cable, the kit's and the module's
 // clocks stepped by hand together: "Start" tapped for each structure the
 // transmitter sends ends at that structure with the report of each level,
-// and "Fast" tapped then judges it the same.
+// and "Fast" tapped then judges it the same; the trial states judge the
+// path labels they expect, so a bulk container is found through the labels
+// it fails and a label no structure expects is an unknown payload.
 #include "engine/blocks/kit/tests/support/BlockEngine.h"
 #include "engine/remote/AppRemoteManager.h"
 #include "engine/remote/RemoteProcessor.h"
@@ -294,18 +296,18 @@ protected:
     }
     // The transmitter sends the row, "Start" is tapped on the sheet and the
     // search ends with the row's reports, on the screen too, leaving the
-    // receiver where the row says; then, with fast, "Fast" tapped judges
-    // what the search found the same.
-    void Search(CAutoConfig* sheet, const CSent& row, bool fast)
+    // receiver where the row says; then "Fast" tapped judges what the search
+    // found the same.
+    void Search(CAutoConfig* sheet, const CSent& row)
     {
         RECT area{0, 0, 0, 0};
         sheet->getClientRect(&area);
         ClientToScreen(sheet->getHwnd(), &area.left, &area.top);
         ClientToScreen(sheet->getHwnd(), &area.right, &area.bottom);
         CWnd* start = sheet->getChild(CAutoConfig::ID_START);
-        CWnd* quick = sheet->getChild(CAutoConfig::ID_FAST);
+        CWnd* fast = sheet->getChild(CAutoConfig::ID_FAST);
         ASSERT_NE(start, nullptr);
-        ASSERT_NE(quick, nullptr);
+        ASSERT_NE(fast, nullptr);
         ASSERT_EQ(Remote(TxLine(row.sent)), std::vector<std::string>{"OK"}) << TxLine(row.sent);
         if (!row.overhead.empty()) {
             ASSERT_EQ(Remote(TxLine(row.overhead)), std::vector<std::string>{"OK"}) << TxLine(row.overhead);
@@ -326,13 +328,11 @@ protected:
         EXPECT_EQ(Texts(sheet->getReports()), row.reports);
         const CShot done = Shot();
         EXPECT_EQ(ReportRows(done, area), static_cast<int>(row.reports.size())) << "report rows on the screen";
-        EXPECT_TRUE(start->isWindowVisible(0) && quick->isWindowVisible(0)) << "Start and Fast back";
+        EXPECT_TRUE(start->isWindowVisible(0) && fast->isWindowVisible(0)) << "Start and Fast back";
         expectReceived("Start");
-        if (!fast)
-            return;
 
         // On what it found, a quick check comes to the same verdict.
-        ASSERT_TRUE(TapCentre(quick));
+        ASSERT_TRUE(TapCentre(fast));
         ASSERT_TRUE(sheet->isRunning()) << "the tap started it";
         ASSERT_TRUE(RunToTheEnd(sheet)) << "Fast stopped at " << stateName(sheet->getState());
         ASSERT_FALSE(sheet->getReports().empty());
@@ -486,7 +486,7 @@ TEST_F(AutoConfigLoopScreen, StartEndsAtTheStructureThatIsSentAndFastJudgesItThe
     kit_test_set_manual_clock(TRUE);
     for (const CSent& row : SentStructures()) {
         SCOPED_TRACE(row.what);
-        Search(sheet, row, true);
+        ASSERT_NO_FATAL_FAILURE(Search(sheet, row));
     }
 }
 
@@ -529,7 +529,7 @@ TEST_F(AutoConfigLoopScreen, TheTrialStatesJudgeThePathLabelsTheyExpect)
     kit_test_set_manual_clock(TRUE);
     for (const CSent& row : rows) {
         SCOPED_TRACE(row.what);
-        Search(sheet, row, false);
+        ASSERT_NO_FATAL_FAILURE(Search(sheet, row));
     }
 }
 

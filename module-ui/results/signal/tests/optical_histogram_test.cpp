@@ -178,7 +178,7 @@ TEST_F(OpticalHistogramTest, AnEventAtTheWindowsEndBelongsToTheNextWindow)
         elapsed(end / 10);
         m_sheet.updateResult();
         EXPECT_EQ("-12/-12", bin(0));
-        EXPECT_EQ("-12/-12", bin(COpticalHistogram::BINS - 2)) << "filled up to the last bin";
+        EXPECT_EQ("-12/-12", bin(COpticalHistogram::BINS - 2)) << "filled up to the last bin but one";
         EXPECT_EQ("-", bin(COpticalHistogram::BINS - 1)) << "only a report in it fills the last bin";
         EXPECT_EQ(COpticalHistogram::BINS - 1, m_sheet.getCurrentBin());
         press(COpticalHistogram::ID_FORWARD);
