@@ -1904,6 +1904,37 @@ TEST_F(UsbLoopErrors, TheAnalyserCountsTheErroredBlocksOfTheInjectedErrors)
     EXPECT_EQ(blocks(), 0u) << "the insertion off";
 }
 
+// A cut ends the block under way: once the cable is plugged again the
+// errored blocks count from a block's start, the part-block before the cut
+// never completing one.
+TEST_F(UsbLoopErrors, TheErroredBlocksRestartOnAWholeBlockAfterTheCableIsPluggedAgain)
+{
+    // One error in 10 bits of the whole E1: every block errs, 204.8 blocks a tick.
+    const double perTick = 2048000.0 / 10 / 1000;
+    const auto blocks = [&] { return Value(receiveAddress(0, 0xD0C), 2); };
+    LoopPdh(E1);
+    for (uint8_t k = 0; k < 32; ++k)
+        Cell(0xD65, k, true);
+    Insertion(true);
+    M().Tick(1);
+    const uint32_t n = 1u << 16;
+    Program(n, static_cast<uint32_t>(4294967296.0 - 9.0 * n), 23, 0);
+    Control(0x02);
+    M().Tick(1);
+    const uint32_t beforeCut = blocks();
+    ASSERT_EQ(beforeCut, static_cast<uint32_t>(std::floor(perTick))) << "a part-block left over";
+
+    M().SetLoop(modeOf("off"));
+    M().Tick(2);
+    EXPECT_EQ(blocks(), beforeCut) << "nothing arrives while the cable is out";
+    M().SetLoop(modeOf("on"));
+    for (int ticks = 1; ticks <= 3; ++ticks) {
+        M().Tick(1);
+        EXPECT_EQ(blocks() - beforeCut, static_cast<uint32_t>(std::floor(ticks * perTick)))
+            << ticks << " ticks after the cable is plugged again";
+    }
+}
+
 // The E1 frame's errors reach the counter of the error the E1 error select
 // names, only while the generator drives the E1 frame of the E1 line that
 // arrives (plain, in an E2 or in an E3: a source each); the E-bits only
