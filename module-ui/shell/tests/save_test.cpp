@@ -511,8 +511,9 @@ TEST_F(SaveAs, ItSaysWhereItSavedOrWhyItDidNot)
         EXPECT_EQ(Popup(43000), nullptr) << "nothing said while it writes";
         CBaseSaveMsgBox* box = blocked ? nullptr : Held();
         Release();
-        if (box)
+        if (box) {
             ASSERT_TRUE(GoneAfterTurns(box));
+        }
         CDialog* told = nullptr;
         for (int i = 0; i < 1000 && !(told = Popup(43000)); ++i) {
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
