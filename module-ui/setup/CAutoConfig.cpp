@@ -26,9 +26,6 @@ const char kTitle[] = "Auto-config";
 const char kBusyText[] = "Initializing, please wait..";
 const char kTryingText[] = "Trying";
 const char kMissingText[] = "Auto-config is not available in this build";
-// Before any search the rows would stay blank: they say what the buttons do.
-const char kIdleText[] = "Fast: check the settings in force";
-const char kIdleStartText[] = "Start: search the received signal";
 const char kMeasuringText[] = "A measurement is already in progress, Please stop this measurement first";
 
 }  // namespace
@@ -123,14 +120,6 @@ int CAutoConfig::onPaint(CDC* dc)
         std::snprintf(text, sizeof text, "%s %s", kTryingText, stateName(m_eState));
         dc->drawText(text, -1, &trying, kTextFlags);
         bottom = trying.top;
-    }
-    if (!m_bRunning && m_reports.empty()) {
-        for (const char* line : {kIdleText, kIdleStartText}) {
-            dc->drawText(line, -1, &row, kTextFlags);
-            row.top += BAND;
-            row.bottom += BAND;
-        }
-        return 0;
     }
     for (const char* line : m_reports) {
         if (row.bottom > bottom)

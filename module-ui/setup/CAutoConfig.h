@@ -5,8 +5,7 @@
 // and reports the levels that passed; while it runs, the row over the
 // buttons names the state being tried. "Fast" first checks the settings in
 // force. Init is applied on the sheet's own worker behind the please-wait
-// box 43012. Before its first search the tab says what the two buttons
-// do. isBusy holds while it runs, and the destructor stops the
+// box 43012; isBusy holds while it runs, and the destructor stops the
 // timers, joins the worker and closes the box, so nothing outlives the sheet.
 // Without every receive object the search reads or writes, the tab only
 // says that it is not available.

@@ -84,12 +84,7 @@ TEST_F(AutoConfigScreen, FastTappedOnAHoldingSignalReportsEachLevel)
     CShot idle = Shot();
     const RECT band{area.left, area.top + 1, area.right, area.top + 3};
     EXPECT_EQ(0, idle.countOther(band, rgbOf(PIXEL_darkblue))) << "the title band";
-    // Before any search two lines say what the buttons do; no report yet.
-    for (int row = 0; row < 2; ++row) {
-        const RECT line{area.left, area.top + 30 * (row + 1), area.right, area.top + 30 * (row + 2)};
-        EXPECT_GT(Ink(idle, line), 30) << "the idle line " << row;
-    }
-    const RECT rows{area.left, area.top + 90, area.right, area.top + 150};
+    const RECT rows{area.left, area.top + 30, area.right, area.top + 150};
     EXPECT_EQ(0, Ink(idle, rows)) << "no report yet";
     CWnd* fast = sheet->getChild(CAutoConfig::ID_FAST);
     CWnd* start = sheet->getChild(CAutoConfig::ID_START);
