@@ -204,32 +204,27 @@ TEST_F(SetupScreen, AStructureBoxWithoutSdhShowsOnlyItsTitleInGrey)
     ASSERT_NE(Open(), nullptr);
     auto* signal = dynamic_cast<CSignalSetup*>(Page()->getSignalSetup());
     ASSERT_NE(signal, nullptr);
-    // The pixels inside a box's outline that are not its fill.
-    auto ink = [&](const CShot& shot, int slot) {
+    // Inside a box's outline, on the screen.
+    auto inside = [&](int slot) {
         CWnd* box = signal->getSeparate(slot);
         RECT rc{0, 0, 0, 0};
         box->getClientRect(&rc);
         int left = rc.left + 1, top = rc.top + 1, right = rc.right - 2, bottom = rc.bottom - 2;
         ClientToScreen(box->getHwnd(), &left, &top);
         ClientToScreen(box->getHwnd(), &right, &bottom);
-        return shot.countOther(RECT{left, top, right, bottom}, rgbOf(PIXEL_lightwhite));
+        return RECT{left, top, right, bottom};
     };
+    // The pixels inside a box's outline that are not its fill.
+    auto ink = [&](const CShot& shot, int slot) { return shot.countOther(inside(slot), rgbOf(PIXEL_lightwhite)); };
     CShot shot = Shot();
     const int closed = ink(shot, RX_STRUCT);
     EXPECT_GT(closed, 20) << "its title";
-    {
-        CWnd* box = signal->getSeparate(RX_STRUCT);
-        RECT rc{0, 0, 0, 0};
-        box->getClientRect(&rc);
-        int left = rc.left + 1, top = rc.top + 1, right = rc.right - 2, bottom = rc.bottom - 2;
-        ClientToScreen(box->getHwnd(), &left, &top);
-        ClientToScreen(box->getHwnd(), &right, &bottom);
-        int black = 0;
-        for (int y = top; y < bottom; ++y)
-            for (int x = left; x < right; ++x)
-                black += shot.at(x, y) == rgbOf(PIXEL_black) ? 1 : 0;
-        EXPECT_EQ(0, black) << "grey, not the black of an open box";
-    }
+    const RECT closedBox = inside(RX_STRUCT);
+    int black = 0;
+    for (int y = closedBox.top; y < closedBox.bottom; ++y)
+        for (int x = closedBox.left; x < closedBox.right; ++x)
+            black += shot.at(x, y) == rgbOf(PIXEL_black) ? 1 : 0;
+    EXPECT_EQ(0, black) << "grey, not the black of an open box";
     EXPECT_GT(ink(shot, RX_HIER), 20) << "an open box shows its title and summary";
     ASSERT_TRUE(m_engine->Generic().Transaction({{ppParamRxLine, SDH}, {ppParamTxLine, SDH}}))
         << m_engine->Generic().Refusal();
