@@ -88,16 +88,23 @@ void CBaseSaveMsgBox::Run(void*)
     CWnd::postWndMessage(AfxGetMainFrame(), MSG_BRENN_WORKER_ENDED, 0, 0);
 }
 
+std::string CBaseSaveMsgBox::savedAs() const
+{
+    return std::string(m_pStorageArea ? m_pStorageArea : "") + "/" + m_pName + ".html";
+}
+
 int CBaseSaveMsgBox::writeReport(CHtmlBase& document, bool tracePrint)
 {
     const char* area = m_pStorageArea ? m_pStorageArea : "";
     m_path = GetRemoteModuleDirectory() + "/" + area + "/" + m_pName + ".html";
     if (m_pName[0] == '\0' || std::strchr(m_pName, '/') != nullptr || m_pName[0] == '.') {
         quorlog(kErr, "result name \"%s\" is not one plain file name", m_pName);
+        m_failure = "the name is not one plain file name";
         return -1;
     }
     if (!CGuiProfile::CreatePath(area)) {
         quorlog(kErr, "no usable folder %s/%s", GetRemoteModuleDirectory().c_str(), area);
+        m_failure = std::string("no usable folder ") + area;
         return -1;
     }
     if (tracePrint) {
@@ -111,16 +118,19 @@ int CBaseSaveMsgBox::writeReport(CHtmlBase& document, bool tracePrint)
         std::printf("could not open %s\n", m_path.c_str());
         std::fflush(stdout);
         quorlog(kErr, "cannot open %s.tmp", m_path.c_str());
+        m_failure = "cannot write " + savedAs();
         return -1;
     }
     if (void (*hook)(CBaseSaveMsgBox*) = s_sectionHook.load())
         hook(this);
     if (document.dumpToHTML(m_iPort, file.stream(), "2g5Sdh") != 0) {
         quorlog(kErr, "a section of %s failed", m_path.c_str());
+        m_failure = "the report could not be made";
         return -1;
     }
     if (file.commit() != 0) {
         quorlog(kErr, "cannot write %s", m_path.c_str());
+        m_failure = "cannot write " + savedAs();
         return -1;
     }
     return 0;

@@ -43,6 +43,11 @@ public:
     int outcome() const { return m_iOutcome.load(); }
     // The report's path once the worker has built it.
     const std::string& path() const { return m_path; }
+    // Where the report went, relative to the module folder
+    // ("html-files/bert/NAME.html").
+    std::string savedAs() const;
+    // Why a failed save failed, once the worker has ended ("" otherwise).
+    const std::string& failure() const { return m_failure; }
     const char* storageArea() const { return m_pStorageArea; }
     int port() const { return m_iPort; }
 
@@ -59,6 +64,7 @@ private:
     const char* m_pStorageArea;
     char* m_pName;
     std::string m_path;
+    std::string m_failure;  // written by the worker before it ends
     std::atomic<bool> m_bWorking{false};
     std::atomic<int> m_iOutcome{0};
     bool m_bStarted = false;

@@ -49,6 +49,9 @@ constexpr unsigned long kSetupWaitMs = 2000;
 constexpr const char* kModuleText = "Tolva 2.5G";
 constexpr unsigned kEventCapacity = 5000;
 constexpr unsigned kByteCapCapacity = 256;
+// The overhead byte boxes' pages (the plain, decoding and trace boxes).
+constexpr int kFirstByteBox = 41901;
+constexpr int kLastByteBox = 41910;
 constexpr const char* kHighPowerText =
     "The receiver has detected the optical signal is too powerful.  This may cause permanent damage to the "
     "detector.\n\nPlease attenuate the signal";
@@ -270,6 +273,13 @@ int CBrennMainFrame::onKeyDown(int scancode, unsigned int keyFlags)
 {
     if (scancode == KESTA_SCANCODE_CLEAR && keyFlags == 0) {
         clearHistory();
+        return 0;
+    }
+    // Escape closes a byte box, as the top bar's close does.
+    CMainPage* page = getMainPage(0);
+    if (scancode == SCANCODE_ESCAPE && keyFlags == 0 && page && page->getID() >= kFirstByteBox &&
+        page->getID() <= kLastByteBox) {
+        page->closePage(0);
         return 0;
     }
     CKestaMainFrame::onKeyDown(scancode, keyFlags);

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <vector>
 
+class CBaseSaveMsgBox;
 class CBrennLed;
 class CDialog;
 class CEventStore;
@@ -140,6 +141,8 @@ private:
     void maintainHighPower();
     // Deletes the kept boxes whose workers have ended.
     void deleteEndedWorkerBoxes();
+    // "Saved as html-files/bert/NAME.html", or "Save failed" and why.
+    void tellSaved(const CBaseSaveMsgBox& box);
     int postRefresh(CWnd* target);
     static CEventStore* storeOf(CEventStore* const (&stores)[2], int port)
     {
@@ -159,4 +162,6 @@ private:
     CPopwndStack* m_pActiveStack = nullptr;
     // Boxes not shown, or closed while their workers ran: deleted after them.
     std::vector<CDialog*> m_workerBoxes;
+    // Those of them never shown: their end is told in a box of its own.
+    std::vector<const CBaseSaveMsgBox*> m_quietSaves;
 };

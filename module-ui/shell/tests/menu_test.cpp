@@ -254,6 +254,41 @@ TEST_F(Menu, SingleModeHasHistoryAndFourBigLeds)
     EXPECT_EQ(CGuiObject::getCurrentPort(), 0) << "no port switch outside the dual mode";
 }
 
+// The buttons stand under the LED panel: no LED and no row of the four
+// labels lies under a button, in either mode (window rectangles are the
+// parent's coordinates).
+TEST_F(Menu, TheButtonsLeaveTheFourLedsAndTheirLabelsWhole)
+{
+    for (const int instances : {1, 2}) {
+        SCOPED_TRACE(instances);
+        Open(instances, false);
+        const int panelBottom = CMenuEntry::LED_PANEL_TOP + 4 * CMenuEntry::LED_ROW_HEIGHT;
+        std::vector<RECT> leds;
+        for (int id : {40201, 40202, 40203, 40204, 40211, 40212, 40213, 40214})
+            if (CWnd* led = Entry()->getChild(id)) {
+                RECT rc{0, 0, 0, 0};
+                led->getWindowRect(&rc);
+                EXPECT_LE(rc.bottom, panelBottom) << id;
+                leds.push_back(rc);
+            }
+        EXPECT_EQ(leds.size(), instances == 1 ? 4u : 8u);
+        int buttons = 0;
+        for (int id : {40225, 40221, 40222, 40223, 40224}) {
+            CWnd* button = Entry()->getChild(id);
+            if (!button)
+                continue;
+            ++buttons;
+            RECT rc{0, 0, 0, 0};
+            button->getWindowRect(&rc);
+            EXPECT_GE(rc.top, panelBottom) << id;
+            for (const RECT& led : leds)
+                EXPECT_TRUE(rc.bottom <= led.top || rc.top >= led.bottom) << id;
+        }
+        EXPECT_EQ(buttons, instances == 1 ? 1 : 5);
+        CloseFrame();
+    }
+}
+
 TEST_F(Menu, DualModeSwitchesPortsAndStacks)
 {
     Open(2, false);

@@ -404,8 +404,10 @@ void TOhAlyTab::drawSohMap(CDC* dc)
     getClientRect(&client);
     dc->setBkMode(BM_TRANSPARENT);
     dc->setPenColor(PIXEL_black);
-    dc->rectangle(118, 2, 178, 25);
+    // The channel field's label, framed, only where there is a channel to
+    // choose (STM-4 and STM-16): at STM-1 an empty frame would stand alone.
     if (m_pChannelEdit) {
+        dc->rectangle(118, 2, 178, 25);
         RECT label{118, 2, 178, 25};
         dc->setTextColor(PIXEL_lightwhite);
         dc->drawText(sdhtools::sonet(m_nPort) ? g_pStmNoStrSonet : g_pStmNoStrSdh, -1, &label,

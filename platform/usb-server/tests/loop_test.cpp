@@ -1394,7 +1394,8 @@ TEST_F(UsbLoopPdh, RepeatedFeacMessagesShowAsTheirConditions)
 }
 
 // Each PDH frequency counter counts its rate, moved by the transmit clock's
-// offset; the three-byte ones leave the register after them alone.
+// offset; the three-byte ones leave the register after them alone. The DS1
+// ones counter counts half the line's bits, as a pattern carries.
 TEST_F(UsbLoopPdh, TheFrequencyCountersFollowTheTransmitClocksOffset)
 {
     const struct {
@@ -1403,8 +1404,9 @@ TEST_F(UsbLoopPdh, TheFrequencyCountersFollowTheTransmitClocksOffset)
         int bytes;
         double perSecond;
     } lines[] = {
-        {E1, 0xC3C, 3, 2048000},  {E1InE2, 0xC43, 4, 8448000}, {E2InE3, 0xC63, 4, 34368000},  {E4, 0xC73, 4, 139264000},
-        {Ds1, 0xC27, 3, 1544000}, {Ds3, 0xD4D, 3, 44736000},   {Ds1InDs3, 0xC55, 4, 6312000},
+        {E1, 0xC3C, 3, 2048000},       {E1InE2, 0xC43, 4, 8448000},  {E2InE3, 0xC63, 4, 34368000},
+        {E4, 0xC73, 4, 139264000},     {Ds1, 0xC27, 3, 1544000},     {Ds3, 0xD4D, 3, 44736000},
+        {Ds1InDs3, 0xC55, 4, 6312000}, {Ds1, 0x010, 3, 1544000 / 2},
     };
     M().SetLoop(modeOf("cross"));
     for (const auto& l : lines) {
