@@ -165,7 +165,9 @@ void paintCaption(HWND hWnd, HDC dc, const char* caption, const RECT& c)
     }
     RECT drawn{m.left > c.left ? m.left : c.left, m.top > c.top ? m.top : c.top, m.right < c.right ? m.right : c.right,
                m.bottom < c.bottom ? m.bottom : c.bottom};
-    DrawText(dc, caption, -1, &drawn, format);
+    // A caption that fits is not clipped: a first letter's hook (the "J" of
+    // "Jitter") may reach left of the rectangle, into the face's gap.
+    DrawText(dc, caption, -1, &drawn, chosen ? format | DT_NOCLIP : format);
     if (chosen && chosen != candidates[0]) {
         InitVCtrlFont(hWnd, chosen);
         PostMessage(hWnd, MSG_SKINBTN_FONTCHANGED, 0, reinterpret_cast<LPARAM>(chosen));

@@ -148,6 +148,17 @@ T* withFormat(T* widget, const char* format)
     return widget;
 }
 
+// The time label's row: 3 lower than a widget's 27 (its one line still
+// whole), so that the DS1 and SONET BERT sheets' last row fits the page.
+constexpr int kTimeRowHeight = 24;
+
+template <class T>
+T* withHeight(T* widget, int height)
+{
+    widget->setHeight(height);
+    return widget;
+}
+
 template <class T>
 T* indicatorOnly(T* led)
 {

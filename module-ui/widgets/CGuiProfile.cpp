@@ -69,6 +69,7 @@ CGuiProfile::CGuiProfile(int port, const char* directory, CStringParameter* name
     : CGuiObject("Profile"), m_nPort(port == 1 ? 1 : 0), m_pDirectory(directory), m_pName(name), m_nBank(bank),
       m_pItems(new _QUORCTRL_COMBOBOXITEM[MAX_ITEMS]())
 {
+    setHeight(kRowHeight);
 }
 
 CGuiProfile::~CGuiProfile()

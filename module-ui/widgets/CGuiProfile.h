@@ -26,6 +26,9 @@ public:
     static constexpr int MAX_NAMES = MAX_ITEMS - 3;
     static constexpr int NAME_SIZE = 32;
     static constexpr int CONTROL_ID = 0;
+    // The widget's height: its list's text box (the list 10 lower, inside
+    // its border) holds a line of the 15-pixel window font.
+    static constexpr int kRowHeight = 29;
 
     CGuiProfile(int port, const char* directory, CStringParameter* name, unsigned char bank);
     ~CGuiProfile() override;

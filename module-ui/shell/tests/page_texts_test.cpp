@@ -1,16 +1,22 @@
-// Every page the module's factory makes, on the whole engine: each is opened
-// as a button opens it while the kit watches the texts drawn, and no text of
-// the page, its bars or its tool box may be wider than the box it is drawn
-// in (the kit's own text extent), for three lines a port can be set to.
+// Every page the module's factory makes, on the whole engine, in the fonts
+// the unit's frame loads: each is opened as a button opens it while the kit
+// watches the texts drawn, then again while a measurement started there
+// runs, and no text of the page, its bars or its tool box may be wider or
+// taller than the box it is drawn in (the kit's own text extent and the
+// glyphs' ink), nor drawn in a box that the screen's edge or a window
+// around it cuts, for three lines a port can be set to, in the single-port
+// unit, the jitter test mode and the customer edition.
 
 #include "engine/blocks/BlockList.h"
 #include "engine/blocks/generic/GenRxParams.h"
 #include "engine/blocks/generic/GenTxParams.h"
 #include "engine/blocks/kit/tests/support/BlockEngine.h"
+#include "engine/measure/AppTriggerManager.h"
 #include "kit/testing.h"
 #include "module-ui/shell/BrennPageRows.h"
 #include "module-ui/shell/tests/support/ShellFrame.h"
 
+#include <cstring>
 #include <set>
 #include <sstream>
 #include <string>
@@ -61,22 +67,49 @@ public:
             }
         return CBrennMainFrame::onReceiveIPC(wait);
     }
+    // The fonts of the unit's language as its frame loads them, from the
+    // build's resources (the string table it loads first is not there).
+    int switchLanguage(const char*) override
+    {
+        std::snprintf(g_stUIScheme.resFolder, sizeof g_stUIScheme.resFolder, "%s", fwtest::kResFolder);
+        return loadFonts("en");
+    }
 
 private:
     int m_turns = 0;
 };
+
+// The tool box's Start and Stop.
+constexpr unsigned int kStart = 40311;
+constexpr unsigned int kStop = 40312;
 
 struct SLine {
     const char* name;
     std::vector<SWrite> writes;
 };
 
-class PageTexts : public shelltest::ShellFrame {
+// A unit as it is started: its test mode, its edition and the lines its
+// ports are set to.
+struct SUnit {
+    const char* name;
+    int testMode;
+    bool wexa;
+    std::vector<SLine> lines;
+};
+
+// The unit's name in the test's name.
+void PrintTo(const SUnit& unit, std::ostream* os)
+{
+    *os << unit.name;
+}
+
+class PageTexts : public shelltest::ShellFrame, public ::testing::WithParamInterface<SUnit> {
 protected:
     CBrennMainFrame* MakeFrame(int instances) override { return new CModalEndingFrame("2g5", nullptr, 0, instances); }
-    void OpenOnEveryBlock()
+    void OpenOnEveryBlock(const SUnit& unit)
     {
-        m_blocks.reset(new blocktest::CBlockEngine(1, 0, true, AllBlocks()));
+        BrennSetWexaEdition(unit.wexa);
+        m_blocks.reset(new blocktest::CBlockEngine(1, unit.testMode, true, AllBlocks()));
         ASSERT_TRUE(m_blocks->IsReady());
         Open(1, false);
     }
@@ -87,7 +120,7 @@ protected:
         m_blocks.reset();
         ShellFrame::TearDown();
     }
-    // The texts wider than their boxes since the watch started.
+    // The texts wider or taller than their boxes since the watch started.
     std::vector<std::string> Overflows()
     {
         kit_test_pump();
@@ -96,9 +129,6 @@ protected:
         std::set<std::string> seen;
         KIT_TEXT_OVERFLOW e{};
         for (int i = 0; kit_test_text_overflow_get(i, &e); ++i) {
-            if (e.line.left >= e.box.left && e.line.right <= e.box.right)
-                continue;  // across it fits
-
             std::ostringstream line;
             line << '"' << e.text << "\" in " << ownerOf(e.hwnd) << ": line (" << e.line.left << ',' << e.line.top
                  << ")-(" << e.line.right << ',' << e.line.bottom << ") box (" << e.box.left << ',' << e.box.top
@@ -108,43 +138,42 @@ protected:
         }
         return found;
     }
-
-    std::unique_ptr<blocktest::CBlockEngine> m_blocks;
-};
-
-TEST_F(PageTexts, NoTextOfAnyPageIsWiderThanItsBox)
-{
-    OpenOnEveryBlock();
-    const std::vector<SLine> lines = {
-        {"E1", {}},
-        {"STM-1 VC-12",
-         {{ppParamRxLine, v::SDH},
-          {ppParamTxLine, v::SDH},
-          {ppParamRxSdhVcType, v::VC12},
-          {ppParamTxSdhVcType, v::VC12}}},
-        {"DS1",
-         {{ppParamRxLine, v::PDH},
-          {ppParamTxLine, v::PDH},
-          {ppParamRxPdhHiRate, v::HI_1M5},
-          {ppParamTxPdhHiRate, v::HI_1M5},
-          {ppParamRxPdhLoRate, v::LO_1M5},
-          {ppParamTxPdhLoRate, v::LO_1M5}}},
-    };
-    size_t count = 0;
-    const brennpages::SRow* rows = brennpages::rows(&count);
-    for (const SLine& l : lines) {
-        SCOPED_TRACE(l.name);
-        ASSERT_TRUE(l.writes.empty() || m_blocks->Transaction(l.writes)) << m_blocks->Refusal();
+    // Every page of the unit's edition that the factory makes, each opened
+    // from the home page, then while a measurement started there runs (its
+    // settings read-only).
+    void WalkEveryPage(const SUnit& unit)
+    {
+        size_t count = 0;
+        const brennpages::SRow* rows = brennpages::rows(&count);
         for (size_t i = 0; i < count; ++i) {
             const brennpages::SRow& row = rows[i];
-            if (!madeWithoutRecord(row.args) || row.id == 31005)
+            // The customer edition's own pages only there; its "Advanced
+            // Mode" leads to all the others.
+            const bool wexaPage = std::strstr(row.className, "Wexa") != nullptr;
+            if (!madeWithoutRecord(row.args) || row.id == 31005 || (wexaPage && !unit.wexa))
                 continue;
             SCOPED_TRACE(std::to_string(row.id) + " " + row.className);
             Go(31005, 0);
             kit_test_text_watch_start();
             Go(row.id);
+            // A page that sets the port up first is drawn again once it has.
+            CWexaWorker::WaitForAll();
+            kit_test_pump();
             for (const std::string& o : Overflows())
                 ADD_FAILURE() << o;
+            // The tool box's Start, where the page lets a measurement start.
+            kit_test_text_watch_start();
+            Command(kStart);
+            m_blocks->RunEvents();
+            kit_test_pump();
+            if (ppParamMeasure[0]->Read(0)) {
+                for (const std::string& o : Overflows())
+                    ADD_FAILURE() << "while measuring: " << o;
+                Command(kStop);
+                m_blocks->RunEvents();
+                kit_test_pump();
+            }
+            kit_test_text_watch_stop();
             // What a page opened for itself (a box, a dialog) goes with it.
             for (int i = 0; i < 10 && Popup(); ++i) {
                 Popup()->endDialog(0, 0);
@@ -152,6 +181,40 @@ TEST_F(PageTexts, NoTextOfAnyPageIsWiderThanItsBox)
             }
         }
     }
+
+    std::unique_ptr<blocktest::CBlockEngine> m_blocks;
+};
+
+const SLine kE1{"E1", {}};
+const SLine kStm1{
+    "STM-1 VC-12",
+    {{ppParamRxLine, v::SDH}, {ppParamTxLine, v::SDH}, {ppParamRxSdhVcType, v::VC12}, {ppParamTxSdhVcType, v::VC12}}};
+const SLine kDs1{"DS1",
+                 {{ppParamRxLine, v::PDH},
+                  {ppParamTxLine, v::PDH},
+                  {ppParamRxPdhHiRate, v::HI_1M5},
+                  {ppParamTxPdhHiRate, v::HI_1M5},
+                  {ppParamRxPdhLoRate, v::LO_1M5},
+                  {ppParamTxPdhLoRate, v::LO_1M5}}};
+
+TEST_P(PageTexts, NoTextOfAnyPageIsWiderThanItsBox)
+{
+    const SUnit& unit = GetParam();
+    OpenOnEveryBlock(unit);
+    for (const SLine& l : unit.lines) {
+        SCOPED_TRACE(l.name);
+        ASSERT_TRUE(l.writes.empty() || m_blocks->Transaction(l.writes)) << m_blocks->Refusal();
+        WalkEveryPage(unit);
+    }
 }
+
+// The single-port unit, the jitter test mode's (its jitter, wander, MTJ and
+// JTF pages) and the customer edition's, as --testmode and the edition
+// start them.
+INSTANTIATE_TEST_SUITE_P(Units, PageTexts,
+                         ::testing::Values(SUnit{"SinglePort", 0, false, {kE1, kStm1, kDs1}},
+                                           SUnit{"JitterTestMode", 3, false, {kE1, kStm1, kDs1}},
+                                           SUnit{"CustomerEdition", 0, true, {kE1, kStm1, kDs1}}),
+                         [](const ::testing::TestParamInfo<SUnit>& info) { return std::string(info.param.name); });
 
 }  // namespace

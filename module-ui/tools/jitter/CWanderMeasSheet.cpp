@@ -171,6 +171,10 @@ CWanderMeasSheet::CWanderMeasSheet(int port)
 #include "module-ui/tools/jitter/WanderResultRows.def"
 #undef TIE
 #undef ELAPSED
+    // The five rows share the result grid's height, the last one whole.
+    for (CGuiObject* w : m_pResults)
+        if (w != nullptr)
+            w->setHeight(RESULT_HEIGHT / RESULT_ENTRIES);
     for (CGuiObjectGrid* grid : {&m_setup, &m_results}) {
         grid->setVMargin(0);
         grid->setHMargin(1);

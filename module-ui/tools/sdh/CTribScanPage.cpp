@@ -446,7 +446,8 @@ int CTribScanPage::onPaint(CDC* dc)
     const char* const headings[4] = {"K.L.M.", g_pReportStr, g_pJ2TraceStr, g_pLabelStr};
     for (int c = 0; c < 4; ++c) {
         RECT cell{l + from[c], t + 31, l + to[c], t + 30 + kRowHeight};
-        dc->drawText(headings[c], -1, &cell, kLeft);
+        // Unclipped: the "J" of "J2 Trace" reaches left of its start.
+        dc->drawText(headings[c], -1, &cell, kLeft | DT_NOCLIP);
     }
     const int n = getTributaryCount();
     const int first = shownPage() * ROWS;

@@ -168,8 +168,9 @@ TEST_F(IpToolsScreen, FromTheHomeListTheCaptionsConnectAtRowOneAndTheAddressAfte
     EXPECT_STREQ(text, shown);
     const RECT line = clientOnScreen(top);
     const guitest::SRgb back = after.at(line.right - 1, line.bottom - 1);
+    const RECT drawn{line.left + CKestaTopBar::TEXT_INSET, line.top, line.right, line.bottom};
     EXPECT_EQ(
-        0, guitest::countDiffText(after, line, text, GetWindowFont(top->getHwnd()), GetVCtrlFgColor(top->getHwnd(), 0),
+        0, guitest::countDiffText(after, drawn, text, GetWindowFont(top->getHwnd()), GetVCtrlFgColor(top->getHwnd(), 0),
                                   RGB2Pixel(HDC_SCREEN, back.r, back.g, back.b), DT_LEFT | DT_VCENTER | DT_SINGLELINE))
         << "the address on the screen";
     EXPECT_GT(after.countOther(line, back), 50);

@@ -6,6 +6,7 @@
 #include "gui/framework/CMainPage.h"
 #include "gui/framework/CPushButton.h"
 #include "gui/framework/CStatic.h"
+#include "gui/kit-ext/OwnControls.h"
 #include "gui/scheme/UIScheme.h"
 #include "platform-ui/shell/bars/KestaAppButton.h"
 #include "platform-ui/shell/bars/KestaPowerInfoIcon.h"
@@ -18,6 +19,25 @@ namespace {
 
 constexpr int kHomePage = 31005;
 constexpr int kModButtonWidth = 100;
+
+// A text line of the bar: as the plain label draws it, TEXT_INSET in.
+class CBarText : public CStatic {
+public:
+    CBarText() : CStatic("", nullptr) {}
+    int onPaint(CDC* dc) override
+    {
+        const char* text = GetWindowCaption(getHwnd());
+        if (text == nullptr || *text == 0)
+            return 0;
+        RECT rc{0, 0, 0, 0};
+        getClientRect(&rc);
+        rc.left += CKestaTopBar::TEXT_INSET;
+        dc->setBkMode(BM_TRANSPARENT);
+        dc->setTextColor(GetVCtrlFgColor(getHwnd(), 0));
+        dc->drawText(text, -1, &rc, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOCLIP);
+        return 0;
+    }
+};
 
 // Finds the list's end again after a hook wrote into it.
 int endOf(const int* ids)
@@ -78,7 +98,7 @@ CWnd* CKestaTopBar::allocChildCtrl(int id, DWORD* style, DWORD* exStyle)
         break;
     case IDC_TOPTEXT:
     case IDC_NAVTEXT:
-        made = new CStatic("", nullptr);
+        made = new CBarText;
         s = 0x8000000;
         break;
     case IDC_CLOSE:

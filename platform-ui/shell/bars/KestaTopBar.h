@@ -22,6 +22,10 @@ public:
     static constexpr int IDC_POWER = 30136;
     static constexpr int IDC_WIFI = 30137;
     static constexpr int IDC_BLUETOOTH = 30138;
+    // The two text lines are drawn this far in from their left edge, so that
+    // a first letter whose hook reaches left of its start (the "J" of
+    // "Jitter") is whole.
+    static constexpr int TEXT_INSET = 1;
 
     explicit CKestaTopBar(const char* name);
 

@@ -42,6 +42,9 @@ struct CDcRec {
     int orgY = 0;
     int width = 0;  // the DC's area: GDCAP_MAXX + 1, GDCAP_MAXY + 1
     int height = 0;
+    // DC coordinates: the part of the area on the screen and inside every
+    // ancestor's client area, whatever covers it (the text watch's limit).
+    RECT shown{0, 0, 0, 0};
 
     // Surface coordinates, disjoint rectangles. `base`: where the context may
     // draw at all (its area, visible part); `clip`: the current clip, within base.

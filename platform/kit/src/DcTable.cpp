@@ -69,6 +69,7 @@ void setWholeArea(CDcRec& dc, int x, int y, int w, int h)
     dc.base.clear();
     if (!rectEmpty(r))
         dc.base.push_back(r);
+    dc.shown = RECT{0, 0, w, h};
     dcResetClip(dc);
 }
 
@@ -112,6 +113,19 @@ RECT screenWindowRect(const CWinRec* w)
     return rectOffset(w->rcWindow, dx, dy);
 }
 
+// What of `area` (screen coordinates) is on the screen and inside every
+// ancestor's client area; `main` gets w's main window.
+RECT insideAncestors(const CWinRec* w, const RECT& area, const CSurface& screen, const CWinRec** main)
+{
+    RECT r = rectIntersect(area, RECT{0, 0, screen.width, screen.height});
+    *main = w;
+    for (const CWinRec* p = w->parent; p && p->kind != KIT_KIND_DESKTOP; p = p->parent) {
+        r = rectIntersect(r, screenClientRect(p));
+        *main = p;
+    }
+    return r;
+}
+
 // What of `area` (screen coordinates) w may draw on: inside every ancestor's
 // client area, outside the main windows above, outside the visible
 // non-transparent children. Built into rgn, whose storage is kept.
@@ -120,13 +134,8 @@ void visiblePart(const CWinRec* w, const RECT& area, const CSurface& screen, CRe
     rgn.clear();
     if (!effectivelyVisible(w))
         return;
-    RECT r = rectIntersect(area, RECT{0, 0, screen.width, screen.height});
-    const CWinRec* main = w;
-    for (const CWinRec* p = w->parent; p && p->kind != KIT_KIND_DESKTOP; p = p->parent) {
-        r = rectIntersect(r, screenClientRect(p));
-        main = p;
-    }
-    rgn.add(r);
+    const CWinRec* main = nullptr;
+    rgn.add(insideAncestors(w, area, screen, &main));
     {
         CKitState& k = state();
         std::lock_guard<std::mutex> lk(k.mu);
@@ -155,6 +164,9 @@ void placeWindowDc(CDcRec& dc, CWinRec* w, const CRegion* paintRgn)
     // their storage from one paint to the next.
     thread_local CRegion rgn, limit, inside;
     visiblePart(w, area, *dc.surface, rgn);
+    const CWinRec* main = nullptr;
+    const RECT shown = insideAncestors(w, area, *dc.surface, &main);
+    dc.shown = rectEmpty(shown) ? RECT{0, 0, 0, 0} : rectOffset(shown, -area.left, -area.top);
     const CRegion* placed = &rgn;
     if (paintRgn) {
         limit.clear();

@@ -1,6 +1,8 @@
 // The test interface: manual clock, queue pump and delivery trace.
 #include "platform/kit/src/Clock.h"
 #include "platform/kit/src/Dc.h"
+#include "platform/kit/src/FontRegistry.h"
+#include "platform/kit/src/GlyphCache.h"
 #include "platform/kit/src/MsgQueue.h"
 #include "platform/kit/src/TextLayout.h"
 #include "platform/kit/src/Trace.h"
@@ -10,6 +12,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdio>
 #include <cstring>
 #include <mutex>
 #include <vector>
@@ -49,18 +52,55 @@ bool textWatched()
     return textLog().on.load();
 }
 
-void traceText(const CDcRec& dc, const CTextLayout& layout, const char* text, const RECT& box)
+namespace {
+
+// The ink of the line's glyphs across (a hook or a slant may reach beyond
+// the advance): from, to.
+void inkOf(const CFontUse& font, const CTextLayout& layout, const CTextLine& l, int* from, int* to)
+{
+    *from = l.x;
+    *to = l.x + l.width;
+    for (int i = l.first; i < l.end; ++i) {
+        const CLayoutChar& c = layout.chars[i];
+        if (c.kind != CCharKind::Glyph)
+            continue;
+        const CGlyph* g = nullptr;
+        font.strike->glyphs(&c.cp, 1, &g);
+        if (g->width <= 0 || g->rows <= 0)
+            continue;
+        *from = std::min(*from, l.x + c.x + g->left);
+        *to = std::max(*to, l.x + c.x + g->left + g->width);
+    }
+}
+
+bool inside(const RECT& r, const RECT& box)
+{
+    return r.left >= box.left && r.right <= box.right && r.top >= box.top && r.bottom <= box.bottom;
+}
+
+}  // namespace
+
+void traceText(const CDcRec& dc, const CFontUse& font, const CTextLayout& layout, const char* text, const RECT& within,
+               bool inkFree)
 {
     if (dc.kind == DC_KIND_MEMORY || dc.kind == DC_KIND_SCREEN || layout.empty || !text)
         return;
+    const RECT& s = dc.shown;
+    const RECT box{std::max<int>(within.left, s.left), std::max<int>(within.top, s.top),
+                   std::min<int>(within.right, s.right), std::min<int>(within.bottom, s.bottom)};
+    const RECT inkBox = inkFree ? RECT{s.left, box.top, s.right, box.bottom} : box;
     TextLog& t = textLog();
     for (size_t i = 0; i < layout.lines.size(); ++i) {
         const CTextLine& l = layout.lines[i];
         if (l.width <= 0)
             continue;
-        const RECT line{l.x, l.y, l.x + l.width, l.y + layout.lineHeight};
-        if (line.left >= box.left && line.right <= box.right && line.top >= box.top && line.bottom <= box.bottom)
+        RECT line{l.x, l.y, l.x + l.width, l.y + layout.lineHeight};
+        RECT ink = line;
+        inkOf(font, layout, l, &ink.left, &ink.right);
+        if (inside(line, box) && inside(ink, inkBox))
             continue;
+        line.left = std::min(line.left, ink.left);
+        line.right = std::max(line.right, ink.right);
         KIT_TEXT_OVERFLOW e{};
         e.hwnd = dc.hwnd;
         const int from = l.first < static_cast<int>(layout.chars.size()) ? layout.chars[l.first].pos : 0;
@@ -71,6 +111,27 @@ void traceText(const CDcRec& dc, const CTextLayout& layout, const char* text, co
         std::lock_guard<std::mutex> lk(t.mu);
         t.entries.push_back(e);
     }
+}
+
+void traceCutBox(const CDcRec& dc, const char* text, const RECT& box)
+{
+    if (dc.kind == DC_KIND_MEMORY || dc.kind == DC_KIND_SCREEN || !text || box.left >= box.right ||
+        box.top >= box.bottom)
+        return;
+    const RECT& s = dc.shown;
+    if (box.left >= s.left && box.right <= s.right && box.top >= s.top && box.bottom <= s.bottom)
+        return;
+    KIT_TEXT_OVERFLOW e{};
+    e.hwnd = dc.hwnd;
+    std::snprintf(e.text, sizeof e.text, "%s", text);
+    if (char* end = std::strchr(e.text, '\n'))
+        *end = 0;
+    e.line = box;
+    e.box = RECT{std::max<int>(box.left, s.left), std::max<int>(box.top, s.top), std::min<int>(box.right, s.right),
+                 std::min<int>(box.bottom, s.bottom)};
+    TextLog& t = textLog();
+    std::lock_guard<std::mutex> lk(t.mu);
+    t.entries.push_back(e);
 }
 
 void traceDelivery(HWND hwnd, int message, WPARAM wParam, LPARAM lParam)

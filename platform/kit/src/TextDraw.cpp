@@ -19,7 +19,7 @@ extern "C" int TextOutLen(HDC hdc, int x, int y, const char* text, int len)
     CTextLayout& L = threadLayout();
     layoutLine(font, text, textBytes(text, len), x, y, tabWidthFor(*font.strike, dc->tabStop), L);
     if (textWatched())
-        traceText(*dc, L, text, RECT{0, 0, dc->width, dc->height});
+        traceText(*dc, font, L, text, RECT{0, 0, dc->width, dc->height}, false);
     drawTextLine(*dc, font, L, L.lines[0]);
     return L.lines[0].width;
 }
@@ -60,7 +60,11 @@ extern "C" int DrawTextEx2(HDC hdc, const char* text, int len, RECT* rc, int ind
             box.top = std::max(box.top, rc->top);
             box.bottom = std::min(box.bottom, rc->bottom);
         }
-        traceText(*dc, L, text, box);
+        traceText(*dc, font, L, text, box, (format & DT_NOCLIP) != 0);
+        // A rectangle cut by the screen's edge or an ancestor shows a cut row.
+        traceCutBox(*dc, text,
+                    RECT{std::max(0, rc->left), std::max(0, rc->top), std::min(dc->width, rc->right),
+                         std::min(dc->height, rc->bottom)});
     }
     if (format & DT_NOCLIP) {
         for (const CTextLine& line : L.lines)

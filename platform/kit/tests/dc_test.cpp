@@ -261,6 +261,59 @@ TEST_F(KitDc, TheTextWatchRecordsTheLinesThatLeaveTheirBoxes)
     EXPECT_FALSE(kit_test_text_overflow_get(3, &e));
 }
 
+// A rectangle that the parent's edge cuts: the text drawn in it is recorded
+// with the rectangle as its line and the part shown as its box, however
+// well the text fits; a line in the shown part is not, and one that reaches
+// past it is measured against what is shown. A control reaching over the
+// screen's edge is cut there the same way.
+TEST_F(KitDc, TheTextWatchRecordsTheRectanglesThatTheEdgesAroundCut)
+{
+    HWND m = makeMain(&sm, WS_VISIBLE, RECT{100, 50, 500, 350});
+    RECT client{0, 0, 0, 0};
+    GetClientRect(m, &client);
+    const int bottom = client.bottom;
+    // 40 high, its lower 15 below the parent's client area.
+    HWND a = makeCtrl(m, &sa, 1, WS_VISIBLE, RECT{10, bottom - 25, 210, bottom + 15});
+    HWND b = makeCtrl(m, &sb, 2, WS_VISIBLE, RECT{10, 10, 210, 50});
+    kit_test_pump();
+    HDC c = GetClientDC(a);
+    ASSERT_NE(HDC(0), c);
+    kit_test_text_watch_start();
+    RECT shown{0, 0, 200, 20};
+    DrawText(c, "row", -1, &shown, DT_SINGLELINE);  // in the part shown
+    RECT cut{0, 10, 200, 40};
+    DrawText(c, "row", -1, &cut, DT_SINGLELINE);  // its rectangle reaches below the parent
+    HDC d = GetClientDC(b);
+    DrawText(d, "row", -1, &cut, DT_SINGLELINE);  // a control wholly inside
+    kit_test_text_watch_stop();
+    ReleaseDC(d);
+    ReleaseDC(c);
+    ASSERT_EQ(1, kit_test_text_overflow_count());
+    KIT_TEXT_OVERFLOW e{};
+    ASSERT_TRUE(kit_test_text_overflow_get(0, &e));
+    EXPECT_EQ(a, e.hwnd);
+    EXPECT_STREQ("row", e.text);
+    EXPECT_EQ(RECT({0, 10, 200, 40}), e.line);
+    EXPECT_EQ(RECT({0, 10, 200, 25}), e.box) << "down to the parent's edge";
+
+    // Over the screen's lower edge (460): the part below it is not shown.
+    HWND low = makeMain(&s2, WS_VISIBLE, RECT{0, 440, 300, 480});
+    kit_test_pump();
+    HDC l = GetClientDC(low);
+    RECT rc{0, 0, 0, 0};
+    GetClientRect(low, &rc);
+    int top = 0, left = 0;
+    ClientToScreen(low, &left, &top);
+    kit_test_text_watch_start();
+    RECT whole{0, 0, 100, rc.bottom};
+    DrawText(l, "row", -1, &whole, DT_SINGLELINE);
+    kit_test_text_watch_stop();
+    ReleaseDC(l);
+    ASSERT_EQ(1, kit_test_text_overflow_count());
+    ASSERT_TRUE(kit_test_text_overflow_get(0, &e));
+    EXPECT_EQ(460 - top, e.box.bottom);
+}
+
 TEST_F(KitDc, WindowAndClientContextsHaveTheirOriginsAndSizes)
 {
     HWND m = makeMain(&sm, WS_VISIBLE, RECT{100, 50, 500, 350});

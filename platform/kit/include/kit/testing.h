@@ -14,12 +14,17 @@ typedef struct _KIT_TRACE_ENTRY {
 /* A drawn text line that does not fit where it is drawn. Its box: across,
  * the rectangle given to DrawText within the context's area (a text meant
  * for its rectangle, even with DT_NOCLIP); down, that rectangle without
- * DT_NOCLIP, else the area; TextOut's, the area. Coordinates are the
- * context's. */
+ * DT_NOCLIP, else the area; TextOut's, the area; each within the part of the
+ * area that is on the screen and inside the window's ancestors; a glyph's
+ * ink drawn with DT_NOCLIP may reach past the box across, within that part.
+ * A DrawText whose rectangle is cut there (a row reaching over the screen's
+ * edge) is recorded too, with the rectangle as its line. Coordinates are
+ * the context's. */
 typedef struct _KIT_TEXT_OVERFLOW {
     HWND hwnd;
     char text[96]; /* the line, cut to fit */
-    RECT line;     /* the line as laid out: x, y, x + width, y + line height */
+    RECT line;     /* the line as laid out: x, y, x + width, y + line height,
+                      widened across to the ink of its glyphs */
     RECT box;
 } KIT_TEXT_OVERFLOW;
 
