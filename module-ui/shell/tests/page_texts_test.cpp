@@ -108,6 +108,8 @@ protected:
     CBrennMainFrame* MakeFrame(int instances) override { return new CModalEndingFrame("2g5", nullptr, 0, instances); }
     void OpenOnEveryBlock(const SUnit& unit)
     {
+        // The mode setup threads' settling time is the module's, not needed here.
+        modesetup::setSleep([](unsigned long) {});
         BrennSetWexaEdition(unit.wexa);
         m_blocks.reset(new blocktest::CBlockEngine(1, unit.testMode, true, AllBlocks()));
         ASSERT_TRUE(m_blocks->IsReady());
@@ -118,6 +120,7 @@ protected:
         kit_test_text_watch_stop();
         CloseFrame();
         m_blocks.reset();
+        modesetup::setSleep(nullptr);
         ShellFrame::TearDown();
     }
     // The texts wider or taller than their boxes since the watch started.
@@ -138,6 +141,14 @@ protected:
         }
         return found;
     }
+    // The setup threads that a page's entry or close started have ended and
+    // what they asked for is drawn.
+    static void Settle()
+    {
+        CWexaWorker::WaitForAll();
+        ASSERT_TRUE(CModeSetupThread::WaitForAll(10000));
+        kit_test_pump();
+    }
     // Every page of the unit's edition that the factory makes, each opened
     // from the home page, then while a measurement started there runs (its
     // settings read-only).
@@ -157,8 +168,7 @@ protected:
             kit_test_text_watch_start();
             Go(row.id);
             // A page that sets the port up first is drawn again once it has.
-            CWexaWorker::WaitForAll();
-            kit_test_pump();
+            Settle();
             for (const std::string& o : Overflows())
                 ADD_FAILURE() << o;
             // The tool box's Start, where the page lets a measurement start.
@@ -203,6 +213,8 @@ TEST_P(PageTexts, NoTextOfAnyPageIsWiderThanItsBox)
     OpenOnEveryBlock(unit);
     for (const SLine& l : unit.lines) {
         SCOPED_TRACE(l.name);
+        Go(31005, 0);
+        Settle();
         ASSERT_TRUE(l.writes.empty() || m_blocks->Transaction(l.writes)) << m_blocks->Refusal();
         WalkEveryPage(unit);
     }
