@@ -7,6 +7,7 @@
 #include "gui/framework/CHorizSpinBox.h"
 #include "gui/framework/CMainFrame.h"
 #include "gui/framework/CToolBox.h"
+#include "gui/kit-ext/CtrlStatic.h"
 #include "gui/scheme/UIScheme.h"
 #include "platform-ui/shell/controls/KestaStoreComboBox.h"
 #include "platform-ui/voip/KestaIpTools_VoIP.h"
@@ -24,7 +25,10 @@
 namespace {
 
 constexpr unsigned int kProfileLoaded = 60101, kPageChanged = 61301;
-constexpr DWORD kLabelStyle = 0x8400400;
+// Black on grey, with the label's own 4 pixels of indent (its word-wrap
+// style; every label fits one line): a first letter whose hook reaches left
+// of its start (the "J" of "Jitter Buffer") is whole.
+constexpr DWORD kLabelStyle = 0x8400400 | QSS_WORDWRAP;
 constexpr DWORD kControlStyle = 0x8400000;
 // An edit's text is read with at most 63 characters.
 constexpr int kTextSize = 64;

@@ -2,7 +2,10 @@
 // shows it on a frame buffer with the features' own hooks: each page is
 // opened, every tab of every tab control on it is entered, and in each state
 // every shown label and button is measured in its window's font against the
-// box it is drawn in. A push button's face strip covers the whole button.
+// box it is drawn in, and every text drawn (a label's, the text a combo box
+// or an edit shows in its text box) is watched by the kit against its box.
+// The frame loads the language's fonts. A push button's face strip covers
+// the whole button.
 #include "base/kestacfg.h"
 #include "client/KestaClient.h"
 #include "client/KestaNetClient.h"
@@ -19,6 +22,8 @@
 #include "gui/kit-ext/GuiPrograms.h"
 #include "gui/kit-ext/tests/support/GuiSession.h"
 #include "gui/scheme/HideUIApp.h"
+#include "gui/scheme/UIScheme.h"
+#include "kit/testing.h"
 #include "platform-ui/demo/DemoFrame.h"
 #include "platform-ui/shell/pages/KestaPlatformPages.h"
 #include "platform-ui/voip/KestaIpTools_VoIP.h"
@@ -166,6 +171,27 @@ std::string nameOf(CWnd* w)
     return s.str();
 }
 
+// The texts drawn wider or taller than their boxes since the watch started
+// (the kit's extent and the glyphs' ink: a label's, and the text a combo box
+// or an edit shows in its text box), by their nearest window object; the
+// watch starts again.
+void watchedTexts(const std::string& where, std::vector<SFault>* faults)
+{
+    kit_test_pump();
+    KIT_TEXT_OVERFLOW e{};
+    for (int i = 0; kit_test_text_overflow_get(i, &e); ++i) {
+        CWnd* w = nullptr;
+        for (HWND h = e.hwnd; !w && h != HWND_INVALID && h != 0; h = GetParent(h))
+            w = CWnd::fromHwnd(h);
+        std::ostringstream at;
+        at << where << "/" << (w ? nameOf(w) : "?") << " box (" << e.box.left << ',' << e.box.top << ")-("
+           << e.box.right << ',' << e.box.bottom << ") line (" << e.line.left << ',' << e.line.top << ")-("
+           << e.line.right << ',' << e.line.bottom << ')';
+        faults->push_back({at.str(), e.text, e.line.right - e.line.left, e.box.right - e.box.left});
+    }
+    kit_test_text_watch_start();
+}
+
 // Every shown window below `parent`, depth first.
 void checkTree(CWnd* parent, const std::string& where, std::vector<SFault>* faults)
 {
@@ -226,6 +252,10 @@ protected:
         setenv("KESTA_DEMO_DCARD", "1", 1);
         m_frame->setStartPage(0, 1004);
         m_frame->init(nullptr);
+        // The language's fonts, as the demo frame loads them with its string
+        // table (which the root does not hold).
+        ASSERT_EQ(0, m_frame->loadFonts("en"));
+        ASSERT_NE(nullptr, g_stUIScheme.fonts[1]);
         ASSERT_EQ(1, m_frame->createWindow(0, 0, g_rcScr.right, g_rcScr.bottom, 30001, nullptr, WS_VISIBLE, 0));
         settle();
     }
@@ -266,6 +296,7 @@ protected:
     void walk(CWnd* root, const std::string& where, int depth)
     {
         checkTree(m_frame, where, &m_faults);
+        watchedTexts(where, &m_faults);
         stepPageBoxes(root, where);
         if (depth > 4)
             return;
@@ -312,6 +343,7 @@ protected:
                 ASSERT_TRUE(m_screen->input("tap " + std::to_string(x) + " " + std::to_string(y), MSG_LBUTTONUP));
                 settle();
                 checkTree(m_frame, where + " " + name + " position " + std::to_string(k), &m_faults);
+                watchedTexts(where + " " + name + " position " + std::to_string(k), &m_faults);
             }
         }
     }
@@ -351,11 +383,13 @@ protected:
     void visit(int id, const void* param, int size, const std::string& label)
     {
         SCOPED_TRACE(label);
+        kit_test_text_watch_start();
         m_frame->gotoPage(id, param, size, 0, 0, 0);
         settle();
         CMainPage* page = m_frame->getMainPage(id);
         ASSERT_NE(nullptr, page) << "the factory makes page " << id;
         walk(page, label, 0);
+        kit_test_text_watch_stop();
         m_frame->onClosePage(id, 1);
         settle();
     }

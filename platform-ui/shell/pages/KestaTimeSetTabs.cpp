@@ -118,13 +118,16 @@ int CDateTimeSetTab::onCreateChild()
     RECT rc{0, 0, 0, 0};
     getClientRect(&rc);
     const int y = rows.next() + rows.rowHeight();
+    // One row, or the line of its larger font where that is higher.
+    const PLOGFONT big = g_stUIScheme.fonts[4];
+    const int lockHeight = big && big->size > rows.rowHeight() ? big->size : rows.rowHeight();
     const _QUOR_CTRLDATA lock = {
-        "quorstatic", kLockStyle, 0, y,      rc.right - rc.left, rows.rowHeight(), 57, g_strWrn_ToDLocked,
+        "quorstatic", kLockStyle, 0, y,      rc.right - rc.left, lockHeight, 57, g_strWrn_ToDLocked,
         nullptr,      nullptr,    0, nullptr};
     createChildWindows(1, &lock);
     setChildFgColor(57, kRed, 1, 1);
-    if (g_stUIScheme.fonts[4])
-        setChildFont(57, g_stUIScheme.fonts[4]);
+    if (big)
+        setChildFont(57, big);
     showChildWindow(57, SW_HIDE);
     onCreateChild_more(y + rows.rowHeight());
     return 0;
