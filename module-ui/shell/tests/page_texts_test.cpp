@@ -142,12 +142,15 @@ protected:
         return found;
     }
     // The setup threads that a page's entry or close started have ended and
-    // what they asked for is drawn.
+    // what they asked for is drawn; what that drew may start another.
     static void Settle()
     {
-        CWexaWorker::WaitForAll();
-        ASSERT_TRUE(CModeSetupThread::WaitForAll(10000));
-        kit_test_pump();
+        for (int round = 0; round < 10; ++round) {
+            CWexaWorker::WaitForAll();
+            ASSERT_TRUE(CModeSetupThread::WaitForAll(10000));
+            if (kit_test_pump() == 0)
+                return;
+        }
     }
     // Every page of the unit's edition that the factory makes, each opened
     // from the home page, then while a measurement started there runs (its
@@ -210,13 +213,15 @@ const SLine kDs1{"DS1",
 TEST_P(PageTexts, NoTextOfAnyPageIsWiderThanItsBox)
 {
     const SUnit& unit = GetParam();
-    OpenOnEveryBlock(unit);
+    // Each line on a unit started afresh: what the pages of one line set
+    // (a customer edition's test its whole configuration) stays with it.
     for (const SLine& l : unit.lines) {
         SCOPED_TRACE(l.name);
-        Go(31005, 0);
-        Settle();
+        OpenOnEveryBlock(unit);
         ASSERT_TRUE(l.writes.empty() || m_blocks->Transaction(l.writes)) << m_blocks->Refusal();
         WalkEveryPage(unit);
+        CloseFrame();
+        m_blocks.reset();
     }
 }
 
