@@ -5,6 +5,7 @@
 #include "engine/measure/AppTriggerManager.h"
 #include "gui/framework/UiCodes.h"
 #include "module-ui/widgets/CGuiBoolExecutable.h"
+#include "module-ui/widgets/ScreenStart.h"
 #include "store/strtable/QuorStrTable.h"
 
 namespace {
@@ -90,8 +91,7 @@ int CApsTimingSheet::onCommand(unsigned int id, unsigned int code, CWnd* sender)
         updateData();
     if (id == ID_START && code == 0) {
         // The engine sets the running flag; the buttons follow the watch.
-        if (CBoolStatusEvent* start = ppApsStatusTrigStart[m_nPort])
-            start->FireEvent();
+        BrennScreenStart(ppApsStatusTrigStart[m_nPort], m_nPort, this);
     } else if (id == ID_STOP && code == 0) {
         if (CBoolStatusEvent* stop = ppApsStatusTrigStop[m_nPort])
             stop->FireEvent();

@@ -14,6 +14,7 @@
 #include "module-ui/widgets/CGuiObjectRow.h"
 #include "module-ui/widgets/CGuiTypedResults.h"
 #include "module-ui/widgets/PulseTemplates.h"
+#include "module-ui/widgets/ScreenStart.h"
 #include "store/strtable/QuorStrTable.h"
 
 #include <cstdio>
@@ -285,8 +286,7 @@ int CPulseSheet::onCommand(unsigned int id, unsigned int code, CWnd* sender)
     switch (id) {
     case ID_START:
         // The engine sets the running flag; the buttons follow the watch.
-        if (CBoolStatusEvent* start = ppPulseStatusTrigStart[m_nPort])
-            start->FireEvent();
+        BrennScreenStart(ppPulseStatusTrigStart[m_nPort], m_nPort, this);
         return 0;
     case ID_STOP:
         if (CBoolStatusEvent* stop = ppPulseStatusTrigStop[m_nPort])

@@ -9,6 +9,7 @@
 #include "engine/measure/AppTriggerManager.h"
 #include "gui/framework/CDC.h"
 #include "gui/framework/CMainFrame.h"
+#include "module-ui/widgets/ScreenStart.h"
 #include "store/strtable/QuorStrTable.h"
 
 #include <cstdio>
@@ -91,12 +92,14 @@ void CRtdCalConfigBox::close(int result)
 
 void CRtdCalConfigBox::start()
 {
+    // Refused as the remote delay start is: no calibration without the module.
+    if (!BrennScreenStart(at(ppRtdCalStatusTrigStart, m_nPort), m_nPort, this))
+        return;
     showButton(OK_ID, false);
     showButton(RESCAN_ID, false);
     showButton(CANCEL_ID, true);
     m_eState = kRtdCalInProgress;
     invalidateRect(nullptr, 1, 0);
-    fire(ppRtdCalStatusTrigStart, m_nPort);
     m_bRunning = true;
     setTimer(TIMER_ID, PERIOD);
 }

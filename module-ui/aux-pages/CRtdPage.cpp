@@ -10,8 +10,6 @@
 #include "engine/core/ParamManager.h"
 #include "engine/core/Parameter.h"
 #include "engine/core/StatusEvent.h"
-#include "engine/hw/RegisterMap.h"
-#include "engine/measure/AppTimingManager.h"
 #include "engine/measure/AppTriggerManager.h"
 #include "gui/framework/CPushButton.h"
 #include "gui/framework/UiCodes.h"
@@ -22,6 +20,7 @@
 #include "module-ui/widgets/CGuiBoolParameter.h"
 #include "module-ui/widgets/CGuiLabel.h"
 #include "module-ui/widgets/CGuiTypedResults.h"
+#include "module-ui/widgets/ScreenStart.h"
 #include "store/strtable/QuorStrTable.h"
 
 #include <cstdio>
@@ -30,7 +29,6 @@ namespace {
 
 constexpr uint8_t kBank = 0;
 constexpr DWORD kWarningFlags = 32;
-constexpr DWORD kErrorFlags = 48;
 constexpr DWORD kButtonStyle = 0x10002;  // hidden until the reset shows it
 constexpr DWORD kButtonExStyle = 32;
 constexpr int kToolRowHeight = 44;
@@ -214,11 +212,8 @@ int CRtdPage::onCreateChild()
 
 void CRtdPage::start()
 {
-    CBoolStatusEvent* event = at(ppRtdStatusTrigStart, m_nPort);
-    if (event == nullptr || AppFireTestStart(event, m_nPort))
-        return;
     // Refused as the remote start is: no delay is measured without the module.
-    popInfoDialog(POPUP_ERROR, "Error", kModuleLinkLostReason, 0, -1, nullptr, kErrorFlags, 0);
+    BrennScreenStart(at(ppRtdStatusTrigStart, m_nPort), m_nPort, this);
 }
 
 void CRtdPage::switchLaser(bool on)

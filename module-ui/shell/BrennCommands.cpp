@@ -11,8 +11,6 @@
 #include "engine/core/ParamManager.h"
 #include "engine/core/Parameter.h"
 #include "engine/core/StatusEvent.h"
-#include "engine/hw/RegisterMap.h"
-#include "engine/measure/AppTimingManager.h"
 #include "engine/measure/AppTriggerManager.h"
 #include "gui/framework/CDialog.h"
 #include "gui/framework/CInfoDialog.h"
@@ -31,6 +29,7 @@
 #include "module-ui/wexa/WexaSetupThreads.h"
 #include "module-ui/widgets/CGuiObject.h"
 #include "module-ui/widgets/CGuiRemoteUpdate.h"
+#include "module-ui/widgets/ScreenStart.h"
 
 #include <cstdio>
 #include <cstring>
@@ -99,13 +98,8 @@ void CBrennMainFrame::measurementRunningBox()
 bool CBrennMainFrame::startTest(int port)
 {
     CBoolStatusEvent* start = ppStatusTrigStart[port];
-    if (start == nullptr)
-        return false;
-    if (AppFireTestStart(start, port))
-        return true;
     // Refused as the remote start is: no test measures without the module.
-    popInfoDialog(kPopupError, "Error", kModuleLinkLostReason, 0, -1, nullptr, 48, 0);
-    return false;
+    return start != nullptr && BrennScreenStart(start, port, this);
 }
 
 void CBrennMainFrame::laserWrite(bool on)

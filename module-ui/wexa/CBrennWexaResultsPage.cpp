@@ -10,6 +10,7 @@
 #include "module-ui/wexa/WexaSetupThreads.h"
 #include "module-ui/widgets/CConfigMsgBox.h"
 #include "module-ui/widgets/CGuiObject.h"
+#include "module-ui/widgets/ScreenStart.h"
 #include "store/strtable/QuorStrTable.h"
 
 #include <cstdio>
@@ -186,8 +187,8 @@ int CWexaQuickResultsPage<TFamilyPage>::onPopupClosed(int id, int result)
         return ret;
     if (id == wexa::POPUP_PLEASE_WAIT || (id == wexa::CMD_RESCAN && result == 0))
         openAutoConfig();
-    else if (id == wexa::POPUP_AUTO_CONFIG && result == CWexaAutoConfigFrame::ID_OK && ppStatusTrigStart[m_iPort])
-        ppStatusTrigStart[m_iPort]->FireEvent();
+    else if (id == wexa::POPUP_AUTO_CONFIG && result == CWexaAutoConfigFrame::ID_OK)
+        BrennScreenStart(ppStatusTrigStart[m_iPort], m_iPort, this);
     else if (id == wexa::POPUP_AUTO_CONFIG && result == CWexaAutoConfigFrame::ID_EXIT)
         this->closePage(0);
     return ret;

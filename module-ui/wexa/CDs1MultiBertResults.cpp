@@ -19,6 +19,7 @@
 #include "module-ui/widgets/CGuiBoolExecutable.h"
 #include "module-ui/widgets/CGuiObjectRow.h"
 #include "module-ui/widgets/CGuiTypedResults.h"
+#include "module-ui/widgets/ScreenStart.h"
 #include "store/strtable/QuorStrTable.h"
 
 #include <cstdio>
@@ -177,7 +178,7 @@ int CDs1MultiBertResults::onCommand(unsigned int id, unsigned int code, CWnd* se
     if (code == UICODE_CHANGED) {
         m_grid.updateData();
     } else if (id == CDs1MultiBertToolbox::ID_START && code == 0) {
-        fire(ppDs1MultiBertStatusTrigStart);
+        BrennScreenStart(ppDs1MultiBertStatusTrigStart[m_iPort], m_iPort, this);
     } else if (id == CDs1MultiBertToolbox::ID_STOP && code == 0) {
         fire(ppDs1MultiBertStatusTrigStop);
     } else if (id == ID_RUNNING) {

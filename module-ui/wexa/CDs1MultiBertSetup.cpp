@@ -20,6 +20,7 @@
 #include "module-ui/widgets/CGuiLabel.h"
 #include "module-ui/widgets/CGuiNumberParameters.h"
 #include "module-ui/widgets/CGuiObjectRow.h"
+#include "module-ui/widgets/ScreenStart.h"
 #include "store/strtable/QuorStrTable.h"
 
 #include <cstdio>
@@ -127,8 +128,7 @@ int CDs1MultiBertSetup::onCommand(unsigned int id, unsigned int code, CWnd* send
 {
     if (isWindowVisible(0)) {
         if (id == CDs1MultiBertToolbox::ID_START && code == 0) {
-            if (CBoolStatusEvent* start = ppDs1MultiBertStatusTrigStart[m_iPort])
-                start->FireEvent();
+            BrennScreenStart(ppDs1MultiBertStatusTrigStart[m_iPort], m_iPort, this);
         } else if (id == ID_RUNNING && code == 1) {
             gotoPage(PAGE_RESULTS, nullptr, 0, 1, 0, 0);
         } else if ((id == CDs1MultiBertToolbox::ID_ERROR || id == CDs1MultiBertToolbox::ID_ALARM ||

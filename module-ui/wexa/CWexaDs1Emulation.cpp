@@ -24,6 +24,7 @@
 #include "module-ui/widgets/CGuiMeterResults.h"
 #include "module-ui/widgets/CGuiTimeLabels.h"
 #include "module-ui/widgets/CGuiTypedResults.h"
+#include "module-ui/widgets/ScreenStart.h"
 
 namespace wexa {
 const char* const sEmulMode[2] = {"CSU", "NIU"};
@@ -129,10 +130,11 @@ bool CDs1WexaEmulationThread::Transact()
             manager->Recover(kGroup);
     }
     CThread::Sleep(kSettleMs);
-    if (on) {
-        fire(ppStatusTrigStart, port);
-        fire(ppWexaEmulationStatusTrigStart, port);
-    }
+    // The measurement and the evaluation start as the remote start does: not
+    // on a lost module link, which fails the switch.
+    if (on && accepted)
+        accepted = BrennScreenStart(ppStatusTrigStart[port], port, nullptr) &&
+                   BrennScreenStart(ppWexaEmulationStatusTrigStart[port], port, nullptr);
     return accepted;
 }
 
@@ -285,7 +287,7 @@ int CWexaDs1Emulation::onCommand(unsigned int id, unsigned int code, CWnd* sende
         case ID_LOOP_DOWN: fire(ppStatusRx1M5LoopEmulDownStart, m_iPort); return 0;
         case ID_CLEAR_COUNT:
             fire(ppStatusTrigStop, m_iPort);
-            fire(ppStatusTrigStart, m_iPort);
+            BrennScreenStart(ppStatusTrigStart[m_iPort], m_iPort, this);
             return 0;
         default: break;
         }

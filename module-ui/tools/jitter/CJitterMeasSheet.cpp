@@ -29,6 +29,7 @@
 #include "module-ui/widgets/CGuiLabel.h"
 #include "module-ui/widgets/CGuiNumberParameters.h"
 #include "module-ui/widgets/CGuiObjectRow.h"
+#include "module-ui/widgets/ScreenStart.h"
 #include "store/strtable/QuorStrTable.h"
 
 #include <cstdio>
@@ -204,7 +205,7 @@ int CJitterMeasSheet::onCommand(unsigned int id, unsigned int code, CWnd* sender
         return 0;
     }
     if (id == ID_START) {
-        fire(ppJitterMeasStatusTrigStart, m_iPort);
+        BrennScreenStart(ppJitterMeasStatusTrigStart[m_iPort], m_iPort, this);
         return 0;
     }
     return CConfigPage::onCommand(id, code, sender);

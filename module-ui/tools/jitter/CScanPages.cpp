@@ -15,6 +15,7 @@
 #include "module-ui/widgets/CGuiMeterResults.h"
 #include "module-ui/widgets/CGuiTypedResults.h"
 #include "module-ui/widgets/JitterLines.h"
+#include "module-ui/widgets/ScreenStart.h"
 #include "store/strtable/QuorStrTable.h"
 
 #include <cstdio>
@@ -332,7 +333,7 @@ void CJtfPage::prompt()
 int CJtfPage::onCommand(unsigned int id, unsigned int code, CWnd* sender)
 {
     if (id == JTF_START && code == 0) {
-        fire(at(ppJtfStatusTrigStart, m_nPort));
+        BrennScreenStart(at(ppJtfStatusTrigStart, m_nPort), m_nPort, this);
         return 0;
     }
     if (id == JTF_STOP && code == 0) {
@@ -410,7 +411,7 @@ const char* CMtjPage::endText()
 int CMtjPage::onCommand(unsigned int id, unsigned int code, CWnd* sender)
 {
     if (id == MTJ_START && code == 0) {
-        fire(at(ppMtjStatusTrigStart, m_nPort));
+        BrennScreenStart(at(ppMtjStatusTrigStart, m_nPort), m_nPort, this);
         return 0;
     }
     if (id == MTJ_STOP && code == 0) {

@@ -24,6 +24,7 @@
 #include "module-ui/widgets/CGuiTextParameters.h"
 #include "module-ui/widgets/CGuiTimeLabels.h"
 #include "module-ui/widgets/CGuiTypedResults.h"
+#include "module-ui/widgets/ScreenStart.h"
 #include "store/strtable/QuorStrTable.h"
 
 #include <cstdio>
@@ -274,8 +275,8 @@ int CWanderMeasSheet::onCommand(unsigned int id, unsigned int code, CWnd* sender
             showError(g_pErrorCannotStartTestDueToRx1LosStr);
         else if (holds(at(ppResultWanderExtClockSyncLossCur, p)))
             showError(g_pErrorCannotStartTestDueToRx2LosStr);
-        else if (CBoolStatusEvent* start = at(ppWanderMeasStatusTrigStart, p))
-            start->FireEvent();
+        else
+            BrennScreenStart(at(ppWanderMeasStatusTrigStart, p), p, this);
         return 0;
     }
     if (id == ID_STOP) {

@@ -9,6 +9,7 @@
 #include "gui/framework/CDC.h"
 #include "gui/framework/CMainFrame.h"
 #include "module-ui/widgets/CGuiObject.h"
+#include "module-ui/widgets/ScreenStart.h"
 #include "store/strtable/QuorStrTable.h"
 
 #include <cstdio>
@@ -149,7 +150,9 @@ bool CWexaDs1LoopDetailsBox::mayStop() const
 void CWexaDs1LoopDetailsBox::fire(bool start)
 {
     CBoolStatusEvent** events = start ? kBoxes[m_eBox].start[m_bUp] : kBoxes[m_eBox].stop[m_bUp];
-    if (CBoolStatusEvent* e = events[m_iPort])
+    if (start)
+        BrennScreenStart(events[m_iPort], m_iPort, nullptr);  // not on a lost module link
+    else if (CBoolStatusEvent* e = events[m_iPort])
         e->FireEvent();
 }
 

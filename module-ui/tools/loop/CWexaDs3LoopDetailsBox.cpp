@@ -7,6 +7,7 @@
 #include "gui/framework/CDC.h"
 #include "gui/framework/CMainFrame.h"
 #include "module-ui/widgets/CGuiObject.h"
+#include "module-ui/widgets/ScreenStart.h"
 #include "store/strtable/QuorStrTable.h"
 
 namespace {
@@ -69,7 +70,9 @@ void CWexaDs3LoopDetailsBox::fire(bool start)
 {
     CBoolStatusEvent* const* events = m_bUp ? (start ? ppDs3LoopUpStatusTrigStart : ppDs3LoopUpStatusTrigStop)
                                             : (start ? ppDs3LoopDownStatusTrigStart : ppDs3LoopDownStatusTrigStop);
-    if (CBoolStatusEvent* e = events[m_iPort])
+    if (start)
+        BrennScreenStart(events[m_iPort], m_iPort, nullptr);  // not on a lost module link
+    else if (CBoolStatusEvent* e = events[m_iPort])
         e->FireEvent();
 }
 

@@ -13,6 +13,7 @@
 #include "gui/scheme/UIScheme.h"
 #include "module-ui/tools/pdh/PdhPort.h"
 #include "module-ui/widgets/CGuiObject.h"
+#include "module-ui/widgets/ScreenStart.h"
 #include "store/strtable/QuorStrTable.h"
 
 #include <cstdio>
@@ -95,7 +96,9 @@ void CE1LoopDetailsBox::fireStop()
 
 int CE1LoopDetailsBox::onCreateChild()
 {
-    fire(m_bLoopUp ? ppE1LoopUpStatusTrigStart : ppE1LoopDownStatusTrigStart, m_iPort);
+    // Not on a lost module link, as a remote start.
+    CBoolStatusEvent* const* starts = m_bLoopUp ? ppE1LoopUpStatusTrigStart : ppE1LoopDownStatusTrigStart;
+    BrennScreenStart(starts[m_iPort], m_iPort, nullptr);
     const int ret = CWnd::onCreateChild();
     setTimer(TIMER_ID, PERIOD);
     m_nLastState = -1;

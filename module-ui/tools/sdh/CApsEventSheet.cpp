@@ -12,6 +12,7 @@
 #include "module-ui/widgets/CEventStore.h"
 #include "module-ui/widgets/CGuiBoolExecutable.h"
 #include "module-ui/widgets/NumberText.h"
+#include "module-ui/widgets/ScreenStart.h"
 #include "store/strtable/QuorStrTable.h"
 
 #include <cinttypes>
@@ -335,8 +336,7 @@ int CApsEventSheet::onCommand(unsigned int id, unsigned int code, CWnd* sender)
     }
     if (id == ID_START && code == 0) {
         // The status thread starts the capture; the buttons follow the watch.
-        if (CBoolStatusEvent* start = ppByteCapStatusTrigStart[m_nPort])
-            start->FireEvent();
+        BrennScreenStart(ppByteCapStatusTrigStart[m_nPort], m_nPort, this);
         return 0;
     }
     if (id == ID_STOP && code == 0) {

@@ -13,6 +13,7 @@
 #include "module-ui/widgets/CGuiLabel.h"
 #include "module-ui/widgets/CGuiNumberParameters.h"
 #include "module-ui/widgets/CGuiText.h"
+#include "module-ui/widgets/ScreenStart.h"
 #include "store/strtable/QuorStrTable.h"
 
 using namespace sdhtools;
@@ -118,9 +119,8 @@ int CPointerSettingGrid::onCommand(unsigned int id, unsigned int code, CWnd* sen
 {
     if (id == ID_START && code == 0) {
         // The engine's pointer queue sets the flag; the buttons follow its watch.
-        if (CBoolStatusEvent* start =
-                pick<CBoolStatusEvent>(ppStatusSdhAuPtrStart, ppStatusSdhTuPtrStart, m_bAu, m_nPort))
-            start->FireEvent();
+        BrennScreenStart(pick<CBoolStatusEvent>(ppStatusSdhAuPtrStart, ppStatusSdhTuPtrStart, m_bAu, m_nPort), m_nPort,
+                         this);
         return CGuiTabSheet::onCommand(id, code, sender);
     }
     if (id == ID_STOP && code == 0) {
