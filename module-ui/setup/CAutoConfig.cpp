@@ -26,6 +26,9 @@ const char kTitle[] = "Auto-config";
 const char kBusyText[] = "Initializing, please wait..";
 const char kTryingText[] = "Trying";
 const char kMissingText[] = "Auto-config is not available in this build";
+// Before its first search the rows say what the two buttons do, in dark grey:
+// a hint, not a report.
+const char* const kIdleLines[] = {"Fast: check the settings in force", "Start: search the received signal"};
 const char kMeasuringText[] = "A measurement is already in progress, Please stop this measurement first";
 
 }  // namespace
@@ -121,6 +124,15 @@ int CAutoConfig::onPaint(CDC* dc)
         dc->drawText(text, -1, &trying, kTextFlags);
         bottom = trying.top;
     }
+    if (!m_bSearched) {
+        dc->setTextColor(PIXEL_darkgray);
+        for (const char* line : kIdleLines) {
+            dc->drawText(line, -1, &row, kTextFlags);
+            row.top += BAND;
+            row.bottom += BAND;
+        }
+        return 0;
+    }
     for (const char* line : m_reports) {
         if (row.bottom > bottom)
             break;  // no scrolling: what does not fit is not drawn
@@ -171,6 +183,7 @@ void CAutoConfig::start(bool fast)
     showChildWindow(ID_STOP, SW_SHOWNORMAL);
     m_reports.clear();
     m_bRunning = true;
+    m_bSearched = true;
     invalidateRect(nullptr, TRUE, 0);
     if (CParamManager* m = manager()) {
         CWriteTransaction transaction(m, CGuiObject::getGroup());

@@ -5,7 +5,9 @@
 // and reports the levels that passed; while it runs, the row over the
 // buttons names the state being tried. "Fast" first checks the settings in
 // force. Init is applied on the sheet's own worker behind the please-wait
-// box 43012; isBusy holds while it runs, and the destructor stops the
+// box 43012. Before its first search the rows under the band say in dark
+// grey what "Fast" and "Start" do (a hint; reports are black). isBusy holds
+// while it runs, and the destructor stops the
 // timers, joins the worker and closes the box, so nothing outlives the sheet.
 // Without every receive object the search reads or writes, the tab only
 // says that it is not available.
@@ -92,6 +94,7 @@ private:
     void rapidDs1(bool sdhVariant);
 
     bool m_bRunning = false;
+    bool m_bSearched = false;  // a search has started: the hint is gone
     eAutoConfig m_eState = acEnd;
     std::vector<const char*> m_reports;
     int m_nPort;

@@ -4,7 +4,9 @@
 // "Start" with the optical loss of signal set walks the line states, each
 // applied once ("SetState =" on standard output) and held for its wait,
 // to its verdict, and leaves the receiver on what it last applied. "Fast"
-// while a measurement runs only shows the error box.
+// while a measurement runs only shows the error box. Before the first search
+// the first two rows hold the tab's hint in dark grey, which a report (black)
+// replaces.
 // Every step waits until the screen, the engine or the output shows what it
 // is for; the search's own waits are the only pacing.
 
@@ -43,6 +45,19 @@ constexpr int kOkX = 399, kOkY = 358;
 const char kOpticalLos[] = "poke 1 0x02";
 const guitest::SRgb kWhite{255, 255, 255};
 
+// Pixels of the rectangle whose every channel is below `below`: a black
+// text's ink is, a dark grey text's (smoothed on white) is not under 100.
+int Darker(const guitest::CShot& shot, const RECT& rc, int below)
+{
+    int n = 0;
+    for (int y = rc.top; y < rc.bottom; ++y)
+        for (int x = rc.left; x < rc.right; ++x) {
+            const guitest::SRgb c = shot.at(x, y);
+            n += c.r < below && c.g < below && c.b < below ? 1 : 0;
+        }
+    return n;
+}
+
 bool DarkBlue(const guitest::CShot& shot, const RECT& rc)
 {
     const guitest::SRgb c = shot.at(rc.left, rc.top);
@@ -54,13 +69,28 @@ RECT ReportRow(int row)
     return RECT{150, kRowTop + row * kRowHeight, 650, kRowTop + (row + 1) * kRowHeight};
 }
 
-// The report rows with text, counted from the top until the first empty one.
+// The report rows, counted from the top until the first without a report's
+// black text.
 int Reports(const guitest::CShot& shot)
 {
     int rows = 0;
-    while (rows < kRowCount && shot.countOther(ReportRow(rows), kWhite) > 0)
+    while (rows < kRowCount && Darker(shot, ReportRow(rows), 100) > 0)
         ++rows;
     return rows;
+}
+
+// Before the first search: the first two rows hold the hint in dark grey
+// (what "Fast" and "Start" do) and no report's black; the rows below are
+// blank.
+bool Hint(const guitest::CShot& shot)
+{
+    for (int row = 0; row < 2; ++row)
+        if (Darker(shot, ReportRow(row), 200) < 30 || Darker(shot, ReportRow(row), 100) > 0)
+            return false;
+    for (int row = 2; row < kRowCount; ++row)
+        if (shot.countOther(ReportRow(row), kWhite) > 0)
+            return false;
+    return true;
 }
 
 // "Fast" and "Start" shown, "Stop" hidden: no search runs.
@@ -118,8 +148,8 @@ protected:
             << "no Signal heading";
         Tap(kAutoConfigTabX, kTabY);
         ASSERT_TRUE(ScreenShows([](const guitest::CShot& shot) {
-            return DarkBlue(shot, kBandTop) && Idle(shot) && Reports(shot) == 0;
-        })) << "no Auto-config band with Fast and Start";
+            return DarkBlue(shot, kBandTop) && Idle(shot) && Reports(shot) == 0 && Hint(shot);
+        })) << "no Auto-config band with its hint, Fast and Start";
     }
     void TapCentre(const RECT& rc) { Tap((rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2); }
     // Waits for a line of standard output; when it came.
@@ -140,9 +170,9 @@ protected:
         int shown = -1;
         EXPECT_TRUE(ScreenShows([&](const guitest::CShot& shot) {
             shown = Reports(shot);
-            return Idle(shot) && shown == rows;
+            return Idle(shot) && shown == rows && !Hint(shot);
         })) << shown
-            << " report rows, " << rows << " expected, or the buttons not back";
+            << " report rows, " << rows << " expected, or the buttons not back, or the hint still there";
     }
 };
 

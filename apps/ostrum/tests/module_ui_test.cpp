@@ -8,12 +8,13 @@
 // The RX structure box opens the diagram, whose boxes set the receiver's
 // container; the RX pattern box opens the pattern sheet, which sets the
 // receiver's pattern. The injection page sets the error rate, and "Err inj."
-// starts the injection. Auto-config shows its band with "Fast" and "Start"; "Fast"
+// starts the injection. Auto-config shows its band, its hint, "Fast" and "Start"; "Fast"
 // takes the pattern test out of service and shows "Stop" until the search
 // ends.
 // Taps wait until the screen shows what they are for.
 
 #include "apps/ostrum/tests/support/OstrumSession.h"
+#include "kit/gdi.h"
 
 #include <gtest/gtest.h>
 
@@ -496,7 +497,12 @@ TEST_F(OstrumModuleUi, AutoConfigShowsItsBandAndButtonsAndFastRuns)
                shot.countOther(start, white) > 100;
     })) << "no band with Fast and Start"
         << DiffBox(signal, RECT{140, 90, 660, 460});
-    EXPECT_EQ(0, shot.countOther(line, white)) << "a line under the band: \"not available\" or a report";
+    // The first line under the band: the hint in dark grey, not "not
+    // available" nor a report (both black).
+    const int pixels = (line.right - line.left) * (line.bottom - line.top);
+    EXPECT_GT(pixels - shot.countOther(line, guitest::rgbOf(PIXEL_darkgray)), 30) << "no hint under the band";
+    EXPECT_EQ(pixels, shot.countOther(line, guitest::SRgb{0, 0, 0}))
+        << "a line under the band: \"not available\" or a report";
     EXPECT_EQ(0, shot.countOther(middle, white)) << "no Stop while idle";
 
     // "Fast": Stop in place of Fast and Start, the pattern test out of

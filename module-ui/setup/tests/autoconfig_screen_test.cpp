@@ -69,6 +69,11 @@ protected:
     static bool PumpUntil(const std::function<bool()>& done) { return widgetstest::PumpUntil(done); }
     // Pixels of the rectangle in another colour than the sheet's white.
     static int Ink(const CShot& s, const RECT& rc) { return s.countOther(rc, rgbOf(PIXEL_lightwhite)); }
+    // Pixels of the rectangle in the colour.
+    static int Pixels(const CShot& s, const RECT& rc, guitest::SRgb c)
+    {
+        return (rc.right - rc.left) * (rc.bottom - rc.top) - s.countOther(rc, c);
+    }
 
     acfgtest::CEngine engine;
 };
@@ -86,7 +91,14 @@ TEST_F(AutoConfigScreen, FastTappedOnAHoldingSignalReportsEachLevel)
     CShot idle = Shot();
     const RECT band{area.left, area.top + 1, area.right, area.top + 3};
     EXPECT_EQ(0, idle.countOther(band, rgbOf(PIXEL_darkblue))) << "the title band";
-    const RECT rows{area.left, area.top + 30, area.right, area.top + 150};
+    // Before any search two lines in dark grey say what the buttons do; no
+    // report (black) yet.
+    for (int row = 0; row < 2; ++row) {
+        const RECT line{area.left, area.top + 30 * (row + 1), area.right, area.top + 30 * (row + 2)};
+        EXPECT_GT(Pixels(idle, line, rgbOf(PIXEL_darkgray)), 30) << "the idle line " << row;
+        EXPECT_EQ(0, Pixels(idle, line, rgbOf(PIXEL_black))) << "the idle line " << row << " is no report";
+    }
+    const RECT rows{area.left, area.top + 90, area.right, area.top + 150};
     EXPECT_EQ(0, Ink(idle, rows)) << "no report yet";
     CWnd* fast = sheet->getChild(CAutoConfig::ID_FAST);
     CWnd* start = sheet->getChild(CAutoConfig::ID_START);
