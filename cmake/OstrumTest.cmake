@@ -33,6 +33,18 @@ set(OSTRUM_FIRST_TESTS feldan_tests ostrum_tests platform_demo_tests ui_demo_tes
 # under test keep the build's optimisation. The precompiled headers are made
 # the same way, or no test object could use them.
 set(OSTRUM_TEST_OPTIONS -O0)
+# Test code keeps line tables only (a failure's stack and a debugger's steps
+# have file and line, not the test's variables): its full debug information
+# costs about a fifth of its compile time. The libraries under test keep the
+# build's.
+option(OSTRUM_TEST_FULL_DEBUG "Full debug information in the test code too" OFF)
+if(NOT OSTRUM_TEST_FULL_DEBUG AND CMAKE_BUILD_TYPE MATCHES "^(RelWithDebInfo|Debug)$")
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    list(APPEND OSTRUM_TEST_OPTIONS -gline-tables-only)
+  else()
+    list(APPEND OSTRUM_TEST_OPTIONS -g1)
+  endif()
+endif()
 
 # The GoogleTest and GoogleMock headers, parsed once per build instead of once
 # per test file (OSTRUM_TEST_PCH, on unless a compiler launcher was given to
