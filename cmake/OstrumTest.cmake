@@ -27,6 +27,16 @@ set(OSTRUM_VOIP_ENGINE_TESTS client_tests.FeatureClients.ALeftOverVoipEngineOfOu
 # the demo's, which run alone, wait for nothing to end first).
 set(OSTRUM_FIRST_TESTS feldan_tests ostrum_tests platform_demo_tests ui_demo_tests
                        module_ui_setup_tests.AutoConfigLoopScreen)
+# Under ThreadSanitizer a case keeps a core busy, save those that wait on the
+# programs they start (feldan under it takes a tenth of a core): each busy
+# case counts as two of the tests scripts/test --tsan runs at once (twice as
+# many as cores), so the waiting ones run two a core and the others one.
+set(OSTRUM_WAITING_TESTS feldan_tests)
+if(OSTRUM_TSAN)
+  set(OSTRUM_BUSY_TEST PROCESSORS 2)
+else()
+  set(OSTRUM_BUSY_TEST "")
+endif()
 
 # Test code is built to compile quickly rather than to run fast: it mostly
 # waits, and at -O0 it compiles in about half the time of -O2. The libraries
@@ -93,6 +103,11 @@ function(ostrum_test_property_script name)
   ostrum_test_property_lines(text ${name} OSTRUM_ALONE_TESTS RUN_SERIAL TRUE)
   ostrum_test_property_lines(text ${name} OSTRUM_VOIP_ENGINE_TESTS RESOURCE_LOCK voip_engine)
   ostrum_test_property_lines(text ${name} OSTRUM_FIRST_TESTS COST 1000)
+  if(OSTRUM_BUSY_TEST AND NOT name IN_LIST OSTRUM_WAITING_TESTS)
+    string(APPEND text "foreach(t IN LISTS ${name}_TESTS)\n"
+                       "  set_tests_properties(\"\${t}\" PROPERTIES ${OSTRUM_BUSY_TEST})\n"
+                       "endforeach()\n")
+  endif()
   if(text)
     set(script ${CMAKE_CURRENT_BINARY_DIR}/${name}_properties.cmake)
     file(WRITE ${script} "${text}")
