@@ -27,16 +27,12 @@ set(OSTRUM_VOIP_ENGINE_TESTS client_tests.FeatureClients.ALeftOverVoipEngineOfOu
 # the demo's, which run alone, wait for nothing to end first).
 set(OSTRUM_FIRST_TESTS feldan_tests ostrum_tests platform_demo_tests ui_demo_tests
                        module_ui_setup_tests.AutoConfigLoopScreen)
-# Under ThreadSanitizer a case keeps a core busy, save those that wait on the
-# programs they start (feldan under it takes a tenth of a core): each busy
-# case counts as two of the tests scripts/test --tsan runs at once (twice as
-# many as cores), so the waiting ones run two a core and the others one.
+# The feldan process tests wait on the program they start (it takes a tenth
+# of a core, under ThreadSanitizer too) and take a third of the tests' time:
+# every other case counts as two of the tests scripts/test runs at once
+# (PROCESSORS), so that these run twice as many at a time as the others.
 set(OSTRUM_WAITING_TESTS feldan_tests)
-if(OSTRUM_TSAN)
-  set(OSTRUM_BUSY_TEST PROCESSORS 2)
-else()
-  set(OSTRUM_BUSY_TEST "")
-endif()
+set(OSTRUM_BUSY_TEST PROCESSORS 2)
 
 # Test code is built to compile quickly rather than to run fast: it mostly
 # waits, and at -O0 it compiles in about half the time of -O2. The libraries
@@ -103,7 +99,7 @@ function(ostrum_test_property_script name)
   ostrum_test_property_lines(text ${name} OSTRUM_ALONE_TESTS RUN_SERIAL TRUE)
   ostrum_test_property_lines(text ${name} OSTRUM_VOIP_ENGINE_TESTS RESOURCE_LOCK voip_engine)
   ostrum_test_property_lines(text ${name} OSTRUM_FIRST_TESTS COST 1000)
-  if(OSTRUM_BUSY_TEST AND NOT name IN_LIST OSTRUM_WAITING_TESTS)
+  if(NOT name IN_LIST OSTRUM_WAITING_TESTS)
     string(APPEND text "foreach(t IN LISTS ${name}_TESTS)\n"
                        "  set_tests_properties(\"\${t}\" PROPERTIES ${OSTRUM_BUSY_TEST})\n"
                        "endforeach()\n")
