@@ -25,13 +25,14 @@ std::atomic<bool> s_linkLostReported{false};
 
 void LinkLost(int instance)
 {
-    if (!s_linkLostReported.exchange(true)) {
-        std::printf("%s: every test is stopped\n", kModuleLinkLostReason);
-        if (pErrorLogger != nullptr)
-            pErrorLogger->AddError(kModuleLinkLostReason);
-    }
+    const bool first = !s_linkLostReported.exchange(true);
+    if (first && pErrorLogger != nullptr)
+        pErrorLogger->AddError(kModuleLinkLostReason);
     // As if the stop commands had come: no test waits for a module that is gone.
     AppTriggerStopTests(instance);
+    // Said last: whoever reads the line finds the loss in the error log.
+    if (first)
+        std::printf("%s: every test is stopped\n", kModuleLinkLostReason);
 }
 
 }  // namespace
