@@ -1,6 +1,7 @@
 #include "engine/core/StatusEvent.h"
 
 #include "engine/core/EraseAll.h"
+#include "engine/core/Executable.h"
 #include "engine/core/ParamManager.h"
 #include "engine/core/Parameter.h"
 #include "engine/core/WriteTransaction.h"
@@ -19,6 +20,22 @@ void WriteAsTransaction(TParameter* parameter, TValue value, uint8_t group)
     CWriteTransaction transaction(parameter->getManager(), group);
     parameter->Write(value, group);
     transaction.Commit();
+}
+
+// Whether an executable of the parameter has taken a change of it that its
+// own thread has yet to carry out.
+bool ChangePending(const CParameter* parameter)
+{
+    if (parameter == nullptr)
+        return false;
+    std::unique_lock<COSMutex> registration;
+    if (CParamManager* manager = parameter->getManager())
+        registration = manager->RegistrationLock();
+    for (const CExecutable* exe : parameter->getExeList()) {
+        if (exe->IsPending())
+            return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -52,6 +69,7 @@ void CStatusEventQueue::processEvents()
         else
             m_status.fetch_and(~mask);
     }
+    event->m_nRun.fetch_add(1);
 }
 
 void CStatusEventQueue::RemoveEvent(CStatusEvent* event)
@@ -109,10 +127,19 @@ CStatusEvent::~CStatusEvent()
         m_pQueue->RemoveEvent(this);
 }
 
-void CStatusEvent::FireEvent()
+uint64_t CStatusEvent::FireEvent()
 {
-    if (m_pQueue != nullptr)
-        m_pQueue->AddEvent(this);
+    if (m_pQueue == nullptr)
+        return m_nFired.load();
+    // Counted before it is queued, so that the runs never pass the firings.
+    const uint64_t firing = m_nFired.fetch_add(1) + 1;
+    m_pQueue->AddEvent(this);
+    return firing;
+}
+
+bool CStatusEvent::IsCarriedOut(uint64_t firing) const
+{
+    return m_nRun.load() >= firing && (m_pQueue == nullptr || m_pQueue->IsSummarised()) && !IsPending();
 }
 
 CBoolStatusEvent::CBoolStatusEvent(CStatusEventQueue* queue, uint8_t bit, CBoolParameter* parameter, bool value,
@@ -126,6 +153,11 @@ void CBoolStatusEvent::Execute()
     WriteAsTransaction(m_pParameter, m_bValue, m_nGroup);
 }
 
+bool CBoolStatusEvent::IsPending() const
+{
+    return ChangePending(m_pParameter);
+}
+
 CEnumStatusEvent::CEnumStatusEvent(CStatusEventQueue* queue, CEnumParameter* parameter, int32_t value, uint8_t group)
     : CStatusEvent(queue), m_pParameter(parameter), m_nValue(value), m_nGroup(group)
 {
@@ -134,6 +166,11 @@ CEnumStatusEvent::CEnumStatusEvent(CStatusEventQueue* queue, CEnumParameter* par
 void CEnumStatusEvent::Execute()
 {
     WriteAsTransaction(m_pParameter, m_nValue, m_nGroup);
+}
+
+bool CEnumStatusEvent::IsPending() const
+{
+    return ChangePending(m_pParameter);
 }
 
 CSubStatusEvent::CSubStatusEvent(CStatusEventQueue* parent, uint8_t bit, CStatusEventQueueSub* sub)
@@ -165,4 +202,9 @@ void CStatusEventQueueSub::AddEvent(CStatusEvent* event)
     COSMutexGuard guard(m_lock);
     m_queue.push_back(event);
     m_subEvent.FireEvent();
+}
+
+bool CStatusEventQueueSub::IsSummarised() const
+{
+    return m_subEvent.IsCarriedOut(m_subEvent.getFired());
 }

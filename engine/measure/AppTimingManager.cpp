@@ -19,6 +19,8 @@
 
 namespace {
 
+const unsigned long kSilentMs = 1000;
+
 // Both instances share the one link: it is reported once.
 std::atomic<bool> s_linkLostReported{false};
 
@@ -57,4 +59,11 @@ void AppTimingManagerDtor()
         delete ppTimer[i];
         ppTimer[i] = nullptr;
     }
+}
+
+bool AppTickSilent(int instance)
+{
+    if (instance < 0 || instance >= 2 || ppTimer[instance] == nullptr)
+        return true;
+    return ppTimer[instance]->IsSilent(kSilentMs);
 }

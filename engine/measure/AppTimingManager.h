@@ -11,3 +11,7 @@
 void AppTimingManagerCtor(int count);
 // For both slots where present: the tick thread (stopped first), then its source.
 void AppTimingManagerDtor();
+
+// True when the instance has no tick source, or its source has not called
+// back for a second (ten ticks): a tick held still, no pass to wait for.
+bool AppTickSilent(int instance);

@@ -1,5 +1,6 @@
 #include "engine/remote/RemoteProcessor.h"
 
+#include <chrono>
 #include <cstring>
 
 #include "engine/core/ParamManager.h"
@@ -138,6 +139,33 @@ void CRemoteProcessor::FailLine(const std::string& message)
     FailLine();
 }
 
+void CRemoteProcessor::AwaitDone(std::function<bool()> done)
+{
+    for (const std::optional<CWriteTransaction>& transaction : m_transaction) {
+        if (transaction) {
+            m_afterLine.push_back(std::move(done));
+            return;
+        }
+    }
+    if (!WaitUntilDone(done))
+        FailLine(kNotDoneReason);
+}
+
+bool CRemoteProcessor::WaitUntilDone(const std::function<bool()>& done)
+{
+    const unsigned long kPollMs = 5;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(m_nDoneWaitMs);
+    while (!done()) {
+        // Nobody is left to read the answer.
+        if (ShouldQuit() || CThread::StopRequested())
+            return true;
+        if (std::chrono::steady_clock::now() >= end)
+            return false;
+        CThread::Sleep(kPollMs);
+    }
+    return true;
+}
+
 bool CRemoteProcessor::ProcessEnd(bool ok)
 {
     bool result = ok && !m_bLineFailed;
@@ -158,6 +186,16 @@ bool CRemoteProcessor::ProcessEnd(bool ok)
             result = false;
         }
         transaction.reset();
+    }
+    std::vector<std::function<bool()>> waits;
+    waits.swap(m_afterLine);
+    for (const std::function<bool()>& done : waits) {
+        if (!WaitUntilDone(done)) {
+            if (m_pLineWriter) {
+                m_pLineWriter->Write(kNotDoneReason);
+            }
+            result = false;
+        }
     }
     return result;
 }

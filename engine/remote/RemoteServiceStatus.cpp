@@ -2,6 +2,8 @@
 
 #include "engine/core/StatusEvent.h"
 #include "engine/hw/RegisterMap.h"
+#include "engine/measure/AppTimingManager.h"
+#include "engine/remote/RemoteProcessor.h"
 #include "engine/remote/RemoteWriter.h"
 
 CRemoteStatusCommand::CRemoteStatusCommand(CRemoteProcessor* processor, int instance, int number, CStatusEvent* event)
@@ -11,7 +13,14 @@ CRemoteStatusCommand::CRemoteStatusCommand(CRemoteProcessor* processor, int inst
 
 bool CRemoteStatusCommand::Command()
 {
-    m_pEvent->FireEvent();
+    CStatusEvent* event = m_pEvent;
+    const int instance = m_nInstance;
+    const uint64_t firing = event->FireEvent();
+    // Also ended by a lost module link, whose handler stops every test
+    // itself, and by a tick held still, when no pass comes.
+    m_pProcessor->AwaitDone([event, firing, instance] {
+        return event->IsCarriedOut(firing) || ModuleLinkLost() || AppTickSilent(instance);
+    });
     return true;
 }
 
