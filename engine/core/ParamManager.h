@@ -18,6 +18,7 @@
 #include "engine/core/Thread.h"
 
 class CBatchSender;
+class CBoolParameter;
 class CParameter;
 class CExecutable;
 class CResetFunc;
@@ -96,6 +97,11 @@ public:
     bool Save(FILE* file, uint8_t group);
     bool Load(const char* path, uint8_t group, bool strict);
     bool Load(std::istream& stream, uint8_t group, bool strict);
+    // The same, except that each parameter of `stopped` comes back false in
+    // the same transaction, whatever the text holds: settings brought back
+    // at power-on, where what transmits by itself comes back stopped with
+    // the rest of its settings as saved.
+    bool Load(std::istream& stream, uint8_t group, bool strict, const std::vector<CBoolParameter*>& stopped);
 
     CErrorLogger* getErrorLogger() const { return m_pErrorLogger; }
     CUsbArea* getUsbArea() const { return m_pUsbArea; }
