@@ -75,6 +75,9 @@ public:
     // open transaction: the changed set is discarded and the transaction stays
     // open for the caller to end).
     void Reset(uint8_t group);
+    // True while an executable of any parameter has a change still to carry
+    // out on its own thread (CParameter::HasPendingChange). Any thread may ask.
+    bool HasPendingChange();
     // First registered parameter with this name (exact match); null when none.
     CParameter* Find(const char* name) const;
     // Direct-writes the current value of every named parameter of source into the

@@ -1,7 +1,6 @@
 #include "engine/core/StatusEvent.h"
 
 #include "engine/core/EraseAll.h"
-#include "engine/core/Executable.h"
 #include "engine/core/ParamManager.h"
 #include "engine/core/Parameter.h"
 #include "engine/core/WriteTransaction.h"
@@ -20,22 +19,6 @@ void WriteAsTransaction(TParameter* parameter, TValue value, uint8_t group)
     CWriteTransaction transaction(parameter->getManager(), group);
     parameter->Write(value, group);
     transaction.Commit();
-}
-
-// Whether an executable of the parameter has taken a change of it that its
-// own thread has yet to carry out.
-bool ChangePending(const CParameter* parameter)
-{
-    if (parameter == nullptr)
-        return false;
-    std::unique_lock<COSMutex> registration;
-    if (CParamManager* manager = parameter->getManager())
-        registration = manager->RegistrationLock();
-    for (const CExecutable* exe : parameter->getExeList()) {
-        if (exe->IsPending())
-            return true;
-    }
-    return false;
 }
 
 }  // namespace
@@ -155,7 +138,7 @@ void CBoolStatusEvent::Execute()
 
 bool CBoolStatusEvent::IsPending() const
 {
-    return ChangePending(m_pParameter);
+    return m_pParameter != nullptr && m_pParameter->HasPendingChange();
 }
 
 CEnumStatusEvent::CEnumStatusEvent(CStatusEventQueue* queue, CEnumParameter* parameter, int32_t value, uint8_t group)
@@ -170,7 +153,7 @@ void CEnumStatusEvent::Execute()
 
 bool CEnumStatusEvent::IsPending() const
 {
-    return ChangePending(m_pParameter);
+    return m_pParameter != nullptr && m_pParameter->HasPendingChange();
 }
 
 CSubStatusEvent::CSubStatusEvent(CStatusEventQueue* parent, uint8_t bit, CStatusEventQueueSub* sub)

@@ -151,6 +151,12 @@ void CRemoteProcessor::AwaitDone(std::function<bool()> done)
         FailLine(kNotDoneReason);
 }
 
+void CRemoteProcessor::AwaitPass(int instance, const std::function<bool()>& done)
+{
+    const std::function<bool(int)> noPass = m_noPassComing;
+    AwaitDone([done, noPass, instance] { return done() || (noPass && noPass(instance)); });
+}
+
 bool CRemoteProcessor::WaitUntilDone(const std::function<bool()>& done)
 {
     const unsigned long kPollMs = 5;
@@ -214,10 +220,15 @@ void CRemoteProcessor::Quit()
 
 void CRemoteProcessor::Reset(int instance)
 {
-    if (CParamManager* manager = getParamManager(instance)) {
+    CParamManager* manager = getParamManager(instance);
+    if (manager) {
         manager->Reset(0);
     }
     if (CStatusEventQueueHead* queue = getStatusEventQueue(instance)) {
         queue->Reset();
+    }
+    // A test the reset stopped ends at its trigger's next pass.
+    if (manager) {
+        AwaitPass(instance, [manager] { return !manager->HasPendingChange(); });
     }
 }

@@ -85,6 +85,12 @@ public:
     // quit or a stop of the calling thread; after the done wait (10 s unless
     // a test shortens it) it fails the line with kNotDoneReason.
     void AwaitDone(std::function<bool()> done);
+    // The same for an effect that a tick pass of the instance carries out;
+    // the wait also ends once no such pass is coming (SetNoPassComing).
+    void AwaitPass(int instance, const std::function<bool()>& done);
+    // What tells that no tick pass of an instance is coming (the engine's:
+    // a lost module link, a tick standing still); nothing by default.
+    void SetNoPassComing(std::function<bool(int instance)> noPass) { m_noPassComing = std::move(noPass); }
     void SetDoneWaitMs(unsigned long ms) { m_nDoneWaitMs = ms; }
     static constexpr const char* kNotDoneReason = "Not done in time";
     // The writer of the line being processed; processLine sets it for the
@@ -99,7 +105,8 @@ public:
     // Releases the quit semaphore once and sets the quit flag.
     void Quit();
     bool ShouldQuit() const { return m_bQuit.load(); }
-    // Every parameter of the instance back to its default, and its status word cleared.
+    // Every parameter of the instance back to its default, and its status
+    // word cleared; the line answers once the tests it stopped have stopped.
     void Reset(int instance);
 
     CErrorLogger* getErrorLogger() const { return m_pErrorLogger; }
@@ -127,6 +134,7 @@ private:
     std::optional<CWriteTransaction> m_transaction[INSTANCES];  // open while the line writes the instance
     std::vector<std::function<bool()>> m_afterLine;             // waits for ProcessEnd
     unsigned long m_nDoneWaitMs = 10000;
+    std::function<bool(int)> m_noPassComing;
     bool m_bLineFailed;
     CRemoteWriter* m_pLineWriter;
 };

@@ -2,7 +2,6 @@
 
 #include "engine/core/StatusEvent.h"
 #include "engine/hw/RegisterMap.h"
-#include "engine/measure/AppTimingManager.h"
 #include "engine/remote/RemoteProcessor.h"
 #include "engine/remote/RemoteWriter.h"
 
@@ -14,13 +13,8 @@ CRemoteStatusCommand::CRemoteStatusCommand(CRemoteProcessor* processor, int inst
 bool CRemoteStatusCommand::Command()
 {
     CStatusEvent* event = m_pEvent;
-    const int instance = m_nInstance;
     const uint64_t firing = event->FireEvent();
-    // Also ended by a lost module link, whose handler stops every test
-    // itself, and by a tick held still, when no pass comes.
-    m_pProcessor->AwaitDone([event, firing, instance] {
-        return event->IsCarriedOut(firing) || ModuleLinkLost() || AppTickSilent(instance);
-    });
+    m_pProcessor->AwaitPass(m_nInstance, [event, firing] { return event->IsCarriedOut(firing); });
     return true;
 }
 

@@ -1,4 +1,4 @@
-// A remote start or stop is done when it answers OK, on a looped E1 with
+// A remote start, stop or reset is done when it answers OK, on a looped E1 with
 // errors injected: the line right after a stop finds the test stopped, its
 // stop as the last event of the log and its counts no longer moving, and a
 // configuration or a result set loads at once; the line right after a start
@@ -124,6 +124,24 @@ TEST_F(FeldanStop, TheLineAfterAStopOrAStartFindsItDone)
         if (round % 10 != 5) {
             EXPECT_EQ(feldan->Remote(":RX:RESULT:EVENT?;"), (Replies{";", "OK"}));
         }
+    }
+}
+
+// A reset stops a running test as a stop does: once it answers, the test
+// has stopped and its stop is the last event of its log.
+TEST_F(FeldanStop, TheLineAfterAResetFindsTheTestStopped)
+{
+    Start();
+    for (int round = 0; round < 20; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        ASSERT_EQ(feldan->Remote(":START;"), kOk);
+        ASSERT_EQ(feldan->Remote(":RESET;"), kOk);
+        ASSERT_EQ(feldan->Remote(":STATUS?;"), (Replies{"0;", "OK"}));
+        const std::vector<std::string> events = Events();
+        ASSERT_GE(events.size(), 2u);
+        EXPECT_EQ(events.front(), "0.000 START;");
+        double stoppedAt = -1;
+        EXPECT_EQ(std::sscanf(events.back().c_str(), "%lf STOP;", &stoppedAt), 1) << events.back();
     }
 }
 

@@ -174,15 +174,15 @@ TEST_F(SequenceTest, AFiringIsCarriedOutOnceAPassTookIt)
     CRecordingSequence sequence(&m_tick.Sequences(), m_pStopEvent.get(), &m_run, nullptr, nullptr);
     CBoolStatusEvent start(&m_queue, 20, &m_run, true, 0);
     const uint32_t bit = 1u << 20;
-    const uint64_t started = start.FireEvent();
-    ASSERT_TRUE(Eventually([&] { return (m_queue.getStatus() & bit) != 0; }));
+    const uint64_t started = FireAndRun(&start);
+    EXPECT_NE(m_queue.getStatus() & bit, 0u);
     EXPECT_FALSE(start.IsCarriedOut(started));
     m_tick.Pass();
     EXPECT_TRUE(sequence.IsRunning());
     EXPECT_TRUE(start.IsCarriedOut(started));
 
-    const uint64_t stopped = m_pStopEvent->FireEvent();
-    ASSERT_TRUE(Eventually([&] { return (m_queue.getStatus() & bit) == 0; }));
+    const uint64_t stopped = FireAndRun(m_pStopEvent.get());
+    EXPECT_EQ(m_queue.getStatus() & bit, 0u);
     EXPECT_FALSE(m_pStopEvent->IsCarriedOut(stopped));
     m_tick.Pass();
     EXPECT_FALSE(sequence.IsRunning());

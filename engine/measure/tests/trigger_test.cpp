@@ -146,16 +146,16 @@ TEST_F(TriggerTest, AFiringIsCarriedOutOnlyOnceAPassTookIt)
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.name);
-        const uint64_t start = c.start->FireEvent();
-        ASSERT_TRUE(Eventually([&] { return (m_queue.getStatus() & c.bit) != 0; }));
+        const uint64_t start = FireAndRun(c.start);
+        EXPECT_NE(m_queue.getStatus() & c.bit, 0u);
         EXPECT_FALSE(c.start->IsCarriedOut(start)) << "no pass took the start yet";
         EXPECT_EQ(c.state(), TRIGGER_STOPPED);
         m_tick.Pass();
         EXPECT_TRUE(c.start->IsCarriedOut(start));
         EXPECT_EQ(c.state(), TRIGGER_RUNNING);
 
-        const uint64_t stop = c.stop->FireEvent();
-        ASSERT_TRUE(Eventually([&] { return (m_queue.getStatus() & c.bit) == 0; }));
+        const uint64_t stop = FireAndRun(c.stop);
+        EXPECT_EQ(m_queue.getStatus() & c.bit, 0u);
         EXPECT_FALSE(c.stop->IsCarriedOut(stop)) << "no pass took the stop yet";
         m_tick.Pass();
         EXPECT_TRUE(c.stop->IsCarriedOut(stop));
@@ -164,10 +164,10 @@ TEST_F(TriggerTest, AFiringIsCarriedOutOnlyOnceAPassTookIt)
     EXPECT_EQ(Drain(m_eventLog), Strings({"start@0", "stop@1"})) << "the main test's events, the stop among them";
 
     // With the tick stopping no pass will come: nothing waits for one.
-    const uint64_t start = ppStatusTrigStart[0]->FireEvent();
-    ASSERT_TRUE(Eventually([&] { return Running(); }));
+    const uint64_t start = FireAndRun(ppStatusTrigStart[0]);
+    EXPECT_FALSE(ppStatusTrigStart[0]->IsCarriedOut(start));
     ppTriggerManager[0]->SetTickStopping(true);
-    EXPECT_TRUE(Eventually([&] { return ppStatusTrigStart[0]->IsCarriedOut(start); }));
+    EXPECT_TRUE(ppStatusTrigStart[0]->IsCarriedOut(start));
     ppTriggerManager[0]->SetTickStopping(false);
 }
 

@@ -54,22 +54,27 @@ private:
     CParamManager* m_pManager;
 };
 
-// Stands for a start or stop: its effect is done once `done` says so.
+// Stands for a start or stop: its effect is done once `done` says so; with
+// `pass`, a tick pass of instance 0 carries it out.
 class CAwaitingCommand : public CRemoteCommand {
 public:
-    CAwaitingCommand(CRemoteProcessor* processor, int number, std::function<bool()> done)
-        : CRemoteCommand(processor, 0, number), m_done(std::move(done))
+    CAwaitingCommand(CRemoteProcessor* processor, int number, std::function<bool()> done, bool pass = false)
+        : CRemoteCommand(processor, 0, number), m_done(std::move(done)), m_bPass(pass)
     {
     }
     using CRemoteCommand::Command;
     bool Command() override
     {
-        m_pProcessor->AwaitDone(m_done);
+        if (m_bPass)
+            m_pProcessor->AwaitPass(0, m_done);
+        else
+            m_pProcessor->AwaitDone(m_done);
         return true;
     }
 
 private:
     std::function<bool()> m_done;
+    bool m_bPass;
 };
 
 // Per instance: "TX:SDH:RATE" takes the four SDH rates, "RX:SDH:RATE" only the
@@ -279,6 +284,21 @@ TEST_F(ProcessorTest, ALineIsAnsweredOnceTheEffectItAwaitsIsDone)
     }
     EXPECT_EQ(m_a.txRate.Read(0), 0) << "the line's write stands; only its effect is not confirmed";
     EXPECT_FALSE(m_a.manager.InTransaction(0));
+
+    // Once no pass of the instance is coming, a wait for one ends at once;
+    // a wait for anything else does not.
+    std::vector<int> asked;
+    m_processor.SetNoPassComing([&](int instance) {
+        asked.push_back(instance);
+        return true;
+    });
+    EXPECT_FALSE(Line(":START;"));
+    EXPECT_TRUE(asked.empty());
+    CAwaitingCommand pass(
+        &m_processor, TestBranch::kCommandStop, [] { return false; }, true);
+    EXPECT_TRUE(Line(":STOP;"));
+    EXPECT_EQ(asked, std::vector<int>{0});
+    m_processor.SetNoPassComing(nullptr);
 }
 
 // A quit, or a stop of the remote-control thread, ends a wait at once.
