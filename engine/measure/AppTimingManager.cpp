@@ -20,6 +20,8 @@
 
 namespace {
 
+const unsigned long kSilentMs = 1000;
+
 // Both instances share the one link: it is reported once.
 std::atomic<bool> s_linkLostReported{false};
 
@@ -37,11 +39,13 @@ void LinkLost(int instance)
 
 }  // namespace
 
-bool AppFireTestStart(CStatusEvent* start, int instance)
+bool AppFireTestStart(CStatusEvent* start, int instance, uint64_t* firing)
 {
     if (start == nullptr || ModuleLinkLost())
         return false;
-    start->FireEvent();
+    const uint64_t fired = start->FireEvent();
+    if (firing != nullptr)
+        *firing = fired;
     if (!ModuleLinkLost())
         return true;
     AppTriggerStopTests(instance);
@@ -70,4 +74,11 @@ void AppTimingManagerDtor()
         delete ppTimer[i];
         ppTimer[i] = nullptr;
     }
+}
+
+bool AppTickSilent(int instance)
+{
+    if (instance < 0 || instance >= 2 || ppTimer[instance] == nullptr)
+        return true;
+    return ppTimer[instance]->IsSilent(kSilentMs);
 }
