@@ -145,7 +145,6 @@ public:
     // Sets the not-a-number flag; the valid flag stays as it is.
     void WriteNaN(uint8_t group) { m_bNaN[group].store(true); }
     bool IsNaN(uint8_t group) const { return m_bNaN[group].load(); }
-    bool IsRatio() const { return m_bRatio; }
     using CResult::Read;
     // "NA" while not a number.
     void Read(std::ostream& stream, uint8_t group) const override;

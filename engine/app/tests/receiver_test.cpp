@@ -117,12 +117,13 @@ SKindCase Written(const char* label, T value, const char* answer)
             answer};
 }
 
-// A ratio as the blocks make their rates; `nan` then marks it not a number.
-SKindCase Ratio(const char* label, float value, bool nan, const char* answer)
+// A float result, or a ratio as the blocks make their rates, written; `nan`
+// then marks it not a number.
+SKindCase Float(const char* label, bool ratio, float value, bool nan, const char* answer)
 {
     return {label,
-            [value, nan] {
-                auto r = std::make_unique<CFloatResult>(ppResultManager[0], "KIND", false, true);
+            [ratio, value, nan] {
+                auto r = std::make_unique<CFloatResult>(ppResultManager[0], "KIND", false, ratio);
                 r->Write(value, 0);
                 if (nan)
                     r->WriteNaN(0);
@@ -152,23 +153,16 @@ TEST_F(ReceiverRows, CollectorAnswersEveryKindOfResultInItsForm)
              return std::unique_ptr<CResult>(std::move(r));
          },
          "RUNNING"},
-        Written<CFloatResult>("level", 2.5f, "2.5"),
-        Written<CFloatResult>("offset", -0.75f, "-0.75"),
-        {"float not a number",
-         [] {
-             auto r = Made<CFloatResult>(false);
-             static_cast<CFloatResult*>(r.get())->Write(1.0f, 0);
-             static_cast<CFloatResult*>(r.get())->WriteNaN(0);
-             return r;
-         },
-         "NA"},
+        Float("level", false, 2.5f, false, "2.5"),
+        Float("offset", false, -0.75f, false, "-0.75"),
+        Float("float not a number", false, 1.0f, true, "NA"),
         {"ratio never written", [] { return Made<CFloatResult>(false, true); }, "*"},
-        Ratio("ratio of no units (0/0)", 0.0f, true, "NA"),
-        Ratio("ratio of no errors", 0.0f, false, "0.00E+00"),
-        Ratio("ratio of 1E-3", 1.0e-3f, false, "1.00E-03"),
+        Float("ratio of no units (0/0)", true, 0.0f, true, "NA"),
+        Float("ratio of no errors", true, 0.0f, false, "0.00E+00"),
+        Float("ratio of 1E-3", true, 1.0e-3f, false, "1.00E-03"),
         // 7 errors in 10 s at 2.048 Mbit/s: 7 / 20,480,000 = 3.418e-7.
-        Ratio("ratio of 7 bits in 10 s of E1", static_cast<float>(7.0 / (10 * 2048000.0)), false, "3.42E-07"),
-        Ratio("ratio of every bit", 1.0f, false, "1.00E+00"),
+        Float("ratio of 7 bits in 10 s of E1", true, static_cast<float>(7.0 / (10 * 2048000.0)), false, "3.42E-07"),
+        Float("ratio of every bit", true, 1.0f, false, "1.00E+00"),
         {"bytes",
          [] {
              auto r = std::make_unique<CUint8ArrayResult>(ppResultManager[0], "KIND", 3, false);
