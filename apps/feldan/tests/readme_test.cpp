@@ -3,7 +3,8 @@
 // and the Python session with pyvisa-py. The port in the texts becomes the
 // test's own. A reply shown is matched word for word, with each number a
 // number that is 0 where the text shows 0 and not 0 where it shows another
-// (the counts move with the timing), and "..." for text left out.
+// (the counts move with the timing), a ratio in the exponent form where the
+// text shows one, "*" and "NA" as they stand, and "..." for text left out.
 
 #include "apps/feldan/tests/support/FeldanProcess.h"
 
@@ -54,7 +55,8 @@ std::string Replace(std::string text, const std::string& from, const std::string
 // The pattern a shown reply stands for.
 std::regex ShownPattern(const std::string& shown)
 {
-    static const std::regex number(R"(NaN|-?\d+(\.\d+)?(e[-+]?\d+)?)");
+    static const std::regex number(R"(\*|NA|\d\.\d\dE[-+]\d\d|-?\d+(\.\d+)?(e[-+]?\d+)?)");
+    static const std::regex ratio(R"(\d\.\d\dE[-+]\d\d)");
     std::string pattern;
     size_t done = 0;
     auto literal = [&pattern](std::string text) {
@@ -73,8 +75,10 @@ std::regex ShownPattern(const std::string& shown)
     for (std::sregex_iterator m(shown.begin(), shown.end(), number), end; m != end; ++m) {
         literal(shown.substr(done, static_cast<size_t>(m->position()) - done));
         const std::string n = m->str();
-        if (n == "NaN")
-            pattern += "NaN";
+        if (n == "*" || n == "NA")
+            literal(n);
+        else if (std::regex_match(n, ratio))
+            pattern += std::stod(n) == 0.0 ? R"(0\.00E\+00)" : R"([1-9]\.\d\dE[-+]\d\d)";
         else if (std::stod(n) == 0.0)
             pattern += R"(-?0+(\.0+)?(e[-+]?\d+)?)";
         else
