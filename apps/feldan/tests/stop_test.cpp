@@ -120,7 +120,7 @@ TEST_F(FeldanStop, TheLineAfterAStopOrAStartFindsItDone)
         } else if (round % 2 == 1) {
             ASSERT_EQ(feldan->Remote(":RX:RESULT:SAVE \"stop-results\";"), kOk);
         }
-        EXPECT_EQ(Result(*feldan, "BIT:CNT"), round % 10 == 0 ? "NaN" : counted);
+        EXPECT_EQ(Result(*feldan, "BIT:CNT"), round % 10 == 0 ? "*" : counted);
         if (round % 10 != 5) {
             EXPECT_EQ(feldan->Remote(":RX:RESULT:EVENT?;"), (Replies{";", "OK"}));
         }
