@@ -6,7 +6,7 @@
 // number, but for the counts and ratios of a result line (KEY:CNT, KEY:RATE,
 // the performance counts and ratios), which move with the moment they are
 // read: one shown as 0 must read 0, one shown as another number any number
-// but 0 (support/DocSessions.h); "..." stands for text left out. A line that
+// but 0 (support/DocSessions.h); a word "..." stands for the rest. A line that
 // only asks (every command a query, none taking an event) and a stand-in
 // command that only reads are asked again until the reply is the one shown,
 // as a user asks again after a measured second; any other line is sent once.
@@ -117,7 +117,8 @@ bool IsKey(const std::string& word)
 
 // Whether a reply is the one shown: a result line ("KEY,value...,KEY,...;")
 // value by value, the moving ones as the shown pattern takes numbers, the
-// others as they stand; any other reply as it stands, "..." for any text.
+// others as they stand; any other reply as it stands. A word "..." stands
+// for the rest of the reply.
 bool Matches(const std::string& got, const std::string& shown)
 {
     std::vector<std::string> shownWords, gotWords;

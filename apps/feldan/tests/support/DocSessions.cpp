@@ -1,27 +1,14 @@
 #include "apps/feldan/tests/support/DocSessions.h"
 
 #include <fstream>
+#include <regex>
 #include <sstream>
 
 namespace feldantest {
 
-std::string ReadFile(const std::string& path)
-{
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+namespace {
 
-std::vector<std::string> Lines(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string l; std::getline(in, l);)
-        lines.push_back(l);
-    return lines;
-}
-
+// The pattern a shown reply stands for.
 std::regex ShownPattern(const std::string& shown)
 {
     static const std::regex number(R"(NaN|-?\d+(\.\d+)?(e[-+]?\d+)?)");
@@ -53,6 +40,25 @@ std::regex ShownPattern(const std::string& shown)
     }
     literal(shown.substr(done));
     return std::regex(pattern);
+}
+
+}  // namespace
+
+std::string ReadFile(const std::string& path)
+{
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string l; std::getline(in, l);)
+        lines.push_back(l);
+    return lines;
 }
 
 bool MatchesShown(const std::string& got, const std::string& shown)

@@ -5,7 +5,6 @@
 // reply is read), "NaN" for itself, and "..." for any text left out.
 #pragma once
 
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -14,7 +13,6 @@ namespace feldantest {
 std::string ReadFile(const std::string& path);
 std::vector<std::string> Lines(const std::string& text);
 
-std::regex ShownPattern(const std::string& shown);
 bool MatchesShown(const std::string& got, const std::string& shown);
 
 }  // namespace feldantest
