@@ -33,8 +33,6 @@ const wexa::SCopyRow kCopyRows[] = {
     {"RX:PRBS:INVERT", "TX:PRBS:INVERT", true},
 };
 
-const char* const Ds1LineCodeString[] = {"B8ZS", "AMI"};
-
 const char* ds1FramingName(int value)
 {
     const char* const Ds1FramingString[] = {g_strWexaUnframed, "SF", "ESF"};
@@ -199,7 +197,7 @@ int CWexaDs1AutoConfigBox::onPaint(CDC* dc)
     const bool failed = s == DS1_REFUSED;
     if (!m_bMonitor) {
         std::snprintf(text, sizeof text, failed ? "Line Code: Failed" : "Line Code: %s",
-                      wexa::nameOf(Ds1LineCodeString, 2, m_nLineCode));
+                      wexa::nameOf(wexa::b8zsNames, 2, m_nLineCode));
         m_rows[0] = text;
     }
     if (failed || s == DS1_AIS) {

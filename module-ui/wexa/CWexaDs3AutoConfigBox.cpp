@@ -36,8 +36,6 @@ const wexa::SCopyRow kCopyRows[] = {
     {"RX:PRBS:INVERT", "TX:PRBS:INVERT", true},
 };
 
-const char* const Ds3LineCodeString[] = {"B3ZS", "AMI"};
-
 const char* framingName(const char* second, const char* third, int value)
 {
     const char* const table[] = {g_strWexaUnframed, second, third};
@@ -247,7 +245,7 @@ int CWexaDs3AutoConfigBox::onPaint(CDC* dc)
     const bool failed = s == DS3_REFUSED;
     const bool ds1Failed = failed || s == DS3_AIS || s == DS3_DS1_AIS;
     std::snprintf(text, sizeof text, failed ? "Line Code: Failed" : "Line Code: %s",
-                  wexa::nameOf(Ds3LineCodeString, 2, m_nLineCode));
+                  wexa::nameOf(wexa::b3zsNames, 2, m_nLineCode));
     m_rows[0] = text;
     std::snprintf(text, sizeof text, failed ? "DS3 Framing: Failed" : "DS3 Framing: %s",
                   framingName("M13", "C-BIT", m_nDs3Framing));

@@ -23,6 +23,7 @@
 #include "module-ui/widgets/CGuiObjectRow.h"
 #include "module-ui/widgets/CGuiTimeLabels.h"
 #include "module-ui/widgets/CGuiTypedResults.h"
+#include "module-ui/widgets/ValueLabels.h"
 #include "store/strtable/QuorStrTable.h"
 
 using namespace wexa;

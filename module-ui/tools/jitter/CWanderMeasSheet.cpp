@@ -10,6 +10,7 @@
 #include "engine/core/Parameter.h"
 #include "engine/core/StatusEvent.h"
 #include "engine/measure/AppTriggerManager.h"
+#include "engine/values/ValueNames.h"
 #include "gui/framework/CMainFrame.h"
 #include "gui/framework/CPushButton.h"
 #include "gui/framework/UiCodes.h"
@@ -42,6 +43,12 @@ namespace {
 #undef NAME_TABLE
 #undef NAME
 #undef END_TABLE
+const char* const kLineCode2MNames[] = {
+#include "engine/values/LineCodesHdb3.def"
+};
+const char* const kLineCode1M5Names[] = {
+#include "engine/values/LineCodesB8zs.def"
+};
 
 constexpr DWORD kErrorFlags = 0x30;
 constexpr DWORD kWarningFlags = 0x20;
