@@ -160,17 +160,7 @@ CStoreOBJ_base* CKestaDarAda_Discovery::savingObject()
 int CKestaDarAda_Discovery::createSetupUI()
 {
     deleteSetupUI();
-    CWnd* sub = allocSetupWnd();
-    if (!sub)
-        return -1;
-    RECT rc{0, 0, 0, 0};
-    getClientRect(&rc);
-    const int h = rc.bottom - rc.top - g_stUIScheme.tabSubHBoxHeight;
-    if (!sub->createWindow(rc.left, rc.top, rc.right - rc.left, h, IDC_SETUP, this, WS_VISIBLE, 0)) {
-        delete sub;
-        return -1;
-    }
-    return 0;
+    return placeChild(allocSetupWnd(), IDC_SETUP, WS_VISIBLE, g_stUIScheme.tabSubHBoxHeight);
 }
 
 CWnd* CKestaDarAda_Discovery::allocSetupWnd()
