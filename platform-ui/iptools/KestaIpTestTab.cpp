@@ -7,6 +7,7 @@
 #include "store/KestaStore_Result.h"
 
 #include <array>
+#include <cstdio>
 #include <cstring>
 
 namespace {
