@@ -1,7 +1,8 @@
 // The module's init page (41101): starts the engine thread, which brings the
 // module hardware up, shows "Initializing" while it runs and "Done" once it
 // has ended; then the first port takes the settings saved as "autosave" at
-// the last exit (when there are any) and the frame's module-settings-loaded
+// the last exit (when there are any; what transmits by itself comes back
+// stopped, BrennPowerOnStopped) and the frame's module-settings-loaded
 // flag is set. User-interface thread only; it only reads whether the
 // engine thread runs and never waits on it.
 #pragma once

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "module-ui/widgets/FloatResultText.h"
+#include "engine/measure/ResultDisplay.h"
 
 class CBoolParameter;
 class CEnumParameter;

@@ -33,7 +33,7 @@ SPattern pattern(int p, bool rx)
 {
     SPattern s{};
     const int v = value(rx ? ppParamRxPrbsPatt : ppParamTxPrbsPatt, p);
-    s.listed = nameOf(patternsetup::PRBSString, v);
+    s.listed = nameOf(valuelabels::patterns(), v);
     if (!s.listed && v >= 0)
         std::snprintf(s.number, sizeof s.number, "%d", v);
     s.inverted = flag(rx ? ppParamRxPrbsInvert : ppParamTxPrbsInvert, p) ? "Inv" : "";

@@ -1,7 +1,7 @@
 #include "module-ui/widgets/CGuiDualResults.h"
 
+#include "engine/measure/ResultDisplay.h"
 #include "gui/framework/CDC.h"
-#include "module-ui/widgets/FloatResultText.h"
 
 #include <cinttypes>
 #include <cstdio>

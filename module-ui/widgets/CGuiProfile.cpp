@@ -163,7 +163,8 @@ int CGuiProfile::SaveProfile(const char* directory, const char* name, int port, 
     return 1;
 }
 
-int CGuiProfile::LoadProfile(const char* directory, const char* name, int port, unsigned char bank)
+int CGuiProfile::LoadProfile(const char* directory, const char* name, int port, unsigned char bank,
+                             const std::vector<CBoolParameter*>& stopped)
 {
     if (!CreatePath(directory) || !isProfileName(name) || port < 0 || port > 1 || !ppParameterManager[port])
         return 0;
@@ -191,7 +192,7 @@ int CGuiProfile::LoadProfile(const char* directory, const char* name, int port, 
     if (!ok)
         return 0;
     std::istringstream in(text);
-    return ppParameterManager[port]->Load(in, bank, true) ? 1 : 0;
+    return ppParameterManager[port]->Load(in, bank, true, stopped) ? 1 : 0;
 }
 
 int CGuiProfile::getProfileInfo()

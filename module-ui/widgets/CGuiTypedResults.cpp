@@ -1,8 +1,8 @@
 #include "module-ui/widgets/CGuiTypedResults.h"
 
 #include "engine/core/Parameter.h"
+#include "engine/measure/ResultDisplay.h"
 #include "gui/framework/CDC.h"
-#include "module-ui/widgets/FloatResultText.h"
 #include "store/strtable/QuorStrTable.h"
 
 #include <cinttypes>

@@ -5,9 +5,9 @@
 #pragma once
 
 #include "module-ui/widgets/CGuiResult.h"
-#include "module-ui/widgets/FloatResultText.h"
 
 #include "engine/measure/Result.h"
+#include "engine/measure/ResultDisplay.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -89,7 +89,7 @@ public:
 protected:
     // What the value is multiplied by before the format.
     virtual double scale() const { return 1.0; }
-    // The value's text, or "*" or "NA", into `out` (FloatResultText.h).
+    // The value's text, or "*" or "NA", into `out` (ResultDisplay.h).
     void format(char* out, size_t size);
 
     CFloatResult* m_pResult;

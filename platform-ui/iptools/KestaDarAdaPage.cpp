@@ -46,17 +46,7 @@ int CKestaDarAdaPage::onCreateChild()
 int CKestaDarAdaPage::createDiscoveryUI()
 {
     deleteDiscoveryUI();
-    auto* tab = new (std::nothrow) CKestaDarAda_Discovery(g_strDarAdaDiscovery, m_iPortID);
-    if (!tab)
-        return -1;
-    RECT rc{0, 0, 0, 0};
-    getClientRect(&rc);
-    if (!tab->createWindow(rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top, IDC_DISCOVERY, this, WS_VISIBLE,
-                           0)) {
-        delete tab;
-        return -1;
-    }
-    return 0;
+    return placeChild(new (std::nothrow) CKestaDarAda_Discovery(g_strDarAdaDiscovery, m_iPortID), IDC_DISCOVERY);
 }
 
 int CKestaDarAdaPage::deleteDiscoveryUI()

@@ -88,15 +88,7 @@ int CKestaIPTV_Setup::createSub(int id, CKestaIPTVTest_Base* sub)
 {
     if (getChild(id))
         deleteChildWindow(id);
-    if (!sub)
-        return -1;
-    RECT rc{0, 0, 0, 0};
-    getClientRect(&rc);
-    if (!sub->createWindow(rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top, id, this, WS_VISIBLE, 0)) {
-        delete sub;
-        return -1;
-    }
-    return 0;
+    return placeChild(sub, id);
 }
 
 int CKestaIPTV_Setup::createEditorUI()

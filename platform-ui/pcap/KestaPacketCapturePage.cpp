@@ -259,11 +259,7 @@ int CKestaPacketCapturePage::createResultsUI()
     if (m_pCapture)
         m_pCapture->reopenCaptureFile();
     deleteResultsUI();
-    auto* tab = new CKestaPacketCaptureResults("Results", m_iPort);
-    RECT rc{0, 0, 0, 0};
-    getClientRect(&rc);
-    if (!tab->createWindow(rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top, TAB_RESULTS, this, WS_VISIBLE, 0)) {
-        delete tab;
+    if (placeChild(new CKestaPacketCaptureResults("Results", m_iPort), TAB_RESULTS) != 0) {
         quorlog(0, "results tab not made!(ret=%d)", 11);
         return -1;
     }

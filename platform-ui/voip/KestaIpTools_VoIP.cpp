@@ -124,15 +124,7 @@ int CKestaIpTools_VoIP::currentSubTab()
 
 int CKestaIpTools_VoIP::createSubTab(int id, CTabControl* tab)
 {
-    if (!tab)
-        return -1;
-    RECT rc{0, 0, 0, 0};
-    getClientRect(&rc);
-    if (!tab->createWindow(rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top, id, this, WS_VISIBLE, 0)) {
-        delete tab;
-        return -1;
-    }
-    return 0;
+    return placeChild(tab, id);
 }
 
 int CKestaIpTools_VoIP::createSetupUI()

@@ -22,6 +22,8 @@ namespace {
 using feldantest::Count;
 using feldantest::Eventually;
 using feldantest::Result;
+using feldantest::ShownRatio;
+using feldantest::ShownRatioStep;
 using Replies = std::vector<std::string>;
 
 // Instance 0's counters the engine reads each tick: the main and byte-wide
@@ -117,7 +119,7 @@ protected:
     // Errors of a kind at rate r, measured for seconds: the count is r x the
     // ratio's units x seconds, within the one error the generator's fraction
     // carries over either end (and the unit factor's share); the ratio is
-    // that count over the units received (the result shows six digits).
+    // that count over the units received (the result shows three digits).
     void RateReadsBack(const SErrorKind& kind, const char* rate, double r, unsigned seconds, unsigned counter)
     {
         ASSERT_EQ(feldan->Remote(kind.injection + ":TX:ERROR:FLOW RATE;:TX:ERROR:RATE " + rate + ";:TX:ERROR START;"),
@@ -128,9 +130,9 @@ protected:
         const double count = static_cast<double>(Count(*feldan, kind.key + ":CNT"));
         EXPECT_NEAR(count, expected, 1.0 + kind.factorShare * expected) << Result(*feldan, kind.key + ":CNT");
         const std::string shown = Result(*feldan, kind.key + ":RATE");
-        const double ratio = std::strtod(shown.c_str(), nullptr);
-        EXPECT_NEAR(ratio, count / units, 1e-5 * ratio) << shown;
-        EXPECT_NEAR(ratio, r, (1.0 + kind.factorShare * expected) / units + 1e-5 * r) << shown;
+        const double ratio = ShownRatio(shown);
+        EXPECT_NEAR(ratio, count / units, ShownRatioStep(ratio)) << shown;
+        EXPECT_NEAR(ratio, r, (1.0 + kind.factorShare * expected) / units + ShownRatioStep(ratio)) << shown;
         ASSERT_EQ(feldan->Remote(":TX:ERROR STOP;"), Replies{"OK"});
     }
 
@@ -170,6 +172,60 @@ TEST_F(FeldanMeasuredPattern, AnE1RateReadsBackOverThePatternsOwnBits)
         Locked(Both(std::string("@:LINE PDH;@:RATE:HI 2M;") + c.framing + "@:PRBS:PATT PRBS15;"));
         RateReadsBack(PatternBits(c.bits), c.rate, c.r, c.seconds, kBitErr);
     }
+}
+
+// BIT:RATE as the remote line reads it, looped on an unframed E1 (its 32
+// timeslots all pattern, 2,048,000 bits a second) with the clock stepped by
+// hand: "*" while the test's first second is open (its count reads 0 from
+// the start), 0.00E+00 once a second without errors has closed, and over
+// seconds all carrying errors injected at 1E-3 the pages' exponent form
+// (three digits) of the errors over the pattern bits received, which is
+// the injected rate's.
+TEST_F(FeldanMeasuredPattern, TheBitErrorRatioReadsInTheExponentFormOfThePages)
+{
+    constexpr unsigned kSeconds = 2;
+    const double bits = 32 * kTimeslot * kSeconds;
+    StartLooped();
+    Locked(Both("@:LINE PDH;@:RATE:HI 2M;@:RATE:LO 2M;@:PDH:2M:FRAM UNFRAM;@:PRBS:PATT PRBS15;"));
+    ASSERT_TRUE(Freeze());
+    // A timed test of kSeconds: its first second read as it closes, then to its end.
+    const auto run = [&](const char* firstSecond) {
+        ASSERT_EQ(feldan->Remote(":TRIG TIMED," + std::to_string(kSeconds) + ",SEC;"), Replies{"OK"});
+        ASSERT_TRUE(StartStepped());
+        EXPECT_EQ(Result(*feldan, "BIT:RATE"), "*") << "before the first second";
+        EXPECT_EQ(Result(*feldan, "BIT:CNT"), "0") << "before the first second";
+        unsigned ticks = 0;
+        while (Result(*feldan, "BIT:RATE") == "*" && ticks < 10) {
+            ASSERT_TRUE(StepPassed(kBitErr)) << "tick " << ticks;
+            ++ticks;
+        }
+        EXPECT_EQ(Result(*feldan, "BIT:RATE"), firstSecond) << "after " << ticks << " ticks";
+        ASSERT_TRUE(StepUntil(
+            [&] {
+                return feldan->Remote(":STATUS?;") == Replies{"0;", "OK"};
+            },
+            kBitErr, 10 * kSeconds + 10));
+    };
+
+    ASSERT_NO_FATAL_FAILURE(run("0.00E+00"));
+    EXPECT_EQ(Result(*feldan, "BIT:CNT"), "0");
+    EXPECT_EQ(Result(*feldan, "BIT:RATE"), "0.00E+00");
+
+    constexpr double kRate = 1e-3;
+    const char* const kRateShown = "1.00E-03";
+    ASSERT_EQ(feldan->Remote(PatternBits(32 * kTimeslot).injection + ":TX:ERROR:FLOW RATE;:TX:ERROR:RATE 1E-3;"
+                                                                     ":TX:ERROR START;"),
+              Replies{"OK"});
+    // The first second: its errors over its bits, the injected rate.
+    ASSERT_NO_FATAL_FAILURE(run(kRateShown));
+    // Within the one error the generator's fraction carries over either end.
+    const double count = static_cast<double>(Count(*feldan, "BIT:CNT"));
+    EXPECT_NEAR(count, kRate * bits, 1.0);
+    const std::string shown = Result(*feldan, "BIT:RATE");
+    EXPECT_EQ(shown, kRateShown);
+    EXPECT_NEAR(ShownRatio(shown), count / bits, ShownRatioStep(ShownRatio(shown))) << shown;
+    ASSERT_EQ(feldan->Remote(":TX:ERROR STOP;"), Replies{"OK"});
+    ASSERT_EQ(feldan->Control("run"), "ok\n");
 }
 
 // One structure's pattern through the loop cable: locked to, the injected

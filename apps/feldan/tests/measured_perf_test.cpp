@@ -7,6 +7,7 @@
 // checked second by second against the standard's annex, worked out here
 // over the seconds so far. And a test without an available second.
 #include "apps/feldan/tests/support/FeldanSession.h"
+#include "apps/feldan/tests/support/ResultText.h"
 
 #include <gtest/gtest.h>
 
@@ -124,8 +125,8 @@ void ExpectRatio(const std::map<std::string, std::string>& r, const std::string&
 {
     const auto it = r.find(key);
     ASSERT_NE(it, r.end()) << key;
-    EXPECT_NEAR(std::strtod(it->second.c_str(), nullptr), expected, std::max(1e-9, expected * 1e-5))
-        << key << " " << it->second;
+    const double shown = feldantest::ShownRatio(it->second);
+    EXPECT_NEAR(shown, expected, feldantest::ShownRatioStep(shown) + 1e-12) << key << " " << it->second;
 }
 
 class FeldanMeasuredPerf : public feldantest::FeldanSession {
@@ -280,7 +281,7 @@ TEST_F(FeldanMeasuredPerf, WithNoAvailableSecondCountsReadZeroRatiosNaNAndBothVe
     for (const char* count : {"G821:AS", "G821:ES", "G821:SES", "G821:EFS", "G826:NR:ES", "G826:NR:EFS"})
         EXPECT_EQ(r.at(count), "0") << count;
     for (const char* ratio : {"G821:ESR", "G821:SESR", "G826:NR:ESR", "G826:NR:BBER"})
-        EXPECT_EQ(r.at(ratio), "NaN") << ratio;
+        EXPECT_EQ(r.at(ratio), "NA") << ratio;
     EXPECT_EQ(r.at("G821:PASS"), "FALSE");
     EXPECT_EQ(r.at("G826:PASS"), "FALSE");
 }
