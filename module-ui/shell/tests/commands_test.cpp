@@ -11,7 +11,6 @@
 #include "engine/blocks/section/SohTxParams.h"
 #include "engine/core/Rule.h"
 #include "engine/hw/RegisterMap.h"
-#include "engine/hw/UsbArea.h"
 #include "engine/measure/AppTriggerManager.h"
 #include "gui/framework/CInfoDialog.h"
 #include "gui/framework/UiCodes.h"
@@ -145,13 +144,7 @@ TEST_F(Commands, StartOnALostModuleLinkIsRefusedWithTheReason)
         CountTriggers(2);
         Mode(0, 0, true);
         Stack({31005});
-        ASSERT_TRUE(m_engine->Generic().Server().Drop());
-        pUsbArea->Lock();
-        pUsbArea->PreRead(0);
-        pUsbArea->ReadNow();
-        pUsbArea->Gather(0);
-        pUsbArea->UnLock();
-        ASSERT_TRUE(ModuleLinkLost());
+        ASSERT_TRUE(m_engine->Generic().LoseLink());
 
         Command(id);
         EXPECT_EQ(m_start[0]->fired(), 0);

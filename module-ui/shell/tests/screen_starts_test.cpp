@@ -9,7 +9,6 @@
 #include "engine/blocks/kit/tests/support/BlockEngine.h"
 #include "engine/blocks/sequence/SequenceParams.h"
 #include "engine/hw/RegisterMap.h"
-#include "engine/hw/UsbArea.h"
 #include "engine/measure/AppTriggerManager.h"
 #include "gui/framework/CInfoDialog.h"
 #include "module-ui/aux-pages/CApsTimingSheet.h"
@@ -111,18 +110,6 @@ protected:
         m_blocks.reset();
         ShellFrame::TearDown();
     }
-    // The stand-in drops the module link and a read finds it gone.
-    bool LoseTheLink()
-    {
-        if (!m_blocks->Server().Drop())
-            return false;
-        pUsbArea->Lock();
-        pUsbArea->PreRead(0);
-        pUsbArea->ReadNow();
-        pUsbArea->Gather(0);
-        pUsbArea->UnLock();
-        return ModuleLinkLost();
-    }
     // Presses the start with its event counted in place of the engine's.
     int Press()
     {
@@ -154,7 +141,7 @@ protected:
 TEST_P(ScreenStarts, FireOnceOnALiveLinkAndAreRefusedWithTheReasonOnALostOne)
 {
     EXPECT_EQ(1, Press()) << "a live link starts the test";
-    ASSERT_TRUE(LoseTheLink());
+    ASSERT_TRUE(m_blocks->LoseLink());
     EXPECT_EQ(0, Press()) << "no test on a dead link";
     EXPECT_EQ(ErrorText(), kModuleLinkLostReason);
 }

@@ -118,6 +118,18 @@ bool CBlockEngine::IsReady() const
     return m_bStarted && !m_directory.path().empty() && pUsbArea != nullptr && pUsbArea->IsConnected();
 }
 
+bool CBlockEngine::LoseLink()
+{
+    if (!m_pServer->Drop())
+        return false;
+    pUsbArea->Lock();
+    pUsbArea->PreRead(0);
+    pUsbArea->ReadNow();
+    pUsbArea->Gather(0);
+    pUsbArea->UnLock();
+    return ModuleLinkLost();
+}
+
 void CBlockEngine::Pass(int count)
 {
     for (int k = 0; k < count; ++k) {

@@ -125,6 +125,9 @@ public:
     // With a module: the stand-in runs and the link is up.
     bool IsReady() const;
     usbsim::CUsbServer& Server() { return *m_pServer; }
+    // The stand-in drops the module link and a read finds it gone: true when
+    // the engine holds the link lost.
+    bool LoseLink();
     const std::string& ModuleDirectory() const { return m_directory.path(); }
     // One stand-in tick, then one tick pass of every built instance.
     void Pass(int count = 1);

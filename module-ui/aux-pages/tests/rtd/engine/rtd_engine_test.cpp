@@ -13,7 +13,6 @@
 #include "engine/blocks/section/SohTxParams.h"
 #include "engine/core/Parameter.h"
 #include "engine/hw/RegisterMap.h"
-#include "engine/hw/UsbArea.h"
 #include "engine/measure/AppTriggerManager.h"
 #include "engine/remote/AppRemoteManager.h"
 #include "engine/remote/RemoteProcessor.h"
@@ -104,18 +103,6 @@ protected:
         replies.push_back(ok ? "OK" : "FAIL");
         return replies;
     }
-    // The stand-in drops the module link and a read finds it gone.
-    bool LoseTheLink()
-    {
-        if (!m_engine.Generic().Server().Drop())
-            return false;
-        pUsbArea->Lock();
-        pUsbArea->PreRead(0);
-        pUsbArea->ReadNow();
-        pUsbArea->Gather(0);
-        pUsbArea->UnLock();
-        return ModuleLinkLost();
-    }
 
     rtdtest::CRtdEngine m_engine;
     qvfb::test::CTempDir m_dir;
@@ -149,7 +136,7 @@ TEST_F(RtdPageEngine, StartOnALostModuleLinkIsRefusedWithTheReasonAndNoDelayIsMe
 {
     ASSERT_EQ(m_engine.Counter("first 150359"), "ok");
     Open();
-    ASSERT_TRUE(LoseTheLink());
+    ASSERT_TRUE(m_engine.Generic().LoseLink());
     m_page->onCommand(CRtdPage::ID_START, 0, nullptr);
     m_engine.Generic().RunEvents();
     kit_test_pump();
