@@ -6,13 +6,8 @@
 #include <cstdint>
 
 #include "engine/blocks/ecarrier/E1Framing.h"
+#include "engine/blocks/kit/ParamClasses.h"
 #include "engine/core/EnumConverter.h"
-
-class CBoolParameter;
-class CEnumParameter;
-class CStringParameter;
-class CUint8Parameter;
-class CUint32Parameter;
 
 #define SLOT_TABLE "engine/blocks/ecarrier/E1RxParams.def"
 #define SLOT_ROWS "engine/blocks/kit/ParamRows.inc"

@@ -6,12 +6,8 @@
 
 #include <cstdint>
 
+#include "engine/blocks/kit/ParamClasses.h"
 #include "engine/core/EnumConverter.h"
-
-class CBoolParameter;
-class CEnumParameter;
-class CStringParameter;
-class CUint8Parameter;
 
 #define ERX_TABLE "engine/blocks/ecarrier/ERxParams.def"
 #define ERX_ROWS "engine/blocks/kit/ParamRows.inc"

@@ -5,11 +5,9 @@
 // them that let them act only while the receive line is OTN at OTU-1.
 #pragma once
 
-#include <cstdint>
+#include "engine/blocks/kit/ParamClasses.h"
 
-class CBoolParameter;
-class CUint8Parameter;
-class CUint8ArrayParameter;
+#include <cstdint>
 
 // Expected SAPI and DAPI: the 15 characters after the leading zero of their
 // 16-byte TTI fields; the operator-specific field is 32 bytes.

@@ -4,13 +4,9 @@
 // the injection and the tandem connection blocks reach them here.
 #pragma once
 
+#include "engine/blocks/kit/ParamClasses.h"
 #include "engine/blocks/otn/OtnLevels.h"
 
-class CBoolParameter;
-class CEnumParameter;
-class CFloatParameter;
-class CUint8Parameter;
-class CUint8ArrayParameter;
 class CUint8MultiArrayParameter;
 
 #define SLOT_TABLE "engine/blocks/otn/OtnTxParams.def"

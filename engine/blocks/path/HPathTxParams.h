@@ -6,15 +6,11 @@
 
 #include <cstdint>
 
+#include "engine/blocks/kit/ParamClasses.h"
 #include "engine/blocks/path/PointerSequences.h"
 
-class CBoolParameter;
 class CBoolStatusEvent;
-class CEnumParameter;
-class CUint8Parameter;
 class CUint8LimitedParameter;
-class CUint32Parameter;
-class CUint8ArrayParameter;
 
 #define SLOT_TABLE "engine/blocks/path/HPathTxParams.def"
 #define SLOT_ROWS "engine/blocks/kit/ParamRows.inc"

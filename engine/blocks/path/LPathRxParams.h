@@ -6,13 +6,10 @@
 
 #include <cstdint>
 
+#include "engine/blocks/kit/ParamClasses.h"
 #include "engine/core/EnumConverter.h"
 
-class CBoolParameter;
-class CEnumParameter;
-class CUint8Parameter;
 class CUint8LimitedParameter;
-class CUint8ArrayParameter;
 
 #define SLOT_TABLE "engine/blocks/path/LPathRxParams.def"
 #define SLOT_ROWS "engine/blocks/kit/ParamRows.inc"

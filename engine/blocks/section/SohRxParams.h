@@ -5,13 +5,8 @@
 
 #include <cstdint>
 
+#include "engine/blocks/kit/ParamClasses.h"
 #include "engine/core/EnumConverter.h"
-
-class CBoolParameter;
-class CEnumParameter;
-class CUint8Parameter;
-class CUint8ArrayParameter;
-class CStringParameter;
 
 #define SLOT_TABLE "engine/blocks/section/SohRxParams.def"
 #define SLOT_ROWS "engine/blocks/kit/ParamRows.inc"

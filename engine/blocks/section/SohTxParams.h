@@ -6,16 +6,11 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/blocks/kit/ParamClasses.h"
 #include "engine/core/EnumConverter.h"
 
-class CBoolParameter;
-class CEnumParameter;
-class CFloatParameter;
 class CJitterAmpParameter;
 class CLaserBoolParameter;
-class CUint8Parameter;
-class CUint32Parameter;
-class CUint8ArrayParameter;
 class CUint8MultiArrayParameter;
 class CBoolMultiArrayParameter;
 

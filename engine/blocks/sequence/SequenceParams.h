@@ -3,13 +3,11 @@
 // the multi-pattern families kMultiBertSlots per instance (SequenceSlots.h).
 #pragma once
 
+#include "engine/blocks/kit/ParamClasses.h"
 #include "engine/blocks/sequence/SequenceSlots.h"
 
-class CBoolParameter;
 class CBoolStatusEvent;
-class CEnumParameter;
 class CStatusEventQueueSub;
-class CUint32Parameter;
 
 #define SLOT_TABLE "engine/blocks/sequence/SequenceParams.def"
 #define SLOT_ROWS "engine/blocks/kit/ParamRows.inc"

@@ -6,14 +6,10 @@
 
 #include <cstdint>
 
+#include "engine/blocks/kit/ParamClasses.h"
 #include "engine/blocks/tcarrier/Ds1Framing.h"
 
-class CBoolParameter;
 class CBoolStatusEvent;
-class CEnumParameter;
-class CStringParameter;
-class CUint8Parameter;
-class CUint32Parameter;
 
 #define SLOT_TABLE "engine/blocks/tcarrier/Ds1RxParams.def"
 #define SLOT_ROWS "engine/blocks/kit/ParamRows.inc"

@@ -3,16 +3,12 @@
 // injection block, the DS1 loop sequences and the pages reach them.
 #pragma once
 
+#include "engine/blocks/kit/ParamClasses.h"
 #include "engine/blocks/tcarrier/Ds1Framing.h"
 #include "engine/blocks/tcarrier/Ds1TxValues.h"
 #include "engine/core/EnumConverter.h"
 
-class CBoolParameter;
-class CEnumParameter;
-class CFloatParameter;
 class CJitterAmpParameter;
-class CUint8Parameter;
-class CUint32Parameter;
 
 #define SLOT_TABLE "engine/blocks/tcarrier/Ds1TxParams.def"
 #define SLOT_ROWS "engine/blocks/kit/ParamRows.inc"

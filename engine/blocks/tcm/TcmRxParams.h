@@ -7,10 +7,8 @@
 
 #include <cstdint>
 
+#include "engine/blocks/kit/ParamClasses.h"
 #include "engine/blocks/tcm/TcmLevels.h"
-
-class CBoolParameter;
-class CUint8ArrayParameter;
 
 #define SLOT_TABLE "engine/blocks/tcm/TcmRxParams.def"
 #define SLOT_ROWS "engine/blocks/kit/ParamRows.inc"
