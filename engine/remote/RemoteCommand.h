@@ -4,17 +4,9 @@
 
 #include <string>
 
+#include "engine/core/ParameterClasses.h"
+
 class CRemoteProcessor;
-class CBoolParameter;
-class CBoolMultiArrayParameter;
-class CEnumParameter;
-class CUint8Parameter;
-class CUint16Parameter;
-class CUint32Parameter;
-class CFloatParameter;
-class CStringParameter;
-class CUint8ArrayParameter;
-class CUint8MultiArrayParameter;
 
 // Base of every command. Registers itself with the processor on construction
 // and leaves the table on destruction. An overload that a kind does not

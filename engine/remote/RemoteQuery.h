@@ -6,19 +6,11 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/core/ParameterClasses.h"
+
 class CRemoteProcessor;
 class CRemoteWriter;
-class CBoolParameter;
-class CBoolMultiArrayParameter;
-class CEnumParameter;
 class CEnumConverter;
-class CUint8Parameter;
-class CUint16Parameter;
-class CUint32Parameter;
-class CFloatParameter;
-class CStringParameter;
-class CUint8ArrayParameter;
-class CUint8MultiArrayParameter;
 class CUint8ArrayResult;
 
 // Base of every query. Registers itself with the processor on construction and

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/blocks/aps/ApsSensors.h"
-#include "engine/blocks/kit/ParamClasses.h"
+#include "engine/core/ParameterClasses.h"
 
 #define SLOT_TABLE "engine/blocks/aps/ApsRxParams.def"
 #define SLOT_ROWS "engine/blocks/kit/ParamRows.inc"

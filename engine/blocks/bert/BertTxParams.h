@@ -5,7 +5,7 @@
 #pragma once
 
 #include "engine/blocks/bert/BertPatterns.h"
-#include "engine/blocks/kit/ParamClasses.h"
+#include "engine/core/ParameterClasses.h"
 
 #define SLOT_TABLE "engine/blocks/bert/BertTxParams.def"
 #define SLOT_ROWS "engine/blocks/kit/ParamRows.inc"

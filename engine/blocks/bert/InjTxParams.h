@@ -5,7 +5,7 @@
 #pragma once
 
 #include "engine/blocks/bert/InjTxValues.h"
-#include "engine/blocks/kit/ParamClasses.h"
+#include "engine/core/ParameterClasses.h"
 
 class CBoolStatusEvent;
 

@@ -6,8 +6,8 @@
 #include <cstdint>
 
 #include "engine/blocks/ecarrier/E1Framing.h"
-#include "engine/blocks/kit/ParamClasses.h"
 #include "engine/core/EnumConverter.h"
+#include "engine/core/ParameterClasses.h"
 
 #define SLOT_TABLE "engine/blocks/ecarrier/E1RxParams.def"
 #define SLOT_ROWS "engine/blocks/kit/ParamRows.inc"

@@ -4,8 +4,8 @@
 #pragma once
 
 #include "engine/blocks/ecarrier/E1TxValues.h"
-#include "engine/blocks/kit/ParamClasses.h"
 #include "engine/core/EnumConverter.h"
+#include "engine/core/ParameterClasses.h"
 
 class CJitterAmpParameter;
 

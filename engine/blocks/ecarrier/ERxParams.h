@@ -6,8 +6,8 @@
 
 #include <cstdint>
 
-#include "engine/blocks/kit/ParamClasses.h"
 #include "engine/core/EnumConverter.h"
+#include "engine/core/ParameterClasses.h"
 
 #define ERX_TABLE "engine/blocks/ecarrier/ERxParams.def"
 #define ERX_ROWS "engine/blocks/kit/ParamRows.inc"

@@ -3,7 +3,7 @@
 // read the framed flags.
 #pragma once
 
-#include "engine/blocks/kit/ParamClasses.h"
+#include "engine/core/ParameterClasses.h"
 
 class CJitterAmpParameter;
 

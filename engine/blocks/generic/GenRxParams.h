@@ -4,7 +4,7 @@
 // derive and that every later block uses as validity parameters.
 #pragma once
 
-#include "engine/blocks/kit/ParamClasses.h"
+#include "engine/core/ParameterClasses.h"
 
 #define SLOT_TABLE "engine/blocks/generic/GenRxParams.def"
 #define SLOT_ROWS "engine/blocks/kit/ParamRows.inc"

@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "engine/blocks/kit/ParamClasses.h"
+#include "engine/core/ParameterClasses.h"
 
 // Expected SAPI and DAPI: the 15 characters after the leading zero of their
 // 16-byte TTI fields; the operator-specific field is 32 bytes.

@@ -4,8 +4,8 @@
 // the injection and the tandem connection blocks reach them here.
 #pragma once
 
-#include "engine/blocks/kit/ParamClasses.h"
 #include "engine/blocks/otn/OtnLevels.h"
+#include "engine/core/ParameterClasses.h"
 
 class CUint8MultiArrayParameter;
 

@@ -6,9 +6,9 @@
 
 #include <cstdint>
 
-#include "engine/blocks/kit/ParamClasses.h"
 #include "engine/blocks/path/LPathRxParams.h"
 #include "engine/blocks/path/PointerSequences.h"
+#include "engine/core/ParameterClasses.h"
 
 class CBoolStatusEvent;
 class CUint8LimitedParameter;

@@ -1,7 +1,7 @@
 // The M.2100 parameters, one slot per instance (M2100RxParams.def).
 #pragma once
 
-#include "engine/blocks/kit/ParamClasses.h"
+#include "engine/core/ParameterClasses.h"
 
 #define SLOT_TABLE "engine/blocks/perf/M2100RxParams.def"
 #define SLOT_ROWS "engine/blocks/kit/ParamRows.inc"

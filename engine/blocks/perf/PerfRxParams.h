@@ -3,7 +3,7 @@
 // pages read ppParamRxPerfNone.
 #pragma once
 
-#include "engine/blocks/kit/ParamClasses.h"
+#include "engine/core/ParameterClasses.h"
 
 #define SLOT_TABLE "engine/blocks/perf/PerfRxParams.def"
 #define SLOT_ROWS "engine/blocks/kit/ParamRows.inc"

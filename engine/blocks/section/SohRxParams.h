@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "engine/blocks/kit/ParamClasses.h"
 #include "engine/core/EnumConverter.h"
+#include "engine/core/ParameterClasses.h"
 
 #define SLOT_TABLE "engine/blocks/section/SohRxParams.def"
 #define SLOT_ROWS "engine/blocks/kit/ParamRows.inc"

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/blocks/kit/ParamClasses.h"
 #include "engine/core/EnumConverter.h"
+#include "engine/core/ParameterClasses.h"
 
 class CJitterAmpParameter;
 class CLaserBoolParameter;

@@ -3,8 +3,8 @@
 // the multi-pattern families kMultiBertSlots per instance (SequenceSlots.h).
 #pragma once
 
-#include "engine/blocks/kit/ParamClasses.h"
 #include "engine/blocks/sequence/SequenceSlots.h"
+#include "engine/core/ParameterClasses.h"
 
 class CBoolStatusEvent;
 class CStatusEventQueueSub;

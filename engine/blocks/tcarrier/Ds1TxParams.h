@@ -3,10 +3,10 @@
 // injection block, the DS1 loop sequences and the pages reach them.
 #pragma once
 
-#include "engine/blocks/kit/ParamClasses.h"
 #include "engine/blocks/tcarrier/Ds1Framing.h"
 #include "engine/blocks/tcarrier/Ds1TxValues.h"
 #include "engine/core/EnumConverter.h"
+#include "engine/core/ParameterClasses.h"
 
 class CJitterAmpParameter;
 

@@ -2,7 +2,7 @@
 // (Ds2TxParams.def).
 #pragma once
 
-#include "engine/blocks/kit/ParamClasses.h"
+#include "engine/core/ParameterClasses.h"
 
 #define SLOT_TABLE "engine/blocks/tcarrier/Ds2TxParams.def"
 #define SLOT_ROWS "engine/blocks/kit/ParamRows.inc"

@@ -6,8 +6,8 @@
 
 #include <cstdint>
 
-#include "engine/blocks/kit/ParamClasses.h"
 #include "engine/blocks/tcarrier/Ds3Framing.h"
+#include "engine/core/ParameterClasses.h"
 
 #define SLOT_TABLE "engine/blocks/tcarrier/Ds3RxParams.def"
 #define SLOT_ROWS "engine/blocks/kit/ParamRows.inc"

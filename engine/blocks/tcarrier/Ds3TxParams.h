@@ -7,8 +7,8 @@
 
 #include <cstdint>
 
-#include "engine/blocks/kit/ParamClasses.h"
 #include "engine/core/EnumConverter.h"
+#include "engine/core/ParameterClasses.h"
 
 class CJitterAmpParameter;
 

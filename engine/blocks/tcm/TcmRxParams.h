@@ -7,8 +7,8 @@
 
 #include <cstdint>
 
-#include "engine/blocks/kit/ParamClasses.h"
 #include "engine/blocks/tcm/TcmLevels.h"
+#include "engine/core/ParameterClasses.h"
 
 #define SLOT_TABLE "engine/blocks/tcm/TcmRxParams.def"
 #define SLOT_ROWS "engine/blocks/kit/ParamRows.inc"
