@@ -5,10 +5,10 @@
 
 #include <memory>
 
+#include "engine/remote/RemoteQuery.h"
+
 class CRemoteEnumCommand;
-class CRemoteEnumQuery;
 class CRemoteUint8Command;
-class CRemoteUint8Query;
 
 class CDs3Remote {
 public:
