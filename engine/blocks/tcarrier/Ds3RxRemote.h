@@ -5,10 +5,8 @@
 
 #include <memory>
 
+#include "engine/remote/RemoteCommand.h"
 #include "engine/remote/RemoteQuery.h"
-
-class CRemoteEnumCommand;
-class CRemoteUint8Command;
 
 class CDs3Remote {
 public:
