@@ -453,22 +453,34 @@ public:
 };
 
 // Limited kinds: a limit given as a parameter is that parameter's pending value,
-// so a limit and the value it limits may change in the same transaction.
-class CFloatLimitedParameter : public CFloatParameter {
+// so a limit and the value it limits may change in the same transaction. A
+// limit without a parameter is the fixed one given to TBase.
+template <typename TBase, typename T>
+class CLimitedParameter : public TBase {
+public:
+    T getMin(uint8_t group) const override { return m_pMin != nullptr ? m_pMin->ReadNew(group) : this->m_min; }
+    T getMax(uint8_t group) const override { return m_pMax != nullptr ? m_pMax->ReadNew(group) : this->m_max; }
+
+protected:
+    CLimitedParameter(CParamManager* manager, const char* name, CBoolParameter* valid, T def, T max, T min,
+                      TBase* maxParam, TBase* minParam)
+        : TBase(manager, name, valid, def, max, min), m_pMax(maxParam), m_pMin(minParam)
+    {
+    }
+
+private:
+    TBase* m_pMax;
+    TBase* m_pMin;
+};
+
+class CFloatLimitedParameter : public CLimitedParameter<CFloatParameter, float> {
 public:
     // Without a parameter the limit is the largest finite float (or its negative).
     CFloatLimitedParameter(CParamManager* manager, const char* name, CBoolParameter* valid, float def,
                            CFloatParameter* maxParam, CFloatParameter* minParam);
-
-    float getMin(uint8_t group) const override;
-    float getMax(uint8_t group) const override;
-
-private:
-    CFloatParameter* m_pMax;
-    CFloatParameter* m_pMin;
 };
 
-class CUint8LimitedParameter : public CUint8Parameter {
+class CUint8LimitedParameter : public CLimitedParameter<CUint8Parameter, uint8_t> {
 public:
     // Maximum from a parameter (255 without one), fixed minimum.
     CUint8LimitedParameter(CParamManager* manager, const char* name, CBoolParameter* valid, uint8_t def,
@@ -476,25 +488,11 @@ public:
     // Both limits from parameters (255 and 0 without them).
     CUint8LimitedParameter(CParamManager* manager, const char* name, CBoolParameter* valid, uint8_t def,
                            CUint8Parameter* maxParam, CUint8Parameter* minParam);
-
-    uint8_t getMin(uint8_t group) const override;
-    uint8_t getMax(uint8_t group) const override;
-
-private:
-    CUint8Parameter* m_pMax;
-    CUint8Parameter* m_pMin;
 };
 
-class CUint32LimitedParameter : public CUint32Parameter {
+class CUint32LimitedParameter : public CLimitedParameter<CUint32Parameter, uint32_t> {
 public:
     // Without a parameter the limits are 4294967295 and 0.
     CUint32LimitedParameter(CParamManager* manager, const char* name, CBoolParameter* valid, uint32_t def,
                             CUint32Parameter* maxParam, CUint32Parameter* minParam);
-
-    uint32_t getMin(uint8_t group) const override;
-    uint32_t getMax(uint8_t group) const override;
-
-private:
-    CUint32Parameter* m_pMax;
-    CUint32Parameter* m_pMin;
 };

@@ -1,5 +1,7 @@
 #include "engine/hw/BitPorts.h"
 
+#include <type_traits>
+
 namespace {
 
 // Shifts and masks in 64 bits so that any first bit and width stay defined.
@@ -22,103 +24,40 @@ uint64_t shiftUp(uint64_t value, uint8_t bits)
 
 }  // namespace
 
-CBitPort8::CBitPort8(CPort8* parent, uint8_t firstBit, uint8_t width)
-    : CFieldPort(parent), m_nFirstBit(firstBit),
-      m_nMask(static_cast<uint8_t>(width > 7 ? 0xFF : fieldMask(firstBit, width, 8)))
+template <typename TPort, typename TParent>
+CBitPort<TPort, TParent>::CBitPort(TParent* parent, uint8_t firstBit, uint8_t width)
+    : CFieldPort<TPort, TParent>(parent), m_nFirstBit(firstBit),
+      m_nMask(std::is_same_v<TParent, CPort8> && width > 7
+                  ? Mask{0xFF}
+                  : static_cast<Mask>(fieldMask(firstBit, width, 8 * sizeof(Mask))))
 {
 }
 
-uint8_t CBitPort8::Read()
+template <typename TPort, typename TParent>
+typename TPort::Value CBitPort<TPort, TParent>::Read()
 {
-    return static_cast<uint8_t>(shiftDown(m_pParent->Read() & m_nMask, m_nFirstBit));
+    return static_cast<Value>(shiftDown(this->m_pParent->Read() & m_nMask, m_nFirstBit));
 }
-void CBitPort8::PreRead()
+template <typename TPort, typename TParent>
+void CBitPort<TPort, TParent>::PreRead()
 {
-    m_pParent->PreRead();
+    this->m_pParent->PreRead();
 }
-uint8_t CBitPort8::Gather()
+template <typename TPort, typename TParent>
+typename TPort::Value CBitPort<TPort, TParent>::Gather()
 {
-    return static_cast<uint8_t>(shiftDown(m_pParent->Gather() & m_nMask, m_nFirstBit));
-}
-
-void CBitPort8::Write(uint8_t value)
-{
-    std::lock_guard<std::recursive_mutex> lock(m_pParent->RegisterLock());
-    const uint64_t kept = m_pParent->Read() & ~uint64_t{m_nMask};
-    m_pParent->Write(static_cast<uint8_t>(kept | (shiftUp(value, m_nFirstBit) & m_nMask)));
+    return static_cast<Value>(shiftDown(this->m_pParent->Gather() & m_nMask, m_nFirstBit));
 }
 
-CBitPort8_16::CBitPort8_16(CPort16* parent, uint8_t firstBit, uint8_t width)
-    : CFieldPort(parent), m_nFirstBit(firstBit), m_nMask(static_cast<uint16_t>(fieldMask(firstBit, width, 16)))
+template <typename TPort, typename TParent>
+void CBitPort<TPort, TParent>::Write(Value value)
 {
+    std::lock_guard<std::recursive_mutex> lock(this->m_pParent->RegisterLock());
+    const uint64_t kept = this->m_pParent->Read() & ~uint64_t{m_nMask};
+    this->m_pParent->Write(static_cast<Mask>(kept | (shiftUp(value, m_nFirstBit) & m_nMask)));
 }
 
-uint8_t CBitPort8_16::Read()
-{
-    return static_cast<uint8_t>(shiftDown(m_pParent->Read() & m_nMask, m_nFirstBit));
-}
-void CBitPort8_16::PreRead()
-{
-    m_pParent->PreRead();
-}
-uint8_t CBitPort8_16::Gather()
-{
-    return static_cast<uint8_t>(shiftDown(m_pParent->Gather() & m_nMask, m_nFirstBit));
-}
-
-void CBitPort8_16::Write(uint8_t value)
-{
-    std::lock_guard<std::recursive_mutex> lock(m_pParent->RegisterLock());
-    const uint64_t kept = m_pParent->Read() & ~uint64_t{m_nMask};
-    m_pParent->Write(static_cast<uint16_t>(kept | (shiftUp(value, m_nFirstBit) & m_nMask)));
-}
-
-CBitPort16::CBitPort16(CPort16* parent, uint8_t firstBit, uint8_t width)
-    : CFieldPort(parent), m_nFirstBit(firstBit), m_nMask(static_cast<uint16_t>(fieldMask(firstBit, width, 16)))
-{
-}
-
-uint16_t CBitPort16::Read()
-{
-    return static_cast<uint16_t>(shiftDown(m_pParent->Read() & m_nMask, m_nFirstBit));
-}
-void CBitPort16::PreRead()
-{
-    m_pParent->PreRead();
-}
-uint16_t CBitPort16::Gather()
-{
-    return static_cast<uint16_t>(shiftDown(m_pParent->Gather() & m_nMask, m_nFirstBit));
-}
-
-void CBitPort16::Write(uint16_t value)
-{
-    std::lock_guard<std::recursive_mutex> lock(m_pParent->RegisterLock());
-    const uint64_t kept = m_pParent->Read() & ~uint64_t{m_nMask};
-    m_pParent->Write(static_cast<uint16_t>(kept | (shiftUp(value, m_nFirstBit) & m_nMask)));
-}
-
-CBitPort8_32::CBitPort8_32(CPort32* parent, uint8_t firstBit, uint8_t width)
-    : CFieldPort(parent), m_nFirstBit(firstBit), m_nMask(static_cast<uint32_t>(fieldMask(firstBit, width, 32)))
-{
-}
-
-uint8_t CBitPort8_32::Read()
-{
-    return static_cast<uint8_t>(shiftDown(m_pParent->Read() & m_nMask, m_nFirstBit));
-}
-void CBitPort8_32::PreRead()
-{
-    m_pParent->PreRead();
-}
-uint8_t CBitPort8_32::Gather()
-{
-    return static_cast<uint8_t>(shiftDown(m_pParent->Gather() & m_nMask, m_nFirstBit));
-}
-
-void CBitPort8_32::Write(uint8_t value)
-{
-    std::lock_guard<std::recursive_mutex> lock(m_pParent->RegisterLock());
-    const uint64_t kept = m_pParent->Read() & ~uint64_t{m_nMask};
-    m_pParent->Write(static_cast<uint32_t>(kept | (shiftUp(value, m_nFirstBit) & m_nMask)));
-}
+template class CBitPort<CPort8, CPort8>;
+template class CBitPort<CPort8, CPort16>;
+template class CBitPort<CPort16, CPort16>;
+template class CBitPort<CPort8, CPort32>;

@@ -22,61 +22,33 @@ protected:
     TParent* m_pParent;
 };
 
-// Field of an 8-bit register. A width above 7 covers the whole byte.
-class CBitPort8 : public CFieldPort<CPort8, CPort8> {
+// A field of a TParent register read as a TPort value (the low bits of the
+// field where the port is narrower). On an 8-bit register a width above 7
+// covers the whole byte.
+template <typename TPort, typename TParent>
+class CBitPort : public CFieldPort<TPort, TParent> {
 public:
-    CBitPort8(CPort8* parent, uint8_t firstBit, uint8_t width);
-    uint8_t Read() override;
+    using Value = typename TPort::Value;
+    using Mask = typename TParent::Value;
+
+    CBitPort(TParent* parent, uint8_t firstBit, uint8_t width);
+    Value Read() override;
     void PreRead() override;
-    uint8_t Gather() override;
-    void Write(uint8_t value) override;
-    uint8_t getMask() const { return m_nMask; }
+    Value Gather() override;
+    void Write(Value value) override;
+    Mask getMask() const { return m_nMask; }
 
 private:
     uint8_t m_nFirstBit;
-    uint8_t m_nMask;
+    Mask m_nMask;
 };
 
-// Field of a 16-bit register read as 8 bits (the low 8 bits of the field).
-class CBitPort8_16 : public CFieldPort<CPort8, CPort16> {
-public:
-    CBitPort8_16(CPort16* parent, uint8_t firstBit, uint8_t width);
-    uint8_t Read() override;
-    void PreRead() override;
-    uint8_t Gather() override;
-    void Write(uint8_t value) override;
-    uint16_t getMask() const { return m_nMask; }
+extern template class CBitPort<CPort8, CPort8>;
+extern template class CBitPort<CPort8, CPort16>;
+extern template class CBitPort<CPort16, CPort16>;
+extern template class CBitPort<CPort8, CPort32>;
 
-private:
-    uint8_t m_nFirstBit;
-    uint16_t m_nMask;
-};
-
-class CBitPort16 : public CFieldPort<CPort16, CPort16> {
-public:
-    CBitPort16(CPort16* parent, uint8_t firstBit, uint8_t width);
-    uint16_t Read() override;
-    void PreRead() override;
-    uint16_t Gather() override;
-    void Write(uint16_t value) override;
-    uint16_t getMask() const { return m_nMask; }
-
-private:
-    uint8_t m_nFirstBit;
-    uint16_t m_nMask;
-};
-
-// Field of a 32-bit register read as 8 bits (the low 8 bits of the field).
-class CBitPort8_32 : public CFieldPort<CPort8, CPort32> {
-public:
-    CBitPort8_32(CPort32* parent, uint8_t firstBit, uint8_t width);
-    uint8_t Read() override;
-    void PreRead() override;
-    uint8_t Gather() override;
-    void Write(uint8_t value) override;
-    uint32_t getMask() const { return m_nMask; }
-
-private:
-    uint8_t m_nFirstBit;
-    uint32_t m_nMask;
-};
+using CBitPort8 = CBitPort<CPort8, CPort8>;
+using CBitPort8_16 = CBitPort<CPort8, CPort16>;
+using CBitPort16 = CBitPort<CPort16, CPort16>;
+using CBitPort8_32 = CBitPort<CPort8, CPort32>;

@@ -38,29 +38,22 @@ private:
     mutable std::recursive_mutex m_registerLock;
 };
 
-class CPort8 : public CPort {
+// One register of a width: TValue is uint8_t, uint16_t or uint32_t.
+template <typename TValue>
+class CPortOf : public CPort {
 public:
-    virtual uint8_t Read() = 0;
+    using Value = TValue;
+
+    virtual TValue Read() = 0;
     virtual void PreRead() = 0;
-    virtual uint8_t Gather() = 0;
-    virtual void Write(uint8_t value) = 0;
+    virtual TValue Gather() = 0;
+    virtual void Write(TValue value) = 0;
 };
 
-class CPort16 : public CPort {
-public:
-    virtual uint16_t Read() = 0;
-    virtual void PreRead() = 0;
-    virtual uint16_t Gather() = 0;
-    virtual void Write(uint16_t value) = 0;
-};
-
-class CPort32 : public CPort {
-public:
-    virtual uint32_t Read() = 0;
-    virtual void PreRead() = 0;
-    virtual uint32_t Gather() = 0;
-    virtual void Write(uint32_t value) = 0;
-};
+// Classes of their own rather than aliases, so that headers can declare them.
+class CPort8 : public CPortOf<uint8_t> {};
+class CPort16 : public CPortOf<uint16_t> {};
+class CPort32 : public CPortOf<uint32_t> {};
 
 // Byte array; element i is the byte register at the array's offset + i.
 // Indexes are not bounded by the element count.

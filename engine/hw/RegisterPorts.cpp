@@ -12,6 +12,31 @@ void readOnlyWrite(uint32_t offset)
     std::printf("Write made to Read Only Address %X\n", offset);
 }
 
+// The area's accessors of one register width.
+template <typename TValue>
+struct SAreaAccess {
+    TValue (CMemoryArea::*read)(uint32_t);
+    void (CMemoryArea::*preRead)(uint32_t);
+    TValue (CMemoryArea::*gather)(uint32_t);
+    void (CMemoryArea::*write)(uint32_t, TValue);
+};
+
+constexpr SAreaAccess<uint8_t> accessOf(uint8_t)
+{
+    return {&CMemoryArea::Read8, &CMemoryArea::PreRead8, &CMemoryArea::Gather8, &CMemoryArea::Write8};
+}
+constexpr SAreaAccess<uint16_t> accessOf(uint16_t)
+{
+    return {&CMemoryArea::Read16, &CMemoryArea::PreRead16, &CMemoryArea::Gather16, &CMemoryArea::Write16};
+}
+constexpr SAreaAccess<uint32_t> accessOf(uint32_t)
+{
+    return {&CMemoryArea::Read32, &CMemoryArea::PreRead32, &CMemoryArea::Gather32, &CMemoryArea::Write32};
+}
+
+template <typename TValue>
+constexpr SAreaAccess<TValue> kAccess = accessOf(TValue{});
+
 }  // namespace
 
 template <typename TPort>
@@ -40,106 +65,32 @@ template class CAreaPort<CPort16>;
 template class CAreaPort<CPort32>;
 template class CAreaPort<CPort8Array>;
 
-uint8_t CRWPort8::Read()
+template <typename TPort>
+typename TPort::Value CRegisterPort<TPort>::Read()
 {
-    return m_pArea->Read8(m_nOffset);
+    return (this->m_pArea->*kAccess<Value>.read)(this->m_nOffset);
 }
-void CRWPort8::PreRead()
+template <typename TPort>
+void CRegisterPort<TPort>::PreRead()
 {
-    m_pArea->PreRead8(m_nOffset);
+    (this->m_pArea->*kAccess<Value>.preRead)(this->m_nOffset);
 }
-uint8_t CRWPort8::Gather()
+template <typename TPort>
+typename TPort::Value CRegisterPort<TPort>::Gather()
 {
-    return m_pArea->Gather8(m_nOffset);
-}
-void CRWPort8::Write(uint8_t value)
-{
-    m_pArea->Write8(m_nOffset, value);
-}
-
-uint16_t CRWPort16::Read()
-{
-    return m_pArea->Read16(m_nOffset);
-}
-void CRWPort16::PreRead()
-{
-    m_pArea->PreRead16(m_nOffset);
-}
-uint16_t CRWPort16::Gather()
-{
-    return m_pArea->Gather16(m_nOffset);
-}
-void CRWPort16::Write(uint16_t value)
-{
-    m_pArea->Write16(m_nOffset, value);
+    return (this->m_pArea->*kAccess<Value>.gather)(this->m_nOffset);
 }
 
-uint32_t CRWPort32::Read()
+template <typename TPort>
+void CRWPort<TPort>::Write(typename TPort::Value value)
 {
-    return m_pArea->Read32(m_nOffset);
-}
-void CRWPort32::PreRead()
-{
-    m_pArea->PreRead32(m_nOffset);
-}
-uint32_t CRWPort32::Gather()
-{
-    return m_pArea->Gather32(m_nOffset);
-}
-void CRWPort32::Write(uint32_t value)
-{
-    m_pArea->Write32(m_nOffset, value);
+    (this->m_pArea->*kAccess<typename TPort::Value>.write)(this->m_nOffset, value);
 }
 
-uint8_t CROPort8::Read()
+template <typename TPort>
+void CROPort<TPort>::Write(typename TPort::Value)
 {
-    return m_pArea->Read8(m_nOffset);
-}
-void CROPort8::PreRead()
-{
-    m_pArea->PreRead8(m_nOffset);
-}
-uint8_t CROPort8::Gather()
-{
-    return m_pArea->Gather8(m_nOffset);
-}
-void CROPort8::Write(uint8_t)
-{
-    readOnlyWrite(m_nOffset);
-}
-
-uint16_t CROPort16::Read()
-{
-    return m_pArea->Read16(m_nOffset);
-}
-void CROPort16::PreRead()
-{
-    m_pArea->PreRead16(m_nOffset);
-}
-uint16_t CROPort16::Gather()
-{
-    return m_pArea->Gather16(m_nOffset);
-}
-void CROPort16::Write(uint16_t)
-{
-    readOnlyWrite(m_nOffset);
-}
-
-uint32_t CROPort32::Read()
-{
-    return m_pArea->Read32(m_nOffset);
-}
-void CROPort32::PreRead()
-{
-    m_pArea->PreRead32(m_nOffset);
-}
-uint32_t CROPort32::Gather()
-{
-    return m_pArea->Gather32(m_nOffset);
-}
-void CROPort32::Write(uint32_t)
-{
-    readOnlyWrite(m_nOffset);
+    readOnlyWrite(this->m_nOffset);
 }
 
 // Two transactions of one byte each, the high byte first.
@@ -168,95 +119,56 @@ void CROPort16_8::Write(uint16_t)
     readOnlyWrite(m_nOffset);
 }
 
-CWOPort8::CWOPort8(CMemoryArea* area, uint32_t offset, uint8_t reset)
-    : CAreaPort(area, offset), CPortResettable(area), m_nShadow(reset), m_nReset(reset)
+template <typename TPort>
+CWOPort<TPort>::CWOPort(CMemoryArea* area, uint32_t offset, Value reset)
+    : CAreaPort<TPort>(area, offset), CPortResettable(area), m_nShadow(reset), m_nReset(reset)
 {
 }
 
-uint8_t CWOPort8::Read()
+template <typename TPort>
+typename TPort::Value CWOPort<TPort>::Read()
 {
     return m_nShadow.load();
 }
-void CWOPort8::PreRead() {}
-uint8_t CWOPort8::Gather()
-{
-    return m_nShadow.load();
-}
-
-// Shadow and queued write change together, so the shadow always matches the
-// last value sent.
-void CWOPort8::Write(uint8_t value)
-{
-    std::lock_guard<std::recursive_mutex> lock(RegisterLock());
-    m_nShadow.store(value);
-    m_pArea->Write8(m_nOffset, value);
-}
-
-void CWOPort8::Reset()
-{
-    std::lock_guard<std::recursive_mutex> lock(RegisterLock());
-    m_nShadow.store(m_nReset);
-}
-
-CWOPort16::CWOPort16(CMemoryArea* area, uint32_t offset, uint16_t reset)
-    : CAreaPort(area, offset), CPortResettable(area), m_nShadow(reset), m_nReset(reset)
+template <typename TPort>
+void CWOPort<TPort>::PreRead()
 {
 }
-
-uint16_t CWOPort16::Read()
-{
-    return m_nShadow.load();
-}
-void CWOPort16::PreRead() {}
-uint16_t CWOPort16::Gather()
+template <typename TPort>
+typename TPort::Value CWOPort<TPort>::Gather()
 {
     return m_nShadow.load();
 }
 
 // Shadow and queued write change together, so the shadow always matches the
 // last value sent.
-void CWOPort16::Write(uint16_t value)
+template <typename TPort>
+void CWOPort<TPort>::Write(Value value)
 {
-    std::lock_guard<std::recursive_mutex> lock(RegisterLock());
+    std::lock_guard<std::recursive_mutex> lock(this->RegisterLock());
     m_nShadow.store(value);
-    m_pArea->Write16(m_nOffset, value);
+    (this->m_pArea->*kAccess<Value>.write)(this->m_nOffset, value);
 }
 
-void CWOPort16::Reset()
+template <typename TPort>
+void CWOPort<TPort>::Reset()
 {
-    std::lock_guard<std::recursive_mutex> lock(RegisterLock());
+    std::lock_guard<std::recursive_mutex> lock(this->RegisterLock());
     m_nShadow.store(m_nReset);
 }
 
-CWOPort32::CWOPort32(CMemoryArea* area, uint32_t offset, uint32_t reset)
-    : CAreaPort(area, offset), CPortResettable(area), m_nShadow(reset), m_nReset(reset)
-{
-}
-
-uint32_t CWOPort32::Read()
-{
-    return m_nShadow.load();
-}
-void CWOPort32::PreRead() {}
-uint32_t CWOPort32::Gather()
-{
-    return m_nShadow.load();
-}
-
-// Shadow and queued write change together, so the shadow always matches the
-// last value sent.
-void CWOPort32::Write(uint32_t value)
-{
-    std::lock_guard<std::recursive_mutex> lock(RegisterLock());
-    m_nShadow.store(value);
-    m_pArea->Write32(m_nOffset, value);
-}
-
-void CWOPort32::Reset()
-{
-    std::lock_guard<std::recursive_mutex> lock(RegisterLock());
-    m_nShadow.store(m_nReset);
-}
+template class CRegisterPort<CPort8>;
+template class CRegisterPort<CPort16>;
+template class CRegisterPort<CPort32>;
+template class CRWPort<CPort8>;
+template class CRWPort<CPort16>;
+template class CRWPort<CPort32>;
+template class CROPort<CPort8>;
+template class CROPort<CPort16>;
+template class CROPort<CPort32>;
+template class CWOPort<CPort8>;
+template class CWOPort<CPort16>;
+template class CWOPort<CPort32>;
 
 uint8_t CRWPort8Array::Read(uint32_t index)
 {

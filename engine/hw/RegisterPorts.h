@@ -36,60 +36,77 @@ extern template class CAreaPort<CPort16>;
 extern template class CAreaPort<CPort32>;
 extern template class CAreaPort<CPort8Array>;
 
-class CRWPort8 : public CAreaPort<CPort8> {
+// A register of one width read from the area (TPort is CPort8, CPort16 or
+// CPort32); the forms below differ in their writes.
+template <typename TPort>
+class CRegisterPort : public CAreaPort<TPort> {
 public:
-    CRWPort8(CMemoryArea* area, uint32_t offset) : CAreaPort(area, offset) {}
-    uint8_t Read() override;
+    using Value = typename TPort::Value;
+
+    Value Read() override;
     void PreRead() override;
-    uint8_t Gather() override;
-    void Write(uint8_t value) override;
+    Value Gather() override;
+
+protected:
+    CRegisterPort(CMemoryArea* area, uint32_t offset) : CAreaPort<TPort>(area, offset) {}
 };
 
-class CRWPort16 : public CAreaPort<CPort16> {
+template <typename TPort>
+class CRWPort : public CRegisterPort<TPort> {
 public:
-    CRWPort16(CMemoryArea* area, uint32_t offset) : CAreaPort(area, offset) {}
-    uint16_t Read() override;
-    void PreRead() override;
-    uint16_t Gather() override;
-    void Write(uint16_t value) override;
-};
-
-class CRWPort32 : public CAreaPort<CPort32> {
-public:
-    CRWPort32(CMemoryArea* area, uint32_t offset) : CAreaPort(area, offset) {}
-    uint32_t Read() override;
-    void PreRead() override;
-    uint32_t Gather() override;
-    void Write(uint32_t value) override;
+    CRWPort(CMemoryArea* area, uint32_t offset) : CRegisterPort<TPort>(area, offset) {}
+    void Write(typename TPort::Value value) override;
 };
 
 // Read-only ports: a write prints "Write made to Read Only Address" and writes nothing.
-class CROPort8 : public CAreaPort<CPort8> {
+template <typename TPort>
+class CROPort : public CRegisterPort<TPort> {
 public:
-    CROPort8(CMemoryArea* area, uint32_t offset) : CAreaPort(area, offset) {}
-    uint8_t Read() override;
-    void PreRead() override;
-    uint8_t Gather() override;
-    void Write(uint8_t value) override;
+    CROPort(CMemoryArea* area, uint32_t offset) : CRegisterPort<TPort>(area, offset) {}
+    void Write(typename TPort::Value value) override;
 };
 
-class CROPort16 : public CAreaPort<CPort16> {
+// Write-only ports answer reads from a shadow of the last value written (the
+// reset value until the first write); Reset restores it without a hardware write.
+template <typename TPort>
+class CWOPort : public CAreaPort<TPort>, public CPortResettable {
 public:
-    CROPort16(CMemoryArea* area, uint32_t offset) : CAreaPort(area, offset) {}
-    uint16_t Read() override;
+    using Value = typename TPort::Value;
+
+    CWOPort(CMemoryArea* area, uint32_t offset, Value reset);
+    Value Read() override;
     void PreRead() override;
-    uint16_t Gather() override;
-    void Write(uint16_t value) override;
+    Value Gather() override;
+    void Write(Value value) override;
+    void Reset() override;
+
+private:
+    std::atomic<Value> m_nShadow;
+    Value m_nReset;
 };
 
-class CROPort32 : public CAreaPort<CPort32> {
-public:
-    CROPort32(CMemoryArea* area, uint32_t offset) : CAreaPort(area, offset) {}
-    uint32_t Read() override;
-    void PreRead() override;
-    uint32_t Gather() override;
-    void Write(uint32_t value) override;
-};
+extern template class CRegisterPort<CPort8>;
+extern template class CRegisterPort<CPort16>;
+extern template class CRegisterPort<CPort32>;
+extern template class CRWPort<CPort8>;
+extern template class CRWPort<CPort16>;
+extern template class CRWPort<CPort32>;
+extern template class CROPort<CPort8>;
+extern template class CROPort<CPort16>;
+extern template class CROPort<CPort32>;
+extern template class CWOPort<CPort8>;
+extern template class CWOPort<CPort16>;
+extern template class CWOPort<CPort32>;
+
+using CRWPort8 = CRWPort<CPort8>;
+using CRWPort16 = CRWPort<CPort16>;
+using CRWPort32 = CRWPort<CPort32>;
+using CROPort8 = CROPort<CPort8>;
+using CROPort16 = CROPort<CPort16>;
+using CROPort32 = CROPort<CPort32>;
+using CWOPort8 = CWOPort<CPort8>;
+using CWOPort16 = CWOPort<CPort16>;
+using CWOPort32 = CWOPort<CPort32>;
 
 // A 16-bit read-only register read as two separate byte reads, high byte first.
 class CROPort16_8 : public CAreaPort<CPort16> {
@@ -99,50 +116,6 @@ public:
     void PreRead() override;
     uint16_t Gather() override;
     void Write(uint16_t value) override;
-};
-
-// Write-only ports answer reads from a shadow of the last value written (the
-// reset value until the first write); Reset restores it without a hardware write.
-class CWOPort8 : public CAreaPort<CPort8>, public CPortResettable {
-public:
-    CWOPort8(CMemoryArea* area, uint32_t offset, uint8_t reset);
-    uint8_t Read() override;
-    void PreRead() override;
-    uint8_t Gather() override;
-    void Write(uint8_t value) override;
-    void Reset() override;
-
-private:
-    std::atomic<uint8_t> m_nShadow;
-    uint8_t m_nReset;
-};
-
-class CWOPort16 : public CAreaPort<CPort16>, public CPortResettable {
-public:
-    CWOPort16(CMemoryArea* area, uint32_t offset, uint16_t reset);
-    uint16_t Read() override;
-    void PreRead() override;
-    uint16_t Gather() override;
-    void Write(uint16_t value) override;
-    void Reset() override;
-
-private:
-    std::atomic<uint16_t> m_nShadow;
-    uint16_t m_nReset;
-};
-
-class CWOPort32 : public CAreaPort<CPort32>, public CPortResettable {
-public:
-    CWOPort32(CMemoryArea* area, uint32_t offset, uint32_t reset);
-    uint32_t Read() override;
-    void PreRead() override;
-    uint32_t Gather() override;
-    void Write(uint32_t value) override;
-    void Reset() override;
-
-private:
-    std::atomic<uint32_t> m_nShadow;
-    uint32_t m_nReset;
 };
 
 class CRWPort8Array : public CAreaPort<CPort8Array> {

@@ -226,7 +226,6 @@ public:
                    const int32_t* list);
     ~CContAlarmEval() override;
 
-    bool Execute() override;
     void Evaluate() override;
     void InvalidateResults() override;
 

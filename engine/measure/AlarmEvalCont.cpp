@@ -25,11 +25,6 @@ CContAlarmEval::~CContAlarmEval()
     DetachEnabling();
 }
 
-bool CContAlarmEval::Execute()
-{
-    return FollowEnabling();
-}
-
 void CContAlarmEval::Evaluate()
 {
     m_pCurrent->Write(m_pAlarmResult->IsEnabled() && m_pAlarmResult->Read(), 0);

@@ -61,11 +61,6 @@ CAmpLevelEval::~CAmpLevelEval()
     DetachEnabling();
 }
 
-bool CAmpLevelEval::Execute()
-{
-    return FollowEnabling();
-}
-
 void CAmpLevelEval::Evaluate()
 {
     const uint8_t value = m_pSample->Read();
@@ -158,11 +153,6 @@ CHiAmpLevelEval::CHiAmpLevelEval(CEvaluationManager* manager, CFloatResult* leve
 CHiAmpLevelEval::~CHiAmpLevelEval()
 {
     DetachEnabling();
-}
-
-bool CHiAmpLevelEval::Execute()
-{
-    return FollowEnabling();
 }
 
 void CHiAmpLevelEval::Evaluate()

@@ -23,7 +23,6 @@ public:
                   uint8_t switchOff, CBoolParameter* enable);
     ~CAmpLevelEval() override;
 
-    bool Execute() override;
     // An inhibited pass invalidates the results instead of writing them; the
     // level result's suppressed flag follows the pass.
     void Evaluate() override;
@@ -79,7 +78,6 @@ public:
                     CBoolParameter* enable);
     ~CHiAmpLevelEval() override;
 
-    bool Execute() override;
     void Evaluate() override;
     void Enable() override;
     // Also switches both drivers off.

@@ -21,11 +21,6 @@ CContUint8ArrayEval::~CContUint8ArrayEval()
     DetachEnabling();
 }
 
-bool CContUint8ArrayEval::Execute()
-{
-    return FollowEnabling();
-}
-
 void CContUint8ArrayEval::Evaluate()
 {
     CopyCapture(false);
@@ -108,11 +103,6 @@ CMeasUint8ArrayEval::CMeasUint8ArrayEval(CEvaluationManager* manager, CTrigger* 
 CMeasUint8ArrayEval::~CMeasUint8ArrayEval()
 {
     DetachEnabling();
-}
-
-bool CMeasUint8ArrayEval::Execute()
-{
-    return FollowEnabling();
 }
 
 void CMeasUint8ArrayEval::Evaluate()

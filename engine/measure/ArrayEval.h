@@ -24,7 +24,6 @@ public:
                         CAbstractUint8ArraySample* sample, uint32_t byteCount, CBoolParameter* enable);
     ~CContUint8ArrayEval() override;
 
-    bool Execute() override;
     void Evaluate() override;
     void Enable() override;
     void Disable() override;
@@ -82,7 +81,6 @@ public:
                         CBoolParameter* enable);
     ~CMeasUint8ArrayEval() override;
 
-    bool Execute() override;
     void Evaluate() override;
     void Enable() override;
     void Disable() override;

@@ -24,11 +24,6 @@ CByteCapEval::~CByteCapEval()
     DetachEnabling();
 }
 
-bool CByteCapEval::Execute()
-{
-    return FollowEnabling();
-}
-
 void CByteCapEval::onStart()
 {
     InvalidateResults();

@@ -20,7 +20,6 @@ public:
                  CUint32Event* valueEvent, CBoolStatusEvent* doneEvent, CBoolParameter* enable);
     ~CByteCapEval() override;
 
-    bool Execute() override;
     void Evaluate() override;
     // It has no result of its own.
     void InvalidateResults() override {}

@@ -16,11 +16,6 @@ CContDebugEval::~CContDebugEval()
     DetachEnabling();
 }
 
-bool CContDebugEval::Execute()
-{
-    return FollowEnabling();
-}
-
 void CContDebugEval::Evaluate()
 {
     std::printf("%d\n", m_pSample->Read() ? 1 : 0);

@@ -13,7 +13,6 @@ public:
     CContDebugEval(CEvaluationManager* manager, CBoolSample* sample, CBoolParameter* enable);
     ~CContDebugEval() override;
 
-    bool Execute() override;
     void Evaluate() override;
     void Enable() override;
     void Disable() override;

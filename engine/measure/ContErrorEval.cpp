@@ -27,11 +27,6 @@ CContErrorEval::~CContErrorEval()
     DetachEnabling();
 }
 
-bool CContErrorEval::Execute()
-{
-    return FollowEnabling();
-}
-
 void CContErrorEval::Evaluate()
 {
     const bool inhibited = IsInhibited(m_ppInhibitList);

@@ -28,7 +28,6 @@ public:
                    CBoolResult* current, CEnumParameter* value, const int32_t* list);
     ~CContErrorEval() override;
 
-    bool Execute() override;
     void Evaluate() override;
     // Starts a new period count and writes false, so the flag is valid at once.
     void Enable() override;

@@ -16,11 +16,6 @@ void CContValueEval::AttachEnumEnabling(CEnumParameter* value, const int32_t* li
         AttachEnabling(CEnabling(value, list));
 }
 
-bool CContValueEval::Execute()
-{
-    return FollowEnabling();
-}
-
 void CContValueEval::Enable()
 {
     m_pSample->Register();

@@ -26,7 +26,6 @@ class CUint16Sample;
 // leaves the pass in its own destructor, before its Evaluate is gone.
 class CContValueEval : public CContEvaluation {
 public:
-    bool Execute() override;
     void Enable() override;
     void Disable() override;
 

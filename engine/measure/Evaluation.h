@@ -75,6 +75,10 @@ class CContEvaluation : public CEvaluation {
 public:
     explicit CContEvaluation(CEvaluationManager* manager);
 
+    // The enabling pattern: follows the enabling parameter, when there is
+    // one. An evaluation that switches on more than its parameter overrides it.
+    bool Execute() override { return FollowEnabling(); }
+
     // The manager's rapid-update mode (shorter update periods while set).
     bool isRapidUpdate() const;
 
@@ -103,6 +107,8 @@ public:
     CMeasEvaluation(CEvaluationManager* manager, CTrigger* trigger);
     ~CMeasEvaluation() override;
 
+    // As a continuous evaluation's.
+    bool Execute() override { return FollowEnabling(); }
     void Start() final;
     void Stop() final;
 

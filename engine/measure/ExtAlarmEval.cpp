@@ -18,11 +18,6 @@ CMeasAlarmExtEval::~CMeasAlarmExtEval()
     DetachEnabling();
 }
 
-bool CMeasAlarmExtEval::Execute()
-{
-    return FollowEnabling();
-}
-
 void CMeasAlarmExtEval::WriteEvent(bool start, uint32_t extra)
 {
     if (m_pEvent != nullptr)

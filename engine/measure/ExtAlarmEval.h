@@ -29,7 +29,6 @@ public:
                       CEventStartStopExt* event, CBoolParameter* enable);
     ~CMeasAlarmExtEval() override;
 
-    bool Execute() override;
     void Evaluate() override;
     void InvalidateResults() override;
 

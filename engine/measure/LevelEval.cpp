@@ -59,11 +59,6 @@ CAmp2LevelEval::~CAmp2LevelEval()
     DetachEnabling();
 }
 
-bool CAmp2LevelEval::Execute()
-{
-    return FollowEnabling();
-}
-
 void CAmp2LevelEval::Evaluate()
 {
     const uint16_t value = m_pSample->Read();

@@ -36,7 +36,6 @@ public:
                    uint16_t stage2Off, CBoolParameter* enable, float stage1Gain, float stage2Gain);
     ~CAmp2LevelEval() override;
 
-    bool Execute() override;
     void Evaluate() override;
     void Enable() override;
     // Also takes both stages out of the path, so the next enabling starts

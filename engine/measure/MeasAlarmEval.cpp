@@ -21,11 +21,6 @@ CMeasAlarmEval::~CMeasAlarmEval()
     DetachEnabling();
 }
 
-bool CMeasAlarmEval::Execute()
-{
-    return FollowEnabling();
-}
-
 void CMeasAlarmEval::WriteEvent(bool start)
 {
     if (m_pEvent != nullptr)

@@ -25,7 +25,6 @@ public:
                    CUint32Result* seconds, CEventStartStop* event, CBoolParameter* enable);
     ~CMeasAlarmEval() override;
 
-    bool Execute() override;
     void Evaluate() override;
     void InvalidateResults() override;
 

@@ -27,11 +27,6 @@ CLevelEval::~CLevelEval()
     DetachEnabling();
 }
 
-bool CLevelEval::Execute()
-{
-    return FollowEnabling();
-}
-
 void CLevelEval::Evaluate()
 {
     const uint32_t value = m_pSample16 != nullptr ? m_pSample16->Read() : m_pSample8->Read();

@@ -17,7 +17,6 @@ public:
                CBoolParameter* enable);
     ~CLevelEval() override;
 
-    bool Execute() override;
     void Evaluate() override;
     void Enable() override;
     void Disable() override;

@@ -79,11 +79,6 @@ CMeasUint8PulseEval::~CMeasUint8PulseEval()
     DetachEnabling();
 }
 
-bool CMeasUint8PulseEval::Execute()
-{
-    return FollowEnabling();
-}
-
 void CMeasUint8PulseEval::Enable()
 {
     // The state starts again before the manager's tick can evaluate it.

@@ -70,7 +70,6 @@ public:
                         CBoolParameter* isolatedMarks);
     ~CMeasUint8PulseEval() override;
 
-    bool Execute() override;
     void Evaluate() override;
     // Enable starts the measurement from scratch and registers the pulse
     // sample (a new capture); Disable lets the sample go.

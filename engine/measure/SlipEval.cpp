@@ -104,11 +104,6 @@ CMeasSlipEval::~CMeasSlipEval()
     DetachEnabling();
 }
 
-bool CMeasSlipEval::Execute()
-{
-    return FollowEnabling();
-}
-
 void CMeasSlipEval::Evaluate()
 {
     if (IsActiveOrSuppressed(m_pLossOfSignal) || (m_bTickExt && IsActiveOrSuppressed(m_pExtSyncLoss))) {
@@ -172,11 +167,6 @@ CMeasSlipRx2Eval::CMeasSlipRx2Eval(CEvaluationManager* manager, CTrigger* trigge
 CMeasSlipRx2Eval::~CMeasSlipRx2Eval()
 {
     DetachEnabling();
-}
-
-bool CMeasSlipRx2Eval::Execute()
-{
-    return FollowEnabling();
 }
 
 void CMeasSlipRx2Eval::Evaluate()

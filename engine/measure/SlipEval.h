@@ -56,7 +56,6 @@ public:
                   CBoolParameter* enable);
     ~CMeasSlipEval() override;
 
-    bool Execute() override;
     void Evaluate() override;
     // Joins or leaves the pass together with the count sample.
     void Enable() override;
@@ -89,7 +88,6 @@ public:
                      CFloatResult* slip, CCountSample* first, CCountSample* second, CBoolParameter* enable);
     ~CMeasSlipRx2Eval() override;
 
-    bool Execute() override;
     void Evaluate() override;
     void Enable() override;
     void Disable() override;

@@ -71,11 +71,6 @@ CRemainingEval::~CRemainingEval()
     DetachEnabling();
 }
 
-bool CRemainingEval::Execute()
-{
-    return FollowEnabling();
-}
-
 void CRemainingEval::Evaluate()
 {
     const uint32_t elapsed = getElapsedTime();

@@ -55,7 +55,6 @@ public:
                    CBoolParameter* enable);
     ~CRemainingEval() override;
 
-    bool Execute() override;
     void Evaluate() override;
     void InvalidateResults() override;
 

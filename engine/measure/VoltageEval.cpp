@@ -22,11 +22,6 @@ CVoltageEval::~CVoltageEval()
     DetachEnabling();
 }
 
-bool CVoltageEval::Execute()
-{
-    return FollowEnabling();
-}
-
 void CVoltageEval::Evaluate()
 {
     if (IsInhibited(m_ppInhibitList)) {

@@ -15,7 +15,6 @@ public:
                  CUint32Sample* secondSample, CUint32Sample* thirdSample, CBoolParameter* enable);
     ~CVoltageEval() override;
 
-    bool Execute() override;
     // first = sample 1, second = sample 2, third = sample 1 + sample 2,
     // fourth = sample 3; an inhibited pass invalidates all four.
     void Evaluate() override;

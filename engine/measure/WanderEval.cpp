@@ -35,11 +35,6 @@ CWanderMeasEval::~CWanderMeasEval()
     DetachEnabling();
 }
 
-bool CWanderMeasEval::Execute()
-{
-    return FollowEnabling();
-}
-
 float CWanderMeasEval::convertToFloat(const uint8_t* record)
 {
     // A negative value is gathered from its complement, which keeps the

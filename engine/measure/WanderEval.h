@@ -37,7 +37,6 @@ public:
                     float scale, CBoolParameter* enable);
     ~CWanderMeasEval() override;
 
-    bool Execute() override;
     void Evaluate() override;
     // Joins or leaves the pass together with the wander sample.
     void Enable() override;

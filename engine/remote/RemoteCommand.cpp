@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <ctime>
 #include <memory>
+#include <type_traits>
 
 #include "engine/core/Parameter.h"
 #include "engine/remote/RemoteProcessor.h"
@@ -140,26 +141,18 @@ bool CRemoteEnumCommand::Command(unsigned int value)
     return true;
 }
 
-bool CRemoteUint8Command::Command(unsigned int value)
+template <typename TParameter, typename T>
+bool CRemoteValueCommand<TParameter, T>::Command(unsigned int value)
 {
-    Writing();
-    m_pParameter->Write(static_cast<uint8_t>(value & 0xFFu), 0);
+    static_assert(std::is_unsigned_v<T>, "the conversion keeps the low bits");
+    this->Writing();
+    this->m_pParameter->Write(static_cast<T>(value), 0);
     return true;
 }
 
-bool CRemoteUint16Command::Command(unsigned int value)
-{
-    Writing();
-    m_pParameter->Write(static_cast<uint16_t>(value & 0xFFFFu), 0);
-    return true;
-}
-
-bool CRemoteUint32Command::Command(unsigned int value)
-{
-    Writing();
-    m_pParameter->Write(static_cast<uint32_t>(value), 0);
-    return true;
-}
+template class CRemoteValueCommand<CUint8Parameter, uint8_t>;
+template class CRemoteValueCommand<CUint16Parameter, uint16_t>;
+template class CRemoteValueCommand<CUint32Parameter, uint32_t>;
 
 bool CRemoteFloatCommand::Command(float value)
 {

@@ -2,19 +2,12 @@
 // measurement instance and is reached by the language under (instance, number).
 #pragma once
 
+#include <cstdint>
 #include <string>
 
+#include "engine/core/ParameterClasses.h"
+
 class CRemoteProcessor;
-class CBoolParameter;
-class CBoolMultiArrayParameter;
-class CEnumParameter;
-class CUint8Parameter;
-class CUint16Parameter;
-class CUint32Parameter;
-class CFloatParameter;
-class CStringParameter;
-class CUint8ArrayParameter;
-class CUint8MultiArrayParameter;
 
 // Base of every command. Registers itself with the processor on construction
 // and leaves the table on destruction. An overload that a kind does not
@@ -102,26 +95,22 @@ public:
     bool Command(unsigned int value) override;
 };
 
-class CRemoteUint8Command : public CRemoteParameterCommand<CUint8Parameter> {
+// An unsigned parameter of type T: the number's low bits that T holds.
+template <typename TParameter, typename T>
+class CRemoteValueCommand : public CRemoteParameterCommand<TParameter> {
 public:
     using CRemoteCommand::Command;
-    using CRemoteParameterCommand::CRemoteParameterCommand;
+    using CRemoteParameterCommand<TParameter>::CRemoteParameterCommand;
     bool Command(unsigned int value) override;
 };
 
-class CRemoteUint16Command : public CRemoteParameterCommand<CUint16Parameter> {
-public:
-    using CRemoteCommand::Command;
-    using CRemoteParameterCommand::CRemoteParameterCommand;
-    bool Command(unsigned int value) override;
-};
+extern template class CRemoteValueCommand<CUint8Parameter, uint8_t>;
+extern template class CRemoteValueCommand<CUint16Parameter, uint16_t>;
+extern template class CRemoteValueCommand<CUint32Parameter, uint32_t>;
 
-class CRemoteUint32Command : public CRemoteParameterCommand<CUint32Parameter> {
-public:
-    using CRemoteCommand::Command;
-    using CRemoteParameterCommand::CRemoteParameterCommand;
-    bool Command(unsigned int value) override;
-};
+using CRemoteUint8Command = CRemoteValueCommand<CUint8Parameter, uint8_t>;
+using CRemoteUint16Command = CRemoteValueCommand<CUint16Parameter, uint16_t>;
+using CRemoteUint32Command = CRemoteValueCommand<CUint32Parameter, uint32_t>;
 
 // A value that is not finite fails the line.
 class CRemoteFloatCommand : public CRemoteParameterCommand<CFloatParameter> {

@@ -113,20 +113,15 @@ void CRemoteAltEnumQuery::Query(CRemoteWriter* writer)
         CRemoteEnumQuery::Query(writer);
 }
 
-void CRemoteUint32Query::Query(CRemoteWriter* writer)
+template <typename TParameter>
+void CRemoteValueQuery<TParameter>::Query(CRemoteWriter* writer)
 {
-    writer->Write(RemoteNumber(m_pParameter->Read(0), m_bHex) + ";");
+    writer->Write(RemoteNumber(this->m_pParameter->Read(0), this->m_bHex) + ";");
 }
 
-void CRemoteUint16Query::Query(CRemoteWriter* writer)
-{
-    writer->Write(RemoteNumber(m_pParameter->Read(0), m_bHex) + ";");
-}
-
-void CRemoteUint8Query::Query(CRemoteWriter* writer)
-{
-    writer->Write(RemoteNumber(m_pParameter->Read(0), m_bHex) + ";");
-}
+template class CRemoteValueQuery<CUint8Parameter>;
+template class CRemoteValueQuery<CUint16Parameter>;
+template class CRemoteValueQuery<CUint32Parameter>;
 
 void CRemoteUint32BitfieldQuery::Query(CRemoteWriter* writer)
 {

@@ -6,19 +6,11 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/core/ParameterClasses.h"
+
 class CRemoteProcessor;
 class CRemoteWriter;
-class CBoolParameter;
-class CBoolMultiArrayParameter;
-class CEnumParameter;
 class CEnumConverter;
-class CUint8Parameter;
-class CUint16Parameter;
-class CUint32Parameter;
-class CFloatParameter;
-class CStringParameter;
-class CUint8ArrayParameter;
-class CUint8MultiArrayParameter;
 class CUint8ArrayResult;
 
 // Base of every query. Registers itself with the processor on construction and
@@ -80,6 +72,23 @@ protected:
     bool m_bHex;
 };
 
+// The value of an integer parameter as one number.
+template <typename TParameter>
+class CRemoteValueQuery : public CRemoteNumberQuery<TParameter> {
+public:
+    using CRemoteNumberQuery<TParameter>::CRemoteNumberQuery;
+    using CRemoteQuery::Query;
+    void Query(CRemoteWriter* writer) override;
+};
+
+extern template class CRemoteValueQuery<CUint8Parameter>;
+extern template class CRemoteValueQuery<CUint16Parameter>;
+extern template class CRemoteValueQuery<CUint32Parameter>;
+
+using CRemoteUint8Query = CRemoteValueQuery<CUint8Parameter>;
+using CRemoteUint16Query = CRemoteValueQuery<CUint16Parameter>;
+using CRemoteUint32Query = CRemoteValueQuery<CUint32Parameter>;
+
 class CRemoteVersionQuery : public CRemoteQuery {
 public:
     CRemoteVersionQuery(CRemoteProcessor* processor, int instance, int number);
@@ -132,27 +141,6 @@ public:
 private:
     CEnumConverter* m_pAlternative;
     CBoolParameter* m_pCondition;
-};
-
-class CRemoteUint32Query : public CRemoteNumberQuery<CUint32Parameter> {
-public:
-    using CRemoteNumberQuery::CRemoteNumberQuery;
-    using CRemoteQuery::Query;
-    void Query(CRemoteWriter* writer) override;
-};
-
-class CRemoteUint16Query : public CRemoteNumberQuery<CUint16Parameter> {
-public:
-    using CRemoteNumberQuery::CRemoteNumberQuery;
-    using CRemoteQuery::Query;
-    void Query(CRemoteWriter* writer) override;
-};
-
-class CRemoteUint8Query : public CRemoteNumberQuery<CUint8Parameter> {
-public:
-    using CRemoteNumberQuery::CRemoteNumberQuery;
-    using CRemoteQuery::Query;
-    void Query(CRemoteWriter* writer) override;
 };
 
 // The numbers of the set bits from bit 0 upwards, separated by ",".

@@ -19,11 +19,6 @@ CApsEval::~CApsEval()
     DetachEnabling();
 }
 
-bool CApsEval::Execute()
-{
-    return FollowEnabling();
-}
-
 void CApsEval::onStart()
 {
     InvalidateResults();

@@ -54,7 +54,6 @@ public:
     CApsEval(CEvaluationManager* manager, CTrigger* trigger, const SApsEvalLinks& links);
     ~CApsEval() override;
 
-    bool Execute() override;
     void Evaluate() override;
     void Enable() override;
     void Disable() override;

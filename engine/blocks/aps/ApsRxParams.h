@@ -2,10 +2,7 @@
 #pragma once
 
 #include "engine/blocks/aps/ApsSensors.h"
-
-class CBoolParameter;
-class CEnumParameter;
-class CUint32Parameter;
+#include "engine/core/ParameterClasses.h"
 
 #define SLOT_TABLE "engine/blocks/aps/ApsRxParams.def"
 #define SLOT_ROWS "engine/blocks/kit/ParamRows.inc"

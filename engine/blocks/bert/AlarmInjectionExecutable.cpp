@@ -7,6 +7,7 @@
 
 #include "engine/blocks/bert/AlarmExec.h"
 #include "engine/blocks/bert/InjTxValues.h"
+#include "engine/core/EraseAll.h"
 #include "engine/core/Parameter.h"
 #include "engine/core/StatusEvent.h"
 #include "engine/hw/Port.h"
@@ -17,17 +18,12 @@ constexpr uint32_t kMsPerTick = 100;
 // "TX:ALARM:LEN" from "100MS" to "100S".
 constexpr uint32_t kLengthMs[] = {100, 1000, 10000, 100000};
 
-void Remove(std::vector<CAlarmExec*>& list, CAlarmExec* injector)
-{
-    list.erase(std::remove(list.begin(), list.end(), injector), list.end());
-}
-
 }  // namespace
 
 CAlarmInjectionExecutable::CAlarmInjectionExecutable(CEnumParameter* type, CEnumParameter* flow, CEnumParameter* length,
                                                      CBoolParameter* on, CBoolStatusEvent* stop, CPort8* tick)
-    : CThread(40), m_pType(type), m_pFlow(flow), m_pLength(length), m_pOn(on), m_pStop(stop), m_pTick(tick),
-      m_registration(this, {type, flow, length, on})
+    : CInjectionDispatcher(40), m_pType(type), m_pFlow(flow), m_pLength(length), m_pOn(on), m_pStop(stop),
+      m_pTick(tick), m_registration(this, {type, flow, length, on})
 {
     setName("CAlarmInjectionExecutable");
     Start(nullptr);
@@ -41,18 +37,6 @@ CAlarmInjectionExecutable::~CAlarmInjectionExecutable()
 uint32_t CAlarmInjectionExecutable::LengthMs(int32_t length)
 {
     return length >= 0 && length < static_cast<int32_t>(std::size(kLengthMs)) ? kLengthMs[length] : 0;
-}
-
-void CAlarmInjectionExecutable::Stop(bool wait)
-{
-    CThread::Stop(false);
-    {
-        std::lock_guard<std::mutex> lock(m_lock);
-        m_bStopping = true;
-    }
-    m_changed.notify_all();
-    if (wait)
-        WaitForStop();
 }
 
 void CAlarmInjectionExecutable::Off(const std::vector<CAlarmExec*>& injectors)
@@ -157,10 +141,10 @@ void CAlarmInjectionExecutable::Unregister(CAlarmExec* injector)
 {
     std::unique_lock<std::mutex> lock(m_lock);
     m_changed.wait(lock, [this] { return !m_bEnding; });
-    Remove(m_registered, injector);
+    EraseAll(m_registered, injector);
     if (m_active.empty())
         return;
-    Remove(m_active, injector);
+    EraseAll(m_active, injector);
     if (m_active.empty()) {
         m_bActive = false;
         m_changed.notify_all();

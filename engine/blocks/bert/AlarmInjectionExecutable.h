@@ -12,14 +12,11 @@
 // has let go of the active list before switching it off.
 #pragma once
 
-#include <condition_variable>
 #include <cstdint>
-#include <mutex>
 #include <vector>
 
-#include "engine/core/Executable.h"
+#include "engine/blocks/bert/InjectionDispatcher.h"
 #include "engine/core/Registration.h"
-#include "engine/core/Thread.h"
 
 class CAlarmExec;
 class CBoolParameter;
@@ -27,7 +24,7 @@ class CBoolStatusEvent;
 class CEnumParameter;
 class CPort8;
 
-class CAlarmInjectionExecutable : public CExecutable, public CThread {
+class CAlarmInjectionExecutable : public CInjectionDispatcher {
 public:
     // tick: the module's 8-bit tick number, moving on once per 100 ms tick.
     CAlarmInjectionExecutable(CEnumParameter* type, CEnumParameter* flow, CEnumParameter* length, CBoolParameter* on,
@@ -40,7 +37,6 @@ public:
     // without switching anything off and without the stop event.
     virtual void Unregister(CAlarmExec* injector);
     void Run(void* arg) override;
-    void Stop(bool wait) override;
     // For the teardown: the active injectors off and sent, the worker
     // joined, no stop event. Safe to call more than once.
     void Shutdown();
@@ -67,8 +63,6 @@ private:
     CBoolStatusEvent* m_pStop;
     CPort8* m_pTick;
 
-    std::mutex m_lock;
-    std::condition_variable m_changed;
     std::vector<CAlarmExec*> m_registered;
     std::vector<CAlarmExec*> m_active;
     bool m_bActive = false;
@@ -79,6 +73,5 @@ private:
     uint32_t m_nTaken = 0;
     bool m_bBusy = false;    // the worker counts or switches off
     bool m_bEnding = false;  // the worker switches off the injectors it took
-    bool m_bStopping = false;
     CRegistration m_registration;
 };

@@ -5,12 +5,7 @@
 #pragma once
 
 #include "engine/blocks/bert/BertPatterns.h"
-
-class CBoolParameter;
-class CEnumParameter;
-class CFloatParameter;
-class CUint8Parameter;
-class CUint32Parameter;
+#include "engine/core/ParameterClasses.h"
 
 #define SLOT_TABLE "engine/blocks/bert/BertTxParams.def"
 #define SLOT_ROWS "engine/blocks/kit/ParamRows.inc"

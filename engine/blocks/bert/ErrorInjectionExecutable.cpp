@@ -10,7 +10,7 @@
 CErrorInjectionExecutable::CErrorInjectionExecutable(CEnumParameter* type, CEnumParameter* flow,
                                                      CUint32Parameter* count, CEnumParameter* rate, CBoolParameter* on,
                                                      CBoolStatusEvent* stop)
-    : CThread(1), m_pType(type), m_pFlow(flow), m_pCount(count), m_pRate(rate), m_pOn(on), m_pStop(stop),
+    : CInjectionDispatcher(1), m_pType(type), m_pFlow(flow), m_pCount(count), m_pRate(rate), m_pOn(on), m_pStop(stop),
       m_registration(this, {type, flow, count, rate, on})
 {
     setName("CErrorInjectionExecutable");
@@ -20,18 +20,6 @@ CErrorInjectionExecutable::CErrorInjectionExecutable(CEnumParameter* type, CEnum
 CErrorInjectionExecutable::~CErrorInjectionExecutable()
 {
     Shutdown();
-}
-
-void CErrorInjectionExecutable::Stop(bool wait)
-{
-    CThread::Stop(false);
-    {
-        std::lock_guard<std::mutex> lock(m_lock);
-        m_bStopping = true;
-    }
-    m_changed.notify_all();
-    if (wait)
-        WaitForStop();
 }
 
 void CErrorInjectionExecutable::Shutdown()

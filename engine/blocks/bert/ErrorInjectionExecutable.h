@@ -12,14 +12,11 @@
 // wait until the worker has let go of an injector before switching it off.
 #pragma once
 
-#include <condition_variable>
 #include <cstdint>
-#include <mutex>
 
 #include "engine/blocks/bert/InjTxValues.h"
-#include "engine/core/Executable.h"
+#include "engine/blocks/bert/InjectionDispatcher.h"
 #include "engine/core/Registration.h"
-#include "engine/core/Thread.h"
 
 class CBoolParameter;
 class CBoolStatusEvent;
@@ -27,7 +24,7 @@ class CEnumParameter;
 class CErrorExec;
 class CUint32Parameter;
 
-class CErrorInjectionExecutable : public CExecutable, public CThread {
+class CErrorInjectionExecutable : public CInjectionDispatcher {
 public:
     CErrorInjectionExecutable(CEnumParameter* type, CEnumParameter* flow, CUint32Parameter* count, CEnumParameter* rate,
                               CBoolParameter* on, CBoolStatusEvent* stop);
@@ -39,7 +36,6 @@ public:
     // The current injector's type: it is switched off and sent, and the stop event fires.
     virtual void Unregister(int32_t type);
     void Run(void* arg) override;
-    void Stop(bool wait) override;
     // For the teardown: the current injection off and sent, the worker
     // joined, no stop event. Safe to call more than once.
     void Shutdown();
@@ -67,13 +63,10 @@ private:
     CBoolStatusEvent* m_pStop;
     CErrorExec* m_ppTable[kInjErrorInts] = {};
 
-    std::mutex m_lock;
-    std::condition_variable m_changed;
     CErrorExec* m_pCurrent = nullptr;
     uint32_t m_nGeneration = 0;  // moves on at every start and stop
     bool m_bWatching = false;    // the worker is to watch generation m_nGeneration
     uint32_t m_nTaken = 0;       // the last generation the worker took up
     bool m_bPolling = false;     // the worker holds an injector
-    bool m_bStopping = false;
     CRegistration m_registration;
 };

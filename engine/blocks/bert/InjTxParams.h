@@ -5,10 +5,8 @@
 #pragma once
 
 #include "engine/blocks/bert/InjTxValues.h"
+#include "engine/core/ParameterClasses.h"
 
-class CBoolParameter;
-class CEnumParameter;
-class CUint32Parameter;
 class CBoolStatusEvent;
 
 #define SLOT_TABLE "engine/blocks/bert/InjTxParams.def"

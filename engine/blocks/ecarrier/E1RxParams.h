@@ -7,12 +7,7 @@
 
 #include "engine/blocks/ecarrier/E1Framing.h"
 #include "engine/core/EnumConverter.h"
-
-class CBoolParameter;
-class CEnumParameter;
-class CStringParameter;
-class CUint8Parameter;
-class CUint32Parameter;
+#include "engine/core/ParameterClasses.h"
 
 #define SLOT_TABLE "engine/blocks/ecarrier/E1RxParams.def"
 #define SLOT_ROWS "engine/blocks/kit/ParamRows.inc"

@@ -5,13 +5,9 @@
 
 #include "engine/blocks/ecarrier/E1TxValues.h"
 #include "engine/core/EnumConverter.h"
+#include "engine/core/ParameterClasses.h"
 
-class CBoolParameter;
-class CEnumParameter;
-class CFloatParameter;
 class CJitterAmpParameter;
-class CUint8Parameter;
-class CUint32Parameter;
 
 #define SLOT_TABLE "engine/blocks/ecarrier/E1TxParams.def"
 #define SLOT_ROWS "engine/blocks/kit/ParamRows.inc"

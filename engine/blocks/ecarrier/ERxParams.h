@@ -7,11 +7,7 @@
 #include <cstdint>
 
 #include "engine/core/EnumConverter.h"
-
-class CBoolParameter;
-class CEnumParameter;
-class CStringParameter;
-class CUint8Parameter;
+#include "engine/core/ParameterClasses.h"
 
 #define ERX_TABLE "engine/blocks/ecarrier/ERxParams.def"
 #define ERX_ROWS "engine/blocks/kit/ParamRows.inc"

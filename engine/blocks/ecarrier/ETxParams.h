@@ -3,12 +3,9 @@
 // read the framed flags.
 #pragma once
 
-class CBoolParameter;
-class CEnumParameter;
-class CFloatParameter;
+#include "engine/core/ParameterClasses.h"
+
 class CJitterAmpParameter;
-class CUint8Parameter;
-class CUint32Parameter;
 
 #define ETX_TABLE "engine/blocks/ecarrier/ETxParams.def"
 #define ETX_ROWS "engine/blocks/kit/ParamRows.inc"

@@ -50,11 +50,6 @@ CEqualiserEval::~CEqualiserEval()
     DetachEnabling();
 }
 
-bool CEqualiserEval::Execute()
-{
-    return FollowEnabling();
-}
-
 void CEqualiserEval::Enable()
 {
     m_pLevel->Register();

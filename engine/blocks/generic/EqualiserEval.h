@@ -34,7 +34,6 @@ public:
                    CUint8Driver* eq3, CEnumParameter* termination, int32_t monitorValue, CBoolParameter* enable);
     ~CEqualiserEval() override;
 
-    bool Execute() override;
     void Evaluate() override;
     void Enable() override;
     void Disable() override;

@@ -4,8 +4,7 @@
 // derive and that every later block uses as validity parameters.
 #pragma once
 
-class CBoolParameter;
-class CEnumParameter;
+#include "engine/core/ParameterClasses.h"
 
 #define SLOT_TABLE "engine/blocks/generic/GenRxParams.def"
 #define SLOT_ROWS "engine/blocks/kit/ParamRows.inc"

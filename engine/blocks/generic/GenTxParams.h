@@ -4,8 +4,7 @@
 // autos derive, which the later transmit blocks use as validity parameters.
 #pragma once
 
-class CBoolParameter;
-class CEnumParameter;
+#include "engine/core/ParameterClasses.h"
 
 #define SLOT_TABLE "engine/blocks/generic/GenTxParams.def"
 #define SLOT_ROWS "engine/blocks/kit/ParamRows.inc"

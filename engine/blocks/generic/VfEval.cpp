@@ -33,11 +33,6 @@ CVfEval::~CVfEval()
     DetachEnabling();
 }
 
-bool CVfEval::Execute()
-{
-    return FollowEnabling();
-}
-
 void CVfEval::Enable()
 {
     m_pSample->Register();

@@ -29,7 +29,6 @@ public:
             CUint32Result* frequency, CAudioSample* sample, CBoolParameter* enable);
     ~CVfEval() override;
 
-    bool Execute() override;
     // Nothing until the capture is complete; then the capture is taken (and
     // the next one starts) and, unless an alarm blocks, analysed.
     void Evaluate() override;

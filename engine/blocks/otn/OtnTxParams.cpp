@@ -33,11 +33,7 @@ constexpr uint32_t kApiLength = kOtnTtiApiLength;
 constexpr uint32_t kUserLength = kOtnTtiUserLength;
 constexpr uint32_t kFtflUserLength = 127;
 
-// Trace defaults, copied for the trace's length: the 15-byte access point
-// identifiers take no terminator, the 32-byte operator part takes one.
-const uint8_t* const kSapiText = reinterpret_cast<const uint8_t*>("QUOR SAPI TRACE");
-const uint8_t* const kDapiText = reinterpret_cast<const uint8_t*>("QUOR DAPI TRACE");
-const uint8_t* const kUserText = reinterpret_cast<const uint8_t*>("OPERATION BYTES FOR USER DEFINE");
+// No default bytes: the array starts as zeros.
 const uint8_t* const kNoText = nullptr;
 
 const char* const pNameTxOtuTcmTtiSapi[kOtnTcmLevels] = {

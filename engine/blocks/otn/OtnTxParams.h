@@ -5,12 +5,8 @@
 #pragma once
 
 #include "engine/blocks/otn/OtnLevels.h"
+#include "engine/core/ParameterClasses.h"
 
-class CBoolParameter;
-class CEnumParameter;
-class CFloatParameter;
-class CUint8Parameter;
-class CUint8ArrayParameter;
 class CUint8MultiArrayParameter;
 
 #define SLOT_TABLE "engine/blocks/otn/OtnTxParams.def"

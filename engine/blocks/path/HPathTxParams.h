@@ -7,14 +7,10 @@
 #include <cstdint>
 
 #include "engine/blocks/path/PointerSequences.h"
+#include "engine/core/ParameterClasses.h"
 
-class CBoolParameter;
 class CBoolStatusEvent;
-class CEnumParameter;
-class CUint8Parameter;
 class CUint8LimitedParameter;
-class CUint32Parameter;
-class CUint8ArrayParameter;
 
 #define SLOT_TABLE "engine/blocks/path/HPathTxParams.def"
 #define SLOT_ROWS "engine/blocks/kit/ParamRows.inc"

@@ -7,12 +7,9 @@
 #include <cstdint>
 
 #include "engine/core/EnumConverter.h"
+#include "engine/core/ParameterClasses.h"
 
-class CBoolParameter;
-class CEnumParameter;
-class CUint8Parameter;
 class CUint8LimitedParameter;
-class CUint8ArrayParameter;
 
 #define SLOT_TABLE "engine/blocks/path/LPathRxParams.def"
 #define SLOT_ROWS "engine/blocks/kit/ParamRows.inc"

@@ -8,15 +8,11 @@
 
 #include "engine/blocks/path/LPathRxParams.h"
 #include "engine/blocks/path/PointerSequences.h"
+#include "engine/core/ParameterClasses.h"
 
-class CBoolParameter;
 class CBoolStatusEvent;
-class CEnumParameter;
-class CUint8Parameter;
 class CUint8LimitedParameter;
-class CUint32Parameter;
 class CUint32LimitedParameter;
-class CUint8ArrayParameter;
 
 #define SLOT_TABLE "engine/blocks/path/LPathTxParams.def"
 #define SLOT_ROWS "engine/blocks/kit/ParamRows.inc"

@@ -38,11 +38,6 @@ CPointerEval::~CPointerEval()
     DetachEnabling();
 }
 
-bool CPointerEval::Execute()
-{
-    return FollowEnabling();
-}
-
 double CPointerEval::Offset(uint32_t pje, uint32_t nje, int32_t elapsed, double rateKbits)
 {
     // Each count as a double first: more PJE than NJE is a negative offset.

@@ -30,8 +30,6 @@ public:
                  CFloatResult* offset, CCountSample* pjeSample, CCountSample* njeSample, CBoolParameter* enable);
     ~CPointerEval() override;
 
-    // Follows the enabling parameter.
-    bool Execute() override;
     void Evaluate() override;
     // Joins the pass with both samples; the counts and seconds from 0.
     void Enable() override;

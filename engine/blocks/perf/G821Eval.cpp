@@ -37,11 +37,6 @@ CG821Eval::~CG821Eval()
     DetachEnabling();
 }
 
-bool CG821Eval::Execute()
-{
-    return FollowEnabling();
-}
-
 void CG821Eval::onStart()
 {
     InvalidateResults();

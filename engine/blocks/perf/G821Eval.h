@@ -23,7 +23,6 @@ public:
               CCountSample* sample, CBoolParameter* enable);
     ~CG821Eval() override;
 
-    bool Execute() override;
     void Evaluate() override;
     void Enable() override;
     void Disable() override;

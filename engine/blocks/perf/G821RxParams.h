@@ -1,8 +1,7 @@
 // The G.821 parameters, one slot per instance (G821RxParams.def).
 #pragma once
 
-class CBoolParameter;
-class CFloatParameter;
+#include "engine/core/ParameterClasses.h"
 
 #define SLOT_TABLE "engine/blocks/perf/G821RxParams.def"
 #define SLOT_ROWS "engine/blocks/kit/ParamRows.inc"

@@ -1,9 +1,7 @@
 // The G.826 parameters, one slot per instance (G826RxParams.def).
 #pragma once
 
-class CBoolParameter;
-class CEnumParameter;
-class CFloatParameter;
+#include "engine/core/ParameterClasses.h"
 
 #define SLOT_TABLE "engine/blocks/perf/G826RxParams.def"
 #define SLOT_ROWS "engine/blocks/kit/ParamRows.inc"

@@ -1,9 +1,7 @@
 // The G.828 parameters, one slot per instance (G828RxParams.def).
 #pragma once
 
-class CBoolParameter;
-class CEnumParameter;
-class CFloatParameter;
+#include "engine/core/ParameterClasses.h"
 
 #define SLOT_TABLE "engine/blocks/perf/G828RxParams.def"
 #define SLOT_ROWS "engine/blocks/kit/ParamRows.inc"

@@ -1,8 +1,7 @@
 // The G.829 parameters, one slot per instance (G829RxParams.def).
 #pragma once
 
-class CBoolParameter;
-class CEnumParameter;
+#include "engine/core/ParameterClasses.h"
 
 #define SLOT_TABLE "engine/blocks/perf/G829RxParams.def"
 #define SLOT_ROWS "engine/blocks/kit/ParamRows.inc"

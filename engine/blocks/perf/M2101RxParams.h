@@ -1,9 +1,7 @@
 // The M.2101 parameters, one slot per instance (M2101RxParams.def).
 #pragma once
 
-class CBoolParameter;
-class CEnumParameter;
-class CFloatParameter;
+#include "engine/core/ParameterClasses.h"
 
 #define SLOT_TABLE "engine/blocks/perf/M2101RxParams.def"
 #define SLOT_ROWS "engine/blocks/kit/ParamRows.inc"

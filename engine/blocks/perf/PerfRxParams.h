@@ -3,8 +3,7 @@
 // pages read ppParamRxPerfNone.
 #pragma once
 
-class CBoolParameter;
-class CEnumParameter;
+#include "engine/core/ParameterClasses.h"
 
 #define SLOT_TABLE "engine/blocks/perf/PerfRxParams.def"
 #define SLOT_ROWS "engine/blocks/kit/ParamRows.inc"

@@ -21,11 +21,6 @@ CRtdEvalBase::~CRtdEvalBase()
     DetachEnabling();
 }
 
-bool CRtdEvalBase::Execute()
-{
-    return FollowEnabling();
-}
-
 void CRtdEvalBase::Enable()
 {
     CMeasEvaluation::Enable();

@@ -31,7 +31,6 @@ public:
     CRtdEvalBase(CEvaluationManager* manager, CTrigger* trigger, const SRtdType& type);
     ~CRtdEvalBase() override;
 
-    bool Execute() override;
     void Enable() override;
     // Also ends a marker still on.
     void Disable() override;

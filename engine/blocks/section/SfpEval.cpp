@@ -97,11 +97,6 @@ CSfpEval::~CSfpEval()
     DetachEnabling();
 }
 
-bool CSfpEval::Execute()
-{
-    return FollowEnabling();
-}
-
 void CSfpEval::Evaluate()
 {
     if (m_pInsertion->Read()) {
@@ -165,11 +160,6 @@ CSfpPowerMeasEval::~CSfpPowerMeasEval()
 {
     DetachEnabling();
     delete m_pStartStopEvent;
-}
-
-bool CSfpPowerMeasEval::Execute()
-{
-    return FollowEnabling();
 }
 
 void CSfpPowerMeasEval::onStart()

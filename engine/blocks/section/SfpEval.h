@@ -43,7 +43,6 @@ public:
              CAbstractUint8ArraySample* image, CBoolSample* insertion, CBoolParameter* enable);
     ~CSfpEval() override;
 
-    bool Execute() override;
     void Evaluate() override;
     // The insertion sample, the image, then the pass; Disable the reverse.
     void Enable() override;
@@ -72,7 +71,6 @@ public:
                       CAbstractUint8ArraySample* image, CBoolSample* insertion, CBoolParameter* enable);
     ~CSfpPowerMeasEval() override;
 
-    bool Execute() override;
     void Evaluate() override;
     // The pass, the image and the insertion sample; Disable the reverse.
     void Enable() override;

@@ -6,12 +6,7 @@
 #include <cstdint>
 
 #include "engine/core/EnumConverter.h"
-
-class CBoolParameter;
-class CEnumParameter;
-class CUint8Parameter;
-class CUint8ArrayParameter;
-class CStringParameter;
+#include "engine/core/ParameterClasses.h"
 
 #define SLOT_TABLE "engine/blocks/section/SohRxParams.def"
 #define SLOT_ROWS "engine/blocks/kit/ParamRows.inc"

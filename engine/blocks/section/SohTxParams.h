@@ -7,15 +7,10 @@
 #include <vector>
 
 #include "engine/core/EnumConverter.h"
+#include "engine/core/ParameterClasses.h"
 
-class CBoolParameter;
-class CEnumParameter;
-class CFloatParameter;
 class CJitterAmpParameter;
 class CLaserBoolParameter;
-class CUint8Parameter;
-class CUint32Parameter;
-class CUint8ArrayParameter;
 class CUint8MultiArrayParameter;
 class CBoolMultiArrayParameter;
 

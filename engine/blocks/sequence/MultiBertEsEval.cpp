@@ -17,11 +17,6 @@ CMultiBertEsEval::~CMultiBertEsEval()
     DetachEnabling();
 }
 
-bool CMultiBertEsEval::Execute()
-{
-    return FollowEnabling();
-}
-
 void CMultiBertEsEval::Evaluate()
 {
     if (IsInhibited(m_ppAlarms) || (m_pBitErrors != nullptr && m_pBitErrors->Read() != 0))

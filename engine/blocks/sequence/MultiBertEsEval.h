@@ -19,8 +19,6 @@ public:
                      CUint64Result* seconds, CCountSample* bitErrors, CBoolParameter* enable);
     ~CMultiBertEsEval() override;
 
-    // Follows the enabling parameter.
-    bool Execute() override;
     void Evaluate() override;
     // Joins or leaves the pass together with the bit-error sample.
     void Enable() override;

@@ -4,12 +4,10 @@
 #pragma once
 
 #include "engine/blocks/sequence/SequenceSlots.h"
+#include "engine/core/ParameterClasses.h"
 
-class CBoolParameter;
 class CBoolStatusEvent;
-class CEnumParameter;
 class CStatusEventQueueSub;
-class CUint32Parameter;
 
 #define SLOT_TABLE "engine/blocks/sequence/SequenceParams.def"
 #define SLOT_ROWS "engine/blocks/kit/ParamRows.inc"

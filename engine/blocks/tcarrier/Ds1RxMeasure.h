@@ -6,13 +6,13 @@
 
 #include <cstdint>
 
-#include "engine/blocks/tcarrier/Ds1TsArraySample.h"
 #include "engine/measure/AlarmEval.h"
 #include "engine/measure/AlarmResult.h"
 #include "engine/measure/Event.h"
 #include "engine/measure/PulseSample.h"
 #include "engine/measure/Result.h"
 #include "engine/measure/Sample.h"
+#include "engine/measure/TsArraySample.h"
 
 // The pulse capture's points, the phase bins of a unit interval and the
 // fitted curve's bins.

@@ -7,13 +7,9 @@
 #include <cstdint>
 
 #include "engine/blocks/tcarrier/Ds1Framing.h"
+#include "engine/core/ParameterClasses.h"
 
-class CBoolParameter;
 class CBoolStatusEvent;
-class CEnumParameter;
-class CStringParameter;
-class CUint8Parameter;
-class CUint32Parameter;
 
 #define SLOT_TABLE "engine/blocks/tcarrier/Ds1RxParams.def"
 #define SLOT_ROWS "engine/blocks/kit/ParamRows.inc"

@@ -6,13 +6,9 @@
 #include "engine/blocks/tcarrier/Ds1Framing.h"
 #include "engine/blocks/tcarrier/Ds1TxValues.h"
 #include "engine/core/EnumConverter.h"
+#include "engine/core/ParameterClasses.h"
 
-class CBoolParameter;
-class CEnumParameter;
-class CFloatParameter;
 class CJitterAmpParameter;
-class CUint8Parameter;
-class CUint32Parameter;
 
 #define SLOT_TABLE "engine/blocks/tcarrier/Ds1TxParams.def"
 #define SLOT_ROWS "engine/blocks/kit/ParamRows.inc"

@@ -6,9 +6,7 @@
 #include <cstdint>
 
 #include "engine/core/EnumConverter.h"
-
-class CBoolParameter;
-class CEnumParameter;
+#include "engine/core/ParameterClasses.h"
 
 #define SLOT_TABLE "engine/blocks/tcarrier/Ds2RxParams.def"
 #define SLOT_ROWS "engine/blocks/kit/ParamRows.inc"

@@ -2,8 +2,7 @@
 // (Ds2TxParams.def).
 #pragma once
 
-class CBoolParameter;
-class CEnumParameter;
+#include "engine/core/ParameterClasses.h"
 
 #define SLOT_TABLE "engine/blocks/tcarrier/Ds2TxParams.def"
 #define SLOT_ROWS "engine/blocks/kit/ParamRows.inc"

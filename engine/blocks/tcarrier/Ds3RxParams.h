@@ -7,11 +7,7 @@
 #include <cstdint>
 
 #include "engine/blocks/tcarrier/Ds3Framing.h"
-
-class CBoolParameter;
-class CEnumParameter;
-class CStringParameter;
-class CUint8Parameter;
+#include "engine/core/ParameterClasses.h"
 
 #define SLOT_TABLE "engine/blocks/tcarrier/Ds3RxParams.def"
 #define SLOT_ROWS "engine/blocks/kit/ParamRows.inc"

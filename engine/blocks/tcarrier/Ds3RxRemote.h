@@ -5,10 +5,8 @@
 
 #include <memory>
 
-class CRemoteEnumCommand;
-class CRemoteEnumQuery;
-class CRemoteUint8Command;
-class CRemoteUint8Query;
+#include "engine/remote/RemoteCommand.h"
+#include "engine/remote/RemoteQuery.h"
 
 class CDs3Remote {
 public:

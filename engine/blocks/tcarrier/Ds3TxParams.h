@@ -8,13 +8,9 @@
 #include <cstdint>
 
 #include "engine/core/EnumConverter.h"
+#include "engine/core/ParameterClasses.h"
 
-class CBoolParameter;
-class CEnumParameter;
-class CFloatParameter;
 class CJitterAmpParameter;
-class CUint8Parameter;
-class CUint32Parameter;
 
 #define SLOT_TABLE "engine/blocks/tcarrier/Ds3TxParams.def"
 #define SLOT_ROWS "engine/blocks/kit/ParamRows.inc"

@@ -14,14 +14,6 @@ namespace {
 constexpr uint32_t kApiLength = kOtnTtiApiLength;
 constexpr uint32_t kUserLength = kOtnTtiUserLength;
 
-// Byte arrays of exactly the parameter's length: the API defaults without a
-// terminator, the operator-specific one ending in one zero byte.
-constexpr char kSapiText[] = "QUOR SAPI TRACE";
-constexpr char kDapiText[] = "QUOR DAPI TRACE";
-constexpr char kUserText[] = "OPERATION BYTES FOR USER DEFINE";
-static_assert(sizeof kSapiText == kApiLength + 1 && sizeof kDapiText == kApiLength + 1, "15 characters");
-static_assert(sizeof kUserText == kUserLength, "31 characters and one zero byte");
-
 const char* const pNameRxTcmOtnEn[kOtnTcmLevels] = TCM_LEVEL_KEYS("RX:TCM:OTN", "");
 const char* const pNameRxOtnTcmTim[kOtnTcmLevels] = TCM_LEVEL_KEYS("RX:TCM:OTN", ":TIM");
 const char* const pNameRxOtuTcmTtiSapi[kOtnTcmLevels] = TCM_LEVEL_KEYS("RX:TCM:OTN", ":TTI:SAPI");

@@ -8,9 +8,7 @@
 #include <cstdint>
 
 #include "engine/blocks/tcm/TcmLevels.h"
-
-class CBoolParameter;
-class CUint8ArrayParameter;
+#include "engine/core/ParameterClasses.h"
 
 #define SLOT_TABLE "engine/blocks/tcm/TcmRxParams.def"
 #define SLOT_ROWS "engine/blocks/kit/ParamRows.inc"

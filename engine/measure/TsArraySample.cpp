@@ -1,13 +1,13 @@
-#include "engine/blocks/ecarrier/E1TsArraySample.h"
+#include "engine/measure/TsArraySample.h"
 
 #include "engine/hw/Port.h"
 
-CE1TsArraySample::CE1TsArraySample(CSampleManager* manager, CPort8* data, CPort16* address, uint32_t size)
+CTsArraySample::CTsArraySample(CSampleManager* manager, CPort8* data, CPort16* address, uint32_t size)
     : CAbstractUint8ArraySample(manager, size), m_pData(data), m_pAddress(address)
 {
 }
 
-void CE1TsArraySample::PreRead()
+void CTsArraySample::PreRead()
 {
     for (uint32_t i = 0; i < m_nSize; ++i) {
         m_pAddress->Write(static_cast<uint16_t>(i));
@@ -15,7 +15,7 @@ void CE1TsArraySample::PreRead()
     }
 }
 
-void CE1TsArraySample::Gather()
+void CTsArraySample::Gather()
 {
     for (uint32_t i = 0; i < m_nSize; ++i)
         m_pBuffer[i] = m_pData->Gather();
