@@ -22,6 +22,7 @@
 #include "module-ui/widgets/CGuiBoolParameter.h"
 #include "module-ui/widgets/CGuiLabel.h"
 #include "module-ui/widgets/CGuiTypedResults.h"
+#include "module-ui/widgets/DeleteSlots.h"
 #include "store/strtable/QuorStrTable.h"
 
 #include <cstdio>
@@ -145,10 +146,7 @@ CRtdTimingSetupGrid::CRtdTimingSetupGrid(int port)
 CRtdTimingSetupGrid::~CRtdTimingSetupGrid()
 {
     destroyWindow(0);
-    for (CGuiObject*& w : m_pRows) {
-        delete w;
-        w = nullptr;
-    }
+    deleteSlots(m_pRows);
 }
 
 CRtdTimingResultsGrid::CRtdTimingResultsGrid(int port) : m_pFormat(formatFor(portOf(port)))
@@ -169,10 +167,7 @@ CRtdTimingResultsGrid::CRtdTimingResultsGrid(int port) : m_pFormat(formatFor(por
 CRtdTimingResultsGrid::~CRtdTimingResultsGrid()
 {
     destroyWindow(0);
-    for (CGuiObject*& w : m_pRows) {
-        delete w;
-        w = nullptr;
-    }
+    deleteSlots(m_pRows);
 }
 
 // ---- the page ----

@@ -19,6 +19,7 @@
 #include "module-ui/widgets/CGuiBoolExecutable.h"
 #include "module-ui/widgets/CGuiObjectRow.h"
 #include "module-ui/widgets/CGuiTypedResults.h"
+#include "module-ui/widgets/DeleteSlots.h"
 #include "store/strtable/QuorStrTable.h"
 
 #include <cstdio>
@@ -121,15 +122,9 @@ CDs1MultiBertResultGrid::~CDs1MultiBertResultGrid()
     // The widgets' windows go before the widgets.
     if (getHwnd() != HWND_INVALID)
         destroyWindow(0);
-    for (CGuiObject*& w : m_pWidgets) {
-        delete w;
-        w = nullptr;
-    }
+    deleteSlots(m_pWidgets);
     // The rows cleared the slots of what they deleted.
-    for (CGuiObject*& w : m_pRowMembers) {
-        delete w;
-        w = nullptr;
-    }
+    deleteSlots(m_pRowMembers);
 }
 
 // ---- the page ----

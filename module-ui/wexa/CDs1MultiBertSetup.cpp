@@ -20,6 +20,7 @@
 #include "module-ui/widgets/CGuiLabel.h"
 #include "module-ui/widgets/CGuiNumberParameters.h"
 #include "module-ui/widgets/CGuiObjectRow.h"
+#include "module-ui/widgets/DeleteSlots.h"
 #include "module-ui/widgets/ValueLabels.h"
 #include "store/strtable/QuorStrTable.h"
 
@@ -87,16 +88,10 @@ CDs1MultiBertSetup::~CDs1MultiBertSetup()
 {
     destroyWindow(0);
     delete m_pRunning;
-    for (CGuiObject*& w : m_pWidgets) {
-        delete w;
-        w = nullptr;
-    }
+    deleteSlots(m_pWidgets);
     // The rows cleared the slots of what they deleted.
     for (auto& row : m_pRowMembers)
-        for (CGuiObject*& w : row) {
-            delete w;
-            w = nullptr;
-        }
+        deleteSlots(row);
 }
 
 void CDs1MultiBertSetup::configure(bool on)

@@ -24,6 +24,7 @@
 #include "module-ui/widgets/CGuiMeterResults.h"
 #include "module-ui/widgets/CGuiTimeLabels.h"
 #include "module-ui/widgets/CGuiTypedResults.h"
+#include "module-ui/widgets/DeleteSlots.h"
 
 namespace wexa {
 const char* const sEmulMode[2] = {"CSU", "NIU"};
@@ -211,10 +212,7 @@ CWexaDs1EmulationResultsGrid::~CWexaDs1EmulationResultsGrid()
 {
     if (getHwnd() != HWND_INVALID)
         destroyWindow(0);
-    for (CGuiObject*& w : m_pWidgets) {
-        delete w;
-        w = nullptr;
-    }
+    deleteSlots(m_pWidgets);
 }
 
 // ---- the page ----

@@ -7,6 +7,7 @@
 #include "module-ui/widgets/CGuiEnumParameter.h"
 #include "module-ui/widgets/CGuiLabel.h"
 #include "module-ui/widgets/CGuiNumberParameters.h"
+#include "module-ui/widgets/DeleteSlots.h"
 #include "store/strtable/QuorStrTable.h"
 
 #include <iterator>
@@ -101,14 +102,8 @@ CWexaInjectBox::~CWexaInjectBox()
 {
     if (getHwnd() != HWND_INVALID)
         destroyWindow(0);
-    for (CGuiObject*& w : m_pAlarms) {
-        delete w;
-        w = nullptr;
-    }
-    for (CGuiObject*& w : m_pErrors) {
-        delete w;
-        w = nullptr;
-    }
+    deleteSlots(m_pAlarms);
+    deleteSlots(m_pErrors);
 }
 
 const char* CWexaInjectBox::rateName(int value)

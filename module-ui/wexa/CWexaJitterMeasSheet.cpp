@@ -9,6 +9,7 @@
 #include "module-ui/tools/jitter/CJitterGraph.h"
 #include "module-ui/widgets/CGuiLabel.h"
 #include "module-ui/widgets/CGuiObjectRow.h"
+#include "module-ui/widgets/DeleteSlots.h"
 
 namespace {
 
@@ -80,10 +81,7 @@ CWexaJitterMeasSheet::~CWexaJitterMeasSheet()
     delete m_pTitle;
     // The row deletes the two values and clears their slots.
     delete m_pRow;
-    for (CGuiObject*& w : m_pValues) {
-        delete w;
-        w = nullptr;
-    }
+    deleteSlots(m_pValues);
     delete m_pGraph;
 }
 

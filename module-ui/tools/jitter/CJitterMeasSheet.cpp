@@ -29,6 +29,7 @@
 #include "module-ui/widgets/CGuiLabel.h"
 #include "module-ui/widgets/CGuiNumberParameters.h"
 #include "module-ui/widgets/CGuiObjectRow.h"
+#include "module-ui/widgets/DeleteSlots.h"
 #include "store/strtable/QuorStrTable.h"
 
 #include <cstdio>
@@ -129,14 +130,8 @@ CJitterMeasSheet::~CJitterMeasSheet()
     if (getHwnd() != HWND_INVALID)
         destroyWindow(0);
     delete m_pGraph;
-    for (CGuiObject*& w : m_pResultEntries) {
-        delete w;
-        w = nullptr;
-    }
-    for (CGuiObject*& w : m_pSetup) {
-        delete w;
-        w = nullptr;
-    }
+    deleteSlots(m_pResultEntries);
+    deleteSlots(m_pSetup);
     // The rows deleted their members (m_pResultRow, m_pGenerator) and cleared the slots.
 }
 
