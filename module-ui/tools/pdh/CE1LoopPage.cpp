@@ -10,9 +10,9 @@
 #include "engine/measure/Result.h"
 #include "gui/framework/CDC.h"
 #include "gui/framework/CMainFrame.h"
-#include "gui/scheme/UIScheme.h"
 #include "module-ui/tools/pdh/PdhPort.h"
 #include "module-ui/widgets/CGuiObject.h"
+#include "module-ui/widgets/SkinButtonGrid.h"
 #include "store/strtable/QuorStrTable.h"
 
 #include <cstdio>
@@ -164,15 +164,14 @@ int CE1LoopPage::onCreateChild()
 {
     RECT rc{0, 0, 0, 0};
     getClientRect(&rc);
-    const int w = rc.right - rc.left, h = rc.bottom - rc.top;
-    const int bw = g_stUIScheme.secondItemWidth, bh = g_stUIScheme.secondItemHeight;
-    const int x1 = rc.left + (w - 2 * bw) / 4;
-    const int x2 = rc.left + 3 * ((w - 2 * bw) / 4) + bw;
-    const int y1 = rc.top + (h - 4 * bh) / 8;
+    // The first row of four.
+    const SSkinButtonGrid grid(rc, 4);
+    const int y = grid.y(1), bw = grid.width, bh = grid.height;
     _QUORCTRL_BUTTONDATA skins[] = {{kPdhImage, kGreen}, {kPdhImage, kRed}};
     const _QUOR_CTRLDATA records[] = {
-        {"skinbutton", kButtonStyle, x1, y1, bw, bh, LOOP_UP_ID, g_pLoopUpStr, nullptr, &skins[0], 0, nullptr},
-        {"skinbutton", kButtonStyle, x2, y1, bw, bh, LOOP_DOWN_ID, g_pLoopDownStr, nullptr, &skins[1], 0, nullptr},
+        {"skinbutton", kButtonStyle, grid.x(1), y, bw, bh, LOOP_UP_ID, g_pLoopUpStr, nullptr, &skins[0], 0, nullptr},
+        {"skinbutton", kButtonStyle, grid.x(2), y, bw, bh, LOOP_DOWN_ID, g_pLoopDownStr, nullptr, &skins[1], 0,
+         nullptr},
     };
     if (!initControls(1, 2, records))
         return -1;

@@ -1,8 +1,8 @@
 #include "module-ui/tools/sdh/BrennSdhToolsMenus.h"
 
 #include "base/qolog.h"
-#include "gui/scheme/UIScheme.h"
 #include "module-ui/aux-pages/BrennUiScheme.h"
+#include "module-ui/widgets/SkinButtonGrid.h"
 #include "store/strtable/QuorStrTable.h"
 
 #include <cstdio>
@@ -28,18 +28,8 @@ int CBrennSdhMenu::onCreateChild()
 {
     RECT rc{0, 0, 0, 0};
     getClientRect(&rc);
-    const int w = rc.right - rc.left, h = rc.bottom - rc.top;
-    const int bw = g_stUIScheme.secondItemWidth, bh = g_stUIScheme.secondItemHeight;
-    const int x1 = rc.left + (w - 2 * bw) / 4;
-    const int x2 = rc.left + 3 * ((w - 2 * bw) / 4) + bw;
-    // The tools menu: five rows with a gap above and below each; the other two.
-    const int g = (h - 5 * bh) / 10;
-    const int g2 = (h - 2 * bh) / 4;
-    auto rowY = [&](int row) {
-        if (m_eMenu == kSdhToolsMenu)
-            return rc.top + (2 * row - 1) * g + (row - 1) * bh;
-        return row == 1 ? rc.top + g2 : rc.top + 3 * g2 + bh;
-    };
+    // The tools menu: five rows; the other two.
+    const SSkinButtonGrid grid(rc, m_eMenu == kSdhToolsMenu ? 5 : 2);
 
     size_t count = 0;
     const SSdhMenuButton* buttons = SdhMenuButtons(&count);
@@ -53,8 +43,8 @@ int CBrennSdhMenu::onCreateChild()
             continue;
         skins.push_back({g_pBrennuiSetup->image[kSkinSlot], b.colour});
         const bool hidden = b.id == kJitterWanderButton && !SdhMenuJitterMode();
-        records.push_back({"skinbutton", hidden ? 0u : kButtonStyle, b.column == 1 ? x1 : x2, rowY(b.row), bw, bh, b.id,
-                           b.caption, nullptr, &skins.back(), 0, nullptr});
+        records.push_back({"skinbutton", hidden ? 0u : kButtonStyle, grid.x(b.column), grid.y(b.row), grid.width,
+                           grid.height, b.id, b.caption, nullptr, &skins.back(), 0, nullptr});
     }
     if (!initControls(1, static_cast<int>(records.size()), records.data())) {
         quorlog(0, "SDH/SONET menu %d: step 11 failed", getID());
