@@ -46,10 +46,7 @@ bool CBrennOtnTools::lineAllows(const SButton& button, int port)
     return false;
 }
 
-CBrennOtnTools::CBrennOtnTools(const char* name, int port)
-    : CMainPage(name, 0, static_cast<const _QUOR_CTRLDATA*>(nullptr)), m_iPort(port == 1 ? 1 : 0)
-{
-}
+CBrennOtnTools::CBrennOtnTools(const char* name, int port) : CToolsMenuPage(name, port == 1 ? 1 : 0) {}
 
 int CBrennOtnTools::onCreateChild()
 {

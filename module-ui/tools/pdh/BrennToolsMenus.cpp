@@ -37,7 +37,7 @@ bool isJitterWanderButton(int id)
 }  // namespace
 
 CBrennToolsMenu::CBrennToolsMenu(const char* name, int port, EToolsMenu menu)
-    : CMainPage(name, 0, static_cast<const _QUOR_CTRLDATA*>(nullptr)), m_iPort(port), m_eMenu(menu)
+    : CToolsMenuPage(name, port), m_eMenu(menu)
 {
 }
 

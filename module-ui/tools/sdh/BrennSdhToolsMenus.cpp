@@ -19,10 +19,7 @@ constexpr int kJitterWanderButton = 41210;
 
 }  // namespace
 
-CBrennSdhMenu::CBrennSdhMenu(const char* name, int port, ESdhMenu menu)
-    : CMainPage(name, 0, static_cast<const _QUOR_CTRLDATA*>(nullptr)), m_iPort(port), m_eMenu(menu)
-{
-}
+CBrennSdhMenu::CBrennSdhMenu(const char* name, int port, ESdhMenu menu) : CToolsMenuPage(name, port), m_eMenu(menu) {}
 
 int CBrennSdhMenu::onCreateChild()
 {
