@@ -20,9 +20,8 @@
 #include "module-ui/widgets/CGuiObjectRow.h"
 #include "module-ui/widgets/CGuiTypedResults.h"
 #include "module-ui/widgets/DeleteSlots.h"
+#include "module-ui/widgets/PageText.h"
 #include "store/strtable/QuorStrTable.h"
-
-#include <cstdio>
 
 namespace {
 
@@ -198,9 +197,7 @@ int CDs1MultiBertResults::isAbleClose(int force)
 
 int CDs1MultiBertResults::getTopNavigationText(char* buf, size_t size)
 {
-    if (buf && size > 0)
-        std::snprintf(buf, size, "%s", kTitle);
-    return 1;
+    return putPageText(buf, size, kTitle);
 }
 
 CToolBox* CDs1MultiBertResults::allocToolBox()

@@ -4,10 +4,9 @@
 #include "engine/blocks/generic/GenTxParams.h"
 #include "engine/core/Parameter.h"
 #include "module-ui/aux-pages/BrennUiScheme.h"
+#include "module-ui/widgets/PageText.h"
 #include "module-ui/widgets/SkinButtonGrid.h"
 #include "store/strtable/QuorStrTable.h"
-
-#include <cstdio>
 
 namespace {
 
@@ -90,7 +89,5 @@ int CBrennOtnTools::onCommand(unsigned int id, unsigned int code, CWnd*)
 
 int CBrennOtnTools::getTopNavigationText(char* buf, size_t size)
 {
-    if (buf && size > 0)
-        std::snprintf(buf, size, "%s", g_pOtnToolsNavStr);
-    return 1;
+    return putPageText(buf, size, g_pOtnToolsNavStr);
 }

@@ -1,9 +1,9 @@
 #include "module-ui/tools/pdh/BrennToolsMenus.h"
 
+#include "module-ui/widgets/PageText.h"
 #include "module-ui/widgets/SkinButtonGrid.h"
 #include "store/strtable/QuorStrTable.h"
 
-#include <cstdio>
 #include <vector>
 
 namespace {
@@ -86,7 +86,5 @@ int CBrennToolsMenu::onCommand(unsigned int id, unsigned int code, CWnd*)
 
 int CBrennToolsMenu::getTopNavigationText(char* buf, size_t size)
 {
-    if (buf && size > 0)
-        std::snprintf(buf, size, "%s", navigationText(m_eMenu));
-    return 1;
+    return putPageText(buf, size, navigationText(m_eMenu));
 }

@@ -12,10 +12,9 @@
 #include "gui/framework/CMainFrame.h"
 #include "module-ui/tools/pdh/PdhPort.h"
 #include "module-ui/widgets/CGuiObject.h"
+#include "module-ui/widgets/PageText.h"
 #include "module-ui/widgets/SkinButtonGrid.h"
 #include "store/strtable/QuorStrTable.h"
-
-#include <cstdio>
 
 using pdhtools::portOf;
 
@@ -155,9 +154,7 @@ CE1LoopPage::CE1LoopPage(int port, const char* name)
 
 int CE1LoopPage::getTopNavigationText(char* buf, size_t size)
 {
-    if (buf && size > 0)
-        std::snprintf(buf, size, "%s", g_pPdhToolsV54NavStr);
-    return 1;
+    return putPageText(buf, size, g_pPdhToolsV54NavStr);
 }
 
 int CE1LoopPage::onCreateChild()

@@ -2,10 +2,10 @@
 
 #include "base/qolog.h"
 #include "module-ui/aux-pages/BrennUiScheme.h"
+#include "module-ui/widgets/PageText.h"
 #include "module-ui/widgets/SkinButtonGrid.h"
 #include "store/strtable/QuorStrTable.h"
 
-#include <cstdio>
 #include <vector>
 
 namespace {
@@ -68,7 +68,5 @@ int CBrennSdhMenu::onCommand(unsigned int id, unsigned int code, CWnd*)
 
 int CBrennSdhMenu::getTopNavigationText(char* buf, size_t size)
 {
-    if (buf && size > 0)
-        std::snprintf(buf, size, "%s", m_eMenu == kSdhToolsMenu ? g_pSdhToolsNavStr : g_pSdhJitWanToolsNavStr);
-    return 1;
+    return putPageText(buf, size, m_eMenu == kSdhToolsMenu ? g_pSdhToolsNavStr : g_pSdhJitWanToolsNavStr);
 }
