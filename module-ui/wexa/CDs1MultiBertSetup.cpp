@@ -100,9 +100,7 @@ void CDs1MultiBertSetup::configure(bool on)
     if (thread == nullptr)
         return;
     thread->setOn(on);
-    auto* box = new CConfigMsgBox(thread, nullptr);
-    thread->Request(box->getTag());
-    box->show(wexa::POPUP_PLEASE_WAIT, kPleaseWaitFlags, 0, 0);
+    requestUnderBox(thread, wexa::POPUP_PLEASE_WAIT, kPleaseWaitFlags);
 }
 
 int CDs1MultiBertSetup::onCreateChild()

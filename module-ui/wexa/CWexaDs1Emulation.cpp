@@ -242,9 +242,7 @@ void CWexaDs1Emulation::configure(bool on)
     if (thread == nullptr)
         return;
     thread->setOn(on);
-    auto* box = new CConfigMsgBox(thread, nullptr);
-    thread->Request(box->getTag());
-    box->show(wexa::POPUP_PLEASE_WAIT, kPleaseWaitFlags, 0, 0);
+    requestUnderBox(thread, wexa::POPUP_PLEASE_WAIT, kPleaseWaitFlags);
 }
 
 int CWexaDs1Emulation::onCreateChild()

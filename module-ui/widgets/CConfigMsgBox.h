@@ -29,3 +29,13 @@ public:
 private:
     CThread* m_pWorker;
 };
+
+// Queues a run of the worker under a new box, shown as `popupId` with the
+// show flags, whose children start the run; the box's show answer.
+template <class TWorker>
+int requestUnderBox(TWorker* worker, int popupId, DWORD flags)
+{
+    auto* box = new CConfigMsgBox(worker, nullptr);
+    worker->Request(box->getTag());
+    return box->show(popupId, flags, 0, 0);
+}

@@ -154,9 +154,7 @@ void switchVf(int port, bool on)
 {
     CVfSetupThread* thread = threadOf(port);
     thread->setOn(on);
-    auto* box = new CConfigMsgBox(thread, nullptr);
-    thread->Request(box->getTag());
-    box->show(modesetup::POPUP_PLEASE_WAIT, kPleaseWaitFlags, 0, 0);
+    requestUnderBox(thread, modesetup::POPUP_PLEASE_WAIT, kPleaseWaitFlags);
 }
 
 }  // namespace
