@@ -1,4 +1,5 @@
-// Deleting what a page's array of owned widgets, rows or entries holds.
+// Deleting what a page owns: the widgets, rows or entries of an array, or a
+// sheet with its window.
 #pragma once
 
 // Deletes what each slot holds and then clears the slot, in order; a slot
@@ -10,4 +11,16 @@ void deleteSlots(Slots& slots)
         delete slot;
         slot = nullptr;
     }
+}
+
+// Deletes a sheet after its window and clears the pointer: the kit never
+// keeps a window whose object is gone.
+template <class TSheet>
+void dropSheet(TSheet*& sheet)
+{
+    if (sheet) {
+        sheet->destroyWindow(0);
+        delete sheet;
+    }
+    sheet = nullptr;
 }
