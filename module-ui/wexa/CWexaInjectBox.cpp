@@ -4,6 +4,7 @@
 #include "engine/core/Parameter.h"
 #include "gui/framework/CMainFrame.h"
 #include "gui/framework/UiCodes.h"
+#include "module-ui/widgets/CConfigMsgBox.h"
 #include "module-ui/widgets/CGuiEnumParameter.h"
 #include "module-ui/widgets/CGuiLabel.h"
 #include "module-ui/widgets/CGuiNumberParameters.h"
@@ -136,8 +137,7 @@ int CWexaInjectBox::onCommand(unsigned int id, unsigned int code, CWnd* sender)
         m_alarms.updateData();
         m_errors.updateData();
     } else if (id == OK_ID && code == 0) {
-        const WPARAM word = (static_cast<WPARAM>(1) << 16) | (static_cast<WPARAM>(DIALOG_ID) & 0xFFFF);
-        postWndMessage(AfxGetMainFrame(), MSG_CLOSEPOPUPDIALOG, word, 0);
+        CConfigMsgBox::postClose(DIALOG_ID, 1, 0);
     }
     return CWnd::onCommand(id, code, sender);
 }

@@ -21,9 +21,9 @@ public:
     int onTimer(int timerId) override;
 
     LPARAM getTag() const { return getCloseTag(); }
-    // The close-popup message a worker posts to end the box shown as
-    // `popupId`: (result << 16 | popupId, tag) to the main frame; -1
-    // without a frame.
+    // The close-popup message that ends the box shown as `popupId` (this
+    // box from its worker, or any box from its own buttons): (result << 16 |
+    // popupId, tag) to the main frame; -1 without a frame.
     static int postClose(int popupId, int result, LPARAM tag);
 
 private:

@@ -6,6 +6,7 @@
 #include "engine/measure/Result.h"
 #include "gui/framework/CDC.h"
 #include "gui/framework/CMainFrame.h"
+#include "module-ui/widgets/CConfigMsgBox.h"
 #include "module-ui/widgets/CGuiObject.h"
 #include "store/strtable/QuorStrTable.h"
 
@@ -135,7 +136,6 @@ int CWexaDs3LoopDetailsBox::onCommand(unsigned int id, unsigned int, CWnd*)
         result = kClosedStopped;
     }
     m_bClosed = true;
-    const WPARAM word = (static_cast<WPARAM>(result) << 16) | (static_cast<WPARAM>(getID()) & 0xFFFF);
-    postWndMessage(AfxGetMainFrame(), MSG_CLOSEPOPUPDIALOG, word, 0);
+    CConfigMsgBox::postClose(getID(), result, 0);
     return 0;
 }

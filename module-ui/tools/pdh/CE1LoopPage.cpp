@@ -11,6 +11,7 @@
 #include "gui/framework/CDC.h"
 #include "gui/framework/CMainFrame.h"
 #include "module-ui/tools/pdh/PdhPort.h"
+#include "module-ui/widgets/CConfigMsgBox.h"
 #include "module-ui/widgets/CGuiObject.h"
 #include "module-ui/widgets/PageText.h"
 #include "module-ui/widgets/SkinButtonGrid.h"
@@ -140,8 +141,7 @@ int CE1LoopDetailsBox::onCommand(unsigned int id, unsigned int, CWnd*)
         result = kClosedStopped;
     }
     m_bSettled = true;
-    const WPARAM word = (static_cast<WPARAM>(result) << 16) | (static_cast<WPARAM>(getID()) & 0xFFFF);
-    postWndMessage(AfxGetMainFrame(), MSG_CLOSEPOPUPDIALOG, word, 0);
+    CConfigMsgBox::postClose(getID(), result, 0);
     return 0;
 }
 
