@@ -43,7 +43,6 @@ constexpr int kButtonH = 20;
 constexpr int kGraphHeight = 220;
 constexpr int kResultsHeight = 55;
 constexpr int kSetupHeight = 85;
-constexpr int kLabelWidth = 59;
 constexpr DWORD kPopupFlags = 0x20;
 
 // Captions are string-table slots, so the buttons follow the language.
@@ -62,16 +61,6 @@ T* entryOf(T* const* array, int port)
     return array != nullptr ? array[port] : nullptr;
 }
 
-CGuiObject* passResult(const char* title, CFloatResult* value, CBoolResult* pass)
-{
-    if (value == nullptr)
-        return nullptr;
-    auto* w = new CGuiFloatPassResult(nullptr, title, value, pass);
-    w->setFormat("%.3f UI");
-    w->setLabelWidth(kLabelWidth);
-    return w;
-}
-
 void fire(CBoolStatusEvent* const* events, int port)
 {
     if (CBoolStatusEvent* e = entryOf(events, port))
@@ -85,9 +74,10 @@ CJitterMeasSheet::CJitterMeasSheet(int port)
 {
     const int p = m_iPort;
     m_pResultEntries[0] = new CGuiLabel(g_pResultsStr, nullptr);
-    m_pResultRow[0] =
-        passResult(g_pCurrentStr, entryOf(ppResultJitterMeasCur, p), entryOf(ppResultJitterMeasPassCur, p));
-    m_pResultRow[1] = passResult(g_pMaxStr, entryOf(ppResultJitterMeasMax, p), entryOf(ppResultJitterMeasPassMax, p));
+    m_pResultRow[0] = CGuiFloatPassResult::jitterRow(g_pCurrentStr, entryOf(ppResultJitterMeasCur, p),
+                                                     entryOf(ppResultJitterMeasPassCur, p));
+    m_pResultRow[1] = CGuiFloatPassResult::jitterRow(g_pMaxStr, entryOf(ppResultJitterMeasMax, p),
+                                                     entryOf(ppResultJitterMeasPassMax, p));
     m_pResultEntries[1] = new CGuiObjectRow(m_pResultRow, 2, nullptr, true);
     m_results.setVMargin(0);
     m_results.setHMargin(1);
