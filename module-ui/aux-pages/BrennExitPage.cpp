@@ -4,9 +4,8 @@
 #include "module-ui/aux-pages/BrennModuleSettings.h"
 #include "module-ui/aux-pages/BrennStatusPage.h"
 #include "module-ui/widgets/CGuiProfile.h"
+#include "module-ui/widgets/PageText.h"
 #include "store/strtable/QuorStrTable.h"
-
-#include <cstdio>
 
 namespace {
 
@@ -49,14 +48,10 @@ int CBrennExitPage::onMaintain(int)
 
 int CBrennExitPage::getTopText(char* buf, size_t size)
 {
-    if (buf && size > 0)
-        std::snprintf(buf, size, "%s", g_strSystemExit);
-    return 1;
+    return putPageText(buf, size, g_strSystemExit);
 }
 
 int CBrennExitPage::getTopNavigationText(char* buf, size_t size)
 {
-    if (buf && size > 0)
-        std::snprintf(buf, size, "%s", g_strTolva2g5SystemSetting);
-    return 1;
+    return putPageText(buf, size, g_strTolva2g5SystemSetting);
 }

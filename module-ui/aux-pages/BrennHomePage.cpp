@@ -3,9 +3,9 @@
 #include "engine/hw/ModuleGlobals.h"
 #include "gui/scheme/UIScheme.h"
 #include "module-ui/aux-pages/BrennHomeRows.h"
+#include "module-ui/widgets/PageText.h"
 #include "store/strtable/QuorStrTable.h"
 
-#include <cstdio>
 #include <vector>
 
 namespace {
@@ -74,7 +74,5 @@ int CBrennHomePage::onCommand(unsigned int id, unsigned int code, CWnd*)
 
 int CBrennHomePage::getTopNavigationText(char* buf, size_t size)
 {
-    if (buf && size > 0)
-        std::snprintf(buf, size, "%s", g_pHomeNavStr);
-    return 1;
+    return putPageText(buf, size, g_pHomeNavStr);
 }

@@ -6,9 +6,9 @@
 #include "module-ui/engine/BrennEngine.h"
 #include "module-ui/engine/PowerOnStopped.h"
 #include "module-ui/widgets/CGuiProfile.h"
+#include "module-ui/widgets/PageText.h"
 #include "store/strtable/QuorStrTable.h"
 
-#include <cstdio>
 #include <string>
 #include <unistd.h>
 
@@ -73,14 +73,10 @@ int CBrennInitPage::onMaintain(int)
 
 int CBrennInitPage::getTopText(char* buf, size_t size)
 {
-    if (buf && size > 0)
-        std::snprintf(buf, size, "%s", g_strSystemInit);
-    return 1;
+    return putPageText(buf, size, g_strSystemInit);
 }
 
 int CBrennInitPage::getTopNavigationText(char* buf, size_t size)
 {
-    if (buf && size > 0)
-        std::snprintf(buf, size, "%s", g_strTolva2g5SystemSetting);
-    return 1;
+    return putPageText(buf, size, g_strTolva2g5SystemSetting);
 }

@@ -41,14 +41,19 @@ int CApsSetup::onCreateChild()
     return CConfigPage::onCreateChild();
 }
 
-int CApsSetup::isAbleClose(int force)
+int CApsSetup::apsPageAbleClose(CWnd* page, int port, int force)
 {
     if (force)
         return 1;
-    if (!reads(ppApsParamMeasure[m_nPort]) && !reads(ppByteCapParamMeasure[m_nPort]))
+    if (!reads(ppApsParamMeasure[port]) && !reads(ppByteCapParamMeasure[port]))
         return 1;
-    if (!getPopupDialog(0))
-        popInfoDialog(WARNING_ID, g_strWarning, "Please stop the APS measurement first", 0, 0, nullptr, WARNING_FLAGS,
-                      0);
+    if (!page->getPopupDialog(0))
+        page->popInfoDialog(WARNING_ID, g_strWarning, "Please stop the APS measurement first", 0, 0, nullptr,
+                            WARNING_FLAGS, 0);
     return 0;
+}
+
+int CApsSetup::isAbleClose(int force)
+{
+    return apsPageAbleClose(this, m_nPort, force);
 }

@@ -23,6 +23,10 @@ public:
     // when no popup is open.
     int isAbleClose(int force) override;
 
+    // The close answer of any page over the port's APS measurement (this
+    // page's and the SDH/SONET APS Tasks page's), shown over `page`.
+    static int apsPageAbleClose(CWnd* page, int port, int force);
+
     CApsTimingSheet* getSheet() const { return m_pSheet; }
     int getPort() const { return m_nPort; }
 

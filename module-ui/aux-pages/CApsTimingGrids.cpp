@@ -9,6 +9,7 @@
 #include "module-ui/widgets/CGuiLabel.h"
 #include "module-ui/widgets/CGuiNumberParameters.h"
 #include "module-ui/widgets/CGuiTypedResults.h"
+#include "module-ui/widgets/GridSlots.h"
 #include "store/strtable/QuorStrTable.h"
 
 namespace {
@@ -16,21 +17,6 @@ namespace {
 int portOf(int port)
 {
     return port == 1 ? 1 : 0;
-}
-
-void fillPlaceholders(CGuiObject** slots, int count)
-{
-    for (int i = 0; i < count; ++i)
-        slots[i] = &CGuiObjectGrid::g_EvilParam;
-}
-
-void deleteRows(CGuiObject** slots, int count)
-{
-    for (int i = 0; i < count; ++i) {
-        if (slots[i] != &CGuiObjectGrid::g_EvilParam)
-            delete slots[i];
-        slots[i] = nullptr;
-    }
 }
 
 // A widget only over an object that exists (a port without the APS block has none).

@@ -13,6 +13,7 @@
 #include "module-ui/widgets/CGuiBoolExecutable.h"
 #include "module-ui/widgets/CGuiObjectRow.h"
 #include "module-ui/widgets/CGuiTypedResults.h"
+#include "module-ui/widgets/DeleteSlots.h"
 #include "module-ui/widgets/PulseTemplates.h"
 #include "module-ui/widgets/ScreenStart.h"
 #include "store/strtable/QuorStrTable.h"
@@ -134,10 +135,7 @@ CPulseSheet::~CPulseSheet()
         destroyWindow(0);
     // A row of two deletes its widgets.
     for (auto& rows : m_pRows)
-        for (CGuiObject*& row : rows) {
-            delete row;
-            row = nullptr;
-        }
+        deleteSlots(rows);
 }
 
 CGuiObject* CPulseSheet::getRow(bool positive, int row) const

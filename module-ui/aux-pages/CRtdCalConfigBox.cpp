@@ -9,6 +9,7 @@
 #include "engine/measure/AppTriggerManager.h"
 #include "gui/framework/CDC.h"
 #include "gui/framework/CMainFrame.h"
+#include "module-ui/widgets/CConfigMsgBox.h"
 #include "module-ui/widgets/ScreenStart.h"
 #include "store/strtable/QuorStrTable.h"
 
@@ -86,8 +87,7 @@ void CRtdCalConfigBox::showButton(int id, bool shown)
 
 void CRtdCalConfigBox::close(int result)
 {
-    const WPARAM word = (static_cast<WPARAM>(result) << 16) | (static_cast<WPARAM>(DIALOG_ID) & 0xFFFF);
-    postWndMessage(AfxGetMainFrame(), MSG_CLOSEPOPUPDIALOG, word, 0);
+    CConfigMsgBox::postClose(DIALOG_ID, result, 0);
 }
 
 void CRtdCalConfigBox::start()

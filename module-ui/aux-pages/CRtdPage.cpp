@@ -20,6 +20,7 @@
 #include "module-ui/widgets/CGuiBoolParameter.h"
 #include "module-ui/widgets/CGuiLabel.h"
 #include "module-ui/widgets/CGuiTypedResults.h"
+#include "module-ui/widgets/DeleteSlots.h"
 #include "module-ui/widgets/ScreenStart.h"
 #include "store/strtable/QuorStrTable.h"
 
@@ -143,10 +144,7 @@ CRtdTimingSetupGrid::CRtdTimingSetupGrid(int port)
 CRtdTimingSetupGrid::~CRtdTimingSetupGrid()
 {
     destroyWindow(0);
-    for (CGuiObject*& w : m_pRows) {
-        delete w;
-        w = nullptr;
-    }
+    deleteSlots(m_pRows);
 }
 
 CRtdTimingResultsGrid::CRtdTimingResultsGrid(int port) : m_pFormat(formatFor(portOf(port)))
@@ -167,10 +165,7 @@ CRtdTimingResultsGrid::CRtdTimingResultsGrid(int port) : m_pFormat(formatFor(por
 CRtdTimingResultsGrid::~CRtdTimingResultsGrid()
 {
     destroyWindow(0);
-    for (CGuiObject*& w : m_pRows) {
-        delete w;
-        w = nullptr;
-    }
+    deleteSlots(m_pRows);
 }
 
 // ---- the page ----

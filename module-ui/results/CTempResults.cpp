@@ -3,6 +3,7 @@
 #include "engine/blocks/section/SohRxMeasure.h"
 #include "module-ui/widgets/CGuiLabel.h"
 #include "module-ui/widgets/CGuiTypedResults.h"
+#include "module-ui/widgets/DeleteSlots.h"
 #include "store/strtable/QuorStrTable.h"
 
 namespace {
@@ -35,8 +36,5 @@ CTempResults::~CTempResults()
     // The rows' windows go first: a widget never outlives its window's object.
     if (getHwnd() != HWND_INVALID)
         destroyWindow(0);
-    for (CGuiObject*& row : m_ppRows) {
-        delete row;
-        row = nullptr;
-    }
+    deleteSlots(m_ppRows);
 }

@@ -8,6 +8,7 @@
 #include "module-ui/setup/CMeasurementSetup.h"
 #include "module-ui/setup/CSignalSetup.h"
 #include "module-ui/widgets/CGuiObject.h"
+#include "module-ui/widgets/DeleteSlots.h"
 
 #include <cstdio>
 
@@ -23,18 +24,6 @@ const _QUORCTRL_TABCONTROLITEM kTabs[] = {
 bool flagOf(CBoolParameter* const* array, int port)
 {
     return array[port] && array[port]->Read(CGuiObject::getGroup());
-}
-
-// Deletes a sheet after its window: the kit never keeps a window whose
-// object is gone.
-template <class TSheet>
-void dropSheet(TSheet*& sheet)
-{
-    if (sheet) {
-        sheet->destroyWindow(0);
-        delete sheet;
-    }
-    sheet = nullptr;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "module-ui/setup/CPayloadSetup.h"
 #include "module-ui/setup/CStructureSetup.h"
 #include "module-ui/setup/SetupRows.h"
+#include "module-ui/widgets/DeleteSlots.h"
 
 #include <cstdio>
 
@@ -42,10 +43,7 @@ CConfigureSetup::~CConfigureSetup()
     CGuiObject** const lists[LISTS] = {m_pHierarchy, m_pInterface, m_pStructure, m_pPayload, m_pPattern};
     for (int i = 0; i < LISTS; ++i)
         signalsetup::deleteRows(lists[i], kLists[i].slots);
-    for (CGuiObjectGrid*& grid : m_pGrids) {
-        delete grid;
-        grid = nullptr;
-    }
+    deleteSlots(m_pGrids);
 }
 
 CGuiObject* CConfigureSetup::getRow(int list, int slot) const

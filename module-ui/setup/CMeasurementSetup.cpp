@@ -15,6 +15,7 @@
 #include "module-ui/widgets/CGuiEnumParameter.h"
 #include "module-ui/widgets/CGuiLabel.h"
 #include "module-ui/widgets/CGuiNumberParameters.h"
+#include "module-ui/widgets/DeleteSlots.h"
 #include "module-ui/widgets/ValueLabels.h"
 #include "store/strtable/QuorStrTable.h"
 
@@ -99,8 +100,5 @@ CMeasurementSetup::~CMeasurementSetup()
 {
     // The rows' windows go first: a widget never outlives its window's object.
     destroyWindow(0);
-    for (CGuiObject*& row : m_pRows) {
-        delete row;
-        row = nullptr;
-    }
+    deleteSlots(m_pRows);
 }

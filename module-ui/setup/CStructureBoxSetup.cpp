@@ -18,6 +18,7 @@
 #include "module-ui/widgets/CGuiLabel.h"
 #include "module-ui/widgets/CGuiNumberParameters.h"
 #include "module-ui/widgets/CGuiParameterBox.h"
+#include "module-ui/widgets/DeleteSlots.h"
 
 #include <cstdio>
 
@@ -190,14 +191,8 @@ CStructureDiagramPage::~CStructureDiagramPage()
 {
     if (getHwnd() != HWND_INVALID)
         destroyWindow(0);
-    for (CGuiParameterBoxConnector*& line : m_pLines) {
-        delete line;
-        line = nullptr;
-    }
-    for (CGuiParameterBox*& box : m_pBoxes) {
-        delete box;
-        box = nullptr;
-    }
+    deleteSlots(m_pLines);
+    deleteSlots(m_pBoxes);
     signalsetup::deleteRows(m_pChannels, CHANNELS);
     signalsetup::deleteRows(m_pBulk, BULK);
 }

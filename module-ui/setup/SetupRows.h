@@ -5,6 +5,7 @@
 
 #include "engine/core/Parameter.h"
 #include "module-ui/widgets/CGuiObjectGrid.h"
+#include "module-ui/widgets/GridSlots.h"
 #include "module-ui/widgets/ValueLabels.h"
 
 #include <array>
@@ -12,21 +13,8 @@
 
 namespace signalsetup {
 
-// Deletes every widget of the slots (the placeholder and null are skipped).
-inline void deleteRows(CGuiObject** slots, int count)
-{
-    for (int i = 0; i < count; ++i) {
-        if (slots[i] != &CGuiObjectGrid::g_EvilParam)
-            delete slots[i];
-        slots[i] = nullptr;
-    }
-}
-
-inline void fillPlaceholders(CGuiObject** slots, int count)
-{
-    for (int i = 0; i < count; ++i)
-        slots[i] = &CGuiObjectGrid::g_EvilParam;
-}
+using ::deleteRows;
+using ::fillPlaceholders;
 
 // Whether an enumerated object's values all have a name in the list (the
 // widgets read the names by value); false for a missing object.

@@ -3,6 +3,7 @@
 #include "gui/framework/UiCodes.h"
 #include "module-ui/wexa/CWexaConfigureSetup.h"
 #include "module-ui/wexa/CWexaMeasurementSetup.h"
+#include "module-ui/widgets/DeleteSlots.h"
 #include "store/strtable/QuorStrTable.h"
 
 #include <cstdio>
@@ -16,18 +17,6 @@ const _QUORCTRL_TABCONTROLITEM kTabs[] = {
     {CBrennWexaSetupPage::TAB_MEASUREMENT, g_strWexaSetupMeasurements, -1},
     {CBrennWexaSetupPage::TAB_GENERAL, g_strWexaSetupGeneral, -1},
 };
-
-// Deletes a sheet after its window: the kit never keeps a window whose
-// object is gone.
-template <class TSheet>
-void dropSheet(TSheet*& sheet)
-{
-    if (sheet) {
-        sheet->destroyWindow(0);
-        delete sheet;
-    }
-    sheet = nullptr;
-}
 
 }  // namespace
 

@@ -19,10 +19,10 @@
 #include "module-ui/widgets/CGuiBoolExecutable.h"
 #include "module-ui/widgets/CGuiObjectRow.h"
 #include "module-ui/widgets/CGuiTypedResults.h"
+#include "module-ui/widgets/DeleteSlots.h"
+#include "module-ui/widgets/PageText.h"
 #include "module-ui/widgets/ScreenStart.h"
 #include "store/strtable/QuorStrTable.h"
-
-#include <cstdio>
 
 namespace {
 
@@ -122,15 +122,9 @@ CDs1MultiBertResultGrid::~CDs1MultiBertResultGrid()
     // The widgets' windows go before the widgets.
     if (getHwnd() != HWND_INVALID)
         destroyWindow(0);
-    for (CGuiObject*& w : m_pWidgets) {
-        delete w;
-        w = nullptr;
-    }
+    deleteSlots(m_pWidgets);
     // The rows cleared the slots of what they deleted.
-    for (CGuiObject*& w : m_pRowMembers) {
-        delete w;
-        w = nullptr;
-    }
+    deleteSlots(m_pRowMembers);
 }
 
 // ---- the page ----
@@ -204,9 +198,7 @@ int CDs1MultiBertResults::isAbleClose(int force)
 
 int CDs1MultiBertResults::getTopNavigationText(char* buf, size_t size)
 {
-    if (buf && size > 0)
-        std::snprintf(buf, size, "%s", kTitle);
-    return 1;
+    return putPageText(buf, size, kTitle);
 }
 
 CToolBox* CDs1MultiBertResults::allocToolBox()

@@ -20,6 +20,7 @@
 #include "module-ui/widgets/CGuiLabel.h"
 #include "module-ui/widgets/CGuiNumberParameters.h"
 #include "module-ui/widgets/CGuiObjectRow.h"
+#include "module-ui/widgets/DeleteSlots.h"
 #include "module-ui/widgets/ScreenStart.h"
 #include "module-ui/widgets/ValueLabels.h"
 #include "store/strtable/QuorStrTable.h"
@@ -88,16 +89,10 @@ CDs1MultiBertSetup::~CDs1MultiBertSetup()
 {
     destroyWindow(0);
     delete m_pRunning;
-    for (CGuiObject*& w : m_pWidgets) {
-        delete w;
-        w = nullptr;
-    }
+    deleteSlots(m_pWidgets);
     // The rows cleared the slots of what they deleted.
     for (auto& row : m_pRowMembers)
-        for (CGuiObject*& w : row) {
-            delete w;
-            w = nullptr;
-        }
+        deleteSlots(row);
 }
 
 void CDs1MultiBertSetup::configure(bool on)
@@ -106,9 +101,7 @@ void CDs1MultiBertSetup::configure(bool on)
     if (thread == nullptr)
         return;
     thread->setOn(on);
-    auto* box = new CConfigMsgBox(thread, nullptr);
-    thread->Request(box->getTag());
-    box->show(wexa::POPUP_PLEASE_WAIT, kPleaseWaitFlags, 0, 0);
+    requestUnderBox(thread, wexa::POPUP_PLEASE_WAIT, kPleaseWaitFlags);
 }
 
 int CDs1MultiBertSetup::onCreateChild()

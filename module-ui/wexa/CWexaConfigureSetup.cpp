@@ -13,6 +13,7 @@
 #include "module-ui/wexa/CWexaPatternSetup.h"
 #include "module-ui/wexa/WexaNames.h"
 #include "module-ui/wexa/WexaSetupRows.h"
+#include "module-ui/widgets/DeleteSlots.h"
 #include "store/strtable/QuorStrTable.h"
 
 #include <cstdio>
@@ -88,10 +89,7 @@ CWexaConfigureSetup::~CWexaConfigureSetup()
     destroyWindow(0);
     for (int page = 0; page < m_nPages; ++page)
         deleteRows(m_pRows[page], m_nRows[page]);
-    for (CGuiObjectGrid*& grid : m_pGrids) {
-        delete grid;
-        grid = nullptr;
-    }
+    deleteSlots(m_pGrids);
 }
 
 CGuiObject* CWexaConfigureSetup::getRow(int page, int slot) const

@@ -24,6 +24,7 @@
 #include "module-ui/widgets/CGuiMeterResults.h"
 #include "module-ui/widgets/CGuiTimeLabels.h"
 #include "module-ui/widgets/CGuiTypedResults.h"
+#include "module-ui/widgets/DeleteSlots.h"
 #include "module-ui/widgets/ScreenStart.h"
 
 namespace wexa {
@@ -213,10 +214,7 @@ CWexaDs1EmulationResultsGrid::~CWexaDs1EmulationResultsGrid()
 {
     if (getHwnd() != HWND_INVALID)
         destroyWindow(0);
-    for (CGuiObject*& w : m_pWidgets) {
-        delete w;
-        w = nullptr;
-    }
+    deleteSlots(m_pWidgets);
 }
 
 // ---- the page ----
@@ -246,9 +244,7 @@ void CWexaDs1Emulation::configure(bool on)
     if (thread == nullptr)
         return;
     thread->setOn(on);
-    auto* box = new CConfigMsgBox(thread, nullptr);
-    thread->Request(box->getTag());
-    box->show(wexa::POPUP_PLEASE_WAIT, kPleaseWaitFlags, 0, 0);
+    requestUnderBox(thread, wexa::POPUP_PLEASE_WAIT, kPleaseWaitFlags);
 }
 
 int CWexaDs1Emulation::onCreateChild()

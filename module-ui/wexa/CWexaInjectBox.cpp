@@ -4,9 +4,11 @@
 #include "engine/core/Parameter.h"
 #include "gui/framework/CMainFrame.h"
 #include "gui/framework/UiCodes.h"
+#include "module-ui/widgets/CConfigMsgBox.h"
 #include "module-ui/widgets/CGuiEnumParameter.h"
 #include "module-ui/widgets/CGuiLabel.h"
 #include "module-ui/widgets/CGuiNumberParameters.h"
+#include "module-ui/widgets/DeleteSlots.h"
 #include "store/strtable/QuorStrTable.h"
 
 #include <iterator>
@@ -101,14 +103,8 @@ CWexaInjectBox::~CWexaInjectBox()
 {
     if (getHwnd() != HWND_INVALID)
         destroyWindow(0);
-    for (CGuiObject*& w : m_pAlarms) {
-        delete w;
-        w = nullptr;
-    }
-    for (CGuiObject*& w : m_pErrors) {
-        delete w;
-        w = nullptr;
-    }
+    deleteSlots(m_pAlarms);
+    deleteSlots(m_pErrors);
 }
 
 const char* CWexaInjectBox::rateName(int value)
@@ -141,8 +137,7 @@ int CWexaInjectBox::onCommand(unsigned int id, unsigned int code, CWnd* sender)
         m_alarms.updateData();
         m_errors.updateData();
     } else if (id == OK_ID && code == 0) {
-        const WPARAM word = (static_cast<WPARAM>(1) << 16) | (static_cast<WPARAM>(DIALOG_ID) & 0xFFFF);
-        postWndMessage(AfxGetMainFrame(), MSG_CLOSEPOPUPDIALOG, word, 0);
+        CConfigMsgBox::postClose(DIALOG_ID, 1, 0);
     }
     return CWnd::onCommand(id, code, sender);
 }

@@ -9,10 +9,9 @@
 #include "module-ui/tools/jitter/CJitterGraph.h"
 #include "module-ui/widgets/CGuiLabel.h"
 #include "module-ui/widgets/CGuiObjectRow.h"
+#include "module-ui/widgets/DeleteSlots.h"
 
 namespace {
-
-constexpr int kLabelWidth = 59;
 
 struct SFilter {
     bool first;
@@ -37,17 +36,6 @@ const SFilter& filterOf(bool first)
     return kFilters[0];
 }
 
-// Null where the port has no such result (the row leaves it out).
-CGuiObject* passValue(const char* title, CFloatResult* value, CBoolResult* pass)
-{
-    if (value == nullptr)
-        return nullptr;
-    auto* w = new CGuiFloatPassResult(nullptr, title, value, pass);
-    w->setFormat("%.3f UI");
-    w->setLabelWidth(kLabelWidth);
-    return w;
-}
-
 }  // namespace
 
 CWexaJitterMeasSheet::CWexaJitterMeasSheet(int port, bool first)
@@ -62,8 +50,8 @@ CWexaJitterMeasSheet::CWexaJitterMeasSheet(int port, bool first)
     m_pMaximumPass = f.maximumPass[p];
 
     m_pTitle = new CGuiLabel("Results", nullptr);
-    m_pValues[0] = passValue("Current", m_pCurrent, m_pCurrentPass);
-    m_pValues[1] = passValue("Max", m_pMaximum, m_pMaximumPass);
+    m_pValues[0] = CGuiFloatPassResult::jitterRow("Current", m_pCurrent, m_pCurrentPass);
+    m_pValues[1] = CGuiFloatPassResult::jitterRow("Max", m_pMaximum, m_pMaximumPass);
     m_pRow = new CGuiObjectRow(m_pValues, 2, nullptr, true);
     m_pSlots[0] = m_pTitle;
     m_pSlots[1] = m_pRow;
@@ -80,10 +68,7 @@ CWexaJitterMeasSheet::~CWexaJitterMeasSheet()
     delete m_pTitle;
     // The row deletes the two values and clears their slots.
     delete m_pRow;
-    for (CGuiObject*& w : m_pValues) {
-        delete w;
-        w = nullptr;
-    }
+    deleteSlots(m_pValues);
     delete m_pGraph;
 }
 

@@ -163,9 +163,7 @@ int CWexaMenuPage::onCommand(unsigned int id, unsigned int code, CWnd*)
             error(wexa::kMeasuringText);
         } else if (f->test(m_iPort, true)) {
             CWexaWorker* worker = f->thread(m_iPort);
-            auto* box = new CConfigMsgBox(worker, nullptr);
-            worker->Request(box->getTag());
-            box->show(wexa::POPUP_PLEASE_WAIT, kPleaseWaitFlags, 0, 0);
+            requestUnderBox(worker, wexa::POPUP_PLEASE_WAIT, kPleaseWaitFlags);
         } else {
             error(wexa::kInvalidText);
         }

@@ -85,15 +85,6 @@ CGuiObject* makeSonetRate(std::nullptr_t, std::nullptr_t, const SRowArgs& a)
                                    a.title, a.condition);
 }
 
-void deleteRows(CGuiObject** rows, int count)
-{
-    for (int i = 0; i < count; ++i) {
-        if (rows[i] != &CGuiObjectGrid::g_EvilParam)
-            delete rows[i];
-        rows[i] = nullptr;
-    }
-}
-
 CGuiObject* withoutPlaceholder(CGuiObject* row)
 {
     return row == &CGuiObjectGrid::g_EvilParam ? nullptr : row;

@@ -5,6 +5,7 @@
 
 #include "engine/core/Parameter.h"
 #include "module-ui/widgets/CGuiObject.h"
+#include "module-ui/widgets/GridSlots.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -38,7 +39,7 @@ CGuiObject* makeTimeslots(CUint32Parameter* rx, CUint32Parameter* tx, const SRow
 CGuiObject* makeSonetRate(std::nullptr_t, std::nullptr_t, const SRowArgs& a);
 
 // Deletes a page's widgets (placeholders skipped) and nulls the slots.
-void deleteRows(CGuiObject** rows, int count);
+using ::deleteRows;
 // Null for the grid's placeholder (which it reports as a fault), else the row.
 CGuiObject* withoutPlaceholder(CGuiObject* row);
 

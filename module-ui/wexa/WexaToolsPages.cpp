@@ -16,6 +16,7 @@
 #include "module-ui/wexa/WexaMenuPages.h"
 #include "module-ui/widgets/CDisableConfigBox.h"
 #include "module-ui/widgets/CGuiObject.h"
+#include "module-ui/widgets/FlagChecks.h"
 #include "store/strtable/QuorStrTable.h"
 
 #include <cstdio>
@@ -36,66 +37,30 @@ const SToolButton kTools[] = {
 #undef TOOL
 };
 
-enum ECheck {
-    kSet,
-    kNotSet,
-    kBothSet,
-    kEitherSet,
-    kEitherNotSet,
-    kNeitherSet,
-    kNotCBit,
-    kIdleAndEither,
-    kVfTrial,
-    kAlways
-};
-
-using Flags = CBoolParameter* const*;
+// The VF tools' trial: the VF setup thread's transaction.
+constexpr EFlagCheck kVfTrial = kTrialFalse;
 
 struct SCheck {
     EToolsPage page;
     int button;
     int order;
-    ECheck kind;
-    Flags a, b, c;
+    SFlagCheck check;
     EToolOutcome outcome;
     const char* text;
 };
 
 const SCheck kChecks[] = {
-#define CHECK(Page, Button, Order, Kind, A, B, C, Outcome, Text) {Page, Button, Order, Kind, A, B, C, Outcome, Text},
+#define CHECK(Page, Button, Order, Kind, A, B, C, Outcome, Text) \
+    {Page, Button, Order, {Kind, A, B, C, nullptr, &CVfSetupThread::Test}, Outcome, Text},
 #include "module-ui/wexa/WexaToolsChecks.def"
 #undef CHECK
 };
-
-bool isSet(Flags flags, int port)
-{
-    CBoolParameter* p = flags && (port == 0 || port == 1) ? flags[port] : nullptr;
-    return p != nullptr && p->Read(CGuiObject::getGroup());
-}
-
-bool holds(const SCheck& c, int port)
-{
-    const bool a = isSet(c.a, port), b = isSet(c.b, port), cc = isSet(c.c, port);
-    switch (c.kind) {
-    case kSet: return a;
-    case kNotSet: return !a;
-    case kBothSet: return a && b;
-    case kEitherSet: return a || b;
-    case kEitherNotSet: return !a || !b;
-    case kNeitherSet: return !a && !b;
-    case kNotCBit: return !(a && b) && !cc;
-    case kIdleAndEither: return !a && (b || cc);
-    case kVfTrial: return !CVfSetupThread::Test(port, true);
-    case kAlways: return true;
-    }
-    return false;
-}
 
 // Of the family pages: rows, navigation text, jitter mode.
 struct SPage {
     int rows;
     const char* navigation;
-    Flags jitter;
+    FlagRow jitter;
 };
 const SPage& pageOf(EToolsPage page)
 {
@@ -135,7 +100,7 @@ SToolVerdict toolVerdict(EToolsPage page, int id, int port)
     if (!known)
         return {kIgnore, nullptr};
     for (const SCheck& c : kChecks)
-        if (c.page == page && c.button == id && holds(c, port))
+        if (c.page == page && c.button == id && flagCheckHolds(c.check, port))
             return {c.outcome, c.text};
     return {kOpen, nullptr};
 }

@@ -2,71 +2,37 @@
 
 #include "gui/framework/UiCodes.h"
 
-CConfigGridPage::CConfigGridPage(const char* title) : CConfigPage(title, 0, static_cast<const _QUOR_CTRLDATA*>(nullptr))
-{
-    m_grid.setVMargin(0);
-    m_grid.setHMargin(1);
-}
-
-CConfigGridPage::~CConfigGridPage()
-{
-    if (getHwnd() != HWND_INVALID)
-        destroyWindow(0);
-}
-
-int CConfigGridPage::destroyWindow(int erase)
-{
-    m_grid.destroyWindow(0);
-    return CConfigPage::destroyWindow(erase);
-}
-
-int CConfigGridPage::onCreateChild()
-{
-    createOverClient(&m_grid, GRID_ID);
-    return CConfigPage::onCreateChild();
-}
-
-int CConfigGridPage::onCommand(unsigned int id, unsigned int code, CWnd* sender)
-{
-    if (code == UICODE_CHANGED) {
-        m_grid.updateData();
-        return 0;
-    }
-    return CConfigPage::onCommand(id, code, sender);
-}
-
-void CConfigGridPage::onPrint()
-{
-    CConfigPage::onPrint();
-    m_grid.onPrint();
-}
-
-CConfigMultiPageGridPage::CConfigMultiPageGridPage(const char* title)
+template <typename Grid>
+TConfigGridPage<Grid>::TConfigGridPage(const char* title)
     : CConfigPage(title, 0, static_cast<const _QUOR_CTRLDATA*>(nullptr))
 {
     m_grid.setVMargin(0);
     m_grid.setHMargin(1);
 }
 
-CConfigMultiPageGridPage::~CConfigMultiPageGridPage()
+template <typename Grid>
+TConfigGridPage<Grid>::~TConfigGridPage()
 {
     if (getHwnd() != HWND_INVALID)
         destroyWindow(0);
 }
 
-int CConfigMultiPageGridPage::destroyWindow(int erase)
+template <typename Grid>
+int TConfigGridPage<Grid>::destroyWindow(int erase)
 {
     m_grid.destroyWindow(0);
     return CConfigPage::destroyWindow(erase);
 }
 
-int CConfigMultiPageGridPage::onCreateChild()
+template <typename Grid>
+int TConfigGridPage<Grid>::onCreateChild()
 {
     createOverClient(&m_grid, GRID_ID);
     return CConfigPage::onCreateChild();
 }
 
-int CConfigMultiPageGridPage::onCommand(unsigned int id, unsigned int code, CWnd* sender)
+template <typename Grid>
+int TConfigGridPage<Grid>::onCommand(unsigned int id, unsigned int code, CWnd* sender)
 {
     if (code == UICODE_CHANGED) {
         m_grid.updateData();
@@ -75,22 +41,20 @@ int CConfigMultiPageGridPage::onCommand(unsigned int id, unsigned int code, CWnd
     return CConfigPage::onCommand(id, code, sender);
 }
 
-void CConfigMultiPageGridPage::onPrint()
+template <typename Grid>
+void TConfigGridPage<Grid>::onPrint()
 {
     CConfigPage::onPrint();
     m_grid.onPrint();
 }
 
-int CConfigGridPage::isAbleClose(int force)
+template <typename Grid>
+int TConfigGridPage<Grid>::isAbleClose(int force)
 {
     if (m_grid.isBusy())
         return 0;
     return CConfigPage::isAbleClose(force);
 }
 
-int CConfigMultiPageGridPage::isAbleClose(int force)
-{
-    if (m_grid.isBusy())
-        return 0;
-    return CConfigPage::isAbleClose(force);
-}
+template class TConfigGridPage<CGuiObjectGrid>;
+template class TConfigGridPage<CGuiMultiPageObjectGrid>;

@@ -1,18 +1,20 @@
 // The grid pages: one grid (child 90) over the whole page, created before the
 // page's own children; the parameter-changed notice (UICODE_CHANGED) refreshes the
 // grid and goes no further. The subclass fills the grid and owns the widgets.
+// The one-grid page and the grid of pages differ only in their grid's class.
 #pragma once
 
 #include "module-ui/widgets/CConfigPage.h"
 #include "module-ui/widgets/CGuiMultiPageObjectGrid.h"
 #include "module-ui/widgets/CGuiObjectGrid.h"
 
-class CConfigGridPage : public CConfigPage {
+template <typename Grid>
+class TConfigGridPage : public CConfigPage {
 public:
     static constexpr int GRID_ID = 90;
 
-    explicit CConfigGridPage(const char* title);
-    ~CConfigGridPage() override;
+    explicit TConfigGridPage(const char* title);
+    ~TConfigGridPage() override;
 
     // The grid's window first: the grid is a member, not the kit's to delete.
     int destroyWindow(int erase) override;
@@ -26,31 +28,18 @@ public:
     // it has ended.
     int isAbleClose(int force) override;
 
-    CGuiObjectGrid* getGrid() { return &m_grid; }
+    Grid* getGrid() { return &m_grid; }
 
 protected:
-    CGuiObjectGrid m_grid;
+    Grid m_grid;
 };
 
-class CConfigMultiPageGridPage : public CConfigPage {
+class CConfigGridPage : public TConfigGridPage<CGuiObjectGrid> {
 public:
-    static constexpr int GRID_ID = 90;
+    using TConfigGridPage::TConfigGridPage;
+};
 
-    explicit CConfigMultiPageGridPage(const char* title);
-    ~CConfigMultiPageGridPage() override;
-
-    // The grid's window first: the grid is a member, not the kit's to delete.
-    int destroyWindow(int erase) override;
-
-    int onCreateChild() override;
-    int onCommand(unsigned int id, unsigned int code, CWnd* sender) override;
-    void onPrint() override;
-    void updateData() override { m_grid.updateData(); }
-    // Not while a widget's worker runs, as on the one-grid page.
-    int isAbleClose(int force) override;
-
-    CGuiMultiPageObjectGrid* getGrid() { return &m_grid; }
-
-protected:
-    CGuiMultiPageObjectGrid m_grid;
+class CConfigMultiPageGridPage : public TConfigGridPage<CGuiMultiPageObjectGrid> {
+public:
+    using TConfigGridPage::TConfigGridPage;
 };

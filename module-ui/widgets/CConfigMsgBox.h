@@ -21,11 +21,21 @@ public:
     int onTimer(int timerId) override;
 
     LPARAM getTag() const { return getCloseTag(); }
-    // The close-popup message a worker posts to end the box shown as
-    // `popupId`: (result << 16 | popupId, tag) to the main frame; -1
-    // without a frame.
+    // The close-popup message that ends the box shown as `popupId` (this
+    // box from its worker, or any box from its own buttons): (result << 16 |
+    // popupId, tag) to the main frame; -1 without a frame.
     static int postClose(int popupId, int result, LPARAM tag);
 
 private:
     CThread* m_pWorker;
 };
+
+// Queues a run of the worker under a new box, shown as `popupId` with the
+// show flags, whose children start the run; the box's show answer.
+template <class TWorker>
+int requestUnderBox(TWorker* worker, int popupId, DWORD flags)
+{
+    auto* box = new CConfigMsgBox(worker, nullptr);
+    worker->Request(box->getTag());
+    return box->show(popupId, flags, 0, 0);
+}

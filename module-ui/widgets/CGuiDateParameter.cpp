@@ -2,6 +2,7 @@
 
 #include "engine/core/Parameter.h"
 #include "gui/framework/CDC.h"
+#include "module-ui/widgets/DeleteSlots.h"
 #include "module-ui/widgets/NumberText.h"
 
 #include <cstdio>
@@ -43,10 +44,7 @@ CGuiDateParameter::~CGuiDateParameter()
 {
     if (getHwnd() != HWND_INVALID)
         destroyWindow(0);
-    for (CEdit*& e : m_pEdits) {
-        delete e;
-        e = nullptr;
-    }
+    deleteSlots(m_pEdits);
 }
 
 int CGuiDateParameter::onDeleteChild(int deleteAll)

@@ -6,6 +6,7 @@
 #include "gui/framework/CDC.h"
 #include "gui/framework/CMainFrame.h"
 #include "gui/framework/UiCodes.h"
+#include "module-ui/widgets/DeleteSlots.h"
 
 #include <cstdio>
 
@@ -137,10 +138,7 @@ CGuiTimeslotGrid::~CGuiTimeslotGrid()
 {
     if (getHwnd() != HWND_INVALID)
         destroyWindow(0);
-    for (CGuiTimeslotCell*& cell : m_pCells) {
-        delete cell;
-        cell = nullptr;
-    }
+    deleteSlots(m_pCells);
 }
 
 int CGuiTimeslotGrid::destroyWindow(int flag)

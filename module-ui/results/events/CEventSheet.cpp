@@ -9,6 +9,7 @@
 #include "module-ui/results/events/EventNames.h"
 #include "module-ui/widgets/CEventStore.h"
 #include "module-ui/widgets/CGuiObject.h"
+#include "module-ui/widgets/DeleteSlots.h"
 #include "store/strtable/QuorStrTable.h"
 
 #include <cstdio>
@@ -54,10 +55,7 @@ CEventSheet::~CEventSheet()
 
 void CEventSheet::dropCopies()
 {
-    for (CEvent*& e : m_pEvents) {
-        delete e;
-        e = nullptr;
-    }
+    deleteSlots(m_pEvents);
 }
 
 const char* CEventSheet::getCellText(int row, int cell) const

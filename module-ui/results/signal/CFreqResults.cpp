@@ -11,6 +11,7 @@
 #include "engine/core/Parameter.h"
 #include "module-ui/widgets/CGuiLabel.h"
 #include "module-ui/widgets/CGuiTypedResults.h"
+#include "module-ui/widgets/DeleteSlots.h"
 #include "store/strtable/QuorStrTable.h"
 
 const char* const CFreqResults::sSlipAlarmRx2UnbalResult[3] = {"OK", "RX1 LOS", "RX2 Unbal loss of clock sync"};
@@ -100,8 +101,5 @@ CFreqResults::~CFreqResults()
     // The rows' windows go first: a widget never outlives its window's object.
     if (getHwnd() != HWND_INVALID)
         destroyWindow(0);
-    for (CGuiObject*& row : m_ppRows) {
-        delete row;
-        row = nullptr;
-    }
+    deleteSlots(m_ppRows);
 }

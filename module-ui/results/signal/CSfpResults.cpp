@@ -6,6 +6,7 @@
 #include "module-ui/widgets/CGuiByteStringResults.h"
 #include "module-ui/widgets/CGuiLabel.h"
 #include "module-ui/widgets/CGuiTypedResults.h"
+#include "module-ui/widgets/DeleteSlots.h"
 #include "store/strtable/QuorStrTable.h"
 
 namespace {
@@ -52,8 +53,5 @@ CSfpResults::~CSfpResults()
     // The rows' windows go first: a widget never outlives its window's object.
     if (getHwnd() != HWND_INVALID)
         destroyWindow(0);
-    for (CGuiObject*& r : m_ppRows) {
-        delete r;
-        r = nullptr;
-    }
+    deleteSlots(m_ppRows);
 }

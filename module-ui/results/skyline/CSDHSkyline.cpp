@@ -21,6 +21,7 @@
 #include "engine/core/Parameter.h"
 #include "module-ui/results/layers/LayerRows.h"
 #include "module-ui/widgets/CGuiObject.h"
+#include "module-ui/widgets/DeleteSlots.h"
 #include "store/strtable/QuorStrTable.h"
 
 #include <cstdint>
@@ -140,10 +141,7 @@ CSDHSkyline::~CSDHSkyline()
     if (getHwnd() != HWND_INVALID)
         destroyWindow(0);
     SetCols(m_ppCols, 0);
-    for (CSkylineCol*& column : m_ppCols) {
-        delete column;
-        column = nullptr;
-    }
+    deleteSlots(m_ppCols);
 }
 
 CSkylineCol* CSDHSkyline::getColumn(int slot) const

@@ -38,10 +38,12 @@ int width(CWnd* w)
 
 }  // namespace
 
-CSdhMappingSheet::CSdhMappingSheet(int port, bool receive)
-    : CGuiTabSheet("CSdhMappingSheet"), m_bReceive(receive), m_nPort(port != 0 ? 1 : 0)
+CMappingSheet::CMappingSheet(const char* name, int port, bool receive)
+    : CGuiTabSheet(name), m_bReceive(receive), m_nPort(port != 0 ? 1 : 0)
 {
 }
+
+CSdhMappingSheet::CSdhMappingSheet(int port, bool receive) : CMappingSheet("CSdhMappingSheet", port, receive) {}
 
 int CSdhMappingSheet::onPaint(CDC* dc)
 {
@@ -56,10 +58,7 @@ int CSdhMappingSheet::onPaint(CDC* dc)
     return 0;
 }
 
-CSonetMappingSheet::CSonetMappingSheet(int port, bool receive)
-    : CGuiTabSheet("CSonetMappingSheet"), m_bReceive(receive), m_nPort(port != 0 ? 1 : 0)
-{
-}
+CSonetMappingSheet::CSonetMappingSheet(int port, bool receive) : CMappingSheet("CSonetMappingSheet", port, receive) {}
 
 int CSonetMappingSheet::onPaint(CDC* dc)
 {

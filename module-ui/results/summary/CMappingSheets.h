@@ -6,33 +6,31 @@
 
 #include "module-ui/widgets/CGuiTabSheet.h"
 
-class CSdhMappingSheet : public CGuiTabSheet {
+// What both diagrams' sheets share: the port and direction they draw.
+class CMappingSheet : public CGuiTabSheet {
 public:
-    // Any port other than 0 is taken as 1.
-    CSdhMappingSheet(int port, bool receive);
-    int onPaint(CDC* dc) override;
     bool CanFocus() override { return false; }
     void updateData() override {}
 
     bool isReceive() const { return m_bReceive; }
     int getPort() const { return m_nPort; }
 
-private:
+protected:
+    // Any port other than 0 is taken as 1.
+    CMappingSheet(const char* name, int port, bool receive);
+
     bool m_bReceive;
     int m_nPort;
 };
 
-class CSonetMappingSheet : public CGuiTabSheet {
+class CSdhMappingSheet : public CMappingSheet {
+public:
+    CSdhMappingSheet(int port, bool receive);
+    int onPaint(CDC* dc) override;
+};
+
+class CSonetMappingSheet : public CMappingSheet {
 public:
     CSonetMappingSheet(int port, bool receive);
     int onPaint(CDC* dc) override;
-    bool CanFocus() override { return false; }
-    void updateData() override {}
-
-    bool isReceive() const { return m_bReceive; }
-    int getPort() const { return m_nPort; }
-
-private:
-    bool m_bReceive;
-    int m_nPort;
 };

@@ -15,6 +15,7 @@
 #include "engine/core/Parameter.h"
 #include "module-ui/results/summary/CGuiSummaryResult.h"
 #include "module-ui/widgets/CGuiTimeLabels.h"
+#include "module-ui/widgets/DeleteSlots.h"
 #include "store/strtable/QuorStrTable.h"
 
 #include <cstddef>
@@ -146,10 +147,7 @@ CSummaryResults::~CSummaryResults()
     // The rows' windows go first: a widget never outlives its window's object.
     if (getHwnd() != HWND_INVALID)
         destroyWindow(0);
-    for (CGuiObject*& row : m_ppRows) {
-        delete row;
-        row = nullptr;
-    }
+    deleteSlots(m_ppRows);
     m_pVerdict = nullptr;
     for (int list = 0; list < LISTS; ++list) {
         delete[] m_pAlarms[list];

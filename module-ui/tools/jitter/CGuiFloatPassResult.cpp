@@ -30,3 +30,17 @@ void CGuiFloatPassResult::onDraw(CDC* dc)
     dc->setTextColor(PIXEL_black);
     dc->setBrushColor(PIXEL_lightwhite);
 }
+
+namespace {
+constexpr int kJitterLabelWidth = 59;
+}  // namespace
+
+CGuiFloatPassResult* CGuiFloatPassResult::jitterRow(const char* title, CFloatResult* value, CBoolResult* pass)
+{
+    if (value == nullptr)
+        return nullptr;
+    auto* w = new CGuiFloatPassResult(nullptr, title, value, pass);
+    w->setFormat("%.3f UI");
+    w->setLabelWidth(kJitterLabelWidth);
+    return w;
+}

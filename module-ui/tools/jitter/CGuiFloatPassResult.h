@@ -14,6 +14,10 @@ public:
 
     void onDraw(CDC* dc) override;
 
+    // A jitter page's result row in UI ("%.3f UI", the label 59 pixels
+    // wide); null where the port has no such result (the row leaves it out).
+    static CGuiFloatPassResult* jitterRow(const char* title, CFloatResult* value, CBoolResult* pass);
+
 private:
     CBoolResult* m_pPass;
 };

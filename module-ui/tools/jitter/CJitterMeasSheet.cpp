@@ -29,6 +29,7 @@
 #include "module-ui/widgets/CGuiLabel.h"
 #include "module-ui/widgets/CGuiNumberParameters.h"
 #include "module-ui/widgets/CGuiObjectRow.h"
+#include "module-ui/widgets/DeleteSlots.h"
 #include "module-ui/widgets/ScreenStart.h"
 #include "store/strtable/QuorStrTable.h"
 
@@ -43,7 +44,6 @@ constexpr int kButtonH = 20;
 constexpr int kGraphHeight = 220;
 constexpr int kResultsHeight = 55;
 constexpr int kSetupHeight = 85;
-constexpr int kLabelWidth = 59;
 constexpr DWORD kPopupFlags = 0x20;
 
 // Captions are string-table slots, so the buttons follow the language.
@@ -62,16 +62,6 @@ T* entryOf(T* const* array, int port)
     return array != nullptr ? array[port] : nullptr;
 }
 
-CGuiObject* passResult(const char* title, CFloatResult* value, CBoolResult* pass)
-{
-    if (value == nullptr)
-        return nullptr;
-    auto* w = new CGuiFloatPassResult(nullptr, title, value, pass);
-    w->setFormat("%.3f UI");
-    w->setLabelWidth(kLabelWidth);
-    return w;
-}
-
 void fire(CBoolStatusEvent* const* events, int port)
 {
     if (CBoolStatusEvent* e = entryOf(events, port))
@@ -85,9 +75,10 @@ CJitterMeasSheet::CJitterMeasSheet(int port)
 {
     const int p = m_iPort;
     m_pResultEntries[0] = new CGuiLabel(g_pResultsStr, nullptr);
-    m_pResultRow[0] =
-        passResult(g_pCurrentStr, entryOf(ppResultJitterMeasCur, p), entryOf(ppResultJitterMeasPassCur, p));
-    m_pResultRow[1] = passResult(g_pMaxStr, entryOf(ppResultJitterMeasMax, p), entryOf(ppResultJitterMeasPassMax, p));
+    m_pResultRow[0] = CGuiFloatPassResult::jitterRow(g_pCurrentStr, entryOf(ppResultJitterMeasCur, p),
+                                                     entryOf(ppResultJitterMeasPassCur, p));
+    m_pResultRow[1] = CGuiFloatPassResult::jitterRow(g_pMaxStr, entryOf(ppResultJitterMeasMax, p),
+                                                     entryOf(ppResultJitterMeasPassMax, p));
     m_pResultEntries[1] = new CGuiObjectRow(m_pResultRow, 2, nullptr, true);
     m_results.setVMargin(0);
     m_results.setHMargin(1);
@@ -130,14 +121,8 @@ CJitterMeasSheet::~CJitterMeasSheet()
     if (getHwnd() != HWND_INVALID)
         destroyWindow(0);
     delete m_pGraph;
-    for (CGuiObject*& w : m_pResultEntries) {
-        delete w;
-        w = nullptr;
-    }
-    for (CGuiObject*& w : m_pSetup) {
-        delete w;
-        w = nullptr;
-    }
+    deleteSlots(m_pResultEntries);
+    deleteSlots(m_pSetup);
     // The rows deleted their members (m_pResultRow, m_pGenerator) and cleared the slots.
 }
 

@@ -12,6 +12,7 @@
 #include "module-ui/widgets/CGuiBoolExecutable.h"
 #include "module-ui/widgets/CGuiMeterResults.h"
 #include "module-ui/widgets/CGuiTypedResults.h"
+#include "module-ui/widgets/DeleteSlots.h"
 #include "module-ui/widgets/JitterLines.h"
 #include "module-ui/widgets/ScreenStart.h"
 #include "store/strtable/QuorStrTable.h"
@@ -94,10 +95,7 @@ CScanMeasSheet::~CScanMeasSheet()
 {
     if (getHwnd() != HWND_INVALID)
         destroyWindow(0);
-    for (CGuiObject*& e : m_pEntries) {
-        delete e;
-        e = nullptr;
-    }
+    deleteSlots(m_pEntries);
 }
 
 CJtfMeasSheet::CJtfMeasSheet(int port)
@@ -164,10 +162,7 @@ CScanTab::~CScanTab()
     // The sheets' windows go before the entries that own them.
     if (getHwnd() != HWND_INVALID)
         destroyWindow(0);
-    for (CTabParameter*& e : m_pEntries) {
-        delete e;
-        e = nullptr;
-    }
+    deleteSlots(m_pEntries);
 }
 
 CCJtfTab::CCJtfTab(int port) : CScanTab(new CJtfMeasSheet(port), new CJtfGraph(portOf(port))) {}
@@ -257,10 +252,7 @@ CJtfPage::CJtfPage(int port)
 CJtfPage::~CJtfPage()
 {
     // The watches go first: no engine thread posts to a page on its way out.
-    for (CGuiBoolExecutable*& w : m_pWatch) {
-        delete w;
-        w = nullptr;
-    }
+    deleteSlots(m_pWatch);
 }
 
 int CJtfPage::onCreateChild()

@@ -23,6 +23,7 @@
 #include "module-ui/widgets/CGuiTextParameters.h"
 #include "module-ui/widgets/CGuiTimeLabels.h"
 #include "module-ui/widgets/CGuiTypedResults.h"
+#include "module-ui/widgets/DeleteSlots.h"
 #include "module-ui/widgets/ScreenStart.h"
 #include "store/strtable/QuorStrTable.h"
 
@@ -193,19 +194,10 @@ CWanderMeasSheet::~CWanderMeasSheet()
     m_pMeasure = nullptr;
     if (getHwnd() != HWND_INVALID)
         destroyWindow(0);
-    for (CGuiObject*& w : m_pSetup) {
-        delete w;
-        w = nullptr;
-    }
+    deleteSlots(m_pSetup);
     // The row cleared the slots of what it deleted.
-    for (CGuiObject*& w : m_pDuration) {
-        delete w;
-        w = nullptr;
-    }
-    for (CGuiObject*& w : m_pResults) {
-        delete w;
-        w = nullptr;
-    }
+    deleteSlots(m_pDuration);
+    deleteSlots(m_pResults);
 }
 
 int CWanderMeasSheet::destroyWindow(int flag)

@@ -42,9 +42,7 @@ int switchMode(EPageUnit unit, int port, bool on)
     if (thread == nullptr)
         return -1;
     thread->setOn(on);
-    auto* box = new CConfigMsgBox(thread, nullptr);
-    thread->Request(box->getTag());
-    box->show(POPUP_PLEASE_WAIT, kPleaseWaitFlags, 0, 0);
+    requestUnderBox(thread, POPUP_PLEASE_WAIT, kPleaseWaitFlags);
     return 0;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/measure/Result.h"
 #include "gui/framework/CDC.h"
 #include "gui/framework/CMainFrame.h"
+#include "module-ui/widgets/CConfigMsgBox.h"
 #include "module-ui/widgets/CGuiObject.h"
 #include "module-ui/widgets/ScreenStart.h"
 #include "store/strtable/QuorStrTable.h"
@@ -161,8 +162,7 @@ void CWexaDs1LoopDetailsBox::close(int result)
     if (!m_bClosed && mayStop())
         fire(false);
     m_bClosed = true;
-    const WPARAM word = (static_cast<WPARAM>(result) << 16) | (static_cast<WPARAM>(getID()) & 0xFFFF);
-    postWndMessage(AfxGetMainFrame(), MSG_CLOSEPOPUPDIALOG, word, 0);
+    CConfigMsgBox::postClose(getID(), result, 0);
 }
 
 int CWexaDs1LoopDetailsBox::onCreateChild()

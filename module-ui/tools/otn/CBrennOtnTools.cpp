@@ -3,11 +3,10 @@
 #include "engine/blocks/generic/GenRxParams.h"
 #include "engine/blocks/generic/GenTxParams.h"
 #include "engine/core/Parameter.h"
-#include "gui/scheme/UIScheme.h"
 #include "module-ui/aux-pages/BrennUiScheme.h"
+#include "module-ui/widgets/PageText.h"
+#include "module-ui/widgets/SkinButtonGrid.h"
 #include "store/strtable/QuorStrTable.h"
-
-#include <cstdio>
 
 namespace {
 
@@ -46,20 +45,13 @@ bool CBrennOtnTools::lineAllows(const SButton& button, int port)
     return false;
 }
 
-CBrennOtnTools::CBrennOtnTools(const char* name, int port)
-    : CMainPage(name, 0, static_cast<const _QUOR_CTRLDATA*>(nullptr)), m_iPort(port == 1 ? 1 : 0)
-{
-}
+CBrennOtnTools::CBrennOtnTools(const char* name, int port) : CToolsMenuPage(name, port == 1 ? 1 : 0) {}
 
 int CBrennOtnTools::onCreateChild()
 {
     RECT rc{0, 0, 0, 0};
     getClientRect(&rc);
-    const int w = rc.right - rc.left, h = rc.bottom - rc.top;
-    const int bw = g_stUIScheme.secondItemWidth, bh = g_stUIScheme.secondItemHeight;
-    const int x1 = rc.left + (w - 2 * bw) / 4;
-    const int x2 = rc.left + 3 * ((w - 2 * bw) / 4) + bw;
-    const int d = (h - 4 * bh) / 8;
+    const SSkinButtonGrid grid(rc, 4);
 
     size_t count = 0;
     const SButton* all = buttons(&count);
@@ -68,10 +60,9 @@ int CBrennOtnTools::onCreateChild()
     for (size_t i = 0; i < count; ++i) {
         const SButton& b = all[i];
         skins[i] = {g_stBrennui.image[kOtnImageSlot], b.colour};
-        const int y = rc.top + (2 * b.row + 1) * d + b.row * bh;
-        records[i] = {
-            "skinbutton", kButtonStyle, b.column == 1 ? x1 : x2, y, bw, bh, b.id, b.caption, nullptr, &skins[i], 0,
-            nullptr};
+        // The rows count from 0.
+        records[i] = {"skinbutton", kButtonStyle, grid.x(b.column), grid.y(b.row + 1), grid.width, grid.height,
+                      b.id,         b.caption,    nullptr,          &skins[i],         0,          nullptr};
     }
     // The control table is copied: the records may go with this frame.
     if (!initControls(1, BUTTONS, records))
@@ -98,7 +89,5 @@ int CBrennOtnTools::onCommand(unsigned int id, unsigned int code, CWnd*)
 
 int CBrennOtnTools::getTopNavigationText(char* buf, size_t size)
 {
-    if (buf && size > 0)
-        std::snprintf(buf, size, "%s", g_pOtnToolsNavStr);
-    return 1;
+    return putPageText(buf, size, g_pOtnToolsNavStr);
 }

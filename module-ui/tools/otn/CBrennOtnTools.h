@@ -4,12 +4,12 @@
 // button needs is OTN, and does nothing at all otherwise. UI thread only.
 #pragma once
 
-#include "gui/framework/CMainPage.h"
+#include "module-ui/widgets/CToolsMenuPage.h"
 
 #include <cstddef>
 #include <cstdint>
 
-class CBrennOtnTools : public CMainPage {
+class CBrennOtnTools : public CToolsMenuPage {
 public:
     enum ELine { kRx, kTx, kEither };
     struct SButton {
@@ -27,13 +27,7 @@ public:
     // A press (code 0) of a button whose line is OTN goes to its page. 0.
     int onCommand(unsigned int id, unsigned int code, CWnd* sender) override;
     int getTopNavigationText(char* buf, size_t size) override;
-    int isWithToolBox() override { return 1; }
-
-    int getPort() const { return m_iPort; }
     static const SButton* buttons(size_t* count);
     // Whether the button's line is OTN on the port (current values).
     static bool lineAllows(const SButton& button, int port);
-
-private:
-    int m_iPort;
 };

@@ -9,6 +9,7 @@
 #include "module-ui/widgets/CGuiBoolParameter.h"
 #include "module-ui/widgets/CGuiLabelParameter.h"
 #include "module-ui/widgets/CGuiNumberParameters.h"
+#include "module-ui/widgets/DeleteSlots.h"
 #include "store/strtable/QuorStrTable.h"
 
 namespace {
@@ -61,10 +62,7 @@ COpuLabelGrid::~COpuLabelGrid()
     // The widgets' windows go before the widgets.
     if (getHwnd() != HWND_INVALID)
         destroyWindow(0);
-    for (CGuiObject*& row : m_pRows) {
-        delete row;
-        row = nullptr;
-    }
+    deleteSlots(m_pRows);
 }
 
 COpuLabelTab::COpuLabelTab(int port) : CTabSheetTabCtrl(SHEET_ID)
@@ -80,10 +78,7 @@ COpuLabelTab::~COpuLabelTab()
     // The sheets' windows go before the entries that own them.
     if (getHwnd() != HWND_INVALID)
         destroyWindow(0);
-    for (CTabParameter*& entry : m_pEntries) {
-        delete entry;
-        entry = nullptr;
-    }
+    deleteSlots(m_pEntries);
 }
 
 COpuLabelGrid* COpuLabelTab::getGrid(int order) const

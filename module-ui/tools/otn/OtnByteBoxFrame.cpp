@@ -1,12 +1,9 @@
 #include "module-ui/tools/otn/OtnByteBoxFrame.h"
 
 #include "base/qolog.h"
-#include "gui/framework/CDC.h"
 #include "gui/framework/CMainPage.h"
-#include "gui/scheme/UIScheme.h"
 #include "store/strtable/QuorStrTable.h"
 
-#include <cstdio>
 #include <cstring>
 
 namespace otnbox {
@@ -209,25 +206,6 @@ int createControls(CMainPage* box, EBoxes which, const char* title, bool editabl
         return -1;
     }
     return 0;
-}
-
-void paintTitleBand(CWnd* box, CDC* dc)
-{
-    RECT rc{0, 0, 0, 0};
-    box->getClientRect(&rc);
-    dc->setBrushColor(PIXEL_darkblue);
-    dc->fillBox(rc.left, rc.top, rc.right - rc.left, kTitleBand);
-    dc->setBkMode(BM_TRANSPARENT);
-    dc->setTextColor(PIXEL_lightwhite);
-    PLOGFONT previous = nullptr;
-    if (g_stUIScheme.skinDlgCaptionFont)
-        previous = dc->selectFont(g_stUIScheme.skinDlgCaptionFont);
-    char caption[65];
-    std::snprintf(caption, sizeof caption, "%s", box->getName() ? box->getName() : "");
-    RECT band{rc.left, rc.top, rc.right, rc.top + kTitleBand};
-    dc->drawText(caption, -1, &band, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-    if (previous)
-        dc->selectFont(previous);
 }
 
 }  // namespace otnbox

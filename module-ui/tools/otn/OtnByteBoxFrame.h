@@ -3,6 +3,7 @@
 #pragma once
 
 #include "gui/framework/UIFramework.h"
+#include "module-ui/tools/overhead/OhBoxFrame.h"
 
 #include <cstdint>
 #include <vector>
@@ -54,8 +55,8 @@ const char* indicationText(uint8_t value);
 // that failed logged (11 the table, 12 the children).
 int createControls(CMainPage* box, EBoxes which, const char* title, bool editable);
 
-// The band 40 pixels high over the top of the client area in dark blue with
-// the window's caption centred in white, in the scheme's title font if set.
-void paintTitleBand(CWnd* box, CDC* dc);
+// The title band of the SDH/SONET byte boxes: 40 pixels high in dark blue
+// with the window's caption centred in white.
+using ohbox::paintTitleBand;
 
 }  // namespace otnbox

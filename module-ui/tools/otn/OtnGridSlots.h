@@ -4,23 +4,11 @@
 #pragma once
 
 #include "module-ui/widgets/CGuiObjectGrid.h"
+#include "module-ui/widgets/GridSlots.h"
 
 namespace otnpages {
 
-inline void fillPlaceholders(CGuiObject** slots, int count)
-{
-    for (int i = 0; i < count; ++i)
-        slots[i] = &CGuiObjectGrid::g_EvilParam;
-}
-
-// Every made widget of the slots; the placeholder and null are skipped.
-inline void deleteRows(CGuiObject** slots, int count)
-{
-    for (int i = 0; i < count; ++i) {
-        if (slots[i] != &CGuiObjectGrid::g_EvilParam)
-            delete slots[i];
-        slots[i] = nullptr;
-    }
-}
+using ::deleteRows;
+using ::fillPlaceholders;
 
 }  // namespace otnpages

@@ -7,6 +7,7 @@
 #include "gui/framework/CDC.h"
 #include "module-ui/tools/otn/COtnOverheadBoxes.h"
 #include "module-ui/widgets/COverheadRow.h"
+#include "module-ui/widgets/DeleteSlots.h"
 
 namespace otnmap {
 
@@ -115,10 +116,7 @@ COtnMapSheet::~COtnMapSheet()
     if (getHwnd() != HWND_INVALID)
         destroyWindow(0);
     for (int r = 0; r < SHEET_ROWS; ++r) {
-        for (COverheadBox*& cell : m_ppCells[r]) {
-            delete cell;
-            cell = nullptr;
-        }
+        deleteSlots(m_ppCells[r]);
         delete m_ppRows[r];
         m_ppRows[r] = nullptr;
     }

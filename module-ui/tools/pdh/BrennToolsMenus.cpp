@@ -1,9 +1,9 @@
 #include "module-ui/tools/pdh/BrennToolsMenus.h"
 
-#include "gui/scheme/UIScheme.h"
+#include "module-ui/widgets/PageText.h"
+#include "module-ui/widgets/SkinButtonGrid.h"
 #include "store/strtable/QuorStrTable.h"
 
-#include <cstdio>
 #include <vector>
 
 namespace {
@@ -37,7 +37,7 @@ bool isJitterWanderButton(int id)
 }  // namespace
 
 CBrennToolsMenu::CBrennToolsMenu(const char* name, int port, EToolsMenu menu)
-    : CMainPage(name, 0, static_cast<const _QUOR_CTRLDATA*>(nullptr)), m_iPort(port), m_eMenu(menu)
+    : CToolsMenuPage(name, port), m_eMenu(menu)
 {
 }
 
@@ -45,18 +45,8 @@ int CBrennToolsMenu::onCreateChild()
 {
     RECT rc{0, 0, 0, 0};
     getClientRect(&rc);
-    const int w = rc.right - rc.left, h = rc.bottom - rc.top;
-    const int bw = g_stUIScheme.secondItemWidth, bh = g_stUIScheme.secondItemHeight;
-    const int x1 = rc.left + (w - 2 * bw) / 4;
-    const int x2 = rc.left + 3 * ((w - 2 * bw) / 4) + bw;
-    // Main menus: five rows with a gap above and below each; the others two.
-    const int g = (h - 5 * bh) / 10;
-    const int g2 = (h - 2 * bh) / 4;
-    auto rowY = [&](int row) {
-        if (isMainMenu(m_eMenu))
-            return rc.top + (2 * row - 1) * g + (row - 1) * bh;
-        return row == 1 ? rc.top + g2 : rc.top + 3 * g2 + bh;
-    };
+    // Main menus: five rows; the others two.
+    const SSkinButtonGrid grid(rc, isMainMenu(m_eMenu) ? 5 : 2);
 
     size_t count = 0;
     const SToolsButton* buttons = BrennToolsButtons(&count);
@@ -70,8 +60,8 @@ int CBrennToolsMenu::onCreateChild()
             continue;
         skins.push_back({b.image, b.colour});
         const bool hidden = isJitterWanderButton(b.id) && !BrennToolsJitterMode();
-        records.push_back({"skinbutton", hidden ? 0u : kButtonStyle, b.column == 1 ? x1 : x2, rowY(b.row), bw, bh, b.id,
-                           b.caption, nullptr, &skins.back(), 0, nullptr});
+        records.push_back({"skinbutton", hidden ? 0u : kButtonStyle, grid.x(b.column), grid.y(b.row), grid.width,
+                           grid.height, b.id, b.caption, nullptr, &skins.back(), 0, nullptr});
     }
     if (!initControls(1, static_cast<int>(records.size()), records.data()))
         return -1;
@@ -96,7 +86,5 @@ int CBrennToolsMenu::onCommand(unsigned int id, unsigned int code, CWnd*)
 
 int CBrennToolsMenu::getTopNavigationText(char* buf, size_t size)
 {
-    if (buf && size > 0)
-        std::snprintf(buf, size, "%s", navigationText(m_eMenu));
-    return 1;
+    return putPageText(buf, size, navigationText(m_eMenu));
 }

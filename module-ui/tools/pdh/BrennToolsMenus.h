@@ -4,27 +4,21 @@
 // reason in an "Error" box and changes nothing. User-interface thread only.
 #pragma once
 
-#include "gui/framework/CMainPage.h"
 #include "module-ui/tools/pdh/ToolsMenuRows.h"
+#include "module-ui/widgets/CToolsMenuPage.h"
 
-class CBrennToolsMenu : public CMainPage {
+class CBrennToolsMenu : public CToolsMenuPage {
 public:
-    static constexpr int ERROR_DIALOG_ID = 43000;
-
     // Lays out and makes the menu's buttons; -1 when they cannot be made.
     int onCreateChild() override;
     // A press of a button of the menu (code 0); everything else is ignored. 0.
     int onCommand(unsigned int id, unsigned int code, CWnd* sender) override;
     int getTopNavigationText(char* buf, size_t size) override;
-    int isWithToolBox() override { return 1; }
-
-    int getPort() const { return m_iPort; }
 
 protected:
     CBrennToolsMenu(const char* name, int port, EToolsMenu menu);
 
 private:
-    int m_iPort;
     EToolsMenu m_eMenu;
 };
 

@@ -3,9 +3,8 @@
 #include "engine/blocks/tcarrier/Ds1RxMeasure.h"
 #include "engine/measure/Result.h"
 #include "module-ui/widgets/CGuiObject.h"
+#include "module-ui/widgets/PageText.h"
 #include "store/strtable/QuorStrTable.h"
-
-#include <cstdio>
 
 using namespace rxdata;
 
@@ -96,7 +95,5 @@ int CDs1DataPage::onPaint(CDC* dc)
 
 int CDs1DataPage::getTopNavigationText(char* buf, size_t size)
 {
-    if (buf && size > 0)
-        std::snprintf(buf, size, "%s", g_pDs13ToolsDs1DataNavStr);
-    return 1;
+    return putPageText(buf, size, g_pDs13ToolsDs1DataNavStr);
 }

@@ -5,9 +5,8 @@
 #include "engine/core/Parameter.h"
 #include "engine/measure/Result.h"
 #include "module-ui/widgets/CGuiObject.h"
+#include "module-ui/widgets/PageText.h"
 #include "store/strtable/QuorStrTable.h"
-
-#include <cstdio>
 
 using namespace rxdata;
 
@@ -99,7 +98,5 @@ int CE1DataPage::onPaint(CDC* dc)
 
 int CE1DataPage::getTopNavigationText(char* buf, size_t size)
 {
-    if (buf && size > 0)
-        std::snprintf(buf, size, "%s", g_pPdhToolsE1DataNavStr);
-    return 1;
+    return putPageText(buf, size, g_pPdhToolsE1DataNavStr);
 }

@@ -10,13 +10,13 @@
 #include "engine/measure/Result.h"
 #include "gui/framework/CDC.h"
 #include "gui/framework/CMainFrame.h"
-#include "gui/scheme/UIScheme.h"
 #include "module-ui/tools/pdh/PdhPort.h"
+#include "module-ui/widgets/CConfigMsgBox.h"
 #include "module-ui/widgets/CGuiObject.h"
+#include "module-ui/widgets/PageText.h"
 #include "module-ui/widgets/ScreenStart.h"
+#include "module-ui/widgets/SkinButtonGrid.h"
 #include "store/strtable/QuorStrTable.h"
-
-#include <cstdio>
 
 using pdhtools::portOf;
 
@@ -144,8 +144,7 @@ int CE1LoopDetailsBox::onCommand(unsigned int id, unsigned int, CWnd*)
         result = kClosedStopped;
     }
     m_bSettled = true;
-    const WPARAM word = (static_cast<WPARAM>(result) << 16) | (static_cast<WPARAM>(getID()) & 0xFFFF);
-    postWndMessage(AfxGetMainFrame(), MSG_CLOSEPOPUPDIALOG, word, 0);
+    CConfigMsgBox::postClose(getID(), result, 0);
     return 0;
 }
 
@@ -158,24 +157,21 @@ CE1LoopPage::CE1LoopPage(int port, const char* name)
 
 int CE1LoopPage::getTopNavigationText(char* buf, size_t size)
 {
-    if (buf && size > 0)
-        std::snprintf(buf, size, "%s", g_pPdhToolsV54NavStr);
-    return 1;
+    return putPageText(buf, size, g_pPdhToolsV54NavStr);
 }
 
 int CE1LoopPage::onCreateChild()
 {
     RECT rc{0, 0, 0, 0};
     getClientRect(&rc);
-    const int w = rc.right - rc.left, h = rc.bottom - rc.top;
-    const int bw = g_stUIScheme.secondItemWidth, bh = g_stUIScheme.secondItemHeight;
-    const int x1 = rc.left + (w - 2 * bw) / 4;
-    const int x2 = rc.left + 3 * ((w - 2 * bw) / 4) + bw;
-    const int y1 = rc.top + (h - 4 * bh) / 8;
+    // The first row of four.
+    const SSkinButtonGrid grid(rc, 4);
+    const int y = grid.y(1), bw = grid.width, bh = grid.height;
     _QUORCTRL_BUTTONDATA skins[] = {{kPdhImage, kGreen}, {kPdhImage, kRed}};
     const _QUOR_CTRLDATA records[] = {
-        {"skinbutton", kButtonStyle, x1, y1, bw, bh, LOOP_UP_ID, g_pLoopUpStr, nullptr, &skins[0], 0, nullptr},
-        {"skinbutton", kButtonStyle, x2, y1, bw, bh, LOOP_DOWN_ID, g_pLoopDownStr, nullptr, &skins[1], 0, nullptr},
+        {"skinbutton", kButtonStyle, grid.x(1), y, bw, bh, LOOP_UP_ID, g_pLoopUpStr, nullptr, &skins[0], 0, nullptr},
+        {"skinbutton", kButtonStyle, grid.x(2), y, bw, bh, LOOP_DOWN_ID, g_pLoopDownStr, nullptr, &skins[1], 0,
+         nullptr},
     };
     if (!initControls(1, 2, records))
         return -1;

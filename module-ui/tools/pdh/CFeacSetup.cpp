@@ -13,6 +13,7 @@
 #include "module-ui/widgets/CGuiEnumParameter.h"
 #include "module-ui/widgets/CGuiTypedResults.h"
 #include "module-ui/widgets/CLedBoxes.h"
+#include "module-ui/widgets/DeleteSlots.h"
 #include "store/strtable/QuorStrTable.h"
 
 #include <algorithm>
@@ -128,10 +129,7 @@ CFeacLeds::~CFeacLeds()
         destroyWindow(0);
     // The area's window took the boxes' windows first: each box goes once, here.
     delete m_pArea;
-    for (CLedBox*& box : m_pBoxes) {
-        delete box;
-        box = nullptr;
-    }
+    deleteSlots(m_pBoxes);
 }
 
 int CFeacLeds::destroyWindow(int flag)
@@ -202,10 +200,7 @@ CFeacTab::~CFeacTab()
     if (getHwnd() != HWND_INVALID)
         destroyWindow(0);
     // Each entry takes its sheet with it.
-    for (CTabParameter*& entry : m_pEntries) {
-        delete entry;
-        entry = nullptr;
-    }
+    deleteSlots(m_pEntries);
 }
 
 // ---- the page ----

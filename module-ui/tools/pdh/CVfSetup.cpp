@@ -20,6 +20,7 @@
 #include "module-ui/widgets/CGuiLabel.h"
 #include "module-ui/widgets/CGuiNumberParameters.h"
 #include "module-ui/widgets/CGuiTypedResults.h"
+#include "module-ui/widgets/DeleteSlots.h"
 #include "store/strtable/QuorStrTable.h"
 
 #include <algorithm>
@@ -153,9 +154,7 @@ void switchVf(int port, bool on)
 {
     CVfSetupThread* thread = threadOf(port);
     thread->setOn(on);
-    auto* box = new CConfigMsgBox(thread, nullptr);
-    thread->Request(box->getTag());
-    box->show(modesetup::POPUP_PLEASE_WAIT, kPleaseWaitFlags, 0, 0);
+    requestUnderBox(thread, modesetup::POPUP_PLEASE_WAIT, kPleaseWaitFlags);
 }
 
 }  // namespace
@@ -187,10 +186,7 @@ CVfSetupGrid::CVfSetupGrid(int port, bool e1) : m_pWatches{}
 CVfSetupGrid::~CVfSetupGrid()
 {
     // The watches go first: no engine thread posts to the grid after them.
-    for (CGuiEnumExecutable*& watch : m_pWatches) {
-        delete watch;
-        watch = nullptr;
-    }
+    deleteSlots(m_pWatches);
     if (getHwnd() != HWND_INVALID)
         destroyWindow(0);
     deleteRows(m_pRows);

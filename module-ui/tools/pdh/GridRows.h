@@ -3,7 +3,7 @@
 // and a name table's size is the count of its .def row's names.
 #pragma once
 
-#include "module-ui/widgets/CGuiObjectGrid.h"
+#include "module-ui/widgets/GridSlots.h"
 
 #include <cstddef>
 
@@ -15,22 +15,7 @@ constexpr size_t countOf(const T&...)
     return sizeof...(T);
 }
 
-template <int N>
-void fillPlaceholders(CGuiObject* (&rows)[N])
-{
-    for (CGuiObject*& row : rows)
-        row = &CGuiObjectGrid::g_EvilParam;
-}
-
-// The placeholder and null are skipped.
-template <int N>
-void deleteRows(CGuiObject* (&rows)[N])
-{
-    for (CGuiObject*& row : rows) {
-        if (row != &CGuiObjectGrid::g_EvilParam)
-            delete row;
-        row = nullptr;
-    }
-}
+using ::deleteRows;
+using ::fillPlaceholders;
 
 }  // namespace pdhtools

@@ -8,6 +8,7 @@
 #include "gui/framework/CMainPage.h"
 #include "gui/framework/UIFramework.h"
 #include "module-ui/tools/pdh/PdhPort.h"
+#include "module-ui/widgets/DeleteSlots.h"
 
 #include <cstdint>
 
@@ -73,13 +74,7 @@ class CRxDataPage : public TBase {
 public:
     static constexpr int CELLS = N;
 
-    ~CRxDataPage() override
-    {
-        for (TCell*& cell : m_pCells) {
-            delete cell;
-            cell = nullptr;
-        }
-    }
+    ~CRxDataPage() override { deleteSlots(m_pCells); }
 
     // The cells' windows go first: they are ours, not the kit's to delete.
     int destroyWindow(int erase) override

@@ -13,7 +13,7 @@
 #include "engine/hw/ModuleGlobals.h"
 #include "engine/measure/AppTriggerManager.h"
 #include "module-ui/tools/jitter/ModeSetupThreads.h"
-#include "module-ui/widgets/CGuiObject.h"
+#include "module-ui/widgets/FlagChecks.h"
 #include "store/strtable/QuorStrTable.h"
 
 namespace {
@@ -29,64 +29,25 @@ const SToolsButton kButtons[] = {
 #undef TOOLS_BUTTON
 };
 
-enum ECheck {
-    kNotSet,
-    kSet,
-    kEitherNotSet,
-    kEitherSet,
-    kNeitherSet,
-    kFlagsDiffer,
-    kFeacPair,
-    kTrialFalse,
-    kNotJitterMode
-};
-
-using Flags = CBoolParameter* const*;
-using Trial = bool (*)(int port, bool on);
-
+// A check refuses the press when it holds.
 struct SCheck {
     int button;
     int order;
-    ECheck kind;
-    Flags a, b, c, d;
-    Trial trial;
+    SFlagCheck check;
     const char* text;
 };
 
 const SCheck kChecks[] = {
-#define TOOLS_CHECK(Button, Order, Kind, A, B, C, D, TrialFn, Text) {Button, Order, Kind, A, B, C, D, TrialFn, Text},
+#define TOOLS_CHECK(Button, Order, Kind, A, B, C, D, TrialFn, Text) {Button, Order, {Kind, A, B, C, D, TrialFn}, Text},
 #include "module-ui/tools/pdh/ToolsMenuChecks.def"
 #undef TOOLS_CHECK
 };
-
-bool isSet(Flags flags, int port)
-{
-    CBoolParameter* p = flags && port >= 0 && port <= 1 ? flags[port] : nullptr;
-    return p != nullptr && p->Read(CGuiObject::getGroup());
-}
-
-// True when the check refuses the press.
-bool fails(const SCheck& c, int port)
-{
-    switch (c.kind) {
-    case kNotSet: return !isSet(c.a, port);
-    case kSet: return isSet(c.a, port);
-    case kEitherNotSet: return !isSet(c.a, port) || !isSet(c.b, port);
-    case kEitherSet: return isSet(c.a, port) || isSet(c.b, port);
-    case kNeitherSet: return !isSet(c.a, port) && !isSet(c.b, port);
-    case kFlagsDiffer: return isSet(c.a, port) != isSet(c.b, port) || isSet(c.c, port) != isSet(c.d, port);
-    case kFeacPair: return !(isSet(c.a, port) && isSet(c.b, port)) && !isSet(c.c, port);
-    case kTrialFalse: return !c.trial(port, true);
-    case kNotJitterMode: return !BrennToolsJitterMode();
-    }
-    return true;
-}
 
 }  // namespace
 
 bool BrennToolsJitterMode()
 {
-    return g_nTestMode == 3;
+    return isJitterTestMode();
 }
 
 const SToolsButton* BrennToolsButtons(size_t* count)
@@ -107,7 +68,7 @@ const SToolsButton* BrennToolsButton(EToolsMenu menu, int id)
 const char* BrennToolsRefusal(int buttonId, int port)
 {
     for (const SCheck& c : kChecks)
-        if (c.button == buttonId && fails(c, port))
+        if (c.button == buttonId && flagCheckHolds(c.check, port))
             return c.text;
     return nullptr;
 }

@@ -1,11 +1,11 @@
 #include "module-ui/tools/sdh/BrennSdhToolsMenus.h"
 
 #include "base/qolog.h"
-#include "gui/scheme/UIScheme.h"
 #include "module-ui/aux-pages/BrennUiScheme.h"
+#include "module-ui/widgets/PageText.h"
+#include "module-ui/widgets/SkinButtonGrid.h"
 #include "store/strtable/QuorStrTable.h"
 
-#include <cstdio>
 #include <vector>
 
 namespace {
@@ -19,27 +19,14 @@ constexpr int kJitterWanderButton = 41210;
 
 }  // namespace
 
-CBrennSdhMenu::CBrennSdhMenu(const char* name, int port, ESdhMenu menu)
-    : CMainPage(name, 0, static_cast<const _QUOR_CTRLDATA*>(nullptr)), m_iPort(port), m_eMenu(menu)
-{
-}
+CBrennSdhMenu::CBrennSdhMenu(const char* name, int port, ESdhMenu menu) : CToolsMenuPage(name, port), m_eMenu(menu) {}
 
 int CBrennSdhMenu::onCreateChild()
 {
     RECT rc{0, 0, 0, 0};
     getClientRect(&rc);
-    const int w = rc.right - rc.left, h = rc.bottom - rc.top;
-    const int bw = g_stUIScheme.secondItemWidth, bh = g_stUIScheme.secondItemHeight;
-    const int x1 = rc.left + (w - 2 * bw) / 4;
-    const int x2 = rc.left + 3 * ((w - 2 * bw) / 4) + bw;
-    // The tools menu: five rows with a gap above and below each; the other two.
-    const int g = (h - 5 * bh) / 10;
-    const int g2 = (h - 2 * bh) / 4;
-    auto rowY = [&](int row) {
-        if (m_eMenu == kSdhToolsMenu)
-            return rc.top + (2 * row - 1) * g + (row - 1) * bh;
-        return row == 1 ? rc.top + g2 : rc.top + 3 * g2 + bh;
-    };
+    // The tools menu: five rows; the other two.
+    const SSkinButtonGrid grid(rc, m_eMenu == kSdhToolsMenu ? 5 : 2);
 
     size_t count = 0;
     const SSdhMenuButton* buttons = SdhMenuButtons(&count);
@@ -53,8 +40,8 @@ int CBrennSdhMenu::onCreateChild()
             continue;
         skins.push_back({g_pBrennuiSetup->image[kSkinSlot], b.colour});
         const bool hidden = b.id == kJitterWanderButton && !SdhMenuJitterMode();
-        records.push_back({"skinbutton", hidden ? 0u : kButtonStyle, b.column == 1 ? x1 : x2, rowY(b.row), bw, bh, b.id,
-                           b.caption, nullptr, &skins.back(), 0, nullptr});
+        records.push_back({"skinbutton", hidden ? 0u : kButtonStyle, grid.x(b.column), grid.y(b.row), grid.width,
+                           grid.height, b.id, b.caption, nullptr, &skins.back(), 0, nullptr});
     }
     if (!initControls(1, static_cast<int>(records.size()), records.data())) {
         quorlog(0, "SDH/SONET menu %d: step 11 failed", getID());
@@ -81,7 +68,5 @@ int CBrennSdhMenu::onCommand(unsigned int id, unsigned int code, CWnd*)
 
 int CBrennSdhMenu::getTopNavigationText(char* buf, size_t size)
 {
-    if (buf && size > 0)
-        std::snprintf(buf, size, "%s", m_eMenu == kSdhToolsMenu ? g_pSdhToolsNavStr : g_pSdhJitWanToolsNavStr);
-    return 1;
+    return putPageText(buf, size, m_eMenu == kSdhToolsMenu ? g_pSdhToolsNavStr : g_pSdhJitWanToolsNavStr);
 }

@@ -5,27 +5,21 @@
 // thread only.
 #pragma once
 
-#include "gui/framework/CMainPage.h"
 #include "module-ui/tools/sdh/SdhMenuRows.h"
+#include "module-ui/widgets/CToolsMenuPage.h"
 
-class CBrennSdhMenu : public CMainPage {
+class CBrennSdhMenu : public CToolsMenuPage {
 public:
-    static constexpr int ERROR_DIALOG_ID = 43000;
-
     // Lays out and makes the menu's buttons; -1 when they cannot be made.
     int onCreateChild() override;
     // A press of a button of the menu (code 0); everything else is ignored. 0.
     int onCommand(unsigned int id, unsigned int code, CWnd* sender) override;
     int getTopNavigationText(char* buf, size_t size) override;
-    int isWithToolBox() override { return 1; }
-
-    int getPort() const { return m_iPort; }
 
 protected:
     CBrennSdhMenu(const char* name, int port, ESdhMenu menu);
 
 private:
-    int m_iPort;
     ESdhMenu m_eMenu;
 };
 

@@ -2,8 +2,8 @@
 
 #include "engine/measure/Event.h"
 #include "gui/framework/CDC.h"
-#include "gui/framework/CMainFrame.h"
 #include "module-ui/tools/sdh/CApsByteBoxes.h"
+#include "module-ui/widgets/CConfigMsgBox.h"
 #include "module-ui/widgets/NumberText.h"
 #include "store/strtable/QuorStrTable.h"
 
@@ -105,10 +105,6 @@ int CApsDetailsBox::onCommand(unsigned int id, unsigned int, CWnd*)
 {
     if (id != ID_OK)
         return 0;
-    CMainFrame* frame = AfxGetMainFrame();
-    if (!frame)
-        return 0;
-    const WPARAM word = (static_cast<WPARAM>(1) << 16) | (static_cast<WPARAM>(getID()) & 0xFFFF);
-    CWnd::postWndMessage(frame, MSG_CLOSEPOPUPDIALOG, word, 0);
+    CConfigMsgBox::postClose(getID(), 1, 0);
     return 0;
 }

@@ -11,6 +11,7 @@
 #include "module-ui/tools/sdh/SdhToolRows.h"
 #include "module-ui/widgets/CEventStore.h"
 #include "module-ui/widgets/CGuiBoolExecutable.h"
+#include "module-ui/widgets/DeleteSlots.h"
 #include "module-ui/widgets/NumberText.h"
 #include "module-ui/widgets/ScreenStart.h"
 #include "store/strtable/QuorStrTable.h"
@@ -101,10 +102,7 @@ int CApsEventSheet::onDetachCplusplus()
 
 void CApsEventSheet::dropShown()
 {
-    for (CEvent*& e : m_pShown) {
-        delete e;
-        e = nullptr;
-    }
+    deleteSlots(m_pShown);
 }
 
 int CApsEventSheet::selectedPage()

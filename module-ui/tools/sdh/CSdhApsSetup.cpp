@@ -64,12 +64,5 @@ CSdhApsSetup::~CSdhApsSetup()
 
 int CSdhApsSetup::isAbleClose(int forceClose)
 {
-    if (forceClose)
-        return 1;
-    if (!reads(ppApsParamMeasure[m_nPort]) && !reads(ppByteCapParamMeasure[m_nPort]))
-        return 1;
-    if (!getPopupDialog(0))
-        popInfoDialog(WARNING_ID, g_strWarning, "Please stop the APS measurement first", 0, 0, nullptr, WARNING_FLAGS,
-                      0);
-    return 0;
+    return CApsSetup::apsPageAbleClose(this, m_nPort, forceClose);
 }

@@ -4,6 +4,7 @@
 // measurement or the capture runs, unless the close is forced.
 #pragma once
 
+#include "module-ui/aux-pages/CApsSetup.h"
 #include "module-ui/widgets/CConfigTabPage.h"
 #include "module-ui/widgets/CTabSheetTabCtrl.h"
 
@@ -29,8 +30,8 @@ private:
 class CSdhApsSetup : public CConfigTabPage {
 public:
     static constexpr int PAGE_ID = 41206;
-    static constexpr int WARNING_ID = 40006;
-    static constexpr int WARNING_FLAGS = 32;
+    static constexpr int WARNING_ID = CApsSetup::WARNING_ID;
+    static constexpr int WARNING_FLAGS = CApsSetup::WARNING_FLAGS;
 
     explicit CSdhApsSetup(int port);
     ~CSdhApsSetup() override;

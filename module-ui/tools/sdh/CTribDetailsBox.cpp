@@ -1,10 +1,10 @@
 #include "module-ui/tools/sdh/CTribDetailsBox.h"
 
 #include "gui/framework/CDC.h"
-#include "gui/framework/CMainFrame.h"
 #include "module-ui/tools/sdh/CLabelGrids.h"
 #include "module-ui/tools/sdh/SdhToolRows.h"
 #include "module-ui/tools/sdh/TribNumbers.h"
+#include "module-ui/widgets/CConfigMsgBox.h"
 #include "store/strtable/QuorStrTable.h"
 
 #include <cstdio>
@@ -110,10 +110,6 @@ int CTribDetailsBox::onCommand(unsigned int id, unsigned int, CWnd*)
 {
     if (id != ID_OK)
         return 0;
-    CMainFrame* frame = AfxGetMainFrame();
-    if (!frame)
-        return 0;
-    const WPARAM word = (static_cast<WPARAM>(1) << 16) | (static_cast<WPARAM>(getID()) & 0xFFFF);
-    CWnd::postWndMessage(frame, MSG_CLOSEPOPUPDIALOG, word, 0);
+    CConfigMsgBox::postClose(getID(), 1, 0);
     return 0;
 }

@@ -8,6 +8,7 @@
 #include "module-ui/widgets/CGuiObject.h"
 #include "module-ui/widgets/CGuiObjectGrid.h"
 #include "module-ui/widgets/COwnedTabs.h"
+#include "module-ui/widgets/GridSlots.h"
 
 #include <cstddef>
 
@@ -57,21 +58,8 @@ CGuiObject* makeIf(bool exists, TArgs&&... args)
     return exists ? new TWidget(static_cast<TArgs&&>(args)...) : nullptr;
 }
 
-inline void fillPlaceholders(CGuiObject** slots, int count)
-{
-    for (int i = 0; i < count; ++i)
-        slots[i] = &CGuiObjectGrid::g_EvilParam;
-}
-
-// Every made widget of the slots; the placeholder and null are skipped.
-inline void deleteRows(CGuiObject** slots, int count)
-{
-    for (int i = 0; i < count; ++i) {
-        if (slots[i] != &CGuiObjectGrid::g_EvilParam)
-            delete slots[i];
-        slots[i] = nullptr;
-    }
-}
+using ::deleteRows;
+using ::fillPlaceholders;
 
 // A tab control over N entries it owns; an entry whose condition or sheet
 // is missing is not made.
