@@ -12,7 +12,10 @@
 #include "engine/core/AppParamManager.h"
 #include "engine/core/ParamManager.h"
 #include "engine/core/StatusEvent.h"
+#include "engine/hw/DirectArea.h"
 #include "engine/hw/ModuleGlobals.h"
+#include "engine/hw/RegisterMap.h"
+#include "engine/hw/RegisterPorts.h"
 #include "engine/measure/AppTriggerManager.h"
 #include "engine/measure/TickThread.h"
 #include "engine/remote/RemoteServicePath.h"
@@ -66,6 +69,17 @@ CBlockBench::~CBlockBench()
     std::filesystem::remove_all(m_directory, ignored);
 }
 
+void CBlockBench::Signal(int i, const char* offset)
+{
+    m_server.Control(std::string("poke ") + Area(i) + offset + " 0xE8 0x03");
+}
+
+void CBlockBench::Count(int i, std::initializer_list<const char*> counters)
+{
+    for (const char* counter : counters)
+        m_server.Control(std::string("script add ") + Area(i) + counter);
+}
+
 bool CBlockBench::Ready(benchmark::State& state) const
 {
     if (!m_error.empty())
@@ -83,6 +97,12 @@ void CBlockBench::Tick(benchmark::State* state)
     Pass();
 }
 
+void CBlockBench::FireAndTick(CBoolStatusEvent** events)
+{
+    Fire(events);
+    Tick();
+}
+
 uint64_t CBlockBench::TimedTicks(benchmark::State& state)
 {
     uint64_t passes = 0;
@@ -97,12 +117,39 @@ uint64_t CBlockBench::TimedTicks(benchmark::State& state)
     return passes;
 }
 
+uint64_t CBlockBench::TimedTicksCountingOps(benchmark::State& state)
+{
+    const uint64_t before = m_server.Log().NextSeq();
+    const uint64_t passes = TimedTicks(state);
+    state.counters["usb_ops_per_pass"] =
+        passes ? static_cast<double>(m_server.Log().NextSeq() - before) / static_cast<double>(passes) : 0.0;
+    return passes;
+}
+
+void CBlockBench::TimedTicksWhileRunning(benchmark::State& state, CBoolStatusEvent** start, CBoolStatusEvent** stop)
+{
+    FireAndTick(start);
+    TimedTicksCountingOps(state);
+    FireAndTick(stop);
+}
+
 void Fire(CBoolStatusEvent** events)
 {
     for (int i = 0; i < kInstances; ++i) {
         events[i]->FireEvent();
         ppStatusEventQueue[i]->processEvents();
     }
+}
+
+const char* Area(int i)
+{
+    return i == 0 ? "0x4" : "0xC";
+}
+
+void CarriedOut()
+{
+    CROPort8 sync(ppUsbAreaTx[0], 0x3FFF);
+    sync.Read();
 }
 
 void CBlockBench::Pass()
