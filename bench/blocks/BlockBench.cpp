@@ -3,6 +3,9 @@
 #include "bench/engine_measure/AllocationCount.h"
 
 #include <stdlib.h>
+#include <time.h>
+
+#include <algorithm>
 
 #include <filesystem>
 #include <utility>
@@ -17,6 +20,7 @@
 #include "engine/hw/RegisterMap.h"
 #include "engine/hw/RegisterPorts.h"
 #include "engine/measure/AppTriggerManager.h"
+#include "engine/measure/Result.h"
 #include "engine/measure/TickThread.h"
 #include "engine/remote/RemoteServicePath.h"
 
@@ -150,6 +154,46 @@ void CarriedOut()
 {
     CROPort8 sync(ppUsbAreaTx[0], 0x3FFF);
     sync.Read();
+}
+
+double ThreadMicroseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1e6 + now.tv_nsec / 1e3;
+}
+
+void CBlockBench::LargestPulsePass(benchmark::State& state, CEnumResult* verdict, int maxPasses)
+{
+    double largest = 0;
+    uint64_t passes = 0;
+    uint64_t tests = 0;
+    for (auto _ : state) {
+        ppPulseStatusTrigStart[0]->FireEvent();
+        ppStatusEventQueue[0]->processEvents();
+        for (int pass = 0; pass < maxPasses && !verdict->IsValid(0); ++pass) {
+            state.PauseTiming();
+            CarriedOut();
+            m_server.Step();
+            state.ResumeTiming();
+            const double start = ThreadMicroseconds();
+            Pass();
+            largest = std::max(largest, ThreadMicroseconds() - start);
+            ++passes;
+        }
+        state.PauseTiming();
+        if (!verdict->IsValid(0) || verdict->Read(0) != 0) {
+            state.SkipWithError("the pulse test gave no pass");
+            break;
+        }
+        ++tests;
+        // The verdict's stop event ends the test.
+        ppStatusEventQueue[0]->processEvents();
+        Tick();
+        state.ResumeTiming();
+    }
+    state.counters["largest_pass_us"] = largest;
+    state.counters["passes_per_test"] = tests ? static_cast<double>(passes) / static_cast<double>(tests) : 0.0;
 }
 
 void CBlockBench::Pass()

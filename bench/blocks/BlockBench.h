@@ -15,6 +15,7 @@
 #include "platform/usb-server/UsbServer.h"
 
 class CBoolStatusEvent;
+class CEnumResult;
 
 namespace blockbench {
 
@@ -32,6 +33,9 @@ const char* Area(int i);
 // hardware has before its next tick: a read of a register no map uses,
 // answered after the batch before it.
 void CarriedOut();
+
+// The processor time of the calling thread, in microseconds.
+double ThreadMicroseconds();
 
 class CBlockBench {
 public:
@@ -72,6 +76,23 @@ public:
     // A test started on every instance (the start events fired, a tick), the
     // timed ticks counting operations, and the test stopped likewise.
     void TimedTicksWhileRunning(benchmark::State& state, CBoolStatusEvent** start, CBoolStatusEvent** stop);
+    // Whole pulse tests on instance 0, from the start event until the
+    // verdict holds a pass (at most maxPasses passes a test), each pass
+    // timed on the passing thread: sets the counters "largest_pass_us" (the
+    // test's dearest pass) and "passes_per_test".
+    void LargestPulsePass(benchmark::State& state, CEnumResult* verdict, int maxPasses);
+    // Fires the stop events (Fire) and lets the sequences' workers end:
+    // three ticks, each once every instance's worker is done.
+    template <class Sequence>
+    void StopSequences(CBoolStatusEvent** stop, Sequence** sequences)
+    {
+        Fire(stop);
+        for (int n = 0; n < 3; ++n) {
+            for (int i = 0; i < kInstances; ++i)
+                sequences[i]->WaitForWorker();
+            Tick();
+        }
+    }
     // One tick pass of every instance.
     static void Pass();
 

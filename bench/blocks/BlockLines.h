@@ -5,9 +5,12 @@
 
 #include <cstdint>
 
+#include "engine/blocks/ecarrier/E1RxParams.h"
 #include "engine/blocks/generic/GenRxParams.h"
 #include "engine/blocks/generic/GenRxValues.h"
 #include "engine/blocks/generic/GenTxParams.h"
+#include "engine/blocks/tcarrier/Ds1RxParams.h"
+#include "engine/blocks/tcarrier/Ds1TxParams.h"
 #include "engine/core/AppParamManager.h"
 #include "engine/core/Parameter.h"
 #include "engine/core/WriteTransaction.h"
@@ -35,6 +38,22 @@ inline void BothWaysPdh(int i, int32_t high, int32_t low)
 {
     ReceivePdh(i, high, low);
     TransmitPdh(i, high, low);
+}
+
+// A DS1 both ways with the framing (eDs1Framed), the receiver first.
+inline void BothWaysDs1(int i, int32_t framing)
+{
+    ReceivePdh(i, HI_1M5, LO_1M5);
+    ppParamRx1M5Framing[i]->Write(framing, 0);
+    TransmitPdh(i, HI_1M5, LO_1M5);
+    ppParamTx1M5Framing[i]->Write(framing, 0);
+}
+
+// A 2 Mbit/s line received with the framing (eE1Framed).
+inline void ReceiveE1(int i, int32_t framing)
+{
+    ReceivePdh(i, HI_2M, LO_2M);
+    ppParamRx2MFraming[i]->Write(framing, 0);
 }
 
 // An SDH line received on the optical port.

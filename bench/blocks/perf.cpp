@@ -11,7 +11,6 @@
 
 #include "bench/blocks/BlockBench.h"
 #include "bench/blocks/BlockLines.h"
-#include "engine/blocks/ecarrier/E1RxParams.h"
 #include "engine/blocks/perf/G826RxParams.h"
 #include "engine/blocks/perf/PerfRxParams.h"
 #include "engine/measure/AppTriggerManager.h"
@@ -29,8 +28,7 @@ void BM_PerfTickPass(benchmark::State& state)
     for (int i = 0; i < kInstances; ++i) {
         Commit(i, [i] {
             if (i == 0) {
-                blockbench::ReceivePdh(i, HI_2M, LO_2M);
-                ppParamRx2MFraming[i]->Write(E1_PCM31C, 0);
+                blockbench::ReceiveE1(i, E1_PCM31C);
             } else {
                 blockbench::ReceiveOpticalSdh(i);
                 ppParamRxSdhVcType[i]->Write(VC_VC4, 0);
@@ -47,11 +45,9 @@ void BM_PerfTickPass(benchmark::State& state)
         else
             bench.Count(i, {"B01 4 3"});
     }
-    blockbench::Fire(ppStatusTrigStart);
-    bench.Tick();
+    bench.FireAndTick(ppStatusTrigStart);
     bench.TimedTicks(state);
-    blockbench::Fire(ppStatusTrigStop);
-    bench.Tick();
+    bench.FireAndTick(ppStatusTrigStop);
 }
 
 BENCHMARK(BM_PerfTickPass)->Unit(benchmark::kMicrosecond);
