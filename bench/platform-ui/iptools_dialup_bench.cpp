@@ -5,6 +5,7 @@
 // again after the DNS choice (ms a rebuild).
 #include "base/kestacfg.h"
 #include "bench/gui/BenchFrame.h"
+#include "bench/platform-ui/NetClientFrame.h"
 #include "bench/platform-ui/ReportRounds.h"
 #include "bench/platform-ui/StandInFrame.h"
 #include "client/KestaClient.h"
@@ -65,41 +66,28 @@ stIPC_DialUp_result session(uint8_t last)
 template <typename F>
 void withDialUp(benchmark::State& state, F&& body)
 {
-    if (!standIn().Up()) {
-        state.SkipWithError("no stand-in");
-        return;
-    }
-    std::snprintf(kesta_fakeroot, sizeof kesta_fakeroot, "%s", standIn().Root().c_str());
-    std::snprintf(kesta_fakehome, sizeof kesta_fakehome, "%s/home/kesta", standIn().Root().c_str());
-    CKestaManIpToolsPage::NO_MANPORT_STATQUERY = 1;
-    guibench::withFrame<CDialUpBenchFrame>(state, [&](CDialUpBenchFrame& frame) {
-        if (!g_pKestaClient || (!g_pKestaClient->getNetClientOBJ(1002) && g_pKestaClient->addNetClient(1002, 0) != 0)) {
-            state.SkipWithError("no network client");
-            return;
-        }
-        CKestaNetClient* net = g_pKestaClient->getNetClientOBJ(1002);
-        net->getStoreOBJ_NetSetup()->setNetMode(KESTA_NETMODE_DIALUP);
-        net->getStoreOBJ_NetSetup()->forceOBJValid(1);
-        *net->getStoreOBJ_NetStat()->getPtr_DialUp() = session(101);
-        frame.gotoPage(31101, nullptr, 0, 0, 0, 0);
-        int quit = 0;
-        for (int i = 0; i < 20; ++i)
-            frame.execStep(&quit);
-        auto* page = dynamic_cast<CKestaMiscIpToolsPage*>(frame.getMainPage(31101));
-        if (page)
-            page->onTabChangeNotify(106, 1);
-        for (int i = 0; i < 20; ++i)
-            frame.execStep(&quit);
-        auto* connect = page ? dynamic_cast<CKestaIpTools_Connect*>(page->getChild(106)) : nullptr;
-        auto* tab = connect ? dynamic_cast<CTabControl*>(connect->getStatusTab()) : nullptr;
-        if (!tab) {
-            state.SkipWithError("no dial-up status tab");
-            return;
-        }
-        body(frame, *net, *page, *tab);
-    });
-    kesta_fakeroot[0] = '\0';
-    kesta_fakehome[0] = '\0';
+    benchsupport::withNetClient<CDialUpBenchFrame>(
+        state, standIn(), [&](CDialUpBenchFrame& frame, CKestaNetClient& net) {
+            net.getStoreOBJ_NetSetup()->setNetMode(KESTA_NETMODE_DIALUP);
+            net.getStoreOBJ_NetSetup()->forceOBJValid(1);
+            *net.getStoreOBJ_NetStat()->getPtr_DialUp() = session(101);
+            frame.gotoPage(31101, nullptr, 0, 0, 0, 0);
+            int quit = 0;
+            for (int i = 0; i < 20; ++i)
+                frame.execStep(&quit);
+            auto* page = dynamic_cast<CKestaMiscIpToolsPage*>(frame.getMainPage(31101));
+            if (page)
+                page->onTabChangeNotify(106, 1);
+            for (int i = 0; i < 20; ++i)
+                frame.execStep(&quit);
+            auto* connect = page ? dynamic_cast<CKestaIpTools_Connect*>(page->getChild(106)) : nullptr;
+            auto* tab = connect ? dynamic_cast<CTabControl*>(connect->getStatusTab()) : nullptr;
+            if (!tab) {
+                state.SkipWithError("no dial-up status tab");
+                return;
+            }
+            body(frame, net, *page, *tab);
+        });
 }
 
 std::string text(CTabControl& tab, int id)

@@ -7,6 +7,7 @@
 // full-width row (ms a rebuild).
 #include "base/kestacfg.h"
 #include "bench/gui/BenchFrame.h"
+#include "bench/platform-ui/NetClientFrame.h"
 #include "bench/platform-ui/ReportRounds.h"
 #include "bench/platform-ui/StandInFrame.h"
 #include "client/KestaClient.h"
@@ -74,39 +75,26 @@ stIPC_IPV4_result lease(uint8_t last, int32_t dhcpstep, int32_t withdns)
 template <typename F>
 void withStatus(benchmark::State& state, F&& body)
 {
-    if (!standIn().Up()) {
-        state.SkipWithError("no stand-in");
-        return;
-    }
-    std::snprintf(kesta_fakeroot, sizeof kesta_fakeroot, "%s", standIn().Root().c_str());
-    std::snprintf(kesta_fakehome, sizeof kesta_fakehome, "%s/home/kesta", standIn().Root().c_str());
-    CKestaManIpToolsPage::NO_MANPORT_STATQUERY = 1;
-    guibench::withFrame<CStatusBenchFrame>(state, [&](CStatusBenchFrame& frame) {
-        if (!g_pKestaClient || (!g_pKestaClient->getNetClientOBJ(1002) && g_pKestaClient->addNetClient(1002, 0) != 0)) {
-            state.SkipWithError("no network client");
-            return;
-        }
-        CKestaNetClient* net = g_pKestaClient->getNetClientOBJ(1002);
-        *net->getStoreOBJ_NetStat()->getPtr_IPv4() = lease(101, KESTA_STEP_PASS, 1);
-        frame.gotoPage(31101, nullptr, 0, 0, 0, 0);
-        int quit = 0;
-        for (int i = 0; i < 20; ++i)
-            frame.execStep(&quit);
-        auto* page = dynamic_cast<CKestaMiscIpToolsPage*>(frame.getMainPage(31101));
-        if (page)
-            page->onTabChangeNotify(106, 1);
-        for (int i = 0; i < 20; ++i)
-            frame.execStep(&quit);
-        auto* connect = page ? dynamic_cast<CKestaIpTools_Connect*>(page->getChild(106)) : nullptr;
-        auto* tab = connect ? dynamic_cast<CTabControl*>(connect->getStatusTab()) : nullptr;
-        if (!tab) {
-            state.SkipWithError("no status tab");
-            return;
-        }
-        body(frame, *net, *tab);
-    });
-    kesta_fakeroot[0] = '\0';
-    kesta_fakehome[0] = '\0';
+    benchsupport::withNetClient<CStatusBenchFrame>(
+        state, standIn(), [&](CStatusBenchFrame& frame, CKestaNetClient& net) {
+            *net.getStoreOBJ_NetStat()->getPtr_IPv4() = lease(101, KESTA_STEP_PASS, 1);
+            frame.gotoPage(31101, nullptr, 0, 0, 0, 0);
+            int quit = 0;
+            for (int i = 0; i < 20; ++i)
+                frame.execStep(&quit);
+            auto* page = dynamic_cast<CKestaMiscIpToolsPage*>(frame.getMainPage(31101));
+            if (page)
+                page->onTabChangeNotify(106, 1);
+            for (int i = 0; i < 20; ++i)
+                frame.execStep(&quit);
+            auto* connect = page ? dynamic_cast<CKestaIpTools_Connect*>(page->getChild(106)) : nullptr;
+            auto* tab = connect ? dynamic_cast<CTabControl*>(connect->getStatusTab()) : nullptr;
+            if (!tab) {
+                state.SkipWithError("no status tab");
+                return;
+            }
+            body(frame, net, *tab);
+        });
 }
 
 std::string text(CTabControl& tab, int id)
