@@ -40,4 +40,22 @@ void withNetClient(benchmark::State& state, CDaemonsStandIn& standIn, F&& body)
     kesta_fakehome[0] = '\0';
 }
 
+// The IP tools page (31101) with tab `tabId` in front (order: how the page
+// is told, as its tab control tells it), each after the frame's steps; the
+// page, or nullptr.
+template <class Frame>
+CKestaMiscIpToolsPage* ShowIpToolsTab(Frame& frame, int tabId, int order)
+{
+    frame.gotoPage(31101, nullptr, 0, 0, 0, 0);
+    int quit = 0;
+    for (int i = 0; i < 20; ++i)
+        frame.execStep(&quit);
+    auto* page = dynamic_cast<CKestaMiscIpToolsPage*>(frame.getMainPage(31101));
+    if (page)
+        page->onTabChangeNotify(tabId, order);
+    for (int i = 0; i < 20; ++i)
+        frame.execStep(&quit);
+    return page;
+}
+
 }  // namespace benchsupport

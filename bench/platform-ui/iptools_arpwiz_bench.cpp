@@ -114,15 +114,8 @@ void BM_ArpRangeRecordToNextRequest(benchmark::State& state)
         setup->set_subbegin(1);
         setup->set_subend(kHosts);
         setup->set_timeout(3);
-        frame.gotoPage(31101, nullptr, 0, 0, 0, 0);
+        auto* page = benchsupport::ShowIpToolsTab(frame, 111, -1);
         int quit = 0;
-        for (int i = 0; i < 20; ++i)
-            frame.execStep(&quit);
-        auto* page = dynamic_cast<CKestaMiscIpToolsPage*>(frame.getMainPage(31101));
-        if (page)
-            page->onTabChangeNotify(111, -1);
-        for (int i = 0; i < 20; ++i)
-            frame.execStep(&quit);
         auto* tab = page ? dynamic_cast<CTimedArpwiz*>(page->getChild(111)) : nullptr;
         if (!tab) {
             state.SkipWithError("no ARPWiz tab");

@@ -78,15 +78,7 @@ void withStatus(benchmark::State& state, F&& body)
     benchsupport::withNetClient<CStatusBenchFrame>(
         state, standIn(), [&](CStatusBenchFrame& frame, CKestaNetClient& net) {
             *net.getStoreOBJ_NetStat()->getPtr_IPv4() = lease(101, KESTA_STEP_PASS, 1);
-            frame.gotoPage(31101, nullptr, 0, 0, 0, 0);
-            int quit = 0;
-            for (int i = 0; i < 20; ++i)
-                frame.execStep(&quit);
-            auto* page = dynamic_cast<CKestaMiscIpToolsPage*>(frame.getMainPage(31101));
-            if (page)
-                page->onTabChangeNotify(106, 1);
-            for (int i = 0; i < 20; ++i)
-                frame.execStep(&quit);
+            auto* page = benchsupport::ShowIpToolsTab(frame, 106, 1);
             auto* connect = page ? dynamic_cast<CKestaIpTools_Connect*>(page->getChild(106)) : nullptr;
             auto* tab = connect ? dynamic_cast<CTabControl*>(connect->getStatusTab()) : nullptr;
             if (!tab) {
