@@ -8,6 +8,7 @@
 #include "base/kestacfg.h"
 #include "bench/gui/BenchFrame.h"
 #include "bench/gui/MallocCount.h"
+#include "bench/platform-ui/VoipEngineBench.h"
 #include "client/IpcRecords.h"
 #include "client/KestaClient.h"
 #include "client/KestaNetClient.h"
@@ -35,19 +36,13 @@ namespace {
 
 class CStandIn {
 public:
-    CStandIn()
+    CStandIn() : rings_(0x59000000)
     {
         char dir[] = "/tmp/bench_voip_tab_XXXXXX";
         if (mkdtemp(dir))
             root_ = dir;
         for (const char* d : {"/home", "/home/kesta", "/tmp", "/tmp/var", "/tmp/var/run", "/var", "/var/run"})
             std::filesystem::create_directories(root_ + d);
-        const int32_t base = 0x59000000 | ((::getpid() & 0xFFFFF) << 2);
-        const char* names[3] = {"KESTA_VOIP_TRACE_KEY", "KESTA_VOIP_CMD_KEY", "KESTA_VOIP_RESULT_KEY"};
-        for (int i = 0; i < 3; ++i) {
-            keys_[i] = base + i;
-            ::setenv(names[i], std::to_string(keys_[i]).c_str(), 1);
-        }
         // The left-over check ends every process of its name: one of this
         // benchmark alone, so that no other program's VoIP engine is hit.
         engineName_ = "vbench" + std::to_string(::getpid() % 100000);
@@ -61,11 +56,7 @@ public:
     ~CStandIn()
     {
         daemons_.reset();
-        for (int32_t key : keys_) {
-            const int id = ::shmget(key, 0, 0);
-            if (id >= 0)
-                ::shmctl(id, IPC_RMID, nullptr);
-        }
+        rings_.Remove();
         std::error_code ignored;
         std::filesystem::remove_all(root_, ignored);
     }
@@ -74,8 +65,8 @@ public:
     const std::string& Root() const { return root_; }
 
 private:
+    benchsupport::CVoipRingKeys rings_;
     std::string root_, engineName_;
-    int32_t keys_[3] = {};
     std::unique_ptr<daemonsim::test::CDaemonsProcess> daemons_;
     bool up_ = false;
 };
