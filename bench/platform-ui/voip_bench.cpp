@@ -19,8 +19,6 @@
 #include <iostream>
 #include <memory>
 #include <string>
-#include <sys/ipc.h>
-#include <sys/shm.h>
 #include <unistd.h>
 
 namespace {

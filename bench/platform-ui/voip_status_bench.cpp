@@ -17,8 +17,6 @@
 #include <memory>
 #include <mutex>
 #include <string>
-#include <sys/ipc.h>
-#include <sys/shm.h>
 #include <unistd.h>
 
 namespace {
