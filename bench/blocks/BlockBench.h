@@ -7,6 +7,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "platform/usb-server/UsbServer.h"
 
 class CBoolStatusEvent;
+class CEnumResult;
 
 namespace blockbench {
 
@@ -22,6 +24,18 @@ constexpr int kInstances = 2;
 // Fires the status event of every instance (a test's start or stop) and
 // runs the instances' queued events.
 void Fire(CBoolStatusEvent** events);
+
+// The receive area of an instance in the stand-in's control lines: the hex
+// digits before a register's three ("0x4" of "0x4018").
+const char* Area(int i);
+
+// Waits until the module has carried out everything sent so far, as the
+// hardware has before its next tick: a read of a register no map uses,
+// answered after the batch before it.
+void CarriedOut();
+
+// The processor time of the calling thread, in microseconds.
+double ThreadMicroseconds();
 
 class CBlockBench {
 public:
@@ -43,11 +57,42 @@ public:
             m_error = why;
     }
     usbsim::CUsbServer& Server() { return m_server; }
+    // A signal of level 1000 on instance i: its level register at the offset
+    // in the receive area ("018", "028" on a 34 and 45 Mbit/s line).
+    void Signal(int i, const char* offset = "018");
+    // Counters the module moves every tick on instance i, each "offset width
+    // step" ("C38 2 2") in its receive area.
+    void Count(int i, std::initializer_list<const char*> counters);
     // A tick of the module (untimed when state is given), then the pass.
     void Tick(benchmark::State* state = nullptr);
+    // Fires the events (Fire), then a tick.
+    void FireAndTick(CBoolStatusEvent** events);
     // The benchmark's timed ticks, allocations counted: sets the counter
     // "allocs_per_pass" and returns the number of passes.
     uint64_t TimedTicks(benchmark::State& state);
+    // TimedTicks, and the register operations the stand-in took per pass as
+    // the counter "usb_ops_per_pass".
+    uint64_t TimedTicksCountingOps(benchmark::State& state);
+    // A test started on every instance (the start events fired, a tick), the
+    // timed ticks counting operations, and the test stopped likewise.
+    void TimedTicksWhileRunning(benchmark::State& state, CBoolStatusEvent** start, CBoolStatusEvent** stop);
+    // Whole pulse tests on instance 0, from the start event until the
+    // verdict holds a pass (at most maxPasses passes a test), each pass
+    // timed on the passing thread: sets the counters "largest_pass_us" (the
+    // test's dearest pass) and "passes_per_test".
+    void LargestPulsePass(benchmark::State& state, CEnumResult* verdict, int maxPasses);
+    // Fires the stop events (Fire) and lets the sequences' workers end:
+    // three ticks, each once every instance's worker is done.
+    template <class Sequence>
+    void StopSequences(CBoolStatusEvent** stop, Sequence** sequences)
+    {
+        Fire(stop);
+        for (int n = 0; n < 3; ++n) {
+            for (int i = 0; i < kInstances; ++i)
+                sequences[i]->WaitForWorker();
+            Tick();
+        }
+    }
     // One tick pass of every instance.
     static void Pass();
 

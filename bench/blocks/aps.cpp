@@ -13,17 +13,14 @@
 #include <string>
 
 #include "bench/blocks/BlockBench.h"
+#include "bench/blocks/BlockLines.h"
 #include "engine/blocks/aps/ApsRxParams.h"
-#include "engine/blocks/generic/GenRxParams.h"
-#include "engine/core/AppParamManager.h"
-#include "engine/core/Parameter.h"
-#include "engine/core/WriteTransaction.h"
 #include "engine/measure/AppTriggerManager.h"
 #include "platform/usb-server/UsbServer.h"
 
 namespace {
 
-using blockbench::Fire;
+using blockbench::Commit;
 using blockbench::kInstances;
 
 void BM_ApsTickPass(benchmark::State& state)
@@ -31,30 +28,22 @@ void BM_ApsTickPass(benchmark::State& state)
     blockbench::CBlockBench bench("aps", AllBlocks());
     if (!bench.Ready(state))
         return;
-    usbsim::CUsbServer& server = bench.Server();
     for (int i = 0; i < kInstances; ++i) {
-        CWriteTransaction transaction(ppParameterManager[i], 0);
-        ppParamRxLine[i]->Write(1, 0);       // SDH
-        ppParamRxPortType[i]->Write(1, 0);   // optical
-        ppParamRxSdhRate[i]->Write(0, 0);    // STM1
-        ppParamRxSdhVcType[i]->Write(4, 0);  // VC4
-        ppParamRxApsSensor[i]->Write(APS_MS_AIS, 0);
-        ppParamRxApsT2[i]->Write(200, 0);
-        ppParamRxApsRepeat[i]->Write(true, 0);
-        transaction.Commit();
+        Commit(i, [i] {
+            blockbench::ReceiveOpticalSdh(i);
+            ppParamRxSdhRate[i]->Write(SDH_STM1, 0);
+            ppParamRxSdhVcType[i]->Write(VC_VC4, 0);
+            ppParamRxApsSensor[i]->Write(APS_MS_AIS, 0);
+            ppParamRxApsT2[i]->Write(200, 0);
+            ppParamRxApsRepeat[i]->Write(true, 0);
+        });
     }
     // A defect of 30 ms in every 1000, for 20000 passes.
     for (int i = 0; i < kInstances; ++i)
         for (int second = 0; second < 2000; ++second)
-            server.Control("apsmem " + std::to_string(i) + " defect " + std::to_string(1000 * second + 500) + " 30");
-    Fire(ppApsStatusTrigStart);
-    bench.Tick();
-    const uint64_t before = server.Log().NextSeq();
-    const uint64_t passes = bench.TimedTicks(state);
-    state.counters["usb_ops_per_pass"] =
-        passes ? static_cast<double>(server.Log().NextSeq() - before) / static_cast<double>(passes) : 0.0;
-    Fire(ppApsStatusTrigStop);
-    bench.Tick();
+            bench.Server().Control("apsmem " + std::to_string(i) + " defect " + std::to_string(1000 * second + 500) +
+                                   " 30");
+    bench.TimedTicksWhileRunning(state, ppApsStatusTrigStart, ppApsStatusTrigStop);
 }
 
 BENCHMARK(BM_ApsTickPass)->Unit(benchmark::kMicrosecond);

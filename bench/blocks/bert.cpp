@@ -9,20 +9,13 @@
 //   usb_ops_per_pass   register operations the stand-in took per pass
 #include <benchmark/benchmark.h>
 
-#include <cstdint>
-#include <string>
-
 #include "bench/blocks/BlockBench.h"
-#include "engine/blocks/generic/GenRxParams.h"
-#include "engine/core/AppParamManager.h"
-#include "engine/core/Parameter.h"
-#include "engine/core/WriteTransaction.h"
+#include "bench/blocks/BlockLines.h"
 #include "engine/measure/AppTriggerManager.h"
-#include "platform/usb-server/UsbServer.h"
 
 namespace {
 
-using blockbench::Fire;
+using blockbench::Commit;
 using blockbench::kInstances;
 
 void BM_BertTickPass(benchmark::State& state)
@@ -30,35 +23,20 @@ void BM_BertTickPass(benchmark::State& state)
     blockbench::CBlockBench bench("bert", AllBlocks());
     if (!bench.Ready(state))
         return;
-    usbsim::CUsbServer& server = bench.Server();
     for (int i = 0; i < kInstances; ++i) {
-        CWriteTransaction transaction(ppParameterManager[i], 0);
-        if (i == 0) {
-            ppParamRxLine[i]->Write(0, 0);       // PDH
-            ppParamRxPdhHiRate[i]->Write(0, 0);  // 2M
-            ppParamRxPdhLoRate[i]->Write(2, 0);  // 2M
-        } else {
-            ppParamRxLine[i]->Write(1, 0);       // SDH
-            ppParamRxPortType[i]->Write(1, 0);   // optical
-            ppParamRxSdhVcType[i]->Write(4, 0);  // VC4
-            ppParamRxSdhBulk[i]->Write(true, 0);
-        }
-        transaction.Commit();
-        const std::string area = i == 0 ? "0x4" : "0xC";
-        server.Control("poke " + area + "018 0xE8 0x03");  // level 1000
-        server.Control("script add " + area + (i == 0 ? "D08 4 3" : "B01 4 3"));
-        server.Control("script add " + area + (i == 0 ? "D0C 2 1" : "B01 2 1"));
+        Commit(i, [i] {
+            if (i == 0) {
+                blockbench::ReceivePdh(i, HI_2M, LO_2M);
+            } else {
+                blockbench::ReceiveOpticalSdh(i);
+                ppParamRxSdhVcType[i]->Write(VC_VC4, 0);
+                ppParamRxSdhBulk[i]->Write(true, 0);
+            }
+        });
+        bench.Signal(i);
+        bench.Count(i, {i == 0 ? "D08 4 3" : "B01 4 3", i == 0 ? "D0C 2 1" : "B01 2 1"});
     }
-    Fire(ppStatusTrigStart);
-    bench.Tick();
-
-    const uint64_t before = server.Log().NextSeq();
-    const uint64_t passes = bench.TimedTicks(state);
-    state.counters["usb_ops_per_pass"] =
-        passes ? static_cast<double>(server.Log().NextSeq() - before) / static_cast<double>(passes) : 0.0;
-
-    Fire(ppStatusTrigStop);
-    bench.Tick();
+    bench.TimedTicksWhileRunning(state, ppStatusTrigStart, ppStatusTrigStop);
 }
 
 BENCHMARK(BM_BertTickPass)->Unit(benchmark::kMicrosecond);

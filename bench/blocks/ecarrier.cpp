@@ -18,33 +18,21 @@
 //   passes_per_test    passes from the start to the verdict
 #include <benchmark/benchmark.h>
 
-#include <time.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
 
 #include "bench/blocks/BlockBench.h"
+#include "bench/blocks/BlockLines.h"
 #include "engine/blocks/ecarrier/ERxMeasure.h"
 #include "engine/blocks/ecarrier/ERxParams.h"
 #include "engine/blocks/ecarrier/ETxParams.h"
-#include "engine/blocks/generic/GenRxParams.h"
-#include "engine/blocks/generic/GenTxParams.h"
-#include "engine/core/AppEventManager.h"
-#include "engine/core/AppParamManager.h"
-#include "engine/core/Parameter.h"
-#include "engine/core/StatusEvent.h"
-#include "engine/core/WriteTransaction.h"
-#include "engine/hw/DirectArea.h"
-#include "engine/hw/RegisterMap.h"
-#include "engine/hw/RegisterPorts.h"
 #include "engine/measure/AppTriggerManager.h"
-#include "platform/usb-server/UsbServer.h"
 
 namespace {
 
-using blockbench::Fire;
+using blockbench::Commit;
 using blockbench::kInstances;
 
 const std::vector<SBlock> kReceivers = {BLOCK_OF(GenRx), BLOCK_OF(SohRx), BLOCK_OF(HPathRx), BLOCK_OF(LPathRx),
@@ -53,14 +41,11 @@ const std::vector<SBlock> kReceivers = {BLOCK_OF(GenRx), BLOCK_OF(SohRx), BLOCK_
 // A 34 Mbit/s PDH line with the given low rate, with a signal on it.
 void Receive34M(blockbench::CBlockBench& bench, int i, int32_t low)
 {
-    CWriteTransaction transaction(ppParameterManager[i], 0);
-    ppParamRxLine[i]->Write(0, 0);       // PDH
-    ppParamRxPdhHiRate[i]->Write(1, 0);  // 34M
-    ppParamRxPdhLoRate[i]->Write(low, 0);
-    ppParamRx8MFraming[i]->Write(FRAMED_G751, 0);
-    transaction.Commit();
-    const std::string area = i == 0 ? "0x4" : "0xC";
-    bench.Server().Control("poke " + area + "028 0xE8 0x03");  // level 1000
+    Commit(i, [i, low] {
+        blockbench::ReceivePdh(i, HI_34M, low);
+        ppParamRx8MFraming[i]->Write(FRAMED_G751, 0);
+    });
+    bench.Signal(i, "028");
 }
 
 const std::vector<SBlock> kWithTransmitters = {BLOCK_OF(GenRx),   BLOCK_OF(GenTx), BLOCK_OF(SohRx), BLOCK_OF(HPathRx),
@@ -72,23 +57,11 @@ void TickPass(benchmark::State& state, const std::vector<SBlock>& blocks)
     blockbench::CBlockBench bench("erx", blocks);
     if (!bench.Ready(state))
         return;
-    usbsim::CUsbServer& server = bench.Server();
     for (int i = 0; i < kInstances; ++i) {
-        Receive34M(bench, i, 7);  // 8M
-        const std::string area = i == 0 ? "0x4" : "0xC";
-        for (const char* counter : {"C60 2 10", "C40 2 5", "02A 2 3"})
-            server.Control("script add " + area + counter);
+        Receive34M(bench, i, LO_8M);
+        bench.Count(i, {"C60 2 10", "C40 2 5", "02A 2 3"});
     }
-    Fire(ppStatusTrigStart);
-    bench.Tick();
-
-    const uint64_t before = server.Log().NextSeq();
-    const uint64_t passes = bench.TimedTicks(state);
-    state.counters["usb_ops_per_pass"] =
-        passes ? static_cast<double>(server.Log().NextSeq() - before) / static_cast<double>(passes) : 0.0;
-
-    Fire(ppStatusTrigStop);
-    bench.Tick();
+    bench.TimedTicksWhileRunning(state, ppStatusTrigStart, ppStatusTrigStop);
 }
 
 void BM_ERxTickPass(benchmark::State& state)
@@ -109,13 +82,7 @@ void BM_ETxClockSource(benchmark::State& state)
     blockbench::CBlockBench bench("etx", kWithTransmitters);
     if (!bench.Ready(state))
         return;
-    {
-        CWriteTransaction transaction(ppParameterManager[0], 0);
-        ppParamTxLine[0]->Write(0, 0);       // PDH
-        ppParamTxPdhHiRate[0]->Write(1, 0);  // 34M
-        ppParamTxPdhLoRate[0]->Write(3, 0);  // 34M
-        transaction.Commit();
-    }
+    Commit(0, [] { blockbench::TransmitPdh(0, HI_34M, LO_34M); });
     int32_t source = 0;
     for (auto _ : state) {
         source = source == 0 ? 3 : 0;  // INT and OFF in turn
@@ -149,57 +116,14 @@ std::string PulseCapture()
     return line;
 }
 
-// Waits until the module has carried out everything sent so far, as the
-// hardware has before its next tick (the capture's start pulse).
-void CarriedOut()
-{
-    CROPort8 sync(ppUsbAreaTx[0], 0x3FFF);  // a register no map uses
-    sync.Read();
-}
-
-double ThreadMicroseconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return now.tv_sec * 1e6 + now.tv_nsec / 1e3;
-}
-
 void BM_ERxPulseLargestPass(benchmark::State& state)
 {
     blockbench::CBlockBench bench("erxpulse", kReceivers);
     if (!bench.Ready(state))
         return;
-    Receive34M(bench, 0, 3);  // 34M
+    Receive34M(bench, 0, LO_34M);
     bench.Server().Control(PulseCapture());
-    double largest = 0;
-    uint64_t passes = 0;
-    uint64_t tests = 0;
-    for (auto _ : state) {
-        ppPulseStatusTrigStart[0]->FireEvent();
-        ppStatusEventQueue[0]->processEvents();
-        for (int pass = 0; pass < 400 && !ppResult34MPulsePass[0]->IsValid(0); ++pass) {
-            state.PauseTiming();
-            CarriedOut();
-            bench.Server().Step();
-            state.ResumeTiming();
-            const double start = ThreadMicroseconds();
-            blockbench::CBlockBench::Pass();
-            largest = std::max(largest, ThreadMicroseconds() - start);
-            ++passes;
-        }
-        state.PauseTiming();
-        if (!ppResult34MPulsePass[0]->IsValid(0) || ppResult34MPulsePass[0]->Read(0) != 0) {
-            state.SkipWithError("the pulse test gave no pass");
-            break;
-        }
-        ++tests;
-        // The verdict's stop event ends the test.
-        ppStatusEventQueue[0]->processEvents();
-        bench.Tick();
-        state.ResumeTiming();
-    }
-    state.counters["largest_pass_us"] = largest;
-    state.counters["passes_per_test"] = tests ? static_cast<double>(passes) / static_cast<double>(tests) : 0.0;
+    bench.LargestPulsePass(state, ppResult34MPulsePass[0], 400);
 }
 
 BENCHMARK(BM_ERxPulseLargestPass)->Unit(benchmark::kMillisecond)->Iterations(5);

@@ -16,18 +16,13 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <string>
 #include <vector>
 
 #include "bench/blocks/BlockBench.h"
+#include "bench/blocks/BlockLines.h"
 #include "engine/blocks/ecarrier/E1Framing.h"
 #include "engine/blocks/ecarrier/E1RxParams.h"
 #include "engine/blocks/ecarrier/E1TxParams.h"
-#include "engine/blocks/generic/GenRxParams.h"
-#include "engine/blocks/generic/GenTxParams.h"
-#include "engine/core/AppParamManager.h"
-#include "engine/core/Parameter.h"
-#include "engine/core/WriteTransaction.h"
 #include "engine/hw/DirectArea.h"
 #include "engine/hw/RegisterMap.h"
 #include "engine/hw/RegisterPorts.h"
@@ -36,7 +31,7 @@
 
 namespace {
 
-using blockbench::Fire;
+using blockbench::Commit;
 using blockbench::kInstances;
 
 const std::vector<SBlock> kReceivers = {BLOCK_OF(GenRx), BLOCK_OF(SohRx), BLOCK_OF(HPathRx), BLOCK_OF(LPathRx),
@@ -57,9 +52,7 @@ void BM_E1TxAbcdTransaction(benchmark::State& state)
         return;
     {
         CWriteTransaction transaction(ppParameterManager[0], 0);
-        ppParamTxLine[0]->Write(0, 0);       // PDH
-        ppParamTxPdhHiRate[0]->Write(0, 0);  // 2M
-        ppParamTxPdhLoRate[0]->Write(2, 0);  // 2M
+        blockbench::TransmitPdh(0, HI_2M, LO_2M);
         ppParamTx2MFraming[0]->Write(E1_PCM30, 0);
         ppParamVf[0]->Write(true, 0);
         ppParamTx2MVfABCDType[0]->Write(E1_ABCD_SEIZE, 0);
@@ -104,29 +97,12 @@ void TickPass(benchmark::State& state, const std::vector<SBlock>& blocks)
     blockbench::CBlockBench bench("e1tx", blocks);
     if (!bench.Ready(state))
         return;
-    usbsim::CUsbServer& server = bench.Server();
     for (int i = 0; i < kInstances; ++i) {
-        CWriteTransaction transaction(ppParameterManager[i], 0);
-        ppParamRxLine[i]->Write(0, 0);       // PDH
-        ppParamRxPdhHiRate[i]->Write(0, 0);  // 2M
-        ppParamRxPdhLoRate[i]->Write(2, 0);  // 2M
-        ppParamRx2MFraming[i]->Write(E1_PCM31C, 0);
-        transaction.Commit();
-        const std::string area = i == 0 ? "0x4" : "0xC";
-        server.Control("poke " + area + "018 0xE8 0x03");  // level 1000
-        for (const char* counter : {"C38 2 2", "C36 2 20", "C3A 2 3"})
-            server.Control("script add " + area + counter);
+        Commit(i, [i] { blockbench::ReceiveE1(i, E1_PCM31C); });
+        bench.Signal(i);
+        bench.Count(i, {"C38 2 2", "C36 2 20", "C3A 2 3"});
     }
-    Fire(ppStatusTrigStart);
-    bench.Tick();
-
-    const uint64_t before = server.Log().NextSeq();
-    const uint64_t passes = bench.TimedTicks(state);
-    state.counters["usb_ops_per_pass"] =
-        passes ? static_cast<double>(server.Log().NextSeq() - before) / static_cast<double>(passes) : 0.0;
-
-    Fire(ppStatusTrigStop);
-    bench.Tick();
+    bench.TimedTicksWhileRunning(state, ppStatusTrigStart, ppStatusTrigStop);
 }
 
 void BM_E1RxTickPassWithoutE1Tx(benchmark::State& state)

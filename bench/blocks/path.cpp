@@ -31,6 +31,7 @@
 #include <thread>
 
 #include "bench/blocks/BlockBench.h"
+#include "bench/blocks/BlockLines.h"
 #include "engine/blocks/generic/GenRxParams.h"
 #include "engine/blocks/generic/GenTxParams.h"
 #include "engine/blocks/path/HPathRxParams.h"
@@ -49,53 +50,22 @@
 
 namespace {
 
-using blockbench::Fire;
+using blockbench::Commit;
 using blockbench::kInstances;
-
-// An optical STM-1 AU-4 received with the given VC type (4 VC-4, 2 VC-12),
-// written into the instance's open transaction.
-void ReceiveStm1Au4(int i, int vcType)
-{
-    ppParamRxLine[i]->Write(1, 0);       // SDH
-    ppParamRxSdhRate[i]->Write(0, 0);    // STM-1
-    ppParamRxPortType[i]->Write(1, 0);   // optical
-    ppParamRxSdhAuType[i]->Write(1, 0);  // AU-4
-    ppParamRxSdhVcType[i]->Write(vcType, 0);
-}
-
-// The timed passes with a measurement running, and the register operations
-// the stand-in took per pass.
-void TimedPassesWhileRunning(blockbench::CBlockBench& bench, benchmark::State& state)
-{
-    usbsim::CUsbServer& server = bench.Server();
-    Fire(ppStatusTrigStart);
-    bench.Tick();
-
-    const uint64_t before = server.Log().NextSeq();
-    const uint64_t passes = bench.TimedTicks(state);
-    state.counters["usb_ops_per_pass"] =
-        passes ? static_cast<double>(server.Log().NextSeq() - before) / static_cast<double>(passes) : 0.0;
-
-    Fire(ppStatusTrigStop);
-    bench.Tick();
-}
 
 void BM_HPathRxTickPass(benchmark::State& state)
 {
     blockbench::CBlockBench bench("hpathrx", {BLOCK_OF(GenRx), BLOCK_OF(SohRx), BLOCK_OF(HPathRx)});
     if (!bench.Ready(state))
         return;
-    usbsim::CUsbServer& server = bench.Server();
     for (int i = 0; i < kInstances; ++i) {
-        CWriteTransaction transaction(ppParameterManager[i], 0);
-        ReceiveStm1Au4(i, 4);  // VC-4
-        ppParamRxSdhHpTim[i]->Write(true, 0);
-        transaction.Commit();
-        const std::string area = i == 0 ? "0x4" : "0xC";
-        for (const char* counter : {"650 2 5", "654 2 2", "50C 2 1", "50A 2 1"})
-            server.Control("script add " + area + counter);
+        Commit(i, [i] {
+            blockbench::ReceiveStm1Au4(i, VC_VC4);
+            ppParamRxSdhHpTim[i]->Write(true, 0);
+        });
+        bench.Count(i, {"650 2 5", "654 2 2", "50C 2 1", "50A 2 1"});
     }
-    TimedPassesWhileRunning(bench, state);
+    bench.TimedTicksWhileRunning(state, ppStatusTrigStart, ppStatusTrigStop);
 }
 
 BENCHMARK(BM_HPathRxTickPass)->Unit(benchmark::kMicrosecond);
@@ -127,51 +97,46 @@ void BM_HPathTxTickPass(benchmark::State& state)
         return;
     for (int i = 0; i < kInstances; ++i) {
         TransmitAu4(i);
-        CWriteTransaction transaction(ppParameterManager[i], 0);
-        ReceiveStm1Au4(i, 4);  // VC-4
-        ppParamRxSdhHpTim[i]->Write(true, 0);
-        if (withTx)
-            ppParamTxSdhAuPtrGen[i]->Write(true, 0);  // continuous increments
-        transaction.Commit();
+        Commit(i, [i, withTx] {
+            blockbench::ReceiveStm1Au4(i, VC_VC4);
+            ppParamRxSdhHpTim[i]->Write(true, 0);
+            if (withTx)
+                ppParamTxSdhAuPtrGen[i]->Write(true, 0);  // continuous increments
+        });
     }
-    TimedPassesWhileRunning(bench, state);
+    bench.TimedTicksWhileRunning(state, ppStatusTrigStart, ppStatusTrigStop);
 }
 
 BENCHMARK(BM_HPathTxTickPass)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
-// One transaction changing the AU pointer interval, as the pointer page sends it.
-void BM_HPathTxPointerSetting(benchmark::State& state)
+// One transaction changing the pointer interval, as the pointer page sends it.
+template <class Setup>
+void PointerSettings(benchmark::State& state, const char* name, const std::vector<SBlock>& blocks, Setup setup,
+                     CUint32Parameter** interval)
 {
-    blockbench::CBlockBench bench("hpathtx", kBothDirections);
+    blockbench::CBlockBench bench(name, blocks);
     if (!bench.Ready(state))
         return;
-    TransmitAu4(0);
-    uint32_t interval = 100;
+    setup();
+    uint32_t value = 100;
     for (auto _ : state) {
-        interval = interval == 100 ? 200 : 100;
-        CWriteTransaction transaction(ppParameterManager[0], 0);
-        ppParamTxSdhAuPtrInterval[0]->Write(interval, 0);
-        transaction.Commit();
+        value = value == 100 ? 200 : 100;
+        Commit(0, [interval, value] { interval[0]->Write(value, 0); });
     }
 }
 
-BENCHMARK(BM_HPathTxPointerSetting)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
-
-// A configuration of one instance loaded, the pointer settings among what changes.
-void BM_HPathTxConfigurationLoad(benchmark::State& state)
+// A configuration of instance 0 loaded, what change() writes among what differs.
+template <class Setup, class Change>
+void ConfigurationLoads(benchmark::State& state, const char* name, const std::vector<SBlock>& blocks, Setup setup,
+                        Change change)
 {
-    blockbench::CBlockBench bench("hpathtx", kBothDirections);
+    blockbench::CBlockBench bench(name, blocks);
     if (!bench.Ready(state))
         return;
-    TransmitAu4(0);
+    setup();
     std::ostringstream first, second;
     ppParameterManager[0]->Save(first, 0);
-    {
-        CWriteTransaction transaction(ppParameterManager[0], 0);
-        ppParamTxSdhAuPtrSeqType[0]->Write(PTR_SEQ_87_3, 0);
-        ppParamTxSdhHpTrace16[0]->Write(0, 'X', 0);
-        transaction.Commit();
-    }
+    Commit(0, change);
     ppParameterManager[0]->Save(second, 0);
     bool flip = false;
     for (auto _ : state) {
@@ -179,6 +144,25 @@ void BM_HPathTxConfigurationLoad(benchmark::State& state)
         std::istringstream in(flip ? first.str() : second.str());
         ppParameterManager[0]->Load(in, 0, true);
     }
+}
+
+void BM_HPathTxPointerSetting(benchmark::State& state)
+{
+    PointerSettings(
+        state, "hpathtx", kBothDirections, [] { TransmitAu4(0); }, ppParamTxSdhAuPtrInterval);
+}
+
+BENCHMARK(BM_HPathTxPointerSetting)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
+// The pointer settings among what changes.
+void BM_HPathTxConfigurationLoad(benchmark::State& state)
+{
+    ConfigurationLoads(
+        state, "hpathtx", kBothDirections, [] { TransmitAu4(0); },
+        [] {
+            ppParamTxSdhAuPtrSeqType[0]->Write(PTR_SEQ_87_3, 0);
+            ppParamTxSdhHpTrace16[0]->Write(0, 'X', 0);
+        });
 }
 
 BENCHMARK(BM_HPathTxConfigurationLoad)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
@@ -232,17 +216,14 @@ void BM_LPathRxTickPass(benchmark::State& state)
     blockbench::CBlockBench bench("lpathrx", {BLOCK_OF(GenRx), BLOCK_OF(SohRx), BLOCK_OF(HPathRx), BLOCK_OF(LPathRx)});
     if (!bench.Ready(state))
         return;
-    usbsim::CUsbServer& server = bench.Server();
     for (int i = 0; i < kInstances; ++i) {
-        CWriteTransaction transaction(ppParameterManager[i], 0);
-        ReceiveStm1Au4(i, 2);  // VC-12
-        ppParamRxSdhLpTim[i]->Write(true, 0);
-        transaction.Commit();
-        const std::string area = i == 0 ? "0x4" : "0xC";
-        for (const char* counter : {"94C 2 5", "952 2 2", "944 2 1", "946 2 1"})
-            server.Control("script add " + area + counter);
+        Commit(i, [i] {
+            blockbench::ReceiveStm1Au4(i, VC_VC12);
+            ppParamRxSdhLpTim[i]->Write(true, 0);
+        });
+        bench.Count(i, {"94C 2 5", "952 2 2", "944 2 1", "946 2 1"});
     }
-    TimedPassesWhileRunning(bench, state);
+    bench.TimedTicksWhileRunning(state, ppStatusTrigStart, ppStatusTrigStop);
 }
 
 BENCHMARK(BM_LPathRxTickPass)->Unit(benchmark::kMicrosecond);
@@ -251,13 +232,13 @@ BENCHMARK(BM_LPathRxTickPass)->Unit(benchmark::kMicrosecond);
 void BothWaysVc12(int i, bool tuGeneration)
 {
     TransmitAu4(i);
-    CWriteTransaction transaction(ppParameterManager[i], 0);
-    ppParamTxSdhVcType[i]->Write(2, 0);  // VC-12
-    ReceiveStm1Au4(i, 2);
-    ppParamRxSdhLpTim[i]->Write(true, 0);
-    if (tuGeneration)
-        ppParamTxSdhTuPtrGen[i]->Write(true, 0);  // continuous increments
-    transaction.Commit();
+    Commit(i, [i, tuGeneration] {
+        ppParamTxSdhVcType[i]->Write(VC_VC12, 0);
+        blockbench::ReceiveStm1Au4(i, VC_VC12);
+        ppParamRxSdhLpTim[i]->Write(true, 0);
+        if (tuGeneration)
+            ppParamTxSdhTuPtrGen[i]->Write(true, 0);  // continuous increments
+    });
 }
 
 const std::vector<SBlock> kBothDirectionsLp = {BLOCK_OF(GenRx),   BLOCK_OF(GenTx),   BLOCK_OF(SohRx),
@@ -276,51 +257,28 @@ void BM_LPathTxTickPass(benchmark::State& state)
         return;
     for (int i = 0; i < kInstances; ++i)
         BothWaysVc12(i, withTx);
-    TimedPassesWhileRunning(bench, state);
+    bench.TimedTicksWhileRunning(state, ppStatusTrigStart, ppStatusTrigStop);
 }
 
 BENCHMARK(BM_LPathTxTickPass)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
-// One transaction changing the TU pointer interval, as the pointer page sends it.
 void BM_LPathTxPointerSetting(benchmark::State& state)
 {
-    blockbench::CBlockBench bench("lpathtx", kBothDirectionsLp);
-    if (!bench.Ready(state))
-        return;
-    BothWaysVc12(0, false);
-    uint32_t interval = 100;
-    for (auto _ : state) {
-        interval = interval == 100 ? 200 : 100;
-        CWriteTransaction transaction(ppParameterManager[0], 0);
-        ppParamTxSdhTuPtrInterval[0]->Write(interval, 0);
-        transaction.Commit();
-    }
+    PointerSettings(
+        state, "lpathtx", kBothDirectionsLp, [] { BothWaysVc12(0, false); }, ppParamTxSdhTuPtrInterval);
 }
 
 BENCHMARK(BM_LPathTxPointerSetting)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
-// A configuration of one instance loaded, the TU pointer and trace settings among what changes.
+// The TU pointer and trace settings among what changes.
 void BM_LPathTxConfigurationLoad(benchmark::State& state)
 {
-    blockbench::CBlockBench bench("lpathtx", kBothDirectionsLp);
-    if (!bench.Ready(state))
-        return;
-    BothWaysVc12(0, false);
-    std::ostringstream first, second;
-    ppParameterManager[0]->Save(first, 0);
-    {
-        CWriteTransaction transaction(ppParameterManager[0], 0);
-        ppParamTxSdhTuPtrSeqType[0]->Write(PTR_SEQ_87_3, 0);
-        ppParamTxSdhLpTrace16[0]->Write(0, 'X', 0);
-        transaction.Commit();
-    }
-    ppParameterManager[0]->Save(second, 0);
-    bool flip = false;
-    for (auto _ : state) {
-        flip = !flip;
-        std::istringstream in(flip ? first.str() : second.str());
-        ppParameterManager[0]->Load(in, 0, true);
-    }
+    ConfigurationLoads(
+        state, "lpathtx", kBothDirectionsLp, [] { BothWaysVc12(0, false); },
+        [] {
+            ppParamTxSdhTuPtrSeqType[0]->Write(PTR_SEQ_87_3, 0);
+            ppParamTxSdhLpTrace16[0]->Write(0, 'X', 0);
+        });
 }
 
 BENCHMARK(BM_LPathTxConfigurationLoad)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);

@@ -9,22 +9,15 @@
 //   allocs_per_pass    allocations on the passing thread per pass
 #include <benchmark/benchmark.h>
 
-#include <string>
-
 #include "bench/blocks/BlockBench.h"
-#include "engine/blocks/ecarrier/E1RxParams.h"
-#include "engine/blocks/generic/GenRxParams.h"
+#include "bench/blocks/BlockLines.h"
 #include "engine/blocks/perf/G826RxParams.h"
 #include "engine/blocks/perf/PerfRxParams.h"
-#include "engine/core/AppParamManager.h"
-#include "engine/core/Parameter.h"
-#include "engine/core/WriteTransaction.h"
 #include "engine/measure/AppTriggerManager.h"
-#include "platform/usb-server/UsbServer.h"
 
 namespace {
 
-using blockbench::Fire;
+using blockbench::Commit;
 using blockbench::kInstances;
 
 void BM_PerfTickPass(benchmark::State& state)
@@ -32,44 +25,29 @@ void BM_PerfTickPass(benchmark::State& state)
     blockbench::CBlockBench bench("perf", AllBlocks());
     if (!bench.Ready(state))
         return;
-    usbsim::CUsbServer& server = bench.Server();
     for (int i = 0; i < kInstances; ++i) {
-        {
-            CWriteTransaction transaction(ppParameterManager[i], 0);
+        Commit(i, [i] {
             if (i == 0) {
-                ppParamRxLine[i]->Write(0, 0);       // PDH
-                ppParamRxPdhHiRate[i]->Write(0, 0);  // 2M
-                ppParamRxPdhLoRate[i]->Write(2, 0);  // 2M
-                ppParamRx2MFraming[i]->Write(2, 0);  // PCM31 with CRC-4
+                blockbench::ReceiveE1(i, E1_PCM31C);
             } else {
-                ppParamRxLine[i]->Write(1, 0);       // SDH
-                ppParamRxPortType[i]->Write(1, 0);   // optical
-                ppParamRxSdhVcType[i]->Write(4, 0);  // VC4
+                blockbench::ReceiveOpticalSdh(i);
+                ppParamRxSdhVcType[i]->Write(VC_VC4, 0);
                 ppParamRxSdhBulk[i]->Write(true, 0);
             }
-            transaction.Commit();
-        }
-        {
-            CWriteTransaction transaction(ppParameterManager[i], 0);
+        });
+        Commit(i, [i] {
             ppParamAnalType[i]->Write(2, 0);                 // G826
             ppParamRxG826Type[i]->Write(i == 0 ? 2 : 0, 0);  // 2M:CRC, OOS
-            transaction.Commit();
-        }
-        const std::string area = i == 0 ? "0x4" : "0xC";
-        server.Control("poke " + area + "018 0xE8 0x03");  // level 1000
-        if (i == 0) {
-            server.Control("script add 0x4D08 4 3");  // bit errors
-            server.Control("script add 0x4C36 2 2");  // CRC-4 errors
-            server.Control("script add 0x4C3A 2 1");  // E bits
-        } else {
-            server.Control("script add 0xCB01 4 3");
-        }
+        });
+        bench.Signal(i);
+        if (i == 0)
+            bench.Count(i, {"D08 4 3", "C36 2 2", "C3A 2 1"});  // bit, CRC-4 and E-bit errors
+        else
+            bench.Count(i, {"B01 4 3"});
     }
-    Fire(ppStatusTrigStart);
-    bench.Tick();
+    bench.FireAndTick(ppStatusTrigStart);
     bench.TimedTicks(state);
-    Fire(ppStatusTrigStop);
-    bench.Tick();
+    bench.FireAndTick(ppStatusTrigStop);
 }
 
 BENCHMARK(BM_PerfTickPass)->Unit(benchmark::kMicrosecond);

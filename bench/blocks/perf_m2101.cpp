@@ -9,21 +9,15 @@
 //   allocs_per_pass    allocations on the passing thread per pass
 #include <benchmark/benchmark.h>
 
-#include <string>
-
 #include "bench/blocks/BlockBench.h"
-#include "engine/blocks/generic/GenRxParams.h"
+#include "bench/blocks/BlockLines.h"
 #include "engine/blocks/perf/M2101RxParams.h"
 #include "engine/blocks/perf/PerfRxParams.h"
-#include "engine/core/AppParamManager.h"
-#include "engine/core/Parameter.h"
-#include "engine/core/WriteTransaction.h"
 #include "engine/measure/AppTriggerManager.h"
-#include "platform/usb-server/UsbServer.h"
 
 namespace {
 
-using blockbench::Fire;
+using blockbench::Commit;
 using blockbench::kInstances;
 
 void BM_M2101Stm16TickPass(benchmark::State& state)
@@ -31,40 +25,32 @@ void BM_M2101Stm16TickPass(benchmark::State& state)
     blockbench::CBlockBench bench("perf-m2101", AllBlocks());
     if (!bench.Ready(state))
         return;
-    usbsim::CUsbServer& server = bench.Server();
     for (int i = 0; i < kInstances; ++i) {
-        {
-            CWriteTransaction transaction(ppParameterManager[i], 0);
-            ppParamRxLine[i]->Write(1, 0);       // SDH
-            ppParamRxPortType[i]->Write(1, 0);   // optical
-            ppParamRxSdhRate[i]->Write(2, 0);    // STM16
-            ppParamRxSdhAuType[i]->Write(1, 0);  // AU4
-            ppParamRxSdhVcType[i]->Write(4, 0);  // VC4
-            ppTriggerMode[i]->Write(1, 0);       // TIMED
+        Commit(i, [i] {
+            blockbench::ReceiveOpticalSdh(i);
+            ppParamRxSdhRate[i]->Write(SDH_STM16, 0);
+            ppParamRxSdhAuType[i]->Write(AU_TYPE_AU4, 0);
+            ppParamRxSdhVcType[i]->Write(VC_VC4, 0);
+            ppTriggerMode[i]->Write(1, 0);  // TIMED
             ppRunTimeNumber[i]->Write(60, 0);
             ppRunTimeUnit[i]->Write(3, 0);  // DAY
-            transaction.Commit();
-        }
+        });
         const bool m2101 = state.range(0) != 0;
         if (m2101) {
-            CWriteTransaction transaction(ppParameterManager[i], 0);
-            ppParamAnalType[i]->Write(6, 0);     // M2101
-            ppParamRxM2101Type[i]->Write(1, 0);  // B2
-            transaction.Commit();
+            Commit(i, [i] {
+                ppParamAnalType[i]->Write(6, 0);     // M2101
+                ppParamRxM2101Type[i]->Write(1, 0);  // B2
+            });
         }
         if (ppParamRxM2101B2[i]->Read(0) != m2101 || !ppParamRxSdhStm16[i]->Read(0)) {
             state.SkipWithError("M.2101 B2 on the STM-16 section was not chosen");
             return;
         }
-        const std::string area = i == 0 ? "0x4" : "0xC";
-        server.Control("script add " + area + "20C 4 3");  // B2 errors
-        server.Control("script add " + area + "20F 4 2");  // MS-REI
+        bench.Count(i, {"20C 4 3", "20F 4 2"});  // B2 errors, MS-REI
     }
-    Fire(ppStatusTrigStart);
-    bench.Tick();
+    bench.FireAndTick(ppStatusTrigStart);
     bench.TimedTicks(state);
-    Fire(ppStatusTrigStop);
-    bench.Tick();
+    bench.FireAndTick(ppStatusTrigStop);
 }
 
 BENCHMARK(BM_M2101Stm16TickPass)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);

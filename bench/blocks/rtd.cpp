@@ -19,11 +19,9 @@
 #include "engine/core/Parameter.h"
 #include "engine/core/WriteTransaction.h"
 #include "engine/measure/AppTriggerManager.h"
-#include "platform/usb-server/UsbServer.h"
 
 namespace {
 
-using blockbench::Fire;
 using blockbench::kInstances;
 
 void Rates(int i, int32_t high, int32_t low)
@@ -42,22 +40,14 @@ void BM_RtdTickPass(benchmark::State& state)
     blockbench::CBlockBench bench("rtd", AllBlocks());
     if (!bench.Ready(state))
         return;
-    usbsim::CUsbServer& server = bench.Server();
     for (int i = 0; i < kInstances; ++i) {
         Rates(i, 1, 3);  // 34M first, so that the 2M constant is derived
         Rates(i, 0, 2);
         const std::string set = std::to_string(i);
-        server.Control("rtd " + set + " first 150359");
-        server.Control(std::string("poke ") + (i == 0 ? "0x4018" : "0xC018") + " 0xE8 0x03");  // a signal
+        bench.Server().Control("rtd " + set + " first 150359");
+        bench.Signal(i);
     }
-    Fire(ppRtdStatusTrigStart);
-    bench.Tick();
-    const uint64_t before = server.Log().NextSeq();
-    const uint64_t passes = bench.TimedTicks(state);
-    state.counters["usb_ops_per_pass"] =
-        passes ? static_cast<double>(server.Log().NextSeq() - before) / static_cast<double>(passes) : 0.0;
-    Fire(ppRtdStatusTrigStop);
-    bench.Tick();
+    bench.TimedTicksWhileRunning(state, ppRtdStatusTrigStart, ppRtdStatusTrigStop);
 }
 
 BENCHMARK(BM_RtdTickPass)->Unit(benchmark::kMicrosecond);

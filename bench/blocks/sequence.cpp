@@ -13,9 +13,8 @@
 #include <string>
 
 #include "bench/blocks/BlockBench.h"
+#include "bench/blocks/BlockLines.h"
 #include "engine/blocks/ecarrier/E1TxParams.h"
-#include "engine/blocks/generic/GenRxParams.h"
-#include "engine/blocks/generic/GenTxParams.h"
 #include "engine/blocks/section/SdhJitter.h"
 #include "engine/blocks/sequence/SequenceParams.h"
 #include "engine/blocks/sequence/SequenceSequences.h"
@@ -26,23 +25,18 @@
 
 namespace {
 
-using blockbench::Fire;
+using blockbench::Commit;
 using blockbench::kInstances;
 
 // Both instances on an E1 line with line jitter and a signal.
 void E1WithJitter(blockbench::CBlockBench& bench)
 {
     for (int i = 0; i < kInstances; ++i) {
-        CWriteTransaction transaction(ppParameterManager[i], 0);
-        ppParamRxLine[i]->Write(0, 0);       // PDH
-        ppParamRxPdhHiRate[i]->Write(0, 0);  // 2M
-        ppParamRxPdhLoRate[i]->Write(2, 0);  // 2M
-        ppParamTxLine[i]->Write(0, 0);
-        ppParamTxPdhHiRate[i]->Write(0, 0);
-        ppParamTxPdhLoRate[i]->Write(2, 0);
-        ppParamJitterNormalMode[i]->Write(true, 0);
-        transaction.Commit();
-        bench.Server().Control(std::string("poke ") + (i == 0 ? "0x4" : "0xC") + "018 0xE8 0x03");
+        Commit(i, [i] {
+            blockbench::BothWaysPdh(i, HI_2M, LO_2M);
+            ppParamJitterNormalMode[i]->Write(true, 0);
+        });
+        bench.Signal(i);
     }
 }
 
@@ -53,15 +47,9 @@ void BM_SequenceMtjTickPass(benchmark::State& state)
         return;
     CWorkerSequence::SetSettlingTime(0);
     E1WithJitter(bench);
-    Fire(ppMtjStatusTrigStart);
-    bench.Tick();
+    bench.FireAndTick(ppMtjStatusTrigStart);
     bench.TimedTicks(state);
-    Fire(ppMtjStatusTrigStop);
-    for (int n = 0; n < 3; ++n) {
-        for (int i = 0; i < kInstances; ++i)
-            ppMtj2MSequence[i]->WaitForWorker();
-        bench.Tick();
-    }
+    bench.StopSequences(ppMtjStatusTrigStop, ppMtj2MSequence);
     CWorkerSequence::SetSettlingTime(1000);
 }
 

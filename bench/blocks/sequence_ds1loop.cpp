@@ -13,11 +13,10 @@
 #include <string>
 
 #include "bench/blocks/BlockBench.h"
+#include "bench/blocks/BlockLines.h"
 #include "bench/engine_measure/AllocationCount.h"
 #include "engine/blocks/bert/BertRxParams.h"
 #include "engine/blocks/bert/BertTxParams.h"
-#include "engine/blocks/generic/GenRxParams.h"
-#include "engine/blocks/generic/GenTxParams.h"
 #include "engine/blocks/sequence/Ds1LoopState.h"
 #include "engine/blocks/sequence/SequenceParams.h"
 #include "engine/blocks/sequence/SequenceResults.h"
@@ -32,7 +31,7 @@
 
 namespace {
 
-using blockbench::Fire;
+using blockbench::Commit;
 using blockbench::kInstances;
 
 // Both instances sending and receiving a DS1 with in-band loop codes, a
@@ -40,19 +39,13 @@ using blockbench::kInstances;
 void Ds1Lines(blockbench::CBlockBench& bench)
 {
     for (int i = 0; i < kInstances; ++i) {
-        CWriteTransaction transaction(ppParameterManager[i], 0);
-        ppParamRxLine[i]->Write(0, 0);       // PDH
-        ppParamRxPdhHiRate[i]->Write(3, 0);  // 1M5
-        ppParamRxPdhLoRate[i]->Write(5, 0);  // 1M5
-        ppParamTxLine[i]->Write(0, 0);
-        ppParamTxPdhHiRate[i]->Write(3, 0);
-        ppParamTxPdhLoRate[i]->Write(5, 0);
-        ppParamTxDs1InjLoopType[i]->Write(0, 0);  // in-band
-        transaction.Commit();
-        const std::string area = i == 0 ? "0x4" : "0xC";
-        bench.Server().Control("poke " + area + "018 0xE8 0x03");
-        bench.Server().Control("script add " + area + "C27 4 154400");
-        bench.Server().Control("poke " + area + "D07 0");
+        Commit(i, [i] {
+            blockbench::BothWaysPdh(i, HI_1M5, LO_1M5);
+            ppParamTxDs1InjLoopType[i]->Write(0, 0);  // in-band
+        });
+        bench.Signal(i);
+        bench.Count(i, {"C27 4 154400"});
+        bench.Server().Control(std::string("poke ") + blockbench::Area(i) + "D07 0");
     }
 }
 
@@ -107,12 +100,7 @@ void BM_SequenceDs1LoopTickPass(benchmark::State& state)
     }
     CountAllocations(false);
     state.counters["allocs_per_pass"] = passes ? static_cast<double>(TakeAllocationCount()) / passes : 0.0;
-    Fire(ppDs1LoopInbandDownStatusTrigStop);
-    for (int n = 0; n < 3; ++n) {
-        for (int i = 0; i < kInstances; ++i)
-            ppDs1LoopNiuCsuDownSequence[i]->WaitForWorker();
-        bench.Tick();
-    }
+    bench.StopSequences(ppDs1LoopInbandDownStatusTrigStop, ppDs1LoopNiuCsuDownSequence);
 }
 
 void BM_SequenceDs1LoopTransaction(benchmark::State& state)

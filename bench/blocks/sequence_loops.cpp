@@ -10,11 +10,10 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/blocks/BlockBench.h"
+#include "bench/blocks/BlockLines.h"
 #include "engine/blocks/bert/BertRxParams.h"
 #include "engine/blocks/bert/BertTxParams.h"
-#include "engine/blocks/generic/GenRxParams.h"
 #include "engine/blocks/generic/GenRxValues.h"
-#include "engine/blocks/generic/GenTxParams.h"
 #include "engine/blocks/sequence/LoopSettings.h"
 #include "engine/blocks/sequence/SequenceParams.h"
 #include "engine/blocks/sequence/SequenceSequences.h"
@@ -26,6 +25,7 @@
 
 namespace {
 
+using blockbench::Commit;
 using blockbench::Fire;
 using blockbench::kInstances;
 
@@ -33,15 +33,10 @@ using blockbench::kInstances;
 void Ds1HdslLong()
 {
     for (int i = 0; i < kInstances; ++i) {
-        CWriteTransaction transaction(ppParameterManager[i], 0);
-        ppParamRxLine[i]->Write(LINE_PDH, 0);
-        ppParamRxPdhHiRate[i]->Write(HI_1M5, 0);
-        ppParamRxPdhLoRate[i]->Write(LO_1M5, 0);
-        ppParamTxLine[i]->Write(LINE_PDH, 0);
-        ppParamTxPdhHiRate[i]->Write(HI_1M5, 0);
-        ppParamTxPdhLoRate[i]->Write(LO_1M5, 0);
-        ppParamTxDs1InjLoopType[i]->Write(DS1_LOOP_HDSL_LONG, 0);
-        transaction.Commit();
+        Commit(i, [i] {
+            blockbench::BothWaysPdh(i, HI_1M5, LO_1M5);
+            ppParamTxDs1InjLoopType[i]->Write(DS1_LOOP_HDSL_LONG, 0);
+        });
     }
 }
 
@@ -58,12 +53,7 @@ void QueriesCounting(blockbench::CBlockBench& bench)
 
 void QueriesEnd(blockbench::CBlockBench& bench)
 {
-    Fire(ppDs1LoopAdtranQueryLoopStatusTrigStop);
-    for (int n = 0; n < 3; ++n) {
-        for (int i = 0; i < kInstances; ++i)
-            ppDs1LoopAdtranQueryLoopSequence[i]->WaitForWorker();
-        bench.Tick();
-    }
+    bench.StopSequences(ppDs1LoopAdtranQueryLoopStatusTrigStop, ppDs1LoopAdtranQueryLoopSequence);
 }
 
 void BM_SequenceLoopQueryTickPass(benchmark::State& state)

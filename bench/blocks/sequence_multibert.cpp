@@ -11,8 +11,7 @@
 #include <string>
 
 #include "bench/blocks/BlockBench.h"
-#include "engine/blocks/generic/GenRxParams.h"
-#include "engine/blocks/generic/GenTxParams.h"
+#include "bench/blocks/BlockLines.h"
 #include "engine/blocks/sequence/SequenceParams.h"
 #include "engine/blocks/sequence/SequenceSequences.h"
 #include "engine/core/AppParamManager.h"
@@ -22,29 +21,25 @@
 
 namespace {
 
-using blockbench::Fire;
+using blockbench::Commit;
 using blockbench::kInstances;
 
 // Both instances on a DS1 line with a signal, every slot of 1 s, continuous.
 bool Ds1MultiPattern(blockbench::CBlockBench& bench)
 {
     for (int i = 0; i < kInstances; ++i) {
-        CWriteTransaction transaction(ppParameterManager[i], 0);
-        ppParamRxLine[i]->Write(0, 0);       // PDH
-        ppParamRxPdhHiRate[i]->Write(3, 0);  // 1M5
-        ppParamRxPdhLoRate[i]->Write(5, 0);  // 1M5
-        ppParamTxLine[i]->Write(0, 0);
-        ppParamTxPdhHiRate[i]->Write(3, 0);
-        ppParamTxPdhLoRate[i]->Write(5, 0);
-        ppParamDs1MultiBert[i]->Write(true, 0);
-        for (int k = 0; k < kMultiBertSlots; ++k) {
-            ppParamDs1MultiBertEn[kMultiBertSlots * i + k]->Write(true, 0);
-            ppParamDs1MultiBertTime[kMultiBertSlots * i + k]->Write(1, 0);
-        }
-        ppParamDs1MultiBertContinuous[i]->Write(true, 0);
-        if (!transaction.Commit())
+        const bool taken = Commit(i, [i] {
+            blockbench::BothWaysPdh(i, HI_1M5, LO_1M5);
+            ppParamDs1MultiBert[i]->Write(true, 0);
+            for (int k = 0; k < kMultiBertSlots; ++k) {
+                ppParamDs1MultiBertEn[kMultiBertSlots * i + k]->Write(true, 0);
+                ppParamDs1MultiBertTime[kMultiBertSlots * i + k]->Write(1, 0);
+            }
+            ppParamDs1MultiBertContinuous[i]->Write(true, 0);
+        });
+        if (!taken)
             return false;
-        bench.Server().Control(std::string("poke ") + (i == 0 ? "0x4" : "0xC") + "018 0xE8 0x03");
+        bench.Signal(i);
     }
     return true;
 }
@@ -60,15 +55,9 @@ void BM_SequenceMultiBertTickPass(benchmark::State& state)
         CWorkerSequence::SetSettlingTime(1000);
         return;
     }
-    Fire(ppDs1MultiBertStatusTrigStart);
-    bench.Tick();
+    bench.FireAndTick(ppDs1MultiBertStatusTrigStart);
     bench.TimedTicks(state);
-    Fire(ppDs1MultiBertStatusTrigStop);
-    for (int n = 0; n < 3; ++n) {
-        for (int i = 0; i < kInstances; ++i)
-            ppDs1MultiBertSequence[i]->WaitForWorker();
-        bench.Tick();
-    }
+    bench.StopSequences(ppDs1MultiBertStatusTrigStop, ppDs1MultiBertSequence);
     CWorkerSequence::SetSettlingTime(1000);
 }
 

@@ -14,8 +14,6 @@
 //   passes_per_test    passes from the start to the verdict
 #include <benchmark/benchmark.h>
 
-#include <time.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -24,17 +22,14 @@
 #include <string>
 
 #include "bench/blocks/BlockBench.h"
+#include "bench/blocks/BlockLines.h"
 #include "engine/blocks/generic/GenRxMeasure.h"
-#include "engine/blocks/generic/GenRxParams.h"
 #include "engine/blocks/tcarrier/Ds1PulseEval.h"
 #include "engine/blocks/tcarrier/Ds1PulseMask.h"
 #include "engine/blocks/tcarrier/Ds3RxMeasure.h"
 #include "engine/blocks/tcarrier/Ds3RxParams.h"
-#include "engine/core/AppEventManager.h"
 #include "engine/core/AppParamManager.h"
 #include "engine/core/Parameter.h"
-#include "engine/core/StatusEvent.h"
-#include "engine/core/WriteTransaction.h"
 #include "engine/hw/DirectArea.h"
 #include "engine/hw/RegisterMap.h"
 #include "engine/hw/RegisterPorts.h"
@@ -44,29 +39,25 @@
 #include "engine/measure/PulseSample.h"
 #include "engine/measure/Result.h"
 #include "engine/measure/SampleManager.h"
-#include "platform/usb-server/UsbServer.h"
 
 namespace {
 
-using blockbench::Fire;
+using blockbench::Commit;
 using blockbench::kInstances;
 
 const std::vector<SBlock> kReceivers = {BLOCK_OF(GenRx), BLOCK_OF(SohRx), BLOCK_OF(HPathRx), BLOCK_OF(LPathRx),
                                         BLOCK_OF(E4Rx),  BLOCK_OF(E3Rx),  BLOCK_OF(E2Rx),    BLOCK_OF(Ds3Rx)};
 
 // A PDH line of the high rate (RX:RATE:HI, RX:RATE:LO values), with a signal.
-void ReceivePdh(blockbench::CBlockBench& bench, int i, int32_t high, int32_t low, int32_t framing)
+void ReceiveLine(blockbench::CBlockBench& bench, int i, int32_t high, int32_t low, int32_t framing)
 {
-    CWriteTransaction transaction(ppParameterManager[i], 0);
-    ppParamRxLine[i]->Write(0, 0);  // PDH
-    ppParamRxPdhHiRate[i]->Write(high, 0);
-    ppParamRxPdhLoRate[i]->Write(low, 0);
-    if (high == 4)
-        ppParamRx45MFraming[i]->Write(framing, 0);
-    transaction.Commit();
-    const std::string area = i == 0 ? "0x4" : "0xC";
-    bench.Server().Control("poke " + area + "028 0xE8 0x03");  // level 1000
-    bench.Server().Control("poke " + area + "018 0xE8 0x03");
+    Commit(i, [=] {
+        blockbench::ReceivePdh(i, high, low);
+        if (high == HI_45M)
+            ppParamRx45MFraming[i]->Write(framing, 0);
+    });
+    bench.Signal(i, "028");
+    bench.Signal(i, "018");
 }
 
 void BM_Ds3RxTickPass(benchmark::State& state)
@@ -74,23 +65,11 @@ void BM_Ds3RxTickPass(benchmark::State& state)
     blockbench::CBlockBench bench("ds3rx", kReceivers);
     if (!bench.Ready(state))
         return;
-    usbsim::CUsbServer& server = bench.Server();
     for (int i = 0; i < kInstances; ++i) {
-        ReceivePdh(bench, i, 4, 6, DS3_CBIT);
-        const std::string area = i == 0 ? "0x4" : "0xC";
-        for (const char* counter : {"D40 2 10", "D42 2 1", "D44 2 3", "D48 2 2", "D4A 2 4", "02A 2 5", "D4D 4 4473600"})
-            server.Control("script add " + area + counter);
+        ReceiveLine(bench, i, HI_45M, LO_45M, DS3_CBIT);
+        bench.Count(i, {"D40 2 10", "D42 2 1", "D44 2 3", "D48 2 2", "D4A 2 4", "02A 2 5", "D4D 4 4473600"});
     }
-    Fire(ppStatusTrigStart);
-    bench.Tick();
-
-    const uint64_t before = server.Log().NextSeq();
-    const uint64_t passes = bench.TimedTicks(state);
-    state.counters["usb_ops_per_pass"] =
-        passes ? static_cast<double>(server.Log().NextSeq() - before) / static_cast<double>(passes) : 0.0;
-
-    Fire(ppStatusTrigStop);
-    bench.Tick();
+    bench.TimedTicksWhileRunning(state, ppStatusTrigStart, ppStatusTrigStop);
 }
 
 BENCHMARK(BM_Ds3RxTickPass)->Unit(benchmark::kMicrosecond);
@@ -140,63 +119,14 @@ double Dsx1Middle(double t)
     return (Dsx1Limit(Ds1PulseMax, Ds1PulseMaxPoints, ns) + Dsx1Limit(Ds1PulseMin, Ds1PulseMinPoints, ns)) / 2;
 }
 
-// Waits until the module has carried out everything sent so far, as the
-// hardware has before its next tick (the capture's start pulse).
-void CarriedOut()
-{
-    CROPort8 sync(ppUsbAreaTx[0], 0x3FFF);  // a register no map uses
-    sync.Read();
-}
-
-double ThreadMicroseconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return now.tv_sec * 1e6 + now.tv_nsec / 1e3;
-}
-
-// Whole pulse tests on instance 0 until the verdict result holds a pass.
-void LargestPulsePass(benchmark::State& state, blockbench::CBlockBench& bench, CEnumResult* verdict)
-{
-    double largest = 0;
-    uint64_t passes = 0;
-    uint64_t tests = 0;
-    for (auto _ : state) {
-        ppPulseStatusTrigStart[0]->FireEvent();
-        ppStatusEventQueue[0]->processEvents();
-        for (int pass = 0; pass < 2000 && !verdict->IsValid(0); ++pass) {
-            state.PauseTiming();
-            CarriedOut();
-            bench.Server().Step();
-            state.ResumeTiming();
-            const double start = ThreadMicroseconds();
-            blockbench::CBlockBench::Pass();
-            largest = std::max(largest, ThreadMicroseconds() - start);
-            ++passes;
-        }
-        state.PauseTiming();
-        if (!verdict->IsValid(0) || verdict->Read(0) != 0) {
-            state.SkipWithError("the pulse test gave no pass");
-            break;
-        }
-        ++tests;
-        // The verdict's stop event ends the test.
-        ppStatusEventQueue[0]->processEvents();
-        bench.Tick();
-        state.ResumeTiming();
-    }
-    state.counters["largest_pass_us"] = largest;
-    state.counters["passes_per_test"] = tests ? static_cast<double>(passes) / static_cast<double>(tests) : 0.0;
-}
-
 void BM_Ds3PulseLargestPass(benchmark::State& state)
 {
     blockbench::CBlockBench bench("ds3pulse", kReceivers);
     if (!bench.Ready(state))
         return;
-    ReceivePdh(bench, 0, 4, 6, DS3_UNFRAM);
+    ReceiveLine(bench, 0, HI_45M, LO_45M, DS3_UNFRAM);
     bench.Server().Control(PulseCapture(1, 3.0214593, Dsx3Middle));
-    LargestPulsePass(state, bench, ppResult45MPulsePass[0]);
+    bench.LargestPulsePass(state, ppResult45MPulsePass[0], 2000);
 }
 
 BENCHMARK(BM_Ds3PulseLargestPass)->Unit(benchmark::kMillisecond)->Iterations(5);
@@ -254,15 +184,11 @@ void BM_Ds1PulseLargestPass(benchmark::State& state)
     blockbench::CBlockBench bench("ds1pulse", kReceivers);
     if (!bench.Ready(state))
         return;
-    ReceivePdh(bench, 0, 0, 2, DS3_UNFRAM);
+    ReceiveLine(bench, 0, HI_2M, LO_2M, DS3_UNFRAM);
     SDs1Pulse ds1;
-    {
-        CWriteTransaction transaction(ppParameterManager[0], 0);
-        ds1.run.Write(true, 0);
-        transaction.Commit();
-    }
+    Commit(0, [&ds1] { ds1.run.Write(true, 0); });
     bench.Server().Control(PulseCapture(0, 11.937824, Dsx1Middle));
-    LargestPulsePass(state, bench, &ds1.pass);
+    bench.LargestPulsePass(state, &ds1.pass, 2000);
 }
 
 BENCHMARK(BM_Ds1PulseLargestPass)->Unit(benchmark::kMillisecond)->Iterations(5);

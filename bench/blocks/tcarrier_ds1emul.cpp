@@ -11,25 +11,18 @@
 //   that opens the loop again is outside the timing.
 #include <benchmark/benchmark.h>
 
-#include <cstdint>
 #include <string>
 
 #include "bench/blocks/BlockBench.h"
-#include "engine/blocks/generic/GenRxParams.h"
-#include "engine/blocks/generic/GenTxParams.h"
+#include "bench/blocks/BlockLines.h"
 #include "engine/blocks/tcarrier/Ds1RxMeasure.h"
-#include "engine/blocks/tcarrier/Ds1RxParams.h"
-#include "engine/blocks/tcarrier/Ds1TxParams.h"
-#include "engine/core/AppParamManager.h"
-#include "engine/core/Parameter.h"
-#include "engine/core/WriteTransaction.h"
 #include "engine/measure/AppTriggerManager.h"
 #include "engine/measure/Result.h"
 #include "platform/usb-server/UsbServer.h"
 
 namespace {
 
-using blockbench::Fire;
+using blockbench::Commit;
 using blockbench::kInstances;
 
 const std::vector<SBlock> kBlocks = {BLOCK_OF(GenRx),   BLOCK_OF(GenTx), BLOCK_OF(SohRx), BLOCK_OF(HPathRx),
@@ -37,33 +30,20 @@ const std::vector<SBlock> kBlocks = {BLOCK_OF(GenRx),   BLOCK_OF(GenTx), BLOCK_O
                                      BLOCK_OF(Ds3Rx),   BLOCK_OF(Ds3Tx), BLOCK_OF(Ds2Rx), BLOCK_OF(Ds2Tx),
                                      BLOCK_OF(Ds1Rx),   BLOCK_OF(Ds1Tx)};
 
-// Receive areas of the instances, for the control lines.
-const char* Area(int i)
-{
-    return i == 0 ? "0x4" : "0xC";
-}
-
 // An ESF DS1 both ways with a signal, the emulation on and started.
 bool Emulating(blockbench::CBlockBench& bench)
 {
     for (int i = 0; i < kInstances; ++i) {
-        CWriteTransaction transaction(ppParameterManager[i], 0);
-        ppParamRxLine[i]->Write(0, 0);       // PDH
-        ppParamRxPdhHiRate[i]->Write(3, 0);  // 1M5
-        ppParamRxPdhLoRate[i]->Write(5, 0);  // 1M5
-        ppParamRx1M5Framing[i]->Write(DS1_ESF, 0);
-        ppParamTxLine[i]->Write(0, 0);
-        ppParamTxPdhHiRate[i]->Write(3, 0);
-        ppParamTxPdhLoRate[i]->Write(5, 0);
-        ppParamTx1M5Framing[i]->Write(DS1_ESF, 0);
-        ppParamRx1M5LoopEmulationOn[i]->Write(true, 0);
-        if (!transaction.Commit())
+        const bool on = Commit(i, [i] {
+            blockbench::BothWaysDs1(i, DS1_ESF);
+            ppParamRx1M5LoopEmulationOn[i]->Write(true, 0);
+        });
+        if (!on)
             return false;
-        bench.Server().Control(std::string("poke ") + Area(i) + "018 0xE8 0x03");  // level 1000
-        bench.Server().Control(std::string("script add ") + Area(i) + "C27 4 154400");
+        bench.Signal(i);
+        bench.Count(i, {"C27 4 154400"});
     }
-    Fire(ppWexaEmulationStatusTrigStart);
-    bench.Tick();
+    bench.FireAndTick(ppWexaEmulationStatusTrigStart);
     return ppResult1M5LoopbackStatus[0]->IsValid(0) && ppResult1M5LoopbackStatus[1]->IsValid(0);
 }
 
@@ -76,13 +56,8 @@ void BM_Ds1EmulTickPass(benchmark::State& state)
         state.SkipWithError("the emulation did not start");
         return;
     }
-    usbsim::CUsbServer& server = bench.Server();
-    const uint64_t before = server.Log().NextSeq();
-    const uint64_t passes = bench.TimedTicks(state);
-    state.counters["usb_ops_per_pass"] =
-        passes ? static_cast<double>(server.Log().NextSeq() - before) / static_cast<double>(passes) : 0.0;
-    Fire(ppWexaEmulationStatusTrigStop);
-    bench.Tick();
+    bench.TimedTicksCountingOps(state);
+    bench.FireAndTick(ppWexaEmulationStatusTrigStop);
 }
 
 BENCHMARK(BM_Ds1EmulTickPass)->Unit(benchmark::kMicrosecond);
@@ -97,7 +72,7 @@ void BM_Ds1EmulLoopClosingPass(benchmark::State& state)
         return;
     }
     usbsim::CUsbServer& server = bench.Server();
-    const std::string detectors = std::string("poke ") + Area(0) + "C2B ";
+    const std::string detectors = std::string("poke ") + blockbench::Area(0) + "C2B ";
     uint64_t closed = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -114,8 +89,7 @@ void BM_Ds1EmulLoopClosingPass(benchmark::State& state)
     }
     state.counters["loops_closed"] = static_cast<double>(closed);
     server.Control(detectors + "0x00");
-    Fire(ppWexaEmulationStatusTrigStop);
-    bench.Tick();
+    bench.FireAndTick(ppWexaEmulationStatusTrigStop);
 }
 
 BENCHMARK(BM_Ds1EmulLoopClosingPass)->Unit(benchmark::kMicrosecond);

@@ -10,21 +10,17 @@
 //   usb_ops_per_pass   register operations the stand-in took per pass
 #include <benchmark/benchmark.h>
 
-#include <cstdint>
 #include <string>
 
 #include "bench/blocks/BlockBench.h"
-#include "engine/blocks/generic/GenRxParams.h"
+#include "bench/blocks/BlockLines.h"
 #include "engine/blocks/tcarrier/Ds1RxParams.h"
-#include "engine/core/AppParamManager.h"
-#include "engine/core/Parameter.h"
-#include "engine/core/WriteTransaction.h"
 #include "engine/measure/AppTriggerManager.h"
 #include "platform/usb-server/UsbServer.h"
 
 namespace {
 
-using blockbench::Fire;
+using blockbench::Commit;
 using blockbench::kInstances;
 
 const std::vector<SBlock> kBlocks = {BLOCK_OF(GenRx), BLOCK_OF(SohRx), BLOCK_OF(HPathRx), BLOCK_OF(LPathRx),
@@ -36,31 +32,17 @@ void BM_Ds1RxTickPass(benchmark::State& state)
     blockbench::CBlockBench bench("ds1rx", kBlocks);
     if (!bench.Ready(state))
         return;
-    usbsim::CUsbServer& server = bench.Server();
     for (int i = 0; i < kInstances; ++i) {
-        CWriteTransaction transaction(ppParameterManager[i], 0);
-        ppParamRxLine[i]->Write(0, 0);       // PDH
-        ppParamRxPdhHiRate[i]->Write(3, 0);  // 1M5
-        ppParamRxPdhLoRate[i]->Write(5, 0);  // 1M5
-        ppParamRx1M5Framing[i]->Write(DS1_ESF, 0);
-        transaction.Commit();
-        const std::string area = i == 0 ? "0x4" : "0xC";
-        server.Control("poke " + area + "018 0xE8 0x03");  // level 1000
-        server.Control("pdh " + std::to_string(i) +
-                       " ds1ts 0 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 21 22 23");
-        for (const char* counter : {"C20 1 2", "C21 1 1", "01A 2 5", "010 4 77200", "C27 4 154400"})
-            server.Control("script add " + area + counter);
+        Commit(i, [i] {
+            blockbench::ReceivePdh(i, HI_1M5, LO_1M5);
+            ppParamRx1M5Framing[i]->Write(DS1_ESF, 0);
+        });
+        bench.Signal(i);
+        bench.Server().Control("pdh " + std::to_string(i) +
+                               " ds1ts 0 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 21 22 23");
+        bench.Count(i, {"C20 1 2", "C21 1 1", "01A 2 5", "010 4 77200", "C27 4 154400"});
     }
-    Fire(ppStatusTrigStart);
-    bench.Tick();
-
-    const uint64_t before = server.Log().NextSeq();
-    const uint64_t passes = bench.TimedTicks(state);
-    state.counters["usb_ops_per_pass"] =
-        passes ? static_cast<double>(server.Log().NextSeq() - before) / static_cast<double>(passes) : 0.0;
-
-    Fire(ppStatusTrigStop);
-    bench.Tick();
+    bench.TimedTicksWhileRunning(state, ppStatusTrigStart, ppStatusTrigStop);
 }
 
 BENCHMARK(BM_Ds1RxTickPass)->Unit(benchmark::kMicrosecond);

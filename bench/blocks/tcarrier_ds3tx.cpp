@@ -18,21 +18,16 @@
 #include <string>
 
 #include "bench/blocks/BlockBench.h"
-#include "engine/blocks/generic/GenRxParams.h"
-#include "engine/blocks/generic/GenTxParams.h"
+#include "bench/blocks/BlockLines.h"
+#include "engine/blocks/tcarrier/Ds3Framing.h"
 #include "engine/blocks/tcarrier/Ds3TxParams.h"
-#include "engine/core/AppParamManager.h"
-#include "engine/core/Parameter.h"
 #include "engine/core/WriteTransaction.h"
-#include "engine/hw/DirectArea.h"
-#include "engine/hw/RegisterMap.h"
-#include "engine/hw/RegisterPorts.h"
 #include "engine/measure/AppTriggerManager.h"
 #include "platform/usb-server/UsbServer.h"
 
 namespace {
 
-using blockbench::Fire;
+using blockbench::Commit;
 using blockbench::kInstances;
 
 const std::vector<SBlock> kBlocks = {BLOCK_OF(GenRx),   BLOCK_OF(GenTx), BLOCK_OF(SohRx), BLOCK_OF(HPathRx),
@@ -46,32 +41,17 @@ void BM_Ds1InDs3TickPass(benchmark::State& state)
         return;
     usbsim::CUsbServer& server = bench.Server();
     for (int i = 0; i < kInstances; ++i) {
-        CWriteTransaction transaction(ppParameterManager[i], 0);
-        ppParamRxLine[i]->Write(0, 0);       // PDH
-        ppParamRxPdhHiRate[i]->Write(4, 0);  // 45M
-        ppParamRxPdhLoRate[i]->Write(5, 0);  // 1M5: M13 and a framed DS2 forced
-        ppParamTxLine[i]->Write(0, 0);
-        ppParamTxPdhHiRate[i]->Write(4, 0);
-        ppParamTxPdhLoRate[i]->Write(5, 0);
-        if (!transaction.Commit()) {
+        // A 1M5 low rate forces M13 and a framed DS2.
+        if (!Commit(i, [i] { blockbench::BothWaysPdh(i, HI_45M, LO_1M5); })) {
             state.SkipWithError("the DS1 in DS3 structure was refused");
             return;
         }
-        const std::string area = i == 0 ? "0x4" : "0xC";
-        server.Control("poke " + area + "028 0xE8 0x03");  // level 1000
-        server.Control("poke " + area + "D46 0x06");       // DS3 idle and yellow
-        server.Control("poke " + area + "C54 0x0E");       // DS2 AIS, idle and yellow
+        bench.Signal(i, "028");
+        const std::string area = blockbench::Area(i);
+        server.Control("poke " + area + "D46 0x06");  // DS3 idle and yellow
+        server.Control("poke " + area + "C54 0x0E");  // DS2 AIS, idle and yellow
     }
-    Fire(ppStatusTrigStart);
-    bench.Tick();
-
-    const uint64_t before = server.Log().NextSeq();
-    const uint64_t passes = bench.TimedTicks(state);
-    state.counters["usb_ops_per_pass"] =
-        passes ? static_cast<double>(server.Log().NextSeq() - before) / static_cast<double>(passes) : 0.0;
-
-    Fire(ppStatusTrigStop);
-    bench.Tick();
+    bench.TimedTicksWhileRunning(state, ppStatusTrigStart, ppStatusTrigStop);
 }
 
 BENCHMARK(BM_Ds1InDs3TickPass)->Unit(benchmark::kMicrosecond);
@@ -80,8 +60,7 @@ BENCHMARK(BM_Ds1InDs3TickPass)->Unit(benchmark::kMicrosecond);
 // carried out everything sent so far.
 uint32_t Starts(blockbench::CBlockBench& bench)
 {
-    CROPort8 sync(ppUsbAreaTx[0], 0x3FFF);  // a register no map uses
-    sync.Read();
+    blockbench::CarriedOut();
     const std::string status = bench.Server().Control("feac 0");
     const size_t last = status.find_last_of(' ');
     return last == std::string::npos ? 0 : static_cast<uint32_t>(std::strtoul(status.c_str() + last + 1, nullptr, 10));
@@ -92,16 +71,13 @@ void BM_Ds3TxFeac(benchmark::State& state)
     blockbench::CBlockBench bench("ds3feac", kBlocks);
     if (!bench.Ready(state))
         return;
-    {
-        CWriteTransaction transaction(ppParameterManager[0], 0);
-        ppParamTxLine[0]->Write(0, 0);        // PDH
-        ppParamTxPdhHiRate[0]->Write(4, 0);   // 45M
-        ppParamTxPdhLoRate[0]->Write(6, 0);   // 45M
-        ppParamTx45MFraming[0]->Write(2, 0);  // C-BIT
-        if (!transaction.Commit()) {
-            state.SkipWithError("the C-bit DS3 line was refused");
-            return;
-        }
+    const bool cbit = Commit(0, [] {
+        blockbench::TransmitPdh(0, HI_45M, LO_45M);
+        ppParamTx45MFraming[0]->Write(DS3_CBIT, 0);
+    });
+    if (!cbit) {
+        state.SkipWithError("the C-bit DS3 line was refused");
+        return;
     }
     const uint32_t before = Starts(bench);
     uint64_t transactions = 0;

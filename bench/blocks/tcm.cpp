@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "bench/blocks/BlockBench.h"
+#include "bench/blocks/BlockLines.h"
 #include "engine/blocks/generic/GenRxParams.h"
 #include "engine/blocks/otn/OtnRxParams.h"
 #include "engine/blocks/tcm/TcmRxParams.h"
@@ -35,7 +36,7 @@
 
 namespace {
 
-using blockbench::Fire;
+using blockbench::Commit;
 using blockbench::kInstances;
 
 std::vector<SBlock> Blocks(bool withTcm)
@@ -51,19 +52,6 @@ std::vector<SBlock> Blocks(bool withTcm)
 std::string Area(int i, unsigned offset)
 {
     return std::to_string((i == 0 ? 0x4000u : 0xC000u) + offset);
-}
-
-void TimedPassesWhileRunning(blockbench::CBlockBench& bench, benchmark::State& state)
-{
-    usbsim::CUsbServer& server = bench.Server();
-    Fire(ppStatusTrigStart);
-    bench.Tick();
-    const uint64_t before = server.Log().NextSeq();
-    const uint64_t passes = bench.TimedTicks(state);
-    state.counters["usb_ops_per_pass"] =
-        passes ? static_cast<double>(server.Log().NextSeq() - before) / static_cast<double>(passes) : 0.0;
-    Fire(ppStatusTrigStop);
-    bench.Tick();
 }
 
 void BM_TcmRxOtu1TickPass(benchmark::State& state)
@@ -86,7 +74,7 @@ void BM_TcmRxOtu1TickPass(benchmark::State& state)
             server.Control("script add " + Area(i, 3616 + 6 * level) + " 4 1");
         }
     }
-    TimedPassesWhileRunning(bench, state);
+    bench.TimedTicksWhileRunning(state, ppStatusTrigStart, ppStatusTrigStop);
 }
 
 BENCHMARK(BM_TcmRxOtu1TickPass)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
@@ -98,21 +86,17 @@ void BM_TcmRxSdhTickPass(benchmark::State& state)
         return;
     usbsim::CUsbServer& server = bench.Server();
     for (int i = 0; i < kInstances; ++i) {
-        CWriteTransaction transaction(ppParameterManager[i], 0);
-        ppParamRxLine[i]->Write(1, 0);       // SDH
-        ppParamRxSdhRate[i]->Write(0, 0);    // STM-1
-        ppParamRxPortType[i]->Write(1, 0);   // optical
-        ppParamRxSdhAuType[i]->Write(1, 0);  // AU-4
-        ppParamRxSdhVcType[i]->Write(2, 0);  // VC-12
-        ppParamRxTcmHpEn[i]->Write(true, 0);
-        ppParamRxTcmLpEn[i]->Write(true, 0);
-        transaction.Commit();
+        Commit(i, [i] {
+            blockbench::ReceiveStm1Au4(i, VC_VC12);
+            ppParamRxTcmHpEn[i]->Write(true, 0);
+            ppParamRxTcmLpEn[i]->Write(true, 0);
+        });
         for (unsigned group : {0x120u, 0x140u}) {
             for (unsigned counter : {3u, 5u, 7u})
                 server.Control("script add " + Area(i, group + counter) + " 2 2");
         }
     }
-    TimedPassesWhileRunning(bench, state);
+    bench.TimedTicksWhileRunning(state, ppStatusTrigStart, ppStatusTrigStop);
 }
 
 BENCHMARK(BM_TcmRxSdhTickPass)->Unit(benchmark::kMicrosecond);

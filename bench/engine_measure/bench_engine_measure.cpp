@@ -10,6 +10,7 @@
 #include <set>
 #include <vector>
 
+#include "bench/engine_measure/MeasureRig.h"
 #include "engine/hw/DirectArea.h"
 #include "engine/hw/RegisterPorts.h"
 #include "engine/hw/UsbArea.h"
@@ -23,10 +24,6 @@
 #include "platform/usb-server/UsbServer.h"
 
 namespace {
-
-const uint32_t kTxBase = 0x0000;
-const uint32_t kRxBase = 0x4000;
-const uint32_t kAreaSize = 0x4000;
 
 // One pre-sample, so that the pass uses both of its transactions.
 class CBytePreSample : public CPreSample {
@@ -61,30 +58,21 @@ void BM_TickPassByteSamples(benchmark::State& state)
         state.SkipWithError("stand-in did not start");
         return;
     }
-    CUsbArea usb("", server.Port());
-    CPelkeDirectArea tx(&usb, kTxBase, kAreaSize, "DTX", "TTTTTT");
-    CPelkeDirectArea rx(&usb, kRxBase, kAreaSize, "DRX", "RRRRRR");
-    CROPort8 tickPort(&tx, 0);
-    CSampleManager samples(&usb, &tickPort);
-    CAlarmManager alarms;
-    CEvaluationManager evaluations;
-    CTriggerManager triggers;
-    CSequenceManager sequences;
-    CTick tick(nullptr, &samples, &triggers, &sequences, &evaluations, &alarms);
+    SMeasureRig rig(server);
 
     std::vector<std::unique_ptr<CROPort8>> ports;
     std::vector<std::unique_ptr<CUint8Sample>> bytes;
     for (int i = 0; i < count; ++i) {
-        ports.emplace_back(new CROPort8(&rx, static_cast<uint32_t>(i)));
-        bytes.emplace_back(new CUint8Sample(&samples, ports.back().get()));
+        ports.emplace_back(new CROPort8(&rig.rx, static_cast<uint32_t>(i)));
+        bytes.emplace_back(new CUint8Sample(&rig.samples, ports.back().get()));
         bytes.back()->Register();
     }
-    CROPort8 prePort(&rx, kAreaSize - 1);
-    CBytePreSample pre(samples, &prePort);
+    CROPort8 prePort(&rig.rx, kAreaSize - 1);
+    CBytePreSample pre(rig.samples, &prePort);
     pre.Register();
 
     const uint64_t from = server.Log().NextSeq();
-    tick.Pass();
+    rig.tick.Pass();
     const size_t transactions = readTransactions(server.Log(), from);
     if (transactions != 2) {
         state.SkipWithError("a pass did not take exactly two read transactions");
@@ -92,7 +80,7 @@ void BM_TickPassByteSamples(benchmark::State& state)
     }
 
     for (auto _ : state)
-        tick.Pass();
+        rig.tick.Pass();
 
     state.counters["samples"] = count;
     state.counters["read_transactions"] = static_cast<double>(transactions);

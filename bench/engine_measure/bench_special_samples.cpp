@@ -17,6 +17,7 @@
 #include <string>
 
 #include "bench/engine_measure/AllocationCount.h"
+#include "bench/engine_measure/MeasureRig.h"
 #include "engine/hw/BitPorts.h"
 #include "engine/hw/DirectArea.h"
 #include "engine/hw/Driver.h"
@@ -35,9 +36,6 @@
 
 namespace {
 
-const uint32_t kTxBase = 0x0000;
-const uint32_t kRxBase = 0x4000;
-const uint32_t kAreaSize = 0x4000;
 const uint32_t kPulsePoints = 2048;
 const uint32_t kAudioPoints = 8192;
 const int kWanderPerPass = 10;  // records the module adds per tick
@@ -52,43 +50,34 @@ void BM_TickPassWanderRingAndPulse(benchmark::State& state)
         state.SkipWithError("stand-in did not start");
         return;
     }
-    CUsbArea usb("", server.Port());
-    CPelkeDirectArea tx(&usb, kTxBase, kAreaSize, "DTX", "TTTTTT");
-    CPelkeDirectArea rx(&usb, kRxBase, kAreaSize, "DRX", "RRRRRR");
-    CROPort8 tickPort(&tx, 0);
-    CSampleManager samples(&usb, &tickPort);
-    CAlarmManager alarms;
-    CEvaluationManager evaluations;
-    CTriggerManager triggers;
-    CSequenceManager sequences;
-    CTick tick(nullptr, &samples, &triggers, &sequences, &evaluations, &alarms);
+    SMeasureRig rig(server);
 
     // Wander ring.
-    CROPort16 wanderAddress(&rx, 0xD77);
+    CROPort16 wanderAddress(&rig.rx, 0xD77);
     std::unique_ptr<CROPort8> wanderValues[9];
     CPort8* wanderPorts[9];
     for (uint32_t k = 0; k < 9; ++k) {
-        wanderValues[k].reset(new CROPort8(&rx, 0xD6E + k));
+        wanderValues[k].reset(new CROPort8(&rig.rx, 0xD6E + k));
         wanderPorts[k] = wanderValues[k].get();
     }
-    CWOPort8 wanderResetRegister(&rx, 0xD68, 0);
+    CWOPort8 wanderResetRegister(&rig.rx, 0xD68, 0);
     CBitPort8 wanderResetBit(&wanderResetRegister, 0, 1);
     CUint8ResetDriver wanderReset(&wanderResetBit, 0);
-    CWanderSample wander(&samples, &wanderAddress, wanderPorts, &wanderReset);
+    CWanderSample wander(&rig.samples, &wanderAddress, wanderPorts, &wanderReset);
 
     // Pulse capture.
-    CWOPort16 pulseAddress(&rx, 0x042, 0);
-    CROPort16 pulseData(&rx, 0x040);
-    CWOPort8 pulseStart(&rx, 0x040, 0);
-    CPulseSample pulse(&samples, &usb, &pulseAddress, &pulseData, &pulseStart, kPulsePoints);
+    CWOPort16 pulseAddress(&rig.rx, 0x042, 0);
+    CROPort16 pulseData(&rig.rx, 0x040);
+    CWOPort8 pulseStart(&rig.rx, 0x040, 0);
+    CPulseSample pulse(&rig.samples, &rig.usb, &pulseAddress, &pulseData, &pulseStart, kPulsePoints);
 
     // Audio capture, complete on the module.
-    CROPort16 audioData(&tx, 0x072);
-    CROPort8 audioComplete(&tx, 0x074);
-    CWOPort8 audioControl(&tx, 0x078, 0);
+    CROPort16 audioData(&rig.tx, 0x072);
+    CROPort8 audioComplete(&rig.tx, 0x074);
+    CWOPort8 audioControl(&rig.tx, 0x078, 0);
     CBitPort8 audioResetWrite(&audioControl, 0, 1);
     CBitPort8 audioResetRead(&audioControl, 1, 1);
-    CAudioSample audio(&samples, &audioData, &audioComplete, &audioResetWrite, &audioResetRead, kAudioPoints);
+    CAudioSample audio(&rig.samples, &audioData, &audioComplete, &audioResetWrite, &audioResetRead, kAudioPoints);
 
     server.Control("pulse 0 1 points 0 1 2 3 4 5 6 7 8 9");
     server.Control("wander 0");
@@ -96,8 +85,8 @@ void BM_TickPassWanderRingAndPulse(benchmark::State& state)
     wander.Register();
     pulse.Register();
     audio.Register();
-    samples.Init();
-    tick.Pass();  // the wander ring's first pass after the start reads nothing
+    rig.samples.Init();
+    rig.tick.Pass();  // the wander ring's first pass after the start reads nothing
 
     const std::string push = "wander 0 push 1 2 3 4 5 6 7 8 9";
     uint64_t allocations = 0;
@@ -109,7 +98,7 @@ void BM_TickPassWanderRingAndPulse(benchmark::State& state)
         // A new pulse capture is started (a pass of its own), and the module
         // writes new wander records.
         pulse.Init(false);
-        tick.Pass();
+        rig.tick.Pass();
         for (int i = 0; i < kWanderPerPass; ++i)
             server.Control(push);
         // After a hand-over the next capture completes at once.
@@ -117,7 +106,7 @@ void BM_TickPassWanderRingAndPulse(benchmark::State& state)
         state.ResumeTiming();
 
         CountAllocations(true);
-        tick.Pass();
+        rig.tick.Pass();
         if (audio.SampleComplete()) {
             std::unique_ptr<complex[]> buffer = audio.Read();
             benchmark::DoNotOptimize(buffer.get());

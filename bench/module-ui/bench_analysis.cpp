@@ -4,6 +4,7 @@
 // over a new measurement's 5000 stored events (us).
 #include "bench/engine_measure/AllocationCount.h"
 #include "bench/module-ui/BenchFrame.h"
+#include "bench/module-ui/GridTicks.h"
 #include "engine/blocks/bert/BertRxParams.h"
 #include "engine/blocks/ecarrier/E1RxParams.h"
 #include "engine/blocks/ecarrier/ERxParams.h"
@@ -131,18 +132,7 @@ void BM_G826GridTick(benchmark::State& state)
         SG826Results results;
         CG826Results grid(0, "G.826 [Near End]", true);
         grid.createWindow(0, 0, g_rcScr.right, g_rcScr.bottom - 60, 3002, &frame, WS_VISIBLE, 0);
-        drain();
-        TakeAllocationCount();
-        for (auto _ : state) {
-            CountAllocations(true);
-            grid.onTimer(CGuiResultGrid::TIMER_ID);
-            CountAllocations(false);
-            // The screen is drawn between two ticks, as on the unit.
-            state.PauseTiming();
-            drain();
-            state.ResumeTiming();
-        }
-        state.counters["allocs"] = static_cast<double>(TakeAllocationCount()) / static_cast<double>(state.iterations());
+        TimedGridTicks(state, grid);
         drain();
         grid.destroyWindow(0);
     });

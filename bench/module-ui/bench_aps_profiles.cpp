@@ -4,6 +4,7 @@
 // window made over the frame (ms).
 #include "bench/blocks/BlockBench.h"
 #include "bench/module-ui/BenchFrame.h"
+#include "bench/module-ui/Quiet.h"
 #include "engine/blocks/aps/ApsRxParams.h"
 #include "engine/remote/RemoteServicePath.h"
 #include "module-ui/aux-pages/CApsTimingGrids.h"
@@ -17,31 +18,8 @@
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
 namespace {
-
-// Keeps the save's "fileName=" lines off the report.
-class CQuiet {
-public:
-    CQuiet() : m_saved(dup(STDOUT_FILENO))
-    {
-        std::fflush(stdout);
-        if (FILE* null = std::fopen("/dev/null", "w")) {
-            dup2(fileno(null), STDOUT_FILENO);
-            std::fclose(null);
-        }
-    }
-    ~CQuiet()
-    {
-        std::fflush(stdout);
-        dup2(m_saved, STDOUT_FILENO);
-        close(m_saved);
-    }
-
-private:
-    int m_saved;
-};
 
 // The sheet's sensor row as the setup grid builds it, counting the trials.
 class CCountingSensorList : public CGuiReorderEnumParameter {

@@ -7,6 +7,7 @@
 #include "bench/blocks/BlockBench.h"
 #include "bench/engine_measure/AllocationCount.h"
 #include "bench/module-ui/BenchFrame.h"
+#include "bench/module-ui/Quiet.h"
 #include "gui/scheme/UIScheme.h"
 #include "module-ui/aux-pages/BrennExitPage.h"
 #include "module-ui/aux-pages/BrennHomePage.h"
@@ -20,31 +21,8 @@
 #include <cstdio>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
 namespace {
-
-// Keeps the save's "fileName=" lines off the report.
-class CQuiet {
-public:
-    CQuiet() : m_saved(dup(STDOUT_FILENO))
-    {
-        std::fflush(stdout);
-        if (FILE* null = std::fopen("/dev/null", "w")) {
-            dup2(fileno(null), STDOUT_FILENO);
-            std::fclose(null);
-        }
-    }
-    ~CQuiet()
-    {
-        std::fflush(stdout);
-        dup2(m_saved, STDOUT_FILENO);
-        close(m_saved);
-    }
-
-private:
-    int m_saved;
-};
 
 void BM_MakeHomePage(benchmark::State& state)
 {

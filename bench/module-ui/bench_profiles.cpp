@@ -4,36 +4,14 @@
 // over them; the load reads the text back without following links and
 // applies it in one strict transaction. Time per operation, in ms.
 #include "bench/blocks/BlockBench.h"
+#include "bench/module-ui/Quiet.h"
 #include "module-ui/widgets/CGuiProfile.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <unistd.h>
 
 namespace {
-
-// Keeps the save's "fileName=" lines off the report.
-class CQuiet {
-public:
-    CQuiet() : m_saved(dup(STDOUT_FILENO))
-    {
-        std::fflush(stdout);
-        if (FILE* null = std::fopen("/dev/null", "w")) {
-            dup2(fileno(null), STDOUT_FILENO);
-            std::fclose(null);
-        }
-    }
-    ~CQuiet()
-    {
-        std::fflush(stdout);
-        dup2(m_saved, STDOUT_FILENO);
-        close(m_saved);
-    }
-
-private:
-    int m_saved;
-};
 
 void BM_ProfileSave(benchmark::State& state)
 {

@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <memory>
 #include <sstream>
+#include <string>
 
 namespace {
 
@@ -42,7 +43,10 @@ void fill(CEventLog& log, CEventStore& store, uint32_t count)
     store.updateData();
 }
 
-void BM_ReportEvents(benchmark::State& state)
+// The report's stores reading a store of state.range(0) events (fill),
+// write(sink) timed into /dev/null; the counter "events" the number held.
+template <class Write>
+void WithEvents(benchmark::State& state, Write write)
 {
     const auto count = static_cast<uint32_t>(state.range(0));
     CEventLog log;
@@ -52,64 +56,49 @@ void BM_ReportEvents(benchmark::State& state)
     setReportEventStores(benchStore);
     FILE* sink = std::fopen("/dev/null", "w");
     for (auto _ : state)
-        html_dumpresult_event(0, sink, "2g5Sdh-result", 1);
+        write(sink);
     std::fclose(sink);
     setReportEventStores(nullptr);
     g_store = nullptr;
     state.counters["events"] = static_cast<double>(store.getNumberEvents());
+}
+
+// The engine's STM-1 both ways, with the further parameter lines `more`.
+void LoadStm1(blockbench::CBlockBench& engine, const char* more)
+{
+    std::istringstream stm1(std::string("OrsaConfig Start2\nEnumParam RX:LINE V C 1\nEnumParam RX:PORT:TYPE V C 1\n"
+                                        "EnumParam TX:LINE V C 1\nEnumParam TX:PORT:TYPE V C 1\n") +
+                            more + "OrsaConfig End\n");
+    if (engine.Built() && !ppParameterManager[0]->Load(stm1, 0, true))
+        engine.Fail("the engine refused the STM-1 setup");
+}
+
+void BM_ReportEvents(benchmark::State& state)
+{
+    WithEvents(state, [](FILE* sink) { html_dumpresult_event(0, sink, "2g5Sdh-result", 1); });
 }
 BENCHMARK(BM_ReportEvents)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 void BM_ReportSetupAndEvents(benchmark::State& state)
 {
     blockbench::CBlockBench engine("report", AllBlocks(), 1);
-    std::istringstream stm1("OrsaConfig Start2\nEnumParam RX:LINE V C 1\nEnumParam RX:PORT:TYPE V C 1\n"
-                            "EnumParam TX:LINE V C 1\nEnumParam TX:PORT:TYPE V C 1\nOrsaConfig End\n");
-    if (engine.Built() && !ppParameterManager[0]->Load(stm1, 0, true))
-        engine.Fail("the engine refused the STM-1 setup");
+    LoadStm1(engine, "");
     if (!engine.Ready(state))
         return;
-    const auto count = static_cast<uint32_t>(state.range(0));
-    CEventLog log;
-    CEventStore store{count, nullptr, &log};
-    fill(log, store, count);
-    g_store = &store;
-    setReportEventStores(benchStore);
-    FILE* sink = std::fopen("/dev/null", "w");
-    for (auto _ : state) {
+    WithEvents(state, [](FILE* sink) {
         html_dumpsetup_brenn(0, sink, "2g5Sdh", 0);
         html_dumpresult_event(0, sink, "2g5Sdh-result", 1);
-    }
-    std::fclose(sink);
-    setReportEventStores(nullptr);
-    g_store = nullptr;
-    state.counters["events"] = static_cast<double>(store.getNumberEvents());
+    });
 }
 BENCHMARK(BM_ReportSetupAndEvents)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 void BM_ReportBertDocument(benchmark::State& state)
 {
     blockbench::CBlockBench engine("report", AllBlocks(), 1);
-    std::istringstream stm1("OrsaConfig Start2\nEnumParam RX:LINE V C 1\nEnumParam RX:PORT:TYPE V C 1\n"
-                            "EnumParam TX:LINE V C 1\nEnumParam TX:PORT:TYPE V C 1\nEnumParam RX:PERF:TYPE V C 2\n"
-                            "OrsaConfig End\n");
-    if (engine.Built() && !ppParameterManager[0]->Load(stm1, 0, true))
-        engine.Fail("the engine refused the STM-1 setup");
+    LoadStm1(engine, "EnumParam RX:PERF:TYPE V C 2\n");
     if (!engine.Ready(state))
         return;
-    const auto count = static_cast<uint32_t>(state.range(0));
-    CEventLog log;
-    CEventStore store{count, nullptr, &log};
-    fill(log, store, count);
-    g_store = &store;
-    setReportEventStores(benchStore);
-    FILE* sink = std::fopen("/dev/null", "w");
-    for (auto _ : state)
-        CHtml2g5Result().dumpToHTML(0, sink, "2g5Sdh");
-    std::fclose(sink);
-    setReportEventStores(nullptr);
-    g_store = nullptr;
-    state.counters["events"] = static_cast<double>(store.getNumberEvents());
+    WithEvents(state, [](FILE* sink) { CHtml2g5Result().dumpToHTML(0, sink, "2g5Sdh"); });
 }
 BENCHMARK(BM_ReportBertDocument)->Arg(5000)->Unit(benchmark::kMillisecond);
 

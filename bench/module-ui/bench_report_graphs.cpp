@@ -1,6 +1,7 @@
 // The report images: one 440 x 280 jitter transfer graph of an STM-1 port
 // drawn and saved, and the pulse section of a 2 Mbit/s port with its two
 // images written beside a report (ms).
+#include "bench/module-ui/PulseSlots.h"
 #include "engine/blocks/ecarrier/E1RxMeasure.h"
 #include "engine/blocks/generic/GenRxParams.h"
 #include "engine/blocks/sequence/SequenceMasks.h"
@@ -76,19 +77,7 @@ void BM_PulseReport(benchmark::State& state)
 {
     CBenchFolder folder;
     reporttest::CSlotObjects o;
-    o.choice(ppParamRxPdhHiRate, 0);
-    o.flag(ppParamRx2mLine, true);
-    std::vector<float> pulse;
-    for (int i = 0; i < 360; ++i)
-        pulse.push_back(float(std::exp(-std::pow((i - 180) / 60.0, 2))));
-    o.values(ppResult2MPosPulse, pulse);
-    o.values(ppResult2MNegPulse, pulse);
-    for (auto* r :
-         {&ppResult2MPosPulseWidth, &ppResult2MPosPulseOver, &ppResult2MPosPulseRise, &ppResult2MPosPulseUnder,
-          &ppResult2MPosPulseFall, &ppResult2MNegPulseWidth, &ppResult2MNegPulseOver, &ppResult2MNegPulseRise,
-          &ppResult2MNegPulseUnder, &ppResult2MNegPulseFall})
-        o.result(*r, 0.5f);
-    o.state(ppResult2MPulsePass, 0);
+    PassedE1Pulse(o);
     FILE* report = std::fopen((folder.path() + "/r.html").c_str(), "w");
     if (!report) {
         state.SkipWithError("no report");

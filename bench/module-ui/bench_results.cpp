@@ -4,6 +4,7 @@
 // the histogram over 5000 stored events.
 #include "bench/engine_measure/AllocationCount.h"
 #include "bench/module-ui/BenchFrame.h"
+#include "bench/module-ui/GridTicks.h"
 #include "engine/measure/Event.h"
 #include "engine/measure/EventLog.h"
 #include "engine/measure/Result.h"
@@ -61,18 +62,7 @@ void BM_ResultGridRefresh(benchmark::State& state)
         SResultRows rows;
         CGuiResultGrid grid(rows.slots.data(), kRows, 2, true);
         grid.createWindow(0, 0, g_rcScr.right, g_rcScr.bottom, 5, &frame, WS_VISIBLE, 0);
-        drain();
-        TakeAllocationCount();
-        for (auto _ : state) {
-            CountAllocations(true);
-            grid.onTimer(CGuiResultGrid::TIMER_ID);
-            CountAllocations(false);
-            // The screen is drawn between two ticks, as on the unit.
-            state.PauseTiming();
-            drain();
-            state.ResumeTiming();
-        }
-        state.counters["allocs"] = static_cast<double>(TakeAllocationCount()) / static_cast<double>(state.iterations());
+        TimedGridTicks(state, grid);
         drain();
         grid.destroyWindow(0);
     });

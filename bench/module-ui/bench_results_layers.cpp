@@ -5,6 +5,7 @@
 // allocations).
 #include "bench/engine_measure/AllocationCount.h"
 #include "bench/module-ui/BenchFrame.h"
+#include "bench/module-ui/GridTicks.h"
 #include "engine/blocks/ecarrier/E1RxMeasure.h"
 #include "engine/blocks/ecarrier/E1RxParams.h"
 #include "engine/blocks/generic/GenRxMeasure.h"
@@ -94,16 +95,7 @@ void GridTicks(benchmark::State& state, CBenchFrame& frame)
     int shown = 0;
     for (int i = 0; i < TGrid::ROWS; ++i)
         shown += grid.isCreated(i) ? 1 : 0;
-    TakeAllocationCount();
-    for (auto _ : state) {
-        CountAllocations(true);
-        grid.onTimer(CGuiResultGrid::TIMER_ID);
-        CountAllocations(false);
-        state.PauseTiming();
-        drain();
-        state.ResumeTiming();
-    }
-    state.counters["allocs"] = static_cast<double>(TakeAllocationCount()) / static_cast<double>(state.iterations());
+    TimedGridTicks(state, grid);
     state.counters["rows"] = shown;
     grid.destroyWindow(0);
     drain();

@@ -4,6 +4,7 @@
 // STM-1 port on the whole engine (ms, fsyncs a save: one per file; the BERT
 // box's 200 ms wait before it is left out).
 #include "bench/blocks/BlockBench.h"
+#include "bench/module-ui/PulseSlots.h"
 #include "engine/blocks/ecarrier/E1RxMeasure.h"
 #include "engine/blocks/generic/GenRxParams.h"
 #include "engine/core/AppParamManager.h"
@@ -56,19 +57,7 @@ void BM_PulseSaveTimerGap(benchmark::State& state)
 {
     CBenchModuleFolder folder;
     reporttest::CSlotObjects o;
-    o.choice(ppParamRxPdhHiRate, 0);
-    o.flag(ppParamRx2mLine, true);
-    std::vector<float> pulse;
-    for (int i = 0; i < 360; ++i)
-        pulse.push_back(float(std::exp(-std::pow((i - 180) / 60.0, 2))));
-    o.values(ppResult2MPosPulse, pulse);
-    o.values(ppResult2MNegPulse, pulse);
-    for (auto* r :
-         {&ppResult2MPosPulseWidth, &ppResult2MPosPulseOver, &ppResult2MPosPulseRise, &ppResult2MPosPulseUnder,
-          &ppResult2MPosPulseFall, &ppResult2MNegPulseWidth, &ppResult2MNegPulseOver, &ppResult2MNegPulseRise,
-          &ppResult2MNegPulseUnder, &ppResult2MNegPulseFall})
-        o.result(*r, 0.5f);
-    o.state(ppResult2MPulsePass, 0);
+    PassedE1Pulse(o);
     if (!folder.ok()) {
         state.SkipWithError("no folder");
         return;

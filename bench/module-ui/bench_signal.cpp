@@ -5,6 +5,7 @@
 // rebuild after "-".
 #include "bench/engine_measure/AllocationCount.h"
 #include "bench/module-ui/BenchFrame.h"
+#include "bench/module-ui/GridTicks.h"
 #include "engine/blocks/ecarrier/E1RxMeasure.h"
 #include "engine/blocks/ecarrier/ERxMeasure.h"
 #include "engine/blocks/generic/GenRxParams.h"
@@ -116,17 +117,7 @@ void BM_FrequencySheetRefresh(benchmark::State& state)
         EveryFrequencyRow(slots);
         CFreqResults sheet(0, true);
         sheet.createWindow(0, 0, g_rcScr.right, 2000, 5, &frame, WS_VISIBLE, 0);
-        drain();
-        TakeAllocationCount();
-        for (auto _ : state) {
-            CountAllocations(true);
-            sheet.onTimer(CGuiResultGrid::TIMER_ID);
-            CountAllocations(false);
-            state.PauseTiming();
-            drain();
-            state.ResumeTiming();
-        }
-        state.counters["allocs"] = static_cast<double>(TakeAllocationCount()) / static_cast<double>(state.iterations());
+        TimedGridTicks(state, sheet);
         drain();
         sheet.destroyWindow(0);
     });

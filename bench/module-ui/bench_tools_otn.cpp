@@ -14,6 +14,7 @@
 #include "bench/blocks/BlockBench.h"
 #include "bench/engine_measure/AllocationCount.h"
 #include "bench/module-ui/BenchFrame.h"
+#include "bench/module-ui/GridTicks.h"
 #include "engine/blocks/generic/GenRxParams.h"
 #include "engine/blocks/generic/GenTxParams.h"
 #include "engine/blocks/tcm/TcmRxParams.h"
@@ -61,21 +62,7 @@ void Tick(benchmark::State& state, bool tcm, TMake make)
             delete grid;
             return;
         }
-        drain();
-        TakeAllocationCount();
-        uint64_t allocations = 0;
-        for (auto _ : state) {
-            CountAllocations(true);
-            grid->onTimer(CGuiResultGrid::TIMER_ID);
-            CountAllocations(false);
-            allocations += TakeAllocationCount();
-            // The screen is drawn between two ticks, as on the unit.
-            state.PauseTiming();
-            drain();
-            state.ResumeTiming();
-        }
-        state.counters["allocs"] =
-            benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+        TimedGridTicks(state, *grid);
         grid->destroyWindow(0);
         delete grid;
         drain();

@@ -22,6 +22,7 @@
 #include "bench/blocks/BlockBench.h"
 #include "bench/engine_measure/AllocationCount.h"
 #include "bench/module-ui/BenchFrame.h"
+#include "bench/module-ui/GridTicks.h"
 #include "engine/blocks/generic/GenRxParams.h"
 #include "engine/blocks/generic/GenTxParams.h"
 #include "engine/blocks/path/HPathTxParams.h"
@@ -203,21 +204,7 @@ void BM_TcmResultsTick(benchmark::State& state)
             state.SkipWithError("no grid window");
             return;
         }
-        drain();
-        TakeAllocationCount();
-        uint64_t allocations = 0;
-        for (auto _ : state) {
-            CountAllocations(true);
-            grid.onTimer(CGuiResultGrid::TIMER_ID);
-            CountAllocations(false);
-            allocations += TakeAllocationCount();
-            // The screen is drawn between two ticks, as on the unit.
-            state.PauseTiming();
-            drain();
-            state.ResumeTiming();
-        }
-        state.counters["allocs"] =
-            benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+        TimedGridTicks(state, grid);
         grid.destroyWindow(0);
         drain();
     });
@@ -241,20 +228,7 @@ void BM_TraceResultsTick(benchmark::State& state)
             state.SkipWithError("no grid window");
             return;
         }
-        drain();
-        TakeAllocationCount();
-        uint64_t allocations = 0;
-        for (auto _ : state) {
-            CountAllocations(true);
-            grid.onTimer(CGuiResultGrid::TIMER_ID);
-            CountAllocations(false);
-            allocations += TakeAllocationCount();
-            state.PauseTiming();
-            drain();
-            state.ResumeTiming();
-        }
-        state.counters["allocs"] =
-            benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+        TimedGridTicks(state, grid);
         grid.destroyWindow(0);
         drain();
     });

@@ -5,6 +5,7 @@
 #include "bench/blocks/BlockBench.h"
 #include "bench/engine_measure/AllocationCount.h"
 #include "bench/module-ui/BenchFrame.h"
+#include "bench/module-ui/GridTicks.h"
 #include "gui/framework/CDialog.h"
 #include "module-ui/wexa/CWexaDs1Emulation.h"
 #include "module-ui/wexa/WexaToolsPages.h"
@@ -54,17 +55,7 @@ void BM_EmulationResultsRefresh(benchmark::State& state)
         grid.createWindow(0, 27, 560, 400, 3102, &frame, WS_VISIBLE, 0);
         drain();
         grid.onTimer(CGuiResultGrid::TIMER_ID);
-        drain();
-        TakeAllocationCount();
-        for (auto _ : state) {
-            CountAllocations(true);
-            grid.onTimer(CGuiResultGrid::TIMER_ID);
-            CountAllocations(false);
-            state.PauseTiming();
-            drain();
-            state.ResumeTiming();
-        }
-        state.counters["allocs"] = static_cast<double>(TakeAllocationCount()) / static_cast<double>(state.iterations());
+        TimedGridTicks(state, grid);
         drain();
         grid.destroyWindow(0);
     });

@@ -6,6 +6,7 @@
 // first record of a run and before its end, once a first run has warmed up.
 #include "base/kestacfg.h"
 #include "bench/gui/BenchFrame.h"
+#include "bench/platform-ui/NetClientFrame.h"
 #include "bench/platform-ui/StandInFrame.h"
 #include "client/KestaClient.h"
 #include "client/KestaNetClient.h"
@@ -99,17 +100,9 @@ void BM_ArpRangeRecordToNextRequest(benchmark::State& state)
         std::snprintf(line, sizeof line, "arp host %d 1000 02:00:5E:00:01:%02X", i, i);
         standIn().daemons().Command(line);
     }
-    std::snprintf(kesta_fakeroot, sizeof kesta_fakeroot, "%s", standIn().Root().c_str());
-    std::snprintf(kesta_fakehome, sizeof kesta_fakehome, "%s/home/kesta", standIn().Root().c_str());
-    CKestaManIpToolsPage::NO_MANPORT_STATQUERY = 1;
-    guibench::withFrame<CArpBenchFrame>(state, [&](CArpBenchFrame& frame) {
-        if (!g_pKestaClient || (!g_pKestaClient->getNetClientOBJ(1002) && g_pKestaClient->addNetClient(1002, 0) != 0)) {
-            state.SkipWithError("no network client");
-            return;
-        }
-        CKestaNetClient* net = g_pKestaClient->getNetClientOBJ(1002);
-        connected(net->getStoreOBJ_NetStat()->getPtr_IPv4());
-        auto* arp = dynamic_cast<CKestaNetTestClient_arpwiz*>(net->getClient_arpwiz());
+    benchsupport::withNetClient<CArpBenchFrame>(state, standIn(), [&](CArpBenchFrame& frame, CKestaNetClient& net) {
+        connected(net.getStoreOBJ_NetStat()->getPtr_IPv4());
+        auto* arp = dynamic_cast<CKestaNetTestClient_arpwiz*>(net.getClient_arpwiz());
         auto* setup = arp ? static_cast<stIPC_ARPWIZ_setup*>(arp->getMeasSetupPtr()) : nullptr;
         if (!setup) {
             state.SkipWithError("no ARP wizard profile");
@@ -121,15 +114,8 @@ void BM_ArpRangeRecordToNextRequest(benchmark::State& state)
         setup->set_subbegin(1);
         setup->set_subend(kHosts);
         setup->set_timeout(3);
-        frame.gotoPage(31101, nullptr, 0, 0, 0, 0);
+        auto* page = benchsupport::ShowIpToolsTab(frame, 111, -1);
         int quit = 0;
-        for (int i = 0; i < 20; ++i)
-            frame.execStep(&quit);
-        auto* page = dynamic_cast<CKestaMiscIpToolsPage*>(frame.getMainPage(31101));
-        if (page)
-            page->onTabChangeNotify(111, -1);
-        for (int i = 0; i < 20; ++i)
-            frame.execStep(&quit);
         auto* tab = page ? dynamic_cast<CTimedArpwiz*>(page->getChild(111)) : nullptr;
         if (!tab) {
             state.SkipWithError("no ARPWiz tab");
@@ -184,8 +170,6 @@ void BM_ArpRangeRecordToNextRequest(benchmark::State& state)
         state.counters["us_record_to_request_max"] = tab->worst;
         state.counters["allocs_per_record"] = records ? static_cast<double>(allocs) / static_cast<double>(records) : 0;
     });
-    kesta_fakeroot[0] = '\0';
-    kesta_fakehome[0] = '\0';
 }
 BENCHMARK(BM_ArpRangeRecordToNextRequest)->Unit(benchmark::kMillisecond)->Iterations(3);
 

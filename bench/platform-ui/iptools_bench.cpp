@@ -9,6 +9,7 @@
 // calls per round).
 #include "base/kestacfg.h"
 #include "bench/gui/BenchFrame.h"
+#include "bench/platform-ui/NetClientFrame.h"
 #include "bench/platform-ui/StandInFrame.h"
 #include "client/KestaClient.h"
 #include "client/KestaNetClient.h"
@@ -95,18 +96,7 @@ using CIpBenchFrame = benchsupport::CStandInFrame<standIn, 31101, makePage>;
 template <typename F>
 void withPage(benchmark::State& state, F&& body)
 {
-    if (!standIn().Up()) {
-        state.SkipWithError("no stand-in");
-        return;
-    }
-    std::snprintf(kesta_fakeroot, sizeof kesta_fakeroot, "%s", standIn().Root().c_str());
-    std::snprintf(kesta_fakehome, sizeof kesta_fakehome, "%s/home/kesta", standIn().Root().c_str());
-    CKestaManIpToolsPage::NO_MANPORT_STATQUERY = 1;
-    guibench::withFrame<CIpBenchFrame>(state, [&](CIpBenchFrame& frame) {
-        if (!g_pKestaClient || (!g_pKestaClient->getNetClientOBJ(1002) && g_pKestaClient->addNetClient(1002, 0) != 0)) {
-            state.SkipWithError("no network client");
-            return;
-        }
+    benchsupport::withNetClient<CIpBenchFrame>(state, standIn(), [&](CIpBenchFrame& frame, CKestaNetClient&) {
         frame.gotoPage(31101, nullptr, 0, 0, 0, 0);
         int quit = 0;
         for (int i = 0; i < 20; ++i)
@@ -118,8 +108,6 @@ void withPage(benchmark::State& state, F&& body)
         }
         body(frame, *page);
     });
-    kesta_fakeroot[0] = '\0';
-    kesta_fakehome[0] = '\0';
 }
 
 void BM_TabSwitchSetupStatusSetup(benchmark::State& state)

@@ -5,6 +5,8 @@
 // again after the DNS choice (ms a rebuild).
 #include "base/kestacfg.h"
 #include "bench/gui/BenchFrame.h"
+#include "bench/platform-ui/NetClientFrame.h"
+#include "bench/platform-ui/ReportRounds.h"
 #include "bench/platform-ui/StandInFrame.h"
 #include "client/KestaClient.h"
 #include "client/KestaNetClient.h"
@@ -64,41 +66,20 @@ stIPC_DialUp_result session(uint8_t last)
 template <typename F>
 void withDialUp(benchmark::State& state, F&& body)
 {
-    if (!standIn().Up()) {
-        state.SkipWithError("no stand-in");
-        return;
-    }
-    std::snprintf(kesta_fakeroot, sizeof kesta_fakeroot, "%s", standIn().Root().c_str());
-    std::snprintf(kesta_fakehome, sizeof kesta_fakehome, "%s/home/kesta", standIn().Root().c_str());
-    CKestaManIpToolsPage::NO_MANPORT_STATQUERY = 1;
-    guibench::withFrame<CDialUpBenchFrame>(state, [&](CDialUpBenchFrame& frame) {
-        if (!g_pKestaClient || (!g_pKestaClient->getNetClientOBJ(1002) && g_pKestaClient->addNetClient(1002, 0) != 0)) {
-            state.SkipWithError("no network client");
-            return;
-        }
-        CKestaNetClient* net = g_pKestaClient->getNetClientOBJ(1002);
-        net->getStoreOBJ_NetSetup()->setNetMode(KESTA_NETMODE_DIALUP);
-        net->getStoreOBJ_NetSetup()->forceOBJValid(1);
-        *net->getStoreOBJ_NetStat()->getPtr_DialUp() = session(101);
-        frame.gotoPage(31101, nullptr, 0, 0, 0, 0);
-        int quit = 0;
-        for (int i = 0; i < 20; ++i)
-            frame.execStep(&quit);
-        auto* page = dynamic_cast<CKestaMiscIpToolsPage*>(frame.getMainPage(31101));
-        if (page)
-            page->onTabChangeNotify(106, 1);
-        for (int i = 0; i < 20; ++i)
-            frame.execStep(&quit);
-        auto* connect = page ? dynamic_cast<CKestaIpTools_Connect*>(page->getChild(106)) : nullptr;
-        auto* tab = connect ? dynamic_cast<CTabControl*>(connect->getStatusTab()) : nullptr;
-        if (!tab) {
-            state.SkipWithError("no dial-up status tab");
-            return;
-        }
-        body(frame, *net, *page, *tab);
-    });
-    kesta_fakeroot[0] = '\0';
-    kesta_fakehome[0] = '\0';
+    benchsupport::withNetClient<CDialUpBenchFrame>(
+        state, standIn(), [&](CDialUpBenchFrame& frame, CKestaNetClient& net) {
+            net.getStoreOBJ_NetSetup()->setNetMode(KESTA_NETMODE_DIALUP);
+            net.getStoreOBJ_NetSetup()->forceOBJValid(1);
+            *net.getStoreOBJ_NetStat()->getPtr_DialUp() = session(101);
+            auto* page = benchsupport::ShowIpToolsTab(frame, 106, 1);
+            auto* connect = page ? dynamic_cast<CKestaIpTools_Connect*>(page->getChild(106)) : nullptr;
+            auto* tab = connect ? dynamic_cast<CTabControl*>(connect->getStatusTab()) : nullptr;
+            if (!tab) {
+                state.SkipWithError("no dial-up status tab");
+                return;
+            }
+            body(frame, net, *page, *tab);
+        });
 }
 
 std::string text(CTabControl& tab, int id)
@@ -111,44 +92,18 @@ std::string text(CTabControl& tab, int id)
 void BM_DialUpReportToStatusTexts(benchmark::State& state)
 {
     withDialUp(state, [&](CDialUpBenchFrame& frame, CKestaNetClient&, CMainPage&, CTabControl& tab) {
-        const std::string to = " port 1002 to 127.0.0.1:" + std::to_string(ntohs(frame.ipc().localAddr().sin_port));
-        // Two sessions in turn, so each report changes the address shown.
-        std::string record[2], send[2];
-        const char* shown[2] = {"10.64.0.101", "10.64.0.102"};
-        for (int i = 0; i < 2; ++i) {
-            const stIPC_DialUp_result r = session(static_cast<uint8_t>(101 + i));
-            record[i] = "record 20105 " + daemonsim::toHex(std::vector<uint8_t>(r.wire, r.wire + sizeof r.wire));
-            send[i] = "send 20105" + to;
-        }
-        long allocs = 0, worst = 0, rounds = 0;
-        int quit = 0;
-        char got[64];
-        for (auto _ : state) {
-            const int k = static_cast<int>(rounds % 2 == 0 ? 1 : 0);
-            state.PauseTiming();
-            standIn().daemons().Command(record[k]);
-            state.ResumeTiming();
-            standIn().daemons().Command(send[k]);
-            const long before = benchMallocCount();
-            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-            do {
-                frame.onReceiveIPC(1000);
-                frame.execStep(&quit);
-                tab.getChildCaption(106, got, sizeof got);
-            } while (std::strcmp(got, shown[k]) != 0 && std::chrono::steady_clock::now() < deadline);
-            if (std::strcmp(got, shown[k]) != 0) {
-                state.SkipWithError("the report did not reach the tab");
-                return;
-            }
-            if (rounds++ > 0) {
-                const long made = benchMallocCount() - before;
-                allocs += made;
-                worst = made > worst ? made : worst;
-            }
-        }
+        // Two sessions in turn, the second first, so each report changes the
+        // address shown.
+        const stIPC_DialUp_result second = session(102), first = session(101);
+        const benchsupport::SReport reports[2] = {
+            benchsupport::Report(frame, 20105, 1002, second.wire, sizeof second.wire, "10.64.0.102"),
+            benchsupport::Report(frame, 20105, 1002, first.wire, sizeof first.wire, "10.64.0.101")};
+        const long worst =
+            benchsupport::TimedReports(state, standIn(), frame, tab, 106, reports, "the report did not reach the tab");
+        if (worst < 0)
+            return;
         if (text(tab, 101) != "PASS" || text(tab, 109) != "10.64.0.1")
             state.SkipWithError("the tab's texts are not the session's");
-        state.counters["allocs_after_first"] = rounds > 1 ? static_cast<double>(allocs) / (rounds - 1) : 0.0;
         state.counters["allocs_max_after_first"] = static_cast<double>(worst);
     });
 }

@@ -5,6 +5,7 @@
 // type; and the MAC text read by macStrToAddr (ns).
 #include "base/kestacfg.h"
 #include "bench/gui/BenchFrame.h"
+#include "bench/platform-ui/NetClientFrame.h"
 #include "bench/platform-ui/StandInFrame.h"
 #include "client/KestaClient.h"
 #include "client/KestaNetClient.h"
@@ -83,24 +84,12 @@ using CSetupBenchFrame = benchsupport::CStandInFrame<standIn, 31101, makePage>;
 void rebuildAfterChoice(benchmark::State& state, int mode, int subTab,
                         const std::function<void(CTabControl&, long)>& command)
 {
-    if (!standIn().Up()) {
-        state.SkipWithError("no stand-in");
-        return;
-    }
-    std::snprintf(kesta_fakeroot, sizeof kesta_fakeroot, "%s", standIn().Root().c_str());
-    std::snprintf(kesta_fakehome, sizeof kesta_fakehome, "%s/home/kesta", standIn().Root().c_str());
-    CKestaManIpToolsPage::NO_MANPORT_STATQUERY = 1;
-    guibench::withFrame<CSetupBenchFrame>(state, [&](CSetupBenchFrame& frame) {
-        if (!g_pKestaClient || (!g_pKestaClient->getNetClientOBJ(1002) && g_pKestaClient->addNetClient(1002, 0) != 0)) {
-            state.SkipWithError("no network client");
-            return;
-        }
-        CKestaNetClient* net = g_pKestaClient->getNetClientOBJ(1002);
-        if (CKestaProfile_NetSetup* profile = net->getStoreOBJ_NetSetup()) {
+    benchsupport::withNetClient<CSetupBenchFrame>(state, standIn(), [&](CSetupBenchFrame& frame, CKestaNetClient& net) {
+        if (CKestaProfile_NetSetup* profile = net.getStoreOBJ_NetSetup()) {
             profile->setNetMode(mode);
             profile->forceOBJValid(1);
         }
-        if (stIPC_IPTOOLS_uiprof* ui = net->getUISettings())
+        if (stIPC_IPTOOLS_uiprof* ui = net.getUISettings())
             *ui = stIPC_IPTOOLS_uiprof{};
         frame.gotoPage(31101, nullptr, 0, 0, 0, 0);
         int quit = 0;
@@ -139,8 +128,6 @@ void rebuildAfterChoice(benchmark::State& state, int mode, int subTab,
         state.counters["allocs_per_round"] =
             rounds ? static_cast<double>(benchMallocCount() - before) / static_cast<double>(rounds) : 0.0;
     });
-    kesta_fakeroot[0] = '\0';
-    kesta_fakehome[0] = '\0';
 }
 
 void BM_PortTabAutoNegChoice(benchmark::State& state)

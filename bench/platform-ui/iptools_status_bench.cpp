@@ -7,6 +7,8 @@
 // full-width row (ms a rebuild).
 #include "base/kestacfg.h"
 #include "bench/gui/BenchFrame.h"
+#include "bench/platform-ui/NetClientFrame.h"
+#include "bench/platform-ui/ReportRounds.h"
 #include "bench/platform-ui/StandInFrame.h"
 #include "client/KestaClient.h"
 #include "client/KestaNetClient.h"
@@ -73,39 +75,18 @@ stIPC_IPV4_result lease(uint8_t last, int32_t dhcpstep, int32_t withdns)
 template <typename F>
 void withStatus(benchmark::State& state, F&& body)
 {
-    if (!standIn().Up()) {
-        state.SkipWithError("no stand-in");
-        return;
-    }
-    std::snprintf(kesta_fakeroot, sizeof kesta_fakeroot, "%s", standIn().Root().c_str());
-    std::snprintf(kesta_fakehome, sizeof kesta_fakehome, "%s/home/kesta", standIn().Root().c_str());
-    CKestaManIpToolsPage::NO_MANPORT_STATQUERY = 1;
-    guibench::withFrame<CStatusBenchFrame>(state, [&](CStatusBenchFrame& frame) {
-        if (!g_pKestaClient || (!g_pKestaClient->getNetClientOBJ(1002) && g_pKestaClient->addNetClient(1002, 0) != 0)) {
-            state.SkipWithError("no network client");
-            return;
-        }
-        CKestaNetClient* net = g_pKestaClient->getNetClientOBJ(1002);
-        *net->getStoreOBJ_NetStat()->getPtr_IPv4() = lease(101, KESTA_STEP_PASS, 1);
-        frame.gotoPage(31101, nullptr, 0, 0, 0, 0);
-        int quit = 0;
-        for (int i = 0; i < 20; ++i)
-            frame.execStep(&quit);
-        auto* page = dynamic_cast<CKestaMiscIpToolsPage*>(frame.getMainPage(31101));
-        if (page)
-            page->onTabChangeNotify(106, 1);
-        for (int i = 0; i < 20; ++i)
-            frame.execStep(&quit);
-        auto* connect = page ? dynamic_cast<CKestaIpTools_Connect*>(page->getChild(106)) : nullptr;
-        auto* tab = connect ? dynamic_cast<CTabControl*>(connect->getStatusTab()) : nullptr;
-        if (!tab) {
-            state.SkipWithError("no status tab");
-            return;
-        }
-        body(frame, *net, *tab);
-    });
-    kesta_fakeroot[0] = '\0';
-    kesta_fakehome[0] = '\0';
+    benchsupport::withNetClient<CStatusBenchFrame>(
+        state, standIn(), [&](CStatusBenchFrame& frame, CKestaNetClient& net) {
+            *net.getStoreOBJ_NetStat()->getPtr_IPv4() = lease(101, KESTA_STEP_PASS, 1);
+            auto* page = benchsupport::ShowIpToolsTab(frame, 106, 1);
+            auto* connect = page ? dynamic_cast<CKestaIpTools_Connect*>(page->getChild(106)) : nullptr;
+            auto* tab = connect ? dynamic_cast<CTabControl*>(connect->getStatusTab()) : nullptr;
+            if (!tab) {
+                state.SkipWithError("no status tab");
+                return;
+            }
+            body(frame, net, *tab);
+        });
 }
 
 std::string text(CTabControl& tab, int id)
@@ -118,44 +99,18 @@ std::string text(CTabControl& tab, int id)
 void BM_Ipv4ReportToStatusTexts(benchmark::State& state)
 {
     withStatus(state, [&](CStatusBenchFrame& frame, CKestaNetClient&, CTabControl& tab) {
-        const std::string to = " port 1002 to 127.0.0.1:" + std::to_string(ntohs(frame.ipc().localAddr().sin_port));
-        // Two leases in turn, so each report changes the address shown.
-        std::string record[2], send[2];
-        const char* shown[2] = {"192.168.0.101", "192.168.0.102"};
-        for (int i = 0; i < 2; ++i) {
-            const stIPC_IPV4_result r = lease(static_cast<uint8_t>(101 + i), KESTA_STEP_PASS, 1);
-            record[i] = "record 20106 " + daemonsim::toHex(std::vector<uint8_t>(r.wire, r.wire + sizeof r.wire));
-            send[i] = "send 20106" + to;
-        }
-        long allocs = 0, worst = 0, rounds = 0;
-        int quit = 0;
-        char got[64];
-        for (auto _ : state) {
-            const int k = static_cast<int>(rounds % 2 == 0 ? 1 : 0);
-            state.PauseTiming();
-            standIn().daemons().Command(record[k]);
-            state.ResumeTiming();
-            standIn().daemons().Command(send[k]);
-            const long before = benchMallocCount();
-            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-            do {
-                frame.onReceiveIPC(1000);
-                frame.execStep(&quit);
-                tab.getChildCaption(53, got, sizeof got);
-            } while (std::strcmp(got, shown[k]) != 0 && std::chrono::steady_clock::now() < deadline);
-            if (std::strcmp(got, shown[k]) != 0) {
-                state.SkipWithError("the report did not reach the tab");
-                return;
-            }
-            if (rounds++ > 0) {
-                const long made = benchMallocCount() - before;
-                allocs += made;
-                worst = made > worst ? made : worst;
-            }
-        }
+        // Two leases in turn, the second first, so each report changes the
+        // address shown.
+        const stIPC_IPV4_result second = lease(102, KESTA_STEP_PASS, 1), first = lease(101, KESTA_STEP_PASS, 1);
+        const benchsupport::SReport reports[2] = {
+            benchsupport::Report(frame, 20106, 1002, second.wire, sizeof second.wire, "192.168.0.102"),
+            benchsupport::Report(frame, 20106, 1002, first.wire, sizeof first.wire, "192.168.0.101")};
+        const long worst =
+            benchsupport::TimedReports(state, standIn(), frame, tab, 53, reports, "the report did not reach the tab");
+        if (worst < 0)
+            return;
         if (text(tab, 61) != "DNS1(PASS)" || text(tab, 52) != "1 days 1 hours 1 minutes 1 seconds ")
             state.SkipWithError("the tab's texts are not the lease's");
-        state.counters["allocs_after_first"] = rounds > 1 ? static_cast<double>(allocs) / (rounds - 1) : 0.0;
         // The most heap calls of any one report after the first: the receive,
         // the dispatch, the top bar and the repaint of the changed texts.
         state.counters["allocs_max_after_first"] = static_cast<double>(worst);

@@ -7,6 +7,7 @@
 #include "base/kestacfg.h"
 #include "bench/gui/BenchFrame.h"
 #include "bench/gui/MallocCount.h"
+#include "bench/platform-ui/IptvFrame.h"
 #include "client/IpcUnit.h"
 #include "client/KestaClient.h"
 #include "client/KestaNetTestClient_iptv.h"
@@ -32,25 +33,12 @@
 
 namespace {
 
-// A folder of the bench's own, removed at the end.
-struct STempRoot {
-    STempRoot()
-    {
-        char tmpl[] = "/tmp/iptv-bench-XXXXXX";
-        if (mkdtemp(tmpl))
-            path = tmpl;
-    }
-    ~STempRoot()
-    {
-        if (!path.empty())
-            std::system(("rm -rf '" + path + "'").c_str());
-    }
-    std::string path;
-};
+using benchsupport::STempRoot;
+using CBenchIptvFrame = benchsupport::CIptvBenchFrame;
 
 void BM_ReadTable128(benchmark::State& state)
 {
-    STempRoot root;
+    STempRoot root("iptv-bench");
     std::snprintf(kesta_fakeroot, sizeof kesta_fakeroot, "%s", root.path.c_str());
     const std::string dir = kestaIPTV_tablesDir();
     stIPC_IPTV_probe probe{};
@@ -84,39 +72,9 @@ void harmlessTools(const std::string& root)
     g_stKestaIPTVSettings.tablesDir = root + "/tables";
 }
 
-class CBenchIptvFrame : public CKestaMainFrame {
-public:
-    CBenchIptvFrame() : CKestaMainFrame("bench frame", INADDR_LOOPBACK, 1, INADDR_LOOPBACK, 1) {}
-    // The root client is the frame's (it deletes it), without network ports.
-    int init(const char*) override
-    {
-        kestaUISchemeDefaults(&g_stUIScheme, g_rcScr);
-        if (!g_pKestaClient) {
-            g_pKestaClient = new CKestaClient;
-            stKestaClient_InitArgs args{};
-            args.withNetwork = 1;
-            g_pKestaClient->initOBJ(&args);
-        }
-        return connectEngineIPC();
-    }
-    int isWithModule() override { return 0; }
-    // No boot page: it would close the bench's page.
-    int isAbleLoadKestaSetting() override { return 0; }
-    CMainPage* allocMainPage(int pageId, void*) override
-    {
-        if (pageId != 31204)
-            return nullptr;
-        if (g_pKestaClient && !g_pKestaClient->getNetClientOBJ(1002))
-            g_pKestaClient->addNetClient(1002, 0);
-        page = new CKestaIPTVTestPage("IPTV");
-        return page;
-    }
-    CKestaIPTVTestPage* page = nullptr;
-};
-
 void BM_AnalysisReportToRecord(benchmark::State& state)
 {
-    STempRoot root;
+    STempRoot root("iptv-bench");
     const int sender = socket(AF_INET, SOCK_DGRAM, 0);
     if (root.path.empty() || sender < 0) {
         state.SkipWithError("no root or socket");
@@ -172,7 +130,7 @@ CKestaIPTVTestPage* openPage(CBenchIptvFrame& frame)
 
 void BM_ToolBoxReset(benchmark::State& state)
 {
-    STempRoot root;
+    STempRoot root("iptv-bench");
     harmlessTools(root.path);
     guibench::withFrame<CBenchIptvFrame>(state, [&](CBenchIptvFrame& frame) {
         CKestaIPTVTestPage* page = openPage(frame);
@@ -193,7 +151,7 @@ BENCHMARK(BM_ToolBoxReset)->Unit(benchmark::kMicrosecond);
 
 void BM_AnalysisReportToRefreshedTabs(benchmark::State& state)
 {
-    STempRoot root;
+    STempRoot root("iptv-bench");
     const int sender = socket(AF_INET, SOCK_DGRAM, 0);
     if (root.path.empty() || sender < 0) {
         state.SkipWithError("no root or socket");
@@ -240,7 +198,7 @@ BENCHMARK(BM_AnalysisReportToRefreshedTabs)->Unit(benchmark::kMicrosecond);
 // over a report with stream data (with its heap calls).
 void BM_AnalysisSummaryMaintain(benchmark::State& state)
 {
-    STempRoot root;
+    STempRoot root("iptv-bench");
     harmlessTools(root.path);
     guibench::withFrame<CBenchIptvFrame>(state, [&](CBenchIptvFrame& frame) {
         CKestaIPTVTestPage* page = openPage(frame);
@@ -307,7 +265,7 @@ CWnd* detailView(CBenchIptvFrame& frame, int id)
 // One maintain of the PID map (0) or of Video page 1 (1).
 void BM_DetailViewMaintain(benchmark::State& state)
 {
-    STempRoot root;
+    STempRoot root("iptv-bench");
     harmlessTools(root.path);
     guibench::withFrame<CBenchIptvFrame>(state, [&](CBenchIptvFrame& frame) {
         CWnd* view = detailView(frame, state.range(0) == 0 ? CKestaIPTV_Analysis_Details::IDT_PIDMAP
@@ -330,7 +288,7 @@ BENCHMARK(BM_DetailViewMaintain)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 // new page filled.
 void BM_VideoPageChange(benchmark::State& state)
 {
-    STempRoot root;
+    STempRoot root("iptv-bench");
     harmlessTools(root.path);
     guibench::withFrame<CBenchIptvFrame>(state, [&](CBenchIptvFrame& frame) {
         auto* video =

@@ -3,6 +3,7 @@
 // channels each (the listing, the reading and the dialog's copy and boxes).
 #include "base/kestacfg.h"
 #include "bench/gui/BenchFrame.h"
+#include "bench/platform-ui/IptvFrame.h"
 #include "client/KestaClient.h"
 #include "client/KestaNetTestClient_iptv.h"
 #include "platform-ui/iptv/KestaIPTVTestPage.h"
@@ -19,52 +20,8 @@
 
 namespace {
 
-struct STempRoot {
-    STempRoot()
-    {
-        char tmpl[] = "/tmp/iptv-setup-bench-XXXXXX";
-        if (mkdtemp(tmpl))
-            path = tmpl;
-    }
-    ~STempRoot()
-    {
-        if (!path.empty())
-            std::system(("rm -rf '" + path + "'").c_str());
-    }
-    std::string path;
-};
-
-class CBenchSetupFrame : public CKestaMainFrame {
-public:
-    CBenchSetupFrame() : CKestaMainFrame("bench frame", INADDR_LOOPBACK, 1, INADDR_LOOPBACK, 1) {}
-    int init(const char*) override
-    {
-        kestaUISchemeDefaults(&g_stUIScheme, g_rcScr);
-        if (!g_pKestaClient) {
-            g_pKestaClient = new CKestaClient;
-            stKestaClient_InitArgs args{};
-            args.withNetwork = 1;
-            g_pKestaClient->initOBJ(&args);
-        }
-        return connectEngineIPC();
-    }
-    int isWithModule() override { return 0; }
-    int isAbleLoadKestaSetting() override { return 0; }
-    CMainPage* allocMainPage(int pageId, void*) override
-    {
-        if (pageId != 31204)
-            return nullptr;
-        if (g_pKestaClient && !g_pKestaClient->getNetClientOBJ(1002))
-            g_pKestaClient->addNetClient(1002, 0);
-        return new CKestaIPTVTestPage("IPTV");
-    }
-    void steps(int n)
-    {
-        int quit = 0;
-        for (int i = 0; i < n; ++i)
-            execStep(&quit);
-    }
-};
+using benchsupport::STempRoot;
+using CBenchSetupFrame = benchsupport::CIptvBenchFrame;
 
 // The page's system tools do nothing and its table folder is the bench's.
 void harmlessSettings(const std::string& root)
@@ -96,7 +53,7 @@ CKestaIPTVTestPage* openPage(CBenchSetupFrame& frame)
 
 void BM_ProbeRefresh128(benchmark::State& state)
 {
-    STempRoot root;
+    STempRoot root("iptv-setup-bench");
     harmlessSettings(root.path);
     guibench::withFrame<CBenchSetupFrame>(state, [&](CBenchSetupFrame& frame) {
         CKestaIPTVTestPage* page = openPage(frame);
@@ -123,7 +80,7 @@ BENCHMARK(BM_ProbeRefresh128)->Unit(benchmark::kMicrosecond);
 
 void BM_OpenTableSetup64x128(benchmark::State& state)
 {
-    STempRoot root;
+    STempRoot root("iptv-setup-bench");
     harmlessSettings(root.path);
     const std::string dir = kestaIPTV_tablesDir();
     const stIPC_IPTV_probe probe = channels128();

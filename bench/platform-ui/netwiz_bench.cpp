@@ -8,6 +8,7 @@
 // calls a pass).
 #include "base/kestacfg.h"
 #include "bench/gui/BenchFrame.h"
+#include "bench/platform-ui/NetClientFrame.h"
 #include "bench/platform-ui/StandInFrame.h"
 #include "client/KestaClient.h"
 #include "client/KestaDarAdaClient_discover.h"
@@ -48,41 +49,29 @@ using CNetWizBenchFrame = benchsupport::CStandInFrame<standIn, 31102, makePage>;
 template <typename F>
 void withNetWiz(benchmark::State& state, F&& body)
 {
-    if (!standIn().Up()) {
-        state.SkipWithError("no stand-in");
-        return;
-    }
-    std::snprintf(kesta_fakeroot, sizeof kesta_fakeroot, "%s", standIn().Root().c_str());
-    std::snprintf(kesta_fakehome, sizeof kesta_fakehome, "%s/home/kesta", standIn().Root().c_str());
-    CKestaManIpToolsPage::NO_MANPORT_STATQUERY = 1;
-    guibench::withFrame<CNetWizBenchFrame>(state, [&](CNetWizBenchFrame& frame) {
-        if (!g_pKestaClient || (!g_pKestaClient->getNetClientOBJ(1002) && g_pKestaClient->addNetClient(1002, 0) != 0)) {
-            state.SkipWithError("no network client");
-            return;
-        }
-        CKestaNetClient* net = g_pKestaClient->getNetClientOBJ(1002);
-        stIPC_IPV4_result* v4 = net->getStoreOBJ_NetStat()->getPtr_IPv4();
-        v4->set_allstep(KESTA_STEP_PASS);
-        v4->set_iptype(1);
-        const uint8_t address[4] = {192, 168, 0, 101}, mask[4] = {255, 255, 255, 0};
-        std::memcpy(v4->ipaddr(), address, 4);
-        std::memcpy(v4->ipmask(), mask, 4);
-        frame.gotoPage(31102, nullptr, 0, 0, 0, 0);
-        int quit = 0;
-        for (int i = 0; i < 20; ++i)
-            frame.execStep(&quit);
-        auto* page = dynamic_cast<CKestaDarAdaPage*>(frame.getMainPage(31102));
-        auto* tab = page ? dynamic_cast<CKestaDarAda_Discovery*>(page->getTestTab()) : nullptr;
-        auto* result =
-            tab && tab->getClient() ? static_cast<stIPC_NWDISC_result*>(tab->getClient()->getMeasResultPtr()) : nullptr;
-        if (!result) {
-            state.SkipWithError("no discovery tab");
-            return;
-        }
-        body(frame, *page, *tab, *result);
-    });
-    kesta_fakeroot[0] = '\0';
-    kesta_fakehome[0] = '\0';
+    benchsupport::withNetClient<CNetWizBenchFrame>(
+        state, standIn(), [&](CNetWizBenchFrame& frame, CKestaNetClient& net) {
+            stIPC_IPV4_result* v4 = net.getStoreOBJ_NetStat()->getPtr_IPv4();
+            v4->set_allstep(KESTA_STEP_PASS);
+            v4->set_iptype(1);
+            const uint8_t address[4] = {192, 168, 0, 101}, mask[4] = {255, 255, 255, 0};
+            std::memcpy(v4->ipaddr(), address, 4);
+            std::memcpy(v4->ipmask(), mask, 4);
+            frame.gotoPage(31102, nullptr, 0, 0, 0, 0);
+            int quit = 0;
+            for (int i = 0; i < 20; ++i)
+                frame.execStep(&quit);
+            auto* page = dynamic_cast<CKestaDarAdaPage*>(frame.getMainPage(31102));
+            auto* tab = page ? dynamic_cast<CKestaDarAda_Discovery*>(page->getTestTab()) : nullptr;
+            auto* result = tab && tab->getClient()
+                               ? static_cast<stIPC_NWDISC_result*>(tab->getClient()->getMeasResultPtr())
+                               : nullptr;
+            if (!result) {
+                state.SkipWithError("no discovery tab");
+                return;
+            }
+            body(frame, *page, *tab, *result);
+        });
 }
 
 void BM_DiscoveryReportToResult(benchmark::State& state)

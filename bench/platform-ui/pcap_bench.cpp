@@ -3,6 +3,7 @@
 // the tool box, in µs with the heap allocations of a report.
 #include "base/kestacfg.h"
 #include "bench/gui/BenchFrame.h"
+#include "bench/platform-ui/CaptureFrame.h"
 #include "client/KestaClient.h"
 #include "client/KestaNetTestClient_netpcap.h"
 #include "platform-ui/pcap/KestaPacketCapturePage.h"
@@ -18,41 +19,11 @@
 
 namespace {
 
-constexpr int kPort = 1002;
+constexpr int kPort = benchsupport::CCaptureFrame::kPort;
 
-// The root client with the management port under a root of its own, its
-// capture folder holding the capture file.
-class CPcapBenchFrame : public CMainFrame {
+class CPcapBenchFrame : public benchsupport::CCaptureFrame {
 public:
-    CPcapBenchFrame() : CMainFrame("bench frame") {}
-    int init(const char*) override
-    {
-        kestaUISchemeDefaults(&g_stUIScheme, g_rcScr);
-        char dir[] = "/tmp/bench_pcap_XXXXXX";
-        if (mkdtemp(dir))
-            m_dir = dir;
-        std::snprintf(kesta_fakeroot, sizeof kesta_fakeroot, "%s", m_dir.c_str());
-        std::filesystem::create_directories(m_dir + "/tmp/pcap");
-        std::ofstream(capturePath()) << std::string(24, '\0');
-        g_pKestaClient = &m_root;
-        stKestaClient_InitArgs args = {0, 0, nullptr, nullptr, nullptr};
-        m_root.initOBJ(&args);
-        m_root.addNetClient(kPort, 0);
-        return 0;
-    }
-    ~CPcapBenchFrame() override
-    {
-        m_root.cleanOBJ();
-        g_pKestaClient = nullptr;
-        kesta_fakeroot[0] = 0;
-        std::error_code ignored;
-        std::filesystem::remove_all(m_dir, ignored);
-    }
-    std::string capturePath() const { return m_dir + "/tmp/pcap/capture.pcap"; }
-
-private:
-    std::string m_dir;
-    CKestaClient m_root;
+    CPcapBenchFrame() : CCaptureFrame("bench_pcap") {}
 };
 
 void BM_PcapReportToPage(benchmark::State& state)
@@ -70,10 +41,7 @@ void BM_PcapReportToPage(benchmark::State& state)
             state.SkipWithError("no page or tool box");
             return;
         }
-        std::vector<uint8_t> report(268, 0);
-        qostore_put32(report.data(), 4);
-        const std::string path = frame.capturePath();
-        std::memcpy(report.data() + 4, path.data(), path.size());
+        std::vector<uint8_t> report = frame.captureReport();
         qostore_put32(report.data() + 132, 24 + 80 * 100);
         qostore_put32(report.data() + 140, 24 + 80 * 99);
         qostore_put32(report.data() + 148, 1);

@@ -4,6 +4,7 @@
 // a refresh.
 #include "base/kestacfg.h"
 #include "bench/gui/BenchFrame.h"
+#include "bench/platform-ui/CaptureFrame.h"
 #include "client/KestaClient.h"
 #include "client/KestaNetClient.h"
 #include "client/KestaNetTestClient_netpcap.h"
@@ -24,40 +25,11 @@
 
 namespace {
 
-constexpr int kPort = 1002;
+constexpr int kPort = benchsupport::CCaptureFrame::kPort;
 
-class CTabsBenchFrame : public CMainFrame {
+class CTabsBenchFrame : public benchsupport::CCaptureFrame {
 public:
-    CTabsBenchFrame() : CMainFrame("bench frame") {}
-    int init(const char*) override
-    {
-        kestaUISchemeDefaults(&g_stUIScheme, g_rcScr);
-        char dir[] = "/tmp/bench_pcap_tabs_XXXXXX";
-        if (mkdtemp(dir))
-            m_dir = dir;
-        std::snprintf(kesta_fakeroot, sizeof kesta_fakeroot, "%s", m_dir.c_str());
-        std::filesystem::create_directories(m_dir + "/tmp/pcap");
-        std::ofstream(capturePath()) << std::string(24, '\0');
-        g_pKestaClient = &m_root;
-        stKestaClient_InitArgs args = {0, 0, nullptr, nullptr, nullptr};
-        m_root.initOBJ(&args);
-        m_root.addNetClient(kPort, 0);
-        return 0;
-    }
-    ~CTabsBenchFrame() override
-    {
-        m_root.cleanOBJ();
-        g_pKestaClient = nullptr;
-        kesta_fakeroot[0] = 0;
-        std::error_code ignored;
-        std::filesystem::remove_all(m_dir, ignored);
-    }
-    std::string capturePath() const { return m_dir + "/tmp/pcap/capture.pcap"; }
-    CKestaNetTestClient_netpcap* capture()
-    {
-        CKestaNetClient* net = m_root.getNetClientOBJ(kPort);
-        return net ? dynamic_cast<CKestaNetTestClient_netpcap*>(net->getClient_netpcap()) : nullptr;
-    }
+    CTabsBenchFrame() : CCaptureFrame("bench_pcap_tabs") {}
     // A running capture of the file with a stopped-capture record and
     // eight indexed packets 80 bytes apart.
     bool prepare()
@@ -65,10 +37,7 @@ public:
         CKestaNetTestClient_netpcap* c = capture();
         if (!c)
             return false;
-        std::vector<uint8_t> report(268, 0);
-        qostore_put32(report.data(), 4);
-        const std::string path = capturePath();
-        std::memcpy(report.data() + 4, path.data(), path.size());
+        std::vector<uint8_t> report = captureReport();
         qostore_put32(report.data() + 132, 24);
         c->addDataReport(kPort, 20121, report.data(), 268);
         auto* result = dynamic_cast<CKestaResult_PCap*>(c->getResultOBJ());
@@ -89,10 +58,6 @@ public:
         qostore_put32(r + 248, 8);
         return true;
     }
-
-private:
-    std::string m_dir;
-    CKestaClient m_root;
 };
 
 int memoryRecord(int, int32_t position, int, void* image)

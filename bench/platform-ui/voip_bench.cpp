@@ -3,6 +3,7 @@
 // of its lock (a new measurement's unit array, a report formatted), and one
 // command written into the command ring. Rings of the benchmark's own keys,
 // removed at the end; the engine's diagnostics go to /dev/null.
+#include "bench/platform-ui/VoipEngineBench.h"
 #include "client/KestaClient.h"
 #include "client/KestaNetTestClient_voip.h"
 #include "platform-ui/voip/VoipEngine.h"
@@ -18,44 +19,14 @@
 #include <iostream>
 #include <memory>
 #include <string>
-#include <sys/ipc.h>
-#include <sys/shm.h>
 #include <unistd.h>
 
 namespace {
 
-class CVoipBench {
+// Rings of the benchmark's own keys.
+class CVoipBench : public benchsupport::CVoipEngineBench {
 public:
-    CVoipBench()
-    {
-        const int32_t base = 0x58000000 | ((::getpid() & 0xFFFFF) << 2);
-        const char* names[3] = {"KESTA_VOIP_TRACE_KEY", "KESTA_VOIP_CMD_KEY", "KESTA_VOIP_RESULT_KEY"};
-        for (int i = 0; i < 3; ++i) {
-            m_keys[i] = base + i;
-            ::setenv(names[i], std::to_string(m_keys[i]).c_str(), 1);
-        }
-        g_pKestaStoreManager = &m_store;
-        m_store.initManager();
-        m_voip.initOBJ(nullptr);
-        m_engine = std::make_unique<CVoipEngine>(1002, nullptr, nullptr, &m_voip);
-    }
-    ~CVoipBench()
-    {
-        m_engine.reset();
-        g_pKestaStoreManager = nullptr;
-        for (int32_t key : m_keys) {
-            const int id = ::shmget(key, 0, 0);
-            if (id >= 0)
-                ::shmctl(id, IPC_RMID, nullptr);
-        }
-    }
-    CVoipEngine& engine() { return *m_engine; }
-
-private:
-    int32_t m_keys[3] = {};
-    CKestaStoreManager m_store;
-    CKestaNetTestClient_voip m_voip{1002};
-    std::unique_ptr<CVoipEngine> m_engine;
+    CVoipBench() : CVoipEngineBench(0x58000000) {}
 };
 
 stVoipRetUnit reportUnit(int status)

@@ -4,6 +4,7 @@
 // manager's lock that the refreshes make (µs): the newest unit, the result
 // record, the event list. Rings of the benchmark's own keys, removed at the end.
 #include "bench/gui/BenchFrame.h"
+#include "bench/platform-ui/VoipEngineBench.h"
 #include "client/KestaClient.h"
 #include "client/KestaNetTestClient_voip.h"
 #include "platform-ui/voip/KestaIpTools_StatusVoIP.h"
@@ -16,47 +17,23 @@
 #include <memory>
 #include <mutex>
 #include <string>
-#include <sys/ipc.h>
-#include <sys/shm.h>
 #include <unistd.h>
 
 namespace {
 
-class CStatusBench {
+class CStatusBench : public benchsupport::CVoipEngineBench {
 public:
-    CStatusBench()
+    CStatusBench() : CVoipEngineBench(0x5A000000)
     {
-        const int32_t base = 0x5A000000 | ((::getpid() & 0xFFFFF) << 2);
-        const char* names[3] = {"KESTA_VOIP_TRACE_KEY", "KESTA_VOIP_CMD_KEY", "KESTA_VOIP_RESULT_KEY"};
-        for (int i = 0; i < 3; ++i) {
-            m_keys[i] = base + i;
-            ::setenv(names[i], std::to_string(m_keys[i]).c_str(), 1);
-        }
-        g_pKestaStoreManager = &m_store;
-        m_store.initManager();
-        m_voip.initOBJ(nullptr);
-        m_engine = std::make_unique<CVoipEngine>(1002, nullptr, nullptr, &m_voip);
-        g_pVoipEngine = m_engine.get();
-        m_engine->setCurrentMode(eVoipClient);
-        CVoipResultManager* m = m_engine->getResult();
+        g_pVoipEngine = &engine();
+        engine().setCurrentMode(eVoipClient);
+        CVoipResultManager* m = engine().getResult();
         m->createMeasureResult();
         m->startVoipTest();
         for (int status : {0, 2, 3, 4, 5, 6, 7})
             add(status);
     }
-    ~CStatusBench()
-    {
-        g_pVoipEngine = nullptr;
-        m_engine.reset();
-        g_pKestaStoreManager = nullptr;
-        for (int32_t key : m_keys) {
-            const int id = ::shmget(key, 0, 0);
-            if (id >= 0)
-                ::shmctl(id, IPC_RMID, nullptr);
-        }
-    }
-    CVoipEngine& engine() { return *m_engine; }
-    CKestaNetTestClient_voip* voip() { return &m_voip; }
+    ~CStatusBench() { g_pVoipEngine = nullptr; }
 
 private:
     void add(int status)
@@ -68,13 +45,8 @@ private:
         r.set_rlq_up(80), r.set_rcq_up(78), r.set_moslq_up256(1050), r.set_moscq_up256(1024);
         r.set_rlq_dn(79), r.set_rcq_dn(77), r.set_moslq_dn256(1011), r.set_moscq_dn256(998);
         r.set_packet_loss256(256), r.set_received_packets(2970), r.set_lost_count(31), r.set_duration(60);
-        m_engine->getResult()->AddOneResultDataUnit(u.wire, stVoipRetUnit::kSize);
+        engine().getResult()->AddOneResultDataUnit(u.wire, stVoipRetUnit::kSize);
     }
-
-    int32_t m_keys[3] = {};
-    CKestaStoreManager m_store;
-    CKestaNetTestClient_voip m_voip{1002};
-    std::unique_ptr<CVoipEngine> m_engine;
 };
 
 void BM_StatusSubTabRefresh(benchmark::State& state)

@@ -8,6 +8,8 @@
 #include "base/kestacfg.h"
 #include "bench/gui/BenchFrame.h"
 #include "bench/gui/MallocCount.h"
+#include "bench/platform-ui/DaemonsStandIn.h"
+#include "bench/platform-ui/VoipEngineBench.h"
 #include "client/IpcRecords.h"
 #include "client/KestaClient.h"
 #include "client/KestaNetClient.h"
@@ -27,57 +29,26 @@
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <sys/ipc.h>
-#include <sys/shm.h>
 #include <unistd.h>
 
 namespace {
 
-class CStandIn {
-public:
-    CStandIn()
+// The rings of the benchmark's own keys and an engine name of its own, set
+// before the stand-in starts.
+struct SVoipOwnNames {
+    SVoipOwnNames()
     {
-        char dir[] = "/tmp/bench_voip_tab_XXXXXX";
-        if (mkdtemp(dir))
-            root_ = dir;
-        for (const char* d : {"/home", "/home/kesta", "/tmp", "/tmp/var", "/tmp/var/run", "/var", "/var/run"})
-            std::filesystem::create_directories(root_ + d);
-        const int32_t base = 0x59000000 | ((::getpid() & 0xFFFFF) << 2);
-        const char* names[3] = {"KESTA_VOIP_TRACE_KEY", "KESTA_VOIP_CMD_KEY", "KESTA_VOIP_RESULT_KEY"};
-        for (int i = 0; i < 3; ++i) {
-            keys_[i] = base + i;
-            ::setenv(names[i], std::to_string(keys_[i]).c_str(), 1);
-        }
         // The left-over check ends every process of its name: one of this
         // benchmark alone, so that no other program's VoIP engine is hit.
-        engineName_ = "vbench" + std::to_string(::getpid() % 100000);
-        CKestaNetTestClient_voip::g_szVoipEngineName = engineName_.c_str();
-        daemons_.reset(new daemonsim::test::CDaemonsProcess(root_));
-        std::string error;
-        up_ = daemons_->Start(&error);
-        if (!up_)
-            std::fprintf(stderr, "stand-in: %s\n", error.c_str());
+        CKestaNetTestClient_voip::g_szVoipEngineName = engineName.c_str();
     }
-    ~CStandIn()
-    {
-        daemons_.reset();
-        for (int32_t key : keys_) {
-            const int id = ::shmget(key, 0, 0);
-            if (id >= 0)
-                ::shmctl(id, IPC_RMID, nullptr);
-        }
-        std::error_code ignored;
-        std::filesystem::remove_all(root_, ignored);
-    }
-    bool Up() const { return up_; }
-    daemonsim::test::CDaemonsProcess& daemons() { return *daemons_; }
-    const std::string& Root() const { return root_; }
+    benchsupport::CVoipRingKeys rings{0x59000000};
+    std::string engineName = "vbench" + std::to_string(::getpid() % 100000);
+};
 
-private:
-    std::string root_, engineName_;
-    int32_t keys_[3] = {};
-    std::unique_ptr<daemonsim::test::CDaemonsProcess> daemons_;
-    bool up_ = false;
+class CStandIn : private SVoipOwnNames, public benchsupport::CDaemonsStandIn {
+public:
+    CStandIn() : CDaemonsStandIn("bench_voip_tab") {}
 };
 
 CStandIn& standIn()

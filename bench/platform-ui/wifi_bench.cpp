@@ -7,6 +7,7 @@
 #include "base/kestacfg.h"
 #include "bench/gui/BenchFrame.h"
 #include "bench/gui/MallocCount.h"
+#include "bench/platform-ui/ReportRounds.h"
 #include "bench/platform-ui/StandInFrame.h"
 #include "client/KestaClient.h"
 #include "client/KestaNetClient_wifi.h"
@@ -100,39 +101,12 @@ void withStatus(benchmark::State& state, F&& body)
 void BM_ConnReportToRepaintedStatus(benchmark::State& state)
 {
     withStatus(state, [&](CWiFiBenchFrame& frame, CKestaWiFiWizPage&, CTabControl& status) {
-        const std::string to = " port 1003 to 127.0.0.1:" + std::to_string(ntohs(frame.ipc().localAddr().sin_port));
         // Two qualities in turn, so each report changes the value shown.
-        std::string record[2];
-        const char* shown[2] = {"40 %", "80 %"};
-        for (int i = 0; i < 2; ++i) {
-            const stIPC_WIFICONN_result r = connected(i ? 80 : 40);
-            record[i] = "record 20211 " + daemonsim::toHex(std::vector<uint8_t>(r.wire, r.wire + sizeof r.wire));
-        }
-        const std::string send = "send 20211" + to;
-        long allocs = 0, rounds = 0;
-        int quit = 0;
-        char got[64];
-        for (auto _ : state) {
-            const int k = static_cast<int>(rounds % 2);
-            state.PauseTiming();
-            standIn().daemons().Command(record[k]);
-            state.ResumeTiming();
-            standIn().daemons().Command(send);
-            const long before = benchMallocCount();
-            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-            do {
-                frame.onReceiveIPC(1000);
-                frame.execStep(&quit);
-                status.getChildCaption(59, got, sizeof got);
-            } while (std::strcmp(got, shown[k]) != 0 && std::chrono::steady_clock::now() < deadline);
-            if (std::strcmp(got, shown[k]) != 0) {
-                state.SkipWithError("the report did not reach the Status");
-                return;
-            }
-            if (rounds++ > 0)
-                allocs += benchMallocCount() - before;
-        }
-        state.counters["allocs_after_first"] = rounds > 1 ? static_cast<double>(allocs) / (rounds - 1) : 0.0;
+        const stIPC_WIFICONN_result low = connected(40), high = connected(80);
+        const benchsupport::SReport reports[2] = {
+            benchsupport::Report(frame, 20211, 1003, low.wire, sizeof low.wire, "40 %"),
+            benchsupport::Report(frame, 20211, 1003, high.wire, sizeof high.wire, "80 %")};
+        benchsupport::TimedReports(state, standIn(), frame, status, 59, reports, "the report did not reach the Status");
     });
 }
 
@@ -183,38 +157,13 @@ void BM_ScanReportToRepaintedList(benchmark::State& state)
             state.SkipWithError("no AP List");
             return;
         }
-        const std::string to = " port 1003 to 127.0.0.1:" + std::to_string(ntohs(frame.ipc().localAddr().sin_port));
         // Two ESSIDs in turn, so each report changes the row shown.
-        const char* shown[2] = {"office-a", "office-b"};
-        std::string record[2];
-        for (int i = 0; i < 2; ++i) {
-            const stIPC_WIFISCAN_result r = scanRecord(shown[i]);
-            record[i] = "record 20210 " + daemonsim::toHex(std::vector<uint8_t>(r.wire, r.wire + sizeof r.wire));
-        }
-        const std::string send = "send 20210" + to;
-        long allocs = 0, rounds = 0;
-        char got[64];
-        for (auto _ : state) {
-            const int k = static_cast<int>(rounds % 2);
-            state.PauseTiming();
-            standIn().daemons().Command(record[k]);
-            state.ResumeTiming();
-            standIn().daemons().Command(send);
-            const long before = benchMallocCount();
-            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-            do {
-                frame.onReceiveIPC(1000);
-                frame.execStep(&quit);
-                list->getChildCaption(2001, got, sizeof got);
-            } while (std::strcmp(got, shown[k]) != 0 && std::chrono::steady_clock::now() < deadline);
-            if (std::strcmp(got, shown[k]) != 0) {
-                state.SkipWithError("the report did not reach the AP List");
-                return;
-            }
-            if (rounds++ > 0)
-                allocs += benchMallocCount() - before;
-        }
-        state.counters["allocs_after_first"] = rounds > 1 ? static_cast<double>(allocs) / (rounds - 1) : 0.0;
+        const stIPC_WIFISCAN_result a = scanRecord("office-a"), b = scanRecord("office-b");
+        const benchsupport::SReport reports[2] = {
+            benchsupport::Report(frame, 20210, 1003, a.wire, sizeof a.wire, "office-a"),
+            benchsupport::Report(frame, 20210, 1003, b.wire, sizeof b.wire, "office-b")};
+        benchsupport::TimedReports(state, standIn(), frame, *list, 2001, reports,
+                                   "the report did not reach the AP List");
     });
 }
 
