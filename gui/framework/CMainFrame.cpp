@@ -184,6 +184,11 @@ int CMainFrame::execStep(int* quitFlag)
     }
     if (dispatched > 0)
         quorlog(loopLine(0), "mainframe translate&dispatch %d messages this step", dispatched);
+    if (m_iPageToDraw != 0) {
+        // Nothing is left to dispatch, paints included: the page is on the screen.
+        quorlog(3, "page(id=%d) drawn", m_iPageToDraw);
+        m_iPageToDraw = 0;
+    }
     if (m_bShuttingDown) {
         // A frame that must save its settings runs on until they are saved.
         if (!isNeedSaveSetting() || isSettingSaved())
