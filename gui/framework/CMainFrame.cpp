@@ -155,6 +155,9 @@ int CMainFrame::exec(int listenWait)
     quorlog(loopLine(0), "start(listen_wait=%d) ...", listenWait);
     m_iListenWait = listenWait;
     m_iLastSecond = s_readClock(nullptr);
+    // The frame's page step (the start-up pages) runs in the first step, not
+    // at the first change of the second.
+    PostMessage(m_hWnd, MSG_MAINTAIN, 0, 0);
     int quit = 0;
     while (!quit && m_hWnd != HWND_INVALID)
         execStep(&quit);
